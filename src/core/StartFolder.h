@@ -1,0 +1,16 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace plz::core {
+
+// The per-user data folder: $XDG_DATA_HOME/plenzo, else $HOME/.local/share/plenzo.
+// The values of the two variables are passed in; empty means unset.
+std::filesystem::path DefaultStartFolder(const std::string& xdgDataHome, const std::string& home);
+
+// Creates the start folder when missing and copies into it every shipped file
+// (recursively) that it does not hold yet, compared without regard to case.
+// Existing files are never overwritten. Returns the number of files copied.
+int SeedStartFolder(const std::filesystem::path& startFolder, const std::filesystem::path& shippedFolder);
+
+}  // namespace plz::core

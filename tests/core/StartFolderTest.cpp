@@ -1,0 +1,57 @@
+#include "core/StartFolder.h"
+
+#include <gtest/gtest.h>
+
+#include "support/TempFolder.h"
+
+namespace fs = std::filesystem;
+using plz::core::DefaultStartFolder;
+using plz::core::SeedStartFolder;
+using plz::test::ReadFileBytes;
+using plz::test::TempFolder;
+using plz::test::WriteFileBytes;
+
+TEST(DefaultStartFolder, FollowsXdgThenHome) {
+  EXPECT_EQ(DefaultStartFolder("/x/data", "/home/u"), fs::path("/x/data/plenzo"));
+  EXPECT_EQ(DefaultStartFolder("", "/home/u"), fs::path("/home/u/.local/share/plenzo"));
+  // A relative XDG_DATA_HOME is invalid and ignored.
+  EXPECT_EQ(DefaultStartFolder("rel", "/home/u"), fs::path("/home/u/.local/share/plenzo"));
+  EXPECT_THROW(DefaultStartFolder("", ""), std::runtime_error);
+}
+
+TEST(SeedStartFolder, CopiesMissingFilesAndKeepsExistingOnes) {
+  TempFolder tmp;
+  const fs::path ship = tmp / "ship";
+  const fs::path start = tmp / "start" / "plenzo";
+  WriteFileBytes(ship / "DefoMetr.plz", "shipped-defaults");
+  WriteFileBytes(ship / "Currency.plz", "shipped-currency");
+  WriteFileBytes(ship / "help" / "1.html", "help");
+  WriteFileBytes(start / "currency.PLZ", "user-edited");  // same name, other capitals
+
+  EXPECT_EQ(SeedStartFolder(start, ship), 2);
+  EXPECT_EQ(ReadFileBytes(start / "DefoMetr.plz"), "shipped-defaults");
+  EXPECT_EQ(ReadFileBytes(start / "currency.PLZ"), "user-edited");
+  EXPECT_FALSE(fs::exists(start / "Currency.plz"));
+  EXPECT_EQ(ReadFileBytes(start / "help" / "1.html"), "help");
+
+  WriteFileBytes(start / "DefoMetr.plz", "changed-by-user");
+  EXPECT_EQ(SeedStartFolder(start, ship), 0);
+  EXPECT_EQ(ReadFileBytes(start / "DefoMetr.plz"), "changed-by-user");
+}
+
+TEST(SeedStartFolder, ReadOnlySourceGivesWritableCopies) {
+  TempFolder tmp;
+  const fs::path ship = tmp / "ship";
+  WriteFileBytes(ship / "a.plz", "a");
+  fs::permissions(ship / "a.plz", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(ship, fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(SeedStartFolder(tmp / "start", ship), 1);
+  const auto perms = fs::status(tmp / "start" / "a.plz").permissions();
+  EXPECT_NE(perms & fs::perms::owner_write, fs::perms::none);
+}
+
+TEST(SeedStartFolder, MissingShippedFolderStillCreatesStart) {
+  TempFolder tmp;
+  EXPECT_EQ(SeedStartFolder(tmp / "s", tmp / "none"), 0);
+  EXPECT_TRUE(fs::is_directory(tmp / "s"));
+}
