@@ -6,6 +6,8 @@ namespace plz::shell {
 
 Application::Application(ApplicationOptions options) : options_(std::move(options)) {
   core::SeedStartFolder(options_.StartFolder, options_.ShippedFolder);
+  state_.RunState.StartFolder = options_.StartFolder;
+  core::SetUnitFactors(state_.UnitSystem);
 }
 
 }  // namespace plz::shell

@@ -1,6 +1,8 @@
 #pragma once
 #include <filesystem>
 
+#include "core/DesignState.h"
+
 namespace plz::shell {
 
 struct ApplicationOptions {
@@ -18,8 +20,12 @@ class Application {
   const std::filesystem::path& StartFolder() const { return options_.StartFolder; }
   const std::filesystem::path& ShippedFolder() const { return options_.ShippedFolder; }
 
+  core::DesignState& State() { return state_; }
+  const core::DesignState& State() const { return state_; }
+
  private:
   ApplicationOptions options_;
+  core::DesignState state_;
 };
 
 }  // namespace plz::shell
