@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "core/DesignState.h"
+#include "core/WorkingStores.h"
 
 namespace plz::shell {
 
@@ -22,10 +23,12 @@ class Application {
 
   core::DesignState& State() { return state_; }
   const core::DesignState& State() const { return state_; }
+  core::WorkingStores& Stores() { return stores_; }
 
  private:
   ApplicationOptions options_;
   core::DesignState state_;
+  core::WorkingStores stores_;
 };
 
 }  // namespace plz::shell
