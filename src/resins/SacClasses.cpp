@@ -260,8 +260,9 @@ const ClassSpec kTKG2RFR{
     .capTot = 2000,
     .capSACinLeak = 1000,
     .hasKBvH = true,
-    .capHcl = {0, P6(1100), Const(1000), CapFits::CounterH3, 1, false},
-    .capSulfuric = {0, P6(1100), Const(800), CapFits::CounterS3, 1, false},
+    // Bounded as TKG1RFR: RF-H3 and RF-S3 run away above 150 and 250 g/l.
+    .capHcl = {150, P6(1100), Const(1000), CapFits::CounterH3, 1, false},
+    .capSulfuric = {250, P6(1100), Const(800), CapFits::CounterS3, 1, false},
     .factors = {4, 5, 0, 4, 5, 2, 2, 3},
     .limits = {50, 100, 50, 60, 150, 150, 150, 300},
     .effic = CounterEffic(3.4, 5.8, 1.15, 2),
