@@ -81,12 +81,21 @@ TEST_F(SacCatalogue, OptionalOperationsFailAsCalculationErrorsWhereMissing) {
   for (const auto& row : kCatalogue) {
     SCOPED_TRACE(row.cls);
     auto m = Make(row.cls);
-    if (row.capInLeak) EXPECT_GT(m->f_CapSACinLeak(), 0);
-    else EXPECT_THROW(m->f_CapSACinLeak(), core::CalcError);
-    if (row.kBvH) EXPECT_GT(m->f_KBvH(40.0f), 0);
-    else EXPECT_THROW(m->f_KBvH(40.0f), core::CalcError);
-    if (row.compaction) EXPECT_GT(m->f_ComPaction(), 0);
-    else EXPECT_THROW(m->f_ComPaction(), core::CalcError);
+    if (row.capInLeak) {
+      EXPECT_GT(m->f_CapSACinLeak(), 0);
+    } else {
+      EXPECT_THROW(m->f_CapSACinLeak(), core::CalcError);
+    }
+    if (row.kBvH) {
+      EXPECT_GT(m->f_KBvH(40.0f), 0);
+    } else {
+      EXPECT_THROW(m->f_KBvH(40.0f), core::CalcError);
+    }
+    if (row.compaction) {
+      EXPECT_GT(m->f_ComPaction(), 0);
+    } else {
+      EXPECT_THROW(m->f_ComPaction(), core::CalcError);
+    }
   }
 }
 

@@ -23,7 +23,7 @@ class SacFixture : public ::testing::Test {
     state.UnitSystem.Metric = core::ToFlag(metric);
     core::SetUnitFactors(state.UnitSystem);
   }
-  float U() const { return state.UnitSystem.RegenLevel; }
+  double U() const { return state.UnitSystem.RegenLevel; }
   void SetAcid(std::int16_t acid) { state.PlantConfig.AcidType = acid; }
 
   std::unique_ptr<SacResinModel> Make(std::string_view className) {
