@@ -53,7 +53,7 @@ constexpr NaLeakUnit kMicrograms = NaLeakUnit::MicrogramsPerLitreNa;
 
 using AV = AcidVelocityRule;
 
-const ClassSpec kOrvK1CFR{
+const ClassData kOrvK1CFR{
     .id = {"OrvK1CFR", "Orvane", "K1", 14, 19, PriceRule::CationForm, 1, 1},
     .regeneration = Regeneration::CoFlow,
     .leakUnit = kPercent,
@@ -71,7 +71,7 @@ const ClassSpec kOrvK1CFR{
     .hydraulics = {DpSet::P2ForFirstPolisher, 1, 1.08, 2.5, 2, 3, 13.5, 100, 100, 100, AV::V0, {0, 0}, 0, false},
 };
 
-const ClassSpec kOrvK2CFR{
+const ClassData kOrvK2CFR{
     .id = {"OrvK2CFR", "Orvane", "K2", 24, 29, PriceRule::PolishFormInCondensate, 1, 1},
     .regeneration = Regeneration::CoFlow,
     .leakUnit = kPercent,
@@ -91,7 +91,7 @@ const ClassSpec kOrvK2CFR{
 };
 
 // The condensate-polishing limit is 135 kPa as in the sister classes (1350 was a slip).
-const ClassSpec kOrvKMCFR{
+const ClassData kOrvKMCFR{
     .id = {"OrvKMCFR", "Orvane", "KM", 179, 184, PriceRule::PolishFormInCondensate, 1, 1},
     .regeneration = Regeneration::CoFlow,
     .leakUnit = kPercent,
@@ -109,7 +109,7 @@ const ClassSpec kOrvKMCFR{
     .hydraulics = {DpSet::P3, 1, 1.06, 2, 2.5, 5, 13, 135, 100, 100, AV::V1, {1, 21}, 0, true},
 };
 
-const ClassSpec kTKG1CFR{
+const ClassData kTKG1CFR{
     .id = {"TKG1CFR", "", "KG-1", 274, 279, PriceRule::CationForm, 1, 1},
     .regeneration = Regeneration::CoFlow,
     .leakUnit = kPercent,
@@ -127,7 +127,7 @@ const ClassSpec kTKG1CFR{
     .hydraulics = {DpSet::P4, 1, 1.08, 2.5, 2, 5, 13.5, 100, 100, 100, AV::V0, {0, 0}, 0, false},
 };
 
-const ClassSpec kTKG2CFR{
+const ClassData kTKG2CFR{
     .id = {"TKG2CFR", "", "KG-2", 254, 259, PriceRule::CationForm, 1, 1},
     .regeneration = Regeneration::CoFlow,
     .leakUnit = kPercent,
@@ -145,7 +145,7 @@ const ClassSpec kTKG2CFR{
     .hydraulics = {DpSet::P4, 0.85, 1.07, 2.5, 2, 5, 14, 120, 120, 120, AV::V1, {1, 21}, 0, true},
 };
 
-const ClassSpec kPel710KCFR{
+const ClassData kPel710KCFR{
     .id = {"Pel710KCFR", "Pellion", "710K", 89, 89, PriceRule::OneRecord, 0, kNoRecord},
     .regeneration = Regeneration::CoFlow,
     .leakUnit = kPercent,
@@ -163,7 +163,7 @@ const ClassSpec kPel710KCFR{
     .hydraulics = {DpSet::P2, 1, 1.08, 2.5, 2, 3, 15, 135, 135, 100, AV::V1, {1, 21}, 1.1, true},
 };
 
-const ClassSpec kPel640KCFr{
+const ClassData kPel640KCFr{
     .id = {"Pel640KCFr", "Pellion", "640K", 94, 94, PriceRule::OneRecord, 0, 0},
     .regeneration = Regeneration::CoFlow,
     .leakUnit = kPercent,
@@ -181,7 +181,7 @@ const ClassSpec kPel640KCFr{
     .hydraulics = {DpSet::P3, 1, 1.06, 2.5, 2, 3, 15, 135, 135, 100, AV::V1, {1, 21}, 1.1, true},
 };
 
-const ClassSpec kOrvK1RFR{
+const ClassData kOrvK1RFR{
     .id = {"OrvK1RFR", "Orvane", "K1", 14, 19, PriceRule::CationForm, 1, 1},
     .regeneration = Regeneration::CounterFlow,
     .leakUnit = kMicrograms,
@@ -199,7 +199,7 @@ const ClassSpec kOrvK1RFR{
     .hydraulics = {DpSet::P1, 1, 1.08, 2.5, 2, 2, 13.5, 100, 150, 100, AV::V2, {1, 7}, 1.1, false},
 };
 
-const ClassSpec kOrvK2RFR{
+const ClassData kOrvK2RFR{
     .id = {"OrvK2RFR", "Orvane", "K2", 24, 29, PriceRule::PolishFormInCondensate, 1, 1},
     .regeneration = Regeneration::CounterFlow,
     .leakUnit = kMicrograms,
@@ -217,7 +217,7 @@ const ClassSpec kOrvK2RFR{
     .hydraulics = {DpSet::P1, 1, 1.08, 2, 2.5, 5, 15, 100, 100, 100, AV::V1, {1, 7}, 1.1, false},
 };
 
-const ClassSpec kOrvKMRFR{
+const ClassData kOrvKMRFR{
     .id = {"OrvKMRFR", "Orvane", "KM", 179, 184, PriceRule::PolishFormInCondensate, 1, 0},
     .regeneration = Regeneration::CounterFlow,
     .leakUnit = kMicrograms,
@@ -235,7 +235,7 @@ const ClassSpec kOrvKMRFR{
     .hydraulics = {DpSet::P3, 1, 1.06, 2.5, 2, 2, 13.5, 150, 120, 120, AV::V2, {1, 7}, 1.1, false},
 };
 
-const ClassSpec kTKG1RFR{
+const ClassData kTKG1RFR{
     .id = {"TKG1RFR", "", "KG-1", 274, 279, PriceRule::CationForm, 1, 1},
     .regeneration = Regeneration::CounterFlow,
     .leakUnit = kMicrograms,
@@ -253,7 +253,7 @@ const ClassSpec kTKG1RFR{
     .hydraulics = {DpSet::P4, 1, 1.08, 2.5, 2, 4, 13.5, 100, 100, 100, AV::V0, {0, 0}, 1.15, false},
 };
 
-const ClassSpec kTKG2RFR{
+const ClassData kTKG2RFR{
     .id = {"TKG2RFR", "", "KG-2", 254, 259, PriceRule::CationForm, 1, 1},
     .regeneration = Regeneration::CounterFlow,
     .leakUnit = kMicrograms,
@@ -272,7 +272,7 @@ const ClassSpec kTKG2RFR{
     .hydraulics = {DpSet::P4, 0.85, 1.07, 2.5, 2, 4, 14, 120, 120, 120, AV::V1, {1, 7}, 1.1, false},
 };
 
-const ClassSpec kPel710KRFR{
+const ClassData kPel710KRFR{
     .id = {"Pel710KRFR", "Pellion", "710K", 89, 89, PriceRule::OneRecord, 0, 0},
     .regeneration = Regeneration::CounterFlow,
     .leakUnit = kMicrograms,
@@ -290,7 +290,7 @@ const ClassSpec kPel710KRFR{
     .hydraulics = {DpSet::P2, 1, 1.08, 2.5, 2, 2, 15, 150, 150, 100, AV::V1, {1, 7}, 1.1, false},
 };
 
-const ClassSpec kPelK660RFR{
+const ClassData kPelK660RFR{
     .id = {"PelK660RFR", "Strativ Pellion", "K-660", 144, 149, PriceRule::CationForm, 1, kNoRecord},
     .regeneration = Regeneration::CounterFlow,
     .leakUnit = kMicrograms,

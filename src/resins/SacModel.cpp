@@ -8,6 +8,7 @@
 
 #include "core/CalcError.h"
 #include "core/Checked.h"
+#include "core/Engineering.h"
 #include "core/Rounding.h"
 
 namespace plz::resins {
@@ -31,9 +32,6 @@ double Clamp(double v, double lo, double hi) {
   if (v < lo) v = lo;
   return v;
 }
-
-// Base-10 logarithm as the engineering helper forms it: ln(x) / ln(10).
-double Log10(double x) { return CheckedLog(x) / CheckedLog(10.0); }
 
 double Polynomial(std::initializer_list<double> fromHighest, double x) {
   double sum = 0.0;
@@ -71,16 +69,16 @@ void CationResinModel::Missing(const char* operation) const {
 
 // ---------------------------------------------------------------- creation
 
-SacModel::SacModel(ResinEnv env, const sac::ClassSpec& spec) : SacResinModel(std::move(env)), spec_(spec) {
-  GradeResin = spec_.id.gradeResin;
-  NameResin = spec_.id.nameResin;
-  WriteWarnFlag(core::StoWarn::SacSodiumFormOffered, spec_.id.sodiumOffered);
-  if (spec_.id.polishSodiumOffered != sac::kNoRecord) {
-    WriteWarnFlag(core::StoWarn::PolishSacSodiumFormOffered, spec_.id.polishSodiumOffered);
+SacModel::SacModel(ResinEnv env, const sac::ClassData& data) : SacResinModel(std::move(env)), data_(data) {
+  GradeResin = data_.id.gradeResin;
+  NameResin = data_.id.nameResin;
+  WriteWarnFlag(core::StoWarn::SacSodiumFormOffered, data_.id.sodiumOffered);
+  if (data_.id.polishSodiumOffered != sac::kNoRecord) {
+    WriteWarnFlag(core::StoWarn::PolishSacSodiumFormOffered, data_.id.polishSodiumOffered);
   }
   const auto& config = State().PlantConfig;
   bool hydrogen = config.CationHForm == core::FlagTrue;
-  switch (spec_.id.price) {
+  switch (data_.id.price) {
     case sac::PriceRule::OneRecord:
       hydrogen = true;
       break;
@@ -90,7 +88,7 @@ SacModel::SacModel(ResinEnv env, const sac::ClassSpec& spec) : SacResinModel(std
     case sac::PriceRule::CationForm:
       break;
   }
-  PriceSAC = hydrogen ? spec_.id.priceH : spec_.id.priceNa;
+  PriceSAC = hydrogen ? data_.id.priceH : data_.id.priceNa;
 }
 
 bool SacModel::Hcl() const { return State().PlantConfig.AcidType == 0; }
@@ -110,7 +108,7 @@ double SacModel::CondensateCapacity(double m) const {
 
 double SacModel::f_BaseCapSAC(double RegLevSAC, double pNa, double pAlk) const {
   const bool hcl = Hcl();
-  const sac::AcidCapacity& c = hcl ? spec_.capHcl : spec_.capSulfuric;
+  const sac::AcidCapacity& c = hcl ? data_.capHcl : data_.capSulfuric;
   const double u = Units().RegenLevel;
   const double capacity = Units().Capacity;
   const std::int16_t process = State().RunState.ProcessCode;
@@ -166,15 +164,15 @@ double SacModel::f_BaseCapSAC(double RegLevSAC, double pNa, double pAlk) const {
   return value;
 }
 
-double SacModel::f_CapTot() const { return spec_.capTot * Units().Capacity; }
+double SacModel::f_CapTot() const { return data_.capTot * Units().Capacity; }
 
 double SacModel::f_CapSACinLeak() const {
-  if (spec_.capSACinLeak == 0) Missing("f_CapSACinLeak");
-  return spec_.capSACinLeak * Units().Capacity;
+  if (data_.capSACinLeak == 0) Missing("f_CapSACinLeak");
+  return data_.capSACinLeak * Units().Capacity;
 }
 
 double SacModel::f_KBvH(float BvhSACpolish) const {
-  if (!spec_.hasKBvH) Missing("f_KBvH");
+  if (!data_.hasKBvH) Missing("f_KBvH");
   return 1.9966 - 0.2164 * CheckedLog(CheckedDiv(BvhSACpolish, Units().SpecificFlow));
 }
 
@@ -182,7 +180,7 @@ double SacModel::f_KBvH(float BvhSACpolish) const {
 
 double SacModel::f_kSAC1(double pNa, double RegLevSAC) const {
   const bool hcl = Hcl();
-  const int rule = hcl ? spec_.factors.kSAC1Hcl : spec_.factors.kSAC1Sulfuric;
+  const int rule = hcl ? data_.factors.kSAC1Hcl : data_.factors.kSAC1Sulfuric;
   if (rule == 0) return 1;
   if (rule == 1) return 0.0565 * CheckedLog(pNa) + 0.9791;
 
@@ -190,7 +188,7 @@ double SacModel::f_kSAC1(double pNa, double RegLevSAC) const {
   if (n < 4) n = 4;
   if (n > 80) n = 80;
   const double u = Units().RegenLevel;
-  const double cap = hcl ? 150 : spec_.factors.kSAC1SulfuricCap;
+  const double cap = hcl ? 150 : data_.factors.kSAC1SulfuricCap;
   double l = RegLevSAC;
   if (cap > 0 && F32(cap * u) < F32(RegLevSAC)) l = cap * u;
   const double x = CheckedDiv(l, u);
@@ -212,13 +210,13 @@ double SacModel::f_kSAC1(double pNa, double RegLevSAC) const {
     if (g > 1) g = 1;
     if (g < 0.85) g = 0.85;
     const float g32 = F32(g);
-    return g32 * (p - 2 * (p - 1) / 1.3 + Log10(n) * (p - 1) / 1.3);
+    return g32 * (p - 2 * (p - 1) / 1.3 + core::CalcLog10(n) * (p - 1) / 1.3);
   }
   return p - (p - 1) * 100 / 95 + (p - 1) / 95 * n;
 }
 
 double SacModel::f_kSAC2(double pAlk, double pNa, double /*RegLevSAC*/) const {
-  const int rule = Hcl() ? spec_.factors.kSAC2Hcl : spec_.factors.kSAC2Sulfuric;
+  const int rule = Hcl() ? data_.factors.kSAC2Hcl : data_.factors.kSAC2Sulfuric;
   const double a = pAlk;
   switch (rule) {
     case 0: return 1;
@@ -237,7 +235,7 @@ double SacModel::f_kSAC3(double HSACest) const {
   if (CoFlow()) return 1;
   const double h = CheckedDiv(HSACest * Units().ResinVolume, Units().LengthMm);
   double v = 0;
-  switch (spec_.factors.kSAC3) {
+  switch (data_.factors.kSAC3) {
     case 1: v = Polynomial({4.2318e-11, -2.96875e-07, 0.000730729, 0.3875}, h); break;
     case 2: v = Polynomial({-6.25e-08, 0.0003625, 0.525}, h); break;
     case 3:
@@ -274,7 +272,7 @@ double SacModel::f_kSAC5(double pNa) const {
 }
 
 double SacModel::f_kSAC6(double TimeAcid) const {
-  const int rule = Hcl() ? spec_.factors.kSAC6Hcl : spec_.factors.kSAC6Sulfuric;
+  const int rule = Hcl() ? data_.factors.kSAC6Hcl : data_.factors.kSAC6Sulfuric;
   static constexpr double kAlpha[] = {0, 0.1223, 0.1726, 0.1731, 0.1154};
   static constexpr double kBeta[] = {0, 0.6661, 0.5235, 0.4814, 0.6542};
   if (rule == 0) return 1;
@@ -295,7 +293,7 @@ double SacModel::f_kSAC8(double pMg) const {
 // ---------------------------------------------------------------- regeneration levels
 
 double SacModel::f_RegLevSAC_Min() const {
-  const auto& lim = spec_.limits;
+  const auto& lim = data_.limits;
   const std::int16_t acid = State().PlantConfig.AcidType;
   const std::int16_t process = State().RunState.ProcessCode;
   const bool plating = process == 12 || process == 13;
@@ -307,11 +305,11 @@ double SacModel::f_RegLevSAC_Min() const {
 }
 
 double SacModel::f_RegLevSAC_Max() const {
-  return Units().RegenLevel * (Hcl() ? spec_.limits.maxHcl : spec_.limits.maxSulfuric);
+  return Units().RegenLevel * (Hcl() ? data_.limits.maxHcl : data_.limits.maxSulfuric);
 }
 
 double SacModel::f_EfficMax(double pNa) const {
-  const auto& e = spec_.effic;
+  const auto& e = data_.effic;
   if (!Hcl()) return e.maxSulfuric;
   if (!e.cubicHcl) return e.maxHcl;
   const double cubic = -8.4373e-7 * CheckedPow(pNa, 3) + 0.000207427 * CheckedPow(pNa, 2) - 0.0183529 * pNa + 3.58668;
@@ -319,7 +317,7 @@ double SacModel::f_EfficMax(double pNa) const {
 }
 
 double SacModel::f_EfficMin(double pNa) const {
-  const auto& e = spec_.effic;
+  const auto& e = data_.effic;
   if (!Hcl()) return e.minSulfuric;
   if (!e.cubicHcl) return e.minHcl;
   const double cubic =
@@ -328,7 +326,7 @@ double SacModel::f_EfficMin(double pNa) const {
 }
 
 double SacModel::f_RegLevSAC(double EffiSAC, double pNa) const {
-  const auto& r = spec_.regenLevel;
+  const auto& r = data_.regenLevel;
   const bool hcl = Hcl();
   if (r.fixedInCondensate && State().RunState.ProcessCode == 6) {
     const bool metric = core::IsSet(Units().Metric);
@@ -346,7 +344,7 @@ double SacModel::f_NaLeak(double RegLevSAC, double pNa, double pAlk) const {
   const bool hcl = Hcl();
   const double u = Units().RegenLevel;
   if (CoFlow()) {
-    const auto& c = spec_.coLeak;
+    const auto& c = data_.coLeak;
     double level = RegLevSAC;
     if (c.boundBySlotMax) {
       const auto* slot = dynamic_cast<const SacResinModel*>(&SacSlot());
@@ -364,7 +362,7 @@ double SacModel::f_NaLeak(double RegLevSAC, double pNa, double pAlk) const {
     return (*choice.set)(x, pNa, choice.p0Factor, choice.sumFactor);
   }
 
-  const fits::CounterLeakFit& f = hcl ? *spec_.counterLeak.hcl : *spec_.counterLeak.sulfuric;
+  const fits::CounterLeakFit& f = hcl ? *data_.counterLeak.hcl : *data_.counterLeak.sulfuric;
   double l = CheckedDiv(RegLevSAC, u);
   if (f.cap > 0 && AboveAsSingle(RegLevSAC, f.cap * u)) l = f.cap;
   double n = 0;
@@ -396,7 +394,7 @@ double SacModel::f_K1(std::int16_t WaterForCatComp, double SaltSAC, double pNa) 
 // ---------------------------------------------------------------- bed and hydraulics
 
 double SacModel::f_DpSAC(double VelSAC) const {
-  const auto& h = spec_.hydraulics;
+  const auto& h = data_.hydraulics;
   sac::DpSet set = h.dpSet;
   if (set == sac::DpSet::P2ForFirstPolisher) {
     set = State().PlantConfig.PolisherResin == 0 ? sac::DpSet::P2 : sac::DpSet::P1;
@@ -413,29 +411,29 @@ double SacModel::f_DpSAC(double VelSAC) const {
   return h.dpFactor == 1 ? gradient : gradient * h.dpFactor;
 }
 
-double SacModel::f_Swelling() const { return spec_.hydraulics.swelling; }
+double SacModel::f_Swelling() const { return data_.hydraulics.swelling; }
 
 double SacModel::f_DisplaceRecycl() const {
-  return core::RoundHalfUp(spec_.hydraulics.displaceRecycl * Units().BedVolumes, 1);
+  return core::RoundHalfUp(data_.hydraulics.displaceRecycl * Units().BedVolumes, 1);
 }
 
 double SacModel::f_DisplaceNoRecycl() const {
-  return core::RoundHalfUp(spec_.hydraulics.displaceNoRecycl * Units().BedVolumes, 1);
+  return core::RoundHalfUp(data_.hydraulics.displaceNoRecycl * Units().BedVolumes, 1);
 }
 
-double SacModel::f_Rinse() const { return core::RoundHalfUp(spec_.hydraulics.rinse * Units().BedVolumes, 1); }
+double SacModel::f_Rinse() const { return core::RoundHalfUp(data_.hydraulics.rinse * Units().BedVolumes, 1); }
 
-double SacModel::f_BackWash() const { return spec_.hydraulics.backWash * Units().Velocity; }
+double SacModel::f_BackWash() const { return data_.hydraulics.backWash * Units().Velocity; }
 
 double SacModel::f_MaxDpSAC() const {
-  const auto& h = spec_.hydraulics;
+  const auto& h = data_.hydraulics;
   const std::int16_t process = State().RunState.ProcessCode;
   const double kpa = process == 6 ? h.maxDpProcess6 : process == 7 ? h.maxDpProcess7 : h.maxDpOther;
   return kpa * Units().Pressure;
 }
 
 double SacModel::f_VelAcidSAC() const {
-  const auto& h = spec_.hydraulics;
+  const auto& h = data_.hydraulics;
   const double t = State().FeedWater.TempC;
   const std::int16_t system = State().PlantConfig.CationRegenSys;
   const bool inSet = system == h.acidVelocitySystems[0] || system == h.acidVelocitySystems[1];
@@ -451,7 +449,7 @@ double SacModel::f_BvHmax() const {
 }
 
 double SacModel::f_ComPaction() const {
-  const double f = spec_.hydraulics.compactionFactor;
+  const double f = data_.hydraulics.compactionFactor;
   if (f == 0) Missing("f_ComPaction");
   const double t = State().FeedWater.TempC;
   return (23.33 + 0.1 * t + 0.006667 * CheckedPow(t, 2)) * Units().Velocity * f;
@@ -462,7 +460,7 @@ double SacModel::f_InertDepth(double VesselDia) const {
   const double d = CheckedDiv(VesselDia, length);
   const std::int16_t s = State().PlantConfig.CationRegenSys;
   const std::int16_t i = State().PlantConfig.CationInert;
-  const bool condensate = spec_.hydraulics.inertInCondensate;
+  const bool condensate = data_.hydraulics.inertInCondensate;
   const bool inA = s == 1 || s == 7 || (condensate && s == 21);
   const bool inB = s == 2 || (condensate && s == 22);
   if (i == 1 && inA) {

@@ -129,7 +129,7 @@ struct Hydraulics {
   bool inertInCondensate;       // the inert sets include the in-situ condensate systems 21 and 22
 };
 
-struct ClassSpec {
+struct ClassData {
   Identity id;
   Regeneration regeneration;
   NaLeakUnit leakUnit;
@@ -150,8 +150,8 @@ struct ClassSpec {
 
 class SacModel : public SacResinModel {
  public:
-  const char* ClassName() const override { return spec_.id.className; }
-  NaLeakUnit LeakUnit() const override { return spec_.leakUnit; }
+  const char* ClassName() const override { return data_.id.className; }
+  NaLeakUnit LeakUnit() const override { return data_.leakUnit; }
 
   double f_Swelling() const override;
   double f_Rinse() const override;
@@ -190,18 +190,18 @@ class SacModel : public SacResinModel {
   double f_NaLeakvsHSAC(double HSACest) const override;
   double f_K1(std::int16_t WaterForCatComp, double SaltSAC, double pNa) const override;
 
-  const sac::ClassSpec& Spec() const { return spec_; }
+  const sac::ClassData& Data() const { return data_; }
 
  protected:
   // Creation: sets the identity, writes the form-offer records and sets PriceSAC.
-  SacModel(ResinEnv env, const sac::ClassSpec& spec);
+  SacModel(ResinEnv env, const sac::ClassData& data);
 
  private:
   bool Hcl() const;
-  bool CoFlow() const { return spec_.regeneration == sac::Regeneration::CoFlow; }
+  bool CoFlow() const { return data_.regeneration == sac::Regeneration::CoFlow; }
   double CondensateCapacity(double m) const;
 
-  const sac::ClassSpec& spec_;
+  const sac::ClassData& data_;
 };
 
 }  // namespace plz::resins

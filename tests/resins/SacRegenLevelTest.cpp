@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "core/Engineering.h"
 #include "SacFixture.h"
 
 namespace plz::resins::test {
@@ -162,6 +165,42 @@ TEST_F(SacRegenLevel, FixedCondensatePolishingLevel) {
   state.RunState.ProcessCode = 6;
   EXPECT_EQ(tkg2->f_RegLevSAC(4, 20), fit);
   EXPECT_NEAR(fit, 151.4940 * U(), 5e-5);
+}
+
+}  // namespace
+}  // namespace plz::resins::test
+
+namespace plz::resins::test {
+namespace {
+
+// The range check asks the SAC slot for its limits (kind 1).
+class SacSlotLimits : public core::RegenLevelLimitSource {
+ public:
+  explicit SacSlotLimits(const SacResinModel& m) : model_(m) {}
+  std::optional<core::RegenLevelLimits> RegenLevelLimitsOf(std::int16_t kind) override {
+    if (kind != 1) return std::nullopt;
+    return core::RegenLevelLimits{model_.f_RegLevSAC_Min(), model_.f_RegLevSAC_Max()};
+  }
+
+ private:
+  const SacResinModel& model_;
+};
+
+TEST_F(SacRegenLevel, RangeCheckSeesTheLimitsInTheEngineersUnit) {
+  auto m = Make("OrvK1CFR");
+  SacSlotLimits limits(*m);
+  auto& run = state.RunState;
+  EXPECT_TRUE(core::CheckRegenLevelRange(50, 1, limits, run));
+  EXPECT_TRUE(core::CheckRegenLevelRange(250, 1, limits, run));
+  EXPECT_FALSE(core::CheckRegenLevelRange(250.5, 1, limits, run));
+  EXPECT_FALSE(core::CheckRegenLevelRange(49.5, 1, limits, run));
+  EXPECT_EQ(run.RegLevelMax, 250);
+  SetMetric(false);
+  EXPECT_TRUE(core::CheckRegenLevelRange(3.1, 1, limits, run));
+  EXPECT_TRUE(core::CheckRegenLevelRange(15, 1, limits, run));
+  EXPECT_EQ(run.RegLevelMin, 3);   // 3.0999999 shown as "3"
+  EXPECT_EQ(run.RegLevelMax, 15);  // 15.4999997 shown as "15"
+  EXPECT_FALSE(core::CheckRegenLevelRange(15.5, 1, limits, run));
 }
 
 }  // namespace
