@@ -31,7 +31,7 @@ struct LevelSet {
 
 extern const LevelSet LevelSet1, LevelSet2, LevelSet3, LevelSet4Low, LevelSet4High, LevelSet5,
     LevelSet6, LevelSet7;
-// The efficiency value at which set 4 changes from its first to its second piece (inclusive below).
+// The efficiency value at which set 4 changes from its lower to its upper segment (inclusive below).
 inline constexpr double kLevelSet4Split = 3.29;
 
 // A co-flow sodium-leakage set: b(j, k) with Pj(x) = sum of b(j, k) * x^k, and the leakage

@@ -89,7 +89,7 @@ struct LevelLimits {
 
 struct RegenLevelFit {
   bool fixedInCondensate;
-  const fits::LevelSet* hcl;    // set 4 is given by its first piece and split at 3.29
+  const fits::LevelSet* hcl;    // set 4: its lower segment, split at 3.29
   const fits::LevelSet* sulfuric;
   double factor;
 };
