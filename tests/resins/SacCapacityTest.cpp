@@ -63,6 +63,18 @@ TEST_F(SacCapacity, SulfuricSwitchesAbove150AndALevelAtABoundStays) {
   EXPECT_DOUBLE_EQ(Base("TKG1RFR", 280), RF_S3(250, 30));
 }
 
+TEST_F(SacCapacity, ALevelEqualToTheBoundAsASingleIsNotBounded) {
+  SetMetric(false);
+  SetAcid(1);
+  const double bound = 300 * U();
+  const double level = std::nextafter(bound, 1e9);
+  ASSERT_EQ(static_cast<float>(level), static_cast<float>(bound));
+  const double cap = state.UnitSystem.Capacity;
+  EXPECT_EQ(Make("OrvK1CFR")->f_BaseCapSAC(level, 30, 20), CF_S2(level / U(), 30) * cap * 1);
+  const double above = 301 * U();
+  EXPECT_EQ(Make("OrvK1CFR")->f_BaseCapSAC(above, 30, 20), CF_S2(300, 30) * cap * 1);
+}
+
 TEST_F(SacCapacity, CounterFlowHydrochloricSwitchesAbove165) {
   EXPECT_DOUBLE_EQ(Base("OrvK1RFR", 165), RF_H1(165, 30));
   EXPECT_DOUBLE_EQ(Base("OrvK1RFR", 200), RF_H2(200, 30));
