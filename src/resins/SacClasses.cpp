@@ -90,7 +90,7 @@ const ClassData kOrvK2CFR{
     .hydraulics = {DpSet::P2ForFirstPolisher, 1, 1.06, 2.5, 2, 3, 15, 135, 135, 100, AV::V1, {1, 21}, 1.1, true},
 };
 
-// The condensate-polishing limit is 135 kPa as in the sister classes (1350 was a slip).
+// The condensate-polishing limit stands at 1350 kPa: the lead vessel is never enlarged for pressure drop there.
 const ClassData kOrvKMCFR{
     .id = {"OrvKMCFR", "Orvane", "KM", 179, 184, PriceRule::PolishFormInCondensate, 1, 1},
     .regeneration = Regeneration::CoFlow,
@@ -106,7 +106,7 @@ const ClassData kOrvKMCFR{
     .regenLevel = {true, &fits::LevelSet1, &fits::LevelSet2, 1.2},
     .coLeak = {false, 250, 250, false, false, Plain(LeakSet1), Plain(LeakSet1), Plain(LeakSet1), Plain(LeakSet1)},
     .counterLeak = kNoCounterLeak,
-    .hydraulics = {DpSet::P3, 1, 1.06, 2, 2.5, 5, 13, 135, 100, 100, AV::V1, {1, 21}, 0, true},
+    .hydraulics = {DpSet::P3, 1, 1.06, 2, 2.5, 5, 13, 1350, 100, 100, AV::V1, {1, 21}, 0, true},
 };
 
 const ClassData kTKG1CFR{
