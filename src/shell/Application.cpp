@@ -5,7 +5,8 @@
 namespace plz::shell {
 
 Application::Application(ApplicationOptions options)
-    : options_(std::move(options)), stores_(options_.StartFolder, state_) {
+    : options_(std::move(options)), stores_(options_.StartFolder, state_),
+      inputs_(options_.StartFolder, state_, stores_) {
   core::SeedStartFolder(options_.StartFolder, options_.ShippedFolder);
   state_.RunState.StartFolder = options_.StartFolder;
   core::SetUnitFactors(state_.UnitSystem);

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "core/DesignState.h"
+#include "core/InputSections.h"
 #include "core/WorkingStores.h"
 
 namespace plz::shell {
@@ -24,11 +25,13 @@ class Application {
   core::DesignState& State() { return state_; }
   const core::DesignState& State() const { return state_; }
   core::WorkingStores& Stores() { return stores_; }
+  core::InputSections& Inputs() { return inputs_; }
 
  private:
   ApplicationOptions options_;
   core::DesignState state_;
   core::WorkingStores stores_;
+  core::InputSections inputs_;
 };
 
 }  // namespace plz::shell
