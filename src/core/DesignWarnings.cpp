@@ -1,17 +1,13 @@
 #include "core/DesignWarnings.h"
 
-#include <algorithm>
-
-#include "core/DecimalDigits.h"
+#include "core/NumberText.h"
 #include "core/StoreRecords.h"
 
 namespace plz::core {
 namespace {
 
-std::string Number(double value, int decimals, char separator) {
-  std::string text = FixedString(value, decimals);
-  std::replace(text.begin(), text.end(), '.', separator);
-  return text;
+std::string Number(double value, bool metric, char separator) {
+  return Format(value, metric ? "#0" : "#0.0", SeparatorsFor(separator));
 }
 
 constexpr const char* CleaningHelp = " Consult help index to obtain information about cleaning procedure.";
@@ -64,7 +60,7 @@ class Collector {
 
   std::string FlowLimit(const char* unit, double limit) {
     return "Specific flow rate through " + std::string(unit) + " above " +
-           Number(limit, settings_.Metric ? 0 : 1, settings_.DecimalSeparator) +
+           Number(limit, settings_.Metric, settings_.DecimalSeparator) +
            (settings_.Metric ? " Bv/h !" : " gpm/ft3 ! ") + " It is strongly advisable to modify the design !";
   }
 
