@@ -1,5 +1,10 @@
 #pragma once
 #include <filesystem>
+#include <memory>
+
+#include "ui/Backend.h"
+#include "ui/HeadlessBackend.h"
+#include "ui/Ui.h"
 
 #include "core/DesignState.h"
 #include "core/WorkingStores.h"
@@ -14,7 +19,8 @@ struct ApplicationOptions {
 // The one application object: it owns all program state. Nothing lives outside it.
 class Application {
  public:
-  explicit Application(ApplicationOptions options);
+  // Without a backend the program runs headless (tests).
+  explicit Application(ApplicationOptions options, std::unique_ptr<ui::Backend> backend = nullptr);
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
@@ -25,10 +31,18 @@ class Application {
   const core::DesignState& State() const { return state_; }
   core::WorkingStores& Stores() { return stores_; }
 
+  // The windows and services of the user interface.
+  ui::Ui& Ui() { return *ui_; }
+  // The headless backend when the program runs without one of its own, else null.
+  ui::HeadlessBackend* Headless() { return headless_; }
+
  private:
   ApplicationOptions options_;
   core::DesignState state_;
   core::WorkingStores stores_;
+  std::unique_ptr<ui::Backend> backend_;
+  ui::HeadlessBackend* headless_ = nullptr;
+  std::unique_ptr<ui::Ui> ui_;
 };
 
 }  // namespace plz::shell
