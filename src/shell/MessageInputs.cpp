@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "core/NumberText.h"
+#include "core/StoreRecords.h"
+
 namespace plz::shell {
 
 namespace {
@@ -26,7 +29,33 @@ char MessageInputs::DecimalSeparator() const { return state_.RunState.DecimalSep
 
 std::string MessageInputs::Value(std::string_view key) const {
   const auto it = values_.find(key);
-  return it == values_.end() || !it->second ? std::string() : it->second();
+  if (it != values_.end() && it->second) return it->second();
+  return StateValue(key);
+}
+
+std::string MessageInputs::StateValue(std::string_view key) const {
+  const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
+  const bool unlocked = core::IsSet(state_.RunState.Unlocked);
+  const auto defaultText = [&](std::int16_t record) { return core::DoubleText(stores_.ReadDefaultValue(record), seps); };
+  // The limits of the endpoint and proportion boxes: the default record while unlocked.
+  const auto limitText = [&](std::int16_t record, double locked) {
+    return unlocked ? defaultText(record) : core::DoubleText(locked, seps);
+  };
+  if (key == "RegLevelMin") return core::Format(state_.RunState.RegLevelMin, "##0", seps);
+  if (key == "RegLevelMax") return core::Format(state_.RunState.RegLevelMax, "##0", seps);
+  if (key == "StepSum") {
+    const double sum = stores_.ReadRegenValue(core::StoRegVa::AcidStep1Dosage) +
+                       stores_.ReadRegenValue(core::StoRegVa::AcidStep2Dosage) +
+                       stores_.ReadRegenValue(core::StoRegVa::AcidStep3Dosage);
+    return core::Format(sum, "##0.0", seps);
+  }
+  if (key == "LbaStepwiseSilicaLoad") return defaultText(core::Defaults::LbaStepwiseSilicaLoad);
+  if (key == "FeedSuspendedSolids") return defaultText(core::Defaults::FeedSuspendedSolids);
+  if (key == "MaxWbaEndpointOverrun") return limitText(core::Defaults::MaxWbaEndpointOverrun, 80);
+  if (key == "MaxWacEndpointOverrun") return limitText(core::Defaults::MaxWacEndpointOverrun, 80);
+  if (key == "MaxWbaShareLba") return limitText(core::Defaults::MaxWbaShareLba, 60);
+  if (key == "CurrentFolder") return state_.RunState.StartFolder.string();
+  return {};
 }
 
 bool MessageInputs::Condition(std::string_view key) const {

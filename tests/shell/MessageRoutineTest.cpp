@@ -26,7 +26,7 @@ class MessageRoutineTest : public ::testing::Test {
   ui::HeadlessBackend backend;
   ui::Ui ui{backend};
   Message message;
-  MessageInputs inputs{state};
+  MessageInputs inputs{state, stores};
   Frm_YesNo& dialog = ui.AddForm<Frm_YesNo>(message);
   MessageRoutine routine{ui, message, inputs, dialog, stores, folder.Path()};
 
@@ -112,6 +112,33 @@ TEST_F(MessageRoutineTest, TextsReadTheStateAndTheRegisteredValues) {
   backend.AnswerMessageBox(ui::mb::Yes);
   Show(155, "WBA");
   EXPECT_EQ(LastBox().Prompt, "Are you sure you want to remove the WBA item?");
+}
+
+TEST_F(MessageRoutineTest, ValuesReadFromTheStateAndTheStores) {
+  state.RunState.RegLevelMin = 39.6f;
+  state.RunState.RegLevelMax = 160;
+  backend.AnswerMessageBox(ui::mb::OK);
+  Show(18);
+  EXPECT_EQ(LastBox().Prompt,
+            "Value for Regeneration dosage is out of range\nMinimum dosage = 40 - Maximum dosage = 160 g/l resin");
+
+  std::vector<double> table(core::WorkingStores::DefaultRecordCount, 0.0);
+  table[core::Defaults::MaxWbaEndpointOverrun - 1] = 95;
+  stores.WriteDefaultTable(true, table);
+  backend.AnswerMessageBox(ui::mb::OK);
+  Show(28);
+  EXPECT_EQ(LastBox().Prompt, "FMA Leakage at endpoint should be between 0\n(0 = breakthrough point) to maximum 80% of feed");
+  state.RunState.Unlocked = core::FlagTrue;
+  backend.AnswerMessageBox(ui::mb::OK);
+  Show(28);
+  EXPECT_EQ(LastBox().Prompt, "FMA Leakage at endpoint should be between 0\n(0 = breakthrough point) to maximum 95% of feed");
+
+  stores.WriteRegenValue(core::StoRegVa::AcidStep1Dosage, 40);
+  stores.WriteRegenValue(core::StoRegVa::AcidStep2Dosage, 25.5);
+  state.RunState.DecimalSeparator = ',';
+  backend.AnswerMessageBox(ui::mb::OK);
+  Show(78);
+  EXPECT_EQ(LastBox().Prompt, "Please review the values you have entered\nThe sum cannot be higher or lower than 65,5 g/l");
 }
 
 TEST_F(MessageRoutineTest, DialogTitleAndAnswers) {
