@@ -160,7 +160,7 @@ std::vector<MessageEntry> BuildCatalogue() {
       {M(RegenRatioNotRecommended),
        {F(AskQuestionNo,
           "Warning\n"
-          "A regeneration ratio below {=MinRatio}%\n"
+          "A regeneration ratio below {=RecommendedRatio}%\n"
           "is not recommended\n"
           "Please confirm your choice")}},
       {M(ResidualSilicaOutOfRange),

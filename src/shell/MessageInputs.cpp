@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "core/CalcError.h"
+#include "core/MessageValues.h"
 #include "core/NumberText.h"
 #include "core/StoreRecords.h"
 
@@ -55,6 +57,14 @@ std::string MessageInputs::StateValue(std::string_view key) const {
   if (key == "MaxWacEndpointOverrun") return limitText(core::Defaults::MaxWacEndpointOverrun, 80);
   if (key == "MaxWbaShareLba") return limitText(core::Defaults::MaxWbaShareLba, 60);
   if (key == "CurrentFolder") return state_.RunState.StartFolder.string();
+  if (key == "RecommendedRatio") {
+    try {
+      return core::RegenRatioRecommendedText(state_.FeedWater.OrganicsPolar, state_.FeedWater.StrongAnions,
+                                             state_.UnitSystem.Concentration, seps);
+    } catch (const core::CalcError&) {
+      return {};  // no anions: the box shows no figure rather than failing its caller
+    }
+  }
   return {};
 }
 

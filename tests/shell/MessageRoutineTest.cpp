@@ -141,6 +141,19 @@ TEST_F(MessageRoutineTest, ValuesReadFromTheStateAndTheStores) {
   EXPECT_EQ(LastBox().Prompt, "Please review the values you have entered\nThe sum cannot be higher or lower than 65,5 g/l");
 }
 
+TEST_F(MessageRoutineTest, RecommendedRatioFromTheFeedWater) {
+  state.FeedWater.OrganicsPolar = 1;
+  state.FeedWater.StrongAnions = 4;
+  backend.AnswerMessageBox(ui::mb::Yes);
+  Show(24);
+  EXPECT_EQ(LastBox().Prompt, "Warning\nA regeneration ratio below 111%\nis not recommended\nPlease confirm your choice");
+  EXPECT_EQ(message.Answer, "6");
+  state.FeedWater.StrongAnions = 0;
+  backend.AnswerMessageBox(ui::mb::No);
+  Show(24);
+  EXPECT_EQ(LastBox().Prompt, "Warning\nA regeneration ratio below %\nis not recommended\nPlease confirm your choice");
+}
+
 TEST_F(MessageRoutineTest, DialogTitleAndAnswers) {
   std::string caption;
   backend.WhenModal("Frm_YesNo", [&] {
