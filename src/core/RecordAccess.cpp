@@ -1,10 +1,10 @@
 #include "core/RecordAccess.h"
 
-#include <algorithm>
-#include <bit>
-#include <cctype>
-#include <cstdio>
-#include <system_error>
+#include <string>
+#include <string_view>
+
+#include "core/FileError.h"
+#include "core/RecordFile.h"
 
 namespace fs = std::filesystem;
 
@@ -12,98 +12,44 @@ namespace plz::core {
 
 namespace {
 
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-// Opens for reading and writing, creating the file when missing, as random access does.
-File OpenRandom(const fs::path& file) {
-  File f(std::fopen(file.c_str(), "r+b"));
-  if (!f) {
-    std::error_code ec;
-    if (fs::exists(file, ec)) return nullptr;
-    f.reset(std::fopen(file.c_str(), "w+b"));
-  }
-  return f;
-}
-
-long Offset(std::int32_t first, std::size_t recordLength) {
-  return static_cast<long>(first - 1) * static_cast<long>(recordLength);
-}
-
+// One record at a time through RecordFile: every record opens and closes the file.
 class FileRecordAccess final : public RecordAccess {
  public:
   bool Read(const fs::path& file, std::int32_t first, std::size_t recordLength, std::span<std::byte> out) override {
     std::fill(out.begin(), out.end(), std::byte{0});
     if (first < 1) return false;
-    File f = OpenRandom(file);
-    if (!f) return false;
-    if (std::fseek(f.get(), 0, SEEK_END) != 0) return false;
-    const long size = std::ftell(f.get());
-    const long start = Offset(first, recordLength);
-    if (size <= start) return true;
-    const std::size_t available = std::min(out.size(), static_cast<std::size_t>(size - start));
-    if (std::fseek(f.get(), start, SEEK_SET) != 0) return false;
-    return std::fread(out.data(), 1, available, f.get()) == available;
+    try {
+      const RecordFile records(file, static_cast<int>(recordLength));
+      for (std::size_t done = 0, r = static_cast<std::size_t>(first); done < out.size(); done += recordLength, ++r) {
+        const std::string bytes = records.ReadRecord(static_cast<int>(r));
+        const std::size_t n = std::min(recordLength, out.size() - done);
+        for (std::size_t i = 0; i < n; ++i) out[done + i] = static_cast<std::byte>(bytes[i]);
+      }
+      return true;
+    } catch (const FileError&) {
+      return false;
+    }
   }
 
   bool Write(const fs::path& file, std::int32_t first, std::size_t recordLength,
              std::span<const std::byte> bytes) override {
     if (first < 1) return false;
-    File f = OpenRandom(file);
-    if (!f) return false;
-    if (std::fseek(f.get(), 0, SEEK_END) != 0) return false;
-    const long size = std::ftell(f.get());
-    const long start = Offset(first, recordLength);
-    for (long gap = size; gap < start; ++gap) {
-      if (std::fputc(0, f.get()) == EOF) return false;
+    try {
+      RecordFile records(file, static_cast<int>(recordLength));
+      const auto* data = reinterpret_cast<const char*>(bytes.data());
+      for (std::size_t done = 0, r = static_cast<std::size_t>(first); done < bytes.size(); done += recordLength, ++r) {
+        const std::size_t n = std::min(recordLength, bytes.size() - done);
+        records.WriteRecord(static_cast<int>(r), std::string_view(data + done, n));
+      }
+      return true;
+    } catch (const FileError&) {
+      return false;
     }
-    if (std::fseek(f.get(), start, SEEK_SET) != 0) return false;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size()) return false;
-    return std::fflush(f.get()) == 0;
   }
 };
 
 }  // namespace
 
 std::unique_ptr<RecordAccess> MakeFileRecordAccess() { return std::make_unique<FileRecordAccess>(); }
-
-fs::path FindFileNoCase(const fs::path& folder, const std::string& name) {
-  std::error_code ec;
-  if (fs::exists(folder / name, ec)) return folder / name;
-  const std::string want = Lower(name);
-  for (const auto& e : fs::directory_iterator(folder, ec)) {
-    if (Lower(e.path().filename().string()) == want) return e.path();
-  }
-  return folder / name;
-}
-
-void PutInt16(std::span<std::byte> out, std::int16_t value) {
-  const auto u = static_cast<std::uint16_t>(value);
-  out[0] = static_cast<std::byte>(u & 0xFF);
-  out[1] = static_cast<std::byte>(u >> 8);
-}
-
-std::int16_t GetInt16(std::span<const std::byte> in) {
-  const auto u = static_cast<std::uint16_t>(std::to_integer<unsigned>(in[0]) | (std::to_integer<unsigned>(in[1]) << 8));
-  return static_cast<std::int16_t>(u);
-}
-
-void PutDouble(std::span<std::byte> out, double value) {
-  const auto u = std::bit_cast<std::uint64_t>(value);
-  for (int i = 0; i < 8; ++i) out[static_cast<std::size_t>(i)] = static_cast<std::byte>((u >> (8 * i)) & 0xFF);
-}
-
-double GetDouble(std::span<const std::byte> in) {
-  std::uint64_t u = 0;
-  for (int i = 0; i < 8; ++i) u |= static_cast<std::uint64_t>(std::to_integer<unsigned>(in[static_cast<std::size_t>(i)])) << (8 * i);
-  return std::bit_cast<double>(u);
-}
 
 }  // namespace plz::core

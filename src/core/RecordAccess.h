@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <memory>
 #include <span>
-#include <string>
 
 namespace plz::core {
 
@@ -16,7 +15,7 @@ class RecordAccess {
   virtual ~RecordAccess() = default;
 
   // Fills `out` from consecutive records starting at `first`; bytes past the end of the file, or of
-  // a missing file, read as zero. A missing file is created empty. False when the file cannot be read.
+  // a missing file, read as zero. False when the file cannot be read.
   virtual bool Read(const std::filesystem::path& file, std::int32_t first, std::size_t recordLength,
                     std::span<std::byte> out) = 0;
 
@@ -27,14 +26,5 @@ class RecordAccess {
 };
 
 std::unique_ptr<RecordAccess> MakeFileRecordAccess();
-
-// The entry of `folder` named `name` without regard to case; `folder / name` when there is none.
-std::filesystem::path FindFileNoCase(const std::filesystem::path& folder, const std::string& name);
-
-// Little-endian encoding of the record values.
-void PutInt16(std::span<std::byte> out, std::int16_t value);
-std::int16_t GetInt16(std::span<const std::byte> in);
-void PutDouble(std::span<std::byte> out, double value);
-double GetDouble(std::span<const std::byte> in);
 
 }  // namespace plz::core

@@ -1,10 +1,13 @@
 #include "core/WorkingStores.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <string>
 
 #include "core/CalcError.h"
+#include "core/Files.h"
 
 namespace fs = std::filesystem;
 
@@ -14,6 +17,30 @@ namespace {
 
 constexpr std::size_t kFlagLength = 2;
 constexpr std::size_t kValueLength = 8;
+
+void PutInt16(std::span<std::byte> out, std::int16_t value) {
+  const auto u = static_cast<std::uint16_t>(value);
+  out[0] = static_cast<std::byte>(u & 0xFF);
+  out[1] = static_cast<std::byte>(u >> 8);
+}
+
+std::int16_t GetInt16(std::span<const std::byte> in) {
+  const auto u = static_cast<std::uint16_t>(std::to_integer<unsigned>(in[0]) | (std::to_integer<unsigned>(in[1]) << 8));
+  return static_cast<std::int16_t>(u);
+}
+
+void PutDouble(std::span<std::byte> out, double value) {
+  const auto u = std::bit_cast<std::uint64_t>(value);
+  for (std::size_t i = 0; i < 8; ++i) out[i] = static_cast<std::byte>((u >> (8 * i)) & 0xFF);
+}
+
+// A damaged record holding a NaN or infinity reads 0.
+double GetDouble(std::span<const std::byte> in) {
+  std::uint64_t u = 0;
+  for (std::size_t i = 0; i < 8; ++i) u |= static_cast<std::uint64_t>(std::to_integer<unsigned>(in[i])) << (8 * i);
+  const double v = std::bit_cast<double>(u);
+  return std::isfinite(v) ? v : 0.0;
+}
 
 // A NaN or infinity would be stored as a valid-looking record; it is a calculation fault instead.
 void RequireFinite(double value, const char* file, std::int16_t record) {
@@ -29,7 +56,7 @@ WorkingStores::WorkingStores(fs::path startFolder, DesignState& state, std::uniq
   if (!access_) access_ = MakeFileRecordAccess();
 }
 
-fs::path WorkingStores::FilePath(const char* name) const { return FindFileNoCase(startFolder_, name); }
+fs::path WorkingStores::FilePath(const char* name) const { return ResolveFileNoCase(startFolder_, name); }
 
 fs::path WorkingStores::DefaultTablePath(bool metric) const {
   return FilePath(metric ? MetricDefaultsFile : UsDefaultsFile);

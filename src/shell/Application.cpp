@@ -5,7 +5,10 @@
 namespace plz::shell {
 
 Application::Application(ApplicationOptions options, std::unique_ptr<ui::Backend> backend)
-    : options_(std::move(options)), stores_(options_.StartFolder, state_), backend_(std::move(backend)) {
+    : options_(std::move(options)),
+      stores_(options_.StartFolder, state_),
+      inputs_(options_.StartFolder, state_, stores_),
+      backend_(std::move(backend)) {
   if (!backend_) {
     auto headless = std::make_unique<ui::HeadlessBackend>();
     headless_ = headless.get();

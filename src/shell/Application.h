@@ -7,6 +7,7 @@
 #include "ui/Ui.h"
 
 #include "core/DesignState.h"
+#include "core/InputSections.h"
 #include "core/WorkingStores.h"
 
 namespace plz::shell {
@@ -30,6 +31,7 @@ class Application {
   core::DesignState& State() { return state_; }
   const core::DesignState& State() const { return state_; }
   core::WorkingStores& Stores() { return stores_; }
+  core::InputSections& Inputs() { return inputs_; }
 
   // The windows and services of the user interface.
   ui::Ui& Ui() { return *ui_; }
@@ -40,6 +42,7 @@ class Application {
   ApplicationOptions options_;
   core::DesignState state_;
   core::WorkingStores stores_;
+  core::InputSections inputs_;
   std::unique_ptr<ui::Backend> backend_;
   ui::HeadlessBackend* headless_ = nullptr;
   std::unique_ptr<ui::Ui> ui_;

@@ -157,6 +157,11 @@ TEST_F(WorkingStoresTest, InvalidNumbersAreRefusedAndLeaveTheStore) {
   EXPECT_EQ(stores.ReadRegenValue(1), 4.0);
 }
 
+TEST_F(WorkingStoresTest, DamagedRecordHoldingNaNReadsZero) {
+  WriteFileBytes(folder / "StoSizVa", Bytes({0, 0, 0, 0, 0, 0, 0xF8, 0x7F}));
+  EXPECT_EQ(stores.ReadSizeValue(1), 0.0);
+}
+
 TEST_F(WorkingStoresTest, RecordNumbersBelowOneAreIgnored) {
   stores.WriteWarnFlag(0, 5);
   stores.WriteRegenValue(-1, 5);
