@@ -4,9 +4,17 @@
 
 namespace plz::shell {
 
-Application::Application(ApplicationOptions options)
-    : options_(std::move(options)), stores_(options_.StartFolder, state_),
-      inputs_(options_.StartFolder, state_, stores_) {
+Application::Application(ApplicationOptions options, std::unique_ptr<ui::Backend> backend)
+    : options_(std::move(options)),
+      stores_(options_.StartFolder, state_),
+      inputs_(options_.StartFolder, state_, stores_),
+      backend_(std::move(backend)) {
+  if (!backend_) {
+    auto headless = std::make_unique<ui::HeadlessBackend>();
+    headless_ = headless.get();
+    backend_ = std::move(headless);
+  }
+  ui_ = std::make_unique<ui::Ui>(*backend_);
   core::SeedStartFolder(options_.StartFolder, options_.ShippedFolder);
   state_.RunState.StartFolder = options_.StartFolder;
   core::SetUnitFactors(state_.UnitSystem);

@@ -1,5 +1,10 @@
 #pragma once
 #include <filesystem>
+#include <memory>
+
+#include "ui/Backend.h"
+#include "ui/HeadlessBackend.h"
+#include "ui/Ui.h"
 
 #include "core/DesignState.h"
 #include "core/InputSections.h"
@@ -15,7 +20,8 @@ struct ApplicationOptions {
 // The one application object: it owns all program state. Nothing lives outside it.
 class Application {
  public:
-  explicit Application(ApplicationOptions options);
+  // Without a backend the program runs headless (tests).
+  explicit Application(ApplicationOptions options, std::unique_ptr<ui::Backend> backend = nullptr);
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
@@ -27,11 +33,19 @@ class Application {
   core::WorkingStores& Stores() { return stores_; }
   core::InputSections& Inputs() { return inputs_; }
 
+  // The windows and services of the user interface.
+  ui::Ui& Ui() { return *ui_; }
+  // The headless backend when the program runs without one of its own, else null.
+  ui::HeadlessBackend* Headless() { return headless_; }
+
  private:
   ApplicationOptions options_;
   core::DesignState state_;
   core::WorkingStores stores_;
   core::InputSections inputs_;
+  std::unique_ptr<ui::Backend> backend_;
+  ui::HeadlessBackend* headless_ = nullptr;
+  std::unique_ptr<ui::Ui> ui_;
 };
 
 }  // namespace plz::shell
