@@ -218,7 +218,7 @@ TEST_F(Wac, SwellingFromTheFeedAnalysisAndTheDesignLoad) {
                       {11, 2, 1, 4, 1.08125},  {5, 2, 1, 4, 1.1282895}};
   for (bool metric : kBothUnitSystems) {
     SetMetric(metric);
-    loads[0] = 1500 * Units().Capacity;
+    loads[0] = 1500.0 * Units().Capacity;
     for (const auto& r : rows) {
       state.RunState.ProcessCode = r.process;
       SetWater(r.ca, r.mg, r.alk);
