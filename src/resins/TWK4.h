@@ -1,7 +1,7 @@
 #pragma once
 // The WAC resin class. Creating it takes the identity and price record of one of the three WAC
 // catalogue entries, chosen by the WAC regeneration system; it writes no store.
-#include <memory>
+#include <cstdint>
 
 #include "resins/WacResinModel.h"
 
