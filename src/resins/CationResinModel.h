@@ -18,6 +18,15 @@ namespace plz::resins {
 
 class CationResinModel;
 
+// The WAC operating capacities that the designs keep for the WAC swelling, in the engineer's
+// capacity unit.
+enum class WacCapacityRecord {
+  WacDesignModelCapacity,           // single WAC column, new plant
+  CationTrainDesignWacRunCapacity,  // WAC+SAC train, new plant
+  WacRvpModelCapacity,              // single WAC column, existing plant
+  CationTrainRvpWacRunCapacity,     // WAC+SAC train, existing plant
+};
+
 // What a model reads and where its creation writes: the design state of the application object,
 // the warning-flag store and the model held in the SAC slot. Copied into each model.
 struct ResinEnv {
@@ -26,6 +35,11 @@ struct ResinEnv {
   // The model currently held in ResinSlots.Sac (nullptr when the slot is empty). When not given,
   // a model that consults the SAC slot asks itself.
   std::function<const CationResinModel*()> sacSlot;
+  // The WAC capacity records of the designs; when not given they read 0.
+  std::function<double(WacCapacityRecord)> wacCapacity = {};
+  // The text of the feed-water window's analysis label of that index (0 calcium, 1 magnesium,
+  // 11 m-alkalinity); when not given the labels read as empty text.
+  std::function<std::string(int)> feedWaterIonValue = {};
 };
 
 class CationResinModel {
@@ -55,6 +69,7 @@ class CationResinModel {
 
   const core::DesignState& State() const { return *env_.state; }
   const core::UnitSystem& Units() const { return env_.state->UnitSystem; }
+  const ResinEnv& Env() const { return env_; }
   void WriteWarnFlag(std::int16_t record, std::int16_t value) const;
   // The model in ResinSlots.Sac; raises CalcError when the slot is empty.
   const CationResinModel& SacSlot() const;
