@@ -27,6 +27,14 @@ enum class WacCapacityRecord {
   CationTrainRvpWacRunCapacity,     // WAC+SAC train, existing plant
 };
 
+// The WBA operating capacities that the designs keep, in the engineer's capacity unit.
+enum class WbaCapacityRecord {
+  WbaDesignOperatingCapacity,           // single WBA column, new plant
+  AnionTrainDesignWbaOperatingCapacity, // WBA+SBA train, new plant
+  WbaRvpOperatingCapacity,              // single WBA column, existing plant
+  AnionTrainRvpWbaOperatingCapacity,    // WBA+SBA train, existing plant
+};
+
 // What a model reads and where its creation writes: the design state of the application object,
 // the warning-flag store and the model held in the SAC slot. Copied into each model.
 struct ResinEnv {
@@ -40,6 +48,10 @@ struct ResinEnv {
   // The text of the feed-water window's analysis label of that index (0 calcium, 1 magnesium,
   // 11 m-alkalinity); when not given the labels read as empty text.
   std::function<std::string(int)> feedWaterIonValue = {};
+  // The WBA capacity records of the designs; when not given they read 0.
+  std::function<double(WbaCapacityRecord)> wbaCapacity = {};
+  // The anion load reaching the polishing stage (PolishDesign.AnionLoad); when not given it reads 0.
+  std::function<double()> polishAnionLoad = {};
 };
 
 class CationResinModel {
