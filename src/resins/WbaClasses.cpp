@@ -90,7 +90,7 @@ double WbaModel::f_DpWBA(double VelWBA) const {
 
 double WbaModel::f_Swelling() const { return data_.swelling; }
 
-double WbaModel::f_MaxDpWBA() const { return 100 * Units().Pressure; }
+double WbaModel::f_MaxDpWBA() const { return 100.0 * Units().Pressure; }
 
 double WbaModel::f_CapTot() const { return data_.capTot * Units().Capacity; }
 
@@ -256,7 +256,7 @@ double WbaModel::f_ComPaction() const {
 double WbaModel::f_VelNaOH() const {
   const std::int16_t s = State().PlantConfig.AnionRegenSys;
   if (s == 1 || s == 7) return Falling(data_.velNaOH, State().FeedWater.TempC) * Units().Velocity * 1.1;
-  return 4 * Units().Velocity;
+  return 4.0 * Units().Velocity;
 }
 
 double WbaModel::f_RecycleTime() const { return data_.recycleTime; }

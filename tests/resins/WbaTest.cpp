@@ -78,7 +78,7 @@ TEST_F(Wba, ConstantsInBothUnitSystems) {
       EXPECT_EQ(m->f_kWBA1(), 1);
       EXPECT_EQ(m->f_MaxOrgWBA(), r.maxOrg);
       EXPECT_EQ(m->f_OrgEffic(), 65);
-      EXPECT_EQ(m->f_MaxDpWBA(), 100 * Units().Pressure);
+      EXPECT_EQ(m->f_MaxDpWBA(), 100.0 * Units().Pressure);
       EXPECT_EQ(m->f_CapTot(), r.capTot * Cap());
       EXPECT_EQ(m->f_BackWash(), r.backWash * Units().Velocity);
       EXPECT_EQ(m->f_RecycleTime(), r.recycleTime);
@@ -89,7 +89,7 @@ TEST_F(Wba, ConstantsInBothUnitSystems) {
 TEST_F(Wba, PressureDropGradient) {
   for (bool metric : {true, false}) {
     SetMetric(metric);
-    const double v = 10 * Units().Velocity;
+    const double v = 10.0 * Units().Velocity;
     EXPECT_NEAR(Make("TBW2")->f_DpWBA(v), 12.7037, 1e-4);
     for (const char* cls : {"PelB560", "OrvB1", "OrvB2"}) EXPECT_NEAR(Make(cls)->f_DpWBA(v), 8.98167, 1e-4) << cls;
   }
@@ -231,7 +231,7 @@ TEST_F(Wba, OrvB2LevelFactorReadsTheRunningCapacity) {
 TEST_F(Wba, OrvB2LogarithmicCapacity) {
   for (bool metric : {true, false}) {
     SetMetric(metric);
-    state.FeedWater.StrongAnions = 3 * Units().Concentration;
+    state.FeedWater.StrongAnions = 3.0 * Units().Concentration;
     auto m = Make("OrvB2");
     EXPECT_NEAR(m->f_BaseCapWBA(10, 20 * Sf()), 1571.0037 * Cap(), 1e-4 * Cap());
     EXPECT_NEAR(m->f_BaseCapWBA(25, 20 * Sf()), 1571.0037 * Cap(), 1e-4 * Cap());  // CO2 held at 10
