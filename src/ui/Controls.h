@@ -636,10 +636,10 @@ class Menu : public Control {
 class Toolbar : public Control {
  public:
   struct Button {
-    std::string Key;
-    std::string Caption;
-    std::string ToolTipText;
-    std::string Image;  // picture file or image key
+    std::string Key{};
+    std::string Caption{};
+    std::string ToolTipText{};
+    std::string Image{};  // picture file or image key
     int Style = 0;      // 0 button, 1 check, 3 separator
     bool Enabled = true;
     bool Visible = true;
@@ -672,10 +672,10 @@ class Toolbar : public Control {
 class StatusBar : public Control {
  public:
   struct Panel {
-    std::string Key;
-    std::string Text;
-    std::string Picture;
-    std::string ToolTipText;
+    std::string Key{};
+    std::string Text{};
+    std::string Picture{};
+    std::string ToolTipText{};
     int Width = 1440;
     int Alignment = 0;
     bool Visible = true;
