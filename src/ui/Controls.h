@@ -70,6 +70,9 @@ class TextBox : public Control {
   void UserKeyPress(int keyAscii) override;
   // A user selecting the whole text and typing `text`.
   void UserType(const std::string& text);
+  // An edit a backend's text widget made (paste, delete): the new text and caret; Change when
+  // the text differs. Ignored on a locked box.
+  void UserEdited(const std::string& text, int selStart);
 
   std::string Property(std::string_view name) const override;
   void SaveDesign() override;

@@ -101,6 +101,7 @@ int HeadlessBackend::MessageBox(const MessageBoxRequest& r) {
          std::to_string(a.Value));
   }
   boxes_.push_back(ShownMessageBox{r, a.Value});
+  idleDoEvents_ = 0;
   return a.Value;
 }
 
@@ -124,6 +125,7 @@ std::string HeadlessBackend::InputBox(const InputBoxRequest& r) {
 
 void HeadlessBackend::RunLoop(const LoopInfo& info, const std::function<bool()>& done) {
   while (!done()) {
+    idleDoEvents_ = 0;
     if (steps_.empty() && driver_) {
       if (!driver_->Step(info)) Fail("Nothing answers the " + info.What);
     } else {
@@ -145,7 +147,13 @@ void HeadlessBackend::RunLoop(const LoopInfo& info, const std::function<bool()>&
 }
 
 void HeadlessBackend::DoEvents() {
+  if (++idleDoEvents_ > kMaxIdleDoEvents) {
+    idleDoEvents_ = 0;
+    Fail("DoEvents ran " + std::to_string(kMaxIdleDoEvents) +
+         " times with nothing happening: a loop that waits for the user must use Ui::WaitUntil");
+  }
   if (!steps_.empty() && steps_.front().Kind == Step::DoEvents) {
+    idleDoEvents_ = 0;
     Step s = std::move(steps_.front());
     steps_.pop_front();
     s.Act();
@@ -154,6 +162,7 @@ void HeadlessBackend::DoEvents() {
 }
 
 void HeadlessBackend::Advance(std::int64_t ms) {
+  idleDoEvents_ = 0;
   std::int64_t target = now_ + std::max<std::int64_t>(ms, 0);
   while (ui_) {
     auto next = ui_->NextTimerDue();

@@ -52,6 +52,9 @@ class HeadlessBackend : public Backend {
   void WhenWaiting(std::function<void()> step);
   // A step run by a later DoEvents (a progress loop polling for a Cancel click).
   void OnDoEvents(std::function<void()> step);
+  // DoEvents alone never plays the user: a loop that waits for the user calls Ui::WaitUntil.
+  // A loop calling DoEvents this often with nothing happening fails instead of hanging.
+  static constexpr long kMaxIdleDoEvents = 1000000;
   std::size_t PendingSteps() const { return steps_.size(); }
 
   // A driver asked whenever nothing is scripted in advance (null for none).
@@ -114,6 +117,7 @@ class HeadlessBackend : public Backend {
   std::vector<int> helpTopics_;
   std::vector<std::filesystem::path> trashed_;
   std::vector<int> pointers_;
+  long idleDoEvents_ = 0;  // DoEvents calls since anything was scripted or the clock moved
 };
 
 // Describes a message box for failure texts: title, prompt and buttons.

@@ -588,6 +588,9 @@ void Runner::Execute(const Line& line, Context context) {
   if (verb == "type") {
     need(2, "type Form.Control \"text\"");
     ui::Control& c = UsableControl(args[0].Text);
+    if (c.Focusable() && c.Parent().ActiveControl() != &c && !c.SetFocus()) {
+      Fail("the focus stayed on " + c.Parent().ActiveControl()->FullName() + ": its Validate kept it");
+    }
     if (c.Type() == ui::ControlType::TextBox || c.Type() == ui::ControlType::RichTextBox) {
       static_cast<ui::TextBox&>(c).UserType(args[1].Text);
     } else if (c.Type() == ui::ControlType::ComboBox && static_cast<ui::ComboBox&>(c).Style() != 2) {
