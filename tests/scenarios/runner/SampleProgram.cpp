@@ -54,6 +54,9 @@ class Frm_SampleInput : public ui::Form {
     CmdOptions.SetCaption("Units...");
     CmdSave.SetCaption("Save...");
     CmdSave.SetEnabled(false);
+    LstPreset.AddItem("one shift");
+    LstPreset.AddItem("round the clock");
+    LstPreset.On().Click = [this](int) { TxtHours.SetText(LstPreset.ListIndex() == 1 ? "24" : "8"); };
 
     // Digits and one decimal point only.
     TxtFlow.On().KeyPress = [this](int, int& key) {
@@ -104,6 +107,7 @@ class Frm_SampleInput : public ui::Form {
   ui::CommandButton& CmdCalc = Add<ui::CommandButton>("CmdCalc");
   ui::CommandButton& CmdOptions = Add<ui::CommandButton>("CmdOptions");
   ui::CommandButton& CmdSave = Add<ui::CommandButton>("CmdSave");
+  ui::ListBox& LstPreset = Add<ui::ListBox>("LstPreset");
 
  private:
   Records& records_;
@@ -152,20 +156,41 @@ class Frm_SampleMain : public ui::MDIForm {
   int seconds_ = 0;
 };
 
+class Frm_SampleWelcome : public ui::Form {
+ public:
+  explicit Frm_SampleWelcome(ui::Ui& ui) : Form(ui, "Frm_SampleWelcome") {
+    SetBorderStyle(0);
+    LblNotice.SetCaption("Loading...");
+    LblNotice.On().Click = [this](int) { Clicked = true; };
+    On().Load = [this] { Clicked = false; };
+  }
+  ui::Label& LblNotice = Add<ui::Label>("LblNotice");
+  bool Clicked = false;
+};
+
 }  // namespace
 
-void SampleProgram::Start(const std::filesystem::path& startFolder) {
+void SampleProgram::Build(const std::filesystem::path& startFolder) {
   records_.clear();
   shell::ApplicationOptions options;
   options.StartFolder = startFolder;
   if (const char* shipped = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = shipped;
   app_ = std::make_unique<shell::Application>(std::move(options));
   ui::Ui& ui = app_->Ui();
-  auto& options_ = ui.AddForm<Frm_SampleOptions>();
-  auto& input = ui.AddForm<Frm_SampleInput>(records_, options_, startFolder);
-  auto& main = ui.AddForm<Frm_SampleMain>(input);
-  main.Show();
-  input.Show();
+  auto& unitsDialog = ui.AddForm<Frm_SampleOptions>();
+  auto& input = ui.AddForm<Frm_SampleInput>(records_, unitsDialog, startFolder);
+  ui.AddForm<Frm_SampleMain>(input);
+  ui.AddForm<Frm_SampleWelcome>();
+}
+
+void SampleProgram::StartUp() {
+  ui::Ui& ui = app_->Ui();
+  auto& welcome = static_cast<Frm_SampleWelcome&>(*ui.FindForm("Frm_SampleWelcome"));
+  welcome.Show();
+  ui.Wait(3000, [&] { return welcome.Clicked; });
+  welcome.Unload();
+  ui.FindForm("Frm_SampleMain")->Show();
+  ui.FindForm("Frm_SampleInput")->Show();
 }
 
 void SampleProgram::Stop() { app_.reset(); }

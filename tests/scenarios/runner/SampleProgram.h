@@ -8,12 +8,13 @@
 
 namespace plz::scenario {
 
-// A small program of three windows that the sample scenarios drive until the real start-up of
-// the program takes its place: a main window with menus, toolbar and status bar, an input
-// window and a modal options dialog.
+// A small program that the sample scenarios drive until the real start-up of the program takes
+// its place: a welcome window that waits 3 seconds (a click ends the wait), a main window with
+// menus, toolbar and status bar, an input window and a modal options dialog.
 class SampleProgram : public Program {
  public:
-  void Start(const std::filesystem::path& startFolder) override;
+  void Build(const std::filesystem::path& startFolder) override;
+  void StartUp() override;
   void Stop() override;
   ui::Ui& TheUi() override { return app_->Ui(); }
   ui::HeadlessBackend& Backend() override { return *app_->Headless(); }

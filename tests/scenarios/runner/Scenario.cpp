@@ -275,12 +275,13 @@ void Runner::StartProgram() {
     if (fs::create_directory(p)) folder_ = p;
   }
   if (folder_.empty()) Fail("cannot create a start folder");
-  program_->Start(folder_);
+  program_->Build(folder_);
   started_ = true;
   auto& backend = program_->Backend();
   backend.SetDriver(this);
   backend.OnFailure([](const std::string&) {});  // the runner reports them
   failuresSeen_ = backend.Failures().size();
+  program_->StartUp();
 }
 
 void Runner::StopProgram() {
@@ -312,6 +313,7 @@ ui::Control& Runner::UsableControl(const std::string& ref) {
   auto [name, arg] = ui::text::SplitArgument(parts[1]);
   int index = arg ? ui::text::ToInt(*arg) : -1;
   ui::Control* c = f.Find(name, index);
+  if (!c && index < 0 && f.Find(name, 0)) Fail(name + " is a control array: name an element, " + name + "(0)");
   if (!c) Fail(f.Name() + " has no control " + parts[1]);
   if (!c->Showing()) Fail(f.Name() + "." + c->FullName() + " is hidden");
   if (!c->Usable()) Fail(f.Name() + "." + c->FullName() + " is disabled");
@@ -530,8 +532,9 @@ void Runner::Execute(const Line& line, Context context) {
     return;
   }
   if (verb == "click" || verb == "dblclick") {
-    need(1, "click Form.Control[(index)] [button \"key\" | panel n | up | down]");
+    need(1, "click Form.Control[(index)] [button \"key\" | panel n | up | down | \"list entry\"]");
     ui::Control& c = UsableControl(args[0].Text);
+    if (verb == "click" && args.size() == 2 && dynamic_cast<ui::ListControl*>(&c)) return SelectEntry(c, args[1]);
     if (verb == "dblclick") {
       c.UserDblClick();
       return;
@@ -566,24 +569,7 @@ void Runner::Execute(const Line& line, Context context) {
       tabs.UserSelectTab(tab);
       return;
     }
-    auto* list = dynamic_cast<ui::ListControl*>(&c);
-    if (!list) Fail("cannot select in a " + std::string(ui::TypeName(c.Type())));
-    int index = -1;
-    if (args[1].Quoted) {
-      for (int i = 0; i < list->ListCount(); ++i) {
-        if (list->List(i) == args[1].Text) index = i;
-      }
-      if (index < 0) {
-        std::string entries;
-        for (int i = 0; i < list->ListCount(); ++i) entries += (i ? ", " : "") + Quote(list->List(i));
-        Fail("no entry " + Quote(args[1].Text) + " in " + c.FullName() + "; entries: " + (entries.empty() ? "none" : entries));
-      }
-    } else {
-      index = ui::text::ToInt(args[1].Text);
-      if (index < 0 || index >= list->ListCount()) Fail(c.FullName() + " has no entry " + args[1].Text);
-    }
-    list->UserSelect(index);
-    return;
+    return SelectEntry(c, args[1]);
   }
   if (verb == "type") {
     need(2, "type Form.Control \"text\"");
@@ -601,6 +587,26 @@ void Runner::Execute(const Line& line, Context context) {
     return;
   }
   Fail("unknown action '" + t[0].Text + "'");
+}
+
+void Runner::SelectEntry(ui::Control& c, const Token& entry) {
+  auto* list = dynamic_cast<ui::ListControl*>(&c);
+  if (!list) Fail("cannot select in a " + std::string(ui::TypeName(c.Type())));
+  int index = -1;
+  if (entry.Quoted) {
+    for (int i = list->ListCount() - 1; i >= 0; --i) {
+      if (list->List(i) == entry.Text) index = i;
+    }
+    if (index < 0) {
+      std::string entries;
+      for (int i = 0; i < list->ListCount(); ++i) entries += (i ? ", " : "") + Quote(list->List(i));
+      Fail("no entry " + Quote(entry.Text) + " in " + c.FullName() + "; entries: " + (entries.empty() ? "none" : entries));
+    }
+  } else {
+    index = ui::text::ToInt(entry.Text);
+    if (index < 0 || index >= list->ListCount()) Fail(c.FullName() + " has no entry " + entry.Text);
+  }
+  list->UserSelect(index);
 }
 
 namespace {

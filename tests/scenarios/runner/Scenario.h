@@ -18,8 +18,11 @@ namespace plz::scenario {
 class Program {
  public:
   virtual ~Program() = default;
-  // Builds the program in `startFolder` (empty, created) and runs its start-up.
-  virtual void Start(const std::filesystem::path& startFolder) = 0;
+  // Builds the program (application object, windows) in `startFolder` (empty, created).
+  virtual void Build(const std::filesystem::path& startFolder) = 0;
+  // Runs its start-up; the runner plays the user from here on (a start-up that waits reads
+  // the next lines).
+  virtual void StartUp() = 0;
   // Ends it (forms, files); called before the next start and at the end of a scenario.
   virtual void Stop() = 0;
   virtual ui::Ui& TheUi() = 0;
@@ -86,6 +89,7 @@ class Runner : private ui::HeadlessDriver {
   void ExpectProperty(const std::vector<Token>& args);
   void ExpectFile(const std::vector<Token>& args);
   void ExpectRecord(const std::vector<Token>& args);
+  void SelectEntry(ui::Control& c, const Token& entry);
   void CheckMessageBox(const ui::MessageBoxRequest& box, const std::vector<Token>& args);
 
   Program* program_;
