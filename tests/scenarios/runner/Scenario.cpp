@@ -428,7 +428,7 @@ void Runner::CheckMessageBox(const ui::MessageBoxRequest& box, const std::vector
     } else if (EqualNoCase(key, "buttons")) {
       const NamedValue* b = Lookup(kButtonSets, v);
       if (!b) Fail("unknown buttons " + v + " (OKOnly, OKCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel)");
-      if (b->Value != box.ButtonSet()) Fail(Differ("the message buttons", b->Name, NameOf(kButtonSets, box.ButtonSet())) + "\n  box: " + what);
+      if (b->Value != box.ButtonSet()) Fail(Differ("the button set of the message", b->Name, NameOf(kButtonSets, box.ButtonSet())) + "\n  box: " + what);
     } else if (EqualNoCase(key, "icon")) {
       const NamedValue* b = Lookup(kIcons, v);
       if (!b) Fail("unknown icon " + v + " (None, Critical, Question, Exclamation, Information)");

@@ -123,6 +123,37 @@ TEST(Scenario, LaterAreasAddTheirOwnCommands) {
   EXPECT_TRUE(r.Passed) << r.Message;
 }
 
+TEST(Scenario, NumberedMessages) {
+  struct Case {
+    std::string expect;
+    std::string message;  // empty: passes
+  };
+  const std::vector<Case> cases = {
+      {"expect message 45 \"Too much silica.\" buttons OKCancel icon Exclamation default 2", ""},
+      {"expect message 46", "t.scn:4: expect message 46\n  the message number differs\n  expected: \"46\"\n  actual:   \"45\"\n"
+                            "  box: (message 45) \"Plenzo\": \"Too much silica.\" [OKCancel]"},
+      {"expect message containing \"salt\"",
+       "t.scn:4: expect message containing \"salt\"\n  the message text does not contain \"salt\"\n  actual: \"Too much silica.\""},
+      {"expect message buttons YesNo", "t.scn:4: expect message buttons YesNo\n  the button set of the message differs\n  expected: \"YesNo\"\n"
+                                       "  actual:   \"OKCancel\"\n  box: (message 45) \"Plenzo\": \"Too much silica.\" [OKCancel]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expect);
+    SampleProgram program;
+    Runner runner(program, "t.scn", "start\nadvance 3s\nwarn\n" + c.expect + "\nanswer message Cancel\n");
+    runner.AddCommand("warn", [](Runner& r, const std::vector<Token>&) {
+      ui::MessageBoxRequest box;
+      box.Prompt = "Too much silica.";
+      box.Buttons = ui::mb::OKCancel + ui::mb::Exclamation + ui::mb::DefaultButton2;
+      box.Number = 45;
+      r.TheUi().MsgBox(box);
+    });
+    Result r = runner.Run();
+    EXPECT_EQ(r.Passed, c.message.empty());
+    EXPECT_EQ(r.Message, c.message);
+  }
+}
+
 TEST(Scenario, Tokenize) {
   auto t = Tokenize(R"(expect Frm.Lbl(3).Caption = "a \"b\"\r\n" # comment)");
   ASSERT_EQ(t.size(), 4u);
