@@ -179,6 +179,26 @@ TEST_F(FormsTest, KeysGoThroughKeyPressAndEnterAndEscapeReachDefaultAndCancel) {
   EXPECT_EQ(probe.TxtValue.Text(), "A2");
 }
 
+TEST_F(FormsTest, AKeyStrokeRunsKeyDownKeyPressKeyUpWithTheFormFirstUnderKeyPreview) {
+  probe.SetKeyPreview(true);
+  probe.On().KeyDown = [this](int& code, int) { probe.log.push_back("Form_KeyDown " + std::to_string(code)); };
+  probe.On().KeyPress = [this](int& key) {
+    probe.log.push_back("Form_KeyPress " + std::to_string(key));
+    if (key == '#') key = 0;
+  };
+  probe.On().KeyUp = [this](int& code, int) { probe.log.push_back("Form_KeyUp " + std::to_string(code)); };
+  probe.TxtValue.On().KeyDown = [this](int, int& code, int) { probe.log.push_back("TxtValue_KeyDown " + std::to_string(code)); };
+  probe.Show();
+  probe.log.clear();
+  probe.UserKeyStroke('B', 'b');
+  probe.UserKeyStroke('#', '#');
+  probe.UserKeyStroke(ui::key::F1, 0);
+  EXPECT_EQ(probe.log, (Log{"Form_KeyDown 66", "TxtValue_KeyDown 66", "Form_KeyPress 98", "TxtValue_KeyPress 98",
+                            "TxtValue_Change B1.5", "Form_KeyUp 66",
+                            "Form_KeyDown 35", "TxtValue_KeyDown 35", "Form_KeyPress 35", "Form_KeyUp 35",
+                            "Form_KeyDown 112", "TxtValue_KeyDown 112", "Form_KeyUp 112"}));
+}
+
 TEST_F(FormsTest, OneDefaultButtonPerForm) {
   probe.CmdCancel.SetDefault(true);
   EXPECT_FALSE(probe.CmdOK.Default());

@@ -514,20 +514,28 @@ void Runner::Execute(const Line& line, Context context) {
       form = &c.Parent();
       if (form->ActiveControl() != &c && c.Focusable() && !c.SetFocus()) return;
     }
-    int k = 0;
+    int ascii = 0, code = 0;
+    const std::string& k = args[1].Text;
     if (args[1].Quoted) {
-      auto cps = ui::text::CodePoints(args[1].Text);
+      auto cps = ui::text::CodePoints(k);
       if (cps.size() != 1) Fail("press takes one character");
-      k = cps[0];
-    } else if (const NamedValue* n = Lookup(kKeys, args[1].Text)) {
-      k = n->Value;
+      ascii = cps[0];
+      code = ui::KeyCodeOf(ascii);
+    } else if (const NamedValue* n = Lookup(kKeys, k)) {
+      ascii = code = n->Value;
+    } else if (EqualNoCase(k, "Delete")) {
+      code = ui::key::Delete;
+    } else if (k.size() >= 2 && (k[0] == 'F' || k[0] == 'f') && AsNumber(k.substr(1))) {
+      int n = ui::text::ToInt(k.substr(1));
+      if (n < 1 || n > 12) Fail("unknown key " + k);
+      code = ui::key::F1 + n - 1;
     } else {
-      k = ui::text::ToInt(args[1].Text);
+      Fail("unknown key " + k + " (Enter, Escape, Tab, Space, Backspace, Delete, F1 .. F12 or \"c\")");
     }
-    if (k == ui::key::Tab) {
+    if (code == ui::key::Tab) {
       form->UserTab();
     } else {
-      form->UserKey(k);
+      form->UserKeyStroke(code, ascii);
     }
     return;
   }
