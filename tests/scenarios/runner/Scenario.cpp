@@ -267,8 +267,9 @@ void Runner::CheckNoSwallowedFailure() {
   }
 }
 
-void Runner::StartProgram() {
-  StopProgram();
+void Runner::StartProgram(bool sameFolder) {
+  if (sameFolder && !started_) Fail("restart needs a program that was started");
+  StopProgram(sameFolder);
   std::random_device rd;
   for (int attempt = 0; attempt < 100 && folder_.empty(); ++attempt) {
     fs::path p = fs::temp_directory_path() / ("plz-scenario-" + std::to_string(rd()));
@@ -284,13 +285,13 @@ void Runner::StartProgram() {
   program_->StartUp();
 }
 
-void Runner::StopProgram() {
+void Runner::StopProgram(bool keepFolder) {
   if (started_) {
     started_ = false;
     program_->Backend().SetDriver(nullptr);
     program_->Stop();
   }
-  if (!folder_.empty()) {
+  if (!folder_.empty() && !keepFolder) {
     std::error_code ec;
     fs::remove_all(folder_, ec);
     folder_.clear();
@@ -464,9 +465,9 @@ void Runner::Execute(const Line& line, Context context) {
     it->second(*this, args);
     return;
   }
-  if (verb == "start") {
-    if (context != Context::Top) Fail("start cannot run while the program waits");
-    StartProgram();
+  if (verb == "start" || verb == "restart") {
+    if (context != Context::Top) Fail(verb + " cannot run while the program waits");
+    StartProgram(verb == "restart");
     return;
   }
   if (verb == "answer") {

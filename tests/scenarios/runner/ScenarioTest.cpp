@@ -105,6 +105,16 @@ TEST(Scenario, AClickEndsTheStartUpWait) {
   EXPECT_TRUE(r.Passed) << r.Message;
 }
 
+TEST(Scenario, RestartKeepsTheStartFolder) {
+  Result r = RunText(
+      "start\nadvance 3s\ntype Frm_SampleInput.TxtFlow \"1\"\nclick Frm_SampleInput.CmdCalc\n"
+      "click Frm_SampleInput.CmdSave\nanswer input \"kept\"\n"
+      "restart\nadvance 3s\nexpect Frm_SampleInput.TxtFlow.Text = \"\"\nexpect file \"kept.txt\" exists\n"
+      "start\nadvance 3s\nexpect file \"kept.txt\" missing\n");
+  EXPECT_TRUE(r.Passed) << r.Message;
+  EXPECT_EQ(RunText("restart\n").Message, "t.scn:1: restart\n  restart needs a program that was started");
+}
+
 TEST(Scenario, AnArrayNeedsAnIndex) {
   Result r = RunText("start\nadvance 3s\nclick Frm_SampleInput.CmdOptions\nclick Frm_SampleOptions.Option1\n");
   EXPECT_EQ(r.Message,
