@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ProbeForm.h"
+#include "support/HeadlessUi.h"
 
 namespace plz::test {
 namespace {
@@ -13,12 +14,11 @@ using Log = std::vector<std::string>;
 
 class FormsTest : public ::testing::Test {
  protected:
-  FormsTest() { backend.OnFailure([this](const std::string& t) { failures.push_back(t); }); }
+  FormsTest() { ReportScriptFailures(backend); }
 
   ui::HeadlessBackend backend;
   ui::Ui ui{backend};
   Frm_Probe& probe = ui.AddForm<Frm_Probe>();
-  Log failures;
 };
 
 TEST_F(FormsTest, TouchingAControlLoadsTheFormOnce) {
