@@ -31,6 +31,17 @@ TEST_F(FormsTest, TouchingAControlLoadsTheFormOnce) {
   EXPECT_EQ(probe.log, (Log{"Load caption=design", "LblInfo_Change"}));
 }
 
+TEST_F(FormsTest, FirstShowRunsLoadResizeActivateThenFocusesTheFirstControl) {
+  probe.On().Resize = [this] { probe.log.push_back("Resize"); };
+  probe.Show();
+  EXPECT_EQ(probe.log, (Log{"Load caption=design", "Resize", "Activate", "TxtValue_GotFocus"}));
+  probe.log.clear();
+  probe.Move(0, 0, 9000, 6000);
+  probe.Show();  // already shown and active: nothing
+  EXPECT_EQ(probe.log, (Log{"Resize"}));
+  EXPECT_EQ(probe.ScaleWidth(), 9000 - 120);
+}
+
 TEST_F(FormsTest, UnloadPutsControlsBackToDesignAndKeepsFields) {
   probe.Show();
   probe.TxtValue.SetText("7");
