@@ -112,7 +112,7 @@ constexpr Levels kCounterLevelsN1 = Lim(65, 80, 0, 30, 0, 0, 250);
 constexpr Levels kType2CounterLevels = Lim(65, 0, 50, 30, 0, 150, 250);
 constexpr Levels kOrvN7RFRSys7Levels = Lim(80, 150, 0, 50, 0, 0, 300);
 
-// Displacement 2.5 / 2 bed volumes (3.5 / 2 for the Tarvon classes but TNG1CFR).
+// Every class displaces 2 bed volumes when the rinse goes to waste.
 constexpr Regen Reg(double displace, double rinse, double rinse6, Velocity v, double recycle, double maxOrg,
                     double brine, std::int16_t effic, Levels levels, double rinseSys7 = 0,
                     const Levels* sys7 = nullptr) {

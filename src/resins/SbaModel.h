@@ -12,14 +12,14 @@ namespace sba {
 
 enum class Regeneration { CoFlow, CounterFlow };
 
-// Which delivered-form flags choose the price record.
+// Which delivered-form flags choose between the chloride-form and the hydroxide-form price record.
 enum class PriceRule {
-  OneRecord,           // chloride
-  AnionFormOrPolishIn6,  // process 6: PolishOhForm, else AnionOhForm
-  EitherForm,          // AnionOhForm or PolishOhForm
-  AnionForm,           // AnionOhForm only
-  Condensate,          // process 6: PolishOhForm between condChloride and condHydroxide, else AnionOhForm
-  NitrateProcess,      // the chloride record in process 8, else the hydroxide record
+  OneRecord,             // the chloride record in every case
+  AnionFormOrPolishIn6,  // process 6: PlantConfig.PolishOhForm, else PlantConfig.AnionOhForm
+  EitherForm,            // PlantConfig.AnionOhForm or PlantConfig.PolishOhForm
+  AnionForm,             // PlantConfig.AnionOhForm only
+  Condensate,            // process 6: PolishOhForm between the condensate records, else AnionOhForm
+  NitrateProcess,        // the chloride record in process 8, else the hydroxide record
 };
 
 inline constexpr std::int16_t kNoRecord = -1;  // a form-offer record the class leaves alone
