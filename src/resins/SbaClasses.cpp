@@ -124,7 +124,9 @@ constexpr Regen Reg(double displace, double rinse, double rinse6, Velocity v, do
 constexpr Bound Cubic(const Poly& p, double d15 = 1, double d35 = 1, double dOther = 1) {
   return {{&p, &p, &p}, {d15, d35, dOther}};
 }
-constexpr Bound Table(double v15, double v35, double vOther) { return {{nullptr, nullptr, nullptr}, {v15, v35, vOther}}; }
+constexpr Bound Table(double v15, double v35, double vOther) {
+  return {{nullptr, nullptr, nullptr}, {v15, v35, vOther}};
+}
 constexpr Bound Constant(double v) { return Table(v, v, v); }
 
 constexpr Effic kEfficM1L1{true, Cubic(EfficM1), Cubic(EfficL1)};
