@@ -74,16 +74,36 @@ constexpr Capacity CausticCap(const Poly& f15, ProcessRule rule, Beyond beyond, 
 
 // ---- correction factors
 
+// Silica end-point margin: logarithmic or linear, cap, then the nitrate-removal constants.
+constexpr Margin kK6Set1{true, 1, 0.0651, 1, 0, 0};
+constexpr Margin kK6Set1Nitrate{true, 1, 0.0651, 1, 0.9363, 0.8763};
+constexpr Margin kK6Set2{true, 1, 0.0651, 0, 0, 0};
+constexpr Margin kK6Set3{true, 1.1168, 0.0415, 0, 0, 0};
+constexpr Margin kK6Set3Nitrate{true, 1.1168, 0.0415, 0, 0.9363, 0.8763};
+constexpr Margin kK6Set3NitrateN560{true, 1.1168, 0.0415, 0, 0.8763, 0.8763};
+constexpr Margin kK6Set4{true, 1.1146, 0.0499, 0, 0, 0};
+constexpr Margin kK6Set5{false, 0.9833, 0.1667, 1.15, 0, 0};
+
+// Regenerant temperature.
+constexpr Regenerant kK7One{RegenerantRule::One, 0, 0};
+constexpr Regenerant kK7Set1{RegenerantRule::NitrateLevel, 0, 0};
+constexpr Regenerant kK7Set2{RegenerantRule::NitrateLinear, 0.9786, 0.0014};
+constexpr Regenerant kK7Set3{RegenerantRule::LogTemperature, 0.8662, 0.0447};
+constexpr Regenerant kK7Set4{RegenerantRule::Quadratic, 0, 0};
+constexpr Regenerant kK7Set5{RegenerantRule::LevelAndTemperature, 0, 0};
+constexpr Regenerant kK7Set6{RegenerantRule::LogTemperature, 0.5351, 0.1495};
+
 constexpr Factors F(const Poly* k1, bool p8, const Poly* k2, const Poly* k3, const Poly* k4, double k4Limit,
-                    ChlorideRule rule = ChlorideRule::Poly) {
-  return {k1, p8, k2, rule, k3, k4, k4Limit};
+                    const Poly* k5, Margin k6, Regenerant k7, ChlorideRule rule = ChlorideRule::Poly) {
+  return {k1, p8, k2, rule, k3, k4, k4Limit, k5, k6, k7};
 }
-constexpr Factors kCoFactors = F(&KSba1Set1, false, &KSba2Set1, &KSba3Set1, nullptr, 0);
-constexpr Factors kCounterFactors = F(&KSba1Set2, false, &KSba2Set2, &KSba3Set2, &KSba4Set1, 80);
-constexpr Factors kCounterFactorsP8 = F(&KSba1Set2, true, &KSba2Set2, &KSba3Set2, &KSba4Set1, 80);
-constexpr Factors kType2CounterFactors =
-    F(nullptr, false, &KSba2Set4, nullptr, &KSba4Set2, 20, ChlorideRule::PolyTimesLevel);
-constexpr Factors kNMCounterFactors = F(&KSba1Set4, false, &KSba2Set6, &KSba3Set3, &KSba4Set3, 80);
+constexpr Factors kCoFactors = F(&KSba1Set1, false, &KSba2Set1, &KSba3Set1, nullptr, 0, nullptr, kK6Set1, kK7One);
+constexpr Factors kCounterFactors =
+    F(&KSba1Set2, false, &KSba2Set2, &KSba3Set2, &KSba4Set1, 80, &KSba5Set1, kK6Set3, kK7One);
+constexpr Factors kType2CounterFactors = F(nullptr, false, &KSba2Set4, nullptr, &KSba4Set2, 20, &KSba5Set1, kK6Set3,
+                                           kK7Set4, ChlorideRule::PolyTimesLevel);
+constexpr Factors kNMCounterFactors =
+    F(&KSba1Set4, false, &KSba2Set6, &KSba3Set3, &KSba4Set3, 80, &KSba5Set2, kK6Set4, kK7Set6);
 
 // ---- silica leakage
 
@@ -112,7 +132,7 @@ constexpr Levels kCounterLevelsN1 = Lim(65, 80, 0, 30, 0, 0, 250);
 constexpr Levels kType2CounterLevels = Lim(65, 0, 50, 30, 0, 150, 250);
 constexpr Levels kOrvN7RFRSys7Levels = Lim(80, 150, 0, 50, 0, 0, 300);
 
-// Displacement 2.5 / 2 bed volumes (3.5 / 2 for the Tarvon classes but TNG1CFR).
+// Every class displaces 2 bed volumes when the rinse goes to waste.
 constexpr Regen Reg(double displace, double rinse, double rinse6, Velocity v, double recycle, double maxOrg,
                     double brine, std::int16_t effic, Levels levels, double rinseSys7 = 0,
                     const Levels* sys7 = nullptr) {
@@ -124,7 +144,9 @@ constexpr Regen Reg(double displace, double rinse, double rinse6, Velocity v, do
 constexpr Bound Cubic(const Poly& p, double d15 = 1, double d35 = 1, double dOther = 1) {
   return {{&p, &p, &p}, {d15, d35, dOther}};
 }
-constexpr Bound Table(double v15, double v35, double vOther) { return {{nullptr, nullptr, nullptr}, {v15, v35, vOther}}; }
+constexpr Bound Table(double v15, double v35, double vOther) {
+  return {{nullptr, nullptr, nullptr}, {v15, v35, vOther}};
+}
 constexpr Bound Constant(double v) { return Table(v, v, v); }
 
 constexpr Effic kEfficM1L1{true, Cubic(EfficM1), Cubic(EfficL1)};
@@ -182,7 +204,7 @@ const ClassData kOrvN1CFR{
     .regeneration = kCo,
     .hydraulics = Hyd(kDpOrv, {135, 100, 100}, kSwell8, 1200, 6, kB, 1.25, true),
     .capacity = CoSets(CapALow, CapAHigh, In6And12(400), 1),
-    .factors = F(&KSba1Set1, true, &KSba2Set1, &KSba3Set1, nullptr, 0),
+    .factors = F(&KSba1Set1, true, &KSba2Set1, &KSba3Set1, nullptr, 0, nullptr, kK6Set1Nitrate, kK7Set1),
     .leak = kLeakCoA,
     .regen = Reg(2.5, 4, 10, FitB(1, 21, 5), 30, 3, 5, 65, Lim(65, 150, 0, 50, 350, 0, 300)),
     .effic = kEfficM1L1,
@@ -197,7 +219,7 @@ const ClassData kOrvN2CFR{
     .hydraulics = Hyd(kDpOrv, k100, kSwell115, 1200, 6, Compaction::One, 1),
     .capacity = {CapForm::CoFlowSets, In12(500), true, 20, &CapCLow, &CapCHigh, 250, true, nullptr, 0, Beyond::Hold,
                  TempFactor::None, 1},
-    .factors = F(nullptr, false, &KSba2Set3, nullptr, nullptr, 0),
+    .factors = F(nullptr, false, &KSba2Set3, nullptr, nullptr, 0, nullptr, kK6Set5, kK7Set3),
     .leak = kLeakType2Co,
     .regen = Reg(2.5, 4, 0, Const4, 30, 2, 4, 65, Lim(100, 0, 0, 50, 0, 150, 300)),
     .effic = Counter(Constant(6.9), Constant(1.8)),
@@ -239,7 +261,7 @@ const ClassData kOrvNMCFR{
     .regeneration = kCo,
     .hydraulics = Hyd(kDpOrv, {135, 100, 100}, kSwell115, 1000, 6, kB, 1.25, true),
     .capacity = LevelCap(CapD, In6And12(350), 250, Beyond::Xc, TempFactor::None, 80),
-    .factors = F(&KSba1Set3, false, &KSba2Set5, &KSba3Set1, &KSba4Set4, 0),
+    .factors = F(&KSba1Set3, false, &KSba2Set5, &KSba3Set1, &KSba4Set4, 0, nullptr, kK6Set1, kK7Set5),
     .leak = kLeakCoA,
     .regen = Reg(2.5, 4, 10, FitB(1, 21, 5), 30, 5, 8, 75, Lim(65, 0, 0, 50, 0, 0, 500)),
     .effic = {true, Cubic(EfficM2, 1, 1.035, 1.065), Cubic(EfficL2, 1, 1.035, 1.0365)},
@@ -282,7 +304,7 @@ const ClassData kTNG2CFR{
     .hydraulics = Hyd(kDpTarvon, k100, kSwell12, 1200, 6, Compaction::None, 0),
     .capacity = {CapForm::CoFlowSets, kNoRule, false, 80, &CapBLow, &CapBHigh, 300, false, nullptr, 0, Beyond::Hold,
                  TempFactor::Ft, 1},
-    .factors = F(&KSba1Set1, true, &KSba2Set8, &KSba3Set1, nullptr, 0),
+    .factors = F(&KSba1Set1, true, &KSba2Set8, &KSba3Set1, nullptr, 0, nullptr, kK6Set1Nitrate, kK7Set1),
     .leak = kLeakCoB,
     .regen = Reg(3.5, 8, 0, Const4, 30, 2, 4, 75, Lim(0, 150, 0, 50, 350, 0, 300)),
     .effic = {true, Cubic(EfficM3, 1, 1.03, 1.065), Cubic(EfficL3, 1, 1.03, 1.065)},
@@ -296,7 +318,8 @@ const ClassData kTNM3CFR{
     .regeneration = kCo,
     .hydraulics = Hyd(kDpNM3, {120, 120, 120}, {1.1, 1.1}, 1000, 6, kA, 1.1, false, 60),
     .capacity = LevelCap(CapY, kNoRule, 160, Beyond::Xe),
-    .factors = F(&KSba1Set7, false, nullptr, &KSba3Set5, &KSba4Set7, 20, ChlorideRule::Piecewise),
+    .factors = F(&KSba1Set7, false, nullptr, &KSba3Set5, &KSba4Set7, 20, &KSba5Set3, kK6Set2, kK7Set4,
+                 ChlorideRule::Piecewise),
     .leak = kLeakType2Co,
     .regen = Reg(3.5, 5, 0, Const4, 40, 7, 9, 65, Lim(0, 0, 0, 50, 0, 0, 160)),
     .effic = Counter(Constant(6.8), Constant(1.8)),
@@ -317,7 +340,7 @@ const ClassData kOrvN1RFR{
     .regeneration = kCounter,
     .hydraulics = Hyd(kDpOrv, k100, kSwell8, 1200, 6, kA, 1.1),
     .capacity = CausticCap(CapF15a, In12(400), Beyond::Hold),
-    .factors = kCounterFactorsP8,
+    .factors = F(&KSba1Set2, true, &KSba2Set2, &KSba3Set2, &KSba4Set1, 80, &KSba5Set1, kK6Set3Nitrate, kK7Set2),
     .leak = kLeakCounter,
     .regen = Reg(2.5, 3, 0, kCounterFitB, 30, 3, 5, 65, kCounterLevelsN1),
     .effic = kEfficN1,
@@ -416,7 +439,8 @@ const ClassData kPelN560RFR{
     .regeneration = kCounter,
     .hydraulics = Hyd(kDpOrv, k100, kSwell8, 1200, 6, kA, 1.15),
     .capacity = CausticCap(CapF15b, kNoRule, Beyond::Hold),
-    .factors = kCounterFactorsP8,
+    .factors = F(&KSba1Set2, true, &KSba2Set2, &KSba3Set2, &KSba4Set1, 80, &KSba5Set1, kK6Set3NitrateN560,
+                 kK7Set2),
     .leak = kLeakCounter,
     .regen = Reg(2.5, 3, 0, kCounterFitB, 30, 3, 5, 75, kCounterLevelsN1),
     .effic = kEfficN7,
@@ -458,7 +482,7 @@ const ClassData kTNG1RFR{
     .regeneration = kCounter,
     .hydraulics = Hyd(kDpTarvon, {150, 100, 100}, kSwell115, 1300, 8, kA, 1.1, false, 100, kDpTarvonIn6),
     .capacity = LevelCap(CapJ, In6(400), 200, Beyond::Hold),
-    .factors = F(&KSba1Set5, false, &KSba2Set7, &KSba3Set4, &KSba4Set5, 80),
+    .factors = F(&KSba1Set5, false, &KSba2Set7, &KSba3Set4, &KSba4Set5, 80, &KSba5Set2, kK6Set3, kK7One),
     .leak = kLeakCounter,
     .regen = Reg(3.5, 5, 0, kCounterFitA, 40, 1, 2, 75, Lim(0, 0, 0, 30, 0, 0, 200)),
     .effic = Counter(Constant(10.5), Constant(1.9)),
@@ -472,7 +496,7 @@ const ClassData kTNG2RFR{
     .regeneration = kCounter,
     .hydraulics = Hyd(kDpTarvon, k100, kSwell8, 1200, 7, kA, 1.1),
     .capacity = LevelCap(CapK, kNoRule, 200, Beyond::Hold, TempFactor::Fk),
-    .factors = F(&KSba1Set6, true, &KSba2Set9, &KSba3Set4, &KSba4Set6, 80),
+    .factors = F(&KSba1Set6, true, &KSba2Set9, &KSba3Set4, &KSba4Set6, 80, &KSba5Set2, kK6Set3Nitrate, kK7Set2),
     .leak = kLeakCounter,
     .regen = Reg(3.5, 5, 0, kCounterFitA, 40, 2, 4, 75, Lim(0, 80, 0, 30, 145, 0, 200)),
     .effic = Counter(Table(8.3, 8.0, 7.85), Table(1.45, 1.35, 1.25)),

@@ -256,6 +256,17 @@ constexpr double kK4Set5[] = {1.0153999622, -0.0163119479, 0.0009321393, -0.0000
 constexpr double kK4Set6[] = {1.0055624794, -0.0057137445, 0.0001562423, -5.015e-6, 3.78e-8};
 constexpr double kK4Set7[] = {1.0043678167, -0.0043841003, 0.0000186782, -2.3946e-6};
 
+constexpr double kK5Set1[] = {0.715454545454545, 0.000318409090909091, -1.2405303030303e-7, 1.79924242424242e-11};
+constexpr double kK5Set2[] = {0.597778, 0.00042075, -1.46278e-7, 1.835e-11};
+constexpr double kK5Set3[] = {0.599, 0.0004458, -1.7037e-7, 2.3838e-11};
+
+constexpr double kK7Set4[] = {0.82, 0.013, -0.0002};
+constexpr double kK7Set5P0[] = {0.9919, 0.00266428571428571, -0.0000482857142857142};
+constexpr double kK7Set5P1[] = {-0.00073212875, 0.0000168921964285714, 1.04310357142857e-6};
+constexpr double kK7Set5P2[] = {6.78585e-6, -3.34480333333333e-7, -5.21513333333333e-9};
+
+constexpr double kK8[] = {0.99, 0.00113333, -0.000024, -2.13333e-7};
+
 // ------------------------------------------------------------ caustic-to-silica ratio (c0 upwards)
 
 constexpr double kCausticC1[] = {26.666667, -1.54444, 0.0444444, -0.0004444444};
@@ -345,6 +356,14 @@ const Poly KSba4Set4{kK4Set4};
 const Poly KSba4Set5{kK4Set5};
 const Poly KSba4Set6{kK4Set6};
 const Poly KSba4Set7{kK4Set7};
+const Poly KSba5Set1{kK5Set1};
+const Poly KSba5Set2{kK5Set2};
+const Poly KSba5Set3{kK5Set3};
+const Poly KSba7Set4{kK7Set4};
+const Poly KSba7Set5P0{kK7Set5P0};
+const Poly KSba7Set5P1{kK7Set5P1};
+const Poly KSba7Set5P2{kK7Set5P2};
+const Poly KSba8{kK8};
 
 const Poly CausticC1{kCausticC1};
 const Poly CausticC2{kCausticC2};

@@ -51,6 +51,13 @@ extern const Poly KSba2Set1, KSba2Set2, KSba2Set3, KSba2Set4, KSba2Set5, KSba2Se
 extern const Poly KSba3Set1, KSba3Set2, KSba3Set3, KSba3Set4, KSba3Set5;
 extern const Poly KSba4Set1, KSba4Set2, KSba4Set3, KSba4Set4, KSba4Set5, KSba4Set6, KSba4Set7;
 
+// Capacity correction factors 5 to 8: cubics in the bed depth in mm; quadratics in the regenerant
+// temperature (the three coefficient polynomials of the two-variable fit in the temperature and the
+// level); the specific-flow cubic in bed volumes per hour.
+extern const Poly KSba5Set1, KSba5Set2, KSba5Set3;
+extern const Poly KSba7Set4, KSba7Set5P0, KSba7Set5P1, KSba7Set5P2;
+extern const Poly KSba8;
+
 // Lowest caustic-to-silica ratio: cubics in the caustic temperature.
 extern const Poly CausticC1, CausticC2, CausticC3, CausticC4;
 

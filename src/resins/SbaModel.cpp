@@ -236,6 +236,58 @@ double SbaModel::f_kSBA4(double& pSi) const {
   return (*f.k4)(LimitShare(pSi, f.k4Limit));
 }
 
+// ---------------------------------------------------------------- correction factors 5 to 8
+
+double SbaModel::f_kSBA5(double HSBAest) const {
+  const auto* k5 = data_.factors.k5;
+  if (k5 == nullptr) return 1;
+  const double d = HSBAest * Units().ResinVolume / Units().LengthMm;
+  const double k = (*k5)(d);
+  if (k > 1) return 1;
+  if (k < 0.75) return 0.75;
+  return k;
+}
+
+double SbaModel::f_kSBA6(double EndLeakSBA, double LeakSBA) const {
+  const auto& m = data_.factors.k6;
+  if ((m.coFlow8 != 0 || m.other8 != 0) && State().RunState.ProcessCode == 8) {
+    return State().PlantConfig.AnionRegenSys == 5 ? m.coFlow8 : m.other8;
+  }
+  const double x = EndLeakSBA - LeakSBA;
+  const double k = m.a + m.b * (m.logarithm ? CheckedLog(x) : x);
+  return m.cap > 0 && k > m.cap ? m.cap : k;
+}
+
+double SbaModel::f_kSBA7(double TempOH, double RegLevSBA) const {
+  const auto& r = data_.factors.k7;
+  const bool nitrate = State().RunState.ProcessCode == 8;
+  const double t = TempOH;
+  switch (r.rule) {
+    case sba::RegenerantRule::One: return 1;
+    case sba::RegenerantRule::NitrateLevel: {
+      if (!nitrate) return 1;
+      const double l = CheckedDiv(RegLevSBA, Units().RegenLevel);
+      const double k = (0.32823 - 0.0026 * t) * CheckedLog(l) + 0.01614 * t - 0.8879;
+      return k > 1.05 ? 1.05 : k;
+    }
+    case sba::RegenerantRule::NitrateLinear: return nitrate ? r.a + r.b * t : 1;
+    case sba::RegenerantRule::LogTemperature: return r.a + r.b * CheckedLog(t);
+    case sba::RegenerantRule::Quadratic: return sfits::KSba7Set4(t);
+    case sba::RegenerantRule::LevelAndTemperature: {
+      const double b = LevelAtMost(RegLevSBA, 120) ? CheckedDiv(RegLevSBA, Units().RegenLevel) : 120;
+      return sfits::KSba7Set5P0(t) + sfits::KSba7Set5P1(t) * b + sfits::KSba7Set5P2(t) * CheckedPow(b, 2);
+    }
+  }
+  Missing("f_kSBA7");
+}
+
+double SbaModel::f_kSBA8(double BvhSBA) const {
+  double k = sfits::KSba8(CheckedDiv(BvhSBA, Units().SpecificFlow));
+  if (k < 0.1) k = 0.1;
+  if (k > 1) k = 1;
+  return k;
+}
+
 // ---------------------------------------------------------------- silica leakage
 
 double SbaModel::f_LeakSBA(double RegLevSBA, double& pSi, double HSBAest) const {

@@ -12,14 +12,14 @@ namespace sba {
 
 enum class Regeneration { CoFlow, CounterFlow };
 
-// Which delivered-form flags choose the price record.
+// Which delivered-form flags choose between the chloride-form and the hydroxide-form price record.
 enum class PriceRule {
-  OneRecord,           // chloride
-  AnionFormOrPolishIn6,  // process 6: PolishOhForm, else AnionOhForm
-  EitherForm,          // AnionOhForm or PolishOhForm
-  AnionForm,           // AnionOhForm only
-  Condensate,          // process 6: PolishOhForm between condChloride and condHydroxide, else AnionOhForm
-  NitrateProcess,      // the chloride record in process 8, else the hydroxide record
+  OneRecord,             // the chloride record in every case
+  AnionFormOrPolishIn6,  // process 6: PlantConfig.PolishOhForm, else PlantConfig.AnionOhForm
+  EitherForm,            // PlantConfig.AnionOhForm or PlantConfig.PolishOhForm
+  AnionForm,             // PlantConfig.AnionOhForm only
+  Condensate,            // process 6: PolishOhForm between the condensate records, else AnionOhForm
+  NitrateProcess,        // the chloride record in process 8, else the hydroxide record
 };
 
 inline constexpr std::int16_t kNoRecord = -1;  // a form-offer record the class leaves alone
@@ -88,9 +88,31 @@ struct Capacity {
   double k;
 };
 
-// ---- correction factors 1 to 4 (nullptr: the factor is 1)
+// ---- correction factors (nullptr: the factor is 1)
 
 enum class ChlorideRule { Poly, PolyTimesLevel, Piecewise };
+
+// Silica end-point margin x: a + b ln x, or a + b x, at most cap (0: no cap). In nitrate removal a
+// class with a process-8 step returns coFlow8 under co-flow regeneration (system 5), else other8.
+struct Margin {
+  bool logarithm;
+  double a, b, cap;
+  double coFlow8, other8;  // 0, 0: no process-8 step
+};
+
+enum class RegenerantRule {
+  One,             // 1 in every process
+  NitrateLevel,    // process 8: in the temperature and the log of the level, at most 1.05; else 1
+  NitrateLinear,   // process 8: a + b T; else 1
+  LogTemperature,  // a + b ln T
+  Quadratic,       // the quadratic in T
+  LevelAndTemperature,  // the two-variable fit, the level held at 120 g/l
+};
+
+struct Regenerant {
+  RegenerantRule rule;
+  double a, b;
+};
 
 struct Factors {
   const fits::Poly* k1;
@@ -100,6 +122,9 @@ struct Factors {
   const fits::Poly* k3;
   const fits::Poly* k4;
   double k4Limit;  // 0 for none
+  const fits::Poly* k5;  // in the bed depth in mm, kept within 0.75 and 1
+  Margin k6;
+  Regenerant k7;
 };
 
 // ---- silica leakage
@@ -228,6 +253,10 @@ class SbaModel : public SbaResinModel {
   double f_kSBA2(double pCl, double RegLevSBA) const override;
   double f_kSBA3(double pNO3) const override;
   double f_kSBA4(double& pSi) const override;
+  double f_kSBA5(double HSBAest) const override;
+  double f_kSBA6(double EndLeakSBA, double LeakSBA) const override;
+  double f_kSBA7(double TempOH, double RegLevSBA) const override;
+  double f_kSBA8(double BvhSBA) const override;
 
   double f_LeakSBA(double RegLevSBA, double& pSi, double HSBAest) const override;
 

@@ -36,6 +36,14 @@ class SbaResinModel : public AnionResinModel {
   virtual double f_kSBA3(double pNO3) const = 0;
   virtual double f_kSBA4(double& pSi) const = 0;
 
+  // Capacity correction factors 5 to 8: the bed depth estimate in the length unit, the end-point
+  // and average silica in mg/l, the regenerant temperature in deg C with the regeneration level,
+  // and the specific flow.
+  virtual double f_kSBA5(double HSBAest) const = 0;
+  virtual double f_kSBA6(double EndLeakSBA, double LeakSBA) const = 0;
+  virtual double f_kSBA7(double TempOH, double RegLevSBA) const = 0;
+  virtual double f_kSBA8(double BvhSBA) const = 0;
+
   // Silica leakage, mg/l as SiO2 in both unit systems.
   virtual double f_LeakSBA(double RegLevSBA, double& pSi, double HSBAest) const = 0;
 

@@ -66,11 +66,22 @@ TEST_F(SbaCapacity, ALevelEqualToTheBreakpointAsASingleTakesTheLowerBranch) {
   const double level = std::nextafter(bound, 1e9);
   ASSERT_EQ(static_cast<float>(level), static_cast<float>(bound));
   double pSi = 20;
-  EXPECT_EQ(Make("OrvN1CFR")->f_BaseCapSBA(level, pSi), CapALow(level / U(), 20) * (0.99 + 0.000309524 * 15 + 0.0000238095 * 225) * Cap());
+  const double ft15 = 0.99 + 0.000309524 * 15 + 0.0000238095 * 225;
+  EXPECT_EQ(Make("OrvN1CFR")->f_BaseCapSBA(level, pSi), CapALow(level / U(), 20) * ft15 * Cap());
   const double bp = 250 * U();
   const double at = std::nextafter(bp, 1e9);
   ASSERT_EQ(static_cast<float>(at), static_cast<float>(bp));
   EXPECT_EQ(Make("OrvN7RFR")->f_BaseCapSBA(at), CapF15a(at / U()) * Cap());
+}
+
+TEST_F(SbaCapacity, OrvaneN2CoFlowHoldsItsHighLevelAsASingle) {
+  const double level = 200.3;
+  ASSERT_NE(static_cast<double>(static_cast<float>(level)), level);
+  double pSi = 15;
+  EXPECT_EQ(Make("OrvN2CFR")->f_BaseCapSBA(level, pSi), CapCHigh(static_cast<float>(level), 15));
+  EXPECT_EQ(Make("OrvN2CFR")->f_BaseCapSBA(260, pSi), CapCHigh(250, 15));
+  // Below the split the level stays a 64-bit value.
+  EXPECT_EQ(Make("OrvN2CFR")->f_BaseCapSBA(100.3, pSi), CapCLow(100.3, 15));
 }
 
 TEST_F(SbaCapacity, SilicaShareIsLimitedAndWrittenBack) {
