@@ -9,6 +9,7 @@
 #include "core/DesignState.h"
 #include "core/InputSections.h"
 #include "core/WorkingStores.h"
+#include "design/ResinSlots.h"
 
 namespace plz::shell {
 
@@ -32,6 +33,7 @@ class Application {
   const core::DesignState& State() const { return state_; }
   core::WorkingStores& Stores() { return stores_; }
   core::InputSections& Inputs() { return inputs_; }
+  design::ResinSlots& ResinSlots() { return resinSlots_; }
 
   // The windows and services of the user interface.
   ui::Ui& Ui() { return *ui_; }
@@ -43,6 +45,7 @@ class Application {
   core::DesignState state_;
   core::WorkingStores stores_;
   core::InputSections inputs_;
+  design::ResinSlots resinSlots_;
   std::unique_ptr<ui::Backend> backend_;
   ui::HeadlessBackend* headless_ = nullptr;
   std::unique_ptr<ui::Ui> ui_;
