@@ -205,7 +205,15 @@ void CreateResinObjects(const ProcessChoiceInput& input, ChoiceTargets targets) 
 
   if (process == 14) return;
 
+  // The delivered forms of the polishing resins, read before the models whose price records
+  // follow them are created.
   const auto& polish = input.Polish;
+  if ((config.CationRegenSys == 6 || (config.PolishLayout > 0 && config.PolishLayout != 3)) &&
+      state.RunState.DesignType != 2) {
+    config.PolishHForm = ToFlag(IsSet(config.ReadyToUse) || polish.Option1_0);
+    config.PolishOhForm = ToFlag(IsSet(config.ReadyToUse) || polish.Option2_0);
+  }
+
   if (process == 6) {
     const CondensateClasses classes = CondensateClassesFor(polish.LstSAC.Text(), polish.LstSBA.Text());
     if (config.PolishLayout == 7 || config.PolishLayout == 8) Fill(slots.Sac, classes.Sac, targets);
@@ -235,12 +243,6 @@ void CreateResinObjects(const ProcessChoiceInput& input, ChoiceTargets targets) 
   }
 
   CreatePolishingModel(polish, targets);
-
-  if ((config.CationRegenSys == 6 || (config.PolishLayout > 0 && config.PolishLayout != 3)) &&
-      state.RunState.DesignType != 2) {
-    config.PolishHForm = ToFlag(IsSet(config.ReadyToUse) || polish.Option1_0);
-    config.PolishOhForm = ToFlag(IsSet(config.ReadyToUse) || polish.Option2_0);
-  }
 }
 
 void ReadProcessChoices(std::int16_t mode, const ProcessChoiceInput& input, ChoiceTargets targets) {

@@ -85,7 +85,7 @@ struct ResinSlots {
 
   // What the models read beyond the design state, the stores and the SAC slot: the capacity
   // records of the designs and the feed-water window. The owner sets them once; every model
-  // created into these slots gets them.
+  // created into these slots gets them (their state, stores and SAC-slot fields are not used).
   resins::ResinEnv Hooks;
 
   void ReleaseAll() {

@@ -489,6 +489,28 @@ TEST_F(ResinObjectsTest, TheDeliveredFormsOfThePolishingResins) {
   }
 }
 
+// The mixed bed takes its price records from the polishing forms chosen with it.
+TEST_F(ResinObjectsTest, TheMixedBedPricesFollowThePolishingFormsChosenWithIt) {
+  for (bool delivered : {true, false}) {
+    SCOPED_TRACE(delivered);
+    Config().PolishHForm = core::ToFlag(delivered);
+    Config().PolishOhForm = core::ToFlag(delivered);
+    const ResinSlot reference = CreateResinModel("MBGelOrv08", SlotEnv(Targets()));
+    const auto& expected = reference.Get<resins::MixedBedResinModel>();
+
+    Config().PolishHForm = core::ToFlag(!delivered);  // the forms of the previous choice
+    Config().PolishOhForm = core::ToFlag(!delivered);
+    Layouts(2, 2, 1);
+    input.Polish.LstSAC = ListChoice::Chosen("Orvane K1");
+    input.Polish.Option1_0 = delivered;
+    input.Polish.Option2_0 = delivered;
+    Create();
+    const auto& mixedBed = slots.Polishing.Get<resins::MixedBedResinModel>();
+    EXPECT_EQ(mixedBed.PriceSACMB, expected.PriceSACMB);
+    EXPECT_EQ(mixedBed.PriceSBAMB, expected.PriceSBAMB);
+  }
+}
+
 // A SAC model that consults the SAC slot finds the model the slot holds now.
 TEST_F(ResinObjectsTest, ModelsFindTheSacSlot) {
   state.RunState.ProcessCode = 6;
