@@ -114,8 +114,9 @@ struct BalanceResult {
   std::string ValueText;   // its new converted value
   std::optional<std::string> EntryText;  // its new entry, when the row has an entry unit
 };
-// `chloride` and `sodium` are the rows' converted values, `unitDigit` the digit of the row that
-// changes (sodium or chloride, looked up by the caller after the row is known: pass both).
+// Totals, sodium and chloride in the working unit; the digits are the entry units of the sodium
+// and chloride rows. The chloride takes "##0.000" with meq/l selected, else "##0.00"; the sodium
+// and the entry are formatted by magnitude.
 BalanceResult AutoBalance(double totalCations, double totalAnions, double sodium, double chloride,
                           std::string_view sodiumDigit, std::string_view chlorideDigit, bool meqSelected,
                           bool metric, const core::NumberSeparators& seps);

@@ -93,7 +93,6 @@ void Frm_FeedWaTer::Design() {
   SetCaption("Feed water analysis");
   SetClientSize(11400, 7800);
   SetBorderStyle(3);
-  SetMDIChild(true);
 
   Label1.SetCaption("Feed water origin");
   Label1.Move(240, 160, 1800, 255);
@@ -353,7 +352,8 @@ void Frm_FeedWaTer::Wire() {
   };
 
   // A box refused on leaving takes the focus back once the focus has moved on: whichever
-  // control receives it passes it back.
+  // control receives it passes it back. Handlers set on focusable controls after this point
+  // must keep the wrapper (add to it, not replace it).
   std::set<const void*> wrapped;
   for (ui::Control* c : Controls()) {
     if (!c->Focusable() || !wrapped.insert(c->SharedHandlers().get()).second) continue;
@@ -538,7 +538,7 @@ void Frm_FeedWaTer::DeriveAlkalinities() {
 
 void Frm_FeedWaTer::TypeInBox(int row) {
   const std::string text = TxtWater(row).Text();
-  if (row == Box::Ph && BoxValue(Box::Ph) > 0) CmdEval.SetEnabled(true);
+  if (BoxValue(Box::Ph) > 0) CmdEval.SetEnabled(true);
   if (row > Row::LastEntry || InProgress()) return;
   core::StepGuard steps;
   steps.Run([&] { SetValueLabel(row, "0"); });
