@@ -362,7 +362,10 @@ void Frm_FeedWaTer::Wire() {
       if (refocusRow_ >= 0) {
         const int row = refocusRow_;
         refocusRow_ = -1;
+        // A second refused box on the way back does not start another round.
+        refocusing_ = true;
         core::SkipOnFailure([&] { TxtWater(row).SetFocus(); });
+        refocusing_ = false;
         return;
       }
       if (own) own(index);
@@ -474,7 +477,7 @@ void Frm_FeedWaTer::RefocusBox(int row) {
   ui::TextBox& box = TxtWater(row);
   if (!IsShown() || !box.Usable()) return;
   if (leaving_ == row) {
-    refocusRow_ = row;  // the focus is on its way to another control
+    if (!refocusing_) refocusRow_ = row;  // the focus is on its way to another control
   } else if (ActiveControl() == &box) {
     EnterBox(row);
   } else {

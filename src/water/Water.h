@@ -23,7 +23,8 @@ SummaryRatios WindowRatios(double sodium, double potassium, double calcium, doub
 // From the design state gathered for a calculation.
 SummaryRatios StateRatios(const core::FeedWater& water, const core::NumberSeparators& seps);
 
-// The water-analysis windows of the program and the procedures that join them.
+// The water-analysis windows of the program and the procedures that join them. Its windows
+// keep references to its state and hooks: the object lives as long as the program runs them.
 class Water {
  public:
   Water(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, core::InputSections& inputs,

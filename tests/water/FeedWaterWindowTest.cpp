@@ -129,6 +129,22 @@ TEST_F(FeedWaterWindow, InvalidNumberKeepsTheFocus) {
   EXPECT_EQ(backend.MessageBoxes().size(), 2u);
 }
 
+TEST_F(FeedWaterWindow, TwoRefusedBoxesDoNotChaseTheFocus) {
+  Open();
+  // A box holding bad text written while the typing handler was held off.
+  w.ClearingInProgress = core::FlagTrue;
+  w.TxtWater(Row::Nitrate).SetText("x");
+  w.ClearingInProgress = core::FlagFalse;
+  w.TxtWater(Row::Calcium).SetFocus();
+  backend.AnswerMessageBox(ui::mb::OK, "valid number");
+  w.TxtWater(Row::Calcium).UserEdited("y", 1);
+  backend.AnswerMessageBox(ui::mb::OK, "valid number");
+  backend.AnswerMessageBox(ui::mb::OK, "valid number");
+  w.TxtWater(Row::Nitrate).SetFocus();
+  EXPECT_EQ(w.ActiveControl(), &w.TxtWater(Row::Calcium));
+  EXPECT_EQ(backend.MessageBoxes().size(), 3u);
+}
+
 TEST_F(FeedWaterWindow, WrongDecimalSeparatorIsRefused) {
   Open();
   w.TxtWater(Row::Calcium).SetFocus();
