@@ -74,6 +74,21 @@ TEST_F(FeedWaterWindow, RowsKeepTheUnitTheyWereTypedIn) {
   EXPECT_TRUE(w.OptUnit(Unit::Grains).Value());
 }
 
+TEST_F(FeedWaterWindow, TypingDecimalsKeyByKey) {
+  Open();
+  Enter(Row::Magnesium, Unit::PpmIon, "24.3");
+  EXPECT_EQ(Value(Row::Magnesium), "2.00");
+  EXPECT_TRUE(backend.MessageBoxes().empty());
+}
+
+TEST_F(FeedWaterWindow, CommaDecimalSeparator) {
+  state.RunState.DecimalSeparator = ',';
+  Open();
+  Enter(Row::Sodium, Unit::Meq, "2,5");
+  EXPECT_EQ(Value(Row::Sodium), "2,50");
+  EXPECT_TRUE(backend.MessageBoxes().empty());
+}
+
 TEST_F(FeedWaterWindow, EmptyAndZeroEntries) {
   Open();
   Enter(Row::Sodium, Unit::Meq, "0");
