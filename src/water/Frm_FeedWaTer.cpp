@@ -1,7 +1,6 @@
 #include "water/Frm_FeedWaTer.h"
 
 #include <cmath>
-#include <set>
 
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
@@ -350,27 +349,6 @@ void Frm_FeedWaTer::Wire() {
   CmdContinue.On().Click = [this](int) {
     if (hooks_.Continue) hooks_.Continue();
   };
-
-  // A box refused on leaving takes the focus back once the focus has moved on: whichever
-  // control receives it passes it back. Handlers set on focusable controls after this point
-  // must keep the wrapper (add to it, not replace it).
-  std::set<const void*> wrapped;
-  for (ui::Control* c : Controls()) {
-    if (!c->Focusable() || !wrapped.insert(c->SharedHandlers().get()).second) continue;
-    auto& gotFocus = c->On().GotFocus;
-    gotFocus = [this, own = gotFocus](int index) {
-      if (refocusRow_ >= 0) {
-        const int row = refocusRow_;
-        refocusRow_ = -1;
-        // A second refused box on the way back does not start another round.
-        refocusing_ = true;
-        core::SkipOnFailure([&] { TxtWater(row).SetFocus(); });
-        refocusing_ = false;
-        return;
-      }
-      if (own) own(index);
-    };
-  }
 }
 
 // ---- Lifecycle ----
@@ -476,9 +454,7 @@ double Frm_FeedWaTer::BoxValue(int box) const { return core::ParseNumber(TxtWate
 void Frm_FeedWaTer::RefocusBox(int row) {
   ui::TextBox& box = TxtWater(row);
   if (!IsShown() || !box.Usable()) return;
-  if (leaving_ == row) {
-    if (!refocusing_) refocusRow_ = row;  // the focus is on its way to another control
-  } else if (ActiveControl() == &box) {
+  if (leaving_ != row && ActiveControl() == &box) {
     EnterBox(row);
   } else {
     box.SetFocus();

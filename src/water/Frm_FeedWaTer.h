@@ -154,8 +154,6 @@ class Frm_FeedWaTer : public ui::Form, public core::InputSection {
   Frm_DefWaTerList& list_;
   bool restoring_ = false;  // the snapshot is writing the boxes
   int leaving_ = -1;        // the ion box whose LostFocus runs
-  int refocusRow_ = -1;     // the box that takes the focus back as soon as it has moved on
-  bool refocusing_ = false;  // that box is taking the focus back
 };
 
 }  // namespace plz::water
