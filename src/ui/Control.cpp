@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "ui/Form.h"
 #include "ui/Text.h"
@@ -199,17 +200,45 @@ bool Control::SetFocus() {
     throw UiError(5, "Invalid procedure call or argument: " + form_->Name() + "." + FullName() +
                          " is hidden or disabled and cannot take the focus");
   }
-  Control* current = form_->focus_;
+  Form& f = *form_;
+  // As on the platform, a LostFocus handler that sends the focus somewhere (typically back to
+  // the control it refuses) takes effect once the focus has arrived where it was going.
+  if (f.focusLeaving_) {
+    if (!f.focusReturning_) f.focusAfterMove_ = this;
+    return true;
+  }
+  Control* current = f.focus_;
   if (current == this) return true;
   if (current && c_.CausesValidation) {
     bool cancel = false;
     current->Raise(current->on_->Validate, cancel);
     if (cancel) return false;
   }
-  if (current) current->Raise(current->on_->LostFocus);
-  form_->focus_ = this;
-  TheUi().TheBackend().FocusChanged(*form_, this);
+  if (current) {
+    f.focusLeaving_ = true;
+    try {
+      current->Raise(current->on_->LostFocus);
+    } catch (...) {
+      f.focusLeaving_ = false;
+      f.focusAfterMove_ = nullptr;
+      throw;
+    }
+    f.focusLeaving_ = false;
+  }
+  f.focus_ = this;
+  TheUi().TheBackend().FocusChanged(f, this);
   Raise(on_->GotFocus);
+  if (Control* back = std::exchange(f.focusAfterMove_, nullptr); back && back != this && back->Usable()) {
+    // One round only: a control refused on the way back does not send the focus off again.
+    f.focusReturning_ = true;
+    try {
+      back->SetFocus();
+    } catch (...) {
+      f.focusReturning_ = false;
+      throw;
+    }
+    f.focusReturning_ = false;
+  }
   return true;
 }
 

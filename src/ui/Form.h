@@ -220,6 +220,9 @@ class Form {
   bool modal_ = false;
   bool unloading_ = false;
   Control* focus_ = nullptr;
+  bool focusLeaving_ = false;           // a LostFocus handler runs
+  bool focusReturning_ = false;         // the focus goes back where a LostFocus asked for it
+  Control* focusAfterMove_ = nullptr;   // asked for by a LostFocus handler
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<Control*> order_;
   std::vector<std::shared_ptr<void>> arrays_;

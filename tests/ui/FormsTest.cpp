@@ -174,6 +174,33 @@ TEST_F(FormsTest, FocusRunsValidateAndLostFocusAndRefusesHiddenOrDisabledControl
   EXPECT_EQ(errorOf([&] { probe.TxtOther.SetFocus(); }), 5);
 }
 
+TEST_F(FormsTest, ALostFocusHandlerSendsTheFocusBackAfterItHasArrived) {
+  probe.Show();
+  // Each box refuses to be left while it holds "bad" and asks for the focus back.
+  auto refuseBad = [this](ui::TextBox& box) {
+    box.On().LostFocus = [this, &box](int) {
+      probe.log.push_back(box.Name() + "_LostFocus");
+      if (box.Text() == "bad") box.SetFocus();
+    };
+  };
+  refuseBad(probe.TxtValue);
+  refuseBad(probe.TxtOther);
+  probe.TxtValue.SetText("bad");
+  probe.log.clear();
+  EXPECT_TRUE(probe.TxtOther.SetFocus());
+  EXPECT_EQ(probe.ActiveControl(), &probe.TxtValue);
+  EXPECT_EQ(probe.log, (Log{"TxtValue_Validate", "TxtValue_LostFocus", "TxtOther_GotFocus",
+                            "TxtOther_LostFocus", "TxtValue_GotFocus"}));
+
+  // Two refusing boxes do not chase the focus: the way back is one round.
+  probe.TxtOther.SetText("bad");
+  probe.log.clear();
+  EXPECT_TRUE(probe.TxtOther.SetFocus());
+  EXPECT_EQ(probe.ActiveControl(), &probe.TxtValue);
+  EXPECT_EQ(probe.log, (Log{"TxtValue_Validate", "TxtValue_LostFocus", "TxtOther_GotFocus",
+                            "TxtOther_LostFocus", "TxtValue_GotFocus"}));
+}
+
 TEST_F(FormsTest, KeysGoThroughKeyPressAndEnterAndEscapeReachDefaultAndCancel) {
   probe.Show();
   probe.log.clear();

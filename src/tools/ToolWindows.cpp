@@ -1,0 +1,21 @@
+#include "tools/ToolWindows.h"
+
+namespace plz::tools {
+namespace {
+
+void ShowAfresh(ui::Form& form) {
+  if (form.Loaded() && !form.Unload()) return;
+  form.Load();
+  form.Show();
+}
+
+}  // namespace
+
+ToolWindows::ToolWindows(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages)
+    : converter_(ui.AddForm<Frm_UnitConverTer>(state)), calcAid_(ui.AddForm<Frm_CalcAid>(state, messages)) {}
+
+void ToolWindows::ShowUnitConverter() { ShowAfresh(converter_); }
+
+void ToolWindows::ShowVesselCalculator() { ShowAfresh(calcAid_); }
+
+}  // namespace plz::tools

@@ -1,0 +1,56 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "core/DesignState.h"
+#include "core/WorkingStores.h"
+#include "ui/Form.h"
+#include "water/WaterLinks.h"
+
+namespace plz::water {
+
+// The default-water list and the read-only water sheet: data-base and custom waters, the 24
+// values of one water, its ratios.
+class Frm_DefWaTerList : public ui::Form {
+ public:
+  Frm_DefWaTerList(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, MainWaterState& main,
+                   FeedWaterHooks& hooks);
+
+  ui::Label& Label9 = Add<ui::Label>("Label9");
+  ui::ListBox& List1 = Add<ui::ListBox>("List1");
+  ui::ListBox& List2 = Add<ui::ListBox>("List2");
+  ui::ListBox& List3 = Add<ui::ListBox>("List3");
+  ui::CommandButton& CmdOk = Add<ui::CommandButton>("CmdOk");
+  ui::CommandButton& CmdCancel = Add<ui::CommandButton>("CmdCancel");
+  ui::CommandButton& CmdDel = Add<ui::CommandButton>("CmdDel");
+  ui::CommandButton& CmdAdd = Add<ui::CommandButton>("CmdAdd");
+  ui::CommandButton& CmdDefWater = Add<ui::CommandButton>("CmdDefWater");
+  ui::CheckBox& Check1 = Add<ui::CheckBox>("Check1");
+  ui::Frame& Frame1 = Add<ui::Frame>("Frame1");
+  ui::Frame& Frame2 = Add<ui::Frame>("Frame2");
+  ui::Frame& Frame3 = Add<ui::Frame>("Frame3");
+  ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 0, 22);
+  ui::ControlArray<ui::Label>& Label2 = AddArray<ui::Label>("Label2", 0, 23);
+  ui::ControlArray<ui::Label>& Label3 = AddArray<ui::Label>("Label3", {0, 1, 2, 3, 4, 9});
+  ui::Label& Label4 = Add<ui::Label>("Label4");
+  ui::ControlArray<ui::Label>& Label6 = AddArray<ui::Label>("Label6", 0, 3);
+  ui::ControlArray<ui::Label>& Label7 = AddArray<ui::Label>("Label7", 0, 3);
+  ui::Label& Label8 = Add<ui::Label>("Label8");
+  ui::Label& Label10 = Add<ui::Label>("Label10");
+  ui::Label& Label14 = Add<ui::Label>("Label14");
+  // The force marker: "ok" makes the unload perform the OK first.
+  ui::Label& LblForce = Add<ui::Label>("LblForce");
+
+ private:
+  // The file of the selected entry of List2, else of List1: its name + ".dfo" when that file
+  // exists in the start folder, else empty.
+  std::string SelectedFile() const;
+  void FillLists();
+
+  core::DesignState& state_;
+  core::WorkingStores& stores_;
+  MainWaterState& main_;
+  FeedWaterHooks& hooks_;
+};
+
+}  // namespace plz::water

@@ -1,0 +1,58 @@
+#pragma once
+#include "core/DesignState.h"
+#include "core/InputSections.h"
+#include "core/WorkingStores.h"
+#include "shell/MessageRoutine.h"
+#include "ui/Ui.h"
+#include "water/Frm_DefWaTerList.h"
+#include "water/Frm_FeedWaTer.h"
+#include "water/WaterLinks.h"
+
+namespace plz::water {
+
+// Ratios of the feed-water sheet as their cells show them; empty where the divisor is 0.
+struct SummaryRatios {
+  std::string MonovalentShare;  // Na+K
+  std::string CalciumShare;     // Ca
+  std::string AlkalinityShare;  // m-Alk
+  std::string HardnessToAlk;    // TH/m-Alk
+};
+// From the window's converted values.
+SummaryRatios WindowRatios(double sodium, double potassium, double calcium, double magnesium, double mAlkalinity,
+                           double totalCations, double totalAnions, const core::NumberSeparators& seps);
+// From the design state gathered for a calculation.
+SummaryRatios StateRatios(const core::FeedWater& water, const core::NumberSeparators& seps);
+
+// The water-analysis windows of the program and the procedures that join them. Its windows
+// keep references to its state and hooks: the object lives as long as the program runs them.
+class Water {
+ public:
+  Water(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, core::InputSections& inputs,
+        shell::MessageRoutine& messages);
+  Water(const Water&) = delete;
+  Water& operator=(const Water&) = delete;
+  ~Water();
+
+  Frm_FeedWaTer& FeedWater() const { return feedWater_; }
+  Frm_DefWaTerList& DefaultWaterList() const { return list_; }
+  MainWaterState& Main() { return main_; }
+  FeedWaterHooks& Hooks() { return hooks_; }
+
+  // The current feed water as a read-only sheet in the list window, not modal: from the
+  // working snapshot once the inputs were gathered, else from the feed-water window.
+  void ShowFeedWaterSummary();
+
+ private:
+  void SummaryFromSnapshot();
+  void SummaryFromWindow();
+
+  ui::Ui& ui_;
+  core::DesignState& state_;
+  core::InputSections& inputs_;
+  MainWaterState main_;
+  FeedWaterHooks hooks_;
+  Frm_DefWaTerList& list_;
+  Frm_FeedWaTer& feedWater_;
+};
+
+}  // namespace plz::water
