@@ -64,9 +64,13 @@ TEST(Toolbar, TwentyNineButtonsWhoseGuardsAndDefaultEditMenusNameEntries) {
     const auto& b = buttons[i];
     EXPECT_EQ(b.Position, static_cast<int>(i) + 1);
     for (std::string_view guard : {b.Guard1, b.Guard2}) {
-      if (!guard.empty()) EXPECT_NE(FindMenuEntry(guard), nullptr) << guard;
+      if (!guard.empty()) {
+        EXPECT_NE(FindMenuEntry(guard), nullptr) << guard;
+      }
     }
-    if (!IsSeparator(b)) EXPECT_FALSE(b.Image.empty()) << b.Key;
+    if (!IsSeparator(b)) {
+      EXPECT_FALSE(b.Image.empty()) << b.Key;
+    }
   }
   EXPECT_EQ(FindToolButton("TsdOk")->Position, 25);
   EXPECT_EQ(FindToolButton("OpenPDF")->Position, 23);
