@@ -1,6 +1,9 @@
 #pragma once
 #include <filesystem>
 
+#include "core/DesignState.h"
+#include "core/WorkingStores.h"
+
 namespace plz::shell {
 
 struct ApplicationOptions {
@@ -18,8 +21,14 @@ class Application {
   const std::filesystem::path& StartFolder() const { return options_.StartFolder; }
   const std::filesystem::path& ShippedFolder() const { return options_.ShippedFolder; }
 
+  core::DesignState& State() { return state_; }
+  const core::DesignState& State() const { return state_; }
+  core::WorkingStores& Stores() { return stores_; }
+
  private:
   ApplicationOptions options_;
+  core::DesignState state_;
+  core::WorkingStores stores_;
 };
 
 }  // namespace plz::shell

@@ -1,0 +1,146 @@
+#include "core/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "core/FileError.h"
+
+namespace fs = std::filesystem;
+
+namespace plz::core {
+namespace {
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string ErrnoText(const std::string& what, const fs::path& path) {
+  return what + " " + path.string() + ": " + std::strerror(errno);
+}
+
+bool LessNoCase(const std::string& a, const std::string& b) {
+  const auto n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const char x = Lower(a[i]), y = Lower(b[i]);
+    if (x != y) return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+  }
+  if (a.size() != b.size()) return a.size() < b.size();
+  return a < b;  // same name in other capitals: a fixed order
+}
+
+bool MatchOne(std::string_view name, std::string_view pat) {
+  // Iterative wildcard match with backtracking to the last star.
+  std::size_t n = 0, p = 0, star = std::string_view::npos, mark = 0;
+  while (n < name.size()) {
+    if (p < pat.size() && (pat[p] == '?' || Lower(pat[p]) == Lower(name[n]))) {
+      ++n;
+      ++p;
+    } else if (p < pat.size() && pat[p] == '*') {
+      star = p++;
+      mark = n;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      n = ++mark;
+    } else {
+      return false;
+    }
+  }
+  while (p < pat.size() && pat[p] == '*') ++p;
+  return p == pat.size();
+}
+
+}  // namespace
+
+std::string ReadWholeFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw FileError("File not found: " + path.string());
+  std::ostringstream s;
+  s << in.rdbuf();
+  if (in.bad()) throw FileError("Cannot read " + path.string());
+  return s.str();
+}
+
+void SaveFileAtomically(const fs::path& path, std::string_view bytes) {
+  std::string tmpl = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkstemp(tmpl.data());
+  if (fd < 0) throw FileError(ErrnoText("Cannot save", path));
+  struct stat old {};
+  const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  bool ok = ::fchmod(fd, mode) == 0;
+  std::size_t done = 0;
+  while (ok && done < bytes.size()) {
+    const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (w < 0 && errno == EINTR) continue;
+    ok = w > 0;
+    if (ok) done += static_cast<std::size_t>(w);
+  }
+  ok = ok && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  ok = ok && ::rename(tmpl.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    const std::string text = ErrnoText("Cannot save", path);
+    ::unlink(tmpl.c_str());
+    throw FileError(text);
+  }
+}
+
+bool SameNameNoCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+std::optional<fs::path> FindFileNoCase(const fs::path& folder, std::string_view name) {
+  std::error_code ec;
+  if (fs::exists(folder / fs::path(name), ec)) return folder / fs::path(name);
+  std::optional<std::string> best;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string n = it->path().filename().string();
+    if (SameNameNoCase(n, name) && (!best || LessNoCase(n, *best))) best = n;
+  }
+  if (!best) return std::nullopt;
+  return folder / *best;
+}
+
+fs::path ResolveFileNoCase(const fs::path& folder, std::string_view name) {
+  return FindFileNoCase(folder, name).value_or(folder / fs::path(name));
+}
+
+bool MatchesPattern(std::string_view name, std::string_view pattern) {
+  std::size_t start = 0;
+  while (start <= pattern.size()) {
+    auto end = pattern.find(';', start);
+    if (end == std::string_view::npos) end = pattern.size();
+    const auto one = pattern.substr(start, end - start);
+    if (!one.empty() && MatchOne(name, one)) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+std::vector<std::string> ListFiles(const fs::path& folder, std::string_view pattern) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code fe;
+    if (!it->is_regular_file(fe)) continue;
+    std::string n = it->path().filename().string();
+    if (MatchesPattern(n, pattern)) names.push_back(std::move(n));
+  }
+  std::sort(names.begin(), names.end(), LessNoCase);
+  return names;
+}
+
+bool IsSafeFileName(std::string_view name) {
+  if (name.empty() || name.find("..") != std::string_view::npos) return false;
+  for (const char c : name) {
+    if (static_cast<unsigned char>(c) < 0x20 || std::strchr("/\\<>:\"|?*", c) != nullptr) return false;
+  }
+  if (name.find_first_not_of(". ") == std::string_view::npos) return false;
+  return name.back() != ' ' && name.back() != '.';
+}
+
+}  // namespace plz::core

@@ -1,0 +1,42 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Whole-file reads, atomic saves and file names in the program's folders.
+namespace plz::core {
+
+// The bytes of the file; FileError when it cannot be read.
+std::string ReadWholeFile(const std::filesystem::path& path);
+
+// Writes the bytes to a temporary file in the same folder and renames it over `path`,
+// so a failure leaves the old file as it was. FileError when it cannot be saved.
+void SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Case-insensitive comparison of two file names (ASCII letters).
+bool SameNameNoCase(std::string_view a, std::string_view b);
+
+// The file of that name in the folder, found without regard to case (the exact
+// spelling wins, then the first in name order); nothing when there is none.
+std::optional<std::filesystem::path> FindFileNoCase(const std::filesystem::path& folder, std::string_view name);
+
+// The existing file of that name (any capitals), else folder / name: the canonical
+// spelling under which a new file is created.
+std::filesystem::path ResolveFileNoCase(const std::filesystem::path& folder, std::string_view name);
+
+// Whether a file name matches a pattern with * and ?, without regard to case.
+// Several patterns may be given separated by ';' ("*.k*;*.dfo").
+bool MatchesPattern(std::string_view name, std::string_view pattern);
+
+// Names of the regular files in the folder that match the pattern, sorted without regard
+// to case; empty when the folder does not exist.
+std::vector<std::string> ListFiles(const std::filesystem::path& folder, std::string_view pattern);
+
+// Whether a file name typed by the engineer stays in its folder and is valid: not empty,
+// no separators, no "..", none of < > : " | ? * nor control characters, not only dots
+// and blanks, not ending in a blank or dot.
+bool IsSafeFileName(std::string_view name);
+
+}  // namespace plz::core

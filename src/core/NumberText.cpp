@@ -1,0 +1,262 @@
+#include "core/NumberText.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/Checked.h"
+#include "core/DecimalDigits.h"
+
+namespace plz::core {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// The parts of a one-section format pattern.
+struct Pattern {
+  std::string prefix, suffix;
+  bool hasNumber = false;  // any placeholder or decimal point
+  bool point = false;
+  bool grouping = false;
+  bool percent = false;
+  int scale = 0;       // divisions by 1000
+  int minInteger = 0;  // integer digits always shown
+  int minFraction = 0;
+  int maxFraction = 0;
+};
+
+Pattern ParsePattern(std::string_view p) {
+  Pattern f;
+  bool seenZero = false, inNumber = false, after = false;
+  int pendingCommas = 0, lastZero = 0;
+  auto literal = [&](const std::string& s) { (inNumber || f.hasNumber ? f.suffix : f.prefix) += s; };
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const char c = p[i];
+    if ((c == '0' || c == '#') && !after) {
+      inNumber = f.hasNumber = true;
+      if (!f.point) {
+        if (pendingCommas > 0) f.grouping = true;
+        pendingCommas = 0;
+        if (c == '0') seenZero = true;
+        if (seenZero) ++f.minInteger;
+      } else {
+        ++f.maxFraction;
+        if (c == '0') lastZero = f.maxFraction;
+      }
+    } else if (c == '.' && !f.point && !after) {
+      inNumber = f.hasNumber = f.point = true;
+      f.scale += pendingCommas;
+      pendingCommas = 0;
+    } else if (c == ',' && inNumber && !f.point && !after) {
+      ++pendingCommas;
+    } else if (c == ',' && f.point && !after) {
+      // a comma among the decimals is ignored
+    } else {
+      if (inNumber) after = true;
+      if (c == '%') f.percent = true;
+      if (c == '\\' && i + 1 < p.size()) {
+        literal(std::string(1, p[++i]));
+      } else if (c == '"') {
+        const auto end = p.find('"', i + 1);
+        const auto stop = end == std::string_view::npos ? p.size() : end;
+        literal(std::string(p.substr(i + 1, stop - i - 1)));
+        i = stop;
+      } else {
+        literal(std::string(1, c));
+      }
+    }
+  }
+  f.scale += pendingCommas;
+  f.minFraction = lastZero;
+  return f;
+}
+
+std::string Grouped(const std::string& digits, char sep) {
+  if (sep == '\0' || digits.size() <= 3) return digits;
+  std::string out;
+  const std::size_t lead = digits.size() % 3;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && i >= lead && (i - lead) % 3 == 0) out += sep;
+    out += digits[i];
+  }
+  return out;
+}
+
+std::string ExponentText(int e) {
+  std::string s = e < 0 ? "E-" : "E+";
+  const std::string d = std::to_string(std::abs(e));
+  if (d.size() < 2) s += '0';
+  return s + d;
+}
+
+std::string DefaultText(double value, int significant, int fixedUpTo, char decimal) {
+  const DecimalDigits d = ToDecimalDigits(value, significant);
+  if (d.digits.empty()) return "0";
+  std::string s = d.negative ? "-" : "";
+  const int n = static_cast<int>(d.digits.size());
+  if (d.exponent >= -4 && d.exponent < fixedUpTo) {
+    if (d.exponent < 0) {
+      s += '0';
+      s += decimal;
+      s += std::string(-d.exponent - 1, '0') + d.digits;
+    } else if (n <= d.exponent + 1) {
+      s += d.digits + std::string(d.exponent + 1 - n, '0');
+    } else {
+      s += d.digits.substr(0, d.exponent + 1);
+      s += decimal;
+      s += d.digits.substr(d.exponent + 1);
+    }
+  } else {
+    s += d.digits[0];
+    if (n > 1) {
+      s += decimal;
+      s += d.digits.substr(1);
+    }
+    s += ExponentText(d.exponent);
+  }
+  return s;
+}
+
+}  // namespace
+
+NumberSeparators SeparatorsFor(char decimalSeparator) {
+  return {decimalSeparator, decimalSeparator == ',' ? '.' : ','};
+}
+
+std::optional<double> ReadNumber(std::string_view text, const NumberSeparators& seps) {
+  std::string_view s = Trim(text);
+  bool negative = false;
+  if (s.size() >= 2 && s.front() == '(' && s.back() == ')') {
+    negative = true;
+    s = Trim(s.substr(1, s.size() - 2));
+  }
+  if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+    negative = negative != (s.front() == '-');
+    s = Trim(s.substr(1));
+  } else if (!s.empty() && (s.back() == '+' || s.back() == '-')) {
+    negative = negative != (s.back() == '-');
+    s = Trim(s.substr(0, s.size() - 1));
+  }
+  std::string clean;
+  std::size_t i = 0;
+  int digits = 0;
+  for (; i < s.size(); ++i) {
+    const char c = s[i];
+    if (IsDigit(c)) {
+      clean += c;
+      ++digits;
+    } else if (c == seps.decimal) {
+      break;
+    } else if (seps.thousands != '\0' && c == seps.thousands && digits > 0) {
+      continue;
+    } else {
+      break;
+    }
+  }
+  if (i < s.size() && s[i] == seps.decimal) {
+    clean += '.';
+    for (++i; i < s.size() && IsDigit(s[i]); ++i) {
+      clean += s[i];
+      ++digits;
+    }
+  }
+  if (digits == 0) return std::nullopt;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    std::string exp = "e";
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) exp += s[i++];
+    int expDigits = 0;
+    for (; i < s.size() && IsDigit(s[i]); ++i, ++expDigits) exp += s[i];
+    if (expDigits == 0) return std::nullopt;
+    clean += exp;
+  }
+  if (i != s.size()) return std::nullopt;
+  double v = 0.0;
+  const auto res = std::from_chars(clean.data(), clean.data() + clean.size(), v);
+  if (res.ec != std::errc() || res.ptr != clean.data() + clean.size() || !std::isfinite(v)) return std::nullopt;
+  return negative ? -v : v;
+}
+
+bool IsNumeric(std::string_view text, const NumberSeparators& seps) { return ReadNumber(text, seps).has_value(); }
+
+double ParseNumber(std::string_view text, const NumberSeparators& seps) { return ReadNumber(text, seps).value_or(0.0); }
+
+std::string NumberSample(const NumberSeparators& locale) { return Format(9999.99, "#,###.##", locale); }
+
+char DetectDecimalSeparator(const NumberSeparators& locale) {
+  const std::string sample = NumberSample(locale);
+  if (sample.size() >= 6 && !IsDigit(sample[5])) return sample[5];
+  return locale.decimal;
+}
+
+int FindWrongDecimalSeparator(std::string_view text, char decimalSeparator) {
+  if (text.size() > 4) return 0;
+  const char wrong = decimalSeparator == '.' ? ',' : '.';
+  const auto pos = text.find(wrong);
+  return pos == std::string_view::npos ? 0 : static_cast<int>(pos) + 1;
+}
+
+std::string ChooseFormatByMagnitude(double value) {
+  if (value == 0.0) return "#";
+  if (value >= 50) return "#,##0";
+  if (value >= 10) return "#,##0.0";
+  if (value >= 0.1) return "0.00";
+  if (value >= 0.01) return "0.000";
+  return "0.0000";
+}
+
+std::string ChooseFormatByTrailingZeros(std::string_view text, const NumberSeparators& seps) {
+  auto right = [&](std::size_t n) { return ParseNumber(text.substr(text.size() > n ? text.size() - n : 0), seps); };
+  if (right(3) == 0) return "#,##0";
+  if (right(2) == 0) return "#,##0.0";
+  if (right(1) == 0) return "#,##0.00";
+  return "#,##0.000";
+}
+
+std::string Format(double value, std::string_view pattern, const NumberSeparators& seps) {
+  Checked(value);
+  if (pattern.empty()) return DoubleText(value, seps);
+  const Pattern f = ParsePattern(pattern);
+  if (!f.hasNumber) return f.prefix + f.suffix;
+  double v = value;
+  if (f.percent) v *= 100;
+  for (int k = 0; k < f.scale; ++k) v /= 1000;
+  const FixedText t = ToFixed(Checked(v), f.maxFraction);
+  std::string integer = t.integerDigits == "0" ? "" : t.integerDigits;
+  if (static_cast<int>(integer.size()) < f.minInteger) integer.insert(0, f.minInteger - integer.size(), '0');
+  std::string fraction = t.fractionDigits;
+  while (static_cast<int>(fraction.size()) > f.minFraction && fraction.back() == '0') fraction.pop_back();
+  std::string s = t.negative ? "-" : "";
+  s += f.prefix;
+  s += f.grouping ? Grouped(integer, seps.thousands) : integer;
+  if (f.point) {
+    s += seps.decimal;
+    s += fraction;
+  }
+  return s + f.suffix;
+}
+
+std::string FormatText(std::string_view text, std::string_view pattern, const NumberSeparators& seps) {
+  const auto v = ReadNumber(text, seps);
+  return v ? Format(*v, pattern, seps) : std::string(text);
+}
+
+std::string DoubleText(double value, const NumberSeparators& seps) { return DefaultText(value, 15, 15, seps.decimal); }
+
+std::string SingleText(float value, const NumberSeparators& seps) { return DefaultText(value, 7, 7, seps.decimal); }
+
+std::string PrintedNumber(double value, const NumberSeparators& seps) {
+  std::string s = DoubleText(value, seps);
+  const bool negative = s.front() == '-';
+  if (negative) s.erase(0, 1);
+  if (s.size() > 1 && s[0] == '0' && s[1] == seps.decimal) s.erase(0, 1);
+  return (negative ? "-" : " ") + s + " ";
+}
+
+}  // namespace plz::core

@@ -1,0 +1,74 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Numbers to text and back as the old BASIC platform did it, with the program's decimal
+// and thousands separators (never the C locale).
+namespace plz::core {
+
+struct NumberSeparators {
+  char decimal = '.';
+  char thousands = ',';  // '\0' for no grouping
+};
+
+// The usual pair for a decimal separator: ',' groups with '.', anything else with ','.
+NumberSeparators SeparatorsFor(char decimalSeparator);
+
+// The number a text holds by the platform's numeric rules, or nothing: blanks around it,
+// a sign before or after it or parentheses for a negative, digits with thousands
+// separators in the whole part, one decimal separator, an exponent with E or D.
+std::optional<double> ReadNumber(std::string_view text, const NumberSeparators& seps);
+
+// Whether the text holds a number (the platform's IsNumeric).
+bool IsNumeric(std::string_view text, const NumberSeparators& seps);
+
+// The number of the trimmed text; 0 when it is empty, the decimal separator alone,
+// "Nothing" or anything that is not a number. Never fails.
+double ParseNumber(std::string_view text, const NumberSeparators& seps);
+
+// The sample 9999.99 under "#,###.##" in the given locale separators ("9,999.99").
+std::string NumberSample(const NumberSeparators& locale);
+
+// The 6th character of the sample, the decimal separator of the locale; when that is no
+// separator (a locale without grouping) the locale's decimal separator itself.
+char DetectDecimalSeparator(const NumberSeparators& locale);
+
+// For a text of at most four characters, the 1-based position of the separator that is
+// not the decimal separator in use (',' when it is '.', else '.'); 0 when there is none
+// and for every longer text.
+int FindWrongDecimalSeparator(std::string_view text, char decimalSeparator);
+
+// "#" for 0 (an empty cell), "#,##0" from 50, "#,##0.0" from 10, "0.00" from 0.1,
+// "0.000" from 0.01, "0.0000" below (negative values too).
+std::string ChooseFormatByMagnitude(double value);
+
+// For the text of a whole number holding a value scaled by 1000: "#,##0" when the last
+// three characters read 0, "#,##0.0" when the last two do, "#,##0.00" when the last one
+// does, else "#,##0.000".
+std::string ChooseFormatByTrailingZeros(std::string_view text, const NumberSeparators& seps);
+
+// The value under a format pattern of digit placeholders: "0" a digit always shown, "#"
+// a digit shown when significant, "." the decimal separator, "," between placeholders
+// thousands grouping (directly before the decimal point or the end: divide by 1000),
+// "%" per cent; other characters, "\x" and "quoted text" are copied. Rounding halves
+// away from zero on the 15-digit decimal value. A value that rounds to zero has no sign.
+// An empty pattern gives DoubleText. CalcError for NaN or infinity.
+std::string Format(double value, std::string_view pattern, const NumberSeparators& seps);
+
+// A numeric text formatted as its number; any other text (names, "None", "") unchanged.
+std::string FormatText(std::string_view text, std::string_view pattern, const NumberSeparators& seps);
+
+// The default text of a 64-bit float: 15 significant digits, no trailing zeros, E
+// notation below 0.0001 and from 1E+15 ("0.5", "100", "1E-05", "1.5E+20").
+std::string DoubleText(double value, const NumberSeparators& seps);
+
+// The default text of a 32-bit float: 7 significant digits, E notation from 1E+07.
+std::string SingleText(float value, const NumberSeparators& seps);
+
+// A number as a print statement writes it into a text file: a blank or the minus sign,
+// the default text without a leading zero before the decimal separator, a blank
+// (" 5 ", "-5 ", " .5 ").
+std::string PrintedNumber(double value, const NumberSeparators& seps);
+
+}  // namespace plz::core

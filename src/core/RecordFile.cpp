@@ -1,0 +1,160 @@
+#include "core/RecordFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+
+#include "core/Checked.h"
+#include "core/Cp1252.h"
+#include "core/FileError.h"
+
+namespace plz::core {
+namespace {
+
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  int release() {
+    const int f = fd_;
+    fd_ = -1;
+    return f;
+  }
+
+ private:
+  int fd_;
+};
+
+template <class U>
+U Decode(const std::string& b) {
+  U v = 0;
+  for (std::size_t i = 0; i < sizeof(U); ++i) v |= static_cast<U>(static_cast<unsigned char>(b[i])) << (8 * i);
+  return v;
+}
+
+template <class U>
+std::string Encode(U v) {
+  std::string b(sizeof(U), '\0');
+  for (std::size_t i = 0; i < sizeof(U); ++i) b[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  return b;
+}
+
+}  // namespace
+
+RecordFile::RecordFile(std::filesystem::path path, int recordLength) : path_(std::move(path)), length_(recordLength) {
+  if (recordLength < 1) throw FileError("Bad record length");
+}
+
+int RecordFile::RecordCount() const {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path_, ec);
+  if (ec) return 0;
+  return static_cast<int>((size + length_ - 1) / length_);
+}
+
+std::string RecordFile::ReadBytes(int record, int offset, int count) const {
+  if (record < 1) throw FileError("Bad record number");
+  if (offset < 0 || count < 0 || offset + count > length_) throw FileError("Bad record length");
+  std::string bytes(count, '\0');
+  Fd fd(::open(path_.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) {
+    if (errno == ENOENT) return bytes;
+    throw FileError("Cannot open " + path_.string() + ": " + std::strerror(errno));
+  }
+  const off_t pos = static_cast<off_t>(record - 1) * length_ + offset;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t r = ::pread(fd.get(), bytes.data() + done, bytes.size() - done, pos + static_cast<off_t>(done));
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) throw FileError("Cannot read " + path_.string() + ": " + std::strerror(errno));
+    if (r == 0) break;  // end of file: the rest stays zero
+    done += static_cast<std::size_t>(r);
+  }
+  return bytes;
+}
+
+void RecordFile::WriteBytes(int record, int offset, std::string_view bytes) {
+  if (record < 1) throw FileError("Bad record number");
+  if (offset < 0 || offset + static_cast<long>(bytes.size()) > length_) throw FileError("Bad record length");
+  Fd fd(::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+  if (fd.get() < 0) throw FileError("Cannot open " + path_.string() + ": " + std::strerror(errno));
+  const off_t pos = static_cast<off_t>(record - 1) * length_ + offset;
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) throw FileError("Cannot write " + path_.string() + ": " + std::strerror(errno));
+  if (st.st_size < pos && ::ftruncate(fd.get(), pos) != 0)  // the gap reads as zero bytes
+    throw FileError("Cannot write " + path_.string() + ": " + std::strerror(errno));
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t w = ::pwrite(fd.get(), bytes.data() + done, bytes.size() - done, pos + static_cast<off_t>(done));
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) throw FileError("Cannot write " + path_.string() + ": " + std::strerror(errno));
+    done += static_cast<std::size_t>(w);
+  }
+  if (::close(fd.release()) != 0) throw FileError("Cannot write " + path_.string() + ": " + std::strerror(errno));
+}
+
+std::string RecordFile::ReadRecord(int record) const { return ReadBytes(record, 0, length_); }
+
+void RecordFile::WriteRecord(int record, std::string_view bytes) { WriteBytes(record, 0, bytes); }
+
+std::int16_t RecordFile::ReadInt16(int record, int offset) const {
+  return static_cast<std::int16_t>(Decode<std::uint16_t>(ReadBytes(record, offset, 2)));
+}
+
+void RecordFile::WriteInt16(int record, std::int16_t value, int offset) {
+  WriteBytes(record, offset, Encode(static_cast<std::uint16_t>(value)));
+}
+
+std::int32_t RecordFile::ReadInt32(int record, int offset) const {
+  return static_cast<std::int32_t>(Decode<std::uint32_t>(ReadBytes(record, offset, 4)));
+}
+
+void RecordFile::WriteInt32(int record, std::int32_t value, int offset) {
+  WriteBytes(record, offset, Encode(static_cast<std::uint32_t>(value)));
+}
+
+float RecordFile::ReadSingle(int record, int offset) const {
+  const float v = std::bit_cast<float>(Decode<std::uint32_t>(ReadBytes(record, offset, 4)));
+  return std::isfinite(v) ? v : 0.0f;
+}
+
+void RecordFile::WriteSingle(int record, float value, int offset) {
+  Checked(value);
+  WriteBytes(record, offset, Encode(std::bit_cast<std::uint32_t>(value)));
+}
+
+double RecordFile::ReadDouble(int record, int offset) const {
+  const double v = std::bit_cast<double>(Decode<std::uint64_t>(ReadBytes(record, offset, 8)));
+  return std::isfinite(v) ? v : 0.0;
+}
+
+void RecordFile::WriteDouble(int record, double value, int offset) {
+  Checked(value);
+  WriteBytes(record, offset, Encode(std::bit_cast<std::uint64_t>(value)));
+}
+
+std::string RecordFile::ReadText(int record, int width, int offset) const {
+  std::string bytes = ReadBytes(record, offset, width);
+  std::string kept;
+  for (const char c : bytes)
+    if (c != '\0') kept += c;
+  return Cp1252ToUtf8(kept);
+}
+
+void RecordFile::WriteText(int record, std::string_view utf8, int width, int offset) {
+  std::string bytes = Utf8ToCp1252(utf8);
+  bytes.resize(static_cast<std::size_t>(width < 0 ? 0 : width), ' ');
+  WriteBytes(record, offset, bytes);
+}
+
+}  // namespace plz::core

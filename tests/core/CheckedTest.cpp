@@ -1,0 +1,127 @@
+#include "core/Checked.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "core/GuardedStep.h"
+
+namespace c = plz::core;
+
+namespace {
+
+struct FailCase {
+  const char* name;
+  std::function<double()> op;
+  const char* error;
+};
+
+}  // namespace
+
+TEST(Checked, FailuresRaiseCalcErrorWithThePlatformText) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const FailCase cases[] = {
+      {"1/0", [] { return c::CheckedDiv(1, 0); }, c::kDivisionByZero},
+      {"-1/0", [] { return c::CheckedDiv(-1, 0); }, c::kDivisionByZero},
+      {"0/0", [] { return c::CheckedDiv(0, 0); }, c::kOverflow},
+      {"huge/tiny", [] { return c::CheckedDiv(1e300, 1e-300); }, c::kOverflow},
+      {"log 0", [] { return c::CheckedLog(0); }, c::kInvalidArgument},
+      {"log -1", [] { return c::CheckedLog(-1); }, c::kInvalidArgument},
+      {"log10 0", [] { return c::CheckedLog10(0); }, c::kInvalidArgument},
+      {"log10 -5", [] { return c::CheckedLog10(-5); }, c::kInvalidArgument},
+      {"sqrt -1e-9", [] { return c::CheckedSqrt(-1e-9); }, c::kInvalidArgument},
+      {"exp 710", [] { return c::CheckedExp(710); }, c::kOverflow},
+      {"0^-1", [] { return c::CheckedPow(0, -1); }, c::kDivisionByZero},
+      {"-8^(1/3)", [] { return c::CheckedPow(-8, 1.0 / 3); }, c::kInvalidArgument},
+      {"10^400", [] { return c::CheckedPow(10, 400); }, c::kOverflow},
+      {"int16 32767.5", [] { return c::ToInt16(32767.5); }, c::kOverflow},
+      {"int16 -32769", [] { return c::ToInt16(-32769); }, c::kOverflow},
+      {"int32 2^31", [] { return c::ToInt32(2147483648.0); }, c::kOverflow},
+      {"single 1e39", [] { return c::ToSingle(1e39); }, c::kOverflow},
+      {"mod by 0.4", [] { return c::CheckedMod(5, 0.4); }, c::kDivisionByZero},
+      {"inf", [inf] { return c::Checked(inf); }, c::kOverflow},
+      {"nan", [nan] { return c::Checked(nan); }, c::kInvalidArgument},
+      {"log nan", [nan] { return c::CheckedLog(nan); }, c::kInvalidArgument},
+      {"sqrt of nan", [nan] { return c::CheckedSqrt(nan); }, c::kInvalidArgument},
+  };
+  for (const auto& k : cases) {
+    try {
+      const double v = k.op();
+      ADD_FAILURE() << k.name << " gave " << v;
+    } catch (const c::CalcError& e) {
+      EXPECT_EQ(std::string(e.what()), k.error) << k.name;
+    }
+  }
+}
+
+TEST(Checked, ValidArgumentsGiveTheUsualResults) {
+  EXPECT_DOUBLE_EQ(c::CheckedDiv(1, 4), 0.25);
+  EXPECT_DOUBLE_EQ(c::CheckedLog(std::exp(2.0)), 2.0);
+  EXPECT_DOUBLE_EQ(c::CheckedLog10(1000), 3.0);
+  EXPECT_DOUBLE_EQ(c::CheckedSqrt(0), 0.0);
+  EXPECT_DOUBLE_EQ(c::CheckedExp(-800), 0.0);  // underflow is no error
+  EXPECT_DOUBLE_EQ(c::CheckedPow(-2, 3), -8.0);
+  EXPECT_DOUBLE_EQ(c::CheckedPow(0, 0), 1.0);
+  EXPECT_DOUBLE_EQ(c::CheckedPow(2, 0.5), std::sqrt(2.0));
+  EXPECT_FLOAT_EQ(c::ToSingle(264.0), 264.0f);
+}
+
+TEST(Checked, IntegerConversionRoundsHalvesToEven) {
+  const struct {
+    double in;
+    int out;
+  } cases[] = {{0.5, 0},   {1.5, 2},   {2.5, 2},       {3.5, 4},         {-0.5, 0},  {-1.5, -2},
+               {-2.5, -2}, {2.4999, 2}, {2.5001, 3},   {-32768.4, -32768}, {32767.4, 32767}, {0, 0}};
+  for (const auto& k : cases) {
+    EXPECT_EQ(c::ToInt16(k.in), k.out) << k.in;
+    EXPECT_EQ(c::ToInt32(k.in), k.out) << k.in;
+  }
+  EXPECT_EQ(c::ToInt32(-2147483648.4), -2147483647 - 1);
+  EXPECT_DOUBLE_EQ(c::RoundHalfEven(1e17), 1e17);
+  EXPECT_DOUBLE_EQ(c::RoundHalfAwayFromZero(-2.5), -3.0);
+}
+
+TEST(Checked, ModRoundsItsOperandsFirst) {
+  const struct {
+    double a, b;
+    int out;
+  } cases[] = {{1548, 25, 23}, {1547.6, 25, 23}, {1562.5, 25, 12}, {-7, 3, -1}, {7, -3, 1}, {10, 2.5, 0}, {-2147483648.0, -1, 0}};
+  for (const auto& k : cases) EXPECT_EQ(c::CheckedMod(k.a, k.b), k.out) << k.a << " mod " << k.b;
+}
+
+TEST(GuardedStep, AFailingStepIsSkippedAndTheProcedureGoesOn) {
+  c::StepGuard guard;
+  double a = 1, b = 2, d = 0;
+  EXPECT_TRUE(guard.Run([&] { a = c::CheckedDiv(6, 3); }));
+  EXPECT_FALSE(guard.Run([&] { b = c::CheckedDiv(6, d); }));
+  EXPECT_TRUE(guard.Run([&] { d = 4; }));
+  EXPECT_DOUBLE_EQ(a, 2);
+  EXPECT_DOUBLE_EQ(b, 2);  // the failed step left it alone
+  EXPECT_DOUBLE_EQ(d, 4);
+  EXPECT_EQ(guard.Failures(), 1);
+  EXPECT_EQ(guard.LastError(), c::kDivisionByZero);
+  EXPECT_FALSE(c::SkipOnFailure([] { c::CheckedLog(0); }));
+}
+
+TEST(GuardedStep, AFailureEndsTheProcedureWithItsMessage) {
+  std::string shown;
+  int stepsDone = 0;
+  const bool ok = c::EndOnFailure(
+      [&] {
+        ++stepsDone;
+        c::CheckedSqrt(-1);
+        ++stepsDone;
+      },
+      [&](const std::string& error) { shown = error; });
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(stepsDone, 1);
+  EXPECT_EQ(shown, c::kInvalidArgument);
+
+  shown.clear();
+  EXPECT_TRUE(c::EndOnFailure([] {}, [&](const std::string& error) { shown = error; }));
+  EXPECT_TRUE(shown.empty());
+}

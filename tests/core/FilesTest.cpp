@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "core/Checked.h"
+#include "core/Cp1252.h"
+#include "core/FileError.h"
+#include "core/Files.h"
+#include "core/RecordFile.h"
+#include "core/TextFile.h"
+#include "support/TempFolder.h"
+
+namespace fs = std::filesystem;
+namespace c = plz::core;
+using plz::test::ReadFileBytes;
+using plz::test::TempFolder;
+using plz::test::WriteFileBytes;
+
+TEST(Cp1252, KnownCharactersBothWays) {
+  const struct {
+    const char* bytes;
+    const char* utf8;
+  } cases[] = {
+      {"abc 123", "abc 123"},     {"\xB0" "C", "°C"},       {"\xB5S/cm", "µS/cm"},    {"m\xB3/h", "m³/h"},
+      {"\x80", "€"},              {"\xE9\xFC\xDF", "éüß"},   {"\x96", "–"},            {"\x8A\x9A\x9F", "ŠšŸ"},
+      {"\x81\x8D\x8F\x90\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
+  };
+  for (const auto& k : cases) {
+    EXPECT_EQ(c::Cp1252ToUtf8(k.bytes), k.utf8) << k.utf8;
+    EXPECT_EQ(c::Utf8ToCp1252(k.utf8), k.bytes) << k.utf8;
+  }
+}
+
+TEST(Cp1252, EveryByteSurvivesTheRoundTrip) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  EXPECT_EQ(c::Utf8ToCp1252(c::Cp1252ToUtf8(all)), all);
+}
+
+TEST(Cp1252, WhatItCannotHoldBecomesTheReplacement) {
+  EXPECT_EQ(c::Utf8ToCp1252("a\xE2\x86\x92" "b"), "a?b");        // arrow
+  EXPECT_EQ(c::Utf8ToCp1252("\xF0\x9F\x98\x80"), "?");            // emoji
+  EXPECT_EQ(c::Utf8ToCp1252("x\xC3"), "x?");                      // cut sequence
+  EXPECT_EQ(c::Utf8ToCp1252("\xFF" "a", '_'), "_a");              // invalid lead byte
+  EXPECT_EQ(c::Utf8ToCp1252("\xC3(", '?'), "?(");                 // bad continuation
+}
+
+TEST(RecordFile, LayoutIsLittleEndianAtOneBasedRecords) {
+  TempFolder tmp;
+  const fs::path p = tmp / "StoWarn";
+  c::RecordFile warn(p, 2);
+  warn.WriteInt16(3, 0x1234);
+  EXPECT_EQ(ReadFileBytes(p), std::string("\0\0\0\0\x34\x12", 6));  // the gap is zero bytes
+  warn.WriteInt16(1, -2);
+  EXPECT_EQ(ReadFileBytes(p), std::string("\xFE\xFF\0\0\x34\x12", 6));
+  EXPECT_EQ(warn.ReadInt16(1), -2);
+  EXPECT_EQ(warn.ReadInt16(2), 0);
+  EXPECT_EQ(warn.ReadInt16(3), 0x1234);
+  EXPECT_EQ(warn.ReadInt16(81), 0);  // never written
+  EXPECT_EQ(warn.RecordCount(), 3);
+
+  c::RecordFile regen(tmp / "StoRegVa", 8);
+  regen.WriteDouble(2, 1.5);
+  EXPECT_EQ(ReadFileBytes(tmp / "StoRegVa"), std::string(8, '\0') + std::string("\0\0\0\0\0\0\xF8\x3F", 8));
+  EXPECT_DOUBLE_EQ(regen.ReadDouble(2), 1.5);
+  EXPECT_DOUBLE_EQ(regen.ReadDouble(1), 0.0);
+  EXPECT_DOUBLE_EQ(regen.ReadDouble(100), 0.0);
+  regen.WriteDouble(2, -1234.5678e-3);
+  EXPECT_DOUBLE_EQ(regen.ReadDouble(2), -1.2345678);
+}
+
+TEST(RecordFile, NumbersAndTextKeepTheirBytes) {
+  TempFolder tmp;
+  const fs::path p = tmp / "Currency.plz";
+  c::RecordFile f(p, 40);
+  f.WriteInt16(1, 1);
+  f.WriteText(2, "Euro", 20);
+  f.WriteText(3, "€", 10);
+  f.WriteDouble(4, 0.92);
+  f.WriteInt32(5, -100000, 4);
+  f.WriteSingle(6, 264.0f);
+  const std::string bytes = ReadFileBytes(p);
+  ASSERT_EQ(bytes.size(), 5u * 40 + 4);  // the last record holds only its 4-byte field
+  EXPECT_EQ(bytes.substr(0, 2), std::string("\x01\0", 2));
+  EXPECT_EQ(bytes.substr(2, 38), std::string(38, '\0'));
+  EXPECT_EQ(bytes.substr(40, 20), "Euro                ");
+  EXPECT_EQ(bytes.substr(80, 10), "\x80         ");
+  EXPECT_EQ(bytes.substr(164, 4), std::string("\x60\x79\xFE\xFF", 4));
+  EXPECT_EQ(bytes.substr(200, 4), std::string("\0\0\x84\x43", 4));
+
+  EXPECT_EQ(f.ReadText(2, 20), "Euro                ");
+  EXPECT_EQ(f.ReadText(3, 10), "€         ");
+  EXPECT_EQ(f.ReadText(7, 20), "");  // never written
+  EXPECT_EQ(f.ReadInt32(5, 4), -100000);
+  EXPECT_FLOAT_EQ(f.ReadSingle(6), 264.0f);
+  f.WriteText(2, "A name much longer than the field", 20);
+  EXPECT_EQ(f.ReadText(2, 20), "A name much longer t");
+
+  // Reading back and writing again gives the same bytes.
+  const std::string before = ReadFileBytes(p);
+  for (int r = 1; r <= f.RecordCount(); ++r) f.WriteRecord(r, f.ReadRecord(r).substr(0, r == 6 ? 4 : 40));
+  EXPECT_EQ(ReadFileBytes(p), before);
+}
+
+TEST(RecordFile, MissingFileReadsZeroAndIsCreatedByTheFirstWrite) {
+  TempFolder tmp;
+  c::RecordFile f(tmp / "StoSizVa", 8);
+  EXPECT_DOUBLE_EQ(f.ReadDouble(5), 0.0);
+  EXPECT_EQ(f.ReadRecord(5), std::string(8, '\0'));
+  EXPECT_EQ(f.RecordCount(), 0);
+  EXPECT_FALSE(fs::exists(tmp / "StoSizVa"));
+  f.WriteDouble(1, 2.0);
+  EXPECT_EQ(fs::file_size(tmp / "StoSizVa"), 8u);
+}
+
+TEST(RecordFile, RefusesBadRecordsAndNonFiniteNumbers) {
+  TempFolder tmp;
+  c::RecordFile f(tmp / "s", 8);
+  EXPECT_THROW(f.ReadDouble(0), c::FileError);
+  EXPECT_THROW(f.WriteInt16(-1, 1), c::FileError);
+  EXPECT_THROW(f.WriteDouble(1, 1.0, 4), c::FileError);  // does not fit the record
+  EXPECT_THROW(f.WriteText(1, "x", 9), c::FileError);
+  EXPECT_THROW(f.WriteDouble(1, std::numeric_limits<double>::infinity()), c::CalcError);
+  EXPECT_FALSE(fs::exists(tmp / "s"));
+  EXPECT_THROW(c::RecordFile(tmp / "t", 0), c::FileError);
+  // A damaged file with a NaN reads 0.
+  WriteFileBytes(tmp / "s", std::string("\0\0\0\0\0\0\xF8\x7F", 8));
+  EXPECT_DOUBLE_EQ(f.ReadDouble(1), 0.0);
+}
+
+TEST(TextFile, WritesWindows1252WithCrLfAndReadsItBack) {
+  TempFolder tmp;
+  const fs::path p = tmp / "project.k0";
+  c::TextFileWriter w(p);
+  w.WriteLine("FEEDWATER");
+  w.WriteLine("Brunnen Süd 25 °C");
+  w.WriteLine();
+  w.Write(" 5 ");
+  w.WriteLine("end");
+  EXPECT_FALSE(fs::exists(p));  // nothing on disk before Close
+  w.Close();
+  const std::string bytes = "FEEDWATER\r\nBrunnen S\xFC" "d 25 \xB0" "C\r\n\r\n 5 end\r\n";
+  EXPECT_EQ(ReadFileBytes(p), bytes);
+
+  c::TextFileReader r(p);
+  std::string lines;
+  while (!r.AtEnd()) lines += "[" + r.ReadLine() + "]";
+  EXPECT_EQ(lines, "[FEEDWATER][Brunnen Süd 25 °C][][ 5 end]");
+  EXPECT_EQ(r.LinesRead(), 4);
+  EXPECT_THROW(r.ReadLine(), c::FileError);  // the last line is not repeated
+
+  // Writing the lines read gives the same bytes again.
+  c::TextFileReader again(p);
+  c::TextFileWriter copy(tmp / "copy.k0");
+  while (!again.AtEnd()) copy.WriteLine(again.ReadLine());
+  copy.Close();
+  EXPECT_EQ(ReadFileBytes(tmp / "copy.k0"), bytes);
+}
+
+TEST(TextFile, ReadingAcceptsOtherLineEnds) {
+  const struct {
+    const char* bytes;
+    const char* lines;
+  } cases[] = {
+      {"a\nb\n", "[a][b]"},       {"a\r\nb", "[a][b]"},     {"a\rb\r", "[a][b]"},    {"", ""},
+      {"\r\n", "[]"},            {"a\n\nb", "[a][][b]"},   {"a\r\n\r\n", "[a][]"},  {"x", "[x]"},
+  };
+  for (const auto& k : cases) {
+    auto r = c::TextFileReader::FromBytes(k.bytes);
+    std::string lines;
+    int guard = 0;
+    while (!r.AtEnd() && ++guard < 10) lines += "[" + r.ReadLine() + "]";
+    EXPECT_EQ(lines, k.lines) << k.bytes;
+  }
+}
+
+TEST(TextFile, AppendKeepsTheOldLinesAndAMissingFileFails) {
+  TempFolder tmp;
+  const fs::path p = tmp / "log.txt";
+  WriteFileBytes(p, "one\r\n");
+  c::TextFileWriter w(p, c::TextFileWriter::Mode::Append);
+  w.WriteLine("two");
+  w.Close();
+  EXPECT_EQ(ReadFileBytes(p), "one\r\ntwo\r\n");
+  EXPECT_THROW(w.WriteLine("three"), c::FileError);
+  EXPECT_THROW(c::TextFileReader(tmp / "missing.txt"), c::FileError);
+  {
+    c::TextFileWriter dropped(p);
+    dropped.WriteLine("half");
+  }  // dropped without Close: the old file stays
+  EXPECT_EQ(ReadFileBytes(p), "one\r\ntwo\r\n");
+}
+
+TEST(Files, AtomicSaveReplacesTheFileAndLeavesNoTemporaryFile) {
+  TempFolder tmp;
+  const fs::path p = tmp / "Settings.plz";
+  WriteFileBytes(p, "old");
+  fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  c::SaveFileAtomically(p, std::string("new\0bytes", 9));
+  EXPECT_EQ(ReadFileBytes(p), std::string("new\0bytes", 9));
+  EXPECT_EQ(fs::status(p).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  int count = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(tmp.Path())) ++count;
+  EXPECT_EQ(count, 1);
+  EXPECT_THROW(c::SaveFileAtomically(tmp / "no" / "such" / "folder.txt", "x"), c::FileError);
+}
+
+TEST(Files, FindsNamesWithoutRegardToCaseAndCreatesTheCanonicalOne) {
+  TempFolder tmp;
+  WriteFileBytes(tmp / "DEFOMETR.PLZ", "a");
+  WriteFileBytes(tmp / "defometr.plz", "b");
+  WriteFileBytes(tmp / "Currency.plz", "c");
+  EXPECT_EQ(c::FindFileNoCase(tmp.Path(), "Currency.plz"), tmp / "Currency.plz");
+  EXPECT_EQ(c::FindFileNoCase(tmp.Path(), "CURRENCY.plz"), tmp / "Currency.plz");
+  EXPECT_EQ(c::FindFileNoCase(tmp.Path(), "DefoMetr.plz"), tmp / "DEFOMETR.PLZ");  // first in name order
+  EXPECT_EQ(c::FindFileNoCase(tmp.Path(), "defometr.plz"), tmp / "defometr.plz");  // exact wins
+  EXPECT_FALSE(c::FindFileNoCase(tmp.Path(), "DefoUSA.plz").has_value());
+  EXPECT_FALSE(c::FindFileNoCase(tmp / "missing", "x").has_value());
+  EXPECT_EQ(c::ResolveFileNoCase(tmp.Path(), "currency.PLZ"), tmp / "Currency.plz");
+  EXPECT_EQ(c::ResolveFileNoCase(tmp.Path(), "DefoUSA.plz"), tmp / "DefoUSA.plz");
+}
+
+TEST(Files, ListsByPatternSortedWithoutRegardToCase) {
+  TempFolder tmp;
+  for (const char* n : {"beta.k0", "Alpha.K12", "gamma.dfo", "delta.DFO", "notes.txt", "k0", "alpha.kx"})
+    WriteFileBytes(tmp / n, "");
+  fs::create_directory(tmp / "sub.k0");
+  using V = std::vector<std::string>;
+  EXPECT_EQ(c::ListFiles(tmp.Path(), "*.k*"), (V{"Alpha.K12", "alpha.kx", "beta.k0"}));
+  EXPECT_EQ(c::ListFiles(tmp.Path(), "*.dfo"), (V{"delta.DFO", "gamma.dfo"}));
+  EXPECT_EQ(c::ListFiles(tmp.Path(), "*.k?;*.txt"), (V{"alpha.kx", "beta.k0", "notes.txt"}));
+  EXPECT_EQ(c::ListFiles(tmp.Path(), "*"), (V{"Alpha.K12", "alpha.kx", "beta.k0", "delta.DFO", "gamma.dfo", "k0", "notes.txt"}));
+  EXPECT_TRUE(c::ListFiles(tmp / "missing", "*").empty());
+
+  const struct {
+    const char* name;
+    const char* pattern;
+    bool match;
+  } cases[] = {{"a.k0", "*.k*", true},   {"a.k", "*.k*", true},    {"ak0", "*.k*", false}, {"A.B.K1", "*.k*", true},
+               {"x.dfo", "*.DFO", true}, {"x.dfox", "*.dfo", false}, {"abc", "a?c", true},  {"ac", "a?c", false},
+               {"", "*", true},          {"abc", "", false},         {"a.k0", ";*.k0", true}};
+  for (const auto& k : cases) EXPECT_EQ(c::MatchesPattern(k.name, k.pattern), k.match) << k.name << " " << k.pattern;
+}
+
+TEST(Files, RefusesTypedNamesThatLeaveTheFolderOrHoldReservedCharacters) {
+  const struct {
+    const char* name;
+    bool safe;
+  } cases[] = {
+      {"Plant A.k0", true},   {"Süd-Wasser 2.dfo", true}, {"v1.2.k0", true},     {"", false},
+      {"a/b.k0", false},      {"a\\b.k0", false},        {"..", false},         {"../x.k0", false},
+      {"x..k0", false},       {".", false},              {"c:x", false},        {"a*b", false},
+      {"a?b", false},         {"a<b", false},            {"a>b", false},        {"a|b", false},
+      {"a\"b", false},        {"tab\tname", false},      {"trailing ", false},  {"trailing.", false},
+      {" . ", false},
+  };
+  for (const auto& k : cases) EXPECT_EQ(c::IsSafeFileName(k.name), k.safe) << "[" << k.name << "]";
+}

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "core/CalcError.h"
+#include "core/WorkingStores.h"
+#include "support/TempFolder.h"
+
+namespace plz::core {
+namespace {
+
+using plz::test::ReadFileBytes;
+using plz::test::TempFolder;
+using plz::test::WriteFileBytes;
+
+std::string Bytes(std::initializer_list<int> values) {
+  std::string s;
+  for (int v : values) s.push_back(static_cast<char>(v));
+  return s;
+}
+
+class WorkingStoresTest : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  DesignState state;
+  WorkingStores stores{folder.Path(), state};
+};
+
+TEST_F(WorkingStoresTest, RecordsNeverWrittenReadZeroWithoutFiles) {
+  EXPECT_EQ(stores.ReadWarnFlag(StoWarn::PredictQuality), 0);
+  EXPECT_EQ(stores.ReadRegenValue(StoRegVa::GrossFlowRate), 0.0);
+  EXPECT_EQ(stores.ReadSizeValue(StoSizVa::SbaArea), 0.0);
+  EXPECT_EQ(stores.ReadCustomValue(StoCusPz::MaxDpSac), 0.0);
+  EXPECT_EQ(stores.ReadDefaultValue(Defaults::ResinPriceCoefficient), 0.0);
+}
+
+TEST_F(WorkingStoresTest, WarnFlagsAreLittleEndianTwoByteRecords) {
+  EXPECT_EQ(stores.WriteWarnFlag(3, -1), 0);
+  EXPECT_EQ(ReadFileBytes(folder / "StoWarn"), Bytes({0, 0, 0, 0, 0xFF, 0xFF}));
+  stores.WriteWarnFlag(2, 0x0102);
+  EXPECT_EQ(ReadFileBytes(folder / "StoWarn"), Bytes({0, 0, 2, 1, 0xFF, 0xFF}));
+  EXPECT_EQ(stores.ReadWarnFlag(2), 0x0102);
+  EXPECT_EQ(stores.ReadWarnFlag(3), -1);
+  EXPECT_EQ(state.RunState.Discard, 0x0102);
+}
+
+TEST_F(WorkingStoresTest, ValueStoresAreLittleEndianEightByteRecords) {
+  stores.WriteRegenValue(2, 1.5);
+  EXPECT_EQ(ReadFileBytes(folder / "StoRegVa"), Bytes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xF8, 0x3F}));
+  stores.WriteSizeValue(1, -2.0);
+  EXPECT_EQ(ReadFileBytes(folder / "StoSizVa"), Bytes({0, 0, 0, 0, 0, 0, 0, 0xC0}));
+  stores.WriteCustomValue(1, 0.1);
+  EXPECT_EQ(ReadFileBytes(folder / "StoCusPz"), Bytes({0x9A, 0x99, 0x99, 0x99, 0x99, 0x99, 0xB9, 0x3F}));
+  EXPECT_EQ(stores.ReadCustomValue(1), 0.1);
+  EXPECT_EQ(stores.ReadRegenValue(2), 1.5);
+  EXPECT_EQ(stores.ReadRegenValue(1), 0.0);
+}
+
+struct ClearCase {
+  const char* file;
+  int last;  // last record the clear covers
+};
+
+TEST_F(WorkingStoresTest, ClearsCoverTheirRangeAndKeepTheRecordAfterIt) {
+  const ClearCase cases[] = {{"StoWarn", 81}, {"StoRegVa", 100}, {"StoSizVa", 69}, {"StoCusPz", 59}};
+  for (const auto& c : cases) {
+    const auto last = static_cast<std::int16_t>(c.last);
+    const auto after = static_cast<std::int16_t>(c.last + 1);
+    const std::string file = c.file;
+    if (file == "StoWarn") {
+      stores.WriteWarnFlag(1, 1);
+      stores.WriteWarnFlag(last, 1);
+      stores.WriteWarnFlag(after, 1);
+      stores.ClearWarnFlags();
+      EXPECT_EQ(stores.ReadWarnFlag(1), 0);
+      EXPECT_EQ(stores.ReadWarnFlag(last), 0);
+      EXPECT_EQ(stores.ReadWarnFlag(after), 1);
+      continue;
+    }
+    auto write = [&](std::int16_t r, double v) {
+      if (file == "StoRegVa") stores.WriteRegenValue(r, v);
+      if (file == "StoSizVa") stores.WriteSizeValue(r, v);
+      if (file == "StoCusPz") stores.WriteCustomValue(r, v);
+    };
+    auto read = [&](std::int16_t r) {
+      if (file == "StoRegVa") return stores.ReadRegenValue(r);
+      if (file == "StoSizVa") return stores.ReadSizeValue(r);
+      return stores.ReadCustomValue(r);
+    };
+    write(1, 7);
+    write(last, 7);
+    write(after, 7);
+    if (file == "StoRegVa") stores.ClearRegenValues();
+    if (file == "StoSizVa") stores.ClearSizeValues();
+    if (file == "StoCusPz") stores.ClearCustomValues();
+    EXPECT_EQ(read(1), 0.0) << file;
+    EXPECT_EQ(read(last), 0.0) << file;
+    EXPECT_EQ(read(after), 7.0) << file;
+  }
+}
+
+TEST_F(WorkingStoresTest, ClearingAnEmptyStoreWritesZeroRecords) {
+  stores.ClearWarnFlags();
+  EXPECT_EQ(ReadFileBytes(folder / "StoWarn"), std::string(162, '\0'));
+  stores.ClearCustomValues();
+  EXPECT_EQ(ReadFileBytes(folder / "StoCusPz"), std::string(59 * 8, '\0'));
+}
+
+TEST_F(WorkingStoresTest, RegenBlocksRoundTrip) {
+  const std::vector<double> block = {1.25, 0, -3, 1e-9};
+  stores.WriteRegenValues(101, block);
+  EXPECT_EQ(stores.ReadRegenValues(101, 4), block);
+  EXPECT_EQ(stores.ReadRegenValue(StoRegVa::BoronEndpoint), 0.0);
+  EXPECT_EQ(stores.ReadRegenValue(StoRegVa::BoronH2so4Ratio), 1e-9);
+  EXPECT_EQ(ReadFileBytes(folder / "StoRegVa").size(), 104u * 8);
+}
+
+TEST_F(WorkingStoresTest, DefaultValueComesFromTheTableOfTheCurrentUnitSystem) {
+  std::vector<double> metric(114, 0.0), us(114, 0.0);
+  metric[83] = 1.2;
+  us[83] = 1.3;
+  stores.WriteDefaultTable(true, metric);
+  stores.WriteDefaultTable(false, us);
+  EXPECT_EQ(ReadFileBytes(folder / "DefoMetr.plz").size(), 912u);
+  state.UnitSystem.Metric = FlagTrue;
+  EXPECT_EQ(stores.ReadDefaultValue(Defaults::ResinPriceCoefficient), 1.2);
+  state.UnitSystem.Metric = FlagFalse;
+  EXPECT_EQ(stores.ReadDefaultValue(Defaults::ResinPriceCoefficient), 1.3);
+  EXPECT_EQ(stores.ReadDefaultTable(false), us);
+}
+
+TEST_F(WorkingStoresTest, ShortTableReadsZeroBeyondItsEnd) {
+  WriteFileBytes(folder / "DefoMetr.plz", Bytes({0, 0, 0, 0, 0, 0, 0xF0, 0x3F, 0, 0, 0, 0}));
+  EXPECT_EQ(stores.ReadDefaultValue(1), 1.0);
+  EXPECT_EQ(stores.ReadDefaultValue(2), 0.0);
+  EXPECT_EQ(stores.ReadDefaultValue(114), 0.0);
+  const auto table = stores.ReadDefaultTable(true);
+  ASSERT_EQ(table.size(), 114u);
+  EXPECT_EQ(table[0], 1.0);
+  EXPECT_EQ(table[113], 0.0);
+}
+
+TEST_F(WorkingStoresTest, StoreFileIsFoundWithoutRegardToCase) {
+  WriteFileBytes(folder / "storegva", Bytes({0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));
+  EXPECT_EQ(stores.ReadRegenValue(1), 1.0);
+  stores.WriteRegenValue(1, 2.0);
+  EXPECT_FALSE(std::filesystem::exists(folder / "StoRegVa"));
+  EXPECT_EQ(stores.ReadRegenValue(1), 2.0);
+}
+
+TEST_F(WorkingStoresTest, InvalidNumbersAreRefusedAndLeaveTheStore) {
+  stores.WriteRegenValue(1, 4.0);
+  EXPECT_THROW(stores.WriteRegenValue(1, std::numeric_limits<double>::quiet_NaN()), CalcError);
+  EXPECT_THROW(stores.WriteCustomValue(1, std::numeric_limits<double>::infinity()), CalcError);
+  EXPECT_EQ(stores.ReadRegenValue(1), 4.0);
+}
+
+TEST_F(WorkingStoresTest, DamagedRecordHoldingNaNReadsZero) {
+  WriteFileBytes(folder / "StoSizVa", Bytes({0, 0, 0, 0, 0, 0, 0xF8, 0x7F}));
+  EXPECT_EQ(stores.ReadSizeValue(1), 0.0);
+}
+
+TEST_F(WorkingStoresTest, RecordNumbersBelowOneAreIgnored) {
+  stores.WriteWarnFlag(0, 5);
+  stores.WriteRegenValue(-1, 5);
+  EXPECT_EQ(stores.ReadWarnFlag(0), 0);
+  EXPECT_EQ(stores.ReadRegenValue(-1), 0.0);
+  EXPECT_FALSE(std::filesystem::exists(folder / "StoRegVa") && ReadFileBytes(folder / "StoRegVa").size() > 0);
+}
+
+}  // namespace
+}  // namespace plz::core
