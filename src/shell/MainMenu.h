@@ -34,6 +34,7 @@ struct ToolButtonSpec {
   std::string_view Guard2 = {};
   bool Visible = true;          // at start
   bool Toggle = false;          // shown pressed or not
+  std::string_view Command = {};     // the menu entry whose command the button runs; empty for none
 };
 
 inline bool IsSeparator(const ToolButtonSpec& b) { return b.Key.empty(); }

@@ -72,6 +72,11 @@ TEST(Toolbar, TwentyNineButtonsWhoseGuardsAndDefaultEditMenusNameEntries) {
       EXPECT_FALSE(b.Image.empty()) << b.Key;
     }
   }
+  for (const auto& b : buttons) {
+    if (b.Command.empty() || b.Command == "Frm_PrntConFig.Show" || b.Command == "Frm_ReSultShow.Show") continue;
+    EXPECT_NE(FindMenuEntry(b.Command), nullptr) << b.Command;
+  }
+  EXPECT_EQ(FindToolButton("EcoRvp")->Command, "");
   EXPECT_EQ(FindToolButton("TsdOk")->Position, 25);
   EXPECT_EQ(FindToolButton("OpenPDF")->Position, 23);
   for (std::string_view name : DefaultEditMenus()) EXPECT_NE(FindMenuEntry(name), nullptr) << name;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "support/TempFolder.h"
@@ -126,4 +127,12 @@ TEST(SettingsFile, MissingFileReadsAsEmptyAndUnwritableFolderFailsQuietly) {
   const SettingsRead r = ReadSettingsFile(tmp.Path());
   EXPECT_FALSE(r.Metric);
   EXPECT_FALSE(WriteSettingsFile(tmp / "no-such-folder", SettingsValues{}));
+}
+
+TEST(SettingsFile, ShippedFileIsWhatTheWriterWrites) {
+  const char* dataDir = std::getenv("PLZ_DATA_DIR");
+  if (!dataDir) GTEST_SKIP() << "PLZ_DATA_DIR not set";
+  SettingsValues metric;
+  metric.Metric = true;
+  EXPECT_EQ(ReadFileBytes(std::filesystem::path(dataDir) / "plenzo.ini"), FormatSettingsFile(metric));
 }
