@@ -1,14 +1,32 @@
 #include "shell/Application.h"
 
+#include "core/Currency.h"
 #include "core/StartFolder.h"
 
 namespace plz::shell {
 
-Application::Application(ApplicationOptions options)
-    : options_(std::move(options)), stores_(options_.StartFolder, state_) {
+Application::Application(ApplicationOptions options, std::unique_ptr<ui::Backend> backend)
+    : options_(std::move(options)),
+      stores_(options_.StartFolder, state_),
+      inputs_(options_.StartFolder, state_, stores_),
+      backend_(std::move(backend)) {
+  if (!backend_) {
+    auto headless = std::make_unique<ui::HeadlessBackend>();
+    headless_ = headless.get();
+    backend_ = std::move(headless);
+  }
+  ui_ = std::make_unique<ui::Ui>(*backend_);
   core::SeedStartFolder(options_.StartFolder, options_.ShippedFolder);
   state_.RunState.StartFolder = options_.StartFolder;
   core::SetUnitFactors(state_.UnitSystem);
+
+  ShellOptions shellOptions;
+  shellOptions.StartFolder = options_.StartFolder;
+  shellOptions.LocaleNumbers = options_.LocaleNumbers;
+  shell_ = std::make_unique<shell::Shell>(*ui_, state_, stores_, std::move(shellOptions));
+  shell_->Hooks().LoadSelectedCurrency = [this] {
+    core::LoadSelectedCurrency(options_.StartFolder, state_.CurrencyState);
+  };
 }
 
 }  // namespace plz::shell

@@ -1,20 +1,31 @@
 #pragma once
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "core/DesignState.h"
+#include "core/InputSections.h"
+#include "core/NumberText.h"
 #include "core/WorkingStores.h"
+#include "shell/Shell.h"
+#include "ui/Backend.h"
+#include "ui/HeadlessBackend.h"
+#include "ui/Ui.h"
 
 namespace plz::shell {
 
 struct ApplicationOptions {
   std::filesystem::path StartFolder;    // the per-user data folder
   std::filesystem::path ShippedFolder;  // the program's shipped data files; empty for none
+  // The number format of the user's locale; "." and "," when not given.
+  std::function<core::NumberSeparators()> LocaleNumbers = {};
 };
 
 // The one application object: it owns all program state. Nothing lives outside it.
 class Application {
  public:
-  explicit Application(ApplicationOptions options);
+  // Without a backend the program runs headless (tests).
+  explicit Application(ApplicationOptions options, std::unique_ptr<ui::Backend> backend = nullptr);
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
@@ -24,11 +35,29 @@ class Application {
   core::DesignState& State() { return state_; }
   const core::DesignState& State() const { return state_; }
   core::WorkingStores& Stores() { return stores_; }
+  core::InputSections& Inputs() { return inputs_; }
+
+  // The windows and services of the user interface.
+  ui::Ui& Ui() { return *ui_; }
+  // The headless backend when the program runs without one of its own, else null.
+  ui::HeadlessBackend* Headless() { return headless_; }
+
+  // The shell: main window, start-up and exit.
+  shell::Shell& Shell() { return *shell_; }
+  // Runs the start-up sequence; returns when the welcome window's wait has begun or ended.
+  void StartUp() { shell_->StartUp(); }
+  // True once a confirmed exit has ended the program.
+  bool Ended() const { return shell_->Ended(); }
 
  private:
   ApplicationOptions options_;
   core::DesignState state_;
   core::WorkingStores stores_;
+  core::InputSections inputs_;
+  std::unique_ptr<ui::Backend> backend_;
+  ui::HeadlessBackend* headless_ = nullptr;
+  std::unique_ptr<ui::Ui> ui_;
+  std::unique_ptr<shell::Shell> shell_;
 };
 
 }  // namespace plz::shell

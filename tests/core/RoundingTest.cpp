@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/NumberText.h"
+
 namespace c = plz::core;
 
 TEST(RoundHalfUp, CutsTheEightDecimalTextAndTheNextDigitDecides) {
@@ -39,6 +41,12 @@ TEST(RoundUpTo25, MetricVolumesFrom1000GoUpToTheNextMultipleOf25) {
       {1548, false, 1548},     {0, true, 0},           {-2000, true, -2000},
   };
   for (const auto& k : cases) EXPECT_NEAR(c::RoundUpTo25(k.value, k.metric), k.out, 1e-9) << k.value << " " << k.metric;
+  // As the volume cells show them: always a multiple of 25.
+  const c::NumberSeparators seps{'.', ','};
+  EXPECT_EQ(c::Format(c::RoundUpTo25(1547.6, true), "###,##0", seps), "1,550");
+  EXPECT_EQ(c::Format(c::RoundUpTo25(1562.5, true), "###,##0", seps), "1,575");
+  EXPECT_EQ(c::Format(c::RoundUpTo25(1550.5, true), "###,##0", seps), "1,575");
+  EXPECT_EQ(c::Format(c::RoundUpTo25(1574.5, true), "###,##0", seps), "1,575");
 }
 
 TEST(RoundToNearest005, SecondAndThirdDecimalsChooseTheStep) {

@@ -1,0 +1,35 @@
+// Builds the shipped record files from their readable sources:
+//   plz_datagen defaults SOURCE OUTPUT   a default-parameter table
+//   plz_datagen currency SOURCE OUTPUT   the currency table
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "core/Currency.h"
+#include "core/DataSources.h"
+#include "core/Files.h"
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::cerr << "usage: plz_datagen defaults|currency SOURCE OUTPUT\n";
+    return 2;
+  }
+  const std::string kind = argv[1];
+  try {
+    const std::string source = plz::core::ReadWholeFile(argv[2]);
+    std::string bytes;
+    if (kind == "defaults") {
+      bytes = plz::core::EncodeDefaultTable(plz::core::ParseDefaultTableSource(source));
+    } else if (kind == "currency") {
+      bytes = plz::core::EncodeCurrencyFile(plz::core::ParseCurrencySource(source));
+    } else {
+      std::cerr << "plz_datagen: unknown kind " << kind << "\n";
+      return 2;
+    }
+    plz::core::SaveFileAtomically(argv[3], bytes);
+  } catch (const std::exception& e) {
+    std::cerr << argv[2] << ": " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

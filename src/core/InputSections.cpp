@@ -1,0 +1,143 @@
+#include "core/InputSections.h"
+
+#include <exception>
+
+#include "core/Files.h"
+#include "core/TextFile.h"
+
+namespace plz::core {
+
+namespace {
+
+constexpr std::array<std::string_view, Section::Count> kKeywords = {
+    "REFERENCE", "FEEDWATER", "CONDANAL", "EPLATING", "LAYOUT", "PLANTPARAM",
+    "WATERQUAL", "REGPARAM",  "RESIN",    "POLISH",   "DATARVP"};
+
+bool Valid(std::int16_t section) { return section >= 1 && section <= Section::Count; }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+// The first `count` characters of UTF-8 text.
+std::string_view FirstCharacters(std::string_view utf8, std::size_t count) {
+  std::size_t pos = 0;
+  for (std::size_t n = 0; n < count && pos < utf8.size(); ++n) {
+    ++pos;
+    while (pos < utf8.size() && (static_cast<unsigned char>(utf8[pos]) & 0xC0) == 0x80) ++pos;
+  }
+  return utf8.substr(0, pos);
+}
+
+}  // namespace
+
+std::string_view SectionKeyword(std::int16_t section) {
+  return Valid(section) ? kKeywords[static_cast<std::size_t>(section - 1)] : std::string_view{};
+}
+
+std::optional<std::string> SnapshotReader::Next() {
+  if (AtEnd()) return std::nullopt;
+  return std::string(Trim(FirstCharacters(lines_[next_++], FieldWidth)));
+}
+
+InputSections::InputSections(std::filesystem::path startFolder, DesignState& state, WorkingStores& stores)
+    : startFolder_(std::move(startFolder)), state_(state), stores_(stores) {}
+
+std::filesystem::path InputSections::SnapshotPath() const { return ResolveFileNoCase(startFolder_, SnapshotFileName); }
+
+void InputSections::Register(std::int16_t section, InputSection& window) {
+  if (Valid(section)) windows_[static_cast<std::size_t>(section - 1)] = &window;
+}
+
+void InputSections::Unregister(std::int16_t section) {
+  if (Valid(section)) windows_[static_cast<std::size_t>(section - 1)] = nullptr;
+}
+
+void InputSections::SetVesselSelection(std::function<void()> selectStandardVessels) {
+  selectStandardVessels_ = std::move(selectStandardVessels);
+}
+
+void InputSections::WriteWorkingSnapshot() {
+  TextFileWriter file(SnapshotPath());
+  for (std::int16_t s = 1; s <= Section::Count; ++s) {
+    InputSection* window = windows_[static_cast<std::size_t>(s - 1)];
+    if (!window) continue;
+    SnapshotWriter lines;
+    try {
+      if (!window->SnapshotWanted()) continue;
+      window->WriteSnapshot(lines);
+    } catch (const std::exception&) {
+      continue;  // this window's section is left out
+    }
+    file.WriteLine(SectionKeyword(s));
+    for (const auto& line : lines.Lines()) file.WriteLine(line);
+  }
+  try {
+    file.Close();
+  } catch (const std::exception&) {
+    // The previous snapshot stays.
+  }
+}
+
+void InputSections::RestoreFormSection(std::int16_t section) {
+  if (!Valid(section)) return;
+  InputSection* window = windows_[static_cast<std::size_t>(section - 1)];
+  if (!window) return;
+  std::vector<std::string> lines;
+  try {
+    TextFileReader file(SnapshotPath());
+    bool found = false;
+    while (!file.AtEnd()) {
+      std::string line = file.ReadLine();
+      if (found) {
+        lines.push_back(std::move(line));
+      } else if (Trim(FirstCharacters(line, SnapshotReader::FieldWidth)) == SectionKeyword(section)) {
+        found = true;
+      }
+    }
+  } catch (const std::exception&) {
+    lines.clear();  // no snapshot: the window gets no lines
+  }
+  SnapshotReader reader(std::move(lines));
+  try {
+    window->RestoreSnapshot(reader);
+  } catch (const std::exception&) {
+    // Nothing is reported.
+  }
+}
+
+void InputSections::GatherDesignInputs(std::int16_t mode) {
+  if (!IsSet(state_.RunState.SnapshotSaved)) {
+    WriteWorkingSnapshot();
+    state_.RunState.SnapshotSaved = FlagTrue;
+  }
+  SetUnitFactors(state_.UnitSystem);
+  auto gatherAll = [this, mode] {
+    for (InputSection* window : windows_) {
+      if (!window) continue;
+      try {
+        window->GatherInputs(mode);
+      } catch (const std::exception&) {
+        // A window that cannot be read is skipped.
+      }
+    }
+  };
+  if (mode == 1) {
+    stores_.ClearCustomValues();
+    auto& scan = state_.VesselScan;
+    scan.WacEntry = scan.SacEntry = scan.WbaEntry = scan.LayeredAnionEntry = scan.SbaEntry = 0;
+    gatherAll();
+  } else if (mode == 2) {
+    if (!IsSet(state_.RunState.ChangeWater)) gatherAll();
+  } else if (mode == 3) {
+    try {
+      if (selectStandardVessels_) selectStandardVessels_();
+    } catch (const std::exception&) {
+      // Reported by the selection itself where it must be.
+    }
+  }
+}
+
+}  // namespace plz::core

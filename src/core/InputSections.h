@@ -1,0 +1,117 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/DesignState.h"
+#include "core/WorkingStores.h"
+
+// The input windows as seen by the working snapshot "StorData.txt" and by GatherDesignInputs.
+// Each input window registers one section; the frame writes the sections in their order under
+// their keyword lines, restores one section on request and gathers the inputs into the design
+// state.
+namespace plz::core {
+
+namespace Section {
+inline constexpr std::int16_t Reference = 1;
+inline constexpr std::int16_t FeedWater = 2;
+inline constexpr std::int16_t CondAnal = 3;
+inline constexpr std::int16_t EPlating = 4;
+inline constexpr std::int16_t Layout = 5;
+inline constexpr std::int16_t PlantParam = 6;
+inline constexpr std::int16_t WaterQual = 7;
+inline constexpr std::int16_t RegParam = 8;
+inline constexpr std::int16_t Resin = 9;
+inline constexpr std::int16_t Polish = 10;
+inline constexpr std::int16_t DataRvp = 11;
+inline constexpr std::int16_t Count = 11;
+}  // namespace Section
+
+// The keyword line of a section 1 to 11; empty for any other number.
+std::string_view SectionKeyword(std::int16_t section);
+
+// Collects the lines of one section, after its keyword line.
+class SnapshotWriter {
+ public:
+  void Line(std::string_view text) { lines_.emplace_back(text); }
+  const std::vector<std::string>& Lines() const { return lines_; }
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+// The lines that follow a section's keyword line. Each comes through a 40-character field:
+// cut to 40 characters, then trimmed. No value once the file ends (or when the section or
+// the file is missing), so that the step that wanted the line is skipped.
+class SnapshotReader {
+ public:
+  static constexpr std::size_t FieldWidth = 40;
+  explicit SnapshotReader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+  std::optional<std::string> Next();
+  bool AtEnd() const { return next_ >= lines_.size(); }
+
+ private:
+  std::vector<std::string> lines_;
+  std::size_t next_ = 0;
+};
+
+// What an input window contributes to the snapshot and to the gathering of inputs.
+class InputSection {
+ public:
+  virtual ~InputSection() = default;
+  // Whether the section is written now (the polishing section only for some layouts).
+  virtual bool SnapshotWanted() { return true; }
+  // The window's controls as lines.
+  virtual void WriteSnapshot(SnapshotWriter& out) = 0;
+  // Loads the window when it is not loaded and sets its controls from the lines.
+  virtual void RestoreSnapshot(SnapshotReader& in) = 0;
+  // Copies the window into the design state: mode 1 the inputs of a calculation, mode 2 the
+  // vessel data of an existing plant into the vessel-size store.
+  virtual void GatherInputs(std::int16_t /*mode*/) {}
+};
+
+class InputSections {
+ public:
+  static constexpr const char* SnapshotFileName = "StorData.txt";
+
+  InputSections(std::filesystem::path startFolder, DesignState& state, WorkingStores& stores);
+
+  // One window per section; registering again replaces it. The window must outlive its
+  // registration.
+  void Register(std::int16_t section, InputSection& window);
+  void Unregister(std::int16_t section);
+  // The standard-vessel selection run by GatherDesignInputs in mode 3.
+  void SetVesselSelection(std::function<void()> selectStandardVessels);
+
+  // Writes "StorData.txt": every registered section that wants to be written, in section
+  // order, each its keyword line and its lines. A section whose writer fails is left out;
+  // a file that cannot be saved leaves the old one.
+  void WriteWorkingSnapshot();
+
+  // Restores the window of one section from the snapshot. Nothing is reported: a missing
+  // file or section gives the window no lines.
+  void RestoreFormSection(std::int16_t section);
+
+  // Copies the input windows into the design state. First, while RunState.SnapshotSaved is
+  // false, writes the snapshot and sets it; then recomputes the unit factors. Mode 1 clears
+  // the custom-value store and the standard-vessel positions and gathers every window; mode 2
+  // gathers the existing-plant vessel data unless RunState.ChangeWater is set; mode 3 selects
+  // the standard vessels. A failing window is skipped.
+  void GatherDesignInputs(std::int16_t mode);
+
+  std::filesystem::path SnapshotPath() const;
+
+ private:
+  std::filesystem::path startFolder_;
+  DesignState& state_;
+  WorkingStores& stores_;
+  std::array<InputSection*, Section::Count> windows_{};
+  std::function<void()> selectStandardVessels_;
+};
+
+}  // namespace plz::core

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/InputSections.h"
+#include "support/TempFolder.h"
+
+namespace plz::core {
+namespace {
+
+using plz::test::ReadFileBytes;
+using plz::test::TempFolder;
+using plz::test::WriteFileBytes;
+
+// A window with a few text fields, as an input window keeps them.
+class TestWindow : public InputSection {
+ public:
+  explicit TestWindow(std::vector<std::string> fields) : fields(std::move(fields)) {}
+  bool SnapshotWanted() override { return wanted; }
+  void WriteSnapshot(SnapshotWriter& out) override {
+    if (failWrite) throw std::runtime_error("cannot read the window");
+    for (const auto& f : fields) out.Line(f);
+  }
+  void RestoreSnapshot(SnapshotReader& in) override {
+    loaded = true;
+    for (auto& f : fields) {
+      if (auto line = in.Next()) f = *line;
+    }
+  }
+  void GatherInputs(std::int16_t mode) override {
+    gathered.push_back(mode);
+    if (failGather) throw std::runtime_error("bad entry");
+  }
+
+  std::vector<std::string> fields;
+  bool wanted = true;
+  bool failWrite = false;
+  bool failGather = false;
+  bool loaded = false;
+  std::vector<std::int16_t> gathered;
+};
+
+class InputSectionsTest : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  DesignState state;
+  WorkingStores stores{folder.Path(), state};
+  InputSections inputs{folder.Path(), state, stores};
+  std::string Snapshot() { return ReadFileBytes(folder / "StorData.txt"); }
+};
+
+TEST_F(InputSectionsTest, SectionsAreWrittenInSectionOrderUnderTheirKeywords) {
+  TestWindow polish({"1", "Nothing"});
+  TestWindow reference({"Project é", "0"});
+  TestWindow water({"0.1"});
+  inputs.Register(Section::Polish, polish);
+  inputs.Register(Section::Reference, reference);
+  inputs.Register(Section::WaterQual, water);
+  inputs.WriteWorkingSnapshot();
+  EXPECT_EQ(Snapshot(), "REFERENCE\r\nProject \xE9\r\n0\r\nWATERQUAL\r\n0.1\r\nPOLISH\r\n1\r\nNothing\r\n");
+
+  polish.wanted = false;
+  water.failWrite = true;
+  inputs.WriteWorkingSnapshot();
+  EXPECT_EQ(Snapshot(), "REFERENCE\r\nProject \xE9\r\n0\r\n");
+}
+
+TEST_F(InputSectionsTest, RestoreReadsTheLinesAfterTheKeywordThroughAFortyCharacterField) {
+  WriteFileBytes(folder / "StorData.txt",
+                 "REFERENCE\r\nr0\r\nFEEDWATER\r\n  Well water  \r\n" + std::string(45, 'x') + "\r\n7\nRESIN\r\n");
+  TestWindow feed({"", "", "", "", "", "keep"});
+  inputs.Register(Section::FeedWater, feed);
+  inputs.RestoreFormSection(Section::FeedWater);
+  EXPECT_TRUE(feed.loaded);
+  // The reader does not stop at the next keyword: the window takes the lines it asks for.
+  EXPECT_EQ(feed.fields, (std::vector<std::string>{"Well water", std::string(40, 'x'), "7", "RESIN", "", "keep"}));
+}
+
+TEST_F(InputSectionsTest, RestoreWithoutFileOrSectionLoadsTheWindowAndChangesNothing) {
+  TestWindow layout({"a", "b"});
+  inputs.Register(Section::Layout, layout);
+  inputs.RestoreFormSection(Section::Layout);
+  EXPECT_TRUE(layout.loaded);
+  EXPECT_EQ(layout.fields, (std::vector<std::string>{"a", "b"}));
+
+  WriteFileBytes(folder / "StorData.txt", "REFERENCE\r\nx\r\n");
+  layout.loaded = false;
+  inputs.RestoreFormSection(Section::Layout);
+  EXPECT_TRUE(layout.loaded);
+  EXPECT_EQ(layout.fields, (std::vector<std::string>{"a", "b"}));
+  inputs.RestoreFormSection(0);
+  inputs.RestoreFormSection(12);
+}
+
+TEST_F(InputSectionsTest, WrittenSectionsRestoreToTheSameValues) {
+  TestWindow rvp({"1.25", "", "text with  inner blanks"});
+  inputs.Register(Section::DataRvp, rvp);
+  inputs.WriteWorkingSnapshot();
+  rvp.fields = {"x", "y", "z"};
+  inputs.RestoreFormSection(Section::DataRvp);
+  EXPECT_EQ(rvp.fields, (std::vector<std::string>{"1.25", "", "text with  inner blanks"}));
+}
+
+TEST_F(InputSectionsTest, GatheringWritesTheSnapshotOnceAndPreparesTheRun) {
+  TestWindow plant({"50"});
+  TestWindow regen({"33"});
+  regen.failGather = true;
+  inputs.Register(Section::PlantParam, plant);
+  inputs.Register(Section::RegParam, regen);
+  stores.WriteCustomValue(StoCusPz::TuneSacVolume, 1200);
+  state.VesselScan = {3, 4, 5, 6, 7, 8, FlagTrue, "list.smt"};
+  state.UnitSystem.Metric = FlagFalse;
+
+  inputs.GatherDesignInputs(1);
+  EXPECT_EQ(state.RunState.SnapshotSaved, FlagTrue);
+  EXPECT_EQ(Snapshot(), "PLANTPARAM\r\n50\r\nREGPARAM\r\n33\r\n");
+  EXPECT_EQ(stores.ReadCustomValue(StoCusPz::TuneSacVolume), 0.0);
+  EXPECT_EQ(state.VesselScan.Entry, 3);
+  EXPECT_EQ(state.VesselScan.WacEntry, 0);
+  EXPECT_EQ(state.VesselScan.SacEntry, 0);
+  EXPECT_EQ(state.VesselScan.WbaEntry, 0);
+  EXPECT_EQ(state.VesselScan.LayeredAnionEntry, 0);
+  EXPECT_EQ(state.VesselScan.SbaEntry, 0);
+  EXPECT_EQ(state.UnitSystem.Length, 3.281f);
+  EXPECT_EQ(plant.gathered, (std::vector<std::int16_t>{1}));
+  EXPECT_EQ(regen.gathered, (std::vector<std::int16_t>{1}));
+
+  plant.fields = {"60"};
+  inputs.GatherDesignInputs(1);
+  EXPECT_EQ(Snapshot(), "PLANTPARAM\r\n50\r\nREGPARAM\r\n33\r\n");
+  state.RunState.SnapshotSaved = FlagFalse;
+  inputs.GatherDesignInputs(1);
+  EXPECT_EQ(Snapshot(), "PLANTPARAM\r\n60\r\nREGPARAM\r\n33\r\n");
+}
+
+TEST_F(InputSectionsTest, ExistingPlantModeAndVesselSelection) {
+  TestWindow rvp({"2.4"});
+  inputs.Register(Section::DataRvp, rvp);
+  int selections = 0;
+  inputs.SetVesselSelection([&selections] { ++selections; });
+  state.RunState.SnapshotSaved = FlagTrue;
+  stores.WriteCustomValue(1, 5);
+
+  inputs.GatherDesignInputs(2);
+  EXPECT_EQ(rvp.gathered, (std::vector<std::int16_t>{2}));
+  state.RunState.ChangeWater = FlagTrue;
+  inputs.GatherDesignInputs(2);
+  EXPECT_EQ(rvp.gathered, (std::vector<std::int16_t>{2}));
+  inputs.GatherDesignInputs(3);
+  EXPECT_EQ(selections, 1);
+  EXPECT_EQ(stores.ReadCustomValue(1), 5.0);
+  EXPECT_FALSE(std::filesystem::exists(folder / "StorData.txt"));
+}
+
+}  // namespace
+}  // namespace plz::core
