@@ -89,6 +89,8 @@ class Shell {
 
   // The state the settings file holds.
   bool PdfLecture() const { return pdfLecture_; }
+  // The PDF-reading option with its menu check, its Tools entry and its toolbar button.
+  void SetPdfLecture(bool on);
   SettingsValues CurrentSettings() const;
   void WriteSettings();
   const ProgramFolders& Folders() const { return folders_; }
@@ -102,7 +104,6 @@ class Shell {
   void WireMainWindow();
   void ApplySettings(const SettingsRead& read);
   void SetUnitMenus(bool metric);
-  void SetPdfLecture(bool on);
   void CheckScreen();
   void WelcomeWaitEnded();
   bool ProjectOpen() const;
