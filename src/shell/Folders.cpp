@@ -57,6 +57,21 @@ bool MoveNoReplace(const fs::path& from, const fs::path& to) {
   return true;
 }
 
+// Copies `from` over `to` through a temporary file, so that a read-only or half-written target
+// never blocks or breaks the copy.
+bool CopyReplacing(const fs::path& from, const fs::path& to) {
+  const fs::path temp = to.parent_path() / (to.filename().string() + ".copying");
+  std::error_code ec;
+  fs::copy_file(from, temp, fs::copy_options::overwrite_existing, ec);
+  if (!ec) fs::rename(temp, to, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 fs::path FindNoCase(const fs::path& folder, const std::string& name) {
@@ -118,9 +133,7 @@ int TidyStartFolderPdfs(const fs::path& startFolder, const ProgramFolders& folde
   for (const fs::path& pdf : pdfs) {
     const std::string name = pdf.filename().string();
     if (Lower(name).starts_with("form")) {
-      std::error_code cec;
-      fs::copy_file(pdf, FindNoCase(folders.Literature, name), fs::copy_options::overwrite_existing, cec);
-      if (!cec) ++handled;
+      if (CopyReplacing(pdf, FindNoCase(folders.Literature, name))) ++handled;
       continue;
     }
     const std::string target = FreeName(folders.Pdf, name);

@@ -205,6 +205,7 @@ void Shell::CheckScreen() {
     const ui::Rect area = ui_.ScreenWorkArea();
     const int width = area.Width / ui::kTwipsPerPixel;
     const int height = area.Height / ui::kTwipsPerPixel;
+    if (width <= 0 || height <= 0) return;  // the backend does not know the screen
     if (width < 800 || height < 600) ShowMessage(core::Msg::ScreenResolutionLow);
   } catch (const ui::UiError&) {
     // No work area: no check.

@@ -53,8 +53,13 @@ TEST(PdfTidy, CopiesFormFilesAndMovesTheOthers) {
   EXPECT_EQ(Names(f.Pdf), std::set<std::string>{"other.pdf"});
   EXPECT_TRUE(fs::exists(tmp / "notes.txt"));
 
-  // A second start copies the form files again and has nothing else to move.
+  // A second start copies the form files again, over read-only copies too, and has nothing
+  // else to move.
+  fs::permissions(f.Literature / "Form2.PDF", fs::perms::owner_read, fs::perm_options::replace);
+  WriteFileBytes(tmp / "Form2.PDF", "form 2, new edition");
   EXPECT_EQ(TidyStartFolderPdfs(tmp.Path(), f), 2);
+  EXPECT_EQ(ReadFileBytes(f.Literature / "Form2.PDF"), "form 2, new edition");
+  EXPECT_EQ(Names(f.Literature), (std::set<std::string>{"FORM-a.pdf", "Form2.PDF"}));
 }
 
 TEST(PdfTidy, NeverOverwritesAPdfOfTheSameName) {
