@@ -160,7 +160,7 @@ std::vector<MessageEntry> BuildCatalogue() {
       {M(RegenRatioNotRecommended),
        {F(AskQuestionNo,
           "Warning\n"
-          "A regeneration ratio below {=MinRatio}%\n"
+          "A regeneration ratio below {=RecommendedRatio}%\n"
           "is not recommended\n"
           "Please confirm your choice")}},
       {M(ResidualSilicaOutOfRange),
@@ -171,13 +171,13 @@ std::vector<MessageEntry> BuildCatalogue() {
       {M(FmaLeakageEndpointRange),
        {F(OkInformation,
           "FMA Leakage at endpoint should be between 0\n"
-          "(0 = breakthrough point) to maximum {=MaxEndpointOverrun}% of feed")}},
+          "(0 = breakthrough point) to maximum {=MaxWbaEndpointOverrun}% of feed")}},
       {M(WeakResinProportionRange),
-       {F(OkInformation, "Proportion of Weak (acid or basic) resin should be between 35 and {=MaxWeakShare}%")}},
+       {F(OkInformation, "Proportion of Weak (acid or basic) resin should be between 35 and {=MaxWbaShareLba}%")}},
       {M(AlkLeakageEndpointRange),
        {F(OkInformation,
           "Alk Leakage at endpoint should be between 10 \n"
-          "(10 = breakthrough point) to maximum {=MaxEndpointOverrun}% of feed")}},
+          "(10 = breakthrough point) to maximum {=MaxWacEndpointOverrun}% of feed")}},
       {M(ConductivityNotAchieved),
        {F(AskQuestion,
           "The required maximum conductivity will not be achieved\n"

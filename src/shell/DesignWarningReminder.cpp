@@ -1,0 +1,53 @@
+#include "shell/DesignWarningReminder.h"
+
+#include "core/CalcError.h"
+#include "core/StoreRecords.h"
+
+namespace plz::shell {
+
+namespace {
+
+class StoreSources : public core::WarningSources {
+ public:
+  StoreSources(core::WorkingStores& stores, const std::function<double(core::WarningResin)>& bvhMax)
+      : stores_(stores), bvhMax_(bvhMax) {}
+  std::int16_t ReadWarnFlag(std::int16_t record) override { return stores_.ReadWarnFlag(record); }
+  double BvhMax(core::WarningResin resin) override {
+    if (!bvhMax_) throw core::CalcError("Object variable not set");
+    return bvhMax_(resin);
+  }
+
+ private:
+  core::WorkingStores& stores_;
+  const std::function<double(core::WarningResin)>& bvhMax_;
+};
+
+}  // namespace
+
+DesignWarningReminder::DesignWarningReminder(core::WorkingStores& stores, const core::DesignState& state,
+                                             Frm_WarNingReMinder& window,
+                                             std::function<double(core::WarningResin)> bvhMax,
+                                             std::function<bool()> printReady)
+    : stores_(stores), state_(state), window_(window), bvhMax_(std::move(bvhMax)), printReady_(std::move(printReady)) {}
+
+void DesignWarningReminder::CollectDesignWarnings(std::int16_t kind) {
+  if (kind < 1 || kind > 4) return;
+  StoreSources sources(stores_, bvhMax_);
+  const core::WarningSettings settings{state_.RunState.ProcessCode, core::IsSet(state_.UnitSystem.Metric),
+                                       state_.RunState.DecimalSeparator, state_.UnitSystem.SpecificFlow};
+  core::WarningCollection collection;
+  collection.PrintReady = printReady_ && printReady_();
+  collection.WriteWarnFlag = [this](std::int16_t record, std::int16_t value) { stores_.WriteWarnFlag(record, value); };
+  collection.ShowReminder = [this](const std::vector<std::string>& texts) { window_.ShowWarnings(texts); };
+  core::CollectDesignWarnings(static_cast<core::WarningKind>(kind), reminder_, sources, settings, collection);
+}
+
+void DesignWarningReminder::CollectForReport(
+    const std::function<void(const std::vector<std::string>&)>& printWarningReport) {
+  if (stores_.ReadWarnFlag(core::StoWarn::WarningsCollected) != 1) return;
+  reminder_.Clear();
+  for (std::int16_t kind = 1; kind <= 4; ++kind) CollectDesignWarnings(kind);
+  if (printWarningReport) printWarningReport(reminder_.Texts);
+}
+
+}  // namespace plz::shell
