@@ -20,10 +20,14 @@ Application::Application(ApplicationOptions options, std::unique_ptr<ui::Backend
   state_.RunState.StartFolder = options_.StartFolder;
   core::SetUnitFactors(state_.UnitSystem);
 
+  messageInputs_ = std::make_unique<shell::MessageInputs>(state_, stores_);
+  Frm_YesNo& dialog = ui_->AddForm<Frm_YesNo>(message_);
+  messages_ = std::make_unique<MessageRoutine>(*ui_, message_, *messageInputs_, dialog, stores_, options_.StartFolder);
+
   ShellOptions shellOptions;
   shellOptions.StartFolder = options_.StartFolder;
   shellOptions.LocaleNumbers = options_.LocaleNumbers;
-  shell_ = std::make_unique<shell::Shell>(*ui_, state_, stores_, std::move(shellOptions));
+  shell_ = std::make_unique<shell::Shell>(*ui_, state_, stores_, *messages_, std::move(shellOptions));
   shell_->Hooks().LoadSelectedCurrency = [this] {
     core::LoadSelectedCurrency(options_.StartFolder, state_.CurrencyState);
   };

@@ -7,6 +7,10 @@
 #include "core/InputSections.h"
 #include "core/NumberText.h"
 #include "core/WorkingStores.h"
+#include "shell/Frm_YesNo.h"
+#include "shell/Message.h"
+#include "shell/MessageInputs.h"
+#include "shell/MessageRoutine.h"
 #include "shell/Shell.h"
 #include "ui/Backend.h"
 #include "ui/HeadlessBackend.h"
@@ -42,6 +46,11 @@ class Application {
   // The headless backend when the program runs without one of its own, else null.
   ui::HeadlessBackend* Headless() { return headless_; }
 
+  // The numbered messages.
+  shell::Message& Message() { return message_; }
+  shell::MessageInputs& MessageInputs() { return *messageInputs_; }
+  shell::MessageRoutine& Messages() { return *messages_; }
+
   // The shell: main window, start-up and exit.
   shell::Shell& Shell() { return *shell_; }
   // Runs the start-up sequence; returns when the welcome window's wait has begun or ended.
@@ -57,6 +66,9 @@ class Application {
   std::unique_ptr<ui::Backend> backend_;
   ui::HeadlessBackend* headless_ = nullptr;
   std::unique_ptr<ui::Ui> ui_;
+  shell::Message message_;
+  std::unique_ptr<shell::MessageInputs> messageInputs_;
+  std::unique_ptr<shell::MessageRoutine> messages_;
   std::unique_ptr<shell::Shell> shell_;
 };
 

@@ -1,6 +1,5 @@
 #include "shell/Shell.h"
 
-#include "core/MessageCatalogue.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "shell/MainMenu.h"
@@ -21,49 +20,6 @@ std::string Trim(const std::string& s) {
   return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-class StateContext : public core::MessageContext {
- public:
-  explicit StateContext(const core::DesignState& s) : s_(s) {}
-  int ProcessCode() const override { return s_.RunState.ProcessCode; }
-  bool UsUnits() const override { return !core::IsSet(s_.UnitSystem.Metric); }
-  char DecimalSeparator() const override { return s_.RunState.DecimalSeparator; }
-  std::string Value(std::string_view) const override { return {}; }
-  bool Condition(std::string_view) const override { return false; }
-
- private:
-  const core::DesignState& s_;
-};
-
-int ButtonFlags(const core::MessageBoxSpec& box) {
-  int flags = 0;
-  switch (box.Buttons) {
-    case core::MsgButtons::OkCancel:
-      flags = ui::mb::OKCancel;
-      if (box.DefaultAnswer == core::AnswerCancel) flags |= ui::mb::DefaultButton2;
-      break;
-    case core::MsgButtons::YesNo:
-      flags = ui::mb::YesNo;
-      if (box.DefaultAnswer == core::AnswerNo) flags |= ui::mb::DefaultButton2;
-      break;
-    case core::MsgButtons::YesNoCancel:
-      flags = ui::mb::YesNoCancel;
-      if (box.DefaultAnswer == core::AnswerNo) flags |= ui::mb::DefaultButton2;
-      if (box.DefaultAnswer == core::AnswerCancel) flags |= ui::mb::DefaultButton3;
-      break;
-    default:
-      flags = ui::mb::OKOnly;
-  }
-  switch (box.Icon) {
-    case core::MsgIcon::Critical: flags |= ui::mb::Critical; break;
-    case core::MsgIcon::Question: flags |= ui::mb::Question; break;
-    case core::MsgIcon::Exclamation: flags |= ui::mb::Exclamation; break;
-    case core::MsgIcon::Information: flags |= ui::mb::Information; break;
-    default: break;
-  }
-  if (box.HelpTopic != 0) flags |= ui::mb::HelpButton;
-  return flags;
-}
-
 }  // namespace
 
 std::string ProgramVersion() {
@@ -71,10 +27,12 @@ std::string ProgramVersion() {
          std::to_string(PLZ_VERSION_PATCH);
 }
 
-Shell::Shell(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, ShellOptions options)
+Shell::Shell(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, MessageRoutine& messages,
+             ShellOptions options)
     : ui_(ui),
       state_(state),
       stores_(stores),
+      messages_(messages),
       options_(std::move(options)),
       main_(ui.AddForm<Frm_MaiN>(options_.StartFolder / "pictures")),
       welcome_(ui.AddForm<Frm_WelCoMePlz>(options_.StartFolder / "pictures")),
@@ -333,14 +291,12 @@ void Shell::StatusPanelClicked(const std::string& key) {
 }
 
 int Shell::ShowMessage(int number) {
-  const core::ComposedMessage m = core::ComposeMessage(number, "", StateContext(state_));
-  ui::MessageBoxRequest r;
-  r.Prompt = m.Text();
-  r.Title = m.Title;
-  r.Buttons = ButtonFlags(m.Box);
-  r.HelpTopic = m.Box.HelpTopic;
-  r.HelpFile = ui_.HelpFile().string();
-  return ui_.MsgBox(r);
+  Message& m = messages_.TheMessage();
+  m.Number = number;
+  m.Arg.clear();
+  m.Answer.clear();
+  messages_.ShowMessage();
+  return m.Answer.empty() ? 0 : std::stoi(m.Answer);
 }
 
 }  // namespace plz::shell

@@ -12,6 +12,7 @@
 #include "shell/Frm_MaiN.h"
 #include "shell/Frm_ShowVessel.h"
 #include "shell/Frm_WelCoMePlz.h"
+#include "shell/MessageRoutine.h"
 #include "shell/SettingsFile.h"
 #include "shell/frm_About.h"
 #include "ui/Ui.h"
@@ -45,7 +46,8 @@ struct ShellOptions {
 // The application shell: start-up, the main window and its commands, help, About and exit.
 class Shell {
  public:
-  Shell(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, ShellOptions options);
+  Shell(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, MessageRoutine& messages,
+        ShellOptions options);
   Shell(const Shell&) = delete;
   Shell& operator=(const Shell&) = delete;
 
@@ -97,7 +99,7 @@ class Shell {
   std::filesystem::path PictureFolder() const;
   std::filesystem::path HelpFolder() const;
 
-  // A numbered message shown as a message box; its answer.
+  // A numbered message through the message routine; the answer code of its box (0 for none).
   int ShowMessage(int number);
 
  private:
@@ -113,6 +115,7 @@ class Shell {
   ui::Ui& ui_;
   core::DesignState& state_;
   core::WorkingStores& stores_;
+  MessageRoutine& messages_;
   ShellOptions options_;
   ShellHooks hooks_;
   std::map<std::string, std::function<void()>, std::less<>> commands_;

@@ -43,7 +43,7 @@ class ShellTest : public ::testing::Test {
     ShellOptions options;
     options.StartFolder = tmp.Path();
     options.LocaleNumbers = [this] { return locale; };
-    shell = std::make_unique<Shell>(ui, state, stores, options);
+    shell = std::make_unique<Shell>(ui, state, stores, routine, options);
     shell->Hooks().ShowQuickSelection = [this] { ++quickSelections; };
     shell->Hooks().CloseProject = [this](bool confirmed) {
       closes.push_back(confirmed);
@@ -75,6 +75,9 @@ class ShellTest : public ::testing::Test {
   ui::Ui ui{backend};
   core::DesignState state;
   core::WorkingStores stores{tmp.Path(), state};
+  Message message;
+  MessageInputs inputs{state, stores};
+  MessageRoutine routine{ui, message, inputs, ui.AddForm<Frm_YesNo>(message), stores, tmp.Path()};
   core::NumberSeparators locale;
   std::unique_ptr<Shell> shell;
   int quickSelections = 0;
@@ -134,9 +137,12 @@ TEST_F(ShellTest, KeyOrClickEndsTheWaitOnceAndTheClockDoesNothingMore) {
     ui::Ui u{b};
     core::DesignState st;
     core::WorkingStores so{other.Path(), st};
+    Message msg;
+    MessageInputs in{st, so};
+    MessageRoutine r{u, msg, in, u.AddForm<Frm_YesNo>(msg), so, other.Path()};
     ShellOptions options;
     options.StartFolder = other.Path();
-    Shell s(u, st, so, options);
+    Shell s(u, st, so, r, options);
     int quick = 0;
     s.Hooks().ShowQuickSelection = [&] { ++quick; };
     b.WhenWaiting([&] {
@@ -188,9 +194,12 @@ TEST_F(ShellTest, ScreenBelow800By600GivesMessage135Once) {
     ui::Ui u{b};
     core::DesignState st;
     core::WorkingStores so{other.Path(), st};
+    Message msg;
+    MessageInputs in{st, so};
+    MessageRoutine r{u, msg, in, u.AddForm<Frm_YesNo>(msg), so, other.Path()};
     ShellOptions options;
     options.StartFolder = other.Path();
-    Shell s(u, st, so, options);
+    Shell s(u, st, so, r, options);
     b.SetScreenWorkArea({0, 0, c.width * ui::kTwipsPerPixel, c.height * ui::kTwipsPerPixel});
     if (c.message) b.AnswerMessageBox(ui::mb::OK, "screen definition");
     b.WhenWaiting([&] { b.Advance(8000); });
