@@ -69,6 +69,9 @@ Frm_WelCoMePlz::Frm_WelCoMePlz(ui::Ui& ui, const fs::path& pictureFolder) : Form
   Label4(5).SetFontSize(7.5);
   Label4(5).SetCaption("Resin names shown in this program are trade names of their makers.");
 
+  TimerWait.SetEnabled(false);
+  TimerWait.SetInterval(0);
+
   On().Load = [this] {
     waitStarted_ = false;
     waitEnded_ = false;
@@ -84,7 +87,13 @@ Frm_WelCoMePlz::Frm_WelCoMePlz(ui::Ui& ui, const fs::path& pictureFolder) : Form
     // The loading notice is up while the program loads: no wait then.
     if (Frame2.Visible() || waitStarted_) return;
     waitStarted_ = true;
-    RunWait();
+    waiting_ = true;
+    TimerWait.SetInterval(static_cast<int>(kWaitMs));
+    TimerWait.SetEnabled(true);
+  };
+  TimerWait.On().Timer = [this](int) {
+    TimerWait.SetEnabled(false);
+    if (waiting_ && IsShown()) EndWait();
   };
   On().KeyPress = [this](int& keyAscii) {
     if (keyAscii != 0) EndWait();
@@ -102,18 +111,11 @@ Frm_WelCoMePlz::Frm_WelCoMePlz(ui::Ui& ui, const fs::path& pictureFolder) : Form
   };
 }
 
-void Frm_WelCoMePlz::RunWait() {
-  waiting_ = true;
-  TheUi().Wait(kWaitMs, [this] { return !waiting_ || !IsShown(); });
-  const bool timedOut = waiting_ && IsShown();
-  waiting_ = false;
-  if (timedOut) EndWait();
-}
-
 void Frm_WelCoMePlz::EndWait() {
   if (waitEnded_ || !waitStarted_) return;
   waitEnded_ = true;
   waiting_ = false;
+  TimerWait.SetEnabled(false);
   Unload();
   if (WaitEnded) WaitEnded();
 }

@@ -8,7 +8,8 @@
 namespace plz::shell {
 
 // The welcome window: shown with its loading notice while the program loads, then with the brand
-// notice for a wait of 8 seconds that a key or a click on its bare frame ends.
+// notice for a wait of 8 seconds that a key or a click on its bare frame ends. The wait runs on
+// the program's event loop, measured by the clock of the forms layer.
 class Frm_WelCoMePlz : public ui::Form {
  public:
   static constexpr std::int64_t kWaitMs = 8000;
@@ -24,6 +25,7 @@ class Frm_WelCoMePlz : public ui::Form {
   ui::Frame& Frame2 = Add<ui::Frame>("Frame2");
   ui::Frame& Frame1 = Add<ui::Frame>("Frame1");
   ui::Line& Line12 = Add<ui::Line>("Line12");
+  ui::Timer& TimerWait = Add<ui::Timer>("TimerWait");  // the end of the 8 seconds
 
   // Set by the shell: the version text, where the main window is, and what ends the wait.
   std::function<std::string()> Version;
@@ -37,8 +39,6 @@ class Frm_WelCoMePlz : public ui::Form {
   void EndWait();
 
  private:
-  void RunWait();
-
   bool waitStarted_ = false;
   bool waitEnded_ = false;
   bool waiting_ = false;

@@ -53,15 +53,12 @@ class ShellTest : public ::testing::Test {
     return *shell;
   }
 
-  // Starts with the welcome wait ended by the given step.
-  Shell& Start(std::function<void()> duringWait) {
-    Shell& s = MakeShell();
-    backend.WhenWaiting(std::move(duringWait));
-    s.StartUp();
-    return s;
-  }
+  // Starts and lets the welcome wait run out.
   Shell& StartAndWait8s() {
-    return Start([this] { backend.Advance(Frm_WelCoMePlz::kWaitMs); });
+    Shell& s = MakeShell();
+    s.StartUp();
+    backend.Advance(Frm_WelCoMePlz::kWaitMs);
+    return s;
   }
 
   std::vector<int> MessageNumbers() const {
@@ -145,11 +142,9 @@ TEST_F(ShellTest, KeyOrClickEndsTheWaitOnceAndTheClockDoesNothingMore) {
     Shell s(u, st, so, r, options);
     int quick = 0;
     s.Hooks().ShowQuickSelection = [&] { ++quick; };
-    b.WhenWaiting([&] {
-      b.Advance(2000);
-      c.act(s);
-    });
     s.StartUp();
+    b.Advance(2000);
+    c.act(s);
     EXPECT_FALSE(s.Welcome().IsShown());
     EXPECT_EQ(quick, 1);
     EXPECT_EQ(b.NowMs(), 2000);
@@ -160,19 +155,24 @@ TEST_F(ShellTest, KeyOrClickEndsTheWaitOnceAndTheClockDoesNothingMore) {
 }
 
 TEST_F(ShellTest, PointerStaysHourglassUntilTheWaitEnds) {
-  std::vector<int> during;
-  Start([this, &during] {
-    during = backend.PointerChanges();
-    EXPECT_TRUE(shell->Welcome().IsShown());
-    EXPECT_TRUE(shell->Welcome().Frame1.Visible());
-    EXPECT_FALSE(shell->Welcome().Frame2.Visible());
-    EXPECT_EQ(shell->Welcome().Label4(6).Caption(), "Version " + ProgramVersion());
-    backend.Advance(7999);
-    EXPECT_TRUE(shell->Welcome().IsShown());
-    backend.Advance(1);
-  });
-  EXPECT_EQ(during, std::vector<int>{ui::pointer::Hourglass});
-  EXPECT_FALSE(shell->Welcome().IsShown());
+  Shell& s = MakeShell();
+  s.StartUp();
+  EXPECT_EQ(backend.PointerChanges(), std::vector<int>{ui::pointer::Hourglass});
+  EXPECT_TRUE(s.Welcome().IsShown());
+  EXPECT_TRUE(s.Welcome().Frame1.Visible());
+  EXPECT_FALSE(s.Welcome().Frame2.Visible());
+  EXPECT_EQ(s.Welcome().Label4(6).Caption(), "Version " + ProgramVersion());
+  // Clicking the main window meanwhile does not restart the wait.
+  backend.Advance(4000);
+  s.Main().Show();
+  s.Welcome().Show();
+  backend.Advance(3999);
+  EXPECT_TRUE(s.Welcome().IsShown());
+  EXPECT_EQ(quickSelections, 0);
+  backend.Advance(1);
+  EXPECT_FALSE(s.Welcome().IsShown());
+  EXPECT_EQ(quickSelections, 1);
+  EXPECT_EQ(backend.PointerChanges().back(), ui::pointer::Default);
 }
 
 TEST_F(ShellTest, QuickSelectionSwitchedOffHidesItsButtonAndMenu) {
@@ -202,8 +202,8 @@ TEST_F(ShellTest, ScreenBelow800By600GivesMessage135Once) {
     Shell s(u, st, so, r, options);
     b.SetScreenWorkArea({0, 0, c.width * ui::kTwipsPerPixel, c.height * ui::kTwipsPerPixel});
     if (c.message) b.AnswerMessageBox(ui::mb::OK, "screen definition");
-    b.WhenWaiting([&] { b.Advance(8000); });
     s.StartUp();
+    b.Advance(8000);
     EXPECT_EQ(b.MessageBoxes().size(), c.message ? 1u : 0u) << c.width << "x" << c.height;
     EXPECT_EQ(s.Main().Caption(), "PLENZO version " + ProgramVersion());
   }
