@@ -159,6 +159,15 @@ void TextBox::UserType(const std::string& text) {
   }
 }
 
+void TextBox::UserEdited(const std::string& text, int selStart) {
+  if (!Usable() || p_.Locked) return;
+  bool differs = text != p_.Text;
+  p_.Text = text;
+  p_.SelStart = std::clamp(selStart, 0, static_cast<int>(text.size()));
+  p_.SelLength = 0;
+  if (differs) Raise(On().Change);
+}
+
 std::string TextBox::Property(std::string_view name) const {
   Touch();
   if (EqualNoCase(name, "Text")) return p_.Text;

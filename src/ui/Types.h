@@ -140,6 +140,7 @@ struct MessageBoxRequest {
   std::string Title;         // the program title when empty
   std::string HelpFile;
   int HelpTopic = 0;
+  int Number = 0;  // the catalogue number of a numbered message, 0 for none
 
   int ButtonSet() const { return Buttons & 7; }
   int Icon() const { return Buttons & 0x70; }
