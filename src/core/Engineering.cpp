@@ -5,6 +5,7 @@
 
 #include "core/CalcError.h"
 #include "core/Checked.h"
+#include "core/NumberText.h"
 
 namespace plz::core {
 
@@ -44,8 +45,11 @@ double GetVesselWallThickness(double diameter, WorkingStores& stores, const Unit
 
 namespace {
 
-// A limit as the format "##0" shows it: a whole number, halves away from zero.
-float WholeLimit(double limit) { return ToSingle(RoundHalfAwayFromZero(limit)); }
+// A limit as the format "##0" shows it and read back: a whole number, halves away from zero.
+float WholeLimit(double limit) {
+  const NumberSeparators seps;
+  return ToSingle(ParseNumber(Format(limit, "##0", seps), seps));
+}
 
 }  // namespace
 

@@ -57,6 +57,12 @@ std::string MessageInputs::StateValue(std::string_view key) const {
   if (key == "MaxWacEndpointOverrun") return limitText(core::Defaults::MaxWacEndpointOverrun, 80);
   if (key == "MaxWbaShareLba") return limitText(core::Defaults::MaxWbaShareLba, 60);
   if (key == "CurrentFolder") return state_.RunState.StartFolder.string();
+  if (key == "ResidualSilicaLimit") {
+    // The feed-water window may register the silica of its box in place of the one read in.
+    return core::DoubleText(core::ResidualSilicaLimit(unlocked, state_.RunState.ProcessCode, state_.FeedWater.Silica,
+                                                      state_.PlantConfig.CationLayout, state_.PlantConfig.AnionLayout),
+                            seps);
+  }
   if (key == "RecommendedRatio") {
     try {
       return core::RegenRatioRecommendedText(state_.FeedWater.OrganicsPolar, state_.FeedWater.StrongAnions,

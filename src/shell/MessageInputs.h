@@ -25,7 +25,8 @@ class MessageInputs : public core::MessageContext {
   char DecimalSeparator() const override;
   // A registered value, else one of the state ("RegLevelMin", "RegLevelMax", "StepSum",
   // "LbaStepwiseSilicaLoad", "FeedSuspendedSolids", "MaxWbaEndpointOverrun", "MaxWacEndpointOverrun",
-  // "MaxWbaShareLba", "CurrentFolder", "RecommendedRatio"); empty when nobody gives it.
+  // "MaxWbaShareLba", "CurrentFolder", "RecommendedRatio",
+  // "ResidualSilicaLimit"); empty when nobody gives it.
   std::string Value(std::string_view key) const override;
   // A registered condition; "cationlayout=N" and "designtype=N" read the design state.
   bool Condition(std::string_view key) const override;

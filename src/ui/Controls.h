@@ -8,6 +8,9 @@
 
 namespace plz::ui {
 
+// The key code (KeyDown, KeyUp) of a key that types this character.
+int KeyCodeOf(int keyAscii);
+
 class Label : public Control {
  public:
   Label(Form& f, std::string name, int index);

@@ -83,6 +83,7 @@ class FakeModels : public RegenLevelLimitSource {
 TEST(EngineeringTest, RegenLevelRangeUsesWholeLimitsAndSinglePrecision) {
   FakeModels models;
   models.slots[1] = {39.5, 160.4};  // shown as 40 and 160
+  models.slots[2] = {0.285 * 100, 2.4999999999999996};  // 28.5 and 2.5 by their decimal text: 29 and 3
   RunState run;
   const struct {
     double level;
@@ -91,6 +92,9 @@ TEST(EngineeringTest, RegenLevelRangeUsesWholeLimitsAndSinglePrecision) {
   for (const auto& c : cases) EXPECT_EQ(CheckRegenLevelRange(c.level, 1, models, run), c.inside) << c.level;
   EXPECT_EQ(run.RegLevelMin, 40.0f);
   EXPECT_EQ(run.RegLevelMax, 160.0f);
+  EXPECT_FALSE(CheckRegenLevelRange(28, 2, models, run));
+  EXPECT_EQ(run.RegLevelMin, 29.0f);
+  EXPECT_EQ(run.RegLevelMax, 3.0f);
 }
 
 TEST(EngineeringTest, RegenLevelComparedAsSingle) {

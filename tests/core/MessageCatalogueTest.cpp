@@ -60,7 +60,7 @@ struct Case {
   std::string_view Text;
 };
 
-// Entries across the pieces, with their default context (metric, process 1, no values).
+// A sample of entries of every kind of box, in their default context (metric, process 1, no values).
 const Case kCases[] = {
     {1, "InvalidNumber", MsgIcon::Exclamation, MsgButtons::Ok, 0, "Please fill in the boxes with a valid number"},
     {3, "TotalSaltsTooHigh", MsgIcon::Information, MsgButtons::Ok, 0,

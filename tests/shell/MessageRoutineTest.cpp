@@ -141,6 +141,19 @@ TEST_F(MessageRoutineTest, ValuesReadFromTheStateAndTheStores) {
   EXPECT_EQ(LastBox().Prompt, "Please review the values you have entered\nThe sum cannot be higher or lower than 65,5 g/l");
 }
 
+TEST_F(MessageRoutineTest, ResidualSilicaLimitFromTheState) {
+  state.RunState.ProcessCode = 1;
+  state.FeedWater.Silica = 0.2;
+  backend.AnswerMessageBox(ui::mb::OK);
+  Show(26);
+  EXPECT_EQ(backend.MessageBoxes().back().Request.Prompt.substr(0, 56),
+            "Required residual SiO2 can neither be less than 0.02 mg/");
+  inputs.SetValue("ResidualSilicaLimit", [] { return "0.005"; });
+  backend.AnswerMessageBox(ui::mb::OK);
+  Show(26);
+  EXPECT_EQ(LastBox().Prompt.substr(0, 57), "Required residual SiO2 can neither be less than 0.005 mg/");
+}
+
 TEST_F(MessageRoutineTest, RecommendedRatioFromTheFeedWater) {
   state.FeedWater.OrganicsPolar = 1;
   state.FeedWater.StrongAnions = 4;

@@ -218,6 +218,14 @@ TEST_F(ControlsTest, UnloadingTheMainWindowUnloadsItsChildrenFirstAndAnyMayCance
   EXPECT_EQ(main.log, (Log{"Main_QueryUnload 0", "Main_QueryUnload 0"}));
 }
 
+TEST_F(ControlsTest, ShowingAChildShowsItsMainWindowFirst) {
+  Log log;
+  auto& a = ui.AddForm<Frm_Child>("Frm_A", log);
+  a.Show();
+  EXPECT_TRUE(main.IsShown());
+  EXPECT_EQ(ui.ActiveForm(), &a);
+}
+
 TEST_F(ControlsTest, AFormWithoutAnyHandlersStillWorks) {
   ui::HeadlessBackend b;
   ui::Ui u{b};

@@ -267,8 +267,9 @@ void Runner::CheckNoSwallowedFailure() {
   }
 }
 
-void Runner::StartProgram() {
-  StopProgram();
+void Runner::StartProgram(bool sameFolder) {
+  if (sameFolder && !started_) Fail("restart needs a program that was started");
+  StopProgram(sameFolder);
   std::random_device rd;
   for (int attempt = 0; attempt < 100 && folder_.empty(); ++attempt) {
     fs::path p = fs::temp_directory_path() / ("plz-scenario-" + std::to_string(rd()));
@@ -284,13 +285,13 @@ void Runner::StartProgram() {
   program_->StartUp();
 }
 
-void Runner::StopProgram() {
+void Runner::StopProgram(bool keepFolder) {
   if (started_) {
     started_ = false;
     program_->Backend().SetDriver(nullptr);
     program_->Stop();
   }
-  if (!folder_.empty()) {
+  if (!folder_.empty() && !keepFolder) {
     std::error_code ec;
     fs::remove_all(folder_, ec);
     folder_.clear();
@@ -428,7 +429,7 @@ void Runner::CheckMessageBox(const ui::MessageBoxRequest& box, const std::vector
     } else if (EqualNoCase(key, "buttons")) {
       const NamedValue* b = Lookup(kButtonSets, v);
       if (!b) Fail("unknown buttons " + v + " (OKOnly, OKCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel)");
-      if (b->Value != box.ButtonSet()) Fail(Differ("the message buttons", b->Name, NameOf(kButtonSets, box.ButtonSet())) + "\n  box: " + what);
+      if (b->Value != box.ButtonSet()) Fail(Differ("the button set of the message", b->Name, NameOf(kButtonSets, box.ButtonSet())) + "\n  box: " + what);
     } else if (EqualNoCase(key, "icon")) {
       const NamedValue* b = Lookup(kIcons, v);
       if (!b) Fail("unknown icon " + v + " (None, Critical, Question, Exclamation, Information)");
@@ -464,9 +465,9 @@ void Runner::Execute(const Line& line, Context context) {
     it->second(*this, args);
     return;
   }
-  if (verb == "start") {
-    if (context != Context::Top) Fail("start cannot run while the program waits");
-    StartProgram();
+  if (verb == "start" || verb == "restart") {
+    if (context != Context::Top) Fail(verb + " cannot run while the program waits");
+    StartProgram(verb == "restart");
     return;
   }
   if (verb == "answer") {
@@ -514,20 +515,28 @@ void Runner::Execute(const Line& line, Context context) {
       form = &c.Parent();
       if (form->ActiveControl() != &c && c.Focusable() && !c.SetFocus()) return;
     }
-    int k = 0;
+    int ascii = 0, code = 0;
+    const std::string& k = args[1].Text;
     if (args[1].Quoted) {
-      auto cps = ui::text::CodePoints(args[1].Text);
+      auto cps = ui::text::CodePoints(k);
       if (cps.size() != 1) Fail("press takes one character");
-      k = cps[0];
-    } else if (const NamedValue* n = Lookup(kKeys, args[1].Text)) {
-      k = n->Value;
+      ascii = cps[0];
+      code = ui::KeyCodeOf(ascii);
+    } else if (const NamedValue* n = Lookup(kKeys, k)) {
+      ascii = code = n->Value;
+    } else if (EqualNoCase(k, "Delete")) {
+      code = ui::key::Delete;
+    } else if (k.size() >= 2 && (k[0] == 'F' || k[0] == 'f') && AsNumber(k.substr(1))) {
+      int n = ui::text::ToInt(k.substr(1));
+      if (n < 1 || n > 12) Fail("unknown key " + k);
+      code = ui::key::F1 + n - 1;
     } else {
-      k = ui::text::ToInt(args[1].Text);
+      Fail("unknown key " + k + " (Enter, Escape, Tab, Space, Backspace, Delete, F1 .. F12 or \"c\")");
     }
-    if (k == ui::key::Tab) {
+    if (code == ui::key::Tab) {
       form->UserTab();
     } else {
-      form->UserKey(k);
+      form->UserKeyStroke(code, ascii);
     }
     return;
   }

@@ -78,8 +78,8 @@ class Runner : private ui::HeadlessDriver {
   enum class Context { Top, Loop, MessageBox, InputBox };
 
   void Execute(const Line& line, Context context);
-  void StartProgram();
-  void StopProgram();
+  void StartProgram(bool sameFolder);
+  void StopProgram(bool keepFolder = false);
   void CheckNoSwallowedFailure();
   // HeadlessDriver
   bool Step(const ui::LoopInfo& loop) override;

@@ -105,6 +105,16 @@ TEST(Scenario, AClickEndsTheStartUpWait) {
   EXPECT_TRUE(r.Passed) << r.Message;
 }
 
+TEST(Scenario, RestartKeepsTheStartFolder) {
+  Result r = RunText(
+      "start\nadvance 3s\ntype Frm_SampleInput.TxtFlow \"1\"\nclick Frm_SampleInput.CmdCalc\n"
+      "click Frm_SampleInput.CmdSave\nanswer input \"kept\"\n"
+      "restart\nadvance 3s\nexpect Frm_SampleInput.TxtFlow.Text = \"\"\nexpect file \"kept.txt\" exists\n"
+      "start\nadvance 3s\nexpect file \"kept.txt\" missing\n");
+  EXPECT_TRUE(r.Passed) << r.Message;
+  EXPECT_EQ(RunText("restart\n").Message, "t.scn:1: restart\n  restart needs a program that was started");
+}
+
 TEST(Scenario, AnArrayNeedsAnIndex) {
   Result r = RunText("start\nadvance 3s\nclick Frm_SampleInput.CmdOptions\nclick Frm_SampleOptions.Option1\n");
   EXPECT_EQ(r.Message,
@@ -121,6 +131,37 @@ TEST(Scenario, LaterAreasAddTheirOwnCommands) {
   });
   Result r = runner.Run();
   EXPECT_TRUE(r.Passed) << r.Message;
+}
+
+TEST(Scenario, NumberedMessages) {
+  struct Case {
+    std::string expect;
+    std::string message;  // empty: passes
+  };
+  const std::vector<Case> cases = {
+      {"expect message 45 \"Too much silica.\" buttons OKCancel icon Exclamation default 2", ""},
+      {"expect message 46", "t.scn:4: expect message 46\n  the message number differs\n  expected: \"46\"\n  actual:   \"45\"\n"
+                            "  box: (message 45) \"Plenzo\": \"Too much silica.\" [OKCancel]"},
+      {"expect message containing \"salt\"",
+       "t.scn:4: expect message containing \"salt\"\n  the message text does not contain \"salt\"\n  actual: \"Too much silica.\""},
+      {"expect message buttons YesNo", "t.scn:4: expect message buttons YesNo\n  the button set of the message differs\n  expected: \"YesNo\"\n"
+                                       "  actual:   \"OKCancel\"\n  box: (message 45) \"Plenzo\": \"Too much silica.\" [OKCancel]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expect);
+    SampleProgram program;
+    Runner runner(program, "t.scn", "start\nadvance 3s\nwarn\n" + c.expect + "\nanswer message Cancel\n");
+    runner.AddCommand("warn", [](Runner& r, const std::vector<Token>&) {
+      ui::MessageBoxRequest box;
+      box.Prompt = "Too much silica.";
+      box.Buttons = ui::mb::OKCancel + ui::mb::Exclamation + ui::mb::DefaultButton2;
+      box.Number = 45;
+      r.TheUi().MsgBox(box);
+    });
+    Result r = runner.Run();
+    EXPECT_EQ(r.Passed, c.message.empty());
+    EXPECT_EQ(r.Message, c.message);
+  }
 }
 
 TEST(Scenario, Tokenize) {
