@@ -1,5 +1,10 @@
 #pragma once
 #include <filesystem>
+#include <memory>
+
+#include "ui/Backend.h"
+#include "ui/HeadlessBackend.h"
+#include "ui/Ui.h"
 
 namespace plz::shell {
 
@@ -11,15 +16,24 @@ struct ApplicationOptions {
 // The one application object: it owns all program state. Nothing lives outside it.
 class Application {
  public:
-  explicit Application(ApplicationOptions options);
+  // Without a backend the program runs headless (tests).
+  explicit Application(ApplicationOptions options, std::unique_ptr<ui::Backend> backend = nullptr);
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
   const std::filesystem::path& StartFolder() const { return options_.StartFolder; }
   const std::filesystem::path& ShippedFolder() const { return options_.ShippedFolder; }
 
+  // The windows and services of the user interface.
+  ui::Ui& Ui() { return *ui_; }
+  // The headless backend when the program runs without one of its own, else null.
+  ui::HeadlessBackend* Headless() { return headless_; }
+
  private:
   ApplicationOptions options_;
+  std::unique_ptr<ui::Backend> backend_;
+  ui::HeadlessBackend* headless_ = nullptr;
+  std::unique_ptr<ui::Ui> ui_;
 };
 
 }  // namespace plz::shell

@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "ui/Types.h"
+
+namespace plz::ui {
+
+class Control;
+class Form;
+class Ui;
+
+// What a nested loop is waiting for.
+struct LoopInfo {
+  Form* ModalForm = nullptr;  // the form shown modally, or null for a wait
+  std::string What;           // for messages: "modal form Frm_X" or "wait ..."
+};
+
+// The platform under the forms layer. The Qt backend draws forms and turns user actions into
+// calls on the controls (UserClick, UserType, ...); the headless backend runs tests.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Called once by the Ui that runs on this backend (loops fire its timers).
+  virtual void Attach(Ui&) {}
+
+  // Notifications; the forms layer has already changed its data.
+  virtual void FormLoaded(Form&) {}
+  virtual void FormShown(Form&) {}
+  virtual void FormHidden(Form&) {}
+  virtual void FormUnloaded(Form&) {}
+  virtual void FormChanged(Form&) {}  // a form property (caption, geometry, ...)
+  virtual void ControlChanged(Control&) {}
+  virtual void FocusChanged(Form&, Control*) {}
+  virtual void TimersChanged() {}  // the next timer due time may have moved
+  virtual void MousePointerChanged(int /*pointer*/) {}
+
+  // Runs events until done() is true (a modal form closed, a wait ended). The loop must call
+  // Ui::FireDueTimers while it runs.
+  virtual void RunLoop(const LoopInfo& info, const std::function<bool()>& done) = 0;
+  // Processes pending events once and fires due timers.
+  virtual void DoEvents() = 0;
+
+  // The clock in milliseconds since an arbitrary start.
+  virtual std::int64_t NowMs() = 0;
+
+  // Services.
+  virtual int MessageBox(const MessageBoxRequest&) = 0;              // the answer (mb::OK ...)
+  virtual std::string InputBox(const InputBoxRequest&) = 0;          // "" on Cancel
+  virtual Rect ScreenWorkArea() = 0;                                  // twips
+  virtual void ShowHelp(const std::filesystem::path& helpFile, int topic) = 0;  // topic 0: contents
+  virtual bool MoveToTrash(const std::filesystem::path& file) = 0;   // false when it failed
+  // Text extent in twips for a font (printing layout, AutoSize).
+  virtual int TextWidth(const Font& font, const std::string& text) = 0;
+  virtual int TextHeight(const Font& font, const std::string& text) = 0;
+};
+
+}  // namespace plz::ui

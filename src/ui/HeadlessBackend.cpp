@@ -1,0 +1,174 @@
+#include "ui/HeadlessBackend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <system_error>
+
+#include "ui/Form.h"
+#include "ui/Text.h"
+#include "ui/Ui.h"
+
+namespace plz::ui {
+
+const char* ButtonSetName(int set) {
+  switch (set) {
+    case mb::OKOnly: return "OKOnly";
+    case mb::OKCancel: return "OKCancel";
+    case mb::AbortRetryIgnore: return "AbortRetryIgnore";
+    case mb::YesNoCancel: return "YesNoCancel";
+    case mb::YesNo: return "YesNo";
+    case mb::RetryCancel: return "RetryCancel";
+  }
+  return "?";
+}
+
+const char* AnswerName(int answer) {
+  switch (answer) {
+    case mb::OK: return "OK";
+    case mb::Cancel: return "Cancel";
+    case mb::Abort: return "Abort";
+    case mb::Retry: return "Retry";
+    case mb::Ignore: return "Ignore";
+    case mb::Yes: return "Yes";
+    case mb::No: return "No";
+  }
+  return "?";
+}
+
+std::vector<int> PossibleAnswers(const MessageBoxRequest& r) {
+  switch (r.ButtonSet()) {
+    case mb::OKCancel: return {mb::OK, mb::Cancel};
+    case mb::AbortRetryIgnore: return {mb::Abort, mb::Retry, mb::Ignore};
+    case mb::YesNoCancel: return {mb::Yes, mb::No, mb::Cancel};
+    case mb::YesNo: return {mb::Yes, mb::No};
+    case mb::RetryCancel: return {mb::Retry, mb::Cancel};
+    default: return {mb::OK};
+  }
+}
+
+std::string DescribeMessageBox(const MessageBoxRequest& r, const std::string& defaultTitle) {
+  return "\"" + (r.Title.empty() ? defaultTitle : r.Title) + "\": \"" + r.Prompt + "\" [" + ButtonSetName(r.ButtonSet()) + "]";
+}
+
+HeadlessBackend::HeadlessBackend() = default;
+
+void HeadlessBackend::Fail(const std::string& text) {
+  failures_.push_back(text);
+  if (report_) {
+    report_(text);
+  } else {
+    std::fprintf(stderr, "headless script failure: %s\n", text.c_str());
+  }
+  throw ScriptFailure(text);
+}
+
+void HeadlessBackend::AnswerMessageBox(int answer, std::string expectText) {
+  answers_.push_back(Answer{answer, std::move(expectText)});
+}
+
+void HeadlessBackend::AnswerInputBox(std::optional<std::string> answer, std::string expectPrompt) {
+  inputAnswers_.push_back(InputAnswer{std::move(answer), std::move(expectPrompt)});
+}
+
+void HeadlessBackend::WhenModal(std::string formName, std::function<void()> step) {
+  steps_.push_back(Step{Step::Modal, std::move(formName), std::move(step)});
+}
+
+void HeadlessBackend::WhenWaiting(std::function<void()> step) { steps_.push_back(Step{Step::Wait, "", std::move(step)}); }
+
+void HeadlessBackend::OnDoEvents(std::function<void()> step) {
+  steps_.push_back(Step{Step::DoEvents, "", std::move(step)});
+}
+
+int HeadlessBackend::MessageBox(const MessageBoxRequest& r) {
+  std::string what = DescribeMessageBox(r, "");
+  if (answers_.empty()) Fail("Unexpected message box " + what);
+  Answer a = answers_.front();
+  answers_.pop_front();
+  if (!a.Text.empty() && r.Prompt.find(a.Text) == std::string::npos) {
+    Fail("Message box " + what + " does not contain the expected text \"" + a.Text + "\"");
+  }
+  auto possible = PossibleAnswers(r);
+  if (std::find(possible.begin(), possible.end(), a.Value) == possible.end()) {
+    Fail("Message box " + what + " has no " + AnswerName(a.Value) + " button for the scripted answer " +
+         std::to_string(a.Value));
+  }
+  boxes_.push_back(ShownMessageBox{r, a.Value});
+  return a.Value;
+}
+
+std::string HeadlessBackend::InputBox(const InputBoxRequest& r) {
+  std::string what = "\"" + r.Title + "\": \"" + r.Prompt + "\"";
+  if (inputAnswers_.empty()) Fail("Unexpected input box " + what);
+  InputAnswer a = inputAnswers_.front();
+  inputAnswers_.pop_front();
+  if (!a.Prompt.empty() && r.Prompt.find(a.Prompt) == std::string::npos) {
+    Fail("Input box " + what + " does not contain the expected prompt \"" + a.Prompt + "\"");
+  }
+  inputs_.push_back(r);
+  return a.Value.value_or("");
+}
+
+void HeadlessBackend::RunLoop(const LoopInfo& info, const std::function<bool()>& done) {
+  while (!done()) {
+    if (driver_) {
+      if (!driver_(info)) Fail("Nothing answers the " + info.What);
+    } else {
+      if (steps_.empty() || steps_.front().Kind == Step::DoEvents) Fail("Nothing scripted for the " + info.What);
+      Step s = std::move(steps_.front());
+      if (info.ModalForm) {
+        if (s.Kind != Step::Modal || !text::EqualNoCase(s.FormName, info.ModalForm->Name())) {
+          Fail("The " + info.What + " came up, but the next scripted step is for " +
+               (s.Kind == Step::Modal ? "modal form " + s.FormName : std::string("a wait")));
+        }
+      } else if (s.Kind != Step::Wait) {
+        Fail("A " + info.What + " came up, but the next scripted step is for modal form " + s.FormName);
+      }
+      steps_.pop_front();
+      s.Act();
+    }
+    if (ui_) ui_->FireDueTimers();
+  }
+}
+
+void HeadlessBackend::DoEvents() {
+  if (!steps_.empty() && steps_.front().Kind == Step::DoEvents) {
+    Step s = std::move(steps_.front());
+    steps_.pop_front();
+    s.Act();
+  }
+  if (ui_) ui_->FireDueTimers();
+}
+
+void HeadlessBackend::Advance(std::int64_t ms) {
+  std::int64_t target = now_ + std::max<std::int64_t>(ms, 0);
+  while (ui_) {
+    auto next = ui_->NextTimerDue();
+    if (!next || *next > target) break;
+    now_ = std::max(now_, *next);
+    ui_->FireDueTimers();
+  }
+  now_ = target;
+}
+
+void HeadlessBackend::ShowHelp(const std::filesystem::path&, int topic) { helpTopics_.push_back(topic); }
+
+bool HeadlessBackend::MoveToTrash(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::remove(file, ec) || ec) return false;
+  trashed_.push_back(file);
+  return true;
+}
+
+// Rough metrics of a proportional font: half the size wide, 1.2 times the size high.
+int HeadlessBackend::TextWidth(const Font& font, const std::string& text) {
+  auto chars = static_cast<double>(text::CodePoints(text).size());
+  return static_cast<int>(std::lround(chars * font.Size * 20.0 * 0.5));
+}
+
+int HeadlessBackend::TextHeight(const Font& font, const std::string&) {
+  return static_cast<int>(std::lround(font.Size * 20.0 * 1.2));
+}
+
+}  // namespace plz::ui

@@ -1,0 +1,116 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/Backend.h"
+
+namespace plz::ui {
+
+class Ui;
+
+// Runs forms without a window, for tests. Everything a user would answer is scripted in
+// advance: message boxes and input boxes take the next scripted answer, modal forms and waits
+// run the next scripted step. Anything unscripted is a script failure: it is reported (see
+// OnFailure) and thrown as ScriptFailure.
+class HeadlessBackend : public Backend {
+ public:
+  HeadlessBackend();
+
+  void Attach(Ui& ui) override { ui_ = &ui; }
+
+  // Message boxes. `expectText`, when not empty, must be part of the prompt.
+  void AnswerMessageBox(int answer, std::string expectText = "");
+  // Input boxes: nullopt answers Cancel (the box gives "").
+  void AnswerInputBox(std::optional<std::string> answer, std::string expectPrompt = "");
+
+  struct ShownMessageBox {
+    MessageBoxRequest Request;
+    int Answer = 0;
+  };
+  const std::vector<ShownMessageBox>& MessageBoxes() const { return boxes_; }
+  const std::vector<InputBoxRequest>& InputBoxes() const { return inputs_; }
+  std::size_t PendingAnswers() const { return answers_.size() + inputAnswers_.size(); }
+
+  // A step run inside the next nested loop: a modal form (its name must match) or a wait (empty
+  // name). The step acts like a user (clicks a button, advances the clock).
+  void WhenModal(std::string formName, std::function<void()> step);
+  void WhenWaiting(std::function<void()> step);
+  // A step run by a later DoEvents (a progress loop polling for a Cancel click).
+  void OnDoEvents(std::function<void()> step);
+  std::size_t PendingSteps() const { return steps_.size(); }
+
+  // Replaces the scripted steps by a driver asked for the next step of a nested loop; it
+  // returns false when it has none (the scenario runner reads its next line).
+  void SetDriver(std::function<bool(const LoopInfo&)> driver) { driver_ = std::move(driver); }
+
+  // The test clock: moves time forward, firing timers on the way at their due times.
+  void Advance(std::int64_t ms);
+  std::int64_t NowMs() override { return now_; }
+
+  void SetScreenWorkArea(Rect r) { workArea_ = r; }
+
+  // Where failures go besides the thrown ScriptFailure (a test adds them to its failures).
+  void OnFailure(std::function<void(const std::string&)> report) { report_ = std::move(report); }
+  const std::vector<std::string>& Failures() const { return failures_; }
+  [[noreturn]] void Fail(const std::string& text);
+
+  // What the services were asked.
+  const std::vector<int>& HelpTopics() const { return helpTopics_; }
+  const std::vector<std::filesystem::path>& Trashed() const { return trashed_; }
+  const std::vector<int>& PointerChanges() const { return pointers_; }
+
+  // Backend.
+  void RunLoop(const LoopInfo& info, const std::function<bool()>& done) override;
+  void DoEvents() override;
+  int MessageBox(const MessageBoxRequest&) override;
+  std::string InputBox(const InputBoxRequest&) override;
+  Rect ScreenWorkArea() override { return workArea_; }
+  void ShowHelp(const std::filesystem::path& helpFile, int topic) override;
+  bool MoveToTrash(const std::filesystem::path& file) override;
+  int TextWidth(const Font& font, const std::string& text) override;
+  int TextHeight(const Font& font, const std::string& text) override;
+  void MousePointerChanged(int pointer) override { pointers_.push_back(pointer); }
+
+ private:
+  struct Answer {
+    int Value;
+    std::string Text;
+  };
+  struct InputAnswer {
+    std::optional<std::string> Value;
+    std::string Prompt;
+  };
+  struct Step {
+    enum { Modal, Wait, DoEvents } Kind;
+    std::string FormName;
+    std::function<void()> Act;
+  };
+
+  Ui* ui_ = nullptr;
+  std::int64_t now_ = 0;
+  Rect workArea_{0, 0, 1920 * kTwipsPerPixel, 1040 * kTwipsPerPixel};
+  std::deque<Answer> answers_;
+  std::deque<InputAnswer> inputAnswers_;
+  std::deque<Step> steps_;
+  std::function<bool(const LoopInfo&)> driver_;
+  std::function<void(const std::string&)> report_;
+  std::vector<ShownMessageBox> boxes_;
+  std::vector<InputBoxRequest> inputs_;
+  std::vector<std::string> failures_;
+  std::vector<int> helpTopics_;
+  std::vector<std::filesystem::path> trashed_;
+  std::vector<int> pointers_;
+};
+
+// Describes a message box for failure texts: title, prompt and buttons.
+std::string DescribeMessageBox(const MessageBoxRequest& r, const std::string& defaultTitle);
+// The answers a box's buttons can give.
+std::vector<int> PossibleAnswers(const MessageBoxRequest& r);
+const char* ButtonSetName(int set);  // "OKOnly", "YesNo", ...
+const char* AnswerName(int answer);  // "OK", "Yes", ...
+
+}  // namespace plz::ui

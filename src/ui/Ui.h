@@ -1,0 +1,99 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/Backend.h"
+#include "ui/Form.h"
+
+namespace plz::ui {
+
+// The forms layer of one application object: the registry of forms, the active form, the event
+// recursion guard, timers, and the services of the backend.
+class Ui {
+ public:
+  explicit Ui(Backend& backend);
+  Ui(const Ui&) = delete;
+  Ui& operator=(const Ui&) = delete;
+  ~Ui();
+
+  Backend& TheBackend() const { return *backend_; }
+
+  // Registers a form: constructs it (its design) and ends its design. The form lives as long as
+  // the Ui.
+  template <class F, class... Args>
+  F& AddForm(Args&&... args) {
+    auto f = std::make_unique<F>(*this, std::forward<Args>(args)...);
+    F& ref = *f;
+    Register(std::move(f));
+    return ref;
+  }
+  Form* FindForm(std::string_view name) const;  // without regard to case
+  std::vector<Form*> Forms() const;
+
+  Form* ActiveForm() const { return active_; }
+  // The innermost form shown modally, null when none.
+  Form* ModalForm() const { return modal_.empty() ? nullptr : modal_.back(); }
+
+  // Title of message and input boxes that give none.
+  const std::string& AppTitle() const { return appTitle_; }
+  void SetAppTitle(const std::string& t) { appTitle_ = t; }
+  const std::filesystem::path& HelpFile() const { return helpFile_; }
+  void SetHelpFile(const std::filesystem::path& f) { helpFile_ = f; }
+
+  // Services.
+  int MsgBox(const std::string& prompt, int buttons = mb::OKOnly, const std::string& title = "",
+             int helpTopic = 0);
+  int MsgBox(const MessageBoxRequest& request);
+  std::string InputBox(const std::string& prompt, const std::string& title = "", const std::string& def = "");
+  void DoEvents();
+  Rect ScreenWorkArea() const;
+  int ScreenMousePointer() const { return screenPointer_; }
+  void SetScreenMousePointer(int p);
+  void ShowHelp(int topic);  // topic 0: the contents
+  bool MoveToTrash(const std::filesystem::path& file);
+
+  // The clock, and waits that let events run: Wait returns after `ms` milliseconds or as soon
+  // as stop() is true; WaitUntil returns when done() is true.
+  std::int64_t NowMs() const;
+  void Wait(std::int64_t ms, const std::function<bool()>& stop = {});
+  void WaitUntil(const std::function<bool()>& done, const std::string& what);
+
+  // Fires every timer whose time has come, earliest first, each at most once per call. Backends
+  // call this from their loops.
+  void FireDueTimers();
+  // The earliest time a timer is due, if any timer runs.
+  std::optional<std::int64_t> NextTimerDue() const;
+
+  // The recursion guard: runs an event handler one level deeper; error 28 "Out of stack space"
+  // beyond kMaxEventDepth nested events.
+  static constexpr int kMaxEventDepth = 200;
+  void RunEvent(const std::function<void()>& call);
+  int EventDepth() const { return depth_; }
+
+  // Called by forms.
+  void FormShown(Form& f);
+  void FormHiding(Form& f, bool unloading);
+  void RunModal(Form& f);
+
+ private:
+  void Register(std::unique_ptr<Form> f);
+  void Activate(Form* f);
+
+  Backend* backend_;
+  std::vector<std::unique_ptr<Form>> forms_;
+  Form* active_ = nullptr;
+  std::vector<Form*> activation_;  // shown forms, most recently active last
+  std::vector<Form*> modal_;
+  int depth_ = 0;
+  int screenPointer_ = pointer::Default;
+  std::string appTitle_ = "Plenzo";
+  std::filesystem::path helpFile_;
+};
+
+}  // namespace plz::ui

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ProbeForm.h"
+
+namespace plz::test {
+namespace {
+
+using Log = std::vector<std::string>;
+
+class FormsTest : public ::testing::Test {
+ protected:
+  FormsTest() { backend.OnFailure([this](const std::string& t) { failures.push_back(t); }); }
+
+  ui::HeadlessBackend backend;
+  ui::Ui ui{backend};
+  Frm_Probe& probe = ui.AddForm<Frm_Probe>();
+  Log failures;
+};
+
+TEST_F(FormsTest, TouchingAControlLoadsTheFormOnce) {
+  EXPECT_FALSE(probe.Loaded());
+  EXPECT_EQ(probe.TxtValue.Text(), "1.5");
+  EXPECT_TRUE(probe.Loaded());
+  EXPECT_FALSE(probe.IsShown());
+  probe.LblInfo.SetCaption("x");
+  EXPECT_EQ(probe.loads, 1);
+  EXPECT_EQ(probe.log, (Log{"Load caption=design", "LblInfo_Change"}));
+}
+
+TEST_F(FormsTest, UnloadPutsControlsBackToDesignAndKeepsFields) {
+  probe.Show();
+  probe.TxtValue.SetText("7");
+  probe.Option1(3).SetValue(true);
+  probe.CboUnit.SetListIndex(1);
+  probe.LstItems.AddItem("a");
+  probe.SetCaption("changed");
+  probe.cancelValidate = true;  // a field of the form object
+  ASSERT_TRUE(probe.Unload());
+  EXPECT_FALSE(probe.Loaded());
+  EXPECT_TRUE(probe.cancelValidate);
+  EXPECT_EQ(probe.Caption(), "Probe");  // loads again
+  EXPECT_EQ(probe.TxtValue.Text(), "1.5");
+  EXPECT_TRUE(probe.Option1(0).Value());
+  EXPECT_FALSE(probe.Option1(3).Value());
+  EXPECT_EQ(probe.CboUnit.ListIndex(), -1);
+  EXPECT_EQ(probe.LstItems.ListCount(), 0);
+  EXPECT_EQ(probe.loads, 2);
+}
+
+// Setting a value from code fires the user's event, only when the value changes.
+TEST_F(FormsTest, ProgrammaticChangesFireEventsOnlyWhenTheValueChanges) {
+  struct Case {
+    const char* name;
+    std::function<void(Frm_Probe&)> act;
+    Log events;
+  };
+  const std::vector<Case> cases = {
+      {"text changes", [](Frm_Probe& f) { f.TxtValue.SetText("2"); }, {"TxtValue_Change 2"}},
+      {"same text", [](Frm_Probe& f) { f.TxtValue.SetText("1.5"); }, {}},
+      {"check box", [](Frm_Probe& f) { f.ChkOption.SetValue(1); }, {"ChkOption_Click 1"}},
+      {"check box same", [](Frm_Probe& f) { f.ChkOption.SetValue(0); }, {}},
+      {"option set", [](Frm_Probe& f) { f.Option1(1).SetValue(true); }, {"Option1_Click 1"}},
+      {"option already set", [](Frm_Probe& f) { f.Option1(0).SetValue(true); }, {}},
+      {"option cleared", [](Frm_Probe& f) { f.Option1(0).SetValue(false); }, {}},
+      {"list index", [](Frm_Probe& f) { f.LstItems.AddItem("a"); f.LstItems.SetListIndex(0); f.LstItems.SetListIndex(0); }, {"LstItems_Click 0"}},
+      {"combo list index", [](Frm_Probe& f) { f.CboUnit.SetListIndex(1); }, {"CboUnit_Click US"}},
+      {"combo text selects", [](Frm_Probe& f) { f.CboUnit.SetText("metric"); f.CboUnit.SetText("METRIC"); }, {"CboUnit_Click metric"}},
+      {"label caption", [](Frm_Probe& f) { f.LblInfo.SetCaption("design"); f.LblInfo.SetCaption("new"); }, {"LblInfo_Change"}},
+      {"up-down and buddy", [](Frm_Probe& f) { f.UpDown1.SetValue(3); }, {"TxtOther_Change 3", "UpDown1_Change 3"}},
+      {"tab", [](Frm_Probe& f) { f.SSTab1.SetTab(1); f.SSTab1.SetTab(1); }, {"SSTab1_Click 0"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    probe.Unload();
+    probe.Load();
+    probe.log.clear();
+    c.act(probe);
+    EXPECT_EQ(probe.log, c.events);
+  }
+}
+
+TEST_F(FormsTest, OptionButtonsFormOneGroupPerContainer) {
+  probe.Option1(3).SetValue(true);
+  EXPECT_FALSE(probe.Option1(0).Value());
+  EXPECT_FALSE(probe.Option1(1).Value());
+  EXPECT_TRUE(probe.Option1(3).Value());
+  EXPECT_TRUE(probe.Option2(1).Value());  // the other frame keeps its choice
+}
+
+TEST_F(FormsTest, ControlArraysAllowGapsAndShareOneHandler) {
+  EXPECT_EQ(probe.Label16.Count(), 3);
+  EXPECT_EQ(probe.Label16.UBound(), 5);
+  EXPECT_FALSE(probe.Label16.Exists(1));
+  try {
+    probe.Label16(1);
+    FAIL() << "no error for a missing element";
+  } catch (const ui::UiError& e) {
+    EXPECT_EQ(e.Number(), 340);
+  }
+  probe.Show();
+  probe.log.clear();
+  probe.Label16(5).UserClick();
+  probe.Label16(0).UserClick();
+  EXPECT_EQ(probe.log, (Log{"Label16_Click 5", "Label16_Click 0"}));
+  EXPECT_EQ(probe.Find("label16", 2), &probe.Label16(2));
+}
+
+TEST_F(FormsTest, QueryUnloadAndUnloadCanCancel) {
+  struct Case {
+    bool cancelQuery, cancelUnload, unloaded;
+    Log events;
+  };
+  const std::vector<Case> cases = {
+      {false, false, true, {"QueryUnload 0", "Unload"}},
+      {true, false, false, {"QueryUnload 0"}},
+      {false, true, false, {"QueryUnload 0", "Unload"}},
+  };
+  for (const Case& c : cases) {
+    probe.Show();
+    probe.cancelQueryUnload = c.cancelQuery;
+    probe.cancelUnload = c.cancelUnload;
+    probe.log.clear();
+    EXPECT_EQ(probe.UserClose(), c.unloaded);
+    EXPECT_EQ(probe.log, c.events);
+    EXPECT_EQ(probe.IsShown(), !c.unloaded);
+    probe.cancelQueryUnload = probe.cancelUnload = false;
+    probe.Unload();
+  }
+}
+
+TEST_F(FormsTest, FocusRunsValidateAndLostFocusAndRefusesHiddenOrDisabledControls) {
+  probe.Show();
+  EXPECT_EQ(probe.ActiveControl(), &probe.TxtValue);  // first in tab order
+  probe.log.clear();
+  probe.cancelValidate = true;
+  EXPECT_FALSE(probe.TxtOther.SetFocus());
+  EXPECT_EQ(probe.ActiveControl(), &probe.TxtValue);
+  probe.cancelValidate = false;
+  EXPECT_TRUE(probe.TxtOther.SetFocus());
+  EXPECT_EQ(probe.log, (Log{"TxtValue_Validate", "TxtValue_Validate", "TxtValue_LostFocus", "TxtOther_GotFocus"}));
+
+  auto errorOf = [](const std::function<void()>& f) {
+    try {
+      f();
+    } catch (const ui::UiError& e) {
+      return e.Number();
+    }
+    return 0;
+  };
+  probe.TxtValue.SetEnabled(false);
+  EXPECT_EQ(errorOf([&] { probe.TxtValue.SetFocus(); }), 5);
+  probe.TxtValue.SetEnabled(true);
+  probe.TxtValue.SetVisible(false);
+  EXPECT_EQ(errorOf([&] { probe.TxtValue.SetFocus(); }), 5);
+  EXPECT_EQ(errorOf([&] { probe.TxtOnTab1.SetFocus(); }), 5);  // on a tab page not shown
+  probe.SSTab1.SetTab(1);
+  EXPECT_EQ(errorOf([&] { probe.TxtOnTab1.SetFocus(); }), 0);
+  probe.Hide();
+  EXPECT_EQ(errorOf([&] { probe.TxtOther.SetFocus(); }), 5);
+}
+
+TEST_F(FormsTest, KeysGoThroughKeyPressAndEnterAndEscapeReachDefaultAndCancel) {
+  probe.Show();
+  probe.log.clear();
+  probe.TxtValue.UserType("ax2");
+  EXPECT_EQ(probe.TxtValue.Text(), "A2");  // 'x' refused, 'a' changed by the handler
+  EXPECT_EQ(probe.log, (Log{"TxtValue_KeyPress 97", "TxtValue_Change A", "TxtValue_KeyPress 120",
+                            "TxtValue_KeyPress 50", "TxtValue_Change A2"}));
+  probe.log.clear();
+  probe.UserKey(ui::key::Return);
+  probe.UserKey(ui::key::Escape);
+  EXPECT_EQ(probe.log, (Log{"CmdOK_Click", "CmdCancel_Click"}));
+  probe.TxtValue.SetLocked(true);
+  probe.TxtValue.UserType("9");
+  EXPECT_EQ(probe.TxtValue.Text(), "A2");
+}
+
+TEST_F(FormsTest, OneDefaultButtonPerForm) {
+  probe.CmdCancel.SetDefault(true);
+  EXPECT_FALSE(probe.CmdOK.Default());
+  EXPECT_EQ(probe.DefaultButton(), &probe.CmdCancel);
+}
+
+TEST_F(FormsTest, RunawayRecursionRaisesAnError) {
+  probe.TxtValue.On().Change = [this](int) { probe.TxtValue.SetText(probe.TxtValue.Text() + "1"); };
+  try {
+    probe.TxtValue.SetText("0");
+    FAIL() << "no error";
+  } catch (const ui::UiError& e) {
+    EXPECT_EQ(e.Number(), 28);
+  }
+  EXPECT_EQ(ui.EventDepth(), 0);
+  probe.TxtValue.On().Change = nullptr;
+  probe.TxtValue.SetText("fine");  // the guard is reset
+  EXPECT_EQ(probe.TxtValue.Text(), "fine");
+}
+
+}  // namespace
+}  // namespace plz::test
