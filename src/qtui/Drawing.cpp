@@ -1,5 +1,8 @@
 #include "qtui/Drawing.h"
 
+#include "qtui/Colors.h"
+#include "qtui/Fonts.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -91,67 +94,49 @@ void LineWidget::paintEvent(QPaintEvent*) {
   p.drawLine(from_ - pos(), to_ - pos());
 }
 
-void Canvas::Resize(QSize size, QColor back) {
-  if (size.isEmpty()) return;
-  if (!image_.isNull() && image_.width() >= size.width() && image_.height() >= size.height()) return;
-  QImage grown(size.expandedTo(image_.size()), QImage::Format_ARGB32_Premultiplied);
-  grown.fill(back);
-  if (!image_.isNull()) {
-    QPainter p(&grown);
-    p.drawImage(0, 0, image_);
+void PaintDrawOps(QPainter& p, const std::vector<ui::DrawOp>& ops, const TwipsScale& scale, const QPalette& palette,
+                  const std::function<QImage(const std::string&)>& picture) {
+  auto px = [&](double twips) { return twips * scale.Dpi() / 1440.0; };
+  for (const ui::DrawOp& op : ops) {
+    const QColor c = ToQColor(op.Color, palette);
+    const double w = std::max(1, op.DrawWidth);
+    p.save();
+    switch (op.Kind) {
+      case ui::DrawKind::Text: {
+        const QFont f = MakeFont(op.Font);
+        p.setFont(f);
+        p.setPen(c);
+        p.drawText(QPointF(px(op.X1), px(op.Y1) + QFontMetricsF(f).ascent()), QString::fromStdString(op.Text));
+        break;
+      }
+      case ui::DrawKind::Line:
+        p.setPen(QPen(c, w));
+        p.drawLine(QPointF(px(op.X1), px(op.Y1)), QPointF(px(op.X2), px(op.Y2)));
+        break;
+      case ui::DrawKind::Box:
+      case ui::DrawKind::FilledBox:
+        p.setPen(QPen(c, w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(op.Kind == ui::DrawKind::FilledBox ? QBrush(c) : QBrush(Qt::NoBrush));
+        p.drawRect(QRectF(QPointF(px(op.X1), px(op.Y1)), QPointF(px(op.X2), px(op.Y2))).normalized());
+        break;
+      case ui::DrawKind::Circle:
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(c, w));
+        p.drawEllipse(QPointF(px(op.X1), px(op.Y1)), px(op.X2), px(op.X2));
+        break;
+      case ui::DrawKind::Point:
+        p.fillRect(QRectF(px(op.X1) - (w - 1) / 2, px(op.Y1) - (w - 1) / 2, w, w), c);
+        break;
+      case ui::DrawKind::Picture: {
+        const QImage img = picture ? picture(op.Text) : QImage();
+        if (!img.isNull()) {
+          p.drawImage(QRectF(QPointF(px(op.X1), px(op.Y1)), QPointF(px(op.X2), px(op.Y2))).normalized(), img);
+        }
+        break;
+      }
+    }
+    p.restore();
   }
-  image_ = grown;
-}
-
-void Canvas::Clear(QColor back) {
-  if (!image_.isNull()) image_.fill(back);
-}
-
-void Canvas::Line(QPointF a, QPointF b, QColor color, int width, int style) {
-  if (image_.isNull()) return;
-  QPainter p(&image_);
-  p.setPen(QPen(color, std::max(1, width), PenStyleFor(style)));
-  p.drawLine(a, b);
-}
-
-void Canvas::Box(QRectF r, QColor color, bool filled, int width, int style) {
-  if (image_.isNull()) return;
-  QPainter p(&image_);
-  p.setPen(QPen(color, std::max(1, width), PenStyleFor(style)));
-  p.setBrush(filled ? QBrush(color) : QBrush(Qt::NoBrush));
-  p.drawRect(r.normalized());
-}
-
-void Canvas::Ellipse(QPointF centre, double rx, double ry, QColor color, int width, int style) {
-  if (image_.isNull()) return;
-  QPainter p(&image_);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(color, std::max(1, width), PenStyleFor(style)));
-  p.drawEllipse(centre, rx, ry);
-}
-
-void Canvas::Point(QPointF pt, QColor color, int width) {
-  if (image_.isNull()) return;
-  QPainter p(&image_);
-  const int w = std::max(1, width);
-  p.fillRect(QRectF(pt.x() - (w - 1) / 2.0, pt.y() - (w - 1) / 2.0, w, w), color);
-}
-
-QPointF Canvas::Text(QPointF at, const QString& text, const QFont& font, QColor color) {
-  const QFontMetricsF fm(font);
-  if (!image_.isNull()) {
-    QPainter p(&image_);
-    p.setFont(font);
-    p.setPen(color);
-    p.drawText(QPointF(at.x(), at.y() + fm.ascent()), text);
-  }
-  return QPointF(at.x(), at.y() + fm.height());
-}
-
-void Canvas::Picture(const QImage& img, QRectF target) {
-  if (image_.isNull() || img.isNull()) return;
-  QPainter p(&image_);
-  p.drawImage(target, img);
 }
 
 }  // namespace plz::qtui

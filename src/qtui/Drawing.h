@@ -3,6 +3,13 @@
 #include <QFont>
 #include <QImage>
 #include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "qtui/Units.h"
+#include "ui/Controls.h"
+
+class QPainter;
 
 namespace plz::qtui {
 
@@ -53,24 +60,8 @@ class LineWidget : public QWidget {
   int style_ = 1;
 };
 
-// The drawing surface of a picture box or form: a kept image that the drawing operations paint
-// on (as with AutoRedraw on), shown under the child widgets; it grows with the widget.
-class Canvas {
- public:
-  void Resize(QSize size, QColor back);
-  void Clear(QColor back);
-  void Line(QPointF a, QPointF b, QColor color, int width, int style);
-  void Box(QRectF r, QColor color, bool filled, int width, int style);
-  void Ellipse(QPointF centre, double rx, double ry, QColor color, int width, int style);
-  void Point(QPointF p, QColor color, int width);
-  // Prints text with its top left at `at`; returns where the next line starts.
-  QPointF Text(QPointF at, const QString& text, const QFont& font, QColor color);
-  void Picture(const QImage& img, QRectF target);
-  const QImage& Image() const { return image_; }
-  bool IsEmpty() const { return image_.isNull(); }
-
- private:
-  QImage image_;
-};
+// Paints the drawing operations of a picture box (twips, from its client area's top left) in order.
+void PaintDrawOps(QPainter& p, const std::vector<ui::DrawOp>& ops, const TwipsScale& scale, const QPalette& palette,
+                  const std::function<QImage(const std::string&)>& picture);
 
 }  // namespace plz::qtui

@@ -41,9 +41,9 @@ QString FontFamilyFor(const QString& windowsName) {
   return windowsName.trimmed();
 }
 
-QFont MakeFont(const FontSpec& spec) {
+QFont MakeFont(const ui::Font& spec) {
   QFont f;
-  const QString family = FontFamilyFor(spec.Name);
+  const QString family = FontFamilyFor(QString::fromStdString(spec.Name));
   f.setFamilies(QStringList{family, QStringLiteral("Liberation Sans")});
   f.setPointSizeF(spec.Size > 0 ? spec.Size : 8.25);
   f.setBold(spec.Bold);

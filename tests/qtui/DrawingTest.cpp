@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+#include <QPalette>
 #include <QWidget>
 
 #include "qtui/Drawing.h"
@@ -39,23 +41,31 @@ TEST_F(Drawing, ShapeDrawsBorderFillAndBack) {
   EXPECT_TRUE(shape->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
-TEST_F(Drawing, CanvasKeepsWhatIsDrawnAndGrows) {
-  Canvas c;
-  c.Resize(QSize(20, 10), Qt::white);
-  c.Line(QPointF(0, 5), QPointF(19, 5), Qt::black, 1, 1);
-  c.Box(QRectF(2, 0, 3, 3), QColor(255, 0, 0), true, 1, 1);
-  c.Point(QPointF(15, 8), QColor(0, 0, 255), 1);
-  EXPECT_EQ(c.Image().pixelColor(10, 5), QColor(Qt::black));
-  EXPECT_EQ(c.Image().pixelColor(3, 1), QColor(255, 0, 0));
-  EXPECT_EQ(c.Image().pixelColor(15, 8), QColor(0, 0, 255));
-  c.Resize(QSize(40, 30), Qt::white);
-  EXPECT_EQ(c.Image().size(), QSize(40, 30));
-  EXPECT_EQ(c.Image().pixelColor(10, 5), QColor(Qt::black));
-  const QPointF next = c.Text(QPointF(0, 12), "Ab", QFont("Liberation Sans", 8), Qt::black);
-  EXPECT_GT(next.y(), 12);
-  EXPECT_EQ(next.x(), 0);
-  c.Clear(QColor(1, 2, 3));
-  EXPECT_EQ(c.Image().pixelColor(10, 5), QColor(1, 2, 3));
+TEST_F(Drawing, DrawOperationsPaintInTwipsAndInOrder) {
+  using plz::ui::DrawKind;
+  using plz::ui::DrawOp;
+  QImage img(40, 30, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QImage pic(2, 2, QImage::Format_RGB32);
+  pic.fill(QColor(0, 200, 0));
+  std::vector<DrawOp> ops{
+      DrawOp{DrawKind::FilledBox, 0, 0, 150, 150, 0x0000FF, {}, {}},           // red, 10 x 10 pixels
+      DrawOp{DrawKind::Line, 0, 300, 585, 300, 0xFF0000, {}, {}},              // blue across y = 20
+      DrawOp{DrawKind::Point, 450, 75, 450, 75, 0x00FF00, {}, {}},             // green dot at (30, 5)
+      DrawOp{DrawKind::Picture, 300, 0, 450, 150, 0, "pic", {}},           // a picture over (20..30, 0..10)
+      DrawOp{DrawKind::FilledBox, 75, 75, 150, 150, 0x000000, {}, {}},         // drawn later, on top
+  };
+  QPainter p(&img);
+  PaintDrawOps(p, ops, TwipsScale(96), QPalette(), [&](const std::string& name) {
+    return name == "pic" ? pic : QImage();
+  });
+  p.end();
+  EXPECT_EQ(img.pixelColor(2, 2), QColor(255, 0, 0));
+  EXPECT_EQ(img.pixelColor(7, 7), QColor(0, 0, 0));
+  EXPECT_EQ(img.pixelColor(15, 20), QColor(0, 0, 255));
+  EXPECT_EQ(img.pixelColor(30, 5), QColor(0, 255, 0));
+  EXPECT_EQ(img.pixelColor(25, 5), QColor(0, 200, 0));
+  EXPECT_EQ(img.pixelColor(35, 25), QColor(Qt::white));
 }
 
 }  // namespace
