@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include "qtui/QtBackend.h"
 #include "qtui/QtProgram.h"
 #include "shell/Application.h"
 #include "support/TempFolder.h"
@@ -19,9 +20,9 @@ char* argv[] = {arg0, nullptr};
 TEST(QtProgram, MainWindowOpensAndClosingEndsTheLoop) {
   QApplication qapp(argc, argv);
   plz::test::TempFolder tmp;
-  plz::shell::Application app({tmp / "plenzo", {}});
-  auto window = plz::qtui::CreateMainWindow(app);
-  window->show();
+  plz::shell::Application app({tmp / "plenzo", {}}, std::make_unique<plz::qtui::QtBackend>(tmp / "help"));
+  QMainWindow* window = plz::qtui::CreateMainWindow(app);
+  ASSERT_NE(window, nullptr);
   bool sawWindow = false;
   QTimer::singleShot(0, [&] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -31,5 +32,6 @@ TEST(QtProgram, MainWindowOpensAndClosingEndsTheLoop) {
   });
   EXPECT_EQ(qapp.exec(), 0);
   EXPECT_TRUE(sawWindow);
+  EXPECT_FALSE(app.Ui().Forms().front()->Loaded());
   EXPECT_TRUE(std::filesystem::is_directory(tmp / "plenzo"));
 }
