@@ -33,6 +33,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+}  // namespace
+
+int KeyCodeOf(int keyAscii) {
+  if (keyAscii >= 'a' && keyAscii <= 'z') return keyAscii - 32;
+  return keyAscii;
+}
+
+namespace {
+
 void CheckPictureFile(const std::string& file) {
   if (!file.empty() && !fs::is_regular_file(file)) throw UiError(53, "File not found: " + file);
 }
@@ -154,9 +163,18 @@ void TextBox::UserType(const std::string& text) {
   p_.SelStart = 0;
   p_.SelLength = static_cast<int>(p_.Text.size());
   for (int cp : text::CodePoints(text)) {
-    Parent().UserKey(cp);
+    Parent().UserKeyStroke(KeyCodeOf(cp), cp);
     if (Parent().ActiveControl() != this) break;  // a key moved the focus away
   }
+}
+
+void TextBox::UserEdited(const std::string& text, int selStart) {
+  if (!Usable() || p_.Locked) return;
+  bool differs = text != p_.Text;
+  p_.Text = text;
+  p_.SelStart = std::clamp(selStart, 0, static_cast<int>(text.size()));
+  p_.SelLength = 0;
+  if (differs) Raise(On().Change);
 }
 
 std::string TextBox::Property(std::string_view name) const {

@@ -8,6 +8,9 @@
 
 namespace plz::ui {
 
+// The key code (KeyDown, KeyUp) of a key that types this character.
+int KeyCodeOf(int keyAscii);
+
 class Label : public Control {
  public:
   Label(Form& f, std::string name, int index);
@@ -70,6 +73,9 @@ class TextBox : public Control {
   void UserKeyPress(int keyAscii) override;
   // A user selecting the whole text and typing `text`.
   void UserType(const std::string& text);
+  // An edit a backend's text widget made (paste, delete): the new text and caret; Change when
+  // the text differs. Ignored on a locked box.
+  void UserEdited(const std::string& text, int selStart);
 
   std::string Property(std::string_view name) const override;
   void SaveDesign() override;
@@ -636,10 +642,10 @@ class Menu : public Control {
 class Toolbar : public Control {
  public:
   struct Button {
-    std::string Key;
-    std::string Caption;
-    std::string ToolTipText;
-    std::string Image;  // picture file or image key
+    std::string Key{};
+    std::string Caption{};
+    std::string ToolTipText{};
+    std::string Image{};  // picture file or image key
     int Style = 0;      // 0 button, 1 check, 3 separator
     bool Enabled = true;
     bool Visible = true;
@@ -672,10 +678,10 @@ class Toolbar : public Control {
 class StatusBar : public Control {
  public:
   struct Panel {
-    std::string Key;
-    std::string Text;
-    std::string Picture;
-    std::string ToolTipText;
+    std::string Key{};
+    std::string Text{};
+    std::string Picture{};
+    std::string ToolTipText{};
     int Width = 1440;
     int Alignment = 0;
     bool Visible = true;

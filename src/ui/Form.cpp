@@ -52,6 +52,12 @@ void Form::Load() {
 }
 
 void Form::Show(bool modal) {
+  if (p_.MDIChild) {
+    // a child shows inside its MDI window, which shows first
+    for (Form* f : ui_->Forms()) {
+      if (f->IsMDIForm() && !f->IsShown()) f->Show();
+    }
+  }
   Load();
   if (!loaded_) return;  // the Load handler unloaded it
   if (modal && shown_) throw UiError(400, "Form already displayed; can't show modally: " + name_);
@@ -310,6 +316,26 @@ void Form::UserKey(int keyAscii) {
     }
   }
   if (focus_) focus_->UserKeyPress(k);
+}
+
+void Form::UserKeyStroke(int keyCode, int keyAscii, int shift) {
+  if (!IsShown() || !p_.Enabled) return;
+  auto upDown = [&](bool down) {
+    int code = keyCode;
+    auto& formHandler = down ? on_.KeyDown : on_.KeyUp;
+    if (p_.KeyPreview && formHandler) {
+      RaiseForm([&] { formHandler(code, shift); });
+      if (code == 0) return false;
+    }
+    if (Control* c = focus_) {
+      auto& handler = down ? c->On().KeyDown : c->On().KeyUp;
+      if (handler) RaiseForm([&] { handler(c->Index(), code, shift); });
+    }
+    return code != 0;
+  };
+  upDown(true);
+  if (keyAscii != 0 && IsShown()) UserKey(keyAscii);
+  if (IsShown()) upDown(false);
 }
 
 void Form::UserTab() {

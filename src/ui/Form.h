@@ -155,6 +155,9 @@ class Form {
   void UserKey(int keyAscii);
   // A user pressing Tab: the focus moves on in tab order (Validate may keep it).
   void UserTab();
+  // A key pressed and released: KeyDown, then (for a key that gives a character, keyAscii not 0)
+  // UserKey, then KeyUp; the form sees KeyDown and KeyUp first when KeyPreview is set.
+  void UserKeyStroke(int keyCode, int keyAscii, int shift = 0);
 
   virtual bool IsMDIForm() const { return false; }
 

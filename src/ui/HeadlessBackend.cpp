@@ -48,7 +48,7 @@ std::vector<int> PossibleAnswers(const MessageBoxRequest& r) {
 }
 
 std::string DescribeMessageBox(const MessageBoxRequest& r, const std::string& defaultTitle) {
-  return "\"" + (r.Title.empty() ? defaultTitle : r.Title) + "\": \"" + r.Prompt + "\" [" + ButtonSetName(r.ButtonSet()) + "]";
+  return (r.Number ? "(message " + std::to_string(r.Number) + ") " : std::string()) + "\"" + (r.Title.empty() ? defaultTitle : r.Title) + "\": \"" + r.Prompt + "\" [" + ButtonSetName(r.ButtonSet()) + "]";
 }
 
 HeadlessBackend::HeadlessBackend() = default;
@@ -83,9 +83,15 @@ void HeadlessBackend::OnDoEvents(std::function<void()> step) {
 
 int HeadlessBackend::MessageBox(const MessageBoxRequest& r) {
   std::string what = DescribeMessageBox(r, "");
-  if (answers_.empty()) Fail("Unexpected message box " + what);
-  Answer a = answers_.front();
-  answers_.pop_front();
+  Answer a{0, ""};
+  if (!answers_.empty()) {
+    a = answers_.front();
+    answers_.pop_front();
+  } else if (auto given = driver_ ? driver_->AnswerMessageBox(r) : std::nullopt) {
+    a.Value = *given;
+  } else {
+    Fail("Unexpected message box " + what);
+  }
   if (!a.Text.empty() && r.Prompt.find(a.Text) == std::string::npos) {
     Fail("Message box " + what + " does not contain the expected text \"" + a.Text + "\"");
   }
@@ -95,14 +101,21 @@ int HeadlessBackend::MessageBox(const MessageBoxRequest& r) {
          std::to_string(a.Value));
   }
   boxes_.push_back(ShownMessageBox{r, a.Value});
+  idleDoEvents_ = 0;
   return a.Value;
 }
 
 std::string HeadlessBackend::InputBox(const InputBoxRequest& r) {
   std::string what = "\"" + r.Title + "\": \"" + r.Prompt + "\"";
-  if (inputAnswers_.empty()) Fail("Unexpected input box " + what);
-  InputAnswer a = inputAnswers_.front();
-  inputAnswers_.pop_front();
+  InputAnswer a;
+  if (!inputAnswers_.empty()) {
+    a = inputAnswers_.front();
+    inputAnswers_.pop_front();
+  } else if (auto given = driver_ ? driver_->AnswerInputBox(r) : std::nullopt) {
+    a.Value = *given;
+  } else {
+    Fail("Unexpected input box " + what);
+  }
   if (!a.Prompt.empty() && r.Prompt.find(a.Prompt) == std::string::npos) {
     Fail("Input box " + what + " does not contain the expected prompt \"" + a.Prompt + "\"");
   }
@@ -112,8 +125,9 @@ std::string HeadlessBackend::InputBox(const InputBoxRequest& r) {
 
 void HeadlessBackend::RunLoop(const LoopInfo& info, const std::function<bool()>& done) {
   while (!done()) {
-    if (driver_) {
-      if (!driver_(info)) Fail("Nothing answers the " + info.What);
+    idleDoEvents_ = 0;
+    if (steps_.empty() && driver_) {
+      if (!driver_->Step(info)) Fail("Nothing answers the " + info.What);
     } else {
       if (steps_.empty() || steps_.front().Kind == Step::DoEvents) Fail("Nothing scripted for the " + info.What);
       Step s = std::move(steps_.front());
@@ -133,7 +147,13 @@ void HeadlessBackend::RunLoop(const LoopInfo& info, const std::function<bool()>&
 }
 
 void HeadlessBackend::DoEvents() {
+  if (++idleDoEvents_ > kMaxIdleDoEvents) {
+    idleDoEvents_ = 0;
+    Fail("DoEvents ran " + std::to_string(kMaxIdleDoEvents) +
+         " times with nothing happening: a loop that waits for the user must use Ui::WaitUntil");
+  }
   if (!steps_.empty() && steps_.front().Kind == Step::DoEvents) {
+    idleDoEvents_ = 0;
     Step s = std::move(steps_.front());
     steps_.pop_front();
     s.Act();
@@ -142,6 +162,7 @@ void HeadlessBackend::DoEvents() {
 }
 
 void HeadlessBackend::Advance(std::int64_t ms) {
+  idleDoEvents_ = 0;
   std::int64_t target = now_ + std::max<std::int64_t>(ms, 0);
   while (ui_) {
     auto next = ui_->NextTimerDue();

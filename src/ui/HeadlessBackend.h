@@ -12,6 +12,17 @@ namespace plz::ui {
 
 class Ui;
 
+// Something that plays the user while the program waits: the scenario runner reads its next
+// lines. Each call returns nullopt (or false) when it has nothing for the situation.
+class HeadlessDriver {
+ public:
+  virtual ~HeadlessDriver() = default;
+  virtual bool Step(const LoopInfo& loop) = 0;  // one user step inside a nested loop
+  virtual std::optional<int> AnswerMessageBox(const MessageBoxRequest& box) = 0;
+  // The text typed, or an empty optional inside for Cancel.
+  virtual std::optional<std::optional<std::string>> AnswerInputBox(const InputBoxRequest& box) = 0;
+};
+
 // Runs forms without a window, for tests. Everything a user would answer is scripted in
 // advance: message boxes and input boxes take the next scripted answer, modal forms and waits
 // run the next scripted step. Anything unscripted is a script failure: it is reported (see
@@ -41,11 +52,13 @@ class HeadlessBackend : public Backend {
   void WhenWaiting(std::function<void()> step);
   // A step run by a later DoEvents (a progress loop polling for a Cancel click).
   void OnDoEvents(std::function<void()> step);
+  // DoEvents alone never plays the user: a loop that waits for the user calls Ui::WaitUntil.
+  // A loop calling DoEvents this often with nothing happening fails instead of hanging.
+  static constexpr long kMaxIdleDoEvents = 1000000;
   std::size_t PendingSteps() const { return steps_.size(); }
 
-  // Replaces the scripted steps by a driver asked for the next step of a nested loop; it
-  // returns false when it has none (the scenario runner reads its next line).
-  void SetDriver(std::function<bool(const LoopInfo&)> driver) { driver_ = std::move(driver); }
+  // A driver asked whenever nothing is scripted in advance (null for none).
+  void SetDriver(HeadlessDriver* driver) { driver_ = driver; }
 
   // The test clock: moves time forward, firing timers on the way at their due times.
   void Advance(std::int64_t ms);
@@ -96,7 +109,7 @@ class HeadlessBackend : public Backend {
   std::deque<Answer> answers_;
   std::deque<InputAnswer> inputAnswers_;
   std::deque<Step> steps_;
-  std::function<bool(const LoopInfo&)> driver_;
+  HeadlessDriver* driver_ = nullptr;
   std::function<void(const std::string&)> report_;
   std::vector<ShownMessageBox> boxes_;
   std::vector<InputBoxRequest> inputs_;
@@ -104,6 +117,7 @@ class HeadlessBackend : public Backend {
   std::vector<int> helpTopics_;
   std::vector<std::filesystem::path> trashed_;
   std::vector<int> pointers_;
+  long idleDoEvents_ = 0;  // DoEvents calls since anything was scripted or the clock moved
 };
 
 // Describes a message box for failure texts: title, prompt and buttons.

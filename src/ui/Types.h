@@ -110,6 +110,8 @@ constexpr int Tab = 9;
 constexpr int Return = 13;
 constexpr int Escape = 27;
 constexpr int Space = 32;
+constexpr int Delete = 46;
+constexpr int F1 = 112;  // F2 .. F12 follow
 }  // namespace key
 
 // A misuse of a form or control, as the platform raises it at run time (number and text kept).
@@ -140,6 +142,7 @@ struct MessageBoxRequest {
   std::string Title;         // the program title when empty
   std::string HelpFile;
   int HelpTopic = 0;
+  int Number = 0;  // the catalogue number of a numbered message, 0 for none
 
   int ButtonSet() const { return Buttons & 7; }
   int Icon() const { return Buttons & 0x70; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ProbeForm.h"
+#include "support/HeadlessUi.h"
 
 namespace plz::test {
 namespace {
@@ -13,12 +14,11 @@ using Log = std::vector<std::string>;
 
 class FormsTest : public ::testing::Test {
  protected:
-  FormsTest() { backend.OnFailure([this](const std::string& t) { failures.push_back(t); }); }
+  FormsTest() { ReportScriptFailures(backend); }
 
   ui::HeadlessBackend backend;
   ui::Ui ui{backend};
   Frm_Probe& probe = ui.AddForm<Frm_Probe>();
-  Log failures;
 };
 
 TEST_F(FormsTest, TouchingAControlLoadsTheFormOnce) {
@@ -29,6 +29,17 @@ TEST_F(FormsTest, TouchingAControlLoadsTheFormOnce) {
   probe.LblInfo.SetCaption("x");
   EXPECT_EQ(probe.loads, 1);
   EXPECT_EQ(probe.log, (Log{"Load caption=design", "LblInfo_Change"}));
+}
+
+TEST_F(FormsTest, FirstShowRunsLoadResizeActivateThenFocusesTheFirstControl) {
+  probe.On().Resize = [this] { probe.log.push_back("Resize"); };
+  probe.Show();
+  EXPECT_EQ(probe.log, (Log{"Load caption=design", "Resize", "Activate", "TxtValue_GotFocus"}));
+  probe.log.clear();
+  probe.Move(0, 0, 9000, 6000);
+  probe.Show();  // already shown and active: nothing
+  EXPECT_EQ(probe.log, (Log{"Resize"}));
+  EXPECT_EQ(probe.ScaleWidth(), 9000 - 120);
 }
 
 TEST_F(FormsTest, UnloadPutsControlsBackToDesignAndKeepsFields) {
@@ -177,6 +188,26 @@ TEST_F(FormsTest, KeysGoThroughKeyPressAndEnterAndEscapeReachDefaultAndCancel) {
   probe.TxtValue.SetLocked(true);
   probe.TxtValue.UserType("9");
   EXPECT_EQ(probe.TxtValue.Text(), "A2");
+}
+
+TEST_F(FormsTest, AKeyStrokeRunsKeyDownKeyPressKeyUpWithTheFormFirstUnderKeyPreview) {
+  probe.SetKeyPreview(true);
+  probe.On().KeyDown = [this](int& code, int) { probe.log.push_back("Form_KeyDown " + std::to_string(code)); };
+  probe.On().KeyPress = [this](int& key) {
+    probe.log.push_back("Form_KeyPress " + std::to_string(key));
+    if (key == '#') key = 0;
+  };
+  probe.On().KeyUp = [this](int& code, int) { probe.log.push_back("Form_KeyUp " + std::to_string(code)); };
+  probe.TxtValue.On().KeyDown = [this](int, int& code, int) { probe.log.push_back("TxtValue_KeyDown " + std::to_string(code)); };
+  probe.Show();
+  probe.log.clear();
+  probe.UserKeyStroke('B', 'b');
+  probe.UserKeyStroke('#', '#');
+  probe.UserKeyStroke(ui::key::F1, 0);
+  EXPECT_EQ(probe.log, (Log{"Form_KeyDown 66", "TxtValue_KeyDown 66", "Form_KeyPress 98", "TxtValue_KeyPress 98",
+                            "TxtValue_Change B1.5", "Form_KeyUp 66",
+                            "Form_KeyDown 35", "TxtValue_KeyDown 35", "Form_KeyPress 35", "Form_KeyUp 35",
+                            "Form_KeyDown 112", "TxtValue_KeyDown 112", "Form_KeyUp 112"}));
 }
 
 TEST_F(FormsTest, OneDefaultButtonPerForm) {

@@ -188,6 +188,22 @@ TEST_F(ServicesTest, DoEventsRunsScriptedStepsAndDueTimers) {
   EXPECT_EQ(passes, 2);
 }
 
+TEST_F(ServicesTest, AMessageBoxDoesNotChangeTheActiveForm) {
+  main.Show();
+  main.log.clear();
+  backend.AnswerMessageBox(ui::mb::OK);
+  ui.MsgBox("Note");
+  EXPECT_TRUE(main.log.empty());
+  EXPECT_EQ(ui.ActiveForm(), &main);
+}
+
+TEST_F(ServicesTest, ALoopOnDoEventsAloneFailsInsteadOfHanging) {
+  std::string text = FailureOf([&] {
+    for (;;) ui.DoEvents();
+  });
+  EXPECT_EQ(text, "DoEvents ran 1000000 times with nothing happening: a loop that waits for the user must use Ui::WaitUntil");
+}
+
 TEST_F(ServicesTest, OtherServices) {
   TempFolder tmp;
   std::ofstream(tmp / "old.prj") << "x";

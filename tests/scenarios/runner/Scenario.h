@@ -1,0 +1,112 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/HeadlessBackend.h"
+#include "ui/Ui.h"
+
+namespace plz::scenario {
+
+// The program a scenario drives. `start` builds a fresh one in a fresh start folder; later
+// areas replace the sample program by the real start-up and add readers for their stores.
+class Program {
+ public:
+  virtual ~Program() = default;
+  // Builds the program (application object, windows) in `startFolder` (empty, created).
+  virtual void Build(const std::filesystem::path& startFolder) = 0;
+  // Runs its start-up; the runner plays the user from here on (a start-up that waits reads
+  // the next lines).
+  virtual void StartUp() = 0;
+  // Ends it (forms, files); called before the next start and at the end of a scenario.
+  virtual void Stop() = 0;
+  virtual ui::Ui& TheUi() = 0;
+  virtual ui::HeadlessBackend& Backend() = 0;
+  // The text of a store record by its name ("StoWarn.SacPressureDropHigh"); nullopt when the
+  // program has no such record.
+  virtual std::optional<std::string> ReadRecord(std::string_view name) = 0;
+};
+
+struct Token {
+  std::string Text;
+  bool Quoted = false;
+};
+
+struct Result {
+  bool Passed = true;
+  int Line = 0;         // the line of the failure, 1-based
+  std::string Message;  // "name:line: ..." with the difference
+};
+
+class Runner;
+// A command of the scenario language: gets the tokens after its verb.
+using Command = std::function<void(Runner&, const std::vector<Token>& args)>;
+
+// Runs one scenario: one action a line; nested loops of the program (modal forms, waits) and
+// message and input boxes read the following lines. Stops at the first failed expectation.
+class Runner : private ui::HeadlessDriver {
+ public:
+  Runner(Program& program, std::string name, std::string_view text);
+  ~Runner() override;
+  Result Run();
+
+  // Extending the language: a verb and what it does (a later area adds its own actions).
+  void AddCommand(const std::string& verb, Command command);
+
+  // For commands.
+  [[noreturn]] void Fail(const std::string& text) const;
+  Program& TheProgram() { return *program_; }
+  ui::Ui& TheUi();
+  const std::filesystem::path& StartFolder() const { return folder_; }
+  // "Frm_X.Control(3)" to a usable control (fails naming what is wrong).
+  ui::Control& UsableControl(const std::string& ref);
+  ui::Form& ShownForm(const std::string& name);
+  // The lines starting with "|" that follow the current line, without the "| " mark.
+  std::vector<std::string> TakeBlock();
+
+ private:
+  struct Line {
+    int Number;
+    std::string Raw;
+    std::vector<Token> Tokens;
+  };
+  enum class Context { Top, Loop, MessageBox, InputBox };
+
+  void Execute(const Line& line, Context context);
+  void StartProgram(bool sameFolder);
+  void StopProgram(bool keepFolder = false);
+  void CheckNoSwallowedFailure();
+  // HeadlessDriver
+  bool Step(const ui::LoopInfo& loop) override;
+  std::optional<int> AnswerMessageBox(const ui::MessageBoxRequest& box) override;
+  std::optional<std::optional<std::string>> AnswerInputBox(const ui::InputBoxRequest& box) override;
+
+  void ExpectProperty(const std::vector<Token>& args);
+  void ExpectFile(const std::vector<Token>& args);
+  void ExpectRecord(const std::vector<Token>& args);
+  void SelectEntry(ui::Control& c, const Token& entry);
+  void CheckMessageBox(const ui::MessageBoxRequest& box, const std::vector<Token>& args);
+
+  Program* program_;
+  std::string name_;
+  std::vector<Line> lines_;
+  std::size_t next_ = 0;
+  const Line* current_ = nullptr;
+  std::filesystem::path folder_;
+  bool started_ = false;
+  std::size_t failuresSeen_ = 0;
+  std::map<std::string, Command> commands_;
+};
+
+// Splits a line into words and "quoted texts" (escapes \" \\ \r \n \t); "#" outside quotes
+// starts a comment and "=" is a word of its own.
+std::vector<Token> Tokenize(std::string_view line);
+
+Result RunFile(Program& program, const std::filesystem::path& file);
+
+}  // namespace plz::scenario
