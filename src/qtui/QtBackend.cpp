@@ -49,6 +49,37 @@ int KeyAscii(const QKeyEvent* e) {
   return cp >= ui::key::Space && cp != 127 ? cp : 0;
 }
 
+// The platform's key code of a key without a character (arrows, Delete, F-keys ...); 0 for none.
+int KeyCode(const QKeyEvent* e) {
+  const int k = e->key();
+  if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return ui::key::F1 + (k - Qt::Key_F1);
+  switch (k) {
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return ui::key::Delete;
+    default: break;
+  }
+  if (k >= Qt::Key_A && k <= Qt::Key_Z) return 'A' + (k - Qt::Key_A);
+  if (k >= Qt::Key_0 && k <= Qt::Key_9) return '0' + (k - Qt::Key_0);
+  return 0;
+}
+
+// The platform's shift mask: 1 Shift, 2 Ctrl, 4 Alt.
+int ShiftMask(const QKeyEvent* e) {
+  int m = 0;
+  if (e->modifiers() & Qt::ShiftModifier) m |= 1;
+  if (e->modifiers() & Qt::ControlModifier) m |= 2;
+  if (e->modifiers() & Qt::AltModifier) m |= 4;
+  return m;
+}
+
 // Shift+Tab: the focus moves back in tab order.
 void UserBackTab(ui::Form& f) {
   if (!f.IsShown()) return;
@@ -452,7 +483,13 @@ bool QtBackend::KeyPressed(const Target& t, QKeyEvent* e) {
     return true;
   }
   const int k = KeyAscii(e);
-  if (k == 0) return false;
+  const int shift = ShiftMask(e);
+  if (k == 0) {
+    // Moving and editing keys: KeyDown and KeyUp, then the widget does the work.
+    if (const int code = KeyCode(e)) Dispatch([f, code, shift] { f->UserKeyStroke(code, 0, shift); });
+    return false;
+  }
+  const int code = ui::KeyCodeOf(k);
   if (IsTextBox(c)) {
     // The caret and selection as the user left them.
     auto* box = static_cast<ui::TextBox*>(c);
@@ -479,10 +516,10 @@ bool QtBackend::KeyPressed(const Target& t, QKeyEvent* e) {
   if (c && c->Type() == ControlType::ComboBox && static_cast<ui::ComboBox*>(c)->Style() != 2 &&
       k != ui::key::Return && k != ui::key::Escape) {
     // The edit part of a combo box types for itself; its Change follows from the edit.
-    Dispatch([f, k] { f->UserKey(k); });
+    Dispatch([f, code, k, shift] { f->UserKeyStroke(code, k, shift); });
     return false;
   }
-  Dispatch([f, k] { f->UserKey(k); });
+  Dispatch([f, code, k, shift] { f->UserKeyStroke(code, k, shift); });
   return true;
 }
 
@@ -579,10 +616,9 @@ void QtBackend::TextEdited(ui::TextBox& box, const QString& text, int cursor) {
   if (now == box.Data().Text) return;
   const int caret = ModelPos(text, cursor);
   ui::TextBox* b = &box;
-  Dispatch([b, now, caret] {
-    b->SetText(now);
-    if (b->Data().Text == now) b->SetSelStart(std::min(caret, static_cast<int>(now.size())));
-  });
+  // Shown again afterwards, whatever the box makes of the edit.
+  if (FormView* v = ViewOf(box.Parent())) v->MarkChanged(&box);
+  Dispatch([b, now, caret] { b->UserEdited(now, caret); });
 }
 
 void QtBackend::SubWindowActivated(QMdiSubWindow* sub) {
