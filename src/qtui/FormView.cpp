@@ -363,6 +363,12 @@ void FormView::BuildWindow() {
     layout->addWidget(surface_);
     window_ = w;
   }
+  if (!main_) {
+    // Without an icon of its own a window shows none rather than the toolkit's.
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    window_->setWindowIcon(QIcon(blank));
+  }
   window_->setObjectName(Q(form_->Name()));
   surface_->setObjectName(Q(form_->Name() + ".client"));
   Register(window_, nullptr);
@@ -685,6 +691,15 @@ void FormView::RefreshForm() {
   appliedClient_ = client;
   appliedPos_ = pos;
 
+  if (sub_) {
+    Qt::WindowFlags f = Qt::SubWindow | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
+    if (p.ControlBox) {
+      f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+      if (p.MinButton && p.BorderStyle == 2) f |= Qt::WindowMinimizeButtonHint;
+      if (p.MaxButton && p.BorderStyle == 2) f |= Qt::WindowMaximizeButtonHint;
+    }
+    if (sub_->windowFlags() != f) sub_->setWindowFlags(f);
+  }
   if (!sub_ && !main_) {
     Qt::WindowFlags f = Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
     if (p.BorderStyle == 0) f = Qt::Window | Qt::FramelessWindowHint;

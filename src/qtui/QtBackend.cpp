@@ -546,6 +546,10 @@ void QtBackend::Clicked(const Target& t, QObject* watched, bool doubleClick) {
     return;
   }
   switch (c->Type()) {
+    case ControlType::TextBox:
+      if (doubleClick) Dispatch([c] { c->UserDblClick(); });
+      else Dispatch([c] { c->UserClick(); });
+      break;
     case ControlType::Label:
     case ControlType::Image:
     case ControlType::PictureBox:

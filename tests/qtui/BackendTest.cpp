@@ -361,6 +361,7 @@ TEST_F(QtBackendTest, MainWindowWithMenusToolbarStatusBarAndAChildInside) {
   EXPECT_EQ(main.log, (Log{"MnuMetric_Click", "MnuNew_Click", "TbrMain_ButtonClick Metric 0", "SbrMain_PanelClick Status"}));
 
   ASSERT_TRUE(mw->grab().save(QString::fromStdString((ArtifactFolder() / "qtui-main-window.png").string())));
+  QTest::qWait(50);
   if (QScreen* screen = mw->screen()) {
     const QPixmap whole = screen->grabWindow(0);
     if (!whole.isNull()) whole.save(QString::fromStdString((ArtifactFolder() / "qtui-screen.png").string()));
@@ -371,6 +372,68 @@ TEST_F(QtBackendTest, MainWindowWithMenusToolbarStatusBarAndAChildInside) {
   EXPECT_FALSE(child.Loaded());
   EXPECT_FALSE(main.Loaded());
   EXPECT_EQ(child.log, (Log{"QueryUnload 4", "Unload"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QtBackendTest, ValidateCanKeepTheFocusInItsBox) {
+  auto& f = ui.AddForm<Frm_QtSample>();
+  bool refuse = true;
+  f.TxtFlow.On().Validate = [&](int, bool& cancel) { cancel = refuse; };
+  ShowAndActivate(f);
+  QWidget* flow = Widget(f.TxtFlow);
+  ASSERT_EQ(f.ActiveControl(), &f.TxtFlow);
+  f.log.clear();
+  QTest::mouseClick(Widget(f.TxtNote), Qt::LeftButton);
+  QTest::mouseClick(Widget(f.CmdOK), Qt::LeftButton);
+  QTest::keyClick(flow, Qt::Key_Tab);
+  EXPECT_EQ(f.ActiveControl(), &f.TxtFlow);
+  EXPECT_TRUE(flow->hasFocus());
+  EXPECT_EQ(f.log, Log{});
+  refuse = false;
+  QTest::mouseClick(Widget(f.TxtNote), Qt::LeftButton);
+  EXPECT_EQ(f.ActiveControl(), &f.TxtNote);
+  EXPECT_TRUE(Widget(f.TxtNote)->hasFocus());
+  EXPECT_EQ(f.log, (Log{"TxtFlow_LostFocus", "TxtNote_GotFocus"}));
+}
+
+TEST_F(QtBackendTest, EditingKeysAndPasteReachTheTextBox) {
+  auto& f = ui.AddForm<Frm_QtSample>();
+  ShowAndActivate(f);
+  auto* e = Widget<QLineEdit>(f.TxtFlow);
+  f.log.clear();
+  e->setCursorPosition(1);
+  QTest::keyClick(e, Qt::Key_Delete);  // "10"
+  QTest::keyClick(e, Qt::Key_Home);
+  QTest::keyClick(e, Qt::Key_9);       // "910"
+  QTest::keyClick(e, Qt::Key_End);
+  QTest::keyClick(e, Qt::Key_Backspace);  // "91"
+  EXPECT_EQ(f.TxtFlow.Text(), "91");
+  EXPECT_EQ(e->text(), "91");
+  EXPECT_EQ(f.log, (Log{"TxtFlow_Change 10", "TxtFlow_KeyPress 57", "TxtFlow_Change 910", "TxtFlow_KeyPress 8",
+                        "TxtFlow_Change 91"}));
+  // A locked box keeps its text.
+  f.TxtFlow.SetLocked(true);
+  backend.Refresh();
+  QTest::keyClick(e, Qt::Key_5);
+  EXPECT_EQ(f.TxtFlow.Text(), "91");
+  EXPECT_EQ(e->text(), "91");
+}
+
+TEST_F(QtBackendTest, F1OpensTheHelpTopicOfTheControlOrForm) {
+  plz::test::WriteFileBytes(tmp / "help" / "310.html", "<html><body>Feed water flow</body></html>");
+  auto& f = ui.AddForm<Frm_QtSample>();
+  f.SetHelpContextID(77);  // no such page: the contents
+  f.TxtFlow.SetHelpContextID(310);
+  ShowAndActivate(f);
+  QTest::keyClick(Widget(f.TxtFlow), Qt::Key_F1);
+  ASSERT_NE(backend.Help(), nullptr);
+  EXPECT_TRUE(backend.Help()->isVisible());
+  EXPECT_EQ(backend.Help()->CurrentPage(), tmp / "help" / "310.html");
+  QTest::keyClick(Widget(f.TxtNote), Qt::Key_F1);
+  EXPECT_EQ(backend.Help()->CurrentPage(), tmp / "help" / "contents.html");
 }
 
 }  // namespace
