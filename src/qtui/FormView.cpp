@@ -668,7 +668,6 @@ void FormView::RefreshForm() {
 
   const QSize client(s.ToPixels(p.ClientWidth), s.ToPixels(p.ClientHeight));
   const QPoint pos(s.ToPixels(p.Geometry.Left), s.ToPixels(p.Geometry.Top));
-  const bool fixed = p.BorderStyle != 2;
   if (main_) {
     if (pos != appliedPos_ || client != appliedClient_) {
       main_->setGeometry(QRect(pos, QSize(s.ToPixels(p.Geometry.Width), s.ToPixels(p.Geometry.Height))));
@@ -715,7 +714,6 @@ void FormView::RefreshForm() {
       if (was) window_->show();
     }
   }
-  (void)fixed;
 
   const bool want = form_->IsShown();
   const Qt::WindowModality modality = modal_ ? Qt::ApplicationModal : Qt::NonModal;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -349,8 +350,15 @@ TEST_F(QtBackendTest, MainWindowWithMenusToolbarStatusBarAndAChildInside) {
   QTest::mouseClick(tb->widgetForAction(pressed), Qt::LeftButton);
   EXPECT_FALSE(pressed->isChecked());
   main.TbrMain.SetButtonValue("Metric", 1);
+  QImage img(16, 16, QImage::Format_RGB32);
+  img.fill(Qt::red);
+  ASSERT_TRUE(img.save(QString::fromStdString((tmp / "new.bmp").string()), "BMP"));
+  main.TbrMain.SetButtonImage("New", (tmp / "new.bmp").string());
+  main.SbrMain.SetPanelPicture(2, (tmp / "new.bmp").string());
   backend.Refresh();
   EXPECT_TRUE(pressed->isChecked());
+  EXPECT_FALSE(mw->findChild<QAction*>("TbrMain.New")->icon().isNull());
+  EXPECT_FALSE(mw->statusBar()->findChild<QWidget*>("SbrMain.2")->findChildren<QLabel*>().front()->pixmap().isNull());
 
   // Status bar panels: text, tool tip, a click.
   auto* panel = mw->statusBar()->findChild<QWidget*>("SbrMain.1");
@@ -434,6 +442,29 @@ TEST_F(QtBackendTest, F1OpensTheHelpTopicOfTheControlOrForm) {
   EXPECT_EQ(backend.Help()->CurrentPage(), tmp / "help" / "310.html");
   QTest::keyClick(Widget(f.TxtNote), Qt::Key_F1);
   EXPECT_EQ(backend.Help()->CurrentPage(), tmp / "help" / "contents.html");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QtBackendTest, ScreenPointerTextMetricsAndWorkArea) {
+  ui.SetScreenMousePointer(plz::ui::pointer::Hourglass);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  ui.SetScreenMousePointer(plz::ui::pointer::Default);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+  const plz::ui::Font font;  // 8.25 points
+  EXPECT_GT(backend.TextWidth(font, "MMMM"), backend.TextWidth(font, "iiii"));
+  EXPECT_EQ(backend.TextWidth(font, ""), 0);
+  const int h = backend.TextHeight(font, "Ag");
+  EXPECT_GT(h, 150);  // 11 points of type and the line gap at 15 twips a pixel
+  EXPECT_LT(h, 300);
+  EXPECT_EQ(backend.TextHeight(font, "a\nb"), 2 * h);
+  const plz::ui::Rect area = ui.ScreenWorkArea();
+  EXPECT_GT(area.Width, 0);
+  EXPECT_GT(area.Height, 0);
 }
 
 }  // namespace
