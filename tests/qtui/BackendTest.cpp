@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QProgressBar>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -465,6 +467,72 @@ TEST_F(QtBackendTest, ScreenPointerTextMetricsAndWorkArea) {
   const plz::ui::Rect area = ui.ScreenWorkArea();
   EXPECT_GT(area.Width, 0);
   EXPECT_GT(area.Height, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Tabs, spinner, progress bar and image.
+class Frm_QtTabs : public plz::ui::Form {
+ public:
+  explicit Frm_QtTabs(plz::ui::Ui& ui) : Form(ui, "Frm_QtTabs") {
+    SetClientSize(6000, 3600);
+    SSTab1.Move(120, 120, 5700, 2400);
+    SSTab1.SetTabs(2);
+    SSTab1.SetTabCaption(0, "Cation");
+    SSTab1.SetTabCaption(1, "Anion");
+    TxtCation.SetContainer(&SSTab1, 0);
+    TxtCation.Move(240, 600, 1500, 315);
+    TxtAnion.SetContainer(&SSTab1, 1);
+    TxtAnion.Move(240, 600, 1500, 315);
+    TxtCount.Move(120, 2700, 900, 315);
+    UpdCount.Move(1020, 2700, 240, 315);
+    UpdCount.SetRange(1, 4);
+    UpdCount.SetBuddy(&TxtCount);
+    PrgRun.Move(1500, 2700, 3000, 240);
+    ImgLogo.Move(4800, 2700, 600, 600);
+    SSTab1.On().TabClick = [this](int, int previous) { log.push_back("SSTab1_Click " + std::to_string(previous)); };
+    UpdCount.On().Change = [this](int) { log.push_back("UpdCount_Change " + std::to_string(UpdCount.Value())); };
+  }
+  std::vector<std::string> log;
+  plz::ui::TabControl& SSTab1 = Add<plz::ui::TabControl>("SSTab1");
+  plz::ui::TextBox& TxtCation = Add<plz::ui::TextBox>("TxtCation");
+  plz::ui::TextBox& TxtAnion = Add<plz::ui::TextBox>("TxtAnion");
+  plz::ui::TextBox& TxtCount = Add<plz::ui::TextBox>("TxtCount");
+  plz::ui::UpDown& UpdCount = Add<plz::ui::UpDown>("UpdCount");
+  plz::ui::ProgressBar& PrgRun = Add<plz::ui::ProgressBar>("PrgRun");
+  plz::ui::Image& ImgLogo = Add<plz::ui::Image>("ImgLogo");
+};
+
+TEST_F(QtBackendTest, TabsSpinnerProgressAndImage) {
+  auto& f = ui.AddForm<Frm_QtTabs>();
+  ShowAndActivate(f);
+  EXPECT_TRUE(Widget(f.TxtCation)->isVisible());
+  EXPECT_FALSE(Widget(f.TxtAnion)->isVisible());
+  EXPECT_EQ(Widget(f.TxtAnion)->parentWidget(), Widget(f.SSTab1));
+  auto* bar = Widget(f.SSTab1)->findChild<QTabBar*>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->tabText(1), "Anion");
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+  EXPECT_EQ(f.SSTab1.Tab(), 1);
+  EXPECT_FALSE(Widget(f.TxtCation)->isVisible());
+  EXPECT_TRUE(Widget(f.TxtAnion)->isVisible());
+
+  auto* up = Widget(f.UpdCount)->findChildren<QToolButton*>().front();
+  QTest::mouseClick(up, Qt::LeftButton);
+  EXPECT_EQ(f.UpdCount.Value(), 2);
+  EXPECT_EQ(Widget<QLineEdit>(f.TxtCount)->text(), QString::fromStdString(f.TxtCount.Text()));
+  EXPECT_EQ(f.log, (Log{"SSTab1_Click 0", "UpdCount_Change 2"}));
+
+  f.PrgRun.SetValue(25);
+  QImage img(8, 8, QImage::Format_RGB32);
+  img.fill(Qt::blue);
+  ASSERT_TRUE(img.save(QString::fromStdString((tmp / "logo.png").string()), "PNG"));
+  f.ImgLogo.SetPicture((tmp / "logo.png").string());
+  backend.Refresh();
+  EXPECT_EQ(Widget<QProgressBar>(f.PrgRun)->value(), 2500);
+  EXPECT_EQ(Widget(f.ImgLogo)->grab().toImage().pixelColor(2, 2), QColor(Qt::blue));
 }
 
 }  // namespace
