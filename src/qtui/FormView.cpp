@@ -683,7 +683,17 @@ void FormView::RefreshForm() {
   } else {
     if (client != appliedClient_) {
       surface_->SetClientSize(client);
-      surface_->setFixedSize(client);
+      if (p.BorderStyle == 2) {
+        // Sizable: the user may drag it to another size (see QtBackend::UserResized).
+        window_->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        surface_->setMinimumSize(0, 0);
+        surface_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        surface_->resize(client);
+        window_->resize(window_->sizeHint());
+      } else {
+        window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
+        surface_->setFixedSize(client);
+      }
     }
     if (pos != appliedPos_) window_->move(pos);
   }

@@ -42,6 +42,11 @@ HelpWindow::HelpWindow(fs::path folder, QWidget* parent) : QWidget(parent, Qt::W
   resize(640, 520);
 }
 
+void HelpWindow::SetFolder(fs::path folder) {
+  folder_ = std::move(folder);
+  browser_->setSearchPaths({QString::fromStdString(folder_.string())});
+}
+
 void HelpWindow::ShowTopic(int topic) {
   current_ = HelpPageFor(folder_, topic);
   std::error_code ec;

@@ -17,6 +17,8 @@ class HelpWindow : public QWidget {
   explicit HelpWindow(std::filesystem::path folder, QWidget* parent = nullptr);
   // Shows the window at a topic (0: the contents) and brings it to the front. It never waits.
   void ShowTopic(int topic);
+  void SetFolder(std::filesystem::path folder);
+  const std::filesystem::path& Folder() const { return folder_; }
   // The page shown last (for tests).
   const std::filesystem::path& CurrentPage() const { return current_; }
   QTextBrowser* Browser() const { return browser_; }

@@ -394,8 +394,12 @@ ui::Rect QtBackend::ScreenWorkArea() {
   return ui::Rect{tw(r.left()), tw(r.top()), tw(r.width()), tw(r.height())};
 }
 
-void QtBackend::ShowHelp(const std::filesystem::path&, int topic) {
+void QtBackend::ShowHelp(const std::filesystem::path& helpFile, int topic) {
   if (!help_) help_ = new HelpWindow(helpFolder_);
+  // The pages live in a "help" folder beside the help file (the start folder), else in ours.
+  std::error_code ec;
+  const std::filesystem::path beside = helpFile.empty() ? std::filesystem::path() : helpFile.parent_path() / "help";
+  help_->SetFolder(!beside.empty() && std::filesystem::is_directory(beside, ec) ? beside : helpFolder_);
   // Over a modal window the help window must be modal itself to be usable.
   const bool overModal = QApplication::activeModalWidget() && QApplication::activeModalWidget() != help_;
   const Qt::WindowModality want = overModal ? Qt::ApplicationModal : Qt::NonModal;
@@ -590,7 +594,7 @@ void QtBackend::UserResized(const Target& t) {
   if (v->Main()) {
     const QRect g = v->Main()->geometry();
     Dispatch([f, g, tw] { f->Move(tw(g.left()), tw(g.top()), tw(g.width()), tw(g.height())); });
-  } else if (v->Sub()) {
+  } else if (v->Sub() || t.Form->Props().BorderStyle == 2) {
     Dispatch([f, size, tw] { f->SetClientSize(tw(size.width()), tw(size.height())); });
   }
 }

@@ -32,7 +32,8 @@ class FormView;
 class QtBackend : public QObject, public ui::Backend {
   Q_OBJECT
  public:
-  // `helpFolder` holds the help pages (see HelpWindow); a QApplication must exist.
+  // `helpFolder` holds the help pages (see HelpWindow) unless the help file has a "help" folder
+  // beside it; a QApplication must exist.
   explicit QtBackend(std::filesystem::path helpFolder);
   ~QtBackend() override;
 

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -369,6 +370,7 @@ TEST_F(QtBackendTest, MainWindowWithMenusToolbarStatusBarAndAChildInside) {
   QTest::mouseClick(panel, Qt::LeftButton);
   EXPECT_TRUE(panel->findChildren<QLabel*>().back()->text() == "Clicked Status");
   EXPECT_EQ(main.log, (Log{"MnuMetric_Click", "MnuNew_Click", "TbrMain_ButtonClick Metric 0", "SbrMain_PanelClick Status"}));
+  main.log.clear();
 
   ASSERT_TRUE(mw->grab().save(QString::fromStdString((ArtifactFolder() / "qtui-main-window.png").string())));
   QTest::qWait(50);
@@ -376,6 +378,20 @@ TEST_F(QtBackendTest, MainWindowWithMenusToolbarStatusBarAndAChildInside) {
     const QPixmap whole = screen->grabWindow(0);
     if (!whole.isNull()) whole.save(QString::fromStdString((ArtifactFolder() / "qtui-screen.png").string()));
   }
+
+  // F1 on a highlighted menu entry opens its topic.
+  main.MnuNew.SetHelpContextID(121);
+  plz::test::WriteFileBytes(tmp / "help" / "121.html", "<html><body>New project</body></html>");
+  auto* file = mw->findChild<QMenu*>("MnuFile");
+  ASSERT_NE(file, nullptr);
+  file->popup(QPoint(10, 10));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+  file->setActiveAction(mw->findChild<QAction*>("MnuNew"));
+  QTest::keyClick(file, Qt::Key_F1);
+  ASSERT_NE(backend.Help(), nullptr);
+  EXPECT_EQ(backend.Help()->CurrentPage(), tmp / "help" / "121.html");
+  file->hide();
+  main.log.clear();
 
   // Exit unloads the child first, then the main window.
   mw->findChild<QAction*>("MnuExit")->trigger();
@@ -444,6 +460,11 @@ TEST_F(QtBackendTest, F1OpensTheHelpTopicOfTheControlOrForm) {
   EXPECT_EQ(backend.Help()->CurrentPage(), tmp / "help" / "310.html");
   QTest::keyClick(Widget(f.TxtNote), Qt::Key_F1);
   EXPECT_EQ(backend.Help()->CurrentPage(), tmp / "help" / "contents.html");
+  // A help file with pages beside it: those pages.
+  plz::test::WriteFileBytes(tmp / "start" / "help" / "contents.html", "<html><body>Start</body></html>");
+  ui.SetHelpFile(tmp / "start" / "plenzo.hlp");
+  ui.ShowHelp(0);
+  EXPECT_EQ(backend.Help()->CurrentPage(), tmp / "start" / "help" / "contents.html");
 }
 
 }  // namespace
@@ -508,6 +529,9 @@ class Frm_QtTabs : public plz::ui::Form {
 TEST_F(QtBackendTest, TabsSpinnerProgressAndImage) {
   auto& f = ui.AddForm<Frm_QtTabs>();
   ShowAndActivate(f);
+  // A sizable window, at its client size.
+  const plz::qtui::TwipsScale s = plz::qtui::TwipsScale::ForWidget(backend.WindowOf(f));
+  EXPECT_EQ(backend.WindowOf(f)->findChild<QWidget*>("Frm_QtTabs.client")->size(), QSize(s.ToPixels(6000), s.ToPixels(3600)));
   EXPECT_TRUE(Widget(f.TxtCation)->isVisible());
   EXPECT_FALSE(Widget(f.TxtAnion)->isVisible());
   EXPECT_EQ(Widget(f.TxtAnion)->parentWidget(), Widget(f.SSTab1));
