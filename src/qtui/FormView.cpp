@@ -1154,7 +1154,8 @@ void FormView::RefreshStatusBar(ControlView& v) {
 }
 
 void FormView::ApplyFocus() {
-  if (!window_ || !window_->isVisible()) return;
+  // Only the active form: giving another MDI child the focus would activate it.
+  if (!window_ || !window_->isVisible() || form_->TheUi().ActiveForm() != form_) return;
   ui::Control* focus = form_->ActiveControl();
   QWidget* want = focus ? WidgetOf(*focus) : nullptr;
   if (!want || !want->isVisible() || !want->isEnabled()) return;

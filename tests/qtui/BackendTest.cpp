@@ -557,6 +557,48 @@ TEST_F(QtBackendTest, TabsSpinnerProgressAndImage) {
   backend.Refresh();
   EXPECT_EQ(Widget<QProgressBar>(f.PrgRun)->value(), 2500);
   EXPECT_EQ(Widget(f.ImgLogo)->grab().toImage().pixelColor(2, 2), QColor(Qt::blue));
+  backend.WindowOf(f)->grab().save(QString::fromStdString((ArtifactFolder() / "qtui-tabs.png").string()));
+}
+
+}  // namespace
+
+namespace {
+
+// An MDI child that notes its activation in a shared log.
+class Frm_QtDoc : public plz::ui::Form {
+ public:
+  Frm_QtDoc(plz::ui::Ui& ui, std::string name, Log& log, int left) : Form(ui, std::move(name)) {
+    SetMDIChild(true);
+    SetCaption(Name());
+    Move(left, 300, 4000, 2500);
+    TxtNote.Move(120, 120, 2000, 315);
+    On().Activate = [this, &log] { log.push_back(Name() + "_Activate"); };
+    On().Deactivate = [this, &log] { log.push_back(Name() + "_Deactivate"); };
+  }
+  plz::ui::TextBox& TxtNote = Add<plz::ui::TextBox>("TxtNote");
+};
+
+TEST_F(QtBackendTest, ClickingAnotherChildActivatesIt) {
+  Log log;
+  ui.AddForm<Frm_QtMain>();
+  auto& a = ui.AddForm<Frm_QtDoc>("DocA", log, 0);
+  auto& b = ui.AddForm<Frm_QtDoc>("DocB", log, 4500);
+  a.Show();
+  b.Show();
+  backend.Refresh();
+  QMainWindow* mw = backend.MainWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(mw));
+  mw->activateWindow();
+  (void)QTest::qWaitForWindowActive(mw, 1000);
+  backend.Refresh();
+  EXPECT_EQ(ui.ActiveForm(), &b);
+  EXPECT_EQ(backend.MdiArea()->activeSubWindow(), backend.WindowOf(b));
+  log.clear();
+  QTest::mouseClick(backend.WidgetOf(a.TxtNote), Qt::LeftButton);
+  EXPECT_EQ(ui.ActiveForm(), &a);
+  EXPECT_EQ(backend.MdiArea()->activeSubWindow(), backend.WindowOf(a));
+  EXPECT_EQ(log, (Log{"DocB_Deactivate", "DocA_Activate"}));
+  EXPECT_EQ(a.ActiveControl(), &a.TxtNote);
 }
 
 }  // namespace
