@@ -1,5 +1,6 @@
 #include "shell/Shell.h"
 
+#include "core/MessageCatalogue.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "shell/MainMenu.h"
@@ -38,7 +39,8 @@ Shell::Shell(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, 
       welcome_(ui.AddForm<Frm_WelCoMePlz>(options_.StartFolder / "pictures")),
       about_(ui.AddForm<frm_About>(options_.StartFolder / "pictures")),
       showVessel_(ui.AddForm<Frm_ShowVessel>()) {
-  ui_.SetHelpFile(HelpFolder());
+  // The help file of the program; its pages are the "help" folder beside it.
+  ui_.SetHelpFile(options_.StartFolder / std::string(core::HelpFileName));
   auto version = [this] { return state_.RunState.Version; };
   auto mainGeometry = [this] { return ui::Rect{main_.Left(), main_.Top(), main_.Width(), main_.Height()}; };
   welcome_.Version = version;
