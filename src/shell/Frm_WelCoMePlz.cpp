@@ -24,18 +24,18 @@ Frm_WelCoMePlz::Frm_WelCoMePlz(ui::Ui& ui, const fs::path& pictureFolder) : Form
   Frame3.SetBackColor(ui::Rgb(255, 255, 255));
 
   Picture2.SetContainer(&Frame3);
-  Picture2.Move(240, 180, 3600, 1080);
+  Picture2.Move(240, 180, 5100, 1080);
   Picture2.SetBorderStyle(0);
   Picture2.SetBackColor(ui::Rgb(255, 255, 255));
   SetPictureIfShipped(Picture2, pictureFolder / "logo.png");
 
   Label4(6).SetContainer(&Picture2);
-  Label4(6).Move(1140, 840, 2400, 225);
+  Label4(6).Move(3720, 480, 1350, 225);
   Label4(6).SetBackStyle(0);
   Label4(6).SetCaption("Version ");
 
   Picture3.SetContainer(&Frame3);
-  Picture3.Move(0, 1320, 7200, 3600);
+  Picture3.Move(0, 1320, 7200, 3240);
   Picture3.SetBorderStyle(0);
   SetPictureIfShipped(Picture3, pictureFolder / "welcome.png");
 
@@ -49,7 +49,7 @@ Frm_WelCoMePlz::Frm_WelCoMePlz(ui::Ui& ui, const fs::path& pictureFolder) : Form
   Picture4.SetBackColor(ui::Rgb(31, 95, 168));
 
   Frame2.SetContainer(&Frame3);
-  Frame2.Move(1800, 4320, 3900, 540);
+  Frame2.Move(1800, 3900, 3900, 540);
   Frame2.SetCaption("");
   Frame2.SetVisible(false);
   Label4(4).SetContainer(&Frame2);

@@ -25,6 +25,7 @@ frm_About::frm_About(ui::Ui& ui, const fs::path& pictureFolder) : Form(ui, "frm_
   Frame1.Move(0, 0, 6600, 5400);
   Frame1.SetCaption("");
   Frame1.SetBackColor(kWhite);
+  Frame1.SetBorderStyle(0);
 
   Picture2.SetContainer(&Frame1);
   Picture2.Move(240, 240, 5400, 1800);
@@ -82,6 +83,7 @@ frm_About::frm_About(ui::Ui& ui, const fs::path& pictureFolder) : Form(ui, "frm_
   FrCache.Move(0, 0, 6100, 720);  // a whole number of steps wide
   FrCache.SetCaption("");
   FrCache.SetBackColor(kWhite);
+  FrCache.SetBorderStyle(0);
 
   Timer1.SetEnabled(false);
   Timer1.SetInterval(0);
@@ -96,7 +98,7 @@ frm_About::frm_About(ui::Ui& ui, const fs::path& pictureFolder) : Form(ui, "frm_
   CmdProp.SetCaption("Proprietary info...");
 
   Frame3.SetContainer(&Frame1);
-  Frame3.Move(240, 240, 6120, 4320);
+  Frame3.Move(240, 2220, 6120, 2340);
   Frame3.SetCaption("");
   Frame3.SetBackColor(kWhite);
   Frame3.SetVisible(false);
@@ -105,12 +107,12 @@ frm_About::frm_About(ui::Ui& ui, const fs::path& pictureFolder) : Form(ui, "frm_
   Label8.SetFontBold(true);
   Label8.SetCaption("Proprietary Information");
   Picture1.SetContainer(&Frame3);
-  Picture1.Move(120, 540, 5880, 2700);
+  Picture1.Move(120, 420, 5880, 1440);
   Picture1.SetBorderStyle(0);
   Picture1.SetBackColor(kWhite);
   SetPictureIfShipped(Picture1, pictureFolder / "proprietary.png");
   CmdHideInfo.SetContainer(&Frame3);
-  CmdHideInfo.Move(4800, 3720, 1200, 375);
+  CmdHideInfo.Move(4800, 1890, 1200, 375);
   CmdHideInfo.SetCaption("Close");
 
   On().Load = [this] {
