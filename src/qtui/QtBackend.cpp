@@ -512,6 +512,11 @@ bool QtBackend::KeyPressed(const Target& t, QKeyEvent* e) {
       length = ModelPos(text, cur.selectionEnd()) - start;
     }
     const auto& d = box->Data();
+    // The widget's line end is one character: Backspace after it takes the whole CR LF.
+    if (k == ui::key::Back && length == 0 && start >= 2 && d.Text.compare(static_cast<std::size_t>(start) - 2, 2, "\r\n") == 0) {
+      start -= 2;
+      length = 2;
+    }
     if (d.SelStart != start || d.SelLength != length) {
       box->SetSelStart(start);
       box->SetSelLength(length);

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -599,6 +600,40 @@ TEST_F(QtBackendTest, ClickingAnotherChildActivatesIt) {
   EXPECT_EQ(backend.MdiArea()->activeSubWindow(), backend.WindowOf(a));
   EXPECT_EQ(log, (Log{"DocB_Deactivate", "DocA_Activate"}));
   EXPECT_EQ(a.ActiveControl(), &a.TxtNote);
+}
+
+}  // namespace
+
+namespace {
+
+class Frm_QtNotes : public plz::ui::Form {
+ public:
+  explicit Frm_QtNotes(plz::ui::Ui& ui) : Form(ui, "Frm_QtNotes") {
+    SetClientSize(4000, 2000);
+    TxtNotes.SetMultiLine(true);
+    TxtNotes.Move(120, 120, 3600, 1500);
+    TxtNotes.On().Change = [this](int) { changes.push_back(TxtNotes.Text()); };
+  }
+  plz::ui::TextBox& TxtNotes = Add<plz::ui::TextBox>("TxtNotes");
+  std::vector<std::string> changes;
+};
+
+TEST_F(QtBackendTest, MultiLineBoxKeepsCrLfLineEnds) {
+  auto& f = ui.AddForm<Frm_QtNotes>();
+  ShowAndActivate(f);
+  auto* e = Widget<QPlainTextEdit>(f.TxtNotes);
+  QTest::keyClicks(e, "ab");
+  QTest::keyClick(e, Qt::Key_Return);
+  QTest::keyClicks(e, "c");
+  EXPECT_EQ(f.TxtNotes.Text(), "ab\r\nc");
+  EXPECT_EQ(e->toPlainText(), "ab\nc");
+  QTest::keyClick(e, Qt::Key_Left);
+  QTest::keyClick(e, Qt::Key_Backspace);  // the line end goes
+  EXPECT_EQ(f.TxtNotes.Text(), "abc");
+  EXPECT_EQ(f.changes, (std::vector<std::string>{"a", "ab", "ab\r\n", "ab\r\nc", "abc"}));
+  f.TxtNotes.SetText("x\r\ny");
+  backend.Refresh();
+  EXPECT_EQ(e->toPlainText(), "x\ny");
 }
 
 }  // namespace
