@@ -769,6 +769,11 @@ void FormView::RefreshCommon(ControlView& v, QWidget* w) {
   const ui::CommonProps& p = v.Model->Common();
   const TwipsScale s = Scale();
   ui::Control* box = p.Container;
+  // A control moved into another container at run time.
+  if (QWidget* parent = ContainerWidget(*v.Model); w->parentWidget() != parent) {
+    w->setParent(parent);
+    v.Fresh = true;
+  }
   bool onPage = true;
   if (box && box->Type() == ControlType::TabControl && p.ContainerTab >= 0) {
     onPage = static_cast<ui::TabControl*>(box)->Data().Tab == p.ContainerTab;

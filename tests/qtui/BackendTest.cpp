@@ -246,11 +246,18 @@ TEST_F(QtBackendTest, ChangesFromCodeShowAfterEventsAndDuringDoEventsWithoutFiri
   EXPECT_TRUE(Widget<QRadioButton>(f.OptMode(1))->isChecked());
   EXPECT_FALSE(Widget<QRadioButton>(f.OptMode(0))->isChecked());
   EXPECT_EQ(f.log, (Log{"LstResin_Click 1", "OptMode_Click 1"}));
+  // A control put into another container moves there.
+  f.ChkMetric.SetContainer(&f.FraMode);
+  f.ChkMetric.Move(180, 900, 2000, 250);
+  backend.Refresh();
+  EXPECT_EQ(Widget(f.ChkMetric)->parentWidget(), Widget(f.FraMode));
+  EXPECT_TRUE(Widget(f.ChkMetric)->isVisible());
   // Hiding and disabling reach the widgets.
   f.FraMode.SetVisible(false);
   f.TxtNote.SetEnabled(false);
   backend.Refresh();
   EXPECT_FALSE(Widget(f.OptMode(0))->isVisible());
+  EXPECT_FALSE(Widget(f.ChkMetric)->isVisible());
   EXPECT_FALSE(Widget(f.TxtNote)->isEnabled());
 }
 
