@@ -141,7 +141,11 @@ class PictureWidget : public QFrame {
       p.setClipRect(in);
       p.translate(in.topLeft());
       if (!picture_.isNull()) p.drawImage(0, 0, picture_);
-      PaintDrawOps(p, ops_, TwipsScale::ForWidget(this), Theme(), [](const std::string& f) { return LoadPicture(f); });
+      PaintDrawOps(p, ops_, TwipsScale::ForWidget(this), Theme(), [this](const std::string& f) {
+        auto it = pictures_.find(f);
+        if (it == pictures_.end()) it = pictures_.emplace(f, LoadPicture(f)).first;
+        return it->second;
+      });
     }
     QFrame::paintEvent(e);
   }
@@ -150,6 +154,7 @@ class PictureWidget : public QFrame {
   std::string file_;
   QImage picture_;
   std::vector<ui::DrawOp> ops_;
+  std::map<std::string, QImage> pictures_;  // of PaintPicture, by file
 };
 
 // An image control: the picture at its own size, or stretched to the control.
@@ -663,8 +668,14 @@ void FormView::RefreshForm() {
   surface_->setEnabled(p.Enabled);
   if (p.MousePointer != 0) surface_->setCursor(CursorFor(p.MousePointer));
   else surface_->unsetCursor();
-  if (!p.Icon.empty()) window_->setWindowIcon(QIcon(QPixmap::fromImage(LoadPicture(p.Icon))));
-  surface_->SetPicture(p.Picture.empty() ? QImage() : LoadPicture(p.Picture));
+  if (p.Icon != appliedIcon_) {
+    appliedIcon_ = p.Icon;
+    if (!p.Icon.empty()) window_->setWindowIcon(QIcon(QPixmap::fromImage(LoadPicture(p.Icon))));
+  }
+  if (p.Picture != appliedPicture_) {
+    appliedPicture_ = p.Picture;
+    surface_->SetPicture(p.Picture.empty() ? QImage() : LoadPicture(p.Picture));
+  }
 
   const QSize client(s.ToPixels(p.ClientWidth), s.ToPixels(p.ClientHeight));
   const QPoint pos(s.ToPixels(p.Geometry.Left), s.ToPixels(p.Geometry.Top));

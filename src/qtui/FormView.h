@@ -114,7 +114,7 @@ class FormView {
   bool appliedShown_ = false;
   QSize appliedClient_;
   QPoint appliedPos_;
-  std::optional<ui::FormProps> appliedForm_;
+  std::string appliedIcon_, appliedPicture_;
 };
 
 // Label captions: "&&" shows "&", a single "&" marks the access key and is not shown.

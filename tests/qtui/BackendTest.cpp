@@ -588,9 +588,14 @@ class Frm_QtDoc : public plz::ui::Form {
 
 TEST_F(QtBackendTest, ClickingAnotherChildActivatesIt) {
   Log log;
-  ui.AddForm<Frm_QtMain>();
+  auto& main = ui.AddForm<Frm_QtMain>();
   auto& a = ui.AddForm<Frm_QtDoc>("DocA", log, 0);
   auto& b = ui.AddForm<Frm_QtDoc>("DocB", log, 4500);
+  // Loading a child leaves the main window alone, as headless; showing it brings it.
+  a.TxtNote.SetText("loaded");
+  backend.Refresh();
+  EXPECT_FALSE(main.Loaded());
+  EXPECT_EQ(backend.WindowOf(a), nullptr);
   a.Show();
   b.Show();
   backend.Refresh();
@@ -601,6 +606,8 @@ TEST_F(QtBackendTest, ClickingAnotherChildActivatesIt) {
   backend.Refresh();
   EXPECT_EQ(ui.ActiveForm(), &b);
   EXPECT_EQ(backend.MdiArea()->activeSubWindow(), backend.WindowOf(b));
+  EXPECT_EQ(qobject_cast<QMdiSubWindow*>(backend.WindowOf(a))->mdiArea(), backend.MdiArea());
+  EXPECT_EQ(qobject_cast<QLineEdit*>(backend.WidgetOf(a.TxtNote))->text(), "loaded");
   log.clear();
   QTest::mouseClick(backend.WidgetOf(a.TxtNote), Qt::LeftButton);
   EXPECT_EQ(ui.ActiveForm(), &a);
