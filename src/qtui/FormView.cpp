@@ -677,12 +677,12 @@ void FormView::RefreshForm() {
     surface_->SetPicture(p.Picture.empty() ? QImage() : LoadPicture(p.Picture));
   }
 
-  const QSize client(s.ToPixels(p.ClientWidth), s.ToPixels(p.ClientHeight));
+  // The main window's "client" is its outer size: its client area is the MDI area.
+  const QSize client = main_ ? QSize(s.ToPixels(p.Geometry.Width), s.ToPixels(p.Geometry.Height))
+                             : QSize(s.ToPixels(p.ClientWidth), s.ToPixels(p.ClientHeight));
   const QPoint pos(s.ToPixels(p.Geometry.Left), s.ToPixels(p.Geometry.Top));
   if (main_) {
-    if (pos != appliedPos_ || client != appliedClient_) {
-      main_->setGeometry(QRect(pos, QSize(s.ToPixels(p.Geometry.Width), s.ToPixels(p.Geometry.Height))));
-    }
+    if (pos != appliedPos_ || client != appliedClient_) main_->setGeometry(QRect(pos, client));
   } else if (sub_) {
     if (client != appliedClient_ || pos != appliedPos_) {
       surface_->SetClientSize(client);
