@@ -992,6 +992,9 @@ void FormView::RefreshControl(ControlView& v) {
         l->setCurrentRow(idx, multi || style ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect);
       }
       if (idx < 0) l->clearSelection();
+      const int top = list->ListData().TopIndex;
+      if (v.TopIndex != top && top >= 0 && top < l->count()) l->scrollToItem(l->item(top), QAbstractItemView::PositionAtTop);
+      v.TopIndex = top;
       break;
     }
     case ControlType::ComboBox:

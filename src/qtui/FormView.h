@@ -81,6 +81,7 @@ class FormView {
     std::optional<ui::Rect> Geometry;
     std::optional<std::string> Text;
     std::optional<int> SelStart, SelLength;
+    std::optional<int> TopIndex;
     std::string Extra;  // a digest of the type's other data
   };
 
