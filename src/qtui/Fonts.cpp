@@ -41,15 +41,15 @@ QString FontFamilyFor(const QString& windowsName) {
   return windowsName.trimmed();
 }
 
-QFont MakeFont(const ui::Font& spec) {
+QFont MakeFont(const ui::Font& font) {
   QFont f;
-  const QString family = FontFamilyFor(QString::fromStdString(spec.Name));
+  const QString family = FontFamilyFor(QString::fromStdString(font.Name));
   f.setFamilies(QStringList{family, QStringLiteral("Liberation Sans")});
-  f.setPointSizeF(spec.Size > 0 ? spec.Size : 8.25);
-  f.setBold(spec.Bold);
-  f.setItalic(spec.Italic);
-  f.setUnderline(spec.Underline);
-  f.setStrikeOut(spec.Strikethrough);
+  f.setPointSizeF(font.Size > 0 ? font.Size : 8.25);
+  f.setBold(font.Bold);
+  f.setItalic(font.Italic);
+  f.setUnderline(font.Underline);
+  f.setStrikeOut(font.Strikethrough);
   return f;
 }
 

@@ -141,7 +141,11 @@ class PictureWidget : public QFrame {
       p.setClipRect(in);
       p.translate(in.topLeft());
       if (!picture_.isNull()) p.drawImage(0, 0, picture_);
-      PaintDrawOps(p, ops_, TwipsScale::ForWidget(this), Theme(), [](const std::string& f) { return LoadPicture(f); });
+      PaintDrawOps(p, ops_, TwipsScale::ForWidget(this), Theme(), [this](const std::string& f) {
+        auto it = pictures_.find(f);
+        if (it == pictures_.end()) it = pictures_.emplace(f, LoadPicture(f)).first;
+        return it->second;
+      });
     }
     QFrame::paintEvent(e);
   }
@@ -150,6 +154,7 @@ class PictureWidget : public QFrame {
   std::string file_;
   QImage picture_;
   std::vector<ui::DrawOp> ops_;
+  std::map<std::string, QImage> pictures_;  // of PaintPicture, by file
 };
 
 // An image control: the picture at its own size, or stretched to the control.
@@ -663,15 +668,21 @@ void FormView::RefreshForm() {
   surface_->setEnabled(p.Enabled);
   if (p.MousePointer != 0) surface_->setCursor(CursorFor(p.MousePointer));
   else surface_->unsetCursor();
-  if (!p.Icon.empty()) window_->setWindowIcon(QIcon(QPixmap::fromImage(LoadPicture(p.Icon))));
-  surface_->SetPicture(p.Picture.empty() ? QImage() : LoadPicture(p.Picture));
+  if (p.Icon != appliedIcon_) {
+    appliedIcon_ = p.Icon;
+    if (!p.Icon.empty()) window_->setWindowIcon(QIcon(QPixmap::fromImage(LoadPicture(p.Icon))));
+  }
+  if (p.Picture != appliedPicture_) {
+    appliedPicture_ = p.Picture;
+    surface_->SetPicture(p.Picture.empty() ? QImage() : LoadPicture(p.Picture));
+  }
 
-  const QSize client(s.ToPixels(p.ClientWidth), s.ToPixels(p.ClientHeight));
+  // The main window's "client" is its outer size: its client area is the MDI area.
+  const QSize client = main_ ? QSize(s.ToPixels(p.Geometry.Width), s.ToPixels(p.Geometry.Height))
+                             : QSize(s.ToPixels(p.ClientWidth), s.ToPixels(p.ClientHeight));
   const QPoint pos(s.ToPixels(p.Geometry.Left), s.ToPixels(p.Geometry.Top));
   if (main_) {
-    if (pos != appliedPos_ || client != appliedClient_) {
-      main_->setGeometry(QRect(pos, QSize(s.ToPixels(p.Geometry.Width), s.ToPixels(p.Geometry.Height))));
-    }
+    if (pos != appliedPos_ || client != appliedClient_) main_->setGeometry(QRect(pos, client));
   } else if (sub_) {
     if (client != appliedClient_ || pos != appliedPos_) {
       surface_->SetClientSize(client);
@@ -769,6 +780,11 @@ void FormView::RefreshCommon(ControlView& v, QWidget* w) {
   const ui::CommonProps& p = v.Model->Common();
   const TwipsScale s = Scale();
   ui::Control* box = p.Container;
+  // A control moved into another container at run time.
+  if (QWidget* parent = ContainerWidget(*v.Model); w->parentWidget() != parent) {
+    w->setParent(parent);
+    v.Fresh = true;
+  }
   bool onPage = true;
   if (box && box->Type() == ControlType::TabControl && p.ContainerTab >= 0) {
     onPage = static_cast<ui::TabControl*>(box)->Data().Tab == p.ContainerTab;
@@ -976,6 +992,9 @@ void FormView::RefreshControl(ControlView& v) {
         l->setCurrentRow(idx, multi || style ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect);
       }
       if (idx < 0) l->clearSelection();
+      const int top = list->ListData().TopIndex;
+      if (v.TopIndex != top && top >= 0 && top < l->count()) l->scrollToItem(l->item(top), QAbstractItemView::PositionAtTop);
+      v.TopIndex = top;
       break;
     }
     case ControlType::ComboBox:

@@ -81,6 +81,7 @@ class FormView {
     std::optional<ui::Rect> Geometry;
     std::optional<std::string> Text;
     std::optional<int> SelStart, SelLength;
+    std::optional<int> TopIndex;
     std::string Extra;  // a digest of the type's other data
   };
 
@@ -114,7 +115,7 @@ class FormView {
   bool appliedShown_ = false;
   QSize appliedClient_;
   QPoint appliedPos_;
-  std::optional<ui::FormProps> appliedForm_;
+  std::string appliedIcon_, appliedPicture_;
 };
 
 // Label captions: "&&" shows "&", a single "&" marks the access key and is not shown.

@@ -183,6 +183,13 @@ void QtBackend::Refresh() {
     ~Reset() { flag = false; }
   } reset{refreshing_};
   refreshSoon_->stop();
+  if (MdiArea()) {
+    for (auto it = waiting_.begin(); it != waiting_.end();) {
+      ui::Form* f = *it;
+      it = waiting_.erase(it);
+      if (f->Loaded()) CreateView(*f);
+    }
+  }
   // The MDI form first: its children's sub-windows live in it.
   std::vector<FormView*> order;
   for (auto& [f, v] : views_) order.push_back(v.get());
@@ -241,12 +248,19 @@ void QtBackend::FireTimers() {
 
 void QtBackend::FormLoaded(ui::Form& f) {
   if (ViewOf(f)) return;
-  if (f.Props().MDIChild && !MdiArea() && ui_) {
-    // An MDI child needs its frame: showing one loads the MDI form.
-    for (ui::Form* o : ui_->Forms()) {
-      if (o->IsMDIForm() && !o->Loaded()) o->Load();
-    }
+  const auto forms = ui_ ? ui_->Forms() : std::vector<ui::Form*>{};
+  const bool hasMdiForm = std::any_of(forms.begin(), forms.end(), [](ui::Form* o) { return o->IsMDIForm(); });
+  if (f.Props().MDIChild && !MdiArea() && hasMdiForm) {
+    // Its window goes into the MDI form's, which comes when that form loads (showing the child
+    // shows it).
+    waiting_.insert(&f);
+    ScheduleRefresh();
+    return;
   }
+  CreateView(f);
+}
+
+void QtBackend::CreateView(ui::Form& f) {
   auto view = std::make_unique<FormView>(*this, f);
   fresh_.insert(view.get());
   views_[&f] = std::move(view);
@@ -271,6 +285,7 @@ void QtBackend::FormHidden(ui::Form& f) {
 }
 
 void QtBackend::FormUnloaded(ui::Form& f) {
+  waiting_.erase(&f);
   auto it = views_.find(&f);
   if (it == views_.end()) return;
   const bool wasMain = it->second->Main() != nullptr;
@@ -512,6 +527,11 @@ bool QtBackend::KeyPressed(const Target& t, QKeyEvent* e) {
       length = ModelPos(text, cur.selectionEnd()) - start;
     }
     const auto& d = box->Data();
+    // The widget's line end is one character: Backspace after it takes the whole CR LF.
+    if (k == ui::key::Back && length == 0 && start >= 2 && d.Text.compare(static_cast<std::size_t>(start) - 2, 2, "\r\n") == 0) {
+      start -= 2;
+      length = 2;
+    }
     if (d.SelStart != start || d.SelLength != length) {
       box->SetSelStart(start);
       box->SetSelLength(length);

@@ -88,6 +88,7 @@ class QtBackend : public QObject, public ui::Backend {
     std::function<bool()> Done;
   };
   FormView* ViewOf(const ui::Form& f) const;
+  void CreateView(ui::Form& f);
   FormView* MainView() const;
   QWidget* DialogParent() const;
   void ScheduleRefresh();
@@ -112,6 +113,7 @@ class QtBackend : public QObject, public ui::Backend {
   std::vector<Loop> loops_;
   std::map<const QObject*, Target> targets_;
   std::set<FormView*> fresh_;                  // views that have not been drawn yet
+  std::set<ui::Form*> waiting_;                // loaded MDI children before their MDI form
   std::vector<QPointer<QWidget>> graveyard_;  // windows of unloaded forms, deleted later
   QTimer* timers_ = nullptr;      // fires the forms' timers at their due time
   QTimer* refreshSoon_ = nullptr;  // refreshes after changes made outside a user action

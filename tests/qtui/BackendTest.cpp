@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -245,11 +246,18 @@ TEST_F(QtBackendTest, ChangesFromCodeShowAfterEventsAndDuringDoEventsWithoutFiri
   EXPECT_TRUE(Widget<QRadioButton>(f.OptMode(1))->isChecked());
   EXPECT_FALSE(Widget<QRadioButton>(f.OptMode(0))->isChecked());
   EXPECT_EQ(f.log, (Log{"LstResin_Click 1", "OptMode_Click 1"}));
+  // A control put into another container moves there.
+  f.ChkMetric.SetContainer(&f.FraMode);
+  f.ChkMetric.Move(180, 900, 2000, 250);
+  backend.Refresh();
+  EXPECT_EQ(Widget(f.ChkMetric)->parentWidget(), Widget(f.FraMode));
+  EXPECT_TRUE(Widget(f.ChkMetric)->isVisible());
   // Hiding and disabling reach the widgets.
   f.FraMode.SetVisible(false);
   f.TxtNote.SetEnabled(false);
   backend.Refresh();
   EXPECT_FALSE(Widget(f.OptMode(0))->isVisible());
+  EXPECT_FALSE(Widget(f.ChkMetric)->isVisible());
   EXPECT_FALSE(Widget(f.TxtNote)->isEnabled());
 }
 
@@ -580,9 +588,14 @@ class Frm_QtDoc : public plz::ui::Form {
 
 TEST_F(QtBackendTest, ClickingAnotherChildActivatesIt) {
   Log log;
-  ui.AddForm<Frm_QtMain>();
+  auto& main = ui.AddForm<Frm_QtMain>();
   auto& a = ui.AddForm<Frm_QtDoc>("DocA", log, 0);
   auto& b = ui.AddForm<Frm_QtDoc>("DocB", log, 4500);
+  // Loading a child leaves the main window alone, as headless; showing it brings it.
+  a.TxtNote.SetText("loaded");
+  backend.Refresh();
+  EXPECT_FALSE(main.Loaded());
+  EXPECT_EQ(backend.WindowOf(a), nullptr);
   a.Show();
   b.Show();
   backend.Refresh();
@@ -593,12 +606,48 @@ TEST_F(QtBackendTest, ClickingAnotherChildActivatesIt) {
   backend.Refresh();
   EXPECT_EQ(ui.ActiveForm(), &b);
   EXPECT_EQ(backend.MdiArea()->activeSubWindow(), backend.WindowOf(b));
+  EXPECT_EQ(qobject_cast<QMdiSubWindow*>(backend.WindowOf(a))->mdiArea(), backend.MdiArea());
+  EXPECT_EQ(qobject_cast<QLineEdit*>(backend.WidgetOf(a.TxtNote))->text(), "loaded");
   log.clear();
   QTest::mouseClick(backend.WidgetOf(a.TxtNote), Qt::LeftButton);
   EXPECT_EQ(ui.ActiveForm(), &a);
   EXPECT_EQ(backend.MdiArea()->activeSubWindow(), backend.WindowOf(a));
   EXPECT_EQ(log, (Log{"DocB_Deactivate", "DocA_Activate"}));
   EXPECT_EQ(a.ActiveControl(), &a.TxtNote);
+}
+
+}  // namespace
+
+namespace {
+
+class Frm_QtNotes : public plz::ui::Form {
+ public:
+  explicit Frm_QtNotes(plz::ui::Ui& ui) : Form(ui, "Frm_QtNotes") {
+    SetClientSize(4000, 2000);
+    TxtNotes.SetMultiLine(true);
+    TxtNotes.Move(120, 120, 3600, 1500);
+    TxtNotes.On().Change = [this](int) { changes.push_back(TxtNotes.Text()); };
+  }
+  plz::ui::TextBox& TxtNotes = Add<plz::ui::TextBox>("TxtNotes");
+  std::vector<std::string> changes;
+};
+
+TEST_F(QtBackendTest, MultiLineBoxKeepsCrLfLineEnds) {
+  auto& f = ui.AddForm<Frm_QtNotes>();
+  ShowAndActivate(f);
+  auto* e = Widget<QPlainTextEdit>(f.TxtNotes);
+  QTest::keyClicks(e, "ab");
+  QTest::keyClick(e, Qt::Key_Return);
+  QTest::keyClicks(e, "c");
+  EXPECT_EQ(f.TxtNotes.Text(), "ab\r\nc");
+  EXPECT_EQ(e->toPlainText(), "ab\nc");
+  QTest::keyClick(e, Qt::Key_Left);
+  QTest::keyClick(e, Qt::Key_Backspace);  // the line end goes
+  EXPECT_EQ(f.TxtNotes.Text(), "abc");
+  EXPECT_EQ(f.changes, (std::vector<std::string>{"a", "ab", "ab\r\n", "ab\r\nc", "abc"}));
+  f.TxtNotes.SetText("x\r\ny");
+  backend.Refresh();
+  EXPECT_EQ(e->toPlainText(), "x\ny");
 }
 
 }  // namespace
