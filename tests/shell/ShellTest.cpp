@@ -118,6 +118,37 @@ TEST_F(ShellTest, StartReadsTheShippedSettingsAndClearsTheStores) {
   EXPECT_EQ(stores.ReadCustomValue(12), 0);
 }
 
+TEST_F(ShellTest, StartTidiesThePdfFilesOfTheStartFolder) {
+  WriteFileBytes(tmp / "FORM-a.pdf", "form");
+  WriteFileBytes(tmp / "other.pdf", "design");
+  WriteFileBytes(tmp / "ProjPdf" / "other.pdf", "older design");
+  StartAndWait8s();
+  EXPECT_EQ(ReadFileBytes(tmp / "FORM-a.pdf"), "form");
+  EXPECT_EQ(ReadFileBytes(tmp / "TechData" / "FORM-a.pdf"), "form");
+  EXPECT_FALSE(fs::exists(tmp / "other.pdf"));
+  EXPECT_EQ(ReadFileBytes(tmp / "ProjPdf" / "other.pdf"), "older design");
+  EXPECT_EQ(ReadFileBytes(tmp / "ProjPdf" / "other (2).pdf"), "design");
+}
+
+TEST_F(ShellTest, SettingsWithPdfReadingOnShowItsEntriesAndAPathAsProjectsFolder) {
+  SettingsValues v;
+  v.Metric = false;
+  v.PdfLecture = true;
+  v.ProjectsFolder = "/srv/designs";
+  ASSERT_TRUE(WriteSettingsFile(tmp.Path(), v));
+  Shell& s = StartAndWait8s();
+  EXPECT_TRUE(s.Main().Mnu("mnu_PdfLecture").Checked());
+  EXPECT_EQ(s.Main().Mnu("mnu_PdfLecture").Caption(), "PDF files lecture active");
+  EXPECT_TRUE(s.Main().Mnu("mnu_OpenPDF").Visible());
+  EXPECT_TRUE(s.Main().Plzbar.ButtonAt("OpenPDF").Visible);
+  EXPECT_EQ(state.RunState.ProjectsFolder, "/srv/designs");
+  EXPECT_EQ(s.Main().StatusBar2.PanelAt("SysTem").Text, "US units");
+  // The exit writes back what it read.
+  backend.AnswerMessageBox(ui::mb::Yes, "exit");
+  s.Main().Mnu("mnu_ExiT").UserClick();
+  EXPECT_EQ(ReadFileBytes(tmp / "plenzo.ini"), FormatSettingsFile(v));
+}
+
 TEST_F(ShellTest, KeyOrClickEndsTheWaitOnceAndTheClockDoesNothingMore) {
   struct Case {
     const char* what;
