@@ -91,3 +91,18 @@ TEST(Toolbar, EveryImageIsShipped) {
         << b.Image;
   }
 }
+
+TEST(MainMenu, EveryHelpTopicHasAPage) {
+  const char* dataDir = std::getenv("PLZ_DATA_DIR");
+  if (!dataDir) GTEST_SKIP() << "PLZ_DATA_DIR not set";
+  const std::filesystem::path help = std::filesystem::path(dataDir) / "help";
+  EXPECT_TRUE(std::filesystem::exists(help / "contents.html"));
+  for (const auto& e : MainMenuEntries()) {
+    if (e.HelpTopic == 0) continue;
+    EXPECT_TRUE(std::filesystem::exists(help / (std::to_string(e.HelpTopic) + ".html"))) << e.Name;
+  }
+  // The topics of the help commands and of the messages' Help buttons.
+  for (int topic : {540, 1000, 523, 97}) {
+    EXPECT_TRUE(std::filesystem::exists(help / (std::to_string(topic) + ".html"))) << topic;
+  }
+}
