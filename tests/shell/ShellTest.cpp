@@ -373,7 +373,9 @@ TEST_F(ShellTest, HelpCommandsOpenTheirTopics) {
   s.Main().Plzbar.UserClickButton("OpenWeb");
   EXPECT_EQ(backend.HelpTopics(), (std::vector<int>{0, 0, 540, 1000, 1000}));
   EXPECT_EQ(ui.HelpFile(), tmp / "vizozoruv.ura");  // its pages are the folder "help" beside it
-  if (std::getenv("PLZ_DATA_DIR")) EXPECT_TRUE(fs::exists(tmp / "help" / "540.html"));  // seeded beside it
+  if (std::getenv("PLZ_DATA_DIR")) {
+    EXPECT_TRUE(fs::exists(tmp / "help" / "540.html"));  // seeded beside it
+  }
 }
 
 TEST_F(ShellTest, AboutUncoversItsMottoStepByStepAndCoversItAgainWhenReopened) {
