@@ -713,7 +713,8 @@ void FormView::RefreshForm() {
 
   if (sub_) {
     Qt::WindowFlags f = Qt::SubWindow | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
-    if (p.ControlBox) {
+    if (p.BorderStyle == 0) f = Qt::SubWindow | Qt::FramelessWindowHint;
+    else if (p.ControlBox) {
       f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
       if (p.MinButton && p.BorderStyle == 2) f |= Qt::WindowMinimizeButtonHint;
       if (p.MaxButton && p.BorderStyle == 2) f |= Qt::WindowMaximizeButtonHint;

@@ -473,6 +473,16 @@ bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     case QEvent::Resize: UserResized(t); return false;
+    case QEvent::WindowStateChange: {
+      // The user maximising, minimising or restoring the window.
+      FormView* v = ViewOf(*t.Form);
+      auto* w = qobject_cast<QWidget*>(watched);
+      if (refreshing_ || t.Control || !v || w != v->Window() || !t.Form->IsShown()) return false;
+      const int state = w->isMinimized() ? 1 : w->isMaximized() ? 2 : 0;
+      ui::Form* f = t.Form;
+      if (f->Props().WindowState != state) Dispatch([f, state] { f->SetWindowState(state); });
+      return false;
+    }
     case QEvent::WhatsThis:
       if (t.Control && t.Control->Common().WhatsThisHelpID) {
         ShowHelp(ui_->HelpFile(), t.Control->Common().WhatsThisHelpID);

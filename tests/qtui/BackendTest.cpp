@@ -614,6 +614,12 @@ TEST_F(QtBackendTest, ClickingAnotherChildActivatesIt) {
   EXPECT_EQ(backend.MdiArea()->activeSubWindow(), backend.WindowOf(a));
   EXPECT_EQ(log, (Log{"DocB_Deactivate", "DocA_Activate"}));
   EXPECT_EQ(a.ActiveControl(), &a.TxtNote);
+  // The user maximising a child: its WindowState follows.
+  backend.WindowOf(a)->showMaximized();
+  EXPECT_EQ(a.WindowState(), 2);
+  a.SetWindowState(0);
+  backend.Refresh();
+  EXPECT_FALSE(backend.WindowOf(a)->isMaximized());
 }
 
 }  // namespace
