@@ -1,12 +1,15 @@
 #include "qtui/QtProgram.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <cstdlib>
 #include <iostream>
+#include <stdexcept>
 
 #include "core/StartFolder.h"
+#include "qtui/QtBackend.h"
 #include "shell/Application.h"
 
 namespace fs = std::filesystem;
@@ -18,6 +21,19 @@ std::string Env(const char* name) {
   const char* v = std::getenv(name);
   return v ? std::string(v) : std::string();
 }
+
+// The user's number format: a one-character decimal and group separator where the locale has
+// them (a group separator of another kind counts as none).
+core::NumberSeparators LocaleNumbers() {
+  const QLocale locale = QLocale::system();
+  const QString decimal = locale.decimalPoint();
+  const QString group = locale.groupSeparator();
+  auto ascii = [](const QString& s) { return s.size() == 1 && s[0].unicode() > 32 && s[0].unicode() < 127; };
+  core::NumberSeparators seps;
+  seps.decimal = ascii(decimal) ? static_cast<char>(decimal[0].unicode()) : '.';
+  seps.thousands = ascii(group) && group != decimal ? static_cast<char>(group[0].unicode()) : '\0';
+  return seps;
+}
 }  // namespace
 
 fs::path FindShippedFolder(const fs::path& executable) {
@@ -28,22 +44,27 @@ fs::path FindShippedFolder(const fs::path& executable) {
   return exe.parent_path().parent_path() / "share" / "plenzo";
 }
 
-std::unique_ptr<QMainWindow> CreateMainWindow(shell::Application&) {
-  auto window = std::make_unique<QMainWindow>();
-  window->setWindowTitle("Plenzo");
-  window->resize(1024, 720);
-  return window;
+QMainWindow* CreateMainWindow(shell::Application& app) {
+  auto* backend = dynamic_cast<QtBackend*>(&app.Ui().TheBackend());
+  if (!backend) throw std::logic_error("the main window needs the Qt backend");
+  // A confirmed exit ends the event loop at once, without unloading the other windows.
+  app.Shell().Hooks().EndProgram = [] { QCoreApplication::exit(0); };
+  app.StartUp();
+  backend->Refresh();
+  return backend->MainWindow();
 }
 
 int RunProgram(int argc, char** argv) {
   QApplication qapp(argc, argv);
+  QApplication::setApplicationDisplayName("Plenzo");
   try {
     shell::ApplicationOptions options;
     options.StartFolder = core::DefaultStartFolder(Env("XDG_DATA_HOME"), Env("HOME"));
     options.ShippedFolder = FindShippedFolder(fs::path("/proc/self/exe"));
-    shell::Application app(std::move(options));
-    auto window = CreateMainWindow(app);
-    window->show();
+    options.LocaleNumbers = LocaleNumbers;
+    auto backend = std::make_unique<QtBackend>(options.ShippedFolder / "help");
+    shell::Application app(std::move(options), std::move(backend));
+    CreateMainWindow(app);
     return qapp.exec();
   } catch (const std::exception& e) {
     std::cerr << "plenzo: " << e.what() << '\n';

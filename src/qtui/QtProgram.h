@@ -1,6 +1,5 @@
 #pragma once
 #include <filesystem>
-#include <memory>
 
 class QMainWindow;
 
@@ -13,8 +12,9 @@ namespace plz::qtui {
 // The shipped data folder: $PLZ_DATA_DIR when set, else share/plenzo beside the program's bin folder.
 std::filesystem::path FindShippedFolder(const std::filesystem::path& executable);
 
-// Builds the program's main window for an application object.
-std::unique_ptr<QMainWindow> CreateMainWindow(shell::Application& app);
+// Runs the start-up of an application object on the Qt backend and returns its main window; the
+// window belongs to the backend. A confirmed exit ends the event loop.
+QMainWindow* CreateMainWindow(shell::Application& app);
 
 // main(): the application object with the Qt backend, run until the main window closes.
 int RunProgram(int argc, char** argv);

@@ -1,5 +1,6 @@
 #include "shell/Application.h"
 
+#include "core/Currency.h"
 #include "core/StartFolder.h"
 
 namespace plz::shell {
@@ -18,6 +19,18 @@ Application::Application(ApplicationOptions options, std::unique_ptr<ui::Backend
   core::SeedStartFolder(options_.StartFolder, options_.ShippedFolder);
   state_.RunState.StartFolder = options_.StartFolder;
   core::SetUnitFactors(state_.UnitSystem);
+
+  messageInputs_ = std::make_unique<shell::MessageInputs>(state_, stores_);
+  Frm_YesNo& dialog = ui_->AddForm<Frm_YesNo>(message_);
+  messages_ = std::make_unique<MessageRoutine>(*ui_, message_, *messageInputs_, dialog, stores_, options_.StartFolder);
+
+  ShellOptions shellOptions;
+  shellOptions.StartFolder = options_.StartFolder;
+  shellOptions.LocaleNumbers = options_.LocaleNumbers;
+  shell_ = std::make_unique<shell::Shell>(*ui_, state_, stores_, *messages_, std::move(shellOptions));
+  shell_->Hooks().LoadSelectedCurrency = [this] {
+    core::LoadSelectedCurrency(options_.StartFolder, state_.CurrencyState);
+  };
 }
 
 }  // namespace plz::shell

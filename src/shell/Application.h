@@ -1,21 +1,29 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
-
-#include "ui/Backend.h"
-#include "ui/HeadlessBackend.h"
-#include "ui/Ui.h"
 
 #include "core/DesignState.h"
 #include "core/InputSections.h"
+#include "core/NumberText.h"
 #include "core/WorkingStores.h"
 #include "design/ResinSlots.h"
+#include "shell/Frm_YesNo.h"
+#include "shell/Message.h"
+#include "shell/MessageInputs.h"
+#include "shell/MessageRoutine.h"
+#include "shell/Shell.h"
+#include "ui/Backend.h"
+#include "ui/HeadlessBackend.h"
+#include "ui/Ui.h"
 
 namespace plz::shell {
 
 struct ApplicationOptions {
   std::filesystem::path StartFolder;    // the per-user data folder
   std::filesystem::path ShippedFolder;  // the program's shipped data files; empty for none
+  // The number format of the user's locale; "." and "," when not given.
+  std::function<core::NumberSeparators()> LocaleNumbers = {};
 };
 
 // The one application object: it owns all program state. Nothing lives outside it.
@@ -40,6 +48,18 @@ class Application {
   // The headless backend when the program runs without one of its own, else null.
   ui::HeadlessBackend* Headless() { return headless_; }
 
+  // The numbered messages.
+  shell::Message& Message() { return message_; }
+  shell::MessageInputs& MessageInputs() { return *messageInputs_; }
+  shell::MessageRoutine& Messages() { return *messages_; }
+
+  // The shell: main window, start-up and exit.
+  shell::Shell& Shell() { return *shell_; }
+  // Runs the start-up sequence; returns when the welcome window's wait has begun or ended.
+  void StartUp() { shell_->StartUp(); }
+  // True once a confirmed exit has ended the program.
+  bool Ended() const { return shell_->Ended(); }
+
  private:
   ApplicationOptions options_;
   core::DesignState state_;
@@ -49,6 +69,10 @@ class Application {
   std::unique_ptr<ui::Backend> backend_;
   ui::HeadlessBackend* headless_ = nullptr;
   std::unique_ptr<ui::Ui> ui_;
+  shell::Message message_;
+  std::unique_ptr<shell::MessageInputs> messageInputs_;
+  std::unique_ptr<shell::MessageRoutine> messages_;
+  std::unique_ptr<shell::Shell> shell_;
 };
 
 }  // namespace plz::shell

@@ -2,34 +2,68 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
+#include <cstdlib>
 
+#include "core/StartFolder.h"
+#include "qtui/Dialogs.h"
+#include "qtui/QtBackend.h"
 #include "qtui/QtProgram.h"
 #include "shell/Application.h"
+#include "qtui/QtFixture.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-int argc = 1;
-char arg0[] = "plenzo";
-char* argv[] = {arg0, nullptr};
+class QtProgramTest : public plz::test::QtFixture {};
 
-}  // namespace
-
-TEST(QtProgram, MainWindowOpensAndClosingEndsTheLoop) {
-  QApplication qapp(argc, argv);
+TEST_F(QtProgramTest, StartUpShowsTheMainWindowAndAConfirmedExitEndsTheLoop) {
   plz::test::TempFolder tmp;
-  plz::shell::Application app({tmp / "plenzo", {}});
-  auto window = plz::qtui::CreateMainWindow(app);
-  window->show();
-  bool sawWindow = false;
+  plz::shell::ApplicationOptions options;
+  options.StartFolder = tmp / "plenzo";
+  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
+  plz::shell::Application app(options, std::make_unique<plz::qtui::QtBackend>(tmp / "help"));
+  QMainWindow* window = plz::qtui::CreateMainWindow(app);
+  ASSERT_NE(window, nullptr);
+  auto& backend = static_cast<plz::qtui::QtBackend&>(app.Ui().TheBackend());
+
+  QString title;
+  QStringList menus;
+  bool toolbar = false;
+  bool statusBar = false;
+  bool welcomeShown = false;
   QTimer::singleShot(0, [&] {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w->isVisible() && w->windowTitle() == "Plenzo") sawWindow = true;
+    title = window->windowTitle();
+    for (QAction* a : window->menuBar()->actions()) {
+      if (a->isVisible()) menus << a->text();
     }
+    toolbar = !window->findChildren<QToolBar*>().isEmpty();
+    statusBar = window->statusBar() && window->statusBar()->isVisible();
+    welcomeShown = app.Shell().Welcome().IsShown();
+    backend.Dispatch([&] { app.Shell().Welcome().UserKey(plz::ui::key::Return); });
+    plz::test::QtFixture::WhenModal([](QWidget* w) {
+      auto* box = qobject_cast<plz::qtui::MessageDialog*>(w);
+      ASSERT_NE(box, nullptr);
+      box->ButtonFor(plz::ui::mb::Yes)->click();
+    });
     window->close();
   });
-  EXPECT_EQ(qapp.exec(), 0);
-  EXPECT_TRUE(sawWindow);
-  EXPECT_TRUE(std::filesystem::is_directory(tmp / "plenzo"));
+  // A guard against a hang.
+  QTimer::singleShot(10000, [] { QCoreApplication::exit(3); });
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_TRUE(title.startsWith("PLENZO version ")) << title.toStdString();
+  EXPECT_EQ(menus, (QStringList{"&File", "&Tools", "&Options", "&Help"}));
+  EXPECT_TRUE(toolbar);
+  EXPECT_TRUE(statusBar);
+  EXPECT_TRUE(welcomeShown);
+  EXPECT_FALSE(app.Shell().Welcome().IsShown());
+  EXPECT_TRUE(app.Ended());
+  EXPECT_TRUE(std::filesystem::exists(tmp / "plenzo" / "plenzo.ini"));
+  EXPECT_TRUE(std::filesystem::is_directory(tmp / "plenzo" / "ProjPlz"));
 }
+
+}  // namespace

@@ -1,15 +1,37 @@
 #include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
 
+#include "PlenzoProgram.h"
 #include "SampleProgram.h"
 
-// run_scenario FILE: runs one scenario against the program; exit code 0 when it passes.
+// run_scenario [--sample] FILE: runs one scenario against the program (with --sample, against the
+// small sample windows of the runner's own tests); exit code 0 when it passes.
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: run_scenario FILE.scn\n");
+  const bool sample = argc == 3 && std::string(argv[1]) == "--sample";
+  if (argc != 2 && !sample) {
+    std::fprintf(stderr, "usage: run_scenario [--sample] FILE.scn\n");
     return 2;
   }
-  plz::scenario::SampleProgram program;
-  plz::scenario::Result r = plz::scenario::RunFile(program, argv[1]);
+  const std::filesystem::path file = argv[argc - 1];
+  plz::scenario::Result r;
+  if (sample) {
+    plz::scenario::SampleProgram program;
+    r = plz::scenario::RunFile(program, file);
+  } else {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "%s: cannot read the scenario\n", file.string().c_str());
+      return 1;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    plz::scenario::PlenzoProgram program;
+    plz::scenario::Runner runner(program, file.filename().string(), text.str());
+    plz::scenario::AddPlenzoCommands(runner);
+    r = runner.Run();
+  }
   if (!r.Passed) {
     std::fprintf(stderr, "%s\n", r.Message.c_str());
     return 1;

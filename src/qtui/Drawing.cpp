@@ -1,0 +1,142 @@
+#include "qtui/Drawing.h"
+
+#include "qtui/Colors.h"
+#include "qtui/Fonts.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+namespace plz::qtui {
+
+Qt::PenStyle PenStyleFor(int borderStyle) {
+  switch (borderStyle) {
+    case 0: return Qt::NoPen;
+    case 2: return Qt::DashLine;
+    case 3: return Qt::DotLine;
+    case 4: return Qt::DashDotLine;
+    case 5: return Qt::DashDotDotLine;
+    default: return Qt::SolidLine;
+  }
+}
+
+Qt::BrushStyle BrushStyleFor(int fillStyle) {
+  switch (fillStyle) {
+    case 0: return Qt::SolidPattern;
+    case 2: return Qt::HorPattern;
+    case 3: return Qt::VerPattern;
+    case 4: return Qt::BDiagPattern;
+    case 5: return Qt::FDiagPattern;
+    case 6: return Qt::CrossPattern;
+    case 7: return Qt::DiagCrossPattern;
+    default: return Qt::NoBrush;
+  }
+}
+
+ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ShapeWidget::SetLook(const ShapeLook& look) {
+  look_ = look;
+  update();
+}
+
+void ShapeWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing, look_.Shape >= 2);
+  const int bw = std::max(1, look_.BorderWidth);
+  QRectF r = rect();
+  if (look_.Shape == 1 || look_.Shape == 3 || look_.Shape == 5) {
+    const double side = std::min(r.width(), r.height());
+    r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+  }
+  // The border lies inside the rectangle.
+  r.adjust(bw / 2.0, bw / 2.0, -bw / 2.0, -bw / 2.0);
+  auto path = [&] {
+    QPainterPath pp;
+    if (look_.Shape == 2 || look_.Shape == 3) pp.addEllipse(r);
+    else if (look_.Shape == 4 || look_.Shape == 5) {
+      const double rad = std::min(r.width(), r.height()) / 6;
+      pp.addRoundedRect(r, rad, rad);
+    } else pp.addRect(r);
+    return pp;
+  }();
+  if (look_.BackStyle == 1) p.fillPath(path, look_.BackColor);
+  if (look_.FillStyle != 1) p.fillPath(path, QBrush(look_.FillColor, BrushStyleFor(look_.FillStyle)));
+  if (look_.BorderStyle != 0) {
+    p.setPen(QPen(look_.BorderColor, bw, PenStyleFor(look_.BorderStyle), Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+  }
+}
+
+LineWidget::LineWidget(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LineWidget::SetLine(QPoint from, QPoint to, QColor color, int width, int borderStyle) {
+  from_ = from;
+  to_ = to;
+  color_ = color;
+  width_ = std::max(1, width);
+  style_ = borderStyle;
+  const int pad = width_;
+  setGeometry(QRect(from, to).normalized().adjusted(-pad, -pad, pad, pad));
+  update();
+}
+
+void LineWidget::paintEvent(QPaintEvent*) {
+  if (style_ == 0) return;
+  QPainter p(this);
+  p.setPen(QPen(color_, width_, PenStyleFor(style_), Qt::FlatCap));
+  p.drawLine(from_ - pos(), to_ - pos());
+}
+
+void PaintDrawOps(QPainter& p, const std::vector<ui::DrawOp>& ops, const TwipsScale& scale, const QPalette& palette,
+                  const std::function<QImage(const std::string&)>& picture) {
+  auto px = [&](double twips) { return twips * scale.Dpi() / 1440.0; };
+  for (const ui::DrawOp& op : ops) {
+    const QColor c = ToQColor(op.Color, palette);
+    const double w = std::max(1, op.DrawWidth);
+    p.save();
+    switch (op.Kind) {
+      case ui::DrawKind::Text: {
+        const QFont f = MakeFont(op.Font);
+        p.setFont(f);
+        p.setPen(c);
+        p.drawText(QPointF(px(op.X1), px(op.Y1) + QFontMetricsF(f).ascent()), QString::fromStdString(op.Text));
+        break;
+      }
+      case ui::DrawKind::Line:
+        p.setPen(QPen(c, w));
+        p.drawLine(QPointF(px(op.X1), px(op.Y1)), QPointF(px(op.X2), px(op.Y2)));
+        break;
+      case ui::DrawKind::Box:
+      case ui::DrawKind::FilledBox:
+        p.setPen(QPen(c, w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(op.Kind == ui::DrawKind::FilledBox ? QBrush(c) : QBrush(Qt::NoBrush));
+        p.drawRect(QRectF(QPointF(px(op.X1), px(op.Y1)), QPointF(px(op.X2), px(op.Y2))).normalized());
+        break;
+      case ui::DrawKind::Circle:
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(c, w));
+        p.drawEllipse(QPointF(px(op.X1), px(op.Y1)), px(op.X2), px(op.X2));
+        break;
+      case ui::DrawKind::Point:
+        p.fillRect(QRectF(px(op.X1) - (w - 1) / 2, px(op.Y1) - (w - 1) / 2, w, w), c);
+        break;
+      case ui::DrawKind::Picture: {
+        const QImage img = picture ? picture(op.Text) : QImage();
+        if (!img.isNull()) {
+          p.drawImage(QRectF(QPointF(px(op.X1), px(op.Y1)), QPointF(px(op.X2), px(op.Y2))).normalized(), img);
+        }
+        break;
+      }
+    }
+    p.restore();
+  }
+}
+
+}  // namespace plz::qtui

@@ -1,0 +1,67 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "qtui/Units.h"
+#include "ui/Controls.h"
+
+class QPainter;
+
+namespace plz::qtui {
+
+// The platform's shape, border and fill codes.
+struct ShapeLook {
+  int Shape = 0;        // 0 rectangle, 1 square, 2 oval, 3 circle, 4 rounded rectangle, 5 rounded square
+  int BackStyle = 0;    // 0 transparent, 1 opaque
+  int BorderStyle = 1;  // 0 transparent, 1 solid, 2 dash, 3 dot, 4 dash-dot, 5 dash-dot-dot, 6 inside solid
+  int BorderWidth = 1;  // pixels
+  int FillStyle = 1;    // 0 solid, 1 transparent, 2..7 hatches
+  QColor BackColor = Qt::white;
+  QColor BorderColor = Qt::black;
+  QColor FillColor = Qt::black;
+};
+
+Qt::PenStyle PenStyleFor(int borderStyle);
+Qt::BrushStyle BrushStyleFor(int fillStyle);
+
+// A shape control: draws itself inside its rectangle and lets the mouse through.
+class ShapeWidget : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ShapeWidget(QWidget* parent);
+  void SetLook(const ShapeLook& look);
+  const ShapeLook& Look() const { return look_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  ShapeLook look_;
+};
+
+// A line control: a widget over the line's bounding box; the ends are relative to its parent.
+class LineWidget : public QWidget {
+  Q_OBJECT
+ public:
+  explicit LineWidget(QWidget* parent);
+  void SetLine(QPoint from, QPoint to, QColor color, int width, int borderStyle);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QPoint from_, to_;  // in parent coordinates
+  QColor color_ = Qt::black;
+  int width_ = 1;
+  int style_ = 1;
+};
+
+// Paints the drawing operations of a picture box (twips, from its client area's top left) in order.
+void PaintDrawOps(QPainter& p, const std::vector<ui::DrawOp>& ops, const TwipsScale& scale, const QPalette& palette,
+                  const std::function<QImage(const std::string&)>& picture);
+
+}  // namespace plz::qtui

@@ -1,0 +1,56 @@
+#include "qtui/Fonts.h"
+
+#include <QStringList>
+#include <array>
+#include <utility>
+
+namespace plz::qtui {
+
+namespace {
+// Metric-compatible families first; the rest are the nearest shapes.
+constexpr std::array<std::pair<const char*, const char*>, 20> kFamilies{{
+    {"arial", "Liberation Sans"},
+    {"ms sans serif", "Liberation Sans"},
+    {"microsoft sans serif", "Liberation Sans"},
+    {"helvetica", "Liberation Sans"},
+    {"tahoma", "Liberation Sans"},
+    {"segoe ui", "Liberation Sans"},
+    {"system", "Liberation Sans"},
+    {"small fonts", "Liberation Sans"},
+    {"ms shell dlg", "Liberation Sans"},
+    {"ms shell dlg 2", "Liberation Sans"},
+    {"verdana", "DejaVu Sans"},
+    {"arial narrow", "Liberation Sans Narrow"},
+    {"times new roman", "Liberation Serif"},
+    {"times", "Liberation Serif"},
+    {"ms serif", "Liberation Serif"},
+    {"georgia", "Liberation Serif"},
+    {"courier new", "Liberation Mono"},
+    {"courier", "Liberation Mono"},
+    {"lucida console", "Liberation Mono"},
+    {"consolas", "Liberation Mono"},
+}};
+}  // namespace
+
+QString FontFamilyFor(const QString& windowsName) {
+  const QString key = windowsName.trimmed().toLower();
+  if (key.isEmpty()) return "Liberation Sans";
+  for (const auto& [from, to] : kFamilies) {
+    if (key == QLatin1String(from)) return QString::fromLatin1(to);
+  }
+  return windowsName.trimmed();
+}
+
+QFont MakeFont(const ui::Font& font) {
+  QFont f;
+  const QString family = FontFamilyFor(QString::fromStdString(font.Name));
+  f.setFamilies(QStringList{family, QStringLiteral("Liberation Sans")});
+  f.setPointSizeF(font.Size > 0 ? font.Size : 8.25);
+  f.setBold(font.Bold);
+  f.setItalic(font.Italic);
+  f.setUnderline(font.Underline);
+  f.setStrikeOut(font.Strikethrough);
+  return f;
+}
+
+}  // namespace plz::qtui

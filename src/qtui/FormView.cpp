@@ -1,0 +1,1186 @@
+#include "qtui/FormView.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyleOptionFrame>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "qtui/Colors.h"
+#include "qtui/Drawing.h"
+#include "qtui/Fonts.h"
+#include "qtui/Pictures.h"
+#include "qtui/QtBackend.h"
+#include "ui/Ui.h"
+
+namespace plz::qtui {
+
+using ui::ControlType;
+
+QString LabelText(const std::string& caption) {
+  QString out;
+  const QString in = QString::fromStdString(caption);
+  for (qsizetype i = 0; i < in.size(); ++i) {
+    if (in[i] == '&') {
+      if (i + 1 < in.size() && in[i + 1] == '&') {
+        out += '&';
+        ++i;
+      }
+      continue;
+    }
+    out += in[i];
+  }
+  return out;
+}
+
+Qt::CursorShape CursorFor(int pointer) {
+  switch (pointer) {
+    case 1: return Qt::ArrowCursor;
+    case 2: return Qt::CrossCursor;
+    case 3: return Qt::IBeamCursor;
+    case 5: case 15: return Qt::SizeAllCursor;
+    case 6: return Qt::SizeBDiagCursor;
+    case 7: return Qt::SizeVerCursor;
+    case 8: return Qt::SizeFDiagCursor;
+    case 9: return Qt::SizeHorCursor;
+    case 10: return Qt::UpArrowCursor;
+    case 11: return Qt::WaitCursor;
+    case 12: return Qt::ForbiddenCursor;
+    case 13: return Qt::BusyCursor;
+    case 14: return Qt::WhatsThisCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QPalette Theme() { return QApplication::palette(); }
+
+// Draws an etched frame with its caption; its children sit in its own coordinates.
+class FrameWidget : public QWidget {
+ public:
+  explicit FrameWidget(QWidget* parent) : QWidget(parent) {}
+  void Set(const QString& caption, int border) {
+    caption_ = caption;
+    border_ = border;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QFontMetrics fm(font());
+    const int top = caption_.isEmpty() ? 0 : fm.height() / 2;
+    if (border_ != 0) {
+      const QRect r = rect().adjusted(0, top, -1, -1);
+      p.setPen(palette().color(QPalette::Dark));
+      p.drawRect(r.adjusted(0, 0, -1, -1));
+      p.setPen(palette().color(QPalette::Light));
+      p.drawRect(r.adjusted(1, 1, 0, 0));
+    }
+    if (!caption_.isEmpty()) {
+      const int w = fm.horizontalAdvance(caption_) + 4;
+      p.fillRect(QRect(6, 0, w, fm.height()), palette().color(QPalette::Window));
+      p.setPen(palette().color(isEnabled() ? QPalette::Normal : QPalette::Disabled, QPalette::WindowText));
+      p.drawText(QRect(8, 0, w, fm.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, caption_);
+    }
+  }
+
+ private:
+  QString caption_;
+  int border_ = 1;
+};
+
+// A picture box: back colour, picture, the drawing operations; a sunken border when asked.
+class PictureWidget : public QFrame {
+ public:
+  explicit PictureWidget(QWidget* parent) : QFrame(parent) {}
+  void Set(const ui::PictureBox::Props& d) {
+    setFrameStyle(d.BorderStyle ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+    setLineWidth(d.BorderStyle ? 2 : 0);
+    if (d.Picture != file_) {
+      file_ = d.Picture;
+      picture_ = file_.empty() ? QImage() : LoadPicture(file_);
+    }
+    ops_ = d.Drawing;
+    update();
+  }
+  const QImage& Picture() const { return picture_; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    {
+      QPainter p(this);
+      const QRect in = contentsRect();
+      p.fillRect(in, palette().color(QPalette::Window));
+      p.setClipRect(in);
+      p.translate(in.topLeft());
+      if (!picture_.isNull()) p.drawImage(0, 0, picture_);
+      PaintDrawOps(p, ops_, TwipsScale::ForWidget(this), Theme(), [this](const std::string& f) {
+        auto it = pictures_.find(f);
+        if (it == pictures_.end()) it = pictures_.emplace(f, LoadPicture(f)).first;
+        return it->second;
+      });
+    }
+    QFrame::paintEvent(e);
+  }
+
+ private:
+  std::string file_;
+  QImage picture_;
+  std::vector<ui::DrawOp> ops_;
+  std::map<std::string, QImage> pictures_;  // of PaintPicture, by file
+};
+
+// An image control: the picture at its own size, or stretched to the control.
+class ImageWidget : public QWidget {
+ public:
+  explicit ImageWidget(QWidget* parent) : QWidget(parent) {}
+  void Set(const std::string& file, bool stretch) {
+    if (file != file_) {
+      file_ = file;
+      picture_ = file.empty() ? QImage() : LoadPicture(file);
+    }
+    stretch_ = stretch;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (picture_.isNull()) return;
+    QPainter p(this);
+    if (stretch_) p.drawImage(rect(), picture_);
+    else p.drawImage(0, 0, picture_);
+  }
+
+ private:
+  std::string file_;
+  QImage picture_;
+  bool stretch_ = false;
+};
+
+// A tabbed control: a row of tabs over a framed page; the controls of every tab are its children.
+class TabWidget : public QWidget {
+ public:
+  explicit TabWidget(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
+    bar_->setDrawBase(false);
+    bar_->setExpanding(false);
+    bar_->setFocusPolicy(Qt::NoFocus);
+  }
+  QTabBar* Bar() const { return bar_; }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override { bar_->setGeometry(0, 0, width(), bar_->sizeHint().height()); }
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QStyleOptionTabWidgetFrame opt;
+    opt.initFrom(this);
+    opt.rect = rect().adjusted(0, bar_->sizeHint().height() - 1, 0, 0);
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opt, &p, this);
+  }
+
+ private:
+  QTabBar* bar_;
+};
+
+// An up-down spinner: two arrow buttons, one over the other.
+class UpDownWidget : public QWidget {
+ public:
+  explicit UpDownWidget(QWidget* parent) : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this)) {
+    up_->setArrowType(Qt::UpArrow);
+    down_->setArrowType(Qt::DownArrow);
+    up_->setFocusPolicy(Qt::NoFocus);
+    down_->setFocusPolicy(Qt::NoFocus);
+    up_->setAutoRepeat(true);
+    down_->setAutoRepeat(true);
+  }
+  QToolButton* Up() const { return up_; }
+  QToolButton* Down() const { return down_; }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    up_->setGeometry(0, 0, width(), height() / 2);
+    down_->setGeometry(0, height() / 2, width(), height() - height() / 2);
+  }
+
+ private:
+  QToolButton* up_;
+  QToolButton* down_;
+};
+
+// A status bar panel: its picture and text.
+class PanelWidget : public QWidget {
+ public:
+  explicit PanelWidget(QWidget* parent) : QWidget(parent), icon_(new QLabel(this)), text_(new QLabel(this)) {
+    auto* l = new QHBoxLayout(this);
+    l->setContentsMargins(3, 0, 3, 0);
+    l->setSpacing(3);
+    l->addWidget(icon_);
+    l->addWidget(text_, 1);
+    icon_->hide();
+  }
+  void Set(const ui::StatusBar::Panel& p, int minWidth) {
+    text_->setText(Q(p.Text));
+    text_->setAlignment(p.Alignment == 1 ? Qt::AlignHCenter | Qt::AlignVCenter
+                        : p.Alignment == 2 ? Qt::AlignRight | Qt::AlignVCenter
+                                           : Qt::AlignLeft | Qt::AlignVCenter);
+    if (p.Picture != picture_) {
+      picture_ = p.Picture;
+      const QImage img = picture_.empty() ? QImage() : LoadPicture(picture_);
+      icon_->setPixmap(QPixmap::fromImage(img));
+      icon_->setVisible(!img.isNull());
+    }
+    setToolTip(Q(p.ToolTipText));
+    setMinimumWidth(minWidth);
+    setVisible(p.Visible);
+  }
+
+ private:
+  QLabel* icon_;
+  QLabel* text_;
+  std::string picture_;
+};
+
+template <class W>
+W* As(QWidget* w) {
+  return dynamic_cast<W*>(w);
+}
+
+}  // namespace
+
+int WidgetPos(const std::string& s, int bytes) {
+  bytes = std::clamp(bytes, 0, static_cast<int>(s.size()));
+  return static_cast<int>(QString::fromUtf8(s.data(), bytes).replace("\r\n", "\n").size());
+}
+
+int ModelPos(const QString& widgetText, int pos) {
+  pos = std::clamp(pos, 0, static_cast<int>(widgetText.size()));
+  return static_cast<int>(widgetText.left(pos).replace("\n", "\r\n").toUtf8().size());
+}
+
+std::string ModelText(const QString& widgetText, bool multiLine) {
+  if (!multiLine) return widgetText.toStdString();
+  QString t = widgetText;
+  t.replace("\r\n", "\n").replace("\n", "\r\n");
+  return t.toStdString();
+}
+
+// ---- FormSurface
+
+FormSurface::FormSurface(QWidget* parent) : QWidget(parent) {
+  setAutoFillBackground(true);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void FormSurface::SetClientSize(QSize s) {
+  client_ = s;
+  updateGeometry();
+}
+
+void FormSurface::SetPicture(const QImage& img) {
+  picture_ = img;
+  update();
+}
+
+void FormSurface::paintEvent(QPaintEvent*) {
+  if (picture_.isNull()) return;
+  QPainter p(this);
+  p.drawImage(0, 0, picture_);
+}
+
+// ---- FormView
+
+FormView::FormView(QtBackend& backend, ui::Form& form) : backend_(&backend), form_(&form) {
+  BuildWindow();
+  BuildControls();
+  BuildMenus();
+}
+
+FormView::~FormView() {
+  for (auto it = backend_->targets_.begin(); it != backend_->targets_.end();) {
+    if (it->second.Form == form_) it = backend_->targets_.erase(it);
+    else ++it;
+  }
+  if (window_) {
+    window_->hide();
+    window_->deleteLater();
+  }
+}
+
+void FormView::Register(QObject* o, ui::Control* c) {
+  if (!o) return;
+  backend_->targets_[o] = QtBackend::Target{form_, c};
+  o->installEventFilter(backend_);
+}
+
+void FormView::BuildWindow() {
+  const ui::FormProps& p = form_->Props();
+  if (form_->IsMDIForm()) {
+    main_ = new QMainWindow;
+    area_ = new QMdiArea(main_);
+    area_->setBackground(ToQColor(ui::sys::ApplicationWorkspace, Theme()));
+    main_->setCentralWidget(area_);
+    surface_ = new FormSurface(main_);  // holds the form's other controls, out of sight
+    surface_->hide();
+    window_ = main_;
+    QObject::connect(area_, &QMdiArea::subWindowActivated, backend_, [b = backend_](QMdiSubWindow* sw) {
+      b->SubWindowActivated(sw);
+    });
+  } else if (p.MDIChild && backend_->MdiArea()) {
+    surface_ = new FormSurface;
+    sub_ = new QMdiSubWindow;
+    sub_->setWidget(surface_);
+    sub_->setAttribute(Qt::WA_DeleteOnClose, false);
+    backend_->MdiArea()->addSubWindow(sub_);
+    window_ = sub_;
+  } else {
+    auto* w = new QWidget(backend_->MainWindow(), Qt::Window);
+    auto* layout = new QVBoxLayout(w);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    surface_ = new FormSurface(w);
+    layout->addWidget(surface_);
+    window_ = w;
+  }
+  if (!main_) {
+    // Without an icon of its own a window shows none rather than the toolkit's.
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    window_->setWindowIcon(QIcon(blank));
+  }
+  window_->setObjectName(Q(form_->Name()));
+  surface_->setObjectName(Q(form_->Name() + ".client"));
+  Register(window_, nullptr);
+  Register(surface_, nullptr);
+  window_->hide();
+}
+
+QWidget* FormView::ContainerWidget(const ui::Control& c) const {
+  const ui::Control* box = c.Common().Container;
+  if (box) {
+    auto it = views_.find(box);
+    if (it != views_.end() && it->second.Widget) return it->second.Widget;
+  }
+  return surface_;
+}
+
+void FormView::BuildControls() {
+  for (ui::Control* c : form_->Controls()) {
+    ControlView& v = views_[c];
+    v.Model = c;
+    if (c->Type() == ControlType::Menu) continue;
+    if (c->Type() == ControlType::Toolbar && main_) {
+      auto* tb = new QToolBar(main_);
+      tb->setMovable(false);
+      tb->setObjectName(Q(c->FullName()));
+      main_->addToolBar(tb);
+      v.Widget = tb;
+      Register(tb, c);
+      continue;
+    }
+    if (c->Type() == ControlType::StatusBar && main_) {
+      v.Widget = main_->statusBar();
+      v.Widget->setObjectName(Q(c->FullName()));
+      continue;
+    }
+    QWidget* w = CreateWidget(v, surface_);
+    if (w) {
+      w->setObjectName(Q(c->FullName()));
+      v.Widget = w;
+      Register(w, c);
+      if (auto* area = dynamic_cast<QAbstractScrollArea*>(w)) Register(area->viewport(), c);
+      if (auto* combo = As<QComboBox>(w); combo && combo->lineEdit()) Register(combo->lineEdit(), c);
+    }
+  }
+  // Containers exist now: put every widget into its own.
+  for (auto& [c, v] : views_) {
+    if (v.Widget && !dynamic_cast<QToolBar*>(v.Widget.data()) && v.Widget != (main_ ? main_->statusBar() : nullptr)) {
+      QWidget* parent = ContainerWidget(*c);
+      if (v.Widget->parentWidget() != parent) v.Widget->setParent(parent);
+    }
+  }
+  // Lines and shapes lie under the other controls, as on the platform.
+  for (auto& [c, v] : views_) {
+    if (v.Widget && (c->Type() == ControlType::Line || c->Type() == ControlType::Shape)) v.Widget->lower();
+  }
+}
+
+QWidget* FormView::CreateWidget(ControlView& v, QWidget* parent) {
+  ui::Control* c = v.Model;
+  QtBackend* b = backend_;
+  switch (c->Type()) {
+    case ControlType::Label: {
+      auto* l = new QLabel(parent);
+      l->setWordWrap(true);
+      l->setTextFormat(Qt::PlainText);
+      return l;
+    }
+    case ControlType::TextBox:
+    case ControlType::RichTextBox: {
+      auto* t = static_cast<ui::TextBox*>(c);
+      if (t->Data().MultiLine || c->Type() == ControlType::RichTextBox) {
+        auto* e = new QPlainTextEdit(parent);
+        e->setTabChangesFocus(true);
+        QObject::connect(e, &QPlainTextEdit::textChanged, b, [b, t, e] { b->TextEdited(*t, e->toPlainText(), e->textCursor().position()); });
+        return e;
+      }
+      auto* e = new QLineEdit(parent);
+      e->setFrame(true);
+      QObject::connect(e, &QLineEdit::textEdited, b, [b, t, e](const QString& s) { b->TextEdited(*t, s, e->cursorPosition()); });
+      return e;
+    }
+    case ControlType::CommandButton: {
+      auto* btn = new QPushButton(parent);
+      btn->setAutoDefault(false);
+      btn->setFocusPolicy(Qt::TabFocus);
+      QObject::connect(btn, &QPushButton::clicked, b, [b, c] { b->Dispatch([c] { c->UserClick(); }); });
+      return btn;
+    }
+    case ControlType::OptionButton: {
+      auto* r = new QRadioButton(parent);
+      r->setAutoExclusive(false);
+      r->setFocusPolicy(Qt::TabFocus);
+      QObject::connect(r, &QRadioButton::clicked, b, [b, c] { b->Dispatch([c] { c->UserClick(); }); });
+      return r;
+    }
+    case ControlType::CheckBox: {
+      auto* k = new QCheckBox(parent);
+      k->setFocusPolicy(Qt::TabFocus);
+      QObject::connect(k, &QCheckBox::clicked, b, [b, c] { b->Dispatch([c] { c->UserClick(); }); });
+      return k;
+    }
+    case ControlType::Frame: return new FrameWidget(parent);
+    case ControlType::ListBox:
+    case ControlType::DirList:
+    case ControlType::FileList: {
+      auto* l = new QListWidget(parent);
+      l->setFocusPolicy(Qt::TabFocus);
+      l->setUniformItemSizes(true);
+      auto* list = static_cast<ui::ListControl*>(c);
+      QObject::connect(l, &QListWidget::currentRowChanged, b, [b, list, l](int row) {
+        if (row < 0 || b->Refreshing()) return;
+        if (l->selectionMode() != QAbstractItemView::SingleSelection) return;
+        b->Dispatch([list, row] {
+          if (list->ListIndex() != row) list->UserSelect(row);
+        });
+      });
+      QObject::connect(l, &QListWidget::itemClicked, b, [b, list, l](QListWidgetItem* item) {
+        if (l->selectionMode() == QAbstractItemView::SingleSelection) return;
+        const int row = l->row(item);
+        b->Dispatch([list, row] { list->UserSelect(row); });
+      });
+      QObject::connect(l, &QListWidget::itemDoubleClicked, b, [b, list, l](QListWidgetItem* item) {
+        const int row = l->row(item);
+        b->Dispatch([list, row] {
+          if (list->Type() == ControlType::DirList) static_cast<ui::DirListBox*>(list)->UserOpen(row);
+          else list->UserDblClick();
+        });
+      });
+      return l;
+    }
+    case ControlType::ComboBox:
+    case ControlType::DriveList: {
+      auto* box = new QComboBox(parent);
+      box->setFocusPolicy(Qt::TabFocus);
+      auto* list = static_cast<ui::ListControl*>(c);
+      if (c->Type() == ControlType::ComboBox && static_cast<ui::ComboBox*>(c)->Style() != 2) {
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->setFocusPolicy(Qt::StrongFocus);
+        auto* cb = static_cast<ui::ComboBox*>(c);
+        QObject::connect(box->lineEdit(), &QLineEdit::textEdited, b, [b, cb](const QString& s) {
+          b->Dispatch([cb, s] { cb->SetText(s.toStdString()); });
+        });
+      }
+      QObject::connect(box, qOverload<int>(&QComboBox::activated), b, [b, list](int row) {
+        b->Dispatch([list, row] {
+          if (row >= 0 && row < list->ListCount()) {
+            if (list->Type() == ControlType::DriveList) {
+              static_cast<ui::DriveListBox*>(list)->SetDrive(list->List(row));
+            } else {
+              list->UserSelect(row);
+            }
+          }
+        });
+      });
+      return box;
+    }
+    case ControlType::PictureBox: return new PictureWidget(parent);
+    case ControlType::Image: return new ImageWidget(parent);
+    case ControlType::Line: return new LineWidget(parent);
+    case ControlType::Shape: return new ShapeWidget(parent);
+    case ControlType::TabControl: {
+      auto* t = new TabWidget(parent);
+      auto* tab = static_cast<ui::TabControl*>(c);
+      QObject::connect(t->Bar(), &QTabBar::currentChanged, b, [b, tab](int i) {
+        if (b->Refreshing() || i < 0) return;
+        b->Dispatch([tab, i] { tab->UserSelectTab(i); });
+      });
+      return t;
+    }
+    case ControlType::UpDown: {
+      auto* u = new UpDownWidget(parent);
+      auto* ud = static_cast<ui::UpDown*>(c);
+      QObject::connect(u->Up(), &QToolButton::clicked, b, [b, ud] { b->Dispatch([ud] { ud->UserUp(); }); });
+      QObject::connect(u->Down(), &QToolButton::clicked, b, [b, ud] { b->Dispatch([ud] { ud->UserDown(); }); });
+      return u;
+    }
+    case ControlType::ProgressBar: {
+      auto* p = new QProgressBar(parent);
+      p->setTextVisible(false);
+      p->setRange(0, 10000);
+      return p;
+    }
+    case ControlType::Toolbar: {
+      auto* tb = new QToolBar(parent);
+      tb->setMovable(false);
+      return tb;
+    }
+    case ControlType::StatusBar: return new QStatusBar(parent);
+    case ControlType::Timer:
+    case ControlType::CommonDialog:
+    case ControlType::Menu: return nullptr;
+  }
+  return nullptr;
+}
+
+void FormView::BuildMenus() {
+  std::vector<ui::Control*> menus;
+  for (ui::Control* c : form_->Controls()) {
+    if (c->Type() == ControlType::Menu) menus.push_back(c);
+  }
+  if (menus.empty()) return;
+  if (main_) {
+    menuBar_ = main_->menuBar();
+  } else {
+    menuBar_ = new QMenuBar(window_);
+    if (auto* l = window_->layout()) l->setMenuBar(menuBar_);
+  }
+  auto hasChildren = [&](ui::Control* m) {
+    return std::any_of(menus.begin(), menus.end(), [m](ui::Control* o) { return o->Common().Container == m; });
+  };
+  QtBackend* b = backend_;
+  for (ui::Control* m : menus) {
+    ControlView& v = views_[m];
+    QMenu* parentMenu = nullptr;
+    if (ui::Control* up = m->Common().Container) {
+      auto it = views_.find(up);
+      if (it != views_.end()) parentMenu = it->second.Menu;
+    }
+    if (hasChildren(m)) {
+      auto* menu = new QMenu(window_);
+      menu->setObjectName(Q(m->FullName()));
+      if (parentMenu) parentMenu->addMenu(menu);
+      else menuBar_->addMenu(menu);
+      v.Menu = menu;
+      v.Action = menu->menuAction();
+      Register(menu, m);
+      // Opening a menu is its Click.
+      QObject::connect(menu, &QMenu::aboutToShow, b, [b, m] { b->Dispatch([m] { m->UserClick(); }); });
+    } else {
+      auto* a = new QAction(window_);
+      if (parentMenu) parentMenu->addAction(a);
+      else menuBar_->addAction(a);
+      v.Action = a;
+      QObject::connect(a, &QAction::triggered, b, [b, m] { b->Dispatch([m] { m->UserClick(); }); });
+    }
+    v.Action->setObjectName(Q(m->FullName()));
+  }
+}
+
+QWidget* FormView::WidgetOf(const ui::Control& c) const {
+  auto it = views_.find(&c);
+  return it == views_.end() ? nullptr : it->second.Widget.data();
+}
+
+ui::Control* FormView::ControlOfAction(const QAction* a) const {
+  for (auto& [c, v] : views_) {
+    if (v.Action == a) return v.Model;
+  }
+  return nullptr;
+}
+
+void FormView::MarkChanged(ui::Control* c) {
+  if (c) changed_.push_back(c);
+  else dirtyForm_ = true;
+}
+
+void FormView::Refresh(bool all) {
+  if (!form_->Loaded() || !window_) return;
+  if (all) {
+    for (auto& [c, v] : views_) RefreshControl(v);
+  } else {
+    std::vector<ui::Control*> changed;
+    changed.swap(changed_);
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    for (ui::Control* c : changed) {
+      auto it = views_.find(c);
+      if (it != views_.end()) RefreshControl(it->second);
+      // Hiding, disabling or moving a container reaches its contents; tab switches too.
+      for (auto& [o, v] : views_) {
+        if (o->Common().Container == c) RefreshControl(v);
+      }
+    }
+  }
+  changed_.clear();
+  if (dirtyForm_ || all) RefreshForm();
+  ApplyFocus();
+}
+
+void FormView::RefreshForm() {
+  dirtyForm_ = false;
+  const ui::FormProps& p = form_->Props();
+  const TwipsScale s = Scale();
+  window_->setWindowTitle(Q(p.Caption));
+  const QColor back = ToQColor(p.BackColor, Theme());
+  QPalette pal = surface_->palette();
+  pal.setColor(QPalette::Window, back);
+  pal.setColor(QPalette::WindowText, ToQColor(p.ForeColor, Theme()));
+  surface_->setPalette(pal);
+  surface_->setFont(MakeFont(p.Font));
+  surface_->setEnabled(p.Enabled);
+  if (p.MousePointer != 0) surface_->setCursor(CursorFor(p.MousePointer));
+  else surface_->unsetCursor();
+  if (p.Icon != appliedIcon_) {
+    appliedIcon_ = p.Icon;
+    if (!p.Icon.empty()) window_->setWindowIcon(QIcon(QPixmap::fromImage(LoadPicture(p.Icon))));
+  }
+  if (p.Picture != appliedPicture_) {
+    appliedPicture_ = p.Picture;
+    surface_->SetPicture(p.Picture.empty() ? QImage() : LoadPicture(p.Picture));
+  }
+
+  // The main window's "client" is its outer size: its client area is the MDI area.
+  const QSize client = main_ ? QSize(s.ToPixels(p.Geometry.Width), s.ToPixels(p.Geometry.Height))
+                             : QSize(s.ToPixels(p.ClientWidth), s.ToPixels(p.ClientHeight));
+  const QPoint pos(s.ToPixels(p.Geometry.Left), s.ToPixels(p.Geometry.Top));
+  if (main_) {
+    if (pos != appliedPos_ || client != appliedClient_) main_->setGeometry(QRect(pos, client));
+  } else if (sub_) {
+    if (client != appliedClient_ || pos != appliedPos_) {
+      surface_->SetClientSize(client);
+      surface_->resize(client);
+      const QSize frame = sub_->isVisible() ? sub_->size() - surface_->size() : QSize(0, 0);
+      sub_->resize(sub_->sizeHint().expandedTo(client + frame));
+      sub_->move(pos);
+    }
+  } else {
+    if (client != appliedClient_) {
+      surface_->SetClientSize(client);
+      if (p.BorderStyle == 2) {
+        // Sizable: the user may drag it to another size (see QtBackend::UserResized).
+        window_->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        surface_->setMinimumSize(0, 0);
+        surface_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        surface_->resize(client);
+        window_->resize(window_->sizeHint());
+      } else {
+        window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
+        surface_->setFixedSize(client);
+      }
+    }
+    if (pos != appliedPos_) window_->move(pos);
+  }
+  appliedClient_ = client;
+  appliedPos_ = pos;
+
+  if (sub_) {
+    Qt::WindowFlags f = Qt::SubWindow | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
+    if (p.BorderStyle == 0) f = Qt::SubWindow | Qt::FramelessWindowHint;
+    else if (p.ControlBox) {
+      f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+      if (p.MinButton && p.BorderStyle == 2) f |= Qt::WindowMinimizeButtonHint;
+      if (p.MaxButton && p.BorderStyle == 2) f |= Qt::WindowMaximizeButtonHint;
+    }
+    if (sub_->windowFlags() != f) sub_->setWindowFlags(f);
+  }
+  if (!sub_ && !main_) {
+    Qt::WindowFlags f = Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
+    if (p.BorderStyle == 0) f = Qt::Window | Qt::FramelessWindowHint;
+    if (p.ControlBox && p.BorderStyle != 0) {
+      f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+      if (p.MinButton && p.BorderStyle == 2) f |= Qt::WindowMinimizeButtonHint;
+      if (p.MaxButton && p.BorderStyle == 2) f |= Qt::WindowMaximizeButtonHint;
+    }
+    if (p.BorderStyle == 3 || p.BorderStyle == 4 || modal_) f |= Qt::Dialog;
+    if (window_->windowFlags() != f) {
+      const bool was = window_->isVisible();
+      window_->setWindowFlags(f);
+      if (was) window_->show();
+    }
+  }
+
+  const bool want = form_->IsShown();
+  const Qt::WindowModality modality = modal_ ? Qt::ApplicationModal : Qt::NonModal;
+  if (!sub_ && window_->windowModality() != modality) {
+    const bool was = window_->isVisible();
+    if (was) window_->hide();
+    window_->setWindowModality(modality);
+    if (was && want) window_->show();
+  }
+  if (want) {
+    if (!shownOnce_ && !main_ && !sub_ && (p.StartUpPosition == 1 || p.StartUpPosition == 2)) {
+      QWidget* owner = backend_->MainWindow();
+      const QRect over = (p.StartUpPosition == 1 && owner && owner->isVisible())
+                             ? owner->frameGeometry()
+                             : (window_->screen() ? window_->screen()->availableGeometry() : QRect(0, 0, 1024, 768));
+      const QSize size = window_->sizeHint();
+      window_->move(over.center() - QPoint(size.width() / 2, size.height() / 2));
+      appliedPos_ = window_->pos();
+    }
+    shownOnce_ = true;
+    if (!window_->isVisible()) {
+      if (p.WindowState == 2) window_->showMaximized();
+      else if (p.WindowState == 1) window_->showMinimized();
+      else window_->show();
+    } else if (p.WindowState == 2 && !window_->isMaximized()) {
+      window_->showMaximized();
+    } else if (p.WindowState == 0 && (window_->isMaximized() || window_->isMinimized())) {
+      window_->showNormal();
+    }
+    if (sub_) surface_->show();
+    if (!appliedShown_) {
+      window_->raise();
+      if (sub_ && backend_->MdiArea()) backend_->MdiArea()->setActiveSubWindow(sub_);
+      else window_->activateWindow();
+    }
+  } else if (window_->isVisible()) {
+    window_->hide();
+  }
+  appliedShown_ = want;
+}
+
+void FormView::RefreshCommon(ControlView& v, QWidget* w) {
+  const ui::CommonProps& p = v.Model->Common();
+  const TwipsScale s = Scale();
+  ui::Control* box = p.Container;
+  // A control moved into another container at run time.
+  if (QWidget* parent = ContainerWidget(*v.Model); w->parentWidget() != parent) {
+    w->setParent(parent);
+    v.Fresh = true;
+  }
+  bool onPage = true;
+  if (box && box->Type() == ControlType::TabControl && p.ContainerTab >= 0) {
+    onPage = static_cast<ui::TabControl*>(box)->Data().Tab == p.ContainerTab;
+  }
+  if (!v.Geometry || *v.Geometry != p.Geometry || v.Fresh) {
+    if (v.Model->Type() != ControlType::Line) {
+      QPoint origin;
+      if (auto* pic = dynamic_cast<QFrame*>(w->parentWidget()); pic && box && box->Type() == ControlType::PictureBox) {
+        origin = pic->contentsRect().topLeft();
+      }
+      w->setGeometry(s.ToPixels(p.Geometry.Left, p.Geometry.Top, p.Geometry.Width, p.Geometry.Height).translated(origin));
+    }
+    v.Geometry = p.Geometry;
+  }
+  const bool visible = p.Visible && onPage;
+  if (w->isVisibleTo(w->parentWidget()) != visible || v.Fresh) w->setVisible(visible);
+  // A control of a disabled container is disabled with it.
+  if (w->isEnabledTo(w->parentWidget()) != p.Enabled || v.Fresh) w->setEnabled(p.Enabled);
+  const QFont f = MakeFont(p.Font);
+  if (w->font() != f) w->setFont(f);
+  const QString tip = Q(p.ToolTipText);
+  if (w->toolTip() != tip) w->setToolTip(tip);
+  const QString what = p.WhatsThisHelpID ? QString::number(p.WhatsThisHelpID) : QString();
+  if (w->whatsThis() != what) w->setWhatsThis(what);
+  if (p.MousePointer == 0) {
+    w->unsetCursor();
+  } else if (p.MousePointer == 99 && !p.MouseIcon.empty()) {
+    w->setCursor(QCursor(QPixmap::fromImage(LoadPicture(p.MouseIcon))));
+  } else {
+    w->setCursor(CursorFor(p.MousePointer));
+  }
+
+  QPalette pal = w->palette();
+  const QColor back = ToQColor(p.BackColor, Theme());
+  const QColor fore = ToQColor(p.ForeColor, Theme());
+  switch (v.Model->Type()) {
+    case ControlType::TextBox:
+    case ControlType::RichTextBox:
+    case ControlType::ListBox:
+    case ControlType::ComboBox:
+    case ControlType::DirList:
+    case ControlType::FileList:
+    case ControlType::DriveList:
+      pal.setColor(QPalette::Base, back);
+      pal.setColor(QPalette::Text, fore);
+      break;
+    case ControlType::CommandButton:
+      pal.setColor(QPalette::Button, back);
+      pal.setColor(QPalette::ButtonText, fore);
+      break;
+    default:
+      pal.setColor(QPalette::Window, back);
+      pal.setColor(QPalette::WindowText, fore);
+      break;
+  }
+  if (pal != w->palette()) w->setPalette(pal);
+}
+
+void FormView::RefreshControl(ControlView& v) {
+  ui::Control* c = v.Model;
+  switch (c->Type()) {
+    case ControlType::Menu: RefreshMenu(v); return;
+    case ControlType::Toolbar: RefreshToolbar(v); break;
+    case ControlType::StatusBar: RefreshStatusBar(v); break;
+    default: break;
+  }
+  QWidget* w = v.Widget;
+  if (!w) return;
+  const bool inMain = main_ && (c->Type() == ControlType::Toolbar || c->Type() == ControlType::StatusBar);
+  if (inMain) {
+    w->setVisible(c->Common().Visible);
+    w->setEnabled(c->Common().Enabled);
+  } else {
+    RefreshCommon(v, w);
+  }
+  v.Fresh = false;
+
+  switch (c->Type()) {
+    case ControlType::Label: {
+      auto* l = As<QLabel>(w);
+      const auto& d = static_cast<ui::Label*>(c)->Data();
+      const QString text = LabelText(d.Caption);
+      if (l->text() != text) l->setText(text);
+      const Qt::Alignment h = d.Alignment == 1 ? Qt::AlignRight : d.Alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+      l->setAlignment(h | Qt::AlignTop);
+      l->setFrameStyle(d.BorderStyle ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+      l->setAutoFillBackground(d.BackStyle == 1);
+      if (d.AutoSize) {
+        const QSize hint = l->sizeHint();
+        if (l->size() != hint) l->resize(d.WordWrap ? QSize(l->width(), l->heightForWidth(l->width())) : hint);
+      }
+      break;
+    }
+    case ControlType::TextBox:
+    case ControlType::RichTextBox: {
+      auto* t = static_cast<ui::TextBox*>(c);
+      const auto& d = t->Data();
+      const QString text = Q(d.Text);
+      const int selStart = WidgetPos(d.Text, d.SelStart);
+      const int selEnd = WidgetPos(d.Text, d.SelStart + d.SelLength);
+      const bool selChanged = v.SelStart != d.SelStart || v.SelLength != d.SelLength;
+      if (auto* e = As<QLineEdit>(w)) {
+        e->setReadOnly(d.Locked);
+        e->setMaxLength(d.MaxLength > 0 ? d.MaxLength : 32767);
+        e->setEchoMode(d.PasswordChar.empty() ? QLineEdit::Normal : QLineEdit::Password);
+        e->setAlignment(d.Alignment == 1 ? Qt::AlignRight : d.Alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+        const bool textChanged = e->text() != text;
+        if (textChanged) e->setText(text);
+        if (textChanged || selChanged) e->setSelection(selStart, selEnd - selStart);
+        if (textChanged || selChanged) {
+          // setSelection leaves the cursor at the end of the selection, as the platform does.
+          if (d.SelLength == 0) e->setCursorPosition(selStart);
+        }
+      } else if (auto* e = As<QPlainTextEdit>(w)) {
+        e->setReadOnly(d.Locked);
+        QString plain = text;
+        plain.replace("\r\n", "\n");
+        const bool textChanged = e->toPlainText() != plain;
+        if (textChanged) {
+          const QSignalBlocker block(e);
+          e->setPlainText(plain);
+        }
+        if (textChanged || selChanged) {
+          QTextCursor cur = e->textCursor();
+          const int len = static_cast<int>(plain.size());
+          cur.setPosition(std::min(selStart, len));
+          cur.setPosition(std::min(selEnd, len), QTextCursor::KeepAnchor);
+          const QSignalBlocker block(e);
+          e->setTextCursor(cur);
+        }
+      }
+      v.SelStart = d.SelStart;
+      v.SelLength = d.SelLength;
+      break;
+    }
+    case ControlType::CommandButton: {
+      auto* btn = As<QPushButton>(w);
+      const auto& d = static_cast<ui::CommandButton*>(c)->Data();
+      if (btn->text() != Q(d.Caption)) btn->setText(Q(d.Caption));
+      btn->setDefault(d.Default);
+      const std::string pic = d.Style == 1 ? d.Picture : std::string();
+      if (v.Extra != pic) {
+        v.Extra = pic;
+        const QImage img = pic.empty() ? QImage() : LoadPicture(pic);
+        btn->setIcon(QIcon(QPixmap::fromImage(img)));
+        btn->setIconSize(img.size());
+      }
+      break;
+    }
+    case ControlType::OptionButton: {
+      auto* r = As<QRadioButton>(w);
+      const auto& d = static_cast<ui::OptionButton*>(c)->Data();
+      if (r->text() != Q(d.Caption)) r->setText(Q(d.Caption));
+      if (r->isChecked() != d.Value) r->setChecked(d.Value);
+      break;
+    }
+    case ControlType::CheckBox: {
+      auto* k = As<QCheckBox>(w);
+      const auto& d = static_cast<ui::CheckBox*>(c)->Data();
+      if (k->text() != Q(d.Caption)) k->setText(Q(d.Caption));
+      k->setTristate(d.Value == 2);
+      const Qt::CheckState st = d.Value == 1 ? Qt::Checked : d.Value == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
+      if (k->checkState() != st) k->setCheckState(st);
+      break;
+    }
+    case ControlType::Frame: {
+      const auto& d = static_cast<ui::Frame*>(c)->Data();
+      static_cast<FrameWidget*>(w)->Set(Q(d.Caption), d.BorderStyle);
+      w->setAutoFillBackground(true);
+      break;
+    }
+    case ControlType::ListBox:
+    case ControlType::DirList:
+    case ControlType::FileList: {
+      auto* l = As<QListWidget>(w);
+      auto* list = static_cast<ui::ListControl*>(c);
+      const auto& items = list->ListData().Items;
+      int multi = 0, style = 0;
+      if (c->Type() == ControlType::ListBox) {
+        multi = static_cast<ui::ListBox*>(c)->MultiSelect();
+        style = static_cast<ui::ListBox*>(c)->Style();
+      }
+      l->setSelectionMode(multi == 1 ? QAbstractItemView::MultiSelection
+                          : multi == 2 ? QAbstractItemView::ExtendedSelection
+                          : style == 1 ? QAbstractItemView::NoSelection
+                                       : QAbstractItemView::SingleSelection);
+      bool same = l->count() == static_cast<int>(items.size());
+      for (int i = 0; same && i < l->count(); ++i) same = l->item(i)->text() == Q(items[static_cast<std::size_t>(i)].Text);
+      if (!same) {
+        l->clear();
+        for (const auto& it : items) l->addItem(Q(it.Text));
+      }
+      for (int i = 0; i < l->count(); ++i) {
+        QListWidgetItem* item = l->item(i);
+        const bool sel = items[static_cast<std::size_t>(i)].Selected;
+        if (style == 1) {
+          item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+          item->setCheckState(sel ? Qt::Checked : Qt::Unchecked);
+        } else if (item->isSelected() != sel) {
+          item->setSelected(sel);
+        }
+      }
+      const int idx = list->ListData().ListIndex;
+      if (l->currentRow() != idx) {
+        l->setCurrentRow(idx, multi || style ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect);
+      }
+      if (idx < 0) l->clearSelection();
+      const int top = list->ListData().TopIndex;
+      if (v.TopIndex != top && top >= 0 && top < l->count()) l->scrollToItem(l->item(top), QAbstractItemView::PositionAtTop);
+      v.TopIndex = top;
+      break;
+    }
+    case ControlType::ComboBox:
+    case ControlType::DriveList: {
+      auto* box = As<QComboBox>(w);
+      auto* list = static_cast<ui::ListControl*>(c);
+      const auto& items = list->ListData().Items;
+      bool same = box->count() == static_cast<int>(items.size());
+      for (int i = 0; same && i < box->count(); ++i) same = box->itemText(i) == Q(items[static_cast<std::size_t>(i)].Text);
+      if (!same) {
+        box->clear();
+        for (const auto& it : items) box->addItem(Q(it.Text));
+      }
+      const int idx = list->ListData().ListIndex;
+      if (box->currentIndex() != idx) box->setCurrentIndex(idx);
+      if (c->Type() == ControlType::ComboBox && box->isEditable()) {
+        const QString text = Q(static_cast<ui::ComboBox*>(c)->Text());
+        if (box->currentText() != text) box->setEditText(text);
+      } else if (c->Type() == ControlType::DriveList) {
+        const QString drive = Q(static_cast<ui::DriveListBox*>(c)->Drive());
+        if (box->findText(drive) < 0) box->addItem(drive);
+        box->setCurrentIndex(box->findText(drive));
+      }
+      break;
+    }
+    case ControlType::PictureBox: {
+      auto* pic = static_cast<PictureWidget*>(w);
+      const auto& d = static_cast<ui::PictureBox*>(c)->Data();
+      pic->Set(d);
+      pic->setAutoFillBackground(false);
+      if (d.AutoSize && !pic->Picture().isNull()) {
+        const int frame = 2 * pic->frameWidth();
+        pic->resize(pic->Picture().size() + QSize(frame, frame));
+      }
+      break;
+    }
+    case ControlType::Image: {
+      auto* img = static_cast<ImageWidget*>(w);
+      auto* m = static_cast<ui::Image*>(c);
+      img->Set(m->Picture(), m->Stretch());
+      break;
+    }
+    case ControlType::Line: {
+      auto* line = static_cast<LineWidget*>(w);
+      const auto& d = static_cast<ui::Line*>(c)->Data();
+      const TwipsScale s = Scale();
+      line->SetLine(QPoint(s.ToPixels(d.X1), s.ToPixels(d.Y1)), QPoint(s.ToPixels(d.X2), s.ToPixels(d.Y2)),
+                    ToQColor(d.BorderColor, Theme()), d.BorderWidth, d.BorderStyle);
+      break;
+    }
+    case ControlType::Shape: {
+      auto* shape = static_cast<ShapeWidget*>(w);
+      const auto& d = static_cast<ui::Shape*>(c)->Data();
+      ShapeLook look;
+      look.Shape = d.ShapeKind;
+      look.BackStyle = d.BackStyle;
+      look.BorderStyle = d.BorderStyle;
+      look.BorderWidth = d.BorderWidth;
+      look.FillStyle = d.FillStyle;
+      look.BackColor = ToQColor(c->Common().BackColor, Theme());
+      look.BorderColor = ToQColor(d.BorderColor, Theme());
+      look.FillColor = ToQColor(d.FillColor, Theme());
+      shape->SetLook(look);
+      break;
+    }
+    case ControlType::TabControl: {
+      auto* t = static_cast<TabWidget*>(w);
+      const auto& d = static_cast<ui::TabControl*>(c)->Data();
+      QTabBar* bar = t->Bar();
+      while (bar->count() > static_cast<int>(d.Pages.size())) bar->removeTab(bar->count() - 1);
+      while (bar->count() < static_cast<int>(d.Pages.size())) bar->addTab(QString());
+      for (int i = 0; i < bar->count(); ++i) {
+        const auto& page = d.Pages[static_cast<std::size_t>(i)];
+        if (bar->tabText(i) != Q(page.Caption)) bar->setTabText(i, Q(page.Caption));
+        bar->setTabEnabled(i, page.Enabled);
+        bar->setTabVisible(i, page.Visible);
+      }
+      if (bar->currentIndex() != d.Tab) bar->setCurrentIndex(d.Tab);
+      t->setAutoFillBackground(true);
+      break;
+    }
+    case ControlType::ProgressBar: {
+      auto* p = As<QProgressBar>(w);
+      auto* m = static_cast<ui::ProgressBar*>(c);
+      const double span = m->Max() - m->Min();
+      const int value = span > 0 ? static_cast<int>(std::lround((m->Value() - m->Min()) / span * 10000.0)) : 0;
+      if (p->value() != value) p->setValue(std::clamp(value, 0, 10000));
+      break;
+    }
+    case ControlType::UpDown:
+    case ControlType::Toolbar:
+    case ControlType::StatusBar:
+    case ControlType::Timer:
+    case ControlType::CommonDialog:
+    case ControlType::Menu: break;
+  }
+}
+
+void FormView::RefreshMenu(ControlView& v) {
+  if (!v.Action) return;
+  auto* m = static_cast<ui::Menu*>(v.Model);
+  const auto& d = m->Data();
+  const auto& p = m->Common();
+  QAction* a = v.Action;
+  const bool separator = d.Caption == "-";
+  if (a->isSeparator() != separator && !v.Menu) a->setSeparator(separator);
+  if (a->text() != Q(d.Caption)) a->setText(Q(d.Caption));
+  a->setVisible(p.Visible);
+  a->setEnabled(p.Enabled);
+  if (!v.Menu) {
+    a->setCheckable(d.Checked);
+    if (a->isChecked() != d.Checked) a->setChecked(d.Checked);
+  }
+  const QKeySequence keys(Q(d.Shortcut));
+  if (a->shortcut() != keys) a->setShortcut(keys);
+}
+
+void FormView::RefreshToolbar(ControlView& v) {
+  auto* tb = As<QToolBar>(v.Widget);
+  if (!tb) return;
+  auto* model = static_cast<ui::Toolbar*>(v.Model);
+  const auto& buttons = model->Buttons();
+  QtBackend* b = backend_;
+  while (v.Buttons.size() < buttons.size()) {
+    const std::size_t i = v.Buttons.size();
+    QAction* a = nullptr;
+    if (buttons[i].Style == 3) {
+      a = tb->addSeparator();
+    } else {
+      a = tb->addAction(QString());
+      const std::string key = buttons[i].Key;
+      QObject::connect(a, &QAction::triggered, b, [b, model, key] { b->Dispatch([model, key] { model->UserClickButton(key); }); });
+    }
+    a->setObjectName(Q(model->FullName() + "." + buttons[i].Key));
+    v.Buttons.emplace_back(a);
+  }
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    QAction* a = v.Buttons[i];
+    if (!a) continue;
+    const auto& bt = buttons[i];
+    a->setVisible(bt.Visible);
+    if (bt.Style == 3) continue;
+    a->setEnabled(bt.Enabled);
+    a->setToolTip(Q(bt.ToolTipText.empty() ? bt.Caption : bt.ToolTipText));
+    a->setText(Q(bt.Caption.empty() ? bt.Key : bt.Caption));
+    if (a->property("plzImage").toString() != Q(bt.Image)) {
+      a->setProperty("plzImage", Q(bt.Image));
+      const QImage img = bt.Image.empty() ? QImage() : LoadPicture(bt.Image);
+      a->setIcon(QIcon(QPixmap::fromImage(img)));
+    }
+    a->setCheckable(bt.Style == 1 || bt.Value == 1);
+    a->setChecked(bt.Value == 1);
+  }
+  bool anyIcon = std::any_of(buttons.begin(), buttons.end(), [](auto& x) { return !x.Image.empty(); });
+  tb->setToolButtonStyle(anyIcon ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
+}
+
+void FormView::RefreshStatusBar(ControlView& v) {
+  auto* bar = As<QStatusBar>(v.Widget);
+  if (!bar) return;
+  auto* model = static_cast<ui::StatusBar*>(v.Model);
+  const auto& panels = model->Panels();
+  while (v.Panels.size() < panels.size()) {
+    auto* w = new PanelWidget(bar);
+    const int index = static_cast<int>(v.Panels.size()) + 1;
+    w->setObjectName(Q(model->FullName() + "." + std::to_string(index)));
+    w->setProperty("plzPanel", index);
+    Register(w, model);
+    bar->addWidget(w, index == static_cast<int>(panels.size()) ? 1 : 0);
+    v.Panels.emplace_back(w);
+  }
+  const TwipsScale s = Scale();
+  for (std::size_t i = 0; i < panels.size(); ++i) {
+    if (auto* w = static_cast<PanelWidget*>(v.Panels[i].data())) w->Set(panels[i], s.ToPixels(panels[i].Width));
+  }
+}
+
+void FormView::ApplyFocus() {
+  // Only the active form: giving another MDI child the focus would activate it.
+  if (!window_ || !window_->isVisible() || form_->TheUi().ActiveForm() != form_) return;
+  ui::Control* focus = form_->ActiveControl();
+  QWidget* want = focus ? WidgetOf(*focus) : nullptr;
+  if (!want || !want->isVisible() || !want->isEnabled()) return;
+  QWidget* top = sub_ ? static_cast<QWidget*>(sub_) : window_->window();
+  if (top->focusWidget() != want || QApplication::focusWidget() != want) want->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace plz::qtui

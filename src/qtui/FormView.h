@@ -1,0 +1,129 @@
+#pragma once
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "qtui/Units.h"
+#include "ui/Form.h"
+
+class QAction;
+class QMainWindow;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QMenuBar;
+class QStatusBar;
+class QToolBar;
+
+namespace plz::qtui {
+
+class QtBackend;
+
+// The client area of a form: its back colour and picture; the controls are its children.
+class FormSurface : public QWidget {
+ public:
+  explicit FormSurface(QWidget* parent = nullptr);
+  void SetClientSize(QSize s);
+  QSize sizeHint() const override { return client_; }
+  void SetPicture(const QImage& img);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QSize client_{320, 240};
+  QImage picture_;
+};
+
+// The windows and widgets of one loaded form. Widgets only show the form's data; what the user
+// does with them reaches the forms layer through the backend (its event filter and slots).
+class FormView {
+ public:
+  FormView(QtBackend& backend, ui::Form& form);
+  ~FormView();
+  FormView(const FormView&) = delete;
+  FormView& operator=(const FormView&) = delete;
+
+  ui::Form& Model() const { return *form_; }
+  // The top-level window (main window, window), or the MDI sub-window.
+  QWidget* Window() const { return window_; }
+  FormSurface* Surface() const { return surface_; }
+  QMainWindow* Main() const { return main_; }
+  QMdiArea* Area() const { return area_; }
+  QMdiSubWindow* Sub() const { return sub_; }
+  QWidget* WidgetOf(const ui::Control& c) const;
+  ui::Control* ControlOfAction(const QAction* a) const;
+
+  // Brings the widgets up to the form's data (all controls, or the changed ones).
+  void Refresh(bool all);
+  void MarkChanged(ui::Control* c);  // null: the form itself
+  void SetModal(bool modal) { modal_ = modal; dirtyForm_ = true; }
+  bool Modal() const { return modal_; }
+  // The client rectangle last given to the surface, to tell the user's resizing from ours.
+  QSize AppliedClient() const { return appliedClient_; }
+  QPoint AppliedPos() const { return appliedPos_; }
+  TwipsScale Scale() const { return TwipsScale::ForWidget(window_); }
+
+ private:
+  struct ControlView {
+    ui::Control* Model = nullptr;
+    QPointer<QWidget> Widget;
+    QPointer<QAction> Action;  // menu entries
+    QPointer<QMenu> Menu;      // menu entries with entries below them
+    std::vector<QPointer<QAction>> Buttons;  // toolbar buttons, by position
+    std::vector<QPointer<QWidget>> Panels;   // status bar panels, by position
+    bool Fresh = true;
+    // What was last applied, so that unchanged data touches no widget.
+    std::optional<ui::Rect> Geometry;
+    std::optional<std::string> Text;
+    std::optional<int> SelStart, SelLength;
+    std::optional<int> TopIndex;
+    std::string Extra;  // a digest of the type's other data
+  };
+
+  void BuildWindow();
+  void BuildControls();
+  void BuildMenus();
+  QWidget* CreateWidget(ControlView& v, QWidget* parent);
+  QWidget* ContainerWidget(const ui::Control& c) const;
+  void RefreshForm();
+  void RefreshControl(ControlView& v);
+  void RefreshCommon(ControlView& v, QWidget* w);
+  void RefreshMenu(ControlView& v);
+  void RefreshToolbar(ControlView& v);
+  void RefreshStatusBar(ControlView& v);
+  void ApplyFocus();
+  void Register(QObject* o, ui::Control* c);
+
+  QtBackend* backend_;
+  ui::Form* form_;
+  QPointer<QWidget> window_;
+  QPointer<FormSurface> surface_;
+  QPointer<QMainWindow> main_;
+  QPointer<QMdiArea> area_;
+  QPointer<QMdiSubWindow> sub_;
+  QPointer<QMenuBar> menuBar_;
+  std::map<const ui::Control*, ControlView> views_;
+  std::vector<ui::Control*> changed_;
+  bool dirtyForm_ = true;
+  bool modal_ = false;
+  bool shownOnce_ = false;
+  bool appliedShown_ = false;
+  QSize appliedClient_;
+  QPoint appliedPos_;
+  std::string appliedIcon_, appliedPicture_;
+};
+
+// Label captions: "&&" shows "&", a single "&" marks the access key and is not shown.
+QString LabelText(const std::string& caption);
+Qt::CursorShape CursorFor(int pointer);
+// Positions and text between a text box's data (UTF-8 bytes, CR LF line ends) and its widget.
+int WidgetPos(const std::string& modelText, int bytes);
+int ModelPos(const QString& widgetText, int pos);
+std::string ModelText(const QString& widgetText, bool multiLine);
+
+}  // namespace plz::qtui

@@ -1,0 +1,674 @@
+#include "qtui/QtBackend.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFocusEvent>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "qtui/Dialogs.h"
+#include "qtui/Fonts.h"
+#include "qtui/FormView.h"
+#include "qtui/HelpWindow.h"
+#include "qtui/Trash.h"
+#include "ui/Ui.h"
+
+namespace plz::qtui {
+
+using ui::ControlType;
+
+namespace {
+
+// The key a typed character or Enter, Escape and Backspace give KeyPress; 0 for keys that only
+// move or edit (they stay with the widget).
+int KeyAscii(const QKeyEvent* e) {
+  if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return 0;
+  switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return ui::key::Return;
+    case Qt::Key_Escape: return ui::key::Escape;
+    case Qt::Key_Backspace: return ui::key::Back;
+    default: break;
+  }
+  const QList<uint> cps = e->text().toUcs4();
+  if (cps.isEmpty()) return 0;
+  const int cp = static_cast<int>(cps.front());
+  return cp >= ui::key::Space && cp != 127 ? cp : 0;
+}
+
+// The platform's key code of a key without a character (arrows, Delete, F-keys ...); 0 for none.
+int KeyCode(const QKeyEvent* e) {
+  const int k = e->key();
+  if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return ui::key::F1 + (k - Qt::Key_F1);
+  switch (k) {
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return ui::key::Delete;
+    default: break;
+  }
+  if (k >= Qt::Key_A && k <= Qt::Key_Z) return 'A' + (k - Qt::Key_A);
+  if (k >= Qt::Key_0 && k <= Qt::Key_9) return '0' + (k - Qt::Key_0);
+  return 0;
+}
+
+// The platform's shift mask: 1 Shift, 2 Ctrl, 4 Alt.
+int ShiftMask(const QKeyEvent* e) {
+  int m = 0;
+  if (e->modifiers() & Qt::ShiftModifier) m |= 1;
+  if (e->modifiers() & Qt::ControlModifier) m |= 2;
+  if (e->modifiers() & Qt::AltModifier) m |= 4;
+  return m;
+}
+
+// Shift+Tab: the focus moves back in tab order.
+void UserBackTab(ui::Form& f) {
+  if (!f.IsShown()) return;
+  auto order = f.TabOrder();
+  if (order.empty()) return;
+  auto it = std::find(order.begin(), order.end(), f.ActiveControl());
+  ui::Control* prev = (it == order.end() || it == order.begin()) ? order.back() : *std::prev(it);
+  prev->SetFocus();
+}
+
+bool IsTextBox(const ui::Control* c) {
+  return c && (c->Type() == ControlType::TextBox || c->Type() == ControlType::RichTextBox);
+}
+
+}  // namespace
+
+QtBackend::QtBackend(std::filesystem::path helpFolder) : helpFolder_(std::move(helpFolder)) {
+  clock_.start();
+  timers_ = new QTimer(this);
+  timers_->setSingleShot(true);
+  timers_->setTimerType(Qt::PreciseTimer);
+  connect(timers_, &QTimer::timeout, this, [this] { FireTimers(); });
+  refreshSoon_ = new QTimer(this);
+  refreshSoon_->setSingleShot(true);
+  refreshSoon_->setInterval(0);
+  connect(refreshSoon_, &QTimer::timeout, this, [this] { Refresh(); });
+}
+
+QtBackend::~QtBackend() {
+  std::vector<QPointer<QWidget>> windows = graveyard_;
+  for (auto& [f, v] : views_) windows.emplace_back(v->Window());
+  views_.clear();
+  targets_.clear();
+  // Windows inside the main window go with it; the rest are deleted here.
+  for (auto& w : windows) {
+    if (w && !w->parentWidget()) delete w.data();
+  }
+  for (auto& w : windows) delete w.data();
+  delete help_.data();
+  if (pointerOverridden_) QApplication::restoreOverrideCursor();
+}
+
+void QtBackend::Attach(ui::Ui& ui) { ui_ = &ui; }
+
+FormView* QtBackend::ViewOf(const ui::Form& f) const {
+  auto it = views_.find(&f);
+  return it == views_.end() ? nullptr : it->second.get();
+}
+
+FormView* QtBackend::MainView() const {
+  for (auto& [f, v] : views_) {
+    if (v->Main()) return v.get();
+  }
+  return nullptr;
+}
+
+QWidget* QtBackend::WindowOf(const ui::Form& f) const {
+  FormView* v = ViewOf(f);
+  return v ? v->Window() : nullptr;
+}
+
+QWidget* QtBackend::WidgetOf(const ui::Control& c) const {
+  FormView* v = ViewOf(c.Parent());
+  return v ? v->WidgetOf(c) : nullptr;
+}
+
+QMainWindow* QtBackend::MainWindow() const {
+  FormView* v = MainView();
+  return v ? v->Main() : nullptr;
+}
+
+QMdiArea* QtBackend::MdiArea() const {
+  FormView* v = MainView();
+  return v ? v->Area() : nullptr;
+}
+
+QWidget* QtBackend::DialogParent() const {
+  if (ui_) {
+    if (ui::Form* m = ui_->ModalForm()) {
+      if (QWidget* w = WindowOf(*m)) return w->window();
+    }
+    if (ui::Form* a = ui_->ActiveForm()) {
+      if (QWidget* w = WindowOf(*a); w && w->isVisible()) return w->window();
+    }
+  }
+  QMainWindow* m = MainWindow();
+  return m && m->isVisible() ? m : nullptr;
+}
+
+// ---- Keeping the widgets up to date
+
+void QtBackend::ScheduleRefresh() {
+  if (!refreshing_ && !refreshSoon_->isActive()) refreshSoon_->start();
+}
+
+void QtBackend::Refresh() {
+  if (refreshing_) return;
+  refreshing_ = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{refreshing_};
+  refreshSoon_->stop();
+  if (MdiArea()) {
+    for (auto it = waiting_.begin(); it != waiting_.end();) {
+      ui::Form* f = *it;
+      it = waiting_.erase(it);
+      if (f->Loaded()) CreateView(*f);
+    }
+  }
+  // The MDI form first: its children's sub-windows live in it.
+  std::vector<FormView*> order;
+  for (auto& [f, v] : views_) order.push_back(v.get());
+  std::stable_partition(order.begin(), order.end(), [](FormView* v) { return v->Main() != nullptr; });
+  for (FormView* v : order) {
+    const bool all = fresh_.erase(v) != 0;
+    v->Refresh(all);
+  }
+  ScheduleTimers();
+}
+
+void QtBackend::Dispatch(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const ui::UiError& e) {
+    ReportError("Run-time error '" + std::to_string(e.Number()) + "':\n\n" + e.what());
+  } catch (const std::exception& e) {
+    ReportError(e.what());
+  }
+  Refresh();
+  CheckLoops();
+}
+
+void QtBackend::ReportError(const std::string& text) {
+  MessageRequest r;
+  r.Text = QString::fromStdString(text);
+  r.Title = QString::fromStdString(ui_ ? ui_->AppTitle() : std::string());
+  r.Style = ui::mb::Critical;
+  RunMessageBox(r, {}, DialogParent());
+}
+
+void QtBackend::CheckLoops() {
+  for (std::size_t i = 0; i < loops_.size(); ++i) {
+    if (loops_[i].Done()) loops_[i].EventLoop->quit();
+  }
+}
+
+void QtBackend::ScheduleTimers() {
+  if (!ui_) return;
+  const auto next = ui_->NextTimerDue();
+  if (!next) {
+    timers_->stop();
+    return;
+  }
+  const std::int64_t wait = std::clamp<std::int64_t>(*next - NowMs(), 0, INT_MAX);
+  timers_->start(static_cast<int>(wait));
+}
+
+void QtBackend::FireTimers() {
+  if (!ui_) return;
+  Dispatch([this] { ui_->FireDueTimers(); });
+  ScheduleTimers();
+}
+
+// ---- Notifications from the forms layer
+
+void QtBackend::FormLoaded(ui::Form& f) {
+  if (ViewOf(f)) return;
+  const auto forms = ui_ ? ui_->Forms() : std::vector<ui::Form*>{};
+  const bool hasMdiForm = std::any_of(forms.begin(), forms.end(), [](ui::Form* o) { return o->IsMDIForm(); });
+  if (f.Props().MDIChild && !MdiArea() && hasMdiForm) {
+    // Its window goes into the MDI form's, which comes when that form loads (showing the child
+    // shows it).
+    waiting_.insert(&f);
+    ScheduleRefresh();
+    return;
+  }
+  CreateView(f);
+}
+
+void QtBackend::CreateView(ui::Form& f) {
+  auto view = std::make_unique<FormView>(*this, f);
+  fresh_.insert(view.get());
+  views_[&f] = std::move(view);
+  ScheduleRefresh();
+}
+
+void QtBackend::FormShown(ui::Form& f) {
+  if (FormView* v = ViewOf(f)) v->MarkChanged(nullptr);
+  ScheduleRefresh();
+}
+
+void QtBackend::FormHidden(ui::Form& f) {
+  if (FormView* v = ViewOf(f)) {
+    v->MarkChanged(nullptr);
+    // Hide at once: a hidden modal form must not take input while its loop winds down.
+    const bool was = refreshing_;
+    refreshing_ = true;
+    if (v->Window()) v->Window()->hide();
+    refreshing_ = was;
+  }
+  ScheduleRefresh();
+}
+
+void QtBackend::FormUnloaded(ui::Form& f) {
+  waiting_.erase(&f);
+  auto it = views_.find(&f);
+  if (it == views_.end()) return;
+  const bool wasMain = it->second->Main() != nullptr;
+  QPointer<QWidget> w = it->second->Window();
+  fresh_.erase(it->second.get());
+  views_.erase(it);
+  if (w) {
+    const bool was = refreshing_;
+    refreshing_ = true;
+    w->hide();
+    refreshing_ = was;
+    w->deleteLater();
+    graveyard_.push_back(w);
+  }
+  graveyard_.erase(std::remove(graveyard_.begin(), graveyard_.end(), nullptr), graveyard_.end());
+  // The program ends with its main window.
+  if (wasMain) QCoreApplication::exit(0);
+}
+
+void QtBackend::FormChanged(ui::Form& f) {
+  if (FormView* v = ViewOf(f)) v->MarkChanged(nullptr);
+  ScheduleRefresh();
+}
+
+void QtBackend::ControlChanged(ui::Control& c) {
+  if (FormView* v = ViewOf(c.Parent())) v->MarkChanged(&c);
+  ScheduleRefresh();
+}
+
+void QtBackend::FocusChanged(ui::Form&, ui::Control*) { ScheduleRefresh(); }
+
+void QtBackend::TimersChanged() {
+  if (!refreshing_) ScheduleTimers();
+}
+
+void QtBackend::MousePointerChanged(int pointer) {
+  if (pointer == ui::pointer::Default) {
+    if (pointerOverridden_) QApplication::restoreOverrideCursor();
+    pointerOverridden_ = false;
+    return;
+  }
+  const QCursor cursor(CursorFor(pointer));
+  if (pointerOverridden_) {
+    QApplication::changeOverrideCursor(cursor);
+  } else {
+    QApplication::setOverrideCursor(cursor);
+    pointerOverridden_ = true;
+  }
+}
+
+// ---- Loops, the clock and the services
+
+void QtBackend::RunLoop(const ui::LoopInfo& info, const std::function<bool()>& done) {
+  if (info.ModalForm) {
+    if (FormView* v = ViewOf(*info.ModalForm)) v->SetModal(true);
+  }
+  Refresh();
+  if (!done()) {
+    QEventLoop loop;
+    loops_.push_back(Loop{&loop, done});
+    QTimer poll;
+    poll.setInterval(info.ModalForm ? 50 : 5);
+    connect(&poll, &QTimer::timeout, this, [this] { CheckLoops(); });
+    poll.start();
+    loop.exec();
+    auto it = std::find_if(loops_.begin(), loops_.end(), [&](const Loop& l) { return l.EventLoop == &loop; });
+    if (it != loops_.end()) loops_.erase(it);
+  }
+  if (info.ModalForm) {
+    if (FormView* v = ViewOf(*info.ModalForm)) v->SetModal(false);
+  }
+  Refresh();
+}
+
+void QtBackend::DoEvents() {
+  Refresh();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (ui_) {
+    try {
+      ui_->FireDueTimers();
+    } catch (const ui::UiError& e) {
+      ReportError("Run-time error '" + std::to_string(e.Number()) + "':\n\n" + e.what());
+    }
+  }
+  Refresh();
+  CheckLoops();
+}
+
+std::int64_t QtBackend::NowMs() { return clock_.elapsed(); }
+
+int QtBackend::MessageBox(const ui::MessageBoxRequest& r) {
+  Refresh();
+  MessageRequest m;
+  m.Text = QString::fromStdString(r.Prompt);
+  m.Title = QString::fromStdString(r.Title);
+  m.Style = r.Buttons;
+  m.HelpTopic = r.HelpTopic;
+  const std::filesystem::path helpFile = r.HelpFile;
+  const int answer = RunMessageBox(m, [this, helpFile](int topic) { ShowHelp(helpFile, topic); }, DialogParent());
+  Refresh();
+  return answer;
+}
+
+std::string QtBackend::InputBox(const ui::InputBoxRequest& r) {
+  Refresh();
+  InputRequest in;
+  in.Prompt = QString::fromStdString(r.Prompt);
+  in.Title = QString::fromStdString(r.Title);
+  in.Default = QString::fromStdString(r.Default);
+  const auto answer = RunInputBox(in, {}, DialogParent());
+  Refresh();
+  return answer ? answer->toStdString() : std::string();
+}
+
+ui::Rect QtBackend::ScreenWorkArea() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return ui::Rect{0, 0, 1024 * ui::kTwipsPerPixel, 768 * ui::kTwipsPerPixel};
+  const QRect r = screen->availableGeometry();
+  const TwipsScale s(screen->logicalDotsPerInchY());
+  auto tw = [&](int px) { return static_cast<int>(std::lround(s.ToTwips(px))); };
+  return ui::Rect{tw(r.left()), tw(r.top()), tw(r.width()), tw(r.height())};
+}
+
+void QtBackend::ShowHelp(const std::filesystem::path& helpFile, int topic) {
+  if (!help_) help_ = new HelpWindow(helpFolder_);
+  // The pages live in a "help" folder beside the help file (the start folder), else in ours.
+  std::error_code ec;
+  const std::filesystem::path beside = helpFile.empty() ? std::filesystem::path() : helpFile.parent_path() / "help";
+  help_->SetFolder(!beside.empty() && std::filesystem::is_directory(beside, ec) ? beside : helpFolder_);
+  // Over a modal window the help window must be modal itself to be usable.
+  const bool overModal = QApplication::activeModalWidget() && QApplication::activeModalWidget() != help_;
+  const Qt::WindowModality want = overModal ? Qt::ApplicationModal : Qt::NonModal;
+  if (help_->windowModality() != want && (overModal || !help_->isVisible())) {
+    help_->hide();
+    help_->setWindowModality(want);
+  }
+  help_->ShowTopic(topic);
+}
+
+bool QtBackend::MoveToTrash(const std::filesystem::path& file) { return qtui::MoveToTrash(file); }
+
+int QtBackend::TextWidth(const ui::Font& font, const std::string& text) {
+  const QFontMetricsF fm(MakeFont(font));
+  const double px = fm.horizontalAdvance(QString::fromStdString(text));
+  return static_cast<int>(std::lround(TwipsScale::ForWidget(nullptr).ToTwips(1) * px));
+}
+
+int QtBackend::TextHeight(const ui::Font& font, const std::string& text) {
+  const QFontMetricsF fm(MakeFont(font));
+  const auto lines = std::max<qsizetype>(1, QString::fromStdString(text).count('\n') + 1);
+  return static_cast<int>(std::lround(TwipsScale::ForWidget(nullptr).ToTwips(1) * fm.height() * static_cast<double>(lines)));
+}
+
+// ---- What the user does
+
+bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
+  auto it = targets_.find(watched);
+  if (it == targets_.end() || !ui_) return false;
+  const Target t = it->second;
+  switch (event->type()) {
+    case QEvent::KeyPress: return KeyPressed(t, static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn: FocusEntered(t, static_cast<QFocusEvent*>(event)); return false;
+    case QEvent::MouseButtonPress: {
+      // A click on another window makes its form the active one.
+      FormView* v = ViewOf(*t.Form);
+      if (!refreshing_ && v && !v->Main() && !v->Sub() && t.Form->IsShown() && ui_->ActiveForm() != t.Form &&
+          !ui_->ModalForm()) {
+        ui::Form* f = t.Form;
+        Dispatch([this, f] { ui_->FormShown(*f); });
+      }
+      return false;
+    }
+    case QEvent::MouseButtonRelease: {
+      auto* me = static_cast<QMouseEvent*>(event);
+      auto* w = qobject_cast<QWidget*>(watched);
+      if (me->button() == Qt::LeftButton && w && w->rect().contains(me->position().toPoint())) Clicked(t, watched, false);
+      return false;
+    }
+    case QEvent::MouseButtonDblClick: Clicked(t, watched, true); return false;
+    case QEvent::Close: {
+      FormView* v = ViewOf(*t.Form);
+      if (refreshing_ || t.Control || !v || watched != v->Window()) return false;
+      event->ignore();
+      Closing(t);
+      return true;
+    }
+    case QEvent::Resize: UserResized(t); return false;
+    case QEvent::WindowStateChange: {
+      // The user maximising, minimising or restoring the window.
+      FormView* v = ViewOf(*t.Form);
+      auto* w = qobject_cast<QWidget*>(watched);
+      if (refreshing_ || t.Control || !v || w != v->Window() || !t.Form->IsShown()) return false;
+      const int state = w->isMinimized() ? 1 : w->isMaximized() ? 2 : 0;
+      ui::Form* f = t.Form;
+      if (f->Props().WindowState != state) Dispatch([f, state] { f->SetWindowState(state); });
+      return false;
+    }
+    case QEvent::WhatsThis:
+      if (t.Control && t.Control->Common().WhatsThisHelpID) {
+        ShowHelp(ui_->HelpFile(), t.Control->Common().WhatsThisHelpID);
+        return true;
+      }
+      return false;
+    default: return false;
+  }
+}
+
+bool QtBackend::KeyPressed(const Target& t, QKeyEvent* e) {
+  if (refreshing_) return false;
+  ui::Form* f = t.Form;
+  ui::Control* c = t.Control;
+  if (e->key() == Qt::Key_F1 && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    OpenHelpFor(t);
+    return true;
+  }
+  if (c && c->Type() == ControlType::Menu) return false;  // menu navigation
+  if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    const bool back = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
+    Dispatch([f, back] {
+      if (back) UserBackTab(*f);
+      else f->UserTab();
+    });
+    return true;
+  }
+  const int k = KeyAscii(e);
+  const int shift = ShiftMask(e);
+  if (k == 0) {
+    // Moving and editing keys: KeyDown and KeyUp, then the widget does the work.
+    if (const int code = KeyCode(e)) Dispatch([f, code, shift] { f->UserKeyStroke(code, 0, shift); });
+    return false;
+  }
+  const int code = ui::KeyCodeOf(k);
+  if (IsTextBox(c)) {
+    // The caret and selection as the user left them.
+    auto* box = static_cast<ui::TextBox*>(c);
+    QWidget* w = WidgetOf(*c);
+    int start = 0, length = 0;
+    if (auto* le = qobject_cast<QLineEdit*>(w)) {
+      const QString text = le->text();
+      const int a = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
+      const int b = le->hasSelectedText() ? le->selectionEnd() : a;
+      start = ModelPos(text, a);
+      length = ModelPos(text, b) - start;
+    } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+      const QString text = pe->toPlainText();
+      const QTextCursor cur = pe->textCursor();
+      start = ModelPos(text, cur.selectionStart());
+      length = ModelPos(text, cur.selectionEnd()) - start;
+    }
+    const auto& d = box->Data();
+    // The widget's line end is one character: Backspace after it takes the whole CR LF.
+    if (k == ui::key::Back && length == 0 && start >= 2 && d.Text.compare(static_cast<std::size_t>(start) - 2, 2, "\r\n") == 0) {
+      start -= 2;
+      length = 2;
+    }
+    if (d.SelStart != start || d.SelLength != length) {
+      box->SetSelStart(start);
+      box->SetSelLength(length);
+    }
+  }
+  if (c && c->Type() == ControlType::ComboBox && static_cast<ui::ComboBox*>(c)->Style() != 2 &&
+      k != ui::key::Return && k != ui::key::Escape) {
+    // The edit part of a combo box types for itself; its Change follows from the edit.
+    Dispatch([f, code, k, shift] { f->UserKeyStroke(code, k, shift); });
+    return false;
+  }
+  Dispatch([f, code, k, shift] { f->UserKeyStroke(code, k, shift); });
+  return true;
+}
+
+void QtBackend::FocusEntered(const Target& t, QFocusEvent* e) {
+  if (refreshing_ || !t.Control || !t.Control->Focusable()) return;
+  const Qt::FocusReason r = e->reason();
+  if (r != Qt::MouseFocusReason && r != Qt::TabFocusReason && r != Qt::BacktabFocusReason && r != Qt::ShortcutFocusReason) {
+    return;
+  }
+  ui::Control* c = t.Control;
+  if (!t.Form->IsShown() || !c->Usable() || t.Form->ActiveControl() == c) return;
+  Dispatch([c] { c->SetFocus(); });
+}
+
+void QtBackend::Clicked(const Target& t, QObject* watched, bool doubleClick) {
+  if (refreshing_) return;
+  ui::Form* f = t.Form;
+  ui::Control* c = t.Control;
+  if (!c) {
+    FormView* v = ViewOf(*f);
+    if (!v || watched != v->Surface() || !f->IsShown() || !f->Props().Enabled) return;
+    auto& handler = doubleClick ? f->On().DblClick : f->On().Click;
+    if (handler) Dispatch([this, &handler] { ui_->RunEvent(handler); });
+    return;
+  }
+  switch (c->Type()) {
+    case ControlType::TextBox:
+      if (doubleClick) Dispatch([c] { c->UserDblClick(); });
+      else Dispatch([c] { c->UserClick(); });
+      break;
+    case ControlType::Label:
+    case ControlType::Image:
+    case ControlType::PictureBox:
+    case ControlType::Frame:
+      Dispatch([c, doubleClick] {
+        if (doubleClick) c->UserDblClick();
+        else c->UserClick();
+      });
+      break;
+    case ControlType::StatusBar: {
+      const int index = watched->property("plzPanel").toInt();
+      if (index > 0 && !doubleClick) {
+        auto* bar = static_cast<ui::StatusBar*>(c);
+        Dispatch([bar, index] { bar->UserClickPanel(index); });
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
+void QtBackend::Closing(const Target& t) {
+  ui::Form* f = t.Form;
+  Dispatch([f] { f->UserClose(); });
+}
+
+void QtBackend::UserResized(const Target& t) {
+  // Only a drag with the mouse is the user's resizing; the rest is the window system settling.
+  if (refreshing_ || t.Control || QApplication::mouseButtons() == Qt::NoButton) return;
+  FormView* v = ViewOf(*t.Form);
+  if (!v || !t.Form->IsShown()) return;
+  QWidget* client = v->Main() ? static_cast<QWidget*>(v->Main()) : v->Surface();
+  if (!client || client->size() == v->AppliedClient()) return;
+  const TwipsScale s = v->Scale();
+  auto tw = [&](int px) { return static_cast<int>(std::lround(s.ToTwips(px))); };
+  ui::Form* f = t.Form;
+  const QSize size = client->size();
+  if (v->Main()) {
+    const QRect g = v->Main()->geometry();
+    Dispatch([f, g, tw] { f->Move(tw(g.left()), tw(g.top()), tw(g.width()), tw(g.height())); });
+  } else if (v->Sub() || t.Form->Props().BorderStyle == 2) {
+    Dispatch([f, size, tw] { f->SetClientSize(tw(size.width()), tw(size.height())); });
+  }
+}
+
+void QtBackend::OpenHelpFor(const Target& t) {
+  int topic = 0;
+  if (t.Control && t.Control->Type() == ControlType::Menu) {
+    // F1 on a highlighted menu entry.
+    if (FormView* v = ViewOf(*t.Form)) {
+      for (QMenu* m : QApplication::activePopupWidget() ? QList<QMenu*>{qobject_cast<QMenu*>(QApplication::activePopupWidget())}
+                                                        : QList<QMenu*>{}) {
+        if (!m) continue;
+        if (ui::Control* entry = v->ControlOfAction(m->activeAction())) topic = entry->Common().HelpContextID;
+      }
+    }
+  } else {
+    for (ui::Control* c = t.Control; c && topic == 0; c = c->Common().Container) topic = c->Common().HelpContextID;
+  }
+  if (topic == 0) topic = t.Form->Props().HelpContextID;
+  ShowHelp(ui_->HelpFile(), topic);
+}
+
+void QtBackend::TextEdited(ui::TextBox& box, const QString& text, int cursor) {
+  if (refreshing_) return;
+  const bool multi = box.Data().MultiLine || box.Type() == ControlType::RichTextBox;
+  const std::string now = ModelText(text, multi);
+  if (now == box.Data().Text) return;
+  const int caret = ModelPos(text, cursor);
+  ui::TextBox* b = &box;
+  // Shown again afterwards, whatever the box makes of the edit.
+  if (FormView* v = ViewOf(box.Parent())) v->MarkChanged(&box);
+  Dispatch([b, now, caret] { b->UserEdited(now, caret); });
+}
+
+void QtBackend::SubWindowActivated(QMdiSubWindow* sub) {
+  if (refreshing_ || !sub || !ui_) return;
+  for (auto& [f, v] : views_) {
+    if (v->Sub() != sub) continue;
+    ui::Form* form = const_cast<ui::Form*>(f);
+    if (form->IsShown() && ui_->ActiveForm() != form && !ui_->ModalForm()) {
+      Dispatch([this, form] { ui_->FormShown(*form); });
+    }
+    return;
+  }
+}
+
+}  // namespace plz::qtui

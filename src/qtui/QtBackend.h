@@ -1,0 +1,125 @@
+#pragma once
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "qtui/HelpWindow.h"
+#include "ui/Backend.h"
+#include "ui/Form.h"
+
+class QEventLoop;
+class QFocusEvent;
+class QKeyEvent;
+class QMdiSubWindow;
+class QMainWindow;
+class QMdiArea;
+class QTimer;
+class QWidget;
+
+namespace plz::qtui {
+
+class FormView;
+
+// The forms layer drawn with Qt Widgets. Every loaded form gets a window: the MDI form a main
+// window with an MDI area, its MDI children sub-windows inside it, other forms windows over it.
+// What the user does is passed to the forms layer (UserClick, UserKey, ...); after every such
+// action, every DoEvents and every timer tick the widgets are brought up to the forms' data.
+class QtBackend : public QObject, public ui::Backend {
+  Q_OBJECT
+ public:
+  // `helpFolder` holds the help pages (see HelpWindow) unless the help file has a "help" folder
+  // beside it; a QApplication must exist.
+  explicit QtBackend(std::filesystem::path helpFolder);
+  ~QtBackend() override;
+
+  ui::Ui& TheUi() const { return *ui_; }
+  // The window of a loaded form (its main window, sub-window or window), null when none.
+  QWidget* WindowOf(const ui::Form& f) const;
+  // The widget drawn for a control of a loaded form; null for controls without one.
+  QWidget* WidgetOf(const ui::Control& c) const;
+  QMainWindow* MainWindow() const;
+  QMdiArea* MdiArea() const;
+  HelpWindow* Help() const { return help_; }
+
+  // Brings every window up to its form's data now (it also happens after every user action).
+  void Refresh();
+  // Runs a user action against the forms layer, then refreshes the windows.
+  void Dispatch(const std::function<void()>& action);
+  bool Refreshing() const { return refreshing_; }
+
+  // ui::Backend
+  void Attach(ui::Ui& ui) override;
+  void FormLoaded(ui::Form&) override;
+  void FormShown(ui::Form&) override;
+  void FormHidden(ui::Form&) override;
+  void FormUnloaded(ui::Form&) override;
+  void FormChanged(ui::Form&) override;
+  void ControlChanged(ui::Control&) override;
+  void FocusChanged(ui::Form&, ui::Control*) override;
+  void TimersChanged() override;
+  void MousePointerChanged(int pointer) override;
+  void RunLoop(const ui::LoopInfo& info, const std::function<bool()>& done) override;
+  void DoEvents() override;
+  std::int64_t NowMs() override;
+  int MessageBox(const ui::MessageBoxRequest&) override;
+  std::string InputBox(const ui::InputBoxRequest&) override;
+  ui::Rect ScreenWorkArea() override;
+  void ShowHelp(const std::filesystem::path& helpFile, int topic) override;
+  bool MoveToTrash(const std::filesystem::path& file) override;
+  int TextWidth(const ui::Font& font, const std::string& text) override;
+  int TextHeight(const ui::Font& font, const std::string& text) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  friend class FormView;
+  struct Target {
+    ui::Form* Form;
+    ui::Control* Control;  // null: the form's window or client area
+  };
+  struct Loop {
+    QEventLoop* EventLoop;
+    std::function<bool()> Done;
+  };
+  FormView* ViewOf(const ui::Form& f) const;
+  void CreateView(ui::Form& f);
+  FormView* MainView() const;
+  QWidget* DialogParent() const;
+  void ScheduleRefresh();
+  void ScheduleTimers();
+  void FireTimers();
+  void CheckLoops();
+  void ReportError(const std::string& text);
+  // From the widgets.
+  void TextEdited(ui::TextBox& box, const QString& text, int cursor);
+  void SubWindowActivated(QMdiSubWindow* sub);
+  bool KeyPressed(const Target& t, QKeyEvent* e);
+  void FocusEntered(const Target& t, QFocusEvent* e);
+  void Clicked(const Target& t, QObject* watched, bool doubleClick);
+  void Closing(const Target& t);
+  void UserResized(const Target& t);
+  void OpenHelpFor(const Target& t);
+
+  ui::Ui* ui_ = nullptr;
+  std::filesystem::path helpFolder_;
+  QElapsedTimer clock_;
+  std::map<const ui::Form*, std::unique_ptr<FormView>> views_;
+  std::vector<Loop> loops_;
+  std::map<const QObject*, Target> targets_;
+  std::set<FormView*> fresh_;                  // views that have not been drawn yet
+  std::set<ui::Form*> waiting_;                // loaded MDI children before their MDI form
+  std::vector<QPointer<QWidget>> graveyard_;  // windows of unloaded forms, deleted later
+  QTimer* timers_ = nullptr;      // fires the forms' timers at their due time
+  QTimer* refreshSoon_ = nullptr;  // refreshes after changes made outside a user action
+  QPointer<HelpWindow> help_;
+  bool refreshing_ = false;
+  bool pointerOverridden_ = false;
+};
+
+}  // namespace plz::qtui

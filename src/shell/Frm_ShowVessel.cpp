@@ -1,0 +1,15 @@
+#include "shell/Frm_ShowVessel.h"
+
+namespace plz::shell {
+
+Frm_ShowVessel::Frm_ShowVessel(ui::Ui& ui) : Form(ui, "Frm_ShowVessel") {
+  SetCaption("Selection");
+  SetBorderStyle(4);
+  SetClientSize(4800, 3600);
+  Image1(0).Move(0, 0, 2400, 3600);
+  Image1(1).Move(2400, 0, 2400, 3600);
+  On().Click = [this] { Unload(); };
+  Image1.On().Click = [this](int) { Unload(); };
+}
+
+}  // namespace plz::shell

@@ -1,0 +1,304 @@
+#include "shell/Shell.h"
+
+#include "core/MessageCatalogue.h"
+#include "core/Msg.h"
+#include "core/StoreRecords.h"
+#include "shell/MainMenu.h"
+
+namespace fs = std::filesystem;
+
+namespace plz::shell {
+
+namespace {
+
+constexpr const char* kMetricPanel = "Metric";
+constexpr const char* kUsPanelRead = "US units";  // after reading the settings
+constexpr const char* kUsPanelSwitch = "US Unit";  // after a switch
+
+std::string Trim(const std::string& s) {
+  const auto first = s.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+std::string ProgramVersion() {
+  return std::to_string(PLZ_VERSION_MAJOR) + "." + std::to_string(PLZ_VERSION_MINOR) + "." +
+         std::to_string(PLZ_VERSION_PATCH);
+}
+
+Shell::Shell(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, MessageRoutine& messages,
+             ShellOptions options)
+    : ui_(ui),
+      state_(state),
+      stores_(stores),
+      messages_(messages),
+      options_(std::move(options)),
+      main_(ui.AddForm<Frm_MaiN>(options_.StartFolder / "pictures")),
+      welcome_(ui.AddForm<Frm_WelCoMePlz>(options_.StartFolder / "pictures")),
+      about_(ui.AddForm<frm_About>(options_.StartFolder / "pictures")),
+      showVessel_(ui.AddForm<Frm_ShowVessel>()) {
+  // The help file of the program; its pages are the "help" folder beside it.
+  ui_.SetHelpFile(options_.StartFolder / std::string(core::HelpFileName));
+  auto version = [this] { return state_.RunState.Version; };
+  auto mainGeometry = [this] { return ui::Rect{main_.Left(), main_.Top(), main_.Width(), main_.Height()}; };
+  welcome_.Version = version;
+  welcome_.MainWindowGeometry = mainGeometry;
+  welcome_.Activated = [this] { state_.RunState.ActiveForm = welcome_.Name(); };
+  welcome_.WaitEnded = [this] { WelcomeWaitEnded(); };
+  about_.Version = version;
+  about_.MainWindowGeometry = mainGeometry;
+  WireMainWindow();
+}
+
+fs::path Shell::PictureFolder() const { return options_.StartFolder / "pictures"; }
+fs::path Shell::HelpFolder() const { return options_.StartFolder / "help"; }
+
+void Shell::SetCommand(std::string_view name, std::function<void()> command) {
+  commands_.insert_or_assign(std::string(name), std::move(command));
+}
+
+bool Shell::HasCommand(std::string_view name) const {
+  auto it = commands_.find(name);
+  return it != commands_.end() && it->second;
+}
+
+bool Shell::RunCommand(std::string_view name) {
+  auto it = commands_.find(name);
+  if (it == commands_.end() || !it->second) return false;
+  auto command = it->second;  // the command may replace itself
+  command();
+  return true;
+}
+
+void Shell::WireMainWindow() {
+  // The shell's own commands.
+  SetCommand("mnu_ExiT", [this] { ExitProgram(); });
+  SetCommand("mnu_Metric", [this] { SwitchUnits(true); });
+  SetCommand("Mnu_NonMetric", [this] { SwitchUnits(false); });
+  SetCommand("mnu_TSND", [this] { ToggleUnlock(); });
+  SetCommand("mnu_VevUzedud", [this] { OpenHelp(0); });
+  SetCommand("mnu_RXWeb", [this] { OpenHelp(1000); });
+  SetCommand("mnu_EquivTab", [this] {
+    if (main_.Mnu("mnu_Help").Enabled()) OpenHelp(540);
+  });
+  SetCommand("mnu_AbouT", [this] { ShowAbout(); });
+  SetCommand("mnu_NumFormat", [this] { NumberFormatOpened(); });
+  SetCommand("Mnu_CloseProject", [this] { CloseProject(false); });
+
+  for (const auto& [name, menu] : main_.Menus()) {
+    menu->On().Click = [this, name = name](int) { RunCommand(name); };
+  }
+  main_.Plzbar.On().ButtonClick = [this](int, const std::string& key) { ToolbarButtonClicked(key); };
+  main_.StatusBar2.On().PanelClick = [this](int, const std::string& key) { StatusPanelClicked(key); };
+
+  main_.On().Load = [this] {
+    if (welcome_.Loaded()) welcome_.Unload();
+  };
+  main_.On().Activate = [this] { state_.RunState.ActiveForm = main_.Name(); };
+  main_.On().QueryUnload = [this](bool& cancel, int) {
+    if (ended_) {
+      cancel = true;  // the program has ended: nothing more unloads
+      return;
+    }
+    if (!ExitProgram()) cancel = true;
+    // A confirmed exit has ended the program already; the other windows are not unloaded.
+    if (ended_) cancel = true;
+  };
+}
+
+void Shell::StartUp() {
+  state_.RunState.Version = ProgramVersion();
+  main_.Show();
+  state_.RunState.StartFolder = options_.StartFolder;
+  folders_ = CreateProgramFolders(options_.StartFolder);
+  state_.RunState.DecimalSeparator = core::DetectDecimalSeparator(LocaleNumbers());
+  ApplySettings(ReadSettingsFile(options_.StartFolder));
+  CheckScreen();
+
+  // Loading.
+  ui_.SetScreenMousePointer(ui::pointer::Hourglass);
+  main_.SetCaption(std::string(names::LoadingCaption));
+  ui_.DoEvents();
+  welcome_.Load();
+  welcome_.Frame2.SetVisible(true);
+  welcome_.Frame1.SetVisible(false);
+  welcome_.Show();
+
+  TidyStartFolderPdfs(options_.StartFolder, folders_);
+  stores_.ClearCustomValues();
+  stores_.ClearWarnFlags();
+  stores_.WriteWarnFlag(core::StoWarn::PolishAtConductivityBreak, 0);
+  stores_.WriteWarnFlag(core::StoWarn::NitrateSelectiveState, 0);
+  stores_.WriteWarnFlag(core::StoWarn::SourceCount, 0);
+  if (hooks_.ApplyPrintSettings) hooks_.ApplyPrintSettings();
+  main_.SetCaption(std::string(names::CaptionPrefix) + state_.RunState.Version);
+
+  state_.RunState.ProgramUnload = core::FlagTrue;
+  state_.RunState.PriceCoefficient = stores_.ReadDefaultValue(core::Defaults::ResinPriceCoefficient);
+  welcome_.Unload();
+  state_.RunState.ProgramUnload = core::FlagFalse;
+
+  if (hooks_.LoadSelectedCurrency) hooks_.LoadSelectedCurrency();
+  main_.StatusBar2.SetPanelText(std::string(names::PanelCurrency), Trim(state_.CurrencyState.Unit));
+
+  if (stores_.ReadWarnFlag(core::StoWarn::QuickSelectionHidden) == 1) {
+    main_.Plzbar.SetButtonVisible("ProcSel", false);
+    main_.Mnu("mnu_QuickPro").SetVisible(false);
+  }
+
+  // Welcome: the window's activation runs the wait.
+  welcome_.Load();
+  welcome_.Show();
+}
+
+void Shell::WelcomeWaitEnded() {
+  ui_.SetScreenMousePointer(ui::pointer::Default);
+  if (stores_.ReadWarnFlag(core::StoWarn::QuickSelectionHidden) != 1 && hooks_.ShowQuickSelection) {
+    hooks_.ShowQuickSelection();
+  }
+}
+
+void Shell::CheckScreen() {
+  try {
+    const ui::Rect area = ui_.ScreenWorkArea();
+    const int width = area.Width / ui::kTwipsPerPixel;
+    const int height = area.Height / ui::kTwipsPerPixel;
+    if (width <= 0 || height <= 0) return;  // the backend does not know the screen
+    if (width < 800 || height < 600) ShowMessage(core::Msg::ScreenResolutionLow);
+  } catch (const ui::UiError&) {
+    // No work area: no check.
+  }
+}
+
+void Shell::ApplySettings(const SettingsRead& read) {
+  const bool metric = read.Metric.value_or(false);
+  state_.UnitSystem.Metric = core::ToFlag(metric);
+  core::SetUnitFactors(state_.UnitSystem);
+  SetUnitMenus(metric);
+  if (read.PdfLecture) SetPdfLecture(*read.PdfLecture);
+  if (read.PdfLectureCaptionActive) main_.Mnu("mnu_PdfLecture").SetCaption(std::string(names::PdfLectureActiveCaption));
+  state_.RunState.ProjectsFolder = read.ProjectsFolder.value_or("plz");
+  main_.StatusBar2.SetPanelText(std::string(names::PanelSystem), metric ? kMetricPanel : kUsPanelRead);
+}
+
+void Shell::SetUnitMenus(bool metric) {
+  main_.Mnu("mnu_Metric").SetChecked(metric);
+  main_.Mnu("Mnu_NonMetric").SetChecked(!metric);
+}
+
+void Shell::SetPdfLecture(bool on) {
+  pdfLecture_ = on;
+  main_.Mnu("mnu_PdfLecture").SetChecked(on);
+  main_.Plzbar.SetButtonVisible("OpenPDF", on);
+  main_.Mnu("mnu_OpenPDF").SetVisible(on);
+}
+
+SettingsValues Shell::CurrentSettings() const {
+  SettingsValues v;
+  v.Metric = core::IsSet(state_.UnitSystem.Metric);
+  v.DecimalSeparator = state_.RunState.DecimalSeparator;
+  v.PdfLecture = pdfLecture_;
+  v.ProjectsFolder = state_.RunState.ProjectsFolder.empty() ? std::string("plz") : state_.RunState.ProjectsFolder;
+  return v;
+}
+
+void Shell::WriteSettings() { WriteSettingsFile(options_.StartFolder, CurrentSettings()); }
+
+bool Shell::ProjectOpen() const {
+  return !main_.StatusBar2.PanelAt(std::string(names::PanelProgStep)).Text.empty();
+}
+
+bool Shell::CloseProject(bool alreadyConfirmed) {
+  if (hooks_.CloseProject) return hooks_.CloseProject(alreadyConfirmed);
+  return true;
+}
+
+bool Shell::ExitProgram() {
+  if (ended_ || exiting_) return ended_;
+  if (ShowMessage(core::Msg::ConfirmExit) == ui::mb::No) return false;
+  exiting_ = true;
+  WriteSettings();
+  CloseProject(true);
+  ended_ = true;
+  if (hooks_.EndProgram) hooks_.EndProgram();
+  return true;
+}
+
+void Shell::SwitchUnits(bool metric) {
+  if (ProjectOpen() && ShowMessage(core::Msg::ProjectWillCloseCaution) != ui::mb::Yes) return;
+  state_.UnitSystem.Metric = core::ToFlag(metric);
+  core::SetUnitFactors(state_.UnitSystem);
+  SetUnitMenus(metric);
+  WriteSettings();
+  CloseProject(true);
+  main_.StatusBar2.SetPanelText(std::string(names::PanelSystem), metric ? kMetricPanel : kUsPanelSwitch);
+}
+
+void Shell::ToggleUnlock() {
+  ui::Menu& option = main_.Mnu("mnu_TSND");
+  if (option.Checked()) {
+    if (ShowMessage(core::Msg::UnlockControlsDeactivate) == ui::mb::Yes) {
+      option.SetChecked(false);
+      state_.RunState.Unlocked = core::FlagFalse;
+    }
+  } else if (ShowMessage(core::Msg::UnlockControlsWarning) == ui::mb::Yes) {
+    option.SetChecked(true);
+    state_.RunState.Unlocked = core::FlagTrue;
+  }
+  main_.Plzbar.SetButtonValue("TsdOk", option.Checked() ? 1 : 0);
+}
+
+void Shell::OpenHelp(int topic) { ui_.ShowHelp(topic); }
+
+void Shell::ShowAbout() { about_.Show(); }
+
+core::NumberSeparators Shell::LocaleNumbers() const {
+  return options_.LocaleNumbers ? options_.LocaleNumbers() : core::NumberSeparators{};
+}
+
+void Shell::NumberFormatOpened() {
+  const core::NumberSeparators locale = LocaleNumbers();
+  state_.RunState.DecimalSeparator = core::DetectDecimalSeparator(locale);
+  main_.Mnu("mnu_ActNumFormat").SetCaption(core::NumberSample(locale));
+}
+
+void Shell::DisableDefaultEditMenus() {
+  for (std::string_view name : DefaultEditMenus()) main_.Mnu(name).SetEnabled(false);
+}
+
+void Shell::EnableDefaultEditMenus() {
+  for (std::string_view name : DefaultEditMenus()) main_.Mnu(name).SetEnabled(true);
+}
+
+void Shell::ToolbarButtonClicked(const std::string& key) {
+  const ToolButtonSpec* button = FindToolButton(key);
+  if (!button || button->Command.empty()) return;
+  for (std::string_view guard : {button->Guard1, button->Guard2}) {
+    if (!guard.empty() && !main_.Mnu(guard).Enabled()) return;
+  }
+  if (key == "ViewResult" && !core::IsSet(state_.RunState.ResultsShown)) return;
+  RunCommand(button->Command);
+}
+
+void Shell::StatusPanelClicked(const std::string& key) {
+  if (key == names::PanelCurrency) {
+    RunCommand("Mnu_UpdCurrency");
+  } else if (key == names::PanelSystem) {
+    if (ShowMessage(core::Msg::UnitChangeClosesStep) != ui::mb::No) {
+      SwitchUnits(!core::IsSet(state_.UnitSystem.Metric));
+    }
+  }
+}
+
+int Shell::ShowMessage(int number) {
+  Message& m = messages_.TheMessage();
+  m.Number = number;
+  m.Arg.clear();
+  m.Answer.clear();
+  messages_.ShowMessage();
+  return m.Answer.empty() ? 0 : std::stoi(m.Answer);
+}
+
+}  // namespace plz::shell

@@ -1,0 +1,659 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <cstdlib>
+#include <functional>
+
+#include "SampleForms.h"
+#include "qtui/Dialogs.h"
+#include "qtui/QtBackend.h"
+#include "qtui/QtFixture.h"
+#include "qtui/Units.h"
+#include "support/TempFolder.h"
+#include "ui/HeadlessBackend.h"
+
+namespace fs = std::filesystem;
+using plz::qtui::QtBackend;
+using plz::test::Frm_QtAsk;
+using plz::test::Frm_QtMain;
+using plz::test::Frm_QtSample;
+using Log = std::vector<std::string>;
+
+namespace {
+
+fs::path ArtifactFolder() {
+  const char* dir = std::getenv("PLZ_ARTIFACT_DIR");
+  fs::path p = dir ? fs::path(dir) : fs::current_path();
+  fs::create_directories(p);
+  return p;
+}
+
+class QtBackendTest : public plz::test::QtFixture {
+ protected:
+  QtBackendTest() {
+    plz::test::WriteFileBytes(tmp / "help" / "contents.html", "<html><body>Contents</body></html>");
+  }
+
+  template <class W = QWidget>
+  W* Widget(const plz::ui::Control& c) {
+    auto* w = dynamic_cast<W*>(backend.WidgetOf(c));
+    EXPECT_NE(w, nullptr) << c.FullName();
+    return w;
+  }
+  void ShowAndActivate(plz::ui::Form& f) {
+    f.Show();
+    backend.Refresh();
+    QWidget* w = backend.WindowOf(f);
+    ASSERT_NE(w, nullptr);
+    w->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window()));
+    (void)QTest::qWaitForWindowActive(w->window(), 1000);
+  }
+  // Runs the event loop until `done` or a few seconds have passed.
+  static bool RunUntil(const std::function<bool()>& done, int ms = 3000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) QTest::qWait(5);
+    return done();
+  }
+
+  plz::test::TempFolder tmp;
+  QtBackend backend{tmp / "help"};
+  plz::ui::Ui ui{backend};
+};
+
+TEST_F(QtBackendTest, SampleFormRendersItsControlsAtTheirTwipsPositions) {
+  auto& f = ui.AddForm<Frm_QtSample>();
+  ShowAndActivate(f);
+  QWidget* window = backend.WindowOf(f);
+  ASSERT_TRUE(window->isVisible());
+  EXPECT_EQ(window->windowTitle(), "Sample");
+  const plz::qtui::TwipsScale s = plz::qtui::TwipsScale::ForWidget(window);
+  EXPECT_EQ(backend.WindowOf(f)->findChild<QWidget*>("Frm_QtSample.client")->size(),
+            QSize(s.ToPixels(7200), s.ToPixels(4800)));
+  // Every control lies at its twips rectangle inside its container (the option buttons in the frame).
+  for (plz::ui::Control* c : f.Controls()) {
+    QWidget* w = backend.WidgetOf(*c);
+    if (!w || c->Type() == plz::ui::ControlType::Line) continue;
+    const plz::ui::Rect r = c->Common().Geometry;
+    EXPECT_EQ(w->geometry(), s.ToPixels(r.Left, r.Top, r.Width, r.Height)) << c->FullName();
+    EXPECT_TRUE(w->isVisible()) << c->FullName();
+  }
+  EXPECT_EQ(Widget(f.OptMode(1))->parentWidget(), Widget(f.FraMode));
+  EXPECT_EQ(Widget<QLabel>(f.LblTitle)->text(), "Feed water flow (m3/h):");
+  EXPECT_EQ(Widget<QLineEdit>(f.TxtFlow)->text(), "120");
+  EXPECT_TRUE(Widget<QRadioButton>(f.OptMode(0))->isChecked());
+  EXPECT_EQ(Widget<QListWidget>(f.LstResin)->count(), 3);
+  EXPECT_EQ(Widget<QComboBox>(f.CboUnit)->count(), 2);
+  EXPECT_EQ(Widget(f.TxtFlow)->font().family(), "Liberation Sans");
+
+  const QImage shot = window->grab().toImage();
+  ASSERT_TRUE(shot.save(QString::fromStdString((ArtifactFolder() / "qtui-sample-form.png").string())));
+  // The picture box shows its drawing: the box line at 10 px, the white inside.
+  const QPoint pic = Widget(f.PicVessel)->geometry().topLeft();
+  const QPoint client = window->findChild<QWidget*>("Frm_QtSample.client")->mapTo(window, QPoint(0, 0));
+  const QPoint in = client + pic + Widget<QFrame>(f.PicVessel)->contentsRect().topLeft();
+  EXPECT_EQ(shot.pixelColor(in + QPoint(s.ToPixels(1200), s.ToPixels(150))), QColor(0, 0, 160));
+  EXPECT_EQ(shot.pixelColor(in + QPoint(s.ToPixels(1200), s.ToPixels(450))), QColor(255, 255, 255));
+  // The shape's fill in its middle.
+  const QPoint shape = client + Widget(f.ShpBed)->geometry().center();
+  EXPECT_EQ(shot.pixelColor(shape), QColor(80, 140, 220));
+}
+
+// One script of user actions, played on the headless backend and on real widgets.
+struct Actions {
+  std::function<void()> typeFlow, pressEnter, clickOK, clickCheck, clickOption, selectList, selectCombo, clickLabel,
+      tabAway, close;
+};
+
+Log Play(Frm_QtSample& f, const Actions& a) {
+  f.log.clear();
+  a.typeFlow();
+  a.pressEnter();
+  a.clickCheck();
+  a.clickOption();
+  a.selectList();
+  a.selectCombo();
+  a.clickLabel();
+  a.tabAway();
+  a.clickOK();
+  f.refuseClose = true;
+  a.close();
+  f.refuseClose = false;
+  a.close();
+  return f.log;
+}
+
+TEST_F(QtBackendTest, ClicksAndTypingFireTheSameEventsAsHeadless) {
+  plz::ui::HeadlessBackend headless;
+  plz::ui::Ui hui{headless};
+  auto& h = hui.AddForm<Frm_QtSample>();
+  h.Show();
+  const Log expected = Play(h, Actions{
+      [&] {
+        h.TxtFlow.UserClick();
+        h.TxtFlow.UserType("2x5");
+      },
+      [&] { h.UserKeyStroke(13, 13); },
+      [&] { h.CmdOK.UserClick(); },
+      [&] { h.ChkMetric.UserClick(); },
+      [&] { h.OptMode(1).UserClick(); },
+      [&] { h.LstResin.UserSelect(2); },
+      [&] { h.CboUnit.UserSelect(0); },
+      [&] { h.LblTitle.UserClick(); },
+      [&] {
+        h.TxtFlow.SetFocus();
+        h.UserTab();
+      },
+      [&] { h.UserClose(); },
+  });
+  ASSERT_FALSE(expected.empty());
+
+  auto& f = ui.AddForm<Frm_QtSample>();
+  ShowAndActivate(f);
+  QWidget* window = backend.WindowOf(f);
+  const Log got = Play(f, Actions{
+      [&] {
+        auto* e = Widget<QLineEdit>(f.TxtFlow);
+        QTest::mouseClick(e, Qt::LeftButton);
+        e->selectAll();
+        QTest::keyClicks(e, "2x5");
+      },
+      [&] { QTest::keyClick(Widget(f.TxtFlow), Qt::Key_Return); },
+      [&] { QTest::mouseClick(Widget(f.CmdOK), Qt::LeftButton); },
+      [&] { QTest::mouseClick(Widget(f.ChkMetric), Qt::LeftButton); },
+      [&] { QTest::mouseClick(Widget(f.OptMode(1)), Qt::LeftButton); },
+      [&] {
+        auto* l = Widget<QListWidget>(f.LstResin);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(2)).center());
+      },
+      [&] {
+        auto* c = Widget<QComboBox>(f.CboUnit);
+        QTest::keyClick(c, Qt::Key_Down);
+      },
+      [&] { QTest::mouseClick(Widget(f.LblTitle), Qt::LeftButton); },
+      [&] {
+        QTest::mouseClick(Widget(f.TxtFlow), Qt::LeftButton);
+        QTest::keyClick(Widget(f.TxtFlow), Qt::Key_Tab);
+      },
+      [&] { window->close(); },
+  });
+  EXPECT_EQ(got, expected);
+  // The widgets show where the script left the data.
+  EXPECT_FALSE(f.Loaded());
+  EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(QtBackendTest, ClosingTheWindowCanBeRefused) {
+  auto& f = ui.AddForm<Frm_QtSample>();
+  ShowAndActivate(f);
+  QWidget* window = backend.WindowOf(f);
+  f.log.clear();
+  f.refuseClose = true;
+  window->close();
+  EXPECT_TRUE(f.IsShown());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(f.log, (Log{"QueryUnload 0"}));
+  f.refuseClose = false;
+  window->close();
+  EXPECT_FALSE(f.Loaded());
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(f.log, (Log{"QueryUnload 0", "QueryUnload 0", "Unload"}));
+}
+
+TEST_F(QtBackendTest, ChangesFromCodeShowAfterEventsAndDuringDoEventsWithoutFiringTwice) {
+  auto& f = ui.AddForm<Frm_QtSample>();
+  ShowAndActivate(f);
+  QString seenDuring;
+  f.CmdCancel.On().Click = [&](int) {
+    f.TxtFlow.SetText("42");
+    f.LstResin.AddItem("Scavenger");
+    f.ChkMetric.SetValue(1);
+    ui.DoEvents();
+    seenDuring = Widget<QLineEdit>(f.TxtFlow)->text();
+  };
+  f.log.clear();
+  QTest::mouseClick(Widget(f.CmdCancel), Qt::LeftButton);
+  EXPECT_EQ(seenDuring, "42");
+  EXPECT_EQ(Widget<QListWidget>(f.LstResin)->count(), 4);
+  EXPECT_TRUE(Widget<QCheckBox>(f.ChkMetric)->isChecked());
+  EXPECT_EQ(f.log, (Log{"TxtFlow_Validate", "TxtFlow_LostFocus", "TxtFlow_Change 42", "ChkMetric_Click 1"}));
+  // A change outside any event shows by the next refresh, again without events of its own.
+  f.log.clear();
+  f.LstResin.SetListIndex(1);
+  f.OptMode(1).SetValue(true);
+  RunUntil([&] { return Widget<QListWidget>(f.LstResin)->currentRow() == 1; });
+  EXPECT_TRUE(Widget<QRadioButton>(f.OptMode(1))->isChecked());
+  EXPECT_FALSE(Widget<QRadioButton>(f.OptMode(0))->isChecked());
+  EXPECT_EQ(f.log, (Log{"LstResin_Click 1", "OptMode_Click 1"}));
+  // A control put into another container moves there.
+  f.ChkMetric.SetContainer(&f.FraMode);
+  f.ChkMetric.Move(180, 900, 2000, 250);
+  backend.Refresh();
+  EXPECT_EQ(Widget(f.ChkMetric)->parentWidget(), Widget(f.FraMode));
+  EXPECT_TRUE(Widget(f.ChkMetric)->isVisible());
+  // Hiding and disabling reach the widgets.
+  f.FraMode.SetVisible(false);
+  f.TxtNote.SetEnabled(false);
+  backend.Refresh();
+  EXPECT_FALSE(Widget(f.OptMode(0))->isVisible());
+  EXPECT_FALSE(Widget(f.ChkMetric)->isVisible());
+  EXPECT_FALSE(Widget(f.TxtNote)->isEnabled());
+}
+
+TEST_F(QtBackendTest, ModalFormReturnsWhenItsButtonHidesIt) {
+  auto& main = ui.AddForm<Frm_QtSample>();
+  auto& ask = ui.AddForm<Frm_QtAsk>();
+  ShowAndActivate(main);
+  bool wasModal = false;
+  WhenModal([&](QWidget* w) {
+    wasModal = w == backend.WindowOf(ask) && w->windowModality() == Qt::ApplicationModal;
+    QTest::mouseClick(Widget(ask.CmdYes), Qt::LeftButton);
+  });
+  // A guard against a hang: the form goes after a few seconds anyway.
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] { ask.Hide(); });
+  guard.start(5000);
+  ask.Show(true);
+  EXPECT_TRUE(wasModal);
+  EXPECT_EQ(ask.Answer, 6);
+  EXPECT_FALSE(ask.IsShown());
+  EXPECT_FALSE(backend.WindowOf(ask)->isVisible());
+  // Escape presses the cancel button.
+  WhenModal([&](QWidget*) { QTest::keyClick(backend.WindowOf(ask)->findChild<QWidget*>("Frm_QtAsk.client"), Qt::Key_Escape); });
+  ask.Show(true);
+  EXPECT_EQ(ask.Answer, 7);
+}
+
+TEST_F(QtBackendTest, TimerTicksOnRealTime) {
+  auto& f = ui.AddForm<Frm_QtSample>();
+  f.Show();
+  const std::int64_t start = ui.NowMs();
+  f.TmrTick.SetEnabled(true);
+  EXPECT_TRUE(RunUntil([&] { return f.ticks >= 3; }));
+  EXPECT_GE(ui.NowMs() - start, 3 * 40);
+  f.TmrTick.SetEnabled(false);
+  const int ticks = f.ticks;
+  QTest::qWait(150);
+  EXPECT_EQ(f.ticks, ticks);
+  // A wait lets the timer run too.
+  f.TmrTick.SetEnabled(true);
+  ui.Wait(200);
+  EXPECT_GT(f.ticks, ticks);
+}
+
+TEST_F(QtBackendTest, MessageBoxAnswersThroughTheForms) {
+  WhenModal([](QWidget* w) {
+    auto* box = qobject_cast<plz::qtui::MessageDialog*>(w);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), "Plenzo");
+    box->ButtonFor(plz::ui::mb::Yes)->click();
+  });
+  EXPECT_EQ(ui.MsgBox("Save the project?", plz::ui::mb::YesNo + plz::ui::mb::Question), plz::ui::mb::Yes);
+  WhenModal([](QWidget* w) {
+    auto* box = qobject_cast<plz::qtui::InputDialog*>(w);
+    ASSERT_NE(box, nullptr);
+    box->Field()->setText("Plant A");
+    box->OkButton()->click();
+  });
+  EXPECT_EQ(ui.InputBox("Name of the plant:"), "Plant A");
+}
+
+TEST_F(QtBackendTest, MainWindowWithMenusToolbarStatusBarAndAChildInside) {
+  auto& main = ui.AddForm<Frm_QtMain>();
+  auto& child = ui.AddForm<Frm_QtSample>(true);
+  child.Show();
+  backend.Refresh();
+  child.log.clear();
+  QMainWindow* mw = backend.MainWindow();
+  ASSERT_NE(mw, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(mw));
+  EXPECT_TRUE(main.IsShown());
+  EXPECT_EQ(mw->windowTitle(), "Plenzo");
+  auto* sub = qobject_cast<QMdiSubWindow*>(backend.WindowOf(child));
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(sub->mdiArea(), backend.MdiArea());
+  EXPECT_TRUE(sub->isVisible());
+  const plz::qtui::TwipsScale s = plz::qtui::TwipsScale::ForWidget(mw);
+  EXPECT_EQ(sub->pos(), QPoint(s.ToPixels(600), s.ToPixels(450)));
+  EXPECT_EQ(sub->widget()->size(), QSize(s.ToPixels(7200), s.ToPixels(4800)));
+
+  // Menus: captions, check marks, clicks.
+  const auto menus = mw->menuBar()->actions();
+  ASSERT_EQ(menus.size(), 2);
+  EXPECT_EQ(menus[0]->text(), "&File");
+  auto* metric = mw->findChild<QAction*>("MnuMetric");
+  ASSERT_NE(metric, nullptr);
+  EXPECT_TRUE(metric->isChecked());
+  metric->trigger();
+  EXPECT_FALSE(metric->isChecked());
+  EXPECT_FALSE(main.MnuMetric.Checked());
+  mw->findChild<QAction*>("MnuNew")->trigger();
+  EXPECT_TRUE(mw->findChild<QAction*>("MnuSep")->isSeparator());
+  EXPECT_EQ(mw->findChild<QAction*>("MnuNew")->shortcut(), QKeySequence("Ctrl+N"));
+
+  // Toolbar: the check button shows its pressed state and toggles on a click.
+  auto* pressed = mw->findChild<QAction*>("TbrMain.Metric");
+  ASSERT_NE(pressed, nullptr);
+  EXPECT_TRUE(pressed->isChecked());
+  QToolBar* tb = mw->findChild<QToolBar*>("TbrMain");
+  QTest::mouseClick(tb->widgetForAction(pressed), Qt::LeftButton);
+  EXPECT_FALSE(pressed->isChecked());
+  main.TbrMain.SetButtonValue("Metric", 1);
+  QImage img(16, 16, QImage::Format_RGB32);
+  img.fill(Qt::red);
+  ASSERT_TRUE(img.save(QString::fromStdString((tmp / "new.bmp").string()), "BMP"));
+  main.TbrMain.SetButtonImage("New", (tmp / "new.bmp").string());
+  main.SbrMain.SetPanelPicture(2, (tmp / "new.bmp").string());
+  backend.Refresh();
+  EXPECT_TRUE(pressed->isChecked());
+  EXPECT_FALSE(mw->findChild<QAction*>("TbrMain.New")->icon().isNull());
+  EXPECT_FALSE(mw->statusBar()->findChild<QWidget*>("SbrMain.2")->findChildren<QLabel*>().front()->pixmap().isNull());
+
+  // Status bar panels: text, tool tip, a click.
+  auto* panel = mw->statusBar()->findChild<QWidget*>("SbrMain.1");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->toolTip(), "What the program does");
+  QTest::mouseClick(panel, Qt::LeftButton);
+  EXPECT_TRUE(panel->findChildren<QLabel*>().back()->text() == "Clicked Status");
+  EXPECT_EQ(main.log, (Log{"MnuMetric_Click", "MnuNew_Click", "TbrMain_ButtonClick Metric 0", "SbrMain_PanelClick Status"}));
+  main.log.clear();
+
+  ASSERT_TRUE(mw->grab().save(QString::fromStdString((ArtifactFolder() / "qtui-main-window.png").string())));
+  QTest::qWait(50);
+  if (QScreen* screen = mw->screen()) {
+    const QPixmap whole = screen->grabWindow(0);
+    if (!whole.isNull()) whole.save(QString::fromStdString((ArtifactFolder() / "qtui-screen.png").string()));
+  }
+
+  // F1 on a highlighted menu entry opens its topic.
+  main.MnuNew.SetHelpContextID(121);
+  plz::test::WriteFileBytes(tmp / "help" / "121.html", "<html><body>New project</body></html>");
+  auto* file = mw->findChild<QMenu*>("MnuFile");
+  ASSERT_NE(file, nullptr);
+  file->popup(QPoint(10, 10));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+  file->setActiveAction(mw->findChild<QAction*>("MnuNew"));
+  QTest::keyClick(file, Qt::Key_F1);
+  ASSERT_NE(backend.Help(), nullptr);
+  EXPECT_EQ(backend.Help()->CurrentPage(), tmp / "help" / "121.html");
+  file->hide();
+  main.log.clear();
+
+  // Exit unloads the child first, then the main window.
+  mw->findChild<QAction*>("MnuExit")->trigger();
+  EXPECT_FALSE(child.Loaded());
+  EXPECT_FALSE(main.Loaded());
+  EXPECT_EQ(child.log, (Log{"QueryUnload 4", "Unload"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QtBackendTest, ValidateCanKeepTheFocusInItsBox) {
+  auto& f = ui.AddForm<Frm_QtSample>();
+  bool refuse = true;
+  f.TxtFlow.On().Validate = [&](int, bool& cancel) { cancel = refuse; };
+  ShowAndActivate(f);
+  QWidget* flow = Widget(f.TxtFlow);
+  ASSERT_EQ(f.ActiveControl(), &f.TxtFlow);
+  f.log.clear();
+  QTest::mouseClick(Widget(f.TxtNote), Qt::LeftButton);
+  QTest::mouseClick(Widget(f.CmdOK), Qt::LeftButton);
+  QTest::keyClick(flow, Qt::Key_Tab);
+  EXPECT_EQ(f.ActiveControl(), &f.TxtFlow);
+  EXPECT_TRUE(flow->hasFocus());
+  EXPECT_EQ(f.log, Log{});
+  refuse = false;
+  QTest::mouseClick(Widget(f.TxtNote), Qt::LeftButton);
+  EXPECT_EQ(f.ActiveControl(), &f.TxtNote);
+  EXPECT_TRUE(Widget(f.TxtNote)->hasFocus());
+  EXPECT_EQ(f.log, (Log{"TxtFlow_LostFocus", "TxtNote_GotFocus"}));
+}
+
+TEST_F(QtBackendTest, EditingKeysAndPasteReachTheTextBox) {
+  auto& f = ui.AddForm<Frm_QtSample>();
+  ShowAndActivate(f);
+  auto* e = Widget<QLineEdit>(f.TxtFlow);
+  f.log.clear();
+  e->setCursorPosition(1);
+  QTest::keyClick(e, Qt::Key_Delete);  // "10"
+  QTest::keyClick(e, Qt::Key_Home);
+  QTest::keyClick(e, Qt::Key_9);       // "910"
+  QTest::keyClick(e, Qt::Key_End);
+  QTest::keyClick(e, Qt::Key_Backspace);  // "91"
+  EXPECT_EQ(f.TxtFlow.Text(), "91");
+  EXPECT_EQ(e->text(), "91");
+  EXPECT_EQ(f.log, (Log{"TxtFlow_Change 10", "TxtFlow_KeyPress 57", "TxtFlow_Change 910", "TxtFlow_KeyPress 8",
+                        "TxtFlow_Change 91"}));
+  // A locked box keeps its text.
+  f.TxtFlow.SetLocked(true);
+  backend.Refresh();
+  QTest::keyClick(e, Qt::Key_5);
+  EXPECT_EQ(f.TxtFlow.Text(), "91");
+  EXPECT_EQ(e->text(), "91");
+}
+
+TEST_F(QtBackendTest, F1OpensTheHelpTopicOfTheControlOrForm) {
+  plz::test::WriteFileBytes(tmp / "help" / "310.html", "<html><body>Feed water flow</body></html>");
+  auto& f = ui.AddForm<Frm_QtSample>();
+  f.SetHelpContextID(77);  // no such page: the contents
+  f.TxtFlow.SetHelpContextID(310);
+  ShowAndActivate(f);
+  QTest::keyClick(Widget(f.TxtFlow), Qt::Key_F1);
+  ASSERT_NE(backend.Help(), nullptr);
+  EXPECT_TRUE(backend.Help()->isVisible());
+  EXPECT_EQ(backend.Help()->CurrentPage(), tmp / "help" / "310.html");
+  QTest::keyClick(Widget(f.TxtNote), Qt::Key_F1);
+  EXPECT_EQ(backend.Help()->CurrentPage(), tmp / "help" / "contents.html");
+  // A help file with pages beside it: those pages.
+  plz::test::WriteFileBytes(tmp / "start" / "help" / "contents.html", "<html><body>Start</body></html>");
+  ui.SetHelpFile(tmp / "start" / "plenzo.hlp");
+  ui.ShowHelp(0);
+  EXPECT_EQ(backend.Help()->CurrentPage(), tmp / "start" / "help" / "contents.html");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QtBackendTest, ScreenPointerTextMetricsAndWorkArea) {
+  ui.SetScreenMousePointer(plz::ui::pointer::Hourglass);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  ui.SetScreenMousePointer(plz::ui::pointer::Default);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+  const plz::ui::Font font;  // 8.25 points
+  EXPECT_GT(backend.TextWidth(font, "MMMM"), backend.TextWidth(font, "iiii"));
+  EXPECT_EQ(backend.TextWidth(font, ""), 0);
+  const int h = backend.TextHeight(font, "Ag");
+  EXPECT_GT(h, 150);  // 11 points of type and the line gap at 15 twips a pixel
+  EXPECT_LT(h, 300);
+  EXPECT_EQ(backend.TextHeight(font, "a\nb"), 2 * h);
+  const plz::ui::Rect area = ui.ScreenWorkArea();
+  EXPECT_GT(area.Width, 0);
+  EXPECT_GT(area.Height, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Tabs, spinner, progress bar and image.
+class Frm_QtTabs : public plz::ui::Form {
+ public:
+  explicit Frm_QtTabs(plz::ui::Ui& ui) : Form(ui, "Frm_QtTabs") {
+    SetClientSize(6000, 3600);
+    SSTab1.Move(120, 120, 5700, 2400);
+    SSTab1.SetTabs(2);
+    SSTab1.SetTabCaption(0, "Cation");
+    SSTab1.SetTabCaption(1, "Anion");
+    TxtCation.SetContainer(&SSTab1, 0);
+    TxtCation.Move(240, 600, 1500, 315);
+    TxtAnion.SetContainer(&SSTab1, 1);
+    TxtAnion.Move(240, 600, 1500, 315);
+    TxtCount.Move(120, 2700, 900, 315);
+    UpdCount.Move(1020, 2700, 240, 315);
+    UpdCount.SetRange(1, 4);
+    UpdCount.SetBuddy(&TxtCount);
+    PrgRun.Move(1500, 2700, 3000, 240);
+    ImgLogo.Move(4800, 2700, 600, 600);
+    SSTab1.On().TabClick = [this](int, int previous) { log.push_back("SSTab1_Click " + std::to_string(previous)); };
+    UpdCount.On().Change = [this](int) { log.push_back("UpdCount_Change " + std::to_string(UpdCount.Value())); };
+  }
+  std::vector<std::string> log;
+  plz::ui::TabControl& SSTab1 = Add<plz::ui::TabControl>("SSTab1");
+  plz::ui::TextBox& TxtCation = Add<plz::ui::TextBox>("TxtCation");
+  plz::ui::TextBox& TxtAnion = Add<plz::ui::TextBox>("TxtAnion");
+  plz::ui::TextBox& TxtCount = Add<plz::ui::TextBox>("TxtCount");
+  plz::ui::UpDown& UpdCount = Add<plz::ui::UpDown>("UpdCount");
+  plz::ui::ProgressBar& PrgRun = Add<plz::ui::ProgressBar>("PrgRun");
+  plz::ui::Image& ImgLogo = Add<plz::ui::Image>("ImgLogo");
+};
+
+TEST_F(QtBackendTest, TabsSpinnerProgressAndImage) {
+  auto& f = ui.AddForm<Frm_QtTabs>();
+  ShowAndActivate(f);
+  // A sizable window, at its client size.
+  const plz::qtui::TwipsScale s = plz::qtui::TwipsScale::ForWidget(backend.WindowOf(f));
+  EXPECT_EQ(backend.WindowOf(f)->findChild<QWidget*>("Frm_QtTabs.client")->size(), QSize(s.ToPixels(6000), s.ToPixels(3600)));
+  EXPECT_TRUE(Widget(f.TxtCation)->isVisible());
+  EXPECT_FALSE(Widget(f.TxtAnion)->isVisible());
+  EXPECT_EQ(Widget(f.TxtAnion)->parentWidget(), Widget(f.SSTab1));
+  auto* bar = Widget(f.SSTab1)->findChild<QTabBar*>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->tabText(1), "Anion");
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+  EXPECT_EQ(f.SSTab1.Tab(), 1);
+  EXPECT_FALSE(Widget(f.TxtCation)->isVisible());
+  EXPECT_TRUE(Widget(f.TxtAnion)->isVisible());
+
+  auto* up = Widget(f.UpdCount)->findChildren<QToolButton*>().front();
+  QTest::mouseClick(up, Qt::LeftButton);
+  EXPECT_EQ(f.UpdCount.Value(), 2);
+  EXPECT_EQ(Widget<QLineEdit>(f.TxtCount)->text(), QString::fromStdString(f.TxtCount.Text()));
+  EXPECT_EQ(f.log, (Log{"SSTab1_Click 0", "UpdCount_Change 2"}));
+
+  f.PrgRun.SetValue(25);
+  QImage img(8, 8, QImage::Format_RGB32);
+  img.fill(Qt::blue);
+  ASSERT_TRUE(img.save(QString::fromStdString((tmp / "logo.png").string()), "PNG"));
+  f.ImgLogo.SetPicture((tmp / "logo.png").string());
+  backend.Refresh();
+  EXPECT_EQ(Widget<QProgressBar>(f.PrgRun)->value(), 2500);
+  EXPECT_EQ(Widget(f.ImgLogo)->grab().toImage().pixelColor(2, 2), QColor(Qt::blue));
+  backend.WindowOf(f)->grab().save(QString::fromStdString((ArtifactFolder() / "qtui-tabs.png").string()));
+}
+
+}  // namespace
+
+namespace {
+
+// An MDI child that notes its activation in a shared log.
+class Frm_QtDoc : public plz::ui::Form {
+ public:
+  Frm_QtDoc(plz::ui::Ui& ui, std::string name, Log& log, int left) : Form(ui, std::move(name)) {
+    SetMDIChild(true);
+    SetCaption(Name());
+    Move(left, 300, 4000, 2500);
+    TxtNote.Move(120, 120, 2000, 315);
+    On().Activate = [this, &log] { log.push_back(Name() + "_Activate"); };
+    On().Deactivate = [this, &log] { log.push_back(Name() + "_Deactivate"); };
+  }
+  plz::ui::TextBox& TxtNote = Add<plz::ui::TextBox>("TxtNote");
+};
+
+TEST_F(QtBackendTest, ClickingAnotherChildActivatesIt) {
+  Log log;
+  auto& main = ui.AddForm<Frm_QtMain>();
+  auto& a = ui.AddForm<Frm_QtDoc>("DocA", log, 0);
+  auto& b = ui.AddForm<Frm_QtDoc>("DocB", log, 4500);
+  // Loading a child leaves the main window alone, as headless; showing it brings it.
+  a.TxtNote.SetText("loaded");
+  backend.Refresh();
+  EXPECT_FALSE(main.Loaded());
+  EXPECT_EQ(backend.WindowOf(a), nullptr);
+  a.Show();
+  b.Show();
+  backend.Refresh();
+  QMainWindow* mw = backend.MainWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(mw));
+  mw->activateWindow();
+  (void)QTest::qWaitForWindowActive(mw, 1000);
+  backend.Refresh();
+  EXPECT_EQ(ui.ActiveForm(), &b);
+  EXPECT_EQ(backend.MdiArea()->activeSubWindow(), backend.WindowOf(b));
+  EXPECT_EQ(qobject_cast<QMdiSubWindow*>(backend.WindowOf(a))->mdiArea(), backend.MdiArea());
+  EXPECT_EQ(qobject_cast<QLineEdit*>(backend.WidgetOf(a.TxtNote))->text(), "loaded");
+  log.clear();
+  QTest::mouseClick(backend.WidgetOf(a.TxtNote), Qt::LeftButton);
+  EXPECT_EQ(ui.ActiveForm(), &a);
+  EXPECT_EQ(backend.MdiArea()->activeSubWindow(), backend.WindowOf(a));
+  EXPECT_EQ(log, (Log{"DocB_Deactivate", "DocA_Activate"}));
+  EXPECT_EQ(a.ActiveControl(), &a.TxtNote);
+  // The user maximising a child: its WindowState follows.
+  backend.WindowOf(a)->showMaximized();
+  EXPECT_EQ(a.WindowState(), 2);
+  a.SetWindowState(0);
+  backend.Refresh();
+  EXPECT_FALSE(backend.WindowOf(a)->isMaximized());
+}
+
+}  // namespace
+
+namespace {
+
+class Frm_QtNotes : public plz::ui::Form {
+ public:
+  explicit Frm_QtNotes(plz::ui::Ui& ui) : Form(ui, "Frm_QtNotes") {
+    SetClientSize(4000, 2000);
+    TxtNotes.SetMultiLine(true);
+    TxtNotes.Move(120, 120, 3600, 1500);
+    TxtNotes.On().Change = [this](int) { changes.push_back(TxtNotes.Text()); };
+  }
+  plz::ui::TextBox& TxtNotes = Add<plz::ui::TextBox>("TxtNotes");
+  std::vector<std::string> changes;
+};
+
+TEST_F(QtBackendTest, MultiLineBoxKeepsCrLfLineEnds) {
+  auto& f = ui.AddForm<Frm_QtNotes>();
+  ShowAndActivate(f);
+  auto* e = Widget<QPlainTextEdit>(f.TxtNotes);
+  QTest::keyClicks(e, "ab");
+  QTest::keyClick(e, Qt::Key_Return);
+  QTest::keyClicks(e, "c");
+  EXPECT_EQ(f.TxtNotes.Text(), "ab\r\nc");
+  EXPECT_EQ(e->toPlainText(), "ab\nc");
+  QTest::keyClick(e, Qt::Key_Left);
+  QTest::keyClick(e, Qt::Key_Backspace);  // the line end goes
+  EXPECT_EQ(f.TxtNotes.Text(), "abc");
+  EXPECT_EQ(f.changes, (std::vector<std::string>{"a", "ab", "ab\r\n", "ab\r\nc", "abc"}));
+  f.TxtNotes.SetText("x\r\ny");
+  backend.Refresh();
+  EXPECT_EQ(e->toPlainText(), "x\ny");
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
+#include <QWidget>
+
+#include "qtui/Drawing.h"
+#include "qtui/QtFixture.h"
+
+using namespace plz::qtui;
+
+namespace {
+
+class Drawing : public plz::test::QtFixture {};
+
+TEST_F(Drawing, ShapeDrawsBorderFillAndBack) {
+  QWidget host;
+  host.resize(100, 100);
+  auto* shape = new ShapeWidget(&host);
+  shape->setGeometry(10, 10, 40, 20);
+  ShapeLook look;
+  look.BackStyle = 1;
+  look.BackColor = QColor(0, 255, 0);
+  look.BorderColor = QColor(255, 0, 0);
+  look.BorderWidth = 2;
+  shape->SetLook(look);
+  QImage img = shape->grab().toImage();
+  EXPECT_EQ(img.pixelColor(0, 0), QColor(255, 0, 0));
+  EXPECT_EQ(img.pixelColor(20, 10), QColor(0, 255, 0));
+  look.FillStyle = 0;
+  look.FillColor = QColor(0, 0, 255);
+  shape->SetLook(look);
+  EXPECT_EQ(shape->grab().toImage().pixelColor(20, 10), QColor(0, 0, 255));
+  // A circle in a wide rectangle is centred: the corners stay empty.
+  look.Shape = 3;
+  look.BackStyle = 0;
+  look.FillStyle = 1;
+  shape->SetLook(look);
+  EXPECT_NE(shape->grab().toImage().pixelColor(1, 1), QColor(255, 0, 0));
+  EXPECT_TRUE(shape->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+TEST_F(Drawing, DrawOperationsPaintInTwipsAndInOrder) {
+  using plz::ui::DrawKind;
+  using plz::ui::DrawOp;
+  QImage img(40, 30, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QImage pic(2, 2, QImage::Format_RGB32);
+  pic.fill(QColor(0, 200, 0));
+  std::vector<DrawOp> ops{
+      DrawOp{DrawKind::FilledBox, 0, 0, 150, 150, 0x0000FF, {}, {}},           // red, 10 x 10 pixels
+      DrawOp{DrawKind::Line, 0, 300, 585, 300, 0xFF0000, {}, {}},              // blue across y = 20
+      DrawOp{DrawKind::Point, 450, 75, 450, 75, 0x00FF00, {}, {}},             // green dot at (30, 5)
+      DrawOp{DrawKind::Picture, 300, 0, 450, 150, 0, "pic", {}},           // a picture over (20..30, 0..10)
+      DrawOp{DrawKind::FilledBox, 75, 75, 150, 150, 0x000000, {}, {}},         // drawn later, on top
+  };
+  QPainter p(&img);
+  PaintDrawOps(p, ops, TwipsScale(96), QPalette(), [&](const std::string& name) {
+    return name == "pic" ? pic : QImage();
+  });
+  p.end();
+  EXPECT_EQ(img.pixelColor(2, 2), QColor(255, 0, 0));
+  EXPECT_EQ(img.pixelColor(7, 7), QColor(0, 0, 0));
+  EXPECT_EQ(img.pixelColor(15, 20), QColor(0, 0, 255));
+  EXPECT_EQ(img.pixelColor(30, 5), QColor(0, 255, 0));
+  EXPECT_EQ(img.pixelColor(25, 5), QColor(0, 200, 0));
+  EXPECT_EQ(img.pixelColor(35, 25), QColor(Qt::white));
+}
+
+}  // namespace

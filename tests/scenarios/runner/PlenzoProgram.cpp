@@ -1,0 +1,78 @@
+#include "PlenzoProgram.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "core/StoreRecords.h"
+#include "ui/Text.h"
+
+namespace fs = std::filesystem;
+
+namespace plz::scenario {
+
+namespace {
+
+struct NamedRecord {
+  std::string_view Name;
+  std::int16_t Record;
+};
+constexpr NamedRecord kWarnRecords[] = {
+    {"PolishAtConductivityBreak", core::StoWarn::PolishAtConductivityBreak},
+    {"SourceCount", core::StoWarn::SourceCount},
+    {"NitrateSelectiveState", core::StoWarn::NitrateSelectiveState},
+    {"QuickSelectionHidden", core::StoWarn::QuickSelectionHidden},
+};
+
+std::string Bool(bool v) { return v ? "True" : "False"; }
+
+}  // namespace
+
+void PlenzoProgram::Build(const fs::path& startFolder) {
+  shell::ApplicationOptions options;
+  options.StartFolder = startFolder;
+  if (const char* shipped = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = shipped;
+  app_ = std::make_unique<shell::Application>(std::move(options));
+}
+
+void PlenzoProgram::StartUp() { app_->StartUp(); }
+
+void PlenzoProgram::Stop() { app_.reset(); }
+
+std::optional<std::string> PlenzoProgram::ReadRecord(std::string_view name) {
+  if (name == "Screen.MousePointer") return std::to_string(app_->Ui().ScreenMousePointer());
+  if (name == "Program.Ended") return Bool(app_->Ended());
+  if (name == "RunState.Unlocked") return Bool(core::IsSet(app_->State().RunState.Unlocked));
+  if (name.starts_with("StoWarn.")) {
+    const std::string_view field = name.substr(8);
+    std::int16_t record = 0;
+    for (const NamedRecord& n : kWarnRecords) {
+      if (n.Name == field) record = n.Record;
+    }
+    const bool number = !field.empty() && field.size() <= 4 && field.find_first_not_of("0123456789") == std::string_view::npos;
+    if (record == 0 && number) record = static_cast<std::int16_t>(std::stoi(std::string(field)));
+    if (record == 0) return std::nullopt;
+    return std::to_string(app_->Stores().ReadWarnFlag(record));
+  }
+  return std::nullopt;
+}
+
+void AddPlenzoCommands(Runner& runner) {
+  runner.AddCommand("folder", [](Runner& r, const std::vector<Token>& args) {
+    if (args.size() != 2 || !args[0].Quoted) r.Fail("write: folder \"name\" exists|missing");
+    const fs::path rel(args[0].Text);
+    if (rel.is_absolute() || rel.string().find("..") != std::string::npos) {
+      r.Fail("a folder of the start folder is named without a folder above it");
+    }
+    std::error_code ec;
+    const bool exists = fs::is_directory(r.StartFolder() / rel, ec);
+    if (ui::text::EqualNoCase(args[1].Text, "exists")) {
+      if (!exists) r.Fail("there is no folder \"" + args[0].Text + "\" in the start folder");
+    } else if (ui::text::EqualNoCase(args[1].Text, "missing")) {
+      if (exists) r.Fail("the folder \"" + args[0].Text + "\" exists");
+    } else {
+      r.Fail("write: folder \"name\" exists|missing");
+    }
+  });
+}
+
+}  // namespace plz::scenario
