@@ -38,7 +38,11 @@ Date CivilFromDays(long z) {
 
 const long kDayZero = DaysFromCivil(1899, 12, 30);
 
-std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+std::string TwoDigits(int v) {
+  std::string s = std::to_string(v);
+  if (v < 10) s.insert(0, 1, '0');
+  return s;
+}
 
 }  // namespace
 

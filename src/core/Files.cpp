@@ -66,7 +66,10 @@ std::string ReadWholeFile(const fs::path& path) {
 }
 
 void SaveFileAtomically(const fs::path& path, std::string_view bytes) {
-  std::string tmpl = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+  std::string name = ".";
+  name += path.filename().string();
+  name += ".XXXXXX";
+  std::string tmpl = (path.parent_path() / name).string();
   const int fd = ::mkstemp(tmpl.data());
   if (fd < 0) throw FileError(ErrnoText("Cannot save", path));
   struct stat old {};
