@@ -29,21 +29,21 @@ struct BulbCase {
 
 TEST_F(RequirementBulbTest, FillsTheRequirementsOfTheProcessLayoutAndRegenerationFromTheTableInUse) {
   const BulbCase cases[] = {
-      {"counter-current line", 1, 1, 3, 6, 6, true, {"48", "49", "50", "51"}},
-      {"counter-current line, US", 1, 1, 3, 6, 6, false, {"1048", "1049", "1050", "1051"}},
+      {"counter-current line", 1, 1, 3, 1, 1, true, {"48", "49", "50", "51"}},
+      {"counter-current line, US", 1, 1, 3, 1, 1, false, {"1048", "1049", "1050", "1051"}},
       {"co-current line", 1, 1, 3, 5, 5, true, {"44", "45", "46", "47"}},
-      {"co-current cation, counter-current anion", 1, 1, 3, 5, 6, true, {"44", "45", "50", "51"}},
-      {"counter-current cation, co-current anion", 7, 1, 3, 6, 5, false, {"1048", "1049", "1046", "1047"}},
-      {"WBA alone, counter-current cation", 1, 1, 1, 6, 6, true, {"5", "8", "4.5", "4.5"}},
-      {"WBA alone, co-current cation", 1, 1, 1, 5, 6, false, {"1044", "1045", "4.5", "4.5"}},
-      {"WBA then polisher", 1, 1, 7, 6, 6, true, {"5", "8", "4.5", "4.5"}},
-      {"working mixed bed", 1, 9, 9, 6, 6, true, {"52", "53.0", "54", "55"}},
-      {"working mixed bed, US", 1, 9, 9, 6, 6, false, {"1052", "1053.0", "1054", "1055"}},
-      {"condensate polishing", 6, 1, 3, 6, 6, true, {"80", "81", "0.01", "83"}},
-      {"condensate polishing, US", 6, 1, 3, 6, 6, false, {"1080", "1081", "0.01", "1083"}},
+      {"co-current cation, counter-current anion", 1, 1, 3, 5, 1, true, {"44", "45", "50", "51"}},
+      {"counter-current cation, co-current anion", 7, 1, 3, 1, 5, false, {"1048", "1049", "1046", "1047"}},
+      {"WBA alone, counter-current cation", 1, 1, 1, 1, 1, true, {"5", "8", "4.5", "4.5"}},
+      {"WBA alone, co-current cation", 1, 1, 1, 5, 1, false, {"1044", "1045", "4.5", "4.5"}},
+      {"WBA then polisher", 1, 1, 7, 1, 1, true, {"5", "8", "4.5", "4.5"}},
+      {"working mixed bed", 1, 9, 9, 1, 1, true, {"52", "53.0", "54", "55"}},
+      {"working mixed bed, US", 1, 9, 9, 1, 1, false, {"1052", "1053.0", "1054", "1055"}},
+      {"condensate polishing", 6, 1, 3, 1, 1, true, {"80", "81", "0.01", "83"}},
+      {"condensate polishing, US", 6, 1, 3, 1, 1, false, {"1080", "1081", "0.01", "1083"}},
       {"DI-water polishing", 9, 9, 9, 5, 5, true, {"48", "49", "50", "51"}},
       {"DI-water polishing, US", 9, 9, 9, 5, 5, false, {"1048", "1049", "1050", "1051"}},
-      {"nitrate removal", 4, 1, 3, 5, 6, true, {"44", "45", "50", "51"}},
+      {"nitrate removal", 4, 1, 3, 5, 1, true, {"44", "45", "50", "51"}},
   };
   WriteNumberedDefaults();
   for (const BulbCase& c : cases) {
@@ -94,8 +94,8 @@ TEST_F(TreatedWaterFixture, SofteningBulbCapsTheLeakageAndKeepsTheEndPointAboveI
   const SofteningCase cases[] = {
       // The leakage default above a tenth of the hardness (3 meq/l) gives way to 0.3; the end
       // point 0.3 is raised by 5 % steps to 0.38.
-      {"counter-current, leak capped", 2, 6, 2, 1, 0, 0, 0, 0.5, 0.3, "0.3", "0.38"},
-      {"counter-current, default kept", 2, 6, 2, 1, 0, 0, 0, 0.1, 0.3, "0.1", "0.30"},
+      {"counter-current, leak capped", 2, 1, 2, 1, 0, 0, 0, 0.5, 0.3, "0.3", "0.38"},
+      {"counter-current, default kept", 2, 1, 2, 1, 0, 0, 0, 0.1, 0.3, "0.1", "0.30"},
       {"co-current softening, end point in % of the hardness", 2, 5, 2, 1, 0, 0.02, 2, 0, 0, "0.02", "0.060"},
       {"co-current dealkalisation, per cent of hardness less alkalinity", 5, 5, 2, 1, 2, 0.02, 2, 0, 0, "0.02",
        "0.026"},
@@ -145,9 +145,9 @@ struct PolishCase {
 TEST_F(TreatedWaterFixture, PolishingBulbRequiresTheQualityOfTheStageAndTakesTheLineData) {
   const PolishCase cases[] = {
       {"cation polisher behind co-current cation", 3, 5, "0.5", "0.015"},
-      {"cation polisher", 4, 6, "0.2", "0.015"},
-      {"stage behind WBA alone", 5, 6, "0.2", "0.02"},
-      {"mixed bed", 2, 6, "0.1", "0.01"},
+      {"cation polisher", 4, 1, "0.2", "0.015"},
+      {"stage behind WBA alone", 5, 1, "0.2", "0.02"},
+      {"mixed bed", 2, 1, "0.1", "0.01"},
   };
   WriteDefaults(true, {{D::QualWmbAvgCond, 0.2}, {D::QualPolMbMaxCond, 0.1}, {D::QualPolMbMaxSilica, 0.01}});
   feed.TxtWater(Box::TempC).SetText("20");

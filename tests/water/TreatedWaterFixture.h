@@ -34,8 +34,8 @@ class TreatedWaterFixture : public ::testing::Test {
     state.RunState.DesignType = 1;
     state.PlantConfig.CationLayout = 1;
     state.PlantConfig.AnionLayout = 3;
-    state.PlantConfig.CationRegenSys = 6;
-    state.PlantConfig.AnionRegenSys = 6;
+    state.PlantConfig.CationRegenSys = 1;  // counter-current; 5 is co-current, 6 working mixed bed
+    state.PlantConfig.AnionRegenSys = 1;
     core::SetUnitFactors(state.UnitSystem);
     test::ReportScriptFailures(backend);
     TreatedWaterHooks& h = treated.Hooks();
@@ -88,10 +88,13 @@ class TreatedWaterFixture : public ::testing::Test {
   std::string T1(int row) const { return w.Text1(row).Text(); }
   std::string T5(int box) const { return w.Text5(box).Text(); }
   void Next() { w.CmdNext.UserClick(); }
-  // The numbered message boxes shown.
+  // The numbered message boxes shown, by the number that ends their titles.
   std::vector<int> Messages() const {
     std::vector<int> numbers;
-    for (const auto& box : backend.MessageBoxes()) numbers.push_back(box.Request.Number);
+    for (const auto& box : backend.MessageBoxes()) {
+      const std::string& title = box.Request.Title;
+      numbers.push_back(title.size() >= 3 ? std::stoi(title.substr(title.size() - 3)) : 0);
+    }
     return numbers;
   }
   std::string LastStep() const { return steps.empty() ? std::string() : steps.back(); }
