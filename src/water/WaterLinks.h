@@ -39,6 +39,7 @@ struct FeedWaterHooks {
   std::function<void()> ShowProjectReference;
   // Places a window over the main window as it loads.
   std::function<void(ui::Form& window)> CenterOnMainForm;
+  std::function<void(ui::Form& window)> CenterOnMainFormHigh;
   // Reads the default-water file MainWaterState::FileDefaultName into the feed-water window.
   std::function<void()> EnterDefoWater;
   // A click on an entry of the list window's water lists (edit, delete, show the sheet).
