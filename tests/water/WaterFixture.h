@@ -51,6 +51,7 @@ class WaterFixture : public ::testing::Test {
   std::string Value(int row) const { return w.LblWater(row).Caption(); }
   std::string Digit(int row) const { return w.LblUnit(row).Caption(); }
   int LastMessageNumber() const { return message.Number; }
+  MainWaterState& main() { return water.Main(); }
 
   test::TempFolder folder;
   core::DesignState state;
