@@ -123,7 +123,7 @@ TEST_F(DefaultWaterFiles, SavedWaterEnteredInUsUnits) {
   EXPECT_NE(bytes.find("\r\n7250      \r\n"), std::string::npos);
 
   // Read back by the window of a program now in US units.
-  w.Unload();
+  Reload();
   UseUsUnits();
   main().DeFaultStep = 1;
   water.EnterDefoWater();
@@ -147,7 +147,7 @@ TEST_F(DefaultWaterFiles, SameUnitsRoundTripOfTheFile) {
   w.Check2.SetEnabled(true);
   water.SaveDefoWater();
   const std::string first = test::ReadFileBytes(folder / "North Lake.dfo");
-  w.Unload();
+  Reload();
   main().FileDefaultName = "North Lake.dfo";
   main().DeFaultStep = 1;
   water.EnterDefoWater();
