@@ -109,7 +109,7 @@ class TreatedWaterFixture : public ::testing::Test {
   shell::MessageInputs messageInputs{state, stores};
   shell::Frm_YesNo& dialog = ui.AddForm<shell::Frm_YesNo>(message);
   shell::MessageRoutine routine{ui, message, messageInputs, dialog, stores, folder.Path()};
-  Water water{ui, state, stores, inputs, routine};
+  Water water{ui, state, stores, inputs, routine, messageInputs};
   Frm_FeedWaTer& feed = water.FeedWater();
   TreatedWater treated{ui, state, stores, inputs, routine, messageInputs, dialog, feed};
   Frm_ExWaterQuality& w = treated.Requirements();
