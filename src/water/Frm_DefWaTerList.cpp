@@ -6,7 +6,12 @@
 
 #include "core/Currency.h"
 #include "core/StoreRecords.h"
+#include "core/Files.h"
+#include "core/GuardedStep.h"
+#include "core/Msg.h"
 #include "core/TextFile.h"
+#include "ui/Ui.h"
+#include "water/DefaultWaterFile.h"
 #include "water/WaterText.h"
 
 namespace plz::water {
@@ -25,8 +30,8 @@ constexpr const char* kRatioHeadings[4] = {"Na+K", "Ca", "m-Alk", "TH/m-Alk"};
 }  // namespace
 
 Frm_DefWaTerList::Frm_DefWaTerList(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
-                                   MainWaterState& main, FeedWaterHooks& hooks)
-    : Form(ui, "Frm_DefWaTerList"), state_(state), stores_(stores), main_(main), hooks_(hooks) {
+                                   shell::MessageRoutine& messages, MainWaterState& main, FeedWaterHooks& hooks)
+    : Form(ui, "Frm_DefWaTerList"), state_(state), stores_(stores), messages_(messages), main_(main), hooks_(hooks) {
   SetCaption("Default water list");
   SetClientSize(9600, 7200);
   SetBorderStyle(3);
@@ -84,23 +89,50 @@ Frm_DefWaTerList::Frm_DefWaTerList(ui::Ui& ui, core::DesignState& state, core::W
   Label14.Move(3500, 6200, 3000, 255);
   LblForce.SetCaption("Nothing");
   LblForce.SetVisible(false);
+  LblF1.SetCaption("F1");
+  LblF1.Move(9200, 120, 300, 255);
 
   On().Load = [this] {
     FillLists();
+    for (int k = 0; k < List2.ListCount(); ++k) {
+      if (UpperText(List2.List(k)).rfind("PLENZO", 0) == 0) List2.SetSelected(k, true);
+    }
     core::LoadSelectedCurrency(state_.RunState.StartFolder, state_.CurrencyState);
     Label3(9).SetCaption(TrimText(state_.CurrencyState.Unit));
+    if (List2.ListCount() > 1) {
+      List2.SetHeight(540);
+      List2.SetTop(80);
+    }
+  };
+  On().Activate = [this] {
+    if (Label14.Caption() == "Delete" || stores_.ReadWarnFlag(core::StoWarn::WaterListCustomLayout) == 1) {
+      CustomLayout();
+    }
+    if (CmdOk.Left() == 9000 && hooks_.CenterOnMainFormHigh) hooks_.CenterOnMainFormHigh(*this);
   };
   On().Unload = [this](bool&) {
     if (LblForce.Caption() == "ok") {
-      main_.FileDefaultName = SelectedFile();
+      TakeSelection();
       LblForce.SetCaption("Nothing");
-    } else {
-      stores_.WriteWarnFlag(core::StoWarn::SmallWaterListScreen, static_cast<std::int16_t>(Check1.Value() == 1 ? 1 : 0));
+    } else if (Check1.Value() == 1) {
+      const std::int16_t layout = stores_.ReadWarnFlag(core::StoWarn::WaterListCustomLayout);
+      stores_.WriteWarnFlag(core::StoWarn::WaterListCustomLayout, static_cast<std::int16_t>(layout == 1 ? 0 : 1));
     }
   };
   CmdOk.On().Click = [this](int) {
-    main_.FileDefaultName = SelectedFile();
+    TakeSelection();
     Unload();
+  };
+  CmdDel.On().Click = [this](int) { DeleteWater(); };
+  CmdAdd.On().Click = [this](int) { AddTypicalAnalyses(); };
+  CmdDefWater.On().Click = [this](int) { CustomLayout(); };
+  LblF1.On().Click = [this](int) {
+    if (hooks_.HelpMenuEnabled && !hooks_.HelpMenuEnabled()) return;
+    if (hooks_.OpenHelp) {
+      hooks_.OpenHelp(91);
+    } else {
+      TheUi().ShowHelp(91);
+    }
   };
   CmdCancel.On().Click = [this](int) {
     main_.ChanGeDeFault = core::FlagFalse;
@@ -128,33 +160,122 @@ Frm_DefWaTerList::Frm_DefWaTerList(ui::Ui& ui, core::DesignState& state, core::W
 }
 
 void Frm_DefWaTerList::FillLists() {
-  std::error_code ec;
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(state_.RunState.StartFolder, ec)) {
-    std::string ext = entry.path().extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (ext == ".dfo" && entry.is_regular_file(ec)) files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
-  for (const auto& file : files) {
+  for (const std::string& name : core::ListFiles(state_.RunState.StartFolder, "*.dfo")) {
     try {
-      core::TextFileReader in(file);
-      const std::string name = TrimText(in.ReadLine());
-      const std::string category = in.AtEnd() ? std::string() : TrimText(in.ReadLine());
-      (UpperText(category) == "CUSTOM" ? List2 : List1).AddItem(name);
+      const StoredWaterLines file = ReadStoredWater(state_.RunState.StartFolder / name);
+      if (file.UnitLine.empty() && file.Category.empty()) continue;  // fewer than two lines
+      (UpperText(file.Category) == "CUSTOM" ? List2 : List1).AddItem(file.Name);
     } catch (const std::exception&) {
       // An unreadable file is not listed.
     }
   }
 }
 
+std::string Frm_DefWaTerList::EntryFile(const std::string& entry) const {
+  const std::string name = entry + ".dfo";
+  if (!core::IsSafeFileName(name)) return {};
+  const std::optional<std::filesystem::path> file = core::FindFileNoCase(state_.RunState.StartFolder, name);
+  return file ? file->filename().string() : std::string();
+}
+
 std::string Frm_DefWaTerList::SelectedFile() const {
   const ui::ListBox* list = List2.ListIndex() >= 0 ? &List2 : (List1.ListIndex() >= 0 ? &List1 : nullptr);
   if (!list) return {};
-  const std::string name = list->List(list->ListIndex()) + ".dfo";
+  return EntryFile(list->List(list->ListIndex()));
+}
+
+void Frm_DefWaTerList::TakeSelection() {
+  for (ui::ListBox* list : {&List2, &List1}) {
+    for (int k = 0; k < list->ListCount(); ++k) {
+      if (list->Selected(k)) main_.FileDefaultName = EntryFile(list->List(k));
+    }
+  }
+}
+
+void Frm_DefWaTerList::CustomLayout() {
+  core::StepGuard steps;
+  auto grown = [](int base, int entries) { return base + 240 * std::clamp(entries - 1, 0, 9); };
+  steps.Run([&] { List2.SetHeight(grown(300, List2.ListCount())); });
+  steps.Run([&] {
+    Label9.SetTop(List2.Height() + 150);
+    List1.SetTop(Label9.Top() + 300);
+    List1.SetHeight(grown(List1.Height(), List1.ListCount()));
+  });
+  steps.Run([&] {
+    if (List1.ListCount() == 0) List1.AddItem("Empty");
+  });
+  steps.Run([&] { SetWidth(10000); });
+  steps.Run([&] { Frame1.SetLeft(4750); });
+  steps.Run([&] { CmdOk.SetLeft(9000); });
+  steps.Run([&] { CmdDefWater.SetVisible(false); });
+  steps.Run([&] {
+    if (hooks_.CenterOnMainFormHigh) hooks_.CenterOnMainFormHigh(*this);
+  });
+}
+
+void Frm_DefWaTerList::ArrangeForDownload() {
+  core::StepGuard steps;
+  steps.Run([&] { Label9.SetTop(List2.Height() + 150); });
+  steps.Run([&] { List3.Move(List3.Left(), Label9.Top() + 300, List3.Width(), 5350 - List2.Height()); });
+  steps.Run([&] { List1.SetVisible(false); });
+  steps.Run([&] { List3.SetVisible(true); });
+  steps.Run([&] { SetWidth(10000); });
+  steps.Run([&] { Frame1.SetLeft(4750); });
+  steps.Run([&] { Frame3.SetVisible(true); });
+  steps.Run([&] { CmdOk.SetLeft(9000); });
+  steps.Run([&] {
+    CmdDel.SetCaption("Clear");
+    CmdDel.SetVisible(true);
+  });
+  steps.Run([&] { CmdAdd.SetVisible(true); });
+  steps.Run([&] { Check1.SetVisible(false); });
+  for (const std::string& name : core::ListFiles(state_.RunState.StartFolder, "*.wat")) {
+    try {
+      const StoredWaterLines file = ReadStoredWater(state_.RunState.StartFolder / name);
+      if (UpperText(file.Category) != "CUSTOM") List3.AddItem(file.Name);
+    } catch (const std::exception&) {
+      // An unreadable typical analysis is not offered.
+    }
+  }
+}
+
+void Frm_DefWaTerList::DeleteWater() {
+  if (CmdDel.Caption() == "Clear") {
+    for (int k = 0; k < List3.ListCount(); ++k) List3.SetSelected(k, false);
+    return;
+  }
+  if (List1.ListIndex() >= 0 && List1.Text().rfind("Plenzo Default Water", 0) == 0) {
+    messages_.TheMessage().Number = core::Msg::DefaultListProtected;
+    messages_.ShowMessage();
+    return;
+  }
+  // Only a library file of the start folder: never an empty name, a folder or a path.
+  const std::string& name = main_.FileDefaultName;
+  std::optional<std::filesystem::path> file;
+  if (core::IsSafeFileName(name) && core::MatchesPattern(name, "*.dfo")) {
+    file = core::FindFileNoCase(state_.RunState.StartFolder, name);
+  }
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(state_.RunState.StartFolder / name, ec)) return {};
-  return name;
+  if (!file || !std::filesystem::is_regular_file(*file, ec) || !TheUi().MoveToTrash(*file)) {
+    messages_.TheMessage().Number = core::Msg::FileNotFound;
+    messages_.ShowMessage();
+  }
+}
+
+void Frm_DefWaTerList::AddTypicalAnalyses() {
+  const std::filesystem::path& folder = state_.RunState.StartFolder;
+  for (int k = 0; k < List3.ListCount(); ++k) {
+    if (!List3.Selected(k)) continue;
+    const std::string entry = List3.List(k);
+    if (!core::IsSafeFileName(entry + ".wat")) continue;
+    try {
+      const std::optional<std::filesystem::path> typical = core::FindFileNoCase(folder, entry + ".wat");
+      if (!typical) continue;
+      core::SaveFileAtomically(core::ResolveFileNoCase(folder, entry + ".dfo"), core::ReadWholeFile(*typical));
+    } catch (const std::exception&) {
+      // A missing or unreadable typical analysis is passed over.
+    }
+  }
 }
 
 }  // namespace plz::water

@@ -4,6 +4,7 @@
 
 #include "core/DesignState.h"
 #include "core/WorkingStores.h"
+#include "shell/MessageRoutine.h"
 #include "ui/Form.h"
 #include "water/WaterLinks.h"
 
@@ -13,8 +14,13 @@ namespace plz::water {
 // values of one water, its ratios.
 class Frm_DefWaTerList : public ui::Form {
  public:
-  Frm_DefWaTerList(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, MainWaterState& main,
-                   FeedWaterHooks& hooks);
+  Frm_DefWaTerList(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
+                   shell::MessageRoutine& messages, MainWaterState& main, FeedWaterHooks& hooks);
+
+  // The window set up for copying typical analyses into the library.
+  void ArrangeForDownload();
+  // The layout that puts the custom waters first.
+  void CustomLayout();
 
   ui::Label& Label9 = Add<ui::Label>("Label9");
   ui::ListBox& List1 = Add<ui::ListBox>("List1");
@@ -40,15 +46,23 @@ class Frm_DefWaTerList : public ui::Form {
   ui::Label& Label14 = Add<ui::Label>("Label14");
   // The force marker: "ok" makes the unload perform the OK first.
   ui::Label& LblForce = Add<ui::Label>("LblForce");
+  ui::Label& LblF1 = Add<ui::Label>("LblF1");
 
  private:
   // The file of the selected entry of List2, else of List1: its name + ".dfo" when that file
   // exists in the start folder, else empty.
   std::string SelectedFile() const;
+  // The file of a list entry: its name + ".dfo" found in the start folder, else empty.
+  std::string EntryFile(const std::string& entry) const;
+  // The selection of List2, then of List1, into FileDefaultName; unchanged without one.
+  void TakeSelection();
   void FillLists();
+  void DeleteWater();
+  void AddTypicalAnalyses();
 
   core::DesignState& state_;
   core::WorkingStores& stores_;
+  shell::MessageRoutine& messages_;
   MainWaterState& main_;
   FeedWaterHooks& hooks_;
 };

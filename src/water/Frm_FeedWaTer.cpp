@@ -85,7 +85,10 @@ Frm_FeedWaTer::Frm_FeedWaTer(ui::Ui& ui, core::DesignState& state, core::Working
       list_(list) {
   Design();
   DesignSecondPage();
+  DesignSources();
+  DesignCondensate();
   Wire();
+  WireSources();
 }
 
 void Frm_FeedWaTer::Design() {
@@ -343,12 +346,8 @@ void Frm_FeedWaTer::Wire() {
     if (hooks_.ShowAbout) hooks_.ShowAbout();
   };
   LblF1.On().Click = [this](int) { HelpLabel(); };
-  CmdNext.On().Click = [this](int) {
-    if (hooks_.Next) hooks_.Next();
-  };
-  CmdContinue.On().Click = [this](int) {
-    if (hooks_.Continue) hooks_.Continue();
-  };
+  CmdNext.On().Click = [this](int) { NextPage(); };
+  CmdContinue.On().Click = [this](int) { ContinuePage(); };
 }
 
 // ---- Lifecycle ----
@@ -357,6 +356,7 @@ void Frm_FeedWaTer::OnLoad() {
   const bool metric = Metric();
   const std::int16_t process = state_.RunState.ProcessCode;
   core::StepGuard steps;
+  CondensateEntered = core::FlagFalse;
   steps.Run([&] {
     if (hooks_.CenterOnMainForm) hooks_.CenterOnMainForm(*this);
   });

@@ -9,6 +9,7 @@
 #include "core/WorkingStores.h"
 #include "shell/MessageRoutine.h"
 #include "ui/Form.h"
+#include "water/FeedSources.h"
 #include "water/FeedWaterUnits.h"
 #include "water/Frm_DefWaTerList.h"
 #include "water/WaterLinks.h"
@@ -40,6 +41,18 @@ class Frm_FeedWaTer : public ui::Form, public core::InputSection {
   bool CheckIonBalance();
   // Adds the difference of the totals to chloride or sodium.
   void AutoBalanceAnalysis();
+
+  // Next of the ion page and Continue of the second page (also run by the condensate OK).
+  void NextPage();
+  void ContinuePage();
+  // The captions and defaults of the second page as Next opens it.
+  void PrepareSecondPage();
+  // The mixture of the stored sources written into the window.
+  void ShowMixedAnalysis(const MixedAnalysis& mix);
+  // The file of source NuMero from the current boxes.
+  void WriteSourceFile();
+  // Mixes sources 1 to N into the window; false when a source file could not be read.
+  bool MixSources();
 
   // The snapshot section and the gathering of the feed water.
   void WriteSnapshot(core::SnapshotWriter& out) override;
@@ -83,6 +96,19 @@ class Frm_FeedWaTer : public ui::Form, public core::InputSection {
   ui::ControlArray<ui::OptionButton>& option1 = AddArray<ui::OptionButton>("option1", 0, 1);
   ui::Label& NberSources = Add<ui::Label>("NberSources");
   ui::Label& Label22 = Add<ui::Label>("Label22");
+  ui::ControlArray<ui::Label>& Label23 = AddArray<ui::Label>("Label23", 0, 5);  // source headings
+  ui::ControlArray<ui::TextBox>& Text3 = AddArray<ui::TextBox>("Text3", 1, 5);  // flows
+  ui::ControlArray<ui::TextBox>& Text5 = AddArray<ui::TextBox>("Text5", 1, 5);  // shares
+  ui::ControlArray<ui::CheckBox>& Check3 = AddArray<ui::CheckBox>("Check3", 1, 5);  // condensates
+  ui::ControlArray<ui::Label>& Label24 = AddArray<ui::Label>("Label24", 0, 1);
+  ui::ControlArray<ui::Label>& Label25 = AddArray<ui::Label>("Label25", 0, 1);
+  ui::ControlArray<ui::Label>& Label26 = AddArray<ui::Label>("Label26", 0, 1);  // total flow, share
+  ui::Label& Label27 = Add<ui::Label>("Label27");
+  ui::CommandButton& CmdOk = Add<ui::CommandButton>("CmdOk");
+  ui::CheckBox& ChkRecSce = Add<ui::CheckBox>("ChkRecSce");
+  ui::Frame& Frame4 = Add<ui::Frame>("Frame4");
+  ui::ControlArray<ui::Label>& Label29 = AddArray<ui::Label>("Label29", 0, 3);
+  ui::ControlArray<ui::CheckBox>& Check4 = AddArray<ui::CheckBox>("Check4", 0, 8);
   ui::Label& Label14 = Add<ui::Label>("Label14");
   ui::Label& Label15 = Add<ui::Label>("Label15");
   ui::Label& Label16 = Add<ui::Label>("Label16");
@@ -92,6 +118,10 @@ class Frm_FeedWaTer : public ui::Form, public core::InputSection {
   ui::ControlArray<ui::OptionButton>& option2 = AddArray<ui::OptionButton>("option2", 0, 2);
   ui::Frame& Frame5 = Add<ui::Frame>("Frame5");
   ui::ControlArray<ui::TextBox>& Text6 = AddArray<ui::TextBox>("Text6", 0, 8);
+  ui::ControlArray<ui::Label>& Label30 = AddArray<ui::Label>("Label30", 0, 9);
+  ui::ControlArray<ui::Label>& Label32 = AddArray<ui::Label>("Label32", 0, 7);
+  ui::ControlArray<ui::Label>& Label9 = AddArray<ui::Label>("Label9", 0, 2);
+  ui::CommandButton& CmdCondOk = Add<ui::CommandButton>("CmdCondOk");
   ui::PictureBox& PicBulb = Add<ui::PictureBox>("PicBulb");
   ui::CommandButton& CmdBulb = Add<ui::CommandButton>("CmdBulb");
   ui::CommandButton& CmdClear = Add<ui::CommandButton>("CmdClear");
@@ -113,6 +143,9 @@ class Frm_FeedWaTer : public ui::Form, public core::InputSection {
   ui::Label& Label21 = Add<ui::Label>("Label21");
   ui::CommandButton& CmdEval = Add<ui::CommandButton>("CmdEval");
   ui::CommandButton& CmdContinue = Add<ui::CommandButton>("CmdContinue");
+  ui::Frame& FrEditSce = Add<ui::Frame>("FrEditSce");
+  ui::CommandButton& CmdEditSce = Add<ui::CommandButton>("CmdEditSce");
+  ui::Label& Label6 = Add<ui::Label>("Label6");
 
  private:
   void Design();
@@ -131,6 +164,41 @@ class Frm_FeedWaTer : public ui::Form, public core::InputSection {
   void Back();
   // The help label.
   void HelpLabel();
+  void DesignSources();
+  void DesignCondensate();
+  void WireSources();
+
+  // Next: the process rules; false when the command ends here.
+  bool ApplyProcessRules();
+  void SwitchProcess(std::int16_t code, const std::string& title);
+  // Continue: the checks of the second page; false when the command stops at once.
+  bool CheckSecondPage(bool& refused);
+  bool CheckBoronPage();
+  void HandOver();
+  // Message n; returns the answer ("6" Yes, "7" No).
+  std::string Ask(int message);
+  void FocusBox(int box);
+  bool PageNumbersOnly(int first, int last);
+
+  // The sources frame.
+  void ChooseSources();
+  void LeaveFlowBox(int k);
+  void ConfirmSources();
+  void RunSourceSequence();
+  void FormMixture();
+  int SourceCount() const;
+  bool SourceIsCondensate(int k) const;
+  // The text of a source's flow box when it holds text, else of its share box; and the unit.
+  std::string SourceAmount(int k) const;
+  std::string SourceUnit(int k) const;
+  void SetSourcePanel(int k);
+  void SelectWholeText(ui::TextBox& box);
+
+  // The condensate frame and the permeate box.
+  void ShowCondensateFrame();
+  void LeaveCondensateBox(int i);
+  void ConfirmCondensate();
+  void PermeateClick();
 
   // Message 1 or 100 for a box, then the focus back into it with its text selected.
   void RejectBox(int row, int message);
@@ -154,6 +222,7 @@ class Frm_FeedWaTer : public ui::Form, public core::InputSection {
   Frm_DefWaTerList& list_;
   bool restoring_ = false;  // the snapshot is writing the boxes
   int leaving_ = -1;        // the ion box whose LostFocus runs
+  double sulfateToNitrate_ = 0;
 };
 
 }  // namespace plz::water

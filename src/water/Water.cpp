@@ -3,7 +3,11 @@
 #include "core/Checked.h"
 #include "core/Currency.h"
 #include "core/InputSections.h"
+#include "core/Files.h"
+#include "core/GuardedStep.h"
+#include "core/Msg.h"
 #include "core/TextFile.h"
+#include "water/DefaultWaterFile.h"
 #include "water/WaterText.h"
 
 namespace plz::water {
@@ -42,13 +46,20 @@ SummaryRatios StateRatios(const core::FeedWater& w, const core::NumberSeparators
 }
 
 Water::Water(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, core::InputSections& inputs,
-             shell::MessageRoutine& messages)
+             shell::MessageRoutine& messages, shell::MessageInputs& messageInputs)
     : ui_(ui),
       state_(state),
+      stores_(stores),
       inputs_(inputs),
-      list_(ui.AddForm<Frm_DefWaTerList>(state, stores, main_, hooks_)),
+      messages_(messages),
+      list_(ui.AddForm<Frm_DefWaTerList>(state, stores, messages, main_, hooks_)),
       feedWater_(ui.AddForm<Frm_FeedWaTer>(state, stores, messages, main_, hooks_, list_)) {
   inputs_.Register(core::Section::FeedWater, feedWater_);
+  hooks_.EnterDefoWater = [this] { EnterDefoWater(); };
+  hooks_.EditDefoWater = [this] { EditDefoWater(); };
+  hooks_.SaveDefoWater = [this] { SaveDefoWater(); };
+  messageInputs.SetValue("FreeCo2", [this] { return feedWater_.TxtWater(Box::FreeCo2).Text(); });
+  messageInputs.SetValue("NberSources", [this] { return feedWater_.NberSources.Caption(); });
 }
 
 Water::~Water() { inputs_.Unregister(core::Section::FeedWater); }
@@ -137,6 +148,254 @@ void Water::SummaryFromWindow() {
   list_.Label7(1).SetCaption(r.CalciumShare);
   list_.Label7(3).SetCaption(r.HardnessToAlk);
   list_.Label7(2).SetCaption(r.AlkalinityShare);
+}
+
+}  // namespace plz::water
+
+namespace plz::water {
+
+namespace {
+
+// Ion values of a stored water in the program's working unit.
+double ReconciledIon(double v, bool metricFile, bool metricProgram) {
+  if (metricFile == metricProgram) return v;
+  return metricFile ? v * 50 : v / 50;
+}
+
+}  // namespace
+
+void Water::SaveDefoWater() {
+  Frm_FeedWaTer& w = feedWater_;
+  const core::NumberSeparators seps = w.Separators();
+  core::StepGuard steps;
+  const std::optional<std::string> file = StoredWaterFileName(w.Text4.Text(), ".dfo");
+  main_.FileDefaultName = file.value_or("");
+  steps.Run([&] {
+    if (!file) return;  // a name that would leave the folder or that the file system refuses
+    StoredWater water;
+    water.Name = w.Text4.Text();
+    water.Category = w.Combo1.Text();
+    water.Metric = w.Metric();
+    for (int k = 0; k <= Row::TotalAnions; ++k) water.Values[static_cast<std::size_t>(k)] = w.IonValue(k);
+    for (int box = Box::Silica; box <= Box::NonPolar; ++box) {
+      water.Values[static_cast<std::size_t>(box - 2)] = core::ParseNumber(w.TxtWater(box).Text(), seps);
+    }
+    core::LoadSelectedCurrency(state_.RunState.StartFolder, state_.CurrencyState);
+    const double cost = core::ParseNumber(w.TxtWater(Box::WaterCost).Text(), seps);
+    const double rate = state_.CurrencyState.Rate;
+    water.Values[WaterValue::Cost] = rate != 0 ? cost / rate : 0.0;
+    water.Permeate = w.Check2.Value();
+    core::TextFileWriter out(core::ResolveFileNoCase(state_.RunState.StartFolder, *file));
+    out.Write(StoredWaterText(water, seps));
+    out.Close();
+  });
+  main_.ChanGeDeFault = core::FlagFalse;
+}
+
+void Water::EnterDefoWater() {
+  Frm_FeedWaTer& w = feedWater_;
+  const std::int16_t pass = main_.DeFaultStep;
+  if (pass != 1 && pass != 2) return;
+  const core::NumberSeparators seps = w.Separators();
+  const bool metric = w.Metric();
+  const core::Flag filling = w.DefaultFillInProgress;
+  w.DefaultFillInProgress = core::FlagTrue;
+  try {
+    const std::optional<std::filesystem::path> path =
+        main_.FileDefaultName.empty() ? std::nullopt
+                                      : core::FindFileNoCase(state_.RunState.StartFolder, main_.FileDefaultName);
+    if (!path) throw std::runtime_error("no default-water file");
+    const StoredWaterLines file = ReadStoredWater(*path);
+    const bool metricFile = file.MetricFile();
+    auto line = [&](int k) -> const std::string& {
+      if (static_cast<std::size_t>(k) >= file.ValueLines.size()) throw std::runtime_error("short file");
+      return file.ValueLines[static_cast<std::size_t>(k)];
+    };
+    auto value = [&](int k) { return core::ParseNumber(line(k), seps) / 1000; };
+    if (pass == 1) {
+      w.Text4.SetText(file.Name);
+      if (main_.ChanGeDeFault == core::FlagTrue) w.Combo1.SetVisible(true);
+      core::SkipOnFailure([&] { w.Combo1.SetText(file.Category); });  // a category the box does not list
+      const std::string digit = metric ? "0" : "4";
+      for (int k = 0; k <= Row::TotalAnions; ++k) {
+        w.LblWater(k).SetCaption("");
+        const double v = ReconciledIon(value(k), metricFile, metric);
+        w.TxtWater(k).SetText(MagnitudeText(v, seps));
+        w.LblUnit(k).SetCaption(digit);
+        w.LblWater(k).SetCaption(w.TxtWater(k).Text());
+      }
+      w.ActuTotal();
+      w.LocK_UniTs();
+    } else {
+      for (int box = Box::Silica; box <= Box::WaterCost; ++box) {
+        w.TxtWater(box).SetText("");
+        const std::string& text = line(box - 2);
+        w.TxtWater(box).SetText(core::Format(value(box - 2), core::ChooseFormatByTrailingZeros(text, seps), seps));
+      }
+      ui::TextBox& costBox = w.TxtWater(Box::WaterCost);
+      if (metricFile && !metric) {
+        const double factor = static_cast<double>(state_.UnitSystem.KiloUs) / static_cast<double>(state_.UnitSystem.WaterVolume);
+        costBox.SetText(core::Format(core::ParseNumber(costBox.Text(), seps) * factor, "##0.00", seps));
+      }
+      const double cost = core::ParseNumber(costBox.Text(), seps);
+      if (!(cost > 0)) {
+        costBox.SetText("");
+      } else {
+        core::LoadSelectedCurrency(state_.RunState.StartFolder, state_.CurrencyState);
+        const double usToMetric = (!metricFile && metric) ? 0.26 : 1.0;
+        costBox.SetText(core::Format(cost * state_.CurrencyState.Rate * usToMetric, "#,##0.0#", seps));
+      }
+      if (!file.PermeateLine) throw std::runtime_error("short file");
+      w.DefaultFillInProgress = filling;
+      w.Check2.SetValue(core::ParseNumber(*file.PermeateLine, seps) == 1 ? 1 : 0);
+      w.DefaultFillInProgress = core::FlagTrue;
+      if (metricFile != metric) {
+        const double kmno4 = core::ParseNumber(w.TxtWater(Box::OrganicsKmno4).Text(), seps);
+        w.TxtWater(Box::OrganicsO2).SetText(core::Format(kmno4 / (metricFile ? 3 : 4), "##0.00", seps));
+      }
+    }
+  } catch (const std::exception&) {
+    w.DefaultFillInProgress = filling;
+    messages_.TheMessage().Number = core::Msg::FileNotFound;
+    messages_.ShowMessage();
+    return;
+  }
+  w.DefaultFillInProgress = filling;
+}
+
+void Water::EditDefoWater() {
+  Frm_DefWaTerList& l = list_;
+  const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
+  const bool metric = core::IsSet(state_.UnitSystem.Metric);
+  core::StepGuard steps;
+  steps.Run([&] {
+    if (hooks_.EnableUnitSystemMenus) hooks_.EnableUnitSystemMenus(false);
+  });
+  steps.Run([&] { l.Load(); });
+  if (main_.FileDefaultName.empty()) return;
+  const std::optional<std::filesystem::path> path =
+      core::FindFileNoCase(state_.RunState.StartFolder, main_.FileDefaultName);
+  if (!path) return;
+  StoredWaterLines file;
+  try {
+    file = ReadStoredWater(*path);
+  } catch (const std::exception&) {
+    return;
+  }
+  const bool metricFile = file.MetricFile();
+  const bool knownUnit = metricFile || file.UnitLine == "ppm CaCO3";
+  steps.Run([&] { l.Label10.SetCaption(file.Category); });
+  steps.Run([&] { l.Label4.SetCaption(file.UnitLine); });
+  steps.Run([&] {
+    if (metric) return;
+    l.Label1(22).SetCaption("Cost per 1,000 gals");
+    l.Label1(18).SetCaption("Organics as TOC");
+    for (int k : {0, 1, 2, 3, 4}) l.Label3(k).SetCaption("ppm");
+  });
+  std::array<std::optional<double>, kWaterValues> cells{};
+  for (std::size_t k = 0; k < cells.size() && k < file.ValueLines.size(); ++k) {
+    const double v = core::ParseNumber(file.ValueLines[k], seps) / 1000;
+    if (k <= static_cast<std::size_t>(Row::TotalAnions)) {
+      if (knownUnit) cells[k] = ReconciledIon(v, metricFile, metric);
+    } else {
+      cells[k] = v;
+    }
+  }
+  auto show = [&](std::size_t k) {
+    steps.Run([&] {
+      if (cells[k]) l.Label2(static_cast<int>(k)).SetCaption(MagnitudeText(*cells[k], seps));
+    });
+  };
+  for (std::size_t k = 0; k < cells.size(); ++k) show(k);
+  steps.Run([&] {
+    std::optional<double>& cost = cells[WaterValue::Cost];
+    if (cost && *cost > 0) {
+      if (metricFile && !metric) *cost *= 3.8;
+      if (!metricFile && metric) *cost /= 3.8;
+      core::LoadSelectedCurrency(state_.RunState.StartFolder, state_.CurrencyState);
+      *cost *= state_.CurrencyState.Rate;
+      l.Label3(9).SetCaption(TrimText(state_.CurrencyState.Unit));
+      show(WaterValue::Cost);
+    } else {
+      cost.reset();
+      l.Label2(WaterValue::Cost).SetCaption("");
+    }
+  });
+  steps.Run([&] {
+    if (metricFile == metric || !cells[WaterValue::OrganicsKmno4]) return;
+    l.Label4.SetCaption(metric ? "meq/l" : "ppm CaCO3");
+    const double divisor = metric ? 4.0 : static_cast<double>(state_.UnitSystem.Organics);
+    cells[WaterValue::OrganicsO2] = *cells[WaterValue::OrganicsKmno4] / divisor;
+    show(WaterValue::OrganicsO2);
+  });
+  for (std::size_t k = WaterValue::OrganicsKmno4; k <= WaterValue::Cost; ++k) {
+    if (cells[k] && *cells[k] == 0) l.Label2(static_cast<int>(k)).SetCaption("");
+  }
+  auto cell = [&](int row) { return cells[static_cast<std::size_t>(row)].value_or(0.0); };
+  auto ratio = [&](int label, double part, double whole, const char* pattern) {
+    if (whole == 0) return;  // the cell keeps its text
+    steps.Run([&] { l.Label7(label).SetCaption(core::Format(part / whole, pattern, seps)); });
+  };
+  ratio(0, cell(Row::Sodium) + cell(Row::Potassium), cell(Row::TotalCations), "##0%");
+  ratio(1, cell(Row::Calcium), cell(Row::TotalCations), "##0%");
+  ratio(3, cell(Row::Calcium) + cell(Row::Magnesium), cell(Row::MAlkalinity), "#0.00");
+  ratio(2, cell(Row::MAlkalinity), cell(Row::TotalAnions), "##0%");
+  for (int k = 0; k < kWaterValues; ++k) {
+    steps.Run([&] {
+      ui::Label& c = l.Label2(k);
+      c.SetCaption(core::FormatText(c.Caption(), core::ChooseFormatByMagnitude(core::ParseNumber(c.Caption(), seps)), seps));
+    });
+  }
+}
+
+void Water::ViewDefaultWaters() {
+  list_.Load();
+  list_.SetCaption("Default water selection");
+  list_.Show(true);
+}
+
+void Water::CreateDefaultWater() {
+  core::StepGuard steps;
+  steps.Run([&] {
+    if (hooks_.EnableUnitSystemMenus) hooks_.EnableUnitSystemMenus(false);
+  });
+  main_.ChanGeDeFault = core::FlagTrue;
+  steps.Run([&] { feedWater_.Load(); });
+  steps.Run([&] {
+    feedWater_.Combo1.SetVisible(true);
+    feedWater_.Combo1.SetEnabled(true);
+  });
+  steps.Run([&] { feedWater_.Show(); });
+}
+
+void Water::ModifyDefaultWater() {
+  list_.Load();
+  list_.SetCaption("Default water selection");
+  list_.CmdDel.SetVisible(false);
+  main_.ChanGeDeFault = core::FlagTrue;
+  list_.Show(true);
+  if (main_.ChanGeDeFault != core::FlagTrue) return;
+  main_.DeFaultStep = 1;
+  EnterDefoWater();
+  main_.DeFaultStep = 2;
+  EnterDefoWater();
+  feedWater_.Show();
+}
+
+void Water::DeleteDefaultWater() {
+  list_.Load();
+  list_.Label14.SetCaption("Delete");
+  list_.CmdDel.SetVisible(true);
+  main_.ChanGeDeFault = core::FlagFalse;
+  list_.SetCaption("Delete Default water file");
+  list_.CmdOk.SetVisible(false);
+  list_.Show(true);
+}
+
+void Water::DownloadTypicalAnalyses() {
+  list_.Load();
+  list_.ArrangeForDownload();
+  list_.Show(true);
 }
 
 }  // namespace plz::water

@@ -2,6 +2,7 @@
 #include "core/DesignState.h"
 #include "core/InputSections.h"
 #include "core/WorkingStores.h"
+#include "shell/MessageInputs.h"
 #include "shell/MessageRoutine.h"
 #include "ui/Ui.h"
 #include "water/Frm_DefWaTerList.h"
@@ -28,7 +29,7 @@ SummaryRatios StateRatios(const core::FeedWater& water, const core::NumberSepara
 class Water {
  public:
   Water(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, core::InputSections& inputs,
-        shell::MessageRoutine& messages);
+        shell::MessageRoutine& messages, shell::MessageInputs& messageInputs);
   Water(const Water&) = delete;
   Water& operator=(const Water&) = delete;
   ~Water();
@@ -42,13 +43,29 @@ class Water {
   // working snapshot once the inputs were gathered, else from the feed-water window.
   void ShowFeedWaterSummary();
 
+  // The default-water files: the feed-water window's analysis written under its name, a file
+  // shown on the list window's sheet, a file entered into the feed-water window in the pass
+  // MainWaterState::DeFaultStep (1 name and ions, 2 the other values).
+  void SaveDefoWater();
+  void EditDefoWater();
+  void EnterDefoWater();
+
+  // The commands of the main window's "Default water analysis" menu.
+  void ViewDefaultWaters();
+  void CreateDefaultWater();
+  void ModifyDefaultWater();
+  void DeleteDefaultWater();
+  void DownloadTypicalAnalyses();
+
  private:
   void SummaryFromSnapshot();
   void SummaryFromWindow();
 
   ui::Ui& ui_;
   core::DesignState& state_;
+  core::WorkingStores& stores_;
   core::InputSections& inputs_;
+  shell::MessageRoutine& messages_;
   MainWaterState main_;
   FeedWaterHooks hooks_;
   Frm_DefWaTerList& list_;

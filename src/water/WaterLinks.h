@@ -23,9 +23,6 @@ struct MainWaterState {
 };
 
 struct FeedWaterHooks {
-  // The Next and Continue buttons of the two pages.
-  std::function<void()> Next;
-  std::function<void()> Continue;
   // Close Project of the main window (the Cancel button).
   std::function<void()> CloseProject;
   // The About window, not modal.
@@ -42,10 +39,27 @@ struct FeedWaterHooks {
   std::function<void()> ShowProjectReference;
   // Places a window over the main window as it loads.
   std::function<void(ui::Form& window)> CenterOnMainForm;
+  std::function<void(ui::Form& window)> CenterOnMainFormHigh;
   // Reads the default-water file MainWaterState::FileDefaultName into the feed-water window.
   std::function<void()> EnterDefoWater;
   // A click on an entry of the list window's water lists (edit, delete, show the sheet).
   std::function<void()> EditDefoWater;
+  // Writes the feed-water window's analysis as the default water named in it.
+  std::function<void()> SaveDefoWater;
+  // Panel 3 of the status bar shows the process title.
+  std::function<void(const std::string& title)> ShowProcessTitle;
+  // The menu entry "Feed water analysis" enabled, and the toolbar button "FeedWater" shown.
+  std::function<void()> EnableFeedWaterMenu;
+  // The unit-system menu entries.
+  std::function<void(bool enabled)> EnableUnitSystemMenus;
+  // The next steps of the feed-water step: a new calculation (re-run with a new water), the
+  // plant-capacity window, the condensate analysis window, the layout window.
+  std::function<void()> StartCalcNew;
+  std::function<void()> ShowPlantParam;
+  std::function<void()> ShowCondensateAnalysis;
+  std::function<void()> ShowChoiceLayout;
+  // The sources workbook.
+  std::function<void()> ShowSourcesWorkbook;
 };
 
 }  // namespace plz::water

@@ -1,0 +1,455 @@
+// Next and Continue of the feed-water window, the process rules and the hand-over.
+#include <cmath>
+
+#include "core/Checked.h"
+#include "core/Currency.h"
+#include "core/GuardedStep.h"
+#include "core/Msg.h"
+#include "core/StoreRecords.h"
+#include "shell/Frm_YesNo.h"
+#include "ui/Ui.h"
+#include "water/Frm_FeedWaTer.h"
+#include "water/WaterText.h"
+
+namespace plz::water {
+
+std::string Frm_FeedWaTer::Ask(int message) {
+  messages_.TheMessage().Number = message;
+  messages_.ShowMessage();
+  return messages_.TheMessage().Answer;
+}
+
+void Frm_FeedWaTer::FocusBox(int box) {
+  core::SkipOnFailure([&] {
+    TxtWater(box).SetFocus();
+    EnterBox(box);
+  });
+}
+
+bool Frm_FeedWaTer::PageNumbersOnly(int first, int last) {
+  for (int i = first; i <= last; ++i) {
+    const std::string text = TxtWater(i).Text();
+    const bool separatorAlone = text.size() == 1 && text[0] == state_.RunState.DecimalSeparator;
+    if (text.empty() || separatorAlone || AcceptableNumber(text)) continue;
+    Ask(core::Msg::InvalidNumber);
+    FocusBox(i);
+    return false;
+  }
+  return true;
+}
+
+void Frm_FeedWaTer::SwitchProcess(std::int16_t code, const std::string& title) {
+  state_.RunState.ProcessTitle = title;
+  state_.RunState.ProcessCode = code;
+  if (hooks_.ShowProcessTitle) hooks_.ShowProcessTitle(title);
+}
+
+// ---- Next ----
+
+void Frm_FeedWaTer::NextPage() {
+  const bool metric = Metric();
+  const double f = metric ? 1 : 50;
+  core::StepGuard steps;
+  if (main_.ChanGeDeFault == core::FlagTrue && Text4.Text().empty()) {
+    Ask(core::Msg::FillInBoxes);
+    core::SkipOnFailure([&] { Text4.SetFocus(); });
+    return;
+  }
+  steps.Run([&] {
+    Label28(0).SetCaption(Label15.Caption());
+    Label28(1).SetCaption(Label16.Caption());
+    Label28(2).SetCaption(Label14.Caption());
+  });
+  steps.Run([&] { Frame3.SetVisible(false); });
+  steps.Run([&] {
+    if (list_.Loaded()) list_.Unload();
+  });
+  steps.Run([&] {
+    for (int row = 0; row <= Row::LastEntry; ++row) {
+      if (!TxtWater(row).Text().empty() && IonValue(row) == 0) ReconvertIonRow(row);
+    }
+    ActuTotal();
+  });
+  steps.Run([&] {
+    OptUnit(WorkingUnitOption()).SetValue(true);
+    LocK_UniTs();
+  });
+  for (int row = 0; row <= Row::LastEntry; ++row) {
+    const std::string text = TxtWater(row).Text();
+    const bool separatorAlone = text.size() == 1 && text[0] == state_.RunState.DecimalSeparator;
+    if (text.empty() || separatorAlone || AcceptableNumber(text)) continue;
+    Ask(core::Msg::InvalidNumber);
+    FocusBox(row);
+    return;
+  }
+  if (!(IonValue(Row::Calcium) > 0 && IonValue(Row::Sodium) > 0 && IonValue(Row::Chloride) > 0) ||
+      !(IonValue(Row::MAlkalinity) > 0)) {
+    Ask(core::Msg::FeedIonsMissing);
+    return;
+  }
+  if (!CheckIonBalance()) return;
+  bool refused = false;
+  if (main_.ChanGeDeFault != core::FlagTrue && state_.RunState.ProcessCode != 11 &&
+      !core::IsSet(state_.RunState.Unlocked) && IonValue(Row::TotalCations) > 40 * f) {
+    Ask(core::Msg::TotalSaltsTooHigh);
+    refused = true;
+  }
+  steps.Run([&] {
+    if (TrimText(Text4.Text()).empty()) Text4.SetText("Unknown");
+  });
+  if (!ApplyProcessRules()) return;
+  if (refused) return;
+  steps.Run([&] { Frame2.SetVisible(true); });
+  steps.Run([&] { Frame7.SetVisible(false); });
+  steps.Run([&] { CmdContinue.SetDefault(true); });
+  steps.Run([&] { TxtWater(Box::Silica).SetFocus(); });
+  PrepareSecondPage();
+}
+
+bool Frm_FeedWaTer::ApplyProcessRules() {
+  const bool metric = Metric();
+  const core::NumberSeparators seps = Separators();
+  if (state_.RunState.ProcessCode == 8) {
+    if (IonValue(Row::Sulfate) <= 0) SetValueLabel(Row::Sulfate, core::DoubleText(0.01, seps));
+    if (IonValue(Row::Nitrate) < (metric ? 0.1 : 5)) {
+      Ask(core::Msg::NitrateBelowDesignLimit);
+      core::SkipOnFailure([&] { Show(); });
+      return false;
+    }
+    const double so4 = IonValue(Row::Sulfate);
+    const double no3 = IonValue(Row::Nitrate);
+    sulfateToNitrate_ = metric ? so4 * 48 / (no3 * 62) : so4 * 0.96 / (no3 * 1.24);
+    if (sulfateToNitrate_ > 2.5) {
+      stores_.WriteWarnFlag(core::StoWarn::NitrateSelectiveState, 1);
+      Ask(core::Msg::NitrateSelectiveResinOffered);
+    } else {
+      stores_.WriteWarnFlag(core::StoWarn::NitrateSelectiveState, 0);
+    }
+  }
+  auto toWacDealkalisation = [&] {
+    SwitchProcess(3, "Water Dealkalization on WAC");
+    state_.PlantConfig.CationLayout = 1;
+  };
+  auto hardnessToAlk = [&]() -> std::optional<double> {
+    try {
+      return core::CheckedDiv(IonValue(Row::TotalHardness), IonValue(Row::MAlkalinity));
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+  };
+  if (state_.RunState.ProcessCode == 10) {
+    const std::optional<double> ratio = hardnessToAlk();
+    if (ratio && *ratio >= 1) {
+      if (Ask(core::Msg::WacSofteningNotPossible) == "7") {
+        if (hooks_.CloseProject) hooks_.CloseProject();
+        return false;
+      }
+      toWacDealkalisation();
+    }
+  }
+  if (state_.RunState.ProcessCode == 5) {
+    const std::optional<double> ratio = hardnessToAlk();
+    if (ratio && *ratio <= 1) {
+      Ask(core::Msg::SofteningAfterWacNotPossible);
+      toWacDealkalisation();
+    }
+  }
+  if (state_.RunState.ProcessCode == 7 && IonValue(Row::TotalCations) > (metric ? 1.5 : 75)) {
+    if (Ask(core::Msg::RoPermeateTdsHigh) == "7") SwitchProcess(1, "Water demineralization");
+  }
+  return true;
+}
+
+void Frm_FeedWaTer::PrepareSecondPage() {
+  const bool metric = Metric();
+  const std::int16_t process = state_.RunState.ProcessCode;
+  core::StepGuard steps;
+  steps.Run([&] {
+    if (IonValue(Row::PAlkalinity) > 0) TxtWater(Box::FreeCo2).SetText("0");
+  });
+  steps.Run([&] {
+    if (option1(0).Value()) {
+      Label28(2).SetCaption("%");
+    } else if (NuMero == 0) {
+      NuMero = 1;
+    }
+  });
+  steps.Run([&] {
+    if (MixtureFormed != core::FlagTrue) return;
+    Label28(0).SetCaption("Feed");
+    Label28(1).SetCaption("100");
+    Label28(2).SetCaption("%");
+  });
+  steps.Run([&] {
+    if (metric) return;
+    Label19(5).SetCaption("Organics as TOC");
+    for (int k : {0, 1, 4, 5, 6}) Label20(k).SetCaption("ppm");
+  });
+  steps.Run([&] { Label7.SetCaption(Text4.Text()); });
+  auto permeate = [&] {
+    if (process != 7) return;
+    Check2.SetValue(1);
+    TxtWater(Box::NonPolar).SetText("100");
+  };
+  steps.Run(permeate);
+  steps.Run([&] { Label2.SetCaption(Label1.Caption()); });
+  steps.Run([&] {
+    ui::TextBox& co2 = TxtWater(Box::FreeCo2);
+    std::string text = co2.Text();
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    co2.SetText(text);
+    if (IonValue(Row::PAlkalinity) > 0) {
+      co2.SetText("0");
+      co2.SetEnabled(false);
+    } else {
+      co2.SetEnabled(true);
+    }
+  });
+  if (main_.DeFaultStep == 1) {
+    main_.DeFaultStep = 2;
+    steps.Run([&] {
+      if (hooks_.EnterDefoWater) hooks_.EnterDefoWater();
+    });
+    steps.Run([&] {
+      if (TxtWater(Box::FreeCo2).Text().empty()) EstimateFreeCo2();
+    });
+    steps.Run([&] { FocusBox(Box::Silica); });
+    steps.Run([&] { Label7.SetCaption(Text4.Text()); });
+    steps.Run(permeate);
+  }
+  steps.Run([&] {
+    core::LoadSelectedCurrency(state_.RunState.StartFolder, state_.CurrencyState);
+    Label20(7).SetCaption(TrimText(state_.CurrencyState.Unit) + (metric ? "/m3" : "/thd.gals"));
+  });
+}
+
+// ---- Continue ----
+
+void Frm_FeedWaTer::ContinuePage() {
+  const bool metric = Metric();
+  const core::NumberSeparators seps = Separators();
+  core::StepGuard steps;
+  bool refused = false;
+  if (state_.RunState.ProcessCode == 15) {
+    if (!CheckBoronPage()) return;
+  } else if (CondensateEntered != core::FlagTrue) {
+    if (!CheckSecondPage(refused)) return;
+  }
+  if (refused) return;
+  steps.Run([&] {
+    if (Check2.Value() == 1 || BoxValue(Box::Suspended) > 0) return;
+    if (Ask(core::Msg::DefaultSuspendedSolids) == "6") {
+      TxtWater(Box::Suspended).SetText(core::DoubleText(stores_.ReadDefaultValue(core::Defaults::FeedSuspendedSolids), seps));
+    } else {
+      TxtWater(Box::Suspended).SetText("0");
+    }
+  });
+  steps.Run([&] {
+    const double factor = metric ? 4.0 : static_cast<double>(state_.UnitSystem.Organics);
+    const double kmno4 = BoxValue(Box::OrganicsKmno4);
+    const double other = BoxValue(Box::OrganicsO2);
+    if (kmno4 != 0 && other == 0) {
+      TxtWater(Box::OrganicsO2).SetText(MagnitudeText(kmno4 / factor, seps));
+    } else if (other != 0 && kmno4 == 0) {
+      TxtWater(Box::OrganicsKmno4).SetText(MagnitudeText(other * factor, seps));
+    }
+  });
+  steps.Run([&] {
+    const bool organics = !TxtWater(Box::OrganicsKmno4).Text().empty() || !TxtWater(Box::OrganicsO2).Text().empty();
+    if (organics && TxtWater(Box::NonPolar).Text().empty()) TxtWater(Box::NonPolar).SetText("0");
+  });
+  const int n = SourceCount();
+  if (option1(1).Value() && n >= 2 && MixtureDone != core::FlagTrue && NuMero <= n + 1) {
+    RunSourceSequence();
+    return;
+  }
+  HandOver();
+}
+
+bool Frm_FeedWaTer::CheckBoronPage() {
+  if (!PageNumbersOnly(Box::Silica, Box::Suspended)) return false;
+  ConvertTemperatureAndOrganics(Box::TempC);
+  ConvertTemperatureAndOrganics(Box::TempF);
+  for (int box : {Box::Silica, Box::Ph, Box::TempC, Box::TempF}) {
+    if (BoxValue(box) > 0) continue;
+    Ask(core::Msg::FillInBoxes);
+    FocusBox(box);
+    return false;
+  }
+  return true;
+}
+
+bool Frm_FeedWaTer::CheckSecondPage(bool& refused) {
+  const bool metric = Metric();
+  const std::int16_t process = state_.RunState.ProcessCode;
+  const core::NumberSeparators seps = Separators();
+  core::StepGuard steps;
+  steps.Run([&] {
+    if (hooks_.EnableFeedWaterMenu) hooks_.EnableFeedWaterMenu();
+  });
+  if (!PageNumbersOnly(Box::Silica, Box::WaterCost)) return false;
+  refused = false;
+  steps.Run([&] { core::LoadSelectedCurrency(state_.RunState.StartFolder, state_.CurrencyState); });
+  auto refuse = [&](int box) {
+    FocusBox(box);
+    refused = true;
+  };
+  steps.Run([&] {
+    if (TxtWater(Box::WaterCost).Text().empty()) return;
+    const double cost = BoxValue(Box::WaterCost);
+    const float rate = static_cast<float>(state_.CurrencyState.Rate);
+    const double limit = static_cast<double>((metric ? 10.0f : 30.0f) * rate);
+    if ((cost <= 0 || cost > limit) && Ask(core::Msg::FeedWaterCostUnrealistic) == "7") refuse(Box::WaterCost);
+  });
+  steps.Run([&] {
+    if (Check2.Value() != 1) return;
+    if (BoxValue(Box::Suspended) > 0 && Ask(core::Msg::PermeateSuspendedSolids) == "7") refuse(Box::Suspended);
+    if (BoxValue(Box::NonPolar) < 100 && Ask(core::Msg::PermeateOrganicsNonPolar) == "7") refuse(Box::NonPolar);
+  });
+  steps.Run([&] {
+    const double c = BoxValue(Box::TempC);
+    const double f = BoxValue(Box::TempF);
+    if (c != 0 && TxtWater(Box::TempF).Text().empty()) {
+      TxtWater(Box::TempF).SetText(core::Format(c * 1.8 + 32, "##0", seps));
+    } else if (f != 0 && TxtWater(Box::TempC).Text().empty()) {
+      TxtWater(Box::TempC).SetText(core::Format(5.0 / 9.0 * (f - 32), "##0", seps));
+    }
+  });
+  steps.Run([&] {
+    const std::int16_t layout = state_.PlantConfig.CationLayout;
+    if (layout == 1 || layout == 2 || process == 8 || process == 5) {
+      if (BoxValue(Box::Silica) <= 0) TxtWater(Box::Silica).SetText("8");
+      if (BoxValue(Box::Ph) <= 0) TxtWater(Box::Ph).SetText(core::DoubleText(7.5, seps));
+    } else if (BoxValue(Box::Silica) <= 0 || BoxValue(Box::Ph) <= 0) {
+      Ask(core::Msg::SilicaPhMissing);
+      refuse(Box::Silica);
+    }
+  });
+  steps.Run([&] {
+    if (BoxValue(Box::Silica) <= 100) return;
+    if (Ask(core::Msg::SilicaQuiteHigh) == "7") refused = true;
+    FocusBox(Box::Silica);
+  });
+  steps.Run([&] {
+    if (BoxValue(Box::Silica) >= 0.02) return;
+    Ask(core::Msg::FeedSilicaTooLow);
+    refuse(Box::Silica);
+  });
+  steps.Run([&] {
+    const double ph = BoxValue(Box::Ph);
+    const double pAlk = IonValue(Row::PAlkalinity);
+    if ((pAlk > 0 && ph <= 8.3) || (pAlk <= 0 && ph > 8.3)) {
+      refused = true;
+      Ask(core::Msg::PhAlkalinityConflict);
+      FocusBox(Box::Ph);
+    } else if (ph < 4.5 || ph > 11) {
+      Ask(core::Msg::PhOutOfRange);
+      refuse(Box::Ph);
+    }
+  });
+  steps.Run([&] {
+    if (!TxtWater(Box::FreeCo2).Text().empty() || refused) return;
+    if (process != 7 || BoxValue(Box::Ph) >= 8) {
+      EstimateFreeCo2();
+      return;
+    }
+    EstimateFreeCo2();
+    Hide();
+    messages_.TheMessage().Number = core::Msg::ChooseFreeCo2;
+    messages_.ShowMessage();
+    Show();
+    const auto* dialog = dynamic_cast<const shell::Frm_YesNo*>(TheUi().FindForm("Frm_YesNo"));
+    const std::int16_t action = dialog ? dialog->YNaction : 0;
+    if (action == 2) {
+      TxtWater(Box::FreeCo2).SetText("0");
+    } else if (action == 1) {
+      TxtWater(Box::FreeCo2).SetText("");
+      refuse(Box::FreeCo2);
+    }
+  });
+  bool closed = false;
+  steps.Run([&] {
+    const double tmax = (process == 10 || process == 11) ? 90 : (process == 2 ? 110 : 45);
+    const double c = BoxValue(Box::TempC);
+    const double f = BoxValue(Box::TempF);
+    const bool out = (c < 4 || c > tmax) && (f < 39 || f > tmax * 1.8 + 32);
+    if (!out) return;
+    if (!option1(1).Value()) {
+      Ask(core::Msg::TemperatureOutOfRange);
+      refuse(metric ? Box::TempC : Box::TempF);
+      return;
+    }
+    Hide();
+    const std::string answer = Ask(core::Msg::FeedTemperatureOutsideLimits);
+    Show();
+    if (answer == "6") {
+      const bool low = c < 4;
+      TxtWater(Box::TempC).SetText(low ? "4" : core::DoubleText(tmax, seps));
+      TxtWater(Box::TempF).SetText(low ? "39" : core::DoubleText(tmax * 1.8 + 32, seps));
+    } else if (answer == "7" && Ask(core::Msg::ProjectWillClose) == "6") {
+      closed = true;
+      if (hooks_.CloseProject) hooks_.CloseProject();
+    }
+  });
+  if (closed) return false;
+  steps.Run([&] {
+    const double share = BoxValue(Box::NonPolar);
+    if (share < 0 || share > 100) {
+      Ask(core::Msg::InputNotAccepted);
+      refused = true;
+    }
+  });
+  return true;
+}
+
+void Frm_FeedWaTer::HandOver() {
+  const bool metric = Metric();
+  core::StepGuard steps;
+  steps.Run([&] { Hide(); });
+  if (main_.ChanGeDeFault == core::FlagTrue) {
+    steps.Run([&] {
+      if (TxtWater(Box::FreeCo2).Text().empty()) EstimateFreeCo2();
+    });
+    steps.Run([&] {
+      if (hooks_.SaveDefoWater) hooks_.SaveDefoWater();
+    });
+    steps.Run([&] {
+      if (hooks_.CloseProject) hooks_.CloseProject();
+    });
+    return;
+  }
+  if (state_.RunState.ChangeWater == core::FlagTrue) {
+    steps.Run([&] {
+      if (state_.PlantConfig.AcidType != 1) return;
+      if (core::CheckedDiv(IonValue(Row::Calcium), IonValue(Row::TotalCations)) > 0.15) {
+        Ask(core::Msg::SulfuricStepwiseMode);
+        state_.PlantConfig.AcidType = 2;
+      }
+    });
+    steps.Run([&] {
+      if (hooks_.StartCalcNew) hooks_.StartCalcNew();
+    });
+    return;
+  }
+  const std::int16_t process = state_.RunState.ProcessCode;
+  if (process == 14 || process == 15) {
+    if (hooks_.ShowPlantParam) hooks_.ShowPlantParam();
+    return;
+  }
+  bool condensate = false;
+  steps.Run([&] {
+    const double anions = IonValue(Row::TotalAnions);
+    const double cations = IonValue(Row::TotalCations);
+    const double silicaShare = core::CheckedDiv(BoxValue(Box::Silica), anions);
+    condensate = silicaShare > (metric ? 10 : 0.2) && BoxValue(Box::TempC) > 35 &&
+                 (cations <= (metric ? 0.05 : 2.5) || anions <= (metric ? 0.05 : 0.25));
+  });
+  if (condensate && Ask(core::Msg::EvaporatorCondensateLike) == "6") {
+    SwitchProcess(6, "Condensate Polishing");
+    if (hooks_.ShowCondensateAnalysis) hooks_.ShowCondensateAnalysis();
+    return;
+  }
+  if (hooks_.ShowChoiceLayout) hooks_.ShowChoiceLayout();
+}
+
+}  // namespace plz::water

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+
+#include "core/DesignState.h"
+#include "core/WorkingStores.h"
+#include "ui/Form.h"
+#include "water/TreatedWaterLinks.h"
+
+namespace plz::water {
+
+// The dialog with which an anion design stops on an organic load above the accepted maximum,
+// or on a silica load too high for the caustic level: the figures, the choice of a regular brine
+// wash and the question whether to correct. The caller fills the cells, shows it modally and
+// reads Ack and warning flag 16.
+class Frm_WarnAnions : public ui::Form {
+ public:
+  Frm_WarnAnions(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, TreatedWaterHooks& hooks);
+
+  void CmdYes_Click();
+  void CmdNo_Click();
+  // The silica case: its title, the organic-load frame hidden, the silica frame moved up.
+  void PrepareSilicaCase();
+
+  // 0 after Yes, -1 after No.
+  std::int16_t Ack = 0;
+
+  ui::Label& Label13 = Add<ui::Label>("Label13");
+  ui::Frame& Frame1 = Add<ui::Frame>("Frame1");  // organic load
+  ui::Frame& Frame2 = Add<ui::Frame>("Frame2");  // silica load
+  ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 0, 1);     // the frames' texts
+  ui::ControlArray<ui::Label>& Label17 = AddArray<ui::Label>("Label17", 0, 7);   // row captions
+  ui::ControlArray<ui::Label>& Label18 = AddArray<ui::Label>("Label18", 0, 7);   // the figures
+  ui::ControlArray<ui::Label>& Label19 = AddArray<ui::Label>("Label19", 0, 7);   // units
+  ui::ControlArray<ui::OptionButton>& Option1 = AddArray<ui::OptionButton>("Option1", 0, 1);
+  ui::Label& Label12 = Add<ui::Label>("Label12");
+  ui::CommandButton& CmdYes = Add<ui::CommandButton>("CmdYes");
+  ui::CommandButton& CmdNo = Add<ui::CommandButton>("CmdNo");
+
+ private:
+  void BrineWashChoice();
+  void ShowBrineWashRow(bool visible);
+  double Cell(int k) const;
+  bool BrineWashAccepted() const { return Option1(0).Value(); }
+
+  core::DesignState& state_;
+  core::WorkingStores& stores_;
+  TreatedWaterHooks& hooks_;
+};
+
+}  // namespace plz::water

@@ -1,0 +1,46 @@
+#include "water/TreatedWater.h"
+
+#include "core/MessageValues.h"
+#include "core/NumberText.h"
+#include "water/FeedWaterUnits.h"
+
+namespace plz::water {
+
+namespace {
+constexpr const char* kMessageValues[] = {"Co2Conductivity", "RequiredConductivity", "CondensateMaxTemperature",
+                                          "ResidualSilicaLimit"};
+}  // namespace
+
+TreatedWater::TreatedWater(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
+                           core::InputSections& inputs, shell::MessageRoutine& messages,
+                           shell::MessageInputs& messageInputs, shell::Frm_YesNo& dialog, Frm_FeedWaTer& feedWater)
+    : state_(state),
+      inputs_(inputs),
+      messageInputs_(messageInputs),
+      quality_(ui.AddForm<Frm_ExWaterQuality>(state, stores, inputs, messages, dialog, feedWater, hooks_)),
+      warnAnions_(ui.AddForm<Frm_WarnAnions>(state, stores, hooks_)),
+      outlet_(ui.AddForm<Frm_DIoutIX>()) {
+  inputs_.Register(core::Section::WaterQual, quality_);
+  auto seps = [this] { return core::SeparatorsFor(state_.RunState.DecimalSeparator); };
+  // The conductivity that Next compared, as message 50 quotes it.
+  messageInputs_.SetValue("Co2Conductivity",
+                          [this, seps] { return core::Format(quality_.Co2Conductivity, "##0.0", seps()); });
+  messageInputs_.SetValue("RequiredConductivity",
+                          [this, seps] { return core::Format(quality_.Value(quality_.Text1(0)), "##0.0", seps()); });
+  messageInputs_.SetValue("CondensateMaxTemperature", [this] { return quality_.Text5(17).Text(); });
+  // The residual-silica limit of message 26 with the silica that the feed-water box holds.
+  messageInputs_.SetValue("ResidualSilicaLimit", [this, seps, &feedWater] {
+    const double silica = core::ParseNumber(feedWater.TxtWater(Box::Silica).Text(), seps());
+    return core::DoubleText(core::ResidualSilicaLimit(core::IsSet(state_.RunState.Unlocked),
+                                                      state_.RunState.ProcessCode, silica,
+                                                      state_.PlantConfig.CationLayout, state_.PlantConfig.AnionLayout),
+                            seps());
+  });
+}
+
+TreatedWater::~TreatedWater() {
+  for (const char* key : kMessageValues) messageInputs_.SetValue(key, nullptr);
+  inputs_.Unregister(core::Section::WaterQual);
+}
+
+}  // namespace plz::water
