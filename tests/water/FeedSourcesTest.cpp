@@ -245,6 +245,49 @@ TEST_F(MixedFeed, OrdinarySourceThenCondensate) {
   EXPECT_EQ(layout, 1);
 }
 
+// A source outside the temperature limits: corrected on request, or the project closed.
+TEST_F(MixedFeed, SourceTemperatureOutsideLimits) {
+  int closed = 0;
+  water.Hooks().CloseProject = [&closed] { ++closed; };
+  const struct {
+    int Reply;
+    int Confirm;  // to message 119; 0 when not asked
+    const char* TempC;
+    const char* TempF;
+  } cases[] = {{ui::mb::Yes, 0, "45", "113"}, {ui::mb::No, ui::mb::Yes, "50", "122"}, {ui::mb::No, ui::mb::No, "50", "122"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Confirm);
+    Reload();
+    w.NuMero = 0;
+    ChooseMixture();
+    w.Text5(1).SetText("50");
+    w.Text5(2).SetText("50");
+    Answer(183);
+    w.CmdOk.UserClick();
+    for (auto [row, text] : {std::pair{Row::Calcium, "2"}, {Row::Sodium, "2"}, {Row::Chloride, "1"}, {Row::MAlkalinity, "3"}}) {
+      Enter(row, Unit::Meq, text);
+    }
+    w.CmdNext.UserClick();
+    for (auto [box, text] : {std::pair{Box::Silica, "5"}, {Box::Ph, "7.5"}, {Box::TempC, "50"}, {Box::Suspended, "2"}}) {
+      w.TxtWater(box).SetText(text);
+    }
+    Answer(118, c.Reply);
+    if (c.Confirm) Answer(119, c.Confirm);
+    const int before = closed;
+    w.CmdContinue.UserClick();
+    EXPECT_EQ(backend.PendingAnswers(), 0u);
+    EXPECT_EQ(w.TxtWater(Box::TempC).Text(), c.Confirm == ui::mb::Yes ? "50" : "");  // a stored source is cleared
+    const bool closes = c.Confirm == ui::mb::Yes;
+    EXPECT_EQ(closed - before, closes ? 1 : 0);
+    EXPECT_EQ(w.NuMero, closes ? 1 : 2);
+    if (!closes) {
+      const std::string stored = test::ReadFileBytes(folder / "Source1.txt");
+      EXPECT_NE(stored.find(Field(c.TempC)), std::string::npos);
+      EXPECT_NE(stored.find(Field(c.TempF)), std::string::npos);
+    }
+  }
+}
+
 TEST_F(MixedFeed, CondensateBoxes) {
   Open();
   w.Frame7.SetVisible(false);
