@@ -141,7 +141,9 @@ void Frm_MaxDelTaP::LblCustDP_Click(int index) {
       "To modify the " + Label1(index).Caption() + " current value, enter a new value into this box.";
   for (int ask = 0; ask < kMaxAsks; ++ask) {
     const std::string answer = TheUi().InputBox(prompt, "Plenzo - Pressure drop limitation");
-    if (answer.empty() || core::IsNumeric(answer, Separators())) {
+    // The separator alone is taken too: it stands for 0, as the check at OK allows.
+    if (answer.empty() || answer == std::string(1, state_.RunState.DecimalSeparator) ||
+        core::IsNumeric(answer, Separators())) {
       LblCustDP(index).SetCaption(answer);
       return;
     }
