@@ -262,6 +262,12 @@ void Frm_CusTomDia::SelectFeedText() {
 }
 
 void Frm_CusTomDia::LblCustDia_Click(int index) {
+  // A label takes no focus, so the box would move on without its value checked.
+  if (TxtFeed.Visible() && editStage_ >= 0 && editStage_ != index) {
+    bool cancel = false;
+    TxtFeed_Validate(cancel);
+    if (cancel) return;
+  }
   ui::Label& label = LblCustDia(index);
   editStage_ = index;
   TxtFeed.Move(label.Left(), label.Top(), label.Width(), TxtFeed.Height());
