@@ -391,13 +391,15 @@ bool Frm_CusTomLine::EntryAccepted() {
   const int second = Predefined() ? 3 : 2;  // the resin volume or the height
   if (!(Number(TxtSAC(0)) > 0) || !(Number(TxtSAC(second)) > 0)) return false;
   if (series && (!(Number(TxtSBA(0)) > 0) || !(Number(TxtSBA(second)) > 0))) return false;
-  // The figures written are those of the boxes as they read now, and a vessel without volume
-  // would end the list.
-  try {
-    RefreshComputed(false);
-    if (series) RefreshComputed(true);
-  } catch (const std::exception&) {
-    return false;
+  // A new vessel is written with the figures of its boxes as they read now; an entry shown
+  // from the list keeps its own unless a box was left. A vessel without volume would end the list.
+  if (Mode() == "Enter" || Mode() == "AddItem") {
+    try {
+      RefreshComputed(false);
+      if (series) RefreshComputed(true);
+    } catch (const std::exception&) {
+      return false;
+    }
   }
   const core::NumberSeparators seps = Separators();
   if (!(core::ParseNumber(LblSAC(1).Caption(), seps) > 0) || !(core::ParseNumber(LblSAC(0).Caption(), seps) > 0)) {
