@@ -88,7 +88,8 @@ void VesselListFile::WriteVessel(int record, const ListVessel& vessel) {
   RecordFile file(path_, RecordLength);
   // Whole records, so that the bytes after each value are zero.
   for (int i = 0; i < VesselRecords; ++i) {
-    file.WriteRecord(record + i, std::string_view(bytes).substr(static_cast<std::size_t>(i * RecordLength), RecordLength));
+    const auto at = static_cast<std::size_t>(i * RecordLength);
+    file.WriteRecord(record + i, std::string_view(bytes).substr(at, RecordLength));
   }
 }
 

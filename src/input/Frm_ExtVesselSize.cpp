@@ -19,7 +19,8 @@ Frm_ExtVesselSize::Frm_ExtVesselSize(ui::Ui& ui, core::DesignState& state, const
     Label2(k).SetCaption(units[k]);
     Label2(k).SetAlignment(2);
   }
-  const char* rows[3] = {"Cation exchanger regeneration vessel SAC (1)", "MB separation and SAC (MB) regeneration vessel",
+  const char* rows[3] = {"Cation exchanger regeneration vessel SAC (1)",
+                         "MB separation and SAC (MB) regeneration vessel",
                          "Anion exchanger regeneration vessel"};
   for (int v = 0; v < 3; ++v) {
     Label3(v).Move(120, 840 + 420 * v, 4000, 300);
