@@ -24,6 +24,7 @@ function(plz_area_tests name)
   add_executable(test_${name} ${srcs})
   target_include_directories(test_${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(test_${name} PRIVATE plz_testsupport ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  add_dependencies(test_${name} plz_data)  # tests read the shipped files
   add_test(NAME ${name} COMMAND test_${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "PLZ_DATA_DIR=${PLZ_DATA_DIR};QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -201,6 +201,7 @@ struct VesselScan {
   std::int16_t SbaEntry = 0;
   Flag ListFits = FlagFalse;
   std::string ListName;  // chosen vessel list file, with ".smt" or ".sus"
+  std::int16_t LayeredCationEntry = 0;  // the layered cation vessel (process 5)
 };
 
 struct ScanMemo {

@@ -128,6 +128,7 @@ void InputSections::GatherDesignInputs(std::int16_t mode) {
     stores_.ClearCustomValues();
     auto& scan = state_.VesselScan;
     scan.WacEntry = scan.SacEntry = scan.WbaEntry = scan.LayeredAnionEntry = scan.SbaEntry = 0;
+    scan.LayeredCationEntry = 0;
     gatherAll();
   } else if (mode == 2) {
     if (!IsSet(state_.RunState.ChangeWater)) gatherAll();

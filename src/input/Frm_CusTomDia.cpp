@@ -1,0 +1,328 @@
+#include "input/Frm_CusTomDia.h"
+
+#include "core/Msg.h"
+#include "core/StoreRecords.h"
+#include "input/Frm_MaxDelTaP.h"
+#include "ui/Ui.h"
+
+namespace plz::input {
+
+Frm_CusTomDia::Frm_CusTomDia(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
+                             shell::MessageRoutine& messages, Frm_MaxDelTaP& pressureDrops, const InputHooks& hooks)
+    : Form(ui, "Frm_CusTomDia"),
+      state_(state),
+      stores_(stores),
+      messages_(messages),
+      pressureDrops_(pressureDrops),
+      hooks_(hooks) {
+  SetCaption("Custom vessel diameter selection");
+  SetBorderStyle(3);
+  SetClientSize(7200, 5400);
+  Label1(0).Move(120, 120, 6900, 700);
+  Label1(0).SetWordWrap(true);
+  Label1(0).SetCaption(
+      "If you would like to modify the vessel sizing proposed by Plenzo, you can enter different values for the "
+      "diameters in the boxes below.  Plenzo will recalculate the plant with your value(s).");
+  const char* groups[4] = {" Cation stage ", " Anion stage ", " Polishing stage ", " Scavenger stage "};
+  const char* stages[kStages] = {" WAC", " SAC", " LBC", " WBA", " SBA", " LBA", " WAC", " SBA", " SCAV"};
+  const int groupOf[kStages] = {0, 0, 0, 1, 1, 1, 2, 2, 3};
+  for (int g = 0; g < 4; ++g) {
+    const int top = 900 + 900 * g;
+    Label4(g).Move(120, top, 1600, 300);
+    Label4(g).SetCaption(groups[g]);
+    Label3(g).Move(120, top + 420, 1000, 300);
+    Label3(g).SetCaption("Diameter");
+    Lblmm(g).Move(6300, top + 420, 700, 300);
+    Lblmm(g).SetCaption("mm");
+  }
+  int column[4] = {0, 0, 0, 0};
+  for (int i = 0; i < kStages; ++i) {
+    const int g = groupOf[i];
+    const int left = 1800 + 1500 * column[g]++;
+    const int top = 900 + 900 * g;
+    Label2(i).Move(left, top, 1200, 300);
+    Label2(i).SetCaption(stages[i]);
+    LblCustDia(i).Move(left, top + 420, 1200, 300);
+    LblCustDia(i).SetBorderStyle(1);
+    LblCustDia(i).SetAlignment(1);
+    LblCustDia(i).SetEnabled(false);
+  }
+  TxtFeed.Move(1800, 1320, 1200, 300);
+  TxtFeed.SetAlignment(1);
+  TxtFeed.SetVisible(false);
+  Frame1.Move(120, 4500, 3000, 700);
+  ImgDp.Move(240, 4620, 480, 480);
+  Label5.Move(840, 4700, 2200, 300);
+  Label5.SetCaption("Modify pressure drop limits");
+  CmdOk.Move(3600, 4700, 1200, 400);
+  CmdOk.SetCaption("OK");
+  CmdOk.SetDefault(true);
+  CmdCancel.Move(5000, 4700, 1200, 400);
+  CmdCancel.SetCaption("&Cancel ");
+  CmdCancel.SetCancel(true);
+  PicPlenzo.Move(6300, 4600, 800, 600);
+  LblF1.Move(6850, 5100, 300, 250);
+  LblF1.SetCaption("F1");
+
+  On().Load = [this] { Form_Load(); };
+  On().Activate = [this] { Form_Activate(); };
+  LblCustDia.On().Click = [this](int index) { LblCustDia_Click(index); };
+  TxtFeed.On().Change = [this](int) { TxtFeed_Change(); };
+  TxtFeed.On().Validate = [this](int, bool& cancel) { TxtFeed_Validate(cancel); };
+  TxtFeed.On().GotFocus = [this](int) { SelectFeedText(); };
+  TxtFeed.On().Click = [this](int) { SelectFeedText(); };
+  CmdOk.On().Click = [this](int) { CmdOk_Click(); };
+  CmdCancel.On().Click = [this](int) { CmdCancel_Click(); };
+  auto openPressureDrops = [this](int) {
+    pressureDrops_.Load();
+    pressureDrops_.Show(true);
+  };
+  ImgDp.On().Click = openPressureDrops;
+  Label5.On().Click = openPressureDrops;
+  LblF1.On().Click = [this](int) {
+    if (hooks_.HelpMenuEnabled && hooks_.HelpMenuEnabled() && hooks_.OpenHelp) hooks_.OpenHelp(20);
+  };
+}
+
+core::NumberSeparators Frm_CusTomDia::Separators() const {
+  return core::SeparatorsFor(state_.RunState.DecimalSeparator);
+}
+
+void Frm_CusTomDia::Form_Load() {
+  state_.RunState.ActiveForm = Name();
+  if (hooks_.CenterOnMainFormHigh) hooks_.CenterOnMainFormHigh(*this);
+  try {
+    PicPlenzo.SetPicture((state_.RunState.StartFolder / "plenzoZovova.bmp").string());
+  } catch (const std::exception&) {
+    // The window works without its logo.
+  }
+  ShowDesignDiameters();
+}
+
+void Frm_CusTomDia::Form_Activate() {
+  // The labels are filled when the window loads, and each opening loads it afresh; refilling
+  // them on every activation would drop the diameters typed before the pressure-drop dialog.
+  state_.RunState.ActiveForm = Name();
+  for (int i = 0; i < kStages; ++i) {
+    if (LblCustDia(i).Enabled()) {
+      LblCustDia_Click(i);
+      return;
+    }
+  }
+}
+
+void Frm_CusTomDia::ShowStage(int stage, double diameter) {
+  const bool metric = core::IsSet(state_.UnitSystem.Metric);
+  const double shown = diameter * static_cast<double>(state_.UnitSystem.ResinVolume);
+  LblCustDia(stage).SetCaption(core::Format(shown, metric ? "#,##0" : "#0.0", Separators()));
+  LblCustDia(stage).SetEnabled(true);
+}
+
+void Frm_CusTomDia::ShowDesignDiameters() {
+  for (int i = 0; i < kStages; ++i) {
+    LblCustDia(i).SetCaption("");
+    LblCustDia(i).SetEnabled(false);
+  }
+  if (!core::IsSet(state_.UnitSystem.Metric)) {
+    for (int g = 0; g < 4; ++g) Lblmm(g).SetCaption("feet");
+  }
+  const DesignDiameters d = hooks_.Diameters ? hooks_.Diameters() : DesignDiameters{};
+  const core::PlantConfig& plant = state_.PlantConfig;
+  const std::int16_t process = state_.RunState.ProcessCode;
+  switch (process) {
+    case 2: ShowStage(1, d.SoftSacDesign); break;
+    case 3:
+    case 10:
+    case 11: ShowStage(0, d.WacDesign); break;
+    case 4: ShowStage(4, d.DealkSbaDesign); break;
+    case 5:
+      if (plant.CationLayout == 3) {
+        ShowStage(0, d.WacDesign);
+        ShowStage(1, d.SoftSacDesign);
+      } else {
+        ShowStage(2, d.SoftSacDesign);
+      }
+      break;
+    case 6:
+      if (plant.PolishLayout == 1) {
+        ShowStage(6, d.Polish);
+        Label2(6).SetCaption("MB");
+      } else if (plant.PolishLayout == 7) {
+        ShowStage(6, d.Polish);
+        ShowStage(1, d.PolishLeadSac);
+        Label2(6).SetCaption("MB");
+      } else if (plant.PolishLayout == 8) {
+        ShowStage(1, d.PolishLeadSac);
+        ShowStage(4, d.PolishSepSba);
+        ShowStage(7, d.PolishTrailSac);
+        Label2(7).SetCaption("SAC2");
+      }
+      break;
+    case 8: ShowStage(4, d.NitrateDesign); break;
+    case 9:
+    case 16:
+    case 17:
+      ShowStage(6, d.Polish);
+      Label2(6).SetCaption("MB");
+      break;
+    case 14: ShowStage(8, d.ScavengerDesign); break;
+    case 15: ShowStage(3, d.WbaDesign); break;
+    case 1:
+    case 7:
+    case 12:
+    case 13:
+      if (plant.ScavengerPos > 0) ShowStage(8, d.ScavengerDesign);
+      switch (plant.CationLayout) {
+        case 2: ShowStage(1, d.SacDesign); break;
+        case 3:
+          ShowStage(1, d.CationTrainSac);
+          ShowStage(0, d.CationTrainWac);
+          break;
+        case 4:
+        case 5: ShowStage(2, d.CationTrainCommon); break;
+        case 9:
+          ShowStage(6, d.Polish);
+          Label2(6).SetCaption("MB");
+          break;
+        default: break;
+      }
+      switch (plant.AnionLayout) {
+        case 2: ShowStage(4, d.SbaDesign); break;
+        case 3:
+          ShowStage(3, d.AnionTrainWba);
+          ShowStage(4, d.AnionTrainSba);
+          break;
+        case 4:
+        case 5: ShowStage(5, d.AnionTrainCommon); break;
+        case 1:
+        case 6: ShowStage(3, d.WbaDesign); break;
+        default: break;
+      }
+      switch (plant.PolishLayout) {
+        case 1:
+          ShowStage(6, d.Polish);
+          Label2(6).SetCaption("MB");
+          break;
+        case 3:
+          ShowStage(6, d.Polish);
+          Label2(6).SetCaption("WAC");
+          break;
+        case 4:
+          ShowStage(6, d.Polish);
+          Label2(6).SetCaption("SAC");
+          break;
+        case 2:
+        case 5:
+          ShowStage(6, d.PolishLeadSac);
+          Label2(6).SetCaption("SAC");
+          ShowStage(7, d.PolishSepSba);
+          Label2(7).SetCaption("SBA");
+          break;
+        default: break;
+      }
+      break;
+    default: break;
+  }
+  for (int i = 0; i < kStages; ++i) {
+    proposed_[static_cast<std::size_t>(i)] = core::ParseNumber(LblCustDia(i).Caption(), Separators());
+  }
+}
+
+void Frm_CusTomDia::RelaxStagePressureDropLimit(int stage) {
+  std::int16_t record = 0;
+  switch (stage) {
+    case 0: record = core::StoCusPz::MaxDpWac; break;
+    case 1:
+    case 2: record = core::StoCusPz::MaxDpSac; break;
+    case 3: record = core::StoCusPz::MaxDpWba; break;
+    case 4:
+    case 5: record = core::StoCusPz::MaxDpSba; break;
+    case 6: {
+      const std::int16_t polish = state_.PlantConfig.PolishLayout;
+      record = polish >= 2 && polish <= 5 ? core::StoCusPz::MaxDpPolishCation : core::StoCusPz::MaxDpMixedBed;
+      break;
+    }
+    case 7: record = core::StoCusPz::MaxDpPolishSba; break;
+    case 8: record = core::StoCusPz::MaxDpScavenger; break;
+    default: return;
+  }
+  stores_.WriteCustomValue(record, 150.0 * static_cast<double>(state_.UnitSystem.Pressure));
+}
+
+std::optional<double> Frm_CusTomDia::StageDiameter(int stage) const {
+  if (!core::IsSet(state_.CustomEdit.Diameters)) return std::nullopt;
+  const std::string& caption = LblCustDia(stage).Caption();
+  if (caption.empty()) return std::nullopt;
+  return core::ParseNumber(caption, Separators()) / static_cast<double>(state_.UnitSystem.ResinVolume);
+}
+
+void Frm_CusTomDia::SelectFeedText() {
+  TxtFeed.SetSelStart(0);
+  TxtFeed.SetSelLength(static_cast<int>(TxtFeed.Text().size()));
+}
+
+void Frm_CusTomDia::LblCustDia_Click(int index) {
+  // A label takes no focus, so the box would move on without its value checked.
+  if (TxtFeed.Visible() && editStage_ >= 0 && editStage_ != index) {
+    bool cancel = false;
+    TxtFeed_Validate(cancel);
+    if (cancel) return;
+  }
+  ui::Label& label = LblCustDia(index);
+  editStage_ = index;
+  TxtFeed.Move(label.Left(), label.Top(), label.Width(), TxtFeed.Height());
+  TxtFeed.SetText(label.Caption());
+  TxtFeed.SetVisible(true);
+  if (IsShown()) TxtFeed.SetFocus();
+  SelectFeedText();
+}
+
+void Frm_CusTomDia::TxtFeed_Change() {
+  if (editStage_ < 0) return;
+  const core::NumberSeparators seps = Separators();
+  ui::Label& label = LblCustDia(editStage_);
+  if (core::ParseNumber(TxtFeed.Text(), seps) != core::ParseNumber(label.Caption(), seps)) {
+    state_.CustomEdit.DpLimits = core::FlagTrue;
+    RelaxStagePressureDropLimit(editStage_);
+    state_.CustomEdit.Diameters = core::FlagTrue;
+  }
+  label.SetCaption(TxtFeed.Text());
+}
+
+void Frm_CusTomDia::TxtFeed_Validate(bool& cancel) {
+  const core::NumberSeparators seps = Separators();
+  const std::string& text = TxtFeed.Text();
+  if (text.empty() || editStage_ < 0) return;
+  if (!core::IsNumeric(text, seps)) {
+    messages_.TheMessage().Number = core::Msg::InvalidNumber;
+    messages_.ShowMessage();
+    cancel = true;
+    SelectFeedText();
+    return;
+  }
+  const double v = core::ParseNumber(text, seps);
+  const double p = proposed_[static_cast<std::size_t>(editStage_)];
+  if (0.8 * p <= v && v <= 1.2 * p) return;
+  messages_.TheMessage().Number = core::Msg::ValueFarFromDesign;
+  messages_.ShowMessage();
+  if (messages_.TheMessage().Answer == "7") {
+    cancel = true;
+    SelectFeedText();
+  }
+}
+
+void Frm_CusTomDia::CmdOk_Click() {
+  if (!core::IsSet(state_.CustomEdit.Diameters)) {
+    CmdCancel_Click();
+    return;
+  }
+  if (hooks_.EnableNavigation) hooks_.EnableNavigation(15, true);
+  Hide();
+}
+
+void Frm_CusTomDia::CmdCancel_Click() {
+  state_.CustomEdit.Diameters = core::FlagFalse;
+  Hide();
+}
+
+}  // namespace plz::input
