@@ -13,7 +13,7 @@ void CenterOnMainForm(ui::Form& window, const ui::Form& main) {
 Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend> backend)
     : app_(std::move(options), std::move(backend)),
       water_(app_.Ui(), app_.State(), app_.Stores(), app_.Inputs(), app_.Messages()),
-      tools_(app_.Ui(), app_.State(), app_.Stores(), app_.Messages()) {
+      tools_(app_.Ui(), app_.State(), app_.Stores(), app_.Messages(), app_.StartFolder() / "pictures") {
   WireMainWindow();
   WireWaterWindows();
 }

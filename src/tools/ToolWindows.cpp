@@ -12,10 +12,10 @@ void ShowAfresh(ui::Form& form) {
 }  // namespace
 
 ToolWindows::ToolWindows(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
-                         shell::MessageRoutine& messages)
+                         shell::MessageRoutine& messages, const std::filesystem::path& pictureFolder)
     : converter_(ui.AddForm<Frm_UnitConverTer>(state)),
       calcAid_(ui.AddForm<Frm_CalcAid>(state, messages)),
-      toolKit_(ui.AddForm<Frm_ToolKit>(stores, converter_, calcAid_)) {}
+      toolKit_(ui.AddForm<Frm_ToolKit>(stores, converter_, calcAid_, pictureFolder)) {}
 
 void ToolWindows::ShowUnitConverter() { ShowAfresh(converter_); }
 

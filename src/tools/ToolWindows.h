@@ -1,4 +1,6 @@
 #pragma once
+#include <filesystem>
+
 #include "core/DesignState.h"
 #include "core/WorkingStores.h"
 #include "shell/MessageRoutine.h"
@@ -13,7 +15,9 @@ namespace plz::tools {
 // owns one; the menu commands and the tools window open the windows through it.
 class ToolWindows {
  public:
-  ToolWindows(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, shell::MessageRoutine& messages);
+  // pictureFolder: the shipped pictures of the tools window; empty for none.
+  ToolWindows(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, shell::MessageRoutine& messages,
+              const std::filesystem::path& pictureFolder = {});
   ToolWindows(const ToolWindows&) = delete;
   ToolWindows& operator=(const ToolWindows&) = delete;
 

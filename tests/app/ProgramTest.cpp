@@ -40,6 +40,9 @@ TEST_F(ProgramTest, TheToolsMenuAndItsButtonOpenTheToolsWindow) {
   main.Mnu("mnu_Tools").UserClick();
   EXPECT_TRUE(toolKit.IsShown());
   EXPECT_FALSE(toolKit.IsModal());
+  if (std::getenv("PLZ_DATA_DIR")) {
+    EXPECT_EQ(toolKit.Image2.Picture(), (tmp / "plenzo" / "pictures" / "toolkit_vessel.png").string());
+  }
 
   toolKit.UserClose();
   main.Plzbar.UserClickButton("ToolKit");

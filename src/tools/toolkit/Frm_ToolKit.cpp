@@ -75,7 +75,8 @@ void DrawRestorer(ui::PictureBox& p) {
 
 }  // namespace
 
-Frm_ToolKit::Frm_ToolKit(ui::Ui& ui, core::WorkingStores& stores, Frm_UnitConverTer& converter, Frm_CalcAid& calcAid)
+Frm_ToolKit::Frm_ToolKit(ui::Ui& ui, core::WorkingStores& stores, Frm_UnitConverTer& converter, Frm_CalcAid& calcAid,
+                         const std::filesystem::path& pictureFolder)
     : Form(ui, "Frm_ToolKit"), stores_(stores), converter_(converter), calcAid_(calcAid) {
   SetCaption("Plenzo tools");
   SetClientSize(6900, 1830);
@@ -96,6 +97,11 @@ Frm_ToolKit::Frm_ToolKit(ui::Ui& ui, core::WorkingStores& stores, Frm_UnitConver
     p.Draw(p.Box);
   }
   Image2.Move(5640, 240, 450, 645);
+  Image2.SetStretch(true);
+  std::error_code ec;
+  if (const auto vessel = pictureFolder / "toolkit_vessel.png"; !pictureFolder.empty() && std::filesystem::is_regular_file(vessel, ec)) {
+    Image2.SetPicture(vessel.string());
+  }
 
   const struct {
     int Index, Left, Top, Width, Height;

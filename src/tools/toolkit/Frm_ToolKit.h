@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 
 #include "core/WorkingStores.h"
@@ -15,7 +16,9 @@ namespace plz::tools {
 // warning-flag records it can set back to 0. Keeps no project data.
 class Frm_ToolKit : public ui::Form {
  public:
-  Frm_ToolKit(ui::Ui& ui, core::WorkingStores& stores, Frm_UnitConverTer& converter, Frm_CalcAid& calcAid);
+  // The vessel picture is taken from pictureFolder when it is there.
+  Frm_ToolKit(ui::Ui& ui, core::WorkingStores& stores, Frm_UnitConverTer& converter, Frm_CalcAid& calcAid,
+              const std::filesystem::path& pictureFolder);
 
   ui::PictureBox& Picture3 = Add<ui::PictureBox>("Picture3");  // calculator
   ui::PictureBox& Picture1 = Add<ui::PictureBox>("Picture1");  // unit converter
