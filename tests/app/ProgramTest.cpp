@@ -69,7 +69,9 @@ TEST_F(ProgramTest, TheFeedWaterEntryShowsTheCurrentFeedWater) {
 TEST_F(ProgramTest, TheFeedWaterWindowReachesTheMainWindow) {
   water::Frm_FeedWaTer& feed = program.Water().FeedWater();
   main.Move(300, 200, 12000, 9000);
+  main.Mnu("Mnu_CloseProject").SetEnabled(false);
   feed.Show();
+  EXPECT_TRUE(main.Mnu("Mnu_CloseProject").Enabled());  // on its activation
   EXPECT_EQ(feed.Left(), static_cast<int>(std::lround(300 + 6000 - feed.Width() / 1.9)));
   EXPECT_EQ(feed.Top(), static_cast<int>(std::lround(200 + 4500 - feed.Height() / 1.6)));
 
