@@ -54,7 +54,12 @@ QMainWindow* CreateMainWindow(shell::Application& app) {
   return backend->MainWindow();
 }
 
-int RunProgram(int argc, char** argv) {
+int RunMainWindow(shell::Application& app) {
+  CreateMainWindow(app);
+  return QApplication::exec();
+}
+
+int RunProgram(int argc, char** argv, const ProgramBody& body) {
   QApplication qapp(argc, argv);
   QApplication::setApplicationDisplayName("Plenzo");
   try {
@@ -62,10 +67,8 @@ int RunProgram(int argc, char** argv) {
     options.StartFolder = core::DefaultStartFolder(Env("XDG_DATA_HOME"), Env("HOME"));
     options.ShippedFolder = FindShippedFolder(fs::path("/proc/self/exe"));
     options.LocaleNumbers = LocaleNumbers;
-    auto backend = std::make_unique<QtBackend>(options.ShippedFolder / "help");
-    shell::Application app(std::move(options), std::move(backend));
-    CreateMainWindow(app);
-    return qapp.exec();
+    std::unique_ptr<ui::Backend> backend = std::make_unique<QtBackend>(options.ShippedFolder / "help");
+    return body(std::move(options), std::move(backend));
   } catch (const std::exception& e) {
     std::cerr << "plenzo: " << e.what() << '\n';
     QMessageBox::critical(nullptr, "Plenzo", QString::fromStdString(e.what()));

@@ -1,10 +1,17 @@
 #pragma once
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 class QMainWindow;
 
 namespace plz::shell {
 class Application;
+struct ApplicationOptions;
+}  // namespace plz::shell
+
+namespace plz::ui {
+class Backend;
 }
 
 namespace plz::qtui {
@@ -16,7 +23,15 @@ std::filesystem::path FindShippedFolder(const std::filesystem::path& executable)
 // window belongs to the backend. A confirmed exit ends the event loop.
 QMainWindow* CreateMainWindow(shell::Application& app);
 
-// main(): the application object with the Qt backend, run until the main window closes.
-int RunProgram(int argc, char** argv);
+// Starts the main window of an application object on the Qt backend and runs the event loop
+// until a confirmed exit ends it; the loop's exit code.
+int RunMainWindow(shell::Application& app);
+
+// Builds the program from the user's options and the Qt backend and runs it, usually through
+// RunMainWindow; returns the exit code.
+using ProgramBody = std::function<int(shell::ApplicationOptions options, std::unique_ptr<ui::Backend> backend)>;
+
+// main(): the Qt application, the options of this user and the Qt backend, handed to the body.
+int RunProgram(int argc, char** argv, const ProgramBody& body);
 
 }  // namespace plz::qtui

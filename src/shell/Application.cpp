@@ -21,8 +21,8 @@ Application::Application(ApplicationOptions options, std::unique_ptr<ui::Backend
   core::SetUnitFactors(state_.UnitSystem);
 
   messageInputs_ = std::make_unique<shell::MessageInputs>(state_, stores_);
-  Frm_YesNo& dialog = ui_->AddForm<Frm_YesNo>(message_);
-  messages_ = std::make_unique<MessageRoutine>(*ui_, message_, *messageInputs_, dialog, stores_, options_.StartFolder);
+  dialog_ = &ui_->AddForm<Frm_YesNo>(message_);
+  messages_ = std::make_unique<MessageRoutine>(*ui_, message_, *messageInputs_, *dialog_, stores_, options_.StartFolder);
 
   ShellOptions shellOptions;
   shellOptions.StartFolder = options_.StartFolder;

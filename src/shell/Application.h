@@ -52,6 +52,8 @@ class Application {
   shell::Message& Message() { return message_; }
   shell::MessageInputs& MessageInputs() { return *messageInputs_; }
   shell::MessageRoutine& Messages() { return *messages_; }
+  // The information dialog the message routine shows.
+  shell::Frm_YesNo& Dialog() { return *dialog_; }
 
   // The shell: main window, start-up and exit.
   shell::Shell& Shell() { return *shell_; }
@@ -71,6 +73,7 @@ class Application {
   std::unique_ptr<ui::Ui> ui_;
   shell::Message message_;
   std::unique_ptr<shell::MessageInputs> messageInputs_;
+  Frm_YesNo* dialog_ = nullptr;
   std::unique_ptr<shell::MessageRoutine> messages_;
   std::unique_ptr<shell::Shell> shell_;
 };

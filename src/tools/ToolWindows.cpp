@@ -11,11 +11,19 @@ void ShowAfresh(ui::Form& form) {
 
 }  // namespace
 
-ToolWindows::ToolWindows(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages)
-    : converter_(ui.AddForm<Frm_UnitConverTer>(state)), calcAid_(ui.AddForm<Frm_CalcAid>(state, messages)) {}
+ToolWindows::ToolWindows(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
+                         shell::MessageRoutine& messages, const std::filesystem::path& pictureFolder)
+    : converter_(ui.AddForm<Frm_UnitConverTer>(state)),
+      calcAid_(ui.AddForm<Frm_CalcAid>(state, messages)),
+      toolKit_(ui.AddForm<Frm_ToolKit>(stores, converter_, calcAid_, pictureFolder)) {}
 
 void ToolWindows::ShowUnitConverter() { ShowAfresh(converter_); }
 
 void ToolWindows::ShowVesselCalculator() { ShowAfresh(calcAid_); }
+
+void ToolWindows::ShowToolKit() {
+  toolKit_.Load();
+  toolKit_.Show();
+}
 
 }  // namespace plz::tools

@@ -32,7 +32,7 @@ class ToolsFixture : public ::testing::Test {
   shell::MessageInputs inputs{state, stores};
   shell::Frm_YesNo& dialog = ui.AddForm<shell::Frm_YesNo>(message);
   shell::MessageRoutine routine{ui, message, inputs, dialog, stores, folder.Path()};
-  ToolWindows tools{ui, state, routine};
+  ToolWindows tools{ui, state, stores, routine};
 };
 
 }  // namespace plz::tools

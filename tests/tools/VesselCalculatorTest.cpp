@@ -5,16 +5,11 @@
 namespace plz::tools {
 namespace {
 
-// Stand-ins for the windows of other areas that the calculator looks at by name.
+// A stand-in for the window of another area that the calculator looks at by name.
 class Frm_PlantParam : public ui::Form {
  public:
   explicit Frm_PlantParam(ui::Ui& ui) : Form(ui, "Frm_PlantParam") {}
   ui::ControlArray<ui::TextBox>& ValPlant = AddArray<ui::TextBox>("ValPlant", 0, 7);
-};
-
-class Frm_ToolKit : public ui::Form {
- public:
-  explicit Frm_ToolKit(ui::Ui& ui) : Form(ui, "Frm_ToolKit") {}
 };
 
 class VesselCalculatorTest : public ToolsFixture {
@@ -231,8 +226,8 @@ TEST_F(VesselCalculatorTest, OpensAfresh) {
 }
 
 TEST_F(VesselCalculatorTest, ClosingClosesTheToolsWindow) {
-  auto& toolKit = ui.AddForm<Frm_ToolKit>();
-  toolKit.Show();
+  Frm_ToolKit& toolKit = tools.ToolKit();
+  tools.ShowToolKit();
   Open();
   f.UserClose();
   EXPECT_FALSE(toolKit.Loaded());

@@ -31,17 +31,18 @@ void PlenzoProgram::Build(const fs::path& startFolder) {
   shell::ApplicationOptions options;
   options.StartFolder = startFolder;
   if (const char* shipped = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = shipped;
-  app_ = std::make_unique<shell::Application>(std::move(options));
+  program_ = std::make_unique<app::Program>(std::move(options));
 }
 
-void PlenzoProgram::StartUp() { app_->StartUp(); }
+void PlenzoProgram::StartUp() { program_->StartUp(); }
 
-void PlenzoProgram::Stop() { app_.reset(); }
+void PlenzoProgram::Stop() { program_.reset(); }
 
 std::optional<std::string> PlenzoProgram::ReadRecord(std::string_view name) {
-  if (name == "Screen.MousePointer") return std::to_string(app_->Ui().ScreenMousePointer());
-  if (name == "Program.Ended") return Bool(app_->Ended());
-  if (name == "RunState.Unlocked") return Bool(core::IsSet(app_->State().RunState.Unlocked));
+  shell::Application& application = program_->App();
+  if (name == "Screen.MousePointer") return std::to_string(application.Ui().ScreenMousePointer());
+  if (name == "Program.Ended") return Bool(application.Ended());
+  if (name == "RunState.Unlocked") return Bool(core::IsSet(application.State().RunState.Unlocked));
   if (name.starts_with("StoWarn.")) {
     const std::string_view field = name.substr(8);
     std::int16_t record = 0;
@@ -51,7 +52,7 @@ std::optional<std::string> PlenzoProgram::ReadRecord(std::string_view name) {
     const bool number = !field.empty() && field.size() <= 4 && field.find_first_not_of("0123456789") == std::string_view::npos;
     if (record == 0 && number) record = static_cast<std::int16_t>(std::stoi(std::string(field)));
     if (record == 0) return std::nullopt;
-    return std::to_string(app_->Stores().ReadWarnFlag(record));
+    return std::to_string(application.Stores().ReadWarnFlag(record));
   }
   return std::nullopt;
 }

@@ -2,23 +2,23 @@
 #include <memory>
 
 #include "Scenario.h"
-#include "shell/Application.h"
+#include "app/Program.h"
 
 namespace plz::scenario {
 
-// The real program: the application object with its start-up, on the headless backend.
+// The real program with its start-up, on the headless backend.
 class PlenzoProgram : public Program {
  public:
   void Build(const std::filesystem::path& startFolder) override;
   void StartUp() override;
   void Stop() override;
-  ui::Ui& TheUi() override { return app_->Ui(); }
-  ui::HeadlessBackend& Backend() override { return *app_->Headless(); }
+  ui::Ui& TheUi() override { return program_->App().Ui(); }
+  ui::HeadlessBackend& Backend() override { return *program_->App().Headless(); }
   // "StoWarn.<name or number>", "Screen.MousePointer", "Program.Ended", "RunState.Unlocked".
   std::optional<std::string> ReadRecord(std::string_view name) override;
 
  private:
-  std::unique_ptr<shell::Application> app_;
+  std::unique_ptr<app::Program> program_;
 };
 
 // The actions the program's scenarios add to the language:

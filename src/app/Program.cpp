@@ -1,0 +1,79 @@
+#include "app/Program.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+namespace plz::app {
+
+void CenterOnMainForm(ui::Form& window, const ui::Form& main) {
+  const double left = main.Left() + main.Width() / 2.0 - window.Width() / 1.9;
+  const double top = main.Top() + main.Height() / 2.0 - window.Height() / 1.6;
+  window.Move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
+}
+
+void CenterOnMainFormHigh(ui::Form& window, const ui::Form& main) {
+  const double left = main.Left() + main.Width() / 2.0 - window.Width() / 1.9;
+  const double top = main.Top() + main.Height() / 2.0 - window.Height() / 2.2;
+  window.Move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
+}
+
+Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend> backend)
+    : app_(std::move(options), std::move(backend)),
+      water_(app_.Ui(), app_.State(), app_.Stores(), app_.Inputs(), app_.Messages(), app_.MessageInputs()),
+      treated_(app_.Ui(), app_.State(), app_.Stores(), app_.Inputs(), app_.Messages(), app_.MessageInputs(),
+               app_.Dialog(), water_.FeedWater()),
+      tools_(app_.Ui(), app_.State(), app_.Stores(), app_.Messages(), app_.StartFolder() / "pictures"),
+      inputs_(app_.Ui(), app_.State(), app_.Stores(), app_.Messages(), app_.MessageInputs()) {
+  WireMainWindow();
+  WireWaterWindows();
+  WireInputWindows();
+}
+
+void Program::WireMainWindow() {
+  shell::Shell& shell = app_.Shell();
+  // The toolbar buttons "ToolKit" and "FeedWater" run these too.
+  shell.SetCommand("mnu_Tools", [this] { tools_.ShowToolKit(); });
+  shell.SetCommand("mnu_FeedWater", [this] { water_.ShowFeedWaterSummary(); });
+  // Custom vessel lists: all but a new list close the project first, whatever the answer.
+  shell.SetCommand("Mnu_CustLineEntry", [this] { inputs_.OpenCustomVesselList("Enter"); });
+  const std::pair<const char*, const char*> closingFirst[] = {
+      {"Mnu_CustLineModif", "Modif"}, {"Mnu_CustLineEdit", "Edit"}, {"mnu_DelCustLine", "Delete"}};
+  for (const auto& [command, mode] : closingFirst) {
+    shell.SetCommand(command, [this, &shell, mode = std::string(mode)] {
+      shell.RunCommand("Mnu_CloseProject");
+      inputs_.OpenCustomVesselList(mode);
+    });
+  }
+}
+
+void Program::WireWaterWindows() {
+  shell::Shell& shell = app_.Shell();
+  water::FeedWaterHooks& hooks = water_.Hooks();
+  hooks.CloseProject = [&shell] { shell.RunCommand("Mnu_CloseProject"); };
+  hooks.ShowAbout = [&shell] { shell.ShowAbout(); };
+  hooks.HelpMenuEnabled = [&shell] { return shell.Main().Mnu("mnu_Help").Enabled(); };
+  hooks.OpenHelp = [&shell](int topic) { shell.OpenHelp(topic); };
+  hooks.EnableDefaultWaterMenu = [&shell](bool enabled) { shell.Main().Mnu("Mnu_Default").SetEnabled(enabled); };
+  hooks.EnableCloseProjectMenu = [&shell] { shell.Main().Mnu("Mnu_CloseProject").SetEnabled(true); };
+  hooks.CenterOnMainForm = [&shell](ui::Form& window) { CenterOnMainForm(window, shell.Main()); };
+}
+
+void Program::WireInputWindows() {
+  shell::Shell& shell = app_.Shell();
+  input::InputHooks& hooks = inputs_.Hooks();
+  hooks.HelpMenuEnabled = [&shell] { return shell.Main().Mnu("mnu_Help").Enabled(); };
+  hooks.OpenHelp = [&shell](int topic) { shell.OpenHelp(topic); };
+  hooks.CenterOnMainFormHigh = [&shell](ui::Form& window) { CenterOnMainFormHigh(window, shell.Main()); };
+  inputs_.ConnectVesselSelection(app_.Inputs());
+
+  water::TreatedWaterHooks& treated = treated_.Hooks();
+  treated.CloseProject = [&shell] { shell.RunCommand("Mnu_CloseProject"); };
+  treated.ShowAbout = [&shell] { shell.ShowAbout(); };
+  treated.HelpMenuEnabled = [&shell] { return shell.Main().Mnu("mnu_Help").Enabled(); };
+  treated.OpenHelp = [&shell](int topic) { shell.OpenHelp(topic); };
+  treated.CenterOnMainForm = [&shell](ui::Form& window) { CenterOnMainForm(window, shell.Main()); };
+  treated.CenterOnMainFormHigh = [&shell](ui::Form& window) { CenterOnMainFormHigh(window, shell.Main()); };
+}
+
+}  // namespace plz::app

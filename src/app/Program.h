@@ -1,0 +1,49 @@
+#pragma once
+#include <memory>
+
+#include "input/InputWindows.h"
+#include "shell/Application.h"
+#include "tools/ToolWindows.h"
+#include "ui/Backend.h"
+#include "water/TreatedWater.h"
+#include "water/Water.h"
+
+namespace plz::app {
+
+// The whole program: the application object with the windows of the subsystems built on the
+// shell, joined to the main window's commands. main() and the scenario runner build one.
+class Program {
+ public:
+  // Without a backend the program runs headless (tests).
+  explicit Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend> backend = nullptr);
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  shell::Application& App() { return app_; }
+  water::Water& Water() { return water_; }
+  water::TreatedWater& TreatedWater() { return treated_; }
+  tools::ToolWindows& Tools() { return tools_; }
+  input::InputWindows& Inputs() { return inputs_; }
+
+  // The start-up sequence of the application object.
+  void StartUp() { app_.StartUp(); }
+
+ private:
+  void WireMainWindow();
+  void WireWaterWindows();
+  void WireInputWindows();
+
+  shell::Application app_;
+  water::Water water_;
+  water::TreatedWater treated_;
+  tools::ToolWindows tools_;
+  input::InputWindows inputs_;
+};
+
+// Places a window over the main window: left = main left + main width / 2 - width / 1.9,
+// top = main top + main height / 2 - height / 1.6 (twips, rounded).
+void CenterOnMainForm(ui::Form& window, const ui::Form& main);
+// The same with height / 2.2 for the top.
+void CenterOnMainFormHigh(ui::Form& window, const ui::Form& main);
+
+}  // namespace plz::app

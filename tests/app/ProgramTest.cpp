@@ -1,0 +1,152 @@
+#include "app/Program.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "support/HeadlessUi.h"
+#include "support/TempFolder.h"
+
+namespace plz::app {
+namespace {
+
+shell::ApplicationOptions Options(const std::filesystem::path& folder) {
+  shell::ApplicationOptions options;
+  options.StartFolder = folder;
+  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
+  return options;
+}
+
+// The whole program headless, started, with the welcome wait run out.
+class ProgramTest : public ::testing::Test {
+ protected:
+  ProgramTest() {
+    test::ReportScriptFailures(backend);
+    program.StartUp();
+    backend.Advance(shell::Frm_WelCoMePlz::kWaitMs);
+  }
+
+  test::TempFolder tmp;
+  Program program{Options(tmp / "plenzo")};
+  ui::HeadlessBackend& backend = *program.App().Headless();
+  shell::Shell& shell = program.App().Shell();
+  shell::Frm_MaiN& main = shell.Main();
+};
+
+TEST_F(ProgramTest, TheToolsMenuAndItsButtonOpenTheToolsWindow) {
+  tools::Frm_ToolKit& toolKit = program.Tools().ToolKit();
+  ASSERT_FALSE(toolKit.Loaded());
+  main.Mnu("mnu_Tools").UserClick();
+  EXPECT_TRUE(toolKit.IsShown());
+  EXPECT_FALSE(toolKit.IsModal());
+  if (std::getenv("PLZ_DATA_DIR")) {
+    EXPECT_EQ(toolKit.Image2.Picture(), (tmp / "plenzo" / "pictures" / "toolkit_vessel.png").string());
+  }
+
+  toolKit.UserClose();
+  main.Plzbar.UserClickButton("ToolKit");
+  EXPECT_TRUE(toolKit.IsShown());
+
+  // On to the unit converter, which reads the program's decimal separator.
+  program.App().State().RunState.DecimalSeparator = ',';
+  toolKit.Picture1.UserClick();
+  tools::Frm_UnitConverTer& converter = program.Tools().UnitConverter();
+  ASSERT_TRUE(converter.IsShown());
+  converter.List1.UserSelect(1);  // Area
+  converter.Text1(0).UserType("2");
+  EXPECT_EQ(converter.Label2(1).Caption(), "21,528");
+}
+
+TEST_F(ProgramTest, TheFeedWaterEntryShowsTheCurrentFeedWater) {
+  water::Frm_DefWaTerList& sheet = program.Water().DefaultWaterList();
+  main.Mnu("mnu_FeedWater").SetEnabled(true);
+  main.Mnu("mnu_FeedWater").UserClick();
+  EXPECT_TRUE(sheet.IsShown());
+  EXPECT_EQ(sheet.Caption(), "Feed water");
+}
+
+TEST_F(ProgramTest, TheFeedWaterWindowReachesTheMainWindow) {
+  water::Frm_FeedWaTer& feed = program.Water().FeedWater();
+  main.Move(300, 200, 12000, 9000);
+  main.Mnu("Mnu_CloseProject").SetEnabled(false);
+  feed.Show();
+  EXPECT_TRUE(main.Mnu("Mnu_CloseProject").Enabled());  // on its activation
+  EXPECT_EQ(feed.Left(), static_cast<int>(std::lround(300 + 6000 - feed.Width() / 1.9)));
+  EXPECT_EQ(feed.Top(), static_cast<int>(std::lround(200 + 4500 - feed.Height() / 1.6)));
+
+  feed.PicPlenzo.UserClick();
+  EXPECT_TRUE(shell.About().IsShown());
+  shell.About().Unload();
+
+  feed.LblF1.UserClick();
+  EXPECT_EQ(backend.HelpTopics(), (std::vector<int>{7}));
+  main.Mnu("mnu_Help").SetEnabled(false);
+  feed.LblF1.UserClick();
+  EXPECT_EQ(backend.HelpTopics().size(), 1u);
+
+  // Cancel is the main window's Close Project.
+  std::vector<bool> closes;
+  shell.Hooks().CloseProject = [&](bool confirmed) {
+    closes.push_back(confirmed);
+    return true;
+  };
+  feed.CmdCancel.SetVisible(true);  // as its second page shows it
+  feed.CmdCancel.UserClick();
+  EXPECT_EQ(closes, (std::vector<bool>{false}));
+}
+
+TEST_F(ProgramTest, CustomVesselListMenusOpenTheListWindowInTheirMode) {
+  input::Frm_CusTomLine& lists = program.Inputs().CustomVesselLists();
+  std::vector<bool> closes;
+  shell.Hooks().CloseProject = [&](bool confirmed) {
+    closes.push_back(confirmed);
+    return false;  // the engineer keeps the project: the window opens all the same
+  };
+  struct Case {
+    const char* command;
+    const char* mode;
+    bool closesFirst;
+  };
+  for (const Case& c : {Case{"Mnu_CustLineEntry", "Enter", false}, Case{"Mnu_CustLineModif", "Modif", true},
+                        Case{"Mnu_CustLineEdit", "Edit", true}, Case{"mnu_DelCustLine", "Delete", true}}) {
+    SCOPED_TRACE(c.command);
+    closes.clear();
+    std::string seenMode;
+    backend.WhenModal("Frm_CusTomLine", [&] {
+      seenMode = lists.LblDoThis.Caption();
+      lists.Hide();
+    });
+    main.Mnu(c.command).SetEnabled(true);
+    main.Mnu(c.command).UserClick();
+    EXPECT_EQ(seenMode, c.mode);
+    EXPECT_EQ(closes.size(), c.closesFirst ? 1u : 0u);
+  }
+}
+
+TEST_F(ProgramTest, TheStandardVesselSelectionRunsInGatheringModeThree) {
+  // A flagged SAC and no vessel list chosen: the selection runs off the end of the list.
+  program.App().Stores().WriteWarnFlag(core::StoWarn::StdVesselSac, 1);
+  backend.AnswerMessageBox(ui::mb::OK, "The largest available vessel does not fit");
+  program.App().Inputs().GatherDesignInputs(3);
+  EXPECT_EQ(program.App().State().VesselScan.ListFits, core::FlagFalse);
+}
+
+TEST(ProgramCentering, OverTheMainWindow) {
+  test::TempFolder tmp;
+  Program program(Options(tmp / "plenzo"));
+  ui::Form& main = program.App().Shell().Main();
+  ui::Form& window = program.App().Shell().About();
+  main.Move(0, 0, 10000, 8000);
+  window.Move(50, 50, 3800, 3200);
+  CenterOnMainForm(window, main);
+  EXPECT_EQ(window.Left(), 3000);  // 5000 - 2000
+  EXPECT_EQ(window.Top(), 2000);   // 4000 - 2000
+  window.Move(0, 0, 1000, 1000);
+  CenterOnMainForm(window, main);
+  EXPECT_EQ(window.Left(), 4474);  // 5000 - 526.3
+  EXPECT_EQ(window.Top(), 3375);
+}
+
+}  // namespace
+}  // namespace plz::app
