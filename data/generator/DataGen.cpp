@@ -1,6 +1,7 @@
 // Builds the shipped record files from their readable sources:
 //   plz_datagen defaults SOURCE OUTPUT   a default-parameter table
 //   plz_datagen currency SOURCE OUTPUT   the currency table
+//   plz_datagen prices SOURCE OUTPUT     the resin price list
 #include <exception>
 #include <iostream>
 #include <string>
@@ -8,10 +9,11 @@
 #include "core/Currency.h"
 #include "core/DataSources.h"
 #include "core/Files.h"
+#include "cost/PriceList.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::cerr << "usage: plz_datagen defaults|currency SOURCE OUTPUT\n";
+    std::cerr << "usage: plz_datagen defaults|currency|prices SOURCE OUTPUT\n";
     return 2;
   }
   const std::string kind = argv[1];
@@ -22,6 +24,8 @@ int main(int argc, char** argv) {
       bytes = plz::core::EncodeDefaultTable(plz::core::ParseDefaultTableSource(source));
     } else if (kind == "currency") {
       bytes = plz::core::EncodeCurrencyFile(plz::core::ParseCurrencySource(source));
+    } else if (kind == "prices") {
+      bytes = plz::cost::EncodePriceListFile(plz::cost::ParsePriceListSource(source));
     } else {
       std::cerr << "plz_datagen: unknown kind " << kind << "\n";
       return 2;
