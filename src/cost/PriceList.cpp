@@ -42,12 +42,17 @@ std::string DoubleBytes(double v) {
   return bytes;
 }
 
+std::string RightTrimmed(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
 PriceEntry ReadEntry(const core::RecordFile& file, int k) {
   const int r = EntryRecord(k);
   PriceEntry e;
-  e.Name = file.ReadText(r, PriceNameWidth);
-  e.Flag = file.ReadText(r + 1, PriceFlagWidth);
-  e.Form = file.ReadText(r + 2, PriceFormWidth);
+  e.Name = RightTrimmed(file.ReadText(r, PriceNameWidth));
+  e.Flag = RightTrimmed(file.ReadText(r + 1, PriceFlagWidth));
+  e.Form = RightTrimmed(file.ReadText(r + 2, PriceFormWidth));
   e.Price = file.ReadDouble(r + 3);
   e.Position = file.ReadInt16(r + 4);
   return e;
@@ -56,7 +61,7 @@ PriceEntry ReadEntry(const core::RecordFile& file, int k) {
 }  // namespace
 
 PriceEntry EmptyPriceEntry(int k) {
-  return {EmptyEntryName, "N", "     ", 0, static_cast<std::int16_t>(k)};
+  return {EmptyEntryName, "N", "", 0, static_cast<std::int16_t>(k)};
 }
 
 PriceEntry DateEntry(int dayNumber) {

@@ -22,7 +22,7 @@ inline constexpr int PriceFormWidth = 5;
 inline constexpr const char* EmptyEntryName = "Nothing";
 
 struct PriceEntry {
-  std::string Name;  // as stored, blank padding kept
+  std::string Name;  // without its blank padding
   std::string Flag;  // "R" restricted, "N" not
   std::string Form;  // "H", "Na", "OH", "Cl", "FB", "H/OH", "Inert"
   double Price = 0;  // US dollars per litre; 0 = no price
@@ -40,7 +40,7 @@ struct PriceList {
 constexpr int EntryRecord(int k) { return 5 * k + 1; }
 constexpr int PriceRecord(int k) { return 5 * k + 4; }
 
-// An empty entry: "Nothing", "N", five blanks, no price, its own position.
+// An empty entry: "Nothing", "N", a blank ionic form, no price, its own position.
 PriceEntry EmptyPriceEntry(int k);
 // The date entry of a day number.
 PriceEntry DateEntry(int dayNumber);

@@ -36,7 +36,8 @@ TEST(PriceListFile, ShippedListRoundTripsByteForByte) {
   const PriceList list = ReadPriceListFile(Shipped(PriceListFileName));
   EXPECT_EQ(EncodePriceListFile(list), bytes);
   for (int k = 0; k < PriceEntryCount; ++k) EXPECT_EQ(list.Entries[static_cast<std::size_t>(k)].Position, k);
-  EXPECT_EQ(list.Date.Name, "Updated on                    ");
+  EXPECT_EQ(list.Date, DateEntry(list.Date.Price));
+  EXPECT_GT(list.Date.Price, 46000);
   EXPECT_EQ(list.Date.Position, 80);
 }
 
@@ -112,11 +113,11 @@ TEST(PriceListFile, ShippedListHoldsTheResinOfEveryModelPriceRecord) {
   for (const auto& c : cases) {
     ASSERT_EQ((c.record - 4) % 5, 0) << c.record;
     const PriceEntry& e = list.Entries[static_cast<std::size_t>((c.record - 4) / 5)];
-    const std::string name = e.Name.substr(0, e.Name.find_last_not_of(' ') + 1);
+    const std::string& name = e.Name;
     const std::string suffix = std::string(" ") + c.name;
     EXPECT_TRUE(name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
         << c.record << ": " << name;
-    EXPECT_EQ(e.Form.substr(0, e.Form.find_last_not_of(' ') + 1), c.form) << c.record;
+    EXPECT_EQ(e.Form, c.form) << c.record;
     EXPECT_GT(e.Price, 0) << c.record;
   }
 }
