@@ -218,10 +218,14 @@ int Frm_CurrencyUpd::CheckRows() const {
     }
   }
   for (int k = 1; k < Rows; ++k) {
-    if (!LblCurrency(k).Caption().empty() && LblSymbol(k).Caption().empty()) return core::Msg::InputNotAccepted;
+    if (!NoBlanks(LblCurrency(k).Caption()).empty() && NoBlanks(LblSymbol(k).Caption()).empty()) {
+      return core::Msg::InputNotAccepted;
+    }
   }
   for (int k = 1; k < Rows; ++k) {
-    if (!LblCurrency(k).Caption().empty() && LblRate(k).Caption().empty()) return core::Msg::InputNotAccepted;
+    if (!NoBlanks(LblCurrency(k).Caption()).empty() && LblRate(k).Caption().empty()) {
+      return core::Msg::InputNotAccepted;
+    }
   }
   return 0;
 }

@@ -277,6 +277,15 @@ TEST_F(PriceEditorTest, DeleteTakesTheLastChosenCell) {
   EXPECT_EQ(FileBytes(), EncodePriceListFile(expected));
 }
 
+TEST_F(PriceEditorTest, ActivationReadsTheListAgain) {
+  WritePrices(SampleList());
+  Open();
+  w.LblPrice(0).SetCaption("99");
+  windows.CurrencyEditor().ShowInMainContext();
+  w.Show();
+  EXPECT_EQ(w.LblPrice(0).Caption(), "12.34");
+}
+
 TEST_F(PriceEditorTest, CancelWritesNothing) {
   WritePrices(SampleList());
   const std::string before = FileBytes();
