@@ -286,6 +286,18 @@ TEST_F(PriceEditorTest, ActivationReadsTheListAgain) {
   EXPECT_EQ(w.LblPrice(0).Caption(), "12.34");
 }
 
+TEST_F(PriceEditorTest, NewResinBoxesSelectTheirWholeText) {
+  WritePrices(SampleList());
+  Open(PricingMode::Add);
+  w.Text3(1).SetText("12.5");
+  w.Text3(1).SetFocus();
+  EXPECT_EQ(w.Text3(1).SelStart(), 0);
+  EXPECT_EQ(w.Text3(1).SelLength(), 4);
+  w.Text3(0).SetText("Orvane");
+  w.Text3(0).UserClick();
+  EXPECT_EQ(w.Text3(0).SelText(), "Orvane");
+}
+
 TEST_F(PriceEditorTest, CancelWritesNothing) {
   WritePrices(SampleList());
   const std::string before = FileBytes();
