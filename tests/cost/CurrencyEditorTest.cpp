@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "CostFixture.h"
 #include "core/Files.h"
 
@@ -203,6 +206,19 @@ TEST_F(CurrencyEditorTest, SymbolPictures) {
     w.Option1(c.row).UserClick();
     EXPECT_EQ(w.Picture1.Picture(), *c.file ? (folder / c.file).string() : "") << c.row;
   }
+}
+
+TEST_F(CurrencyEditorTest, ShippedTableOpensWithUsDollarAndThePoundInItsPictureRow) {
+  const char* dir = std::getenv("PLZ_DATA_DIR");
+  ASSERT_NE(dir, nullptr);
+  std::filesystem::copy_file(std::filesystem::path(dir) / core::CurrencyFileName, folder / core::CurrencyFileName);
+  test::WriteFileBytes(folder / "Pound.wmf", "picture");
+  Open();
+  EXPECT_EQ(Selected(), 0);
+  EXPECT_EQ(w.LblSymbol(2).Caption(), "£UK");
+  EXPECT_EQ(w.LblSymbol(3).Caption(), "Yen");
+  w.Option1(2).UserClick();
+  EXPECT_EQ(w.Picture1.Picture(), (folder / "Pound.wmf").string());
 }
 
 }  // namespace
