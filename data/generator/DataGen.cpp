@@ -2,6 +2,7 @@
 //   plz_datagen defaults SOURCE OUTPUT   a default-parameter table
 //   plz_datagen currency SOURCE OUTPUT   the currency table
 //   plz_datagen vessels SOURCE OUTPUT    a custom vessel list
+//   plz_datagen prices SOURCE OUTPUT     the resin price list
 #include <exception>
 #include <iostream>
 #include <string>
@@ -10,10 +11,11 @@
 #include "core/DataSources.h"
 #include "core/Files.h"
 #include "core/VesselListSource.h"
+#include "cost/PriceList.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::cerr << "usage: plz_datagen defaults|currency|vessels SOURCE OUTPUT\n";
+    std::cerr << "usage: plz_datagen defaults|currency|vessels|prices SOURCE OUTPUT\n";
     return 2;
   }
   const std::string kind = argv[1];
@@ -26,6 +28,8 @@ int main(int argc, char** argv) {
       bytes = plz::core::EncodeCurrencyFile(plz::core::ParseCurrencySource(source));
     } else if (kind == "vessels") {
       bytes = plz::core::VesselListFile::Encode(plz::core::ParseVesselListSource(source).Entries);
+    } else if (kind == "prices") {
+      bytes = plz::cost::EncodePriceListFile(plz::cost::ParsePriceListSource(source));
     } else {
       std::cerr << "plz_datagen: unknown kind " << kind << "\n";
       return 2;

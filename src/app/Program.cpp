@@ -24,10 +24,12 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
       treated_(app_.Ui(), app_.State(), app_.Stores(), app_.Inputs(), app_.Messages(), app_.MessageInputs(),
                app_.Dialog(), water_.FeedWater()),
       tools_(app_.Ui(), app_.State(), app_.Stores(), app_.Messages(), app_.StartFolder() / "pictures"),
-      inputs_(app_.Ui(), app_.State(), app_.Stores(), app_.Messages(), app_.MessageInputs()) {
+      inputs_(app_.Ui(), app_.State(), app_.Stores(), app_.Messages(), app_.MessageInputs()),
+      cost_(app_.Ui(), app_.State(), app_.Messages()) {
   WireMainWindow();
   WireWaterWindows();
   WireInputWindows();
+  WireCostWindows();
 }
 
 void Program::WireMainWindow() {
@@ -74,6 +76,36 @@ void Program::WireInputWindows() {
   treated.OpenHelp = [&shell](int topic) { shell.OpenHelp(topic); };
   treated.CenterOnMainForm = [&shell](ui::Form& window) { CenterOnMainForm(window, shell.Main()); };
   treated.CenterOnMainFormHigh = [&shell](ui::Form& window) { CenterOnMainFormHigh(window, shell.Main()); };
+}
+
+void Program::WireCostWindows() {
+  shell::Shell& shell = app_.Shell();
+  // The currency panel of the status bar runs this command too.
+  shell.SetCommand("Mnu_UpdCurrency", [this] { cost_.CurrencyEditor().ShowInMainContext(); });
+  const std::pair<const char*, cost::PricingMode> pricing[] = {{"mnu_UpdResinPrice", cost::PricingMode::Update},
+                                                               {"mnu_AddResinToPrice", cost::PricingMode::Add},
+                                                               {"mnu_ReplaceResin", cost::PricingMode::Replace},
+                                                               {"mnu_DelResinPrice", cost::PricingMode::Delete}};
+  for (const auto& [command, mode] : pricing) {
+    shell.SetCommand(command, [this, &shell, mode = mode] {
+      shell.Main().Mnu("mnu_Metric").SetEnabled(false);
+      shell.Main().Mnu("Mnu_NonMetric").SetEnabled(false);
+      shell.RunCommand("Mnu_CloseProject");
+      cost_.ShowPriceEditor(mode);
+    });
+  }
+
+  cost::CostHooks& hooks = cost_.Hooks();
+  hooks.CenterOnMainForm = [&shell](ui::Form& window) { CenterOnMainForm(window, shell.Main()); };
+  hooks.CenterOnMainFormHigh = [&shell](ui::Form& window) { CenterOnMainFormHigh(window, shell.Main()); };
+  hooks.ShowCurrencyPanel = [&shell](const std::string& symbol) {
+    shell.Main().StatusBar2.SetPanelText("SelCur", symbol);
+  };
+  hooks.ShowQuickSelection = [&shell] {
+    if (shell.Hooks().ShowQuickSelection) shell.Hooks().ShowQuickSelection();
+  };
+  hooks.CloseProject = [&shell] { shell.RunCommand("Mnu_CloseProject"); };
+  hooks.ShowAbout = [&shell] { shell.ShowAbout(); };
 }
 
 }  // namespace plz::app

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "cost/CostWindows.h"
 #include "input/InputWindows.h"
 #include "shell/Application.h"
 #include "tools/ToolWindows.h"
@@ -24,6 +25,7 @@ class Program {
   water::TreatedWater& TreatedWater() { return treated_; }
   tools::ToolWindows& Tools() { return tools_; }
   input::InputWindows& Inputs() { return inputs_; }
+  cost::CostWindows& Cost() { return cost_; }
 
   // The start-up sequence of the application object.
   void StartUp() { app_.StartUp(); }
@@ -32,12 +34,14 @@ class Program {
   void WireMainWindow();
   void WireWaterWindows();
   void WireInputWindows();
+  void WireCostWindows();
 
   shell::Application app_;
   water::Water water_;
   water::TreatedWater treated_;
   tools::ToolWindows tools_;
   input::InputWindows inputs_;
+  cost::CostWindows cost_;
 };
 
 // Places a window over the main window: left = main left + main width / 2 - width / 1.9,

@@ -132,6 +132,25 @@ TEST_F(ProgramTest, TheStandardVesselSelectionRunsInGatheringModeThree) {
   EXPECT_EQ(program.App().State().VesselScan.ListFits, core::FlagFalse);
 }
 
+TEST_F(ProgramTest, CurrencyAndPriceMenusOpenTheirEditors) {
+  main.Mnu("Mnu_UpdCurrency").UserClick();
+  EXPECT_TRUE(program.Cost().CurrencyEditor().IsShown());
+  program.Cost().CurrencyEditor().Unload();
+
+  int closes = 0;
+  shell.Hooks().CloseProject = [&](bool) {
+    ++closes;
+    return true;
+  };
+  main.Mnu("mnu_DelResinPrice").UserClick();
+  cost::Frm_UpdPriCing& prices = program.Cost().PriceEditor();
+  EXPECT_TRUE(prices.IsShown());
+  EXPECT_FALSE(prices.IsModal());
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(main.Mnu("mnu_Metric").Enabled());
+  EXPECT_FALSE(main.Mnu("Mnu_NonMetric").Enabled());
+}
+
 TEST(ProgramCentering, OverTheMainWindow) {
   test::TempFolder tmp;
   Program program(Options(tmp / "plenzo"));

@@ -1,0 +1,32 @@
+#pragma once
+#include "core/DesignState.h"
+#include "cost/CostLinks.h"
+#include "cost/Frm_CurrencyUpd.h"
+#include "cost/Frm_UpdPriCing.h"
+#include "shell/MessageRoutine.h"
+#include "ui/Ui.h"
+
+namespace plz::cost {
+
+// The currency and price-list windows, registered once with the forms layer. The application
+// object owns one and joins its hooks.
+class CostWindows {
+ public:
+  CostWindows(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages);
+  CostWindows(const CostWindows&) = delete;
+  CostWindows& operator=(const CostWindows&) = delete;
+
+  CostHooks& Hooks() { return hooks_; }
+  Frm_CurrencyUpd& CurrencyEditor() { return currency_; }
+  Frm_UpdPriCing& PriceEditor() { return pricing_; }
+
+  // The price editor afresh in a mode, not modal; an open copy is closed first.
+  void ShowPriceEditor(PricingMode mode);
+
+ private:
+  CostHooks hooks_;
+  Frm_CurrencyUpd& currency_;
+  Frm_UpdPriCing& pricing_;
+};
+
+}  // namespace plz::cost
