@@ -85,7 +85,8 @@ Frm_Navigate::Frm_Navigate(ui::Ui& ui) : Form(ui, "Frm_Navigate") {
 
   // The hidden "Calculate same" button stands first in the tab order.
   int row[3] = {};
-  int tabIndex = 1;
+  SSTab1.SetTabIndex(1);
+  int tabIndex = 2;
   for (const NavButton& b : kNavButtons) {
     ui::CommandButton& button = CmdNavig(b.Index);
     button.SetCaption(b.Caption);

@@ -354,7 +354,12 @@ void Project::QuickProcessClicked(int process) {
   const bool usWas = us.Enabled();
   metric.SetEnabled(false);
   us.SetEnabled(false);
-  if (NewProject(process)) return;
+  if (NewProject(process)) {
+    // The close step of the new project enables them: the reference window finds them disabled.
+    metric.SetEnabled(false);
+    us.SetEnabled(false);
+    return;
+  }
   // The engineer kept the open project: the selection comes back as it was.
   metric.SetEnabled(metricWas);
   us.SetEnabled(usWas);
