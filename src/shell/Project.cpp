@@ -385,6 +385,12 @@ void Project::ShowCurrencyFromQuickSelection() {
 
 // ---- Navigation window ----
 
+void Project::ShowNavigation(int tab) {
+  nav_.Load();
+  nav_.SSTab1.SetTab(tab);
+  nav_.Show();
+}
+
 void Project::SetNavButton(int button, bool enabled) {
   if (!nav_.CmdNavig.Exists(button)) return;
   if (!enabled && !nav_.Loaded()) return;

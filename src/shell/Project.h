@@ -105,6 +105,8 @@ class Project {
   // The quick selection at the end of the welcome wait, "Hide at next start-up" cleared.
   void ShowQuickSelection();
 
+  // The navigation window, not modal, on a tab (0 "INPUT", 1 "RESULTS", 2 "CALC && CUSTOMIZE").
+  void ShowNavigation(int tab);
   // A navigation button; a button that has a Navigate menu entry switches it too. Disabling
   // does not load the window: it loads with every button disabled.
   void SetNavigation(int button, bool enabled);

@@ -432,6 +432,18 @@ TEST_F(ProjectTest, QuickSelectionOpensAfterTheWelcomeWaitOnItsFirstTabAndEnterS
   EXPECT_EQ(MessagesShown(), 0);
 }
 
+TEST_F(ProjectTest, QuickSelectionActivatedAgainReturnsToItsFirstTab) {
+  Frm_StartFast& quick = project().QuickSelection();
+  project().ShowQuickSelection();
+  quick.SSTab1.UserSelectTab(2);
+  quick.CmdCWhat(4).SetFocus();
+  quick.PicPlenzo.UserClick();  // the About window takes the activation
+  ASSERT_TRUE(app.Shell().About().IsShown());
+  app.Shell().About().Unload();
+  EXPECT_EQ(quick.SSTab1.Tab(), 0);
+  EXPECT_EQ(quick.ActiveControl(), &quick.CmdCWhat(1));
+}
+
 TEST_F(ProjectTest, QuickSelectionSwitchedOffStaysClosedAndHidesItsEntries) {
   stores().WriteWarnFlag(core::StoWarn::QuickSelectionHidden, 1);
   app.StartUp();
@@ -554,6 +566,13 @@ TEST_F(ProjectTest, NavigationLoadsBesideTheMainWindowWithEveryButtonDisabled) {
   EXPECT_EQ(nav.TabOrder().front(), &nav.CmdNavig(15));
   EXPECT_EQ(nav.Left(), static_cast<int>(std::lround(main().Left() + main().Width() - nav.Width() * 1.075)));
   EXPECT_EQ(nav.SSTab1.TabCaption(2), "CALC && CUSTOMIZE");
+}
+
+TEST_F(ProjectTest, NavigationShownOnATab) {
+  project().ShowNavigation(1);
+  EXPECT_TRUE(project().Navigation().IsShown());
+  EXPECT_EQ(project().Navigation().SSTab1.Tab(), 1);
+  EXPECT_EQ(project().Navigation().SSTab1.ToolTipText(), "Design result pages edition");
 }
 
 TEST_F(ProjectTest, NavigationDisablingNeverLoadsTheWindow) {
