@@ -12,6 +12,7 @@
 #include "shell/Message.h"
 #include "shell/MessageInputs.h"
 #include "shell/MessageRoutine.h"
+#include "shell/Project.h"
 #include "shell/Shell.h"
 #include "ui/Backend.h"
 #include "ui/HeadlessBackend.h"
@@ -57,6 +58,8 @@ class Application {
 
   // The shell: main window, start-up and exit.
   shell::Shell& Shell() { return *shell_; }
+  // The project commands: close and reset, new project, quick selection, navigation window.
+  shell::Project& Project() { return *project_; }
   // Runs the start-up sequence; returns when the welcome window's wait has begun or ended.
   void StartUp() { shell_->StartUp(); }
   // True once a confirmed exit has ended the program.
@@ -76,6 +79,7 @@ class Application {
   Frm_YesNo* dialog_ = nullptr;
   std::unique_ptr<shell::MessageRoutine> messages_;
   std::unique_ptr<shell::Shell> shell_;
+  std::unique_ptr<shell::Project> project_;
 };
 
 }  // namespace plz::shell

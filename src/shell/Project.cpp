@@ -1,0 +1,525 @@
+#include "shell/Project.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "core/Msg.h"
+#include "core/StoreRecords.h"
+#include "shell/MainMenu.h"
+#include "ui/Text.h"
+
+namespace plz::shell {
+
+namespace {
+
+constexpr bool kOff = false;
+constexpr bool kTab = true;
+
+constexpr ProcessSpec kProcesses[] = {
+    {"MnuDemin", 1, "Water demineralization", -1, -1, {kOff, kOff}, false},
+    {"MnuSoftSAC", 2, "Water Softening on SAC", 2, -1, {kOff, kOff}, false},
+    {"MnuDeAlkWAC", 3, "Water Dealkalisation on WAC", 1, -1, {kOff, kOff}, false},
+    {"MnuDeAlkSBA", 4, "Water Dealkalisation on SBA", -1, -1, {kOff, kOff}, false},
+    {"mnu_Water_DeAlk_Soft", 5, "Water Dealkalisation & Softening", -1, -1, {kOff, kTab}, false},
+    {"MnuCondPolisH", 6, "Condensate Polishing", -1, -1, {kOff, kTab}, false},
+    {"MnuROpoLish", 7, "RO permeate demineralization", -1, -1, {kOff, kOff}, false},
+    {"MnuNitrate", 8, "Nitrate removal", -1, 2, {kOff, kOff}, false},
+    {"MnuDIpoLish", 9, "DI water Polishing", -1, -1, {kTab, kTab}, false},
+    {"MnuSoftWAC", 10, "Water Softening on WAC", 1, -1, {kOff, kOff}, false},
+    {"MnuBrackishSoft", 11, "Brackish Water Softening on WAC", 1, -1, {kOff, kTab}, false},
+    {"mnuPlating", 13, "Electro-plating rinse water recycling", -1, -1, {kTab, kTab}, false},
+    {"MnuDesignScav", 14, "Organic scavenger design", -1, -1, {kOff, kTab}, false},
+    {"MnuBoremoval", 15, "Boron removal", 0, -1, {kTab, kTab}, false},
+    {"MnuUPWloop", 16, "UPW final loop polishing", 0, -1, {kTab, kTab}, true},
+    {"MnuSiBoUPW", 17, "B & Silica removal for UPW", -1, -1, {kTab, kTab}, true},
+    {"MnuArsenic", 18, "Arsenic removal", 0, -1, {kOff, kTab}, false},
+    {"MnuPerchlo", 19, "Perchlorate removal", 0, -1, {kOff, kTab}, false},
+};
+
+constexpr std::string_view kProjectWindows[] = {
+    "Frm_ChoiceLaYout", "Frm_ChoiCeReSin",   "Frm_ExWaterQuality", "Frm_ShtResult",    "Frm_ResultDesiGn",
+    "Frm_ReSultSize",   "Frm_ReGenPaRam",    "Frm_ReSultShow",     "Frm_ReSultReg",    "Frm_ResultNeuTral",
+    "Frm_ReSultMB",     "Frm_ReSultRegMB",   "Frm_FeedWaTer",      "Frm_FeedDaTaRvp",  "frm_ProjReFerenCe",
+    "Frm_CusTomDia",    "Frm_ReSultDSN",     "Frm_ReSultDSNreg",   "Frm_ResultEco",    "Frm_CostEco",
+    "Frm_ShowInfo",     "Frm_CondAnaL",      "Frm_WasTeConc",      "Frm_InFoExist",    "Frm_OptimDUCrvp",
+    "Frm_OptimDUArvp",  "Frm_DIoutIX",       "Frm_ConDLeaK",       "frm_About",        "Frm_ExtVesselSize",
+    "Frm_StartFast",    "Frm_Eplating",      "Frm_EpltLoad",       "Frm_AddSpecie",    "Frm_CalcOver",
+    "Frm_ChoicePolish", "Frm_PlantParam",    "Frm_Navigate",       "Frm_AsPerchlo",
+};
+static_assert(std::size(kProjectWindows) == 39);
+
+constexpr std::string_view kReferenceWindow = "frm_ProjReFerenCe";
+constexpr std::string_view kCurrencyWindow = "Frm_CurrencyUpd";
+constexpr int kNavigationHelpTopic = 141;
+
+// The Navigate menu entry of each navigation button that has one.
+constexpr std::pair<int, std::string_view> kNavigateMenus[] = {
+    {0, "Mnu_popup_FeedWater"},      {1, "mnu_popup_ChoiceLayout"},  {2, "mnu_popup_PlantParam"},
+    {3, "Mnu_popup_ExWaterQuality"}, {4, "Mnu_popup_RegParam"},      {5, "Mnu_popup_ResinChoice"},
+    {6, "mnu_popup_ChoicePolish"},   {7, "Mnu_popup_PlantDescri"},   {15, "Mnu_popup_StartCalcSame"},
+    {16, "Mnu_popup_StartCalcNew"},  {17, "mnu_popup_CalcDiffWater"}, {19, "Mnu_popup_CalcWithFixDia"},
+    {23, "mnu_popup_FineTun"},       {24, "Mnu_popup_DisPlayReSult"},
+};
+
+void CenterOnMainForm(ui::Form& window, const ui::Form& main) {
+  const double left = main.Left() + main.Width() / 2.0 - window.Width() / 1.9;
+  const double top = main.Top() + main.Height() / 2.0 - window.Height() / 1.6;
+  window.Move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
+}
+
+}  // namespace
+
+std::span<const ProcessSpec> NewProjectProcesses() { return kProcesses; }
+
+const ProcessSpec* FindProcess(int process) {
+  for (const ProcessSpec& p : kProcesses) {
+    if (p.Process == process) return &p;
+  }
+  return nullptr;
+}
+
+bool IsSingleLineProcess(int process) {
+  constexpr int kSingleLine[] = {2, 3, 4, 5, 8, 10, 11, 14, 15};
+  return std::find(std::begin(kSingleLine), std::end(kSingleLine), process) != std::end(kSingleLine);
+}
+
+std::span<const std::string_view> Project::ProjectWindows() { return kProjectWindows; }
+
+std::string_view Project::NavigateMenu(int button) {
+  for (const auto& [index, menu] : kNavigateMenus) {
+    if (index == button) return menu;
+  }
+  return {};
+}
+
+Project::Project(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, design::ResinSlots& slots,
+                 Shell& shell)
+    : ui_(ui),
+      state_(state),
+      stores_(stores),
+      slots_(slots),
+      shell_(shell),
+      quick_(ui.AddForm<Frm_StartFast>(shell.PictureFolder())),
+      nav_(ui.AddForm<Frm_Navigate>()) {
+  WireCommands();
+  WireQuickSelection();
+  WireNavigation();
+}
+
+void Project::WireCommands() {
+  shell_.Hooks().CloseProject = [this](bool alreadyConfirmed) { return CloseProject(alreadyConfirmed); };
+  shell_.Hooks().ShowQuickSelection = [this] { ShowQuickSelection(); };
+  shell_.SetCommand("Mnu_CloseProject", [this] { CloseProject(false); });
+  shell_.SetCommand("mnu_QuickPro", [this] { QuickProcessSelection(); });
+  for (const ProcessSpec& p : kProcesses) {
+    shell_.SetCommand(p.Menu, [this, process = p.Process] { NewProject(process); });
+  }
+}
+
+bool Project::ProjectOpen() const {
+  return !shell_.Main().StatusBar2.PanelAt(std::string(names::PanelProgStep)).Text.empty();
+}
+
+// ---- Close Project and the resets ----
+
+bool Project::CloseProject(bool alreadyConfirmed) {
+  if (!alreadyConfirmed && ProjectOpen() &&
+      shell_.ShowMessage(core::Msg::ProjectWillCloseCaution) == ui::mb::No) {
+    return false;
+  }
+  // Files are opened and closed by each access: none is open here.
+  state_.CustomEdit.Design = core::FlagFalse;
+  state_.RunState.EditSavedResults = core::FlagFalse;
+  for (std::int16_t record = 101; record <= 155; ++record) stores_.WriteRegenValue(record, 0);
+  stores_.ClearSizeValues();
+  state_.RunState.ProgramUnload = core::FlagTrue;
+  state_.FeedWater.TempC = 0;
+  shell_.Main().Plzbar.SetButtonVisible("FeedWater", false);
+  state_.RunState.InputsUnloaded = core::FlagFalse;
+  Mnu("Mnu_popup_PlantDescri").SetVisible(false);
+  SetNavButton(7, false);
+  file_ = ProjectFileState{};
+  for (std::string_view name : {"mnu_UtiLiTies", "Mnu_Default", "mnu_Unit_SysTem", "mnu_Metric", "Mnu_NonMetric",
+                                "mnu_EconEval", "Mnu_DelProject"}) {
+    Mnu(name).SetEnabled(true);
+  }
+  SetNavButton(23, false);  // the navigation window unloads next
+  for (std::string_view name : kProjectWindows) {
+    ui::Form* window = ui_.FindForm(name);
+    if (window != nullptr && window->Loaded()) window->Unload();
+  }
+  if (hooks_.DestroyWindow) {
+    for (std::string_view name : kProjectWindows) hooks_.DestroyWindow(std::string(name));
+  }
+  slots_.ReleaseAll();
+  core::PlantConfig& config = state_.PlantConfig;
+  config.CationLayout = 0;
+  config.AnionLayout = 0;
+  config.ScavengerPos = 0;
+  config.PolishLayout = 0;
+  config.CationInert = 0;
+  config.AnionInert = 0;
+  state_.RunState.CustomVesselMode = 0;
+  Mnu("Mnu_DefoChange").SetEnabled(true);
+  ui::StatusBar& status = shell_.Main().StatusBar2;
+  for (int panel = 3; panel <= 5; ++panel) status.SetPanelText(panel, "");
+  status.SetPanelPicture(3, "");
+  status.SetPanelPicture(5, "");
+  ResetToNothing();
+  state_.RunState.ResultsShown = core::FlagFalse;
+  state_.RunState.ProgramUnload = core::FlagFalse;
+  state_.RunState.DesignType = 0;
+  return true;
+}
+
+void Project::ResetToNothing() {
+  state_.RunState.InputsUnloaded = core::FlagFalse;
+  stores_.ClearWarnFlags();
+  stores_.ClearCustomValues();
+  state_.RunState.VesselSelect = 0;
+  state_.RunState.AskDesignParams = core::FlagTrue;
+  state_.PlantConfig.ResinsBuilt = core::FlagFalse;
+  for (std::string_view name : {"Mnu_PrntDesignResult", "Mnu_PrntShortResult", "mnu_popup", "mnu_popup_Start_Eval"}) {
+    Mnu(name).SetEnabled(false);
+  }
+  for (int button : {0, 2, 3, 1, 4, 5, 6, 17, 16, 15}) SetNavigation(button, false);
+  if (hooks_.ForgetDesignParams) hooks_.ForgetDesignParams();
+  Mnu("mnu_Save").SetEnabled(false);
+  Mnu("Mnu_SaveAs").SetEnabled(false);
+  stores_.WriteWarnFlag(core::StoWarn::CostEvaluationDone, 0);
+  CusTomChangeCancel();
+  ResetRunState();
+  if (hooks_.ForgetCostPicking) hooks_.ForgetCostPicking();
+  state_.RunState.ChangeWater = core::FlagFalse;
+  state_.RunState.ProjectSaved = core::FlagFalse;
+  Mnu("mnu_FeedWater").SetEnabled(false);
+  Mnu("mnu_OrgLoad").SetEnabled(false);
+  shell_.EnableDefaultEditMenus();
+}
+
+void Project::CusTomChangeCancel() {
+  core::CustomEdit& edit = state_.CustomEdit;
+  edit.Sizes = core::FlagFalse;
+  edit.Regen = core::FlagFalse;
+  edit.MbRatio = core::FlagFalse;
+  edit.DpLimits = core::FlagFalse;
+  edit.Design = core::FlagFalse;
+  stores_.ClearCustomValues();
+}
+
+void Project::ResetRunState() {
+  state_.VesselScan.Entry = 0;
+  core::ScanMemo& memo = state_.ScanMemo;
+  memo.SacLeak = 0;
+  memo.Organics = 0;
+  memo.Silica = 0;
+  memo.NaohSilica = 0;
+  memo.OrganicsWarned = core::FlagFalse;
+  if (hooks_.ForgetRunMemory) hooks_.ForgetRunMemory();
+  if (hooks_.ForgetSavedResults) hooks_.ForgetSavedResults();
+  state_.CustomEdit.Pending = core::FlagFalse;
+  state_.RunState.SnapshotSaved = core::FlagFalse;
+  CusTomChangeCancel();
+  if (state_.RunState.ProcessCode != 6) {
+    Mnu("Mnu_popup_FeedWater").SetCaption("Feed water analysis");
+    Mnu("Mnu_popup_ResinChoice").SetCaption("Resin selection");
+  }
+}
+
+void Project::LeaveResultsStep() {
+  state_.RunState.ResultsShown = core::FlagFalse;
+  state_.RunState.ProgramUnload = core::FlagTrue;
+  for (std::string_view name : {"Frm_WasTeConc", "Frm_ExtVesselSize", "Frm_ShowInfo", "Frm_CalcOver"}) {
+    ui::Form* window = ui_.FindForm(name);
+    if (window != nullptr && window->Loaded()) window->Unload();
+  }
+  if (hooks_.DestroyWindow) {
+    for (const char* name : {"Frm_ExtVesselSize", "Frm_ShowInfo", "Frm_CalcOver"}) hooks_.DestroyWindow(name);
+  }
+  state_.RunState.ProgramUnload = core::FlagFalse;
+  HideActiveWindow();
+  for (int button : {15, 16, 19, 17}) SetNavigation(button, false);
+  Mnu("mnu_popup_DiffDP").SetEnabled(false);
+}
+
+// ---- New Project ----
+
+bool Project::NewProject(int process) {
+  const ProcessSpec* spec = FindProcess(process);
+  if (spec == nullptr) return false;
+  // The program never changes its current folder, so process 1 has no folder to go back to.
+  if (!CloseProject(false)) return false;
+
+  state_.RunState.ProcessTitle = std::string(spec->Title);
+  state_.RunState.ProcessCode = spec->Process;
+  if (spec->CationLayout >= 0) state_.PlantConfig.CationLayout = spec->CationLayout;
+  if (spec->AnionLayout >= 0) state_.PlantConfig.AnionLayout = spec->AnionLayout;
+  // The title marks the project open at once, whatever the reference window does with it.
+  shell_.Main().StatusBar2.SetPanelText(std::string(names::PanelProgStep), state_.RunState.ProcessTitle);
+  if (process == 7) shell_.ShowMessage(core::Msg::RoPermeateDesignConditions);
+
+  if (process != 9) shell_.DisableDefaultEditMenus();
+  if (process == 6) Mnu("Mnu_popup_ResinChoice").SetCaption("System and resin selections");
+
+  std::vector<int> disabled;
+  for (int tab = 1; tab <= 2; ++tab) {
+    if (spec->ExistingPlantTabs[tab - 1]) disabled.push_back(tab);
+  }
+  LoadProjectReference(disabled);
+  if (spec->NewPlantOnly) state_.RunState.DesignType = 1;
+  ShowProjectReference();
+  return true;
+}
+
+void Project::LoadProjectReference(std::span<const int> disabledTabs) {
+  if (hooks_.LoadProjectReference) {
+    hooks_.LoadProjectReference(disabledTabs);
+    return;
+  }
+  ui::Form* window = ui_.FindForm(kReferenceWindow);
+  if (window == nullptr) return;
+  window->Load();
+  auto* tabs = dynamic_cast<ui::TabControl*>(window->Find("SSTab1"));
+  if (tabs == nullptr) return;
+  for (int tab : disabledTabs) {
+    if (tab < tabs->Tabs()) tabs->SetTabEnabled(tab, false);
+  }
+}
+
+void Project::ShowProjectReference() {
+  if (hooks_.ShowProjectReference) {
+    hooks_.ShowProjectReference();
+    return;
+  }
+  if (ui::Form* window = ui_.FindForm(kReferenceWindow)) window->Show();
+}
+
+// ---- Quick process selection ----
+
+void Project::QuickProcessSelection() {
+  if (ProjectOpen()) {
+    if (shell_.ShowMessage(core::Msg::ProjectWillCloseCaution) != ui::mb::Yes) return;
+    CloseProject(true);
+  }
+  quick_.Load();
+  quick_.Show();
+}
+
+void Project::ShowQuickSelection() {
+  quick_.Load();
+  quick_.Check1.SetValue(0);
+  quick_.Show();
+}
+
+void Project::WireQuickSelection() {
+  quick_.On().Load = [this] {
+    CenterOnMainForm(quick_, shell_.Main());
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(quick_.LogoFile(), ec)) quick_.PicPlenzo.SetPicture(quick_.LogoFile().string());
+  };
+  quick_.On().Activate = [this] {
+    state_.RunState.ActiveForm = quick_.Name();
+    quick_.SSTab1.SetTab(0);
+    if (quick_.CmdCWhat(1).Usable()) quick_.CmdCWhat(1).SetFocus();
+  };
+  quick_.CmdCWhat.On().Click = [this](int process) { QuickProcessClicked(process); };
+  quick_.CmdOpen.On().Click = [this](int) {
+    RememberQuickHidden();
+    quick_.Hide();
+    shell_.RunCommand("mnu_OpenProject");
+    if (quick_.Loaded()) quick_.Unload();
+  };
+  quick_.CmdCurr.On().Click = [this](int) { ShowCurrencyFromQuickSelection(); };
+  quick_.CmdHelp.On().Click = [this](int) { shell_.RunCommand("mnu_VevUzedud"); };
+  quick_.CmdClose.On().Click = [this](int) {
+    RememberQuickHidden();
+    quick_.Unload();
+  };
+  quick_.PicPlenzo.On().Click = [this](int) { shell_.ShowAbout(); };
+}
+
+void Project::RememberQuickHidden() {
+  if (quick_.Check1.Value() == 1) stores_.WriteWarnFlag(core::StoWarn::QuickSelectionHidden, 1);
+}
+
+void Project::QuickProcessClicked(int process) {
+  RememberQuickHidden();
+  ui::CommandButton* commands[] = {&quick_.CmdHelp, &quick_.CmdClose, &quick_.CmdOpen, &quick_.CmdCurr};
+  for (ui::CommandButton* b : commands) b->SetEnabled(false);
+  quick_.Hide();
+  ui::Menu& metric = Mnu("mnu_Metric");
+  ui::Menu& us = Mnu("Mnu_NonMetric");
+  const bool metricWas = metric.Enabled();
+  const bool usWas = us.Enabled();
+  metric.SetEnabled(false);
+  us.SetEnabled(false);
+  if (NewProject(process)) {
+    // The close step of the new project enables them: the reference window finds them disabled.
+    metric.SetEnabled(false);
+    us.SetEnabled(false);
+    return;
+  }
+  // The engineer kept the open project: the selection comes back as it was.
+  metric.SetEnabled(metricWas);
+  us.SetEnabled(usWas);
+  if (!quick_.Loaded()) return;
+  for (ui::CommandButton* b : commands) b->SetEnabled(true);
+  quick_.Show();
+}
+
+void Project::ShowCurrencyFromQuickSelection() {
+  if (hooks_.ShowCurrencyFromQuickSelection) {
+    quick_.Hide();
+    hooks_.ShowCurrencyFromQuickSelection();
+    return;
+  }
+  ui::Form* currency = ui_.FindForm(kCurrencyWindow);
+  if (currency == nullptr) return;  // nothing to show: the selection stays
+  quick_.Hide();
+  currency->Load();
+  if (auto* started = dynamic_cast<ui::Label*>(currency->Find("Lblstarted"))) started->SetCaption("yes");
+  if (ui::Control* caution = currency->Find("Label6")) caution->SetVisible(false);
+  currency->Show();
+}
+
+// ---- Navigation window ----
+
+void Project::ShowNavigation(int tab) {
+  nav_.Load();
+  nav_.SSTab1.SetTab(tab);
+  nav_.Show();
+}
+
+void Project::SetNavButton(int button, bool enabled) {
+  if (!nav_.CmdNavig.Exists(button)) return;
+  if (!enabled && !nav_.Loaded()) return;
+  nav_.CmdNavig(button).SetEnabled(enabled);
+}
+
+void Project::SetNavigation(int button, bool enabled) {
+  SetNavButton(button, enabled);
+  const std::string_view menu = NavigateMenu(button);
+  if (!menu.empty()) Mnu(menu).SetEnabled(enabled);
+}
+
+void Project::WireNavigation() {
+  nav_.On().Load = [this] {
+    const Frm_MaiN& main = shell_.Main();
+    const double left = main.Left() + main.Width() - nav_.Width() * 1.075;
+    const double top = main.Top() + main.Height() / 2.0 - nav_.Height() / 1.59;
+    nav_.Move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
+    for (ui::CommandButton* b : nav_.CmdNavig.Elements()) b->SetEnabled(false);
+    nav_.RefreshTabToolTip();
+  };
+  nav_.On().Unload = [this](bool& cancel) {
+    if (!core::IsSet(state_.RunState.ProgramUnload)) cancel = true;
+  };
+  nav_.CmdNavig.On().Click = [this](int index) { NavigationClicked(index); };
+  nav_.LblHelp.On().Click = [this](int) { shell_.OpenHelp(kNavigationHelpTopic); };
+  nav_.Label1.On().Click = [](int) {};
+  nav_.SSTab1.On().MouseMove = [this](int, int, int, double, double) { nav_.RefreshTabToolTip(); };
+  nav_.SSTab1.On().TabClick = [this](int, int) { nav_.RefreshTabToolTip(); };
+}
+
+void Project::ShowWindow(std::string_view name) {
+  if (ui::Form* window = ui_.FindForm(name)) window->Show();
+}
+
+void Project::HideActiveWindow() {
+  const std::string& name = state_.RunState.ActiveForm;
+  // The main window holds all others: it is never hidden for a step.
+  if (name.empty() || ui::text::EqualNoCase(name, shell_.Main().Name())) return;
+  ui::Form* window = ui_.FindForm(name);
+  if (window != nullptr && window->Loaded()) window->Hide();
+}
+
+void Project::SetResultMode(std::string_view window, const char* mode) {
+  ui::Form* form = ui_.FindForm(window);
+  if (form == nullptr) return;
+  if (auto* status = dynamic_cast<ui::Label*>(form->Find("LblStatus"))) status->SetCaption(mode);
+}
+
+void Project::NavigationClicked(int index) {
+  const int process = state_.RunState.ProcessCode;
+  const bool singleLine = IsSingleLineProcess(process);
+  if (index >= 0 && index <= 7) {
+    for (int button = 8; button <= 14; ++button) SetNavButton(button, false);
+  }
+  if (index >= 0 && index <= 6) {
+    shell_.RunCommand(NavigateMenu(index));
+    for (int button = index + 1; button <= 7; ++button) SetNavigation(button, false);
+    return;
+  }
+  switch (index) {
+    case 7:
+    case 15:
+    case 16:
+    case 17:
+    case 23:
+    case 24:
+      shell_.RunCommand(NavigateMenu(index));
+      return;
+    case 8:
+      HideActiveWindow();
+      ShowWindow("Frm_ReSultShow");
+      return;
+    case 9:
+      HideActiveWindow();
+      ShowWindow(singleLine ? "Frm_ReSultDSN" : "Frm_ResultDesiGn");
+      return;
+    case 10:
+      HideActiveWindow();
+      ShowWindow(singleLine ? "Frm_ReSultDSN" : "Frm_ReSultSize");
+      return;
+    case 11:
+      HideActiveWindow();
+      ShowWindow(singleLine ? "Frm_ReSultDSNreg" : "Frm_ReSultReg");
+      return;
+    case 12:
+      HideActiveWindow();
+      ShowWindow("Frm_ResultNeuTral");
+      return;
+    case 13:
+      HideActiveWindow();
+      ShowWindow("Frm_ReSultMB");
+      return;
+    case 14:
+      HideActiveWindow();
+      ShowWindow("Frm_ReSultRegMB");
+      return;
+    case 18:
+      HideActiveWindow();
+      if (singleLine) {
+        ShowWindow("Frm_ReSultDSNreg");
+      } else {
+        ShowWindow(process == 6 || process == 9 ? "Frm_ReSultRegMB" : "Frm_ReSultReg");
+      }
+      return;
+    case 19:
+      HideActiveWindow();
+      shell_.RunCommand(NavigateMenu(19));
+      return;
+    case 20: {
+      HideActiveWindow();
+      const std::string_view window = singleLine ? "Frm_ReSultDSN" : "Frm_ResultDesiGn";
+      SetResultMode(window, "V");
+      ShowWindow(window);
+      return;
+    }
+    case 21:
+      HideActiveWindow();
+      SetResultMode("Frm_ReSultMB", "R");
+      ShowWindow("Frm_ReSultMB");
+      return;
+    case 22:
+      HideActiveWindow();
+      SetResultMode("Frm_ReSultMB", "B");
+      ShowWindow("Frm_ReSultMB");
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace plz::shell
