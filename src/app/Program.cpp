@@ -51,7 +51,10 @@ void Program::WireMainWindow() {
 
 void Program::WireWaterWindows() {
   shell::Shell& shell = app_.Shell();
+  shell::Project& project = app_.Project();
+  project.Hooks().ForgetSavedResults = [this] { water_.Main().FullReSultOk = core::FlagFalse; };
   water::FeedWaterHooks& hooks = water_.Hooks();
+  hooks.EnableNavigation = [&project](int button, bool enabled) { project.SetNavigation(button, enabled); };
   hooks.CloseProject = [&shell] { shell.RunCommand("Mnu_CloseProject"); };
   hooks.ShowAbout = [&shell] { shell.ShowAbout(); };
   hooks.HelpMenuEnabled = [&shell] { return shell.Main().Mnu("mnu_Help").Enabled(); };
@@ -63,13 +66,16 @@ void Program::WireWaterWindows() {
 
 void Program::WireInputWindows() {
   shell::Shell& shell = app_.Shell();
+  shell::Project& project = app_.Project();
   input::InputHooks& hooks = inputs_.Hooks();
+  hooks.EnableNavigation = [&project](int button, bool enabled) { project.SetNavigation(button, enabled); };
   hooks.HelpMenuEnabled = [&shell] { return shell.Main().Mnu("mnu_Help").Enabled(); };
   hooks.OpenHelp = [&shell](int topic) { shell.OpenHelp(topic); };
   hooks.CenterOnMainFormHigh = [&shell](ui::Form& window) { CenterOnMainFormHigh(window, shell.Main()); };
   inputs_.ConnectVesselSelection(app_.Inputs());
 
   water::TreatedWaterHooks& treated = treated_.Hooks();
+  treated.EnableNavigation = [&project](int button, bool enabled) { project.SetNavigation(button, enabled); };
   treated.CloseProject = [&shell] { shell.RunCommand("Mnu_CloseProject"); };
   treated.ShowAbout = [&shell] { shell.ShowAbout(); };
   treated.HelpMenuEnabled = [&shell] { return shell.Main().Mnu("mnu_Help").Enabled(); };
