@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "core/Msg.h"
+
 namespace plz::app {
 
 void CenterOnMainForm(ui::Form& window, const ui::Form& main) {
@@ -30,6 +32,7 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
   WireWaterWindows();
   WireInputWindows();
   WireCostWindows();
+  WireDefaultEditor();
 }
 
 void Program::WireMainWindow() {
@@ -112,6 +115,20 @@ void Program::WireCostWindows() {
   };
   hooks.CloseProject = [&shell] { shell.RunCommand("Mnu_CloseProject"); };
   hooks.ShowAbout = [&shell] { shell.ShowAbout(); };
+}
+
+void Program::WireDefaultEditor() {
+  shell::Shell& shell = app_.Shell();
+  inputs_.Hooks().CenterOnMainForm = [&shell](ui::Form& window) { CenterOnMainForm(window, shell.Main()); };
+  // Closing the project enables the unit-system entries again; the editor keeps the table it loaded.
+  shell.SetCommand("Mnu_DefoChange", [this, &shell] {
+    shell.Main().Mnu("mnu_Metric").SetEnabled(false);
+    shell.Main().Mnu("Mnu_NonMetric").SetEnabled(false);
+    app_.Messages().TheMessage().Number = core::Msg::DefaultsEditorNotice;
+    app_.Messages().ShowMessage();
+    shell.RunCommand("Mnu_CloseProject");
+    inputs_.DefaultParameters().Show();
+  });
 }
 
 }  // namespace plz::app

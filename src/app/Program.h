@@ -35,6 +35,7 @@ class Program {
   void WireWaterWindows();
   void WireInputWindows();
   void WireCostWindows();
+  void WireDefaultEditor();
 
   shell::Application app_;
   water::Water water_;

@@ -148,4 +148,25 @@ void WorkingStores::WriteDefaultTable(bool metric, std::span<const double> value
   WriteDoubles(DefaultTablePath(metric), 1, values.first(std::min<std::size_t>(values.size(), DefaultRecordCount)));
 }
 
+std::optional<std::vector<double>> WorkingStores::TryReadDefaultTable(bool metric) {
+  std::vector<std::byte> bytes(DefaultRecordCount * kValueLength);
+  if (!access_->Read(DefaultTablePath(metric), 1, kValueLength, bytes)) return std::nullopt;
+  std::vector<double> values(DefaultRecordCount);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    values[i] = GetDouble(std::span<const std::byte>(bytes).subspan(i * kValueLength, kValueLength));
+  }
+  return values;
+}
+
+bool WorkingStores::TryWriteDefaultTable(bool metric, std::span<const double> values) {
+  const fs::path path = DefaultTablePath(metric);
+  values = values.first(std::min<std::size_t>(values.size(), DefaultRecordCount));
+  std::vector<std::byte> bytes(values.size() * kValueLength);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    RequireFinite(values[i], path.filename().c_str(), static_cast<std::int16_t>(i + 1));
+    PutDouble(std::span(bytes).subspan(i * kValueLength, kValueLength), values[i]);
+  }
+  return access_->Write(path, 1, kValueLength, bytes);
+}
+
 }  // namespace plz::core

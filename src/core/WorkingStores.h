@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -63,6 +64,10 @@ class WorkingStores {
   // The whole table of one unit system, as the default-parameter editor loads and saves it.
   std::vector<double> ReadDefaultTable(bool metric);
   void WriteDefaultTable(bool metric, std::span<const double> values);
+  // The same for a caller that must know: nothing when the file cannot be read, false when it
+  // cannot be written.
+  std::optional<std::vector<double>> TryReadDefaultTable(bool metric);
+  bool TryWriteDefaultTable(bool metric, std::span<const double> values);
 
   std::filesystem::path FilePath(const char* name) const;
   std::filesystem::path DefaultTablePath(bool metric) const;

@@ -64,7 +64,8 @@ struct InputHooks {
   // Whether the main window's Help menu is enabled, and the help file at a topic.
   std::function<bool()> HelpMenuEnabled;
   std::function<void(int topic)> OpenHelp;
-  // Places a window over the main window as it loads (CenterOnMainFormHigh).
+  // Places a window over the main window as it loads (CenterOnMainForm, CenterOnMainFormHigh).
+  std::function<void(ui::Form& window)> CenterOnMainForm;
   std::function<void(ui::Form& window)> CenterOnMainFormHigh;
   // A button of the navigation window (15: "Calculate same").
   std::function<void(int button, bool enabled)> EnableNavigation;

@@ -9,6 +9,7 @@ InputWindows::InputWindows(ui::Ui& ui, core::DesignState& state, core::WorkingSt
       customDia_(ui.AddForm<Frm_CusTomDia>(state, stores, messages, maxDeltaP_, hooks_)),
       customLine_(ui.AddForm<Frm_CusTomLine>(state, messages, hooks_)),
       extVessels_(ui.AddForm<Frm_ExtVesselSize>(state, hooks_)),
+      defaults_(ui.AddForm<Frm_DefaultValue>(state, stores, messages, hooks_)),
       selection_(state, stores, [this](std::int32_t number) {
         messages_.TheMessage().Number = number;
         messages_.ShowMessage();

@@ -7,6 +7,7 @@
 #include "core/WorkingStores.h"
 #include "input/Frm_CusTomDia.h"
 #include "input/Frm_CusTomLine.h"
+#include "input/Frm_DefaultValue.h"
 #include "input/Frm_ExtVesselSize.h"
 #include "input/Frm_MaxDelTaP.h"
 #include "input/InputLinks.h"
@@ -32,6 +33,7 @@ class InputWindows {
   Frm_CusTomLine& CustomVesselLists() { return customLine_; }
   Frm_ExtVesselSize& ExternalVesselSizes() { return extVessels_; }
   core::StandardVesselSelection& VesselSelection() { return selection_; }
+  Frm_DefaultValue& DefaultParameters() { return defaults_; }
 
   // GatherDesignInputs mode 3 runs the standard-vessel selection.
   void ConnectVesselSelection(core::InputSections& inputs);
@@ -46,6 +48,7 @@ class InputWindows {
   Frm_CusTomDia& customDia_;
   Frm_CusTomLine& customLine_;
   Frm_ExtVesselSize& extVessels_;
+  Frm_DefaultValue& defaults_;
   core::StandardVesselSelection selection_;
 };
 

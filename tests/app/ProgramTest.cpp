@@ -151,6 +151,38 @@ TEST_F(ProgramTest, CurrencyAndPriceMenusOpenTheirEditors) {
   EXPECT_FALSE(main.Mnu("Mnu_NonMetric").Enabled());
 }
 
+TEST_F(ProgramTest, DefaultParametersCloseTheProjectAndOpenTheEditor) {
+  input::Frm_DefaultValue& editor = program.Inputs().DefaultParameters();
+  main.Move(300, 200, 12000, 9000);
+  const auto realClose = shell.Hooks().CloseProject;
+  std::vector<bool> closes;
+  shell.Hooks().CloseProject = [&](bool confirmed) {
+    closes.push_back(confirmed);
+    return false;
+  };
+  for (const char* m : {"mnu_Metric", "Mnu_NonMetric", "Mnu_DefoChange"}) main.Mnu(m).SetEnabled(true);
+  backend.AnswerMessageBox(ui::mb::OK, "Remember to check the 'Save changes' box before closing.");
+  main.Mnu("Mnu_DefoChange").UserClick();
+  EXPECT_EQ(closes, std::vector<bool>{false});
+  // The engineer kept the project: the unit entries stay disabled, the editor opens all the same.
+  EXPECT_FALSE(main.Mnu("mnu_Metric").Enabled());
+  EXPECT_FALSE(main.Mnu("Mnu_NonMetric").Enabled());
+  ASSERT_TRUE(editor.IsShown());
+  EXPECT_FALSE(editor.IsModal());
+  EXPECT_EQ(editor.Caption(), "Default parameters ------ Page 1");
+  EXPECT_EQ(editor.Left(), static_cast<int>(std::lround(300 + 6000 - editor.Width() / 1.9)));
+  EXPECT_EQ(editor.Top(), static_cast<int>(std::lround(200 + 4500 - editor.Height() / 1.6)));
+  editor.UserClose();
+
+  // Closed by the real Close Project (no project open), the unit entries come back.
+  shell.Hooks().CloseProject = realClose;
+  backend.AnswerMessageBox(ui::mb::OK, "Data displayed are used by Plenzo as default values");
+  main.Mnu("Mnu_DefoChange").UserClick();
+  EXPECT_TRUE(main.Mnu("mnu_Metric").Enabled());
+  EXPECT_TRUE(main.Mnu("Mnu_NonMetric").Enabled());
+  EXPECT_TRUE(editor.IsShown());
+}
+
 TEST(ProgramCentering, OverTheMainWindow) {
   test::TempFolder tmp;
   Program program(Options(tmp / "plenzo"));
