@@ -20,19 +20,19 @@ constexpr int kPages = 4;
 constexpr int kMaxAsks = 100;
 
 // Geometry of the pages, twips.
-constexpr int kClientWidth = 12000;
-constexpr int kClientHeight = 6900;
+constexpr int kClientWidth = 12480;
+constexpr int kClientHeight = 6200;
 constexpr int kTop = 240;
 constexpr int kPitch = 285;
 constexpr int kRowHeight = 255;
-constexpr int kColumnLeft[3] = {120, 4080, 8040};
-constexpr int kColumnWidth = 3840;
+constexpr int kColumnLeft[3] = {120, 4200, 8280};
+constexpr int kColumnWidth = 3960;
 constexpr int kLabelWidth = 2200;
 constexpr int kValueLeft = 2240;
-constexpr int kValueWidth = 850;
-constexpr int kUnitLeft = 3130;
-constexpr int kUnitWidth = 750;
-constexpr int kButtonTop = 6300;
+constexpr int kValueWidth = 800;
+constexpr int kUnitLeft = 3080;
+constexpr int kUnitWidth = 1000;
+constexpr int kButtonTop = 5600;
 
 // What a page shows from top to bottom, column by column.
 enum class Kind { Column, Title, Group, Row, TallRow };
@@ -218,9 +218,9 @@ void Frm_DefaultValue::Layout() {
   }
 
   CmdBack.SetCaption("<< &Back");
-  CmdBack.Move(8400, kButtonTop, 1600, 420);
+  CmdBack.Move(kClientWidth - 3640, kButtonTop, 1600, 420);
   CmdNext.SetCaption("&Next >>");
-  CmdNext.Move(10200, kButtonTop, 1600, 420);
+  CmdNext.Move(kClientWidth - 1840, kButtonTop, 1600, 420);
 }
 
 core::NumberSeparators Frm_DefaultValue::Separators() const {
