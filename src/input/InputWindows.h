@@ -17,8 +17,8 @@
 
 namespace plz::input {
 
-// The custom-vessel windows, registered once with the forms layer, and the standard-vessel
-// selection. The application object owns one and fills its hooks.
+// The custom-vessel windows and the default-parameter editor, registered once with the forms
+// layer, and the standard-vessel selection. The application object owns one and fills its hooks.
 class InputWindows {
  public:
   InputWindows(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, shell::MessageRoutine& messages,
