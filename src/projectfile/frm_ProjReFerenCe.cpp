@@ -217,7 +217,7 @@ void frm_ProjReFerenCe::DesignInfoFrame() {
   };
   // Top to bottom: 0, 1, 2, 4, 3, 5, 6, 7, 8.
   constexpr int kOrder[9] = {0, 1, 2, 4, 3, 5, 6, 7, 8};
-  constexpr int kHeights[9] = {300, 255, 900, 255, 600, 255, 600, 255, 900};
+  constexpr int kHeights[9] = {300, 255, 900, 600, 255, 255, 600, 255, 900};  // by index
   int top = 120;
   for (int k : kOrder) {
     Label3(k).SetContainer(&FrInfo);

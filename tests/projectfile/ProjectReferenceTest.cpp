@@ -360,6 +360,17 @@ TEST_F(ProjectReference, AddresseeBoxesExcludeEachOther) {
   EXPECT_FALSE(w().Check1(1).Enabled());
 }
 
+TEST_F(ProjectReference, ReferenceBoxClickSelectsItsTextAndTheLogoShowsAbout) {
+  NewProject("MnuDemin");
+  w().Text1(2).SetText("12 Quay Street");
+  w().Text1(2).UserClick();
+  EXPECT_EQ(w().ActiveControl(), &w().Text1(2));
+  EXPECT_EQ(w().Text1(2).SelStart(), 0);
+  EXPECT_EQ(w().Text1(2).SelLength(), 14);
+  w().PicPlenzo.UserClick();
+  EXPECT_TRUE(app.Shell().About().IsShown());
+}
+
 TEST_F(ProjectReference, BackReturnsPageByPageThenOffersTheQuickSelection) {
   NewProject("MnuDemin");
   Continue();
