@@ -27,12 +27,14 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
                app_.Dialog(), water_.FeedWater()),
       tools_(app_.Ui(), app_.State(), app_.Stores(), app_.Messages(), app_.StartFolder() / "pictures"),
       inputs_(app_.Ui(), app_.State(), app_.Stores(), app_.Messages(), app_.MessageInputs()),
-      cost_(app_.Ui(), app_.State(), app_.Messages()) {
+      cost_(app_.Ui(), app_.State(), app_.Messages()),
+      projectFile_(app_.Ui(), app_.State(), app_.Stores(), app_.Shell(), app_.Project()) {
   WireMainWindow();
   WireWaterWindows();
   WireInputWindows();
   WireCostWindows();
   WireDefaultEditor();
+  WireProjectFileWindows();
 }
 
 void Program::WireMainWindow() {
@@ -115,6 +117,15 @@ void Program::WireCostWindows() {
   };
   hooks.CloseProject = [&shell] { shell.RunCommand("Mnu_CloseProject"); };
   hooks.ShowAbout = [&shell] { shell.ShowAbout(); };
+}
+
+void Program::WireProjectFileWindows() {
+  shell::Shell& shell = app_.Shell();
+  projectfile::ProjectReferenceHooks& hooks = projectFile_.Hooks();
+  hooks.CenterOnMainForm = [&shell](ui::Form& window) { CenterOnMainForm(window, shell.Main()); };
+  // The other first input windows are found by name once their subsystems register them.
+  hooks.ShowFeedWater = [this] { water_.FeedWater().Show(); };
+  water_.Hooks().ShowProjectReference = [this] { projectFile_.Reference().Show(); };
 }
 
 void Program::WireDefaultEditor() {

@@ -3,6 +3,7 @@
 
 #include "cost/CostWindows.h"
 #include "input/InputWindows.h"
+#include "projectfile/ProjectFileWindows.h"
 #include "shell/Application.h"
 #include "tools/ToolWindows.h"
 #include "ui/Backend.h"
@@ -26,6 +27,7 @@ class Program {
   tools::ToolWindows& Tools() { return tools_; }
   input::InputWindows& Inputs() { return inputs_; }
   cost::CostWindows& Cost() { return cost_; }
+  projectfile::ProjectFileWindows& ProjectFile() { return projectFile_; }
 
   // The start-up sequence of the application object.
   void StartUp() { app_.StartUp(); }
@@ -36,6 +38,7 @@ class Program {
   void WireInputWindows();
   void WireCostWindows();
   void WireDefaultEditor();
+  void WireProjectFileWindows();
 
   shell::Application app_;
   water::Water water_;
@@ -43,6 +46,7 @@ class Program {
   tools::ToolWindows tools_;
   input::InputWindows inputs_;
   cost::CostWindows cost_;
+  projectfile::ProjectFileWindows projectFile_;
 };
 
 // Places a window over the main window: left = main left + main width / 2 - width / 1.9,

@@ -10,6 +10,7 @@
 #include "core/Msg.h"
 #include "core/NumberText.h"
 #include "ui/Ui.h"
+#include "core/Text.h"
 
 namespace plz::cost {
 
@@ -27,11 +28,6 @@ std::string NoBlanks(std::string_view s) {
 
 std::string RightTrimmed(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
 }
 
@@ -158,7 +154,7 @@ void Frm_CurrencyUpd::RowSelected(int row) {
   });
   steps.Run([&] {
     const int selected = SelectedRow();
-    const std::string symbol = Upper(NoBlanks(LblSymbol(selected).Caption()));
+    const std::string symbol = core::UpperText(NoBlanks(LblSymbol(selected).Caption()));
     std::string file;
     if (selected == 1 && symbol == "EURO") file = "euro2.bmp";
     else if (selected == 0 && symbol == "USD") file = "3dlrsign.wmf";

@@ -6,16 +6,14 @@
 #include <system_error>
 #include <vector>
 
+#include "core/Files.h"
+#include "core/Text.h"
+
 namespace fs = std::filesystem;
 
 namespace plz::shell {
 
 namespace {
-
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
 
 bool ExistsNoCase(const fs::path& folder, const std::string& name) {
   std::error_code ec;
@@ -74,15 +72,7 @@ bool CopyReplacing(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
-fs::path FindNoCase(const fs::path& folder, const std::string& name) {
-  std::error_code ec;
-  if (fs::exists(folder / name, ec)) return folder / name;
-  const std::string want = Lower(name);
-  for (const auto& e : fs::directory_iterator(folder, ec)) {
-    if (Lower(e.path().filename().string()) == want) return e.path();
-  }
-  return folder / name;
-}
+fs::path FindNoCase(const fs::path& folder, const std::string& name) { return core::ResolveFileNoCase(folder, name); }
 
 bool SaveFileAtomically(const fs::path& file, const std::string& bytes) {
   const fs::path temp = file.parent_path() / (file.filename().string() + ".tmp");
@@ -124,7 +114,7 @@ int TidyStartFolderPdfs(const fs::path& startFolder, const ProgramFolders& folde
   for (const auto& e : fs::directory_iterator(startFolder, ec)) {
     std::error_code fec;
     if (!e.is_regular_file(fec)) continue;
-    const std::string lower = Lower(e.path().filename().string());
+    const std::string lower = core::LowerText(e.path().filename().string());
     if (lower.size() > 4 && lower.ends_with(".pdf")) pdfs.push_back(e.path());
   }
   std::sort(pdfs.begin(), pdfs.end());
@@ -132,7 +122,7 @@ int TidyStartFolderPdfs(const fs::path& startFolder, const ProgramFolders& folde
   int handled = 0;
   for (const fs::path& pdf : pdfs) {
     const std::string name = pdf.filename().string();
-    if (Lower(name).starts_with("form")) {
+    if (core::LowerText(name).starts_with("form")) {
       if (CopyReplacing(pdf, FindNoCase(folders.Literature, name))) ++handled;
       continue;
     }

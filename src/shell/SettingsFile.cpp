@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/Folders.h"
+#include "core/Text.h"
 
 namespace fs = std::filesystem;
 
@@ -20,18 +21,6 @@ constexpr std::size_t kLineCount = 9;
 std::string Field(std::string word) {
   if (word.size() < kFieldWidth) word.append(kFieldWidth - word.size(), ' ');
   return word;
-}
-
-std::string TrimBlanks(const std::string& s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  const auto last = s.find_last_not_of(' ');
-  return s.substr(first, last - first + 1);
-}
-
-std::string Upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return s;
 }
 
 std::vector<std::string> SplitLines(const std::string& bytes) {
@@ -56,7 +45,7 @@ std::vector<std::string> SplitLines(const std::string& bytes) {
 
 // The platform's text-to-boolean conversion: "True"/"False" in any capitals, or a number (non-zero is true).
 std::optional<bool> ToBoolean(const std::string& text) {
-  const std::string u = Upper(text);
+  const std::string u = core::UpperText(text);
   if (u == "TRUE") return true;
   if (u == "FALSE") return false;
   if (text.empty()) return std::nullopt;
@@ -105,14 +94,14 @@ std::string FormatSettingsFile(const SettingsValues& v) {
 SettingsRead ParseSettingsFile(const std::string& bytes) {
   const std::vector<std::string> lines = SplitLines(bytes);
   SettingsRead r;
-  if (lines.size() >= 1) r.Metric = Upper(TrimBlanks(lines[0])) == "METRIC";
+  if (lines.size() >= 1) r.Metric = core::UpperText(core::TrimText(lines[0])) == "METRIC";
   if (lines.size() >= 4) {
-    const std::string pdf = TrimBlanks(lines[3]);
+    const std::string pdf = core::TrimText(lines[3]);
     r.PdfLecture = ToBoolean(pdf);
     r.PdfLectureCaptionActive = pdf == "True";
   }
   if (lines.size() >= 9) {
-    const std::string folder = TrimBlanks(lines[8]);
+    const std::string folder = core::TrimText(lines[8]);
     // An empty line would send the project dialogs nowhere: it stands for the default folder.
     r.ProjectsFolder = (folder == "plz" || folder.empty()) ? std::string("plz") : folder;
   }

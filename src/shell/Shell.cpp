@@ -4,6 +4,7 @@
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "shell/MainMenu.h"
+#include "core/Text.h"
 
 namespace fs = std::filesystem;
 
@@ -14,12 +15,6 @@ namespace {
 constexpr const char* kMetricPanel = "Metric";
 constexpr const char* kUsPanelRead = "US units";  // after reading the settings
 constexpr const char* kUsPanelSwitch = "US Unit";  // after a switch
-
-std::string Trim(const std::string& s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 }  // namespace
 
@@ -141,7 +136,7 @@ void Shell::StartUp() {
   state_.RunState.ProgramUnload = core::FlagFalse;
 
   if (hooks_.LoadSelectedCurrency) hooks_.LoadSelectedCurrency();
-  main_.StatusBar2.SetPanelText(std::string(names::PanelCurrency), Trim(state_.CurrencyState.Unit));
+  main_.StatusBar2.SetPanelText(std::string(names::PanelCurrency), core::TrimText(state_.CurrencyState.Unit));
 
   if (stores_.ReadWarnFlag(core::StoWarn::QuickSelectionHidden) == 1) {
     main_.Plzbar.SetButtonVisible("ProcSel", false);

@@ -4,7 +4,7 @@
 
 #include "core/Files.h"
 #include "core/TextFile.h"
-#include "water/WaterText.h"
+#include "core/Text.h"
 
 namespace plz::water {
 
@@ -68,7 +68,7 @@ StoredWaterLines ReadStoredWater(const std::filesystem::path& file) {
   StoredWaterLines r;
   auto next = [&in](std::string& into) {
     if (in.AtEnd()) return false;
-    into = TrimText(in.ReadLine());
+    into = core::TrimText(in.ReadLine());
     return true;
   };
   if (!next(r.Name) || !next(r.Category) || !next(r.UnitLine)) return r;
@@ -79,7 +79,7 @@ StoredWaterLines ReadStoredWater(const std::filesystem::path& file) {
 }
 
 std::optional<std::string> StoredWaterFileName(std::string_view waterName, std::string_view extension) {
-  const std::string name = TrimText(std::string_view(waterName).substr(0, PrefixBytes(waterName, 30)));
+  const std::string name = core::TrimText(std::string_view(waterName).substr(0, PrefixBytes(waterName, 30)));
   if (!core::IsSafeFileName(name)) return std::nullopt;
   std::string file = name + std::string(extension);
   if (!core::IsSafeFileName(file)) return std::nullopt;

@@ -4,7 +4,7 @@
 
 #include "core/TextFile.h"
 #include "water/DefaultWaterFile.h"
-#include "water/WaterText.h"
+#include "core/Text.h"
 
 namespace plz::water {
 
@@ -39,7 +39,7 @@ std::optional<MixedAnalysis> MixSourceFiles(const std::filesystem::path& folder,
   try {
     for (int k = 1; k <= count; ++k) {
       core::TextFileReader in(folder / SourceFileName(k));
-      auto value = [&] { return core::ParseNumber(TrimText(in.ReadLine()), seps); };
+      auto value = [&] { return core::ParseNumber(core::TrimText(in.ReadLine()), seps); };
       auto skip = [&](int lines) {
         for (int n = 0; n < lines; ++n) in.ReadLine();
       };

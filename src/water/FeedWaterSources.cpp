@@ -7,7 +7,7 @@
 #include "core/StoreRecords.h"
 #include "ui/Ui.h"
 #include "water/Frm_FeedWaTer.h"
-#include "water/WaterText.h"
+#include "core/Text.h"
 
 namespace plz::water {
 

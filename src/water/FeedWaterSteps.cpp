@@ -9,7 +9,7 @@
 #include "shell/Frm_YesNo.h"
 #include "ui/Ui.h"
 #include "water/Frm_FeedWaTer.h"
-#include "water/WaterText.h"
+#include "core/Text.h"
 
 namespace plz::water {
 
@@ -95,7 +95,7 @@ void Frm_FeedWaTer::NextPage() {
     refused = true;
   }
   steps.Run([&] {
-    if (TrimText(Text4.Text()).empty()) Text4.SetText("Unknown");
+    if (core::TrimText(Text4.Text()).empty()) Text4.SetText("Unknown");
   });
   if (!ApplyProcessRules()) return;
   if (refused) return;
@@ -219,7 +219,7 @@ void Frm_FeedWaTer::PrepareSecondPage() {
   }
   steps.Run([&] {
     core::LoadSelectedCurrency(state_.RunState.StartFolder, state_.CurrencyState);
-    Label20(7).SetCaption(TrimText(state_.CurrencyState.Unit) + (metric ? "/m3" : "/thd.gals"));
+    Label20(7).SetCaption(core::TrimText(state_.CurrencyState.Unit) + (metric ? "/m3" : "/thd.gals"));
   });
 }
 

@@ -12,7 +12,7 @@
 #include "core/TextFile.h"
 #include "ui/Ui.h"
 #include "water/DefaultWaterFile.h"
-#include "water/WaterText.h"
+#include "core/Text.h"
 
 namespace plz::water {
 
@@ -95,10 +95,10 @@ Frm_DefWaTerList::Frm_DefWaTerList(ui::Ui& ui, core::DesignState& state, core::W
   On().Load = [this] {
     FillLists();
     for (int k = 0; k < List2.ListCount(); ++k) {
-      if (UpperText(List2.List(k)).rfind("PLENZO", 0) == 0) List2.SetSelected(k, true);
+      if (core::UpperText(List2.List(k)).rfind("PLENZO", 0) == 0) List2.SetSelected(k, true);
     }
     core::LoadSelectedCurrency(state_.RunState.StartFolder, state_.CurrencyState);
-    Label3(9).SetCaption(TrimText(state_.CurrencyState.Unit));
+    Label3(9).SetCaption(core::TrimText(state_.CurrencyState.Unit));
     if (List2.ListCount() > 1) {
       List2.SetHeight(540);
       List2.SetTop(80);
@@ -164,7 +164,7 @@ void Frm_DefWaTerList::FillLists() {
     try {
       const StoredWaterLines file = ReadStoredWater(state_.RunState.StartFolder / name);
       if (file.UnitLine.empty() && file.Category.empty()) continue;  // fewer than two lines
-      (UpperText(file.Category) == "CUSTOM" ? List2 : List1).AddItem(file.Name);
+      (core::UpperText(file.Category) == "CUSTOM" ? List2 : List1).AddItem(file.Name);
     } catch (const std::exception&) {
       // An unreadable file is not listed.
     }
@@ -232,7 +232,7 @@ void Frm_DefWaTerList::ArrangeForDownload() {
   for (const std::string& name : core::ListFiles(state_.RunState.StartFolder, "*.wat")) {
     try {
       const StoredWaterLines file = ReadStoredWater(state_.RunState.StartFolder / name);
-      if (UpperText(file.Category) != "CUSTOM") List3.AddItem(file.Name);
+      if (core::UpperText(file.Category) != "CUSTOM") List3.AddItem(file.Name);
     } catch (const std::exception&) {
       // An unreadable typical analysis is not offered.
     }

@@ -6,7 +6,7 @@
 #include "ui/Ui.h"
 #include "water/FeedWaterUnits.h"
 #include "water/TreatedWaterRules.h"
-#include "water/WaterText.h"
+#include "core/Text.h"
 
 namespace plz::water {
 
@@ -519,7 +519,7 @@ void Frm_ExWaterQuality::RequirementLeft(int column) {
 
 void Frm_ExWaterQuality::OrganicsLeft(int box) {
   if (!Coupled()) return;
-  const std::string text = TrimText(Text4(box).Text());
+  const std::string text = core::TrimText(Text4(box).Text());
   if (!text.empty() && !Numeric(text)) return;
   const double d = Metric() ? 4.0 : static_cast<double>(state_.UnitSystem.Organics);
   const int other = box == 0 ? 1 : 0;

@@ -6,7 +6,7 @@
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "ui/Ui.h"
-#include "water/WaterText.h"
+#include "core/Text.h"
 
 namespace plz::water {
 

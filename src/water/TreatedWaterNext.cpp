@@ -7,7 +7,7 @@
 #include "water/FeedWaterUnits.h"
 #include "water/Frm_ExWaterQuality.h"
 #include "water/TreatedWaterRules.h"
-#include "water/WaterText.h"
+#include "core/Text.h"
 
 namespace plz::water {
 
@@ -68,7 +68,7 @@ void Frm_ExWaterQuality::CmdNext_Click() {
     return;
   }
   for (int i = 0; i <= 3; ++i) {
-    const std::string text = TrimText(Text1(i).Text());
+    const std::string text = core::TrimText(Text1(i).Text());
     if (!text.empty() && !Numeric(text)) {
       Refuse(Msg::InvalidNumber, &Text1(i));
       return;
@@ -151,7 +151,7 @@ bool Frm_ExWaterQuality::GeneralChecks() {
   } else if (average + 0.5 < Value(Text1(3)) && plant.AnionRegenSys == 5 && locked) {
     SetNumber(Text1(3), average + 0.5);
   }
-  if (Value(Text1(3)) - Value(Text1(2)) < 0.03 && !TrimText(Text1(2).Text()).empty() &&
+  if (Value(Text1(3)) - Value(Text1(2)) < 0.03 && !core::TrimText(Text1(2).Text()).empty() &&
       messages_.TheMessage().Number != Msg::SilicaLeakEndpointClose && plant.AnionLayout != 1 &&
       plant.AnionLayout != 7) {
     if (Ask(Msg::SilicaLeakEndpointClose, 7)) {
@@ -242,8 +242,8 @@ void Frm_ExWaterQuality::HandOver() {
 
 void Frm_ExWaterQuality::Softening() {
   const std::int16_t process = state_.RunState.ProcessCode;
-  const bool leakEmpty = TrimText(Text1(0).Text()).empty();
-  if (leakEmpty || TrimText(Text1(1).Text()).empty()) {
+  const bool leakEmpty = core::TrimText(Text1(0).Text()).empty();
+  if (leakEmpty || core::TrimText(Text1(1).Text()).empty()) {
     Refuse(Msg::FillInBoxes, leakEmpty ? &Text1(0) : &Text1(1));
     return;
   }
@@ -361,7 +361,7 @@ void Frm_ExWaterQuality::CheckPolishingFields() {
   const std::int16_t polish = state_.PlantConfig.PolishLayout;
   const int last = condensate ? 16 : 8;
   for (int i = 0; i <= last; ++i) {
-    const std::string text = TrimText(Text5(i).Text());
+    const std::string text = core::TrimText(Text5(i).Text());
     if (!text.empty() && !Numeric(text)) {
       PolishingInputRejected = core::FlagTrue;
       Refuse(Msg::InvalidNumber, &Text5(i));

@@ -8,7 +8,7 @@
 #include "core/Msg.h"
 #include "core/TextFile.h"
 #include "water/DefaultWaterFile.h"
-#include "water/WaterText.h"
+#include "core/Text.h"
 
 namespace plz::water {
 
@@ -92,7 +92,7 @@ void Water::ShowFeedWaterSummary() {
     SummaryFromWindow();
   }
   core::LoadSelectedCurrency(state_.RunState.StartFolder, state_.CurrencyState);
-  list_.Label3(9).SetCaption(TrimText(state_.CurrencyState.Unit));
+  list_.Label3(9).SetCaption(core::TrimText(state_.CurrencyState.Unit));
   list_.Show();
 }
 
@@ -102,7 +102,7 @@ void Water::SummaryFromSnapshot() {
     core::TextFileReader in(inputs_.SnapshotPath());
     auto next = [&]() -> std::optional<std::string> {
       if (in.AtEnd()) return std::nullopt;
-      return TrimText(in.ReadLine());
+      return core::TrimText(in.ReadLine());
     };
     std::optional<std::string> line;
     while ((line = next()) && *line != "FEEDWATER") {
@@ -314,7 +314,7 @@ void Water::EditDefoWater() {
       if (!metricFile && metric) *cost /= 3.8;
       core::LoadSelectedCurrency(state_.RunState.StartFolder, state_.CurrencyState);
       *cost *= state_.CurrencyState.Rate;
-      l.Label3(9).SetCaption(TrimText(state_.CurrencyState.Unit));
+      l.Label3(9).SetCaption(core::TrimText(state_.CurrencyState.Unit));
       show(WaterValue::Cost);
     } else {
       cost.reset();

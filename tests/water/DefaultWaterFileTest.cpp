@@ -6,7 +6,7 @@
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "water/DefaultWaterFile.h"
-#include "water/WaterText.h"
+#include "core/Text.h"
 #include "water/WaterFixture.h"
 
 namespace plz::water {
@@ -80,7 +80,7 @@ TEST(StoredWaterLines, ShippedTypicalAnalyses) {
   for (const std::string& name : files) {
     const StoredWaterLines w = ReadStoredWater(std::filesystem::path(dir) / name);
     EXPECT_EQ(w.Name + ".wat", name);
-    EXPECT_NE(UpperText(w.Category), "CUSTOM");
+    EXPECT_NE(core::UpperText(w.Category), "CUSTOM");
     ASSERT_EQ(w.ValueLines.size(), 24u) << name;
     auto v = [&](int k) { return core::ParseNumber(w.ValueLines[static_cast<std::size_t>(k)], kSeps); };
     EXPECT_EQ(v(0) + v(1) + v(2) + v(3) + v(4), v(5)) << name;

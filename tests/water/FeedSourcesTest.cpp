@@ -6,7 +6,7 @@
 #include "core/TextFile.h"
 #include "water/FeedSources.h"
 #include "water/WaterFixture.h"
-#include "water/WaterText.h"
+#include "core/Text.h"
 
 namespace plz::water {
 namespace {
@@ -38,7 +38,7 @@ FeedSourceRecord Condensate(const char* share, const char* tempC, const char* ca
 // Reads a source file back into the record it was written from.
 FeedSourceRecord ReadBack(const std::filesystem::path& file) {
   core::TextFileReader in(file);
-  auto line = [&] { return TrimText(in.ReadLine()); };
+  auto line = [&] { return core::TrimText(in.ReadLine()); };
   FeedSourceRecord r;
   r.Share = line();
   r.Flow = line();

@@ -1,8 +1,8 @@
-#include "water/WaterText.h"
+#include "core/Text.h"
 
 #include <cctype>
 
-namespace plz::water {
+namespace plz::core {
 
 std::string TrimText(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t'; };
@@ -19,4 +19,10 @@ std::string UpperText(std::string_view text) {
   return out;
 }
 
-}  // namespace plz::water
+std::string LowerText(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+}  // namespace plz::core

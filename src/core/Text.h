@@ -2,11 +2,12 @@
 #include <string>
 #include <string_view>
 
-namespace plz::water {
+namespace plz::core {
 
 // The text without blanks (and tabs) at either end.
 std::string TrimText(std::string_view text);
-// The text in capitals (ASCII letters).
+// The text in capitals, and in small letters (ASCII letters).
 std::string UpperText(std::string_view text);
+std::string LowerText(std::string_view text);
 
-}  // namespace plz::water
+}  // namespace plz::core

@@ -1,0 +1,29 @@
+#pragma once
+#include "core/DesignState.h"
+#include "core/WorkingStores.h"
+#include "projectfile/ProjectFileLinks.h"
+#include "projectfile/frm_ProjReFerenCe.h"
+#include "shell/Project.h"
+#include "shell/Shell.h"
+#include "ui/Ui.h"
+
+namespace plz::projectfile {
+
+// The windows where a project begins, registered once with the forms layer. The application
+// object owns one and joins its hooks.
+class ProjectFileWindows {
+ public:
+  ProjectFileWindows(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, shell::Shell& shell,
+                     shell::Project& project);
+  ProjectFileWindows(const ProjectFileWindows&) = delete;
+  ProjectFileWindows& operator=(const ProjectFileWindows&) = delete;
+
+  ProjectReferenceHooks& Hooks() { return hooks_; }
+  frm_ProjReFerenCe& Reference() const { return reference_; }
+
+ private:
+  ProjectReferenceHooks hooks_;
+  frm_ProjReFerenCe& reference_;
+};
+
+}  // namespace plz::projectfile
