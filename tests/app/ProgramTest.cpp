@@ -158,11 +158,14 @@ TEST_F(ProgramTest, DefaultParametersCloseTheProjectAndOpenTheEditor) {
   std::vector<bool> closes;
   shell.Hooks().CloseProject = [&](bool confirmed) {
     closes.push_back(confirmed);
+    EXPECT_EQ(backend.PendingAnswers(), 0u);  // the notice came first
+    EXPECT_FALSE(main.Mnu("mnu_Metric").Enabled());
     return false;
   };
   for (const char* m : {"mnu_Metric", "Mnu_NonMetric", "Mnu_DefoChange"}) main.Mnu(m).SetEnabled(true);
   backend.AnswerMessageBox(ui::mb::OK, "Remember to check the 'Save changes' box before closing.");
   main.Mnu("Mnu_DefoChange").UserClick();
+  EXPECT_EQ(backend.PendingAnswers(), 0u);
   EXPECT_EQ(closes, std::vector<bool>{false});
   // The engineer kept the project: the unit entries stay disabled, the editor opens all the same.
   EXPECT_FALSE(main.Mnu("mnu_Metric").Enabled());
