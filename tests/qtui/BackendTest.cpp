@@ -351,6 +351,7 @@ TEST_F(QtBackendTest, MainWindowWithMenusToolbarStatusBarAndAChildInside) {
   EXPECT_FALSE(main.MnuMetric.Checked());
   mw->findChild<QAction*>("MnuNew")->trigger();
   EXPECT_TRUE(mw->findChild<QAction*>("MnuSep")->isSeparator());
+  EXPECT_EQ(mw->findChild<QAction*>("MnuSep")->text(), "");
   EXPECT_EQ(mw->findChild<QAction*>("MnuNew")->shortcut(), QKeySequence("Ctrl+N"));
 
   // Toolbar: the check button shows its pressed state and toggles on a click.
