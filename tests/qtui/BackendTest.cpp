@@ -658,3 +658,33 @@ TEST_F(QtBackendTest, MultiLineBoxKeepsCrLfLineEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QtBackendTest, ARunTimeErrorInAHandlerIsReportedOnceAndTheProgramGoesOn) {
+  auto& f = ui.AddForm<Frm_QtSample>();
+  f.TmrTick.On().Timer = [&](int) {
+    ++f.ticks;
+    throw plz::ui::UiError(380, "Invalid property value");
+  };
+  ShowAndActivate(f);
+  std::string text;
+  int ticksWhileOpen = -1;
+  WhenModal([&](QWidget* w) {
+    auto* box = qobject_cast<plz::qtui::MessageDialog*>(w);
+    ASSERT_NE(box, nullptr);
+    text = box->TextLabel()->text().toStdString();
+    const int before = f.ticks;
+    QTest::qWait(200);  // the timer would have ticked five times
+    ticksWhileOpen = f.ticks - before;
+    f.TmrTick.SetEnabled(false);
+    box->ButtonFor(plz::ui::mb::OK)->click();
+  });
+  f.TmrTick.SetEnabled(true);
+  EXPECT_TRUE(RunUntil([&] { return !text.empty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(text, "Run-time error '380':\n\nInvalid property value");
+  EXPECT_EQ(ticksWhileOpen, 0);
+  EXPECT_TRUE(f.IsShown());
+}
+
+}  // namespace
