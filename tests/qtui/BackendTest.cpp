@@ -688,3 +688,24 @@ TEST_F(QtBackendTest, ARunTimeErrorInAHandlerIsReportedOnceAndTheProgramGoesOn) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QtBackendTest, TimersTickWhileAModalFormIsUp) {
+  auto& f = ui.AddForm<Frm_QtSample>();
+  auto& ask = ui.AddForm<Frm_QtAsk>();
+  ShowAndActivate(f);
+  f.TmrTick.SetEnabled(true);
+  int ticksSeen = 0;
+  WhenModal([&](QWidget*) {
+    const int before = f.ticks;
+    RunUntil([&] { return f.ticks >= before + 2; });
+    ticksSeen = f.ticks - before;
+    QTest::keyClick(backend.WindowOf(ask)->findChild<QWidget*>("Frm_QtAsk.client"), Qt::Key_Escape);
+  });
+  ask.Show(true);
+  EXPECT_GE(ticksSeen, 2);
+  EXPECT_EQ(ask.Answer, 7);
+}
+
+}  // namespace
