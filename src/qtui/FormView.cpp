@@ -294,7 +294,8 @@ std::string ModelText(const QString& widgetText, bool multiLine) {
 
 FormSurface::FormSurface(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(true);
-  setFocusPolicy(Qt::StrongFocus);
+  // A click on the bare form leaves the focus where it is; keys then reach the window.
+  setFocusPolicy(Qt::NoFocus);
 }
 
 void FormSurface::SetClientSize(QSize s) {
