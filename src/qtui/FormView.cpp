@@ -294,7 +294,8 @@ std::string ModelText(const QString& widgetText, bool multiLine) {
 
 FormSurface::FormSurface(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(true);
-  setFocusPolicy(Qt::StrongFocus);
+  // A click on the bare form leaves the focus where it is; keys then reach the window.
+  setFocusPolicy(Qt::NoFocus);
 }
 
 void FormSurface::SetClientSize(QSize s) {
@@ -1100,9 +1101,11 @@ void FormView::RefreshMenu(ControlView& v) {
   const auto& d = m->Data();
   const auto& p = m->Common();
   QAction* a = v.Action;
-  const bool separator = d.Caption == "-";
-  if (a->isSeparator() != separator && !v.Menu) a->setSeparator(separator);
-  if (a->text() != Q(d.Caption)) a->setText(Q(d.Caption));
+  const bool separator = d.Caption == "-" && !v.Menu;
+  if (a->isSeparator() != separator) a->setSeparator(separator);
+  // A separator with a text would show it as a section title.
+  const QString text = separator ? QString() : Q(d.Caption);
+  if (a->text() != text) a->setText(text);
   a->setVisible(p.Visible);
   a->setEnabled(p.Enabled);
   if (!v.Menu) {

@@ -214,6 +214,14 @@ void QtBackend::Dispatch(const std::function<void()>& action) {
 }
 
 void QtBackend::ReportError(const std::string& text) {
+  // Timers wait while the report is open, so that a failing tick does not stack up reports.
+  const bool was = reporting_;
+  reporting_ = true;
+  struct Reset {
+    bool& flag;
+    bool value;
+    ~Reset() { flag = value; }
+  } reset{reporting_, was};
   MessageRequest r;
   r.Text = QString::fromStdString(text);
   r.Title = QString::fromStdString(ui_ ? ui_->AppTitle() : std::string());
@@ -240,6 +248,10 @@ void QtBackend::ScheduleTimers() {
 
 void QtBackend::FireTimers() {
   if (!ui_) return;
+  if (reporting_) {
+    timers_->start(100);
+    return;
+  }
   Dispatch([this] { ui_->FireDueTimers(); });
   ScheduleTimers();
 }

@@ -120,6 +120,7 @@ class QtBackend : public QObject, public ui::Backend {
   QPointer<HelpWindow> help_;
   bool refreshing_ = false;
   bool pointerOverridden_ = false;
+  bool reporting_ = false;  // a run-time error report is open
 };
 
 }  // namespace plz::qtui

@@ -351,6 +351,7 @@ TEST_F(QtBackendTest, MainWindowWithMenusToolbarStatusBarAndAChildInside) {
   EXPECT_FALSE(main.MnuMetric.Checked());
   mw->findChild<QAction*>("MnuNew")->trigger();
   EXPECT_TRUE(mw->findChild<QAction*>("MnuSep")->isSeparator());
+  EXPECT_EQ(mw->findChild<QAction*>("MnuSep")->text(), "");
   EXPECT_EQ(mw->findChild<QAction*>("MnuNew")->shortcut(), QKeySequence("Ctrl+N"));
 
   // Toolbar: the check button shows its pressed state and toggles on a click.
@@ -654,6 +655,57 @@ TEST_F(QtBackendTest, MultiLineBoxKeepsCrLfLineEnds) {
   f.TxtNotes.SetText("x\r\ny");
   backend.Refresh();
   EXPECT_EQ(e->toPlainText(), "x\ny");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QtBackendTest, ARunTimeErrorInAHandlerIsReportedOnceAndTheProgramGoesOn) {
+  auto& f = ui.AddForm<Frm_QtSample>();
+  f.TmrTick.On().Timer = [&](int) {
+    ++f.ticks;
+    throw plz::ui::UiError(380, "Invalid property value");
+  };
+  ShowAndActivate(f);
+  std::string text;
+  int ticksWhileOpen = -1;
+  WhenModal([&](QWidget* w) {
+    auto* box = qobject_cast<plz::qtui::MessageDialog*>(w);
+    ASSERT_NE(box, nullptr);
+    text = box->TextLabel()->text().toStdString();
+    const int before = f.ticks;
+    QTest::qWait(200);  // the timer would have ticked five times
+    ticksWhileOpen = f.ticks - before;
+    f.TmrTick.SetEnabled(false);
+    box->ButtonFor(plz::ui::mb::OK)->click();
+  });
+  f.TmrTick.SetEnabled(true);
+  EXPECT_TRUE(RunUntil([&] { return !text.empty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(text, "Run-time error '380':\n\nInvalid property value");
+  EXPECT_EQ(ticksWhileOpen, 0);
+  EXPECT_TRUE(f.IsShown());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QtBackendTest, TimersTickWhileAModalFormIsUp) {
+  auto& f = ui.AddForm<Frm_QtSample>();
+  auto& ask = ui.AddForm<Frm_QtAsk>();
+  ShowAndActivate(f);
+  f.TmrTick.SetEnabled(true);
+  int ticksSeen = 0;
+  WhenModal([&](QWidget*) {
+    const int before = f.ticks;
+    RunUntil([&] { return f.ticks >= before + 2; });
+    ticksSeen = f.ticks - before;
+    QTest::keyClick(backend.WindowOf(ask)->findChild<QWidget*>("Frm_QtAsk.client"), Qt::Key_Escape);
+  });
+  ask.Show(true);
+  EXPECT_GE(ticksSeen, 2);
+  EXPECT_EQ(ask.Answer, 7);
 }
 
 }  // namespace
