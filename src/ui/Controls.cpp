@@ -141,6 +141,8 @@ void TextBox::UserKeyPress(int keyAscii) {
       // the whole UTF-8 character before the caret
       int start = p_.SelStart - 1;
       while (start > 0 && (static_cast<unsigned char>(p_.Text[static_cast<std::size_t>(start)]) & 0xC0) == 0x80) --start;
+      // a line end goes as one: CR LF
+      if (start > 0 && p_.Text.compare(static_cast<std::size_t>(start) - 1, 2, "\r\n") == 0) --start;
       p_.SelLength = p_.SelStart - start;
       p_.SelStart = start;
     }

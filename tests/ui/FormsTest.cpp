@@ -237,6 +237,19 @@ TEST_F(FormsTest, AKeyStrokeRunsKeyDownKeyPressKeyUpWithTheFormFirstUnderKeyPrev
                             "Form_KeyDown 112", "TxtValue_KeyDown 112", "Form_KeyUp 112"}));
 }
 
+TEST_F(FormsTest, BackspaceTakesALineEndAsOne) {
+  probe.TxtValue.SetMultiLine(true);
+  probe.Show();
+  probe.TxtValue.SetText("ab");
+  probe.TxtValue.SetSelStart(2);
+  probe.TxtValue.UserKeyPress(ui::key::Return);
+  EXPECT_EQ(probe.TxtValue.Text(), "ab\r\n");
+  probe.TxtValue.UserKeyPress(ui::key::Back);
+  EXPECT_EQ(probe.TxtValue.Text(), "ab");
+  probe.TxtValue.UserKeyPress(ui::key::Back);
+  EXPECT_EQ(probe.TxtValue.Text(), "a");
+}
+
 TEST_F(FormsTest, OneDefaultButtonPerForm) {
   probe.CmdCancel.SetDefault(true);
   EXPECT_FALSE(probe.CmdOK.Default());
