@@ -111,7 +111,12 @@ void Frm_FeedWaTer::Design() {
   for (int k = 0; k < 2; ++k) {
     Label17(k).SetCaption("meq/l");
     Label17(k).SetContainer(&Frame7);
-    Label17(k).Move(3900, 60 + k * 6 * kRowHeight, 1200, 255);
+    // The first heads the value column; the second names the unit beside the total of cations.
+    if (k == 0) {
+      Label17(k).Move(3900, 60, 1200, 255);
+    } else {
+      Label17(k).Move(5400, RowTop(Row::TotalCations), 1000, 255);
+    }
   }
   for (int k = 0; k < 11; ++k) {
     ui::Label& caption = Label3(k);
