@@ -3,6 +3,7 @@
 
 #include "cost/CostWindows.h"
 #include "input/InputWindows.h"
+#include "input/PlantParam.h"
 #include "shell/Application.h"
 #include "tools/ToolWindows.h"
 #include "ui/Backend.h"
@@ -26,6 +27,7 @@ class Program {
   tools::ToolWindows& Tools() { return tools_; }
   input::InputWindows& Inputs() { return inputs_; }
   cost::CostWindows& Cost() { return cost_; }
+  input::PlantParam& PlantParam() { return plant_; }
 
   // The start-up sequence of the application object.
   void StartUp() { app_.StartUp(); }
@@ -35,6 +37,7 @@ class Program {
   void WireWaterWindows();
   void WireInputWindows();
   void WireCostWindows();
+  void WirePlantParam();
 
   shell::Application app_;
   water::Water water_;
@@ -42,6 +45,7 @@ class Program {
   tools::ToolWindows tools_;
   input::InputWindows inputs_;
   cost::CostWindows cost_;
+  input::PlantParam plant_;
 };
 
 // Places a window over the main window: left = main left + main width / 2 - width / 1.9,
