@@ -215,14 +215,15 @@ void Frm_PlantParam::CmdBack_Click() {
 
 // ---- Snapshot and design state ----
 
-// The section: the fourteen boxes in index order, the degasifier option, the nitrate entry
-// option, the custom vessel list's entry text and the UPW resin entry (-1 none).
+// The section: the degasifier option, the nitrate entry option, the custom vessel list's entry
+// text and the UPW resin entry (-1 none), then the fourteen boxes in index order. The choices
+// come first because their handling writes into the boxes.
 void Frm_PlantParam::WriteSnapshot(core::SnapshotWriter& out) {
-  for (int k = 0; k <= 13; ++k) out.Line(ValPlant(k).Text());
   out.Line(std::to_string(Degasifier()));
   out.Line(Option6(0).Value() ? "0" : "1");
   out.Line(List1.ListIndex() >= 0 ? List1.Text() : std::string());
   out.Line(std::to_string(ListUPW.ListIndex()));
+  for (int k = 0; k <= 13; ++k) out.Line(ValPlant(k).Text());
 }
 
 void Frm_PlantParam::RestoreSnapshot(core::SnapshotReader& in) {
@@ -233,12 +234,6 @@ void Frm_PlantParam::RestoreSnapshot(core::SnapshotReader& in) {
     if (std::optional<std::string> text = in.Next()) steps.Run([&] { apply(*text); });
   };
   auto index = [&](const std::string& t) { return static_cast<int>(core::ParseNumber(t, seps)); };
-  for (int k = 0; k <= 13; ++k) {
-    line([&](const std::string& t) {
-      // The days box would overwrite the restored hours as it changes.
-      if (k != 8) ValPlant(k).SetText(t);
-    });
-  }
   line([&](const std::string& t) {
     const int k = index(t);
     if (k >= 0 && k <= 3) Option5(k).SetValue(true);
@@ -257,6 +252,12 @@ void Frm_PlantParam::RestoreSnapshot(core::SnapshotReader& in) {
     const int k = index(t);
     if (k >= 0 && k < ListUPW.ListCount()) ListUPW.SetListIndex(k);
   });
+  for (int k = 0; k <= 13; ++k) {
+    line([&](const std::string& t) {
+      // The days box would overwrite the restored hours as it changes.
+      if (k != 8) ValPlant(k).SetText(t);
+    });
+  }
 }
 
 void Frm_PlantParam::GatherInputs(std::int16_t mode) {
