@@ -24,6 +24,9 @@ constexpr ui::Colour kBackground = ui::Rgb(233, 226, 199);
 constexpr const char* kCationStageCo2 = "CO2 value after Cation exchanger stage";
 constexpr const char* kResidualCo2 = "Residual CO2 value after degasifier";
 
+constexpr const char* kDegasifiers[] = {"Degasifier before SAC", "Degasifier before WBA",
+                                        "Degas. before SBA or after WBA", "No degasifier"};
+
 constexpr const char* kUpwEntries[] = {"Tarvon Pellion MZ-3 UPW", "Tarvon Pellion MZ-600 UPW",
                                        "Tarvon Pellion MZ-480 UPW"};
 
@@ -119,10 +122,8 @@ void Frm_PlantParam::Design() {
   Label20(1).SetCaption("mg/l (ppm)");
   Label20(2).SetCaption("You may change the residual CO2 value according  to your system");
   Label20(2).SetWordWrap(true);
-  const char* degasifiers[] = {"Degasifier before SAC", "Degasifier before WBA", "Degas. before SBA or after WBA",
-                               "No degasifier"};
   for (int k = 0; k <= 3; ++k) {
-    Option5(k).SetCaption(degasifiers[k]);
+    Option5(k).SetCaption(kDegasifiers[k]);
     Option5(k).SetContainer(&Frame1);
     Option5(k).Move(240, 900 + k * 330, 3000, 285);
   }
@@ -367,8 +368,12 @@ void Frm_PlantParam::SetPlantCaptions() {
   const std::int16_t designType = state_.RunState.DesignType;
   const core::PlantConfig& plant = state_.PlantConfig;
   core::StepGuard steps;
+  // The captions that the layout changes go back first, so a new layout never keeps the old ones.
   steps.Run([&] {
-    for (int k = 0; k <= 3; ++k) Option5(k).SetEnabled(true);
+    for (int k = 0; k <= 3; ++k) {
+      Option5(k).SetEnabled(true);
+      Option5(k).SetCaption(kDegasifiers[k]);
+    }
   });
   if (plant.CationLayout != 3) steps.Run([&] { Option5(0).SetEnabled(false); });
   if (plant.AnionLayout == 2) steps.Run([&] { Option5(1).SetEnabled(false); });

@@ -74,6 +74,24 @@ TEST_F(PlantWindowTest, CaptionsFollowTheLayout) {
   EXPECT_FALSE(w.Option5(1).Enabled());
   EXPECT_TRUE(w.Option5(2).Enabled());
   EXPECT_EQ(w.Option5(2).Caption(), "Degasifier after WAC");
+
+  // Another layout while the window stays loaded.
+  w.Hide();
+  state.PlantConfig.CationLayout = 3;
+  state.PlantConfig.AnionLayout = 4;
+  w.Show();
+  EXPECT_TRUE(w.Option5(0).Enabled());
+  EXPECT_TRUE(w.Option5(1).Enabled());
+  EXPECT_FALSE(w.Option5(2).Enabled());
+  EXPECT_EQ(w.Option5(2).Caption(), "Degas. before SBA or after WBA");
+
+  w.Hide();
+  state.RunState.ProcessCode = 5;
+  state.PlantConfig.CationLayout = 2;
+  state.PlantConfig.AnionLayout = 0;
+  w.Show();
+  EXPECT_EQ(w.Option5(1).Caption(), "Degasifier after SAC");
+  EXPECT_FALSE(w.Option5(2).Enabled());
 }
 
 TEST_F(PlantWindowTest, DaysBecomeHoursAndTemperaturesStayConsistent) {
