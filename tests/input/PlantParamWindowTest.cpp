@@ -205,6 +205,45 @@ TEST_F(PlantWindowTest, SeriesListRefusedByTheListOutsideProcesses157) {
   EXPECT_EQ(LastMessage(), Msg::InputNotAccepted);
 }
 
+TEST_F(PlantWindowTest, StoredResidualCo2TakesThePlaceOfTheProposalOnActivation) {
+  Feed(3, 0, 10);
+  Open();
+  w.Option5(1).SetValue(true);
+  w.Hide();
+  state.PlantInput.ResidualCo2 = 2.5;
+  w.Show();
+  EXPECT_EQ(Box(7), "2.50");
+}
+
+TEST_F(PlantWindowTest, ElectroPlatingFlowsAndUsUnitCaptions) {
+  UseUsUnits();
+  state.RunState.ProcessCode = 12;
+  plant.Hooks().WasteWaterFlowText = [] { return std::string("30"); };
+  plant.Hooks().MakeUpWaterFlowText = [] { return std::string("12.5"); };
+  Open();
+  EXPECT_EQ(Box(0), "42.5");
+  EXPECT_FALSE(w.PicBulb.Visible());
+  EXPECT_EQ(w.Label23(0).Caption(), "gpm");
+  EXPECT_EQ(w.Label23(2).Caption(), "gals");
+  EXPECT_EQ(w.Label23(5).Caption(), "gpm/ft3");
+  EXPECT_EQ(w.Label24(5).Caption(), "ppm");
+}
+
+TEST_F(PlantWindowTest, ExistingPlantCaptionsAndLockedRunTime) {
+  state.RunState.DesignType = 3;
+  Open();
+  EXPECT_EQ(w.Label22(0).Caption(), "Maximum gross flow rate per line");
+  EXPECT_FALSE(w.ValPlant(3).Enabled());
+  EXPECT_FALSE(w.ValPlant(8).Visible());
+  w.Unload();
+
+  state.RunState.DesignType = 4;
+  state.RunState.VesselSelect = 1;
+  Open();
+  EXPECT_TRUE(w.ValPlant(3).Enabled());
+  EXPECT_EQ(w.Label22(3).Caption(), "Min. time between 2 regenerations");
+}
+
 TEST_F(PlantWindowTest, BackGoesToTheWindowBeforeByProcess) {
   const std::pair<std::int16_t, const char*> cases[] = {
       {6, "CondAnaL"}, {14, "FeedWaTer"}, {15, "FeedWaTer"}, {16, "ProjReFerenCe"}, {1, "ChoiceLayout"}};
