@@ -32,9 +32,9 @@ bool Frm_PlantParam::CheckLayeredAnionSilica() {
   if (process != 1 && process != 7) return true;
   stores_.WriteWarnFlag(core::StoWarn::StepwiseSilicaAnswer, 0);
   const double u = U();
-  const double co2 = Degasifier() != NoDegasifier
-                         ? u * Value(7) / 44
-                         : (Feed(FeedValue::MAlkalinity) - Feed(FeedValue::PAlkalinity)) + u * Feed(FeedValue::FreeCo2) / 44;
+  const double alkalinity = Feed(FeedValue::MAlkalinity) - Feed(FeedValue::PAlkalinity);
+  const double co2 =
+      Degasifier() != NoDegasifier ? u * Value(7) / 44 : alkalinity + u * Feed(FeedValue::FreeCo2) / 44;
   const double silica = u * Feed(FeedValue::Silica) / 60;
   const double total = silica + Feed(FeedValue::Fma) + co2;
   // A feed without anions has no share to speak of.

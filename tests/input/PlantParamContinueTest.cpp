@@ -53,8 +53,12 @@ TEST_F(PlantContinueTest, ResidualCo2Range) {
     int message;  // 0: accepted
   };
   // Free CO2 10 + 44 x 1 meq/l = 54 mg/l at most from the feed.
-  const Case cases[] = {{"5", 0}, {"54", 0}, {"54.5", Msg::ResidualCo2NotSupported}, {"0", Msg::ResidualCo2NotSupported},
-                        {"", Msg::InvalidNumber},  {"5,5", Msg::InvalidNumber}};
+  const Case cases[] = {{"5", 0},
+                        {"54", 0},
+                        {"54.5", Msg::ResidualCo2NotSupported},
+                        {"0", Msg::ResidualCo2NotSupported},
+                        {"", Msg::InvalidNumber},
+                        {"5,5", Msg::InvalidNumber}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     steps.clear();
