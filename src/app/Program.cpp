@@ -28,13 +28,16 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
       tools_(app_.Ui(), app_.State(), app_.Stores(), app_.Messages(), app_.StartFolder() / "pictures"),
       inputs_(app_.Ui(), app_.State(), app_.Stores(), app_.Messages(), app_.MessageInputs()),
       cost_(app_.Ui(), app_.State(), app_.Messages()),
-      projectFile_(app_.Ui(), app_.State(), app_.Stores(), app_.Shell(), app_.Project()) {
+      projectFile_(app_.Ui(), app_.State(), app_.Stores(), app_.Shell(), app_.Project()),
+      plant_(app_.Ui(), app_.State(), app_.Stores(), app_.Inputs(), app_.Messages(), app_.Dialog(),
+             app_.ResinSlots()) {
   WireMainWindow();
   WireWaterWindows();
   WireInputWindows();
   WireCostWindows();
   WireDefaultEditor();
   WireProjectFileWindows();
+  WirePlantParam();
 }
 
 void Program::WireMainWindow() {
@@ -140,6 +143,42 @@ void Program::WireDefaultEditor() {
     shell.RunCommand("Mnu_CloseProject");
     inputs_.DefaultParameters().Show();
   });
+}
+
+void Program::WirePlantParam() {
+  shell::Shell& shell = app_.Shell();
+  shell::Project& project = app_.Project();
+  input::PlantParamHooks& hooks = plant_.Hooks();
+  water::Frm_FeedWaTer& feed = water_.FeedWater();
+  hooks.FeedWaterText = [&feed](input::FeedValue value) -> std::string {
+    switch (value) {
+      case input::FeedValue::TotalCations: return feed.LblWater(water::Row::TotalCations).Caption();
+      case input::FeedValue::PAlkalinity: return feed.LblWater(water::Row::PAlkalinity).Caption();
+      case input::FeedValue::MAlkalinity: return feed.LblWater(water::Row::MAlkalinity).Caption();
+      case input::FeedValue::Fma: return feed.LblWater(water::Row::Fma).Caption();
+      case input::FeedValue::Silica: return feed.TxtWater(water::Box::Silica).Text();
+      case input::FeedValue::FreeCo2: return feed.TxtWater(water::Box::FreeCo2).Text();
+      case input::FeedValue::SourcesTotal: return feed.Label26(0).Caption();
+    }
+    return {};
+  };
+  hooks.FeedIsMixture = [&feed] { return feed.option1(1).Value(); };
+  hooks.ShowFeedWater = [&feed] { feed.Show(); };
+  hooks.ShowExWaterQuality = [this] { treated_.Requirements().Show(); };
+  hooks.EnableNavigation = [&project](int button, bool enabled) { project.SetNavigation(button, enabled); };
+  hooks.ShowAbout = [&shell] { shell.ShowAbout(); };
+  hooks.HelpMenuEnabled = [&shell] { return shell.Main().Mnu("mnu_Help").Enabled(); };
+  hooks.OpenHelp = [&shell](int topic) { shell.OpenHelp(topic); };
+  hooks.CenterOnMainForm = [&shell](ui::Form& window) { CenterOnMainForm(window, shell.Main()); };
+
+  // The windows that read this one's boxes, and the steps that lead to it.
+  water::TreatedWaterHooks& treated = treated_.Hooks();
+  treated.ShowPlantParam = [this] { plant_.Show(); };
+  treated.PlantNetFlowText = [this] { return plant_.NetFlowText(); };
+  treated.PlantLinesText = [this] { return plant_.LinesText(); };
+  treated.PlantResidualCo2Text = [this] { return plant_.ResidualCo2Text(); };
+  treated.NoDegasifier = [this] { return plant_.NoDegasifier(); };
+  water_.Hooks().ShowPlantParam = [this] { plant_.Show(); };
 }
 
 }  // namespace plz::app

@@ -3,6 +3,7 @@
 
 #include "cost/CostWindows.h"
 #include "input/InputWindows.h"
+#include "input/PlantParam.h"
 #include "projectfile/ProjectFileWindows.h"
 #include "shell/Application.h"
 #include "tools/ToolWindows.h"
@@ -29,6 +30,8 @@ class Program {
   cost::CostWindows& Cost() { return cost_; }
   projectfile::ProjectFileWindows& ProjectFile() { return projectFile_; }
 
+  input::PlantParam& PlantParam() { return plant_; }
+
   // The start-up sequence of the application object.
   void StartUp() { app_.StartUp(); }
 
@@ -39,6 +42,7 @@ class Program {
   void WireCostWindows();
   void WireDefaultEditor();
   void WireProjectFileWindows();
+  void WirePlantParam();
 
   shell::Application app_;
   water::Water water_;
@@ -47,6 +51,7 @@ class Program {
   input::InputWindows inputs_;
   cost::CostWindows cost_;
   projectfile::ProjectFileWindows projectFile_;
+  input::PlantParam plant_;
 };
 
 // Places a window over the main window: left = main left + main width / 2 - width / 1.9,

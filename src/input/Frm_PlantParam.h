@@ -1,0 +1,123 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "core/DesignState.h"
+#include "core/InputSections.h"
+#include "core/NumberText.h"
+#include "core/WorkingStores.h"
+#include "design/ResinSlots.h"
+#include "input/PlantParamLinks.h"
+#include "resins/UpwMixedBedResinModel.h"
+#include "shell/Frm_YesNo.h"
+#include "shell/MessageRoutine.h"
+#include "ui/Form.h"
+
+namespace plz::input {
+
+// The plant capacity window: net flow per line, number of lines and lines in service, the time
+// or volume between two regenerations, the degasifier position with the carbon dioxide behind
+// it and the custom vessel list. Nitrate removal adds the blending with untreated water; the
+// ultra-pure-water loops add the feed temperature, the mixed-bed resin and the design specific
+// flow, and start the calculation from here.
+class Frm_PlantParam : public ui::Form, public core::InputSection {
+ public:
+  // The degasifier options.
+  static constexpr int NoDegasifier = 3;
+
+  Frm_PlantParam(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, shell::MessageRoutine& messages,
+                 shell::Frm_YesNo& dialog, design::ResinSlots& slots, PlantParamHooks& hooks);
+
+  void CmdContinue_Click();
+  void CmdBack_Click();
+  void PicBulb_Click();
+  void SetPlantCaptions();
+  // False when the engineer chose to go back and change the anion layout.
+  bool CheckLayeredAnionSilica();
+
+  // The chosen degasifier option, -1 when none is.
+  int Degasifier() const;
+
+  void WriteSnapshot(core::SnapshotWriter& out) override;
+  void RestoreSnapshot(core::SnapshotReader& in) override;
+  void GatherInputs(std::int16_t mode) override;
+
+  core::NumberSeparators Separators() const { return core::SeparatorsFor(state_.RunState.DecimalSeparator); }
+  double Value(int box) const { return core::ParseNumber(ValPlant(box).Text(), Separators()); }
+
+  ui::Label& Label26 = Add<ui::Label>("Label26");
+  ui::PictureBox& Picture5 = Add<ui::PictureBox>("Picture5");
+  ui::Shape& Shape5 = Add<ui::Shape>("Shape5");
+  ui::Shape& Shape6 = Add<ui::Shape>("Shape6");
+  ui::PictureBox& PicPlenzo = Add<ui::PictureBox>("PicPlenzo");
+  ui::ControlArray<ui::Label>& Label22 = AddArray<ui::Label>("Label22", 0, 12);
+  ui::ControlArray<ui::Label>& Label23 = AddArray<ui::Label>("Label23", 0, 7);
+  ui::ControlArray<ui::TextBox>& ValPlant = AddArray<ui::TextBox>("ValPlant", 0, 13);
+  ui::Label& Label1 = Add<ui::Label>("Label1");
+  ui::ListBox& List1 = Add<ui::ListBox>("List1");
+  ui::PictureBox& Picture3 = Add<ui::PictureBox>("Picture3");
+
+  ui::Frame& Frame1 = Add<ui::Frame>("Frame1");
+  ui::Label& Label25 = Add<ui::Label>("Label25");
+  ui::Label& Label21 = Add<ui::Label>("Label21");
+  ui::ControlArray<ui::Label>& Label20 = AddArray<ui::Label>("Label20", 0, 2);
+  ui::ControlArray<ui::OptionButton>& Option5 = AddArray<ui::OptionButton>("Option5", 0, 3);
+
+  ui::Frame& Frame10 = Add<ui::Frame>("Frame10");
+  ui::ControlArray<ui::OptionButton>& Option6 = AddArray<ui::OptionButton>("Option6", 0, 1);
+  ui::ControlArray<ui::Label>& Label24 = AddArray<ui::Label>("Label24", 1, 5);
+
+  ui::Frame& Frame2 = Add<ui::Frame>("Frame2");
+  ui::ListBox& ListUPW = Add<ui::ListBox>("ListUPW");
+
+  ui::PictureBox& PicBulb = Add<ui::PictureBox>("PicBulb");
+  ui::CommandButton& CmdBulb = Add<ui::CommandButton>("CmdBulb");
+  ui::CommandButton& CmdBack = Add<ui::CommandButton>("CmdBack");
+  ui::CommandButton& CmdContinue = Add<ui::CommandButton>("CmdContinue");
+  ui::Label& LblF1 = Add<ui::Label>("LblF1");
+  ui::CommonDialog& CommonDialog1 = Add<ui::CommonDialog>("CommonDialog1");
+
+ private:
+  void Design();
+  void Wire();
+  void OnLoad();
+  void OnActivate();
+  void FillVesselLists();
+  void Option5_Click(int index);
+  void Option6_Click(int index);
+  void List1_Click();
+  void ListUPW_Click();
+  void ValPlant_Change(int index);
+  void ValPlant_LostFocus(int index);
+  void ValPlant_Validate(int index, bool& cancel);
+  void HelpLabel();
+  bool UpwContinue();
+
+  // Feed water as shown, and the carbon dioxide after the cation stage, mg/l.
+  double Feed(FeedValue value) const;
+  double Co2AfterCation() const;
+  // 1 in metric units, 50 in US units: a feed value over it is in meq/l.
+  double U() const { return Metric() ? 1.0 : 50.0; }
+  bool Metric() const { return core::IsSet(state_.UnitSystem.Metric); }
+  bool WorkingMixedBed() const {
+    return state_.PlantConfig.CationLayout == 9 || state_.PlantConfig.AnionLayout == 9;
+  }
+  bool AutomaticSelection() const { return state_.RunState.VesselSelect == 1; }
+  bool Numeric(int box) const { return core::IsNumeric(ValPlant(box).Text(), Separators()); }
+  bool NotEmptyNorNumber(int box) const { return !ValPlant(box).Text().empty() && !Numeric(box); }
+  void Say(int message);
+  void Refuse(int message, int focus);
+  void FocusBox(int box);
+  void SelectAll(int box);
+  resins::UpwMixedBedResinModel* UpwModel() const;
+
+  core::DesignState& state_;
+  core::WorkingStores& stores_;
+  shell::MessageRoutine& messages_;
+  shell::Frm_YesNo& dialog_;
+  design::ResinSlots& slots_;
+  PlantParamHooks& hooks_;
+  int silicaAnswer_ = 0;  // the button of the last silica share question
+};
+
+}  // namespace plz::input

@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+
+#include "core/DesignState.h"
+#include "core/InputSections.h"
+#include "core/WorkingStores.h"
+#include "design/ResinSlots.h"
+#include "input/Frm_PlantParam.h"
+#include "input/PlantParamLinks.h"
+#include "shell/Frm_YesNo.h"
+#include "shell/MessageRoutine.h"
+#include "ui/Ui.h"
+
+namespace plz::input {
+
+// The plant capacity window, registered once with the forms layer and as the snapshot section
+// of its step. The window keeps a reference to the hooks: the object lives as long as the
+// program runs it.
+class PlantParam {
+ public:
+  PlantParam(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, core::InputSections& inputs,
+             shell::MessageRoutine& messages, shell::Frm_YesNo& dialog, design::ResinSlots& slots);
+  PlantParam(const PlantParam&) = delete;
+  PlantParam& operator=(const PlantParam&) = delete;
+  ~PlantParam();
+
+  Frm_PlantParam& Window() const { return window_; }
+  PlantParamHooks& Hooks() { return hooks_; }
+
+  // The boxes that other windows read, as their texts stand (the window loads on first use).
+  std::string NetFlowText() const { return window_.ValPlant(0).Text(); }
+  std::string LinesText() const { return window_.ValPlant(1).Text(); }
+  std::string ResidualCo2Text() const { return window_.ValPlant(7).Text(); }
+  bool NoDegasifier() const { return window_.Option5(Frm_PlantParam::NoDegasifier).Value(); }
+
+  // Shows the window without waiting, loading it first when needed.
+  void Show() { window_.Show(); }
+
+ private:
+  core::InputSections& inputs_;
+  PlantParamHooks hooks_;
+  Frm_PlantParam& window_;
+};
+
+}  // namespace plz::input

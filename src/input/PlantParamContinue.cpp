@@ -1,0 +1,280 @@
+#include <initializer_list>
+#include <optional>
+
+#include "core/Checked.h"
+#include "core/GuardedStep.h"
+#include "core/Msg.h"
+#include "core/StoreRecords.h"
+#include "core/VesselListFile.h"
+#include "input/Frm_PlantParam.h"
+
+namespace plz::input {
+
+namespace {
+
+constexpr int kFineTuning = 23;
+
+bool IsOneOf(std::int16_t value, std::initializer_list<std::int16_t> values) {
+  for (std::int16_t v : values) {
+    if (v == value) return true;
+  }
+  return false;
+}
+
+void Run(const std::function<void()>& step) {
+  if (step) step();
+}
+
+}  // namespace
+
+bool Frm_PlantParam::CheckLayeredAnionSilica() {
+  const std::int16_t process = state_.RunState.ProcessCode;
+  if (process != 1 && process != 7) return true;
+  stores_.WriteWarnFlag(core::StoWarn::StepwiseSilicaAnswer, 0);
+  const double u = U();
+  const double alkalinity = Feed(FeedValue::MAlkalinity) - Feed(FeedValue::PAlkalinity);
+  const double co2 =
+      Degasifier() != NoDegasifier ? u * Value(7) / 44 : alkalinity + u * Feed(FeedValue::FreeCo2) / 44;
+  const double silica = u * Feed(FeedValue::Silica) / 60;
+  const double total = silica + Feed(FeedValue::Fma) + co2;
+  // A feed without anions has no share to speak of.
+  const float share = total > 0 ? static_cast<float>(silica) / static_cast<float>(total) : 0.0F;
+  const bool layered = hooks_.AnionLayoutSelected && (hooks_.AnionLayoutSelected(4) || hooks_.AnionLayoutSelected(6));
+  if (!layered || share <= 0.2F) return true;
+
+  Hide();
+  dialog_.YNaction = 0;
+  Say(core::Msg::LayeredAnionHighSilica);
+  silicaAnswer_ = dialog_.YNaction;
+  if (silicaAnswer_ != 3) return false;
+  stores_.WriteWarnFlag(core::StoWarn::StepwiseSilicaAnswer, 1);
+  // The checks that follow put the focus back into this window: it is shown again.
+  Form::Show();
+  return true;
+}
+
+void Frm_PlantParam::CmdContinue_Click() {
+  const std::int16_t process = state_.RunState.ProcessCode;
+  const std::int16_t designType = state_.RunState.DesignType;
+  const std::int16_t mode = state_.RunState.CustomVesselMode;
+  const core::PlantConfig& plant = state_.PlantConfig;
+  const bool series = mode == 2 || mode == 4;
+
+  if (series) {
+    if (hooks_.EnableNavigation) hooks_.EnableNavigation(kFineTuning, false);
+    bool marked = plant.CationLayout > 2;
+    if (plant.AnionRegenSys == 1) {
+      if (plant.AnionLayout == 3 || plant.AnionLayout > 4) marked = false;
+    } else if (plant.AnionLayout > 2) {
+      marked = true;
+    }
+    if (marked) return Say(core::Msg::DuoVesselSacSbaOnly);
+  } else if (mode == 1 || mode == 3) {
+    if (hooks_.EnableNavigation) hooks_.EnableNavigation(kFineTuning, true);
+  }
+
+  if (process == 16 || process == 17) {
+    UpwContinue();
+    return;
+  }
+  if (process == 18 || process == 19) return;
+
+  if (series && process != 1 && process != 7) return Say(core::Msg::InputNotAccepted);
+
+  if (!CheckLayeredAnionSilica()) {
+    if (hooks_.SelectAnionLayout) {
+      if (silicaAnswer_ == 1) hooks_.SelectAnionLayout(5);
+      if (silicaAnswer_ == 2) hooks_.SelectAnionLayout(3);
+    }
+    Hide();
+    Run(hooks_.ShowChoiceLayout);
+    return;
+  }
+
+  const bool degasifier = Frame1.Visible() && Degasifier() >= 0 && Degasifier() != NoDegasifier;
+  const double u = U();
+  const double mAlkalinity = Feed(FeedValue::MAlkalinity);
+  if (degasifier) {
+    const std::string& text = ValPlant(7).Text();
+    if (!Numeric(7) || core::FindWrongDecimalSeparator(text, state_.RunState.DecimalSeparator) != 0) {
+      return Refuse(core::Msg::InvalidNumber, 7);
+    }
+    const double residual = Value(7);
+    if (residual <= 0 || residual > 100 || residual > Feed(FeedValue::FreeCo2) + 44 * mAlkalinity / u) {
+      return Refuse(core::Msg::ResidualCo2NotSupported, 7);
+    }
+  }
+  if (plant.CationRegenSys != 6 && Frame1.Visible() && process != 5 && plant.CationLayout > 1 &&
+      Degasifier() == NoDegasifier && mAlkalinity / u > 2) {
+    Say(core::Msg::DegasifierRecommended);
+    if (messages_.TheMessage().Answer != "6") return;
+  }
+  for (int box = 0; box <= 6; ++box) {
+    if (NotEmptyNorNumber(box)) return Refuse(core::Msg::InvalidNumber, box);
+  }
+  if (process == 8) {
+    if (ValPlant(6).Visible() && Value(6) == 0) return Refuse(core::Msg::FillInBoxes, 6);
+    if (Option6(0).Value() && Value(5) > 50) {
+      ValPlant(5).SetText("50");
+      return Refuse(core::Msg::InputNotAccepted, 5);
+    }
+  }
+  if (ValPlant(0).Visible() && process != 15) {
+    const bool runTimeMissing = designType == 1 && process != 6 && process != 14 && Value(3) <= 0;
+    if (Value(0) <= 0 || Value(1) <= 0 || Value(2) <= 0 || Value(1) < Value(2) || runTimeMissing) {
+      return Refuse(core::Msg::InputNotAccepted, 0);
+    }
+  }
+  if (!ValPlant(8).Text().empty()) {
+    core::SkipOnFailure([&] { ValPlant(3).SetText(core::DoubleText(core::Checked(Value(8) * 24), Separators())); });
+  }
+  if (designType == 1 && process != 6) {
+    const double hours = Value(3);
+    const bool skipped = process == 14 && hours == 0;
+    const double minimum = process == 14 ? 5 : 3;
+    if (!skipped && hours < minimum) return Refuse(core::Msg::RegenIntervalOutOfLimits, 3);
+  }
+  if ((plant.CationLayout == 3 || plant.AnionLayout == 3) && mode == 2) {
+    return Say(core::Msg::LayoutNotInVesselSeries);
+  }
+
+  Hide();
+  if (process == 14) {
+    Run(hooks_.ShowChoiceResin);
+  } else if (process == 15) {
+    Run(hooks_.ShowReGenPaRam);
+  } else if (process == 6) {
+    Run(hooks_.ShowExWaterQuality);
+  } else if (IsOneOf(process, {3, 4, 8, 10, 11, 12, 13})) {
+    if (hooks_.ReadProcessChoices) hooks_.ReadProcessChoices(1);
+    Run(hooks_.ShowReGenPaRam);
+  } else if (IsOneOf(process, {1, 2, 5, 7, 9})) {
+    if (hooks_.ReadProcessChoices) hooks_.ReadProcessChoices(1);
+    Run(hooks_.ShowExWaterQuality);
+  }
+}
+
+bool Frm_PlantParam::UpwContinue() {
+  const std::int16_t process = state_.RunState.ProcessCode;
+  if (Value(0) <= 0 || Value(1) <= 0) {
+    Say(core::Msg::FillInBoxes);
+    return false;
+  }
+  for (int box : {0, 1, 9, 10, 11}) {
+    if (NotEmptyNorNumber(box)) {
+      Refuse(core::Msg::InvalidNumber, box);
+      return false;
+    }
+  }
+  resins::UpwMixedBedResinModel* model = UpwModel();
+  if (ListUPW.ListIndex() < 0 || model == nullptr) {
+    Say(core::Msg::SelectAtLeastOne);
+    return false;
+  }
+  const double c = Value(9);
+  const double f = Value(10);
+  const bool inRange = process == 17 ? (c >= 10 && c <= 55) || (f >= 50 && f <= 131)
+                                     : (c >= 20 && c <= 25) || (f >= 68 && f <= 77);
+  if (!inRange) {
+    Say(core::Msg::FeedTemperatureOutsideLimits);
+    return false;
+  }
+  if (process == 16 && Value(11) != model->f_Bvh_PoLish()) {
+    Say(core::Msg::ChangeDesignBvh);
+    if (messages_.TheMessage().Answer != "6") {
+      ValPlant(11).SetText(core::DoubleText(model->f_Bvh_PoLish(), Separators()));
+      return false;
+    }
+  }
+  model->Bvh_PoLish = Value(11);
+  state_.FeedWater.TempC = c;
+  state_.FeedWater.TempF = f;
+  state_.PlantInput.NetFlow = Value(0);
+  state_.PlantInput.Lines = Value(1);
+  state_.FeedWater.Silica = Value(12);
+  state_.FeedWater.Chloride = Value(13);  // the boron of the loop feed, ppb
+  state_.PlantConfig.ReadyToUse = core::FlagTrue;
+  Hide();
+  Run(hooks_.RunNewDesignCalculation);
+  return true;
+}
+
+void Frm_PlantParam::CmdBack_Click() {
+  const std::int16_t process = state_.RunState.ProcessCode;
+  Hide();
+  if (process == 6) {
+    Run(hooks_.ShowCondensateAnalysis);
+  } else if (process == 14 || process == 15) {
+    Run(hooks_.ShowFeedWater);
+  } else if (process == 16 || process == 17) {
+    Run(hooks_.ShowProjectReference);
+  } else {
+    Run(hooks_.ShowChoiceLayout);
+  }
+}
+
+// ---- Snapshot and design state ----
+
+// The section: the degasifier option, the nitrate entry option, the custom vessel list's entry
+// text and the UPW resin entry (-1 none), then the fourteen boxes in index order. The choices
+// come first because their handling writes into the boxes.
+void Frm_PlantParam::WriteSnapshot(core::SnapshotWriter& out) {
+  out.Line(std::to_string(Degasifier()));
+  out.Line(Option6(0).Value() ? "0" : "1");
+  out.Line(List1.ListIndex() >= 0 ? List1.Text() : std::string());
+  out.Line(std::to_string(ListUPW.ListIndex()));
+  for (int k = 0; k <= 13; ++k) out.Line(ValPlant(k).Text());
+}
+
+void Frm_PlantParam::RestoreSnapshot(core::SnapshotReader& in) {
+  Load();
+  core::StepGuard steps;
+  const core::NumberSeparators seps = Separators();
+  auto line = [&](auto&& apply) {
+    if (std::optional<std::string> text = in.Next()) steps.Run([&] { apply(*text); });
+  };
+  auto index = [&](const std::string& t) { return static_cast<int>(core::ParseNumber(t, seps)); };
+  line([&](const std::string& t) {
+    const int k = index(t);
+    if (k >= 0 && k <= 3) Option5(k).SetValue(true);
+  });
+  line([&](const std::string& t) { Option6(index(t) == 0 ? 0 : 1).SetValue(true); });
+  line([&](const std::string& t) {
+    if (t.empty()) return;
+    for (int k = 0; k < List1.ListCount(); ++k) {
+      if (List1.List(k) == t) {
+        List1.SetListIndex(k);
+        break;
+      }
+    }
+  });
+  line([&](const std::string& t) {
+    const int k = index(t);
+    if (k >= 0 && k < ListUPW.ListCount()) ListUPW.SetListIndex(k);
+  });
+  for (int k = 0; k <= 13; ++k) {
+    line([&](const std::string& t) {
+      // The days box would overwrite the restored hours as it changes.
+      if (k != 8) ValPlant(k).SetText(t);
+    });
+  }
+}
+
+void Frm_PlantParam::GatherInputs(std::int16_t mode) {
+  if (mode != 1) return;
+  const std::int16_t process = state_.RunState.ProcessCode;
+  core::PlantInput& input = state_.PlantInput;
+  input.NetFlow = Value(0);
+  input.TotalFlow = Value(6);
+  input.Lines = Value(1);
+  input.LinesInService = Value(2);
+  input.RunTime = Value(3);
+  input.RunTarget = state_.RunState.CustomVesselMode != 0 ? Value(3) : Value(4);
+  if (state_.PlantConfig.CationLayout != 1 && process != 14) input.ResidualCo2 = Value(7);
+  if (process == 8) state_.TreatedWaterSpec.EndConductivity = Value(5);
+  if (const int degasifier = Degasifier(); degasifier >= 0) input.DegasifierPos = static_cast<std::int16_t>(degasifier);
+  state_.VesselScan.ListName =
+      List1.ListIndex() >= 0 ? List1.Text() + core::VesselListFile::Extension(Metric()) : std::string();
+}
+
+}  // namespace plz::input

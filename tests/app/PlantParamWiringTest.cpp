@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/Program.h"
+#include "support/HeadlessUi.h"
+#include "support/TempFolder.h"
+#include "water/FeedWaterUnits.h"
+
+namespace plz::app {
+namespace {
+
+shell::ApplicationOptions Options(const std::filesystem::path& folder) {
+  shell::ApplicationOptions options;
+  options.StartFolder = folder;
+  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
+  return options;
+}
+
+class PlantParamWiringTest : public ::testing::Test {
+ protected:
+  PlantParamWiringTest() { test::ReportScriptFailures(backend); }
+
+  test::TempFolder tmp;
+  std::unique_ptr<Program> program = std::make_unique<Program>(Options(tmp / "plenzo"));
+  ui::HeadlessBackend& backend = *program->App().Headless();
+};
+
+TEST_F(PlantParamWiringTest, TheTreatedWaterStepReadsThePlantBoxesAndBackShowsThePlantWindow) {
+  input::Frm_PlantParam& plant = program->PlantParam().Window();
+  plant.ValPlant(0).SetText("75");
+  plant.ValPlant(1).SetText("3");
+  plant.ValPlant(7).SetText("8");
+  water::TreatedWaterHooks& treated = program->TreatedWater().Hooks();
+  EXPECT_EQ(treated.PlantNetFlowText(), "75");
+  EXPECT_EQ(treated.PlantLinesText(), "3");
+  EXPECT_EQ(treated.PlantResidualCo2Text(), "8");
+  EXPECT_TRUE(treated.NoDegasifier());
+  plant.Option5(0).SetValue(true);
+  EXPECT_FALSE(treated.NoDegasifier());
+
+  treated.ShowPlantParam();
+  EXPECT_TRUE(plant.IsShown());
+}
+
+TEST_F(PlantParamWiringTest, ThePlantWindowReadsTheFeedWaterWindow) {
+  water::Frm_FeedWaTer& feed = program->Water().FeedWater();
+  feed.LblWater(water::Row::MAlkalinity).SetCaption("2");
+  feed.TxtWater(water::Box::FreeCo2).SetText("12");
+  input::PlantParamHooks& hooks = program->PlantParam().Hooks();
+  EXPECT_EQ(hooks.FeedWaterText(input::FeedValue::MAlkalinity), "2");
+  EXPECT_EQ(hooks.FeedWaterText(input::FeedValue::FreeCo2), "12");
+  EXPECT_FALSE(hooks.FeedIsMixture());
+}
+
+}  // namespace
+}  // namespace plz::app
