@@ -9,8 +9,8 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/NumberText.h"
-#include "ui/Ui.h"
 #include "core/Text.h"
+#include "ui/Ui.h"
 
 namespace plz::cost {
 

@@ -10,8 +10,8 @@
 #include "core/Msg.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
-#include "ui/Ui.h"
 #include "core/Text.h"
+#include "ui/Ui.h"
 
 namespace plz::cost {
 
