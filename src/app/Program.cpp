@@ -45,6 +45,12 @@ void Program::WireMainWindow() {
   // The toolbar buttons "ToolKit" and "FeedWater" run these too.
   shell.SetCommand("mnu_Tools", [this] { tools_.ShowToolKit(); });
   shell.SetCommand("mnu_FeedWater", [this] { water_.ShowFeedWaterSummary(); });
+  // The "Default water analysis" menu.
+  shell.SetCommand("Mnu_EditDefoWaTer", [this] { water_.ViewDefaultWaters(); });
+  shell.SetCommand("Mnu_CreateDefoWaTer", [this] { water_.CreateDefaultWater(); });
+  shell.SetCommand("Mnu_ChanGeDefoWaTer", [this] { water_.ModifyDefaultWater(); });
+  shell.SetCommand("mnu_DeLDefoWaTer", [this] { water_.DeleteDefaultWater(); });
+  shell.SetCommand("mnu_DownDefoWater", [this] { water_.DownloadTypicalAnalyses(); });
   // Custom vessel lists: all but a new list close the project first, whatever the answer.
   shell.SetCommand("Mnu_CustLineEntry", [this] { inputs_.OpenCustomVesselList("Enter"); });
   const std::pair<const char*, const char*> closingFirst[] = {
@@ -70,6 +76,15 @@ void Program::WireWaterWindows() {
   hooks.EnableDefaultWaterMenu = [&shell](bool enabled) { shell.Main().Mnu("Mnu_Default").SetEnabled(enabled); };
   hooks.EnableCloseProjectMenu = [&shell] { shell.Main().Mnu("Mnu_CloseProject").SetEnabled(true); };
   hooks.CenterOnMainForm = [&shell](ui::Form& window) { CenterOnMainForm(window, shell.Main()); };
+  hooks.CenterOnMainFormHigh = [&shell](ui::Form& window) { CenterOnMainFormHigh(window, shell.Main()); };
+  hooks.ShowProcessTitle = [&shell](const std::string& title) {
+    shell.Main().StatusBar2.SetPanelText("ProgStep", title);
+  };
+  hooks.EnableFeedWaterMenu = [&shell] { shell.Main().Mnu("mnu_FeedWater").SetEnabled(true); };
+  hooks.EnableUnitSystemMenus = [&shell](bool enabled) {
+    shell.Main().Mnu("mnu_Metric").SetEnabled(enabled);
+    shell.Main().Mnu("Mnu_NonMetric").SetEnabled(enabled);
+  };
 }
 
 void Program::WireInputWindows() {
