@@ -50,3 +50,28 @@ TEST_F(PolishChoiceWiringTest, TheChoicesReachThePlantCodes) {
 
 }  // namespace
 }  // namespace plz::app
+
+namespace plz::app {
+namespace {
+
+TEST_F(PolishChoiceWiringTest, ReadyToUseBedIsBuiltFromTheWindow) {
+  core::DesignState& state = program->App().State();
+  state.RunState.ProcessCode = 1;
+  state.RunState.DesignType = 1;
+  state.PlantConfig.PolishLayout = 1;
+  state.PlantConfig.ReadyToUse = core::FlagTrue;
+  input::Frm_ChoicePolish& w = program->PolishChoice().Window();
+  w.Show();
+  w.LstMBready.SetListIndex(1);
+  input::PolishChoiceHooks& hooks = program->PolishChoice().Hooks();
+  hooks.ReadProcessChoices(2);
+  hooks.ReadProcessChoices(3);
+  EXPECT_EQ(state.PlantConfig.PolisherResin, 11);
+  EXPECT_EQ(state.PlantConfig.MbRegenMode, 3);
+  EXPECT_TRUE(core::IsSet(state.PlantConfig.ResinsBuilt));
+  EXPECT_FALSE(program->App().ResinSlots().Polishing.Empty());
+  EXPECT_TRUE(core::IsSet(state.PlantConfig.PolishHForm));
+}
+
+}  // namespace
+}  // namespace plz::app
