@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Msg.h"
+#include "design/ProcessChoices.h"
 
 namespace plz::app {
 
@@ -30,7 +31,8 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
       cost_(app_.Ui(), app_.State(), app_.Messages()),
       projectFile_(app_.Ui(), app_.State(), app_.Stores(), app_.Shell(), app_.Project()),
       plant_(app_.Ui(), app_.State(), app_.Stores(), app_.Inputs(), app_.Messages(), app_.Dialog(),
-             app_.ResinSlots()) {
+             app_.ResinSlots()),
+      polish_(app_.Ui(), app_.State(), app_.Stores(), app_.Inputs(), app_.Messages(), app_.ResinSlots()) {
   WireMainWindow();
   WireWaterWindows();
   WireInputWindows();
@@ -38,6 +40,7 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
   WireDefaultEditor();
   WireProjectFileWindows();
   WirePlantParam();
+  WirePolishChoice();
 }
 
 void Program::WireMainWindow() {
@@ -194,6 +197,44 @@ void Program::WirePlantParam() {
   treated.PlantResidualCo2Text = [this] { return plant_.ResidualCo2Text(); };
   treated.NoDegasifier = [this] { return plant_.NoDegasifier(); };
   water_.Hooks().ShowPlantParam = [this] { plant_.Show(); };
+}
+
+void Program::WirePolishChoice() {
+  shell::Shell& shell = app_.Shell();
+  shell::Project& project = app_.Project();
+  input::PolishChoiceHooks& hooks = polish_.Hooks();
+  input::Frm_ChoicePolish& window = polish_.Window();
+  hooks.ReadProcessChoices = [this, &window](int mode) {
+    auto list = [](const input::PolishList& from) {
+      design::ListChoice to;
+      to.Items = from.Items;
+      if (from.Selected >= 0) to.Selected.push_back(static_cast<std::int16_t>(from.Selected));
+      return to;
+    };
+    const input::PolishChoices c = window.Choices();
+    design::ProcessChoiceInput in;
+    in.Polish.LstVesCond = list(c.LstVesCond);
+    in.Polish.LstSAC = list(c.LstSAC);
+    in.Polish.LstSBA = list(c.LstSBA);
+    in.Polish.LstMBready = list(c.LstMBready);
+    in.Polish.LstScav = list(c.LstScav);
+    in.Polish.Option8_0 = c.Option8_0;
+    in.Polish.OptReg = c.OptReg;
+    in.Polish.Option6 = static_cast<std::int16_t>(c.Option6);
+    in.Polish.Option1_0 = c.Option1_0;
+    in.Polish.Option2_0 = c.Option2_0;
+    in.Polish.Check1 = c.Check1;
+    design::ReadProcessChoices(static_cast<std::int16_t>(mode), in,
+                               design::ChoiceTargets{app_.State(), app_.Stores(), app_.ResinSlots()});
+  };
+  hooks.ShowExWaterQuality = [this] { treated_.Requirements().Show(); };
+  hooks.EnableNavigation = [&project](int button, bool enabled) { project.SetNavigation(button, enabled); };
+  hooks.ShowAbout = [&shell] { shell.ShowAbout(); };
+  hooks.HelpMenuEnabled = [&shell] { return shell.Main().Mnu("mnu_Help").Enabled(); };
+  hooks.OpenHelp = [&shell](int topic) { shell.OpenHelp(topic); };
+  hooks.CenterOnMainForm = [&shell](ui::Form& w) { CenterOnMainForm(w, shell.Main()); };
+  // The ready-to-use path of the treated-water window leads here.
+  treated_.Hooks().ShowChoicePolish = [this] { polish_.Show(); };
 }
 
 }  // namespace plz::app
