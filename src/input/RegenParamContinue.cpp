@@ -159,16 +159,27 @@ void Frm_ReGenPaRam::RestoreSnapshot(core::SnapshotReader& in) {
   const std::pair<ui::ControlArray<ui::OptionButton>*, int> groups[] = {
       {&Option1, 2}, {&Option2, 2}, {&Option3, 1}, {&Option4, 1}, {&Option5, 2},
       {&Option6, 1}, {&Option7, 1}, {&Option8, 2}, {&Option9, 1}};
+  int caustic = -1;
   for (const auto& [group, last] : groups) {
     line([&, group = group, last = last](const std::string& t) {
       int k = static_cast<int>(Number(t));
       // The stepwise acid is not offered to a single WAC column.
       if (group == &Option1 && k == 2 && state_.PlantConfig.CationLayout == 1) k = 1;
-      if (k >= 0 && k <= last) (*group)(k).SetValue(true);
+      if (k < 0 || k > last) return;
+      if (group == &Option2) caustic = k;
+      (*group)(k).SetValue(true);
     });
   }
   for (int k = 0; k <= 3; ++k) line([&](const std::string& t) { Text1(k).SetText(t); });
   for (int k = 0; k <= 2; ++k) line([&](const std::string& t) { Text2(k).SetText(t); });
+  // The water option chose a caustic for the boxes it emptied: the restored temperatures
+  // decide which buttons are open, and the saved choice stands where it still may.
+  if (state_.RunState.ProcessCode == 6) steps.Run([&] { SelectCausticByWaterTemperature(); });
+  if (caustic >= 0) {
+    steps.Run([&] {
+      if (Option2(caustic).Enabled()) Option2(caustic).SetValue(true);
+    });
+  }
   for (int k = 0; k <= 1; ++k) {
     line([&](const std::string& t) {
       if (!t.empty()) Label11(k).SetCaption(t);
