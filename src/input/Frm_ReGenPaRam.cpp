@@ -182,6 +182,7 @@ void Frm_ReGenPaRam::Wire() {
   Option1.On().Click = [this](int) { RegenerantChanged(); };
   Option2.On().Click = [this](int) { RegenerantChanged(); };
   Option8.On().Click = [this](int) { Option8_Click(); };
+  Text2.On().Validate = [this](int index, bool& cancel) { Text2_Validate(index, cancel); };
   Text2.On().LostFocus = [this](int index) { Text2_LostFocus(index); };
   for (ui::ControlArray<ui::TextBox>* boxes : {&Text1, &Text2}) {
     boxes->On().Click = [this, boxes](int index) { FocusBox((*boxes)(index)); };
@@ -517,9 +518,18 @@ void Frm_ReGenPaRam::Option8_Click() {
   steps.Run([&] { SelectCausticByWaterTemperature(); });
 }
 
+// A refused text keeps the focus in its box and converts nothing.
+void Frm_ReGenPaRam::Text2_Validate(int index, bool& cancel) {
+  if (!Refused(Text2(index).Text())) return;
+  cancel = true;
+  Say(core::Msg::InvalidNumber);
+  ui::TextBox& box = Text2(index);
+  box.SetSelStart(0);
+  box.SetSelLength(static_cast<int>(box.Text().size()));
+  inputError_ = false;
+}
+
 void Frm_ReGenPaRam::Text2_LostFocus(int index) {
-  // Putting the focus back makes the box just entered lose it: that is no leaving.
-  if (refocusing_) return;
   inputError_ = false;
   core::StepGuard steps;
   if (index == TempC && Water(TempC) > 0) {
@@ -528,13 +538,6 @@ void Frm_ReGenPaRam::Text2_LostFocus(int index) {
     steps.Run([&] { Text2(TempC).SetText(Whole(5.0 / 9.0 * (Water(TempF) - 32))); });
   }
   steps.Run([&] { SelectCausticByWaterTemperature(); });
-  if (Refused(Text2(index).Text())) {
-    Say(core::Msg::InvalidNumber);
-    refocusing_ = true;
-    FocusBox(Text2(index));
-    refocusing_ = false;
-    inputError_ = false;
-  }
 }
 
 void Frm_ReGenPaRam::CmdBack_Click() {

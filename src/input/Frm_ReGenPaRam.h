@@ -93,6 +93,7 @@ class Frm_ReGenPaRam : public ui::Form, public core::InputSection {
   void OnActivate();
   void RegenerantChanged();
   void Option8_Click();
+  void Text2_Validate(int index, bool& cancel);
   void Text2_LostFocus(int index);
   void ShowConcentrationInfo();
   void HelpLabel();
@@ -125,7 +126,6 @@ class Frm_ReGenPaRam : public ui::Form, public core::InputSection {
   shell::MessageRoutine& messages_;
   RegenParamHooks& hooks_;
   bool inputError_ = false;
-  bool refocusing_ = false;
   std::string info_;
 };
 

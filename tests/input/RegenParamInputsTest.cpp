@@ -15,7 +15,7 @@ TEST_F(RegenInputsTest, GathersTheChoicesAndConcentrations) {
   w.Option5(2).UserClick();
   w.Option6(0).UserClick();
   w.Option3(0).UserClick();
-  w.Option9(1).UserClick();
+  w.Option9(1).SetValue(true);  // hidden for this process, still gathered
   state.PlantConfig.AcidType = 0;
   state.PlantConfig.CausticTemp = 15;
   w.GatherInputs(1);
@@ -147,7 +147,7 @@ TEST_F(RegenInputsTest, SnapshotKeepsTheBrineTemperatureAndNoStepwiseAcidForASin
   feedBoxes = {{18, "12"}, {21, "54"}};
   Open();
   w.PicBulb.UserClick();
-  w.Option1(2).UserClick();
+  w.Option1(2).SetValue(true);
   sections.WriteWorkingSnapshot();
   w.Unload();
   state.PlantConfig.CationLayout = 1;

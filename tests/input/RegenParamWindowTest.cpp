@@ -1,3 +1,4 @@
+#include "core/Engineering.h"
 #include "core/Msg.h"
 #include "input/RegenParamFixture.h"
 
