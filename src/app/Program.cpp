@@ -32,7 +32,8 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
       projectFile_(app_.Ui(), app_.State(), app_.Stores(), app_.Shell(), app_.Project()),
       plant_(app_.Ui(), app_.State(), app_.Stores(), app_.Inputs(), app_.Messages(), app_.Dialog(),
              app_.ResinSlots()),
-      polish_(app_.Ui(), app_.State(), app_.Stores(), app_.Inputs(), app_.Messages(), app_.ResinSlots()) {
+      polish_(app_.Ui(), app_.State(), app_.Stores(), app_.Inputs(), app_.Messages(), app_.ResinSlots()),
+      regen_(app_.Ui(), app_.State(), app_.Stores(), app_.Inputs(), app_.Messages()) {
   WireMainWindow();
   WireWaterWindows();
   WireInputWindows();
@@ -41,6 +42,7 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
   WireProjectFileWindows();
   WirePlantParam();
   WirePolishChoice();
+  WireRegenParam();
 }
 
 void Program::WireMainWindow() {
@@ -235,6 +237,28 @@ void Program::WirePolishChoice() {
   hooks.CenterOnMainForm = [&shell](ui::Form& w) { CenterOnMainForm(w, shell.Main()); };
   // The ready-to-use path of the treated-water window leads here.
   treated_.Hooks().ShowChoicePolish = [this] { polish_.Show(); };
+}
+
+void Program::WireRegenParam() {
+  shell::Shell& shell = app_.Shell();
+  shell::Project& project = app_.Project();
+  input::RegenParamHooks& hooks = regen_.Hooks();
+  water::Frm_FeedWaTer& feed = water_.FeedWater();
+  hooks.FeedWaterValueText = [&feed](int row) { return feed.LblWater(row).Caption(); };
+  hooks.FeedWaterBoxText = [&feed](int box) { return feed.TxtWater(box).Text(); };
+  hooks.ShowPlantParam = [this] { plant_.Show(); };
+  hooks.ShowExWaterQuality = [this] { treated_.Requirements().Show(); };
+  hooks.RunNewDesignCalculation = [&shell] { shell.RunCommand("Mnu_popup_StartCalcNew"); };
+  hooks.EnableNavigation = [&project](int button, bool enabled) { project.SetNavigation(button, enabled); };
+  hooks.ShowAbout = [&shell] { shell.ShowAbout(); };
+  hooks.HelpMenuEnabled = [&shell] { return shell.Main().Mnu("mnu_Help").Enabled(); };
+  hooks.OpenHelp = [&shell](int topic) { shell.OpenHelp(topic); };
+  hooks.CenterOnMainForm = [&shell](ui::Form& window) { CenterOnMainForm(window, shell.Main()); };
+
+  // The steps that lead here.
+  treated_.Hooks().ShowReGenPaRam = [this] { regen_.Show(); };
+  treated_.Hooks().LoadReGenPaRam = [this] { regen_.Load(); };
+  plant_.Hooks().ShowReGenPaRam = [this] { regen_.Show(); };
 }
 
 }  // namespace plz::app

@@ -5,6 +5,7 @@
 #include "input/InputWindows.h"
 #include "input/PlantParam.h"
 #include "input/PolishChoice.h"
+#include "input/RegenParam.h"
 #include "projectfile/ProjectFileWindows.h"
 #include "shell/Application.h"
 #include "tools/ToolWindows.h"
@@ -33,6 +34,7 @@ class Program {
 
   input::PlantParam& PlantParam() { return plant_; }
   input::PolishChoice& PolishChoice() { return polish_; }
+  input::RegenParam& RegenParam() { return regen_; }
 
   // The start-up sequence of the application object.
   void StartUp() { app_.StartUp(); }
@@ -46,6 +48,7 @@ class Program {
   void WireProjectFileWindows();
   void WirePlantParam();
   void WirePolishChoice();
+  void WireRegenParam();
 
   shell::Application app_;
   water::Water water_;
@@ -56,6 +59,7 @@ class Program {
   projectfile::ProjectFileWindows projectFile_;
   input::PlantParam plant_;
   input::PolishChoice polish_;
+  input::RegenParam regen_;
 };
 
 // Places a window over the main window: left = main left + main width / 2 - width / 1.9,
