@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Msg.h"
+#include "design/ProcessChoices.h"
 
 namespace plz::app {
 
@@ -30,7 +31,8 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
       cost_(app_.Ui(), app_.State(), app_.Messages()),
       projectFile_(app_.Ui(), app_.State(), app_.Stores(), app_.Shell(), app_.Project()),
       plant_(app_.Ui(), app_.State(), app_.Stores(), app_.Inputs(), app_.Messages(), app_.Dialog(),
-             app_.ResinSlots()) {
+             app_.ResinSlots()),
+      layout_(app_.Ui(), app_.State(), app_.Messages(), app_.MessageInputs(), app_.Shell().ShowVessel()) {
   WireMainWindow();
   WireWaterWindows();
   WireInputWindows();
@@ -38,6 +40,7 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
   WireDefaultEditor();
   WireProjectFileWindows();
   WirePlantParam();
+  WireChoiceLayout();
 }
 
 void Program::WireMainWindow() {
@@ -179,6 +182,51 @@ void Program::WirePlantParam() {
   treated.PlantResidualCo2Text = [this] { return plant_.ResidualCo2Text(); };
   treated.NoDegasifier = [this] { return plant_.NoDegasifier(); };
   water_.Hooks().ShowPlantParam = [this] { plant_.Show(); };
+}
+
+void Program::WireChoiceLayout() {
+  shell::Shell& shell = app_.Shell();
+  shell::Project& project = app_.Project();
+  input::ChoiceLayoutHooks& hooks = layout_.Hooks();
+  water::Frm_FeedWaTer& feed = water_.FeedWater();
+  hooks.FeedWaterText = [&feed](input::LayoutFeed value) -> std::string {
+    switch (value) {
+      case input::LayoutFeed::TotalCations: return feed.LblWater(water::Row::TotalCations).Caption();
+      case input::LayoutFeed::MAlkalinity: return feed.LblWater(water::Row::MAlkalinity).Caption();
+      case input::LayoutFeed::TotalAnions: return feed.LblWater(water::Row::TotalAnions).Caption();
+      case input::LayoutFeed::Fma: return feed.LblWater(water::Row::Fma).Caption();
+      case input::LayoutFeed::TempC: return feed.TxtWater(water::Box::TempC).Text();
+      case input::LayoutFeed::TempF: return feed.TxtWater(water::Box::TempF).Text();
+    }
+    return {};
+  };
+  hooks.ShowFeedWater = [&feed] { feed.Show(); };
+  hooks.ShowProjectReference = [this] { projectFile_.Reference().Show(); };
+  hooks.ShowPlantParam = [this] { plant_.Show(); };
+  hooks.ShowExWaterQuality = [this] { treated_.Requirements().Show(); };
+  hooks.ReadProcessChoices = [this](int mode) {
+    design::ProcessChoiceInput input;
+    input.Layout = layout_.Window().Choices();
+    design::ReadProcessChoices(static_cast<std::int16_t>(mode), input,
+                               {app_.State(), app_.Stores(), app_.ResinSlots()});
+  };
+  hooks.ShowAbout = [&shell] { shell.ShowAbout(); };
+  hooks.HelpMenuEnabled = [&shell] { return shell.Main().Mnu("mnu_Help").Enabled(); };
+  hooks.OpenHelp = [&shell](int topic) { shell.OpenHelp(topic); };
+  hooks.EnableNavigation = [&project](int button, bool enabled) { project.SetNavigation(button, enabled); };
+  hooks.CenterOnMainForm = [&shell](ui::Form& window) { CenterOnMainForm(window, shell.Main()); };
+  hooks.MainWindowRect = [&shell] {
+    const ui::Form& main = shell.Main();
+    return ui::Rect{main.Left(), main.Top(), main.Width(), main.Height()};
+  };
+
+  // The steps that lead here, and the plant window's look at the anion layout.
+  water_.Hooks().ShowChoiceLayout = [this] { layout_.Show(); };
+  treated_.Hooks().ShowChoiceLayout = [this] { layout_.Show(); };
+  input::PlantParamHooks& plant = plant_.Hooks();
+  plant.ShowChoiceLayout = [this] { layout_.Show(); };
+  plant.AnionLayoutSelected = [this](int entry) { return layout_.AnionLayoutSelected(entry); };
+  plant.SelectAnionLayout = [this](int entry) { layout_.SelectAnionLayout(entry); };
 }
 
 }  // namespace plz::app
