@@ -63,8 +63,10 @@ void Frm_ChoiceLaYout::SystemClick(bool cation) {
     Select(LstSysAn, Sys::PackedBed);
   } else {
     if (cation) {
-      Select(LstSysAn, Sys::WorkingMb);
+      // The single vessel first: a scavenger behind a WAC then moves to the front silently,
+      // before the anion side looks at it.
       Select(LstVesCat, CatVes::Sac);
+      Select(LstSysAn, Sys::WorkingMb);
       Select(LstVesAn, AnVes::Sba);
       LstVesCat.SetVisible(false);
       LstVesAn.SetVisible(false);

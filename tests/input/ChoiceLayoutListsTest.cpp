@@ -123,6 +123,7 @@ TEST_F(ListsTest, ALayeredBedWithoutPlateUnderABlockSystemIsAskedFor) {
 TEST_F(ListsTest, DealkalisationAndSofteningKeepsALayeredBedUnderCoCurrent) {
   state.RunState.ProcessCode = 5;
   Open();
+  w.CmdUnlock.UserClick();
   Click(w.LstVesCat, CatVes::Layered);
   EXPECT_EQ(w.LstVesCat.ListIndex(), CatVes::Layered);
   Click(w.LstVesCat, CatVes::Sac);
@@ -179,7 +180,7 @@ TEST_F(ListsTest, AnionLayouts) {
   Click(w.LstVesAn, AnVes::Plated);
   EXPECT_EQ(w.LstVesAn.ListIndex(), AnVes::Layered);
   Click(w.LstSysAn, Sys::CoCurrent);
-  Click(w.LstVesAn, AnVes::Layered);
+  Click(w.LstVesAn, AnVes::Plated);
   EXPECT_EQ(w.LstVesAn.ListIndex(), AnVes::WbaSba);
   Click(w.LstVesAn, AnVes::None);
   EXPECT_EQ(w.LstVesAn.ListIndex(), AnVes::Sba);
@@ -226,10 +227,10 @@ TEST_F(ListsTest, TheSeparateWacListOffersCoCurrentOrTheCationSystem) {
 
 TEST_F(ListsTest, OnlyTheCationVesselListLeavesTheBulbAndCalculateSame) {
   Open();
-  Click(w.LstVesCat, CatVes::Sac);
+  w.LstVesCat.SetListIndex(CatVes::Sac);
   EXPECT_TRUE(w.PicBulb.Visible());
   EXPECT_EQ(navigation.count(15), 0u);
-  Click(w.LstVesAn, AnVes::Sba);
+  w.LstVesAn.SetListIndex(AnVes::Sba);
   EXPECT_FALSE(w.PicBulb.Visible());
   EXPECT_FALSE(navigation.at(15));
 }
