@@ -59,9 +59,8 @@ void Frm_ChoiceLaYout::CmdContinue_Click() {
   const auto notForRetrofit = [](int s) {
     return OneOf(s, {Sys::AirBlock, Sys::WaterBlock, Sys::CoCurrent, Sys::WorkingMb});
   };
-  const bool refused = designType == 3
-                           ? notForRetrofit(LstSysCat.ListIndex()) || notForRetrofit(LstSysAn.ListIndex())
-                           : Is(LstVesAn, AnVes::WbaLayered);
+  const bool refused = designType == 3 ? notForRetrofit(LstSysCat.ListIndex()) || notForRetrofit(LstSysAn.ListIndex())
+                                       : Is(LstVesAn, AnVes::WbaLayered);
   if (refused) {
     Say(core::Msg::OptionNotAvailable);
     return;
@@ -74,8 +73,8 @@ void Frm_ChoiceLaYout::CmdContinue_Click() {
   // Without total anions the share cannot be told: nothing is asked.
   if (process == 1 && !workingMb) {
     const double anions = Feed(LayoutFeed::TotalAnions);
-    if (anions > 0 && Feed(LayoutFeed::MAlkalinity) * 100 / anions < 30 &&
-        !Is(LstVesCat, CatVes::Wac) && !Is(LstVesCat, CatVes::Sac)) {
+    if (anions > 0 && Feed(LayoutFeed::MAlkalinity) * 100 / anions < 30 && !Is(LstVesCat, CatVes::Wac) &&
+        !Is(LstVesCat, CatVes::Sac)) {
       if (!Ask(core::Msg::WacNotRecommended)) return;
     }
   }

@@ -205,8 +205,8 @@ void Frm_ChoiceLaYout::LstVesAn_Click() {
     Select(LstVesAn, AnVes::Plated);
   }
   if (designType == 3 && Is(LstVesAn, AnVes::Plated)) Select(LstVesAn, AnVes::Layered);
-  if (state_.RunState.CustomVesselMode != 0 && OneOf(LstVesAn.ListIndex(), {AnVes::Layered, AnVes::Plated,
-                                                                             AnVes::WbaLayered})) {
+  if (state_.RunState.CustomVesselMode != 0 &&
+      OneOf(LstVesAn.ListIndex(), {AnVes::Layered, AnVes::Plated, AnVes::WbaLayered})) {
     Select(LstVesAn, Is(LstSysAn, Sys::Strativ) ? AnVes::Layered : AnVes::WbaSba);
   }
 
@@ -223,8 +223,8 @@ void Frm_ChoiceLaYout::FillWeakSystemList(bool cation) {
   ui::ListBox& weak = cation ? LstSysWAC : LstSysWBA;
   ui::Label& sideLabel = Label12(cation ? 0 : 2);
   ui::Label& weakLabel = Label12(cation ? 1 : 3);
-  const bool separate = cation ? Is(LstVesCat, CatVes::WacSac)
-                               : (Is(LstVesAn, AnVes::WbaSba) || Is(LstVesAn, AnVes::WbaLayered));
+  const bool separate =
+      cation ? Is(LstVesCat, CatVes::WacSac) : (Is(LstVesAn, AnVes::WbaSba) || Is(LstVesAn, AnVes::WbaLayered));
 
   if (weak.ListCount() > 1) weak.RemoveItem(1);
   if (Is(system, Sys::CoCurrent) || Is(system, Sys::WorkingMb) || !separate) {
@@ -241,8 +241,7 @@ void Frm_ChoiceLaYout::FillWeakSystemList(bool cation) {
 }
 
 void Frm_ChoiceLaYout::LstPolish_Click() {
-  if (state_.RunState.ProcessCode == 9 &&
-      OneOf(LstPolish.ListIndex(), {-1, Polish::None, Polish::Wac, Polish::Sac})) {
+  if (state_.RunState.ProcessCode == 9 && OneOf(LstPolish.ListIndex(), {-1, Polish::None, Polish::Wac, Polish::Sac})) {
     Select(LstPolish, Polish::Mb);
   }
   // The nested run of the list's own reset shows the notice only once.

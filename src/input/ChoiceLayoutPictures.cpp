@@ -128,7 +128,8 @@ void Frm_ChoiceLaYout::ShowPreview(const VesselPictures& pictures, bool rightOfC
   const ui::Rect main = hooks_.MainWindowRect ? hooks_.MainWindowRect() : ui::Rect{};
   const double w = pictures_.Width();
   const double h = pictures_.Height();
-  const double left = rightOfCentre ? main.Left + main.Width / 2.75 + w / 1.25 : main.Left + main.Width / 2.0 - w * 1.25;
+  const double left =
+      rightOfCentre ? main.Left + main.Width / 2.75 + w / 1.25 : main.Left + main.Width / 2.0 - w * 1.25;
   const double top = main.Top + main.Height / 2.0 - h * 1.15;
   pictures_.Move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
   if (!caption.empty()) pictures_.SetCaption(caption);

@@ -16,13 +16,12 @@ constexpr int kHelpTopic = 10;
 constexpr int kLayoutStep = 1;
 constexpr int kCalculateSame = 15;
 
-constexpr const char* kSystems[] = {"Strativ",     "Packed Bed", "Air Block", "Water Block",
+constexpr const char* kSystems[] = {"Strativ",    "Packed Bed", "Air Block", "Water Block",
                                     "Co-Current", "Working MB", "U.F.D"};
 constexpr const char* kInert[] = {"None", "IN-8", "IN-7", "I.X.layer"};
 constexpr const char* kCationVessels[] = {"None", "[WAC]", "[SAC]", "[WAC] - [SAC]", "[WAC  SAC]", "[WAC | SAC]"};
-constexpr const char* kAnionVessels[] = {"None",       "[WBA]",       "[SBA]",
-                                         "[WBA] - [SBA]", "[WBA  SBA]", "[WBA | SBA]",
-                                         "[WBA] - [WBA  SBA]"};
+constexpr const char* kAnionVessels[] = {
+    "None", "[WBA]", "[SBA]", "[WBA] - [SBA]", "[WBA  SBA]", "[WBA | SBA]", "[WBA] - [WBA  SBA]"};
 constexpr const char* kPolishing[] = {"None", "[MB]", "[SAC] - [SBA]", "[WAC]", "[SAC]"};
 
 bool OneOf(int value, std::initializer_list<int> values) {
@@ -59,8 +58,8 @@ void Frm_ChoiceLaYout::Design() {
   Label2.SetCaption("Anion Exchanger Stage");
   Label1.Move(120, 120, 3300, 255);
   Label2.Move(3620, 120, 3300, 255);
-  const char* captions[] = {"Regeneration system ", " Regeneration system", "Inert resin top layer",
-                            "Inert resin top layer", "Cation vessel", "Anion vessel"};
+  const char* captions[] = {"Regeneration system ",  " Regeneration system", "Inert resin top layer",
+                            "Inert resin top layer", "Cation vessel",        "Anion vessel"};
   for (int k = 0; k <= 5; ++k) {
     Label5(k).SetCaption(captions[k]);
     Label5(k).SetContainer(&Frame9);
@@ -88,8 +87,8 @@ void Frm_ChoiceLaYout::Design() {
   LstSysWBA.Move(4100, 1760, 2800, 500);
   LstInAn.Move(4100, 2500, 2800, 900);
   LstVesAn.Move(4100, 3700, 2800, 1600);
-  for (ui::ListBox* list : {&LstSysCat, &LstSysWAC, &LstInCat, &LstVesCat, &LstSysAn, &LstSysWBA, &LstInAn,
-                            &LstVesAn}) {
+  for (ui::ListBox* list :
+       {&LstSysCat, &LstSysWAC, &LstInCat, &LstVesCat, &LstSysAn, &LstSysWBA, &LstInAn, &LstVesAn}) {
     list->SetContainer(&Frame9);
   }
   const char* sides[] = {"SAC", "WAC", "SBA", "WBA"};

@@ -15,8 +15,7 @@ namespace plz::input {
 
 // Items of the layout lists; a position is the code of its item.
 namespace Sys {
-inline constexpr int Strativ = 0, PackedBed = 1, AirBlock = 2, WaterBlock = 3, CoCurrent = 4, WorkingMb = 5,
-                     Ufd = 6;
+inline constexpr int Strativ = 0, PackedBed = 1, AirBlock = 2, WaterBlock = 3, CoCurrent = 4, WorkingMb = 5, Ufd = 6;
 }  // namespace Sys
 namespace Inert {
 inline constexpr int None = 0, In8 = 1, In7 = 2, IxLayer = 3;
@@ -72,8 +71,8 @@ class Frm_ChoiceLaYout : public ui::Form {
   ui::Frame& Frame6 = Add<ui::Frame>("Frame6");
   ui::ControlArray<ui::Image>& ImgOut = AddArray<ui::Image>("ImgOut", 0, 1);
   ui::ControlArray<ui::Label>& LblOut = AddArray<ui::Label>("LblOut", 0, 1);
-  ui::Label& Label1 = Add<ui::Label>("Label1");  // "Cation Exchanger Stage"
-  ui::Label& Label2 = Add<ui::Label>("Label2");  // "Anion Exchanger Stage"
+  ui::Label& Label1 = Add<ui::Label>("Label1");                               // "Cation Exchanger Stage"
+  ui::Label& Label2 = Add<ui::Label>("Label2");                               // "Anion Exchanger Stage"
   ui::ControlArray<ui::Label>& Label5 = AddArray<ui::Label>("Label5", 0, 5);  // list captions
   ui::ListBox& LstSysCat = Add<ui::ListBox>("LstSysCat");
   ui::ListBox& LstSysAn = Add<ui::ListBox>("LstSysAn");

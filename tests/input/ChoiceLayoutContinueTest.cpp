@@ -4,7 +4,7 @@
 namespace plz::input {
 namespace {
 
-class ContinueTest : public ChoiceLayoutFixture {
+class LayoutContinueTest : public ChoiceLayoutFixture {
  protected:
   // A demineralisation line the checks accept: packed bed on both sides, [SAC] and the anion layout.
   void Line(int anion = AnVes::Sba) {
@@ -23,7 +23,7 @@ class ContinueTest : public ChoiceLayoutFixture {
   bool HandedOver() const { return !steps.empty() && steps.back() == "PlantParam"; }
 };
 
-TEST_F(ContinueTest, AnAcceptedLayoutIsHandedOverToThePlantStep) {
+TEST_F(LayoutContinueTest, AnAcceptedLayoutIsHandedOverToThePlantStep) {
   Line();
   w.Label3.UserClick();  // loads the picture window
   ASSERT_TRUE(pictures.Loaded());
@@ -35,14 +35,14 @@ TEST_F(ContinueTest, AnAcceptedLayoutIsHandedOverToThePlantStep) {
   EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(ContinueTest, DemineralisedWaterPolishingGoesToTheTreatedWaterStepWithoutChoices) {
+TEST_F(LayoutContinueTest, DemineralisedWaterPolishingGoesToTheTreatedWaterStepWithoutChoices) {
   state.RunState.ProcessCode = 9;
   Open();
   Continue();
   EXPECT_EQ(steps, (std::vector<std::string>{"ReadProcessChoices1", "ExWaterQuality"}));
 }
 
-TEST_F(ContinueTest, LayeredBedsFollowTheSystemsBeforeTheChecks) {
+TEST_F(LayoutContinueTest, LayeredBedsFollowTheSystemsBeforeTheChecks) {
   Line();
   Click(w.LstVesCat, CatVes::Plated);
   Click(w.LstSysCat, Sys::WaterBlock);
@@ -63,7 +63,7 @@ TEST_F(ContinueTest, LayeredBedsFollowTheSystemsBeforeTheChecks) {
   EXPECT_EQ(w.LstVesAn.ListIndex(), AnVes::Plated);
 }
 
-TEST_F(ContinueTest, LowFmaWithAWeakAndStrongAnionPairIsQuestioned) {
+TEST_F(LayoutContinueTest, LowFmaWithAWeakAndStrongAnionPairIsQuestioned) {
   feed[LayoutFeed::Fma] = "1.2";
   Line(AnVes::WbaSba);
   backend.AnswerMessageBox(ui::mb::No, "low FMA");
@@ -88,7 +88,7 @@ TEST_F(ContinueTest, LowFmaWithAWeakAndStrongAnionPairIsQuestioned) {
   EXPECT_EQ(Messages().size(), 2u);
 }
 
-TEST_F(ContinueTest, IncompleteChoicesAreRefused) {
+TEST_F(LayoutContinueTest, IncompleteChoicesAreRefused) {
   struct Case {
     int Process;
     bool CationSystem, AnionSystem;
@@ -118,7 +118,7 @@ TEST_F(ContinueTest, IncompleteChoicesAreRefused) {
   }
 }
 
-TEST_F(ContinueTest, HotWaterQuestionsCounterCurrentCationSystemsOnly) {
+TEST_F(LayoutContinueTest, HotWaterQuestionsCounterCurrentCationSystemsOnly) {
   feed[LayoutFeed::TempC] = "85";
   Line();
   backend.AnswerMessageBox(ui::mb::No, "viscosity");
@@ -132,7 +132,7 @@ TEST_F(ContinueTest, HotWaterQuestionsCounterCurrentCationSystemsOnly) {
   EXPECT_EQ(Messages(), std::vector<int>{core::Msg::ViscosityTooLow});
 }
 
-TEST_F(ContinueTest, AWorkingMixedBedExcludesPolishingAndSaltyWater) {
+TEST_F(LayoutContinueTest, AWorkingMixedBedExcludesPolishingAndSaltyWater) {
   Open();
   Click(w.LstSysCat, Sys::WorkingMb);
   w.CmdPolish.UserClick();
@@ -150,7 +150,7 @@ TEST_F(ContinueTest, AWorkingMixedBedExcludesPolishingAndSaltyWater) {
   EXPECT_TRUE(HandedOver());
 }
 
-TEST_F(ContinueTest, ARetrofitMayKeepAWbaAheadOfALayeredBed) {
+TEST_F(LayoutContinueTest, ARetrofitMayKeepAWbaAheadOfALayeredBed) {
   state.RunState.DesignType = 3;
   Line(AnVes::WbaLayered);
   ASSERT_EQ(w.LstVesAn.ListIndex(), AnVes::WbaLayered);
@@ -159,7 +159,7 @@ TEST_F(ContinueTest, ARetrofitMayKeepAWbaAheadOfALayeredBed) {
   EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(ContinueTest, LowAlkalinityQuestionsAWacInDemineralisation) {
+TEST_F(LayoutContinueTest, LowAlkalinityQuestionsAWacInDemineralisation) {
   feed[LayoutFeed::MAlkalinity] = "0.5";
   feed[LayoutFeed::TotalAnions] = "3";
   Line();

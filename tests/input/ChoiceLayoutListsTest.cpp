@@ -4,9 +4,9 @@
 namespace plz::input {
 namespace {
 
-using ListsTest = ChoiceLayoutFixture;
+using LayoutListsTest = ChoiceLayoutFixture;
 
-TEST_F(ListsTest, AWorkingMixedBedPutsBothSidesInOneVessel) {
+TEST_F(LayoutListsTest, AWorkingMixedBedPutsBothSidesInOneVessel) {
   Open();
   w.LstVesCat.SetListIndex(CatVes::WacSac);
   w.Option4(Scav::BehindWac).SetValue(true);
@@ -34,7 +34,7 @@ TEST_F(ListsTest, AWorkingMixedBedPutsBothSidesInOneVessel) {
   EXPECT_TRUE(w.Option4(Scav::BehindWac).Enabled());
 }
 
-TEST_F(ListsTest, TheReadyToUseBoxOfAMixedBedIsForNewPlantsOnly) {
+TEST_F(LayoutListsTest, TheReadyToUseBoxOfAMixedBedIsForNewPlantsOnly) {
   state.RunState.DesignType = 2;
   Open();
   Click(w.LstSysAn, Sys::WorkingMb);
@@ -43,7 +43,7 @@ TEST_F(ListsTest, TheReadyToUseBoxOfAMixedBedIsForNewPlantsOnly) {
   EXPECT_FALSE(w.Check1.Enabled());
 }
 
-TEST_F(ListsTest, RefusedOrReplacedSystems) {
+TEST_F(LayoutListsTest, RefusedOrReplacedSystems) {
   struct Case {
     int Process, DesignType, CustomVessels;
     bool Cation;
@@ -77,7 +77,7 @@ TEST_F(ListsTest, RefusedOrReplacedSystems) {
   }
 }
 
-TEST_F(ListsTest, AnInertLayerFollowsTheSystem) {
+TEST_F(LayoutListsTest, AnInertLayerFollowsTheSystem) {
   Open();
   Click(w.LstSysCat, Sys::AirBlock);
   Click(w.LstInCat, Inert::None);
@@ -91,7 +91,7 @@ TEST_F(ListsTest, AnInertLayerFollowsTheSystem) {
   EXPECT_EQ(w.LstInAn.ListIndex(), Inert::In7);
 }
 
-TEST_F(ListsTest, LayeredCationBedsFollowTheSystem) {
+TEST_F(LayoutListsTest, LayeredCationBedsFollowTheSystem) {
   Open();
   Click(w.LstSysCat, Sys::Strativ);
   backend.AnswerMessageBox(ui::mb::OK, "separating plate");
@@ -109,7 +109,7 @@ TEST_F(ListsTest, LayeredCationBedsFollowTheSystem) {
   EXPECT_EQ(w.LstVesCat.ListIndex(), CatVes::WacSac);
 }
 
-TEST_F(ListsTest, ALayeredBedWithoutPlateUnderABlockSystemIsAskedFor) {
+TEST_F(LayoutListsTest, ALayeredBedWithoutPlateUnderABlockSystemIsAskedFor) {
   Open();
   Click(w.LstSysCat, Sys::WaterBlock);
   backend.AnswerMessageBox(ui::mb::No, "nozzle plate");
@@ -120,7 +120,7 @@ TEST_F(ListsTest, ALayeredBedWithoutPlateUnderABlockSystemIsAskedFor) {
   EXPECT_EQ(w.LstVesCat.ListIndex(), CatVes::Layered);
 }
 
-TEST_F(ListsTest, DealkalisationAndSofteningKeepsALayeredBedUnderCoCurrent) {
+TEST_F(LayoutListsTest, DealkalisationAndSofteningKeepsALayeredBedUnderCoCurrent) {
   state.RunState.ProcessCode = 5;
   Open();
   w.CmdUnlock.UserClick();
@@ -130,7 +130,7 @@ TEST_F(ListsTest, DealkalisationAndSofteningKeepsALayeredBedUnderCoCurrent) {
   EXPECT_EQ(w.LstVesCat.ListIndex(), CatVes::WacSac);
 }
 
-TEST_F(ListsTest, TheScavengerStandsWhereNoWacFollowsIt) {
+TEST_F(LayoutListsTest, TheScavengerStandsWhereNoWacFollowsIt) {
   Open();
   Click(w.LstSysCat, Sys::PackedBed);
   Click(w.LstVesCat, CatVes::Sac);
@@ -150,7 +150,7 @@ TEST_F(ListsTest, TheScavengerStandsWhereNoWacFollowsIt) {
   EXPECT_EQ(Messages().size(), 2u);
 }
 
-TEST_F(ListsTest, TheScavengerOptionsFollowTheCationLayout) {
+TEST_F(LayoutListsTest, TheScavengerOptionsFollowTheCationLayout) {
   Open();
   Click(w.LstSysCat, Sys::PackedBed);
   Click(w.LstVesCat, CatVes::WacSac);
@@ -168,7 +168,7 @@ TEST_F(ListsTest, TheScavengerOptionsFollowTheCationLayout) {
   EXPECT_EQ(LastPrompt().find("re-located"), std::string::npos);
 }
 
-TEST_F(ListsTest, AnionLayouts) {
+TEST_F(LayoutListsTest, AnionLayouts) {
   Open();
   Click(w.LstSysAn, Sys::Strativ);
   backend.AnswerMessageBox(ui::mb::OK, "not available");
@@ -186,7 +186,7 @@ TEST_F(ListsTest, AnionLayouts) {
   EXPECT_EQ(w.LstVesAn.ListIndex(), AnVes::Sba);
 }
 
-TEST_F(ListsTest, ARetrofitKeepsTheWbaAheadOfALayeredBedAndCallsItLba) {
+TEST_F(LayoutListsTest, ARetrofitKeepsTheWbaAheadOfALayeredBedAndCallsItLba) {
   state.RunState.DesignType = 3;
   Open();
   Click(w.LstSysAn, Sys::Strativ);
@@ -199,14 +199,14 @@ TEST_F(ListsTest, ARetrofitKeepsTheWbaAheadOfALayeredBedAndCallsItLba) {
   EXPECT_EQ(w.Label12(2).Caption(), "LBA");
 }
 
-TEST_F(ListsTest, NitrateRemovalKeepsTheSba) {
+TEST_F(LayoutListsTest, NitrateRemovalKeepsTheSba) {
   state.RunState.ProcessCode = 8;
   Open();
   Click(w.LstVesAn, AnVes::WbaSba);
   EXPECT_EQ(w.LstVesAn.ListIndex(), AnVes::Sba);
 }
 
-TEST_F(ListsTest, TheSeparateWacListOffersCoCurrentOrTheCationSystem) {
+TEST_F(LayoutListsTest, TheSeparateWacListOffersCoCurrentOrTheCationSystem) {
   Open();
   Click(w.LstSysCat, Sys::PackedBed);
   Click(w.LstVesCat, CatVes::WacSac);
@@ -225,7 +225,7 @@ TEST_F(ListsTest, TheSeparateWacListOffersCoCurrentOrTheCationSystem) {
   EXPECT_EQ(w.LstSysWAC.ListCount(), 1);
 }
 
-TEST_F(ListsTest, OnlyTheCationVesselListLeavesTheBulbAndCalculateSame) {
+TEST_F(LayoutListsTest, OnlyTheCationVesselListLeavesTheBulbAndCalculateSame) {
   Open();
   w.LstVesCat.SetListIndex(CatVes::Sac);
   EXPECT_TRUE(w.PicBulb.Visible());
@@ -235,7 +235,7 @@ TEST_F(ListsTest, OnlyTheCationVesselListLeavesTheBulbAndCalculateSame) {
   EXPECT_FALSE(navigation.at(15));
 }
 
-TEST_F(ListsTest, PolishingIsRefusedBehindAWbaOnce) {
+TEST_F(LayoutListsTest, PolishingIsRefusedBehindAWbaOnce) {
   Open();
   Click(w.LstSysAn, Sys::CoCurrent);
   Click(w.LstVesAn, AnVes::Wba);
@@ -248,7 +248,7 @@ TEST_F(ListsTest, PolishingIsRefusedBehindAWbaOnce) {
   EXPECT_FALSE(w.Option1(1).Enabled());
 }
 
-TEST_F(ListsTest, PolishingStagesAndTheirRegeneration) {
+TEST_F(LayoutListsTest, PolishingStagesAndTheirRegeneration) {
   Open();
   Click(w.LstSysCat, Sys::PackedBed);
   w.CmdPolish.UserClick();
@@ -279,7 +279,7 @@ TEST_F(ListsTest, PolishingStagesAndTheirRegeneration) {
   EXPECT_EQ(w.LstPolish.ListIndex(), Polish::None);
 }
 
-TEST_F(ListsTest, DemineralisedWaterPolishingAdmitsOnlyMixedBedsAndPairs) {
+TEST_F(LayoutListsTest, DemineralisedWaterPolishingAdmitsOnlyMixedBedsAndPairs) {
   state.RunState.ProcessCode = 9;
   Open();
   Click(w.LstPolish, Polish::Sac);

@@ -6,10 +6,10 @@
 namespace plz::input {
 namespace {
 
-class PicturesTest : public ChoiceLayoutFixture {
+class LayoutPicturesTest : public ChoiceLayoutFixture {
  protected:
   // The start folder holds every sketch the tests name.
-  PicturesTest() {
+  LayoutPicturesTest() {
     for (const char* name : {"sacstv", "sbastv", "waccfr", "sacpbed", "wacpbed", "MixBed", "scavcfr"}) {
       std::ofstream(folder.Path() / (std::string(name) + ".bmp")) << "BM";
     }
@@ -20,7 +20,7 @@ class PicturesTest : public ChoiceLayoutFixture {
   }
 };
 
-TEST_F(PicturesTest, CationPicturesByLayoutAndSystem) {
+TEST_F(LayoutPicturesTest, CationPicturesByLayoutAndSystem) {
   struct Case {
     int Process, DesignType, System, Layout;
     bool WacCoCurrent;
@@ -59,7 +59,7 @@ TEST_F(PicturesTest, CationPicturesByLayoutAndSystem) {
   }
 }
 
-TEST_F(PicturesTest, AnionPicturesByLayoutAndSystem) {
+TEST_F(LayoutPicturesTest, AnionPicturesByLayoutAndSystem) {
   struct Case {
     int System, Layout;
     std::vector<std::string> Files;
@@ -85,7 +85,7 @@ TEST_F(PicturesTest, AnionPicturesByLayoutAndSystem) {
   }
 }
 
-TEST_F(PicturesTest, TheLabelShowsOnePictureWhileTheCheckBoxIsOff) {
+TEST_F(LayoutPicturesTest, TheLabelShowsOnePictureWhileTheCheckBoxIsOff) {
   Open();
   Click(w.LstSysAn, Sys::Strativ);
   Click(w.LstVesAn, AnVes::Sba);
@@ -101,7 +101,7 @@ TEST_F(PicturesTest, TheLabelShowsOnePictureWhileTheCheckBoxIsOff) {
   EXPECT_FALSE(pictures.Loaded());
 }
 
-TEST_F(PicturesTest, CationPicturesLieLeftAndAnionPicturesRightOfTheCentre) {
+TEST_F(LayoutPicturesTest, CationPicturesLieLeftAndAnionPicturesRightOfTheCentre) {
   Open();
   const int width = pictures.Width();
   const int height = pictures.Height();
@@ -124,7 +124,7 @@ TEST_F(PicturesTest, CationPicturesLieLeftAndAnionPicturesRightOfTheCentre) {
   EXPECT_FALSE(pictures.Loaded());
 }
 
-TEST_F(PicturesTest, PolishingAndScavengerPictures) {
+TEST_F(LayoutPicturesTest, PolishingAndScavengerPictures) {
   Open();
   w.Check2.SetValue(1);
   w.CmdPolish.UserClick();

@@ -3,7 +3,7 @@
 namespace plz::input {
 namespace {
 
-using SetUpTest = ChoiceLayoutFixture;
+using LayoutSetUpTest = ChoiceLayoutFixture;
 
 struct SetUpCase {
   int Process;
@@ -14,7 +14,7 @@ struct SetUpCase {
   bool ScavengerEnabled, PolishButton;
 };
 
-TEST_F(SetUpTest, EachProcessStartsOnItsOwnLayout) {
+TEST_F(LayoutSetUpTest, EachProcessStartsOnItsOwnLayout) {
   const SetUpCase cases[] = {
       // process, cation vessel/system/inert, anion vessel/system/inert, panels, cation panel width, extras
       {2, CatVes::Sac, Sys::CoCurrent, Inert::None, -1, -1, -1, false, true, 100, false, false},
@@ -50,7 +50,7 @@ TEST_F(SetUpTest, EachProcessStartsOnItsOwnLayout) {
   }
 }
 
-TEST_F(SetUpTest, ProcessNineShowsTheMixedBedPolishingOverTheAnionColumn) {
+TEST_F(LayoutSetUpTest, ProcessNineShowsTheMixedBedPolishingOverTheAnionColumn) {
   state.RunState.ProcessCode = 9;
   Open();
   EXPECT_TRUE(w.Frame4.Visible());
@@ -60,13 +60,16 @@ TEST_F(SetUpTest, ProcessNineShowsTheMixedBedPolishingOverTheAnionColumn) {
   EXPECT_TRUE(w.PicBulb.Visible());  // nothing preselected hides it
 }
 
-TEST_F(SetUpTest, DesignTypeDecidesTheScavengerFrameAndThePolishingButton) {
+TEST_F(LayoutSetUpTest, DesignTypeDecidesTheScavengerFrameAndThePolishingButton) {
   struct Case {
     int DesignType, Process;
     bool Scavenger, PolishVisible, PolishEnabled;
   };
   const Case cases[] = {
-      {1, 1, true, true, true}, {3, 1, false, false, false}, {2, 14, true, false, false}, {2, 1, false, false, false},
+      {1, 1, true, true, true},
+      {3, 1, false, false, false},
+      {2, 14, true, false, false},
+      {2, 1, false, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.DesignType) + "/" + std::to_string(c.Process));
@@ -81,7 +84,7 @@ TEST_F(SetUpTest, DesignTypeDecidesTheScavengerFrameAndThePolishingButton) {
   }
 }
 
-TEST_F(SetUpTest, TheBulbOfAPerformanceEvaluationSuggestsAirBlockAndDisappears) {
+TEST_F(LayoutSetUpTest, TheBulbOfAPerformanceEvaluationSuggestsAirBlockAndDisappears) {
   state.RunState.DesignType = 2;
   Open();
   ASSERT_TRUE(w.CmdBulb.Visible());
@@ -97,14 +100,14 @@ TEST_F(SetUpTest, TheBulbOfAPerformanceEvaluationSuggestsAirBlockAndDisappears) 
   EXPECT_TRUE(navigation[1]);
 }
 
-TEST_F(SetUpTest, TheBulbIsNotOfferedForSoftening) {
+TEST_F(LayoutSetUpTest, TheBulbIsNotOfferedForSoftening) {
   state.RunState.ProcessCode = 2;
   Open();
   EXPECT_FALSE(w.PicBulb.Visible());
   EXPECT_FALSE(w.CmdBulb.Visible());
 }
 
-TEST_F(SetUpTest, ActivationLocksTheListsAndUnlockOpensTheSidesWithASystem) {
+TEST_F(LayoutSetUpTest, ActivationLocksTheListsAndUnlockOpensTheSidesWithASystem) {
   Open();
   Click(w.LstSysCat, Sys::PackedBed);
   EXPECT_TRUE(w.LstVesCat.Enabled());
@@ -118,9 +121,9 @@ TEST_F(SetUpTest, ActivationLocksTheListsAndUnlockOpensTheSidesWithASystem) {
   EXPECT_FALSE(w.LstVesAn.Enabled());
 }
 
-TEST_F(SetUpTest, BackGoesToThePreviousStepOfTheProcess) {
-  const std::pair<int, const char*> cases[] = {{1, "FeedWaTer"}, {6, "CondAnaL"}, {9, "ProjReFerenCe"},
-                                               {12, "Eplating"}};
+TEST_F(LayoutSetUpTest, BackGoesToThePreviousStepOfTheProcess) {
+  const std::pair<int, const char*> cases[] = {
+      {1, "FeedWaTer"}, {6, "CondAnaL"}, {9, "ProjReFerenCe"}, {12, "Eplating"}};
   for (const auto& [process, step] : cases) {
     state.RunState.ProcessCode = static_cast<std::int16_t>(process);
     w.Unload();
@@ -131,7 +134,7 @@ TEST_F(SetUpTest, BackGoesToThePreviousStepOfTheProcess) {
   }
 }
 
-TEST_F(SetUpTest, HelpOpensTopicTenOnlyWhileTheHelpMenuIsEnabled) {
+TEST_F(LayoutSetUpTest, HelpOpensTopicTenOnlyWhileTheHelpMenuIsEnabled) {
   bool enabled = false;
   std::vector<int> topics;
   layout.Hooks().HelpMenuEnabled = [&] { return enabled; };
@@ -144,7 +147,7 @@ TEST_F(SetUpTest, HelpOpensTopicTenOnlyWhileTheHelpMenuIsEnabled) {
   EXPECT_EQ(topics, std::vector<int>{10});
 }
 
-TEST_F(SetUpTest, ThePolishingButtonTogglesTheFrame) {
+TEST_F(LayoutSetUpTest, ThePolishingButtonTogglesTheFrame) {
   Open();
   w.CmdPolish.UserClick();
   EXPECT_TRUE(w.Frame4.Visible());
