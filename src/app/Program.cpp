@@ -33,7 +33,8 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
       plant_(app_.Ui(), app_.State(), app_.Stores(), app_.Inputs(), app_.Messages(), app_.Dialog(),
              app_.ResinSlots()),
       polish_(app_.Ui(), app_.State(), app_.Stores(), app_.Inputs(), app_.Messages(), app_.ResinSlots()),
-      regen_(app_.Ui(), app_.State(), app_.Stores(), app_.Inputs(), app_.Messages()) {
+      regen_(app_.Ui(), app_.State(), app_.Stores(), app_.Inputs(), app_.Messages()),
+      layout_(app_.Ui(), app_.State(), app_.Messages(), app_.MessageInputs(), app_.Shell().ShowVessel()) {
   WireMainWindow();
   WireWaterWindows();
   WireInputWindows();
@@ -43,6 +44,35 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
   WirePlantParam();
   WirePolishChoice();
   WireRegenParam();
+  WireChoiceLayout();
+}
+
+void Program::ReadProcessChoices(int mode) {
+  // Every wizard window that is loaded gives its part; the others read as empty.
+  design::ProcessChoiceInput in;
+  if (layout_.Window().Loaded()) in.Layout = layout_.Window().Choices();
+  if (polish_.Window().Loaded()) {
+    auto list = [](const input::PolishList& from) {
+      design::ListChoice to;
+      to.Items = from.Items;
+      if (from.Selected >= 0) to.Selected.push_back(static_cast<std::int16_t>(from.Selected));
+      return to;
+    };
+    const input::PolishChoices c = polish_.Window().Choices();
+    in.Polish.LstVesCond = list(c.LstVesCond);
+    in.Polish.LstSAC = list(c.LstSAC);
+    in.Polish.LstSBA = list(c.LstSBA);
+    in.Polish.LstMBready = list(c.LstMBready);
+    in.Polish.LstScav = list(c.LstScav);
+    in.Polish.Option8_0 = c.Option8_0;
+    in.Polish.OptReg = c.OptReg;
+    in.Polish.Option6 = static_cast<std::int16_t>(c.Option6);
+    in.Polish.Option1_0 = c.Option1_0;
+    in.Polish.Option2_0 = c.Option2_0;
+    in.Polish.Check1 = c.Check1;
+  }
+  design::ReadProcessChoices(static_cast<std::int16_t>(mode), in,
+                             design::ChoiceTargets{app_.State(), app_.Stores(), app_.ResinSlots()});
 }
 
 void Program::WireMainWindow() {
@@ -199,36 +229,14 @@ void Program::WirePlantParam() {
   treated.PlantResidualCo2Text = [this] { return plant_.ResidualCo2Text(); };
   treated.NoDegasifier = [this] { return plant_.NoDegasifier(); };
   water_.Hooks().ShowPlantParam = [this] { plant_.Show(); };
+  hooks.ReadProcessChoices = [this](int mode) { ReadProcessChoices(mode); };
 }
 
 void Program::WirePolishChoice() {
   shell::Shell& shell = app_.Shell();
   shell::Project& project = app_.Project();
   input::PolishChoiceHooks& hooks = polish_.Hooks();
-  input::Frm_ChoicePolish& window = polish_.Window();
-  hooks.ReadProcessChoices = [this, &window](int mode) {
-    auto list = [](const input::PolishList& from) {
-      design::ListChoice to;
-      to.Items = from.Items;
-      if (from.Selected >= 0) to.Selected.push_back(static_cast<std::int16_t>(from.Selected));
-      return to;
-    };
-    const input::PolishChoices c = window.Choices();
-    design::ProcessChoiceInput in;
-    in.Polish.LstVesCond = list(c.LstVesCond);
-    in.Polish.LstSAC = list(c.LstSAC);
-    in.Polish.LstSBA = list(c.LstSBA);
-    in.Polish.LstMBready = list(c.LstMBready);
-    in.Polish.LstScav = list(c.LstScav);
-    in.Polish.Option8_0 = c.Option8_0;
-    in.Polish.OptReg = c.OptReg;
-    in.Polish.Option6 = static_cast<std::int16_t>(c.Option6);
-    in.Polish.Option1_0 = c.Option1_0;
-    in.Polish.Option2_0 = c.Option2_0;
-    in.Polish.Check1 = c.Check1;
-    design::ReadProcessChoices(static_cast<std::int16_t>(mode), in,
-                               design::ChoiceTargets{app_.State(), app_.Stores(), app_.ResinSlots()});
-  };
+  hooks.ReadProcessChoices = [this](int mode) { ReadProcessChoices(mode); };
   hooks.ShowExWaterQuality = [this] { treated_.Requirements().Show(); };
   hooks.EnableNavigation = [&project](int button, bool enabled) { project.SetNavigation(button, enabled); };
   hooks.ShowAbout = [&shell] { shell.ShowAbout(); };
@@ -259,6 +267,46 @@ void Program::WireRegenParam() {
   treated_.Hooks().ShowReGenPaRam = [this] { regen_.Show(); };
   treated_.Hooks().LoadReGenPaRam = [this] { regen_.Load(); };
   plant_.Hooks().ShowReGenPaRam = [this] { regen_.Show(); };
+}
+
+void Program::WireChoiceLayout() {
+  shell::Shell& shell = app_.Shell();
+  shell::Project& project = app_.Project();
+  input::ChoiceLayoutHooks& hooks = layout_.Hooks();
+  water::Frm_FeedWaTer& feed = water_.FeedWater();
+  hooks.FeedWaterText = [&feed](input::LayoutFeed value) -> std::string {
+    switch (value) {
+      case input::LayoutFeed::TotalCations: return feed.LblWater(water::Row::TotalCations).Caption();
+      case input::LayoutFeed::MAlkalinity: return feed.LblWater(water::Row::MAlkalinity).Caption();
+      case input::LayoutFeed::TotalAnions: return feed.LblWater(water::Row::TotalAnions).Caption();
+      case input::LayoutFeed::Fma: return feed.LblWater(water::Row::Fma).Caption();
+      case input::LayoutFeed::TempC: return feed.TxtWater(water::Box::TempC).Text();
+      case input::LayoutFeed::TempF: return feed.TxtWater(water::Box::TempF).Text();
+    }
+    return {};
+  };
+  hooks.ShowFeedWater = [&feed] { feed.Show(); };
+  hooks.ShowProjectReference = [this] { projectFile_.Reference().Show(); };
+  hooks.ShowPlantParam = [this] { plant_.Show(); };
+  hooks.ShowExWaterQuality = [this] { treated_.Requirements().Show(); };
+  hooks.ReadProcessChoices = [this](int mode) { ReadProcessChoices(mode); };
+  hooks.ShowAbout = [&shell] { shell.ShowAbout(); };
+  hooks.HelpMenuEnabled = [&shell] { return shell.Main().Mnu("mnu_Help").Enabled(); };
+  hooks.OpenHelp = [&shell](int topic) { shell.OpenHelp(topic); };
+  hooks.EnableNavigation = [&project](int button, bool enabled) { project.SetNavigation(button, enabled); };
+  hooks.CenterOnMainForm = [&shell](ui::Form& window) { CenterOnMainForm(window, shell.Main()); };
+  hooks.MainWindowRect = [&shell] {
+    const ui::Form& main = shell.Main();
+    return ui::Rect{main.Left(), main.Top(), main.Width(), main.Height()};
+  };
+
+  // The steps that lead here, and the plant window's look at the anion layout.
+  water_.Hooks().ShowChoiceLayout = [this] { layout_.Show(); };
+  treated_.Hooks().ShowChoiceLayout = [this] { layout_.Show(); };
+  input::PlantParamHooks& plant = plant_.Hooks();
+  plant.ShowChoiceLayout = [this] { layout_.Show(); };
+  plant.AnionLayoutSelected = [this](int entry) { return layout_.AnionLayoutSelected(entry); };
+  plant.SelectAnionLayout = [this](int entry) { layout_.SelectAnionLayout(entry); };
 }
 
 }  // namespace plz::app

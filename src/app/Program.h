@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "cost/CostWindows.h"
+#include "input/ChoiceLayout.h"
 #include "input/InputWindows.h"
 #include "input/PlantParam.h"
 #include "input/PolishChoice.h"
@@ -35,11 +36,14 @@ class Program {
   input::PlantParam& PlantParam() { return plant_; }
   input::PolishChoice& PolishChoice() { return polish_; }
   input::RegenParam& RegenParam() { return regen_; }
+  input::ChoiceLayout& ChoiceLayout() { return layout_; }
 
   // The start-up sequence of the application object.
   void StartUp() { app_.StartUp(); }
 
  private:
+  // The design engine's reading of the wizard windows' choices into PlantConfig and the resin slots.
+  void ReadProcessChoices(int mode);
   void WireMainWindow();
   void WireWaterWindows();
   void WireInputWindows();
@@ -49,6 +53,7 @@ class Program {
   void WirePlantParam();
   void WirePolishChoice();
   void WireRegenParam();
+  void WireChoiceLayout();
 
   shell::Application app_;
   water::Water water_;
@@ -60,6 +65,7 @@ class Program {
   input::PlantParam plant_;
   input::PolishChoice polish_;
   input::RegenParam regen_;
+  input::ChoiceLayout layout_;
 };
 
 // Places a window over the main window: left = main left + main width / 2 - width / 1.9,

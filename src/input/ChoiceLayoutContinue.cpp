@@ -1,0 +1,89 @@
+// Continue of the layout window: the layered layouts follow the systems, the choices are checked
+// against the process, the design type and the feed water, then handed over.
+#include <algorithm>
+
+#include "core/Msg.h"
+#include "input/Frm_ChoiceLaYout.h"
+
+namespace plz::input {
+
+namespace {
+
+bool OneOf(int value, std::initializer_list<int> values) {
+  return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+}  // namespace
+
+void Frm_ChoiceLaYout::CmdContinue_Click() {
+  const int process = state_.RunState.ProcessCode;
+  const int designType = state_.RunState.DesignType;
+  const bool metric = Metric();
+
+  const auto blockSystem = [](int s) { return s == Sys::AirBlock || s == Sys::WaterBlock; };
+  if (blockSystem(LstSysCat.ListIndex()) && Is(LstVesCat, CatVes::Plated)) Select(LstVesCat, CatVes::Layered);
+  if (OneOf(LstSysCat.ListIndex(), {Sys::Strativ, Sys::PackedBed}) && Is(LstVesCat, CatVes::Layered)) {
+    Select(LstVesCat, CatVes::Plated);
+  }
+  if (blockSystem(LstSysAn.ListIndex()) && Is(LstVesAn, AnVes::Plated)) Select(LstVesAn, AnVes::Layered);
+  if (OneOf(LstSysAn.ListIndex(), {Sys::PackedBed, Sys::Ufd}) && Is(LstVesAn, AnVes::Layered)) {
+    Select(LstVesAn, AnVes::Plated);
+  }
+
+  if (OneOf(process, {1, 7}) && Feed(LayoutFeed::Fma) < (metric ? 1.5 : 75.0) &&
+      OneOf(LstVesAn.ListIndex(), {AnVes::WbaSba, AnVes::Layered, AnVes::Plated, AnVes::WbaLayered})) {
+    if (!Ask(core::Msg::LowFmaWbaSbaPair)) return;
+  }
+
+  const auto incomplete = [this](const ui::ListBox& system, const ui::ListBox& vessel) {
+    if (system.ListIndex() < 0) return true;
+    return !Is(system, Sys::WorkingMb) && vessel.ListIndex() <= 0;
+  };
+  if ((!OneOf(process, {4, 8, 9}) && incomplete(LstSysCat, LstVesCat)) ||
+      (OneOf(process, {1, 4, 7, 8, 12, 13}) && incomplete(LstSysAn, LstVesAn))) {
+    Say(core::Msg::SelectAtLeastOne);
+    return;
+  }
+
+  const bool hot = Feed(LayoutFeed::TempC) > 80 || Feed(LayoutFeed::TempF) > 176;
+  if (hot && OneOf(LstSysCat.ListIndex(), {Sys::Strativ, Sys::PackedBed, Sys::Ufd})) {
+    if (!Ask(core::Msg::ViscosityTooLow)) return;
+  }
+
+  const bool workingMb = Is(LstSysCat, Sys::WorkingMb);
+  if (workingMb && LstPolish.ListIndex() > Polish::None) {
+    Say(core::Msg::WorkingMbAndPolishingExclusive);
+    return;
+  }
+
+  const auto notForRetrofit = [](int s) {
+    return OneOf(s, {Sys::AirBlock, Sys::WaterBlock, Sys::CoCurrent, Sys::WorkingMb});
+  };
+  const bool refused = designType == 3 ? notForRetrofit(LstSysCat.ListIndex()) || notForRetrofit(LstSysAn.ListIndex())
+                                       : Is(LstVesAn, AnVes::WbaLayered);
+  if (refused) {
+    Say(core::Msg::OptionNotAvailable);
+    return;
+  }
+
+  if (workingMb && Feed(LayoutFeed::TotalCations) > (metric ? 2.0 : 100.0)) {
+    if (!Ask(core::Msg::MixedBedTdsTooHigh)) return;
+  }
+
+  // Without total anions the share cannot be told: nothing is asked.
+  if (process == 1 && !workingMb) {
+    const double anions = Feed(LayoutFeed::TotalAnions);
+    if (anions > 0 && Feed(LayoutFeed::MAlkalinity) * 100 / anions < 30 && !Is(LstVesCat, CatVes::Wac) &&
+        !Is(LstVesCat, CatVes::Sac)) {
+      if (!Ask(core::Msg::WacNotRecommended)) return;
+    }
+  }
+
+  pictures_.Unload();
+  Hide();
+  if (hooks_.ReadProcessChoices) hooks_.ReadProcessChoices(1);
+  const std::function<void()>& next = process == 9 ? hooks_.ShowExWaterQuality : hooks_.ShowPlantParam;
+  if (next) next();
+}
+
+}  // namespace plz::input

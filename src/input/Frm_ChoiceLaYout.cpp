@@ -1,0 +1,417 @@
+#include "input/Frm_ChoiceLaYout.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/GuardedStep.h"
+#include "core/Msg.h"
+#include "core/NumberText.h"
+#include "ui/Ui.h"
+
+namespace plz::input {
+
+namespace {
+
+constexpr int kHelpTopic = 10;
+constexpr int kLayoutStep = 1;
+constexpr int kCalculateSame = 15;
+
+constexpr const char* kSystems[] = {"Strativ",    "Packed Bed", "Air Block", "Water Block",
+                                    "Co-Current", "Working MB", "U.F.D"};
+constexpr const char* kInert[] = {"None", "IN-8", "IN-7", "I.X.layer"};
+constexpr const char* kCationVessels[] = {"None", "[WAC]", "[SAC]", "[WAC] - [SAC]", "[WAC  SAC]", "[WAC | SAC]"};
+constexpr const char* kAnionVessels[] = {
+    "None", "[WBA]", "[SBA]", "[WBA] - [SBA]", "[WBA  SBA]", "[WBA | SBA]", "[WBA] - [WBA  SBA]"};
+constexpr const char* kPolishing[] = {"None", "[MB]", "[SAC] - [SBA]", "[WAC]", "[SAC]"};
+
+bool OneOf(int value, std::initializer_list<int> values) {
+  return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+design::ListChoice ChoiceOf(const ui::ListBox& list) {
+  design::ListChoice choice;
+  for (int k = 0; k < list.ListCount(); ++k) choice.Items.push_back(list.List(k));
+  if (list.ListIndex() >= 0) choice.Selected.push_back(static_cast<std::int16_t>(list.ListIndex()));
+  return choice;
+}
+
+}  // namespace
+
+Frm_ChoiceLaYout::Frm_ChoiceLaYout(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages,
+                                   shell::MessageInputs& messageInputs, shell::Frm_ShowVessel& pictures,
+                                   ChoiceLayoutHooks& hooks)
+    : Form(ui, "Frm_ChoiceLaYout"),
+      state_(state),
+      messages_(messages),
+      messageInputs_(messageInputs),
+      pictures_(pictures),
+      hooks_(hooks) {
+  Design();
+  Wire();
+}
+
+void Frm_ChoiceLaYout::Design() {
+  SetCaption("Regeneration System and Layout selection");
+  SetClientSize(9600, 7400);
+  Frame9.Move(120, 120, 7175, 5500);
+  Label1.SetCaption("Cation Exchanger Stage");
+  Label2.SetCaption("Anion Exchanger Stage");
+  Label1.Move(120, 120, 3300, 255);
+  Label2.Move(3620, 120, 3300, 255);
+  const char* captions[] = {"Regeneration system ",  " Regeneration system", "Inert resin top layer",
+                            "Inert resin top layer", "Cation vessel",        "Anion vessel"};
+  for (int k = 0; k <= 5; ++k) {
+    Label5(k).SetCaption(captions[k]);
+    Label5(k).SetContainer(&Frame9);
+  }
+  Label5(4).SetVisible(false);  // Label3 and Label4 carry the vessel captions
+  Label5(5).SetVisible(false);
+
+  for (ui::ListBox* list : {&LstSysCat, &LstSysAn}) {
+    for (const char* item : kSystems) list->AddItem(item);
+  }
+  for (ui::ListBox* list : {&LstInCat, &LstInAn}) {
+    for (const char* item : kInert) list->AddItem(item);
+  }
+  for (const char* item : kCationVessels) LstVesCat.AddItem(item);
+  for (const char* item : kAnionVessels) LstVesAn.AddItem(item);
+  for (ui::ListBox* list : {&LstSysWAC, &LstSysWBA}) {
+    list->AddItem("Co-Current");
+    list->SetVisible(false);
+  }
+  LstSysCat.Move(600, 600, 2800, 1100);
+  LstSysWAC.Move(600, 1760, 2800, 500);
+  LstInCat.Move(600, 2500, 2800, 900);
+  LstVesCat.Move(600, 3700, 2800, 1400);
+  LstSysAn.Move(4100, 600, 2800, 1100);
+  LstSysWBA.Move(4100, 1760, 2800, 500);
+  LstInAn.Move(4100, 2500, 2800, 900);
+  LstVesAn.Move(4100, 3700, 2800, 1600);
+  for (ui::ListBox* list :
+       {&LstSysCat, &LstSysWAC, &LstInCat, &LstVesCat, &LstSysAn, &LstSysWBA, &LstInAn, &LstVesAn}) {
+    list->SetContainer(&Frame9);
+  }
+  const char* sides[] = {"SAC", "WAC", "SBA", "WBA"};
+  for (int k = 0; k <= 3; ++k) {
+    Label12(k).SetCaption(sides[k]);
+    Label12(k).SetContainer(&Frame9);
+    Label12(k).SetVisible(false);
+  }
+  Label13.SetCaption("[Mixed-Bed]");
+  Label13.SetContainer(&Frame9);
+  Label13.Move(600, 3900, 6300, 400);
+  Label13.SetVisible(false);
+  Check1.SetCaption("Use of fully regenerated ready-to-use resins");
+  Check1.SetContainer(&Frame9);
+  Check1.Move(600, 4500, 6300, 300);
+  Check1.SetVisible(false);
+  Label3.SetCaption("Cation vessel");
+  Label4.SetCaption("Anion vessel");
+  Label3.SetContainer(&Frame9);
+  Label4.SetContainer(&Frame9);
+
+  // The "Out of Selection" panels, one per side.
+  Frame8.SetContainer(&Frame9);
+  Frame8.Move(0, 0, 100, 5500);
+  Frame6.SetContainer(&Frame9);
+  Frame6.Move(3500, 0, 100, 5400);
+  for (int k = 0; k <= 1; ++k) {
+    ui::Frame& panel = k == 0 ? Frame8 : Frame6;
+    panel.SetVisible(false);
+    ImgOut(k).SetContainer(&panel);
+    LblOut(k).SetContainer(&panel);
+    LblOut(k).SetCaption("Out of Selection");
+  }
+
+  // The polishing frame lies over the anion column.
+  Frame4.SetContainer(&Frame9);
+  Frame4.Move(3500, 0, 3675, 5500);
+  Frame4.SetVisible(false);
+  Label6.SetCaption("Polishing Stage");
+  Label6.SetContainer(&Frame4);
+  for (const char* item : kPolishing) LstPolish.AddItem(item);
+  LstPolish.SetContainer(&Frame4);
+  Label7.SetCaption("  Polishing stage regeneration  ");
+  Label7.SetContainer(&Frame4);
+  const char* regen[] = {"Thoroughfare", "Periodic", "Use of fully regenerated ready-to-use resins"};
+  for (int k = 0; k <= 2; ++k) {
+    Option1(k).SetCaption(regen[k]);
+    Option1(k).SetContainer(&Frame4);
+    Option1(k).SetEnabled(false);
+  }
+  Option1(1).SetValue(true);
+
+  Frame5.SetCaption("Organic Scavenger");
+  Frame5.Move(7400, 120, 2100, 1500);
+  const char* positions[] = {"&None", "In &front of DI line", "Behind &WAC"};
+  for (int k = 0; k <= 2; ++k) {
+    Option4(k).SetCaption(positions[k]);
+    Option4(k).SetContainer(&Frame5);
+  }
+  Option4(0).SetValue(true);
+
+  CmdPolish.SetCaption("&Polishing stage");
+  CmdBulb.SetCaption("&X");
+  CmdUnlock.SetCaption("&Unlock");
+  CmdContinue.SetCaption("&Continue");
+  CmdBack.SetCaption("&Back");
+  Check2.SetCaption("&Display picture on vessel selection");
+  LblF1.SetCaption("F1");
+}
+
+void Frm_ChoiceLaYout::Wire() {
+  On().Load = [this] { OnLoad(); };
+  On().Activate = [this] { OnActivate(); };
+  LstSysCat.On().Click = [this](int) { LstSysCat_Click(); };
+  LstSysAn.On().Click = [this](int) { LstSysAn_Click(); };
+  LstInCat.On().Click = [this](int) {
+    HideDefaultBulb();
+    DisableCalculateSame();
+    InertRules(true);
+  };
+  LstInAn.On().Click = [this](int) {
+    HideDefaultBulb();
+    DisableCalculateSame();
+    InertRules(false);
+  };
+  LstVesCat.On().Click = [this](int) { LstVesCat_Click(); };
+  LstVesAn.On().Click = [this](int) { LstVesAn_Click(); };
+  LstSysWAC.On().Click = [this](int) { ShowCationVesselPicture(); };
+  LstSysWBA.On().Click = [this](int) { ShowAnionVesselPicture(); };
+  LstPolish.On().Click = [this](int) { LstPolish_Click(); };
+  Option4.On().Click = [this](int) { Option4_Click(); };
+  CmdPolish.On().Click = [this](int) { CmdPolish_Click(); };
+  PicBulb.On().Click = [this](int) { ApplySuggestedLayout(); };
+  CmdBulb.On().Click = [this](int) { ApplySuggestedLayout(); };
+  CmdUnlock.On().Click = [this](int) { CmdUnlock_Click(); };
+  CmdContinue.On().Click = [this](int) { CmdContinue_Click(); };
+  CmdBack.On().Click = [this](int) { CmdBack_Click(); };
+  LblF1.On().Click = [this](int) { HelpLabel(); };
+  PicPlenzo.On().Click = [this](int) {
+    if (hooks_.ShowAbout) hooks_.ShowAbout();
+  };
+  Label3.On().Click = [this](int) {
+    if (state_.RunState.ProcessCode == 8) return;
+    PreviewForced = true;
+    ShowCationVesselPicture();
+  };
+  Label4.On().Click = [this](int) {
+    if (IsOneOfProcesses({2, 5}) || state_.PlantConfig.CationLayout == 1) return;
+    PreviewForced = true;
+    ShowAnionVesselPicture();
+  };
+  // Message 80 adds its last line while the separate WAC layout is chosen.
+  messageInputs_.SetCondition("wacsacselected", [this] { return Loaded() && Is(LstVesCat, CatVes::WacSac); });
+}
+
+// ---- Loading and activation ----
+
+void Frm_ChoiceLaYout::OnLoad() {
+  const int process = state_.RunState.ProcessCode;
+  core::StepGuard steps;
+  PreviewLoaded = false;
+  PreviewForced = false;
+  quietWba_ = false;
+  steps.Run([&] {
+    if (hooks_.CenterOnMainForm) hooks_.CenterOnMainForm(*this);
+  });
+  steps.Run([&] {
+    if (hooks_.EnableNavigation) hooks_.EnableNavigation(kLayoutStep, true);
+  });
+  steps.Run([&] { PicPlenzo.SetPicture((state_.RunState.StartFolder / "plenzoZovova.bmp").string()); });
+  steps.Run([&] { InitLayoutDefaults(); });
+  if (state_.PlantConfig.CationLayout == 1 || OneOf(process, {2, 5, 8})) {
+    PicBulb.SetVisible(false);
+    CmdBulb.SetVisible(false);
+  }
+  if (state_.RunState.CustomVesselMode != 0 || state_.RunState.DesignType != 1) CmdPolish.SetVisible(false);
+  if (process == 9) {
+    CmdPolish.SetVisible(false);
+    steps.Run([&] { Select(LstPolish, Polish::Mb); });
+  } else {
+    steps.Run([&] { Select(LstPolish, Polish::None); });
+  }
+  if (process == 7) Frame5.SetVisible(false);
+}
+
+void Frm_ChoiceLaYout::OnActivate() {
+  const int process = state_.RunState.ProcessCode;
+  const int designType = state_.RunState.DesignType;
+  state_.RunState.ActiveForm = Name();
+  pictures_.Unload();
+  if (hooks_.EnableNavigation) hooks_.EnableNavigation(kLayoutStep, true);
+  for (ui::ListBox* list : {&LstInCat, &LstVesCat, &LstInAn, &LstVesAn}) list->SetEnabled(false);
+  LstSysCat.SetEnabled(process != 11);
+  LstSysAn.SetEnabled(true);
+  if (state_.RunState.CustomVesselMode != 0 || designType != 1) CmdPolish.SetVisible(false);
+  Frame5.SetVisible(designType == 1 || ((designType == 2 || designType == 4) && process == 14));
+}
+
+void Frm_ChoiceLaYout::InitLayoutDefaults() {
+  const int process = state_.RunState.ProcessCode;
+  auto cationPanel = [this](int width) {
+    Frame8.SetVisible(true);
+    if (width > 0) Frame8.SetWidth(width);
+  };
+  auto anionPanel = [this] {
+    Frame6.SetVisible(true);
+    Frame6.SetWidth(3675);
+  };
+  auto noExtras = [this] {
+    Frame5.SetEnabled(false);
+    CmdPolish.SetVisible(false);
+  };
+  auto cationSide = [this](int vessel, bool lockSystem) {
+    Select(LstVesCat, vessel);
+    Select(LstInCat, Inert::None);
+    Select(LstSysCat, Sys::CoCurrent);
+    if (lockSystem) LstSysCat.SetEnabled(false);
+  };
+  if (process == 2 || process == 3 || process == 10 || process == 11) {
+    cationSide(CatVes::Wac, process == 11);
+    anionPanel();
+    noExtras();
+  } else if (process == 4 || process == 8) {
+    cationPanel(3400);
+    Select(LstVesAn, AnVes::Sba);
+    Select(LstInAn, Inert::None);
+    if (process == 4) Select(LstSysAn, Sys::CoCurrent);
+    noExtras();
+  } else if (process == 5) {
+    cationSide(CatVes::WacSac, false);
+    anionPanel();
+    noExtras();
+  } else if (process == 7) {
+    Select(LstVesCat, CatVes::Sac);
+    Select(LstVesAn, AnVes::Sba);
+  } else if (process == 9) {
+    cationPanel(3400);
+    CmdPolish_Click();
+    Frame5.SetEnabled(false);
+    Select(LstPolish, Polish::Mb);
+  } else if (process == 12 || process == 13) {
+    cationSide(CatVes::Wac, false);
+    cationPanel(0);
+    Select(LstVesAn, process == 12 ? AnVes::None : AnVes::WbaSba);
+    Select(LstInAn, Inert::None);
+    Select(LstSysAn, Sys::CoCurrent);
+    noExtras();
+  }
+  if (state_.RunState.DesignType != 1) {
+    CmdPolish.SetEnabled(false);
+    Select(LstPolish, Polish::None);
+  }
+}
+
+// ---- Small handlers ----
+
+void Frm_ChoiceLaYout::ApplySuggestedLayout() {
+  const int system = state_.RunState.DesignType == 2 ? Sys::AirBlock : Sys::Strativ;
+  Select(LstSysCat, system);
+  Select(LstSysAn, system);
+  Select(LstVesCat, CatVes::Sac);
+  Select(LstVesAn, AnVes::Layered);
+  core::SkipOnFailure([&] { CmdContinue.SetFocus(); });
+}
+
+void Frm_ChoiceLaYout::CmdUnlock_Click() {
+  if (LstSysCat.ListIndex() >= 0) LstSysCat_Click();
+  if (LstSysAn.ListIndex() >= 0) LstSysAn_Click();
+}
+
+void Frm_ChoiceLaYout::HelpLabel() {
+  if (!hooks_.HelpMenuEnabled || !hooks_.HelpMenuEnabled()) return;
+  if (hooks_.OpenHelp) {
+    hooks_.OpenHelp(kHelpTopic);
+  } else {
+    TheUi().ShowHelp(kHelpTopic);
+  }
+}
+
+void Frm_ChoiceLaYout::CmdBack_Click() {
+  const int process = state_.RunState.ProcessCode;
+  Hide();
+  const std::function<void()>* previous = &hooks_.ShowFeedWater;
+  if (process == 6) {
+    previous = &hooks_.ShowCondensateAnalysis;
+  } else if (process == 9) {
+    previous = &hooks_.ShowProjectReference;
+  } else if (process == 12 || process == 13) {
+    previous = &hooks_.ShowElectroPlating;
+  }
+  if (*previous) (*previous)();
+}
+
+void Frm_ChoiceLaYout::CmdPolish_Click() {
+  std::string head = CmdPolish.Caption().substr(0, 5);
+  std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return std::toupper(c); });
+  if (head != "&HIDE") {
+    Frame4.SetVisible(true);
+    CmdPolish.SetCaption("&Hide Polishing stage");
+  } else {
+    Frame4.SetVisible(false);
+    CmdPolish.SetCaption("&Polishing stage");
+  }
+}
+
+void Frm_ChoiceLaYout::HideDefaultBulb() {
+  PicBulb.SetVisible(false);
+  CmdBulb.SetVisible(false);
+}
+
+// ---- The choices ----
+
+design::ProcessChoiceInput::LayoutWindow Frm_ChoiceLaYout::Choices() const {
+  design::ProcessChoiceInput::LayoutWindow layout;
+  layout.Option4 = static_cast<std::int16_t>(Scavenger());
+  layout.LstVesCat = ChoiceOf(LstVesCat);
+  layout.LstVesAn = ChoiceOf(LstVesAn);
+  layout.LstPolish = ChoiceOf(LstPolish);
+  layout.LstSysCat = ChoiceOf(LstSysCat);
+  layout.LstSysAn = ChoiceOf(LstSysAn);
+  layout.LstInCat = ChoiceOf(LstInCat);
+  layout.LstInAn = ChoiceOf(LstInAn);
+  layout.LstSysWAC = ChoiceOf(LstSysWAC);
+  layout.LstSysWBA = ChoiceOf(LstSysWBA);
+  layout.Check1 = Check1.Value() == 1;
+  layout.Option1_2 = Option1(2).Value();
+  return layout;
+}
+
+// ---- Helpers ----
+
+int Frm_ChoiceLaYout::Scavenger() const {
+  for (int k = 0; k <= 2; ++k) {
+    if (Option4(k).Value()) return k;
+  }
+  return -1;
+}
+
+void Frm_ChoiceLaYout::Select(ui::ListBox& list, int index) {
+  if (index < list.ListCount()) list.SetListIndex(index);
+}
+
+bool Frm_ChoiceLaYout::IsOneOfProcesses(std::initializer_list<int> processes) const {
+  return OneOf(state_.RunState.ProcessCode, processes);
+}
+
+void Frm_ChoiceLaYout::DisableCalculateSame() {
+  if (hooks_.EnableNavigation) hooks_.EnableNavigation(kCalculateSame, false);
+}
+
+void Frm_ChoiceLaYout::Say(int message) {
+  messages_.TheMessage().Number = message;
+  messages_.ShowMessage();
+}
+
+bool Frm_ChoiceLaYout::Ask(int message) {
+  Say(message);
+  return messages_.TheMessage().Answer == "6";
+}
+
+double Frm_ChoiceLaYout::Feed(LayoutFeed value) const {
+  const std::string text = hooks_.FeedWaterText ? hooks_.FeedWaterText(value) : std::string();
+  return core::ParseNumber(text, core::SeparatorsFor(state_.RunState.DecimalSeparator));
+}
+
+}  // namespace plz::input

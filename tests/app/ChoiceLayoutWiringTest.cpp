@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/Program.h"
+#include "support/HeadlessUi.h"
+#include "support/TempFolder.h"
+#include "water/FeedWaterUnits.h"
+
+namespace plz::app {
+namespace {
+
+shell::ApplicationOptions Options(const std::filesystem::path& folder) {
+  shell::ApplicationOptions options;
+  options.StartFolder = folder;
+  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
+  return options;
+}
+
+class ChoiceLayoutWiringTest : public ::testing::Test {
+ protected:
+  ChoiceLayoutWiringTest() {
+    test::ReportScriptFailures(backend);
+    core::DesignState& state = program->App().State();
+    state.RunState.ProcessCode = 1;
+    state.RunState.DesignType = 1;
+    // A feed water that raises no question.
+    water::Frm_FeedWaTer& feed = program->Water().FeedWater();
+    feed.LblWater(water::Row::Fma).SetCaption("3");
+    feed.LblWater(water::Row::MAlkalinity).SetCaption("2");
+    feed.LblWater(water::Row::TotalAnions).SetCaption("4");
+    feed.LblWater(water::Row::TotalCations).SetCaption("1.5");
+    feed.TxtWater(water::Box::TempC).SetText("20");
+  }
+
+  core::PlantConfig& Config() { return program->App().State().PlantConfig; }
+
+  test::TempFolder tmp;
+  std::unique_ptr<Program> program = std::make_unique<Program>(Options(tmp / "plenzo"));
+  ui::HeadlessBackend& backend = *program->App().Headless();
+  input::Frm_ChoiceLaYout& w = program->ChoiceLayout().Window();
+};
+
+TEST_F(ChoiceLayoutWiringTest, ContinueWritesTheLayoutCodesAndShowsThePlantWindow) {
+  Config().CationRegenSys = 0;
+  program->Water().Hooks().ShowChoiceLayout();
+  ASSERT_TRUE(w.IsShown());
+  w.LstSysCat.UserSelect(input::Sys::PackedBed);
+  w.LstVesCat.UserSelect(input::CatVes::WacSac);
+  w.LstSysAn.UserSelect(input::Sys::Strativ);
+  w.LstVesAn.UserSelect(input::AnVes::Layered);
+  w.CmdContinue.UserClick();
+
+  EXPECT_FALSE(w.IsShown());
+  EXPECT_TRUE(program->PlantParam().Window().IsShown());
+  EXPECT_EQ(Config().CationLayout, 3);
+  EXPECT_EQ(Config().AnionLayout, 4);
+  EXPECT_EQ(Config().CationRegenSys, 2);
+  EXPECT_EQ(Config().AnionRegenSys, 1);
+  EXPECT_EQ(Config().WacRegenSys, 5);  // the separate WAC regenerated co-current
+  EXPECT_EQ(Config().WbaRegenSys, 1);
+  EXPECT_EQ(Config().CationInert, 2);
+  EXPECT_EQ(Config().AnionInert, 1);
+  EXPECT_EQ(Config().ScavengerPos, 0);
+  EXPECT_EQ(Config().PolishLayout, 0);
+  EXPECT_FALSE(core::IsSet(Config().ReadyToUse));
+
+  // The plant window reads and sets the anion layout through its hooks.
+  input::PlantParamHooks& plant = program->PlantParam().Hooks();
+  EXPECT_TRUE(plant.AnionLayoutSelected(input::AnVes::Layered));
+  plant.SelectAnionLayout(input::AnVes::Sba);
+  EXPECT_EQ(w.LstVesAn.ListIndex(), input::AnVes::Sba);
+  plant.ShowChoiceLayout();
+  EXPECT_TRUE(w.IsShown());
+}
+
+TEST_F(ChoiceLayoutWiringTest, AWorkingMixedBedOfReadyToUseResinsBecomesLayoutNine) {
+  program->TreatedWater().Hooks().ShowChoiceLayout();
+  w.LstSysAn.UserSelect(input::Sys::WorkingMb);
+  w.Check1.UserClick();
+  w.CmdContinue.UserClick();
+  EXPECT_EQ(Config().CationLayout, 9);
+  EXPECT_EQ(Config().AnionLayout, 9);
+  EXPECT_EQ(Config().CationRegenSys, 6);
+  EXPECT_EQ(Config().AnionRegenSys, 6);
+  EXPECT_TRUE(core::IsSet(Config().ReadyToUse));
+}
+
+TEST_F(ChoiceLayoutWiringTest, AScavengerBehindTheWacAndAPolishingStage) {
+  program->Water().Hooks().ShowChoiceLayout();
+  w.LstSysCat.UserSelect(input::Sys::CoCurrent);
+  w.LstVesCat.UserSelect(input::CatVes::WacSac);
+  w.Option4(input::Scav::BehindWac).UserClick();
+  w.LstSysAn.UserSelect(input::Sys::CoCurrent);
+  w.LstVesAn.UserSelect(input::AnVes::Sba);
+  w.CmdPolish.UserClick();
+  w.LstPolish.UserSelect(input::Polish::Mb);
+  w.Option1(2).UserClick();
+  w.CmdContinue.UserClick();
+  EXPECT_EQ(Config().ScavengerPos, 2);
+  EXPECT_EQ(Config().CationLayout, 3);
+  EXPECT_EQ(Config().WacRegenSys, 5);
+  EXPECT_EQ(Config().PolishLayout, 1);
+  EXPECT_TRUE(core::IsSet(Config().ReadyToUse));
+}
+
+}  // namespace
+}  // namespace plz::app
