@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Msg.h"
+#include "design/ProcessChoices.h"
 
 namespace plz::app {
 
@@ -30,7 +31,8 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
       cost_(app_.Ui(), app_.State(), app_.Messages()),
       projectFile_(app_.Ui(), app_.State(), app_.Stores(), app_.Shell(), app_.Project()),
       plant_(app_.Ui(), app_.State(), app_.Stores(), app_.Inputs(), app_.Messages(), app_.Dialog(),
-             app_.ResinSlots()) {
+             app_.ResinSlots()),
+      resinChoice_(app_.Ui(), app_.State(), app_.Stores(), app_.Inputs(), app_.Messages()) {
   WireMainWindow();
   WireWaterWindows();
   WireInputWindows();
@@ -38,6 +40,7 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
   WireDefaultEditor();
   WireProjectFileWindows();
   WirePlantParam();
+  WireResinChoice();
 }
 
 void Program::WireMainWindow() {
@@ -179,6 +182,57 @@ void Program::WirePlantParam() {
   treated.PlantResidualCo2Text = [this] { return plant_.ResidualCo2Text(); };
   treated.NoDegasifier = [this] { return plant_.NoDegasifier(); };
   water_.Hooks().ShowPlantParam = [this] { plant_.Show(); };
+}
+
+void Program::WireResinChoice() {
+  shell::Shell& shell = app_.Shell();
+  shell::Project& project = app_.Project();
+  input::ResinChoiceHooks& hooks = resinChoice_.Hooks();
+  input::Frm_ChoiCeReSin& window = resinChoice_.Window();
+  water::Frm_FeedWaTer& feed = water_.FeedWater();
+  hooks.FeedWaterText = [&feed](input::ResinFeedValue value) -> std::string {
+    switch (value) {
+      case input::ResinFeedValue::PAlkalinity: return feed.LblWater(water::Row::PAlkalinity).Caption();
+      case input::ResinFeedValue::MAlkalinity: return feed.LblWater(water::Row::MAlkalinity).Caption();
+      case input::ResinFeedValue::Fma: return feed.LblWater(water::Row::Fma).Caption();
+      case input::ResinFeedValue::Silica: return feed.TxtWater(water::Box::Silica).Text();
+      case input::ResinFeedValue::FreeCo2: return feed.TxtWater(water::Box::FreeCo2).Text();
+      case input::ResinFeedValue::TempC: return feed.TxtWater(water::Box::TempC).Text();
+      case input::ResinFeedValue::TempF: return feed.TxtWater(water::Box::TempF).Text();
+    }
+    return {};
+  };
+  // The resin part of the choices comes from this window; the layout and polishing windows add
+  // theirs once they are assembled here.
+  hooks.ReadProcessChoices = [this, &window](int mode) {
+    auto list = [](const ui::ListBox& box) {
+      design::ListChoice choice;
+      for (int k = 0; k < box.ListCount(); ++k) choice.Items.push_back(box.List(k));
+      if (box.ListIndex() >= 0) choice.Selected.push_back(static_cast<std::int16_t>(box.ListIndex()));
+      return choice;
+    };
+    design::ProcessChoiceInput input;
+    input.Resin.LstSAC = list(window.LstSAC);
+    input.Resin.LstSBA = list(window.LstSBA);
+    input.Resin.LstWAC = list(window.LstWAC);
+    input.Resin.LstWBA = list(window.LstWBA);
+    input.Resin.LstSCAV = list(window.LstSCAV);
+    input.Resin.option1_0 = window.option1(0).Value();
+    input.Resin.option2_0 = window.option2(0).Value();
+    design::ReadProcessChoices(static_cast<std::int16_t>(mode), input,
+                               {app_.State(), app_.Stores(), app_.ResinSlots()});
+  };
+  hooks.ShowExWaterQuality = [this] { treated_.Requirements().Show(); };
+  hooks.ShowPlantParam = [this] { plant_.Show(); };
+  hooks.StartCalcNew = [&shell] { shell.RunCommand("Mnu_popup_StartCalcNew"); };
+  hooks.OrganicLoad = [&shell] { shell.RunCommand("mnu_OrgLoad"); };
+  hooks.EnableOrganicLoadMenu = [&shell](bool enabled) { shell.Main().Mnu("mnu_OrgLoad").SetEnabled(enabled); };
+  hooks.EnableNavigation = [&project](int button, bool enabled) { project.SetNavigation(button, enabled); };
+  hooks.ShowAbout = [&shell] { shell.ShowAbout(); };
+  hooks.HelpMenuEnabled = [&shell] { return shell.Main().Mnu("mnu_Help").Enabled(); };
+  hooks.OpenHelp = [&shell](int topic) { shell.OpenHelp(topic); };
+  hooks.CenterOnMainForm = [&shell](ui::Form& form) { CenterOnMainForm(form, shell.Main()); };
+  plant_.Hooks().ShowChoiceResin = [this] { resinChoice_.Show(); };
 }
 
 }  // namespace plz::app

@@ -4,6 +4,7 @@
 #include "cost/CostWindows.h"
 #include "input/InputWindows.h"
 #include "input/PlantParam.h"
+#include "input/ResinChoice.h"
 #include "projectfile/ProjectFileWindows.h"
 #include "shell/Application.h"
 #include "tools/ToolWindows.h"
@@ -31,6 +32,7 @@ class Program {
   projectfile::ProjectFileWindows& ProjectFile() { return projectFile_; }
 
   input::PlantParam& PlantParam() { return plant_; }
+  input::ResinChoice& ResinChoice() { return resinChoice_; }
 
   // The start-up sequence of the application object.
   void StartUp() { app_.StartUp(); }
@@ -43,6 +45,7 @@ class Program {
   void WireDefaultEditor();
   void WireProjectFileWindows();
   void WirePlantParam();
+  void WireResinChoice();
 
   shell::Application app_;
   water::Water water_;
@@ -52,6 +55,7 @@ class Program {
   cost::CostWindows cost_;
   projectfile::ProjectFileWindows projectFile_;
   input::PlantParam plant_;
+  input::ResinChoice resinChoice_;
 };
 
 // Places a window over the main window: left = main left + main width / 2 - width / 1.9,
