@@ -483,6 +483,14 @@ void Frm_ChoiCeReSin::GoOn() {
 // none), then the chosen positions of the two ionic-form groups. The lists come first because
 // their clicks set the ionic forms.
 void Frm_ChoiCeReSin::WriteSnapshot(core::SnapshotWriter& out) {
+  // Reading a control would load the window and run its load rules; a window never shown has
+  // no choice yet.
+  if (!Loaded()) {
+    for (int k = 0; k < 5; ++k) out.Line("");
+    out.Line("0");
+    out.Line("1");
+    return;
+  }
   for (ui::ListBox* list : {&LstSAC, &LstWAC, &LstSBA, &LstWBA, &LstSCAV}) {
     out.Line(list->ListIndex() >= 0 ? list->Text() : std::string());
   }

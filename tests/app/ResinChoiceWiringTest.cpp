@@ -80,6 +80,14 @@ TEST_F(ResinChoiceWiringTest, CoFlowSystemsAndTheScavengerTakeTheirClasses) {
   EXPECT_EQ(slots.Scavenger.ClassName(), "OrvNMscav");
 }
 
+TEST_F(ResinChoiceWiringTest, ClosingTheProjectUnloadsTheWindowItsCloseBoxKeeps) {
+  input::Frm_ChoiCeReSin& w = program->ResinChoice().Window();
+  program->ResinChoice().Show();
+  EXPECT_FALSE(w.UserClose());
+  program->App().Shell().RunCommand("Mnu_CloseProject");
+  EXPECT_FALSE(w.Loaded());
+}
+
 TEST_F(ResinChoiceWiringTest, TheWindowReadsTheFeedWaterWindow) {
   water::Frm_FeedWaTer& feed = program->Water().FeedWater();
   feed.TxtWater(water::Box::TempC).SetText("35");

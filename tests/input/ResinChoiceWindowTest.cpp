@@ -254,5 +254,15 @@ TEST_F(ResinChoiceFixture, SnapshotRestoresTheChoiceByText) {
   EXPECT_TRUE(w.option2(0).Value());
 }
 
+TEST_F(ResinChoiceFixture, SnapshotOfAWindowNeverShownDoesNotLoadIt) {
+  sections.WriteWorkingSnapshot();
+  EXPECT_FALSE(w.Loaded());
+  EXPECT_TRUE(navigation.empty());
+  sections.RestoreFormSection(core::Section::Resin);
+  EXPECT_EQ(Selected(w.LstSAC), "Orvane K1");
+  EXPECT_TRUE(w.option1(0).Value());
+  EXPECT_TRUE(w.option2(1).Value());
+}
+
 }  // namespace
 }  // namespace plz::input
