@@ -233,6 +233,11 @@ void Program::WireResinChoice() {
   hooks.OpenHelp = [&shell](int topic) { shell.OpenHelp(topic); };
   hooks.CenterOnMainForm = [&shell](ui::Form& form) { CenterOnMainForm(form, shell.Main()); };
   plant_.Hooks().ShowChoiceResin = [this] { resinChoice_.Show(); };
+  // The navigation to the resin step.
+  shell.SetCommand("Mnu_popup_ResinChoice", [this, &project] {
+    project.LeaveResultsStep();
+    resinChoice_.Show();
+  });
 }
 
 }  // namespace plz::app

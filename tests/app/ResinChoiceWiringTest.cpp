@@ -68,6 +68,19 @@ TEST_F(ResinChoiceWiringTest, TheChosenGradesBecomeTheModelsOfTheSlots) {
   EXPECT_TRUE(core::IsSet(program->App().State().PlantConfig.ResinsBuilt));
 }
 
+TEST_F(ResinChoiceWiringTest, ContinueBuildsTheModelsOfTheWholeChoice) {
+  input::Frm_ChoiCeReSin& w = program->ResinChoice().Window();
+  program->ResinChoice().Show();
+  input::Frm_ChoiCeReSin::SelectText(w.LstWBA, "Tarvon BW-2");
+  w.CmdContinue.UserClick();
+  EXPECT_FALSE(w.IsShown());
+  EXPECT_EQ(slots.Sac.ClassName(), "OrvK1RFR");
+  EXPECT_EQ(slots.Wac.ClassName(), "TWK4");
+  EXPECT_EQ(slots.Wba.ClassName(), "TBW2");
+  EXPECT_EQ(slots.Sba.ClassName(), "OrvN1RFR");
+  EXPECT_TRUE(slots.Scavenger.Empty());
+}
+
 TEST_F(ResinChoiceWiringTest, CoFlowSystemsAndTheScavengerTakeTheirClasses) {
   core::DesignState& state = program->App().State();
   state.PlantConfig.CationRegenSys = 5;
@@ -86,6 +99,17 @@ TEST_F(ResinChoiceWiringTest, ClosingTheProjectUnloadsTheWindowItsCloseBoxKeeps)
   EXPECT_FALSE(w.UserClose());
   program->App().Shell().RunCommand("Mnu_CloseProject");
   EXPECT_FALSE(w.Loaded());
+}
+
+TEST_F(ResinChoiceWiringTest, TheNavigationShowsTheWindowAgainWithItsChoice) {
+  input::Frm_ChoiCeReSin& w = program->ResinChoice().Window();
+  program->ResinChoice().Show();
+  input::Frm_ChoiCeReSin::SelectText(w.LstSAC, "Orvane K2");
+  w.CmdContinue.UserClick();
+  ASSERT_FALSE(w.IsShown());
+  program->App().Shell().RunCommand("Mnu_popup_ResinChoice");
+  EXPECT_TRUE(w.IsShown());
+  EXPECT_EQ(w.LstSAC.Text(), "Orvane K2");
 }
 
 TEST_F(ResinChoiceWiringTest, TheWindowReadsTheFeedWaterWindow) {
