@@ -426,7 +426,7 @@ void Frm_ChoiCeReSin::CmdContinue_Click() {
   core::SkipOnFailure([&] {
     co2 = state_.PlantInput.DegasifierPos == 3
               ? (Feed(ResinFeedValue::MAlkalinity) - Feed(ResinFeedValue::PAlkalinity)) /
-                        state_.UnitSystem.Concentration +
+                        IonDivisor() +
                     Feed(ResinFeedValue::FreeCo2) / 44.0
               : state_.PlantInput.ResidualCo2 / 44.0;
   });
@@ -437,7 +437,7 @@ void Frm_ChoiCeReSin::CmdContinue_Click() {
 
   if (!IsOneOf(process, {12, 13, 14}) && Type2SbaSelected()) {
     const double silica = Feed(ResinFeedValue::Silica) / 60.0;
-    const double denominator = Feed(ResinFeedValue::Fma) / state_.UnitSystem.Concentration + silica + co2;
+    const double denominator = Feed(ResinFeedValue::Fma) / IonDivisor() + silica + co2;
     if (denominator != 0) {
       const double share = silica / denominator;
       if (share > 0.2) {

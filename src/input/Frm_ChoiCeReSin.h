@@ -80,6 +80,8 @@ class Frm_ChoiCeReSin : public ui::Form, public core::InputSection {
   void Say(int message);
   bool SaidNo() const { return messages_.TheMessage().Answer == "7"; }
   double Feed(ResinFeedValue value) const;
+  // The feed-water window shows ions in meq/l, in US units in ppm as CaCO3.
+  double IonDivisor() const { return core::IsSet(state_.UnitSystem.Metric) ? 1.0 : 50.0; }
   core::NumberSeparators Separators() const { return core::SeparatorsFor(state_.RunState.DecimalSeparator); }
   static void RemoveText(ui::ListBox& list, std::string_view text);
   static void RemoveStrativ(ui::ListBox& list);

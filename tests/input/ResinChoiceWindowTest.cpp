@@ -124,6 +124,39 @@ TEST_F(ResinChoiceFixture, SilicaShareCountsTheCarbonDioxideReachingTheAnion) {
   EXPECT_TRUE(Messages().empty());
 }
 
+TEST_F(ResinChoiceFixture, SilicaShareInUsUnitsReadsTheIonsAsCaCO3) {
+  state.UnitSystem.Metric = core::FlagFalse;
+  core::SetUnitFactors(state.UnitSystem);
+  feed[ResinFeedValue::Silica] = "30";
+  feed[ResinFeedValue::Fma] = "50";  // 1 meq/l
+  Open();
+  Frm_ChoiCeReSin::SelectText(w.LstSBA, "Orvane N2");
+  backend.AnswerMessageBox(ui::mb::No, "33.3%");
+  Continue();
+  EXPECT_EQ(Messages(), std::vector<int>{117});
+  // 150 ppm as CaCO3 of strong anions (3 meq/l) leaves the share below 20 %.
+  feed[ResinFeedValue::Fma] = "150";
+  Continue();
+  EXPECT_EQ(Messages().size(), 1U);
+}
+
+TEST_F(ResinChoiceFixture, HelpTopicsOnlyWhileTheHelpMenuIsEnabled) {
+  std::vector<int> topics;
+  bool helpMenu = true;
+  resin.Hooks().HelpMenuEnabled = [&] { return helpMenu; };
+  resin.Hooks().OpenHelp = [&](int topic) { topics.push_back(topic); };
+  state.PlantConfig.CationLayout = 3;  // every heading enabled
+  Open();
+  for (int k = 0; k <= 3; ++k) w.Label1(k).UserClick();
+  w.LblF1.UserClick();
+  w.CmdLegal.SetVisible(true);
+  w.CmdLegal.UserClick();
+  EXPECT_EQ(topics, (std::vector<int>{543, 542, 545, 544, 999, 990}));
+  helpMenu = false;
+  w.LblF1.UserClick();
+  EXPECT_EQ(topics.size(), 6U);
+}
+
 TEST_F(ResinChoiceFixture, SilicaShareNotCheckedForProcesses12To14) {
   HighSilica(feed);
   state.RunState.ProcessCode = 13;
