@@ -32,6 +32,8 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
       projectFile_(app_.Ui(), app_.State(), app_.Stores(), app_.Shell(), app_.Project()),
       plant_(app_.Ui(), app_.State(), app_.Stores(), app_.Inputs(), app_.Messages(), app_.Dialog(),
              app_.ResinSlots()),
+      polish_(app_.Ui(), app_.State(), app_.Stores(), app_.Inputs(), app_.Messages(), app_.ResinSlots()),
+      regen_(app_.Ui(), app_.State(), app_.Stores(), app_.Inputs(), app_.Messages()),
       resinChoice_(app_.Ui(), app_.State(), app_.Stores(), app_.Inputs(), app_.Messages()) {
   WireMainWindow();
   WireWaterWindows();
@@ -40,6 +42,8 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
   WireDefaultEditor();
   WireProjectFileWindows();
   WirePlantParam();
+  WirePolishChoice();
+  WireRegenParam();
   WireResinChoice();
 }
 
@@ -48,6 +52,12 @@ void Program::WireMainWindow() {
   // The toolbar buttons "ToolKit" and "FeedWater" run these too.
   shell.SetCommand("mnu_Tools", [this] { tools_.ShowToolKit(); });
   shell.SetCommand("mnu_FeedWater", [this] { water_.ShowFeedWaterSummary(); });
+  // The "Default water analysis" menu.
+  shell.SetCommand("Mnu_EditDefoWaTer", [this] { water_.ViewDefaultWaters(); });
+  shell.SetCommand("Mnu_CreateDefoWaTer", [this] { water_.CreateDefaultWater(); });
+  shell.SetCommand("Mnu_ChanGeDefoWaTer", [this] { water_.ModifyDefaultWater(); });
+  shell.SetCommand("mnu_DeLDefoWaTer", [this] { water_.DeleteDefaultWater(); });
+  shell.SetCommand("mnu_DownDefoWater", [this] { water_.DownloadTypicalAnalyses(); });
   // Custom vessel lists: all but a new list close the project first, whatever the answer.
   shell.SetCommand("Mnu_CustLineEntry", [this] { inputs_.OpenCustomVesselList("Enter"); });
   const std::pair<const char*, const char*> closingFirst[] = {
@@ -73,6 +83,15 @@ void Program::WireWaterWindows() {
   hooks.EnableDefaultWaterMenu = [&shell](bool enabled) { shell.Main().Mnu("Mnu_Default").SetEnabled(enabled); };
   hooks.EnableCloseProjectMenu = [&shell] { shell.Main().Mnu("Mnu_CloseProject").SetEnabled(true); };
   hooks.CenterOnMainForm = [&shell](ui::Form& window) { CenterOnMainForm(window, shell.Main()); };
+  hooks.CenterOnMainFormHigh = [&shell](ui::Form& window) { CenterOnMainFormHigh(window, shell.Main()); };
+  hooks.ShowProcessTitle = [&shell](const std::string& title) {
+    shell.Main().StatusBar2.SetPanelText("ProgStep", title);
+  };
+  hooks.EnableFeedWaterMenu = [&shell] { shell.Main().Mnu("mnu_FeedWater").SetEnabled(true); };
+  hooks.EnableUnitSystemMenus = [&shell](bool enabled) {
+    shell.Main().Mnu("mnu_Metric").SetEnabled(enabled);
+    shell.Main().Mnu("Mnu_NonMetric").SetEnabled(enabled);
+  };
 }
 
 void Program::WireInputWindows() {
@@ -184,6 +203,66 @@ void Program::WirePlantParam() {
   water_.Hooks().ShowPlantParam = [this] { plant_.Show(); };
 }
 
+void Program::WirePolishChoice() {
+  shell::Shell& shell = app_.Shell();
+  shell::Project& project = app_.Project();
+  input::PolishChoiceHooks& hooks = polish_.Hooks();
+  input::Frm_ChoicePolish& window = polish_.Window();
+  hooks.ReadProcessChoices = [this, &window](int mode) {
+    auto list = [](const input::PolishList& from) {
+      design::ListChoice to;
+      to.Items = from.Items;
+      if (from.Selected >= 0) to.Selected.push_back(static_cast<std::int16_t>(from.Selected));
+      return to;
+    };
+    const input::PolishChoices c = window.Choices();
+    design::ProcessChoiceInput in;
+    in.Polish.LstVesCond = list(c.LstVesCond);
+    in.Polish.LstSAC = list(c.LstSAC);
+    in.Polish.LstSBA = list(c.LstSBA);
+    in.Polish.LstMBready = list(c.LstMBready);
+    in.Polish.LstScav = list(c.LstScav);
+    in.Polish.Option8_0 = c.Option8_0;
+    in.Polish.OptReg = c.OptReg;
+    in.Polish.Option6 = static_cast<std::int16_t>(c.Option6);
+    in.Polish.Option1_0 = c.Option1_0;
+    in.Polish.Option2_0 = c.Option2_0;
+    in.Polish.Check1 = c.Check1;
+    design::ReadProcessChoices(static_cast<std::int16_t>(mode), in,
+                               design::ChoiceTargets{app_.State(), app_.Stores(), app_.ResinSlots()});
+  };
+  hooks.ShowExWaterQuality = [this] { treated_.Requirements().Show(); };
+  hooks.EnableNavigation = [&project](int button, bool enabled) { project.SetNavigation(button, enabled); };
+  hooks.ShowAbout = [&shell] { shell.ShowAbout(); };
+  hooks.HelpMenuEnabled = [&shell] { return shell.Main().Mnu("mnu_Help").Enabled(); };
+  hooks.OpenHelp = [&shell](int topic) { shell.OpenHelp(topic); };
+  hooks.CenterOnMainForm = [&shell](ui::Form& w) { CenterOnMainForm(w, shell.Main()); };
+  // The ready-to-use path of the treated-water window leads here.
+  treated_.Hooks().ShowChoicePolish = [this] { polish_.Show(); };
+}
+
+void Program::WireRegenParam() {
+  shell::Shell& shell = app_.Shell();
+  shell::Project& project = app_.Project();
+  input::RegenParamHooks& hooks = regen_.Hooks();
+  water::Frm_FeedWaTer& feed = water_.FeedWater();
+  hooks.FeedWaterValueText = [&feed](int row) { return feed.LblWater(row).Caption(); };
+  hooks.FeedWaterBoxText = [&feed](int box) { return feed.TxtWater(box).Text(); };
+  hooks.ShowPlantParam = [this] { plant_.Show(); };
+  hooks.ShowExWaterQuality = [this] { treated_.Requirements().Show(); };
+  hooks.RunNewDesignCalculation = [&shell] { shell.RunCommand("Mnu_popup_StartCalcNew"); };
+  hooks.EnableNavigation = [&project](int button, bool enabled) { project.SetNavigation(button, enabled); };
+  hooks.ShowAbout = [&shell] { shell.ShowAbout(); };
+  hooks.HelpMenuEnabled = [&shell] { return shell.Main().Mnu("mnu_Help").Enabled(); };
+  hooks.OpenHelp = [&shell](int topic) { shell.OpenHelp(topic); };
+  hooks.CenterOnMainForm = [&shell](ui::Form& window) { CenterOnMainForm(window, shell.Main()); };
+
+  // The steps that lead here.
+  treated_.Hooks().ShowReGenPaRam = [this] { regen_.Show(); };
+  treated_.Hooks().LoadReGenPaRam = [this] { regen_.Load(); };
+  plant_.Hooks().ShowReGenPaRam = [this] { regen_.Show(); };
+}
+
 void Program::WireResinChoice() {
   shell::Shell& shell = app_.Shell();
   shell::Project& project = app_.Project();
@@ -232,7 +311,22 @@ void Program::WireResinChoice() {
   hooks.HelpMenuEnabled = [&shell] { return shell.Main().Mnu("mnu_Help").Enabled(); };
   hooks.OpenHelp = [&shell](int topic) { shell.OpenHelp(topic); };
   hooks.CenterOnMainForm = [&shell](ui::Form& form) { CenterOnMainForm(form, shell.Main()); };
+  hooks.ShowReGenPaRam = [this] { regen_.Show(); };
+  hooks.ShowChoicePolish = [this] { polish_.Show(); };
+
+  // The steps that lead here. A new regenerant unloads the window, so that its models are made
+  // afresh from a new load.
   plant_.Hooks().ShowChoiceResin = [this] { resinChoice_.Show(); };
+  polish_.Hooks().ShowChoiceResin = [this] { resinChoice_.Show(); };
+  regen_.Hooks().ShowChoiceResin = [this] { resinChoice_.Show(); };
+  regen_.Hooks().LoadChoiceResin = [this] { resinChoice_.Window().Load(); };
+  regen_.Hooks().UnloadChoiceResin = [this] {
+    core::RunState& run = app_.State().RunState;
+    const core::Flag before = run.ProgramUnload;
+    run.ProgramUnload = core::FlagTrue;
+    resinChoice_.Window().Unload();
+    run.ProgramUnload = before;
+  };
   // The navigation to the resin step.
   shell.SetCommand("Mnu_popup_ResinChoice", [this, &project] {
     project.LeaveResultsStep();

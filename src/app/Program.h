@@ -4,6 +4,8 @@
 #include "cost/CostWindows.h"
 #include "input/InputWindows.h"
 #include "input/PlantParam.h"
+#include "input/PolishChoice.h"
+#include "input/RegenParam.h"
 #include "input/ResinChoice.h"
 #include "projectfile/ProjectFileWindows.h"
 #include "shell/Application.h"
@@ -32,6 +34,8 @@ class Program {
   projectfile::ProjectFileWindows& ProjectFile() { return projectFile_; }
 
   input::PlantParam& PlantParam() { return plant_; }
+  input::PolishChoice& PolishChoice() { return polish_; }
+  input::RegenParam& RegenParam() { return regen_; }
   input::ResinChoice& ResinChoice() { return resinChoice_; }
 
   // The start-up sequence of the application object.
@@ -45,6 +49,8 @@ class Program {
   void WireDefaultEditor();
   void WireProjectFileWindows();
   void WirePlantParam();
+  void WirePolishChoice();
+  void WireRegenParam();
   void WireResinChoice();
 
   shell::Application app_;
@@ -55,6 +61,8 @@ class Program {
   cost::CostWindows cost_;
   projectfile::ProjectFileWindows projectFile_;
   input::PlantParam plant_;
+  input::PolishChoice polish_;
+  input::RegenParam regen_;
   input::ResinChoice resinChoice_;
 };
 

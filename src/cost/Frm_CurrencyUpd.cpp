@@ -9,8 +9,8 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/NumberText.h"
-#include "ui/Ui.h"
 #include "core/Text.h"
+#include "ui/Ui.h"
 
 namespace plz::cost {
 
@@ -18,18 +18,6 @@ namespace {
 
 constexpr const char* kInputTitle = "Plenzo - Currency update";
 constexpr const char* kStartUpMark = "yes";
-
-std::string NoBlanks(std::string_view s) {
-  std::string out;
-  for (const char c : s)
-    if (c != ' ') out += c;
-  return out;
-}
-
-std::string RightTrimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
 
 }  // namespace
 
@@ -130,12 +118,12 @@ void Frm_CurrencyUpd::FormLoad() {
     const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
     for (int k = 0; k < Rows; ++k) {
       const core::CurrencyState& e = table[static_cast<std::size_t>(k)];
-      if (NoBlanks(e.Name).empty()) {
+      if (core::WithoutBlanks(e.Name).empty()) {
         if (e.Selected == 1) Option1(0).SetValue(true);
         break;
       }
-      LblCurrency(k).SetCaption(RightTrimmed(e.Name));
-      LblSymbol(k).SetCaption(RightTrimmed(e.Unit));
+      LblCurrency(k).SetCaption(core::TrimRight(e.Name));
+      LblSymbol(k).SetCaption(core::TrimRight(e.Unit));
       LblRate(k).SetCaption(e.Rate == 0 ? std::string() : core::DoubleText(e.Rate, seps));
       if (e.Selected == 1) {
         Option1(k).SetValue(true);
@@ -150,11 +138,11 @@ void Frm_CurrencyUpd::RowSelected(int row) {
   core::StepGuard steps;
   steps.Run([&] { Picture1.SetVisible(true); });
   steps.Run([&] {
-    if (Option1(row).Value() && NoBlanks(LblCurrency(row).Caption()).empty()) Option1(0).SetValue(true);
+    if (Option1(row).Value() && core::WithoutBlanks(LblCurrency(row).Caption()).empty()) Option1(0).SetValue(true);
   });
   steps.Run([&] {
     const int selected = SelectedRow();
-    const std::string symbol = core::UpperText(NoBlanks(LblSymbol(selected).Caption()));
+    const std::string symbol = core::UpperText(core::WithoutBlanks(LblSymbol(selected).Caption()));
     std::string file;
     if (selected == 1 && symbol == "EURO") file = "euro2.bmp";
     else if (selected == 0 && symbol == "USD") file = "3dlrsign.wmf";
@@ -214,12 +202,12 @@ int Frm_CurrencyUpd::CheckRows() const {
     }
   }
   for (int k = 1; k < Rows; ++k) {
-    if (!NoBlanks(LblCurrency(k).Caption()).empty() && NoBlanks(LblSymbol(k).Caption()).empty()) {
+    if (!core::WithoutBlanks(LblCurrency(k).Caption()).empty() && core::WithoutBlanks(LblSymbol(k).Caption()).empty()) {
       return core::Msg::InputNotAccepted;
     }
   }
   for (int k = 1; k < Rows; ++k) {
-    if (!NoBlanks(LblCurrency(k).Caption()).empty() && LblRate(k).Caption().empty()) {
+    if (!core::WithoutBlanks(LblCurrency(k).Caption()).empty() && LblRate(k).Caption().empty()) {
       return core::Msg::InputNotAccepted;
     }
   }

@@ -10,6 +10,7 @@
 #include "core/Msg.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
+#include "core/Text.h"
 #include "ui/Ui.h"
 
 namespace plz::cost {
@@ -23,18 +24,6 @@ constexpr ui::Colour kRed = ui::Rgb(0xFF, 0, 0);
 constexpr ui::Colour kBlack = ui::Rgb(0, 0, 0);
 constexpr const char* kModification = "Modification to price list";
 constexpr const char* kForms[7] = {"H", "Na", "OH", "Cl", "FB", "H/OH", "Inert"};
-
-std::string NoBlanks(std::string_view s) {
-  std::string out;
-  for (const char c : s)
-    if (c != ' ') out += c;
-  return out;
-}
-
-std::string RightTrimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
 
 }  // namespace
 
@@ -218,7 +207,7 @@ void Frm_UpdPriCing::FormLoad() {
   core::LoadSelectedCurrency(state_.RunState.StartFolder, state_.CurrencyState);
   // Without a rate no price could be shown or stored: the window works in US dollars then.
   rate_ = state_.CurrencyState.Rate;
-  symbol_ = NoBlanks(state_.CurrencyState.Unit);
+  symbol_ = core::WithoutBlanks(state_.CurrencyState.Unit);
   if (rate_ == 0) {
     rate_ = 1;
     symbol_ = "USD";
@@ -265,10 +254,10 @@ void Frm_UpdPriCing::LoadPriceList() {
     const int cell = e.Position;
     LblPrice(cell).SetCaption(
         e.Price > 0 ? core::DoubleText(ShownPrice(e.Price, rate_, state_.UnitSystem.LitreToFt3), seps) : "");
-    const std::string name = RightTrimmed(e.Name);
+    const std::string name = core::TrimRight(e.Name);
     Label1(cell).SetCaption(name.empty() ? EmptyEntryName : name);
-    Label2(cell).SetCaption(RightTrimmed(e.Form));
-    Label5(cell).SetCaption(RightTrimmed(e.Flag));
+    Label2(cell).SetCaption(core::TrimRight(e.Form));
+    Label5(cell).SetCaption(core::TrimRight(e.Flag));
   }
   for (int i = 0; i < Cells; ++i) {
     const std::string& text = LblPrice(i).Caption();

@@ -70,6 +70,7 @@ void MessageRoutine::ShowPlainBox(const core::ComposedMessage& m) {
   ui::MessageBoxRequest r;
   r.Prompt = m.Text();
   r.Title = m.Title;
+  r.Number = message_.Number;
   r.Buttons = ButtonSet(m.Box.Buttons) | IconStyle(m.Box.Icon) | DefaultStyle(m.Box.Buttons, m.Box.DefaultAnswer);
   if (m.Box.HelpTopic > 0) {
     r.Buttons |= ui::mb::HelpButton;

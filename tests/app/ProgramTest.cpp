@@ -186,6 +186,22 @@ TEST_F(ProgramTest, DefaultParametersCloseTheProjectAndOpenTheEditor) {
   EXPECT_TRUE(editor.IsShown());
 }
 
+TEST_F(ProgramTest, DefaultWaterMenusReachTheLibrary) {
+  water::Frm_DefWaTerList& list = program.Water().DefaultWaterList();
+  std::string caption;
+  backend.WhenModal("Frm_DefWaTerList", [&] {
+    caption = list.Caption();
+    list.Hide();
+  });
+  main.Mnu("Mnu_EditDefoWaTer").UserClick();
+  EXPECT_EQ(caption, "Default water selection");
+
+  main.Mnu("Mnu_CreateDefoWaTer").SetEnabled(true);
+  main.Mnu("Mnu_CreateDefoWaTer").UserClick();
+  EXPECT_TRUE(program.Water().FeedWater().IsShown());
+  EXPECT_FALSE(main.Mnu("mnu_Metric").Enabled());
+}
+
 TEST(ProgramCentering, OverTheMainWindow) {
   test::TempFolder tmp;
   Program program(Options(tmp / "plenzo"));

@@ -1,0 +1,55 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace plz::ui {
+class Form;
+}  // namespace plz::ui
+
+// What the polishing stage window needs of the windows around it. The program joins them when
+// it assembles its windows; an unset hook does nothing (a question reads as no).
+namespace plz::input {
+
+// One list of the window: its entries and the position of the selected one, -1 when none.
+struct PolishList {
+  std::vector<std::string> Items;
+  int Selected = -1;
+};
+
+// The controls that the choices are read from, as they stand.
+struct PolishChoices {
+  PolishList LstVesCond, LstSAC, LstSBA, LstMBready, LstScav;
+  bool Option8_0 = false;        // external regeneration
+  std::array<bool, 6> OptReg{};  // 1 to 5: regeneration system of the separate vessels
+  int Option6 = -1;              // mixed-bed regeneration mode 0..3, -1 none
+  bool Option1_0 = false;        // cation delivered in hydrogen form
+  bool Option2_0 = false;        // anion delivered in hydroxide form
+  bool Check1 = false;           // inert buffer beads
+};
+
+struct PolishChoiceHooks {
+  // The wizard steps, shown without waiting.
+  std::function<void()> ShowChoiceResin;     // resin selection
+  std::function<void()> ShowReGenPaRam;      // regeneration parameters
+  std::function<void()> ShowExWaterQuality;  // treated-water requirements
+  std::function<void()> ShowFeedDaTaRvp;     // existing-plant description
+  // ReadProcessChoices of the design engine over this window's choices.
+  std::function<void(int mode)> ReadProcessChoices;
+  // The calculation of a new design, and "Using different design parameters".
+  std::function<void()> RunNewDesignCalculation;
+  std::function<void()> StartCalcNew;
+
+  // The About window, not modal.
+  std::function<void()> ShowAbout;
+  // Whether the main window's Help menu is enabled, and the help file at a topic.
+  std::function<bool()> HelpMenuEnabled;
+  std::function<void(int topic)> OpenHelp;
+  // A button of the navigation window (5 resin step, 6 polishing step, 19 change diameters).
+  std::function<void(int button, bool enabled)> EnableNavigation;
+  // Places a window over the main window as it loads.
+  std::function<void(ui::Form& window)> CenterOnMainForm;
+};
+
+}  // namespace plz::input

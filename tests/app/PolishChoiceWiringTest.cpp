@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/Program.h"
+#include "support/HeadlessUi.h"
+#include "support/TempFolder.h"
+
+namespace plz::app {
+namespace {
+
+shell::ApplicationOptions Options(const std::filesystem::path& folder) {
+  shell::ApplicationOptions options;
+  options.StartFolder = folder;
+  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
+  return options;
+}
+
+class PolishChoiceWiringTest : public ::testing::Test {
+ protected:
+  PolishChoiceWiringTest() { test::ReportScriptFailures(backend); }
+
+  test::TempFolder tmp;
+  std::unique_ptr<Program> program = std::make_unique<Program>(Options(tmp / "plenzo"));
+  ui::HeadlessBackend& backend = *program->App().Headless();
+};
+
+TEST_F(PolishChoiceWiringTest, TheReadyToUseStepOfTheTreatedWaterWindowShowsThePolishingWindow) {
+  program->TreatedWater().Hooks().ShowChoicePolish();
+  EXPECT_TRUE(program->PolishChoice().Window().IsShown());
+}
+
+TEST_F(PolishChoiceWiringTest, TheChoicesReachThePlantCodes) {
+  core::DesignState& state = program->App().State();
+  state.RunState.ProcessCode = 6;
+  state.RunState.DesignType = 1;
+  input::Frm_ChoicePolish& w = program->PolishChoice().Window();
+  w.LstVesCond.SetListIndex(2);
+  w.OptReg(1).SetValue(true);
+  w.LstSAC.SetListIndex(3);
+  w.Option6(1).SetValue(true);
+  input::PolishChoiceHooks& hooks = program->PolishChoice().Hooks();
+  hooks.ReadProcessChoices(1);
+  hooks.ReadProcessChoices(2);
+  EXPECT_EQ(state.PlantConfig.PolishLayout, 8);
+  EXPECT_EQ(state.PlantConfig.CationRegenSys, 21);
+  EXPECT_EQ(state.PlantConfig.PolisherResin, 3);
+  EXPECT_EQ(state.PlantConfig.MbRegenMode, 1);
+}
+
+}  // namespace
+}  // namespace plz::app
+
+namespace plz::app {
+namespace {
+
+TEST_F(PolishChoiceWiringTest, ReadyToUseBedIsBuiltFromTheWindow) {
+  core::DesignState& state = program->App().State();
+  state.RunState.ProcessCode = 1;
+  state.RunState.DesignType = 1;
+  state.PlantConfig.PolishLayout = 1;
+  state.PlantConfig.ReadyToUse = core::FlagTrue;
+  input::Frm_ChoicePolish& w = program->PolishChoice().Window();
+  w.Show();
+  w.LstMBready.SetListIndex(1);
+  input::PolishChoiceHooks& hooks = program->PolishChoice().Hooks();
+  hooks.ReadProcessChoices(2);
+  hooks.ReadProcessChoices(3);
+  EXPECT_EQ(state.PlantConfig.PolisherResin, 11);
+  EXPECT_EQ(state.PlantConfig.MbRegenMode, 3);
+  EXPECT_TRUE(core::IsSet(state.PlantConfig.ResinsBuilt));
+  EXPECT_FALSE(program->App().ResinSlots().Polishing.Empty());
+  EXPECT_TRUE(core::IsSet(state.PlantConfig.PolishHForm));
+}
+
+}  // namespace
+}  // namespace plz::app

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/Program.h"
+#include "support/HeadlessUi.h"
+#include "support/TempFolder.h"
+#include "water/FeedWaterUnits.h"
+
+namespace plz::app {
+namespace {
+
+shell::ApplicationOptions Options(const std::filesystem::path& folder) {
+  shell::ApplicationOptions options;
+  options.StartFolder = folder;
+  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
+  return options;
+}
+
+class RegenParamWiringTest : public ::testing::Test {
+ protected:
+  RegenParamWiringTest() { test::ReportScriptFailures(backend); }
+
+  test::TempFolder tmp;
+  std::unique_ptr<Program> program = std::make_unique<Program>(Options(tmp / "plenzo"));
+  ui::HeadlessBackend& backend = *program->App().Headless();
+};
+
+TEST_F(RegenParamWiringTest, TheTreatedWaterAndPlantStepsLeadToTheWindowAndBackReturns) {
+  input::Frm_ReGenPaRam& regen = program->RegenParam().Window();
+  program->App().State().RunState.ProcessCode = 1;
+  program->TreatedWater().Hooks().ShowReGenPaRam();
+  EXPECT_TRUE(regen.IsShown());
+  regen.CmdBack.UserClick();
+  EXPECT_FALSE(regen.IsShown());
+  EXPECT_TRUE(program->TreatedWater().Requirements().IsShown());
+
+  program->App().State().RunState.ProcessCode = 8;
+  program->PlantParam().Hooks().ShowReGenPaRam();
+  EXPECT_TRUE(regen.IsShown());
+  regen.CmdBack.UserClick();
+  EXPECT_TRUE(program->PlantParam().Window().IsShown());
+}
+
+TEST_F(RegenParamWiringTest, TheWindowReadsTheFeedWaterWindow) {
+  water::Frm_FeedWaTer& feed = program->Water().FeedWater();
+  feed.LblWater(water::Row::Calcium).SetCaption("3");
+  feed.TxtWater(water::Box::TempC).SetText("17");
+  input::RegenParamHooks& hooks = program->RegenParam().Hooks();
+  EXPECT_EQ(hooks.FeedWaterValueText(water::Row::Calcium), "3");
+  EXPECT_EQ(hooks.FeedWaterBoxText(water::Box::TempC), "17");
+}
+
+}  // namespace
+}  // namespace plz::app

@@ -1,0 +1,124 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/DesignState.h"
+#include "core/InputSections.h"
+#include "core/StoreRecords.h"
+#include "core/WorkingStores.h"
+#include "input/RegenParam.h"
+#include "shell/Frm_YesNo.h"
+#include "shell/Message.h"
+#include "shell/MessageInputs.h"
+#include "shell/MessageRoutine.h"
+#include "support/HeadlessUi.h"
+#include "support/TempFolder.h"
+#include "ui/HeadlessBackend.h"
+#include "ui/Ui.h"
+
+namespace plz::input {
+
+// The regeneration parameters window headless. The feed-water and condensate windows are
+// stand-ins; the steps it goes on to are recorded by name.
+class RegenParamFixture : public ::testing::Test {
+ protected:
+  RegenParamFixture() {
+    test::ReportScriptFailures(backend);
+    state.RunState.StartFolder = folder.Path();
+    state.RunState.ProcessCode = 1;
+    state.RunState.DesignType = 1;
+    state.PlantConfig.CationLayout = 2;
+    state.PlantConfig.AnionLayout = 3;
+    state.PlantConfig.CationRegenSys = 1;
+    state.PlantConfig.AnionRegenSys = 1;
+    core::SetUnitFactors(state.UnitSystem);
+    RegenParamHooks& h = regen.Hooks();
+    h.FeedWaterValueText = [this](int row) { return feedValues[row]; };
+    h.FeedWaterBoxText = [this](int box) { return feedBoxes[box]; };
+    h.CondensateAnalysisText = [this](int box) { return condensate[box]; };
+    auto record = [this](const char* step) { return [this, step] { steps.emplace_back(step); }; };
+    h.ShowChoiceLayout = record("ChoiceLayout");
+    h.ShowPlantParam = record("PlantParam");
+    h.ShowExWaterQuality = record("ExWaterQuality");
+    h.ShowChoiceResin = record("ChoiCeReSin");
+    h.LoadChoiceResin = record("LoadChoiCeReSin");
+    h.UnloadChoiceResin = record("UnloadChoiCeReSin");
+    h.ShowChoicePolish = record("ChoicePolish");
+    h.RunNewDesignCalculation = record("Calculation");
+    h.SetRegenerantEquivalents = record("Equivalents");
+    h.ReadProcessChoices = [this](int mode) { steps.push_back("ReadProcessChoices" + std::to_string(mode)); };
+    h.ShowInformation = [this](const std::string& text) { information.push_back(text); };
+    h.EnableNavigation = [this](int button, bool enabled) { navigation[button] = enabled; };
+  }
+
+  void UseUsUnits() {
+    state.UnitSystem.Metric = core::FlagFalse;
+    core::SetUnitFactors(state.UnitSystem);
+  }
+  // The four concentration defaults of a table (records 36 to 39).
+  void WriteConcentrationDefaults(double hcl, double h2so4, double naoh, double nacl, bool metric = true) {
+    std::vector<double> table(core::WorkingStores::DefaultRecordCount, 0.0);
+    table[core::Defaults::ConcHcl - 1] = hcl;
+    table[core::Defaults::ConcH2so4 - 1] = h2so4;
+    table[core::Defaults::ConcNaoh - 1] = naoh;
+    table[core::Defaults::ConcNaclBrine - 1] = nacl;
+    stores.WriteDefaultTable(metric, table);
+  }
+  // Calcium and total cations as the feed-water window shows them.
+  void FeedCations(const std::string& calcium, const std::string& total) {
+    feedValues[0] = calcium;
+    feedValues[5] = total;
+  }
+  void Concentrations(const std::string& hcl, const std::string& h2so4, const std::string& naoh,
+                      const std::string& nacl) {
+    w.Text1(0).SetText(hcl);
+    w.Text1(1).SetText(h2so4);
+    w.Text1(2).SetText(naoh);
+    w.Text1(3).SetText(nacl);
+  }
+
+  Frm_ReGenPaRam& Open() {
+    w.Show();
+    return w;
+  }
+  void Continue() { w.CmdContinue.UserClick(); }
+  std::vector<int> Messages() const {
+    std::vector<int> numbers;
+    for (const auto& box : backend.MessageBoxes()) {
+      const std::string& title = box.Request.Title;
+      numbers.push_back(title.size() >= 3 ? std::stoi(title.substr(title.size() - 3)) : 0);
+    }
+    return numbers;
+  }
+  int LastMessage() const { return Messages().empty() ? 0 : Messages().back(); }
+  std::string LastStep() const { return steps.empty() ? std::string() : steps.back(); }
+  std::string Focused() const {
+    const ui::Control* c = w.ActiveControl();
+    return c ? c->FullName() : std::string();
+  }
+
+  test::TempFolder folder;
+  core::DesignState state;
+  core::WorkingStores stores{folder.Path(), state};
+  core::InputSections sections{folder.Path(), state, stores};
+  ui::HeadlessBackend backend;
+  ui::Ui ui{backend};
+  shell::Message message;
+  shell::MessageInputs messageInputs{state, stores};
+  shell::Frm_YesNo& dialog = ui.AddForm<shell::Frm_YesNo>(message);
+  shell::MessageRoutine routine{ui, message, messageInputs, dialog, stores, folder.Path()};
+  RegenParam regen{ui, state, stores, sections, routine};
+  Frm_ReGenPaRam& w = regen.Window();
+
+  std::map<int, std::string> feedValues;
+  std::map<int, std::string> feedBoxes;
+  std::map<int, std::string> condensate;
+  std::vector<std::string> steps;
+  std::vector<std::string> information;
+  std::map<int, bool> navigation;
+};
+
+}  // namespace plz::input
