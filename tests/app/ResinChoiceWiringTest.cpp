@@ -112,6 +112,14 @@ TEST_F(ResinChoiceWiringTest, TheNavigationShowsTheWindowAgainWithItsChoice) {
   EXPECT_EQ(w.LstSAC.Text(), "Orvane K2");
 }
 
+TEST_F(ResinChoiceWiringTest, ANewRegenerantUnloadsTheWindow) {
+  input::Frm_ChoiCeReSin& w = program->ResinChoice().Window();
+  program->ResinChoice().Show();
+  program->RegenParam().Hooks().UnloadChoiceResin();
+  EXPECT_FALSE(w.Loaded());
+  EXPECT_FALSE(core::IsSet(program->App().State().RunState.ProgramUnload));
+}
+
 TEST_F(ResinChoiceWiringTest, TheWindowReadsTheFeedWaterWindow) {
   water::Frm_FeedWaTer& feed = program->Water().FeedWater();
   feed.TxtWater(water::Box::TempC).SetText("35");
