@@ -34,7 +34,8 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
              app_.ResinSlots()),
       polish_(app_.Ui(), app_.State(), app_.Stores(), app_.Inputs(), app_.Messages(), app_.ResinSlots()),
       regen_(app_.Ui(), app_.State(), app_.Stores(), app_.Inputs(), app_.Messages()),
-      layout_(app_.Ui(), app_.State(), app_.Messages(), app_.MessageInputs(), app_.Shell().ShowVessel()) {
+      layout_(app_.Ui(), app_.State(), app_.Messages(), app_.MessageInputs(), app_.Shell().ShowVessel()),
+      resinChoice_(app_.Ui(), app_.State(), app_.Stores(), app_.Inputs(), app_.Messages()) {
   WireMainWindow();
   WireWaterWindows();
   WireInputWindows();
@@ -45,12 +46,28 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
   WirePolishChoice();
   WireRegenParam();
   WireChoiceLayout();
+  WireResinChoice();
 }
 
 void Program::ReadProcessChoices(int mode) {
   // Every wizard window that is loaded gives its part; the others read as empty.
   design::ProcessChoiceInput in;
   if (layout_.Window().Loaded()) in.Layout = layout_.Window().Choices();
+  if (const input::Frm_ChoiCeReSin& w = resinChoice_.Window(); w.Loaded()) {
+    auto list = [](const ui::ListBox& box) {
+      design::ListChoice choice;
+      for (int k = 0; k < box.ListCount(); ++k) choice.Items.push_back(box.List(k));
+      if (box.ListIndex() >= 0) choice.Selected.push_back(static_cast<std::int16_t>(box.ListIndex()));
+      return choice;
+    };
+    in.Resin.LstSAC = list(w.LstSAC);
+    in.Resin.LstSBA = list(w.LstSBA);
+    in.Resin.LstWAC = list(w.LstWAC);
+    in.Resin.LstWBA = list(w.LstWBA);
+    in.Resin.LstSCAV = list(w.LstSCAV);
+    in.Resin.option1_0 = w.option1(0).Value();
+    in.Resin.option2_0 = w.option2(0).Value();
+  }
   if (polish_.Window().Loaded()) {
     auto list = [](const input::PolishList& from) {
       design::ListChoice to;
@@ -307,6 +324,57 @@ void Program::WireChoiceLayout() {
   plant.ShowChoiceLayout = [this] { layout_.Show(); };
   plant.AnionLayoutSelected = [this](int entry) { return layout_.AnionLayoutSelected(entry); };
   plant.SelectAnionLayout = [this](int entry) { layout_.SelectAnionLayout(entry); };
+}
+
+void Program::WireResinChoice() {
+  shell::Shell& shell = app_.Shell();
+  shell::Project& project = app_.Project();
+  input::ResinChoiceHooks& hooks = resinChoice_.Hooks();
+  water::Frm_FeedWaTer& feed = water_.FeedWater();
+  hooks.FeedWaterText = [&feed](input::ResinFeedValue value) -> std::string {
+    switch (value) {
+      case input::ResinFeedValue::PAlkalinity: return feed.LblWater(water::Row::PAlkalinity).Caption();
+      case input::ResinFeedValue::MAlkalinity: return feed.LblWater(water::Row::MAlkalinity).Caption();
+      case input::ResinFeedValue::Fma: return feed.LblWater(water::Row::Fma).Caption();
+      case input::ResinFeedValue::Silica: return feed.TxtWater(water::Box::Silica).Text();
+      case input::ResinFeedValue::FreeCo2: return feed.TxtWater(water::Box::FreeCo2).Text();
+      case input::ResinFeedValue::TempC: return feed.TxtWater(water::Box::TempC).Text();
+      case input::ResinFeedValue::TempF: return feed.TxtWater(water::Box::TempF).Text();
+    }
+    return {};
+  };
+  hooks.ReadProcessChoices = [this](int mode) { ReadProcessChoices(mode); };
+  hooks.ShowExWaterQuality = [this] { treated_.Requirements().Show(); };
+  hooks.ShowPlantParam = [this] { plant_.Show(); };
+  hooks.StartCalcNew = [&shell] { shell.RunCommand("Mnu_popup_StartCalcNew"); };
+  hooks.OrganicLoad = [&shell] { shell.RunCommand("mnu_OrgLoad"); };
+  hooks.EnableOrganicLoadMenu = [&shell](bool enabled) { shell.Main().Mnu("mnu_OrgLoad").SetEnabled(enabled); };
+  hooks.EnableNavigation = [&project](int button, bool enabled) { project.SetNavigation(button, enabled); };
+  hooks.ShowAbout = [&shell] { shell.ShowAbout(); };
+  hooks.HelpMenuEnabled = [&shell] { return shell.Main().Mnu("mnu_Help").Enabled(); };
+  hooks.OpenHelp = [&shell](int topic) { shell.OpenHelp(topic); };
+  hooks.CenterOnMainForm = [&shell](ui::Form& form) { CenterOnMainForm(form, shell.Main()); };
+  hooks.ShowReGenPaRam = [this] { regen_.Show(); };
+  hooks.ShowChoicePolish = [this] { polish_.Show(); };
+
+  // The steps that lead here. A new regenerant unloads the window, so that its models are made
+  // afresh from a new load.
+  plant_.Hooks().ShowChoiceResin = [this] { resinChoice_.Show(); };
+  polish_.Hooks().ShowChoiceResin = [this] { resinChoice_.Show(); };
+  regen_.Hooks().ShowChoiceResin = [this] { resinChoice_.Show(); };
+  regen_.Hooks().LoadChoiceResin = [this] { resinChoice_.Window().Load(); };
+  regen_.Hooks().UnloadChoiceResin = [this] {
+    core::RunState& run = app_.State().RunState;
+    const core::Flag before = run.ProgramUnload;
+    run.ProgramUnload = core::FlagTrue;
+    resinChoice_.Window().Unload();
+    run.ProgramUnload = before;
+  };
+  // The navigation to the resin step.
+  shell.SetCommand("Mnu_popup_ResinChoice", [this, &project] {
+    project.LeaveResultsStep();
+    resinChoice_.Show();
+  });
 }
 
 }  // namespace plz::app

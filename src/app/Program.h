@@ -7,6 +7,7 @@
 #include "input/PlantParam.h"
 #include "input/PolishChoice.h"
 #include "input/RegenParam.h"
+#include "input/ResinChoice.h"
 #include "projectfile/ProjectFileWindows.h"
 #include "shell/Application.h"
 #include "tools/ToolWindows.h"
@@ -37,6 +38,7 @@ class Program {
   input::PolishChoice& PolishChoice() { return polish_; }
   input::RegenParam& RegenParam() { return regen_; }
   input::ChoiceLayout& ChoiceLayout() { return layout_; }
+  input::ResinChoice& ResinChoice() { return resinChoice_; }
 
   // The start-up sequence of the application object.
   void StartUp() { app_.StartUp(); }
@@ -54,6 +56,7 @@ class Program {
   void WirePolishChoice();
   void WireRegenParam();
   void WireChoiceLayout();
+  void WireResinChoice();
 
   shell::Application app_;
   water::Water water_;
@@ -66,6 +69,7 @@ class Program {
   input::PolishChoice polish_;
   input::RegenParam regen_;
   input::ChoiceLayout layout_;
+  input::ResinChoice resinChoice_;
 };
 
 // Places a window over the main window: left = main left + main width / 2 - width / 1.9,

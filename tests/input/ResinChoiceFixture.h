@@ -1,0 +1,112 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/DesignState.h"
+#include "core/InputSections.h"
+#include "core/WorkingStores.h"
+#include "input/ResinChoice.h"
+#include "shell/Frm_YesNo.h"
+#include "shell/Message.h"
+#include "shell/MessageInputs.h"
+#include "shell/MessageRoutine.h"
+#include "support/HeadlessUi.h"
+#include "support/TempFolder.h"
+#include "ui/HeadlessBackend.h"
+#include "ui/Ui.h"
+
+namespace plz::input {
+
+// The resin selection window headless: a demineralisation line SAC + WBA + SBA on co-flow
+// systems; the feed water is a stand-in and the steps it goes on to are recorded by name.
+class ResinChoiceFixture : public ::testing::Test {
+ protected:
+  ResinChoiceFixture() {
+    test::ReportScriptFailures(backend);
+    state.RunState.StartFolder = folder.Path();
+    state.RunState.ProcessCode = 1;
+    state.RunState.DesignType = 1;
+    state.PlantConfig.CationLayout = 2;
+    state.PlantConfig.AnionLayout = 3;
+    state.PlantConfig.CationRegenSys = 2;
+    state.PlantConfig.AnionRegenSys = 2;
+    state.PlantConfig.CausticTemp = 15;
+    state.PlantInput.DegasifierPos = 3;
+    core::SetUnitFactors(state.UnitSystem);
+    ResinChoiceHooks& h = resin.Hooks();
+    h.FeedWaterText = [this](ResinFeedValue v) { return feed[v]; };
+    auto record = [this](const char* step) { return [this, step] { steps.emplace_back(step); }; };
+    h.ShowExWaterQuality = record("ExWaterQuality");
+    h.ShowChoiceLayout = record("ChoiceLayout");
+    h.ShowPlantParam = record("PlantParam");
+    h.ShowReGenPaRam = record("ReGenPaRam");
+    h.RunNewDesignCalculation = record("Calculation");
+    h.ShowChoicePolish = record("ChoicePolish");
+    h.StartCalcNew = record("StartCalcNew");
+    h.LoadFeedDaTaRvp = record("LoadFeedDaTaRvp");
+    h.ShowFeedDaTaRvp = record("ShowFeedDaTaRvp");
+    h.ReadProcessChoices = [this](int mode) {
+      ++reads;
+      // Stand-in for the models' creation: the grades' ionic forms by the tables here.
+      if (sodiumOffered.count(w.LstSAC.Text())) stores.WriteWarnFlag(69, sodiumOffered[w.LstSAC.Text()]);
+      if (hydroxideOffered.count(w.LstSBA.Text())) stores.WriteWarnFlag(70, hydroxideOffered[w.LstSBA.Text()]);
+      (void)mode;
+    };
+    h.EnableNavigation = [this](int button, bool enabled) { navigation[button] = enabled; };
+    h.EnableOrganicLoadMenu = [this](bool enabled) { orgLoadMenu = enabled; };
+  }
+
+  Frm_ChoiCeReSin& Open() {
+    w.Show();
+    return w;
+  }
+  void Continue() { w.CmdContinue.UserClick(); }
+  static std::vector<std::string> Items(const ui::ListBox& list) {
+    std::vector<std::string> items;
+    for (int k = 0; k < list.ListCount(); ++k) items.push_back(list.List(k));
+    return items;
+  }
+  static int IndexOf(const ui::ListBox& list, const std::string& text) {
+    for (int k = 0; k < list.ListCount(); ++k) {
+      if (list.List(k) == text) return k;
+    }
+    return -1;
+  }
+  static std::string Selected(const ui::ListBox& list) { return list.ListIndex() >= 0 ? list.Text() : "-"; }
+  std::vector<int> Messages() const {
+    std::vector<int> numbers;
+    for (const auto& box : backend.MessageBoxes()) {
+      const std::string& title = box.Request.Title;
+      numbers.push_back(title.size() >= 3 ? std::stoi(title.substr(title.size() - 3)) : 0);
+    }
+    return numbers;
+  }
+  std::string LastStep() const { return steps.empty() ? std::string() : steps.back(); }
+
+  test::TempFolder folder;
+  core::DesignState state;
+  core::WorkingStores stores{folder.Path(), state};
+  core::InputSections sections{folder.Path(), state, stores};
+  ui::HeadlessBackend backend;
+  ui::Ui ui{backend};
+  shell::Message message;
+  shell::MessageInputs messageInputs{state, stores};
+  shell::Frm_YesNo& dialog = ui.AddForm<shell::Frm_YesNo>(message);
+  shell::MessageRoutine routine{ui, message, messageInputs, dialog, stores, folder.Path()};
+  ResinChoice resin{ui, state, stores, sections, routine};
+  Frm_ChoiCeReSin& w = resin.Window();
+
+  std::map<ResinFeedValue, std::string> feed;
+  std::map<std::string, int> sodiumOffered{{"Pellion 710K", 0}, {"Orvane K1", 1}, {"Orvane K2", 1}};
+  std::map<std::string, int> hydroxideOffered{{"Orvane N1", 1}, {"Orvane N2", 0}, {"Orvane NL", 0},
+                                              {"Pellion 620N", 1}};
+  int reads = 0;
+  std::vector<std::string> steps;
+  std::map<int, bool> navigation;
+  bool orgLoadMenu = false;
+};
+
+}  // namespace plz::input
