@@ -62,14 +62,7 @@ class ChoiceLayoutFixture : public ::testing::Test {
     return -1;
   }
   // The numbered message boxes shown, by the number that ends their titles.
-  std::vector<int> Messages() const {
-    std::vector<int> numbers;
-    for (const auto& box : backend.MessageBoxes()) {
-      const std::string& title = box.Request.Title;
-      numbers.push_back(title.size() >= 3 ? std::stoi(title.substr(title.size() - 3)) : 0);
-    }
-    return numbers;
-  }
+  std::vector<int> Messages() const { return test::MessageNumbers(backend); }
   std::string LastPrompt() const {
     return backend.MessageBoxes().empty() ? std::string() : backend.MessageBoxes().back().Request.Prompt;
   }

@@ -98,14 +98,7 @@ class PlantParamFixture : public ::testing::Test {
   std::string Box(int k) const { return w.ValPlant(k).Text(); }
   void Continue() { w.CmdContinue.UserClick(); }
   // The numbered message boxes shown, by the number that ends their titles.
-  std::vector<int> Messages() const {
-    std::vector<int> numbers;
-    for (const auto& box : backend.MessageBoxes()) {
-      const std::string& title = box.Request.Title;
-      numbers.push_back(title.size() >= 3 ? std::stoi(title.substr(title.size() - 3)) : 0);
-    }
-    return numbers;
-  }
+  std::vector<int> Messages() const { return test::MessageNumbers(backend); }
   int LastMessage() const { return Messages().empty() ? 0 : Messages().back(); }
   std::string LastStep() const { return steps.empty() ? std::string() : steps.back(); }
   std::string Focused() const {

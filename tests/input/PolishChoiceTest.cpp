@@ -58,14 +58,7 @@ class PolishChoiceTest : public ::testing::Test {
     return w;
   }
   void Continue() { w.CmdContinue.UserClick(); }
-  std::vector<int> Messages() const {
-    std::vector<int> numbers;
-    for (const auto& box : backend.MessageBoxes()) {
-      const std::string& title = box.Request.Title;
-      numbers.push_back(title.size() >= 3 ? std::stoi(title.substr(title.size() - 3)) : 0);
-    }
-    return numbers;
-  }
+  std::vector<int> Messages() const { return test::MessageNumbers(backend); }
   std::string Focused() const {
     const ui::Control* c = w.ActiveControl();
     return c ? c->FullName() : std::string();

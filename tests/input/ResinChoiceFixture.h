@@ -76,14 +76,7 @@ class ResinChoiceFixture : public ::testing::Test {
     return -1;
   }
   static std::string Selected(const ui::ListBox& list) { return list.ListIndex() >= 0 ? list.Text() : "-"; }
-  std::vector<int> Messages() const {
-    std::vector<int> numbers;
-    for (const auto& box : backend.MessageBoxes()) {
-      const std::string& title = box.Request.Title;
-      numbers.push_back(title.size() >= 3 ? std::stoi(title.substr(title.size() - 3)) : 0);
-    }
-    return numbers;
-  }
+  std::vector<int> Messages() const { return test::MessageNumbers(backend); }
   std::string LastStep() const { return steps.empty() ? std::string() : steps.back(); }
 
   test::TempFolder folder;

@@ -89,14 +89,7 @@ class TreatedWaterFixture : public ::testing::Test {
   std::string T5(int box) const { return w.Text5(box).Text(); }
   void Next() { w.CmdNext.UserClick(); }
   // The numbered message boxes shown, by the number that ends their titles.
-  std::vector<int> Messages() const {
-    std::vector<int> numbers;
-    for (const auto& box : backend.MessageBoxes()) {
-      const std::string& title = box.Request.Title;
-      numbers.push_back(title.size() >= 3 ? std::stoi(title.substr(title.size() - 3)) : 0);
-    }
-    return numbers;
-  }
+  std::vector<int> Messages() const { return test::MessageNumbers(backend); }
   std::string LastStep() const { return steps.empty() ? std::string() : steps.back(); }
 
   test::TempFolder folder;
