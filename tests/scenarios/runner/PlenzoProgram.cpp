@@ -1,6 +1,9 @@
 #include "PlenzoProgram.h"
 
 #include <cstdlib>
+#include <optional>
+#include <sstream>
+#include <utility>
 #include <string>
 
 #include "core/StoreRecords.h"
@@ -25,6 +28,42 @@ constexpr NamedRecord kWarnRecords[] = {
 
 std::string Bool(bool v) { return v ? "True" : "False"; }
 
+std::string Number(double v) {
+  std::ostringstream out;
+  out << v;
+  return out.str();
+}
+
+// Design-state fields the wizard windows hand over, by name.
+std::optional<std::string> DesignField(const core::DesignState& s, std::string_view name) {
+  const std::pair<std::string_view, double> fields[] = {
+      {"RunState.ProcessCode", s.RunState.ProcessCode},
+      {"RunState.DesignType", s.RunState.DesignType},
+      {"PlantConfig.CationLayout", s.PlantConfig.CationLayout},
+      {"PlantConfig.AnionLayout", s.PlantConfig.AnionLayout},
+      {"PlantConfig.PolishLayout", s.PlantConfig.PolishLayout},
+      {"PlantConfig.CationRegenSys", s.PlantConfig.CationRegenSys},
+      {"PlantConfig.AnionRegenSys", s.PlantConfig.AnionRegenSys},
+      {"PlantConfig.AcidType", s.PlantConfig.AcidType},
+      {"PlantConfig.ResinsBuilt", s.PlantConfig.ResinsBuilt},
+      {"FeedWater.Calcium", s.FeedWater.Calcium},
+      {"FeedWater.Chloride", s.FeedWater.Chloride},
+      {"FeedWater.TotalAnions", s.FeedWater.TotalAnions},
+      {"FeedWater.MAlkalinity", s.FeedWater.MAlkalinity},
+      {"FeedWater.Silica", s.FeedWater.Silica},
+      {"FeedWater.Ph", s.FeedWater.Ph},
+      {"FeedWater.TempC", s.FeedWater.TempC},
+      {"PlantInput.NetFlow", s.PlantInput.NetFlow},
+      {"PlantInput.Lines", s.PlantInput.Lines},
+      {"PlantInput.LinesInService", s.PlantInput.LinesInService},
+      {"PlantInput.RunTime", s.PlantInput.RunTime},
+  };
+  for (const auto& [field, value] : fields) {
+    if (field == name) return Number(value);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void PlenzoProgram::Build(const fs::path& startFolder) {
@@ -43,6 +82,7 @@ std::optional<std::string> PlenzoProgram::ReadRecord(std::string_view name) {
   if (name == "Screen.MousePointer") return std::to_string(application.Ui().ScreenMousePointer());
   if (name == "Program.Ended") return Bool(application.Ended());
   if (name == "RunState.Unlocked") return Bool(core::IsSet(application.State().RunState.Unlocked));
+  if (auto field = DesignField(application.State(), name)) return field;
   if (name.starts_with("StoWarn.")) {
     const std::string_view field = name.substr(8);
     std::int16_t record = 0;
