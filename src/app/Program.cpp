@@ -47,6 +47,7 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
   WireRegenParam();
   WireChoiceLayout();
   WireResinChoice();
+  WireNavigateSteps();
 }
 
 void Program::ReadProcessChoices(int mode) {
@@ -370,11 +371,112 @@ void Program::WireResinChoice() {
     resinChoice_.Window().Unload();
     run.ProgramUnload = before;
   };
-  // The navigation to the resin step.
-  shell.SetCommand("Mnu_popup_ResinChoice", [this, &project] {
-    project.LeaveResultsStep();
+}
+
+void Program::ReloadStoredInputs() {
+  core::RunState& run = app_.State().RunState;
+  // With custom vessels selected automatically or by hand the existing-plant section stays.
+  const std::int16_t last = run.VesselSelect > 0 ? core::Section::Polish : core::Section::DataRvp;
+  for (std::int16_t section = core::Section::Reference; section <= last; ++section) {
+    app_.Inputs().RestoreFormSection(section);
+  }
+  run.InputsUnloaded = core::FlagFalse;
+}
+
+bool Program::ReturnToInputStep() {
+  shell::Project& project = app_.Project();
+  core::RunState& run = app_.State().RunState;
+  // Leaving the result step hides the window activated last.
+  project.LeaveResultsStep();
+  project.ResetRunState();  // also forgets loaded saved results
+  if (core::IsSet(run.InputsUnloaded)) ReloadStoredInputs();
+  if (core::IsSet(run.CalcRunning)) return false;
+  project.CusTomChangeCancel();
+  return true;
+}
+
+void Program::ShowFeedWaterStep() {
+  app_.Shell().Main().Mnu("Mnu_Default").SetEnabled(true);
+  const int process = app_.State().RunState.ProcessCode;
+  auto showByName = [this](std::string_view name) {
+    if (ui::Form* window = app_.Ui().FindForm(name)) window->Show();
+  };
+  if (process == 6) {
+    showByName("Frm_CondAnaL");
+    return;
+  }
+  if (process == 9) {
+    treated_.Requirements().Show();
+    return;
+  }
+  if (process == 12 || process == 13) {
+    showByName("Frm_Eplating");
+    return;
+  }
+  water::Frm_FeedWaTer& feed = water_.FeedWater();
+  feed.Load();
+  if (process == 15) {
+    // The second page holds the boron analysis of an RO permeate.
+    feed.Frame2.SetVisible(true);
+    feed.Frame7.SetVisible(false);
+    feed.Label7.SetCaption("Reverse Osmosis permeate");
+    feed.Check2.SetValue(1);
+    feed.Label19(0).SetCaption("Boron concentration as B");
+    for (int k : {2, 4, 5, 6, 8}) feed.Label19(k).SetEnabled(false);
+    for (int k : {1, 4, 5, 7}) feed.Label20(k).SetEnabled(false);
+    feed.CmdEval.SetEnabled(false);
+    feed.Label21.SetEnabled(false);
+    for (int k : {17, 19, 20, 24, 25}) {
+      feed.TxtWater(k).SetBackColor(13099753);
+      feed.TxtWater(k).SetEnabled(false);
+    }
+    feed.TxtWater(15).SetLeft(3300);
+    feed.Label20(0).SetLeft(4250);
+  } else {
+    feed.Frame2.SetVisible(false);
+    feed.Frame7.SetVisible(true);
+  }
+  feed.Show();
+}
+
+void Program::WireNavigateSteps() {
+  shell::Shell& shell = app_.Shell();
+  shell.SetCommand("Mnu_popup_FeedWater", [this] {
+    if (ReturnToInputStep()) ShowFeedWaterStep();
+  });
+  shell.SetCommand("mnu_popup_ChoiceLayout", [this] {
+    if (!ReturnToInputStep()) return;
+    core::RunState& run = app_.State().RunState;
+    if (run.DesignType == 3) app_.Shell().ShowMessage(core::Msg::CheckExistingSizesAfterLayoutChange);
+    if (core::IsSet(run.ProgramUnload)) resinChoice_.Window().Unload();
+    layout_.Show();
+  });
+  shell.SetCommand("mnu_popup_PlantParam", [this] {
+    if (ReturnToInputStep()) plant_.Show();
+  });
+  shell.SetCommand("Mnu_popup_ExWaterQuality", [this] {
+    if (!ReturnToInputStep()) return;
+    water::Frm_ExWaterQuality& window = treated_.Requirements();
+    window.Load();
+    window.Frame2.SetVisible(false);
+    window.Show();
+    app_.Project().CusTomChangeCancel();
+  });
+  shell.SetCommand("Mnu_popup_RegParam", [this] {
+    if (ReturnToInputStep()) regen_.Show();
+  });
+  shell.SetCommand("Mnu_popup_ResinChoice", [this] {
+    if (!ReturnToInputStep()) return;
+    app_.Shell().Main().Mnu("mnu_OrgLoad").SetEnabled(true);
     resinChoice_.Show();
   });
+  shell.SetCommand("mnu_popup_ChoicePolish", [this] {
+    if (!ReturnToInputStep()) return;
+    app_.Shell().Main().Mnu("mnu_OrgLoad").SetEnabled(true);
+    polish_.Show();
+  });
+  // Mnu_popup_PlantDescri stays without a command: the existing-plant description window is
+  // not part of this program yet.
 }
 
 }  // namespace plz::app

@@ -57,6 +57,13 @@ class Program {
   void WireRegenParam();
   void WireChoiceLayout();
   void WireResinChoice();
+  void WireNavigateSteps();
+  // The common start of a return to an input step; false while a calculation is running, so
+  // that no window is shown.
+  bool ReturnToInputStep();
+  // The input windows restored from the working snapshot after a run unloaded them.
+  void ReloadStoredInputs();
+  void ShowFeedWaterStep();
 
   shell::Application app_;
   water::Water water_;

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/Program.h"
+#include "support/HeadlessUi.h"
+#include "support/TempFolder.h"
+#include "water/FeedWaterUnits.h"
+
+namespace plz::app {
+namespace {
+
+shell::ApplicationOptions Options(const std::filesystem::path& folder) {
+  shell::ApplicationOptions options;
+  options.StartFolder = folder;
+  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
+  return options;
+}
+
+class NavigateStepsTest : public ::testing::Test {
+ protected:
+  NavigateStepsTest() {
+    test::ReportScriptFailures(backend);
+    core::RunState& run = program->App().State().RunState;
+    run.ProcessCode = 1;
+    run.DesignType = 1;
+    feed.Show();
+    feed.TxtWater(water::Box::Silica).SetText("1.5");
+    feed.Hide();
+    plant.Show();
+    run.ActiveForm = plant.Name();
+    shell::Project& project = program->App().Project();
+    project.ShowNavigation(0);
+    for (int button = 0; button <= 2; ++button) project.SetNavigation(button, true);
+  }
+
+  ui::CommandButton& Navig(int button) { return program->App().Project().Navigation().CmdNavig(button); }
+
+  test::TempFolder tmp;
+  std::unique_ptr<Program> program = std::make_unique<Program>(Options(tmp / "plenzo"));
+  ui::HeadlessBackend& backend = *program->App().Headless();
+  water::Frm_FeedWaTer& feed = program->Water().FeedWater();
+  input::Frm_PlantParam& plant = program->PlantParam().Window();
+};
+
+TEST_F(NavigateStepsTest, TheFeedWaterButtonShowsTheIonPageWithItsValuesKept) {
+  ASSERT_TRUE(plant.IsShown());
+  Navig(0).UserClick();
+  EXPECT_TRUE(feed.IsShown());
+  EXPECT_FALSE(plant.IsShown());
+  EXPECT_TRUE(feed.Frame7.Visible());
+  EXPECT_FALSE(feed.Frame2.Visible());
+  EXPECT_EQ(feed.TxtWater(water::Box::Silica).Text(), "1.5");
+  EXPECT_TRUE(program->App().Shell().Main().Mnu("Mnu_Default").Enabled());
+}
+
+TEST_F(NavigateStepsTest, TheLayoutButtonShowsTheLayoutWindow) {
+  Navig(1).UserClick();
+  EXPECT_TRUE(program->ChoiceLayout().Window().IsShown());
+  EXPECT_FALSE(plant.IsShown());
+}
+
+TEST_F(NavigateStepsTest, UnloadedInputsComeBackFromTheSnapshot) {
+  core::RunState& run = program->App().State().RunState;
+  program->App().Inputs().WriteWorkingSnapshot();
+  run.SnapshotSaved = core::FlagTrue;
+  feed.TxtWater(water::Box::Silica).SetText("9");
+  run.ProgramUnload = core::FlagTrue;
+  feed.Unload();
+  run.ProgramUnload = core::FlagFalse;
+  run.InputsUnloaded = core::FlagTrue;
+  Navig(0).UserClick();
+  EXPECT_TRUE(feed.IsShown());
+  EXPECT_EQ(feed.TxtWater(water::Box::Silica).Text(), "1.5");
+  EXPECT_FALSE(core::IsSet(run.InputsUnloaded));
+  EXPECT_FALSE(core::IsSet(run.SnapshotSaved));
+}
+
+TEST_F(NavigateStepsTest, WhileACalculationRunsNoWindowIsShown) {
+  core::RunState& run = program->App().State().RunState;
+  run.CalcRunning = core::FlagTrue;
+  run.SnapshotSaved = core::FlagTrue;
+  Navig(1).UserClick();
+  EXPECT_FALSE(program->ChoiceLayout().Window().IsShown());
+  EXPECT_FALSE(core::IsSet(run.SnapshotSaved));
+}
+
+}  // namespace
+}  // namespace plz::app
