@@ -85,5 +85,26 @@ TEST_F(NavigateStepsTest, WhileACalculationRunsNoWindowIsShown) {
   EXPECT_FALSE(core::IsSet(run.SnapshotSaved));
 }
 
+TEST_F(NavigateStepsTest, DiWaterPolishingGoesToTheTreatedWaterWindow) {
+  program->App().State().RunState.ProcessCode = 9;
+  Navig(0).UserClick();
+  EXPECT_TRUE(program->TreatedWater().Requirements().IsShown());
+  EXPECT_FALSE(feed.IsShown());
+}
+
+TEST_F(NavigateStepsTest, BoronRemovalOpensTheSecondPageForABoronAnalysis) {
+  program->App().State().RunState.ProcessCode = 15;
+  Navig(0).UserClick();
+  ASSERT_TRUE(feed.IsShown());
+  EXPECT_TRUE(feed.Frame2.Visible());
+  EXPECT_FALSE(feed.Frame7.Visible());
+  EXPECT_EQ(feed.Label19(0).Caption(), "Boron concentration as B");
+  EXPECT_EQ(feed.Check2.Value(), 1);
+  EXPECT_FALSE(feed.TxtWater(17).Enabled());
+  EXPECT_EQ(feed.TxtWater(17).BackColor(), 13099753u);
+  EXPECT_TRUE(feed.TxtWater(water::Box::Silica).Enabled());
+  EXPECT_EQ(feed.TxtWater(water::Box::Silica).Left(), 3300);
+}
+
 }  // namespace
 }  // namespace plz::app
