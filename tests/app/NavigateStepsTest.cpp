@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/Program.h"
+#include "core/Msg.h"
 #include "support/HeadlessUi.h"
 #include "support/TempFolder.h"
 #include "water/FeedWaterUnits.h"
@@ -104,6 +105,16 @@ TEST_F(NavigateStepsTest, BoronRemovalOpensTheSecondPageForABoronAnalysis) {
   EXPECT_EQ(feed.TxtWater(17).BackColor(), 13099753u);
   EXPECT_TRUE(feed.TxtWater(water::Box::Silica).Enabled());
   EXPECT_EQ(feed.TxtWater(water::Box::Silica).Left(), 3300);
+}
+
+TEST_F(NavigateStepsTest, ARetrofitIsRemindedOfItsSizesBeforeTheLayoutWindow) {
+  program->App().State().RunState.DesignType = 3;
+  backend.AnswerMessageBox(ui::mb::OK);
+  Navig(1).UserClick();
+  const std::vector<int> shown = test::MessageNumbers(backend);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back(), core::Msg::CheckExistingSizesAfterLayoutChange);
+  EXPECT_TRUE(program->ChoiceLayout().Window().IsShown());
 }
 
 }  // namespace
