@@ -14,6 +14,7 @@
 #include "shell/MessageInputs.h"
 #include "shell/MessageRoutine.h"
 #include "support/HeadlessUi.h"
+#include "support/ShellHarness.h"
 #include "support/TempFolder.h"
 #include "ui/HeadlessBackend.h"
 #include "ui/Ui.h"
@@ -22,7 +23,7 @@ namespace plz::cost {
 
 // The currency and price windows with the message routine, headless, in a fresh start folder;
 // the hooks record what they were asked to do.
-class CostFixture : public ::testing::Test {
+class CostFixture : public ::testing::Test, public test::ShellHarness {
  protected:
   CostFixture() {
     state.RunState.StartFolder = folder.Path();
@@ -58,15 +59,6 @@ class CostFixture : public ::testing::Test {
   // The next message box must be message `number` (its text holds `fragment`).
   void Answer(const std::string& fragment, int answer = ui::mb::OK) { backend.AnswerMessageBox(answer, fragment); }
 
-  test::TempFolder folder;
-  core::DesignState state;
-  core::WorkingStores stores{folder.Path(), state};
-  ui::HeadlessBackend backend;
-  ui::Ui ui{backend};
-  shell::Message message;
-  shell::MessageInputs messageInputs{state, stores};
-  shell::Frm_YesNo& dialog = ui.AddForm<shell::Frm_YesNo>(message);
-  shell::MessageRoutine routine{ui, message, messageInputs, dialog, stores, folder.Path()};
   CostWindows windows{ui, state, routine};
   std::vector<std::string> calls;
 };

@@ -14,6 +14,7 @@
 #include "shell/MessageInputs.h"
 #include "shell/MessageRoutine.h"
 #include "support/HeadlessUi.h"
+#include "support/ShellHarness.h"
 #include "support/TempFolder.h"
 #include "ui/HeadlessBackend.h"
 #include "ui/Ui.h"
@@ -21,7 +22,7 @@
 namespace plz::input {
 
 // The layout window headless; the wizard steps it goes on to are recorded by name.
-class ChoiceLayoutFixture : public ::testing::Test {
+class ChoiceLayoutFixture : public ::testing::Test, public test::ShellHarness {
  protected:
   ChoiceLayoutFixture() {
     test::ReportScriptFailures(backend);
@@ -67,15 +68,6 @@ class ChoiceLayoutFixture : public ::testing::Test {
     return backend.MessageBoxes().empty() ? std::string() : backend.MessageBoxes().back().Request.Prompt;
   }
 
-  test::TempFolder folder;
-  core::DesignState state;
-  core::WorkingStores stores{folder.Path(), state};
-  ui::HeadlessBackend backend;
-  ui::Ui ui{backend};
-  shell::Message message;
-  shell::MessageInputs messageInputs{state, stores};
-  shell::Frm_YesNo& dialog = ui.AddForm<shell::Frm_YesNo>(message);
-  shell::MessageRoutine routine{ui, message, messageInputs, dialog, stores, folder.Path()};
   shell::Frm_ShowVessel& pictures = ui.AddForm<shell::Frm_ShowVessel>();
   ChoiceLayout layout{ui, state, routine, messageInputs, pictures};
   Frm_ChoiceLaYout& w = layout.Window();

@@ -18,6 +18,7 @@
 #include "shell/MessageInputs.h"
 #include "shell/MessageRoutine.h"
 #include "support/HeadlessUi.h"
+#include "support/ShellHarness.h"
 #include "support/TempFolder.h"
 #include "ui/HeadlessBackend.h"
 #include "ui/Ui.h"
@@ -26,7 +27,7 @@ namespace plz::input {
 
 // The plant capacity window headless. The feed water and the layout window are stand-ins; the
 // wizard steps it goes on to are recorded by name.
-class PlantParamFixture : public ::testing::Test {
+class PlantParamFixture : public ::testing::Test, public test::ShellHarness {
  protected:
   PlantParamFixture() {
     test::ReportScriptFailures(backend);
@@ -106,16 +107,7 @@ class PlantParamFixture : public ::testing::Test {
     return c ? c->FullName() : std::string();
   }
 
-  test::TempFolder folder;
-  core::DesignState state;
-  core::WorkingStores stores{folder.Path(), state};
   core::InputSections sections{folder.Path(), state, stores};
-  ui::HeadlessBackend backend;
-  ui::Ui ui{backend};
-  shell::Message message;
-  shell::MessageInputs messageInputs{state, stores};
-  shell::Frm_YesNo& dialog = ui.AddForm<shell::Frm_YesNo>(message);
-  shell::MessageRoutine routine{ui, message, messageInputs, dialog, stores, folder.Path()};
   design::ResinSlots slots;
   PlantParam plant{ui, state, stores, sections, routine, dialog, slots};
   Frm_PlantParam& w = plant.Window();

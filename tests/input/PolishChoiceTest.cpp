@@ -16,6 +16,7 @@
 #include "shell/MessageInputs.h"
 #include "shell/MessageRoutine.h"
 #include "support/HeadlessUi.h"
+#include "support/ShellHarness.h"
 #include "support/TempFolder.h"
 #include "ui/HeadlessBackend.h"
 #include "ui/Ui.h"
@@ -24,7 +25,7 @@ namespace plz::input {
 namespace {
 
 // The polishing stage window headless; the steps it goes on to are recorded by name.
-class PolishChoiceTest : public ::testing::Test {
+class PolishChoiceTest : public ::testing::Test, public test::ShellHarness {
  protected:
   PolishChoiceTest() {
     test::ReportScriptFailures(backend);
@@ -69,16 +70,7 @@ class PolishChoiceTest : public ::testing::Test {
     return items;
   }
 
-  test::TempFolder folder;
-  core::DesignState state;
-  core::WorkingStores stores{folder.Path(), state};
   core::InputSections sections{folder.Path(), state, stores};
-  ui::HeadlessBackend backend;
-  ui::Ui ui{backend};
-  shell::Message message;
-  shell::MessageInputs messageInputs{state, stores};
-  shell::Frm_YesNo& dialog = ui.AddForm<shell::Frm_YesNo>(message);
-  shell::MessageRoutine routine{ui, message, messageInputs, dialog, stores, folder.Path()};
   design::ResinSlots slots;
   PolishChoice polish{ui, state, stores, sections, routine, slots};
   Frm_ChoicePolish& w = polish.Window();

@@ -15,6 +15,7 @@
 #include "shell/MessageInputs.h"
 #include "shell/MessageRoutine.h"
 #include "support/HeadlessUi.h"
+#include "support/ShellHarness.h"
 #include "support/TempFolder.h"
 #include "ui/HeadlessBackend.h"
 #include "ui/Ui.h"
@@ -23,7 +24,7 @@ namespace plz::input {
 
 // The regeneration parameters window headless. The feed-water and condensate windows are
 // stand-ins; the steps it goes on to are recorded by name.
-class RegenParamFixture : public ::testing::Test {
+class RegenParamFixture : public ::testing::Test, public test::ShellHarness {
  protected:
   RegenParamFixture() {
     test::ReportScriptFailures(backend);
@@ -93,16 +94,7 @@ class RegenParamFixture : public ::testing::Test {
     return c ? c->FullName() : std::string();
   }
 
-  test::TempFolder folder;
-  core::DesignState state;
-  core::WorkingStores stores{folder.Path(), state};
   core::InputSections sections{folder.Path(), state, stores};
-  ui::HeadlessBackend backend;
-  ui::Ui ui{backend};
-  shell::Message message;
-  shell::MessageInputs messageInputs{state, stores};
-  shell::Frm_YesNo& dialog = ui.AddForm<shell::Frm_YesNo>(message);
-  shell::MessageRoutine routine{ui, message, messageInputs, dialog, stores, folder.Path()};
   RegenParam regen{ui, state, stores, sections, routine};
   Frm_ReGenPaRam& w = regen.Window();
 

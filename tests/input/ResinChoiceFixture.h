@@ -14,6 +14,7 @@
 #include "shell/MessageInputs.h"
 #include "shell/MessageRoutine.h"
 #include "support/HeadlessUi.h"
+#include "support/ShellHarness.h"
 #include "support/TempFolder.h"
 #include "ui/HeadlessBackend.h"
 #include "ui/Ui.h"
@@ -22,7 +23,7 @@ namespace plz::input {
 
 // The resin selection window headless: a demineralisation line SAC + WBA + SBA on co-flow
 // systems; the feed water is a stand-in and the steps it goes on to are recorded by name.
-class ResinChoiceFixture : public ::testing::Test {
+class ResinChoiceFixture : public ::testing::Test, public test::ShellHarness {
  protected:
   ResinChoiceFixture() {
     test::ReportScriptFailures(backend);
@@ -79,16 +80,7 @@ class ResinChoiceFixture : public ::testing::Test {
   std::vector<int> Messages() const { return test::MessageNumbers(backend); }
   std::string LastStep() const { return steps.empty() ? std::string() : steps.back(); }
 
-  test::TempFolder folder;
-  core::DesignState state;
-  core::WorkingStores stores{folder.Path(), state};
   core::InputSections sections{folder.Path(), state, stores};
-  ui::HeadlessBackend backend;
-  ui::Ui ui{backend};
-  shell::Message message;
-  shell::MessageInputs messageInputs{state, stores};
-  shell::Frm_YesNo& dialog = ui.AddForm<shell::Frm_YesNo>(message);
-  shell::MessageRoutine routine{ui, message, messageInputs, dialog, stores, folder.Path()};
   ResinChoice resin{ui, state, stores, sections, routine};
   Frm_ChoiCeReSin& w = resin.Window();
 

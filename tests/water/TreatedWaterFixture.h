@@ -15,6 +15,7 @@
 #include "shell/MessageInputs.h"
 #include "shell/MessageRoutine.h"
 #include "support/HeadlessUi.h"
+#include "support/ShellHarness.h"
 #include "support/TempFolder.h"
 #include "ui/HeadlessBackend.h"
 #include "ui/Ui.h"
@@ -26,7 +27,7 @@ namespace plz::water {
 
 // The treated-water windows beside the feed-water window, headless, in a fresh start folder.
 // The wizard steps around the window are recorded by name.
-class TreatedWaterFixture : public ::testing::Test {
+class TreatedWaterFixture : public ::testing::Test, public test::ShellHarness {
  protected:
   TreatedWaterFixture() {
     state.RunState.StartFolder = folder.Path();
@@ -92,16 +93,7 @@ class TreatedWaterFixture : public ::testing::Test {
   std::vector<int> Messages() const { return test::MessageNumbers(backend); }
   std::string LastStep() const { return steps.empty() ? std::string() : steps.back(); }
 
-  test::TempFolder folder;
-  core::DesignState state;
-  core::WorkingStores stores{folder.Path(), state};
   core::InputSections inputs{folder.Path(), state, stores};
-  ui::HeadlessBackend backend;
-  ui::Ui ui{backend};
-  shell::Message message;
-  shell::MessageInputs messageInputs{state, stores};
-  shell::Frm_YesNo& dialog = ui.AddForm<shell::Frm_YesNo>(message);
-  shell::MessageRoutine routine{ui, message, messageInputs, dialog, stores, folder.Path()};
   Water water{ui, state, stores, inputs, routine, messageInputs};
   Frm_FeedWaTer& feed = water.FeedWater();
   TreatedWater treated{ui, state, stores, inputs, routine, messageInputs, dialog, feed};

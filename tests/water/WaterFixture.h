@@ -12,6 +12,7 @@
 #include "shell/MessageInputs.h"
 #include "shell/MessageRoutine.h"
 #include "support/HeadlessUi.h"
+#include "support/ShellHarness.h"
 #include "support/TempFolder.h"
 #include "ui/HeadlessBackend.h"
 #include "ui/Ui.h"
@@ -20,7 +21,7 @@
 namespace plz::water {
 
 // The water windows with the message routine, headless, in a fresh start folder.
-class WaterFixture : public ::testing::Test {
+class WaterFixture : public ::testing::Test, public test::ShellHarness {
  protected:
   WaterFixture() {
     state.RunState.StartFolder = folder.Path();
@@ -83,16 +84,7 @@ class WaterFixture : public ::testing::Test {
   }
   MainWaterState& main() { return water.Main(); }
 
-  test::TempFolder folder;
-  core::DesignState state;
-  core::WorkingStores stores{folder.Path(), state};
   core::InputSections inputs{folder.Path(), state, stores};
-  ui::HeadlessBackend backend;
-  ui::Ui ui{backend};
-  shell::Message message;
-  shell::MessageInputs messageInputs{state, stores};
-  shell::Frm_YesNo& dialog = ui.AddForm<shell::Frm_YesNo>(message);
-  shell::MessageRoutine routine{ui, message, messageInputs, dialog, stores, folder.Path()};
   Water water{ui, state, stores, inputs, routine, messageInputs};
   Frm_FeedWaTer& w = water.FeedWater();
 };
