@@ -9,18 +9,6 @@
 
 namespace plz::app {
 
-void CenterOnMainForm(ui::Form& window, const ui::Form& main) {
-  const double left = main.Left() + main.Width() / 2.0 - window.Width() / 1.9;
-  const double top = main.Top() + main.Height() / 2.0 - window.Height() / 1.6;
-  window.Move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
-}
-
-void CenterOnMainFormHigh(ui::Form& window, const ui::Form& main) {
-  const double left = main.Left() + main.Width() / 2.0 - window.Width() / 1.9;
-  const double top = main.Top() + main.Height() / 2.0 - window.Height() / 2.2;
-  window.Move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
-}
-
 Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend> backend)
     : app_(std::move(options), std::move(backend)),
       water_(app_.Ui(), app_.State(), app_.Stores(), app_.Inputs(), app_.Messages(), app_.MessageInputs()),

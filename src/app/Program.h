@@ -79,10 +79,7 @@ class Program {
   input::ResinChoice resinChoice_;
 };
 
-// Places a window over the main window: left = main left + main width / 2 - width / 1.9,
-// top = main top + main height / 2 - height / 1.6 (twips, rounded).
-void CenterOnMainForm(ui::Form& window, const ui::Form& main);
-// The same with height / 2.2 for the top.
-void CenterOnMainFormHigh(ui::Form& window, const ui::Form& main);
+using shell::CenterOnMainForm;
+using shell::CenterOnMainFormHigh;
 
 }  // namespace plz::app

@@ -29,6 +29,7 @@ Application::Application(ApplicationOptions options, std::unique_ptr<ui::Backend
   shellOptions.LocaleNumbers = options_.LocaleNumbers;
   shell_ = std::make_unique<shell::Shell>(*ui_, state_, stores_, *messages_, std::move(shellOptions));
   project_ = std::make_unique<shell::Project>(*ui_, state_, stores_, resinSlots_, *shell_);
+  services_ = std::make_unique<shell::WindowServices>(*ui_, *shell_, *project_);
   shell_->Hooks().LoadSelectedCurrency = [this] {
     core::LoadSelectedCurrency(options_.StartFolder, state_.CurrencyState);
   };

@@ -7,6 +7,7 @@
 #include "core/InputSections.h"
 #include "core/NumberText.h"
 #include "core/WorkingStores.h"
+#include "design/DesignRecords.h"
 #include "design/ResinSlots.h"
 #include "shell/Frm_YesNo.h"
 #include "shell/Message.h"
@@ -14,6 +15,8 @@
 #include "shell/MessageRoutine.h"
 #include "shell/Project.h"
 #include "shell/Shell.h"
+#include "shell/WindowContext.h"
+#include "shell/WindowServices.h"
 #include "ui/Backend.h"
 #include "ui/HeadlessBackend.h"
 #include "ui/Ui.h"
@@ -43,6 +46,8 @@ class Application {
   core::WorkingStores& Stores() { return stores_; }
   core::InputSections& Inputs() { return inputs_; }
   design::ResinSlots& ResinSlots() { return resinSlots_; }
+  // The unit design records of the last calculation and their existing-plant twins.
+  design::DesignRecords& Records() { return records_; }
 
   // The windows and services of the user interface.
   ui::Ui& Ui() { return *ui_; }
@@ -60,6 +65,11 @@ class Application {
   shell::Shell& Shell() { return *shell_; }
   // The project commands: close and reset, new project, quick selection, navigation window.
   shell::Project& Project() { return *project_; }
+  // What every window asks of the shell, and the bundle a window constructor takes.
+  shell::WindowServices& Services() { return *services_; }
+  shell::WindowContext Context() {
+    return {*ui_, state_, stores_, inputs_, *messages_, *messageInputs_, *dialog_, *services_, resinSlots_, records_};
+  }
   // Runs the start-up sequence; returns when the welcome window's wait has begun or ended.
   void StartUp() { shell_->StartUp(); }
   // True once a confirmed exit has ended the program.
@@ -71,6 +81,7 @@ class Application {
   core::WorkingStores stores_;
   core::InputSections inputs_;
   design::ResinSlots resinSlots_;
+  design::DesignRecords records_;
   std::unique_ptr<ui::Backend> backend_;
   ui::HeadlessBackend* headless_ = nullptr;
   std::unique_ptr<ui::Ui> ui_;
@@ -80,6 +91,7 @@ class Application {
   std::unique_ptr<shell::MessageRoutine> messages_;
   std::unique_ptr<shell::Shell> shell_;
   std::unique_ptr<shell::Project> project_;
+  std::unique_ptr<shell::WindowServices> services_;
 };
 
 }  // namespace plz::shell

@@ -7,6 +7,7 @@
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "shell/MainMenu.h"
+#include "shell/WindowServices.h"
 #include "ui/Text.h"
 
 namespace plz::shell {
@@ -61,12 +62,6 @@ constexpr std::pair<int, std::string_view> kNavigateMenus[] = {
     {16, "Mnu_popup_StartCalcNew"},  {17, "mnu_popup_CalcDiffWater"}, {19, "Mnu_popup_CalcWithFixDia"},
     {23, "mnu_popup_FineTun"},       {24, "Mnu_popup_DisPlayReSult"},
 };
-
-void CenterOnMainForm(ui::Form& window, const ui::Form& main) {
-  const double left = main.Left() + main.Width() / 2.0 - window.Width() / 1.9;
-  const double top = main.Top() + main.Height() / 2.0 - window.Height() / 1.6;
-  window.Move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
-}
 
 }  // namespace
 

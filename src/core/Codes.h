@@ -1,0 +1,85 @@
+#pragma once
+#include <cstdint>
+
+// Named values of the codes the whole program tests. Stored values and file formats keep the
+// same 16-bit numbers; these names only spell them.
+namespace plz::core {
+
+// RunState.ProcessCode.
+namespace process {
+inline constexpr std::int16_t Demineralisation = 1;
+inline constexpr std::int16_t Softening = 2;            // SAC in sodium form
+inline constexpr std::int16_t DealkalisationWac = 3;
+inline constexpr std::int16_t DealkalisationSba = 4;    // SBA in chloride form
+inline constexpr std::int16_t DealkalisationSoftening = 5;
+inline constexpr std::int16_t CondensatePolishing = 6;
+inline constexpr std::int16_t RoPermeate = 7;           // demineralisation of RO permeate
+inline constexpr std::int16_t NitrateRemoval = 8;
+inline constexpr std::int16_t DiPolishing = 9;
+inline constexpr std::int16_t SofteningWac = 10;
+inline constexpr std::int16_t BrackishSoftening = 11;
+inline constexpr std::int16_t PlatingRinse = 12;        // electro-plating rinse water, first case
+inline constexpr std::int16_t PlatingRinse2 = 13;       // electro-plating rinse water, second case
+inline constexpr std::int16_t OrganicScavenger = 14;
+inline constexpr std::int16_t BoronRemoval = 15;
+inline constexpr std::int16_t UpwFinalLoop = 16;
+inline constexpr std::int16_t UpwSilicaBoron = 17;
+inline constexpr std::int16_t ArsenicRemoval = 18;
+inline constexpr std::int16_t PerchlorateRemoval = 19;
+}  // namespace process
+
+// The groups of processes that recur in the tests of the code.
+constexpr bool IsDemineralisationLine(int p) { return p == process::Demineralisation || p == process::RoPermeate; }
+constexpr bool IsPlating(int p) { return p == process::PlatingRinse || p == process::PlatingRinse2; }
+constexpr bool IsUpw(int p) { return p == process::UpwFinalLoop || p == process::UpwSilicaBoron; }
+constexpr bool IsAdsorber(int p) { return p == process::ArsenicRemoval || p == process::PerchlorateRemoval; }
+// Processes whose whole plant is a polishing stage.
+constexpr bool IsPolishingProcess(int p) {
+  return p == process::CondensatePolishing || p == process::DiPolishing || IsUpw(p);
+}
+
+// RunState.DesignType.
+namespace design_type {
+inline constexpr std::int16_t NewPlant = 1;              // "NPD"
+inline constexpr std::int16_t Evaluation = 2;            // "EPE": performance of an existing plant
+inline constexpr std::int16_t Retrofit = 3;              // "EPR"
+inline constexpr std::int16_t NewPlantCustomVessels = 4; // "NPDc"
+}  // namespace design_type
+constexpr bool IsExistingPlant(int t) { return t == design_type::Evaluation || t == design_type::Retrofit; }
+
+// Layout codes with a meaning of their own (PlantConfig cation, anion and polishing layouts).
+namespace layout {
+inline constexpr std::int16_t None = 0;
+inline constexpr std::int16_t WorkingMixedBed = 9;  // "Working MB" chosen as the cation or anion stage
+}  // namespace layout
+
+// The buttons of the navigation window (CmdNavig index; the Navigate menu mirrors most).
+namespace nav {
+inline constexpr int FeedWater = 0;
+inline constexpr int Layout = 1;
+inline constexpr int PlantCapacity = 2;
+inline constexpr int TreatedWater = 3;
+inline constexpr int RegenParameters = 4;
+inline constexpr int ResinSelection = 5;
+inline constexpr int PolishingStage = 6;
+inline constexpr int ExistingPlant = 7;
+inline constexpr int PlantDiagram = 8;
+inline constexpr int PerformanceResults = 9;
+inline constexpr int MechanicalResults = 10;
+inline constexpr int RegenFlowSheet = 11;
+inline constexpr int HohBalance = 12;
+inline constexpr int PolishingResults = 13;
+inline constexpr int PolishingRegenFlowSheet = 14;
+inline constexpr int CalculateSame = 15;
+inline constexpr int Calculate = 16;
+inline constexpr int DifferentFeedWater = 17;
+inline constexpr int ModifyRegeneration = 18;
+inline constexpr int ChangeDiameters = 19;
+inline constexpr int FineTuneVolumes = 20;
+inline constexpr int MixedBedRatio = 21;
+inline constexpr int DesignBvh = 22;
+inline constexpr int CustomVesselTuning = 23;
+inline constexpr int EditSavedResults = 24;
+}  // namespace nav
+
+}  // namespace plz::core

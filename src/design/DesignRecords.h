@@ -1,0 +1,65 @@
+#pragma once
+#include "design/AnionTrainDesign.h"
+#include "design/CationTrainDesign.h"
+#include "design/DealkSbaDesign.h"
+#include "design/NeutralBalance.h"
+#include "design/NitrateDesign.h"
+#include "design/PolishDesign.h"
+#include "design/RegenDesign.h"
+#include "design/ResinVolumesRvp.h"
+#include "design/SacDesign.h"
+#include "design/SbaDesign.h"
+#include "design/ScavengerDesign.h"
+#include "design/SoftSacDesign.h"
+#include "design/WacDesign.h"
+#include "design/WbaDesign.h"
+
+namespace plz::design {
+
+// The existing-plant twins have the same fields as the new-plant records.
+struct SacRvp : SacDesign {};
+struct SoftSacRvp : SoftSacDesign {};
+struct WacRvp : WacDesign {};
+struct CationTrainRvp : CationTrainDesign {};
+struct SbaRvp : SbaDesign {};
+struct WbaRvp : WbaDesign {};
+struct AnionTrainRvp : AnionTrainDesign {};
+struct NitrateRvp : NitrateDesign {};
+struct DealkSbaRvp : DealkSbaDesign {};
+struct ScavengerRvp : ScavengerDesign {};
+struct PolishRvp : PolishDesign {};
+struct RegenRvp : RegenDesign {};
+
+// Every unit design record of the program, owned by the application object beside the design
+// state and the resin slots.
+struct DesignRecords {
+  design::SacDesign SacDesign;
+  design::SoftSacDesign SoftSacDesign;
+  design::WacDesign WacDesign;
+  design::CationTrainDesign CationTrainDesign;
+  design::SbaDesign SbaDesign;
+  design::WbaDesign WbaDesign;
+  design::AnionTrainDesign AnionTrainDesign;
+  design::NitrateDesign NitrateDesign;
+  design::DealkSbaDesign DealkSbaDesign;
+  design::ScavengerDesign ScavengerDesign;
+  design::PolishDesign PolishDesign;
+  design::RegenDesign RegenDesign;
+  design::NeutralBalance NeutralBalance;
+
+  design::SacRvp SacRvp;
+  design::SoftSacRvp SoftSacRvp;
+  design::WacRvp WacRvp;
+  design::CationTrainRvp CationTrainRvp;
+  design::SbaRvp SbaRvp;
+  design::WbaRvp WbaRvp;
+  design::AnionTrainRvp AnionTrainRvp;
+  design::NitrateRvp NitrateRvp;
+  design::DealkSbaRvp DealkSbaRvp;
+  design::ScavengerRvp ScavengerRvp;
+  design::PolishRvp PolishRvp;
+  design::RegenRvp RegenRvp;
+  design::ResinVolumesRvp ResinVolumesRvp;
+};
+
+}  // namespace plz::design

@@ -1,0 +1,74 @@
+#include "shell/WindowServices.h"
+
+#include <cmath>
+#include <string>
+
+#include "shell/Frm_MaiN.h"
+#include "shell/Project.h"
+#include "shell/Shell.h"
+#include "ui/Ui.h"
+
+namespace plz::shell {
+
+void CenterOnMainForm(ui::Form& window, const ui::Form& main) {
+  const double left = main.Left() + main.Width() / 2.0 - window.Width() / 1.9;
+  const double top = main.Top() + main.Height() / 2.0 - window.Height() / 1.6;
+  window.Move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
+}
+
+void CenterOnMainFormHigh(ui::Form& window, const ui::Form& main) {
+  const double left = main.Left() + main.Width() / 2.0 - window.Width() / 1.9;
+  const double top = main.Top() + main.Height() / 2.0 - window.Height() / 2.2;
+  window.Move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
+}
+
+void WindowServices::ShowAbout() { shell_.ShowAbout(); }
+
+bool WindowServices::HelpMenuEnabled() const { return shell_.Main().Mnu("mnu_Help").Enabled(); }
+
+void WindowServices::OpenHelp(int topic) { shell_.OpenHelp(topic); }
+
+void WindowServices::OpenHelpIfEnabled(int topic) {
+  if (HelpMenuEnabled()) OpenHelp(topic);
+}
+
+void WindowServices::SetNavigation(int button, bool enabled) { project_.SetNavigation(button, enabled); }
+
+void WindowServices::ShowNavigation(int tab) { project_.ShowNavigation(tab); }
+
+void WindowServices::CenterOnMainForm(ui::Form& window) const { shell::CenterOnMainForm(window, shell_.Main()); }
+
+void WindowServices::CenterOnMainFormHigh(ui::Form& window) const {
+  shell::CenterOnMainFormHigh(window, shell_.Main());
+}
+
+ui::Menu& WindowServices::Menu(std::string_view name) const { return shell_.Main().Mnu(name); }
+
+void WindowServices::SetMenuEnabled(std::string_view name, bool enabled) { Menu(name).SetEnabled(enabled); }
+
+void WindowServices::SetStatusPanel(std::string_view key, const std::string& text) {
+  shell_.Main().StatusBar2.SetPanelText(std::string(key), text);
+}
+
+std::string WindowServices::StatusPanel(std::string_view key) const {
+  return shell_.Main().StatusBar2.PanelAt(std::string(key)).Text;
+}
+
+void WindowServices::SetBusy(bool busy) {
+  ui_.SetScreenMousePointer(busy ? ui::pointer::Hourglass : ui::pointer::Default);
+}
+
+bool WindowServices::ShowForm(std::string_view name, bool modal) {
+  ui::Form* form = ui_.FindForm(name);
+  if (!form) return false;
+  form->Show(modal);
+  return true;
+}
+
+ui::Form* WindowServices::FindForm(std::string_view name) const { return ui_.FindForm(name); }
+
+bool WindowServices::RunCommand(std::string_view name) { return shell_.RunCommand(name); }
+
+void WindowServices::CloseProject() { shell_.RunCommand("Mnu_CloseProject"); }
+
+}  // namespace plz::shell
