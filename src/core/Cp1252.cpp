@@ -77,6 +77,9 @@ std::string Utf8ToCp1252(std::string_view utf8, char replacement) {
         c = (c << 6) | (cb & 0x3F);
       }
     }
+    // Overlong forms, surrogates and code points past U+10FFFF are not characters.
+    constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (valid && (c < kShortest[len] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)) valid = false;
     if (!valid) {
       out += replacement;
       ++i;
@@ -87,6 +90,29 @@ std::string Utf8ToCp1252(std::string_view utf8, char replacement) {
     i += len;
   }
   return out;
+}
+
+bool IsValidUtf8(std::string_view text) {
+  // Every byte that is not ASCII must belong to a character that converts back to itself.
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = static_cast<std::uint8_t>(text[i]);
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t len = (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+    if (len == 0 || i + len > text.size()) return false;
+    char32_t c = b & (0x7F >> len);
+    for (std::size_t k = 1; k < len; ++k) {
+      const auto cb = static_cast<std::uint8_t>(text[i + k]);
+      if ((cb & 0xC0) != 0x80) return false;
+      c = (c << 6) | (cb & 0x3F);
+    }
+    constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < kShortest[len] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return false;
+    i += len;
+  }
+  return true;
 }
 
 }  // namespace plz::core

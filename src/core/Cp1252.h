@@ -12,5 +12,7 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 
 // Characters that Windows-1252 cannot hold, and invalid UTF-8, become `replacement`.
 std::string Utf8ToCp1252(std::string_view utf8, char replacement = '?');
+// True when the text is well-formed UTF-8: shortest forms only, no surrogates.
+bool IsValidUtf8(std::string_view text);
 
 }  // namespace plz::core

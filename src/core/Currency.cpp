@@ -92,7 +92,11 @@ CurrencyTable ParseCurrencySource(std::string_view text) {
     }
     if (n < 4) throw SourceError("line " + std::to_string(line.number) + ": selected | name | symbol | rate expected");
     auto& e = table[next++];
-    e.Selected = static_cast<std::int16_t>(ParseSourceNumber(fields[0], line.number));
+    const double selected = ParseSourceNumber(fields[0], line.number);
+    if (selected != 0 && selected != 1 && selected != -1) {
+      throw SourceError("line " + std::to_string(line.number) + ": selected must be 0, 1 or -1");
+    }
+    e.Selected = static_cast<std::int16_t>(selected);
     e.Name = std::string(fields[1]);
     e.Unit = std::string(fields[2]);
     e.Rate = ParseSourceNumber(fields[3], line.number);

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/Cp1252.h"
 #include "core/FileError.h"
 
 namespace fs = std::filesystem;
@@ -138,7 +139,7 @@ std::vector<std::string> ListFiles(const fs::path& folder, std::string_view patt
 }
 
 bool IsSafeFileName(std::string_view name) {
-  if (name.empty() || name.find("..") != std::string_view::npos) return false;
+  if (name.empty() || name.find("..") != std::string_view::npos || !IsValidUtf8(name)) return false;
   for (const char c : name) {
     if (static_cast<unsigned char>(c) < 0x20 || std::strchr("/\\<>:\"|?*", c) != nullptr) return false;
   }

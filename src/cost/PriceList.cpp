@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/CalcError.h"
+#include "core/Checked.h"
 #include "core/Cp1252.h"
 #include "core/DataSources.h"
 #include "core/Dates.h"
@@ -140,8 +141,9 @@ PriceList ParsePriceListSource(std::string_view text) {
     }
     if (fields.size() < 5) throw core::SourceError(where + "entry | name | flag | form | price expected");
     const double number = core::ParseSourceNumber(fields[0], line.number);
-    const int k = static_cast<int>(number);
-    if (k != number || k < 0 || k >= PriceEntryCount || seen[static_cast<std::size_t>(k)]) {
+    const bool inRange = number >= 0 && number < PriceEntryCount;
+    const int k = inRange ? static_cast<int>(number) : -1;
+    if (!inRange || k != number || seen[static_cast<std::size_t>(k)]) {
       throw core::SourceError(where + "entry 0 to 79, each once, expected");
     }
     seen[static_cast<std::size_t>(k)] = true;
@@ -162,8 +164,7 @@ double GetResinPrice(const std::filesystem::path& startFolder, const core::UnitS
   const core::RecordFile file(core::ResolveFileNoCase(startFolder, PriceListFileName), PriceRecordLength);
   if (!std::filesystem::exists(file.Path())) throw core::FileError("price list missing: " + file.Path().string());
   const double price = file.ReadDouble(record);
-  if (units.LitreToFt3 == 0) throw core::CalcError("division by zero");
-  return price / units.LitreToFt3;
+  return core::CheckedDiv(price, units.LitreToFt3);
 }
 
 double ShownPrice(double stored, double rate, float litreToFt3) {

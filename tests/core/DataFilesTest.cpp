@@ -179,6 +179,8 @@ TEST(DataSourcesTest, DefaultSourceLinesAndErrors) {
 TEST(DataSourcesTest, CurrencySourceErrors) {
   EXPECT_THROW(ParseCurrencySource("1 | US Dollar | USD\n"), SourceError);
   EXPECT_THROW(ParseCurrencySource("1 | US Dollar | USD | one\n"), SourceError);
+  EXPECT_THROW(ParseCurrencySource("99999 | Currency | CUR | 1\n"), SourceError);  // no 16-bit flag
+  EXPECT_THROW(ParseCurrencySource("2 | Currency | CUR | 1\n"), SourceError);
   std::string twelve;
   for (int i = 0; i < 12; ++i) twelve += "0 | C | S | 1\n";
   EXPECT_THROW(ParseCurrencySource(twelve), SourceError);

@@ -46,6 +46,17 @@ TEST(Cp1252, WhatItCannotHoldBecomesTheReplacement) {
   EXPECT_EQ(c::Utf8ToCp1252("\xC3(", '?'), "?(");                 // bad continuation
 }
 
+TEST(Cp1252, OverlongFormsAndSurrogatesAreNoCharacters) {
+  // An overlong "../" and NUL must not come out as path characters.
+  EXPECT_EQ(c::Utf8ToCp1252("\xC0\xAE\xC0\xAE\xC0\xAF"), "??????");
+  EXPECT_EQ(c::Utf8ToCp1252("a\xC0\x80" "b"), "a??b");
+  EXPECT_EQ(c::Utf8ToCp1252("\xE0\x80\xAF"), "???");   // three-byte overlong "/"
+  EXPECT_EQ(c::Utf8ToCp1252("\xED\xA0\x80"), "???");   // surrogate
+  EXPECT_FALSE(c::IsSafeFileName("\xC0\xAE\xC0\xAE\xC0\xAF" "etc"));
+  EXPECT_FALSE(c::IsSafeFileName("well\xED\xA0\x80"));
+  EXPECT_TRUE(c::IsSafeFileName("Caf\xC3\xA9 water"));  // a real accent passes
+}
+
 TEST(RecordFile, LayoutIsLittleEndianAtOneBasedRecords) {
   TempFolder tmp;
   const fs::path p = tmp / "StoWarn";

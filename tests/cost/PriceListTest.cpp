@@ -131,6 +131,8 @@ TEST(PriceListFile, SourceErrors) {
       "0 | A | N | H/OH/X | 1\ndate | 2026-12-01\n",                    // form too long
       "0 | A | N | H\ndate | 2026-12-01\n",                             // no price
       "date | 2026-02-30\n",                                            // no such day
+      "1000000000000000000000 | R | R | H | 1\ndate | 2024-01-01\n",  // entry far out of range
+      "-3 | R | R | H | 1\ndate | 2024-01-01\n",
   };
   for (const char* text : bad) EXPECT_THROW(ParsePriceListSource(text), core::SourceError) << text;
   const PriceList list = ParsePriceListSource("# c\n7 | Orvane KM | N | Na | 4.05 | note\ndate | 2003-02-04\n");
@@ -155,6 +157,17 @@ TEST(ResinPriceLookUp, ReadsThePriceRecordPerLitreOrFt3) {
   EXPECT_THROW(GetResinPrice(folder.Path(), Units(true), -4), core::CalcError);
   TempFolder empty;
   EXPECT_THROW(GetResinPrice(empty.Path(), Units(true), 54), core::FileError);
+}
+
+TEST(ResinPriceLookUp, DamagedPriceNearTheLargestNumberIsACalculationError) {
+  // In US units the price per ft3 would overflow to infinity.
+  TempFolder folder;
+  PriceList list;
+  for (int k = 0; k < PriceEntryCount; ++k) list.Entries[static_cast<std::size_t>(k)] = EmptyPriceEntry(k);
+  list.Entries[23].Price = 1.7e308;
+  WriteFileBytes(folder / PriceListFileName, EncodePriceListFile(list));
+  EXPECT_EQ(GetResinPrice(folder.Path(), Units(true), PriceRecord(23)), 1.7e308);
+  EXPECT_THROW(GetResinPrice(folder.Path(), Units(false), PriceRecord(23)), core::CalcError);
 }
 
 TEST(ResinPriceLookUp, FindsTheFileWithoutRegardToCase) {
