@@ -64,7 +64,7 @@ int RecordFile::RecordCount() const {
 
 std::string RecordFile::ReadBytes(int record, int offset, int count) const {
   if (record < 1) throw FileError("Bad record number");
-  if (offset < 0 || count < 0 || offset + count > length_) throw FileError("Bad record length");
+  if (offset < 0 || count < 0 || count > length_ - offset) throw FileError("Bad record length");
   std::string bytes(count, '\0');
   Fd fd(::open(path_.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) {
@@ -85,7 +85,7 @@ std::string RecordFile::ReadBytes(int record, int offset, int count) const {
 
 void RecordFile::WriteBytes(int record, int offset, std::string_view bytes) {
   if (record < 1) throw FileError("Bad record number");
-  if (offset < 0 || offset + static_cast<long>(bytes.size()) > length_) throw FileError("Bad record length");
+  if (offset < 0 || offset > length_ || bytes.size() > static_cast<std::size_t>(length_ - offset)) throw FileError("Bad record length");
   Fd fd(::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
   if (fd.get() < 0) throw FileError("Cannot open " + path_.string() + ": " + std::strerror(errno));
   const off_t pos = static_cast<off_t>(record - 1) * length_ + offset;

@@ -153,6 +153,7 @@ bool SortVesselList(const fs::path& list, const fs::path& scratch) {
     return false;
   }
   const VesselListFile file(list);
+  const bool series = IsSeriesCode(file.FirstTypeCode());
   const std::size_t length = static_cast<std::size_t>(file.EntryLength() * VesselListFile::RecordLength);
   struct Item {
     double volume;
@@ -164,6 +165,9 @@ bool SortVesselList(const fs::path& list, const fs::path& scratch) {
     const int record = static_cast<int>(offset / VesselListFile::RecordLength) + 1;
     const double volume = records.ReadDouble(record);
     if (!(volume > 0)) break;
+    // The first entry decides the kind of the whole list: a damaged list that mixes kinds is
+    // left as it is, since a sorted copy would be read by another kind.
+    if (IsSeriesCode(records.ReadInt16(record + VesselListFile::VesselRecords - 1)) != series) return false;
     items.push_back({volume, offset});
   }
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.volume < b.volume; });

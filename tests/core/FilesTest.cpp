@@ -132,6 +132,10 @@ TEST(RecordFile, RefusesBadRecordsAndNonFiniteNumbers) {
   EXPECT_THROW(f.WriteInt16(-1, 1), c::FileError);
   EXPECT_THROW(f.WriteDouble(1, 1.0, 4), c::FileError);  // does not fit the record
   EXPECT_THROW(f.WriteText(1, "x", 9), c::FileError);
+  // Widths and offsets whose sum would overflow are refused, not wrapped.
+  EXPECT_THROW(f.ReadText(1, std::numeric_limits<int>::max(), 4), c::FileError);
+  EXPECT_THROW(f.ReadText(1, 4, std::numeric_limits<int>::max()), c::FileError);
+  EXPECT_THROW(f.WriteText(1, "x", 4, std::numeric_limits<int>::max()), c::FileError);
   EXPECT_THROW(f.WriteDouble(1, std::numeric_limits<double>::infinity()), c::CalcError);
   EXPECT_FALSE(fs::exists(tmp / "s"));
   EXPECT_THROW(c::RecordFile(tmp / "t", 0), c::FileError);

@@ -122,6 +122,20 @@ TEST(VesselListFile, SortOrdersByVolumeKeepsEqualVolumesInOrderAndCopiesRecords)
   EXPECT_FALSE(SortVesselList(folder / "Missing.smt", folder / "ProvisFile"));
 }
 
+TEST(VesselListFile, SortLeavesADamagedListThatMixesKindsAsItIs) {
+  // A sorted copy would put another kind first and be read by it: fewer entries, out of order.
+  test::TempFolder folder;
+  const auto path = folder / "Mixed.smt";
+  const ListEntry series{Vessel(5, 1600, 8, 2, 2400, 11), Vessel(1, 1000, 8, 0.8, 2000, 11)};
+  const ListEntry single{Vessel(0.43, 900, 6, 0.6, 1800, 1), Vessel(0.27, 800, 6, 0.5, 1600, 1)};
+  const std::string bytes = VesselListFile::Encode({series, single});
+  test::WriteFileBytes(path, bytes);
+  EXPECT_EQ(VesselListFile(path).ReadEntries().size(), 2u);
+  EXPECT_FALSE(SortVesselList(path, folder / "ProvisFile"));
+  EXPECT_EQ(test::ReadFileBytes(path), bytes);
+  EXPECT_EQ(VesselListFile(path).ReadEntries().size(), 2u);
+}
+
 TEST(VesselListFile, ListNamesAndPaths) {
   test::TempFolder folder;
   test::WriteFileBytes(folder / "Beta.smt", "");
