@@ -1,5 +1,6 @@
 #include "core/InputSections.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "core/Files.h"
@@ -14,6 +15,10 @@ constexpr std::array<std::string_view, Section::Count> kKeywords = {
     "WATERQUAL", "REGPARAM",  "RESIN",    "POLISH",   "DATARVP"};
 
 bool Valid(std::int16_t section) { return section >= 1 && section <= Section::Count; }
+
+bool IsKeywordLine(std::string_view line) {
+  return std::find(kKeywords.begin(), kKeywords.end(), line) != kKeywords.end();
+}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -72,7 +77,11 @@ void InputSections::WriteWorkingSnapshot() {
       continue;  // this window's section is left out
     }
     file.WriteLine(SectionKeyword(s));
-    for (const auto& line : lines.Lines()) file.WriteLine(line);
+    for (const auto& line : lines.Lines()) {
+      // A value that spells a keyword gets a leading blank, which the field's trimming takes
+      // off again, so that no typed text can be taken for the start of a section.
+      file.WriteLine(IsKeywordLine(line) ? " " + line : line);
+    }
   }
   try {
     file.Close();
@@ -93,7 +102,7 @@ void InputSections::RestoreFormSection(std::int16_t section) {
       std::string line = file.ReadLine();
       if (found) {
         lines.push_back(std::move(line));
-      } else if (Trim(FirstCharacters(line, SnapshotReader::FieldWidth)) == SectionKeyword(section)) {
+      } else if (line == SectionKeyword(section)) {
         found = true;
       }
     }

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/FileError.h"
 #include "core/Files.h"
 #include "core/Text.h"
 
@@ -75,25 +76,12 @@ bool CopyReplacing(const fs::path& from, const fs::path& to) {
 fs::path FindNoCase(const fs::path& folder, const std::string& name) { return core::ResolveFileNoCase(folder, name); }
 
 bool SaveFileAtomically(const fs::path& file, const std::string& bytes) {
-  const fs::path temp = file.parent_path() / (file.filename().string() + ".tmp");
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::error_code ec;
-      fs::remove(temp, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  fs::rename(temp, file, ec);
-  if (ec) {
-    fs::remove(temp, ec);
+  try {
+    core::SaveFileAtomically(file, bytes);
+    return true;
+  } catch (const core::FileError&) {
     return false;
   }
-  return true;
 }
 
 ProgramFolders CreateProgramFolders(const fs::path& startFolder) {

@@ -94,6 +94,20 @@ TEST_F(InputSectionsTest, RestoreWithoutFileOrSectionLoadsTheWindowAndChangesNot
   inputs.RestoreFormSection(12);
 }
 
+TEST_F(InputSectionsTest, ATypedKeywordDoesNotMoveASection) {
+  TestWindow feed({"PLANTPARAM", "RESIN", "7.5"});
+  TestWindow plant({"100", "24"});
+  inputs.Register(Section::FeedWater, feed);
+  inputs.Register(Section::PlantParam, plant);
+  inputs.WriteWorkingSnapshot();
+  feed.fields = {"", "", ""};
+  plant.fields = {"", ""};
+  inputs.RestoreFormSection(Section::PlantParam);
+  EXPECT_EQ(plant.fields, (std::vector<std::string>{"100", "24"}));
+  inputs.RestoreFormSection(Section::FeedWater);
+  EXPECT_EQ(feed.fields, (std::vector<std::string>{"PLANTPARAM", "RESIN", "7.5"}));
+}
+
 TEST_F(InputSectionsTest, WrittenSectionsRestoreToTheSameValues) {
   TestWindow rvp({"1.25", "", "text with  inner blanks"});
   inputs.Register(Section::DataRvp, rvp);
