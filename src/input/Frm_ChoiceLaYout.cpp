@@ -56,14 +56,21 @@ void Frm_ChoiceLaYout::Design() {
   Frame9.Move(120, 120, 7175, 5500);
   Label1.SetCaption("Cation Exchanger Stage");
   Label2.SetCaption("Anion Exchanger Stage");
-  Label1.Move(120, 120, 3300, 255);
-  Label2.Move(3620, 120, 3300, 255);
+  Label1.SetContainer(&Frame9);
+  Label2.SetContainer(&Frame9);
+  Label1.Move(600, 150, 2800, 255);
+  Label2.Move(4100, 150, 2800, 255);
   const char* captions[] = {"Regeneration system ",  " Regeneration system", "Inert resin top layer",
                             "Inert resin top layer", "Cation vessel",        "Anion vessel"};
   for (int k = 0; k <= 5; ++k) {
     Label5(k).SetCaption(captions[k]);
     Label5(k).SetContainer(&Frame9);
   }
+  // Over the regeneration-system and inert-layer lists of each side.
+  Label5(0).Move(600, 380, 2800, 220);
+  Label5(1).Move(4100, 380, 2800, 220);
+  Label5(2).Move(600, 2280, 2800, 220);
+  Label5(3).Move(4100, 2280, 2800, 220);
   Label5(4).SetVisible(false);  // Label3 and Label4 carry the vessel captions
   Label5(5).SetVisible(false);
 
@@ -156,6 +163,7 @@ void Frm_ChoiceLaYout::Design() {
   CmdContinue.SetCaption("&Continue");
   CmdBack.SetCaption("&Back");
   Check2.SetCaption("&Display picture on vessel selection");
+  Check2.Move(120, 5700, 4000, 300);
   LblF1.SetCaption("F1");
 }
 

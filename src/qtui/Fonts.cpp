@@ -41,6 +41,14 @@ QString FontFamilyFor(const QString& windowsName) {
   return windowsName.trimmed();
 }
 
+bool NarrowerThanLiberation(const QString& windowsName) {
+  // The platform's default dialog face is drawn narrower than the metric-compatible Arial
+  // face that stands in for it; Arial itself keeps its width.
+  const QString key = windowsName.trimmed().toLower();
+  return key.isEmpty() || key == "ms sans serif" || key == "microsoft sans serif" || key == "ms shell dlg" ||
+         key == "ms shell dlg 2" || key == "system";
+}
+
 QFont MakeFont(const ui::Font& font) {
   QFont f;
   const QString family = FontFamilyFor(QString::fromStdString(font.Name));
@@ -50,6 +58,7 @@ QFont MakeFont(const ui::Font& font) {
   f.setItalic(font.Italic);
   f.setUnderline(font.Underline);
   f.setStrikeOut(font.Strikethrough);
+  if (NarrowerThanLiberation(QString::fromStdString(font.Name))) f.setStretch(90);
   return f;
 }
 

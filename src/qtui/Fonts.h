@@ -11,5 +11,8 @@ namespace plz::qtui {
 QString FontFamilyFor(const QString& windowsName);
 
 QFont MakeFont(const ui::Font& font);
+// Whether the face is drawn at 90 % width: the platform's default dialog face, which is narrower
+// than the Liberation face standing in for it.
+bool NarrowerThanLiberation(const QString& windowsName);
 
 }  // namespace plz::qtui

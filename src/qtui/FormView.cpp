@@ -22,13 +22,13 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyleOptionFrame>
-#include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
+#include "qtui/CaptionWidgets.h"
 #include "qtui/Colors.h"
 #include "qtui/Drawing.h"
 #include "qtui/Fonts.h"
@@ -182,30 +182,6 @@ class ImageWidget : public QWidget {
   std::string file_;
   QImage picture_;
   bool stretch_ = false;
-};
-
-// A tabbed control: a row of tabs over a framed page; the controls of every tab are its children.
-class TabWidget : public QWidget {
- public:
-  explicit TabWidget(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
-    bar_->setDrawBase(false);
-    bar_->setExpanding(false);
-    bar_->setFocusPolicy(Qt::NoFocus);
-  }
-  QTabBar* Bar() const { return bar_; }
-
- protected:
-  void resizeEvent(QResizeEvent*) override { bar_->setGeometry(0, 0, width(), bar_->sizeHint().height()); }
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    QStyleOptionTabWidgetFrame opt;
-    opt.initFrom(this);
-    opt.rect = rect().adjusted(0, bar_->sizeHint().height() - 1, 0, 0);
-    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opt, &p, this);
-  }
-
- private:
-  QTabBar* bar_;
 };
 
 // An up-down spinner: two arrow buttons, one over the other.
@@ -457,21 +433,21 @@ QWidget* FormView::CreateWidget(ControlView& v, QWidget* parent) {
       return e;
     }
     case ControlType::CommandButton: {
-      auto* btn = new QPushButton(parent);
+      auto* btn = new WrapButton(parent);
       btn->setAutoDefault(false);
       btn->setFocusPolicy(Qt::TabFocus);
       QObject::connect(btn, &QPushButton::clicked, b, [b, c] { b->Dispatch([c] { c->UserClick(); }); });
       return btn;
     }
     case ControlType::OptionButton: {
-      auto* r = new QRadioButton(parent);
+      auto* r = new WrapRadioButton(parent);
       r->setAutoExclusive(false);
       r->setFocusPolicy(Qt::TabFocus);
       QObject::connect(r, &QRadioButton::clicked, b, [b, c] { b->Dispatch([c] { c->UserClick(); }); });
       return r;
     }
     case ControlType::CheckBox: {
-      auto* k = new QCheckBox(parent);
+      auto* k = new WrapCheckBox(parent);
       k->setFocusPolicy(Qt::TabFocus);
       QObject::connect(k, &QCheckBox::clicked, b, [b, c] { b->Dispatch([c] { c->UserClick(); }); });
       return k;
@@ -537,12 +513,12 @@ QWidget* FormView::CreateWidget(ControlView& v, QWidget* parent) {
     case ControlType::Line: return new LineWidget(parent);
     case ControlType::Shape: return new ShapeWidget(parent);
     case ControlType::TabControl: {
-      auto* t = new TabWidget(parent);
+      auto* t = new RowTabs(parent);
       auto* tab = static_cast<ui::TabControl*>(c);
-      QObject::connect(t->Bar(), &QTabBar::currentChanged, b, [b, tab](int i) {
+      t->OnSelect = [b, tab](int i) {
         if (b->Refreshing() || i < 0) return;
         b->Dispatch([tab, i] { tab->UserSelectTab(i); });
-      });
+      };
       return t;
     }
     case ControlType::UpDown: {
@@ -877,6 +853,12 @@ void FormView::RefreshControl(ControlView& v) {
       if (d.AutoSize) {
         const QSize hint = l->sizeHint();
         if (l->size() != hint) l->resize(d.WordWrap ? QSize(l->width(), l->heightForWidth(l->width())) : hint);
+      } else {
+        // A caption too long for its label is drawn narrower rather than cut.
+        QString shown = text;
+        shown.replace("&", "&&");
+        const QFont fitting = FittingFont(MakeFont(c->Common().Font), l->rect(), shown, false);
+        if (l->font() != fitting) l->setFont(fitting);
       }
       break;
     }
@@ -1063,18 +1045,11 @@ void FormView::RefreshControl(ControlView& v) {
       break;
     }
     case ControlType::TabControl: {
-      auto* t = static_cast<TabWidget*>(w);
+      auto* t = static_cast<RowTabs*>(w);
       const auto& d = static_cast<ui::TabControl*>(c)->Data();
-      QTabBar* bar = t->Bar();
-      while (bar->count() > static_cast<int>(d.Pages.size())) bar->removeTab(bar->count() - 1);
-      while (bar->count() < static_cast<int>(d.Pages.size())) bar->addTab(QString());
-      for (int i = 0; i < bar->count(); ++i) {
-        const auto& page = d.Pages[static_cast<std::size_t>(i)];
-        if (bar->tabText(i) != Q(page.Caption)) bar->setTabText(i, Q(page.Caption));
-        bar->setTabEnabled(i, page.Enabled);
-        bar->setTabVisible(i, page.Visible);
-      }
-      if (bar->currentIndex() != d.Tab) bar->setCurrentIndex(d.Tab);
+      std::vector<RowTabs::Tab> tabs;
+      for (const auto& page : d.Pages) tabs.push_back({Q(page.Caption), page.Enabled, page.Visible});
+      t->SetTabs(std::move(tabs), d.Tab, d.TabsPerRow, Scale().ToPixels(d.TabHeight));
       t->setAutoFillBackground(true);
       break;
     }

@@ -42,7 +42,7 @@ constexpr NavButton kNavButtons[] = {
 constexpr const char* kTabToolTips[] = {"Feed data input", "Design result pages edition",
                                         "Start calculate process & Customize section"};
 
-constexpr int kClientWidth = 2040;
+constexpr int kClientWidth = 2520;
 constexpr int kButtonTop = 480;
 constexpr int kButtonHeight = 555;
 constexpr int kButtonGap = 60;
@@ -71,6 +71,9 @@ Frm_Navigate::Frm_Navigate(ui::Ui& ui) : Form(ui, "Frm_Navigate") {
   SSTab1.Move(0, 360, kClientWidth, 6120);
   SSTab1.SetTabs(3);
   SSTab1.SetTabsPerRow(3);
+  // Two lines of the small tab font, so "CALC & CUSTOMIZE" shows whole.
+  SSTab1.SetTabHeight(420);
+  SSTab1.SetFontSize(7.5);
   SSTab1.SetTabCaption(0, "INPUT");
   SSTab1.SetTabCaption(1, "RESULTS");
   SSTab1.SetTabCaption(2, "CALC && CUSTOMIZE");

@@ -28,7 +28,7 @@ constexpr QuickProcessButton kButtons[] = {
 std::span<const QuickProcessButton> QuickProcessButtons() { return kButtons; }
 
 Frm_StartFast::Frm_StartFast(ui::Ui& ui, const fs::path& pictureFolder)
-    : Form(ui, "Frm_StartFast"), logo_(pictureFolder / "logo.png") {
+    : Form(ui, "Frm_StartFast"), logo_(pictureFolder / "logosmall.png") {
   SetCaption("Quick Process Selection");
   SetBorderStyle(3);
   SetClientSize(9480, 5520);

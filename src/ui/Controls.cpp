@@ -934,6 +934,7 @@ void TabControl::SetTabVisible(int tab, bool v) {
   Changed();
 }
 PLZ_PROP(TabControl, int, TabsPerRow, SetTabsPerRow, p_.TabsPerRow)
+PLZ_PROP(TabControl, int, TabHeight, SetTabHeight, p_.TabHeight)
 void TabControl::UserSelectTab(int tab) {
   if (!Usable()) return;
   CheckTab(tab);

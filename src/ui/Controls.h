@@ -488,6 +488,8 @@ class TabControl : public Control {
   void SetTabVisible(int tab, bool v);
   int TabsPerRow() const;
   void SetTabsPerRow(int v);
+  int TabHeight() const;  // twips, one row of tabs
+  void SetTabHeight(int v);
   void UserSelectTab(int tab);  // ignored on a disabled or hidden tab
   std::string Property(std::string_view name) const override;
   void SaveDesign() override;
@@ -502,6 +504,7 @@ class TabControl : public Control {
     std::vector<Page> Pages{Page{"Tab 0"}, Page{"Tab 1"}, Page{"Tab 2"}};
     int Tab = 0;
     int TabsPerRow = 3;
+    int TabHeight = 353;
   };
   const Props& Data() const { return p_; }
 

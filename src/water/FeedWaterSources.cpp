@@ -83,7 +83,7 @@ void Frm_FeedWaTer::DesignSources() {
   ChkRecSce.SetVisible(false);
 
   Frame4.SetContainer(&Frame3);
-  Frame4.Move(1950, 650, 2100, 1500);
+  Frame4.Move(1950, 650, 2100, 1580);
   Label29(0).SetCaption("Fill-in either the m3/h or the percent box.");
   Label29(1).SetCaption("Check if source is a condensate. Do not insert condensate feed between normal water sources.");
   Label29(2).SetCaption("Not good !");
@@ -92,20 +92,21 @@ void Frm_FeedWaTer::DesignSources() {
     Label29(k).SetContainer(&Frame4);
     Label29(k).SetWordWrap(true);
   }
-  Label29(0).Move(60, 60, 2000, 255);
-  Label29(1).Move(360, 330, 1700, 500);
-  Label29(2).Move(60, 900, 900, 255);
-  Label29(3).Move(1050, 900, 900, 255);
+  Label29(0).Move(60, 30, 2000, 390);
+  Label29(1).Move(360, 420, 1700, 600);
+  Label29(1).SetFontSize(7);
+  Label29(2).Move(60, 1030, 900, 255);
+  Label29(3).Move(1050, 1030, 900, 255);
   Check4(0).SetContainer(&Frame4);
-  Check4(0).Move(60, 360, 255, 255);
+  Check4(0).Move(60, 450, 255, 255);
   Check4(0).SetValue(1);
   const int notGood[4] = {5, 1, 6, 2};
   const int good[4] = {7, 8, 3, 4};
   for (int n = 0; n < 4; ++n) {
     Check4(notGood[n]).SetContainer(&Frame4);
-    Check4(notGood[n]).Move(60 + n * 220, 1180, 200, 255);
+    Check4(notGood[n]).Move(60 + n * 220, 1270, 200, 255);
     Check4(good[n]).SetContainer(&Frame4);
-    Check4(good[n]).Move(1050 + n * 220, 1180, 200, 255);
+    Check4(good[n]).Move(1050 + n * 220, 1270, 200, 255);
   }
   for (int i : {1, 2, 3, 4}) Check4(i).SetValue(1);
   for (int i : {5, 6, 7, 8}) Check4(i).SetEnabled(false);

@@ -26,6 +26,7 @@
 
 #include "SampleForms.h"
 #include "qtui/Dialogs.h"
+#include "qtui/CaptionWidgets.h"
 #include "qtui/QtBackend.h"
 #include "qtui/QtFixture.h"
 #include "qtui/Units.h"
@@ -544,10 +545,10 @@ TEST_F(QtBackendTest, TabsSpinnerProgressAndImage) {
   EXPECT_TRUE(Widget(f.TxtCation)->isVisible());
   EXPECT_FALSE(Widget(f.TxtAnion)->isVisible());
   EXPECT_EQ(Widget(f.TxtAnion)->parentWidget(), Widget(f.SSTab1));
-  auto* bar = Widget(f.SSTab1)->findChild<QTabBar*>();
+  auto* bar = dynamic_cast<plz::qtui::RowTabs*>(Widget(f.SSTab1));
   ASSERT_NE(bar, nullptr);
-  EXPECT_EQ(bar->tabText(1), "Anion");
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+  EXPECT_EQ(bar->TabText(1), "Anion");
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->TabRect(1).center());
   EXPECT_EQ(f.SSTab1.Tab(), 1);
   EXPECT_FALSE(Widget(f.TxtCation)->isVisible());
   EXPECT_TRUE(Widget(f.TxtAnion)->isVisible());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +61,12 @@ TEST_F(QtBasics, FontIsFoundThroughFontconfig) {
   EXPECT_TRUE(f.underline());
   EXPECT_DOUBLE_EQ(f.pointSizeF(), 10.0);
   EXPECT_EQ(QFontInfo(MakeFont({"Courier New", 9})).family().toStdString(), "Liberation Mono");
+  // The default dialog face is drawn narrower than Arial, whose stand-in keeps its metrics.
+  const QFont dialog = MakeFont({"MS Sans Serif", 8.25});
+  EXPECT_EQ(dialog.stretch(), 90);
+  EXPECT_EQ(f.stretch(), 0);
+  EXPECT_LT(QFontMetrics(dialog).horizontalAdvance("RESULTS"),
+            QFontMetrics(MakeFont({"Arial", 8.25})).horizontalAdvance("RESULTS"));
 }
 
 TEST_F(QtBasics, ColoursFromBgrAndSystemValues) {

@@ -560,7 +560,7 @@ TEST_F(ProjectTest, NavigationLoadsBesideTheMainWindowWithEveryButtonDisabled) {
   EXPECT_TRUE(nav.CmdNavig(0).Enabled());
   EXPECT_TRUE(main().Mnu("Mnu_popup_FeedWater").Enabled());
   EXPECT_EQ(nav.Caption(), "Menu");
-  EXPECT_EQ(nav.ScaleWidth(), 2040);
+  EXPECT_EQ(nav.ScaleWidth(), 2520);
   EXPECT_GT(nav.CmdNavig(15).Left(), nav.ScaleWidth());
   for (int i = 0; i < Frm_Navigate::kButtons; ++i) project().SetNavButton(i, true);
   EXPECT_EQ(nav.TabOrder().front(), &nav.CmdNavig(15));

@@ -1,0 +1,212 @@
+#include "qtui/CaptionWidgets.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStyleOptionButton>
+#include <QStyleOptionTab>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+#include <QTabBar>
+#include <algorithm>
+
+namespace plz::qtui {
+
+int CaptionFlags(bool centred) {
+  return Qt::TextWordWrap | Qt::TextShowMnemonic | Qt::AlignVCenter | (centred ? Qt::AlignHCenter : Qt::AlignLeft);
+}
+
+QRect CaptionRoom(CaptionKind kind, const QSize& size, const QWidget* styleFrom) {
+  const QStyle* style = styleFrom ? styleFrom->style() : QApplication::style();
+  const QRect all(QPoint(0, 0), size);
+  switch (kind) {
+    case CaptionKind::Button: return all.adjusted(2, 1, -2, -1);
+    case CaptionKind::Check:
+    case CaptionKind::Option: {
+      const bool check = kind == CaptionKind::Check;
+      // The platform's box is 13 pixels with the caption 4 pixels beside it.
+      const int box = std::max(13, style->pixelMetric(check ? QStyle::PM_IndicatorWidth
+                                                            : QStyle::PM_ExclusiveIndicatorWidth));
+      return all.adjusted(box + 4, 0, 0, 0);
+    }
+    case CaptionKind::Label: return all;
+    case CaptionKind::Tab: return all.adjusted(2, 1, -2, -1);
+  }
+  return all;
+}
+
+bool CaptionFits(const QFont& font, const QRect& room, const QString& caption, bool centred) {
+  if (caption.isEmpty()) return true;
+  const QFontMetrics fm(font);
+  // A word wider than the room would be broken inside it, which the platform never does.
+  QString plain = caption;
+  plain.replace("&&", QString(QChar(0x1)));
+  plain.remove('&');
+  plain.replace(QChar(0x1), "&");
+  for (const QString& word : plain.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+    if (fm.horizontalAdvance(word) > room.width()) return false;
+  }
+  const QRect needed = fm.boundingRect(QRect(0, 0, room.width(), 100000), CaptionFlags(centred), caption);
+  return needed.height() <= room.height();
+}
+
+QFont FittingFont(const QFont& font, const QRect& room, const QString& caption, bool centred) {
+  if (CaptionFits(font, room, caption, centred)) return font;
+  const int base = font.stretch() > 0 ? font.stretch() : 100;
+  QFont narrower = font;
+  for (const int stretch : {86, 82, 78}) {
+    if (stretch >= base) continue;
+    narrower.setStretch(stretch);
+    if (CaptionFits(narrower, room, caption, centred)) return narrower;
+  }
+  return narrower;
+}
+
+namespace {
+
+QColor TextColour(const QWidget& w) {
+  return w.palette().color(w.isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+}
+
+// A check box or option button: the box drawn by the style, the caption wrapped beside it.
+template <class W>
+void PaintBeside(W& w, CaptionKind kind, QStyle::ControlElement element) {
+  QStylePainter p(&w);
+  QStyleOptionButton opt;
+  opt.initFrom(&w);
+  opt.state |= w.isChecked() ? QStyle::State_On : QStyle::State_Off;
+  if constexpr (std::is_same_v<W, WrapCheckBox>) {
+    if (w.checkState() == Qt::PartiallyChecked) opt.state = (opt.state & ~QStyle::State_On) | QStyle::State_NoChange;
+  }
+  const QRect room = CaptionRoom(kind, w.size(), &w);
+  // The box stands at the left, centred on the caption's room.
+  const int box = room.left();
+  QStyleOptionButton indicator = opt;
+  indicator.rect = QRect(0, 0, box, w.height());
+  const QStyle::PrimitiveElement pe =
+      element == QStyle::CE_CheckBox ? QStyle::PE_IndicatorCheckBox : QStyle::PE_IndicatorRadioButton;
+  const int size = w.style()->pixelMetric(element == QStyle::CE_CheckBox ? QStyle::PM_IndicatorWidth
+                                                                           : QStyle::PM_ExclusiveIndicatorWidth);
+  indicator.rect = QRect(0, (w.height() - size) / 2, size, size);
+  p.drawPrimitive(pe, indicator);
+  p.setPen(TextColour(w));
+  p.setFont(FittingFont(w.font(), room, w.text(), false));
+  QRect drawn;
+  p.drawText(room, CaptionFlags(false), w.text(), &drawn);
+  if (w.hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(&w);
+    focus.rect = drawn.adjusted(-1, 0, 1, 0);
+    p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+  }
+}
+
+}  // namespace
+
+void WrapButton::paintEvent(QPaintEvent* e) {
+  if (!icon().isNull()) {
+    QPushButton::paintEvent(e);  // a picture button shows its picture
+    return;
+  }
+  QStylePainter p(this);
+  QStyleOptionButton opt;
+  initStyleOption(&opt);
+  const QString caption = opt.text;
+  opt.text.clear();
+  p.drawControl(QStyle::CE_PushButtonBevel, opt);
+  p.setPen(TextColour(*this));
+  QRect room = CaptionRoom(CaptionKind::Button, size(), this);
+  p.setFont(FittingFont(font(), room, caption, true));
+  if (isDown()) room.translate(1, 1);
+  p.drawText(room, CaptionFlags(true), caption);
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(3, 3, -3, -3);
+    p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+  }
+}
+
+void WrapCheckBox::paintEvent(QPaintEvent*) { PaintBeside(*this, CaptionKind::Check, QStyle::CE_CheckBox); }
+
+void WrapRadioButton::paintEvent(QPaintEvent*) { PaintBeside(*this, CaptionKind::Option, QStyle::CE_RadioButton); }
+
+RowTabs::RowTabs(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+
+void RowTabs::SetTabs(std::vector<Tab> tabs, int current, int perRow, int tabHeight) {
+  tabs_ = std::move(tabs);
+  current_ = current;
+  perRow_ = std::max(1, perRow);
+  tabHeight_ = std::max(1, tabHeight);
+  update();
+}
+
+std::vector<int> RowTabs::VisibleTabs() const {
+  std::vector<int> shown;
+  for (int i = 0; i < Count(); ++i) {
+    if (tabs_[static_cast<std::size_t>(i)].Visible) shown.push_back(i);
+  }
+  return shown;
+}
+
+int RowTabs::Rows() const {
+  const int n = static_cast<int>(VisibleTabs().size());
+  return std::max(1, (n + perRow_ - 1) / perRow_);
+}
+
+int RowTabs::TabHeight() const { return tabHeight_; }
+
+QRect RowTabs::TabRect(int i) const {
+  const std::vector<int> shown = VisibleTabs();
+  const auto at = std::find(shown.begin(), shown.end(), i);
+  if (at == shown.end()) return {};
+  const int pos = static_cast<int>(at - shown.begin());
+  const int rows = Rows();
+  const int row = pos / perRow_;
+  // The row of the current tab stands next to the page; the rows behind it keep their order.
+  const auto cur = std::find(shown.begin(), shown.end(), current_);
+  const int currentRow = cur == shown.end() ? rows - 1 : static_cast<int>(cur - shown.begin()) / perRow_;
+  const int fromFront = (row - currentRow + rows) % rows;  // 0: the front row
+  const int y = (rows - 1 - fromFront) * TabHeight();
+  const int col = pos % perRow_;
+  const int x0 = col * width() / perRow_;
+  const int x1 = (col + 1) * width() / perRow_;
+  return QRect(x0, y, x1 - x0, TabHeight());
+}
+
+void RowTabs::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const int top = Rows() * TabHeight();
+  QStyleOptionTabWidgetFrame frame;
+  frame.initFrom(this);
+  frame.rect = rect().adjusted(0, top - 1, 0, 0);
+  style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &p, this);
+  for (const int i : VisibleTabs()) {
+    const Tab& t = tabs_[static_cast<std::size_t>(i)];
+    QStyleOptionTab opt;
+    opt.initFrom(this);
+    opt.shape = QTabBar::RoundedNorth;
+    opt.rect = TabRect(i);
+    opt.position = QStyleOptionTab::Middle;
+    if (i == current_) opt.state |= QStyle::State_Selected;
+    if (!t.Enabled) opt.state &= ~QStyle::State_Enabled;
+    style()->drawControl(QStyle::CE_TabBarTabShape, &opt, &p, this);
+    p.setPen(palette().color(t.Enabled && isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    const QRect room = CaptionRoom(CaptionKind::Tab, opt.rect.size()).translated(opt.rect.topLeft());
+    p.setFont(FittingFont(font(), room, t.Caption, true));
+    p.drawText(room, CaptionFlags(true), t.Caption);
+  }
+}
+
+void RowTabs::mousePressEvent(QMouseEvent* e) {
+  for (const int i : VisibleTabs()) {
+    if (!TabRect(i).contains(e->position().toPoint())) continue;
+    if (i != current_ && tabs_[static_cast<std::size_t>(i)].Enabled && OnSelect) OnSelect(i);
+    return;
+  }
+  QWidget::mousePressEvent(e);
+}
+
+}  // namespace plz::qtui

@@ -1,0 +1,90 @@
+#pragma once
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QFont;
+
+// Buttons, check boxes, option buttons and tabbed controls that lay out their captions as the
+// original platform does: a caption that does not fit on one line wraps at words within the
+// control's rectangle (centred on a button, left-aligned beside the box), with the access key
+// underlined; tabs stand in rows of TabsPerRow tabs of equal width, never scrolling.
+namespace plz::qtui {
+
+// Text flags of a wrapped caption; `centred` for buttons and tabs.
+int CaptionFlags(bool centred);
+
+// Where the caption of a control of this kind goes inside a widget of that size.
+enum class CaptionKind { Button, Check, Option, Label, Tab };
+// The caption's room inside a control of `size` pixels (a check box loses its box, ...).
+QRect CaptionRoom(CaptionKind kind, const QSize& size, const QWidget* styleFrom = nullptr);
+// True when the caption, laid out as drawn, fits the room: its wrapped height within the
+// room's height and no single word wider than the room.
+bool CaptionFits(const QFont& font, const QRect& room, const QString& caption, bool centred);
+// The font a caption is drawn in: the control's own, or a narrower rendering of the same family
+// (down to 78 % width) when the caption would not fit otherwise.
+QFont FittingFont(const QFont& font, const QRect& room, const QString& caption, bool centred);
+
+class WrapButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+};
+
+class WrapCheckBox : public QCheckBox {
+ public:
+  using QCheckBox::QCheckBox;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+};
+
+class WrapRadioButton : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+};
+
+// A tabbed control: rows of tabs over a framed page; the controls of every tab are its children.
+class RowTabs : public QWidget {
+ public:
+  struct Tab {
+    QString Caption;
+    bool Enabled = true;
+    bool Visible = true;
+  };
+  explicit RowTabs(QWidget* parent);
+
+  // tabHeight: pixels of one row of tabs.
+  void SetTabs(std::vector<Tab> tabs, int current, int perRow, int tabHeight);
+  int Count() const { return static_cast<int>(tabs_.size()); }
+  int Current() const { return current_; }
+  QString TabText(int i) const { return tabs_.at(static_cast<std::size_t>(i)).Caption; }
+  // The tab's rectangle as drawn; empty for a hidden tab.
+  QRect TabRect(int i) const;
+  int Rows() const;
+  int TabHeight() const;
+  // A click on an enabled tab other than the current one.
+  std::function<void(int)> OnSelect;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+
+ private:
+  std::vector<int> VisibleTabs() const;
+  std::vector<Tab> tabs_;
+  int current_ = 0;
+  int perRow_ = 3;
+  int tabHeight_ = 24;
+};
+
+}  // namespace plz::qtui
