@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/Files.h"
+#include "core/GuardedStep.h"
 #include "core/TextFile.h"
 
 namespace plz::core {
@@ -70,12 +71,13 @@ void InputSections::WriteWorkingSnapshot() {
     InputSection* window = windows_[static_cast<std::size_t>(s - 1)];
     if (!window) continue;
     SnapshotWriter lines;
-    try {
-      if (!window->SnapshotWanted()) continue;
-      window->WriteSnapshot(lines);
-    } catch (const std::exception&) {
-      continue;  // this window's section is left out
-    }
+    bool wanted = false;
+    // A window whose writer fails is left out.
+    const bool written = SkipOnFailure(*skips_, [&] {
+      wanted = window->SnapshotWanted();
+      if (wanted) window->WriteSnapshot(lines);
+    });
+    if (!wanted || !written) continue;
     file.WriteLine(SectionKeyword(s));
     for (const auto& line : lines.Lines()) {
       // A value that spells a keyword gets a leading blank, which the field's trimming takes
@@ -83,11 +85,7 @@ void InputSections::WriteWorkingSnapshot() {
       file.WriteLine(IsKeywordLine(line) ? " " + line : line);
     }
   }
-  try {
-    file.Close();
-  } catch (const std::exception&) {
-    // The previous snapshot stays.
-  }
+  SkipOnFailure(*skips_, [&] { file.Close(); });  // on failure the previous snapshot stays
 }
 
 void InputSections::RestoreFormSection(std::int16_t section) {
@@ -95,7 +93,7 @@ void InputSections::RestoreFormSection(std::int16_t section) {
   InputSection* window = windows_[static_cast<std::size_t>(section - 1)];
   if (!window) return;
   std::vector<std::string> lines;
-  try {
+  const bool read = SkipOnFailure(*skips_, [&] {
     TextFileReader file(SnapshotPath());
     bool found = false;
     while (!file.AtEnd()) {
@@ -106,15 +104,10 @@ void InputSections::RestoreFormSection(std::int16_t section) {
         found = true;
       }
     }
-  } catch (const std::exception&) {
-    lines.clear();  // no snapshot: the window gets no lines
-  }
+  });
+  if (!read) lines.clear();  // no snapshot: the window gets no lines
   SnapshotReader reader(std::move(lines));
-  try {
-    window->RestoreSnapshot(reader);
-  } catch (const std::exception&) {
-    // Nothing is reported.
-  }
+  SkipOnFailure(*skips_, [&] { window->RestoreSnapshot(reader); });  // nothing is reported
 }
 
 void InputSections::GatherDesignInputs(std::int16_t mode) {
@@ -126,11 +119,7 @@ void InputSections::GatherDesignInputs(std::int16_t mode) {
   auto gatherAll = [this, mode] {
     for (InputSection* window : windows_) {
       if (!window) continue;
-      try {
-        window->GatherInputs(mode);
-      } catch (const std::exception&) {
-        // A window that cannot be read is skipped.
-      }
+      SkipOnFailure(*skips_, [&] { window->GatherInputs(mode); });  // a window that cannot be read is skipped
     }
   };
   if (mode == 1) {
@@ -142,11 +131,10 @@ void InputSections::GatherDesignInputs(std::int16_t mode) {
   } else if (mode == 2) {
     if (!IsSet(state_.RunState.ChangeWater)) gatherAll();
   } else if (mode == 3) {
-    try {
+    // Reported by the selection itself where it must be.
+    SkipOnFailure(*skips_, [&] {
       if (selectStandardVessels_) selectStandardVessels_();
-    } catch (const std::exception&) {
-      // Reported by the selection itself where it must be.
-    }
+    });
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/DesignState.h"
+#include "core/SkipLog.h"
 #include "core/WorkingStores.h"
 
 // The input windows as seen by the working snapshot "StorData.txt" and by GatherDesignInputs.
@@ -87,6 +88,9 @@ class InputSections {
   void Unregister(std::int16_t section);
   // The standard-vessel selection run by GatherDesignInputs in mode 3.
   void SetVesselSelection(std::function<void()> selectStandardVessels);
+  // Where the failures of windows that are skipped are recorded (the application's log);
+  // without one the sections keep their own.
+  void SetSkipLog(SkipLog& skips) { skips_ = &skips; }
 
   // Writes "StorData.txt": every registered section that wants to be written, in section
   // order, each its keyword line and its lines. A section whose writer fails is left out;
@@ -112,6 +116,8 @@ class InputSections {
   WorkingStores& stores_;
   std::array<InputSection*, Section::Count> windows_{};
   std::function<void()> selectStandardVessels_;
+  SkipLog ownSkips_;
+  SkipLog* skips_ = &ownSkips_;
 };
 
 }  // namespace plz::core

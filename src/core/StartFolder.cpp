@@ -36,6 +36,22 @@ fs::path DefaultStartFolder(const std::string& xdgDataHome, const std::string& h
   return fs::path(home) / ".local" / "share" / "plenzo";
 }
 
+fs::path ShippedDataFolder(const fs::path& executable, const std::string& overridden) {
+  if (!overridden.empty()) return overridden;
+  std::error_code ec;
+  fs::path exe = fs::canonical(executable, ec);
+  if (ec) exe = executable;
+  return exe.parent_path().parent_path() / "share" / "plenzo";
+}
+
+std::string MissingShippedFolderText(const fs::path& folder) {
+  std::error_code ec;
+  if (!folder.empty() && fs::is_directory(folder, ec)) return {};
+  return "Plenzo cannot find its data files in \"" + folder.string() +
+         "\". Without them the default tables, pictures and help are missing. Reinstall Plenzo, or set "
+         "PLZ_DATA_DIR to the folder that holds its data files.";
+}
+
 int SeedStartFolder(const fs::path& startFolder, const fs::path& shippedFolder) {
   fs::create_directories(startFolder);
   std::error_code ec;

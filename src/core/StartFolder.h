@@ -8,6 +8,12 @@ namespace plz::core {
 // The values of the two variables are passed in; empty means unset.
 std::filesystem::path DefaultStartFolder(const std::string& xdgDataHome, const std::string& home);
 
+// The program's shipped data folder: `overridden` (the value of $PLZ_DATA_DIR) when not empty,
+// else share/plenzo beside the program's bin folder (the folder of `executable`).
+std::filesystem::path ShippedDataFolder(const std::filesystem::path& executable, const std::string& overridden);
+// What to tell the engineer when the shipped data folder is not there; empty when it is.
+std::string MissingShippedFolderText(const std::filesystem::path& folder);
+
 // Creates the start folder when missing and copies into it every shipped file
 // (recursively) that it does not hold yet, compared without regard to case.
 // Existing files are never overwritten. Returns the number of files copied.

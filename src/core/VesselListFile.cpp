@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/Checked.h"
+#include "core/FileError.h"
 #include "core/Files.h"
 #include "core/RecordFile.h"
 
@@ -149,7 +150,7 @@ bool SortVesselList(const fs::path& list, const fs::path& scratch) {
   std::string bytes;
   try {
     bytes = ReadWholeFile(list);
-  } catch (const std::exception&) {
+  } catch (const FileError&) {
     return false;
   }
   const VesselListFile file(list);
@@ -182,7 +183,9 @@ bool SortVesselList(const fs::path& list, const fs::path& scratch) {
     fs::remove(scratch, ec);  // never add to a file left by an interrupted save
     SaveFileAtomically(scratch, sorted);
     fs::rename(scratch, list);
-  } catch (const std::exception&) {
+  } catch (const FileError&) {
+    return false;
+  } catch (const fs::filesystem_error&) {
     return false;
   }
   return true;

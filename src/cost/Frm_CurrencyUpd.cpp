@@ -105,7 +105,7 @@ void Frm_CurrencyUpd::FormLoad() {
     LblSymbol(k).SetCaption("");
     LblRate(k).SetCaption("");
   }
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   steps.Run([&] {
     if (hooks_.CenterOnMainForm) hooks_.CenterOnMainForm(*this);
   });
@@ -135,7 +135,7 @@ void Frm_CurrencyUpd::FormLoad() {
 
 void Frm_CurrencyUpd::RowSelected(int row) {
   const std::filesystem::path& folder = state_.RunState.StartFolder;
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   steps.Run([&] { Picture1.SetVisible(true); });
   steps.Run([&] {
     if (Option1(row).Value() && core::WithoutBlanks(LblCurrency(row).Caption()).empty()) Option1(0).SetValue(true);
@@ -236,7 +236,7 @@ void Frm_CurrencyUpd::SaveAndClose() {
     messages_.ShowMessage();
     return;
   }
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   steps.Run([&] { WriteTable(); });
   steps.Run([&] {
     if (hooks_.ShowCurrencyPanel) hooks_.ShowCurrencyPanel(LblSymbol(SelectedRow()).Caption());

@@ -199,7 +199,7 @@ int Frm_UpdPriCing::Today() const {
 
 void Frm_UpdPriCing::FormLoad() {
   state_.RunState.ActiveForm = Name();
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   steps.Run([&] {
     if (hooks_.CenterOnMainFormHigh) hooks_.CenterOnMainFormHigh(*this);
   });
@@ -224,7 +224,7 @@ void Frm_UpdPriCing::FormLoad() {
 }
 
 void Frm_UpdPriCing::FormActivate() {
-  core::SkipOnFailure([&] { LoadPriceList(); });
+  core::SkipOnFailure(Skips(), [&] { LoadPriceList(); });
   if (Frame2.Visible() || Frame3.Visible()) {
     modify_ = true;
     const std::string caption = Caption();
@@ -338,7 +338,7 @@ void Frm_UpdPriCing::Ok1() {
       messages_.ShowMessage();
       return;
     }
-    core::SkipOnFailure([&] { DeletePriceEntry(); });
+    core::SkipOnFailure(Skips(), [&] { DeletePriceEntry(); });
     Unload();
     return;
   }
@@ -352,7 +352,7 @@ void Frm_UpdPriCing::Ok1() {
       return;
     }
   }
-  if (Check1.Value() == 1) core::SkipOnFailure([&] { SavePriceList(); });
+  if (Check1.Value() == 1) core::SkipOnFailure(Skips(), [&] { SavePriceList(); });
   Unload();
 }
 
@@ -430,7 +430,7 @@ void Frm_UpdPriCing::Ok2() {
     messages_.ShowMessage();
     return;
   }
-  core::SkipOnFailure([&] {
+  core::SkipOnFailure(Skips(), [&] {
     if (LblMA.Caption() == "M") ReplacePriceEntry();
     else AddPriceEntry();
   });

@@ -140,7 +140,7 @@ void Frm_ChoiceLaYout::ShowPreview(const VesselPictures& pictures, bool rightOfC
     if (name.empty()) continue;
     // The names start with a backslash: the file lies in the start folder.
     const std::string file = (state_.RunState.StartFolder / name.substr(1)).string();
-    core::SkipOnFailure([&] { pictures_.Image1(static_cast<int>(slot)).SetPicture(file); });
+    core::SkipOnFailure(Skips(), [&] { pictures_.Image1(static_cast<int>(slot)).SetPicture(file); });
   }
   if (show) pictures_.Show();
 }

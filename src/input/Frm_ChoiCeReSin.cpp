@@ -147,7 +147,7 @@ void Frm_ChoiCeReSin::Wire() {
 
 void Frm_ChoiCeReSin::OnLoad() {
   const std::int16_t process = state_.RunState.ProcessCode;
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   UnloadAllowed = false;
   steps.Run([&] {
     if (hooks_.CenterOnMainForm) hooks_.CenterOnMainForm(*this);
@@ -181,7 +181,7 @@ void Frm_ChoiCeReSin::OnLoad() {
 }
 
 void Frm_ChoiCeReSin::OnActivate() {
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   if (state_.RunState.DesignType != 1) steps.Run([&] { Frame1.SetHeight(4500); });
   state_.RunState.ActiveForm = Name();
   steps.Run([&] {
@@ -339,7 +339,7 @@ void Frm_ChoiCeReSin::SbaCorrections() {
 // ---- Clicks ----
 
 void Frm_ChoiCeReSin::LstSAC_Click() {
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   steps.Run([&] { ReadChoices(); });
   steps.Run([&] {
     if (stores_.ReadWarnFlag(core::StoWarn::SacSodiumFormOffered) == 0) {
@@ -354,7 +354,7 @@ void Frm_ChoiCeReSin::LstSAC_Click() {
 }
 
 void Frm_ChoiCeReSin::LstSBA_Click() {
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   steps.Run([&] { SbaCorrections(); });
   steps.Run([&] { ReadChoices(); });
   steps.Run([&] {
@@ -423,14 +423,14 @@ void Frm_ChoiCeReSin::CmdContinue_Click() {
   if (!CheckSelections()) return Say(core::Msg::SelectAtLeastOne);
 
   double co2 = 0;
-  core::SkipOnFailure([&] {
+  core::SkipOnFailure(Skips(), [&] {
     co2 = state_.PlantInput.DegasifierPos == 3
               ? (Feed(ResinFeedValue::MAlkalinity) - Feed(ResinFeedValue::PAlkalinity)) /
                         IonDivisor() +
                     Feed(ResinFeedValue::FreeCo2) / 44.0
               : state_.PlantInput.ResidualCo2 / 44.0;
   });
-  core::SkipOnFailure([&] {
+  core::SkipOnFailure(Skips(), [&] {
     stores_.WriteWarnFlag(core::StoWarn::Type2SbaHighRatioWarning, 0);
     stores_.WriteWarnFlag(core::StoWarn::Type2SbaTemperatureWarning, 0);
   });
@@ -458,7 +458,7 @@ void Frm_ChoiCeReSin::CmdContinue_Click() {
     stores_.WriteWarnFlag(core::StoWarn::Type2SbaTemperatureWarning, 1);
   }
 
-  core::SkipOnFailure([&] {
+  core::SkipOnFailure(Skips(), [&] {
     if (hooks_.EnableOrganicLoadMenu) hooks_.EnableOrganicLoadMenu(false);
   });
   Hide();
@@ -469,7 +469,7 @@ void Frm_ChoiCeReSin::GoOn() {
   const core::PlantConfig& config = state_.PlantConfig;
   if (config.PolishLayout == 3) return Run(hooks_.RunNewDesignCalculation);
   if (config.PolishLayout > 0 || config.CationRegenSys == 6) return Run(hooks_.ShowChoicePolish);
-  if (!core::IsSet(config.ResinsBuilt)) core::SkipOnFailure([&] { ReadChoices(); });
+  if (!core::IsSet(config.ResinsBuilt)) core::SkipOnFailure(Skips(), [&] { ReadChoices(); });
   if (hooks_.EnableNavigation) hooks_.EnableNavigation(kVesselDiameterStep, false);
   if (state_.RunState.DesignType == 1) return Run(hooks_.StartCalcNew);
   if (hooks_.EnableNavigation) hooks_.EnableNavigation(kExistingPlantStep, true);
@@ -500,7 +500,7 @@ void Frm_ChoiCeReSin::WriteSnapshot(core::SnapshotWriter& out) {
 
 void Frm_ChoiCeReSin::RestoreSnapshot(core::SnapshotReader& in) {
   Load();
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   for (ui::ListBox* list : {&LstSAC, &LstWAC, &LstSBA, &LstWBA, &LstSCAV}) {
     if (std::optional<std::string> text = in.Next()) {
       steps.Run([&] {

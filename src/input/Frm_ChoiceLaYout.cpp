@@ -216,7 +216,7 @@ void Frm_ChoiceLaYout::Wire() {
 
 void Frm_ChoiceLaYout::OnLoad() {
   const int process = state_.RunState.ProcessCode;
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   PreviewLoaded = false;
   PreviewForced = false;
   quietWba_ = false;
@@ -319,7 +319,7 @@ void Frm_ChoiceLaYout::ApplySuggestedLayout() {
   Select(LstSysAn, system);
   Select(LstVesCat, CatVes::Sac);
   Select(LstVesAn, AnVes::Layered);
-  core::SkipOnFailure([&] { CmdContinue.SetFocus(); });
+  core::SkipOnFailure(Skips(), [&] { CmdContinue.SetFocus(); });
 }
 
 void Frm_ChoiceLaYout::CmdUnlock_Click() {

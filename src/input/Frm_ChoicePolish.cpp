@@ -247,7 +247,7 @@ void Frm_ChoicePolish::Wire() {
 
 void Frm_ChoicePolish::OnLoad() {
   const bool metric = core::IsSet(state_.UnitSystem.Metric);
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   steps.Run([&] {
     if (hooks_.CenterOnMainForm) hooks_.CenterOnMainForm(*this);
   });
@@ -339,7 +339,7 @@ void Frm_ChoicePolish::OnActivate() {
   }
   Frame5.SetVisible(config.CationRegenSys == 6 && config.ScavengerPos > 0);
   if (config.CationRegenSys == 6) Frame6.SetVisible(false);
-  core::SkipOnFailure([&] { EnableSteps(); });
+  core::SkipOnFailure(Skips(), [&] { EnableSteps(); });
 }
 
 // ---- Resin choice ----
@@ -347,7 +347,7 @@ void Frm_ChoicePolish::OnActivate() {
 void Frm_ChoicePolish::Pair(ui::ListBox& to, int position) {
   if (position < 0 || position >= to.ListCount()) return;
   pairing_ = true;
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   steps.Run([&] { to.SetListIndex(position); });
   pairing_ = false;
 }
@@ -366,7 +366,7 @@ void Frm_ChoicePolish::LstSAC_Click() {
 }
 
 void Frm_ChoicePolish::ShowPolisherDesignFlow() {
-  core::SkipOnFailure([&] {
+  core::SkipOnFailure(Skips(), [&] {
     core::SetUnitFactors(state_.UnitSystem);
     const int position = LstSAC.ListIndex();
     const auto classes = resins::MixedBedClassNames();
@@ -593,7 +593,7 @@ void Frm_ChoicePolish::WriteSnapshot(core::SnapshotWriter& out) {
 
 void Frm_ChoicePolish::RestoreSnapshot(core::SnapshotReader& in) {
   Load();
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   const core::NumberSeparators seps = Separators();
   auto line = [&](auto&& apply) {
     if (std::optional<std::string> text = in.Next()) steps.Run([&] { apply(*text); });
@@ -667,7 +667,7 @@ void Frm_ChoicePolish::SelectAll(int box) {
 void Frm_ChoicePolish::FocusBox(int box) {
   ui::TextBox& b = Text1(box);
   if (!IsShown() || !b.Usable()) return;
-  core::SkipOnFailure([&] {
+  core::SkipOnFailure(Skips(), [&] {
     if (ActiveControl() != &b) b.SetFocus();
     SelectAll(box);
   });

@@ -1,5 +1,6 @@
 #include "input/Frm_CusTomDia.h"
 
+#include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "input/Frm_MaxDelTaP.h"
@@ -91,11 +92,8 @@ core::NumberSeparators Frm_CusTomDia::Separators() const {
 void Frm_CusTomDia::Form_Load() {
   state_.RunState.ActiveForm = Name();
   if (hooks_.CenterOnMainFormHigh) hooks_.CenterOnMainFormHigh(*this);
-  try {
-    PicPlenzo.SetPicture((state_.RunState.StartFolder / "plenzoZovova.bmp").string());
-  } catch (const std::exception&) {
-    // The window works without its logo.
-  }
+  // The window works without its logo.
+  core::SkipOnFailure(Skips(), [&] { PicPlenzo.SetPicture((state_.RunState.StartFolder / "plenzoZovova.bmp").string()); });
   ShowDesignDiameters();
 }
 

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "core/Files.h"
+#include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/VesselGeometry.h"
 #include "ui/Ui.h"
@@ -23,12 +24,9 @@ constexpr const char* kModifyText =
     "be done after the message 'End of file' is displayed. Plenzo will sort the list by increasing vessel size at "
     "exit.";
 
+// A missing picture leaves the box empty.
 void TryPicture(ui::PictureBox& box, const fs::path& file) {
-  try {
-    box.SetPicture(file.string());
-  } catch (const std::exception&) {
-    // A missing picture leaves the box empty.
-  }
+  core::SkipOnFailure(box.Parent().Skips(), [&] { box.SetPicture(file.string()); });
 }
 
 }  // namespace
@@ -373,7 +371,8 @@ void Frm_CusTomLine::Box_LostFocus(bool anion, int index) {
   const core::NumberSeparators seps = Separators();
   const core::UnitSystem& u = state_.UnitSystem;
   const double d = Number(box(0)), w = Number(box(1));
-  try {
+  // An overflowing figure leaves the label as it was.
+  core::SkipOnFailure(Skips(), [&] {
     if (index == 1 || (index == 0 && Predefined())) label(0).SetCaption(core::ListAreaText(d, w, u, seps));
     if (Predefined()) {
       // The resin volume is typed in the unit of the volume row (m3, US ft3).
@@ -381,9 +380,7 @@ void Frm_CusTomLine::Box_LostFocus(bool anion, int index) {
     } else if (index == 2) {
       label(1).SetCaption(core::ListVolumeTextFromGeometry(d, w, Number(box(2)), OptDistrib(2).Value(), u, seps));
     }
-  } catch (const std::exception&) {
-    // An overflowing figure leaves the label as it was.
-  }
+  });
 }
 
 bool Frm_CusTomLine::EntryAccepted() {
@@ -394,12 +391,11 @@ bool Frm_CusTomLine::EntryAccepted() {
   // A new vessel is written with the figures of its boxes as they read now; an entry shown
   // from the list keeps its own unless a box was left. A vessel without volume would end the list.
   if (Mode() == "Enter" || Mode() == "AddItem") {
-    try {
+    const bool refreshed = core::SkipOnFailure(Skips(), [&] {
       RefreshComputed(false);
       if (series) RefreshComputed(true);
-    } catch (const std::exception&) {
-      return false;
-    }
+    });
+    if (!refreshed) return false;
   }
   const core::NumberSeparators seps = Separators();
   if (!(core::ParseNumber(LblSAC(1).Caption(), seps) > 0) || !(core::ParseNumber(LblSAC(0).Caption(), seps) > 0)) {
@@ -454,11 +450,8 @@ void Frm_CusTomLine::WriteVesselEntry(int record) {
   core::ListEntry entry;
   entry.Cation = GridVessel(false, code);
   if (series) entry.Anion = GridVessel(true, code);
-  try {
-    core::VesselListFile(*path).WriteEntry(record, entry);
-  } catch (const std::exception&) {
-    // A list that cannot be written keeps what it held.
-  }
+  // A list that cannot be written keeps what it held.
+  core::SkipOnFailure(Skips(), [&] { core::VesselListFile(*path).WriteEntry(record, entry); });
 }
 
 void Frm_CusTomLine::ShowVessel(bool anion, const core::ListVessel& v, bool modif) {
@@ -480,16 +473,14 @@ void Frm_CusTomLine::ShowVessel(bool anion, const core::ListVessel& v, bool modi
 void Frm_CusTomLine::ReadVesselEntries(int record) {
   const auto path = ListPath();
   core::ListEntry entry;
-  try {
-    if (!path) throw std::runtime_error("no list");
+  const bool read = path && core::SkipOnFailure(Skips(), [&] {
     const core::VesselListFile file(*path);
     entry.Cation = file.ReadVessel(record);
     if (entry.Cation.Volume > 0 && core::IsSeriesCode(entry.Cation.TypeCode)) {
       entry.Anion = file.ReadVessel(record + core::VesselListFile::VesselRecords);
     }
-  } catch (const std::exception&) {
-    entry.Cation.Volume = 0;
-  }
+  });
+  if (!read) entry.Cation.Volume = 0;
   if (!(entry.Cation.Volume > 0)) {
     ShowEndOfList();
     return;
@@ -688,11 +679,7 @@ void Frm_CusTomLine::CmdDel_Click() {
   const auto path = core::VesselListFile::PathFor(state_.RunState.StartFolder, Combo1.Text(),
                                                   core::IsSet(state_.UnitSystem.Metric));
   bool moved = false;
-  try {
-    moved = path && core::VesselListFile(*path).Exists() && TheUi().MoveToTrash(*path);
-  } catch (const std::exception&) {
-    moved = false;
-  }
+  core::SkipOnFailure(Skips(), [&] { moved = path && core::VesselListFile(*path).Exists() && TheUi().MoveToTrash(*path); });
   if (!moved) {
     ShowMessage(core::Msg::FileNotFound);
     return;
@@ -708,7 +695,8 @@ void Frm_CusTomLine::Combo1_Click() {
   const auto path = core::VesselListFile::PathFor(state_.RunState.StartFolder, Combo1.Text(),
                                                   core::IsSet(state_.UnitSystem.Metric));
   if (!path) return;
-  try {
+  // The kind settings stay as they are when the list cannot be read.
+  core::SkipOnFailure(Skips(), [&] {
     const core::VesselListFile file(*path);
     if (!file.ReadEntry(1)) return;
     const std::int16_t code = file.FirstTypeCode();
@@ -718,9 +706,7 @@ void Frm_CusTomLine::Combo1_Click() {
     if (core::IsPredefinedCode(code)) Label2(4).SetCaption("Active Resin volume");
     TryPicture(Picture4, state_.RunState.StartFolder / (core::IsSeriesCode(code) ? "Plenzo2.ico" : "OneVessel.ico"));
     Picture4.SetVisible(true);
-  } catch (const std::exception&) {
-    // The kind settings stay as they were.
-  }
+  });
 }
 
 }  // namespace plz::input

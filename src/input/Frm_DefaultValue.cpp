@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/DefaultTable.h"
+#include "core/GuardedStep.h"
 #include "core/Files.h"
 #include "core/Msg.h"
 #include "ui/Ui.h"
@@ -250,11 +251,10 @@ void Frm_DefaultValue::Form_Load() {
 
 void Frm_DefaultValue::LoadDefaultParameters() {
   const std::filesystem::path path = stores_.DefaultTablePath(metric_);
-  try {
+  // The read below tells whether the table is there.
+  core::SkipOnFailure(Skips(), [&] {
     if (!std::filesystem::exists(path)) core::SaveFileAtomically(path, "");
-  } catch (const std::exception&) {
-    // The read below tells whether the table is there.
-  }
+  });
   const auto table = stores_.TryReadDefaultTable(metric_);
   tableRead_ = table.has_value();
   // An unreadable table shows empty rows and cannot be saved: its records were never read.
@@ -275,11 +275,9 @@ bool Frm_DefaultValue::SaveDefaultParameters() {
   for (int record = 1; record <= kRecords; ++record) {
     values[static_cast<std::size_t>(record - 1)] = core::ParseNumber(LblDefo(record).Caption(), seps);
   }
-  try {
-    return stores_.TryWriteDefaultTable(metric_, values);
-  } catch (const std::exception&) {
-    return false;
-  }
+  bool written = false;
+  core::SkipOnFailure(Skips(), [&] { written = stores_.TryWriteDefaultTable(metric_, values); });
+  return written;
 }
 
 void Frm_DefaultValue::LblDefo_Click(int record) {

@@ -1,6 +1,7 @@
 #include "input/Frm_MaxDelTaP.h"
 
 #include "core/CalcError.h"
+#include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "ui/Ui.h"
@@ -94,11 +95,10 @@ void Frm_MaxDelTaP::ShowMessage(int number) {
 void Frm_MaxDelTaP::ShowLimit(int row, ResinDpLimit limit) {
   // A model that cannot be asked leaves the row empty.
   if (!hooks_.ResinPressureDropLimit) return;
-  try {
+  core::SkipOnFailure(Skips(), [&] {
     const auto value = hooks_.ResinPressureDropLimit(limit);
     if (value) Label2(row).SetCaption(core::Format(*value, "#,##0", Separators()));
-  } catch (const std::exception&) {
-  }
+  });
 }
 
 void Frm_MaxDelTaP::Form_Load() {

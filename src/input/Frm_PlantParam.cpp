@@ -244,7 +244,7 @@ void Frm_PlantParam::Wire() {
 void Frm_PlantParam::OnLoad() {
   const std::int16_t process = state_.RunState.ProcessCode;
   const core::NumberSeparators seps = Separators();
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   steps.Run([&] {
     if (hooks_.CenterOnMainForm) hooks_.CenterOnMainForm(*this);
   });
@@ -335,7 +335,7 @@ void Frm_PlantParam::OnActivate() {
   const std::int16_t process = state_.RunState.ProcessCode;
   if (process == 18 || process == 19) return;
   const core::NumberSeparators seps = Separators();
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   steps.Run([&] {
     if (Option5(NoDegasifier).Value()) {
       Label20(0).SetCaption(kCationStageCo2);
@@ -367,7 +367,7 @@ void Frm_PlantParam::SetPlantCaptions() {
   const std::int16_t process = state_.RunState.ProcessCode;
   const std::int16_t designType = state_.RunState.DesignType;
   const core::PlantConfig& plant = state_.PlantConfig;
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   // The captions that the layout changes go back first, so a new layout never keeps the old ones.
   steps.Run([&] {
     for (int k = 0; k <= 3; ++k) {
@@ -468,7 +468,7 @@ void Frm_PlantParam::SetPlantCaptions() {
 
 void Frm_PlantParam::Option5_Click(int index) {
   const core::NumberSeparators seps = Separators();
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   const double ct = Co2AfterCation();
   if (index == NoDegasifier) {
     steps.Run([&] { Label20(2).SetVisible(false); });
@@ -495,7 +495,7 @@ void Frm_PlantParam::Option5_Click(int index) {
 }
 
 void Frm_PlantParam::Option6_Click(int index) {
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   if (index == 0) {
     steps.Run([&] { Label22(0).SetCaption("Total flow after mixing"); });
     steps.Run([&] {
@@ -513,7 +513,7 @@ void Frm_PlantParam::Option6_Click(int index) {
 void Frm_PlantParam::List1_Click() {
   if (List1.ListIndex() < 0) return;
   std::int16_t code = 0;
-  const bool read = core::SkipOnFailure([&] {
+  const bool read = core::SkipOnFailure(Skips(), [&] {
     const std::optional<std::filesystem::path> path =
         core::VesselListFile::PathFor(state_.RunState.StartFolder, List1.Text(), Metric());
     if (path) code = core::VesselListFile(*path).FirstTypeCode();
@@ -534,7 +534,7 @@ void Frm_PlantParam::List1_Click() {
   }
   if (mode != 0) {
     state_.RunState.CustomVesselMode = mode;
-    core::SkipOnFailure([&] { Picture3.SetPicture((state_.RunState.StartFolder / icon).string()); });
+    core::SkipOnFailure(Skips(), [&] { Picture3.SetPicture((state_.RunState.StartFolder / icon).string()); });
   }
   const std::int16_t current = state_.RunState.CustomVesselMode;
   if ((current == 2 || current == 4) && !IsOneOf(state_.RunState.ProcessCode, {1, 5, 7})) {
@@ -559,7 +559,7 @@ void Frm_PlantParam::ListUPW_Click() {
   if (!model) return;
   slots_.Polishing = design::ResinSlot(std::move(model));
   state_.PlantConfig.ResinsBuilt = core::FlagFalse;
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   if (state_.RunState.ProcessCode != 17) {
     steps.Run([&] { ValPlant(11).SetText(core::DoubleText(UpwModel()->f_Bvh_PoLish(), Separators())); });
   }
@@ -570,7 +570,7 @@ void Frm_PlantParam::ListUPW_Click() {
 
 void Frm_PlantParam::ValPlant_Change(int index) {
   if (index != 8) return;
-  core::SkipOnFailure([&] {
+  core::SkipOnFailure(Skips(), [&] {
     const std::optional<double> days = core::ReadNumber(ValPlant(8).Text(), Separators());
     if (days) ValPlant(3).SetText(core::DoubleText(core::Checked(*days * 24), Separators()));
   });
@@ -578,7 +578,7 @@ void Frm_PlantParam::ValPlant_Change(int index) {
 
 void Frm_PlantParam::ValPlant_LostFocus(int index) {
   const core::NumberSeparators seps = Separators();
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   steps.Run([&] {
     if (index == 9 && Value(9) > 0) ValPlant(10).SetText(core::Format(Value(9) * 1.8 + 32, "##0", seps));
     if (index == 10 && Value(10) > 0) ValPlant(9).SetText(core::Format((Value(10) - 32) * 5 / 9, "##0", seps));
@@ -608,7 +608,7 @@ void Frm_PlantParam::SelectAll(int box) {
 void Frm_PlantParam::FocusBox(int box) {
   ui::TextBox& b = ValPlant(box);
   if (!IsShown() || !b.Usable()) return;
-  core::SkipOnFailure([&] {
+  core::SkipOnFailure(Skips(), [&] {
     if (ActiveControl() != &b) b.SetFocus();
     SelectAll(box);
   });
@@ -628,7 +628,7 @@ void Frm_PlantParam::HelpLabel() {
 void Frm_PlantParam::PicBulb_Click() {
   const std::int16_t process = state_.RunState.ProcessCode;
   const core::NumberSeparators seps = Separators();
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   steps.Run([&] {
     const std::int16_t record = process == 6 ? core::Defaults::CondFlow : core::Defaults::PlantNetFlow;
     ValPlant(0).SetText(core::DoubleText(stores_.ReadDefaultValue(record), seps));

@@ -214,7 +214,7 @@ bool Frm_ReGenPaRam::Share(double calcium, double divisor, double& share) {
 void Frm_ReGenPaRam::OnLoad() {
   const std::int16_t process = state_.RunState.ProcessCode;
   const core::PlantConfig& config = state_.PlantConfig;
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   steps.Run([&] { PicPlenzo.SetPicture((state_.RunState.StartFolder / "plenzoZovova.bmp").string()); });
   if (PassesThrough()) {
     steps.Run([&] { CmdContinue_Click(); });
@@ -352,7 +352,7 @@ void Frm_ReGenPaRam::OnLoad() {
 void Frm_ReGenPaRam::OnActivate() {
   const std::int16_t process = state_.RunState.ProcessCode;
   const core::PlantConfig& config = state_.PlantConfig;
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   state_.RunState.ActiveForm = Name();
   if (!PassesThrough()) {
     steps.Run([&] {
@@ -460,12 +460,12 @@ void Frm_ReGenPaRam::SelectCausticByWaterTemperature() {
 // ---- Small handlers ----
 
 void Frm_ReGenPaRam::RegenerantChanged() {
-  if (hooks_.UnloadChoiceResin) core::SkipOnFailure([&] { hooks_.UnloadChoiceResin(); });
+  if (hooks_.UnloadChoiceResin) core::SkipOnFailure(Skips(), [&] { hooks_.UnloadChoiceResin(); });
   state_.PlantConfig.ResinsBuilt = core::FlagFalse;
 }
 
 void Frm_ReGenPaRam::PicBulb_Click() {
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   const std::int16_t records[] = {core::Defaults::ConcHcl, core::Defaults::ConcH2so4, core::Defaults::ConcNaoh,
                                   core::Defaults::ConcNaclBrine};
   for (int k = 0; k <= 3; ++k) {
@@ -477,7 +477,7 @@ void Frm_ReGenPaRam::PicBulb_Click() {
 
 void Frm_ReGenPaRam::LblConcChem_Click(int index) {
   if (index < 0 || index > 3) return;
-  if (hooks_.UnloadInformation) core::SkipOnFailure([&] { hooks_.UnloadInformation(); });
+  if (hooks_.UnloadInformation) core::SkipOnFailure(Skips(), [&] { hooks_.UnloadInformation(); });
   const double value = Concentration(index);
   if (!(value > 0)) return;
   const double strength = core::CalcRegenerantStrength(static_cast<std::int16_t>(index), value);
@@ -503,7 +503,7 @@ void Frm_ReGenPaRam::ShowConcentrationInfo() {
 }
 
 void Frm_ReGenPaRam::Option8_Click() {
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   const bool other = Option8(2).Value();
   steps.Run([&] {
     Label9.SetVisible(other);
@@ -531,7 +531,7 @@ void Frm_ReGenPaRam::Text2_Validate(int index, bool& cancel) {
 
 void Frm_ReGenPaRam::Text2_LostFocus(int index) {
   inputError_ = false;
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   if (index == TempC && Water(TempC) > 0) {
     steps.Run([&] { Text2(TempF).SetText(Whole(Water(TempC) * 1.8 + 32)); });
   } else if (index == TempF && Water(TempF) > 0) {
@@ -597,7 +597,7 @@ void Frm_ReGenPaRam::Say(int message) {
 
 void Frm_ReGenPaRam::FocusBox(ui::TextBox& box) {
   if (!IsShown() || !box.Usable()) return;
-  core::SkipOnFailure([&] {
+  core::SkipOnFailure(Skips(), [&] {
     if (ActiveControl() != &box) box.SetFocus();
     box.SetSelStart(0);
     box.SetSelLength(static_cast<int>(box.Text().size()));

@@ -126,7 +126,7 @@ void Frm_PlantParam::CmdContinue_Click() {
     }
   }
   if (!ValPlant(8).Text().empty()) {
-    core::SkipOnFailure([&] { ValPlant(3).SetText(core::DoubleText(core::Checked(Value(8) * 24), Separators())); });
+    core::SkipOnFailure(Skips(), [&] { ValPlant(3).SetText(core::DoubleText(core::Checked(Value(8) * 24), Separators())); });
   }
   if (designType == 1 && process != 6) {
     const double hours = Value(3);
@@ -228,7 +228,7 @@ void Frm_PlantParam::WriteSnapshot(core::SnapshotWriter& out) {
 
 void Frm_PlantParam::RestoreSnapshot(core::SnapshotReader& in) {
   Load();
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   const core::NumberSeparators seps = Separators();
   auto line = [&](auto&& apply) {
     if (std::optional<std::string> text = in.Next()) steps.Run([&] { apply(*text); });

@@ -29,7 +29,7 @@ bool ConcentrationAccepted(int box, double value) {
 void Frm_ReGenPaRam::CmdContinue_Click() {
   const std::int16_t process = state_.RunState.ProcessCode;
   core::PlantConfig& config = state_.PlantConfig;
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
 
   const std::int16_t records[] = {core::Defaults::ConcHcl, core::Defaults::ConcH2so4, core::Defaults::ConcNaoh,
                                   core::Defaults::ConcNaclBrine};
@@ -152,7 +152,7 @@ void Frm_ReGenPaRam::WriteSnapshot(core::SnapshotWriter& out) {
 
 void Frm_ReGenPaRam::RestoreSnapshot(core::SnapshotReader& in) {
   Load();
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   auto line = [&](auto&& apply) {
     if (std::optional<std::string> text = in.Next()) steps.Run([&] { apply(*text); });
   };

@@ -882,22 +882,22 @@ void FormView::RefreshControl(ControlView& v) {
           // setSelection leaves the cursor at the end of the selection, as the platform does.
           if (d.SelLength == 0) e->setCursorPosition(selStart);
         }
-      } else if (auto* e = As<QPlainTextEdit>(w)) {
-        e->setReadOnly(d.Locked);
+      } else if (auto* p = As<QPlainTextEdit>(w)) {
+        p->setReadOnly(d.Locked);
         QString plain = text;
         plain.replace("\r\n", "\n");
-        const bool textChanged = e->toPlainText() != plain;
+        const bool textChanged = p->toPlainText() != plain;
         if (textChanged) {
-          const QSignalBlocker block(e);
-          e->setPlainText(plain);
+          const QSignalBlocker block(p);
+          p->setPlainText(plain);
         }
         if (textChanged || selChanged) {
-          QTextCursor cur = e->textCursor();
+          QTextCursor cur = p->textCursor();
           const int len = static_cast<int>(plain.size());
           cur.setPosition(std::min(selStart, len));
           cur.setPosition(std::min(selEnd, len), QTextCursor::KeepAnchor);
-          const QSignalBlocker block(e);
-          e->setTextCursor(cur);
+          const QSignalBlocker block(p);
+          p->setTextCursor(cur);
         }
       }
       v.SelStart = d.SelStart;

@@ -37,11 +37,7 @@ core::NumberSeparators LocaleNumbers() {
 }  // namespace
 
 fs::path FindShippedFolder(const fs::path& executable) {
-  if (const std::string overridden = Env("PLZ_DATA_DIR"); !overridden.empty()) return overridden;
-  std::error_code ec;
-  fs::path exe = fs::canonical(executable, ec);
-  if (ec) exe = executable;
-  return exe.parent_path().parent_path() / "share" / "plenzo";
+  return core::ShippedDataFolder(executable, Env("PLZ_DATA_DIR"));
 }
 
 QMainWindow* CreateMainWindow(shell::Application& app) {
@@ -66,6 +62,12 @@ int RunProgram(int argc, char** argv, const ProgramBody& body) {
     shell::ApplicationOptions options;
     options.StartFolder = core::DefaultStartFolder(Env("XDG_DATA_HOME"), Env("HOME"));
     options.ShippedFolder = FindShippedFolder(fs::path("/proc/self/exe"));
+    // Without its data the program would start with empty default tables: it says so and ends.
+    if (const std::string missing = core::MissingShippedFolderText(options.ShippedFolder); !missing.empty()) {
+      std::cerr << "plenzo: " << missing << '\n';
+      QMessageBox::critical(nullptr, "Plenzo", QString::fromStdString(missing));
+      return 1;
+    }
     options.LocaleNumbers = LocaleNumbers;
     std::unique_ptr<ui::Backend> backend = std::make_unique<QtBackend>(options.ShippedFolder / "help");
     return body(std::move(options), std::move(backend));

@@ -31,11 +31,11 @@ class NitrateResinModel : public AnionResinModel {
 
   // Nitrate leakage (mg/l as NO3), capacity and its correction factors. The nitrate design passes
   // the brine level as pCO2 and the brine temperature as TempOH.
-  virtual double f_LeakNO3(double RegLevSBA, double TempOH) const = 0;
+  virtual double f_LeakNO3(double regLevSBA, double TempOH) const = 0;
   virtual double f_BaseCapSBA_NO3(float Ratio1, float Ratio2, float Ratio3) const = 0;
   virtual double f_kSBA1(double pCO2) const = 0;
-  virtual double f_kSBA6(double EndLeakSBA, double LeakSBA) const = 0;
-  virtual double f_kSBA7(double TempOH, double RegLevSBA) const = 0;
+  virtual double f_kSBA6(double EndLeakSBA, double leakSBA) const = 0;
+  virtual double f_kSBA7(double TempOH, double regLevSBA) const = 0;
 
   // Organics.
   virtual double f_MaxOrgSBA() const = 0;

@@ -68,7 +68,11 @@ const ClassData kOrvK1CFR{
     .regenLevel = {false, &fits::LevelSet1, &fits::LevelSet2, 1},
     .coLeak = {true, 0, 0, true, true, Plain(LeakSet1), SumTimes(LeakSet2, 0.5), Plain(LeakSet3), Plain(LeakSet4)},
     .counterLeak = kNoCounterLeak,
-    .hydraulics = {DpSet::P2ForFirstPolisher, 1, 1.08, 2.5, 2, 3, 13.5, 100, 100, 100, AV::V0, {0, 0}, 0, false},
+    .hydraulics = {.dpSet = DpSet::P2ForFirstPolisher, .dpFactor = 1, .swelling = 1.08,
+                   .displaceRecycl = 2.5, .displaceNoRecycl = 2, .rinse = 3, .backWash = 13.5,
+                   .maxDpProcess6 = 100, .maxDpProcess7 = 100, .maxDpOther = 100,
+                   .acidVelocity = AV::V0, .acidVelocitySystems = {0, 0}, .compactionFactor = 0,
+                   .inertInCondensate = false},
 };
 
 const ClassData kOrvK2CFR{
@@ -87,7 +91,11 @@ const ClassData kOrvK2CFR{
     .coLeak = {true, 0, 0, true, true, P0Times(LeakSet1, 1.2), SumTimes(LeakSet2, 0.7), P0Times(LeakSet3, 1.2),
                P0Times(LeakSet4, 1.2)},
     .counterLeak = kNoCounterLeak,
-    .hydraulics = {DpSet::P2ForFirstPolisher, 1, 1.06, 2.5, 2, 3, 15, 135, 135, 100, AV::V1, {1, 21}, 1.1, true},
+    .hydraulics = {.dpSet = DpSet::P2ForFirstPolisher, .dpFactor = 1, .swelling = 1.06,
+                   .displaceRecycl = 2.5, .displaceNoRecycl = 2, .rinse = 3, .backWash = 15,
+                   .maxDpProcess6 = 135, .maxDpProcess7 = 135, .maxDpOther = 100,
+                   .acidVelocity = AV::V1, .acidVelocitySystems = {1, 21}, .compactionFactor = 1.1,
+                   .inertInCondensate = true},
 };
 
 // The condensate-polishing limit stands at 1350 kPa: the lead vessel is never enlarged for pressure drop there.
@@ -106,7 +114,11 @@ const ClassData kOrvKMCFR{
     .regenLevel = {true, &fits::LevelSet1, &fits::LevelSet2, 1.2},
     .coLeak = {false, 250, 250, false, false, Plain(LeakSet1), Plain(LeakSet1), Plain(LeakSet1), Plain(LeakSet1)},
     .counterLeak = kNoCounterLeak,
-    .hydraulics = {DpSet::P3, 1, 1.06, 2, 2.5, 5, 13, 1350, 100, 100, AV::V1, {1, 21}, 0, true},
+    .hydraulics = {.dpSet = DpSet::P3, .dpFactor = 1, .swelling = 1.06,
+                   .displaceRecycl = 2, .displaceNoRecycl = 2.5, .rinse = 5, .backWash = 13,
+                   .maxDpProcess6 = 1350, .maxDpProcess7 = 100, .maxDpOther = 100,
+                   .acidVelocity = AV::V1, .acidVelocitySystems = {1, 21}, .compactionFactor = 0,
+                   .inertInCondensate = true},
 };
 
 const ClassData kTKG1CFR{
@@ -124,7 +136,11 @@ const ClassData kTKG1CFR{
     .regenLevel = {false, &fits::LevelSet1, &fits::LevelSet3, 1},
     .coLeak = {true, 0, 0, true, true, Plain(LeakSet5), Plain(LeakSet2), Plain(LeakSet6), Plain(LeakSet7)},
     .counterLeak = kNoCounterLeak,
-    .hydraulics = {DpSet::P4, 1, 1.08, 2.5, 2, 5, 13.5, 100, 100, 100, AV::V0, {0, 0}, 0, false},
+    .hydraulics = {.dpSet = DpSet::P4, .dpFactor = 1, .swelling = 1.08,
+                   .displaceRecycl = 2.5, .displaceNoRecycl = 2, .rinse = 5, .backWash = 13.5,
+                   .maxDpProcess6 = 100, .maxDpProcess7 = 100, .maxDpOther = 100,
+                   .acidVelocity = AV::V0, .acidVelocitySystems = {0, 0}, .compactionFactor = 0,
+                   .inertInCondensate = false},
 };
 
 const ClassData kTKG2CFR{
@@ -142,7 +158,11 @@ const ClassData kTKG2CFR{
     .regenLevel = {false, &fits::LevelSet1, &fits::LevelSet3, 1},
     .coLeak = {true, 0, 0, true, true, Plain(LeakSet5), Plain(LeakSet2), Plain(LeakSet6), Plain(LeakSet7)},
     .counterLeak = kNoCounterLeak,
-    .hydraulics = {DpSet::P4, 0.85, 1.07, 2.5, 2, 5, 14, 120, 120, 120, AV::V1, {1, 21}, 0, true},
+    .hydraulics = {.dpSet = DpSet::P4, .dpFactor = 0.85, .swelling = 1.07,
+                   .displaceRecycl = 2.5, .displaceNoRecycl = 2, .rinse = 5, .backWash = 14,
+                   .maxDpProcess6 = 120, .maxDpProcess7 = 120, .maxDpOther = 120,
+                   .acidVelocity = AV::V1, .acidVelocitySystems = {1, 21}, .compactionFactor = 0,
+                   .inertInCondensate = true},
 };
 
 const ClassData kPel710KCFR{
@@ -160,7 +180,11 @@ const ClassData kPel710KCFR{
     .regenLevel = {true, &fits::LevelSet1, &fits::LevelSet2, 1},
     .coLeak = {false, 250, 300, false, true, Plain(LeakSet1), Plain(LeakSet1), Plain(LeakSet3), Plain(LeakSet4)},
     .counterLeak = kNoCounterLeak,
-    .hydraulics = {DpSet::P2, 1, 1.08, 2.5, 2, 3, 15, 135, 135, 100, AV::V1, {1, 21}, 1.1, true},
+    .hydraulics = {.dpSet = DpSet::P2, .dpFactor = 1, .swelling = 1.08,
+                   .displaceRecycl = 2.5, .displaceNoRecycl = 2, .rinse = 3, .backWash = 15,
+                   .maxDpProcess6 = 135, .maxDpProcess7 = 135, .maxDpOther = 100,
+                   .acidVelocity = AV::V1, .acidVelocitySystems = {1, 21}, .compactionFactor = 1.1,
+                   .inertInCondensate = true},
 };
 
 const ClassData kPel640KCFr{
@@ -178,7 +202,11 @@ const ClassData kPel640KCFr{
     .regenLevel = {true, &fits::LevelSet1, &fits::LevelSet2, 1},
     .coLeak = {false, 250, 300, false, true, Plain(LeakSet1), Plain(LeakSet1), Plain(LeakSet3), Plain(LeakSet4)},
     .counterLeak = kNoCounterLeak,
-    .hydraulics = {DpSet::P3, 1, 1.06, 2.5, 2, 3, 15, 135, 135, 100, AV::V1, {1, 21}, 1.1, true},
+    .hydraulics = {.dpSet = DpSet::P3, .dpFactor = 1, .swelling = 1.06,
+                   .displaceRecycl = 2.5, .displaceNoRecycl = 2, .rinse = 3, .backWash = 15,
+                   .maxDpProcess6 = 135, .maxDpProcess7 = 135, .maxDpOther = 100,
+                   .acidVelocity = AV::V1, .acidVelocitySystems = {1, 21}, .compactionFactor = 1.1,
+                   .inertInCondensate = true},
 };
 
 const ClassData kOrvK1RFR{
@@ -196,7 +224,11 @@ const ClassData kOrvK1RFR{
     .regenLevel = {false, &fits::LevelSet4Low, &fits::LevelSet5, 1},
     .coLeak = kNoCoLeak,
     .counterLeak = {&fits::Leak1H, &fits::Leak1S},
-    .hydraulics = {DpSet::P1, 1, 1.08, 2.5, 2, 2, 13.5, 100, 150, 100, AV::V2, {1, 7}, 1.1, false},
+    .hydraulics = {.dpSet = DpSet::P1, .dpFactor = 1, .swelling = 1.08,
+                   .displaceRecycl = 2.5, .displaceNoRecycl = 2, .rinse = 2, .backWash = 13.5,
+                   .maxDpProcess6 = 100, .maxDpProcess7 = 150, .maxDpOther = 100,
+                   .acidVelocity = AV::V2, .acidVelocitySystems = {1, 7}, .compactionFactor = 1.1,
+                   .inertInCondensate = false},
 };
 
 const ClassData kOrvK2RFR{
@@ -214,7 +246,11 @@ const ClassData kOrvK2RFR{
     .regenLevel = {true, &fits::LevelSet4Low, &fits::LevelSet5, 1},
     .coLeak = kNoCoLeak,
     .counterLeak = {&fits::Leak2H, &fits::Leak2S},
-    .hydraulics = {DpSet::P1, 1, 1.08, 2, 2.5, 5, 15, 100, 100, 100, AV::V1, {1, 7}, 1.1, false},
+    .hydraulics = {.dpSet = DpSet::P1, .dpFactor = 1, .swelling = 1.08,
+                   .displaceRecycl = 2, .displaceNoRecycl = 2.5, .rinse = 5, .backWash = 15,
+                   .maxDpProcess6 = 100, .maxDpProcess7 = 100, .maxDpOther = 100,
+                   .acidVelocity = AV::V1, .acidVelocitySystems = {1, 7}, .compactionFactor = 1.1,
+                   .inertInCondensate = false},
 };
 
 const ClassData kOrvKMRFR{
@@ -232,7 +268,11 @@ const ClassData kOrvKMRFR{
     .regenLevel = {false, &fits::LevelSet4Low, &fits::LevelSet5, 1.2},
     .coLeak = kNoCoLeak,
     .counterLeak = {&fits::Leak1H, &fits::Leak1S},
-    .hydraulics = {DpSet::P3, 1, 1.06, 2.5, 2, 2, 13.5, 150, 120, 120, AV::V2, {1, 7}, 1.1, false},
+    .hydraulics = {.dpSet = DpSet::P3, .dpFactor = 1, .swelling = 1.06,
+                   .displaceRecycl = 2.5, .displaceNoRecycl = 2, .rinse = 2, .backWash = 13.5,
+                   .maxDpProcess6 = 150, .maxDpProcess7 = 120, .maxDpOther = 120,
+                   .acidVelocity = AV::V2, .acidVelocitySystems = {1, 7}, .compactionFactor = 1.1,
+                   .inertInCondensate = false},
 };
 
 const ClassData kTKG1RFR{
@@ -250,7 +290,11 @@ const ClassData kTKG1RFR{
     .regenLevel = {false, &fits::LevelSet6, &fits::LevelSet7, 1},
     .coLeak = kNoCoLeak,
     .counterLeak = {&fits::Leak3H, &fits::Leak3S},
-    .hydraulics = {DpSet::P4, 1, 1.08, 2.5, 2, 4, 13.5, 100, 100, 100, AV::V0, {0, 0}, 1.15, false},
+    .hydraulics = {.dpSet = DpSet::P4, .dpFactor = 1, .swelling = 1.08,
+                   .displaceRecycl = 2.5, .displaceNoRecycl = 2, .rinse = 4, .backWash = 13.5,
+                   .maxDpProcess6 = 100, .maxDpProcess7 = 100, .maxDpOther = 100,
+                   .acidVelocity = AV::V0, .acidVelocitySystems = {0, 0}, .compactionFactor = 1.15,
+                   .inertInCondensate = false},
 };
 
 const ClassData kTKG2RFR{
@@ -269,7 +313,11 @@ const ClassData kTKG2RFR{
     .regenLevel = {true, &fits::LevelSet6, &fits::LevelSet7, 1},
     .coLeak = kNoCoLeak,
     .counterLeak = {&fits::Leak4H, &fits::Leak4S},
-    .hydraulics = {DpSet::P4, 0.85, 1.07, 2.5, 2, 4, 14, 120, 120, 120, AV::V1, {1, 7}, 1.1, false},
+    .hydraulics = {.dpSet = DpSet::P4, .dpFactor = 0.85, .swelling = 1.07,
+                   .displaceRecycl = 2.5, .displaceNoRecycl = 2, .rinse = 4, .backWash = 14,
+                   .maxDpProcess6 = 120, .maxDpProcess7 = 120, .maxDpOther = 120,
+                   .acidVelocity = AV::V1, .acidVelocitySystems = {1, 7}, .compactionFactor = 1.1,
+                   .inertInCondensate = false},
 };
 
 const ClassData kPel710KRFR{
@@ -287,7 +335,11 @@ const ClassData kPel710KRFR{
     .regenLevel = {true, &fits::LevelSet4Low, &fits::LevelSet5, 1},
     .coLeak = kNoCoLeak,
     .counterLeak = {&fits::Leak1H, &fits::Leak1S},
-    .hydraulics = {DpSet::P2, 1, 1.08, 2.5, 2, 2, 15, 150, 150, 100, AV::V1, {1, 7}, 1.1, false},
+    .hydraulics = {.dpSet = DpSet::P2, .dpFactor = 1, .swelling = 1.08,
+                   .displaceRecycl = 2.5, .displaceNoRecycl = 2, .rinse = 2, .backWash = 15,
+                   .maxDpProcess6 = 150, .maxDpProcess7 = 150, .maxDpOther = 100,
+                   .acidVelocity = AV::V1, .acidVelocitySystems = {1, 7}, .compactionFactor = 1.1,
+                   .inertInCondensate = false},
 };
 
 const ClassData kPelK660RFR{
@@ -305,7 +357,11 @@ const ClassData kPelK660RFR{
     .regenLevel = {false, &fits::LevelSet4Low, &fits::LevelSet5, 1},
     .coLeak = kNoCoLeak,
     .counterLeak = {&fits::Leak1H, &fits::Leak1S},
-    .hydraulics = {DpSet::P1, 1, 1.08, 2.5, 2, 2, 13.5, 100, 150, 100, AV::V2, {1, 7}, 1.1, false},
+    .hydraulics = {.dpSet = DpSet::P1, .dpFactor = 1, .swelling = 1.08,
+                   .displaceRecycl = 2.5, .displaceNoRecycl = 2, .rinse = 2, .backWash = 13.5,
+                   .maxDpProcess6 = 100, .maxDpProcess7 = 150, .maxDpOther = 100,
+                   .acidVelocity = AV::V2, .acidVelocitySystems = {1, 7}, .compactionFactor = 1.1,
+                   .inertInCondensate = false},
 };
 
 constexpr std::array<std::string_view, 14> kNames{"OrvK1CFR", "OrvK2CFR",  "OrvKMCFR", "TKG1CFR",  "TKG2CFR",

@@ -83,7 +83,7 @@ double SacModel::CondensateCapacity(double m) const {
   return v;
 }
 
-double SacModel::f_BaseCapSAC(double RegLevSAC, double pNa, double pAlk) const {
+double SacModel::f_BaseCapSAC(double regLevSAC, double pNa, double pAlk) const {
   const bool hcl = Hcl();
   const sac::AcidCapacity& c = hcl ? data_.capHcl : data_.capSulfuric;
   const double u = Units().RegenLevel;
@@ -102,10 +102,10 @@ double SacModel::f_BaseCapSAC(double RegLevSAC, double pNa, double pAlk) const {
     }
   }
 
-  const double l = CheckedDiv(RegLevSAC, u);
+  const double l = CheckedDiv(regLevSAC, u);
   double lc = l;
-  if (c.bound > 0 && AboveAsSingle(RegLevSAC, c.bound * u)) lc = c.bound;
-  const bool upper150 = AboveAsSingle(RegLevSAC, 150 * u);
+  if (c.bound > 0 && AboveAsSingle(regLevSAC, c.bound * u)) lc = c.bound;
+  const bool upper150 = AboveAsSingle(regLevSAC, 150 * u);
   const double n = pNa;
 
   double value = 0;
@@ -155,7 +155,7 @@ double SacModel::f_KBvH(float BvhSACpolish) const {
 
 // ---------------------------------------------------------------- correction factors
 
-double SacModel::f_kSAC1(double pNa, double RegLevSAC) const {
+double SacModel::f_kSAC1(double pNa, double regLevSAC) const {
   const bool hcl = Hcl();
   const int rule = hcl ? data_.factors.kSAC1Hcl : data_.factors.kSAC1Sulfuric;
   if (rule == 0) return 1;
@@ -166,8 +166,8 @@ double SacModel::f_kSAC1(double pNa, double RegLevSAC) const {
   if (n > 80) n = 80;
   const double u = Units().RegenLevel;
   const double cap = hcl ? 150 : data_.factors.kSAC1SulfuricCap;
-  double l = RegLevSAC;
-  if (cap > 0 && F32(cap * u) < F32(RegLevSAC)) l = cap * u;
+  double l = regLevSAC;
+  if (cap > 0 && F32(cap * u) < F32(regLevSAC)) l = cap * u;
   const double x = CheckedDiv(l, u);
 
   double p = 0;
@@ -317,20 +317,20 @@ double SacModel::f_RegLevSAC(double EffiSAC, double pNa) const {
 
 // ---------------------------------------------------------------- sodium leakage
 
-double SacModel::f_NaLeak(double RegLevSAC, double pNa, double pAlk) const {
+double SacModel::f_NaLeak(double regLevSAC, double pNa, double pAlk) const {
   const bool hcl = Hcl();
   const double u = Units().RegenLevel;
   if (CoFlow()) {
     const auto& c = data_.coLeak;
-    double level = RegLevSAC;
+    double level = regLevSAC;
     if (c.boundBySlotMax) {
       const auto* slot = dynamic_cast<const SacResinModel*>(&SacSlot());
       if (slot == nullptr) throw core::CalcError("Object doesn't support this property or method: f_RegLevSAC_Max");
       const double max = slot->f_RegLevSAC_Max();
-      if (RegLevSAC > max) level = max;
+      if (regLevSAC > max) level = max;
     } else {
       const double cap = hcl ? c.capHcl : c.capSulfuric;
-      if (AboveAsSingle(RegLevSAC, cap * u)) level = cap * u;
+      if (AboveAsSingle(regLevSAC, cap * u)) level = cap * u;
     }
     const bool split = hcl ? c.splitHcl : c.splitSulfuric;
     const bool high = split && AboveAsSingle(level, 150 * u);
@@ -340,8 +340,8 @@ double SacModel::f_NaLeak(double RegLevSAC, double pNa, double pAlk) const {
   }
 
   const fits::CounterLeakFit& f = hcl ? *data_.counterLeak.hcl : *data_.counterLeak.sulfuric;
-  double l = CheckedDiv(RegLevSAC, u);
-  if (f.cap > 0 && AboveAsSingle(RegLevSAC, f.cap * u)) l = f.cap;
+  double l = CheckedDiv(regLevSAC, u);
+  if (f.cap > 0 && AboveAsSingle(regLevSAC, f.cap * u)) l = f.cap;
   double n = 0;
   if (f.kind == fits::SodiumFactor::TwoStep) {
     const double q = 3.125e-5 * CheckedPow(l, 2) - 0.01375 * l + 2.6;

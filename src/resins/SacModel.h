@@ -173,12 +173,12 @@ class SacModel : public SacResinModel {
   double f_EfficMax(double pNa) const override;
   double f_EfficMin(double pNa) const override;
 
-  double f_BaseCapSAC(double RegLevSAC, double pNa, double pAlk) const override;
+  double f_BaseCapSAC(double regLevSAC, double pNa, double pAlk) const override;
   double f_CapSACinLeak() const override;
   double f_KBvH(float BvhSACpolish) const override;
 
-  double f_kSAC1(double pNa, double RegLevSAC) const override;
-  double f_kSAC2(double pAlk, double pNa, double RegLevSAC) const override;
+  double f_kSAC1(double pNa, double regLevSAC) const override;
+  double f_kSAC2(double pAlk, double pNa, double regLevSAC) const override;
   double f_kSAC3(double HSACest) const override;
   double f_kSAC4(double EndCond) const override;
   double f_kSAC5(double pNa) const override;
@@ -186,7 +186,7 @@ class SacModel : public SacResinModel {
   double f_kSAC7(double BvhSAC) const override;
   double f_kSAC8(double pMg) const override;
 
-  double f_NaLeak(double RegLevSAC, double pNa, double pAlk) const override;
+  double f_NaLeak(double regLevSAC, double pNa, double pAlk) const override;
   double f_NaLeakvsHSAC(double HSACest) const override;
   double f_K1(std::int16_t WaterForCatComp, double SaltSAC, double pNa) const override;
 

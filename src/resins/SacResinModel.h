@@ -36,13 +36,13 @@ class SacResinModel : public CationResinModel {
   virtual double f_EfficMin(double pNa) const = 0;
 
   // Capacities.
-  virtual double f_BaseCapSAC(double RegLevSAC, double pNa, double pAlk) const = 0;
+  virtual double f_BaseCapSAC(double regLevSAC, double pNa, double pAlk) const = 0;
   virtual double f_CapSACinLeak() const = 0;           // seven classes
   virtual double f_KBvH(float BvhSACpolish) const = 0;  // seven classes
 
   // Capacity correction factors.
-  virtual double f_kSAC1(double pNa, double RegLevSAC) const = 0;
-  virtual double f_kSAC2(double pAlk, double pNa, double RegLevSAC) const = 0;
+  virtual double f_kSAC1(double pNa, double regLevSAC) const = 0;
+  virtual double f_kSAC2(double pAlk, double pNa, double regLevSAC) const = 0;
   virtual double f_kSAC3(double HSACest) const = 0;
   virtual double f_kSAC4(double EndCond) const = 0;
   virtual double f_kSAC5(double pNa) const = 0;
@@ -51,7 +51,7 @@ class SacResinModel : public CationResinModel {
   virtual double f_kSAC8(double pMg) const = 0;
 
   // Sodium leakage.
-  virtual double f_NaLeak(double RegLevSAC, double pNa, double pAlk) const = 0;
+  virtual double f_NaLeak(double regLevSAC, double pNa, double pAlk) const = 0;
   virtual double f_NaLeakvsHSAC(double HSACest) const = 0;
   virtual double f_K1(std::int16_t WaterForCatComp, double SaltSAC, double pNa) const = 0;
 

@@ -70,8 +70,8 @@ double& SbaModel::CapSBAtoSI() {
   return capSBAtoSI_;
 }
 
-bool SbaModel::LevelAtMost(double RegLevSBA, double limit) const {
-  return F32(RegLevSBA) <= F32(limit * Units().RegenLevel);
+bool SbaModel::LevelAtMost(double regLevSBA, double limit) const {
+  return F32(regLevSBA) <= F32(limit * Units().RegenLevel);
 }
 
 int SbaModel::CausticColumn() const {
@@ -132,7 +132,7 @@ double SbaModel::f_BvHmax() const {
 
 // ---------------------------------------------------------------- base operating capacity
 
-double SbaModel::Capacity(double RegLevSBA, double* pSi) const {
+double SbaModel::Capacity(double regLevSBA, double* pSi) const {
   const auto& c = data_.capacity;
   const double cap = Units().Capacity;
   const std::int16_t process = State().RunState.ProcessCode;
@@ -142,14 +142,14 @@ double SbaModel::Capacity(double RegLevSBA, double* pSi) const {
   if (pSi != nullptr) LimitShare(*pSi, c.silicaLimit);
   if (rule) return c.rule.capacity * cap;
 
-  const double l = CheckedDiv(RegLevSBA, Units().RegenLevel);
+  const double l = CheckedDiv(regLevSBA, Units().RegenLevel);
   double value = 0;
   if (c.form == sba::CapForm::CoFlowSets) {
     const double s = pSi != nullptr ? *pSi : 0;
-    if (LevelAtMost(RegLevSBA, 150)) {
+    if (LevelAtMost(regLevSBA, 150)) {
       value = (*c.low)(l, s);
     } else {
-      double held = LevelAtMost(RegLevSBA, c.highCap) ? l : c.highCap;
+      double held = LevelAtMost(regLevSBA, c.highCap) ? l : c.highCap;
       if (c.highLevelAsSingle) held = F32(held);
       value = (*c.high)(held, s);
     }
@@ -160,7 +160,7 @@ double SbaModel::Capacity(double RegLevSBA, double* pSi) const {
       if (column == 1) poly = &sfits::CapF35;
       if (column == 2) poly = &sfits::CapF50;
     }
-    if (LevelAtMost(RegLevSBA, c.breakpoint)) {
+    if (LevelAtMost(regLevSBA, c.breakpoint)) {
       value = (*poly)(l);
     } else {
       value = (*poly)(c.breakpoint);
@@ -182,13 +182,13 @@ double SbaModel::Capacity(double RegLevSBA, double* pSi) const {
   return value * factor * c.k * cap;
 }
 
-double SbaModel::f_BaseCapSBA(double RegLevSBA, double& pSi) const {
-  return Capacity(RegLevSBA, CoFlow() ? &pSi : nullptr);
+double SbaModel::f_BaseCapSBA(double regLevSBA, double& pSi) const {
+  return Capacity(regLevSBA, CoFlow() ? &pSi : nullptr);
 }
 
-double SbaModel::f_BaseCapSBA(double RegLevSBA) const {
+double SbaModel::f_BaseCapSBA(double regLevSBA) const {
   if (CoFlow()) ArgumentMissing("f_BaseCapSBA");
-  return Capacity(RegLevSBA, nullptr);
+  return Capacity(regLevSBA, nullptr);
 }
 
 // ---------------------------------------------------------------- correction factors 1 to 4
@@ -207,15 +207,15 @@ double SbaModel::f_kSBA2(double pCl) const {
   return (*data_.factors.k2)(pCl);
 }
 
-double SbaModel::f_kSBA2(double pCl, double RegLevSBA) const {
+double SbaModel::f_kSBA2(double pCl, double regLevSBA) const {
   if (data_.id.typeSBA != 2) ArgumentTooMany("f_kSBA2");
   const auto& f = data_.factors;
   switch (f.k2Rule) {
     case sba::ChlorideRule::Poly: return (*f.k2)(pCl);
     case sba::ChlorideRule::PolyTimesLevel:
-      return (*f.k2)(pCl) * (1.1787 - 0.0408 * CheckedLog(CheckedDiv(RegLevSBA, Units().RegenLevel)));
+      return (*f.k2)(pCl) * (1.1787 - 0.0408 * CheckedLog(CheckedDiv(regLevSBA, Units().RegenLevel)));
     case sba::ChlorideRule::Piecewise: {
-      const double l = CheckedDiv(RegLevSBA, Units().RegenLevel);
+      const double l = CheckedDiv(regLevSBA, Units().RegenLevel);
       const double a = 0.8773 + 0.0003 * l;
       const double b = 0.855 - 0.0005 * l;
       if (pCl <= 80) return a;
@@ -248,17 +248,17 @@ double SbaModel::f_kSBA5(double HSBAest) const {
   return k;
 }
 
-double SbaModel::f_kSBA6(double EndLeakSBA, double LeakSBA) const {
+double SbaModel::f_kSBA6(double EndLeakSBA, double leakSBA) const {
   const auto& m = data_.factors.k6;
   if ((m.coFlow8 != 0 || m.other8 != 0) && State().RunState.ProcessCode == 8) {
     return State().PlantConfig.AnionRegenSys == 5 ? m.coFlow8 : m.other8;
   }
-  const double x = EndLeakSBA - LeakSBA;
+  const double x = EndLeakSBA - leakSBA;
   const double k = m.a + m.b * (m.logarithm ? CheckedLog(x) : x);
   return m.cap > 0 && k > m.cap ? m.cap : k;
 }
 
-double SbaModel::f_kSBA7(double TempOH, double RegLevSBA) const {
+double SbaModel::f_kSBA7(double TempOH, double regLevSBA) const {
   const auto& r = data_.factors.k7;
   const bool nitrate = State().RunState.ProcessCode == 8;
   const double t = TempOH;
@@ -266,7 +266,7 @@ double SbaModel::f_kSBA7(double TempOH, double RegLevSBA) const {
     case sba::RegenerantRule::One: return 1;
     case sba::RegenerantRule::NitrateLevel: {
       if (!nitrate) return 1;
-      const double l = CheckedDiv(RegLevSBA, Units().RegenLevel);
+      const double l = CheckedDiv(regLevSBA, Units().RegenLevel);
       const double k = (0.32823 - 0.0026 * t) * CheckedLog(l) + 0.01614 * t - 0.8879;
       return k > 1.05 ? 1.05 : k;
     }
@@ -274,7 +274,7 @@ double SbaModel::f_kSBA7(double TempOH, double RegLevSBA) const {
     case sba::RegenerantRule::LogTemperature: return r.a + r.b * CheckedLog(t);
     case sba::RegenerantRule::Quadratic: return sfits::KSba7Set4(t);
     case sba::RegenerantRule::LevelAndTemperature: {
-      const double b = LevelAtMost(RegLevSBA, 120) ? CheckedDiv(RegLevSBA, Units().RegenLevel) : 120;
+      const double b = LevelAtMost(regLevSBA, 120) ? CheckedDiv(regLevSBA, Units().RegenLevel) : 120;
       return sfits::KSba7Set5P0(t) + sfits::KSba7Set5P1(t) * b + sfits::KSba7Set5P2(t) * CheckedPow(b, 2);
     }
   }
@@ -290,7 +290,7 @@ double SbaModel::f_kSBA8(double BvhSBA) const {
 
 // ---------------------------------------------------------------- silica leakage
 
-double SbaModel::f_LeakSBA(double RegLevSBA, double& pSi, double HSBAest) const {
+double SbaModel::f_LeakSBA(double regLevSBA, double& pSi, double HSBAest) const {
   const auto& k = data_.leak;
   const auto& u = Units();
   const bool type2 = k.form == sba::LeakForm::Type2CounterFlow || k.form == sba::LeakForm::Type2CoFlow;
@@ -301,8 +301,8 @@ double SbaModel::f_LeakSBA(double RegLevSBA, double& pSi, double HSBAest) const 
   const float t = F32(feed);
   const double tf = 0.08 * t - 0.2;
   const double regenTemp = State().RegenInput.RegenTempC;
-  const double l = CheckedDiv(RegLevSBA, u.RegenLevel);
-  const bool above250 = !LevelAtMost(RegLevSBA, 250);
+  const double l = CheckedDiv(regLevSBA, u.RegenLevel);
+  const bool above250 = !LevelAtMost(regLevSBA, 250);
 
   switch (k.form) {
     case sba::LeakForm::CounterFlow: {
@@ -329,7 +329,7 @@ double SbaModel::f_LeakSBA(double RegLevSBA, double& pSi, double HSBAest) const 
     case sba::LeakForm::CoFlow: {
       double level = l;
       double factor = 1;
-      if (!LevelAtMost(RegLevSBA, 200)) {
+      if (!LevelAtMost(regLevSBA, 200)) {
         level = 200;
         factor = F32(2.9601 - 0.3699 * CheckedLog(l));
       }
@@ -503,17 +503,17 @@ double SbaModel::DealkalisationChloride(double Cl) const {
   return CheckedDiv(chloride, Units().Concentration);
 }
 
-double SbaModel::f_BaseCapSBA_DeALK(double RegLevSBA, double Cl) const {
+double SbaModel::f_BaseCapSBA_DeALK(double regLevSBA, double Cl) const {
   if (!data_.optional.dealkalisation) Missing("f_BaseCapSBA_DeALK");
   const double c = DealkalisationChloride(Cl);
-  const double l = CheckedDiv(RegLevSBA, Units().RegenLevel);
+  const double l = CheckedDiv(regLevSBA, Units().RegenLevel);
   return (4.4444 * CheckedPow(c, 2) - 64.444 * c + 431.11) * (0.2392 * CheckedLog(l) + 0.016) * Units().Capacity;
 }
 
-double SbaModel::f_BaseCapSBA_DeALK_With_OH(double RegLevSBA, double Cl) const {
+double SbaModel::f_BaseCapSBA_DeALK_With_OH(double regLevSBA, double Cl) const {
   if (!data_.optional.dealkalisation) Missing("f_BaseCapSBA_DeALK_With_OH");
   const double c = DealkalisationChloride(Cl);
-  const double l = CheckedDiv(RegLevSBA, Units().RegenLevel);
+  const double l = CheckedDiv(regLevSBA, Units().RegenLevel);
   const double a = -0.035802183 * CheckedPow(l, 2) + 8.8147585 * l + 114.07642;
   const double b = 0.017283973 * CheckedPow(l, 2) - 3.53704 * l + 79.8149;
   const double d = -0.002469137778 * CheckedPow(l, 2) + 0.4814819 * l - 15.925948;
@@ -527,22 +527,22 @@ double SbaModel::f_BaseCapSBA_NO3(float Ratio1, float Ratio2, float Ratio3) cons
   return (o.k0 - o.k1 * Ratio1 - o.k2 * Ratio2 - o.k3 * Ratio3) * 1000 * Units().Capacity;
 }
 
-double SbaModel::f_BaseCapSBA_NO3(double RegLevSBA) const {
+double SbaModel::f_BaseCapSBA_NO3(double regLevSBA) const {
   const auto& o = data_.optional;
   if (o.nitrate == sba::NitrateCapacity::Ratios) ArgumentMissing("f_BaseCapSBA_NO3");
   if (o.nitrate != sba::NitrateCapacity::Level) Missing("f_BaseCapSBA_NO3");
-  const double l = CheckedDiv(RegLevSBA, Units().RegenLevel);
+  const double l = CheckedDiv(regLevSBA, Units().RegenLevel);
   return (-3.90625e-6 * CheckedPow(l, 4) + 0.00151041667 * CheckedPow(l, 3) - 0.2234375 * CheckedPow(l, 2) +
           17.3958333333333 * l - 325) *
          Units().Capacity * 1.07;
 }
 
-double SbaModel::f_LeakNO3(double RegLevSBA, double TempOH) const {
+double SbaModel::f_LeakNO3(double regLevSBA, double TempOH) const {
   switch (data_.optional.nitrateLeak) {
     case sba::NitrateLeak::None: break;
     case sba::NitrateLeak::Constant3: return 3;
     case sba::NitrateLeak::CoFlow: {
-      const double l = CheckedDiv(RegLevSBA, Units().RegenLevel);
+      const double l = CheckedDiv(regLevSBA, Units().RegenLevel);
       return (0.16488 * TempOH - 21.228) * CheckedLog(l) + (123.51 - 0.969 * TempOH);
     }
   }

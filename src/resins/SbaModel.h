@@ -245,20 +245,20 @@ class SbaModel : public SbaResinModel {
   double f_InertDepth(double VesselDia) const override;
   double f_BvHmax() const override;
 
-  double f_BaseCapSBA(double RegLevSBA, double& pSi) const override;
-  double f_BaseCapSBA(double RegLevSBA) const override;
+  double f_BaseCapSBA(double regLevSBA, double& pSi) const override;
+  double f_BaseCapSBA(double regLevSBA) const override;
 
   double f_kSBA1(double& pCO2) const override;
   double f_kSBA2(double pCl) const override;
-  double f_kSBA2(double pCl, double RegLevSBA) const override;
+  double f_kSBA2(double pCl, double regLevSBA) const override;
   double f_kSBA3(double pNO3) const override;
   double f_kSBA4(double& pSi) const override;
   double f_kSBA5(double HSBAest) const override;
-  double f_kSBA6(double EndLeakSBA, double LeakSBA) const override;
-  double f_kSBA7(double TempOH, double RegLevSBA) const override;
+  double f_kSBA6(double EndLeakSBA, double leakSBA) const override;
+  double f_kSBA7(double TempOH, double regLevSBA) const override;
   double f_kSBA8(double BvhSBA) const override;
 
-  double f_LeakSBA(double RegLevSBA, double& pSi, double HSBAest) const override;
+  double f_LeakSBA(double regLevSBA, double& pSi, double HSBAest) const override;
 
   double f_DisplaceRecycl() const override;
   double f_DisplaceNoRecycl() const override;
@@ -281,11 +281,11 @@ class SbaModel : public SbaResinModel {
   double f_MinNaOHtoSi(double TempOH) const override;
   double f_CapSBAtoSI(double TempMix, double SiO2MB) const override;
 
-  double f_BaseCapSBA_DeALK(double RegLevSBA, double Cl) const override;
-  double f_BaseCapSBA_DeALK_With_OH(double RegLevSBA, double Cl) const override;
+  double f_BaseCapSBA_DeALK(double regLevSBA, double Cl) const override;
+  double f_BaseCapSBA_DeALK_With_OH(double regLevSBA, double Cl) const override;
   double f_BaseCapSBA_NO3(float Ratio1, float Ratio2, float Ratio3) const override;
-  double f_BaseCapSBA_NO3(double RegLevSBA) const override;
-  double f_LeakNO3(double RegLevSBA, double TempOH) const override;
+  double f_BaseCapSBA_NO3(double regLevSBA) const override;
+  double f_LeakNO3(double regLevSBA, double TempOH) const override;
 
   float& OrgEffic() override;
   double& CapSBAtoSI() override;
@@ -299,8 +299,8 @@ class SbaModel : public SbaResinModel {
  private:
   bool CoFlow() const { return data_.regeneration == sba::Regeneration::CoFlow; }
   // True when the level, as a 32-bit float, is at most limit g/l times the unit factor as a 32-bit float.
-  bool LevelAtMost(double RegLevSBA, double limit) const;
-  double Capacity(double RegLevSBA, double* pSi) const;
+  bool LevelAtMost(double regLevSBA, double limit) const;
+  double Capacity(double regLevSBA, double* pSi) const;
   double Level(double EffiSBA, double* pSi) const;
   double EvalBound(const sba::Bound& bound, const double* pSi) const;
   int CausticColumn() const;  // 0 cold, 1 warm, 2 hot

@@ -26,13 +26,13 @@ class SbaResinModel : public AnionResinModel {
   virtual double f_BvHmax() const = 0;
 
   // Base operating capacity.
-  virtual double f_BaseCapSBA(double RegLevSBA, double& pSi) const = 0;
-  virtual double f_BaseCapSBA(double RegLevSBA) const = 0;
+  virtual double f_BaseCapSBA(double regLevSBA, double& pSi) const = 0;
+  virtual double f_BaseCapSBA(double regLevSBA) const = 0;
 
   // Capacity correction factors 1 to 4. f_kSBA2 takes the level only in the type-2 classes.
   virtual double f_kSBA1(double& pCO2) const = 0;
   virtual double f_kSBA2(double pCl) const = 0;
-  virtual double f_kSBA2(double pCl, double RegLevSBA) const = 0;
+  virtual double f_kSBA2(double pCl, double regLevSBA) const = 0;
   virtual double f_kSBA3(double pNO3) const = 0;
   virtual double f_kSBA4(double& pSi) const = 0;
 
@@ -40,12 +40,12 @@ class SbaResinModel : public AnionResinModel {
   // and average silica in mg/l, the regenerant temperature in deg C with the regeneration level,
   // and the specific flow.
   virtual double f_kSBA5(double HSBAest) const = 0;
-  virtual double f_kSBA6(double EndLeakSBA, double LeakSBA) const = 0;
-  virtual double f_kSBA7(double TempOH, double RegLevSBA) const = 0;
+  virtual double f_kSBA6(double EndLeakSBA, double leakSBA) const = 0;
+  virtual double f_kSBA7(double TempOH, double regLevSBA) const = 0;
   virtual double f_kSBA8(double BvhSBA) const = 0;
 
   // Silica leakage, mg/l as SiO2 in both unit systems.
-  virtual double f_LeakSBA(double RegLevSBA, double& pSi, double HSBAest) const = 0;
+  virtual double f_LeakSBA(double regLevSBA, double& pSi, double HSBAest) const = 0;
 
   // Regeneration volumes and velocity, level limits and organics.
   virtual double f_DisplaceRecycl() const = 0;
@@ -72,11 +72,11 @@ class SbaResinModel : public AnionResinModel {
   virtual double f_CapSBAtoSI(double TempMix, double SiO2MB) const = 0;
 
   // Dealkalisation in chloride form (three type-2 classes) and nitrate removal (six classes).
-  virtual double f_BaseCapSBA_DeALK(double RegLevSBA, double Cl) const = 0;
-  virtual double f_BaseCapSBA_DeALK_With_OH(double RegLevSBA, double Cl) const = 0;
+  virtual double f_BaseCapSBA_DeALK(double regLevSBA, double Cl) const = 0;
+  virtual double f_BaseCapSBA_DeALK_With_OH(double regLevSBA, double Cl) const = 0;
   virtual double f_BaseCapSBA_NO3(float Ratio1, float Ratio2, float Ratio3) const = 0;
-  virtual double f_BaseCapSBA_NO3(double RegLevSBA) const = 0;  // OrvN7RFR only
-  virtual double f_LeakNO3(double RegLevSBA, double TempOH) const = 0;
+  virtual double f_BaseCapSBA_NO3(double regLevSBA) const = 0;  // OrvN7RFR only
+  virtual double f_LeakNO3(double regLevSBA, double TempOH) const = 0;
 
   // Fields that only some classes declare: OrgEffic (all but OrvNMCFR, Pel620NCFR and OrvNMRFR)
   // and CapSBAtoSI (OrvNMCFR and Pel620NCFR). Reaching one a class lacks raises CalcError.

@@ -127,10 +127,10 @@ double SofteningModel::f_RegLevSAC_Max() const { return 300.0 * Units().RegenLev
 
 // ---------------------------------------------------------------- capacity
 
-double SofteningModel::f_BaseCapSAC(double RegLevSAC) const {
+double SofteningModel::f_BaseCapSAC(double regLevSAC) const {
   const double u = Units().RegenLevel;
-  double l = CheckedDiv(RegLevSAC, u);
-  if (AboveAsSingle(RegLevSAC, 300 * u)) l = 300;
+  double l = CheckedDiv(regLevSAC, u);
+  if (AboveAsSingle(regLevSAC, 300 * u)) l = 300;
   double q = 0;
   switch (data_.capacitySet) {
     case CapacitySet::Set1: q = Polynomial(kSet1, l); break;
@@ -138,7 +138,7 @@ double SofteningModel::f_BaseCapSAC(double RegLevSAC) const {
     case CapacitySet::Set3: q = Polynomial(kSet3, l); break;
   }
   double m = data_.capacityFactor;
-  if (data_.lowLevelFactor != 0 && !AboveAsSingle(RegLevSAC, 150 * u)) m = data_.lowLevelFactor;
+  if (data_.lowLevelFactor != 0 && !AboveAsSingle(regLevSAC, 150 * u)) m = data_.lowLevelFactor;
   return q * Units().Capacity * m;
 }
 
@@ -188,8 +188,8 @@ double SofteningModel::f_LeakTH(double TDS) const {
   return core::IsSet(Units().Metric) ? leak : leak * 50;
 }
 
-double SofteningModel::f_K1(double RegLevSAC) const {
-  return CheckedExp(data_.levelS - data_.levelR * CheckedLog(CheckedDiv(RegLevSAC, Units().RegenLevel)));
+double SofteningModel::f_K1(double regLevSAC) const {
+  return CheckedExp(data_.levelS - data_.levelR * CheckedLog(CheckedDiv(regLevSAC, Units().RegenLevel)));
 }
 
 // ---------------------------------------------------------------- classes

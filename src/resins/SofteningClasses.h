@@ -58,7 +58,7 @@ class SofteningModel : public SofteningResinModel {
   double f_RegLevSAC_Min() const override;
   double f_RegLevSAC_Max() const override;
 
-  double f_BaseCapSAC(double RegLevSAC) const override;
+  double f_BaseCapSAC(double regLevSAC) const override;
   double f_kSAC1(double& pNa) const override;
   double f_kSAC2(double TDS) const override;
   double f_kSAC3(double HSACest) const override;
@@ -67,7 +67,7 @@ class SofteningModel : public SofteningResinModel {
   double f_kSAC6(double Veloce) const override;
 
   double f_LeakTH(double TDS) const override;
-  double f_K1(double RegLevSAC) const override;
+  double f_K1(double regLevSAC) const override;
 
   const soft::ClassData& Data() const { return data_; }
 

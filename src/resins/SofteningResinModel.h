@@ -21,7 +21,7 @@ class SofteningResinModel : public CationResinModel {
   virtual double f_RegLevSAC_Max() const = 0;
 
   // Capacity and its correction factors. f_kSAC1 and f_kSAC5 bound their argument in place.
-  virtual double f_BaseCapSAC(double RegLevSAC) const = 0;
+  virtual double f_BaseCapSAC(double regLevSAC) const = 0;
   virtual double f_kSAC1(double& pNa) const = 0;
   virtual double f_kSAC2(double TDS) const = 0;
   virtual double f_kSAC3(double HSACest) const = 0;
@@ -31,7 +31,7 @@ class SofteningResinModel : public CationResinModel {
 
   // Hardness leakage: meq/l in metric units, mg/l as CaCO3 in US units; f_K1 is its level factor.
   virtual double f_LeakTH(double TDS) const = 0;
-  virtual double f_K1(double RegLevSAC) const = 0;
+  virtual double f_K1(double regLevSAC) const = 0;
 
   // Public fields (NameResin, GradeResin, CapTot, SwellinG and Rinse are in the base).
   double PriceSAC = 0;

@@ -20,7 +20,7 @@ TNS4::TNS4(ResinEnv env) : NitrateResinModel(std::move(env)) {
   PriceSBA = kPriceRecord;
 }
 
-double TNS4::Level(double RegLevSBA) const { return CheckedDiv(RegLevSBA, Units().RegenLevel); }
+double TNS4::Level(double regLevSBA) const { return CheckedDiv(regLevSBA, Units().RegenLevel); }
 
 // ---------------------------------------------------------------- bed and hydraulics
 
@@ -68,9 +68,9 @@ double TNS4::f_RegLevSBA_Max() const { return (CoFlow() ? 250.0 : 350.0) * Units
 
 // ---------------------------------------------------------------- nitrate leakage and capacity
 
-double TNS4::f_LeakNO3(double RegLevSBA, double TempOH) const {
+double TNS4::f_LeakNO3(double regLevSBA, double TempOH) const {
   if (!CoFlow()) return 3;
-  return (0.16488 * TempOH - 21.228) * CheckedLog(Level(RegLevSBA)) + (123.51 - 0.969 * TempOH);
+  return (0.16488 * TempOH - 21.228) * CheckedLog(Level(regLevSBA)) + (123.51 - 0.969 * TempOH);
 }
 
 double TNS4::f_BaseCapSBA_NO3(float Ratio1, float Ratio2, float Ratio3) const {
@@ -81,9 +81,9 @@ double TNS4::f_kSBA1(double pCO2) const { return 0.626 + 0.0019 * CheckedDiv(pCO
 
 double TNS4::f_kSBA6(double, double) const { return CoFlow() ? 0.9363 : 0.8763; }
 
-double TNS4::f_kSBA7(double TempOH, double RegLevSBA) const {
+double TNS4::f_kSBA7(double TempOH, double regLevSBA) const {
   if (!CoFlow()) return 0.9786 + 0.0014 * TempOH;
-  const double k = (0.32823 - 0.0026 * TempOH) * CheckedLog(Level(RegLevSBA)) + (0.01614 * TempOH - 0.8879);
+  const double k = (0.32823 - 0.0026 * TempOH) * CheckedLog(Level(regLevSBA)) + (0.01614 * TempOH - 0.8879);
   return k > 1.05 ? 1.05 : k;
 }
 

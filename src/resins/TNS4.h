@@ -27,11 +27,11 @@ class TNS4 final : public NitrateResinModel {
   double f_RegLevSBA_Min() const override;
   double f_RegLevSBA_Max() const override;
 
-  double f_LeakNO3(double RegLevSBA, double TempOH) const override;
+  double f_LeakNO3(double regLevSBA, double TempOH) const override;
   double f_BaseCapSBA_NO3(float Ratio1, float Ratio2, float Ratio3) const override;
   double f_kSBA1(double pCO2) const override;
-  double f_kSBA6(double EndLeakSBA, double LeakSBA) const override;
-  double f_kSBA7(double TempOH, double RegLevSBA) const override;
+  double f_kSBA6(double EndLeakSBA, double leakSBA) const override;
+  double f_kSBA7(double TempOH, double regLevSBA) const override;
 
   double f_MaxOrgSBA() const override;
   double f_OrgSBAbrine() const override;
@@ -43,7 +43,7 @@ class TNS4 final : public NitrateResinModel {
  private:
   bool CoFlow() const { return State().PlantConfig.AnionRegenSys == 5; }
   // The brine level in g/l.
-  double Level(double RegLevSBA) const;
+  double Level(double regLevSBA) const;
 };
 
 }  // namespace plz::resins

@@ -15,7 +15,8 @@ Application::Application(ApplicationOptions options, std::unique_ptr<ui::Backend
     headless_ = headless.get();
     backend_ = std::move(headless);
   }
-  ui_ = std::make_unique<ui::Ui>(*backend_);
+  ui_ = std::make_unique<ui::Ui>(*backend_, skips_);
+  inputs_.SetSkipLog(skips_);
   core::SeedStartFolder(options_.StartFolder, options_.ShippedFolder);
   state_.RunState.StartFolder = options_.StartFolder;
   core::SetUnitFactors(state_.UnitSystem);

@@ -6,6 +6,7 @@
 #include "core/DesignState.h"
 #include "core/InputSections.h"
 #include "core/NumberText.h"
+#include "core/SkipLog.h"
 #include "core/WorkingStores.h"
 #include "design/DesignRecords.h"
 #include "design/ResinSlots.h"
@@ -49,6 +50,9 @@ class Application {
   // The unit design records of the last calculation and their existing-plant twins.
   design::DesignRecords& Records() { return records_; }
 
+  // The failures guarded steps skipped: what failed and where (the forms reach it through Ui()).
+  core::SkipLog& Skips() { return skips_; }
+
   // The windows and services of the user interface.
   ui::Ui& Ui() { return *ui_; }
   // The headless backend when the program runs without one of its own, else null.
@@ -77,6 +81,7 @@ class Application {
 
  private:
   ApplicationOptions options_;
+  core::SkipLog skips_;
   core::DesignState state_;
   core::WorkingStores stores_;
   core::InputSections inputs_;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/SkipLog.h"
 #include "ui/Types.h"
 
 namespace plz::ui {
@@ -37,6 +38,8 @@ class Backend {
   virtual void FocusChanged(Form&, Control*) {}
   virtual void TimersChanged() {}  // the next timer due time may have moved
   virtual void MousePointerChanged(int /*pointer*/) {}
+  // A guarded step failed and was skipped (recorded in the skip log).
+  virtual void StepSkipped(const core::SkippedStep&) {}
 
   // Runs events until done() is true (a modal form closed, a wait ended). The loop must call
   // Ui::FireDueTimers while it runs.

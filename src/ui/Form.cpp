@@ -15,6 +15,8 @@ constexpr int kFrameHeight = 405;
 
 Form::Form(Ui& ui, std::string name) : ui_(&ui), name_(std::move(name)) {}
 
+core::SkipLog& Form::Skips() const { return ui_->Skips(); }
+
 Form::~Form() = default;
 
 void Form::Adopt(std::unique_ptr<Control> c) {

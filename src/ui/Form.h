@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/SkipLog.h"
 #include "ui/Controls.h"
 
 namespace plz::ui {
@@ -73,6 +74,8 @@ class Form {
   Form& operator=(const Form&) = delete;
 
   Ui& TheUi() const { return *ui_; }
+  // The skip log the guarded steps of this form record in.
+  core::SkipLog& Skips() const;
   const std::string& Name() const { return name_; }
   FormHandlers& On() { return on_; }
 

@@ -67,6 +67,38 @@ void HeadlessBackend::AnswerMessageBox(int answer, std::string expectText) {
   answers_.push_back(Answer{answer, std::move(expectText)});
 }
 
+void HeadlessBackend::ExpectSkip(std::string expectText) { expectedSkips_.push_back(std::move(expectText)); }
+
+bool HeadlessBackend::HidesFault(const core::SkippedStep& step) {
+  if (step.Kind != core::SkipKind::Run) return false;
+  switch (step.Number) {
+    case 0:      // not an error of the platform: a fault of the program
+    case 9:      // subscript out of range
+    case 28:     // out of stack space
+    case 340:    // control array element does not exist
+    case 360:    // object already loaded
+    case 381:    // invalid property array index
+    case 400:    // form already displayed
+    case 401:    // non-modal form over a modal one
+    case 438:    // object does not support the property or method
+    case 35600:  // index out of bounds
+    case 35601:  // element not found
+    case 35602:  // key not unique
+      return true;
+    default: return false;
+  }
+}
+
+void HeadlessBackend::StepSkipped(const core::SkippedStep& step) {
+  if (!HidesFault(step)) return;
+  if (!expectedSkips_.empty() && step.What.find(expectedSkips_.front()) != std::string::npos) {
+    expectedSkips_.pop_front();
+    return;
+  }
+  Fail("Unexpected skipped failure at " + step.Where + ": " +
+       (step.Number ? "error " + std::to_string(step.Number) + " " : std::string()) + step.What);
+}
+
 void HeadlessBackend::AnswerInputBox(std::optional<std::string> answer, std::string expectPrompt) {
   inputAnswers_.push_back(InputAnswer{std::move(answer), std::move(expectPrompt)});
 }

@@ -71,6 +71,15 @@ class HeadlessBackend : public Backend {
   const std::vector<std::string>& Failures() const { return failures_; }
   [[noreturn]] void Fail(const std::string& text);
 
+  // Skipped failures. A guarded step that skips a calculation or file failure, or one of the
+  // platform's ordinary run-time errors (a focus that cannot be set, a value of the wrong type),
+  // goes on; a skip that hides a fault (a control, element or index that does not exist, any
+  // error the platform does not have) fails the script unless a test expects it here: the next
+  // such skip whose text contains `expectText` is accepted.
+  void ExpectSkip(std::string expectText);
+  void StepSkipped(const core::SkippedStep& step) override;
+  static bool HidesFault(const core::SkippedStep& step);
+
   // What the services were asked.
   const std::vector<int>& HelpTopics() const { return helpTopics_; }
   const std::vector<std::filesystem::path>& Trashed() const { return trashed_; }
@@ -109,6 +118,7 @@ class HeadlessBackend : public Backend {
   std::deque<Answer> answers_;
   std::deque<InputAnswer> inputAnswers_;
   std::deque<Step> steps_;
+  std::deque<std::string> expectedSkips_;
   HeadlessDriver* driver_ = nullptr;
   std::function<void(const std::string&)> report_;
   std::vector<ShownMessageBox> boxes_;

@@ -6,9 +6,27 @@
 
 namespace plz::ui {
 
-Ui::Ui(Backend& backend) : backend_(&backend) { backend_->Attach(*this); }
+namespace {
 
-Ui::~Ui() = default;
+// Errors of the platform that are failures of a file operation.
+bool IsFileErrorNumber(int number) { return number == 53 || number == 75 || number == 76; }
+
+}  // namespace
+
+Ui::Ui(Backend& backend) : Ui(backend, ownSkips_) {}
+
+Ui::Ui(Backend& backend, core::SkipLog& skips) : backend_(&backend), skips_(&skips) {
+  skips_->SetWatcher([this](const std::exception& e, core::SkippedStep& step) {
+    if (const auto* error = dynamic_cast<const UiError*>(&e)) {
+      step.Number = error->Number();
+      if (IsFileErrorNumber(step.Number)) step.Kind = core::SkipKind::File;
+    }
+    backend_->StepSkipped(step);
+  });
+  backend_->Attach(*this);
+}
+
+Ui::~Ui() { skips_->SetWatcher({}); }
 
 void Ui::Register(std::unique_ptr<Form> f) {
   if (FindForm(f->Name())) throw UiError(5, "A form named " + f->Name() + " is already registered");

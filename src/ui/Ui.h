@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/SkipLog.h"
 #include "ui/Backend.h"
 #include "ui/Form.h"
 
@@ -17,12 +18,16 @@ namespace plz::ui {
 // recursion guard, timers, and the services of the backend.
 class Ui {
  public:
+  // The skip log is the application's; without one the Ui keeps its own.
   explicit Ui(Backend& backend);
+  Ui(Backend& backend, core::SkipLog& skips);
   Ui(const Ui&) = delete;
   Ui& operator=(const Ui&) = delete;
   ~Ui();
 
   Backend& TheBackend() const { return *backend_; }
+  // Where guarded steps record the failures they skip; the backend sees each one.
+  core::SkipLog& Skips() const { return *skips_; }
 
   // Registers a form: constructs it (its design) and ends its design. The form lives as long as
   // the Ui.
@@ -86,6 +91,8 @@ class Ui {
   void Activate(Form* f);
 
   Backend* backend_;
+  core::SkipLog ownSkips_;
+  core::SkipLog* skips_;
   std::vector<std::unique_ptr<Form>> forms_;
   Form* active_ = nullptr;
   std::vector<Form*> activation_;  // shown forms, most recently active last

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/CalcError.h"
 #include "core/Files.h"
 #include "core/TextFile.h"
 #include "core/Text.h"
@@ -41,8 +42,8 @@ std::string ScaledValueLine(double value, const core::NumberSeparators& seps) {
   std::string digits;
   try {
     digits = core::Format(std::round(value * 1000), "###0", seps);
-  } catch (const std::exception&) {
-    digits = "0";
+  } catch (const core::CalcError&) {
+    digits = "0";  // beyond the number range
   }
   if (digits.size() < 10) digits.append(10 - digits.size(), ' ');
   return digits;

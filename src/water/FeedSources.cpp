@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/CalcError.h"
+#include "core/FileError.h"
 #include "core/TextFile.h"
 #include "water/DefaultWaterFile.h"
 #include "core/Text.h"
@@ -70,7 +72,9 @@ std::optional<MixedAnalysis> MixSourceFiles(const std::filesystem::path& folder,
         m.NonPolar += static_cast<float>(s * value());
       }
     }
-  } catch (const std::exception&) {
+  } catch (const core::FileError&) {
+    return std::nullopt;  // a source file missing or short
+  } catch (const core::CalcError&) {
     return std::nullopt;
   }
   const double alkalinity = m.Ions[10] * (meqSelected ? 50 : 1);

@@ -183,7 +183,7 @@ void Frm_FeedWaTer::WireSources() {
     if (Ask(core::Msg::WorksheetFollows) != "6") return;
     state_.RunState.BusyMode = 2;
     TheUi().SetScreenMousePointer(11);
-    core::SkipOnFailure([&] {
+    core::SkipOnFailure(Skips(), [&] {
       if (hooks_.ShowSourcesWorkbook) hooks_.ShowSourcesWorkbook();
     });
     TheUi().SetScreenMousePointer(0);
@@ -236,7 +236,7 @@ void Frm_FeedWaTer::SetSourcePanel(int k) {
 // ---- Choosing and confirming the sources ----
 
 void Frm_FeedWaTer::ChooseSources() {
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   if (option1(1).Value()) {
     steps.Run([&] { CmdUnlock.SetEnabled(false); });
     steps.Run([&] { CmdNext.SetEnabled(false); });
@@ -302,7 +302,7 @@ void Frm_FeedWaTer::LeaveFlowBox(int k) {
   ui::TextBox& box = Text3(k);
   if (!box.Text().empty() && !AcceptableNumber(box.Text())) {
     Ask(core::Msg::InvalidNumber);
-    core::SkipOnFailure([&] {
+    core::SkipOnFailure(Skips(), [&] {
       box.SetFocus();
       SelectWholeText(box);
     });
@@ -315,9 +315,9 @@ void Frm_FeedWaTer::LeaveFlowBox(int k) {
     total += core::ParseNumber(Text3(j).Text(), seps);
   }
   if (!anyFlow) return;
-  core::SkipOnFailure([&] { Label26(0).SetCaption(core::Format(total, core::ChooseFormatByMagnitude(total), seps)); });
+  core::SkipOnFailure(Skips(), [&] { Label26(0).SetCaption(core::Format(total, core::ChooseFormatByMagnitude(total), seps)); });
   if (total == 0) return;
-  core::SkipOnFailure([&] {
+  core::SkipOnFailure(Skips(), [&] {
     double shares = 0;
     for (int j = 1; j <= kMaxSources; ++j) {
       Text5(j).SetText(core::Format(core::ParseNumber(Text3(j).Text(), seps) * 100 / total, "##0.0", seps));
@@ -338,8 +338,8 @@ void Frm_FeedWaTer::ConfirmSources() {
   if (failed) {
     Ask(core::Msg::InvalidNumber);
     for (int k = 1; k <= n; ++k) {
-      if (Text3(k).Text().empty()) core::SkipOnFailure([&] { Text3(k).SetFocus(); });
-      if (Text5(k).Text().empty()) core::SkipOnFailure([&] { Text5(k).SetFocus(); });
+      if (Text3(k).Text().empty()) core::SkipOnFailure(Skips(), [&] { Text3(k).SetFocus(); });
+      if (Text5(k).Text().empty()) core::SkipOnFailure(Skips(), [&] { Text5(k).SetFocus(); });
     }
     Frame1.SetVisible(true);
     return;
@@ -354,7 +354,7 @@ void Frm_FeedWaTer::ConfirmSources() {
       for (int k = 1; k <= n; ++k) {
         if (!Text3(k).Text().empty()) continue;
         Ask(core::Msg::InvalidNumber);
-        core::SkipOnFailure([&] {
+        core::SkipOnFailure(Skips(), [&] {
           Text3(k).SetFocus();
           SelectWholeText(Text3(k));
         });
@@ -364,11 +364,11 @@ void Frm_FeedWaTer::ConfirmSources() {
     double shares = 0;
     for (int k = 1; k <= kMaxSources; ++k) shares += number(Text5(k));
     std::string total = "0";
-    core::SkipOnFailure([&] { total = core::Format(shares, "##0", seps); });
+    core::SkipOnFailure(Skips(), [&] { total = core::Format(shares, "##0", seps); });
     Label26(1).SetCaption(total);
     if (total != "100") {
       Ask(core::Msg::TotalNot100);
-      core::SkipOnFailure([&] {
+      core::SkipOnFailure(Skips(), [&] {
         Text5(1).SetFocus();
         SelectWholeText(Text5(1));
       });
@@ -390,7 +390,7 @@ void Frm_FeedWaTer::ConfirmSources() {
 
 void Frm_FeedWaTer::RunSourceSequence() {
   const int n = SourceCount();
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   const int k = NuMero;
   if (k <= n && !SourceIsCondensate(k)) {
     steps.Run([&] { Frame7.SetVisible(true); });
@@ -421,7 +421,7 @@ void Frm_FeedWaTer::RunSourceSequence() {
 
 void Frm_FeedWaTer::FormMixture() {
   const int n = SourceCount();
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   steps.Run([&] { Frame7.SetVisible(true); });
   steps.Run([&] { Frame2.SetVisible(false); });
   steps.Run([&] { Frame5.SetVisible(false); });
@@ -449,7 +449,7 @@ void Frm_FeedWaTer::WriteSourceFile() {
   const int k = NuMero;
   if (k < 1 || k > kMaxSources) return;
   FeedSourceRecord r;
-  core::SkipOnFailure([&] {
+  core::SkipOnFailure(Skips(), [&] {
     r.Share = Text5(k).Text();
     r.Flow = Text3(k).Text();
     const int ionRows[11] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11};
@@ -473,7 +473,7 @@ bool Frm_FeedWaTer::MixSources() {
 
 void Frm_FeedWaTer::ShowMixedAnalysis(const MixedAnalysis& m) {
   const core::NumberSeparators seps = Separators();
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   restoring_ = true;
   steps.Run([&] { Frame3.SetHeight(615); });
   steps.Run([&] {
@@ -507,7 +507,7 @@ void Frm_FeedWaTer::ShowMixedAnalysis(const MixedAnalysis& m) {
 // ---- The condensate frame ----
 
 void Frm_FeedWaTer::ShowCondensateFrame() {
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   CondensateEntered = core::FlagFalse;
   steps.Run([&] {
     if (Metric()) return;
@@ -528,7 +528,7 @@ void Frm_FeedWaTer::LeaveCondensateBox(int i) {
   const bool separatorAlone = text.size() == 1 && text[0] == state_.RunState.DecimalSeparator;
   if (!text.empty() && !separatorAlone && !AcceptableNumber(text)) {
     Ask(core::Msg::InvalidNumber);
-    core::SkipOnFailure([&] {
+    core::SkipOnFailure(Skips(), [&] {
       box.SetText("");
       box.SetFocus();
       SelectWholeText(box);
@@ -539,13 +539,13 @@ void Frm_FeedWaTer::LeaveCondensateBox(int i) {
   const double ph = value(0);
   if (!Text6(0).Text().empty() && (ph < 2 || ph >= 8.3)) {
     Ask(core::Msg::NeutralizeCondensate);
-    core::SkipOnFailure([&] {
+    core::SkipOnFailure(Skips(), [&] {
       Text6(0).SetText("");
       Text6(0).SetFocus();
     });
     return;
   }
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   steps.Run([&] {
     if (!Text6(1).Text().empty() && Text6(2).Text().empty()) {
       Text6(2).SetText(core::Format(value(1) * 1.8 + 32, "##0", seps));
@@ -569,7 +569,7 @@ void Frm_FeedWaTer::LeaveCondensateBox(int i) {
 }
 
 void Frm_FeedWaTer::ConfirmCondensate() {
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   CondensateEntered = core::FlagTrue;
   WriteSourceFile();
   NuMero = static_cast<std::int16_t>(NuMero + 1);
@@ -584,7 +584,7 @@ void Frm_FeedWaTer::ConfirmCondensate() {
 // ---- The permeate box ----
 
 void Frm_FeedWaTer::PermeateClick() {
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   if (Check2.Value() != 1) {
     steps.Run([&] { TxtWater(Box::NonPolar).SetText(""); });
     steps.Run([&] { Check2.SetEnabled(true); });

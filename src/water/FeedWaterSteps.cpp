@@ -20,7 +20,7 @@ std::string Frm_FeedWaTer::Ask(int message) {
 }
 
 void Frm_FeedWaTer::FocusBox(int box) {
-  core::SkipOnFailure([&] {
+  core::SkipOnFailure(Skips(), [&] {
     TxtWater(box).SetFocus();
     EnterBox(box);
   });
@@ -49,10 +49,10 @@ void Frm_FeedWaTer::SwitchProcess(std::int16_t code, const std::string& title) {
 void Frm_FeedWaTer::NextPage() {
   const bool metric = Metric();
   const double f = metric ? 1 : 50;
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   if (main_.ChanGeDeFault == core::FlagTrue && Text4.Text().empty()) {
     Ask(core::Msg::FillInBoxes);
-    core::SkipOnFailure([&] { Text4.SetFocus(); });
+    core::SkipOnFailure(Skips(), [&] { Text4.SetFocus(); });
     return;
   }
   steps.Run([&] {
@@ -113,7 +113,7 @@ bool Frm_FeedWaTer::ApplyProcessRules() {
     if (IonValue(Row::Sulfate) <= 0) SetValueLabel(Row::Sulfate, core::DoubleText(0.01, seps));
     if (IonValue(Row::Nitrate) < (metric ? 0.1 : 5)) {
       Ask(core::Msg::NitrateBelowDesignLimit);
-      core::SkipOnFailure([&] { Show(); });
+      core::SkipOnFailure(Skips(), [&] { Show(); });
       return false;
     }
     const double so4 = IonValue(Row::Sulfate);
@@ -131,11 +131,9 @@ bool Frm_FeedWaTer::ApplyProcessRules() {
     state_.PlantConfig.CationLayout = 1;
   };
   auto hardnessToAlk = [&]() -> std::optional<double> {
-    try {
-      return core::CheckedDiv(IonValue(Row::TotalHardness), IonValue(Row::MAlkalinity));
-    } catch (const std::exception&) {
-      return std::nullopt;
-    }
+    std::optional<double> ratio;
+    core::SkipOnFailure(Skips(), [&] { ratio = core::CheckedDiv(IonValue(Row::TotalHardness), IonValue(Row::MAlkalinity)); });
+    return ratio;
   };
   if (state_.RunState.ProcessCode == 10) {
     const std::optional<double> ratio = hardnessToAlk();
@@ -163,7 +161,7 @@ bool Frm_FeedWaTer::ApplyProcessRules() {
 void Frm_FeedWaTer::PrepareSecondPage() {
   const bool metric = Metric();
   const std::int16_t process = state_.RunState.ProcessCode;
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   steps.Run([&] {
     if (IonValue(Row::PAlkalinity) > 0) TxtWater(Box::FreeCo2).SetText("0");
   });
@@ -228,7 +226,7 @@ void Frm_FeedWaTer::PrepareSecondPage() {
 void Frm_FeedWaTer::ContinuePage() {
   const bool metric = Metric();
   const core::NumberSeparators seps = Separators();
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   bool refused = false;
   if (state_.RunState.ProcessCode == 15) {
     if (!CheckBoronPage()) return;
@@ -283,7 +281,7 @@ bool Frm_FeedWaTer::CheckSecondPage(bool& refused) {
   const bool metric = Metric();
   const std::int16_t process = state_.RunState.ProcessCode;
   const core::NumberSeparators seps = Separators();
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   steps.Run([&] {
     if (hooks_.EnableFeedWaterMenu) hooks_.EnableFeedWaterMenu();
   });
@@ -404,7 +402,7 @@ bool Frm_FeedWaTer::CheckSecondPage(bool& refused) {
 
 void Frm_FeedWaTer::HandOver() {
   const bool metric = Metric();
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   steps.Run([&] { Hide(); });
   if (main_.ChanGeDeFault == core::FlagTrue) {
     steps.Run([&] {

@@ -161,13 +161,12 @@ Frm_DefWaTerList::Frm_DefWaTerList(ui::Ui& ui, core::DesignState& state, core::W
 
 void Frm_DefWaTerList::FillLists() {
   for (const std::string& name : core::ListFiles(state_.RunState.StartFolder, "*.dfo")) {
-    try {
+    // An unreadable file is not listed.
+    core::SkipOnFailure(Skips(), [&] {
       const StoredWaterLines file = ReadStoredWater(state_.RunState.StartFolder / name);
-      if (file.UnitLine.empty() && file.Category.empty()) continue;  // fewer than two lines
+      if (file.UnitLine.empty() && file.Category.empty()) return;  // fewer than two lines
       (core::UpperText(file.Category) == "CUSTOM" ? List2 : List1).AddItem(file.Name);
-    } catch (const std::exception&) {
-      // An unreadable file is not listed.
-    }
+    });
   }
 }
 
@@ -193,7 +192,7 @@ void Frm_DefWaTerList::TakeSelection() {
 }
 
 void Frm_DefWaTerList::CustomLayout() {
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   auto grown = [](int base, int entries) { return base + 240 * std::clamp(entries - 1, 0, 9); };
   steps.Run([&] { List2.SetHeight(grown(300, List2.ListCount())); });
   steps.Run([&] {
@@ -214,7 +213,7 @@ void Frm_DefWaTerList::CustomLayout() {
 }
 
 void Frm_DefWaTerList::ArrangeForDownload() {
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   steps.Run([&] { Label9.SetTop(List2.Height() + 150); });
   steps.Run([&] { List3.Move(List3.Left(), Label9.Top() + 300, List3.Width(), 5350 - List2.Height()); });
   steps.Run([&] { List1.SetVisible(false); });
@@ -230,12 +229,11 @@ void Frm_DefWaTerList::ArrangeForDownload() {
   steps.Run([&] { CmdAdd.SetVisible(true); });
   steps.Run([&] { Check1.SetVisible(false); });
   for (const std::string& name : core::ListFiles(state_.RunState.StartFolder, "*.wat")) {
-    try {
+    // An unreadable typical analysis is not offered.
+    core::SkipOnFailure(Skips(), [&] {
       const StoredWaterLines file = ReadStoredWater(state_.RunState.StartFolder / name);
       if (core::UpperText(file.Category) != "CUSTOM") List3.AddItem(file.Name);
-    } catch (const std::exception&) {
-      // An unreadable typical analysis is not offered.
-    }
+    });
   }
 }
 
@@ -268,13 +266,12 @@ void Frm_DefWaTerList::AddTypicalAnalyses() {
     if (!List3.Selected(k)) continue;
     const std::string entry = List3.List(k);
     if (!core::IsSafeFileName(entry + ".wat")) continue;
-    try {
+    // A missing or unreadable typical analysis is passed over.
+    core::SkipOnFailure(Skips(), [&] {
       const std::optional<std::filesystem::path> typical = core::FindFileNoCase(folder, entry + ".wat");
-      if (!typical) continue;
+      if (!typical) return;
       core::SaveFileAtomically(core::ResolveFileNoCase(folder, entry + ".dfo"), core::ReadWholeFile(*typical));
-    } catch (const std::exception&) {
-      // A missing or unreadable typical analysis is passed over.
-    }
+    });
   }
 }
 

@@ -285,7 +285,7 @@ void Frm_ExWaterQuality::OnLoad() {
   PolishingInputRejected = core::FlagFalse;
   const std::int16_t process = state_.RunState.ProcessCode;
   const core::NumberSeparators seps = Separators();
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   steps.Run([&] {
     if (hooks_.CenterOnMainForm) hooks_.CenterOnMainForm(*this);
   });
@@ -353,7 +353,7 @@ void Frm_ExWaterQuality::OnLoad() {
 void Frm_ExWaterQuality::OnActivate() {
   const std::int16_t process = state_.RunState.ProcessCode;
   const core::PlantConfig& plant = state_.PlantConfig;
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   steps.Run([&] { state_.RunState.ActiveForm = Name(); });
   steps.Run([&] {
     if (process != 8 && process != 12 && process != 13 && hooks_.EnableNavigation) {
@@ -423,7 +423,7 @@ void Frm_ExWaterQuality::Unlock() {
 
 void Frm_ExWaterQuality::CondensateOption() {
   const bool on = ChkCondToDI.Value() == 1;
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   if (on) {
     steps.Run([&] {
       for (int k = 8; k <= 14; ++k) Label5(k).SetEnabled(true);
@@ -477,7 +477,7 @@ void Frm_ExWaterQuality::RequirementChanged(int column, int row) {
     const double shown = Value(target);
     target.SetText(core::FormatText(target.Text(), core::ChooseFormatByMagnitude(shown), seps));
   };
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   if (column == 1) {
     if (sodiumRow) {
       if (auto sodium = SodiumFromConductivity(value, layout)) LastSodium = *sodium;
@@ -523,7 +523,7 @@ void Frm_ExWaterQuality::OrganicsLeft(int box) {
   if (!text.empty() && !Numeric(text)) return;
   const double d = Metric() ? 4.0 : static_cast<double>(state_.UnitSystem.Organics);
   const int other = box == 0 ? 1 : 0;
-  core::SkipOnFailure([&] {
+  core::SkipOnFailure(Skips(), [&] {
     const double value = Value(Text4(box));
     if (value > 0) SetNumber(Text4(other), box == 0 ? core::CheckedDiv(value, d) : d * value);
     const double v = Value(Text4(other));
@@ -538,7 +538,7 @@ void Frm_ExWaterQuality::SelectAll(ui::TextBox& box) {
 
 void Frm_ExWaterQuality::FocusBox(ui::TextBox& box) {
   if (!box.Enabled() || !IsShown() || !box.Usable()) return;
-  core::SkipOnFailure([&] {
+  core::SkipOnFailure(Skips(), [&] {
     if (ActiveControl() != &box) box.SetFocus();
     SelectAll(box);
   });
@@ -590,7 +590,7 @@ void Frm_ExWaterQuality::WriteSnapshot(core::SnapshotWriter& out) {
 
 void Frm_ExWaterQuality::RestoreSnapshot(core::SnapshotReader& in) {
   Load();
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   auto line = [&](auto&& apply) {
     if (std::optional<std::string> text = in.Next()) steps.Run([&] { apply(*text); });
   };
@@ -625,7 +625,7 @@ void Frm_ExWaterQuality::GatherInputs(std::int16_t mode) {
   spec.HardnessLeak = Value(Text1(0));
   spec.EndHardnessPct = 0;
   if (process == 11) spec.HardnessLeak = Metric() ? 0.005 : 0.25;
-  core::SkipOnFailure([&] {
+  core::SkipOnFailure(Skips(), [&] {
     const double hardness = feed_.IonValue(Row::Calcium) + feed_.IonValue(Row::Magnesium);
     spec.EndHardnessPct = core::CheckedDiv(Value(Text1(1)) * 100, hardness);
   });

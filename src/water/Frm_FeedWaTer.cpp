@@ -336,7 +336,7 @@ void Frm_FeedWaTer::Wire() {
   CmdBulb.On().Click = [this](int) { DefaultWaterFill(); };
   CmdClear.On().Click = [this](int) { ClearAll(); };
   CmdUnlock.On().Click = [this](int) {
-    core::StepGuard steps;
+    core::StepGuard steps(Skips());
     steps.Run([&] { Frame6.SetVisible(false); });
     steps.Run([&] { Frame7.SetVisible(true); });
     steps.Run([&] { Frame3.SetEnabled(true); });
@@ -360,7 +360,7 @@ void Frm_FeedWaTer::Wire() {
 void Frm_FeedWaTer::OnLoad() {
   const bool metric = Metric();
   const std::int16_t process = state_.RunState.ProcessCode;
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   CondensateEntered = core::FlagFalse;
   steps.Run([&] {
     if (hooks_.CenterOnMainForm) hooks_.CenterOnMainForm(*this);
@@ -415,7 +415,7 @@ void Frm_FeedWaTer::OnLoad() {
 }
 
 void Frm_FeedWaTer::OnActivate() {
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   steps.Run([&] { state_.RunState.ActiveForm = Name(); });
   steps.Run([&] { Frame3.SetHeight(665); });
   steps.Run([&] {
@@ -484,7 +484,7 @@ void Frm_FeedWaTer::LeaveIonBox(int row) {
   const int unit = SelectedUnit();
   if (unit >= 0) LblUnit(row).SetCaption(std::to_string(unit));
 
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   if (OptUnit(Unit::PpmIon).Value() && (row == Row::OtherCations || row == Row::OtherAnions)) {
     steps.Run([&] { messages_.TheMessage().Number = core::Msg::IonUnitNotApplicable; });
     steps.Run([&] { messages_.ShowMessage(); });
@@ -506,7 +506,7 @@ void Frm_FeedWaTer::ReconvertIonRow(int row) {
   if (!divisor) return;
   EntryFactor = *divisor;
   const core::NumberSeparators seps = Separators();
-  core::SkipOnFailure([&] {
+  core::SkipOnFailure(Skips(), [&] {
     const double value = core::ParseNumber(TxtWater(row).Text(), seps) / static_cast<double>(EntryFactor);
     SetValueLabel(row, ConvertedText(value, seps));
   });
@@ -515,7 +515,7 @@ void Frm_FeedWaTer::ReconvertIonRow(int row) {
 void Frm_FeedWaTer::DeriveAlkalinities() {
   const core::NumberSeparators seps = Separators();
   const Alkalinities alk = AlkalinitiesFromCarbonates(IonValue(Row::Carbonate), IonValue(Row::Bicarbonate));
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   steps.Run([&] { SetValueLabel(Row::PAlkalinity, MagnitudeText(alk.P, seps)); });
   steps.Run([&] { SetValueLabel(Row::MAlkalinity, core::DoubleText(alk.M, seps)); });
 }
@@ -524,7 +524,7 @@ void Frm_FeedWaTer::TypeInBox(int row) {
   const std::string text = TxtWater(row).Text();
   if (BoxValue(Box::Ph) > 0) CmdEval.SetEnabled(true);
   if (row > Row::LastEntry || InProgress()) return;
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   steps.Run([&] { SetValueLabel(row, "0"); });
   steps.Run([&] {
     const bool separatorAlone = text.size() == 1 && text[0] == state_.RunState.DecimalSeparator;
@@ -593,7 +593,7 @@ void Frm_FeedWaTer::ActuTotal() {
 void Frm_FeedWaTer::EstimateFreeCo2() {
   const core::NumberSeparators seps = Separators();
   // An absurd pH or alkalinity gives no estimate: the box keeps its text.
-  core::SkipOnFailure([&] {
+  core::SkipOnFailure(Skips(), [&] {
     TxtWater(Box::FreeCo2).SetText(FreeCo2Text(BoxValue(Box::Ph), IonValue(Row::PAlkalinity),
                                                IonValue(Row::MAlkalinity), OptUnit(Unit::Meq).Value(), seps));
   });
@@ -627,7 +627,7 @@ bool Frm_FeedWaTer::CheckIonBalance() {
 
 void Frm_FeedWaTer::AutoBalanceAnalysis() {
   BalancingInProgress = core::FlagTrue;
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   steps.Run([&] {
     const BalanceResult r =
         AutoBalance(IonValue(Row::TotalCations), IonValue(Row::TotalAnions), IonValue(Row::Sodium),
@@ -644,7 +644,7 @@ void Frm_FeedWaTer::AutoBalanceAnalysis() {
 
 void Frm_FeedWaTer::ConvertTemperatureAndOrganics(int row) {
   const core::NumberSeparators seps = Separators();
-  core::SkipOnFailure([&] {
+  core::SkipOnFailure(Skips(), [&] {
     if (BoxValue(Box::TempC) > 0 && row == Box::TempC) {
       TxtWater(Box::TempF).SetText(*FahrenheitFromCelsius(BoxValue(Box::TempC), seps));
     } else if (BoxValue(Box::TempF) > 0 && row == Box::TempF) {
@@ -695,7 +695,7 @@ void Frm_FeedWaTer::DefaultWaterFill() {
     return;
   }
   main_.DeFaultStep = 1;
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   steps.Run([&] {
     if (hooks_.EnterDefoWater) hooks_.EnterDefoWater();
   });
@@ -728,7 +728,7 @@ void Frm_FeedWaTer::ClearAll() {
     for (int k = 0; k <= 8; ++k) Text6(k).SetText("");
     return;
   }
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   ClearingInProgress = core::FlagTrue;
   steps.Run([&] { Frame6.SetVisible(false); });
   steps.Run([&] { Frame7.SetVisible(true); });
@@ -801,7 +801,7 @@ void Frm_FeedWaTer::RestoreSnapshot(core::SnapshotReader& in) {
   if (process == 6 || process == 9 || process == 12 || process == 13) return;
   Load();
   restoring_ = true;
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   auto line = [&](auto&& apply) {
     if (std::optional<std::string> text = in.Next()) steps.Run([&] { apply(*text); });
   };

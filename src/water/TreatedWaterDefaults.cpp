@@ -13,7 +13,7 @@ void Frm_ExWaterQuality::PicBulb1_Click() {
   const std::int16_t process = state_.RunState.ProcessCode;
   const core::PlantConfig& plant = state_.PlantConfig;
   const core::NumberSeparators seps = Separators();
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
 
   if (process == 2 || process == 5) {
     const double hardness = feed_.IonValue(Row::Calcium) + feed_.IonValue(Row::Magnesium);
@@ -108,7 +108,7 @@ void Frm_ExWaterQuality::PicBulb2_Click() {
   const std::int16_t process = state_.RunState.ProcessCode;
   const std::int16_t polish = state_.PlantConfig.PolishLayout;
   const core::NumberSeparators seps = Separators();
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   steps.Run([&] {
     if (polish == 3 || polish == 4) {
       SetNumber(Text5(7), CationCoCurrent() ? 0.5 : 0.2);

@@ -40,7 +40,7 @@ void Frm_ExWaterQuality::CmdNext_Click() {
   stores_.WriteWarnFlag(W::PolishAtConductivityBreak, static_cast<std::int16_t>(Check2.Value()));
   stores_.WriteWarnFlag(W::PolishSbaOnSilicaMinusLeak, static_cast<std::int16_t>(Check3.Value()));
 
-  core::SkipOnFailure([&] {
+  core::SkipOnFailure(Skips(), [&] {
     const double celsius = Value(Text5(5));
     const double fahrenheit = Value(Text5(6));
     if (celsius != 0 && fahrenheit == 0) {
@@ -214,7 +214,7 @@ void Frm_ExWaterQuality::HandOver() {
   if (plant.CationLayout == 9 || plant.AnionLayout == 9) {
     Hide();
     const bool locked = !Unlocked();
-    core::StepGuard steps;
+    core::StepGuard steps(Skips());
     steps.Run([&] {
       const double cations = feed_.IonValue(Row::TotalCations);
       if (cations < (Metric() ? 1.0 : 50.0) && locked) {
@@ -259,7 +259,7 @@ void Frm_ExWaterQuality::Softening() {
   }
   PolishingInputRejected = core::FlagFalse;
   const double hardness = feed_.IonValue(Row::Calcium) + feed_.IonValue(Row::Magnesium);
-  core::SkipOnFailure(
+  core::SkipOnFailure(Skips(),
       [&] { feed_.LblWater(Row::TotalHardness).SetCaption(core::DoubleText(hardness, Separators())); });
   if (!SofteningLeakAccepted(Value(Text1(0)), process, hardness, feed_.IonValue(Row::MAlkalinity))) {
     PolishingInputRejected = core::FlagTrue;
@@ -279,7 +279,7 @@ void Frm_ExWaterQuality::EstimateCo2Conductivity() {
                             Separators());
   } else {
     state_.RunState.SnapshotSaved = core::FlagTrue;
-    core::SkipOnFailure([&] { inputs_.GatherDesignInputs(1); });
+    core::SkipOnFailure(Skips(), [&] { inputs_.GatherDesignInputs(1); });
     state_.RunState.SnapshotSaved = core::FlagFalse;
     const core::FeedWater& w = state_.FeedWater;
     co2 = Co2WithoutDegasifier(w.MAlkalinity, w.PAlkalinity, state_.UnitSystem.Concentration, w.FreeCo2);
@@ -291,7 +291,7 @@ void Frm_ExWaterQuality::EstimateCo2Conductivity() {
 
 void Frm_ExWaterQuality::SetUpPolishingFields() {
   const std::int16_t polish = state_.PlantConfig.PolishLayout;
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   if (state_.RunState.ProcessCode != 9) {
     steps.Run([&] { Text5(0).SetText(hooks_.PlantNetFlowText ? hooks_.PlantNetFlowText() : std::string()); });
     steps.Run([&] { Text5(1).SetText(feed_.TxtWater(Box::TempC).Text()); });
@@ -325,7 +325,7 @@ void Frm_ExWaterQuality::SetUpPolishingFields() {
 void Frm_ExWaterQuality::PolishingBoxLeft(int box) {
   if (box != 0 && box != 1 && box != 2 && box != 9 && box != 10 && box != 11 && box != 12) return;
   const core::NumberSeparators seps = Separators();
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   steps.Run([&] {
     if (box == 1) SetFormatted(Text5(2), Value(Text5(1)) * 1.8 + 32, "##0");
     if (box == 2) SetFormatted(Text5(1), (Value(Text5(2)) - 32) * 5 / 9, "##0");
@@ -339,7 +339,7 @@ void Frm_ExWaterQuality::PolishingBoxLeft(int box) {
 void Frm_ExWaterQuality::UpdateMixedFeedTemperature() {
   const double condensateFlow = Value(Text5(9));
   const double condensateTemp = Value(Text5(11));
-  core::StepGuard steps;
+  core::StepGuard steps(Skips());
   steps.Run([&] {
     const double flow = DiFlow();
     SetNumber(Text5(5), core::CheckedDiv(condensateFlow * condensateTemp + flow * DiTemperature(),

@@ -2,6 +2,7 @@
 
 #include "core/Checked.h"
 #include "core/Currency.h"
+#include "core/FileError.h"
 #include "core/InputSections.h"
 #include "core/Files.h"
 #include "core/GuardedStep.h"
@@ -19,8 +20,8 @@ std::string Ratio(double part, double whole, const char* pattern, const core::Nu
   if (whole == 0) return {};
   try {
     return core::Format(core::CheckedDiv(part, whole), pattern, seps);
-  } catch (const std::exception&) {
-    return {};
+  } catch (const core::CalcError&) {
+    return {};  // a ratio beyond the number range
   }
 }
 
@@ -98,7 +99,8 @@ void Water::ShowFeedWaterSummary() {
 
 void Water::SummaryFromSnapshot() {
   const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
-  try {
+  // No snapshot: the cells stay empty.
+  core::SkipOnFailure(ui_.Skips(), [&] {
     core::TextFileReader in(inputs_.SnapshotPath());
     auto next = [&]() -> std::optional<std::string> {
       if (in.AtEnd()) return std::nullopt;
@@ -120,9 +122,7 @@ void Water::SummaryFromSnapshot() {
         if (auto value = next()) list_.Label2(k).SetCaption(*value);
       }
     }
-  } catch (const std::exception&) {
-    // No snapshot: the cells stay empty.
-  }
+  });
   for (int k = 0; k <= 23; ++k) {
     ui::Label& cell = list_.Label2(k);
     const double value = core::ParseNumber(cell.Caption(), seps);
@@ -167,7 +167,7 @@ double ReconciledIon(double v, bool metricFile, bool metricProgram) {
 void Water::SaveDefoWater() {
   Frm_FeedWaTer& w = feedWater_;
   const core::NumberSeparators seps = w.Separators();
-  core::StepGuard steps;
+  core::StepGuard steps(ui_.Skips());
   const std::optional<std::string> file = StoredWaterFileName(w.Text4.Text(), ".dfo");
   main_.FileDefaultName = file.value_or("");
   steps.Run([&] {
@@ -200,22 +200,22 @@ void Water::EnterDefoWater() {
   const bool metric = w.Metric();
   const core::Flag filling = w.DefaultFillInProgress;
   w.DefaultFillInProgress = core::FlagTrue;
-  try {
+  const bool filled = core::SkipOnFailure(ui_.Skips(), [&] {
     const std::optional<std::filesystem::path> path =
         main_.FileDefaultName.empty() ? std::nullopt
                                       : core::FindFileNoCase(state_.RunState.StartFolder, main_.FileDefaultName);
-    if (!path) throw std::runtime_error("no default-water file");
+    if (!path) throw core::FileError("no default-water file");
     const StoredWaterLines file = ReadStoredWater(*path);
     const bool metricFile = file.MetricFile();
     auto line = [&](int k) -> const std::string& {
-      if (static_cast<std::size_t>(k) >= file.ValueLines.size()) throw std::runtime_error("short file");
+      if (static_cast<std::size_t>(k) >= file.ValueLines.size()) throw core::FileError("short file");
       return file.ValueLines[static_cast<std::size_t>(k)];
     };
     auto value = [&](int k) { return core::ParseNumber(line(k), seps) / 1000; };
     if (pass == 1) {
       w.Text4.SetText(file.Name);
       if (main_.ChanGeDeFault == core::FlagTrue) w.Combo1.SetVisible(true);
-      core::SkipOnFailure([&] { w.Combo1.SetText(file.Category); });  // a category the box does not list
+      core::SkipOnFailure(ui_.Skips(), [&] { w.Combo1.SetText(file.Category); });  // a category the box does not list
       const std::string digit = metric ? "0" : "4";
       for (int k = 0; k <= Row::TotalAnions; ++k) {
         w.LblWater(k).SetCaption("");
@@ -245,7 +245,7 @@ void Water::EnterDefoWater() {
         const double usToMetric = (!metricFile && metric) ? 0.26 : 1.0;
         costBox.SetText(core::Format(cost * state_.CurrencyState.Rate * usToMetric, "#,##0.0#", seps));
       }
-      if (!file.PermeateLine) throw std::runtime_error("short file");
+      if (!file.PermeateLine) throw core::FileError("short file");
       w.DefaultFillInProgress = filling;
       w.Check2.SetValue(core::ParseNumber(*file.PermeateLine, seps) == 1 ? 1 : 0);
       w.DefaultFillInProgress = core::FlagTrue;
@@ -254,7 +254,8 @@ void Water::EnterDefoWater() {
         w.TxtWater(Box::OrganicsO2).SetText(core::Format(kmno4 / (metricFile ? 3 : 4), "##0.00", seps));
       }
     }
-  } catch (const std::exception&) {
+  });
+  if (!filled) {
     w.DefaultFillInProgress = filling;
     messages_.TheMessage().Number = core::Msg::FileNotFound;
     messages_.ShowMessage();
@@ -267,7 +268,7 @@ void Water::EditDefoWater() {
   Frm_DefWaTerList& l = list_;
   const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
   const bool metric = core::IsSet(state_.UnitSystem.Metric);
-  core::StepGuard steps;
+  core::StepGuard steps(ui_.Skips());
   steps.Run([&] {
     if (hooks_.EnableUnitSystemMenus) hooks_.EnableUnitSystemMenus(false);
   });
@@ -277,11 +278,7 @@ void Water::EditDefoWater() {
       core::FindFileNoCase(state_.RunState.StartFolder, main_.FileDefaultName);
   if (!path) return;
   StoredWaterLines file;
-  try {
-    file = ReadStoredWater(*path);
-  } catch (const std::exception&) {
-    return;
-  }
+  if (!core::SkipOnFailure(ui_.Skips(), [&] { file = ReadStoredWater(*path); })) return;
   const bool metricFile = file.MetricFile();
   const bool knownUnit = metricFile || file.UnitLine == "ppm CaCO3";
   steps.Run([&] { l.Label10.SetCaption(file.Category); });
@@ -355,7 +352,7 @@ void Water::ViewDefaultWaters() {
 }
 
 void Water::CreateDefaultWater() {
-  core::StepGuard steps;
+  core::StepGuard steps(ui_.Skips());
   steps.Run([&] {
     if (hooks_.EnableUnitSystemMenus) hooks_.EnableUnitSystemMenus(false);
   });

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
+#include "core/FileError.h"
 #include "core/GuardedStep.h"
 
 namespace c = plz::core;
@@ -94,7 +96,8 @@ TEST(Checked, ModRoundsItsOperandsFirst) {
 }
 
 TEST(GuardedStep, AFailingStepIsSkippedAndTheProcedureGoesOn) {
-  c::StepGuard guard;
+  c::SkipLog skips;
+  c::StepGuard guard(skips);
   double a = 1, b = 2, d = 0;
   EXPECT_TRUE(guard.Run([&] { a = c::CheckedDiv(6, 3); }));
   EXPECT_FALSE(guard.Run([&] { b = c::CheckedDiv(6, d); }));
@@ -104,7 +107,28 @@ TEST(GuardedStep, AFailingStepIsSkippedAndTheProcedureGoesOn) {
   EXPECT_DOUBLE_EQ(d, 4);
   EXPECT_EQ(guard.Failures(), 1);
   EXPECT_EQ(guard.LastError(), c::kDivisionByZero);
-  EXPECT_FALSE(c::SkipOnFailure([] { c::CheckedLog(0); }));
+  EXPECT_FALSE(c::SkipOnFailure(skips, [] { c::CheckedLog(0); }));
+}
+
+TEST(GuardedStep, EverySkipIsRecordedWithItsKindAndTheGuardsPlace) {
+  c::SkipLog skips;
+  c::StepGuard guard(skips);
+  const int line = __LINE__ + 1;
+  guard.Run([] { c::CheckedDiv(1, 0); });
+  guard.Run([] { throw c::FileError("File not found: Source1.txt"); });
+  guard.Run([] { throw std::out_of_range("vector index"); });
+  ASSERT_EQ(skips.Skipped().size(), 3u);
+  const c::SkippedStep& first = skips.Skipped()[0];
+  EXPECT_EQ(first.Kind, c::SkipKind::Calculation);
+  EXPECT_EQ(first.What, c::kDivisionByZero);
+  EXPECT_EQ(first.Where.rfind("tests/core/CheckedTest.cpp:" + std::to_string(line) + " (", 0), 0u) << first.Where;
+  EXPECT_EQ(skips.Skipped()[1].Kind, c::SkipKind::File);
+  EXPECT_EQ(skips.Skipped()[2].Kind, c::SkipKind::Run);
+
+  // A long run of failing steps keeps the latest and counts them all.
+  for (std::size_t k = 0; k < c::SkipLog::kMaxKept + 5; ++k) guard.Run([] { c::CheckedLog(0); });
+  EXPECT_EQ(skips.Skipped().size(), c::SkipLog::kMaxKept);
+  EXPECT_EQ(skips.Count(), c::SkipLog::kMaxKept + 8);
 }
 
 TEST(GuardedStep, AFailureEndsTheProcedureWithItsMessage) {

@@ -17,7 +17,7 @@ using plz::test::WriteFileBytes;
 // A window with a few text fields, as an input window keeps them.
 class TestWindow : public InputSection {
  public:
-  explicit TestWindow(std::vector<std::string> fields) : fields(std::move(fields)) {}
+  explicit TestWindow(std::vector<std::string> lines) : fields(std::move(lines)) {}
   bool SnapshotWanted() override { return wanted; }
   void WriteSnapshot(SnapshotWriter& out) override {
     if (failWrite) throw std::runtime_error("cannot read the window");

@@ -55,3 +55,16 @@ TEST(SeedStartFolder, MissingShippedFolderStillCreatesStart) {
   EXPECT_EQ(SeedStartFolder(tmp / "s", tmp / "none"), 0);
   EXPECT_TRUE(fs::is_directory(tmp / "s"));
 }
+
+TEST(ShippedDataFolder, IsTheOverrideElseShareBesideTheBinFolder) {
+  TempFolder tmp;
+  WriteFileBytes(tmp / "opt" / "bin" / "plenzo", "");
+  fs::create_directories(tmp / "opt" / "share" / "plenzo");
+  EXPECT_EQ(plz::core::ShippedDataFolder(tmp / "opt" / "bin" / "plenzo", "/data"), fs::path("/data"));
+  const fs::path beside = plz::core::ShippedDataFolder(tmp / "opt" / "bin" / "plenzo", "");
+  EXPECT_TRUE(fs::equivalent(beside, tmp / "opt" / "share" / "plenzo")) << beside;
+  EXPECT_EQ(plz::core::MissingShippedFolderText(beside), "");
+  const std::string missing = plz::core::MissingShippedFolderText(tmp / "none");
+  EXPECT_NE(missing.find((tmp / "none").string()), std::string::npos) << missing;
+  EXPECT_NE(plz::core::MissingShippedFolderText(""), "");
+}

@@ -16,8 +16,8 @@ class PlantContinueTest : public PlantParamFixture {
     w.Option5(1).SetValue(true);
     Capacity("100", "2", "1", "8");
   }
-  void ExpectRefused(int message, const std::string& focus = {}) {
-    EXPECT_EQ(LastMessage(), message);
+  void ExpectRefused(int number, const std::string& focus = {}) {
+    EXPECT_EQ(LastMessage(), number);
     if (!focus.empty()) {
       EXPECT_EQ(Focused(), focus);
     }

@@ -354,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ContinueCase{"MbOnly", false, 2, "", "24", "", core::Msg::RunTimeInputOptional, 0},
                       ContinueCase{"MbAloneWithMb", false, 0, "", "24", "", 0, -1},
                       ContinueCase{"NoLayoutCountsAsMb", false, -1, "", "24", "", 0, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(PolishChoiceTest, ExistingPlantSkipsTheVelocityAndGoesToTheDescription) {
   state.RunState.ProcessCode = 6;

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         OfferCase{"DealkalisationHotCaustic", 4, 0, 2, 2, 2, 2, 50, {}, {}, {"Orvane N2"}, {}, "-", "-", "-", "-"},
         OfferCase{"RoPermeate", 7, 2, 3, 2, 2, 2, 15, kSac, {}, kSba, kWba, "Pellion 710K", "-", "Pellion 620N",
                   "Orvane B1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ResinChoiceFixture, WacProcessesDisableTheOtherListsAndTakeTheFirstWacGrade) {
   state.RunState.ProcessCode = 3;

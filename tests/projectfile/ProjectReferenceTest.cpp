@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DesignCase{"CustomManual", 0, true, false, 4, 1, 0, "NPDc", false, false},
                       DesignCase{"EvaluateUnticks", 1, true, true, 2, 0, -1, "EPE", false, false},
                       DesignCase{"RetrofitUnticks", 2, true, true, 3, 0, -1, "EPR", false, false}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& p) { return std::string(p.param.Name); });
 
 TEST_F(ProjectReference, BackToTabZeroDoesNotTickTheCustomVesselsAgain) {
   AddVesselList("plant A.smt");

@@ -44,7 +44,7 @@ namespace {
 
 fs::path ArtifactFolder() {
   const char* dir = std::getenv("PLZ_ARTIFACT_DIR");
-  fs::path p = dir ? fs::path(dir) : fs::current_path();
+  fs::path p = dir && *dir ? fs::path(dir) : fs::path(PLZ_BUILD_ARTIFACT_DIR);
   fs::create_directories(p);
   return p;
 }

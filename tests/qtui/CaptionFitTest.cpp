@@ -22,7 +22,7 @@ namespace {
 
 fs::path ArtifactFolder(const std::string& sub) {
   const char* dir = std::getenv("PLZ_ARTIFACT_DIR");
-  fs::path p = (dir ? fs::path(dir) : fs::current_path()) / sub;
+  fs::path p = (dir && *dir ? fs::path(dir) : fs::path(PLZ_BUILD_ARTIFACT_DIR)) / sub;
   fs::create_directories(p);
   return p;
 }

@@ -11,11 +11,11 @@ namespace {
 class DefaultWaterList : public WaterFixture {
  protected:
   void Library(const std::string& name, const std::string& category, const std::string& extension = ".dfo") {
-    StoredWater water;
-    water.Name = name;
-    water.Category = category;
-    water.Values[Row::Calcium] = 2;
-    test::WriteFileBytes(folder / (name + extension), StoredWaterText(water, core::SeparatorsFor('.')));
+    StoredWater stored;
+    stored.Name = name;
+    stored.Category = category;
+    stored.Values[Row::Calcium] = 2;
+    test::WriteFileBytes(folder / (name + extension), StoredWaterText(stored, core::SeparatorsFor('.')));
   }
   std::vector<std::string> Entries(const ui::ListBox& list) const {
     std::vector<std::string> v;

@@ -69,7 +69,7 @@ std::optional<std::string> DesignField(const core::DesignState& s, std::string_v
 void PlenzoProgram::Build(const fs::path& startFolder) {
   shell::ApplicationOptions options;
   options.StartFolder = startFolder;
-  if (const char* shipped = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = shipped;
+  options.ShippedFolder = ShippedFolder();
   program_ = std::make_unique<app::Program>(std::move(options));
 }
 

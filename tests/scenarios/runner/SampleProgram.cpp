@@ -174,7 +174,7 @@ void SampleProgram::Build(const std::filesystem::path& startFolder) {
   records_.clear();
   shell::ApplicationOptions options;
   options.StartFolder = startFolder;
-  if (const char* shipped = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = shipped;
+  options.ShippedFolder = ShippedFolder();
   app_ = std::make_unique<shell::Application>(std::move(options));
   ui::Ui& ui = app_->Ui();
   auto& unitsDialog = ui.AddForm<Frm_SampleOptions>();

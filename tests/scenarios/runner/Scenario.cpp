@@ -6,8 +6,10 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <system_error>
 
+#include "core/StartFolder.h"
 #include "ui/Text.h"
 
 namespace fs = std::filesystem;
@@ -527,9 +529,9 @@ void Runner::Execute(const Line& line, Context context) {
     } else if (EqualNoCase(k, "Delete")) {
       code = ui::key::Delete;
     } else if (k.size() >= 2 && (k[0] == 'F' || k[0] == 'f') && AsNumber(k.substr(1))) {
-      int n = ui::text::ToInt(k.substr(1));
-      if (n < 1 || n > 12) Fail("unknown key " + k);
-      code = ui::key::F1 + n - 1;
+      int number = ui::text::ToInt(k.substr(1));
+      if (number < 1 || number > 12) Fail("unknown key " + k);
+      code = ui::key::F1 + number - 1;
     } else {
       Fail("unknown key " + k + " (Enter, Escape, Tab, Space, Backspace, Delete, F1 .. F12 or \"c\")");
     }
@@ -740,6 +742,15 @@ Result RunFile(Program& program, const fs::path& file) {
   s << in.rdbuf();
   Runner runner(program, file.filename().string(), s.str());
   return runner.Run();
+}
+
+std::filesystem::path ShippedFolder() {
+  const char* overridden = std::getenv("PLZ_DATA_DIR");
+  std::filesystem::path folder = core::ShippedDataFolder("/proc/self/exe", overridden ? overridden : "");
+  if (const std::string missing = core::MissingShippedFolderText(folder); !missing.empty()) {
+    throw std::runtime_error(missing);
+  }
+  return folder;
 }
 
 }  // namespace plz::scenario

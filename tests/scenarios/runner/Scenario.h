@@ -109,4 +109,8 @@ std::vector<Token> Tokenize(std::string_view line);
 
 Result RunFile(Program& program, const std::filesystem::path& file);
 
+// The program's shipped data, found as the program finds it: $PLZ_DATA_DIR, else share/plenzo
+// beside the runner's bin folder. A missing folder stops the scenario with the reason.
+std::filesystem::path ShippedFolder();
+
 }  // namespace plz::scenario

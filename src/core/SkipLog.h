@@ -1,0 +1,55 @@
+#pragma once
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <source_location>
+#include <string>
+#include <vector>
+
+// The record of the failures that guarded steps skipped: what failed and where. The application
+// object keeps one; a test backend watches it and fails on a skip that hides a fault.
+namespace plz::core {
+
+enum class SkipKind {
+  Calculation,  // a CalcError: the arithmetic has no valid result
+  File,         // a FileError or a failing file operation
+  Run,          // any other run-time error: a misused control, an index out of range
+};
+
+struct SkippedStep {
+  SkipKind Kind = SkipKind::Run;
+  std::string What;   // the error's text
+  std::string Where;  // the guard: file:line (function)
+  int Number = 0;     // the platform's error number when the error has one
+};
+
+const char* SkipKindName(SkipKind kind);  // "calculation", "file", "run-time"
+// The kind of a failure as core knows it (the forms layer refines its own errors).
+SkipKind KindOf(const std::exception& e);
+// file:line (function) of a guard, the file from its source folder on.
+std::string GuardLocation(const std::source_location& where);
+
+class SkipLog {
+ public:
+  // The latest skips kept; older ones are only counted.
+  static constexpr std::size_t kMaxKept = 1000;
+  // Sees each skip before it is kept and may refine it; may throw to fail a test.
+  using Watcher = std::function<void(const std::exception&, SkippedStep&)>;
+
+  SkipLog() = default;
+  SkipLog(const SkipLog&) = delete;
+  SkipLog& operator=(const SkipLog&) = delete;
+
+  void Record(const std::exception& e, const std::source_location& where);
+  const std::vector<SkippedStep>& Skipped() const { return kept_; }
+  std::size_t Count() const { return count_; }  // every skip so far
+  void Clear();
+  void SetWatcher(Watcher watcher) { watcher_ = std::move(watcher); }
+
+ private:
+  std::vector<SkippedStep> kept_;
+  std::size_t count_ = 0;
+  Watcher watcher_;
+};
+
+}  // namespace plz::core
