@@ -106,7 +106,8 @@ const ClassData kOrvKMCFR{
     .regenLevel = {true, &fits::LevelSet1, &fits::LevelSet2, 1.2},
     .coLeak = {false, 250, 250, false, false, Plain(LeakSet1), Plain(LeakSet1), Plain(LeakSet1), Plain(LeakSet1)},
     .counterLeak = kNoCounterLeak,
-    .hydraulics = {DpSet::P3, 1, 1.06, 2, 2.5, 5, 13, 1350, 100, 100, AV::V1, {1, 21}, 0, true},
+    // Compacted like its sister K2 bead: the in-situ regeneration of the condensate polisher asks it.
+    .hydraulics = {DpSet::P3, 1, 1.06, 2, 2.5, 5, 13, 1350, 100, 100, AV::V1, {1, 21}, 1.1, true},
 };
 
 const ClassData kTKG1CFR{
