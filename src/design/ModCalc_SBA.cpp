@@ -126,7 +126,8 @@ void DesignSbaColumn(DesignContext& ctx) {
   r.CO2Load = s.PlantInput.DegasifierPos == 3 ? fw.FreeCo2 / 44 * conc + (fw.MAlkalinity - fw.PAlkalinity)
                                               : conc * s.PlantInput.ResidualCo2 / 44;
   r.TotalAnions = Plating(ctx) ? fw.PlatingWeakAnions + fw.PlatingStrongAnions
-                               : fw.Nitrate + fw.Chloride + fw.Sulfate + fw.OtherAnions + conc * fw.Silica / 60 + r.CO2Load;
+                               : fw.Nitrate + fw.Chloride + fw.Sulfate + fw.OtherAnions + conc * fw.Silica / 60 +
+                                     r.CO2Load;
 
   auto& m = Model(ctx);
   if (core::IsSet(s.RunState.AskDesignParams)) {

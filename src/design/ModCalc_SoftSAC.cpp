@@ -181,8 +181,8 @@ void CalcSofteningResinVolume(DesignContext& ctx) {
           r.SafetyFactor * m.BaseCapSAC * m.kSAC1 * m.kSAC2 * m.kSAC3 * m.kSAC4 * m.kSAC5 * m.kSAC6;
     }
     if (AfterWac(ctx) && s.PlantConfig.CationLayout == 4) {
-      const double cap =
-          (r.RegenLevel / static_cast<double>(u.RegenLevel) * 0.00286 + 0.31429) * static_cast<double>(u.Capacity) * 1000;
+      const double level = r.RegenLevel / static_cast<double>(u.RegenLevel);
+      const double cap = (level * 0.00286 + 0.31429) * static_cast<double>(u.Capacity) * 1000;
       if (r.OperatingCapacity > cap) r.OperatingCapacity = cap;
     }
     r.ResinVolume = CheckedDiv(r.Hardness * (m60 * s.PlantInput.NetFlow * r.RunTime + addition), r.OperatingCapacity);

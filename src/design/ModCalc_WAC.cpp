@@ -157,8 +157,8 @@ void EvalWacCapacityFactors(DesignContext& ctx, std::int16_t mode) {
   const auto& fw = s.FeedWater;
   const double conc = static_cast<double>(s.UnitSystem.Concentration);
   r.TdsCation = fw.StrongAnions + fw.MAlkalinity;
-  if (static_cast<float>(r.TdsCation) > static_cast<float>(20 * conc) && Process(ctx) != core::process::BrackishSoftening)
-    r.TdsCation = 20 * conc;
+  const bool brackish = Process(ctx) == core::process::BrackishSoftening;
+  if (static_cast<float>(r.TdsCation) > static_cast<float>(20 * conc) && !brackish) r.TdsCation = 20 * conc;
   if (static_cast<float>(r.TdsCation) < static_cast<float>(2 * conc)) r.TdsCation = 2 * conc;
   r.HardnessRatio = CheckedDiv(Hardness(fw), fw.MAlkalinity);
   if (r.HardnessRatio > 1.2) r.HardnessRatio = 1.2;

@@ -185,7 +185,7 @@ TEST_F(Dealk, NaohInTheBrineSelectsItsCapacity) {
   EXPECT_EQ(Regen(core::StoRegVa::DealkNaohDosage), 10);
 }
 
-TEST_F(Dealk, OrganicLoadAtTheLimitIsAcceptedAboveItCorrected) {
+TEST_F(Dealk, OrganicLoadAboveTheLimitIsCorrected) {
   sba->maxOrg = 0.1;
   host.warningAck = 0;
   DesignDealkSba(ctx);

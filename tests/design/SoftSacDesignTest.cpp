@@ -141,6 +141,27 @@ TEST_F(Softener, AfterWacTheSoftenerTakesWhatTheWacLeaves) {
   EXPECT_EQ(records.WacDesign.VesselDiameter, records.SoftSacDesign.VesselDiameter);
 }
 
+TEST_F(Softener, SharedVesselPressureDropIncludesTheWacLayer) {
+  // Layered WAC and SAC: the WAC layer's 1 m at 2 kPa/m adds 2 kPa to the softener's bed; with a
+  // limit of 5 kPa the vessel widens until the sum is within it; the flag looks at the SAC alone.
+  state.RunState.ProcessCode = 5;
+  state.PlantConfig.CationLayout = 5;
+  Put<FakeWac>(slots.Wac);
+  records.WacDesign.BedDepth = 1;
+  records.WacDesign.WaterViscosity = 1;
+  soft->dpGradient = 2;
+  stores.WriteCustomValue(core::StoCusPz::MaxDpSac, 5);
+  state.FeedWater.MAlkalinity = 1;
+  DesignSofteningSac(ctx);
+  const auto& m = slots.Sac.Get<resins::SofteningResinModel>();
+  const double wacDp = slots.Wac.Get<resins::WacResinModel>().DpWAC;
+  EXPECT_NEAR(wacDp, 2, 1e-12);
+  EXPECT_LE(m.DpSAC + wacDp, 5);
+  EXPECT_NEAR(m.DpSAC, 2 * records.SoftSacDesign.BedDepth, 1e-5);  // water of 1 cP at 20 deg C
+  EXPECT_EQ(records.WacDesign.VesselDiameter, records.SoftSacDesign.VesselDiameter);
+  EXPECT_EQ(Flag(core::StoWarn::SacPressureDropHigh), 0);
+}
+
 TEST_F(Softener, CustomVolumeAndKeptNacl) {
   stores.WriteCustomValue(core::StoCusPz::TuneSacVolume, 2);
   stores.WriteCustomValue(core::StoCusPz::KeepChemicalAmounts, 1);
