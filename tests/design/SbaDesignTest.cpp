@@ -4,6 +4,7 @@
 
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "design/ModCalc_SAC.h"
 #include "design/ModCalc_SBA.h"
 #include "design/SingleDesignFixture.h"
 
@@ -146,6 +147,32 @@ TEST_F(SbaLine, RaisedNaohStopsAtTheResinMaximum) {
   EXPECT_NEAR(sba->LeakSBA, 0.232, 1e-12);
   EXPECT_NEAR(state.TreatedWaterSpec.AvgSilica, 0.234, 1e-12);
   EXPECT_NEAR(state.TreatedWaterSpec.EndSilica, 0.25, 1e-12);
+}
+
+TEST_F(SbaLine, TheLineAsksForTheSacThenForTheSbaInTurn) {
+  // A co-flow line: the SAC leaves 200 ug/l as 347.8 ug/l NaOH (2.2417 uS/cm against 1 wanted:
+  // message 31, declined); the SBA reads it: 0.303 ln(0.00125 x 347.83) + 1.11 = 0.8584, silica
+  // 0.8 x 0.3 x 0.8584 = 0.2060 mg/l against 0.1: message 60, declined.
+  state.PlantConfig.CationRegenSys = 5;
+  state.TreatedWaterSpec.AvgConductivity = 1;
+  state.TreatedWaterSpec.EndConductivity = 10;
+  state.TreatedWaterSpec.AvgSilica = 0.1;
+  state.TreatedWaterSpec.EndSilica = 0.5;
+  sba->silicaLeak = 0.3;
+  state.FeedWater.Calcium = 2;
+  state.FeedWater.StrongAnions = 3;
+  host.confirm["SAC"] = [](DesignParameterDialog& d) {
+    d.CationParameter[5] = "100";
+    d.CationParameter[1] = "0.9";
+  };
+  host.answers[core::Msg::ConductivityNotAchieved] = {"7"};
+  host.answers[core::Msg::SilicaNotAchieved] = {"7"};
+  DesignSacColumn(ctx);
+  DesignSbaColumn(ctx);
+  EXPECT_EQ(host.messages, (std::vector<int>{core::Msg::ConductivityNotAchieved, core::Msg::SilicaNotAchieved}));
+  EXPECT_NEAR(sac->NaLeak, 347.826, 1e-3);
+  EXPECT_NEAR(sba->LeakSBA, 0.24 * (0.303 * std::log(0.00125 * 347.826) + 1.11), 1e-6);
+  EXPECT_NEAR(state.TreatedWaterSpec.AvgSilica, 0.208, 1e-12);
 }
 
 TEST_F(SbaLine, CoFlowCationCorrectionNeedsASodiumLeakage) {

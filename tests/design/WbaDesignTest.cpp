@@ -178,6 +178,24 @@ TEST_F(BoronColumn, DesignsTheColumnAndLengthensTheRun) {
   EXPECT_EQ(Flag(core::StoWarn::WbaCapacityUnreasonable), 0);
 }
 
+TEST_F(BoronColumn, DesignsTheColumnInUsUnits) {
+  // 220.25 gpm: V = 0.0353 x 1 x 50 T / 0.5 = 3.53 T ft3 and 220.25 / (3.53 T) <= 3.125 gpm/ft3
+  // from T = 10 x 1.02^35 = 19.999 h (the US factors make it one step less than metric):
+  // V = 70.60 ft3 = 1.9993 m3; curve C 1.0300 m; D = 1.5720 m x 3.281 = 5.158 ft -> 5.0 ft;
+  // Na2CO3 0.1509 x 2 x 700 / 1000 x 70.60 = 14.91 lb.
+  SetMetric(false);
+  state.PlantInput.NetFlow = 50 * state.UnitSystem.FlowRate;
+  DesignWbaColumn(ctx);
+  const auto& r = records.WbaDesign;
+  const double t = 10 * std::pow(1.02, 35);
+  EXPECT_NEAR(state.PlantInput.RunTime, t, 1e-9);
+  EXPECT_NEAR(r.ResinVolume, 70.60, 0.01);
+  EXPECT_NEAR(r.VesselDiameter, 5.0, 1e-12);
+  EXPECT_NEAR(records.NeutralBalance.NaOHEqWeight, 0.1509, 1e-12);
+  EXPECT_NEAR(r.RegenerantAmount, 0.1509 * 2 * 700 / 1000 * r.ResinVolume, 1e-9);
+  EXPECT_NEAR(records.NeutralBalance.AcidEqWeight, 0.1048, 1e-12);
+}
+
 TEST_F(BoronColumn, NaohWeightComesBackAtTheNextRun) {
   DesignWbaColumn(ctx);
   ASSERT_EQ(records.NeutralBalance.NaOHEqWeight, 53);
