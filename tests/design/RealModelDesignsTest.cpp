@@ -72,7 +72,7 @@ TEST_P(RealModels, DesignsFromStoredParameters) {
 INSTANTIATE_TEST_SUITE_P(Lines, RealModels,
                          ::testing::Values(Line::SacSba, Line::WacWba, Line::Softening, Line::WacDealk, Line::SbaDealk,
                                            Line::Nitrate, Line::Scavenger, Line::Boron),
-                         [](const auto& info) { return std::string(gathered::Name(info.param)); });
+                         [](const auto& p) { return std::string(gathered::Name(p.param)); });
 
 }  // namespace
 }  // namespace plz::design::test
