@@ -2,6 +2,7 @@
 // Resin models with figures the tests choose, so that a design can be followed by hand: every
 // capacity factor is 1 unless a test sets it, the base capacities and leakages are constants.
 #include <utility>
+#include <vector>
 
 #include "resins/BoronResinModel.h"
 #include "resins/NitrateResinModel.h"
@@ -45,7 +46,10 @@ class FakeSac final : public resins::SacResinModel {
   double f_kSAC4(double) const override { return 1; }
   double f_kSAC5(double) const override { return 1; }
   double f_kSAC6(double) const override { return 1; }
-  double f_kSAC7(double) const override { return 1; }
+  double f_kSAC7(double flow) const override {
+    specificFlows.push_back(flow);
+    return 1;
+  }
   double f_kSAC8(double) const override { return 1; }
   // The leakage falls by `leakPerLevel` for every g/l above 100.
   double f_NaLeak(double level, double, double) const override { return naLeak - leakPerLevel * (level - 100); }
@@ -55,6 +59,7 @@ class FakeSac final : public resins::SacResinModel {
   resins::NaLeakUnit unit = resins::NaLeakUnit::MicrogramsPerLitreNa;
   double swelling = 1.05, capTot = 2000, dpGradient = 2, maxDp = 100, levelMin = 40, levelMax = 200;
   double baseCap = 1000, capPerLevel = 0, naLeak = 200, leakPerLevel = 0;
+  mutable std::vector<double> specificFlows;  // the arguments of f_kSAC7, in turn
 };
 
 class FakeSoftening final : public resins::SofteningResinModel {
@@ -77,15 +82,22 @@ class FakeSoftening final : public resins::SofteningResinModel {
   double f_BaseCapSAC(double) const override { return baseCap; }
   double f_kSAC1(double&) const override { return 1; }
   double f_kSAC2(double) const override { return 1; }
-  double f_kSAC3(double) const override { return 1; }
+  double f_kSAC3(double depth) const override {
+    depths.push_back(depth);
+    return 1;
+  }
   double f_kSAC4(double) const override { return 1; }
   double f_kSAC5(double&) const override { return 1; }
-  double f_kSAC6(double) const override { return 1; }
+  double f_kSAC6(double flow) const override {
+    flows.push_back(flow);
+    return 1;
+  }
   // meq/l, falling by `leakPerLevel` per g/l above 100.
   double f_LeakTH(double) const override { return leak; }
   double f_K1(double level) const override { return 1 - leakPerLevel * (level - 100); }
 
   double dpGradient = 2, baseCap = 1200, leak = 1, leakPerLevel = 0, levelMax = 250;
+  mutable std::vector<double> depths, flows;  // the arguments of f_kSAC3 and f_kSAC6, in turn
 };
 
 class FakeWac final : public resins::WacResinModel {
@@ -193,7 +205,10 @@ class FakeWba final : public resins::WbaResinModel {
   double f_kDpWBA(double) const override { return 1; }
   double f_BackWash() const override { return 0; }
   double f_BvHmax() const override { return 40; }
-  double f_BaseCapWBA(double, double) const override { return baseCap; }
+  double f_BaseCapWBA(double co2, double) const override {
+    lastCo2 = co2;
+    return baseCap;
+  }
   double f_kWBA1() const override { return 1; }
   double f_kWBA2() const override { return 1; }
   double f_kWBA3(double) const override { return 1; }
@@ -209,6 +224,7 @@ class FakeWba final : public resins::WbaResinModel {
   double f_RecycleTime() const override { return 0; }
 
   double baseCap = 1000, kWba4 = 1, maxOrg = 50;
+  mutable double lastCo2 = 0;  // the carbon dioxide of the last capacity asked
 };
 
 class FakeBoron final : public resins::BoronResinModel {

@@ -101,6 +101,15 @@ TEST_F(SacLine, DesignsTheColumnOfTheLineInUsUnits) {
   EXPECT_NEAR(state.PlantInput.RunTime, 10, 1e-12);
 }
 
+TEST_F(SacLine, ASecondDesignStartsFromTheSpecificFlowTheFirstEndedWith) {
+  DesignSacColumn(ctx);
+  ASSERT_EQ(sac->specificFlows.front(), 25);  // the first design of the program's run: 25 BV/h
+  const double ended = records.SacDesign.SpecificFlow;
+  sac->specificFlows.clear();
+  DesignSacColumn(ctx);
+  EXPECT_EQ(sac->specificFlows.front(), ended);
+}
+
 TEST_F(SacLine, InjectionTimeByAcidAndSystem) {
   struct Row {
     std::int16_t acid, system;

@@ -57,6 +57,16 @@ TEST_F(Softener, DesignsTheSoftener) {
   EXPECT_EQ(Regen(core::StoRegVa::SacSafetyCoefficientCopy), 0.9);
 }
 
+TEST_F(Softener, StartsFromOneAndAHalfMetresAndTwentyBedVolumes) {
+  // The first rating at 1.5 m and 20 BV/h; the second at the sized depth and the volume's 36 BV/h.
+  DesignSofteningSac(ctx);
+  ASSERT_GE(soft->depths.size(), 2u);
+  EXPECT_EQ(soft->depths[0], 1.5);
+  EXPECT_EQ(soft->flows[0], 20);
+  EXPECT_NEAR(soft->depths.back(), 1.67421, 1e-5);
+  EXPECT_NEAR(soft->flows.back(), 36, 1e-9);
+}
+
 TEST_F(Softener, DesignsTheSoftenerInUsUnits) {
   // 11.68 gpg total, 8.76 gpg hardness, 88.1 gpm for 10 h = 52860 gal; capacity 0.9 x 26220:
   // V = 8.76 x 52860 / 23598 = 19.623 ft3 = 0.5557 m3; curve A 1.6874 m; D = 0.6476 m x 3.281 =

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
@@ -94,6 +95,17 @@ TEST_F(WacWbaLine, WbaInUsUnits) {
   EXPECT_NEAR(records.WbaDesign.ResinVolume, 61.05, 0.02);
   EXPECT_NEAR(records.WbaDesign.VesselDiameter, 5.0, 1e-12);
   EXPECT_NEAR(records.NeutralBalance.NaOHEqWeight, 0.1144, 1e-12);
+}
+
+TEST_F(WacWbaLine, CarbonDioxideReachingTheWbaByDegasifierPosition) {
+  // Degasifier after the WBA (2) or none (3): (1.5 - 0) x 44 + 5 = 71 mg/l; before the SAC or the
+  // WBA (0, 1): the residual 8 mg/l.
+  state.PlantInput.ResidualCo2 = 8;
+  for (auto [position, co2] : {std::pair{2, 71.0}, std::pair{3, 71.0}, std::pair{0, 8.0}, std::pair{1, 8.0}}) {
+    state.PlantInput.DegasifierPos = static_cast<std::int16_t>(position);
+    DesignWbaColumn(ctx);
+    EXPECT_NEAR(wba->lastCo2, co2, 1e-12) << position;
+  }
 }
 
 TEST_F(WacWbaLine, SpecificFlowAboveSixtyEnlargesTheVolume) {
