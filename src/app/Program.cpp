@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Msg.h"
+#include "design/ModelRecordLinks.h"
 #include "design/ProcessChoices.h"
 
 namespace plz::app {
@@ -36,6 +37,7 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
   WireChoiceLayout();
   WireResinChoice();
   WireNavigateSteps();
+  design::LinkModelsToRecords(app_.ResinSlots(), app_.Records());
 }
 
 void Program::ReadProcessChoices(int mode) {

@@ -82,6 +82,8 @@ class Collector {
           "ratio feed water !");
     AddIf(StoWarn::UnbalancedAnalysisUsed,
           "Unbalanced feed water analysis accepted by the operator ! Results may be erratic.");
+    AddIf(StoWarn::DesignLoopNotSettled,
+          "A unit design did not settle within its pass limit ! Its last pass is shown; check the design inputs.");
   }
 
   void MechanicalDesign() {

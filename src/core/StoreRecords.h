@@ -30,6 +30,8 @@ inline constexpr std::int16_t WbaSbaCapacityHigh = 19;
 inline constexpr std::int16_t WbaOrganicLoadHigh = 20;
 inline constexpr std::int16_t WbaRegenRatioLow = 22;
 inline constexpr std::int16_t SbaLeakHighExisting = 23;
+// A unit design reached the pass limit of one of its loops and kept its last pass.
+inline constexpr std::int16_t DesignLoopNotSettled = 24;
 inline constexpr std::int16_t SacLeakHigh = 25;
 inline constexpr std::int16_t ScavengerPressureDropHigh = 26;
 inline constexpr std::int16_t VesselDiameterUnrealistic = 27;

@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +13,17 @@ class WorkingStores;
 namespace plz::design {
 
 struct DesignParameterDialog;
+
+// The figures of the anion warning window (organic load or silica load) as the anion designs
+// fill it; cells as Label18(0..7), in the engineer's units, already divided as shown.
+struct AnionWarning {
+  std::int16_t Kind = 1;          // 1 organic load, 2 silica load
+  std::array<double, 8> Cells{};  // 0, 1 WBA load and maximum; 2, 3 SBA load and maximum; 4 silica load;
+                                  // 5 NaOH per silica; 6 minimum ratio; 7 SBA maximum with brine wash
+  std::array<bool, 8> Empty{};    // cells shown empty
+  bool HighlightLoad = false;     // Label18(2) red on yellow
+  bool HighlightSilica = false;   // Label18(4) red on yellow
+};
 struct DesignRecords;
 struct ResinSlots;
 
@@ -32,6 +46,23 @@ class DesignHost {
   virtual void DoEvents() = 0;
   // The busy pointer.
   virtual void SetBusy(bool busy) = 0;
+
+  // The anion warning window shown modally with these figures; its buttons set warning flag 16.
+  // Returns its Ack: 0 after Yes (correct the design), -1 after No. Not built: No.
+  virtual std::int16_t ShowAnionWarning(const AnionWarning& warning) {
+    (void)warning;
+    return -1;
+  }
+  // frm_MaiN.KeepSameData: a re-run with the same design parameters answers from stored choices.
+  virtual bool KeepSameData() const { return false; }
+  // The number of the message shown last (Message.Number); 0 before any.
+  virtual int LastMessageNumber() const { return 0; }
+  // The custom diameter of a stage (0 WAC, 1 SAC, 2 layered cation, 3 WBA, 4 SBA, 8 scavenger) in
+  // m (US ft), while CustomEdit.Diameters is set and the stage's entry is not empty.
+  virtual std::optional<double> CustomStageDiameter(int stage) const {
+    (void)stage;
+    return std::nullopt;
+  }
 };
 
 // Everything a design module reads and writes: the design state, the working stores, the resin

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +13,23 @@ namespace plz::design {
 struct DesignParameterDialog {
   std::string ExchangerCode;  // "SAC", "WAC", "DUC", "SBA", "WBA", "BSR", "DUA", "SCAV"
   core::Flag Rejected = core::FlagFalse;  // -1 while a validator refuses an entry
+
+  // The boxes as text, read back with ParseNumber (an empty box reads 0).
+  std::array<std::string, 7> CationParameter;  // Text1(0..6)
+  std::array<std::string, 9> AnionParameter;   // Text2(0..8)
+  std::array<std::string, 6> BoronParameter;   // TxtBSR(0..5)
+  // The check boxes: 1 checked, 0 clear.
+  struct ChoiceBoxes {
+    std::int16_t ChkFullReg = 0;
+    std::int16_t ChkNeut = 0;
+    std::int16_t ChkSoAsh = 0;
+    std::int16_t ChkOptiH = 0;
+    std::int16_t ChkOptiOH = 0;
+    std::int16_t ChkAddOH = 0;
+    std::int16_t ChkBrineOk = 0;
+  } Choices;
+  std::string AnionDosageCaption;  // Label5(5); empty keeps the window's own caption
+  double AmountDosage = 0;         // a dosage derived from a typed amount; 0 when none
 };
 
 }  // namespace plz::design

@@ -7,6 +7,13 @@ namespace plz::design {
 
 // The record of one unit design, filled by its design module and read by the result windows,
 // reports, warnings, the waste-water calculation and the project file.
-struct NeutralBalance {};
+struct NeutralBalance {
+  // Equivalent weight of the cation regenerant acid: 36.5 (HCl) or 49 (H2SO4) g/eq, 0.1048 or 0.1395
+  // in US units; the WAC and boron designs set it.
+  double AcidEqWeight = 0;
+  // Equivalent weight of the anion neutralisation chemical: NaOH 40 g/eq (0.1144 US); the WBA and
+  // boron designs set it at every run, the boron design with Na2CO3 53 (0.1509 US).
+  double NaOHEqWeight = 0;
+};
 
 }  // namespace plz::design

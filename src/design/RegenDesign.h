@@ -7,6 +7,10 @@ namespace plz::design {
 
 // The record of one unit design, filled by its design module and read by the result windows,
 // reports, warnings, the waste-water calculation and the project file.
-struct RegenDesign {};
+struct RegenDesign {
+  // Read by the single-column designs: -1 once the convergence check recomputed that capacity.
+  core::Flag SacCapacityFromRegen = core::FlagFalse;
+  core::Flag SbaCapacityFromRegen = core::FlagFalse;
+};
 
 }  // namespace plz::design

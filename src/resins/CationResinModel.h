@@ -45,9 +45,6 @@ struct ResinEnv {
   std::function<const CationResinModel*()> sacSlot;
   // The WAC capacity records of the designs; when not given they read 0.
   std::function<double(WacCapacityRecord)> wacCapacity = {};
-  // The text of the feed-water window's analysis label of that index (0 calcium, 1 magnesium,
-  // 11 m-alkalinity); when not given the labels read as empty text.
-  std::function<std::string(int)> feedWaterIonValue = {};
   // The WBA capacity records of the designs; when not given they read 0.
   std::function<double(WbaCapacityRecord)> wbaCapacity = {};
   // The anion load reaching the polishing stage (PolishDesign.AnionLoad); when not given it reads 0.

@@ -114,10 +114,11 @@ const ClassData kOrvKMCFR{
     .regenLevel = {true, &fits::LevelSet1, &fits::LevelSet2, 1.2},
     .coLeak = {false, 250, 250, false, false, Plain(LeakSet1), Plain(LeakSet1), Plain(LeakSet1), Plain(LeakSet1)},
     .counterLeak = kNoCounterLeak,
+    // Compacted like its sister K2 bead: the in-situ regeneration of the condensate polisher asks it.
     .hydraulics = {.dpSet = DpSet::P3, .dpFactor = 1, .swelling = 1.06,
                    .displaceRecycl = 2, .displaceNoRecycl = 2.5, .rinse = 5, .backWash = 13,
                    .maxDpProcess6 = 1350, .maxDpProcess7 = 100, .maxDpOther = 100,
-                   .acidVelocity = AV::V1, .acidVelocitySystems = {1, 21}, .compactionFactor = 0,
+                   .acidVelocity = AV::V1, .acidVelocitySystems = {1, 21}, .compactionFactor = 1.1,
                    .inertInCondensate = true},
 };
 

@@ -90,21 +90,12 @@ double TWK4::f_Swelling() const {
   double e = 0;
   double h = 0;
   if (fw.Magnesium == 0) {
-    // The feed-water window's analysis, in whatever unit it shows: both ratios are free of it.
-    const auto seps = core::SeparatorsFor(State().RunState.DecimalSeparator);
-    const auto ion = [&](int index) {
-      const auto& label = Env().feedWaterIonValue;
-      return core::ParseNumber(label ? label(index) : std::string(), seps);
-    };
-    const double ca = ion(0);
-    const double mg = ion(1);
-    const double alk = ion(11);
-    e = CheckedDiv(mg, ca + mg);
-    h = CheckedDiv(ca + mg, alk);
+    // The magnesium share of the feed is held at 1 % at least; without magnesium it is none.
+    e = CheckedDiv(fw.Magnesium, fw.Calcium + fw.Magnesium);
   } else {
     e = fw.MagnesiumPct / 100;
-    h = CheckedDiv(fw.Calcium + fw.Magnesium, fw.MAlkalinity);
   }
+  h = CheckedDiv(fw.Calcium + fw.Magnesium, fw.MAlkalinity);
 
   const bool newPlant = State().RunState.DesignType == 1;
   const bool single = State().PlantConfig.CationLayout == 1;

@@ -74,6 +74,15 @@ TEST(DesignWarnings, ProcessDesignResultFlags) {
             "ratio feed water !");
 }
 
+TEST(DesignWarnings, ADesignLoopThatDidNotSettleIsReported) {
+  FakeSources sources;
+  sources.Flags = {{StoWarn::DesignLoopNotSettled, 1}};
+  const WarningSettings settings{1, true, '.', 1};
+  EXPECT_EQ(DesignWarningTexts(WarningKind::ProcessDesign, sources, settings),
+            (Texts{"A unit design did not settle within its pass limit ! Its last pass is shown; check the design "
+                   "inputs."}));
+}
+
 TEST(DesignWarnings, AMissingResinModelReachesTheCaller) {
   FakeSources sources;
   sources.Flags = {{StoWarn::WacFlowRateHigh, 1}};

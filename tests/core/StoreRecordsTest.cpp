@@ -90,6 +90,7 @@ const NamedRecord kRecords[] = {
     {"StoWarn.PolishSbaHydroxideFormOffered", StoWarn::PolishSbaHydroxideFormOffered, 72},
     {"StoWarn.UnbalancedAnalysisUsed", StoWarn::UnbalancedAnalysisUsed, 73},
     {"StoWarn.FixedRuntimeTooLow", StoWarn::FixedRuntimeTooLow, 74},
+    {"StoWarn.DesignLoopNotSettled", StoWarn::DesignLoopNotSettled, 24},
     {"StoWarn.StdVesselWac", StoWarn::StdVesselWac, 75},
     {"StoWarn.StdVesselLbc", StoWarn::StdVesselLbc, 76},
     {"StoWarn.StdVesselSac", StoWarn::StdVesselSac, 77},

@@ -31,7 +31,7 @@ constexpr NaLeakUnit kUg = NaLeakUnit::MicrogramsPerLitreNa;
 const CatalogueRow kCatalogue[] = {
     {"OrvK1CFR", "Orvane", "K1", 14, 19, 1, 1, false, false, false, kPct},
     {"OrvK2CFR", "Orvane", "K2", 24, 29, 1, 1, true, true, true, kPct},
-    {"OrvKMCFR", "Orvane", "KM", 179, 184, 1, 1, true, true, false, kPct},
+    {"OrvKMCFR", "Orvane", "KM", 179, 184, 1, 1, true, true, true, kPct},
     {"TKG1CFR", "", "KG-1", 274, 279, 1, 1, false, false, false, kPct},
     {"TKG2CFR", "", "KG-2", 254, 259, 1, 1, false, true, false, kPct},
     {"Pel710KCFR", "Pellion", "710K", 89, 89, 0, kNone, true, true, true, kPct},

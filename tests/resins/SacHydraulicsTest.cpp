@@ -139,6 +139,7 @@ TEST_F(SacHydraulics, CompactionVelocity) {
     const double v = state.UnitSystem.Velocity;
     EXPECT_NEAR(Make("TKG1RFR")->f_ComPaction(), base * v * 1.15, 1e-9);
     EXPECT_NEAR(Make("OrvK2CFR")->f_ComPaction(), base * v * 1.1, 1e-9);
+    EXPECT_NEAR(Make("OrvKMCFR")->f_ComPaction(), base * v * 1.1, 1e-9);  // the in-situ condensate system 21
     EXPECT_NEAR(Make("PelK660RFR")->f_ComPaction(), base * v * 1.1, 1e-9);
   }
 }

@@ -27,7 +27,6 @@ class Wac : public CationFixture {
   std::unique_ptr<TWK4> Make() {
     ResinEnv env = Env();
     env.wacCapacity = [this](WacCapacityRecord r) { return loads[static_cast<std::size_t>(r)]; };
-    env.feedWaterIonValue = [this](int i) { return ionText.at(static_cast<std::size_t>(i)); };
     return std::make_unique<TWK4>(std::move(env));
   }
 
@@ -41,7 +40,6 @@ class Wac : public CationFixture {
   }
 
   std::array<double, 4> loads{};
-  std::array<std::string, 17> ionText{};
 };
 
 TEST_F(Wac, IdentityFollowsTheWacRegenerationSystem) {
@@ -265,30 +263,29 @@ TEST_F(Wac, SwellingLoadIsHeldAsASingle) {
   EXPECT_EQ(Make()->f_Swelling(), 1 + (0.2 * (100.0 / 3 / 100) + 0.15) * l / 3800);
 }
 
-TEST_F(Wac, SwellingWithoutMagnesiumReadsTheFeedWindow) {
-  state.RunState.DecimalSeparator = ',';
+TEST_F(Wac, SwellingWithoutMagnesiumReadsTheFeedWaterOfTheDesign) {
   SetWater(3, 0, 4);
   state.FeedWater.MagnesiumPct = 1;  // the floor of the share, not used here
   loads[0] = 1500;
-  ionText[0] = "150";  // ppm as CaCO3
-  ionText[1] = "";
-  ionText[11] = "200";
   EXPECT_NEAR(Make()->f_Swelling(), 1 + 0.75 * 0.15 * 1500 / 3800 + 0.25 * 0.65 * 1500 / 3800, 1e-7);
-  ionText[1] = "0,0";
-  ionText[11] = "100";  // ratio 1.5: no blending
+  SetWater(3, 0, 2);  // ratio 1.5: no blending
   EXPECT_NEAR(Make()->f_Swelling(), 1 + 0.15 * 1500 / 3800, 1e-7);
-  ionText[1] = "50";  // the window's magnesium share
-  EXPECT_NEAR(Make()->f_Swelling(), 1 + (0.2 * 0.25 + 0.15) * 1500 / 3800, 1e-7);
+  // The same in US units: both ratios are free of the unit.
+  state.UnitSystem.Metric = core::FlagFalse;
+  core::SetUnitFactors(state.UnitSystem);
+  SetWater(3, 0, 4);
+  loads[0] = 1500 * Units().Capacity;
+  EXPECT_NEAR(Make()->f_Swelling(), 1 + 0.75 * 0.15 * 1500 / 3800 + 0.25 * 0.65 * 1500 / 3800, 1e-5);
 }
 
 TEST_F(Wac, SwellingFailsOnAZeroDivisor) {
   SetWater(2, 1, 0);
   EXPECT_THROW(Make()->f_Swelling(), core::CalcError);
-  SetWater(2, 0, 3);  // the window is empty
+  SetWater(0, 0, 3);  // no hardness at all
   EXPECT_THROW(Make()->f_Swelling(), core::CalcError);
-  ionText[0] = "2";
-  EXPECT_THROW(Make()->f_Swelling(), core::CalcError);  // no m-alkalinity shown
-  ionText[11] = "3";
+  SetWater(2, 0, 0);  // no m-alkalinity
+  EXPECT_THROW(Make()->f_Swelling(), core::CalcError);
+  SetWater(2, 0, 3);
   EXPECT_NO_THROW(Make()->f_Swelling());
   // Without design records the load reads 0.
   TWK4 bare(Env());

@@ -1,0 +1,58 @@
+// One new design of each single-column line with the program's own resin models, from the inputs
+// the Calculate command gathers, with the stored design parameters (no dialog, no question).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "design/GatheredInputs.h"
+
+namespace plz::design {
+namespace {
+
+using gathered::Line;
+
+class Folder {
+ public:
+  Folder() : path_(std::filesystem::temp_directory_path() / ("plz-bench-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(path_);
+  }
+  ~Folder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+void BM_SingleColumnDesign(benchmark::State& bench, Line line) {
+  Folder folder;
+  core::DesignState state;
+  core::WorkingStores stores(folder.Path(), state);
+  ResinSlots slots;
+  DesignRecords records;
+  gathered::QuietHost host;
+  DesignContext ctx{state, stores, slots, records, host};
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    gathered::Prepare(line, state, stores, slots, records);
+    bench.ResumeTiming();
+    gathered::Design(line, ctx);
+    benchmark::ClobberMemory();
+  }
+}
+
+BENCHMARK_CAPTURE(BM_SingleColumnDesign, SacSba, Line::SacSba)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SingleColumnDesign, WacWba, Line::WacWba)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SingleColumnDesign, Softening, Line::Softening)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SingleColumnDesign, WacDealk, Line::WacDealk)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SingleColumnDesign, SbaDealk, Line::SbaDealk)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SingleColumnDesign, Nitrate, Line::Nitrate)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SingleColumnDesign, Scavenger, Line::Scavenger)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SingleColumnDesign, Boron, Line::Boron)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace plz::design
