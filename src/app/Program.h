@@ -44,20 +44,16 @@ class Program {
   void StartUp() { app_.StartUp(); }
 
  private:
+  // The wiring of each area, one file each (src/app/Wire<Area>.cpp); a new area adds its own.
+  void WireTools();
+  void WireWater();
+  void WireInput();
+  void WireInputSteps();
+  void WireCost();
+  void WireProjectFile();
+  void WireNavigation();
   // The design engine's reading of the wizard windows' choices into PlantConfig and the resin slots.
   void ReadProcessChoices(int mode);
-  void WireMainWindow();
-  void WireWaterWindows();
-  void WireInputWindows();
-  void WireCostWindows();
-  void WireDefaultEditor();
-  void WireProjectFileWindows();
-  void WirePlantParam();
-  void WirePolishChoice();
-  void WireRegenParam();
-  void WireChoiceLayout();
-  void WireResinChoice();
-  void WireNavigateSteps();
   // The common start of a return to an input step; false while a calculation is running, so
   // that no window is shown.
   bool ReturnToInputStep();

@@ -1,5 +1,6 @@
 #include "core/DesignWarnings.h"
 
+#include "core/Codes.h"
 #include "core/NumberText.h"
 #include "core/StoreRecords.h"
 
@@ -65,7 +66,7 @@ class Collector {
   }
 
   void ProcessDesign() {
-    if (settings_.ProcessCode != 6) {
+    if (settings_.ProcessCode != core::process::CondensatePolishing) {
       if (Flag(StoWarn::WacFlowRateHigh) == 1) Add(FlowLimit("WAC", sources_.BvhMax(WarningResin::Wac)));
       if (Flag(StoWarn::SacFlowRateHigh) == 2) Add(FlowLimit("SAC", sources_.BvhMax(WarningResin::Sac)));
       if (Flag(StoWarn::WbaFlowRateHigh) == 1) Add(FlowLimit("WBA", sources_.BvhMax(WarningResin::Wba)));
@@ -115,7 +116,7 @@ class Collector {
     AddIf(StoWarn::PolishSac1PressureDropHigh, "Pressure drop through SAC(1) above maximum recommended value !");
     AddIf(StoWarn::PolishSac2PressureDropHigh, "Pressure drop through SAC(2) above maximum recommended value !");
     AddIf(StoWarn::PolishSbaPressureDropHigh, "Pressure drop through SBA above maximum recommended value !");
-    const bool condensate = settings_.ProcessCode == 6;
+    const bool condensate = settings_.ProcessCode == core::process::CondensatePolishing;
     if (condensate) {
       if (Flag(StoWarn::SacFlowRateHigh) > 0) Add("Specific flow rate through SAC(1) above maximum recommended value!");
       if (Flag(StoWarn::SbaFlowRateHigh) > 0) Add("Specific flow rate through SBA above maximum recommended value!");

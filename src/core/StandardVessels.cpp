@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/Codes.h"
 #include "core/Files.h"
 #include "core/Msg.h"
 
@@ -61,7 +62,7 @@ bool StandardVesselSelection::Suits(VesselKind kind, const ListVessel& vessel) {
   // Velocity of the net flow through the vessel, as the custom-vessel check of the existing
   // plant window takes it.
   if (!(vessel.Area > 0)) return false;
-  const double limit = (state_.RunState.ProcessCode == 7 ? 100.0 : 50.0) * u.Velocity;
+  const double limit = (state_.RunState.ProcessCode == core::process::RoPermeate ? 100.0 : 50.0) * u.Velocity;
   if (static_cast<float>(state_.PlantInput.NetFlow / vessel.Area) > static_cast<float>(limit)) return false;
   if (IsPredefinedCode(vessel.TypeCode)) {
     // The given resin volume must make a bed no deeper than the swollen-bed limit of the kind.
@@ -104,7 +105,7 @@ void StandardVesselSelection::SelectStandardVessels() {
 
   std::vector<VesselKind> flagged;
   for (VesselKind kind : kAllKinds) {
-    if (kind == VesselKind::Lbc && state_.RunState.ProcessCode != 5) continue;
+    if (kind == VesselKind::Lbc && state_.RunState.ProcessCode != core::process::DealkalisationSoftening) continue;
     if (stores_.ReadWarnFlag(RecordsOf(kind).Flag) == 1) flagged.push_back(kind);
   }
   if (flagged.empty()) return;

@@ -2,9 +2,9 @@
 
 namespace plz::cost {
 
-CostWindows::CostWindows(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages)
-    : currency_(ui.AddForm<Frm_CurrencyUpd>(state, messages, hooks_)),
-      pricing_(ui.AddForm<Frm_UpdPriCing>(state, messages, hooks_)) {}
+CostWindows::CostWindows(const shell::WindowContext& context)
+    : currency_(context.Ui.AddForm<Frm_CurrencyUpd>(context, hooks_)),
+      pricing_(context.Ui.AddForm<Frm_UpdPriCing>(context, hooks_)) {}
 
 void CostWindows::ShowPriceEditor(PricingMode mode) {
   if (pricing_.Loaded()) pricing_.Unload();

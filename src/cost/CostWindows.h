@@ -4,6 +4,7 @@
 #include "cost/Frm_CurrencyUpd.h"
 #include "cost/Frm_UpdPriCing.h"
 #include "shell/MessageRoutine.h"
+#include "shell/WindowContext.h"
 #include "ui/Ui.h"
 
 namespace plz::cost {
@@ -12,7 +13,7 @@ namespace plz::cost {
 // object owns one and joins its hooks.
 class CostWindows {
  public:
-  CostWindows(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages);
+  explicit CostWindows(const shell::WindowContext& context);
   CostWindows(const CostWindows&) = delete;
   CostWindows& operator=(const CostWindows&) = delete;
 

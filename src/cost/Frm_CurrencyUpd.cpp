@@ -21,9 +21,12 @@ constexpr const char* kStartUpMark = "yes";
 
 }  // namespace
 
-Frm_CurrencyUpd::Frm_CurrencyUpd(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages,
-                                 CostHooks& hooks)
-    : Form(ui, "Frm_CurrencyUpd"), state_(state), messages_(messages), hooks_(hooks) {
+Frm_CurrencyUpd::Frm_CurrencyUpd(ui::Ui& ui, const shell::WindowContext& context, CostHooks& hooks)
+    : Form(ui, "Frm_CurrencyUpd"),
+      state_(context.State),
+      messages_(context.Messages),
+      services_(context.Services),
+      hooks_(hooks) {
   SetCaption("Currency list update and selection");
   SetClientSize(8400, 6600);
   SetBorderStyle(3);
@@ -82,7 +85,7 @@ Frm_CurrencyUpd::Frm_CurrencyUpd(ui::Ui& ui, core::DesignState& state, shell::Me
   CmdClose.On().Click = [this](int) { SaveAndClose(); };
   CmdCancel.On().Click = [this](int) { CancelClose(); };
   PicPlenzo.On().Click = [this](int) {
-    if (hooks_.ShowAbout) hooks_.ShowAbout();
+    services_.ShowAbout();
   };
 }
 
@@ -106,9 +109,7 @@ void Frm_CurrencyUpd::FormLoad() {
     LblRate(k).SetCaption("");
   }
   core::StepGuard steps(Skips());
-  steps.Run([&] {
-    if (hooks_.CenterOnMainForm) hooks_.CenterOnMainForm(*this);
-  });
+  steps.Run([&] { services_.CenterOnMainForm(*this); });
   steps.Run([&] { PicPlenzo.SetPicture((folder / "plenzoZovova.bmp").string()); });
   // An unreadable table leaves the rows as designed, US Dollar selected.
   steps.Run([&] {
@@ -238,15 +239,13 @@ void Frm_CurrencyUpd::SaveAndClose() {
   }
   core::StepGuard steps(Skips());
   steps.Run([&] { WriteTable(); });
-  steps.Run([&] {
-    if (hooks_.ShowCurrencyPanel) hooks_.ShowCurrencyPanel(LblSymbol(SelectedRow()).Caption());
-  });
+  steps.Run([&] { services_.SetStatusPanel("SelCur", LblSymbol(SelectedRow()).Caption()); });
   const bool startUp = Lblstarted.Caption() == kStartUpMark;
   steps.Run([&] {
     if (startUp) {
       if (hooks_.ShowQuickSelection) hooks_.ShowQuickSelection();
-    } else if (hooks_.CloseProject) {
-      hooks_.CloseProject();
+    } else {
+      services_.CloseProject();
     }
   });
   Unload();

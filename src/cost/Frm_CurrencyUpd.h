@@ -4,6 +4,8 @@
 #include "core/DesignState.h"
 #include "cost/CostLinks.h"
 #include "shell/MessageRoutine.h"
+#include "shell/WindowContext.h"
+#include "shell/WindowServices.h"
 #include "ui/Form.h"
 
 namespace plz::cost {
@@ -14,7 +16,7 @@ class Frm_CurrencyUpd : public ui::Form {
  public:
   static constexpr int Rows = 11;
 
-  Frm_CurrencyUpd(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages, CostHooks& hooks);
+  Frm_CurrencyUpd(ui::Ui& ui, const shell::WindowContext& context, CostHooks& hooks);
 
   // Opened from the main window's menu or status bar.
   void ShowInMainContext();
@@ -50,6 +52,7 @@ class Frm_CurrencyUpd : public ui::Form {
 
   core::DesignState& state_;
   shell::MessageRoutine& messages_;
+  shell::WindowServices& services_;
   CostHooks& hooks_;
 };
 

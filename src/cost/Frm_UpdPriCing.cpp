@@ -27,9 +27,12 @@ constexpr const char* kForms[7] = {"H", "Na", "OH", "Cl", "FB", "H/OH", "Inert"}
 
 }  // namespace
 
-Frm_UpdPriCing::Frm_UpdPriCing(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages,
-                               CostHooks& hooks)
-    : Form(ui, "Frm_UpdPriCing"), state_(state), messages_(messages), hooks_(hooks) {
+Frm_UpdPriCing::Frm_UpdPriCing(ui::Ui& ui, const shell::WindowContext& context, CostHooks& hooks)
+    : Form(ui, "Frm_UpdPriCing"),
+      state_(context.State),
+      messages_(context.Messages),
+      services_(context.Services),
+      hooks_(hooks) {
   SetCaption("Tarvon resins pricing update");
   SetClientSize(11400, 8400);
   SetBorderStyle(3);
@@ -200,9 +203,7 @@ int Frm_UpdPriCing::Today() const {
 void Frm_UpdPriCing::FormLoad() {
   state_.RunState.ActiveForm = Name();
   core::StepGuard steps(Skips());
-  steps.Run([&] {
-    if (hooks_.CenterOnMainFormHigh) hooks_.CenterOnMainFormHigh(*this);
-  });
+  steps.Run([&] { services_.CenterOnMainFormHigh(*this); });
   core::SetUnitFactors(state_.UnitSystem);
   core::LoadSelectedCurrency(state_.RunState.StartFolder, state_.CurrencyState);
   // Without a rate no price could be shown or stored: the window works in US dollars then.
@@ -365,7 +366,7 @@ void Frm_UpdPriCing::SavePriceList() {
   }
   messages_.TheMessage().Number = core::Msg::ConfirmPricingDate;
   messages_.ShowMessage();
-  if (messages_.TheMessage().Answer == "6") edit.SetEntry(PriceEntryCount, DateEntry(Today()));
+  if (messages_.TheMessage().Answered(ui::mb::Yes)) edit.SetEntry(PriceEntryCount, DateEntry(Today()));
   edit.Save();
 }
 

@@ -5,6 +5,8 @@
 #include "cost/PriceList.h"
 #include "cost/CostLinks.h"
 #include "shell/MessageRoutine.h"
+#include "shell/WindowContext.h"
+#include "shell/WindowServices.h"
 #include "ui/Form.h"
 
 namespace plz::cost {
@@ -19,7 +21,7 @@ class Frm_UpdPriCing : public ui::Form {
  public:
   static constexpr int Cells = 80;
 
-  Frm_UpdPriCing(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages, CostHooks& hooks);
+  Frm_UpdPriCing(ui::Ui& ui, const shell::WindowContext& context, CostHooks& hooks);
 
   // Sets the window up for a mode before it is shown (the window loads): the mode mark, the
   // frames, the instruction and, in add, replace and delete modes, every price cell light yellow.
@@ -92,6 +94,7 @@ class Frm_UpdPriCing : public ui::Form {
 
   core::DesignState& state_;
   shell::MessageRoutine& messages_;
+  shell::WindowServices& services_;
   CostHooks& hooks_;
   bool modify_ = false;
   // The currency of the window, taken at load: a rate of 0 shows the prices in US dollars.

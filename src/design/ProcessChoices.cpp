@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/Codes.h"
 #include "core/StoreRecords.h"
 #include "design/ResinCatalogue.h"
 
@@ -127,11 +128,11 @@ void ReadLayoutCodes(const ProcessChoiceInput& input, core::DesignState& state) 
   config.WbaRegenSys = 0;
   config.InertBufferDepth = 0;
 
-  if (process == 6) {
+  if (process == core::process::CondensatePolishing) {
     ReadCondensateChoices(input.Polish, config);
-  } else if (process == 14) {
+  } else if (process == core::process::OrganicScavenger) {
     config.ScavengerPos = 1;
-  } else if (process == 15) {
+  } else if (process == core::process::BoronRemoval) {
     config.AnionLayout = 1;
   } else {
     ReadLayoutChoices(input.Layout, process, config);
@@ -192,29 +193,29 @@ void CreateResinObjects(const ProcessChoiceInput& input, ChoiceTargets targets) 
   if (IsSet(state.RunState.ChangeWater)) return;
   slots.ReleaseAll();
 
-  if (process == 15) {
+  if (process == core::process::BoronRemoval) {
     Fill(slots.Wba, "PelBSR", targets);
     return;
   }
 
   if (config.ScavengerPos > 0) {
-    const bool workingMixedBed = config.CationLayout == 9 || config.AnionLayout == 9;
+    const bool workingMixedBed = config.CationLayout == core::layout::WorkingMixedBed || config.AnionLayout == core::layout::WorkingMixedBed;
     const std::string entry = workingMixedBed ? input.Polish.LstScav.Text() : input.Resin.LstSCAV.Text();
     Fill(slots.Scavenger, ScavengerClass(entry), targets);
   }
 
-  if (process == 14) return;
+  if (process == core::process::OrganicScavenger) return;
 
   // The delivered forms of the polishing resins, read before the models whose price records
   // follow them are created.
   const auto& polish = input.Polish;
   if ((config.CationRegenSys == 6 || (config.PolishLayout > 0 && config.PolishLayout != 3)) &&
-      state.RunState.DesignType != 2) {
+      state.RunState.DesignType != core::design_type::Evaluation) {
     config.PolishHForm = ToFlag(IsSet(config.ReadyToUse) || polish.Option1_0);
     config.PolishOhForm = ToFlag(IsSet(config.ReadyToUse) || polish.Option2_0);
   }
 
-  if (process == 6) {
+  if (process == core::process::CondensatePolishing) {
     const CondensateClasses classes = CondensateClassesFor(polish.LstSAC.Text(), polish.LstSBA.Text());
     if (config.PolishLayout == 7 || config.PolishLayout == 8) Fill(slots.Sac, classes.Sac, targets);
     if (config.PolishLayout == 8) Fill(slots.Sba, classes.Sba, targets);
@@ -226,14 +227,14 @@ void CreateResinObjects(const ProcessChoiceInput& input, ChoiceTargets targets) 
     Fill(slots.Sba, classes.Sba, targets);
   } else {
     const auto& resin = input.Resin;
-    if (process != 9 && state.RunState.DesignType != 2) {
+    if (process != core::process::DiPolishing && state.RunState.DesignType != core::design_type::Evaluation) {
       config.CationHForm = ToFlag(resin.option1_0);
       config.AnionOhForm = ToFlag(resin.option2_0);
     }
     if (config.CationLayout > 1) {
       const std::string entry = resin.LstSAC.Text();
       Fill(slots.Sac,
-           (process == 2 || process == 5) ? SofteningSacClass(entry)
+           (process == core::process::Softening || process == core::process::DealkalisationSoftening) ? SofteningSacClass(entry)
                                           : DemineralisationSacClass(entry, config.CationRegenSys == 5),
            targets);
     }
@@ -255,8 +256,8 @@ void ReadProcessChoices(std::int16_t mode, const ProcessChoiceInput& input, Choi
       ReadPolishingOptions(input.Polish, state);
       break;
     case 3:
-      if (state.RunState.ProcessCode == 14) state.PlantConfig.AnionRegenSys = 5;
-      if (state.RunState.ProcessCode == 15) {
+      if (state.RunState.ProcessCode == core::process::OrganicScavenger) state.PlantConfig.AnionRegenSys = 5;
+      if (state.RunState.ProcessCode == core::process::BoronRemoval) {
         state.PlantConfig.AnionLayout = 1;
         state.PlantConfig.AnionRegenSys = 5;
       }

@@ -4,8 +4,11 @@
 #include "input/Frm_ChoiceLaYout.h"
 #include "shell/Frm_ShowVessel.h"
 #include "shell/MessageInputs.h"
+#include "shell/Shell.h"
 #include "shell/MessageRoutine.h"
+#include "shell/WindowContext.h"
 #include "ui/Ui.h"
+#include "water/FeedWaterReading.h"
 
 namespace plz::input {
 
@@ -13,9 +16,10 @@ namespace plz::input {
 // keeps a reference to the hooks: the object lives as long as the program runs it.
 class ChoiceLayout {
  public:
-  ChoiceLayout(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages,
-               shell::MessageInputs& messageInputs, shell::Frm_ShowVessel& pictures)
-      : window_(ui.AddForm<Frm_ChoiceLaYout>(state, messages, messageInputs, pictures, hooks_)) {}
+  ChoiceLayout(const shell::WindowContext& context, const water::FeedWaterReading& feed)
+      : window_(context.Ui.AddForm<Frm_ChoiceLaYout>(context.State, context.Messages, context.MessageInputs,
+                                                     context.Services.MainShell().ShowVessel(), feed,
+                                                     context.Services, hooks_)) {}
   ChoiceLayout(const ChoiceLayout&) = delete;
   ChoiceLayout& operator=(const ChoiceLayout&) = delete;
 

@@ -2,6 +2,7 @@
 // against the process, the design type and the feed water, then handed over.
 #include <algorithm>
 
+#include "core/Codes.h"
 #include "core/Msg.h"
 #include "input/Frm_ChoiceLaYout.h"
 
@@ -30,7 +31,7 @@ void Frm_ChoiceLaYout::CmdContinue_Click() {
     Select(LstVesAn, AnVes::Plated);
   }
 
-  if (OneOf(process, {1, 7}) && Feed(LayoutFeed::Fma) < (metric ? 1.5 : 75.0) &&
+  if (OneOf(process, {1, 7}) && Feed(FeedValue::Fma) < (metric ? 1.5 : 75.0) &&
       OneOf(LstVesAn.ListIndex(), {AnVes::WbaSba, AnVes::Layered, AnVes::Plated, AnVes::WbaLayered})) {
     if (!Ask(core::Msg::LowFmaWbaSbaPair)) return;
   }
@@ -45,7 +46,7 @@ void Frm_ChoiceLaYout::CmdContinue_Click() {
     return;
   }
 
-  const bool hot = Feed(LayoutFeed::TempC) > 80 || Feed(LayoutFeed::TempF) > 176;
+  const bool hot = Feed(FeedValue::TempC) > 80 || Feed(FeedValue::TempF) > 176;
   if (hot && OneOf(LstSysCat.ListIndex(), {Sys::Strativ, Sys::PackedBed, Sys::Ufd})) {
     if (!Ask(core::Msg::ViscosityTooLow)) return;
   }
@@ -59,21 +60,21 @@ void Frm_ChoiceLaYout::CmdContinue_Click() {
   const auto notForRetrofit = [](int s) {
     return OneOf(s, {Sys::AirBlock, Sys::WaterBlock, Sys::CoCurrent, Sys::WorkingMb});
   };
-  const bool refused = designType == 3 ? notForRetrofit(LstSysCat.ListIndex()) || notForRetrofit(LstSysAn.ListIndex())
+  const bool refused = designType == core::design_type::Retrofit ? notForRetrofit(LstSysCat.ListIndex()) || notForRetrofit(LstSysAn.ListIndex())
                                        : Is(LstVesAn, AnVes::WbaLayered);
   if (refused) {
     Say(core::Msg::OptionNotAvailable);
     return;
   }
 
-  if (workingMb && Feed(LayoutFeed::TotalCations) > (metric ? 2.0 : 100.0)) {
+  if (workingMb && Feed(FeedValue::TotalCations) > (metric ? 2.0 : 100.0)) {
     if (!Ask(core::Msg::MixedBedTdsTooHigh)) return;
   }
 
   // Without total anions the share cannot be told: nothing is asked.
-  if (process == 1 && !workingMb) {
-    const double anions = Feed(LayoutFeed::TotalAnions);
-    if (anions > 0 && Feed(LayoutFeed::MAlkalinity) * 100 / anions < 30 && !Is(LstVesCat, CatVes::Wac) &&
+  if (process == core::process::Demineralisation && !workingMb) {
+    const double anions = Feed(FeedValue::TotalAnions);
+    if (anions > 0 && Feed(FeedValue::MAlkalinity) * 100 / anions < 30 && !Is(LstVesCat, CatVes::Wac) &&
         !Is(LstVesCat, CatVes::Sac)) {
       if (!Ask(core::Msg::WacNotRecommended)) return;
     }
@@ -82,7 +83,7 @@ void Frm_ChoiceLaYout::CmdContinue_Click() {
   pictures_.Unload();
   Hide();
   if (hooks_.ReadProcessChoices) hooks_.ReadProcessChoices(1);
-  const std::function<void()>& next = process == 9 ? hooks_.ShowExWaterQuality : hooks_.ShowPlantParam;
+  const std::function<void()>& next = process == core::process::DiPolishing ? hooks_.ShowExWaterQuality : hooks_.ShowPlantParam;
   if (next) next();
 }
 

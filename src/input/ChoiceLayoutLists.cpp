@@ -2,6 +2,7 @@
 // window: a combination that is not admitted is replaced by the nearest admitted one.
 #include <algorithm>
 
+#include "core/Codes.h"
 #include "core/Msg.h"
 #include "input/Frm_ChoiceLaYout.h"
 
@@ -72,10 +73,10 @@ void Frm_ChoiceLaYout::SystemClick(bool cation) {
       LstVesAn.SetVisible(false);
       Label13.SetVisible(true);
       Check1.SetVisible(true);
-      Check1.SetEnabled(designType == 1);
+      Check1.SetEnabled(designType == core::design_type::NewPlant);
     } else {
       Select(LstSysCat, Sys::WorkingMb);
-      if (designType == 1) Check1.SetVisible(true);
+      if (designType == core::design_type::NewPlant) Check1.SetVisible(true);
     }
     if (Scavenger() == Scav::BehindWac) SetScavenger(Scav::Front);
     Option4(Scav::BehindWac).SetEnabled(false);
@@ -89,7 +90,7 @@ void Frm_ChoiceLaYout::SystemClick(bool cation) {
     default: break;
   }
 
-  if (designType == 3 && OneOf(own.ListIndex(), {Sys::AirBlock, Sys::WaterBlock, Sys::CoCurrent, Sys::WorkingMb})) {
+  if (designType == core::design_type::Retrofit && OneOf(own.ListIndex(), {Sys::AirBlock, Sys::WaterBlock, Sys::CoCurrent, Sys::WorkingMb})) {
     Select(own, Sys::Strativ);
   }
 
@@ -115,7 +116,7 @@ void Frm_ChoiceLaYout::LstVesCat_Click() {
     Select(LstVesCat, CatVes::Sac);
   } else if (OneOf(process, {3, 10, 11})) {
     Select(LstVesCat, CatVes::Wac);
-  } else if (process == 5) {
+  } else if (process == core::process::DealkalisationSoftening) {
     if (!Is(LstVesCat, CatVes::WacSac) && !Is(LstVesCat, CatVes::Layered)) Select(LstVesCat, CatVes::WacSac);
   } else if (Is(LstVesCat, CatVes::Wac) || Is(LstVesCat, CatVes::None)) {
     Select(LstVesCat, CatVes::Sac);
@@ -137,7 +138,7 @@ void Frm_ChoiceLaYout::LstVesCat_Click() {
       if (Is(LstVesCat, CatVes::Layered)) layeredQuestion = true;
       break;
     case Sys::CoCurrent:
-      if (Is(LstVesCat, CatVes::Layered) && process != 5) Select(LstVesCat, CatVes::WacSac);
+      if (Is(LstVesCat, CatVes::Layered) && process != core::process::DealkalisationSoftening) Select(LstVesCat, CatVes::WacSac);
       if (Is(LstVesCat, CatVes::Plated)) Select(LstVesCat, CatVes::WacSac);
       break;
     case Sys::Ufd:
@@ -165,7 +166,7 @@ void Frm_ChoiceLaYout::LstVesCat_Click() {
   }
   if (Scavenger() == Scav::BehindWac && !Is(LstVesCat, CatVes::WacSac)) SetScavenger(Scav::Front);
 
-  if (state_.RunState.DesignType == 3 && Is(LstVesCat, CatVes::Plated)) Select(LstVesCat, CatVes::WacSac);
+  if (state_.RunState.DesignType == core::design_type::Retrofit && Is(LstVesCat, CatVes::Plated)) Select(LstVesCat, CatVes::WacSac);
   if (state_.RunState.CustomVesselMode != 0 && (Is(LstVesCat, CatVes::Layered) || Is(LstVesCat, CatVes::Plated))) {
     Select(LstVesCat, CatVes::WacSac);
   }
@@ -179,7 +180,7 @@ void Frm_ChoiceLaYout::LstVesAn_Click() {
   const int designType = state_.RunState.DesignType;
   HideDefaultBulb();
 
-  if (designType == 3 && Is(LstVesAn, AnVes::WbaLayered)) Label12(2).SetCaption("LBA");
+  if (designType == core::design_type::Retrofit && Is(LstVesAn, AnVes::WbaLayered)) Label12(2).SetCaption("LBA");
   if (OneOf(process, {4, 8})) Select(LstVesAn, AnVes::Sba);
 
   switch (LstSysAn.ListIndex()) {
@@ -200,11 +201,11 @@ void Frm_ChoiceLaYout::LstVesAn_Click() {
 
   if (Is(LstVesAn, AnVes::None)) Select(LstVesAn, AnVes::Sba);
 
-  if (designType != 3 && !OneOf(process, {4, 8}) && Is(LstVesAn, AnVes::WbaLayered)) {
+  if (designType != core::design_type::Retrofit && !OneOf(process, {4, 8}) && Is(LstVesAn, AnVes::WbaLayered)) {
     Say(core::Msg::OptionNotAvailable);
     Select(LstVesAn, AnVes::Plated);
   }
-  if (designType == 3 && Is(LstVesAn, AnVes::Plated)) Select(LstVesAn, AnVes::Layered);
+  if (designType == core::design_type::Retrofit && Is(LstVesAn, AnVes::Plated)) Select(LstVesAn, AnVes::Layered);
   if (state_.RunState.CustomVesselMode != 0 &&
       OneOf(LstVesAn.ListIndex(), {AnVes::Layered, AnVes::Plated, AnVes::WbaLayered})) {
     Select(LstVesAn, Is(LstSysAn, Sys::Strativ) ? AnVes::Layered : AnVes::WbaSba);
@@ -241,7 +242,7 @@ void Frm_ChoiceLaYout::FillWeakSystemList(bool cation) {
 }
 
 void Frm_ChoiceLaYout::LstPolish_Click() {
-  if (state_.RunState.ProcessCode == 9 && OneOf(LstPolish.ListIndex(), {-1, Polish::None, Polish::Wac, Polish::Sac})) {
+  if (state_.RunState.ProcessCode == core::process::DiPolishing && OneOf(LstPolish.ListIndex(), {-1, Polish::None, Polish::Wac, Polish::Sac})) {
     Select(LstPolish, Polish::Mb);
   }
   // The nested run of the list's own reset shows the notice only once.

@@ -1,7 +1,10 @@
 // The vessel preview of the layout window: sketches of the chosen vessels beside the main window.
 #include <cmath>
 
+#include "core/Codes.h"
 #include "core/GuardedStep.h"
+#include "shell/Frm_MaiN.h"
+#include "shell/Shell.h"
 #include "input/Frm_ChoiceLaYout.h"
 
 namespace plz::input {
@@ -30,10 +33,10 @@ VesselPictures Frm_ChoiceLaYout::CationPictures() const {
     if (system == Sys::CoCurrent) return Two("\\waccfr.bmp", "\\saccfr.bmp");
     return {{}, kTwoPictures};
   }
-  if (state_.RunState.ProcessCode == 5) return One("\\DucDKS.bmp");
+  if (state_.RunState.ProcessCode == core::process::DealkalisationSoftening) return One("\\DucDKS.bmp");
   switch (layout) {
     case CatVes::Wac:
-      if (state_.RunState.DesignType != 3) return One("\\waccfr.bmp");
+      if (state_.RunState.DesignType != core::design_type::Retrofit) return One("\\waccfr.bmp");
       return One(StrativLike(system) ? "\\wacstv.bmp" : "\\wacpbed.bmp");
     case CatVes::Sac:
       if (StrativLike(system)) return One("\\sacstv.bmp");
@@ -125,7 +128,8 @@ void Frm_ChoiceLaYout::ShowPreview(const VesselPictures& pictures, bool rightOfC
   pictures_.Load();
   PreviewLoaded = true;
 
-  const ui::Rect main = hooks_.MainWindowRect ? hooks_.MainWindowRect() : ui::Rect{};
+  const ui::Form& mainWindow = services_.MainShell().Main();
+  const ui::Rect main{mainWindow.Left(), mainWindow.Top(), mainWindow.Width(), mainWindow.Height()};
   const double w = pictures_.Width();
   const double h = pictures_.Height();
   const double left =

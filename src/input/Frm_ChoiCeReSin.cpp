@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "core/Codes.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
@@ -13,9 +14,9 @@ namespace plz::input {
 
 namespace {
 
-constexpr int kResinStep = 5;
-constexpr int kExistingPlantStep = 7;
-constexpr int kVesselDiameterStep = 19;
+constexpr int kResinStep = core::nav::ResinSelection;
+constexpr int kExistingPlantStep = core::nav::ExistingPlant;
+constexpr int kVesselDiameterStep = core::nav::ChangeDiameters;
 constexpr int kHelpTopic = 999;
 constexpr int kLegalTopic = 990;
 constexpr int kHeadingTopics[] = {543, 542, 545, 544};
@@ -43,8 +44,8 @@ void Run(const std::function<void()>& hook) {
 }  // namespace
 
 Frm_ChoiCeReSin::Frm_ChoiCeReSin(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
-                                 shell::MessageRoutine& messages, ResinChoiceHooks& hooks)
-    : Form(ui, "Frm_ChoiCeReSin"), state_(state), stores_(stores), messages_(messages), hooks_(hooks) {
+                                 shell::MessageRoutine& messages, const water::FeedWaterReading& feed, shell::WindowServices& services, ResinChoiceHooks& hooks)
+    : WizardStep(ui, "Frm_ChoiCeReSin", state, messages, services, kHelpTopic), state_(state), stores_(stores), messages_(messages), feed_(feed), services_(services), hooks_(hooks) {
   Design();
   Wire();
 }
@@ -135,10 +136,11 @@ void Frm_ChoiCeReSin::Wire() {
   Label1.On().Click = [this](int index) {
     if (index >= 0 && index <= 3) ShowResinHelp(kHeadingTopics[index]);
   };
-  LblF1.On().Click = [this](int) { ShowResinHelp(kHelpTopic); };
   CmdLegal.On().Click = [this](int) { ShowResinHelp(kLegalTopic); };
-  CmdOrgInfo.On().Click = [this](int) { Run(hooks_.OrganicLoad); };
-  PicPlenzo.On().Click = [this](int) { Run(hooks_.ShowAbout); };
+  CmdOrgInfo.On().Click = [this](int) { services_.RunCommand("mnu_OrgLoad"); };
+  ShareStepControls({PicPlenzo, LblF1, nullptr, CmdBack, CmdContinue});
+  // Its help asks the Help menu the way its headings do.
+  LblF1.On().Click = [this](int) { ShowResinHelp(kHelpTopic); };
   CmdBack.On().Click = [this](int) { CmdBack_Click(); };
   CmdContinue.On().Click = [this](int) { CmdContinue_Click(); };
 }
@@ -150,10 +152,10 @@ void Frm_ChoiCeReSin::OnLoad() {
   core::StepGuard steps(Skips());
   UnloadAllowed = false;
   steps.Run([&] {
-    if (hooks_.CenterOnMainForm) hooks_.CenterOnMainForm(*this);
+    services_.CenterOnMainForm(*this);
   });
   steps.Run([&] { PicPlenzo.SetPicture((state_.RunState.StartFolder / "plenzoZovova.bmp").string()); });
-  if (state_.RunState.DesignType == 2) {
+  if (state_.RunState.DesignType == core::design_type::Evaluation) {
     steps.Run([&] {
       for (int k = 0; k <= 1; ++k) {
         option1(k).SetEnabled(false);
@@ -161,32 +163,32 @@ void Frm_ChoiCeReSin::OnLoad() {
       }
     });
   }
-  if (process == 14) state_.PlantConfig.ScavengerPos = 1;
+  if (process == core::process::OrganicScavenger) state_.PlantConfig.ScavengerPos = 1;
   if (state_.PlantConfig.ScavengerPos != 0) steps.Run([&] { LstSCAV.SetListIndex(1); });
   steps.Run([&] { FillResinLists(); });
-  if (process == 8) {
+  if (process == core::process::NitrateRemoval) {
     steps.Run([&] { FillNitrateList(); });
     steps.Run([&] { CmdLegal.SetVisible(true); });
   }
-  if (process == 2 || process == 5) {
+  if (process == core::process::Softening || process == core::process::DealkalisationSoftening) {
     steps.Run([&] {
       option1(0).SetEnabled(false);
       option1(1).SetValue(true);
     });
   }
   steps.Run([&] {
-    if (hooks_.EnableNavigation) hooks_.EnableNavigation(kResinStep, true);
-    if (hooks_.EnableOrganicLoadMenu) hooks_.EnableOrganicLoadMenu(true);
+    services_.SetNavigation(kResinStep, true);
+    services_.SetMenuEnabled("mnu_OrgLoad", true);
   });
 }
 
 void Frm_ChoiCeReSin::OnActivate() {
   core::StepGuard steps(Skips());
-  if (state_.RunState.DesignType != 1) steps.Run([&] { Frame1.SetHeight(4500); });
+  if (state_.RunState.DesignType != core::design_type::NewPlant) steps.Run([&] { Frame1.SetHeight(4500); });
   state_.RunState.ActiveForm = Name();
   steps.Run([&] {
-    if (hooks_.EnableNavigation) hooks_.EnableNavigation(kResinStep, true);
-    if (hooks_.EnableOrganicLoadMenu) hooks_.EnableOrganicLoadMenu(true);
+    services_.SetNavigation(kResinStep, true);
+    services_.SetMenuEnabled("mnu_OrgLoad", true);
   });
   steps.Run([&] { ApplyAvailability(); });
   state_.PlantConfig.ResinsBuilt = core::FlagFalse;
@@ -235,7 +237,7 @@ void Frm_ChoiCeReSin::FillResinLists() {
     RemoveStrativ(LstWAC);
   }
   if (config.CationLayout > 1) SelectText(LstSAC, strativCation ? "Strativ Pel K-660" : "Orvane K1");
-  if (config.CationLayout < 9 && config.CationLayout != 2) {
+  if (config.CationLayout < core::layout::WorkingMixedBed && config.CationLayout != 2) {
     const char* wac = config.WacRegenSys == 5 ? "Tarvon WK-4" : (strativCation ? "Strativ WK-4" : "Tarvon WK-4 PX");
     SelectText(LstWAC, wac);
   }
@@ -256,7 +258,7 @@ void Frm_ChoiCeReSin::FillResinLists() {
     }
     if (config.AnionLayout != 2) SelectText(LstWBA, "Orvane B1");
   }
-  if ((process == 4 || process == 13) && lowCaustic) SelectText(LstSBA, strativAnion ? "Strativ Pel N2-560" : "Orvane N2");
+  if ((process == core::process::DealkalisationSba || process == core::process::PlatingRinse2) && lowCaustic) SelectText(LstSBA, strativAnion ? "Strativ Pel N2-560" : "Orvane N2");
 
   if (config.AnionLayout == 4 || config.AnionLayout == 5) RemoveText(LstWBA, "Orvane B2");
   if (IsOneOf(process, {3, 10, 11})) {
@@ -265,11 +267,11 @@ void Frm_ChoiCeReSin::FillResinLists() {
     LstWBA.SetEnabled(false);
     LstWAC.SetListIndex(0);
   }
-  if (process == 7) {
+  if (process == core::process::RoPermeate) {
     SelectText(LstSAC, "Pellion 710K");
     SelectText(LstSBA, "Pellion 620N");
   }
-  if (process == 4) {
+  if (process == core::process::DealkalisationSba) {
     for (int k = LstSBA.ListCount() - 1; k >= 0; --k) {
       const std::string grade = LstSBA.List(k);
       if (grade != "Orvane N2" && grade != "Strativ Pel N2-560") LstSBA.RemoveItem(k);
@@ -304,7 +306,7 @@ void Frm_ChoiCeReSin::ApplyAvailability() {
   const std::int16_t cation = config.CationLayout;
   const std::int16_t anion = config.AnionLayout;
   const bool usable[] = {cation >= 2 && cation <= 8, cation == 1 || (cation >= 3 && cation <= 8),
-                         anion >= 2 && anion <= 8 && process != 14, anion >= 1 && anion != 2};
+                         anion >= 2 && anion <= 8 && process != core::process::OrganicScavenger, anion >= 1 && anion != 2};
   ui::ListBox* lists[] = {&LstSAC, &LstWAC, &LstSBA, &LstWBA};
   for (int k = 0; k <= 3; ++k) {
     lists[k]->SetEnabled(usable[k]);
@@ -313,13 +315,13 @@ void Frm_ChoiCeReSin::ApplyAvailability() {
   }
   const bool noScavenger =
       hooks_.ScavengerNoneChosen ? hooks_.ScavengerNoneChosen() : config.ScavengerPos == 0;
-  Frame3.SetVisible(process == 14 || !noScavenger);
-  if (process == 8) SelectNitrateDefault();
+  Frame3.SetVisible(process == core::process::OrganicScavenger || !noScavenger);
+  if (process == core::process::NitrateRemoval) SelectNitrateDefault();
 }
 
 void Frm_ChoiCeReSin::SacCorrection() {
   const std::int16_t process = state_.RunState.ProcessCode;
-  if (process != 2 && process != 5) return;
+  if (process != core::process::Softening && process != core::process::DealkalisationSoftening) return;
   if (LstSAC.ListIndex() < 0 || LstSAC.Text() != "Pellion 710K") return;
   SelectText(LstSAC, state_.PlantConfig.CationRegenSys == 1 ? "Strativ Pel K-660" : "Orvane K1");
 }
@@ -373,8 +375,7 @@ void Frm_ChoiCeReSin::Check2_Click(int index) {
 }
 
 void Frm_ChoiCeReSin::ShowResinHelp(int topic) {
-  if (!hooks_.HelpMenuEnabled || !hooks_.HelpMenuEnabled()) return;
-  if (hooks_.OpenHelp) hooks_.OpenHelp(topic);
+  services_.OpenHelpIfEnabled(topic);
 }
 
 void Frm_ChoiCeReSin::CmdBack_Click() {
@@ -382,9 +383,9 @@ void Frm_ChoiCeReSin::CmdBack_Click() {
   UnloadAllowed = true;
   Unload();
   UnloadAllowed = false;
-  if (process == 2) {
+  if (process == core::process::Softening) {
     Run(state_.PlantConfig.CationRegenSys == 5 ? hooks_.ShowExWaterQuality : hooks_.ShowChoiceLayout);
-  } else if (process == 14) {
+  } else if (process == core::process::OrganicScavenger) {
     Run(hooks_.ShowPlantParam);
   } else {
     Run(hooks_.ShowReGenPaRam);
@@ -410,7 +411,7 @@ void Frm_ChoiCeReSin::CmdContinue_Click() {
   const std::int16_t process = state_.RunState.ProcessCode;
   const core::PlantConfig& config = state_.PlantConfig;
 
-  if (process == 2 && (Feed(ResinFeedValue::TempC) > 80 || Feed(ResinFeedValue::TempF) > 176) &&
+  if (process == core::process::Softening && (Feed(FeedValue::TempC) > 80 || Feed(FeedValue::TempF) > 176) &&
       LstSAC.ListIndex() >= 0 && (LstSAC.Text() == "Orvane K1" || LstSAC.Text() == "Tarvon KG-1")) {
     Say(core::Msg::HighTempCrossLinkedSac);
     if (SaidNo()) return;
@@ -425,9 +426,9 @@ void Frm_ChoiCeReSin::CmdContinue_Click() {
   double co2 = 0;
   core::SkipOnFailure(Skips(), [&] {
     co2 = state_.PlantInput.DegasifierPos == 3
-              ? (Feed(ResinFeedValue::MAlkalinity) - Feed(ResinFeedValue::PAlkalinity)) /
+              ? (Feed(FeedValue::MAlkalinity) - Feed(FeedValue::PAlkalinity)) /
                         IonDivisor() +
-                    Feed(ResinFeedValue::FreeCo2) / 44.0
+                    Feed(FeedValue::FreeCo2) / 44.0
               : state_.PlantInput.ResidualCo2 / 44.0;
   });
   core::SkipOnFailure(Skips(), [&] {
@@ -436,8 +437,8 @@ void Frm_ChoiCeReSin::CmdContinue_Click() {
   });
 
   if (!IsOneOf(process, {12, 13, 14}) && Type2SbaSelected()) {
-    const double silica = Feed(ResinFeedValue::Silica) / 60.0;
-    const double denominator = Feed(ResinFeedValue::Fma) / IonDivisor() + silica + co2;
+    const double silica = Feed(FeedValue::Silica) / 60.0;
+    const double denominator = Feed(FeedValue::Fma) / IonDivisor() + silica + co2;
     if (denominator != 0) {
       const double share = silica / denominator;
       if (share > 0.2) {
@@ -449,7 +450,7 @@ void Frm_ChoiCeReSin::CmdContinue_Click() {
     }
   }
 
-  const double tempC = Feed(ResinFeedValue::TempC);
+  const double tempC = Feed(FeedValue::TempC);
   if (tempC > 0) state_.FeedWater.TempC = tempC;
   if (state_.FeedWater.TempC > 30 && Type2SbaSelected()) {
     messages_.TheMessage().Arg.clear();
@@ -459,7 +460,7 @@ void Frm_ChoiCeReSin::CmdContinue_Click() {
   }
 
   core::SkipOnFailure(Skips(), [&] {
-    if (hooks_.EnableOrganicLoadMenu) hooks_.EnableOrganicLoadMenu(false);
+    services_.SetMenuEnabled("mnu_OrgLoad", false);
   });
   Hide();
   GoOn();
@@ -470,9 +471,9 @@ void Frm_ChoiCeReSin::GoOn() {
   if (config.PolishLayout == 3) return Run(hooks_.RunNewDesignCalculation);
   if (config.PolishLayout > 0 || config.CationRegenSys == 6) return Run(hooks_.ShowChoicePolish);
   if (!core::IsSet(config.ResinsBuilt)) core::SkipOnFailure(Skips(), [&] { ReadChoices(); });
-  if (hooks_.EnableNavigation) hooks_.EnableNavigation(kVesselDiameterStep, false);
-  if (state_.RunState.DesignType == 1) return Run(hooks_.StartCalcNew);
-  if (hooks_.EnableNavigation) hooks_.EnableNavigation(kExistingPlantStep, true);
+  services_.SetNavigation(kVesselDiameterStep, false);
+  if (state_.RunState.DesignType == core::design_type::NewPlant) return Run(hooks_.StartCalcNew);
+  services_.SetNavigation(kExistingPlantStep, true);
   if (state_.RunState.CustomVesselMode != 0 && state_.RunState.VesselSelect == 1) return Run(hooks_.LoadFeedDaTaRvp);
   Run(hooks_.ShowFeedDaTaRvp);
 }
@@ -521,14 +522,8 @@ void Frm_ChoiCeReSin::ReadChoices() {
   if (hooks_.ReadProcessChoices) hooks_.ReadProcessChoices(3);
 }
 
-void Frm_ChoiCeReSin::Say(int message) {
-  messages_.TheMessage().Number = message;
-  messages_.ShowMessage();
-}
-
-double Frm_ChoiCeReSin::Feed(ResinFeedValue value) const {
-  if (!hooks_.FeedWaterText) return 0;
-  return core::ParseNumber(hooks_.FeedWaterText(value), Separators());
+double Frm_ChoiCeReSin::Feed(FeedValue value) const {
+  return core::ParseNumber(feed_.Text(value), Separators());
 }
 
 }  // namespace plz::input

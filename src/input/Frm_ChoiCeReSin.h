@@ -9,17 +9,20 @@
 #include "core/WorkingStores.h"
 #include "input/ResinChoiceLinks.h"
 #include "shell/MessageRoutine.h"
+#include "shell/WindowServices.h"
+#include "shell/WizardStep.h"
 #include "ui/Form.h"
+#include "water/FeedWaterReading.h"
 
 namespace plz::input {
 
 // The resin selection window: the catalogue grade of each exchanger of the chosen layout and the
 // ionic forms in which the SAC and SBA grades are delivered. Its Continue checks the grades
 // against the feed water and the caustic temperature and ends the input sequence.
-class Frm_ChoiCeReSin : public ui::Form, public core::InputSection {
+class Frm_ChoiCeReSin : public shell::WizardStep, public core::InputSection {
  public:
   Frm_ChoiCeReSin(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, shell::MessageRoutine& messages,
-                  ResinChoiceHooks& hooks);
+                  const water::FeedWaterReading& feed, shell::WindowServices& services, ResinChoiceHooks& hooks);
 
   void CmdContinue_Click();
   void CmdBack_Click();
@@ -77,18 +80,18 @@ class Frm_ChoiCeReSin : public ui::Form, public core::InputSection {
   void GoOn();
 
   void ReadChoices();
-  void Say(int message);
-  bool SaidNo() const { return messages_.TheMessage().Answer == "7"; }
-  double Feed(ResinFeedValue value) const;
+  bool SaidNo() const { return messages_.TheMessage().Answered(ui::mb::No); }
+  double Feed(FeedValue value) const;
   // The feed-water window shows ions in meq/l, in US units in ppm as CaCO3.
   double IonDivisor() const { return core::IsSet(state_.UnitSystem.Metric) ? 1.0 : 50.0; }
-  core::NumberSeparators Separators() const { return core::SeparatorsFor(state_.RunState.DecimalSeparator); }
   static void RemoveText(ui::ListBox& list, std::string_view text);
   static void RemoveStrativ(ui::ListBox& list);
 
   core::DesignState& state_;
   core::WorkingStores& stores_;
   shell::MessageRoutine& messages_;
+  const water::FeedWaterReading& feed_;
+  shell::WindowServices& services_;
   ResinChoiceHooks& hooks_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/Codes.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/NumberText.h"
@@ -13,8 +14,8 @@ namespace plz::input {
 namespace {
 
 constexpr int kHelpTopic = 10;
-constexpr int kLayoutStep = 1;
-constexpr int kCalculateSame = 15;
+constexpr int kLayoutStep = core::nav::Layout;
+constexpr int kCalculateSame = core::nav::CalculateSame;
 
 constexpr const char* kSystems[] = {"Strativ",    "Packed Bed", "Air Block", "Water Block",
                                     "Co-Current", "Working MB", "U.F.D"};
@@ -39,13 +40,13 @@ design::ListChoice ChoiceOf(const ui::ListBox& list) {
 
 Frm_ChoiceLaYout::Frm_ChoiceLaYout(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages,
                                    shell::MessageInputs& messageInputs, shell::Frm_ShowVessel& pictures,
-                                   ChoiceLayoutHooks& hooks)
-    : Form(ui, "Frm_ChoiceLaYout"),
+                                   const water::FeedWaterReading& feed, shell::WindowServices& services, ChoiceLayoutHooks& hooks)
+    : WizardStep(ui, "Frm_ChoiceLaYout", state, messages, services, kHelpTopic),
       state_(state),
       messages_(messages),
       messageInputs_(messageInputs),
       pictures_(pictures),
-      hooks_(hooks) {
+      feed_(feed), services_(services), hooks_(hooks) {
   Design();
   Wire();
 }
@@ -194,12 +195,9 @@ void Frm_ChoiceLaYout::Wire() {
   CmdUnlock.On().Click = [this](int) { CmdUnlock_Click(); };
   CmdContinue.On().Click = [this](int) { CmdContinue_Click(); };
   CmdBack.On().Click = [this](int) { CmdBack_Click(); };
-  LblF1.On().Click = [this](int) { HelpLabel(); };
-  PicPlenzo.On().Click = [this](int) {
-    if (hooks_.ShowAbout) hooks_.ShowAbout();
-  };
+  ShareStepControls({PicPlenzo, LblF1, &PicBulb, CmdBack, CmdContinue});
   Label3.On().Click = [this](int) {
-    if (state_.RunState.ProcessCode == 8) return;
+    if (state_.RunState.ProcessCode == core::process::NitrateRemoval) return;
     PreviewForced = true;
     ShowCationVesselPicture();
   };
@@ -221,10 +219,10 @@ void Frm_ChoiceLaYout::OnLoad() {
   PreviewForced = false;
   quietWba_ = false;
   steps.Run([&] {
-    if (hooks_.CenterOnMainForm) hooks_.CenterOnMainForm(*this);
+    services_.CenterOnMainForm(*this);
   });
   steps.Run([&] {
-    if (hooks_.EnableNavigation) hooks_.EnableNavigation(kLayoutStep, true);
+    services_.SetNavigation(kLayoutStep, true);
   });
   steps.Run([&] { PicPlenzo.SetPicture((state_.RunState.StartFolder / "plenzoZovova.bmp").string()); });
   steps.Run([&] { InitLayoutDefaults(); });
@@ -232,14 +230,14 @@ void Frm_ChoiceLaYout::OnLoad() {
     PicBulb.SetVisible(false);
     CmdBulb.SetVisible(false);
   }
-  if (state_.RunState.CustomVesselMode != 0 || state_.RunState.DesignType != 1) CmdPolish.SetVisible(false);
-  if (process == 9) {
+  if (state_.RunState.CustomVesselMode != 0 || state_.RunState.DesignType != core::design_type::NewPlant) CmdPolish.SetVisible(false);
+  if (process == core::process::DiPolishing) {
     CmdPolish.SetVisible(false);
     steps.Run([&] { Select(LstPolish, Polish::Mb); });
   } else {
     steps.Run([&] { Select(LstPolish, Polish::None); });
   }
-  if (process == 7) Frame5.SetVisible(false);
+  if (process == core::process::RoPermeate) Frame5.SetVisible(false);
 }
 
 void Frm_ChoiceLaYout::OnActivate() {
@@ -247,12 +245,12 @@ void Frm_ChoiceLaYout::OnActivate() {
   const int designType = state_.RunState.DesignType;
   state_.RunState.ActiveForm = Name();
   pictures_.Unload();
-  if (hooks_.EnableNavigation) hooks_.EnableNavigation(kLayoutStep, true);
+  services_.SetNavigation(kLayoutStep, true);
   for (ui::ListBox* list : {&LstInCat, &LstVesCat, &LstInAn, &LstVesAn}) list->SetEnabled(false);
-  LstSysCat.SetEnabled(process != 11);
+  LstSysCat.SetEnabled(process != core::process::BrackishSoftening);
   LstSysAn.SetEnabled(true);
-  if (state_.RunState.CustomVesselMode != 0 || designType != 1) CmdPolish.SetVisible(false);
-  Frame5.SetVisible(designType == 1 || ((designType == 2 || designType == 4) && process == 14));
+  if (state_.RunState.CustomVesselMode != 0 || designType != core::design_type::NewPlant) CmdPolish.SetVisible(false);
+  Frame5.SetVisible(designType == core::design_type::NewPlant || ((designType == core::design_type::Evaluation || designType == core::design_type::NewPlantCustomVessels) && process == core::process::OrganicScavenger));
 }
 
 void Frm_ChoiceLaYout::InitLayoutDefaults() {
@@ -275,37 +273,37 @@ void Frm_ChoiceLaYout::InitLayoutDefaults() {
     Select(LstSysCat, Sys::CoCurrent);
     if (lockSystem) LstSysCat.SetEnabled(false);
   };
-  if (process == 2 || process == 3 || process == 10 || process == 11) {
-    cationSide(CatVes::Wac, process == 11);
+  if (process == core::process::Softening || process == core::process::DealkalisationWac || process == core::process::SofteningWac || process == core::process::BrackishSoftening) {
+    cationSide(CatVes::Wac, process == core::process::BrackishSoftening);
     anionPanel();
     noExtras();
-  } else if (process == 4 || process == 8) {
+  } else if (process == core::process::DealkalisationSba || process == core::process::NitrateRemoval) {
     cationPanel(3400);
     Select(LstVesAn, AnVes::Sba);
     Select(LstInAn, Inert::None);
-    if (process == 4) Select(LstSysAn, Sys::CoCurrent);
+    if (process == core::process::DealkalisationSba) Select(LstSysAn, Sys::CoCurrent);
     noExtras();
-  } else if (process == 5) {
+  } else if (process == core::process::DealkalisationSoftening) {
     cationSide(CatVes::WacSac, false);
     anionPanel();
     noExtras();
-  } else if (process == 7) {
+  } else if (process == core::process::RoPermeate) {
     Select(LstVesCat, CatVes::Sac);
     Select(LstVesAn, AnVes::Sba);
-  } else if (process == 9) {
+  } else if (process == core::process::DiPolishing) {
     cationPanel(3400);
     CmdPolish_Click();
     Frame5.SetEnabled(false);
     Select(LstPolish, Polish::Mb);
-  } else if (process == 12 || process == 13) {
+  } else if (core::IsPlating(process)) {
     cationSide(CatVes::Wac, false);
     cationPanel(0);
-    Select(LstVesAn, process == 12 ? AnVes::None : AnVes::WbaSba);
+    Select(LstVesAn, process == core::process::PlatingRinse ? AnVes::None : AnVes::WbaSba);
     Select(LstInAn, Inert::None);
     Select(LstSysAn, Sys::CoCurrent);
     noExtras();
   }
-  if (state_.RunState.DesignType != 1) {
+  if (state_.RunState.DesignType != core::design_type::NewPlant) {
     CmdPolish.SetEnabled(false);
     Select(LstPolish, Polish::None);
   }
@@ -314,7 +312,7 @@ void Frm_ChoiceLaYout::InitLayoutDefaults() {
 // ---- Small handlers ----
 
 void Frm_ChoiceLaYout::ApplySuggestedLayout() {
-  const int system = state_.RunState.DesignType == 2 ? Sys::AirBlock : Sys::Strativ;
+  const int system = state_.RunState.DesignType == core::design_type::Evaluation ? Sys::AirBlock : Sys::Strativ;
   Select(LstSysCat, system);
   Select(LstSysAn, system);
   Select(LstVesCat, CatVes::Sac);
@@ -327,24 +325,15 @@ void Frm_ChoiceLaYout::CmdUnlock_Click() {
   if (LstSysAn.ListIndex() >= 0) LstSysAn_Click();
 }
 
-void Frm_ChoiceLaYout::HelpLabel() {
-  if (!hooks_.HelpMenuEnabled || !hooks_.HelpMenuEnabled()) return;
-  if (hooks_.OpenHelp) {
-    hooks_.OpenHelp(kHelpTopic);
-  } else {
-    TheUi().ShowHelp(kHelpTopic);
-  }
-}
-
 void Frm_ChoiceLaYout::CmdBack_Click() {
   const int process = state_.RunState.ProcessCode;
   Hide();
   const std::function<void()>* previous = &hooks_.ShowFeedWater;
-  if (process == 6) {
+  if (process == core::process::CondensatePolishing) {
     previous = &hooks_.ShowCondensateAnalysis;
-  } else if (process == 9) {
+  } else if (process == core::process::DiPolishing) {
     previous = &hooks_.ShowProjectReference;
-  } else if (process == 12 || process == 13) {
+  } else if (core::IsPlating(process)) {
     previous = &hooks_.ShowElectroPlating;
   }
   if (*previous) (*previous)();
@@ -404,22 +393,16 @@ bool Frm_ChoiceLaYout::IsOneOfProcesses(std::initializer_list<int> processes) co
 }
 
 void Frm_ChoiceLaYout::DisableCalculateSame() {
-  if (hooks_.EnableNavigation) hooks_.EnableNavigation(kCalculateSame, false);
-}
-
-void Frm_ChoiceLaYout::Say(int message) {
-  messages_.TheMessage().Number = message;
-  messages_.ShowMessage();
+  services_.SetNavigation(kCalculateSame, false);
 }
 
 bool Frm_ChoiceLaYout::Ask(int message) {
   Say(message);
-  return messages_.TheMessage().Answer == "6";
+  return messages_.TheMessage().Answered(ui::mb::Yes);
 }
 
-double Frm_ChoiceLaYout::Feed(LayoutFeed value) const {
-  const std::string text = hooks_.FeedWaterText ? hooks_.FeedWaterText(value) : std::string();
-  return core::ParseNumber(text, core::SeparatorsFor(state_.RunState.DecimalSeparator));
+double Frm_ChoiceLaYout::Feed(FeedValue value) const {
+  return core::ParseNumber(feed_.Text(value), core::SeparatorsFor(state_.RunState.DecimalSeparator));
 }
 
 }  // namespace plz::input

@@ -9,7 +9,10 @@
 #include "shell/Frm_ShowVessel.h"
 #include "shell/MessageInputs.h"
 #include "shell/MessageRoutine.h"
+#include "shell/WindowServices.h"
+#include "shell/WizardStep.h"
 #include "ui/Form.h"
+#include "water/FeedWaterReading.h"
 
 namespace plz::input {
 
@@ -42,10 +45,10 @@ struct VesselPictures {
 // The regeneration system and layout window: per side the regeneration system, the inert top
 // layer and the vessel layout, the system of a separate weak-resin vessel, the polishing stage
 // and the organic-scavenger position, with vessel pictures on request.
-class Frm_ChoiceLaYout : public ui::Form {
+class Frm_ChoiceLaYout : public shell::WizardStep {
  public:
   Frm_ChoiceLaYout(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages,
-                   shell::MessageInputs& messageInputs, shell::Frm_ShowVessel& pictures, ChoiceLayoutHooks& hooks);
+                   shell::MessageInputs& messageInputs, shell::Frm_ShowVessel& pictures, const water::FeedWaterReading& feed, shell::WindowServices& services, ChoiceLayoutHooks& hooks);
 
   // The window's lists and options as ReadProcessChoices reads them.
   design::ProcessChoiceInput::LayoutWindow Choices() const;
@@ -129,7 +132,6 @@ class Frm_ChoiceLaYout : public ui::Form {
   void CmdPolish_Click();
   void CmdUnlock_Click();
   void CmdBack_Click();
-  void HelpLabel();
   void FillWeakSystemList(bool cation);
   void ShowPreview(const VesselPictures& pictures, bool rightOfCentre, const std::string& caption, bool show);
   // Whether the common first steps of a cation or anion preview let it go on.
@@ -141,15 +143,16 @@ class Frm_ChoiceLaYout : public ui::Form {
   static bool Is(const ui::ListBox& list, int index) { return list.ListIndex() == index; }
   bool IsOneOfProcesses(std::initializer_list<int> processes) const;
   void DisableCalculateSame();
-  void Say(int message);
   bool Ask(int message);  // a Yes/No message: true on Yes
-  double Feed(LayoutFeed value) const;
+  double Feed(FeedValue value) const;
   bool Metric() const { return core::IsSet(state_.UnitSystem.Metric); }
 
   core::DesignState& state_;
   shell::MessageRoutine& messages_;
   shell::MessageInputs& messageInputs_;
   shell::Frm_ShowVessel& pictures_;
+  const water::FeedWaterReading& feed_;
+  shell::WindowServices& services_;
   ChoiceLayoutHooks& hooks_;
   bool quietWba_ = false;  // the polishing list is putting itself back to "None" behind a WBA
 };

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/Codes.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
@@ -14,9 +15,9 @@ namespace plz::input {
 namespace {
 
 constexpr int kHelpTopic = 6;
-constexpr int kResinStep = 5;
-constexpr int kPolishStep = 6;
-constexpr int kChangeDiameters = 19;
+constexpr int kResinStep = core::nav::ResinSelection;
+constexpr int kPolishStep = core::nav::PolishingStage;
+constexpr int kChangeDiameters = core::nav::ChangeDiameters;
 constexpr ui::Colour kBackground = ui::Rgb(233, 226, 199);
 constexpr double kMinCondensateRun = 8;  // hours
 
@@ -53,13 +54,13 @@ PolishList ListOf(const ui::ListBox& list) {
 
 Frm_ChoicePolish::Frm_ChoicePolish(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
                                    shell::MessageRoutine& messages, design::ResinSlots& slots,
-                                   PolishChoiceHooks& hooks)
-    : Form(ui, "Frm_ChoicePolish"),
+                                   shell::WindowServices& services, PolishChoiceHooks& hooks)
+    : WizardStep(ui, "Frm_ChoicePolish", state, messages, services, kHelpTopic),
       state_(state),
       stores_(stores),
       messages_(messages),
       slots_(slots),
-      hooks_(hooks) {
+      services_(services), hooks_(hooks) {
   Design();
   Wire();
 }
@@ -237,10 +238,7 @@ void Frm_ChoicePolish::Wire() {
   Text1.On().GotFocus = [this](int index) { SelectAll(index); };
   CmdContinue.On().Click = [this](int) { CmdContinue_Click(); };
   CmdBack.On().Click = [this](int) { CmdBack_Click(); };
-  PicPlenzo.On().Click = [this](int) {
-    if (hooks_.ShowAbout) hooks_.ShowAbout();
-  };
-  LblF1.On().Click = [this](int) { HelpLabel(); };
+  ShareStepControls({PicPlenzo, LblF1, nullptr, CmdBack, CmdContinue});
 }
 
 // ---- Loading and activation ----
@@ -249,7 +247,7 @@ void Frm_ChoicePolish::OnLoad() {
   const bool metric = core::IsSet(state_.UnitSystem.Metric);
   core::StepGuard steps(Skips());
   steps.Run([&] {
-    if (hooks_.CenterOnMainForm) hooks_.CenterOnMainForm(*this);
+    services_.CenterOnMainForm(*this);
   });
   steps.Run([&] { PicPlenzo.SetPicture((state_.RunState.StartFolder / "plenzoZovova.bmp").string()); });
   steps.Run([&] { EnableSteps(); });
@@ -282,15 +280,14 @@ void Frm_ChoicePolish::OnLoad() {
 }
 
 void Frm_ChoicePolish::EnableSteps() {
-  if (!hooks_.EnableNavigation) return;
   const core::PlantConfig& config = state_.PlantConfig;
   if ((NewPlant() && config.PolishLayout != 0 && config.PolishLayout != 3) || config.CationRegenSys == 6 ||
       config.AnionRegenSys == 6) {
-    hooks_.EnableNavigation(kPolishStep, true);
+    services_.SetNavigation(kPolishStep, true);
   }
   if (Condensate()) {
-    hooks_.EnableNavigation(kResinStep, true);
-    hooks_.EnableNavigation(kPolishStep, true);
+    services_.SetNavigation(kResinStep, true);
+    services_.SetNavigation(kPolishStep, true);
   }
 }
 
@@ -477,7 +474,7 @@ void Frm_ChoicePolish::CmdContinue_Click() {
   if (Check1.Value() == 1) Say(core::Msg::MbInertLayerNoAdvantage);
   if (config.PolishLayout != 3) {
     const bool resin = ReadyToUse() ? LstMBready.ListIndex() >= 0 : LstSAC.ListIndex() >= 0;
-    const bool scavengerNeeded = config.ScavengerPos > 0 && (process == 9 || config.CationRegenSys == 6);
+    const bool scavengerNeeded = config.ScavengerPos > 0 && (process == core::process::DiPolishing || config.CationRegenSys == 6);
     if (!resin || (scavengerNeeded && LstScav.ListIndex() < 0)) {
       Say(core::Msg::SelectAtLeastOne);
       return;
@@ -529,7 +526,7 @@ void Frm_ChoicePolish::CmdContinue_Click() {
   choices(3);
   if (NewPlant()) {
     if (config.CationRegenSys == 6 || config.AnionRegenSys == 6) {
-      if (hooks_.EnableNavigation) hooks_.EnableNavigation(kChangeDiameters, false);
+      services_.SetNavigation(kChangeDiameters, false);
       if (hooks_.StartCalcNew) hooks_.StartCalcNew();
     } else if (hooks_.RunNewDesignCalculation) {
       hooks_.RunNewDesignCalculation();
@@ -543,7 +540,7 @@ void Frm_ChoicePolish::CmdBack_Click() {
   Hide();
   const std::int16_t process = state_.RunState.ProcessCode;
   const std::function<void()>* next = &hooks_.ShowChoiceResin;
-  if (process == 6 || process == 9 || (state_.PlantConfig.CationRegenSys == 6 && !ReadyToUse())) {
+  if (process == core::process::CondensatePolishing || process == core::process::DiPolishing || (state_.PlantConfig.CationRegenSys == 6 && !ReadyToUse())) {
     next = &hooks_.ShowReGenPaRam;
   } else if (ReadyToUse()) {
     next = &hooks_.ShowExWaterQuality;
@@ -571,7 +568,7 @@ PolishChoices Frm_ChoicePolish::Choices() const {
 
 bool Frm_ChoicePolish::SnapshotWanted() {
   const core::PlantConfig& config = state_.PlantConfig;
-  return Loaded() && ((config.PolishLayout > 0 && config.PolishLayout != 3) || config.CationLayout == 9);
+  return Loaded() && ((config.PolishLayout > 0 && config.PolishLayout != 3) || config.CationLayout == core::layout::WorkingMixedBed);
 }
 
 // The section: the condensate layout, the regeneration place and system, the resin lists (the
@@ -643,20 +640,6 @@ void Frm_ChoicePolish::GatherInputs(std::int16_t mode) {
 }
 
 // ---- Helpers ----
-
-void Frm_ChoicePolish::HelpLabel() {
-  if (hooks_.HelpMenuEnabled && !hooks_.HelpMenuEnabled()) return;
-  if (hooks_.OpenHelp) {
-    hooks_.OpenHelp(kHelpTopic);
-  } else {
-    TheUi().ShowHelp(kHelpTopic);
-  }
-}
-
-void Frm_ChoicePolish::Say(int message) {
-  messages_.TheMessage().Number = message;
-  messages_.ShowMessage();
-}
 
 void Frm_ChoicePolish::SelectAll(int box) {
   ui::TextBox& b = Text1(box);

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Codes.h"
 #include "core/DesignState.h"
 #include "core/InputSections.h"
 #include "core/NumberText.h"
@@ -9,6 +10,8 @@
 #include "design/ResinSlots.h"
 #include "input/PolishChoiceLinks.h"
 #include "shell/MessageRoutine.h"
+#include "shell/WindowServices.h"
+#include "shell/WizardStep.h"
 #include "ui/Form.h"
 
 namespace plz::input {
@@ -18,10 +21,10 @@ namespace plz::input {
 // beads and the maximum design flow; for condensate polishing also the layout, the regeneration
 // place and system, the run times and the maximum design velocity. Continue starts the
 // calculation or goes on to the existing-plant description.
-class Frm_ChoicePolish : public ui::Form, public core::InputSection {
+class Frm_ChoicePolish : public shell::WizardStep, public core::InputSection {
  public:
   Frm_ChoicePolish(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, shell::MessageRoutine& messages,
-                   design::ResinSlots& slots, PolishChoiceHooks& hooks);
+                   design::ResinSlots& slots, shell::WindowServices& services, PolishChoiceHooks& hooks);
 
   void CmdContinue_Click();
   void CmdBack_Click();
@@ -36,7 +39,6 @@ class Frm_ChoicePolish : public ui::Form, public core::InputSection {
   void RestoreSnapshot(core::SnapshotReader& in) override;
   void GatherInputs(std::int16_t mode) override;
 
-  core::NumberSeparators Separators() const { return core::SeparatorsFor(state_.RunState.DecimalSeparator); }
   double Value(int box) const { return core::ParseNumber(Text1(box).Text(), Separators()); }
 
   ui::PictureBox& PicPlenzo = Add<ui::PictureBox>("PicPlenzo");
@@ -92,16 +94,14 @@ class Frm_ChoicePolish : public ui::Form, public core::InputSection {
   void LstVesCond_Click();
   void Option8_Click();
   void Text1_Change();
-  void HelpLabel();
   // Selects the entry of the other list of the pair, without running its click.
   void Pair(ui::ListBox& to, int position);
 
-  bool Condensate() const { return state_.RunState.ProcessCode == 6; }
+  bool Condensate() const { return state_.RunState.ProcessCode == core::process::CondensatePolishing; }
   bool ReadyToUse() const { return core::IsSet(state_.PlantConfig.ReadyToUse); }
-  bool NewPlant() const { return state_.RunState.DesignType == 1; }
+  bool NewPlant() const { return state_.RunState.DesignType == core::design_type::NewPlant; }
   bool InSitu() const { return Option8(1).Value(); }
   bool Numeric(int box) const { return core::IsNumeric(Text1(box).Text(), Separators()); }
-  void Say(int message);
   void FocusBox(int box);
   void SelectAll(int box);
 
@@ -109,6 +109,7 @@ class Frm_ChoicePolish : public ui::Form, public core::InputSection {
   core::WorkingStores& stores_;
   shell::MessageRoutine& messages_;
   design::ResinSlots& slots_;
+  shell::WindowServices& services_;
   PolishChoiceHooks& hooks_;
   bool pairing_ = false;  // a pair selection is under way
 };

@@ -1,6 +1,7 @@
 #include "input/Frm_CusTomDia.h"
 
 #include "core/GuardedStep.h"
+#include "core/Codes.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "input/Frm_MaxDelTaP.h"
@@ -9,13 +10,13 @@
 namespace plz::input {
 
 Frm_CusTomDia::Frm_CusTomDia(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
-                             shell::MessageRoutine& messages, Frm_MaxDelTaP& pressureDrops, const InputHooks& hooks)
+                             shell::MessageRoutine& messages, Frm_MaxDelTaP& pressureDrops, shell::WindowServices& services, const InputHooks& hooks)
     : Form(ui, "Frm_CusTomDia"),
       state_(state),
       stores_(stores),
       messages_(messages),
       pressureDrops_(pressureDrops),
-      hooks_(hooks) {
+      services_(services), hooks_(hooks) {
   SetCaption("Custom vessel diameter selection");
   SetBorderStyle(3);
   SetClientSize(7200, 5400);
@@ -81,7 +82,7 @@ Frm_CusTomDia::Frm_CusTomDia(ui::Ui& ui, core::DesignState& state, core::Working
   ImgDp.On().Click = openPressureDrops;
   Label5.On().Click = openPressureDrops;
   LblF1.On().Click = [this](int) {
-    if (hooks_.HelpMenuEnabled && hooks_.HelpMenuEnabled() && hooks_.OpenHelp) hooks_.OpenHelp(20);
+    services_.OpenHelpIfEnabled(20);
   };
 }
 
@@ -91,7 +92,7 @@ core::NumberSeparators Frm_CusTomDia::Separators() const {
 
 void Frm_CusTomDia::Form_Load() {
   state_.RunState.ActiveForm = Name();
-  if (hooks_.CenterOnMainFormHigh) hooks_.CenterOnMainFormHigh(*this);
+  services_.CenterOnMainFormHigh(*this);
   // The window works without its logo.
   core::SkipOnFailure(Skips(), [&] { PicPlenzo.SetPicture((state_.RunState.StartFolder / "plenzoZovova.bmp").string()); });
   ShowDesignDiameters();
@@ -303,7 +304,7 @@ void Frm_CusTomDia::TxtFeed_Validate(bool& cancel) {
   if (0.8 * p <= v && v <= 1.2 * p) return;
   messages_.TheMessage().Number = core::Msg::ValueFarFromDesign;
   messages_.ShowMessage();
-  if (messages_.TheMessage().Answer == "7") {
+  if (messages_.TheMessage().Answered(ui::mb::No)) {
     cancel = true;
     SelectFeedText();
   }
@@ -314,7 +315,7 @@ void Frm_CusTomDia::CmdOk_Click() {
     CmdCancel_Click();
     return;
   }
-  if (hooks_.EnableNavigation) hooks_.EnableNavigation(15, true);
+  services_.SetNavigation(core::nav::CalculateSame, true);
   Hide();
 }
 

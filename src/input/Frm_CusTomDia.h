@@ -6,6 +6,7 @@
 #include "core/WorkingStores.h"
 #include "input/InputLinks.h"
 #include "shell/MessageRoutine.h"
+#include "shell/WindowServices.h"
 #include "ui/Form.h"
 
 namespace plz::input {
@@ -21,7 +22,7 @@ class Frm_CusTomDia : public ui::Form {
   static constexpr int kStages = 9;
 
   Frm_CusTomDia(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, shell::MessageRoutine& messages,
-                Frm_MaxDelTaP& pressureDrops, const InputHooks& hooks);
+                Frm_MaxDelTaP& pressureDrops, shell::WindowServices& services, const InputHooks& hooks);
 
   ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 0, 0);
   ui::ControlArray<ui::Label>& Label4 = AddArray<ui::Label>("Label4", 0, 3);
@@ -64,6 +65,7 @@ class Frm_CusTomDia : public ui::Form {
   core::WorkingStores& stores_;
   shell::MessageRoutine& messages_;
   Frm_MaxDelTaP& pressureDrops_;
+  shell::WindowServices& services_;
   const InputHooks& hooks_;
   std::array<double, kStages> proposed_{};
   int editStage_ = -1;  // the label under the edit box

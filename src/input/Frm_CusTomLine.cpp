@@ -32,8 +32,8 @@ void TryPicture(ui::PictureBox& box, const fs::path& file) {
 }  // namespace
 
 Frm_CusTomLine::Frm_CusTomLine(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages,
-                               const InputHooks& hooks)
-    : Form(ui, "Frm_CusTomLine"), state_(state), messages_(messages), hooks_(hooks) {
+                               shell::WindowServices& services, const InputHooks& hooks)
+    : Form(ui, "Frm_CusTomLine"), state_(state), messages_(messages), services_(services), hooks_(hooks) {
   SetCaption("Custom vessel size");
   SetBorderStyle(3);
   SetClientSize(9000, 6600);
@@ -193,7 +193,7 @@ Frm_CusTomLine::Frm_CusTomLine(ui::Ui& ui, core::DesignState& state, shell::Mess
   TxtSBA.On().GotFocus = [this](int index) { SelectAll(TxtSBA(index)); };
   TxtSBA.On().Click = [this](int index) { SelectAll(TxtSBA(index)); };
   LblF1.On().Click = [this](int) {
-    if (hooks_.HelpMenuEnabled && hooks_.HelpMenuEnabled() && hooks_.OpenHelp) hooks_.OpenHelp(535);
+    services_.OpenHelpIfEnabled(535);
   };
 }
 
@@ -238,7 +238,7 @@ void Frm_CusTomLine::Open(const std::string& mode) {
 }
 
 void Frm_CusTomLine::Form_Load() {
-  if (hooks_.CenterOnMainFormHigh) hooks_.CenterOnMainFormHigh(*this);
+  services_.CenterOnMainFormHigh(*this);
   const bool metric = core::IsSet(state_.UnitSystem.Metric);
   if (!metric) {
     const char* us[5] = {"feet", "inch", "ft²", "feet", "ft3"};
@@ -508,7 +508,7 @@ void Frm_CusTomLine::ShowEndOfList() {
     CmdStart.SetEnabled(false);
   } else if (Mode() == "Modif") {
     ShowMessage(core::Msg::AddItemsToFile);
-    if (messages_.TheMessage().Answer == "6") {
+    if (messages_.TheMessage().Answered(ui::mb::Yes)) {
       EmptyGrid();
       cursor_ -= EntryLength();
       LblDoThis.SetCaption("AddItem");
@@ -637,7 +637,7 @@ void Frm_CusTomLine::CmdClose_Click() {
   if (mode == "Enter") {
     if (!listName_.empty() && (!TxtSAC(0).Text().empty() || !TxtSAC(2).Text().empty())) EnterNext();
     ShowMessage(core::Msg::StopVesselSeriesEntry);
-    if (messages_.TheMessage().Answer == "7") return;
+    if (messages_.TheMessage().Answered(ui::mb::No)) return;
     SortVesselFile();
   } else if (mode == "Edit" || mode == "Modif" || mode == "AddItem") {
     SortVesselFile();

@@ -8,6 +8,7 @@
 #include "core/VesselListFile.h"
 #include "input/InputLinks.h"
 #include "shell/MessageRoutine.h"
+#include "shell/WindowServices.h"
 #include "ui/Form.h"
 
 namespace plz::input {
@@ -19,7 +20,7 @@ class Frm_CusTomLine : public ui::Form {
  public:
   static constexpr const char* ScratchFileName = "ProvisFile";
 
-  Frm_CusTomLine(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages, const InputHooks& hooks);
+  Frm_CusTomLine(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages, shell::WindowServices& services, const InputHooks& hooks);
 
   ui::Label& LblDoThis = Add<ui::Label>("LblDoThis");
   ui::Frame& Frame4 = Add<ui::Frame>("Frame4");
@@ -112,6 +113,7 @@ class Frm_CusTomLine : public ui::Form {
 
   core::DesignState& state_;
   shell::MessageRoutine& messages_;
+  shell::WindowServices& services_;
   const InputHooks& hooks_;
   std::string extension_;
   std::string listName_;  // the list being entered, shown or modified

@@ -103,8 +103,8 @@ std::string PageCaption(int page) { return std::string(kCaption) + " ------ Page
 }  // namespace
 
 Frm_DefaultValue::Frm_DefaultValue(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
-                                   shell::MessageRoutine& messages, const InputHooks& hooks)
-    : Form(ui, "Frm_DefaultValue"), state_(state), stores_(stores), messages_(messages), hooks_(hooks) {
+                                   shell::MessageRoutine& messages, shell::WindowServices& services, const InputHooks& hooks)
+    : Form(ui, "Frm_DefaultValue"), state_(state), stores_(stores), messages_(messages), services_(services), hooks_(hooks) {
   SetCaption(kCaption);
   SetBorderStyle(3);
   SetClientSize(kClientWidth, kClientHeight);
@@ -229,7 +229,7 @@ core::NumberSeparators Frm_DefaultValue::Separators() const {
 }
 
 void Frm_DefaultValue::Form_Load() {
-  if (hooks_.CenterOnMainForm) hooks_.CenterOnMainForm(*this);
+  services_.CenterOnMainForm(*this);
   // The window stays with the unit system it was opened in, whatever is chosen meanwhile.
   metric_ = core::IsSet(state_.UnitSystem.Metric);
   const core::NumberSeparators seps = Separators();
@@ -336,7 +336,7 @@ void Frm_DefaultValue::CmdClose_Click() {
 }
 
 void Frm_DefaultValue::CmdReadMe_Click() {
-  if (hooks_.HelpMenuEnabled && hooks_.HelpMenuEnabled() && hooks_.OpenHelp) hooks_.OpenHelp(kHelpTopic);
+  services_.OpenHelpIfEnabled(kHelpTopic);
 }
 
 }  // namespace plz::input

@@ -7,6 +7,7 @@
 #include "core/WorkingStores.h"
 #include "input/InputLinks.h"
 #include "shell/MessageRoutine.h"
+#include "shell/WindowServices.h"
 #include "ui/Form.h"
 
 namespace plz::input {
@@ -22,7 +23,7 @@ class Frm_DefaultValue : public ui::Form {
   static constexpr int kHelpTopic = 523;
 
   Frm_DefaultValue(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, shell::MessageRoutine& messages,
-                   const InputHooks& hooks);
+                   shell::WindowServices& services, const InputHooks& hooks);
 
   // Fills the value labels from the table of the current unit system, which the window keeps
   // as its own until it is unloaded.
@@ -74,6 +75,7 @@ class Frm_DefaultValue : public ui::Form {
   core::DesignState& state_;
   core::WorkingStores& stores_;
   shell::MessageRoutine& messages_;
+  shell::WindowServices& services_;
   const InputHooks& hooks_;
   bool metric_ = true;
   bool tableRead_ = false;  // the table was read when the window loaded

@@ -4,8 +4,8 @@
 
 namespace plz::input {
 
-Frm_ExtVesselSize::Frm_ExtVesselSize(ui::Ui& ui, core::DesignState& state, const InputHooks& hooks)
-    : Form(ui, "Frm_ExtVesselSize"), state_(state), hooks_(hooks) {
+Frm_ExtVesselSize::Frm_ExtVesselSize(ui::Ui& ui, core::DesignState& state, shell::WindowServices& services, const InputHooks& hooks)
+    : Form(ui, "Frm_ExtVesselSize"), state_(state), services_(services), hooks_(hooks) {
   SetCaption("External regeneration vessels - Condensate polishing ");
   SetBorderStyle(3);
   SetClientSize(8400, 2700);

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/DesignState.h"
 #include "input/InputLinks.h"
+#include "shell/WindowServices.h"
 #include "ui/Form.h"
 
 namespace plz::input {
@@ -10,7 +11,7 @@ namespace plz::input {
 // project file saves and the condensate report prints; OK hides the window and keeps them.
 class Frm_ExtVesselSize : public ui::Form {
  public:
-  Frm_ExtVesselSize(ui::Ui& ui, core::DesignState& state, const InputHooks& hooks);
+  Frm_ExtVesselSize(ui::Ui& ui, core::DesignState& state, shell::WindowServices& services, const InputHooks& hooks);
 
   ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 1, 3);
   ui::ControlArray<ui::Label>& Label2 = AddArray<ui::Label>("Label2", 0, 2);
@@ -23,6 +24,7 @@ class Frm_ExtVesselSize : public ui::Form {
   void ShowRow(int row, const ExternalVessel& vessel);
 
   core::DesignState& state_;
+  shell::WindowServices& services_;
   const InputHooks& hooks_;
 };
 

@@ -1,7 +1,8 @@
 #include "input/Frm_MaxDelTaP.h"
 
-#include "core/CalcError.h"
 #include "core/GuardedStep.h"
+#include "core/CalcError.h"
+#include "core/Codes.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "ui/Ui.h"
@@ -22,13 +23,13 @@ constexpr int kMaxAsks = 100;
 
 Frm_MaxDelTaP::Frm_MaxDelTaP(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
                              shell::MessageRoutine& messages, shell::MessageInputs& messageInputs,
-                             const InputHooks& hooks)
+                             shell::WindowServices& services, const InputHooks& hooks)
     : Form(ui, "Frm_MaxDelTaP"),
       state_(state),
       stores_(stores),
       messages_(messages),
       messageInputs_(messageInputs),
-      hooks_(hooks) {
+      services_(services), hooks_(hooks) {
   SetCaption("Pressure drop limitation control");
   SetBorderStyle(3);
   SetClientSize(6900, 4500);
@@ -79,7 +80,7 @@ Frm_MaxDelTaP::Frm_MaxDelTaP(ui::Ui& ui, core::DesignState& state, core::Working
   CmdOk.On().Click = [this](int) { CmdOk_Click(); };
   CmdCancel.On().Click = [this](int) { CmdCancel_Click(); };
   LblF1.On().Click = [this](int) {
-    if (hooks_.HelpMenuEnabled && hooks_.HelpMenuEnabled() && hooks_.OpenHelp) hooks_.OpenHelp(93);
+    services_.OpenHelpIfEnabled(93);
   };
 }
 
@@ -104,7 +105,7 @@ void Frm_MaxDelTaP::ShowLimit(int row, ResinDpLimit limit) {
 void Frm_MaxDelTaP::Form_Load() {
   const core::PlantConfig& plant = state_.PlantConfig;
   if (!core::IsSet(state_.UnitSystem.Metric)) Label5.SetCaption("psi");
-  if (plant.CationLayout < 9 && plant.AnionLayout < 9 && state_.RunState.ProcessCode != 9) {
+  if (plant.CationLayout < core::layout::WorkingMixedBed && plant.AnionLayout < core::layout::WorkingMixedBed && state_.RunState.ProcessCode != core::process::DiPolishing) {
     ShowLimit(0, ResinDpLimit::Wac);
     ShowLimit(1, ResinDpLimit::Sac);
     ShowLimit(2, ResinDpLimit::Wba);

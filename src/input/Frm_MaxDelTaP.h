@@ -5,6 +5,7 @@
 #include "input/InputLinks.h"
 #include "shell/MessageInputs.h"
 #include "shell/MessageRoutine.h"
+#include "shell/WindowServices.h"
 #include "ui/Form.h"
 
 namespace plz::input {
@@ -16,7 +17,7 @@ class Frm_MaxDelTaP : public ui::Form {
   static constexpr int kRows = 7;
 
   Frm_MaxDelTaP(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, shell::MessageRoutine& messages,
-                shell::MessageInputs& messageInputs, const InputHooks& hooks);
+                shell::MessageInputs& messageInputs, shell::WindowServices& services, const InputHooks& hooks);
 
   ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 0, kRows - 1);
   ui::ControlArray<ui::Label>& Label2 = AddArray<ui::Label>("Label2", 0, kRows - 1);
@@ -42,6 +43,7 @@ class Frm_MaxDelTaP : public ui::Form {
   core::WorkingStores& stores_;
   shell::MessageRoutine& messages_;
   shell::MessageInputs& messageInputs_;
+  shell::WindowServices& services_;
   const InputHooks& hooks_;
 };
 

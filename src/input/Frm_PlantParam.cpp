@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/Checked.h"
+#include "core/Codes.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
@@ -18,7 +19,7 @@ namespace plz::input {
 namespace {
 
 constexpr int kHelpTopic = 5;
-constexpr int kPlantStep = 2;
+constexpr int kPlantStep = core::nav::PlantCapacity;
 constexpr ui::Colour kBackground = ui::Rgb(233, 226, 199);
 
 constexpr const char* kCationStageCo2 = "CO2 value after Cation exchanger stage";
@@ -45,14 +46,14 @@ bool IsOneOf(std::int16_t value, std::initializer_list<std::int16_t> values) {
 
 Frm_PlantParam::Frm_PlantParam(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
                                shell::MessageRoutine& messages, shell::Frm_YesNo& dialog, design::ResinSlots& slots,
-                               PlantParamHooks& hooks)
-    : Form(ui, "Frm_PlantParam"),
+                               const water::FeedWaterReading& feed, shell::WindowServices& services, PlantParamHooks& hooks)
+    : WizardStep(ui, "Frm_PlantParam", state, messages, services, kHelpTopic),
       state_(state),
       stores_(stores),
       messages_(messages),
       dialog_(dialog),
       slots_(slots),
-      hooks_(hooks) {
+      feed_(feed), services_(services), hooks_(hooks) {
   Design();
   Wire();
 }
@@ -233,10 +234,7 @@ void Frm_PlantParam::Wire() {
     FocusBox(index);
   };
   ValPlant.On().GotFocus = [this](int index) { SelectAll(index); };
-  PicPlenzo.On().Click = [this](int) {
-    if (hooks_.ShowAbout) hooks_.ShowAbout();
-  };
-  LblF1.On().Click = [this](int) { HelpLabel(); };
+  ShareStepControls({PicPlenzo, LblF1, &PicBulb, CmdBack, CmdContinue});
 }
 
 // ---- Loading and activation ----
@@ -246,13 +244,13 @@ void Frm_PlantParam::OnLoad() {
   const core::NumberSeparators seps = Separators();
   core::StepGuard steps(Skips());
   steps.Run([&] {
-    if (hooks_.CenterOnMainForm) hooks_.CenterOnMainForm(*this);
+    services_.CenterOnMainForm(*this);
   });
   steps.Run([&] { PicPlenzo.SetPicture((state_.RunState.StartFolder / "plenzoZovova.bmp").string()); });
   steps.Run([&] {
-    if (hooks_.EnableNavigation) hooks_.EnableNavigation(kPlantStep, true);
+    services_.SetNavigation(kPlantStep, true);
   });
-  if (process == 6) {
+  if (process == core::process::CondensatePolishing) {
     steps.Run([&] {
       for (int box : {3, 8}) {
         ValPlant(box).SetEnabled(false);
@@ -263,8 +261,8 @@ void Frm_PlantParam::OnLoad() {
     });
   }
   steps.Run([&] {
-    const bool mixture = hooks_.FeedIsMixture && hooks_.FeedIsMixture();
-    const std::string total = hooks_.FeedWaterText ? hooks_.FeedWaterText(FeedValue::SourcesTotal) : std::string();
+    const bool mixture = feed_.IsMixture();
+    const std::string total = feed_.Text(FeedValue::SourcesTotal);
     if (mixture && core::ParseNumber(total, seps) != 0) {
       ValPlant(0).SetText(total);
       Label1.SetCaption(total);
@@ -273,7 +271,7 @@ void Frm_PlantParam::OnLoad() {
       ValPlant(0).SetVisible(false);
     }
   });
-  if (state_.RunState.DesignType != 1 && !AutomaticSelection()) {
+  if (state_.RunState.DesignType != core::design_type::NewPlant && !AutomaticSelection()) {
     steps.Run([&] {
       Label22(6).SetVisible(false);
       ValPlant(8).SetVisible(false);
@@ -282,7 +280,7 @@ void Frm_PlantParam::OnLoad() {
     });
   }
   if (IsOneOf(process, {1, 3, 5, 7, 10})) steps.Run([&] { Frame1.SetVisible(true); });
-  if (process == 8) steps.Run([&] { Frame10.SetVisible(true); });
+  if (process == core::process::NitrateRemoval) steps.Run([&] { Frame10.SetVisible(true); });
   if (state_.RunState.CustomVesselMode != 0 || AutomaticSelection()) steps.Run([&] { FillVesselLists(); });
   if (process >= 12 && process <= 15) {
     steps.Run([&] {
@@ -290,16 +288,16 @@ void Frm_PlantParam::OnLoad() {
       CmdBulb.SetVisible(false);
     });
   }
-  if (process == 14) {
+  if (process == core::process::OrganicScavenger) {
     steps.Run([&] {
       Label22(0).SetCaption("Net flow per vessel");
       Label22(6).SetEnabled(false);
       ValPlant(8).SetEnabled(false);
     });
   }
-  if (process == 16 || process == 17) {
+  if (core::IsUpw(process)) {
     steps.Run([&] { Frame2.SetVisible(true); });
-    if (process == 17) {
+    if (process == core::process::UpwSilicaBoron) {
       steps.Run([&] {
         for (int k : {10, 11, 12}) Label22(k).SetEnabled(true);
         for (int k : {6, 7}) Label23(k).SetEnabled(true);
@@ -308,7 +306,7 @@ void Frm_PlantParam::OnLoad() {
       });
     }
   }
-  if (process == 15) {
+  if (process == core::process::BoronRemoval) {
     steps.Run([&] {
       Label22(0).SetCaption("Net flow per vessel");
       for (int k : {2, 4, 6}) Label22(k).SetEnabled(false);
@@ -331,9 +329,9 @@ void Frm_PlantParam::FillVesselLists() {
 
 void Frm_PlantParam::OnActivate() {
   state_.RunState.ActiveForm = Name();
-  if (hooks_.EnableNavigation) hooks_.EnableNavigation(kPlantStep, true);
+  services_.SetNavigation(kPlantStep, true);
   const std::int16_t process = state_.RunState.ProcessCode;
-  if (process == 18 || process == 19) return;
+  if (core::IsAdsorber(process)) return;
   const core::NumberSeparators seps = Separators();
   core::StepGuard steps(Skips());
   steps.Run([&] {
@@ -380,7 +378,7 @@ void Frm_PlantParam::SetPlantCaptions() {
   if (IsOneOf(plant.AnionLayout, {4, 5, 6})) steps.Run([&] { Option5(2).SetEnabled(false); });
   if (WorkingMixedBed()) {
     steps.Run([&] {
-      if (process == 7) {
+      if (process == core::process::RoPermeate) {
         Option5(0).SetEnabled(false);
         Option5(1).SetEnabled(false);
         Option5(2).SetCaption("Degasifier before Mixed Bed unit");
@@ -393,12 +391,12 @@ void Frm_PlantParam::SetPlantCaptions() {
     if (plant.CationLayout == 1) {
       Option5(1).SetEnabled(false);
       Option5(2).SetCaption("Degasifier after WAC");
-    } else if (process == 5) {
+    } else if (process == core::process::DealkalisationSoftening) {
       Option5(1).SetCaption("Degasifier after SAC");
       Option5(2).SetEnabled(false);
     }
   });
-  if (process == 16 || process == 17) {
+  if (core::IsUpw(process)) {
     steps.Run([&] {
       Label22(0).SetCaption("Maximum gross flow rate per MB unit");
       Label22(0).SetAlignment(0);
@@ -407,13 +405,13 @@ void Frm_PlantParam::SetPlantCaptions() {
       Label22(1).SetLeft(5650);
     });
   }
-  if (designType != 1) {
+  if (designType != core::design_type::NewPlant) {
     steps.Run([&] {
-      if (designType == 2) Label22(0).SetCaption("Gross flow rate per line");
-      if (designType == 3 || designType == 4) Label22(0).SetCaption("Maximum gross flow rate per line");
+      if (designType == core::design_type::Evaluation) Label22(0).SetCaption("Gross flow rate per line");
+      if (designType == core::design_type::Retrofit || designType == core::design_type::NewPlantCustomVessels) Label22(0).SetCaption("Maximum gross flow rate per line");
     });
   }
-  if (process == 12 || process == 13) {
+  if (core::IsPlating(process)) {
     steps.Run([&] {
       const core::NumberSeparators seps = Separators();
       const double waste = core::ParseNumber(hooks_.WasteWaterFlowText ? hooks_.WasteWaterFlowText() : "", seps);
@@ -429,14 +427,14 @@ void Frm_PlantParam::SetPlantCaptions() {
       Label24(5).SetCaption("ppm");
     });
   }
-  if (process == 6 || designType == 3 || designType == 4) {
+  if (process == core::process::CondensatePolishing || designType == core::design_type::Retrofit || designType == core::design_type::NewPlantCustomVessels) {
     steps.Run([&] {
       Label22(3).SetEnabled(false);
       Label23(1).SetEnabled(false);
       ValPlant(3).SetEnabled(false);
     });
   }
-  if (designType == 4 && AutomaticSelection()) {
+  if (designType == core::design_type::NewPlantCustomVessels && AutomaticSelection()) {
     steps.Run([&] {
       ValPlant(3).SetEnabled(true);
       Label22(3).SetEnabled(true);
@@ -446,8 +444,8 @@ void Frm_PlantParam::SetPlantCaptions() {
     });
   }
   steps.Run([&] {
-    const bool mixture = hooks_.FeedIsMixture && hooks_.FeedIsMixture();
-    const std::string total = hooks_.FeedWaterText ? hooks_.FeedWaterText(FeedValue::SourcesTotal) : std::string();
+    const bool mixture = feed_.IsMixture();
+    const std::string total = feed_.Text(FeedValue::SourcesTotal);
     if (mixture && !total.empty()) {
       ValPlant(0).SetText(total);
       ValPlant(0).SetEnabled(false);
@@ -461,7 +459,7 @@ void Frm_PlantParam::SetPlantCaptions() {
     Label22(5).SetEnabled(lists);
     if (!lists) List1.SetHeight(330);
   });
-  if (process == 14) steps.Run([&] { Label22(3).SetCaption("Min. time between 2 regenerations(optional)"); });
+  if (process == core::process::OrganicScavenger) steps.Run([&] { Label22(3).SetCaption("Min. time between 2 regenerations(optional)"); });
 }
 
 // ---- Choices ----
@@ -560,7 +558,7 @@ void Frm_PlantParam::ListUPW_Click() {
   slots_.Polishing = design::ResinSlot(std::move(model));
   state_.PlantConfig.ResinsBuilt = core::FlagFalse;
   core::StepGuard steps(Skips());
-  if (state_.RunState.ProcessCode != 17) {
+  if (state_.RunState.ProcessCode != core::process::UpwSilicaBoron) {
     steps.Run([&] { ValPlant(11).SetText(core::DoubleText(UpwModel()->f_Bvh_PoLish(), Separators())); });
   }
   steps.Run([&] { ValPlant(11).SetEnabled(true); });
@@ -614,15 +612,6 @@ void Frm_PlantParam::FocusBox(int box) {
   });
 }
 
-void Frm_PlantParam::HelpLabel() {
-  if (hooks_.HelpMenuEnabled && !hooks_.HelpMenuEnabled()) return;
-  if (hooks_.OpenHelp) {
-    hooks_.OpenHelp(kHelpTopic);
-  } else {
-    TheUi().ShowHelp(kHelpTopic);
-  }
-}
-
 // ---- Defaults ----
 
 void Frm_PlantParam::PicBulb_Click() {
@@ -630,20 +619,20 @@ void Frm_PlantParam::PicBulb_Click() {
   const core::NumberSeparators seps = Separators();
   core::StepGuard steps(Skips());
   steps.Run([&] {
-    const std::int16_t record = process == 6 ? core::Defaults::CondFlow : core::Defaults::PlantNetFlow;
+    const std::int16_t record = process == core::process::CondensatePolishing ? core::Defaults::CondFlow : core::Defaults::PlantNetFlow;
     ValPlant(0).SetText(core::DoubleText(stores_.ReadDefaultValue(record), seps));
   });
   steps.Run([&] {
     ValPlant(1).SetText(core::Format(stores_.ReadDefaultValue(core::Defaults::PlantLines), "0", seps));
     ValPlant(2).SetText(core::Format(stores_.ReadDefaultValue(core::Defaults::PlantLinesInService), "0", seps));
   });
-  if (process != 6) {
+  if (process != core::process::CondensatePolishing) {
     steps.Run([&] {
       const double cations = core::CheckedDiv(Feed(FeedValue::TotalCations), U());
       ValPlant(3).SetText(core::Format(24 - 6.5735 * core::CheckedLog(cations), "##0", seps));
     });
   }
-  if (process == 11) steps.Run([&] { ValPlant(3).SetText("10"); });
+  if (process == core::process::BrackishSoftening) steps.Run([&] { ValPlant(3).SetText("10"); });
   steps.Run([&] {
     ValPlant(9).SetText("25");
     ValPlant(10).SetText("77");
@@ -654,7 +643,7 @@ void Frm_PlantParam::PicBulb_Click() {
 // ---- Helpers ----
 
 double Frm_PlantParam::Feed(FeedValue value) const {
-  return core::ParseNumber(hooks_.FeedWaterText ? hooks_.FeedWaterText(value) : std::string(), Separators());
+  return core::ParseNumber(feed_.Text(value), Separators());
 }
 
 double Frm_PlantParam::Co2AfterCation() const {
@@ -667,11 +656,6 @@ int Frm_PlantParam::Degasifier() const {
     if (Option5(k).Value()) return k;
   }
   return -1;
-}
-
-void Frm_PlantParam::Say(int message) {
-  messages_.TheMessage().Number = message;
-  messages_.ShowMessage();
 }
 
 void Frm_PlantParam::Refuse(int message, int focus) {

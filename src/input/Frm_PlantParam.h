@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Codes.h"
 #include "core/DesignState.h"
 #include "core/InputSections.h"
 #include "core/NumberText.h"
@@ -11,7 +12,10 @@
 #include "resins/UpwMixedBedResinModel.h"
 #include "shell/Frm_YesNo.h"
 #include "shell/MessageRoutine.h"
+#include "shell/WindowServices.h"
+#include "shell/WizardStep.h"
 #include "ui/Form.h"
+#include "water/FeedWaterReading.h"
 
 namespace plz::input {
 
@@ -20,13 +24,13 @@ namespace plz::input {
 // it and the custom vessel list. Nitrate removal adds the blending with untreated water; the
 // ultra-pure-water loops add the feed temperature, the mixed-bed resin and the design specific
 // flow, and start the calculation from here.
-class Frm_PlantParam : public ui::Form, public core::InputSection {
+class Frm_PlantParam : public shell::WizardStep, public core::InputSection {
  public:
   // The degasifier options.
   static constexpr int NoDegasifier = 3;
 
   Frm_PlantParam(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, shell::MessageRoutine& messages,
-                 shell::Frm_YesNo& dialog, design::ResinSlots& slots, PlantParamHooks& hooks);
+                 shell::Frm_YesNo& dialog, design::ResinSlots& slots, const water::FeedWaterReading& feed, shell::WindowServices& services, PlantParamHooks& hooks);
 
   void CmdContinue_Click();
   void CmdBack_Click();
@@ -42,7 +46,6 @@ class Frm_PlantParam : public ui::Form, public core::InputSection {
   void RestoreSnapshot(core::SnapshotReader& in) override;
   void GatherInputs(std::int16_t mode) override;
 
-  core::NumberSeparators Separators() const { return core::SeparatorsFor(state_.RunState.DecimalSeparator); }
   double Value(int box) const { return core::ParseNumber(ValPlant(box).Text(), Separators()); }
 
   ui::Label& Label26 = Add<ui::Label>("Label26");
@@ -90,7 +93,6 @@ class Frm_PlantParam : public ui::Form, public core::InputSection {
   void ValPlant_Change(int index);
   void ValPlant_LostFocus(int index);
   void ValPlant_Validate(int index, bool& cancel);
-  void HelpLabel();
   bool UpwContinue();
 
   // Feed water as shown, and the carbon dioxide after the cation stage, mg/l.
@@ -100,12 +102,11 @@ class Frm_PlantParam : public ui::Form, public core::InputSection {
   double U() const { return Metric() ? 1.0 : 50.0; }
   bool Metric() const { return core::IsSet(state_.UnitSystem.Metric); }
   bool WorkingMixedBed() const {
-    return state_.PlantConfig.CationLayout == 9 || state_.PlantConfig.AnionLayout == 9;
+    return state_.PlantConfig.CationLayout == core::layout::WorkingMixedBed || state_.PlantConfig.AnionLayout == core::layout::WorkingMixedBed;
   }
   bool AutomaticSelection() const { return state_.RunState.VesselSelect == 1; }
   bool Numeric(int box) const { return core::IsNumeric(ValPlant(box).Text(), Separators()); }
   bool NotEmptyNorNumber(int box) const { return !ValPlant(box).Text().empty() && !Numeric(box); }
-  void Say(int message);
   void Refuse(int message, int focus);
   void FocusBox(int box);
   void SelectAll(int box);
@@ -116,6 +117,8 @@ class Frm_PlantParam : public ui::Form, public core::InputSection {
   shell::MessageRoutine& messages_;
   shell::Frm_YesNo& dialog_;
   design::ResinSlots& slots_;
+  const water::FeedWaterReading& feed_;
+  shell::WindowServices& services_;
   PlantParamHooks& hooks_;
   int silicaAnswer_ = 0;  // the button of the last silica share question
 };

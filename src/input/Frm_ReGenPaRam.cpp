@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/Codes.h"
 #include "core/Engineering.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
@@ -14,14 +15,8 @@ namespace plz::input {
 namespace {
 
 constexpr int kHelpTopic = 14;
-constexpr int kRegenStep = 4;
+constexpr int kRegenStep = core::nav::RegenParameters;
 constexpr ui::Colour kBackground = ui::Rgb(233, 226, 199);
-
-// Rows of the feed-water window's analysis and its temperature boxes.
-constexpr int kCalciumRow = 0;
-constexpr int kTotalCationsRow = 5;
-constexpr int kFeedTempC = 18;
-constexpr int kFeedTempF = 21;
 
 constexpr const char* kCausticMetric[] = {"Cold NaOH (min. 15°C)", "Warm NaOH (35°C)", "Hot NaOH (50°C)"};
 constexpr const char* kCausticUs[] = {"Cold NaOH (min. 60 °F)", "Warm NaOH (95 °F)", "Hot NaOH (120 °F)"};
@@ -34,8 +29,8 @@ bool IsOneOf(std::int16_t value, std::initializer_list<std::int16_t> values) {
 }  // namespace
 
 Frm_ReGenPaRam::Frm_ReGenPaRam(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
-                               shell::MessageRoutine& messages, RegenParamHooks& hooks)
-    : Form(ui, "Frm_ReGenPaRam"), state_(state), stores_(stores), messages_(messages), hooks_(hooks) {
+                               shell::MessageRoutine& messages, const water::FeedWaterReading& feed, shell::WindowServices& services, RegenParamHooks& hooks)
+    : WizardStep(ui, "Frm_ReGenPaRam", state, messages, services, kHelpTopic), state_(state), stores_(stores), messages_(messages), feed_(feed), services_(services), hooks_(hooks) {
   Design();
   Wire();
 }
@@ -192,17 +187,14 @@ void Frm_ReGenPaRam::Wire() {
       b.SetSelLength(static_cast<int>(b.Text().size()));
     };
   }
-  PicPlenzo.On().Click = [this](int) {
-    if (hooks_.ShowAbout) hooks_.ShowAbout();
-  };
-  LblF1.On().Click = [this](int) { HelpLabel(); };
+  ShareStepControls({PicPlenzo, LblF1, &PicBulb, CmdBack, CmdContinue});
 }
 
 // ---- Loading and activation ----
 
 bool Frm_ReGenPaRam::PassesThrough() const {
   return core::IsSet(state_.PlantConfig.ReadyToUse) &&
-         (state_.PlantConfig.AnionRegenSys == 6 || state_.RunState.ProcessCode == 9);
+         (state_.PlantConfig.AnionRegenSys == 6 || state_.RunState.ProcessCode == core::process::DiPolishing);
 }
 
 bool Frm_ReGenPaRam::Share(double calcium, double divisor, double& share) {
@@ -220,10 +212,10 @@ void Frm_ReGenPaRam::OnLoad() {
     steps.Run([&] { CmdContinue_Click(); });
   } else {
     steps.Run([&] {
-      if (hooks_.CenterOnMainForm) hooks_.CenterOnMainForm(*this);
+      services_.CenterOnMainForm(*this);
     });
     steps.Run([&] {
-      if (hooks_.EnableNavigation) hooks_.EnableNavigation(kRegenStep, true);
+      services_.SetNavigation(kRegenStep, true);
     });
     if (!Metric()) {
       steps.Run([&] {
@@ -234,7 +226,7 @@ void Frm_ReGenPaRam::OnLoad() {
       steps.Run([&] {
         double share = 0;
         bool found = Share(state_.FeedWater.Calcium, state_.FeedWater.TotalCations, share);
-        if (!found) found = Share(Number(FeedValue(kCalciumRow)), Number(FeedValue(kTotalCationsRow)), share);
+        if (!found) found = Share(Number(feed_.Text(water::FeedValue::Calcium)), Number(feed_.Text(water::FeedValue::TotalCations)), share);
         if (!found) return;
         Option1(share > 0.15 ? 1 : 2).SetEnabled(false);
       });
@@ -246,7 +238,7 @@ void Frm_ReGenPaRam::OnLoad() {
         Option1(2).SetEnabled(false);
       });
     }
-    if (process == 9) {
+    if (process == core::process::DiPolishing) {
       steps.Run([&] {
         for (int k = 0; k <= 1; ++k) {
           Option4(k).SetEnabled(false);
@@ -255,7 +247,7 @@ void Frm_ReGenPaRam::OnLoad() {
         Option1(2).SetEnabled(false);
       });
     }
-    if (process == 15) {
+    if (process == core::process::BoronRemoval) {
       steps.Run([&] {
         Option1(2).SetEnabled(false);
         Choose(Option7, 0);
@@ -265,7 +257,7 @@ void Frm_ReGenPaRam::OnLoad() {
         Frame6.SetEnabled(false);
       });
     }
-    if (process == 6) {
+    if (process == core::process::CondensatePolishing) {
       steps.Run([&] {
         Option1(2).SetEnabled(false);
         Option1(1).SetEnabled(true);
@@ -286,7 +278,7 @@ void Frm_ReGenPaRam::OnLoad() {
       });
       steps.Run([&] { SelectCausticByWaterTemperature(); });
     }
-    if (config.CationLayout == 9 || config.AnionLayout == 9 || (process == 5 && config.CationLayout != 4)) {
+    if (config.CationLayout == core::layout::WorkingMixedBed || config.AnionLayout == core::layout::WorkingMixedBed || (process == core::process::DealkalisationSoftening && config.CationLayout != 4)) {
       steps.Run([&] {
         Option4(0).SetEnabled(false);
         Choose(Option4, 1);
@@ -295,7 +287,7 @@ void Frm_ReGenPaRam::OnLoad() {
     }
     if (IsOneOf(process, {2, 4, 5, 8})) {
       steps.Run([&] {
-        if (process == 4 || process == 8) Frame11.SetCaption("SBA regeneration");
+        if (process == core::process::DealkalisationSba || process == core::process::NitrateRemoval) Frame11.SetCaption("SBA regeneration");
         Frame11.SetVisible(true);
         Frame11.SetTop(1000);
         Frame2.SetVisible(false);
@@ -307,17 +299,17 @@ void Frm_ReGenPaRam::OnLoad() {
         } else {
           Option9(1).SetEnabled(true);
         }
-        if (process == 8) {
+        if (process == core::process::NitrateRemoval) {
           Frame11.SetLeft(2300);
           Frame11.SetWidth(7000);
         } else {
           Frame11.SetLeft(5350);
           Frame11.SetWidth(3600);
         }
-        if (process != 5) Frame1.SetEnabled(false);
+        if (process != core::process::DealkalisationSoftening) Frame1.SetEnabled(false);
       });
     }
-    if (process == 8) {
+    if (process == core::process::NitrateRemoval) {
       steps.Run([&] {
         Frame11.SetForeColor(ui::Rgb(0, 0, 192));
         Frame11.SetCaption("SBA regeneration");
@@ -326,7 +318,7 @@ void Frm_ReGenPaRam::OnLoad() {
         Choose(Option9, 0);
       });
     }
-    if (process == 12 || process == 13) {
+    if (core::IsPlating(process)) {
       steps.Run([&] {
         Choose(Option3, 1);
         Frame4.SetEnabled(false);
@@ -340,7 +332,7 @@ void Frm_ReGenPaRam::OnLoad() {
       Option1(2).SetEnabled(false);
     });
   }
-  if (process == 5) {
+  if (process == core::process::DealkalisationSoftening) {
     steps.Run([&] {
       Text1(Naoh).SetEnabled(false);
       Option1(2).SetEnabled(false);
@@ -356,16 +348,16 @@ void Frm_ReGenPaRam::OnActivate() {
   state_.RunState.ActiveForm = Name();
   if (!PassesThrough()) {
     steps.Run([&] {
-      if (hooks_.EnableNavigation) hooks_.EnableNavigation(kRegenStep, true);
+      services_.SetNavigation(kRegenStep, true);
     });
   }
-  if (process == 9 || (config.CationRegenSys != 1 && config.CationRegenSys != 7)) {
+  if (process == core::process::DiPolishing || (config.CationRegenSys != 1 && config.CationRegenSys != 7)) {
     steps.Run([&] {
       Frame7.SetEnabled(false);
       for (int k = 0; k <= 2; ++k) Option5(k).SetEnabled(false);
     });
   }
-  if (process == 9 || (config.AnionRegenSys != 1 && config.AnionRegenSys != 7)) {
+  if (process == core::process::DiPolishing || (config.AnionRegenSys != 1 && config.AnionRegenSys != 7)) {
     steps.Run([&] {
       Frame8.SetEnabled(false);
       for (int k = 0; k <= 1; ++k) Option6(k).SetEnabled(false);
@@ -389,7 +381,7 @@ void Frm_ReGenPaRam::OnActivate() {
       Frame5.SetEnabled(false);
     });
   }
-  if (state_.RunState.DesignType != 1) {
+  if (state_.RunState.DesignType != core::design_type::NewPlant) {
     steps.Run([&] {
       Option3(0).SetEnabled(false);
       Option3(1).SetEnabled(false);
@@ -398,7 +390,7 @@ void Frm_ReGenPaRam::OnActivate() {
   }
   if (config.CationRegenSys == 5 || config.AnionRegenSys == 5) steps.Run([&] { Choose(Option4, 1); });
   steps.Run([&] { Option9(1).SetEnabled(config.CationRegenSys != 5); });
-  if (config.CationLayout == 9 || config.AnionLayout == 9 || (process == 5 && config.CationLayout == 4)) {
+  if (config.CationLayout == core::layout::WorkingMixedBed || config.AnionLayout == core::layout::WorkingMixedBed || (process == core::process::DealkalisationSoftening && config.CationLayout == 4)) {
     steps.Run([&] {
       Option4(0).SetEnabled(false);
       Choose(Option4, 1);
@@ -406,7 +398,7 @@ void Frm_ReGenPaRam::OnActivate() {
     });
   }
   if (!IsOneOf(process, {6, 9, 12, 13, 15}) && config.CationLayout != 1) steps.Run([&] { AcidByFeedWindow(); });
-  if (process == 5) {
+  if (process == core::process::DealkalisationSoftening) {
     steps.Run([&] {
       Text1(Naoh).SetEnabled(false);
       Option1(2).SetEnabled(false);
@@ -419,7 +411,7 @@ void Frm_ReGenPaRam::OnActivate() {
 // calcium, the constant acid one poor in it.
 void Frm_ReGenPaRam::AcidByFeedWindow() {
   double share = 0;
-  if (!Share(Number(FeedValue(kCalciumRow)), Number(FeedValue(kTotalCationsRow)), share)) return;
+  if (!Share(Number(feed_.Text(water::FeedValue::Calcium)), Number(feed_.Text(water::FeedValue::TotalCations)), share)) return;
   const bool sulfuric = Option1(1).Value() || Option1(2).Value();
   if (share > 0.15 && state_.PlantConfig.CationLayout != 4) {
     Option1(1).SetEnabled(false);
@@ -471,8 +463,8 @@ void Frm_ReGenPaRam::PicBulb_Click() {
   for (int k = 0; k <= 3; ++k) {
     steps.Run([&] { Text1(k).SetText(Whole(stores_.ReadDefaultValue(records[k]))); });
   }
-  steps.Run([&] { Label11(0).SetCaption(Whole(Number(FeedBox(kFeedTempC)))); });
-  steps.Run([&] { Label11(1).SetCaption(Whole(Number(FeedBox(kFeedTempF)))); });
+  steps.Run([&] { Label11(0).SetCaption(Whole(Number(feed_.Text(water::FeedValue::TempC)))); });
+  steps.Run([&] { Label11(1).SetCaption(Whole(Number(feed_.Text(water::FeedValue::TempF)))); });
 }
 
 void Frm_ReGenPaRam::LblConcChem_Click(int index) {
@@ -546,19 +538,10 @@ void Frm_ReGenPaRam::CmdBack_Click() {
   const std::function<void()>* next = &hooks_.ShowExWaterQuality;
   if (IsOneOf(process, {3, 4, 10, 11, 12, 13})) {
     next = &hooks_.ShowChoiceLayout;
-  } else if (process == 8 || process == 15) {
+  } else if (process == core::process::NitrateRemoval || process == core::process::BoronRemoval) {
     next = &hooks_.ShowPlantParam;
   }
   if (*next) (*next)();
-}
-
-void Frm_ReGenPaRam::HelpLabel() {
-  if (hooks_.HelpMenuEnabled && !hooks_.HelpMenuEnabled()) return;
-  if (hooks_.OpenHelp) {
-    hooks_.OpenHelp(kHelpTopic);
-  } else {
-    TheUi().ShowHelp(kHelpTopic);
-  }
 }
 
 // ---- Helpers ----
@@ -567,14 +550,6 @@ bool Frm_ReGenPaRam::Refused(const std::string& text) const {
   if (text.empty()) return false;
   return !core::IsNumeric(text, Separators()) ||
          core::FindWrongDecimalSeparator(text, state_.RunState.DecimalSeparator) > 0;
-}
-
-std::string Frm_ReGenPaRam::FeedValue(int row) const {
-  return hooks_.FeedWaterValueText ? hooks_.FeedWaterValueText(row) : std::string();
-}
-
-std::string Frm_ReGenPaRam::FeedBox(int box) const {
-  return hooks_.FeedWaterBoxText ? hooks_.FeedWaterBoxText(box) : std::string();
 }
 
 std::string Frm_ReGenPaRam::CondensateBox(int box) const {
@@ -589,11 +564,6 @@ int Frm_ReGenPaRam::Chosen(const ui::ControlArray<ui::OptionButton>& group, int 
 }
 
 void Frm_ReGenPaRam::Choose(ui::ControlArray<ui::OptionButton>& group, int index) { group(index).SetValue(true); }
-
-void Frm_ReGenPaRam::Say(int message) {
-  messages_.TheMessage().Number = message;
-  messages_.ShowMessage();
-}
 
 void Frm_ReGenPaRam::FocusBox(ui::TextBox& box) {
   if (!IsShown() || !box.Usable()) return;

@@ -8,7 +8,10 @@
 #include "core/WorkingStores.h"
 #include "input/RegenParamLinks.h"
 #include "shell/MessageRoutine.h"
+#include "shell/WindowServices.h"
+#include "shell/WizardStep.h"
 #include "ui/Form.h"
+#include "water/FeedWaterReading.h"
 
 namespace plz::input {
 
@@ -17,14 +20,14 @@ namespace plz::input {
 // or separate regeneration, the water for bed compaction, the rinse mode and, by process, the
 // water used to regenerate a condensate polisher or the brine water of a softener. The entries
 // stay in the controls until a calculation gathers them.
-class Frm_ReGenPaRam : public ui::Form, public core::InputSection {
+class Frm_ReGenPaRam : public shell::WizardStep, public core::InputSection {
  public:
   // Boxes of Text1 and Text2.
   static constexpr int Hcl = 0, H2so4 = 1, Naoh = 2, Nacl = 3;
   static constexpr int TempC = 0, TempF = 1, Tds = 2;
 
   Frm_ReGenPaRam(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, shell::MessageRoutine& messages,
-                 RegenParamHooks& hooks);
+                 const water::FeedWaterReading& feed, shell::WindowServices& services, RegenParamHooks& hooks);
 
   void CmdContinue_Click();
   void CmdBack_Click();
@@ -96,21 +99,17 @@ class Frm_ReGenPaRam : public ui::Form, public core::InputSection {
   void Text2_Validate(int index, bool& cancel);
   void Text2_LostFocus(int index);
   void ShowConcentrationInfo();
-  void HelpLabel();
 
   // Whether the window passes itself on load: ready-to-use resins on a working mixed bed or
   // DI-water polishing.
   bool PassesThrough() const;
   bool Metric() const { return core::IsSet(state_.UnitSystem.Metric); }
-  core::NumberSeparators Separators() const { return core::SeparatorsFor(state_.RunState.DecimalSeparator); }
   double Number(const std::string& text) const { return core::ParseNumber(text, Separators()); }
   double Concentration(int box) const { return Number(Text1(box).Text()); }
   double Water(int box) const { return Number(Text2(box).Text()); }
   // Not empty and not a number, or a short text with the other decimal separator.
   bool Refused(const std::string& text) const;
   std::string Whole(double value) const { return core::Format(value, "##0", Separators()); }
-  std::string FeedValue(int row) const;
-  std::string FeedBox(int box) const;
   std::string CondensateBox(int box) const;
   // The calcium share of the cations from a calcium and a divisor; nothing unless both are above 0.
   static bool Share(double calcium, double divisor, double& share);
@@ -118,12 +117,13 @@ class Frm_ReGenPaRam : public ui::Form, public core::InputSection {
   void AcidByFeedWindow();
   static int Chosen(const ui::ControlArray<ui::OptionButton>& group, int last);
   void Choose(ui::ControlArray<ui::OptionButton>& group, int index);
-  void Say(int message);
   void FocusBox(ui::TextBox& box);
 
   core::DesignState& state_;
   core::WorkingStores& stores_;
   shell::MessageRoutine& messages_;
+  const water::FeedWaterReading& feed_;
+  shell::WindowServices& services_;
   RegenParamHooks& hooks_;
   bool inputError_ = false;
   std::string info_;

@@ -2,13 +2,9 @@
 #include <functional>
 #include <optional>
 
-namespace plz::ui {
-class Form;
-}  // namespace plz::ui
-
-// What the custom-vessel windows need of the resin models, the unit designs and the main
-// window. The program joins them when it assembles its windows; an unset hook does nothing
-// (a value hook gives nothing).
+// What the custom-vessel windows need of the resin models and the unit designs; the shell's
+// services come through shell::WindowServices. An unset hook does nothing (a value hook gives
+// nothing): the resin models' limits and the design records are not joined yet.
 namespace plz::input {
 
 // The pressure-drop limits that the resin models state, in the engineer's unit.
@@ -61,14 +57,6 @@ struct InputHooks {
   std::function<std::optional<double>(ResinDpLimit)> ResinPressureDropLimit;
   std::function<DesignDiameters()> Diameters;
   std::function<ExternalVesselSizes()> ExternalVessels;
-  // Whether the main window's Help menu is enabled, and the help file at a topic.
-  std::function<bool()> HelpMenuEnabled;
-  std::function<void(int topic)> OpenHelp;
-  // Places a window over the main window as it loads (CenterOnMainForm, CenterOnMainFormHigh).
-  std::function<void(ui::Form& window)> CenterOnMainForm;
-  std::function<void(ui::Form& window)> CenterOnMainFormHigh;
-  // A button of the navigation window (15: "Calculate same").
-  std::function<void(int button, bool enabled)> EnableNavigation;
 };
 
 }  // namespace plz::input

@@ -2,15 +2,17 @@
 
 namespace plz::input {
 
-InputWindows::InputWindows(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
-                           shell::MessageRoutine& messages, shell::MessageInputs& messageInputs)
-    : messages_(messages),
-      maxDeltaP_(ui.AddForm<Frm_MaxDelTaP>(state, stores, messages, messageInputs, hooks_)),
-      customDia_(ui.AddForm<Frm_CusTomDia>(state, stores, messages, maxDeltaP_, hooks_)),
-      customLine_(ui.AddForm<Frm_CusTomLine>(state, messages, hooks_)),
-      extVessels_(ui.AddForm<Frm_ExtVesselSize>(state, hooks_)),
-      defaults_(ui.AddForm<Frm_DefaultValue>(state, stores, messages, hooks_)),
-      selection_(state, stores, [this](std::int32_t number) {
+InputWindows::InputWindows(const shell::WindowContext& context)
+    : messages_(context.Messages),
+      maxDeltaP_(context.Ui.AddForm<Frm_MaxDelTaP>(context.State, context.Stores, context.Messages,
+                                                   context.MessageInputs, context.Services, hooks_)),
+      customDia_(context.Ui.AddForm<Frm_CusTomDia>(context.State, context.Stores, context.Messages, maxDeltaP_,
+                                                   context.Services, hooks_)),
+      customLine_(context.Ui.AddForm<Frm_CusTomLine>(context.State, context.Messages, context.Services, hooks_)),
+      extVessels_(context.Ui.AddForm<Frm_ExtVesselSize>(context.State, context.Services, hooks_)),
+      defaults_(context.Ui.AddForm<Frm_DefaultValue>(context.State, context.Stores, context.Messages,
+                                                     context.Services, hooks_)),
+      selection_(context.State, context.Stores, [this](std::int32_t number) {
         messages_.TheMessage().Number = number;
         messages_.ShowMessage();
       }) {}

@@ -13,7 +13,9 @@
 #include "input/InputLinks.h"
 #include "shell/MessageInputs.h"
 #include "shell/MessageRoutine.h"
+#include "shell/WindowContext.h"
 #include "ui/Ui.h"
+#include "water/FeedWaterReading.h"
 
 namespace plz::input {
 
@@ -21,8 +23,7 @@ namespace plz::input {
 // layer, and the standard-vessel selection. The application object owns one and fills its hooks.
 class InputWindows {
  public:
-  InputWindows(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, shell::MessageRoutine& messages,
-               shell::MessageInputs& messageInputs);
+  explicit InputWindows(const shell::WindowContext& context);
   InputWindows(const InputWindows&) = delete;
   InputWindows& operator=(const InputWindows&) = delete;
 

@@ -2,10 +2,10 @@
 
 namespace plz::input {
 
-PlantParam::PlantParam(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
-                       core::InputSections& inputs, shell::MessageRoutine& messages, shell::Frm_YesNo& dialog,
-                       design::ResinSlots& slots)
-    : inputs_(inputs), window_(ui.AddForm<Frm_PlantParam>(state, stores, messages, dialog, slots, hooks_)) {
+PlantParam::PlantParam(const shell::WindowContext& context, const water::FeedWaterReading& feed)
+    : inputs_(context.Inputs),
+      window_(context.Ui.AddForm<Frm_PlantParam>(context.State, context.Stores, context.Messages, context.Dialog,
+                                                 context.Slots, feed, context.Services, hooks_)) {
   inputs_.Register(core::Section::PlantParam, window_);
 }
 

@@ -9,7 +9,9 @@
 #include "input/PlantParamLinks.h"
 #include "shell/Frm_YesNo.h"
 #include "shell/MessageRoutine.h"
+#include "shell/WindowContext.h"
 #include "ui/Ui.h"
+#include "water/FeedWaterReading.h"
 
 namespace plz::input {
 
@@ -18,8 +20,7 @@ namespace plz::input {
 // program runs it.
 class PlantParam {
  public:
-  PlantParam(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, core::InputSections& inputs,
-             shell::MessageRoutine& messages, shell::Frm_YesNo& dialog, design::ResinSlots& slots);
+  PlantParam(const shell::WindowContext& context, const water::FeedWaterReading& feed);
   PlantParam(const PlantParam&) = delete;
   PlantParam& operator=(const PlantParam&) = delete;
   ~PlantParam();

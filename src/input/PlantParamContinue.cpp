@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "core/Checked.h"
+#include "core/Codes.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
@@ -12,7 +13,7 @@ namespace plz::input {
 
 namespace {
 
-constexpr int kFineTuning = 23;
+constexpr int kFineTuning = core::nav::CustomVesselTuning;
 
 bool IsOneOf(std::int16_t value, std::initializer_list<std::int16_t> values) {
   for (std::int16_t v : values) {
@@ -29,7 +30,7 @@ void Run(const std::function<void()>& step) {
 
 bool Frm_PlantParam::CheckLayeredAnionSilica() {
   const std::int16_t process = state_.RunState.ProcessCode;
-  if (process != 1 && process != 7) return true;
+  if (!core::IsDemineralisationLine(process)) return true;
   stores_.WriteWarnFlag(core::StoWarn::StepwiseSilicaAnswer, 0);
   const double u = U();
   const double alkalinity = Feed(FeedValue::MAlkalinity) - Feed(FeedValue::PAlkalinity);
@@ -61,7 +62,7 @@ void Frm_PlantParam::CmdContinue_Click() {
   const bool series = mode == 2 || mode == 4;
 
   if (series) {
-    if (hooks_.EnableNavigation) hooks_.EnableNavigation(kFineTuning, false);
+    services_.SetNavigation(kFineTuning, false);
     bool marked = plant.CationLayout > 2;
     if (plant.AnionRegenSys == 1) {
       if (plant.AnionLayout == 3 || plant.AnionLayout > 4) marked = false;
@@ -70,16 +71,16 @@ void Frm_PlantParam::CmdContinue_Click() {
     }
     if (marked) return Say(core::Msg::DuoVesselSacSbaOnly);
   } else if (mode == 1 || mode == 3) {
-    if (hooks_.EnableNavigation) hooks_.EnableNavigation(kFineTuning, true);
+    services_.SetNavigation(kFineTuning, true);
   }
 
-  if (process == 16 || process == 17) {
+  if (core::IsUpw(process)) {
     UpwContinue();
     return;
   }
-  if (process == 18 || process == 19) return;
+  if (core::IsAdsorber(process)) return;
 
-  if (series && process != 1 && process != 7) return Say(core::Msg::InputNotAccepted);
+  if (series && !core::IsDemineralisationLine(process)) return Say(core::Msg::InputNotAccepted);
 
   if (!CheckLayeredAnionSilica()) {
     if (hooks_.SelectAnionLayout) {
@@ -104,23 +105,23 @@ void Frm_PlantParam::CmdContinue_Click() {
       return Refuse(core::Msg::ResidualCo2NotSupported, 7);
     }
   }
-  if (plant.CationRegenSys != 6 && Frame1.Visible() && process != 5 && plant.CationLayout > 1 &&
+  if (plant.CationRegenSys != 6 && Frame1.Visible() && process != core::process::DealkalisationSoftening && plant.CationLayout > 1 &&
       Degasifier() == NoDegasifier && mAlkalinity / u > 2) {
     Say(core::Msg::DegasifierRecommended);
-    if (messages_.TheMessage().Answer != "6") return;
+    if (!messages_.TheMessage().Answered(ui::mb::Yes)) return;
   }
   for (int box = 0; box <= 6; ++box) {
     if (NotEmptyNorNumber(box)) return Refuse(core::Msg::InvalidNumber, box);
   }
-  if (process == 8) {
+  if (process == core::process::NitrateRemoval) {
     if (ValPlant(6).Visible() && Value(6) == 0) return Refuse(core::Msg::FillInBoxes, 6);
     if (Option6(0).Value() && Value(5) > 50) {
       ValPlant(5).SetText("50");
       return Refuse(core::Msg::InputNotAccepted, 5);
     }
   }
-  if (ValPlant(0).Visible() && process != 15) {
-    const bool runTimeMissing = designType == 1 && process != 6 && process != 14 && Value(3) <= 0;
+  if (ValPlant(0).Visible() && process != core::process::BoronRemoval) {
+    const bool runTimeMissing = designType == core::design_type::NewPlant && process != core::process::CondensatePolishing && process != core::process::OrganicScavenger && Value(3) <= 0;
     if (Value(0) <= 0 || Value(1) <= 0 || Value(2) <= 0 || Value(1) < Value(2) || runTimeMissing) {
       return Refuse(core::Msg::InputNotAccepted, 0);
     }
@@ -128,10 +129,10 @@ void Frm_PlantParam::CmdContinue_Click() {
   if (!ValPlant(8).Text().empty()) {
     core::SkipOnFailure(Skips(), [&] { ValPlant(3).SetText(core::DoubleText(core::Checked(Value(8) * 24), Separators())); });
   }
-  if (designType == 1 && process != 6) {
+  if (designType == core::design_type::NewPlant && process != core::process::CondensatePolishing) {
     const double hours = Value(3);
-    const bool skipped = process == 14 && hours == 0;
-    const double minimum = process == 14 ? 5 : 3;
+    const bool skipped = process == core::process::OrganicScavenger && hours == 0;
+    const double minimum = process == core::process::OrganicScavenger ? 5 : 3;
     if (!skipped && hours < minimum) return Refuse(core::Msg::RegenIntervalOutOfLimits, 3);
   }
   if ((plant.CationLayout == 3 || plant.AnionLayout == 3) && mode == 2) {
@@ -139,11 +140,11 @@ void Frm_PlantParam::CmdContinue_Click() {
   }
 
   Hide();
-  if (process == 14) {
+  if (process == core::process::OrganicScavenger) {
     Run(hooks_.ShowChoiceResin);
-  } else if (process == 15) {
+  } else if (process == core::process::BoronRemoval) {
     Run(hooks_.ShowReGenPaRam);
-  } else if (process == 6) {
+  } else if (process == core::process::CondensatePolishing) {
     Run(hooks_.ShowExWaterQuality);
   } else if (IsOneOf(process, {3, 4, 8, 10, 11, 12, 13})) {
     if (hooks_.ReadProcessChoices) hooks_.ReadProcessChoices(1);
@@ -173,15 +174,15 @@ bool Frm_PlantParam::UpwContinue() {
   }
   const double c = Value(9);
   const double f = Value(10);
-  const bool inRange = process == 17 ? (c >= 10 && c <= 55) || (f >= 50 && f <= 131)
+  const bool inRange = process == core::process::UpwSilicaBoron ? (c >= 10 && c <= 55) || (f >= 50 && f <= 131)
                                      : (c >= 20 && c <= 25) || (f >= 68 && f <= 77);
   if (!inRange) {
     Say(core::Msg::FeedTemperatureOutsideLimits);
     return false;
   }
-  if (process == 16 && Value(11) != model->f_Bvh_PoLish()) {
+  if (process == core::process::UpwFinalLoop && Value(11) != model->f_Bvh_PoLish()) {
     Say(core::Msg::ChangeDesignBvh);
-    if (messages_.TheMessage().Answer != "6") {
+    if (!messages_.TheMessage().Answered(ui::mb::Yes)) {
       ValPlant(11).SetText(core::DoubleText(model->f_Bvh_PoLish(), Separators()));
       return false;
     }
@@ -202,11 +203,11 @@ bool Frm_PlantParam::UpwContinue() {
 void Frm_PlantParam::CmdBack_Click() {
   const std::int16_t process = state_.RunState.ProcessCode;
   Hide();
-  if (process == 6) {
+  if (process == core::process::CondensatePolishing) {
     Run(hooks_.ShowCondensateAnalysis);
-  } else if (process == 14 || process == 15) {
+  } else if (process == core::process::OrganicScavenger || process == core::process::BoronRemoval) {
     Run(hooks_.ShowFeedWater);
-  } else if (process == 16 || process == 17) {
+  } else if (core::IsUpw(process)) {
     Run(hooks_.ShowProjectReference);
   } else {
     Run(hooks_.ShowChoiceLayout);
@@ -270,8 +271,8 @@ void Frm_PlantParam::GatherInputs(std::int16_t mode) {
   input.LinesInService = Value(2);
   input.RunTime = Value(3);
   input.RunTarget = state_.RunState.CustomVesselMode != 0 ? Value(3) : Value(4);
-  if (state_.PlantConfig.CationLayout != 1 && process != 14) input.ResidualCo2 = Value(7);
-  if (process == 8) state_.TreatedWaterSpec.EndConductivity = Value(5);
+  if (state_.PlantConfig.CationLayout != 1 && process != core::process::OrganicScavenger) input.ResidualCo2 = Value(7);
+  if (process == core::process::NitrateRemoval) state_.TreatedWaterSpec.EndConductivity = Value(5);
   if (const int degasifier = Degasifier(); degasifier >= 0) input.DegasifierPos = static_cast<std::int16_t>(degasifier);
   state_.VesselScan.ListName =
       List1.ListIndex() >= 0 ? List1.Text() + core::VesselListFile::Extension(Metric()) : std::string();

@@ -2,9 +2,10 @@
 
 namespace plz::input {
 
-PolishChoice::PolishChoice(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
-                           core::InputSections& inputs, shell::MessageRoutine& messages, design::ResinSlots& slots)
-    : inputs_(inputs), window_(ui.AddForm<Frm_ChoicePolish>(state, stores, messages, slots, hooks_)) {
+PolishChoice::PolishChoice(const shell::WindowContext& context)
+    : inputs_(context.Inputs),
+      window_(context.Ui.AddForm<Frm_ChoicePolish>(context.State, context.Stores, context.Messages, context.Slots,
+                                                   context.Services, hooks_)) {
   inputs_.Register(core::Section::Polish, window_);
 }
 

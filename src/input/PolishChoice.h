@@ -6,7 +6,9 @@
 #include "input/Frm_ChoicePolish.h"
 #include "input/PolishChoiceLinks.h"
 #include "shell/MessageRoutine.h"
+#include "shell/WindowContext.h"
 #include "ui/Ui.h"
+#include "water/FeedWaterReading.h"
 
 namespace plz::input {
 
@@ -15,8 +17,7 @@ namespace plz::input {
 // program runs it.
 class PolishChoice {
  public:
-  PolishChoice(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, core::InputSections& inputs,
-               shell::MessageRoutine& messages, design::ResinSlots& slots);
+  explicit PolishChoice(const shell::WindowContext& context);
   PolishChoice(const PolishChoice&) = delete;
   PolishChoice& operator=(const PolishChoice&) = delete;
   ~PolishChoice();

@@ -4,11 +4,8 @@
 #include <string>
 #include <vector>
 
-namespace plz::ui {
-class Form;
-}  // namespace plz::ui
-
-// What the polishing stage window needs of the windows around it. The program joins them when
+// What the polishing stage window needs of the windows around it; the
+// shell's services come through shell::WindowServices. The program joins them when
 // it assembles its windows; an unset hook does nothing (a question reads as no).
 namespace plz::input {
 
@@ -41,15 +38,6 @@ struct PolishChoiceHooks {
   std::function<void()> RunNewDesignCalculation;
   std::function<void()> StartCalcNew;
 
-  // The About window, not modal.
-  std::function<void()> ShowAbout;
-  // Whether the main window's Help menu is enabled, and the help file at a topic.
-  std::function<bool()> HelpMenuEnabled;
-  std::function<void(int topic)> OpenHelp;
-  // A button of the navigation window (5 resin step, 6 polishing step, 19 change diameters).
-  std::function<void(int button, bool enabled)> EnableNavigation;
-  // Places a window over the main window as it loads.
-  std::function<void(ui::Form& window)> CenterOnMainForm;
 };
 
 }  // namespace plz::input

@@ -6,7 +6,9 @@
 #include "input/Frm_ReGenPaRam.h"
 #include "input/RegenParamLinks.h"
 #include "shell/MessageRoutine.h"
+#include "shell/WindowContext.h"
 #include "ui/Ui.h"
+#include "water/FeedWaterReading.h"
 
 namespace plz::input {
 
@@ -15,8 +17,7 @@ namespace plz::input {
 // the program runs it.
 class RegenParam {
  public:
-  RegenParam(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, core::InputSections& inputs,
-             shell::MessageRoutine& messages);
+  RegenParam(const shell::WindowContext& context, const water::FeedWaterReading& feed);
   RegenParam(const RegenParam&) = delete;
   RegenParam& operator=(const RegenParam&) = delete;
   ~RegenParam();

@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "core/Codes.h"
 #include "core/Engineering.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
@@ -50,7 +51,7 @@ void Frm_ReGenPaRam::CmdContinue_Click() {
     }
   }
 
-  if (process == 6) {
+  if (process == core::process::CondensatePolishing) {
     steps.Run([&] {
       if (Text2(TempC).Text().empty() && Text2(TempF).Text().empty()) {
         Text2(TempC).SetText("15");
@@ -87,12 +88,12 @@ void Frm_ReGenPaRam::CmdContinue_Click() {
       break;
     case 15:
       if (!core::IsSet(config.ResinsBuilt) && hooks_.ReadProcessChoices) hooks_.ReadProcessChoices(3);
-      if (hooks_.EnableNavigation) hooks_.EnableNavigation(19, false);
+      services_.SetNavigation(core::nav::ChangeDiameters, false);
       Run(hooks_.RunNewDesignCalculation);
       break;
     default:
       CalcRegenerantStrengths();
-      if (config.CationLayout != 9 && process != 6 && process != 9) {
+      if (config.CationLayout != core::layout::WorkingMixedBed && process != core::process::CondensatePolishing && process != core::process::DiPolishing) {
         Run(hooks_.ShowChoiceResin);
       } else {
         Run(hooks_.ShowChoicePolish);
@@ -112,7 +113,7 @@ void Frm_ReGenPaRam::CheckRegenerationInputs() {
     Say(core::Msg::ChemicalConcentrationLimits);
     return;
   }
-  if (state_.RunState.ProcessCode != 6) return;
+  if (state_.RunState.ProcessCode != core::process::CondensatePolishing) return;
 
   const double tc = Water(TempC);
   const double tf = Water(TempF);
@@ -174,7 +175,7 @@ void Frm_ReGenPaRam::RestoreSnapshot(core::SnapshotReader& in) {
   for (int k = 0; k <= 2; ++k) line([&](const std::string& t) { Text2(k).SetText(t); });
   // The water option chose a caustic for the boxes it emptied: the restored temperatures
   // decide which buttons are open, and the saved choice stands where it still may.
-  if (state_.RunState.ProcessCode == 6) steps.Run([&] { SelectCausticByWaterTemperature(); });
+  if (state_.RunState.ProcessCode == core::process::CondensatePolishing) steps.Run([&] { SelectCausticByWaterTemperature(); });
   if (caustic >= 0) {
     steps.Run([&] {
       if (Option2(caustic).Enabled()) Option2(caustic).SetValue(true);
@@ -195,14 +196,14 @@ void Frm_ReGenPaRam::GatherInputs(std::int16_t mode) {
   auto position = [](int chosen, std::int16_t& field) {
     if (chosen >= 0) field = static_cast<std::int16_t>(chosen);
   };
-  if (process != 14) {
+  if (process != core::process::OrganicScavenger) {
     position(Chosen(Option7, 1), input.RinseMode);
     position(Chosen(Option4, 1), input.RegenMode);
     position(Chosen(Option5, 2), input.CationCompactWater);
     position(Chosen(Option6, 1), input.AnionCompactWater);
     position(Chosen(Option3, 1), input.Neutralisation);
   }
-  if (process == 6 || process == 15) {
+  if (process == core::process::CondensatePolishing || process == core::process::BoronRemoval) {
     const int water = Chosen(Option8, 2);
     position(water, input.RegenWater);
     input.RegenWaterTemp = water == 0 ? state_.FeedWater.TempC : Water(TempC);
@@ -215,10 +216,10 @@ void Frm_ReGenPaRam::GatherInputs(std::int16_t mode) {
   }
   input.HclConc = Concentration(Hcl);
   input.H2so4Conc = Concentration(H2so4);
-  input.NaohConc = process == 14 ? 30.0 : Concentration(Naoh);
-  input.NaclConc = process == 14 ? 26.0 : Concentration(Nacl);
+  input.NaohConc = process == core::process::OrganicScavenger ? 30.0 : Concentration(Naoh);
+  input.NaclConc = process == core::process::OrganicScavenger ? 26.0 : Concentration(Nacl);
 
-  if (process == 8) {
+  if (process == core::process::NitrateRemoval) {
     input.RegenTempC = Number(Label11(0).Caption());
     input.RegenTempF = Number(Label11(1).Caption());
   } else if (config.CausticTemp == 35) {

@@ -2,9 +2,10 @@
 
 namespace plz::input {
 
-ResinChoice::ResinChoice(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
-                         core::InputSections& inputs, shell::MessageRoutine& messages)
-    : inputs_(inputs), window_(ui.AddForm<Frm_ChoiCeReSin>(state, stores, messages, hooks_)) {
+ResinChoice::ResinChoice(const shell::WindowContext& context, const water::FeedWaterReading& feed)
+    : inputs_(context.Inputs),
+      window_(context.Ui.AddForm<Frm_ChoiCeReSin>(context.State, context.Stores, context.Messages, feed,
+                                                  context.Services, hooks_)) {
   inputs_.Register(core::Section::Resin, window_);
 }
 

@@ -5,7 +5,9 @@
 #include "input/Frm_ChoiCeReSin.h"
 #include "input/ResinChoiceLinks.h"
 #include "shell/MessageRoutine.h"
+#include "shell/WindowContext.h"
 #include "ui/Ui.h"
+#include "water/FeedWaterReading.h"
 
 namespace plz::input {
 
@@ -14,8 +16,7 @@ namespace plz::input {
 // runs it.
 class ResinChoice {
  public:
-  ResinChoice(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, core::InputSections& inputs,
-              shell::MessageRoutine& messages);
+  ResinChoice(const shell::WindowContext& context, const water::FeedWaterReading& feed);
   ResinChoice(const ResinChoice&) = delete;
   ResinChoice& operator=(const ResinChoice&) = delete;
   ~ResinChoice();

@@ -2,27 +2,17 @@
 #include <functional>
 #include <string>
 
-namespace plz::ui {
-class Form;
-}  // namespace plz::ui
+#include "water/FeedWaterReading.h"
 
-// What the resin selection window needs of the windows around it. The program joins them when it
+// What the resin selection window needs of the windows around it; the
+// shell's services come through shell::WindowServices. The program joins them when it
 // assembles its windows; an unset hook does nothing (a text hook reads as an empty box).
 namespace plz::input {
 
-// The feed-water values the resin window reads, as the feed-water window shows them.
-enum class ResinFeedValue {
-  PAlkalinity,   // LblWater(10)
-  MAlkalinity,   // LblWater(11)
-  Fma,           // LblWater(16), the strong-anion sum
-  Silica,        // TxtWater(15), mg/l SiO2
-  FreeCo2,       // TxtWater(17), mg/l
-  TempC,         // TxtWater(18)
-  TempF,         // TxtWater(21)
-};
+// The feed-water values are read through water::FeedWaterReading.
+using water::FeedValue;
 
 struct ResinChoiceHooks {
-  std::function<std::string(ResinFeedValue)> FeedWaterText;
   // Whether the layout window's scavenger option "None" is chosen; unset: the scavenger position
   // of the design state tells.
   std::function<bool()> ScavengerNoneChosen;
@@ -43,16 +33,7 @@ struct ResinChoiceHooks {
   std::function<void()> LoadFeedDaTaRvp;
   std::function<void()> ShowFeedDaTaRvp;
 
-  // The main window's "Organic load" command and menu item.
-  std::function<void()> OrganicLoad;
-  std::function<void(bool enabled)> EnableOrganicLoadMenu;
-  // A button of the navigation window (5 this step, 7 existing plant, 19 vessel diameters).
-  std::function<void(int button, bool enabled)> EnableNavigation;
 
-  std::function<void()> ShowAbout;
-  std::function<bool()> HelpMenuEnabled;
-  std::function<void(int topic)> OpenHelp;
-  std::function<void(ui::Form& window)> CenterOnMainForm;
 };
 
 }  // namespace plz::input

@@ -2,29 +2,14 @@
 #include <functional>
 #include <string>
 
-namespace plz::ui {
-class Form;
-}  // namespace plz::ui
-
-// What the project reference window needs of the windows around it. The program joins them
-// when it assembles its windows; each hook does nothing while it is unset, unless it says
-// otherwise.
+// What the project reference window needs beyond the shell's services (shell::WindowServices);
+// the first input windows of the processes it shows by name. Each hook does nothing while unset.
 namespace plz::projectfile {
 
 struct ProjectReferenceHooks {
-  // Places a window over the main window as it loads.
-  std::function<void(ui::Form& window)> CenterOnMainForm;
-  // The first designer reference of the print settings ("Prepared by *"); empty while unset.
+  // The first designer reference of the print settings ("Prepared by *"); empty while unset: the
+  // print settings window is not built yet.
   std::function<std::string()> DesignerReference;
-  // The first input windows of the processes, shown not modal. Unset: the window of that name
-  // through the forms registry (Frm_FeedWaTer, Frm_PlantParam, Frm_CondAnaL, Frm_ChoiceLaYout,
-  // Frm_Eplating, Frm_AsPerchlo), nothing when none is registered.
-  std::function<void()> ShowFeedWater;
-  std::function<void()> ShowPlantParam;
-  std::function<void()> ShowCondensateAnalysis;
-  std::function<void()> ShowChoiceLayout;
-  std::function<void()> ShowEplating;
-  std::function<void()> ShowAsPerchlo;
 };
 
 }  // namespace plz::projectfile

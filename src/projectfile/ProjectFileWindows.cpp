@@ -2,8 +2,7 @@
 
 namespace plz::projectfile {
 
-ProjectFileWindows::ProjectFileWindows(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
-                                       shell::Shell& shell, shell::Project& project)
-    : reference_(ui.AddForm<frm_ProjReFerenCe>(state, stores, shell, project, hooks_)) {}
+ProjectFileWindows::ProjectFileWindows(const shell::WindowContext& context)
+    : reference_(context.Ui.AddForm<frm_ProjReFerenCe>(context, hooks_)) {}
 
 }  // namespace plz::projectfile

@@ -5,6 +5,7 @@
 #include "projectfile/frm_ProjReFerenCe.h"
 #include "shell/Project.h"
 #include "shell/Shell.h"
+#include "shell/WindowContext.h"
 #include "ui/Ui.h"
 
 namespace plz::projectfile {
@@ -13,8 +14,7 @@ namespace plz::projectfile {
 // object owns one and joins its hooks.
 class ProjectFileWindows {
  public:
-  ProjectFileWindows(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, shell::Shell& shell,
-                     shell::Project& project);
+  explicit ProjectFileWindows(const shell::WindowContext& context);
   ProjectFileWindows(const ProjectFileWindows&) = delete;
   ProjectFileWindows& operator=(const ProjectFileWindows&) = delete;
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/Codes.h"
 #include "core/StoreRecords.h"
 #include "core/VesselListFile.h"
 #include "shell/MainMenu.h"
@@ -65,9 +66,14 @@ const std::string kTabTexts[3] = {
 
 }  // namespace
 
-frm_ProjReFerenCe::frm_ProjReFerenCe(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
-                                     shell::Shell& shell, shell::Project& project, ProjectReferenceHooks& hooks)
-    : Form(ui, "frm_ProjReFerenCe"), state_(state), stores_(stores), shell_(shell), project_(project), hooks_(hooks) {
+frm_ProjReFerenCe::frm_ProjReFerenCe(ui::Ui& ui, const shell::WindowContext& context, ProjectReferenceHooks& hooks)
+    : Form(ui, "frm_ProjReFerenCe"),
+      state_(context.State),
+      stores_(context.Stores),
+      services_(context.Services),
+      shell_(context.Services.MainShell()),
+      project_(context.Services.CurrentProject()),
+      hooks_(hooks) {
   SetCaption(kReferenceCaption);
   SetBorderStyle(3);
   SetClientSize(9600, 6600);
@@ -258,27 +264,27 @@ void frm_ProjReFerenCe::Wire() {
     box.SetSelStart(0);
     box.SetSelLength(static_cast<int>(box.Text().size()));
   };
-  PicPlenzo.On().Click = [this](int) { shell_.ShowAbout(); };
+  PicPlenzo.On().Click = [this](int) { services_.ShowAbout(); };
 }
 
 void frm_ProjReFerenCe::FormLoad() {
   // The program never changes its current folder: files are found in RunState.StartFolder.
   listsAvailable_ = false;
-  if (hooks_.CenterOnMainForm) hooks_.CenterOnMainForm(*this);
+  services_.CenterOnMainForm(*this);
   const fs::path logo = state_.RunState.StartFolder / kLogoFile;
   std::error_code ec;
   // The window works without its logo.
   if (fs::is_regular_file(logo, ec)) PicPlenzo.SetPicture(logo.string());
   Text1(0).SetText(hooks_.DesignerReference ? Trim(hooks_.DesignerReference()) : std::string());
-  shell_.Main().StatusBar2.SetPanelText(std::string(shell::names::PanelProgStep), state_.RunState.ProcessTitle);
-  if (Process() == 14) {
+  services_.SetStatusPanel(shell::names::PanelProgStep, state_.RunState.ProcessTitle);
+  if (Process() == core::process::OrganicScavenger) {
     ChkCustLine.SetEnabled(false);
     SSTab1.SetTabEnabled(2, false);
   }
   // A project being read selects its saved tab itself; the tabs stay open to the engineer.
   if (state_.RunState.DesignType <= 0) SSTab1.SetTab(0);
-  if (Process() != 11 && state_.RunState.CustomVesselMode != 0) CheckCustomVesselLists();
-  if (Process() == 6) SSTab1.SetTabEnabled(2, false);
+  if (Process() != core::process::BrackishSoftening && state_.RunState.CustomVesselMode != 0) CheckCustomVesselLists();
+  if (Process() == core::process::CondensatePolishing) SSTab1.SetTabEnabled(2, false);
 }
 
 int frm_ProjReFerenCe::CountVesselLists() const {
@@ -353,12 +359,12 @@ void frm_ProjReFerenCe::Continue() {
     if (Check2.Value() == 1) stores_.WriteWarnFlag(core::StoWarn::NavigateInfoHidden, 1);
     return;
   }
-  if (Process() == 16 || Process() == 17) {
-    if (ui::Form* plant = TheUi().FindForm("Frm_PlantParam"); plant != nullptr && !hooks_.ShowPlantParam) plant->Load();
+  if (core::IsUpw(Process())) {
+    if (ui::Form* plant = services_.FindForm("Frm_PlantParam")) plant->Load();
     Hide();
     run.DesignType = 1;
     ShowDesignType();
-    ShowByName(hooks_.ShowPlantParam, "Frm_PlantParam");
+    services_.ShowForm("Frm_PlantParam");
     return;
   }
   if (!Frame1.Visible() && !NoDesignTypePage(Process())) {
@@ -367,77 +373,67 @@ void frm_ProjReFerenCe::Continue() {
     return;
   }
   if (run.DesignType < 1) run.DesignType = static_cast<std::int16_t>(SSTab1.Tab() + 1);
-  if (NoDesignTypePage(Process()) || Process() == 18 || Process() == 19) TabChanged();
+  if (NoDesignTypePage(Process()) || core::IsAdsorber(Process())) TabChanged();
 
   if (ChkCustLine.Value() == 0) {
     run.CustomVesselMode = 0;
-  } else if (run.DesignType == 1) {
+  } else if (run.DesignType == core::design_type::NewPlant) {
     run.CustomVesselMode = 1;
     if (OptCustVessel(1).Value()) {
       run.VesselSelect = 1;
-      project_.SetNavigation(23, true);
-      project_.SetNavigation(19, false);
+      services_.SetNavigation(core::nav::CustomVesselTuning, true);
+      services_.SetNavigation(core::nav::ChangeDiameters, false);
     } else {
       run.VesselSelect = 0;
-      project_.SetNavigation(23, false);
+      services_.SetNavigation(core::nav::CustomVesselTuning, false);
     }
     run.DesignType = 4;
-  } else if (run.DesignType == 2) {
-    project_.SetNavigation(23, false);
+  } else if (run.DesignType == core::design_type::Evaluation) {
+    services_.SetNavigation(core::nav::CustomVesselTuning, false);
     run.CustomVesselMode = 0;
   }
 
-  shell::Frm_MaiN& main = shell_.Main();
-  main.Mnu("Mnu_DelProject").SetEnabled(false);
+  services_.SetMenuEnabled("Mnu_DelProject", false);
   ShowDesignType();
   Hide();
-  if (run.DesignType != 1) project_.SetNavigation(7, false);
-  main.Mnu("Mnu_DefoChange").SetEnabled(false);
+  if (run.DesignType != core::design_type::NewPlant) services_.SetNavigation(core::nav::ExistingPlant, false);
+  services_.SetMenuEnabled("Mnu_DefoChange", false);
   // After the status panel: it keeps the code of the selected tab.
   if (run.ChangeWater == core::FlagTrue) run.DesignType = 2;
-  main.Mnu("Mnu_Default").SetEnabled(true);
-  main.Mnu("mnu_Metric").SetEnabled(false);
-  main.Mnu("Mnu_NonMetric").SetEnabled(false);
-  if (Process() <= 17) project_.ShowNavigation(0);
+  services_.SetMenuEnabled("Mnu_Default", true);
+  services_.SetMenuEnabled("mnu_Metric", false);
+  services_.SetMenuEnabled("Mnu_NonMetric", false);
+  if (Process() <= core::process::UpwSilicaBoron) services_.ShowNavigation(0);
   ShowNextWindow();
 }
 
 void frm_ProjReFerenCe::ShowNextWindow() {
   switch (Process()) {
-    case 6:
-      ShowByName(hooks_.ShowCondensateAnalysis, "Frm_CondAnaL");
+    case core::process::CondensatePolishing:
+      services_.ShowForm("Frm_CondAnaL");
       break;
-    case 9:
-      ShowByName(hooks_.ShowChoiceLayout, "Frm_ChoiceLaYout");
+    case core::process::DiPolishing:
+      services_.ShowForm("Frm_ChoiceLaYout");
       break;
-    case 12:
-    case 13:
-      ShowByName(hooks_.ShowEplating, "Frm_Eplating");
+    case core::process::PlatingRinse:
+    case core::process::PlatingRinse2:
+      services_.ShowForm("Frm_Eplating");
       break;
-    case 15:
+    case core::process::BoronRemoval:
       AdaptFeedWaterForBoron();
-      ShowByName(hooks_.ShowFeedWater, "Frm_FeedWaTer");
+      services_.ShowForm("Frm_FeedWaTer");
       break;
-    case 18:
-    case 19:
-      if (ui::Form* window = TheUi().FindForm("Frm_AsPerchlo"); window != nullptr && !hooks_.ShowAsPerchlo) {
-        window->Load();
-      }
-      ShowByName(hooks_.ShowAsPerchlo, "Frm_AsPerchlo");
+    case core::process::ArsenicRemoval:
+    case core::process::PerchlorateRemoval:
+      if (ui::Form* window = services_.FindForm("Frm_AsPerchlo")) window->Load();
+      services_.ShowForm("Frm_AsPerchlo");
       break;
     default:
-      ShowByName(hooks_.ShowFeedWater, "Frm_FeedWaTer");
+      services_.ShowForm("Frm_FeedWaTer");
       break;
   }
 }
 
-void frm_ProjReFerenCe::ShowByName(const std::function<void()>& hook, std::string_view name) {
-  if (hook) {
-    hook();
-    return;
-  }
-  if (ui::Form* window = TheUi().FindForm(name)) window->Show();
-}
 
 void frm_ProjReFerenCe::AdaptFeedWaterForBoron() {
   ui::Form* water = TheUi().FindForm("Frm_FeedWaTer");
@@ -478,8 +474,8 @@ void frm_ProjReFerenCe::Back() {
     return;
   }
   Hide();
-  shell_.Main().Mnu("mnu_Metric").SetEnabled(true);
-  shell_.Main().Mnu("Mnu_NonMetric").SetEnabled(true);
+  services_.SetMenuEnabled("mnu_Metric", true);
+  services_.SetMenuEnabled("Mnu_NonMetric", true);
   if (stores_.ReadWarnFlag(core::StoWarn::QuickSelectionHidden) == 0) {
     project_.QuickSelection().Show();
   }

@@ -4,6 +4,8 @@
 #include "projectfile/ProjectFileLinks.h"
 #include "shell/Project.h"
 #include "shell/Shell.h"
+#include "shell/WindowContext.h"
+#include "shell/WindowServices.h"
 #include "ui/Form.h"
 #include "ui/Ui.h"
 
@@ -14,8 +16,7 @@ namespace plz::projectfile {
 // process. An information frame covers both pages for a project just opened.
 class frm_ProjReFerenCe : public ui::Form {
  public:
-  frm_ProjReFerenCe(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, shell::Shell& shell,
-                    shell::Project& project, ProjectReferenceHooks& hooks);
+  frm_ProjReFerenCe(ui::Ui& ui, const shell::WindowContext& context, ProjectReferenceHooks& hooks);
 
   // True when the last check found a custom vessel list of the current unit system.
   bool ListsAvailable() const { return listsAvailable_; }
@@ -66,12 +67,12 @@ class frm_ProjReFerenCe : public ui::Form {
   void Back();
   void ShowDesignType();
   void ShowNextWindow();
-  void ShowByName(const std::function<void()>& hook, std::string_view name);
   void AdaptFeedWaterForBoron();
   int Process() const { return state_.RunState.ProcessCode; }
 
   core::DesignState& state_;
   core::WorkingStores& stores_;
+  shell::WindowServices& services_;
   shell::Shell& shell_;
   shell::Project& project_;
   ProjectReferenceHooks& hooks_;

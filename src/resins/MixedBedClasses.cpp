@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/Checked.h"
+#include "core/Codes.h"
 #include "core/Rounding.h"
 #include "core/StoreRecords.h"
 #include "resins/CationRules.h"
@@ -111,7 +112,7 @@ double MixedBedModel::f_SwellingSAC() const { return data_.swellingSAC; }
 double MixedBedModel::f_SwellingSBA() const { return data_.swellingSBA; }
 
 double MixedBedModel::f_MaxDpMB() const {
-  const bool condensate = State().RunState.ProcessCode == 6;
+  const bool condensate = State().RunState.ProcessCode == core::process::CondensatePolishing;
   return (condensate ? data_.maxDp6 : data_.maxDp) * Units().Pressure;
 }
 
@@ -139,13 +140,13 @@ double MixedBedModel::ByUnitSystem(double metric, double us) const {
 }
 
 double MixedBedModel::f_RegLevSAC_PoLish() const {
-  const bool condensate = !data_.tarvonLevels && State().RunState.ProcessCode == 6;
+  const bool condensate = !data_.tarvonLevels && State().RunState.ProcessCode == core::process::CondensatePolishing;
   if (Hcl()) return condensate ? ByUnitSystem(120, 8) : ByUnitSystem(100, 7);
   return condensate ? ByUnitSystem(180, 12) : ByUnitSystem(150, 10);
 }
 
 double MixedBedModel::f_RegLevSBA_PoLish() const {
-  const bool condensate = !data_.tarvonLevels && State().RunState.ProcessCode == 6;
+  const bool condensate = !data_.tarvonLevels && State().RunState.ProcessCode == core::process::CondensatePolishing;
   return condensate ? ByUnitSystem(120, 8) : ByUnitSystem(100, 7);
 }
 
@@ -153,7 +154,7 @@ double MixedBedModel::f_RegLevSAC_Min() const {
   double level = 60;
   if (data_.tarvonLevels) {
     level = Hcl() ? 60 : 80;
-  } else if (State().RunState.ProcessCode == 6) {
+  } else if (State().RunState.ProcessCode == core::process::CondensatePolishing) {
     level = Hcl() ? 80 : 100;
   }
   return level * Units().RegenLevel;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/Checked.h"
+#include "core/Codes.h"
 #include "core/Rounding.h"
 #include "core/StoreRecords.h"
 #include "resins/CationRules.h"
@@ -82,7 +83,7 @@ double PolishCationModel::f_Cap_PoLish() const { return data_.capacity * Units()
 double PolishCationModel::f_CapTot() const { return data_.capTot * Units().Capacity; }
 
 double PolishCationModel::f_MaxDpMB() const {
-  const bool condensate = State().RunState.ProcessCode == 6;
+  const bool condensate = State().RunState.ProcessCode == core::process::CondensatePolishing;
   return (condensate ? data_.maxDpCondensate : data_.maxDp) * Units().Pressure;
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/CalcError.h"
 #include "core/Checked.h"
+#include "core/Codes.h"
 #include "core/Engineering.h"
 #include "core/Rounding.h"
 
@@ -60,7 +61,7 @@ SacModel::SacModel(ResinEnv env, const sac::ClassData& data) : SacResinModel(std
       hydrogen = true;
       break;
     case sac::PriceRule::PolishFormInCondensate:
-      if (State().RunState.ProcessCode == 6) hydrogen = config.PolishHForm == core::FlagTrue;
+      if (State().RunState.ProcessCode == core::process::CondensatePolishing) hydrogen = config.PolishHForm == core::FlagTrue;
       break;
     case sac::PriceRule::CationForm:
       break;
@@ -91,8 +92,8 @@ double SacModel::f_BaseCapSAC(double regLevSAC, double pNa, double pAlk) const {
   const std::int16_t process = State().RunState.ProcessCode;
 
   const sac::CapShortcut* shortcut = nullptr;
-  if (process == 6) shortcut = &c.process6;
-  if (process == 12 || process == 13) shortcut = &c.process12;
+  if (process == core::process::CondensatePolishing) shortcut = &c.process6;
+  if (core::IsPlating(process)) shortcut = &c.process12;
   if (shortcut != nullptr) {
     switch (shortcut->kind) {
       case Shortcut::Constant: return shortcut->value * capacity;
@@ -273,7 +274,7 @@ double SacModel::f_RegLevSAC_Min() const {
   const auto& lim = data_.limits;
   const std::int16_t acid = State().PlantConfig.AcidType;
   const std::int16_t process = State().RunState.ProcessCode;
-  const bool plating = process == 12 || process == 13;
+  const bool plating = core::IsPlating(process);
   double figure = 0;
   if (acid == 0) figure = plating ? lim.min0Plating : lim.min0;
   else if (acid == 2) figure = plating ? lim.min2Plating : lim.min2;
@@ -305,7 +306,7 @@ double SacModel::f_EfficMin(double pNa) const {
 double SacModel::f_RegLevSAC(double EffiSAC, double pNa) const {
   const auto& r = data_.regenLevel;
   const bool hcl = Hcl();
-  if (r.fixedInCondensate && State().RunState.ProcessCode == 6) {
+  if (r.fixedInCondensate && State().RunState.ProcessCode == core::process::CondensatePolishing) {
     const bool metric = core::IsSet(Units().Metric);
     if (hcl) return metric ? 120 : 7.5;
     return metric ? 180 : 11;
@@ -405,7 +406,7 @@ double SacModel::f_BackWash() const { return data_.hydraulics.backWash * Units()
 double SacModel::f_MaxDpSAC() const {
   const auto& h = data_.hydraulics;
   const std::int16_t process = State().RunState.ProcessCode;
-  const double kpa = process == 6 ? h.maxDpProcess6 : process == 7 ? h.maxDpProcess7 : h.maxDpOther;
+  const double kpa = process == core::process::CondensatePolishing ? h.maxDpProcess6 : process == core::process::RoPermeate ? h.maxDpProcess7 : h.maxDpOther;
   return kpa * Units().Pressure;
 }
 
@@ -421,7 +422,7 @@ double SacModel::f_VelAcidSAC() const {
 }
 
 double SacModel::f_BvHmax() const {
-  const double bvh = State().RunState.ProcessCode == 7 ? 100 : 60;
+  const double bvh = State().RunState.ProcessCode == core::process::RoPermeate ? 100 : 60;
   return static_cast<double>(F32(bvh * Units().SpecificFlow));
 }
 

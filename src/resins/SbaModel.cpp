@@ -4,6 +4,7 @@
 
 #include "core/CalcError.h"
 #include "core/Checked.h"
+#include "core/Codes.h"
 #include "core/Rounding.h"
 #include "core/StoreRecords.h"
 
@@ -48,15 +49,15 @@ SbaModel::SbaModel(ResinEnv env, const sba::ClassData& data) : SbaResinModel(std
   switch (id.price) {
     case sba::PriceRule::OneRecord: PriceSBA = id.chloride; break;
     case sba::PriceRule::AnionFormOrPolishIn6:
-      PriceSBA = (process == 6 ? polishOh : anionOh) ? id.hydroxide : id.chloride;
+      PriceSBA = (process == core::process::CondensatePolishing ? polishOh : anionOh) ? id.hydroxide : id.chloride;
       break;
     case sba::PriceRule::EitherForm: PriceSBA = anionOh || polishOh ? id.hydroxide : id.chloride; break;
     case sba::PriceRule::AnionForm: PriceSBA = anionOh ? id.hydroxide : id.chloride; break;
     case sba::PriceRule::Condensate:
-      if (process == 6) PriceSBA = polishOh ? id.condHydroxide : id.condChloride;
+      if (process == core::process::CondensatePolishing) PriceSBA = polishOh ? id.condHydroxide : id.condChloride;
       else PriceSBA = anionOh ? id.hydroxide : id.chloride;
       break;
-    case sba::PriceRule::NitrateProcess: PriceSBA = process == 8 ? id.chloride : id.hydroxide; break;
+    case sba::PriceRule::NitrateProcess: PriceSBA = process == core::process::NitrateRemoval ? id.chloride : id.hydroxide; break;
   }
 }
 
@@ -84,7 +85,7 @@ int SbaModel::CausticColumn() const {
 double SbaModel::f_DpSBA(double VelSBA) const {
   const auto& h = data_.hydraulics;
   double a = h.dpA, c = h.dpC;
-  if (h.dpA6 != 0 && State().RunState.ProcessCode == 6) {
+  if (h.dpA6 != 0 && State().RunState.ProcessCode == core::process::CondensatePolishing) {
     a = h.dpA6;
     c = h.dpC6;
   }
@@ -94,13 +95,13 @@ double SbaModel::f_DpSBA(double VelSBA) const {
 double SbaModel::f_MaxDpSBA() const {
   const auto& h = data_.hydraulics;
   const std::int16_t process = State().RunState.ProcessCode;
-  const double kpa = process == 6 ? h.maxDp6 : process == 7 ? h.maxDp7 : h.maxDpOther;
+  const double kpa = process == core::process::CondensatePolishing ? h.maxDp6 : process == core::process::RoPermeate ? h.maxDp7 : h.maxDpOther;
   return kpa * Units().Pressure;
 }
 
 double SbaModel::f_Swelling() const {
   const auto& h = data_.hydraulics;
-  return State().RunState.ProcessCode == 8 ? h.swelling8 : h.swellingOther;
+  return State().RunState.ProcessCode == core::process::NitrateRemoval ? h.swelling8 : h.swellingOther;
 }
 
 double SbaModel::f_CapTot() const { return data_.hydraulics.capTot * Units().Capacity; }
@@ -126,7 +127,7 @@ double SbaModel::f_InertDepth(double VesselDia) const {
 }
 
 double SbaModel::f_BvHmax() const {
-  const double bvh = State().RunState.ProcessCode == 7 ? data_.hydraulics.bvhMax7 : 60;
+  const double bvh = State().RunState.ProcessCode == core::process::RoPermeate ? data_.hydraulics.bvhMax7 : 60;
   return bvh * Units().SpecificFlow;
 }
 
@@ -137,7 +138,7 @@ double SbaModel::Capacity(double regLevSBA, double* pSi) const {
   const double cap = Units().Capacity;
   const std::int16_t process = State().RunState.ProcessCode;
   const bool rule = c.rule.capacity > 0 &&
-                    ((c.rule.p6 && process == 6) || (c.rule.p12and13 && (process == 12 || process == 13)));
+                    ((c.rule.p6 && process == core::process::CondensatePolishing) || (c.rule.p12and13 && (core::IsPlating(process))));
   if (rule && c.ruleBeforeLimit) return c.rule.capacity * cap;
   if (pSi != nullptr) LimitShare(*pSi, c.silicaLimit);
   if (rule) return c.rule.capacity * cap;
@@ -195,7 +196,7 @@ double SbaModel::f_BaseCapSBA(double regLevSBA) const {
 
 double SbaModel::f_kSBA1(double& pCO2) const {
   const auto& f = data_.factors;
-  if (f.k1Process8 && State().RunState.ProcessCode == 8) {
+  if (f.k1Process8 && State().RunState.ProcessCode == core::process::NitrateRemoval) {
     return 0.626 + 0.0019 * pCO2 / Units().RegenLevel;
   }
   if (f.k1 == nullptr) return 1;
@@ -250,7 +251,7 @@ double SbaModel::f_kSBA5(double HSBAest) const {
 
 double SbaModel::f_kSBA6(double EndLeakSBA, double leakSBA) const {
   const auto& m = data_.factors.k6;
-  if ((m.coFlow8 != 0 || m.other8 != 0) && State().RunState.ProcessCode == 8) {
+  if ((m.coFlow8 != 0 || m.other8 != 0) && State().RunState.ProcessCode == core::process::NitrateRemoval) {
     return State().PlantConfig.AnionRegenSys == 5 ? m.coFlow8 : m.other8;
   }
   const double x = EndLeakSBA - leakSBA;
@@ -260,7 +261,7 @@ double SbaModel::f_kSBA6(double EndLeakSBA, double leakSBA) const {
 
 double SbaModel::f_kSBA7(double TempOH, double regLevSBA) const {
   const auto& r = data_.factors.k7;
-  const bool nitrate = State().RunState.ProcessCode == 8;
+  const bool nitrate = State().RunState.ProcessCode == core::process::NitrateRemoval;
   const double t = TempOH;
   switch (r.rule) {
     case sba::RegenerantRule::One: return 1;
@@ -359,7 +360,7 @@ double SbaModel::f_DisplaceNoRecycl() const {
 double SbaModel::f_Rinse() const {
   const auto& r = data_.regen;
   double bv = r.rinse;
-  if (r.rinse6 > 0 && State().RunState.ProcessCode == 6) bv = r.rinse6;
+  if (r.rinse6 > 0 && State().RunState.ProcessCode == core::process::CondensatePolishing) bv = r.rinse6;
   if (r.rinseSys7 > 0 && State().PlantConfig.AnionRegenSys == 7) bv = r.rinseSys7;
   return core::RoundHalfUp(bv * Units().BedVolumes, 1);
 }
@@ -384,9 +385,9 @@ const sba::Levels& LevelTable(const sba::Regen& r, std::int16_t system) {
 }
 
 double ByProcess(std::int16_t process, double p12and13, double p8, double p4, double other) {
-  if ((process == 12 || process == 13) && p12and13 > 0) return p12and13;
-  if (process == 8 && p8 > 0) return p8;
-  if (process == 4 && p4 > 0) return p4;
+  if ((core::IsPlating(process)) && p12and13 > 0) return p12and13;
+  if (process == core::process::NitrateRemoval && p8 > 0) return p8;
+  if (process == core::process::DealkalisationSba && p4 > 0) return p4;
   return other;
 }
 
@@ -442,7 +443,7 @@ double SbaModel::f_EfficMin() const {
 double SbaModel::Level(double EffiSBA, double* pSi) const {
   const auto& r = data_.level;
   const double u = Units().RegenLevel;
-  const bool condensate = r.fixedInCondensate && State().RunState.ProcessCode == 6;
+  const bool condensate = r.fixedInCondensate && State().RunState.ProcessCode == core::process::CondensatePolishing;
   const double fixed = core::IsSet(Units().Metric) ? 120 : 7.5;
   const double e = EffiSBA;
   switch (r.form) {

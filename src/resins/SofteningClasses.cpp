@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/Checked.h"
+#include "core/Codes.h"
 #include "core/Rounding.h"
 #include "resins/CationRules.h"
 
@@ -119,7 +120,7 @@ double SofteningModel::f_InertDepth(double VesselDia) const {
 // ---------------------------------------------------------------- regeneration levels
 
 double SofteningModel::f_RegLevSAC_Min() const {
-  const bool layered = State().RunState.ProcessCode == 5 && State().PlantConfig.CationLayout == 4;
+  const bool layered = State().RunState.ProcessCode == core::process::DealkalisationSoftening && State().PlantConfig.CationLayout == 4;
   return (layered ? 200.0 : 50.0) * Units().RegenLevel;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Checked.h"
+#include "core/Codes.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "resins/CationRules.h"
@@ -97,7 +98,7 @@ double TWK4::f_Swelling() const {
   }
   h = CheckedDiv(fw.Calcium + fw.Magnesium, fw.MAlkalinity);
 
-  const bool newPlant = State().RunState.DesignType == 1;
+  const bool newPlant = State().RunState.DesignType == core::design_type::NewPlant;
   const bool single = State().PlantConfig.CationLayout == 1;
   WacCapacityRecord record{};
   if (newPlant) {
@@ -111,7 +112,7 @@ double TWK4::f_Swelling() const {
   const double k = CheckedDiv(f_CapTot(), Units().Capacity);
 
   double w = (0.2 * e + 0.15) * l / k;
-  if (h < 1 && Process() != 11) w = h * w + (1 - h) * 0.65 * l / k;
+  if (h < 1 && Process() != core::process::BrackishSoftening) w = h * w + (1 - h) * 0.65 * l / k;
   return 1 + w;
 }
 
@@ -123,7 +124,7 @@ double TWK4::f_DisplaceNoRecycl() const { return core::RoundHalfUp(2.0 * Units()
 
 double TWK4::f_Rinse() const { return core::RoundHalfUp(5.0 * Units().BedVolumes, 1); }
 
-double TWK4::f_MaxDpWAC() const { return (Process() == 11 ? 70.0 : 100.0) * Units().Pressure; }
+double TWK4::f_MaxDpWAC() const { return (Process() == core::process::BrackishSoftening ? 70.0 : 100.0) * Units().Pressure; }
 
 double TWK4::f_ComPaction() const {
   const double t = State().FeedWater.TempC;
@@ -139,7 +140,7 @@ double TWK4::f_VelAcidWAC() const {
   return 5.0 * Units().Velocity;
 }
 
-double TWK4::f_CapTot() const { return (Process() == 11 ? 4000.0 : 3800.0) * Units().Capacity; }
+double TWK4::f_CapTot() const { return (Process() == core::process::BrackishSoftening ? 4000.0 : 3800.0) * Units().Capacity; }
 
 double TWK4::f_InertDepth(double VesselDia) const {
   const auto& config = State().PlantConfig;
@@ -174,9 +175,9 @@ double TWK4::f_BaseCapWAC(double ThtoAlk, double TDSCation, double RegLevWAC) co
   const double s = CheckedDiv(TDSCation, Units().Concentration);
   const double x = CheckedDiv(RegLevWAC, Units().RegenLevel);
   double capacity = 0;
-  if (Process() == 11) {
+  if (Process() == core::process::BrackishSoftening) {
     capacity = -0.0220936032 * CheckedPow(x, 2) + 15.983943 * x + 6.0368434;
-  } else if (Process() == 10) {
+  } else if (Process() == core::process::SofteningWac) {
     capacity = -200 * CheckedPow(r, 2) - 490 * r + 3053;
   } else if (r >= 1) {
     capacity = Evaluate(kHighRatio, r, s);
@@ -193,9 +194,9 @@ double TWK4::f_kWAC1(double BvhWAC) const {
   double x = CheckedDiv(BvhWAC, flow);
   if (rules::BelowAsSingle(BvhWAC, 5.0 * flow)) x = 5;
   double k = 0;
-  if (Process() == 11) {
+  if (Process() == core::process::BrackishSoftening) {
     k = -0.0001866667 * CheckedPow(x, 2) + 0.0012 * x + 1.0866667;
-  } else if (Process() == 10) {
+  } else if (Process() == core::process::SofteningWac) {
     k = -0.01 * x + 1.25;
     if (k > 1) k = 1;
   } else {
@@ -214,19 +215,19 @@ double TWK4::f_kWAC2(double& HourIonLoad) const {
 double TWK4::f_kWAC3() const {
   const double t = State().FeedWater.TempC;
   double k = 0;
-  if (Process() == 11) {
+  if (Process() == core::process::BrackishSoftening) {
     k = 0.1328 * CheckedLog(t) + 0.6363;
     if (k > 1.2) k = 1.2;
   } else {
     k = 0.0002666667 * CheckedPow(t, 2) + 0.01466667 * t + 0.72;
     if (k > 1.4) k = 1.4;
   }
-  if (Process() == 10 && k > 1) k = 1;
+  if (Process() == core::process::SofteningWac && k > 1) k = 1;
   return k;
 }
 
 double TWK4::f_kWAC4(double ThtoAlk) const {
-  if (Process() == 10 || Process() == 11) return 1;
+  if (Process() == core::process::SofteningWac || Process() == core::process::BrackishSoftening) return 1;
   const double r = ThtoAlk;
   const double t = State().FeedWater.TempC;
   const double q = -1.333 * CheckedPow(r, 2) + 1.5333 * r + 0.49667;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Checked.h"
+#include "core/Codes.h"
 #include "core/Rounding.h"
 #include "resins/CationRules.h"
 
@@ -252,7 +253,7 @@ double WbaModel::f_kWBA3(double CLtoFMA) const {
 double WbaModel::RunningCapacity() const {
   if (!capacityRecord_) return 0;
   const std::int16_t layout = State().PlantConfig.AnionLayout;
-  const bool newPlant = State().RunState.DesignType == 1;
+  const bool newPlant = State().RunState.DesignType == core::design_type::NewPlant;
   WbaCapacityRecord record{};
   if (layout >= 3 && layout <= 8) {
     record = newPlant ? WbaCapacityRecord::AnionTrainDesignWbaOperatingCapacity
@@ -281,10 +282,10 @@ double WbaModel::f_BaseCapWBA_New(double ServTimeWBA) const {
   const std::int16_t process = State().RunState.ProcessCode;
   switch (data_.capacity) {
     case CapacityModel::FitA:
-      if (process == 12 || process == 13) return 800 * cap;
+      if (core::IsPlating(process)) return 800 * cap;
       break;
     case CapacityModel::FitB:
-      if (process == 12 || process == 13) return 850 * cap;
+      if (core::IsPlating(process)) return 850 * cap;
       break;
     case CapacityModel::LogRatio:
       // No capacity law for the rinse-water processes: fail rather than answer a capacity of 0

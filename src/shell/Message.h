@@ -11,6 +11,9 @@ struct Message {
   std::string Answer;          // the button of the last box that asked
   bool DialogResult = false;   // true when the information dialog was closed by a button
   std::string Arg;             // text inserted into a message
+
+  // Whether the last question was answered with the button (ui::mb::Yes, ui::mb::No, ...).
+  bool Answered(int button) const { return Answer == std::to_string(button); }
 };
 
 }  // namespace plz::shell

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/Codes.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "shell/MainMenu.h"
@@ -217,7 +218,7 @@ void Project::ResetRunState() {
   state_.CustomEdit.Pending = core::FlagFalse;
   state_.RunState.SnapshotSaved = core::FlagFalse;
   CusTomChangeCancel();
-  if (state_.RunState.ProcessCode != 6) {
+  if (state_.RunState.ProcessCode != core::process::CondensatePolishing) {
     Mnu("Mnu_popup_FeedWater").SetCaption("Feed water analysis");
     Mnu("Mnu_popup_ResinChoice").SetCaption("Resin selection");
   }
@@ -253,10 +254,10 @@ bool Project::NewProject(int process) {
   if (spec->AnionLayout >= 0) state_.PlantConfig.AnionLayout = spec->AnionLayout;
   // The title marks the project open at once, whatever the reference window does with it.
   shell_.Main().StatusBar2.SetPanelText(std::string(names::PanelProgStep), state_.RunState.ProcessTitle);
-  if (process == 7) shell_.ShowMessage(core::Msg::RoPermeateDesignConditions);
+  if (process == core::process::RoPermeate) shell_.ShowMessage(core::Msg::RoPermeateDesignConditions);
 
-  if (process != 9) shell_.DisableDefaultEditMenus();
-  if (process == 6) Mnu("Mnu_popup_ResinChoice").SetCaption("System and resin selections");
+  if (process != core::process::DiPolishing) shell_.DisableDefaultEditMenus();
+  if (process == core::process::CondensatePolishing) Mnu("Mnu_popup_ResinChoice").SetCaption("System and resin selections");
 
   std::vector<int> disabled;
   for (int tab = 1; tab <= 2; ++tab) {
@@ -489,7 +490,7 @@ void Project::NavigationClicked(int index) {
       if (singleLine) {
         ShowWindow("Frm_ReSultDSNreg");
       } else {
-        ShowWindow(process == 6 || process == 9 ? "Frm_ReSultRegMB" : "Frm_ReSultReg");
+        ShowWindow(process == core::process::CondensatePolishing || process == core::process::DiPolishing ? "Frm_ReSultRegMB" : "Frm_ReSultReg");
       }
       return;
     case 19:

@@ -21,48 +21,50 @@ void CenterOnMainFormHigh(ui::Form& window, const ui::Form& main);
 
 // What every window asks of the shell: About, help, the navigation window, placement over the
 // main window, the main window's menus and status panels, the busy pointer, and other windows
-// and commands by name. One per application object; each window gets it once.
+// and commands by name. One per application object; each window gets it once. The actions are
+// virtual so that a test can watch them.
 class WindowServices {
  public:
   WindowServices(ui::Ui& ui, Shell& shell, Project& project) : ui_(ui), shell_(shell), project_(project) {}
   WindowServices(const WindowServices&) = delete;
   WindowServices& operator=(const WindowServices&) = delete;
+  virtual ~WindowServices() = default;
 
   // The About window, not modal.
-  void ShowAbout();
+  virtual void ShowAbout();
   // Whether the main window's Help menu is enabled; the help file at a topic (0: contents).
-  bool HelpMenuEnabled() const;
-  void OpenHelp(int topic);
+  virtual bool HelpMenuEnabled() const;
+  virtual void OpenHelp(int topic);
   // OpenHelp only while the Help menu is enabled (the F1 labels of the windows).
   void OpenHelpIfEnabled(int topic);
 
   // A button of the navigation window and its Navigate menu entry (core::nav).
-  void SetNavigation(int button, bool enabled);
+  virtual void SetNavigation(int button, bool enabled);
   // The navigation window, not modal, on a tab (0 "INPUT", 1 "RESULTS", 2 "CALC && CUSTOMIZE").
-  void ShowNavigation(int tab);
+  virtual void ShowNavigation(int tab);
 
-  void CenterOnMainForm(ui::Form& window) const;
-  void CenterOnMainFormHigh(ui::Form& window) const;
+  virtual void CenterOnMainForm(ui::Form& window) const;
+  virtual void CenterOnMainFormHigh(ui::Form& window) const;
 
   // A menu entry of the main window by name (raises for an unknown name).
   ui::Menu& Menu(std::string_view name) const;
-  void SetMenuEnabled(std::string_view name, bool enabled);
+  virtual void SetMenuEnabled(std::string_view name, bool enabled);
   // A panel of the main window's status bar by key ("ProgStep", "SelCur", ...).
-  void SetStatusPanel(std::string_view key, const std::string& text);
+  virtual void SetStatusPanel(std::string_view key, const std::string& text);
   std::string StatusPanel(std::string_view key) const;
 
   // The screen's busy pointer (hourglass) on or off.
-  void SetBusy(bool busy);
+  virtual void SetBusy(bool busy);
 
   // A window of any area by its form name (without regard to case): shown, modal or not.
   // False when no such window is registered.
-  bool ShowForm(std::string_view name, bool modal = false);
+  virtual bool ShowForm(std::string_view name, bool modal = false);
   // The form itself, or null.
   ui::Form* FindForm(std::string_view name) const;
   // A command of the main window by its menu name ("Mnu_CloseProject"); false when none is set.
-  bool RunCommand(std::string_view name);
+  virtual bool RunCommand(std::string_view name);
   // Close Project of the main window (asks message 190 when a project is open).
-  void CloseProject();
+  virtual void CloseProject();
 
   Shell& MainShell() const { return shell_; }
   Project& CurrentProject() const { return project_; }

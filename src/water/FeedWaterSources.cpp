@@ -1,6 +1,7 @@
 // The sources frame, the condensate frame and the permeate box of the feed-water window.
 #include <cmath>
 
+#include "core/Codes.h"
 #include "core/Files.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
@@ -593,11 +594,11 @@ void Frm_FeedWaTer::PermeateClick() {
   steps.Run([&] { TxtWater(Box::NonPolar).SetText("100"); });
   steps.Run([&] { TxtWater(Box::Suspended).SetText("0"); });
   const std::int16_t process = state_.RunState.ProcessCode;
-  if (process == 7) {
+  if (process == core::process::RoPermeate) {
     steps.Run([&] { Check2.SetEnabled(false); });
     return;
   }
-  if (process == 15) return;
+  if (process == core::process::BoronRemoval) return;
   if (Ask(core::Msg::SwitchToRoPermeate) == "6") {
     SwitchProcess(7, "RO Permeate Demineralization");
   } else {

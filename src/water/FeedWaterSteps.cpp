@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/Checked.h"
+#include "core/Codes.h"
 #include "core/Currency.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
@@ -41,7 +42,7 @@ bool Frm_FeedWaTer::PageNumbersOnly(int first, int last) {
 void Frm_FeedWaTer::SwitchProcess(std::int16_t code, const std::string& title) {
   state_.RunState.ProcessTitle = title;
   state_.RunState.ProcessCode = code;
-  if (hooks_.ShowProcessTitle) hooks_.ShowProcessTitle(title);
+  services_.SetStatusPanel("ProgStep", title);
 }
 
 // ---- Next ----
@@ -89,7 +90,7 @@ void Frm_FeedWaTer::NextPage() {
   }
   if (!CheckIonBalance()) return;
   bool refused = false;
-  if (main_.ChanGeDeFault != core::FlagTrue && state_.RunState.ProcessCode != 11 &&
+  if (main_.ChanGeDeFault != core::FlagTrue && state_.RunState.ProcessCode != core::process::BrackishSoftening &&
       !core::IsSet(state_.RunState.Unlocked) && IonValue(Row::TotalCations) > 40 * f) {
     Ask(core::Msg::TotalSaltsTooHigh);
     refused = true;
@@ -109,7 +110,7 @@ void Frm_FeedWaTer::NextPage() {
 bool Frm_FeedWaTer::ApplyProcessRules() {
   const bool metric = Metric();
   const core::NumberSeparators seps = Separators();
-  if (state_.RunState.ProcessCode == 8) {
+  if (state_.RunState.ProcessCode == core::process::NitrateRemoval) {
     if (IonValue(Row::Sulfate) <= 0) SetValueLabel(Row::Sulfate, core::DoubleText(0.01, seps));
     if (IonValue(Row::Nitrate) < (metric ? 0.1 : 5)) {
       Ask(core::Msg::NitrateBelowDesignLimit);
@@ -135,24 +136,24 @@ bool Frm_FeedWaTer::ApplyProcessRules() {
     core::SkipOnFailure(Skips(), [&] { ratio = core::CheckedDiv(IonValue(Row::TotalHardness), IonValue(Row::MAlkalinity)); });
     return ratio;
   };
-  if (state_.RunState.ProcessCode == 10) {
+  if (state_.RunState.ProcessCode == core::process::SofteningWac) {
     const std::optional<double> ratio = hardnessToAlk();
     if (ratio && *ratio >= 1) {
       if (Ask(core::Msg::WacSofteningNotPossible) == "7") {
-        if (hooks_.CloseProject) hooks_.CloseProject();
+        services_.CloseProject();
         return false;
       }
       toWacDealkalisation();
     }
   }
-  if (state_.RunState.ProcessCode == 5) {
+  if (state_.RunState.ProcessCode == core::process::DealkalisationSoftening) {
     const std::optional<double> ratio = hardnessToAlk();
     if (ratio && *ratio <= 1) {
       Ask(core::Msg::SofteningAfterWacNotPossible);
       toWacDealkalisation();
     }
   }
-  if (state_.RunState.ProcessCode == 7 && IonValue(Row::TotalCations) > (metric ? 1.5 : 75)) {
+  if (state_.RunState.ProcessCode == core::process::RoPermeate && IonValue(Row::TotalCations) > (metric ? 1.5 : 75)) {
     if (Ask(core::Msg::RoPermeateTdsHigh) == "7") SwitchProcess(1, "Water demineralization");
   }
   return true;
@@ -185,7 +186,7 @@ void Frm_FeedWaTer::PrepareSecondPage() {
   });
   steps.Run([&] { Label7.SetCaption(Text4.Text()); });
   auto permeate = [&] {
-    if (process != 7) return;
+    if (process != core::process::RoPermeate) return;
     Check2.SetValue(1);
     TxtWater(Box::NonPolar).SetText("100");
   };
@@ -228,7 +229,7 @@ void Frm_FeedWaTer::ContinuePage() {
   const core::NumberSeparators seps = Separators();
   core::StepGuard steps(Skips());
   bool refused = false;
-  if (state_.RunState.ProcessCode == 15) {
+  if (state_.RunState.ProcessCode == core::process::BoronRemoval) {
     if (!CheckBoronPage()) return;
   } else if (CondensateEntered != core::FlagTrue) {
     if (!CheckSecondPage(refused)) return;
@@ -282,9 +283,7 @@ bool Frm_FeedWaTer::CheckSecondPage(bool& refused) {
   const std::int16_t process = state_.RunState.ProcessCode;
   const core::NumberSeparators seps = Separators();
   core::StepGuard steps(Skips());
-  steps.Run([&] {
-    if (hooks_.EnableFeedWaterMenu) hooks_.EnableFeedWaterMenu();
-  });
+  steps.Run([&] { services_.SetMenuEnabled("mnu_FeedWater", true); });
   if (!PageNumbersOnly(Box::Silica, Box::WaterCost)) return false;
   refused = false;
   steps.Run([&] { core::LoadSelectedCurrency(state_.RunState.StartFolder, state_.CurrencyState); });
@@ -315,7 +314,7 @@ bool Frm_FeedWaTer::CheckSecondPage(bool& refused) {
   });
   steps.Run([&] {
     const std::int16_t layout = state_.PlantConfig.CationLayout;
-    if (layout == 1 || layout == 2 || process == 8 || process == 5) {
+    if (layout == 1 || layout == 2 || process == core::process::NitrateRemoval || process == core::process::DealkalisationSoftening) {
       if (BoxValue(Box::Silica) <= 0) TxtWater(Box::Silica).SetText("8");
       if (BoxValue(Box::Ph) <= 0) TxtWater(Box::Ph).SetText(core::DoubleText(7.5, seps));
     } else if (BoxValue(Box::Silica) <= 0 || BoxValue(Box::Ph) <= 0) {
@@ -347,7 +346,7 @@ bool Frm_FeedWaTer::CheckSecondPage(bool& refused) {
   });
   steps.Run([&] {
     if (!TxtWater(Box::FreeCo2).Text().empty() || refused) return;
-    if (process != 7 || BoxValue(Box::Ph) >= 8) {
+    if (process != core::process::RoPermeate || BoxValue(Box::Ph) >= 8) {
       EstimateFreeCo2();
       return;
     }
@@ -367,7 +366,7 @@ bool Frm_FeedWaTer::CheckSecondPage(bool& refused) {
   });
   bool closed = false;
   steps.Run([&] {
-    const double tmax = (process == 10 || process == 11) ? 90 : (process == 2 ? 110 : 45);
+    const double tmax = (process == core::process::SofteningWac || process == core::process::BrackishSoftening) ? 90 : (process == core::process::Softening ? 110 : 45);
     const double c = BoxValue(Box::TempC);
     const double f = BoxValue(Box::TempF);
     const bool out = (c < 4 || c > tmax) && (f < 39 || f > tmax * 1.8 + 32);
@@ -386,7 +385,7 @@ bool Frm_FeedWaTer::CheckSecondPage(bool& refused) {
       TxtWater(Box::TempF).SetText(low ? "39" : core::DoubleText(tmax * 1.8 + 32, seps));
     } else if (answer == "7" && Ask(core::Msg::ProjectWillClose) == "6") {
       closed = true;
-      if (hooks_.CloseProject) hooks_.CloseProject();
+      services_.CloseProject();
     }
   });
   if (closed) return false;
@@ -412,7 +411,7 @@ void Frm_FeedWaTer::HandOver() {
       if (hooks_.SaveDefoWater) hooks_.SaveDefoWater();
     });
     steps.Run([&] {
-      if (hooks_.CloseProject) hooks_.CloseProject();
+      services_.CloseProject();
     });
     return;
   }
@@ -430,8 +429,8 @@ void Frm_FeedWaTer::HandOver() {
     return;
   }
   const std::int16_t process = state_.RunState.ProcessCode;
-  if (process == 14 || process == 15) {
-    if (hooks_.ShowPlantParam) hooks_.ShowPlantParam();
+  if (process == core::process::OrganicScavenger || process == core::process::BoronRemoval) {
+    services_.ShowForm("Frm_PlantParam");
     return;
   }
   bool condensate = false;
@@ -444,10 +443,10 @@ void Frm_FeedWaTer::HandOver() {
   });
   if (condensate && Ask(core::Msg::EvaporatorCondensateLike) == "6") {
     SwitchProcess(6, "Condensate Polishing");
-    if (hooks_.ShowCondensateAnalysis) hooks_.ShowCondensateAnalysis();
+    services_.ShowForm("Frm_CondAnaL");
     return;
   }
-  if (hooks_.ShowChoiceLayout) hooks_.ShowChoiceLayout();
+  services_.ShowForm("Frm_ChoiceLaYout");
 }
 
 }  // namespace plz::water

@@ -30,8 +30,8 @@ constexpr const char* kRatioHeadings[4] = {"Na+K", "Ca", "m-Alk", "TH/m-Alk"};
 }  // namespace
 
 Frm_DefWaTerList::Frm_DefWaTerList(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
-                                   shell::MessageRoutine& messages, MainWaterState& main, FeedWaterHooks& hooks)
-    : Form(ui, "Frm_DefWaTerList"), state_(state), stores_(stores), messages_(messages), main_(main), hooks_(hooks) {
+                                   shell::MessageRoutine& messages, MainWaterState& main, shell::WindowServices& services, FeedWaterHooks& hooks)
+    : Form(ui, "Frm_DefWaTerList"), state_(state), stores_(stores), messages_(messages), main_(main), services_(services), hooks_(hooks) {
   SetCaption("Default water list");
   SetClientSize(9600, 7200);
   SetBorderStyle(3);
@@ -108,7 +108,7 @@ Frm_DefWaTerList::Frm_DefWaTerList(ui::Ui& ui, core::DesignState& state, core::W
     if (Label14.Caption() == "Delete" || stores_.ReadWarnFlag(core::StoWarn::WaterListCustomLayout) == 1) {
       CustomLayout();
     }
-    if (CmdOk.Left() == 9000 && hooks_.CenterOnMainFormHigh) hooks_.CenterOnMainFormHigh(*this);
+    if (CmdOk.Left() == 9000) services_.CenterOnMainFormHigh(*this);
   };
   On().Unload = [this](bool&) {
     if (LblForce.Caption() == "ok") {
@@ -127,12 +127,7 @@ Frm_DefWaTerList::Frm_DefWaTerList(ui::Ui& ui, core::DesignState& state, core::W
   CmdAdd.On().Click = [this](int) { AddTypicalAnalyses(); };
   CmdDefWater.On().Click = [this](int) { CustomLayout(); };
   LblF1.On().Click = [this](int) {
-    if (hooks_.HelpMenuEnabled && !hooks_.HelpMenuEnabled()) return;
-    if (hooks_.OpenHelp) {
-      hooks_.OpenHelp(91);
-    } else {
-      TheUi().ShowHelp(91);
-    }
+    services_.OpenHelpIfEnabled(91);
   };
   CmdCancel.On().Click = [this](int) {
     main_.ChanGeDeFault = core::FlagFalse;
@@ -208,7 +203,7 @@ void Frm_DefWaTerList::CustomLayout() {
   steps.Run([&] { CmdOk.SetLeft(9000); });
   steps.Run([&] { CmdDefWater.SetVisible(false); });
   steps.Run([&] {
-    if (hooks_.CenterOnMainFormHigh) hooks_.CenterOnMainFormHigh(*this);
+    services_.CenterOnMainFormHigh(*this);
   });
 }
 

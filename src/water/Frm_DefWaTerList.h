@@ -5,6 +5,7 @@
 #include "core/DesignState.h"
 #include "core/WorkingStores.h"
 #include "shell/MessageRoutine.h"
+#include "shell/WindowServices.h"
 #include "ui/Form.h"
 #include "water/WaterLinks.h"
 
@@ -15,7 +16,7 @@ namespace plz::water {
 class Frm_DefWaTerList : public ui::Form {
  public:
   Frm_DefWaTerList(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
-                   shell::MessageRoutine& messages, MainWaterState& main, FeedWaterHooks& hooks);
+                   shell::MessageRoutine& messages, MainWaterState& main, shell::WindowServices& services, FeedWaterHooks& hooks);
 
   // The window set up for copying typical analyses into the library.
   void ArrangeForDownload();
@@ -64,6 +65,7 @@ class Frm_DefWaTerList : public ui::Form {
   core::WorkingStores& stores_;
   shell::MessageRoutine& messages_;
   MainWaterState& main_;
+  shell::WindowServices& services_;
   FeedWaterHooks& hooks_;
 };
 

@@ -1,6 +1,7 @@
 #include "water/Frm_ExWaterQuality.h"
 
 #include "core/Checked.h"
+#include "core/Codes.h"
 #include "core/GuardedStep.h"
 #include "core/StoreRecords.h"
 #include "ui/Ui.h"
@@ -13,7 +14,7 @@ namespace plz::water {
 namespace {
 
 constexpr int kHelpTopic = 11;
-constexpr int kNavigationButton = 3;
+constexpr int kNavigationButton = core::nav::TreatedWater;
 
 // The requirement rows: caption, the "or" label (-1 none), the container.
 struct RequirementRow {
@@ -55,7 +56,7 @@ int FrameOfBox(int box) {
 
 Frm_ExWaterQuality::Frm_ExWaterQuality(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
                                        core::InputSections& inputs, shell::MessageRoutine& messages,
-                                       shell::Frm_YesNo& dialog, Frm_FeedWaTer& feedWater, TreatedWaterHooks& hooks)
+                                       shell::Frm_YesNo& dialog, Frm_FeedWaTer& feedWater, shell::WindowServices& services, TreatedWaterHooks& hooks)
     : Form(ui, "Frm_ExWaterQuality"),
       state_(state),
       stores_(stores),
@@ -63,7 +64,7 @@ Frm_ExWaterQuality::Frm_ExWaterQuality(ui::Ui& ui, core::DesignState& state, cor
       messages_(messages),
       dialog_(dialog),
       feed_(feedWater),
-      hooks_(hooks) {
+      services_(services), hooks_(hooks) {
   Design();
   DesignPolishingPage();
   Wire();
@@ -266,7 +267,7 @@ void Frm_ExWaterQuality::Wire() {
     }
   };
   PicPlenzo.On().Click = [this](int) {
-    if (hooks_.ShowAbout) hooks_.ShowAbout();
+    services_.ShowAbout();
   };
   LblF1.On().Click = [this](int) { HelpLabel(); };
 }
@@ -287,20 +288,20 @@ void Frm_ExWaterQuality::OnLoad() {
   const core::NumberSeparators seps = Separators();
   core::StepGuard steps(Skips());
   steps.Run([&] {
-    if (hooks_.CenterOnMainForm) hooks_.CenterOnMainForm(*this);
+    services_.CenterOnMainForm(*this);
   });
   steps.Run([&] { PicPlenzo.SetPicture((state_.RunState.StartFolder / "plenzoZovova.bmp").string()); });
-  if (process == 6 || process == 9) {
+  if (process == core::process::CondensatePolishing || process == core::process::DiPolishing) {
     steps.Run([&] { Frame9.SetVisible(false); });
     steps.Run([&] { Frame10.SetVisible(false); });
-    if (process == 9) steps.Run([&] { Label2(4).SetCaption("Average NaOH leak as Na"); });
+    if (process == core::process::DiPolishing) steps.Run([&] { Label2(4).SetCaption("Average NaOH leak as Na"); });
   }
   steps.Run([&] {
-    if (process != 8 && process != 12 && process != 13 && hooks_.EnableNavigation) {
-      hooks_.EnableNavigation(kNavigationButton, true);
+    if (process != core::process::NitrateRemoval && !core::IsPlating(process)) {
+      services_.SetNavigation(kNavigationButton, true);
     }
   });
-  if (process == 2 || process == 5) {
+  if (process == core::process::Softening || process == core::process::DealkalisationSoftening) {
     steps.Run([&] { Label2(0).SetCaption("Hardness leakage (plateau)"); });
     steps.Run([&] { Label2(1).SetCaption("Maximum hardness at end-point"); });
     steps.Run([&] {
@@ -318,7 +319,7 @@ void Frm_ExWaterQuality::OnLoad() {
     steps.Run([&] { Label3.SetVisible(false); });
     steps.Run([&] { SetHelpContextID(0); });
   }
-  if (process == 6) {
+  if (process == core::process::CondensatePolishing) {
     steps.Run([&] { Label1.SetCaption("Please, enter the required quality for the treated condensate"); });
     steps.Run([&] {
       const std::string silica = hooks_.CondensateSilicaText ? hooks_.CondensateSilicaText() : std::string();
@@ -326,14 +327,14 @@ void Frm_ExWaterQuality::OnLoad() {
     });
   }
   steps.Run([&] {
-    if (process == 1 && state_.RunState.DesignType == 2) {
+    if (process == core::process::Demineralisation && state_.RunState.DesignType == core::design_type::Evaluation) {
       Check1.SetVisible(true);
     } else {
       Check1.SetVisible(false);
       Check1.SetValue(0);
     }
   });
-  if (process == 9) {
+  if (process == core::process::DiPolishing) {
     steps.Run([&] {
       if (!Metric()) Label2(7).SetCaption("mg/l (ppm) TOC as C");
     });
@@ -356,11 +357,11 @@ void Frm_ExWaterQuality::OnActivate() {
   core::StepGuard steps(Skips());
   steps.Run([&] { state_.RunState.ActiveForm = Name(); });
   steps.Run([&] {
-    if (process != 8 && process != 12 && process != 13 && hooks_.EnableNavigation) {
-      hooks_.EnableNavigation(kNavigationButton, true);
+    if (process != core::process::NitrateRemoval && !core::IsPlating(process)) {
+      services_.SetNavigation(kNavigationButton, true);
     }
   });
-  steps.Run([&] { Frame8.SetVisible(Unlocked() && process == 6); });
+  steps.Run([&] { Frame8.SetVisible(Unlocked() && process == core::process::CondensatePolishing); });
   if (!Coupled()) {
     steps.Run([&] {
       for (int k = 0; k <= 3; ++k) Text2(k).SetEnabled(false);
@@ -368,7 +369,7 @@ void Frm_ExWaterQuality::OnActivate() {
       Text3(1).SetEnabled(false);
     });
   }
-  if (process == 2 || process == 5 || process == 8) return;
+  if (process == core::process::Softening || process == core::process::DealkalisationSoftening || process == core::process::NitrateRemoval) return;
   if (plant.AnionLayout == 0) return;
   if (plant.AnionLayout == 1 || plant.AnionLayout == 7) {
     steps.Run([&] {
@@ -385,7 +386,7 @@ void Frm_ExWaterQuality::OnActivate() {
     });
     return;
   }
-  if (plant.CationLayout >= 9 || plant.AnionLayout >= 9 || process == 9) return;
+  if (plant.CationLayout >= core::layout::WorkingMixedBed || plant.AnionLayout >= core::layout::WorkingMixedBed || process == core::process::DiPolishing) return;
   steps.Run([&] {
     if (Value(Text1(1)) > 4) SetNumber(Text1(1), 4);
   });
@@ -406,7 +407,7 @@ void Frm_ExWaterQuality::CmdBack_Click() {
     return;
   }
   Hide();
-  if (state_.RunState.ProcessCode == 9) {
+  if (state_.RunState.ProcessCode == core::process::DiPolishing) {
     if (hooks_.ShowChoiceLayout) hooks_.ShowChoiceLayout();
   } else if (hooks_.ShowPlantParam) {
     hooks_.ShowPlantParam();
@@ -450,12 +451,7 @@ void Frm_ExWaterQuality::CondensateOption() {
 }
 
 void Frm_ExWaterQuality::HelpLabel() {
-  if (hooks_.HelpMenuEnabled && !hooks_.HelpMenuEnabled()) return;
-  if (hooks_.OpenHelp) {
-    hooks_.OpenHelp(kHelpTopic);
-  } else {
-    TheUi().ShowHelp(kHelpTopic);
-  }
+  services_.OpenHelpIfEnabled(kHelpTopic);
 }
 
 // ---- Requirement boxes ----
@@ -561,12 +557,12 @@ double Frm_ExWaterQuality::Default(std::int16_t record) { return stores_.ReadDef
 double Frm_ExWaterQuality::FeedSilica() const { return core::ParseNumber(feed_.TxtWater(Box::Silica).Text(), Separators()); }
 
 double Frm_ExWaterQuality::DiFlow() const {
-  if (state_.RunState.ProcessCode == 9) return Value(Text5(0));
+  if (state_.RunState.ProcessCode == core::process::DiPolishing) return Value(Text5(0));
   return core::ParseNumber(hooks_.PlantNetFlowText ? hooks_.PlantNetFlowText() : std::string(), Separators());
 }
 
 double Frm_ExWaterQuality::DiTemperature() const {
-  if (state_.RunState.ProcessCode == 9) return Value(Text5(1));
+  if (state_.RunState.ProcessCode == core::process::DiPolishing) return Value(Text5(1));
   return core::ParseNumber(feed_.TxtWater(Box::TempC).Text(), Separators());
 }
 
@@ -624,12 +620,12 @@ void Frm_ExWaterQuality::GatherInputs(std::int16_t mode) {
   spec.PolishSilica = Value(Text5(8));
   spec.HardnessLeak = Value(Text1(0));
   spec.EndHardnessPct = 0;
-  if (process == 11) spec.HardnessLeak = Metric() ? 0.005 : 0.25;
+  if (process == core::process::BrackishSoftening) spec.HardnessLeak = Metric() ? 0.005 : 0.25;
   core::SkipOnFailure(Skips(), [&] {
     const double hardness = feed_.IonValue(Row::Calcium) + feed_.IonValue(Row::Magnesium);
     spec.EndHardnessPct = core::CheckedDiv(Value(Text1(1)) * 100, hardness);
   });
-  if (process == 9) state_.PlantInput.Lines = Value(Text5(3));
+  if (process == core::process::DiPolishing) state_.PlantInput.Lines = Value(Text5(3));
 }
 
 }  // namespace plz::water

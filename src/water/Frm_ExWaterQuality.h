@@ -8,6 +8,7 @@
 #include "core/WorkingStores.h"
 #include "shell/Frm_YesNo.h"
 #include "shell/MessageRoutine.h"
+#include "shell/WindowServices.h"
 #include "ui/Form.h"
 #include "water/Frm_FeedWaTer.h"
 #include "water/TreatedWaterLinks.h"
@@ -22,7 +23,7 @@ class Frm_ExWaterQuality : public ui::Form, public core::InputSection {
  public:
   Frm_ExWaterQuality(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, core::InputSections& inputs,
                      shell::MessageRoutine& messages, shell::Frm_YesNo& dialog, Frm_FeedWaTer& feedWater,
-                     TreatedWaterHooks& hooks);
+                     shell::WindowServices& services, TreatedWaterHooks& hooks);
 
   // The default bulbs of the two pages.
   void PicBulb1_Click();
@@ -156,6 +157,7 @@ class Frm_ExWaterQuality : public ui::Form, public core::InputSection {
   shell::MessageRoutine& messages_;
   shell::Frm_YesNo& dialog_;
   Frm_FeedWaTer& feed_;
+  shell::WindowServices& services_;
   TreatedWaterHooks& hooks_;
 };
 

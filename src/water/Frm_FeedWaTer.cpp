@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Codes.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
@@ -74,14 +75,14 @@ bool IsTotalRow(int row) { return row == Row::TotalCations || row == Row::TotalA
 }  // namespace
 
 Frm_FeedWaTer::Frm_FeedWaTer(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
-                             shell::MessageRoutine& messages, MainWaterState& main, FeedWaterHooks& hooks,
+                             shell::MessageRoutine& messages, MainWaterState& main, shell::WindowServices& services, FeedWaterHooks& hooks,
                              Frm_DefWaTerList& list)
     : Form(ui, "Frm_FeedWaTer"),
       state_(state),
       stores_(stores),
       messages_(messages),
       main_(main),
-      hooks_(hooks),
+      services_(services), hooks_(hooks),
       list_(list) {
   Design();
   DesignSecondPage();
@@ -344,11 +345,11 @@ void Frm_FeedWaTer::Wire() {
   };
   CmdBack.On().Click = [this](int) { Back(); };
   CmdCancel.On().Click = [this](int) {
-    if (hooks_.CloseProject) hooks_.CloseProject();
+    services_.CloseProject();
   };
   CmdEval.On().Click = [this](int) { EstimateFreeCo2(); };
   PicPlenzo.On().Click = [this](int) {
-    if (hooks_.ShowAbout) hooks_.ShowAbout();
+    services_.ShowAbout();
   };
   LblF1.On().Click = [this](int) { HelpLabel(); };
   CmdNext.On().Click = [this](int) { NextPage(); };
@@ -363,7 +364,7 @@ void Frm_FeedWaTer::OnLoad() {
   core::StepGuard steps(Skips());
   CondensateEntered = core::FlagFalse;
   steps.Run([&] {
-    if (hooks_.CenterOnMainForm) hooks_.CenterOnMainForm(*this);
+    services_.CenterOnMainForm(*this);
   });
   steps.Run([&] { PicPlenzo.SetPicture((state_.RunState.StartFolder / "plenzoZovova.bmp").string()); });
   steps.Run([&] { Frame7.SetBorderStyle(0); });
@@ -376,11 +377,10 @@ void Frm_FeedWaTer::OnLoad() {
     }
   });
   steps.Run([&] {
-    if (!hooks_.EnableNavigation) return;
-    hooks_.EnableNavigation(24, false);
-    if (process != 12 && process != 13) hooks_.EnableNavigation(0, true);
+    services_.SetNavigation(core::nav::EditSavedResults, false);
+    if (!core::IsPlating(process)) services_.SetNavigation(core::nav::FeedWater, true);
   });
-  steps.Run([&] { Check2.SetEnabled(process == 1 || process == 7 || process == 15); });
+  steps.Run([&] { Check2.SetEnabled(core::IsDemineralisationLine(process) || process == core::process::BoronRemoval); });
   steps.Run([&] { core::SetUnitFactors(state_.UnitSystem); });
   steps.Run([&] {
     if (main_.ChanGeDeFault != core::FlagTrue) return;
@@ -418,11 +418,9 @@ void Frm_FeedWaTer::OnActivate() {
   core::StepGuard steps(Skips());
   steps.Run([&] { state_.RunState.ActiveForm = Name(); });
   steps.Run([&] { Frame3.SetHeight(665); });
-  steps.Run([&] {
-    if (hooks_.EnableCloseProjectMenu) hooks_.EnableCloseProjectMenu();
-  });
+  steps.Run([&] { services_.SetMenuEnabled("Mnu_CloseProject", true); });
   steps.Run([&] { state_.FeedWater.Name.clear(); });
-  const bool boron = state_.RunState.ProcessCode == 15;
+  const bool boron = state_.RunState.ProcessCode == core::process::BoronRemoval;
   steps.Run([&] { (boron ? CmdContinue : CmdNext).SetDefault(true); });
   steps.Run([&] { Combo1.SetListIndex(0); });
   if (boron) {
@@ -617,7 +615,7 @@ bool Frm_FeedWaTer::CheckIonBalance() {
   }
   messages_.TheMessage().Number = core::Msg::UnbalancedAnalysisWarning;
   messages_.ShowMessage();
-  if (core::ParseNumber(messages_.TheMessage().Answer, Separators()) == 7) {
+  if (core::ParseNumber(messages_.TheMessage().Answer, Separators()) == ui::mb::No) {
     option2(0).SetValue(true);
     return false;
   }
@@ -650,7 +648,7 @@ void Frm_FeedWaTer::ConvertTemperatureAndOrganics(int row) {
     } else if (BoxValue(Box::TempF) > 0 && row == Box::TempF) {
       TxtWater(Box::TempC).SetText(*CelsiusFromFahrenheit(BoxValue(Box::TempF), seps));
     }
-    if (state_.RunState.ProcessCode == 15) return;
+    if (state_.RunState.ProcessCode == core::process::BoronRemoval) return;
     const float f = Metric() ? 4.0f : state_.UnitSystem.Organics;
     if (row == Box::OrganicsKmno4) {
       TxtWater(Box::OrganicsO2).SetText(OrganicsFromKmno4(BoxValue(Box::OrganicsKmno4), f, seps));
@@ -667,7 +665,7 @@ void Frm_FeedWaTer::LocK_UniTs() {
 }
 
 void Frm_FeedWaTer::ResetUnitOptions() {
-  if (hooks_.EnableDefaultWaterMenu) hooks_.EnableDefaultWaterMenu(true);
+  services_.SetMenuEnabled("Mnu_Default", true);
   for (int k = 0; k < Unit::Count; ++k) OptUnit(k).SetEnabled(true);
   OptUnit(Metric() ? Unit::Meq : Unit::Grains).SetValue(true);
   PicBulb.SetVisible(true);
@@ -752,9 +750,9 @@ void Frm_FeedWaTer::ClearAll() {
 
 void Frm_FeedWaTer::Back() {
   auto reference = [this] {
-    if (hooks_.ShowProjectReference) hooks_.ShowProjectReference();
+    services_.ShowForm("frm_ProjReFerenCe");
   };
-  if (state_.RunState.ProcessCode == 15) {
+  if (state_.RunState.ProcessCode == core::process::BoronRemoval) {
     Hide();
     reference();
     return;
@@ -774,12 +772,7 @@ void Frm_FeedWaTer::Back() {
 }
 
 void Frm_FeedWaTer::HelpLabel() {
-  if (hooks_.HelpMenuEnabled && !hooks_.HelpMenuEnabled()) return;
-  if (hooks_.OpenHelp) {
-    hooks_.OpenHelp(7);
-  } else {
-    TheUi().ShowHelp(7);
-  }
+  services_.OpenHelpIfEnabled(7);
 }
 
 // ---- Snapshot and design state ----
@@ -798,7 +791,7 @@ void Frm_FeedWaTer::WriteSnapshot(core::SnapshotWriter& out) {
 
 void Frm_FeedWaTer::RestoreSnapshot(core::SnapshotReader& in) {
   const std::int16_t process = state_.RunState.ProcessCode;
-  if (process == 6 || process == 9 || process == 12 || process == 13) return;
+  if (process == core::process::CondensatePolishing || process == core::process::DiPolishing || core::IsPlating(process)) return;
   Load();
   restoring_ = true;
   core::StepGuard steps(Skips());
@@ -824,7 +817,7 @@ void Frm_FeedWaTer::RestoreSnapshot(core::SnapshotReader& in) {
 void Frm_FeedWaTer::GatherInputs(std::int16_t mode) {
   if (mode != 1) return;
   const std::int16_t process = state_.RunState.ProcessCode;
-  if (process == 6 || process == 9 || process == 12 || process == 13) return;  // their water comes from elsewhere
+  if (process == core::process::CondensatePolishing || process == core::process::DiPolishing || core::IsPlating(process)) return;  // their water comes from elsewhere
   core::FeedWater& w = state_.FeedWater;
   w.Name = Text4.Text();
   w.Calcium = IonValue(Row::Calcium);

@@ -8,6 +8,7 @@
 #include "core/NumberText.h"
 #include "core/WorkingStores.h"
 #include "shell/MessageRoutine.h"
+#include "shell/WindowServices.h"
 #include "ui/Form.h"
 #include "water/FeedSources.h"
 #include "water/FeedWaterUnits.h"
@@ -22,7 +23,7 @@ namespace plz::water {
 class Frm_FeedWaTer : public ui::Form, public core::InputSection {
  public:
   Frm_FeedWaTer(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, shell::MessageRoutine& messages,
-                MainWaterState& main, FeedWaterHooks& hooks, Frm_DefWaTerList& list);
+                MainWaterState& main, shell::WindowServices& services, FeedWaterHooks& hooks, Frm_DefWaTerList& list);
 
   // Totals, hardness and FMA from the converted values.
   void ActuTotal();
@@ -218,6 +219,7 @@ class Frm_FeedWaTer : public ui::Form, public core::InputSection {
   core::WorkingStores& stores_;
   shell::MessageRoutine& messages_;
   MainWaterState& main_;
+  shell::WindowServices& services_;
   FeedWaterHooks& hooks_;
   Frm_DefWaTerList& list_;
   bool restoring_ = false;  // the snapshot is writing the boxes

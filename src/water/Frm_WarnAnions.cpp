@@ -27,8 +27,8 @@ constexpr int kBrineWashRow = 7;
 }  // namespace
 
 Frm_WarnAnions::Frm_WarnAnions(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
-                               TreatedWaterHooks& hooks)
-    : Form(ui, "Frm_WarnAnions"), state_(state), stores_(stores), hooks_(hooks) {
+                               shell::WindowServices& services, TreatedWaterHooks& hooks)
+    : Form(ui, "Frm_WarnAnions"), state_(state), stores_(stores), services_(services), hooks_(hooks) {
   SetCaption("Warning !");
   SetClientSize(6600, 5200);
   SetBorderStyle(3);
@@ -81,7 +81,7 @@ Frm_WarnAnions::Frm_WarnAnions(ui::Ui& ui, core::DesignState& state, core::Worki
     SetHeight(5650);
   };
   On().Activate = [this] {
-    if (hooks_.CenterOnMainFormHigh) hooks_.CenterOnMainFormHigh(*this);
+    services_.CenterOnMainFormHigh(*this);
   };
   Option1.On().Click = [this](int) { BrineWashChoice(); };
   CmdYes.On().Click = [this](int) { CmdYes_Click(); };

@@ -3,6 +3,7 @@
 
 #include "core/DesignState.h"
 #include "core/WorkingStores.h"
+#include "shell/WindowServices.h"
 #include "ui/Form.h"
 #include "water/TreatedWaterLinks.h"
 
@@ -14,7 +15,7 @@ namespace plz::water {
 // reads Ack and warning flag 16.
 class Frm_WarnAnions : public ui::Form {
  public:
-  Frm_WarnAnions(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, TreatedWaterHooks& hooks);
+  Frm_WarnAnions(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, shell::WindowServices& services, TreatedWaterHooks& hooks);
 
   void CmdYes_Click();
   void CmdNo_Click();
@@ -44,6 +45,7 @@ class Frm_WarnAnions : public ui::Form {
 
   core::DesignState& state_;
   core::WorkingStores& stores_;
+  shell::WindowServices& services_;
   TreatedWaterHooks& hooks_;
 };
 

@@ -11,15 +11,14 @@ constexpr const char* kMessageValues[] = {"Co2Conductivity", "RequiredConductivi
                                           "ResidualSilicaLimit"};
 }  // namespace
 
-TreatedWater::TreatedWater(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
-                           core::InputSections& inputs, shell::MessageRoutine& messages,
-                           shell::MessageInputs& messageInputs, shell::Frm_YesNo& dialog, Frm_FeedWaTer& feedWater)
-    : state_(state),
-      inputs_(inputs),
-      messageInputs_(messageInputs),
-      quality_(ui.AddForm<Frm_ExWaterQuality>(state, stores, inputs, messages, dialog, feedWater, hooks_)),
-      warnAnions_(ui.AddForm<Frm_WarnAnions>(state, stores, hooks_)),
-      outlet_(ui.AddForm<Frm_DIoutIX>()) {
+TreatedWater::TreatedWater(const shell::WindowContext& context, Frm_FeedWaTer& feedWater)
+    : state_(context.State),
+      inputs_(context.Inputs),
+      messageInputs_(context.MessageInputs),
+      quality_(context.Ui.AddForm<Frm_ExWaterQuality>(context.State, context.Stores, context.Inputs, context.Messages,
+                                                      context.Dialog, feedWater, context.Services, hooks_)),
+      warnAnions_(context.Ui.AddForm<Frm_WarnAnions>(context.State, context.Stores, context.Services, hooks_)),
+      outlet_(context.Ui.AddForm<Frm_DIoutIX>()) {
   inputs_.Register(core::Section::WaterQual, quality_);
   auto seps = [this] { return core::SeparatorsFor(state_.RunState.DecimalSeparator); };
   // The conductivity that Next compared, as message 50 quotes it.

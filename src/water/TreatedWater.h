@@ -5,6 +5,7 @@
 #include "shell/Frm_YesNo.h"
 #include "shell/MessageInputs.h"
 #include "shell/MessageRoutine.h"
+#include "shell/WindowContext.h"
 #include "ui/Ui.h"
 #include "water/Frm_DIoutIX.h"
 #include "water/Frm_ExWaterQuality.h"
@@ -20,9 +21,7 @@ namespace plz::water {
 // as long as the program runs them.
 class TreatedWater {
  public:
-  TreatedWater(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, core::InputSections& inputs,
-               shell::MessageRoutine& messages, shell::MessageInputs& messageInputs, shell::Frm_YesNo& dialog,
-               Frm_FeedWaTer& feedWater);
+  TreatedWater(const shell::WindowContext& context, Frm_FeedWaTer& feedWater);
   TreatedWater(const TreatedWater&) = delete;
   TreatedWater& operator=(const TreatedWater&) = delete;
   ~TreatedWater();

@@ -1,4 +1,5 @@
 // The default bulbs of the treated-water requirements window.
+#include "core/Codes.h"
 #include "core/GuardedStep.h"
 #include "core/StoreRecords.h"
 #include "water/FeedWaterUnits.h"
@@ -15,7 +16,7 @@ void Frm_ExWaterQuality::PicBulb1_Click() {
   const core::NumberSeparators seps = Separators();
   core::StepGuard steps(Skips());
 
-  if (process == 2 || process == 5) {
+  if (process == core::process::Softening || process == core::process::DealkalisationSoftening) {
     const double hardness = feed_.IonValue(Row::Calcium) + feed_.IonValue(Row::Magnesium);
     steps.Run([&] {
       double leak = Default(CationCoCurrent() ? D::QualSoftCoAvgHardness : D::QualSoftRevAvgHardness);
@@ -26,7 +27,7 @@ void Frm_ExWaterQuality::PicBulb1_Click() {
       double end = 0;
       if (!CationCoCurrent()) {
         end = Default(D::QualSoftRevMaxHardness);
-      } else if (process == 5) {
+      } else if (process == core::process::DealkalisationSoftening) {
         end = (hardness - feed_.IonValue(Row::MAlkalinity)) * Default(D::QualSoftCoMaxHardness) / 100;
       } else {
         end = hardness * Default(D::QualSoftCoMaxHardness) / 100;
@@ -48,7 +49,7 @@ void Frm_ExWaterQuality::PicBulb1_Click() {
     return;
   }
 
-  if (process == 9) {
+  if (process == core::process::DiPolishing) {
     steps.Run([&] {
       SetNumber(Text1(0), Default(D::QualRevAvgCond));
       SetNumber(Text1(1), Default(D::QualRevMaxCond));
@@ -59,14 +60,14 @@ void Frm_ExWaterQuality::PicBulb1_Click() {
       SetNumber(Text4(0), 1);
       SetNumber(Text4(1), Metric() ? 0.25 : 0.33);
     });
-  } else if (plant.CationLayout == 9) {
+  } else if (plant.CationLayout == core::layout::WorkingMixedBed) {
     steps.Run([&] {
       SetNumber(Text1(0), Default(D::QualWmbAvgCond));
       SetFormatted(Text1(1), Default(D::QualWmbMaxCond), "#.0");
       SetNumber(Text1(2), Default(D::QualWmbAvgSilica));
       SetNumber(Text1(3), Default(D::QualWmbMaxSilica));
     });
-  } else if (process == 6) {
+  } else if (process == core::process::CondensatePolishing) {
     steps.Run([&] {
       SetNumber(Text1(0), Default(D::CondQualAvgCond));
       SetNumber(Text1(1), Default(D::CondQualMaxCond));
@@ -100,7 +101,7 @@ void Frm_ExWaterQuality::PicBulb1_Click() {
   }
   FocusBox(Text1(0));
   steps.Run([&] {
-    if (!Frame9.Visible() && process != 9) SetNumber(Text1(2), 0.01);
+    if (!Frame9.Visible() && process != core::process::DiPolishing) SetNumber(Text1(2), 0.01);
   });
 }
 
@@ -121,7 +122,7 @@ void Frm_ExWaterQuality::PicBulb2_Click() {
       SetNumber(Text5(8), Default(D::QualPolMbMaxSilica));
     }
   });
-  if (process == 9) {
+  if (process == core::process::DiPolishing) {
     steps.Run([&] {
       Text5(0).SetText(Metric() ? "100" : "450");
       Text5(1).SetText("15");

@@ -2,11 +2,8 @@
 #include <functional>
 #include <string>
 
-namespace plz::ui {
-class Form;
-}  // namespace plz::ui
-
-// What the treated-water windows need of the main window and of the wizard steps around them.
+// What the treated-water windows need of the wizard steps around them, beyond the shell's
+// services (shell::WindowServices).
 // The program joins them when it assembles its windows; each hook does nothing while it is unset
 // (a value hook then reads as an empty box).
 namespace plz::water {
@@ -18,18 +15,6 @@ struct TreatedWaterHooks {
   std::function<void()> ShowReGenPaRam;    // regeneration parameters, the step after
   std::function<void()> LoadReGenPaRam;    // loaded only: with ready-to-use resins it passes on
   std::function<void()> ShowChoicePolish;  // polishing resins
-  // Close Project of the main window.
-  std::function<void()> CloseProject;
-  // The About window, not modal.
-  std::function<void()> ShowAbout;
-  // Whether the main window's Help menu is enabled, and the help file at a topic.
-  std::function<bool()> HelpMenuEnabled;
-  std::function<void(int topic)> OpenHelp;
-  // A button of the navigation window.
-  std::function<void(int button, bool enabled)> EnableNavigation;
-  // Places a window over the main window.
-  std::function<void(ui::Form& window)> CenterOnMainForm;
-  std::function<void(ui::Form& window)> CenterOnMainFormHigh;
 
   // Boxes of other input windows, as their texts stand.
   std::function<std::string()> PlantNetFlowText;      // net flow per line (plant window)

@@ -1,6 +1,7 @@
 // The Next button of the treated-water requirements window and the procedures of its polishing
 // page.
 #include "core/Checked.h"
+#include "core/Codes.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
@@ -50,20 +51,20 @@ void Frm_ExWaterQuality::CmdNext_Click() {
     }
   });
 
-  if (Check1.Value() == 1 && plant.AnionLayout < 9 && plant.CationLayout < 9) {
+  if (Check1.Value() == 1 && plant.AnionLayout < core::layout::WorkingMixedBed && plant.CationLayout < core::layout::WorkingMixedBed) {
     for (int i = 0; i <= 3; ++i) Text1(i).SetText("");
     stores_.WriteWarnFlag(W::PredictQuality, 1);
   } else {
     stores_.WriteWarnFlag(W::PredictQuality, 0);
   }
 
-  if (process != 6 && process != 9) {
+  if (process != core::process::CondensatePolishing && process != core::process::DiPolishing) {
     if (Value(Text1(1)) < Value(Text1(0)) || Value(Text1(3)) < Value(Text1(2))) {
       Refuse(Msg::EndpointBelowAverage, nullptr);
       return;
     }
   }
-  if (process == 2 || process == 5) {
+  if (process == core::process::Softening || process == core::process::DealkalisationSoftening) {
     Softening();
     return;
   }
@@ -75,7 +76,7 @@ void Frm_ExWaterQuality::CmdNext_Click() {
     }
   }
   PolishingInputRejected = core::FlagFalse;
-  if (process == 9) {
+  if (process == core::process::DiPolishing) {
     DiWaterPolishingFeed();
   } else {
     RequirementChecks();
@@ -94,7 +95,7 @@ void Frm_ExWaterQuality::DiWaterPolishingFeed() {
     if (dialog_.YNaction == 2) {
       Show();
     } else {
-      if (hooks_.CloseProject) hooks_.CloseProject();
+      services_.CloseProject();
       Refuse(Msg::WorkingMbProcedure, nullptr);
     }
     return;
@@ -116,7 +117,7 @@ bool Frm_ExWaterQuality::PolishingPagePassed() {
 
 void Frm_ExWaterQuality::RequirementChecks() {
   if (Check1.Value() != 1) {
-    const bool goOn = state_.RunState.ProcessCode == 6 ? CondensateChecks() : GeneralChecks();
+    const bool goOn = state_.RunState.ProcessCode == core::process::CondensatePolishing ? CondensateChecks() : GeneralChecks();
     if (!goOn) return;
   }
   WeakBaseAnionStage();
@@ -125,7 +126,7 @@ void Frm_ExWaterQuality::RequirementChecks() {
 bool Frm_ExWaterQuality::GeneralChecks() {
   const core::PlantConfig& plant = state_.PlantConfig;
   const bool locked = !Unlocked();
-  const bool line = plant.CationLayout < 9 && plant.AnionLayout < 9;
+  const bool line = plant.CationLayout < core::layout::WorkingMixedBed && plant.AnionLayout < core::layout::WorkingMixedBed;
   if (Value(Text1(0)) < 0.25 && locked && line) {
     Refuse(Msg::AvgConductivityTooLow, &Text1(0));
     return false;
@@ -159,7 +160,7 @@ bool Frm_ExWaterQuality::GeneralChecks() {
       return false;
     }
   }
-  if (plant.CationLayout >= 9 && plant.AnionLayout >= 9) {
+  if (plant.CationLayout >= core::layout::WorkingMixedBed && plant.AnionLayout >= core::layout::WorkingMixedBed) {
     HandOver();
     return false;
   }
@@ -211,7 +212,7 @@ void Frm_ExWaterQuality::WeakBaseAnionStage() {
 void Frm_ExWaterQuality::HandOver() {
   const std::int16_t process = state_.RunState.ProcessCode;
   const core::PlantConfig& plant = state_.PlantConfig;
-  if (plant.CationLayout == 9 || plant.AnionLayout == 9) {
+  if (plant.CationLayout == core::layout::WorkingMixedBed || plant.AnionLayout == core::layout::WorkingMixedBed) {
     Hide();
     const bool locked = !Unlocked();
     core::StepGuard steps(Skips());
@@ -236,7 +237,7 @@ void Frm_ExWaterQuality::HandOver() {
     if (next) next();
     return;
   }
-  if (process != 6 && plant.PolishLayout > 0 && !PolishingPagePassed()) return;
+  if (process != core::process::CondensatePolishing && plant.PolishLayout > 0 && !PolishingPagePassed()) return;
   Leave(hooks_.ShowReGenPaRam);
 }
 
@@ -292,7 +293,7 @@ void Frm_ExWaterQuality::EstimateCo2Conductivity() {
 void Frm_ExWaterQuality::SetUpPolishingFields() {
   const std::int16_t polish = state_.PlantConfig.PolishLayout;
   core::StepGuard steps(Skips());
-  if (state_.RunState.ProcessCode != 9) {
+  if (state_.RunState.ProcessCode != core::process::DiPolishing) {
     steps.Run([&] { Text5(0).SetText(hooks_.PlantNetFlowText ? hooks_.PlantNetFlowText() : std::string()); });
     steps.Run([&] { Text5(1).SetText(feed_.TxtWater(Box::TempC).Text()); });
     steps.Run([&] { Text5(2).SetText(feed_.TxtWater(Box::TempF).Text()); });
@@ -400,7 +401,7 @@ void Frm_ExWaterQuality::CheckPolishingFields() {
   } else {
     stores_.WriteWarnFlag(W::CondensateToDi, 0);
   }
-  if (state_.RunState.ProcessCode == 9) state_.PlantInput.Lines = Value(Text5(3));
+  if (state_.RunState.ProcessCode == core::process::DiPolishing) state_.PlantInput.Lines = Value(Text5(3));
   if (PolishingInputRejected == core::FlagFalse && Value(Text5(5)) == 0 && Value(Text5(6)) == 0) {
     UpdateMixedFeedTemperature();
   }

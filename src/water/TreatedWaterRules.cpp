@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/Codes.h"
+
 namespace plz::water {
 
 namespace {
@@ -43,7 +45,7 @@ double RaiseEndPointHardness(double endPoint, double leakage) {
 }
 
 bool SofteningLeakAccepted(double leakage, std::int16_t process, double hardness, double mAlkalinity) {
-  const double removed = process == 5 ? hardness - mAlkalinity : hardness;
+  const double removed = process == core::process::DealkalisationSoftening ? hardness - mAlkalinity : hardness;
   return leakage > 0 && leakage <= removed * 10 / 100;
 }
 

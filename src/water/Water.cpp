@@ -1,6 +1,7 @@
 #include "water/Water.h"
 
 #include "core/Checked.h"
+#include "core/Codes.h"
 #include "core/Currency.h"
 #include "core/FileError.h"
 #include "core/InputSections.h"
@@ -46,15 +47,16 @@ SummaryRatios StateRatios(const core::FeedWater& w, const core::NumberSeparators
   return r;
 }
 
-Water::Water(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, core::InputSections& inputs,
-             shell::MessageRoutine& messages, shell::MessageInputs& messageInputs)
-    : ui_(ui),
-      state_(state),
-      stores_(stores),
-      inputs_(inputs),
-      messages_(messages),
-      list_(ui.AddForm<Frm_DefWaTerList>(state, stores, messages, main_, hooks_)),
-      feedWater_(ui.AddForm<Frm_FeedWaTer>(state, stores, messages, main_, hooks_, list_)) {
+Water::Water(const shell::WindowContext& context)
+    : ui_(context.Ui),
+      state_(context.State),
+      stores_(context.Stores),
+      inputs_(context.Inputs),
+      messages_(context.Messages),
+      services_(context.Services),
+      list_(ui_.AddForm<Frm_DefWaTerList>(state_, stores_, messages_, main_, services_, hooks_)),
+      feedWater_(ui_.AddForm<Frm_FeedWaTer>(state_, stores_, messages_, main_, services_, hooks_, list_)) {
+  shell::MessageInputs& messageInputs = context.MessageInputs;
   inputs_.Register(core::Section::FeedWater, feedWater_);
   hooks_.EnterDefoWater = [this] { EnterDefoWater(); };
   hooks_.EditDefoWater = [this] { EditDefoWater(); };
@@ -64,6 +66,37 @@ Water::Water(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, 
 }
 
 Water::~Water() { inputs_.Unregister(core::Section::FeedWater); }
+
+void Water::EnableUnitSystemMenus(bool enabled) {
+  services_.SetMenuEnabled("mnu_Metric", enabled);
+  services_.SetMenuEnabled("Mnu_NonMetric", enabled);
+}
+
+void Water::ShowFeedWaterStep() {
+  Frm_FeedWaTer& feed = feedWater_;
+  feed.Load();
+  if (state_.RunState.ProcessCode == core::process::BoronRemoval) {
+    feed.Frame2.SetVisible(true);
+    feed.Frame7.SetVisible(false);
+    feed.Label7.SetCaption("Reverse Osmosis permeate");
+    feed.Check2.SetValue(1);
+    feed.Label19(0).SetCaption("Boron concentration as B");
+    for (int k : {2, 4, 5, 6, 8}) feed.Label19(k).SetEnabled(false);
+    for (int k : {1, 4, 5, 7}) feed.Label20(k).SetEnabled(false);
+    feed.CmdEval.SetEnabled(false);
+    feed.Label21.SetEnabled(false);
+    for (int k : {17, 19, 20, 24, 25}) {
+      feed.TxtWater(k).SetBackColor(13099753);
+      feed.TxtWater(k).SetEnabled(false);
+    }
+    feed.TxtWater(Box::Silica).SetLeft(3300);
+    feed.Label20(0).SetLeft(4250);
+  } else {
+    feed.Frame2.SetVisible(false);
+    feed.Frame7.SetVisible(true);
+  }
+  feed.Show();
+}
 
 void Water::ShowFeedWaterSummary() {
   const std::int16_t process = state_.RunState.ProcessCode;
@@ -269,9 +302,7 @@ void Water::EditDefoWater() {
   const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
   const bool metric = core::IsSet(state_.UnitSystem.Metric);
   core::StepGuard steps(ui_.Skips());
-  steps.Run([&] {
-    if (hooks_.EnableUnitSystemMenus) hooks_.EnableUnitSystemMenus(false);
-  });
+  steps.Run([&] { EnableUnitSystemMenus(false); });
   steps.Run([&] { l.Load(); });
   if (main_.FileDefaultName.empty()) return;
   const std::optional<std::filesystem::path> path =
@@ -353,9 +384,7 @@ void Water::ViewDefaultWaters() {
 
 void Water::CreateDefaultWater() {
   core::StepGuard steps(ui_.Skips());
-  steps.Run([&] {
-    if (hooks_.EnableUnitSystemMenus) hooks_.EnableUnitSystemMenus(false);
-  });
+  steps.Run([&] { EnableUnitSystemMenus(false); });
   main_.ChanGeDeFault = core::FlagTrue;
   steps.Run([&] { feedWater_.Load(); });
   steps.Run([&] {

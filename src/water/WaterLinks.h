@@ -5,12 +5,9 @@
 
 #include "core/DesignState.h"
 
-namespace plz::ui {
-class Form;
-}  // namespace plz::ui
-
-// What the water windows need of the main window and of the steps built around them. The
-// program joins them when it assembles its windows; each hook does nothing while it is unset.
+// What the water windows need of the steps built around them, beyond the shell's services
+// (shell::WindowServices). The program joins them when it assembles its windows; each hook does
+// nothing while it is unset.
 namespace plz::water {
 
 // The main window's project state that the water windows read and write.
@@ -23,42 +20,15 @@ struct MainWaterState {
 };
 
 struct FeedWaterHooks {
-  // Close Project of the main window (the Cancel button).
-  std::function<void()> CloseProject;
-  // The About window, not modal.
-  std::function<void()> ShowAbout;
-  // Whether the main window's Help menu is enabled, and the help file at a topic.
-  std::function<bool()> HelpMenuEnabled;
-  std::function<void(int topic)> OpenHelp;
-  // Menu entries of the main window: "Default water analysis" and "Close Project".
-  std::function<void(bool enabled)> EnableDefaultWaterMenu;
-  std::function<void()> EnableCloseProjectMenu;
-  // A button of the navigation window (and its menu entry).
-  std::function<void(int button, bool enabled)> EnableNavigation;
-  // The project reference window, not modal (Back).
-  std::function<void()> ShowProjectReference;
-  // Places a window over the main window as it loads.
-  std::function<void(ui::Form& window)> CenterOnMainForm;
-  std::function<void(ui::Form& window)> CenterOnMainFormHigh;
   // Reads the default-water file MainWaterState::FileDefaultName into the feed-water window.
   std::function<void()> EnterDefoWater;
   // A click on an entry of the list window's water lists (edit, delete, show the sheet).
   std::function<void()> EditDefoWater;
   // Writes the feed-water window's analysis as the default water named in it.
   std::function<void()> SaveDefoWater;
-  // Panel 3 of the status bar shows the process title.
-  std::function<void(const std::string& title)> ShowProcessTitle;
-  // The menu entry "Feed water analysis" enabled, and the toolbar button "FeedWater" shown.
-  std::function<void()> EnableFeedWaterMenu;
-  // The unit-system menu entries.
-  std::function<void(bool enabled)> EnableUnitSystemMenus;
-  // The next steps of the feed-water step: a new calculation (re-run with a new water), the
-  // plant-capacity window, the condensate analysis window, the layout window.
+  // A new calculation (a re-run with a new water); unset: the calculation is not built yet.
   std::function<void()> StartCalcNew;
-  std::function<void()> ShowPlantParam;
-  std::function<void()> ShowCondensateAnalysis;
-  std::function<void()> ShowChoiceLayout;
-  // The sources workbook.
+  // The sources workbook; unset: its window is not built yet.
   std::function<void()> ShowSourcesWorkbook;
 };
 

@@ -43,7 +43,7 @@ class ChoiceLayoutWiringTest : public ::testing::Test {
 
 TEST_F(ChoiceLayoutWiringTest, ContinueWritesTheLayoutCodesAndShowsThePlantWindow) {
   Config().CationRegenSys = 0;
-  program->Water().Hooks().ShowChoiceLayout();
+  ASSERT_TRUE(program->App().Services().ShowForm("Frm_ChoiceLaYout"));
   ASSERT_TRUE(w.IsShown());
   w.LstSysCat.UserSelect(input::Sys::PackedBed);
   w.LstVesCat.UserSelect(input::CatVes::WacSac);
@@ -87,7 +87,7 @@ TEST_F(ChoiceLayoutWiringTest, AWorkingMixedBedOfReadyToUseResinsBecomesLayoutNi
 }
 
 TEST_F(ChoiceLayoutWiringTest, AScavengerBehindTheWacAndAPolishingStage) {
-  program->Water().Hooks().ShowChoiceLayout();
+  ASSERT_TRUE(program->App().Services().ShowForm("Frm_ChoiceLaYout"));
   w.LstSysCat.UserSelect(input::Sys::CoCurrent);
   w.LstVesCat.UserSelect(input::CatVes::WacSac);
   w.Option4(input::Scav::BehindWac).UserClick();

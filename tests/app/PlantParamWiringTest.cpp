@@ -47,10 +47,10 @@ TEST_F(PlantParamWiringTest, ThePlantWindowReadsTheFeedWaterWindow) {
   water::Frm_FeedWaTer& feed = program->Water().FeedWater();
   feed.LblWater(water::Row::MAlkalinity).SetCaption("2");
   feed.TxtWater(water::Box::FreeCo2).SetText("12");
-  input::PlantParamHooks& hooks = program->PlantParam().Hooks();
-  EXPECT_EQ(hooks.FeedWaterText(input::FeedValue::MAlkalinity), "2");
-  EXPECT_EQ(hooks.FeedWaterText(input::FeedValue::FreeCo2), "12");
-  EXPECT_FALSE(hooks.FeedIsMixture());
+  const water::FeedWaterReading& reading = program->Water().Reading();
+  EXPECT_EQ(reading.Text(water::FeedValue::MAlkalinity), "2");
+  EXPECT_EQ(reading.Text(water::FeedValue::FreeCo2), "12");
+  EXPECT_FALSE(reading.IsMixture());
 }
 
 }  // namespace

@@ -30,6 +30,28 @@ TEST_F(PolishChoiceWiringTest, TheReadyToUseStepOfTheTreatedWaterWindowShowsTheP
   EXPECT_TRUE(program->PolishChoice().Window().IsShown());
 }
 
+// Back of a condensate polisher goes to the regeneration parameters, of a demineralisation
+// line's polisher to the resin selection.
+TEST_F(PolishChoiceWiringTest, BackLeadsToTheStepBefore) {
+  core::DesignState& state = program->App().State();
+  state.RunState.DesignType = 1;
+  input::Frm_ChoicePolish& w = program->PolishChoice().Window();
+  struct Case {
+    std::int16_t process;
+    ui::Form* expected;
+  };
+  const Case cases[] = {{core::process::CondensatePolishing, &program->RegenParam().Window()},
+                        {core::process::Demineralisation, &program->ResinChoice().Window()}};
+  for (const Case& c : cases) {
+    state.RunState.ProcessCode = c.process;
+    w.Show();
+    w.CmdBack.UserClick();
+    EXPECT_FALSE(w.IsShown()) << c.process;
+    EXPECT_TRUE(c.expected->IsShown()) << c.process;
+    c.expected->Hide();
+  }
+}
+
 TEST_F(PolishChoiceWiringTest, TheChoicesReachThePlantCodes) {
   core::DesignState& state = program->App().State();
   state.RunState.ProcessCode = 6;

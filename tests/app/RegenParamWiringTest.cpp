@@ -46,9 +46,9 @@ TEST_F(RegenParamWiringTest, TheWindowReadsTheFeedWaterWindow) {
   water::Frm_FeedWaTer& feed = program->Water().FeedWater();
   feed.LblWater(water::Row::Calcium).SetCaption("3");
   feed.TxtWater(water::Box::TempC).SetText("17");
-  input::RegenParamHooks& hooks = program->RegenParam().Hooks();
-  EXPECT_EQ(hooks.FeedWaterValueText(water::Row::Calcium), "3");
-  EXPECT_EQ(hooks.FeedWaterBoxText(water::Box::TempC), "17");
+  const water::FeedWaterReading& reading = program->Water().Reading();
+  EXPECT_EQ(reading.Text(water::FeedValue::Calcium), "3");
+  EXPECT_EQ(reading.Text(water::FeedValue::TempC), "17");
 }
 
 }  // namespace

@@ -124,9 +124,9 @@ TEST_F(ResinChoiceWiringTest, TheWindowReadsTheFeedWaterWindow) {
   water::Frm_FeedWaTer& feed = program->Water().FeedWater();
   feed.TxtWater(water::Box::TempC).SetText("35");
   feed.LblWater(water::Row::Fma).SetCaption("4");
-  input::ResinChoiceHooks& hooks = program->ResinChoice().Hooks();
-  EXPECT_EQ(hooks.FeedWaterText(input::ResinFeedValue::TempC), "35");
-  EXPECT_EQ(hooks.FeedWaterText(input::ResinFeedValue::Fma), "4");
+  const water::FeedWaterReading& reading = program->Water().Reading();
+  EXPECT_EQ(reading.Text(water::FeedValue::TempC), "35");
+  EXPECT_EQ(reading.Text(water::FeedValue::Fma), "4");
 }
 
 }  // namespace

@@ -30,9 +30,11 @@ class CostFixture : public ::testing::Test, public test::ShellHarness {
     core::SetUnitFactors(state.UnitSystem);
     test::ReportScriptFailures(backend);
     auto& h = windows.Hooks();
-    h.ShowCurrencyPanel = [this](const std::string& s) { calls.push_back("panel " + s); };
+    services.OnStatusPanel = [this](std::string_view key, const std::string& s) {
+      if (key == "SelCur") calls.push_back("panel " + s);
+    };
     h.ShowQuickSelection = [this] { calls.push_back("quick selection"); };
-    h.CloseProject = [this] { calls.push_back("close project"); };
+    services.OnCloseProject = [this] { calls.push_back("close project"); };
     h.Today = [] { return 46357; };
   }
 
@@ -59,7 +61,7 @@ class CostFixture : public ::testing::Test, public test::ShellHarness {
   // The next message box must be message `number` (its text holds `fragment`).
   void Answer(const std::string& fragment, int answer = ui::mb::OK) { backend.AnswerMessageBox(answer, fragment); }
 
-  CostWindows windows{ui, state, routine};
+  CostWindows windows{Context()};
   std::vector<std::string> calls;
 };
 

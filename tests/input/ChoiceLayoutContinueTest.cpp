@@ -64,7 +64,7 @@ TEST_F(LayoutContinueTest, LayeredBedsFollowTheSystemsBeforeTheChecks) {
 }
 
 TEST_F(LayoutContinueTest, LowFmaWithAWeakAndStrongAnionPairIsQuestioned) {
-  feed[LayoutFeed::Fma] = "1.2";
+  feed[FeedValue::Fma] = "1.2";
   Line(AnVes::WbaSba);
   backend.AnswerMessageBox(ui::mb::No, "low FMA");
   Continue();
@@ -81,7 +81,7 @@ TEST_F(LayoutContinueTest, LowFmaWithAWeakAndStrongAnionPairIsQuestioned) {
   Continue();
   EXPECT_TRUE(HandedOver());
   state.UnitSystem.Metric = core::FlagFalse;
-  feed[LayoutFeed::Fma] = "80";
+  feed[FeedValue::Fma] = "80";
   Reopen();
   Click(w.LstVesAn, AnVes::Plated);
   Continue();
@@ -119,7 +119,7 @@ TEST_F(LayoutContinueTest, IncompleteChoicesAreRefused) {
 }
 
 TEST_F(LayoutContinueTest, HotWaterQuestionsCounterCurrentCationSystemsOnly) {
-  feed[LayoutFeed::TempC] = "85";
+  feed[FeedValue::TempC] = "85";
   Line();
   backend.AnswerMessageBox(ui::mb::No, "viscosity");
   Continue();
@@ -140,12 +140,12 @@ TEST_F(LayoutContinueTest, AWorkingMixedBedExcludesPolishingAndSaltyWater) {
   w.LstPolish.SetListIndex(Polish::Mb);  // the list refuses it as well
   EXPECT_EQ(w.LstPolish.ListIndex(), Polish::None);
 
-  feed[LayoutFeed::TotalCations] = "3";
+  feed[FeedValue::TotalCations] = "3";
   backend.AnswerMessageBox(ui::mb::No, "mixed bed is not recommended");
   Continue();
   EXPECT_TRUE(steps.empty());
 
-  feed[LayoutFeed::TotalCations] = "2";
+  feed[FeedValue::TotalCations] = "2";
   Continue();
   EXPECT_TRUE(HandedOver());
 }
@@ -160,8 +160,8 @@ TEST_F(LayoutContinueTest, ARetrofitMayKeepAWbaAheadOfALayeredBed) {
 }
 
 TEST_F(LayoutContinueTest, LowAlkalinityQuestionsAWacInDemineralisation) {
-  feed[LayoutFeed::MAlkalinity] = "0.5";
-  feed[LayoutFeed::TotalAnions] = "3";
+  feed[FeedValue::MAlkalinity] = "0.5";
+  feed[FeedValue::TotalAnions] = "3";
   Line();
   Click(w.LstVesCat, CatVes::WacSac);
   backend.AnswerMessageBox(ui::mb::No, "alkalinity");
@@ -174,8 +174,8 @@ TEST_F(LayoutContinueTest, LowAlkalinityQuestionsAWacInDemineralisation) {
 
   // A share of exactly 30 %, and no total anions at all, ask nothing.
   for (const char* anions : {"2", "0"}) {
-    feed[LayoutFeed::TotalAnions] = anions;
-    feed[LayoutFeed::MAlkalinity] = "0.6";
+    feed[FeedValue::TotalAnions] = anions;
+    feed[FeedValue::MAlkalinity] = "0.6";
     steps.clear();
     Reopen();
     Click(w.LstVesCat, CatVes::WacSac);

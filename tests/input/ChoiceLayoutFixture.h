@@ -13,6 +13,7 @@
 #include "shell/Message.h"
 #include "shell/MessageInputs.h"
 #include "shell/MessageRoutine.h"
+#include "support/FeedWaterTable.h"
 #include "support/HeadlessUi.h"
 #include "support/ShellHarness.h"
 #include "support/TempFolder.h"
@@ -31,7 +32,6 @@ class ChoiceLayoutFixture : public ::testing::Test, public test::ShellHarness {
     state.RunState.DesignType = 1;
     core::SetUnitFactors(state.UnitSystem);
     ChoiceLayoutHooks& h = layout.Hooks();
-    h.FeedWaterText = [this](LayoutFeed v) { return feed[v]; };
     auto record = [this](const char* step) { return [this, step] { steps.emplace_back(step); }; };
     h.ShowFeedWater = record("FeedWaTer");
     h.ShowCondensateAnalysis = record("CondAnaL");
@@ -40,14 +40,13 @@ class ChoiceLayoutFixture : public ::testing::Test, public test::ShellHarness {
     h.ShowPlantParam = record("PlantParam");
     h.ShowExWaterQuality = record("ExWaterQuality");
     h.ReadProcessChoices = [this](int mode) { steps.push_back("ReadProcessChoices" + std::to_string(mode)); };
-    h.EnableNavigation = [this](int button, bool enabled) { navigation[button] = enabled; };
-    h.MainWindowRect = [] { return ui::Rect{0, 0, 12000, 9000}; };
+    shell.Main().Move(0, 0, 12000, 9000);
     // A water that raises no question.
-    feed[LayoutFeed::Fma] = "3";
-    feed[LayoutFeed::MAlkalinity] = "2";
-    feed[LayoutFeed::TotalAnions] = "4";
-    feed[LayoutFeed::TotalCations] = "4";
-    feed[LayoutFeed::TempC] = "20";
+    feed[FeedValue::Fma] = "3";
+    feed[FeedValue::MAlkalinity] = "2";
+    feed[FeedValue::TotalAnions] = "4";
+    feed[FeedValue::TotalCations] = "4";
+    feed[FeedValue::TempC] = "20";
   }
 
   Frm_ChoiceLaYout& Open() {
@@ -68,13 +67,14 @@ class ChoiceLayoutFixture : public ::testing::Test, public test::ShellHarness {
     return backend.MessageBoxes().empty() ? std::string() : backend.MessageBoxes().back().Request.Prompt;
   }
 
-  shell::Frm_ShowVessel& pictures = ui.AddForm<shell::Frm_ShowVessel>();
-  ChoiceLayout layout{ui, state, routine, messageInputs, pictures};
+  shell::Frm_ShowVessel& pictures = shell.ShowVessel();
+  test::FeedWaterTable feedTable;
+  std::map<FeedValue, std::string>& feed = feedTable.Values;
+  ChoiceLayout layout{Context(), feedTable};
   Frm_ChoiceLaYout& w = layout.Window();
 
-  std::map<LayoutFeed, std::string> feed;
   std::vector<std::string> steps;
-  std::map<int, bool> navigation;
+  std::map<int, bool>& navigation = services.Navigation;
 };
 
 }  // namespace plz::input

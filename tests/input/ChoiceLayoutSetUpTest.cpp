@@ -136,9 +136,8 @@ TEST_F(LayoutSetUpTest, BackGoesToThePreviousStepOfTheProcess) {
 
 TEST_F(LayoutSetUpTest, HelpOpensTopicTenOnlyWhileTheHelpMenuIsEnabled) {
   bool enabled = false;
-  std::vector<int> topics;
-  layout.Hooks().HelpMenuEnabled = [&] { return enabled; };
-  layout.Hooks().OpenHelp = [&](int topic) { topics.push_back(topic); };
+  std::vector<int>& topics = services.HelpTopics;
+  services.HelpEnabled = [&] { return enabled; };
   Open();
   w.LblF1.UserClick();
   EXPECT_TRUE(topics.empty());

@@ -12,6 +12,7 @@
 #include "shell/MessageInputs.h"
 #include "shell/MessageRoutine.h"
 #include "support/HeadlessUi.h"
+#include "support/ShellHarness.h"
 #include "support/TempFolder.h"
 #include "ui/HeadlessBackend.h"
 #include "ui/Ui.h"
@@ -20,7 +21,7 @@ namespace plz::input {
 
 // The custom-vessel windows headless, with the message routine they show messages through and
 // hooks that stand for the resin models and the design records.
-class InputFixture : public ::testing::Test {
+class InputFixture : public ::testing::Test, public test::ShellHarness {
  protected:
   InputFixture() {
     test::ReportScriptFailures(backend);
@@ -34,9 +35,7 @@ class InputFixture : public ::testing::Test {
     };
     hooks.Diameters = [this] { return diameters; };
     hooks.ExternalVessels = [this] { return external; };
-    hooks.HelpMenuEnabled = [this] { return helpEnabled; };
-    hooks.OpenHelp = [this](int topic) { helpTopics.push_back(topic); };
-    hooks.EnableNavigation = [this](int button, bool enabled) { navigation[button] = enabled; };
+    services.HelpEnabled = [this] { return helpEnabled; };
   }
   void UseUsUnits() {
     state.UnitSystem.Metric = core::FlagFalse;
@@ -48,23 +47,15 @@ class InputFixture : public ::testing::Test {
     stores.WriteDefaultTable(metric, table);
   }
 
-  test::TempFolder folder;
-  core::DesignState state;
-  core::WorkingStores stores{folder.Path(), state};
-  ui::HeadlessBackend backend;
-  ui::Ui ui{backend};
-  shell::Message message;
-  shell::MessageInputs inputs{state, stores};
-  shell::Frm_YesNo& dialog = ui.AddForm<shell::Frm_YesNo>(message);
-  shell::MessageRoutine routine{ui, message, inputs, dialog, stores, folder.Path()};
-  InputWindows windows{ui, state, stores, routine, inputs};
+  shell::MessageInputs& inputs = messageInputs;
+  InputWindows windows{Context()};
 
   std::map<ResinDpLimit, double> limits;
   DesignDiameters diameters;
   ExternalVesselSizes external;
   bool helpEnabled = true;
-  std::vector<int> helpTopics;
-  std::map<int, bool> navigation;
+  std::vector<int>& helpTopics = services.HelpTopics;
+  std::map<int, bool>& navigation = services.Navigation;
 };
 
 }  // namespace plz::input

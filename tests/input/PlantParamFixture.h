@@ -17,6 +17,7 @@
 #include "shell/Message.h"
 #include "shell/MessageInputs.h"
 #include "shell/MessageRoutine.h"
+#include "support/FeedWaterTable.h"
 #include "support/HeadlessUi.h"
 #include "support/ShellHarness.h"
 #include "support/TempFolder.h"
@@ -40,8 +41,6 @@ class PlantParamFixture : public ::testing::Test, public test::ShellHarness {
     state.PlantConfig.AnionRegenSys = 1;
     core::SetUnitFactors(state.UnitSystem);
     PlantParamHooks& h = plant.Hooks();
-    h.FeedWaterText = [this](FeedValue v) { return feedValues[v]; };
-    h.FeedIsMixture = [this] { return mixture; };
     h.AnionLayoutSelected = [this](int entry) { return entry == anionEntry; };
     h.SelectAnionLayout = [this](int entry) { anionEntry = entry; };
     auto record = [this](const char* step) { return [this, step] { steps.emplace_back(step); }; };
@@ -54,7 +53,6 @@ class PlantParamFixture : public ::testing::Test, public test::ShellHarness {
     h.ShowExWaterQuality = record("ExWaterQuality");
     h.RunNewDesignCalculation = record("Calculation");
     h.ReadProcessChoices = [this](int mode) { steps.push_back("ReadProcessChoices" + std::to_string(mode)); };
-    h.EnableNavigation = [this](int button, bool enabled) { navigation[button] = enabled; };
   }
 
   void UseUsUnits() {
@@ -107,16 +105,15 @@ class PlantParamFixture : public ::testing::Test, public test::ShellHarness {
     return c ? c->FullName() : std::string();
   }
 
-  core::InputSections sections{folder.Path(), state, stores};
-  design::ResinSlots slots;
-  PlantParam plant{ui, state, stores, sections, routine, dialog, slots};
+  test::FeedWaterTable feed;
+  std::map<FeedValue, std::string>& feedValues = feed.Values;
+  bool& mixture = feed.Mixture;
+  PlantParam plant{Context(), feed};
   Frm_PlantParam& w = plant.Window();
 
-  std::map<FeedValue, std::string> feedValues;
-  bool mixture = false;
   int anionEntry = 3;
   std::vector<std::string> steps;
-  std::map<int, bool> navigation;
+  std::map<int, bool>& navigation = services.Navigation;
 };
 
 }  // namespace plz::input

@@ -47,7 +47,6 @@ class PolishChoiceTest : public ::testing::Test, public test::ShellHarness {
     h.RunNewDesignCalculation = record("Calculation");
     h.StartCalcNew = record("StartCalcNew");
     h.ReadProcessChoices = [this](int mode) { steps.push_back("ReadProcessChoices" + std::to_string(mode)); };
-    h.EnableNavigation = [this](int button, bool enabled) { navigation[button] = enabled; };
   }
 
   void UseUsUnits() {
@@ -70,12 +69,10 @@ class PolishChoiceTest : public ::testing::Test, public test::ShellHarness {
     return items;
   }
 
-  core::InputSections sections{folder.Path(), state, stores};
-  design::ResinSlots slots;
-  PolishChoice polish{ui, state, stores, sections, routine, slots};
+  PolishChoice polish{Context()};
   Frm_ChoicePolish& w = polish.Window();
   std::vector<std::string> steps;
-  std::map<int, bool> navigation;
+  std::map<int, bool>& navigation = services.Navigation;
 };
 
 TEST_F(PolishChoiceTest, DemineralisationLayoutOffersSevenPairsAndTheDesignFlow) {

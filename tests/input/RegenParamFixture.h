@@ -37,8 +37,6 @@ class RegenParamFixture : public ::testing::Test, public test::ShellHarness {
     state.PlantConfig.AnionRegenSys = 1;
     core::SetUnitFactors(state.UnitSystem);
     RegenParamHooks& h = regen.Hooks();
-    h.FeedWaterValueText = [this](int row) { return feedValues[row]; };
-    h.FeedWaterBoxText = [this](int box) { return feedBoxes[box]; };
     h.CondensateAnalysisText = [this](int box) { return condensate[box]; };
     auto record = [this](const char* step) { return [this, step] { steps.emplace_back(step); }; };
     h.ShowChoiceLayout = record("ChoiceLayout");
@@ -52,7 +50,6 @@ class RegenParamFixture : public ::testing::Test, public test::ShellHarness {
     h.SetRegenerantEquivalents = record("Equivalents");
     h.ReadProcessChoices = [this](int mode) { steps.push_back("ReadProcessChoices" + std::to_string(mode)); };
     h.ShowInformation = [this](const std::string& text) { information.push_back(text); };
-    h.EnableNavigation = [this](int button, bool enabled) { navigation[button] = enabled; };
   }
 
   void UseUsUnits() {
@@ -94,8 +91,22 @@ class RegenParamFixture : public ::testing::Test, public test::ShellHarness {
     return c ? c->FullName() : std::string();
   }
 
-  core::InputSections sections{folder.Path(), state, stores};
-  RegenParam regen{ui, state, stores, sections, routine};
+  // The feed-water cells by row and the temperature boxes by index, as the window reads them.
+  struct Feed : water::FeedWaterReading {
+    explicit Feed(RegenParamFixture& f) : fixture(f) {}
+    std::string Text(water::FeedValue value) const override {
+      switch (value) {
+        case water::FeedValue::Calcium: return fixture.feedValues[0];
+        case water::FeedValue::TotalCations: return fixture.feedValues[5];
+        case water::FeedValue::TempC: return fixture.feedBoxes[18];
+        case water::FeedValue::TempF: return fixture.feedBoxes[21];
+        default: return {};
+      }
+    }
+    bool IsMixture() const override { return false; }
+    RegenParamFixture& fixture;
+  } feed{*this};
+  RegenParam regen{Context(), feed};
   Frm_ReGenPaRam& w = regen.Window();
 
   std::map<int, std::string> feedValues;
@@ -103,7 +114,7 @@ class RegenParamFixture : public ::testing::Test, public test::ShellHarness {
   std::map<int, std::string> condensate;
   std::vector<std::string> steps;
   std::vector<std::string> information;
-  std::map<int, bool> navigation;
+  std::map<int, bool>& navigation = services.Navigation;
 };
 
 }  // namespace plz::input

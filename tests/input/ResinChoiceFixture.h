@@ -13,6 +13,7 @@
 #include "shell/Message.h"
 #include "shell/MessageInputs.h"
 #include "shell/MessageRoutine.h"
+#include "support/FeedWaterTable.h"
 #include "support/HeadlessUi.h"
 #include "support/ShellHarness.h"
 #include "support/TempFolder.h"
@@ -38,7 +39,6 @@ class ResinChoiceFixture : public ::testing::Test, public test::ShellHarness {
     state.PlantInput.DegasifierPos = 3;
     core::SetUnitFactors(state.UnitSystem);
     ResinChoiceHooks& h = resin.Hooks();
-    h.FeedWaterText = [this](ResinFeedValue v) { return feed[v]; };
     auto record = [this](const char* step) { return [this, step] { steps.emplace_back(step); }; };
     h.ShowExWaterQuality = record("ExWaterQuality");
     h.ShowChoiceLayout = record("ChoiceLayout");
@@ -56,8 +56,9 @@ class ResinChoiceFixture : public ::testing::Test, public test::ShellHarness {
       if (hydroxideOffered.count(w.LstSBA.Text())) stores.WriteWarnFlag(70, hydroxideOffered[w.LstSBA.Text()]);
       (void)mode;
     };
-    h.EnableNavigation = [this](int button, bool enabled) { navigation[button] = enabled; };
-    h.EnableOrganicLoadMenu = [this](bool enabled) { orgLoadMenu = enabled; };
+    services.OnMenuEnabled = [this](std::string_view name, bool enabled) {
+      if (name == "mnu_OrgLoad") orgLoadMenu = enabled;
+    };
   }
 
   Frm_ChoiCeReSin& Open() {
@@ -80,17 +81,17 @@ class ResinChoiceFixture : public ::testing::Test, public test::ShellHarness {
   std::vector<int> Messages() const { return test::MessageNumbers(backend); }
   std::string LastStep() const { return steps.empty() ? std::string() : steps.back(); }
 
-  core::InputSections sections{folder.Path(), state, stores};
-  ResinChoice resin{ui, state, stores, sections, routine};
+  test::FeedWaterTable feedTable;
+  std::map<FeedValue, std::string>& feed = feedTable.Values;
+  ResinChoice resin{Context(), feedTable};
   Frm_ChoiCeReSin& w = resin.Window();
 
-  std::map<ResinFeedValue, std::string> feed;
   std::map<std::string, int> sodiumOffered{{"Pellion 710K", 0}, {"Orvane K1", 1}, {"Orvane K2", 1}};
   std::map<std::string, int> hydroxideOffered{{"Orvane N1", 1}, {"Orvane N2", 0}, {"Orvane NL", 0},
                                               {"Pellion 620N", 1}};
   int reads = 0;
   std::vector<std::string> steps;
-  std::map<int, bool> navigation;
+  std::map<int, bool>& navigation = services.Navigation;
   bool orgLoadMenu = false;
 };
 

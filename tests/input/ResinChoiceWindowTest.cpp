@@ -7,9 +7,9 @@ namespace plz::input {
 namespace {
 
 // A feed water with a high silica share: 0.5 meq/l silica against 1 meq/l strong anions and no CO2.
-void HighSilica(std::map<ResinFeedValue, std::string>& feed) {
-  feed[ResinFeedValue::Silica] = "30";
-  feed[ResinFeedValue::Fma] = "1";
+void HighSilica(std::map<FeedValue, std::string>& feed) {
+  feed[FeedValue::Silica] = "30";
+  feed[FeedValue::Fma] = "1";
 }
 
 TEST_F(ResinChoiceFixture, HotSofteningWaterAsksAboutCrossLinkedSac) {
@@ -23,7 +23,7 @@ TEST_F(ResinChoiceFixture, HotSofteningWaterAsksAboutCrossLinkedSac) {
     SCOPED_TRACE(c.sac);
     state.RunState.ProcessCode = c.process;
     state.PlantConfig.AnionLayout = c.process == 2 ? 0 : 3;
-    feed[ResinFeedValue::TempC] = "85";
+    feed[FeedValue::TempC] = "85";
     Open();
     Frm_ChoiCeReSin::SelectText(w.LstSAC, c.sac);
     steps.clear();
@@ -73,7 +73,7 @@ TEST_F(ResinChoiceFixture, ScavengerNeedsASelectionWhenPlaced) {
 
 TEST_F(ResinChoiceFixture, Type2SbaAskedForSilicaShareThenTemperature) {
   HighSilica(feed);
-  feed[ResinFeedValue::TempC] = "35";
+  feed[FeedValue::TempC] = "35";
   stores.WriteWarnFlag(95, 1);
   Open();
   Frm_ChoiCeReSin::SelectText(w.LstSBA, "Orvane N2");
@@ -116,9 +116,9 @@ TEST_F(ResinChoiceFixture, SilicaShareCountsTheCarbonDioxideReachingTheAnion) {
   // Without a degasifier, from the alkalinity and the free CO2.
   steps.clear();
   state.PlantInput.DegasifierPos = 3;
-  feed[ResinFeedValue::MAlkalinity] = "1";
-  feed[ResinFeedValue::PAlkalinity] = "0";
-  feed[ResinFeedValue::FreeCo2] = "22";
+  feed[FeedValue::MAlkalinity] = "1";
+  feed[FeedValue::PAlkalinity] = "0";
+  feed[FeedValue::FreeCo2] = "22";
   w.Show();
   Continue();
   EXPECT_TRUE(Messages().empty());
@@ -127,24 +127,23 @@ TEST_F(ResinChoiceFixture, SilicaShareCountsTheCarbonDioxideReachingTheAnion) {
 TEST_F(ResinChoiceFixture, SilicaShareInUsUnitsReadsTheIonsAsCaCO3) {
   state.UnitSystem.Metric = core::FlagFalse;
   core::SetUnitFactors(state.UnitSystem);
-  feed[ResinFeedValue::Silica] = "30";
-  feed[ResinFeedValue::Fma] = "50";  // 1 meq/l
+  feed[FeedValue::Silica] = "30";
+  feed[FeedValue::Fma] = "50";  // 1 meq/l
   Open();
   Frm_ChoiCeReSin::SelectText(w.LstSBA, "Orvane N2");
   backend.AnswerMessageBox(ui::mb::No, "33.3%");
   Continue();
   EXPECT_EQ(Messages(), std::vector<int>{117});
   // 150 ppm as CaCO3 of strong anions (3 meq/l) leaves the share below 20 %.
-  feed[ResinFeedValue::Fma] = "150";
+  feed[FeedValue::Fma] = "150";
   Continue();
   EXPECT_EQ(Messages().size(), 1U);
 }
 
 TEST_F(ResinChoiceFixture, HelpTopicsOnlyWhileTheHelpMenuIsEnabled) {
-  std::vector<int> topics;
+  std::vector<int>& topics = services.HelpTopics;
   bool helpMenu = true;
-  resin.Hooks().HelpMenuEnabled = [&] { return helpMenu; };
-  resin.Hooks().OpenHelp = [&](int topic) { topics.push_back(topic); };
+  services.HelpEnabled = [&] { return helpMenu; };
   state.PlantConfig.CationLayout = 3;  // every heading enabled
   Open();
   for (int k = 0; k <= 3; ++k) w.Label1(k).UserClick();

@@ -78,7 +78,7 @@ class ProjectReference : public ::testing::Test {
 
   test::TempFolder tmp;
   shell::Application app{{tmp / "plenzo", DataDir()}};
-  ProjectFileWindows windows{app.Ui(), app.State(), app.Stores(), app.Shell(), app.Project()};
+  ProjectFileWindows windows{app.Context()};
   FeedWaterStub& feed = app.Ui().AddForm<FeedWaterStub>();
 };
 
@@ -405,7 +405,6 @@ TEST_F(ProjectReference, TitleBarCloseIsRefusedAndCloseProjectUnloads) {
 }
 
 TEST_F(ProjectReference, FeedWaterBackShowsTheWindowAgainUnchanged) {
-  windows.Hooks().ShowFeedWater = [this] { feed.Show(); };
   NewProject("MnuDemin");
   w().Text1(5).UserType("Lyon");
   Continue();

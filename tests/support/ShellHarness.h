@@ -1,19 +1,82 @@
 #pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "core/DesignState.h"
+#include "core/InputSections.h"
 #include "core/WorkingStores.h"
+#include "design/DesignRecords.h"
+#include "design/ResinSlots.h"
 #include "shell/Frm_YesNo.h"
 #include "shell/Message.h"
 #include "shell/MessageInputs.h"
 #include "shell/MessageRoutine.h"
+#include "shell/Project.h"
+#include "shell/Shell.h"
+#include "shell/WindowContext.h"
+#include "shell/WindowServices.h"
 #include "support/TempFolder.h"
 #include "ui/HeadlessBackend.h"
 #include "ui/Ui.h"
 
 namespace plz::test {
 
+// The shell's services as a window under test asks for them: they act on the real main and
+// navigation windows and record the navigation buttons set, the help topics opened and About.
+// Close Project is only recorded (OnCloseProject), never run; HelpEnabled, when set, stands for
+// the state of the Help menu.
+class RecordingServices : public shell::WindowServices {
+ public:
+  using WindowServices::WindowServices;
+
+  bool HelpMenuEnabled() const override { return HelpEnabled ? HelpEnabled() : WindowServices::HelpMenuEnabled(); }
+  void OpenHelp(int topic) override {
+    HelpTopics.push_back(topic);
+    WindowServices::OpenHelp(topic);
+  }
+  void SetNavigation(int button, bool enabled) override {
+    Navigation[button] = enabled;
+    WindowServices::SetNavigation(button, enabled);
+  }
+  void CloseProject() override {
+    ++CloseProjectCalls;
+    if (OnCloseProject) OnCloseProject();
+  }
+  void SetStatusPanel(std::string_view key, const std::string& text) override {
+    if (OnStatusPanel) OnStatusPanel(key, text);
+    WindowServices::SetStatusPanel(key, text);
+  }
+  void SetMenuEnabled(std::string_view name, bool enabled) override {
+    if (OnMenuEnabled) OnMenuEnabled(name, enabled);
+    WindowServices::SetMenuEnabled(name, enabled);
+  }
+  bool ShowForm(std::string_view name, bool modal = false) override {
+    if (OnShowForm) OnShowForm(name);
+    return WindowServices::ShowForm(name, modal);
+  }
+  void ShowAbout() override {
+    ++AboutShown;
+    WindowServices::ShowAbout();
+  }
+
+  std::function<bool()> HelpEnabled;
+  std::vector<int> HelpTopics;
+  std::map<int, bool> Navigation;  // the last state asked of each button
+  std::function<void()> OnCloseProject;
+  int CloseProjectCalls = 0;
+  std::function<void(std::string_view key, const std::string& text)> OnStatusPanel;
+  std::function<void(std::string_view name, bool enabled)> OnMenuEnabled;
+  std::function<void(std::string_view name)> OnShowForm;
+  int AboutShown = 0;
+};
+
 // What a window under test needs around it: a start folder, the design state and stores, a
-// headless forms layer and the message routine with its information dialog. Test fixtures
-// derive from it and add their windows after these members.
+// headless forms layer, the message routine with its information dialog, the snapshot sections,
+// the resin slots and design records, and the shell with its services. Test fixtures derive from
+// it and add their windows after these members; Context() is what their constructors take.
 struct ShellHarness {
   TempFolder folder;
   core::DesignState state;
@@ -24,6 +87,16 @@ struct ShellHarness {
   shell::MessageInputs messageInputs{state, stores};
   shell::Frm_YesNo& dialog = ui.AddForm<shell::Frm_YesNo>(message);
   shell::MessageRoutine routine{ui, message, messageInputs, dialog, stores, folder.Path()};
+  core::InputSections sections{folder.Path(), state, stores};
+  design::ResinSlots slots;
+  design::DesignRecords records;
+  shell::Shell shell{ui, state, stores, routine, shell::ShellOptions{folder.Path(), {}}};
+  shell::Project project{ui, state, stores, slots, shell};
+  RecordingServices services{ui, shell, project};
+
+  shell::WindowContext Context() {
+    return {ui, state, stores, sections, routine, messageInputs, dialog, services, slots, records};
+  }
 };
 
 }  // namespace plz::test

@@ -120,7 +120,9 @@ class MixedFeed : public WaterFixture {
  protected:
   MixedFeed() {
     state.CurrencyState.Rate = 1;
-    water.Hooks().ShowChoiceLayout = [this] { ++layout; };
+    services.OnShowForm = [this](std::string_view name) {
+      if (name == "Frm_ChoiceLaYout") ++layout;
+    };
   }
   void ChooseMixture() {
     Open();
@@ -248,7 +250,7 @@ TEST_F(MixedFeed, OrdinarySourceThenCondensate) {
 // A source outside the temperature limits: corrected on request, or the project closed.
 TEST_F(MixedFeed, SourceTemperatureOutsideLimits) {
   int closed = 0;
-  water.Hooks().CloseProject = [&closed] { ++closed; };
+  services.OnCloseProject = [&closed] { ++closed; };
   const struct {
     int Reply;
     int Confirm;  // to message 119; 0 when not asked

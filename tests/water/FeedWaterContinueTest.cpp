@@ -13,10 +13,12 @@ class FeedWaterContinue : public WaterFixture {
   FeedWaterContinue() {
     state.CurrencyState.Rate = 1;
     FeedWaterHooks& h = water.Hooks();
-    h.CloseProject = [this] { ++closed; };
-    h.ShowChoiceLayout = [this] { ++layout; };
-    h.ShowPlantParam = [this] { ++plant; };
-    h.ShowCondensateAnalysis = [this] { ++condensate; };
+    services.OnCloseProject = [this] { ++closed; };
+    services.OnShowForm = [this](std::string_view name) {
+      if (name == "Frm_ChoiceLaYout") ++layout;
+      if (name == "Frm_PlantParam") ++plant;
+      if (name == "Frm_CondAnaL") ++condensate;
+    };
     h.StartCalcNew = [this] { ++calculations; };
   }
   // A balanced water (Ca, Na, Cl, m-alkalinity in the working unit) taken to the second page,

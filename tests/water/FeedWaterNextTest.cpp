@@ -9,8 +9,10 @@ namespace {
 class FeedWaterNext : public WaterFixture {
  protected:
   FeedWaterNext() {
-    water.Hooks().CloseProject = [this] { ++closed; };
-    water.Hooks().ShowProcessTitle = [this](const std::string& t) { panel3 = t; };
+    services.OnCloseProject = [this] { ++closed; };
+    services.OnStatusPanel = [this](std::string_view key, const std::string& t) {
+      if (key == "ProgStep") panel3 = t;
+    };
   }
   void Next() {
     w.CmdNext.UserClick();

@@ -291,7 +291,9 @@ TEST_F(FeedWaterWindow, ClearAllAndUnlock) {
   EXPECT_FALSE(w.OptUnit(Unit::Meq).Enabled());
   w.Frame6.SetVisible(true);
   bool menuEnabled = false;
-  water.Hooks().EnableDefaultWaterMenu = [&](bool on) { menuEnabled = on; };
+  services.OnMenuEnabled = [&](std::string_view name, bool on) {
+    if (name == "Mnu_Default") menuEnabled = on;
+  };
   w.CmdClear.UserClick();
   EXPECT_TRUE(menuEnabled);
   EXPECT_EQ(w.TxtWater(Row::Calcium).Text(), "");
@@ -366,14 +368,16 @@ TEST_F(FeedWaterWindow, DefaultWaterEditAndChangeWaterShowCancel) {
   EXPECT_FALSE(w.CmdUnlock.Enabled());
   EXPECT_EQ(w.Label1.Caption(), "Default water name");
   bool closed = false;
-  water.Hooks().CloseProject = [&] { closed = true; };
+  services.OnCloseProject = [&] { closed = true; };
   w.CmdCancel.UserClick();
   EXPECT_TRUE(closed);
 }
 
 TEST_F(FeedWaterWindow, BackToTheFirstPageOrTheReferenceWindow) {
   int shown = 0;
-  water.Hooks().ShowProjectReference = [&] { ++shown; };
+  services.OnShowForm = [&](std::string_view name) {
+    if (name == "frm_ProjReFerenCe") ++shown;
+  };
   Open();
   w.Frame2.SetVisible(true);
   w.Frame7.SetVisible(false);
@@ -390,7 +394,7 @@ TEST_F(FeedWaterWindow, BackToTheFirstPageOrTheReferenceWindow) {
 
 TEST_F(FeedWaterWindow, HelpLabelOnlyWithTheHelpMenu) {
   bool helpEnabled = false;
-  water.Hooks().HelpMenuEnabled = [&] { return helpEnabled; };
+  services.HelpEnabled = [&] { return helpEnabled; };
   Open();
   w.LblF1.UserClick();
   EXPECT_TRUE(backend.HelpTopics().empty());

@@ -46,7 +46,7 @@ class TreatedWaterFixture : public ::testing::Test, public test::ShellHarness {
     h.ShowReGenPaRam = record("ReGenPaRam");
     h.LoadReGenPaRam = record("LoadReGenPaRam");
     h.ShowChoicePolish = record("ChoicePolish");
-    h.CloseProject = record("CloseProject");
+    services.OnCloseProject = record("CloseProject");
     h.PlantNetFlowText = [this] { return plantNetFlow; };
     h.PlantLinesText = [this] { return plantLines; };
     h.PlantResidualCo2Text = [this] { return residualCo2; };
@@ -93,10 +93,10 @@ class TreatedWaterFixture : public ::testing::Test, public test::ShellHarness {
   std::vector<int> Messages() const { return test::MessageNumbers(backend); }
   std::string LastStep() const { return steps.empty() ? std::string() : steps.back(); }
 
-  core::InputSections inputs{folder.Path(), state, stores};
-  Water water{ui, state, stores, inputs, routine, messageInputs};
+  core::InputSections& inputs = sections;
+  Water water{Context()};
   Frm_FeedWaTer& feed = water.FeedWater();
-  TreatedWater treated{ui, state, stores, inputs, routine, messageInputs, dialog, feed};
+  TreatedWater treated{Context(), feed};
   Frm_ExWaterQuality& w = treated.Requirements();
 
   std::vector<std::string> steps;

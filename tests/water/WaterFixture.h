@@ -84,8 +84,8 @@ class WaterFixture : public ::testing::Test, public test::ShellHarness {
   }
   MainWaterState& main() { return water.Main(); }
 
-  core::InputSections inputs{folder.Path(), state, stores};
-  Water water{ui, state, stores, inputs, routine, messageInputs};
+  core::InputSections& inputs = sections;
+  Water water{Context()};
   Frm_FeedWaTer& w = water.FeedWater();
 };
 

@@ -1,0 +1,80 @@
+#include "app/Program.h"
+
+#include <string>
+#include <utility>
+
+#include "core/Msg.h"
+#include "design/ProcessChoices.h"
+
+namespace plz::app {
+
+void Program::ReadProcessChoices(int mode) {
+  // Every wizard window that is loaded gives its part; the others read as empty.
+  design::ProcessChoiceInput in;
+  if (layout_.Window().Loaded()) in.Layout = layout_.Window().Choices();
+  if (const input::Frm_ChoiCeReSin& w = resinChoice_.Window(); w.Loaded()) {
+    auto list = [](const ui::ListBox& box) {
+      design::ListChoice choice;
+      for (int k = 0; k < box.ListCount(); ++k) choice.Items.push_back(box.List(k));
+      if (box.ListIndex() >= 0) choice.Selected.push_back(static_cast<std::int16_t>(box.ListIndex()));
+      return choice;
+    };
+    in.Resin.LstSAC = list(w.LstSAC);
+    in.Resin.LstSBA = list(w.LstSBA);
+    in.Resin.LstWAC = list(w.LstWAC);
+    in.Resin.LstWBA = list(w.LstWBA);
+    in.Resin.LstSCAV = list(w.LstSCAV);
+    in.Resin.option1_0 = w.option1(0).Value();
+    in.Resin.option2_0 = w.option2(0).Value();
+  }
+  if (polish_.Window().Loaded()) {
+    auto list = [](const input::PolishList& from) {
+      design::ListChoice to;
+      to.Items = from.Items;
+      if (from.Selected >= 0) to.Selected.push_back(static_cast<std::int16_t>(from.Selected));
+      return to;
+    };
+    const input::PolishChoices c = polish_.Window().Choices();
+    in.Polish.LstVesCond = list(c.LstVesCond);
+    in.Polish.LstSAC = list(c.LstSAC);
+    in.Polish.LstSBA = list(c.LstSBA);
+    in.Polish.LstMBready = list(c.LstMBready);
+    in.Polish.LstScav = list(c.LstScav);
+    in.Polish.Option8_0 = c.Option8_0;
+    in.Polish.OptReg = c.OptReg;
+    in.Polish.Option6 = static_cast<std::int16_t>(c.Option6);
+    in.Polish.Option1_0 = c.Option1_0;
+    in.Polish.Option2_0 = c.Option2_0;
+    in.Polish.Check1 = c.Check1;
+  }
+  design::ReadProcessChoices(static_cast<std::int16_t>(mode), in,
+                             design::ChoiceTargets{app_.State(), app_.Stores(), app_.ResinSlots()});
+}
+
+// The custom vessel windows and the default parameters editor.
+void Program::WireInput() {
+  shell::Shell& shell = app_.Shell();
+  // Custom vessel lists: all but a new list close the project first, whatever the answer.
+  shell.SetCommand("Mnu_CustLineEntry", [this] { inputs_.OpenCustomVesselList("Enter"); });
+  const std::pair<const char*, const char*> closingFirst[] = {
+      {"Mnu_CustLineModif", "Modif"}, {"Mnu_CustLineEdit", "Edit"}, {"mnu_DelCustLine", "Delete"}};
+  for (const auto& [command, mode] : closingFirst) {
+    shell.SetCommand(command, [this, &shell, mode = std::string(mode)] {
+      shell.RunCommand("Mnu_CloseProject");
+      inputs_.OpenCustomVesselList(mode);
+    });
+  }
+  inputs_.ConnectVesselSelection(app_.Inputs());
+
+  // Closing the project enables the unit-system entries again; the editor keeps the table it loaded.
+  shell.SetCommand("Mnu_DefoChange", [this, &shell] {
+    shell.Main().Mnu("mnu_Metric").SetEnabled(false);
+    shell.Main().Mnu("Mnu_NonMetric").SetEnabled(false);
+    app_.Messages().TheMessage().Number = core::Msg::DefaultsEditorNotice;
+    app_.Messages().ShowMessage();
+    shell.RunCommand("Mnu_CloseProject");
+    inputs_.DefaultParameters().Show();
+  });
+}
+
+}  // namespace plz::app

@@ -1,0 +1,119 @@
+#include "app/Program.h"
+
+#include <string>
+
+namespace plz::app {
+
+// The wizard steps of the input area.
+void Program::WireInputSteps() {
+  {
+    // The plant capacity window.
+    input::PlantParamHooks& hooks = plant_.Hooks();
+    water::Frm_FeedWaTer& feed = water_.FeedWater();
+    hooks.ShowFeedWater = [&feed] { feed.Show(); };
+    hooks.ShowExWaterQuality = [this] { treated_.Requirements().Show(); };
+
+    // The windows that read this one's boxes, and the steps that lead to it.
+    water::TreatedWaterHooks& treated = treated_.Hooks();
+    treated.ShowPlantParam = [this] { plant_.Show(); };
+    treated.PlantNetFlowText = [this] { return plant_.NetFlowText(); };
+    treated.PlantLinesText = [this] { return plant_.LinesText(); };
+    treated.PlantResidualCo2Text = [this] { return plant_.ResidualCo2Text(); };
+    treated.NoDegasifier = [this] { return plant_.NoDegasifier(); };
+    hooks.ReadProcessChoices = [this](int mode) { ReadProcessChoices(mode); };
+  }
+  {
+    // The polishing stage window.
+    input::PolishChoiceHooks& hooks = polish_.Hooks();
+    hooks.ReadProcessChoices = [this](int mode) { ReadProcessChoices(mode); };
+    hooks.ShowExWaterQuality = [this] { treated_.Requirements().Show(); };
+    // The ready-to-use path of the treated-water window leads here.
+    treated_.Hooks().ShowChoicePolish = [this] { polish_.Show(); };
+  }
+  {
+    // The regeneration parameters window.
+    shell::Shell& shell = app_.Shell();
+    input::RegenParamHooks& hooks = regen_.Hooks();
+    hooks.ShowPlantParam = [this] { plant_.Show(); };
+    hooks.ShowExWaterQuality = [this] { treated_.Requirements().Show(); };
+    hooks.RunNewDesignCalculation = [&shell] { shell.RunCommand("Mnu_popup_StartCalcNew"); };
+
+    // The steps that lead here.
+    treated_.Hooks().ShowReGenPaRam = [this] { regen_.Show(); };
+    treated_.Hooks().LoadReGenPaRam = [this] { regen_.Load(); };
+    plant_.Hooks().ShowReGenPaRam = [this] { regen_.Show(); };
+  }
+  {
+    // The regeneration systems and layout window.
+    input::ChoiceLayoutHooks& hooks = layout_.Hooks();
+    water::Frm_FeedWaTer& feed = water_.FeedWater();
+    hooks.ShowFeedWater = [&feed] { feed.Show(); };
+    hooks.ShowProjectReference = [this] { projectFile_.Reference().Show(); };
+    hooks.ShowPlantParam = [this] { plant_.Show(); };
+    hooks.ShowExWaterQuality = [this] { treated_.Requirements().Show(); };
+    hooks.ReadProcessChoices = [this](int mode) { ReadProcessChoices(mode); };
+
+    // The steps that lead here, and the plant window's look at the anion layout.
+    treated_.Hooks().ShowChoiceLayout = [this] { layout_.Show(); };
+    input::PlantParamHooks& plant = plant_.Hooks();
+    plant.ShowChoiceLayout = [this] { layout_.Show(); };
+    plant.AnionLayoutSelected = [this](int entry) { return layout_.AnionLayoutSelected(entry); };
+    plant.SelectAnionLayout = [this](int entry) { layout_.SelectAnionLayout(entry); };
+  }
+  {
+    // The resin selection window.
+    shell::Shell& shell = app_.Shell();
+    input::ResinChoiceHooks& hooks = resinChoice_.Hooks();
+    hooks.ReadProcessChoices = [this](int mode) { ReadProcessChoices(mode); };
+    hooks.ShowExWaterQuality = [this] { treated_.Requirements().Show(); };
+    hooks.ShowPlantParam = [this] { plant_.Show(); };
+    hooks.StartCalcNew = [&shell] { shell.RunCommand("Mnu_popup_StartCalcNew"); };
+    hooks.ShowReGenPaRam = [this] { regen_.Show(); };
+    hooks.ShowChoicePolish = [this] { polish_.Show(); };
+
+    // The steps that lead here. A new regenerant unloads the window, so that its models are made
+    // afresh from a new load.
+    plant_.Hooks().ShowChoiceResin = [this] { resinChoice_.Show(); };
+    polish_.Hooks().ShowChoiceResin = [this] { resinChoice_.Show(); };
+    regen_.Hooks().ShowChoiceResin = [this] { resinChoice_.Show(); };
+    regen_.Hooks().LoadChoiceResin = [this] { resinChoice_.Window().Load(); };
+    regen_.Hooks().UnloadChoiceResin = [this] {
+      core::RunState& run = app_.State().RunState;
+      const core::Flag before = run.ProgramUnload;
+      run.ProgramUnload = core::FlagTrue;
+      resinChoice_.Window().Unload();
+      run.ProgramUnload = before;
+    };
+  }
+  {
+    // Targets that exist but were not joined, and the windows of later areas by their names (a
+    // name not registered yet shows nothing). The calculation command is not built yet either.
+    shell::WindowServices& services = app_.Services();
+    auto showByName = [&services](const char* name) { return [&services, name] { services.ShowForm(name); }; };
+    auto loadByName = [&services](const char* name) {
+      return [&services, name] {
+        if (ui::Form* window = services.FindForm(name)) window->Load();
+      };
+    };
+    auto calculate = [&services] { services.RunCommand("Mnu_popup_StartCalcNew"); };
+    input::PlantParamHooks& plant = plant_.Hooks();
+    plant.ShowProjectReference = [this] { projectFile_.Reference().Show(); };
+    plant.ShowCondensateAnalysis = showByName("Frm_CondAnaL");
+    plant.RunNewDesignCalculation = calculate;
+    input::PolishChoiceHooks& polish = polish_.Hooks();
+    polish.ShowReGenPaRam = [this] { regen_.Show(); };
+    polish.ShowFeedDaTaRvp = showByName("Frm_FeedDaTaRvp");
+    polish.RunNewDesignCalculation = calculate;
+    polish.StartCalcNew = calculate;
+    input::ResinChoiceHooks& resin = resinChoice_.Hooks();
+    resin.ShowChoiceLayout = [this] { layout_.Show(); };
+    resin.RunNewDesignCalculation = calculate;
+    resin.ShowFeedDaTaRvp = showByName("Frm_FeedDaTaRvp");
+    resin.LoadFeedDaTaRvp = loadByName("Frm_FeedDaTaRvp");
+    input::ChoiceLayoutHooks& layout = layout_.Hooks();
+    layout.ShowCondensateAnalysis = showByName("Frm_CondAnaL");
+    layout.ShowElectroPlating = showByName("Frm_Eplating");
+  }
+}
+
+}  // namespace plz::app

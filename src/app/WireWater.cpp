@@ -1,0 +1,22 @@
+#include "app/Program.h"
+
+namespace plz::app {
+
+// The water windows: the feed water, the default waters and the treated-water requirements.
+void Program::WireWater() {
+  shell::Shell& shell = app_.Shell();
+  // The toolbar button "FeedWater" runs this too.
+  shell.SetCommand("mnu_FeedWater", [this] { water_.ShowFeedWaterSummary(); });
+  // The "Default water analysis" menu.
+  shell.SetCommand("Mnu_EditDefoWaTer", [this] { water_.ViewDefaultWaters(); });
+  shell.SetCommand("Mnu_CreateDefoWaTer", [this] { water_.CreateDefaultWater(); });
+  shell.SetCommand("Mnu_ChanGeDefoWaTer", [this] { water_.ModifyDefaultWater(); });
+  shell.SetCommand("mnu_DeLDefoWaTer", [this] { water_.DeleteDefaultWater(); });
+  shell.SetCommand("mnu_DownDefoWater", [this] { water_.DownloadTypicalAnalyses(); });
+  shell::Project& project = app_.Project();
+  project.Hooks().ForgetSavedResults = [this] { water_.Main().FullReSultOk = core::FlagFalse; };
+  // The feed-water window shows the windows after it by name; the treated-water window's hooks
+  // are joined with the input steps they read and lead to (WireInputSteps).
+}
+
+}  // namespace plz::app
