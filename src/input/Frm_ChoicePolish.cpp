@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/Checked.h"
 #include "core/Codes.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
@@ -596,7 +597,7 @@ void Frm_ChoicePolish::RestoreSnapshot(core::SnapshotReader& in) {
     if (std::optional<std::string> text = in.Next()) steps.Run([&] { apply(*text); });
   };
   auto index = [&](const std::string& t) {
-    return core::IsNumeric(t, seps) ? static_cast<int>(core::ParseNumber(t, seps)) : -1;
+    return core::IsNumeric(t, seps) ? core::ToInt32(core::ParseNumber(t, seps)) : -1;
   };
   auto select = [&](ui::ListBox& list) {
     return [&, listPtr = &list](const std::string& t) {

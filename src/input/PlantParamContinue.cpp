@@ -234,7 +234,7 @@ void Frm_PlantParam::RestoreSnapshot(core::SnapshotReader& in) {
   auto line = [&](auto&& apply) {
     if (std::optional<std::string> text = in.Next()) steps.Run([&] { apply(*text); });
   };
-  auto index = [&](const std::string& t) { return static_cast<int>(core::ParseNumber(t, seps)); };
+  auto index = [&](const std::string& t) { return core::ToInt32(core::ParseNumber(t, seps)); };
   line([&](const std::string& t) {
     const int k = index(t);
     if (k >= 0 && k <= 3) Option5(k).SetValue(true);

@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "core/Checked.h"
 #include "core/Codes.h"
 #include "core/Engineering.h"
 #include "core/GuardedStep.h"
@@ -163,7 +164,7 @@ void Frm_ReGenPaRam::RestoreSnapshot(core::SnapshotReader& in) {
   int caustic = -1;
   for (const auto& [group, last] : groups) {
     line([&, group = group, last = last](const std::string& t) {
-      int k = static_cast<int>(Number(t));
+      int k = core::ToInt32(Number(t));
       // The stepwise acid is not offered to a single WAC column.
       if (group == &Option1 && k == 2 && state_.PlantConfig.CationLayout == 1) k = 1;
       if (k < 0 || k > last) return;

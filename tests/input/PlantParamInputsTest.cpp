@@ -204,5 +204,21 @@ TEST_F(UpwLoopTest, RefusedEntries) {
   }
 }
 
+// A damaged snapshot whose index lines are out of any integer's range: each such line is skipped
+// as an overflow and the window keeps its choice.
+TEST_F(PlantInputsTest, SnapshotIndexOutOfRangeIsSkippedAsOverflow) {
+  Open();
+  w.Option5(1).SetValue(true);
+  ui.Skips().Clear();
+  core::SnapshotReader in(std::vector<std::string>{"1e10", "1e10", "", "1e10"});
+  w.RestoreSnapshot(in);
+  EXPECT_TRUE(w.Option5(1).Value());
+  ASSERT_FALSE(ui.Skips().Skipped().empty());
+  for (const core::SkippedStep& s : ui.Skips().Skipped()) {
+    EXPECT_EQ(s.Kind, core::SkipKind::Calculation) << s.What;
+    EXPECT_EQ(s.What, "Overflow");
+  }
+}
+
 }  // namespace
 }  // namespace plz::input

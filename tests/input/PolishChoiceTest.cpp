@@ -455,5 +455,19 @@ TEST_F(PolishChoiceTest, SnapshotRoundTrip) {
   EXPECT_EQ(w.Choices().Option6, 2);
 }
 
+// A damaged snapshot whose list indexes are out of any integer's range: each is skipped as an
+// overflow and the lists keep their selection.
+TEST_F(PolishChoiceTest, SnapshotIndexOutOfRangeIsSkippedAsOverflow) {
+  state.RunState.ProcessCode = 6;
+  Open();
+  w.LstVesCond.UserSelect(2);
+  ui.Skips().Clear();
+  core::SnapshotReader in(std::vector<std::string>{"1e10", "1e10"});
+  w.RestoreSnapshot(in);
+  EXPECT_EQ(w.LstVesCond.ListIndex(), 2);
+  ASSERT_FALSE(ui.Skips().Skipped().empty());
+  for (const core::SkippedStep& s : ui.Skips().Skipped()) EXPECT_EQ(s.What, "Overflow");
+}
+
 }  // namespace
 }  // namespace plz::input

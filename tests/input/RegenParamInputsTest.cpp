@@ -157,5 +157,18 @@ TEST_F(RegenInputsTest, SnapshotKeepsTheBrineTemperatureAndNoStepwiseAcidForASin
   EXPECT_EQ(w.Label11(1).Caption(), "54");
 }
 
+// A damaged snapshot whose option lines are out of any integer's range: each is skipped as an
+// overflow and the options keep their values.
+TEST_F(RegenInputsTest, SnapshotOptionOutOfRangeIsSkippedAsOverflow) {
+  Open();
+  const bool before = w.Option1(0).Value();
+  ui.Skips().Clear();
+  core::SnapshotReader in(std::vector<std::string>{"1e10", "1e10"});
+  w.RestoreSnapshot(in);
+  EXPECT_EQ(w.Option1(0).Value(), before);
+  ASSERT_FALSE(ui.Skips().Skipped().empty());
+  for (const core::SkippedStep& s : ui.Skips().Skipped()) EXPECT_EQ(s.What, "Overflow");
+}
+
 }  // namespace
 }  // namespace plz::input
