@@ -147,4 +147,27 @@ bool IsSafeFileName(std::string_view name) {
   return name.back() != ' ' && name.back() != '.';
 }
 
+TypedNameProblem CheckTypedFileName(std::string_view name, std::size_t maxChars) {
+  if (!IsSafeFileName(name)) return TypedNameProblem::Unsafe;
+  const std::string stored = Utf8ToCp1252(name);
+  if (Cp1252ToUtf8(stored) != name) return TypedNameProblem::NotCp1252;
+  if (stored.size() > maxChars) return TypedNameProblem::TooLong;
+  return TypedNameProblem::None;
+}
+
+std::string TypedNameProblemText(TypedNameProblem problem, std::size_t maxChars) {
+  switch (problem) {
+    case TypedNameProblem::None: return {};
+    case TypedNameProblem::Unsafe:
+      return "This name cannot be used as a file name. It may not contain / \\ : * ? \" < > | or control "
+             "characters, nor \"..\", and may not end with a dot or a blank.";
+    case TypedNameProblem::NotCp1252:
+      return "This name holds characters that the file cannot store. Please use Latin letters, digits and "
+             "common signs only.";
+    case TypedNameProblem::TooLong:
+      return "This name is too long. Please use at most " + std::to_string(maxChars) + " characters.";
+  }
+  return {};
+}
+
 }  // namespace plz::core

@@ -39,4 +39,13 @@ std::vector<std::string> ListFiles(const std::filesystem::path& folder, std::str
 // and blanks, not ending in a blank or dot.
 bool IsSafeFileName(std::string_view name);
 
+// Why a name typed by the engineer cannot become a file name; None when it can. Besides
+// IsSafeFileName, the name must fit the Windows-1252 text the files hold and a length that
+// leaves room for any folder and extension.
+enum class TypedNameProblem { None, Unsafe, NotCp1252, TooLong };
+inline constexpr std::size_t kMaxTypedNameChars = 100;
+TypedNameProblem CheckTypedFileName(std::string_view name, std::size_t maxChars = kMaxTypedNameChars);
+// The sentence that tells the engineer what to change; empty for None.
+std::string TypedNameProblemText(TypedNameProblem problem, std::size_t maxChars = kMaxTypedNameChars);
+
 }  // namespace plz::core

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/FileError.h"
+#include "core/Files.h"
 #include "core/RecordFile.h"
 
 namespace fs = std::filesystem;
@@ -41,6 +42,20 @@ class FileRecordAccess final : public RecordAccess {
         const std::size_t n = std::min(recordLength, bytes.size() - done);
         records.WriteRecord(static_cast<int>(r), std::string_view(data + done, n));
       }
+      return true;
+    } catch (const FileError&) {
+      return false;
+    }
+  }
+
+  bool Replace(const fs::path& file, std::span<const std::byte> bytes) override {
+    try {
+      std::string data;
+      std::error_code ec;
+      if (fs::exists(file, ec)) data = ReadWholeFile(file);
+      if (data.size() < bytes.size()) data.resize(bytes.size(), '\0');
+      data.replace(0, bytes.size(), reinterpret_cast<const char*>(bytes.data()), bytes.size());
+      SaveFileAtomically(file, data);
       return true;
     } catch (const FileError&) {
       return false;

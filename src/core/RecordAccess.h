@@ -23,6 +23,10 @@ class RecordAccess {
   // filling any gap before them with zero bytes. False when the file cannot be written.
   virtual bool Write(const std::filesystem::path& file, std::int32_t first, std::size_t recordLength,
                      std::span<const std::byte> bytes) = 0;
+
+  // Writes `bytes` from the first record on and keeps what the file holds beyond them, replacing
+  // the file as a whole: a failure leaves the old file as it was. False when it cannot be written.
+  virtual bool Replace(const std::filesystem::path& file, std::span<const std::byte> bytes) = 0;
 };
 
 std::unique_ptr<RecordAccess> MakeFileRecordAccess();

@@ -166,7 +166,7 @@ bool WorkingStores::TryWriteDefaultTable(bool metric, std::span<const double> va
     RequireFinite(values[i], path.filename().c_str(), static_cast<std::int16_t>(i + 1));
     PutDouble(std::span(bytes).subspan(i * kValueLength, kValueLength), values[i]);
   }
-  return access_->Write(path, 1, kValueLength, bytes);
+  return access_->Replace(path, bytes);
 }
 
 }  // namespace plz::core

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "core/Cp1252.h"
 #include "core/Currency.h"
 #include "core/Files.h"
 #include "core/GuardedStep.h"
@@ -159,19 +160,31 @@ int Frm_CurrencyUpd::SelectedRow() const {
   return 0;
 }
 
+// Asks until the answer fits the file's field of `width` characters or the engineer gives none.
+std::string Frm_CurrencyUpd::AskText(const std::string& prompt, const std::string& what, int width,
+                                     const std::string& def) {
+  std::string answer = TheUi().InputBox(prompt, kInputTitle, def);
+  while (!answer.empty() && core::Utf8ToCp1252(answer).size() > static_cast<std::size_t>(width)) {
+    TheUi().MsgBox("The " + what + " may hold at most " + std::to_string(width) + " characters.",
+                   ui::mb::OKOnly + ui::mb::Exclamation, kInputTitle);
+    answer = TheUi().InputBox(prompt, kInputTitle, answer);
+  }
+  return answer;
+}
+
 void Frm_CurrencyUpd::EditName(int row) {
   if (row < 2) return;
-  const std::string answer = TheUi().InputBox(
-      "Enter your new currency into this box. Be careful, Plenzo can't check your input!", kInputTitle,
-      LblCurrency(row).Caption());
+  const std::string answer =
+      AskText("Enter your new currency into this box. Be careful, Plenzo can't check your input!", "currency name",
+              core::CurrencyNameWidth, LblCurrency(row).Caption());
   if (!answer.empty()) LblCurrency(row).SetCaption(answer);
 }
 
 void Frm_CurrencyUpd::EditSymbol(int row) {
   if (row < 2) return;
-  const std::string answer = TheUi().InputBox("Enter now the symbol of the " + LblCurrency(row).Caption() +
-                                               ". Be careful, Plenzo can't check your input!",
-                                           kInputTitle);
+  const std::string answer = AskText("Enter now the symbol of the " + LblCurrency(row).Caption() +
+                                         ". Be careful, Plenzo can't check your input!",
+                                     "symbol", core::CurrencyUnitWidth);
   if (!answer.empty()) LblSymbol(row).SetCaption(answer);
 }
 
@@ -183,7 +196,8 @@ void Frm_CurrencyUpd::EditRate(int row) {
         "Enter now the rate of the " + LblCurrency(row).Caption() + ". Be careful, Plenzo can't check your input!",
         kInputTitle);
     if (answer.empty()) return;
-    if (core::IsNumeric(answer, seps)) {
+    // A rate is a positive number.
+    if (core::IsNumeric(answer, seps) && core::ParseNumber(answer, seps) > 0) {
       LblRate(row).SetCaption(answer);
       return;
     }
@@ -198,7 +212,8 @@ int Frm_CurrencyUpd::CheckRows() const {
   for (int k = 1; k < Rows; ++k) {
     const std::string& rate = LblRate(k).Caption();
     if (rate.empty() || rate == std::string(1, decimal)) continue;
-    if (!core::IsNumeric(rate, seps) || core::FindWrongDecimalSeparator(rate, decimal) != 0) {
+    if (!core::IsNumeric(rate, seps) || core::FindWrongDecimalSeparator(rate, decimal) != 0 ||
+        !(core::ParseNumber(rate, seps) > 0)) {
       return core::Msg::InvalidNumber;
     }
   }

@@ -40,6 +40,7 @@ class Frm_CurrencyUpd : public ui::Form {
  private:
   void FormLoad();
   void RowSelected(int row);
+  std::string AskText(const std::string& prompt, const std::string& what, int width, const std::string& def = "");
   void EditName(int row);
   void EditSymbol(int row);
   void EditRate(int row);

@@ -5,6 +5,7 @@
 #include "core/Files.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
+#include "core/Text.h"
 #include "core/VesselGeometry.h"
 #include "ui/Ui.h"
 
@@ -174,6 +175,8 @@ Frm_CusTomLine::Frm_CusTomLine(ui::Ui& ui, core::DesignState& state, shell::Mess
   LblF1.SetCaption("F1");
 
   On().Load = [this] { Form_Load(); };
+  // Closing the window any other way keeps the entries made, as Close does.
+  On().Unload = [this](bool& cancel) { cancel = !CommitList(); };
   On().Activate = [this] { Form_Activate(); };
   CmdStart.On().Click = [this](int) { CmdStart_Click(); };
   CmdClose.On().Click = [this](int) { CmdClose_Click(); };
@@ -440,8 +443,59 @@ core::ListVessel Frm_CusTomLine::GridVessel(bool anion, std::int16_t code) const
   return v;
 }
 
+std::optional<fs::path> Frm_CusTomLine::EntriesSource() const {
+  const auto list = ListPath();
+  if (list && !workList_.empty() && *list == workList_) return WorkPath();
+  return list;
+}
+
+std::optional<fs::path> Frm_CusTomLine::WorkingCopy() {
+  const auto list = ListPath();
+  if (!list) return std::nullopt;
+  if (workList_ == *list) return WorkPath();
+  if (!CommitList()) return std::nullopt;
+  std::error_code ec;
+  fs::remove(WorkPath(), ec);
+  if (core::VesselListFile(*list).Exists()) core::SaveFileAtomically(WorkPath(), core::ReadWholeFile(*list));
+  workList_ = *list;
+  return WorkPath();
+}
+
+bool Frm_CusTomLine::CommitList() {
+  if (workList_.empty()) return true;
+  const fs::path work = WorkPath();
+  if (core::VesselListFile(work).Exists()) {
+    std::string error;
+    const bool saved = core::EndOnFailure(
+        [&] {
+          core::SortVesselList(work, state_.RunState.StartFolder / ScratchFileName);
+          core::SaveFileAtomically(workList_, core::ReadWholeFile(work));
+        },
+        [&](const std::string& e) { error = e; });
+    if (!saved) {
+      TheUi().MsgBox("The custom vessel list \"" + workList_.stem().string() + "\" could not be saved (" + error +
+                         "). Your entries are kept until the window is closed; please check the data folder.",
+                     ui::mb::OKOnly + ui::mb::Critical);
+      return false;
+    }
+  }
+  DiscardList();
+  return true;
+}
+
+void Frm_CusTomLine::DiscardList() {
+  std::error_code ec;
+  fs::remove(WorkPath(), ec);
+  workList_.clear();
+}
+
 void Frm_CusTomLine::WriteVesselEntry(int record) {
-  const auto path = ListPath();
+  std::optional<fs::path> path;
+  std::string error;
+  if (!core::EndOnFailure([&] { path = WorkingCopy(); }, [&](const std::string& e) { error = e; })) {
+    TheUi().MsgBox("The vessel could not be registered (" + error + ").", ui::mb::OKOnly + ui::mb::Critical);
+    return;
+  }
   if (!path) return;
   if (Predefined()) OptDistrib(3).SetValue(true);
   const int distribution = SelectedDistribution();
@@ -450,8 +504,11 @@ void Frm_CusTomLine::WriteVesselEntry(int record) {
   core::ListEntry entry;
   entry.Cation = GridVessel(false, code);
   if (series) entry.Anion = GridVessel(true, code);
-  // A list that cannot be written keeps what it held.
-  core::SkipOnFailure(Skips(), [&] { core::VesselListFile(*path).WriteEntry(record, entry); });
+  // A list that cannot be written keeps what it held, and the engineer is told.
+  if (!core::EndOnFailure([&] { core::VesselListFile(*path).WriteEntry(record, entry); },
+                          [&](const std::string& e) { error = e; })) {
+    TheUi().MsgBox("The vessel could not be registered (" + error + ").", ui::mb::OKOnly + ui::mb::Critical);
+  }
 }
 
 void Frm_CusTomLine::ShowVessel(bool anion, const core::ListVessel& v, bool modif) {
@@ -471,7 +528,7 @@ void Frm_CusTomLine::ShowVessel(bool anion, const core::ListVessel& v, bool modi
 }
 
 void Frm_CusTomLine::ReadVesselEntries(int record) {
-  const auto path = ListPath();
+  const auto path = EntriesSource();
   core::ListEntry entry;
   const bool read = path && core::SkipOnFailure(Skips(), [&] {
     const core::VesselListFile file(*path);
@@ -517,17 +574,18 @@ void Frm_CusTomLine::ShowEndOfList() {
   }
 }
 
-void Frm_CusTomLine::SortVesselFile() {
-  const auto path = ListPath();
-  if (!path || !core::VesselListFile(*path).Exists()) return;
-  core::SortVesselList(*path, state_.RunState.StartFolder / ScratchFileName);
-}
+bool Frm_CusTomLine::SortVesselFile() { return CommitList(); }
 
 void Frm_CusTomLine::CmdStart_Click() {
   const std::string& mode = Mode();
   if (mode == "Enter" && CmdStart.Caption() == "Start") {
     const std::string name = core::VesselListFile::CleanListName(Combo1.Text());
-    if (name.empty()) {
+    const core::TypedNameProblem problem = core::CheckTypedFileName(core::TrimText(Combo1.Text()));
+    if (problem != core::TypedNameProblem::None) {
+      // An empty box only gets the focus; any other refused name is explained.
+      if (!core::TrimText(Combo1.Text()).empty()) {
+        TheUi().MsgBox(core::TypedNameProblemText(problem), ui::mb::OKOnly + ui::mb::Exclamation);
+      }
       Combo1.SetFocus();
       return;
     }
@@ -638,10 +696,8 @@ void Frm_CusTomLine::CmdClose_Click() {
     if (!listName_.empty() && (!TxtSAC(0).Text().empty() || !TxtSAC(2).Text().empty())) EnterNext();
     ShowMessage(core::Msg::StopVesselSeriesEntry);
     if (messages_.TheMessage().Answered(ui::mb::No)) return;
-    SortVesselFile();
-  } else if (mode == "Edit" || mode == "Modif" || mode == "AddItem") {
-    SortVesselFile();
   }
+  if (!SortVesselFile()) return;
   Unload();
 }
 
@@ -654,17 +710,16 @@ void Frm_CusTomLine::CmdCancel_Click() {
     return;
   }
   if (mode == "Enter") {
-    const auto path = ListPath();
-    if (path && core::VesselListFile(*path).Exists()) {
+    if (!workList_.empty() && core::VesselListFile(WorkPath()).Exists()) {
       TheUi().MsgBox("Process aborted ! No file created.", ui::mb::OKOnly);
-      std::error_code ec;
-      fs::remove(*path, ec);
     }
+    DiscardList();
   }
   Unload();
 }
 
 void Frm_CusTomLine::CmdUnlock_Click() {
+  if (!CommitList()) return;
   Combo1.SetEnabled(true);
   EmptyGrid();
   cursor_ = 1;

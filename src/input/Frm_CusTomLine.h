@@ -19,6 +19,8 @@ namespace plz::input {
 class Frm_CusTomLine : public ui::Form {
  public:
   static constexpr const char* ScratchFileName = "ProvisFile";
+  // The working copy of the list being entered or changed; the list is replaced once from it.
+  static constexpr const char* WorkFileName = "CustLine.wrk";
 
   Frm_CusTomLine(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages, shell::WindowServices& services, const InputHooks& hooks);
 
@@ -67,7 +69,8 @@ class Frm_CusTomLine : public ui::Form {
   void WriteVesselEntry(int record);
   // Reads the entry at `record` into the grid, or shows the end of the list.
   void ReadVesselEntries(int record);
-  void SortVesselFile();
+  // Ends the entry: the working copy replaces the list, sorted; false when it could not.
+  bool SortVesselFile();
 
   // The record number of the entry shown or last written (0 before the first entry).
   int Cursor() const { return cursor_; }
@@ -116,7 +119,18 @@ class Frm_CusTomLine : public ui::Form {
   shell::WindowServices& services_;
   const InputHooks& hooks_;
   std::string extension_;
+  // The list file that entries are read from (the working copy while one is open).
+  std::optional<std::filesystem::path> EntriesSource() const;
+  // The working copy of the current list, made on the first write.
+  std::optional<std::filesystem::path> WorkingCopy();
+  // Sorts the working copy and replaces the list with it; false, with a message, when that fails
+  // (the copy is kept).
+  bool CommitList();
+  void DiscardList();
+  std::filesystem::path WorkPath() const { return state_.RunState.StartFolder / WorkFileName; }
+
   std::string listName_;  // the list being entered, shown or modified
+  std::filesystem::path workList_;  // the list whose working copy is open; empty when none
   int cursor_ = 0;
   bool atEnd_ = false;
   bool activated_ = false;

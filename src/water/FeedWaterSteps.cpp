@@ -4,11 +4,13 @@
 #include "core/Checked.h"
 #include "core/Codes.h"
 #include "core/Currency.h"
+#include "core/Files.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "shell/Frm_YesNo.h"
 #include "ui/Ui.h"
+#include "water/DefaultWaterFile.h"
 #include "water/Frm_FeedWaTer.h"
 #include "core/Text.h"
 
@@ -56,6 +58,7 @@ void Frm_FeedWaTer::NextPage() {
     core::SkipOnFailure(Skips(), [&] { Text4.SetFocus(); });
     return;
   }
+  if (main_.ChanGeDeFault == core::FlagTrue && !DefaultWaterNameAccepted(false)) return;
   steps.Run([&] {
     Label28(0).SetCaption(Label15.Caption());
     Label28(1).SetCaption(Label16.Caption());
@@ -262,7 +265,29 @@ void Frm_FeedWaTer::ContinuePage() {
     RunSourceSequence();
     return;
   }
+  if (main_.ChanGeDeFault == core::FlagTrue && !DefaultWaterNameAccepted(true)) return;
   HandOver();
+}
+
+bool Frm_FeedWaTer::DefaultWaterNameAccepted(bool askToReplace) {
+  const std::string name = core::TrimText(Text4.Text());
+  core::TypedNameProblem problem = core::CheckTypedFileName(name);
+  const std::optional<std::string> file = StoredWaterFileName(name, ".dfo");
+  if (problem == core::TypedNameProblem::None && !file) problem = core::TypedNameProblem::Unsafe;
+  bool accepted = problem == core::TypedNameProblem::None;
+  if (!accepted) {
+    TheUi().MsgBox(core::TypedNameProblemText(problem), ui::mb::OKOnly + ui::mb::Exclamation, "Default water");
+  } else if (askToReplace) {
+    const std::optional<std::filesystem::path> existing = core::FindFileNoCase(state_.RunState.StartFolder, *file);
+    if (existing && !core::SameNameNoCase(existing->filename().string(), main_.ModifiedDefaultFile)) {
+      const std::string question = "A default water named \"" + existing->stem().string() +
+                                   "\" already exists. Do you want to replace it?";
+      accepted = TheUi().MsgBox(question, ui::mb::YesNo + ui::mb::Question + ui::mb::DefaultButton2,
+                                "Default water") == ui::mb::Yes;
+    }
+  }
+  if (!accepted) core::SkipOnFailure(Skips(), [&] { Text4.SetFocus(); });
+  return accepted;
 }
 
 bool Frm_FeedWaTer::CheckBoronPage() {

@@ -176,6 +176,10 @@ class Frm_FeedWaTer : public ui::Form, public core::InputSection {
   bool CheckSecondPage(bool& refused);
   bool CheckBoronPage();
   void HandOver();
+  // The name of a default water being created or changed becomes its file name: false, with the
+  // reason shown and the focus on the name, when it cannot, or when the engineer declines to
+  // replace another default water of that name.
+  bool DefaultWaterNameAccepted(bool askToReplace);
   // Message n; returns the answer ("6" Yes, "7" No).
   std::string Ask(int message);
   void FocusBox(int box);

@@ -386,6 +386,7 @@ void Water::CreateDefaultWater() {
   core::StepGuard steps(ui_.Skips());
   steps.Run([&] { EnableUnitSystemMenus(false); });
   main_.ChanGeDeFault = core::FlagTrue;
+  main_.ModifiedDefaultFile.clear();
   steps.Run([&] { feedWater_.Load(); });
   steps.Run([&] {
     feedWater_.Combo1.SetVisible(true);
@@ -401,6 +402,7 @@ void Water::ModifyDefaultWater() {
   main_.ChanGeDeFault = core::FlagTrue;
   list_.Show(true);
   if (main_.ChanGeDeFault != core::FlagTrue) return;
+  main_.ModifiedDefaultFile = main_.FileDefaultName;
   main_.DeFaultStep = 1;
   EnterDefoWater();
   main_.DeFaultStep = 2;

@@ -142,6 +142,20 @@ TEST_F(WorkingStoresTest, ShortTableReadsZeroBeyondItsEnd) {
   EXPECT_EQ(table[113], 0.0);
 }
 
+// The editor's save writes a new table and puts it in place of the old one: a hard link to the
+// old file still holds the old values, and bytes beyond the table are kept.
+TEST_F(WorkingStoresTest, TableSaveReplacesTheFileAndKeepsWhatFollowsTheTable) {
+  std::vector<double> before(114, 1.0), after(114, 2.0);
+  stores.WriteDefaultTable(true, before);
+  const std::filesystem::path table = folder / "DefoMetr.plz";
+  WriteFileBytes(table, ReadFileBytes(table) + "tail");
+  std::filesystem::create_hard_link(table, folder / "old-table");
+  ASSERT_TRUE(stores.TryWriteDefaultTable(true, after));
+  EXPECT_EQ(stores.ReadDefaultTable(true), after);
+  EXPECT_EQ(ReadFileBytes(table).substr(912), "tail");
+  EXPECT_EQ(ReadFileBytes(folder / "old-table").substr(0, 8), Bytes({0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));
+}
+
 TEST_F(WorkingStoresTest, StoreFileIsFoundWithoutRegardToCase) {
   WriteFileBytes(folder / "storegva", Bytes({0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));
   EXPECT_EQ(stores.ReadRegenValue(1), 1.0);

@@ -113,16 +113,22 @@ TEST_F(CurrencyEditorTest, AddingACurrencyAndItsChecks) {
   w.LblCurrency(1).UserClick();
   w.LblSymbol(1).UserClick();
   w.LblRate(0).UserClick();
+  // A name longer than its field is refused with the reason, and asked again.
   backend.AnswerInputBox("Swiss Franc of Switzerland", "Enter your new currency");
+  Answer("at most 20 characters");
+  backend.AnswerInputBox("Swiss Franc", "Enter your new currency");
   w.LblCurrency(5).UserClick();
   Answer("not accepted");  // no symbol yet
   w.CmdClose.UserClick();
-  backend.AnswerInputBox("CHF", "symbol of the Swiss Franc of Switzerland");
+  backend.AnswerInputBox("CHF", "symbol of the Swiss Franc");
   w.LblSymbol(5).UserClick();
   Answer("not accepted");  // no rate yet
   w.CmdClose.UserClick();
-  backend.AnswerInputBox("abc", "rate of the Swiss Franc");
-  Answer("valid number");
+  // A rate is a positive number.
+  for (const char* refused : {"abc", "-5", "(5)", "0"}) {
+    backend.AnswerInputBox(refused, "rate of the Swiss Franc");
+    Answer("valid number");
+  }
   backend.AnswerInputBox("0.88", "rate of the Swiss Franc");
   w.LblRate(5).UserClick();
   EXPECT_EQ(w.LblRate(5).Caption(), "0.88");
@@ -131,7 +137,7 @@ TEST_F(CurrencyEditorTest, AddingACurrencyAndItsChecks) {
   w.Option1(5).UserClick();
   w.CmdClose.UserClick();
   const auto saved = Currencies();
-  EXPECT_EQ(saved[5].Name, "Swiss Franc of Switz");
+  EXPECT_EQ(saved[5].Name, "Swiss Franc         ");
   EXPECT_EQ(saved[5].Unit, "CHF       ");
   EXPECT_EQ(saved[5].Rate, 0.88);
   EXPECT_EQ(saved[5].Selected, 1);

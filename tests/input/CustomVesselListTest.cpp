@@ -116,11 +116,14 @@ TEST_F(CustomVesselListTest, CancelDeletesTheNewListAndCloseBeforeAnyEntryLeaves
     StartNewList("Gone");
     Vessel3(line.TxtSAC, "2000", "10", "2500");
     line.CmdStart.UserClick();
-    EXPECT_TRUE(std::filesystem::exists(folder / "Gone.smt"));
+    // Entries go to a working copy; the list appears only when the entry ends.
+    EXPECT_TRUE(std::filesystem::exists(folder / "CustLine.wrk"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Gone.smt"));
     backend.AnswerMessageBox(ui::mb::OK, "Process aborted ! No file created.");
     line.CmdCancel.UserClick();
   });
   EXPECT_FALSE(std::filesystem::exists(folder / "Gone.smt"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "CustLine.wrk"));
   Run("Enter", [&] {
     StartNewList("Empty");
     backend.AnswerMessageBox(ui::mb::No, "save the vessel list");
@@ -141,6 +144,7 @@ TEST_F(CustomVesselListTest, ANewListNeverOverwritesAnExistingOne) {
     EXPECT_EQ(line.CmdStart.Caption(), "Start");
     EXPECT_EQ(line.ActiveControl(), &line.Combo1);
     line.Combo1.UserType("../Old");
+    backend.AnswerMessageBox(ui::mb::OK, "cannot be used as a file name");
     line.CmdStart.UserClick();
     EXPECT_EQ(line.CmdStart.Caption(), "Start");
     line.CmdCancel.UserClick();
