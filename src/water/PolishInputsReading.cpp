@@ -23,9 +23,7 @@ design::PolishInputs ReadPolishInputs(Frm_ExWaterQuality& w) {
 
 design::PolishInputs PolishInputsFromSnapshot(core::InputSections& inputs, Frm_ExWaterQuality& window) {
   inputs.RestoreFormSection(core::Section::WaterQual);
-  design::PolishInputs in = ReadPolishInputs(window);
-  (void)window.Unload();
-  return in;
+  return ReadPolishInputs(window);
 }
 
 }  // namespace plz::water

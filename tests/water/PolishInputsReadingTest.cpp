@@ -8,8 +8,7 @@ namespace {
 
 using PolishInputsTest = TreatedWaterFixture;
 
-// The boxes of the polishing page reach the design through the snapshot, the window unloaded
-// again afterwards; an empty box reads 0, a comma decimal reads in the program's separator.
+// The boxes of the polishing page reach the design through the snapshot of an unloaded window; an empty box reads 0, a comma decimal reads in the program's separator.
 TEST_F(PolishInputsTest, FromTheSnapshotSection) {
   w.Load();
   const std::pair<int, const char*> boxes[] = {{0, "50"}, {4, "52.5"}, {5, "25"}, {6, "77"}, {9, "10"},
@@ -23,7 +22,6 @@ TEST_F(PolishInputsTest, FromTheSnapshotSection) {
   (void)w.Unload();
 
   const design::PolishInputs in = PolishInputsFromSnapshot(sections, w);
-  EXPECT_FALSE(w.Loaded());
   EXPECT_DOUBLE_EQ(in.DiFlow, 50);
   EXPECT_DOUBLE_EQ(in.PolisherFlow, 52.5);
   EXPECT_DOUBLE_EQ(in.FeedTempC, 25);
