@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "design/GatheredInputs.h"
+#include "design/PolishGathered.h"
 
 namespace plz::design {
 namespace {
@@ -45,6 +46,25 @@ void BM_SingleColumnDesign(benchmark::State& bench, Line line) {
   }
 }
 
+// The demineralisation line with its mixed bed: the SAC and SBA designs, then the polishing.
+void BM_DeminWithMixedBed(benchmark::State& bench) {
+  Folder folder;
+  core::DesignState state;
+  core::WorkingStores stores(folder.Path(), state);
+  ResinSlots slots;
+  DesignRecords records;
+  gathered::QuietHost host;
+  DesignContext ctx{state, stores, slots, records, host};
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    gathered::PreparePolish(gathered::Stage::DeminMixedBed, state, stores, slots, records);
+    bench.ResumeTiming();
+    gathered::DesignStage(gathered::Stage::DeminMixedBed, ctx);
+    benchmark::ClobberMemory();
+  }
+}
+
+BENCHMARK(BM_DeminWithMixedBed)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SingleColumnDesign, SacSba, Line::SacSba)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SingleColumnDesign, WacWba, Line::WacWba)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SingleColumnDesign, Softening, Line::Softening)->Unit(benchmark::kMicrosecond);

@@ -89,6 +89,12 @@ inline constexpr std::int16_t StdVesselWba = 78;
 inline constexpr std::int16_t StdVesselLba = 79;
 inline constexpr std::int16_t StdVesselSba = 80;
 inline constexpr std::int16_t ScavengerVelocityHigh = 81;
+// 1 = a polishing design loop reached its pass limit; the last pass is kept.
+inline constexpr std::int16_t PolishLoopBound = 82;
+// The regeneration reached its pass limit before the volumes agreed and kept its last pass.
+inline constexpr std::int16_t RegenerationNotConverged = 83;
+// The neutralisation balance reached its pass limit and kept its last raise.
+inline constexpr std::int16_t NeutralisationNotSettled = 84;
 inline constexpr std::int16_t CondenserLeakRuntimeGiven = 90;
 inline constexpr std::int16_t PolishSbaOnSilicaMinusLeak = 94;
 inline constexpr std::int16_t Type2SbaHighRatioWarning = 95;

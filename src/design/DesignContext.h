@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/SkipLog.h"
+
 namespace plz::core {
 struct DesignState;
 class WorkingStores;
@@ -63,6 +65,12 @@ class DesignHost {
     (void)stage;
     return std::nullopt;
   }
+  // Where a design records the failures of the steps it skips; the program's log when the host
+  // gives one.
+  virtual core::SkipLog& Skips() { return ownSkips_; }
+
+ private:
+  core::SkipLog ownSkips_;
 };
 
 // Everything a design module reads and writes: the design state, the working stores, the resin

@@ -25,6 +25,7 @@ void LinkModelsToRecords(ResinSlots& slots, const DesignRecords& records) {
         return 0.0;
     }
   };
+  slots.Hooks.polishAnionLoad = [r] { return r->PolishDesign.AnionLoad; };
 }
 
 }  // namespace plz::design

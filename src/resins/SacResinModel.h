@@ -80,6 +80,7 @@ class SacResinModel : public CationResinModel {
   double InertDepth = 0;
   double BackWash = 0;
   double k1 = 0;
+  double CapSACinLeak = 0;
 
  protected:
   using CationResinModel::CationResinModel;

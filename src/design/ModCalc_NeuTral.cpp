@@ -1,0 +1,114 @@
+#include "design/ModCalc_NeuTral.h"
+
+#include <cmath>
+
+#include "core/Checked.h"
+#include "core/Codes.h"
+#include "core/StoreRecords.h"
+#include "core/WorkingStores.h"
+#include "design/DesignRecords.h"
+#include "design/ModCalc_Reg.h"
+
+namespace plz::design {
+namespace {
+
+using core::CheckedDiv;
+namespace rv = core::StoRegVa;
+
+double F(float x) { return static_cast<double>(x); }
+
+enum class Side { None, Acid, Caustic };
+
+// A re-run is needed when the new value differs from the stored one by more than 2 % of the new.
+bool Moved(double now, double before) { return std::fabs(now - before) > now * 2 / 100; }
+
+}  // namespace
+
+void CalcBalanceFigures(DesignContext& ctx) {
+  const auto& s = ctx.State;
+  const auto& c = s.PlantConfig;
+  DesignRecords& d = ctx.Records;
+  NeutralBalance& nb = d.NeutralBalance;
+  auto& st = ctx.Stores;
+  if (c.CationLayout == 2) nb.CationSalinity = st.ReadRegenValue(rv::SacThroughput) * d.SacDesign.TotalCations;
+  nb.ExcessAcid = CheckedDiv(st.ReadRegenValue(rv::CationRegenerantAmount) * 1000, nb.AcidEqWeight) - nb.CationSalinity;
+  const double sbaThroughput = st.ReadRegenValue(rv::SbaThroughput);
+  if (c.AnionLayout == 1) {
+    nb.AnionSalinity = st.ReadRegenValue(rv::WbaThroughput) * d.WbaDesign.IonicLoad;
+  } else if (c.AnionLayout == 2) {
+    nb.AnionSalinity = sbaThroughput * d.SbaDesign.TotalAnions;
+  }
+  const double weak = s.FeedWater.Silica / 60 * F(s.UnitSystem.Concentration) + nb.Co2Load;
+  nb.ExcessCaustic = CheckedDiv(st.ReadRegenValue(rv::AnionRegenerantAmount) * 1000, nb.NaOHEqWeight) +
+                     0.5 * sbaThroughput * weak - nb.AnionSalinity;
+}
+
+void BalanceRegenerantWastes(DesignContext& ctx, const DesignLoops& loops) {
+  auto& s = ctx.State;
+  const auto& c = s.PlantConfig;
+  const auto& fw = s.FeedWater;
+  DesignRecords& d = ctx.Records;
+  NeutralBalance& nb = d.NeutralBalance;
+  const double conc = F(s.UnitSystem.Concentration);
+  nb.Co2Load = s.PlantInput.DegasifierPos == 3 ? fw.FreeCo2 / 44 * conc + (fw.MAlkalinity - fw.PAlkalinity)
+                                               : s.PlantInput.ResidualCo2 / 44 * conc;
+  nb.Started = core::FlagTrue;
+  ctx.Stores.WriteWarnFlag(core::StoWarn::NeutralisationNotSettled, 0);
+  CalcBalanceFigures(ctx);
+  // Existing plants and a line that needs no neutralisation keep the first figures.
+  if (s.RunState.DesignType != core::design_type::NewPlant || s.RegenInput.Neutralisation == 1) return;
+
+  Side last = Side::None;
+  for (int pass = 1;; ++pass) {
+    if (pass > 1) CalcBalanceFigures(ctx);
+    DesignLoops::Loop rerun;
+    bool moved = false;
+    if (nb.ExcessAcid > nb.ExcessCaustic) {
+      if (last == Side::Acid) return;
+      last = Side::Caustic;
+      const double add = (nb.ExcessAcid - nb.ExcessCaustic) * nb.NaOHEqWeight / 1000;
+      if (c.AnionLayout == 2) {
+        SbaDesign& sba = d.SbaDesign;
+        sba.RegenerantAmount += add;
+        const double level = CheckedDiv(sba.RegenerantAmount, sba.ResinVolume);
+        moved = Moved(level, sba.RegenLevel);
+        sba.RegenLevel = level;
+        rerun = loops.RunSbaLoop;
+      } else if (c.AnionLayout == 1) {
+        WbaDesign& wba = d.WbaDesign;
+        wba.RegenerantAmount += add;
+        const double ratio = CheckedDiv(CheckedDiv(wba.RegenerantAmount * 100000, nb.NaOHEqWeight), nb.AnionSalinity);
+        moved = Moved(ratio, wba.RegenRatio);
+        wba.RegenRatio = ratio;
+        // The water balance recomputes the amount from the level: the level carries the raise.
+        wba.RegenLevel = CheckedDiv(wba.RegenerantAmount, wba.ResinVolume);
+      } else {
+        // No anion exchanger of a single column to raise (the pairs and mixed beds hold their own).
+        return;
+      }
+    } else {
+      if (last == Side::Caustic) return;
+      last = Side::Acid;
+      const double add = (nb.ExcessCaustic - nb.ExcessAcid) * nb.AcidEqWeight / 1000;
+      if (c.CationLayout == 2) {
+        SacDesign& sac = d.SacDesign;
+        sac.RegenerantAmount += add;
+        const double level = CheckedDiv(sac.RegenerantAmount, sac.ResinVolume);
+        moved = Moved(level, sac.RegenLevel);
+        sac.RegenLevel = level;
+        rerun = loops.RunSacLoop;
+      } else {
+        return;
+      }
+    }
+    if (!moved) return;
+    if (pass >= kMaxBalancePasses) {
+      ctx.Stores.WriteWarnFlag(core::StoWarn::NeutralisationNotSettled, 1);
+      return;
+    }
+    if (rerun) rerun(ctx);
+    RunRegenerationSequence(ctx, loops);
+  }
+}
+
+}  // namespace plz::design

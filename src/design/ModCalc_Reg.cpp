@@ -1,0 +1,700 @@
+#include "design/ModCalc_Reg.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/CalcError.h"
+#include "core/Checked.h"
+#include "core/Codes.h"
+#include "core/Msg.h"
+#include "core/StoreRecords.h"
+#include "core/WorkingStores.h"
+#include "design/DesignRecords.h"
+#include "design/ResinSlots.h"
+#include "design/SingleColumnShared.h"
+#include "resins/ScavengerResinModel.h"
+
+namespace plz::design {
+namespace {
+
+using core::CheckedDiv;
+namespace p = core::process;
+namespace warn = core::StoWarn;
+
+double F(float x) { return static_cast<double>(x); }
+float S(double x) { return static_cast<float>(x); }
+
+bool Within(double regen, double unit) { return std::fabs(regen - unit) <= 0.005 * std::fabs(unit); }
+bool Call(const DesignLoops::Check& check, DesignContext& ctx) { return !check || check(ctx); }
+void Run(const DesignLoops::Loop& loop, DesignContext& ctx) {
+  if (loop) loop(ctx);
+}
+bool Custom(DesignContext& ctx, std::int16_t record) { return ctx.Stores.ReadCustomValue(record) > 0; }
+
+bool Packed(std::int16_t system) { return system == 1 || system == 7; }
+
+// Net throughput per cycle.
+double NetThroughput(const core::DesignState& s) {
+  return F(s.UnitSystem.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime;
+}
+
+// The specific-flow test of the schedule: gross flow / volume above limit x unit factor, in
+// single precision.
+bool AboveFlow(const core::DesignState& s, double gross, double volume, double limit) {
+  return S(CheckedDiv(gross, volume)) > S(limit * F(s.UnitSystem.SpecificFlow));
+}
+double VolumeAtFlow(const core::DesignState& s, double gross, double limit) {
+  return CheckedDiv(gross, limit * F(s.UnitSystem.SpecificFlow));
+}
+
+void ClearStepTables(RegenDesign& r) {
+  for (int i = 1; i <= 3; ++i) {
+    r.AcidStepConcentration[i] = r.AcidStepTime[i] = r.AcidStepDosage[i] = 0;
+    r.StepFlow[i] = r.StepVelocity[i] = r.AcidStepFlow[i] = 0;
+  }
+}
+
+void RunPassSteps(DesignContext& ctx) {
+  const auto& s = ctx.State;
+  const auto& c = s.PlantConfig;
+  const std::int16_t process = s.RunState.ProcessCode;
+  if (c.CationLayout == 9 && core::IsSet(c.ReadyToUse)) return;
+  // The pairs and the mixed beds are regenerated from their own records, filled by their designs.
+  const bool cationBuilt =
+      c.CationLayout == 1 || c.CationLayout == 2 || process == p::DealkalisationSoftening;
+  const bool anionBuilt = c.AnionLayout == 1 || c.AnionLayout == 2 || process == p::DealkalisationSba;
+  if (c.CationLayout > 0 && cationBuilt) {
+    if (process == p::Softening || process == p::DealkalisationSoftening) {
+      CalcBrineRegeneration(ctx);
+    } else if (c.CationLayout != 1) {
+      switch (c.AcidType) {
+        case 0: CalcHclRegeneration(ctx); break;
+        case 1: CalcSulfuricConstantRegeneration(ctx); break;
+        case 2: CalcSulfuricStepwiseRegeneration(ctx); break;
+        default: break;
+      }
+    }
+    if (c.CationLayout != 2 && c.CationLayout != 9) CalcWacAcidRegeneration(ctx);
+    CalcCationDisplacementRinse(ctx);
+  }
+  if (!anionBuilt) return;
+  if (c.AnionLayout > 0 && process != p::NitrateRemoval && process != p::DealkalisationSba) {
+    if (process != p::BoronRemoval || ctx.Stores.ReadRegenValue(core::StoRegVa::BoronNeutralizationStep) == 1) {
+      CalcCausticRegeneration(ctx);
+    }
+    if (process == p::BoronRemoval) CalcWacAcidRegeneration(ctx);
+    CalcAnionDisplacementRinse(ctx);
+  } else if (process == p::DealkalisationSba || (process == p::NitrateRemoval && c.AnionLayout > 0)) {
+    CalcBrineRegeneration(ctx);
+    CalcAnionDisplacementRinse(ctx);
+  }
+}
+
+// The SAC (or SBA) flow question of the convergence check: true when the engineer let the
+// volume be raised to 98 % of the limit.
+bool AskFlowLimit(DesignContext& ctx, int message, double& volume, double& capacity, core::Flag& asked,
+                  core::Flag& fromRegen, std::int16_t warning) {
+  RegenDesign& r = ctx.Records.RegenDesign;
+  const double flow = CheckedDiv(r.GrossFlowRate, volume);
+  const std::string answer = ctx.Host.ShowMessage(message, FormatValue(ctx, flow, "##0.0"));
+  if (!IsYes(answer)) {
+    asked = core::FlagTrue;
+    return false;
+  }
+  fromRegen = core::FlagTrue;
+  asked = core::FlagFalse;
+  const double v = CheckedDiv(r.GrossFlowRate, 0.98 * F(r.SpecificFlowLimit));
+  capacity *= CheckedDiv(volume, v);
+  volume = v;
+  ctx.Stores.WriteWarnFlag(warning, 1);
+  return true;
+}
+
+}  // namespace
+
+void SetRegenerantEquivalents(const core::DesignState& state, NeutralBalance& balance) {
+  const bool metric = core::IsSet(state.UnitSystem.Metric);
+  const bool hcl = state.PlantConfig.AcidType == 0;
+  balance.NaClEqWeight = metric ? 58.5 : 0.1675;
+  balance.NaOHEqWeight = metric ? 40 : 0.1144;
+  if (metric) {
+    balance.AcidEqWeight = hcl ? 36.5 : 49;
+  } else {
+    balance.AcidEqWeight = hcl ? 0.1048 : 0.1395;
+  }
+}
+
+void ClearRegenerationResults(DesignContext& ctx) {
+  RegenDesign& r = ctx.Records.RegenDesign;
+  r.Running = core::FlagFalse;
+  r.SacGrossAddition = r.SbaGrossAddition = r.WacGrossAddition = r.WbaGrossAddition = 0;
+  r.LineGrossAddition = r.DecationizedWaterVolume = r.RawWaterVolume = 0;
+  r.WacResinVolume = r.SacResinVolume = r.WbaResinVolume = r.SbaResinVolume = 0;
+  r.WacCompactionWater = r.SacCompactionWater = r.LayeredCationCompactionWater = 0;
+  r.WbaCompactionWater = r.SbaCompactionWater = r.LayeredAnionCompactionWater = 0;
+  r.AcidStepVolume = {};
+  r.WacExtraThroughput = 0;
+  r.AnionDisplacementVolume = r.AnionRinseVolume = r.CationDisplacementVolume = 0;
+  r.WacDisplacementVolume = r.CationRinseVolume = r.WacRinseVolume = 0;
+  r.CausticSolutionVolume = 0;
+  r.WacBackwashWater = r.SacBackwashVolume = 0;
+  r.DsnChemicalVolume = 0;
+}
+
+void CollectDesignVolumes(DesignContext& ctx) {
+  const auto& s = ctx.State;
+  const auto& c = s.PlantConfig;
+  const std::int16_t process = s.RunState.ProcessCode;
+  RegenDesign& r = ctx.Records.RegenDesign;
+  DesignRecords& d = ctx.Records;
+  bool anionSide = true;
+  if (c.CationLayout == 2 && process == p::Softening) {
+    r.BrineAmount = d.SoftSacDesign.RegenerantAmount;
+    r.CationVesselArea = d.SoftSacDesign.VesselArea;
+    anionSide = false;
+  } else if (c.CationLayout == 2) {
+    r.CationRegenerantAmount = d.SacDesign.RegenerantAmount;
+    r.CationVesselArea = d.SacDesign.VesselArea;
+  } else if (c.CationLayout == 1) {
+    r.CationRegenerantAmount = d.WacDesign.RegenerantAmount;
+    r.CationVesselArea = d.WacDesign.VesselArea;
+    anionSide = false;
+  } else if (c.CationLayout == 9) {
+    // The polishing record is filled by the polishing design; its amounts come with it.
+    anionSide = false;
+  } else if (process == p::DealkalisationSoftening) {
+    r.BrineAmount = d.SoftSacDesign.RegenerantAmount;
+    r.CationRegenerantAmount = d.WacDesign.RegenerantAmount;
+    r.CationVesselArea = d.SoftSacDesign.VesselArea;
+    if (c.CationLayout == 3) r.WacVesselArea = d.WacDesign.VesselArea;
+  }
+  // Cation layouts 3 to 8 take the pair record of the train design.
+  if (!anionSide) return;
+  if (process == p::Softening) return;
+  if (c.AnionLayout == 2 && process != p::DealkalisationSba && process != p::NitrateRemoval) {
+    r.AnionRegenerantAmount = d.SbaDesign.RegenerantAmount;
+    r.AnionVesselArea = d.SbaDesign.VesselArea;
+  } else if (process == p::NitrateRemoval) {
+    r.BrineAmount = d.NitrateDesign.RegenerantAmount;
+    r.AnionVesselArea = d.NitrateDesign.VesselArea;
+  } else if (process == p::DealkalisationSba) {
+    r.BrineAmount = d.DealkSbaDesign.RegenerantAmount;
+    r.AnionRegenerantAmount = d.DealkSbaDesign.CausticAmount;
+    r.AnionVesselArea = d.DealkSbaDesign.VesselArea;
+  } else if (c.AnionLayout == 1) {
+    // The boron design keeps its regeneration acid in the organic-load field.
+    if (process == p::BoronRemoval) r.CationRegenerantAmount = d.WbaDesign.OrganicLoad;
+    r.AnionRegenerantAmount = d.WbaDesign.RegenerantAmount;
+    r.AnionVesselArea = d.WbaDesign.VesselArea;
+  }
+}
+
+void CalcRegeneration(DesignContext& ctx, const DesignLoops& loops) {
+  RegenDesign& r = ctx.Records.RegenDesign;
+  auto& st = ctx.Stores;
+  if (!core::IsSet(r.Done)) {
+    r.SbaCapacityFromRegen = r.SacCapacityFromRegen = core::FlagFalse;
+    r.AnionFlowLimitAsked = r.CationFlowLimitAsked = core::FlagFalse;
+    r.AcidTimeShort = r.WacTimeChanged = core::FlagFalse;
+    // Counted per design run, so that a second run starts afresh.
+    r.AcidTimeRetries = 0;
+    r.SoftenerFlowAsked = core::FlagFalse;
+    r.SoftenerFlowAnswer = 0;
+    // An earlier design's dump step does not reach this one.
+    r.ThoroughfareNaoh = r.ThoroughfareWbaNaoh = 0;
+    r.WacThroughput = r.SacThroughput = r.WbaThroughput = r.SbaThroughput = 0;
+    r.WacExtraThroughput = r.AcidInjectionVelocity = r.NaohInjectionVelocity = r.NaohInjectionTime = 0;
+    r.AcidThroughWacConcentration = r.WacAcidTime = r.DsnChemicalVolume = r.NaohInjectionFlowRate = 0;
+    st.WriteWarnFlag(warn::NaclConcentrationLow, 0);
+    st.WriteWarnFlag(warn::AcidConcentrationLow, 0);
+    st.WriteWarnFlag(warn::NaohConcentrationLow, 0);
+    st.WriteWarnFlag(warn::WbaOrganicCritical, 0);
+    r.Running = core::FlagFalse;
+    r.CationRegenerantAmount = r.AnionRegenerantAmount = r.BrineAmount = 0;
+    r.SacCompactionWater = r.WacCompactionWater = r.WbaCompactionWater = 0;
+    r.LayeredCationCompactionWater = r.SbaCompactionWater = r.LayeredAnionCompactionWater = 0;
+    r.WacBackwashWater = r.SacBackwashVolume = r.SbaBackwashWater = r.WbaBackwashWater = 0;
+    r.CationVesselArea = r.AnionVesselArea = 0;
+    ClearStepTables(r);
+  }
+  r.Running = core::FlagTrue;
+  r.SacGrossAddition = r.SbaGrossAddition = r.WacGrossAddition = r.WbaGrossAddition = 0;
+  r.LineGrossAddition = r.DecationizedWaterVolume = r.RawWaterVolume = 0;
+  r.WacResinVolume = r.SacResinVolume = r.WbaResinVolume = r.SbaResinVolume = 0;
+  r.PolishSacVolume = r.PolishSbaVolume = 0;
+  r.SacCompactionWater = r.WacCompactionWater = r.WbaCompactionWater = 0;
+  r.LayeredCationCompactionWater = r.SbaCompactionWater = r.LayeredAnionCompactionWater = 0;
+  r.AcidStepVolume = {};
+  r.WacExtraThroughput = 0;
+  r.AnionDisplacementVolume = r.AnionRinseVolume = r.CationDisplacementVolume = r.CationRinseVolume = 0;
+  r.CausticSolutionVolume = 0;
+  r.BlockWaterVolumeAnion = r.BlockWaterVolumeCation = 0;
+  r.WacBackwashWater = r.SacBackwashVolume = 0;
+  CollectDesignVolumes(ctx);
+  RunRegenerationSequence(ctx, loops);
+  r.Done = core::FlagTrue;
+  r.SbaCapacityFromRegen = r.SacCapacityFromRegen = core::FlagFalse;
+}
+
+void RunRegenerationSequence(DesignContext& ctx, const DesignLoops& loops) {
+  auto& s = ctx.State;
+  const auto& c = s.PlantConfig;
+  RegenDesign& r = ctx.Records.RegenDesign;
+  const std::int16_t process = s.RunState.ProcessCode;
+  const bool onePass = process == p::OrganicScavenger || process == p::BoronRemoval;
+  CollectDesignVolumes(ctx);
+  if (onePass) {
+    r.GrossFlowRate = s.PlantInput.NetFlow;
+  } else {
+    const double m = F(s.UnitSystem.MinutesUs) * s.PlantInput.RunTime;
+    r.GrossFlowRate = CheckedDiv(m * s.PlantInput.NetFlow + r.LineGrossAddition, m);
+  }
+  if (c.ScavengerPos > 0) {
+    CalcScavengerRegeneration(ctx);
+  } else {
+    ctx.Stores.WriteWarnFlag(warn::NaclConcentrationLow, 0);
+    ctx.Stores.WriteWarnFlag(warn::AcidConcentrationLow, 0);
+    ctx.Stores.WriteWarnFlag(warn::NaohConcentrationLow, 0);
+    ctx.Stores.WriteWarnFlag(warn::WbaOrganicCritical, 0);
+  }
+  if (Packed(c.CationRegenSys) || Packed(c.AnionRegenSys)) CalcCompaction(ctx);
+  if (!(c.CationLayout == 9 && core::IsSet(c.ReadyToUse))) CalcBackwash(ctx);
+
+  ctx.Stores.WriteWarnFlag(warn::RegenerationNotConverged, 0);
+  for (int pass = 1;; ++pass) {
+    RunPassSteps(ctx);
+    CalcRegenerationSchedule(ctx);
+    if (onePass) {
+      SaveRegenerationResults(ctx);
+      break;
+    }
+    if (CheckDesignConvergence(ctx, loops)) break;
+    if (pass >= kMaxRegenPasses) {
+      // Keep the last pass, stored by its convergence check, and say so.
+      ctx.Stores.WriteWarnFlag(warn::RegenerationNotConverged, 1);
+      break;
+    }
+  }
+  // The capacity cap and the organic check of the WBA+SBA pair belong with the pair's record.
+}
+
+bool CheckDesignConvergence(DesignContext& ctx, const DesignLoops& loops) {
+  auto& s = ctx.State;
+  const auto& c = s.PlantConfig;
+  RegenDesign& r = ctx.Records.RegenDesign;
+  DesignRecords& d = ctx.Records;
+  const std::int16_t process = s.RunState.ProcessCode;
+  bool stable = true;
+
+  SaveRegenerationResults(ctx);
+  r.SpecificFlowLimit = S((process == p::RoPermeate ? 100 : 50) * F(s.UnitSystem.SpecificFlow));
+
+  if (c.ScavengerPos >= 1 && !Within(r.GrossFlowRate, d.ScavengerDesign.ServiceFlow)) {
+    d.ScavengerDesign.ServiceFlow = r.GrossFlowRate;
+    Run(loops.RunScavengerLoop, ctx);
+    CalcScavengerRegeneration(ctx);
+    stable = false;
+  }
+
+  // Cation side.
+  if (c.CationLayout != 2 && (process == p::SofteningWac || process == p::BrackishSoftening)) {
+    const double flow = CheckedDiv(r.GrossFlowRate, r.WacResinVolume);
+    if (std::fabs(d.WacDesign.SpecificFlow - flow) > 0.005 * std::fabs(d.WacDesign.SpecificFlow)) {
+      d.WacDesign.SpecificFlow = flow;
+      Run(loops.RunWacLoop, ctx);
+      stable = false;
+    }
+  } else if (process == p::Softening || process == p::DealkalisationSoftening) {
+    if (!Within(r.SacResinVolume, d.SoftSacDesign.ResinVolume)) {
+      Run(loops.RunSofteningLoop, ctx);
+      stable = false;
+    }
+  } else if (c.CationLayout == 2) {
+    const float flow = S(CheckedDiv(r.GrossFlowRate, r.SacResinVolume));
+    bool ok = Within(r.SacResinVolume, d.SacDesign.ResinVolume) && !core::IsSet(r.AcidTimeShort) &&
+              (flow <= r.SpecificFlowLimit || core::IsSet(r.CationFlowLimitAsked) || c.CationRegenSys == 5);
+    // Always called: it widens the vessel when the bed is too high.
+    ok = Call(loops.CheckSacSwollenHeight, ctx) && ok;
+    if (!ok) {
+      if (core::IsSet(r.AcidTimeShort)) ++r.PassCount;
+      if (r.PassCount >= 9) {
+        if (ctx.Stores.ReadCustomValue(core::StoCusPz::AcidStep1Velocity) == 0 &&
+            ctx.Stores.ReadCustomValue(core::StoCusPz::AcidStep1Concentration) == 0) {
+          ctx.Stores.WriteWarnFlag(warn::AcidConcentrationLow, 1);
+        }
+        r.AcidTimeShort = core::FlagFalse;
+      } else {
+        stable = false;
+        if (flow > r.SpecificFlowLimit && !core::IsSet(r.CationFlowLimitAsked)) {
+          AskFlowLimit(ctx, core::Msg::SacFlowRateHigh, r.SacResinVolume, d.SacDesign.OperatingCapacity,
+                       r.CationFlowLimitAsked, r.SacCapacityFromRegen, warn::SacFlowRateHigh);
+        } else {
+          Run(loops.RunSacLoop, ctx);
+        }
+      }
+    }
+  }
+
+  // Anion side.
+  if (c.AnionLayout == 2 || c.AnionLayout == 9) {
+    if (c.AnionLayout == 9) {
+      // The mixed bed compares with the polishing record, which the polishing design fills.
+    } else if (process == p::DealkalisationSba) {
+      const bool height = Call(loops.CheckDealkSwollenHeight, ctx);
+      if (!Within(r.SbaResinVolume, d.DealkSbaDesign.ResinVolume) || !height) {
+        Run(loops.RunDealkLoop, ctx);
+        stable = false;
+      }
+    } else if (process == p::NitrateRemoval) {
+      const bool height = Call(loops.CheckNitrateSwollenHeight, ctx);
+      if (!Within(r.SbaResinVolume, d.NitrateDesign.ResinVolume) || !height) {
+        Run(loops.RunNitrateLoop, ctx);
+        stable = false;
+      }
+    } else {
+      const float flow = S(CheckedDiv(r.GrossFlowRate, r.SbaResinVolume));
+      bool ok = Within(r.SbaResinVolume, d.SbaDesign.ResinVolume) &&
+                (flow <= r.SpecificFlowLimit || core::IsSet(r.AnionFlowLimitAsked) || c.AnionRegenSys == 5);
+      ok = Call(loops.CheckSbaSwollenHeight, ctx) && ok;
+      if (!ok) {
+        stable = false;
+        if (flow > r.SpecificFlowLimit && !core::IsSet(r.AnionFlowLimitAsked)) {
+          AskFlowLimit(ctx, core::Msg::SbaFlowRateHigh, r.SbaResinVolume, d.SbaDesign.OperatingCapacity,
+                       r.AnionFlowLimitAsked, r.SbaCapacityFromRegen, warn::SbaFlowRateHigh);
+        } else {
+          Run(loops.RunSbaLoop, ctx);
+        }
+      }
+    }
+  }
+
+  // The WAC+SAC and WBA+SBA pairs compare with the pair records of the train designs.
+
+  if (c.AnionLayout == 1) {
+    const bool height = Call(loops.CheckWbaSwollenHeight, ctx);
+    if (!Within(r.WbaResinVolume, d.WbaDesign.ResinVolume) || !height) {
+      Run(loops.RunWbaLoop, ctx);
+      stable = false;
+    }
+  }
+  if (c.CationLayout == 1 || process == p::DealkalisationSoftening) {
+    const bool height = Call(loops.CheckWacSwollenHeight, ctx);
+    if (!Within(r.WacResinVolume, d.WacDesign.ResinVolume) || !height) {
+      d.WacDesign.ResinVolume = r.WacResinVolume;
+      Run(loops.RunWacLoop, ctx);
+      return false;
+    }
+  }
+  return stable;
+}
+
+void SaveRegenerationResults(DesignContext& ctx) {
+  const RegenDesign& r = ctx.Records.RegenDesign;
+  const bool packedAnion = Packed(ctx.State.PlantConfig.AnionRegenSys);
+  const std::vector<double> v = {
+      r.BlockWaterVolumeAnion, r.BlockWaterVolumeCation, r.SacGrossAddition, r.SbaGrossAddition,
+      r.WacGrossAddition, r.WbaGrossAddition, r.LineGrossAddition, r.DecationizedWaterVolume,
+      r.RawWaterVolume, r.WacThroughput, r.WacResinVolume, r.SacThroughput,
+      r.SacResinVolume, r.WbaThroughput, r.WbaResinVolume, r.SbaThroughput,
+      r.SbaResinVolume, r.PolishSacVolume, r.PolishSbaVolume, r.CationRegenerantAmount,
+      r.AnionRegenerantAmount, r.BrineAmount,
+      r.AcidStepConcentration[1], r.AcidStepConcentration[2], r.AcidStepConcentration[3],
+      r.AcidStepTime[1], r.AcidStepTime[2], r.AcidStepTime[3],
+      r.AcidStepDosage[1], r.AcidStepDosage[2], r.AcidStepDosage[3],
+      r.StepFlow[1], r.StepFlow[2], r.StepFlow[3],
+      r.StepVelocity[1], r.StepVelocity[2], r.StepVelocity[3],
+      r.AcidStepFlow[1], r.AcidStepFlow[2], r.AcidStepFlow[3],
+      r.WacExtraThroughput, r.AcidThroughWacConcentration, r.AcidInjectionVelocity, r.DsnChemicalVelocity,
+      r.DsnChemicalConcentration, r.NaohInjectionVelocity, r.NaohConcentration[1], r.NaohInjectionTime,
+      r.NaohThroughWbaTime, r.GrossFlowRate, r.MbBackwashVelocity, r.WacOperatingCapacity,
+      r.WbaOperatingCapacity, r.AnionPairCapacity, r.WacBackwashWater, r.SacBackwashVolume,
+      packedAnion ? r.SbaCompactionWater : r.SbaBackwashWater, r.AnionDisplacementVolume, r.AnionRinseVolume,
+      r.CationDisplacementVolume, r.AcidDisplacementValue, r.NaohDisplacementValue, r.WacDisplacementVolume,
+      r.CationRinseVolume, r.WacRinseVolume, r.WacAcidTime, r.NaohBaseVelocity,
+      r.DsnChemicalFlow, r.DsnChemicalVolume, r.DsnChemicalTime, r.NaohInjectionFlowRate,
+      r.SoftWacAcidAmount, static_cast<double>(r.SoftWacAcidConcentration), r.ThoroughfareWbaNaoh,
+      r.ThoroughfareNaoh, r.WacExchangedLoad, r.CationRinseValue, r.AnionRinseValue,
+      r.SacCompactionWater, r.WacCompactionWater, r.NaohConcentration[2], r.WbaCompactionWater,
+  };
+  // A failed write leaves the records as they were; the calculation goes on.
+  try {
+    ctx.Stores.WriteRegenValues(1, v);
+  } catch (const std::exception&) {
+  }
+}
+
+void SumRegenerationVolumes(DesignContext& ctx) {
+  const auto& s = ctx.State;
+  const auto& c = s.PlantConfig;
+  RegenDesign& r = ctx.Records.RegenDesign;
+  const std::int16_t process = s.RunState.ProcessCode;
+  auto softener = [&] {
+    r.SacGrossAddition = r.CationRinseVolume + r.CationDisplacementVolume;
+    if (s.RegenInput.RegenWater == 1) r.SacGrossAddition += r.DsnChemicalVolume;
+  };
+  switch (process) {
+    case p::DealkalisationWac:
+    case p::SofteningWac:
+    case p::BrackishSoftening:
+      r.WacGrossAddition = r.CationRinseVolume + r.CationDisplacementVolume;
+      return;
+    case p::DealkalisationSoftening:
+      r.WacGrossAddition = r.WacRinseVolume + r.WacDisplacementVolume;
+      softener();
+      return;
+    case p::Softening:
+      softener();
+      return;
+    default: break;
+  }
+  const double total = r.DecationizedWaterVolume + r.LineGrossAddition + r.RawWaterVolume;
+  const double acidSteps = r.AcidStepVolume[1] + r.AcidStepVolume[2] + r.AcidStepVolume[3];
+  const double coflowAcid = c.CationRegenSys == 5 ? acidSteps : 0;
+  r.SacGrossAddition = total - (r.WacExtraThroughput + coflowAcid + r.SacBackwashVolume + r.WacBackwashWater +
+                                r.BlockWaterVolumeCation);
+  r.WacGrossAddition =
+      total - (r.WacBackwashWater + r.WacExtraThroughput + r.SacBackwashVolume + r.BlockWaterVolumeCation);
+  const double coflowCaustic = c.AnionRegenSys == 5 ? r.CausticSolutionVolume : 0;
+  const double anionOwn = r.WbaBackwashWater + r.SbaBackwashWater + coflowCaustic + r.BlockWaterVolumeAnion;
+  const bool mixedBed = c.CationLayout == 9 || c.AnionLayout == 9;
+  r.SbaGrossAddition = r.DecationizedWaterVolume + r.LineGrossAddition + (mixedBed ? r.RawWaterVolume : 0) - anionOwn;
+  r.WbaGrossAddition = r.DecationizedWaterVolume + r.LineGrossAddition - anionOwn;
+}
+
+void CalcRegenerationSchedule(DesignContext& ctx) {
+  auto& s = ctx.State;
+  const auto& c = s.PlantConfig;
+  const auto& u = s.UnitSystem;
+  const auto& fw = s.FeedWater;
+  RegenDesign& r = ctx.Records.RegenDesign;
+  DesignRecords& d = ctx.Records;
+  const NeutralBalance& nb = d.NeutralBalance;
+  const std::int16_t process = s.RunState.ProcessCode;
+
+  CollectDesignVolumes(ctx);
+  r.WbaOperatingCapacity = r.WacOperatingCapacity = 0;
+  ctx.Stores.WriteWarnFlag(warn::SacVolumeRaisedForFlow, 0);
+  ctx.Stores.WriteWarnFlag(warn::WbaVolumeByMaxFlow, 0);
+  ctx.Stores.WriteWarnFlag(warn::WacVolumeByMaxFlow, 0);
+  r.DecationizedWaterVolume = r.RawWaterVolume = r.LineGrossAddition = 0;
+
+  // Water-block waters.
+  if (r.BlockWaterVolumeCation != 0) {
+    if (c.CationRegenSys == 4) {
+      r.BlockWaterVolumeCation = F(S(r.BlockWaterVolumeCation)) + 1.3 * r.CationDisplacementVolume;
+    } else if (c.CationLayout == 9) {
+      r.BlockWaterVolumeCation = F(S(r.BlockWaterVolumeCation)) + r.CationDisplacementVolume;
+    }
+  }
+  if (r.BlockWaterVolumeAnion != 0) {
+    if (c.AnionRegenSys == 4) {
+      r.BlockWaterVolumeAnion = F(S(r.BlockWaterVolumeAnion)) + 1.3 * r.AnionDisplacementVolume;
+    } else if (c.AnionLayout == 9) {
+      r.BlockWaterVolumeAnion = F(S(r.BlockWaterVolumeAnion)) + r.AnionDisplacementVolume;
+    }
+  }
+
+  const double acidSteps = r.AcidStepVolume[1] + r.AcidStepVolume[2] + r.AcidStepVolume[3];
+  if (c.CationLayout == 9 || c.AnionLayout == 9) {
+    // The mixed-bed water balance needs the polishing vessel; only the block waters are settled here.
+    if (c.MbRegenMode == 2) r.BlockWaterVolumeAnion = r.BlockWaterVolumeCation = 0;
+  } else {
+    if (c.CationRegenSys != 5) {
+      const double w = r.WacCompactionWater + r.SacCompactionWater + r.LayeredCationCompactionWater;
+      if (s.RegenInput.CationCompactWater == 1) {
+        r.LineGrossAddition += w;
+      } else if (s.RegenInput.CationCompactWater == 2) {
+        r.DecationizedWaterVolume += w;
+      } else {
+        r.RawWaterVolume += w;
+      }
+    }
+    if (c.AnionRegenSys != 5) {
+      const double w = r.SbaCompactionWater + r.WbaCompactionWater + r.LayeredAnionCompactionWater;
+      if (s.RegenInput.AnionCompactWater == 1) {
+        r.LineGrossAddition += w;
+      } else {
+        r.DecationizedWaterVolume += w;
+      }
+    }
+    if (process == p::Softening && c.CationRegenSys != 5 && s.RegenInput.RegenWater != 0) {
+      r.RawWaterVolume += r.WacBackwashWater + r.SacBackwashVolume + r.CationRinseVolume;
+      r.LineGrossAddition += r.CationDisplacementVolume + r.DsnChemicalVolume;
+    } else if (c.CationRegenSys == 5 || process == p::Softening) {
+      r.RawWaterVolume += acidSteps + r.CationDisplacementVolume + r.WacBackwashWater + r.SacBackwashVolume +
+                          r.WacExtraThroughput + r.CationRinseVolume + r.DsnChemicalVolume;
+    } else {
+      r.LineGrossAddition += acidSteps + r.CationDisplacementVolume;
+      r.RawWaterVolume += r.WacBackwashWater + r.SacBackwashVolume + r.WacExtraThroughput + r.CationRinseVolume +
+                          r.BlockWaterVolumeCation;
+    }
+    if (c.AnionRegenSys == 5) {
+      r.DecationizedWaterVolume += r.WbaBackwashWater + r.SbaBackwashWater + r.AnionRinseVolume +
+                                   r.BlockWaterVolumeAnion + r.AnionDisplacementVolume + r.CausticSolutionVolume;
+      if (process == p::BoronRemoval) r.DecationizedWaterVolume += r.CationDisplacementVolume;
+    } else {
+      r.LineGrossAddition += r.AnionDisplacementVolume + r.CausticSolutionVolume;
+      r.DecationizedWaterVolume +=
+          r.WbaBackwashWater + r.SbaBackwashWater + r.AnionRinseVolume + r.BlockWaterVolumeAnion;
+    }
+  }
+  SumRegenerationVolumes(ctx);
+
+  const double mUs = F(u.MinutesUs);
+  if (c.ScavengerPos > 0) {
+    const ScavengerDesign& sc = d.ScavengerDesign;
+    float share = S(CheckedDiv(CheckedDiv(CheckedDiv(sc.NetThroughput - sc.RegenWater, sc.ServiceFlow), mUs),
+                               s.PlantInput.RunTime));
+    if (share < 1) share = 1;
+    const double hours = core::IsSet(u.Metric) ? 0.5 : 30;
+    double backwash = 0;
+    if (auto* m = ctx.Slots.Scavenger.As<resins::ScavengerResinModel>()) backwash = m->BackWash;
+    r.LineGrossAddition += CheckedDiv(sc.RegenWater - hours * sc.VesselArea * backwash, F(share));
+  }
+
+  const double n = NetThroughput(s);
+  r.GrossFlowRate = CheckedDiv(n + r.LineGrossAddition, mUs * s.PlantInput.RunTime);
+  const double gross = r.GrossFlowRate;
+
+  // Cation side.
+  if (c.CationLayout == 1) {
+    WacDesign& w = d.WacDesign;
+    r.WacThroughput = n + r.WacGrossAddition;
+    const bool softening = process == p::SofteningWac || process == p::BrackishSoftening;
+    const double load = softening ? fw.Calcium + fw.Magnesium : fw.MAlkalinity - w.LoadCorrection;
+    r.WacExchangedLoad = load * r.WacThroughput;
+    r.WacResinVolume = Custom(ctx, core::StoCusPz::TuneWacVolume) ? w.ResinVolume
+                                                                  : CheckedDiv(r.WacExchangedLoad, w.OperatingCapacity);
+    if (AboveFlow(s, gross, r.WacResinVolume, 40)) {
+      if (ctx.Stores.ReadWarnFlag(warn::IncreaseRegenInterval) == 1) {
+        s.PlantInput.RunTime *= 1.05;
+      } else {
+        r.WacResinVolume = VolumeAtFlow(s, gross, 40);
+      }
+      ctx.Stores.WriteWarnFlag(warn::WacVolumeByMaxFlow, 1);
+    }
+    r.WacOperatingCapacity = CheckedDiv(load * r.WacThroughput, r.WacResinVolume);
+    if (!softening) {
+      if (core::IsSet(r.WacAcidRaised)) {
+        w.RegenRatio = CheckedDiv(CheckedDiv(r.CationRegenerantAmount * 100000, nb.AcidEqWeight),
+                                  r.WacThroughput * load);
+      } else {
+        r.CationRegenerantAmount =
+            (r.WacThroughput + r.WacExtraThroughput) * load * w.RegenRatio / 100 * nb.AcidEqWeight / 1000;
+      }
+      w.RegenerantAmount = r.CationRegenerantAmount;
+    }
+  } else if (process == p::DealkalisationSoftening) {
+    WacDesign& w = d.WacDesign;
+    r.WacThroughput = n + r.WacGrossAddition;
+    r.WacResinVolume = Custom(ctx, core::StoCusPz::TuneWacVolume)
+                           ? w.ResinVolume
+                           : CheckedDiv(r.WacThroughput * fw.MAlkalinity, w.OperatingCapacity);
+    r.WacExchangedLoad = (fw.MAlkalinity - w.LoadCorrection) * r.WacThroughput;
+    if (AboveFlow(s, gross, r.WacResinVolume, 40)) r.WacResinVolume = VolumeAtFlow(s, gross, 40);
+    r.WacOperatingCapacity = CheckedDiv(r.WacThroughput * fw.MAlkalinity, r.WacResinVolume);
+    w.OperatingCapacity = w.ModelCapacity = r.WacOperatingCapacity;
+    w.CapacityFromRegen = core::FlagTrue;
+  }
+
+  if (c.CationLayout > 0 || process == p::DealkalisationSoftening) {
+    const double runTime = process == p::DealkalisationSoftening ? d.SoftSacDesign.RunTime : s.PlantInput.RunTime;
+    r.SacThroughput = r.SacGrossAddition + mUs * s.PlantInput.NetFlow * runTime;
+  }
+  if (c.CationLayout == 2 && process != p::Softening) {
+    SacDesign& sac = d.SacDesign;
+    r.SacResinVolume = Custom(ctx, core::StoCusPz::TuneSacVolume)
+                           ? sac.ResinVolume
+                           : CheckedDiv(r.SacThroughput * sac.TotalCations, sac.OperatingCapacity);
+    r.CationRegenerantAmount = sac.RegenLevel * r.SacResinVolume;
+    sac.RegenerantAmount = r.CationRegenerantAmount;
+    if (core::IsPlating(process) && AboveFlow(s, gross, r.SacResinVolume, 50)) {
+      r.SacResinVolume = VolumeAtFlow(s, gross, 50);
+      ctx.Stores.WriteWarnFlag(warn::SacVolumeRaisedForFlow, 1);
+    }
+    sac.OperatingCapacity = CheckedDiv(r.SacThroughput * sac.TotalCations, r.SacResinVolume);
+  } else if (process == p::Softening || process == p::DealkalisationSoftening) {
+    SoftSacDesign& soft = d.SoftSacDesign;
+    r.SacResinVolume = Custom(ctx, core::StoCusPz::TuneSacVolume)
+                           ? soft.ResinVolume
+                           : CheckedDiv(r.SacThroughput * soft.Hardness, soft.OperatingCapacity);
+    if (process == p::DealkalisationSoftening) {
+      auto recompute = [&] {
+        soft.OperatingCapacity = CheckedDiv(r.SacThroughput * soft.Hardness, r.SacResinVolume);
+        soft.CapacityFromRegen = core::FlagTrue;
+      };
+      if (c.CationLayout == 3 && AboveFlow(s, gross, r.SacResinVolume, 50)) {
+        // Asked once per design run; the answer holds for the later passes.
+        if (!core::IsSet(r.SoftenerFlowAsked)) {
+          r.SoftenerFlowAnswer = IsYes(ctx.Host.ShowMessage(core::Msg::SacFlowHighIncreaseTime)) ? 6 : 7;
+          r.SoftenerFlowAsked = core::FlagTrue;
+        }
+        if (r.SoftenerFlowAnswer == 6) {
+          r.SacResinVolume = VolumeAtFlow(s, gross, 40);
+          r.SacThroughput = CheckedDiv(r.SacResinVolume * soft.OperatingCapacity, soft.Hardness);
+          soft.RunTime = CheckedDiv(r.SacThroughput - (r.CationDisplacementVolume + r.CationRinseVolume +
+                                                       r.DsnChemicalVolume + r.SacBackwashVolume),
+                                    mUs * gross);
+          soft.RunTimeFromRegen = core::FlagTrue;
+        } else {
+          r.SacResinVolume = VolumeAtFlow(s, gross, 50);
+          recompute();
+        }
+      } else if (c.CationLayout >= 4 && c.CationLayout <= 8 && AboveFlow(s, gross, r.SacResinVolume, 50)) {
+        r.SacResinVolume = VolumeAtFlow(s, gross, 50);
+        recompute();
+      }
+      if (c.CationLayout >= 4 && c.CationLayout <= 8 &&
+          CheckedDiv(r.SacResinVolume, soft.VesselArea) < 0.7 * F(u.Length)) {
+        r.SacResinVolume = 0.7 * F(u.Length) * soft.VesselArea;
+        recompute();
+      }
+    }
+    r.BrineAmount = soft.RegenLevel * r.SacResinVolume;
+    soft.RegenerantAmount = r.BrineAmount;
+  }
+
+  // Anion side.
+  if (c.CationLayout == 1 || process == p::Softening || process == p::DealkalisationSoftening) return;
+  r.WbaThroughput = n + r.WbaGrossAddition;
+  if (c.AnionLayout == 1) {
+    WbaDesign& w = d.WbaDesign;
+    if (Custom(ctx, core::StoCusPz::TuneWbaVolume)) {
+      r.WbaResinVolume = w.ResinVolume;
+      r.WbaOperatingCapacity = w.OperatingCapacity;
+    } else if (process == p::BoronRemoval) {
+      r.WbaResinVolume = w.ResinVolume;
+    } else {
+      r.WbaResinVolume = CheckedDiv(r.WbaThroughput * w.IonicLoad, w.OperatingCapacity);
+      if (AboveFlow(s, gross, r.WbaResinVolume, 40)) {
+        r.WbaResinVolume = VolumeAtFlow(s, gross, 40);
+        ctx.Stores.WriteWarnFlag(warn::WbaVolumeByMaxFlow, 1);
+      }
+      r.WbaOperatingCapacity = CheckedDiv(r.WbaThroughput * w.IonicLoad, r.WbaResinVolume);
+      r.AnionRegenerantAmount = r.WbaResinVolume * w.RegenLevel;
+    }
+    w.RegenerantAmount = r.AnionRegenerantAmount;
+  }
+  r.SbaThroughput = n + r.SbaGrossAddition;
+  if (process == p::NitrateRemoval && c.AnionLayout == 2) {
+    NitrateDesign& nd = d.NitrateDesign;
+    r.SbaResinVolume = CheckedDiv(r.SbaThroughput * fw.Nitrate, nd.OperatingCapacity);
+    r.BrineAmount = nd.RegenLevel * r.SbaResinVolume;
+    nd.RegenerantAmount = r.BrineAmount;
+  } else if (process == p::DealkalisationSba) {
+    DealkSbaDesign& dk = d.DealkSbaDesign;
+    r.SbaResinVolume = CheckedDiv(r.SbaThroughput * dk.IonicLoad, dk.OperatingCapacity);
+    r.BrineAmount = dk.RegenLevel * r.SbaResinVolume;
+    dk.RegenerantAmount = r.BrineAmount;
+  } else if (c.AnionLayout == 2) {
+    SbaDesign& sba = d.SbaDesign;
+    r.SbaResinVolume = Custom(ctx, core::StoCusPz::TuneSbaVolume)
+                           ? sba.ResinVolume
+                           : CheckedDiv(r.SbaThroughput * sba.TotalAnions, sba.OperatingCapacity);
+    r.AnionRegenerantAmount = sba.RegenLevel * r.SbaResinVolume;
+    sba.RegenerantAmount = r.AnionRegenerantAmount;
+  }
+}
+
+}  // namespace plz::design

@@ -1,0 +1,952 @@
+// The regeneration steps of a new design: acid, caustic and brine injections, displacement and
+// rinse, backwash and compaction, and the organic scavenger.
+#include <algorithm>
+#include <cmath>
+
+#include "core/CalcError.h"
+#include "core/Checked.h"
+#include "core/Codes.h"
+#include "core/Engineering.h"
+#include "core/Msg.h"
+#include "core/Rounding.h"
+#include "core/StoreRecords.h"
+#include "core/WorkingStores.h"
+#include "design/DesignRecords.h"
+#include "design/ModCalc_Reg.h"
+#include "design/ResinSlots.h"
+#include "design/SingleColumnShared.h"
+#include "resins/BoronResinModel.h"
+#include "resins/NitrateResinModel.h"
+#include "resins/SacResinModel.h"
+#include "resins/SbaResinModel.h"
+#include "resins/ScavengerResinModel.h"
+#include "resins/SofteningResinModel.h"
+#include "resins/WacResinModel.h"
+#include "resins/WbaResinModel.h"
+
+namespace plz::design {
+namespace {
+
+using core::CheckedDiv;
+namespace p = core::process;
+namespace warn = core::StoWarn;
+namespace cus = core::StoCusPz;
+
+double F(float x) { return static_cast<double>(x); }
+float S(double x) { return static_cast<float>(x); }
+
+// A custom value of the flow sheet, or the fallback when none is set.
+double CustomOr(DesignContext& ctx, std::int16_t record, double fallback) {
+  const double v = ctx.Stores.ReadCustomValue(record);
+  return v > 0 ? v : fallback;
+}
+bool Custom(DesignContext& ctx, std::int16_t record) { return ctx.Stores.ReadCustomValue(record) > 0; }
+
+// Counts the repetitions of one tuning loop; false once the bound is reached, which sets the
+// design warning and ends the loop with its last values.
+class Repeats {
+ public:
+  explicit Repeats(DesignContext& ctx) : ctx_(ctx) {}
+  bool Next() {
+    if (++count_ <= kMaxStepRepeats) return true;
+    ctx_.Stores.WriteWarnFlag(warn::DesignLoopNotSettled, 1);
+    return false;
+  }
+
+ private:
+  DesignContext& ctx_;
+  int count_ = 0;
+};
+
+// Solution volume of an amount as 100 % at a concentration in % w/w.
+double SolutionVolume(const core::UnitSystem& u, double amount, double concentration) {
+  return CheckedDiv(F(u.Mass) * amount, concentration * 10) * F(u.WaterVolume);
+}
+// Minutes of a volume at a flow.
+double Minutes(const core::UnitSystem& u, double flow, double volume) {
+  return CheckedDiv(F(u.MinutesMetric), flow) * volume;
+}
+
+bool TrainCation(std::int16_t layout) { return layout >= 3 && layout <= 8; }
+bool TrainAnion(std::int16_t layout) { return layout >= 3 && layout <= 8; }
+
+// The model of the cation slot: the SAC of demineralisation or the softening model.
+template <class Body>
+void WithSacModel(DesignContext& ctx, Body&& body) {
+  if (auto* m = ctx.Slots.Sac.As<resins::SofteningResinModel>()) {
+    body(*m);
+  } else {
+    body(ctx.Slots.Sac.Get<resins::SacResinModel>());
+  }
+}
+// The model of the SBA slot: an SBA or a nitrate-selective model.
+template <class Body>
+void WithSbaModel(DesignContext& ctx, Body&& body) {
+  if (auto* m = ctx.Slots.Sba.As<resins::NitrateResinModel>()) {
+    body(*m);
+  } else {
+    body(ctx.Slots.Sba.Get<resins::SbaResinModel>());
+  }
+}
+
+double AcidTimeSum(const RegenDesign& r) { return r.AcidStepTime[1] + r.AcidStepTime[2] + r.AcidStepTime[3]; }
+
+// The water flowing during the acid injection: 1.3 x the acid flow in a water-block system, the
+// acid flow itself in a mixed bed.
+void CationBlockWater(DesignContext& ctx) {
+  RegenDesign& r = ctx.Records.RegenDesign;
+  const auto& c = ctx.State.PlantConfig;
+  const double mm = F(ctx.State.UnitSystem.MinutesMetric);
+  if (c.CationRegenSys == 4) {
+    r.BlockWaterVolumeCation = AcidTimeSum(r) * r.AcidStepFlow[1] * 1.3 / mm;
+  } else if (c.CationLayout == 9) {
+    r.BlockWaterVolumeCation = AcidTimeSum(r) * r.AcidStepFlow[1] / mm;
+  } else {
+    r.BlockWaterVolumeCation = 0;
+  }
+}
+
+// The injection time handed back to the unit design.
+void HandBackAcidTime(DesignContext& ctx) {
+  if (ctx.State.PlantConfig.CationLayout == 2) ctx.Records.SacDesign.InjectionTime = AcidTimeSum(ctx.Records.RegenDesign);
+}
+
+// The acid velocity of the SAC model for the process (90 % for RO permeate), stored in the model.
+double SacAcidVelocity(DesignContext& ctx) {
+  auto& m = ctx.Slots.Sac.Get<resins::SacResinModel>();
+  m.VelAcidSAC = m.f_VelAcidSAC();
+  return m.VelAcidSAC * (ctx.State.RunState.ProcessCode == p::RoPermeate ? 0.9 : 1);
+}
+
+// Step-1 flow and time at the velocity, the velocity raised by 2.5 % while the time is above 40 min.
+void AcidStep1AtVelocity(DesignContext& ctx) {
+  RegenDesign& r = ctx.Records.RegenDesign;
+  const auto& u = ctx.State.UnitSystem;
+  Repeats guard(ctx);
+  for (;;) {
+    r.AcidStepFlow[1] = r.CationVesselArea * r.AcidInjectionVelocity;
+    r.AcidStepTime[1] = Minutes(u, r.AcidStepFlow[1], r.AcidStepVolume[1]);
+    r.AcidStepTime[2] = r.AcidStepTime[3] = 0;
+    if (r.AcidStepTime[1] <= 40 || !guard.Next()) break;
+    r.AcidInjectionVelocity *= 1.025;
+  }
+}
+
+double CalciumShare(DesignContext& ctx) {
+  const auto& fw = ctx.State.FeedWater;
+  double s = CheckedDiv(fw.Calcium * 100, fw.TotalCations);
+  return s < 1 ? 1 : s;
+}
+
+// A multiple of 0.25 %: x / 25 rounded half up to two decimals, times 25.
+double QuarterPercent(double x) { return core::RoundHalfUp(x / 25, 2) * 25; }
+double CoflowCurve(double share) {
+  const double s = std::min(share, 73.0);
+  return QuarterPercent(7.4166667 - 0.36 * s + 0.007333 * s * s - 0.00005 * s * s * s);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- hydrochloric acid
+
+void CalcHclRegeneration(DesignContext& ctx) {
+  auto& s = ctx.State;
+  const auto& u = s.UnitSystem;
+  const auto& c = s.PlantConfig;
+  RegenDesign& r = ctx.Records.RegenDesign;
+  ctx.Stores.WriteWarnFlag(warn::AcidConcentrationLow, 0);
+  const double cMin = std::min(5.0, 6.4307 - 0.6213 * core::CheckedLog(s.FeedWater.SodiumPct));
+  r.AcidStepConcentration = {0, CustomOr(ctx, cus::AcidStep1Concentration, 5.0), 0, 0};
+  r.AcidInjectionVelocity = CustomOr(ctx, cus::AcidStep1Velocity, SacAcidVelocity(ctx));
+  Repeats guard(ctx);
+  for (;;) {
+    r.AcidStepVolume = {0, SolutionVolume(u, r.CationRegenerantAmount, r.AcidStepConcentration[1]), 0, 0};
+    AcidStep1AtVelocity(ctx);
+    if (r.AcidStepTime[1] >= 15 || r.AcidStepConcentration[1] <= cMin || !guard.Next()) break;
+    r.AcidStepConcentration[1] -= 0.25;
+  }
+  r.AcidTimeShort = core::FlagFalse;
+  if (r.AcidStepConcentration[1] < cMin) {
+    r.AcidStepConcentration[1] = cMin;
+    r.AcidStepVolume[1] = SolutionVolume(u, r.CationRegenerantAmount, cMin);
+    r.AcidStepTime[1] = Minutes(u, r.AcidStepFlow[1], r.AcidStepVolume[1]);
+    if (r.AcidStepTime[1] < 10) ctx.Stores.WriteWarnFlag(warn::AcidConcentrationLow, 1);
+    HandBackAcidTime(ctx);
+    if (ctx.Stores.ReadWarnFlag(warn::AcidConcentrationLow) == 0 && r.AcidStepTime[1] < 15 && c.CationLayout < 9 &&
+        c.AnionLayout < 9 && r.AcidTimeRetries <= 4) {
+      r.AcidTimeShort = core::FlagTrue;
+      ++r.AcidTimeRetries;
+    }
+  }
+  CationBlockWater(ctx);
+}
+
+// ---------------------------------------------------------------- sulfuric acid, constant
+
+void CalcSulfuricConstantRegeneration(DesignContext& ctx) {
+  auto& s = ctx.State;
+  const auto& u = s.UnitSystem;
+  const auto& c = s.PlantConfig;
+  RegenDesign& r = ctx.Records.RegenDesign;
+  r.CalciumShare = CalciumShare(ctx);
+  const double share = r.CalciumShare;
+  double conc = c.CationRegenSys == 5 ? CoflowCurve(share)
+                                      : std::min(5.0, QuarterPercent(8.0996 - 1.7023 * core::CheckedLog(share)));
+  conc = CustomOr(ctx, cus::AcidStep1Concentration, conc);
+  r.AcidStepConcentration = {0, conc, 0, 0};
+  Repeats guard(ctx);
+  for (;;) {
+    r.AcidInjectionVelocity = CustomOr(ctx, cus::AcidStep1Velocity, SacAcidVelocity(ctx));
+    r.AcidStepVolume = {0, SolutionVolume(u, r.CationRegenerantAmount, r.AcidStepConcentration[1]), 0, 0};
+    AcidStep1AtVelocity(ctx);
+    r.AcidTimeShort = core::FlagFalse;
+    if (c.CationLayout == 2) HandBackAcidTime(ctx);
+    if (AcidTimeSum(r) >= 15 || !guard.Next()) break;
+    if (c.CationLayout == 9) {
+      // A mixed bed lowers its acid until the time is long enough, never to 0 or below.
+      if (r.AcidStepConcentration[1] - 0.25 <= 0) {
+        ctx.Stores.WriteWarnFlag(warn::AcidConcentrationLow, 1);
+        break;
+      }
+      r.AcidStepConcentration[1] -= 0.25;
+    } else if (r.AcidStepConcentration[1] > 3.5) {
+      r.AcidStepConcentration[1] -= 0.25;
+    } else {
+      ctx.Records.SacDesign.RegenLevel *= 1.025;
+      r.AcidTimeShort = core::FlagTrue;
+      break;
+    }
+  }
+  CationBlockWater(ctx);
+}
+
+// ---------------------------------------------------------------- sulfuric acid, stepwise
+
+double SulfuricStep1Percent(double share) {
+  if (share > 70) return 0.75;
+  if (share > 60) return 1.0;
+  if (share > 30) return 1.5;
+  if (share > 20) return 1.75;
+  if (share > 10) return 2.0;
+  if (share > 5) return 4.0;
+  return 5.0;
+}
+double SulfuricStep2Percent(double share) {
+  if (share > 60) return 1.5;
+  if (share > 30) return 3.0;
+  if (share > 20) return 3.5;
+  if (share > 10) return 4.0;
+  return 0;
+}
+double SulfuricStep3Percent(double share) {
+  if (share > 60) return 3.0;
+  if (share > 30) return 4.5;
+  if (share > 20) return 5.0;
+  return 0;
+}
+
+void CalcSulfuricStepwiseRegeneration(DesignContext& ctx) {
+  auto& s = ctx.State;
+  const auto& u = s.UnitSystem;
+  const auto& c = s.PlantConfig;
+  RegenDesign& r = ctx.Records.RegenDesign;
+  auto& conc = r.AcidStepConcentration;
+  auto& dose = r.AcidStepDosage;
+  const double total = ctx.Records.SacDesign.RegenLevel;
+  const double volume = ctx.Records.SacDesign.ResinVolume;
+  const double rl = F(u.RegenLevel);
+  r.CalciumShare = CalciumShare(ctx);
+  const double share = r.CalciumShare;
+  const double threshold = 60 * rl;
+
+  conc = {};
+  if (c.CationLayout == 9) {
+    conc[1] = CoflowCurve(share);
+  } else if (c.CationRegenSys == 5) {
+    const double curve = CoflowCurve(share);
+    if (curve > 5) {
+      conc[1] = 5.0;
+    } else {
+      conc = {0, curve, 2 * curve, total > threshold ? 3 * curve : 0};
+      if (conc[1] > 2 && conc[3] != 0) {
+        conc = {0, 2.0, 4.0, 6.0};
+      } else if (conc[1] > 4 && conc[3] == 0) {
+        conc = {0, 3.0, 6.0, 0};
+      }
+    }
+  } else {
+    conc[1] = SulfuricStep1Percent(share);
+    if (conc[1] < 4) {
+      conc[2] = SulfuricStep2Percent(share);
+      conc[3] = SulfuricStep3Percent(share);
+    }
+  }
+  if (core::IsSet(s.CustomEdit.Regen)) {
+    conc[1] = CustomOr(ctx, cus::AcidStep1Concentration, conc[1]);
+    conc[2] = CustomOr(ctx, cus::AcidStep2Concentration, conc[2]);
+    conc[3] = CustomOr(ctx, cus::AcidStep3Concentration, conc[3]);
+    // The flow sheet keeps 99 when the engineer removed the third step.
+    if (conc[3] == 99) conc[3] = 0;
+  }
+
+  dose = {};
+  if (conc[2] == 0 && conc[3] == 0) {
+    dose[1] = total;
+  } else if (conc[3] != 0 && total >= threshold) {
+    dose[1] = (21.8271 * core::CheckedLog(total / rl) - 69.3678) * rl;
+    dose[2] = (total - dose[1]) / 2;
+    dose[3] = total - dose[1] - dose[2];
+  } else {
+    dose[1] = 20 * rl;
+    dose[2] = total - dose[1];
+    conc[3] = 0;
+  }
+  const bool c16 = Custom(ctx, cus::AcidStep1Dosage);
+  const bool c17 = Custom(ctx, cus::AcidStep2Dosage);
+  const bool c18 = Custom(ctx, cus::AcidStep3Dosage);
+  if (c16) dose[1] = ctx.Stores.ReadCustomValue(cus::AcidStep1Dosage);
+  if (c17) dose[2] = ctx.Stores.ReadCustomValue(cus::AcidStep2Dosage);
+  if (c18) dose[3] = ctx.Stores.ReadCustomValue(cus::AcidStep3Dosage);
+  if (c16 && !c17 && dose[3] == 0) {
+    dose[2] = total - dose[1];
+  } else if (c16 && !c17 && !c18 && dose[3] != 0) {
+    dose[2] = dose[3] = (total - dose[1]) / 2;
+  } else if (c16 && c17 && !c18 && dose[3] != 0) {
+    dose[3] = total - dose[1] - dose[2];
+  } else if (!c16 && !c17 && c18 && dose[3] > 0) {
+    dose[1] = dose[2] = (total - dose[3]) / 2;
+  }
+
+  double v = 0;
+  if (c.CationRegenSys == 3) {
+    v = 8 * F(u.Velocity);
+  } else if (c.CationRegenSys == 4) {
+    v = 6 * F(u.Velocity);
+  } else {
+    v = (share < 60 ? 15 : 20) * F(u.Velocity);
+  }
+  v = CustomOr(ctx, cus::AcidStep1Velocity, v);
+
+  auto volumes = [&] {
+    for (int i = 1; i <= 3; ++i) {
+      const bool used = i == 1 || conc[i] != 0;
+      r.AcidStepVolume[i] = used ? SolutionVolume(u, volume * dose[i], conc[i]) : 0;
+    }
+  };
+  auto times = [&] {
+    for (int i = 1; i <= 3; ++i) {
+      r.AcidStepTime[i] = r.AcidStepVolume[i] != 0 || i == 1 ? Minutes(u, r.AcidStepFlow[i], r.AcidStepVolume[i]) : 0;
+    }
+  };
+  volumes();
+  auto& m = ctx.Slots.Sac.Get<resins::SacResinModel>();
+  m.VelAcidSAC = m.f_VelAcidSAC();
+  const double floor = 1.05 * m.VelAcidSAC;
+
+  Repeats guard(ctx);
+  for (;;) {
+    r.AcidStepFlow[1] = r.CationVesselArea * v;
+    r.AcidStepFlow[2] = r.CationVesselArea * CustomOr(ctx, cus::AcidStep2Velocity, v);
+    r.AcidStepFlow[3] = r.CationVesselArea * CustomOr(ctx, cus::AcidStep3Velocity, v);
+    bool lowered = false;
+    while (conc[1] > 2) {
+      volumes();
+      r.AcidStepTime[1] = Minutes(u, r.AcidStepFlow[1], r.AcidStepVolume[1]);
+      if (r.AcidStepTime[1] >= 20 || conc[2] == 0 || !guard.Next()) {
+        lowered = false;
+        break;
+      }
+      conc[1] -= 0.1;
+      conc[2] -= 0.2;
+      if (conc[3] != 0) conc[3] -= 0.4;
+      lowered = true;
+    }
+    // The volumes follow the concentrations that are stored.
+    if (lowered) volumes();
+    times();
+    if (!guard.Next()) break;
+    if (conc[1] > 4 && r.AcidStepTime[1] < 30) {
+      conc[1] = 4.0;
+      continue;
+    }
+    if (AcidTimeSum(r) < 20 && v > floor) {
+      v *= 0.95;
+      continue;
+    }
+    if (c.CationLayout == 2) HandBackAcidTime(ctx);
+    if (AcidTimeSum(r) >= 15) {
+      r.AcidTimeShort = core::FlagFalse;
+      break;
+    }
+    if (v > floor) {
+      v *= 0.95;
+      continue;
+    }
+    r.AcidTimeShort = core::FlagTrue;
+    break;
+  }
+  r.AcidInjectionVelocity = v;
+  if (c.CationRegenSys == 5) r.AcidTimeShort = core::FlagFalse;
+  CationBlockWater(ctx);
+}
+
+// ---------------------------------------------------------------- WAC acid
+
+void CalcWacAcidRegeneration(DesignContext& ctx) {
+  auto& s = ctx.State;
+  const auto& u = s.UnitSystem;
+  const auto& c = s.PlantConfig;
+  RegenDesign& r = ctx.Records.RegenDesign;
+  const std::int16_t process = s.RunState.ProcessCode;
+  const bool single = c.CationLayout <= 1 || process == p::DealkalisationSoftening;
+  // The WAC of a WAC+SAC pair follows the acid of the pair's SAC; the pair record carries it.
+  if (!single && process != p::BoronRemoval) return;
+  const bool boron = process == p::BoronRemoval;
+  const bool hcl = c.AcidType == 0;
+  const double vu = F(u.Velocity);
+  double conc = hcl ? 5.0 : (c.AcidType == 1 && boron ? 6.25 : 0.75);
+  conc = CustomOr(ctx, cus::DsnStep2Concentration, conc);
+  double v = boron ? 5 * vu : (hcl ? ctx.Slots.Wac.Get<resins::WacResinModel>().f_VelAcidWAC() : 12 * vu);
+  v = CustomOr(ctx, cus::DsnStep1Velocity, v);
+  const double area = boron ? r.AnionVesselArea : ctx.Records.WacDesign.VesselArea;
+  Repeats guard(ctx);
+  for (;;) {
+    r.StepFlow[1] = v * area;
+    r.WacExtraThroughput = SolutionVolume(u, r.CationRegenerantAmount, conc);
+    r.WacAcidTime = Minutes(u, r.StepFlow[1], r.WacExtraThroughput);
+    if (!guard.Next()) break;
+    if (r.WacAcidTime > (hcl ? 40 : 60)) {
+      v *= 1.05;
+      continue;
+    }
+    if (r.WacAcidTime >= 20) break;
+    if (boron) {
+      if (S(v) > S(4 * vu)) v = 4 * vu;
+      if (conc > 1.0) {
+        conc -= 0.25;
+      } else {
+        v *= 0.95;
+      }
+    } else if (!hcl) {
+      if (v > 2.65 * vu) {
+        r.WacAcidRaised = core::FlagFalse;
+        v *= 0.95;
+      } else {
+        r.CationRegenerantAmount *= 1.05;
+        r.WacAcidRaised = core::FlagTrue;
+      }
+    } else if (conc > 1.0) {
+      r.WacAcidRaised = core::FlagFalse;
+      conc -= 0.25;
+    } else if (v > 2.65 * vu) {
+      v *= 0.95;
+    } else {
+      r.CationRegenerantAmount *= 1.05;
+      r.WacAcidRaised = core::FlagTrue;
+    }
+  }
+  r.StepVelocity[1] = v;
+  r.AcidThroughWacConcentration = conc;
+  if (process == p::BrackishSoftening) CalcWacAcidVelocity(ctx);
+}
+
+void CalcWacAcidVelocity(DesignContext& ctx) {
+  const auto& u = ctx.State.UnitSystem;
+  RegenDesign& r = ctx.Records.RegenDesign;
+  const WacDesign& w = ctx.Records.WacDesign;
+  const double model = ctx.Slots.Wac.Get<resins::WacResinModel>().f_VelAcidWAC();
+  r.SoftWacAcidAmount = w.ResinVolume * w.RegenLevel;
+  float conc = S(CustomOr(ctx, cus::DsnStep1Concentration, 5));
+  double v = CustomOr(ctx, cus::DsnStep2Velocity, model);
+  Repeats guard(ctx);
+  for (;;) {
+    const float vol = S(SolutionVolume(u, r.SoftWacAcidAmount, conc));
+    const float t = S(CheckedDiv(F(u.MinutesMetric), w.VesselArea * v) * vol);
+    if (t < 30) {
+      v *= 0.98;
+    } else if (t > 60) {
+      v *= 1.05;
+    }
+    if (v < model) {
+      conc = S(conc * 0.975);
+      v *= 1.025;
+    }
+    if ((t >= 30 && t <= 60 && v >= model) || !guard.Next()) break;
+  }
+  r.SoftWacAcidConcentration = conc;
+  r.DsnChemicalVelocity = v;
+}
+
+// ---------------------------------------------------------------- caustic
+
+void CalcCausticRegeneration(DesignContext& ctx) {
+  auto& s = ctx.State;
+  const auto& u = s.UnitSystem;
+  const auto& c = s.PlantConfig;
+  RegenDesign& r = ctx.Records.RegenDesign;
+  WbaDesign& wba = ctx.Records.WbaDesign;
+  const std::int16_t process = s.RunState.ProcessCode;
+  // The layered and paired anion beds take their silica load from the pair record.
+  if (TrainAnion(c.AnionLayout) || c.AnionLayout == 9) return;
+  const double vu = F(u.Velocity);
+  ctx.Stores.WriteWarnFlag(warn::NaohConcentrationLow, 0);
+  const double ceiling = c.AnionLayout == 2 ? 8 : 5;
+  double c1 = process == p::BoronRemoval ? 3.5 : 4;
+  c1 = CustomOr(ctx, cus::NaohConcentration, c1);
+  if (r.SilicaRisk == 2) {
+    c1 = CustomOr(ctx, cus::NaohConcentration, 2);
+  } else {
+    r.NaohConcentration[2] = 0;
+  }
+  if (c1 < 1.5) c1 = 1.5;
+  if (S(c1) > S(ceiling)) c1 = ceiling;
+  const double longest = c.AnionLayout == 3 ? 75 : 60;
+  if (c.AnionLayout <= 1) {
+    r.NaohBaseVelocity = 4 * vu;
+  } else {
+    double base = 0;
+    WithSbaModel(ctx, [&](auto& m) { base = m.f_VelNaOH(); });
+    r.NaohBaseVelocity = base * (process == p::RoPermeate ? 0.9 : 1);
+  }
+  const double highest = (c.AnionRegenSys <= 1 || c.AnionRegenSys == 5 || c.AnionRegenSys == 7) ? 12 * vu
+                         : c.AnionRegenSys == 4                                                 ? 6 * vu
+                                                                                                : 8 * vu;
+  double v = r.NaohBaseVelocity;
+  if (process == p::BoronRemoval) {
+    if (Custom(ctx, cus::DsnStep2Velocity)) {
+      v = ctx.Stores.ReadCustomValue(cus::DsnStep2Velocity);
+      r.NaohInjectionFlowRate = r.AnionVesselArea * v;
+    } else {
+      r.NaohInjectionFlowRate = wba.ResinVolume * 35 * F(u.SpecificFlow);
+      v = CheckedDiv(r.NaohInjectionFlowRate, r.AnionVesselArea);
+    }
+    r.NaohInjectionTime = 60;
+  } else {
+    v = CustomOr(ctx, cus::NaohVelocity, v);
+    if (r.AnionRegenerantAmount <= 0) {
+      // No caustic to inject: nothing to tune.
+      r.CausticSolutionVolume = r.NaohInjectionTime = r.NaohThroughWbaTime = 0;
+      r.NaohInjectionFlowRate = r.AnionVesselArea * v;
+    } else {
+      Repeats guard(ctx);
+      for (;;) {
+        for (;;) {
+          const double amount = r.AnionRegenerantAmount;
+          r.CausticSolutionVolume = SolutionVolume(u, amount, c1);
+          if (r.SilicaRisk == 2) r.CausticSolutionVolume /= 2;
+          for (;;) {
+            r.NaohInjectionFlowRate = r.AnionVesselArea * v;
+            const double wbaVelocity = v;
+            r.NaohInjectionTime = Minutes(u, r.NaohInjectionFlowRate, r.CausticSolutionVolume);
+            if (r.ThoroughfareNaoh > amount) r.ThoroughfareNaoh = amount;
+            r.NaohThroughWbaTime = CheckedDiv((amount - r.ThoroughfareNaoh) * F(u.Mass), c1 * 10) *
+                                   CheckedDiv(F(u.MinutesMetric), r.NaohInjectionFlowRate) * F(u.WaterVolume);
+            const bool done = S(v) > S(highest) ||
+                              (S(r.NaohInjectionTime) <= S(longest) &&
+                               (wbaVelocity >= 3.5 * vu || c.CationLayout >= 9 || c.AnionLayout >= 9));
+            if (done || !guard.Next()) break;
+            v *= 1.01;
+          }
+          const bool timeOk = r.NaohInjectionTime >= (r.SilicaRisk == 2 ? 15 : 20);
+          const bool wbaOk = r.NaohThroughWbaTime == 0 || r.NaohThroughWbaTime >= 20;
+          if ((timeOk && wbaOk) || c1 - 0.1 <= 0 || !guard.Next()) break;
+          c1 -= 0.1;
+        }
+        if (c.AnionLayout == 1 && c1 < 1.5 && guard.Next()) {
+          r.AnionRegenerantAmount *= 1.025;
+          c1 = 1.5;
+          wba.RegenRatio *= 1.025;
+          continue;
+        }
+        break;
+      }
+    }
+  }
+  r.NaohInjectionVelocity = v;
+  r.NaohConcentration[1] = c1;
+  if (r.SilicaRisk == 2) {
+    r.NaohConcentration[2] = 2 * c1;
+    r.CausticSolutionVolume += r.CausticSolutionVolume / 2;
+  }
+  const double mm = F(u.MinutesMetric);
+  if (c.AnionRegenSys == 4) {
+    r.BlockWaterVolumeAnion = r.NaohInjectionTime * r.NaohInjectionFlowRate * 1.3 / mm;
+  } else if (c.AnionLayout == 9) {
+    r.BlockWaterVolumeAnion = r.NaohInjectionFlowRate / mm * r.NaohInjectionTime;
+  } else {
+    r.BlockWaterVolumeAnion = 0;
+  }
+  const double low = (r.SilicaRisk == 2 || c.AnionLayout == 1) ? 1.5 : 2;
+  if (c1 < low) ctx.Stores.WriteWarnFlag(warn::NaohConcentrationLow, 1);
+}
+
+void CheckSilicaStepwiseCaustic(DesignContext& ctx) {
+  auto& s = ctx.State;
+  RegenDesign& r = ctx.Records.RegenDesign;
+  const double amount = r.AnionRegenerantAmount;
+  if (r.SilicaRisk == 0) return;
+  if (ctx.Stores.ReadWarnFlag(warn::StepwiseSilicaAnswer) >= 1 || r.SilicaRisk == 2) {
+    r.ThoroughfareWbaNaoh = 0;
+  } else if (ctx.Host.ShowMessage(core::Msg::StepwiseSilicaLoad) == "7") {
+    r.ThoroughfareWbaNaoh = r.ThoroughfareNaoh = 0;
+    r.SilicaRisk = 0;
+    ctx.Stores.WriteWarnFlag(warn::StepwiseSilicaAnswer, 2);
+    return;
+  } else {
+    ctx.Stores.WriteWarnFlag(warn::StepwiseSilicaAnswer, 1);
+    const auto& fw = s.FeedWater;
+    r.ThoroughfareWbaNaoh =
+        (110 + 2 * CheckedDiv(fw.OrganicsPolar, CheckedDiv(fw.StrongAnions, F(s.UnitSystem.Concentration)))) *
+        fw.StrongAnions * r.WbaThroughput / 100 * ctx.Records.NeutralBalance.NaOHEqWeight / 1000;
+  }
+  r.ThoroughfareNaoh = 0.7 * amount >= r.ThoroughfareWbaNaoh ? 0.3 * amount : amount - r.ThoroughfareWbaNaoh;
+  ctx.Stores.WriteRegenValue(core::StoRegVa::CausticWasteShare, CheckedDiv(r.ThoroughfareNaoh, amount));
+}
+
+// ---------------------------------------------------------------- brine
+
+void CalcBrineRegeneration(DesignContext& ctx) {
+  auto& s = ctx.State;
+  const auto& u = s.UnitSystem;
+  const auto& c = s.PlantConfig;
+  RegenDesign& r = ctx.Records.RegenDesign;
+  const std::int16_t process = s.RunState.ProcessCode;
+  ctx.Stores.WriteWarnFlag(warn::NaclConcentrationLow, 0);
+  ctx.Stores.WriteWarnFlag(warn::NaclVelocityLow, 0);
+  const bool anion = process == p::NitrateRemoval || process == p::DealkalisationSba;
+  const bool customConc = Custom(ctx, cus::DsnStep1Concentration);
+  double conc = process == p::NitrateRemoval ? (c.AnionRegenSys == 5 ? 8 : 6)
+                : process == p::DealkalisationSba ? 5
+                                                   : 10;
+  conc = CustomOr(ctx, cus::DsnStep1Concentration, conc);
+  double model = 0;
+  if (anion) {
+    WithSbaModel(ctx, [&](auto& m) { model = m.f_VelNaOH(); });
+  } else {
+    model = ctx.Slots.Sac.Get<resins::SofteningResinModel>().f_VelBrine();
+  }
+  double v = CustomOr(ctx, cus::DsnStep2Velocity, model);
+  const double area = anion ? r.AnionVesselArea : r.CationVesselArea;
+  const double limit = (anion || c.CationLayout == 3) ? 40 : 50;
+  const double floor = anion ? 5 : 8;
+  Repeats guard(ctx);
+  for (;;) {
+    r.DsnChemicalVolume = SolutionVolume(u, r.BrineAmount, conc);
+    for (;;) {
+      r.DsnChemicalFlow = area * v;
+      r.DsnChemicalTime = Minutes(u, r.DsnChemicalFlow, r.DsnChemicalVolume);
+      if (r.DsnChemicalTime <= limit || !guard.Next()) break;
+      v *= 1.025;
+    }
+    if (customConc || !(conc > floor && r.DsnChemicalTime < 20) || !guard.Next()) break;
+    conc -= 0.25;
+  }
+  r.DsnChemicalConcentration = conc;
+  r.DsnChemicalVelocity = v;
+  const double mm = F(u.MinutesMetric);
+  const double block = r.DsnChemicalFlow * 1.3 / mm * r.DsnChemicalTime;
+  if (anion) {
+    r.BlockWaterVolumeAnion = c.AnionRegenSys == 4 ? block : 0;
+    if (conc < 5 || r.DsnChemicalTime < 20) ctx.Stores.WriteWarnFlag(warn::NaclConcentrationLow, 1);
+  } else {
+    r.BlockWaterVolumeCation = c.CationRegenSys == 4 ? block : 0;
+    if (conc < 8 || r.DsnChemicalTime < 15) ctx.Stores.WriteWarnFlag(warn::NaclConcentrationLow, 1);
+  }
+  if (v < model) ctx.Stores.WriteWarnFlag(warn::NaclVelocityLow, 1);
+}
+
+// ---------------------------------------------------------------- displacement and rinse
+
+void CalcCationDisplacementRinse(DesignContext& ctx) {
+  auto& s = ctx.State;
+  const auto& u = s.UnitSystem;
+  const auto& c = s.PlantConfig;
+  RegenDesign& r = ctx.Records.RegenDesign;
+  DesignRecords& d = ctx.Records;
+  const std::int16_t process = s.RunState.ProcessCode;
+  if (c.CationLayout == 9 || (TrainCation(c.CationLayout) && process != p::DealkalisationSoftening)) return;
+  double disp = 0, rinse = 0;
+  if (c.CationLayout == 1) {
+    auto& m = ctx.Slots.Wac.Get<resins::WacResinModel>();
+    disp = m.f_DisplaceNoRecycl();
+    rinse = m.f_Rinse();
+  } else if (process == p::DealkalisationSoftening) {
+    auto& w = ctx.Slots.Wac.Get<resins::WacResinModel>();
+    r.WacDisplacementBv = w.f_DisplaceNoRecycl();
+    r.WacRinseBv = w.f_Rinse();
+    WithSacModel(ctx, [&](auto& m) {
+      disp = m.f_DisplaceNoRecycl();
+      rinse = m.f_Rinse();
+    });
+  } else if (s.RegenInput.RinseMode == 1 && process != p::Softening) {
+    auto& m = ctx.Slots.Sac.Get<resins::SacResinModel>();
+    disp = m.f_DisplaceRecycl();
+    rinse = 0;
+    const double dia = d.SacDesign.VesselDiameter;
+    const double factor =
+        std::clamp(0.4255 * core::CheckedLog(CheckedDiv(dia, F(u.Length))) + 0.6101, 1.0, 1.2);
+    disp *= factor;
+    if (S(disp) > S(4 * F(u.BedVolumes))) disp = 4 * F(u.BedVolumes);
+  } else {
+    WithSacModel(ctx, [&](auto& m) {
+      disp = m.f_DisplaceNoRecycl();
+      rinse = m.f_Rinse();
+    });
+  }
+  if (s.CustomEdit.Regen == core::FlagTrue) {
+    disp = CustomOr(ctx, cus::AcidDisplacementValue, disp);
+    rinse = CustomOr(ctx, cus::CationRinseValue, rinse);
+  }
+  r.AcidDisplacementValue = disp;
+  r.CationRinseValue = rinse;
+  double wac = 0, sac = 0;
+  if (process == p::DealkalisationSoftening) {
+    wac = d.WacDesign.ResinVolume;
+    sac = d.SoftSacDesign.ResinVolume;
+  } else if (c.CationLayout == 2) {
+    sac = process == p::Softening ? d.SoftSacDesign.ResinVolume : d.SacDesign.ResinVolume;
+  } else if (c.CationLayout == 1) {
+    wac = d.WacDesign.ResinVolume;
+  }
+  if (process != p::DealkalisationSoftening) {
+    r.CationDisplacementVolume = (wac + sac) * disp;
+    r.CationRinseVolume = (wac + sac) * rinse;
+    return;
+  }
+  r.CationDisplacementVolume = sac * disp;
+  r.CationRinseVolume = sac * rinse;
+  r.WacDisplacementVolume = wac * r.WacDisplacementBv;
+  r.WacRinseVolume = wac * r.WacRinseBv;
+  if (c.CationLayout == 4 || c.CationLayout == 5) {
+    // One vessel: both displacements are the vessel's, each counted once.
+    r.WacDisplacementVolume += r.CationDisplacementVolume;
+    r.CationDisplacementVolume = r.WacDisplacementVolume;
+  }
+}
+
+void CalcAnionDisplacementRinse(DesignContext& ctx) {
+  auto& s = ctx.State;
+  const auto& u = s.UnitSystem;
+  const auto& c = s.PlantConfig;
+  RegenDesign& r = ctx.Records.RegenDesign;
+  DesignRecords& d = ctx.Records;
+  const std::int16_t process = s.RunState.ProcessCode;
+  if (c.AnionLayout == 9 || TrainAnion(c.AnionLayout)) return;
+  double disp = 0, rinse = r.AnionRinseValue;
+  const bool recycle = s.RegenInput.RinseMode == 1;
+  const bool custom = s.CustomEdit.Regen == core::FlagTrue;
+  if (c.AnionLayout == 1) {
+    auto* m = ctx.Slots.Wba.As<resins::WbaResinModel>();
+    if (m == nullptr) {
+      // The boron-selective column.
+      auto& b = ctx.Slots.Wba.Get<resins::BoronResinModel>();
+      disp = recycle ? b.f_DisplaceRecycl() : b.f_DisplaceNoRecycl();
+      if (!recycle && process != p::BoronRemoval) rinse = b.f_Rinse();
+    } else {
+      disp = recycle ? m->f_DisplaceRecycl() : m->f_DisplaceNoRecycl();
+      if (!recycle && process != p::BoronRemoval) rinse = m->f_Rinse();
+    }
+    if (!recycle && process == p::BoronRemoval) r.AcidDisplacementValue = 2 * disp;
+  } else {
+    WithSbaModel(ctx, [&](auto& m) {
+      disp = recycle ? m.f_DisplaceRecycl() : m.f_DisplaceNoRecycl();
+      if (!recycle) rinse = m.f_Rinse();
+    });
+  }
+  double wba = 0, sba = 0, dia = 0;
+  if (c.AnionLayout == 1) {
+    wba = d.WbaDesign.ResinVolume;
+    dia = d.WbaDesign.VesselDiameter;
+  } else if (process == p::NitrateRemoval) {
+    sba = d.NitrateDesign.ResinVolume;
+    dia = d.NitrateDesign.VesselDiameter;
+  } else if (process == p::DealkalisationSba) {
+    sba = d.DealkSbaDesign.ResinVolume;
+    dia = d.DealkSbaDesign.VesselDiameter;
+  } else {
+    sba = d.SbaDesign.ResinVolume;
+    dia = d.SbaDesign.VesselDiameter;
+  }
+  if (recycle) {
+    rinse = 0;
+    const double factor =
+        std::clamp(0.8511 * core::CheckedLog(CheckedDiv(dia, F(u.Length))) + 0.2202, 1.0, 1.4);
+    disp *= factor;
+    if (S(disp) > S(4 * F(u.BedVolumes))) disp = 4 * F(u.BedVolumes);
+  } else if (custom) {
+    rinse = CustomOr(ctx, cus::AnionRinseValue, rinse);
+  }
+  if (custom) disp = CustomOr(ctx, cus::NaohDisplacementValue, disp);
+  r.NaohDisplacementValue = disp;
+  r.AnionRinseValue = rinse;
+  r.AnionDisplacementVolume = (wba + sba) * disp;
+  if (process == p::BoronRemoval) r.AnionDisplacementVolume += wba * r.AcidDisplacementValue;
+  r.AnionRinseVolume = (wba + sba) * rinse;
+}
+
+// ---------------------------------------------------------------- backwash and compaction
+
+namespace {
+
+double Water(const core::UnitSystem& u, double minutes, double area, double velocity) {
+  return minutes * area * velocity / F(u.MinutesMetric);
+}
+// The compaction velocity of a vessel above 2.5 m rises with its diameter.
+double DiameterCorrected(const core::UnitSystem& u, double velocity, double diameter) {
+  const double metres = CheckedDiv(diameter, F(u.Length));
+  return metres > 2.5 ? velocity * (0.2 * metres + 0.5) : velocity;
+}
+
+}  // namespace
+
+void CalcCompaction(DesignContext& ctx) {
+  auto& s = ctx.State;
+  const auto& u = s.UnitSystem;
+  const auto& c = s.PlantConfig;
+  RegenDesign& r = ctx.Records.RegenDesign;
+  DesignRecords& d = ctx.Records;
+  const std::int16_t process = s.RunState.ProcessCode;
+  const auto packed = [](std::int16_t sys) { return sys == 1 || sys == 7; };
+  const double factor7 = process == p::RoPermeate ? 1.2 : 1;
+  auto wac = [&] {
+    auto& m = ctx.Slots.Wac.Get<resins::WacResinModel>();
+    m.ComPaction = m.f_ComPaction();
+    r.WacCompactionWater = Water(u, 3, d.WacDesign.VesselArea, m.ComPaction);
+  };
+  auto softener = [&](double& water) {
+    auto& m = ctx.Slots.Sac.Get<resins::SofteningResinModel>();
+    m.ComPaction = DiameterCorrected(u, m.f_ComPaction(), d.SoftSacDesign.VesselDiameter);
+    water = Water(u, 3, d.SoftSacDesign.VesselArea, m.ComPaction);
+  };
+  if (packed(c.CationRegenSys)) {
+    if (c.CationLayout == 1) {
+      wac();
+    } else if (c.CationLayout == 2 && process == p::Softening) {
+      softener(r.SacCompactionWater);
+    } else if (c.CationLayout == 2) {
+      auto& m = ctx.Slots.Sac.Get<resins::SacResinModel>();
+      m.ComPaction = DiameterCorrected(u, m.f_ComPaction() * factor7, d.SacDesign.VesselDiameter);
+      r.SacCompactionWater = Water(u, 3, d.SacDesign.VesselArea, m.ComPaction);
+    } else if (process == p::DealkalisationSoftening && c.CationLayout == 3) {
+      if (packed(c.WacRegenSys)) wac();
+      softener(r.SacCompactionWater);
+    } else if (process == p::DealkalisationSoftening && (c.CationLayout == 4 || c.CationLayout == 5)) {
+      softener(r.LayeredCationCompactionWater);
+    }
+  }
+  if (packed(c.AnionRegenSys)) {
+    if (c.AnionLayout == 1) {
+      if (auto* m = ctx.Slots.Wba.As<resins::WbaResinModel>()) {
+        m->ComPaction = m->f_ComPaction();
+        r.WbaCompactionWater = Water(u, 3, d.WbaDesign.VesselArea, m->ComPaction);
+      }
+    } else if (process == p::NitrateRemoval || process == p::DealkalisationSba) {
+      const double dia = process == p::NitrateRemoval ? d.NitrateDesign.VesselDiameter : d.DealkSbaDesign.VesselDiameter;
+      const double area = process == p::NitrateRemoval ? d.NitrateDesign.VesselArea : d.DealkSbaDesign.VesselArea;
+      WithSbaModel(ctx, [&](auto& m) {
+        m.ComPaction = DiameterCorrected(u, m.f_ComPaction(), dia);
+        r.SbaCompactionWater = Water(u, 3, area, m.ComPaction);
+      });
+    } else if (c.AnionLayout == 2) {
+      auto& m = ctx.Slots.Sba.Get<resins::SbaResinModel>();
+      m.ComPaction = DiameterCorrected(u, m.f_ComPaction() * factor7, d.SbaDesign.VesselDiameter);
+      r.SbaCompactionWater = Water(u, 3, d.SbaDesign.VesselArea, m.ComPaction);
+    }
+  }
+}
+
+void CalcBackwash(DesignContext& ctx) {
+  auto& s = ctx.State;
+  const auto& u = s.UnitSystem;
+  const auto& c = s.PlantConfig;
+  RegenDesign& r = ctx.Records.RegenDesign;
+  DesignRecords& d = ctx.Records;
+  const std::int16_t process = s.RunState.ProcessCode;
+  const double viscosity = core::CalcWaterViscosity(s.FeedWater.TempC);
+  const auto blocked = [](std::int16_t sys) { return sys == 3 || sys == 4 || sys == 5; };
+  auto wac = [&] {
+    auto& m = ctx.Slots.Wac.Get<resins::WacResinModel>();
+    m.BackWash = CheckedDiv(m.f_BackWash(), viscosity);
+    r.WacBackwashWater = Water(u, 15, d.WacDesign.VesselArea, m.BackWash);
+  };
+  auto sac = [&] {
+    const bool soft = process == p::Softening || process == p::DealkalisationSoftening;
+    WithSacModel(ctx, [&](auto& m) {
+      m.BackWash = CheckedDiv(m.f_BackWash(), viscosity);
+      r.SacBackwashVolume = Water(u, 15, soft ? d.SoftSacDesign.VesselArea : d.SacDesign.VesselArea, m.BackWash);
+    });
+  };
+  if (process != p::NitrateRemoval && process != p::DealkalisationSba) {
+    if (process == p::DealkalisationSoftening && c.CationLayout == 3) {
+      wac();
+      sac();
+    } else if (blocked(c.CationRegenSys)) {
+      if (c.CationLayout == 1 || process == p::DealkalisationSoftening) wac();
+      if (c.CationLayout > 1 && !TrainCation(c.CationLayout)) sac();
+      if (process == p::DealkalisationSoftening && c.CationLayout > 1) sac();
+    }
+  }
+  if (process != p::Softening && process != p::DealkalisationSoftening) {
+    if (process == p::NitrateRemoval || process == p::DealkalisationSba) {
+      const double area = process == p::NitrateRemoval ? d.NitrateDesign.VesselArea : d.DealkSbaDesign.VesselArea;
+      WithSbaModel(ctx, [&](auto& m) {
+        m.BackWash = CheckedDiv(m.f_BackWash(), viscosity);
+        r.SbaBackwashWater = Water(u, 15, area, m.BackWash);
+      });
+    } else if (process == p::OrganicScavenger) {
+      auto& m = ctx.Slots.Scavenger.Get<resins::ScavengerResinModel>();
+      m.BackWash = CheckedDiv(m.f_BackWash(), viscosity);
+      r.SbaBackwashWater = Water(u, 15, d.ScavengerDesign.VesselArea, m.BackWash);
+    } else if (c.AnionLayout == 1) {
+      if (auto* m = ctx.Slots.Wba.As<resins::WbaResinModel>()) {
+        m->BackWash = CheckedDiv(m->f_BackWash(), viscosity);
+        r.WbaBackwashWater = Water(u, 15, d.WbaDesign.VesselArea, m->BackWash);
+      } else {
+        auto& b = ctx.Slots.Wba.Get<resins::BoronResinModel>();
+        b.BackWash = CheckedDiv(b.f_BackWash(), viscosity);
+        r.WbaBackwashWater = Water(u, 15, d.WbaDesign.VesselArea, b.BackWash);
+      }
+    } else if (c.AnionLayout == 2 && blocked(c.AnionRegenSys)) {
+      auto& m = ctx.Slots.Sba.Get<resins::SbaResinModel>();
+      m.BackWash = CheckedDiv(m.f_BackWash(), viscosity);
+      r.SbaBackwashWater = Water(u, 15, d.SbaDesign.VesselArea, m.BackWash);
+    }
+  }
+  if (c.CationRegenSys == 3 || c.CationRegenSys == 4) r.SacBackwashVolume /= 20;
+  if (c.AnionRegenSys == 3 || c.AnionRegenSys == 4) r.SbaBackwashWater /= 20;
+}
+
+// ---------------------------------------------------------------- organic scavenger
+
+void CalcScavengerRegeneration(DesignContext& ctx) {
+  auto& s = ctx.State;
+  const auto& u = s.UnitSystem;
+  RegenDesign& r = ctx.Records.RegenDesign;
+  ScavengerDesign& sc = ctx.Records.ScavengerDesign;
+  auto& m = ctx.Slots.Scavenger.Get<resins::ScavengerResinModel>();
+  m.BackWash = CheckedDiv(m.f_BackWash(), core::CalcWaterViscosity(s.FeedWater.TempC));
+  // A custom brine concentration of the flow sheet is the one injected.
+  const bool customConc = Custom(ctx, cus::DsnStep1Concentration);
+  const double conc = CustomOr(ctx, cus::DsnStep1Concentration, 10);
+  double v = CustomOr(ctx, cus::DsnStep2Velocity, m.f_VelBrine());
+  Repeats guard(ctx);
+  for (;;) {
+    r.DsnChemicalVolume = CheckedDiv(sc.NaClLevel * sc.ResinVolume * F(u.Mass), conc * 10) * F(u.WaterVolume);
+    for (;;) {
+      r.DsnChemicalFlow = sc.VesselArea * v;
+      r.DsnChemicalTime = Minutes(u, r.DsnChemicalFlow, r.DsnChemicalVolume);
+      if (r.DsnChemicalTime <= 50 || !guard.Next()) break;
+      v *= 1.025;
+    }
+    if (customConc || r.DsnChemicalTime >= 40 || !guard.Next()) break;
+    v *= 0.98;
+  }
+  r.DsnChemicalConcentration = conc;
+  r.DsnChemicalVelocity = v;
+  m.Displct = sc.ResinVolume * m.f_Displct();
+  m.Rinse = sc.ResinVolume * m.f_Rinse();
+  const double hours = core::IsSet(u.Metric) ? 0.5 : 30;
+  sc.RegenWater = r.DsnChemicalVolume + hours * sc.VesselArea * m.BackWash + m.Displct + m.Rinse;
+}
+
+}  // namespace plz::design

@@ -1,0 +1,362 @@
+#include "design/Modcalc_WasTe.h"
+
+#include "core/Codes.h"
+#include "core/StoreRecords.h"
+#include "core/WorkingStores.h"
+#include "design/DesignContext.h"
+#include "design/DesignRecords.h"
+#include "design/ResinSlots.h"
+#include "resins/ScavengerResinModel.h"
+
+namespace plz::design {
+namespace {
+
+namespace p = core::process;
+
+// Ion factors: g per (feed concentration x m3).
+struct IonFactors {
+  double Ca, Mg, Na, K, Cl, No3, So4;
+};
+constexpr IonFactors kMetric{20, 12.15, 23, 39, 35.5, 62, 48};
+constexpr IonFactors kUs{6.85, 4.16, 7.88, 13.36, 12.16, 21.23, 16.44};
+
+// A cell pair: value / fraction for both columns, or empty where the fraction is 0.
+void Put(WasteComposition& w, int row, double low, double high, const char* lowPattern, const char* highPattern) {
+  w.Low[row] = low;
+  w.High[row] = high;
+  w.LowPattern[row] = lowPattern;
+  w.HighPattern[row] = highPattern;
+}
+void PerVolume(WasteComposition& w, int row, double load, double lowVolume, double highVolume, const char* lowPattern,
+               const char* highPattern) {
+  Put(w, row, lowVolume != 0 ? load / lowVolume : 0, highVolume != 0 ? load / highVolume : 0, lowPattern,
+      highPattern);
+  w.LowEmpty[row] = lowVolume == 0;
+  w.HighEmpty[row] = highVolume == 0;
+}
+const char* VolumePattern(double shown) { return shown < 100 ? "##0.0" : "###,##0"; }
+
+void DeminCells(WasteComposition& w, const WasteInputs& in) {
+  const double wv = in.WaterVolume;
+  const double l = w.LowVolume, h = w.HighVolume;
+  Put(w, 0, wv * l, wv * h, VolumePattern(wv * l), VolumePattern(wv * h));
+  const double loads[] = {w.CalciumLoad, w.MagnesiumLoad, w.SodiumLoad, w.PotassiumLoad,
+                          w.ChlorideLoad, w.NitrateLoad,   w.SulfateLoad};
+  for (int i = 0; i < 7; ++i) PerVolume(w, 1 + i, loads[i], l, h, "###,##0", "###,##0");
+  PerVolume(w, 8, w.FreeAcid, wv * l / in.KiloUs, wv * h / in.KiloUs, "###,##0.0", "###,##0");
+  PerVolume(w, 9, w.FreeAlkalinity, wv * l / in.KiloUs, wv * h / in.KiloUs, "###,##0.0", "###,##0");
+}
+
+void Demineralisation(WasteComposition& w, const WasteInputs& in) {
+  const IonFactors& f = in.Metric ? kMetric : kUs;
+  const auto& v = in.FlowSheetVolume;
+  const double wv = in.WaterVolume;
+  w.LowVolume = (v[3] + v[4] + v[5] + v[6] + v[7] + v[13] + v[15]) / wv;
+  float backwash = 0;
+  for (int row : {0, 1, 2, 10, 11, 12}) backwash = static_cast<float>(backwash + v[row]);
+  w.HighVolume = (in.TotalWaterVolume - backwash) / wv;
+  const double tc = in.CationThroughput / wv;
+  const auto& fw = in.Feed;
+  w.CalciumLoad = tc * fw.Calcium * f.Ca;
+  w.MagnesiumLoad = tc * fw.Magnesium * f.Mg;
+  w.SodiumLoad = tc * fw.Sodium * f.Na;
+  w.PotassiumLoad = tc * fw.Potassium * f.K;
+  const double ta = in.AnionThroughput / wv;
+  w.ChlorideLoad = ta * fw.Chloride * f.Cl;
+  w.NitrateLoad = ta * fw.Nitrate * f.No3;
+  w.SulfateLoad = ta * fw.Sulfate * f.So4;
+  if (in.AcidType == 0) {
+    w.ChlorideLoad += in.AcidAmount * in.Mass * 1000 * 35.5 / 36.5;
+  } else {
+    w.SulfateLoad += in.AcidAmount * in.Mass * 1000 * 96 / 98;
+  }
+  w.SodiumLoad += in.CausticAmount * in.Mass * 1000 * 23 / 40;
+  // The acid and caustic excesses neutralise each other first.
+  if (in.ExcessAcid > in.ExcessAlkalinity) {
+    w.FreeAcid = in.ExcessAcid - in.ExcessAlkalinity;
+  } else {
+    w.FreeAlkalinity = in.ExcessAlkalinity - in.ExcessAcid;
+  }
+  DeminCells(w, in);
+}
+
+void Scavenger(WasteComposition& w, const WasteInputs& in) {
+  const double wv = in.WaterVolume;
+  double s = in.ScavThroughput / wv * in.Feed.Sulfate / in.Concentration;
+  const double v = in.ScavVolumeShown * in.Ft3ToM3 / in.ResinVolume;
+  const double cap = in.ScavTotalCapacity / in.Capacity;
+  // The resin releases no more sulfate than its total capacity holds.
+  if (v > 0 && s / v > cap) s = cap * v;
+  w.SodiumLoad = (in.ScavNaclAmount * 1000 * in.Mass / 58.5 - s) * 58.5;
+  w.SulfateLoad = s * 71;
+  w.OrganicLoad =
+      in.ScavOrganicCapacity * in.ScavVolumeShown / in.ResinVolume * in.Ft3ToM3 * 1000 * 0.95 / in.Organics;
+  w.LowVolume = (in.ScavBrineVolume + in.ScavDisplacementVolume) / wv;
+  w.HighVolume = in.ScavRinseVolume / wv + w.LowVolume;
+  const double l = w.LowVolume, h = w.HighVolume;
+  Put(w, 10, wv * l, wv * h, VolumePattern(wv * l), VolumePattern(wv * h));
+  PerVolume(w, 11, w.SodiumLoad, l, h, "#,##0", "#,##0");
+  PerVolume(w, 12, w.SulfateLoad, l, h, "#,##0", "#,##0");
+  PerVolume(w, 14, w.OrganicLoad, l, h, "#,##0", "#,##0");
+  w.Scavenger = true;
+}
+
+// The single-line members write cells 0 to 4 of the block.
+void SingleLine(WasteComposition& w, const WasteInputs& in) {
+  const std::int16_t process = in.ProcessCode;
+  const double wv = in.WaterVolume, c = in.Concentration, m = in.Mass;
+  const auto& st = in.LineStepVolume;
+  w.SingleLine = true;
+  w.HighVolume = (in.LineTotalVolume - st[0] - st[1]) / wv;
+  w.LowVolume = w.HighVolume - (st[6] + st[7]) / wv;
+  const auto& fw = in.Feed;
+  const double ca = fw.Calcium, mg = fw.Magnesium, alk = fw.MAlkalinity, so4 = fw.Sulfate, no3 = fw.Nitrate;
+  const double t = in.LineThroughput / wv;
+  const bool hcl = in.AcidType == 0;
+  const double wCa = hcl ? 55.5 : 68, wMg = hcl ? 47.65 : 60, wNa = hcl ? 58.5 : 71, wAcid = hcl ? 36.5 : 49;
+  const double fAcid = in.Metric ? 1 : 50;
+  const double r = ca + mg > 0 ? ca / (ca + mg) : 0;
+  const char* lineVolume = in.Metric ? "##0.0" : "#,##0";
+  bool sodiumEmpty = false;
+  bool freeAcidRow = false;
+  double salt[5] = {};
+
+  auto wacPart = [&] {
+    if (ca + mg > alk) {
+      w.CalciumLoad = t * alk * r / c * wCa;
+      w.MagnesiumLoad = t * alk * (1 - r) / c * wMg;
+      w.SodiumLoad = 0;
+    } else {
+      w.CalciumLoad = t * ca / c * wCa;
+      w.MagnesiumLoad = t * mg / c * wMg;
+      w.SodiumLoad = t * (alk - ca - mg) / c * wNa;
+    }
+    w.FreeAcid = fAcid * (in.LineAcidAmount * m * 1000 / wAcid - alk * t / c);
+  };
+  auto wacNames = [&] {
+    w.SaltName = {"", hcl ? "NaCl" : "Na2SO4", hcl ? "CaCl2" : "CaSO4", hcl ? "MgCl2" : "MgSO4",
+                  std::string(hcl ? "HCl" : "H2SO4") + (in.Metric ? "" : " as CaCO3")};
+    w.Unit4 = in.Metric ? "meq/l" : "ppm*";
+    freeAcidRow = true;
+  };
+  switch (process) {
+    case p::DealkalisationWac:
+      wacPart();
+      wacNames();
+      sodiumEmpty = w.SodiumLoad == 0;
+      break;
+    case p::SofteningWac:
+      w.CalciumLoad = t * ca / c * wCa;
+      w.MagnesiumLoad = t * mg / c * wMg;
+      w.SodiumLoad = 0;
+      w.FreeAcid = fAcid * (in.LineAcidAmount * m * 1000 / wAcid - (ca + mg) * t / c);
+      wacNames();
+      sodiumEmpty = true;
+      break;
+    case p::DealkalisationSoftening: {
+      wacPart();
+      const double t2 = in.SoftenerThroughput / wv;
+      if (ca + mg > alk) {
+        w.CalciumLoad += t2 * (ca + mg - alk) * r / c * 55.5;
+        w.MagnesiumLoad += t2 * (ca + mg - alk) * (1 - r) / c * 47.65;
+      }
+      w.SodiumLoad += 58.5 * (in.LineNaclAmount * m * 1000 / 58.5 - in.SoftenerExchange);
+      wacNames();
+      sodiumEmpty = w.SodiumLoad == 0;
+      break;
+    }
+    case p::Softening:
+      w.CalciumLoad = t * ca / c * 55.5;
+      w.MagnesiumLoad = t * mg / c * 47.65;
+      w.SodiumLoad = 58.5 * (in.LineNaclAmount * m * 1000 / 58.5 - in.SoftenerExchange);
+      w.SaltName = {"", "", "CaCl2", "MgCl2", ""};
+      break;
+    case p::DealkalisationSba: {
+      const double a = t * (no3 + so4 + alk) / c + t * fw.FreeCo2 / 44;
+      w.SodiumLoad = (in.LineNaclAmount * m / 58.5 * 1000 - a) * 58.5;
+      w.NitrateLoad = t * no3 / c * 85;
+      w.SulfateLoad = t * so4 / c * 71;
+      w.BicarbonateLoad = t * (alk / c + fw.FreeCo2 / 44) * 84;
+      break;
+    }
+    case p::NitrateRemoval: {
+      const double s = t * so4 / c, n = t * no3 / c;
+      const double all = alk + so4 + no3;
+      // Without any of the three anions there is no bicarbonate either.
+      const double b = all > 0 ? t * alk / c * (0.98 - 0.9 * alk / all) : 0;
+      w.SodiumLoad = 58.5 * (in.LineNaclAmount * m * 1000 / 58.5 - (n + s + b));
+      w.NitrateLoad = n * 85;
+      w.SulfateLoad = s * 71;
+      w.BicarbonateLoad = b * 84;
+      break;
+    }
+    default: return;
+  }
+  const bool anionSalts = process == p::DealkalisationSba || process == p::NitrateRemoval;
+  if (anionSalts) {
+    salt[1] = w.SodiumLoad, salt[2] = w.NitrateLoad, salt[3] = w.SulfateLoad, salt[4] = w.BicarbonateLoad;
+  } else {
+    salt[1] = w.SodiumLoad, salt[2] = w.CalciumLoad, salt[3] = w.MagnesiumLoad, salt[4] = w.FreeAcid;
+  }
+  const double l = w.LowVolume, h = w.HighVolume;
+  if (process == p::Softening) {
+    Put(w, 0, wv * l, wv * h, VolumePattern(wv * l), VolumePattern(wv * h));
+  } else {
+    Put(w, 0, wv * l, wv * h, lineVolume, lineVolume);
+  }
+  for (int i = 1; i <= 3; ++i) PerVolume(w, i, salt[i], l, h, "#,##0", "#,##0");
+  if (freeAcidRow) {
+    PerVolume(w, 4, salt[4], l, h, "##0.0", "##0.0");
+  } else if (anionSalts) {
+    PerVolume(w, 4, salt[4], l, h, "#,##0", "#,##0");
+  } else {
+    w.LowEmpty[4] = w.HighEmpty[4] = true;
+    w.LowPattern[4] = w.HighPattern[4] = "#";
+  }
+  if (sodiumEmpty) w.LowEmpty[1] = w.HighEmpty[1] = true;
+}
+
+}  // namespace
+
+WasteComposition CalcWasteComposition(const WasteInputs& in) {
+  WasteComposition w;
+  switch (in.ProcessCode) {
+    case p::Softening:
+    case p::DealkalisationWac:
+    case p::DealkalisationSba:
+    case p::DealkalisationSoftening:
+    case p::NitrateRemoval:
+    case p::SofteningWac:
+      SingleLine(w, in);
+      w.Written = true;
+      return w;
+    case p::BrackishSoftening:
+    case p::PlatingRinse:
+    case p::PlatingRinse2:
+      return w;
+    default: break;
+  }
+  // The mixed-bed and polishing lines read the polishing flow sheet, which fills its own inputs.
+  if (in.CationLayout == 9 || in.AnionLayout == 9) return w;
+  Demineralisation(w, in);
+  w.Written = true;
+  if (in.ScavengerPos > 0) Scavenger(w, in);
+  return w;
+}
+
+WasteCells FormatWasteComposition(const WasteComposition& w, const WasteInputs& in, const core::NumberSeparators& seps) {
+  (void)in;
+  WasteCells cells;
+  for (int i = 0; i < 15; ++i) {
+    if (!w.LowPattern[i].empty() && !w.LowEmpty[i]) cells.Low[i] = core::Format(w.Low[i], w.LowPattern[i], seps);
+    if (!w.HighPattern[i].empty() && !w.HighEmpty[i]) cells.High[i] = core::Format(w.High[i], w.HighPattern[i], seps);
+  }
+  return cells;
+}
+
+WasteInputs WasteInputsFromDesign(DesignContext& ctx) {
+  const auto& s = ctx.State;
+  const auto& u = s.UnitSystem;
+  const auto& c = s.PlantConfig;
+  const RegenDesign& r = ctx.Records.RegenDesign;
+  const DesignRecords& d = ctx.Records;
+  auto& st = ctx.Stores;
+  namespace rv = core::StoRegVa;
+  WasteInputs in;
+  in.ProcessCode = s.RunState.ProcessCode;
+  in.DesignType = s.RunState.DesignType;
+  in.CationLayout = c.CationLayout;
+  in.AnionLayout = c.AnionLayout;
+  in.AcidType = c.AcidType;
+  in.ScavengerPos = c.ScavengerPos;
+  in.Metric = core::IsSet(u.Metric);
+  in.WaterVolume = u.WaterVolume;
+  in.Mass = u.Mass;
+  in.Concentration = u.Concentration;
+  in.KiloUs = u.KiloUs;
+  in.Organics = u.Organics;
+  in.ResinVolume = u.ResinVolume;
+  in.Ft3ToM3 = u.Ft3ToM3;
+  in.Capacity = u.Capacity;
+  in.RegenLevel = u.RegenLevel;
+  in.Feed = s.FeedWater;
+
+  // The flow-sheet rows: backwash or compaction (0 to 2, 10 to 12), acid steps (3 to 5), acid
+  // through the WAC (6), acid displacement (7), caustic (13), caustic displacement (15), the
+  // scavenger's brine, displacement and rinse (22 to 24).
+  auto& v = in.FlowSheetVolume;
+  v[0] = r.WacBackwashWater + r.WacCompactionWater;
+  v[1] = r.SacBackwashVolume + r.SacCompactionWater;
+  v[2] = r.LayeredCationCompactionWater;
+  for (int i = 1; i <= 3; ++i) v[2 + i] = r.AcidStepVolume[i];
+  v[6] = r.WacExtraThroughput;
+  v[7] = r.CationDisplacementVolume + r.WacDisplacementVolume;
+  v[10] = r.WbaBackwashWater + r.WbaCompactionWater;
+  v[11] = r.SbaBackwashWater + r.SbaCompactionWater;
+  v[12] = r.LayeredAnionCompactionWater;
+  v[13] = r.CausticSolutionVolume;
+  v[15] = r.AnionDisplacementVolume;
+  double total = 0;
+  for (double x : v) total += x;
+  in.TotalWaterVolume = total + r.CationRinseVolume + r.WacRinseVolume + r.AnionRinseVolume;
+  const NeutralBalance& nb = d.NeutralBalance;
+  in.ExcessAcid = nb.ExcessAcid / u.KiloUs;
+  in.ExcessAlkalinity = nb.ExcessCaustic / u.KiloUs;
+  in.CationThroughput = st.ReadRegenValue(rv::SacThroughput);
+  in.AnionThroughput = st.ReadRegenValue(rv::SbaThroughput);
+  in.AcidAmount = st.ReadRegenValue(rv::CationRegenerantAmount);
+  in.CausticAmount = st.ReadRegenValue(rv::AnionRegenerantAmount);
+
+  if (c.ScavengerPos > 0 || in.ProcessCode == p::OrganicScavenger) {
+    const ScavengerDesign& sc = d.ScavengerDesign;
+    in.ScavThroughput = sc.NetThroughput;
+    in.ScavVolumeShown = sc.ResinVolume * u.ResinVolume;
+    in.ScavNaclAmount = sc.ResinVolume * sc.NaClLevel;
+    if (auto* m = ctx.Slots.Scavenger.As<resins::ScavengerResinModel>()) {
+      in.ScavTotalCapacity = m->f_CapTot() * u.Capacity;
+      in.ScavOrganicCapacity = m->f_BaseCapSBA((2 * sc.NaOHLevel + sc.NaClLevel) / u.RegenLevel);
+      in.ScavDisplacementVolume = m->Displct;
+      in.ScavRinseVolume = m->Rinse;
+    }
+    in.ScavBrineVolume = r.DsnChemicalVolume;
+  }
+
+  // The single-line flow sheet: backwashes, injection, displacements and rinses of the column.
+  auto& line = in.LineStepVolume;
+  line[0] = r.WacBackwashWater + r.WacCompactionWater;
+  line[1] = r.SacBackwashVolume + r.SacCompactionWater + r.SbaBackwashWater + r.SbaCompactionWater;
+  line[2] = r.WacExtraThroughput;
+  line[3] = r.DsnChemicalVolume;
+  line[4] = r.WacDisplacementVolume;
+  line[5] = r.CationDisplacementVolume + r.AnionDisplacementVolume;
+  line[6] = r.WacRinseVolume;
+  line[7] = r.CationRinseVolume + r.AnionRinseVolume;
+  in.LineTotalVolume = 0;
+  for (double x : line) in.LineTotalVolume += x;
+  switch (in.ProcessCode) {
+    case p::DealkalisationWac:
+    case p::SofteningWac:
+    case p::DealkalisationSoftening:
+      in.LineThroughput = st.ReadRegenValue(rv::WacThroughput);
+      in.LineAcidAmount = d.WacDesign.RegenerantAmount;
+      in.SoftenerThroughput = st.ReadRegenValue(rv::SacThroughput);
+      break;
+    case p::Softening: in.LineThroughput = st.ReadRegenValue(rv::SacThroughput); break;
+    case p::DealkalisationSba:
+    case p::NitrateRemoval: in.LineThroughput = st.ReadRegenValue(rv::SbaThroughput); break;
+    default: break;
+  }
+  if (in.ProcessCode == p::NitrateRemoval) {
+    in.LineNaclAmount = st.ReadRegenValue(rv::SbaResinVolume) * d.NitrateDesign.RegenLevel;
+  } else if (in.ProcessCode == p::DealkalisationSba) {
+    in.LineNaclAmount = d.DealkSbaDesign.RegenerantAmount;
+  } else {
+    in.LineNaclAmount = d.SoftSacDesign.RegenerantAmount;
+  }
+  // Hardness taken per cycle: eq per m3 of resin times m3, in either unit system.
+  in.SoftenerExchange =
+      d.SoftSacDesign.OperatingCapacity / u.Capacity * st.ReadRegenValue(rv::SacResinVolume) * u.Ft3ToM3;
+  return in;
+}
+
+}  // namespace plz::design
