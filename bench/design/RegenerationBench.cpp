@@ -39,6 +39,9 @@ class MemoryRecords final : public core::RecordAccess {
     std::memcpy(data.data() + at, bytes.data(), bytes.size());
     return true;
   }
+  bool Replace(const std::filesystem::path& file, std::span<const std::byte> bytes) override {
+    return Write(file, 1, 1, bytes);
+  }
 
  private:
   std::map<std::string, std::vector<std::byte>> files_;
