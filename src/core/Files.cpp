@@ -66,7 +66,9 @@ std::string ReadWholeFile(const fs::path& path) {
   return s.str();
 }
 
-void SaveFileAtomically(const fs::path& path, std::string_view bytes) {
+void SaveFileAtomically(const fs::path& path, std::string_view bytes) { SaveFileAtomically(path, bytes, {}); }
+
+void SaveFileAtomically(const fs::path& path, std::string_view bytes, const std::function<void()>& beforeRename) {
   std::string name = ".";
   name += path.filename().string();
   name += ".XXXXXX";
@@ -85,6 +87,7 @@ void SaveFileAtomically(const fs::path& path, std::string_view bytes) {
   }
   ok = ok && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
+  if (ok && beforeRename) beforeRename();
   ok = ok && ::rename(tmpl.c_str(), path.c_str()) == 0;
   if (!ok) {
     const std::string text = ErrnoText("Cannot save", path);

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,10 @@ std::string ReadWholeFile(const std::filesystem::path& path);
 // Writes the bytes to a temporary file in the same folder and renames it over `path`,
 // so a failure leaves the old file as it was. FileError when it cannot be saved.
 void SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// The same with a step run after the temporary file is complete and before the rename (tests
+// stop a save there).
+void SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                        const std::function<void()>& beforeRename);
 
 // Case-insensitive comparison of two file names (ASCII letters).
 bool SameNameNoCase(std::string_view a, std::string_view b);

@@ -2,6 +2,7 @@
 #include "core/DesignState.h"
 #include "core/WorkingStores.h"
 #include "projectfile/ProjectFileLinks.h"
+#include "projectfile/ProjectFiles.h"
 #include "projectfile/frm_ProjReFerenCe.h"
 #include "shell/Project.h"
 #include "shell/Shell.h"
@@ -20,10 +21,13 @@ class ProjectFileWindows {
 
   ProjectReferenceHooks& Hooks() { return hooks_; }
   frm_ProjReFerenCe& Reference() const { return reference_; }
+  // Save, open, delete and mail.
+  ProjectFiles& Files() { return files_; }
 
  private:
   ProjectReferenceHooks hooks_;
   frm_ProjReFerenCe& reference_;
+  ProjectFiles files_;
 };
 
 }  // namespace plz::projectfile

@@ -71,6 +71,7 @@ class QtBackend : public QObject, public ui::Backend {
   ui::Rect ScreenWorkArea() override;
   void ShowHelp(const std::filesystem::path& helpFile, int topic) override;
   bool MoveToTrash(const std::filesystem::path& file) override;
+  ui::MailResult ComposeMail(const ui::MailMessage& message) override;  // qtui/MailProgram.cpp
   int TextWidth(const ui::Font& font, const std::string& text) override;
   int TextHeight(const ui::Font& font, const std::string& text) override;
 

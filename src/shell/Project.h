@@ -20,6 +20,8 @@ struct ProjectFileState {
   bool FileName_Entered = false;
   std::string NameRef;
   std::string NameofFiLe;
+  std::string UserFileDescri;  // the description typed in the save dialog or read from the file
+  std::string MasterFiLe;      // the master project of a file bound to it
 };
 
 // Where the windows and records of the subsystems built on the shell join the project commands.

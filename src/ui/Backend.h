@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/SkipLog.h"
+#include "ui/Mail.h"
 #include "ui/Types.h"
 
 namespace plz::ui {
@@ -56,6 +57,8 @@ class Backend {
   virtual Rect ScreenWorkArea() = 0;                                  // twips
   virtual void ShowHelp(const std::filesystem::path& helpFile, int topic) = 0;  // topic 0: contents
   virtual bool MoveToTrash(const std::filesystem::path& file) = 0;   // false when it failed
+  // Opens the engineer's mail program with a composed message; a backend without one refuses.
+  virtual MailResult ComposeMail(const MailMessage&) { return {false, "no mail program"}; }
   // Text extent in twips for a font (printing layout, AutoSize).
   virtual int TextWidth(const Font& font, const std::string& text) = 0;
   virtual int TextHeight(const Font& font, const std::string& text) = 0;

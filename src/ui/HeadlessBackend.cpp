@@ -207,6 +207,18 @@ void HeadlessBackend::Advance(std::int64_t ms) {
 
 void HeadlessBackend::ShowHelp(const std::filesystem::path&, int topic) { helpTopics_.push_back(topic); }
 
+MailResult HeadlessBackend::ComposeMail(const MailMessage& message) {
+  std::vector<std::string> call{kMailProgram};
+  for (auto& a : MailArguments(message)) call.push_back(std::move(a));
+  mails_.push_back(std::move(call));
+  if (!mailError_.empty()) {
+    MailResult failed{false, mailError_};
+    mailError_.clear();
+    return failed;
+  }
+  return {true, {}};
+}
+
 bool HeadlessBackend::MoveToTrash(const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::remove(file, ec) || ec) return false;

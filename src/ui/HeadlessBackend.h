@@ -84,6 +84,10 @@ class HeadlessBackend : public Backend {
   const std::vector<int>& HelpTopics() const { return helpTopics_; }
   const std::vector<std::filesystem::path>& Trashed() const { return trashed_; }
   const std::vector<int>& PointerChanges() const { return pointers_; }
+  // Mail: the argument lists of the mail program, and the answer of the next composition.
+  const std::vector<std::vector<std::string>>& MailsComposed() const { return mails_; }
+  void FailNextMail(std::string error) { mailError_ = std::move(error); }
+  MailResult ComposeMail(const MailMessage& message) override;
 
   // Backend.
   void RunLoop(const LoopInfo& info, const std::function<bool()>& done) override;
@@ -127,6 +131,8 @@ class HeadlessBackend : public Backend {
   std::vector<int> helpTopics_;
   std::vector<std::filesystem::path> trashed_;
   std::vector<int> pointers_;
+  std::vector<std::vector<std::string>> mails_;
+  std::string mailError_;
   long idleDoEvents_ = 0;  // DoEvents calls since anything was scripted or the clock moved
 };
 

@@ -62,6 +62,7 @@ class Ui {
   void SetScreenMousePointer(int p);
   void ShowHelp(int topic);  // topic 0: the contents
   bool MoveToTrash(const std::filesystem::path& file);
+  MailResult ComposeMail(const MailMessage& message) { return backend_->ComposeMail(message); }
 
   // The clock, and waits that let events run: Wait returns after `ms` milliseconds or as soon
   // as stop() is true; WaitUntil returns when done() is true.

@@ -127,7 +127,7 @@ TEST_F(ProjectTest, CloseResetsTheStoresTheStateAndTheMainWindow) {
   state().PlantConfig.ResinsBuilt = core::FlagTrue;
   state().CustomEdit.Design = core::FlagTrue;
   state().CustomEdit.Diameters = core::FlagTrue;
-  project().File() = {true, "ref", "plant.plz"};
+  project().File() = {true, "ref", "plant.plz", "a description", "master.k0"};
   main().Plzbar.SetButtonVisible("FeedWater", true);
   for (const char* m : {"mnu_Metric", "Mnu_NonMetric", "mnu_UtiLiTies", "Mnu_DefoChange", "mnu_Save", "mnu_FeedWater"}) {
     main().Mnu(m).SetEnabled(std::string_view(m) == "mnu_Save" || std::string_view(m) == "mnu_FeedWater");
@@ -160,6 +160,7 @@ TEST_F(ProjectTest, CloseResetsTheStoresTheStateAndTheMainWindow) {
   EXPECT_TRUE(core::IsSet(state().CustomEdit.Diameters));
   EXPECT_FALSE(project().File().FileName_Entered);
   EXPECT_EQ(project().File().NameofFiLe, "");
+  EXPECT_EQ(project().File().UserFileDescri, "");  // a description never outlives its project
 
   EXPECT_EQ(Panel("ProgStep"), "");
   EXPECT_EQ(Panel("DesTyp"), "");

@@ -1,0 +1,135 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "core/DesignState.h"
+#include "shell/Message.h"
+#include "shell/MessageRoutine.h"
+#include "shell/WindowServices.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+#include "ui/Ui.h"
+
+namespace plz::projectfile {
+
+// The pattern of the project files the dialogs list: ".k0" to ".k99" and nothing else.
+const std::string& ProjectFilePattern();
+
+// What the file dialogs hand back to the commands.
+struct DialogResult {
+  bool Aborted = false;
+  std::string NameofFiLe;
+  std::string UserFileDescri;
+  bool FileName_Entered = false;
+};
+
+// The open and delete dialog: lists the project files of a folder with a preview of the one
+// clicked. Open mode hands back a file of a known format; delete mode moves files to the trash
+// after a confirmation; folder mode sets the projects folder.
+class Frm_OpenPzFiLe : public ui::Form {
+ public:
+  Frm_OpenPzFiLe(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages,
+                 shell::WindowServices& services);
+
+  enum class Mode { Open, Delete, Folder };
+  // Shows the dialog modally in a mode; the result of the last showing.
+  DialogResult Run(Mode mode);
+
+  ui::DriveListBox& drvlist = Add<ui::DriveListBox>("drvlist");
+  ui::DirListBox& DirList = Add<ui::DirListBox>("DirList");
+  ui::FileListBox& Filelist = Add<ui::FileListBox>("Filelist");
+  ui::Label& Label1 = Add<ui::Label>("Label1");
+  ui::Label& Label8 = Add<ui::Label>("Label8");
+  ui::Label& Label5 = Add<ui::Label>("Label5");
+  ui::Label& NumFile = Add<ui::Label>("NumFile");
+  ui::Label& Label3 = Add<ui::Label>("Label3");
+  ui::Label& DaTe = Add<ui::Label>("DaTe");
+  ui::Label& Label2 = Add<ui::Label>("Label2");
+  ui::Label& DescriPtion = Add<ui::Label>("DescriPtion");
+  ui::Label& LblUserFdescri = Add<ui::Label>("LblUserFdescri");
+  ui::CommandButton& CmdOpen = Add<ui::CommandButton>("CmdOpen");
+  ui::CommandButton& CmdDel = Add<ui::CommandButton>("CmdDel");
+  ui::CommandButton& CmdCancel = Add<ui::CommandButton>("CmdCancel");
+  ui::Frame& Frame3 = Add<ui::Frame>("Frame3");
+  ui::ControlArray<ui::OptionButton>& Option1 = AddArray<ui::OptionButton>("Option1", 0, 1);
+  ui::ControlArray<ui::Label>& Label13 = AddArray<ui::Label>("Label13", {0, 2});
+  ui::CommandButton& CmdSavePath = Add<ui::CommandButton>("CmdSavePath");
+
+  // The file picked last, as the preview tested it.
+  std::filesystem::path Selected() const;
+
+ private:
+  void Preview();
+  void Open();
+  void Delete();
+  void Cancel();
+  void SavePath();
+
+  core::DesignState& state_;
+  shell::MessageRoutine& messages_;
+  shell::WindowServices& services_;
+  Mode mode_ = Mode::Open;
+  DialogResult result_;
+};
+
+// The save dialog with its mail page.
+class Frm_SavePzFiLe : public ui::Form {
+ public:
+  Frm_SavePzFiLe(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages,
+                 shell::WindowServices& services);
+
+  // Save mode: shows the reference drawn for the save and the name to propose.
+  DialogResult RunSave(const std::string& nameRef, const std::string& name);
+  // Mail mode: the mail page; the attachments proposed.
+  void RunMail(const std::vector<std::string>& attachments);
+
+  // File page.
+  ui::Frame& Frame1 = Add<ui::Frame>("Frame1");
+  ui::DriveListBox& drvlist = Add<ui::DriveListBox>("drvlist");
+  ui::DirListBox& dirlist = Add<ui::DirListBox>("dirlist");
+  ui::FileListBox& Filelist = Add<ui::FileListBox>("Filelist");
+  ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 0, 0);
+  ui::Label& Label3 = Add<ui::Label>("Label3");
+  ui::TextBox& Text1 = Add<ui::TextBox>("Text1");
+  ui::Label& Label2 = Add<ui::Label>("Label2");
+  ui::TextBox& description = Add<ui::TextBox>("description");
+  ui::CommandButton& CmdOk = Add<ui::CommandButton>("CmdOk");
+  ui::CommandButton& CmdCancel = Add<ui::CommandButton>("CmdCancel");
+  ui::CommandButton& CmdAdd = Add<ui::CommandButton>("CmdAdd");
+  ui::Label& Label7 = Add<ui::Label>("Label7");
+  ui::Label& LblStep = Add<ui::Label>("LblStep");
+
+  // Mail page.
+  ui::Frame& Frame2 = Add<ui::Frame>("Frame2");
+  ui::ControlArray<ui::TextBox>& TxtToWho = AddArray<ui::TextBox>("TxtToWho", 0, 1);
+  ui::Label& Label4 = Add<ui::Label>("Label4");
+  ui::TextBox& TxtSubject = Add<ui::TextBox>("TxtSubject");
+  ui::RichTextBox& RTBbody = Add<ui::RichTextBox>("RTBbody");
+  ui::TextBox& TxtSigned = Add<ui::TextBox>("TxtSigned");
+  ui::Label& LblNber = Add<ui::Label>("LblNber");
+  ui::UpDown& UpDown1 = Add<ui::UpDown>("UpDown1");
+  ui::Frame& Frame3 = Add<ui::Frame>("Frame3");
+  ui::ControlArray<ui::TextBox>& TxtAttach = AddArray<ui::TextBox>("TxtAttach", 1, 5);
+  ui::CommandButton& CmdBrowse = Add<ui::CommandButton>("CmdBrowse");
+  ui::CommandButton& CmdSend = Add<ui::CommandButton>("CmdSend");
+  ui::CommandButton& CmdClose = Add<ui::CommandButton>("CmdClose");
+  ui::CommandButton& CmdCancelSMail = Add<ui::CommandButton>("CmdCancelSMail");
+
+  // The attachment count shown in LblNber, 0 to 5.
+  int AttachmentCount() const;
+  void SetAttachmentCount(int n);
+
+ private:
+  void Ok();
+  void Browse();
+  void AddAttachment();
+  void Send();
+
+  core::DesignState& state_;
+  shell::MessageRoutine& messages_;
+  shell::WindowServices& services_;
+  DialogResult result_;
+  int addedCount_ = 0;
+};
+
+}  // namespace plz::projectfile

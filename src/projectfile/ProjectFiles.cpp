@@ -1,0 +1,394 @@
+#include "projectfile/ProjectFiles.h"
+
+#include <ctime>
+#include <system_error>
+
+#include "core/Cp1252.h"
+#include "core/Currency.h"
+#include "core/FileError.h"
+#include "core/Files.h"
+#include "core/GuardedStep.h"
+#include "core/Msg.h"
+#include "core/Text.h"
+#include "projectfile/ProjectFileNames.h"
+#include "projectfile/ProjectWriter.h"
+#include "shell/Frm_MaiN.h"
+#include "shell/MainMenu.h"
+#include "shell/MessageInputs.h"
+#include "shell/MessageRoutine.h"
+#include "shell/Project.h"
+#include "shell/Shell.h"
+#include "shell/WindowServices.h"
+
+namespace fs = std::filesystem;
+
+namespace plz::projectfile {
+
+namespace {
+
+constexpr const char* kProcessTitles[] = {"",
+                                          "Water demineralization",
+                                          "Water Softening with SAC",
+                                          "Water Dealkalization with WAC",
+                                          "Water Dealkalization with SBA",
+                                          "Water Dealkalization & Softening",
+                                          "Condensate Polishing",
+                                          "RO permeate demineralization",
+                                          "Nitrate Removal",
+                                          "demineralized Water Polishing",
+                                          "Water Softening with WAC",
+                                          "Brackish water Softening on WAC",
+                                          "Electro-plating rinse recycling",
+                                          "Electro-plating rinse recycling",
+                                          "Organic scavenger design",
+                                          "Boron removal",
+                                          "UPW final loop polishing",
+                                          "B & SiO2 removal for UPW"};
+
+// Every input window a save reloads from the working snapshot, closed again after it.
+constexpr const char* kInputWindows[] = {"Frm_FeedWaTer", "Frm_ExWaterQuality", "Frm_CondAnaL",
+                                         "Frm_ChoiceLaYout", "Frm_ReGenPaRam", "Frm_ChoiCeReSin",
+                                         "Frm_ChoicePolish", "Frm_FeedDaTaRvp"};
+
+std::string Bytes(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) {
+    out += core::Utf8ToCp1252(line);
+    out += "\r\n";
+  }
+  return out;
+}
+
+}  // namespace
+
+ProjectFiles::ProjectFiles(const shell::WindowContext& context)
+    : context_(context),
+      open_(context.Ui.AddForm<Frm_OpenPzFiLe>(context.State, context.Messages, context.Services)),
+      save_(context.Ui.AddForm<Frm_SavePzFiLe>(context.State, context.Messages, context.Services)) {
+  shell::ProjectFileState& file = context.Services.CurrentProject().File();
+  context.MessageInputs.SetValue("NameofFiLe", [&file] { return file.NameofFiLe; });
+  context.MessageInputs.SetValue("MasterFiLe", [&file] { return file.MasterFiLe; });
+}
+
+int ProjectFiles::Year() const {
+  if (hooks_.Year) return hooks_.Year();
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local.tm_year + 1900;
+}
+
+// ---- Saving ----
+
+std::vector<std::string> ProjectFiles::BuildLines(const std::string& nameRef) {
+  shell::ProjectFileState& file = context_.Services.CurrentProject().File();
+  ProjectWriter writer(context_.Ui, context_.State, context_.Stores, context_.Inputs, context_.Records, context_.Slots);
+  return writer.Build(SaveHeader{nameRef, file.UserFileDescri, file.MasterFiLe});
+}
+
+ProjectFiles::WriteOutcome ProjectFiles::Write(bool replace) {
+  shell::ProjectFileState& file = context_.Services.CurrentProject().File();
+  shell::MessageRoutine& messages = context_.Messages;
+  auto notSaved = [&] {
+    messages.TheMessage().Number = core::Msg::FileNotSaved;
+    messages.ShowMessage();
+    return WriteOutcome::Failed;
+  };
+  fs::path path = WithProjectExtension(fs::path(file.NameofFiLe));
+  if (!replace) {
+    const auto free = FreeCopyPath(path);
+    if (!free) {
+      // Nothing is deleted to make room.
+      context_.Ui.MsgBox("Every numbered copy of " + path.filename().string() +
+                             " (.k0 to .k99) exists already.\nSave the project under another name.",
+                         ui::mb::OKOnly | ui::mb::Exclamation);
+      return notSaved();
+    }
+    path = *free;
+  }
+  std::error_code ec;
+  if (!fs::is_directory(path.parent_path(), ec)) return WriteOutcome::CannotOpen;
+  std::string nameRef;
+  std::vector<std::string> lines;
+  std::string failure;
+  const bool built = core::EndOnFailure(
+      [&] {
+        nameRef = ReferenceCounter(context_.State.RunState.StartFolder.empty() ? context_.Stores.StartFolder()
+                                                                               : context_.State.RunState.StartFolder)
+                      .Draw(Year());
+        lines = BuildLines(nameRef);
+      },
+      [&](const std::string& error) { failure = error; });
+  if (!built) {
+    context_.Ui.MsgBox("The project could not be saved:\n" + failure + "\nThe file on disk is unchanged.",
+                       ui::mb::OKOnly | ui::mb::Critical);
+    return notSaved();
+  }
+  try {
+    core::SaveFileAtomically(path, Bytes(lines), hooks_.BeforeRename);
+  } catch (const core::FileError&) {
+    return WriteOutcome::CannotOpen;
+  }
+  // The project counts as saved only once the file is in place.
+  file.NameRef = nameRef;
+  file.NameofFiLe = path.string();
+  file.FileName_Entered = true;
+  context_.State.RunState.ProjectSaved = core::FlagTrue;
+  UnloadInputWindows();
+  return WriteOutcome::Written;
+}
+
+bool ProjectFiles::WriteProjectFile(bool replace) { return Write(replace) == WriteOutcome::Written; }
+
+void ProjectFiles::UnloadInputWindows() {
+  core::RunState& run = context_.State.RunState;
+  const core::Flag before = run.ProgramUnload;
+  run.ProgramUnload = core::FlagTrue;
+  auto unload = [&](const char* name) {
+    core::SkipOnFailure(context_.Ui.Skips(), [&] {
+      if (ui::Form* w = context_.Ui.FindForm(name); w != nullptr && w->Loaded()) w->Unload();
+    });
+  };
+  if (!IsUpwProcess(run.ProcessCode)) {
+    unload("frm_ProjReFerenCe");
+    unload("Frm_PlantParam");
+  }
+  for (const char* name : kInputWindows) unload(name);
+  run.ProgramUnload = before;
+}
+
+void ProjectFiles::Save() {
+  shell::ProjectFileState& file = context_.Services.CurrentProject().File();
+  if (!file.FileName_Entered) {
+    SaveAs();
+    return;
+  }
+  shell::MessageRoutine& messages = context_.Messages;
+  messages.TheMessage().Number = core::Msg::FileExistsReplace;
+  messages.ShowMessage();
+  if (messages.TheMessage().Answered(ui::mb::Cancel)) {
+    messages.TheMessage().Number = core::Msg::FileNotSaved;
+    messages.ShowMessage();
+    return;
+  }
+  const bool replace = messages.TheMessage().Answered(ui::mb::Yes);
+  if (Write(replace) == WriteOutcome::CannotOpen) {
+    context_.Ui.MsgBox("Invalid Filename!", ui::mb::OKOnly);
+    SaveAs();
+    return;
+  }
+  context_.Services.SetStatusPanel(shell::names::PanelFileNow, file.NameofFiLe);
+}
+
+void ProjectFiles::SaveAs() {
+  shell::ProjectFileState& file = context_.Services.CurrentProject().File();
+  shell::MessageRoutine& messages = context_.Messages;
+  // Each failed attempt shows the dialog again; the engineer ends it with Cancel.
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name;
+    if (file.FileName_Entered) {
+      name = fs::path(file.NameofFiLe).filename().string();
+    } else {
+      WindowData w(context_.Ui);
+      if (!IsUpwProcess(context_.State.RunState.ProcessCode))
+        context_.Inputs.RestoreFormSection(core::Section::Reference);
+      const std::string company = core::TrimText(w.Text("frm_ProjReFerenCe", "Text1", 1));
+      const std::string user = core::TrimText(w.Text("frm_ProjReFerenCe", "Text1", 4));
+      name = !company.empty() && !user.empty() ? company + " - " + user : !company.empty() ? company : user;
+      if (!core::IsSafeFileName(name)) name.clear();
+    }
+    const DialogResult r = save_.RunSave(file.NameRef, name);
+    if (r.Aborted) {
+      context_.Services.SetStatusPanel(shell::names::PanelFileNow, "");
+      return;
+    }
+    file.NameofFiLe = r.NameofFiLe;
+    file.UserFileDescri = r.UserFileDescri;
+    bool replace = false;
+    if (r.FileName_Entered) {
+      messages.TheMessage().Number = core::Msg::FileExistsReplace;
+      messages.ShowMessage();
+      if (messages.TheMessage().Answered(ui::mb::Cancel)) {
+        messages.TheMessage().Number = core::Msg::FileNotSaved;
+        messages.ShowMessage();
+        return;
+      }
+      replace = messages.TheMessage().Answered(ui::mb::Yes);
+    }
+    const WriteOutcome outcome = Write(replace);
+    if (outcome == WriteOutcome::CannotOpen) {
+      context_.Ui.MsgBox("Invalid Filename!", ui::mb::OKOnly);
+      continue;
+    }
+    if (outcome == WriteOutcome::Written) context_.Services.SetStatusPanel(shell::names::PanelFileNow, file.NameofFiLe);
+    return;
+  }
+}
+
+// ---- Opening ----
+
+void ProjectFiles::Open() {
+  shell::WindowServices& services = context_.Services;
+  services.SetMenuEnabled("Mnu_DelProject", false);
+  context_.State.RunState.ResultsShown = core::FlagFalse;
+  const DialogResult r = open_.Run(Frm_OpenPzFiLe::Mode::Open);
+  if (r.Aborted || r.NameofFiLe.empty() || !OpenFile(r.NameofFiLe)) services.SetMenuEnabled("Mnu_DelProject", true);
+}
+
+bool ProjectFiles::OpenFile(const fs::path& path) {
+  shell::MessageRoutine& messages = context_.Messages;
+  std::string bytes;
+  try {
+    bytes = core::ReadWholeFile(path);
+  } catch (const std::exception&) {
+    messages.TheMessage().Number = core::Msg::FileNotFound;
+    messages.ShowMessage();
+    return false;
+  }
+  // The whole file is checked before anything is changed.
+  LayoutResult read = ReadProjectLayout(SplitProjectLines(bytes));
+  if (!read.Project) {
+    if (read.Error.OlderFormat) {
+      context_.Ui.MsgBox("The file " + path.filename().string() +
+                             " was saved in the previous project format, which this program does not open.",
+                         ui::mb::OKOnly | ui::mb::Exclamation);
+    } else {
+      context_.Ui.MsgBox("The file " + path.filename().string() + " is damaged or incomplete (line " +
+                             std::to_string(read.Error.Line) + ": " + read.Error.What +
+                             ").\nIt cannot be opened; nothing was changed.",
+                         ui::mb::OKOnly | ui::mb::Critical);
+    }
+    return false;
+  }
+  const ProjectLayout& p = *read.Project;
+  if (p.Header.Metric != core::IsSet(context_.State.UnitSystem.Metric)) {
+    messages.TheMessage().Number = core::Msg::UnitSystemMismatch;
+    messages.ShowMessage();
+    return false;
+  }
+  shell::Project& project = context_.Services.CurrentProject();
+  if (!p.Master.empty()) {
+    const std::string before = project.File().MasterFiLe;
+    project.File().MasterFiLe = p.Master;
+    messages.TheMessage().Number = core::Msg::LinkedToMasterFile;
+    messages.ShowMessage();
+    project.File().MasterFiLe = before;
+    if (messages.TheMessage().Answered(ui::mb::No)) return false;
+  }
+  if (!project.CloseProject(false)) return false;
+
+  shell::ProjectFileState& file = project.File();
+  file.NameofFiLe = path.string();
+  file.FileName_Entered = true;
+  file.MasterFiLe = p.Master;
+  file.NameRef = p.Header.NameRef;
+  file.UserFileDescri = p.Header.UserDescription;
+
+  ReaderHooks hooks;
+  hooks.ReadProcessChoices = hooks_.ReadProcessChoices;
+  shell::WindowServices& services = context_.Services;
+  hooks.ShowNavigation = [&services] { services.ShowNavigation(0); };
+  hooks.SetMenuEnabled = [&services](std::string_view menu, bool enabled) { services.SetMenuEnabled(menu, enabled); };
+  hooks.SetNavigation = [&services](int button, bool enabled) { services.SetNavigation(button, enabled); };
+  ProjectReader reader(context_.Ui, context_.State, context_.Stores, context_.Records, hooks);
+  reader.ApplyHeader(p);
+  core::RunState& run = context_.State.RunState;
+  if (run.ProcessCode >= 1 && run.ProcessCode <= 17) run.ProcessTitle = kProcessTitles[run.ProcessCode];
+  if (run.ProcessCode == 3 || run.ProcessCode == 10) context_.State.PlantConfig.CationLayout = 1;
+  if (run.ProcessCode == 6) services.Menu("Mnu_popup_ResinChoice").SetCaption("System and resin selections");
+  if (run.DesignType != 1) {
+    services.Menu("Mnu_popup_PlantDescri").SetVisible(true);
+    services.SetMenuEnabled("Mnu_popup_PlantDescri", false);
+    services.SetNavigation(7, false);
+  }
+  services.Menu("mnu_TSND").SetChecked(core::IsSet(run.Unlocked));
+  services.MainShell().Main().Plzbar.SetButtonValue("TsdOk", core::IsSet(run.Unlocked) ? 1 : 0);
+  services.SetStatusPanel(shell::names::PanelProgStep, run.ProcessTitle);
+  static constexpr const char* kTypeTexts[] = {"NPDc", "NPD", "EPE", "EPR", "NPDc"};
+  services.SetStatusPanel(shell::names::PanelDesignType, kTypeTexts[run.DesignType >= 1 && run.DesignType <= 3 ? run.DesignType : 0]);
+  services.SetStatusPanel(shell::names::PanelFileNow, file.NameofFiLe);
+  core::SkipOnFailure(context_.Ui.Skips(), [&] {
+    core::LoadSelectedCurrency(context_.Stores.StartFolder(), context_.State.CurrencyState);
+    services.SetStatusPanel(shell::names::PanelCurrency, core::TrimText(context_.State.CurrencyState.Unit));
+  });
+  reader.ApplySections(p);
+  if (p.NewParametersOtherCase) {
+    messages.TheMessage().Number = core::Msg::UnsupportedSystemFile;
+    messages.ShowMessage();
+  }
+  FinishOpen(p);
+  return true;
+}
+
+void ProjectFiles::FinishOpen(const ProjectLayout& p) {
+  shell::WindowServices& services = context_.Services;
+  core::RunState& run = context_.State.RunState;
+  auto step = [&](auto&& body) { core::SkipOnFailure(context_.Ui.Skips(), body); };
+  if (run.CustomVesselMode == 0) services.SetNavigation(23, false);
+  services.SetMenuEnabled("Mnu_popup_DisPlayReSult", run.ProcessCode == 1);
+  step([&] {
+    if (ui::Control* back = WindowData(context_.Ui).Find("frm_ProjReFerenCe", "CmdBack")) back->SetEnabled(false);
+  });
+  if (run.ProcessCode == 6) {
+    services.SetMenuEnabled("mnu_popup_ChoiceLayout", false);
+    services.SetNavigation(1, false);
+  }
+  if (core::IsSet(run.Unlocked)) {
+    context_.Messages.TheMessage().Number = core::Msg::UnlockControlActive;
+    context_.Messages.ShowMessage();
+  }
+  services.SetNavigation(24, true);
+  step([&] { services.ShowForm("frm_ProjReFerenCe"); });
+  if (!core::IsSet(context_.State.PlantConfig.ResinsBuilt) && !IsUpwProcess(run.ProcessCode) &&
+      hooks_.ReadProcessChoices) {
+    step([&] { hooks_.ReadProcessChoices(3); });
+  }
+  for (const char* menu : {"Mnu_Default", "Mnu_popup_StartCalcNew", "Mnu_popup_StartCalcSame"})
+    services.SetMenuEnabled(menu, true);
+  services.SetNavigation(16, true);
+  services.SetNavigation(15, true);
+  for (const char* menu : {"Mnu_popup_CalcWithFixDia", "mnu_popup_DiffDP", "mnu_Unit_SysTem"})
+    services.SetMenuEnabled(menu, false);
+  services.SetNavigation(19, false);
+  if (!p.Master.empty()) {
+    EditResults();
+    for (auto panel : {shell::names::PanelProgStep, shell::names::PanelDesignType, shell::names::PanelFileNow})
+      services.SetStatusPanel(panel, "");
+  }
+}
+
+void ProjectFiles::EditResults() {
+  shell::ProjectFileState& file = context_.Services.CurrentProject().File();
+  std::string bytes;
+  try {
+    bytes = core::ReadWholeFile(file.NameofFiLe);
+  } catch (const std::exception&) {
+    context_.Messages.TheMessage().Number = core::Msg::OldFileNoEditResults;
+    context_.Messages.ShowMessage();
+    return;
+  }
+  LayoutResult read = ReadProjectLayout(SplitProjectLines(bytes));
+  if (!read.Project || (!read.Project->DiDesign.Present() && !read.Project->Dsn.Present())) {
+    context_.Messages.TheMessage().Number = core::Msg::OldFileNoEditResults;
+    context_.Messages.ShowMessage();
+    return;
+  }
+  // The result windows refill themselves from the saved lines; nothing is calculated.
+  if (hooks_.ReloadResults) hooks_.ReloadResults(*read.Project);
+}
+
+void ProjectFiles::Delete() {
+  const DialogResult r = open_.Run(Frm_OpenPzFiLe::Mode::Delete);
+  if (!r.Aborted) context_.Services.CurrentProject().CloseProject(false);
+}
+
+void ProjectFiles::ChangeProjectsFolder() { open_.Run(Frm_OpenPzFiLe::Mode::Folder); }
+
+void ProjectFiles::SendByMail() {
+  std::vector<std::string> attachments;
+  shell::ProjectFileState& file = context_.Services.CurrentProject().File();
+  if (context_.State.RunState.ProjectSaved && !file.NameofFiLe.empty()) attachments.push_back(file.NameofFiLe);
+  save_.RunMail(attachments);
+}
+
+}  // namespace plz::projectfile

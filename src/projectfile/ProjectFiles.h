@@ -1,0 +1,72 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "projectfile/ProjectDialogs.h"
+#include "projectfile/ProjectLayout.h"
+#include "projectfile/ProjectReader.h"
+#include "shell/WindowContext.h"
+
+namespace plz::projectfile {
+
+// What the project file commands ask of the program beyond the shell.
+struct ProjectFileHooks {
+  // The design engine's reading of the wizard windows (modes 1 to 3).
+  std::function<void(int mode)> ReadProcessChoices;
+  // The current year of the reference numbers; unset: the clock's.
+  std::function<int()> Year;
+  // Runs between writing a saved project to its temporary file and renaming it (tests).
+  std::function<void()> BeforeRename;
+  // Where "Edit results" refills the result windows from the saved results of the open file;
+  // unset while the result windows are not part of the program.
+  std::function<void(const ProjectLayout& saved)> ReloadResults;
+};
+
+// Save, Save As, Open, Delete, the projects folder and sending projects by e-mail.
+class ProjectFiles {
+ public:
+  explicit ProjectFiles(const shell::WindowContext& context);
+  ProjectFiles(const ProjectFiles&) = delete;
+  ProjectFiles& operator=(const ProjectFiles&) = delete;
+
+  ProjectFileHooks& Hooks() { return hooks_; }
+  Frm_OpenPzFiLe& OpenDialog() const { return open_; }
+  Frm_SavePzFiLe& SaveDialog() const { return save_; }
+
+  // The main window's commands.
+  void Save();    // "Save Project"
+  void SaveAs();  // "Save Project as ..."
+  void Open();    // "Open Project ..."
+  void Delete();  // "Delete Project"
+  void ChangeProjectsFolder();  // "Change default projects folder"
+  void SendByMail();  // "Sent Plenzo Result by E-mail"
+  // "Edit results": the saved results of the open file, checked, handed to the reload.
+  void EditResults();
+
+  // Opens a project file without the dialog (the dialog's pick, a test). False when nothing
+  // was opened.
+  bool OpenFile(const std::filesystem::path& file);
+  // Writes the project to `NameofFiLe`: replace, else a numbered copy. False when nothing was
+  // written (the engineer is told why).
+  bool WriteProjectFile(bool replace);
+
+  // The bytes the writer would save now (tests, benchmarks).
+  std::vector<std::string> BuildLines(const std::string& nameRef);
+
+ private:
+  enum class WriteOutcome { Written, CannotOpen, Failed };
+  WriteOutcome Write(bool replace);
+  void UnloadInputWindows();
+  void FinishOpen(const ProjectLayout& p);
+  int Year() const;
+
+  const shell::WindowContext context_;
+  ProjectFileHooks hooks_;
+  Frm_OpenPzFiLe& open_;
+  Frm_SavePzFiLe& save_;
+};
+
+}  // namespace plz::projectfile

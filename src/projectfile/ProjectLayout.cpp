@@ -1,0 +1,246 @@
+#include "projectfile/ProjectLayout.h"
+
+#include <cmath>
+#include <utility>
+
+#include "core/Cp1252.h"
+#include "core/NumberText.h"
+#include "core/Text.h"
+#include "projectfile/ProjectLines.h"
+
+namespace plz::projectfile {
+
+bool IsUpwProcess(int process) { return process == 16 || process == 17; }
+bool HasDiResults(int process) {
+  return process == 1 || process == 6 || process == 7 || process == 9 || process == 12 || process == 13;
+}
+bool HasEcoData(int process) { return !IsUpwProcess(process) && process != 14 && process != 15; }
+bool IsPlatingProcess(int process) { return process == 12 || process == 13; }
+
+std::vector<std::string> SplitProjectLines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  std::size_t pos = 0;
+  while (pos < bytes.size() && lines.size() <= kMaxProjectLines) {
+    std::size_t end = bytes.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) end = bytes.size();
+    lines.push_back(core::Cp1252ToUtf8(bytes.substr(pos, end - pos)));
+    pos = end;
+    if (pos < bytes.size() && bytes[pos] == '\r') {
+      ++pos;
+      if (pos < bytes.size() && bytes[pos] == '\n') ++pos;
+    } else if (pos < bytes.size()) {
+      ++pos;
+    }
+  }
+  return lines;
+}
+
+namespace {
+
+// A failed check ends the reading; the exception carries the line and the reason.
+struct Refused {
+  std::size_t Line;
+  std::string What;
+  bool OlderFormat = false;
+};
+
+class Cursor {
+ public:
+  explicit Cursor(const std::vector<std::string>& lines) : lines_(lines) {}
+
+  std::size_t Next() const { return next_; }
+  std::size_t Left() const { return lines_.size() - next_; }
+  bool AtEnd() const { return next_ >= lines_.size(); }
+
+  // A section of `count` lines whose first line is `keyword` (trimmed, exact).
+  Span Section(std::string_view keyword, std::size_t count) {
+    Expect(keyword);
+    return Take(count);
+  }
+  void Expect(std::string_view keyword) const {
+    if (AtEnd()) throw Refused{next_ + 1, "the file ends where \"" + std::string(keyword) + "\" belongs"};
+    if (core::TrimText(lines_[next_]) != keyword)
+      throw Refused{next_ + 1, "\"" + std::string(keyword) + "\" expected"};
+  }
+  bool Is(std::string_view keyword) const { return !AtEnd() && core::TrimText(lines_[next_]) == keyword; }
+  Span Take(std::size_t count) {
+    if (count > Left()) throw Refused{lines_.size() + 1, "the file ends early"};
+    Span s{next_, count};
+    next_ += count;
+    return s;
+  }
+  const std::string& Line(std::size_t index) const { return lines_[index]; }
+
+ private:
+  const std::vector<std::string>& lines_;
+  std::size_t next_ = 0;
+};
+
+const core::NumberSeparators kFileNumbers{'.', '\0'};
+
+// A code of the header: a whole number within its range.
+std::int16_t Code(const std::string& line, std::size_t lineNo, int low, int high) {
+  const std::string t = core::TrimText(line);
+  const auto v = core::ReadNumber(t, kFileNumbers);
+  if (!v || std::nearbyint(*v) < low || std::nearbyint(*v) > high)
+    throw Refused{lineNo, "a code from " + std::to_string(low) + " to " + std::to_string(high) + " expected"};
+  return static_cast<std::int16_t>(std::nearbyint(*v));
+}
+
+ProjectHeader ReadHeader(const std::vector<std::string>& lines) {
+  if (lines.size() < 3) throw Refused{lines.size() + 1, "the file ends in its header"};
+  const std::string tag = core::TrimText(lines[2]);
+  if (tag == kOlderFormatTag) throw Refused{3, "a project of the previous format", true};
+  if (tag != kFormatTag) throw Refused{3, "no project file"};
+  if (lines.size() < static_cast<std::size_t>(kHeaderLines)) throw Refused{lines.size() + 1, "the file ends in its header"};
+  ProjectHeader h;
+  h.Description = core::TrimText(lines[0]);
+  h.NameRef = std::string(CutChars(lines[1], 30));
+  const std::string unit = core::UpperText(core::TrimText(lines[3]));
+  if (unit != "METRIC" && unit != "US UNIT") throw Refused{4, "the unit system is missing"};
+  h.Metric = unit == "METRIC";
+  h.UserDescription = core::TrimText(lines[4]);
+  h.DesignType = Code(lines[5], 6, 1, 4);
+  h.CustomVesselMode = Code(lines[6], 7, 0, 4);
+  h.VesselSelect = Code(lines[7], 8, 0, 2);
+  h.ChangeWater = core::TrimText(lines[8]) == "Change Water";
+  h.Unlocked = core::TrimText(lines[9]) == "Unlock Control";
+  h.DumpStep = LineDecoder::Trimmed30(lines[10]) == "DumpStep";
+  if (core::TrimText(lines[21]) != "ProcessNum") throw Refused{22, "\"ProcessNum\" expected"};
+  h.ProcessCode = Code(lines[22], 23, 1, 19);
+  return h;
+}
+
+void ReadInputSections(Cursor& c, ProjectLayout& p) {
+  const ProjectHeader& h = p.Header;
+  p.Reference = c.Section("REFERENCE", length::Reference);
+  if (IsUpwProcess(h.ProcessCode)) {
+    p.UpwSizing = c.Section("UPW sizing", length::UpwSizing);
+    p.UpwResults = c.Section("RESULTMB", length::UpwResults);
+    return;
+  }
+  c.Expect("ELECTROPLATING");
+  if (IsPlatingProcess(h.ProcessCode)) {
+    // Keyword, 5 "Nothing", 2 options, 8 plant data, 3 loads, the row count.
+    if (c.Left() < 20) throw Refused{c.Next() + 1 + c.Left(), "the file ends early"};
+    const std::string& countLine = c.Line(c.Next() + 19);
+    const std::string t = core::TrimText(countLine);
+    int rows = 0;
+    if (!t.empty()) {
+      const auto v = core::ReadNumber(t, kFileNumbers);
+      if (!v || *v < 0 || *v != std::floor(*v)) throw Refused{c.Next() + 20, "a row count expected"};
+      // Bounded by the lines left: every row is five lines.
+      if (*v > static_cast<double>(c.Left()) / 5.0) throw Refused{c.Next() + 20, "more rows than lines"};
+      rows = static_cast<int>(*v);
+    }
+    p.PlatingRows = rows;
+    p.Plating = c.Take(20 + static_cast<std::size_t>(rows < 1 ? 5 : 5 * rows) + 10);
+  } else {
+    p.Plating = c.Take(length::PlatingKeyword);
+  }
+  p.FeedWater = c.Section("FEEDWATER", length::FeedWater);
+  p.Condensate = c.Section("CONDENSATE", h.ProcessCode == 6 ? length::Condensate : 1);
+  p.PlantParam = c.Section("PLANTPARAMETER", length::PlantParam + (h.CustomVesselMode != 0 ? 1 : 0));
+  p.Layout = c.Section("LAYOUT", length::Layout);
+  p.WaterQuality = c.Section("WATERQUALITY", length::WaterQuality);
+  p.Regeneration = c.Section("REGENERATION", length::Regeneration);
+  p.Resin = c.Section("RESIN", length::Resin);
+  c.Expect("POLISHING");
+  // The writer gives the polishing content when the design has a polishing stage; its first
+  // line is a list index or "Nothing", never the next keyword.
+  {
+    const Span keyword = c.Take(1);
+    if (c.Is("EXISTING")) {
+      p.Polishing = keyword;
+    } else {
+      c.Take(length::Polishing - 1);
+      p.Polishing = Span{keyword.First, static_cast<std::size_t>(length::Polishing)};
+    }
+  }
+  const bool existing = h.DesignType != 1 && h.VesselSelect != 1;
+  p.Existing = c.Section("EXISTING", existing ? length::Existing : 1);
+  if (c.AtEnd()) throw Refused{c.Next() + 1, "the file ends where \"NEWPARAMETERS\" belongs"};
+  const std::string keyword = core::TrimText(c.Line(c.Next()));
+  if (keyword != "NEWPARAMETERS") {
+    if (core::UpperText(keyword) != "NEWPARAMETERS") throw Refused{c.Next() + 1, "\"NEWPARAMETERS\" expected"};
+    p.NewParametersOtherCase = true;
+  }
+  p.NewParameters = c.Take(length::NewParameters);
+}
+
+void ReadResults(Cursor& c, ProjectLayout& p) {
+  const int process = p.Header.ProcessCode;
+  if (IsUpwProcess(process)) return;
+  c.Expect("DESIGN_RESULT");
+  if (!HasDiResults(process)) {
+    if (c.Left() < 2 || core::TrimText(c.Line(c.Next() + 1)) != "DSN") throw Refused{c.Next() + 2, "\"DSN\" expected"};
+    p.Dsn = c.Take(length::Dsn);
+    if (core::TrimText(p.At(p.Dsn, 93)) != "RESULTRDSNREG") throw Refused{p.Dsn.First + 93, "\"RESULTRDSNREG\" expected"};
+    return;
+  }
+  if (c.Left() < 2 || core::TrimText(c.Line(c.Next() + 1)) != "DI") throw Refused{c.Next() + 2, "\"DI\" expected"};
+  p.DiDesign = c.Take(length::DiDesign);
+  p.DiSize = c.Section("RESULTSIZE", length::DiSize);
+  p.DiRegen = c.Section("RESULTREG", length::DiRegen);
+  p.DiNeutral = c.Section("RESULTNEUTRAL", length::DiNeutral);
+  c.Expect("RESULTMB");
+  // Without the polishing content the run-time line follows the keyword, then SIZE EXTERNAL.
+  if (c.Left() >= 3 && core::TrimText(c.Line(c.Next() + 2)) == "SIZE EXTERNAL" &&
+      core::IsNumeric(core::TrimText(c.Line(c.Next() + 1)), kFileNumbers)) {
+    p.DiPolish = c.Take(length::DiNoPolish);
+  } else {
+    if (c.Left() < 95 || core::TrimText(c.Line(c.Next() + 94)) != "RESULTREGMB")
+      throw Refused{c.Next() + 95, "\"RESULTREGMB\" expected"};
+    p.DiPolish = c.Take(length::DiPolish);
+  }
+  p.SizeExternal = c.Section("SIZE EXTERNAL", length::SizeExternal);
+  p.WasteCompo = c.Section("WASTE COMPO", length::WasteCompo);
+}
+
+void ReadTail(Cursor& c, ProjectLayout& p) {
+  if (HasEcoData(p.Header.ProcessCode)) p.EcoData = c.Section("ECODATA", length::EcoData);
+  if (c.Is("MULTIFEED")) {
+    if (c.Left() < 2) throw Refused{c.Next() + 2, "the file ends early"};
+    const auto n = core::ReadNumber(core::TrimText(c.Line(c.Next() + 1)), kFileNumbers);
+    if (!n || *n < 1 || *n != std::floor(*n) || *n > static_cast<double>(c.Left()) / length::FeedSource)
+      throw Refused{c.Next() + 2, "a source count expected"};
+    p.FeedSources = static_cast<int>(*n);
+    p.MultiFeed = c.Take(2 + static_cast<std::size_t>(p.FeedSources) * length::FeedSource);
+  }
+  if (c.AtEnd() || c.Line(c.Next()).rfind("Version ", 0) != 0) throw Refused{c.Next() + 1, "the version line expected"};
+  p.Version = c.Take(1);
+  if (p.Header.ChangeWater) {
+    c.Expect(kBoundKeyword);
+    if (c.Left() < 2) throw Refused{c.Next() + 2, "the master file name is missing"};
+    p.Master = LineDecoder::Trimmed100(c.Line(c.Next() + 1));
+    c.Take(2);
+  }
+  if (!c.AtEnd()) throw Refused{c.Next() + 1, "lines after the end of the project"};
+}
+
+}  // namespace
+
+LayoutResult ReadProjectLayout(std::vector<std::string> lines) {
+  LayoutResult r;
+  if (lines.size() > kMaxProjectLines) {
+    r.Error = {kMaxProjectLines, "too many lines for a project"};
+    return r;
+  }
+  ProjectLayout p;
+  p.Lines = std::move(lines);
+  try {
+    p.Header = ReadHeader(p.Lines);
+    Cursor c(p.Lines);
+    c.Take(kHeaderLines);
+    ReadInputSections(c, p);
+    ReadResults(c, p);
+    ReadTail(c, p);
+  } catch (const Refused& e) {
+    r.Error = {e.Line, e.What, e.OlderFormat};
+    return r;
+  }
+  r.Project = std::move(p);
+  return r;
+}
+
+}  // namespace plz::projectfile

@@ -1,0 +1,104 @@
+#include "projectfile/ProjectLines.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Text.h"
+
+namespace plz::projectfile {
+
+std::string_view CutChars(std::string_view text, std::size_t chars) {
+  std::size_t pos = 0, n = 0;
+  while (pos < text.size() && n < chars) {
+    const auto b = static_cast<unsigned char>(text[pos]);
+    pos += b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    ++n;
+  }
+  return text.substr(0, std::min(pos, text.size()));
+}
+
+std::string OneLine(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+  }
+  return out;
+}
+
+std::string LineEncoder::Field(std::string_view text, std::size_t width) const {
+  std::string out = OneLine(text);
+  // Cut at a character boundary: a UTF-8 sequence is never split.
+  if (out.size() > width) {
+    out = std::string(CutChars(out, width));
+    if (out.size() > width) return out;  // multibyte characters: already exactly `width` of them
+  }
+  std::size_t chars = 0;
+  for (char c : out) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++chars;
+  }
+  if (chars < width) out.append(width - chars, ' ');
+  return out;
+}
+
+std::string LineEncoder::Scaled(double value) const { return core::Format(value * 1000.0, "###0", seps_); }
+
+std::string LineEncoder::ScaledText(std::string_view text) const { return Scaled(core::ParseNumber(text, seps_)); }
+
+std::string LineEncoder::AnalysisText(std::string_view text) const {
+  return core::Format(core::ParseNumber(text, seps_) * 10000.0, "####0", seps_);
+}
+
+std::string LineEncoder::Printed(int value) const { return core::PrintedNumber(value, seps_); }
+
+std::string LineEncoder::ResultText(std::string_view caption) const {
+  if (core::IsNumeric(caption, seps_)) return ScaledText(caption);
+  return OneLine(caption);
+}
+
+std::string LineDecoder::Trimmed30(std::string_view line) { return core::TrimText(CutChars(line, 30)); }
+std::string LineDecoder::Trimmed100(std::string_view line) { return core::TrimText(CutChars(line, 100)); }
+
+namespace {
+// A number too large for the platform reads as 0, as a text that is no number does.
+double Finite(double v) { return std::isfinite(v) && std::fabs(v) < 1e15 ? v : 0.0; }
+}  // namespace
+
+double LineDecoder::Number(std::string_view line) const { return Finite(core::ParseNumber(CutChars(line, 30), seps_)); }
+
+std::int16_t LineDecoder::Index(std::string_view line) const {
+  const double v = std::nearbyint(Number(line));
+  if (!(v > -32768.0)) return -32768;
+  if (!(v < 32767.0)) return 32767;
+  return static_cast<std::int16_t>(v);
+}
+
+std::string LineDecoder::Unscaled(std::string_view line) const {
+  const std::string t = Trimmed30(line);
+  const double n = Finite(core::ParseNumber(t, seps_));
+  return core::Format(n / 1000.0, core::ChooseFormatByTrailingZeros(t, seps_), seps_);
+}
+
+std::string LineDecoder::ByMagnitude(double value) const {
+  return core::Format(value, core::ChooseFormatByMagnitude(value), seps_);
+}
+
+std::string LineDecoder::AnalysisValue(std::string_view line) const { return ByMagnitude(Number(line) / 10000.0); }
+
+std::string LineDecoder::Cell(std::string_view line) const {
+  const std::string t = Trimmed30(line);
+  if (core::IsNumeric(t, seps_)) return NumberCell(t);
+  return t;
+}
+
+std::string LineDecoder::NumberCell(std::string_view line) const {
+  const double n = Number(line);
+  const std::string digits = core::Format(n, "0", seps_);
+  return core::Format(n / 1000.0, core::ChooseFormatByTrailingZeros(digits, seps_), seps_);
+}
+
+std::string LineDecoder::PositiveCell(std::string_view line) const {
+  if (!(Number(line) > 0)) return {};
+  return NumberCell(line);
+}
+
+}  // namespace plz::projectfile

@@ -1,0 +1,76 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/NumberText.h"
+
+// The line kinds of a project file: fixed-width fields, scaled numbers, analysis numbers,
+// printed integers and code digits, each written as one line and read back the same way.
+namespace plz::projectfile {
+
+inline constexpr std::string_view kNothing = "Nothing";
+
+// The first `chars` characters of a UTF-8 text.
+std::string_view CutChars(std::string_view text, std::size_t chars);
+
+// A typed or displayed text made fit for one line: carriage returns, line feeds and other
+// control characters become blanks, so a text can never add or split a line.
+std::string OneLine(std::string_view text);
+
+// Writing.
+class LineEncoder {
+ public:
+  explicit LineEncoder(core::NumberSeparators seps) : seps_(seps) {}
+  // The text blank-padded or cut to exactly `width` characters.
+  std::string Field(std::string_view text, std::size_t width) const;
+  std::string Field30(std::string_view text) const { return Field(text, 30); }
+  std::string Field100(std::string_view text) const { return Field(text, 100); }
+  // Format(v x 1000, "###0"); CalcError for a value that cannot be formed.
+  std::string Scaled(double value) const;
+  // The number of a text scaled by 1000 (0 for an empty or non-numeric text).
+  std::string ScaledText(std::string_view text) const;
+  // Format(v x 10000, "####0") of the number of a text.
+  std::string AnalysisText(std::string_view text) const;
+  // A 16-bit value as a print statement writes it: " 5 ", "-1 ".
+  std::string Printed(int value) const;
+  // A 16-bit code as its digits alone.
+  static std::string Digits(int value) { return std::to_string(value); }
+  // A result caption: the scaled number when it reads as a number, else the text itself.
+  std::string ResultText(std::string_view caption) const;
+  const core::NumberSeparators& Separators() const { return seps_; }
+
+ private:
+  core::NumberSeparators seps_;
+};
+
+// Reading.
+class LineDecoder {
+ public:
+  explicit LineDecoder(core::NumberSeparators seps) : seps_(seps) {}
+  // The line as the 30-character buffer holds it (cut to 30), trimmed.
+  static std::string Trimmed30(std::string_view line);
+  static std::string Trimmed100(std::string_view line);
+  double Number(std::string_view line) const;  // ParseNumber of the line cut to 30
+  // ParseNumber rounded to a 16-bit integer (the nearest, halves to even), clamped.
+  std::int16_t Index(std::string_view line) const;
+  // n / 1000 in the format that the stored digits choose ("12500" gives "12.5").
+  std::string Unscaled(std::string_view line) const;
+  // n / 10000 in the format that its magnitude chooses ("0" gives "").
+  std::string AnalysisValue(std::string_view line) const;
+  // A value shown by magnitude.
+  std::string ByMagnitude(double value) const;
+  // Result cells: a numeric line unscaled, a word trimmed.
+  std::string Cell(std::string_view line) const;
+  // Always a number (0 for a word or an empty line).
+  std::string NumberCell(std::string_view line) const;
+  // A number above 0 unscaled, anything else empty.
+  std::string PositiveCell(std::string_view line) const;
+  const core::NumberSeparators& Separators() const { return seps_; }
+
+ private:
+  core::NumberSeparators seps_;
+};
+
+}  // namespace plz::projectfile

@@ -1,0 +1,64 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "core/DesignState.h"
+#include "core/WorkingStores.h"
+#include "design/DesignRecords.h"
+#include "projectfile/ProjectLayout.h"
+#include "projectfile/ProjectLines.h"
+#include "projectfile/WindowData.h"
+#include "ui/Ui.h"
+
+namespace plz::projectfile {
+
+// What the reader asks of the program beyond the windows: the design engine's reading of the
+// wizard windows into the configuration codes, and the navigation window.
+struct ReaderHooks {
+  std::function<void(int mode)> ReadProcessChoices;
+  std::function<void()> ShowNavigation;
+  std::function<void(std::string_view menu, bool enabled)> SetMenuEnabled;
+  std::function<void(int button, bool enabled)> SetNavigation;
+};
+
+// Puts a checked project file back into the input windows, the design state, the header flags
+// and the design-parameter records. It reads only lines the layout vouched for.
+class ProjectReader {
+ public:
+  ProjectReader(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, design::DesignRecords& records,
+                ReaderHooks hooks);
+
+  // The header flags and codes; the design type's dump-step record.
+  void ApplyHeader(const ProjectLayout& p);
+  // The input sections, then the design parameters and the known-parameters flags.
+  void ApplySections(const ProjectLayout& p);
+
+ private:
+  void Reference(const ProjectLayout& p);
+  void Upw(const ProjectLayout& p);
+  void Plating(const ProjectLayout& p);
+  void FeedWater(const ProjectLayout& p);
+  void Condensate(const ProjectLayout& p);
+  void PlantParam(const ProjectLayout& p);
+  void Layout(const ProjectLayout& p);
+  void WaterQuality(const ProjectLayout& p);
+  void Regeneration(const ProjectLayout& p);
+  void Resin(const ProjectLayout& p);
+  void Polishing(const ProjectLayout& p);
+  void Existing(const ProjectLayout& p);
+  void NewParameters(const ProjectLayout& p);
+  void KnownParameters();
+  // Every step runs guarded: a window's handler that fails is skipped, the next line is read.
+  template <class Step>
+  void Run(Step&& step);
+
+  ui::Ui& ui_;
+  core::DesignState& state_;
+  core::WorkingStores& stores_;
+  design::DesignRecords& records_;
+  ReaderHooks hooks_;
+  WindowData w_;
+  LineDecoder dec_;
+};
+
+}  // namespace plz::projectfile

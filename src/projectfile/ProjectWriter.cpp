@@ -1,0 +1,745 @@
+#include "projectfile/ProjectWriter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "core/Currency.h"
+#include "core/Engineering.h"
+#include "core/Files.h"
+#include "core/NumberText.h"
+#include "core/Rounding.h"
+#include "core/StoreRecords.h"
+#include "core/Text.h"
+#include "core/TextFile.h"
+#include "projectfile/ProjectLayout.h"
+#include "resins/MixedBedResinModel.h"
+#include "ui/Controls.h"
+#include "resins/NitrateResinModel.h"
+#include "resins/PolishCationResinModel.h"
+#include "resins/SacResinModel.h"
+#include "resins/SbaResinModel.h"
+#include "resins/ScavengerResinModel.h"
+#include "resins/SofteningResinModel.h"
+#include "resins/WacResinModel.h"
+#include "resins/WbaResinModel.h"
+
+namespace plz::projectfile {
+
+namespace {
+constexpr const char* kReference = "frm_ProjReFerenCe";
+constexpr const char* kPlating = "Frm_Eplating";
+constexpr const char* kPlatingLoad = "Frm_EpltLoad";
+constexpr const char* kFeed = "Frm_FeedWaTer";
+constexpr const char* kCondensate = "Frm_CondAnaL";
+constexpr const char* kPlant = "Frm_PlantParam";
+constexpr const char* kLayout = "Frm_ChoiceLaYout";
+constexpr const char* kQuality = "Frm_ExWaterQuality";
+constexpr const char* kRegen = "Frm_ReGenPaRam";
+constexpr const char* kResin = "Frm_ChoiCeReSin";
+constexpr const char* kPolish = "Frm_ChoicePolish";
+constexpr const char* kExisting = "Frm_FeedDaTaRvp";
+
+// The shortest text of a number, with the program's decimal separator.
+std::string Shortest(double v, const core::NumberSeparators& seps) { return core::DoubleText(v, seps); }
+}  // namespace
+
+ProjectWriter::ProjectWriter(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
+                             core::InputSections& inputs, design::DesignRecords& records, design::ResinSlots& slots)
+    : ui_(ui),
+      state_(state),
+      stores_(stores),
+      inputs_(inputs),
+      records_(records),
+      slots_(slots),
+      w_(ui),
+      enc_(core::SeparatorsFor(state.RunState.DecimalSeparator)) {}
+
+template <class Body>
+void ProjectWriter::Section(Lines& out, std::size_t count, Body&& body) {
+  const std::size_t before = out.size();
+  std::forward<Body>(body)();
+  if (out.size() - before != count) {
+    throw std::logic_error("a project section of " + std::to_string(out.size() - before) + " lines instead of " +
+                           std::to_string(count));
+  }
+}
+
+void ProjectWriter::Nothing(Lines& out, int times) {
+  for (int k = 0; k < times; ++k) out.emplace_back(kNothing);
+}
+
+std::string ProjectWriter::Cell(std::string_view form, std::string_view control, int index) const {
+  return enc_.ResultText(w_.Text(form, control, index));
+}
+std::string ProjectWriter::Cell30(std::string_view form, std::string_view control, int index) const {
+  return enc_.Field30(Cell(form, control, index));
+}
+double ProjectWriter::CellNumber(std::string_view form, std::string_view control, int index) const {
+  return core::ParseNumber(w_.Text(form, control, index), enc_.Separators());
+}
+
+bool ProjectWriter::HasPolishingStage() const {
+  const auto& c = state_.PlantConfig;
+  const int p = state_.RunState.ProcessCode;
+  return c.PolishLayout > 0 || c.CationRegenSys == 6 || p == 6 || p == 9;
+}
+
+bool ProjectWriter::MixedBed() const {
+  return state_.PlantConfig.CationLayout == 9 || state_.PlantConfig.AnionLayout == 9;
+}
+
+std::vector<std::string> ProjectWriter::Build(const SaveHeader& h) {
+  Lines out;
+  const int process = state_.RunState.ProcessCode;
+  Header(out, h);
+  Reference(out);
+  if (IsUpwProcess(process)) {
+    UpwBranch(out);
+  } else {
+    Plating(out);
+    FeedWater(out);
+    Condensate(out);
+    PlantParam(out);
+    Layout(out);
+    WaterQuality(out);
+    Regeneration(out);
+    Resin(out);
+    Polishing(out);
+    Existing(out);
+    NewParameters(out);
+    if (HasDiResults(process)) {
+      DiResults(out);
+    } else {
+      DsnResults(out);
+    }
+    if (HasEcoData(process)) EcoData(out);
+  }
+  MultiFeed(out);
+  Tail(out, h);
+  return out;
+}
+
+// ---- Header ----
+
+std::string ProjectWriter::ProcessDescription() {
+  const auto& c = state_.PlantConfig;
+  const auto& in = state_.PlantInput;
+  const int process = state_.RunState.ProcessCode;
+  const bool metric = core::IsSet(state_.UnitSystem.Metric);
+  const std::string acid = c.AcidType == 0 ? "HCl" : "H2SO4";
+  const std::string temperature =
+      metric ? Shortest(state_.RegenInput.RegenTempC, enc_.Separators()) + "°C"
+             : Shortest(state_.RegenInput.RegenTempF, enc_.Separators()) + "°F";
+  const bool caustic = records_.DealkSbaDesign.CausticLevel > 0 || records_.DealkSbaRvp.CausticLevel > 0;
+  std::string prefix, train, regen;
+  switch (process) {
+    case 2: prefix = "Softening: "; train = "[SAC]"; regen = "NaCl"; break;
+    case 3: prefix = "DeAlkalization: "; train = "[WAC]"; regen = acid; break;
+    case 4: prefix = "DeAlkalization: "; train = "[SBA]"; regen = caustic ? "NaCl + NaOH" : "NaCl"; break;
+    case 8: prefix = "Nitrate removal: "; train = "[SBA]"; regen = caustic ? "NaCl + NaOH" : "NaCl"; break;
+    case 5:
+      prefix = "DeAlk + Softening: ";
+      train = c.CationLayout == 4 ? "[WAC SAC]" : "[WAC]-[SAC]";
+      regen = acid + " & NaCl";
+      break;
+    case 10: prefix = "Softening: "; train = "[WAC]"; regen = acid; break;
+    case 11: prefix = "Brackish water Softening: "; train = "[WAC]"; regen = acid; break;
+    case 15:
+      prefix = "Boron removal: ";
+      train = "[Boron selective resin]";
+      regen = acid + (stores_.ReadRegenValue(core::StoRegVa::BoronNaohNeutralization) == 0 ? "- Na2CO3" : "- NaOH");
+      break;
+    case 16:
+    case 17: prefix = "Polishing: "; train = "[MB]"; regen = "UPW grade"; break;
+    case 6:
+      prefix = "Condensate polish: ";
+      train = c.PolishLayout == 1 ? "[MB]" : c.PolishLayout == 7 ? "[SAC]-[MB]" : "[SAC]-[SBA]-[SAC]";
+      regen = acid + "-NaOH ";
+      break;
+    case 9:
+      prefix = "DI polishing: ";
+      train = c.PolishLayout == 1 ? "[MB]" : "[SAC]-[SBA]";
+      regen = acid + "-NaOH " + temperature;
+      break;
+    default: {
+      prefix = process == 1 ? "demineralization: " : process == 7 ? "RO polishing: " : "Electro-plating: ";
+      regen = acid + "-NaOH " + temperature;
+      const int an = c.AnionLayout;
+      const std::string C = c.CationLayout == 1   ? "[WAC]"
+                            : c.CationLayout == 2 ? "[SAC]"
+                            : c.CationLayout == 3 ? "[WAC]-[SAC]"
+                            : c.CationLayout == 4 ? "[WAC SAC]"
+                                                  : "[WAC|SAC]";
+      const std::string A = (an == 1 || an == 7) ? "[WBA]"
+                            : an == 2            ? "[SBA]"
+                            : an == 3            ? "[WBA]-[SBA]"
+                            : an == 4            ? "[WBA SBA]"
+                            : an == 6            ? "[WBA]-[WBA SBA]"
+                                                 : "[WBA|SBA]";
+      const bool sbaAfterDeg = an == 2 || an == 3 || an == 4 || an == 5 || an == 6 || an == 8;
+      auto joined = [&](const std::string& cation) {
+        switch (in.DegasifierPos) {
+          case 0: return std::string("[WAC]-Deg-[SAC]-") + A;
+          case 1: return cation + "-Deg-" + A;
+          case 2: return cation + (an != 2 ? "-[WBA]" : "") + "-Deg-" + (sbaAfterDeg ? "[SBA]" : "");
+          default: return cation + "-" + A;
+        }
+      };
+      if (c.CationLayout == 9 || c.AnionLayout == 9) {
+        train = "Working MB";
+        prefix = "demineralization: ";
+      } else if (c.ScavengerPos == 2) {
+        const std::string base = "[WAC]-[SCAV]-[SAC]";
+        switch (in.DegasifierPos) {
+          case 0: train = base; break;
+          case 1: train = base + "-Deg-" + A; break;
+          case 2: train = base + (an != 2 ? "-[WBA]" : "") + "-Deg-" + (sbaAfterDeg ? "[SBA]" : ""); break;
+          default: train = base + "-" + A; break;
+        }
+      } else {
+        train = joined(C);
+        if (c.ScavengerPos == 1) train = "[SCAV]-" + train;
+      }
+      if (c.PolishLayout > 0 && train != "Working MB") {
+        const int pl = c.PolishLayout;
+        train += "-";
+        train += (pl == 1 || pl == 6) ? "[MB]" : (pl == 2 || pl == 5) ? "[SAC]-[SBA]" : pl == 3 ? "[WAC]" : "[SAC]";
+      }
+      break;
+    }
+  }
+  return prefix + train + " - " + regen;
+}
+
+void ProjectWriter::Header(Lines& out, const SaveHeader& h) {
+  const auto& run = state_.RunState;
+  Section(out, kHeaderLines, [&] {
+    out.push_back(enc_.Field100(ProcessDescription()));
+    out.push_back(enc_.Field30(h.NameRef));
+    out.push_back(enc_.Field100(kFormatTag));
+    out.push_back(enc_.Field30(core::IsSet(state_.UnitSystem.Metric) ? "Metric" : "US unit"));
+    out.push_back(OneLine(h.UserFileDescri));
+    out.push_back(LineEncoder::Digits(run.DesignType));
+    out.push_back(LineEncoder::Digits(run.CustomVesselMode));
+    out.push_back(LineEncoder::Digits(run.VesselSelect));
+    out.emplace_back(core::IsSet(run.ChangeWater) ? "Change Water" : "Same Water");
+    out.emplace_back(core::IsSet(run.Unlocked) ? "Unlock Control" : "Lock Control");
+    const std::int16_t risk = run.DesignType == 1 ? records_.RegenDesign.SilicaRisk : records_.RegenRvp.SilicaRisk;
+    out.push_back(enc_.Field30(risk == 1 ? "DumpStep" : "No Dumpstep"));
+    Nothing(out, 10);
+    out.emplace_back("ProcessNum");
+    out.push_back(LineEncoder::Digits(run.ProcessCode));
+    Nothing(out, 10);
+  });
+}
+
+// ---- Input sections ----
+
+void ProjectWriter::Reference(Lines& out) {
+  Section(out, length::Reference, [&] {
+    out.emplace_back("REFERENCE");
+    if (!IsUpwProcess(state_.RunState.ProcessCode)) inputs_.RestoreFormSection(core::Section::Reference);
+    for (int k = 0; k <= 7; ++k) out.push_back(enc_.Field100(w_.Text(kReference, "Text1", k)));
+    for (int k = 0; k < 5; ++k) out.push_back(enc_.Field100(kNothing));
+    out.push_back(enc_.Printed(w_.Check(kReference, "Check1", 0)));
+    out.push_back(enc_.Printed(w_.Check(kReference, "Check1", 1)));
+  });
+}
+
+void ProjectWriter::UpwBranch(Lines& out) {
+  Section(out, length::UpwSizing, [&] {
+    out.emplace_back("UPW sizing");
+    for (int k = 0; k <= 13; ++k) out.push_back(enc_.ScaledText(w_.Text(kPlant, "ValPlant", k)));
+    Nothing(out, 5);
+    // The resin line is always there, so that the lines after it keep their places.
+    out.push_back(OneLine(w_.ListText(kPlant, "ListUPW", std::string(kNothing))));
+    Nothing(out, 5);
+  });
+  Section(out, length::UpwResults, [&] {
+    out.emplace_back("RESULTMB");
+    for (int k = 0; k <= 3; ++k) out.push_back(OneLine(core::TrimText(w_.Text("Frm_ReSultMB", "Label1", k))));
+    for (int k = 0; k <= 68; ++k) out.push_back(Cell("Frm_ReSultMB", "Label2", k));
+    Nothing(out, 20);
+  });
+}
+
+void ProjectWriter::Plating(Lines& out) {
+  if (!IsPlatingProcess(state_.RunState.ProcessCode)) {
+    out.emplace_back("ELECTROPLATING");
+    return;
+  }
+  const std::size_t before = out.size();
+  out.emplace_back("ELECTROPLATING");
+  inputs_.RestoreFormSection(core::Section::EPlating);
+  Nothing(out, 5);
+  out.push_back(enc_.Printed(std::max(0, w_.Option(kPlating, "Option4", 0, 2))));
+  out.push_back(enc_.Printed(std::max(0, w_.Option(kPlating, "Option2", 0, 1))));
+  for (int k = 0; k <= 7; ++k) out.push_back(enc_.ScaledText(w_.Text(kPlating, "Text2", k)));
+  for (int k = 1; k <= 3; ++k) out.push_back(enc_.ScaledText(w_.Text(kPlating, "Text1", k)));
+  const std::string caption = core::TrimText(w_.Text(kPlatingLoad, "NbrItem"));
+  const double counted = core::ParseNumber(caption, enc_.Separators());
+  const int rows = counted >= 1 ? static_cast<int>(std::floor(std::min(counted, 9999.0))) : 0;
+  out.push_back(rows >= 1 ? LineEncoder::Digits(rows) : caption.empty() ? std::string() : std::string("0"));
+  if (rows >= 1) {
+    for (int r = 0; r < rows; ++r) {
+      for (int col = 0; col <= 4; ++col) {
+        ui::Control* list = w_.Find(kPlatingLoad, "List1", col);
+        auto* l = dynamic_cast<ui::ListControl*>(list);
+        out.push_back(OneLine(l != nullptr ? l->List(r) : std::string()));
+      }
+    }
+  } else {
+    for (int k = 0; k < 5; ++k) out.emplace_back();
+  }
+  Nothing(out, 10);
+  const std::size_t expected = 30 + static_cast<std::size_t>(rows >= 1 ? 5 * rows : 5);
+  if (out.size() - before != expected) throw std::logic_error("the plating section lost its length");
+}
+
+void ProjectWriter::FeedWater(Lines& out) {
+  Section(out, length::FeedWater, [&] {
+    out.emplace_back("FEEDWATER");
+    out.emplace_back(core::IsSet(state_.UnitSystem.Metric) ? "0" : "4");
+    inputs_.RestoreFormSection(core::Section::FeedWater);
+    out.push_back(OneLine(w_.Text(kFeed, "Text4")));
+    for (int k = 0; k <= 12; ++k) out.push_back(enc_.AnalysisText(w_.Text(kFeed, "LblWater", k)));
+    Nothing(out, 4);
+    out.push_back(enc_.Printed(w_.Check(kFeed, "ChkOtherK")));
+    out.push_back(enc_.Printed(w_.Check(kFeed, "Check2")));
+    for (int k = 15; k <= 24; ++k) out.push_back(enc_.AnalysisText(w_.Text(kFeed, "TxtWater", k)));
+    core::LoadSelectedCurrency(stores_.StartFolder(), state_.CurrencyState);
+    const float rate = static_cast<float>(state_.CurrencyState.Rate);
+    const double cost = core::ParseNumber(w_.Text(kFeed, "TxtWater", 25), enc_.Separators());
+    // Without a rate the cost cannot be told in dollars: it is saved as unknown.
+    out.push_back(rate > 0 ? enc_.Scaled(cost / static_cast<double>(rate)) : std::string("0"));
+    out.push_back(enc_.Printed(stores_.ReadWarnFlag(core::StoWarn::FilteredLoadClass)));
+    Nothing(out, 8);
+  });
+}
+
+void ProjectWriter::Condensate(Lines& out) {
+  const bool content = state_.RunState.ProcessCode == 6;
+  Section(out, content ? length::Condensate : 1, [&] {
+    out.emplace_back("CONDENSATE");
+    inputs_.RestoreFormSection(core::Section::CondAnal);
+    if (!content) return;
+    for (int k = 0; k <= 15; ++k) out.push_back(enc_.AnalysisText(w_.Text(kCondensate, "Text1", k)));
+    Nothing(out, 9);
+    out.push_back(enc_.AnalysisText(w_.Text(kCondensate, "Label9", 2)));
+    out.push_back(enc_.AnalysisText(w_.Text(kCondensate, "Label9", 3)));
+    Nothing(out, 5);
+    auto* list = dynamic_cast<ui::ListControl*>(w_.Find(kCondensate, "List1", 4));
+    const int entries = list == nullptr ? 0 : std::min(14, list->ListCount());
+    for (int r = 0; r < entries; ++r) out.push_back(enc_.AnalysisText(list->List(r)));
+    Nothing(out, 14 - entries);
+    out.push_back(OneLine(w_.Text(kCondensate, "Label1", 7)));
+    out.push_back(OneLine(w_.Text(kCondensate, "Label2", 7)));
+  });
+}
+
+void ProjectWriter::PlantParam(Lines& out) {
+  const bool custom = state_.RunState.CustomVesselMode != 0;
+  Section(out, length::PlantParam + (custom ? 1 : 0), [&] {
+    out.emplace_back("PLANTPARAMETER");
+    inputs_.RestoreFormSection(core::Section::PlantParam);
+    for (int k = 0; k <= 8; ++k) out.push_back(enc_.ScaledText(w_.Text(kPlant, "ValPlant", k)));
+    Nothing(out, 5);
+    out.push_back(LineEncoder::Digits(state_.PlantInput.DegasifierPos));
+    out.push_back(enc_.Printed(std::max(0, w_.Option(kPlant, "Option6", 0, 1))));
+    if (custom) out.push_back(OneLine(w_.ListText(kPlant, "List1", std::string(kNothing))));
+    Nothing(out, 5);
+  });
+}
+
+void ProjectWriter::Layout(Lines& out) {
+  Section(out, length::Layout, [&] {
+    out.emplace_back("LAYOUT");
+    inputs_.RestoreFormSection(core::Section::Layout);
+    for (const char* list : {"LstVesCat", "LstInCat", "LstSysCat", "LstSysAn", "LstInAn", "LstVesAn", "LstPolish",
+                             "LstSysWAC", "LstSysWBA"}) {
+      const std::string none = std::string_view(list) == "LstPolish" ? "None" : std::string(kNothing);
+      out.push_back(enc_.Field30(w_.ListText(kLayout, list, none)));
+    }
+    out.push_back(enc_.Printed(std::max(0, w_.Option(kLayout, "Option4", 0, 2))));
+    out.push_back(enc_.Printed(std::max(0, w_.Option(kLayout, "Option1", 0, 2))));
+    out.push_back(enc_.Printed(w_.Check(kLayout, "Check1")));
+    Nothing(out, 9);
+  });
+}
+
+void ProjectWriter::WaterQuality(Lines& out) {
+  Section(out, length::WaterQuality, [&] {
+    out.emplace_back("WATERQUALITY");
+    inputs_.RestoreFormSection(core::Section::WaterQual);
+    for (int i = 0; i <= 3; ++i) {
+      out.push_back(enc_.ScaledText(w_.Text(kQuality, "Text1", i)));
+      out.push_back(enc_.ScaledText(w_.Text(kQuality, "Text2", i)));
+    }
+    for (int i = 0; i <= 1; ++i) {
+      out.push_back(enc_.ScaledText(w_.Text(kQuality, "Text3", i)));
+      out.push_back(enc_.ScaledText(w_.Text(kQuality, "Text4", i)));
+    }
+    Nothing(out, 9);
+    out.push_back(enc_.Printed(w_.Check(kQuality, "Check1")));
+    out.push_back(enc_.Printed(w_.Check(kQuality, "Check2")));
+    out.push_back(enc_.Printed(w_.Check(kQuality, "ChkCondToDI")));
+    for (int k = 0; k <= 17; ++k) out.push_back(enc_.ScaledText(w_.Text(kQuality, "Text5", k)));
+    out.push_back(enc_.Printed(w_.Check(kQuality, "Check3")));
+    Nothing(out, 9);
+  });
+}
+
+void ProjectWriter::Regeneration(Lines& out) {
+  Section(out, length::Regeneration, [&] {
+    out.emplace_back("REGENERATION");
+    inputs_.RestoreFormSection(core::Section::RegParam);
+    constexpr std::pair<const char*, int> groups[] = {{"Option1", 2}, {"Option2", 2}, {"Option3", 1},
+                                                      {"Option4", 1}, {"Option5", 2}, {"Option6", 1},
+                                                      {"Option7", 1}, {"Option8", 2}, {"Option9", 1}};
+    for (const auto& [name, last] : groups) out.push_back(enc_.Printed(std::max(0, w_.Option(kRegen, name, 0, last))));
+    for (int k = 0; k <= 3; ++k) out.push_back(enc_.ScaledText(w_.Text(kRegen, "Text1", k)));
+    for (int k = 0; k <= 2; ++k) out.push_back(enc_.ScaledText(w_.Text(kRegen, "Text2", k)));
+    Nothing(out, 10);
+    out.push_back(enc_.Printed(std::max(0, w_.Option(kRegen, "Option9", 0, 1))));
+  });
+}
+
+void ProjectWriter::Resin(Lines& out) {
+  Section(out, length::Resin, [&] {
+    out.emplace_back("RESIN");
+    inputs_.RestoreFormSection(core::Section::Resin);
+    for (const char* list : {"LstSAC", "LstWAC", "LstSBA", "LstWBA", "LstSCAV"})
+      out.push_back(enc_.Field30(w_.ListText(kResin, list, std::string(kNothing))));
+    out.push_back(enc_.Printed(std::max(0, w_.Option(kResin, "option1", 0, 1))));
+    out.push_back(enc_.Printed(std::max(0, w_.Option(kResin, "option2", 0, 1))));
+    Nothing(out, 10);
+  });
+}
+
+void ProjectWriter::Polishing(Lines& out) {
+  const bool content = HasPolishingStage();
+  Section(out, content ? length::Polishing : 1, [&] {
+    out.emplace_back("POLISHING");
+    inputs_.RestoreFormSection(core::Section::Polish);
+    if (!content) return;
+    auto listIndex = [&](const char* list) {
+      const int k = w_.ListIndex(kPolish, list);
+      return enc_.Field30(k < 0 ? std::string(kNothing) : LineEncoder::Digits(k));
+    };
+    auto option = [&](const char* group, int last) {
+      const int k = w_.Option(kPolish, group, 0, last);
+      return k < 0 ? std::string(kNothing) : enc_.Printed(k);
+    };
+    out.push_back(listIndex("LstSAC"));
+    out.push_back(option("Option6", 3));
+    out.push_back(option("Option8", 1));
+    out.push_back(option("Option1", 1));
+    out.push_back(option("Option2", 1));
+    out.push_back(listIndex("LstVesCond"));
+    for (int k = 0; k <= 3; ++k) out.push_back(enc_.ScaledText(w_.Text(kPolish, "Text1", k)));
+    out.push_back(listIndex("LstMBready"));
+    out.push_back(listIndex("LstScav"));
+    Nothing(out, 7);
+    const int reg = w_.Option(kPolish, "OptReg", 1, 5);
+    out.push_back(enc_.Field30(reg < 0 ? std::string(kNothing) : LineEncoder::Digits(reg)));
+    out.push_back(enc_.Printed(w_.Check(kPolish, "Check1")));
+  });
+}
+
+void ProjectWriter::Existing(Lines& out) {
+  const auto& run = state_.RunState;
+  const bool content = run.DesignType != 1 && run.VesselSelect != 1;
+  Section(out, content ? length::Existing : 1, [&] {
+    out.emplace_back("EXISTING");
+    if (run.CustomVesselMode == 0) inputs_.RestoreFormSection(core::Section::DataRvp);
+    if (!content) return;
+    for (int k = 0; k <= 6; ++k) {
+      for (const char* field : {"TxtDia", "TxtWall", "TxtCyl", "TxtVol", "TxtRefH", "LblArea"})
+        out.push_back(enc_.ScaledText(w_.Text(kExisting, field, k)));
+    }
+    Nothing(out, 6);
+    for (int k = 0; k <= 6; ++k) out.push_back(enc_.Printed(w_.Check(kExisting, "Check2", k)));
+    for (int k = 0; k <= 6; ++k) out.push_back(enc_.Printed(w_.Check(kExisting, "Check1", k)));
+    for (const char* group : {"Option1", "Option2", "Option3", "Option4"})
+      out.push_back(enc_.Printed(w_.OptionSet(kExisting, group, 0) ? 0 : 1));
+  });
+}
+
+void ProjectWriter::NewParameters(Lines& out) {
+  Section(out, length::NewParameters, [&] {
+    out.emplace_back("NEWPARAMETERS");
+    for (std::int16_t n = 101; n <= 155; ++n) out.push_back(enc_.Scaled(stores_.ReadRegenValue(n)));
+  });
+}
+
+// ---- Saved results ----
+
+void ProjectWriter::DiResults(Lines& out) {
+  constexpr const char* design = "Frm_ResultDesiGn";
+  constexpr const char* size = "Frm_ReSultSize";
+  Section(out, length::DiDesign, [&] {
+    out.emplace_back("DESIGN_RESULT");
+    out.emplace_back("DI");
+    for (int i = 0; i <= 17; ++i) out.push_back(OneLine(w_.Text(design, "NameRes", i)));
+    for (int i = 0; i <= 132; ++i) out.push_back(Cell30(design, "Label16", i));
+    Nothing(out, 16);
+    const auto& units = state_.UnitSystem;
+    double v = state_.RunState.DesignType == 1
+                   ? stores_.ReadRegenValue(core::StoRegVa::SacResinVolume) * units.ResinVolume * 1000.0
+                   : static_cast<double>(units.ResinVolume) * records_.ResinVolumesRvp.SacVolume * 1000.0;
+    v = core::RoundUpTo25(v, core::IsSet(units.Metric));
+    out.push_back(core::Format(v, "###0", enc_.Separators()));
+  });
+  Section(out, length::DiSize, [&] {
+    out.emplace_back("RESULTSIZE");
+    for (int i = 0; i <= 109; ++i) out.push_back(Cell30(size, "Label16", i));
+    Nothing(out, 20);
+  });
+  constexpr const char* reg = "Frm_ReSultReg";
+  Section(out, length::DiRegen, [&] {
+    out.emplace_back("RESULTREG");
+    for (int r = 0; r <= 25; ++r) {
+      out.push_back(Cell(reg, "Label13", r));
+      if (r <= 21 || r == 25) out.push_back(Cell(reg, "Label14", r));
+      if (r <= 20 || r == 25) out.push_back(Cell(reg, "Label15", r));
+      out.push_back(Cell(reg, "Label16", r));
+      out.push_back(Cell(reg, "Label17", r));
+      out.push_back(Cell(reg, "Label18", r));
+      out.push_back(OneLine(w_.Text(reg, "Label19", r)));
+      out.push_back(Cell(reg, "Label20", r));
+    }
+    Nothing(out, 25);
+    for (int i = 0; i <= 5; ++i) out.push_back(Cell(reg, "Label22", i));
+    Nothing(out, 10);
+  });
+  Section(out, length::DiNeutral, [&] {
+    out.emplace_back("RESULTNEUTRAL");
+    for (int i = 0; i <= 7; ++i) out.push_back(Cell("Frm_ResultNeuTral", "Label5", i));
+    for (int i = 0; i <= 13; ++i) out.push_back(Cell("Frm_ResultNeuTral", "Label2", i));
+    Nothing(out, 20);
+  });
+  const bool polish = HasPolishingStage();
+  Section(out, polish ? length::DiPolish : length::DiNoPolish, [&] {
+    out.emplace_back("RESULTMB");
+    if (polish) {
+      constexpr const char* mb = "Frm_ReSultMB";
+      constexpr const char* rmb = "Frm_ReSultRegMB";
+      for (int i = 0; i <= 3; ++i) out.push_back(OneLine(core::TrimText(w_.Text(mb, "Label1", i))));
+      for (int i = 0; i <= 68; ++i) out.push_back(Cell(mb, "Label2", i));
+      out.push_back(OneLine(w_.Text(mb, "Label5", 8)));
+      out.push_back(OneLine(w_.Text(mb, "Label5", 18)));
+      Nothing(out, 18);
+      out.emplace_back("RESULTREGMB");
+      for (int r = 0; r <= 16; ++r) {
+        out.push_back(OneLine(w_.Text(rmb, "Label3", r)));
+        for (const char* column : {"Label4", "Label6", "Label7", "Label8", "Label9", "Label10"})
+          out.push_back(Cell(rmb, column, r));
+      }
+      Nothing(out, 20);
+      for (int i = 0; i <= 7; ++i) out.push_back(Cell(rmb, "Label15", i));
+      Nothing(out, 10);
+      for (int i = 0; i <= 13; ++i) out.push_back(Cell(rmb, "Label13", i));
+      Nothing(out, 10);
+      for (int i : {8, 9, 14}) out.push_back(OneLine(w_.Text(rmb, "Label14", i)));
+      Nothing(out, 10);
+    }
+    out.push_back(enc_.Scaled(state_.PlantInput.RunTime));
+  });
+  Section(out, length::SizeExternal, [&] {
+    out.emplace_back("SIZE EXTERNAL");
+    if (w_.OptionSet(kPolish, "Option8", 0)) {
+      for (int i = 0; i <= 8; ++i) out.push_back(Cell("Frm_ExtVesselSize", "Label4", i));
+    } else {
+      Nothing(out, 9);
+    }
+    for (int i = 0; i <= 2; ++i) {
+      out.push_back(Cell("Frm_ConDLeaK", "Text1", i));
+      out.push_back(Cell("Frm_ConDLeaK", "Label4", i));
+    }
+  });
+  Section(out, length::WasteCompo, [&] {
+    out.emplace_back("WASTE COMPO");
+    for (int i = 0; i <= 14; ++i) {
+      out.push_back(Cell("Frm_WasTeConc", "Label2", i));
+      out.push_back(Cell("Frm_WasTeConc", "Label4", i));
+    }
+  });
+}
+
+void ProjectWriter::DsnResults(Lines& out) {
+  constexpr const char* dsn = "Frm_ReSultDSN";
+  constexpr const char* reg = "Frm_ReSultDSNreg";
+  Section(out, length::Dsn, [&] {
+    out.emplace_back("DESIGN_RESULT");
+    out.emplace_back("DSN");
+    for (int i = 0; i <= 17; ++i) out.push_back(Cell(dsn, "Label7", i));
+    for (int i = 0; i <= 17; ++i) out.push_back(Cell(dsn, "Label10", i));
+    Nothing(out, 18);
+    for (int i = 0; i <= 11; ++i) out.push_back(Cell(dsn, "Label8", i));
+    for (int i = 0; i <= 11; ++i) out.push_back(Cell(dsn, "Label11", i));
+    Nothing(out, 12);
+    out.emplace_back("RESULTRDSNREG");
+    for (int i = 0; i <= 10; ++i) out.push_back(OneLine(w_.Text(reg, "Label1", i)));
+    Nothing(out, 11);
+    for (int i = 0; i <= 1; ++i) out.push_back(Cell(reg, "Label3", i));
+    for (int i = 0; i <= 44; ++i) out.push_back(Cell(reg, "Label4", i));
+    Nothing(out, 15);
+    for (int i = 45; i <= 46; ++i) out.push_back(Cell(reg, "Label4", i));
+    for (int i = 0; i <= 4; ++i) out.push_back(Cell(reg, "Label12", i));
+    for (int i = 0; i <= 4; ++i) out.push_back(Cell(reg, "Label9", i));
+    Nothing(out, 9);
+  });
+}
+
+// ---- Closing sections ----
+
+std::string ProjectWriter::TrainText() {
+  const auto& c = state_.PlantConfig;
+  if (MixedBed()) return "mixed bed";
+  const std::string C = w_.ListText(kLayout, "LstVesCat", "");
+  const std::string A = w_.ListText(kLayout, "LstVesAn", "");
+  int type = 0;
+  if (auto* sba = slots_.Sba.As<resins::SbaResinModel>()) type = sba->TypeSBA;
+  else if (auto* nitrate = slots_.Sba.As<resins::NitrateResinModel>()) type = nitrate->TypeSBA;
+  const std::string digit = std::to_string(type);
+  const int an = c.AnionLayout;
+  switch (state_.PlantInput.DegasifierPos) {
+    case 0: return "[WAC]-Deg-[SAC]-" + A;
+    case 1: return an >= 2 ? C + "-Deg-" + A + enc_.Printed(type) : C + "-Deg-" + A;
+    case 2:
+      if (an == 1) return C + "-[WBA]" + "-Deg-";
+      if (an == 2) return C + "-Deg-" + "[SBA]" + digit;
+      if (an >= 3 && an <= 8) return C + "-[WBA]" + "-Deg-" + "[SBA]" + digit;
+      return std::string(kNothing);
+    default:
+      if (an == 1) return C + "-" + A;
+      if (an >= 2) return C + "-" + A + digit;
+      return std::string(kNothing);
+  }
+}
+
+void ProjectWriter::EcoData(Lines& out) {
+  const auto& c = state_.PlantConfig;
+  const auto& in = state_.PlantInput;
+  const bool mb = MixedBed();
+  constexpr const char* design = "Frm_ResultDesiGn";
+  constexpr const char* mbView = "Frm_ReSultMB";
+  constexpr const char* mbRegen = "Frm_ReSultRegMB";
+  constexpr const char* neutral = "Frm_ResultNeuTral";
+  auto scaled = [&](double v) { return enc_.Scaled(v); };
+  Section(out, length::EcoData, [&] {
+    out.emplace_back("ECODATA");
+    for (int code : {c.CationRegenSys, c.WacRegenSys, c.AnionRegenSys, c.WbaRegenSys, c.CationLayout, c.AnionLayout})
+      out.push_back(enc_.Printed(code));
+    out.push_back(OneLine(TrainText()));
+    const std::string sysCat = OneLine(w_.ListText(kLayout, "LstSysCat", ""));
+    out.push_back(sysCat);
+    out.push_back(Shortest(in.Lines, enc_.Separators()));
+    out.push_back(Shortest(in.LinesInService, enc_.Separators()));
+    out.push_back(sysCat);
+    out.push_back(c.CationLayout == 3 ? OneLine(w_.ListText(kLayout, "LstSysWAC", "")) : std::string(kNothing));
+    out.push_back(OneLine(w_.ListText(kLayout, "LstSysAn", "")));
+    const bool wba = c.AnionLayout == 1 || c.AnionLayout == 3 || c.AnionLayout == 6;
+    out.push_back(wba ? OneLine(w_.ListText(kLayout, "LstSysWBA", "")) : std::string(kNothing));
+    Nothing(out, 6);
+    out.push_back(mb ? "0" : scaled(CellNumber(design, "Label16", 0)));
+    out.push_back(scaled(mb ? CellNumber(mbView, "Label2", 0) : CellNumber(design, "Label16", 1)));
+    out.push_back(mb ? "0"
+                     : scaled(CellNumber(design, "Label16", 2) +
+                              (state_.RunState.DesignType == 1 ? 0.0 : CellNumber(design, "Label16", 94))));
+    out.push_back(scaled(mb ? CellNumber(mbView, "Label2", 1) : CellNumber(design, "Label16", 3)));
+    double inert = 0;
+    for (int i = 40; i <= 45; ++i) inert += CellNumber("Frm_ReSultSize", "Label16", i);
+    out.push_back(scaled(inert));
+    if (state_.RunState.DesignType == 1) {
+      out.push_back(scaled(in.NetFlow * in.RunTime * state_.UnitSystem.MinutesUs));
+      out.push_back(scaled(in.RunTime));
+    } else {
+      std::int16_t winner = 0;
+      double a = stores_.ReadRegenValue(81), b = stores_.ReadRegenValue(82), d = stores_.ReadRegenValue(83),
+             e = stores_.ReadRegenValue(84), f = 1e11;
+      out.push_back(scaled(core::PickSmallestOfFive(a, b, d, e, f, winner)));
+      double t1 = stores_.ReadRegenValue(87), t2 = stores_.ReadRegenValue(88), t3 = stores_.ReadRegenValue(89),
+             t4 = stores_.ReadRegenValue(90), t5 = stores_.ReadRegenValue(90) + 50;
+      out.push_back(scaled(core::PickSmallestOfFive(t1, t2, t3, t4, t5, winner)));
+    }
+    out.emplace_back(w_.OptionSet(kRegen, "Option1", 0) ? "1" : "2");
+    if (mb) {
+      out.push_back(scaled(CellNumber(mbView, "Label2", 14)));
+      out.push_back(scaled(CellNumber(mbView, "Label2", 15)));
+      out.push_back(scaled(CellNumber(mbRegen, "Label15", 4)));
+      out.push_back(scaled(CellNumber(mbRegen, "Label15", 6)));
+      out.push_back(scaled(CellNumber(mbRegen, "Label15", 5)));
+    } else {
+      out.push_back(scaled(CellNumber(design, "Label16", c.CationLayout >= 3 && c.CationLayout <= 8 ? 65 : 66)));
+      const int naoh = c.AnionLayout == 1 ? 67 : (c.AnionLayout >= 3 && c.AnionLayout <= 8) ? 68 : 69;
+      out.push_back(scaled(CellNumber(design, "Label16", naoh)));
+      out.push_back(scaled(CellNumber(neutral, "Label5", 4)));
+      out.push_back(scaled(CellNumber(neutral, "Label5", 5)));
+      out.push_back(scaled(CellNumber(neutral, "Label5", 6)));
+    }
+    Nothing(out, 10);
+    // Price records of the resin models; an empty slot gives "0" and keeps the line.
+    auto price = [&](bool wanted, double record) { return wanted && record != 0 ? enc_.Printed(static_cast<int>(record)) : std::string("0"); };
+    const bool regenerableMb = c.CationRegenSys == 6 && !core::IsSet(c.ReadyToUse);
+    const auto* mixed = slots_.Polishing.As<resins::MixedBedResinModel>();
+    double wac = 0, sac = 0, wbaPrice = 0, sba = 0;
+    if (auto* m = slots_.Wac.As<resins::WacResinModel>()) wac = m->PriceWAC;
+    else if (auto* p = slots_.Wac.As<resins::PolishCationResinModel>()) wac = p->PriceWAC;
+    if (auto* m = slots_.Sac.As<resins::SacResinModel>()) sac = m->PriceSAC;
+    else if (auto* s = slots_.Sac.As<resins::SofteningResinModel>()) sac = s->PriceSAC;
+    if (auto* m = slots_.Wba.As<resins::WbaResinModel>()) wbaPrice = m->PriceWBA;
+    if (auto* m = slots_.Sba.As<resins::SbaResinModel>()) sba = m->PriceSBA;
+    else if (auto* n = slots_.Sba.As<resins::NitrateResinModel>()) sba = n->PriceSBA;
+    else if (auto* s = slots_.Sba.As<resins::ScavengerResinModel>()) sba = s->PriceSBA;
+    const int cl = c.CationLayout, al = c.AnionLayout;
+    out.push_back(price(cl == 1 || (cl >= 3 && cl <= 8), wac));
+    out.push_back(cl >= 2 && cl <= 8 ? price(true, sac) : price(regenerableMb && mixed, mixed ? mixed->PriceSACMB : 0));
+    out.push_back(price(al != 0 && al != 2 && al != 9, wbaPrice));
+    out.push_back(al >= 2 && al <= 8 ? price(true, sba) : price(regenerableMb && mixed, mixed ? mixed->PriceSBAMB : 0));
+    out.emplace_back("2000");
+    out.push_back(scaled(mb ? CellNumber(mbRegen, "Label15", 0) : CellNumber(neutral, "Label5", 3)));
+    const double conc = state_.UnitSystem.Concentration;
+    out.push_back(scaled(conc != 0 ? state_.FeedWater.TotalCations / conc : 0.0));
+    Nothing(out, 10);
+  });
+}
+
+void ProjectWriter::MultiFeed(Lines& out) {
+  const int n = stores_.ReadWarnFlag(core::StoWarn::SourceCount);
+  if (n < 1) return;
+  // Only the sources whose files exist: a missing one is left out and the count says so.
+  std::vector<std::vector<std::string>> sources;
+  for (int k = 1; k <= n && k <= 99; ++k) {
+    const auto path = core::FindFileNoCase(stores_.StartFolder(), "Source" + std::to_string(k) + ".txt");
+    if (!path) continue;
+    std::vector<std::string> lines;
+    try {
+      core::TextFileReader in(*path);
+      std::string last;
+      for (int i = 0; i < length::FeedSource; ++i) {
+        if (!in.AtEnd()) last = in.ReadLine();
+        lines.push_back(enc_.Scaled(core::ParseNumber(CutChars(last, 30), enc_.Separators())));
+      }
+    } catch (const std::exception&) {
+      continue;
+    }
+    sources.push_back(std::move(lines));
+  }
+  if (sources.empty()) return;
+  out.emplace_back("MULTIFEED");
+  out.push_back(enc_.Printed(static_cast<int>(sources.size())));
+  for (const auto& s : sources) out.insert(out.end(), s.begin(), s.end());
+}
+
+void ProjectWriter::Tail(Lines& out, const SaveHeader& h) {
+  out.push_back("Version " + state_.RunState.Version);
+  if (core::IsSet(state_.RunState.ChangeWater)) {
+    out.emplace_back(kBoundKeyword);
+    out.push_back(OneLine(h.MasterFiLe));
+  }
+}
+
+}  // namespace plz::projectfile

@@ -1,0 +1,78 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/DesignState.h"
+#include "core/InputSections.h"
+#include "core/WorkingStores.h"
+#include "design/DesignRecords.h"
+#include "design/ResinSlots.h"
+#include "projectfile/ProjectLines.h"
+#include "projectfile/WindowData.h"
+#include "ui/Ui.h"
+
+namespace plz::projectfile {
+
+// What a save writes besides the windows and the design state.
+struct SaveHeader {
+  std::string NameRef;         // the reference drawn for this save
+  std::string UserFileDescri;  // the description typed in the save dialog
+  std::string MasterFiLe;      // the master of a design re-run with another feed water
+};
+
+// Builds the whole project file in memory: the header, every section with its fixed number of
+// lines, and the tail. A value that cannot be formed raises, so that nothing is saved.
+class ProjectWriter {
+ public:
+  ProjectWriter(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, core::InputSections& inputs,
+                design::DesignRecords& records, design::ResinSlots& slots);
+
+  std::vector<std::string> Build(const SaveHeader& header);
+
+  // The process description of header line 1.
+  std::string ProcessDescription();
+
+ private:
+  using Lines = std::vector<std::string>;
+  void Header(Lines& out, const SaveHeader& h);
+  void Reference(Lines& out);
+  void UpwBranch(Lines& out);
+  void Plating(Lines& out);
+  void FeedWater(Lines& out);
+  void Condensate(Lines& out);
+  void PlantParam(Lines& out);
+  void Layout(Lines& out);
+  void WaterQuality(Lines& out);
+  void Regeneration(Lines& out);
+  void Resin(Lines& out);
+  void Polishing(Lines& out);
+  void Existing(Lines& out);
+  void NewParameters(Lines& out);
+  void DiResults(Lines& out);
+  void DsnResults(Lines& out);
+  void EcoData(Lines& out);
+  void MultiFeed(Lines& out);
+  void Tail(Lines& out, const SaveHeader& h);
+
+  // The lines of a section, checked against the count it must have.
+  template <class Body>
+  void Section(Lines& out, std::size_t count, Body&& body);
+  void Nothing(Lines& out, int times);
+  std::string Cell30(std::string_view form, std::string_view control, int index) const;
+  std::string Cell(std::string_view form, std::string_view control, int index) const;
+  double CellNumber(std::string_view form, std::string_view control, int index) const;
+  bool HasPolishingStage() const;
+  bool MixedBed() const;
+  std::string TrainText();
+
+  ui::Ui& ui_;
+  core::DesignState& state_;
+  core::WorkingStores& stores_;
+  core::InputSections& inputs_;
+  design::DesignRecords& records_;
+  design::ResinSlots& slots_;
+  WindowData w_;
+  LineEncoder enc_;
+};
+
+}  // namespace plz::projectfile

@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/Program.h"
+#include "core/Msg.h"
+#include "core/Text.h"
+#include "projectfile/ProjectLayout.h"
+#include "support/HeadlessUi.h"
+#include "support/TempFolder.h"
+#include "water/FeedWaterUnits.h"
+
+namespace fs = std::filesystem;
+
+namespace plz::app {
+namespace {
+
+shell::ApplicationOptions Options(const fs::path& folder) {
+  shell::ApplicationOptions options;
+  options.StartFolder = folder;
+  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
+  return options;
+}
+
+std::vector<std::string> Lines(const std::string& bytes) { return projectfile::SplitProjectLines(bytes); }
+
+// A project of one process, entered into the windows as the engineer would have left them
+// at the last calculation, saved and reopened through the program's own commands.
+class ProjectFileTest : public ::testing::Test {
+ protected:
+  ProjectFileTest() {
+    test::ReportScriptFailures(backend);
+    program->ProjectFile().Files().Hooks().Year = [] { return 2026; };
+    fs::create_directories(tmp / "plenzo" / "ProjPlz");
+  }
+
+  core::DesignState& State() { return program->App().State(); }
+  projectfile::ProjectFiles& Files() { return program->ProjectFile().Files(); }
+  shell::ProjectFileState& File() { return program->App().Project().File(); }
+
+  // Enters a project of the process into the windows and the design state.
+  void Enter(int process) {
+    core::DesignState& s = State();
+    s.RunState.ProcessCode = static_cast<std::int16_t>(process);
+    s.RunState.DesignType = 1;
+    s.RunState.ProcessTitle = "a project";
+    s.RunState.Version = "1.0.0";
+    program->App().Shell().Main().StatusBar2.SetPanelText("ProgStep", "a project");
+    auto& ref = program->ProjectFile().Reference();
+    ref.Text1(0).SetText("A. Engineer");
+    ref.Text1(1).SetText("Engineering Ltd");
+    ref.Text1(4).SetText("Plant Owner");
+    ref.Check1(1).SetValue(1);
+    auto& plant = program->PlantParam().Window();
+    plant.ValPlant(0).SetText("150");
+    plant.ValPlant(1).SetText("2");
+    plant.ValPlant(3).SetText("12.5");
+    if (process == 16) return;
+    water::Frm_FeedWaTer& feed = program->Water().FeedWater();
+    feed.LblWater(water::Row::Calcium).SetCaption("1.23");
+    feed.LblWater(water::Row::Sodium).SetCaption("0.050");
+    feed.TxtWater(water::Box::TempC).SetText("25");
+    if (process == 1) {
+      auto& layout = program->ChoiceLayout().Window();
+      layout.Load();
+      layout.LstVesCat.SetListIndex(input::CatVes::WacSac);
+      layout.LstVesAn.SetListIndex(input::AnVes::WbaSba);
+      layout.LstPolish.SetListIndex(input::Polish::Mb);
+      s.PlantConfig.CationLayout = 3;
+      s.PlantConfig.AnionLayout = 3;
+      s.PlantConfig.PolishLayout = 1;
+    }
+    // The inputs as the last calculation gathered them.
+    Files().Hooks().ReadProcessChoices(1);
+    Files().Hooks().ReadProcessChoices(2);
+    s.PlantInput.DegasifierPos = static_cast<std::int16_t>(std::max(0, plant.Option5(0).Value() ? 0 : plant.Option5(1).Value() ? 1 : plant.Option5(2).Value() ? 2 : 3));
+    program->App().Stores().WriteRegenValue(123, 0.95);
+    program->App().Stores().WriteRegenValue(130, -2.5);
+  }
+
+  fs::path Save(const std::string& name = "plant") {
+    File().NameofFiLe = (tmp / "plenzo" / "ProjPlz" / name).string();
+    EXPECT_TRUE(Files().WriteProjectFile(false));
+    return File().NameofFiLe;
+  }
+
+  bool Open(const fs::path& file) {
+    if (program->App().Project().ProjectOpen()) backend.AnswerMessageBox(ui::mb::Yes);  // close the open one
+    return Files().OpenFile(file);
+  }
+
+  test::TempFolder tmp;
+  std::unique_ptr<Program> program = std::make_unique<Program>(Options(tmp / "plenzo"));
+  ui::HeadlessBackend& backend = *program->App().Headless();
+};
+
+class RoundTrip : public ProjectFileTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RoundTrip, SaveOpenSaveGivesTheSameBytesButTheReference) {
+  Enter(GetParam());
+  const fs::path first = Save();
+  EXPECT_EQ(first.filename(), "plant.k0");
+  // PLZ_PROJECT_CORPUS names a folder that collects the saved projects as fuzz seeds.
+  if (const char* corpus = std::getenv("PLZ_PROJECT_CORPUS"))
+    test::WriteFileBytes(fs::path(corpus) / ("process" + std::to_string(GetParam()) + ".k0"), test::ReadFileBytes(first));
+  // The windows entered by the test had no calculation behind them: the first reopening settles
+  // what the windows' own handling derives, every later one must change nothing.
+  ASSERT_TRUE(Open(first));
+  ASSERT_TRUE(Files().WriteProjectFile(true));
+  const std::string before = test::ReadFileBytes(first);
+  ASSERT_TRUE(Open(first));
+  EXPECT_EQ(program->ProjectFile().Reference().Text1(1).Text(), "Engineering Ltd");
+  EXPECT_EQ(program->PlantParam().Window().ValPlant(0).Text(), "150");
+  EXPECT_EQ(core::TrimText(File().NameRef), "PLZ26002");
+  ASSERT_TRUE(Files().WriteProjectFile(true));
+  EXPECT_EQ(File().NameofFiLe, first.string());
+  std::vector<std::string> a = Lines(before), b = Lines(test::ReadFileBytes(first));
+  ASSERT_EQ(a.size(), b.size());
+  EXPECT_EQ(core::TrimText(b[1]), "PLZ26003");
+  a[1] = b[1] = "";
+  for (std::size_t k = 0; k < a.size(); ++k) EXPECT_EQ(a[k], b[k]) << "line " << k + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Processes, RoundTrip, ::testing::Values(1, 2, 6, 9, 16));
+
+TEST_F(ProjectFileTest, KeywordLinesOfADemineralisationProjectSitWhereTheLayoutPutsThem) {
+  Enter(1);
+  const std::vector<std::string> lines = Lines(test::ReadFileBytes(Save()));
+  const std::pair<int, const char*> keywords[] = {
+      {3, "SAVING FORMAT 6"}, {22, "ProcessNum"},     {34, "REFERENCE"},       {50, "ELECTROPLATING"},
+      {51, "FEEDWATER"},      {93, "CONDENSATE"},     {94, "PLANTPARAMETER"},  {116, "LAYOUT"},
+      {138, "WATERQUALITY"},  {191, "REGENERATION"},  {219, "RESIN"},          {237, "POLISHING"},
+      {259, "EXISTING"},      {260, "NEWPARAMETERS"}, {316, "DESIGN_RESULT"},  {317, "DI"},
+      {486, "RESULTSIZE"},    {617, "RESULTREG"},     {860, "RESULTNEUTRAL"},  {903, "RESULTMB"},
+      {997, "RESULTREGMB"},   {1193, "SIZE EXTERNAL"}, {1209, "WASTE COMPO"},  {1240, "ECODATA"},
+      {1301, "Version 1.0.0"}};
+  ASSERT_EQ(lines.size(), 1301u);
+  for (const auto& [line, keyword] : keywords) EXPECT_EQ(core::TrimText(lines[line - 1]), keyword) << line;
+  EXPECT_EQ(lines[3], "Metric" + std::string(24, ' '));
+  EXPECT_EQ(lines[52 - 1], "0");                   // entry unit meq/l
+  EXPECT_EQ(lines[53 + 1 - 1], "12300");           // calcium 1.23
+  EXPECT_EQ(lines[260 + 23 - 1], "950");           // record 123
+  EXPECT_EQ(lines[260 + 30 - 1], "-2500");         // record 130
+  EXPECT_EQ(lines[48 - 1], " 0 ");  // Check1(0), REFERENCE line 15
+  EXPECT_EQ(lines[49 - 1], " 1 ");
+}
+
+TEST_F(ProjectFileTest, ATruncatedProjectOpensNothingWhereverItIsCut) {
+  Enter(2);
+  const fs::path file = Save();
+  const std::string bytes = test::ReadFileBytes(file);
+  const fs::path cut = tmp / "plenzo" / "ProjPlz" / "cut.k0";
+  // The open project stays as it is: nothing of the cut file reaches the windows.
+  program->ProjectFile().Reference().Text1(1).SetText("Still open");
+  std::size_t pos = 0, cuts = 0;
+  while ((pos = bytes.find("\r\n", pos)) != std::string::npos && pos + 2 < bytes.size()) {
+    pos += 2;
+    test::WriteFileBytes(cut, bytes.substr(0, pos));
+    const std::size_t boxes = backend.MessageBoxes().size();
+    backend.AnswerMessageBox(ui::mb::OK, "cannot be opened");
+    EXPECT_FALSE(Files().OpenFile(cut)) << "cut after byte " << pos;
+    EXPECT_EQ(backend.MessageBoxes().size(), boxes + 1);
+    ++cuts;
+  }
+  EXPECT_GT(cuts, 300u);
+  EXPECT_EQ(program->ProjectFile().Reference().Text1(1).Text(), "Still open");
+  EXPECT_EQ(File().NameofFiLe, file.string());
+}
+
+TEST_F(ProjectFileTest, TypedTextsThatSpellKeywordsChangeNothing) {
+  Enter(1);
+  File().UserFileDescri = "Version 5.0.0";
+  program->ProjectFile().Reference().Text1(2).SetText("ECODATA");
+  program->ProjectFile().Reference().Text1(3).SetText("Bound to Master\r\nFEEDWATER");
+  const fs::path file = Save();
+  ASSERT_TRUE(Open(file));
+  EXPECT_EQ(File().MasterFiLe, "");
+  EXPECT_EQ(File().UserFileDescri, "Version 5.0.0");  // restored, so that Save keeps it
+  EXPECT_EQ(program->ProjectFile().Reference().Text1(2).Text(), "ECODATA");
+  EXPECT_EQ(program->ProjectFile().Reference().Text1(3).Text(), "Bound to Master  FEEDWATER");
+  EXPECT_EQ(State().RunState.ChangeWater, core::FlagFalse);
+}
+
+TEST_F(ProjectFileTest, AMetricFileOpenedInUsUnitsFillsNothing) {
+  Enter(2);
+  const fs::path file = Save();
+  program->ProjectFile().Reference().Text1(1).SetText("Still open");
+  State().UnitSystem.Metric = core::FlagFalse;
+  backend.AnswerMessageBox(ui::mb::OK, "different Unit System");
+  EXPECT_FALSE(Files().OpenFile(file));
+  EXPECT_EQ(program->ProjectFile().Reference().Text1(1).Text(), "Still open");
+}
+
+TEST_F(ProjectFileTest, NumberedCopiesInAFolderWhoseNameHoldsK) {
+  Enter(2);
+  fs::create_directories(tmp / "plenzo" / "jobs.k1");
+  File().NameofFiLe = (tmp / "plenzo" / "jobs.k1" / "plant").string();
+  ASSERT_TRUE(Files().WriteProjectFile(false));
+  EXPECT_EQ(File().NameofFiLe, (tmp / "plenzo" / "jobs.k1" / "plant.k0").string());
+  File().NameofFiLe = (tmp / "plenzo" / "jobs.k1" / "plant.k0").string();
+  ASSERT_TRUE(Files().WriteProjectFile(false));
+  EXPECT_EQ(File().NameofFiLe, (tmp / "plenzo" / "jobs.k1" / "plant.k1").string());
+  EXPECT_TRUE(fs::is_directory(tmp / "plenzo" / "jobs.k1"));
+}
+
+TEST_F(ProjectFileTest, AFailedSaveLeavesTheProjectUnsavedAndTheOldFile) {
+  Enter(2);
+  const fs::path file = Save();
+  const std::string old = test::ReadFileBytes(file);
+  State().RunState.ProjectSaved = core::FlagFalse;
+  // A value that cannot be written as a number ends the save before anything is replaced.
+  Enter(2);
+  program->PlantParam().Window().ValPlant(0).SetText("1E+307");
+  backend.AnswerMessageBox(ui::mb::OK, "could not be saved");
+  backend.AnswerMessageBox(ui::mb::OK, "File not saved");
+  EXPECT_FALSE(Files().WriteProjectFile(true));
+  EXPECT_EQ(State().RunState.ProjectSaved, core::FlagFalse);
+  EXPECT_EQ(test::ReadFileBytes(file), old);
+}
+
+TEST_F(ProjectFileTest, ASaveKilledBeforeTheRenameLeavesThePreviousFile) {
+  Enter(2);
+  const fs::path file = Save();
+  const std::string old = test::ReadFileBytes(file);
+  Files().Hooks().BeforeRename = [] { std::raise(SIGKILL); };
+  EXPECT_EXIT(Files().WriteProjectFile(true), ::testing::KilledBySignal(SIGKILL), "");
+  EXPECT_EQ(test::ReadFileBytes(file), old);
+}
+
+TEST_F(ProjectFileTest, SaveDialogRefusesNamesThatLeaveTheFolder) {
+  Enter(2);
+  auto& dialog = Files().SaveDialog();
+  for (const char* name : {"../plant", "sub/plant", "plant.", ".."}) {
+    SCOPED_TRACE(name);
+    backend.WhenModal("Frm_SavePzFiLe", [&, name] {
+      dialog.Text1.SetText(name);
+      backend.AnswerMessageBox(ui::mb::OK, "invalid");
+      dialog.CmdOk.UserClick();
+      EXPECT_TRUE(dialog.IsShown());  // nothing changed, the dialog stays
+      dialog.CmdCancel.UserClick();
+    });
+    Files().SaveAs();
+    EXPECT_EQ(File().NameofFiLe, "");
+    EXPECT_FALSE(File().FileName_Entered);
+  }
+  EXPECT_TRUE(fs::is_empty(tmp / "plenzo" / "ProjPlz") ||
+              !fs::exists(tmp / "plenzo" / "ProjPlz" / "plant.k0"));
+}
+
+TEST_F(ProjectFileTest, MailPageComposesTheMessageWithItsAttachments) {
+  test::WriteFileBytes(tmp / "a.k0", "a");
+  test::WriteFileBytes(tmp / "b.k0", "b");
+  auto& dialog = Files().SaveDialog();
+  auto fill = [&](const std::string& second) {
+    dialog.TxtToWho(0).SetText("ann");
+    dialog.TxtToWho(1).SetText("example.org");
+    dialog.TxtSubject.SetText("Plant design");
+    dialog.RTBbody.SetText("Here it is.");
+    dialog.TxtSigned.SetText("Ann");
+    dialog.SetAttachmentCount(3);
+    dialog.TxtAttach(1).SetText((tmp / "a.k0").string());
+    dialog.TxtAttach(2).SetText("");  // an empty box is skipped
+    dialog.TxtAttach(3).SetText(second);
+  };
+  backend.WhenModal("Frm_SavePzFiLe", [&] {
+    fill((tmp / "b.k0").string());
+    backend.AnswerMessageBox(ui::mb::OK, "mail program was opened");
+    dialog.CmdSend.UserClick();
+    // A missing attachment is named and nothing is sent.
+    fill((tmp / "missing.k0").string());
+    backend.AnswerMessageBox(ui::mb::OK, "missing.k0");
+    dialog.CmdSend.UserClick();
+    // A mail tool that fails gives message 215.
+    fill((tmp / "b.k0").string());
+    backend.FailNextMail("exit 3");
+    backend.AnswerMessageBox(ui::mb::OK, "No connection to your mail system");
+    dialog.CmdSend.UserClick();
+    dialog.CmdClose.UserClick();
+  });
+  Files().SendByMail();
+  ASSERT_EQ(backend.MailsComposed().size(), 2u);
+  const std::vector<std::string> expected = {"xdg-email", "--utf8", "--subject", "Plant design", "--body",
+                                             "Here it is.\r\nAnn", "--attach", (tmp / "a.k0").string(),
+                                             "--attach", (tmp / "b.k0").string(), "mailto:ann@example.org"};
+  EXPECT_EQ(backend.MailsComposed()[0], expected);
+}
+
+}  // namespace
+}  // namespace plz::app

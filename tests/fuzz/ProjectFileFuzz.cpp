@@ -1,0 +1,36 @@
+#include "FuzzSupport.h"
+#include "core/NumberText.h"
+#include "projectfile/ProjectLayout.h"
+#include "projectfile/ProjectLines.h"
+
+// A project file: its structure checked, then every line of a project that passed decoded the
+// ways the reader decodes them.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace plz::projectfile;
+  const LayoutResult r = ReadProjectLayout(SplitProjectLines(plz::fuzz::Bytes(data, size)));
+  if (!r.Project) {
+    if (r.Error.What.empty()) __builtin_trap();
+    return 0;
+  }
+  const ProjectLayout& p = *r.Project;
+  const Span spans[] = {p.Reference, p.UpwSizing, p.UpwResults, p.Plating, p.FeedWater, p.Condensate,
+                        p.PlantParam, p.Layout, p.WaterQuality, p.Regeneration, p.Resin, p.Polishing,
+                        p.Existing, p.NewParameters, p.DiDesign, p.Dsn, p.EcoData, p.MultiFeed};
+  for (const Span& s : spans) {
+    if (s.First + s.Count > p.Lines.size()) __builtin_trap();
+  }
+  if (p.Plating.Present() && p.PlatingRows > 0 && 21 + 5 * static_cast<std::size_t>(p.PlatingRows) > p.Plating.Count)
+    __builtin_trap();
+  for (char decimal : {'.', ','}) {
+    const LineDecoder dec(plz::core::SeparatorsFor(decimal));
+    for (const std::string& line : p.Lines) {
+      (void)dec.Unscaled(line);
+      (void)dec.AnalysisValue(line);
+      (void)dec.Cell(line);
+      (void)dec.PositiveCell(line);
+      (void)dec.Index(line);
+      (void)LineDecoder::Trimmed100(line);
+    }
+  }
+  return 0;
+}

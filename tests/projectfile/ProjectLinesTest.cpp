@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "projectfile/ProjectFileNames.h"
+#include "projectfile/ProjectLines.h"
+#include "support/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace plz::projectfile {
+namespace {
+
+const core::NumberSeparators kPoint{'.', ','};
+
+TEST(ProjectLines, ScaledValuesComeBackWithTheirDecimals) {
+  struct Case {
+    const char* typed;
+    const char* line;
+    const char* back;
+  } cases[] = {{"12.5", "12500", "12.5"},   {"0.25", "250", "0.25"},   {"150", "150000", "150"},
+               {"0.125", "125", "0.125"},   {"-0.5", "-500", "-0.5"},  {"", "0", "0"},
+               {"abc", "0", "0"},           {"1000", "1000000", "1,000"}, {"0.0046", "5", "0.005"}};
+  const LineEncoder enc(kPoint);
+  const LineDecoder dec(kPoint);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(enc.ScaledText(c.typed), c.line);
+    EXPECT_EQ(dec.Unscaled(c.line), c.back);
+  }
+}
+
+TEST(ProjectLines, AnalysisValuesComeBackByMagnitude) {
+  struct Case {
+    const char* shown;
+    const char* line;
+    const char* back;
+  } cases[] = {{"1.23", "12300", "1.23"}, {"0.050", "500", "0.050"}, {"", "0", ""},
+               {"7.5", "75000", "7.50"},  {"25", "250000", "25.0"},  {"60", "600000", "60"}};
+  const LineEncoder enc(kPoint);
+  const LineDecoder dec(kPoint);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    EXPECT_EQ(enc.AnalysisText(c.shown), c.line);
+    EXPECT_EQ(dec.AnalysisValue(c.line), c.back);
+  }
+}
+
+TEST(ProjectLines, FieldsHaveTheirWidthAndTypedTextsStayOnOneLine) {
+  const LineEncoder enc(kPoint);
+  EXPECT_EQ(enc.Field30("Metric"), "Metric" + std::string(24, ' '));
+  EXPECT_EQ(enc.Field30(std::string(40, 'x')), std::string(30, 'x'));
+  EXPECT_EQ(enc.Field100("a\r\nb").size(), 100u);
+  EXPECT_EQ(enc.Field100("a\r\nb").substr(0, 4), "a  b");
+  EXPECT_EQ(OneLine("Version 5\nECODATA"), "Version 5 ECODATA");
+  // Characters are counted, not bytes: "°" is one character.
+  EXPECT_EQ(enc.Field30("35°C").size(), std::string("35°C").size() + 26);
+  EXPECT_EQ(enc.Printed(1), " 1 ");
+  EXPECT_EQ(enc.Printed(-1), "-1 ");
+  EXPECT_EQ(enc.ResultText("Hydrogen"), "Hydrogen");
+  EXPECT_EQ(enc.ResultText("2.5"), "2500");
+}
+
+TEST(ProjectLines, ResultCellsAndHugeNumbers) {
+  const LineDecoder dec(kPoint);
+  EXPECT_EQ(dec.Cell("1500000" + std::string(23, ' ')), "1,500");
+  EXPECT_EQ(dec.Cell("5000"), "5");
+  EXPECT_EQ(dec.Cell("  Packed Bed   "), "Packed Bed");
+  EXPECT_EQ(dec.PositiveCell("-3000"), "");
+  EXPECT_EQ(dec.NumberCell("word"), "0");
+  // A number beyond what a project holds reads as 0 instead of failing.
+  EXPECT_EQ(dec.Unscaled("1e400"), "0.0");
+  EXPECT_EQ(dec.Index("99999999"), 32767);
+}
+
+TEST(ProjectFileNames, CopyExtensionIsTheFileNamesOwn) {
+  struct Case {
+    const char* name;
+    int number;  // -1 none
+  } cases[] = {{"plant.k0", 0}, {"plant.k7", 7},    {"plant.K12", 12}, {"plant.k99", 99}, {"plant.k100", -1},
+               {"plant.k", -1}, {"keys.kdbx", -1},  {"map.kml", -1},   {"plant", -1},
+               {"a.b.k3", 3},   {"plant.kit", -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto n = CopyNumber(c.name);
+    EXPECT_EQ(n.value_or(-1), c.number);
+  }
+  // A folder whose name holds ".k" changes nothing of the file's own name.
+  EXPECT_EQ(WithProjectExtension("/work/proj.k1/plant"), fs::path("/work/proj.k1/plant.k0"));
+  EXPECT_EQ(CopyPath("/work/proj.k1/plant.k0", 4), fs::path("/work/proj.k1/plant.k4"));
+  EXPECT_EQ(WithProjectExtension("/work/plant.K3"), fs::path("/work/plant.K3"));
+}
+
+TEST(ProjectFileNames, NumberedCopiesTakeTheFirstFreeNameAndNeverDelete) {
+  test::TempFolder tmp;
+  const fs::path base = tmp / "plant.k0";
+  EXPECT_EQ(FreeCopyPath(base), base);
+  for (const char* n : {"plant.k0", "plant.k1", "plant.k2"}) test::WriteFileBytes(tmp / n, "x");
+  EXPECT_EQ(FreeCopyPath(base), tmp / "plant.k3");
+  // A file that exists but cannot be read counts as taken.
+  test::WriteFileBytes(tmp / "plant.k3", "x");
+  ::chmod((tmp / "plant.k3").c_str(), 0);
+  test::WriteFileBytes(tmp / "plant.k7", "x");
+  EXPECT_EQ(FreeCopyPath(tmp / "plant.k7"), tmp / "plant.k4");
+  for (int n = 4; n <= 99; ++n) test::WriteFileBytes(tmp / ("plant.k" + std::to_string(n)), "x");
+  EXPECT_FALSE(FreeCopyPath(base).has_value());
+  EXPECT_EQ(test::ReadFileBytes(base), "x");
+  ::chmod((tmp / "plant.k3").c_str(), 0644);
+}
+
+TEST(ReferenceCounter, CountsWithinTheYearAndStartsAgain) {
+  test::TempFolder tmp;
+  fs::create_directories(tmp / "ProjPlz");
+  ReferenceCounter counter(tmp.Path());
+  EXPECT_EQ(counter.Draw(2026), "PLZ26001");  // no file yet
+  EXPECT_EQ(counter.Draw(2026), "PLZ26002");
+  EXPECT_EQ(test::ReadFileBytes(counter.Path()), "2   \r\n2026\r\n");
+  EXPECT_EQ(counter.Draw(2027), "PLZ27001");  // a new year
+  test::WriteFileBytes(counter.Path(), "12\r\n");  // damaged: one line
+  EXPECT_EQ(counter.Draw(2027), "PLZ27001");
+  test::WriteFileBytes(counter.Path(), "1233\r\n2027\r\n");
+  EXPECT_EQ(counter.Draw(2027), "PLZ271234");
+  EXPECT_EQ(ReferenceCounter::ReferenceText(2026, 7), "PLZ26007");
+}
+
+}  // namespace
+}  // namespace plz::projectfile
