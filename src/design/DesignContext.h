@@ -13,6 +13,7 @@ class WorkingStores;
 namespace plz::design {
 
 struct DesignParameterDialog;
+struct DuoBedWindows;
 
 // The figures of the anion warning window (organic load or silica load) as the anion designs
 // fill it; cells as Label18(0..7), in the engineer's units, already divided as shown.
@@ -63,6 +64,8 @@ class DesignHost {
     (void)stage;
     return std::nullopt;
   }
+  // The progress and assisted-trial windows of the duo-bed trains; nullptr when not built.
+  virtual DuoBedWindows* TrainWindows() { return nullptr; }
 };
 
 // Everything a design module reads and writes: the design state, the working stores, the resin

@@ -14,6 +14,8 @@ struct NeutralBalance {
   // Equivalent weight of the anion neutralisation chemical: NaOH 40 g/eq (0.1144 US); the WBA and
   // boron designs set it at every run, the boron design with Na2CO3 53 (0.1509 US).
   double NaOHEqWeight = 0;
+  // -1 while the regenerant-waste balance runs (the anion train then checks its WBA share).
+  core::Flag Started = core::FlagFalse;
 };
 
 }  // namespace plz::design
