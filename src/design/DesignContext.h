@@ -23,6 +23,7 @@ struct AnionWarning {
                                   // 5 NaOH per silica; 6 minimum ratio; 7 SBA maximum with brine wash
   std::array<bool, 8> Empty{};    // cells shown empty
   bool HighlightLoad = false;     // Label18(2) red on yellow
+  bool HighlightWba = false;      // Label18(0) red on yellow
   bool HighlightSilica = false;   // Label18(4) red on yellow
 };
 struct DesignRecords;
