@@ -61,11 +61,11 @@ Frm_OptimDUC::Frm_OptimDUC(ui::Ui& ui, const shell::WindowContext& context)
   Label3.Move(3900, line + 45, 1000, 255);
   Label3.SetCaption("Reg.ratio %");
   Text8(2).Move(4920, line, 700, 315);
-  CmdGuide.Move(5900, line - 15, 1050, 345);
+  CmdGuide.Move(5760, line - 15, 1050, 345);
   CmdGuide.SetCaption("&Guidelines");
-  CmdCalc.Move(7050, line - 15, 900, 345);
+  CmdCalc.Move(6900, line - 15, 900, 345);
   CmdCalc.SetCaption("&Calc");
-  CmdOk.Move(8050, line - 15, 900, 345);
+  CmdOk.Move(7900, line - 15, 900, 345);
   CmdOk.SetCaption("&OK");
   Text8(3).SetToolTipText("Enter Bv/H");
 
