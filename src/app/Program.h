@@ -3,6 +3,7 @@
 
 #include "cost/CostWindows.h"
 #include "input/ChoiceLayout.h"
+#include "input/duobed/DuoBedTrialWindows.h"
 #include "input/InputWindows.h"
 #include "input/PlantParam.h"
 #include "input/PolishChoice.h"
@@ -39,6 +40,8 @@ class Program {
   input::RegenParam& RegenParam() { return regen_; }
   input::ChoiceLayout& ChoiceLayout() { return layout_; }
   input::ResinChoice& ResinChoice() { return resinChoice_; }
+  // The scan progress and assisted-trial windows of the duo-bed trains (DesignHost::TrainWindows).
+  input::DuoBedTrialWindows& TrainWindows() { return trainWindows_; }
 
   // The start-up sequence of the application object.
   void StartUp() { app_.StartUp(); }
@@ -73,6 +76,7 @@ class Program {
   input::RegenParam regen_;
   input::ChoiceLayout layout_;
   input::ResinChoice resinChoice_;
+  input::DuoBedTrialWindows trainWindows_;
 };
 
 using shell::CenterOnMainForm;

@@ -85,6 +85,9 @@ class Collector {
           "Unbalanced feed water analysis accepted by the operator ! Results may be erratic.");
     AddIf(StoWarn::DesignLoopNotSettled,
           "A unit design did not settle within its pass limit ! Its last pass is shown; check the design inputs.");
+    AddIf(StoWarn::TrainDesignIncomplete,
+          "A duo-bed train design stopped at one of its limits ! Its last pass is shown; check the design "
+          "parameters.");
   }
 
   void MechanicalDesign() {

@@ -28,6 +28,9 @@ inline constexpr std::int16_t SbaOrganicLoadHigh = 17;
 inline constexpr std::int16_t AcidDosageIncreased = 18;
 inline constexpr std::int16_t WbaSbaCapacityHigh = 19;
 inline constexpr std::int16_t WbaOrganicLoadHigh = 20;
+// A duo-bed train design stopped at one of its bounds (pass limit, self-correction or restart
+// limit, a failed step) and kept its last pass.
+inline constexpr std::int16_t TrainDesignIncomplete = 21;
 inline constexpr std::int16_t WbaRegenRatioLow = 22;
 inline constexpr std::int16_t SbaLeakHighExisting = 23;
 // A unit design reached the pass limit of one of its loops and kept its last pass.

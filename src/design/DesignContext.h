@@ -15,6 +15,7 @@ class WorkingStores;
 namespace plz::design {
 
 struct DesignParameterDialog;
+struct DuoBedWindows;
 
 // The figures of the anion warning window (organic load or silica load) as the anion designs
 // fill it; cells as Label18(0..7), in the engineer's units, already divided as shown.
@@ -24,6 +25,7 @@ struct AnionWarning {
                                   // 5 NaOH per silica; 6 minimum ratio; 7 SBA maximum with brine wash
   std::array<bool, 8> Empty{};    // cells shown empty
   bool HighlightLoad = false;     // Label18(2) red on yellow
+  bool HighlightWba = false;      // Label18(0) red on yellow
   bool HighlightSilica = false;   // Label18(4) red on yellow
 };
 struct DesignRecords;
@@ -65,6 +67,8 @@ class DesignHost {
     (void)stage;
     return std::nullopt;
   }
+  // The progress and assisted-trial windows of the duo-bed trains; nullptr when not built.
+  virtual DuoBedWindows* TrainWindows() { return nullptr; }
   // Where a design records the failures of the steps it skips; the program's log when the host
   // gives one.
   virtual core::SkipLog& Skips() { return ownSkips_; }

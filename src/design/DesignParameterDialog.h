@@ -28,6 +28,13 @@ struct DesignParameterDialog {
     std::int16_t ChkAddOH = 0;
     std::int16_t ChkBrineOk = 0;
   } Choices;
+  // The duo-bed trains ("DUC", "DUA"): the operating-mode option (0 stop the weak resin at its
+  // breakthrough, 1 assisted manual optimisation, 2 automatic optimisation), which options are
+  // enabled, and the two hidden boxes that only carry stored values (1 checked).
+  std::int16_t DuoBedOptimisation = -1;
+  std::array<bool, 3> DuoBedOptionEnabled{true, true, true};
+  std::int16_t Check6 = 0;       // "Display Plenzo Optimum"
+  std::int16_t ChkFullScan = 0;  // "Run full range scanning"
   std::string AnionDosageCaption;  // Label5(5); empty keeps the window's own caption
   double AmountDosage = 0;         // a dosage derived from a typed amount; 0 when none
 };

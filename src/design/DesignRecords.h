@@ -9,6 +9,7 @@
 #include "design/ResinVolumesRvp.h"
 #include "design/SacDesign.h"
 #include "design/SbaDesign.h"
+#include "design/ScanLog.h"
 #include "design/ScavengerDesign.h"
 #include "design/SoftSacDesign.h"
 #include "design/WacDesign.h"
@@ -46,6 +47,8 @@ struct DesignRecords {
   design::PolishDesign PolishDesign;
   design::RegenDesign RegenDesign;
   design::NeutralBalance NeutralBalance;
+  // The one handle of the duo-bed optimisation logs.
+  design::OptimisationLogFile OptimisationLog;
 
   design::SacRvp SacRvp;
   design::SoftSacRvp SoftSacRvp;

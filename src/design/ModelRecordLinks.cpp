@@ -4,13 +4,16 @@ namespace plz::design {
 
 void LinkModelsToRecords(ResinSlots& slots, const DesignRecords& records) {
   const DesignRecords* r = &records;
-  // The train records join once the train designs keep their capacities; until then they read 0.
   slots.Hooks.wacCapacity = [r](resins::WacCapacityRecord which) {
     switch (which) {
       case resins::WacCapacityRecord::WacDesignModelCapacity:
         return r->WacDesign.ModelCapacity;
       case resins::WacCapacityRecord::WacRvpModelCapacity:
         return r->WacRvp.ModelCapacity;
+      case resins::WacCapacityRecord::CationTrainDesignWacRunCapacity:
+        return r->CationTrainDesign.WacRunCapacity;
+      case resins::WacCapacityRecord::CationTrainRvpWacRunCapacity:
+        return r->CationTrainRvp.WacRunCapacity;
       default:
         return 0.0;
     }
@@ -21,6 +24,10 @@ void LinkModelsToRecords(ResinSlots& slots, const DesignRecords& records) {
         return r->WbaDesign.OperatingCapacity;
       case resins::WbaCapacityRecord::WbaRvpOperatingCapacity:
         return r->WbaRvp.OperatingCapacity;
+      case resins::WbaCapacityRecord::AnionTrainDesignWbaOperatingCapacity:
+        return r->AnionTrainDesign.WbaOperatingCapacity;
+      case resins::WbaCapacityRecord::AnionTrainRvpWbaOperatingCapacity:
+        return r->AnionTrainRvp.WbaOperatingCapacity;
       default:
         return 0.0;
     }

@@ -83,6 +83,15 @@ TEST(DesignWarnings, ADesignLoopThatDidNotSettleIsReported) {
                    "inputs."}));
 }
 
+TEST(DesignWarnings, ATrainStoppedAtALimitIsReported) {
+  FakeSources sources;
+  sources.Flags = {{StoWarn::TrainDesignIncomplete, 1}};
+  const WarningSettings settings{1, true, '.', 1};
+  EXPECT_EQ(DesignWarningTexts(WarningKind::ProcessDesign, sources, settings),
+            (Texts{"A duo-bed train design stopped at one of its limits ! Its last pass is shown; check the design "
+                   "parameters."}));
+}
+
 TEST(DesignWarnings, AMissingResinModelReachesTheCaller) {
   FakeSources sources;
   sources.Flags = {{StoWarn::WacFlowRateHigh, 1}};

@@ -1,0 +1,53 @@
+// The full train design of a demineralisation line (WAC + SAC, then WBA + SBA) with the program's
+// own resin models and stored parameters: without a scan, with the mode-3 scan, with the
+// full-range scan, and in layered vessels. The optimisation logs are written as in the program.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "design/TrainInputs.h"
+
+namespace plz::design {
+namespace {
+
+class Folder {
+ public:
+  Folder() : path_(std::filesystem::temp_directory_path() / ("plz-bench-trains-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(path_);
+  }
+  ~Folder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+void BM_TrainDesign(benchmark::State& bench, trains::Line line) {
+  Folder folder;
+  core::DesignState state;
+  core::WorkingStores stores(folder.Path(), state);
+  ResinSlots slots;
+  DesignRecords records;
+  gathered::QuietHost host;
+  DesignContext ctx{state, stores, slots, records, host};
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    trains::Prepare(line, state, stores, slots, records);
+    bench.ResumeTiming();
+    trains::Design(ctx);
+    benchmark::ClobberMemory();
+  }
+}
+
+BENCHMARK_CAPTURE(BM_TrainDesign, NoScan, trains::Line{3, 3, 1, 1, true})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TrainDesign, Scan, trains::Line{3, 3, 3, 3, true})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TrainDesign, FullScan, trains::Line{3, 3, 33, 33, true})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TrainDesign, LayeredScan, trains::Line{4, 4, 3, 3, true})->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace plz::design

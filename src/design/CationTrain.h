@@ -1,0 +1,31 @@
+#pragma once
+// The WAC + SAC cation train (cation layouts 3, 4 and 5): the WAC specific flow chosen by the
+// operating mode (breakthrough sizing, assisted trials, automatic scan), the WAC capacity from
+// its alkalinity-breakthrough model, the SAC stage behind it and the vessels. Results in
+// ctx.Records.CationTrainDesign.
+#include "design/DesignContext.h"
+#include "design/TrainCommon.h"
+
+namespace plz::design {
+
+// Entry of a new design: parameters (dialog "DUC" or the stores), mode, windows, the loop and the
+// final checks.
+void DesignCationTrain(DesignContext& ctx, const TrainCalls& calls = {});
+// The design loop; the regeneration calls it again with RegenDesign.Running set and the volumes
+// to try in the record, for one pass.
+void RunCationTrainLoop(DesignContext& ctx, const TrainCalls& calls = {});
+// The design on the volumes the engineer entered (custom values 53 and 54).
+void DesignCationTrainFixedVolumes(DesignContext& ctx);
+
+// kind 1 stops the WAC at alkalinity breakthrough, 2 otherwise; sets WacOperatingCapacity.
+void EvalTrainWacCapacityFactors(DesignContext& ctx, int kind);
+// The WAC capacity used up to the run end point.
+double CalcWacCapacityInTrain(DesignContext& ctx);
+
+// The SAC stage: regeneration level and conductivity, then capacity, volume, acid and vessels.
+void CalcTrainSacPart(DesignContext& ctx);
+double EvalTrainSacCapacity(DesignContext& ctx);
+// Expected treated-water conductivity after the train, uS/cm.
+double CalcTrainSacLeakage(DesignContext& ctx);
+
+}  // namespace plz::design

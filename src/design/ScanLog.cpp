@@ -1,0 +1,246 @@
+#include "design/ScanLog.h"
+
+#include <exception>
+#include <utility>
+
+#include "core/Checked.h"
+#include "core/Files.h"
+#include "core/NumberText.h"
+#include "core/WorkingStores.h"
+#include "design/DesignContext.h"
+#include "design/DesignRecords.h"
+#include "design/DuoBedWindows.h"
+#include "design/ResinSlots.h"
+#include "design/SingleColumnShared.h"
+#include "design/TrainCommon.h"
+#include "resins/SacResinModel.h"
+#include "resins/SbaResinModel.h"
+
+namespace plz::design {
+
+using core::CheckedDiv;
+
+void OptimisationLogFile::Open(const std::filesystem::path& path) {
+  if (writer_) return;
+  writer_.emplace(path);
+}
+
+void OptimisationLogFile::WriteLine(std::string_view line) {
+  if (writer_) writer_->WriteLine(line);
+}
+
+void OptimisationLogFile::Close() {
+  if (!writer_) return;
+  try {
+    writer_->Close();
+  } catch (const std::exception&) {
+    // A log that cannot be saved is dropped without a word.
+  }
+  writer_.reset();
+}
+
+namespace {
+
+// 1 in metric units, 1000 in US units: the capacity lines are written in thousands there.
+double CapacityDivisor(const DesignContext& ctx) { return core::IsSet(ctx.State.UnitSystem.Metric) ? 1.0 : 1000.0; }
+const char* CapacityPattern(const DesignContext& ctx) {
+  return core::IsSet(ctx.State.UnitSystem.Metric) ? "#,##0" : "##0.0";
+}
+
+bool AtEndOfRange(const DesignContext& ctx, double flow) {
+  return static_cast<float>(flow) == static_cast<float>(3 * Factor(ctx.State.UnitSystem.SpecificFlow));
+}
+
+std::filesystem::path LogPath(const DesignContext& ctx, const char* name) {
+  return core::ResolveFileNoCase(ctx.Stores.StartFolder(), name);
+}
+
+// Runs the line makers in turn; the first failure ends the block there.
+template <class Maker>
+std::vector<std::string> Block(Maker&& make) {
+  std::vector<std::string> lines;
+  try {
+    make(lines);
+  } catch (const std::exception&) {
+  }
+  return lines;
+}
+
+void WriteScanLog(DesignContext& ctx, int action, const char* name, double flow, std::size_t fullBlock,
+                  std::vector<std::string> (*block)(DesignContext&)) {
+  OptimisationLogFile& log = ctx.Records.OptimisationLog;
+  try {
+    if (action == 1) {
+      log.Open(LogPath(ctx, name));
+    } else if (action == 2) {
+      if (!log.IsOpen()) return;
+      const std::vector<std::string> lines = block(ctx);
+      for (const auto& line : lines) log.WriteLine(line);
+      if (lines.size() == fullBlock && AtEndOfRange(ctx, flow)) log.WriteLine("OPTIM");
+    } else {
+      EndScanLog(ctx);
+    }
+  } catch (const std::exception&) {
+  }
+}
+
+std::string Cut10(const std::string& line) {
+  std::string s = line.substr(0, 10);
+  const auto first = s.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  const auto last = s.find_last_not_of(' ');
+  return s.substr(first, last - first + 1);
+}
+
+// Reads the next line cut and trimmed; nothing at the end of the text.
+std::optional<std::string> Next(core::TextFileReader& in) {
+  if (in.AtEnd()) return std::nullopt;
+  return Cut10(in.ReadLine());
+}
+
+// Reads up to n captions into the entries; false when the text ended or an "ENDREG" came.
+bool ReadCaptions(core::TextFileReader& in, OptimumCaptions& out, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    auto line = Next(in);
+    if (!line || *line == "ENDREG") return false;
+    out[i] = std::move(*line);
+  }
+  return true;
+}
+
+void ShowOptimum(DesignContext& ctx, const char* name, DuoBedTrialView* view, OptimumCaptions (*read)(std::string)) {
+  if (view == nullptr) return;
+  try {
+    const auto path = core::FindFileNoCase(ctx.Stores.StartFolder(), name);
+    if (!path) return;
+    const std::string bytes = core::ReadWholeFile(*path);
+    const OptimumCaptions captions = read(bytes);
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+      if (captions[i]) view->SetOptimum(static_cast<int>(i), *captions[i]);
+    }
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace
+
+void EndScanLog(DesignContext& ctx) {
+  OptimisationLogFile& log = ctx.Records.OptimisationLog;
+  if (!log.IsOpen()) return;
+  log.WriteLine("ENDREG");
+  log.Close();
+}
+
+std::vector<std::string> CationScanBlock(DesignContext& ctx) {
+  return Block([&](std::vector<std::string>& out) {
+    const CationTrainDesign& r = ctx.Records.CationTrainDesign;
+    const auto& s = ctx.State;
+    const double d = CapacityDivisor(ctx);
+    const char* cap = CapacityPattern(ctx);
+    auto put = [&](double v, const char* pattern) { out.push_back(FormatValue(ctx, v, pattern)); };
+    out.push_back(core::DoubleText(r.WacSpecificFlow, Separators(ctx)));
+    put(r.WacVolume, "#0.00");
+    put(r.WacOperatingCapacity / d, cap);
+    const double used = CheckedDiv(Factor(s.UnitSystem.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime *
+                                       r.WacIonicLoad,
+                                   r.WacVolume);
+    const bool before = used < r.WacOperatingCapacity && r.WacThroughputBedVolumes <= r.WacCapacityBedVolumes;
+    put((before ? used : r.WacRunCapacity) / d, cap);
+    put(100 * r.WacEndpoint, "##0.0");
+    put(r.WacBedDepth, "##0.00");
+    put(CheckedDiv(100 * r.WacVolume, r.SacVolume + r.WacVolume), "##0.0");
+    put(r.SacVolume, "#0.00");
+    put(r.SacOperatingCapacity / d, cap);
+    put(ctx.Slots.Sac.Get<resins::SacResinModel>().RegLevSAC, "##0.00");
+    put(r.SacBedDepth, "##0.00");
+    put(r.Conductivity, "##0.00");
+    put(r.ResinLoading / d, cap);
+    put(r.RegenRatio, "##0");
+  });
+}
+
+std::vector<std::string> AnionScanBlock(DesignContext& ctx) {
+  return Block([&](std::vector<std::string>& out) {
+    const AnionTrainDesign& r = ctx.Records.AnionTrainDesign;
+    const auto& s = ctx.State;
+    const double d = CapacityDivisor(ctx);
+    const char* cap = CapacityPattern(ctx);
+    auto put = [&](double v, const char* pattern) { out.push_back(FormatValue(ctx, v, pattern)); };
+    const auto& sba = ctx.Slots.Sba.Get<resins::SbaResinModel>();
+    out.push_back(core::DoubleText(r.WbaSpecificFlow, Separators(ctx)));
+    put(r.WbaVolume, "#0.00");
+    put(r.WbaOperatingCapacity / d, cap);
+    const double used = CheckedDiv(Factor(s.UnitSystem.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime *
+                                       r.WbaIonicLoad,
+                                   r.WbaVolume);
+    const bool before = used < r.WbaOperatingCapacity && r.WbaThroughputBedVolumes <= r.WbaCapacityBedVolumes;
+    put((before ? used : r.WbaRunCapacity) / d, cap);
+    put(100 * r.WbaEndpoint, "##0.0");
+    put(r.WbaOrganicLoad, "##0.0");
+    put(r.WbaBedDepth, "##0.00");
+    put(CheckedDiv(100 * r.WbaVolume, r.SbaVolume + r.WbaVolume), "##0.0");
+    put(r.SbaVolume, "#0.00");
+    put(r.SbaOperatingCapacity / d, cap);
+    put(sba.RegLevSBA, "##0.00");
+    put(r.SbaOrganicLoad, "#0.0");
+    put(r.SilicaLoadPerLitre, "#0.0");
+    put(r.NaOHToSilica, "##0.0");
+    put(r.SbaBedDepth, "##0.00");
+    put(CheckedDiv(s.PlantInput.NetFlow, r.SbaVolume), "#0.0");
+    put(s.TreatedWaterSpec.AvgSilica, "0.##0");
+    put(r.PairCapacity / d, cap);
+    put(r.RegenRatio, "##0");
+    put(r.WbaSafetyFactor, "0.00");
+    put(r.SbaSafetyFactor, "0.00");
+  });
+}
+
+void WriteCationScanLog(DesignContext& ctx, int action) {
+  WriteScanLog(ctx, action, kCationLogName, ctx.Records.CationTrainDesign.WacSpecificFlow, kCationBlockLines,
+               &CationScanBlock);
+}
+
+void WriteAnionScanLog(DesignContext& ctx, int action) {
+  WriteScanLog(ctx, action, kAnionLogName, ctx.Records.AnionTrainDesign.WbaSpecificFlow, kAnionBlockLines,
+               &AnionScanBlock);
+}
+
+OptimumCaptions ReadCationOptimum(std::string bytes) {
+  OptimumCaptions out(kCationBlockLines);
+  core::TextFileReader in = core::TextFileReader::FromBytes(std::move(bytes));
+  for (;;) {
+    auto line = Next(in);
+    if (!line || *line == "ENDREG") return out;
+    if (*line == "OPTIM") break;
+  }
+  ReadCaptions(in, out, kCationBlockLines);
+  return out;
+}
+
+OptimumCaptions ReadAnionOptimum(std::string bytes) {
+  OptimumCaptions out(kAnionBlockLines);
+  core::TextFileReader in = core::TextFileReader::FromBytes(std::move(bytes));
+  std::optional<std::string> current = std::string();
+  while (current) {
+    while (*current != "OPTIM") {
+      current = Next(in);
+      if (!current || *current == "ENDREG") return out;
+    }
+    if (!ReadCaptions(in, out, kAnionBlockLines)) return out;
+    current = Next(in);
+    if (current && *current == "ENDREG") return out;
+  }
+  return out;
+}
+
+void ShowCationOptimum(DesignContext& ctx) {
+  DuoBedWindows* w = ctx.Host.TrainWindows();
+  ShowOptimum(ctx, kCationLogName, w ? w->Cation : nullptr, &ReadCationOptimum);
+}
+
+void ShowAnionOptimum(DesignContext& ctx) {
+  DuoBedWindows* w = ctx.Host.TrainWindows();
+  ShowOptimum(ctx, kAnionLogName, w ? w->Anion : nullptr, &ReadAnionOptimum);
+}
+
+}  // namespace plz::design

@@ -1,0 +1,59 @@
+#pragma once
+// The optimisation logs of the duo-bed scans: "OptimCat.txt" (WAC + SAC) and "OptimAn.txt"
+// (WBA + SBA) in the start folder, one block of result lines per scan step, "OPTIM" after the
+// block of the 3 BV/h step, "ENDREG" at the end. One log is open at a time; the text reaches the
+// disk when the log is closed, saved atomically. Writing never reports a failure.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/TextFile.h"
+
+namespace plz::design {
+
+struct DesignContext;
+
+inline constexpr const char* kCationLogName = "OptimCat.txt";
+inline constexpr const char* kAnionLogName = "OptimAn.txt";
+inline constexpr int kCationBlockLines = 14;
+inline constexpr int kAnionBlockLines = 21;
+
+// The shared handle of the two logs.
+class OptimisationLogFile {
+ public:
+  // Creates or empties the file; nothing when a log is open already.
+  void Open(const std::filesystem::path& path);
+  bool IsOpen() const { return writer_.has_value(); }
+  void WriteLine(std::string_view line);
+  // Saves and closes; nothing when no log is open.
+  void Close();
+
+ private:
+  std::optional<core::TextFileWriter> writer_;
+};
+
+// 1 open, 2 append the block of the current step, any other value "ENDREG" and close.
+void WriteCationScanLog(DesignContext& ctx, int action);
+void WriteAnionScanLog(DesignContext& ctx, int action);
+// "ENDREG" and close, as the mode-23 end of a train loop does.
+void EndScanLog(DesignContext& ctx);
+
+// The lines of the current step, without the "OPTIM" that follows the 3 BV/h step.
+std::vector<std::string> CationScanBlock(DesignContext& ctx);
+std::vector<std::string> AnionScanBlock(DesignContext& ctx);
+
+// The captions of the "Optimum" column read from the bytes of a log, each cut to 10 characters
+// and trimmed; an entry the reader did not reach stays empty (nullopt). The cation reader takes
+// the block after the first "OPTIM"; the anion reader goes on to a following "OPTIM" block until
+// a line "ENDREG" comes. Both stop at the end of the text and at "ENDREG".
+using OptimumCaptions = std::vector<std::optional<std::string>>;
+OptimumCaptions ReadCationOptimum(std::string bytes);
+OptimumCaptions ReadAnionOptimum(std::string bytes);
+
+// Fill the trial window's "Optimum" column from the log in the start folder.
+void ShowCationOptimum(DesignContext& ctx);
+void ShowAnionOptimum(DesignContext& ctx);
+
+}  // namespace plz::design

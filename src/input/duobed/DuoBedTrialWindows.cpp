@@ -1,0 +1,16 @@
+#include "input/duobed/DuoBedTrialWindows.h"
+
+#include "ui/Ui.h"
+
+namespace plz::input {
+
+DuoBedTrialWindows::DuoBedTrialWindows(const shell::WindowContext& context)
+    : progress_(context.Ui.AddForm<Frm_ScanDuoBed>(context.Services)),
+      cation_(context.Ui.AddForm<Frm_OptimDUC>(context)),
+      anion_(context.Ui.AddForm<frm_OptimDUA>(context)) {
+  windows_.Progress = &progress_;
+  windows_.Cation = &cation_;
+  windows_.Anion = &anion_;
+}
+
+}  // namespace plz::input

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/Files.h"
+#include "core/StoreRecords.h"
+#include "core/TextFile.h"
+#include "design/AnionTrain.h"
+#include "design/CationTrain.h"
+#include "design/ScanLog.h"
+#include "design/TrainHost.h"
+#include "design/TrainInputs.h"
+#include "design/TrainVessels.h"
+#include "core/Msg.h"
+#include "core/NumberText.h"
+#include "resins/SbaResinModel.h"
+#include "support/TempFolder.h"
+
+namespace plz::design::test {
+namespace {
+
+using trains::Line;
+
+class Trains : public ::testing::Test {
+ protected:
+  void Prepare(const Line& line) { trains::Prepare(line, state, stores, slots, records); }
+  std::vector<std::string> LogLines(const char* name) {
+    std::vector<std::string> lines;
+    core::TextFileReader in(folder.Path() / name);
+    while (!in.AtEnd()) lines.push_back(in.ReadLine());
+    return lines;
+  }
+  std::int16_t Flag(std::int16_t record) { return stores.ReadWarnFlag(record); }
+
+  plz::test::TempFolder folder;
+  core::DesignState state;
+  core::WorkingStores stores{folder.Path(), state};
+  ResinSlots slots;
+  DesignRecords records;
+  TrainHost host;
+  DesignContext ctx{state, stores, slots, records, host};
+};
+
+struct TrainCase {
+  const char* name;
+  Line line;
+};
+
+class TrainLines : public Trains, public ::testing::WithParamInterface<TrainCase> {};
+
+// Every layout pair designs in every automatic mode and both unit systems: a sound pair of
+// vessels (or one layered vessel), consistent volumes, no bound reached.
+TEST_P(TrainLines, DesignsSoundTrains) {
+  Prepare(GetParam().line);
+  ASSERT_NO_THROW(trains::Design(ctx));
+  const auto& c = records.CationTrainDesign;
+  const auto& a = records.AnionTrainDesign;
+  EXPECT_EQ(Flag(core::StoWarn::TrainDesignIncomplete), 0);
+  for (double v : {c.WacVolume, c.SacVolume, a.WbaVolume, a.SbaVolume, c.AcidAmount, a.CausticAmount}) {
+    EXPECT_GT(v, 0);
+    EXPECT_TRUE(std::isfinite(v));
+  }
+  if (IsLayeredLayout(GetParam().line.CationLayout)) {
+    EXPECT_GT(c.CommonVesselDiameter, 0);
+    EXPECT_NEAR((c.WacBedDepth + c.SacBedDepth) * c.CommonVesselArea, c.WacVolume + c.SacVolume, 1e-9);
+  } else {
+    EXPECT_NEAR(c.WacBedDepth * c.WacVesselArea, c.WacVolume, 1e-9);
+    EXPECT_NEAR(c.SacBedDepth * c.SacVesselArea, c.SacVolume, 1e-9);
+  }
+  if (IsLayeredLayout(GetParam().line.AnionLayout)) {
+    EXPECT_NEAR((a.WbaBedDepth + a.SbaBedDepth) * a.CommonVesselArea, a.WbaVolume + a.SbaVolume, 1e-9);
+  } else {
+    EXPECT_NEAR(a.SbaBedDepth * a.SbaVesselArea, a.SbaVolume, 1e-9);
+  }
+  EXPECT_EQ(c.ParamsKnown, core::FlagTrue);
+  EXPECT_EQ(a.ParamsKnown, core::FlagTrue);
+  EXPECT_FALSE(host.progress.open);
+  EXPECT_FALSE(records.OptimisationLog.IsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, TrainLines,
+    ::testing::Values(TrainCase{"SeparateScan", {3, 3, 3, 3, true}}, TrainCase{"SeparateBreakthrough", {3, 3, 1, 1, true}},
+                      TrainCase{"LayeredScan", {4, 4, 3, 3, true}}, TrainCase{"PlateFullScan", {5, 5, 33, 33, true}},
+                      TrainCase{"AnionSixScan", {3, 6, 3, 3, true}}, TrainCase{"SeparateScanUs", {3, 3, 3, 3, false}},
+                      TrainCase{"LayeredFullScanUs", {4, 4, 33, 33, false}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace plz::design::test
+
+namespace plz::design::test {
+namespace {
+
+using trains::Line;
+
+int Count(const std::vector<std::string>& lines, const std::string& what) {
+  int n = 0;
+  for (const auto& l : lines) n += l == what ? 1 : 0;
+  return n;
+}
+
+// A full-range cation scan logs one block per flow from 50 down to 3 BV/h, "OPTIM" after the
+// 3 BV/h block, the block of the chosen flow and "ENDREG"; the reader shows the chosen block.
+TEST_F(Trains, FullRangeCationScanLogsEveryStep) {
+  Prepare({4, 4, 33, 1, true});
+  DesignCationTrain(ctx);
+  const auto lines = LogLines(kCationLogName);
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(48 * kCationBlockLines + 1 + kCationBlockLines + 1));
+  EXPECT_EQ(lines[0], "50");
+  EXPECT_EQ(lines[47 * kCationBlockLines], "3");
+  EXPECT_EQ(lines[48 * kCationBlockLines], "OPTIM");
+  EXPECT_EQ(lines.back(), "ENDREG");
+  const std::string best = lines[48 * kCationBlockLines + 1];
+  EXPECT_EQ(best, core::DoubleText(records.CationTrainDesign.WacSpecificFlow, core::SeparatorsFor('.')));
+  const auto optimum = ReadCationOptimum(core::ReadWholeFile(folder.Path() / kCationLogName));
+  ASSERT_TRUE(optimum[0].has_value());
+  EXPECT_EQ(*optimum[0], best);
+  EXPECT_EQ(host.progress.opened, 1);
+  EXPECT_EQ(host.progress.closed, 1);
+  EXPECT_EQ(host.progress.scanning, "..Full scanning in progress, please wait..");
+  EXPECT_TRUE(host.progress.redBoxes.count(10));  // the 3 BV/h box
+}
+
+// A silent mode-3 scan keeps its log too: the steps down to the first in-range share, that step
+// again (the finishing pass), no "OPTIM", then "ENDREG".
+TEST_F(Trains, SilentScanWritesItsLog) {
+  Prepare({3, 3, 3, 1, true});
+  state.RunState.AskDesignParams = core::FlagFalse;
+  DesignCationTrain(ctx);
+  const auto lines = LogLines(kCationLogName);
+  ASSERT_GE(lines.size(), static_cast<std::size_t>(2 * kCationBlockLines + 1));
+  EXPECT_EQ(lines[0], "40");  // layout 3 starts at 40 BV/h
+  EXPECT_EQ(Count(lines, "OPTIM"), 0);
+  EXPECT_EQ(lines.back(), "ENDREG");
+  const std::size_t blocks = (lines.size() - 1) / kCationBlockLines;
+  EXPECT_EQ(lines[(blocks - 1) * kCationBlockLines], lines[(blocks - 2) * kCationBlockLines]);
+  const auto& c = records.CationTrainDesign;
+  EXPECT_GT(c.WacShare, c.MinWacShare);
+  EXPECT_LT(c.WacShare, 60);
+  EXPECT_TRUE(host.progress.boxes.count(0) && host.progress.boxes.count(1) && host.progress.boxes.count(2));
+}
+
+TEST_F(Trains, FullRangeAnionScanShowsTheChosenBlock) {
+  Prepare({3, 4, 1, 33, true});
+  trains::Design(ctx);
+  const auto lines = LogLines(kAnionLogName);
+  EXPECT_EQ(lines.back(), "ENDREG");
+  EXPECT_GE(Count(lines, "OPTIM"), 1);
+  const auto optimum = ReadAnionOptimum(core::ReadWholeFile(folder.Path() / kAnionLogName));
+  ASSERT_TRUE(optimum[0].has_value());
+  EXPECT_EQ(*optimum[0], core::DoubleText(records.AnionTrainDesign.WbaSpecificFlow, core::SeparatorsFor('.')));
+  EXPECT_EQ(host.progress.temperature, "20\xC2\xB0" "C");
+}
+
+// The give-up of the scan asks for a new calculation; the run control honours a bounded number of
+// requests, and the one after ends in a design warning with the last design kept.
+TEST_F(Trains, GivingUpAsksForBoundedRestarts) {
+  struct Case {
+    double temp;
+    int message;
+  };
+  for (const Case& c : {Case{20, core::Msg::RestartWithHotCaustic}, Case{60, core::Msg::NoAutomaticOptimum}}) {
+    Prepare({3, 3, 1, 3, true});
+    state.RegenInput.RegenTempC = c.temp;
+    stores.WriteRegenValue(core::StoRegVa::AnionRegenRatio, 600);
+    BeginAnionCalculation(records);
+    int runs = 0;
+    do {
+      ++runs;
+      DesignAnionTrain(ctx);
+      ASSERT_LE(runs, kMaxAnionRestarts + 1);
+    } while (TakeAnionRestartRequest(records.AnionTrainDesign));
+    EXPECT_EQ(runs, kMaxAnionRestarts + 1);
+    EXPECT_EQ(host.messages.back(), c.message);
+    EXPECT_EQ(Flag(core::StoWarn::TrainDesignIncomplete), 1);
+    EXPECT_EQ(records.AnionTrainDesign.RetryRequested, core::FlagTrue);
+    EXPECT_FALSE(host.progress.open);
+    EXPECT_FALSE(records.OptimisationLog.IsOpen());
+    host.messages.clear();
+  }
+}
+
+// In US units the curves and diameters are computed in metres and converted once: the same
+// volumes get the same vessels on the same curve, within the rounding to half a foot.
+TEST_F(Trains, UsVesselsMatchTheMetricOnes) {
+  struct Sizes {
+    double wac, sac, wba, sba;
+  };
+  auto size = [&](bool metric, std::int16_t acid) {
+    Prepare({3, 3, 1, 1, metric});
+    state.PlantConfig.AcidType = acid;
+    const double v = metric ? 1.0 : 1 / 0.0283168;
+    auto& c = records.CationTrainDesign;
+    auto& a = records.AnionTrainDesign;
+    c.WacVolume = 5 * v;
+    c.SacVolume = 4 * v;
+    a.WbaVolume = 6 * v;
+    a.SbaVolume = 3 * v;
+    c.GrossFlow = a.GrossFlow = 10 * static_cast<double>(state.UnitSystem.FlowRate);
+    c.WaterViscosity = a.WaterViscosity = 1;
+    SizeCationTrainVessels(ctx);
+    SizeAnionTrainVessels(ctx);
+    const double toM = metric ? 1.0 : 0.3048;
+    return Sizes{c.WacDiameter * toM, c.SacDiameter * toM, a.WbaDiameter * toM, a.SbaDiameter * toM};
+  };
+  for (std::int16_t acid : {0, 1}) {
+    const Sizes m = size(true, acid);
+    const Sizes us = size(false, acid);
+    // The WAC with sulfuric acid stands 1 m deep; the strong resins follow curve L. (The weak
+    // resins with hydrochloric acid follow curves of their own in each unit system.)
+    if (acid != 0) {
+      EXPECT_NEAR(us.wac, m.wac, 0.16);
+    }
+    EXPECT_NEAR(us.sac, m.sac, 0.16) << acid;
+    EXPECT_NEAR(us.sba, m.sba, 0.16) << acid;
+  }
+}
+
+// Separate anion vessels, layout 6 included, are widened one by one against their own limit.
+TEST_F(Trains, PressureDropLimitWidensSeparateVessels) {
+  for (std::int16_t layout : {3, 6}) {
+    SCOPED_TRACE(layout);
+    Prepare({3, layout, 1, 1, true});
+    trains::Design(ctx);
+    const double free = records.AnionTrainDesign.SbaDiameter;
+    const double drop = slots.Sba.Get<resins::SbaResinModel>().DpSBA;
+    Prepare({3, layout, 1, 1, true});
+    stores.WriteCustomValue(core::StoCusPz::MaxDpSba, drop / 2);
+    trains::Design(ctx);
+    EXPECT_GT(records.AnionTrainDesign.SbaDiameter, free);
+    EXPECT_LE(slots.Sba.Get<resins::SbaResinModel>().DpSBA, drop / 2);
+  }
+}
+
+}  // namespace
+}  // namespace plz::design::test
