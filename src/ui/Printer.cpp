@@ -265,6 +265,36 @@ void Printer::Reset() {
   autoBroken_ = false;
 }
 
+// ---- PDF file names
+
+std::string SafeDocumentName(const std::string& title) {
+  std::string out;
+  int chars = 0;
+  for (const int cp : text::CodePoints(title)) {
+    if (chars >= 80) break;
+    const bool bad = cp < 32 || cp == 127 || cp == '/' || cp == '\\' || cp == ':' || cp == '*' || cp == '?' ||
+                     cp == '"' || cp == '<' || cp == '>' || cp == '|';
+    out += bad ? std::string("_") : text::FromCodePoint(cp);
+    ++chars;
+  }
+  const auto keep = [](char c) { return c != ' ' && c != '.'; };
+  const auto first = std::find_if(out.begin(), out.end(), keep);
+  const auto last = std::find_if(out.rbegin(), out.rend(), keep).base();
+  out = first < last ? std::string(first, last) : std::string();
+  return out.empty() ? "Plenzo" : out;
+}
+
+std::filesystem::path FreePdfName(const std::filesystem::path& folder, const std::string& title) {
+  constexpr int kMaxTries = 10000;
+  const std::string base = SafeDocumentName(title);
+  std::filesystem::path candidate = folder / (base + ".pdf");
+  std::error_code ec;
+  for (int n = 2; n <= kMaxTries && std::filesystem::exists(candidate, ec); ++n) {
+    candidate = folder / (base + " (" + std::to_string(n) + ").pdf");
+  }
+  return candidate;
+}
+
 // ---- reading documents
 
 std::vector<const PrintedItem*> ItemsOnLine(const PrintedPage& page, int line) {

@@ -239,6 +239,13 @@ class Printer {
   std::filesystem::path pdfFolder_;
 };
 
+// The PDF writer's file name for a document title: characters a file name cannot hold become
+// "_", blanks and dots at either end go, at most 80 characters; "Plenzo" for an empty title.
+std::string SafeDocumentName(const std::string& title);
+// The first of "name.pdf", "name (2).pdf", ... that no file in the folder has; bounded, the last
+// candidate is returned when all are taken.
+std::filesystem::path FreePdfName(const std::filesystem::path& folder, const std::string& title);
+
 // Reading a document in tests and checks: the text items of a line of a page, left to right,
 // and the text at a column (within half a column) of a line; "" when none.
 std::vector<const PrintedItem*> ItemsOnLine(const PrintedPage& page, int line);
