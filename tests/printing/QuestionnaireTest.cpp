@@ -86,7 +86,7 @@ TEST_F(QuestionnaireTest, TheCommonPartPutsLabelsAndFieldsAtTheirColumns) {
   const int row25 = 4 + 24;
   EXPECT_EQ(ui::TextAt(page, row25, 14), "Calcium (Ca)");
   EXPECT_EQ(ui::TextAt(page, row25, 35), "______");
-  EXPECT_EQ(ui::TextAt(page, row25, 45), "Bicarbonate (HCO3)");
+  EXPECT_EQ(ui::TextAt(page, row25, 45), "Bicarb. (HCO3)");
   EXPECT_EQ(ui::TextAt(page, row25, 66), "______");
   EXPECT_EQ(ui::TextAt(page, row25 + 10, 114), "KMnO4");
   EXPECT_EQ(ui::TextAt(page, row25 + 14, 116), "Cl2");
