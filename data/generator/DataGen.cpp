@@ -3,6 +3,7 @@
 //   plz_datagen currency SOURCE OUTPUT   the currency table
 //   plz_datagen vessels SOURCE OUTPUT    a custom vessel list
 //   plz_datagen prices SOURCE OUTPUT     the resin price list
+//   plz_datagen language SOURCE OUTPUT   a print-language file
 #include <exception>
 #include <iostream>
 #include <string>
@@ -12,10 +13,11 @@
 #include "core/Files.h"
 #include "core/VesselListSource.h"
 #include "cost/PriceList.h"
+#include "printing/LanguageSource.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::cerr << "usage: plz_datagen defaults|currency|vessels|prices SOURCE OUTPUT\n";
+    std::cerr << "usage: plz_datagen defaults|currency|vessels|prices|language SOURCE OUTPUT\n";
     return 2;
   }
   const std::string kind = argv[1];
@@ -30,6 +32,8 @@ int main(int argc, char** argv) {
       bytes = plz::core::VesselListFile::Encode(plz::core::ParseVesselListSource(source).Entries);
     } else if (kind == "prices") {
       bytes = plz::cost::EncodePriceListFile(plz::cost::ParsePriceListSource(source));
+    } else if (kind == "language") {
+      bytes = plz::printing::EncodeLanguageSource(source);
     } else {
       std::cerr << "plz_datagen: unknown kind " << kind << "\n";
       return 2;

@@ -14,6 +14,7 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
       inputs_(app_.Context()),
       cost_(app_.Context()),
       projectFile_(app_.Context()),
+      printing_(app_.Context()),
       plant_(app_.Context(), water_.Reading()),
       polish_(app_.Context()),
       regen_(app_.Context(), water_.Reading()),
@@ -27,6 +28,7 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
   WireCost();
   WireProjectFile();
   WireNavigation();
+  WirePrinting();
   design::LinkModelsToRecords(app_.ResinSlots(), app_.Records());
 }
 

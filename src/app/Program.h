@@ -9,6 +9,7 @@
 #include "input/PolishChoice.h"
 #include "input/RegenParam.h"
 #include "input/ResinChoice.h"
+#include "printing/Printing.h"
 #include "projectfile/ProjectFileWindows.h"
 #include "shell/Application.h"
 #include "tools/ToolWindows.h"
@@ -34,6 +35,7 @@ class Program {
   input::InputWindows& Inputs() { return inputs_; }
   cost::CostWindows& Cost() { return cost_; }
   projectfile::ProjectFileWindows& ProjectFile() { return projectFile_; }
+  printing::Printing& Printing() { return printing_; }
 
   input::PlantParam& PlantParam() { return plant_; }
   input::PolishChoice& PolishChoice() { return polish_; }
@@ -55,6 +57,7 @@ class Program {
   void WireCost();
   void WireProjectFile();
   void WireNavigation();
+  void WirePrinting();
   // The design engine's reading of the wizard windows' choices into PlantConfig and the resin slots.
   void ReadProcessChoices(int mode);
   // The common start of a return to an input step; false while a calculation is running, so
@@ -71,6 +74,7 @@ class Program {
   input::InputWindows inputs_;
   cost::CostWindows cost_;
   projectfile::ProjectFileWindows projectFile_;
+  printing::Printing printing_;
   input::PlantParam plant_;
   input::PolishChoice polish_;
   input::RegenParam regen_;

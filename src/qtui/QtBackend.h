@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "qtui/HelpWindow.h"
+#include "qtui/PrintOutput.h"
 #include "ui/Backend.h"
 #include "ui/Form.h"
 
@@ -74,6 +75,8 @@ class QtBackend : public QObject, public ui::Backend {
   ui::MailResult ComposeMail(const ui::MailMessage& message) override;  // qtui/MailProgram.cpp
   int TextWidth(const ui::Font& font, const std::string& text) override;
   int TextHeight(const ui::Font& font, const std::string& text) override;
+  ui::PrintDevice* Printing() override { return &printing_; }
+  QtPrintDevice& PrintOutput() { return printing_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -119,6 +122,7 @@ class QtBackend : public QObject, public ui::Backend {
   QTimer* timers_ = nullptr;      // fires the forms' timers at their due time
   QTimer* refreshSoon_ = nullptr;  // refreshes after changes made outside a user action
   QPointer<HelpWindow> help_;
+  QtPrintDevice printing_;
   bool refreshing_ = false;
   bool pointerOverridden_ = false;
   bool reporting_ = false;  // a run-time error report is open

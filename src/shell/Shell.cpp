@@ -62,6 +62,7 @@ bool Shell::HasCommand(std::string_view name) const {
 bool Shell::RunCommand(std::string_view name) {
   auto it = commands_.find(name);
   if (it == commands_.end() || !it->second) return false;
+  if (gate_ && !gate_(name)) return false;
   auto command = it->second;  // the command may replace itself
   command();
   return true;

@@ -61,8 +61,10 @@ class Shell {
   // "Frm_ReSultShow.Show"). Entries whose command is not set stay visible and do nothing.
   void SetCommand(std::string_view name, std::function<void()> command);
   bool HasCommand(std::string_view name) const;
-  // Runs the command of a name; false when none is set.
+  // Runs the command of a name; false when none is set or the gate refuses it.
   bool RunCommand(std::string_view name);
+  // Asked before every command runs; a command it refuses does nothing (a print job running).
+  void SetCommandGate(std::function<bool(std::string_view name)> gate) { gate_ = std::move(gate); }
 
   // The start-up sequence; returns when the welcome window is up again (its wait runs when it
   // is activated).
@@ -119,6 +121,7 @@ class Shell {
   ShellOptions options_;
   ShellHooks hooks_;
   std::map<std::string, std::function<void()>, std::less<>> commands_;
+  std::function<bool(std::string_view)> gate_;
   Frm_MaiN& main_;
   Frm_WelCoMePlz& welcome_;
   frm_About& about_;

@@ -12,6 +12,7 @@ namespace plz::ui {
 
 class Control;
 class Form;
+class PrintDevice;
 class Ui;
 
 // What a nested loop is waiting for.
@@ -62,6 +63,8 @@ class Backend {
   // Text extent in twips for a font (printing layout, AutoSize).
   virtual int TextWidth(const Font& font, const std::string& text) = 0;
   virtual int TextHeight(const Font& font, const std::string& text) = 0;
+  // The desktop's printers; null for a backend without any (the Ui then records documents).
+  virtual PrintDevice* Printing() { return nullptr; }
 };
 
 }  // namespace plz::ui

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/Backend.h"
+#include "ui/Printer.h"
 
 namespace plz::ui {
 
@@ -100,6 +101,9 @@ class HeadlessBackend : public Backend {
   int TextWidth(const Font& font, const std::string& text) override;
   int TextHeight(const Font& font, const std::string& text) override;
   void MousePointerChanged(int pointer) override { pointers_.push_back(pointer); }
+  // The printers: documents printed are recorded there.
+  ui::PrintDevice* Printing() override { return &printDevice_; }
+  HeadlessPrintDevice& PrintRecorder() { return printDevice_; }
 
  private:
   struct Answer {
@@ -117,6 +121,7 @@ class HeadlessBackend : public Backend {
   };
 
   Ui* ui_ = nullptr;
+  HeadlessPrintDevice printDevice_;
   std::int64_t now_ = 0;
   Rect workArea_{0, 0, 1920 * kTwipsPerPixel, 1040 * kTwipsPerPixel};
   std::deque<Answer> answers_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/Printer.h"
 #include "ui/Text.h"
 
 namespace plz::ui {
@@ -24,6 +25,12 @@ Ui::Ui(Backend& backend, core::SkipLog& skips) : backend_(&backend), skips_(&ski
     backend_->StepSkipped(step);
   });
   backend_->Attach(*this);
+  PrintDevice* device = backend_->Printing();
+  if (!device) {
+    ownPrintDevice_ = std::make_unique<HeadlessPrintDevice>();
+    device = ownPrintDevice_.get();
+  }
+  printer_ = std::make_unique<Printer>(*device);
 }
 
 Ui::~Ui() { skips_->SetWatcher({}); }

@@ -14,6 +14,9 @@
 
 namespace plz::ui {
 
+class HeadlessPrintDevice;
+class Printer;
+
 // The forms layer of one application object: the registry of forms, the active form, the event
 // recursion guard, timers, and the services of the backend.
 class Ui {
@@ -63,6 +66,8 @@ class Ui {
   void ShowHelp(int topic);  // topic 0: the contents
   bool MoveToTrash(const std::filesystem::path& file);
   MailResult ComposeMail(const MailMessage& message) { return backend_->ComposeMail(message); }
+  // The printer of the program, on the backend's printers.
+  Printer& ThePrinter() { return *printer_; }
 
   // The clock, and waits that let events run: Wait returns after `ms` milliseconds or as soon
   // as stop() is true; WaitUntil returns when done() is true.
@@ -102,6 +107,8 @@ class Ui {
   int screenPointer_ = pointer::Default;
   std::string appTitle_ = "Plenzo";
   std::filesystem::path helpFile_;
+  std::unique_ptr<HeadlessPrintDevice> ownPrintDevice_;
+  std::unique_ptr<Printer> printer_;
 };
 
 }  // namespace plz::ui

@@ -1,0 +1,20 @@
+#include "app/Program.h"
+
+namespace plz::app {
+
+// The print setup, the PDF writer, the questionnaires and the e-mail command of the main window;
+// while a print job runs, the commands that would disturb it are refused.
+void Program::WirePrinting() {
+  shell::Shell& shell = app_.Shell();
+  shell.Hooks().ApplyPrintSettings = [this] { printing_.ApplyAtStartUp(); };
+  shell.SetCommand("Mnu_PrintConfig", [this] { printing_.ShowPrintSetup(); });
+  shell.SetCommand("Frm_PrntConFig.Show", [this] { printing_.ShowPrintSetup(); });
+  shell.SetCommand("mnu_PDFWriter", [this] { printing_.TogglePdfWriter(); });
+  shell.SetCommand("Mnu_FormNewPlant", [this] { printing_.PrintQuestionnaire(printing::Questionnaire::NewPlant); });
+  shell.SetCommand("Mnu_FormPlantRetrofit",
+                   [this] { printing_.PrintQuestionnaire(printing::Questionnaire::PlantRetrofit); });
+  shell.SetCommand("Mnu_FormPlantEval", [this] { printing_.PrintQuestionnaire(printing::Questionnaire::PlantEvaluation); });
+  shell.SetCommandGate([this](std::string_view name) { return printing_.CommandAllowed(name); });
+}
+
+}  // namespace plz::app

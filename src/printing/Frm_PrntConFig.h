@@ -1,0 +1,169 @@
+#pragma once
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/DesignState.h"
+#include "core/WorkingStores.h"
+#include "shell/MessageRoutine.h"
+#include "shell/WindowContext.h"
+#include "shell/WindowServices.h"
+#include "ui/Form.h"
+
+namespace plz::printing {
+
+// The print settings as the print code reads them, at the moment it prints.
+struct PrintSettings {
+  std::string Printer;
+  std::string Font;
+  std::string Language;
+  std::string Logo;                   // the logo's file name
+  std::filesystem::path LogoPicture;  // the logo's file in the start folder; empty when there is none
+  int Paper = 0;                      // 0 "A4 (210x297)", 1 "8.5x11 inches"
+  int Copies = 1;
+  bool WarningReport = true;
+  bool DesignLayout = true;
+  bool OutletQuality = true;
+  bool WasteComposition = false;
+  bool AddDisclaimer = false;
+  bool SaveAtExit = false;
+  std::array<std::string, 9> DesignerReference;
+  std::array<std::string, 4> Disclaimer;
+};
+
+struct PrintSetupHooks {
+  // The send-file window in its mail mode, modal (after OK in mail mode).
+  std::function<void()> OpenMailSendDialog;
+};
+
+// "Custom print setup": the engineer's print setup and the store of the print settings for the
+// whole run. Loaded at start-up (it reads "PrntConf.txt"), kept loaded and hidden.
+class Frm_PrntConFig : public ui::Form {
+ public:
+  static constexpr int kMaxCopies = 99;
+  static constexpr int kDesignerFolded = 700;
+  static constexpr int kDesignerOpen = 4500;
+
+  Frm_PrntConFig(ui::Ui& ui, const shell::WindowContext& context, PrintSetupHooks& hooks);
+
+  PrintSettings Settings() const;
+  // Writes "PrntConf.txt"; failures are not reported.
+  void SaveConfPrt();
+  void ListPrintLanguages();
+  void CopiesUp();
+  void CopiesDown();
+  // Places the window on the screen: half the screen less half the window, 40 twips further
+  // left and 400 higher.
+  void CenterForm();
+  // Shown by the print-setup command: the settings as they are now come back on Cancel.
+  void ShowSetup();
+  // Shown by the e-mail command: mail mode, "Save configuration at exit" checked.
+  void ShowMailMode();
+  // The start-up's application of the saved settings: OK's steps through the close request.
+  void ApplyAtStartUp();
+  // The designer stored in the file: the first 30 characters of line 1, trimmed.
+  std::string StoredDesigner() const;
+
+  // Printer, font, language.
+  ui::Label& LblPrinter = Add<ui::Label>("LblPrinter");
+  ui::ListBox& List1 = Add<ui::ListBox>("List1");
+  ui::Label& LblFont = Add<ui::Label>("LblFont");
+  ui::ListBox& List2 = Add<ui::ListBox>("List2");
+  ui::Label& LblLanguage = Add<ui::Label>("LblLanguage");
+  ui::ListBox& List3 = Add<ui::ListBox>("List3");
+  // Paper and copies.
+  ui::Frame& FraPaper = Add<ui::Frame>("FraPaper");
+  ui::ControlArray<ui::OptionButton>& Option1 = AddArray<ui::OptionButton>("Option1", 0, 1);
+  ui::Label& LblCopies = Add<ui::Label>("LblCopies");
+  ui::Label& Label4 = Add<ui::Label>("Label4");
+  ui::CommandButton& CmdCopiesDown = Add<ui::CommandButton>("CmdCopiesDown");
+  ui::CommandButton& CmdCopiesUp = Add<ui::CommandButton>("CmdCopiesUp");
+  // Options.
+  ui::Frame& FraOptions = Add<ui::Frame>("FraOptions");
+  ui::CheckBox& Check3 = Add<ui::CheckBox>("Check3");
+  ui::CheckBox& Check4 = Add<ui::CheckBox>("Check4");
+  ui::CheckBox& Check7 = Add<ui::CheckBox>("Check7");
+  ui::CheckBox& Check8 = Add<ui::CheckBox>("Check8");
+  ui::CheckBox& Check5 = Add<ui::CheckBox>("Check5");
+  ui::CheckBox& Check1 = Add<ui::CheckBox>("Check1");
+  // Disclaimer.
+  ui::Frame& FraDisclaimer = Add<ui::Frame>("FraDisclaimer");
+  ui::Label& Label2 = Add<ui::Label>("Label2");
+  ui::ControlArray<ui::TextBox>& Text2 = AddArray<ui::TextBox>("Text2", 0, 3);
+  ui::CommandButton& CmdOkDisclaimer = Add<ui::CommandButton>("CmdOkDisclaimer");
+  ui::CommandButton& CmdNoDisclaimer = Add<ui::CommandButton>("CmdNoDisclaimer");
+  // Logo.
+  ui::Frame& FraLogo = Add<ui::Frame>("FraLogo");
+  ui::Label& LblLogo = Add<ui::Label>("LblLogo");
+  ui::ComboBox& Combo4 = Add<ui::ComboBox>("Combo4");
+  ui::Image& Image1 = Add<ui::Image>("Image1");
+  // Designer references.
+  ui::Frame& FraDesigner = Add<ui::Frame>("FraDesigner");
+  ui::CommandButton& CmdInputRef = Add<ui::CommandButton>("CmdInputRef");
+  ui::ControlArray<ui::Label>& LblID = AddArray<ui::Label>("LblID", 0, 9);
+  ui::ControlArray<ui::TextBox>& TxtID = AddArray<ui::TextBox>("TxtID", 0, 8);
+  ui::CommandButton& CmdOkDesigner = Add<ui::CommandButton>("CmdOkDesigner");
+  ui::CommandButton& CmdCancelDesigner = Add<ui::CommandButton>("CmdCancelDesigner");
+  // Window.
+  ui::PictureBox& PicPlenzo = Add<ui::PictureBox>("PicPlenzo");
+  ui::CommandButton& CmdOk = Add<ui::CommandButton>("CmdOk");
+  ui::CommandButton& CmdCancel = Add<ui::CommandButton>("CmdCancel");
+  ui::Label& LblStep = Add<ui::Label>("LblStep");
+  ui::Label& LblForce = Add<ui::Label>("LblForce");
+
+ private:
+  struct Snapshot {
+    std::string Printer;
+    std::vector<std::string> Fonts;
+    int Font = -1;
+    bool FontsEnabled = true;
+    int Language = -1;
+    std::vector<std::string> Logos;
+    int Logo = -1;
+    int Paper = 0;
+    std::string Copies;
+    std::array<int, 6> Checks{};
+    std::array<std::string, 9> References;
+    std::array<std::string, 4> Disclaimer;
+  };
+
+  void Layout();
+  void FormLoad();
+  void FormActivate();
+  void FollowUnitSystem();
+  void LockPlatingOptions();
+  void ApplySetupFile();
+  void LoadPreview();
+  void PrinterSelected();
+  void FontSelected();
+  void LanguageSelected();
+  void LogoSelected();
+  void DisclaimerChecked();
+  void OpenDesigner();
+  void AcceptDesigner();
+  void FoldDesigner();
+  void Ok();
+  void Cancel();
+  Snapshot Take() const;
+  void Restore(const Snapshot& s);
+  void SelectEntry(ui::ListControl& list, const std::string& text, bool lastFirst = false);
+  void SelectLogo(const std::string& name);
+  // A bare file name found in the start folder, or empty.
+  std::filesystem::path LogoFile(const std::string& name) const;
+  void Message(int number);
+  std::filesystem::path StartFolder() const;
+  std::string Selected(const ui::ListBox& list) const;
+  std::array<ui::CheckBox*, 6> Checks() const;
+
+  core::DesignState& state_;
+  core::WorkingStores& stores_;
+  shell::MessageRoutine& messages_;
+  shell::WindowServices& services_;
+  PrintSetupHooks& hooks_;
+  Snapshot shown_;
+  bool quiet_ = false;  // restoring or applying: the lists' selection behaviour does not run
+};
+
+}  // namespace plz::printing

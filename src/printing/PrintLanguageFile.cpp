@@ -1,0 +1,67 @@
+#include "printing/PrintLanguageFile.h"
+
+#include <system_error>
+
+#include "core/FileError.h"
+#include "core/Files.h"
+#include "core/Text.h"
+
+namespace plz::printing {
+
+bool PrintLanguageFile::Open(const std::filesystem::path& file) {
+  Close();
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file, ec);
+  if (ec || size > kMaxBytes) return false;
+  try {
+    return OpenBytes(core::ReadWholeFile(file));
+  } catch (const core::FileError&) {
+    return false;
+  }
+}
+
+bool PrintLanguageFile::OpenBytes(std::string bytes) {
+  Close();
+  if (bytes.size() > kMaxBytes) return false;
+  reader_.emplace(core::TextFileReader::FromBytes(std::move(bytes)));
+  return true;
+}
+
+void PrintLanguageFile::ReadLabel(std::string& buffer) {
+  if (!reader_) throw core::FileError("Bad file name or number");
+  buffer = FitLabel(reader_->ReadLine(), 55);
+}
+
+void PrintLanguageFile::Seek(std::string& buffer, std::string_view marker) {
+  // Each pass reads one line, so the file's end bounds the search.
+  while (core::TrimText(buffer) != marker) ReadLabel(buffer);
+}
+
+std::string FitLabel(std::string_view utf8, std::size_t width) {
+  std::string out;
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < utf8.size() && chars < width; ++chars) {
+    std::size_t len = 1;
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    if (lead >= 0xF0) len = 4;
+    else if (lead >= 0xE0) len = 3;
+    else if (lead >= 0xC0) len = 2;
+    if (i + len > utf8.size()) len = utf8.size() - i;
+    out.append(utf8.substr(i, len));
+    i += len;
+  }
+  if (chars < width) out.append(width - chars, ' ');
+  return out;
+}
+
+std::string LabelText(const std::string& buffer) { return core::TrimText(buffer); }
+
+std::vector<std::string> ListPrintLanguages(const std::filesystem::path& folder) {
+  std::vector<std::string> out;
+  for (const std::string& name : core::ListFiles(folder, "*.lge")) {
+    if (name.size() > 4) out.push_back(name.substr(0, name.size() - 4));
+  }
+  return out;
+}
+
+}  // namespace plz::printing

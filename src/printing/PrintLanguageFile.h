@@ -1,0 +1,49 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/TextFile.h"
+
+namespace plz::printing {
+
+// A print-language file: label lines read forward only, one at a time, into the shared label
+// buffer (cut or padded to 55 characters); sections open with a marker line "!!" and the
+// section's name. Read as Windows-1252; CRLF, LF or a missing last line end all do.
+class PrintLanguageFile {
+ public:
+  // Larger files are refused when opened.
+  static constexpr std::size_t kMaxBytes = 4u << 20;
+
+  // Opens the file; false (nothing open) when it is missing, unreadable or too large.
+  bool Open(const std::filesystem::path& file);
+  // Opens bytes already in memory (false when too large).
+  bool OpenBytes(std::string bytes);
+  void Close() { reader_.reset(); }
+  bool IsOpen() const { return reader_.has_value(); }
+  // Lines read since the file was opened.
+  int LinesRead() const { return reader_ ? reader_->LinesRead() : 0; }
+
+  // Reads the next line into the buffer; FileError at the end of the file or when no file is
+  // open, which leaves the buffer as it was.
+  void ReadLabel(std::string& buffer);
+  // Reads on until the trimmed buffer is the marker; the buffer is tested before the first read.
+  // Stops with FileError at the end of the file.
+  void Seek(std::string& buffer, std::string_view marker);
+
+ private:
+  std::optional<core::TextFileReader> reader_;
+};
+
+// A line as the label buffer holds it: its first 55 characters, padded with blanks.
+std::string FitLabel(std::string_view utf8, std::size_t width);
+// The label to print: the buffer without its blanks at either end.
+std::string LabelText(const std::string& buffer);
+
+// The print languages of a folder: every "*.lge" file, less its extension, in name order.
+std::vector<std::string> ListPrintLanguages(const std::filesystem::path& folder);
+
+}  // namespace plz::printing

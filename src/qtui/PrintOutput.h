@@ -1,0 +1,56 @@
+#pragma once
+#include <QString>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/Printer.h"
+
+class QBuffer;
+class QPaintDevice;
+class QPdfWriter;
+class QPrinter;
+
+namespace plz::qtui {
+
+// The desktop's printers for the forms layer's printer: the printers the system lists and the
+// program's own PDF writer. Fonts are measured on the printing device, in twips (1440 an inch).
+// A document is replayed at EndDoc: on a printer through QPrinter, or into a PDF file written by
+// QPdfWriter (fonts embedded, text as text, pictures at their resolution) in the document's PDF
+// folder under its title, through a temporary file, never over an existing file.
+class QtPrintDevice : public ui::PrintDevice {
+ public:
+  QtPrintDevice();
+  ~QtPrintDevice() override;
+  QtPrintDevice(const QtPrintDevice&) = delete;
+  QtPrintDevice& operator=(const QtPrintDevice&) = delete;
+
+  std::vector<std::string> Printers() override;
+  std::string DefaultPrinter() override;
+  std::vector<std::string> Fonts(const std::string& printer) override;
+  ui::PrintArea Area(const std::string& printer, int paperSize, int orientation) override;
+  double TextWidth(const std::string& printer, const ui::Font& font, const std::string& text) override;
+  double TextHeight(const std::string& printer, const ui::Font& font) override;
+  double AverageCharWidth(const std::string& printer, const ui::Font& font) override;
+  std::optional<std::pair<double, double>> PictureSize(const std::filesystem::path& file) override;
+  bool Print(const ui::PrintedDocument& document) override;
+
+  // The file the PDF writer wrote last; empty before.
+  const std::filesystem::path& LastPdf() const { return lastPdf_; }
+
+ private:
+  QPaintDevice& MeasuringDevice(const std::string& printer);
+  QPrinter* SystemPrinter(const std::string& printer);
+  bool WritePdf(const ui::PrintedDocument& document);
+  bool PrintOnPrinter(const ui::PrintedDocument& document);
+
+  std::unique_ptr<QBuffer> measureBuffer_;
+  std::unique_ptr<QPdfWriter> measurePdf_;
+  std::map<std::string, std::unique_ptr<QPrinter>> printers_;
+  std::filesystem::path lastPdf_;
+  int temporaries_ = 0;
+};
+
+}  // namespace plz::qtui

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QProcess>
+#include <QTimer>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/Program.h"
+#include "qtui/QtBackend.h"
+#include "qtui/QtFixture.h"
+#include "qtui/QtProgram.h"
+#include "support/TempFolder.h"
+
+namespace plz::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string RunTool(const QString& tool, const QStringList& args) {
+  QProcess p;
+  p.start(tool, args);
+  if (!p.waitForStarted(10000)) {
+    ADD_FAILURE() << tool.toStdString() << " is not installed";
+    return "";
+  }
+  p.waitForFinished(60000);
+  return p.readAllStandardOutput().toStdString();
+}
+
+fs::path ArtifactFolder() {
+  const char* dir = std::getenv("PLZ_ARTIFACT_DIR");
+  return dir ? fs::path(dir) : fs::path(PLZ_BUILD_ARTIFACT_DIR);
+}
+
+class QuestionnairePdfTest : public QtFixture {};
+
+// The program on the Qt backend prints the three questionnaires from their menus to its PDF
+// writer, in both unit systems; each page is a page of the PDF, its words are text.
+TEST_F(QuestionnairePdfTest, TheMenusPrintEachQuestionnaireToAPdfFile) {
+  TempFolder tmp;
+  shell::ApplicationOptions options;
+  options.StartFolder = tmp / "plenzo";
+  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
+  app::Program program(options, std::make_unique<qtui::QtBackend>(tmp / "help"));
+  shell::Application& app = program.App();
+  // A desktop without printers has the PDF writer as its default: the start-up's OK of the print
+  // setup then tells where PDF files go.
+  WhenModal([&](QWidget*) {
+    static_cast<qtui::QtBackend&>(app.Ui().TheBackend()).Dispatch([&] { app.Dialog().CmdYes.UserClick(); });
+  });
+  QMainWindow* window = qtui::CreateMainWindow(app);
+  ASSERT_NE(window, nullptr);
+  auto& backend = static_cast<qtui::QtBackend&>(app.Ui().TheBackend());
+
+  struct Job {
+    const char* menu;
+    bool metric;
+    int pages;
+    std::vector<std::string> words;
+  };
+  const std::vector<Job> jobs = {
+      {"Mnu_FormNewPlant", true, 1, {"NEW", "PLANT", "m3/h", "KMnO4"}},
+      {"Mnu_FormPlantEval", true, 2, {"EVALUATION", "litres", "kg"}},
+      {"Mnu_FormPlantRetrofit", true, 2, {"RETROFIT", "mm"}},
+      {"Mnu_FormNewPlant", false, 1, {"gpm", "TOC"}},
+      {"Mnu_FormPlantEval", false, 2, {"Lbs", "feet", "µmho/cm"}},
+      {"Mnu_FormPlantRetrofit", false, 2, {"ft3", "feet"}},
+  };
+  std::vector<fs::path> files;
+  QTimer::singleShot(0, [&] {
+    backend.Dispatch([&] { app.Shell().Welcome().UserKey(ui::key::Return); });
+    auto& list = program.Printing().Setup().List1;
+    for (int i = 0; i < list.ListCount(); ++i) {
+      if (list.List(i) == ui::kPdfWriterName) list.SetListIndex(i);
+    }
+    // The print setup as the engineer sees it.
+    backend.Dispatch([&] { program.Printing().ShowPrintSetup(); });
+    if (QWidget* setup = backend.WindowOf(program.Printing().Setup())) {
+      fs::create_directories(ArtifactFolder());
+      setup->grab().save(QString::fromStdString((ArtifactFolder() / "print-setup.png").string()));
+    }
+    backend.Dispatch([&] { program.Printing().Setup().CmdCancel.UserClick(); });
+    auto& device = backend.PrintOutput();
+    for (const Job& job : jobs) {
+      app.State().UnitSystem.Metric = core::ToFlag(job.metric);
+      const fs::path before = device.LastPdf();
+      backend.Dispatch([&] { app.Shell().RunCommand(job.menu); });
+      files.push_back(device.LastPdf() == before ? fs::path() : device.LastPdf());
+    }
+    QApplication::exit(0);
+  });
+  QTimer::singleShot(120000, [] { QCoreApplication::exit(3); });
+  ASSERT_EQ(QApplication::exec(), 0);
+  ASSERT_EQ(files.size(), jobs.size());
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    SCOPED_TRACE(std::string(jobs[i].menu) + (jobs[i].metric ? " metric" : " US"));
+    ASSERT_TRUE(fs::exists(files[i])) << "no PDF written";
+    EXPECT_EQ(files[i].parent_path(), fs::path(tmp / "plenzo" / "ProjPdf"));
+    const std::string info = RunTool("pdfinfo", {QString::fromStdString(files[i].string())});
+    EXPECT_NE(info.find("Pages:           " + std::to_string(jobs[i].pages)), std::string::npos) << info;
+    const std::string text = RunTool("pdftotext", {"-layout", QString::fromStdString(files[i].string()), "-"});
+    for (const std::string& word : jobs[i].words) EXPECT_NE(text.find(word), std::string::npos) << word;
+  }
+  // The first page of the new-plant questionnaire as a picture, to be looked at.
+  fs::create_directories(ArtifactFolder());
+  RunTool("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "1", QString::fromStdString(files[0].string()),
+                   QString::fromStdString((ArtifactFolder() / "questionnaire-new-plant").string())});
+  RunTool("pdftoppm", {"-png", "-r", "80", "-f", "2", "-l", "2", QString::fromStdString(files[4].string()),
+                   QString::fromStdString((ArtifactFolder() / "questionnaire-evaluation-us").string())});
+}
+
+}  // namespace
+}  // namespace plz::test
