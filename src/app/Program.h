@@ -9,6 +9,7 @@
 #include "input/RegenParam.h"
 #include "input/ResinChoice.h"
 #include "projectfile/ProjectFileWindows.h"
+#include "results/ResultWindows.h"
 #include "shell/Application.h"
 #include "tools/ToolWindows.h"
 #include "ui/Backend.h"
@@ -33,6 +34,7 @@ class Program {
   input::InputWindows& Inputs() { return inputs_; }
   cost::CostWindows& Cost() { return cost_; }
   projectfile::ProjectFileWindows& ProjectFile() { return projectFile_; }
+  results::ResultWindows& Results() { return results_; }
 
   input::PlantParam& PlantParam() { return plant_; }
   input::PolishChoice& PolishChoice() { return polish_; }
@@ -52,6 +54,7 @@ class Program {
   void WireCost();
   void WireProjectFile();
   void WireNavigation();
+  void WireResults();
   // The design engine's reading of the wizard windows' choices into PlantConfig and the resin slots.
   void ReadProcessChoices(int mode);
   // The common start of a return to an input step; false while a calculation is running, so
@@ -73,6 +76,7 @@ class Program {
   input::RegenParam regen_;
   input::ChoiceLayout layout_;
   input::ResinChoice resinChoice_;
+  results::ResultWindows results_;
 };
 
 using shell::CenterOnMainForm;
