@@ -197,7 +197,7 @@ Canvas Vessel(const std::string& unit, const std::string& system) {
   Canvas c(103, 222, kWhite);
   const int x0 = 20, x1 = 82, y0 = 34, y1 = 196;
   // Pipes in and out.
-  c.Rect(48, 14, 54, y0 + 4, kWater);
+  c.Rect(48, 20, 54, y0 + 4, kWater);
   c.Rect(48, y1 - 4, 54, 212, kWater);
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x)
@@ -241,7 +241,7 @@ Canvas Vessel(const std::string& unit, const std::string& system) {
 
   std::string label = unit == "mixbed" ? "MB" : unit == "mbready" ? "MB" : unit;
   std::transform(label.begin(), label.end(), label.begin(), [](unsigned char ch) { return std::toupper(ch); });
-  Text(c, label, 0, 2, kText);
+  Text(c, label, 5, 2, kText);  // clear of the slot number above the picture
   std::string sys = system == "cfr" ? "CFR" : system == "stv" ? "STV" : system == "pbed" ? "PBED"
                   : system == "block" ? "BLOCK" : system == "stvsep" ? "STV-SEP" : unit == "mbready" ? "READY" : "";
   if (!sys.empty()) Text(c, sys, 214, 1, kText);
@@ -270,9 +270,9 @@ Canvas Degasifier() {
   c.Disc(14, 162, 9, kPlate);
   c.Disc(14, 162, 4, kWhite);
   c.Rect(20, 158, x0 - 2, 166, kPlate);
-  c.Rect(48, 22, 54, 38, kPlate);
-  Arrow(c, 51, 34, 16, kPlate);
-  Text(c, "DEG", 0, 2, kText);
+  c.Rect(48, 28, 54, 38, kPlate);
+  Arrow(c, 51, 36, 24, kPlate);
+  Text(c, "DEG", 5, 2, kText);
   return c;
 }
 

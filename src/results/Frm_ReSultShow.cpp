@@ -253,6 +253,8 @@ void Frm_ReSultShow::BuildLayout() {
     return core::ResolveFileNoCase(folder, bare).string();
   };
   steps.Run([&] { PicPlenzo.SetPicture(picture("\\plenzoZovova.bmp")); });
+  steps.Run([&] { ImgSample.SetPicture(picture("\\samplepoint.bmp")); });
+  steps.Run([&] { PicSample.SetPicture(picture("\\samplevalve.bmp")); });
   for (int i = 0; i < kDots; ++i) steps.Run([&] { Shape6(i).SetFillColor(kCyan); });
 
   const LayoutPlan plan = PlanLayout(state_, context_.Records.ResinVolumesRvp);

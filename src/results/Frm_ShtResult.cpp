@@ -109,8 +109,9 @@ Frm_ShtResult::Frm_ShtResult(ui::Ui& ui, const core::DesignState& state) : Form(
 
   On().Load = [this] {
     const core::PlantConfig& c = state_.PlantConfig;
-    const bool mixedBed = c.PolishLayout == 1 || c.PolishLayout == 7 || c.CationLayout == core::layout::WorkingMixedBed ||
-                          c.AnionLayout == core::layout::WorkingMixedBed;
+    // Polishing layout 6, a mixed bed behind a lone WBA, is a mixed bed too.
+    const bool mixedBed = c.PolishLayout == 1 || c.PolishLayout == 6 || c.PolishLayout == 7 ||
+                          c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
     if (mixedBed && !core::IsSet(c.ReadyToUse)) {
       SetCaption("Mixed bed");
     } else if (c.PolishLayout == 4) {

@@ -6,6 +6,7 @@
 #include "core/Checked.h"
 #include "core/Codes.h"
 #include "core/Engineering.h"
+#include "core/Files.h"
 #include "core/GuardedStep.h"
 #include "core/InputSections.h"
 #include "core/NumberText.h"
@@ -298,6 +299,12 @@ void Frm_ReSultShow::ImgSample_Click() {
   q.SetHeight(2500);
   q.Frame1.SetTop(-50);
   QualityPopupOpen = core::FlagTrue;
+  {
+    core::StepGuard pictures(Skips());
+    const std::filesystem::path folder = state_.RunState.StartFolder;
+    pictures.Run([&] { q.Image1.SetPicture(core::ResolveFileNoCase(folder, "tap.bmp").string()); });
+    pictures.Run([&] { q.Image3.SetPicture(core::ResolveFileNoCase(folder, "glass.bmp").string()); });
+  }
   const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
   auto fmt = [&](double v, const char* pattern) { return core::Format(v, pattern, seps); };
   auto organicsText = [&](double v) {
