@@ -353,6 +353,25 @@ TEST_F(TreatedWaterFixture, OutletQualityPopUpClosesOnAClick) {
   EXPECT_FALSE(pop.Loaded());
 }
 
+TEST_F(TreatedWaterFixture, RequiredAveragesAreReadFromTheSnapshotWithoutTheWindow) {
+  w.Load();
+  w.Text1(0).SetText("0.2");
+  w.Text1(1).SetText("0.5");
+  w.Text3(0).SetText("0.015");
+  w.Text3(1).SetText("0.04");
+  sections.WriteWorkingSnapshot();
+  w.Text1(0).SetText("0.9");  // an edit not saved yet
+  core::SnapshotReader section = sections.ReadSection(core::Section::WaterQual);
+  const Frm_ExWaterQuality::RequiredAverages r = Frm_ExWaterQuality::ReadRequiredAverages(section);
+  EXPECT_EQ(r.Conductivity, "0.2");
+  EXPECT_EQ(r.Sodium, "0.015");
+  EXPECT_EQ(w.Text1(0).Text(), "0.9");  // the window keeps what the engineer typed
+  // No snapshot: nothing to read.
+  std::filesystem::remove(sections.SnapshotPath());
+  core::SnapshotReader none = sections.ReadSection(core::Section::WaterQual);
+  EXPECT_EQ(Frm_ExWaterQuality::ReadRequiredAverages(none).Conductivity, "");
+}
+
 TEST_F(TreatedWaterFixture, OutletQualityPopUpHoldsBothTables) {
   Frm_DIoutIX& pop = treated.OutletQuality();
   pop.Load();
