@@ -242,8 +242,13 @@ Canvas Vessel(const std::string& unit, const std::string& system) {
   std::string label = unit == "mixbed" ? "MB" : unit == "mbready" ? "MB" : unit;
   std::transform(label.begin(), label.end(), label.begin(), [](unsigned char ch) { return std::toupper(ch); });
   Text(c, label, 5, 2, kText);  // clear of the slot number above the picture
-  std::string sys = system == "cfr" ? "CFR" : system == "stv" ? "STV" : system == "pbed" ? "PBED"
-                  : system == "block" ? "BLOCK" : system == "stvsep" ? "STV-SEP" : unit == "mbready" ? "READY" : "";
+  std::string sys = system == "cfr"      ? "CFR"
+                    : system == "stv"    ? "STV"
+                    : system == "pbed"   ? "PBED"
+                    : system == "block"  ? "BLOCK"
+                    : system == "stvsep" ? "STV-SEP"
+                    : unit == "mbready"  ? "READY"
+                                         : "";
   if (!sys.empty()) Text(c, sys, 214, 1, kText);
   return c;
 }
@@ -331,9 +336,10 @@ int main(int argc, char** argv) {
       std::istringstream fields(line);
       std::string name, unit, system;
       if (!(fields >> name >> unit >> system)) throw std::runtime_error("bad line: " + line);
-      Canvas c = unit == "deg"                                           ? Degasifier()
-                 : unit == "samplepoint" || unit == "samplevalve" || unit == "tap" || unit == "glass" ? Small(unit)
-                                                                         : Vessel(unit, system);
+      Canvas c = unit == "deg" ? Degasifier()
+                 : unit == "samplepoint" || unit == "samplevalve" || unit == "tap" || unit == "glass"
+                     ? Small(unit)
+                     : Vessel(unit, system);
       plz::core::SaveFileAtomically(out / name, c.Bmp());
     }
   } catch (const std::exception& e) {

@@ -29,9 +29,9 @@ Frm_ShtResult::Frm_ShtResult(ui::Ui& ui, const core::DesignState& state) : Form(
   Move(1275, 1965);
   SetBackColor(kBackground);
 
-  const char* captions[] = {"Tarvon resin",        "Resin volume as delivered", "Vessel diameter",
-                            "Resin height as delivered", "Regeneration system",
-                            "Nozzle plate betw. weak and strong resins"};
+  const char* captions[] = {"Tarvon resin",        "Resin volume as delivered",
+                            "Vessel diameter",     "Resin height as delivered",
+                            "Regeneration system", "Nozzle plate betw. weak and strong resins"};
   const int tops[] = {150, 495, 855, 1200, 1545, 1905};
   const int widths[] = {1410, 2295, 1395, 2175, 1815, 3645};
   for (int i = 0; i <= 5; ++i) {
@@ -51,10 +51,9 @@ Frm_ShtResult::Frm_ShtResult(ui::Ui& ui, const core::DesignState& state) : Form(
   }
 
   const Cell cells[] = {
-      {0, 2520, 150, 2115, 240},   {1, 3450, 500, 1200, 300},  {2, 3450, 850, 1200, 300},
-      {3, 3450, 1200, 1200, 300},  {4, 3300, 1550, 1500, 300}, {5, 5145, 150, 1965, 240},
-      {6, 5150, 500, 1200, 300},   {7, 5150, 850, 1200, 300},  {8, 5150, 1200, 1200, 300},
-      {9, 5000, 1550, 1500, 300},  {10, 4300, 1900, 1100, 300}, {11, 3950, 850, 1800, 300},
+      {0, 2520, 150, 2115, 240},   {1, 3450, 500, 1200, 300},  {2, 3450, 850, 1200, 300},   {3, 3450, 1200, 1200, 300},
+      {4, 3300, 1550, 1500, 300},  {5, 5145, 150, 1965, 240},  {6, 5150, 500, 1200, 300},   {7, 5150, 850, 1200, 300},
+      {8, 5150, 1200, 1200, 300},  {9, 5000, 1550, 1500, 300}, {10, 4300, 1900, 1100, 300}, {11, 3950, 850, 1800, 300},
       {12, 3950, 1550, 1800, 300},
   };
   for (const Cell& c : cells) {
@@ -111,7 +110,8 @@ Frm_ShtResult::Frm_ShtResult(ui::Ui& ui, const core::DesignState& state) : Form(
     const core::PlantConfig& c = state_.PlantConfig;
     // Polishing layout 6, a mixed bed behind a lone WBA, is a mixed bed too.
     const bool mixedBed = c.PolishLayout == 1 || c.PolishLayout == 6 || c.PolishLayout == 7 ||
-                          c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
+                          c.CationLayout == core::layout::WorkingMixedBed ||
+                          c.AnionLayout == core::layout::WorkingMixedBed;
     if (mixedBed && !core::IsSet(c.ReadyToUse)) {
       SetCaption("Mixed bed");
     } else if (c.PolishLayout == 4) {

@@ -244,7 +244,8 @@ LayoutPlan PlanLayout(const core::DesignState& s, const design::ResinVolumesRvp&
   Row row(plan);
   const core::PlantConfig& c = s.PlantConfig;
   const int process = s.RunState.ProcessCode;
-  const bool mixedBedLine = c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
+  const bool mixedBedLine =
+      c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
 
   if (c.ScavengerPos == 1) row.Place("SCA", kScavenger);
 

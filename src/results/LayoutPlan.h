@@ -55,10 +55,10 @@ LayoutPlan PlanLayout(const core::DesignState& state, const design::ResinVolumes
 
 // Every picture name the overview may load; the shipped files carry these names.
 inline constexpr std::array<std::string_view, 27> kLayoutPictures = {
-    "\\scavcfr.bmp",  "\\atmodeg.bmp",   "\\waccfr.bmp",  "\\wacstv.bmp",  "\\wacpbed.bmp",  "\\sacblock.bmp",
-    "\\saccfr.bmp",   "\\sacstv.bmp",    "\\sacpbed.bmp", "\\lbcblock.bmp", "\\lbccfr.bmp",  "\\lbcpbed.bmp",
-    "\\lbcstvsep.bmp", "\\wbablock.bmp", "\\wbacfr.bmp",  "\\wbastv.bmp",  "\\wbapbed.bmp",  "\\sbablock.bmp",
-    "\\sbacfr.bmp",   "\\sbastv.bmp",    "\\sbapbed.bmp", "\\lbablock.bmp", "\\lbastv.bmp",  "\\lbapbed.bmp",
+    "\\scavcfr.bmp",   "\\atmodeg.bmp",  "\\waccfr.bmp",  "\\wacstv.bmp",   "\\wacpbed.bmp", "\\sacblock.bmp",
+    "\\saccfr.bmp",    "\\sacstv.bmp",   "\\sacpbed.bmp", "\\lbcblock.bmp", "\\lbccfr.bmp",  "\\lbcpbed.bmp",
+    "\\lbcstvsep.bmp", "\\wbablock.bmp", "\\wbacfr.bmp",  "\\wbastv.bmp",   "\\wbapbed.bmp", "\\sbablock.bmp",
+    "\\sbacfr.bmp",    "\\sbastv.bmp",   "\\sbapbed.bmp", "\\lbablock.bmp", "\\lbastv.bmp",  "\\lbapbed.bmp",
     "\\lbastvsep.bmp", "\\mixbed.bmp",   "\\MBready.bmp"};
 
 }  // namespace plz::results

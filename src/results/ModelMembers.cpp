@@ -37,10 +37,10 @@ R Visit(const design::ResinSlot& slot, const char* member, Reader read) {
 
 template <class R, class Reader>
 R Member(const design::ResinSlot& slot, const char* member, Reader read) {
-  return Visit<R, resins::CationResinModel, resins::SacResinModel, resins::SofteningResinModel,
-               resins::SbaResinModel, resins::NitrateResinModel, resins::WbaResinModel, resins::BoronResinModel,
-               resins::ScavengerResinModel, resins::ReadyMixedBedResinModel, resins::UpwMixedBedResinModel,
-               resins::MixedBedResinModel>(slot, member, read);
+  return Visit<R, resins::CationResinModel, resins::SacResinModel, resins::SofteningResinModel, resins::SbaResinModel,
+               resins::NitrateResinModel, resins::WbaResinModel, resins::BoronResinModel, resins::ScavengerResinModel,
+               resins::ReadyMixedBedResinModel, resins::UpwMixedBedResinModel, resins::MixedBedResinModel>(slot, member,
+                                                                                                           read);
 }
 
 }  // namespace

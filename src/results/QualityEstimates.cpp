@@ -146,7 +146,8 @@ void Frm_ReSultShow::LblOutTank_Click() {
   }
 
   if (process == P::Demineralisation) {
-    const bool mixedBedLine = c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
+    const bool mixedBedLine =
+        c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
     const bool unlocked = core::IsSet(state_.RunState.Unlocked);
     if (c.PolishLayout == 0 && !mixedBedLine) {
       steps.Run([&] {

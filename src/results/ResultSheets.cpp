@@ -182,8 +182,7 @@ void Frm_ReSultShow::ShowSheetLayeredAnion() {
     const design::ResinVolumesRvp& v = rec.ResinVolumesRvp;
     double w = v.WbaVolume;
     if (c.AnionLayout != 6 && c.WbaRegenSys == 5) w = v.WbaVolumeCoFlow;
-    const double a =
-        Evaluation(state_) && core::IsSet(c.AnionOhForm) ? model::SwellinG(context_.Slots.Sba) : 1.0;
+    const double a = Evaluation(state_) && core::IsSet(c.AnionOhForm) ? model::SwellinG(context_.Slots.Sba) : 1.0;
     const double area = stores.ReadSizeValue(Z::LbaArea);
     L(1).SetCaption(f.Volume(w));
     L(6).SetCaption(Evaluation(state_) ? f.EnteredVolume(stores.ReadSizeValue(Z::SbaResinVolume))
@@ -348,8 +347,7 @@ void Frm_ReSultShow::ShowSheetSac(int variant) {
     });
   } else if (NewPlant(state_)) {
     steps.Run([&] {
-      const bool softening =
-          process == core::process::Softening || process == core::process::DealkalisationSoftening;
+      const bool softening = process == core::process::Softening || process == core::process::DealkalisationSoftening;
       const double s = core::IsSet(c.CationHForm) && !softening ? model::Swelling(sac) : 1.0;
       const double v = stores.ReadRegenValue(R::SacResinVolume) * s;
       double d = rec.SacDesign.VesselDiameter;

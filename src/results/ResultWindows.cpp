@@ -17,8 +17,8 @@ void ResultWindows::ShowResultOverview() {
   // warnings survive a way back to the overview through the navigation window.
   if (state_.RunState.ProcessCode != core::process::CondensatePolishing) {
     namespace W = core::StoWarn;
-    for (std::int16_t flag : {W::WacFlowRateHigh, W::SacFlowRateHigh, W::WbaFlowRateHigh, W::SbaFlowRateHigh,
-                              W::MbFlowRateHigh}) {
+    for (std::int16_t flag :
+         {W::WacFlowRateHigh, W::SacFlowRateHigh, W::WbaFlowRateHigh, W::SbaFlowRateHigh, W::MbFlowRateHigh}) {
       stores_.WriteWarnFlag(flag, 0);
     }
   }

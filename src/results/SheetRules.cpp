@@ -17,9 +17,7 @@ std::string SheetFormat::Diameter(double d) const {
   return core::Format(d * units_.ResinVolume, Metric() ? "###,##0" : "##0.0", seps_);
 }
 
-std::string SheetFormat::Length(double value) const {
-  return core::Format(value, Metric() ? "#,##0" : "##0.0", seps_);
-}
+std::string SheetFormat::Length(double value) const { return core::Format(value, Metric() ? "#,##0" : "##0.0", seps_); }
 
 std::string SheetFormat::Height(double v, double area) const {
   return Length(core::CheckedDiv(v * units_.ResinVolume, area));

@@ -27,8 +27,8 @@ fs::path ArtifactFolder() {
 
 class ResultOverviewTest : public plz::test::QtFixture {};
 
-// A demineralisation line [WAC]-[SAC], degasifier, [WBA]-[SBA] after a calculation (WAC1 SAC2 DEG3 WBA4 SBA5): the overview
-// draws its pictures and runs the flow; a click on the SAC opens its sheet.
+// A demineralisation line [WAC]-[SAC], degasifier, [WBA]-[SBA] after a calculation (WAC1 SAC2 DEG3 WBA4 SBA5): the
+// overview draws its pictures and runs the flow; a click on the SAC opens its sheet.
 TEST_F(ResultOverviewTest, DemineralisationPlantWithItsPicturesAndASheet) {
   plz::test::TempFolder tmp;
   plz::shell::ApplicationOptions options;

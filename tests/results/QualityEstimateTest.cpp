@@ -200,8 +200,8 @@ TEST_F(Quality, PolishingWacOrSacConductivity) {
     bool Unlocked;
     const char* Shown;
   };
-  const Case cases[] = {{0.3, 0.6, false, "0.50"}, {0.3, 0.2, false, "0.30"}, {0.1, 0.2, false, "0.20"},
-                        {0.1, 0.2, true, "0.17"}};
+  const Case cases[] = {
+      {0.3, 0.6, false, "0.50"}, {0.3, 0.2, false, "0.30"}, {0.1, 0.2, false, "0.20"}, {0.1, 0.2, true, "0.17"}};
   for (const Case& c : cases) {
     state.PlantConfig.PolishLayout = 4;
     state.TreatedWaterSpec.PolishConductivity = c.Required;
@@ -220,7 +220,7 @@ TEST_F(Quality, OrganicsOfTheAnionLayoutInUse) {
   state.FeedWater.OrganicsPolar = 4;
   stores.WriteRegenValue(core::StoRegVa::SbaResinVolume, 2);    // 2000 litres
   stores.WriteRegenValue(core::StoRegVa::SbaThroughput, 1000);  // m3 per run
-  records.SbaDesign.OrganicLoad = 1;                             // 2000 g held back
+  records.SbaDesign.OrganicLoad = 1;                            // 2000 g held back
   records.AnionTrainDesign.SbaOrganicLoad = 5;
   Tank();
   ASSERT_TRUE(q.IsShown());
@@ -251,8 +251,11 @@ TEST_F(Quality, SamplePointGuards) {
     int Process, Cation, Anion;
     bool Saved, Opens;
   };
-  const Case cases[] = {{1, 2, 2, false, true}, {1, 2, 2, true, false}, {3, 1, 0, false, false},
-                        {1, 9, 9, false, false}, {7, 2, 2, false, true}};
+  const Case cases[] = {{1, 2, 2, false, true},
+                        {1, 2, 2, true, false},
+                        {3, 1, 0, false, false},
+                        {1, 9, 9, false, false},
+                        {7, 2, 2, false, true}};
   for (const Case& c : cases) {
     state.RunState.ProcessCode = static_cast<std::int16_t>(c.Process);
     state.PlantConfig.CationLayout = static_cast<std::int16_t>(c.Cation);

@@ -47,9 +47,9 @@ TEST(SheetRules, VolumesDiametersHeightsAndSystems) {
   EXPECT_EQ(u.Diameter(5.25), "5.3");
   EXPECT_EQ(u.Height(35.75, 21.6), "1.7");
   EXPECT_THROW(m.Height(1.0, 0), core::CalcError);
-  const std::pair<int, const char*> systems[] = {{1, "Strativ"}, {7, "U.F.D"},       {2, "Packed Bed"},
-                                                 {3, "Air Block"}, {4, "Water Block"}, {5, "Co-Current"},
-                                                 {6, "Co-Current"}, {0, "Co-Current"}, {25, "Co-Current"}};
+  const std::pair<int, const char*> systems[] = {{1, "Strativ"},    {7, "U.F.D"},       {2, "Packed Bed"},
+                                                 {3, "Air Block"},  {4, "Water Block"}, {5, "Co-Current"},
+                                                 {6, "Co-Current"}, {0, "Co-Current"},  {25, "Co-Current"}};
   for (const auto& [code, text] : systems) EXPECT_EQ(RegenSystemText(code), text) << code;
   EXPECT_EQ(RegenSystemText(3, true), "Air block");
   EXPECT_EQ(RegenSystemText(4, true), "Water block");
@@ -219,7 +219,7 @@ TEST_F(Sheets, MixedBedRegenerationTexts) {
     const char* Text;
   };
   const Case cases[] = {
-      {6, 7, 30, 2, false, 0, "External"}, {6, 7, 21, 2, false, 0, "In situ"}, {1, 1, 1, 3, false, 0, "In situ"},
+      {6, 7, 30, 2, false, 0, "External"},       {6, 7, 21, 2, false, 0, "In situ"}, {1, 1, 1, 3, false, 0, "In situ"},
       {1, 6, 1, 3, false, 0, "In situ"},  // a mixed bed behind a lone WBA opens the mixed-bed sheet
       {1, 1, 1, 3, true, 12, "No regeneration"},
   };
