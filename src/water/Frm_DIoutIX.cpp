@@ -81,15 +81,15 @@ Frm_DIoutIX::Frm_DIoutIX(ui::Ui& ui) : Form(ui, "Frm_DIoutIX") {
   Frame1.SetBackColor(kBackground);
   Frame1.SetBorderStyle(0);
   Shape1.SetContainer(&Frame1);
-  Shape1.Move(120, 250, 780, 1800);
+  Shape1.Move(120, 220, 780, 1560);
   Shape1.SetBorderColor(ui::Rgb(128, 128, 128));
   Shape1.SetFillStyle(0);
   Shape1.SetFillColor(ui::Rgb(255, 255, 255));
   Image1.SetContainer(&Frame1);
-  Image1.Move(210, 330, 600, 600);
+  Image1.Move(210, 280, 600, 600);
   Image3.SetContainer(&Frame1);
-  Image3.Move(240, 1200, 540, 780);
-  top = 300;
+  Image3.Move(240, 960, 540, 780);
+  top = 250;
   for (const SampleRow& r : kSample) {
     ui::Label& caption = Label2(r.Caption);
     caption.SetContainer(&Frame1);
@@ -123,11 +123,11 @@ Frm_DIoutIX::Frm_DIoutIX(ui::Ui& ui) : Form(ui, "Frm_DIoutIX") {
       unit.Move(r.UnitLeft, top + 30, r.UnitLeft == 3900 ? 1800 : 900, 255);
       unit.SetBackColor(kBackground);
     }
-    top += 350;
+    top += 310;
   }
   Label7.SetContainer(&Frame1);
   Label7.SetCaption("(*) Less than or equal to");
-  Label7.Move(1050, 2070, 3500, 255);
+  Label7.Move(1050, 1800, 3500, 255);
   Label7.SetBackColor(kBackground);
 
   On().Click = [this] { Unload(); };

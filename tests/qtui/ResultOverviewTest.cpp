@@ -13,6 +13,7 @@
 #include "qtui/QtBackend.h"
 #include "qtui/QtFixture.h"
 #include "support/TempFolder.h"
+#include "water/Frm_DIoutIX.h"
 
 namespace {
 
@@ -88,6 +89,30 @@ TEST_F(ResultOverviewTest, DemineralisationPlantWithItsPicturesAndASheet) {
   QWidget* sheetWindow = backend.WindowOf(sheet);
   ASSERT_NE(sheetWindow, nullptr);
   ASSERT_TRUE(sheetWindow->grab().save(QString::fromStdString((ArtifactFolder() / "result-sac-sheet.png").string())));
+
+  // The two quality estimates in the outlet-quality pop-up.
+  resinSlots.Sba = plz::design::CreateResinModel("OrvN1CFR", plz::resins::ResinEnv{&s, &app.Stores(), {}});
+  r.CationTrainDesign.Conductivity = 0.8;
+  s.TreatedWaterSpec.AvgSilica = 0.02;
+  s.TreatedWaterSpec.EndConductivity = 2;
+  s.TreatedWaterSpec.EndSilica = 0.05;
+  s.FeedWater.Silica = 12;
+  plz::water::Frm_DIoutIX& quality = program.TreatedWater().OutletQuality();
+  overview.LblOutTank.UserClick();
+  backend.Refresh();
+  QApplication::processEvents();
+  ASSERT_TRUE(quality.IsShown());
+  EXPECT_FALSE(sheet.Loaded());
+  EXPECT_EQ(quality.Label4(0).Caption(), "0.80");
+  ASSERT_TRUE(backend.WindowOf(quality)->grab().save(
+      QString::fromStdString((ArtifactFolder() / "result-tank-estimate.png").string())));
+  overview.ImgSample.UserClick();
+  backend.Refresh();
+  QApplication::processEvents();
+  ASSERT_TRUE(quality.IsShown());
+  EXPECT_EQ(quality.Caption(), "Estimated DI water quality after SBA");
+  ASSERT_TRUE(backend.WindowOf(quality)->grab().save(
+      QString::fromStdString((ArtifactFolder() / "result-sample-estimate.png").string())));
 }
 
 }  // namespace
