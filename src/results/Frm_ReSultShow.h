@@ -7,6 +7,7 @@
 #include "results/Frm_ShtResult.h"
 #include "results/LayoutPlan.h"
 #include "results/OutletEstimates.h"
+#include "results/ResultsLinks.h"
 #include "results/SheetRules.h"
 #include "shell/WindowContext.h"
 #include "ui/Form.h"
@@ -16,14 +17,6 @@ class Frm_DIoutIX;
 }  // namespace plz::water
 
 namespace plz::results {
-
-// What the overview needs of the windows built around it; each hook does nothing while unset.
-struct ResultShowHooks {
-  // True while the saved results of the open project are shown without a calculation.
-  std::function<bool()> SavedResultsShown;
-  // The Next button: the next result window.
-  std::function<void()> Next;
-};
 
 // The layout overview, the first window of the result chain: the plant as a row of vessel
 // pictures between the feed-water and the treated-water tank, with the water flowing along the
