@@ -20,7 +20,8 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
       regen_(app_.Context(), water_.Reading()),
       layout_(app_.Context(), water_.Reading()),
       resinChoice_(app_.Context(), water_.Reading()),
-      trainWindows_(app_.Context()) {
+      trainWindows_(app_.Context()),
+      results_(app_.Context(), treated_.OutletQuality()) {
   WireTools();
   WireWater();
   WireInput();
@@ -29,6 +30,7 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
   WireProjectFile();
   WireNavigation();
   WirePrinting();
+  WireResults();
   design::LinkModelsToRecords(app_.ResinSlots(), app_.Records());
 }
 

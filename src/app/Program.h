@@ -11,6 +11,7 @@
 #include "input/ResinChoice.h"
 #include "printing/Printing.h"
 #include "projectfile/ProjectFileWindows.h"
+#include "results/ResultWindows.h"
 #include "shell/Application.h"
 #include "tools/ToolWindows.h"
 #include "ui/Backend.h"
@@ -36,6 +37,7 @@ class Program {
   cost::CostWindows& Cost() { return cost_; }
   projectfile::ProjectFileWindows& ProjectFile() { return projectFile_; }
   printing::Printing& Printing() { return printing_; }
+  results::ResultWindows& Results() { return results_; }
 
   input::PlantParam& PlantParam() { return plant_; }
   input::PolishChoice& PolishChoice() { return polish_; }
@@ -58,6 +60,7 @@ class Program {
   void WireProjectFile();
   void WireNavigation();
   void WirePrinting();
+  void WireResults();
   // The design engine's reading of the wizard windows' choices into PlantConfig and the resin slots.
   void ReadProcessChoices(int mode);
   // The common start of a return to an input step; false while a calculation is running, so
@@ -81,6 +84,7 @@ class Program {
   input::ChoiceLayout layout_;
   input::ResinChoice resinChoice_;
   input::DuoBedTrialWindows trainWindows_;
+  results::ResultWindows results_;
 };
 
 using shell::CenterOnMainForm;

@@ -92,7 +92,13 @@ void InputSections::RestoreFormSection(std::int16_t section) {
   if (!Valid(section)) return;
   InputSection* window = windows_[static_cast<std::size_t>(section - 1)];
   if (!window) return;
+  SnapshotReader reader = ReadSection(section);
+  SkipOnFailure(*skips_, [&] { window->RestoreSnapshot(reader); });  // nothing is reported
+}
+
+SnapshotReader InputSections::ReadSection(std::int16_t section) const {
   std::vector<std::string> lines;
+  if (!Valid(section)) return SnapshotReader(std::move(lines));
   const bool read = SkipOnFailure(*skips_, [&] {
     TextFileReader file(SnapshotPath());
     bool found = false;
@@ -106,8 +112,7 @@ void InputSections::RestoreFormSection(std::int16_t section) {
     }
   });
   if (!read) lines.clear();  // no snapshot: the window gets no lines
-  SnapshotReader reader(std::move(lines));
-  SkipOnFailure(*skips_, [&] { window->RestoreSnapshot(reader); });  // nothing is reported
+  return SnapshotReader(std::move(lines));
 }
 
 void InputSections::GatherDesignInputs(std::int16_t mode) {

@@ -100,6 +100,9 @@ class InputSections {
   // Restores the window of one section from the snapshot. Nothing is reported: a missing
   // file or section gives the window no lines.
   void RestoreFormSection(std::int16_t section);
+  // The lines of one section of the snapshot, without touching its window; none when the file
+  // or the section is missing.
+  SnapshotReader ReadSection(std::int16_t section) const;
 
   // Copies the input windows into the design state. First, while RunState.SnapshotSaved is
   // false, writes the snapshot and sets it; then recomputes the unit factors. Mode 1 clears

@@ -39,6 +39,7 @@ struct AnionTrainDesign {
   double SbaSafetyFactor = 0;
   double WbaSafetyFactor = 0;
   double GrossFlow = 0;
+  double Throughput = 0;  // net per run, the engineer's water-volume unit
   double TotalPressureDrop = 0;
   double OperatingMode = 0;                   // 1, 2, 23, 3, 33; 0 only from a stored 0
   double TotalAnions = 0;

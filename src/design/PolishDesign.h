@@ -56,6 +56,7 @@ struct PolishDesign {
   double AnionLoad = 0;
   double SbaOrganicLoad = 0;  // g/l as KMnO4 per cycle
   double BackwashVelocity = 0;
+  double AnionRun = 0;  // run as limited by the anion resin, the engineer's water-volume unit
   double GrossThroughput = 0;
   double RegenWater = 0;
   double CationEqRemoved = 0;

@@ -5,10 +5,18 @@
 
 namespace plz::design {
 
-// The record of one unit design, filled by its design module and read by the result windows,
-// reports, warnings, the waste-water calculation and the project file.
+// The installed resin volumes of the given vessels of an existing plant, m3 (ft3 in US units):
+// set by the existing-plant resin-volume calculation and kept until it runs again; read by the
+// result windows, reports and the project file.
 struct ResinVolumesRvp {
-  double SacVolume = 0;  // SAC resin volume of the existing plant, m3 (ft3 in US units)
+  double SacVolume = 0;           // from the entered volume or the vessel geometry and the SAC swelling
+  double WacVolume = 0;           // packed-bed or counter-flow regeneration
+  double WacVolumeCoFlow = 0;     // co-flow regeneration
+  double WbaVolume = 0;           // counter-flow rule
+  double WbaVolumeCoFlow = 0;     // co-flow rule
+  double WbaSepVolume = 0;        // separate WBA vessel of anion layout 6; 0 when the WBA system is 5
+  double WbaSepVolumeCoFlow = 0;  // the same, co-flow; 0 when the WBA system is not 5
+  double SbaVolume = 0;
 };
 
 }  // namespace plz::design

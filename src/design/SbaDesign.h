@@ -37,6 +37,7 @@ struct SbaDesign {
   core::Flag VesselWidened = core::FlagFalse;
   core::Flag NaohRaiseAccepted = core::FlagFalse; // the engineer agreed to raise the NaOH level for the silica load
   float OrganicsAfterScavenger = 0;         // organics reaching the SBA, mg/l as KMnO4
+  double Throughput = 0;                    // water per run, the engineer's water-volume unit
 };
 
 }  // namespace plz::design

@@ -29,6 +29,7 @@ struct WbaDesign {
   core::Flag LevelCorrected = core::FlagFalse; // the last capacity took kWBA4 from a known level
   double AssumedSpecificFlow = 0;           // BV/h x UnitSystem.SpecificFlow; kept from one design to the next
   float OrganicsAfterScavenger = 0;         // mg/l as KMnO4
+  double Throughput = 0;                    // water per run, the engineer's water-volume unit
 };
 
 }  // namespace plz::design

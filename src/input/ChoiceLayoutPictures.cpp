@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/Codes.h"
+#include "core/Files.h"
 #include "core/GuardedStep.h"
 #include "shell/Frm_MaiN.h"
 #include "shell/Shell.h"
@@ -142,8 +143,9 @@ void Frm_ChoiceLaYout::ShowPreview(const VesselPictures& pictures, bool rightOfC
   for (std::size_t slot = 0; slot < pictures.Files.size() && slot < 2; ++slot) {
     const std::string& name = pictures.Files[slot];
     if (name.empty()) continue;
-    // The names start with a backslash: the file lies in the start folder.
-    const std::string file = (state_.RunState.StartFolder / name.substr(1)).string();
+    // The names start with a backslash: the file lies in the start folder, found whatever its
+    // capitals ("\\Mixbed.bmp" is shipped as "mixbed.bmp").
+    const std::string file = core::ResolveFileNoCase(state_.RunState.StartFolder, name.substr(1)).string();
     core::SkipOnFailure(Skips(), [&] { pictures_.Image1(static_cast<int>(slot)).SetPicture(file); });
   }
   if (show) pictures_.Show();

@@ -8,7 +8,7 @@ namespace plz::qtui {
 
 namespace {
 // Metric-compatible families first; the rest are the nearest shapes.
-constexpr std::array<std::pair<const char*, const char*>, 20> kFamilies{{
+constexpr std::array<std::pair<const char*, const char*>, 22> kFamilies{{
     {"arial", "Liberation Sans"},
     {"ms sans serif", "Liberation Sans"},
     {"microsoft sans serif", "Liberation Sans"},
@@ -29,6 +29,9 @@ constexpr std::array<std::pair<const char*, const char*>, 20> kFamilies{{
     {"courier", "Liberation Mono"},
     {"lucida console", "Liberation Mono"},
     {"consolas", "Liberation Mono"},
+    // The wide geometric face of the vessel sheets and the heavy face of the layout overview.
+    {"century gothic", "DejaVu Sans"},
+    {"arial black", "DejaVu Sans"},
 }};
 }  // namespace
 

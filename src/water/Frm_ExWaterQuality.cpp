@@ -608,6 +608,16 @@ void Frm_ExWaterQuality::RestoreSnapshot(core::SnapshotReader& in) {
   line([&](const std::string& t) { Check3.SetValue(checkValue(t)); });
 }
 
+Frm_ExWaterQuality::RequiredAverages Frm_ExWaterQuality::ReadRequiredAverages(core::SnapshotReader& in) {
+  // The lines in the order WriteSnapshot writes them: Text1(i) and Text2(i) for i 0 to 3, then
+  // Text3(0).
+  RequiredAverages r;
+  if (std::optional<std::string> text = in.Next()) r.Conductivity = *text;
+  for (int skip = 0; skip < 7; ++skip) in.Next();
+  if (std::optional<std::string> text = in.Next()) r.Sodium = *text;
+  return r;
+}
+
 void Frm_ExWaterQuality::GatherInputs(std::int16_t mode) {
   if (mode != 1) return;
   const std::int16_t process = state_.RunState.ProcessCode;

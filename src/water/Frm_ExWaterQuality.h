@@ -44,6 +44,13 @@ class Frm_ExWaterQuality : public ui::Form, public core::InputSection {
   // The snapshot section and the gathering of the requirements.
   void WriteSnapshot(core::SnapshotWriter& out) override;
   void RestoreSnapshot(core::SnapshotReader& in) override;
+  // The required average conductivity and sodium boxes (Text1(0), Text3(0)) as the snapshot
+  // section holds them, read without the window.
+  struct RequiredAverages {
+    std::string Conductivity;
+    std::string Sodium;
+  };
+  static RequiredAverages ReadRequiredAverages(core::SnapshotReader& in);
   void GatherInputs(std::int16_t mode) override;
 
   core::NumberSeparators Separators() const { return core::SeparatorsFor(state_.RunState.DecimalSeparator); }

@@ -2,6 +2,7 @@
 #include "core/DesignState.h"
 #include "core/InputSections.h"
 #include "core/WorkingStores.h"
+#include "water/Frm_ExWaterQuality.h"
 
 namespace {
 
@@ -32,5 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Reader readers[12];
   for (std::int16_t s = 1; s <= 11; ++s) sections.Register(s, readers[s]);
   for (std::int16_t s = 1; s <= 11; ++s) sections.RestoreFormSection(s);
+  // The requirement read from its section without the window, as the tank estimate reads it.
+  SnapshotReader quality = sections.ReadSection(Section::WaterQual);
+  (void)plz::water::Frm_ExWaterQuality::ReadRequiredAverages(quality);
   return 0;
 }

@@ -124,6 +124,15 @@ TEST_F(LayoutPicturesTest, CationPicturesLieLeftAndAnionPicturesRightOfTheCentre
   EXPECT_FALSE(pictures.Loaded());
 }
 
+TEST_F(LayoutPicturesTest, APictureIsFoundWhateverItsCapitals) {
+  std::filesystem::rename(folder.Path() / "sacstv.bmp", folder.Path() / "SacStv.BMP");
+  Open();
+  w.Check2.SetValue(1);
+  Click(w.LstSysCat, Sys::Strativ);
+  Click(w.LstVesCat, CatVes::Sac);
+  EXPECT_EQ(Slot(0), "SacStv.BMP");
+}
+
 TEST_F(LayoutPicturesTest, PolishingAndScavengerPictures) {
   Open();
   w.Check2.SetValue(1);

@@ -344,10 +344,100 @@ TEST_F(TreatedWaterFixture, OutletQualityPopUpClosesOnAClick) {
   pop.Show();
   EXPECT_EQ(pop.Caption(), "Outlet water quality");
   EXPECT_EQ(pop.Label1(0).Caption(), "Outlet Water Conductivity");
-  EXPECT_EQ(pop.Label8.Caption(), "(*) Less than or equal to");
-  pop.Frame1.SetVisible(true);
+  EXPECT_EQ(pop.Label7.Caption(), "(*) Less than or equal to");
   pop.Frame1.UserClick();
   EXPECT_FALSE(pop.Loaded());
+  pop.Show();
+  EXPECT_EQ(pop.Label3(0).Caption(), "");  // every cell starts empty again
+  pop.On().Click();  // a click on the bare window
+  EXPECT_FALSE(pop.Loaded());
+}
+
+TEST_F(TreatedWaterFixture, RequiredAveragesAreReadFromTheSnapshotWithoutTheWindow) {
+  w.Load();
+  w.Text1(0).SetText("0.2");
+  w.Text1(1).SetText("0.5");
+  w.Text3(0).SetText("0.015");
+  w.Text3(1).SetText("0.04");
+  sections.WriteWorkingSnapshot();
+  w.Text1(0).SetText("0.9");  // an edit not saved yet
+  core::SnapshotReader section = sections.ReadSection(core::Section::WaterQual);
+  const Frm_ExWaterQuality::RequiredAverages r = Frm_ExWaterQuality::ReadRequiredAverages(section);
+  EXPECT_EQ(r.Conductivity, "0.2");
+  EXPECT_EQ(r.Sodium, "0.015");
+  EXPECT_EQ(w.Text1(0).Text(), "0.9");  // the window keeps what the engineer typed
+  // No snapshot: nothing to read.
+  std::filesystem::remove(sections.SnapshotPath());
+  core::SnapshotReader none = sections.ReadSection(core::Section::WaterQual);
+  EXPECT_EQ(Frm_ExWaterQuality::ReadRequiredAverages(none).Conductivity, "");
+}
+
+TEST_F(TreatedWaterFixture, OutletQualityPopUpHoldsBothTables) {
+  Frm_DIoutIX& pop = treated.OutletQuality();
+  pop.Load();
+  EXPECT_EQ(pop.ScaleWidth(), 7065);
+  EXPECT_EQ(pop.ScaleHeight(), 4830);
+  EXPECT_EQ(pop.Label5.Caption(), "Required");
+  EXPECT_EQ(pop.Label6.Caption(), "Estimated");
+  EXPECT_EQ(pop.Label5.Left(), 4250);
+  EXPECT_EQ(pop.Label6.Left(), 5500);
+  // Plant-outlet rows from the top: caption, unit, required and estimated cells.
+  struct Row {
+    int Cell, Unit;
+    const char* Caption;
+    const char* UnitText;
+  };
+  const Row rows[] = {{0, 0, "Outlet Water Conductivity", "MicroS/cm"}, {1, 1, "Outlet Water SiO2", "mg/l"},
+                      {3, 2, "Outlet Water hardness", "meq/l"},         {4, 3, "Outlet Water Alkalinity", "meq/l"},
+                      {2, -1, "Outlet Water pH", ""},                   {5, 4, "Outlet organics as KMnO4", "mg/l"}};
+  int previousTop = 0;
+  for (const Row& r : rows) {
+    EXPECT_EQ(pop.Label1(r.Cell).Caption(), r.Caption);
+    EXPECT_EQ(pop.Label1(r.Cell).Left(), 195);
+    if (r.Unit >= 0) {
+      EXPECT_EQ(pop.Label2(r.Unit).Caption(), r.UnitText);
+      EXPECT_EQ(pop.Label2(r.Unit).Left(), 3100);
+    }
+    EXPECT_EQ(pop.Label3(r.Cell).Geometry(), (ui::Rect{4250, pop.Label3(r.Cell).Top(), 1000, 285}));
+    EXPECT_EQ(pop.Label4(r.Cell).Geometry(), (ui::Rect{5500, pop.Label3(r.Cell).Top(), 1000, 285}));
+    EXPECT_EQ(pop.Label4(r.Cell).BackColor(), ui::Rgb(128, 255, 255));
+    EXPECT_GT(pop.Label3(r.Cell).Top(), previousTop);
+    EXPECT_LT(pop.Label3(r.Cell).Top() + 285, 2300);  // above the frame
+    previousTop = pop.Label3(r.Cell).Top();
+  }
+  // The sample-point table inside the frame: caption, average, end-point and unit cells.
+  EXPECT_EQ(pop.Frame1.Geometry(), (ui::Rect{0, 2300, 7095, 2350}));
+  EXPECT_TRUE(pop.Frame1.Visible());
+  struct SampleRow {
+    int Caption, Average, EndCaption, EndPoint, Unit;
+    const char* Text;
+    const char* UnitText;
+  };
+  const SampleRow sample[] = {{12, 13, 11, 12, 9, "Conductivity (*)", "µS/cm"},
+                              {6, 6, 7, 7, 6, "Sodium as Na (*)", "mg/l"},
+                              {10, 11, 9, 10, 8, "Silica as SiO2 (*)", "mg/l"},
+                              {5, 8, -1, -1, 7, "Organics", "mg/l as KMnO4"},
+                              {8, 9, -1, -1, -1, "pH", ""}};
+  for (const SampleRow& r : sample) {
+    EXPECT_EQ(pop.Label2(r.Caption).Caption(), r.Text);
+    EXPECT_EQ(pop.Label2(r.Caption).Container(), &pop.Frame1);
+    EXPECT_EQ(pop.Label2(r.Caption).Left(), 1050);
+    EXPECT_EQ(pop.Label4(r.Average).Left(), 2850);
+    EXPECT_EQ(pop.Label4(r.Average).Width(), 855);
+    EXPECT_EQ(pop.Label4(r.Average).BackColor(), ui::Rgb(0, 255, 255));
+    if (r.EndPoint >= 0) {
+      EXPECT_EQ(pop.Label2(r.EndCaption).Caption(), "End-point");
+      EXPECT_EQ(pop.Label2(r.EndCaption).Left(), 3900);
+      EXPECT_EQ(pop.Label4(r.EndPoint).Left(), 5145);
+      EXPECT_EQ(pop.Label4(r.EndPoint).Top(), pop.Label4(r.Average).Top());
+    }
+    if (r.Unit >= 0) {
+      EXPECT_EQ(pop.Label3(r.Unit).Caption(), r.UnitText);
+      EXPECT_EQ(pop.Label3(r.Unit).Left(), r.Unit == 7 ? 3900 : 6150);
+    }
+  }
+  EXPECT_EQ(pop.Image1.Container(), &pop.Frame1);
+  EXPECT_LT(pop.Image1.Top(), pop.Image3.Top());  // the tap above the glass
 }
 
 }  // namespace

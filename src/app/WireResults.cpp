@@ -1,0 +1,13 @@
+#include "app/Program.h"
+
+namespace plz::app {
+
+// The layout overview: the run control calls Results().ShowResultOverview() at the end of a
+// calculation; the toolbar and the navigation window show it again by name.
+void Program::WireResults() {
+  results::ResultShowHooks& hooks = results_.Hooks();
+  hooks.SavedResultsShown = [this] { return core::IsSet(water_.Main().FullReSultOk); };
+  app_.Shell().SetCommand("Frm_ReSultShow.Show", [this] { results_.Overview().Show(); });
+}
+
+}  // namespace plz::app

@@ -1,0 +1,300 @@
+#include "results/LayoutPlan.h"
+
+#include "core/Codes.h"
+
+namespace plz::results {
+
+namespace {
+
+// Regeneration systems of PlantConfig.
+constexpr int kStrativ = 1;
+constexpr int kPackedBed = 2;
+constexpr int kAirBlock = 3;
+constexpr int kWaterBlock = 4;
+constexpr int kCoCurrent = 5;
+constexpr int kUfd = 7;
+constexpr int kCondensateStrativ = 21;
+constexpr int kCondensateCoFlow = 25;
+
+// Degasifier positions.
+constexpr int kDegBeforeSac = 0;
+constexpr int kDegBeforeWba = 1;
+constexpr int kDegAfterWba = 2;
+constexpr int kNoDegasifier = 3;
+
+const char* const kDegasifier = "\\atmodeg.bmp";
+const char* const kScavenger = "\\scavcfr.bmp";
+
+bool Block(int sys) { return sys == kAirBlock || sys == kWaterBlock; }
+bool StrativLike(int sys) { return sys == kStrativ || sys == kUfd; }
+
+class Row {
+ public:
+  explicit Row(LayoutPlan& plan) : plan_(plan) {}
+  void Place(const char* kind, const std::string& picture) { Place(kind, kind, picture); }
+  void Place(const char* kind, const char* code, const std::string& picture) {
+    if (slotOpen_) {
+      plan_.Slots.back() = PlacedUnit{kind, code, picture};
+      slotOpen_ = false;
+      return;
+    }
+    plan_.Slots.push_back(PlacedUnit{kind, code, picture});
+  }
+  // The anion side counts its first slot before it knows its unit.
+  void OpenSlot() {
+    plan_.Slots.emplace_back();
+    slotOpen_ = true;
+  }
+  void CloseSlot() { slotOpen_ = false; }
+  int Count() const { return static_cast<int>(plan_.Slots.size()); }
+
+ private:
+  LayoutPlan& plan_;
+  bool slotOpen_ = false;
+};
+
+void CationSide(const core::DesignState& s, Row& row) {
+  const core::PlantConfig& c = s.PlantConfig;
+  const int deg = s.PlantInput.DegasifierPos;
+  switch (c.CationLayout) {
+    case 3:
+      row.Place("WAC", picture::WacOfTrain(s));
+      if (deg == kDegBeforeSac) {
+        row.Place("DEG", kDegasifier);
+        row.Place("SAC", picture::Sac(s));
+        if (c.ScavengerPos == 2) row.Place("SCA", kScavenger);
+      } else {
+        if (c.ScavengerPos == 2) row.Place("SCA", kScavenger);
+        row.Place("SAC", picture::Sac(s));
+        if (s.RunState.ProcessCode == core::process::DealkalisationSoftening && deg == kDegBeforeWba) {
+          row.Place("DEG", kDegasifier);
+        }
+      }
+      break;
+    case 2: row.Place("SAC", picture::Sac(s)); break;
+    case 4: row.Place("DUC", picture::LayeredCation(s)); break;
+    case 5: row.Place("DUC", picture::LayeredCationPlate(s)); break;
+    case 1:
+      row.Place("WAC", picture::WacAlone(s));
+      if (deg == kDegBeforeSac || deg == kDegBeforeWba || deg == kDegAfterWba) row.Place("DEG", kDegasifier);
+      break;
+    default: break;
+  }
+}
+
+void AnionSide(const core::DesignState& s, const design::ResinVolumesRvp& rvp, Row& row) {
+  const core::PlantConfig& c = s.PlantConfig;
+  const int deg = s.PlantInput.DegasifierPos;
+  const bool degFirst = deg == kDegBeforeWba || deg == kDegAfterWba;
+  const bool noDeg = deg == kDegBeforeSac || deg == kNoDegasifier;
+  if (c.AnionLayout == 1 || c.PolishLayout == 5) {
+    if (deg == kDegBeforeWba) row.Place("DEG", kDegasifier);
+    row.Place("WBA", picture::WbaAlone(s));
+    if (deg == kDegAfterWba) row.Place("DEG", kDegasifier);
+    return;
+  }
+  switch (c.AnionLayout) {
+    case 2:
+      if (degFirst) row.Place("DEG", kDegasifier);
+      if (degFirst || noDeg) row.Place("SBA", picture::Sba(s));
+      break;
+    case 3:
+      if (deg == kDegBeforeWba) {
+        row.Place("DEG", kDegasifier);
+        row.Place("WBA", picture::WbaOfTrainBeforeDegasifier(s));
+        row.Place("SBA", picture::SbaOfTrain(s));
+      } else if (deg == kDegAfterWba) {
+        row.Place("WBA", picture::WbaOfTrain(s));
+        row.Place("DEG", kDegasifier);
+        row.Place("SBA", picture::Sba(s));
+      } else if (deg == kNoDegasifier) {
+        row.Place("WBA", picture::WbaOfTrain(s));
+        row.Place("SBA", picture::SbaOfTrain(s));
+      } else if (deg == kDegBeforeSac) {
+        row.Place("WBA", picture::WbaOfTrain(s));
+        row.Place("SBA", picture::Sba(s));
+      }
+      break;
+    case 4:
+    case 5:
+      if (degFirst) row.Place("DEG", kDegasifier);
+      if (degFirst || noDeg) {
+        row.Place("DUA", c.AnionLayout == 4 ? picture::LayeredAnion(s) : picture::LayeredAnionPlate(s));
+      }
+      break;
+    case 6:
+      if (degFirst) row.Place("DEG", kDegasifier);
+      if (degFirst || noDeg) {
+        row.Place("WBA", picture::WbaBeforeLayered(s, rvp, degFirst));
+        row.Place("DUA", picture::LayeredAnion(s));
+      }
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+namespace picture {
+
+std::string Sac(const core::DesignState& s) {
+  const int sys = s.PlantConfig.CationRegenSys;
+  if (Block(sys)) return "\\sacblock.bmp";
+  if (sys == kCoCurrent) return "\\saccfr.bmp";
+  if (StrativLike(sys)) return "\\sacstv.bmp";
+  return "\\sacpbed.bmp";
+}
+
+std::string WacOfTrain(const core::DesignState& s) {
+  if (s.PlantConfig.WacRegenSys == kCoCurrent) return "\\waccfr.bmp";
+  if (s.PlantConfig.CationRegenSys == kPackedBed) return "\\wacpbed.bmp";
+  return "\\wacstv.bmp";
+}
+
+std::string WacAlone(const core::DesignState& s) {
+  const int sys = s.PlantConfig.CationRegenSys;
+  const bool newPlant = s.RunState.DesignType == core::design_type::NewPlant;
+  if ((newPlant && StrativLike(sys)) || (!newPlant && s.PlantConfig.WacRegenSys != kCoCurrent)) {
+    return sys == kPackedBed ? "\\wacpbed.bmp" : "\\wacstv.bmp";
+  }
+  return "\\waccfr.bmp";
+}
+
+std::string LayeredCation(const core::DesignState& s) {
+  return Block(s.PlantConfig.CationRegenSys) ? "\\lbcblock.bmp" : "\\lbccfr.bmp";
+}
+
+std::string LayeredCationPlate(const core::DesignState& s) {
+  return s.PlantConfig.CationRegenSys == kPackedBed ? "\\lbcpbed.bmp" : "\\lbcstvsep.bmp";
+}
+
+std::string WbaAlone(const core::DesignState& s) {
+  const int sys = s.PlantConfig.AnionRegenSys;
+  if (StrativLike(sys)) return "\\wbastv.bmp";
+  if (sys == kPackedBed) return "\\wbapbed.bmp";
+  if (sys == kCoCurrent) return "\\wbacfr.bmp";
+  return "\\wbablock.bmp";
+}
+
+std::string WbaOfTrainBeforeDegasifier(const core::DesignState& s) {
+  if (s.PlantConfig.WbaRegenSys == kCoCurrent) return "\\wbacfr.bmp";
+  if (s.PlantConfig.AnionRegenSys == kPackedBed) return "\\wbapbed.bmp";
+  return "\\wbastv.bmp";
+}
+
+std::string WbaOfTrain(const core::DesignState& s) {
+  const int type = s.RunState.DesignType;
+  if (s.PlantConfig.WbaRegenSys == kCoCurrent || s.PlantConfig.AnionRegenSys == kCoCurrent ||
+      (type != core::design_type::Retrofit && type != core::design_type::NewPlantCustomVessels)) {
+    return "\\wbacfr.bmp";
+  }
+  if (s.PlantConfig.AnionRegenSys == kPackedBed) return "\\wbapbed.bmp";
+  return "\\wbastv.bmp";
+}
+
+std::string WbaBeforeLayered(const core::DesignState& s, const design::ResinVolumesRvp& rvp, bool degasifierFirst) {
+  if (rvp.WbaSepVolume == 0) return "\\wbacfr.bmp";
+  if (!degasifierFirst && s.PlantConfig.CationRegenSys == kPackedBed) return "\\wbapbed.bmp";
+  return "\\wbastv.bmp";
+}
+
+std::string Sba(const core::DesignState& s) {
+  const int sys = s.PlantConfig.AnionRegenSys;
+  if (Block(sys)) return "\\sbablock.bmp";
+  if (sys == kCoCurrent) return "\\sbacfr.bmp";
+  if (s.PlantConfig.CationRegenSys == kPackedBed) return "\\sbapbed.bmp";
+  return "\\sbastv.bmp";
+}
+
+std::string SbaOfTrain(const core::DesignState& s) {
+  const int sys = s.PlantConfig.AnionRegenSys;
+  if (Block(sys)) return "\\sbablock.bmp";
+  if (sys == kCoCurrent) return "\\sbacfr.bmp";
+  if (sys == kPackedBed) return "\\sbapbed.bmp";
+  return "\\sbastv.bmp";
+}
+
+std::string LayeredAnion(const core::DesignState& s) {
+  const int sys = s.PlantConfig.AnionRegenSys;
+  return sys == kAirBlock || sys == kCoCurrent ? "\\lbablock.bmp" : "\\lbastv.bmp";
+}
+
+std::string LayeredAnionPlate(const core::DesignState& s) {
+  return s.PlantConfig.CationRegenSys == kPackedBed ? "\\lbapbed.bmp" : "\\lbastvsep.bmp";
+}
+
+std::string CondensateSac(const core::DesignState& s) {
+  const int sys = s.PlantConfig.CationRegenSys;
+  if (sys == kCondensateCoFlow) return "\\saccfr.bmp";
+  if (sys == kCondensateStrativ) return "\\sacstv.bmp";
+  return "\\sacpbed.bmp";
+}
+
+std::string CondensateSba(const core::DesignState& s) {
+  const int sys = s.PlantConfig.CationRegenSys;
+  if (sys == kCondensateCoFlow) return "\\sbacfr.bmp";
+  if (sys == kCondensateStrativ) return "\\sbastv.bmp";
+  return "\\sbapbed.bmp";
+}
+
+}  // namespace picture
+
+LayoutPlan PlanLayout(const core::DesignState& s, const design::ResinVolumesRvp& rvp) {
+  LayoutPlan plan;
+  Row row(plan);
+  const core::PlantConfig& c = s.PlantConfig;
+  const int process = s.RunState.ProcessCode;
+  const bool mixedBedLine =
+      c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
+
+  if (c.ScavengerPos == 1) row.Place("SCA", kScavenger);
+
+  if (c.CationLayout < 9 && c.AnionLayout < 9 && process != core::process::CondensatePolishing &&
+      process != core::process::DiPolishing) {
+    CationSide(s, row);
+    if (c.AnionLayout >= 1 && c.AnionLayout <= 8) {
+      row.OpenSlot();
+      const int before = row.Count();
+      AnionSide(s, rvp, row);
+      const bool placed = row.Count() > before || plan.Slots.back().has_value();
+      row.CloseSlot();
+      if (placed) plan.SampleLabel = "Vessel " + std::to_string(row.Count());
+    }
+  }
+
+  if (mixedBedLine || process == core::process::DiPolishing ||
+      (process == core::process::CondensatePolishing && c.PolishLayout != 8)) {
+    if (s.PlantInput.DegasifierPos != kNoDegasifier && c.CationLayout == core::layout::WorkingMixedBed) {
+      row.Place("DEG", kDegasifier);
+    }
+    if (process == core::process::CondensatePolishing && c.PolishLayout == 7) row.Place("SAC", "\\saccfr.bmp");
+  }
+
+  if ((c.PolishLayout >= 1 && c.PolishLayout <= 7) || mixedBedLine || process == core::process::DiPolishing ||
+      core::IsUpw(process)) {
+    switch (c.PolishLayout) {
+      case 3: row.Place("MB", "PWC", "\\waccfr.bmp"); break;
+      case 4: row.Place("MB", "PSC", "\\saccfr.bmp"); break;
+      case 2:
+      case 5:
+        row.Place("MB", "PSC", "\\saccfr.bmp");
+        row.Place("MB", "PSA", "\\sbacfr.bmp");
+        break;
+      default: row.Place("MB", "PMB", core::IsSet(c.ReadyToUse) ? "\\MBready.bmp" : "\\mixbed.bmp"); break;
+    }
+  }
+
+  if (process == core::process::CondensatePolishing && c.PolishLayout == 8) {
+    row.Place("SAC", picture::CondensateSac(s));
+    row.Place("SBA", picture::CondensateSba(s));
+    row.Place("SAC", picture::CondensateSac(s));
+  }
+
+  if (process == core::process::DiPolishing) {
+    plan.DiWaterFeed = true;
+    plan.SampleLabel = "Vessel";
+  }
+  return plan;
+}
+
+}  // namespace plz::results

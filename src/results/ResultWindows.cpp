@@ -1,0 +1,30 @@
+#include "results/ResultWindows.h"
+
+#include "core/Codes.h"
+#include "core/StoreRecords.h"
+#include "ui/Ui.h"
+
+namespace plz::results {
+
+ResultWindows::ResultWindows(const shell::WindowContext& context, water::Frm_DIoutIX& quality)
+    : state_(context.State),
+      stores_(context.Stores),
+      sheet_(context.Ui.AddForm<Frm_ShtResult>(context.State)),
+      overview_(context.Ui.AddForm<Frm_ReSultShow>(context, sheet_, quality, hooks_)) {}
+
+void ResultWindows::ShowResultOverview() {
+  // Cleared here, once per calculation, and not by every load of the overview, so that the
+  // warnings survive a way back to the overview through the navigation window.
+  if (state_.RunState.ProcessCode != core::process::CondensatePolishing) {
+    namespace W = core::StoWarn;
+    for (std::int16_t flag :
+         {W::WacFlowRateHigh, W::SacFlowRateHigh, W::WbaFlowRateHigh, W::SbaFlowRateHigh, W::MbFlowRateHigh}) {
+      stores_.WriteWarnFlag(flag, 0);
+    }
+  }
+  overview_.Unload();
+  overview_.Load();
+  overview_.Show();
+}
+
+}  // namespace plz::results
