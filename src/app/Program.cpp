@@ -18,7 +18,8 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
       polish_(app_.Context()),
       regen_(app_.Context(), water_.Reading()),
       layout_(app_.Context(), water_.Reading()),
-      resinChoice_(app_.Context(), water_.Reading()) {
+      resinChoice_(app_.Context(), water_.Reading()),
+      special_(app_.Context()) {
   WireTools();
   WireWater();
   WireInput();

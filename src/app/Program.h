@@ -8,6 +8,7 @@
 #include "input/PolishChoice.h"
 #include "input/RegenParam.h"
 #include "input/ResinChoice.h"
+#include "input/SpecialInputs.h"
 #include "projectfile/ProjectFileWindows.h"
 #include "shell/Application.h"
 #include "tools/ToolWindows.h"
@@ -39,6 +40,7 @@ class Program {
   input::RegenParam& RegenParam() { return regen_; }
   input::ChoiceLayout& ChoiceLayout() { return layout_; }
   input::ResinChoice& ResinChoice() { return resinChoice_; }
+  input::SpecialInputs& Special() { return special_; }
 
   // The start-up sequence of the application object.
   void StartUp() { app_.StartUp(); }
@@ -73,6 +75,7 @@ class Program {
   input::RegenParam regen_;
   input::ChoiceLayout layout_;
   input::ResinChoice resinChoice_;
+  input::SpecialInputs special_;
 };
 
 using shell::CenterOnMainForm;

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/Program.h"
+#include "core/Codes.h"
+#include "qtui/CaptionCheck.h"
+#include "qtui/QtBackend.h"
+#include "qtui/QtFixture.h"
+#include "support/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path ShotFolder() {
+  const char* dir = std::getenv("PLZ_ARTIFACT_DIR");
+  fs::path p = (dir && *dir ? fs::path(dir) : fs::path(PLZ_BUILD_ARTIFACT_DIR)) / "special";
+  fs::create_directories(p);
+  return p;
+}
+
+// The special-process windows drawn in the states an engineer works in, each saved whole; the
+// captions of every state fit their controls.
+class SpecialWindowsTest : public plz::test::QtFixture {
+ protected:
+  void Shoot(plz::ui::Form& f, const std::string& name) {
+    backend().Refresh();
+    QApplication::processEvents();
+    QWidget* w = backend().WindowOf(f);
+    ASSERT_NE(w, nullptr) << name;
+    ASSERT_TRUE(w->grab().save(QString::fromStdString((ShotFolder() / (name + ".png")).string())));
+    for (const std::string& m : plz::qtui::CaptionMisfits(f, [&](const plz::ui::Control& c) { return backend().WidgetOf(c); })) {
+      ADD_FAILURE() << name << ": " << m;
+    }
+  }
+  plz::qtui::QtBackend& backend() { return static_cast<plz::qtui::QtBackend&>(program.App().Ui().TheBackend()); }
+  void Project(std::int16_t process, bool metric) {
+    auto& state = program.App().State();
+    state.UnitSystem.Metric = metric ? plz::core::FlagTrue : plz::core::FlagFalse;
+    plz::core::SetUnitFactors(state.UnitSystem);
+    state.RunState.ProcessCode = process;
+    state.RunState.DesignType = plz::core::design_type::NewPlant;
+  }
+
+  plz::test::TempFolder tmp;
+  plz::shell::ApplicationOptions options = [this] {
+    plz::shell::ApplicationOptions o;
+    o.StartFolder = tmp / "plenzo";
+    if (const char* data = std::getenv("PLZ_DATA_DIR")) o.ShippedFolder = data;
+    return o;
+  }();
+  plz::app::Program program{options, std::make_unique<plz::qtui::QtBackend>(tmp / "help")};
+};
+
+TEST_F(SpecialWindowsTest, ArsenicAndPerchlorateResults) {
+  program.App().Shell().Main().Show();
+  for (const bool metric : {true, false}) {
+    Project(plz::core::process::ArsenicRemoval, metric);
+    plz::input::Frm_AsPerchlo& w = program.Special().AsPerchlo();
+    w.Show();
+    w.PicBulb.UserClick();
+    Shoot(w, std::string("Frm_AsPerchlo-arsenic-inputs-") + (metric ? "metric" : "us"));
+    w.CmdContinue.UserClick();
+    w.TxtCalc(0).SetText("2.5");
+    Shoot(w, std::string("Frm_AsPerchlo-arsenic-results-") + (metric ? "metric" : "us"));
+    w.SSTab1.SetTab(1);
+    Shoot(w, std::string("Frm_AsPerchlo-arsenic-bypass-") + (metric ? "metric" : "us"));
+    program.App().State().RunState.ProgramUnload = plz::core::FlagTrue;
+    w.Unload();
+    Project(plz::core::process::PerchlorateRemoval, metric);
+    program.App().State().RunState.ProgramUnload = plz::core::FlagFalse;
+    w.Show();
+    w.PicBulb.UserClick();
+    w.CmdContinue.UserClick();
+    Shoot(w, std::string("Frm_AsPerchlo-perchlorate-results-") + (metric ? "metric" : "us"));
+    program.App().State().RunState.ProgramUnload = plz::core::FlagTrue;
+    w.Unload();
+    program.App().State().RunState.ProgramUnload = plz::core::FlagFalse;
+  }
+}
+
+}  // namespace
