@@ -3,10 +3,12 @@
 //   plz_datagen currency SOURCE OUTPUT   the currency table
 //   plz_datagen vessels SOURCE OUTPUT    a custom vessel list
 //   plz_datagen prices SOURCE OUTPUT     the resin price list
+//   plz_datagen amines SOURCE OUTPUT     the list of pH-control chemicals
 #include <exception>
 #include <iostream>
 #include <string>
 
+#include "core/AmineListFile.h"
 #include "core/Currency.h"
 #include "core/DataSources.h"
 #include "core/Files.h"
@@ -15,7 +17,7 @@
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::cerr << "usage: plz_datagen defaults|currency|vessels|prices SOURCE OUTPUT\n";
+    std::cerr << "usage: plz_datagen defaults|currency|vessels|prices|amines SOURCE OUTPUT\n";
     return 2;
   }
   const std::string kind = argv[1];
@@ -30,6 +32,8 @@ int main(int argc, char** argv) {
       bytes = plz::core::VesselListFile::Encode(plz::core::ParseVesselListSource(source).Entries);
     } else if (kind == "prices") {
       bytes = plz::cost::EncodePriceListFile(plz::cost::ParsePriceListSource(source));
+    } else if (kind == "amines") {
+      bytes = plz::core::EncodeAmineList(plz::core::ParseAmineListSource(source));
     } else {
       std::cerr << "plz_datagen: unknown kind " << kind << "\n";
       return 2;

@@ -27,6 +27,7 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
   WireCost();
   WireProjectFile();
   WireNavigation();
+  WireSpecial();
   design::LinkModelsToRecords(app_.ResinSlots(), app_.Records());
 }
 

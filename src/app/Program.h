@@ -54,6 +54,7 @@ class Program {
   void WireCost();
   void WireProjectFile();
   void WireNavigation();
+  void WireSpecial();
   // The design engine's reading of the wizard windows' choices into PlantConfig and the resin slots.
   void ReadProcessChoices(int mode);
   // The common start of a return to an input step; false while a calculation is running, so

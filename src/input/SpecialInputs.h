@@ -1,5 +1,7 @@
 #pragma once
+#include "core/InputSections.h"
 #include "input/Frm_AsPerchlo.h"
+#include "input/Frm_CondAnaL.h"
 #include "shell/WindowContext.h"
 
 namespace plz::input {
@@ -11,11 +13,15 @@ class SpecialInputs {
   explicit SpecialInputs(const shell::WindowContext& context);
   SpecialInputs(const SpecialInputs&) = delete;
   SpecialInputs& operator=(const SpecialInputs&) = delete;
+  ~SpecialInputs();
 
   Frm_AsPerchlo& AsPerchlo() const { return asPerchlo_; }
+  Frm_CondAnaL& CondAnal() const { return condAnal_; }
 
  private:
+  core::InputSections& inputs_;
   Frm_AsPerchlo& asPerchlo_;
+  Frm_CondAnaL& condAnal_;
 };
 
 }  // namespace plz::input

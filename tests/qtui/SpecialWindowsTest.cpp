@@ -83,4 +83,31 @@ TEST_F(SpecialWindowsTest, ArsenicAndPerchlorateResults) {
   }
 }
 
+TEST_F(SpecialWindowsTest, CondensateAnalysisAndItsChemicalsPanel) {
+  // The typical values come from the shipped default tables.
+  if (const char* data = std::getenv("PLZ_DATA_DIR")) {
+    fs::create_directories(program.App().StartFolder());
+    for (const char* table : {"DefoMetr.plz", "DefoUSA.plz"}) {
+      fs::copy_file(fs::path(data) / table, program.App().StartFolder() / table, fs::copy_options::overwrite_existing);
+    }
+  }
+  program.App().Shell().Main().Show();
+  for (const bool metric : {true, false}) {
+    Project(plz::core::process::CondensatePolishing, metric);
+    plz::input::Frm_CondAnaL& w = program.Special().CondAnal();
+    w.Show();
+    w.PicBulb.UserClick();
+    Shoot(w, std::string("Frm_CondAnaL-typical-") + (metric ? "metric" : "us"));
+    w.CmdAmin.SetEnabled(true);
+    w.CmdAmin.UserClick();
+    w.List1(0).SetListIndex(4);
+    w.TxtConc.SetText("16.4");
+    w.CmdAdd.UserClick();
+    Shoot(w, std::string("Frm_CondAnaL-chemicals-") + (metric ? "metric" : "us"));
+    program.App().State().RunState.ProgramUnload = plz::core::FlagTrue;
+    w.Unload();
+    program.App().State().RunState.ProgramUnload = plz::core::FlagFalse;
+  }
+}
+
 }  // namespace

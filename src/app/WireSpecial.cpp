@@ -1,0 +1,12 @@
+#include "app/Program.h"
+
+namespace plz::app {
+
+// The windows of the processes without a feed-water analysis, and the steps that read them.
+void Program::WireSpecial() {
+  input::Frm_CondAnaL& condensate = special_.CondAnal();
+  regen_.Hooks().CondensateAnalysisText = [&condensate](int box) { return condensate.AnalysisText(box); };
+  treated_.Hooks().CondensateSilicaText = [&condensate] { return condensate.AnalysisText(6); };
+}
+
+}  // namespace plz::app
