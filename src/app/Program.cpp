@@ -19,7 +19,7 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
       regen_(app_.Context(), water_.Reading()),
       layout_(app_.Context(), water_.Reading()),
       resinChoice_(app_.Context(), water_.Reading()),
-      special_(app_.Context()) {
+      special_(app_.Context(), water_.Reading()) {
   WireTools();
   WireWater();
   WireInput();

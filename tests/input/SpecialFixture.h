@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "core/Codes.h"
@@ -8,6 +9,7 @@
 #include "input/SpecialInputs.h"
 #include "support/HeadlessUi.h"
 #include "support/ShellHarness.h"
+#include "water/FeedWaterReading.h"
 
 namespace plz::input {
 
@@ -32,7 +34,17 @@ class SpecialFixture : public ::testing::Test, public test::ShellHarness {
   // Answers the next message box; test::MessageNumbers tells which boxes were shown.
   void Answer(int answer = ui::mb::OK) { backend.AnswerMessageBox(answer); }
 
-  SpecialInputs special{Context()};
+  // The make-up water analysis the plating window reads.
+  struct FakeFeed : water::FeedWaterReading {
+    std::map<water::FeedValue, std::string> Values;
+    std::string Text(water::FeedValue v) const override {
+      const auto it = Values.find(v);
+      return it == Values.end() ? std::string() : it->second;
+    }
+    bool IsMixture() const override { return false; }
+  };
+  FakeFeed feed;
+  SpecialInputs special{Context(), feed};
 };
 
 }  // namespace plz::input

@@ -110,4 +110,40 @@ TEST_F(SpecialWindowsTest, CondensateAnalysisAndItsChemicalsPanel) {
   }
 }
 
+TEST_F(SpecialWindowsTest, ElectroPlatingStepsAndItsSmallWindows) {
+  program.App().Shell().Main().Show();
+  for (const bool metric : {true, false}) {
+    const std::string units = metric ? "metric" : "us";
+    Project(plz::core::process::PlatingRinse2, metric);
+    program.App().State().RunState.StartFolder = program.App().StartFolder();
+    plz::input::Frm_Eplating& w = program.Special().Eplating();
+    w.Show();
+    Shoot(w, "Frm_Eplating-type-" + units);
+    w.CmdStepOk.UserClick();
+    w.List1(0).SetListIndex(2);
+    w.List1(0).UserClick();
+    w.Text1(0).SetText("154.7");
+    w.CmdSum.UserClick();
+    Shoot(w, "Frm_Eplating-species-" + units);
+    w.Image3.UserClick();
+    Shoot(program.Special().EpltLoad(), "Frm_EpltLoad-" + units);
+    program.Special().EpltLoad().Command1.UserClick();
+    w.CmdAddSp.UserClick();
+    Shoot(program.Special().AddSpecie(), "Frm_AddSpecie-" + units);
+    program.Special().AddSpecie().Unload();
+    w.CmdNext.UserClick();
+    w.Option2(1).SetValue(true);
+    Shoot(w, "Frm_Eplating-plant-" + units);
+    w.Command1.UserClick();
+    w.Command1.UserClick();
+    w.Option4(1).SetValue(true);
+    w.CmdStepOk.UserClick();
+    Shoot(w, "Frm_Eplating-ions-" + units);
+    program.App().State().RunState.ProgramUnload = plz::core::FlagTrue;
+    w.Unload();
+    program.Special().EpltLoad().Unload();
+    program.App().State().RunState.ProgramUnload = plz::core::FlagFalse;
+  }
+}
+
 }  // namespace
