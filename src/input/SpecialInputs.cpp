@@ -13,7 +13,8 @@ SpecialInputs::SpecialInputs(const shell::WindowContext& context, const water::F
       epltLoad_(context.Ui.AddForm<Frm_EpltLoad>(context.State, context.Messages)),
       eplating_(context.Ui.AddForm<Frm_Eplating>(context.State, context.Stores, context.Messages, context.Services,
                                                  feed, epltLoad_)),
-      addSpecie_(context.Ui.AddForm<Frm_AddSpecie>(context.State, context.Messages, eplating_)) {
+      addSpecie_(context.Ui.AddForm<Frm_AddSpecie>(context.State, context.Messages, eplating_)),
+      condLeak_(context.Ui.AddForm<Frm_ConDLeaK>(context.State, context.Messages, context.Slots, context.Services)) {
   epltLoad_.Join(eplating_);
   inputs_.Register(core::Section::CondAnal, condAnal_);
   inputs_.Register(core::Section::EPlating, eplating_);

@@ -2,6 +2,7 @@
 #include "core/InputSections.h"
 #include "input/Frm_AsPerchlo.h"
 #include "input/Frm_CondAnaL.h"
+#include "input/Frm_ConDLeaK.h"
 #include "input/Frm_Eplating.h"
 #include "water/FeedWaterReading.h"
 #include "shell/WindowContext.h"
@@ -22,6 +23,7 @@ class SpecialInputs {
   Frm_Eplating& Eplating() const { return eplating_; }
   Frm_EpltLoad& EpltLoad() const { return epltLoad_; }
   Frm_AddSpecie& AddSpecie() const { return addSpecie_; }
+  Frm_ConDLeaK& CondenserLeak() const { return condLeak_; }
 
  private:
   core::InputSections& inputs_;
@@ -30,6 +32,7 @@ class SpecialInputs {
   Frm_EpltLoad& epltLoad_;
   Frm_Eplating& eplating_;
   Frm_AddSpecie& addSpecie_;
+  Frm_ConDLeaK& condLeak_;
 };
 
 }  // namespace plz::input

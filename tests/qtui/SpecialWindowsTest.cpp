@@ -146,4 +146,22 @@ TEST_F(SpecialWindowsTest, ElectroPlatingStepsAndItsSmallWindows) {
   }
 }
 
+TEST_F(SpecialWindowsTest, CondenserInLeakageCalculator) {
+  program.App().Shell().Main().Show();
+  for (const bool metric : {true, false}) {
+    Project(plz::core::process::CondensatePolishing, metric);
+    auto& plant = program.App().State().PlantInput;
+    plant.CondenserLeakTds = 585;
+    plant.CondenserLeakFlow = metric ? 0.1 : 0.44;
+    plant.PolishRunLeak = 12;
+    plz::input::Frm_ConDLeaK& w = program.Special().CondenserLeak();
+    w.ShowFromResults();
+    w.Text1(1).SetText(metric ? "1" : "4.4");
+    Shoot(w, std::string("Frm_ConDLeaK-") + (metric ? "metric" : "us"));
+    program.App().State().RunState.ProgramUnload = plz::core::FlagTrue;
+    w.Unload();
+    program.App().State().RunState.ProgramUnload = plz::core::FlagFalse;
+  }
+}
+
 }  // namespace
