@@ -4,20 +4,24 @@
 //   plz_datagen vessels SOURCE OUTPUT    a custom vessel list
 //   plz_datagen prices SOURCE OUTPUT     the resin price list
 //   plz_datagen language SOURCE OUTPUT   a print-language file
+//   plz_datagen amines SOURCE OUTPUT     the list of pH-control chemicals
+//   plz_datagen plating SOURCE OUTPUT    the electro-plating species and ion tables
 #include <exception>
 #include <iostream>
 #include <string>
 
+#include "core/AmineListFile.h"
 #include "core/Currency.h"
 #include "core/DataSources.h"
 #include "core/Files.h"
+#include "core/PlatingDataFile.h"
 #include "core/VesselListSource.h"
 #include "cost/PriceList.h"
 #include "printing/LanguageSource.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::cerr << "usage: plz_datagen defaults|currency|vessels|prices|language SOURCE OUTPUT\n";
+    std::cerr << "usage: plz_datagen defaults|currency|vessels|prices|language|amines|plating SOURCE OUTPUT\n";
     return 2;
   }
   const std::string kind = argv[1];
@@ -34,6 +38,10 @@ int main(int argc, char** argv) {
       bytes = plz::cost::EncodePriceListFile(plz::cost::ParsePriceListSource(source));
     } else if (kind == "language") {
       bytes = plz::printing::EncodeLanguageSource(source);
+    } else if (kind == "amines") {
+      bytes = plz::core::EncodeAmineList(plz::core::ParseAmineListSource(source));
+    } else if (kind == "plating") {
+      bytes = plz::core::EncodePlatingFile(plz::core::ParsePlatingSource(source), plz::core::NumberSeparators{'.', ','});
     } else {
       std::cerr << "plz_datagen: unknown kind " << kind << "\n";
       return 2;

@@ -21,7 +21,8 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
       layout_(app_.Context(), water_.Reading()),
       resinChoice_(app_.Context(), water_.Reading()),
       trainWindows_(app_.Context()),
-      results_(app_.Context(), treated_.OutletQuality()) {
+      results_(app_.Context(), treated_.OutletQuality()),
+      special_(app_.Context(), water_.Reading()) {
   WireTools();
   WireWater();
   WireInput();
@@ -31,6 +32,7 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
   WireNavigation();
   WirePrinting();
   WireResults();
+  WireSpecial();
   design::LinkModelsToRecords(app_.ResinSlots(), app_.Records());
 }
 

@@ -10,6 +10,7 @@
 #include "input/RegenParam.h"
 #include "input/ResinChoice.h"
 #include "printing/Printing.h"
+#include "input/SpecialInputs.h"
 #include "projectfile/ProjectFileWindows.h"
 #include "results/ResultWindows.h"
 #include "shell/Application.h"
@@ -46,6 +47,7 @@ class Program {
   input::ResinChoice& ResinChoice() { return resinChoice_; }
   // The scan progress and assisted-trial windows of the duo-bed trains (DesignHost::TrainWindows).
   input::DuoBedTrialWindows& TrainWindows() { return trainWindows_; }
+  input::SpecialInputs& Special() { return special_; }
 
   // The start-up sequence of the application object.
   void StartUp() { app_.StartUp(); }
@@ -61,6 +63,7 @@ class Program {
   void WireNavigation();
   void WirePrinting();
   void WireResults();
+  void WireSpecial();
   // The design engine's reading of the wizard windows' choices into PlantConfig and the resin slots.
   void ReadProcessChoices(int mode);
   // The common start of a return to an input step; false while a calculation is running, so
@@ -85,6 +88,7 @@ class Program {
   input::ResinChoice resinChoice_;
   input::DuoBedTrialWindows trainWindows_;
   results::ResultWindows results_;
+  input::SpecialInputs special_;
 };
 
 using shell::CenterOnMainForm;

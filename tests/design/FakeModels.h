@@ -38,7 +38,7 @@ class FakeSac final : public resins::SacResinModel {
   double f_EfficMax(double) const override { return 0; }
   double f_EfficMin(double) const override { return 0; }
   double f_BaseCapSAC(double level, double, double) const override { return baseCap + capPerLevel * level; }
-  double f_CapSACinLeak() const override { return 0; }
+  double f_CapSACinLeak() const override { return capInLeak; }
   double f_KBvH(float) const override { return 1; }
   double f_kSAC1(double, double) const override { return 1; }
   double f_kSAC2(double, double, double) const override { return 1; }
@@ -59,6 +59,7 @@ class FakeSac final : public resins::SacResinModel {
   resins::NaLeakUnit unit = resins::NaLeakUnit::MicrogramsPerLitreNa;
   double swelling = 1.05, capTot = 2000, dpGradient = 2, maxDp = 100, levelMin = 40, levelMax = 200;
   double baseCap = 1000, capPerLevel = 0, naLeak = 200, leakPerLevel = 0;
+  double capInLeak = 0;  // the capacity under condenser in-leakage
   mutable std::vector<double> specificFlows;  // the arguments of f_kSAC7, in turn
 };
 

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/Program.h"
+#include "core/Codes.h"
+#include "qtui/CaptionCheck.h"
+#include "qtui/QtBackend.h"
+#include "qtui/QtFixture.h"
+#include "support/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path ShotFolder() {
+  const char* dir = std::getenv("PLZ_ARTIFACT_DIR");
+  fs::path p = (dir && *dir ? fs::path(dir) : fs::path(PLZ_BUILD_ARTIFACT_DIR)) / "special";
+  fs::create_directories(p);
+  return p;
+}
+
+// The special-process windows drawn in the states an engineer works in, each saved whole; the
+// captions of every state fit their controls.
+class SpecialWindowsTest : public plz::test::QtFixture {
+ protected:
+  void Shoot(plz::ui::Form& f, const std::string& name) {
+    backend().Refresh();
+    QApplication::processEvents();
+    QWidget* w = backend().WindowOf(f);
+    ASSERT_NE(w, nullptr) << name;
+    ASSERT_TRUE(w->grab().save(QString::fromStdString((ShotFolder() / (name + ".png")).string())));
+    for (const std::string& m : plz::qtui::CaptionMisfits(f, [&](const plz::ui::Control& c) { return backend().WidgetOf(c); })) {
+      ADD_FAILURE() << name << ": " << m;
+    }
+  }
+  plz::qtui::QtBackend& backend() { return static_cast<plz::qtui::QtBackend&>(program.App().Ui().TheBackend()); }
+  void Project(std::int16_t process, bool metric) {
+    auto& state = program.App().State();
+    state.UnitSystem.Metric = metric ? plz::core::FlagTrue : plz::core::FlagFalse;
+    plz::core::SetUnitFactors(state.UnitSystem);
+    state.RunState.ProcessCode = process;
+    state.RunState.DesignType = plz::core::design_type::NewPlant;
+  }
+
+  plz::test::TempFolder tmp;
+  plz::shell::ApplicationOptions options = [this] {
+    plz::shell::ApplicationOptions o;
+    o.StartFolder = tmp / "plenzo";
+    if (const char* data = std::getenv("PLZ_DATA_DIR")) o.ShippedFolder = data;
+    return o;
+  }();
+  plz::app::Program program{options, std::make_unique<plz::qtui::QtBackend>(tmp / "help")};
+};
+
+TEST_F(SpecialWindowsTest, ArsenicAndPerchlorateResults) {
+  program.App().Shell().Main().Show();
+  for (const bool metric : {true, false}) {
+    Project(plz::core::process::ArsenicRemoval, metric);
+    plz::input::Frm_AsPerchlo& w = program.Special().AsPerchlo();
+    w.Show();
+    w.PicBulb.UserClick();
+    Shoot(w, std::string("Frm_AsPerchlo-arsenic-inputs-") + (metric ? "metric" : "us"));
+    w.CmdContinue.UserClick();
+    w.TxtCalc(0).SetText("2.5");
+    Shoot(w, std::string("Frm_AsPerchlo-arsenic-results-") + (metric ? "metric" : "us"));
+    w.SSTab1.SetTab(1);
+    Shoot(w, std::string("Frm_AsPerchlo-arsenic-bypass-") + (metric ? "metric" : "us"));
+    program.App().State().RunState.ProgramUnload = plz::core::FlagTrue;
+    w.Unload();
+    Project(plz::core::process::PerchlorateRemoval, metric);
+    program.App().State().RunState.ProgramUnload = plz::core::FlagFalse;
+    w.Show();
+    w.PicBulb.UserClick();
+    w.CmdContinue.UserClick();
+    Shoot(w, std::string("Frm_AsPerchlo-perchlorate-results-") + (metric ? "metric" : "us"));
+    program.App().State().RunState.ProgramUnload = plz::core::FlagTrue;
+    w.Unload();
+    program.App().State().RunState.ProgramUnload = plz::core::FlagFalse;
+  }
+}
+
+TEST_F(SpecialWindowsTest, CondensateAnalysisAndItsChemicalsPanel) {
+  // The typical values come from the shipped default tables.
+  if (const char* data = std::getenv("PLZ_DATA_DIR")) {
+    fs::create_directories(program.App().StartFolder());
+    for (const char* table : {"DefoMetr.plz", "DefoUSA.plz"}) {
+      fs::copy_file(fs::path(data) / table, program.App().StartFolder() / table, fs::copy_options::overwrite_existing);
+    }
+  }
+  program.App().Shell().Main().Show();
+  for (const bool metric : {true, false}) {
+    Project(plz::core::process::CondensatePolishing, metric);
+    plz::input::Frm_CondAnaL& w = program.Special().CondAnal();
+    w.Show();
+    w.PicBulb.UserClick();
+    Shoot(w, std::string("Frm_CondAnaL-typical-") + (metric ? "metric" : "us"));
+    w.CmdAmin.SetEnabled(true);
+    w.CmdAmin.UserClick();
+    w.List1(0).SetListIndex(4);
+    w.TxtConc.SetText("16.4");
+    w.CmdAdd.UserClick();
+    Shoot(w, std::string("Frm_CondAnaL-chemicals-") + (metric ? "metric" : "us"));
+    program.App().State().RunState.ProgramUnload = plz::core::FlagTrue;
+    w.Unload();
+    program.App().State().RunState.ProgramUnload = plz::core::FlagFalse;
+  }
+}
+
+TEST_F(SpecialWindowsTest, ElectroPlatingStepsAndItsSmallWindows) {
+  program.App().Shell().Main().Show();
+  for (const bool metric : {true, false}) {
+    const std::string units = metric ? "metric" : "us";
+    Project(plz::core::process::PlatingRinse2, metric);
+    program.App().State().RunState.StartFolder = program.App().StartFolder();
+    plz::input::Frm_Eplating& w = program.Special().Eplating();
+    w.Show();
+    Shoot(w, "Frm_Eplating-type-" + units);
+    w.CmdStepOk.UserClick();
+    w.List1(0).SetListIndex(2);
+    w.List1(0).UserClick();
+    w.Text1(0).SetText("154.7");
+    w.CmdSum.UserClick();
+    Shoot(w, "Frm_Eplating-species-" + units);
+    w.Image3.UserClick();
+    Shoot(program.Special().EpltLoad(), "Frm_EpltLoad-" + units);
+    program.Special().EpltLoad().Command1.UserClick();
+    w.CmdAddSp.UserClick();
+    Shoot(program.Special().AddSpecie(), "Frm_AddSpecie-" + units);
+    program.Special().AddSpecie().Unload();
+    w.CmdNext.UserClick();
+    w.Option2(1).SetValue(true);
+    Shoot(w, "Frm_Eplating-plant-" + units);
+    w.Command1.UserClick();
+    w.Command1.UserClick();
+    w.Option4(1).SetValue(true);
+    w.CmdStepOk.UserClick();
+    Shoot(w, "Frm_Eplating-ions-" + units);
+    program.App().State().RunState.ProgramUnload = plz::core::FlagTrue;
+    w.Unload();
+    program.Special().EpltLoad().Unload();
+    program.App().State().RunState.ProgramUnload = plz::core::FlagFalse;
+  }
+}
+
+TEST_F(SpecialWindowsTest, CondenserInLeakageCalculator) {
+  program.App().Shell().Main().Show();
+  for (const bool metric : {true, false}) {
+    Project(plz::core::process::CondensatePolishing, metric);
+    auto& plant = program.App().State().PlantInput;
+    plant.CondenserLeakTds = 585;
+    plant.CondenserLeakFlow = metric ? 0.1 : 0.44;
+    plant.PolishRunLeak = 12;
+    plz::input::Frm_ConDLeaK& w = program.Special().CondenserLeak();
+    w.ShowFromResults();
+    w.Text1(1).SetText(metric ? "1" : "4.4");
+    Shoot(w, std::string("Frm_ConDLeaK-") + (metric ? "metric" : "us"));
+    program.App().State().RunState.ProgramUnload = plz::core::FlagTrue;
+    w.Unload();
+    program.App().State().RunState.ProgramUnload = plz::core::FlagFalse;
+  }
+}
+
+}  // namespace
