@@ -28,6 +28,13 @@ struct DesignParameterDialog {
     std::int16_t ChkAddOH = 0;
     std::int16_t ChkBrineOk = 0;
   } Choices;
+  // The operating mode of a duo-bed pair: the option selected (Option1 0..2, -1 none), the
+  // hidden "Display Plenzo Optimum" and "Run full range scanning" boxes.
+  struct DuoBedBoxes {
+    std::int16_t Option = -1;
+    std::int16_t Check6 = 0;
+    std::int16_t ChkFullScan = 0;
+  } DuoBedOptimisation;
   std::string AnionDosageCaption;  // Label5(5); empty keeps the window's own caption
   double AmountDosage = 0;         // a dosage derived from a typed amount; 0 when none
 };

@@ -14,6 +14,8 @@ struct NeutralBalance {
   // Equivalent weight of the anion neutralisation chemical: NaOH 40 g/eq (0.1144 US); the WBA and
   // boron designs set it at every run, the boron design with Na2CO3 53 (0.1509 US).
   double NaOHEqWeight = 0;
+  double NaClEqWeight = 0;                  // 58.5 g/eq
+  core::Flag Started = core::FlagFalse;     // the balance of this run has begun
 };
 
 }  // namespace plz::design

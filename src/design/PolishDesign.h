@@ -5,8 +5,15 @@
 
 namespace plz::design {
 
-// The record of one unit design, filled by its design module and read by the result windows,
-// reports, warnings, the waste-water calculation and the project file.
-struct PolishDesign {};
+// The polishing stage after the line (mixed bed or single polisher) and the condensate polishers:
+// filled by the polishing design.
+struct PolishDesign {
+  core::Flag ParamsKnown = core::FlagFalse;
+  double SacRegenLevel = 0;                 // g/l (StoRegVa 150)
+  double SbaRegenLevel = 0;                 // g/l (StoRegVa 151)
+  double SacSafetyFactor = 0;               // StoRegVa 152
+  double SbaSafetyFactor = 0;               // StoRegVa 153
+  double OrganicsRemoval = 0;               // % (StoRegVa 154)
+};
 
 }  // namespace plz::design

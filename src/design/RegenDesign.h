@@ -5,9 +5,12 @@
 
 namespace plz::design {
 
-// The record of one unit design, filled by its design module and read by the result windows,
-// reports, warnings, the waste-water calculation and the project file.
+// The regeneration state of a new design: run flags, recomputed-capacity flags and the pass
+// counter of its convergence with the unit designs.
 struct RegenDesign {
+  core::Flag Done = core::FlagFalse;        // the regeneration of the last design is complete
+  core::Flag Running = core::FlagFalse;     // the regeneration is computing
+  std::int16_t PassCount = 0;               // convergence passes between regeneration and designs
   // Read by the single-column designs: -1 once the convergence check recomputed that capacity.
   core::Flag SacCapacityFromRegen = core::FlagFalse;
   core::Flag SbaCapacityFromRegen = core::FlagFalse;

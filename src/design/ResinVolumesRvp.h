@@ -5,8 +5,13 @@
 
 namespace plz::design {
 
-// The record of one unit design, filled by its design module and read by the result windows,
-// reports, warnings, the waste-water calculation and the project file.
-struct ResinVolumesRvp {};
+// The installed resin volumes of an existing plant in the regenerated form, m3 (ft3 in US units).
+struct ResinVolumesRvp {
+  double SacVolume = 0;                     // m3 (ft3)
+  double WacVolume = 0;
+  double SbaVolume = 0;
+  double WbaVolume = 0;
+  double WbaVolumeCoFlow = 0;               // the WBA of a co-current regeneration
+};
 
 }  // namespace plz::design
