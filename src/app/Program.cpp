@@ -18,7 +18,8 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
       polish_(app_.Context()),
       regen_(app_.Context(), water_.Reading()),
       layout_(app_.Context(), water_.Reading()),
-      resinChoice_(app_.Context(), water_.Reading()) {
+      resinChoice_(app_.Context(), water_.Reading()),
+      calc_(app_) {
   WireTools();
   WireWater();
   WireInput();
@@ -26,6 +27,7 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
   WireCost();
   WireProjectFile();
   WireNavigation();
+  WireCalculation();
   design::LinkModelsToRecords(app_.ResinSlots(), app_.Records());
 }
 

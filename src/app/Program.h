@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "app/Calculation.h"
 #include "cost/CostWindows.h"
 #include "input/ChoiceLayout.h"
 #include "input/InputWindows.h"
@@ -39,6 +40,8 @@ class Program {
   input::RegenParam& RegenParam() { return regen_; }
   input::ChoiceLayout& ChoiceLayout() { return layout_; }
   input::ResinChoice& ResinChoice() { return resinChoice_; }
+  // The Calculate machinery: run control, its host and the call points of the calculation.
+  Calculation& Calc() { return calc_; }
 
   // The start-up sequence of the application object.
   void StartUp() { app_.StartUp(); }
@@ -52,6 +55,7 @@ class Program {
   void WireCost();
   void WireProjectFile();
   void WireNavigation();
+  void WireCalculation();
   // The design engine's reading of the wizard windows' choices into PlantConfig and the resin slots.
   void ReadProcessChoices(int mode);
   // The common start of a return to an input step; false while a calculation is running, so
@@ -73,6 +77,7 @@ class Program {
   input::RegenParam regen_;
   input::ChoiceLayout layout_;
   input::ResinChoice resinChoice_;
+  Calculation calc_;
 };
 
 using shell::CenterOnMainForm;
