@@ -62,6 +62,22 @@ constexpr std::string_view kScanWindows[] = {"Frm_ScanDuoBed", "Frm_OptimDUArvp"
 
 bool IsUpwProcess(const core::DesignState& s) { return core::IsUpw(s.RunState.ProcessCode); }
 
+// The use-standard-vessel flags of the vessels the layouts have; the others keep their values.
+void PrepareVesselScanFlags(const core::PlantConfig& plant, core::WorkingStores& stores) {
+  namespace w = core::StoWarn;
+  const int c = plant.CationLayout;
+  const int a = plant.AnionLayout;
+  if (c == 4 || c == 5) {
+    stores.WriteWarnFlag(w::StdVesselLbc, 1);
+  } else if (c >= 1 && c <= 8) {
+    if (c != 2) stores.WriteWarnFlag(w::StdVesselWac, 1);
+    if (c >= 2) stores.WriteWarnFlag(w::StdVesselSac, 1);
+  }
+  if (a == 1 || a == 3) stores.WriteWarnFlag(w::StdVesselWba, 1);
+  if (a == 2 || a == 3) stores.WriteWarnFlag(w::StdVesselSba, 1);
+  if (a == 4 || a == 5) stores.WriteWarnFlag(w::StdVesselLba, 1);
+}
+
 }  // namespace
 
 Calculation::Calculation(shell::Application& app)
@@ -339,6 +355,7 @@ void Calculation::ExistingRunBody() {
   stores.WriteWarnFlag(core::StoWarn::PolisherThroughputLimit, 0);
   stores.WriteWarnFlag(core::StoWarn::PolisherCrudLimited, 0);
   run.ScanDone = core::FlagFalse;
+  PrepareVesselScanFlags(state_.PlantConfig, stores);
   state_.VesselScan.ListFits = core::FlagTrue;
   run.CalcRunning = core::FlagTrue;
   const bool regenEdited = core::IsSet(state_.CustomEdit.Regen);

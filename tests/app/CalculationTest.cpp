@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -222,6 +223,34 @@ TEST_F(CalculationTest, ADifferentFeedWaterEvaluatesTheDesignJustMadeAsAnExistin
   EXPECT_EQ(State().PlantInput.NetFlow, 104.5);
   EXPECT_EQ(State().RegenInput.Neutralisation, 0);
   EXPECT_TRUE(program->Water().FeedWater().IsShown());
+}
+
+TEST_F(CalculationTest, AnExistingPlantRunMarksTheVesselsOfItsLayoutsForTheScan) {
+  namespace w = core::StoWarn;
+  const std::int16_t flags[] = {w::StdVesselWac, w::StdVesselLbc, w::StdVesselSac,
+                                w::StdVesselWba, w::StdVesselLba, w::StdVesselSba};
+  struct Case {
+    int cation, anion;
+    std::vector<std::int16_t> set;
+  } cases[] = {
+      {1, 1, {w::StdVesselWac, w::StdVesselWba}},
+      {2, 2, {w::StdVesselSac, w::StdVesselSba}},
+      {3, 3, {w::StdVesselWac, w::StdVesselSac, w::StdVesselWba, w::StdVesselSba}},
+      {4, 5, {w::StdVesselLbc, w::StdVesselLba}},
+      {9, 9, {}},
+  };
+  State().RunState.DesignType = core::design_type::Evaluation;
+  for (const Case& c : cases) {
+    Stores().ClearWarnFlags();
+    State().PlantConfig.CationLayout = static_cast<std::int16_t>(c.cation);
+    State().PlantConfig.AnionLayout = static_cast<std::int16_t>(c.anion);
+    calc.RunExistingPlantCalculation();
+    for (std::int16_t flag : flags) {
+      const bool expected = std::find(c.set.begin(), c.set.end(), flag) != c.set.end();
+      EXPECT_EQ(Stores().ReadWarnFlag(flag), expected ? 1 : 0) << c.cation << "/" << c.anion << " flag " << flag;
+    }
+    EXPECT_FALSE(core::IsSet(State().RunState.CalcRunning));
+  }
 }
 
 TEST_F(CalculationTest, TheHostAnswersThroughTheMessageRoutine) {
