@@ -15,6 +15,12 @@ struct NeutralBalance {
   // boron designs set it at every run, the boron design with Na2CO3 53 (0.1509 US).
   double NaOHEqWeight = 0;
   double NaClEqWeight = 0;                  // 58.5 g/eq
+  // Per cycle: the salinity of the cation and anion wastes and the excess acid or caustic, eq.
+  double CationSalinity = 0;
+  double AnionSalinity = 0;
+  double ExcessAcid = 0;
+  double ExcessCaustic = 0;
+  double Co2Load = 0;
   core::Flag Started = core::FlagFalse;     // the balance of this run has begun
 };
 
