@@ -22,7 +22,8 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
       resinChoice_(app_.Context(), water_.Reading()),
       trainWindows_(app_.Context()),
       results_(app_.Context(), treated_.OutletQuality()),
-      special_(app_.Context(), water_.Reading()) {
+      special_(app_.Context(), water_.Reading()),
+      calc_(app_) {
   WireTools();
   WireWater();
   WireInput();
@@ -33,6 +34,7 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
   WirePrinting();
   WireResults();
   WireSpecial();
+  WireCalculation();
   design::LinkModelsToRecords(app_.ResinSlots(), app_.Records());
 }
 

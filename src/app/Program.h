@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "app/Calculation.h"
 #include "cost/CostWindows.h"
 #include "input/ChoiceLayout.h"
 #include "input/duobed/DuoBedTrialWindows.h"
@@ -48,6 +49,8 @@ class Program {
   // The scan progress and assisted-trial windows of the duo-bed trains (DesignHost::TrainWindows).
   input::DuoBedTrialWindows& TrainWindows() { return trainWindows_; }
   input::SpecialInputs& Special() { return special_; }
+  // The Calculate machinery: run control, its host and the call points of the calculation.
+  Calculation& Calc() { return calc_; }
 
   // The start-up sequence of the application object.
   void StartUp() { app_.StartUp(); }
@@ -64,6 +67,7 @@ class Program {
   void WirePrinting();
   void WireResults();
   void WireSpecial();
+  void WireCalculation();
   // The design engine's reading of the wizard windows' choices into PlantConfig and the resin slots.
   void ReadProcessChoices(int mode);
   // The common start of a return to an input step; false while a calculation is running, so
@@ -89,6 +93,7 @@ class Program {
   input::DuoBedTrialWindows trainWindows_;
   results::ResultWindows results_;
   input::SpecialInputs special_;
+  Calculation calc_;
 };
 
 using shell::CenterOnMainForm;

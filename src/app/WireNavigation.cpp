@@ -21,6 +21,7 @@ bool Program::ReturnToInputStep() {
   // Leaving the result step hides the window activated last.
   project.LeaveResultsStep();
   project.ResetRunState();  // also forgets loaded saved results
+  run.KeepSameData = core::FlagFalse;
   if (core::IsSet(run.InputsUnloaded)) ReloadStoredInputs();
   if (core::IsSet(run.CalcRunning)) return false;
   project.CusTomChangeCancel();

@@ -39,6 +39,7 @@ struct RunState {
   Flag EditSavedResults = FlagFalse;
   Flag ProgramUnload = FlagFalse;
   Flag AskDesignParams = FlagFalse;
+  Flag KeepSameData = FlagFalse;  // a re-run with the same design parameters answers from the stores
   Flag CalcRunning = FlagFalse;
   Flag ExistingInfoGiven = FlagFalse;
   Flag InputsUnloaded = FlagFalse;

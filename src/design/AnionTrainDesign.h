@@ -93,6 +93,10 @@ struct AnionTrainDesign {
   // bound (not a field of the saved record).
   std::int16_t RestartCount = 0;
   core::Flag RestartPending = core::FlagFalse;  // a re-run with different parameters is asked
+  double DumpStep = 0;                        // % of total NaOH
+  core::Flag ShowOptimum = core::FlagFalse;   // "Display Plenzo Optimum" (StoRegVa 146)
+  core::Flag FullScan = core::FlagFalse;
+  core::Flag OptimiseCaustic = core::FlagFalse;
 };
 
 }  // namespace plz::design

@@ -72,6 +72,10 @@ struct CationTrainDesign {
   core::Flag VesselWidened = core::FlagFalse;
   std::int16_t OptimumPanel = 0;       // 2 = the trial window wide with its optimum frame
   double MinWacShare = 0;              // %
+  double SacInjectionTime = 0;              // min; back from the regeneration
+  core::Flag ShowOptimum = core::FlagFalse; // "Display Plenzo Optimum" (StoRegVa 127)
+  core::Flag FullScan = core::FlagFalse;    // "Run full range scanning"
+  core::Flag OptimiseAcid = core::FlagFalse; // "Optimize Acid consumption"
 };
 
 }  // namespace plz::design

@@ -29,7 +29,11 @@ struct NitrateRvp : NitrateDesign {};
 struct DealkSbaRvp : DealkSbaDesign {};
 struct ScavengerRvp : ScavengerDesign {};
 struct PolishRvp : PolishDesign {};
-struct RegenRvp : RegenDesign {};
+struct RegenRvp : RegenDesign {
+  // The balancing of the run lengths: the cation or the anion side was made to run longer.
+  core::Flag CationRunLonger = core::FlagFalse;
+  core::Flag AnionRunLonger = core::FlagFalse;
+};
 
 // Every unit design record of the program, owned by the application object beside the design
 // state and the resin slots.

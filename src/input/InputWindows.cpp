@@ -12,6 +12,7 @@ InputWindows::InputWindows(const shell::WindowContext& context)
       extVessels_(context.Ui.AddForm<Frm_ExtVesselSize>(context.State, context.Services, hooks_)),
       defaults_(context.Ui.AddForm<Frm_DefaultValue>(context.State, context.Stores, context.Messages,
                                                      context.Services, hooks_)),
+      inPutParam_(context.Ui.AddForm<Frm_InPutParam>(context)),
       selection_(context.State, context.Stores, [this](std::int32_t number) {
         messages_.TheMessage().Number = number;
         messages_.ShowMessage();

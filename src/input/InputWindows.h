@@ -9,6 +9,7 @@
 #include "input/Frm_CusTomLine.h"
 #include "input/Frm_DefaultValue.h"
 #include "input/Frm_ExtVesselSize.h"
+#include "input/Frm_InPutParam.h"
 #include "input/Frm_MaxDelTaP.h"
 #include "input/InputLinks.h"
 #include "shell/MessageInputs.h"
@@ -35,6 +36,8 @@ class InputWindows {
   Frm_ExtVesselSize& ExternalVesselSizes() { return extVessels_; }
   core::StandardVesselSelection& VesselSelection() { return selection_; }
   Frm_DefaultValue& DefaultParameters() { return defaults_; }
+  // The design-parameter dialog a running calculation shows for each unit design.
+  Frm_InPutParam& DesignParameters() { return inPutParam_; }
 
   // GatherDesignInputs mode 3 runs the standard-vessel selection.
   void ConnectVesselSelection(core::InputSections& inputs);
@@ -50,6 +53,7 @@ class InputWindows {
   Frm_CusTomLine& customLine_;
   Frm_ExtVesselSize& extVessels_;
   Frm_DefaultValue& defaults_;
+  Frm_InPutParam& inPutParam_;
   core::StandardVesselSelection selection_;
 };
 

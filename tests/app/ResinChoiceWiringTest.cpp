@@ -31,12 +31,15 @@ class ResinChoiceWiringTest : public ::testing::Test {
     state.PlantConfig.AnionRegenSys = 2;
     state.PlantConfig.WacRegenSys = 2;
     state.PlantConfig.CausticTemp = 15;
+    // Continue starts the calculation; here it is only counted.
+    program->App().Shell().SetCommand("Mnu_popup_StartCalcNew", [this] { ++calculations; });
   }
 
   test::TempFolder tmp;
   std::unique_ptr<Program> program = std::make_unique<Program>(Options(tmp / "plenzo"));
   ui::HeadlessBackend& backend = *program->App().Headless();
   design::ResinSlots& slots = program->App().ResinSlots();
+  int calculations = 0;
 };
 
 TEST_F(ResinChoiceWiringTest, TheChosenGradesBecomeTheModelsOfTheSlots) {
@@ -74,6 +77,7 @@ TEST_F(ResinChoiceWiringTest, ContinueBuildsTheModelsOfTheWholeChoice) {
   input::Frm_ChoiCeReSin::SelectText(w.LstWBA, "Tarvon BW-2");
   w.CmdContinue.UserClick();
   EXPECT_FALSE(w.IsShown());
+  EXPECT_EQ(calculations, 1);
   EXPECT_EQ(slots.Sac.ClassName(), "OrvK1RFR");
   EXPECT_EQ(slots.Wac.ClassName(), "TWK4");
   EXPECT_EQ(slots.Wba.ClassName(), "TBW2");

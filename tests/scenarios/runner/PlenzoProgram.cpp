@@ -6,7 +6,9 @@
 #include <utility>
 #include <string>
 
+#include "core/CalcError.h"
 #include "core/StoreRecords.h"
+#include "design/DesignSteps.h"
 #include "ui/Text.h"
 
 namespace fs = std::filesystem;
@@ -83,6 +85,22 @@ std::optional<std::string> PlenzoProgram::ReadRecord(std::string_view name) {
   if (name == "Program.Ended") return Bool(application.Ended());
   if (name == "RunState.Unlocked") return Bool(core::IsSet(application.State().RunState.Unlocked));
   if (auto field = DesignField(application.State(), name)) return field;
+  const core::RunState& run = application.State().RunState;
+  if (name == "RunState.CalcRunning") return Bool(core::IsSet(run.CalcRunning));
+  if (name == "RunState.AskDesignParams") return Bool(core::IsSet(run.AskDesignParams));
+  if (name == "RunState.KeepSameData") return Bool(core::IsSet(run.KeepSameData));
+  if (name == "RunState.InputsUnloaded") return Bool(core::IsSet(run.InputsUnloaded));
+  if (name.starts_with("Step.")) {
+    const auto it = stepCalls_.find(std::string(name.substr(5)));
+    return std::to_string(it == stepCalls_.end() ? 0 : it->second);
+  }
+  if (name.starts_with("StoRegVa.")) {
+    const std::string_view field = name.substr(9);
+    if (field.empty() || field.size() > 3 || field.find_first_not_of("0123456789") != std::string_view::npos) {
+      return std::nullopt;
+    }
+    return Number(application.Stores().ReadRegenValue(static_cast<std::int16_t>(std::stoi(std::string(field)))));
+  }
   if (name.starts_with("StoWarn.")) {
     const std::string_view field = name.substr(8);
     std::int16_t record = 0;
@@ -97,7 +115,43 @@ std::optional<std::string> PlenzoProgram::ReadRecord(std::string_view name) {
   return std::nullopt;
 }
 
+bool PlenzoProgram::WatchStep(const std::string& name) {
+  design::DesignSteps::Step* step = design::FindStep(program_->Calc().Steps(), name);
+  if (step == nullptr) return false;
+  stepCalls_[name] = 0;
+  *step = [this, name, inner = *step](design::DesignContext& ctx) {
+    ++stepCalls_[name];
+    if (inner) inner(ctx);
+  };
+  return true;
+}
+
+bool PlenzoProgram::FailStep(const std::string& name, const std::string& error) {
+  design::DesignSteps::Step* step = design::FindStep(program_->Calc().Steps(), name);
+  if (step == nullptr) return false;
+  *step = [error](design::DesignContext&) { throw core::CalcError(error); };
+  return true;
+}
+
 void AddPlenzoCommands(Runner& runner) {
+  auto plenzo = [](Runner& r) -> PlenzoProgram& {
+    auto* program = dynamic_cast<PlenzoProgram*>(&r.TheProgram());
+    if (program == nullptr) r.Fail("this action needs the program itself");
+    return *program;
+  };
+  // A main-window command that no shown control reaches (the result windows call it).
+  runner.AddCommand("command", [plenzo](Runner& r, const std::vector<Token>& args) {
+    if (args.size() != 1) r.Fail("write: command Name");
+    if (!plenzo(r).Plenzo().App().Shell().RunCommand(args[0].Text)) r.Fail("no command \"" + args[0].Text + "\"");
+  });
+  runner.AddCommand("watch", [plenzo](Runner& r, const std::vector<Token>& args) {
+    if (args.size() != 2 || !ui::text::EqualNoCase(args[0].Text, "step")) r.Fail("write: watch step Name");
+    if (!plenzo(r).WatchStep(args[1].Text)) r.Fail("no call point \"" + args[1].Text + "\"");
+  });
+  runner.AddCommand("fail", [plenzo](Runner& r, const std::vector<Token>& args) {
+    if (args.size() != 3 || !ui::text::EqualNoCase(args[0].Text, "step")) r.Fail("write: fail step Name \"error\"");
+    if (!plenzo(r).FailStep(args[1].Text, args[2].Text)) r.Fail("no call point \"" + args[1].Text + "\"");
+  });
   runner.AddCommand("folder", [](Runner& r, const std::vector<Token>& args) {
     if (args.size() != 2 || !args[0].Quoted) r.Fail("write: folder \"name\" exists|missing");
     const fs::path rel(args[0].Text);

@@ -1,5 +1,7 @@
 #pragma once
+#include <map>
 #include <memory>
+#include <string>
 
 #include "Scenario.h"
 #include "app/Program.h"
@@ -15,14 +17,24 @@ class PlenzoProgram : public Program {
   ui::Ui& TheUi() override { return program_->App().Ui(); }
   ui::HeadlessBackend& Backend() override { return *program_->App().Headless(); }
   // "StoWarn.<name or number>", "Screen.MousePointer", "Program.Ended", "RunState.Unlocked".
+  //   "StoRegVa.<number>", "RunState.CalcRunning", ..., "Step.<call point>" (calls counted).
   std::optional<std::string> ReadRecord(std::string_view name) override;
+
+  app::Program& Plenzo() { return *program_; }
+  // A call point of the calculation counted (its own work still runs), or made to fail.
+  bool WatchStep(const std::string& name);
+  bool FailStep(const std::string& name, const std::string& error);
 
  private:
   std::unique_ptr<app::Program> program_;
+  std::map<std::string, int> stepCalls_;
 };
 
 // The actions the program's scenarios add to the language:
 //   folder "ProjPlz" exists | missing    a folder of the start folder
+//   command Mnu_popup_StartCalcSame      runs a main-window command no shown control reaches
+//   watch step DesignSacColumn           counts the calls of a call point (Step.<name>)
+//   fail step DesignSacColumn "text"     the call point raises a calculation error
 void AddPlenzoCommands(Runner& runner);
 
 }  // namespace plz::scenario

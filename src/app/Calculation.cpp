@@ -1,0 +1,554 @@
+#include "app/Calculation.h"
+
+#include <initializer_list>
+#include <vector>
+
+#include "core/Codes.h"
+#include "core/GuardedStep.h"
+#include "core/InputSections.h"
+#include "core/Msg.h"
+#include "core/SavedResults.h"
+#include "core/StoreRecords.h"
+#include "design/Dispatch.h"
+#include "design/DesignRecords.h"
+#include "ui/Ui.h"
+
+namespace plz::app {
+
+// ---- The host of a running calculation ----
+
+std::string ProgramDesignHost::ShowMessage(int number, const std::string& arg) {
+  shell::Message& message = app_.Message();
+  message.Number = number;
+  message.Arg = arg;
+  app_.Messages().ShowMessage();
+  return message.Answer;
+}
+
+void ProgramDesignHost::ShowDesignParameters(design::DesignParameterDialog& dialog) {
+  if (links_.ShowDesignParameters) links_.ShowDesignParameters(dialog);
+}
+
+bool ProgramDesignHost::ShowWindow(std::string_view formName, bool modal) {
+  return app_.Services().ShowForm(formName, modal);
+}
+
+void ProgramDesignHost::DoEvents() { app_.Ui().DoEvents(); }
+
+void ProgramDesignHost::SetBusy(bool busy) { app_.Services().SetBusy(busy); }
+
+std::int16_t ProgramDesignHost::ShowAnionWarning(const design::AnionWarning& warning) {
+  return links_.ShowAnionWarning ? links_.ShowAnionWarning(warning) : std::int16_t{-1};
+}
+
+bool ProgramDesignHost::KeepSameData() const { return core::IsSet(app_.State().RunState.KeepSameData); }
+
+int ProgramDesignHost::LastMessageNumber() const { return app_.Message().Number; }
+
+std::optional<double> ProgramDesignHost::CustomStageDiameter(int stage) const {
+  if (!core::IsSet(app_.State().CustomEdit.Diameters) || !links_.CustomStageDiameter) return std::nullopt;
+  return links_.CustomStageDiameter(stage);
+}
+
+// ---- Run control ----
+
+namespace {
+
+constexpr std::string_view kResultWindows[] = {
+    "Frm_ReSultShow", "Frm_ResultDesiGn", "Frm_ReSultSize", "Frm_ReSultReg",  "Frm_ResultNeuTral", "Frm_WasTeConc",
+    "Frm_ReSultDSN",  "Frm_ReSultDSNreg", "Frm_ConDLeaK",   "Frm_ReSultMB",   "Frm_ReSultRegMB"};
+
+constexpr std::string_view kScanWindows[] = {"Frm_ScanDuoBed", "Frm_OptimDUArvp", "Frm_OptimDUCrvp"};
+
+bool IsUpwProcess(const core::DesignState& s) { return core::IsUpw(s.RunState.ProcessCode); }
+
+// The use-standard-vessel flags of the vessels the layouts have; the others keep their values.
+void PrepareVesselScanFlags(const core::PlantConfig& plant, core::WorkingStores& stores) {
+  namespace w = core::StoWarn;
+  const int c = plant.CationLayout;
+  const int a = plant.AnionLayout;
+  if (c == 4 || c == 5) {
+    stores.WriteWarnFlag(w::StdVesselLbc, 1);
+  } else if (c >= 1 && c <= 8) {
+    if (c != 2) stores.WriteWarnFlag(w::StdVesselWac, 1);
+    if (c >= 2) stores.WriteWarnFlag(w::StdVesselSac, 1);
+  }
+  if (a == 1 || a == 3) stores.WriteWarnFlag(w::StdVesselWba, 1);
+  if (a == 2 || a == 3) stores.WriteWarnFlag(w::StdVesselSba, 1);
+  if (a == 4 || a == 5) stores.WriteWarnFlag(w::StdVesselLba, 1);
+}
+
+}  // namespace
+
+Calculation::Calculation(shell::Application& app)
+    : app_(app),
+      state_(app.State()),
+      host_(app, links_),
+      ctx_{app.State(), app.Stores(), app.ResinSlots(), app.Records(), host_},
+      calcOver_(app.Ui().AddForm<shell::Frm_CalcOver>(app.State(), app.Services())),
+      showInfo_(app.Ui().AddForm<shell::Frm_ShowInfo>()) {}
+
+core::Flag& Calculation::FullReSultOk() { return links_.FullReSultOk ? links_.FullReSultOk() : ownFullResult_; }
+
+void Calculation::ReadProcessChoices(int mode) {
+  if (links_.ReadProcessChoices) links_.ReadProcessChoices(mode);
+}
+
+void Calculation::SetNavigation(int button, bool enabled) { app_.Services().SetNavigation(button, enabled); }
+
+void Calculation::SetMenu(std::string_view name, bool enabled) { app_.Services().SetMenuEnabled(name, enabled); }
+
+void Calculation::UnloadByName(std::string_view name) {
+  ui::Form* window = app_.Ui().FindForm(name);
+  if (window != nullptr && window->Loaded()) window->Unload();
+}
+
+void Calculation::DestroyWindow(std::string_view name) {
+  const auto& destroy = app_.Project().Hooks().DestroyWindow;
+  if (destroy) destroy(std::string(name));
+}
+
+void Calculation::UnloadScanWindows() {
+  core::RunState& run = state_.RunState;
+  run.ProgramUnload = core::FlagTrue;
+  for (std::string_view name : kScanWindows) UnloadByName(name);
+  run.ProgramUnload = core::FlagFalse;
+  for (std::string_view name : kScanWindows) DestroyWindow(name);
+}
+
+void Calculation::ForgetNewDesignParams() {
+  design::DesignRecords& r = app_.Records();
+  r.WacDesign.ParamsKnown = core::FlagFalse;
+  r.SacDesign.ParamsKnown = core::FlagFalse;
+  r.SoftSacDesign.ParamsKnown = core::FlagFalse;
+  r.SbaDesign.ParamsKnown = core::FlagFalse;
+  r.WbaDesign.ParamsKnown = core::FlagFalse;
+  r.CationTrainDesign.ParamsKnown = core::FlagFalse;
+  r.AnionTrainDesign.ParamsKnown = core::FlagFalse;
+  r.DealkSbaDesign.ParamsKnown = core::FlagFalse;
+  r.PolishDesign.ParamsKnown = core::FlagFalse;
+  r.NitrateDesign.ParamsKnown = core::FlagFalse;
+  r.ScavengerDesign.ParamsKnown = core::FlagFalse;
+  r.CationTrainDesign.WacInjectionTime = 0;
+  r.RegenDesign.Done = core::FlagFalse;
+  r.RegenDesign.Running = core::FlagFalse;
+}
+
+void Calculation::ForgetExistingParams() {
+  design::DesignRecords& r = app_.Records();
+  r.SacRvp.ParamsKnown = core::FlagFalse;
+  r.SoftSacRvp.ParamsKnown = core::FlagFalse;
+  r.WacRvp.ParamsKnown = core::FlagFalse;
+  r.NitrateRvp.ParamsKnown = core::FlagFalse;
+  r.SbaRvp.ParamsKnown = core::FlagFalse;
+  r.WbaRvp.ParamsKnown = core::FlagFalse;
+  r.CationTrainRvp.ParamsKnown = core::FlagFalse;
+  r.AnionTrainRvp.ParamsKnown = core::FlagFalse;
+  r.DealkSbaRvp.ParamsKnown = core::FlagFalse;
+  r.PolishRvp.ParamsKnown = core::FlagFalse;
+  r.CationTrainRvp.WacInjectionTime = 0;
+  r.RegenRvp.Done = core::FlagFalse;
+  r.RegenRvp.Running = core::FlagFalse;
+  core::VesselScan& scan = state_.VesselScan;
+  scan.WacEntry = scan.SacEntry = scan.WbaEntry = scan.LayeredAnionEntry = scan.SbaEntry = 0;
+}
+
+// Steps 3 to 12 of "Using different design parameters"; a failing step is skipped.
+void Calculation::PrepareNew() {
+  core::StepGuard step(app_.Skips());
+  core::WorkingStores& stores = app_.Stores();
+  shell::Project& project = app_.Project();
+  step.Run([&] {
+    state_.CustomEdit.Design = core::FlagFalse;
+    stores.ClearRegenValues();
+  });
+  step.Run([&] { stores.ClearWarnFlags(); });
+  step.Run([&] {
+    state_.RunState.ResultsShown = core::FlagFalse;
+    state_.RunState.KeepSameData = core::FlagFalse;
+    FullReSultOk() = core::FlagFalse;
+  });
+  for (std::string_view menu : {"Mnu_PrntDesignResult", "Mnu_PrntShortResult", "mnu_Save", "Mnu_SaveAs"}) {
+    step.Run([&] { SetMenu(menu, false); });
+  }
+  step.Run([&] { project.CusTomChangeCancel(); });
+  step.Run([&] {
+    state_.CustomEdit.Diameters = core::FlagFalse;
+    design::DesignRecords& r = app_.Records();
+    r.RegenRvp.CationRunLonger = core::FlagFalse;
+    r.RegenRvp.AnionRunLonger = core::FlagFalse;
+    r.RegenDesign.Running = core::FlagFalse;
+    r.RegenRvp.Running = core::FlagFalse;
+  });
+  step.Run([&] { project.ResetRunState(); });
+  step.Run([&] {
+    FullReSultOk() = core::FlagFalse;
+    SetMenu("Mnu_popup_DisPlayReSult", false);
+    state_.RunState.ResultsShown = core::FlagFalse;
+    state_.RunState.AskDesignParams = core::FlagTrue;
+  });
+  step.Run([&] { UnloadByName("Frm_CalcOver"); });
+  step.Run([&] { DestroyWindow("Frm_CalcOver"); });
+}
+
+// Steps 3 to 12 of "Using same design parameters"; a failing step is skipped.
+void Calculation::PrepareSame() {
+  core::StepGuard step(app_.Skips());
+  core::WorkingStores& stores = app_.Stores();
+  shell::Project& project = app_.Project();
+  const core::CustomEdit& edit = state_.CustomEdit;
+  step.Run([&] {
+    state_.VesselScan.Entry = 0;
+    if (!core::IsSet(edit.Design)) stores.ClearRegenValues();
+  });
+  step.Run([&] {
+    const bool kept = core::IsSet(edit.Regen) || core::IsSet(edit.Sizes) || core::IsSet(edit.MbRatio) ||
+                      core::IsSet(edit.DpLimits) || core::IsSet(edit.Design);
+    if (!kept) stores.ClearCustomValues();
+  });
+  step.Run([&] {
+    stores.ClearWarnFlags();
+    core::ScanMemo& memo = state_.ScanMemo;
+    memo.SacLeak = memo.Organics = memo.Silica = memo.NaohSilica = 0;
+    memo.OrganicsWarned = core::FlagFalse;
+  });
+  step.Run([&] {
+    state_.RunState.ResultsShown = core::FlagFalse;
+    state_.RunState.KeepSameData = core::FlagTrue;
+    FullReSultOk() = core::FlagFalse;
+  });
+  for (std::string_view menu : {"Mnu_PrntDesignResult", "Mnu_PrntShortResult", "mnu_Save", "Mnu_SaveAs"}) {
+    step.Run([&] { SetMenu(menu, false); });
+  }
+  step.Run([&] {
+    if (ui::Form* active = app_.Ui().FindForm(state_.RunState.ActiveForm)) active->Hide();
+  });
+  step.Run([&] {
+    if (!core::IsSet(state_.PlantConfig.ResinsBuilt) && !IsUpwProcess(state_)) ReadProcessChoices(3);
+  });
+  step.Run([&] {
+    if (state_.RunState.DesignType == core::design_type::NewPlant) {
+      ForgetNewDesignParams();
+    } else {
+      ForgetExistingParams();
+    }
+  });
+  step.Run([&] {
+    FullReSultOk() = core::FlagFalse;
+    SetMenu("Mnu_popup_DisPlayReSult", false);
+    state_.RunState.ResultsShown = core::FlagFalse;
+    state_.RunState.AskDesignParams = core::FlagFalse;
+  });
+  step.Run([&] { project.LeaveResultsStep(); });
+  step.Run([&] { UnloadByName("Frm_CalcOver"); });
+  step.Run([&] { DestroyWindow("Frm_CalcOver"); });
+}
+
+void Calculation::StartCalcNew() {
+  PrepareNew();
+  if (state_.RunState.DesignType == core::design_type::NewPlant) {
+    RunNewDesignCalculation();
+    return;
+  }
+  core::SkipOnFailure(app_.Skips(), [&] {
+    core::VesselScan& scan = state_.VesselScan;
+    scan.WacEntry = scan.SacEntry = scan.WbaEntry = scan.LayeredAnionEntry = scan.SbaEntry = 0;
+    UnloadScanWindows();
+  });
+  RunExistingPlantCalculation();
+}
+
+void Calculation::StartCalcSame() {
+  PrepareSame();
+  if (state_.RunState.DesignType == core::design_type::NewPlant) {
+    RunNewDesignCalculation();
+    return;
+  }
+  core::SkipOnFailure(app_.Skips(), [&] { UnloadScanWindows(); });
+  RunExistingPlantCalculation();
+}
+
+void Calculation::StopRun(const std::string& what) {
+  ++failedRuns_;
+  state_.RunState.ProgramUnload = core::FlagFalse;
+  std::string text(kStoppedText);
+  if (!what.empty()) text += "\n" + what;
+  app_.Ui().MsgBox(text, ui::mb::OKOnly | ui::mb::Critical);
+}
+
+// A run ends on its first failure: the running flag and the busy pointer are reset on every way
+// out, and the engineer is told what failed.
+void Calculation::RunGuarded(const std::function<void()>& body) {
+  std::string failure;
+  const bool completed = core::EndOnFailure(body, [&](const std::string& what) { failure = what; });
+  state_.RunState.CalcRunning = core::FlagFalse;
+  if (!completed) {
+    app_.Services().SetBusy(false);
+    StopRun(failure);
+  }
+}
+
+bool Calculation::NewRunPass() {
+  core::RunState& run = state_.RunState;
+  core::WorkingStores& stores = app_.Stores();
+  for (int button = core::nav::PlantDiagram; button <= core::nav::PolishingRegenFlowSheet; ++button) {
+    SetNavigation(button, false);
+  }
+  if (!IsUpwProcess(state_)) {
+    UnloadResultWindows();
+    const core::CustomEdit& edit = state_.CustomEdit;
+    if (!core::IsSet(edit.MbRatio) && !core::IsSet(edit.Regen) && !core::IsSet(edit.Pending)) {
+      run.CalcRunning = core::FlagTrue;
+      if (!core::IsSet(run.InputsUnloaded)) {
+        app_.Inputs().GatherDesignInputs(1);
+        core::SetUnitFactors(state_.UnitSystem);
+        if (!core::IsSet(state_.PlantConfig.ResinsBuilt)) ReadProcessChoices(3);
+      }
+    }
+    stores.WriteWarnFlag(core::StoWarn::PolisherThroughputLimit, 0);
+    stores.WriteWarnFlag(core::StoWarn::PolisherCrudLimited, 0);
+    if (!core::IsSet(run.InputsUnloaded)) UnloadInputWindows();
+  }
+  if (!core::IsSet(FullReSultOk())) {
+    design::RunStep(steps_.BeginRun, ctx_);
+    design::RunStep(steps_.SetRegenerantEquivalents, ctx_);
+    design::DispatchNewDesignCalc(ctx_, steps_);
+    if (steps_.RerunRequested && steps_.RerunRequested(ctx_)) return true;
+  }
+  return false;
+}
+
+void Calculation::FinishNewRun() {
+  state_.RunState.CalcRunning = core::FlagFalse;
+  PrintReaDy = false;
+  if (ui::Form* overview = app_.Ui().FindForm("Frm_ReSultShow")) overview->Load();
+  SetNavigation(core::nav::CalculateSame, true);
+  SetNavigation(core::nav::Calculate, true);
+  SetMenu("Mnu_PrintConfig", true);
+  app_.Services().SetBusy(false);
+  ShowResults();
+}
+
+void Calculation::RunNewDesignCalculation() {
+  RunGuarded([&] {
+    // A unit design may ask for the whole run again with new design parameters; after the last
+    // allowed re-run the results of that run stand, with a design warning.
+    for (int restart = 0;; ++restart) {
+      if (!NewRunPass()) break;
+      if (restart == kMaxRestarts) {
+        app_.Stores().WriteWarnFlag(core::StoWarn::DesignLoopNotSettled, 1);
+        break;
+      }
+      PrepareNew();
+    }
+    FinishNewRun();
+  });
+}
+
+void Calculation::ExistingRunBody() {
+  core::RunState& run = state_.RunState;
+  core::WorkingStores& stores = app_.Stores();
+  for (int button = core::nav::PlantDiagram; button <= core::nav::PolishingRegenFlowSheet; ++button) {
+    SetNavigation(button, false);
+  }
+  UnloadResultWindows();
+  stores.WriteWarnFlag(core::StoWarn::PolisherThroughputLimit, 0);
+  stores.WriteWarnFlag(core::StoWarn::PolisherCrudLimited, 0);
+  run.ScanDone = core::FlagFalse;
+  PrepareVesselScanFlags(state_.PlantConfig, stores);
+  state_.VesselScan.ListFits = core::FlagTrue;
+  run.CalcRunning = core::FlagTrue;
+  const bool regenEdited = core::IsSet(state_.CustomEdit.Regen);
+  if (core::IsSet(FullReSultOk()) || run.CustomVesselMode == 0 || run.VesselSelect != 1 || regenEdited) {
+    if (run.VesselSelect == 2) run.VesselSelect = 1;
+    if (!regenEdited && (!core::IsSet(run.InputsUnloaded) || core::IsSet(run.ChangeWater))) {
+      app_.Inputs().GatherDesignInputs(1);
+      ReadProcessChoices(3);
+      core::SetUnitFactors(state_.UnitSystem);
+      app_.Inputs().GatherDesignInputs(2);
+    }
+    if (!core::IsSet(FullReSultOk())) {
+      if (!core::IsSet(run.InputsUnloaded)) UnloadInputWindows();
+      design::DispatchExistingPlantCalc(ctx_, steps_);
+    }
+  } else {
+    design::RunStep(steps_.StandardVesselScan, ctx_);
+  }
+}
+
+// The closing steps of an existing-plant run; a failing step is skipped.
+void Calculation::FinishExistingRun() {
+  core::StepGuard step(app_.Skips());
+  step.Run([&] { state_.RunState.CalcRunning = core::FlagFalse; });
+  step.Run([&] { PrintReaDy = false; });
+  step.Run([&] {
+    if (ui::Form* overview = app_.Ui().FindForm("Frm_ReSultShow")) overview->Load();
+  });
+  step.Run([&] { SetNavigation(core::nav::CalculateSame, true); });
+  step.Run([&] { SetNavigation(core::nav::Calculate, true); });
+  for (std::string_view menu : {"Mnu_PrntDesignResult", "Mnu_PrntShortResult", "Mnu_PrintConfig"}) {
+    step.Run([&] { SetMenu(menu, true); });
+  }
+  step.Run([&] { SetNavigation(core::nav::ChangeDiameters, false); });
+  step.Run([&] { app_.Services().SetBusy(false); });
+  step.Run([&] { ShowResults(); });
+}
+
+void Calculation::RunExistingPlantCalculation() {
+  bool completed = false;
+  RunGuarded([&] {
+    ExistingRunBody();
+    completed = true;
+  });
+  if (completed) FinishExistingRun();
+}
+
+void Calculation::ShowResults() {
+  if (links_.ShowResults) {
+    links_.ShowResults();
+    return;
+  }
+  app_.Services().ShowForm("Frm_ReSultShow");
+}
+
+void Calculation::UnloadInputWindows() {
+  core::RunState& run = state_.RunState;
+  const int process = run.ProcessCode;
+  std::vector<std::string_view> windows{"frm_ProjReFerenCe"};
+  if (process == core::process::CondensatePolishing) {
+    windows.push_back("Frm_CondAnaL");
+  } else if (core::IsPlating(process)) {
+    windows.push_back("Frm_Eplating");
+    windows.push_back("Frm_FeedWaTer");
+  } else if (process != core::process::DiPolishing) {
+    windows.push_back("Frm_FeedWaTer");
+  }
+  for (std::string_view name : {"Frm_ChoiceLaYout", "Frm_PlantParam", "Frm_ExWaterQuality", "Frm_ReGenPaRam",
+                                "Frm_ChoiCeReSin", "Frm_ChoicePolish"}) {
+    windows.push_back(name);
+  }
+  const bool existing = run.DesignType != core::design_type::NewPlant;
+  if (existing) windows.push_back("Frm_FeedDaTaRvp");
+  run.ProgramUnload = core::FlagTrue;
+  for (std::string_view name : windows) UnloadByName(name);
+  run.ProgramUnload = core::FlagFalse;
+  for (std::string_view name : {"frm_ProjReFerenCe", "Frm_CondAnaL", "Frm_Eplating", "Frm_FeedWaTer", "Frm_ChoiceLaYout",
+                                "Frm_PlantParam", "Frm_ExWaterQuality", "Frm_ReGenPaRam", "Frm_ChoiCeReSin",
+                                "Frm_ChoicePolish"}) {
+    DestroyWindow(name);
+  }
+  if (existing) DestroyWindow("Frm_FeedDaTaRvp");
+  run.InputsUnloaded = core::FlagTrue;
+}
+
+void Calculation::UnloadResultWindows() {
+  core::RunState& run = state_.RunState;
+  run.ProgramUnload = core::FlagTrue;
+  for (std::string_view name : kResultWindows) UnloadByName(name);
+  run.ProgramUnload = core::FlagFalse;
+  for (std::string_view name : kResultWindows) DestroyWindow(name);
+}
+
+// ---- Re-run commands ----
+
+void Calculation::CalcDiffWater() {
+  core::RunState& run = state_.RunState;
+  if (!core::IsSet(run.ProjectSaved)) {
+    if (host_.ShowMessage(core::Msg::SaveBeforeNextStep) == "6") app_.Services().RunCommand("Mnu_SaveAs");
+  }
+  run.ChangeWater = core::FlagTrue;
+  if (links_.MasterFiLe) links_.MasterFiLe() = app_.Project().File().NameofFiLe;
+  state_.ScanMemo.LowLoadKept = core::FlagFalse;
+  run.ResultsShown = core::FlagFalse;
+  app_.Project().LeaveResultsStep();
+  run.CustomVesselMode = 0;
+  run.VesselSelect = 0;
+  if (core::IsSet(run.CalcRunning)) return;
+  state_.PlantInput.NetFlow = app_.Stores().ReadRegenValue(core::StoRegVa::GrossFlowRate);
+  run.DesignType = core::design_type::Evaluation;
+  state_.RegenInput.Neutralisation = 0;
+  run.ProgramUnload = core::FlagTrue;
+  UnloadByName("Frm_FeedWaTer");
+  run.ProgramUnload = core::FlagFalse;
+  app_.Services().ShowForm("Frm_FeedWaTer");
+}
+
+void Calculation::DiffDP() {
+  app_.Services().ShowForm("Frm_MaxDelTaP", true);
+  if (core::IsSet(state_.RunState.ChangeWater) || !core::IsSet(state_.CustomEdit.DpLimits)) return;
+  state_.RunState.ResultsShown = core::FlagFalse;
+  app_.Project().LeaveResultsStep();
+  StartCalcSame();
+}
+
+void Calculation::FineTun() {
+  state_.RunState.VesselSelect = 2;
+  app_.Services().RunCommand("Mnu_popup_PlantDescri");
+}
+
+void Calculation::CalcWithFixDia() {
+  UnloadByName("Frm_CusTomDia");
+  DestroyWindow("Frm_CusTomDia");
+  if (core::IsSet(state_.RunState.ChangeWater)) return;
+  state_.RunState.ResultsShown = core::FlagFalse;
+  app_.Project().LeaveResultsStep();
+  if (ui::Form* single = app_.Ui().FindForm("Frm_ReSultDSN"); single != nullptr && single->Visible()) single->Hide();
+  app_.Services().ShowForm("Frm_CusTomDia", true);
+  core::CustomEdit& edit = state_.CustomEdit;
+  if (core::IsSet(edit.Diameters)) {
+    edit.Sizes = edit.Regen = edit.MbRatio = core::FlagFalse;
+    core::WorkingStores& stores = app_.Stores();
+    for (std::int16_t record = 10; record <= 43; ++record) stores.WriteCustomValue(record, 0);
+    stores.WriteCustomValue(51, 0);
+    StartCalcSame();
+    return;
+  }
+  SetNavigation(core::nav::CalculateSame, true);
+  SetNavigation(core::nav::Calculate, true);
+  ShowResults();
+}
+
+void Calculation::ChangeParam() {
+  state_.RunState.ResultsShown = core::FlagFalse;
+  app_.Project().LeaveResultsStep();
+  StartCalcSame();
+}
+
+void Calculation::DisPlayReSult() {
+  core::RunState& run = state_.RunState;
+  if (ui::Form* reference = app_.Ui().FindForm("frm_ProjReFerenCe"); reference != nullptr && reference->Loaded()) {
+    reference->Hide();
+  }
+  run.EditSavedResults = core::FlagTrue;
+  FullReSultOk() = core::FlagTrue;
+  const core::SavedResultsHeader saved = core::ReadSavedResultsHeader(
+      app_.Project().File().NameofFiLe, core::SeparatorsFor(run.DecimalSeparator));
+  if (saved.HeaderRead) {
+    run.DesignType = saved.DesignType;
+    if (run.DesignType != core::design_type::NewPlant) {
+      app_.Services().Menu("Mnu_popup_PlantDescri").SetVisible(true);
+      SetMenu("Mnu_popup_PlantDescri", false);
+      SetNavigation(core::nav::ExistingPlant, false);
+    }
+    for (std::string_view menu : {"mnu_Save", "Mnu_SaveAs", "Mnu_PrntDesignResult", "Mnu_PrntShortResult"}) {
+      SetMenu(menu, false);
+    }
+  }
+  const int process = run.ProcessCode;
+  const bool anyKind = process == core::process::Demineralisation || process == core::process::RoPermeate;
+  const bool kindKnown = saved.Kind == "DI" || saved.Kind == "DSN";
+  if (!saved.SectionFound || (!kindKnown && !anyKind)) {
+    host_.ShowMessage(core::Msg::OldFileNoEditResults);
+    app_.Services().ShowForm("frm_ProjReFerenCe");
+    return;
+  }
+  SetMenu("Mnu_popup_StartCalcSame", false);
+  SetNavigation(core::nav::CalculateSame, false);
+  if (run.DesignType == core::design_type::NewPlant) {
+    RunNewDesignCalculation();
+  } else {
+    RunExistingPlantCalculation();
+  }
+}
+
+}  // namespace plz::app

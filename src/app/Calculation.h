@@ -1,0 +1,135 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/DesignState.h"
+#include "design/DesignContext.h"
+#include "design/DesignParameterDialog.h"
+#include "design/DesignSteps.h"
+#include "shell/Application.h"
+#include "shell/Frm_CalcOver.h"
+
+namespace plz::app {
+
+// What the run control needs of the windows and modules around it; each does nothing while
+// unset unless it says otherwise.
+struct CalculationLinks {
+  // The design engine's reading of the wizard choices into PlantConfig and the resin slots.
+  std::function<void(int mode)> ReadProcessChoices;
+  // frm_MaiN.FullReSultOk: the results are complete or were loaded, the dispatcher is skipped.
+  std::function<core::Flag&()> FullReSultOk;
+  // The master file of a re-run with a different feed water.
+  std::function<std::string&()> MasterFiLe;
+  // The design-parameter dialog, shown modally with the record's values.
+  std::function<void(design::DesignParameterDialog&)> ShowDesignParameters;
+  // The anion warning window with the figures; its Ack. Unset: No (-1).
+  std::function<std::int16_t(const design::AnionWarning&)> ShowAnionWarning;
+  // The custom diameter of a stage while CustomEdit.Diameters is set.
+  std::function<std::optional<double>(int stage)> CustomStageDiameter;
+  // The results step at the end of a run: the layout overview. Unset: Frm_ReSultShow by name.
+  std::function<void()> ShowResults;
+};
+
+// The real host of a running calculation: the message routine, the windows by name, the event
+// loop and the busy pointer.
+class ProgramDesignHost final : public design::DesignHost {
+ public:
+  ProgramDesignHost(shell::Application& app, const CalculationLinks& links) : app_(app), links_(links) {}
+  std::string ShowMessage(int number, const std::string& arg = {}) override;
+  void ShowDesignParameters(design::DesignParameterDialog& dialog) override;
+  bool ShowWindow(std::string_view formName, bool modal) override;
+  void DoEvents() override;
+  void SetBusy(bool busy) override;
+  std::int16_t ShowAnionWarning(const design::AnionWarning& warning) override;
+  bool KeepSameData() const override;
+  int LastMessageNumber() const override;
+  std::optional<double> CustomStageDiameter(int stage) const override;
+
+ private:
+  shell::Application& app_;
+  const CalculationLinks& links_;
+};
+
+// The Calculate machinery of the main window: the two Calculate commands, the two run
+// procedures, the unloading of the input and result windows around a run, and the re-run and
+// result-edit commands. A run goes to its end inside one command; a failure ends the run with
+// a message and leaves the program ready for the next one.
+class Calculation {
+ public:
+  // Re-runs that a unit design may ask for in a row before the run ends with the last one.
+  static constexpr int kMaxRestarts = 4;
+  // The text shown when a run ends on a failure.
+  static constexpr std::string_view kStoppedText = "The calculation stopped.";
+
+  explicit Calculation(shell::Application& app);
+  Calculation(const Calculation&) = delete;
+  Calculation& operator=(const Calculation&) = delete;
+
+  CalculationLinks& Links() { return links_; }
+  design::DesignSteps& Steps() { return steps_; }
+  design::DesignContext& Context() { return ctx_; }
+  design::DesignHost& Host() { return host_; }
+  shell::Frm_CalcOver& CalcOver() { return calcOver_; }
+  shell::Frm_ShowInfo& ShowInfo() { return showInfo_; }
+
+  // "Using different design parameters" and "Using same design parameters".
+  void StartCalcNew();
+  void StartCalcSame();
+  void RunNewDesignCalculation();
+  void RunExistingPlantCalculation();
+  void UnloadInputWindows();
+  void UnloadResultWindows();
+
+  // The re-run and result-edit commands.
+  void CalcDiffWater();
+  void DiffDP();
+  void FineTun();
+  void CalcWithFixDia();
+  void ChangeParam();
+  // "Edit results": the results saved in the open project file, shown without calculating.
+  void DisPlayReSult();
+
+  // Every new-plant (or existing-plant) record forgets its parameters and the regeneration its
+  // results.
+  void ForgetNewDesignParams();
+  void ForgetExistingParams();
+
+  // frm_MaiN.PrintReaDy: a print command is running.
+  bool PrintReaDy = false;
+  // Runs ended on a failure since the program started.
+  int FailedRuns() const { return failedRuns_; }
+
+ private:
+  void PrepareNew();
+  void PrepareSame();
+  // One pass of the new-design run; true when a unit design asked for the whole run again.
+  bool NewRunPass();
+  void FinishNewRun();
+  void ExistingRunBody();
+  void FinishExistingRun();
+  void RunGuarded(const std::function<void()>& body);
+  void StopRun(const std::string& what);
+  void UnloadByName(std::string_view name);
+  void DestroyWindow(std::string_view name);
+  void UnloadScanWindows();
+  void ShowResults();
+  void SetNavigation(int button, bool enabled);
+  void SetMenu(std::string_view name, bool enabled);
+  core::Flag& FullReSultOk();
+  void ReadProcessChoices(int mode);
+
+  shell::Application& app_;
+  core::DesignState& state_;
+  CalculationLinks links_;
+  design::DesignSteps steps_;
+  ProgramDesignHost host_;
+  design::DesignContext ctx_;
+  shell::Frm_CalcOver& calcOver_;
+  shell::Frm_ShowInfo& showInfo_;
+  core::Flag ownFullResult_ = core::FlagFalse;
+  int failedRuns_ = 0;
+};
+
+}  // namespace plz::app

@@ -1,0 +1,105 @@
+#include "app/Program.h"
+
+#include "core/InputSections.h"
+#include "core/NumberText.h"
+#include "design/ModCalc_DeAlkSBA.h"
+#include "design/ModCalc_DeNitr.h"
+#include "design/ModCalc_SAC.h"
+#include "design/ModCalc_SBA.h"
+#include "design/ModCalc_SoftSAC.h"
+#include "design/ModCalc_WAC.h"
+#include "design/ModCalc_WBA.h"
+#include "design/modCalc_SCAV.h"
+
+namespace plz::app {
+
+// The Calculate commands, the run control's links and the call points of the calculation. The
+// stages of later areas join their call point in design::DesignSteps with one line here.
+void Program::WireCalculation() {
+  Calculation& calc = calc_;
+  CalculationLinks& links = calc.Links();
+  links.ReadProcessChoices = [this](int mode) { ReadProcessChoices(mode); };
+  links.FullReSultOk = [this]() -> core::Flag& { return water_.Main().FullReSultOk; };
+  links.MasterFiLe = [this]() -> std::string& { return water_.Main().MasterFiLe; };
+  links.ShowDesignParameters = [this](design::DesignParameterDialog& dialog) {
+    inputs_.DesignParameters().Exchange(dialog);
+  };
+  links.ShowAnionWarning = [this](const design::AnionWarning& warning) -> std::int16_t {
+    water::Frm_WarnAnions& window = treated_.WarnAnions();
+    core::RunState& run = app_.State().RunState;
+    window.Load();
+    if (warning.Kind == 2) window.PrepareSilicaCase();
+    const core::NumberSeparators seps = core::SeparatorsFor(run.DecimalSeparator);
+    for (int k = 0; k < 8; ++k) {
+      const auto i = static_cast<std::size_t>(k);
+      window.Label18(k).SetCaption(warning.Empty[i] ? std::string() : core::Format(warning.Cells[i], "##0.0#", seps));
+    }
+    const ui::Colour red = ui::Rgb(255, 0, 0), yellow = ui::Rgb(255, 255, 0);
+    if (warning.HighlightLoad) {
+      window.Label18(2).SetForeColor(red);
+      window.Label18(2).SetBackColor(yellow);
+    }
+    if (warning.HighlightSilica) {
+      window.Label18(4).SetForeColor(red);
+      window.Label18(4).SetBackColor(yellow);
+    }
+    window.Show(true);
+    const std::int16_t ack = window.Ack;
+    run.ProgramUnload = core::FlagTrue;
+    window.Unload();
+    run.ProgramUnload = core::FlagFalse;
+    return ack;
+  };
+  links.CustomStageDiameter = [this](int stage) { return inputs_.CustomDiameters().StageDiameter(stage); };
+
+  design::DesignSteps& steps = calc.Steps();
+  steps.DesignScavenger = design::DesignScavenger;
+  steps.DesignSacColumn = design::DesignSacColumn;
+  steps.DesignWacColumn = design::DesignWacColumn;
+  steps.DesignSofteningSac = design::DesignSofteningSac;
+  steps.DesignNitrateSba = design::DesignNitrateSba;
+  steps.DesignDealkSba = design::DesignDealkSba;
+  steps.DesignSbaColumn = design::DesignSbaColumn;
+  steps.DesignWbaColumn = design::DesignWbaColumn;
+  steps.RestoreRequiredQuality = [this](design::DesignContext&) {
+    app_.Inputs().RestoreFormSection(core::Section::WaterQual);
+  };
+  steps.UnloadRequiredQuality = [this](design::DesignContext& ctx) {
+    ctx.State.RunState.ProgramUnload = core::FlagTrue;
+    treated_.Requirements().Unload();
+    ctx.State.RunState.ProgramUnload = core::FlagFalse;
+  };
+  steps.EnablePrintResults = [this](design::DesignContext&) {
+    app_.Services().SetMenuEnabled("Mnu_PrntDesignResult", true);
+    app_.Services().SetMenuEnabled("Mnu_PrntShortResult", true);
+  };
+
+  shell::Shell& shell = app_.Shell();
+  shell.SetCommand("Mnu_popup_StartCalcNew", [&calc] { calc.StartCalcNew(); });
+  shell.SetCommand("Mnu_popup_StartCalcSame", [&calc] { calc.StartCalcSame(); });
+  shell.SetCommand("mnu_popup_CalcDiffWater", [&calc] { calc.CalcDiffWater(); });
+  shell.SetCommand("mnu_popup_DiffDP", [&calc] { calc.DiffDP(); });
+  shell.SetCommand("mnu_popup_FineTun", [&calc] { calc.FineTun(); });
+  shell.SetCommand("Mnu_popup_CalcWithFixDia", [&calc] { calc.CalcWithFixDia(); });
+  shell.SetCommand("Mnu_popup_ChangeParam", [&calc] { calc.ChangeParam(); });
+  shell.SetCommand("Mnu_popup_DisPlayReSult", [&calc] { calc.DisPlayReSult(); });
+
+  // The windows that start a run themselves, having put their inputs into the design state.
+  auto runNew = [&calc] { calc.RunNewDesignCalculation(); };
+  plant_.Hooks().RunNewDesignCalculation = runNew;
+  polish_.Hooks().RunNewDesignCalculation = runNew;
+  resinChoice_.Hooks().RunNewDesignCalculation = runNew;
+  water_.Hooks().StartCalcNew = [&shell] { shell.RunCommand("Mnu_popup_StartCalcNew"); };
+
+  // The information window of the regeneration parameters' concentration labels.
+  regen_.Hooks().ShowInformation = [&calc](const std::string& text) { calc.ShowInfo().ShowText(text); };
+
+  // A reset forgets the parameters of every unit design.
+  shell::ProjectHooks& project = app_.Project().Hooks();
+  project.ForgetDesignParams = [&calc] {
+    calc.ForgetNewDesignParams();
+    calc.ForgetExistingParams();
+  };
+}
+
+}  // namespace plz::app

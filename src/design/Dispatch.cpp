@@ -1,0 +1,223 @@
+#include "design/Dispatch.h"
+
+#include <cmath>
+
+#include "core/Checked.h"
+#include "core/Codes.h"
+#include "core/DesignState.h"
+#include "core/Msg.h"
+#include "core/StoreRecords.h"
+#include "core/WorkingStores.h"
+#include "design/DesignRecords.h"
+
+namespace plz::design {
+
+namespace {
+
+bool InRange(int value, int low, int high) { return value >= low && value <= high; }
+
+void Call(const DesignSteps::Step& step, DesignContext& ctx) { RunStep(step, ctx); }
+
+// A polishing design with the required-quality window restored around it.
+void PolishWithRequiredQuality(DesignContext& ctx, const DesignSteps& steps, const DesignSteps::Step& design) {
+  Call(steps.RestoreRequiredQuality, ctx);
+  Call(design, ctx);
+  Call(steps.UnloadRequiredQuality, ctx);
+}
+
+void CationSide(DesignContext& ctx, const DesignSteps& steps) {
+  const int process = ctx.State.RunState.ProcessCode;
+  const int cation = ctx.State.PlantConfig.CationLayout;
+  if (InRange(cation, 3, 8) && process != core::process::DealkalisationSoftening) {
+    Call(steps.DesignCationTrain, ctx);
+  } else if (cation == 2 && process != core::process::Softening) {
+    ctx.Records.RegenDesign.PassCount = 0;
+    Call(steps.DesignSacColumn, ctx);
+  } else if (cation == 1 || process == core::process::DealkalisationSoftening) {
+    ctx.Records.SoftSacDesign.VesselShared = core::FlagFalse;
+    Call(steps.DesignWacColumn, ctx);
+  } else if (process == core::process::Softening) {
+    Call(steps.DesignSofteningSac, ctx);
+  } else if (cation == core::layout::WorkingMixedBed) {
+    Call(steps.DesignPolishing, ctx);
+  }
+}
+
+void AnionSide(DesignContext& ctx, const DesignSteps& steps) {
+  const int process = ctx.State.RunState.ProcessCode;
+  const int anion = ctx.State.PlantConfig.AnionLayout;
+  if (!InRange(anion, 1, 8)) return;
+  if (InRange(anion, 3, 8) || ctx.State.PlantConfig.PolishLayout == 5) {
+    Call(steps.DesignAnionTrain, ctx);
+  } else if (process == core::process::NitrateRemoval) {
+    Call(steps.DesignNitrateSba, ctx);
+  } else if (process == core::process::DealkalisationSba) {
+    Call(steps.DesignDealkSba, ctx);
+  } else if (anion == 2) {
+    Call(steps.DesignSbaColumn, ctx);
+  } else if (anion == 1) {
+    Call(steps.DesignWbaColumn, ctx);
+  }
+}
+
+// The unit designs in their order.
+void UnitDesigns(DesignContext& ctx, const DesignSteps& steps) {
+  const int process = ctx.State.RunState.ProcessCode;
+  ctx.Records.NeutralBalance.Started = core::FlagFalse;
+  if (core::IsUpw(process)) {
+    Call(steps.DesignPolishing, ctx);
+    return;
+  }
+  if (ctx.State.PlantConfig.ScavengerPos > 0) Call(steps.DesignScavenger, ctx);
+  if (process == core::process::CondensatePolishing || process == core::process::DiPolishing) {
+    PolishWithRequiredQuality(ctx, steps, steps.DesignPolishing);
+    return;
+  }
+  if (InRange(ctx.State.PlantConfig.AnionLayout, 3, 8) && !core::IsPlating(process)) CheckAnionIonicLoad(ctx);
+  CationSide(ctx, steps);
+  AnionSide(ctx, steps);
+}
+
+void Tail(DesignContext& ctx, const DesignSteps& steps, bool designsRan) {
+  const int process = ctx.State.RunState.ProcessCode;
+  const core::PlantConfig& plant = ctx.State.PlantConfig;
+  using namespace core::process;
+  const bool balanced = process != Softening && process != DealkalisationSba && process != DealkalisationSoftening &&
+                        process != CondensatePolishing && process != NitrateRemoval && process != DiPolishing;
+  const bool polishingProcess = process == CondensatePolishing || process == DiPolishing;
+  if (plant.CationLayout > 1 && balanced) {
+    Call(steps.BalanceRegenerantWastes, ctx);
+    if (plant.CationLayout == core::layout::WorkingMixedBed && core::IsSet(ctx.State.CustomEdit.Pending)) {
+      Call(steps.RestoreRequiredQuality, ctx);
+      Call(steps.DesignPolishing, ctx);
+    } else if (plant.PolishLayout > 0) {
+      Call(steps.RestoreRequiredQuality, ctx);
+      if (plant.PolishLayout == 1 || plant.PolishLayout == 2) {
+        Call(steps.DesignPolishing, ctx);
+      } else if (InRange(plant.PolishLayout, 3, 5)) {
+        Call(steps.DesignCationPolisher, ctx);
+      }
+    }
+    Call(steps.UnloadRequiredQuality, ctx);
+  } else if (polishingProcess && !designsRan) {
+    PolishWithRequiredQuality(ctx, steps, steps.DesignPolishing);
+  } else {
+    Call(steps.EnablePrintResults, ctx);
+  }
+}
+
+}  // namespace
+
+bool UnitDesignsRun(const core::DesignState& state) {
+  const core::CustomEdit& edit = state.CustomEdit;
+  const core::PlantConfig& plant = state.PlantConfig;
+  bool run = true;
+  if (core::IsSet(edit.Regen)) run = false;
+  if (core::IsSet(edit.Pending)) run = false;
+  if (core::IsSet(edit.MbRatio) && plant.CationLayout < core::layout::WorkingMixedBed &&
+      plant.AnionLayout < core::layout::WorkingMixedBed && !core::IsUpw(state.RunState.ProcessCode)) {
+    run = false;
+  }
+  if (core::IsSet(edit.Pending)) run = true;
+  return run;
+}
+
+double AnionLoadRate(const core::DesignState& state) {
+  const core::FeedWater& fw = state.FeedWater;
+  return core::CheckedDiv(fw.StrongAnions, static_cast<double>(state.UnitSystem.Concentration)) + fw.Silica / 60 +
+         state.PlantInput.ResidualCo2 / 44;
+}
+
+double CorrectedRunTime(double loadRate, double runTime) {
+  if (!(loadRate > 0)) return 0;
+  // Rounded up, so that the corrected time always carries the lowest load.
+  double t = std::ceil(kMinAnionLoadPerRun / loadRate);
+  if (t - runTime < 1) t += 1;
+  return t > kMaxProposedRunTime ? kMaxProposedRunTime : t;
+}
+
+void CheckAnionIonicLoad(DesignContext& ctx) {
+  core::DesignState& s = ctx.State;
+  if (core::IsSet(ctx.Records.AnionTrainDesign.RetryRequested)) {
+    if (s.RegenInput.RegenTempC < 50) {
+      s.RegenInput.RegenTempC = 50;
+    } else {
+      s.ScanMemo.LowLoadKept = core::FlagTrue;
+    }
+    return;
+  }
+  const double load = AnionLoadRate(s);
+  // No anions at all: no run time can carry the load, and there is nothing to ask.
+  if (!(load > 0)) return;
+  if (load * s.PlantInput.RunTime >= kMinAnionLoadPerRun) return;
+  if (ctx.Host.ShowMessage(core::Msg::IonicLoadTooLowIncreaseTime) == "6") {
+    s.PlantInput.RunTime = CorrectedRunTime(load, s.PlantInput.RunTime);
+  } else {
+    s.ScanMemo.LowLoadKept = core::FlagTrue;
+  }
+}
+
+void DispatchNewDesignCalc(DesignContext& ctx, const DesignSteps& steps) {
+  ctx.State.ScanMemo.LowLoadKept = core::FlagFalse;
+  const bool designsRun = UnitDesignsRun(ctx.State);
+  if (designsRun) UnitDesigns(ctx, steps);
+
+  ctx.Host.SetBusy(true);
+  if (!core::IsPolishingProcess(ctx.State.RunState.ProcessCode)) Call(steps.CalcRegeneration, ctx);
+  ctx.Stores.WriteWarnFlag(core::StoWarn::SacVolumeRaisedForFlow, 0);
+  ctx.Stores.WriteWarnFlag(core::StoWarn::WbaVolumeByMaxFlow, 0);
+  ctx.Stores.WriteWarnFlag(core::StoWarn::WacVolumeByMaxFlow, 0);
+  Tail(ctx, steps, designsRun);
+}
+
+void DispatchExistingPlantCalc(DesignContext& ctx, const DesignSteps& steps) {
+  using namespace core::process;
+  const int process = ctx.State.RunState.ProcessCode;
+  const core::PlantConfig& plant = ctx.State.PlantConfig;
+  const int cation = plant.CationLayout;
+  const int anion = plant.AnionLayout;
+  Call(steps.ClearExistingRegenResults, ctx);
+  if (process != OrganicScavenger) Call(steps.CalcExistingResinVolumes, ctx);
+  if (!core::IsSet(ctx.State.CustomEdit.Regen)) {
+    if (process == CondensatePolishing) {
+      Call(steps.RunPolishExisting, ctx);
+    } else if (cation >= core::layout::WorkingMixedBed || anion >= core::layout::WorkingMixedBed) {
+      Call(steps.CalcPolishExisting, ctx);
+    } else {
+      if (process == OrganicScavenger) {
+        Call(steps.CalcScavengerExisting, ctx);
+      } else if (cation == 1) {
+        Call(steps.CalcWacExisting, ctx);
+      } else if (cation == 2) {
+        Call(process == Softening ? steps.CalcSoftSacExisting : steps.CalcSacExisting, ctx);
+      } else if (process == Softening) {
+        Call(steps.CalcSoftSacExisting, ctx);
+      } else if (process == DealkalisationSoftening) {
+        Call(steps.CalcWacExisting, ctx);
+      }
+      if (InRange(cation, 3, 8) && process != DealkalisationSoftening) Call(steps.CalcCationTrainExisting, ctx);
+      if (anion == 2 && process != NitrateRemoval && process != DealkalisationSba) {
+        Call(steps.CalcSbaExisting, ctx);
+      } else if (process == NitrateRemoval) {
+        Call(steps.CalcNitrateExisting, ctx);
+      } else if (process == DealkalisationSba) {
+        Call(steps.CalcDealkSbaExisting, ctx);
+      }
+      if (anion == 1) Call(steps.CalcWbaExisting, ctx);
+      if (InRange(anion, 3, 8)) Call(steps.CalcAnionTrainExisting, ctx);
+    }
+  }
+  if (!core::IsSet(plant.ReadyToUse)) {
+    Call(steps.BalanceExistingRuns, ctx);
+    if (cation > 1 && process != Softening && process != DealkalisationSoftening && process != CondensatePolishing &&
+        process != NitrateRemoval) {
+      Call(steps.BalanceRegenerantWastes, ctx);
+    }
+  }
+}
+
+double CalcLog10(double x) { return core::CheckedDiv(core::CheckedLog(x), std::log(10.0)); }
+
+double CalcPhFromCausticLeakage(double x) { return CalcLog10(x / 40000000.0) + 14; }
+
+}  // namespace plz::design

@@ -1,0 +1,109 @@
+#include "shell/Frm_CalcOver.h"
+
+#include <filesystem>
+
+#include "core/Codes.h"
+
+namespace plz::shell {
+
+Frm_CalcOver::Frm_CalcOver(ui::Ui& ui, core::DesignState& state, WindowServices& services)
+    : Form(ui, "Frm_CalcOver"), state_(state), services_(services) {
+  SetCaption("Design now complete . . . ");
+  SetBorderStyle(3);
+  SetClientSize(7150, 6000);
+  struct Row {
+    int Index, Top, Height;
+    const char* Caption;
+  };
+  const Row rows[] = {
+      {0, 1200, 360, "Design is now complete..."},
+      {1, 1650, 480,
+       "You can now save and print your design from the \"File\" options on the Menu tool bar at the top of the "
+       "screen,"},
+      {2, 2150, 255, "or"},
+      {3, 2450, 255, " Display design results again"},
+      {4, 2450, 255, " if you want to recheck the design."},
+      {5, 2800, 720,
+       "You can also customize the results by using the navigation sidebar at the right hand side of the screen.  To "
+       "customize,  it is recommended  to go through the following steps:"},
+      {6, 3550, 480,
+       "1.    Make changes  to  input parameters  such as  feed water,  regeneration conditions, resin choice,  etc.. "
+       "as necessary and run through the calculation process to the end"},
+      {7, 4050, 255, "2.    Change vessel(s) diameters as desired"},
+      {8, 4330, 255, "3.    Make final fine-tuning of resin volumes"},
+      {9, 4610, 255, "4.    Modify regeneration conditions with the green cells."},
+  };
+  for (const Row& r : rows) {
+    ui::Label& label = Label1(r.Index);
+    label.Move(300, r.Top, 6550, r.Height);
+    label.SetWordWrap(true);
+    label.SetCaption(r.Caption);
+  }
+  Label1(0).SetFontBold(true);
+  Label1(0).SetFontSize(12);
+  Label1(3).Move(300, 2450, 2500, 255);
+  Label1(3).SetForeColor(ui::Rgb(0, 0, 255));
+  Label1(4).Move(2800, 2450, 4000, 255);
+  Label1(10).SetVisible(false);
+  Label1(11).Move(300, 5050, 6550, 720);
+  Label1(11).SetWordWrap(true);
+  Label1(11).SetCaption(
+      "For Condensate Polishing Plant designs, it is recommended to customize the  Bv/h  (gpm/ft3) before the C/A "
+      "volume ratio.");
+  picPlenzo.Move(300, 120, 2460, 900);
+  picPlenzo.SetBorderStyle(0);
+  for (int i = 0; i < 3; ++i) {
+    Shape1(i).SetFillStyle(1);
+    Shape1(i).SetBorderColor(ui::Rgb(0, 0, 128));
+  }
+  Shape1(0).Move(120, 1100, 6900, 40);
+  Shape1(1).Move(120, 2750, 6900, 20);
+  Shape1(2).Move(120, 4950, 6900, 20);
+
+  On().Load = [this] { Form_Load(); };
+  Label1.On().Click = [this](int index) { Label1_Click(index); };
+}
+
+void Frm_CalcOver::Form_Load() {
+  const std::filesystem::path logo = state_.RunState.StartFolder / "pictures" / "logosmall.png";
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(logo, ec)) picPlenzo.SetPicture(logo.string());
+  if (state_.RunState.ProcessCode != core::process::CondensatePolishing) SetHeight(5480);
+  services_.CenterOnMainForm(*this);
+  services_.ShowNavigation(2);
+}
+
+void Frm_CalcOver::Label1_Click(int index) {
+  if (index != 3) return;
+  services_.ShowForm("Frm_ReSultShow");
+  Unload();
+}
+
+Frm_ShowInfo::Frm_ShowInfo(ui::Ui& ui) : Form(ui, "Frm_ShowInfo") {
+  SetCaption("Plenzo - User's Information");
+  SetBorderStyle(4);
+  SetClientSize(3600, 600);
+  Frame1.Move(60, 0, 3480, 560);
+  Label1(3).SetContainer(&Frame1);
+  Label1(3).Move(45, 150, 3385, 350);
+  Label1(3).SetWordWrap(true);
+}
+
+void Frm_ShowInfo::ShowText(const std::string& text) {
+  if (Loaded()) Unload();
+  Load();
+  Frame1.SetTop(-80);
+  Frame1.SetBorderStyle(0);
+  ui::Label& label = Label1(3);
+  label.SetHeight(350);
+  label.SetWidth(3385);
+  label.SetForeColor(ui::Rgb(0, 0, 0));
+  label.SetFontSize(9);
+  label.SetBorderStyle(0);
+  label.SetCaption(text);
+  SetHeight(1000);
+  SetWidth(3800);
+  Show();
+}
+
+}  // namespace plz::shell

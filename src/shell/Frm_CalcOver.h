@@ -1,0 +1,38 @@
+#pragma once
+#include "core/DesignState.h"
+#include "shell/WindowServices.h"
+#include "ui/Form.h"
+
+namespace plz::shell {
+
+// The design-complete window at the end of the result chain: what the engineer can do next,
+// and a link that shows the layout overview again.
+class Frm_CalcOver : public ui::Form {
+ public:
+  Frm_CalcOver(ui::Ui& ui, core::DesignState& state, WindowServices& services);
+
+  ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 0, 11);
+  ui::PictureBox& picPlenzo = Add<ui::PictureBox>("picPlenzo");
+  ui::ControlArray<ui::Shape>& Shape1 = AddArray<ui::Shape>("Shape1", 0, 2);
+
+ private:
+  void Form_Load();
+  void Label1_Click(int index);
+
+  core::DesignState& state_;
+  WindowServices& services_;
+};
+
+// The information window: no code of its own; its callers fill the label and show it.
+class Frm_ShowInfo : public ui::Form {
+ public:
+  explicit Frm_ShowInfo(ui::Ui& ui);
+
+  // Loads the window afresh with the text, 1000 twips high and 3800 wide, not modal.
+  void ShowText(const std::string& text);
+
+  ui::Frame& Frame1 = Add<ui::Frame>("Frame1");
+  ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 3, 3);
+};
+
+}  // namespace plz::shell
