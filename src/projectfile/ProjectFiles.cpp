@@ -68,6 +68,10 @@ ProjectFiles::ProjectFiles(const shell::WindowContext& context)
   shell::ProjectFileState& file = context.Services.CurrentProject().File();
   context.MessageInputs.SetValue("NameofFiLe", [&file] { return file.NameofFiLe; });
   context.MessageInputs.SetValue("MasterFiLe", [&file] { return file.MasterFiLe; });
+  context.MessageInputs.SetValue("FormatUsed", [this] { return formatUsed_; });
+  context.MessageInputs.SetValue("CurrentFormat", [this] {
+    return core::NumberSample(core::SeparatorsFor(context_.State.RunState.DecimalSeparator));
+  });
 }
 
 int ProjectFiles::Year() const {
@@ -246,18 +250,14 @@ bool ProjectFiles::OpenFile(const fs::path& path) {
     return false;
   }
   // The whole file is checked before anything is changed.
-  LayoutResult read = ReadProjectLayout(SplitProjectLines(bytes));
+  std::vector<std::string> lines = SplitProjectLines(bytes);
+  if (lines.size() >= 3 && LineDecoder::Trimmed30(lines[2]) == kOlderFormatTag) return OpenOlderFile(path, std::move(lines));
+  LayoutResult read = ReadProjectLayout(std::move(lines));
   if (!read.Project) {
-    if (read.Error.OlderFormat) {
-      context_.Ui.MsgBox("The file " + path.filename().string() +
-                             " was saved in the previous project format, which this program does not open.",
-                         ui::mb::OKOnly | ui::mb::Exclamation);
-    } else {
-      context_.Ui.MsgBox("The file " + path.filename().string() + " is damaged or incomplete (line " +
-                             std::to_string(read.Error.Line) + ": " + read.Error.What +
-                             ").\nIt cannot be opened; nothing was changed.",
-                         ui::mb::OKOnly | ui::mb::Critical);
-    }
+    context_.Ui.MsgBox("The file " + path.filename().string() + " is damaged or incomplete (line " +
+                           std::to_string(read.Error.Line) + ": " + read.Error.What +
+                           ").\nIt cannot be opened; nothing was changed.",
+                       ui::mb::OKOnly | ui::mb::Critical);
     return false;
   }
   const ProjectLayout& p = *read.Project;
@@ -316,11 +316,11 @@ bool ProjectFiles::OpenFile(const fs::path& path) {
     messages.TheMessage().Number = core::Msg::UnsupportedSystemFile;
     messages.ShowMessage();
   }
-  FinishOpen(p);
+  FinishOpen(!p.Master.empty());
   return true;
 }
 
-void ProjectFiles::FinishOpen(const ProjectLayout& p) {
+void ProjectFiles::FinishOpen(bool bound) {
   shell::WindowServices& services = context_.Services;
   core::RunState& run = context_.State.RunState;
   auto step = [&](auto&& body) { core::SkipOnFailure(context_.Ui.Skips(), body); };
@@ -350,7 +350,7 @@ void ProjectFiles::FinishOpen(const ProjectLayout& p) {
   for (const char* menu : {"Mnu_popup_CalcWithFixDia", "mnu_popup_DiffDP", "mnu_Unit_SysTem"})
     services.SetMenuEnabled(menu, false);
   services.SetNavigation(19, false);
-  if (!p.Master.empty()) {
+  if (bound) {
     EditResults();
     for (auto panel : {shell::names::PanelProgStep, shell::names::PanelDesignType, shell::names::PanelFileNow})
       services.SetStatusPanel(panel, "");

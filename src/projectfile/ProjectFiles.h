@@ -60,13 +60,16 @@ class ProjectFiles {
   enum class WriteOutcome { Written, CannotOpen, Failed };
   WriteOutcome Write(bool replace);
   void UnloadInputWindows();
-  void FinishOpen(const ProjectLayout& p);
+  // A file of the previous format, whose lines are already split.
+  bool OpenOlderFile(const std::filesystem::path& path, std::vector<std::string> lines);
+  void FinishOpen(bool bound);
   int Year() const;
 
   const shell::WindowContext context_;
   ProjectFileHooks hooks_;
   Frm_OpenPzFiLe& open_;
   Frm_SavePzFiLe& save_;
+  std::string formatUsed_;  // the number sample of an older file that does not fit the program's
 };
 
 }  // namespace plz::projectfile

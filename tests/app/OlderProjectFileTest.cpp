@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/Program.h"
+#include "core/Text.h"
+#include "core/StoreRecords.h"
+#include "shell/MainMenu.h"
+#include "projectfile/OlderProjectLayout.h"
+#include "projectfile/ProjectLayout.h"
+#include "support/HeadlessUi.h"
+#include "support/TempFolder.h"
+#include "water/FeedWaterUnits.h"
+
+namespace fs = std::filesystem;
+
+namespace plz::app {
+namespace {
+
+const fs::path kFixtures = PLZ_OLDER_FIXTURES;
+
+shell::ApplicationOptions Options(const fs::path& folder) {
+  shell::ApplicationOptions options;
+  options.StartFolder = folder;
+  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
+  return options;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines) out += l + "\r\n";
+  return out;
+}
+
+class OlderProjectFileTest : public ::testing::Test {
+ protected:
+  OlderProjectFileTest() {
+    test::ReportScriptFailures(backend);
+    program->ProjectFile().Files().Hooks().Year = [] { return 2026; };
+    fs::create_directories(tmp / "plenzo" / "ProjPlz");
+  }
+
+  core::DesignState& State() { return program->App().State(); }
+  projectfile::ProjectFiles& Files() { return program->ProjectFile().Files(); }
+  shell::ProjectFileState& File() { return program->App().Project().File(); }
+  core::WorkingStores& Stores() { return program->App().Stores(); }
+
+  // A fixture copied into the projects folder, changed line by line where a test says so.
+  fs::path Fixture(const std::string& name, const std::vector<std::pair<std::size_t, std::string>>& edits = {}) {
+    std::vector<std::string> lines = projectfile::SplitProjectLines(test::ReadFileBytes(kFixtures / name));
+    for (const auto& [line, text] : edits) lines.at(line - 1) = text;
+    const fs::path file = tmp / "plenzo" / "ProjPlz" / name;
+    test::WriteFileBytes(file, Joined(lines));
+    return file;
+  }
+
+  bool Open(const fs::path& file) {
+    if (program->App().Project().ProjectOpen()) backend.AnswerMessageBox(ui::mb::Yes);
+    return Files().OpenFile(file);
+  }
+
+  std::string FeedCaption(int row) { return program->Water().FeedWater().LblWater(row).Caption(); }
+
+  test::TempFolder tmp;
+  std::unique_ptr<Program> program = std::make_unique<Program>(Options(tmp / "plenzo"));
+  ui::HeadlessBackend& backend = *program->App().Headless();
+};
+
+struct Expected {
+  const char* File;
+  int Process;
+  int DesignType;
+  const char* Panel;
+  std::vector<const char*> Feed;  // calcium, hardness, the four anions, net flow
+  std::vector<std::pair<int, double>> Records;  // StoRegVa records the design parameters restored
+};
+
+const std::vector<const char*> kThousandths = {"2.00", "3.50", "3.75", "150"};
+
+class EachFixture : public OlderProjectFileTest, public ::testing::WithParamInterface<Expected> {};
+
+TEST_P(EachFixture, OpensIntoTheWindowsAndTheStores) {
+  const Expected& e = GetParam();
+  if (std::string(e.File) == "nitrate-bound.k0") {
+    backend.AnswerMessageBox(ui::mb::Yes, "master.k0");
+    backend.AnswerMessageBox(ui::mb::OK, "");
+  }
+  ASSERT_TRUE(Open(Fixture(e.File)));
+  const core::RunState& run = State().RunState;
+  EXPECT_EQ(run.ProcessCode, e.Process);
+  EXPECT_EQ(run.DesignType, e.DesignType);
+  EXPECT_EQ(program->ProjectFile().Reference().Text1(1).Text(), "Engineering Ltd");
+  EXPECT_EQ(program->ProjectFile().Reference().Check1(1).Value(), 1);
+  EXPECT_EQ(program->App().Shell().Main().StatusBar2.PanelAt(std::string(shell::names::PanelDesignType)).Text, e.Panel);
+  // Calcium over the scale; the hardness in the format of the total anions, not its own.
+  EXPECT_EQ(FeedCaption(water::Row::Calcium), e.Feed[0]);
+  EXPECT_EQ(FeedCaption(15), e.Feed[1]);
+  EXPECT_EQ(FeedCaption(16), e.Feed[2]);
+  EXPECT_EQ(program->PlantParam().Window().ValPlant(0).Text(), e.Feed[3]);
+  for (const auto& [record, value] : e.Records)
+    EXPECT_DOUBLE_EQ(Stores().ReadRegenValue(static_cast<std::int16_t>(record)), value) << "record " << record;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, EachFixture,
+    ::testing::Values(
+        Expected{"demineralisation.k0", 1, 1, "NPD", kThousandths, {{116, 1.2}, {123, 0.95}, {115, 105}, {120, 2}, {101, 1.1}, {137, 115}, {140, 1}, {145, 120}, {134, 60}}},
+        Expected{"softening-evaluation.k0", 2, 2, "EPE", {"2,000", "3,500", "3,750", "150,000"}, {{122, 80}, {123, 0.95}}},
+        Expected{"condensate.k0", 6, 1, "NPD", kThousandths, {}},
+        Expected{"plating.k0", 12, 1, "NPD", kThousandths, {}},
+        Expected{"mixedbed-retrofit.k0", 1, 3, "EPR", kThousandths, {{145, 110}, {134, 50}}},
+        Expected{"nitrate-bound.k0", 8, 1, "", kThousandths, {{130, 60}, {131, 0.95}, {135, 70}}}));
+
+// Opened and saved in the current format, the project reopens into the same windows: a second
+// save gives the same bytes but the reference number.
+TEST_F(OlderProjectFileTest, AnOpenedFileSavesAndReopensUnchanged) {
+  for (const char* name : {"demineralisation.k0", "condensate.k0", "plating.k0", "softening-evaluation.k0"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(Open(Fixture(name)));
+    File().NameofFiLe = (tmp / "plenzo" / "ProjPlz" / "current").string();
+    ASSERT_TRUE(Files().WriteProjectFile(true));
+    const fs::path saved = File().NameofFiLe;
+    // The first reopening settles what the windows' own handling derives from the restored
+    // choices (the scavenger is placed after the layout codes); every later one changes nothing.
+    ASSERT_TRUE(Open(saved));
+    ASSERT_TRUE(Files().WriteProjectFile(true));
+    const std::string before = test::ReadFileBytes(saved);
+    ASSERT_TRUE(Open(saved));
+    ASSERT_TRUE(Files().WriteProjectFile(true));
+    std::vector<std::string> a = projectfile::SplitProjectLines(before);
+    std::vector<std::string> b = projectfile::SplitProjectLines(test::ReadFileBytes(saved));
+    ASSERT_EQ(a.size(), b.size());
+    a[1] = b[1] = "";
+    for (std::size_t k = 0; k < a.size(); ++k) EXPECT_EQ(a[k], b[k]) << "line " << k + 1;
+  }
+}
+
+TEST_F(OlderProjectFileTest, ACutFileOpensNothingWhereverItIsCut) {
+  program->ProjectFile().Reference().Text1(1).SetText("Still open");
+  for (const char* name : {"demineralisation.k0", "plating.k0", "mixedbed-retrofit.k0", "softening-evaluation.k0"}) {
+    SCOPED_TRACE(name);
+    const std::vector<std::string> lines = projectfile::SplitProjectLines(test::ReadFileBytes(kFixtures / name));
+    const fs::path cut = tmp / "plenzo" / "ProjPlz" / "cut.k0";
+    // Cuts inside the scavenger or the safety-factor tail: every line counts; a cut just
+    // before "SCAVENGER" leaves a whole file without a scavenger section.
+    for (std::size_t n = 3; n < lines.size(); ++n) {
+      if (n + 1 <= lines.size() && projectfile::LineDecoder::Trimmed30(lines[n]) == "SCAVENGER") continue;
+      test::WriteFileBytes(cut, Joined(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(n))));
+      backend.AnswerMessageBox(ui::mb::OK, "cannot be opened");
+      EXPECT_FALSE(Files().OpenFile(cut)) << "cut after line " << n;
+    }
+  }
+  EXPECT_EQ(program->ProjectFile().Reference().Text1(1).Text(), "Still open");
+}
+
+struct Damage {
+  const char* What;
+  std::size_t Line;
+  const char* Text;
+  const char* Message;
+};
+
+class DamagedFile : public OlderProjectFileTest, public ::testing::WithParamInterface<Damage> {};
+
+// Each of these stops before anything is filled: the open project stays as it is.
+TEST_P(DamagedFile, GivesItsMessageAndChangesNothing) {
+  const Damage& d = GetParam();
+  State().RunState.ProcessCode = 2;
+  backend.AnswerMessageBox(ui::mb::OK, d.Message);
+  EXPECT_FALSE(Files().OpenFile(Fixture("demineralisation.k0", {{d.Line, d.Text}}))) << d.What;
+  EXPECT_EQ(File().NameofFiLe, "");
+  EXPECT_EQ(State().RunState.ProcessCode, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DamagedFile,
+    ::testing::Values(Damage{"unknown process", 23, "DESALINATION", "unknown process"},
+                      Damage{"vessel line without its mark", 108, "[WAC] - [SAC]", "end mark"},
+                      Damage{"polishing line without its mark", 114, "[MB]", "end mark"},
+                      Damage{"US units", 4, "METRIC_UNIT = FALSE", "different Unit System"},
+                      Damage{"US unit word", 4, "US unit", "different Unit System"}));
+
+TEST_F(OlderProjectFileTest, UnitsAndNumberFormatsAreCheckedAgainstTheProgram) {
+  // A metric word in any capitals is accepted.
+  ASSERT_TRUE(Open(Fixture("demineralisation.k0", {{4, "Metric"}})));
+  // The US program refuses a metric file with message 96, also with the scale line.
+  State().UnitSystem.Metric = core::FlagFalse;
+  backend.AnswerMessageBox(ui::mb::OK, "different Unit System");
+  EXPECT_FALSE(Open(Fixture("demineralisation.k0")));
+  State().UnitSystem.Metric = core::FlagTrue;
+  State().RunState.DecimalSeparator = ',';
+  // A program with a decimal comma opens a file with its own sample, and the numbers read as written.
+  ASSERT_TRUE(Open(Fixture("softening-evaluation.k0", {{5, "9.999,99"}, {96, "150000,5"}})));
+  EXPECT_EQ(program->PlantParam().Window().ValPlant(0).Text(), "150.001");
+}
+
+struct ValueCase {
+  const char* Line;  // the net flow rate, scale 1000
+  const char* Shown;
+};
+
+// Value lines choose their display format by the value over the scale; store value lines keep
+// the decimals that format shows.
+TEST_F(OlderProjectFileTest, ValueLinesShowAndStoreWhatTheirFormatShows) {
+  const ValueCase shown[] = {{"2500", "2.50"}, {"50", "0.050"}, {"150000", "150"}, {"0", "0"},
+                             {"-20", "-0.020"}, {"Nothing", "0"}, {"12345678", "12,346"}};
+  for (const ValueCase& c : shown) {
+    ASSERT_TRUE(Open(Fixture("demineralisation.k0", {{96, c.Line}})));
+    EXPECT_EQ(program->PlantParam().Window().ValPlant(0).Text(), c.Shown) << c.Line;
+  }
+  const std::pair<const char*, double> stored[] = {{"1150", 1.15}, {"12345", 12.3}, {"46", 0.046}, {"1234600", 1235}};
+  for (const auto& [line, value] : stored) {
+    ASSERT_TRUE(Open(Fixture("demineralisation.k0", {{258, line}})));
+    EXPECT_DOUBLE_EQ(Stores().ReadRegenValue(116), value) << line;
+  }
+  const std::pair<const char*, int> brine[] = {{"  Brinewash  ", 1}, {"brinewash", 0}, {"", 0}};
+  for (const auto& [line, flag] : brine) {
+    ASSERT_TRUE(Open(Fixture("demineralisation.k0", {{279, line}})));
+    EXPECT_EQ(Stores().ReadWarnFlag(core::StoWarn::AnionOrganicLoadExceeded), flag) << line;
+  }
+}
+
+}  // namespace
+}  // namespace plz::app
