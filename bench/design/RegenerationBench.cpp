@@ -1,6 +1,6 @@
-// A new SAC+SBA design regenerated to convergence, with hydrochloric acid and with stepwise
-// sulfuric acid, once with the working stores on files and once with the records held in memory
-// behind the same interface.
+// A new SAC+SBA design and a new WAC+SAC / WBA+SBA design regenerated to convergence, with
+// hydrochloric acid and with stepwise sulfuric acid, once with the working stores on files and once
+// with the records held in memory behind the same interface.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -13,6 +13,7 @@
 #include "design/DesignLoops.h"
 #include "design/GatheredInputs.h"
 #include "design/ModCalc_Reg.h"
+#include "design/TrainInputs.h"
 
 namespace plz::design {
 namespace {
@@ -72,6 +73,42 @@ void BM_Regeneration(benchmark::State& bench, std::int16_t acid, bool memory) {
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
 }
+
+// The whole new-plant design of the duo-bed line: both trains, then the regeneration with every loop.
+void BM_TrainRegeneration(benchmark::State& bench, std::int16_t acid, bool memory) {
+  const auto folder = std::filesystem::temp_directory_path() / ("plz-bench-trainregen-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  {
+    core::DesignState state;
+    core::WorkingStores stores(folder, state, memory ? std::make_unique<MemoryRecords>() : nullptr);
+    ResinSlots slots;
+    DesignRecords records;
+    gathered::QuietHost host;
+    DesignContext ctx{state, stores, slots, records, host};
+    const DesignLoops loops = FullDesignLoops();
+    trains::Line line;
+    line.CationMode = line.AnionMode = 1;
+    for (auto _ : bench) {
+      bench.PauseTiming();
+      trains::Prepare(line, state, stores, slots, records);
+      state.PlantConfig.AcidType = acid;
+      state.FeedWater.SodiumPct = 100 * state.FeedWater.Sodium / state.FeedWater.TotalCations;
+      SetRegenerantEquivalents(state, records.NeutralBalance);
+      bench.ResumeTiming();
+      trains::Design(ctx);
+      SetRegenerantEquivalents(state, records.NeutralBalance);
+      CalcRegeneration(ctx, loops);
+      benchmark::ClobberMemory();
+    }
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+}
+
+BENCHMARK_CAPTURE(BM_TrainRegeneration, HclFiles, 0, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TrainRegeneration, HclMemory, 0, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TrainRegeneration, StepwiseH2so4Files, 2, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TrainRegeneration, StepwiseH2so4Memory, 2, true)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_CAPTURE(BM_Regeneration, HclFiles, 0, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Regeneration, HclMemory, 0, true)->Unit(benchmark::kMicrosecond);

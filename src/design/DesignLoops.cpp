@@ -1,5 +1,11 @@
 #include "design/DesignLoops.h"
 
+#include "design/AnionTrain.h"
+#include "design/CationTrain.h"
+#include "design/ModCalC_PoLish.h"
+#include "design/ModCalc_Reg.h"
+#include "design/TrainVessels.h"
+
 #include "design/ModCalc_DeAlkSBA.h"
 #include "design/ModCalc_DeNitr.h"
 #include "design/ModCalc_SAC.h"
@@ -29,6 +35,21 @@ DesignLoops SingleColumnLoops() {
   loops.CheckWbaSwollenHeight = [](DesignContext& ctx) { return CheckWbaSwollenHeight(ctx) != 0; };
   loops.CheckDealkSwollenHeight = [](DesignContext& ctx) { return CheckDealkSwollenHeight(ctx) != 0; };
   loops.CheckNitrateSwollenHeight = [](DesignContext& ctx) { return CheckNitrateSwollenHeight(ctx) != 0; };
+  return loops;
+}
+
+DesignLoops FullDesignLoops() {
+  DesignLoops loops = SingleColumnLoops();
+  loops.RunCationTrainLoop = [](DesignContext& ctx) {
+    TrainCalls calls;
+    calls.ClearRegenerationResults = [&ctx] { ClearRegenerationResults(ctx); };
+    RunCationTrainLoop(ctx, calls);
+  };
+  // Inside the regeneration the anion train asks for no re-run of its own.
+  loops.RunAnionTrainLoop = [](DesignContext& ctx) { (void)RunAnionTrainLoop(ctx); };
+  loops.RunPolishingLoop = RunPolishingLoop;
+  loops.CheckCationTrainSwollenHeight = [](DesignContext& ctx) { return CheckCationTrainSwollenHeight(ctx) != 0; };
+  loops.CheckAnionTrainSwollenHeight = [](DesignContext& ctx) { return CheckAnionTrainSwollenHeight(ctx) != 0; };
   return loops;
 }
 

@@ -8,6 +8,9 @@
 #include "core/WorkingStores.h"
 #include "design/DesignRecords.h"
 #include "design/ModCalc_Reg.h"
+#include "design/ResinSlots.h"
+#include "resins/SacResinModel.h"
+#include "resins/SbaResinModel.h"
 
 namespace plz::design {
 namespace {
@@ -20,7 +23,8 @@ double F(float x) { return static_cast<double>(x); }
 enum class Side { None, Acid, Caustic };
 
 // A re-run is needed when the new value differs from the stored one by more than 2 % of the new.
-bool Moved(double now, double before) { return std::fabs(now - before) > now * 2 / 100; }
+bool Moved(double now, double before, double percent = 2) { return std::fabs(now - before) > now * percent / 100; }
+bool Train(std::int16_t layout) { return layout >= 3 && layout <= 8; }
 
 }  // namespace
 
@@ -30,10 +34,25 @@ void CalcBalanceFigures(DesignContext& ctx) {
   DesignRecords& d = ctx.Records;
   NeutralBalance& nb = d.NeutralBalance;
   auto& st = ctx.Stores;
-  if (c.CationLayout == 2) nb.CationSalinity = st.ReadRegenValue(rv::SacThroughput) * d.SacDesign.TotalCations;
+  const bool mixedBed = c.CationLayout == 9 || c.AnionLayout == 9;
+  if (mixedBed) {
+    nb.CationSalinity = st.ReadRegenValue(rv::SacThroughput) * d.PolishDesign.CationLoad;
+  } else if (c.CationLayout == 2) {
+    nb.CationSalinity = st.ReadRegenValue(rv::SacThroughput) * d.SacDesign.TotalCations;
+  } else if (Train(c.CationLayout)) {
+    const CationTrainDesign& t = d.CationTrainDesign;
+    nb.CationSalinity =
+        (st.ReadRegenValue(rv::WacThroughput) + st.ReadRegenValue(rv::WacExtraThroughput)) * t.WacIonicLoad +
+        st.ReadRegenValue(rv::SacThroughput) * t.SacIonicLoad;
+  }
   nb.ExcessAcid = CheckedDiv(st.ReadRegenValue(rv::CationRegenerantAmount) * 1000, nb.AcidEqWeight) - nb.CationSalinity;
   const double sbaThroughput = st.ReadRegenValue(rv::SbaThroughput);
-  if (c.AnionLayout == 1) {
+  if (mixedBed) {
+    nb.AnionSalinity = sbaThroughput * d.PolishDesign.AnionLoad;
+  } else if (Train(c.AnionLayout)) {
+    const AnionTrainDesign& t = d.AnionTrainDesign;
+    nb.AnionSalinity = st.ReadRegenValue(rv::WbaThroughput) * t.WbaIonicLoad + sbaThroughput * t.SbaIonicLoad;
+  } else if (c.AnionLayout == 1) {
     nb.AnionSalinity = st.ReadRegenValue(rv::WbaThroughput) * d.WbaDesign.IonicLoad;
   } else if (c.AnionLayout == 2) {
     nb.AnionSalinity = sbaThroughput * d.SbaDesign.TotalAnions;
@@ -67,7 +86,23 @@ void BalanceRegenerantWastes(DesignContext& ctx, const DesignLoops& loops) {
       if (last == Side::Acid) return;
       last = Side::Caustic;
       const double add = (nb.ExcessAcid - nb.ExcessCaustic) * nb.NaOHEqWeight / 1000;
-      if (c.AnionLayout == 2) {
+      if (c.CationLayout == 9 || c.AnionLayout == 9) {
+        PolishDesign& pd = d.PolishDesign;
+        pd.CausticAmount += add;
+        const double level = CheckedDiv(pd.CausticAmount, pd.SbaVolume);
+        moved = Moved(level, pd.SbaRegenLevel, 3);
+        pd.SbaRegenLevel = level;
+        rerun = loops.RunPolishingLoop;
+      } else if (Train(c.AnionLayout)) {
+        AnionTrainDesign& t = d.AnionTrainDesign;
+        auto& m = ctx.Slots.Sba.Get<resins::SbaResinModel>();
+        t.CausticAmount += add;
+        const double level = CheckedDiv(t.CausticAmount, t.SbaVolume);
+        moved = Moved(level, m.RegLevSBA);
+        m.RegLevSBA = level;
+        t.RegenRatio = CheckedDiv(CheckedDiv(t.CausticAmount * 100000, nb.NaOHEqWeight), nb.AnionSalinity);
+        rerun = loops.RunAnionTrainLoop;
+      } else if (c.AnionLayout == 2) {
         SbaDesign& sba = d.SbaDesign;
         sba.RegenerantAmount += add;
         const double level = CheckedDiv(sba.RegenerantAmount, sba.ResinVolume);
@@ -90,7 +125,23 @@ void BalanceRegenerantWastes(DesignContext& ctx, const DesignLoops& loops) {
       if (last == Side::Caustic) return;
       last = Side::Acid;
       const double add = (nb.ExcessCaustic - nb.ExcessAcid) * nb.AcidEqWeight / 1000;
-      if (c.CationLayout == 2) {
+      if (c.CationLayout == 9 || c.AnionLayout == 9) {
+        PolishDesign& pd = d.PolishDesign;
+        pd.AcidAmount += add;
+        const double level = CheckedDiv(pd.AcidAmount, pd.SacVolume);
+        moved = Moved(level, pd.SacRegenLevel, 3);
+        pd.SacRegenLevel = level;
+        rerun = loops.RunPolishingLoop;
+      } else if (Train(c.CationLayout)) {
+        CationTrainDesign& t = d.CationTrainDesign;
+        auto& m = ctx.Slots.Sac.Get<resins::SacResinModel>();
+        t.AcidAmount += add;
+        const double level = CheckedDiv(t.AcidAmount, t.SacVolume);
+        moved = Moved(level, m.RegLevSAC);
+        m.RegLevSAC = level;
+        t.RegenRatio = CheckedDiv(CheckedDiv(t.AcidAmount * 100000, nb.AcidEqWeight), nb.CationSalinity);
+        rerun = loops.RunCationTrainLoop;
+      } else if (c.CationLayout == 2) {
         SacDesign& sac = d.SacDesign;
         sac.RegenerantAmount += add;
         const double level = CheckedDiv(sac.RegenerantAmount, sac.ResinVolume);

@@ -13,6 +13,9 @@
 #include "design/DesignRecords.h"
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
+#include "design/TrainVessels.h"
+#include "resins/SbaResinModel.h"
+#include "resins/WbaResinModel.h"
 #include "resins/ScavengerResinModel.h"
 
 namespace plz::design {
@@ -33,6 +36,7 @@ void Run(const DesignLoops::Loop& loop, DesignContext& ctx) {
 bool Custom(DesignContext& ctx, std::int16_t record) { return ctx.Stores.ReadCustomValue(record) > 0; }
 
 bool Packed(std::int16_t system) { return system == 1 || system == 7; }
+bool TrainLayout(std::int16_t layout) { return layout >= 3 && layout <= 8; }
 
 // Net throughput per cycle.
 double NetThroughput(const core::DesignState& s) {
@@ -60,11 +64,7 @@ void RunPassSteps(DesignContext& ctx) {
   const auto& c = s.PlantConfig;
   const std::int16_t process = s.RunState.ProcessCode;
   if (c.CationLayout == 9 && core::IsSet(c.ReadyToUse)) return;
-  // The pairs and the mixed beds are regenerated from their own records, filled by their designs.
-  const bool cationBuilt =
-      c.CationLayout == 1 || c.CationLayout == 2 || process == p::DealkalisationSoftening;
-  const bool anionBuilt = c.AnionLayout == 1 || c.AnionLayout == 2 || process == p::DealkalisationSba;
-  if (c.CationLayout > 0 && cationBuilt) {
+  if (c.CationLayout > 0) {
     if (process == p::Softening || process == p::DealkalisationSoftening) {
       CalcBrineRegeneration(ctx);
     } else if (c.CationLayout != 1) {
@@ -78,7 +78,6 @@ void RunPassSteps(DesignContext& ctx) {
     if (c.CationLayout != 2 && c.CationLayout != 9) CalcWacAcidRegeneration(ctx);
     CalcCationDisplacementRinse(ctx);
   }
-  if (!anionBuilt) return;
   if (c.AnionLayout > 0 && process != p::NitrateRemoval && process != p::DealkalisationSba) {
     if (process != p::BoronRemoval || ctx.Stores.ReadRegenValue(core::StoRegVa::BoronNeutralizationStep) == 1) {
       CalcCausticRegeneration(ctx);
@@ -109,6 +108,44 @@ bool AskFlowLimit(DesignContext& ctx, int message, double& volume, double& capac
   volume = v;
   ctx.Stores.WriteWarnFlag(warning, 1);
   return true;
+}
+
+// The SBA of the WBA+SBA pair, its caustic, the pair capacity and ratio.
+void ScheduleAnionPair(DesignContext& ctx) {
+  auto& s = ctx.State;
+  const auto& u = s.UnitSystem;
+  RegenDesign& r = ctx.Records.RegenDesign;
+  AnionTrainDesign& t = ctx.Records.AnionTrainDesign;
+  const double naoh = ctx.Records.NeutralBalance.NaOHEqWeight;
+  r.SbaResinVolume = Custom(ctx, core::StoCusPz::TuneSbaVolume)
+                         ? t.SbaVolume
+                         : CheckedDiv(r.SbaThroughput * t.SbaIonicLoad, t.SbaOperatingCapacity);
+  if (core::IsPlating(s.RunState.ProcessCode)) {
+    r.AnionRegenerantAmount = r.WbaResinVolume * 80 * F(u.RegenLevel);
+    double least = 0;
+    if (auto* m = ctx.Slots.Sba.As<resins::SbaResinModel>()) least = m->f_RegLevSBA_Min();
+    if (CheckedDiv(r.AnionRegenerantAmount, r.SbaResinVolume) < least) r.AnionRegenerantAmount = r.SbaResinVolume * least;
+  } else {
+    r.AnionRegenerantAmount = (r.WbaThroughput * t.WbaIonicLoad + r.SbaThroughput * t.SbaIonicLoad) * t.RegenRatio /
+                              100 * naoh / 1000;
+  }
+  t.CausticAmount = r.AnionRegenerantAmount;
+  if (s.RunState.DesignType == 1) {
+    const double flow = CheckedDiv(r.GrossFlowRate, r.SbaResinVolume);
+    if (S(flow) > S(55 * F(u.SpecificFlow))) {
+      t.SbaSafetyFactor *= 55 * F(u.SpecificFlow) / flow;
+      r.SbaResinVolume = CheckedDiv(r.GrossFlowRate, 55 * F(u.SpecificFlow));
+    }
+  }
+  // A failure here keeps the earlier values.
+  try {
+    const double load = (t.WbaIonicLoad + t.SbaIonicLoad) * r.SbaThroughput;
+    const double capacity = CheckedDiv(load, r.WbaResinVolume + r.SbaResinVolume);
+    const double ratio = CheckedDiv(CheckedDiv(r.AnionRegenerantAmount * 100000, naoh), load);
+    r.AnionPairCapacity = capacity;
+    t.RegenRatio = ratio;
+  } catch (const core::CalcError&) {
+  }
 }
 
 }  // namespace
@@ -161,15 +198,20 @@ void CollectDesignVolumes(DesignContext& ctx) {
     r.CationVesselArea = d.WacDesign.VesselArea;
     anionSide = false;
   } else if (c.CationLayout == 9) {
-    // The polishing record is filled by the polishing design; its amounts come with it.
+    r.CationRegenerantAmount = d.PolishDesign.AcidAmount;
+    r.AnionRegenerantAmount = d.PolishDesign.CausticAmount;
+    r.CationVesselArea = r.AnionVesselArea = d.PolishDesign.VesselArea;
     anionSide = false;
   } else if (process == p::DealkalisationSoftening) {
     r.BrineAmount = d.SoftSacDesign.RegenerantAmount;
     r.CationRegenerantAmount = d.WacDesign.RegenerantAmount;
     r.CationVesselArea = d.SoftSacDesign.VesselArea;
     if (c.CationLayout == 3) r.WacVesselArea = d.WacDesign.VesselArea;
+  } else if (TrainLayout(c.CationLayout)) {
+    const CationTrainDesign& t = d.CationTrainDesign;
+    r.CationRegenerantAmount = t.AcidAmount;
+    r.CationVesselArea = c.CationLayout == 3 ? t.SacVesselArea : t.CommonVesselArea;
   }
-  // Cation layouts 3 to 8 take the pair record of the train design.
   if (!anionSide) return;
   if (process == p::Softening) return;
   if (c.AnionLayout == 2 && process != p::DealkalisationSba && process != p::NitrateRemoval) {
@@ -187,6 +229,10 @@ void CollectDesignVolumes(DesignContext& ctx) {
     if (process == p::BoronRemoval) r.CationRegenerantAmount = d.WbaDesign.OrganicLoad;
     r.AnionRegenerantAmount = d.WbaDesign.RegenerantAmount;
     r.AnionVesselArea = d.WbaDesign.VesselArea;
+  } else if (TrainLayout(c.AnionLayout)) {
+    const AnionTrainDesign& t = d.AnionTrainDesign;
+    r.AnionRegenerantAmount = t.CausticAmount;
+    r.AnionVesselArea = IsLayeredLayout(c.AnionLayout) ? t.CommonVesselArea : t.SbaVesselArea;
   }
 }
 
@@ -276,7 +322,26 @@ void RunRegenerationSequence(DesignContext& ctx, const DesignLoops& loops) {
       break;
     }
   }
-  // The capacity cap and the organic check of the WBA+SBA pair belong with the pair's record.
+  if (!TrainLayout(c.AnionLayout)) return;
+  AnionTrainDesign& t = ctx.Records.AnionTrainDesign;
+  const auto& u = s.UnitSystem;
+  const double cap = 900 * F(u.Capacity);
+  if (t.OperatingMode != 2 && S(r.AnionPairCapacity) > S(cap)) {
+    const double over = CheckedDiv(r.AnionPairCapacity, cap);
+    r.WbaResinVolume *= over;
+    r.SbaResinVolume *= over;
+    t.WbaRunCapacity /= over;
+    t.SbaOperatingCapacity /= over;
+    CalcRegenerationSchedule(ctx);
+    // The stored block follows the capped volumes.
+    SaveRegenerationResults(ctx);
+  }
+  const double wba = r.WbaOperatingCapacity != 0 ? r.WbaOperatingCapacity : t.WbaRunCapacity;
+  double maxOrganics = 0;
+  if (auto* m = ctx.Slots.Wba.As<resins::WbaResinModel>()) maxOrganics = m->f_MaxOrgWBA();
+  if (wba <= 400 * F(u.Capacity) && t.WbaOrganicLoad > 0.8 * maxOrganics) {
+    ctx.Stores.WriteWarnFlag(warn::WbaOrganicCritical, 1);
+  }
 }
 
 bool CheckDesignConvergence(DesignContext& ctx, const DesignLoops& loops) {
@@ -339,7 +404,11 @@ bool CheckDesignConvergence(DesignContext& ctx, const DesignLoops& loops) {
   // Anion side.
   if (c.AnionLayout == 2 || c.AnionLayout == 9) {
     if (c.AnionLayout == 9) {
-      // The mixed bed compares with the polishing record, which the polishing design fills.
+      const double sba = d.PolishDesign.SbaVolume;
+      if (std::fabs(sba - r.PolishSbaVolume) > 0.002 * std::fabs(sba)) {
+        Run(loops.RunPolishingLoop, ctx);
+        stable = false;
+      }
     } else if (process == p::DealkalisationSba) {
       const bool height = Call(loops.CheckDealkSwollenHeight, ctx);
       if (!Within(r.SbaResinVolume, d.DealkSbaDesign.ResinVolume) || !height) {
@@ -369,7 +438,49 @@ bool CheckDesignConvergence(DesignContext& ctx, const DesignLoops& loops) {
     }
   }
 
-  // The WAC+SAC and WBA+SBA pairs compare with the pair records of the train designs.
+  if (TrainLayout(c.CationLayout) && process != p::DealkalisationSoftening) {
+    CationTrainDesign& t = d.CationTrainDesign;
+    if (c.AcidType != 0) {
+      const double wac = r.WacResinVolume;
+      double value = 0;
+      if (r.StepFlow[3] > 0) {
+        value = (CheckedDiv(r.StepFlow[3], wac) + CheckedDiv(r.StepFlow[2], wac)) / 2;
+      } else if (r.StepFlow[2] > 0) {
+        value = CheckedDiv(r.StepFlow[2], wac);
+      } else {
+        value = CheckedDiv(r.StepFlow[1], wac);
+      }
+      // A value of 0 has nothing to compare with: the pair keeps its own.
+      if (value != 0 && std::fabs(value - t.WacInjectionTime) > 0.05 * std::fabs(value)) {
+        r.WacTimeChanged = core::FlagTrue;
+        t.WacInjectionTime = value;
+        Run(loops.RunCationTrainLoop, ctx);
+        stable = false;
+      }
+    } else {
+      r.WacTimeChanged = core::FlagFalse;
+    }
+    bool ok = Within(r.SacResinVolume, t.SacVolume) && Within(r.WacResinVolume, t.WacVolume) &&
+              !core::IsSet(r.AcidTimeShort);
+    ok = Call(loops.CheckCationTrainSwollenHeight, ctx) && ok;
+    if (!ok) {
+      t.SacVolume = r.SacResinVolume;
+      t.WacVolume = r.WacResinVolume;
+      Run(loops.RunCationTrainLoop, ctx);
+      stable = false;
+    }
+  }
+  if (TrainLayout(c.AnionLayout)) {
+    AnionTrainDesign& t = d.AnionTrainDesign;
+    bool ok = Within(r.SbaResinVolume, t.SbaVolume) && Within(r.WbaResinVolume, t.WbaVolume);
+    ok = Call(loops.CheckAnionTrainSwollenHeight, ctx) && ok;
+    if (!ok) {
+      t.SbaVolume = r.SbaResinVolume;
+      t.WbaVolume = r.WbaResinVolume;
+      Run(loops.RunAnionTrainLoop, ctx);
+      stable = false;
+    }
+  }
 
   if (c.AnionLayout == 1) {
     const bool height = Call(loops.CheckWbaSwollenHeight, ctx);
@@ -497,8 +608,17 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
 
   const double acidSteps = r.AcidStepVolume[1] + r.AcidStepVolume[2] + r.AcidStepVolume[3];
   if (c.CationLayout == 9 || c.AnionLayout == 9) {
-    // The mixed-bed water balance needs the polishing vessel; only the block waters are settled here.
     if (c.MbRegenMode == 2) r.BlockWaterVolumeAnion = r.BlockWaterVolumeCation = 0;
+    if (!core::IsSet(c.ReadyToUse)) {
+      const PolishDesign& pd = d.PolishDesign;
+      const double a = pd.VesselArea, h = pd.CylindricalHeight, dia = pd.VesselDiameter;
+      const double f = F(u.ResinVolume);
+      r.RawWaterVolume = 0.13 * dia * dia * dia + 0.2 * CheckedDiv(h, f) * a + r.MbBackwashWater +
+                         r.CationRinseVolume + r.AnionRinseVolume + 0.8 * a * CheckedDiv(h, f) -
+                         (pd.SbaVolume + pd.SacVolume);
+      r.LineGrossAddition = acidSteps + r.CationDisplacementVolume + r.AnionDisplacementVolume +
+                            r.CausticSolutionVolume + r.BlockWaterVolumeCation + r.BlockWaterVolumeAnion;
+    }
   } else {
     if (c.CationRegenSys != 5) {
       const double w = r.WacCompactionWater + r.SacCompactionWater + r.LayeredCationCompactionWater;
@@ -596,13 +716,43 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
     r.WacOperatingCapacity = CheckedDiv(r.WacThroughput * fw.MAlkalinity, r.WacResinVolume);
     w.OperatingCapacity = w.ModelCapacity = r.WacOperatingCapacity;
     w.CapacityFromRegen = core::FlagTrue;
+  } else if (TrainLayout(c.CationLayout)) {
+    CationTrainDesign& t = d.CationTrainDesign;
+    r.WacThroughput = n + r.WacGrossAddition;
+    const double limit = c.CationLayout == 3 ? 40 : 50;
+    if (Custom(ctx, core::StoCusPz::TuneWacVolume)) {
+      r.WacResinVolume = t.WacVolume;
+    } else {
+      r.WacResinVolume = core::IsSet(r.TrainCapacityFromRegen)
+                             ? VolumeAtFlow(s, gross, limit)
+                             : CheckedDiv(r.WacThroughput * t.WacIonicLoad, t.WacRunCapacity);
+      if (AboveFlow(s, gross, r.WacResinVolume, limit)) {
+        r.WacResinVolume = VolumeAtFlow(s, gross, limit);
+        r.TrainCapacityFromRegen = core::FlagTrue;
+      }
+    }
+    r.WacOperatingCapacity = CheckedDiv(r.WacThroughput * t.WacIonicLoad, r.WacResinVolume);
   }
 
   if (c.CationLayout > 0 || process == p::DealkalisationSoftening) {
     const double runTime = process == p::DealkalisationSoftening ? d.SoftSacDesign.RunTime : s.PlantInput.RunTime;
     r.SacThroughput = r.SacGrossAddition + mUs * s.PlantInput.NetFlow * runTime;
   }
-  if (c.CationLayout == 2 && process != p::Softening) {
+  if (c.CationLayout == 9) {
+    const PolishDesign& pd = d.PolishDesign;
+    r.PolishSacVolume = CheckedDiv(r.SacThroughput * pd.CationLoad, pd.SacCapacity);
+    r.SacResinVolume = r.PolishSacVolume;
+    r.CationRegenerantAmount = pd.SacRegenLevel * r.PolishSacVolume;
+  } else if (TrainLayout(c.CationLayout) && process != p::DealkalisationSoftening) {
+    CationTrainDesign& t = d.CationTrainDesign;
+    r.SacResinVolume = Custom(ctx, core::StoCusPz::TuneSacVolume)
+                           ? t.SacVolume
+                           : CheckedDiv(r.SacThroughput * t.SacIonicLoad, t.SacOperatingCapacity);
+    r.CationRegenerantAmount = ((r.WacThroughput + r.WacExtraThroughput) * t.WacIonicLoad +
+                                r.SacThroughput * t.SacIonicLoad) *
+                               t.RegenRatio / 100 * nb.AcidEqWeight / 1000;
+    t.AcidAmount = r.CationRegenerantAmount;
+  } else if (c.CationLayout == 2 && process != p::Softening) {
     SacDesign& sac = d.SacDesign;
     r.SacResinVolume = Custom(ctx, core::StoCusPz::TuneSacVolume)
                            ? sac.ResinVolume
@@ -675,9 +825,31 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
       r.AnionRegenerantAmount = r.WbaResinVolume * w.RegenLevel;
     }
     w.RegenerantAmount = r.AnionRegenerantAmount;
+  } else if (TrainLayout(c.AnionLayout)) {
+    AnionTrainDesign& t = d.AnionTrainDesign;
+    if (Custom(ctx, core::StoCusPz::TuneWbaVolume)) {
+      r.WbaResinVolume = t.WbaVolume;
+    } else {
+      if (t.WbaRunCapacity < t.WbaOperatingCapacity) t.WbaRunCapacity = t.WbaOperatingCapacity;
+      const double load = r.WbaThroughput * t.WbaIonicLoad;
+      r.WbaResinVolume = CheckedDiv(load, t.WbaVolume) >= t.WbaRunCapacity ? CheckedDiv(load, t.WbaRunCapacity)
+                                                                              : t.WbaVolume;
+      const bool plating = core::IsPlating(process);
+      if (AboveFlow(s, gross, r.WbaResinVolume, plating ? 40 : 60)) {
+        r.WbaResinVolume = VolumeAtFlow(s, gross, plating ? 40 : 60);
+        if (plating) ctx.Stores.WriteWarnFlag(warn::WbaVolumeByMaxFlow, 1);
+      }
+    }
+    r.WbaOperatingCapacity = CheckedDiv(r.WbaThroughput * t.WbaIonicLoad, r.WbaResinVolume);
   }
   r.SbaThroughput = n + r.SbaGrossAddition;
-  if (process == p::NitrateRemoval && c.AnionLayout == 2) {
+  if (c.AnionLayout == 9) {
+    PolishDesign& pd = d.PolishDesign;
+    r.PolishSbaVolume = CheckedDiv(r.SbaThroughput * pd.AnionLoad, pd.SbaCapacity);
+    r.SbaResinVolume = r.PolishSbaVolume;
+    r.AnionRegenerantAmount = pd.SbaRegenLevel * r.PolishSbaVolume;
+    pd.CausticAmount = r.AnionRegenerantAmount;
+  } else if (process == p::NitrateRemoval && c.AnionLayout == 2) {
     NitrateDesign& nd = d.NitrateDesign;
     r.SbaResinVolume = CheckedDiv(r.SbaThroughput * fw.Nitrate, nd.OperatingCapacity);
     r.BrineAmount = nd.RegenLevel * r.SbaResinVolume;
@@ -694,7 +866,11 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
                            : CheckedDiv(r.SbaThroughput * sba.TotalAnions, sba.OperatingCapacity);
     r.AnionRegenerantAmount = sba.RegenLevel * r.SbaResinVolume;
     sba.RegenerantAmount = r.AnionRegenerantAmount;
+  } else if (TrainLayout(c.AnionLayout)) {
+    ScheduleAnionPair(ctx);
   }
+  const std::int16_t a = c.AnionLayout;
+  if (a == 3 || a == 5 || (a == 7 && !core::IsPlating(process))) CheckSilicaStepwiseCaustic(ctx);
 }
 
 }  // namespace plz::design

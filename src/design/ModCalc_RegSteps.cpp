@@ -15,7 +15,9 @@
 #include "design/ModCalc_Reg.h"
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
+#include "design/TrainVessels.h"
 #include "resins/BoronResinModel.h"
+#include "resins/MixedBedResinModel.h"
 #include "resins/NitrateResinModel.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
@@ -108,12 +110,27 @@ void CationBlockWater(DesignContext& ctx) {
 
 // The injection time handed back to the unit design.
 void HandBackAcidTime(DesignContext& ctx) {
-  if (ctx.State.PlantConfig.CationLayout == 2) ctx.Records.SacDesign.InjectionTime = AcidTimeSum(ctx.Records.RegenDesign);
+  const std::int16_t layout = ctx.State.PlantConfig.CationLayout;
+  const double time = AcidTimeSum(ctx.Records.RegenDesign);
+  if (layout == 2) {
+    ctx.Records.SacDesign.InjectionTime = time;
+  } else if (layout >= 3 && layout <= 8) {
+    ctx.Records.CationTrainDesign.AcidInjectionTime = time;
+  }
 }
+
+// The mixed-bed model of a regenerable mixed bed; null for the other layouts.
+resins::MixedBedResinModel* MixedBed(DesignContext& ctx) { return ctx.Slots.Polishing.As<resins::MixedBedResinModel>(); }
 
 // The acid velocity of the SAC model for the process (90 % for RO permeate), stored in the model.
 double SacAcidVelocity(DesignContext& ctx) {
   auto& m = ctx.Slots.Sac.Get<resins::SacResinModel>();
+  if (ctx.State.PlantConfig.CationLayout == 9) {
+    if (auto* mb = MixedBed(ctx)) {
+      m.VelAcidSAC = mb->f_VelHOH();
+      return m.VelAcidSAC;
+    }
+  }
   m.VelAcidSAC = m.f_VelAcidSAC();
   return m.VelAcidSAC * (ctx.State.RunState.ProcessCode == p::RoPermeate ? 0.9 : 1);
 }
@@ -134,7 +151,8 @@ void AcidStep1AtVelocity(DesignContext& ctx) {
 
 double CalciumShare(DesignContext& ctx) {
   const auto& fw = ctx.State.FeedWater;
-  double s = CheckedDiv(fw.Calcium * 100, fw.TotalCations);
+  double s = TrainCation(ctx.State.PlantConfig.CationLayout) ? ctx.Records.CationTrainDesign.CalciumShare
+                                                              : CheckedDiv(fw.Calcium * 100, fw.TotalCations);
   return s < 1 ? 1 : s;
 }
 
@@ -199,8 +217,20 @@ void CalcSulfuricConstantRegeneration(DesignContext& ctx) {
     r.AcidInjectionVelocity = CustomOr(ctx, cus::AcidStep1Velocity, SacAcidVelocity(ctx));
     r.AcidStepVolume = {0, SolutionVolume(u, r.CationRegenerantAmount, r.AcidStepConcentration[1]), 0, 0};
     AcidStep1AtVelocity(ctx);
+    if (TrainCation(c.CationLayout)) {
+      // The acid leaves the SAC through the WAC: slow it while the WAC sees more than 40 m/h.
+      const double floor = 1.05 * ctx.Slots.Sac.Get<resins::SacResinModel>().VelAcidSAC;
+      for (;;) {
+        CalcWacAcidRegeneration(ctx);
+        if (!(S(r.StepVelocity[1]) > S(40 * F(u.Velocity)) && r.AcidInjectionVelocity > floor) || !guard.Next()) break;
+        r.AcidInjectionVelocity *= 0.95;
+        r.AcidStepFlow[1] = r.CationVesselArea * r.AcidInjectionVelocity;
+        r.AcidStepTime[1] = Minutes(u, r.AcidStepFlow[1], r.AcidStepVolume[1]);
+        r.AcidStepTime[2] = r.AcidStepTime[3] = 0;
+      }
+    }
     r.AcidTimeShort = core::FlagFalse;
-    if (c.CationLayout == 2) HandBackAcidTime(ctx);
+    if (c.CationLayout >= 2 && c.CationLayout <= 8) HandBackAcidTime(ctx);
     if (AcidTimeSum(r) >= 15 || !guard.Next()) break;
     if (c.CationLayout == 9) {
       // A mixed bed lowers its acid until the time is long enough, never to 0 or below.
@@ -212,7 +242,11 @@ void CalcSulfuricConstantRegeneration(DesignContext& ctx) {
     } else if (r.AcidStepConcentration[1] > 3.5) {
       r.AcidStepConcentration[1] -= 0.25;
     } else {
-      ctx.Records.SacDesign.RegenLevel *= 1.025;
+      if (TrainCation(c.CationLayout)) {
+        ctx.Records.CationTrainDesign.RegenRatio *= 1.025;
+      } else {
+        ctx.Records.SacDesign.RegenLevel *= 1.025;
+      }
       r.AcidTimeShort = core::FlagTrue;
       break;
     }
@@ -252,8 +286,15 @@ void CalcSulfuricStepwiseRegeneration(DesignContext& ctx) {
   RegenDesign& r = ctx.Records.RegenDesign;
   auto& conc = r.AcidStepConcentration;
   auto& dose = r.AcidStepDosage;
-  const double total = ctx.Records.SacDesign.RegenLevel;
-  const double volume = ctx.Records.SacDesign.ResinVolume;
+  double total = ctx.Records.SacDesign.RegenLevel;
+  double volume = ctx.Records.SacDesign.ResinVolume;
+  if (c.CationLayout == 9) {
+    total = ctx.Records.PolishDesign.SacRegenLevel;
+    volume = ctx.Records.PolishDesign.SacVolume;
+  } else if (TrainCation(c.CationLayout)) {
+    total = ctx.Slots.Sac.Get<resins::SacResinModel>().RegLevSAC;
+    volume = ctx.Records.CationTrainDesign.SacVolume;
+  }
   const double rl = F(u.RegenLevel);
   r.CalciumShare = CalciumShare(ctx);
   const double share = r.CalciumShare;
@@ -373,7 +414,20 @@ void CalcSulfuricStepwiseRegeneration(DesignContext& ctx) {
       v *= 0.95;
       continue;
     }
-    if (c.CationLayout == 2) HandBackAcidTime(ctx);
+    if (TrainCation(c.CationLayout)) {
+      const float fast = S(50 * F(u.Velocity));
+      for (;;) {
+        CalcWacAcidRegeneration(ctx);
+        const bool tooFast = S(r.StepVelocity[1]) > fast || S(r.StepVelocity[2]) > fast || S(r.StepVelocity[3]) > fast;
+        if (!(tooFast && v > 8.25 * F(u.Velocity)) || !guard.Next()) break;
+        v *= 0.975;
+        r.AcidStepFlow[1] = r.CationVesselArea * v;
+        for (int i = 1; i <= 3; ++i) {
+          r.AcidStepTime[i] = r.AcidStepVolume[i] != 0 || i == 1 ? Minutes(u, r.AcidStepFlow[1], r.AcidStepVolume[i]) : 0;
+        }
+      }
+    }
+    if (c.CationLayout >= 2 && c.CationLayout <= 8) HandBackAcidTime(ctx);
     if (AcidTimeSum(r) >= 15) {
       r.AcidTimeShort = core::FlagFalse;
       break;
@@ -399,10 +453,37 @@ void CalcWacAcidRegeneration(DesignContext& ctx) {
   RegenDesign& r = ctx.Records.RegenDesign;
   const std::int16_t process = s.RunState.ProcessCode;
   const bool single = c.CationLayout <= 1 || process == p::DealkalisationSoftening;
-  // The WAC of a WAC+SAC pair follows the acid of the pair's SAC; the pair record carries it.
-  if (!single && process != p::BoronRemoval) return;
   const bool boron = process == p::BoronRemoval;
   const bool hcl = c.AcidType == 0;
+  if (!single && !boron) {
+    // The WAC of a train takes the acid leaving the SAC while the SAC steps run.
+    r.WacAcidTime = AcidTimeSum(r);
+    if (hcl) {
+      r.AcidThroughWacConcentration = r.AcidStepConcentration[1];
+      r.WacExtraThroughput = 0;
+      r.StepFlow[1] = r.AcidStepFlow[1];
+    } else {
+      const CationTrainDesign& t = ctx.Records.CationTrainDesign;
+      const double area = IsLayeredLayout(c.CationLayout) ? t.CommonVesselArea : t.WacVesselArea;
+      const bool custom = Custom(ctx, cus::AcidThroughWacConcentration);
+      double conc = CustomOr(ctx, cus::AcidThroughWacConcentration, 1.0);
+      Repeats guard(ctx);
+      for (;;) {
+        r.WacExtraThroughput = SolutionVolume(u, r.CationRegenerantAmount, conc) -
+                               (r.AcidStepVolume[1] + r.AcidStepVolume[2] + r.AcidStepVolume[3]);
+        for (int i = 1; i <= 3; ++i) {
+          r.StepFlow[i] = CheckedDiv(r.AcidStepConcentration[i], conc) * r.AcidStepFlow[1];
+          r.StepVelocity[i] = CheckedDiv(r.StepFlow[i], area);
+        }
+        // The concentration stored is the one the flows were computed for.
+        if (custom || S(r.StepVelocity[1]) >= S(15 * F(u.Velocity)) || conc <= 0.8 || !guard.Next()) break;
+        conc -= 0.05;
+      }
+      r.AcidThroughWacConcentration = conc;
+    }
+    if (process == p::BrackishSoftening) CalcWacAcidVelocity(ctx);
+    return;
+  }
   const double vu = F(u.Velocity);
   double conc = hcl ? 5.0 : (c.AcidType == 1 && boron ? 6.25 : 0.75);
   conc = CustomOr(ctx, cus::DsnStep2Concentration, conc);
@@ -486,12 +567,16 @@ void CalcCausticRegeneration(DesignContext& ctx) {
   RegenDesign& r = ctx.Records.RegenDesign;
   WbaDesign& wba = ctx.Records.WbaDesign;
   const std::int16_t process = s.RunState.ProcessCode;
-  // The layered and paired anion beds take their silica load from the pair record.
-  if (TrainAnion(c.AnionLayout) || c.AnionLayout == 9) return;
+  const AnionTrainDesign& train = ctx.Records.AnionTrainDesign;
   const double vu = F(u.Velocity);
   ctx.Stores.WriteWarnFlag(warn::NaohConcentrationLow, 0);
   const double ceiling = c.AnionLayout == 2 ? 8 : 5;
   double c1 = process == p::BoronRemoval ? 3.5 : 4;
+  // The paired and mixed beds dilute the caustic by their silica load per litre.
+  if (c.AnionLayout > 2 && !core::IsPlating(process)) {
+    c1 = c.AnionLayout == 9 ? -1.5131 * core::CheckedLog(ctx.Records.PolishDesign.SilicaLoading) + 7.1465
+                            : -1.8205 * core::CheckedLog(train.SilicaLoadPerLitre) + 6.9299;
+  }
   c1 = CustomOr(ctx, cus::NaohConcentration, c1);
   if (r.SilicaRisk == 2) {
     c1 = CustomOr(ctx, cus::NaohConcentration, 2);
@@ -500,8 +585,12 @@ void CalcCausticRegeneration(DesignContext& ctx) {
   }
   if (c1 < 1.5) c1 = 1.5;
   if (S(c1) > S(ceiling)) c1 = ceiling;
-  const double longest = c.AnionLayout == 3 ? 75 : 60;
-  if (c.AnionLayout <= 1) {
+  const double longest = TrainAnion(c.AnionLayout) && train.SilicaLoadPerLitre > 10 ? 40
+                         : c.AnionLayout == 3                                        ? 75
+                                                                                     : 60;
+  if (c.AnionLayout == 9 && MixedBed(ctx) != nullptr) {
+    r.NaohBaseVelocity = MixedBed(ctx)->f_VelHOH();
+  } else if (c.AnionLayout <= 1) {
     r.NaohBaseVelocity = 4 * vu;
   } else {
     double base = 0;
@@ -536,7 +625,8 @@ void CalcCausticRegeneration(DesignContext& ctx) {
           if (r.SilicaRisk == 2) r.CausticSolutionVolume /= 2;
           for (;;) {
             r.NaohInjectionFlowRate = r.AnionVesselArea * v;
-            const double wbaVelocity = v;
+            const double wbaVelocity =
+                c.AnionLayout == 3 ? CheckedDiv(r.NaohInjectionFlowRate, train.WbaVesselArea) : v;
             r.NaohInjectionTime = Minutes(u, r.NaohInjectionFlowRate, r.CausticSolutionVolume);
             if (r.ThoroughfareNaoh > amount) r.ThoroughfareNaoh = amount;
             r.NaohThroughWbaTime = CheckedDiv((amount - r.ThoroughfareNaoh) * F(u.Mass), c1 * 10) *
@@ -664,9 +754,12 @@ void CalcCationDisplacementRinse(DesignContext& ctx) {
   RegenDesign& r = ctx.Records.RegenDesign;
   DesignRecords& d = ctx.Records;
   const std::int16_t process = s.RunState.ProcessCode;
-  if (c.CationLayout == 9 || (TrainCation(c.CationLayout) && process != p::DealkalisationSoftening)) return;
+  const CationTrainDesign& t = d.CationTrainDesign;
   double disp = 0, rinse = 0;
-  if (c.CationLayout == 1) {
+  if (c.CationLayout == 9 && MixedBed(ctx) != nullptr) {
+    disp = MixedBed(ctx)->f_Displct();
+    rinse = s.RegenInput.RinseMode == 1 ? 0 : MixedBed(ctx)->f_Rinse();
+  } else if (c.CationLayout == 1) {
     auto& m = ctx.Slots.Wac.Get<resins::WacResinModel>();
     disp = m.f_DisplaceNoRecycl();
     rinse = m.f_Rinse();
@@ -682,10 +775,18 @@ void CalcCationDisplacementRinse(DesignContext& ctx) {
     auto& m = ctx.Slots.Sac.Get<resins::SacResinModel>();
     disp = m.f_DisplaceRecycl();
     rinse = 0;
-    const double dia = d.SacDesign.VesselDiameter;
+    double dia = d.SacDesign.VesselDiameter;
+    if (IsLayeredLayout(c.CationLayout)) {
+      dia = t.CommonVesselDiameter;
+    } else if (c.CationLayout == 3) {
+      dia = CheckedDiv(t.SacDiameter, F(u.Length)) > 2.5 ? t.SacDiameter : t.WacDiameter;
+    } else if (c.AnionLayout == 9) {
+      dia = d.PolishDesign.VesselDiameter;
+    }
     const double factor =
         std::clamp(0.4255 * core::CheckedLog(CheckedDiv(dia, F(u.Length))) + 0.6101, 1.0, 1.2);
     disp *= factor;
+    if (c.CationLayout == 3) disp *= 1.5;
     if (S(disp) > S(4 * F(u.BedVolumes))) disp = 4 * F(u.BedVolumes);
   } else {
     WithSacModel(ctx, [&](auto& m) {
@@ -703,6 +804,11 @@ void CalcCationDisplacementRinse(DesignContext& ctx) {
   if (process == p::DealkalisationSoftening) {
     wac = d.WacDesign.ResinVolume;
     sac = d.SoftSacDesign.ResinVolume;
+  } else if (TrainCation(c.CationLayout)) {
+    wac = t.WacVolume;
+    sac = t.SacVolume;
+  } else if (c.CationLayout == 9) {
+    sac = d.PolishDesign.SacVolume;
   } else if (c.CationLayout == 2) {
     sac = process == p::Softening ? d.SoftSacDesign.ResinVolume : d.SacDesign.ResinVolume;
   } else if (c.CationLayout == 1) {
@@ -731,7 +837,7 @@ void CalcAnionDisplacementRinse(DesignContext& ctx) {
   RegenDesign& r = ctx.Records.RegenDesign;
   DesignRecords& d = ctx.Records;
   const std::int16_t process = s.RunState.ProcessCode;
-  if (c.AnionLayout == 9 || TrainAnion(c.AnionLayout)) return;
+  const AnionTrainDesign& t = d.AnionTrainDesign;
   double disp = 0, rinse = r.AnionRinseValue;
   const bool recycle = s.RegenInput.RinseMode == 1;
   const bool custom = s.CustomEdit.Regen == core::FlagTrue;
@@ -747,6 +853,11 @@ void CalcAnionDisplacementRinse(DesignContext& ctx) {
       if (!recycle && process != p::BoronRemoval) rinse = m->f_Rinse();
     }
     if (!recycle && process == p::BoronRemoval) r.AcidDisplacementValue = 2 * disp;
+  } else if (c.AnionLayout == 9) {
+    if (auto* mb = MixedBed(ctx)) {
+      disp = mb->f_Displct();
+      if (!recycle) rinse = mb->f_Rinse();
+    }
   } else {
     WithSbaModel(ctx, [&](auto& m) {
       disp = recycle ? m.f_DisplaceRecycl() : m.f_DisplaceNoRecycl();
@@ -754,7 +865,21 @@ void CalcAnionDisplacementRinse(DesignContext& ctx) {
     });
   }
   double wba = 0, sba = 0, dia = 0;
-  if (c.AnionLayout == 1) {
+  if (TrainAnion(c.AnionLayout)) {
+    wba = t.WbaVolume;
+    sba = t.SbaVolume;
+    // Layout 6 ends in a layered vessel: its diameter stands for the pair.
+    if (IsLayeredLayout(c.AnionLayout) || c.AnionLayout == 6) {
+      dia = t.CommonVesselDiameter;
+    } else if (c.AnionLayout == 3 || c.AnionLayout == 7) {
+      dia = CheckedDiv(t.WbaDiameter, F(u.Length)) > 2.5 ? t.WbaDiameter : t.SbaDiameter;
+    } else {
+      dia = t.SbaDiameter;
+    }
+  } else if (c.AnionLayout == 9) {
+    sba = d.PolishDesign.SbaVolume;
+    dia = d.PolishDesign.VesselDiameter;
+  } else if (c.AnionLayout == 1) {
     wba = d.WbaDesign.ResinVolume;
     dia = d.WbaDesign.VesselDiameter;
   } else if (process == p::NitrateRemoval) {
@@ -772,6 +897,7 @@ void CalcAnionDisplacementRinse(DesignContext& ctx) {
     const double factor =
         std::clamp(0.8511 * core::CheckedLog(CheckedDiv(dia, F(u.Length))) + 0.2202, 1.0, 1.4);
     disp *= factor;
+    if (c.AnionLayout == 3 && c.WbaRegenSys == 5 && c.AnionRegenSys != 5) disp *= 1.5;
     if (S(disp) > S(4 * F(u.BedVolumes))) disp = 4 * F(u.BedVolumes);
   } else if (custom) {
     rinse = CustomOr(ctx, cus::AnionRinseValue, rinse);
@@ -832,6 +958,21 @@ void CalcCompaction(DesignContext& ctx) {
       softener(r.SacCompactionWater);
     } else if (process == p::DealkalisationSoftening && (c.CationLayout == 4 || c.CationLayout == 5)) {
       softener(r.LayeredCationCompactionWater);
+    } else if (c.CationLayout == 3) {
+      const CationTrainDesign& t = d.CationTrainDesign;
+      if (packed(c.WacRegenSys)) {
+        auto& m = ctx.Slots.Wac.Get<resins::WacResinModel>();
+        m.ComPaction = m.f_ComPaction();
+        r.WacCompactionWater = Water(u, 3, t.WacVesselArea, m.ComPaction);
+      }
+      auto& m = ctx.Slots.Sac.Get<resins::SacResinModel>();
+      m.ComPaction = DiameterCorrected(u, m.f_ComPaction(), t.SacDiameter);
+      r.SacCompactionWater = Water(u, 3, t.SacVesselArea, m.ComPaction);
+    } else if (IsLayeredLayout(c.CationLayout)) {
+      const CationTrainDesign& t = d.CationTrainDesign;
+      auto& m = ctx.Slots.Sac.Get<resins::SacResinModel>();
+      m.ComPaction = DiameterCorrected(u, m.f_ComPaction(), t.CommonVesselDiameter);
+      r.LayeredCationCompactionWater = Water(u, 3, t.CommonVesselArea, m.ComPaction);
     }
   }
   if (packed(c.AnionRegenSys)) {
@@ -851,6 +992,22 @@ void CalcCompaction(DesignContext& ctx) {
       auto& m = ctx.Slots.Sba.Get<resins::SbaResinModel>();
       m.ComPaction = DiameterCorrected(u, m.f_ComPaction() * factor7, d.SbaDesign.VesselDiameter);
       r.SbaCompactionWater = Water(u, 3, d.SbaDesign.VesselArea, m.ComPaction);
+    } else if (c.AnionLayout == 3) {
+      const AnionTrainDesign& t = d.AnionTrainDesign;
+      if (packed(c.WbaRegenSys)) {
+        if (auto* m = ctx.Slots.Wba.As<resins::WbaResinModel>()) {
+          m->ComPaction = m->f_ComPaction();
+          r.WbaCompactionWater = Water(u, 3, t.WbaVesselArea, m->ComPaction);
+        }
+      }
+      auto& m = ctx.Slots.Sba.Get<resins::SbaResinModel>();
+      m.ComPaction = DiameterCorrected(u, m.f_ComPaction(), t.SbaDiameter);
+      r.SbaCompactionWater = Water(u, 3, t.SbaVesselArea, m.ComPaction);
+    } else if (IsLayeredLayout(c.AnionLayout)) {
+      const AnionTrainDesign& t = d.AnionTrainDesign;
+      auto& m = ctx.Slots.Sba.Get<resins::SbaResinModel>();
+      m.ComPaction = DiameterCorrected(u, m.f_ComPaction(), t.CommonVesselDiameter);
+      r.LayeredAnionCompactionWater = Water(u, 3, t.CommonVesselArea, m.ComPaction);
     }
   }
 }
@@ -885,6 +1042,24 @@ void CalcBackwash(DesignContext& ctx) {
       if (c.CationLayout > 1 && !TrainCation(c.CationLayout)) sac();
       if (process == p::DealkalisationSoftening && c.CationLayout > 1) sac();
     }
+    const CationTrainDesign& t = d.CationTrainDesign;
+    if (process != p::DealkalisationSoftening && c.CationLayout == 3) {
+      auto& m = ctx.Slots.Wac.Get<resins::WacResinModel>();
+      m.BackWash = CheckedDiv(m.f_BackWash(), viscosity);
+      r.WacBackwashWater = Water(u, 15, t.WacVesselArea, m.BackWash);
+      if (blocked(c.CationRegenSys)) {
+        WithSacModel(ctx, [&](auto& sm) {
+          sm.BackWash = CheckedDiv(sm.f_BackWash(), viscosity);
+          r.SacBackwashVolume = Water(u, 15, t.SacVesselArea, sm.BackWash);
+        });
+      }
+    } else if (process != p::DealkalisationSoftening && IsLayeredLayout(c.CationLayout) &&
+               blocked(c.CationRegenSys)) {
+      WithSacModel(ctx, [&](auto& sm) {
+        sm.BackWash = CheckedDiv(sm.f_BackWash(), viscosity);
+        r.SacBackwashVolume = Water(u, 15, t.CommonVesselArea, sm.BackWash);
+      });
+    }
   }
   if (process != p::Softening && process != p::DealkalisationSoftening) {
     if (process == p::NitrateRemoval || process == p::DealkalisationSba) {
@@ -906,10 +1081,31 @@ void CalcBackwash(DesignContext& ctx) {
         b.BackWash = CheckedDiv(b.f_BackWash(), viscosity);
         r.WbaBackwashWater = Water(u, 15, d.WbaDesign.VesselArea, b.BackWash);
       }
+    } else if (c.AnionLayout == 3 || c.AnionLayout == 7) {
+      const AnionTrainDesign& t = d.AnionTrainDesign;
+      if (auto* m = ctx.Slots.Wba.As<resins::WbaResinModel>()) {
+        m->BackWash = CheckedDiv(m->f_BackWash(), viscosity);
+        r.WbaBackwashWater = Water(u, 15, t.WbaVesselArea, m->BackWash);
+      }
+      if (blocked(c.AnionRegenSys)) {
+        auto& m = ctx.Slots.Sba.Get<resins::SbaResinModel>();
+        m.BackWash = CheckedDiv(m.f_BackWash(), viscosity);
+        r.SbaBackwashWater = Water(u, 15, t.SbaVesselArea, m.BackWash);
+      }
+    } else if (IsLayeredLayout(c.AnionLayout) && blocked(c.AnionRegenSys)) {
+      auto& m = ctx.Slots.Sba.Get<resins::SbaResinModel>();
+      m.BackWash = CheckedDiv(m.f_BackWash(), viscosity) * 0.8;
+      r.SbaBackwashWater = Water(u, 15, d.AnionTrainDesign.CommonVesselArea, m.BackWash);
     } else if (c.AnionLayout == 2 && blocked(c.AnionRegenSys)) {
       auto& m = ctx.Slots.Sba.Get<resins::SbaResinModel>();
       m.BackWash = CheckedDiv(m.f_BackWash(), viscosity);
       r.SbaBackwashWater = Water(u, 15, d.SbaDesign.VesselArea, m.BackWash);
+    }
+    if (c.AnionLayout == 9) {
+      if (auto* mb = MixedBed(ctx)) {
+        r.MbBackwashVelocity = CheckedDiv(mb->f_BackWashMB(), viscosity);
+        r.MbBackwashWater = Water(u, 30, d.PolishDesign.VesselArea, r.MbBackwashVelocity);
+      }
     }
   }
   if (c.CationRegenSys == 3 || c.CationRegenSys == 4) r.SacBackwashVolume /= 20;

@@ -47,6 +47,8 @@ void DeminCells(WasteComposition& w, const WasteInputs& in) {
   PerVolume(w, 9, w.FreeAlkalinity, wv * l / in.KiloUs, wv * h / in.KiloUs, "###,##0.0", "###,##0");
 }
 
+void AddRegenerants(WasteComposition& w, const WasteInputs& in, double acid, double caustic);
+
 void Demineralisation(WasteComposition& w, const WasteInputs& in) {
   const IonFactors& f = in.Metric ? kMetric : kUs;
   const auto& v = in.FlowSheetVolume;
@@ -65,18 +67,49 @@ void Demineralisation(WasteComposition& w, const WasteInputs& in) {
   w.ChlorideLoad = ta * fw.Chloride * f.Cl;
   w.NitrateLoad = ta * fw.Nitrate * f.No3;
   w.SulfateLoad = ta * fw.Sulfate * f.So4;
-  if (in.AcidType == 0) {
-    w.ChlorideLoad += in.AcidAmount * in.Mass * 1000 * 35.5 / 36.5;
-  } else {
-    w.SulfateLoad += in.AcidAmount * in.Mass * 1000 * 96 / 98;
-  }
-  w.SodiumLoad += in.CausticAmount * in.Mass * 1000 * 23 / 40;
+  AddRegenerants(w, in, in.AcidAmount, in.CausticAmount);
   // The acid and caustic excesses neutralise each other first.
   if (in.ExcessAcid > in.ExcessAlkalinity) {
     w.FreeAcid = in.ExcessAcid - in.ExcessAlkalinity;
   } else {
     w.FreeAlkalinity = in.ExcessAlkalinity - in.ExcessAcid;
   }
+  DeminCells(w, in);
+}
+
+// The regenerant ions: acid as chloride or sulfate, caustic as sodium.
+void AddRegenerants(WasteComposition& w, const WasteInputs& in, double acid, double caustic) {
+  if (in.AcidType == 0) {
+    w.ChlorideLoad += acid * in.Mass * 1000 * 35.5 / 36.5;
+  } else {
+    w.SulfateLoad += acid * in.Mass * 1000 * 96 / 98;
+  }
+  w.SodiumLoad += caustic * in.Mass * 1000 * 23 / 40;
+}
+
+void Polishing(WasteComposition& w, const WasteInputs& in) {
+  const IonFactors& f = in.Metric ? kMetric : kUs;
+  const auto& v = in.PolishVolume;
+  const double wv = in.WaterVolume;
+  double low = 0, high = 0;
+  for (int row = 2; row <= 12; ++row) {
+    if (row <= 8) low += v[row];
+    high += v[row];
+  }
+  w.LowVolume = low / wv;
+  w.HighVolume = high / wv;
+  const double t = in.PolishThroughput / wv;
+  const auto& fw = in.Feed;
+  w.CalciumLoad = t * fw.Calcium * f.Ca;
+  w.MagnesiumLoad = t * fw.Magnesium * f.Mg;
+  w.SodiumLoad = t * fw.Sodium * f.Na;
+  w.PotassiumLoad = t * fw.Potassium * f.K;
+  w.ChlorideLoad = t * fw.Chloride * f.Cl;
+  w.NitrateLoad = t * fw.Nitrate * f.No3;
+  w.SulfateLoad = t * fw.Sulfate * f.So4;
+  AddRegenerants(w, in, in.PolishAcidAmount, in.PolishCausticAmount);
+  const bool caustic = in.BalanceExcessCaustic > in.BalanceExcessAcid && (in.DesignType == 1 || in.DesignType == 2);
+  (caustic ? w.FreeAlkalinity : w.FreeAcid) = in.PolishExcess;
   DeminCells(w, in);
 }
 
@@ -236,9 +269,11 @@ WasteComposition CalcWasteComposition(const WasteInputs& in) {
       return w;
     default: break;
   }
-  // The mixed-bed and polishing lines read the polishing flow sheet, which fills its own inputs.
-  if (in.CationLayout == 9 || in.AnionLayout == 9) return w;
-  Demineralisation(w, in);
+  if (in.CationLayout == 9 || in.AnionLayout == 9) {
+    Polishing(w, in);
+  } else {
+    Demineralisation(w, in);
+  }
   w.Written = true;
   if (in.ScavengerPos > 0) Scavenger(w, in);
   return w;
@@ -306,6 +341,15 @@ WasteInputs WasteInputsFromDesign(DesignContext& ctx) {
   in.AnionThroughput = st.ReadRegenValue(rv::SbaThroughput);
   in.AcidAmount = st.ReadRegenValue(rv::CationRegenerantAmount);
   in.CausticAmount = st.ReadRegenValue(rv::AnionRegenerantAmount);
+
+  // The mixed bed's own figures; the flow-sheet rows are the polishing window's.
+  const PolishDesign& pd = d.PolishDesign;
+  in.PolishThroughput = pd.GrossThroughput;
+  const bool fresh = s.RunState.DesignType == 1;
+  in.PolishAcidAmount = fresh ? pd.AcidAmount : st.ReadRegenValue(rv::CationRegenerantAmount);
+  in.PolishCausticAmount = fresh ? pd.CausticAmount : st.ReadRegenValue(rv::AnionRegenerantAmount);
+  in.BalanceExcessAcid = nb.ExcessAcid;
+  in.BalanceExcessCaustic = nb.ExcessCaustic;
 
   if (c.ScavengerPos > 0 || in.ProcessCode == p::OrganicScavenger) {
     const ScavengerDesign& sc = d.ScavengerDesign;

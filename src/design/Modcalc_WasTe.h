@@ -47,6 +47,19 @@ struct WasteInputs {
   double AcidAmount = 0;        // kg (lb) as 100 %
   double CausticAmount = 0;
 
+  // Mixed-bed and polishing-only lines (either layout 9), as the polishing result windows show
+  // them: the step volumes of the regeneration flow-sheet rows 0 to 16, the mixed bed's gross
+  // throughput per cycle, the acid and caustic as 100 % (the polishing results for a new plant,
+  // the stored amounts otherwise), the excess sent to waste (eq, kilograins as CaCO3 in US units)
+  // and the two excesses of the neutralisation balance that tell acid from caustic.
+  std::array<double, 17> PolishVolume{};
+  double PolishThroughput = 0;
+  double PolishAcidAmount = 0;
+  double PolishCausticAmount = 0;
+  double PolishExcess = 0;
+  double BalanceExcessAcid = 0;
+  double BalanceExcessCaustic = 0;
+
   // Scavenger: gross throughput, resin volume as shown (litres, ft3), NaCl amount, levels, the
   // model's total capacity and the organic capacity at the brine strength of its levels.
   double ScavThroughput = 0;

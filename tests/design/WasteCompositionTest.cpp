@@ -167,5 +167,71 @@ TEST(WasteComposition, ScavengerSulfateCappedByCapacity) {
   EXPECT_NEAR(w.High[10], 6, 1e-12);
 }
 
+
+// Polishing waste: rows 2 to 8 are the low volume, 2 to 12 the high volume; one throughput for
+// every ion; the excess is free caustic only when the balance left more caustic in a new design.
+TEST(WasteComposition, PolishingWasteFromItsFlowSheet) {
+  struct Case {
+    bool metric;
+    std::int16_t acid;
+    std::int16_t designType;
+    double ca, na, cl, so4;  // g per regeneration
+    bool freeCaustic;
+    double excessCell;       // row 8 or 9, low volume
+  };
+  const double clAcid = 1000 * 35.5 / 36.5, so4Acid = 1000 * 96.0 / 98;
+  const Case cases[] = {
+      {true, 0, 1, 200, 460 + 1150, 355 + clAcid, 0, true, 5 / 4.0},
+      {true, 1, 1, 200, 460 + 1150, 355, so4Acid, true, 5 / 4.0},
+      {true, 0, 3, 200, 460 + 1150, 355 + clAcid, 0, false, 5 / 4.0},
+      {false, 0, 1, 68.5, 157.6 + 1150, 121.6 + clAcid, 0, true, 5 / (264 * 4 / 1000.0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "metric " << c.metric << " acid " << c.acid << " type " << c.designType);
+    WasteInputs in;
+    in.ProcessCode = p::Demineralisation;
+    in.CationLayout = in.AnionLayout = 9;
+    in.AcidType = c.acid;
+    in.DesignType = c.designType;
+    if (!c.metric) in = Us(in);
+    const double wv = in.WaterVolume;
+    in.Feed.Calcium = 1;
+    in.Feed.Sodium = 2;
+    in.Feed.Chloride = 1;
+    // Backwash rows and the scavenger rows do not count.
+    in.PolishVolume[0] = in.PolishVolume[1] = 100 * wv;
+    in.PolishVolume[2] = wv;
+    in.PolishVolume[5] = wv;
+    in.PolishVolume[8] = 2 * wv;
+    in.PolishVolume[9] = 3 * wv;
+    in.PolishVolume[12] = wv;
+    in.PolishVolume[13] = in.PolishVolume[14] = 50 * wv;
+    in.PolishThroughput = 10 * wv;
+    in.PolishAcidAmount = 1;
+    in.PolishCausticAmount = 2;
+    in.PolishExcess = 5;
+    in.BalanceExcessAcid = 1;
+    in.BalanceExcessCaustic = 10;
+    // The demineralisation figures are not read.
+    in.CationThroughput = in.AnionThroughput = 1e6;
+    in.AcidAmount = in.CausticAmount = 1e6;
+    const WasteComposition w = CalcWasteComposition(in);
+    ASSERT_TRUE(w.Written);
+    EXPECT_NEAR(w.LowVolume, 4, 1e-12);
+    EXPECT_NEAR(w.HighVolume, 8, 1e-12);
+    EXPECT_NEAR(w.CalciumLoad, c.ca, 1e-9);
+    EXPECT_NEAR(w.SodiumLoad, c.na, 1e-9);
+    EXPECT_NEAR(w.ChlorideLoad, c.cl, 1e-9);
+    EXPECT_NEAR(w.SulfateLoad, c.so4, 1e-9);
+    EXPECT_NEAR(w.Low[1], c.ca / 4, 1e-9);
+    EXPECT_NEAR(w.High[1], c.ca / 8, 1e-9);
+    EXPECT_NEAR(w.Low[0], 4 * wv, 1e-9);
+    EXPECT_EQ(w.FreeAlkalinity, c.freeCaustic ? 5 : 0);
+    EXPECT_EQ(w.FreeAcid, c.freeCaustic ? 0 : 5);
+    EXPECT_NEAR(w.Low[c.freeCaustic ? 9 : 8], c.excessCell, 1e-9);
+    EXPECT_NEAR(w.Low[c.freeCaustic ? 8 : 9], 0, 1e-12);
+  }
+}
+
 }  // namespace
 }  // namespace plz::design::test
