@@ -280,6 +280,26 @@ TEST_F(Polish, CationPolisherRunIsCapped) {
   EXPECT_GT(d().RegenWater, 0);
 }
 
+// A cation polisher designed after a mixed bed gives the same waters as on a fresh start: the
+// bed's anion volume is not carried over.
+TEST_F(Polish, CationPolisherIgnoresAnEarlierAnionBed) {
+  Put<FakePolishCation>(slots.Polishing);
+  Put<FakeSac>(slots.Sac).NaLeak = 400;
+  state.PlantConfig.PolishLayout = 4;
+  state.PlantInput.RunTime = 20;
+  stores.WriteRegenValue(core::StoRegVa::GrossFlowRate, 10);
+  stores.WriteRegenValue(core::StoRegVa::SacThroughput, 200);
+  DesignCationPolisher(ctx);
+  const PolishDesign fresh = d();
+  d().SbaVolume = 3;
+  d().CausticAmount = 240;
+  DesignCationPolisher(ctx);
+  EXPECT_EQ(d().SbaVolume, 0);
+  EXPECT_EQ(d().CausticAmount, 0);
+  EXPECT_DOUBLE_EQ(d().RegenWater, fresh.RegenWater);
+  EXPECT_DOUBLE_EQ(d().GrossThroughput, fresh.GrossThroughput);
+}
+
 // A ready-to-use working mixed bed: the levels are the resins' highest, the safety coefficients
 // the engineer's, so the bed gets a capacity on a fresh start.
 TEST_F(Polish, ReadyWorkingBedTakesItsSafetyFactors) {
