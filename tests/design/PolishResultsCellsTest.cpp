@@ -218,6 +218,40 @@ TEST_F(PolishCellsTest, CondensateThreeVessels) {
   EXPECT_DOUBLE_EQ(noArea.Value(65), 0);
 }
 
+// A ready-to-use mixed bed from the ready-to-use list: one bed in column C of the two shown
+// volumes, no regenerant rows, the time row an autonomy.
+TEST_F(PolishCellsTest, ReadyToUseBedShownAsOneBed) {
+  auto& mb = Put<FakeMixedBed>(slots.Polishing);
+  mb.GradeResin = "R";
+  mb.SwellingSAC = mb.SwellingSBA = 1;
+  auto& c = state.PlantConfig;
+  c.PolishLayout = 1;
+  c.ReadyToUse = core::FlagTrue;
+  c.PolisherResin = 10;
+  c.PolishHForm = c.PolishOhForm = core::FlagTrue;
+  stores.WriteRegenValue(rv::PolishSacVolume, 0.5);
+  stores.WriteRegenValue(rv::PolishSbaVolume, 0.75);
+  d().VesselArea = 1;
+  d().SacRegenLevel = 100;
+  const PolishCells cells = FillPolishResultCells(ctx);
+  EXPECT_DOUBLE_EQ(cells.Value(66), 1250);
+  EXPECT_EQ(Text(cells, 67), "H/OH");
+  EXPECT_EQ(Text(cells, 12), "None");
+  EXPECT_EQ(cells.NameLine[3], "R ");
+  for (int cell : {8, 9, 10, 11, 14, 15}) EXPECT_EQ(Text(cells, cell), "") << cell;
+  EXPECT_EQ(cells.TimeRowCaption, "Estimated autonomy");
+  EXPECT_FALSE(cells.NameLine[1].has_value());
+
+  // Another ready-to-use bed keeps its halves, named by the model's cation and anion resins.
+  c.PolisherResin = 0;
+  mb.NameCationMB = "C";
+  mb.NameAnionMB = "A";
+  const PolishCells halves = FillPolishResultCells(ctx);
+  EXPECT_EQ(halves.NameLine[1], "R C");
+  EXPECT_EQ(halves.NameLine[2], "R A");
+  EXPECT_DOUBLE_EQ(halves.Value(66), 0);
+}
+
 // The UPW bed: process 16 leaves the time and throughput cells empty, process 17 fills them and
 // renames the time row; US captions take the deg F entry.
 TEST_F(PolishCellsTest, UpwBed) {
