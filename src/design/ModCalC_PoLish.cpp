@@ -669,6 +669,9 @@ void DesignCationPolisher(DesignContext& ctx) {
   const double G = Regen(ctx, core::StoRegVa::GrossFlowRate);
   const bool custom = polish::CustomVolumes(s);
 
+  // The polisher holds cation resin only: an anion bed of an earlier design must not reach its
+  // rinse and free-volume waters.
+  d.SbaVolume = d.SbaCapacity = d.CausticAmount = 0;
   d.WaterTemp = s.FeedWater.TempC;
   d.WaterTempF = s.FeedWater.TempF;
   d.PolisherCapacity = Single(P.f_Cap_PoLish());

@@ -122,7 +122,7 @@ void ThroughputFlags(DesignContext& ctx, const Quantities& q) {
   double baseCap = 0;
   if (layout == 8) {
     auto& a = SbaModel(ctx);
-    capSi = a.CapSBAtoSI();
+    capSi = d.SepSbaSilicaCapacity;
     baseCap = a.BaseCapSBA;
   } else {
     PolishModel P = polish::Model(ctx);
@@ -171,8 +171,11 @@ void SetPolishingRegenLevels(DesignContext& ctx) {
   if (d.MbAnionShare < 0.35F) d.MbAnionShare = 0.35F;
   if (layout > 1) d.MbAnionShare = 0.65F;
   if (layout == 8) {
+    // Some condensate SBA classes answer the figure without declaring a field for it: the
+    // design keeps it in its own record and stores it on the model where the model has room.
     auto& a = SbaModel(ctx);
-    a.CapSBAtoSI() = a.f_CapSBAtoSI(fw.TempC, d.InletSilica);
+    d.SepSbaSilicaCapacity = a.f_CapSBAtoSI(fw.TempC, d.InletSilica);
+    if (a.DeclaresCapSBAtoSI()) a.CapSBAtoSI() = d.SepSbaSilicaCapacity;
   } else {
     PolishModel P = polish::Model(ctx);
     P.CapSBAtoSI() = P.f_CapSBAtoSI(fw.TempC, d.InletSilica);
@@ -197,21 +200,28 @@ void SetPolishingRegenLevels(DesignContext& ctx) {
     const double pNa = fw.SodiumPct;
     return sac.f_RegLevSAC((sac.f_EfficMin(pNa) + sac.f_EfficMax(pNa)) / 2, pNa);
   };
-  steps.Do([&] {
-    const double l = customLevel(cp::PolishRegenDosage);
-    SacModel(ctx).RegLevSAC = l > 0 ? l : sacLevel();
-  });
-  steps.Do([&] {
-    const double l = customLevel(cp::PolishCell10Value);
-    if (l > 0) {
-      SbaModel(ctx).RegLevSBA = l;
-      return;
-    }
-    auto& sba = SbaModel(ctx);
-    double silica = fw.Silica;
-    const double mid = (sba.f_EfficMin(silica) + sba.f_EfficMax(silica)) / 2;
-    sba.RegLevSBA = sba.f_RegLevSBA(mid, silica);
-  });
+  // The levels of the separate vessels, where the layout has them: the lead SAC of layouts 7 and
+  // 8, the separate SBA and the trailing SAC of layout 8.
+  const bool leadSac = layout == 7 || layout == 8;
+  if (leadSac) {
+    steps.Do([&] {
+      const double l = customLevel(cp::PolishRegenDosage);
+      SacModel(ctx).RegLevSAC = l > 0 ? l : sacLevel();
+    });
+  }
+  if (layout == 8) {
+    steps.Do([&] {
+      const double l = customLevel(cp::PolishCell10Value);
+      if (l > 0) {
+        SbaModel(ctx).RegLevSBA = l;
+        return;
+      }
+      auto& sba = SbaModel(ctx);
+      double silica = fw.Silica;
+      const double mid = (sba.f_EfficMin(silica) + sba.f_EfficMax(silica)) / 2;
+      sba.RegLevSBA = sba.f_RegLevSBA(mid, silica);
+    });
+  }
   steps.Do([&] {
     PolishModel P = polish::Model(ctx);
     P.BaseCapSAC() = P.f_BaseCapSAC(d.SacRegenLevel);
@@ -220,10 +230,12 @@ void SetPolishingRegenLevels(DesignContext& ctx) {
     PolishModel P = polish::Model(ctx);
     P.BaseCapSBA() = P.f_BaseCapSBA(d.SbaRegenLevel);
   });
-  steps.Do([&] {
-    const double l = customLevel(cp::PolishCustom42);
-    d.TrailSacRegenLevel = l > 0 ? l : sacLevel();
-  });
+  if (layout == 8) {
+    steps.Do([&] {
+      const double l = customLevel(cp::PolishCustom42);
+      d.TrailSacRegenLevel = l > 0 ? l : sacLevel();
+    });
+  }
 
   if (ctx.Stores.ReadWarnFlag(core::StoWarn::PolishRuntimeFixed) != 0) {
     EvalPolishingVariantA(ctx);
@@ -308,7 +320,7 @@ void EvalPolishingVariantB(DesignContext& ctx) {
         if (break98) {
           tM = q.R(d.SepSbaVolume, A.BaseCapSBA, AL);
         } else {
-          tM = q.Rsi(d.SepSbaVolume, A.CapSBAtoSI());
+          tM = q.Rsi(d.SepSbaVolume, d.SepSbaSilicaCapacity);
           d.SbaCapacity = q.Cap(d.SepSbaVolume, tM, AL);
           if (d.SbaCapacity > A.BaseCapSBA) tM = q.R(d.SepSbaVolume, A.BaseCapSBA, AL);
         }
@@ -487,7 +499,7 @@ void EvalPolishingVariantA(DesignContext& ctx) {
         if (const double v = CustomVolume(ctx, cp::PolishCationVolume); v > 0) Vs = v;
         if (CheckedDiv(Fl, Vs) > QM) {
           Vs = Fl / QM;
-          const double r = break98 ? q.R(Vs, A.BaseCapSBA, AL) : q.Rsi(Vs, A.CapSBAtoSI());
+          const double r = break98 ? q.R(Vs, A.BaseCapSBA, AL) : q.Rsi(Vs, d.SepSbaSilicaCapacity);
           if (r >= tM) {
             tM = r;
           } else {
@@ -500,7 +512,7 @@ void EvalPolishingVariantA(DesignContext& ctx) {
         }
         if (!break98) {
           d.SilicaLoading = q.SiL(Vs, tM);
-          if (d.SilicaLoading > A.CapSBAtoSI()) Vs = q.Vsi(tM, A.CapSBAtoSI());
+          if (d.SilicaLoading > d.SepSbaSilicaCapacity) Vs = q.Vsi(tM, d.SepSbaSilicaCapacity);
         }
         if (CheckedDiv(Fl, Vs) > QM) Vs = Fl / QM;
         d.TrailSacVolume = CheckedDiv(Fl, 120 * sf);
@@ -631,26 +643,35 @@ void EvalPolishingVariantA(DesignContext& ctx) {
 void CalcCapSacInLeak(DesignContext& ctx) {
   PolishDesign& d = Rec(ctx);
   const auto& fw = ctx.State.FeedWater;
+  const std::int16_t layout = polish::MbLayout(ctx.State);
   polish::Steps steps(ctx);
-  // The condensate's own monovalent share: a new design has no existing cation train.
-  steps.Do([&] {
-    auto& S = SacModel(ctx);
-    S.BaseCapSAC = S.f_BaseCapSAC(S.RegLevSAC, fw.SodiumPct, fw.PAlkalinity);
-  });
-  steps.Do([&] {
-    auto& S = SacModel(ctx);
-    S.BaseCapSAC = S.f_KBvH(d.LeadSacSpecificFlow) * S.BaseCapSAC;
-  });
-  steps.Do([&] { SacModel(ctx).CapSACinLeak = SacModel(ctx).f_CapSACinLeak(); });
-  steps.Do([&] {
-    PolishModel P = polish::Model(ctx);
-    P.CapSACinLeak() = P.f_CapSACinLeak();
-  });
-  steps.Do([&] {
-    auto& A = SbaModel(ctx);
-    double silica = fw.Silica;
-    A.BaseCapSBA = A.f_BaseCapSBA(A.RegLevSBA, silica);
-  });
+  // Each capacity is refreshed only where the layout has its resin: the SAC of layouts 7 and 8,
+  // the mixed bed of layouts 1 and 7, the separate SBA of layout 8.
+  if (layout == 7 || layout == 8) {
+    // The condensate's own monovalent share: a new design has no existing cation train.
+    steps.Do([&] {
+      auto& S = SacModel(ctx);
+      S.BaseCapSAC = S.f_BaseCapSAC(S.RegLevSAC, fw.SodiumPct, fw.PAlkalinity);
+    });
+    steps.Do([&] {
+      auto& S = SacModel(ctx);
+      S.BaseCapSAC = S.f_KBvH(d.LeadSacSpecificFlow) * S.BaseCapSAC;
+    });
+    steps.Do([&] { SacModel(ctx).CapSACinLeak = SacModel(ctx).f_CapSACinLeak(); });
+  }
+  if (layout != 8) {
+    steps.Do([&] {
+      PolishModel P = polish::Model(ctx);
+      P.CapSACinLeak() = P.f_CapSACinLeak();
+    });
+  }
+  if (layout == 8) {
+    steps.Do([&] {
+      auto& A = SbaModel(ctx);
+      double silica = fw.Silica;
+      A.BaseCapSBA = A.f_BaseCapSBA(A.RegLevSBA, silica);
+    });
+  }
 }
 
 void CalcPolishingLeakage(DesignContext& ctx) {

@@ -140,6 +140,7 @@ struct PolishDesign {
   float MbAnionShare = 0;
   core::Flag VariantPassDone = core::FlagFalse;
   double Co2Load = 0;
+  double SepSbaSilicaCapacity = 0;  // silica capacity figure of the separate SBA (layout 8)
 
   // The treated-water boxes of the last run, filled by the caller.
   PolishInputs Inputs;

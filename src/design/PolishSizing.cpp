@@ -177,9 +177,10 @@ void SizeMixedBedVessel(DesignContext& ctx) {
   const bool ready = polish::ReadyBed(s);
   const double L = F(u.Length);
 
-  steps.Do([&] {
-    d.MbDesignDepth = PolishDesignDepth(ctx, d.SacVolume + d.SbaVolume);
-  });
+  // Layout 8 has no mixed bed, so no depth of one.
+  if (layout != 8 || external) {
+    steps.Do([&] { d.MbDesignDepth = PolishDesignDepth(ctx, d.SacVolume + d.SbaVolume); });
+  }
   if (external) {
     bool fast = true;
     steps.Do([&] { fast = CheckedDiv(d.ServiceFlow, d.SacVolume + d.SbaVolume) > 75 * F(u.Velocity); });

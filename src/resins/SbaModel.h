@@ -289,6 +289,7 @@ class SbaModel : public SbaResinModel {
 
   float& OrgEffic() override;
   double& CapSBAtoSI() override;
+  bool DeclaresCapSBAtoSI() const override { return data_.optional.fieldCapSBAtoSI; }
 
   const sba::ClassData& Data() const { return data_; }
 

@@ -82,6 +82,7 @@ class SbaResinModel : public AnionResinModel {
   // and CapSBAtoSI (OrvNMCFR and Pel620NCFR). Reaching one a class lacks raises CalcError.
   virtual float& OrgEffic() = 0;
   virtual double& CapSBAtoSI() = 0;
+  virtual bool DeclaresCapSBAtoSI() const { return true; }
 
   // Identity.
   std::string NameResin;

@@ -94,6 +94,47 @@ TEST_F(Polish, CondensateLeakLoadsAndAnionShare) {
   }
 }
 
+// The design specific flow of condensate polishing by the load rule 105 - 100 x load, in bed
+// volumes per hour (gpm/ft3 in US units), for the evaluation by design flows (B) and by entered
+// run times (A): held at 20 from below, a custom value of the results window used as entered in B.
+TEST_F(Polish, CondensateDesignSpecificFlowInBothUnitSystems) {
+  struct Case {
+    bool metric;
+    bool runTimesEntered;
+    double cl, al;  // meq/l
+    double custom59;
+    double flow;  // expected, the engineer's unit
+  } cases[] = {
+      {true, false, 0.05, 0.03, 0, 100},  {false, false, 0.05, 0.03, 0, 12.5}, {true, false, 0.85, 0.03, 0, 20},
+      {false, false, 0.9, 0.03, 0, 2.5},  {true, false, 0.05, 0.03, 150, 150}, {true, false, 0.05, 0.03, 12, 20},
+      {true, true, 0.05, 0.03, 0, 100},   {false, true, 0.05, 0.03, 0, 12.5},  {true, true, 0.9, 0.03, 0, 20},
+      {true, true, 0.05, 0.03, 150, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.metric ? "metric " : "US ") + (c.runTimesEntered ? "A " : "B ") + std::to_string(c.cl) +
+                 " custom " + std::to_string(c.custom59));
+    SetMetric(c.metric);
+    WriteDefaults();
+    state.RunState.ProcessCode = 6;
+    Put<FakeMixedBed>(slots.Polishing);
+    Put<FakeSac>(slots.Sac);
+    Put<FakeSba>(slots.Sba);
+    state.PlantConfig.PolishLayout = 1;
+    state.CustomEdit.MbRatio = core::ToFlag(c.custom59 > 0);
+    stores.WriteCustomValue(core::StoCusPz::PolishDesignBvh2, c.custom59);
+    stores.WriteWarnFlag(core::StoWarn::PolishRuntimeFixed, c.runTimesEntered ? 1 : 0);
+    const double C = static_cast<double>(state.UnitSystem.Concentration);
+    state.PlantInput.NetFlow = c.metric ? 500 : 2200;
+    state.PlantInput.PolishRunMb = 500;
+    state.FeedWater.TotalCations = c.cl * C;
+    state.FeedWater.TotalAnions = c.al * C;
+    state.FeedWater.Silica = 0.02;
+    state.PlantInput.CondenserLeakFlow = 99999;
+    SetPolishingRegenLevels(ctx);
+    EXPECT_NEAR(d().MbSpecificFlow, c.flow, 1e-9 * c.flow);
+  }
+}
+
 // The mixed-bed check: equal to the limit passes, above it widens the vessel one step; a custom
 // limit of 0 counts as none; a limit of 0 or less from the resin is refused.
 TEST_F(Polish, MixedBedPressureDropCheck) {
@@ -278,6 +319,26 @@ TEST_F(Polish, CationPolisherRunIsCapped) {
   EXPECT_NEAR(d().GrossThroughput - d().RegenWater, 21600, 1e-6);
   EXPECT_DOUBLE_EQ(d().AcidAmount, 120 * 0.25);
   EXPECT_GT(d().RegenWater, 0);
+}
+
+// A cation polisher designed after a mixed bed gives the same waters as on a fresh start: the
+// bed's anion volume is not carried over.
+TEST_F(Polish, CationPolisherIgnoresAnEarlierAnionBed) {
+  Put<FakePolishCation>(slots.Polishing);
+  Put<FakeSac>(slots.Sac).NaLeak = 400;
+  state.PlantConfig.PolishLayout = 4;
+  state.PlantInput.RunTime = 20;
+  stores.WriteRegenValue(core::StoRegVa::GrossFlowRate, 10);
+  stores.WriteRegenValue(core::StoRegVa::SacThroughput, 200);
+  DesignCationPolisher(ctx);
+  const PolishDesign fresh = d();
+  d().SbaVolume = 3;
+  d().CausticAmount = 240;
+  DesignCationPolisher(ctx);
+  EXPECT_EQ(d().SbaVolume, 0);
+  EXPECT_EQ(d().CausticAmount, 0);
+  EXPECT_DOUBLE_EQ(d().RegenWater, fresh.RegenWater);
+  EXPECT_DOUBLE_EQ(d().GrossThroughput, fresh.GrossThroughput);
 }
 
 // A ready-to-use working mixed bed: the levels are the resins' highest, the safety coefficients

@@ -55,10 +55,21 @@ inline void PreparePolish(Stage stage, core::DesignState& state, core::WorkingSt
       c.CationRegenSys = c.AnionRegenSys = 6;
       c.CationLayout = c.AnionLayout = 9;
       state.PlantInput.DegasifierPos = 3;
+      // A balanced weak water: the ions add up to the totals, as the feed-water window requires.
+      state.FeedWater.Calcium = 0.1;
+      state.FeedWater.Magnesium = 0.05;
+      state.FeedWater.Sodium = 0.14;
+      state.FeedWater.Potassium = 0.01;
       state.FeedWater.TotalCations = 0.3;
+      state.FeedWater.Chloride = 0.12;
+      state.FeedWater.Sulfate = 0.07;
+      state.FeedWater.Nitrate = 0.01;
       state.FeedWater.StrongAnions = 0.2;
       state.FeedWater.TotalAnions = 0.3;
       state.FeedWater.MAlkalinity = 0.1;
+      state.FeedWater.SodiumPct = 50;
+      state.FeedWater.AlkalinityPct = 33.3;
+      state.FeedWater.MagnesiumPct = 16.7;
       state.FeedWater.FreeCo2 = 2;
       state.FeedWater.Silica = 0.5;
       state.FeedWater.OrganicsPolar = 0.5;
@@ -86,6 +97,12 @@ inline void PreparePolish(Stage stage, core::DesignState& state, core::WorkingSt
       state.PlantInput.CondenserLeakFlow = 0.1;
       state.PlantInput.CondenserLeakTds = 500;
       state.TreatedWaterSpec.AvgSilica = 0.005;
+      // The condensate resins of one family, as the resin choice fills the slots: its SAC for
+      // layouts 7 and 8, its condensate SBA for layout 8, its mixed bed.
+      slots.Sac.Release();
+      slots.Sba.Release();
+      if (c.PolishLayout >= 7) Put(slots, slots.Sac, "TKG2RFR", state, stores);
+      if (c.PolishLayout == 8) Put(slots, slots.Sba, "TNG1RFR", state, stores);
       Put(slots, slots.Polishing, "MBGel10", state, stores);
       break;
   }

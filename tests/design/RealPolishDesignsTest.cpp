@@ -37,6 +37,7 @@ TEST_P(RealPolish, DesignsFromStoredParameters) {
   const std::size_t skips = host.Skips().Count();
   ASSERT_NO_THROW(gathered::DesignStage(GetParam(), ctx));
   EXPECT_EQ(host.Skips().Count(), skips);
+  for (const auto& skipped : host.Skips().Skipped()) ADD_FAILURE() << skipped.What << " at " << skipped.Where;
   EXPECT_EQ(stores.ReadWarnFlag(core::StoWarn::PolishLoopBound), 0);
   const PolishDesign& d = records.PolishDesign;
   EXPECT_GT(state.PlantInput.PolishRunMb, 0);
@@ -67,7 +68,8 @@ TEST_P(RealPolish, DesignsFromStoredParameters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, RealPolish,
-                         ::testing::Values(Stage::DeminMixedBed),
+                         ::testing::Values(Stage::DeminMixedBed, Stage::WorkingMixedBed, Stage::CondensateMixedBed,
+                                           Stage::CondensateLeadSac, Stage::CondensateThreeVessels),
                          [](const ::testing::TestParamInfo<Stage>& p) { return std::string(gathered::Name(p.param)); });
 
 }  // namespace
