@@ -1,6 +1,10 @@
 #include "design/DesignLoops.h"
 
+#include "design/AnionTrain.h"
+#include "design/CationTrain.h"
+#include "design/ModCalC_PoLish.h"
 #include "design/ModCalc_DeAlkSBA.h"
+#include "design/ModCalc_Reg.h"
 #include "design/ModCalc_DeNitr.h"
 #include "design/ModCalc_SAC.h"
 #include "design/ModCalc_SBA.h"
@@ -8,6 +12,7 @@
 #include "design/ModCalc_WAC.h"
 #include "design/ModCalc_WBA.h"
 #include "design/SingleColumnVessels.h"
+#include "design/TrainVessels.h"
 #include "design/modCalc_SCAV.h"
 
 namespace plz::design {
@@ -29,6 +34,18 @@ DesignLoops SingleColumnLoops() {
   loops.CheckWbaSwollenHeight = [](DesignContext& ctx) { return CheckWbaSwollenHeight(ctx) != 0; };
   loops.CheckDealkSwollenHeight = [](DesignContext& ctx) { return CheckDealkSwollenHeight(ctx) != 0; };
   loops.CheckNitrateSwollenHeight = [](DesignContext& ctx) { return CheckNitrateSwollenHeight(ctx) != 0; };
+  return loops;
+}
+
+DesignLoops FullDesignLoops() {
+  DesignLoops loops = SingleColumnLoops();
+  loops.RunCationTrainLoop = [](DesignContext& ctx) {
+    RunCationTrainLoop(ctx, TrainCalls{[&ctx] { ClearRegenerationResults(ctx); }});
+  };
+  loops.RunAnionTrainLoop = [](DesignContext& ctx) { (void)RunAnionTrainLoop(ctx); };
+  loops.RunPolishingLoop = RunPolishingLoop;
+  loops.CheckCationTrainSwollenHeight = [](DesignContext& ctx) { return CheckCationTrainSwollenHeight(ctx) != 0; };
+  loops.CheckAnionTrainSwollenHeight = [](DesignContext& ctx) { return CheckAnionTrainSwollenHeight(ctx) != 0; };
   return loops;
 }
 

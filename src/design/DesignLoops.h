@@ -38,5 +38,7 @@ struct DesignLoops {
 // The loops and checks of the single-column designs (SAC, WAC, softener, SBA, WBA, dealkalisation
 // SBA, nitrate SBA, scavenger); the trains and the polishing stay empty for their builders to fill.
 DesignLoops SingleColumnLoops();
+// Every loop and check: the single-column designs, both duo-bed trains and the working mixed bed.
+DesignLoops FullDesignLoops();
 
 }  // namespace plz::design
