@@ -50,6 +50,10 @@ std::optional<double> ProgramDesignHost::CustomStageDiameter(int stage) const {
   return links_.CustomStageDiameter(stage);
 }
 
+design::DuoBedWindows* ProgramDesignHost::TrainWindows() {
+  return links_.TrainWindows ? links_.TrainWindows() : nullptr;
+}
+
 // ---- Run control ----
 
 namespace {
@@ -288,7 +292,7 @@ void Calculation::RunGuarded(const std::function<void()>& body) {
   }
 }
 
-bool Calculation::NewRunPass() {
+bool Calculation::NewRunPass(bool restart) {
   core::RunState& run = state_.RunState;
   core::WorkingStores& stores = app_.Stores();
   for (int button = core::nav::PlantDiagram; button <= core::nav::PolishingRegenFlowSheet; ++button) {
@@ -310,7 +314,7 @@ bool Calculation::NewRunPass() {
     if (!core::IsSet(run.InputsUnloaded)) UnloadInputWindows();
   }
   if (!core::IsSet(FullReSultOk())) {
-    design::RunStep(steps_.BeginRun, ctx_);
+    if (!restart) design::RunStep(steps_.BeginRun, ctx_);
     design::RunStep(steps_.SetRegenerantEquivalents, ctx_);
     design::DispatchNewDesignCalc(ctx_, steps_);
     if (steps_.RerunRequested && steps_.RerunRequested(ctx_)) return true;
@@ -334,7 +338,7 @@ void Calculation::RunNewDesignCalculation() {
     // A unit design may ask for the whole run again with new design parameters; after the last
     // allowed re-run the results of that run stand, with a design warning.
     for (int restart = 0;; ++restart) {
-      if (!NewRunPass()) break;
+      if (!NewRunPass(restart > 0)) break;
       if (restart == kMaxRestarts) {
         app_.Stores().WriteWarnFlag(core::StoWarn::DesignLoopNotSettled, 1);
         break;

@@ -30,6 +30,8 @@ struct CalculationLinks {
   std::function<std::optional<double>(int stage)> CustomStageDiameter;
   // The results step at the end of a run: the layout overview. Unset: Frm_ReSultShow by name.
   std::function<void()> ShowResults;
+  // The scan progress and assisted-trial windows of the duo-bed trains. Unset: none.
+  std::function<design::DuoBedWindows*()> TrainWindows;
 };
 
 // The real host of a running calculation: the message routine, the windows by name, the event
@@ -46,6 +48,8 @@ class ProgramDesignHost final : public design::DesignHost {
   bool KeepSameData() const override;
   int LastMessageNumber() const override;
   std::optional<double> CustomStageDiameter(int stage) const override;
+  design::DuoBedWindows* TrainWindows() override;
+  core::SkipLog& Skips() override { return app_.Skips(); }
 
  private:
   shell::Application& app_;
@@ -105,7 +109,8 @@ class Calculation {
   void PrepareNew();
   void PrepareSame();
   // One pass of the new-design run; true when a unit design asked for the whole run again.
-  bool NewRunPass();
+  // A restart pass keeps what the designs noted of the passes before it.
+  bool NewRunPass(bool restart);
   void FinishNewRun();
   void ExistingRunBody();
   void FinishExistingRun();

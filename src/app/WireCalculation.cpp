@@ -2,14 +2,21 @@
 
 #include "core/InputSections.h"
 #include "core/NumberText.h"
+#include "design/AnionTrain.h"
+#include "design/CationTrain.h"
+#include "design/DesignLoops.h"
+#include "design/ModCalC_PoLish.h"
 #include "design/ModCalc_DeAlkSBA.h"
 #include "design/ModCalc_DeNitr.h"
 #include "design/ModCalc_SAC.h"
 #include "design/ModCalc_SBA.h"
 #include "design/ModCalc_SoftSAC.h"
 #include "design/ModCalc_WAC.h"
+#include "design/ModCalc_NeuTral.h"
+#include "design/ModCalc_Reg.h"
 #include "design/ModCalc_WBA.h"
 #include "design/modCalc_SCAV.h"
+#include "water/PolishInputsReading.h"
 
 namespace plz::app {
 
@@ -51,6 +58,8 @@ void Program::WireCalculation() {
     return ack;
   };
   links.CustomStageDiameter = [this](int stage) { return inputs_.CustomDiameters().StageDiameter(stage); };
+  links.TrainWindows = [this]() -> design::DuoBedWindows* { return &trainWindows_.Windows(); };
+  links.ShowResults = [this] { results_.ShowResultOverview(); };
 
   design::DesignSteps& steps = calc.Steps();
   steps.DesignScavenger = design::DesignScavenger;
@@ -61,6 +70,39 @@ void Program::WireCalculation() {
   steps.DesignDealkSba = design::DesignDealkSba;
   steps.DesignSbaColumn = design::DesignSbaColumn;
   steps.DesignWbaColumn = design::DesignWbaColumn;
+  steps.BeginRun = [](design::DesignContext& ctx) { design::BeginAnionCalculation(ctx.Records); };
+  steps.RerunRequested = [](design::DesignContext& ctx) {
+    return design::TakeAnionRestartRequest(ctx.Records.AnionTrainDesign);
+  };
+  steps.SetRegenerantEquivalents = [](design::DesignContext& ctx) {
+    design::SetRegenerantEquivalents(ctx.State, ctx.Records.NeutralBalance);
+  };
+  steps.DesignCationTrain = [](design::DesignContext& ctx) {
+    design::DesignCationTrain(ctx, design::TrainCalls{[&ctx] { design::ClearRegenerationResults(ctx); }});
+  };
+  steps.DesignAnionTrain = [](design::DesignContext& ctx) { design::DesignAnionTrain(ctx); };
+  steps.CalcRegeneration = [loops = design::FullDesignLoops()](design::DesignContext& ctx) {
+    design::CalcRegeneration(ctx, loops);
+  };
+  steps.BalanceRegenerantWastes = [loops = design::FullDesignLoops()](design::DesignContext& ctx) {
+    design::BalanceRegenerantWastes(ctx, loops);
+  };
+  // The polishing designs read the treated-water boxes from the snapshot, and the window goes
+  // again before the design runs.
+  auto polishInputs = [this](design::DesignContext& ctx) {
+    ctx.Records.PolishDesign.Inputs = water::PolishInputsFromSnapshot(app_.Inputs(), treated_.Requirements());
+    ctx.State.RunState.ProgramUnload = core::FlagTrue;
+    treated_.Requirements().Unload();
+    ctx.State.RunState.ProgramUnload = core::FlagFalse;
+  };
+  steps.DesignPolishing = [polishInputs](design::DesignContext& ctx) {
+    polishInputs(ctx);
+    design::DesignPolishing(ctx);
+  };
+  steps.DesignCationPolisher = [polishInputs](design::DesignContext& ctx) {
+    polishInputs(ctx);
+    design::DesignCationPolisher(ctx);
+  };
   steps.RestoreRequiredQuality = [this](design::DesignContext&) {
     app_.Inputs().RestoreFormSection(core::Section::WaterQual);
   };

@@ -46,6 +46,8 @@ class CalculationTest : public ::testing::Test {
       askedInDesign = core::IsSet(ctx.State.RunState.AskDesignParams);
     };
     steps.DesignSbaColumn = [this](design::DesignContext&) { ran.push_back("SBA"); };
+    // The stubbed designs leave nothing to regenerate or balance.
+    steps.CalcRegeneration = steps.BalanceRegenerantWastes = nullptr;
   }
 
   core::DesignState& State() { return program->App().State(); }
