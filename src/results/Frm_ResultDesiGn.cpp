@@ -203,10 +203,10 @@ void Frm_ResultDesiGn::Design() {
   LblStatus.SetCaption("N");
   LblStatus.SetVisible(false);
 
-  CmdBack.Move(9300, 6550, 900, 450);
+  CmdBack.Move(8400, 6550, 900, 450);  // inside the narrowest window
   CmdBack.SetCaption("");
   CmdBack.SetToolTipText("Back");
-  CmdNext.Move(10300, 6550, 900, 450);
+  CmdNext.Move(9400, 6550, 900, 450);
   CmdNext.SetCaption("");
   CmdNext.SetToolTipText("Next");
 }
