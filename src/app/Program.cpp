@@ -22,6 +22,7 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
       resinChoice_(app_.Context(), water_.Reading()),
       trainWindows_(app_.Context()),
       results_(app_.Context(), treated_.OutletQuality()),
+      designResults_(app_.Context(), results_.Overview()),
       special_(app_.Context(), water_.Reading()),
       calc_(app_) {
   WireTools();

@@ -13,6 +13,7 @@
 #include "printing/Printing.h"
 #include "input/SpecialInputs.h"
 #include "projectfile/ProjectFileWindows.h"
+#include "results/DesignResultWindows.h"
 #include "results/ResultWindows.h"
 #include "shell/Application.h"
 #include "tools/ToolWindows.h"
@@ -40,6 +41,7 @@ class Program {
   projectfile::ProjectFileWindows& ProjectFile() { return projectFile_; }
   printing::Printing& Printing() { return printing_; }
   results::ResultWindows& Results() { return results_; }
+  results::DesignResultWindows& DesignResults() { return designResults_; }
 
   input::PlantParam& PlantParam() { return plant_; }
   input::PolishChoice& PolishChoice() { return polish_; }
@@ -92,6 +94,7 @@ class Program {
   input::ResinChoice resinChoice_;
   input::DuoBedTrialWindows trainWindows_;
   results::ResultWindows results_;
+  results::DesignResultWindows designResults_;
   input::SpecialInputs special_;
   Calculation calc_;
 };

@@ -8,6 +8,11 @@ void Program::WireResults() {
   results::ResultShowHooks& hooks = results_.Hooks();
   hooks.SavedResultsShown = [this] { return core::IsSet(water_.Main().FullReSultOk); };
   app_.Shell().SetCommand("Frm_ReSultShow.Show", [this] { results_.Overview().Show(); });
+
+  // The performance and mechanical results of a demineralisation line.
+  results::PerformanceHooks& performance = designResults_.PerformanceFill().Hooks();
+  performance.FullResultOk = [this] { return water_.Main().FullReSultOk; };
+  hooks.Next = [this] { designResults_.PerformanceFill().OverviewNext(); };
 }
 
 }  // namespace plz::app

@@ -1,0 +1,26 @@
+#pragma once
+#include "results/Frm_ResultDesiGn.h"
+#include "results/PerformanceResults.h"
+#include "shell/WindowContext.h"
+
+namespace plz::results {
+
+class Frm_ReSultShow;
+
+// The performance and mechanical results of a demineralisation line, registered once with the
+// forms layer; the application object owns one and joins the overview's Next to it.
+class DesignResultWindows {
+ public:
+  DesignResultWindows(const shell::WindowContext& context, Frm_ReSultShow& overview);
+  DesignResultWindows(const DesignResultWindows&) = delete;
+  DesignResultWindows& operator=(const DesignResultWindows&) = delete;
+
+  Frm_ResultDesiGn& Performance() { return performance_; }
+  PerformanceResults& PerformanceFill() { return fill_; }
+
+ private:
+  Frm_ResultDesiGn& performance_;
+  PerformanceResults fill_;
+};
+
+}  // namespace plz::results

@@ -1,0 +1,298 @@
+#include "results/Frm_ResultDesiGn.h"
+
+#include "core/Codes.h"
+#include "core/GuardedStep.h"
+#include "shell/WindowServices.h"
+#include "ui/Ui.h"
+
+namespace plz::results {
+
+namespace {
+
+const ui::Colour kBackground = ui::Rgb(233, 226, 199);
+const ui::Colour kCell = ui::Rgb(243, 239, 226);
+
+constexpr int kRowTop = 1200;    // top of row 0 in the window
+constexpr int kRowStep = 300;
+constexpr int kFrameTop = 120;
+constexpr int kCellHeight = 285;
+
+ui::Font CellFont(double size, bool bold) {
+  ui::Font f;
+  f.Name = "Century Gothic";
+  f.Size = size;
+  f.Bold = bold;
+  return f;
+}
+
+// Row captions and their Label14 index, unit Label15 index (-1 none), in row order.
+struct RowText {
+  int Caption;
+  const char* Text;
+  int Unit;
+  const char* UnitText;
+};
+const RowText kRows[16] = {
+    {0, "Volume as delivered", 0, "liters"},  {1, "Net flow-rate", 1, "m3/h"},
+    {2, "Net throughput", 2, "m3"},            {3, "Gross flow-rate", 3, "m3/h"},
+    {4, "Gross throughput", 4, "m3"},          {5, "Time between 2 reg.", 5, "hours"},
+    {6, "Operating capacity", 6, "meq/l"},     {15, "Ionic load", 9, "eq"},
+    {7, "Ionic form as delivered", -1, ""},    {8, "Organic load KMnO4", 7, "g/l"},
+    {9, "Silica load as SiO2", 8, "g/l"},      {10, "Regenerant chemical", -1, ""},
+    {11, "Regenerant dosage", 10, "g/l"},      {12, "Chemical amount 100%", 11, "kg"},
+    {13, "Reg. ratio to stoichio.", 12, "%"},  {14, "Regeneration system", -1, ""},
+};
+
+}  // namespace
+
+Frm_ResultDesiGn::Frm_ResultDesiGn(ui::Ui& ui, const shell::WindowContext& context)
+    : Form(ui, "Frm_ResultDesiGn"), context_(context), state_(context.State) {
+  Design();
+  On().Load = [this] { OnLoad(); };
+  On().Activate = [this] { Activated(); };
+  On().Unload = [this](bool& cancel) {
+    Timer1.SetEnabled(false);
+    if (!core::IsSet(state_.RunState.ProgramUnload)) cancel = true;
+  };
+  CmdBack.On().Click = [this](int) {
+    Hide();
+    context_.Services.ShowForm("Frm_ReSultShow");
+  };
+  CmdNext.On().Click = [this](int) {
+    if (OnNext) OnNext();
+  };
+}
+
+void Frm_ResultDesiGn::Design() {
+  SetCaption("Performance design results");
+  SetBorderStyle(1);
+  SetClientSize(11445, 7095);
+  SetBackColor(kBackground);
+
+  Label1.SetCaption("Tarvon Resins");
+  Label1.Move(120, 120, 2600, 360);
+  Label1.SetFont(CellFont(14.25, true));
+  Label1.SetBackColor(kBackground);
+  for (int r = 0; r < 16; ++r) {
+    const RowText& row = kRows[r];
+    const int top = kRowTop + r * kRowStep;
+    ui::Label& caption = Label14(row.Caption);
+    caption.SetCaption(row.Text);
+    caption.Move(120, top, 1900, kCellHeight);
+    caption.SetFont(CellFont(8.25, true));
+    caption.SetBackColor(kBackground);
+    if (row.Unit >= 0) {
+      ui::Label& unit = Label15(row.Unit);
+      unit.SetCaption(row.UnitText);
+      unit.Move(2100, top, 780, kCellHeight);
+      unit.SetFont(CellFont(8.25, false));
+      unit.SetBackColor(kBackground);
+    }
+  }
+
+  // The column frames: scavenger, cation, second WBA, anion.
+  struct FrameSpec {
+    ui::Frame* Frame;
+    int Left, Width;
+  };
+  const FrameSpec frames[] = {{&Frame1, 2925, 1300}, {&Frame2, 4200, 2950}, {&Frame3, 7050, 1375}, {&Frame4, 8400, 2925}};
+  for (const FrameSpec& f : frames) {
+    f.Frame->Move(f.Left, kFrameTop, f.Width, 6000);
+    f.Frame->SetBackColor(kBackground);
+    f.Frame->SetCaption("");
+  }
+  Frame1.SetVisible(false);
+  Frame3.SetVisible(false);
+
+  // Column k: its frame, left inside it, width, name-line index r (-1 for the pairs).
+  struct ColumnSpec {
+    ui::Frame* Frame;
+    int Left, Width, Name;
+  };
+  const ColumnSpec columns[8] = {
+      {&Frame2, 25, 950, 1},  {&Frame2, 1000, 950, -1}, {&Frame2, 1975, 950, 2},  {&Frame4, 25, 950, 3},
+      {&Frame4, 1000, 925, -1}, {&Frame4, 1950, 950, 4}, {&Frame3, 60, 1250, 5}, {&Frame1, 50, 1200, 0},
+  };
+  for (int k = 0; k < 8; ++k) {
+    const ColumnSpec& c = columns[k];
+    for (int r = 0; r < 16; ++r) {
+      const int index = kDesignCells[r][k];
+      if (index < 0) continue;
+      const int top = kRowTop + r * kRowStep - kFrameTop;
+      const bool split = k == column::Scavenger && r >= 11 && r <= 13;
+      ui::Label& cell = Label16(index);
+      cell.SetContainer(c.Frame);
+      cell.Move(c.Left, top, split ? c.Width / 2 - 10 : c.Width, kCellHeight - 15);
+      if (split) {
+        ui::Label& naoh = Label16(index - 1);
+        naoh.SetContainer(c.Frame);
+        naoh.Move(c.Left + c.Width / 2 + 10, top, c.Width / 2 - 10, kCellHeight - 15);
+      }
+    }
+    if (c.Name >= 0) {
+      for (int line = 0; line < 3; ++line) {
+        ui::Label& name = NameRes(line * 6 + c.Name);
+        name.SetContainer(c.Frame);
+        name.Move(c.Left, 120 + line * 220, c.Width, 220);
+        name.SetAlignment(2);
+        name.SetFont(CellFont(line == 0 ? 8.25 : 7.5, line != 1));
+        name.SetBackColor(kBackground);
+      }
+    }
+    ui::Label& heading = Label20(k);
+    heading.SetContainer(c.Frame);
+    heading.Move(c.Left, 800, c.Width, 240);
+    heading.SetAlignment(2);
+    heading.SetFont(CellFont(8.25, true));
+    heading.SetBackColor(kBackground);
+    heading.SetForeColor(ui::Rgb(0, 0, 192));
+    heading.SetVisible(k >= column::SecondWba);
+  }
+  Label20(column::SecondWba).SetCaption("Vessel 1");
+  Label20(column::Scavenger).SetCaption("Vessel 0");
+
+  // The copies of the second WBA, level with rows 6 to 9.
+  Frame5.Move(7200, 2885, 1100, 1230);
+  Frame5.SetBackColor(kBackground);
+  Frame5.SetCaption("");
+  Frame5.SetVisible(false);
+  for (int i = 0; i < 4; ++i) {
+    ui::Label& cell = Label16(129 + i);
+    cell.SetContainer(&Frame5);
+    cell.Move(25, 115 + i * kRowStep, 1050, kCellHeight - 15);
+  }
+  for (int i = 0; i <= 132; ++i) {
+    ui::Label& cell = Label16(i);
+    cell.SetAlignment(2);
+    cell.SetBackColor(kCell);
+    cell.SetFont(CellFont(8.25, false));
+    cell.SetCaption("");
+  }
+  for (int i = 0; i <= 17; ++i) NameRes(i).SetCaption("");
+
+  // Fine tuning of the resin volumes.
+  FrGoSet.Move(840, 6000, 1900, 500);
+  FrGoSet.SetCaption("");
+  FrGoSet.SetBackColor(kBackground);
+  FrGoSet.SetVisible(false);
+  CmdCalc.SetContainer(&FrGoSet);
+  CmdCalc.SetCaption("CALC");
+  CmdCalc.Move(60, 100, 850, 330);
+  CmdReset.SetContainer(&FrGoSet);
+  CmdReset.SetCaption("UNDO");
+  CmdReset.Move(960, 100, 850, 330);
+  CmdReset.SetVisible(false);
+  FrCustVol.Move(0, 1375, 11445, 400);
+  FrCustVol.SetCaption("");
+  FrCustVol.SetBackColor(kBackground);
+  FrCustVol.SetVisible(false);
+  const std::pair<int, int> boxes[] = {{0, 4250}, {1, 6200}, {2, 8450}, {3, 10400}, {128, 2975}};
+  for (auto [i, left] : boxes) {
+    Text1(i).SetContainer(&FrCustVol);
+    Text1(i).Move(left, 40, 700, 300);
+    LblCustFactor(i).SetContainer(&FrCustVol);
+    LblCustFactor(i).SetCaption("1.00");
+    LblCustFactor(i).Move(left + 250 + 700, 60, 400, 260);
+  }
+  ChkKeepHOH.SetContainer(&FrCustVol);
+  ChkKeepHOH.Move(120, 40, 2500, 300);
+  CmdCust.SetContainer(&FrCustVol);
+  CmdCust.SetCaption("Cancel");
+  CmdCust.Move(120, 40, 800, 300);
+  CmdCust.SetVisible(false);
+  LblStatus.SetCaption("N");
+  LblStatus.SetVisible(false);
+
+  CmdBack.Move(8400, 6550, 900, 450);  // inside the narrowest window
+  CmdBack.SetCaption("");
+  CmdBack.SetToolTipText("Back");
+  CmdNext.Move(9400, 6550, 900, 450);
+  CmdNext.SetCaption("");
+  CmdNext.SetToolTipText("Next");
+}
+
+void Frm_ResultDesiGn::ClearCells() {
+  for (int i = 0; i <= 132; ++i) Label16(i).SetCaption("");
+  for (int i = 0; i <= 17; ++i) NameRes(i).SetCaption("");
+}
+
+void Frm_ResultDesiGn::OnLoad() {
+  const core::PlantConfig& c = state_.PlantConfig;
+  int a = 500;
+  if (c.ScavengerPos > 0) {
+    Frame1.SetVisible(true);
+    a = 0;
+  }
+  int b = 400;
+  if (c.AnionLayout == 6) {
+    Frame3.SetVisible(true);
+    b = 0;
+  }
+  Frame2.SetLeft(Frame2.Left() - a);
+  Frame3.SetLeft(Frame3.Left() - a);
+  Frame4.SetLeft(Frame4.Left() - a - b);
+  Frame5.SetLeft(Frame5.Left() - a - b);
+  SetWidth(Width() - static_cast<int>(b + a / 1.5));
+  Text1(0).SetLeft(Text1(0).Left() - a);
+  Text1(1).SetLeft(Text1(1).Left() - a);
+  Text1(2).SetLeft(Text1(2).Left() - a - b);
+  Text1(3).SetLeft(Text1(3).Left() - a - b);
+
+  core::StepGuard steps(Skips());
+  steps.Run([&] {
+    for (int i = 0; i <= 3; ++i) LblCustFactor(i).SetLeft(Text1(i).Left() + Text1(i).Width() + 250);
+  });
+  steps.Run([&] { context_.Services.CenterOnMainForm(*this); });
+  steps.Run([&] {
+    if (state_.RunState.DesignType == 2 && !core::IsSet(state_.RunState.ChangeWater)) {
+      Label14(0).SetCaption("Volume as entered");
+      Label14(7).SetCaption("Ionic form as entered");
+    }
+  });
+  steps.Run([&] {
+    if (core::IsSet(state_.UnitSystem.Metric)) return;
+    const std::pair<int, const char*> units[] = {{0, "ft3"}, {1, "gpm"}, {2, "gals"},    {3, "gpm"},
+                                                 {4, "gals"}, {6, "kgr/ft3"}, {9, "kgr."}, {10, "lbs/ft3"}, {11, "lbs"}};
+    for (auto [i, text] : units) Label15(i).SetCaption(text);
+    Label14(15).SetCaption("Ionic load as CaCO3");
+    Label14(6).SetCaption("Capacity as CaCO3");
+    Label14(8).SetCaption("Organic load as TOC");
+  });
+  steps.Run([&] {
+    if (c.AnionLayout == 6) Frame5.SetVisible(true);
+  });
+  steps.Run([&] {
+    if (core::IsSet(state_.CustomEdit.Design) && state_.RunState.CustomVesselMode == 0) {
+      FrGoSet.SetVisible(true);
+      CmdReset.SetVisible(true);
+    }
+  });
+  steps.Run([&] {
+    if (state_.RunState.DesignType != 1) Timer1.SetInterval(1800);
+  });
+}
+
+void Frm_ResultDesiGn::Activated() {
+  const core::PlantConfig& c = state_.PlantConfig;
+  state_.RunState.ActiveForm = Name();
+  context_.Services.SetNavigation(core::nav::PerformanceResults, true);
+  if (c.ScavengerPos == 0) {
+    Text1(128).SetVisible(false);
+    LblCustFactor(128).SetVisible(false);
+  }
+  if (c.CationLayout == 2) {
+    Text1(0).SetVisible(false);
+    LblCustFactor(0).SetVisible(false);
+  }
+  if (c.AnionLayout == 2) {
+    Text1(2).SetVisible(false);
+    LblCustFactor(2).SetVisible(false);
+  } else if (c.AnionLayout == 1) {
+    Text1(3).SetVisible(false);
+    LblCustFactor(3).SetVisible(false);
+  }
+  if (LblStatus.Caption() == "V") FrCustVol.SetVisible(true);
+  LblStatus.SetCaption("N");
+}
+
+}  // namespace plz::results

@@ -1,0 +1,466 @@
+#include "results/PerformanceResults.h"
+
+#include <cmath>
+
+#include "core/Checked.h"
+#include "core/Codes.h"
+#include "core/GuardedStep.h"
+#include "core/Rounding.h"
+#include "core/StoreRecords.h"
+#include "core/WorkingStores.h"
+#include "design/DesignRecords.h"
+#include "design/ResinSlots.h"
+#include "resins/SbaResinModel.h"
+#include "resins/WbaResinModel.h"
+#include "results/Frm_ReSultShow.h"
+#include "shell/WindowServices.h"
+#include "ui/Ui.h"
+
+namespace plz::results {
+
+namespace R = core::StoRegVa;
+
+namespace {
+
+template <class Model>
+Model& Need(Model* model) {
+  if (model == nullptr) throw core::CalcError("Object variable not set: the resin slot is empty");
+  return *model;
+}
+
+// The three name lines of resin column r and the model's swelling, stored into the model.
+template <class Model>
+void NameLines(Frm_ResultDesiGn& w, core::StepGuard& steps, Model* model, int r) {
+  auto trim = [](std::string s) {
+    const auto b = s.find_first_not_of(' ');
+    const auto e = s.find_last_not_of(' ');
+    return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+  };
+  steps.Run([&] { w.NameRes(r).SetCaption("Tarvon"); });
+  steps.Run([&] { w.NameRes(6 + r).SetCaption(trim(Need(model).GradeResin)); });
+  steps.Run([&] { w.NameRes(12 + r).SetCaption(trim(Need(model).NameResin)); });
+  steps.Run([&] { Need(model).SwellinG = Need(model).f_Swelling(); });
+}
+
+
+bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+}  // namespace
+
+std::string WeakRegenSystemText(std::int16_t code) {
+  switch (code) {
+    case 1: return "Strativ";
+    case 7: return "U.F.D";
+    case 2: return "Packed Bed";
+    case 3: return "Air block";
+    case 4: return "Water block";
+    default: return "Co-Current";
+  }
+}
+
+std::string StrongRegenSystemText(std::int16_t code) {
+  switch (code) {
+    case 1: return "Strativ";
+    case 7: return "U.F.D";
+    case 2: return "Packed Bed";
+    case 3: return "Air Block";
+    case 4: return "Water Block";
+    default: return "Co-Current";
+  }
+}
+
+std::string ResultCellPattern(double value) {
+  if (value >= 100) return "#,##0";
+  if (value >= 10) return "#,##0.0";
+  if (value > 0.1) return "0.00";
+  if (value >= 0.01) return "0.000";
+  return "0.0000";
+}
+
+PerformanceResults::PerformanceResults(const shell::WindowContext& context, Frm_ResultDesiGn& window,
+                                       Frm_ReSultShow& overview)
+    : context_(context), window_(window), overview_(overview) {}
+
+core::NumberSeparators PerformanceResults::Seps() const {
+  return core::SeparatorsFor(context_.State.RunState.DecimalSeparator);
+}
+
+void PerformanceResults::Put(int cell, double value) {
+  window_.Label16(cell).SetCaption(core::DoubleText(core::Checked(value), Seps()));
+}
+
+void PerformanceResults::Put(int cell, const std::string& text) { window_.Label16(cell).SetCaption(text); }
+
+double PerformanceResults::Num(int cell) const { return core::ParseNumber(window_.Label16(cell).Caption(), Seps()); }
+
+double PerformanceResults::Reg(std::int16_t record) const { return context_.Stores.ReadRegenValue(record); }
+
+double PerformanceResults::Volume(std::int16_t record, double swelling) const {
+  const core::UnitSystem& u = context_.State.UnitSystem;
+  return core::RoundUpTo25(Reg(record) * static_cast<double>(u.ResinVolume) * swelling, core::IsSet(u.Metric));
+}
+
+void PerformanceResults::OverviewNext() {
+  core::DesignState& s = context_.State;
+  const core::PlantConfig& c = s.PlantConfig;
+  const int process = s.RunState.ProcessCode;
+  const core::Flag full = hooks_.FullResultOk ? hooks_.FullResultOk() : core::FlagFalse;
+  overview_.ClosePopups();
+  if (process == 16 || process == 17) {
+    overview_.Unload();
+    if (hooks_.PolishingResults) hooks_.PolishingResults();
+    return;
+  }
+  if (full == core::FlagTrue) {
+    overview_.Unload();
+    if (process == 1 || process == 6 || process == 7 || process == 9 || process == 12 || process == 13) {
+      if (hooks_.LoadSavedDiResults) hooks_.LoadSavedDiResults();
+      if (c.CationLayout < 9 && c.AnionLayout < 9 && (process == 1 || process == 7 || process == 13)) {
+        FormatResultLabels();
+        window_.Show();
+      } else if (window_.OnNext) {
+        window_.OnNext();
+      }
+    } else if (hooks_.SingleLineResults) {
+      if (c.CationLayout == 1) {
+        context_.Services.SetNavigation(core::nav::TreatedWater, false);
+        context_.Services.SetNavigation(core::nav::PolishingStage, false);
+      }
+      hooks_.SingleLineResults(true);
+    }
+    return;
+  }
+  if (full != core::FlagFalse) return;
+
+  if (hooks_.CheckBvPerHour) hooks_.CheckBvPerHour();
+  if (!core::IsSet(s.RunState.ResultsShown) && hooks_.CollectProcessWarnings) hooks_.CollectProcessWarnings();
+  s.RunState.AskDesignParams = core::FlagTrue;
+
+  const bool ownWindow = c.CationLayout != 1 && process != 2 && process != 4 && process != 5 && process != 6 &&
+                         process != 8 && process != 9 && process != 14 && process != 15 && c.CationRegenSys != 6;
+  if (!ownWindow) {
+    overview_.Unload();
+    if (c.CationLayout == 1) {
+      context_.Services.SetNavigation(core::nav::TreatedWater, false);
+      context_.Services.SetNavigation(core::nav::PolishingStage, false);
+    }
+    const bool polishing = c.CationRegenSys == 6 || process == 6 || process == 9;
+    if (polishing && c.CationLayout != 1 && process != 5) {
+      if (hooks_.PolishingResults) hooks_.PolishingResults();
+    } else if (hooks_.SingleLineResults) {
+      hooks_.SingleLineResults(false);
+    }
+    return;
+  }
+  if (core::IsSet(s.RunState.ResultsShown)) {
+    Complete(false);
+    return;
+  }
+  core::SkipOnFailure(window_.Skips(), [&] {
+    window_.Unload();
+    window_.Load();
+    window_.ClearCells();
+  });
+  if (s.RunState.DesignType == 1) FillNewPlant();
+  // Existing plants are filled from the evaluation records (not built yet): the cells stay empty.
+  Complete(true);
+}
+
+void PerformanceResults::FillNewPlant() {
+  const core::PlantConfig& c = context_.State.PlantConfig;
+  // The scavenger column has its own fill, joined when it is built.
+  if (c.CationLayout < 9 && c.CationLayout != 2) FillWac();
+  FillSac();
+  if (c.AnionLayout != 2) FillWba();
+  if (Between(c.AnionLayout, 2, 8)) FillSba();
+  FillAnionPair();
+  CleanUp();
+}
+
+void PerformanceResults::FillWac() {
+  const core::DesignState& s = context_.State;
+  const core::PlantConfig& c = s.PlantConfig;
+  const core::UnitSystem& u = s.UnitSystem;
+  const design::CationTrainDesign& train = context_.Records.CationTrainDesign;
+  core::StepGuard steps(window_.Skips());
+  NameLines(window_, steps, context_.Slots.Wac.Cation(), 1);
+  steps.Run([&] {
+    Put(0, Volume(R::WacResinVolume, 1));
+    if (Num(0) == 0) Put(0, std::string());
+  });
+  steps.Run([&] { Put(4, s.PlantInput.NetFlow); });
+  steps.Run([&] { Put(10, static_cast<double>(u.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime); });
+  steps.Run([&] { Put(16, Reg(R::GrossFlowRate)); });
+  steps.Run([&] { Put(22, Reg(R::WacThroughput) + Reg(R::WacExtraThroughput)); });
+  steps.Run([&] { Put(28, s.PlantInput.RunTime); });
+  steps.Run([&] { Put(88, Reg(R::WacThroughput) * train.WacIonicLoad / static_cast<double>(u.KiloUs)); });
+  steps.Run([&] {
+    const double capacity = Reg(R::WacOperatingCapacity);
+    Put(34, capacity != 0 ? capacity : train.WacRunCapacity);
+  });
+  steps.Run([&] { Put(40, std::string("Hydrogen")); });
+  steps.Run([&] { Put(52, std::string(c.AcidType != 0 ? "H2SO4" : "HCl")); });
+  steps.Run([&] {
+    const bool layered = c.CationLayout == 4 || c.CationLayout == 5;
+    Put(76, layered || c.WacRegenSys != 5 ? WeakRegenSystemText(c.WacRegenSys) : std::string("Co-Current"));
+  });
+}
+
+void PerformanceResults::FillSac() {
+  const core::DesignState& s = context_.State;
+  const core::PlantConfig& c = s.PlantConfig;
+  const core::UnitSystem& u = s.UnitSystem;
+  const design::SacDesign& sac = context_.Records.SacDesign;
+  const design::CationTrainDesign& train = context_.Records.CationTrainDesign;
+  const design::NeutralBalance& balance = context_.Records.NeutralBalance;
+  const bool trainLayout = Between(c.CationLayout, 3, 8);
+  resins::CationResinModel* model = context_.Slots.Sac.Cation();
+  const double netThroughput = static_cast<double>(u.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime;
+  core::StepGuard steps(window_.Skips());
+  NameLines(window_, steps, model, 2);
+  steps.Run([&] {
+    const double swelling = core::IsSet(c.CationHForm) ? Need(model).SwellinG : 1.0;
+    Put(1, Volume(R::SacResinVolume, swelling));
+  });
+  steps.Run([&] { Put(41, std::string(core::IsSet(c.CationHForm) ? "Hydrogen" : "Sodium")); });
+  steps.Run([&] { Put(30, s.PlantInput.RunTime); });
+  steps.Run([&] { Put(6, s.PlantInput.NetFlow); });
+  steps.Run([&] { Put(12, netThroughput); });
+  steps.Run([&] { Put(24, Reg(R::SacThroughput)); });
+  steps.Run([&] { Put(18, Reg(R::GrossFlowRate)); });
+  steps.Run([&] { Put(36, sac.OperatingCapacity); });
+  steps.Run([&] { Put(66, sac.RegenerantAmount); });
+  steps.Run([&] { Put(60, sac.RegenLevel); });
+  if (trainLayout) {
+    steps.Run([&] { Put(90, Reg(R::SacThroughput) * train.SacIonicLoad / static_cast<double>(u.KiloUs)); });
+    steps.Run([&] { Put(36, train.SacOperatingCapacity); });
+    steps.Run([&] { Put(60, core::CheckedDiv(train.AcidAmount, Reg(R::SacResinVolume))); });
+    steps.Run([&] { Put(66, train.AcidAmount); });
+    steps.Run([&] {
+      Put(59, core::CheckedDiv(train.AcidAmount, Reg(R::SacResinVolume) + Reg(R::WacResinVolume)));
+    });
+  }
+  steps.Run([&] { Put(54, std::string(c.AcidType != 0 ? "H2SO4" : "HCl")); });
+  steps.Run([&] { Put(78, StrongRegenSystemText(c.CationRegenSys)); });
+  if (trainLayout) {
+    steps.Run([&] { Put(35, train.ResinLoading); });
+    steps.Run([&] { Put(65, train.AcidAmount); });
+    steps.Run([&] { Put(71, train.RegenRatio); });
+  } else {
+    steps.Run([&] {
+      Put(72, core::CheckedDiv(core::CheckedDiv(sac.RegenLevel, balance.AcidEqWeight) * 100000, sac.OperatingCapacity));
+    });
+    steps.Run([&] { Put(90, Reg(R::SacThroughput) * sac.TotalCations / static_cast<double>(u.KiloUs)); });
+  }
+}
+
+void PerformanceResults::FillWba() {
+  const core::DesignState& s = context_.State;
+  const core::PlantConfig& c = s.PlantConfig;
+  const core::UnitSystem& u = s.UnitSystem;
+  const design::WbaDesign& wba = context_.Records.WbaDesign;
+  const design::AnionTrainDesign& train = context_.Records.AnionTrainDesign;
+  const int layout = c.AnionLayout;
+  core::StepGuard steps(window_.Skips());
+  NameLines(window_, steps, context_.Slots.Wba.As<resins::WbaResinModel>(), 3);
+  steps.Run([&] { Put(2, Volume(R::WbaResinVolume, 1)); });
+  steps.Run([&] { Put(7, s.PlantInput.NetFlow); });
+  steps.Run([&] { Put(13, static_cast<double>(u.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime); });
+  steps.Run([&] { Put(25, Reg(R::WbaThroughput)); });
+  steps.Run([&] { Put(42, std::string("Free base")); });
+  steps.Run([&] { Put(55, std::string("NaOH")); });
+  steps.Run([&] { Put(31, s.PlantInput.RunTime); });
+  steps.Run([&] { Put(19, Reg(R::GrossFlowRate)); });
+  if (Between(layout, 3, 8)) {
+    steps.Run([&] {
+      const double capacity = Reg(R::WbaOperatingCapacity);
+      Put(37, capacity != 0 ? capacity : train.WbaRunCapacity);
+    });
+    steps.Run([&] { Put(46, core::CheckedDiv(train.WbaOrganicLoad, static_cast<double>(u.Organics))); });
+    steps.Run([&] { Put(91, Reg(R::WbaThroughput) * train.WbaIonicLoad / static_cast<double>(u.KiloUs)); });
+  } else {
+    steps.Run([&] { Put(37, Reg(R::WbaOperatingCapacity)); });
+    steps.Run([&] { Put(46, core::CheckedDiv(wba.OrganicLoad, static_cast<double>(u.Organics))); });
+  }
+  if (layout == 1) {
+    steps.Run([&] { Put(67, wba.RegenerantAmount); });
+    steps.Run([&] { Put(61, core::CheckedDiv(wba.RegenerantAmount, Reg(R::WbaResinVolume))); });
+    steps.Run([&] { Put(91, Reg(R::WbaThroughput) * wba.IonicLoad / static_cast<double>(u.KiloUs)); });
+    steps.Run([&] {
+      const double eq = core::CheckedDiv(Num(67) * static_cast<double>(u.ResinVolume),
+                                         context_.Records.NeutralBalance.NaOHEqWeight);
+      Put(73, core::CheckedDiv(eq, Num(91)) * 100);
+    });
+  }
+  steps.Run([&] {
+    const bool layered = Between(layout, 4, 6);
+    Put(79, WeakRegenSystemText(layered ? c.AnionRegenSys : c.WbaRegenSys));
+  });
+}
+
+void PerformanceResults::FillSba() {
+  const core::DesignState& s = context_.State;
+  const core::PlantConfig& c = s.PlantConfig;
+  const core::UnitSystem& u = s.UnitSystem;
+  const design::SbaDesign& sba = context_.Records.SbaDesign;
+  const design::AnionTrainDesign& train = context_.Records.AnionTrainDesign;
+  const bool trainLayout = Between(c.AnionLayout, 3, 8);
+  resins::SbaResinModel* model = context_.Slots.Sba.As<resins::SbaResinModel>();
+  core::StepGuard steps(window_.Skips());
+  NameLines(window_, steps, model, 4);
+  steps.Run([&] {
+    const double swelling = core::IsSet(c.AnionOhForm) ? Need(model).SwellinG : 1.0;
+    Put(3, Volume(R::SbaResinVolume, swelling));
+  });
+  steps.Run([&] { Put(9, s.PlantInput.NetFlow); });
+  steps.Run([&] { Put(15, static_cast<double>(u.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime); });
+  steps.Run([&] { Put(27, Reg(R::SbaThroughput)); });
+  steps.Run([&] { Put(43, std::string(core::IsSet(c.AnionOhForm) ? "Hydroxide" : "Chloride")); });
+  steps.Run([&] { Put(57, std::string("NaOH ")); });
+  steps.Run([&] { Put(21, Reg(R::GrossFlowRate)); });
+  if (c.AnionLayout == 2) {
+    steps.Run([&] { Put(39, sba.OperatingCapacity); });
+    steps.Run([&] { Put(47, core::CheckedDiv(sba.OrganicLoad, static_cast<double>(u.Organics))); });
+    steps.Run([&] { Put(93, Reg(R::SbaThroughput) * sba.TotalAnions / static_cast<double>(u.KiloUs)); });
+    steps.Run([&] { Put(69, sba.RegenerantAmount); });
+  } else if (trainLayout) {
+    steps.Run([&] { Put(39, train.SbaOperatingCapacity); });
+    steps.Run([&] { Put(47, core::CheckedDiv(train.SbaOrganicLoad, static_cast<double>(u.Organics))); });
+    steps.Run([&] { Put(93, Reg(R::SbaThroughput) * train.SbaIonicLoad / static_cast<double>(u.KiloUs)); });
+  }
+  steps.Run([&] {
+    const double water = core::CheckedDiv(Num(27), static_cast<double>(u.WaterVolume)) * s.FeedWater.Silica;
+    Put(51, core::CheckedDiv(water, core::CheckedDiv(Num(3), static_cast<double>(u.LitreToFt3))));
+  });
+  steps.Run([&] {
+    if (trainLayout) {
+      Put(63, core::CheckedDiv(train.CausticAmount, Reg(R::SbaResinVolume)));
+    } else if (c.AnionLayout == 2) {
+      Put(63, core::CheckedDiv(sba.RegenerantAmount, Reg(R::SbaResinVolume)));
+    }
+  });
+  steps.Run([&] { Put(33, s.PlantInput.RunTime); });
+  steps.Run([&] { Put(81, StrongRegenSystemText(c.AnionRegenSys)); });
+}
+
+void PerformanceResults::FillAnionPair() {
+  const core::PlantConfig& c = context_.State.PlantConfig;
+  const design::AnionTrainDesign& train = context_.Records.AnionTrainDesign;
+  const design::SbaDesign& sba = context_.Records.SbaDesign;
+  core::StepGuard steps(window_.Skips());
+  if (Between(c.AnionLayout, 3, 8)) {
+    steps.Run([&] { Put(38, Reg(R::RegenResult54)); });
+    steps.Run([&] {
+      Put(62, core::CheckedDiv(train.CausticAmount, Reg(R::WbaResinVolume) + Reg(R::SbaResinVolume)));
+    });
+    steps.Run([&] { Put(68, train.CausticAmount); });
+    steps.Run([&] { Put(74, train.RegenRatio); });
+    steps.Run([&] { Put(63, core::CheckedDiv(train.CausticAmount, Reg(R::SbaResinVolume))); });
+  } else if (c.AnionLayout == 2) {
+    steps.Run([&] {
+      const double eq = core::CheckedDiv(sba.RegenLevel, context_.Records.NeutralBalance.NaOHEqWeight);
+      Put(75, core::CheckedDiv(eq * 100000, sba.OperatingCapacity));
+    });
+  }
+}
+
+void PerformanceResults::CleanUp() {
+  const int process = context_.State.RunState.ProcessCode;
+  for (int cell : {46, 47, 51}) {
+    core::SkipOnFailure(window_.Skips(), [&] {
+      const std::string& text = window_.Label16(cell).Caption();
+      const auto value = core::ReadNumber(text, Seps());
+      if (process == 12 || process == 13 || !value || *value <= 0) Put(cell, std::string());
+    });
+  }
+}
+
+void PerformanceResults::Complete(bool filled) {
+  core::DesignState& s = context_.State;
+  const core::UnitSystem& u = s.UnitSystem;
+  core::StepGuard steps(window_.Skips());
+  if (filled) {
+    if (core::IsSet(s.RunState.ChangeWater)) {
+      for (int b = core::nav::FeedWater; b <= core::nav::PolishingStage; ++b) {
+        steps.Run([&] { context_.Services.SetNavigation(b, false); });
+      }
+    }
+    if (s.RunState.DesignType == 2 && !core::IsSet(s.RunState.ChangeWater)) {
+      const std::int16_t records[] = {core::StoSizVa::WacResinVolume, core::StoSizVa::SacResinVolume,
+                                      core::StoSizVa::WbaResinVolume, core::StoSizVa::SbaResinVolume};
+      for (int i = 0; i < 4; ++i) {
+        steps.Run([&] { Put(i, context_.Stores.ReadSizeValue(records[i]) * static_cast<double>(u.ResinVolume)); });
+      }
+    }
+    if (!core::IsSet(u.Metric)) {
+      for (int cell : {34, 35, 36, 37, 38, 39, 100}) {
+        steps.Run([&] {
+          if (!window_.Label16(cell).Caption().empty()) Put(cell, Num(cell) / 1000);
+        });
+      }
+      steps.Run([&] { Put(129, Num(129) / 1000); });
+    }
+  }
+  if (s.RunState.ProcessCode == core::process::Demineralisation) {
+    struct Heading {
+      const char* Code;
+      int Column;
+    };
+    const int anion = s.PlantConfig.AnionLayout;
+    const Heading headings[] = {{"SCA", column::Scavenger}, {"WAC", column::Wac},
+                                {"DUC", column::CationPair}, {"SAC", column::Sac},
+                                {"WBA", anion == 6 ? column::SecondWba : column::Wba},
+                                {"DUA", column::AnionPair}};
+    auto setHeading = [&](int k, const std::string& code) {
+      const double n = core::ParseNumber(code.substr(code.size() - 1), Seps());
+      window_.Label20(k).SetVisible(true);
+      window_.Label20(k).SetCaption("Vessel " + std::to_string(static_cast<int>(core::RoundHalfEven(n))));
+    };
+    for (const Heading& h : headings) {
+      for (int p = 1; p <= 7; ++p) {
+        steps.Run([&] {
+          const std::string& code = overview_.Label6(p).Caption();
+          if (code.size() >= 4 && code.compare(0, 3, h.Code) == 0) setHeading(h.Column, code);
+        });
+      }
+    }
+    for (int p = 1; p <= 7; ++p) {
+      steps.Run([&] {
+        const std::string& code = overview_.Label6(p).Caption();
+        if (code.size() < 4) return;
+        if (code.compare(0, 3, "SBA") == 0 ||
+            (code.compare(0, 3, "PSA") == 0 && s.PlantConfig.PolishLayout == 5)) {
+          setHeading(column::Sba, code);
+        }
+      });
+    }
+  }
+  steps.Run([&] { overview_.Unload(); });
+  for (int cell : {0, 1, 2, 3, 94, 128}) {
+    steps.Run([&] {
+      if (Num(cell) == 0) Put(cell, std::string());
+    });
+  }
+  FormatResultLabels();
+  steps.Run([&] { window_.Show(); });
+}
+
+void PerformanceResults::FormatResultLabels() {
+  const core::NumberSeparators seps = Seps();
+  for (int i = 0; i <= 132; ++i) {
+    core::SkipOnFailure(window_.Skips(), [&] {
+      ui::Label& cell = window_.Label16(i);
+      const std::string& text = cell.Caption();
+      const auto value = core::ReadNumber(text, seps);
+      if (!value) return;
+      if (*value <= 0) {
+        cell.SetCaption("");
+        return;
+      }
+      const bool volume = i <= 3 || i == 94 || i == 128;
+      cell.SetCaption(core::Format(*value, volume ? "#,##0" : ResultCellPattern(*value), seps));
+    });
+  }
+}
+
+}  // namespace plz::results
