@@ -22,6 +22,7 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
       resinChoice_(app_.Context(), water_.Reading()),
       trainWindows_(app_.Context()),
       results_(app_.Context(), treated_.OutletQuality()),
+      singleResults_(app_.Context()),
       special_(app_.Context(), water_.Reading()),
       calc_(app_) {
   WireTools();
@@ -33,6 +34,7 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
   WireNavigation();
   WirePrinting();
   WireResults();
+  WireSingleResults();
   WireSpecial();
   WireCalculation();
   design::LinkModelsToRecords(app_.ResinSlots(), app_.Records());

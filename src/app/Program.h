@@ -14,6 +14,7 @@
 #include "input/SpecialInputs.h"
 #include "projectfile/ProjectFileWindows.h"
 #include "results/ResultWindows.h"
+#include "results/SingleLineResults.h"
 #include "shell/Application.h"
 #include "tools/ToolWindows.h"
 #include "ui/Backend.h"
@@ -66,6 +67,7 @@ class Program {
   void WireNavigation();
   void WirePrinting();
   void WireResults();
+  void WireSingleResults();
   void WireSpecial();
   void WireCalculation();
   // The design engine's reading of the wizard windows' choices into PlantConfig and the resin slots.
@@ -92,6 +94,7 @@ class Program {
   input::ResinChoice resinChoice_;
   input::DuoBedTrialWindows trainWindows_;
   results::ResultWindows results_;
+  results::SingleLineResults singleResults_;
   input::SpecialInputs special_;
   Calculation calc_;
 };
