@@ -41,6 +41,7 @@ class Program {
   projectfile::ProjectFileWindows& ProjectFile() { return projectFile_; }
   printing::Printing& Printing() { return printing_; }
   results::ResultWindows& Results() { return results_; }
+  results::SingleLineResults& SingleResults() { return singleResults_; }
 
   input::PlantParam& PlantParam() { return plant_; }
   input::PolishChoice& PolishChoice() { return polish_; }
