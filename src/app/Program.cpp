@@ -23,6 +23,7 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
       trainWindows_(app_.Context()),
       results_(app_.Context(), treated_.OutletQuality()),
       designResults_(app_.Context(), results_.Overview()),
+      singleResults_(app_.Context()),
       special_(app_.Context(), water_.Reading()),
       calc_(app_) {
   WireTools();
@@ -34,6 +35,7 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
   WireNavigation();
   WirePrinting();
   WireResults();
+  WireSingleResults();
   WireSpecial();
   WireCalculation();
   design::LinkModelsToRecords(app_.ResinSlots(), app_.Records());

@@ -15,6 +15,7 @@
 #include "projectfile/ProjectFileWindows.h"
 #include "results/DesignResultWindows.h"
 #include "results/ResultWindows.h"
+#include "results/SingleLineResults.h"
 #include "shell/Application.h"
 #include "tools/ToolWindows.h"
 #include "ui/Backend.h"
@@ -42,6 +43,7 @@ class Program {
   printing::Printing& Printing() { return printing_; }
   results::ResultWindows& Results() { return results_; }
   results::DesignResultWindows& DesignResults() { return designResults_; }
+  results::SingleLineResults& SingleResults() { return singleResults_; }
 
   input::PlantParam& PlantParam() { return plant_; }
   input::PolishChoice& PolishChoice() { return polish_; }
@@ -68,6 +70,7 @@ class Program {
   void WireNavigation();
   void WirePrinting();
   void WireResults();
+  void WireSingleResults();
   void WireSpecial();
   void WireCalculation();
   // The design engine's reading of the wizard windows' choices into PlantConfig and the resin slots.
@@ -95,6 +98,7 @@ class Program {
   input::DuoBedTrialWindows trainWindows_;
   results::ResultWindows results_;
   results::DesignResultWindows designResults_;
+  results::SingleLineResults singleResults_;
   input::SpecialInputs special_;
   Calculation calc_;
 };

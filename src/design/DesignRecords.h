@@ -19,7 +19,9 @@ namespace plz::design {
 
 // The existing-plant twins have the same fields as the new-plant records.
 struct SacRvp : SacDesign {};
-struct SoftSacRvp : SoftSacDesign {};
+struct SoftSacRvp : SoftSacDesign {
+  double Throughput = 0;  // gross throughput per run of the existing softener
+};
 struct WacRvp : WacDesign {};
 struct CationTrainRvp : CationTrainDesign {};
 struct SbaRvp : SbaDesign {};

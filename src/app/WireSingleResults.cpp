@@ -1,0 +1,21 @@
+#include "app/Program.h"
+
+namespace plz::app {
+
+// The single-line result chain: the Next button of the layout overview hands the processes the
+// chain serves to it and every other process to the hook set before.
+void Program::WireSingleResults() {
+  results::SingleLineChainHooks& hooks = singleResults_.Hooks();
+  hooks.FullResultsLoaded = [this] { return core::IsSet(water_.Main().FullReSultOk); };
+  results::ResultShowHooks& overview = results_.Hooks();
+  overview.Next = [this, before = overview.Next] {
+    if (!singleResults_.Serves()) {
+      if (before) before();
+      return;
+    }
+    results_.Overview().Unload();
+    singleResults_.Next();
+  };
+}
+
+}  // namespace plz::app

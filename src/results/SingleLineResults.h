@@ -1,0 +1,73 @@
+#pragma once
+#include <functional>
+
+#include "results/SingleLineWindows.h"
+#include "shell/WindowContext.h"
+
+namespace plz::results {
+
+// What the single-line result chain asks of the rest of the program; each hook does nothing
+// while unset.
+struct SingleLineChainHooks {
+  // True while the saved results of the open project stand (no calculation).
+  std::function<bool()> FullResultsLoaded;
+  // Puts the saved captions of both windows back.
+  std::function<void()> LoadSavedDsnResults;
+  // The reminder of the mechanical design warnings.
+  std::function<void()> CollectMechanicalWarnings;
+};
+
+// The result chain of the single-line processes: the two windows, the fills of each process,
+// the checks and the re-format of the cells. The program owns one; the Next button of the
+// layout overview calls Next() for the processes this chain serves.
+class SingleLineResults {
+ public:
+  explicit SingleLineResults(const shell::WindowContext& context);
+  SingleLineResults(const SingleLineResults&) = delete;
+  SingleLineResults& operator=(const SingleLineResults&) = delete;
+
+  // Whether the current design is one this chain shows (the fill it would call exists).
+  bool Serves() const;
+  // The Next button of the layout overview: the fill of the process; a calculation error ends
+  // the fill and leaves the cells written so far.
+  void Next();
+
+  void FillSoftSacDesign();
+  void FillSoftSacRegen();
+
+  // Target 2: both windows; any other target changes nothing.
+  void FormatResultLabels(int target);
+  void FormatDsnRegenLabels();
+  void CheckFilteredLoad();
+  void CheckDsnDiameter();
+
+  Frm_ReSultDSN& DesignWindow() { return design_; }
+  Frm_ReSultDSNreg& RegenWindow() { return regen_; }
+  SingleLineChainHooks& Hooks() { return hooks_; }
+  SingleLineHooks& WindowHooks() { return windowHooks_; }
+
+  // The bottom dome of an existing vessel, in the unit of the displayed resin volume.
+  double Dome = 0;
+
+ private:
+  bool Loaded() const { return hooks_.FullResultsLoaded && hooks_.FullResultsLoaded(); }
+  // The steps every fill ends with, after its cells: flow sheet, checks, waste, format, show.
+  void FinishFill(const std::function<void()>& regenFill, bool checks);
+  void CloseChain();
+  void Put(ui::Label& cell, double value);
+  double Read(const ui::Label& cell) const;
+
+  const shell::WindowContext context_;
+  core::DesignState& state_;
+  SingleLineChainHooks hooks_;
+  SingleLineHooks windowHooks_;
+  Frm_ReSultDSN& design_;
+  Frm_ReSultDSNreg& regen_;
+};
+
+// The regeneration-system text of a result cell.
+const char* RegenSystemText(int code);
+// The inert top-layer text of a result cell.
+const char* InertText(int code);
+
+}  // namespace plz::results

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/Program.h"
+#include "core/StoreRecords.h"
+#include "design/ResinCatalogue.h"
+#include "qtui/QtBackend.h"
+#include "qtui/QtFixture.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ArtifactFolder() {
+  const char* dir = std::getenv("PLZ_ARTIFACT_DIR");
+  fs::path p = dir && *dir ? fs::path(dir) : fs::path(PLZ_BUILD_ARTIFACT_DIR);
+  fs::create_directories(p);
+  return p;
+}
+
+class SingleLineResultsTest : public plz::test::QtFixture {};
+
+// A softener's design results and flow sheet drawn whole.
+TEST_F(SingleLineResultsTest, SofteningWindowsAreDrawn) {
+  plz::test::TempFolder tmp;
+  plz::shell::ApplicationOptions options;
+  options.StartFolder = tmp / "plenzo";
+  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
+  plz::app::Program program(options, std::make_unique<plz::qtui::QtBackend>(tmp / "help"));
+  plz::shell::Application& app = program.App();
+  auto& backend = static_cast<plz::qtui::QtBackend&>(app.Ui().TheBackend());
+  plz::core::DesignState& s = app.State();
+  s.RunState.ProcessCode = 2;
+  s.RunState.DesignType = 1;
+  s.PlantConfig.CationLayout = 2;
+  s.PlantConfig.CationRegenSys = 3;
+  s.PlantInput.NetFlow = 20;
+  s.PlantInput.RunTime = 10;
+  s.FeedWater.Calcium = 2;
+  s.FeedWater.Magnesium = 1;
+  s.FeedWater.TempC = 15;
+  s.RegenInput.NaclStrength = 300;
+  app.ResinSlots().Sac = plz::design::CreateResinModel("TKG1Soft", plz::resins::ResinEnv{&s, &app.Stores(), {}});
+  namespace R = plz::core::StoRegVa;
+  plz::core::WorkingStores& st = app.Stores();
+  st.WriteRegenValue(R::SacResinVolume, 1.25);
+  st.WriteRegenValue(R::SacThroughput, 205);
+  st.WriteRegenValue(R::GrossFlowRate, 20.5);
+  st.WriteRegenValue(R::DsnChemicalConcentration, 10);
+  st.WriteRegenValue(R::ScavChemicalFlow, 1.2);
+  st.WriteRegenValue(R::ScavChemicalVolume, 0.6);
+  st.WriteRegenValue(R::ScavChemicalTime, 30);
+  st.WriteRegenValue(R::RegenResult60, 1.5);
+  st.WriteRegenValue(R::RegenResult64, 4);
+  st.WriteRegenValue(R::SacBackwashVolume, 2.2);
+  auto& d = app.Records().SoftSacDesign;
+  d.OperatingCapacity = 1080;
+  d.RegenLevel = 150;
+  d.RegenerantAmount = 187.5;
+  d.VesselDiameter = 1.0;
+  d.VesselArea = 0.7854;
+  d.Velocity = 25.5;
+  app.Records().NeutralBalance.NaClEqWeight = 58.5;
+
+  app.Shell().Main().Show();
+  plz::results::SingleLineResults& chain = program.SingleResults();
+  chain.Next();
+  ASSERT_TRUE(chain.DesignWindow().IsShown());
+  EXPECT_EQ(chain.DesignWindow().Label7(0).Caption(), "1,250");
+  backend.Refresh();
+  QApplication::processEvents();
+  QWidget* window = backend.WindowOf(chain.DesignWindow());
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->grab().save(QString::fromStdString((ArtifactFolder() / "single-design-results.png").string())));
+  chain.DesignWindow().CmdRegen.Press();
+  backend.Refresh();
+  QApplication::processEvents();
+  ASSERT_TRUE(chain.RegenWindow().IsShown());
+  QWidget* sheet = backend.WindowOf(chain.RegenWindow());
+  ASSERT_NE(sheet, nullptr);
+  ASSERT_TRUE(sheet->grab().save(QString::fromStdString((ArtifactFolder() / "single-regen-flow-sheet.png").string())));
+}
+
+}  // namespace
