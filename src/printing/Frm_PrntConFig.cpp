@@ -568,7 +568,8 @@ void Frm_PrntConFig::Ok() {
     menu.SetCaption(pdf ? "PDF Writer active" : "Activate PDF Writer");
     menu.SetChecked(pdf);
   });
-  if (pdf) Message(core::Msg::PdfFolderHint);
+  // The hint is for the engineer who confirms the window, not for the settings applied at start-up.
+  if (pdf && !applyingAtStartUp_) Message(core::Msg::PdfFolderHint);
   Hide();
   if (LblStep.Caption() == kMailMode) {
     LblStep.SetCaption(kSetUpMode);
@@ -601,7 +602,9 @@ void Frm_PrntConFig::ShowMailMode() {
 void Frm_PrntConFig::ApplyAtStartUp() {
   Load();
   LblForce.SetCaption("ok");
+  applyingAtStartUp_ = true;
   Unload();
+  applyingAtStartUp_ = false;
   shown_ = Take();
 }
 

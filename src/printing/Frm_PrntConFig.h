@@ -163,6 +163,7 @@ class Frm_PrntConFig : public ui::Form {
   shell::WindowServices& services_;
   PrintSetupHooks& hooks_;
   Snapshot shown_;
+  bool applyingAtStartUp_ = false;  // the stored settings applied without the window shown
   bool quiet_ = false;  // restoring or applying: the lists' selection behaviour does not run
 };
 

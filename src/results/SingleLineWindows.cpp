@@ -530,6 +530,7 @@ void Frm_ReSultDSNreg::Design() {
     Cell(Label3(i), 2150, 700 + row * 330, 550);
   }
   Label3(2).SetCaption("1/20 cycles");
+  Label3(2).SetWidth(840);  // the frequency text reaches to the next column
   for (int i : {0, 1}) {
     Label3(i).SetBackColor(kEditBack);
     Label3(i).SetForeColor(kEditFore);

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "app/Program.h"
+#include "core/StoreRecords.h"
 #include "design/FakeModels.h"
 #include "qtui/QtBackend.h"
 #include "qtui/QtFixture.h"
@@ -47,6 +48,8 @@ TEST_F(QtDesignDialogTest, TheDesignParameterDialogShowsOverTheMainWindowAndConf
   record.ExchangerCode = "SAC";
   bool drawn = false;
   int boxes = 0;
+  // The engineer has hidden the PDF-folder hint that a first start with the PDF writer shows.
+  app.Stores().WriteWarnFlag(plz::core::StoWarn::PdfFolderInfoHidden, 1);
   QTimer::singleShot(0, [&] {
     backend.Dispatch([&] { app.Shell().Welcome().UserKey(plz::ui::key::Return); });
     backend.Dispatch([&] {
