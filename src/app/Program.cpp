@@ -23,7 +23,8 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
       trainWindows_(app_.Context()),
       results_(app_.Context(), treated_.OutletQuality()),
       special_(app_.Context(), water_.Reading()),
-      calc_(app_) {
+      calc_(app_),
+      regenResults_(app_.Context()) {
   WireTools();
   WireWater();
   WireInput();
@@ -35,6 +36,7 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
   WireResults();
   WireSpecial();
   WireCalculation();
+  WireRegenResults();
   design::LinkModelsToRecords(app_.ResinSlots(), app_.Records());
 }
 

@@ -13,6 +13,7 @@
 #include "printing/Printing.h"
 #include "input/SpecialInputs.h"
 #include "projectfile/ProjectFileWindows.h"
+#include "results/RegenResultWindows.h"
 #include "results/ResultWindows.h"
 #include "shell/Application.h"
 #include "tools/ToolWindows.h"
@@ -40,6 +41,7 @@ class Program {
   projectfile::ProjectFileWindows& ProjectFile() { return projectFile_; }
   printing::Printing& Printing() { return printing_; }
   results::ResultWindows& Results() { return results_; }
+  results::RegenResultWindows& RegenResults() { return regenResults_; }
 
   input::PlantParam& PlantParam() { return plant_; }
   input::PolishChoice& PolishChoice() { return polish_; }
@@ -68,6 +70,7 @@ class Program {
   void WireResults();
   void WireSpecial();
   void WireCalculation();
+  void WireRegenResults();
   // The design engine's reading of the wizard windows' choices into PlantConfig and the resin slots.
   void ReadProcessChoices(int mode);
   // The common start of a return to an input step; false while a calculation is running, so
@@ -94,6 +97,7 @@ class Program {
   results::ResultWindows results_;
   input::SpecialInputs special_;
   Calculation calc_;
+  results::RegenResultWindows regenResults_;
 };
 
 using shell::CenterOnMainForm;
