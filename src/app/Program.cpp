@@ -25,7 +25,8 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
       designResults_(app_.Context(), results_.Overview()),
       singleResults_(app_.Context()),
       special_(app_.Context(), water_.Reading()),
-      calc_(app_) {
+      calc_(app_),
+      regenResults_(app_.Context()) {
   WireTools();
   WireWater();
   WireInput();
@@ -38,6 +39,7 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
   WireSingleResults();
   WireSpecial();
   WireCalculation();
+  WireRegenResults();
   design::LinkModelsToRecords(app_.ResinSlots(), app_.Records());
 }
 

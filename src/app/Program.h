@@ -14,6 +14,7 @@
 #include "input/SpecialInputs.h"
 #include "projectfile/ProjectFileWindows.h"
 #include "results/DesignResultWindows.h"
+#include "results/RegenResultWindows.h"
 #include "results/ResultWindows.h"
 #include "results/SingleLineResults.h"
 #include "shell/Application.h"
@@ -44,6 +45,7 @@ class Program {
   results::ResultWindows& Results() { return results_; }
   results::DesignResultWindows& DesignResults() { return designResults_; }
   results::SingleLineResults& SingleResults() { return singleResults_; }
+  results::RegenResultWindows& RegenResults() { return regenResults_; }
 
   input::PlantParam& PlantParam() { return plant_; }
   input::PolishChoice& PolishChoice() { return polish_; }
@@ -73,6 +75,7 @@ class Program {
   void WireSingleResults();
   void WireSpecial();
   void WireCalculation();
+  void WireRegenResults();
   // The design engine's reading of the wizard windows' choices into PlantConfig and the resin slots.
   void ReadProcessChoices(int mode);
   // The common start of a return to an input step; false while a calculation is running, so
@@ -101,6 +104,7 @@ class Program {
   results::SingleLineResults singleResults_;
   input::SpecialInputs special_;
   Calculation calc_;
+  results::RegenResultWindows regenResults_;
 };
 
 using shell::CenterOnMainForm;

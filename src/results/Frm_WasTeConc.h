@@ -1,0 +1,39 @@
+#pragma once
+#include "core/DesignState.h"
+#include "design/Modcalc_WasTe.h"
+#include "ui/Form.h"
+
+namespace plz::results {
+
+// The estimated composition of the regeneration waste water: the demineralisation block (rows 0
+// to 9) and the scavenger block (rows 10 to 14), each in a low-volume column (Label2) and a
+// high-volume column (Label4) laid one over the other; Command2 switches the column seen.
+class Frm_WasTeConc : public ui::Form {
+ public:
+  static constexpr int kHelpLow = 701;
+  static constexpr int kHelpHigh = 702;
+
+  Frm_WasTeConc(ui::Ui& ui, const core::DesignState& state);
+
+  ui::Frame& Frame1 = Add<ui::Frame>("Frame1");
+  ui::ControlArray<ui::Label>& Label8 = AddArray<ui::Label>("Label8", 0, 1);   // block headings
+  ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 0, 16);  // row captions, notes
+  ui::ControlArray<ui::Label>& Label2 = AddArray<ui::Label>("Label2", 0, 14);  // low-volume cells
+  ui::ControlArray<ui::Label>& Label4 = AddArray<ui::Label>("Label4", 0, 14);  // high-volume cells
+  ui::ControlArray<ui::Label>& Label3 = AddArray<ui::Label>("Label3", 0, 14);  // units
+  ui::CommandButton& Command2 = Add<ui::CommandButton>("Command2");            // fraction switch
+  ui::CommandButton& Command1 = Add<ui::CommandButton>("Command1");            // Close
+
+  // Loads the window without showing it and writes the cells the composition has (the rows with
+  // a pattern); a process without a window composition leaves it untouched.
+  void WriteComposition(const design::WasteComposition& w, const design::WasteCells& cells);
+
+ private:
+  void SetUsCaptions();
+  void Activated();
+  void Switch();
+
+  const core::DesignState& state_;
+};
+
+}  // namespace plz::results
