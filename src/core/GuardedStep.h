@@ -1,6 +1,5 @@
 #pragma once
 #include <exception>
-#include <source_location>
 #include <string>
 #include <utility>
 
@@ -19,7 +18,7 @@ class StepGuard {
 
   // Runs the step; returns true when it completed, false when it failed and was skipped.
   template <class Step>
-  bool Run(Step&& step, const std::source_location& where = std::source_location::current()) {
+  bool Run(Step&& step, const SourceLocation& where = SourceLocation::current()) {
     try {
       std::forward<Step>(step)();
       return true;
@@ -42,7 +41,7 @@ class StepGuard {
 
 // Runs the step once, skipping it when it fails; returns true when it completed.
 template <class Step>
-bool SkipOnFailure(SkipLog& log, Step&& step, const std::source_location& where = std::source_location::current()) {
+bool SkipOnFailure(SkipLog& log, Step&& step, const SourceLocation& where = SourceLocation::current()) {
   StepGuard guard(log);
   return guard.Run(std::forward<Step>(step), where);
 }

@@ -27,7 +27,7 @@ SkipKind KindOf(const std::exception& e) {
   return SkipKind::Run;
 }
 
-std::string GuardLocation(const std::source_location& where) {
+std::string GuardLocation(const SourceLocation& where) {
   std::string_view file = where.file_name();
   for (std::string_view top : {"/src/", "/tests/"}) {
     if (const auto at = file.rfind(top); at != std::string_view::npos) {
@@ -38,7 +38,7 @@ std::string GuardLocation(const std::source_location& where) {
   return std::string(file) + ":" + std::to_string(where.line()) + " (" + where.function_name() + ")";
 }
 
-void SkipLog::Record(const std::exception& e, const std::source_location& where) {
+void SkipLog::Record(const std::exception& e, const SourceLocation& where) {
   SkippedStep step{KindOf(e), e.what(), GuardLocation(where), 0};
   ++count_;
   if (kept_.size() == kMaxKept) kept_.erase(kept_.begin());

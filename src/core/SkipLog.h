@@ -2,13 +2,33 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
-#include <source_location>
 #include <string>
 #include <vector>
 
 // The record of the failures that guarded steps skipped: what failed and where. The application
 // object keeps one; a test backend watches it and fails on a skip that hides a fault.
 namespace plz::core {
+
+// The place of a call in the source, as the compiler gives it where the call is written: a default
+// argument `SourceLocation::current()` names the caller. (Not every compiler of the fuzz build has
+// SourceLocation.)
+class SourceLocation {
+ public:
+  static constexpr SourceLocation current(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE(),
+                                          const char* function = __builtin_FUNCTION()) noexcept {
+    return SourceLocation(file, line, function);
+  }
+  constexpr const char* file_name() const noexcept { return file_; }
+  constexpr unsigned line() const noexcept { return line_; }
+  constexpr const char* function_name() const noexcept { return function_; }
+
+ private:
+  constexpr SourceLocation(const char* file, unsigned line, const char* function) noexcept
+      : file_(file), line_(line), function_(function) {}
+  const char* file_;
+  unsigned line_;
+  const char* function_;
+};
 
 enum class SkipKind {
   Calculation,  // a CalcError: the arithmetic has no valid result
@@ -27,7 +47,7 @@ const char* SkipKindName(SkipKind kind);  // "calculation", "file", "run-time"
 // The kind of a failure as core knows it (the forms layer refines its own errors).
 SkipKind KindOf(const std::exception& e);
 // file:line (function) of a guard, the file from its source folder on.
-std::string GuardLocation(const std::source_location& where);
+std::string GuardLocation(const SourceLocation& where);
 
 class SkipLog {
  public:
@@ -40,7 +60,7 @@ class SkipLog {
   SkipLog(const SkipLog&) = delete;
   SkipLog& operator=(const SkipLog&) = delete;
 
-  void Record(const std::exception& e, const std::source_location& where);
+  void Record(const std::exception& e, const SourceLocation& where);
   const std::vector<SkippedStep>& Skipped() const { return kept_; }
   std::size_t Count() const { return count_; }  // every skip so far
   void Clear();

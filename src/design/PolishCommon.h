@@ -76,11 +76,11 @@ class Steps {
  public:
   explicit Steps(DesignContext& ctx) : guard_(ctx.Host.Skips()) {}
   template <class Step>
-  bool Do(Step&& step, const std::source_location& where = std::source_location::current()) {
+  bool Do(Step&& step, const core::SourceLocation& where = core::SourceLocation::current()) {
     return guard_.Run(std::forward<Step>(step), where);
   }
   template <class Test>
-  bool If(Test&& test, const std::source_location& where = std::source_location::current()) {
+  bool If(Test&& test, const core::SourceLocation& where = core::SourceLocation::current()) {
     bool met = false;
     guard_.Run([&] { met = test(); }, where);
     return met;
