@@ -4,33 +4,19 @@
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "design/GatheredInputs.h"
 #include "design/PolishGathered.h"
+
+#include "support/TempFolder.h"
 
 namespace plz::design {
 namespace {
 
 using gathered::Line;
 
-class Folder {
- public:
-  Folder() : path_(std::filesystem::temp_directory_path() / ("plz-bench-" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(path_);
-  }
-  ~Folder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 void BM_SingleColumnDesign(benchmark::State& bench, Line line) {
-  Folder folder;
+  plz::test::TempFolder folder;
   core::DesignState state;
   core::WorkingStores stores(folder.Path(), state);
   ResinSlots slots;
@@ -48,7 +34,7 @@ void BM_SingleColumnDesign(benchmark::State& bench, Line line) {
 
 // The demineralisation line with its mixed bed: the SAC and SBA designs, then the polishing.
 void BM_DeminWithMixedBed(benchmark::State& bench) {
-  Folder folder;
+  plz::test::TempFolder folder;
   core::DesignState state;
   core::WorkingStores stores(folder.Path(), state);
   ResinSlots slots;

@@ -5,30 +5,16 @@
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "design/TrainInputs.h"
+
+#include "support/TempFolder.h"
 
 namespace plz::design {
 namespace {
 
-class Folder {
- public:
-  Folder() : path_(std::filesystem::temp_directory_path() / ("plz-bench-trains-" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(path_);
-  }
-  ~Folder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 void BM_TrainDesign(benchmark::State& bench, trains::Line line) {
-  Folder folder;
+  plz::test::TempFolder folder;
   core::DesignState state;
   core::WorkingStores stores(folder.Path(), state);
   ResinSlots slots;
