@@ -1,10 +1,10 @@
 // One whole new-design dispatch of each single-column line, the unit designs joined to their
 // call points as the program joins them: the cost the dispatcher adds to the unit designs.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "design/Dispatch.h"
 #include "design/GatheredInputs.h"

@@ -2,12 +2,12 @@
 // hydrochloric acid and with stepwise sulfuric acid, once with the working stores on files and once
 // with the records held in memory behind the same interface.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "design/DesignLoops.h"
@@ -23,7 +23,8 @@ using gathered::Line;
 // Records kept per file in memory; unread bytes are zero as on disk.
 class MemoryRecords final : public core::RecordAccess {
  public:
-  bool Read(const std::filesystem::path& file, std::int32_t first, std::size_t length, std::span<std::byte> out) override {
+  bool Read(const std::filesystem::path& file, std::int32_t first, std::size_t length,
+            std::span<std::byte> out) override {
     std::fill(out.begin(), out.end(), std::byte{0});
     auto it = files_.find(file.string());
     if (it == files_.end()) return true;

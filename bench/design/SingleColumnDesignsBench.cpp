@@ -7,7 +7,6 @@
 
 #include "design/GatheredInputs.h"
 #include "design/PolishGathered.h"
-
 #include "support/TempFolder.h"
 
 namespace plz::design {

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "design/TrainInputs.h"
-
 #include "support/TempFolder.h"
 
 namespace plz::design {

@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
     } else if (kind == "amines") {
       bytes = plz::core::EncodeAmineList(plz::core::ParseAmineListSource(source));
     } else if (kind == "plating") {
-      bytes = plz::core::EncodePlatingFile(plz::core::ParsePlatingSource(source), plz::core::NumberSeparators{'.', ','});
+      bytes =
+          plz::core::EncodePlatingFile(plz::core::ParsePlatingSource(source), plz::core::NumberSeparators{'.', ','});
     } else {
       std::cerr << "plz_datagen: unknown kind " << kind << "\n";
       return 2;

@@ -9,8 +9,8 @@
 #include "core/Msg.h"
 #include "core/SavedResults.h"
 #include "core/StoreRecords.h"
-#include "design/Dispatch.h"
 #include "design/DesignRecords.h"
+#include "design/Dispatch.h"
 #include "ui/Ui.h"
 
 namespace plz::app {
@@ -59,8 +59,8 @@ design::DuoBedWindows* ProgramDesignHost::TrainWindows() {
 namespace {
 
 constexpr std::string_view kResultWindows[] = {
-    "Frm_ReSultShow", "Frm_ResultDesiGn", "Frm_ReSultSize", "Frm_ReSultReg",  "Frm_ResultNeuTral", "Frm_WasTeConc",
-    "Frm_ReSultDSN",  "Frm_ReSultDSNreg", "Frm_ConDLeaK",   "Frm_ReSultMB",   "Frm_ReSultRegMB"};
+    "Frm_ReSultShow", "Frm_ResultDesiGn", "Frm_ReSultSize", "Frm_ReSultReg", "Frm_ResultNeuTral", "Frm_WasTeConc",
+    "Frm_ReSultDSN",  "Frm_ReSultDSNreg", "Frm_ConDLeaK",   "Frm_ReSultMB",  "Frm_ReSultRegMB"};
 
 constexpr std::string_view kScanWindows[] = {"Frm_ScanDuoBed", "Frm_OptimDUArvp", "Frm_OptimDUCrvp"};
 
@@ -436,9 +436,9 @@ void Calculation::UnloadInputWindows() {
   run.ProgramUnload = core::FlagTrue;
   for (std::string_view name : windows) UnloadByName(name);
   run.ProgramUnload = core::FlagFalse;
-  for (std::string_view name : {"frm_ProjReFerenCe", "Frm_CondAnaL", "Frm_Eplating", "Frm_FeedWaTer", "Frm_ChoiceLaYout",
-                                "Frm_PlantParam", "Frm_ExWaterQuality", "Frm_ReGenPaRam", "Frm_ChoiCeReSin",
-                                "Frm_ChoicePolish"}) {
+  for (std::string_view name :
+       {"frm_ProjReFerenCe", "Frm_CondAnaL", "Frm_Eplating", "Frm_FeedWaTer", "Frm_ChoiceLaYout", "Frm_PlantParam",
+        "Frm_ExWaterQuality", "Frm_ReGenPaRam", "Frm_ChoiCeReSin", "Frm_ChoicePolish"}) {
     DestroyWindow(name);
   }
   if (existing) DestroyWindow("Frm_FeedDaTaRvp");
@@ -525,8 +525,8 @@ void Calculation::DisPlayReSult() {
   }
   run.EditSavedResults = core::FlagTrue;
   FullReSultOk() = core::FlagTrue;
-  const core::SavedResultsHeader saved = core::ReadSavedResultsHeader(
-      app_.Project().File().NameofFiLe, core::SeparatorsFor(run.DecimalSeparator));
+  const core::SavedResultsHeader saved =
+      core::ReadSavedResultsHeader(app_.Project().File().NameofFiLe, core::SeparatorsFor(run.DecimalSeparator));
   if (saved.HeaderRead) {
     run.DesignType = saved.DesignType;
     if (run.DesignType != core::design_type::NewPlant) {

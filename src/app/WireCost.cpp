@@ -1,7 +1,7 @@
-#include "app/Program.h"
-
 #include <string>
 #include <utility>
+
+#include "app/Program.h"
 
 namespace plz::app {
 

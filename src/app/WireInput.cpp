@@ -1,8 +1,7 @@
-#include "app/Program.h"
-
 #include <string>
 #include <utility>
 
+#include "app/Program.h"
 #include "core/Msg.h"
 #include "design/ProcessChoices.h"
 

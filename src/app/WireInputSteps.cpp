@@ -1,6 +1,6 @@
-#include "app/Program.h"
-
 #include <string>
+
+#include "app/Program.h"
 
 namespace plz::app {
 

@@ -1,5 +1,4 @@
 #include "app/Program.h"
-
 #include "core/Codes.h"
 #include "core/Msg.h"
 
@@ -55,7 +54,8 @@ void Program::WireNavigation() {
   shell.SetCommand("mnu_popup_ChoiceLayout", [this] {
     if (!ReturnToInputStep()) return;
     core::RunState& run = app_.State().RunState;
-    if (run.DesignType == core::design_type::Retrofit) app_.Shell().ShowMessage(core::Msg::CheckExistingSizesAfterLayoutChange);
+    if (run.DesignType == core::design_type::Retrofit)
+      app_.Shell().ShowMessage(core::Msg::CheckExistingSizesAfterLayoutChange);
     if (core::IsSet(run.ProgramUnload)) resinChoice_.Window().Unload();
     layout_.Show();
   });

@@ -13,7 +13,8 @@ void Program::WirePrinting() {
   shell.SetCommand("Mnu_FormNewPlant", [this] { printing_.PrintQuestionnaire(printing::Questionnaire::NewPlant); });
   shell.SetCommand("Mnu_FormPlantRetrofit",
                    [this] { printing_.PrintQuestionnaire(printing::Questionnaire::PlantRetrofit); });
-  shell.SetCommand("Mnu_FormPlantEval", [this] { printing_.PrintQuestionnaire(printing::Questionnaire::PlantEvaluation); });
+  shell.SetCommand("Mnu_FormPlantEval",
+                   [this] { printing_.PrintQuestionnaire(printing::Questionnaire::PlantEvaluation); });
   shell.SetCommandGate([this](std::string_view name) { return printing_.CommandAllowed(name); });
 }
 

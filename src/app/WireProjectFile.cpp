@@ -1,5 +1,4 @@
 #include "app/Program.h"
-
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 
@@ -18,7 +17,8 @@ void Program::WireProjectFile() {
   shell.SetCommand("MnuSendMail", [this, &files] {
     // A design not saved yet is offered a save first, so that the file can go with the mail.
     if (app_.Stores().ReadWarnFlag(core::StoWarn::MailIntroPending) == 1 &&
-        !core::IsSet(app_.State().RunState.ProjectSaved) && app_.Shell().ShowMessage(core::Msg::SaveBeforeNextStep) == ui::mb::Yes) {
+        !core::IsSet(app_.State().RunState.ProjectSaved) &&
+        app_.Shell().ShowMessage(core::Msg::SaveBeforeNextStep) == ui::mb::Yes) {
       files.SaveAs();
     }
     files.SendByMail();

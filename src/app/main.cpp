@@ -2,8 +2,9 @@
 #include "qtui/QtProgram.h"
 
 int main(int argc, char** argv) {
-  return plz::qtui::RunProgram(argc, argv, [](plz::shell::ApplicationOptions options, std::unique_ptr<plz::ui::Backend> backend) {
-    plz::app::Program program(std::move(options), std::move(backend));
-    return plz::qtui::RunMainWindow(program.App());
-  });
+  return plz::qtui::RunProgram(argc, argv,
+                               [](plz::shell::ApplicationOptions options, std::unique_ptr<plz::ui::Backend> backend) {
+                                 plz::app::Program program(std::move(options), std::move(backend));
+                                 return plz::qtui::RunMainWindow(program.App());
+                               });
 }

@@ -47,9 +47,12 @@ void PutText(std::string& out, std::size_t at, std::string_view utf8, std::size_
 }  // namespace
 
 std::vector<AmineEntry> StandardAmines() {
-  return {{"Ammonia", "NH3", 17, 0},          {"Morpholine", "C4H9NO", 87, 0},
-          {"Monoethanolamine", "C2H7NO", 61, 0}, {"Cyclohexylamine", "C6H11NH2", 99, 0},
-          {"Trisodium phosphate", "Na3PO4", 54.7, 164}, {"Caustic soda", "NaOH", 40, 0}};
+  return {{"Ammonia", "NH3", 17, 0},
+          {"Morpholine", "C4H9NO", 87, 0},
+          {"Monoethanolamine", "C2H7NO", 61, 0},
+          {"Cyclohexylamine", "C6H11NH2", 99, 0},
+          {"Trisodium phosphate", "Na3PO4", 54.7, 164},
+          {"Caustic soda", "NaOH", 40, 0}};
 }
 
 std::vector<AmineEntry> DecodeAmineList(std::string_view bytes) {
@@ -114,9 +117,7 @@ std::vector<AmineEntry> ParseAmineListSource(std::string_view text) {
       if (bar == std::string_view::npos) break;
       start = bar + 1;
     }
-    auto fail = [&](const std::string& why) {
-      throw SourceError("line " + std::to_string(lineNumber) + ": " + why);
-    };
+    auto fail = [&](const std::string& why) { throw SourceError("line " + std::to_string(lineNumber) + ": " + why); };
     if (fields.size() != 4) fail("four fields expected");
     if (fields[0].empty() || fields[0].size() > kNameWidth) fail("name empty or longer than 30 characters");
     if (fields[1].size() > kFormulaWidth) fail("formula longer than 15 characters");

@@ -12,8 +12,8 @@
 namespace plz::core {
 
 struct AmineEntry {
-  std::string Name;     // UTF-8, trimmed
-  std::string Formula;  // UTF-8, trimmed
+  std::string Name;                   // UTF-8, trimmed
+  std::string Formula;                // UTF-8, trimmed
   double CationEquivalentWeight = 0;  // mg of chemical per meq of cations; 0 none
   double AnionEquivalentWeight = 0;
   bool operator==(const AmineEntry&) const = default;

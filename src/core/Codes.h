@@ -8,18 +8,18 @@ namespace plz::core {
 // RunState.ProcessCode.
 namespace process {
 inline constexpr std::int16_t Demineralisation = 1;
-inline constexpr std::int16_t Softening = 2;            // SAC in sodium form
+inline constexpr std::int16_t Softening = 2;  // SAC in sodium form
 inline constexpr std::int16_t DealkalisationWac = 3;
-inline constexpr std::int16_t DealkalisationSba = 4;    // SBA in chloride form
+inline constexpr std::int16_t DealkalisationSba = 4;  // SBA in chloride form
 inline constexpr std::int16_t DealkalisationSoftening = 5;
 inline constexpr std::int16_t CondensatePolishing = 6;
-inline constexpr std::int16_t RoPermeate = 7;           // demineralisation of RO permeate
+inline constexpr std::int16_t RoPermeate = 7;  // demineralisation of RO permeate
 inline constexpr std::int16_t NitrateRemoval = 8;
 inline constexpr std::int16_t DiPolishing = 9;
 inline constexpr std::int16_t SofteningWac = 10;
 inline constexpr std::int16_t BrackishSoftening = 11;
-inline constexpr std::int16_t PlatingRinse = 12;        // electro-plating rinse water, first case
-inline constexpr std::int16_t PlatingRinse2 = 13;       // electro-plating rinse water, second case
+inline constexpr std::int16_t PlatingRinse = 12;   // electro-plating rinse water, first case
+inline constexpr std::int16_t PlatingRinse2 = 13;  // electro-plating rinse water, second case
 inline constexpr std::int16_t OrganicScavenger = 14;
 inline constexpr std::int16_t BoronRemoval = 15;
 inline constexpr std::int16_t UpwFinalLoop = 16;
@@ -40,10 +40,10 @@ constexpr bool IsPolishingProcess(int p) {
 
 // RunState.DesignType.
 namespace design_type {
-inline constexpr std::int16_t NewPlant = 1;              // "NPD"
-inline constexpr std::int16_t Evaluation = 2;            // "EPE": performance of an existing plant
-inline constexpr std::int16_t Retrofit = 3;              // "EPR"
-inline constexpr std::int16_t NewPlantCustomVessels = 4; // "NPDc"
+inline constexpr std::int16_t NewPlant = 1;               // "NPD"
+inline constexpr std::int16_t Evaluation = 2;             // "EPE": performance of an existing plant
+inline constexpr std::int16_t Retrofit = 3;               // "EPR"
+inline constexpr std::int16_t NewPlantCustomVessels = 4;  // "NPDc"
 }  // namespace design_type
 constexpr bool IsExistingPlant(int t) { return t == design_type::Evaluation || t == design_type::Retrofit; }
 

@@ -70,7 +70,8 @@ std::vector<double> ParseDefaultTableSource(std::string_view text) {
     if (ec != std::errc() || ptr != recordText.data() + recordText.size() || record < 1 || record > kDefaultRecords) {
       Fail(line.number, "record number 1 to 114 expected: \"" + std::string(recordText) + "\"");
     }
-    if (seen[static_cast<std::size_t>(record - 1)]) Fail(line.number, "record " + std::to_string(record) + " given twice");
+    if (seen[static_cast<std::size_t>(record - 1)])
+      Fail(line.number, "record " + std::to_string(record) + " given twice");
     seen[static_cast<std::size_t>(record - 1)] = true;
     values[static_cast<std::size_t>(record - 1)] = ParseSourceNumber(NextWord(rest), line.number);
   }

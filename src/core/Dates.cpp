@@ -55,7 +55,8 @@ bool IsValidDate(const Date& d) {
 }
 
 int DayNumber(const Date& d) {
-  return static_cast<int>(DaysFromCivil(d.year, static_cast<unsigned>(d.month), static_cast<unsigned>(d.day)) - kDayZero);
+  return static_cast<int>(DaysFromCivil(d.year, static_cast<unsigned>(d.month), static_cast<unsigned>(d.day)) -
+                          kDayZero);
 }
 
 Date DateOfDayNumber(int dayNumber) { return CivilFromDays(kDayZero + dayNumber); }

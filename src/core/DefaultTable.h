@@ -11,10 +11,10 @@ namespace plz::core {
 
 struct DefaultRecordInfo {
   std::int16_t Record;
-  std::string_view Label;    // row label in metric units
-  std::string_view UsLabel;  // row label in US units
-  std::string_view Unit;     // unit caption in metric units; empty for none
-  std::string_view UsUnit;   // unit caption in US units; empty for none
+  std::string_view Label;       // row label in metric units
+  std::string_view UsLabel;     // row label in US units
+  std::string_view Unit;        // unit caption in metric units; empty for none
+  std::string_view UsUnit;      // unit caption in US units; empty for none
   std::string_view Standard;    // standard value of an expert limit in metric units; else empty
   std::string_view UsStandard;  // the same in US units
 };

@@ -50,30 +50,30 @@ struct RunState {
 // Conversion factors from metric to the engineer's units: 1 in metric units unless noted.
 struct UnitSystem {
   Flag Metric = FlagTrue;
-  float RegenLevel = 1;     // g/l to lb/ft3
-  float Capacity = 1;       // eq/l to kgr/ft3 as CaCO3
-  float Velocity = 1;       // m/h to gpm/ft2
-  float SpecificFlow = 1;   // BV/h to gpm/ft3
-  float BedVolumes = 1;     // BV to US gal/ft3
-  float Pressure = 1;       // kPa to psi
-  float Length = 1;         // m to ft
-  float LengthMm = 1;       // mm to ft
-  float MmToInch = 1;       // mm to inch
-  float InchToFt = 1;       // inch to ft
-  float ResinVolume = 1000; // m3 to litres in metric, 1 in US units
-  float Concentration = 1;  // meq/l to grains per US gallon as CaCO3
-  float Organics = 1;       // divisor of organics figures in US units
-  float WaterVolume = 1;    // m3 to US gal
+  float RegenLevel = 1;      // g/l to lb/ft3
+  float Capacity = 1;        // eq/l to kgr/ft3 as CaCO3
+  float Velocity = 1;        // m/h to gpm/ft2
+  float SpecificFlow = 1;    // BV/h to gpm/ft3
+  float BedVolumes = 1;      // BV to US gal/ft3
+  float Pressure = 1;        // kPa to psi
+  float Length = 1;          // m to ft
+  float LengthMm = 1;        // mm to ft
+  float MmToInch = 1;        // mm to inch
+  float InchToFt = 1;        // inch to ft
+  float ResinVolume = 1000;  // m3 to litres in metric, 1 in US units
+  float Concentration = 1;   // meq/l to grains per US gallon as CaCO3
+  float Organics = 1;        // divisor of organics figures in US units
+  float WaterVolume = 1;     // m3 to US gal
   float LitreToFt3 = 1;
   float Ft3ToM3 = 1;
-  float FlowRate = 1;       // m3/h to US gpm
+  float FlowRate = 1;  // m3/h to US gpm
   float FlowRateAux = 1;
-  float KiloUs = 1;         // US quantities into thousands
-  float MinutesUs = 1;      // 60 in US units
-  float MinutesMetric = 60; // 60 in metric, 1 in US units
-  float Mass = 1;           // kg per lb
-  float Area = 1;           // m2 to ft2
-  float AreaLoad = 1;       // kg/m2 to lb/ft2
+  float KiloUs = 1;          // US quantities into thousands
+  float MinutesUs = 1;       // 60 in US units
+  float MinutesMetric = 60;  // 60 in metric, 1 in US units
+  float Mass = 1;            // kg per lb
+  float Area = 1;            // m2 to ft2
+  float AreaLoad = 1;        // kg/m2 to lb/ft2
 };
 
 // Recomputes every factor from Metric.
@@ -141,7 +141,7 @@ struct PlantInput {
   double TotalFlow = 0;
   double Lines = 0;
   double LinesInService = 0;
-  double RunTime = 0;    // hours between regenerations
+  double RunTime = 0;  // hours between regenerations
   double RunTarget = 0;
   std::int16_t DegasifierPos = 0;  // 0 before SAC, 1 before WBA, 2 before SBA, 3 none
   double ResidualCo2 = 0;
@@ -201,7 +201,7 @@ struct VesselScan {
   std::int16_t LayeredAnionEntry = 0;
   std::int16_t SbaEntry = 0;
   Flag ListFits = FlagFalse;
-  std::string ListName;  // chosen vessel list file, with ".smt" or ".sus"
+  std::string ListName;                 // chosen vessel list file, with ".smt" or ".sus"
   std::int16_t LayeredCationEntry = 0;  // the layered cation vessel (process 5)
 };
 

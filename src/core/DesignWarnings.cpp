@@ -36,14 +36,14 @@ std::string CleaningText(std::int16_t cls) {
       const int cation = cls / 10;
       const int anion = cls % 10;
       return "Filtered material load will make special cleaning procedure required about " + std::to_string(cation) +
-             " times a year on the cation vessel and " + (anion == 1 ? std::string("once") : std::to_string(anion) + " times") +
-             " a year on the anion vessel!" + CleaningHelp;
+             " times a year on the cation vessel and " +
+             (anion == 1 ? std::string("once") : std::to_string(anion) + " times") + " a year on the anion vessel!" +
+             CleaningHelp;
     }
     case 124:
       return std::string("Filtered material load is too high! Operation of this system is not recommended.") +
              CleaningHelp;
-    default:
-      return {};  // no class, or a class of the packed-bed systems
+    default: return {};  // no class, or a class of the packed-bed systems
   }
 }
 
@@ -126,7 +126,8 @@ class Collector {
       if (Flag(StoWarn::MbFlowRateHigh) > 0) Add("Specific flow rate through MB above maximum recommended value!");
     }
     if (const std::int16_t crud = Flag(StoWarn::PolisherCrudLimited); crud != 0)
-      Add(std::string(crud == 1 ? "SAC(1) " : "MB ") + "throughput is controlled by the maximum crud filtered load (as Fe)!");
+      Add(std::string(crud == 1 ? "SAC(1) " : "MB ") +
+          "throughput is controlled by the maximum crud filtered load (as Fe)!");
     const std::int16_t limit = Flag(StoWarn::PolisherThroughputLimit);
     if (limit == 1) {
       Add("Polisher throughput is controlled by the maximum SBA capacity to remove SiO2 before breaking");
@@ -146,21 +147,14 @@ class Collector {
 
 }  // namespace
 
-std::vector<std::string> DesignWarningTexts(WarningKind kind, WarningSources& sources, const WarningSettings& settings) {
+std::vector<std::string> DesignWarningTexts(WarningKind kind, WarningSources& sources,
+                                            const WarningSettings& settings) {
   Collector c(sources, settings);
   switch (kind) {
-    case WarningKind::ProcessDesign:
-      c.ProcessDesign();
-      break;
-    case WarningKind::MechanicalDesign:
-      c.MechanicalDesign();
-      break;
-    case WarningKind::Regeneration:
-      c.Regeneration();
-      break;
-    case WarningKind::Polishing:
-      c.Polishing();
-      break;
+    case WarningKind::ProcessDesign: c.ProcessDesign(); break;
+    case WarningKind::MechanicalDesign: c.MechanicalDesign(); break;
+    case WarningKind::Regeneration: c.Regeneration(); break;
+    case WarningKind::Polishing: c.Polishing(); break;
   }
   return c.Take();
 }

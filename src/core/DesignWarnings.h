@@ -40,7 +40,7 @@ struct WarningReminder {
 
 // What CollectDesignWarnings needs besides the texts.
 struct WarningCollection {
-  bool PrintReady = false;                                        // frm_MaiN.PrintReaDy
+  bool PrintReady = false;  // frm_MaiN.PrintReaDy
   std::function<void(std::int16_t record, std::int16_t value)> WriteWarnFlag;
   std::function<void(const std::vector<std::string>& texts)> ShowReminder;  // modal
 };

@@ -15,16 +15,12 @@ double CalcWaterViscosity(double t) {
 
 double CalcRegenerantStrength(std::int16_t chemical, double c) {
   switch (chemical) {
-    case Chemical::Hcl:
-      return -0.0001535345 * std::pow(c, 3) + 0.0604569 * std::pow(c, 2) + 9.781045 * c + 1.05136;
+    case Chemical::Hcl: return -0.0001535345 * std::pow(c, 3) + 0.0604569 * std::pow(c, 2) + 9.781045 * c + 1.05136;
     case Chemical::H2so4:
       return -0.0000387 * std::pow(c, 4) + 0.007717 * std::pow(c, 3) - 0.402 * std::pow(c, 2) + 20.8468 * c - 70.675;
-    case Chemical::Naoh:
-      return -0.0004597728 * std::pow(c, 3) + 0.1368621 * std::pow(c, 2) + 9.497608 * c + 2.666568;
-    case Chemical::Nacl:
-      return 0.0859375 * std::pow(c, 2) + 9.66875 * c + 1.81875;
-    default:
-      return 0;
+    case Chemical::Naoh: return -0.0004597728 * std::pow(c, 3) + 0.1368621 * std::pow(c, 2) + 9.497608 * c + 2.666568;
+    case Chemical::Nacl: return 0.0859375 * std::pow(c, 2) + 9.66875 * c + 1.81875;
+    default: return 0;
   }
 }
 
@@ -96,9 +92,7 @@ double PickSmallerNonZero(double a, double b) {
   return a < b ? a : b;
 }
 
-double CalcLog10(double x) {
-  return CheckedLog(x) / std::log(10.0);
-}
+double CalcLog10(double x) { return CheckedLog(x) / std::log(10.0); }
 
 double CalcPhFromCausticLeakage(double x) { return CalcLog10(x / 40000000) + 14; }
 

@@ -97,7 +97,8 @@ void SaveFileAtomically(const fs::path& path, std::string_view bytes, const std:
 }
 
 bool SameNameNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 std::optional<fs::path> FindFileNoCase(const fs::path& folder, std::string_view name) {

@@ -11,9 +11,9 @@ namespace plz::core {
 
 namespace {
 
-constexpr std::array<std::string_view, Section::Count> kKeywords = {
-    "REFERENCE", "FEEDWATER", "CONDANAL", "EPLATING", "LAYOUT", "PLANTPARAM",
-    "WATERQUAL", "REGPARAM",  "RESIN",    "POLISH",   "DATARVP"};
+constexpr std::array<std::string_view, Section::Count> kKeywords = {"REFERENCE", "FEEDWATER",  "CONDANAL",  "EPLATING",
+                                                                    "LAYOUT",    "PLANTPARAM", "WATERQUAL", "REGPARAM",
+                                                                    "RESIN",     "POLISH",     "DATARVP"};
 
 bool Valid(std::int16_t section) { return section >= 1 && section <= Section::Count; }
 

@@ -135,8 +135,8 @@ std::string ComposedMessage::Text() const {
 
 const MessageEntry* FindMessage(int number) {
   const auto& all = MessageCatalogue();
-  const auto it = std::lower_bound(all.begin(), all.end(), number,
-                                   [](const MessageEntry& e, int n) { return e.Number < n; });
+  const auto it =
+      std::lower_bound(all.begin(), all.end(), number, [](const MessageEntry& e, int n) { return e.Number < n; });
   return it != all.end() && it->Number == number ? &*it : nullptr;
 }
 

@@ -32,9 +32,9 @@ inline constexpr std::string_view HelpFileName = "vizozoruv.ura";
 struct MessageBoxSpec {
   MsgIcon Icon = MsgIcon::None;
   MsgButtons Buttons = MsgButtons::Ok;
-  int DefaultAnswer = 0;         // answer code of the default button; 0 the first button
-  int HelpTopic = 0;             // a Help button at this topic of HelpFileName; 0 none
-  std::string_view Title;        // own title before the number; empty the standard title
+  int DefaultAnswer = 0;   // answer code of the default button; 0 the first button
+  int HelpTopic = 0;       // a Help button at this topic of HelpFileName; 0 none
+  std::string_view Title;  // own title before the number; empty the standard title
 };
 
 // One button of the information dialog; an empty caption keeps the design caption.

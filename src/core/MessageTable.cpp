@@ -211,7 +211,8 @@ std::vector<MessageEntry> BuildCatalogue() {
           "Mixed bed outlet conductivity cannot be less than 0.08 microsiemens/cm\n"
           " or higher than the inlet conductivity")}},
       {M(MbSilicaOutOfRange),
-       {F(OkExclamation, "Mixed bed outlet silica cannot be less than 0.005 mg/l (ppm)\n or higher than the inlet silica")}},
+       {F(OkExclamation,
+          "Mixed bed outlet silica cannot be less than 0.005 mg/l (ppm)\n or higher than the inlet silica")}},
       {M(MixedCondensateTooHot),
        {F(OkExclamation,
           "Temperature of the mixed condensate plus demin. water\n"
@@ -275,8 +276,7 @@ std::vector<MessageEntry> BuildCatalogue() {
           "Do you confirm your selection?")}},
       {M(ResinCoFlowOnly), {F(OkCritical, "Tarvon NM-3 is only available for co-flow regeneration systems.")}},
       {M(EndpointBelowAverage), {F(OkCritical, "End-point level cannot be less than required average")}},
-      {M(StopVesselSeriesEntry),
-       {F(AskQuestion, "Do you want to save the vessel list\nand end the series entry?")}},
+      {M(StopVesselSeriesEntry), {F(AskQuestion, "Do you want to save the vessel list\nand end the series entry?")}},
       {M(SilicaNotAchieved),
        {F(AskQuestion,
           "The required maximum residual silica will be exceeded\n"
@@ -482,7 +482,8 @@ std::vector<MessageEntry> BuildCatalogue() {
           "with TDS above 2 meq/l (100 ppm CaCO3).\n"
           "Please confirm your choice.")}},
       {M(FillCondensateAnalysisItem),
-       {F(OkExclamation, "To activate this option, please fill in the\nappropriate item on the condensate analysis screen.")}},
+       {F(OkExclamation,
+          "To activate this option, please fill in the\nappropriate item on the condensate analysis screen.")}},
       {M(LayoutNotInVesselSeries),
        {F(OkExclamation,
           "The selected layout does not fit the custom vessel series list.\n"

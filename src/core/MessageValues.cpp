@@ -12,7 +12,9 @@ std::string Co2ConductivityText(double residualCo2, const NumberSeparators& seps
 double ResidualSilicaLimit(bool unlocked, std::int16_t processCode, double feedSilica, std::int16_t cationLayout,
                            std::int16_t anionLayout) {
   if (unlocked || processCode == 6) return 0.005;
-  if (feedSilica >= 0.05 && cationLayout != core::layout::WorkingMixedBed && anionLayout != core::layout::WorkingMixedBed) return 0.02;
+  if (feedSilica >= 0.05 && cationLayout != core::layout::WorkingMixedBed &&
+      anionLayout != core::layout::WorkingMixedBed)
+    return 0.02;
   return 0.01;
 }
 

@@ -8,7 +8,7 @@ namespace plz::core {
 namespace {
 
 constexpr std::array<std::string_view, plating::TableCount> kTitles = {"Alkaline water", "Acid water", "Cations",
-                                                                      "Anions", "Cations CN", "Anions CN"};
+                                                                       "Anions",         "Cations CN", "Anions CN"};
 constexpr std::string_view kEnd = "ENDFILE";
 
 std::string_view Trim(std::string_view s) {
@@ -43,39 +43,40 @@ bool IsPlatingTitle(std::string_view text) {
 PlatingTables BuiltInPlatingTables() {
   PlatingTables t;
   t[plating::AlkalineSpecies].Rows = {
-      R({"CdO", "128.4", "2", "-", "-", "Cd", "-"}),         R({"NaCN", "49", "1", "1", "Weak", "Na", "CN"}),
-      R({"NiSO4", "154.7", "2", "2", "Strong", "Ni", "SO4"}),  R({"AgCN", "134", "1", "1", "Weak", "Ag", "CN"}),
-      R({"KCN", "65", "1", "1", "Weak", "K", "CN"}),           R({"K2CO3", "138", "2", "1", "Weak", "K", "CO3"}),
-      R({"Na3PO4", "164", "3", "1", "Strong", "Na", "PO4"}),   R({"KOH", "56", "1", "-", "Strong", "K", "-"}),
-      R({"NaOH", "40", "1", "-", "Strong", "Na", "-"}),        R({"KCN", "65", "1", "1", "Weak", "K", "CN"}),
-      R({"Cu(CN)2", "115.5", "2", "2", "Weak", "Cu", "CN"}),   R({"NaC4H4O6", "171", "1", "1", "Weak", "Na", "C4H4O6"}),
+      R({"CdO", "128.4", "2", "-", "-", "Cd", "-"}),          R({"NaCN", "49", "1", "1", "Weak", "Na", "CN"}),
+      R({"NiSO4", "154.7", "2", "2", "Strong", "Ni", "SO4"}), R({"AgCN", "134", "1", "1", "Weak", "Ag", "CN"}),
+      R({"KCN", "65", "1", "1", "Weak", "K", "CN"}),          R({"K2CO3", "138", "2", "1", "Weak", "K", "CO3"}),
+      R({"Na3PO4", "164", "3", "1", "Strong", "Na", "PO4"}),  R({"KOH", "56", "1", "-", "Strong", "K", "-"}),
+      R({"NaOH", "40", "1", "-", "Strong", "Na", "-"}),       R({"KCN", "65", "1", "1", "Weak", "K", "CN"}),
+      R({"Cu(CN)2", "115.5", "2", "2", "Weak", "Cu", "CN"}),  R({"NaC4H4O6", "171", "1", "1", "Weak", "Na", "C4H4O6"}),
       R({"Na2CO3", "106", "2", "1", "Weak", "Na", "CO3"})};
   // Cr2(SO4)3: two Cr3+ bring six cation equivalents a mole, as its three sulfates bring six anion ones.
   t[plating::AcidSpecies].Rows = {
-      R({"NiSO4", "154.7", "2", "2", "Strong", "Ni", "SO4"}),  R({"NiCl2", "129.7", "2", "2", "Strong", "Ni", "Cl"}),
-      R({"ZnSO4", "161.4", "2", "2", "Strong", "Zn", "SO4"}),  R({"ZnCl2", "136.4", "2", "2", "Strong", "Zn", "Cl"}),
-      R({"H3BO3", "61.8", "-", "1", "Weak", "-", "BO3"}),      R({"H2SO4", "98", "-", "2", "Strong", "-", "SO4"}),
-      R({"HCl", "36.5", "-", "1", "Strong", "-", "Cl"}),       R({"HNO3", "63", "-", "1", "Strong", "-", "NO3"}),
-      R({"SnCl2", "189.7", "2", "2", "Strong", "Sn", "Cl"}),   R({"KOH", "56", "1", "-", "Strong", "K", "-"}),
-      R({"NaOH", "40", "1", "-", "Strong", "Na", "-"}),        R({"ZnO", "81.4", "2", "-", "-", "Zn", "-"}),
-      R({"H2CrO4", "118", "-", "1", "Strong", "-", "CrO4"}),   R({"NaC4H4O6", "171", "1", "1", "Weak", "Na", "C4H4O6"}),
-      R({"CrCl3", "158.5", "3", "3", "Strong", "Cr", "Cl"}),   R({"Cr2(SO4)3", "392", "6", "6", "Strong", "Cr", "SO4"}),
+      R({"NiSO4", "154.7", "2", "2", "Strong", "Ni", "SO4"}), R({"NiCl2", "129.7", "2", "2", "Strong", "Ni", "Cl"}),
+      R({"ZnSO4", "161.4", "2", "2", "Strong", "Zn", "SO4"}), R({"ZnCl2", "136.4", "2", "2", "Strong", "Zn", "Cl"}),
+      R({"H3BO3", "61.8", "-", "1", "Weak", "-", "BO3"}),     R({"H2SO4", "98", "-", "2", "Strong", "-", "SO4"}),
+      R({"HCl", "36.5", "-", "1", "Strong", "-", "Cl"}),      R({"HNO3", "63", "-", "1", "Strong", "-", "NO3"}),
+      R({"SnCl2", "189.7", "2", "2", "Strong", "Sn", "Cl"}),  R({"KOH", "56", "1", "-", "Strong", "K", "-"}),
+      R({"NaOH", "40", "1", "-", "Strong", "Na", "-"}),       R({"ZnO", "81.4", "2", "-", "-", "Zn", "-"}),
+      R({"H2CrO4", "118", "-", "1", "Strong", "-", "CrO4"}),  R({"NaC4H4O6", "171", "1", "1", "Weak", "Na", "C4H4O6"}),
+      R({"CrCl3", "158.5", "3", "3", "Strong", "Cr", "Cl"}),  R({"Cr2(SO4)3", "392", "6", "6", "Strong", "Cr", "SO4"}),
       R({"Cr(NO3)3", "238", "3", "3", "Strong", "Cr", "NO3"})};
-  t[plating::AcidCations].Rows = {R({"Cr", "3", "52"}),  R({"Ca", "2", "40"}),    R({"Fe", "2", "56"}),
+  t[plating::AcidCations].Rows = {R({"Cr", "3", "52"}),   R({"Ca", "2", "40"}),   R({"Fe", "2", "56"}),
                                   R({"Mg", "2", "24.3"}), R({"Ni", "2", "58.7"}), R({"Sn", "2", "118.7"}),
                                   R({"Zn", "2", "65.4"}), R({"Na", "1", "23"}),   R({"K", "1", "39"})};
-  t[plating::AcidAnions].Rows = {R({"SO4", "2", "96", "S"}),   R({"Cl", "1", "35.5", "S"}),   R({"BO3", "1", "58.8", "W"}),
-                                 R({"NO3", "1", "62", "S"}),   R({"CrO4", "1", "116", "S"}), R({"C4H4O6", "1", "148", "S"}),
-                                 R({"CO3", "1", "60", "W"}),   R({"SiO2", "1", "60", "W"}),  R({"PO4", "1", "95", "S"})};
-  t[plating::CyanideCations].Rows = {R({"Ca", "2", "40"}),    R({"Fe", "2", "56"}),    R({"Mg", "2", "24.3"}),
-                                     R({"Ni", "2", "58.7"}),  R({"Cd", "2", "112.4"}), R({"Sn", "2", "118.7"}),
-                                     R({"Zn", "2", "65.4"}),  R({"Cu", "2", "63.5"}),  R({"Na", "1", "23"}),
-                                     R({"K", "1", "39"}),     R({"NH4", "1", "18"})};
+  t[plating::AcidAnions].Rows = {
+      R({"SO4", "2", "96", "S"}), R({"Cl", "1", "35.5", "S"}),  R({"BO3", "1", "58.8", "W"}),
+      R({"NO3", "1", "62", "S"}), R({"CrO4", "1", "116", "S"}), R({"C4H4O6", "1", "148", "S"}),
+      R({"CO3", "1", "60", "W"}), R({"SiO2", "1", "60", "W"}),  R({"PO4", "1", "95", "S"})};
+  t[plating::CyanideCations].Rows = {R({"Ca", "2", "40"}),   R({"Fe", "2", "56"}),    R({"Mg", "2", "24.3"}),
+                                     R({"Ni", "2", "58.7"}), R({"Cd", "2", "112.4"}), R({"Sn", "2", "118.7"}),
+                                     R({"Zn", "2", "65.4"}), R({"Cu", "2", "63.5"}),  R({"Na", "1", "23"}),
+                                     R({"K", "1", "39"}),    R({"NH4", "1", "18"})};
   t[plating::CyanideAnions].Rows = {
-      R({"SO4", "2", "96", "S"}),        R({"Cl", "1", "35.5", "S"}),     R({"BO3", "1", "58.8", "W"}),
-      R({"NO3", "1", "62", "S"}),        R({"C4H4O6", "1", "148", "S"}),  R({"CO3", "1", "60", "W"}),
-      R({"SiO2", "1", "60", "W"}),       R({"PO4", "1", "95", "S"}),      R({"F", "1", "19", "S"}),
-      R({"SCN", "1", "58", "S"}),        R({"CN", "1", "26", "W"}),       R({"Fe(CN)6", "4", "212", "S"}),
+      R({"SO4", "2", "96", "S"}),        R({"Cl", "1", "35.5", "S"}),       R({"BO3", "1", "58.8", "W"}),
+      R({"NO3", "1", "62", "S"}),        R({"C4H4O6", "1", "148", "S"}),    R({"CO3", "1", "60", "W"}),
+      R({"SiO2", "1", "60", "W"}),       R({"PO4", "1", "95", "S"}),        R({"F", "1", "19", "S"}),
+      R({"SCN", "1", "58", "S"}),        R({"CN", "1", "26", "W"}),         R({"Fe(CN)6", "4", "212", "S"}),
       R({"Fe(CN)6", "3", "212", "S"}),   R({"ZN(CN)6", "4", "221.4", "S"}), R({"Cu(CN)4", "3", "167.5", "S"}),
       R({"Ni(CN)4", "2", "159.7", "S"}), R({"CH3COO", "1", "61", "W"})};
   return t;
@@ -96,7 +97,8 @@ PlatingReadResult DecodePlatingFile(std::string_view text, const PlatingTables& 
   if (next >= lines.size()) return result;
   ++next;  // the opening title, not examined
   for (int table = 0; table < plating::TableCount; ++table) {
-    const std::string_view ending = table + 1 < plating::TableCount ? kTitles[static_cast<std::size_t>(table + 1)] : kEnd;
+    const std::string_view ending =
+        table + 1 < plating::TableCount ? kTitles[static_cast<std::size_t>(table + 1)] : kEnd;
     const int fields = PlatingFieldCount(table);
     const int weight = PlatingWeightField(table);
     PlatingTable read;
@@ -176,7 +178,8 @@ PlatingTables ParsePlatingSource(std::string_view text) {
     std::size_t startAt = 0;
     for (;;) {
       const std::size_t bar = line.find('|', startAt);
-      row.emplace_back(Trim(line.substr(startAt, bar == std::string_view::npos ? std::string_view::npos : bar - startAt)));
+      row.emplace_back(
+          Trim(line.substr(startAt, bar == std::string_view::npos ? std::string_view::npos : bar - startAt)));
       if (bar == std::string_view::npos) break;
       startAt = bar + 1;
     }

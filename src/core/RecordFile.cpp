@@ -85,7 +85,8 @@ std::string RecordFile::ReadBytes(int record, int offset, int count) const {
 
 void RecordFile::WriteBytes(int record, int offset, std::string_view bytes) {
   if (record < 1) throw FileError("Bad record number");
-  if (offset < 0 || offset > length_ || bytes.size() > static_cast<std::size_t>(length_ - offset)) throw FileError("Bad record length");
+  if (offset < 0 || offset > length_ || bytes.size() > static_cast<std::size_t>(length_ - offset))
+    throw FileError("Bad record length");
   Fd fd(::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
   if (fd.get() < 0) throw FileError("Cannot open " + path_.string() + ": " + std::strerror(errno));
   const off_t pos = static_cast<off_t>(record - 1) * length_ + offset;

@@ -44,8 +44,7 @@ VesselListSource ParseVesselListSource(std::string_view text) {
       throw SourceError("line " + std::to_string(line.number) + ": the vessel has no inside");
     }
     ListVessel v;
-    const std::string volume =
-        ListVolumeTextFromGeometry(d, w, h, code == VesselType::CrossOnBottom, units, seps);
+    const std::string volume = ListVolumeTextFromGeometry(d, w, h, code == VesselType::CrossOnBottom, units, seps);
     v.Volume = StoredListVolume(ListVolumeText(volume, out.Metric, seps), seps);
     v.Diameter = d;
     v.Wall = w;

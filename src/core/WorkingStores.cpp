@@ -124,9 +124,7 @@ void WorkingStores::WriteSizeValue(std::int16_t record, double value) {
   WriteDoubles(FilePath(SizeFile), record, std::span(&value, 1));
 }
 double WorkingStores::ReadSizeValue(std::int16_t record) { return ReadDouble(SizeFile, record); }
-void WorkingStores::ClearSizeValues() {
-  WriteDoubles(FilePath(SizeFile), 1, std::vector<double>(SizeValueCount, 0.0));
-}
+void WorkingStores::ClearSizeValues() { WriteDoubles(FilePath(SizeFile), 1, std::vector<double>(SizeValueCount, 0.0)); }
 
 void WorkingStores::WriteCustomValue(std::int16_t record, double value) {
   WriteDoubles(FilePath(CustomFile), record, std::span(&value, 1));

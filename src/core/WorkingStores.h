@@ -25,7 +25,7 @@ class WorkingStores {
   static constexpr const char* MetricDefaultsFile = "DefoMetr.plz";
   static constexpr const char* UsDefaultsFile = "DefoUSA.plz";
 
-  static constexpr std::int16_t WarnFlagCount = 81;    // the design-warning flags
+  static constexpr std::int16_t WarnFlagCount = 81;  // the design-warning flags
   static constexpr std::int16_t RegenResultCount = 100;
   static constexpr std::int16_t SizeValueCount = 69;
   static constexpr std::int16_t CustomValueCount = 59;

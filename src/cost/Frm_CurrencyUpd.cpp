@@ -85,9 +85,7 @@ Frm_CurrencyUpd::Frm_CurrencyUpd(ui::Ui& ui, const shell::WindowContext& context
   LblRate.On().Click = [this](int row) { EditRate(row); };
   CmdClose.On().Click = [this](int) { SaveAndClose(); };
   CmdCancel.On().Click = [this](int) { CancelClose(); };
-  PicPlenzo.On().Click = [this](int) {
-    services_.ShowAbout();
-  };
+  PicPlenzo.On().Click = [this](int) { services_.ShowAbout(); };
 }
 
 void Frm_CurrencyUpd::ShowInMainContext() {
@@ -182,9 +180,9 @@ void Frm_CurrencyUpd::EditName(int row) {
 
 void Frm_CurrencyUpd::EditSymbol(int row) {
   if (row < 2) return;
-  const std::string answer = AskText("Enter now the symbol of the " + LblCurrency(row).Caption() +
-                                         ". Be careful, Plenzo can't check your input!",
-                                     "symbol", core::CurrencyUnitWidth);
+  const std::string answer = AskText(
+      "Enter now the symbol of the " + LblCurrency(row).Caption() + ". Be careful, Plenzo can't check your input!",
+      "symbol", core::CurrencyUnitWidth);
   if (!answer.empty()) LblSymbol(row).SetCaption(answer);
 }
 
@@ -241,8 +239,7 @@ void Frm_CurrencyUpd::WriteTable() const {
     e.Unit = LblSymbol(k).Caption();
     e.Rate = core::ParseNumber(LblRate(k).Caption(), seps);
   }
-  const std::filesystem::path path =
-      core::ResolveFileNoCase(state_.RunState.StartFolder, core::CurrencyFileName);
+  const std::filesystem::path path = core::ResolveFileNoCase(state_.RunState.StartFolder, core::CurrencyFileName);
   core::SaveFileAtomically(path, core::EncodeCurrencyFile(table));
 }
 

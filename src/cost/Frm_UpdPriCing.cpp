@@ -72,8 +72,8 @@ Frm_UpdPriCing::Frm_UpdPriCing(ui::Ui& ui, const shell::WindowContext& context, 
 
   Frame5.Move(120, 6400, 5400, 1300);
   Frame5.SetVisible(false);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&Label8, &Label9, &Label10, &CmdRaise, &CmdLower,
-                                                             &CmdApply, &CmdCancelChange}) {
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&Label8, &Label9, &Label10, &CmdRaise, &CmdLower, &CmdApply,
+                                                            &CmdCancelChange}) {
     c->SetContainer(&Frame5);
   }
   Label8.SetCaption("Modify the entire price list by");
@@ -95,7 +95,7 @@ Frm_UpdPriCing::Frm_UpdPriCing(ui::Ui& ui, const shell::WindowContext& context, 
   Frame3.Move(5640, 6400, 5640, 1300);
   Frame3.SetVisible(false);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&Label11, &Label4(0), &Label4(1), &Label4(5), &Text3(0),
-                                                             &Text3(1), &Frame4, &Frame6, &CmdOk2}) {
+                                                            &Text3(1), &Frame4, &Frame6, &CmdOk2}) {
     c->SetContainer(&Frame3);
   }
   Label11.SetCaption("Fill in and check the boxes below.  Type the resin name as shown in the data base. ");
@@ -126,7 +126,8 @@ Frm_UpdPriCing::Frm_UpdPriCing(ui::Ui& ui, const shell::WindowContext& context, 
 
   Frame2.Move(5640, 6400, 5640, 1300);
   Frame2.SetVisible(false);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&Label7, &Label6, &Label3, &LblMA}) c->SetContainer(&Frame2);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&Label7, &Label6, &Label3, &LblMA})
+    c->SetContainer(&Frame2);
   Label7.SetCaption(
       "Click the position (empty yellow box) that the resin should have on the list. Keep separation between R and N.");
   Label7.SetWordWrap(true);
@@ -179,7 +180,8 @@ void Frm_UpdPriCing::PrepareMode(PricingMode mode) {
     case PricingMode::Replace:
       LblMA.SetCaption("M");
       Frame3.SetVisible(true);
-      Label7.SetCaption("Click the position (yellow box) where the resin is located. Click Add when everything is right.");
+      Label7.SetCaption(
+          "Click the position (yellow box) where the resin is located. Click Add when everything is right.");
       break;
     case PricingMode::Delete:
       Frame2.SetVisible(true);

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "core/DesignState.h"
-#include "cost/PriceList.h"
 #include "cost/CostLinks.h"
+#include "cost/PriceList.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowContext.h"
 #include "shell/WindowServices.h"

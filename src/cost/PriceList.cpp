@@ -61,9 +61,7 @@ PriceEntry ReadEntry(const core::RecordFile& file, int k) {
 
 }  // namespace
 
-PriceEntry EmptyPriceEntry(int k) {
-  return {EmptyEntryName, "N", "", 0, static_cast<std::int16_t>(k)};
-}
+PriceEntry EmptyPriceEntry(int k) { return {EmptyEntryName, "N", "", 0, static_cast<std::int16_t>(k)}; }
 
 PriceEntry DateEntry(int dayNumber) {
   return {"Updated on", "R", "NA", static_cast<double>(dayNumber), PriceEntryCount};

@@ -213,9 +213,8 @@ void WbaExchangeZone(DesignContext& ctx, double throughput, bool raise) {
   auto& wba = ctx.Slots.Wba.Get<resins::WbaResinModel>();
   wba.CapTot = wba.f_CapTot();
   const double remaining = wba.CapTot / cap - r.WbaOperatingCapacity / cap;
-  r.EndpointExponent = -CheckedDiv((r.WbaThroughputBedVolumes - r.WbaCapacityBedVolumes) * sa /
-                                       Factor(s.UnitSystem.Concentration),
-                                   remaining);
+  r.EndpointExponent = -CheckedDiv(
+      (r.WbaThroughputBedVolumes - r.WbaCapacityBedVolumes) * sa / Factor(s.UnitSystem.Concentration), remaining);
   r.WbaEndpoint = 1 - CheckedExp(r.EndpointExponent);
   r.WbaRunCapacity = cap * (r.WbaOperatingCapacity / cap + r.WbaEndpoint * remaining);
   if (raise && r.WbaRunCapacity < r.WbaOperatingCapacity) r.WbaRunCapacity = r.WbaOperatingCapacity;
@@ -393,7 +392,7 @@ bool RunAnionTrainLoop(DesignContext& ctx) {
       r.LoopDone = core::FlagTrue;
       if (r.OperatingMode == 3 || r.OperatingMode == 33 || r.OperatingMode == 23) {
         ctx.Host.ShowMessage(r.RegenRatio > 350 && s.RegenInput.RegenTempC < 50 ? core::Msg::RestartWithHotCaustic
-                                                                                 : core::Msg::NoAutomaticOptimum);
+                                                                                : core::Msg::NoAutomaticOptimum);
       }
       break;
     }

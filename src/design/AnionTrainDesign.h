@@ -11,9 +11,9 @@ namespace plz::design {
 struct AnionTrainDesign {
   core::Flag AutoAdjusted = core::FlagFalse;  // the design corrected its own ratio and runs again
   core::Flag ParamsKnown = core::FlagFalse;
-  double RegenRatio = 0;                      // % of stoichiometry
+  double RegenRatio = 0;  // % of stoichiometry
   double WbaSpecificFlow = 0;
-  double CausticAmount = 0;                   // kg (lb) as 100 % per regeneration
+  double CausticAmount = 0;  // kg (lb) as 100 % per regeneration
   double CommonVesselArea = 0;
   double WbaVesselArea = 0;
   double SbaVesselArea = 0;
@@ -32,21 +32,21 @@ struct AnionTrainDesign {
   double WbaVelocity = 0;
   double SbaVelocity = 0;
   double CommonVelocity = 0;
-  double SilicaLoadPerLitre = 0;              // g/l per run
+  double SilicaLoadPerLitre = 0;  // g/l per run
   double NaOHToSilica = 0;
-  double WbaOrganicLoad = 0;                  // g/l as KMnO4 per run
+  double WbaOrganicLoad = 0;  // g/l as KMnO4 per run
   double SbaOrganicLoad = 0;
   double SbaSafetyFactor = 0;
   double WbaSafetyFactor = 0;
   double GrossFlow = 0;
   double Throughput = 0;  // net per run, the engineer's water-volume unit
   double TotalPressureDrop = 0;
-  double OperatingMode = 0;                   // 1, 2, 23, 3, 33; 0 only from a stored 0
+  double OperatingMode = 0;  // 1, 2, 23, 3, 33; 0 only from a stored 0
   double TotalAnions = 0;
   double DefaultRatioBase = 0;
   double WbaShare = 0;
   core::Flag RetryRequested = core::FlagFalse;  // the loop gave up
-  double OrganicsRemoval = 0;                 // % of the SBA
+  double OrganicsRemoval = 0;                   // % of the SBA
   double StrongAcidLeakage = 0;
   double WbaRegenLevel = 0;
   double CO2Share = 0;
@@ -71,7 +71,7 @@ struct AnionTrainDesign {
   double NitrateShare = 0;
   double SilicaShare = 0;
   double WallThickness = 0;
-  double WaterViscosity = 0;                  // cP
+  double WaterViscosity = 0;  // cP
   double OptimumSpecificFlow = 0;
   std::int16_t ScanFinished = 0;
   std::int16_t StepsPastOptimum = 0;
@@ -83,18 +83,18 @@ struct AnionTrainDesign {
   std::int16_t OrganicsPassCount = 0;
   double SbaNaohCapacityFactor = 1;
   double SbaFlowCapacityFactor = 1;
-  float OrganicsAfterScavenger = 0;           // mg/l as KMnO4 reaching the pair
+  float OrganicsAfterScavenger = 0;  // mg/l as KMnO4 reaching the pair
   std::int16_t WorkIndex = 0;
   std::int16_t LevelAdjustCount = 0;
-  std::int16_t OptimumPanel = 0;              // 2 in mode 23
+  std::int16_t OptimumPanel = 0;  // 2 in mode 23
   double Co2Load = 0;
 
   // Self-corrections and give-ups of this calculation, counted by the run control's restart
   // bound (not a field of the saved record).
   std::int16_t RestartCount = 0;
   core::Flag RestartPending = core::FlagFalse;  // a re-run with different parameters is asked
-  double DumpStep = 0;                        // % of total NaOH
-  core::Flag ShowOptimum = core::FlagFalse;   // "Display Plenzo Optimum" (StoRegVa 146)
+  double DumpStep = 0;                          // % of total NaOH
+  core::Flag ShowOptimum = core::FlagFalse;     // "Display Plenzo Optimum" (StoRegVa 146)
   core::Flag FullScan = core::FlagFalse;
   core::Flag OptimiseCaustic = core::FlagFalse;
 };

@@ -103,8 +103,8 @@ void CalcTrainSbaPart(DesignContext& ctx) {
   }
   r.VesselWidened = core::FlagFalse;
   auto caustic = [&] {
-    r.CausticAmount = (r.WbaGrossThroughput * r.WbaIonicLoad + r.SbaGrossThroughput * r.SbaIonicLoad) *
-                      r.RegenRatio / 100 * naohEq / 1000;
+    r.CausticAmount = (r.WbaGrossThroughput * r.WbaIonicLoad + r.SbaGrossThroughput * r.SbaIonicLoad) * r.RegenRatio /
+                      100 * naohEq / 1000;
   };
 
   for (int outer = 0; !outerDone; ++outer) {
@@ -139,8 +139,8 @@ void CalcTrainSbaPart(DesignContext& ctx) {
         m.LeakSBA = leak <= 0 ? 0.005 : leak;
       });
       const bool raise = step.If([&] {
-        return (coFlow || s.PlantConfig.CationRegenSys == 5) && m.LeakSBA > s.TreatedWaterSpec.AvgSilica &&
-               !assisted && !running;
+        return (coFlow || s.PlantConfig.CationRegenSys == 5) && m.LeakSBA > s.TreatedWaterSpec.AvgSilica && !assisted &&
+               !running;
       });
       if (raise) {
         r.RegenRatio += 2.5;
@@ -163,8 +163,8 @@ void CalcTrainSbaPart(DesignContext& ctx) {
       }
       step.Do([&] { r.SbaOperatingCapacity = EvalTrainSbaCapacity(ctx); });
       step.Do([&] {
-        r.SbaVolume = CheckedDiv((q + ctx.Stores.ReadRegenValue(rv::SbaGrossAddition)) * r.SbaIonicLoad,
-                                 r.SbaOperatingCapacity);
+        r.SbaVolume =
+            CheckedDiv((q + ctx.Stores.ReadRegenValue(rv::SbaGrossAddition)) * r.SbaIonicLoad, r.SbaOperatingCapacity);
       });
       if (!assisted && !running && !plating) {
         step.Do([&] { CheckTrainNaohToSilica(ctx); });
@@ -337,13 +337,13 @@ std::int16_t CheckTrainOrganics(DesignContext& ctx, std::int16_t kind) {
     const double effic = w.f_OrgEffic();
     const double litres = rv_ * r.WbaVolume / lf;
     if (q >= untilBreak) {
-      r.WbaOrganicLoad = CheckedDiv(effic / 100 * (untilBreak * org) +
-                                        effic / 150 * (perVolume * (r.WbaThroughputBedVolumes - r.WbaCapacityBedVolumes) * org),
-                                    litres);
+      r.WbaOrganicLoad =
+          CheckedDiv(effic / 100 * (untilBreak * org) +
+                         effic / 150 * (perVolume * (r.WbaThroughputBedVolumes - r.WbaCapacityBedVolumes) * org),
+                     litres);
     } else {
-      r.WbaOrganicLoad = CheckedDiv(effic / 100 * org * (q + ctx.Stores.ReadRegenValue(rv::WbaGrossAddition)) /
-                                        Factor(u.WaterVolume),
-                                    litres);
+      r.WbaOrganicLoad = CheckedDiv(
+          effic / 100 * org * (q + ctx.Stores.ReadRegenValue(rv::WbaGrossAddition)) / Factor(u.WaterVolume), litres);
     }
     w.MaxOrgWBA = w.f_MaxOrgWBA();
     if (r.WbaOrganicLoad > w.MaxOrgWBA) {

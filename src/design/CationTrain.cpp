@@ -222,8 +222,9 @@ void RunCationTrainLoop(DesignContext& ctx, const TrainCalls& calls) {
     DesignCationTrainFixedVolumes(ctx);
     return;
   }
-  const double highestEndpoint =
-      core::IsSet(s.RunState.Unlocked) ? ctx.Stores.ReadDefaultValue(core::Defaults::MaxWacEndpointOverrun) / 100 : 0.80;
+  const double highestEndpoint = core::IsSet(s.RunState.Unlocked)
+                                     ? ctx.Stores.ReadDefaultValue(core::Defaults::MaxWacEndpointOverrun) / 100
+                                     : 0.80;
 
   if (r.OperatingMode == 1) {
     r.GrossFlow = GrossFlowOf(ctx);
@@ -565,7 +566,8 @@ double CalcTrainSacLeakage(DesignContext& ctx) {
   const bool coFlow = plant.CationRegenSys == 5;
   sac.NaLeak = sac.f_NaLeak(sac.RegLevSAC, r.SodiumShare, r.AlkalinityShare);
   if (!(sac.NaLeak > 0)) sac.NaLeak = 0.01;
-  sac.NaLeak = sac.NaLeak * sac.f_K1(s.RegenInput.CationCompactWater, r.AlkalinityLeakage + fw.StrongAnions, r.SodiumShare) *
+  sac.NaLeak = sac.NaLeak *
+               sac.f_K1(s.RegenInput.CationCompactWater, r.AlkalinityLeakage + fw.StrongAnions, r.SodiumShare) *
                (coFlow ? 1.0 : r.SacSafetyFactor);
   if (coFlow) sac.NaLeak = sac.NaLeak * fw.StrongAnions / Factor(s.UnitSystem.Concentration) / 100 * 23 * 1000;
   if (sac.NaLeak < 24) sac.NaLeak = 24;

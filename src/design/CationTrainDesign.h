@@ -10,18 +10,18 @@ namespace plz::design {
 // file. Units of the engineer's unit system; fields in their declared order.
 struct CationTrainDesign {
   core::Flag ParamsKnown = core::FlagFalse;
-  double TotalPressureDrop = 0;        // single vessel of layout 4: DpSAC + DpWAC
+  double TotalPressureDrop = 0;  // single vessel of layout 4: DpSAC + DpWAC
   double SacVelocity = 0;
   double WacVelocity = 0;
   double CommonVelocity = 0;
   double SacVolume = 0;
   double SacOperatingCapacity = 0;
   double WacVolume = 0;
-  double WacOperatingCapacity = 0;     // up to alkalinity breakthrough
-  double WacRunCapacity = 0;           // used up to the run end point
+  double WacOperatingCapacity = 0;  // up to alkalinity breakthrough
+  double WacRunCapacity = 0;        // used up to the run end point
   double SacIonicLoad = 0;
   double WacIonicLoad = 0;
-  double AcidAmount = 0;               // kg (lb) as 100 % per regeneration
+  double AcidAmount = 0;  // kg (lb) as 100 % per regeneration
   double SacBedDepthEstimate = 0;
   double WacDiameter = 0;
   double SacDiameter = 0;
@@ -31,18 +31,18 @@ struct CationTrainDesign {
   double SacVesselArea = 0;
   double WacVesselArea = 0;
   double WacSpecificFlow = 0;
-  double AcidInjectionTime = 0;        // min
-  double RegenRatio = 0;               // % of stoichiometry
+  double AcidInjectionTime = 0;  // min
+  double RegenRatio = 0;         // % of stoichiometry
   double GrossFlow = 0;
   double ResinLoading = 0;
-  double OperatingMode = 0;            // 1, 2, 23, 3 or 33
+  double OperatingMode = 0;  // 1, 2, 23, 3 or 33
   double SacSafetyFactor = 0;
   double WacSafetyFactor = 0;
-  double Conductivity = 0;             // uS/cm after the train
+  double Conductivity = 0;  // uS/cm after the train
   double CalciumShare = 0;
   double WacUsedCapacity = 0;
-  double WacShare = 0;                 // % of the train volume
-  double WacInjectionTime = 0;         // min; supplied by the regeneration
+  double WacShare = 0;          // % of the train volume
+  double WacInjectionTime = 0;  // min; supplied by the regeneration
   double SacBedDepth = 0;
   double WacBedDepth = 0;
   double HardnessToAlkalinity = 0;
@@ -64,18 +64,18 @@ struct CationTrainDesign {
   double WacGrossThroughput = 0;
   double AcidDosage = 0;
   double WallThickness = 0;
-  double WaterViscosity = 0;           // cP
+  double WaterViscosity = 0;  // cP
   std::int16_t TrialColumn = 1;
   core::Flag ScanDone = core::FlagFalse;
   double BestWacFlow = 0;
   double BestRegenRatio = 0;
   core::Flag VesselWidened = core::FlagFalse;
-  std::int16_t OptimumPanel = 0;       // 2 = the trial window wide with its optimum frame
-  double MinWacShare = 0;              // %
-  double SacInjectionTime = 0;              // min; back from the regeneration
-  core::Flag ShowOptimum = core::FlagFalse; // "Display Plenzo Optimum" (StoRegVa 127)
-  core::Flag FullScan = core::FlagFalse;    // "Run full range scanning"
-  core::Flag OptimiseAcid = core::FlagFalse; // "Optimize Acid consumption"
+  std::int16_t OptimumPanel = 0;              // 2 = the trial window wide with its optimum frame
+  double MinWacShare = 0;                     // %
+  double SacInjectionTime = 0;                // min; back from the regeneration
+  core::Flag ShowOptimum = core::FlagFalse;   // "Display Plenzo Optimum" (StoRegVa 127)
+  core::Flag FullScan = core::FlagFalse;      // "Run full range scanning"
+  core::Flag OptimiseAcid = core::FlagFalse;  // "Optimize Acid consumption"
 };
 
 }  // namespace plz::design

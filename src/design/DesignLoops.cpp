@@ -3,17 +3,16 @@
 #include "design/AnionTrain.h"
 #include "design/CationTrain.h"
 #include "design/ModCalC_PoLish.h"
-#include "design/ModCalc_Reg.h"
-#include "design/TrainVessels.h"
-
 #include "design/ModCalc_DeAlkSBA.h"
 #include "design/ModCalc_DeNitr.h"
+#include "design/ModCalc_Reg.h"
 #include "design/ModCalc_SAC.h"
 #include "design/ModCalc_SBA.h"
 #include "design/ModCalc_SoftSAC.h"
 #include "design/ModCalc_WAC.h"
 #include "design/ModCalc_WBA.h"
 #include "design/SingleColumnVessels.h"
+#include "design/TrainVessels.h"
 #include "design/modCalc_SCAV.h"
 
 namespace plz::design {

@@ -11,7 +11,7 @@ namespace plz::design {
 // runs: the exchanger code, the values written before the dialog shows, and what the engineer
 // confirmed (read back from the boxes or written by the validators).
 struct DesignParameterDialog {
-  std::string ExchangerCode;  // "SAC", "WAC", "DUC", "SBA", "WBA", "BSR", "DUA", "SCAV"
+  std::string ExchangerCode;              // "SAC", "WAC", "DUC", "SBA", "WBA", "BSR", "DUA", "SCAV"
   core::Flag Rejected = core::FlagFalse;  // -1 while a validator refuses an entry
 
   // The boxes as text, read back with ParseNumber (an empty box reads 0).
@@ -33,8 +33,8 @@ struct DesignParameterDialog {
   // enabled, and the two hidden boxes that only carry stored values (1 checked).
   std::int16_t DuoBedOptimisation = -1;
   std::array<bool, 3> DuoBedOptionEnabled{true, true, true};
-  std::int16_t Check6 = 0;       // "Display Plenzo Optimum"
-  std::int16_t ChkFullScan = 0;  // "Run full range scanning"
+  std::int16_t Check6 = 0;         // "Display Plenzo Optimum"
+  std::int16_t ChkFullScan = 0;    // "Run full range scanning"
   std::string AnionDosageCaption;  // Label5(5); empty keeps the window's own caption
   double AmountDosage = 0;         // a dosage derived from a typed amount; 0 when none
 };

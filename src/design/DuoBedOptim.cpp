@@ -121,8 +121,7 @@ void EngineerTurn(DesignContext& ctx, DuoBedTrialView* w, bool unseen, TrialTurn
 
 void SilicaWarning(DesignContext& ctx) {
   const auto& sba = ctx.Slots.Sba.Get<resins::SbaResinModel>();
-  ctx.Stores.WriteWarnFlag(core::StoWarn::SilicaLeakHigh,
-                           sba.LeakSBA > ctx.State.TreatedWaterSpec.AvgSilica ? 1 : 0);
+  ctx.Stores.WriteWarnFlag(core::StoWarn::SilicaLeakHigh, sba.LeakSBA > ctx.State.TreatedWaterSpec.AvgSilica ? 1 : 0);
 }
 
 }  // namespace
@@ -167,9 +166,8 @@ void StepCationAutoScan(DesignContext& ctx) {
   const bool rising = r.ResinLoading > r.PrevResinLoading;
   const bool inRange = r.MinWacShare < r.WacShare && r.WacShare < 60;
   const bool better =
-      (r.BestRegenRatio == 0 && rising) ||
-      (r.BestRegenRatio != 0 && r.BestRegenRatio > r.RegenRatio && rising &&
-       r.Conductivity <= ctx.State.TreatedWaterSpec.AvgConductivity);
+      (r.BestRegenRatio == 0 && rising) || (r.BestRegenRatio != 0 && r.BestRegenRatio > r.RegenRatio && rising &&
+                                            r.Conductivity <= ctx.State.TreatedWaterSpec.AvgConductivity);
   if ((better || !rising) && inRange) {
     record();
     if (!full) {
@@ -190,7 +188,10 @@ void StepAnionAutoScan(DesignContext& ctx) {
   if (ScanProgressView* p = Progress(ctx)) {
     const bool metric = core::IsSet(s.UnitSystem.Metric);
     p->ShowTemperature(core::DoubleText(metric ? s.RegenInput.RegenTempC : s.RegenInput.RegenTempF, Separators(ctx)) +
-                       (metric ? "\xC2\xB0" "C" : "\xC2\xB0" "F"));
+                       (metric ? "\xC2\xB0"
+                                 "C"
+                               : "\xC2\xB0"
+                                 "F"));
   }
   r.WbaShare = CheckedDiv(100 * r.WbaVolume, r.WbaVolume + r.SbaVolume);
   ShowProgressBoxes(ctx, s.PlantConfig.AnionLayout, r.WbaSpecificFlow, false);
@@ -204,9 +205,9 @@ void StepAnionAutoScan(DesignContext& ctx) {
     const bool rising = r.PairCapacity > r.OptimumPairCapacity;
     const double limit =
         core::IsSet(s.RunState.Unlocked) ? ctx.Stores.ReadDefaultValue(core::Defaults::MaxWbaShareLba) : 60;
-    const bool better = (r.OptimumRegenRatio == 0 && rising) ||
-                        (r.OptimumRegenRatio != 0 && r.OptimumRegenRatio >= r.RegenRatio && rising &&
-                         sba.LeakSBA <= s.TreatedWaterSpec.AvgSilica);
+    const bool better =
+        (r.OptimumRegenRatio == 0 && rising) || (r.OptimumRegenRatio != 0 && r.OptimumRegenRatio >= r.RegenRatio &&
+                                                 rising && sba.LeakSBA <= s.TreatedWaterSpec.AvgSilica);
     if (better && 35 < r.WbaShare && r.WbaShare < limit) {
       r.OptimumSpecificFlow = r.WbaSpecificFlow;
       r.NoOptimumYet = core::FlagFalse;
@@ -275,9 +276,9 @@ void StepCationManualOptim(DesignContext& ctx) {
     if (breakthrough) {
       cell("label22", Text(ctx, r.WacRunCapacity, "###,###"));
     } else {
-      const double used = CheckedDiv(s.PlantInput.RunTime * s.PlantInput.NetFlow * Factor(s.UnitSystem.MinutesUs) *
-                                         s.FeedWater.MAlkalinity,
-                                     r.WacVolume);
+      const double used = CheckedDiv(
+          s.PlantInput.RunTime * s.PlantInput.NetFlow * Factor(s.UnitSystem.MinutesUs) * s.FeedWater.MAlkalinity,
+          r.WacVolume);
       cell("label22", Text(ctx, used, "####0.0"));
     }
     if (r.WacEndpoint < 0) r.WacEndpoint = 0;
@@ -334,13 +335,12 @@ void StepAnionManualOptim(DesignContext& ctx) {
     auto cell = [&](const char* row, const std::string& text) { w->SetCell(row, k, text); };
     auto orEmpty = [&](double v, const char* pattern) { return v < 0 ? std::string() : Text(ctx, v, pattern); };
     const bool breakthrough = r.WbaThroughputBedVolumes > r.WbaCapacityBedVolumes;
-    const double used = CheckedDiv(Factor(s.UnitSystem.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime *
-                                       r.WbaIonicLoad,
-                                   r.WbaVolume);
+    const double used = CheckedDiv(
+        Factor(s.UnitSystem.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime * r.WbaIonicLoad, r.WbaVolume);
     if (k <= 5) w->SetCell("Label5", k, Text(ctx, r.WbaSpecificFlow, "##0.0"));
     cell("label20", Text(ctx, r.WbaVolume, "##0.0"));
     cell("label21", 0.97 * r.WbaRunCapacity > r.WbaOperatingCapacity ? Text(ctx, r.WbaOperatingCapacity, "###,##0")
-                                                                      : std::string());
+                                                                     : std::string());
     cell("label22", Text(ctx, used < r.WbaOperatingCapacity && !breakthrough ? used : r.WbaRunCapacity, "###,##0"));
     cell("label23", r.WbaEndpoint >= 0 ? Text(ctx, 100 * r.WbaEndpoint, "##0.0") : std::string("0"));
     cell("label24", orEmpty(r.WbaOrganicLoad / organics, "##0.0"));
@@ -369,9 +369,9 @@ void StepAnionManualOptim(DesignContext& ctx) {
     return;
   }
   EngineerTurn(ctx, w, unseen,
-               TrialTurn{r.SbaSafetyFactor, r.WbaSafetyFactor, r.RegenRatio, r.WbaSpecificFlow, r.FirstPass,
-                         r.LoopDone, r.OptimColumn, rv::SbaSafetyCoefficient, rv::WbaSafetyCoefficient,
-                         rv::AnionRegenRatio, rv::LbaOptimBox3, false},
+               TrialTurn{r.SbaSafetyFactor, r.WbaSafetyFactor, r.RegenRatio, r.WbaSpecificFlow, r.FirstPass, r.LoopDone,
+                         r.OptimColumn, rv::SbaSafetyCoefficient, rv::WbaSafetyCoefficient, rv::AnionRegenRatio,
+                         rv::LbaOptimBox3, false},
                &ClearAnionOptimColumn);
   if (core::IsSet(r.LoopDone)) SilicaWarning(ctx);
 }

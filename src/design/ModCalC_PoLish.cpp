@@ -75,8 +75,12 @@ void ApplyShareRules(DesignContext& ctx, double s) {
 }
 
 // The volumes of a custom polishing bed that the engineer fixed on the results window.
-bool CustomCation(DesignContext& ctx) { return polish::CustomVolumes(ctx.State) && polish::Custom(ctx, core::StoCusPz::PolishCationVolume) > 0; }
-bool CustomAnion(DesignContext& ctx) { return polish::CustomVolumes(ctx.State) && polish::Custom(ctx, core::StoCusPz::PolishAnionVolume) > 0; }
+bool CustomCation(DesignContext& ctx) {
+  return polish::CustomVolumes(ctx.State) && polish::Custom(ctx, core::StoCusPz::PolishCationVolume) > 0;
+}
+bool CustomAnion(DesignContext& ctx) {
+  return polish::CustomVolumes(ctx.State) && polish::Custom(ctx, core::StoCusPz::PolishAnionVolume) > 0;
+}
 
 // One pass of the working-bed loop (steps a to j); PassDone is set when the organic load holds.
 void WorkingBedPass(DesignContext& ctx) {
@@ -196,8 +200,9 @@ void UpwSilicaBed(DesignContext& ctx) {
   d.SbaVolume = CheckedDiv(s.PlantInput.NetFlow, B) * 0.6;
   d.SbaCapacity = 0.7 * P.f_CapSBAtoSI(s.FeedWater.TempC, s.FeedWater.Silica);
   // The silica of the UPW processes is held in ug/l.
-  s.PlantInput.PolishRunMb = CheckedDiv(CheckedDiv(polish::Litres(ctx, d.SbaVolume) * d.SbaCapacity, s.FeedWater.Silica / 1000),
-                                        s.PlantInput.NetFlow / F(u.FlowRateAux));
+  s.PlantInput.PolishRunMb =
+      CheckedDiv(CheckedDiv(polish::Litres(ctx, d.SbaVolume) * d.SbaCapacity, s.FeedWater.Silica / 1000),
+                 s.PlantInput.NetFlow / F(u.FlowRateAux));
   d.SacVolume = CheckedDiv(s.PlantInput.NetFlow, B);
   d.SilicaLoading = d.SbaCapacity;
 }
@@ -215,7 +220,7 @@ float RunLimit(DesignContext& ctx) {
   const bool ready = polish::ReadyBed(ctx.State);
   if (ctx.State.RunState.Unlocked == core::FlagTrue) {
     return Single(720 * ctx.Stores.ReadDefaultValue(ready ? core::Defaults::MaxReadyPolisherMonths
-                                                           : core::Defaults::MaxPolisherRegenMonths));
+                                                          : core::Defaults::MaxPolisherRegenMonths));
   }
   return ready ? 4300.0F : 720.0F;
 }
@@ -375,7 +380,8 @@ void PolisherAfterDemineralisation(DesignContext& ctx) {
   if (s.RunState.ProcessCode == 9) {
     d.CationLoad = CheckedDiv(A * C * Qc + C * (in.AvgSodiumLeak / 23) * Qdi, Fl);
     d.InletSilica = CheckedDiv(d.CondensateSilica * Qc + Qdi * in.AvgSilicaLeak, Fl);
-    d.AnionLoad = CheckedDiv((d.CondensateHcl / 36.5 + d.CondensateSilica / 60) * C * Qc + in.AvgSilicaLeak / 60 * C * Qdi, Fl);
+    d.AnionLoad =
+        CheckedDiv((d.CondensateHcl / 36.5 + d.CondensateSilica / 60) * C * Qc + in.AvgSilicaLeak / 60 * C * Qdi, Fl);
   } else {
     const double na = SacModel(ctx).NaLeak;
     const double leakSi = std::max(SbaModel(ctx).LeakSBA, 0.02);
@@ -473,8 +479,8 @@ void CalcPolishingCapacities(DesignContext& ctx) {
     d.SbaBaseCapacity = sba.f_BaseCapSBA(d.SbaRegenLevel, pSi);
     // A type-2 resin rates its chloride factor with the level, as the SBA column does.
     const double k2 = sba.TypeSBA == 2 ? sba.f_kSBA2(pCl, d.SbaRegenLevel) : sba.f_kSBA2(pCl);
-    d.SbaCapacity = d.SbaBaseCapacity * sba.f_kSBA1(pCO2) * k2 * sba.f_kSBA3(pNO3) * sba.f_kSBA4(pSi) *
-                    d.SbaSafetyFactor * F(k);
+    d.SbaCapacity =
+        d.SbaBaseCapacity * sba.f_kSBA1(pCO2) * k2 * sba.f_kSBA3(pNO3) * sba.f_kSBA4(pSi) * d.SbaSafetyFactor * F(k);
     if (ready && Single(d.SbaCapacity) > Single(900 * F(capUnit))) d.SbaCapacity = 900 * F(capUnit);
   }
 }
@@ -487,9 +493,10 @@ void CheckPolishingOrganics(DesignContext& ctx) {
 
   if (polish::WorkingBed(s)) {
     const double Wa = Regen(ctx, core::StoRegVa::SbaGrossAddition);
-    d.SbaOrganicLoad = CheckedDiv((s.PlantInput.NetFlow / F(u.FlowRate) * s.PlantInput.RunTime + Wa / F(u.WaterVolume)) *
-                                      F(X) * d.OrganicsRemoval / 100,
-                                  polish::Litres(ctx, d.SbaVolume));
+    d.SbaOrganicLoad =
+        CheckedDiv((s.PlantInput.NetFlow / F(u.FlowRate) * s.PlantInput.RunTime + Wa / F(u.WaterVolume)) * F(X) *
+                       d.OrganicsRemoval / 100,
+                   polish::Litres(ctx, d.SbaVolume));
     if (!polish::ReadyBed(s)) {
       PolishModel P = polish::Model(ctx);
       P.MaxOrgSBAMB() = SbaModel(ctx).f_MaxOrgSBA();
@@ -516,9 +523,10 @@ void CheckPolishingOrganics(DesignContext& ctx) {
                       t * G / F(u.FlowRateAux));
     } else {
       const auto& at = ctx.Records.AnionTrainDesign;
-      X2 = CheckedDiv(G * F(X) * t / F(u.FlowRateAux) - (Regen(ctx, core::StoRegVa::WbaResinVolume) * TrainWbaOrganicLoad(at) * lf +
-                                                        sbaVolume * TrainSbaOrganicLoad(at) * lf),
-                      t * G / F(u.FlowRateAux));
+      X2 = CheckedDiv(
+          G * F(X) * t / F(u.FlowRateAux) - (Regen(ctx, core::StoRegVa::WbaResinVolume) * TrainWbaOrganicLoad(at) * lf +
+                                             sbaVolume * TrainSbaOrganicLoad(at) * lf),
+          t * G / F(u.FlowRateAux));
     }
     if (X2 < 0) X2 = 0;
   }
@@ -543,7 +551,8 @@ void CheckPolishingNaohToSilica(DesignContext& ctx) {
   const auto& u = s.UnitSystem;
   const double Si = d.InletSilica;
   if (Si > 0) {
-    d.SilicaLoading = CheckedDiv(d.ServiceFlow / F(u.FlowRateAux) * s.PlantInput.PolishRunMb * Si, polish::Litres(ctx, d.SbaVolume));
+    d.SilicaLoading =
+        CheckedDiv(d.ServiceFlow / F(u.FlowRateAux) * s.PlantInput.PolishRunMb * Si, polish::Litres(ctx, d.SbaVolume));
   }
   if (polish::ReadyBed(s)) return;
   if (d.SilicaLoading >= 10) {
@@ -681,8 +690,9 @@ void DesignCationPolisher(DesignContext& ctx) {
   if (layout == 5 || layout == 6) {
     d.AnionRinseSodium = 0;
   } else {
-    d.AnionRinseSodium = Single((Regen(ctx, core::StoRegVa::WbaResinVolume) + Regen(ctx, core::StoRegVa::SbaResinVolume)) *
-                                (F(u.BedVolumes) * 2 * 10 * C));
+    d.AnionRinseSodium =
+        Single((Regen(ctx, core::StoRegVa::WbaResinVolume) + Regen(ctx, core::StoRegVa::SbaResinVolume)) *
+               (F(u.BedVolumes) * 2 * 10 * C));
   }
   d.CationLoad = SacModel(ctx).NaLeak / 40000 * C * Regen(ctx, core::StoRegVa::SacThroughput) + F(d.AnionRinseSodium);
   d.DesignBvh = s.PlantInput.PolishMaxFlow > 0 ? s.PlantInput.PolishMaxFlow : P.f_Bvh_PoLish();
@@ -696,7 +706,8 @@ void DesignCationPolisher(DesignContext& ctx) {
     }
   }
   d.SacRegenLevel = P.f_RegLevSAC_PoLish();
-  if (const double level = polish::Custom(ctx, core::StoCusPz::PolishCustom38); custom && level > 0) d.SacRegenLevel = level;
+  if (const double level = polish::Custom(ctx, core::StoCusPz::PolishCustom38); custom && level > 0)
+    d.SacRegenLevel = level;
   d.AcidAmount = d.SacRegenLevel * d.SacVolume;
   SizePolisherVessel(ctx);
   CalcPolishingRegenVolumes(ctx);

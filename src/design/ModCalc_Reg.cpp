@@ -15,8 +15,8 @@
 #include "design/SingleColumnShared.h"
 #include "design/TrainVessels.h"
 #include "resins/SbaResinModel.h"
-#include "resins/WbaResinModel.h"
 #include "resins/ScavengerResinModel.h"
+#include "resins/WbaResinModel.h"
 
 namespace plz::design {
 namespace {
@@ -124,10 +124,11 @@ void ScheduleAnionPair(DesignContext& ctx) {
     r.AnionRegenerantAmount = r.WbaResinVolume * 80 * F(u.RegenLevel);
     double least = 0;
     if (auto* m = ctx.Slots.Sba.As<resins::SbaResinModel>()) least = m->f_RegLevSBA_Min();
-    if (CheckedDiv(r.AnionRegenerantAmount, r.SbaResinVolume) < least) r.AnionRegenerantAmount = r.SbaResinVolume * least;
+    if (CheckedDiv(r.AnionRegenerantAmount, r.SbaResinVolume) < least)
+      r.AnionRegenerantAmount = r.SbaResinVolume * least;
   } else {
-    r.AnionRegenerantAmount = (r.WbaThroughput * t.WbaIonicLoad + r.SbaThroughput * t.SbaIonicLoad) * t.RegenRatio /
-                              100 * naoh / 1000;
+    r.AnionRegenerantAmount =
+        (r.WbaThroughput * t.WbaIonicLoad + r.SbaThroughput * t.SbaIonicLoad) * t.RegenRatio / 100 * naoh / 1000;
   }
   t.CausticAmount = r.AnionRegenerantAmount;
   if (s.RunState.DesignType == 1) {
@@ -460,8 +461,8 @@ bool CheckDesignConvergence(DesignContext& ctx, const DesignLoops& loops) {
     } else {
       r.WacTimeChanged = core::FlagFalse;
     }
-    bool ok = Within(r.SacResinVolume, t.SacVolume) && Within(r.WacResinVolume, t.WacVolume) &&
-              !core::IsSet(r.AcidTimeShort);
+    bool ok =
+        Within(r.SacResinVolume, t.SacVolume) && Within(r.WacResinVolume, t.WacVolume) && !core::IsSet(r.AcidTimeShort);
     ok = Call(loops.CheckCationTrainSwollenHeight, ctx) && ok;
     if (!ok) {
       t.SacVolume = r.SacResinVolume;
@@ -504,29 +505,88 @@ void SaveRegenerationResults(DesignContext& ctx) {
   const RegenDesign& r = ctx.Records.RegenDesign;
   const bool packedAnion = Packed(ctx.State.PlantConfig.AnionRegenSys);
   const std::vector<double> v = {
-      r.BlockWaterVolumeAnion, r.BlockWaterVolumeCation, r.SacGrossAddition, r.SbaGrossAddition,
-      r.WacGrossAddition, r.WbaGrossAddition, r.LineGrossAddition, r.DecationizedWaterVolume,
-      r.RawWaterVolume, r.WacThroughput, r.WacResinVolume, r.SacThroughput,
-      r.SacResinVolume, r.WbaThroughput, r.WbaResinVolume, r.SbaThroughput,
-      r.SbaResinVolume, r.PolishSacVolume, r.PolishSbaVolume, r.CationRegenerantAmount,
-      r.AnionRegenerantAmount, r.BrineAmount,
-      r.AcidStepConcentration[1], r.AcidStepConcentration[2], r.AcidStepConcentration[3],
-      r.AcidStepTime[1], r.AcidStepTime[2], r.AcidStepTime[3],
-      r.AcidStepDosage[1], r.AcidStepDosage[2], r.AcidStepDosage[3],
-      r.StepFlow[1], r.StepFlow[2], r.StepFlow[3],
-      r.StepVelocity[1], r.StepVelocity[2], r.StepVelocity[3],
-      r.AcidStepFlow[1], r.AcidStepFlow[2], r.AcidStepFlow[3],
-      r.WacExtraThroughput, r.AcidThroughWacConcentration, r.AcidInjectionVelocity, r.DsnChemicalVelocity,
-      r.DsnChemicalConcentration, r.NaohInjectionVelocity, r.NaohConcentration[1], r.NaohInjectionTime,
-      r.NaohThroughWbaTime, r.GrossFlowRate, r.MbBackwashVelocity, r.WacOperatingCapacity,
-      r.WbaOperatingCapacity, r.AnionPairCapacity, r.WacBackwashWater, r.SacBackwashVolume,
-      packedAnion ? r.SbaCompactionWater : r.SbaBackwashWater, r.AnionDisplacementVolume, r.AnionRinseVolume,
-      r.CationDisplacementVolume, r.AcidDisplacementValue, r.NaohDisplacementValue, r.WacDisplacementVolume,
-      r.CationRinseVolume, r.WacRinseVolume, r.WacAcidTime, r.NaohBaseVelocity,
-      r.DsnChemicalFlow, r.DsnChemicalVolume, r.DsnChemicalTime, r.NaohInjectionFlowRate,
-      r.SoftWacAcidAmount, static_cast<double>(r.SoftWacAcidConcentration), r.ThoroughfareWbaNaoh,
-      r.ThoroughfareNaoh, r.WacExchangedLoad, r.CationRinseValue, r.AnionRinseValue,
-      r.SacCompactionWater, r.WacCompactionWater, r.NaohConcentration[2], r.WbaCompactionWater,
+      r.BlockWaterVolumeAnion,
+      r.BlockWaterVolumeCation,
+      r.SacGrossAddition,
+      r.SbaGrossAddition,
+      r.WacGrossAddition,
+      r.WbaGrossAddition,
+      r.LineGrossAddition,
+      r.DecationizedWaterVolume,
+      r.RawWaterVolume,
+      r.WacThroughput,
+      r.WacResinVolume,
+      r.SacThroughput,
+      r.SacResinVolume,
+      r.WbaThroughput,
+      r.WbaResinVolume,
+      r.SbaThroughput,
+      r.SbaResinVolume,
+      r.PolishSacVolume,
+      r.PolishSbaVolume,
+      r.CationRegenerantAmount,
+      r.AnionRegenerantAmount,
+      r.BrineAmount,
+      r.AcidStepConcentration[1],
+      r.AcidStepConcentration[2],
+      r.AcidStepConcentration[3],
+      r.AcidStepTime[1],
+      r.AcidStepTime[2],
+      r.AcidStepTime[3],
+      r.AcidStepDosage[1],
+      r.AcidStepDosage[2],
+      r.AcidStepDosage[3],
+      r.StepFlow[1],
+      r.StepFlow[2],
+      r.StepFlow[3],
+      r.StepVelocity[1],
+      r.StepVelocity[2],
+      r.StepVelocity[3],
+      r.AcidStepFlow[1],
+      r.AcidStepFlow[2],
+      r.AcidStepFlow[3],
+      r.WacExtraThroughput,
+      r.AcidThroughWacConcentration,
+      r.AcidInjectionVelocity,
+      r.DsnChemicalVelocity,
+      r.DsnChemicalConcentration,
+      r.NaohInjectionVelocity,
+      r.NaohConcentration[1],
+      r.NaohInjectionTime,
+      r.NaohThroughWbaTime,
+      r.GrossFlowRate,
+      r.MbBackwashVelocity,
+      r.WacOperatingCapacity,
+      r.WbaOperatingCapacity,
+      r.AnionPairCapacity,
+      r.WacBackwashWater,
+      r.SacBackwashVolume,
+      packedAnion ? r.SbaCompactionWater : r.SbaBackwashWater,
+      r.AnionDisplacementVolume,
+      r.AnionRinseVolume,
+      r.CationDisplacementVolume,
+      r.AcidDisplacementValue,
+      r.NaohDisplacementValue,
+      r.WacDisplacementVolume,
+      r.CationRinseVolume,
+      r.WacRinseVolume,
+      r.WacAcidTime,
+      r.NaohBaseVelocity,
+      r.DsnChemicalFlow,
+      r.DsnChemicalVolume,
+      r.DsnChemicalTime,
+      r.NaohInjectionFlowRate,
+      r.SoftWacAcidAmount,
+      static_cast<double>(r.SoftWacAcidConcentration),
+      r.ThoroughfareWbaNaoh,
+      r.ThoroughfareNaoh,
+      r.WacExchangedLoad,
+      r.CationRinseValue,
+      r.AnionRinseValue,
+      r.SacCompactionWater,
+      r.WacCompactionWater,
+      r.NaohConcentration[2],
+      r.WbaCompactionWater,
   };
   // A failed write leaves the records as they were; the calculation goes on.
   try {
@@ -547,23 +607,19 @@ void SumRegenerationVolumes(DesignContext& ctx) {
   switch (process) {
     case p::DealkalisationWac:
     case p::SofteningWac:
-    case p::BrackishSoftening:
-      r.WacGrossAddition = r.CationRinseVolume + r.CationDisplacementVolume;
-      return;
+    case p::BrackishSoftening: r.WacGrossAddition = r.CationRinseVolume + r.CationDisplacementVolume; return;
     case p::DealkalisationSoftening:
       r.WacGrossAddition = r.WacRinseVolume + r.WacDisplacementVolume;
       softener();
       return;
-    case p::Softening:
-      softener();
-      return;
+    case p::Softening: softener(); return;
     default: break;
   }
   const double total = r.DecationizedWaterVolume + r.LineGrossAddition + r.RawWaterVolume;
   const double acidSteps = r.AcidStepVolume[1] + r.AcidStepVolume[2] + r.AcidStepVolume[3];
   const double coflowAcid = c.CationRegenSys == 5 ? acidSteps : 0;
-  r.SacGrossAddition = total - (r.WacExtraThroughput + coflowAcid + r.SacBackwashVolume + r.WacBackwashWater +
-                                r.BlockWaterVolumeCation);
+  r.SacGrossAddition =
+      total - (r.WacExtraThroughput + coflowAcid + r.SacBackwashVolume + r.WacBackwashWater + r.BlockWaterVolumeCation);
   r.WacGrossAddition =
       total - (r.WacBackwashWater + r.WacExtraThroughput + r.SacBackwashVolume + r.BlockWaterVolumeCation);
   const double coflowCaustic = c.AnionRegenSys == 5 ? r.CausticSolutionVolume : 0;
@@ -613,9 +669,8 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
       const PolishDesign& pd = d.PolishDesign;
       const double a = pd.VesselArea, h = pd.CylindricalHeight, dia = pd.VesselDiameter;
       const double f = F(u.ResinVolume);
-      r.RawWaterVolume = 0.13 * dia * dia * dia + 0.2 * CheckedDiv(h, f) * a + r.MbBackwashWater +
-                         r.CationRinseVolume + r.AnionRinseVolume + 0.8 * a * CheckedDiv(h, f) -
-                         (pd.SbaVolume + pd.SacVolume);
+      r.RawWaterVolume = 0.13 * dia * dia * dia + 0.2 * CheckedDiv(h, f) * a + r.MbBackwashWater + r.CationRinseVolume +
+                         r.AnionRinseVolume + 0.8 * a * CheckedDiv(h, f) - (pd.SbaVolume + pd.SacVolume);
       r.LineGrossAddition = acidSteps + r.CationDisplacementVolume + r.AnionDisplacementVolume +
                             r.CausticSolutionVolume + r.BlockWaterVolumeCation + r.BlockWaterVolumeAnion;
     }
@@ -697,8 +752,8 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
     r.WacOperatingCapacity = CheckedDiv(load * r.WacThroughput, r.WacResinVolume);
     if (!softening) {
       if (core::IsSet(r.WacAcidRaised)) {
-        w.RegenRatio = CheckedDiv(CheckedDiv(r.CationRegenerantAmount * 100000, nb.AcidEqWeight),
-                                  r.WacThroughput * load);
+        w.RegenRatio =
+            CheckedDiv(CheckedDiv(r.CationRegenerantAmount * 100000, nb.AcidEqWeight), r.WacThroughput * load);
       } else {
         r.CationRegenerantAmount =
             (r.WacThroughput + r.WacExtraThroughput) * load * w.RegenRatio / 100 * nb.AcidEqWeight / 1000;
@@ -748,9 +803,9 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
     r.SacResinVolume = Custom(ctx, core::StoCusPz::TuneSacVolume)
                            ? t.SacVolume
                            : CheckedDiv(r.SacThroughput * t.SacIonicLoad, t.SacOperatingCapacity);
-    r.CationRegenerantAmount = ((r.WacThroughput + r.WacExtraThroughput) * t.WacIonicLoad +
-                                r.SacThroughput * t.SacIonicLoad) *
-                               t.RegenRatio / 100 * nb.AcidEqWeight / 1000;
+    r.CationRegenerantAmount =
+        ((r.WacThroughput + r.WacExtraThroughput) * t.WacIonicLoad + r.SacThroughput * t.SacIonicLoad) * t.RegenRatio /
+        100 * nb.AcidEqWeight / 1000;
     t.AcidAmount = r.CationRegenerantAmount;
   } else if (c.CationLayout == 2 && process != p::Softening) {
     SacDesign& sac = d.SacDesign;
@@ -832,8 +887,8 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
     } else {
       if (t.WbaRunCapacity < t.WbaOperatingCapacity) t.WbaRunCapacity = t.WbaOperatingCapacity;
       const double load = r.WbaThroughput * t.WbaIonicLoad;
-      r.WbaResinVolume = CheckedDiv(load, t.WbaVolume) >= t.WbaRunCapacity ? CheckedDiv(load, t.WbaRunCapacity)
-                                                                              : t.WbaVolume;
+      r.WbaResinVolume =
+          CheckedDiv(load, t.WbaVolume) >= t.WbaRunCapacity ? CheckedDiv(load, t.WbaRunCapacity) : t.WbaVolume;
       const bool plating = core::IsPlating(process);
       if (AboveFlow(s, gross, r.WbaResinVolume, plating ? 40 : 60)) {
         r.WbaResinVolume = VolumeAtFlow(s, gross, plating ? 40 : 60);

@@ -120,7 +120,9 @@ void HandBackAcidTime(DesignContext& ctx) {
 }
 
 // The mixed-bed model of a regenerable mixed bed; null for the other layouts.
-resins::MixedBedResinModel* MixedBed(DesignContext& ctx) { return ctx.Slots.Polishing.As<resins::MixedBedResinModel>(); }
+resins::MixedBedResinModel* MixedBed(DesignContext& ctx) {
+  return ctx.Slots.Polishing.As<resins::MixedBedResinModel>();
+}
 
 // The acid velocity of the SAC model for the process (90 % for RO permeate), stored in the model.
 double SacAcidVelocity(DesignContext& ctx) {
@@ -152,7 +154,7 @@ void AcidStep1AtVelocity(DesignContext& ctx) {
 double CalciumShare(DesignContext& ctx) {
   const auto& fw = ctx.State.FeedWater;
   double s = TrainCation(ctx.State.PlantConfig.CationLayout) ? ctx.Records.CationTrainDesign.CalciumShare
-                                                              : CheckedDiv(fw.Calcium * 100, fw.TotalCations);
+                                                             : CheckedDiv(fw.Calcium * 100, fw.TotalCations);
   return s < 1 ? 1 : s;
 }
 
@@ -423,7 +425,8 @@ void CalcSulfuricStepwiseRegeneration(DesignContext& ctx) {
         v *= 0.975;
         r.AcidStepFlow[1] = r.CationVesselArea * v;
         for (int i = 1; i <= 3; ++i) {
-          r.AcidStepTime[i] = r.AcidStepVolume[i] != 0 || i == 1 ? Minutes(u, r.AcidStepFlow[1], r.AcidStepVolume[i]) : 0;
+          r.AcidStepTime[i] =
+              r.AcidStepVolume[i] != 0 || i == 1 ? Minutes(u, r.AcidStepFlow[1], r.AcidStepVolume[i]) : 0;
         }
       }
     }
@@ -585,9 +588,7 @@ void CalcCausticRegeneration(DesignContext& ctx) {
   }
   if (c1 < 1.5) c1 = 1.5;
   if (S(c1) > S(ceiling)) c1 = ceiling;
-  const double longest = TrainAnion(c.AnionLayout) && train.SilicaLoadPerLitre > 10 ? 40
-                         : c.AnionLayout == 3                                        ? 75
-                                                                                     : 60;
+  const double longest = TrainAnion(c.AnionLayout) && train.SilicaLoadPerLitre > 10 ? 40 : c.AnionLayout == 3 ? 75 : 60;
   if (c.AnionLayout == 9 && MixedBed(ctx) != nullptr) {
     r.NaohBaseVelocity = MixedBed(ctx)->f_VelHOH();
   } else if (c.AnionLayout <= 1) {
@@ -631,9 +632,9 @@ void CalcCausticRegeneration(DesignContext& ctx) {
             if (r.ThoroughfareNaoh > amount) r.ThoroughfareNaoh = amount;
             r.NaohThroughWbaTime = CheckedDiv((amount - r.ThoroughfareNaoh) * F(u.Mass), c1 * 10) *
                                    CheckedDiv(F(u.MinutesMetric), r.NaohInjectionFlowRate) * F(u.WaterVolume);
-            const bool done = S(v) > S(highest) ||
-                              (S(r.NaohInjectionTime) <= S(longest) &&
-                               (wbaVelocity >= 3.5 * vu || c.CationLayout >= 9 || c.AnionLayout >= 9));
+            const bool done =
+                S(v) > S(highest) || (S(r.NaohInjectionTime) <= S(longest) &&
+                                      (wbaVelocity >= 3.5 * vu || c.CationLayout >= 9 || c.AnionLayout >= 9));
             if (done || !guard.Next()) break;
             v *= 1.01;
           }
@@ -705,9 +706,9 @@ void CalcBrineRegeneration(DesignContext& ctx) {
   ctx.Stores.WriteWarnFlag(warn::NaclVelocityLow, 0);
   const bool anion = process == p::NitrateRemoval || process == p::DealkalisationSba;
   const bool customConc = Custom(ctx, cus::DsnStep1Concentration);
-  double conc = process == p::NitrateRemoval ? (c.AnionRegenSys == 5 ? 8 : 6)
+  double conc = process == p::NitrateRemoval      ? (c.AnionRegenSys == 5 ? 8 : 6)
                 : process == p::DealkalisationSba ? 5
-                                                   : 10;
+                                                  : 10;
   conc = CustomOr(ctx, cus::DsnStep1Concentration, conc);
   double model = 0;
   if (anion) {
@@ -783,8 +784,7 @@ void CalcCationDisplacementRinse(DesignContext& ctx) {
     } else if (c.AnionLayout == 9) {
       dia = d.PolishDesign.VesselDiameter;
     }
-    const double factor =
-        std::clamp(0.4255 * core::CheckedLog(CheckedDiv(dia, F(u.Length))) + 0.6101, 1.0, 1.2);
+    const double factor = std::clamp(0.4255 * core::CheckedLog(CheckedDiv(dia, F(u.Length))) + 0.6101, 1.0, 1.2);
     disp *= factor;
     if (c.CationLayout == 3) disp *= 1.5;
     if (S(disp) > S(4 * F(u.BedVolumes))) disp = 4 * F(u.BedVolumes);
@@ -894,8 +894,7 @@ void CalcAnionDisplacementRinse(DesignContext& ctx) {
   }
   if (recycle) {
     rinse = 0;
-    const double factor =
-        std::clamp(0.8511 * core::CheckedLog(CheckedDiv(dia, F(u.Length))) + 0.2202, 1.0, 1.4);
+    const double factor = std::clamp(0.8511 * core::CheckedLog(CheckedDiv(dia, F(u.Length))) + 0.2202, 1.0, 1.4);
     disp *= factor;
     if (c.AnionLayout == 3 && c.WbaRegenSys == 5 && c.AnionRegenSys != 5) disp *= 1.5;
     if (S(disp) > S(4 * F(u.BedVolumes))) disp = 4 * F(u.BedVolumes);
@@ -982,7 +981,8 @@ void CalcCompaction(DesignContext& ctx) {
         r.WbaCompactionWater = Water(u, 3, d.WbaDesign.VesselArea, m->ComPaction);
       }
     } else if (process == p::NitrateRemoval || process == p::DealkalisationSba) {
-      const double dia = process == p::NitrateRemoval ? d.NitrateDesign.VesselDiameter : d.DealkSbaDesign.VesselDiameter;
+      const double dia =
+          process == p::NitrateRemoval ? d.NitrateDesign.VesselDiameter : d.DealkSbaDesign.VesselDiameter;
       const double area = process == p::NitrateRemoval ? d.NitrateDesign.VesselArea : d.DealkSbaDesign.VesselArea;
       WithSbaModel(ctx, [&](auto& m) {
         m.ComPaction = DiameterCorrected(u, m.f_ComPaction(), dia);
@@ -1053,8 +1053,7 @@ void CalcBackwash(DesignContext& ctx) {
           r.SacBackwashVolume = Water(u, 15, t.SacVesselArea, sm.BackWash);
         });
       }
-    } else if (process != p::DealkalisationSoftening && IsLayeredLayout(c.CationLayout) &&
-               blocked(c.CationRegenSys)) {
+    } else if (process != p::DealkalisationSoftening && IsLayeredLayout(c.CationLayout) && blocked(c.CationRegenSys)) {
       WithSacModel(ctx, [&](auto& sm) {
         sm.BackWash = CheckedDiv(sm.f_BackWash(), viscosity);
         r.SacBackwashVolume = Water(u, 15, t.CommonVesselArea, sm.BackWash);

@@ -100,8 +100,7 @@ void SilicaLeakageStep(DesignContext& ctx) {
 }  // namespace
 
 double OrganicsAfterScavenger(const DesignContext& ctx) {
-  const double removal =
-      ctx.State.PlantConfig.ScavengerPos > 0 ? ctx.Records.ScavengerDesign.OrganicsRemoval : 0.0;
+  const double removal = ctx.State.PlantConfig.ScavengerPos > 0 ? ctx.Records.ScavengerDesign.OrganicsRemoval : 0.0;
   return (100 - removal) * ctx.State.FeedWater.OrganicsPolar / 100;
 }
 
@@ -125,9 +124,9 @@ void DesignSbaColumn(DesignContext& ctx) {
   r.OrganicsAfterScavenger = static_cast<float>(OrganicsAfterScavenger(ctx));
   r.CO2Load = s.PlantInput.DegasifierPos == 3 ? fw.FreeCo2 / 44 * conc + (fw.MAlkalinity - fw.PAlkalinity)
                                               : conc * s.PlantInput.ResidualCo2 / 44;
-  r.TotalAnions = Plating(ctx) ? fw.PlatingWeakAnions + fw.PlatingStrongAnions
-                               : fw.Nitrate + fw.Chloride + fw.Sulfate + fw.OtherAnions + conc * fw.Silica / 60 +
-                                     r.CO2Load;
+  r.TotalAnions = Plating(ctx)
+                      ? fw.PlatingWeakAnions + fw.PlatingStrongAnions
+                      : fw.Nitrate + fw.Chloride + fw.Sulfate + fw.OtherAnions + conc * fw.Silica / 60 + r.CO2Load;
 
   auto& m = Model(ctx);
   if (core::IsSet(s.RunState.AskDesignParams)) {
@@ -216,8 +215,8 @@ void EvalSbaCapacity(DesignContext& ctx) {
     r.SilicaShare = CheckedDiv(100 * F(u.Concentration) * fw.Silica / 60, r.TotalAnions);
     if (!core::IsSet(ctx.Records.RegenDesign.SbaCapacityFromRegen)) {
       if (r.AssumedSpecificFlow <= 0) r.AssumedSpecificFlow = 25 * F(u.SpecificFlow);
-      m.BaseCapSBA = s.PlantConfig.AnionRegenSys == 5 ? m.f_BaseCapSBA(r.RegenLevel, r.SilicaShare)
-                                                      : m.f_BaseCapSBA(r.RegenLevel);
+      m.BaseCapSBA =
+          s.PlantConfig.AnionRegenSys == 5 ? m.f_BaseCapSBA(r.RegenLevel, r.SilicaShare) : m.f_BaseCapSBA(r.RegenLevel);
       if (Plating(ctx)) {
         r.OperatingCapacity = r.SafetyFactor * m.BaseCapSBA;
       } else {
@@ -256,8 +255,8 @@ std::int16_t CheckSbaOrganics(DesignContext& ctx) {
   if (Plating(ctx)) return -1;
   SbaDesign& r = ctx.Records.SbaDesign;
   auto& m = Model(ctx);
-  r.OrganicLoad = r.OrganicsRemoval / 100 * static_cast<double>(r.OrganicsAfterScavenger) *
-                  RunWaterPerResin(ctx, r.ResinVolume);
+  r.OrganicLoad =
+      r.OrganicsRemoval / 100 * static_cast<double>(r.OrganicsAfterScavenger) * RunWaterPerResin(ctx, r.ResinVolume);
   m.MaxOrgSBA = m.f_MaxOrgSBA();
   m.OrgSBAbrine = m.f_OrgSBAbrine();
   if (r.OrganicLoad <= m.MaxOrgSBA || ctx.Stores.ReadWarnFlag(core::StoWarn::SbaOrganicLoadHigh) != 0 ||

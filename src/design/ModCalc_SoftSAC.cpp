@@ -133,8 +133,8 @@ void EvalSofteningCapacity(DesignContext& ctx) {
   auto& fw = s.FeedWater;
   if (AfterWac(ctx)) {
     r.Tds = fw.TotalAnions - fw.MAlkalinity;
-    fw.SodiumPct = CheckedDiv(Hardness(fw), fw.MAlkalinity) >= 1 ? CheckedDiv((fw.Potassium + fw.Sodium) * 100, r.Tds)
-                                                                  : 99;
+    fw.SodiumPct =
+        CheckedDiv(Hardness(fw), fw.MAlkalinity) >= 1 ? CheckedDiv((fw.Potassium + fw.Sodium) * 100, r.Tds) : 99;
   } else {
     r.Tds = fw.TotalCations;
     r.Hardness = Hardness(fw);
@@ -177,8 +177,7 @@ void CalcSofteningResinVolume(DesignContext& ctx) {
     }
   } else {
     if (!core::IsSet(r.CapacityFromRegen)) {
-      r.OperatingCapacity =
-          r.SafetyFactor * m.BaseCapSAC * m.kSAC1 * m.kSAC2 * m.kSAC3 * m.kSAC4 * m.kSAC5 * m.kSAC6;
+      r.OperatingCapacity = r.SafetyFactor * m.BaseCapSAC * m.kSAC1 * m.kSAC2 * m.kSAC3 * m.kSAC4 * m.kSAC5 * m.kSAC6;
     }
     if (AfterWac(ctx) && s.PlantConfig.CationLayout == 4) {
       const double level = r.RegenLevel / static_cast<double>(u.RegenLevel);

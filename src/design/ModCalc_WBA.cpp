@@ -86,8 +86,8 @@ void RunBoronPath(DesignContext& ctx) {
   if (!core::IsSet(r.VesselWidened)) SizeWbaVessel(ctx);
   const double thr = Throughput(ctx);
   const double b = s.FeedWater.Silica;
-  const double ratio = RegenValue(ctx, s.PlantConfig.AcidType == 0 ? core::StoRegVa::BoronHclRatio
-                                                                    : core::StoRegVa::BoronH2so4Ratio);
+  const double ratio =
+      RegenValue(ctx, s.PlantConfig.AcidType == 0 ? core::StoRegVa::BoronHclRatio : core::StoRegVa::BoronH2so4Ratio);
   r.OrganicLoad = balance.AcidEqWeight * ratio * F(u.Concentration) * (b / 3.6) * thr / 100 / 1000;
   if (RegenValue(ctx, core::StoRegVa::BoronNeutralizationStep) == 1) {
     const double naoh = RegenValue(ctx, core::StoRegVa::BoronNaohNeutralization);
@@ -252,8 +252,7 @@ std::int16_t CheckWbaOrganics(DesignContext& ctx) {
   const auto& u = s.UnitSystem;
   auto& m = ctx.Slots.Wba.Get<resins::WbaResinModel>();
   r.OrganicLoad = m.f_OrgEffic() / 100 * s.PlantInput.NetFlow / F(u.FlowRate) * s.PlantInput.RunTime *
-                  static_cast<double>(r.OrganicsAfterScavenger) /
-                  (F(u.ResinVolume) * r.ResinVolume / F(u.LitreToFt3));
+                  static_cast<double>(r.OrganicsAfterScavenger) / (F(u.ResinVolume) * r.ResinVolume / F(u.LitreToFt3));
   m.MaxOrgWBA = m.f_MaxOrgWBA();
   if (r.OrganicLoad <= m.MaxOrgWBA) return -1;
   // A tuned volume keeps its load: the correction cannot bring it down.

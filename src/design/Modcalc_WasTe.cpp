@@ -29,8 +29,7 @@ void Put(WasteComposition& w, int row, double low, double high, const char* lowP
 }
 void PerVolume(WasteComposition& w, int row, double load, double lowVolume, double highVolume, const char* lowPattern,
                const char* highPattern) {
-  Put(w, row, lowVolume != 0 ? load / lowVolume : 0, highVolume != 0 ? load / highVolume : 0, lowPattern,
-      highPattern);
+  Put(w, row, lowVolume != 0 ? load / lowVolume : 0, highVolume != 0 ? load / highVolume : 0, lowPattern, highPattern);
   w.LowEmpty[row] = lowVolume == 0;
   w.HighEmpty[row] = highVolume == 0;
 }
@@ -40,7 +39,7 @@ void DeminCells(WasteComposition& w, const WasteInputs& in) {
   const double wv = in.WaterVolume;
   const double l = w.LowVolume, h = w.HighVolume;
   Put(w, 0, wv * l, wv * h, VolumePattern(wv * l), VolumePattern(wv * h));
-  const double loads[] = {w.CalciumLoad, w.MagnesiumLoad, w.SodiumLoad, w.PotassiumLoad,
+  const double loads[] = {w.CalciumLoad,  w.MagnesiumLoad, w.SodiumLoad, w.PotassiumLoad,
                           w.ChlorideLoad, w.NitrateLoad,   w.SulfateLoad};
   for (int i = 0; i < 7; ++i) PerVolume(w, 1 + i, loads[i], l, h, "###,##0", "###,##0");
   PerVolume(w, 8, w.FreeAcid, wv * l / in.KiloUs, wv * h / in.KiloUs, "###,##0.0", "###,##0");
@@ -122,8 +121,7 @@ void Scavenger(WasteComposition& w, const WasteInputs& in) {
   if (v > 0 && s / v > cap) s = cap * v;
   w.SodiumLoad = (in.ScavNaclAmount * 1000 * in.Mass / 58.5 - s) * 58.5;
   w.SulfateLoad = s * 71;
-  w.OrganicLoad =
-      in.ScavOrganicCapacity * in.ScavVolumeShown / in.ResinVolume * in.Ft3ToM3 * 1000 * 0.95 / in.Organics;
+  w.OrganicLoad = in.ScavOrganicCapacity * in.ScavVolumeShown / in.ResinVolume * in.Ft3ToM3 * 1000 * 0.95 / in.Organics;
   w.LowVolume = (in.ScavBrineVolume + in.ScavDisplacementVolume) / wv;
   w.HighVolume = in.ScavRinseVolume / wv + w.LowVolume;
   const double l = w.LowVolume, h = w.HighVolume;
@@ -265,8 +263,7 @@ WasteComposition CalcWasteComposition(const WasteInputs& in) {
       return w;
     case p::BrackishSoftening:
     case p::PlatingRinse:
-    case p::PlatingRinse2:
-      return w;
+    case p::PlatingRinse2: return w;
     default: break;
   }
   if (in.CationLayout == 9 || in.AnionLayout == 9) {
@@ -279,7 +276,8 @@ WasteComposition CalcWasteComposition(const WasteInputs& in) {
   return w;
 }
 
-WasteCells FormatWasteComposition(const WasteComposition& w, const WasteInputs& in, const core::NumberSeparators& seps) {
+WasteCells FormatWasteComposition(const WasteComposition& w, const WasteInputs& in,
+                                  const core::NumberSeparators& seps) {
   (void)in;
   WasteCells cells;
   for (int i = 0; i < 15; ++i) {

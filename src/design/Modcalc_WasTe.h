@@ -44,7 +44,7 @@ struct WasteInputs {
   double ExcessAlkalinity = 0;
   double CationThroughput = 0;  // per cycle, displayed volume unit
   double AnionThroughput = 0;
-  double AcidAmount = 0;        // kg (lb) as 100 %
+  double AcidAmount = 0;  // kg (lb) as 100 %
   double CausticAmount = 0;
 
   // Mixed-bed and polishing-only lines (either layout 9), as the polishing result windows show
@@ -74,24 +74,24 @@ struct WasteInputs {
   // Single-line flow sheet: total water and the step rows 0, 1 (backwashes), 6, 7 (rinses).
   double LineTotalVolume = 0;
   std::array<double, 8> LineStepVolume{};
-  double LineThroughput = 0;       // the column of the process (the WAC for 3, 5, 10)
-  double SoftenerThroughput = 0;   // process 5
-  double LineAcidAmount = 0;       // WAC acid (3, 5, 10)
-  double LineNaclAmount = 0;       // NaCl (2, 4, 5, 8)
-  double SoftenerExchange = 0;     // eq of hardness per cycle (operating capacity x resin volume)
+  double LineThroughput = 0;      // the column of the process (the WAC for 3, 5, 10)
+  double SoftenerThroughput = 0;  // process 5
+  double LineAcidAmount = 0;      // WAC acid (3, 5, 10)
+  double LineNaclAmount = 0;      // NaCl (2, 4, 5, 8)
+  double SoftenerExchange = 0;    // eq of hardness per cycle (operating capacity x resin volume)
 };
 
 // The cells: rows 0 to 14 of the two columns of the waste-water window for the demineralisation,
 // polishing and scavenger wastes, or cells 0 to 4 and the salt names of the single-line block.
 struct WasteComposition {
   bool SingleLine = false;
-  bool Written = false;     // the process has a composition
-  bool Scavenger = false;   // rows 10 to 14 were computed
+  bool Written = false;    // the process has a composition
+  bool Scavenger = false;  // rows 10 to 14 were computed
   std::array<double, 15> Low{};
   std::array<double, 15> High{};
-  std::array<bool, 15> LowEmpty{};   // a cell of a zero fraction, or one left empty
+  std::array<bool, 15> LowEmpty{};  // a cell of a zero fraction, or one left empty
   std::array<bool, 15> HighEmpty{};
-  std::array<std::string, 15> LowPattern;   // the pattern of each cell; empty: not written
+  std::array<std::string, 15> LowPattern;  // the pattern of each cell; empty: not written
   std::array<std::string, 15> HighPattern;
   // Single-line block: salt names 1 to 4 (empty: the window's own caption) and the unit of row 4.
   std::array<std::string, 5> SaltName;

@@ -21,9 +21,9 @@ struct NeutralBalance {
   core::Flag Started = core::FlagFalse;
   double CationSalinity = 0;  // cations removed per cycle: eq (grains as CaCO3 in US units)
   double AnionSalinity = 0;
-  double ExcessAcid = 0;      // acid equivalents per regeneration minus the cation salinity
-  double ExcessCaustic = 0;   // caustic equivalents plus half the weak anions minus the anion salinity
-  double Co2Load = 0;         // carbon dioxide reaching the anion exchangers
+  double ExcessAcid = 0;     // acid equivalents per regeneration minus the cation salinity
+  double ExcessCaustic = 0;  // caustic equivalents plus half the weak anions minus the anion salinity
+  double Co2Load = 0;        // carbon dioxide reaching the anion exchangers
 };
 
 }  // namespace plz::design

@@ -8,24 +8,24 @@ namespace plz::design {
 // The nitrate-removal SBA (process 8): filled by DesignNitrateSba and its loop. Metric units given.
 struct NitrateDesign {
   core::Flag ParamsKnown = core::FlagFalse;
-  double RegenerantAmount = 0;              // NaCl per regeneration, kg (lb)
+  double RegenerantAmount = 0;  // NaCl per regeneration, kg (lb)
   double OperatingCapacity = 0;
   double VesselArea = 0;
-  double ResinVolume = 0;                   // m3 (ft3)
+  double ResinVolume = 0;  // m3 (ft3)
   double VesselDiameter = 0;
   double GrossFlow = 0;
-  double RegenLevel = 0;                    // NaCl dosage (StoRegVa 130)
+  double RegenLevel = 0;  // NaCl dosage (StoRegVa 130)
   double Velocity = 0;
-  double OrganicLoad = 0;                   // g/l as KMnO4 per run
-  double SafetyFactor = 0;                  // StoRegVa 131, copy in 147
-  double OrganicsRemoval = 0;               // % (StoRegVa 135)
+  double OrganicLoad = 0;      // g/l as KMnO4 per run
+  double SafetyFactor = 0;     // StoRegVa 131, copy in 147
+  double OrganicsRemoval = 0;  // % (StoRegVa 135)
   float ChlorideRatio = 0;
   float SulfateRatio = 0;
   float AlkalinityRatio = 0;
   double PreviousBedDepth = 0;
   double BedDepth = 0;
   double WallThickness = 0;
-  double WaterViscosity = 0;                // cP
+  double WaterViscosity = 0;  // cP
   core::Flag VesselWidened = core::FlagFalse;
 };
 

@@ -103,7 +103,8 @@ void ClosingStage(DesignContext& ctx, const Quantities& q, bool everyLayout) {
   const double W = d.SepRegenWater;
   if (layout == 1) d.SacVolume = CheckedDiv(q.T(tM) * d.CationLoad + Wc * W, d.SacCapacity);
   if (layout == 1 || layout == 7) d.SbaVolume += CheckedDiv(Wa * W, P.BaseCapSBA());
-  if (layout == 7 || layout == 8) d.LeadSacVolume = CheckedDiv(q.T(tS) * d.CationLoad + Wc * W, SacModel(ctx).BaseCapSAC);
+  if (layout == 7 || layout == 8)
+    d.LeadSacVolume = CheckedDiv(q.T(tS) * d.CationLoad + Wc * W, SacModel(ctx).BaseCapSAC);
   if (layout == 8) d.SepSbaVolume += CheckedDiv(Wa * W, SbaModel(ctx).BaseCapSBA);
   SizeMixedBedVessel(ctx);
   CalcPolishingLeakage(ctx);
@@ -725,7 +726,8 @@ void CalcPolishingLeakage(DesignContext& ctx) {
       if (d.SepSbaVolume < needed) {
         d.SepSbaVolume = needed;
         s.PlantInput.PolishRunMb = R(A.BaseCapSBA, d.SepSbaVolume, d.AnionLoad);
-        d.SilicaLoading = CheckedDiv(si * Q / F(u.FlowRateAux) * s.PlantInput.PolishRunMb, polish::Litres(ctx, d.SepSbaVolume));
+        d.SilicaLoading =
+            CheckedDiv(si * Q / F(u.FlowRateAux) * s.PlantInput.PolishRunMb, polish::Litres(ctx, d.SepSbaVolume));
       }
     });
   }

@@ -15,8 +15,8 @@ PolishModel::PolishModel(const ResinSlot& slot) : slot_(slot) {
 
 void PolishModel::Missing(const char* member) const {
   if (slot_.Empty()) throw core::CalcError("Object variable not set: the resin slot is empty");
-  throw core::CalcError(std::string("Object doesn't support this property or method: ") + std::string(slot_.ClassName()) +
-                        "." + member);
+  throw core::CalcError(std::string("Object doesn't support this property or method: ") +
+                        std::string(slot_.ClassName()) + "." + member);
 }
 
 // Each member asks the families that have it, in turn; none of them raises the missing member.

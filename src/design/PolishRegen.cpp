@@ -32,7 +32,8 @@ double RegenerantVolume(const DesignContext& ctx, double amount, double concentr
 
 // Injection lasting at least `minMinutes`: the concentration falls by 2 % a pass until the
 // injection is long enough; `concentration` ends 0.98 times the one of the last volume.
-Injection Inject(DesignContext& ctx, double& concentration, double amount, double area, double velocity, double minMinutes) {
+Injection Inject(DesignContext& ctx, double& concentration, double amount, double area, double velocity,
+                 double minMinutes) {
   // With no regenerant the time never grows.
   if (!(amount > 0)) throw core::CalcError("Invalid procedure call or argument: regenerant amount not above 0");
   const auto& u = ctx.State.UnitSystem;
@@ -184,8 +185,8 @@ void CalcPolishingRegenVolumes(DesignContext& ctx) {
     const Injection c = Inject(ctx, d.CausticConcentration, d.CausticAmount, d.SepSbaArea, d.SbaNaohVelocity, 20);
     d.SbaDisplacementWater = P.f_Displct() * d.SbaVolume;
     d.SbaRinseWater = P.f_Rinse() * d.SbaVolume;
-    stageWater += d.SacBackwashWater + a.Volume + d.SacDisplacementWater + d.SacRinseWater + d.SbaBackwashWater + c.Volume +
-                  d.SbaDisplacementWater + d.SbaRinseWater;
+    stageWater += d.SacBackwashWater + a.Volume + d.SacDisplacementWater + d.SacRinseWater + d.SbaBackwashWater +
+                  c.Volume + d.SbaDisplacementWater + d.SbaRinseWater;
   }
 
   d.SepRegenWater = stageWater;

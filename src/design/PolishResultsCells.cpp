@@ -41,7 +41,11 @@ std::string NameLine(const std::string& grade, const std::string& name) { return
 class Filler {
  public:
   Filler(DesignContext& ctx, const UpwFeedTemperature& upw)
-      : upw_(upw), ctx_(ctx), s_(ctx.State), u_(ctx.State.UnitSystem), d_(ctx.Records.PolishDesign),
+      : upw_(upw),
+        ctx_(ctx),
+        s_(ctx.State),
+        u_(ctx.State.UnitSystem),
+        d_(ctx.Records.PolishDesign),
         cells_(SeparatorsFor(ctx.State.RunState.DecimalSeparator)) {}
 
   PolishCells Run() {
@@ -458,7 +462,11 @@ std::string FormatPolishCell(int cell, const std::string& caption, const core::N
   const double v = core::ParseNumber(caption, seps);
   if (!(v > 0)) return "";
   const bool volume = cell == 0 || cell == 1 || cell == 31 || cell == 66;
-  const char* pattern = v >= 100 || volume ? "#,##0" : v >= 10 ? "#,##0.0" : v >= 0.1 ? "0.00" : v >= 0.01 ? "0.000" : "0.0000";
+  const char* pattern = v >= 100 || volume ? "#,##0"
+                        : v >= 10          ? "#,##0.0"
+                        : v >= 0.1         ? "0.00"
+                        : v >= 0.01        ? "0.000"
+                                           : "0.0000";
   return core::Format(v, pattern, seps);
 }
 

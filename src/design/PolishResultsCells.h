@@ -24,8 +24,8 @@ class PolishCells {
   // Resin name lines Label1(0..3); unset: not written.
   std::array<std::optional<std::string>, 4> NameLine;
   // Row captions the fill changes; unset: the window's own.
-  std::optional<std::string> TimeRowCaption;    // Label5(4)
-  std::optional<std::string> HeightRowCaption;  // Label5(15)
+  std::optional<std::string> TimeRowCaption;       // Label5(4)
+  std::optional<std::string> HeightRowCaption;     // Label5(15)
   std::optional<std::string> PressureDropCaption;  // Label5(18)
   std::optional<std::string> SilicaCaption;        // Label5(8)
   std::optional<std::string> OrganicRowCaption;    // Label5(9)

@@ -80,7 +80,8 @@ double CylHeight(const DesignContext& ctx, double height, double k) {
 // Cylindrical height of an in-situ regenerated condensate vessel with an inert layer.
 double InertCylHeight(const DesignContext& ctx, double inertDepth, double swollenHeight) {
   const auto& u = ctx.State.UnitSystem;
-  const double raw = core::RoundUpTo25(F(u.ResinVolume) * (inertDepth + swollenHeight + 0.05 * F(u.Length)), Metric(ctx));
+  const double raw =
+      core::RoundUpTo25(F(u.ResinVolume) * (inertDepth + swollenHeight + 0.05 * F(u.Length)), Metric(ctx));
   const double shown = RoundAsShown(ctx, raw, Metric(ctx) ? "###,##0" : "##0.0");
   return core::RoundHalfUp(shown, 0);
 }
@@ -107,7 +108,8 @@ void UntilAccepted(DesignContext& ctx, polish::Steps& steps, Pass&& pass) {
 
 // Widens a diameter until its vessel fits: `fits` is asked after `measure` recomputed the vessel.
 template <class Measure, class Fits>
-void WidenUntil(DesignContext& ctx, polish::Steps& steps, double& diameter, Measure&& measure, Fits&& fits, bool firstStep) {
+void WidenUntil(DesignContext& ctx, polish::Steps& steps, double& diameter, Measure&& measure, Fits&& fits,
+                bool firstStep) {
   for (int n = 0;; ++n) {
     if (n == polish::kMaxShareSteps) {
       polish::NoteLoopBound(ctx);
@@ -223,7 +225,8 @@ void SizeMixedBedVessel(DesignContext& ctx) {
       steps.Do([&] { d.SbaLayerHeight = CheckedDiv(P.SwellingSBA() * d.SbaVolume, d.VesselArea); });
       const double hmin = (ready || external) ? 0.35 * L : 0.45 * L;
       steps.Do([&] {
-        ctx.Stores.WriteWarnFlag(core::StoWarn::MbResinHeightLow, d.SacLayerHeight < hmin || d.SbaLayerHeight < hmin ? 1 : 0);
+        ctx.Stores.WriteWarnFlag(core::StoWarn::MbResinHeightLow,
+                                 d.SacLayerHeight < hmin || d.SbaLayerHeight < hmin ? 1 : 0);
       });
       if (core::IsSet(s.CustomEdit.MbRatio) || core::IsSet(s.CustomEdit.Diameters)) {
         steps.Do([&] {
@@ -310,7 +313,8 @@ void SizeMixedBedVessel(DesignContext& ctx) {
           d.LeadSacCylHeight = CylHeight(ctx, d.LeadSacBedHeight, 1.4);
         } else if (insituSac) {
           auto& sac = SacModel(ctx);
-          d.LeadSacCylHeight = InertCylHeight(ctx, sac.InertDepth, CheckedDiv(sac.SwellinG * d.LeadSacVolume, d.LeadSacArea));
+          d.LeadSacCylHeight =
+              InertCylHeight(ctx, sac.InertDepth, CheckedDiv(sac.SwellinG * d.LeadSacVolume, d.LeadSacArea));
         } else {
           d.LeadSacCylHeight = CylHeight(ctx, d.LeadSacBedHeight, 2);
         }
@@ -342,7 +346,8 @@ void SizeMixedBedVessel(DesignContext& ctx) {
           d.SepSbaCylHeight = CylHeight(ctx, d.SbaDesignDepth, 1.4);
         } else if (insituSba) {
           auto& sba = SbaModel(ctx);
-          d.SepSbaCylHeight = InertCylHeight(ctx, sba.InertDepth, CheckedDiv(sba.SwellinG * d.SepSbaVolume, d.SepSbaArea));
+          d.SepSbaCylHeight =
+              InertCylHeight(ctx, sba.InertDepth, CheckedDiv(sba.SwellinG * d.SepSbaVolume, d.SepSbaArea));
         } else {
           d.SepSbaCylHeight = CylHeight(ctx, d.SbaDesignDepth, 2);
         }
@@ -359,8 +364,9 @@ void SizeMixedBedVessel(DesignContext& ctx) {
       d.TrailSacBedHeight = CheckedDiv(sac.SwellinG * d.TrailSacVolume, d.TrailSacArea);
     };
     UntilAccepted(ctx, steps, [&] {
-      WidenUntil(ctx, steps, d.TrailSacDiameter, measure,
-                 [&] { return d.TrailSacBedHeight <= 1.5 * L && CheckedDiv(d.ServiceFlow, d.TrailSacArea) <= vmax; }, false);
+      WidenUntil(
+          ctx, steps, d.TrailSacDiameter, measure,
+          [&] { return d.TrailSacBedHeight <= 1.5 * L && CheckedDiv(d.ServiceFlow, d.TrailSacArea) <= vmax; }, false);
       steps.Do(measure);
       steps.Do([&] {
         if (cfg.CationRegenSys == 30) {
@@ -428,7 +434,8 @@ void SizeExternalRegenVessels(DesignContext& ctx) {
     d.MbDesignDepth = PolishDesignDepth(ctx, d.SacVolume + d.SbaVolume);
     d.ExtMbVesselDiameter = DiameterFor(ctx, d.SacVolume + d.SbaVolume, d.MbDesignDepth);
     d.MaxBedDepth = 1.1833 * core::CheckedLog(d.ExtMbVesselDiameter / F(u.LengthMm) / F(u.KiloUs)) + 1.2;
-    if (d.MbDesignDepth > d.MaxBedDepth) d.ExtMbVesselDiameter = DiameterFor(ctx, d.SacVolume + d.SbaVolume, d.MaxBedDepth);
+    if (d.MbDesignDepth > d.MaxBedDepth)
+      d.ExtMbVesselDiameter = DiameterFor(ctx, d.SacVolume + d.SbaVolume, d.MaxBedDepth);
     P.SwellingSBA() = P.f_SwellingSBA();
     P.SwellingSAC() = P.f_SwellingSAC();
     Round(ctx, d.ExtMbVesselDiameter);
@@ -461,26 +468,28 @@ bool CalcMixedBedPressureDrop(DesignContext& ctx) {
   PolishModel P = polish::Model(ctx);
   const std::int16_t process = s.RunState.ProcessCode;
   const double flow = (process == 16 || process == 17) ? s.PlantInput.NetFlow
-                                                        : ctx.Stores.ReadRegenValue(core::StoRegVa::GrossFlowRate);
-  return RunCheck(ctx, core::StoWarn::MbPressureDropHigh, flow, d.VesselArea, s.FeedWater.TempC, d.BedHeight,
-                  [&](double v) { return P.f_DpMB(v); }, P.DpMB(), ctx.Stores.ReadCustomValue(core::StoCusPz::MaxDpMixedBed),
-                  P.f_MaxDpMB(), P.MaxDpMB(), true, d.VesselDiameter, d.Velocity);
+                                                       : ctx.Stores.ReadRegenValue(core::StoRegVa::GrossFlowRate);
+  return RunCheck(
+      ctx, core::StoWarn::MbPressureDropHigh, flow, d.VesselArea, s.FeedWater.TempC, d.BedHeight,
+      [&](double v) { return P.f_DpMB(v); }, P.DpMB(), ctx.Stores.ReadCustomValue(core::StoCusPz::MaxDpMixedBed),
+      P.f_MaxDpMB(), P.MaxDpMB(), true, d.VesselDiameter, d.Velocity);
 }
 
 bool CalcMbLayerPressureDrop(DesignContext& ctx, std::int16_t which) {
   PolishDesign& d = Rec(ctx);
   PolishModel P = polish::Model(ctx);
   if (which == 1) {
-    return RunCheck(ctx, core::StoWarn::PolishSac1PressureDropHigh, d.ServiceFlow, d.LeadSacArea, d.WaterTemp,
-                    d.LeadSacBedHeight, [&](double v) { return P.f_DpSAC(v); }, P.DpSAC(),
-                    ctx.Stores.ReadCustomValue(core::StoCusPz::MaxDpPolishCation), P.f_MaxDpMB(), P.MaxDpMB(), false,
-                    d.LeadSacDiameter, d.LeadSacVelocity, &d.Velocity);
+    return RunCheck(
+        ctx, core::StoWarn::PolishSac1PressureDropHigh, d.ServiceFlow, d.LeadSacArea, d.WaterTemp, d.LeadSacBedHeight,
+        [&](double v) { return P.f_DpSAC(v); }, P.DpSAC(),
+        ctx.Stores.ReadCustomValue(core::StoCusPz::MaxDpPolishCation), P.f_MaxDpMB(), P.MaxDpMB(), false,
+        d.LeadSacDiameter, d.LeadSacVelocity, &d.Velocity);
   }
   if (which == 2) {
-    return RunCheck(ctx, core::StoWarn::PolishSbaPressureDropHigh, d.ServiceFlow, d.SepSbaArea, d.WaterTemp,
-                    d.SepSbaBedHeight, [&](double v) { return P.f_DpSBA(v); }, P.DpSBA(),
-                    ctx.Stores.ReadCustomValue(core::StoCusPz::MaxDpPolishSba), P.f_MaxDpMB(), P.MaxDpMB(), false,
-                    d.SepSbaDiameter, d.SepSbaVelocity, &d.Velocity);
+    return RunCheck(
+        ctx, core::StoWarn::PolishSbaPressureDropHigh, d.ServiceFlow, d.SepSbaArea, d.WaterTemp, d.SepSbaBedHeight,
+        [&](double v) { return P.f_DpSBA(v); }, P.DpSBA(), ctx.Stores.ReadCustomValue(core::StoCusPz::MaxDpPolishSba),
+        P.f_MaxDpMB(), P.MaxDpMB(), false, d.SepSbaDiameter, d.SepSbaVelocity, &d.Velocity);
   }
   return false;
 }
@@ -501,34 +510,36 @@ bool CalcPolishingPressureDrop(DesignContext& ctx, std::int16_t which) {
         const double t = s.PlantInput.RunTime;
         d.ServiceFlow = CheckedDiv(M * Q * t + ctx.Stores.ReadRegenValue(core::StoRegVa::LineGrossAddition), M * t);
       }
-      return RunCheck(ctx, core::StoWarn::MbPressureDropHigh, d.ServiceFlow, d.VesselArea, d.WaterTemp, d.BedHeight,
-                      [&](double v) { return P.f_DpMB(v); }, P.DpMB(),
-                      ctx.Stores.ReadCustomValue(core::StoCusPz::MaxDpMixedBed), P.f_MaxDpMB(), P.MaxDpMB(), true,
-                      d.VesselDiameter, d.Velocity);
+      return RunCheck(
+          ctx, core::StoWarn::MbPressureDropHigh, d.ServiceFlow, d.VesselArea, d.WaterTemp, d.BedHeight,
+          [&](double v) { return P.f_DpMB(v); }, P.DpMB(), ctx.Stores.ReadCustomValue(core::StoCusPz::MaxDpMixedBed),
+          P.f_MaxDpMB(), P.MaxDpMB(), true, d.VesselDiameter, d.Velocity);
     }
     case 2: {
       if (!(condensate && (layout == 7 || layout == 8))) return false;
       auto& sac = SacModel(ctx);
-      return RunCheck(ctx, core::StoWarn::PolishSac1PressureDropHigh, Q, d.LeadSacArea, d.WaterTemp, d.LeadSacBedHeight,
-                      [&](double v) { return sac.f_DpSAC(v); }, sac.DpSAC, 0, sac.f_MaxDpSAC(), sac.MaxDpSAC, false,
-                      d.LeadSacDiameter, d.LeadSacVelocity);
+      return RunCheck(
+          ctx, core::StoWarn::PolishSac1PressureDropHigh, Q, d.LeadSacArea, d.WaterTemp, d.LeadSacBedHeight,
+          [&](double v) { return sac.f_DpSAC(v); }, sac.DpSAC, 0, sac.f_MaxDpSAC(), sac.MaxDpSAC, false,
+          d.LeadSacDiameter, d.LeadSacVelocity);
     }
     case 3: {
       if (!(condensate && layout == 8)) return false;
       auto& sba = SbaModel(ctx);
-      return RunCheck(ctx, core::StoWarn::PolishSbaPressureDropHigh, Q, d.SepSbaArea, d.WaterTemp, d.SepSbaBedHeight,
-                      [&](double v) { return sba.f_DpSBA(v); }, sba.DpSBA, 0, sba.f_MaxDpSBA(), sba.MaxDpSBA, false,
-                      d.SepSbaDiameter, d.SepSbaVelocity);
+      return RunCheck(
+          ctx, core::StoWarn::PolishSbaPressureDropHigh, Q, d.SepSbaArea, d.WaterTemp, d.SepSbaBedHeight,
+          [&](double v) { return sba.f_DpSBA(v); }, sba.DpSBA, 0, sba.f_MaxDpSBA(), sba.MaxDpSBA, false,
+          d.SepSbaDiameter, d.SepSbaVelocity);
     }
     case 4: {
       if (!(condensate && layout == 8)) return false;
       auto& sac = SacModel(ctx);
-      return RunCheck(ctx, core::StoWarn::PolishSac2PressureDropHigh, Q, d.TrailSacArea, d.WaterTemp, d.TrailSacBedHeight,
-                      [&](double v) { return sac.f_DpSAC(v); }, d.TrailSacPressureDrop, 0, sac.f_MaxDpSAC(), sac.MaxDpSAC,
-                      false, d.TrailSacDiameter, d.TrailSacVelocity);
+      return RunCheck(
+          ctx, core::StoWarn::PolishSac2PressureDropHigh, Q, d.TrailSacArea, d.WaterTemp, d.TrailSacBedHeight,
+          [&](double v) { return sac.f_DpSAC(v); }, d.TrailSacPressureDrop, 0, sac.f_MaxDpSAC(), sac.MaxDpSAC, false,
+          d.TrailSacDiameter, d.TrailSacVelocity);
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 

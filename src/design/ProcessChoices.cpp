@@ -199,7 +199,8 @@ void CreateResinObjects(const ProcessChoiceInput& input, ChoiceTargets targets) 
   }
 
   if (config.ScavengerPos > 0) {
-    const bool workingMixedBed = config.CationLayout == core::layout::WorkingMixedBed || config.AnionLayout == core::layout::WorkingMixedBed;
+    const bool workingMixedBed =
+        config.CationLayout == core::layout::WorkingMixedBed || config.AnionLayout == core::layout::WorkingMixedBed;
     const std::string entry = workingMixedBed ? input.Polish.LstScav.Text() : input.Resin.LstSCAV.Text();
     Fill(slots.Scavenger, ScavengerClass(entry), targets);
   }
@@ -220,8 +221,8 @@ void CreateResinObjects(const ProcessChoiceInput& input, ChoiceTargets targets) 
     if (config.PolishLayout == 7 || config.PolishLayout == 8) Fill(slots.Sac, classes.Sac, targets);
     if (config.PolishLayout == 8) Fill(slots.Sba, classes.Sba, targets);
   } else if (config.CationRegenSys == 6) {
-    const WorkingMixedBedClasses classes = WorkingMixedBedClassesFor(
-        IsSet(config.ReadyToUse), polish.LstMBready.Text(), polish.LstSAC.Text(), polish.LstSBA.Text());
+    const WorkingMixedBedClasses classes = WorkingMixedBedClassesFor(IsSet(config.ReadyToUse), polish.LstMBready.Text(),
+                                                                     polish.LstSAC.Text(), polish.LstSBA.Text());
     Fill(slots.Polishing, classes.Polishing, targets);
     Fill(slots.Sac, classes.Sac, targets);
     Fill(slots.Sba, classes.Sba, targets);
@@ -234,8 +235,9 @@ void CreateResinObjects(const ProcessChoiceInput& input, ChoiceTargets targets) 
     if (config.CationLayout > 1) {
       const std::string entry = resin.LstSAC.Text();
       Fill(slots.Sac,
-           (process == core::process::Softening || process == core::process::DealkalisationSoftening) ? SofteningSacClass(entry)
-                                          : DemineralisationSacClass(entry, config.CationRegenSys == 5),
+           (process == core::process::Softening || process == core::process::DealkalisationSoftening)
+               ? SofteningSacClass(entry)
+               : DemineralisationSacClass(entry, config.CationRegenSys == 5),
            targets);
     }
     if (config.AnionLayout > 1) Fill(slots.Sba, SbaClass(resin.LstSBA.Text(), config.AnionRegenSys == 5), targets);
@@ -249,12 +251,8 @@ void CreateResinObjects(const ProcessChoiceInput& input, ChoiceTargets targets) 
 void ReadProcessChoices(std::int16_t mode, const ProcessChoiceInput& input, ChoiceTargets targets) {
   core::DesignState& state = targets.State;
   switch (mode) {
-    case 1:
-      ReadLayoutCodes(input, state);
-      break;
-    case 2:
-      ReadPolishingOptions(input.Polish, state);
-      break;
+    case 1: ReadLayoutCodes(input, state); break;
+    case 2: ReadPolishingOptions(input.Polish, state); break;
     case 3:
       if (state.RunState.ProcessCode == core::process::OrganicScavenger) state.PlantConfig.AnionRegenSys = 5;
       if (state.RunState.ProcessCode == core::process::BoronRemoval) {
@@ -264,8 +262,7 @@ void ReadProcessChoices(std::int16_t mode, const ProcessChoiceInput& input, Choi
       CreateResinObjects(input, targets);
       state.PlantConfig.ResinsBuilt = FlagTrue;
       break;
-    default:
-      break;
+    default: break;
   }
   ApplyFixedCodeRules(state);
 }

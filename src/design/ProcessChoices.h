@@ -40,20 +40,20 @@ struct ProcessChoiceInput {
     std::int16_t Option4 = -1;  // scavenger position: 0 none, 1 in front of the DI line, 2 behind the WAC
     ListChoice LstVesCat, LstVesAn, LstPolish;
     ListChoice LstSysCat, LstSysAn, LstInCat, LstInAn, LstSysWAC, LstSysWBA;
-    bool Check1 = false;      // ready-to-use resins for a working mixed bed
-    bool Option1_2 = false;   // ready-to-use polishing resins
+    bool Check1 = false;     // ready-to-use resins for a working mixed bed
+    bool Option1_2 = false;  // ready-to-use polishing resins
   } Layout;
 
   // Frm_ChoicePolish
   struct PolishWindow {
     ListChoice LstVesCond;
-    bool Option8_0 = false;              // external regeneration
-    std::array<bool, 6> OptReg{};        // indexes 1 to 5: in-situ regeneration systems
+    bool Option8_0 = false;        // external regeneration
+    std::array<bool, 6> OptReg{};  // indexes 1 to 5: in-situ regeneration systems
     ListChoice LstSAC, LstSBA, LstMBready, LstScav;
-    std::int16_t Option6 = -1;           // mixed-bed regeneration mode 0..3
-    bool Option1_0 = false;              // polishing cation delivered in hydrogen form
-    bool Option2_0 = false;              // polishing anion delivered in hydroxide form
-    bool Check1 = false;                 // inert buffer beads
+    std::int16_t Option6 = -1;  // mixed-bed regeneration mode 0..3
+    bool Option1_0 = false;     // polishing cation delivered in hydrogen form
+    bool Option2_0 = false;     // polishing anion delivered in hydroxide form
+    bool Check1 = false;        // inert buffer beads
   } Polish;
 
   // Frm_ChoiCeReSin

@@ -29,7 +29,7 @@ struct RegenDesign {
   core::Flag WacAcidRaised = core::FlagFalse;
   core::Flag WacCheckDone = core::FlagFalse;
   core::Flag SoftenerFlowAsked = core::FlagFalse;  // message 91 answered in this run
-  std::int16_t SoftenerFlowAnswer = 0;              // its answer, 6 Yes or 7 No
+  std::int16_t SoftenerFlowAnswer = 0;             // its answer, 6 Yes or 7 No
   std::int16_t SilicaRisk = 0;
   std::int16_t PassCount = 0;
   float SpecificFlowLimit = 0;
@@ -39,34 +39,34 @@ struct RegenDesign {
   double CalciumShare = 0;
 
   // Result values, by their StoRegVa record.
-  double BlockWaterVolumeAnion = 0;    // 1
-  double BlockWaterVolumeCation = 0;   // 2
-  double SacGrossAddition = 0;         // 3
-  double SbaGrossAddition = 0;         // 4
-  double WacGrossAddition = 0;         // 5
-  double WbaGrossAddition = 0;         // 6
-  double LineGrossAddition = 0;        // 7
-  double DecationizedWaterVolume = 0;  // 8
-  double RawWaterVolume = 0;           // 9
-  double WacThroughput = 0;            // 10
-  double WacResinVolume = 0;           // 11
-  double SacThroughput = 0;            // 12
-  double SacResinVolume = 0;           // 13
-  double WbaThroughput = 0;            // 14
-  double WbaResinVolume = 0;           // 15
-  double SbaThroughput = 0;            // 16
-  double SbaResinVolume = 0;           // 17
-  double PolishSacVolume = 0;          // 18
-  double PolishSbaVolume = 0;          // 19
-  double CationRegenerantAmount = 0;   // 20
-  double AnionRegenerantAmount = 0;    // 21
-  double BrineAmount = 0;              // 22
-  StepTable AcidStepConcentration{};   // 23 to 25
-  StepTable AcidStepTime{};            // 26 to 28
-  StepTable AcidStepDosage{};          // 29 to 31
-  StepTable StepFlow{};                // 32 to 34: through the WAC
-  StepTable StepVelocity{};            // 35 to 37: through the WAC
-  StepTable AcidStepFlow{};            // 38 to 40: through the SAC
+  double BlockWaterVolumeAnion = 0;        // 1
+  double BlockWaterVolumeCation = 0;       // 2
+  double SacGrossAddition = 0;             // 3
+  double SbaGrossAddition = 0;             // 4
+  double WacGrossAddition = 0;             // 5
+  double WbaGrossAddition = 0;             // 6
+  double LineGrossAddition = 0;            // 7
+  double DecationizedWaterVolume = 0;      // 8
+  double RawWaterVolume = 0;               // 9
+  double WacThroughput = 0;                // 10
+  double WacResinVolume = 0;               // 11
+  double SacThroughput = 0;                // 12
+  double SacResinVolume = 0;               // 13
+  double WbaThroughput = 0;                // 14
+  double WbaResinVolume = 0;               // 15
+  double SbaThroughput = 0;                // 16
+  double SbaResinVolume = 0;               // 17
+  double PolishSacVolume = 0;              // 18
+  double PolishSbaVolume = 0;              // 19
+  double CationRegenerantAmount = 0;       // 20
+  double AnionRegenerantAmount = 0;        // 21
+  double BrineAmount = 0;                  // 22
+  StepTable AcidStepConcentration{};       // 23 to 25
+  StepTable AcidStepTime{};                // 26 to 28
+  StepTable AcidStepDosage{};              // 29 to 31
+  StepTable StepFlow{};                    // 32 to 34: through the WAC
+  StepTable StepVelocity{};                // 35 to 37: through the WAC
+  StepTable AcidStepFlow{};                // 38 to 40: through the SAC
   double WacExtraThroughput = 0;           // 41
   double AcidThroughWacConcentration = 0;  // 42
   double AcidInjectionVelocity = 0;        // 43
@@ -112,8 +112,8 @@ struct RegenDesign {
   StepTable AcidStepVolume{};
   double CausticSolutionVolume = 0;
   double WbaBackwashWater = 0;
-  double SbaBackwashWater = 0;             // 57 unless the anion system packs the bed
-  double SbaCompactionWater = 0;           // 57 when it does
+  double SbaBackwashWater = 0;    // 57 unless the anion system packs the bed
+  double SbaCompactionWater = 0;  // 57 when it does
   double MbBackwashWater = 0;
   double LayeredCationCompactionWater = 0;
   double LayeredAnionCompactionWater = 0;

@@ -32,9 +32,9 @@ struct Single {
 };
 
 constexpr ByRegeneration kDemineralisationSac[] = {
-    {"Pellion 710K", "Pel710KCFR", "Pel710KRFR"},      {"Strativ Pel K-660", "PelK660RFR", "PelK660RFR"},
-    {"Orvane K1", "OrvK1CFR", "OrvK1RFR"},             {"Orvane K2", "OrvK2CFR", "OrvK2RFR"},
-    {"Tarvon KG-1", "TKG1CFR", "TKG1RFR"},             {"Tarvon KG-2", "TKG2CFR", "TKG2RFR"},
+    {"Pellion 710K", "Pel710KCFR", "Pel710KRFR"}, {"Strativ Pel K-660", "PelK660RFR", "PelK660RFR"},
+    {"Orvane K1", "OrvK1CFR", "OrvK1RFR"},        {"Orvane K2", "OrvK2CFR", "OrvK2RFR"},
+    {"Tarvon KG-1", "TKG1CFR", "TKG1RFR"},        {"Tarvon KG-2", "TKG2CFR", "TKG2RFR"},
     {"Orvane KM", "OrvKMCFR", "OrvKMRFR"},
 };
 

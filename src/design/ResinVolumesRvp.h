@@ -17,7 +17,7 @@ struct ResinVolumesRvp {
   double WbaSepVolume = 0;        // separate WBA vessel of anion layout 6; 0 when the WBA system is 5
   double WbaSepVolumeCoFlow = 0;  // the same, co-flow; 0 when the WBA system is not 5
   double SbaVolume = 0;
-  double WbaSepInertDepth = 0;              // m (ft)
+  double WbaSepInertDepth = 0;  // m (ft)
 };
 
 }  // namespace plz::design

@@ -141,9 +141,8 @@ std::vector<std::string> CationScanBlock(DesignContext& ctx) {
     out.push_back(core::DoubleText(r.WacSpecificFlow, Separators(ctx)));
     put(r.WacVolume, "#0.00");
     put(r.WacOperatingCapacity / d, cap);
-    const double used = CheckedDiv(Factor(s.UnitSystem.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime *
-                                       r.WacIonicLoad,
-                                   r.WacVolume);
+    const double used = CheckedDiv(
+        Factor(s.UnitSystem.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime * r.WacIonicLoad, r.WacVolume);
     const bool before = used < r.WacOperatingCapacity && r.WacThroughputBedVolumes <= r.WacCapacityBedVolumes;
     put((before ? used : r.WacRunCapacity) / d, cap);
     put(100 * r.WacEndpoint, "##0.0");
@@ -170,9 +169,8 @@ std::vector<std::string> AnionScanBlock(DesignContext& ctx) {
     out.push_back(core::DoubleText(r.WbaSpecificFlow, Separators(ctx)));
     put(r.WbaVolume, "#0.00");
     put(r.WbaOperatingCapacity / d, cap);
-    const double used = CheckedDiv(Factor(s.UnitSystem.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime *
-                                       r.WbaIonicLoad,
-                                   r.WbaVolume);
+    const double used = CheckedDiv(
+        Factor(s.UnitSystem.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime * r.WbaIonicLoad, r.WbaVolume);
     const bool before = used < r.WbaOperatingCapacity && r.WbaThroughputBedVolumes <= r.WbaCapacityBedVolumes;
     put((before ? used : r.WbaRunCapacity) / d, cap);
     put(100 * r.WbaEndpoint, "##0.0");

@@ -155,23 +155,39 @@ struct SbaSlotVessel {
 
 SbaSlotVessel SbaSlotOf(const ResinSlot& slot) {
   if (auto* n = slot.As<resins::NitrateResinModel>()) {
-    return {[n] { return n->f_Swelling(); }, [n](double v) { return n->f_DpSBA(v); }, [n] { return n->f_MaxDpSBA(); },
-            &n->DpSBA, &n->MaxDpSBA, &n->SwellinG};
+    return {[n] { return n->f_Swelling(); },
+            [n](double v) { return n->f_DpSBA(v); },
+            [n] { return n->f_MaxDpSBA(); },
+            &n->DpSBA,
+            &n->MaxDpSBA,
+            &n->SwellinG};
   }
   auto& s = slot.Get<resins::SbaResinModel>();
-  return {[&s] { return s.f_Swelling(); }, [&s](double v) { return s.f_DpSBA(v); }, [&s] { return s.f_MaxDpSBA(); },
-          &s.DpSBA, &s.MaxDpSBA, &s.SwellinG};
+  return {[&s] { return s.f_Swelling(); },
+          [&s](double v) { return s.f_DpSBA(v); },
+          [&s] { return s.f_MaxDpSBA(); },
+          &s.DpSBA,
+          &s.MaxDpSBA,
+          &s.SwellinG};
 }
 
 // Same for the WBA slot: a WBA or a boron-selective model.
 SbaSlotVessel WbaSlotOf(const ResinSlot& slot) {
   if (auto* b = slot.As<resins::BoronResinModel>()) {
-    return {[b] { return b->f_Swelling(); }, [b](double v) { return b->f_DpWBA(v); }, [b] { return b->f_MaxDpWBA(); },
-            &b->DpWBA, &b->MaxDpWBA, &b->SwellinG};
+    return {[b] { return b->f_Swelling(); },
+            [b](double v) { return b->f_DpWBA(v); },
+            [b] { return b->f_MaxDpWBA(); },
+            &b->DpWBA,
+            &b->MaxDpWBA,
+            &b->SwellinG};
   }
   auto& w = slot.Get<resins::WbaResinModel>();
-  return {[&w] { return w.f_Swelling(); }, [&w](double v) { return w.f_DpWBA(v); }, [&w] { return w.f_MaxDpWBA(); },
-          &w.DpWBA, &w.MaxDpWBA, &w.SwellinG};
+  return {[&w] { return w.f_Swelling(); },
+          [&w](double v) { return w.f_DpWBA(v); },
+          [&w] { return w.f_MaxDpWBA(); },
+          &w.DpWBA,
+          &w.MaxDpWBA,
+          &w.SwellinG};
 }
 
 // The anion members that share the SBA rules: curve by the anion system, no minimum outside
@@ -264,7 +280,8 @@ void SizeSacVessel(DesignContext& ctx) {
   v.BedDepth = h;
   v.VesselDiameter = CurveDiameter(ctx, vm, h);
   if (auto custom = CustomDiameter(ctx, 1)) v.VesselDiameter = *custom;
-  MechanicalLoop(ctx, v, [&] { return CheckSacSwollenHeight(ctx); }, [&] { return CalcSacPressureDrop(ctx); });
+  MechanicalLoop(
+      ctx, v, [&] { return CheckSacSwollenHeight(ctx); }, [&] { return CalcSacPressureDrop(ctx); });
 }
 
 std::int16_t CheckSacSwollenHeight(DesignContext& ctx) {
@@ -293,11 +310,12 @@ void SizeWacVessel(DesignContext& ctx) {
   Vessel v = VesselOf(r);
   const double vm = CurveVolume(ctx, v.ResinVolume);
   const double h = ctx.State.RunState.ProcessCode == core::process::BrackishSoftening ? BedDepthCurveD(vm)
-                                                                                       : DepthByUnitSystem(ctx, vm);
+                                                                                      : DepthByUnitSystem(ctx, vm);
   v.BedDepth = h;
   v.VesselDiameter = CurveDiameter(ctx, vm, h);
   if (auto custom = CustomDiameter(ctx, SharedCationVessel(ctx) ? 2 : 0)) v.VesselDiameter = *custom;
-  MechanicalLoop(ctx, v, [&] { return CheckWacSwollenHeight(ctx); }, [&] { return CalcWacPressureDrop(ctx); });
+  MechanicalLoop(
+      ctx, v, [&] { return CheckWacSwollenHeight(ctx); }, [&] { return CalcWacPressureDrop(ctx); });
 }
 
 std::int16_t CheckWacSwollenHeight(DesignContext& ctx) {
@@ -398,8 +416,9 @@ std::int16_t CalcSofteningPressureDrop(DesignContext& ctx) {
 // ---------------------------------------------------------------- SBA
 
 void SizeSbaVessel(DesignContext& ctx) {
-  SizeAnionColumn(ctx, ctx.Records.SbaDesign, true, [&] { return CheckSbaSwollenHeight(ctx); },
-                  [&] { return CalcSbaPressureDrop(ctx); });
+  SizeAnionColumn(
+      ctx, ctx.Records.SbaDesign, true, [&] { return CheckSbaSwollenHeight(ctx); },
+      [&] { return CalcSbaPressureDrop(ctx); });
 }
 
 std::int16_t CheckSbaSwollenHeight(DesignContext& ctx) {
@@ -413,8 +432,9 @@ std::int16_t CalcSbaPressureDrop(DesignContext& ctx) {
 // ---------------------------------------------------------------- nitrate SBA
 
 void SizeNitrateVessel(DesignContext& ctx) {
-  SizeAnionColumn(ctx, ctx.Records.NitrateDesign, false, [&] { return CheckNitrateSwollenHeight(ctx); },
-                  [&] { return CalcNitratePressureDrop(ctx); });
+  SizeAnionColumn(
+      ctx, ctx.Records.NitrateDesign, false, [&] { return CheckNitrateSwollenHeight(ctx); },
+      [&] { return CalcNitratePressureDrop(ctx); });
 }
 
 std::int16_t CheckNitrateSwollenHeight(DesignContext& ctx) {
@@ -428,8 +448,9 @@ std::int16_t CalcNitratePressureDrop(DesignContext& ctx) {
 // ---------------------------------------------------------------- dealkalisation SBA
 
 void SizeDealkVessel(DesignContext& ctx) {
-  SizeAnionColumn(ctx, ctx.Records.DealkSbaDesign, false, [&] { return CheckDealkSwollenHeight(ctx); },
-                  [&] { return CalcDealkPressureDrop(ctx); });
+  SizeAnionColumn(
+      ctx, ctx.Records.DealkSbaDesign, false, [&] { return CheckDealkSwollenHeight(ctx); },
+      [&] { return CalcDealkPressureDrop(ctx); });
 }
 
 std::int16_t CheckDealkSwollenHeight(DesignContext& ctx) {
@@ -450,7 +471,8 @@ void SizeWbaVessel(DesignContext& ctx) {
   v.BedDepth = h;
   v.VesselDiameter = CurveDiameter(ctx, vm, h);
   if (auto custom = CustomDiameter(ctx, 3)) v.VesselDiameter = *custom;
-  MechanicalLoop(ctx, v, [&] { return CheckWbaSwollenHeight(ctx); }, [&] { return CalcWbaPressureDrop(ctx); });
+  MechanicalLoop(
+      ctx, v, [&] { return CheckWbaSwollenHeight(ctx); }, [&] { return CalcWbaPressureDrop(ctx); });
 }
 
 std::int16_t CheckWbaSwollenHeight(DesignContext& ctx) {
@@ -478,7 +500,8 @@ void SizeScavengerVessel(DesignContext& ctx) {
   v.BedDepth = h;
   v.VesselDiameter = CurveDiameter(ctx, vm, h);
   if (auto custom = CustomDiameter(ctx, 8)) v.VesselDiameter = *custom;
-  MechanicalLoop(ctx, v, [&] { return CalcScavengerPressureDrop(ctx); }, [&] { return CheckScavengerVelocity(ctx); });
+  MechanicalLoop(
+      ctx, v, [&] { return CalcScavengerPressureDrop(ctx); }, [&] { return CheckScavengerVelocity(ctx); });
 }
 
 std::int16_t CheckScavengerVelocity(DesignContext& ctx) {

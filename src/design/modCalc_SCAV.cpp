@@ -75,8 +75,8 @@ void RunScavengerLoop(DesignContext& ctx) {
   double& t = s.PlantInput.RunTime;
   const bool alone = s.RunState.ProcessCode == core::process::OrganicScavenger;
 
-  r.ServiceFlow = alone ? q
-                        : CheckedDiv(mu * q * t + ctx.Stores.ReadRegenValue(core::StoRegVa::LineGrossAddition), mu * t);
+  r.ServiceFlow =
+      alone ? q : CheckedDiv(mu * q * t + ctx.Stores.ReadRegenValue(core::StoRegVa::LineGrossAddition), mu * t);
   const double custom = ctx.Stores.ReadCustomValue(core::StoCusPz::TuneScavengerVolume);
   r.ResinVolume = custom > 0 ? custom / F(u.ResinVolume) : r.ServiceFlow / (12.5 * F(u.SpecificFlow));
   r.OrganicLoading = r.SafetyFactor * m.f_BaseCapSBA((2 * r.NaOHLevel + r.NaClLevel) / F(u.RegenLevel));
@@ -84,11 +84,11 @@ void RunScavengerLoop(DesignContext& ctx) {
   r.NetThroughput = ThroughputForLoading(ctx, litres(), r.OrganicLoading);
   // Water without organics to remove runs the bed to its longest run.
   const bool noOrganics = r.NetThroughput < 0;
-  if (noOrganics || static_cast<float>(CheckedDiv(r.NetThroughput, r.ServiceFlow)) >
-                        static_cast<float>(kMaxScavengerRunHours * mu)) {
+  if (noOrganics ||
+      static_cast<float>(CheckedDiv(r.NetThroughput, r.ServiceFlow)) > static_cast<float>(kMaxScavengerRunHours * mu)) {
     r.NetThroughput = r.ServiceFlow / F(u.FlowRateAux) * kMaxScavengerRunHours * F(u.WaterVolume);
-    r.OrganicLoading = r.OrganicsRemoval * s.FeedWater.OrganicsPolar / 100 * (r.NetThroughput / F(u.WaterVolume)) /
-                       litres();
+    r.OrganicLoading =
+        r.OrganicsRemoval * s.FeedWater.OrganicsPolar / 100 * (r.NetThroughput / F(u.WaterVolume)) / litres();
   }
   if (alone) {
     for (int pass = 0;; ++pass) {

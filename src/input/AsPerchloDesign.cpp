@@ -29,11 +29,11 @@ constexpr Breakthrough kSingleVessel = {{0.933276459648974, 2.60834525292708e-05
                                          0.00092982145085817, -0.0155618985782849, 0.0547461037345911,
                                          -0.000868065598885843, -1.9668886340017e-06, 0.000388756163790039}};
 constexpr Breakthrough kByPass = {{0.611508528, 7.45881501857077e-05, -0.0536780524100074, 0.000776636201784569,
-                                   -0.0102628973886194, 0.0202910987973345, -0.000661308576665313,
-                                   9.592674078194e-07, 0.000184016277143528}};
-constexpr Breakthrough kLeadBed = {{1.30909726530574, 0.000452904550650432, -0.130527408237183,
-                                    0.00142999940028747, -0.0132105803113794, 0.0460781039344501,
-                                    -0.000942415335457558, -1.14529978596029e-05, 0.000228596055973257}};
+                                   -0.0102628973886194, 0.0202910987973345, -0.000661308576665313, 9.592674078194e-07,
+                                   0.000184016277143528}};
+constexpr Breakthrough kLeadBed = {{1.30909726530574, 0.000452904550650432, -0.130527408237183, 0.00142999940028747,
+                                    -0.0132105803113794, 0.0460781039344501, -0.000942415335457558,
+                                    -1.14529978596029e-05, 0.000228596055973257}};
 
 double BreakthroughFraction(const Breakthrough& set, double asPpb, double ph, double t, double silica) {
   const double dph = ph - 7.89583333333333;
@@ -75,9 +75,8 @@ void Frm_AsPerchlo::CalcArsenicDesign() {
   steps.Run([&] { U += -0.0815650598266149 * ph; });
   steps.Run([&] { U += 0.230692523457881 * core::CalcLog10(as); });
   steps.Run([&] { U += -0.0262113360934115 * phCentre * phCentre; });
-  steps.Run([&] {
-    U += 0.000998553852317503 * (core::CalcLog10(as) + 0.824753038181818) * (silica - 32.2727272727273);
-  });
+  steps.Run(
+      [&] { U += 0.000998553852317503 * (core::CalcLog10(as) + 0.824753038181818) * (silica - 32.2727272727273); });
   steps.Run([&] {
     const double l = core::CalcLog10(as) + 0.824753038181818;
     U += -0.0261226779903614 * l * l;
@@ -117,9 +116,7 @@ void Frm_AsPerchlo::CalcArsenicDesign() {
   steps.Run([&] { LblCalc(9).SetCaption(Fmt(hoursCorrected(f2 * bvCap), "#,##0")); });
   steps.Run([&] { LblCalc(10).SetCaption(Fmt(core::CheckedDiv(Calc(9), 1 - Calc(8) / 100), "#,##0")); });
   steps.Run([&] { LblCalc(11).SetCaption(Fmt(Calc(10) * Calc(3) * 7.48, "#,##0")); });
-  steps.Run([&] {
-    LblCalc(13).SetCaption(Fmt(core::CheckedDiv(Calc(11), Q * 60 * Val(16) * Val(17) * 52), "#0.00"));
-  });
+  steps.Run([&] { LblCalc(13).SetCaption(Fmt(core::CheckedDiv(Calc(11), Q * 60 * Val(16) * Val(17) * 52), "#0.00")); });
   steps.Run([&] { LblCalc(12).SetCaption(Fmt(Calc(13) * 365, "#,##0")); });
 
   // Lead bed of a lead/lag pair to 50 %.
@@ -357,8 +354,8 @@ bool Frm_AsPerchlo::CalcAdsorberPressureDrop() {
     return true;
   }
   const double gradient = CalcResinPressureGradient(velocity);
-  const double drop = Calc(18) / static_cast<double>(units.ResinVolume) / static_cast<double>(units.Length) *
-                      gradient * viscosity * pressure;
+  const double drop = Calc(18) / static_cast<double>(units.ResinVolume) / static_cast<double>(units.Length) * gradient *
+                      viscosity * pressure;
   const double custom = stores_.ReadCustomValue(core::StoCusPz::MaxDpSba);
   const double limit = custom > 0 ? custom : 100 * pressure;
   const bool newPlant = NewPlant();

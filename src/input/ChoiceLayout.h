@@ -4,8 +4,8 @@
 #include "input/Frm_ChoiceLaYout.h"
 #include "shell/Frm_ShowVessel.h"
 #include "shell/MessageInputs.h"
-#include "shell/Shell.h"
 #include "shell/MessageRoutine.h"
+#include "shell/Shell.h"
 #include "shell/WindowContext.h"
 #include "ui/Ui.h"
 #include "water/FeedWaterReading.h"
@@ -18,8 +18,8 @@ class ChoiceLayout {
  public:
   ChoiceLayout(const shell::WindowContext& context, const water::FeedWaterReading& feed)
       : window_(context.Ui.AddForm<Frm_ChoiceLaYout>(context.State, context.Messages, context.MessageInputs,
-                                                     context.Services.MainShell().ShowVessel(), feed,
-                                                     context.Services, hooks_)) {}
+                                                     context.Services.MainShell().ShowVessel(), feed, context.Services,
+                                                     hooks_)) {}
   ChoiceLayout(const ChoiceLayout&) = delete;
   ChoiceLayout& operator=(const ChoiceLayout&) = delete;
 

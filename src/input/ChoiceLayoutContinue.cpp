@@ -60,8 +60,9 @@ void Frm_ChoiceLaYout::CmdContinue_Click() {
   const auto notForRetrofit = [](int s) {
     return OneOf(s, {Sys::AirBlock, Sys::WaterBlock, Sys::CoCurrent, Sys::WorkingMb});
   };
-  const bool refused = designType == core::design_type::Retrofit ? notForRetrofit(LstSysCat.ListIndex()) || notForRetrofit(LstSysAn.ListIndex())
-                                       : Is(LstVesAn, AnVes::WbaLayered);
+  const bool refused = designType == core::design_type::Retrofit
+                           ? notForRetrofit(LstSysCat.ListIndex()) || notForRetrofit(LstSysAn.ListIndex())
+                           : Is(LstVesAn, AnVes::WbaLayered);
   if (refused) {
     Say(core::Msg::OptionNotAvailable);
     return;
@@ -83,7 +84,8 @@ void Frm_ChoiceLaYout::CmdContinue_Click() {
   pictures_.Unload();
   Hide();
   if (hooks_.ReadProcessChoices) hooks_.ReadProcessChoices(1);
-  const std::function<void()>& next = process == core::process::DiPolishing ? hooks_.ShowExWaterQuality : hooks_.ShowPlantParam;
+  const std::function<void()>& next =
+      process == core::process::DiPolishing ? hooks_.ShowExWaterQuality : hooks_.ShowPlantParam;
   if (next) next();
 }
 

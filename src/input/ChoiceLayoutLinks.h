@@ -24,7 +24,6 @@ struct ChoiceLayoutHooks {
   std::function<void()> ShowExWaterQuality;  // process 9
   // ReadProcessChoices of the design engine, reading this window's lists.
   std::function<void(int mode)> ReadProcessChoices;
-
 };
 
 }  // namespace plz::input

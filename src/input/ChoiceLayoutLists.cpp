@@ -90,7 +90,8 @@ void Frm_ChoiceLaYout::SystemClick(bool cation) {
     default: break;
   }
 
-  if (designType == core::design_type::Retrofit && OneOf(own.ListIndex(), {Sys::AirBlock, Sys::WaterBlock, Sys::CoCurrent, Sys::WorkingMb})) {
+  if (designType == core::design_type::Retrofit &&
+      OneOf(own.ListIndex(), {Sys::AirBlock, Sys::WaterBlock, Sys::CoCurrent, Sys::WorkingMb})) {
     Select(own, Sys::Strativ);
   }
 
@@ -138,7 +139,8 @@ void Frm_ChoiceLaYout::LstVesCat_Click() {
       if (Is(LstVesCat, CatVes::Layered)) layeredQuestion = true;
       break;
     case Sys::CoCurrent:
-      if (Is(LstVesCat, CatVes::Layered) && process != core::process::DealkalisationSoftening) Select(LstVesCat, CatVes::WacSac);
+      if (Is(LstVesCat, CatVes::Layered) && process != core::process::DealkalisationSoftening)
+        Select(LstVesCat, CatVes::WacSac);
       if (Is(LstVesCat, CatVes::Plated)) Select(LstVesCat, CatVes::WacSac);
       break;
     case Sys::Ufd:
@@ -166,7 +168,8 @@ void Frm_ChoiceLaYout::LstVesCat_Click() {
   }
   if (Scavenger() == Scav::BehindWac && !Is(LstVesCat, CatVes::WacSac)) SetScavenger(Scav::Front);
 
-  if (state_.RunState.DesignType == core::design_type::Retrofit && Is(LstVesCat, CatVes::Plated)) Select(LstVesCat, CatVes::WacSac);
+  if (state_.RunState.DesignType == core::design_type::Retrofit && Is(LstVesCat, CatVes::Plated))
+    Select(LstVesCat, CatVes::WacSac);
   if (state_.RunState.CustomVesselMode != 0 && (Is(LstVesCat, CatVes::Layered) || Is(LstVesCat, CatVes::Plated))) {
     Select(LstVesCat, CatVes::WacSac);
   }
@@ -242,7 +245,8 @@ void Frm_ChoiceLaYout::FillWeakSystemList(bool cation) {
 }
 
 void Frm_ChoiceLaYout::LstPolish_Click() {
-  if (state_.RunState.ProcessCode == core::process::DiPolishing && OneOf(LstPolish.ListIndex(), {-1, Polish::None, Polish::Wac, Polish::Sac})) {
+  if (state_.RunState.ProcessCode == core::process::DiPolishing &&
+      OneOf(LstPolish.ListIndex(), {-1, Polish::None, Polish::Wac, Polish::Sac})) {
     Select(LstPolish, Polish::Mb);
   }
   // The nested run of the list's own reset shows the notice only once.

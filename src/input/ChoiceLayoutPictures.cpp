@@ -4,9 +4,9 @@
 #include "core/Codes.h"
 #include "core/Files.h"
 #include "core/GuardedStep.h"
+#include "input/Frm_ChoiceLaYout.h"
 #include "shell/Frm_MaiN.h"
 #include "shell/Shell.h"
-#include "input/Frm_ChoiceLaYout.h"
 
 namespace plz::input {
 

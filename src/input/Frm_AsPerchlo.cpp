@@ -32,10 +32,9 @@ struct UnitSwap {
   int Labels[4];
 };
 constexpr UnitSwap kUsUnits[] = {
-    {"m3/h", "gpm", {4, -1, -1, -1}},          {"mg/l", "ppm", {3, -1, -1, -1}},
-    {"mm", "ft", {5, 8, 13, 16}},              {"m²", "ft²", {6, 14, -1, -1}},
-    {"liters", "ft3", {7, 15, -1, -1}},        {"m3", "Th.gals", {11, 18, 24, 29}},
-    {"m/h", "gpm/ft²", {32, 36, -1, -1}},      {"kPa", "psi", {21, -1, -1, -1}},
+    {"m3/h", "gpm", {4, -1, -1, -1}},     {"mg/l", "ppm", {3, -1, -1, -1}},   {"mm", "ft", {5, 8, 13, 16}},
+    {"m²", "ft²", {6, 14, -1, -1}},       {"liters", "ft3", {7, 15, -1, -1}}, {"m3", "Th.gals", {11, 18, 24, 29}},
+    {"m/h", "gpm/ft²", {32, 36, -1, -1}}, {"kPa", "psi", {21, -1, -1, -1}},
 };
 
 }  // namespace
@@ -193,10 +192,14 @@ void Frm_AsPerchlo::DesignResults() {
     int Top;
   };
   const GeometryRow geometry[] = {
-      {27, "Vessel diameter", 0, 13, "mm", 150},   {-1, "", 21, 34, "inch", 480},
-      {28, "Area", 1, 14, "m²", 810},              {30, "Velocity", 2, 32, "m/h", 1140},
-      {29, "Volume of Meltrane TX9", 3, 15, "liters", 1470}, {24, "Bed height", 18, 16, "mm", 1800},
-      {25, "Pressure drop", 19, 21, "kPa", 2130},  {31, "Capacity", 20, 0, "g/l ClO4", 2460},
+      {27, "Vessel diameter", 0, 13, "mm", 150},
+      {-1, "", 21, 34, "inch", 480},
+      {28, "Area", 1, 14, "m²", 810},
+      {30, "Velocity", 2, 32, "m/h", 1140},
+      {29, "Volume of Meltrane TX9", 3, 15, "liters", 1470},
+      {24, "Bed height", 18, 16, "mm", 1800},
+      {25, "Pressure drop", 19, 21, "kPa", 2130},
+      {31, "Capacity", 20, 0, "g/l ClO4", 2460},
   };
   for (const GeometryRow& r : geometry) {
     if (r.Caption >= 0) {
@@ -223,8 +226,7 @@ void Frm_AsPerchlo::DesignResults() {
   LblUnit(12).SetCaption("minutes");
 
   place(LblResult(0), &FrResult, -1, 240, 2880, 10600);
-  LblResult(0).SetCaption(
-      "W a t e r   p r o d u c t i o n     &&     B e d   L i f e   E s t i m a t i o n");
+  LblResult(0).SetCaption("W a t e r   p r o d u c t i o n     &&     B e d   L i f e   E s t i m a t i o n");
   LblResult(0).SetAlignment(2);
   LblResult(0).SetFontBold(true);
   SSTab1.SetContainer(&FrResult);

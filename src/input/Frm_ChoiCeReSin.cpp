@@ -25,9 +25,9 @@ constexpr ui::Colour kBackground = ui::Rgb(233, 226, 199);
 constexpr const char* kSacGrades[] = {"Orvane K1",         "Orvane K2",   "Orvane KM",  "Pellion 710K",
                                       "Strativ Pel K-660", "Tarvon KG-1", "Tarvon KG-2"};
 constexpr const char* kWacGrades[] = {"Tarvon WK-4", "Tarvon WK-4 PX", "Strativ WK-4"};
-constexpr const char* kSbaGrades[] = {"Orvane N7",         "Orvane N1",         "Orvane NL",         "Orvane N2",
-                                      "Orvane NM",         "Pellion 620N",      "Strativ Pel N2-560", "Strativ Pel N-560",
-                                      "Strativ Pel N-690", "Strativ Pel NM-660", "Tarvon NM-3",       "Tarvon NG-2"};
+constexpr const char* kSbaGrades[] = {
+    "Orvane N7",          "Orvane N1",         "Orvane NL",         "Orvane N2",          "Orvane NM",   "Pellion 620N",
+    "Strativ Pel N2-560", "Strativ Pel N-560", "Strativ Pel N-690", "Strativ Pel NM-660", "Tarvon NM-3", "Tarvon NG-2"};
 constexpr const char* kWbaGrades[] = {"Orvane B1", "Orvane B2", "Strativ Pel B-560", "Tarvon BW-2"};
 constexpr const char* kScavengerGrades[] = {"Orvane N7", "Orvane NM"};
 constexpr const char* kType2Sba[] = {"Tarvon NM-3", "Strativ Pel N2-560", "Orvane N2"};
@@ -44,8 +44,15 @@ void Run(const std::function<void()>& hook) {
 }  // namespace
 
 Frm_ChoiCeReSin::Frm_ChoiCeReSin(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
-                                 shell::MessageRoutine& messages, const water::FeedWaterReading& feed, shell::WindowServices& services, ResinChoiceHooks& hooks)
-    : WizardStep(ui, "Frm_ChoiCeReSin", state, messages, services, kHelpTopic), state_(state), stores_(stores), messages_(messages), feed_(feed), services_(services), hooks_(hooks) {
+                                 shell::MessageRoutine& messages, const water::FeedWaterReading& feed,
+                                 shell::WindowServices& services, ResinChoiceHooks& hooks)
+    : WizardStep(ui, "Frm_ChoiCeReSin", state, messages, services, kHelpTopic),
+      state_(state),
+      stores_(stores),
+      messages_(messages),
+      feed_(feed),
+      services_(services),
+      hooks_(hooks) {
   Design();
   Wire();
 }
@@ -151,9 +158,7 @@ void Frm_ChoiCeReSin::OnLoad() {
   const std::int16_t process = state_.RunState.ProcessCode;
   core::StepGuard steps(Skips());
   UnloadAllowed = false;
-  steps.Run([&] {
-    services_.CenterOnMainForm(*this);
-  });
+  steps.Run([&] { services_.CenterOnMainForm(*this); });
   steps.Run([&] { PicPlenzo.SetPicture((state_.RunState.StartFolder / "plenzoZovova.bmp").string()); });
   if (state_.RunState.DesignType == core::design_type::Evaluation) {
     steps.Run([&] {
@@ -258,7 +263,8 @@ void Frm_ChoiCeReSin::FillResinLists() {
     }
     if (config.AnionLayout != 2) SelectText(LstWBA, "Orvane B1");
   }
-  if ((process == core::process::DealkalisationSba || process == core::process::PlatingRinse2) && lowCaustic) SelectText(LstSBA, strativAnion ? "Strativ Pel N2-560" : "Orvane N2");
+  if ((process == core::process::DealkalisationSba || process == core::process::PlatingRinse2) && lowCaustic)
+    SelectText(LstSBA, strativAnion ? "Strativ Pel N2-560" : "Orvane N2");
 
   if (config.AnionLayout == 4 || config.AnionLayout == 5) RemoveText(LstWBA, "Orvane B2");
   if (IsOneOf(process, {3, 10, 11})) {
@@ -306,15 +312,15 @@ void Frm_ChoiCeReSin::ApplyAvailability() {
   const std::int16_t cation = config.CationLayout;
   const std::int16_t anion = config.AnionLayout;
   const bool usable[] = {cation >= 2 && cation <= 8, cation == 1 || (cation >= 3 && cation <= 8),
-                         anion >= 2 && anion <= 8 && process != core::process::OrganicScavenger, anion >= 1 && anion != 2};
+                         anion >= 2 && anion <= 8 && process != core::process::OrganicScavenger,
+                         anion >= 1 && anion != 2};
   ui::ListBox* lists[] = {&LstSAC, &LstWAC, &LstSBA, &LstWBA};
   for (int k = 0; k <= 3; ++k) {
     lists[k]->SetEnabled(usable[k]);
     Label1(k).SetEnabled(usable[k]);
     if (!usable[k]) lists[k]->Clear();
   }
-  const bool noScavenger =
-      hooks_.ScavengerNoneChosen ? hooks_.ScavengerNoneChosen() : config.ScavengerPos == 0;
+  const bool noScavenger = hooks_.ScavengerNoneChosen ? hooks_.ScavengerNoneChosen() : config.ScavengerPos == 0;
   Frame3.SetVisible(process == core::process::OrganicScavenger || !noScavenger);
   if (process == core::process::NitrateRemoval) SelectNitrateDefault();
 }
@@ -374,9 +380,7 @@ void Frm_ChoiCeReSin::Check2_Click(int index) {
   if (Check2(index).Value() == 0) Check2(index).SetValue(1);
 }
 
-void Frm_ChoiCeReSin::ShowResinHelp(int topic) {
-  services_.OpenHelpIfEnabled(topic);
-}
+void Frm_ChoiCeReSin::ShowResinHelp(int topic) { services_.OpenHelpIfEnabled(topic); }
 
 void Frm_ChoiCeReSin::CmdBack_Click() {
   const std::int16_t process = state_.RunState.ProcessCode;
@@ -426,8 +430,7 @@ void Frm_ChoiCeReSin::CmdContinue_Click() {
   double co2 = 0;
   core::SkipOnFailure(Skips(), [&] {
     co2 = state_.PlantInput.DegasifierPos == 3
-              ? (Feed(FeedValue::MAlkalinity) - Feed(FeedValue::PAlkalinity)) /
-                        IonDivisor() +
+              ? (Feed(FeedValue::MAlkalinity) - Feed(FeedValue::PAlkalinity)) / IonDivisor() +
                     Feed(FeedValue::FreeCo2) / 44.0
               : state_.PlantInput.ResidualCo2 / 44.0;
   });
@@ -459,9 +462,7 @@ void Frm_ChoiCeReSin::CmdContinue_Click() {
     stores_.WriteWarnFlag(core::StoWarn::Type2SbaTemperatureWarning, 1);
   }
 
-  core::SkipOnFailure(Skips(), [&] {
-    services_.SetMenuEnabled("mnu_OrgLoad", false);
-  });
+  core::SkipOnFailure(Skips(), [&] { services_.SetMenuEnabled("mnu_OrgLoad", false); });
   Hide();
   GoOn();
 }
@@ -522,8 +523,6 @@ void Frm_ChoiCeReSin::ReadChoices() {
   if (hooks_.ReadProcessChoices) hooks_.ReadProcessChoices(3);
 }
 
-double Frm_ChoiCeReSin::Feed(FeedValue value) const {
-  return core::ParseNumber(feed_.Text(value), Separators());
-}
+double Frm_ChoiCeReSin::Feed(FeedValue value) const { return core::ParseNumber(feed_.Text(value), Separators()); }
 
 }  // namespace plz::input

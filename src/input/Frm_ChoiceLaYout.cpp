@@ -40,13 +40,16 @@ design::ListChoice ChoiceOf(const ui::ListBox& list) {
 
 Frm_ChoiceLaYout::Frm_ChoiceLaYout(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages,
                                    shell::MessageInputs& messageInputs, shell::Frm_ShowVessel& pictures,
-                                   const water::FeedWaterReading& feed, shell::WindowServices& services, ChoiceLayoutHooks& hooks)
+                                   const water::FeedWaterReading& feed, shell::WindowServices& services,
+                                   ChoiceLayoutHooks& hooks)
     : WizardStep(ui, "Frm_ChoiceLaYout", state, messages, services, kHelpTopic),
       state_(state),
       messages_(messages),
       messageInputs_(messageInputs),
       pictures_(pictures),
-      feed_(feed), services_(services), hooks_(hooks) {
+      feed_(feed),
+      services_(services),
+      hooks_(hooks) {
   Design();
   Wire();
 }
@@ -218,19 +221,16 @@ void Frm_ChoiceLaYout::OnLoad() {
   PreviewLoaded = false;
   PreviewForced = false;
   quietWba_ = false;
-  steps.Run([&] {
-    services_.CenterOnMainForm(*this);
-  });
-  steps.Run([&] {
-    services_.SetNavigation(kLayoutStep, true);
-  });
+  steps.Run([&] { services_.CenterOnMainForm(*this); });
+  steps.Run([&] { services_.SetNavigation(kLayoutStep, true); });
   steps.Run([&] { PicPlenzo.SetPicture((state_.RunState.StartFolder / "plenzoZovova.bmp").string()); });
   steps.Run([&] { InitLayoutDefaults(); });
   if (state_.PlantConfig.CationLayout == 1 || OneOf(process, {2, 5, 8})) {
     PicBulb.SetVisible(false);
     CmdBulb.SetVisible(false);
   }
-  if (state_.RunState.CustomVesselMode != 0 || state_.RunState.DesignType != core::design_type::NewPlant) CmdPolish.SetVisible(false);
+  if (state_.RunState.CustomVesselMode != 0 || state_.RunState.DesignType != core::design_type::NewPlant)
+    CmdPolish.SetVisible(false);
   if (process == core::process::DiPolishing) {
     CmdPolish.SetVisible(false);
     steps.Run([&] { Select(LstPolish, Polish::Mb); });
@@ -250,7 +250,10 @@ void Frm_ChoiceLaYout::OnActivate() {
   LstSysCat.SetEnabled(process != core::process::BrackishSoftening);
   LstSysAn.SetEnabled(true);
   if (state_.RunState.CustomVesselMode != 0 || designType != core::design_type::NewPlant) CmdPolish.SetVisible(false);
-  Frame5.SetVisible(designType == core::design_type::NewPlant || ((designType == core::design_type::Evaluation || designType == core::design_type::NewPlantCustomVessels) && process == core::process::OrganicScavenger));
+  Frame5.SetVisible(
+      designType == core::design_type::NewPlant ||
+      ((designType == core::design_type::Evaluation || designType == core::design_type::NewPlantCustomVessels) &&
+       process == core::process::OrganicScavenger));
 }
 
 void Frm_ChoiceLaYout::InitLayoutDefaults() {
@@ -273,7 +276,8 @@ void Frm_ChoiceLaYout::InitLayoutDefaults() {
     Select(LstSysCat, Sys::CoCurrent);
     if (lockSystem) LstSysCat.SetEnabled(false);
   };
-  if (process == core::process::Softening || process == core::process::DealkalisationWac || process == core::process::SofteningWac || process == core::process::BrackishSoftening) {
+  if (process == core::process::Softening || process == core::process::DealkalisationWac ||
+      process == core::process::SofteningWac || process == core::process::BrackishSoftening) {
     cationSide(CatVes::Wac, process == core::process::BrackishSoftening);
     anionPanel();
     noExtras();
@@ -392,9 +396,7 @@ bool Frm_ChoiceLaYout::IsOneOfProcesses(std::initializer_list<int> processes) co
   return OneOf(state_.RunState.ProcessCode, processes);
 }
 
-void Frm_ChoiceLaYout::DisableCalculateSame() {
-  services_.SetNavigation(kCalculateSame, false);
-}
+void Frm_ChoiceLaYout::DisableCalculateSame() { services_.SetNavigation(kCalculateSame, false); }
 
 bool Frm_ChoiceLaYout::Ask(int message) {
   Say(message);

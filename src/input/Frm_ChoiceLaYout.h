@@ -48,7 +48,8 @@ struct VesselPictures {
 class Frm_ChoiceLaYout : public shell::WizardStep {
  public:
   Frm_ChoiceLaYout(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages,
-                   shell::MessageInputs& messageInputs, shell::Frm_ShowVessel& pictures, const water::FeedWaterReading& feed, shell::WindowServices& services, ChoiceLayoutHooks& hooks);
+                   shell::MessageInputs& messageInputs, shell::Frm_ShowVessel& pictures,
+                   const water::FeedWaterReading& feed, shell::WindowServices& services, ChoiceLayoutHooks& hooks);
 
   // The window's lists and options as ReadProcessChoices reads them.
   design::ProcessChoiceInput::LayoutWindow Choices() const;

@@ -33,8 +33,8 @@ constexpr const char* kMbModes[] = {"Separate Cation (downflow) and Anion (downf
                                     "Separate Cation (upflow) and Anion (downflow) regeneration ",
                                     "Simultaneous Cation (upflow) and Anion (downflow) regeneration",
                                     "No regeneration"};
-constexpr const char* kRegenSystems[] = {"", "Strativ", "Packed Bed with floating inert",
-                                         "Packed Bed without floating inert", "None", "Co-flow"};
+constexpr const char* kRegenSystems[] = {
+    "", "Strativ", "Packed Bed with floating inert", "Packed Bed without floating inert", "None", "Co-flow"};
 
 // The selected option of a group, -1 when none is.
 int Chosen(const ui::ControlArray<ui::OptionButton>& options, int first, int last) {
@@ -61,7 +61,8 @@ Frm_ChoicePolish::Frm_ChoicePolish(ui::Ui& ui, core::DesignState& state, core::W
       stores_(stores),
       messages_(messages),
       slots_(slots),
-      services_(services), hooks_(hooks) {
+      services_(services),
+      hooks_(hooks) {
   Design();
   Wire();
 }
@@ -173,8 +174,9 @@ void Frm_ChoicePolish::Design() {
     Option8(k).Move(2350, 300 + k * 330, 2150, 285);
   }
   Option8(1).SetValue(true);
-  const char* captions[] = {"Time between 2 regen.", "[SAC]", "In case of condenser leak", "[MB]",
-                            "hours", "hours", "hours", "Maximum design flow", "BV/h"};
+  const char* captions[] = {
+      "Time between 2 regen.", "[SAC]", "In case of condenser leak", "[MB]", "hours", "hours", "hours",
+      "Maximum design flow",   "BV/h"};
   for (int k = 0; k <= 8; ++k) Label6(k).SetCaption(captions[k]);
   for (int k = 0; k <= 6; ++k) Label6(k).SetContainer(&Frame4);
   Label6(0).Move(120, 1100, 2000, 255);
@@ -247,9 +249,7 @@ void Frm_ChoicePolish::Wire() {
 void Frm_ChoicePolish::OnLoad() {
   const bool metric = core::IsSet(state_.UnitSystem.Metric);
   core::StepGuard steps(Skips());
-  steps.Run([&] {
-    services_.CenterOnMainForm(*this);
-  });
+  steps.Run([&] { services_.CenterOnMainForm(*this); });
   steps.Run([&] { PicPlenzo.SetPicture((state_.RunState.StartFolder / "plenzoZovova.bmp").string()); });
   steps.Run([&] { EnableSteps(); });
   Label6(8).SetCaption(metric ? "Bv/h" : "Gpm/ft3");
@@ -317,9 +317,7 @@ void Frm_ChoicePolish::OnActivate() {
     Option6(3).SetEnabled(false);
   }
   switch (config.PolishLayout) {
-    case 2:
-      Frame2.SetEnabled(false);
-      break;
+    case 2: Frame2.SetEnabled(false); break;
     case 3:
     case 4:
     case 5:
@@ -428,8 +426,7 @@ void Frm_ChoicePolish::LstVesCond_Click() {
       Text1(0).SetEnabled(true);
       Label6(1).SetEnabled(true);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -475,7 +472,8 @@ void Frm_ChoicePolish::CmdContinue_Click() {
   if (Check1.Value() == 1) Say(core::Msg::MbInertLayerNoAdvantage);
   if (config.PolishLayout != 3) {
     const bool resin = ReadyToUse() ? LstMBready.ListIndex() >= 0 : LstSAC.ListIndex() >= 0;
-    const bool scavengerNeeded = config.ScavengerPos > 0 && (process == core::process::DiPolishing || config.CationRegenSys == 6);
+    const bool scavengerNeeded =
+        config.ScavengerPos > 0 && (process == core::process::DiPolishing || config.CationRegenSys == 6);
     if (!resin || (scavengerNeeded && LstScav.ListIndex() < 0)) {
       Say(core::Msg::SelectAtLeastOne);
       return;
@@ -541,7 +539,8 @@ void Frm_ChoicePolish::CmdBack_Click() {
   Hide();
   const std::int16_t process = state_.RunState.ProcessCode;
   const std::function<void()>* next = &hooks_.ShowChoiceResin;
-  if (process == core::process::CondensatePolishing || process == core::process::DiPolishing || (state_.PlantConfig.CationRegenSys == 6 && !ReadyToUse())) {
+  if (process == core::process::CondensatePolishing || process == core::process::DiPolishing ||
+      (state_.PlantConfig.CationRegenSys == 6 && !ReadyToUse())) {
     next = &hooks_.ShowReGenPaRam;
   } else if (ReadyToUse()) {
     next = &hooks_.ShowExWaterQuality;
@@ -569,7 +568,8 @@ PolishChoices Frm_ChoicePolish::Choices() const {
 
 bool Frm_ChoicePolish::SnapshotWanted() {
   const core::PlantConfig& config = state_.PlantConfig;
-  return Loaded() && ((config.PolishLayout > 0 && config.PolishLayout != 3) || config.CationLayout == core::layout::WorkingMixedBed);
+  return Loaded() && ((config.PolishLayout > 0 && config.PolishLayout != 3) ||
+                      config.CationLayout == core::layout::WorkingMixedBed);
 }
 
 // The section: the condensate layout, the regeneration place and system, the resin lists (the

@@ -93,7 +93,8 @@ void Frm_ConDLeaK::ShowFromResults() {
   Text1(0).SetText(core::Format(plant.CondenserLeakFlow, "##0.00", seps));
   Label4(0).SetCaption(core::Format(plant.PolishRunLeak, "##0", seps));
   Label6(1).SetCaption(Label4(0).Caption());
-  Label6(0).SetCaption(core::Format(plant.CondenserLeakTds, core::ChooseFormatByMagnitude(plant.CondenserLeakTds), seps));
+  Label6(0).SetCaption(
+      core::Format(plant.CondenserLeakTds, core::ChooseFormatByMagnitude(plant.CondenserLeakTds), seps));
   Show();
 }
 
@@ -149,17 +150,18 @@ std::optional<double> Frm_ConDLeaK::CalcLeakCapacity(int row, double& flow) {
   const std::int16_t layout = state_.PlantConfig.PolishLayout;
   double cationHours = 0, anionHours = 0;
   if (layout == 7 || layout == 8) {
-    cationHours = core::CheckedDiv(core::CheckedDiv(slots_.Sac.Get<resins::SacResinModel>().f_CapSACinLeak() *
-                                                        loads->LeadSacVolume, c), water);
+    cationHours = core::CheckedDiv(
+        core::CheckedDiv(slots_.Sac.Get<resins::SacResinModel>().f_CapSACinLeak() * loads->LeadSacVolume, c), water);
   }
   if (layout == 8) anionHours = cationHours;
   if (layout == 1 || layout == 7) {
-    anionHours = core::CheckedDiv(core::CheckedDiv(slots_.Polishing.Get<resins::MixedBedResinModel>().BaseCapSBA *
-                                                       loads->SbaVolume, a), water);
+    anionHours = core::CheckedDiv(
+        core::CheckedDiv(slots_.Polishing.Get<resins::MixedBedResinModel>().BaseCapSBA * loads->SbaVolume, a), water);
   }
   if (layout == 1) {
-    cationHours = core::CheckedDiv(core::CheckedDiv(slots_.Polishing.Get<resins::MixedBedResinModel>().f_CapSACinLeak() *
-                                                        loads->SacVolume, c), water);
+    cationHours = core::CheckedDiv(
+        core::CheckedDiv(slots_.Polishing.Get<resins::MixedBedResinModel>().f_CapSACinLeak() * loads->SacVolume, c),
+        water);
   }
   return std::min({plant.PolishRunMb, cationHours, anionHours});
 }

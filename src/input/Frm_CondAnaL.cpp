@@ -91,10 +91,10 @@ void Frm_CondAnaL::Design() {
     int Left, Top;
   };
   const Row rows[] = {
-      {10, 8, "Hydrazine as N2H4", 8, "mg/l", 0, 300},   {6, 4, "Silica as SiO2", 3, "mg/l", 0, 700},
-      {9, 6, "Crud load as Fe", 6, "mg/l", 0, 1100},     {11, 3, "Total Cations", -1, "", 0, 1700},
-      {12, 5, "Total Anions", -1, "", 0, 2150},          {3, 1, "Conductivity ", 1, "µS/cm", 1, 300},
-      {4, 2, "TDS as NaCl *", 2, "mg/l", 1, 700},        {7, 12, "Cations *", 4, "meq/l", 1, 1100},
+      {10, 8, "Hydrazine as N2H4", 8, "mg/l", 0, 300}, {6, 4, "Silica as SiO2", 3, "mg/l", 0, 700},
+      {9, 6, "Crud load as Fe", 6, "mg/l", 0, 1100},   {11, 3, "Total Cations", -1, "", 0, 1700},
+      {12, 5, "Total Anions", -1, "", 0, 2150},        {3, 1, "Conductivity ", 1, "µS/cm", 1, 300},
+      {4, 2, "TDS as NaCl *", 2, "mg/l", 1, 700},      {7, 12, "Cations *", 4, "meq/l", 1, 1100},
       {8, 13, "Anions *", 10, "meq/l", 1, 1500},
   };
   for (const Row& r : rows) {
@@ -167,8 +167,7 @@ void Frm_CondAnaL::DesignPanel() {
   Label11.SetCaption(
       "Select the chemical, enter the concentration into the yellow box, click \"Add to load\". Repeat if "
       "several chemicals are used.");
-  const char* headers[] = {"mg/l to 1 meq/l", "Cations", "Anions", "mg/l", "Concentration", "mg/l", "meq/l",
-                           "meq/l"};
+  const char* headers[] = {"mg/l to 1 meq/l", "Cations", "Anions", "mg/l", "Concentration", "mg/l", "meq/l", "meq/l"};
   const int headerBoxes[][3] = {{4400, 750, 2200}, {4400, 1000, 1050}, {5500, 1000, 1050}, {6700, 1000, 1100},
                                 {120, 3640, 1500}, {2750, 3640, 700},  {6700, 3640, 1500}, {6700, 4090, 1500}};
   for (int k = 0; k <= 7; ++k) {
@@ -355,7 +354,8 @@ void Frm_CondAnaL::Text1_LostFocus(int index) {
     steps.Run([&] {
       const double k = Box(3);
       if (ph >= 8) {
-        Text1(4).SetText(core::DoubleText(core::CheckedExp(0.9949 * core::CheckedLog(k) - 2.3974) / 36.5 * 58.5, Seps()));
+        Text1(4).SetText(
+            core::DoubleText(core::CheckedExp(0.9949 * core::CheckedLog(k) - 2.3974) / 36.5 * 58.5, Seps()));
       } else if (ph >= 4.5) {
         Text1(4).SetText(core::DoubleText(core::CheckedExp(0.9794 * core::CheckedLog(k) - 0.7263), Seps()));
       }
@@ -400,7 +400,8 @@ void Frm_CondAnaL::DefaultFill() {
   const core::NumberSeparators seps = Seps();
   for (int i = 0; i <= 6; ++i) {
     steps.Run([&] {
-      Text1(i).SetText(core::DoubleText(stores_.ReadDefaultValue(static_cast<std::int16_t>(core::Defaults::CondPh + i)), seps));
+      Text1(i).SetText(
+          core::DoubleText(stores_.ReadDefaultValue(static_cast<std::int16_t>(core::Defaults::CondPh + i)), seps));
     });
     if (i == 5) {
       steps.Run([&] {
@@ -411,7 +412,8 @@ void Frm_CondAnaL::DefaultFill() {
     }
   }
   steps.Run([&] { Text1(9).SetText(core::DoubleText(stores_.ReadDefaultValue(core::Defaults::CondIron), seps)); });
-  steps.Run([&] { Text1(10).SetText(core::DoubleText(stores_.ReadDefaultValue(core::Defaults::CondHydrazine), seps)); });
+  steps.Run(
+      [&] { Text1(10).SetText(core::DoubleText(stores_.ReadDefaultValue(core::Defaults::CondHydrazine), seps)); });
   steps.Run([&] { Text1(13).SetText(core::DoubleText(stores_.ReadDefaultValue(core::Defaults::LeakTds), seps)); });
   steps.Run([&] { Text1(14).SetText(core::DoubleText(stores_.ReadDefaultValue(core::Defaults::LeakFlow), seps)); });
   // The load of the first chemical is the ammonia the typical pH calls for.

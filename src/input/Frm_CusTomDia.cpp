@@ -1,7 +1,7 @@
 #include "input/Frm_CusTomDia.h"
 
-#include "core/GuardedStep.h"
 #include "core/Codes.h"
+#include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "input/Frm_MaxDelTaP.h"
@@ -10,13 +10,15 @@
 namespace plz::input {
 
 Frm_CusTomDia::Frm_CusTomDia(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
-                             shell::MessageRoutine& messages, Frm_MaxDelTaP& pressureDrops, shell::WindowServices& services, const InputHooks& hooks)
+                             shell::MessageRoutine& messages, Frm_MaxDelTaP& pressureDrops,
+                             shell::WindowServices& services, const InputHooks& hooks)
     : Form(ui, "Frm_CusTomDia"),
       state_(state),
       stores_(stores),
       messages_(messages),
       pressureDrops_(pressureDrops),
-      services_(services), hooks_(hooks) {
+      services_(services),
+      hooks_(hooks) {
   SetCaption("Custom vessel diameter selection");
   SetBorderStyle(3);
   SetClientSize(7200, 5400);
@@ -81,9 +83,7 @@ Frm_CusTomDia::Frm_CusTomDia(ui::Ui& ui, core::DesignState& state, core::Working
   };
   ImgDp.On().Click = openPressureDrops;
   Label5.On().Click = openPressureDrops;
-  LblF1.On().Click = [this](int) {
-    services_.OpenHelpIfEnabled(20);
-  };
+  LblF1.On().Click = [this](int) { services_.OpenHelpIfEnabled(20); };
 }
 
 core::NumberSeparators Frm_CusTomDia::Separators() const {
@@ -94,7 +94,8 @@ void Frm_CusTomDia::Form_Load() {
   state_.RunState.ActiveForm = Name();
   services_.CenterOnMainFormHigh(*this);
   // The window works without its logo.
-  core::SkipOnFailure(Skips(), [&] { PicPlenzo.SetPicture((state_.RunState.StartFolder / "plenzoZovova.bmp").string()); });
+  core::SkipOnFailure(Skips(),
+                      [&] { PicPlenzo.SetPicture((state_.RunState.StartFolder / "plenzoZovova.bmp").string()); });
   ShowDesignDiameters();
 }
 

@@ -195,9 +195,7 @@ Frm_CusTomLine::Frm_CusTomLine(ui::Ui& ui, core::DesignState& state, shell::Mess
   TxtSAC.On().Click = [this](int index) { SelectAll(TxtSAC(index)); };
   TxtSBA.On().GotFocus = [this](int index) { SelectAll(TxtSBA(index)); };
   TxtSBA.On().Click = [this](int index) { SelectAll(TxtSBA(index)); };
-  LblF1.On().Click = [this](int) {
-    services_.OpenHelpIfEnabled(535);
-  };
+  LblF1.On().Click = [this](int) { services_.OpenHelpIfEnabled(535); };
 }
 
 core::NumberSeparators Frm_CusTomLine::Separators() const {
@@ -404,8 +402,8 @@ bool Frm_CusTomLine::EntryAccepted() {
   if (!(core::ParseNumber(LblSAC(1).Caption(), seps) > 0) || !(core::ParseNumber(LblSAC(0).Caption(), seps) > 0)) {
     return false;
   }
-  if (series && (!(core::ParseNumber(LblSBA(1).Caption(), seps) > 0) ||
-                 !(core::ParseNumber(LblSBA(0).Caption(), seps) > 0))) {
+  if (series &&
+      (!(core::ParseNumber(LblSBA(1).Caption(), seps) > 0) || !(core::ParseNumber(LblSBA(0).Caption(), seps) > 0))) {
     return false;
   }
   return true;
@@ -531,12 +529,12 @@ void Frm_CusTomLine::ReadVesselEntries(int record) {
   const auto path = EntriesSource();
   core::ListEntry entry;
   const bool read = path && core::SkipOnFailure(Skips(), [&] {
-    const core::VesselListFile file(*path);
-    entry.Cation = file.ReadVessel(record);
-    if (entry.Cation.Volume > 0 && core::IsSeriesCode(entry.Cation.TypeCode)) {
-      entry.Anion = file.ReadVessel(record + core::VesselListFile::VesselRecords);
-    }
-  });
+                      const core::VesselListFile file(*path);
+                      entry.Cation = file.ReadVessel(record);
+                      if (entry.Cation.Volume > 0 && core::IsSeriesCode(entry.Cation.TypeCode)) {
+                        entry.Anion = file.ReadVessel(record + core::VesselListFile::VesselRecords);
+                      }
+                    });
   if (!read) entry.Cation.Volume = 0;
   if (!(entry.Cation.Volume > 0)) {
     ShowEndOfList();
@@ -589,8 +587,8 @@ void Frm_CusTomLine::CmdStart_Click() {
       Combo1.SetFocus();
       return;
     }
-    const auto path = core::VesselListFile::PathFor(state_.RunState.StartFolder, name,
-                                                    core::IsSet(state_.UnitSystem.Metric));
+    const auto path =
+        core::VesselListFile::PathFor(state_.RunState.StartFolder, name, core::IsSet(state_.UnitSystem.Metric));
     if (!path || core::VesselListFile(*path).Exists()) {
       // An existing list is never overwritten by a new one.
       TheUi().MsgBox("A custom vessel list of this name already exists. Please choose another name.",
@@ -731,10 +729,11 @@ void Frm_CusTomLine::CmdUnlock_Click() {
 }
 
 void Frm_CusTomLine::CmdDel_Click() {
-  const auto path = core::VesselListFile::PathFor(state_.RunState.StartFolder, Combo1.Text(),
-                                                  core::IsSet(state_.UnitSystem.Metric));
+  const auto path =
+      core::VesselListFile::PathFor(state_.RunState.StartFolder, Combo1.Text(), core::IsSet(state_.UnitSystem.Metric));
   bool moved = false;
-  core::SkipOnFailure(Skips(), [&] { moved = path && core::VesselListFile(*path).Exists() && TheUi().MoveToTrash(*path); });
+  core::SkipOnFailure(Skips(),
+                      [&] { moved = path && core::VesselListFile(*path).Exists() && TheUi().MoveToTrash(*path); });
   if (!moved) {
     ShowMessage(core::Msg::FileNotFound);
     return;
@@ -747,8 +746,8 @@ void Frm_CusTomLine::CmdDel_Click() {
 void Frm_CusTomLine::Combo1_Click() {
   const std::string& mode = Mode();
   if (mode != "Edit" && mode != "Modif" && mode != "Delete") return;
-  const auto path = core::VesselListFile::PathFor(state_.RunState.StartFolder, Combo1.Text(),
-                                                  core::IsSet(state_.UnitSystem.Metric));
+  const auto path =
+      core::VesselListFile::PathFor(state_.RunState.StartFolder, Combo1.Text(), core::IsSet(state_.UnitSystem.Metric));
   if (!path) return;
   // The kind settings stay as they are when the list cannot be read.
   core::SkipOnFailure(Skips(), [&] {

@@ -22,7 +22,8 @@ class Frm_CusTomLine : public ui::Form {
   // The working copy of the list being entered or changed; the list is replaced once from it.
   static constexpr const char* WorkFileName = "CustLine.wrk";
 
-  Frm_CusTomLine(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages, shell::WindowServices& services, const InputHooks& hooks);
+  Frm_CusTomLine(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages, shell::WindowServices& services,
+                 const InputHooks& hooks);
 
   ui::Label& LblDoThis = Add<ui::Label>("LblDoThis");
   ui::Frame& Frame4 = Add<ui::Frame>("Frame4");
@@ -129,7 +130,7 @@ class Frm_CusTomLine : public ui::Form {
   void DiscardList();
   std::filesystem::path WorkPath() const { return state_.RunState.StartFolder / WorkFileName; }
 
-  std::string listName_;  // the list being entered, shown or modified
+  std::string listName_;            // the list being entered, shown or modified
   std::filesystem::path workList_;  // the list whose working copy is open; empty when none
   int cursor_ = 0;
   bool atEnd_ = false;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/DefaultTable.h"
-#include "core/GuardedStep.h"
 #include "core/Files.h"
+#include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "ui/Ui.h"
 
@@ -50,41 +50,147 @@ constexpr Item R(int record) { return {Kind::Row, record, nullptr}; }
 constexpr Item RR(int record) { return {Kind::TallRow, record, nullptr}; }
 
 constexpr Item kPage1[] = {
-    C(0),  T(0, " Regeneration dosage  as 100%"),
-    G(0, "Water demineralization"), R(1), R(2), R(3), R(4), R(5), R(6),
-    G(1, "Water softening"), R(7), R(8),
-    G(2, "Water deAlkalization + Softening"), R(9),
-    G(3, "Nitrate removal"), R(10), R(11),
-    C(1),  G(4, "Water deAlkalization on SBA"), R(12), R(13),
-    G(5, "Scavenger regeneration"), R(14), R(15), R(16),
-    G(6, "Electro-plating rinse recycling"), R(17), R(18), R(19), R(20), R(21), R(22),
-    C(2),  T(1, " Regen. ratio to stoichio "), R(23), R(24), R(25), R(26), R(27),
-    G(7, "* with no organics"), RR(86),
-    T(2, " Safety coeff. on capacity "), R(28), R(29), R(30), R(31), R(90),
+    C(0),
+    T(0, " Regeneration dosage  as 100%"),
+    G(0, "Water demineralization"),
+    R(1),
+    R(2),
+    R(3),
+    R(4),
+    R(5),
+    R(6),
+    G(1, "Water softening"),
+    R(7),
+    R(8),
+    G(2, "Water deAlkalization + Softening"),
+    R(9),
+    G(3, "Nitrate removal"),
+    R(10),
+    R(11),
+    C(1),
+    G(4, "Water deAlkalization on SBA"),
+    R(12),
+    R(13),
+    G(5, "Scavenger regeneration"),
+    R(14),
+    R(15),
+    R(16),
+    G(6, "Electro-plating rinse recycling"),
+    R(17),
+    R(18),
+    R(19),
+    R(20),
+    R(21),
+    R(22),
+    C(2),
+    T(1, " Regen. ratio to stoichio "),
+    R(23),
+    R(24),
+    R(25),
+    R(26),
+    R(27),
+    G(7, "* with no organics"),
+    RR(86),
+    T(2, " Safety coeff. on capacity "),
+    R(28),
+    R(29),
+    R(30),
+    R(31),
+    R(90),
 };
 
 constexpr Item kPage2[] = {
-    C(0),  T(3, "Economics"), G(8, "Chemicals cost as 100%"), R(32), R(33), R(34), R(35), RR(87),
-    T(4, "Chemicals concentration"), R(36), R(37), R(38), R(39),
-    T(5, "Vessel wall thickness"), R(40), R(41), R(42), R(43),
-    C(1),  T(6, "Water quality requirements"),
-    G(9, "Water demineralization - Co flow"), R(44), R(45), R(46), R(47),
-    G(10, "Water demin. - Reverse-flow"), R(48), R(49), R(50), R(51),
-    C(2),  G(11, "Water demin. - Working MB"), R(52), R(53), R(54), R(55),
-    G(12, "Water demin. - Polishing MB"), R(56), R(57),
-    G(13, "Water softening - Co-flow"), R(58), R(59),
-    G(14, "Water softening - Reverse-flow"), R(60), R(61),
+    C(0),
+    T(3, "Economics"),
+    G(8, "Chemicals cost as 100%"),
+    R(32),
+    R(33),
+    R(34),
+    R(35),
+    RR(87),
+    T(4, "Chemicals concentration"),
+    R(36),
+    R(37),
+    R(38),
+    R(39),
+    T(5, "Vessel wall thickness"),
+    R(40),
+    R(41),
+    R(42),
+    R(43),
+    C(1),
+    T(6, "Water quality requirements"),
+    G(9, "Water demineralization - Co flow"),
+    R(44),
+    R(45),
+    R(46),
+    R(47),
+    G(10, "Water demin. - Reverse-flow"),
+    R(48),
+    R(49),
+    R(50),
+    R(51),
+    C(2),
+    G(11, "Water demin. - Working MB"),
+    R(52),
+    R(53),
+    R(54),
+    R(55),
+    G(12, "Water demin. - Polishing MB"),
+    R(56),
+    R(57),
+    G(13, "Water softening - Co-flow"),
+    R(58),
+    R(59),
+    G(14, "Water softening - Reverse-flow"),
+    R(60),
+    R(61),
 };
 
 constexpr Item kPage3[] = {
-    C(0),  T(7, "Plant characteristics"), R(62), R(63), R(64), R(65),
-    T(8, "Condensate polishing "), R(66), R(67), R(68), R(69), R(70), R(71), R(72), R(73), R(74), R(75), R(76),
+    C(0),
+    T(7, "Plant characteristics"),
+    R(62),
+    R(63),
+    R(64),
+    R(65),
+    T(8, "Condensate polishing "),
+    R(66),
+    R(67),
+    R(68),
+    R(69),
+    R(70),
+    R(71),
+    R(72),
+    R(73),
+    R(74),
+    R(75),
+    R(76),
     R(77),
-    C(1),  G(15, "Condenser In-leakage"), R(78), R(79),
-    G(16, "Required quality"), R(80), R(81), R(82), R(83), R(88),
-    G(17, " Miscellaneous "), R(89), R(91),
-    C(2),  R(92), R(93), R(94), R(95), R(96), R(97),
-    G(18, "Resin pricing"), R(84), R(85), R(98),
+    C(1),
+    G(15, "Condenser In-leakage"),
+    R(78),
+    R(79),
+    G(16, "Required quality"),
+    R(80),
+    R(81),
+    R(82),
+    R(83),
+    R(88),
+    G(17, " Miscellaneous "),
+    R(89),
+    R(91),
+    C(2),
+    R(92),
+    R(93),
+    R(94),
+    R(95),
+    R(96),
+    R(97),
+    G(18, "Resin pricing"),
+    R(84),
+    R(85),
+    R(98),
 };
 
 // Left edges and widths of the three labels of a row.
@@ -96,15 +202,22 @@ struct Page {
   const Item* items;
   std::size_t count;
 };
-constexpr Page kLaidOutPages[] = {{kPage1, std::size(kPage1)}, {kPage2, std::size(kPage2)}, {kPage3, std::size(kPage3)}};
+constexpr Page kLaidOutPages[] = {
+    {kPage1, std::size(kPage1)}, {kPage2, std::size(kPage2)}, {kPage3, std::size(kPage3)}};
 
 std::string PageCaption(int page) { return std::string(kCaption) + " ------ Page " + std::to_string(page); }
 
 }  // namespace
 
 Frm_DefaultValue::Frm_DefaultValue(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
-                                   shell::MessageRoutine& messages, shell::WindowServices& services, const InputHooks& hooks)
-    : Form(ui, "Frm_DefaultValue"), state_(state), stores_(stores), messages_(messages), services_(services), hooks_(hooks) {
+                                   shell::MessageRoutine& messages, shell::WindowServices& services,
+                                   const InputHooks& hooks)
+    : Form(ui, "Frm_DefaultValue"),
+      state_(state),
+      stores_(stores),
+      messages_(messages),
+      services_(services),
+      hooks_(hooks) {
   SetCaption(kCaption);
   SetBorderStyle(3);
   SetClientSize(kClientWidth, kClientHeight);
@@ -263,7 +376,8 @@ void Frm_DefaultValue::LoadDefaultParameters() {
   const core::NumberSeparators seps = Separators();
   for (int record = 1; record <= kRecords; ++record) {
     const double value = (*table)[static_cast<std::size_t>(record - 1)];
-    const bool endpoint = record == core::Defaults::MaxWacEndpointOverrun || record == core::Defaults::MaxWbaEndpointOverrun;
+    const bool endpoint =
+        record == core::Defaults::MaxWacEndpointOverrun || record == core::Defaults::MaxWbaEndpointOverrun;
     LblDefo(record).SetCaption(core::Format(value, endpoint ? "#0.0" : core::ChooseFormatByMagnitude(value), seps));
   }
 }
@@ -283,8 +397,9 @@ bool Frm_DefaultValue::SaveDefaultParameters() {
 void Frm_DefaultValue::LblDefo_Click(int record) {
   if (!HasRow(record)) return;
   const std::string title = "Plenzo - Change N°" + std::to_string(record);
-  const std::string prompt = "To modify the " + Label2(record).Caption() +
-                             " Default value, enter a new value into this box. Be careful, Plenzo can't check your input!";
+  const std::string prompt =
+      "To modify the " + Label2(record).Caption() +
+      " Default value, enter a new value into this box. Be careful, Plenzo can't check your input!";
   for (int ask = 0; ask < kMaxAsks; ++ask) {
     const std::string answer = TheUi().InputBox(prompt, title, LblDefo(record).Caption());
     if (answer.empty()) return;
@@ -335,8 +450,6 @@ void Frm_DefaultValue::CmdClose_Click() {
   Unload();
 }
 
-void Frm_DefaultValue::CmdReadMe_Click() {
-  services_.OpenHelpIfEnabled(kHelpTopic);
-}
+void Frm_DefaultValue::CmdReadMe_Click() { services_.OpenHelpIfEnabled(kHelpTopic); }
 
 }  // namespace plz::input

@@ -431,9 +431,7 @@ void Frm_Eplating::LoadPlatingTables() {
   SetTables(result.Tables);
   if (result.Complete) return;
   // A file that ends early is kept aside before the completed tables replace it.
-  const bool kept = core::SkipOnFailure(Skips(), [&] {
-    core::SaveFileAtomically(folder / kDamagedCopy, text);
-  });
+  const bool kept = core::SkipOnFailure(Skips(), [&] { core::SaveFileAtomically(folder / kDamagedCopy, text); });
   if (SavePlatingTables()) {
     TheUi().MsgBox(std::string("The plating tables \"EPlating.txt\" ended before their last line.\r") +
                        (kept ? "A copy of the damaged file was kept as \"EPlating-damaged.txt\"; the tables were "
@@ -688,7 +686,8 @@ void Frm_Eplating::CmdNext_Click() {
     auto given = [&](int i) { return strict ? Box2(i) > 0 : Box2(i) != 0; };
     for (int pair : {1, 6}) {
       if (Text2(pair + 1).Text().empty() && given(pair)) Text2(pair + 1).SetText(Fmt(Box2(pair) * 1.8 + 32, "##0"));
-      if (Text2(pair).Text().empty() && given(pair + 1)) Text2(pair).SetText(Fmt(5.0 / 9 * (Box2(pair + 1) - 32), "##0"));
+      if (Text2(pair).Text().empty() && given(pair + 1))
+        Text2(pair).SetText(Fmt(5.0 / 9 * (Box2(pair + 1) - 32), "##0"));
     }
   };
   temperatures(true);
@@ -794,7 +793,8 @@ void Frm_Eplating::EntryEquivalents() {
   };
   core::StepGuard steps(Skips());
   if (EntryMode() == 0) {
-    const double grams = static_cast<double>(state_.UnitSystem.Mass) * load * static_cast<double>(state_.UnitSystem.KiloUs);
+    const double grams =
+        static_cast<double>(state_.UnitSystem.Mass) * load * static_cast<double>(state_.UnitSystem.KiloUs);
     steps.Run([&] { write(1, core::CheckedDiv(grams, core::CheckedDiv(m, zc))); });
     const std::string strength = strengthOf(SpeciesTable(), 4);
     steps.Run([&] {

@@ -4,7 +4,8 @@
 
 namespace plz::input {
 
-Frm_ExtVesselSize::Frm_ExtVesselSize(ui::Ui& ui, core::DesignState& state, shell::WindowServices& services, const InputHooks& hooks)
+Frm_ExtVesselSize::Frm_ExtVesselSize(ui::Ui& ui, core::DesignState& state, shell::WindowServices& services,
+                                     const InputHooks& hooks)
     : Form(ui, "Frm_ExtVesselSize"), state_(state), services_(services), hooks_(hooks) {
   SetCaption("External regeneration vessels - Condensate polishing ");
   SetBorderStyle(3);
@@ -20,8 +21,7 @@ Frm_ExtVesselSize::Frm_ExtVesselSize(ui::Ui& ui, core::DesignState& state, shell
     Label2(k).SetAlignment(2);
   }
   const char* rows[3] = {"Cation exchanger regeneration vessel SAC (1)",
-                         "MB separation and SAC (MB) regeneration vessel",
-                         "Anion exchanger regeneration vessel"};
+                         "MB separation and SAC (MB) regeneration vessel", "Anion exchanger regeneration vessel"};
   for (int v = 0; v < 3; ++v) {
     Label3(v).Move(120, 840 + 420 * v, 4000, 300);
     Label3(v).SetCaption(rows[v]);

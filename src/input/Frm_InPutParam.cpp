@@ -5,9 +5,9 @@
 #include "core/Codes.h"
 #include "core/GuardedStep.h"
 #include "core/StoreRecords.h"
+#include "core/Text.h"
 #include "resins/SbaResinModel.h"
 #include "resins/WacResinModel.h"
-#include "core/Text.h"
 #include "ui/Ui.h"
 
 namespace plz::input {
@@ -148,11 +148,15 @@ void Frm_InPutParam::Design() {
 
   // Cation frame.
   frame(Frame2);
-  const char* cationCaptions[] = {"Safety coefficient", "Safety coefficient", "Overall regeneration ratio",
-                                  "Amount acid used per regeneration", "or", "Acid regeneration dosage",
+  const char* cationCaptions[] = {"Safety coefficient",
+                                  "Safety coefficient",
+                                  "Overall regeneration ratio",
+                                  "Amount acid used per regeneration",
+                                  "or",
+                                  "Acid regeneration dosage",
                                   "Maximum Alkalinity end point"};
-  const char* cationUnits[] = {" WAC", "SAC", "% of stoichiometry", "kg as 100%", "liters 30%",
-                               "g/l as 100%, based on Na-form", "%"};
+  const char* cationUnits[] = {
+      " WAC", "SAC", "% of stoichiometry", "kg as 100%", "liters 30%", "g/l as 100%, based on Na-form", "%"};
   for (int i = 0; i <= 6; ++i) {
     for (ui::Control* c : {static_cast<ui::Control*>(&Label1(i)), static_cast<ui::Control*>(&Text1(i)),
                            static_cast<ui::Control*>(&Label4(i))}) {
@@ -192,11 +196,17 @@ void Frm_InPutParam::Design() {
   // Anion frame.
   frame(Frame3);
   Frame3.SetVisible(false);
-  const char* anionCaptions[] = {"Safety coefficient", "Safety coefficient", "Overall regeneration ratio",
-                                 "NaOH used per regeneration", "or", "NaOH dosage *", "", "Dump step",
+  const char* anionCaptions[] = {"Safety coefficient",
+                                 "Safety coefficient",
+                                 "Overall regeneration ratio",
+                                 "NaOH used per regeneration",
+                                 "or",
+                                 "NaOH dosage *",
+                                 "",
+                                 "Dump step",
                                  "Average organics removal efficiency SBA"};
-  const char* anionUnits[] = {" WBA", "SBA", "% of stoichiometry", "kg as 100%", "liters 50%", "g/l", "g/l",
-                              "% of total NaOH", "%"};
+  const char* anionUnits[] = {" WBA", "SBA", "% of stoichiometry", "kg as 100%", "liters 50%",
+                              "g/l",  "g/l", "% of total NaOH",    "%"};
   for (int i = 0; i <= 8; ++i) {
     for (ui::Control* c : {static_cast<ui::Control*>(&Label5(i)), static_cast<ui::Control*>(&Text2(i)),
                            static_cast<ui::Control*>(&Label7(i))}) {
@@ -258,8 +268,12 @@ void Frm_InPutParam::Design() {
   // Boron frame.
   frame(Frame5);
   Frame5.SetVisible(false);
-  const char* boronCaptions[] = {"Safety coefficient on Boron capacity", "Max. Boron in treated water (End-point)",
-                                 "HCl for regeneration", "H2SO4 for regeneration", "NaOH for neutralization", ""};
+  const char* boronCaptions[] = {"Safety coefficient on Boron capacity",
+                                 "Max. Boron in treated water (End-point)",
+                                 "HCl for regeneration",
+                                 "H2SO4 for regeneration",
+                                 "NaOH for neutralization",
+                                 ""};
   const char* boronTexts[] = {"1", "10", "150", "150", "85", "200"};
   for (int i = 0; i <= 9; ++i) LblBSR(i).SetContainer(&Frame5);
   for (int i = 0; i <= 5; ++i) {
@@ -443,8 +457,7 @@ void Frm_InPutParam::SetUpDesignParameters() {
     for (int i = 0; i < 3; ++i) Option1(i).SetEnabled(false);
     EnableCation(1);
     EnableCation(5);
-    const bool softening =
-        Process() == core::process::Softening || Process() == core::process::DealkalisationSoftening;
+    const bool softening = Process() == core::process::Softening || Process() == core::process::DealkalisationSoftening;
     if (softening) {
       Label1(5).SetCaption("NaCl regenerant dosage");
       Label1(3).SetCaption("NaCl used per regeneration");
@@ -632,7 +645,8 @@ void Frm_InPutParam::ChkFullReg_Click() {
   const bool checked = ChkFullReg.Value() == 1;
   if (checked) {
     Text1(2).SetText("110");
-    core::SkipOnFailure(Skips(), [&] { Text1(5).SetText(Num(slots_.Wac.Get<resins::WacResinModel>().f_RegLevWAC_Max())); });
+    core::SkipOnFailure(Skips(),
+                        [&] { Text1(5).SetText(Num(slots_.Wac.Get<resins::WacResinModel>().f_RegLevWAC_Max())); });
     Label4(2).SetCaption("% of total capacity (H-form)");
   } else {
     Text1(2).SetText("");
@@ -758,13 +772,16 @@ void Frm_InPutParam::Exchange(design::DesignParameterDialog& dialog) {
   Label9.SetCaption(dialog.ExchangerCode);
   if (!dialog.AnionDosageCaption.empty()) Label5(5).SetCaption(dialog.AnionDosageCaption);
   for (int i = 0; i <= 6; ++i) {
-    if (!dialog.CationParameter[static_cast<std::size_t>(i)].empty()) Text1(i).SetText(dialog.CationParameter[static_cast<std::size_t>(i)]);
+    if (!dialog.CationParameter[static_cast<std::size_t>(i)].empty())
+      Text1(i).SetText(dialog.CationParameter[static_cast<std::size_t>(i)]);
   }
   for (int i = 0; i <= 8; ++i) {
-    if (!dialog.AnionParameter[static_cast<std::size_t>(i)].empty()) Text2(i).SetText(dialog.AnionParameter[static_cast<std::size_t>(i)]);
+    if (!dialog.AnionParameter[static_cast<std::size_t>(i)].empty())
+      Text2(i).SetText(dialog.AnionParameter[static_cast<std::size_t>(i)]);
   }
   for (int i = 0; i <= 5; ++i) {
-    if (!dialog.BoronParameter[static_cast<std::size_t>(i)].empty()) TxtBSR(i).SetText(dialog.BoronParameter[static_cast<std::size_t>(i)]);
+    if (!dialog.BoronParameter[static_cast<std::size_t>(i)].empty())
+      TxtBSR(i).SetText(dialog.BoronParameter[static_cast<std::size_t>(i)]);
   }
   const design::DesignParameterDialog::ChoiceBoxes& c = dialog.Choices;
   ChkFullReg.SetValue(c.ChkFullReg);

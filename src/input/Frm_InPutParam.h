@@ -117,9 +117,9 @@ class Frm_InPutParam : public ui::Form {
   void PaintBand(ui::Colour colour);
 
   // Texts of the chemicals.
-  std::string AcidText() const;       // "HCl 33" / "H2SO4 96"
-  std::string AcidConcText() const;   // "33"
-  std::string VolText() const;        // "liters " / "Gals "
+  std::string AcidText() const;         // "HCl 33" / "H2SO4 96"
+  std::string AcidConcText() const;     // "33"
+  std::string VolText() const;          // "liters " / "Gals "
   std::string Num(double value) const;  // the shortest plain text
   std::string Fmt(double value, std::string_view pattern) const;
   double Val(const std::string& text) const;

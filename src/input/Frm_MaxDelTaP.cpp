@@ -1,8 +1,8 @@
 #include "input/Frm_MaxDelTaP.h"
 
-#include "core/GuardedStep.h"
 #include "core/CalcError.h"
 #include "core/Codes.h"
+#include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "ui/Ui.h"
@@ -12,8 +12,8 @@ namespace {
 
 // The store record each row writes, and the record it shows at load.
 constexpr std::int16_t kRowRecord[Frm_MaxDelTaP::kRows] = {
-    core::StoCusPz::MaxDpWac,          core::StoCusPz::MaxDpSac,       core::StoCusPz::MaxDpWba,
-    core::StoCusPz::MaxDpSba,          core::StoCusPz::MaxDpPolishCation, core::StoCusPz::MaxDpPolishSba,
+    core::StoCusPz::MaxDpWac,      core::StoCusPz::MaxDpSac,          core::StoCusPz::MaxDpWba,
+    core::StoCusPz::MaxDpSba,      core::StoCusPz::MaxDpPolishCation, core::StoCusPz::MaxDpPolishSba,
     core::StoCusPz::MaxDpScavenger};
 
 // Input boxes the engineer may answer wrongly in a row before the row is left as it was.
@@ -29,13 +29,17 @@ Frm_MaxDelTaP::Frm_MaxDelTaP(ui::Ui& ui, core::DesignState& state, core::Working
       stores_(stores),
       messages_(messages),
       messageInputs_(messageInputs),
-      services_(services), hooks_(hooks) {
+      services_(services),
+      hooks_(hooks) {
   SetCaption("Pressure drop limitation control");
   SetBorderStyle(3);
   SetClientSize(6900, 4500);
-  const char* captions[kRows] = {" Weak Acid Cation exchanger", " Strong Acid Cation exchanger",
-                                 " Weak Base Anion exchanger",  " Strong Base Anion exchanger",
-                                 " Mixed-Bed resins",           " SBA polisher",
+  const char* captions[kRows] = {" Weak Acid Cation exchanger",
+                                 " Strong Acid Cation exchanger",
+                                 " Weak Base Anion exchanger",
+                                 " Strong Base Anion exchanger",
+                                 " Mixed-Bed resins",
+                                 " SBA polisher",
                                  " Scavenger"};
   for (int i = 0; i < kRows; ++i) {
     const int top = 600 + 360 * i;
@@ -79,9 +83,7 @@ Frm_MaxDelTaP::Frm_MaxDelTaP(ui::Ui& ui, core::DesignState& state, core::Working
   LblCustDP.On().Click = [this](int index) { LblCustDP_Click(index); };
   CmdOk.On().Click = [this](int) { CmdOk_Click(); };
   CmdCancel.On().Click = [this](int) { CmdCancel_Click(); };
-  LblF1.On().Click = [this](int) {
-    services_.OpenHelpIfEnabled(93);
-  };
+  LblF1.On().Click = [this](int) { services_.OpenHelpIfEnabled(93); };
 }
 
 core::NumberSeparators Frm_MaxDelTaP::Separators() const {
@@ -105,7 +107,8 @@ void Frm_MaxDelTaP::ShowLimit(int row, ResinDpLimit limit) {
 void Frm_MaxDelTaP::Form_Load() {
   const core::PlantConfig& plant = state_.PlantConfig;
   if (!core::IsSet(state_.UnitSystem.Metric)) Label5.SetCaption("psi");
-  if (plant.CationLayout < core::layout::WorkingMixedBed && plant.AnionLayout < core::layout::WorkingMixedBed && state_.RunState.ProcessCode != core::process::DiPolishing) {
+  if (plant.CationLayout < core::layout::WorkingMixedBed && plant.AnionLayout < core::layout::WorkingMixedBed &&
+      state_.RunState.ProcessCode != core::process::DiPolishing) {
     ShowLimit(0, ResinDpLimit::Wac);
     ShowLimit(1, ResinDpLimit::Sac);
     ShowLimit(2, ResinDpLimit::Wba);
@@ -157,17 +160,16 @@ void Frm_MaxDelTaP::CmdOk_Click() {
   const std::string separator(1, state_.RunState.DecimalSeparator);
   for (int i = 0; i < kRows; ++i) {
     const std::string& text = LblCustDP(i).Caption();
-    const bool passes = text.empty() || text == separator ||
-                        (core::IsNumeric(text, seps) &&
-                         core::FindWrongDecimalSeparator(text, state_.RunState.DecimalSeparator) == 0);
+    const bool passes =
+        text.empty() || text == separator ||
+        (core::IsNumeric(text, seps) && core::FindWrongDecimalSeparator(text, state_.RunState.DecimalSeparator) == 0);
     if (!passes) {
       ShowMessage(core::Msg::InvalidNumber);
       return;
     }
   }
-  const double factor = core::IsSet(state_.RunState.Unlocked)
-                            ? stores_.ReadDefaultValue(core::Defaults::MaxPressureDropFactor)
-                            : 1.5;
+  const double factor =
+      core::IsSet(state_.RunState.Unlocked) ? stores_.ReadDefaultValue(core::Defaults::MaxPressureDropFactor) : 1.5;
   for (int i = 0; i < kRows; ++i) {
     const double current = core::ParseNumber(Label2(i).Caption(), seps);
     if (core::ParseNumber(LblCustDP(i).Caption(), seps) > factor * current) {

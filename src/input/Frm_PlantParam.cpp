@@ -46,14 +46,17 @@ bool IsOneOf(std::int16_t value, std::initializer_list<std::int16_t> values) {
 
 Frm_PlantParam::Frm_PlantParam(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
                                shell::MessageRoutine& messages, shell::Frm_YesNo& dialog, design::ResinSlots& slots,
-                               const water::FeedWaterReading& feed, shell::WindowServices& services, PlantParamHooks& hooks)
+                               const water::FeedWaterReading& feed, shell::WindowServices& services,
+                               PlantParamHooks& hooks)
     : WizardStep(ui, "Frm_PlantParam", state, messages, services, kHelpTopic),
       state_(state),
       stores_(stores),
       messages_(messages),
       dialog_(dialog),
       slots_(slots),
-      feed_(feed), services_(services), hooks_(hooks) {
+      feed_(feed),
+      services_(services),
+      hooks_(hooks) {
   Design();
   Wire();
 }
@@ -230,9 +233,7 @@ void Frm_PlantParam::Wire() {
   ValPlant.On().Change = [this](int index) { ValPlant_Change(index); };
   ValPlant.On().LostFocus = [this](int index) { ValPlant_LostFocus(index); };
   ValPlant.On().Validate = [this](int index, bool& cancel) { ValPlant_Validate(index, cancel); };
-  ValPlant.On().Click = [this](int index) {
-    FocusBox(index);
-  };
+  ValPlant.On().Click = [this](int index) { FocusBox(index); };
   ValPlant.On().GotFocus = [this](int index) { SelectAll(index); };
   ShareStepControls({PicPlenzo, LblF1, &PicBulb, CmdBack, CmdContinue});
 }
@@ -243,13 +244,9 @@ void Frm_PlantParam::OnLoad() {
   const std::int16_t process = state_.RunState.ProcessCode;
   const core::NumberSeparators seps = Separators();
   core::StepGuard steps(Skips());
-  steps.Run([&] {
-    services_.CenterOnMainForm(*this);
-  });
+  steps.Run([&] { services_.CenterOnMainForm(*this); });
   steps.Run([&] { PicPlenzo.SetPicture((state_.RunState.StartFolder / "plenzoZovova.bmp").string()); });
-  steps.Run([&] {
-    services_.SetNavigation(kPlantStep, true);
-  });
+  steps.Run([&] { services_.SetNavigation(kPlantStep, true); });
   if (process == core::process::CondensatePolishing) {
     steps.Run([&] {
       for (int box : {3, 8}) {
@@ -408,7 +405,8 @@ void Frm_PlantParam::SetPlantCaptions() {
   if (designType != core::design_type::NewPlant) {
     steps.Run([&] {
       if (designType == core::design_type::Evaluation) Label22(0).SetCaption("Gross flow rate per line");
-      if (designType == core::design_type::Retrofit || designType == core::design_type::NewPlantCustomVessels) Label22(0).SetCaption("Maximum gross flow rate per line");
+      if (designType == core::design_type::Retrofit || designType == core::design_type::NewPlantCustomVessels)
+        Label22(0).SetCaption("Maximum gross flow rate per line");
     });
   }
   if (core::IsPlating(process)) {
@@ -427,7 +425,8 @@ void Frm_PlantParam::SetPlantCaptions() {
       Label24(5).SetCaption("ppm");
     });
   }
-  if (process == core::process::CondensatePolishing || designType == core::design_type::Retrofit || designType == core::design_type::NewPlantCustomVessels) {
+  if (process == core::process::CondensatePolishing || designType == core::design_type::Retrofit ||
+      designType == core::design_type::NewPlantCustomVessels) {
     steps.Run([&] {
       Label22(3).SetEnabled(false);
       Label23(1).SetEnabled(false);
@@ -459,7 +458,8 @@ void Frm_PlantParam::SetPlantCaptions() {
     Label22(5).SetEnabled(lists);
     if (!lists) List1.SetHeight(330);
   });
-  if (process == core::process::OrganicScavenger) steps.Run([&] { Label22(3).SetCaption("Min. time between 2 regenerations(optional)"); });
+  if (process == core::process::OrganicScavenger)
+    steps.Run([&] { Label22(3).SetCaption("Min. time between 2 regenerations(optional)"); });
 }
 
 // ---- Choices ----
@@ -619,7 +619,8 @@ void Frm_PlantParam::PicBulb_Click() {
   const core::NumberSeparators seps = Separators();
   core::StepGuard steps(Skips());
   steps.Run([&] {
-    const std::int16_t record = process == core::process::CondensatePolishing ? core::Defaults::CondFlow : core::Defaults::PlantNetFlow;
+    const std::int16_t record =
+        process == core::process::CondensatePolishing ? core::Defaults::CondFlow : core::Defaults::PlantNetFlow;
     ValPlant(0).SetText(core::DoubleText(stores_.ReadDefaultValue(record), seps));
   });
   steps.Run([&] {
@@ -642,9 +643,7 @@ void Frm_PlantParam::PicBulb_Click() {
 
 // ---- Helpers ----
 
-double Frm_PlantParam::Feed(FeedValue value) const {
-  return core::ParseNumber(feed_.Text(value), Separators());
-}
+double Frm_PlantParam::Feed(FeedValue value) const { return core::ParseNumber(feed_.Text(value), Separators()); }
 
 double Frm_PlantParam::Co2AfterCation() const {
   const double f = Metric() ? 44.0 : 0.88;

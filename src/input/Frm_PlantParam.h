@@ -30,7 +30,8 @@ class Frm_PlantParam : public shell::WizardStep, public core::InputSection {
   static constexpr int NoDegasifier = 3;
 
   Frm_PlantParam(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, shell::MessageRoutine& messages,
-                 shell::Frm_YesNo& dialog, design::ResinSlots& slots, const water::FeedWaterReading& feed, shell::WindowServices& services, PlantParamHooks& hooks);
+                 shell::Frm_YesNo& dialog, design::ResinSlots& slots, const water::FeedWaterReading& feed,
+                 shell::WindowServices& services, PlantParamHooks& hooks);
 
   void CmdContinue_Click();
   void CmdBack_Click();
@@ -102,7 +103,8 @@ class Frm_PlantParam : public shell::WizardStep, public core::InputSection {
   double U() const { return Metric() ? 1.0 : 50.0; }
   bool Metric() const { return core::IsSet(state_.UnitSystem.Metric); }
   bool WorkingMixedBed() const {
-    return state_.PlantConfig.CationLayout == core::layout::WorkingMixedBed || state_.PlantConfig.AnionLayout == core::layout::WorkingMixedBed;
+    return state_.PlantConfig.CationLayout == core::layout::WorkingMixedBed ||
+           state_.PlantConfig.AnionLayout == core::layout::WorkingMixedBed;
   }
   bool AutomaticSelection() const { return state_.RunState.VesselSelect == 1; }
   bool Numeric(int box) const { return core::IsNumeric(ValPlant(box).Text(), Separators()); }

@@ -29,8 +29,15 @@ bool IsOneOf(std::int16_t value, std::initializer_list<std::int16_t> values) {
 }  // namespace
 
 Frm_ReGenPaRam::Frm_ReGenPaRam(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
-                               shell::MessageRoutine& messages, const water::FeedWaterReading& feed, shell::WindowServices& services, RegenParamHooks& hooks)
-    : WizardStep(ui, "Frm_ReGenPaRam", state, messages, services, kHelpTopic), state_(state), stores_(stores), messages_(messages), feed_(feed), services_(services), hooks_(hooks) {
+                               shell::MessageRoutine& messages, const water::FeedWaterReading& feed,
+                               shell::WindowServices& services, RegenParamHooks& hooks)
+    : WizardStep(ui, "Frm_ReGenPaRam", state, messages, services, kHelpTopic),
+      state_(state),
+      stores_(stores),
+      messages_(messages),
+      feed_(feed),
+      services_(services),
+      hooks_(hooks) {
   Design();
   Wire();
 }
@@ -46,8 +53,7 @@ void Frm_ReGenPaRam::Design() {
   LblF1.Move(9000, 200, 400, 255);
 
   auto group = [](ui::ControlArray<ui::OptionButton>& options, ui::Frame& frame,
-                  std::initializer_list<const char*> captions, int chosen, int top, int left = 120,
-                  int width = 3200) {
+                  std::initializer_list<const char*> captions, int chosen, int top, int left = 120, int width = 3200) {
     int k = 0;
     for (const char* caption : captions) {
       options(k).SetContainer(&frame);
@@ -211,12 +217,8 @@ void Frm_ReGenPaRam::OnLoad() {
   if (PassesThrough()) {
     steps.Run([&] { CmdContinue_Click(); });
   } else {
-    steps.Run([&] {
-      services_.CenterOnMainForm(*this);
-    });
-    steps.Run([&] {
-      services_.SetNavigation(kRegenStep, true);
-    });
+    steps.Run([&] { services_.CenterOnMainForm(*this); });
+    steps.Run([&] { services_.SetNavigation(kRegenStep, true); });
     if (!Metric()) {
       steps.Run([&] {
         for (int k = 0; k <= 2; ++k) Option2(k).SetCaption(kCausticUs[k]);
@@ -226,7 +228,9 @@ void Frm_ReGenPaRam::OnLoad() {
       steps.Run([&] {
         double share = 0;
         bool found = Share(state_.FeedWater.Calcium, state_.FeedWater.TotalCations, share);
-        if (!found) found = Share(Number(feed_.Text(water::FeedValue::Calcium)), Number(feed_.Text(water::FeedValue::TotalCations)), share);
+        if (!found)
+          found = Share(Number(feed_.Text(water::FeedValue::Calcium)),
+                        Number(feed_.Text(water::FeedValue::TotalCations)), share);
         if (!found) return;
         Option1(share > 0.15 ? 1 : 2).SetEnabled(false);
       });
@@ -278,7 +282,8 @@ void Frm_ReGenPaRam::OnLoad() {
       });
       steps.Run([&] { SelectCausticByWaterTemperature(); });
     }
-    if (config.CationLayout == core::layout::WorkingMixedBed || config.AnionLayout == core::layout::WorkingMixedBed || (process == core::process::DealkalisationSoftening && config.CationLayout != 4)) {
+    if (config.CationLayout == core::layout::WorkingMixedBed || config.AnionLayout == core::layout::WorkingMixedBed ||
+        (process == core::process::DealkalisationSoftening && config.CationLayout != 4)) {
       steps.Run([&] {
         Option4(0).SetEnabled(false);
         Choose(Option4, 1);
@@ -287,7 +292,8 @@ void Frm_ReGenPaRam::OnLoad() {
     }
     if (IsOneOf(process, {2, 4, 5, 8})) {
       steps.Run([&] {
-        if (process == core::process::DealkalisationSba || process == core::process::NitrateRemoval) Frame11.SetCaption("SBA regeneration");
+        if (process == core::process::DealkalisationSba || process == core::process::NitrateRemoval)
+          Frame11.SetCaption("SBA regeneration");
         Frame11.SetVisible(true);
         Frame11.SetTop(1000);
         Frame2.SetVisible(false);
@@ -347,9 +353,7 @@ void Frm_ReGenPaRam::OnActivate() {
   core::StepGuard steps(Skips());
   state_.RunState.ActiveForm = Name();
   if (!PassesThrough()) {
-    steps.Run([&] {
-      services_.SetNavigation(kRegenStep, true);
-    });
+    steps.Run([&] { services_.SetNavigation(kRegenStep, true); });
   }
   if (process == core::process::DiPolishing || (config.CationRegenSys != 1 && config.CationRegenSys != 7)) {
     steps.Run([&] {
@@ -390,7 +394,8 @@ void Frm_ReGenPaRam::OnActivate() {
   }
   if (config.CationRegenSys == 5 || config.AnionRegenSys == 5) steps.Run([&] { Choose(Option4, 1); });
   steps.Run([&] { Option9(1).SetEnabled(config.CationRegenSys != 5); });
-  if (config.CationLayout == core::layout::WorkingMixedBed || config.AnionLayout == core::layout::WorkingMixedBed || (process == core::process::DealkalisationSoftening && config.CationLayout == 4)) {
+  if (config.CationLayout == core::layout::WorkingMixedBed || config.AnionLayout == core::layout::WorkingMixedBed ||
+      (process == core::process::DealkalisationSoftening && config.CationLayout == 4)) {
     steps.Run([&] {
       Option4(0).SetEnabled(false);
       Choose(Option4, 1);
@@ -411,7 +416,8 @@ void Frm_ReGenPaRam::OnActivate() {
 // calcium, the constant acid one poor in it.
 void Frm_ReGenPaRam::AcidByFeedWindow() {
   double share = 0;
-  if (!Share(Number(feed_.Text(water::FeedValue::Calcium)), Number(feed_.Text(water::FeedValue::TotalCations)), share)) return;
+  if (!Share(Number(feed_.Text(water::FeedValue::Calcium)), Number(feed_.Text(water::FeedValue::TotalCations)), share))
+    return;
   const bool sulfuric = Option1(1).Value() || Option1(2).Value();
   if (share > 0.15 && state_.PlantConfig.CationLayout != 4) {
     Option1(1).SetEnabled(false);

@@ -10,11 +10,11 @@
 #include "core/MessageValues.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "core/Text.h"
 #include "design/SlotLevelLimits.h"
 #include "input/Frm_InPutParam.h"
 #include "resins/CationResinModel.h"
 #include "resins/SbaResinModel.h"
-#include "core/Text.h"
 
 namespace plz::input {
 
@@ -252,8 +252,10 @@ void Frm_InPutParam::CheckSacParameters() {
     } else {
       write(records_.SoftSacRvp);
     }
-  } else if (plant.CationLayout == core::layout::WorkingMixedBed || plant.AnionLayout == core::layout::WorkingMixedBed) {
-    design::PolishDesign& r = NewPlant() ? static_cast<design::PolishDesign&>(records_.PolishDesign) : records_.PolishRvp;
+  } else if (plant.CationLayout == core::layout::WorkingMixedBed ||
+             plant.AnionLayout == core::layout::WorkingMixedBed) {
+    design::PolishDesign& r =
+        NewPlant() ? static_cast<design::PolishDesign&>(records_.PolishDesign) : records_.PolishRvp;
     r.SacRegenLevel = DerivedDosage;
     r.SacSafetyFactor = safety;
   } else if (NewPlant()) {
@@ -351,7 +353,8 @@ void Frm_InPutParam::CheckSbaParameters() {
       newPlant ? static_cast<design::PolishDesign&>(records_.PolishDesign) : records_.PolishRvp;
   if (mixedBed) polish.OrganicsRemoval = efficiency;
   if (Process() == core::process::NitrateRemoval) {
-    design::NitrateDesign& r = newPlant ? static_cast<design::NitrateDesign&>(records_.NitrateDesign) : records_.NitrateRvp;
+    design::NitrateDesign& r =
+        newPlant ? static_cast<design::NitrateDesign&>(records_.NitrateDesign) : records_.NitrateRvp;
     r.RegenLevel = DerivedDosage;
     r.SafetyFactor = safety;
   } else if (Process() == core::process::DealkalisationSba) {
@@ -649,13 +652,13 @@ void Frm_InPutParam::Text2_LostFocus(int index) {
   }
   const int p = Process();
   const core::RegenInput& regen = state_.RegenInput;
-  const bool brine =
-      p == core::process::DealkalisationSba || p == core::process::NitrateRemoval || p == core::process::OrganicScavenger;
+  const bool brine = p == core::process::DealkalisationSba || p == core::process::NitrateRemoval ||
+                     p == core::process::OrganicScavenger;
   const Conversion c{brine ? regen.NaclStrength : regen.NaohStrength, Metric() ? 1000.0 : 1.0, state_.UnitSystem.Mass,
                      state_.UnitSystem.WaterVolume};
   const design::ResinVolumesRvp& installed = records_.ResinVolumesRvp;
   const double sbaVolume = p == core::process::OrganicScavenger ? stores_.ReadSizeValue(core::StoSizVa::SbaResinVolume)
-                                                                 : installed.SbaVolume;
+                                                                : installed.SbaVolume;
   if (index == 5 && ChkAddOH.Value() == 1) {
     const double dosage = Val(Text2(5));
     if (dosage > 0) Text2(6).SetText(Fmt(dosage * 0.12, Metric() ? "##0" : "#0.0"));

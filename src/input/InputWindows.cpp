@@ -10,8 +10,8 @@ InputWindows::InputWindows(const shell::WindowContext& context)
                                                    context.Services, hooks_)),
       customLine_(context.Ui.AddForm<Frm_CusTomLine>(context.State, context.Messages, context.Services, hooks_)),
       extVessels_(context.Ui.AddForm<Frm_ExtVesselSize>(context.State, context.Services, hooks_)),
-      defaults_(context.Ui.AddForm<Frm_DefaultValue>(context.State, context.Stores, context.Messages,
-                                                     context.Services, hooks_)),
+      defaults_(context.Ui.AddForm<Frm_DefaultValue>(context.State, context.Stores, context.Messages, context.Services,
+                                                     hooks_)),
       inPutParam_(context.Ui.AddForm<Frm_InPutParam>(context)),
       selection_(context.State, context.Stores, [this](std::int32_t number) {
         messages_.TheMessage().Number = number;

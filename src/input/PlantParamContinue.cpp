@@ -34,8 +34,7 @@ bool Frm_PlantParam::CheckLayeredAnionSilica() {
   stores_.WriteWarnFlag(core::StoWarn::StepwiseSilicaAnswer, 0);
   const double u = U();
   const double alkalinity = Feed(FeedValue::MAlkalinity) - Feed(FeedValue::PAlkalinity);
-  const double co2 =
-      Degasifier() != NoDegasifier ? u * Value(7) / 44 : alkalinity + u * Feed(FeedValue::FreeCo2) / 44;
+  const double co2 = Degasifier() != NoDegasifier ? u * Value(7) / 44 : alkalinity + u * Feed(FeedValue::FreeCo2) / 44;
   const double silica = u * Feed(FeedValue::Silica) / 60;
   const double total = silica + Feed(FeedValue::Fma) + co2;
   // A feed without anions has no share to speak of.
@@ -105,8 +104,8 @@ void Frm_PlantParam::CmdContinue_Click() {
       return Refuse(core::Msg::ResidualCo2NotSupported, 7);
     }
   }
-  if (plant.CationRegenSys != 6 && Frame1.Visible() && process != core::process::DealkalisationSoftening && plant.CationLayout > 1 &&
-      Degasifier() == NoDegasifier && mAlkalinity / u > 2) {
+  if (plant.CationRegenSys != 6 && Frame1.Visible() && process != core::process::DealkalisationSoftening &&
+      plant.CationLayout > 1 && Degasifier() == NoDegasifier && mAlkalinity / u > 2) {
     Say(core::Msg::DegasifierRecommended);
     if (!messages_.TheMessage().Answered(ui::mb::Yes)) return;
   }
@@ -121,13 +120,16 @@ void Frm_PlantParam::CmdContinue_Click() {
     }
   }
   if (ValPlant(0).Visible() && process != core::process::BoronRemoval) {
-    const bool runTimeMissing = designType == core::design_type::NewPlant && process != core::process::CondensatePolishing && process != core::process::OrganicScavenger && Value(3) <= 0;
+    const bool runTimeMissing = designType == core::design_type::NewPlant &&
+                                process != core::process::CondensatePolishing &&
+                                process != core::process::OrganicScavenger && Value(3) <= 0;
     if (Value(0) <= 0 || Value(1) <= 0 || Value(2) <= 0 || Value(1) < Value(2) || runTimeMissing) {
       return Refuse(core::Msg::InputNotAccepted, 0);
     }
   }
   if (!ValPlant(8).Text().empty()) {
-    core::SkipOnFailure(Skips(), [&] { ValPlant(3).SetText(core::DoubleText(core::Checked(Value(8) * 24), Separators())); });
+    core::SkipOnFailure(Skips(),
+                        [&] { ValPlant(3).SetText(core::DoubleText(core::Checked(Value(8) * 24), Separators())); });
   }
   if (designType == core::design_type::NewPlant && process != core::process::CondensatePolishing) {
     const double hours = Value(3);
@@ -175,7 +177,7 @@ bool Frm_PlantParam::UpwContinue() {
   const double c = Value(9);
   const double f = Value(10);
   const bool inRange = process == core::process::UpwSilicaBoron ? (c >= 10 && c <= 55) || (f >= 50 && f <= 131)
-                                     : (c >= 20 && c <= 25) || (f >= 68 && f <= 77);
+                                                                : (c >= 20 && c <= 25) || (f >= 68 && f <= 77);
   if (!inRange) {
     Say(core::Msg::FeedTemperatureOutsideLimits);
     return false;

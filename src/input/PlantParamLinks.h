@@ -32,7 +32,6 @@ struct PlantParamHooks {
   // ReadProcessChoices of the design engine, and the calculation of a new design.
   std::function<void(int mode)> ReadProcessChoices;
   std::function<void()> RunNewDesignCalculation;
-
 };
 
 }  // namespace plz::input

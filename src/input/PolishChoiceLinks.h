@@ -37,7 +37,6 @@ struct PolishChoiceHooks {
   // The calculation of a new design, and "Using different design parameters".
   std::function<void()> RunNewDesignCalculation;
   std::function<void()> StartCalcNew;
-
 };
 
 }  // namespace plz::input

@@ -94,7 +94,8 @@ void Frm_ReGenPaRam::CmdContinue_Click() {
       break;
     default:
       CalcRegenerantStrengths();
-      if (config.CationLayout != core::layout::WorkingMixedBed && process != core::process::CondensatePolishing && process != core::process::DiPolishing) {
+      if (config.CationLayout != core::layout::WorkingMixedBed && process != core::process::CondensatePolishing &&
+          process != core::process::DiPolishing) {
         Run(hooks_.ShowChoiceResin);
       } else {
         Run(hooks_.ShowChoicePolish);
@@ -158,9 +159,9 @@ void Frm_ReGenPaRam::RestoreSnapshot(core::SnapshotReader& in) {
   auto line = [&](auto&& apply) {
     if (std::optional<std::string> text = in.Next()) steps.Run([&] { apply(*text); });
   };
-  const std::pair<ui::ControlArray<ui::OptionButton>*, int> groups[] = {
-      {&Option1, 2}, {&Option2, 2}, {&Option3, 1}, {&Option4, 1}, {&Option5, 2},
-      {&Option6, 1}, {&Option7, 1}, {&Option8, 2}, {&Option9, 1}};
+  const std::pair<ui::ControlArray<ui::OptionButton>*, int> groups[] = {{&Option1, 2}, {&Option2, 2}, {&Option3, 1},
+                                                                        {&Option4, 1}, {&Option5, 2}, {&Option6, 1},
+                                                                        {&Option7, 1}, {&Option8, 2}, {&Option9, 1}};
   int caustic = -1;
   for (const auto& [group, last] : groups) {
     line([&, group = group, last = last](const std::string& t) {
@@ -176,7 +177,8 @@ void Frm_ReGenPaRam::RestoreSnapshot(core::SnapshotReader& in) {
   for (int k = 0; k <= 2; ++k) line([&](const std::string& t) { Text2(k).SetText(t); });
   // The water option chose a caustic for the boxes it emptied: the restored temperatures
   // decide which buttons are open, and the saved choice stands where it still may.
-  if (state_.RunState.ProcessCode == core::process::CondensatePolishing) steps.Run([&] { SelectCausticByWaterTemperature(); });
+  if (state_.RunState.ProcessCode == core::process::CondensatePolishing)
+    steps.Run([&] { SelectCausticByWaterTemperature(); });
   if (caustic >= 0) {
     steps.Run([&] {
       if (Option2(caustic).Enabled()) Option2(caustic).SetValue(true);

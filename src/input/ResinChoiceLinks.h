@@ -32,8 +32,6 @@ struct ResinChoiceHooks {
   // The existing-plant description: loaded only (its load starts the calculation) or shown.
   std::function<void()> LoadFeedDaTaRvp;
   std::function<void()> ShowFeedDaTaRvp;
-
-
 };
 
 }  // namespace plz::input

@@ -1,11 +1,11 @@
 #pragma once
 #include "core/InputSections.h"
 #include "input/Frm_AsPerchlo.h"
-#include "input/Frm_CondAnaL.h"
 #include "input/Frm_ConDLeaK.h"
+#include "input/Frm_CondAnaL.h"
 #include "input/Frm_Eplating.h"
-#include "water/FeedWaterReading.h"
 #include "shell/WindowContext.h"
+#include "water/FeedWaterReading.h"
 
 namespace plz::input {
 

@@ -28,11 +28,12 @@ constexpr const char* kMailMode = "SMAIL";
 constexpr const char* kModifyReferences = "Modify Designer References";
 // The fonts "Other fonts" offers, when the printer has them.
 constexpr std::array<const char*, 11> kOtherFontNames = {
-    "Calisto MT", "Book Antiqua",   "Times New Roman",    "MS Serif",          "MS Sans Serif", "News Gothic MT",
-    "Courier",    "Arial CE",       "Arial Cyr",          "Century Schoolbook", "Bookman Old Style"};
-constexpr std::array<const char*, 9> kReferenceCaptions = {"Prepared by *", "Title",        "Company *",
-                                                            "E-mail",        "Phone",        "Fax",
-                                                            "Mobile phone",  "Country",      "Call this number if bad transmission"};
+    "Calisto MT", "Book Antiqua", "Times New Roman", "MS Serif",           "MS Sans Serif",    "News Gothic MT",
+    "Courier",    "Arial CE",     "Arial Cyr",       "Century Schoolbook", "Bookman Old Style"};
+constexpr std::array<const char*, 9> kReferenceCaptions = {
+    "Prepared by *", "Title",   "Company *",
+    "E-mail",        "Phone",   "Fax",
+    "Mobile phone",  "Country", "Call this number if bad transmission"};
 
 bool EndsWithNoCase(const std::string& text, const std::string& tail) {
   if (text.size() < tail.size()) return false;
@@ -351,7 +352,8 @@ void Frm_PrntConFig::ApplySetupFile() {
       const int paper = static_cast<int>(LeadingValue(lines[6]));
       if (paper == 0 || paper == 1) Option1(paper).SetValue(true);
     }
-    const std::array<std::pair<int, ui::CheckBox*>, 4> flags = {{{8, &Check3}, {9, &Check4}, {11, &Check7}, {12, &Check8}}};
+    const std::array<std::pair<int, ui::CheckBox*>, 4> flags = {
+        {{8, &Check3}, {9, &Check4}, {11, &Check7}, {12, &Check8}}};
     for (const auto& [k, check] : flags) {
       if (!has(k)) break;
       check->SetValue(LeadingValue(lines[static_cast<std::size_t>(k - 1)]) != 0 ? 1 : 0);
@@ -483,10 +485,10 @@ void Frm_PrntConFig::LogoSelected() {
     if (file.empty() || !core::SkipOnFailure(Skips(), [&] { Image1.SetPicture(file.string()); })) fallback();
     return;
   }
-  const std::string answer = core::TrimText(TheUi().InputBox(
-      "Enter the name of your personal logo file,\nwhich must be located into the Plenzo directory,\n"
-      "including the extension (e.g. MyLogo.wmf)",
-      "Plenzo - Custom Printing Parameters"));
+  const std::string answer = core::TrimText(
+      TheUi().InputBox("Enter the name of your personal logo file,\nwhich must be located into the Plenzo directory,\n"
+                       "including the extension (e.g. MyLogo.wmf)",
+                       "Plenzo - Custom Printing Parameters"));
   if (answer.empty()) {
     SelectLogo(kFallbackLogo);
     return;
@@ -676,9 +678,8 @@ void Frm_PrntConFig::SaveConfPrt() {
   };
   for (const std::string& reference : s.DesignerReference) lines.push_back(reference);
   for (const std::string& line : s.Disclaimer) lines.push_back(core::TrimText(line));
-  core::SkipOnFailure(Skips(), [&] {
-    core::SaveFileAtomically(StartFolder() / kPrintSetupFileName, FormatPrintSetupFile(lines));
-  });
+  core::SkipOnFailure(
+      Skips(), [&] { core::SaveFileAtomically(StartFolder() / kPrintSetupFileName, FormatPrintSetupFile(lines)); });
 }
 
 }  // namespace plz::printing

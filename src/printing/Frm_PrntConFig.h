@@ -164,7 +164,7 @@ class Frm_PrntConFig : public ui::Form {
   PrintSetupHooks& hooks_;
   Snapshot shown_;
   bool applyingAtStartUp_ = false;  // the stored settings applied without the window shown
-  bool quiet_ = false;  // restoring or applying: the lists' selection behaviour does not run
+  bool quiet_ = false;              // restoring or applying: the lists' selection behaviour does not run
 };
 
 }  // namespace plz::printing

@@ -15,11 +15,20 @@ namespace {
 
 // The commands that must wait while a print job runs: they print, or close the project or
 // unload the windows a job reads.
-constexpr std::array<std::string_view, 14> kRefusedWhileBusy = {
-    "Mnu_PrntDesignResult",    "Mnu_PrntShortResult",   "Mnu_FormNewPlant",         "Mnu_FormPlantRetrofit",
-    "Mnu_FormPlantEval",       "Mnu_CloseProject",      "Mnu_popup_StartCalcSame",  "Mnu_popup_StartCalcNew",
-    "Mnu_popup_CalcWithFixDia", "mnu_popup_CalcDiffWater", "mnu_PDFWriter",          "mnu_ExiT",
-    "mnu_OpenProject",         "MnuSendMail"};
+constexpr std::array<std::string_view, 14> kRefusedWhileBusy = {"Mnu_PrntDesignResult",
+                                                                "Mnu_PrntShortResult",
+                                                                "Mnu_FormNewPlant",
+                                                                "Mnu_FormPlantRetrofit",
+                                                                "Mnu_FormPlantEval",
+                                                                "Mnu_CloseProject",
+                                                                "Mnu_popup_StartCalcSame",
+                                                                "Mnu_popup_StartCalcNew",
+                                                                "Mnu_popup_CalcWithFixDia",
+                                                                "mnu_popup_CalcDiffWater",
+                                                                "mnu_PDFWriter",
+                                                                "mnu_ExiT",
+                                                                "mnu_OpenProject",
+                                                                "MnuSendMail"};
 
 }  // namespace
 
@@ -30,7 +39,8 @@ Printing::Printing(const shell::WindowContext& context)
       services_(context.Services),
       setup_(context.Ui.AddForm<Frm_PrntConFig>(context, hooks_)),
       notice_(context.Ui.AddForm<Frm_PrintStarting>(
-          context.State, [this] { return ui_.ThePrinter().DeviceName(); }, [this] { return setup_.Settings().Language; })),
+          context.State, [this] { return ui_.ThePrinter().DeviceName(); },
+          [this] { return setup_.Settings().Language; })),
       questionnaires_(QuestionnaireEnv{
           context.Ui.ThePrinter(), job_, file_, context.Ui.Skips(), [this] { return setup_.Settings(); },
           [this] { return core::IsSet(state_.UnitSystem.Metric); }, [this] { OpenPrintLanguageFile(); },

@@ -14,12 +14,11 @@ struct Keyword {
   std::string_view Text;
   std::int16_t Process;
 };
-constexpr Keyword kProcessKeywords[] = {
-    {"DEALKALISATION", 3},       {"SOFTENING WAC", 10},     {"SOFTENING", 2},
-    {"DEALK + SOFTENING", 5},    {"RO POLISHING", 7},       {"NO3 REMOVAL", 8},
-    {"CONDENSATE POLISHING", 6}, {"DEMINERALISATION", 1},   {"DI WATER POLISHING", 9},
-    {"DEALKALISATION SBA", 4},   {"PLATING CN", 13},        {"PLATING H", 12},
-    {"BRACKISH SOFTENING", 11}};
+constexpr Keyword kProcessKeywords[] = {{"DEALKALISATION", 3},       {"SOFTENING WAC", 10},   {"SOFTENING", 2},
+                                        {"DEALK + SOFTENING", 5},    {"RO POLISHING", 7},     {"NO3 REMOVAL", 8},
+                                        {"CONDENSATE POLISHING", 6}, {"DEMINERALISATION", 1}, {"DI WATER POLISHING", 9},
+                                        {"DEALKALISATION SBA", 4},   {"PLATING CN", 13},      {"PLATING H", 12},
+                                        {"BRACKISH SOFTENING", 11}};
 
 constexpr std::string_view kTitles[] = {"",
                                         "Water demineralization",
@@ -65,8 +64,7 @@ class Reader {
   std::size_t next_ = 0;
 };
 
-void Header(const std::vector<std::string>& lines, const core::NumberSeparators& seps, bool metricNow,
-            OlderResult& r) {
+void Header(const std::vector<std::string>& lines, const core::NumberSeparators& seps, bool metricNow, OlderResult& r) {
   const std::string units = core::UpperText(LineDecoder::Trimmed30(lines[3]));
   bool metric = units == "METRIC";
   if (units == "METRIC_UNIT = TRUE") metric = true;
@@ -169,7 +167,8 @@ OlderResult ReadOlderProject(std::vector<std::string> lines, bool metricNow, con
     // The DI-water polishing always has a polishing stage.
     p.WaterPolishing = p.PolishKey != "None" || p.ProcessCode == 9;
     p.WorkingMb = cationSystem == "Working MB" || anionSystem == "Working MB";
-    p.WaterQuality = in.Take(older::WaterQuality + (p.WaterPolishing ? older::WaterPolishing : 0), "treated-water section");
+    p.WaterQuality =
+        in.Take(older::WaterQuality + (p.WaterPolishing ? older::WaterPolishing : 0), "treated-water section");
     p.PlantEnd = in.Take(older::PlantEnd, "plant section");
     p.Regeneration = in.Take(older::Regeneration, "regeneration section");
     p.Resin = in.Take(older::Resin, "resin section");

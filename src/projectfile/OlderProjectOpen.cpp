@@ -28,7 +28,8 @@ bool ProjectFiles::OpenOlderFile(const fs::path& path, std::vector<std::string> 
   OlderResult read = ReadOlderProject(std::move(lines), core::IsSet(context_.State.UnitSystem.Metric), seps);
   formatUsed_ = read.FormatUsed;
   if (read.Mismatch != 0) {
-    messages.TheMessage().Number = read.Mismatch == 98 ? core::Msg::NumberFormatMismatch : core::Msg::UnitSystemMismatch;
+    messages.TheMessage().Number =
+        read.Mismatch == 98 ? core::Msg::NumberFormatMismatch : core::Msg::UnitSystemMismatch;
     messages.ShowMessage();
     return false;
   }
@@ -84,7 +85,8 @@ bool ProjectFiles::OpenOlderFile(const fs::path& path, std::vector<std::string> 
     services.SetStatusPanel(shell::names::PanelCurrency, core::TrimText(context_.State.CurrencyState.Unit));
   });
   reader.ApplySections();
-  core::SkipOnFailure(context_.Ui.Skips(), [&] { services.MainShell().Main().Plzbar.SetButtonVisible("FeedWater", true); });
+  core::SkipOnFailure(context_.Ui.Skips(),
+                      [&] { services.MainShell().Main().Plzbar.SetButtonVisible("FeedWater", true); });
   services.ShowNavigation(0);
   FinishOpen(p.Bound);
   return true;

@@ -182,14 +182,17 @@ void OlderProjectReader::Plating() {
   const Span& s = p_.Plating;
   auto line = [&](std::size_t k) -> const std::string& { return p_.At(s, k); };
   Run([&] { w_.SetOption(kPlating, "Option2", Number(line(3)) == 0 ? 0 : 1); });
-  for (int k = 0; k <= 7; ++k) Run([&] { w_.SetText(kPlating, "Text2", k, Value(line(4 + static_cast<std::size_t>(k)))); });
-  for (int k = 1; k <= 3; ++k) Run([&] { w_.SetText(kPlating, "Text1", k, Value(line(11 + static_cast<std::size_t>(k)))); });
+  for (int k = 0; k <= 7; ++k)
+    Run([&] { w_.SetText(kPlating, "Text2", k, Value(line(4 + static_cast<std::size_t>(k)))); });
+  for (int k = 1; k <= 3; ++k)
+    Run([&] { w_.SetText(kPlating, "Text1", k, Value(line(11 + static_cast<std::size_t>(k)))); });
   Run([&] { w_.SetText(kPlatingLoad, "NbrItem", LineDecoder::Trimmed30(line(15))); });
   for (int r = 0; r < p_.PlatingRows; ++r) {
     for (int col = 0; col <= 4; ++col) {
       Run([&] {
         if (auto* l = dynamic_cast<ui::ListControl*>(w_.Find(kPlatingLoad, "List1", col)))
-          l->AddItem(LineDecoder::Trimmed30(line(16 + 5 * static_cast<std::size_t>(r) + static_cast<std::size_t>(col))));
+          l->AddItem(
+              LineDecoder::Trimmed30(line(16 + 5 * static_cast<std::size_t>(r) + static_cast<std::size_t>(col))));
       });
     }
   }
@@ -199,7 +202,8 @@ void OlderProjectReader::FeedWater() {
   const Span& s = p_.FeedWater;
   auto line = [&](std::size_t k) -> const std::string& { return p_.At(s, k); };
   Run([&] { w_.Load(kFeed); });
-  for (int k = 0; k <= 12; ++k) Run([&] { w_.SetText(kFeed, "LblWater", k, Value(line(3 + static_cast<std::size_t>(k)))); });
+  for (int k = 0; k <= 12; ++k)
+    Run([&] { w_.SetText(kFeed, "LblWater", k, Value(line(3 + static_cast<std::size_t>(k)))); });
   Run([&] {
     auto n = [&](int k) { return core::ParseNumber(w_.Text(kFeed, "LblWater", k), dec_.Separators()); };
     w_.SetText(kFeed, "LblWater", 15, core::Format(n(0) + n(1), format_, dec_.Separators()));
@@ -210,7 +214,8 @@ void OlderProjectReader::FeedWater() {
   Run([&] {
     if (line(20).rfind("Mixture", 0) == 0) w_.SetText(kFeed, "Label15", "Mixture");
   });
-  for (int k = 15; k <= 24; ++k) Run([&] { w_.SetText(kFeed, "TxtWater", k, Value(line(8 + static_cast<std::size_t>(k)))); });
+  for (int k = 15; k <= 24; ++k)
+    Run([&] { w_.SetText(kFeed, "TxtWater", k, Value(line(8 + static_cast<std::size_t>(k)))); });
   Run([&] { w_.SetCheck(kFeed, "Check2", -1, Index(line(33))); });
   Run([&] {
     const double n = Number(line(34));
@@ -233,7 +238,8 @@ void OlderProjectReader::Condensate() {
   const Span& s = p_.Condensate;
   auto line = [&](std::size_t k) -> const std::string& { return p_.At(s, k); };
   Run([&] { w_.Load(kCondensate); });
-  for (int k = 0; k <= 6; ++k) Run([&] { w_.SetText(kCondensate, "Text1", k, Value(line(2 + static_cast<std::size_t>(k)))); });
+  for (int k = 0; k <= 6; ++k)
+    Run([&] { w_.SetText(kCondensate, "Text1", k, Value(line(2 + static_cast<std::size_t>(k)))); });
   double totalCations = 0;
   Run([&] {
     w_.SetText(kCondensate, "Text1", 11, Value(line(9)));
@@ -241,7 +247,8 @@ void OlderProjectReader::Condensate() {
     totalCations = core::ParseNumber(rounded, dec_.Separators());
   });
   const std::pair<int, std::size_t> boxes[] = {{12, 10}, {9, 11}, {10, 12}, {11, 13}, {14, 14}, {13, 15}};
-  for (const auto& [box, k] : boxes) Run([&, box = box, k = k] { w_.SetText(kCondensate, "Text1", box, Value(line(k))); });
+  for (const auto& [box, k] : boxes)
+    Run([&, box = box, k = k] { w_.SetText(kCondensate, "Text1", box, Value(line(k))); });
   const std::int16_t code = Index(line(26));
   const std::string name = LineDecoder::Trimmed30(line(27));
   Run([&] {
@@ -251,11 +258,26 @@ void OlderProjectReader::Condensate() {
     std::string caption;
     double load = 0;
     switch (code) {
-      case 0: caption = "Ammonia"; load = f * x5 / 17; break;
-      case 1: caption = "Mixture of amines"; load = f * (x5 / 17 + x11 / 87); break;
-      case 2: caption = "Monoethanolamine"; load = f * x5 / 61; break;
-      case 3: caption = "Morpholine"; load = f * x5 / 87; break;
-      case 4: caption = name; load = core::CheckedDiv(f * x5, Number(line(28))); break;
+      case 0:
+        caption = "Ammonia";
+        load = f * x5 / 17;
+        break;
+      case 1:
+        caption = "Mixture of amines";
+        load = f * (x5 / 17 + x11 / 87);
+        break;
+      case 2:
+        caption = "Monoethanolamine";
+        load = f * x5 / 61;
+        break;
+      case 3:
+        caption = "Morpholine";
+        load = f * x5 / 87;
+        break;
+      case 4:
+        caption = name;
+        load = core::CheckedDiv(f * x5, Number(line(28)));
+        break;
       default: return;
     }
     const std::string text = core::Format(load, "#0.000", dec_.Separators());
@@ -274,7 +296,8 @@ void OlderProjectReader::Condensate() {
 
 void OlderProjectReader::PlantParam() {
   const Span& s = p_.PlantParam;
-  for (int k = 0; k <= 4; ++k) Run([&] { w_.SetText(kPlant, "ValPlant", k, Value(p_.At(s, 2 + static_cast<std::size_t>(k)))); });
+  for (int k = 0; k <= 4; ++k)
+    Run([&] { w_.SetText(kPlant, "ValPlant", k, Value(p_.At(s, 2 + static_cast<std::size_t>(k)))); });
 }
 
 void OlderProjectReader::Layout() {
@@ -285,12 +308,15 @@ void OlderProjectReader::Layout() {
     const std::string t = LineDecoder::Trimmed30(line(k));
     return t == "No inert" || t.empty() ? std::string("None") : t;
   };
-  const std::pair<const char*, std::string> keys[] = {
-      {"LstVesCat", p_.CationVesselKey},          {"LstInCat", inert(3)},
-      {"LstSysCat", LineDecoder::Trimmed30(line(4))}, {"LstSysAn", LineDecoder::Trimmed30(line(5))},
-      {"LstInAn", inert(6)},                       {"LstVesAn", p_.AnionVesselKey},
-      {"LstPolish", p_.PolishKey},                 {"LstSysWAC", LineDecoder::Trimmed30(line(9))},
-      {"LstSysWBA", LineDecoder::Trimmed30(line(10))}};
+  const std::pair<const char*, std::string> keys[] = {{"LstVesCat", p_.CationVesselKey},
+                                                      {"LstInCat", inert(3)},
+                                                      {"LstSysCat", LineDecoder::Trimmed30(line(4))},
+                                                      {"LstSysAn", LineDecoder::Trimmed30(line(5))},
+                                                      {"LstInAn", inert(6)},
+                                                      {"LstVesAn", p_.AnionVesselKey},
+                                                      {"LstPolish", p_.PolishKey},
+                                                      {"LstSysWAC", LineDecoder::Trimmed30(line(9))},
+                                                      {"LstSysWBA", LineDecoder::Trimmed30(line(10))}};
   for (const auto& [list, key] : keys) Run([&, list = list, key = key] { w_.SelectListText(kLayout, list, key); });
   Run([&] { w_.SetOption(kLayout, "Option1", Index(line(13))); });
   Run([&] {
@@ -355,8 +381,10 @@ void OlderProjectReader::Regeneration() {
       });
     }
   }
-  for (int k = 0; k <= 3; ++k) Run([&] { w_.SetText(kRegen, "Text1", k, Value(line(10 + static_cast<std::size_t>(k)))); });
-  for (int k = 0; k <= 2; ++k) Run([&] { w_.SetText(kRegen, "Text2", k, Value(line(14 + static_cast<std::size_t>(k)))); });
+  for (int k = 0; k <= 3; ++k)
+    Run([&] { w_.SetText(kRegen, "Text1", k, Value(line(10 + static_cast<std::size_t>(k)))); });
+  for (int k = 0; k <= 2; ++k)
+    Run([&] { w_.SetText(kRegen, "Text2", k, Value(line(14 + static_cast<std::size_t>(k)))); });
   Run([&] { w_.SetOption(kRegen, "Option9", LineDecoder::Trimmed30(line(27)) == "option9(0)" ? 0 : 1); });
   Run([&] {
     auto& c = state_.PlantConfig;
@@ -417,11 +445,16 @@ void OlderProjectReader::Existing() {
   const char* fields[] = {"TxtDia", "TxtWall", "TxtCyl", "TxtVol", "TxtRefH", "LblArea"};
   for (int k = 0; k <= 6; ++k) {
     for (int f = 0; f < 6; ++f)
-      Run([&] { w_.SetText(kExisting, fields[f], k, Value(line(1 + 6 * static_cast<std::size_t>(k) + static_cast<std::size_t>(f)))); });
+      Run([&] {
+        w_.SetText(kExisting, fields[f], k,
+                   Value(line(1 + 6 * static_cast<std::size_t>(k) + static_cast<std::size_t>(f))));
+      });
   }
-  for (int k = 0; k <= 6; ++k) Run([&] { w_.SetCheck(kExisting, "Check2", k, Index(line(47 + static_cast<std::size_t>(k)))); });
+  for (int k = 0; k <= 6; ++k)
+    Run([&] { w_.SetCheck(kExisting, "Check2", k, Index(line(47 + static_cast<std::size_t>(k)))); });
   Run([&] { w_.SetCheck(kExisting, "Check1", 6, Index(line(54))); });
-  for (int k = 0; k <= 5; ++k) Run([&] { w_.SetCheck(kExisting, "Check1", k, Index(line(57 + static_cast<std::size_t>(k)))); });
+  for (int k = 0; k <= 5; ++k)
+    Run([&] { w_.SetCheck(kExisting, "Check1", k, Index(line(57 + static_cast<std::size_t>(k)))); });
   const char* groups[] = {"Option1", "Option2", "Option3", "Option4"};
   for (std::size_t g = 0; g < 4; ++g) Run([&] { w_.SetOption(kExisting, groups[g], Index(line(63 + g))); });
   for (int k = 0; k <= 6; ++k) {
@@ -468,9 +501,12 @@ void OlderProjectReader::Parameters() {
       switch (item.What) {
         case Kind::Store: stores_.WriteRegenValue(item.Record, StoreValue(line)); break;
         case Kind::Raw: stores_.WriteRegenValue(item.Record, Number(line)); break;
-        case Kind::Checked: stores_.WriteRegenValue(item.Record, LineDecoder::Trimmed30(line) == "Checked" ? 1 : 0); break;
+        case Kind::Checked:
+          stores_.WriteRegenValue(item.Record, LineDecoder::Trimmed30(line) == "Checked" ? 1 : 0);
+          break;
         case Kind::Brinewash:
-          stores_.WriteWarnFlag(core::StoWarn::AnionOrganicLoadExceeded, LineDecoder::Trimmed30(line) == "Brinewash" ? 1 : 0);
+          stores_.WriteWarnFlag(core::StoWarn::AnionOrganicLoadExceeded,
+                                LineDecoder::Trimmed30(line) == "Brinewash" ? 1 : 0);
           break;
         case Kind::Skip: break;
       }
@@ -484,7 +520,8 @@ void OlderProjectReader::Scavenger() {
   Run([&] { w_.SetOption(kLayout, "Option4", Index(p_.At(s, 2))); });
   Run([&] { w_.SelectListText(kResin, "LstSCAV", LineDecoder::Trimmed30(p_.At(s, 3))); });
   const std::pair<std::size_t, std::int16_t> values[] = {{4, 145}, {5, 132}, {6, 134}};
-  for (const auto& [k, record] : values) Run([&, k = k, record = record] { stores_.WriteRegenValue(record, StoreValue(p_.At(s, k))); });
+  for (const auto& [k, record] : values)
+    Run([&, k = k, record = record] { stores_.WriteRegenValue(record, StoreValue(p_.At(s, k))); });
 }
 
 }  // namespace plz::projectfile

@@ -85,8 +85,8 @@ Frm_OpenPzFiLe::Frm_OpenPzFiLe(ui::Ui& ui, core::DesignState& state, shell::Mess
   Label13(0).SetCaption("Browse to the new default Plenzo projects folder, then");
   Label13(2).SetCaption("Click [Save Path && Close]");
   CmdSavePath.SetCaption("Save Path && Close");
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&Option1(0), &Option1(1), &Label13(0), &Label13(2),
-                                                            &CmdSavePath})
+  for (ui::Control* c :
+       std::initializer_list<ui::Control*>{&Option1(0), &Option1(1), &Label13(0), &Label13(2), &CmdSavePath})
     c->SetContainer(&Frame3);
   Option1(0).Move(120, 240, 3000, 255);
   Option1(1).Move(120, 560, 3000, 255);
@@ -250,9 +250,9 @@ Frm_SavePzFiLe::Frm_SavePzFiLe(ui::Ui& ui, core::DesignState& state, shell::Mess
   SetClientSize(7800, 6000);
   Frame1.Move(0, 0, 7800, 6000);
   Frame1.SetBorderStyle(0);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&drvlist, &dirlist, &Filelist, &Label1(0), &Label3,
-                                                            &Text1, &Label2, &description, &CmdOk, &CmdCancel,
-                                                            &CmdAdd, &Label7})
+  for (ui::Control* c :
+       std::initializer_list<ui::Control*>{&drvlist, &dirlist, &Filelist, &Label1(0), &Label3, &Text1, &Label2,
+                                           &description, &CmdOk, &CmdCancel, &CmdAdd, &Label7})
     c->SetContainer(&Frame1);
   drvlist.Move(240, 240, 3000, 315);
   dirlist.Move(240, 660, 3000, 2600);
@@ -283,9 +283,9 @@ Frm_SavePzFiLe::Frm_SavePzFiLe(ui::Ui& ui, core::DesignState& state, shell::Mess
   Frame2.Move(0, 0, 7800, 6000);
   Frame2.SetBorderStyle(0);
   Frame2.SetVisible(false);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&TxtToWho(0), &Label4, &TxtToWho(1), &TxtSubject,
-                                                            &RTBbody, &TxtSigned, &LblNber, &UpDown1, &Frame3,
-                                                            &CmdBrowse, &CmdSend, &CmdClose, &CmdCancelSMail})
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&TxtToWho(0), &Label4, &TxtToWho(1), &TxtSubject, &RTBbody,
+                                                            &TxtSigned, &LblNber, &UpDown1, &Frame3, &CmdBrowse,
+                                                            &CmdSend, &CmdClose, &CmdCancelSMail})
     c->SetContainer(&Frame2);
   TxtToWho(0).Move(240, 240, 3300, 315);
   Label4.SetCaption("@");
@@ -457,7 +457,8 @@ void Frm_SavePzFiLe::Send() {
     if (path.empty()) continue;
     std::error_code ec;
     if (!fs::is_regular_file(fs::path(path), ec)) {
-      TheUi().MsgBox("The attachment\n" + path + "\ndoes not exist. Nothing was sent.", ui::mb::OKOnly | ui::mb::Exclamation);
+      TheUi().MsgBox("The attachment\n" + path + "\ndoes not exist. Nothing was sent.",
+                     ui::mb::OKOnly | ui::mb::Exclamation);
       return;
     }
     mail.Attachments.emplace_back(path);

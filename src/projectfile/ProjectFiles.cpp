@@ -46,9 +46,8 @@ constexpr const char* kProcessTitles[] = {"",
                                           "B & SiO2 removal for UPW"};
 
 // Every input window a save reloads from the working snapshot, closed again after it.
-constexpr const char* kInputWindows[] = {"Frm_FeedWaTer", "Frm_ExWaterQuality", "Frm_CondAnaL",
-                                         "Frm_ChoiceLaYout", "Frm_ReGenPaRam", "Frm_ChoiCeReSin",
-                                         "Frm_ChoicePolish", "Frm_FeedDaTaRvp"};
+constexpr const char* kInputWindows[] = {"Frm_FeedWaTer",  "Frm_ExWaterQuality", "Frm_CondAnaL",     "Frm_ChoiceLaYout",
+                                         "Frm_ReGenPaRam", "Frm_ChoiCeReSin",    "Frm_ChoicePolish", "Frm_FeedDaTaRvp"};
 
 std::string Bytes(const std::vector<std::string>& lines) {
   std::string out;
@@ -251,7 +250,8 @@ bool ProjectFiles::OpenFile(const fs::path& path) {
   }
   // The whole file is checked before anything is changed.
   std::vector<std::string> lines = SplitProjectLines(bytes);
-  if (lines.size() >= 3 && LineDecoder::Trimmed30(lines[2]) == kOlderFormatTag) return OpenOlderFile(path, std::move(lines));
+  if (lines.size() >= 3 && LineDecoder::Trimmed30(lines[2]) == kOlderFormatTag)
+    return OpenOlderFile(path, std::move(lines));
   LayoutResult read = ReadProjectLayout(std::move(lines));
   if (!read.Project) {
     context_.Ui.MsgBox("The file " + path.filename().string() + " is damaged or incomplete (line " +
@@ -305,7 +305,8 @@ bool ProjectFiles::OpenFile(const fs::path& path) {
   services.MainShell().Main().Plzbar.SetButtonValue("TsdOk", core::IsSet(run.Unlocked) ? 1 : 0);
   services.SetStatusPanel(shell::names::PanelProgStep, run.ProcessTitle);
   static constexpr const char* kTypeTexts[] = {"NPDc", "NPD", "EPE", "EPR", "NPDc"};
-  services.SetStatusPanel(shell::names::PanelDesignType, kTypeTexts[run.DesignType >= 1 && run.DesignType <= 3 ? run.DesignType : 0]);
+  services.SetStatusPanel(shell::names::PanelDesignType,
+                          kTypeTexts[run.DesignType >= 1 && run.DesignType <= 3 ? run.DesignType : 0]);
   services.SetStatusPanel(shell::names::PanelFileNow, file.NameofFiLe);
   core::SkipOnFailure(context_.Ui.Skips(), [&] {
     core::LoadSelectedCurrency(context_.Stores.StartFolder(), context_.State.CurrencyState);

@@ -37,12 +37,12 @@ class ProjectFiles {
   Frm_SavePzFiLe& SaveDialog() const { return save_; }
 
   // The main window's commands.
-  void Save();    // "Save Project"
-  void SaveAs();  // "Save Project as ..."
-  void Open();    // "Open Project ..."
-  void Delete();  // "Delete Project"
+  void Save();                  // "Save Project"
+  void SaveAs();                // "Save Project as ..."
+  void Open();                  // "Open Project ..."
+  void Delete();                // "Delete Project"
   void ChangeProjectsFolder();  // "Change default projects folder"
-  void SendByMail();  // "Sent Plenzo Result by E-mail"
+  void SendByMail();            // "Sent Plenzo Result by E-mail"
   // "Edit results": the saved results of the open file, checked, handed to the reload.
   void EditResults();
 

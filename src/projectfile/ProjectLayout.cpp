@@ -59,8 +59,7 @@ class Cursor {
   }
   void Expect(std::string_view keyword) const {
     if (AtEnd()) throw Refused{next_ + 1, "the file ends where \"" + std::string(keyword) + "\" belongs"};
-    if (core::TrimText(lines_[next_]) != keyword)
-      throw Refused{next_ + 1, "\"" + std::string(keyword) + "\" expected"};
+    if (core::TrimText(lines_[next_]) != keyword) throw Refused{next_ + 1, "\"" + std::string(keyword) + "\" expected"};
   }
   bool Is(std::string_view keyword) const { return !AtEnd() && core::TrimText(lines_[next_]) == keyword; }
   Span Take(std::size_t count) {
@@ -92,7 +91,8 @@ ProjectHeader ReadHeader(const std::vector<std::string>& lines) {
   const std::string tag = core::TrimText(lines[2]);
   if (tag == kOlderFormatTag) throw Refused{3, "a project of the previous format", true};
   if (tag != kFormatTag) throw Refused{3, "no project file"};
-  if (lines.size() < static_cast<std::size_t>(kHeaderLines)) throw Refused{lines.size() + 1, "the file ends in its header"};
+  if (lines.size() < static_cast<std::size_t>(kHeaderLines))
+    throw Refused{lines.size() + 1, "the file ends in its header"};
   ProjectHeader h;
   h.Description = core::TrimText(lines[0]);
   h.NameRef = std::string(CutChars(lines[1], 30));
@@ -175,7 +175,8 @@ void ReadResults(Cursor& c, ProjectLayout& p) {
   if (!HasDiResults(process)) {
     if (c.Left() < 2 || core::TrimText(c.Line(c.Next() + 1)) != "DSN") throw Refused{c.Next() + 2, "\"DSN\" expected"};
     p.Dsn = c.Take(length::Dsn);
-    if (core::TrimText(p.At(p.Dsn, 93)) != "RESULTRDSNREG") throw Refused{p.Dsn.First + 93, "\"RESULTRDSNREG\" expected"};
+    if (core::TrimText(p.At(p.Dsn, 93)) != "RESULTRDSNREG")
+      throw Refused{p.Dsn.First + 93, "\"RESULTRDSNREG\" expected"};
     return;
   }
   if (c.Left() < 2 || core::TrimText(c.Line(c.Next() + 1)) != "DI") throw Refused{c.Next() + 2, "\"DI\" expected"};

@@ -35,15 +35,15 @@ inline constexpr int Resin = 18;
 inline constexpr int Polishing = 22;
 inline constexpr int Existing = 67;
 inline constexpr int NewParameters = 56;
-inline constexpr int DiDesign = 170;   // DESIGN_RESULT to the volume line
-inline constexpr int DiSize = 131;     // RESULTSIZE and its 20 "Nothing"
-inline constexpr int DiRegen = 243;    // RESULTREG to its last "Nothing"
-inline constexpr int DiNeutral = 43;   // RESULTNEUTRAL and its 20 "Nothing"
-inline constexpr int DiPolish = 290;   // RESULTMB with the polishing content and the run-time line
-inline constexpr int DiNoPolish = 2;   // RESULTMB and the run-time line
+inline constexpr int DiDesign = 170;  // DESIGN_RESULT to the volume line
+inline constexpr int DiSize = 131;    // RESULTSIZE and its 20 "Nothing"
+inline constexpr int DiRegen = 243;   // RESULTREG to its last "Nothing"
+inline constexpr int DiNeutral = 43;  // RESULTNEUTRAL and its 20 "Nothing"
+inline constexpr int DiPolish = 290;  // RESULTMB with the polishing content and the run-time line
+inline constexpr int DiNoPolish = 2;  // RESULTMB and the run-time line
 inline constexpr int SizeExternal = 16;
 inline constexpr int WasteCompo = 31;
-inline constexpr int Dsn = 198;        // DESIGN_RESULT and the single-line block
+inline constexpr int Dsn = 198;  // DESIGN_RESULT and the single-line block
 inline constexpr int EcoData = 61;
 inline constexpr int FeedSource = 33;
 }  // namespace length
@@ -56,9 +56,9 @@ struct Span {
 };
 
 struct ProjectHeader {
-  std::string Description;  // line 1
-  std::string NameRef;      // line 2, 30 characters
-  bool Metric = true;       // line 4
+  std::string Description;      // line 1
+  std::string NameRef;          // line 2, 30 characters
+  bool Metric = true;           // line 4
   std::string UserDescription;  // line 5
   std::int16_t DesignType = 1;
   std::int16_t CustomVesselMode = 0;
@@ -72,8 +72,8 @@ struct ProjectHeader {
 struct ProjectLayout {
   std::vector<std::string> Lines;
   ProjectHeader Header;
-  Span Reference, UpwSizing, UpwResults, Plating, FeedWater, Condensate, PlantParam, Layout, WaterQuality,
-      Regeneration, Resin, Polishing, Existing, NewParameters;
+  Span Reference, UpwSizing, UpwResults, Plating, FeedWater, Condensate, PlantParam, Layout, WaterQuality, Regeneration,
+      Resin, Polishing, Existing, NewParameters;
   // The saved results: the demineralisation block (DESIGN_RESULT to WASTE COMPO) or the
   // single-line block; empty for the UPW processes.
   Span DiDesign, DiSize, DiRegen, DiNeutral, DiPolish, SizeExternal, WasteCompo, Dsn;

@@ -82,7 +82,8 @@ void ProjectReader::Reference(const ProjectLayout& p) {
   const Span& s = p.Reference;
   Run([&] { w_.Load(kReference); });
   Run([&] { w_.SetText(kReference, "LblStatus", "O"); });
-  for (int k = 0; k <= 7; ++k) Run([&] { w_.SetText(kReference, "Text1", k, LineDecoder::Trimmed100(p.At(s, 2 + k))); });
+  for (int k = 0; k <= 7; ++k)
+    Run([&] { w_.SetText(kReference, "Text1", k, LineDecoder::Trimmed100(p.At(s, 2 + k))); });
   const ProjectHeader& h = p.Header;
   Run([&] {
     auto* tabs = dynamic_cast<ui::TabControl*>(w_.Find(kReference, "SSTab1"));
@@ -174,7 +175,8 @@ void ProjectReader::FeedWater(const ProjectLayout& p) {
     }
     core::LoadSelectedCurrency(stores_.StartFolder(), state_.CurrencyState);
     const float rate = static_cast<float>(state_.CurrencyState.Rate);
-    w_.SetText(kFeed, "TxtWater", 25, core::Format(n / 1000.0 * static_cast<double>(rate), "#,##0.00", dec_.Separators()));
+    w_.SetText(kFeed, "TxtWater", 25,
+               core::Format(n / 1000.0 * static_cast<double>(rate), "#,##0.00", dec_.Separators()));
   });
   Run([&] {
     if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled("mnu_FeedWater", true);
@@ -220,7 +222,7 @@ void ProjectReader::PlantParam(const ProjectLayout& p) {
 void ProjectReader::Layout(const ProjectLayout& p) {
   const Span& s = p.Layout;
   Run([&] { w_.Load(kLayout); });
-  const char* lists[] = {"LstVesCat", "LstInCat", "LstSysCat", "LstSysAn", "LstInAn",
+  const char* lists[] = {"LstVesCat", "LstInCat",  "LstSysCat", "LstSysAn", "LstInAn",
                          "LstVesAn",  "LstPolish", "LstSysWAC", "LstSysWBA"};
   for (int k = 0; k < 9; ++k) {
     Run([&] {
@@ -418,9 +420,7 @@ void ProjectReader::KnownParameters() {
   const int process = state_.RunState.ProcessCode;
   auto& r = records_;
   const bool design = state_.RunState.DesignType == 1;
-  auto set = [design](core::Flag& newPlant, core::Flag& existing) {
-    (design ? newPlant : existing) = core::FlagTrue;
-  };
+  auto set = [design](core::Flag& newPlant, core::Flag& existing) { (design ? newPlant : existing) = core::FlagTrue; };
   if (c.CationLayout == 9 || c.AnionLayout == 9) {
     set(r.PolishDesign.ParamsKnown, r.PolishRvp.ParamsKnown);
   } else if (process == 5) {

@@ -15,7 +15,6 @@
 #include "core/TextFile.h"
 #include "projectfile/ProjectLayout.h"
 #include "resins/MixedBedResinModel.h"
-#include "ui/Controls.h"
 #include "resins/NitrateResinModel.h"
 #include "resins/PolishCationResinModel.h"
 #include "resins/SacResinModel.h"
@@ -24,6 +23,7 @@
 #include "resins/SofteningResinModel.h"
 #include "resins/WacResinModel.h"
 #include "resins/WbaResinModel.h"
+#include "ui/Controls.h"
 
 namespace plz::projectfile {
 
@@ -129,30 +129,57 @@ std::string ProjectWriter::ProcessDescription() {
   const int process = state_.RunState.ProcessCode;
   const bool metric = core::IsSet(state_.UnitSystem.Metric);
   const std::string acid = c.AcidType == 0 ? "HCl" : "H2SO4";
-  const std::string temperature =
-      metric ? Shortest(state_.RegenInput.RegenTempC, enc_.Separators()) + "°C"
-             : Shortest(state_.RegenInput.RegenTempF, enc_.Separators()) + "°F";
+  const std::string temperature = metric ? Shortest(state_.RegenInput.RegenTempC, enc_.Separators()) + "°C"
+                                         : Shortest(state_.RegenInput.RegenTempF, enc_.Separators()) + "°F";
   const bool caustic = records_.DealkSbaDesign.CausticLevel > 0 || records_.DealkSbaRvp.CausticLevel > 0;
   std::string prefix, train, regen;
   switch (process) {
-    case 2: prefix = "Softening: "; train = "[SAC]"; regen = "NaCl"; break;
-    case 3: prefix = "DeAlkalization: "; train = "[WAC]"; regen = acid; break;
-    case 4: prefix = "DeAlkalization: "; train = "[SBA]"; regen = caustic ? "NaCl + NaOH" : "NaCl"; break;
-    case 8: prefix = "Nitrate removal: "; train = "[SBA]"; regen = caustic ? "NaCl + NaOH" : "NaCl"; break;
+    case 2:
+      prefix = "Softening: ";
+      train = "[SAC]";
+      regen = "NaCl";
+      break;
+    case 3:
+      prefix = "DeAlkalization: ";
+      train = "[WAC]";
+      regen = acid;
+      break;
+    case 4:
+      prefix = "DeAlkalization: ";
+      train = "[SBA]";
+      regen = caustic ? "NaCl + NaOH" : "NaCl";
+      break;
+    case 8:
+      prefix = "Nitrate removal: ";
+      train = "[SBA]";
+      regen = caustic ? "NaCl + NaOH" : "NaCl";
+      break;
     case 5:
       prefix = "DeAlk + Softening: ";
       train = c.CationLayout == 4 ? "[WAC SAC]" : "[WAC]-[SAC]";
       regen = acid + " & NaCl";
       break;
-    case 10: prefix = "Softening: "; train = "[WAC]"; regen = acid; break;
-    case 11: prefix = "Brackish water Softening: "; train = "[WAC]"; regen = acid; break;
+    case 10:
+      prefix = "Softening: ";
+      train = "[WAC]";
+      regen = acid;
+      break;
+    case 11:
+      prefix = "Brackish water Softening: ";
+      train = "[WAC]";
+      regen = acid;
+      break;
     case 15:
       prefix = "Boron removal: ";
       train = "[Boron selective resin]";
       regen = acid + (stores_.ReadRegenValue(core::StoRegVa::BoronNaohNeutralization) == 0 ? "- Na2CO3" : "- NaOH");
       break;
     case 16:
-    case 17: prefix = "Polishing: "; train = "[MB]"; regen = "UPW grade"; break;
+    case 17:
+      prefix = "Polishing: ";
+      train = "[MB]";
+      regen = "UPW grade";
+      break;
     case 6:
       prefix = "Condensate polish: ";
       train = c.PolishLayout == 1 ? "[MB]" : c.PolishLayout == 7 ? "[SAC]-[MB]" : "[SAC]-[SBA]-[SAC]";
@@ -682,7 +709,9 @@ void ProjectWriter::EcoData(Lines& out) {
     }
     Nothing(out, 10);
     // Price records of the resin models; an empty slot gives "0" and keeps the line.
-    auto price = [&](bool wanted, double record) { return wanted && record != 0 ? enc_.Printed(static_cast<int>(record)) : std::string("0"); };
+    auto price = [&](bool wanted, double record) {
+      return wanted && record != 0 ? enc_.Printed(static_cast<int>(record)) : std::string("0");
+    };
     const bool regenerableMb = c.CationRegenSys == 6 && !core::IsSet(c.ReadyToUse);
     const auto* mixed = slots_.Polishing.As<resins::MixedBedResinModel>();
     double wac = 0, sac = 0, wbaPrice = 0, sba = 0;

@@ -339,8 +339,7 @@ void frm_ProjReFerenCe::TabChanged() {
       ChkCustLine.SetValue(0);
       state_.RunState.DesignType = 3;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -409,16 +408,10 @@ void frm_ProjReFerenCe::Continue() {
 
 void frm_ProjReFerenCe::ShowNextWindow() {
   switch (Process()) {
-    case core::process::CondensatePolishing:
-      services_.ShowForm("Frm_CondAnaL");
-      break;
-    case core::process::DiPolishing:
-      services_.ShowForm("Frm_ChoiceLaYout");
-      break;
+    case core::process::CondensatePolishing: services_.ShowForm("Frm_CondAnaL"); break;
+    case core::process::DiPolishing: services_.ShowForm("Frm_ChoiceLaYout"); break;
     case core::process::PlatingRinse:
-    case core::process::PlatingRinse2:
-      services_.ShowForm("Frm_Eplating");
-      break;
+    case core::process::PlatingRinse2: services_.ShowForm("Frm_Eplating"); break;
     case core::process::BoronRemoval:
       AdaptFeedWaterForBoron();
       services_.ShowForm("Frm_FeedWaTer");
@@ -428,12 +421,9 @@ void frm_ProjReFerenCe::ShowNextWindow() {
       if (ui::Form* window = services_.FindForm("Frm_AsPerchlo")) window->Load();
       services_.ShowForm("Frm_AsPerchlo");
       break;
-    default:
-      services_.ShowForm("Frm_FeedWaTer");
-      break;
+    default: services_.ShowForm("Frm_FeedWaTer"); break;
   }
 }
-
 
 void frm_ProjReFerenCe::AdaptFeedWaterForBoron() {
   ui::Form* water = TheUi().FindForm("Frm_FeedWaTer");

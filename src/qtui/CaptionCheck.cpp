@@ -21,8 +21,8 @@ bool Shown(const ui::Control& c) {
 
 std::string Misfit(const ui::Form& form, const ui::Control& c, const QString& caption, const QSize& size) {
   return form.Name() + "." + c.FullName() + ": \"" + caption.toStdString() + "\" (" + std::to_string(size.width()) +
-         " x " + std::to_string(size.height()) + " pixels, " + c.Font().Name + " " +
-         std::to_string(c.Font().Size) + (c.Font().Bold ? " bold)" : ")");
+         " x " + std::to_string(size.height()) + " pixels, " + c.Font().Name + " " + std::to_string(c.Font().Size) +
+         (c.Font().Bold ? " bold)" : ")");
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ QRect CaptionRoom(CaptionKind kind, const QSize& size, const QWidget* styleFrom)
     case CaptionKind::Option: {
       const bool check = kind == CaptionKind::Check;
       // The platform's box is 13 pixels with the caption 4 pixels beside it.
-      const int box = std::max(13, style->pixelMetric(check ? QStyle::PM_IndicatorWidth
-                                                            : QStyle::PM_ExclusiveIndicatorWidth));
+      const int box =
+          std::max(13, style->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth));
       return all.adjusted(box + 4, 0, 0, 0);
     }
     case CaptionKind::Label: return all;
@@ -88,7 +88,7 @@ void PaintBeside(W& w, CaptionKind kind, QStyle::ControlElement element) {
   const QStyle::PrimitiveElement pe =
       element == QStyle::CE_CheckBox ? QStyle::PE_IndicatorCheckBox : QStyle::PE_IndicatorRadioButton;
   const int size = w.style()->pixelMetric(element == QStyle::CE_CheckBox ? QStyle::PM_IndicatorWidth
-                                                                           : QStyle::PM_ExclusiveIndicatorWidth);
+                                                                         : QStyle::PM_ExclusiveIndicatorWidth);
   indicator.rect = QRect(0, (w.height() - size) / 2, size, size);
   p.drawPrimitive(pe, indicator);
   p.setPen(TextColour(w));

@@ -53,9 +53,7 @@ QStyle::StandardPixmap IconOf(int style, bool* has) {
   }
 }
 
-QString TitleOr(const QString& title) {
-  return title.isEmpty() ? QApplication::applicationDisplayName() : title;
-}
+QString TitleOr(const QString& title) { return title.isEmpty() ? QApplication::applicationDisplayName() : title; }
 }  // namespace
 
 MessageDialog::MessageDialog(const MessageRequest& request, HelpOpener help, QWidget* parent) : QDialog(parent) {

@@ -12,8 +12,15 @@ class QPushButton;
 namespace plz::qtui {
 
 // Answers of the message box, as the platform numbers them.
-enum MessageAnswer { kAnswerOk = 1, kAnswerCancel = 2, kAnswerAbort = 3, kAnswerRetry = 4, kAnswerIgnore = 5,
-                     kAnswerYes = 6, kAnswerNo = 7 };
+enum MessageAnswer {
+  kAnswerOk = 1,
+  kAnswerCancel = 2,
+  kAnswerAbort = 3,
+  kAnswerRetry = 4,
+  kAnswerIgnore = 5,
+  kAnswerYes = 6,
+  kAnswerNo = 7
+};
 
 // The platform's message box style: buttons (0 OK .. 5 Retry/Cancel) + icon (16 critical,
 // 32 question, 48 exclamation, 64 information) + default button (0, 256, 512, 768) + 16384 Help.

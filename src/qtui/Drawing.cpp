@@ -1,12 +1,12 @@
 #include "qtui/Drawing.h"
 
-#include "qtui/Colors.h"
-#include "qtui/Fonts.h"
-
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+
+#include "qtui/Colors.h"
+#include "qtui/Fonts.h"
 
 namespace plz::qtui {
 
@@ -34,9 +34,7 @@ Qt::BrushStyle BrushStyleFor(int fillStyle) {
   }
 }
 
-ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 void ShapeWidget::SetLook(const ShapeLook& look) {
   look_ = look;
@@ -72,9 +70,7 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
   }
 }
 
-LineWidget::LineWidget(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+LineWidget::LineWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 void LineWidget::SetLine(QPoint from, QPoint to, QColor color, int width, int borderStyle) {
   from_ = from;
@@ -124,9 +120,7 @@ void PaintDrawOps(QPainter& p, const std::vector<ui::DrawOp>& ops, const TwipsSc
         p.setPen(QPen(c, w));
         p.drawEllipse(QPointF(px(op.X1), px(op.Y1)), px(op.X2), px(op.X2));
         break;
-      case ui::DrawKind::Point:
-        p.fillRect(QRectF(px(op.X1) - (w - 1) / 2, px(op.Y1) - (w - 1) / 2, w, w), c);
-        break;
+      case ui::DrawKind::Point: p.fillRect(QRectF(px(op.X1) - (w - 1) / 2, px(op.Y1) - (w - 1) / 2, w, w), c); break;
       case ui::DrawKind::Picture: {
         const QImage img = picture ? picture(op.Text) : QImage();
         if (!img.isNull()) {

@@ -61,7 +61,8 @@ Qt::CursorShape CursorFor(int pointer) {
     case 1: return Qt::ArrowCursor;
     case 2: return Qt::CrossCursor;
     case 3: return Qt::IBeamCursor;
-    case 5: case 15: return Qt::SizeAllCursor;
+    case 5:
+    case 15: return Qt::SizeAllCursor;
     case 6: return Qt::SizeBDiagCursor;
     case 7: return Qt::SizeVerCursor;
     case 8: return Qt::SizeFDiagCursor;
@@ -222,7 +223,7 @@ class PanelWidget : public QWidget {
   }
   void Set(const ui::StatusBar::Panel& p, int minWidth) {
     text_->setText(Q(p.Text));
-    text_->setAlignment(p.Alignment == 1 ? Qt::AlignHCenter | Qt::AlignVCenter
+    text_->setAlignment(p.Alignment == 1   ? Qt::AlignHCenter | Qt::AlignVCenter
                         : p.Alignment == 2 ? Qt::AlignRight | Qt::AlignVCenter
                                            : Qt::AlignLeft | Qt::AlignVCenter);
     if (p.Picture != picture_) {
@@ -325,9 +326,8 @@ void FormView::BuildWindow() {
     surface_ = new FormSurface(main_);  // holds the form's other controls, out of sight
     surface_->hide();
     window_ = main_;
-    QObject::connect(area_, &QMdiArea::subWindowActivated, backend_, [b = backend_](QMdiSubWindow* sw) {
-      b->SubWindowActivated(sw);
-    });
+    QObject::connect(area_, &QMdiArea::subWindowActivated, backend_,
+                     [b = backend_](QMdiSubWindow* sw) { b->SubWindowActivated(sw); });
   } else if (p.MDIChild && backend_->MdiArea()) {
     surface_ = new FormSurface;
     sub_ = new QMdiSubWindow;
@@ -424,12 +424,14 @@ QWidget* FormView::CreateWidget(ControlView& v, QWidget* parent) {
       if (t->Data().MultiLine || c->Type() == ControlType::RichTextBox) {
         auto* e = new QPlainTextEdit(parent);
         e->setTabChangesFocus(true);
-        QObject::connect(e, &QPlainTextEdit::textChanged, b, [b, t, e] { b->TextEdited(*t, e->toPlainText(), e->textCursor().position()); });
+        QObject::connect(e, &QPlainTextEdit::textChanged, b,
+                         [b, t, e] { b->TextEdited(*t, e->toPlainText(), e->textCursor().position()); });
         return e;
       }
       auto* e = new QLineEdit(parent);
       e->setFrame(true);
-      QObject::connect(e, &QLineEdit::textEdited, b, [b, t, e](const QString& s) { b->TextEdited(*t, s, e->cursorPosition()); });
+      QObject::connect(e, &QLineEdit::textEdited, b,
+                       [b, t, e](const QString& s) { b->TextEdited(*t, s, e->cursorPosition()); });
       return e;
     }
     case ControlType::CommandButton: {
@@ -491,9 +493,8 @@ QWidget* FormView::CreateWidget(ControlView& v, QWidget* parent) {
         box->setInsertPolicy(QComboBox::NoInsert);
         box->setFocusPolicy(Qt::StrongFocus);
         auto* cb = static_cast<ui::ComboBox*>(c);
-        QObject::connect(box->lineEdit(), &QLineEdit::textEdited, b, [b, cb](const QString& s) {
-          b->Dispatch([cb, s] { cb->SetText(s.toStdString()); });
-        });
+        QObject::connect(box->lineEdit(), &QLineEdit::textEdited, b,
+                         [b, cb](const QString& s) { b->Dispatch([cb, s] { cb->SetText(s.toStdString()); }); });
       }
       QObject::connect(box, qOverload<int>(&QComboBox::activated), b, [b, list](int row) {
         b->Dispatch([list, row] {
@@ -773,7 +774,8 @@ void FormView::RefreshCommon(ControlView& v, QWidget* w) {
       if (auto* pic = dynamic_cast<QFrame*>(w->parentWidget()); pic && box && box->Type() == ControlType::PictureBox) {
         origin = pic->contentsRect().topLeft();
       }
-      w->setGeometry(s.ToPixels(p.Geometry.Left, p.Geometry.Top, p.Geometry.Width, p.Geometry.Height).translated(origin));
+      w->setGeometry(
+          s.ToPixels(p.Geometry.Left, p.Geometry.Top, p.Geometry.Width, p.Geometry.Height).translated(origin));
     }
     v.Geometry = p.Geometry;
   }
@@ -951,12 +953,13 @@ void FormView::RefreshControl(ControlView& v) {
         multi = static_cast<ui::ListBox*>(c)->MultiSelect();
         style = static_cast<ui::ListBox*>(c)->Style();
       }
-      l->setSelectionMode(multi == 1 ? QAbstractItemView::MultiSelection
+      l->setSelectionMode(multi == 1   ? QAbstractItemView::MultiSelection
                           : multi == 2 ? QAbstractItemView::ExtendedSelection
                           : style == 1 ? QAbstractItemView::NoSelection
                                        : QAbstractItemView::SingleSelection);
       bool same = l->count() == static_cast<int>(items.size());
-      for (int i = 0; same && i < l->count(); ++i) same = l->item(i)->text() == Q(items[static_cast<std::size_t>(i)].Text);
+      for (int i = 0; same && i < l->count(); ++i)
+        same = l->item(i)->text() == Q(items[static_cast<std::size_t>(i)].Text);
       if (!same) {
         l->clear();
         for (const auto& it : items) l->addItem(Q(it.Text));
@@ -977,7 +980,8 @@ void FormView::RefreshControl(ControlView& v) {
       }
       if (idx < 0) l->clearSelection();
       const int top = list->ListData().TopIndex;
-      if (v.TopIndex != top && top >= 0 && top < l->count()) l->scrollToItem(l->item(top), QAbstractItemView::PositionAtTop);
+      if (v.TopIndex != top && top >= 0 && top < l->count())
+        l->scrollToItem(l->item(top), QAbstractItemView::PositionAtTop);
       v.TopIndex = top;
       break;
     }
@@ -987,7 +991,8 @@ void FormView::RefreshControl(ControlView& v) {
       auto* list = static_cast<ui::ListControl*>(c);
       const auto& items = list->ListData().Items;
       bool same = box->count() == static_cast<int>(items.size());
-      for (int i = 0; same && i < box->count(); ++i) same = box->itemText(i) == Q(items[static_cast<std::size_t>(i)].Text);
+      for (int i = 0; same && i < box->count(); ++i)
+        same = box->itemText(i) == Q(items[static_cast<std::size_t>(i)].Text);
       if (!same) {
         box->clear();
         for (const auto& it : items) box->addItem(Q(it.Text));
@@ -1105,7 +1110,8 @@ void FormView::RefreshToolbar(ControlView& v) {
     } else {
       a = tb->addAction(QString());
       const std::string key = buttons[i].Key;
-      QObject::connect(a, &QAction::triggered, b, [b, model, key] { b->Dispatch([model, key] { model->UserClickButton(key); }); });
+      QObject::connect(a, &QAction::triggered, b,
+                       [b, model, key] { b->Dispatch([model, key] { model->UserClickButton(key); }); });
     }
     a->setObjectName(Q(model->FullName() + "." + buttons[i].Key));
     v.Buttons.emplace_back(a);

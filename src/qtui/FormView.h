@@ -61,7 +61,10 @@ class FormView {
   // Brings the widgets up to the form's data (all controls, or the changed ones).
   void Refresh(bool all);
   void MarkChanged(ui::Control* c);  // null: the form itself
-  void SetModal(bool modal) { modal_ = modal; dirtyForm_ = true; }
+  void SetModal(bool modal) {
+    modal_ = modal;
+    dirtyForm_ = true;
+  }
   bool Modal() const { return modal_; }
   // The client rectangle last given to the surface, to tell the user's resizing from ours.
   QSize AppliedClient() const { return appliedClient_; }
@@ -72,8 +75,8 @@ class FormView {
   struct ControlView {
     ui::Control* Model = nullptr;
     QPointer<QWidget> Widget;
-    QPointer<QAction> Action;  // menu entries
-    QPointer<QMenu> Menu;      // menu entries with entries below them
+    QPointer<QAction> Action;                // menu entries
+    QPointer<QMenu> Menu;                    // menu entries with entries below them
     std::vector<QPointer<QAction>> Buttons;  // toolbar buttons, by position
     std::vector<QPointer<QWidget>> Panels;   // status bar panels, by position
     bool Fresh = true;

@@ -30,7 +30,8 @@ bool IsPdfWriter(const std::string& printer) { return printer == ui::kPdfWriterN
 QPageLayout LayoutFor(int paperSize, int orientation, double marginPoints) {
   const QPageSize size(paperSize == ui::paper::Letter ? QPageSize::Letter : QPageSize::A4);
   const auto orient = orientation == ui::orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-  return QPageLayout(size, orient, QMarginsF(marginPoints, marginPoints, marginPoints, marginPoints), QPageLayout::Point);
+  return QPageLayout(size, orient, QMarginsF(marginPoints, marginPoints, marginPoints, marginPoints),
+                     QPageLayout::Point);
 }
 
 QColor ColourOf(ui::Colour c) {
@@ -49,8 +50,7 @@ bool DrawPages(const ui::PrintedDocument& doc, QPainter& painter, QPagedPaintDev
         painter.setFont(font);
         painter.setPen(ColourOf(item.Color));
         const QFontMetricsF metrics(font, &device);
-        painter.drawText(QPointF(item.X * scale, item.Y * scale + metrics.ascent()),
-                         QString::fromStdString(item.Text));
+        painter.drawText(QPointF(item.X * scale, item.Y * scale + metrics.ascent()), QString::fromStdString(item.Text));
       } else {
         const QImage image = LoadPicture(item.PictureFile);
         if (image.isNull()) continue;
@@ -146,7 +146,7 @@ double QtPrintDevice::AverageCharWidth(const std::string& printer, const ui::Fon
   // The width of an average character as the platform's printers give it: small letters and the
   // blank weighted by how often they occur in text (a font's own average of all its glyphs is
   // wider, and would put the columns of a report off the page).
-  static constexpr std::array<int, 27> kWeights = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3,  6,  35, 20, 56,
+  static constexpr std::array<int, 27> kWeights = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6,  35, 20, 56,
                                                    56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2,  166};
   QPaintDevice& device = MeasuringDevice(printer);
   const QFontMetricsF metrics(MakeFont(font), &device);

@@ -396,7 +396,8 @@ int QtBackend::MessageBox(const ui::MessageBoxRequest& r) {
   m.Style = r.Buttons;
   m.HelpTopic = r.HelpTopic;
   const std::filesystem::path helpFile = r.HelpFile;
-  const int answer = RunMessageBox(m, [this, helpFile](int topic) { ShowHelp(helpFile, topic); }, DialogParent());
+  const int answer = RunMessageBox(
+      m, [this, helpFile](int topic) { ShowHelp(helpFile, topic); }, DialogParent());
   Refresh();
   return answer;
 }
@@ -448,7 +449,8 @@ int QtBackend::TextWidth(const ui::Font& font, const std::string& text) {
 int QtBackend::TextHeight(const ui::Font& font, const std::string& text) {
   const QFontMetricsF fm(MakeFont(font));
   const auto lines = std::max<qsizetype>(1, QString::fromStdString(text).count('\n') + 1);
-  return static_cast<int>(std::lround(TwipsScale::ForWidget(nullptr).ToTwips(1) * fm.height() * static_cast<double>(lines)));
+  return static_cast<int>(
+      std::lround(TwipsScale::ForWidget(nullptr).ToTwips(1) * fm.height() * static_cast<double>(lines)));
 }
 
 // ---- What the user does
@@ -473,7 +475,8 @@ bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease: {
       auto* me = static_cast<QMouseEvent*>(event);
       auto* w = qobject_cast<QWidget*>(watched);
-      if (me->button() == Qt::LeftButton && w && w->rect().contains(me->position().toPoint())) Clicked(t, watched, false);
+      if (me->button() == Qt::LeftButton && w && w->rect().contains(me->position().toPoint()))
+        Clicked(t, watched, false);
       return false;
     }
     case QEvent::MouseButtonDblClick: Clicked(t, watched, true); return false;
@@ -550,7 +553,8 @@ bool QtBackend::KeyPressed(const Target& t, QKeyEvent* e) {
     }
     const auto& d = box->Data();
     // The widget's line end is one character: Backspace after it takes the whole CR LF.
-    if (k == ui::key::Back && length == 0 && start >= 2 && d.Text.compare(static_cast<std::size_t>(start) - 2, 2, "\r\n") == 0) {
+    if (k == ui::key::Back && length == 0 && start >= 2 &&
+        d.Text.compare(static_cast<std::size_t>(start) - 2, 2, "\r\n") == 0) {
       start -= 2;
       length = 2;
     }
@@ -559,8 +563,8 @@ bool QtBackend::KeyPressed(const Target& t, QKeyEvent* e) {
       box->SetSelLength(length);
     }
   }
-  if (c && c->Type() == ControlType::ComboBox && static_cast<ui::ComboBox*>(c)->Style() != 2 &&
-      k != ui::key::Return && k != ui::key::Escape) {
+  if (c && c->Type() == ControlType::ComboBox && static_cast<ui::ComboBox*>(c)->Style() != 2 && k != ui::key::Return &&
+      k != ui::key::Escape) {
     // The edit part of a combo box types for itself; its Change follows from the edit.
     Dispatch([f, code, k, shift] { f->UserKeyStroke(code, k, shift); });
     return false;
@@ -572,7 +576,8 @@ bool QtBackend::KeyPressed(const Target& t, QKeyEvent* e) {
 void QtBackend::FocusEntered(const Target& t, QFocusEvent* e) {
   if (refreshing_ || !t.Control || !t.Control->Focusable()) return;
   const Qt::FocusReason r = e->reason();
-  if (r != Qt::MouseFocusReason && r != Qt::TabFocusReason && r != Qt::BacktabFocusReason && r != Qt::ShortcutFocusReason) {
+  if (r != Qt::MouseFocusReason && r != Qt::TabFocusReason && r != Qt::BacktabFocusReason &&
+      r != Qt::ShortcutFocusReason) {
     return;
   }
   ui::Control* c = t.Control;
@@ -646,8 +651,9 @@ void QtBackend::OpenHelpFor(const Target& t) {
   if (t.Control && t.Control->Type() == ControlType::Menu) {
     // F1 on a highlighted menu entry.
     if (FormView* v = ViewOf(*t.Form)) {
-      for (QMenu* m : QApplication::activePopupWidget() ? QList<QMenu*>{qobject_cast<QMenu*>(QApplication::activePopupWidget())}
-                                                        : QList<QMenu*>{}) {
+      for (QMenu* m : QApplication::activePopupWidget()
+                          ? QList<QMenu*>{qobject_cast<QMenu*>(QApplication::activePopupWidget())}
+                          : QList<QMenu*>{}) {
         if (!m) continue;
         if (ui::Control* entry = v->ControlOfAction(m->activeAction())) topic = entry->Common().HelpContextID;
       }

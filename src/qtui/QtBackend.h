@@ -116,11 +116,11 @@ class QtBackend : public QObject, public ui::Backend {
   std::map<const ui::Form*, std::unique_ptr<FormView>> views_;
   std::vector<Loop> loops_;
   std::map<const QObject*, Target> targets_;
-  std::set<FormView*> fresh_;                  // views that have not been drawn yet
-  std::set<ui::Form*> waiting_;                // loaded MDI children before their MDI form
+  std::set<FormView*> fresh_;                 // views that have not been drawn yet
+  std::set<ui::Form*> waiting_;               // loaded MDI children before their MDI form
   std::vector<QPointer<QWidget>> graveyard_;  // windows of unloaded forms, deleted later
-  QTimer* timers_ = nullptr;      // fires the forms' timers at their due time
-  QTimer* refreshSoon_ = nullptr;  // refreshes after changes made outside a user action
+  QTimer* timers_ = nullptr;                  // fires the forms' timers at their due time
+  QTimer* refreshSoon_ = nullptr;             // refreshes after changes made outside a user action
   QPointer<HelpWindow> help_;
   QtPrintDevice printing_;
   bool refreshing_ = false;

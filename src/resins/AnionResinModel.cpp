@@ -21,8 +21,7 @@ void AnionResinModel::WriteWarnFlag(std::int16_t record, std::int16_t value) con
 }
 
 void AnionResinModel::Missing(const char* member) const {
-  throw core::CalcError(std::string("Object doesn't support this property or method: ") + ClassName() + "." +
-                        member);
+  throw core::CalcError(std::string("Object doesn't support this property or method: ") + ClassName() + "." + member);
 }
 
 void AnionResinModel::ArgumentMissing(const char* operation) const {
@@ -30,8 +29,8 @@ void AnionResinModel::ArgumentMissing(const char* operation) const {
 }
 
 void AnionResinModel::ArgumentTooMany(const char* operation) const {
-  throw core::CalcError(std::string("Wrong number of arguments or invalid property assignment: ") + ClassName() +
-                        "." + operation);
+  throw core::CalcError(std::string("Wrong number of arguments or invalid property assignment: ") + ClassName() + "." +
+                        operation);
 }
 
 double AnionResinModel::InertDepthRule(double VesselDia, bool condensateCodes) const {

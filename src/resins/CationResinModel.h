@@ -29,10 +29,10 @@ enum class WacCapacityRecord {
 
 // The WBA operating capacities that the designs keep, in the engineer's capacity unit.
 enum class WbaCapacityRecord {
-  WbaDesignOperatingCapacity,           // single WBA column, new plant
-  AnionTrainDesignWbaOperatingCapacity, // WBA+SBA train, new plant
-  WbaRvpOperatingCapacity,              // single WBA column, existing plant
-  AnionTrainRvpWbaOperatingCapacity,    // WBA+SBA train, existing plant
+  WbaDesignOperatingCapacity,            // single WBA column, new plant
+  AnionTrainDesignWbaOperatingCapacity,  // WBA+SBA train, new plant
+  WbaRvpOperatingCapacity,               // single WBA column, existing plant
+  AnionTrainRvpWbaOperatingCapacity,     // WBA+SBA train, existing plant
 };
 
 // What a model reads and where its creation writes: the design state of the application object,

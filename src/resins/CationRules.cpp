@@ -11,8 +11,8 @@ bool AboveAsSingle(double value, double limit) { return F32(value) > F32(limit);
 
 bool BelowAsSingle(double value, double limit) { return F32(value) < F32(limit); }
 
-double InertLayerDepth(double vesselDia, const core::UnitSystem& units, bool firstRule, bool secondRule,
-                       bool airBlock, std::int16_t inert) {
+double InertLayerDepth(double vesselDia, const core::UnitSystem& units, bool firstRule, bool secondRule, bool airBlock,
+                       std::int16_t inert) {
   const double length = units.Length;
   const double d = core::CheckedDiv(vesselDia, length);
   if (inert == 1 && firstRule) {

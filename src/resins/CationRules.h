@@ -17,7 +17,7 @@ bool BelowAsSingle(double value, double limit);
 // The inert-layer depth in the engineer's length unit for a vessel of that inner diameter:
 // `firstRule` when the regeneration system takes the IN-8 rule, `secondRule` when it takes the
 // IN-7 rule, `airBlock` when the cation system is an air block; `inert` is PlantConfig.CationInert.
-double InertLayerDepth(double vesselDia, const core::UnitSystem& units, bool firstRule, bool secondRule,
-                       bool airBlock, std::int16_t inert);
+double InertLayerDepth(double vesselDia, const core::UnitSystem& units, bool firstRule, bool secondRule, bool airBlock,
+                       std::int16_t inert);
 
 }  // namespace plz::resins::rules

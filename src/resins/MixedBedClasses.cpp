@@ -63,8 +63,8 @@ const ClassData kMBGelPel12{"MBGelPel12", "Pellion", "640K", "620N", 0, 1, 94, 9
     1000, 400, 900, 2, kGel, CausticCubic::CoFlow, FlowFactor::AsPassed};
 // clang-format on
 
-constexpr std::array<std::string_view, 7> kNames{"MBGelPel10", "MBGelPel12", "MBGelOrv08", "MBGelOrv10",
-                                                 "MBGel10mpOrv", "MBmpOrvan", "MBGel10"};
+constexpr std::array<std::string_view, 7> kNames{"MBGelPel10",   "MBGelPel12", "MBGelOrv08", "MBGelOrv10",
+                                                 "MBGel10mpOrv", "MBmpOrvan",  "MBGel10"};
 
 template <class T>
 std::unique_ptr<MixedBedResinModel> Make(ResinEnv env) {
@@ -218,8 +218,7 @@ double MixedBedModel::f_KBvH(float BvhSACpolish) const {
   switch (data_.flowFactor) {
     case FlowFactor::None: break;
     case FlowFactor::AsPassed: return -0.2164 * CheckedLog(BvhSACpolish) + 1.9966;
-    case FlowFactor::InBedVolumes:
-      return -0.2164 * CheckedLog(CheckedDiv(BvhSACpolish, Units().SpecificFlow)) + 1.9966;
+    case FlowFactor::InBedVolumes: return -0.2164 * CheckedLog(CheckedDiv(BvhSACpolish, Units().SpecificFlow)) + 1.9966;
   }
   Missing("f_KBvH");
 }
@@ -245,8 +244,9 @@ std::span<const std::string_view> MixedBedClassNames() { return kNames; }
 
 std::unique_ptr<MixedBedResinModel> CreateMixedBedModel(std::string_view className, ResinEnv env) {
   using Factory = std::unique_ptr<MixedBedResinModel> (*)(ResinEnv);
-  static constexpr std::array<Factory, 7> kMake{Make<MBGelPel10>, Make<MBGelPel12>,   Make<MBGelOrv08>, Make<MBGelOrv10>,
-                                                Make<MBGel10mpOrv>, Make<MBmpOrvan>, Make<MBGel10>};
+  static constexpr std::array<Factory, 7> kMake{Make<MBGelPel10>, Make<MBGelPel12>,   Make<MBGelOrv08>,
+                                                Make<MBGelOrv10>, Make<MBGel10mpOrv>, Make<MBmpOrvan>,
+                                                Make<MBGel10>};
   for (std::size_t i = 0; i < kNames.size(); ++i) {
     if (kNames[i] == className) return kMake[i](std::move(env));
   }

@@ -22,8 +22,8 @@ struct PressureLaw {
 // temperature in deg C (taken as 25 below 25) and a silica content in mg/l as SiO2.
 double SilicaCapacity(double TempMix, double SiO2);
 
-enum class OrganicsLaw { Gel, Macroporous };  // removal efficiency 13.333 - 0.1667 T or 36 - 0.4 T
-enum class CausticCubic { CoFlow, Nm };       // the cubic of the caustic-to-silica ratio
+enum class OrganicsLaw { Gel, Macroporous };             // removal efficiency 13.333 - 0.1667 T or 36 - 0.4 T
+enum class CausticCubic { CoFlow, Nm };                  // the cubic of the caustic-to-silica ratio
 enum class FlowFactor { None, AsPassed, InBedVolumes };  // f_KBvH: absent, of the argument, of it in BV/h
 
 struct ClassData {
@@ -37,15 +37,15 @@ struct ClassData {
   double priceOh, priceCl;        // PriceSBAMB with PlantConfig.PolishOhForm -1, and otherwise
   PressureLaw dpMB, dpSAC, dpSBA;
   double swellingSAC, swellingSBA;
-  double maxDp6, maxDp;  // kPa in condensate polishing and otherwise
-  double bvh;            // BV/h
+  double maxDp6, maxDp;                         // kPa in condensate polishing and otherwise
+  double bvh;                                   // BV/h
   double backWashMB, backWashSAC, backWashSBA;  // m/h
-  bool tarvonLevels;        // the Tarvon KG-2 levels: no condensate-polishing step
-  double rinse;             // bed volumes outside polishing layout 2
-  bool readyToUseShare;     // cation share 30 % with ready-to-use resins
-  double capSAC, capSBA;    // eq/m3
-  double capSACinLeak;      // eq/m3, 0 for none
-  double maxOrg;            // g/l as KMnO4
+  bool tarvonLevels;                            // the Tarvon KG-2 levels: no condensate-polishing step
+  double rinse;                                 // bed volumes outside polishing layout 2
+  bool readyToUseShare;                         // cation share 30 % with ready-to-use resins
+  double capSAC, capSBA;                        // eq/m3
+  double capSACinLeak;                          // eq/m3, 0 for none
+  double maxOrg;                                // g/l as KMnO4
   OrganicsLaw organics;
   CausticCubic caustic;
   FlowFactor flowFactor;

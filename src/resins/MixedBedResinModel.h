@@ -24,7 +24,7 @@ class MixedBedResinModel : public AnionResinModel {
   virtual double f_SwellingSBA() const = 0;
   virtual double f_MaxDpMB() const = 0;
   virtual double f_Bvh_PoLish() const = 0;
-  virtual double f_BvHmax() const = 0;  // BV/h in both unit systems
+  virtual double f_BvHmax() const = 0;         // BV/h in both unit systems
   virtual double f_PropSACpolish() const = 0;  // per cent of the bed volume
 
   // Regeneration levels: the recommended levels are g/l in metric and lb/ft3 in US units.

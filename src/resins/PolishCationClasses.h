@@ -19,8 +19,8 @@ struct ClassData {
   const char* listEntry;  // the polishing window's SAC list entry, or nullptr
   const char* gradeResin;
   const char* nameResin;
-  double priceH;   // PriceWAC with PlantConfig.CationHForm set
-  double priceNa;  // and with it cleared
+  double priceH;                     // PriceWAC with PlantConfig.CationHForm set
+  double priceNa;                    // and with it cleared
   std::int16_t sodiumOffered;        // StoWarn 69, or kNoRecord
   std::int16_t polishSodiumOffered;  // StoWarn 71, or kNoRecord
   double dpA, dpB, dpM;              // gradient exp(a * ln(v) + b) * m
@@ -66,10 +66,10 @@ class PolishCationModel : public PolishCationResinModel {
   const polish::ClassData& data_;
 };
 
-#define PLZ_POLISH_CLASS(Name)                     \
-  class Name final : public PolishCationModel {    \
-   public:                                         \
-    explicit Name(ResinEnv env);                   \
+#define PLZ_POLISH_CLASS(Name)                  \
+  class Name final : public PolishCationModel { \
+   public:                                      \
+    explicit Name(ResinEnv env);                \
   };
 
 PLZ_POLISH_CLASS(OrvK1pOLish)

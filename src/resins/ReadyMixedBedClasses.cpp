@@ -14,8 +14,8 @@ using readymb::ClassData;
 
 namespace {
 
-const ClassData kMBOrvMZ{"MBOrvMZ", "Orvane MZ", "Orvane", "MZ", 134, 1.1297, 0.4175, 50, 40, 1250, 80,
-                         "OrvK1CFR", "OrvN1CFR"};
+const ClassData kMBOrvMZ{"MBOrvMZ", "Orvane MZ", "Orvane", "MZ", 134,        1.1297,    0.4175,
+                         50,        40,          1250,     80,   "OrvK1CFR", "OrvN1CFR"};
 const ClassData kMBX5{"MBX5", "Tarvon MX-5", "", "MX-5", 129, 1.1587, 0.139, 40, 50, 1150, 60, "TKG1CFR", "TNG1CFR"};
 
 constexpr std::array<const ClassData*, 2> kClasses{&kMBOrvMZ, &kMBX5};

@@ -17,11 +17,11 @@ struct ClassData {
   const char* gradeResin;
   const char* nameResin;
   double priceMB;
-  double dpA, dpB;      // gradient exp(a ln v - b)
-  double bvh;           // BV/h
-  double cationShare;   // per cent
-  double capSAC;        // eq/m3
-  double bvhMax;        // BV/h
+  double dpA, dpB;     // gradient exp(a ln v - b)
+  double bvh;          // BV/h
+  double cationShare;  // per cent
+  double capSAC;       // eq/m3
+  double bvhMax;       // BV/h
   // The component classes of a working mixed bed with this resin.
   const char* sacComponent;
   const char* sbaComponent;

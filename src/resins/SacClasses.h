@@ -10,10 +10,10 @@
 
 namespace plz::resins {
 
-#define PLZ_SAC_CLASS(Name)                   \
-  class Name final : public SacModel {        \
-   public:                                    \
-    explicit Name(ResinEnv env);              \
+#define PLZ_SAC_CLASS(Name)            \
+  class Name final : public SacModel { \
+   public:                             \
+    explicit Name(ResinEnv env);       \
   };
 
 PLZ_SAC_CLASS(OrvK1CFR)

@@ -29,8 +29,7 @@ struct LevelSet {
   double operator()(double effi, double pNa) const;
 };
 
-extern const LevelSet LevelSet1, LevelSet2, LevelSet3, LevelSet4Low, LevelSet4High, LevelSet5,
-    LevelSet6, LevelSet7;
+extern const LevelSet LevelSet1, LevelSet2, LevelSet3, LevelSet4Low, LevelSet4High, LevelSet5, LevelSet6, LevelSet7;
 // The efficiency value at which set 4 changes from its lower to its upper segment (inclusive below).
 inline constexpr double kLevelSet4Split = 3.29;
 

@@ -57,14 +57,12 @@ SacModel::SacModel(ResinEnv env, const sac::ClassData& data) : SacResinModel(std
   const auto& config = State().PlantConfig;
   bool hydrogen = config.CationHForm == core::FlagTrue;
   switch (data_.id.price) {
-    case sac::PriceRule::OneRecord:
-      hydrogen = true;
-      break;
+    case sac::PriceRule::OneRecord: hydrogen = true; break;
     case sac::PriceRule::PolishFormInCondensate:
-      if (State().RunState.ProcessCode == core::process::CondensatePolishing) hydrogen = config.PolishHForm == core::FlagTrue;
+      if (State().RunState.ProcessCode == core::process::CondensatePolishing)
+        hydrogen = config.PolishHForm == core::FlagTrue;
       break;
-    case sac::PriceRule::CationForm:
-      break;
+    case sac::PriceRule::CationForm: break;
   }
   PriceSAC = hydrogen ? data_.id.priceH : data_.id.priceNa;
 }
@@ -118,9 +116,7 @@ double SacModel::f_BaseCapSAC(double regLevSAC, double pNa, double pAlk) const {
     }
     case CapFits::CoFlowS12: value = (upper150 ? fits::CF_S2 : fits::CF_S1)(lc, n) * capacity * c.F; break;
     case CapFits::CoFlowS34: value = (upper150 ? fits::CF_S4 : fits::CF_S3)(lc, n) * capacity * c.F; break;
-    case CapFits::CounterH12:
-      value = (l > 165 ? fits::RF_H2(lc, n) : fits::RF_H1(l, n)) * capacity * c.F;
-      break;
+    case CapFits::CounterH12: value = (l > 165 ? fits::RF_H2(lc, n) : fits::RF_H1(l, n)) * capacity * c.F; break;
     case CapFits::CounterH3: value = fits::RF_H3(lc, n) * capacity * c.F; break;
     case CapFits::CounterS12: value = (upper150 ? fits::RF_S2 : fits::RF_S1)(lc, n) * capacity * c.F; break;
     case CapFits::CounterS3: value = fits::RF_S3(lc, n) * capacity * c.F; break;
@@ -379,10 +375,22 @@ double SacModel::f_DpSAC(double VelSAC) const {
   }
   double a = 0, k = 0;
   switch (set) {
-    case sac::DpSet::P1: a = 1.1786; k = -0.6403; break;
-    case sac::DpSet::P2: a = 1.2631; k = -1.076; break;
-    case sac::DpSet::P3: a = 1.08; k = 0.0968; break;
-    case sac::DpSet::P4: a = 1.155; k = -0.4643; break;
+    case sac::DpSet::P1:
+      a = 1.1786;
+      k = -0.6403;
+      break;
+    case sac::DpSet::P2:
+      a = 1.2631;
+      k = -1.076;
+      break;
+    case sac::DpSet::P3:
+      a = 1.08;
+      k = 0.0968;
+      break;
+    case sac::DpSet::P4:
+      a = 1.155;
+      k = -0.4643;
+      break;
     case sac::DpSet::P2ForFirstPolisher: break;
   }
   const double gradient = CheckedExp(a * CheckedLog(CheckedDiv(VelSAC, Units().Velocity)) + k);
@@ -406,7 +414,9 @@ double SacModel::f_BackWash() const { return data_.hydraulics.backWash * Units()
 double SacModel::f_MaxDpSAC() const {
   const auto& h = data_.hydraulics;
   const std::int16_t process = State().RunState.ProcessCode;
-  const double kpa = process == core::process::CondensatePolishing ? h.maxDpProcess6 : process == core::process::RoPermeate ? h.maxDpProcess7 : h.maxDpOther;
+  const double kpa = process == core::process::CondensatePolishing ? h.maxDpProcess6
+                     : process == core::process::RoPermeate        ? h.maxDpProcess7
+                                                                   : h.maxDpOther;
   return kpa * Units().Pressure;
 }
 

@@ -14,9 +14,9 @@ enum class Regeneration { CoFlow, CounterFlow };
 
 // Which delivered-form flag chooses between the hydrogen-form and the sodium-form price record.
 enum class PriceRule {
-  CationForm,                 // PlantConfig.CationHForm
-  PolishFormInCondensate,     // PlantConfig.PolishHForm in process 6, else CationHForm
-  OneRecord,                  // the same record in both forms
+  CationForm,              // PlantConfig.CationHForm
+  PolishFormInCondensate,  // PlantConfig.PolishHForm in process 6, else CationHForm
+  OneRecord,               // the same record in both forms
 };
 
 inline constexpr std::int16_t kNoRecord = -1;  // a form-offer record the class leaves alone
@@ -34,10 +34,10 @@ struct Identity {
 
 // Process shortcut of the base capacity.
 enum class Shortcut {
-  Fits,         // the process takes the fits
-  Constant,     // value * UnitSystem.Capacity
-  ConstantF,    // value * UnitSystem.Capacity * F
-  Condensate,   // the condensate formula P6(value)
+  Fits,        // the process takes the fits
+  Constant,    // value * UnitSystem.Capacity
+  ConstantF,   // value * UnitSystem.Capacity * F
+  Condensate,  // the condensate formula P6(value)
 };
 struct CapShortcut {
   Shortcut kind = Shortcut::Fits;
@@ -45,14 +45,14 @@ struct CapShortcut {
 };
 
 enum class CapFits {
-  CoFlowHcl,      // G * CF-H
-  CoFlowS12,      // CF-S1 / CF-S2
-  CoFlowS34,      // CF-S3 / CF-S4
-  CounterH12,     // RF-H1 / RF-H2, switching at 165 g/l
-  CounterH3,      // RF-H3
-  CounterS12,     // RF-S1 / RF-S2
-  CounterS3,      // RF-S3
-  Alkalinity,     // interpolation between RF-A0, RF-A50 and RF-A100
+  CoFlowHcl,   // G * CF-H
+  CoFlowS12,   // CF-S1 / CF-S2
+  CoFlowS34,   // CF-S3 / CF-S4
+  CounterH12,  // RF-H1 / RF-H2, switching at 165 g/l
+  CounterH3,   // RF-H3
+  CounterS12,  // RF-S1 / RF-S2
+  CounterS3,   // RF-S3
+  Alkalinity,  // interpolation between RF-A0, RF-A50 and RF-A100
 };
 
 struct AcidCapacity {
@@ -74,9 +74,9 @@ struct FactorRules {
 };
 
 struct Effic {
-  bool cubicHcl;       // co-flow: cubics in pNa with hydrochloric acid
-  double cubicFactor;  // multiplies the cubics
-  double cubicDivisor; // divides the cubics
+  bool cubicHcl;                                    // co-flow: cubics in pNa with hydrochloric acid
+  double cubicFactor;                               // multiplies the cubics
+  double cubicDivisor;                              // divides the cubics
   double maxHcl, minHcl, maxSulfuric, minSulfuric;  // constants
 };
 
@@ -89,7 +89,7 @@ struct LevelLimits {
 
 struct RegenLevelFit {
   bool fixedInCondensate;
-  const fits::LevelSet* hcl;    // set 4: its lower segment, split at 3.29
+  const fits::LevelSet* hcl;  // set 4: its lower segment, split at 3.29
   const fits::LevelSet* sulfuric;
   double factor;
 };
@@ -101,7 +101,7 @@ struct LeakChoice {
 };
 
 struct CoFlowLeak {
-  bool boundBySlotMax;      // working level bounded by f_RegLevSAC_Max of the SAC slot
+  bool boundBySlotMax;         // working level bounded by f_RegLevSAC_Max of the SAC slot
   double capHcl, capSulfuric;  // g/l, else
   bool splitHcl, splitSulfuric;
   LeakChoice hclLow, hclHigh, sulfuricLow, sulfuricHigh;
@@ -120,13 +120,13 @@ struct Hydraulics {
   DpSet dpSet;
   double dpFactor;
   double swelling;
-  double displaceRecycl, displaceNoRecycl, rinse;  // bed volumes
-  double backWash;                                 // m/h
-  double maxDpProcess6, maxDpProcess7, maxDpOther; // kPa
+  double displaceRecycl, displaceNoRecycl, rinse;   // bed volumes
+  double backWash;                                  // m/h
+  double maxDpProcess6, maxDpProcess7, maxDpOther;  // kPa
   AcidVelocityRule acidVelocity;
   std::int16_t acidVelocitySystems[2];
-  double compactionFactor;      // 0 when the class has no f_ComPaction
-  bool inertInCondensate;       // the inert sets include the in-situ condensate systems 21 and 22
+  double compactionFactor;  // 0 when the class has no f_ComPaction
+  bool inertInCondensate;   // the inert sets include the in-situ condensate systems 21 and 22
 };
 
 struct ClassData {

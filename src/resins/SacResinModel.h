@@ -37,7 +37,7 @@ class SacResinModel : public CationResinModel {
 
   // Capacities.
   virtual double f_BaseCapSAC(double regLevSAC, double pNa, double pAlk) const = 0;
-  virtual double f_CapSACinLeak() const = 0;           // seven classes
+  virtual double f_CapSACinLeak() const = 0;            // seven classes
   virtual double f_KBvH(float BvhSACpolish) const = 0;  // seven classes
 
   // Capacity correction factors.

@@ -40,10 +40,10 @@ struct Swell {
   double p8, other;
 };
 
-constexpr Hydraulics Hyd(Dp dp, MaxDp max, Swell swell, double capTot, double backWash, Compaction compaction,
-                         double k, bool condensateCodes = false, double bvh7 = 100, Dp dp6 = {0, 0}) {
-  return {dp.a,     dp.c,        dp6.a,      dp6.c,      max.p6,          max.p7, max.other, swell.p8,
-          swell.other, capTot, backWash, compaction, k, condensateCodes, bvh7};
+constexpr Hydraulics Hyd(Dp dp, MaxDp max, Swell swell, double capTot, double backWash, Compaction compaction, double k,
+                         bool condensateCodes = false, double bvh7 = 100, Dp dp6 = {0, 0}) {
+  return {dp.a,        dp.c,   dp6.a,    dp6.c,      max.p6, max.p7,          max.other, swell.p8,
+          swell.other, capTot, backWash, compaction, k,      condensateCodes, bvh7};
 }
 
 constexpr MaxDp k100{100, 100, 100};
@@ -65,8 +65,7 @@ constexpr Capacity CoSets(const Bivariate& low, const Bivariate& high, ProcessRu
 }
 constexpr Capacity LevelCap(const Poly& poly, ProcessRule rule, double breakpoint, Beyond beyond,
                             TempFactor temp = TempFactor::None, double silicaLimit = 0) {
-  return {CapForm::LevelPoly, rule,        true,   silicaLimit, nullptr, nullptr, 0, false, &poly,
-          breakpoint,         beyond, temp, 1};
+  return {CapForm::LevelPoly, rule, true, silicaLimit, nullptr, nullptr, 0, false, &poly, breakpoint, beyond, temp, 1};
 }
 constexpr Capacity CausticCap(const Poly& f15, ProcessRule rule, Beyond beyond, double k = 1) {
   return {CapForm::CausticPoly, rule, false, 0, nullptr, nullptr, 0, false, &f15, 250, beyond, TempFactor::None, k};
@@ -100,8 +99,8 @@ constexpr Factors F(const Poly* k1, bool p8, const Poly* k2, const Poly* k3, con
 constexpr Factors kCoFactors = F(&KSba1Set1, false, &KSba2Set1, &KSba3Set1, nullptr, 0, nullptr, kK6Set1, kK7One);
 constexpr Factors kCounterFactors =
     F(&KSba1Set2, false, &KSba2Set2, &KSba3Set2, &KSba4Set1, 80, &KSba5Set1, kK6Set3, kK7One);
-constexpr Factors kType2CounterFactors = F(nullptr, false, &KSba2Set4, nullptr, &KSba4Set2, 20, &KSba5Set1, kK6Set3,
-                                           kK7Set4, ChlorideRule::PolyTimesLevel);
+constexpr Factors kType2CounterFactors =
+    F(nullptr, false, &KSba2Set4, nullptr, &KSba4Set2, 20, &KSba5Set1, kK6Set3, kK7Set4, ChlorideRule::PolyTimesLevel);
 constexpr Factors kNMCounterFactors =
     F(&KSba1Set4, false, &KSba2Set6, &KSba3Set3, &KSba4Set3, 80, &KSba5Set2, kK6Set4, kK7Set6);
 
@@ -189,10 +188,10 @@ constexpr Optional Dealkalisation(bool chlorideArgument) {
   return {false, false, true, true, chlorideArgument, NitrateCapacity::None, 0, 0, 0, 0, NitrateLeak::None};
 }
 // Declares CapSBAtoSI in place of OrgEffic and answers f_CapSBAtoSI.
-constexpr Optional kSilicaCapacityField{true, true, false, false, false, NitrateCapacity::None,
-                                        0,    0,    0,     0,     NitrateLeak::None};
-constexpr Optional kSilicaCapacity{true, false, true, false, false, NitrateCapacity::None,
-                                   0,    0,     0,    0,     NitrateLeak::None};
+constexpr Optional kSilicaCapacityField{
+    true, true, false, false, false, NitrateCapacity::None, 0, 0, 0, 0, NitrateLeak::None};
+constexpr Optional kSilicaCapacity{
+    true, false, true, false, false, NitrateCapacity::None, 0, 0, 0, 0, NitrateLeak::None};
 
 constexpr Regeneration kCo = Regeneration::CoFlow;
 constexpr Regeneration kCounter = Regeneration::CounterFlow;
@@ -439,8 +438,7 @@ const ClassData kPelN560RFR{
     .regeneration = kCounter,
     .hydraulics = Hyd(kDpOrv, k100, kSwell8, 1200, 6, kA, 1.15),
     .capacity = CausticCap(CapF15b, kNoRule, Beyond::Hold),
-    .factors = F(&KSba1Set2, true, &KSba2Set2, &KSba3Set2, &KSba4Set1, 80, &KSba5Set1, kK6Set3NitrateN560,
-                 kK7Set2),
+    .factors = F(&KSba1Set2, true, &KSba2Set2, &KSba3Set2, &KSba4Set1, 80, &KSba5Set1, kK6Set3NitrateN560, kK7Set2),
     .leak = kLeakCounter,
     .regen = Reg(2.5, 3, 0, kCounterFitB, 30, 3, 5, 75, kCounterLevelsN1),
     .effic = kEfficN7,
@@ -506,9 +504,9 @@ const ClassData kTNG2RFR{
 };
 
 constexpr std::array<std::string_view, 21> kNames{
-    "OrvN1CFR",   "OrvN1RFR",   "OrvN2CFR",   "OrvN2RFR",    "OrvNLCFR",    "OrvNLRFR", "OrvN7CFR",
-    "OrvN7RFR",   "OrvNMCFR",   "OrvNMRFR",   "Pel620NCFR",  "Pel620NRFR",  "PelN690RFR", "PelN560RFR",
-    "PelNM660RFR", "PelN2560RFR", "TNG1CFR",  "TNG1RFR",     "TNG2CFR",     "TNG2RFR",  "TNM3CFR"};
+    "OrvN1CFR",    "OrvN1RFR",    "OrvN2CFR", "OrvN2RFR",   "OrvNLCFR",   "OrvNLRFR",   "OrvN7CFR",
+    "OrvN7RFR",    "OrvNMCFR",    "OrvNMRFR", "Pel620NCFR", "Pel620NRFR", "PelN690RFR", "PelN560RFR",
+    "PelNM660RFR", "PelN2560RFR", "TNG1CFR",  "TNG1RFR",    "TNG2CFR",    "TNG2RFR",    "TNM3CFR"};
 
 template <class T>
 std::unique_ptr<SbaResinModel> Make(ResinEnv env) {
@@ -544,10 +542,10 @@ std::span<const std::string_view> SbaClassNames() { return kNames; }
 std::unique_ptr<SbaResinModel> CreateSbaModel(std::string_view className, ResinEnv env) {
   using Factory = std::unique_ptr<SbaResinModel> (*)(ResinEnv);
   static constexpr std::array<Factory, 21> kMake{
-      Make<OrvN1CFR>,   Make<OrvN1RFR>,    Make<OrvN2CFR>,   Make<OrvN2RFR>,   Make<OrvNLCFR>,   Make<OrvNLRFR>,
-      Make<OrvN7CFR>,   Make<OrvN7RFR>,    Make<OrvNMCFR>,   Make<OrvNMRFR>,   Make<Pel620NCFR>, Make<Pel620NRFR>,
-      Make<PelN690RFR>, Make<PelN560RFR>,  Make<PelNM660RFR>, Make<PelN2560RFR>, Make<TNG1CFR>, Make<TNG1RFR>,
-      Make<TNG2CFR>,    Make<TNG2RFR>,     Make<TNM3CFR>};
+      Make<OrvN1CFR>,   Make<OrvN1RFR>,   Make<OrvN2CFR>,    Make<OrvN2RFR>,    Make<OrvNLCFR>,   Make<OrvNLRFR>,
+      Make<OrvN7CFR>,   Make<OrvN7RFR>,   Make<OrvNMCFR>,    Make<OrvNMRFR>,    Make<Pel620NCFR>, Make<Pel620NRFR>,
+      Make<PelN690RFR>, Make<PelN560RFR>, Make<PelNM660RFR>, Make<PelN2560RFR>, Make<TNG1CFR>,    Make<TNG1RFR>,
+      Make<TNG2CFR>,    Make<TNG2RFR>,    Make<TNM3CFR>};
   for (std::size_t i = 0; i < kNames.size(); ++i) {
     if (kNames[i] == className) return kMake[i](std::move(env));
   }

@@ -38,16 +38,14 @@ extern const Bivariate LeakType2Co15, LeakType2Co35;
 // Regeneration level for an efficiency E, g/l: bivariate sets in E and the silica share.
 extern const Bivariate LevelM, LevelN, LevelP;
 // Regeneration level, g/l, polynomials in E.
-extern const Poly LevelQ15, LevelQ35, LevelQ50, LevelV15, LevelV35, LevelV50, LevelX15, LevelX35, LevelX50,
-    LevelW;
+extern const Poly LevelQ15, LevelQ35, LevelQ50, LevelV15, LevelV35, LevelV50, LevelX15, LevelX35, LevelX50, LevelW;
 
 // Efficiency bounds: cubics in the silica share (coefficients from the constant upwards).
 extern const Poly EfficM1, EfficL1, EfficM2, EfficL2, EfficM3, EfficL3;
 
 // Capacity correction factors 1 to 4, polynomials in the share x of the load.
 extern const Poly KSba1Set1, KSba1Set2, KSba1Set3, KSba1Set4, KSba1Set5, KSba1Set6, KSba1Set7;
-extern const Poly KSba2Set1, KSba2Set2, KSba2Set3, KSba2Set4, KSba2Set5, KSba2Set6, KSba2Set7, KSba2Set8,
-    KSba2Set9;
+extern const Poly KSba2Set1, KSba2Set2, KSba2Set3, KSba2Set4, KSba2Set5, KSba2Set6, KSba2Set7, KSba2Set8, KSba2Set9;
 extern const Poly KSba3Set1, KSba3Set2, KSba3Set3, KSba3Set4, KSba3Set5;
 extern const Poly KSba4Set1, KSba4Set2, KSba4Set3, KSba4Set4, KSba4Set5, KSba4Set6, KSba4Set7;
 

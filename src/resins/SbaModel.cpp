@@ -57,7 +57,9 @@ SbaModel::SbaModel(ResinEnv env, const sba::ClassData& data) : SbaResinModel(std
       if (process == core::process::CondensatePolishing) PriceSBA = polishOh ? id.condHydroxide : id.condChloride;
       else PriceSBA = anionOh ? id.hydroxide : id.chloride;
       break;
-    case sba::PriceRule::NitrateProcess: PriceSBA = process == core::process::NitrateRemoval ? id.chloride : id.hydroxide; break;
+    case sba::PriceRule::NitrateProcess:
+      PriceSBA = process == core::process::NitrateRemoval ? id.chloride : id.hydroxide;
+      break;
   }
 }
 
@@ -95,7 +97,9 @@ double SbaModel::f_DpSBA(double VelSBA) const {
 double SbaModel::f_MaxDpSBA() const {
   const auto& h = data_.hydraulics;
   const std::int16_t process = State().RunState.ProcessCode;
-  const double kpa = process == core::process::CondensatePolishing ? h.maxDp6 : process == core::process::RoPermeate ? h.maxDp7 : h.maxDpOther;
+  const double kpa = process == core::process::CondensatePolishing ? h.maxDp6
+                     : process == core::process::RoPermeate        ? h.maxDp7
+                                                                   : h.maxDpOther;
   return kpa * Units().Pressure;
 }
 
@@ -114,8 +118,7 @@ double SbaModel::f_ComPaction() const {
   switch (h.compaction) {
     case sba::Compaction::None: break;
     case sba::Compaction::One: return 1;
-    case sba::Compaction::FormA:
-      return (0.008 * CheckedPow(t, 2) + 0.02 * t + 19.5) * h.compactionK * Units().Velocity;
+    case sba::Compaction::FormA: return (0.008 * CheckedPow(t, 2) + 0.02 * t + 19.5) * h.compactionK * Units().Velocity;
     case sba::Compaction::FormB:
       return (0.009333 * CheckedPow(t, 2) - 0.06 * t + 15.667) * h.compactionK * Units().Velocity;
   }
@@ -137,8 +140,8 @@ double SbaModel::Capacity(double regLevSBA, double* pSi) const {
   const auto& c = data_.capacity;
   const double cap = Units().Capacity;
   const std::int16_t process = State().RunState.ProcessCode;
-  const bool rule = c.rule.capacity > 0 &&
-                    ((c.rule.p6 && process == core::process::CondensatePolishing) || (c.rule.p12and13 && (core::IsPlating(process))));
+  const bool rule = c.rule.capacity > 0 && ((c.rule.p6 && process == core::process::CondensatePolishing) ||
+                                            (c.rule.p12and13 && (core::IsPlating(process))));
   if (rule && c.ruleBeforeLimit) return c.rule.capacity * cap;
   if (pSi != nullptr) LimitShare(*pSi, c.silicaLimit);
   if (rule) return c.rule.capacity * cap;
@@ -462,11 +465,11 @@ double SbaModel::Level(double EffiSBA, double* pSi) const {
         static constexpr double kOffset[] = {88.725, 86.139, 87.374};
         if (e > kBreak[column]) return (kSlope[column] * e - kOffset[column]) * u;
       }
-      return (*r.poly[column])(e) * u;
+      return (*r.poly[column])(e)*u;
     }
     case sba::LevelForm::FixedOr:
       if (condensate) return fixed;
-      return (*r.poly[0])(e) * u;
+      return (*r.poly[0])(e)*u;
     case sba::LevelForm::LogCounter: return (139.7056 * CheckedLog(e) + 26.5502) * u;
   }
   return 0;

@@ -32,10 +32,10 @@ struct Identity {
   const char* altName;
   std::int16_t typeSBA;
   PriceRule price;
-  double chloride, hydroxide;          // price records
-  double condChloride, condHydroxide;  // price records of the Condensate rule in process 6
-  std::int16_t hydroxideOffered;       // StoWarn 70, or kNoRecord
-  std::int16_t polishHydroxideOffered; // StoWarn 72, or kNoRecord
+  double chloride, hydroxide;           // price records
+  double condChloride, condHydroxide;   // price records of the Condensate rule in process 6
+  std::int16_t hydroxideOffered;        // StoWarn 70, or kNoRecord
+  std::int16_t polishHydroxideOffered;  // StoWarn 72, or kNoRecord
 };
 
 // ---- hydraulics
@@ -43,8 +43,8 @@ struct Identity {
 enum class Compaction { None, FormA, FormB, One };
 
 struct Hydraulics {
-  double dpA, dpC;        // gradient exp(a ln v + c)
-  double dpA6, dpC6;      // in process 6 (0, 0: the same)
+  double dpA, dpC;                    // gradient exp(a ln v + c)
+  double dpA6, dpC6;                  // in process 6 (0, 0: the same)
   double maxDp6, maxDp7, maxDpOther;  // kPa
   double swelling8, swellingOther;
   double capTot;    // eq/m3
@@ -75,14 +75,14 @@ struct ProcessRule {
 struct Capacity {
   CapForm form;
   ProcessRule rule;
-  bool ruleBeforeLimit;     // the process rule comes before the silica limit
-  double silicaLimit;       // 0 for none
+  bool ruleBeforeLimit;  // the process rule comes before the silica limit
+  double silicaLimit;    // 0 for none
   const fits::Bivariate* low;
   const fits::Bivariate* high;
-  double highCap;           // the level at which the high set is held
-  bool highLevelAsSingle;   // the held level kept as a 32-bit float
-  const fits::Poly* poly;   // LevelPoly; or the 15 set of CausticPoly
-  double breakpoint;        // g/l
+  double highCap;          // the level at which the high set is held
+  bool highLevelAsSingle;  // the held level kept as a 32-bit float
+  const fits::Poly* poly;  // LevelPoly; or the 15 set of CausticPoly
+  double breakpoint;       // g/l
   Beyond beyond;
   TempFactor temp;
   double k;
@@ -101,11 +101,11 @@ struct Margin {
 };
 
 enum class RegenerantRule {
-  One,             // 1 in every process
-  NitrateLevel,    // process 8: in the temperature and the log of the level, at most 1.05; else 1
-  NitrateLinear,   // process 8: a + b T; else 1
-  LogTemperature,  // a + b ln T
-  Quadratic,       // the quadratic in T
+  One,                  // 1 in every process
+  NitrateLevel,         // process 8: in the temperature and the log of the level, at most 1.05; else 1
+  NitrateLinear,        // process 8: a + b T; else 1
+  LogTemperature,       // a + b ln T
+  Quadratic,            // the quadratic in T
   LevelAndTemperature,  // the two-variable fit, the level held at 120 g/l
 };
 
@@ -121,7 +121,7 @@ struct Factors {
   ChlorideRule k2Rule;
   const fits::Poly* k3;
   const fits::Poly* k4;
-  double k4Limit;  // 0 for none
+  double k4Limit;        // 0 for none
   const fits::Poly* k5;  // in the bed depth in mm, kept within 0.75 and 1
   Margin k6;
   Regenerant k7;
@@ -158,7 +158,7 @@ struct Levels {
 
 struct Regen {
   double displaceRecycl, displaceNoRecycl;  // bed volumes
-  double rinse, rinse6, rinseSys7;           // bed volumes; 0 where the case does not apply
+  double rinse, rinse6, rinseSys7;          // bed volumes; 0 where the case does not apply
   Velocity velocity;
   double recycleTime;  // minutes
   double maxOrg, orgBrine;
@@ -184,11 +184,11 @@ enum class LevelForm { CoFlowSets, LogCoFlow, Constant80, CausticPoly, FixedOr, 
 
 struct RegenLevel {
   LevelForm form;
-  const fits::Bivariate* set;      // CoFlowSets
-  double divisor[3];               // CoFlowSets by caustic temperature 15, 35, other
-  const fits::Poly* poly[3];       // CausticPoly by caustic temperature; FixedOr: poly[0]
-  bool fixedInCondensate;          // process 6 gives the fixed level
-  bool continuation;               // straight lines above the breakpoints
+  const fits::Bivariate* set;  // CoFlowSets
+  double divisor[3];           // CoFlowSets by caustic temperature 15, 35, other
+  const fits::Poly* poly[3];   // CausticPoly by caustic temperature; FixedOr: poly[0]
+  bool fixedInCondensate;      // process 6 gives the fixed level
+  bool continuation;           // straight lines above the breakpoints
 };
 
 // ---- caustic-to-silica ratio
@@ -206,13 +206,13 @@ enum class NitrateCapacity { None, Ratios, Level };
 enum class NitrateLeak { None, CoFlow, Constant3 };
 
 struct Optional {
-  bool capSBAtoSI;         // f_CapSBAtoSI
-  bool fieldCapSBAtoSI;    // declares the CapSBAtoSI field
-  bool fieldOrgEffic;      // declares the OrgEffic field
-  bool dealkalisation;     // f_BaseCapSBA_DeALK and f_BaseCapSBA_DeALK_With_OH
-  bool chlorideArgument;   // the dealkalisation capacities read their chloride argument
+  bool capSBAtoSI;        // f_CapSBAtoSI
+  bool fieldCapSBAtoSI;   // declares the CapSBAtoSI field
+  bool fieldOrgEffic;     // declares the OrgEffic field
+  bool dealkalisation;    // f_BaseCapSBA_DeALK and f_BaseCapSBA_DeALK_With_OH
+  bool chlorideArgument;  // the dealkalisation capacities read their chloride argument
   NitrateCapacity nitrate;
-  double k0, k1, k2, k3;   // nitrate capacity from the ratios
+  double k0, k1, k2, k3;  // nitrate capacity from the ratios
   NitrateLeak nitrateLeak;
 };
 

@@ -17,8 +17,8 @@ using scavenger::ClassData;
 
 namespace {
 
-const ClassData kOrvN7scav{"OrvN7scav", "Orvane N7", "Orvane", "N7", 74, -2.40385e-5, 0.042019, 1.05769, 11.5, 60,
-                           1200, 8};
+const ClassData kOrvN7scav{"OrvN7scav", "Orvane N7", "Orvane", "N7", 74,   -2.40385e-5,
+                           0.042019,    1.05769,     11.5,     60,   1200, 8};
 const ClassData kOrvNMscav{"OrvNMscav", "Orvane NM", "Orvane", "NM", 79, -0.0004, 0.25, -24, 15, 75, 1000, 7};
 
 constexpr std::array<const ClassData*, 2> kClasses{&kOrvN7scav, &kOrvNMscav};

@@ -22,32 +22,51 @@ using soft::CapacitySet;
 using soft::ClassData;
 
 // Base capacity polynomials in the NaCl level (g/l), coefficients of L^0 to L^6.
-constexpr std::array<double, 7> kSet1{124.000000000004,     10.0873333333332,     0.081248888888892,
-                                      -0.00104100000000003, 4.128888888889e-6,    -7.17333333333359e-9,
+constexpr std::array<double, 7> kSet1{124.000000000004,     10.0873333333332,  0.081248888888892,
+                                      -0.00104100000000003, 4.128888888889e-6, -7.17333333333359e-9,
                                       4.62222222222244e-12};
-constexpr std::array<double, 7> kSet2{-342.41915,    33.469642,   -0.36852126, 0.00264512576,
+constexpr std::array<double, 7> kSet2{-342.41915,    33.469642,   -0.36852126,   0.00264512576,
                                       -1.1095549e-5, 2.411689e-8, -2.0877985e-11};
-constexpr std::array<double, 7> kSet3{-326.152279,   32.8408,     -0.42479082, 0.003661107,
-                                      -1.824413e-5,  4.65855e-8,  -4.696866e-11};
+constexpr std::array<double, 7> kSet3{-326.152279,  32.8408,    -0.42479082,  0.003661107,
+                                      -1.824413e-5, 4.65855e-8, -4.696866e-11};
 
-const ClassData kOrvK1soft{"OrvK1soft", "Orvane K1", "Orvane", "K1", 19,
-                           1.1786, -0.6403, 1, 0.95, 3, 1900, 100, 15, 60,
-                           CapacitySet::Set1, 1, 0, false, 1.7779, 5.8652, 1.4873, 6.3188};
-const ClassData kOrvK2soft{"OrvK2soft", "Orvane K2", "Orvane", "K2", 29,
-                           1.1786, -0.6403, 0.9, 0.95, 3, 2000, 100, 16, 60,
-                           CapacitySet::Set1, 1, 0.95, false, 1.9125, 5.9524, 1.4873, 6.3188};
-const ClassData kOrvKMsoft{"OrvKMsoft", "Orvane KM", "Orvane", "KM", 184,
-                           1.08, 0.0968, 1, 0.97, 3, 1700, 120, 14, 60,
-                           CapacitySet::Set3, 1.02, 0, false, 1.9125, 5.9524, 1.4873, 6.3188};
-const ClassData kTKG1Soft{"TKG1Soft", "Tarvon KG-1", "", "KG-1", 279,
-                          1.155, -0.4643, 1, 0.95, 5, 1900, 100, 13, 50,
-                          CapacitySet::Set2, 1, 0, false, 1.9125, 5.9524, 1.7208, 7.3108};
-const ClassData kTKG2soft{"TKG2soft", "Tarvon KG-2", "", "KG-2", 259,
-                          1.155, -0.4643, 0.85, 0.95, 5, 1900, 100, 13, 50,
-                          CapacitySet::Set2, 1, 0, false, 1.9125, 5.9524, 1.7208, 7.3108};
-const ClassData kPelK660soft{"PelK660soft", "Strativ Pel K-660", "Strativ Pellion", "K-660", 149,
-                             1.1786, -0.6403, 1, 0.95, 3, 1900, 100, 15, 60,
-                             CapacitySet::Set1, 1, 0, true, 1.9125, 5.9524, 1.4873, 6.3188};
+const ClassData kOrvK1soft{"OrvK1soft", "Orvane K1", "Orvane", "K1",   19,     1.1786, -0.6403,           1,
+                           0.95,        3,           1900,     100,    15,     60,     CapacitySet::Set1, 1,
+                           0,           false,       1.7779,   5.8652, 1.4873, 6.3188};
+const ClassData kOrvK2soft{"OrvK2soft", "Orvane K2", "Orvane", "K2",   29,     1.1786, -0.6403,           0.9,
+                           0.95,        3,           2000,     100,    16,     60,     CapacitySet::Set1, 1,
+                           0.95,        false,       1.9125,   5.9524, 1.4873, 6.3188};
+const ClassData kOrvKMsoft{
+    "OrvKMsoft", "Orvane KM", "Orvane",          "KM", 184, 1.08,  0.0968, 1,      0.97,   3,     1700, 120,
+    14,          60,          CapacitySet::Set3, 1.02, 0,   false, 1.9125, 5.9524, 1.4873, 6.3188};
+const ClassData kTKG1Soft{
+    "TKG1Soft", "Tarvon KG-1",     "", "KG-1", 279,   1.155,  -0.4643, 1,      0.95,  5, 1900, 100, 13,
+    50,         CapacitySet::Set2, 1,  0,      false, 1.9125, 5.9524,  1.7208, 7.3108};
+const ClassData kTKG2soft{
+    "TKG2soft", "Tarvon KG-2",     "", "KG-2", 259,   1.155,  -0.4643, 0.85,   0.95,  5, 1900, 100, 13,
+    50,         CapacitySet::Set2, 1,  0,      false, 1.9125, 5.9524,  1.7208, 7.3108};
+const ClassData kPelK660soft{"PelK660soft",
+                             "Strativ Pel K-660",
+                             "Strativ Pellion",
+                             "K-660",
+                             149,
+                             1.1786,
+                             -0.6403,
+                             1,
+                             0.95,
+                             3,
+                             1900,
+                             100,
+                             15,
+                             60,
+                             CapacitySet::Set1,
+                             1,
+                             0,
+                             true,
+                             1.9125,
+                             5.9524,
+                             1.4873,
+                             6.3188};
 
 constexpr std::array<const ClassData*, 6> kClasses{&kOrvK1soft, &kOrvK2soft, &kOrvKMsoft,
                                                    &kTKG1Soft,  &kTKG2soft,  &kPelK660soft};
@@ -120,7 +139,8 @@ double SofteningModel::f_InertDepth(double VesselDia) const {
 // ---------------------------------------------------------------- regeneration levels
 
 double SofteningModel::f_RegLevSAC_Min() const {
-  const bool layered = State().RunState.ProcessCode == core::process::DealkalisationSoftening && State().PlantConfig.CationLayout == 4;
+  const bool layered =
+      State().RunState.ProcessCode == core::process::DealkalisationSoftening && State().PlantConfig.CationLayout == 4;
   return (layered ? 200.0 : 50.0) * Units().RegenLevel;
 }
 
@@ -162,8 +182,8 @@ double SofteningModel::f_kSAC3(double HSACest) const {
 
 double SofteningModel::f_kSAC4(double EndHard) const {
   const double e = EndHard;
-  const double k = data_.quadraticEndPoint ? 0.8495 + 0.06305 * e - 0.0043 * CheckedPow(e, 2)
-                                           : 0.9 + 0.091 * CheckedLog(e);
+  const double k =
+      data_.quadraticEndPoint ? 0.8495 + 0.06305 * e - 0.0043 * CheckedPow(e, 2) : 0.9 + 0.091 * CheckedLog(e);
   return k > 1.1 ? 1.1 : k;
 }
 

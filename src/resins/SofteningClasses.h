@@ -28,11 +28,11 @@ struct ClassData {
   double backWash;  // m/h
   double bvhMax;    // BV/h
   CapacitySet capacitySet;
-  double capacityFactor;     // multiplies the base capacity
-  double lowLevelFactor;     // multiplies it instead at levels up to 150 g/l; 0 for none
-  bool quadraticEndPoint;    // the end-point factor is a quadratic in the end-point hardness
-  double leakA, leakB;       // hardness leakage exp(a * ln(t) - b)
-  double levelR, levelS;     // level factor exp(s - r * ln(L))
+  double capacityFactor;   // multiplies the base capacity
+  double lowLevelFactor;   // multiplies it instead at levels up to 150 g/l; 0 for none
+  bool quadraticEndPoint;  // the end-point factor is a quadratic in the end-point hardness
+  double leakA, leakB;     // hardness leakage exp(a * ln(t) - b)
+  double levelR, levelS;   // level factor exp(s - r * ln(L))
 };
 
 }  // namespace soft
@@ -79,10 +79,10 @@ class SofteningModel : public SofteningResinModel {
   const soft::ClassData& data_;
 };
 
-#define PLZ_SOFTENING_CLASS(Name)               \
-  class Name final : public SofteningModel {    \
-   public:                                      \
-    explicit Name(ResinEnv env);                \
+#define PLZ_SOFTENING_CLASS(Name)            \
+  class Name final : public SofteningModel { \
+   public:                                   \
+    explicit Name(ResinEnv env);             \
   };
 
 PLZ_SOFTENING_CLASS(OrvK1soft)

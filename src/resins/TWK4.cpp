@@ -124,7 +124,9 @@ double TWK4::f_DisplaceNoRecycl() const { return core::RoundHalfUp(2.0 * Units()
 
 double TWK4::f_Rinse() const { return core::RoundHalfUp(5.0 * Units().BedVolumes, 1); }
 
-double TWK4::f_MaxDpWAC() const { return (Process() == core::process::BrackishSoftening ? 70.0 : 100.0) * Units().Pressure; }
+double TWK4::f_MaxDpWAC() const {
+  return (Process() == core::process::BrackishSoftening ? 70.0 : 100.0) * Units().Pressure;
+}
 
 double TWK4::f_ComPaction() const {
   const double t = State().FeedWater.TempC;
@@ -140,7 +142,9 @@ double TWK4::f_VelAcidWAC() const {
   return 5.0 * Units().Velocity;
 }
 
-double TWK4::f_CapTot() const { return (Process() == core::process::BrackishSoftening ? 4000.0 : 3800.0) * Units().Capacity; }
+double TWK4::f_CapTot() const {
+  return (Process() == core::process::BrackishSoftening ? 4000.0 : 3800.0) * Units().Capacity;
+}
 
 double TWK4::f_InertDepth(double VesselDia) const {
   const auto& config = State().PlantConfig;

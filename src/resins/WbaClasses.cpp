@@ -219,8 +219,7 @@ double WbaModel::RatioCapacity(double CO2WBA, double BvhWBA) const {
   double r = CheckedDiv(CheckedDiv(c * 1e4, anions), Square(f));
   if (r < 0.01) r = 0.01;
   const double x = CheckedLog(r);
-  return core::Checked((1.3710576 * CheckedPow(x, 3) - 16.203 * Square(x) + 169.7275 * x + 1018.66) *
-                       Units().Capacity);
+  return core::Checked((1.3710576 * CheckedPow(x, 3) - 16.203 * Square(x) + 169.7275 * x + 1018.66) * Units().Capacity);
 }
 
 double WbaModel::f_BaseCapWBA(double CO2WBA, double BvhWBA) const {
@@ -321,9 +320,7 @@ double WbaModel::f_DisplaceNoRecycl() const {
 
 double WbaModel::f_Rinse() const { return core::RoundHalfUp(data_.rinse * Units().BedVolumes, 1); }
 
-double WbaModel::f_ComPaction() const {
-  return Falling(data_.compaction, State().FeedWater.TempC) * Units().Velocity;
-}
+double WbaModel::f_ComPaction() const { return Falling(data_.compaction, State().FeedWater.TempC) * Units().Velocity; }
 
 double WbaModel::f_VelNaOH() const {
   const std::int16_t s = State().PlantConfig.AnionRegenSys;

@@ -27,10 +27,10 @@ struct ClassData {
   double swelling;
   double displaceRecycl, displaceNoRecycl, rinse;  // bed volumes
   double maxOrg;
-  double capTot;       // eq/m3
-  double backWash;     // m/h
-  double recycleTime;  // minutes
-  double dpA, dpB;     // gradient exp(a ln v + b)
+  double capTot;         // eq/m3
+  double backWash;       // m/h
+  double recycleTime;    // minutes
+  double dpA, dpB;       // gradient exp(a ln v + b)
   double compaction[3];  // c2, c1, c0 of c2 T^2 - c1 T + c0
   double velNaOH[3];     // the same, times 1.1
   bool bvhByLayout;      // 40, 45 or 60 BV/h by anion layout; else 40

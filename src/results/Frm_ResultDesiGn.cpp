@@ -12,7 +12,7 @@ namespace {
 const ui::Colour kBackground = ui::Rgb(233, 226, 199);
 const ui::Colour kCell = ui::Rgb(243, 239, 226);
 
-constexpr int kRowTop = 1200;    // top of row 0 in the window
+constexpr int kRowTop = 1200;  // top of row 0 in the window
 constexpr int kRowStep = 300;
 constexpr int kFrameTop = 120;
 constexpr int kCellHeight = 285;
@@ -34,13 +34,13 @@ struct RowText {
 };
 const RowText kRows[16] = {
     {0, "Volume as delivered", 0, "liters"},  {1, "Net flow-rate", 1, "m3/h"},
-    {2, "Net throughput", 2, "m3"},            {3, "Gross flow-rate", 3, "m3/h"},
-    {4, "Gross throughput", 4, "m3"},          {5, "Time between 2 reg.", 5, "hours"},
-    {6, "Operating capacity", 6, "meq/l"},     {15, "Ionic load", 9, "eq"},
-    {7, "Ionic form as delivered", -1, ""},    {8, "Organic load KMnO4", 7, "g/l"},
-    {9, "Silica load as SiO2", 8, "g/l"},      {10, "Regenerant chemical", -1, ""},
-    {11, "Regenerant dosage", 10, "g/l"},      {12, "Chemical amount 100%", 11, "kg"},
-    {13, "Reg. ratio to stoichio.", 12, "%"},  {14, "Regeneration system", -1, ""},
+    {2, "Net throughput", 2, "m3"},           {3, "Gross flow-rate", 3, "m3/h"},
+    {4, "Gross throughput", 4, "m3"},         {5, "Time between 2 reg.", 5, "hours"},
+    {6, "Operating capacity", 6, "meq/l"},    {15, "Ionic load", 9, "eq"},
+    {7, "Ionic form as delivered", -1, ""},   {8, "Organic load KMnO4", 7, "g/l"},
+    {9, "Silica load as SiO2", 8, "g/l"},     {10, "Regenerant chemical", -1, ""},
+    {11, "Regenerant dosage", 10, "g/l"},     {12, "Chemical amount 100%", 11, "kg"},
+    {13, "Reg. ratio to stoichio.", 12, "%"}, {14, "Regeneration system", -1, ""},
 };
 
 }  // namespace
@@ -95,7 +95,8 @@ void Frm_ResultDesiGn::Design() {
     ui::Frame* Frame;
     int Left, Width;
   };
-  const FrameSpec frames[] = {{&Frame1, 2925, 1300}, {&Frame2, 4200, 2950}, {&Frame3, 7050, 1375}, {&Frame4, 8400, 2925}};
+  const FrameSpec frames[] = {
+      {&Frame1, 2925, 1300}, {&Frame2, 4200, 2950}, {&Frame3, 7050, 1375}, {&Frame4, 8400, 2925}};
   for (const FrameSpec& f : frames) {
     f.Frame->Move(f.Left, kFrameTop, f.Width, 6000);
     f.Frame->SetBackColor(kBackground);
@@ -110,8 +111,8 @@ void Frm_ResultDesiGn::Design() {
     int Left, Width, Name;
   };
   const ColumnSpec columns[8] = {
-      {&Frame2, 25, 950, 1},  {&Frame2, 1000, 950, -1}, {&Frame2, 1975, 950, 2},  {&Frame4, 25, 950, 3},
-      {&Frame4, 1000, 925, -1}, {&Frame4, 1950, 950, 4}, {&Frame3, 60, 1250, 5}, {&Frame1, 50, 1200, 0},
+      {&Frame2, 25, 950, 1},    {&Frame2, 1000, 950, -1}, {&Frame2, 1975, 950, 2}, {&Frame4, 25, 950, 3},
+      {&Frame4, 1000, 925, -1}, {&Frame4, 1950, 950, 4},  {&Frame3, 60, 1250, 5},  {&Frame1, 50, 1200, 0},
   };
   for (int k = 0; k < 8; ++k) {
     const ColumnSpec& c = columns[k];
@@ -251,8 +252,8 @@ void Frm_ResultDesiGn::OnLoad() {
   });
   steps.Run([&] {
     if (core::IsSet(state_.UnitSystem.Metric)) return;
-    const std::pair<int, const char*> units[] = {{0, "ft3"}, {1, "gpm"}, {2, "gals"},    {3, "gpm"},
-                                                 {4, "gals"}, {6, "kgr/ft3"}, {9, "kgr."}, {10, "lbs/ft3"}, {11, "lbs"}};
+    const std::pair<int, const char*> units[] = {{0, "ft3"},     {1, "gpm"},  {2, "gals"},     {3, "gpm"}, {4, "gals"},
+                                                 {6, "kgr/ft3"}, {9, "kgr."}, {10, "lbs/ft3"}, {11, "lbs"}};
     for (auto [i, text] : units) Label15(i).SetCaption(text);
     Label14(15).SetCaption("Ionic load as CaCO3");
     Label14(6).SetCaption("Capacity as CaCO3");

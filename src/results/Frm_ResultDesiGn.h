@@ -1,8 +1,7 @@
 #pragma once
 #include <array>
-#include <string>
-
 #include <functional>
+#include <string>
 
 #include "core/DesignState.h"
 #include "shell/WindowContext.h"

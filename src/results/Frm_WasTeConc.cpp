@@ -14,8 +14,7 @@ int RowTop(int i) { return i <= 9 ? 420 + 300 * i : 4200 + 300 * (i - 10); }
 
 }  // namespace
 
-Frm_WasTeConc::Frm_WasTeConc(ui::Ui& ui, const core::DesignState& state)
-    : Form(ui, "Frm_WasTeConc"), state_(state) {
+Frm_WasTeConc::Frm_WasTeConc(ui::Ui& ui, const core::DesignState& state) : Form(ui, "Frm_WasTeConc"), state_(state) {
   SetCaption("Estimated waste water composition");
   SetBorderStyle(4);
   SetClientSize(4485, 6255);
@@ -31,9 +30,9 @@ Frm_WasTeConc::Frm_WasTeConc(ui::Ui& ui, const core::DesignState& state)
     Label8(k).SetContainer(&Frame1);
   }
 
-  const char* captions[] = {"Low volume", "Calcium", "Magnesium", "Sodium", "Potassium", "Chloride",
-                            "Nitrate",    "Sulfate", "Free acid (H)", "Free alkalinity (+)", "Low volume",
-                            "NaCl",       "Na2SO4",  ""};
+  const char* captions[] = {
+      "Low volume", "Calcium",       "Magnesium",           "Sodium",     "Potassium", "Chloride", "Nitrate",
+      "Sulfate",    "Free acid (H)", "Free alkalinity (+)", "Low volume", "NaCl",      "Na2SO4",   ""};
   for (int i = 0; i <= 13; ++i) {
     Label1(i).SetCaption(captions[i]);
     Label1(i).Move(kCaptionLeft, RowTop(i), kCaptionWidth, kRowHeight);

@@ -42,7 +42,6 @@ void NameLines(Frm_ResultDesiGn& w, core::StepGuard& steps, Model* model, int r)
   steps.Run([&] { Need(model).SwellinG = Need(model).f_Swelling(); });
 }
 
-
 bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 }  // namespace
@@ -236,9 +235,7 @@ void PerformanceResults::FillSac() {
     steps.Run([&] { Put(36, train.SacOperatingCapacity); });
     steps.Run([&] { Put(60, core::CheckedDiv(train.AcidAmount, Reg(R::SacResinVolume))); });
     steps.Run([&] { Put(66, train.AcidAmount); });
-    steps.Run([&] {
-      Put(59, core::CheckedDiv(train.AcidAmount, Reg(R::SacResinVolume) + Reg(R::WacResinVolume)));
-    });
+    steps.Run([&] { Put(59, core::CheckedDiv(train.AcidAmount, Reg(R::SacResinVolume) + Reg(R::WacResinVolume))); });
   }
   steps.Run([&] { Put(54, std::string(c.AcidType != 0 ? "H2SO4" : "HCl")); });
   steps.Run([&] { Put(78, StrongRegenSystemText(c.CationRegenSys)); });
@@ -287,8 +284,8 @@ void PerformanceResults::FillWba() {
     steps.Run([&] { Put(61, core::CheckedDiv(wba.RegenerantAmount, Reg(R::WbaResinVolume))); });
     steps.Run([&] { Put(91, Reg(R::WbaThroughput) * wba.IonicLoad / static_cast<double>(u.KiloUs)); });
     steps.Run([&] {
-      const double eq = core::CheckedDiv(Num(67) * static_cast<double>(u.ResinVolume),
-                                         context_.Records.NeutralBalance.NaOHEqWeight);
+      const double eq =
+          core::CheckedDiv(Num(67) * static_cast<double>(u.ResinVolume), context_.Records.NeutralBalance.NaOHEqWeight);
       Put(73, core::CheckedDiv(eq, Num(91)) * 100);
     });
   }
@@ -350,9 +347,7 @@ void PerformanceResults::FillAnionPair() {
   core::StepGuard steps(window_.Skips());
   if (Between(c.AnionLayout, 3, 8)) {
     steps.Run([&] { Put(38, Reg(R::RegenResult54)); });
-    steps.Run([&] {
-      Put(62, core::CheckedDiv(train.CausticAmount, Reg(R::WbaResinVolume) + Reg(R::SbaResinVolume)));
-    });
+    steps.Run([&] { Put(62, core::CheckedDiv(train.CausticAmount, Reg(R::WbaResinVolume) + Reg(R::SbaResinVolume))); });
     steps.Run([&] { Put(68, train.CausticAmount); });
     steps.Run([&] { Put(74, train.RegenRatio); });
     steps.Run([&] { Put(63, core::CheckedDiv(train.CausticAmount, Reg(R::SbaResinVolume))); });
@@ -407,8 +402,10 @@ void PerformanceResults::Complete(bool filled) {
       int Column;
     };
     const int anion = s.PlantConfig.AnionLayout;
-    const Heading headings[] = {{"SCA", column::Scavenger}, {"WAC", column::Wac},
-                                {"DUC", column::CationPair}, {"SAC", column::Sac},
+    const Heading headings[] = {{"SCA", column::Scavenger},
+                                {"WAC", column::Wac},
+                                {"DUC", column::CationPair},
+                                {"SAC", column::Sac},
                                 {"WBA", anion == 6 ? column::SecondWba : column::Wba},
                                 {"DUA", column::AnionPair}};
     auto setHeading = [&](int k, const std::string& code) {
@@ -428,8 +425,7 @@ void PerformanceResults::Complete(bool filled) {
       steps.Run([&] {
         const std::string& code = overview_.Label6(p).Caption();
         if (code.size() < 4) return;
-        if (code.compare(0, 3, "SBA") == 0 ||
-            (code.compare(0, 3, "PSA") == 0 && s.PlantConfig.PolishLayout == 5)) {
+        if (code.compare(0, 3, "SBA") == 0 || (code.compare(0, 3, "PSA") == 0 && s.PlantConfig.PolishLayout == 5)) {
           setHeading(column::Sba, code);
         }
       });

@@ -150,7 +150,8 @@ void SingleLineResults::FillSoftSacDesign() {
     const double area = fresh ? d.VesselArea : st.ReadSizeValue(Z::SacArea);
     Frm_ReSultDSN& w = design_;
 
-    const double volume = fresh ? st.ReadRegenValue(R::SacResinVolume) * rv : context_.Records.ResinVolumesRvp.SacVolume * rv;
+    const double volume =
+        fresh ? st.ReadRegenValue(R::SacResinVolume) * rv : context_.Records.ResinVolumesRvp.SacVolume * rv;
     Put(w.Label7(0), core::RoundUpTo25(volume, metric));
     const double netFlow = fresh ? state_.PlantInput.NetFlow : st.ReadRegenValue(R::SacNetFlowExisting);
     Put(w.Label7(1), netFlow);
@@ -166,8 +167,9 @@ void SingleLineResults::FillSoftSacDesign() {
     w.Label7(9).SetCaption("NaCl");
     Put(w.Label7(10), src.RegenLevel);
     Put(w.Label7(11), src.RegenerantAmount);
-    Put(w.Label7(12), core::CheckedDiv(core::CheckedDiv(src.RegenLevel * 100000, context_.Records.NeutralBalance.NaClEqWeight),
-                                       src.OperatingCapacity));
+    Put(w.Label7(12),
+        core::CheckedDiv(core::CheckedDiv(src.RegenLevel * 100000, context_.Records.NeutralBalance.NaClEqWeight),
+                         src.OperatingCapacity));
     w.Label7(13).SetCaption(RegenSystemText(state_.PlantConfig.CationRegenSys));
 
     Put(w.Label8(0), diameter * rv);

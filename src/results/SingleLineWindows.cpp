@@ -8,8 +8,8 @@
 #include "core/NumberText.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
-#include "design/DesignRecords.h"
 #include "core/WorkingStores.h"
+#include "design/DesignRecords.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
@@ -85,7 +85,9 @@ constexpr MechRow kMechRows[] = {
     {"Inert resin volume", 18, "litres", "ft3"},
     {"Cylindrical height", 19, "mm", "ft"},
     {"Linear velocity", 20, "m/h", "gpm/ft\xC2\xB2"},
-    {"Pressure drop at 15\xC2\xB0" "C", 21, "kpa", "psi"},
+    {"Pressure drop at 15\xC2\xB0"
+     "C",
+     21, "kpa", "psi"},
     {"Filtered material load", 22, "kg/m\xC2\xB2", "lbs/ft\xC2\xB2"},
 };
 
@@ -284,13 +286,17 @@ void Frm_ReSultDSN::OnLoad() {
   }
   for (int i = 0; i <= 10; ++i) Label8(i).SetCaption("");
   const core::NumberSeparators seps = Seps(state_);
-  Label3(10).SetCaption(metric ? "Pressure drop at " + core::Format(state_.FeedWater.TempC, "##0", seps) + "\xC2\xB0" "C (1)"
-                               : "Pressure drop at " + core::Format(state_.FeedWater.TempF, "##0", seps) + "\xC2\xB0" "F (1)");
+  Label3(10).SetCaption(metric ? "Pressure drop at " + core::Format(state_.FeedWater.TempC, "##0", seps) +
+                                     "\xC2\xB0"
+                                     "C (1)"
+                               : "Pressure drop at " + core::Format(state_.FeedWater.TempF, "##0", seps) +
+                                     "\xC2\xB0"
+                                     "F (1)");
   if (rs.DesignType == 3 || rs.DesignType == 4) {
     namespace Z = core::StoSizVa;
     bool dome = false;
-    for (std::int16_t rec : {Z::WacVesselType, Z::LbcVesselType, Z::SacVesselType, Z::WbaVesselType, Z::LbaVesselType,
-                             Z::SbaVesselType}) {
+    for (std::int16_t rec :
+         {Z::WacVesselType, Z::LbcVesselType, Z::SacVesselType, Z::WbaVesselType, Z::LbaVesselType, Z::SbaVesselType}) {
       steps.Run([&] { dome = dome || context_.Stores.ReadSizeValue(rec) == 3; });
     }
     if (dome) {
@@ -368,9 +374,8 @@ void Frm_ReSultDSN::StoreVolume(int index) {
   const std::int16_t record = index == 0 ? FirstVolumeRecord() : core::StoCusPz::TuneSacVolume;
   if (record == 0) return;
   const double typed = core::ParseNumber(TxtVol(index).Text(), Seps(state_));
-  core::SkipOnFailure(Skips(), [&] {
-    context_.Stores.WriteCustomValue(record, typed / state_.UnitSystem.ResinVolume);
-  });
+  core::SkipOnFailure(Skips(),
+                      [&] { context_.Stores.WriteCustomValue(record, typed / state_.UnitSystem.ResinVolume); });
 }
 
 bool Frm_ReSultDSN::Ask(int number) {
@@ -412,7 +417,8 @@ void Frm_ReSultDSN::VolumeValidate(int index, bool& cancel) {
 
 void Frm_ReSultDSN::ClearTuning() {
   namespace C = core::StoCusPz;
-  for (std::int16_t r : {C::TuneWacVolume, C::TuneSacVolume, C::TuneWbaVolume, C::TuneSbaVolume, C::KeepChemicalAmounts}) {
+  for (std::int16_t r :
+       {C::TuneWacVolume, C::TuneSacVolume, C::TuneWbaVolume, C::TuneSbaVolume, C::KeepChemicalAmounts}) {
     core::SkipOnFailure(Skips(), [&] { context_.Stores.WriteCustomValue(r, 0); });
   }
 }
@@ -501,7 +507,7 @@ void Frm_ReSultDSNreg::Design() {
   LblTitle.SetCaption("Regeneration");
   LblTitle.Move(120, 100, 2400, 300);
   LblTitle.SetBackColor(kBackground);
-  const char* names[] = {"Backwash WAC",        "Backwash SAC",     "Acid through WAC", "Displacement WAC",
+  const char* names[] = {"Backwash WAC",           "Backwash SAC",     "Acid through WAC", "Displacement WAC",
                          "NaCl brine through SAC", "Displacement SAC", "Rinse WAC",        "Rinse SAC"};
   const char* heads[] = {"Flow", "Velocity", "Time", "Water", "Volume"};
   const char* units[] = {"m3/h", "m/h", "minutes", "quality", "m3"};
@@ -601,7 +607,8 @@ void Frm_ReSultDSNreg::OnLoad() {
     for (int i = 1; i <= 4; ++i) Label10(i).SetCaption("ppm");
   }
   namespace P = core::process;
-  if (p == P::Softening || p == P::DealkalisationWac || p == P::DealkalisationSba || p == P::NitrateRemoval) ImgTick.SetVisible(true);
+  if (p == P::Softening || p == P::DealkalisationWac || p == P::DealkalisationSba || p == P::NitrateRemoval)
+    ImgTick.SetVisible(true);
   if ((p == P::DealkalisationWac || p == P::DealkalisationSoftening) && state_.PlantConfig.AcidType != 0) {
     Label3(0).SetForeColor(ui::sys::ButtonText);
   }
@@ -628,7 +635,8 @@ void Frm_ReSultDSNreg::OnActivate() {
   s.SetNavigation(core::nav::FineTuneVolumes, change);
   const int p = state_.RunState.ProcessCode;
   namespace P = core::process;
-  if (p == P::DealkalisationSba && (context_.Records.DealkSbaDesign.CausticLevel > 0 || context_.Records.DealkSbaRvp.CausticLevel > 0)) {
+  if (p == P::DealkalisationSba &&
+      (context_.Records.DealkSbaDesign.CausticLevel > 0 || context_.Records.DealkSbaRvp.CausticLevel > 0)) {
     Label8(4).SetCaption("NaHCO3/CO3");
   }
   if (p != P::BrackishSoftening && p != P::OrganicScavenger && p != P::BoronRemoval && hooks_.CalcWasteComposition) {
@@ -693,8 +701,8 @@ void Frm_ReSultDSNreg::Calc() {
   if (core::IsSet(state_.CustomEdit.Pending)) {
     state_.CustomEdit.Regen = core::FlagFalse;
     // Every record this window writes, the neutralisation concentration of boron removal too.
-    for (std::int16_t r : {C::DsnStep2Concentration, C::DsnStep1Concentration, C::DsnStep1Velocity,
-                           C::DsnStep2Velocity, C::NaohConcentration}) {
+    for (std::int16_t r : {C::DsnStep2Concentration, C::DsnStep1Concentration, C::DsnStep1Velocity, C::DsnStep2Velocity,
+                           C::NaohConcentration}) {
       context_.Stores.WriteCustomValue(r, 0);
     }
   } else {

@@ -28,14 +28,14 @@ class Frm_ReSultDSN : public ui::Form {
   // The custom-value record of the first resin of the process (0: none).
   std::int16_t FirstVolumeRecord() const;
 
-  ui::ControlArray<ui::Label>& Label7 = AddArray<ui::Label>("Label7", 0, 17);     // Performance
-  ui::ControlArray<ui::Label>& Label10 = AddArray<ui::Label>("Label10", 0, 17);   // SecondColumn
-  ui::ControlArray<ui::Label>& Label8 = AddArray<ui::Label>("Label8", 0, 11);     // Mechanical
-  ui::ControlArray<ui::Label>& Label11 = AddArray<ui::Label>("Label11", 0, 11);   // MechanicalSecond
-  ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 0, 16);     // row captions
-  ui::ControlArray<ui::Label>& Label3 = AddArray<ui::Label>("Label3", 0, 11);     // mechanical captions
-  ui::ControlArray<ui::Label>& LblUnit = AddArray<ui::Label>("LblUnit", 0, 24);   // units
-  ui::ControlArray<ui::Label>& Label4 = AddArray<ui::Label>("Label4", {14});      // delivered-height unit
+  ui::ControlArray<ui::Label>& Label7 = AddArray<ui::Label>("Label7", 0, 17);    // Performance
+  ui::ControlArray<ui::Label>& Label10 = AddArray<ui::Label>("Label10", 0, 17);  // SecondColumn
+  ui::ControlArray<ui::Label>& Label8 = AddArray<ui::Label>("Label8", 0, 11);    // Mechanical
+  ui::ControlArray<ui::Label>& Label11 = AddArray<ui::Label>("Label11", 0, 11);  // MechanicalSecond
+  ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 0, 16);    // row captions
+  ui::ControlArray<ui::Label>& Label3 = AddArray<ui::Label>("Label3", 0, 11);    // mechanical captions
+  ui::ControlArray<ui::Label>& LblUnit = AddArray<ui::Label>("LblUnit", 0, 24);  // units
+  ui::ControlArray<ui::Label>& Label4 = AddArray<ui::Label>("Label4", {14});     // delivered-height unit
   ui::Frame& FrMixed = Add<ui::Frame>("FrMixed");
   ui::ControlArray<ui::Label>& Label9 = AddArray<ui::Label>("Label9", {0, 1, 3, 4});  // mixed water
   ui::Label& Label13 = Add<ui::Label>("Label13");
@@ -92,14 +92,14 @@ class Frm_ReSultDSNreg : public ui::Form {
   void AskDsnRegenParameter();
   void HighlightTick();
 
-  ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 0, 10);  // step names, "%"
-  ui::ControlArray<ui::Label>& Label4 = AddArray<ui::Label>("Label4", 0, 46);  // step cells, totals
-  ui::ControlArray<ui::Label>& Label3 = AddArray<ui::Label>("Label3", 0, 2);   // concentrations
-  ui::ControlArray<ui::Label>& Label2 = AddArray<ui::Label>("Label2", 0, 9);   // column heads
+  ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 0, 10);   // step names, "%"
+  ui::ControlArray<ui::Label>& Label4 = AddArray<ui::Label>("Label4", 0, 46);   // step cells, totals
+  ui::ControlArray<ui::Label>& Label3 = AddArray<ui::Label>("Label3", 0, 2);    // concentrations
+  ui::ControlArray<ui::Label>& Label2 = AddArray<ui::Label>("Label2", 0, 9);    // column heads
   ui::ControlArray<ui::Label>& Label13 = AddArray<ui::Label>("Label13", 0, 1);  // total units
   ui::Frame& FrWaste = Add<ui::Frame>("FrWaste");
-  ui::ControlArray<ui::Label>& Label8 = AddArray<ui::Label>("Label8", 0, 4);   // waste salts
-  ui::ControlArray<ui::Label>& Label9 = AddArray<ui::Label>("Label9", 0, 4);   // low volume
+  ui::ControlArray<ui::Label>& Label8 = AddArray<ui::Label>("Label8", 0, 4);    // waste salts
+  ui::ControlArray<ui::Label>& Label9 = AddArray<ui::Label>("Label9", 0, 4);    // low volume
   ui::ControlArray<ui::Label>& Label12 = AddArray<ui::Label>("Label12", 0, 4);  // high volume
   ui::ControlArray<ui::Label>& Label10 = AddArray<ui::Label>("Label10", 0, 4);  // waste units
   ui::CommandButton& CmdWaste = Add<ui::CommandButton>("CmdWaste");

@@ -23,7 +23,8 @@ Application::Application(ApplicationOptions options, std::unique_ptr<ui::Backend
 
   messageInputs_ = std::make_unique<shell::MessageInputs>(state_, stores_);
   dialog_ = &ui_->AddForm<Frm_YesNo>(message_);
-  messages_ = std::make_unique<MessageRoutine>(*ui_, message_, *messageInputs_, *dialog_, stores_, options_.StartFolder);
+  messages_ =
+      std::make_unique<MessageRoutine>(*ui_, message_, *messageInputs_, *dialog_, stores_, options_.StartFolder);
 
   ShellOptions shellOptions;
   shellOptions.StartFolder = options_.StartFolder;

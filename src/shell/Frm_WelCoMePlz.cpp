@@ -78,7 +78,8 @@ Frm_WelCoMePlz::Frm_WelCoMePlz(ui::Ui& ui, const fs::path& pictureFolder) : Form
     if (MainWindowGeometry) {
       // Over the main window, as every window of the program is placed.
       const ui::Rect m = MainWindowGeometry();
-      Move(static_cast<int>(m.Left + m.Width / 2 - Width() / 1.9), static_cast<int>(m.Top + m.Height / 2 - Height() / 1.6));
+      Move(static_cast<int>(m.Left + m.Width / 2 - Width() / 1.9),
+           static_cast<int>(m.Top + m.Height / 2 - Height() / 1.6));
     }
     Label4(6).SetCaption("Version " + (Version ? Version() : std::string()));
   };

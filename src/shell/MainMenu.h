@@ -26,15 +26,15 @@ const MenuEntrySpec* FindMenuEntry(std::string_view name);
 
 // A toolbar button. Separators have an empty key.
 struct ToolButtonSpec {
-  int Position = 0;             // 1-based, left to right
-  std::string_view Key = {};         // empty for a separator
-  std::string_view ToolTip = {};     // empty for none
-  std::string_view Image = {};       // picture file below the shipped "pictures" folder; empty for none
-  std::string_view Guard1 = {};      // menu entries that must be enabled for the button to act
+  int Position = 0;               // 1-based, left to right
+  std::string_view Key = {};      // empty for a separator
+  std::string_view ToolTip = {};  // empty for none
+  std::string_view Image = {};    // picture file below the shipped "pictures" folder; empty for none
+  std::string_view Guard1 = {};   // menu entries that must be enabled for the button to act
   std::string_view Guard2 = {};
-  bool Visible = true;          // at start
-  bool Toggle = false;          // shown pressed or not
-  std::string_view Command = {};     // the menu entry whose command the button runs; empty for none
+  bool Visible = true;            // at start
+  bool Toggle = false;            // shown pressed or not
+  std::string_view Command = {};  // the menu entry whose command the button runs; empty for none
 };
 
 inline bool IsSeparator(const ToolButtonSpec& b) { return b.Key.empty(); }

@@ -38,7 +38,9 @@ std::string MessageInputs::Value(std::string_view key) const {
 std::string MessageInputs::StateValue(std::string_view key) const {
   const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
   const bool unlocked = core::IsSet(state_.RunState.Unlocked);
-  const auto defaultText = [&](std::int16_t record) { return core::DoubleText(stores_.ReadDefaultValue(record), seps); };
+  const auto defaultText = [&](std::int16_t record) {
+    return core::DoubleText(stores_.ReadDefaultValue(record), seps);
+  };
   // The limits of the endpoint and proportion boxes: the default record while unlocked.
   const auto limitText = [&](std::int16_t record, double locked) {
     return unlocked ? defaultText(record) : core::DoubleText(locked, seps);

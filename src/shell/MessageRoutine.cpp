@@ -8,37 +8,29 @@ namespace {
 
 int ButtonSet(core::MsgButtons b) {
   switch (b) {
-    case core::MsgButtons::OkCancel:
-      return ui::mb::OKCancel;
-    case core::MsgButtons::YesNo:
-      return ui::mb::YesNo;
-    case core::MsgButtons::YesNoCancel:
-      return ui::mb::YesNoCancel;
-    default:
-      return ui::mb::OKOnly;
+    case core::MsgButtons::OkCancel: return ui::mb::OKCancel;
+    case core::MsgButtons::YesNo: return ui::mb::YesNo;
+    case core::MsgButtons::YesNoCancel: return ui::mb::YesNoCancel;
+    default: return ui::mb::OKOnly;
   }
 }
 
 int IconStyle(core::MsgIcon icon) {
   switch (icon) {
-    case core::MsgIcon::Critical:
-      return ui::mb::Critical;
-    case core::MsgIcon::Question:
-      return ui::mb::Question;
-    case core::MsgIcon::Exclamation:
-      return ui::mb::Exclamation;
-    case core::MsgIcon::Information:
-      return ui::mb::Information;
-    default:
-      return 0;
+    case core::MsgIcon::Critical: return ui::mb::Critical;
+    case core::MsgIcon::Question: return ui::mb::Question;
+    case core::MsgIcon::Exclamation: return ui::mb::Exclamation;
+    case core::MsgIcon::Information: return ui::mb::Information;
+    default: return 0;
   }
 }
 
 // The position of the default button from its answer code.
 int DefaultStyle(core::MsgButtons b, int answer) {
   if (answer == 0) return ui::mb::DefaultButton1;
-  const bool second = (b == core::MsgButtons::YesNo || b == core::MsgButtons::YesNoCancel) ? answer == core::AnswerNo
-                                                                                           : answer == core::AnswerCancel;
+  const bool second = (b == core::MsgButtons::YesNo || b == core::MsgButtons::YesNoCancel)
+                          ? answer == core::AnswerNo
+                          : answer == core::AnswerCancel;
   if (second) return ui::mb::DefaultButton2;
   if (b == core::MsgButtons::YesNoCancel && answer == core::AnswerCancel) return ui::mb::DefaultButton3;
   return ui::mb::DefaultButton1;
@@ -55,7 +47,12 @@ void Apply(ui::CommandButton& button, const core::DialogButtonSpec& spec) {
 
 MessageRoutine::MessageRoutine(ui::Ui& ui, Message& message, MessageInputs& inputs, Frm_YesNo& dialog,
                                core::WorkingStores& stores, std::filesystem::path startFolder)
-    : ui_(ui), message_(message), inputs_(inputs), dialog_(dialog), stores_(stores), startFolder_(std::move(startFolder)) {}
+    : ui_(ui),
+      message_(message),
+      inputs_(inputs),
+      dialog_(dialog),
+      stores_(stores),
+      startFolder_(std::move(startFolder)) {}
 
 void MessageRoutine::ShowMessage() {
   const core::ComposedMessage m = core::ComposeMessage(message_.Number, message_.Arg, inputs_);

@@ -40,14 +40,14 @@ constexpr ProcessSpec kProcesses[] = {
 };
 
 constexpr std::string_view kProjectWindows[] = {
-    "Frm_ChoiceLaYout", "Frm_ChoiCeReSin",   "Frm_ExWaterQuality", "Frm_ShtResult",    "Frm_ResultDesiGn",
-    "Frm_ReSultSize",   "Frm_ReGenPaRam",    "Frm_ReSultShow",     "Frm_ReSultReg",    "Frm_ResultNeuTral",
-    "Frm_ReSultMB",     "Frm_ReSultRegMB",   "Frm_FeedWaTer",      "Frm_FeedDaTaRvp",  "frm_ProjReFerenCe",
-    "Frm_CusTomDia",    "Frm_ReSultDSN",     "Frm_ReSultDSNreg",   "Frm_ResultEco",    "Frm_CostEco",
-    "Frm_ShowInfo",     "Frm_CondAnaL",      "Frm_WasTeConc",      "Frm_InFoExist",    "Frm_OptimDUCrvp",
-    "Frm_OptimDUArvp",  "Frm_DIoutIX",       "Frm_ConDLeaK",       "frm_About",        "Frm_ExtVesselSize",
-    "Frm_StartFast",    "Frm_Eplating",      "Frm_EpltLoad",       "Frm_AddSpecie",    "Frm_CalcOver",
-    "Frm_ChoicePolish", "Frm_PlantParam",    "Frm_Navigate",       "Frm_AsPerchlo",
+    "Frm_ChoiceLaYout", "Frm_ChoiCeReSin", "Frm_ExWaterQuality", "Frm_ShtResult",   "Frm_ResultDesiGn",
+    "Frm_ReSultSize",   "Frm_ReGenPaRam",  "Frm_ReSultShow",     "Frm_ReSultReg",   "Frm_ResultNeuTral",
+    "Frm_ReSultMB",     "Frm_ReSultRegMB", "Frm_FeedWaTer",      "Frm_FeedDaTaRvp", "frm_ProjReFerenCe",
+    "Frm_CusTomDia",    "Frm_ReSultDSN",   "Frm_ReSultDSNreg",   "Frm_ResultEco",   "Frm_CostEco",
+    "Frm_ShowInfo",     "Frm_CondAnaL",    "Frm_WasTeConc",      "Frm_InFoExist",   "Frm_OptimDUCrvp",
+    "Frm_OptimDUArvp",  "Frm_DIoutIX",     "Frm_ConDLeaK",       "frm_About",       "Frm_ExtVesselSize",
+    "Frm_StartFast",    "Frm_Eplating",    "Frm_EpltLoad",       "Frm_AddSpecie",   "Frm_CalcOver",
+    "Frm_ChoicePolish", "Frm_PlantParam",  "Frm_Navigate",       "Frm_AsPerchlo",
 };
 static_assert(std::size(kProjectWindows) == 39);
 
@@ -57,9 +57,9 @@ constexpr int kNavigationHelpTopic = 141;
 
 // The Navigate menu entry of each navigation button that has one.
 constexpr std::pair<int, std::string_view> kNavigateMenus[] = {
-    {0, "Mnu_popup_FeedWater"},      {1, "mnu_popup_ChoiceLayout"},  {2, "mnu_popup_PlantParam"},
-    {3, "Mnu_popup_ExWaterQuality"}, {4, "Mnu_popup_RegParam"},      {5, "Mnu_popup_ResinChoice"},
-    {6, "mnu_popup_ChoicePolish"},   {7, "Mnu_popup_PlantDescri"},   {15, "Mnu_popup_StartCalcSame"},
+    {0, "Mnu_popup_FeedWater"},      {1, "mnu_popup_ChoiceLayout"},   {2, "mnu_popup_PlantParam"},
+    {3, "Mnu_popup_ExWaterQuality"}, {4, "Mnu_popup_RegParam"},       {5, "Mnu_popup_ResinChoice"},
+    {6, "mnu_popup_ChoicePolish"},   {7, "Mnu_popup_PlantDescri"},    {15, "Mnu_popup_StartCalcSame"},
     {16, "Mnu_popup_StartCalcNew"},  {17, "mnu_popup_CalcDiffWater"}, {19, "Mnu_popup_CalcWithFixDia"},
     {23, "mnu_popup_FineTun"},       {24, "Mnu_popup_DisPlayReSult"},
 };
@@ -121,8 +121,7 @@ bool Project::ProjectOpen() const {
 // ---- Close Project and the resets ----
 
 bool Project::CloseProject(bool alreadyConfirmed) {
-  if (!alreadyConfirmed && ProjectOpen() &&
-      shell_.ShowMessage(core::Msg::ProjectWillCloseCaution) == ui::mb::No) {
+  if (!alreadyConfirmed && ProjectOpen() && shell_.ShowMessage(core::Msg::ProjectWillCloseCaution) == ui::mb::No) {
     return false;
   }
   // Files are opened and closed by each access: none is open here.
@@ -257,7 +256,8 @@ bool Project::NewProject(int process) {
   if (process == core::process::RoPermeate) shell_.ShowMessage(core::Msg::RoPermeateDesignConditions);
 
   if (process != core::process::DiPolishing) shell_.DisableDefaultEditMenus();
-  if (process == core::process::CondensatePolishing) Mnu("Mnu_popup_ResinChoice").SetCaption("System and resin selections");
+  if (process == core::process::CondensatePolishing)
+    Mnu("Mnu_popup_ResinChoice").SetCaption("System and resin selections");
 
   std::vector<int> disabled;
   for (int tab = 1; tab <= 2; ++tab) {
@@ -313,7 +313,8 @@ void Project::WireQuickSelection() {
   quick_.On().Load = [this] {
     CenterOnMainForm(quick_, shell_.Main());
     std::error_code ec;
-    if (std::filesystem::is_regular_file(quick_.LogoFile(), ec)) quick_.PicPlenzo.SetPicture(quick_.LogoFile().string());
+    if (std::filesystem::is_regular_file(quick_.LogoFile(), ec))
+      quick_.PicPlenzo.SetPicture(quick_.LogoFile().string());
   };
   quick_.On().Activate = [this] {
     state_.RunState.ActiveForm = quick_.Name();
@@ -454,9 +455,7 @@ void Project::NavigationClicked(int index) {
     case 16:
     case 17:
     case 23:
-    case 24:
-      shell_.RunCommand(NavigateMenu(index));
-      return;
+    case 24: shell_.RunCommand(NavigateMenu(index)); return;
     case 8:
       HideActiveWindow();
       ShowWindow("Frm_ReSultShow");
@@ -490,7 +489,9 @@ void Project::NavigationClicked(int index) {
       if (singleLine) {
         ShowWindow("Frm_ReSultDSNreg");
       } else {
-        ShowWindow(process == core::process::CondensatePolishing || process == core::process::DiPolishing ? "Frm_ReSultRegMB" : "Frm_ReSultReg");
+        ShowWindow(process == core::process::CondensatePolishing || process == core::process::DiPolishing
+                       ? "Frm_ReSultRegMB"
+                       : "Frm_ReSultReg");
       }
       return;
     case 19:
@@ -514,8 +515,7 @@ void Project::NavigationClicked(int index) {
       SetResultMode("Frm_ReSultMB", "B");
       ShowWindow("Frm_ReSultMB");
       return;
-    default:
-      return;
+    default: return;
   }
 }
 

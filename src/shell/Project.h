@@ -54,11 +54,11 @@ struct ProjectHooks {
 struct ProcessSpec {
   std::string_view Menu;  // the menu entry
   std::int16_t Process;
-  std::string_view Title;        // RunState.ProcessTitle
-  std::int16_t CationLayout;     // preset, -1 none
-  std::int16_t AnionLayout;      // preset, -1 none
-  bool ExistingPlantTabs[2];     // tabs 1 and 2 of the reference window disabled
-  bool NewPlantOnly;             // design type 1 at once
+  std::string_view Title;     // RunState.ProcessTitle
+  std::int16_t CationLayout;  // preset, -1 none
+  std::int16_t AnionLayout;   // preset, -1 none
+  bool ExistingPlantTabs[2];  // tabs 1 and 2 of the reference window disabled
+  bool NewPlantOnly;          // design type 1 at once
 };
 std::span<const ProcessSpec> NewProjectProcesses();
 const ProcessSpec* FindProcess(int process);
@@ -73,8 +73,7 @@ class Project {
   // The windows of the project list that Close Project unloads and releases, in order.
   static std::span<const std::string_view> ProjectWindows();
 
-  Project(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, design::ResinSlots& slots,
-          Shell& shell);
+  Project(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, design::ResinSlots& slots, Shell& shell);
   Project(const Project&) = delete;
   Project& operator=(const Project&) = delete;
 

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <vector>
 
-#include "shell/Folders.h"
 #include "core/Text.h"
+#include "shell/Folders.h"
 
 namespace fs = std::filesystem;
 

@@ -3,8 +3,8 @@
 #include "core/MessageCatalogue.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
-#include "shell/MainMenu.h"
 #include "core/Text.h"
+#include "shell/MainMenu.h"
 
 namespace fs = std::filesystem;
 
@@ -13,7 +13,7 @@ namespace plz::shell {
 namespace {
 
 constexpr const char* kMetricPanel = "Metric";
-constexpr const char* kUsPanelRead = "US units";  // after reading the settings
+constexpr const char* kUsPanelRead = "US units";   // after reading the settings
 constexpr const char* kUsPanelSwitch = "US Unit";  // after a switch
 
 }  // namespace
@@ -202,9 +202,7 @@ SettingsValues Shell::CurrentSettings() const {
 
 void Shell::WriteSettings() { WriteSettingsFile(options_.StartFolder, CurrentSettings()); }
 
-bool Shell::ProjectOpen() const {
-  return !main_.StatusBar2.PanelAt(std::string(names::PanelProgStep)).Text.empty();
-}
+bool Shell::ProjectOpen() const { return !main_.StatusBar2.PanelAt(std::string(names::PanelProgStep)).Text.empty(); }
 
 bool Shell::CloseProject(bool alreadyConfirmed) {
   if (hooks_.CloseProject) return hooks_.CloseProject(alreadyConfirmed);

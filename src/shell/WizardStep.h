@@ -30,8 +30,8 @@ class WizardStep : public ui::Form {
   };
 
  protected:
-  WizardStep(ui::Ui& ui, std::string name, core::DesignState& state, MessageRoutine& messages,
-             WindowServices& services, int helpTopic);
+  WizardStep(ui::Ui& ui, std::string name, core::DesignState& state, MessageRoutine& messages, WindowServices& services,
+             int helpTopic);
 
   // Joins a click on PicPlenzo to About and a click on LblF1 to HelpLabel.
   void ShareStepControls(const StepControls& controls);

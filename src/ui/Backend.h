@@ -53,11 +53,11 @@ class Backend {
   virtual std::int64_t NowMs() = 0;
 
   // Services.
-  virtual int MessageBox(const MessageBoxRequest&) = 0;              // the answer (mb::OK ...)
-  virtual std::string InputBox(const InputBoxRequest&) = 0;          // "" on Cancel
-  virtual Rect ScreenWorkArea() = 0;                                  // twips
+  virtual int MessageBox(const MessageBoxRequest&) = 0;                         // the answer (mb::OK ...)
+  virtual std::string InputBox(const InputBoxRequest&) = 0;                     // "" on Cancel
+  virtual Rect ScreenWorkArea() = 0;                                            // twips
   virtual void ShowHelp(const std::filesystem::path& helpFile, int topic) = 0;  // topic 0: contents
-  virtual bool MoveToTrash(const std::filesystem::path& file) = 0;   // false when it failed
+  virtual bool MoveToTrash(const std::filesystem::path& file) = 0;              // false when it failed
   // Opens the engineer's mail program with a composed message; a backend without one refuses.
   virtual MailResult ComposeMail(const MailMessage&) { return {false, "no mail program"}; }
   // Text extent in twips for a font (printing layout, AutoSize).

@@ -54,9 +54,7 @@ Control::Control(Form& form, ControlType type, std::string name, int index)
 
 Control::~Control() = default;
 
-std::string Control::FullName() const {
-  return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")";
-}
+std::string Control::FullName() const { return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")"; }
 
 void Control::Touch() const {
   if (!form_->loaded_ && !form_->designing_) form_->Load();

@@ -47,12 +47,12 @@ const char* TypeName(ControlType type);
 // every handler gets the element's index (-1 outside an array).
 struct Handlers {
   std::function<void(int index)> Click, DblClick, Change, GotFocus, LostFocus, Timer;
-  std::function<void(int index)> PathChange, PatternChange;          // file lists
-  std::function<void(int index, bool& cancel)> Validate;             // focus is about to leave
-  std::function<void(int index, int& keyAscii)> KeyPress;            // set keyAscii to 0 to drop the key
-  std::function<void(int index, int& keyCode, int shift)> KeyDown, KeyUp;
+  std::function<void(int index)> PathChange, PatternChange;  // file lists
+  std::function<void(int index, bool& cancel)> Validate;     // focus is about to leave
+  std::function<void(int index, int& keyAscii)> KeyPress;    // set keyAscii to 0 to drop the key
+  std::function<void(int index, int&keyCode, int shift)> KeyDown, KeyUp;
   std::function<void(int index, int button, int shift, double x, double y)> MouseDown, MouseUp, MouseMove;
-  std::function<void(int index, int previousTab)> TabClick;          // tabbed control
+  std::function<void(int index, int previousTab)> TabClick;            // tabbed control
   std::function<void(int index, const std::string& key)> ButtonClick;  // toolbar button, by key
   std::function<void(int index, const std::string& key)> PanelClick;   // status bar panel, by key
 };
@@ -209,7 +209,8 @@ class Control {
 template <class T>
 class ControlArray {
  public:
-  ControlArray(Form& form, std::string name) : form_(&form), name_(std::move(name)), on_(std::make_shared<Handlers>()) {}
+  ControlArray(Form& form, std::string name)
+      : form_(&form), name_(std::move(name)), on_(std::make_shared<Handlers>()) {}
   ControlArray(const ControlArray&) = delete;
   ControlArray& operator=(const ControlArray&) = delete;
 

@@ -31,9 +31,7 @@ namespace fs = std::filesystem;
   }
 #define PLZ_PROP(cls, type, get, set, field) PLZ_GET(cls, type, get, field) PLZ_SET(cls, type, set, field)
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 int KeyCodeOf(int keyAscii) {
   if (keyAscii >= 'a' && keyAscii <= 'z') return keyAscii - 32;
@@ -140,7 +138,8 @@ void TextBox::UserKeyPress(int keyAscii) {
     if (p_.SelLength == 0 && p_.SelStart > 0) {
       // the whole UTF-8 character before the caret
       int start = p_.SelStart - 1;
-      while (start > 0 && (static_cast<unsigned char>(p_.Text[static_cast<std::size_t>(start)]) & 0xC0) == 0x80) --start;
+      while (start > 0 && (static_cast<unsigned char>(p_.Text[static_cast<std::size_t>(start)]) & 0xC0) == 0x80)
+        --start;
       // a line end goes as one: CR LF
       if (start > 0 && p_.Text.compare(static_cast<std::size_t>(start) - 1, 2, "\r\n") == 0) --start;
       p_.SelLength = p_.SelStart - start;
@@ -152,8 +151,7 @@ void TextBox::UserKeyPress(int keyAscii) {
   if (k == key::Return && !p_.MultiLine) return;
   if (k < key::Space && k != key::Return && k != key::Tab) return;
   std::string ch = k == key::Return ? std::string("\r\n") : text::FromCodePoint(k);
-  if (p_.MaxLength > 0 &&
-      static_cast<int>(text::CodePoints(p_.Text).size()) - p_.SelLength >= p_.MaxLength) {
+  if (p_.MaxLength > 0 && static_cast<int>(text::CodePoints(p_.Text).size()) - p_.SelLength >= p_.MaxLength) {
     return;
   }
   SetSelText(ch);
@@ -197,7 +195,8 @@ void TextBox::ResetToDesign() {
   p_ = design_;
 }
 
-RichTextBox::RichTextBox(Form& f, std::string name, int index) : TextBox(f, std::move(name), index, ControlType::RichTextBox) {
+RichTextBox::RichTextBox(Form& f, std::string name, int index)
+    : TextBox(f, std::move(name), index, ControlType::RichTextBox) {
   SetMultiLine(true);
 }
 void RichTextBox::LoadFile(const fs::path& file) {
@@ -379,7 +378,8 @@ void ListControl::CheckIndex(int index, bool allowMinusOne) const {
 void ListControl::AddItem(const std::string& text, int index) {
   Touch();
   int n = static_cast<int>(p_.Items.size());
-  if (index > n || index < -1) throw UiError(5, "Invalid procedure call or argument: AddItem at " + std::to_string(index));
+  if (index > n || index < -1)
+    throw UiError(5, "Invalid procedure call or argument: AddItem at " + std::to_string(index));
   int at = index;
   if (at < 0) {
     at = n;
@@ -534,7 +534,8 @@ void ListBox::SetSelected(int index, bool v) {
 }
 int ListBox::SelCount() const {
   Touch();
-  return static_cast<int>(std::count_if(p_.Items.begin(), p_.Items.end(), [](const ListItem& i) { return i.Selected; }));
+  return static_cast<int>(
+      std::count_if(p_.Items.begin(), p_.Items.end(), [](const ListItem& i) { return i.Selected; }));
 }
 std::string ListBox::Text() const {
   Touch();
@@ -573,7 +574,8 @@ void ListBox::ResetToDesign() {
 
 // ---- ComboBox
 
-ComboBox::ComboBox(Form& f, std::string name, int index) : ListControl(f, ControlType::ComboBox, std::move(name), index) {}
+ComboBox::ComboBox(Form& f, std::string name, int index)
+    : ListControl(f, ControlType::ComboBox, std::move(name), index) {}
 PLZ_PROP(ComboBox, int, Style, SetStyle, style_)
 PLZ_GET(ComboBox, const std::string&, Text, text_)
 void ComboBox::SetText(const std::string& v) {
@@ -616,7 +618,9 @@ void ComboBox::UserType(const std::string& typed) {
     SetText(t);
   }
 }
-void ComboBox::ListIndexChanged() { text_ = p_.ListIndex < 0 ? std::string() : p_.Items[static_cast<std::size_t>(p_.ListIndex)].Text; }
+void ComboBox::ListIndexChanged() {
+  text_ = p_.ListIndex < 0 ? std::string() : p_.Items[static_cast<std::size_t>(p_.ListIndex)].Text;
+}
 std::string ComboBox::Property(std::string_view name) const {
   Touch();
   if (EqualNoCase(name, "Text")) return text_;
@@ -636,7 +640,8 @@ void ComboBox::ResetToDesign() {
 
 // ---- PictureBox
 
-PictureBox::PictureBox(Form& f, std::string name, int index) : Control(f, ControlType::PictureBox, std::move(name), index) {}
+PictureBox::PictureBox(Form& f, std::string name, int index)
+    : Control(f, ControlType::PictureBox, std::move(name), index) {}
 PLZ_GET(PictureBox, const std::string&, Picture, p_.Picture)
 void PictureBox::SetPicture(const std::string& file) {
   Touch();
@@ -874,7 +879,8 @@ void Timer::ResetToDesign() {
 
 // ---- TabControl
 
-TabControl::TabControl(Form& f, std::string name, int index) : Control(f, ControlType::TabControl, std::move(name), index) {}
+TabControl::TabControl(Form& f, std::string name, int index)
+    : Control(f, ControlType::TabControl, std::move(name), index) {}
 void TabControl::CheckTab(int tab) const {
   if (tab < 0 || tab >= static_cast<int>(p_.Pages.size())) {
     throw UiError(380, "Invalid property value: " + FullName() + " has no tab " + std::to_string(tab));
@@ -1027,7 +1033,8 @@ void UpDown::ResetToDesign() {
 
 // ---- ProgressBar
 
-ProgressBar::ProgressBar(Form& f, std::string name, int index) : Control(f, ControlType::ProgressBar, std::move(name), index) {}
+ProgressBar::ProgressBar(Form& f, std::string name, int index)
+    : Control(f, ControlType::ProgressBar, std::move(name), index) {}
 PLZ_GET(ProgressBar, double, Min, min_)
 PLZ_GET(ProgressBar, double, Max, max_)
 void ProgressBar::SetMin(double v) {
@@ -1130,7 +1137,8 @@ bool MatchOne(const char* n, const char* p) {
       }
     }
     if (!*n) return false;
-    if (*p != '?' && std::tolower(static_cast<unsigned char>(*p)) != std::tolower(static_cast<unsigned char>(*n))) return false;
+    if (*p != '?' && std::tolower(static_cast<unsigned char>(*p)) != std::tolower(static_cast<unsigned char>(*n)))
+      return false;
   }
   return *n == 0;
 }
@@ -1150,7 +1158,8 @@ bool MatchesPattern(const std::string& fileName, const std::string& patterns) {
   return false;
 }
 
-DirListBox::DirListBox(Form& f, std::string name, int index) : ListControl(f, ControlType::DirList, std::move(name), index) {}
+DirListBox::DirListBox(Form& f, std::string name, int index)
+    : ListControl(f, ControlType::DirList, std::move(name), index) {}
 PLZ_GET(DirListBox, const std::string&, Path, path_)
 void DirListBox::SetPath(const std::string& v) {
   Touch();
@@ -1186,7 +1195,8 @@ void DirListBox::ResetToDesign() {
   path_ = pathD_;
 }
 
-FileListBox::FileListBox(Form& f, std::string name, int index) : ListControl(f, ControlType::FileList, std::move(name), index) {}
+FileListBox::FileListBox(Form& f, std::string name, int index)
+    : ListControl(f, ControlType::FileList, std::move(name), index) {}
 PLZ_GET(FileListBox, const std::string&, Path, path_)
 void FileListBox::SetPath(const std::string& v) {
   Touch();
@@ -1348,7 +1358,8 @@ void Toolbar::ResetToDesign() {
 
 // ---- StatusBar
 
-StatusBar::StatusBar(Form& f, std::string name, int index) : Control(f, ControlType::StatusBar, std::move(name), index) {}
+StatusBar::StatusBar(Form& f, std::string name, int index)
+    : Control(f, ControlType::StatusBar, std::move(name), index) {}
 void StatusBar::AddPanel(const Panel& p) {
   Touch();
   if (!p.Key.empty() && Find(p.Key) > 0) throw UiError(35602, "Key is not unique in collection: " + p.Key);
@@ -1432,7 +1443,8 @@ void StatusBar::ResetToDesign() {
 
 // ---- CommonDialog
 
-CommonDialog::CommonDialog(Form& f, std::string name, int index) : Control(f, ControlType::CommonDialog, std::move(name), index) {}
+CommonDialog::CommonDialog(Form& f, std::string name, int index)
+    : Control(f, ControlType::CommonDialog, std::move(name), index) {}
 PLZ_PROP(CommonDialog, const std::string&, HelpFile, SetHelpFile, helpFile_)
 PLZ_PROP(CommonDialog, int, HelpContext, SetHelpContext, helpContext_)
 void CommonDialog::ShowHelp() {

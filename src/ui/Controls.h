@@ -173,9 +173,9 @@ class CheckBox : public Control {
   bool Focusable() const override { return true; }
   const std::string& Caption() const;
   void SetCaption(const std::string& v);
-  int Value() const;      // 0 clear, 1 checked, 2 grayed
-  void SetValue(int v);   // Click when it differs
-  void UserClick() override;  // 1 becomes 0, anything else 1
+  int Value() const;                         // 0 clear, 1 checked, 2 grayed
+  void SetValue(int v);                      // Click when it differs
+  void UserClick() override;                 // 1 becomes 0, anything else 1
   void UserKeyPress(int keyAscii) override;  // space toggles
   std::string Property(std::string_view name) const override;
   void SaveDesign() override;
@@ -272,7 +272,7 @@ class ListBox : public ListControl {
   bool Selected(int index) const;
   void SetSelected(int index, bool v);  // single-select: same as setting ListIndex
   int SelCount() const;
-  std::string Text() const;  // the current item's text
+  std::string Text() const;             // the current item's text
   void UserSelect(int index) override;  // multi-select: toggles the entry
   std::string Property(std::string_view name) const override;
   void SaveDesign() override;
@@ -456,12 +456,12 @@ class Shape : public Control {
 class Timer : public Control {
  public:
   Timer(Form& f, std::string name, int index);
-  int Interval() const;  // 0: never fires
+  int Interval() const;      // 0: never fires
   void SetInterval(int ms);  // restarts the count
   // Enabled is the common property; enabling restarts the count.
   std::optional<std::int64_t> Due() const;  // the next firing time, when it will fire
   void EnabledChanged() override;
-  void Fired(std::int64_t now);             // called by Ui::FireDueTimers
+  void Fired(std::int64_t now);  // called by Ui::FireDueTimers
   void Restart();
   std::string Property(std::string_view name) const override;
   void SaveDesign() override;
@@ -649,7 +649,7 @@ class Toolbar : public Control {
     std::string Caption{};
     std::string ToolTipText{};
     std::string Image{};  // picture file or image key
-    int Style = 0;      // 0 button, 1 check, 3 separator
+    int Style = 0;        // 0 button, 1 check, 3 separator
     bool Enabled = true;
     bool Visible = true;
     int Value = 0;  // 1 pressed

@@ -262,7 +262,8 @@ std::vector<Control*> Form::TabOrder() const {
   for (Control* c : order_) {
     if (c->Focusable() && c->Common().TabStop && c->Usable()) v.push_back(c);
   }
-  std::stable_sort(v.begin(), v.end(), [](Control* a, Control* b) { return a->Common().TabIndex < b->Common().TabIndex; });
+  std::stable_sort(v.begin(), v.end(),
+                   [](Control* a, Control* b) { return a->Common().TabIndex < b->Common().TabIndex; });
   return v;
 }
 

@@ -17,7 +17,7 @@ struct FormHandlers {
   std::function<void(bool& cancel, int reason)> QueryUnload;  // reason: ui::unload::...
   std::function<void(bool& cancel)> Unload;
   std::function<void(int& keyAscii)> KeyPress;  // with KeyPreview, before the control's
-  std::function<void(int& keyCode, int shift)> KeyDown, KeyUp;
+  std::function<void(int&keyCode, int shift)> KeyDown, KeyUp;
 };
 
 struct FormProps {
@@ -82,7 +82,7 @@ class Form {
   // Lifecycle.
   bool Loaded() const { return loaded_; }  // never loads
   bool Designing() const { return designing_; }
-  void Load();                  // Load event on the first call after an unload
+  void Load();                    // Load event on the first call after an unload
   void Show(bool modal = false);  // modal: returns when the form is hidden or unloaded
   void Hide();
   // QueryUnload, then Unload (either may cancel); hides the form, puts every control and form
@@ -223,9 +223,9 @@ class Form {
   bool modal_ = false;
   bool unloading_ = false;
   Control* focus_ = nullptr;
-  bool focusLeaving_ = false;           // a LostFocus handler runs
-  bool focusReturning_ = false;         // the focus goes back where a LostFocus asked for it
-  Control* focusAfterMove_ = nullptr;   // asked for by a LostFocus handler
+  bool focusLeaving_ = false;          // a LostFocus handler runs
+  bool focusReturning_ = false;        // the focus goes back where a LostFocus asked for it
+  Control* focusAfterMove_ = nullptr;  // asked for by a LostFocus handler
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<Control*> order_;
   std::vector<std::shared_ptr<void>> arrays_;

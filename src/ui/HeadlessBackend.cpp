@@ -48,7 +48,8 @@ std::vector<int> PossibleAnswers(const MessageBoxRequest& r) {
 }
 
 std::string DescribeMessageBox(const MessageBoxRequest& r, const std::string& defaultTitle) {
-  return (r.Number ? "(message " + std::to_string(r.Number) + ") " : std::string()) + "\"" + (r.Title.empty() ? defaultTitle : r.Title) + "\": \"" + r.Prompt + "\" [" + ButtonSetName(r.ButtonSet()) + "]";
+  return (r.Number ? "(message " + std::to_string(r.Number) + ") " : std::string()) + "\"" +
+         (r.Title.empty() ? defaultTitle : r.Title) + "\": \"" + r.Prompt + "\" [" + ButtonSetName(r.ButtonSet()) + "]";
 }
 
 HeadlessBackend::HeadlessBackend() = default;
@@ -107,7 +108,9 @@ void HeadlessBackend::WhenModal(std::string formName, std::function<void()> step
   steps_.push_back(Step{Step::Modal, std::move(formName), std::move(step)});
 }
 
-void HeadlessBackend::WhenWaiting(std::function<void()> step) { steps_.push_back(Step{Step::Wait, "", std::move(step)}); }
+void HeadlessBackend::WhenWaiting(std::function<void()> step) {
+  steps_.push_back(Step{Step::Wait, "", std::move(step)});
+}
 
 void HeadlessBackend::OnDoEvents(std::function<void()> step) {
   steps_.push_back(Step{Step::DoEvents, "", std::move(step)});

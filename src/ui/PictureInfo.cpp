@@ -7,7 +7,7 @@ namespace plz::ui {
 
 namespace {
 
-constexpr std::int64_t kMaxSide = 1 << 20;  // pixels; anything larger is taken for a broken header
+constexpr std::int64_t kMaxSide = 1 << 20;   // pixels; anything larger is taken for a broken header
 constexpr std::size_t kMaxHeader = 1 << 16;  // bytes read of a file
 
 std::uint32_t Le32(std::string_view b, std::size_t at) {

@@ -33,9 +33,9 @@ PrintArea PageArea(int paperSize, int orient) {
 // ---- the recording device
 
 HeadlessPrintDevice::HeadlessPrintDevice()
-    : printers_{"Office Laser", kPdfWriterName},
-      default_("Office Laser"),
-      fonts_{"Arial", "Arial CE", "Arial Cyr", "Book Antiqua", "Courier", "Times New Roman"} {}
+    : printers_{"Office Laser", kPdfWriterName}, default_("Office Laser"), fonts_{"Arial",     "Arial CE",
+                                                                                  "Arial Cyr", "Book Antiqua",
+                                                                                  "Courier",   "Times New Roman"} {}
 
 void HeadlessPrintDevice::SetPrinters(std::vector<std::string> printers, std::string defaultPrinter) {
   printers_ = std::move(printers);
@@ -52,9 +52,7 @@ double HeadlessPrintDevice::TextWidth(const std::string&, const Font& font, cons
 
 double HeadlessPrintDevice::TextHeight(const std::string&, const Font& font) { return font.Size * 20.0 * 1.15; }
 
-double HeadlessPrintDevice::AverageCharWidth(const std::string&, const Font& font) {
-  return font.Size * 20.0 * 0.44;
-}
+double HeadlessPrintDevice::AverageCharWidth(const std::string&, const Font& font) { return font.Size * 20.0 * 0.44; }
 
 std::optional<std::pair<double, double>> HeadlessPrintDevice::PictureSize(const std::filesystem::path& file) {
   auto info = ReadPictureInfoFile(file);

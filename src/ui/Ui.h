@@ -55,8 +55,7 @@ class Ui {
   void SetHelpFile(const std::filesystem::path& f) { helpFile_ = f; }
 
   // Services.
-  int MsgBox(const std::string& prompt, int buttons = mb::OKOnly, const std::string& title = "",
-             int helpTopic = 0);
+  int MsgBox(const std::string& prompt, int buttons = mb::OKOnly, const std::string& title = "", int helpTopic = 0);
   int MsgBox(const MessageBoxRequest& request);
   std::string InputBox(const std::string& prompt, const std::string& title = "", const std::string& def = "");
   void DoEvents();

@@ -4,8 +4,8 @@
 
 #include "core/CalcError.h"
 #include "core/Files.h"
-#include "core/TextFile.h"
 #include "core/Text.h"
+#include "core/TextFile.h"
 
 namespace plz::water {
 

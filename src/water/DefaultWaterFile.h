@@ -17,7 +17,7 @@ namespace plz::water {
 // box, % non polar and the water cost in US dollars.
 inline constexpr int kWaterValues = 24;
 namespace WaterValue {
-inline constexpr int FirstOther = 13;    // silica
+inline constexpr int FirstOther = 13;  // silica
 inline constexpr int OrganicsKmno4 = 17;
 inline constexpr int OrganicsO2 = 18;
 inline constexpr int Cost = 23;
@@ -28,7 +28,7 @@ struct StoredWater {
   std::string Category;  // line 2
   bool Metric = true;    // line 3: "meq/l", else "ppm CaCO3"
   std::array<double, kWaterValues> Values{};
-  int Permeate = 0;      // line 28
+  int Permeate = 0;  // line 28
 };
 
 // The text cut or padded with blanks to exactly `width` characters.

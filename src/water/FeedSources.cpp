@@ -4,9 +4,9 @@
 
 #include "core/CalcError.h"
 #include "core/FileError.h"
+#include "core/Text.h"
 #include "core/TextFile.h"
 #include "water/DefaultWaterFile.h"
-#include "core/Text.h"
 
 namespace plz::water {
 
@@ -49,7 +49,7 @@ std::optional<MixedAnalysis> MixSourceFiles(const std::filesystem::path& folder,
       skip(1);
       const bool isCondensate = static_cast<std::size_t>(k - 1) < condensate.size() && condensate[k - 1];
       if (isCondensate) {
-        skip(23);           // lines 3 to 25
+        skip(23);                // lines 3 to 25
         m.TempC += s * value();  // line 26
         skip(1);
         m.TempF = core::ParseNumber(core::Format(m.TempC * 1.8 + 32, "##0", seps), seps);

@@ -15,10 +15,10 @@ inline constexpr int kMaxSources = 5;
 
 // One source as the feed-water window holds it, every value as the text of its box.
 struct FeedSourceRecord {
-  std::string Share;                    // per cent
-  std::string Flow;                     // m3/h or gpm
-  std::array<std::string, 11> Ions;     // Ca, Mg, Na, K, other cations, Cl, NO3, SO4, other anions, p-, m-alk
-  std::array<std::string, 10> Boxes;    // silica .. % non polar (the boxes 15 to 24)
+  std::string Share;                  // per cent
+  std::string Flow;                   // m3/h or gpm
+  std::array<std::string, 11> Ions;   // Ca, Mg, Na, K, other cations, Cl, NO3, SO4, other anions, p-, m-alk
+  std::array<std::string, 10> Boxes;  // silica .. % non polar (the boxes 15 to 24)
   bool Condensate = false;
   std::array<std::string, 9> CondensateBoxes;  // pH, deg C, deg F, conductivity, TDS, cations, anions, silica, SS
 };

@@ -6,9 +6,9 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "core/Text.h"
 #include "ui/Ui.h"
 #include "water/Frm_FeedWaTer.h"
-#include "core/Text.h"
 
 namespace plz::water {
 
@@ -19,15 +19,21 @@ constexpr int kTableHeight = 2200;
 
 struct CondensateRow {
   int Box;
-  int Caption;     // Label30
-  int UnitLabel;   // Label32, -1 for none
+  int Caption;    // Label30
+  int UnitLabel;  // Label32, -1 for none
   const char* Text;
 };
 // In the order the boxes are visited.
 constexpr CondensateRow kCondensateRows[] = {
-    {0, 0, -1, "pH"},          {1, 1, 0, "Temperature"},      {2, -1, 1, nullptr},
-    {3, 2, 2, "Conductivity"}, {4, 3, 3, "or   TDS as NaCl"}, {7, 4, 4, "Silica as SiO2"},
-    {8, 5, 5, "Suspended material"}, {5, 6, 6, "Total cations"}, {6, 7, 7, "Total anions *"},
+    {0, 0, -1, "pH"},
+    {1, 1, 0, "Temperature"},
+    {2, -1, 1, nullptr},
+    {3, 2, 2, "Conductivity"},
+    {4, 3, 3, "or   TDS as NaCl"},
+    {7, 4, 4, "Silica as SiO2"},
+    {8, 5, 5, "Suspended material"},
+    {5, 6, 6, "Total cations"},
+    {6, 7, 7, "Total anions *"},
 };
 constexpr const char* kCondensateUnits[8] = {"°C", "°F", "µS/cm at 25°C", "mg/l", "mg/l", "mg/l", "meq/l", "meq/l"};
 
@@ -214,9 +220,7 @@ int Frm_FeedWaTer::SourceCount() const {
   return n > kMaxSources ? kMaxSources : static_cast<int>(n);
 }
 
-bool Frm_FeedWaTer::SourceIsCondensate(int k) const {
-  return k >= 1 && k <= kMaxSources && Check3(k).Value() == 1;
-}
+bool Frm_FeedWaTer::SourceIsCondensate(int k) const { return k >= 1 && k <= kMaxSources && Check3(k).Value() == 1; }
 
 std::string Frm_FeedWaTer::SourceAmount(int k) const {
   if (k < 1 || k > kMaxSources) return {};
@@ -316,7 +320,8 @@ void Frm_FeedWaTer::LeaveFlowBox(int k) {
     total += core::ParseNumber(Text3(j).Text(), seps);
   }
   if (!anyFlow) return;
-  core::SkipOnFailure(Skips(), [&] { Label26(0).SetCaption(core::Format(total, core::ChooseFormatByMagnitude(total), seps)); });
+  core::SkipOnFailure(Skips(),
+                      [&] { Label26(0).SetCaption(core::Format(total, core::ChooseFormatByMagnitude(total), seps)); });
   if (total == 0) return;
   core::SkipOnFailure(Skips(), [&] {
     double shares = 0;
@@ -465,8 +470,8 @@ void Frm_FeedWaTer::WriteSourceFile() {
 bool Frm_FeedWaTer::MixSources() {
   std::vector<bool> condensate;
   for (int k = 1; k <= kMaxSources; ++k) condensate.push_back(SourceIsCondensate(k));
-  const std::optional<MixedAnalysis> mix = MixSourceFiles(state_.RunState.StartFolder, SourceCount(), condensate,
-                                                          OptUnit(Unit::Meq).Value(), Separators());
+  const std::optional<MixedAnalysis> mix =
+      MixSourceFiles(state_.RunState.StartFolder, SourceCount(), condensate, OptUnit(Unit::Meq).Value(), Separators());
   if (!mix) return false;
   ShowMixedAnalysis(*mix);
   return true;

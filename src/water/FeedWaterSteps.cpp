@@ -8,11 +8,11 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "core/Text.h"
 #include "shell/Frm_YesNo.h"
 #include "ui/Ui.h"
 #include "water/DefaultWaterFile.h"
 #include "water/Frm_FeedWaTer.h"
-#include "core/Text.h"
 
 namespace plz::water {
 
@@ -136,7 +136,8 @@ bool Frm_FeedWaTer::ApplyProcessRules() {
   };
   auto hardnessToAlk = [&]() -> std::optional<double> {
     std::optional<double> ratio;
-    core::SkipOnFailure(Skips(), [&] { ratio = core::CheckedDiv(IonValue(Row::TotalHardness), IonValue(Row::MAlkalinity)); });
+    core::SkipOnFailure(Skips(),
+                        [&] { ratio = core::CheckedDiv(IonValue(Row::TotalHardness), IonValue(Row::MAlkalinity)); });
     return ratio;
   };
   if (state_.RunState.ProcessCode == core::process::SofteningWac) {
@@ -241,7 +242,8 @@ void Frm_FeedWaTer::ContinuePage() {
   steps.Run([&] {
     if (Check2.Value() == 1 || BoxValue(Box::Suspended) > 0) return;
     if (Ask(core::Msg::DefaultSuspendedSolids) == "6") {
-      TxtWater(Box::Suspended).SetText(core::DoubleText(stores_.ReadDefaultValue(core::Defaults::FeedSuspendedSolids), seps));
+      TxtWater(Box::Suspended)
+          .SetText(core::DoubleText(stores_.ReadDefaultValue(core::Defaults::FeedSuspendedSolids), seps));
     } else {
       TxtWater(Box::Suspended).SetText("0");
     }
@@ -280,10 +282,10 @@ bool Frm_FeedWaTer::DefaultWaterNameAccepted(bool askToReplace) {
   } else if (askToReplace) {
     const std::optional<std::filesystem::path> existing = core::FindFileNoCase(state_.RunState.StartFolder, *file);
     if (existing && !core::SameNameNoCase(existing->filename().string(), main_.ModifiedDefaultFile)) {
-      const std::string question = "A default water named \"" + existing->stem().string() +
-                                   "\" already exists. Do you want to replace it?";
-      accepted = TheUi().MsgBox(question, ui::mb::YesNo + ui::mb::Question + ui::mb::DefaultButton2,
-                                "Default water") == ui::mb::Yes;
+      const std::string question =
+          "A default water named \"" + existing->stem().string() + "\" already exists. Do you want to replace it?";
+      accepted = TheUi().MsgBox(question, ui::mb::YesNo + ui::mb::Question + ui::mb::DefaultButton2, "Default water") ==
+                 ui::mb::Yes;
     }
   }
   if (!accepted) core::SkipOnFailure(Skips(), [&] { Text4.SetFocus(); });
@@ -339,7 +341,8 @@ bool Frm_FeedWaTer::CheckSecondPage(bool& refused) {
   });
   steps.Run([&] {
     const std::int16_t layout = state_.PlantConfig.CationLayout;
-    if (layout == 1 || layout == 2 || process == core::process::NitrateRemoval || process == core::process::DealkalisationSoftening) {
+    if (layout == 1 || layout == 2 || process == core::process::NitrateRemoval ||
+        process == core::process::DealkalisationSoftening) {
       if (BoxValue(Box::Silica) <= 0) TxtWater(Box::Silica).SetText("8");
       if (BoxValue(Box::Ph) <= 0) TxtWater(Box::Ph).SetText(core::DoubleText(7.5, seps));
     } else if (BoxValue(Box::Silica) <= 0 || BoxValue(Box::Ph) <= 0) {
@@ -391,7 +394,9 @@ bool Frm_FeedWaTer::CheckSecondPage(bool& refused) {
   });
   bool closed = false;
   steps.Run([&] {
-    const double tmax = (process == core::process::SofteningWac || process == core::process::BrackishSoftening) ? 90 : (process == core::process::Softening ? 110 : 45);
+    const double tmax = (process == core::process::SofteningWac || process == core::process::BrackishSoftening)
+                            ? 90
+                            : (process == core::process::Softening ? 110 : 45);
     const double c = BoxValue(Box::TempC);
     const double f = BoxValue(Box::TempF);
     const bool out = (c < 4 || c > tmax) && (f < 39 || f > tmax * 1.8 + 32);
@@ -435,9 +440,7 @@ void Frm_FeedWaTer::HandOver() {
     steps.Run([&] {
       if (hooks_.SaveDefoWater) hooks_.SaveDefoWater();
     });
-    steps.Run([&] {
-      services_.CloseProject();
-    });
+    steps.Run([&] { services_.CloseProject(); });
     return;
   }
   if (state_.RunState.ChangeWater == core::FlagTrue) {

@@ -19,13 +19,15 @@ struct IonWeight {
   float Us;
 };
 constexpr IonWeight kIonWeights[] = {
-    {Row::Calcium, 20.0f, 0.4f},     {Row::Magnesium, 12.15f, 0.243f}, {Row::Sodium, 23.0f, 0.46f},
-    {Row::Potassium, 39.0f, 0.78f},  {Row::Chloride, 35.5f, 0.71f},    {Row::Nitrate, 62.0f, 1.24f},
-    {Row::Sulfate, 48.0f, 0.96f},    {Row::PAlkalinity, 30.0f, 0.6f},  {Row::MAlkalinity, 61.0f, 1.22f},
-    {Row::Carbonate, 30.0f, 0.6f},   {Row::Bicarbonate, 61.0f, 1.22f},
+    {Row::Calcium, 20.0f, 0.4f},    {Row::Magnesium, 12.15f, 0.243f}, {Row::Sodium, 23.0f, 0.46f},
+    {Row::Potassium, 39.0f, 0.78f}, {Row::Chloride, 35.5f, 0.71f},    {Row::Nitrate, 62.0f, 1.24f},
+    {Row::Sulfate, 48.0f, 0.96f},   {Row::PAlkalinity, 30.0f, 0.6f},  {Row::MAlkalinity, 61.0f, 1.22f},
+    {Row::Carbonate, 30.0f, 0.6f},  {Row::Bicarbonate, 61.0f, 1.22f},
 };
 
-bool IsEntryRow(int row) { return row >= 0 && row <= Row::LastEntry && row != Row::TotalCations && row != Row::TotalAnions; }
+bool IsEntryRow(int row) {
+  return row >= 0 && row <= Row::LastEntry && row != Row::TotalCations && row != Row::TotalAnions;
+}
 
 }  // namespace
 
@@ -89,8 +91,8 @@ bool IsBalanced(double totalCations, double totalAnions) {
 }
 
 BalanceResult AutoBalance(double totalCations, double totalAnions, double sodium, double chloride,
-                          std::string_view sodiumDigit, std::string_view chlorideDigit, bool meqSelected,
-                          bool metric, const core::NumberSeparators& seps) {
+                          std::string_view sodiumDigit, std::string_view chlorideDigit, bool meqSelected, bool metric,
+                          const core::NumberSeparators& seps) {
   BalanceResult r;
   std::string_view digit;
   if (totalAnions < totalCations) {

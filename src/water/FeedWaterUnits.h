@@ -110,16 +110,16 @@ bool IsBalanced(double totalCations, double totalAnions);
 // The automatic balance: the whole difference goes to chloride when the anions are short,
 // else to sodium.
 struct BalanceResult {
-  int Row = Row::Sodium;   // the row that changed
-  std::string ValueText;   // its new converted value
+  int Row = Row::Sodium;                 // the row that changed
+  std::string ValueText;                 // its new converted value
   std::optional<std::string> EntryText;  // its new entry, when the row has an entry unit
 };
 // Totals, sodium and chloride in the working unit; the digits are the entry units of the sodium
 // and chloride rows. The chloride takes "##0.000" with meq/l selected, else "##0.00"; the sodium
 // and the entry are formatted by magnitude.
 BalanceResult AutoBalance(double totalCations, double totalAnions, double sodium, double chloride,
-                          std::string_view sodiumDigit, std::string_view chlorideDigit, bool meqSelected,
-                          bool metric, const core::NumberSeparators& seps);
+                          std::string_view sodiumDigit, std::string_view chlorideDigit, bool meqSelected, bool metric,
+                          const core::NumberSeparators& seps);
 
 // Temperature companions, "##0"; nothing for a temperature of 0 or below.
 std::optional<std::string> FahrenheitFromCelsius(double celsius, const core::NumberSeparators& seps);

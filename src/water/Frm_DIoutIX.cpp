@@ -14,9 +14,12 @@ struct Row {
   const char* UnitText;
 };
 constexpr Row kRows[] = {
-    {0, 0, "Outlet Water Conductivity", "MicroS/cm"}, {1, 1, "Outlet Water SiO2", "mg/l"},
-    {3, 2, "Outlet Water hardness", "meq/l"},         {4, 3, "Outlet Water Alkalinity", "meq/l"},
-    {2, -1, "Outlet Water pH", ""},                   {5, 4, "Outlet organics as KMnO4", "mg/l"},
+    {0, 0, "Outlet Water Conductivity", "MicroS/cm"},
+    {1, 1, "Outlet Water SiO2", "mg/l"},
+    {3, 2, "Outlet Water hardness", "meq/l"},
+    {4, 3, "Outlet Water Alkalinity", "meq/l"},
+    {2, -1, "Outlet Water pH", ""},
+    {5, 4, "Outlet organics as KMnO4", "mg/l"},
 };
 
 // Sample-point rows from the top: caption, average cell, end-point caption and cell (-1 none),

@@ -5,33 +5,43 @@
 #include <system_error>
 
 #include "core/Currency.h"
-#include "core/StoreRecords.h"
 #include "core/Files.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
+#include "core/StoreRecords.h"
+#include "core/Text.h"
 #include "core/TextFile.h"
 #include "ui/Ui.h"
 #include "water/DefaultWaterFile.h"
-#include "core/Text.h"
 
 namespace plz::water {
 
 namespace {
 
 constexpr const char* kRowCaptions[23] = {
-    "Calcium",          "Magnesium",      "Sodium",         "Potassium",        "Other cations",
-    "Total cations",    "Chloride",       "Nitrate",        "Sulfate",          "Other anions",
-    "p-Alkalinity",     "m-Alkalinity",   "Total anions",   "Silica as SiO2",   "pH",
-    "Free CO2",         "Temperature °C", "Organics as KMnO4", "Organics as O2", "Temperature °F",
-    "Suspended material", "% non polar",  "Cost per m3",
+    "Calcium",        "Magnesium",      "Sodium",
+    "Potassium",      "Other cations",  "Total cations",
+    "Chloride",       "Nitrate",        "Sulfate",
+    "Other anions",   "p-Alkalinity",   "m-Alkalinity",
+    "Total anions",   "Silica as SiO2", "pH",
+    "Free CO2",       "Temperature °C", "Organics as KMnO4",
+    "Organics as O2", "Temperature °F", "Suspended material",
+    "% non polar",    "Cost per m3",
 };
 constexpr const char* kRatioHeadings[4] = {"Na+K", "Ca", "m-Alk", "TH/m-Alk"};
 
 }  // namespace
 
 Frm_DefWaTerList::Frm_DefWaTerList(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
-                                   shell::MessageRoutine& messages, MainWaterState& main, shell::WindowServices& services, FeedWaterHooks& hooks)
-    : Form(ui, "Frm_DefWaTerList"), state_(state), stores_(stores), messages_(messages), main_(main), services_(services), hooks_(hooks) {
+                                   shell::MessageRoutine& messages, MainWaterState& main,
+                                   shell::WindowServices& services, FeedWaterHooks& hooks)
+    : Form(ui, "Frm_DefWaTerList"),
+      state_(state),
+      stores_(stores),
+      messages_(messages),
+      main_(main),
+      services_(services),
+      hooks_(hooks) {
   SetCaption("Default water list");
   SetClientSize(9600, 7200);
   SetBorderStyle(3);
@@ -126,9 +136,7 @@ Frm_DefWaTerList::Frm_DefWaTerList(ui::Ui& ui, core::DesignState& state, core::W
   CmdDel.On().Click = [this](int) { DeleteWater(); };
   CmdAdd.On().Click = [this](int) { AddTypicalAnalyses(); };
   CmdDefWater.On().Click = [this](int) { CustomLayout(); };
-  LblF1.On().Click = [this](int) {
-    services_.OpenHelpIfEnabled(91);
-  };
+  LblF1.On().Click = [this](int) { services_.OpenHelpIfEnabled(91); };
   CmdCancel.On().Click = [this](int) {
     main_.ChanGeDeFault = core::FlagFalse;
     main_.FileDefaultName.clear();
@@ -202,9 +210,7 @@ void Frm_DefWaTerList::CustomLayout() {
   steps.Run([&] { Frame1.SetLeft(4750); });
   steps.Run([&] { CmdOk.SetLeft(9000); });
   steps.Run([&] { CmdDefWater.SetVisible(false); });
-  steps.Run([&] {
-    services_.CenterOnMainFormHigh(*this);
-  });
+  steps.Run([&] { services_.CenterOnMainFormHigh(*this); });
 }
 
 void Frm_DefWaTerList::ArrangeForDownload() {

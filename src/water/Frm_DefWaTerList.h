@@ -15,8 +15,8 @@ namespace plz::water {
 // values of one water, its ratios.
 class Frm_DefWaTerList : public ui::Form {
  public:
-  Frm_DefWaTerList(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
-                   shell::MessageRoutine& messages, MainWaterState& main, shell::WindowServices& services, FeedWaterHooks& hooks);
+  Frm_DefWaTerList(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, shell::MessageRoutine& messages,
+                   MainWaterState& main, shell::WindowServices& services, FeedWaterHooks& hooks);
 
   // The window set up for copying typical analyses into the library.
   void ArrangeForDownload();

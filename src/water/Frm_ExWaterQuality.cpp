@@ -4,10 +4,10 @@
 #include "core/Codes.h"
 #include "core/GuardedStep.h"
 #include "core/StoreRecords.h"
+#include "core/Text.h"
 #include "ui/Ui.h"
 #include "water/FeedWaterUnits.h"
 #include "water/TreatedWaterRules.h"
-#include "core/Text.h"
 
 namespace plz::water {
 
@@ -35,14 +35,14 @@ struct PageRow {
   int Box;
 };
 constexpr PageRow kPageRows[] = {
-    {0, "Flow-rate per unit", 0},       {1, "Feed temperature", 1},       {2, "Number of polishing units", 3},
-    {3, "Flow-rate per unit", 4},       {4, "Feed temperature", 5},       {5, "Conductivity at 25°C", 7},
-    {6, "Silica as SiO2", 8},           {8, "Flow-rate per unit", 9},     {9, "pH", 10},
-    {10, "Temperature", 11},            {11, "Acid conductivity", 13},    {12, "Ammonia as NH3", 14},
-    {13, "Iron as Fe", 15},             {14, "Silica as SiO2", 16},
+    {0, "Flow-rate per unit", 0}, {1, "Feed temperature", 1},    {2, "Number of polishing units", 3},
+    {3, "Flow-rate per unit", 4}, {4, "Feed temperature", 5},    {5, "Conductivity at 25°C", 7},
+    {6, "Silica as SiO2", 8},     {8, "Flow-rate per unit", 9},  {9, "pH", 10},
+    {10, "Temperature", 11},      {11, "Acid conductivity", 13}, {12, "Ammonia as NH3", 14},
+    {13, "Iron as Fe", 15},       {14, "Silica as SiO2", 16},
 };
-constexpr const char* kPageUnits[15] = {"m3/h", "°C",   "°F",   "m3/h",          "°C",   "°F",   "µS/cm", "mg/l",
-                                        "m3/h", "°C",   "°F",   "µS/cm at 25°C", "mg/l", "mg/l", "mg/l"};
+constexpr const char* kPageUnits[15] = {"m3/h", "°C", "°F", "m3/h",          "°C",   "°F",   "µS/cm", "mg/l",
+                                        "m3/h", "°C", "°F", "µS/cm at 25°C", "mg/l", "mg/l", "mg/l"};
 
 // The frame of a polishing box.
 int FrameOfBox(int box) {
@@ -56,7 +56,8 @@ int FrameOfBox(int box) {
 
 Frm_ExWaterQuality::Frm_ExWaterQuality(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
                                        core::InputSections& inputs, shell::MessageRoutine& messages,
-                                       shell::Frm_YesNo& dialog, Frm_FeedWaTer& feedWater, shell::WindowServices& services, TreatedWaterHooks& hooks)
+                                       shell::Frm_YesNo& dialog, Frm_FeedWaTer& feedWater,
+                                       shell::WindowServices& services, TreatedWaterHooks& hooks)
     : Form(ui, "Frm_ExWaterQuality"),
       state_(state),
       stores_(stores),
@@ -64,7 +65,8 @@ Frm_ExWaterQuality::Frm_ExWaterQuality(ui::Ui& ui, core::DesignState& state, cor
       messages_(messages),
       dialog_(dialog),
       feed_(feedWater),
-      services_(services), hooks_(hooks) {
+      services_(services),
+      hooks_(hooks) {
   Design();
   DesignPolishingPage();
   Wire();
@@ -76,7 +78,8 @@ void Frm_ExWaterQuality::Design() {
   SetBorderStyle(3);
   SetHelpContextID(kHelpTopic);
 
-  Label1.SetCaption("Please, enter the requirements for the demineralized water quality, before polishing stage, if any.");
+  Label1.SetCaption(
+      "Please, enter the requirements for the demineralized water quality, before polishing stage, if any.");
   Label1.SetWordWrap(true);
   Label1.Move(1500, 200, 7800, 500);
   PicPlenzo.Move(120, 120, 1200, 900);
@@ -266,9 +269,7 @@ void Frm_ExWaterQuality::Wire() {
       PicBulb1_Click();
     }
   };
-  PicPlenzo.On().Click = [this](int) {
-    services_.ShowAbout();
-  };
+  PicPlenzo.On().Click = [this](int) { services_.ShowAbout(); };
   LblF1.On().Click = [this](int) { HelpLabel(); };
 }
 
@@ -287,9 +288,7 @@ void Frm_ExWaterQuality::OnLoad() {
   const std::int16_t process = state_.RunState.ProcessCode;
   const core::NumberSeparators seps = Separators();
   core::StepGuard steps(Skips());
-  steps.Run([&] {
-    services_.CenterOnMainForm(*this);
-  });
+  steps.Run([&] { services_.CenterOnMainForm(*this); });
   steps.Run([&] { PicPlenzo.SetPicture((state_.RunState.StartFolder / "plenzoZovova.bmp").string()); });
   if (process == core::process::CondensatePolishing || process == core::process::DiPolishing) {
     steps.Run([&] { Frame9.SetVisible(false); });
@@ -369,7 +368,9 @@ void Frm_ExWaterQuality::OnActivate() {
       Text3(1).SetEnabled(false);
     });
   }
-  if (process == core::process::Softening || process == core::process::DealkalisationSoftening || process == core::process::NitrateRemoval) return;
+  if (process == core::process::Softening || process == core::process::DealkalisationSoftening ||
+      process == core::process::NitrateRemoval)
+    return;
   if (plant.AnionLayout == 0) return;
   if (plant.AnionLayout == 1 || plant.AnionLayout == 7) {
     steps.Run([&] {
@@ -386,7 +387,9 @@ void Frm_ExWaterQuality::OnActivate() {
     });
     return;
   }
-  if (plant.CationLayout >= core::layout::WorkingMixedBed || plant.AnionLayout >= core::layout::WorkingMixedBed || process == core::process::DiPolishing) return;
+  if (plant.CationLayout >= core::layout::WorkingMixedBed || plant.AnionLayout >= core::layout::WorkingMixedBed ||
+      process == core::process::DiPolishing)
+    return;
   steps.Run([&] {
     if (Value(Text1(1)) > 4) SetNumber(Text1(1), 4);
   });
@@ -450,9 +453,7 @@ void Frm_ExWaterQuality::CondensateOption() {
   stores_.WriteWarnFlag(core::StoWarn::CondensateToDi, on ? 1 : 0);
 }
 
-void Frm_ExWaterQuality::HelpLabel() {
-  services_.OpenHelpIfEnabled(kHelpTopic);
-}
+void Frm_ExWaterQuality::HelpLabel() { services_.OpenHelpIfEnabled(kHelpTopic); }
 
 // ---- Requirement boxes ----
 
@@ -554,7 +555,9 @@ void Frm_ExWaterQuality::SetFormatted(ui::TextBox& box, double value, const std:
 
 double Frm_ExWaterQuality::Default(std::int16_t record) { return stores_.ReadDefaultValue(record); }
 
-double Frm_ExWaterQuality::FeedSilica() const { return core::ParseNumber(feed_.TxtWater(Box::Silica).Text(), Separators()); }
+double Frm_ExWaterQuality::FeedSilica() const {
+  return core::ParseNumber(feed_.TxtWater(Box::Silica).Text(), Separators());
+}
 
 double Frm_ExWaterQuality::DiFlow() const {
   if (state_.RunState.ProcessCode == core::process::DiPolishing) return Value(Text5(0));

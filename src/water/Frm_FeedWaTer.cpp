@@ -6,8 +6,8 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
-#include "ui/Ui.h"
 #include "core/Text.h"
+#include "ui/Ui.h"
 
 namespace plz::water {
 
@@ -20,9 +20,9 @@ struct RowDesign {
 
 // The typed rows and their captions; Label3(k) heads the k-th of them.
 constexpr RowDesign kTypedRows[] = {
-    {Row::Calcium, "Calcium"},     {Row::Magnesium, "Magnesium"},     {Row::Sodium, "Sodium"},
-    {Row::Potassium, "Potassium"}, {Row::OtherCations, "Other"},      {Row::Chloride, "Chloride"},
-    {Row::Nitrate, "Nitrate"},     {Row::Sulfate, "Sulfate"},         {Row::OtherAnions, "Other"},
+    {Row::Calcium, "Calcium"},          {Row::Magnesium, "Magnesium"},      {Row::Sodium, "Sodium"},
+    {Row::Potassium, "Potassium"},      {Row::OtherCations, "Other"},       {Row::Chloride, "Chloride"},
+    {Row::Nitrate, "Nitrate"},          {Row::Sulfate, "Sulfate"},          {Row::OtherAnions, "Other"},
     {Row::PAlkalinity, "p-Alkalinity"}, {Row::MAlkalinity, "m-Alkalinity"},
 };
 
@@ -75,14 +75,15 @@ bool IsTotalRow(int row) { return row == Row::TotalCations || row == Row::TotalA
 }  // namespace
 
 Frm_FeedWaTer::Frm_FeedWaTer(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
-                             shell::MessageRoutine& messages, MainWaterState& main, shell::WindowServices& services, FeedWaterHooks& hooks,
-                             Frm_DefWaTerList& list)
+                             shell::MessageRoutine& messages, MainWaterState& main, shell::WindowServices& services,
+                             FeedWaterHooks& hooks, Frm_DefWaTerList& list)
     : Form(ui, "Frm_FeedWaTer"),
       state_(state),
       stores_(stores),
       messages_(messages),
       main_(main),
-      services_(services), hooks_(hooks),
+      services_(services),
+      hooks_(hooks),
       list_(list) {
   Design();
   DesignSecondPage();
@@ -294,8 +295,7 @@ void Frm_FeedWaTer::DesignSecondPage() {
   Check2.SetCaption("Check the box if the water origin is a RO or NF or UF permeate");
   Check2.SetContainer(&Frame2);
   Check2.Move(120, 4800, 6200, 285);
-  Label21.SetCaption(
-      "You may enter your own value for Free CO2 or have the program calculate the value by clicking ");
+  Label21.SetCaption("You may enter your own value for Free CO2 or have the program calculate the value by clicking ");
   Label21.SetContainer(&Frame2);
   Label21.SetWordWrap(true);
   Label21.Move(120, 5200, 4200, 500);
@@ -344,13 +344,9 @@ void Frm_FeedWaTer::Wire() {
     steps.Run([&] { ResetUnitOptions(); });
   };
   CmdBack.On().Click = [this](int) { Back(); };
-  CmdCancel.On().Click = [this](int) {
-    services_.CloseProject();
-  };
+  CmdCancel.On().Click = [this](int) { services_.CloseProject(); };
   CmdEval.On().Click = [this](int) { EstimateFreeCo2(); };
-  PicPlenzo.On().Click = [this](int) {
-    services_.ShowAbout();
-  };
+  PicPlenzo.On().Click = [this](int) { services_.ShowAbout(); };
   LblF1.On().Click = [this](int) { HelpLabel(); };
   CmdNext.On().Click = [this](int) { NextPage(); };
   CmdContinue.On().Click = [this](int) { ContinuePage(); };
@@ -363,9 +359,7 @@ void Frm_FeedWaTer::OnLoad() {
   const std::int16_t process = state_.RunState.ProcessCode;
   core::StepGuard steps(Skips());
   CondensateEntered = core::FlagFalse;
-  steps.Run([&] {
-    services_.CenterOnMainForm(*this);
-  });
+  steps.Run([&] { services_.CenterOnMainForm(*this); });
   steps.Run([&] { PicPlenzo.SetPicture((state_.RunState.StartFolder / "plenzoZovova.bmp").string()); });
   steps.Run([&] { Frame7.SetBorderStyle(0); });
   steps.Run([&] { Frame3.SetHeight(665); });
@@ -380,7 +374,8 @@ void Frm_FeedWaTer::OnLoad() {
     services_.SetNavigation(core::nav::EditSavedResults, false);
     if (!core::IsPlating(process)) services_.SetNavigation(core::nav::FeedWater, true);
   });
-  steps.Run([&] { Check2.SetEnabled(core::IsDemineralisationLine(process) || process == core::process::BoronRemoval); });
+  steps.Run(
+      [&] { Check2.SetEnabled(core::IsDemineralisationLine(process) || process == core::process::BoronRemoval); });
   steps.Run([&] { core::SetUnitFactors(state_.UnitSystem); });
   steps.Run([&] {
     if (main_.ChanGeDeFault != core::FlagTrue) return;
@@ -592,8 +587,9 @@ void Frm_FeedWaTer::EstimateFreeCo2() {
   const core::NumberSeparators seps = Separators();
   // An absurd pH or alkalinity gives no estimate: the box keeps its text.
   core::SkipOnFailure(Skips(), [&] {
-    TxtWater(Box::FreeCo2).SetText(FreeCo2Text(BoxValue(Box::Ph), IonValue(Row::PAlkalinity),
-                                               IonValue(Row::MAlkalinity), OptUnit(Unit::Meq).Value(), seps));
+    TxtWater(Box::FreeCo2)
+        .SetText(FreeCo2Text(BoxValue(Box::Ph), IonValue(Row::PAlkalinity), IonValue(Row::MAlkalinity),
+                             OptUnit(Unit::Meq).Value(), seps));
   });
 }
 
@@ -749,9 +745,7 @@ void Frm_FeedWaTer::ClearAll() {
 }
 
 void Frm_FeedWaTer::Back() {
-  auto reference = [this] {
-    services_.ShowForm("frm_ProjReFerenCe");
-  };
+  auto reference = [this] { services_.ShowForm("frm_ProjReFerenCe"); };
   if (state_.RunState.ProcessCode == core::process::BoronRemoval) {
     Hide();
     reference();
@@ -771,9 +765,7 @@ void Frm_FeedWaTer::Back() {
   reference();
 }
 
-void Frm_FeedWaTer::HelpLabel() {
-  services_.OpenHelpIfEnabled(7);
-}
+void Frm_FeedWaTer::HelpLabel() { services_.OpenHelpIfEnabled(7); }
 
 // ---- Snapshot and design state ----
 
@@ -791,7 +783,9 @@ void Frm_FeedWaTer::WriteSnapshot(core::SnapshotWriter& out) {
 
 void Frm_FeedWaTer::RestoreSnapshot(core::SnapshotReader& in) {
   const std::int16_t process = state_.RunState.ProcessCode;
-  if (process == core::process::CondensatePolishing || process == core::process::DiPolishing || core::IsPlating(process)) return;
+  if (process == core::process::CondensatePolishing || process == core::process::DiPolishing ||
+      core::IsPlating(process))
+    return;
   Load();
   restoring_ = true;
   core::StepGuard steps(Skips());
@@ -817,7 +811,9 @@ void Frm_FeedWaTer::RestoreSnapshot(core::SnapshotReader& in) {
 void Frm_FeedWaTer::GatherInputs(std::int16_t mode) {
   if (mode != 1) return;
   const std::int16_t process = state_.RunState.ProcessCode;
-  if (process == core::process::CondensatePolishing || process == core::process::DiPolishing || core::IsPlating(process)) return;  // their water comes from elsewhere
+  if (process == core::process::CondensatePolishing || process == core::process::DiPolishing ||
+      core::IsPlating(process))
+    return;  // their water comes from elsewhere
   core::FeedWater& w = state_.FeedWater;
   w.Name = Text4.Text();
   w.Calcium = IonValue(Row::Calcium);

@@ -97,9 +97,9 @@ class Frm_FeedWaTer : public ui::Form, public core::InputSection {
   ui::ControlArray<ui::OptionButton>& option1 = AddArray<ui::OptionButton>("option1", 0, 1);
   ui::Label& NberSources = Add<ui::Label>("NberSources");
   ui::Label& Label22 = Add<ui::Label>("Label22");
-  ui::ControlArray<ui::Label>& Label23 = AddArray<ui::Label>("Label23", 0, 5);  // source headings
-  ui::ControlArray<ui::TextBox>& Text3 = AddArray<ui::TextBox>("Text3", 1, 5);  // flows
-  ui::ControlArray<ui::TextBox>& Text5 = AddArray<ui::TextBox>("Text5", 1, 5);  // shares
+  ui::ControlArray<ui::Label>& Label23 = AddArray<ui::Label>("Label23", 0, 5);      // source headings
+  ui::ControlArray<ui::TextBox>& Text3 = AddArray<ui::TextBox>("Text3", 1, 5);      // flows
+  ui::ControlArray<ui::TextBox>& Text5 = AddArray<ui::TextBox>("Text5", 1, 5);      // shares
   ui::ControlArray<ui::CheckBox>& Check3 = AddArray<ui::CheckBox>("Check3", 1, 5);  // condensates
   ui::ControlArray<ui::Label>& Label24 = AddArray<ui::Label>("Label24", 0, 1);
   ui::ControlArray<ui::Label>& Label25 = AddArray<ui::Label>("Label25", 0, 1);

@@ -80,9 +80,7 @@ Frm_WarnAnions::Frm_WarnAnions(ui::Ui& ui, core::DesignState& state, core::Worki
     }
     SetHeight(5650);
   };
-  On().Activate = [this] {
-    services_.CenterOnMainFormHigh(*this);
-  };
+  On().Activate = [this] { services_.CenterOnMainFormHigh(*this); };
   Option1.On().Click = [this](int) { BrineWashChoice(); };
   CmdYes.On().Click = [this](int) { CmdYes_Click(); };
   CmdNo.On().Click = [this](int) { CmdNo_Click(); };

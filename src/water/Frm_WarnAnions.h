@@ -15,7 +15,8 @@ namespace plz::water {
 // reads Ack and warning flag 16.
 class Frm_WarnAnions : public ui::Form {
  public:
-  Frm_WarnAnions(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, shell::WindowServices& services, TreatedWaterHooks& hooks);
+  Frm_WarnAnions(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, shell::WindowServices& services,
+                 TreatedWaterHooks& hooks);
 
   void CmdYes_Click();
   void CmdNo_Click();
@@ -26,12 +27,12 @@ class Frm_WarnAnions : public ui::Form {
   std::int16_t Ack = 0;
 
   ui::Label& Label13 = Add<ui::Label>("Label13");
-  ui::Frame& Frame1 = Add<ui::Frame>("Frame1");  // organic load
-  ui::Frame& Frame2 = Add<ui::Frame>("Frame2");  // silica load
-  ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 0, 1);     // the frames' texts
-  ui::ControlArray<ui::Label>& Label17 = AddArray<ui::Label>("Label17", 0, 7);   // row captions
-  ui::ControlArray<ui::Label>& Label18 = AddArray<ui::Label>("Label18", 0, 7);   // the figures
-  ui::ControlArray<ui::Label>& Label19 = AddArray<ui::Label>("Label19", 0, 7);   // units
+  ui::Frame& Frame1 = Add<ui::Frame>("Frame1");                                 // organic load
+  ui::Frame& Frame2 = Add<ui::Frame>("Frame2");                                 // silica load
+  ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 0, 1);    // the frames' texts
+  ui::ControlArray<ui::Label>& Label17 = AddArray<ui::Label>("Label17", 0, 7);  // row captions
+  ui::ControlArray<ui::Label>& Label18 = AddArray<ui::Label>("Label18", 0, 7);  // the figures
+  ui::ControlArray<ui::Label>& Label19 = AddArray<ui::Label>("Label19", 0, 7);  // units
   ui::ControlArray<ui::OptionButton>& Option1 = AddArray<ui::OptionButton>("Option1", 0, 1);
   ui::Label& Label12 = Add<ui::Label>("Label12");
   ui::CommandButton& CmdYes = Add<ui::CommandButton>("CmdYes");

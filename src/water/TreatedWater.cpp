@@ -30,10 +30,10 @@ TreatedWater::TreatedWater(const shell::WindowContext& context, Frm_FeedWaTer& f
   // The residual-silica limit of message 26 with the silica that the feed-water box holds.
   messageInputs_.SetValue("ResidualSilicaLimit", [this, seps, &feedWater] {
     const double silica = core::ParseNumber(feedWater.TxtWater(Box::Silica).Text(), seps());
-    return core::DoubleText(core::ResidualSilicaLimit(core::IsSet(state_.RunState.Unlocked),
-                                                      state_.RunState.ProcessCode, silica,
-                                                      state_.PlantConfig.CationLayout, state_.PlantConfig.AnionLayout),
-                            seps());
+    return core::DoubleText(
+        core::ResidualSilicaLimit(core::IsSet(state_.RunState.Unlocked), state_.RunState.ProcessCode, silica,
+                                  state_.PlantConfig.CationLayout, state_.PlantConfig.AnionLayout),
+        seps());
   });
 }
 

@@ -5,10 +5,10 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "core/Text.h"
 #include "water/FeedWaterUnits.h"
 #include "water/Frm_ExWaterQuality.h"
 #include "water/TreatedWaterRules.h"
-#include "core/Text.h"
 
 namespace plz::water {
 
@@ -51,7 +51,8 @@ void Frm_ExWaterQuality::CmdNext_Click() {
     }
   });
 
-  if (Check1.Value() == 1 && plant.AnionLayout < core::layout::WorkingMixedBed && plant.CationLayout < core::layout::WorkingMixedBed) {
+  if (Check1.Value() == 1 && plant.AnionLayout < core::layout::WorkingMixedBed &&
+      plant.CationLayout < core::layout::WorkingMixedBed) {
     for (int i = 0; i <= 3; ++i) Text1(i).SetText("");
     stores_.WriteWarnFlag(W::PredictQuality, 1);
   } else {
@@ -117,7 +118,8 @@ bool Frm_ExWaterQuality::PolishingPagePassed() {
 
 void Frm_ExWaterQuality::RequirementChecks() {
   if (Check1.Value() != 1) {
-    const bool goOn = state_.RunState.ProcessCode == core::process::CondensatePolishing ? CondensateChecks() : GeneralChecks();
+    const bool goOn =
+        state_.RunState.ProcessCode == core::process::CondensatePolishing ? CondensateChecks() : GeneralChecks();
     if (!goOn) return;
   }
   WeakBaseAnionStage();
@@ -126,7 +128,8 @@ void Frm_ExWaterQuality::RequirementChecks() {
 bool Frm_ExWaterQuality::GeneralChecks() {
   const core::PlantConfig& plant = state_.PlantConfig;
   const bool locked = !Unlocked();
-  const bool line = plant.CationLayout < core::layout::WorkingMixedBed && plant.AnionLayout < core::layout::WorkingMixedBed;
+  const bool line =
+      plant.CationLayout < core::layout::WorkingMixedBed && plant.AnionLayout < core::layout::WorkingMixedBed;
   if (Value(Text1(0)) < 0.25 && locked && line) {
     Refuse(Msg::AvgConductivityTooLow, &Text1(0));
     return false;
@@ -252,8 +255,7 @@ void Frm_ExWaterQuality::Softening() {
   for (int i = 0; i <= 1; ++i) {
     const std::string text = Text1(i).Text();
     const bool separatorAlone = text.size() == 1 && text[0] == separator;
-    if ((!Numeric(text) || core::FindWrongDecimalSeparator(text, separator) != 0) && !separatorAlone &&
-        !text.empty()) {
+    if ((!Numeric(text) || core::FindWrongDecimalSeparator(text, separator) != 0) && !separatorAlone && !text.empty()) {
       Refuse(Msg::InvalidNumber, &Text1(i));
       return;
     }
@@ -261,7 +263,7 @@ void Frm_ExWaterQuality::Softening() {
   PolishingInputRejected = core::FlagFalse;
   const double hardness = feed_.IonValue(Row::Calcium) + feed_.IonValue(Row::Magnesium);
   core::SkipOnFailure(Skips(),
-      [&] { feed_.LblWater(Row::TotalHardness).SetCaption(core::DoubleText(hardness, Separators())); });
+                      [&] { feed_.LblWater(Row::TotalHardness).SetCaption(core::DoubleText(hardness, Separators())); });
   if (!SofteningLeakAccepted(Value(Text1(0)), process, hardness, feed_.IonValue(Row::MAlkalinity))) {
     PolishingInputRejected = core::FlagTrue;
     Refuse(Msg::InputNotAccepted, &Text1(0));
@@ -276,8 +278,7 @@ void Frm_ExWaterQuality::EstimateCo2Conductivity() {
   const bool degasifier = !(hooks_.NoDegasifier && hooks_.NoDegasifier());
   double co2 = 0;
   if (degasifier) {
-    co2 = core::ParseNumber(hooks_.PlantResidualCo2Text ? hooks_.PlantResidualCo2Text() : std::string(),
-                            Separators());
+    co2 = core::ParseNumber(hooks_.PlantResidualCo2Text ? hooks_.PlantResidualCo2Text() : std::string(), Separators());
   } else {
     state_.RunState.SnapshotSaved = core::FlagTrue;
     core::SkipOnFailure(Skips(), [&] { inputs_.GatherDesignInputs(1); });
@@ -343,8 +344,8 @@ void Frm_ExWaterQuality::UpdateMixedFeedTemperature() {
   core::StepGuard steps(Skips());
   steps.Run([&] {
     const double flow = DiFlow();
-    SetNumber(Text5(5), core::CheckedDiv(condensateFlow * condensateTemp + flow * DiTemperature(),
-                                         condensateFlow + flow));
+    SetNumber(Text5(5),
+              core::CheckedDiv(condensateFlow * condensateTemp + flow * DiTemperature(), condensateFlow + flow));
   });
   steps.Run([&] {
     if (!(condensateFlow > 0)) return;

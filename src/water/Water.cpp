@@ -4,13 +4,13 @@
 #include "core/Codes.h"
 #include "core/Currency.h"
 #include "core/FileError.h"
-#include "core/InputSections.h"
 #include "core/Files.h"
 #include "core/GuardedStep.h"
+#include "core/InputSections.h"
 #include "core/Msg.h"
+#include "core/Text.h"
 #include "core/TextFile.h"
 #include "water/DefaultWaterFile.h"
-#include "core/Text.h"
 
 namespace plz::water {
 
@@ -173,10 +173,9 @@ void Water::SummaryFromWindow() {
   list_.Label8.SetCaption(w.Text4.Text());
   for (int k = 0; k <= 12; ++k) list_.Label2(k).SetCaption(w.LblWater(k).Caption());
   for (int k = 13; k <= 23; ++k) list_.Label2(k).SetCaption(w.TxtWater(k + 2).Text());
-  const SummaryRatios r =
-      WindowRatios(w.IonValue(Row::Sodium), w.IonValue(Row::Potassium), w.IonValue(Row::Calcium),
-                   w.IonValue(Row::Magnesium), w.IonValue(Row::MAlkalinity), w.IonValue(Row::TotalCations),
-                   w.IonValue(Row::TotalAnions), w.Separators());
+  const SummaryRatios r = WindowRatios(w.IonValue(Row::Sodium), w.IonValue(Row::Potassium), w.IonValue(Row::Calcium),
+                                       w.IonValue(Row::Magnesium), w.IonValue(Row::MAlkalinity),
+                                       w.IonValue(Row::TotalCations), w.IonValue(Row::TotalAnions), w.Separators());
   list_.Label7(0).SetCaption(r.MonovalentShare);
   list_.Label7(1).SetCaption(r.CalciumShare);
   list_.Label7(3).SetCaption(r.HardnessToAlk);
@@ -267,7 +266,8 @@ void Water::EnterDefoWater() {
       }
       ui::TextBox& costBox = w.TxtWater(Box::WaterCost);
       if (metricFile && !metric) {
-        const double factor = static_cast<double>(state_.UnitSystem.KiloUs) / static_cast<double>(state_.UnitSystem.WaterVolume);
+        const double factor =
+            static_cast<double>(state_.UnitSystem.KiloUs) / static_cast<double>(state_.UnitSystem.WaterVolume);
         costBox.SetText(core::Format(core::ParseNumber(costBox.Text(), seps) * factor, "##0.00", seps));
       }
       const double cost = core::ParseNumber(costBox.Text(), seps);
@@ -371,7 +371,8 @@ void Water::EditDefoWater() {
   for (int k = 0; k < kWaterValues; ++k) {
     steps.Run([&] {
       ui::Label& c = l.Label2(k);
-      c.SetCaption(core::FormatText(c.Caption(), core::ChooseFormatByMagnitude(core::ParseNumber(c.Caption(), seps)), seps));
+      c.SetCaption(
+          core::FormatText(c.Caption(), core::ChooseFormatByMagnitude(core::ParseNumber(c.Caption(), seps)), seps));
     });
   }
 }

@@ -7,8 +7,8 @@
 #include "shell/WindowContext.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
-#include "water/Frm_DefWaTerList.h"
 #include "water/FeedWaterReading.h"
+#include "water/Frm_DefWaTerList.h"
 #include "water/Frm_FeedWaTer.h"
 #include "water/WaterLinks.h"
 

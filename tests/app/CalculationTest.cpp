@@ -1,5 +1,3 @@
-#include "app/Calculation.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Calculation.h"
 #include "app/Program.h"
 #include "core/CalcError.h"
 #include "core/Codes.h"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app/Program.h"
-#include "core/Text.h"
 #include "core/StoreRecords.h"
-#include "shell/MainMenu.h"
+#include "core/Text.h"
 #include "projectfile/OlderProjectLayout.h"
 #include "projectfile/ProjectLayout.h"
+#include "shell/MainMenu.h"
 #include "support/HeadlessUi.h"
 #include "support/TempFolder.h"
 #include "water/FeedWaterUnits.h"
@@ -74,7 +74,7 @@ struct Expected {
   int Process;
   int DesignType;
   const char* Panel;
-  std::vector<const char*> Feed;  // calcium, hardness, the four anions, net flow
+  std::vector<const char*> Feed;                // calcium, hardness, the four anions, net flow
   std::vector<std::pair<int, double>> Records;  // StoRegVa records the design parameters restored
 };
 
@@ -107,8 +107,15 @@ TEST_P(EachFixture, OpensIntoTheWindowsAndTheStores) {
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, EachFixture,
     ::testing::Values(
-        Expected{"demineralisation.k0", 1, 1, "NPD", kThousandths, {{116, 1.2}, {123, 0.95}, {115, 105}, {120, 2}, {101, 1.1}, {137, 115}, {140, 1}, {145, 120}, {134, 60}}},
-        Expected{"softening-evaluation.k0", 2, 2, "EPE", {"2,000", "3,500", "3,750", "150,000"}, {{122, 80}, {123, 0.95}}},
+        Expected{
+            "demineralisation.k0",
+            1,
+            1,
+            "NPD",
+            kThousandths,
+            {{116, 1.2}, {123, 0.95}, {115, 105}, {120, 2}, {101, 1.1}, {137, 115}, {140, 1}, {145, 120}, {134, 60}}},
+        Expected{
+            "softening-evaluation.k0", 2, 2, "EPE", {"2,000", "3,500", "3,750", "150,000"}, {{122, 80}, {123, 0.95}}},
         Expected{"condensate.k0", 6, 1, "NPD", kThousandths, {}},
         Expected{"plating.k0", 12, 1, "NPD", kThousandths, {}},
         Expected{"mixedbed-retrofit.k0", 1, 3, "EPR", kThousandths, {{145, 110}, {134, 50}}},
@@ -175,13 +182,12 @@ TEST_P(DamagedFile, GivesItsMessageAndChangesNothing) {
   EXPECT_EQ(State().RunState.ProcessCode, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, DamagedFile,
-    ::testing::Values(Damage{"unknown process", 23, "DESALINATION", "unknown process"},
-                      Damage{"vessel line without its mark", 108, "[WAC] - [SAC]", "end mark"},
-                      Damage{"polishing line without its mark", 114, "[MB]", "end mark"},
-                      Damage{"US units", 4, "METRIC_UNIT = FALSE", "different Unit System"},
-                      Damage{"US unit word", 4, "US unit", "different Unit System"}));
+INSTANTIATE_TEST_SUITE_P(Lines, DamagedFile,
+                         ::testing::Values(Damage{"unknown process", 23, "DESALINATION", "unknown process"},
+                                           Damage{"vessel line without its mark", 108, "[WAC] - [SAC]", "end mark"},
+                                           Damage{"polishing line without its mark", 114, "[MB]", "end mark"},
+                                           Damage{"US units", 4, "METRIC_UNIT = FALSE", "different Unit System"},
+                                           Damage{"US unit word", 4, "US unit", "different Unit System"}));
 
 TEST_F(OlderProjectFileTest, UnitsAndNumberFormatsAreCheckedAgainstTheProgram) {
   // A metric word in any capitals is accepted.
@@ -205,7 +211,7 @@ struct ValueCase {
 // Value lines choose their display format by the value over the scale; store value lines keep
 // the decimals that format shows.
 TEST_F(OlderProjectFileTest, ValueLinesShowAndStoreWhatTheirFormatShows) {
-  const ValueCase shown[] = {{"2500", "2.50"}, {"50", "0.050"}, {"150000", "150"}, {"0", "0"},
+  const ValueCase shown[] = {{"2500", "2.50"},  {"50", "0.050"},  {"150000", "150"},     {"0", "0"},
                              {"-20", "-0.020"}, {"Nothing", "0"}, {"12345678", "12,346"}};
   for (const ValueCase& c : shown) {
     ASSERT_TRUE(Open(Fixture("demineralisation.k0", {{96, c.Line}})));

@@ -1,10 +1,9 @@
-#include "app/Program.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 
+#include "app/Program.h"
 #include "support/HeadlessUi.h"
 #include "support/TempFolder.h"
 

@@ -77,7 +77,10 @@ class ProjectFileTest : public ::testing::Test {
     // The inputs as the last calculation gathered them.
     Files().Hooks().ReadProcessChoices(1);
     Files().Hooks().ReadProcessChoices(2);
-    s.PlantInput.DegasifierPos = static_cast<std::int16_t>(std::max(0, plant.Option5(0).Value() ? 0 : plant.Option5(1).Value() ? 1 : plant.Option5(2).Value() ? 2 : 3));
+    s.PlantInput.DegasifierPos = static_cast<std::int16_t>(std::max(0, plant.Option5(0).Value()   ? 0
+                                                                       : plant.Option5(1).Value() ? 1
+                                                                       : plant.Option5(2).Value() ? 2
+                                                                                                  : 3));
     program->App().Stores().WriteRegenValue(123, 0.95);
     program->App().Stores().WriteRegenValue(130, -2.5);
   }
@@ -106,7 +109,8 @@ TEST_P(RoundTrip, SaveOpenSaveGivesTheSameBytesButTheReference) {
   EXPECT_EQ(first.filename(), "plant.k0");
   // PLZ_PROJECT_CORPUS names a folder that collects the saved projects as fuzz seeds.
   if (const char* corpus = std::getenv("PLZ_PROJECT_CORPUS"))
-    test::WriteFileBytes(fs::path(corpus) / ("process" + std::to_string(GetParam()) + ".k0"), test::ReadFileBytes(first));
+    test::WriteFileBytes(fs::path(corpus) / ("process" + std::to_string(GetParam()) + ".k0"),
+                         test::ReadFileBytes(first));
   // The windows entered by the test had no calculation behind them: the first reopening settles
   // what the windows' own handling derives, every later one must change nothing.
   ASSERT_TRUE(Open(first));
@@ -131,21 +135,21 @@ TEST_F(ProjectFileTest, KeywordLinesOfADemineralisationProjectSitWhereTheLayoutP
   Enter(1);
   const std::vector<std::string> lines = Lines(test::ReadFileBytes(Save()));
   const std::pair<int, const char*> keywords[] = {
-      {3, "SAVING FORMAT 6"}, {22, "ProcessNum"},     {34, "REFERENCE"},       {50, "ELECTROPLATING"},
-      {51, "FEEDWATER"},      {93, "CONDENSATE"},     {94, "PLANTPARAMETER"},  {116, "LAYOUT"},
-      {138, "WATERQUALITY"},  {191, "REGENERATION"},  {219, "RESIN"},          {237, "POLISHING"},
-      {259, "EXISTING"},      {260, "NEWPARAMETERS"}, {316, "DESIGN_RESULT"},  {317, "DI"},
-      {486, "RESULTSIZE"},    {617, "RESULTREG"},     {860, "RESULTNEUTRAL"},  {903, "RESULTMB"},
+      {3, "SAVING FORMAT 6"}, {22, "ProcessNum"},      {34, "REFERENCE"},      {50, "ELECTROPLATING"},
+      {51, "FEEDWATER"},      {93, "CONDENSATE"},      {94, "PLANTPARAMETER"}, {116, "LAYOUT"},
+      {138, "WATERQUALITY"},  {191, "REGENERATION"},   {219, "RESIN"},         {237, "POLISHING"},
+      {259, "EXISTING"},      {260, "NEWPARAMETERS"},  {316, "DESIGN_RESULT"}, {317, "DI"},
+      {486, "RESULTSIZE"},    {617, "RESULTREG"},      {860, "RESULTNEUTRAL"}, {903, "RESULTMB"},
       {997, "RESULTREGMB"},   {1193, "SIZE EXTERNAL"}, {1209, "WASTE COMPO"},  {1240, "ECODATA"},
       {1301, "Version 1.0.0"}};
   ASSERT_EQ(lines.size(), 1301u);
   for (const auto& [line, keyword] : keywords) EXPECT_EQ(core::TrimText(lines[line - 1]), keyword) << line;
   EXPECT_EQ(lines[3], "Metric" + std::string(24, ' '));
-  EXPECT_EQ(lines[52 - 1], "0");                   // entry unit meq/l
-  EXPECT_EQ(lines[53 + 1 - 1], "12300");           // calcium 1.23
-  EXPECT_EQ(lines[260 + 23 - 1], "950");           // record 123
-  EXPECT_EQ(lines[260 + 30 - 1], "-2500");         // record 130
-  EXPECT_EQ(lines[48 - 1], " 0 ");  // Check1(0), REFERENCE line 15
+  EXPECT_EQ(lines[52 - 1], "0");            // entry unit meq/l
+  EXPECT_EQ(lines[53 + 1 - 1], "12300");    // calcium 1.23
+  EXPECT_EQ(lines[260 + 23 - 1], "950");    // record 123
+  EXPECT_EQ(lines[260 + 30 - 1], "-2500");  // record 130
+  EXPECT_EQ(lines[48 - 1], " 0 ");          // Check1(0), REFERENCE line 15
   EXPECT_EQ(lines[49 - 1], " 1 ");
 }
 
@@ -247,8 +251,7 @@ TEST_F(ProjectFileTest, SaveDialogRefusesNamesThatLeaveTheFolder) {
     EXPECT_EQ(File().NameofFiLe, "");
     EXPECT_FALSE(File().FileName_Entered);
   }
-  EXPECT_TRUE(fs::is_empty(tmp / "plenzo" / "ProjPlz") ||
-              !fs::exists(tmp / "plenzo" / "ProjPlz" / "plant.k0"));
+  EXPECT_TRUE(fs::is_empty(tmp / "plenzo" / "ProjPlz") || !fs::exists(tmp / "plenzo" / "ProjPlz" / "plant.k0"));
 }
 
 TEST_F(ProjectFileTest, MailPageComposesTheMessageWithItsAttachments) {
@@ -283,9 +286,17 @@ TEST_F(ProjectFileTest, MailPageComposesTheMessageWithItsAttachments) {
   });
   Files().SendByMail();
   ASSERT_EQ(backend.MailsComposed().size(), 2u);
-  const std::vector<std::string> expected = {"xdg-email", "--utf8", "--subject", "Plant design", "--body",
-                                             "Here it is.\r\nAnn", "--attach", (tmp / "a.k0").string(),
-                                             "--attach", (tmp / "b.k0").string(), "mailto:ann@example.org"};
+  const std::vector<std::string> expected = {"xdg-email",
+                                             "--utf8",
+                                             "--subject",
+                                             "Plant design",
+                                             "--body",
+                                             "Here it is.\r\nAnn",
+                                             "--attach",
+                                             (tmp / "a.k0").string(),
+                                             "--attach",
+                                             (tmp / "b.k0").string(),
+                                             "mailto:ann@example.org"};
   EXPECT_EQ(backend.MailsComposed()[0], expected);
 }
 

@@ -61,7 +61,8 @@ TEST(AmineListFile, ShippedListIsTheStandardChemicalsByteForByte) {
 }
 
 TEST(AmineListFile, SourceLinesAreChecked) {
-  EXPECT_EQ(ParseAmineListSource("# list\nAmmonia | NH3 | 17 | 0\n"), (std::vector<AmineEntry>{{"Ammonia", "NH3", 17, 0}}));
+  EXPECT_EQ(ParseAmineListSource("# list\nAmmonia | NH3 | 17 | 0\n"),
+            (std::vector<AmineEntry>{{"Ammonia", "NH3", 17, 0}}));
   for (const char* bad : {"Ammonia | NH3 | 17\n", "Ammonia | NH3 | x | 0\n", " | NH3 | 17 | 0\n",
                           "A name far longer than thirty characters | X | 1 | 0\n"}) {
     EXPECT_THROW(ParseAmineListSource(bad), SourceError) << bad;

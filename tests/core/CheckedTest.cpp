@@ -1,5 +1,3 @@
-#include "core/Checked.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/Checked.h"
 #include "core/FileError.h"
 #include "core/GuardedStep.h"
 
@@ -76,8 +75,8 @@ TEST(Checked, IntegerConversionRoundsHalvesToEven) {
   const struct {
     double in;
     int out;
-  } cases[] = {{0.5, 0},   {1.5, 2},   {2.5, 2},       {3.5, 4},         {-0.5, 0},  {-1.5, -2},
-               {-2.5, -2}, {2.4999, 2}, {2.5001, 3},   {-32768.4, -32768}, {32767.4, 32767}, {0, 0}};
+  } cases[] = {{0.5, 0},   {1.5, 2},    {2.5, 2},    {3.5, 4},           {-0.5, 0},        {-1.5, -2},
+               {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {-32768.4, -32768}, {32767.4, 32767}, {0, 0}};
   for (const auto& k : cases) {
     EXPECT_EQ(c::ToInt16(k.in), k.out) << k.in;
     EXPECT_EQ(c::ToInt32(k.in), k.out) << k.in;
@@ -91,7 +90,8 @@ TEST(Checked, ModRoundsItsOperandsFirst) {
   const struct {
     double a, b;
     int out;
-  } cases[] = {{1548, 25, 23}, {1547.6, 25, 23}, {1562.5, 25, 12}, {-7, 3, -1}, {7, -3, 1}, {10, 2.5, 0}, {-2147483648.0, -1, 0}};
+  } cases[] = {{1548, 25, 23}, {1547.6, 25, 23}, {1562.5, 25, 12},      {-7, 3, -1},
+               {7, -3, 1},     {10, 2.5, 0},     {-2147483648.0, -1, 0}};
   for (const auto& k : cases) EXPECT_EQ(c::CheckedMod(k.a, k.b), k.out) << k.a << " mod " << k.b;
 }
 

@@ -61,12 +61,18 @@ TEST_F(ShippedTablesTest, SomeRecordsInBothUnitSystems) {
     std::int16_t record;
     double metric, us;
   } cases[] = {
-      {Defaults::ConcHcl, 33, 33},           {Defaults::ConcNaclBrine, 26, 26},
-      {Defaults::PlantNetFlow, 50, 220},     {Defaults::PlantLines, 2, 2},
-      {Defaults::WallUpTo950, 6, 0.25},      {Defaults::WallAbove3500, 12, 0.5},
-      {Defaults::ResinPriceCoefficient, 1.3, 1.3}, {Defaults::FeedSuspendedSolids, 1, 1},
-      {Defaults::MaxVesselCylHeight, 6000, 20},    {Defaults::QualSoftCoAvgHardness, 0.02, 1},
-      {Defaults::CondTempC, 40, 40},         {Defaults::CondTempF, 104, 104},
+      {Defaults::ConcHcl, 33, 33},
+      {Defaults::ConcNaclBrine, 26, 26},
+      {Defaults::PlantNetFlow, 50, 220},
+      {Defaults::PlantLines, 2, 2},
+      {Defaults::WallUpTo950, 6, 0.25},
+      {Defaults::WallAbove3500, 12, 0.5},
+      {Defaults::ResinPriceCoefficient, 1.3, 1.3},
+      {Defaults::FeedSuspendedSolids, 1, 1},
+      {Defaults::MaxVesselCylHeight, 6000, 20},
+      {Defaults::QualSoftCoAvgHardness, 0.02, 1},
+      {Defaults::CondTempC, 40, 40},
+      {Defaults::CondTempF, 104, 104},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Metric(c.record), c.metric) << c.record;

@@ -1,12 +1,10 @@
-#include "core/Dates.h"
-
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <ctime>
 
+#include "core/Dates.h"
 #include "core/FileError.h"
 #include "support/TempFolder.h"
 
@@ -16,9 +14,9 @@ TEST(Dates, DayNumbersCountFrom30December1899) {
   const struct {
     c::Date date;
     int number;
-  } cases[] = {{{1899, 12, 30}, 0},     {{1899, 12, 31}, 1},     {{1900, 1, 1}, 2},       {{1900, 3, 1}, 61},
-               {{2003, 2, 4}, 37656},   {{2000, 2, 29}, 36585},  {{2000, 3, 1}, 36586},   {{1970, 1, 1}, 25569},
-               {{2026, 12, 16}, 46372}, {{1899, 12, 29}, -1},    {{2100, 3, 1}, 73110}};
+  } cases[] = {{{1899, 12, 30}, 0},     {{1899, 12, 31}, 1},    {{1900, 1, 1}, 2},     {{1900, 3, 1}, 61},
+               {{2003, 2, 4}, 37656},   {{2000, 2, 29}, 36585}, {{2000, 3, 1}, 36586}, {{1970, 1, 1}, 25569},
+               {{2026, 12, 16}, 46372}, {{1899, 12, 29}, -1},   {{2100, 3, 1}, 73110}};
   for (const auto& k : cases) {
     EXPECT_EQ(c::DayNumber(k.date), k.number) << c::FormatDate(k.date);
     EXPECT_EQ(c::DateOfDayNumber(k.number), k.date) << k.number;
@@ -32,8 +30,8 @@ TEST(Dates, FormatsWithEnglishMonthNames) {
     const char* pattern;
     const char* text;
   } cases[] = {
-      {{2003, 2, 4}, "dd-mmm-yyyy", "04-Feb-2003"},  {{2026, 12, 16}, "dd-mmm-yyyy", "16-Dec-2026"},
-      {{1999, 5, 31}, "dd-mmm-yyyy", "31-May-1999"}, {{2003, 2, 4}, "d/m/yy", "4/2/03"},
+      {{2003, 2, 4}, "dd-mmm-yyyy", "04-Feb-2003"},          {{2026, 12, 16}, "dd-mmm-yyyy", "16-Dec-2026"},
+      {{1999, 5, 31}, "dd-mmm-yyyy", "31-May-1999"},         {{2003, 2, 4}, "d/m/yy", "4/2/03"},
       {{2003, 9, 14}, "mmmm d, yyyy", "September 14, 2003"}, {{2003, 2, 4}, "dd.mm.yyyy", "04.02.2003"},
       {{2000, 1, 7}, "DD-MMM-YYYY", "07-Jan-2000"},
   };

@@ -1,10 +1,9 @@
-#include "core/DesignWarnings.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "core/CalcError.h"
+#include "core/DesignWarnings.h"
 #include "core/StoreRecords.h"
 
 namespace plz::core {
@@ -31,15 +30,18 @@ using Texts = std::vector<std::string>;
 TEST(DesignWarnings, NoFlagsNoTexts) {
   FakeSources sources;
   const WarningSettings settings{1, true, '.', 1};
-  for (auto kind : {WarningKind::ProcessDesign, WarningKind::MechanicalDesign, WarningKind::Regeneration,
-                    WarningKind::Polishing})
+  for (auto kind :
+       {WarningKind::ProcessDesign, WarningKind::MechanicalDesign, WarningKind::Regeneration, WarningKind::Polishing})
     EXPECT_TRUE(DesignWarningTexts(kind, sources, settings).empty());
 }
 
 TEST(DesignWarnings, ProcessDesignFlowLimitsTakeTheirOwnFlagValues) {
   FakeSources sources;
-  sources.Limits = {{WarningResin::Wac, 40}, {WarningResin::Sac, 48.6}, {WarningResin::Wba, 32.5},
-                    {WarningResin::Sba, 40}, {WarningResin::Polishing, 50}};
+  sources.Limits = {{WarningResin::Wac, 40},
+                    {WarningResin::Sac, 48.6},
+                    {WarningResin::Wba, 32.5},
+                    {WarningResin::Sba, 40},
+                    {WarningResin::Polishing, 50}};
   sources.Flags = {{54, 1}, {55, 2}, {56, 1}, {57, 1}, {58, 1}};
   WarningSettings settings{1, true, ',', 1};
   EXPECT_EQ(DesignWarningTexts(WarningKind::ProcessDesign, sources, settings),
@@ -51,9 +53,10 @@ TEST(DesignWarnings, ProcessDesignFlowLimitsTakeTheirOwnFlagValues) {
   settings.Metric = false;
   settings.SpecificFlow = 0.124675f;
   sources.Flags = {{57, 2}, {58, 1}};
-  EXPECT_EQ(DesignWarningTexts(WarningKind::ProcessDesign, sources, settings),
-            (Texts{"Specific flow rate through SBA above 40,0 gpm/ft3 !  It is strongly advisable to modify the design !",
-                   "Specific flow rate through MB above 6,2 gpm/ft3 !  It is strongly advisable to modify the design !"}));
+  EXPECT_EQ(
+      DesignWarningTexts(WarningKind::ProcessDesign, sources, settings),
+      (Texts{"Specific flow rate through SBA above 40,0 gpm/ft3 !  It is strongly advisable to modify the design !",
+             "Specific flow rate through MB above 6,2 gpm/ft3 !  It is strongly advisable to modify the design !"}));
   // Condensate polishing lists its flow warnings with the polishing kind instead.
   settings.ProcessCode = 6;
   EXPECT_TRUE(DesignWarningTexts(WarningKind::ProcessDesign, sources, settings).empty());
@@ -61,14 +64,17 @@ TEST(DesignWarnings, ProcessDesignFlowLimitsTakeTheirOwnFlagValues) {
 
 TEST(DesignWarnings, ProcessDesignResultFlags) {
   FakeSources sources;
-  sources.Flags = {{StoWarn::WbaOrganicLoadHigh, 1}, {StoWarn::WbaRegenRatioLow, 1},
-                   {StoWarn::Type2SbaTemperatureWarning, 1}, {StoWarn::Type2SbaHighRatioWarning, 1}};
+  sources.Flags = {{StoWarn::WbaOrganicLoadHigh, 1},
+                   {StoWarn::WbaRegenRatioLow, 1},
+                   {StoWarn::Type2SbaTemperatureWarning, 1},
+                   {StoWarn::Type2SbaHighRatioWarning, 1}};
   const WarningSettings settings{1, true, '.', 1};
   const Texts texts = DesignWarningTexts(WarningKind::ProcessDesign, sources, settings);
   ASSERT_EQ(texts.size(), 4u);
   EXPECT_EQ(texts[0], "Organic load on WBA too high !");
   EXPECT_EQ(texts[1], "WBA Regeneration ratio below recommended minimum !");
-  EXPECT_EQ(texts[2], "Use of a type 2 strong base anion exchange resin is not recommended at this water temperature !");
+  EXPECT_EQ(texts[2],
+            "Use of a type 2 strong base anion exchange resin is not recommended at this water temperature !");
   EXPECT_EQ(texts[3],
             "Use of a type 2 strong base anion exchange resin is not recommended to demineralize this high SiO2 + CO2 "
             "ratio feed water !");
@@ -127,12 +133,15 @@ TEST(DesignWarnings, FilteredLoadClasses) {
   };
   const Case cases[] = {
       {1, "Filtered material load will make special cleaning procedure required about twice a year!"},
-      {3, "Filtered material load will make special cleaning procedure, including air brush, required about once a "
-          "week! Cleaning frequency to be determined by experience."},
-      {21, "Filtered material load will make special cleaning procedure required about 2 times a year on the cation "
-           "vessel and once a year on the anion vessel!"},
-      {72, "Filtered material load will make special cleaning procedure required about 7 times a year on the cation "
-           "vessel and 2 times a year on the anion vessel!"},
+      {3,
+       "Filtered material load will make special cleaning procedure, including air brush, required about once a "
+       "week! Cleaning frequency to be determined by experience."},
+      {21,
+       "Filtered material load will make special cleaning procedure required about 2 times a year on the cation "
+       "vessel and once a year on the anion vessel!"},
+      {72,
+       "Filtered material load will make special cleaning procedure required about 7 times a year on the cation "
+       "vessel and 2 times a year on the anion vessel!"},
       {124, "Filtered material load is too high!"},
       {4, ""},
       {6, ""},

@@ -22,13 +22,19 @@ TEST(EngineeringTest, RegenerantStrength) {
     std::int16_t chemical;
     double conc, gPerL;
   } cases[] = {
-      {Chemical::Hcl, 4, 41.133024192},      {Chemical::Hcl, 30, 344.7484885},
-      {Chemical::H2so4, 4, 6.7641808},       {Chemical::H2so4, 96, 1766.3223248},
-      {Chemical::Naoh, 4, 42.8173681408},    {Chemical::Naoh, 50, 762.230618},
-      {Chemical::Nacl, 10, 107.1},           {Chemical::Nacl, 26, 311.3},
-      {4, 30, 0},                            {-1, 30, 0},
+      {Chemical::Hcl, 4, 41.133024192},
+      {Chemical::Hcl, 30, 344.7484885},
+      {Chemical::H2so4, 4, 6.7641808},
+      {Chemical::H2so4, 96, 1766.3223248},
+      {Chemical::Naoh, 4, 42.8173681408},
+      {Chemical::Naoh, 50, 762.230618},
+      {Chemical::Nacl, 10, 107.1},
+      {Chemical::Nacl, 26, 311.3},
+      {4, 30, 0},
+      {-1, 30, 0},
   };
-  for (const auto& c : cases) EXPECT_NEAR(CalcRegenerantStrength(c.chemical, c.conc), c.gPerL, 1e-9) << c.chemical << " " << c.conc;
+  for (const auto& c : cases)
+    EXPECT_NEAR(CalcRegenerantStrength(c.chemical, c.conc), c.gPerL, 1e-9) << c.chemical << " " << c.conc;
 }
 
 class WallThicknessTest : public ::testing::Test {
@@ -60,9 +66,9 @@ TEST_F(WallThicknessTest, BandsByDiameterInBothUnitSystems) {
     const UnitSystem* units;
     double diameter, wall;
   } cases[] = {
-      {&metric, 0.95, 0.006}, {&metric, 1.0, 0.008},  {&metric, 2.49, 0.008}, {&metric, 2.5, 0.010},
-      {&metric, 3.49, 0.010}, {&metric, 3.5, 0.012},  {&metric, 6.0, 0.012},  {&us, 2.9, 0.25},
-      {&us, 3.0, 0.3125},     {&us, 8.19, 0.3125},    {&us, 8.2, 0.375},      {&us, 11.5, 0.5},
+      {&metric, 0.95, 0.006}, {&metric, 1.0, 0.008}, {&metric, 2.49, 0.008}, {&metric, 2.5, 0.010},
+      {&metric, 3.49, 0.010}, {&metric, 3.5, 0.012}, {&metric, 6.0, 0.012},  {&us, 2.9, 0.25},
+      {&us, 3.0, 0.3125},     {&us, 8.19, 0.3125},   {&us, 8.2, 0.375},      {&us, 11.5, 0.5},
   };
   for (const auto& c : cases) {
     state.UnitSystem.Metric = c.units->Metric;
@@ -82,7 +88,7 @@ class FakeModels : public RegenLevelLimitSource {
 
 TEST(EngineeringTest, RegenLevelRangeUsesWholeLimitsAndSinglePrecision) {
   FakeModels models;
-  models.slots[1] = {39.5, 160.4};  // shown as 40 and 160
+  models.slots[1] = {39.5, 160.4};                      // shown as 40 and 160
   models.slots[2] = {0.285 * 100, 2.4999999999999996};  // 28.5 and 2.5 by their decimal text: 29 and 3
   RunState run;
   const struct {

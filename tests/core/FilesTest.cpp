@@ -22,8 +22,16 @@ TEST(Cp1252, KnownCharactersBothWays) {
     const char* bytes;
     const char* utf8;
   } cases[] = {
-      {"abc 123", "abc 123"},     {"\xB0" "C", "°C"},       {"\xB5S/cm", "µS/cm"},    {"m\xB3/h", "m³/h"},
-      {"\x80", "€"},              {"\xE9\xFC\xDF", "éüß"},   {"\x96", "–"},            {"\x8A\x9A\x9F", "ŠšŸ"},
+      {"abc 123", "abc 123"},
+      {"\xB0"
+       "C",
+       "°C"},
+      {"\xB5S/cm", "µS/cm"},
+      {"m\xB3/h", "m³/h"},
+      {"\x80", "€"},
+      {"\xE9\xFC\xDF", "éüß"},
+      {"\x96", "–"},
+      {"\x8A\x9A\x9F", "ŠšŸ"},
       {"\x81\x8D\x8F\x90\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
   };
   for (const auto& k : cases) {
@@ -39,20 +47,29 @@ TEST(Cp1252, EveryByteSurvivesTheRoundTrip) {
 }
 
 TEST(Cp1252, WhatItCannotHoldBecomesTheReplacement) {
-  EXPECT_EQ(c::Utf8ToCp1252("a\xE2\x86\x92" "b"), "a?b");        // arrow
-  EXPECT_EQ(c::Utf8ToCp1252("\xF0\x9F\x98\x80"), "?");            // emoji
-  EXPECT_EQ(c::Utf8ToCp1252("x\xC3"), "x?");                      // cut sequence
-  EXPECT_EQ(c::Utf8ToCp1252("\xFF" "a", '_'), "_a");              // invalid lead byte
-  EXPECT_EQ(c::Utf8ToCp1252("\xC3(", '?'), "?(");                 // bad continuation
+  EXPECT_EQ(c::Utf8ToCp1252("a\xE2\x86\x92"
+                            "b"),
+            "a?b");                                     // arrow
+  EXPECT_EQ(c::Utf8ToCp1252("\xF0\x9F\x98\x80"), "?");  // emoji
+  EXPECT_EQ(c::Utf8ToCp1252("x\xC3"), "x?");            // cut sequence
+  EXPECT_EQ(c::Utf8ToCp1252("\xFF"
+                            "a",
+                            '_'),
+            "_a");                                 // invalid lead byte
+  EXPECT_EQ(c::Utf8ToCp1252("\xC3(", '?'), "?(");  // bad continuation
 }
 
 TEST(Cp1252, OverlongFormsAndSurrogatesAreNoCharacters) {
   // An overlong "../" and NUL must not come out as path characters.
   EXPECT_EQ(c::Utf8ToCp1252("\xC0\xAE\xC0\xAE\xC0\xAF"), "??????");
-  EXPECT_EQ(c::Utf8ToCp1252("a\xC0\x80" "b"), "a??b");
-  EXPECT_EQ(c::Utf8ToCp1252("\xE0\x80\xAF"), "???");   // three-byte overlong "/"
-  EXPECT_EQ(c::Utf8ToCp1252("\xED\xA0\x80"), "???");   // surrogate
-  EXPECT_FALSE(c::IsSafeFileName("\xC0\xAE\xC0\xAE\xC0\xAF" "etc"));
+  EXPECT_EQ(c::Utf8ToCp1252("a\xC0\x80"
+                            "b"),
+            "a??b");
+  EXPECT_EQ(c::Utf8ToCp1252("\xE0\x80\xAF"), "???");  // three-byte overlong "/"
+  EXPECT_EQ(c::Utf8ToCp1252("\xED\xA0\x80"), "???");  // surrogate
+  EXPECT_FALSE(
+      c::IsSafeFileName("\xC0\xAE\xC0\xAE\xC0\xAF"
+                        "etc"));
   EXPECT_FALSE(c::IsSafeFileName("well\xED\xA0\x80"));
   EXPECT_TRUE(c::IsSafeFileName("Caf\xC3\xA9 water"));  // a real accent passes
 }
@@ -155,7 +172,10 @@ TEST(TextFile, WritesWindows1252WithCrLfAndReadsItBack) {
   w.WriteLine("end");
   EXPECT_FALSE(fs::exists(p));  // nothing on disk before Close
   w.Close();
-  const std::string bytes = "FEEDWATER\r\nBrunnen S\xFC" "d 25 \xB0" "C\r\n\r\n 5 end\r\n";
+  const std::string bytes =
+      "FEEDWATER\r\nBrunnen S\xFC"
+      "d 25 \xB0"
+      "C\r\n\r\n 5 end\r\n";
   EXPECT_EQ(ReadFileBytes(p), bytes);
 
   c::TextFileReader r(p);
@@ -178,8 +198,8 @@ TEST(TextFile, ReadingAcceptsOtherLineEnds) {
     const char* bytes;
     const char* lines;
   } cases[] = {
-      {"a\nb\n", "[a][b]"},       {"a\r\nb", "[a][b]"},     {"a\rb\r", "[a][b]"},    {"", ""},
-      {"\r\n", "[]"},            {"a\n\nb", "[a][][b]"},   {"a\r\n\r\n", "[a][]"},  {"x", "[x]"},
+      {"a\nb\n", "[a][b]"}, {"a\r\nb", "[a][b]"},   {"a\rb\r", "[a][b]"},   {"", ""},
+      {"\r\n", "[]"},       {"a\n\nb", "[a][][b]"}, {"a\r\n\r\n", "[a][]"}, {"x", "[x]"},
   };
   for (const auto& k : cases) {
     auto r = c::TextFileReader::FromBytes(k.bytes);
@@ -246,15 +266,16 @@ TEST(Files, ListsByPatternSortedWithoutRegardToCase) {
   EXPECT_EQ(c::ListFiles(tmp.Path(), "*.k*"), (V{"Alpha.K12", "alpha.kx", "beta.k0"}));
   EXPECT_EQ(c::ListFiles(tmp.Path(), "*.dfo"), (V{"delta.DFO", "gamma.dfo"}));
   EXPECT_EQ(c::ListFiles(tmp.Path(), "*.k?;*.txt"), (V{"alpha.kx", "beta.k0", "notes.txt"}));
-  EXPECT_EQ(c::ListFiles(tmp.Path(), "*"), (V{"Alpha.K12", "alpha.kx", "beta.k0", "delta.DFO", "gamma.dfo", "k0", "notes.txt"}));
+  EXPECT_EQ(c::ListFiles(tmp.Path(), "*"),
+            (V{"Alpha.K12", "alpha.kx", "beta.k0", "delta.DFO", "gamma.dfo", "k0", "notes.txt"}));
   EXPECT_TRUE(c::ListFiles(tmp / "missing", "*").empty());
 
   const struct {
     const char* name;
     const char* pattern;
     bool match;
-  } cases[] = {{"a.k0", "*.k*", true},   {"a.k", "*.k*", true},    {"ak0", "*.k*", false}, {"A.B.K1", "*.k*", true},
-               {"x.dfo", "*.DFO", true}, {"x.dfox", "*.dfo", false}, {"abc", "a?c", true},  {"ac", "a?c", false},
+  } cases[] = {{"a.k0", "*.k*", true},   {"a.k", "*.k*", true},      {"ak0", "*.k*", false}, {"A.B.K1", "*.k*", true},
+               {"x.dfo", "*.DFO", true}, {"x.dfox", "*.dfo", false}, {"abc", "a?c", true},   {"ac", "a?c", false},
                {"", "*", true},          {"abc", "", false},         {"a.k0", ";*.k0", true}};
   for (const auto& k : cases) EXPECT_EQ(c::MatchesPattern(k.name, k.pattern), k.match) << k.name << " " << k.pattern;
 }
@@ -264,11 +285,16 @@ TEST(Files, RefusesTypedNamesThatLeaveTheFolderOrHoldReservedCharacters) {
     const char* name;
     bool safe;
   } cases[] = {
-      {"Plant A.k0", true},   {"Süd-Wasser 2.dfo", true}, {"v1.2.k0", true},     {"", false},
-      {"a/b.k0", false},      {"a\\b.k0", false},        {"..", false},         {"../x.k0", false},
-      {"x..k0", false},       {".", false},              {"c:x", false},        {"a*b", false},
-      {"a?b", false},         {"a<b", false},            {"a>b", false},        {"a|b", false},
-      {"a\"b", false},        {"tab\tname", false},      {"trailing ", false},  {"trailing.", false},
+      {"Plant A.k0", true}, {"Süd-Wasser 2.dfo", true},
+      {"v1.2.k0", true},    {"", false},
+      {"a/b.k0", false},    {"a\\b.k0", false},
+      {"..", false},        {"../x.k0", false},
+      {"x..k0", false},     {".", false},
+      {"c:x", false},       {"a*b", false},
+      {"a?b", false},       {"a<b", false},
+      {"a>b", false},       {"a|b", false},
+      {"a\"b", false},      {"tab\tname", false},
+      {"trailing ", false}, {"trailing.", false},
       {" . ", false},
   };
   for (const auto& k : cases) EXPECT_EQ(c::IsSafeFileName(k.name), k.safe) << "[" << k.name << "]";

@@ -1,10 +1,10 @@
-#include "core/MessageCatalogue.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 #include <string>
+
+#include "core/MessageCatalogue.h"
 
 namespace plz::core {
 namespace {
@@ -180,8 +180,7 @@ TEST(MessageCatalogue, ProcessAndUnitVariants) {
             "Temperatures below 4 and above 60 °C (40 and 140°F) are not covered by Plenzo");
   EXPECT_EQ(ComposeMessage(65, "", context).Lines[0], "Time between two regenerations below 8 hours");
   context.Separator = ',';
-  EXPECT_EQ(ComposeMessage(16, "", context).Text(),
-            "Average conductivity should be higher than 0,06 microsiemens/cm");
+  EXPECT_EQ(ComposeMessage(16, "", context).Text(), "Average conductivity should be higher than 0,06 microsiemens/cm");
   context.Process = 12;
   EXPECT_EQ(ComposeMessage(23, "", context).Lines[1], "is  200%!");
   context.Process = 1;
@@ -199,8 +198,7 @@ TEST(MessageCatalogue, ArgumentsAndValues) {
   EXPECT_EQ(ComposeMessage(13, "800", context).Lines[0], "Resin heights below 800 mm");
   context.Us = true;
   EXPECT_EQ(ComposeMessage(13, "450", context).Lines[0], "Resin heights below 1.5 feet");
-  EXPECT_EQ(ComposeMessage(117, "23.5%", context).Lines[2],
-            "water containing  23.5% SiO2 + CO2 (limit is 20%)");
+  EXPECT_EQ(ComposeMessage(117, "23.5%", context).Lines[2], "water containing  23.5% SiO2 + CO2 (limit is 20%)");
   EXPECT_EQ(ComposeMessage(117, "", context).Lines[2], "water with temperature above 30°C or 86°F.");
   EXPECT_EQ(ComposeMessage(212, "large", context).Text(),
             "The time between regenerations is too long and has been reduced.");

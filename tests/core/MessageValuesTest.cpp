@@ -1,8 +1,7 @@
-#include "core/MessageValues.h"
-
 #include <gtest/gtest.h>
 
 #include "core/CalcError.h"
+#include "core/MessageValues.h"
 
 namespace plz::core {
 namespace {

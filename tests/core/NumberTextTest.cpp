@@ -1,10 +1,9 @@
-#include "core/NumberText.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "core/CalcError.h"
+#include "core/NumberText.h"
 
 namespace c = plz::core;
 
@@ -31,10 +30,10 @@ TEST(Format, PatternsOfTheWindowsAndReports) {
       {1234567.891, "#,##0", "1,234,568", "1.234.568"},
       {999.5, "#,##0", "1,000", "1.000"},
       {-1234.56, "#,##0.0", "-1,234.6", "-1.234,6"},
-      {0.125, "0.00", "0.13", "0,13"},       // half away from zero
-      {2.675, "0.00", "2.68", "2,68"},       // on the decimal value, not the binary 2.67499999
+      {0.125, "0.00", "0.13", "0,13"},  // half away from zero
+      {2.675, "0.00", "2.68", "2,68"},  // on the decimal value, not the binary 2.67499999
       {1.005, "0.00", "1.01", "1,01"},
-      {-0.001, "0.00", "0.00", "0,00"},      // no sign on a zero
+      {-0.001, "0.00", "0.00", "0,00"},  // no sign on a zero
       {0.0123456, "0.000", "0.012", "0,012"},
       {0.00005, "0.0000", "0.0001", "0,0001"},
       {12.5, "##0", "13", "13"},
@@ -46,7 +45,7 @@ TEST(Format, PatternsOfTheWindowsAndReports) {
       {0, "#,###", "", ""},
       {12345678, "#,###", "12,345,678", "12.345.678"},
       {9999.99, "#,###.##", "9,999.99", "9.999,99"},
-      {5, "#,###.##", "5.", "5,"},          // the platform keeps the separator
+      {5, "#,###.##", "5.", "5,"},  // the platform keeps the separator
       {0, "#,###.##", ".", ","},
       {1234.5, "#,###.##", "1,234.5", "1.234,5"},
       {1.5, "0.##0", "1.500", "1,500"},
@@ -71,7 +70,7 @@ TEST(Format, PatternsOfTheWindowsAndReports) {
       {12345, "#,###0", "12,345", "12.345"},
       {1.25, "##0.##0", "1.250", "1,250"},
       {7.04, "###.#", "7.", "7,"},
-      {1234567, "#,##0,", "1,235", "1.235"},   // a comma before the end divides by 1000
+      {1234567, "#,##0,", "1,235", "1.235"},  // a comma before the end divides by 1000
       {1234567, "0,,.0", "1.2", "1,2"},
       {1234567, "0.0,,", "1234567.0", "1234567,0"},  // commas among the decimals are ignored
       {0.5, "0.00000", "0.50000", "0,50000"},
@@ -105,7 +104,7 @@ TEST(FormatText, NumbersAreFormattedOtherTextStays) {
     const char* pattern;
     const char* out;
   } cases[] = {{"1234.567", "#,##0", "1,235"}, {"None", "#,##0", "None"}, {"", "#,##0", ""},
-               {" 0.5 ", "0.00", "0.50"},    {"SBA-1", "0.0", "SBA-1"}, {"1,5", "0.0", "15.0"}};
+               {" 0.5 ", "0.00", "0.50"},      {"SBA-1", "0.0", "SBA-1"}, {"1,5", "0.0", "15.0"}};
   for (const auto& k : cases) EXPECT_EQ(c::FormatText(k.text, k.pattern, kPoint), k.out) << k.text;
 }
 
@@ -158,7 +157,8 @@ TEST(ParseNumber, ReadsBackWhatFormatWrote) {
     for (const double v : values)
       for (const char* p : patterns) {
         const std::string text = c::Format(v, p, seps);
-        EXPECT_DOUBLE_EQ(c::ParseNumber(text, seps), c::ParseNumber(c::Format(c::ParseNumber(text, seps), p, seps), seps))
+        EXPECT_DOUBLE_EQ(c::ParseNumber(text, seps),
+                         c::ParseNumber(c::Format(c::ParseNumber(text, seps), p, seps), seps))
             << v << " " << p;
       }
   EXPECT_DOUBLE_EQ(c::ParseNumber(c::DoubleText(0.1 + 0.2, kComma), kComma), 0.3);
@@ -169,12 +169,22 @@ TEST(DefaultText, DoublesWithFifteenDigitsFloatsWithSeven) {
     double value;
     const char* text;
   } doubles[] = {
-      {0.5, "0.5"},          {1e-5, "1E-05"},          {100, "100"},            {0, "0"},
-      {-0.0, "0"},           {0.0001, "0.0001"},       {0.00012345, "0.00012345"},
-      {-2.5, "-2.5"},        {0.1 + 0.2, "0.3"},       {1.0 / 3, "0.333333333333333"},
-      {123456789012345, "123456789012345"},           {1e15, "1E+15"},
-      {1234567890123456, "1.23456789012346E+15"},    {1.5e-300, "1.5E-300"},
-      {2.0 / 3 * 1000, "666.666666666667"},          {1e14, "100000000000000"},
+      {0.5, "0.5"},
+      {1e-5, "1E-05"},
+      {100, "100"},
+      {0, "0"},
+      {-0.0, "0"},
+      {0.0001, "0.0001"},
+      {0.00012345, "0.00012345"},
+      {-2.5, "-2.5"},
+      {0.1 + 0.2, "0.3"},
+      {1.0 / 3, "0.333333333333333"},
+      {123456789012345, "123456789012345"},
+      {1e15, "1E+15"},
+      {1234567890123456, "1.23456789012346E+15"},
+      {1.5e-300, "1.5E-300"},
+      {2.0 / 3 * 1000, "666.666666666667"},
+      {1e14, "100000000000000"},
   };
   for (const auto& k : doubles) EXPECT_EQ(c::DoubleText(k.value, kPoint), k.text) << k.value;
   EXPECT_EQ(c::DoubleText(1234.5, kComma), "1234,5");
@@ -183,8 +193,8 @@ TEST(DefaultText, DoublesWithFifteenDigitsFloatsWithSeven) {
   const struct {
     float value;
     const char* text;
-  } singles[] = {{264.0f, "264"}, {0.1f, "0.1"}, {3.785412f, "3.785412"}, {1.0f / 3, "0.3333333"},
-                 {1e7f, "1E+07"}, {1234567.0f, "1234567"}, {0.3048f, "0.3048"}, {-4.8f, "-4.8"}};
+  } singles[] = {{264.0f, "264"}, {0.1f, "0.1"},           {3.785412f, "3.785412"}, {1.0f / 3, "0.3333333"},
+                 {1e7f, "1E+07"}, {1234567.0f, "1234567"}, {0.3048f, "0.3048"},     {-4.8f, "-4.8"}};
   for (const auto& k : singles) EXPECT_EQ(c::SingleText(k.value, kPoint), k.text) << k.value;
 }
 
@@ -212,8 +222,8 @@ TEST(DecimalSeparator, FindsTheWrongOneInShortTexts) {
     const char* text;
     char decimal;
     int pos;
-  } cases[] = {{"1,5", '.', 2}, {"1.5", '.', 0}, {"1.5", ',', 2}, {",5", '.', 1}, {"12,5", '.', 3},
-               {"1,25", '.', 2}, {"12,55", '.', 0}, {"", '.', 0},  {"1,2,", '.', 2}, {"7", ',', 0}};
+  } cases[] = {{"1,5", '.', 2},  {"1.5", '.', 0},   {"1.5", ',', 2}, {",5", '.', 1},   {"12,5", '.', 3},
+               {"1,25", '.', 2}, {"12,55", '.', 0}, {"", '.', 0},    {"1,2,", '.', 2}, {"7", ',', 0}};
   for (const auto& k : cases) EXPECT_EQ(c::FindWrongDecimalSeparator(k.text, k.decimal), k.pos) << k.text;
 }
 
@@ -221,9 +231,8 @@ TEST(ChooseFormat, ByMagnitude) {
   const struct {
     double value;
     const char* format;
-  } cases[] = {{0, "#"},           {50, "#,##0"},      {1234, "#,##0"},    {49.99, "#,##0.0"}, {10, "#,##0.0"},
-               {9.99, "0.00"},     {0.1, "0.00"},      {0.099, "0.000"},   {0.01, "0.000"},    {0.0099, "0.0000"},
-               {-5, "0.0000"},     {-100, "0.0000"}};
+  } cases[] = {{0, "#"},      {50, "#,##0"},    {1234, "#,##0"}, {49.99, "#,##0.0"}, {10, "#,##0.0"}, {9.99, "0.00"},
+               {0.1, "0.00"}, {0.099, "0.000"}, {0.01, "0.000"}, {0.0099, "0.0000"}, {-5, "0.0000"},  {-100, "0.0000"}};
   for (const auto& k : cases) EXPECT_EQ(c::ChooseFormatByMagnitude(k.value), k.format) << k.value;
   EXPECT_EQ(c::Format(0, c::ChooseFormatByMagnitude(0), kPoint), "");
 }
@@ -232,8 +241,8 @@ TEST(ChooseFormat, ByTrailingZeros) {
   const struct {
     const char* text;
     const char* format;
-  } cases[] = {{"12000", "#,##0"},     {"12500", "#,##0.0"}, {"12550", "#,##0.00"}, {"12555", "#,##0.000"},
-               {"0", "#,##0"},         {"", "#,##0"},        {"5", "#,##0.000"},    {"50", "#,##0.00"},
-               {"-1000", "#,##0"},     {"-10", "#,##0.00"}};
+  } cases[] = {{"12000", "#,##0"}, {"12500", "#,##0.0"}, {"12550", "#,##0.00"}, {"12555", "#,##0.000"},
+               {"0", "#,##0"},     {"", "#,##0"},        {"5", "#,##0.000"},    {"50", "#,##0.00"},
+               {"-1000", "#,##0"}, {"-10", "#,##0.00"}};
   for (const auto& k : cases) EXPECT_EQ(c::ChooseFormatByTrailingZeros(k.text, kPoint), k.format) << k.text;
 }

@@ -38,9 +38,9 @@ TEST(PlatingDataFile, ReadingStopsAtTheEndAndKeepsTablesItDidNotReach) {
   EXPECT_TRUE(read.Tables[plating::AcidAnions].Rows.empty());  // the unfinished row is dropped
   EXPECT_EQ(read.Tables[plating::AcidCations].Rows.size(), 9u);
   // A long line is read as its first 25 characters.
-  const PlatingReadResult longLine = DecodePlatingFile(
-      "Alkaline water\nAcid water\nCations\n" + std::string(30, 'x') + "\n2\n1000\nAnions\nCations CN\nAnions CN\nENDFILE\n",
-      PlatingTables{}, kSeps);
+  const PlatingReadResult longLine = DecodePlatingFile("Alkaline water\nAcid water\nCations\n" + std::string(30, 'x') +
+                                                           "\n2\n1000\nAnions\nCations CN\nAnions CN\nENDFILE\n",
+                                                       PlatingTables{}, kSeps);
   ASSERT_EQ(longLine.Tables[plating::AcidCations].Rows.size(), 1u);
   EXPECT_EQ(longLine.Tables[plating::AcidCations].Rows[0][0], std::string(25, 'x'));
 }

@@ -1,8 +1,8 @@
-#include "core/SavedResults.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "core/SavedResults.h"
 
 namespace plz::core {
 namespace {
@@ -15,8 +15,8 @@ TEST(SavedResults, TheHeaderAndTheKindOfTheSavedSection) {
     std::int16_t designType;
     const char* kind;
   } cases[] = {
-      {"demineralisation results", "Demin\r\nRef 1\r\na\r\nb\r\nc\r\n1\r\nFEED\r\nDESIGN_RESULT\r\nDI\r\n", true, true, 1,
-       "DI"},
+      {"demineralisation results", "Demin\r\nRef 1\r\na\r\nb\r\nc\r\n1\r\nFEED\r\nDESIGN_RESULT\r\nDI\r\n", true, true,
+       1, "DI"},
       {"the design type is rounded", "P\nR\na\nb\nc\n 3.6 \nDESIGN_RESULT   \n  DSN  \n", true, true, 4, "DSN"},
       {"the line holding the design type is tested first", "P\nR\na\nb\nc\nDESIGN_RESULT\nDI\n", true, true, 0, "DI"},
       {"an empty kind line", "P\nR\na\nb\nc\n2\nDESIGN_RESULT\n\n", true, true, 2, ""},

@@ -1,7 +1,6 @@
-#include "core/StartFolder.h"
-
 #include <gtest/gtest.h>
 
+#include "core/StartFolder.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;

@@ -97,18 +97,16 @@ TEST(PriceListFile, ShippedListHoldsTheResinOfEveryModelPriceRecord) {
     const char* name;
     const char* form;
   } cases[] = {
-      {4, "WK-4", "H"},         {9, "WK-4 PX", "H"},    {14, "K1", "H"},         {19, "K1", "Na"},
-      {24, "K2", "H"},          {29, "K2", "Na"},       {34, "KM", "H"},         {39, "KM", "Na"},
-      {44, "B1", "FB"},         {49, "B2", "FB"},       {54, "N1", "Cl"},        {59, "N1", "OH"},
-      {64, "NL", "Cl"},         {69, "N2", "Cl"},       {74, "N7", "Cl"},        {79, "NM", "Cl"},
-      {84, "NM", "OH"},         {89, "710K", "H"},      {94, "640K", "H"},       {99, "620N", "Cl"},
-      {104, "620N", "OH"},      {124, "NG-2", "Cl"},    {129, "MX-5", "H/OH"},   {134, "MZ", "H/OH"},
-      {139, "WK-4", "H"},       {144, "K-660", "H"},    {149, "K-660", "Na"},    {154, "B-560", "FB"},
-      {159, "N-560", "Cl"},     {164, "N-690", "Cl"},   {169, "N2-560", "Cl"},   {174, "NM-660", "Cl"},
-      {179, "KM", "H"},         {184, "KM", "Na"},      {254, "KG-2", "H"},      {259, "KG-2", "Na"},
-      {274, "KG-1", "H"},       {279, "KG-1", "Na"},    {284, "BW-2", "FB"},     {294, "NG-3", "Cl"},
-      {299, "NG-3", "OH"},      {319, "NM-3", "Cl"},    {324, "NG-2", "OH"},     {329, "NG-1", "Cl"},
-      {334, "NG-1", "OH"},      {339, "NS-4", "Cl"},
+      {4, "WK-4", "H"},      {9, "WK-4 PX", "H"},   {14, "K1", "H"},       {19, "K1", "Na"},     {24, "K2", "H"},
+      {29, "K2", "Na"},      {34, "KM", "H"},       {39, "KM", "Na"},      {44, "B1", "FB"},     {49, "B2", "FB"},
+      {54, "N1", "Cl"},      {59, "N1", "OH"},      {64, "NL", "Cl"},      {69, "N2", "Cl"},     {74, "N7", "Cl"},
+      {79, "NM", "Cl"},      {84, "NM", "OH"},      {89, "710K", "H"},     {94, "640K", "H"},    {99, "620N", "Cl"},
+      {104, "620N", "OH"},   {124, "NG-2", "Cl"},   {129, "MX-5", "H/OH"}, {134, "MZ", "H/OH"},  {139, "WK-4", "H"},
+      {144, "K-660", "H"},   {149, "K-660", "Na"},  {154, "B-560", "FB"},  {159, "N-560", "Cl"}, {164, "N-690", "Cl"},
+      {169, "N2-560", "Cl"}, {174, "NM-660", "Cl"}, {179, "KM", "H"},      {184, "KM", "Na"},    {254, "KG-2", "H"},
+      {259, "KG-2", "Na"},   {274, "KG-1", "H"},    {279, "KG-1", "Na"},   {284, "BW-2", "FB"},  {294, "NG-3", "Cl"},
+      {299, "NG-3", "OH"},   {319, "NM-3", "Cl"},   {324, "NG-2", "OH"},   {329, "NG-1", "Cl"},  {334, "NG-1", "OH"},
+      {339, "NS-4", "Cl"},
   };
   for (const auto& c : cases) {
     ASSERT_EQ((c.record - 4) % 5, 0) << c.record;
@@ -124,13 +122,13 @@ TEST(PriceListFile, ShippedListHoldsTheResinOfEveryModelPriceRecord) {
 
 TEST(PriceListFile, SourceErrors) {
   const char* bad[] = {
-      "0 | A | N | H | 1\n",                                           // no date
-      "0 | A | N | H | 1\n0 | B | N | H | 1\ndate | 2026-12-01\n",     // entry twice
-      "80 | A | N | H | 1\ndate | 2026-12-01\n",                        // no such entry
-      "0 | A | X | H | 1\ndate | 2026-12-01\n",                         // flag
-      "0 | A | N | H/OH/X | 1\ndate | 2026-12-01\n",                    // form too long
-      "0 | A | N | H\ndate | 2026-12-01\n",                             // no price
-      "date | 2026-02-30\n",                                            // no such day
+      "0 | A | N | H | 1\n",                                          // no date
+      "0 | A | N | H | 1\n0 | B | N | H | 1\ndate | 2026-12-01\n",    // entry twice
+      "80 | A | N | H | 1\ndate | 2026-12-01\n",                      // no such entry
+      "0 | A | X | H | 1\ndate | 2026-12-01\n",                       // flag
+      "0 | A | N | H/OH/X | 1\ndate | 2026-12-01\n",                  // form too long
+      "0 | A | N | H\ndate | 2026-12-01\n",                           // no price
+      "date | 2026-02-30\n",                                          // no such day
       "1000000000000000000000 | R | R | H | 1\ndate | 2024-01-01\n",  // entry far out of range
       "-3 | R | R | H | 1\ndate | 2024-01-01\n",
   };

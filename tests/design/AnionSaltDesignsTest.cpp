@@ -5,8 +5,8 @@
 #include "core/StoreRecords.h"
 #include "design/ModCalc_DeAlkSBA.h"
 #include "design/ModCalc_DeNitr.h"
-#include "design/modCalc_SCAV.h"
 #include "design/SingleDesignFixture.h"
+#include "design/modCalc_SCAV.h"
 
 namespace plz::design::test {
 namespace {

@@ -1,5 +1,3 @@
-#include "design/Dispatch.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "core/CalcError.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "design/Dispatch.h"
 #include "design/SingleDesignFixture.h"
 
 namespace plz::design::test {
@@ -42,31 +41,81 @@ struct NewCase {
 
 TEST_F(Dispatch, NewDesignRunsTheStagesOfTheLayoutInOrder) {
   const NewCase cases[] = {
-      {"SAC and SBA", 1, 2, 2, 0, 0,
+      {"SAC and SBA",
+       1,
+       2,
+       2,
+       0,
+       0,
        {"DesignSacColumn", "DesignSbaColumn", "CalcRegeneration", "BalanceRegenerantWastes", "UnloadRequiredQuality"}},
-      {"WAC and WBA: print menus", 1, 1, 1, 0, 0,
+      {"WAC and WBA: print menus",
+       1,
+       1,
+       1,
+       0,
+       0,
        {"DesignWacColumn", "DesignWbaColumn", "CalcRegeneration", "EnablePrintResults"}},
-      {"trains with a mixed bed", 1, 3, 3, 1, 0,
+      {"trains with a mixed bed",
+       1,
+       3,
+       3,
+       1,
+       0,
        {"DesignCationTrain", "DesignAnionTrain", "CalcRegeneration", "BalanceRegenerantWastes",
         "RestoreRequiredQuality", "DesignPolishing", "UnloadRequiredQuality"}},
-      {"cation polisher", 1, 2, 2, 4, 0,
-       {"DesignSacColumn", "DesignSbaColumn", "CalcRegeneration", "BalanceRegenerantWastes",
-        "RestoreRequiredQuality", "DesignCationPolisher", "UnloadRequiredQuality"}},
-      {"scavenger first", 1, 2, 2, 0, 1,
+      {"cation polisher",
+       1,
+       2,
+       2,
+       4,
+       0,
+       {"DesignSacColumn", "DesignSbaColumn", "CalcRegeneration", "BalanceRegenerantWastes", "RestoreRequiredQuality",
+        "DesignCationPolisher", "UnloadRequiredQuality"}},
+      {"scavenger first",
+       1,
+       2,
+       2,
+       0,
+       1,
        {"DesignScavenger", "DesignSacColumn", "DesignSbaColumn", "CalcRegeneration", "BalanceRegenerantWastes",
         "UnloadRequiredQuality"}},
       {"softening", 2, 2, 0, 0, 0, {"DesignSofteningSac", "CalcRegeneration", "EnablePrintResults"}},
-      {"process 5, layered: WAC then softener, never the train", 5, 4, 0, 0, 0,
+      {"process 5, layered: WAC then softener, never the train",
+       5,
+       4,
+       0,
+       0,
+       0,
        {"DesignWacColumn", "CalcRegeneration", "EnablePrintResults"}},
-      {"nitrate removal with anion layout 1: no WBA", 8, 0, 1, 0, 0,
+      {"nitrate removal with anion layout 1: no WBA",
+       8,
+       0,
+       1,
+       0,
+       0,
        {"DesignNitrateSba", "CalcRegeneration", "EnablePrintResults"}},
       {"dealkalisation on SBA", 4, 0, 2, 0, 0, {"DesignDealkSba", "CalcRegeneration", "EnablePrintResults"}},
-      {"polishing layout 5 takes the anion train", 1, 2, 2, 5, 0,
-       {"DesignSacColumn", "DesignAnionTrain", "CalcRegeneration", "BalanceRegenerantWastes",
-        "RestoreRequiredQuality", "DesignCationPolisher", "UnloadRequiredQuality"}},
-      {"working mixed bed", 1, 9, 9, 0, 0,
+      {"polishing layout 5 takes the anion train",
+       1,
+       2,
+       2,
+       5,
+       0,
+       {"DesignSacColumn", "DesignAnionTrain", "CalcRegeneration", "BalanceRegenerantWastes", "RestoreRequiredQuality",
+        "DesignCationPolisher", "UnloadRequiredQuality"}},
+      {"working mixed bed",
+       1,
+       9,
+       9,
+       0,
+       0,
        {"DesignPolishing", "CalcRegeneration", "BalanceRegenerantWastes", "UnloadRequiredQuality"}},
-      {"condensate polishing: no regeneration", 6, 0, 0, 0, 0,
+      {"condensate polishing: no regeneration",
+       6,
+       0,
+       0,
+       0,
+       0,
        {"RestoreRequiredQuality", "DesignPolishing", "UnloadRequiredQuality", "EnablePrintResults"}},
       {"UPW: polishing alone", 16, 9, 9, 0, 0, {"DesignPolishing", "BalanceRegenerantWastes", "UnloadRequiredQuality"}},
       {"scavenger process", 14, 0, 0, 0, 1, {"DesignScavenger", "CalcRegeneration", "EnablePrintResults"}},
@@ -130,10 +179,10 @@ TEST(IonicLoad, CorrectedRunTimeAlwaysReachesTheLowestLoad) {
   struct Case {
     double load, runTime, expected;
   } cases[] = {
-      {2, 10, 17},      // 16.5 h rounds up to 17
-      {3.2, 10, 11},    // 10.3 h gives 11, one hour more than before
-      {3, 10.5, 12},    // exactly 11 h is less than an hour above 10.5
-      {1.5, 22, 23},    // 22 h exactly carries 33 but is not above the old time
+      {2, 10, 17},    // 16.5 h rounds up to 17
+      {3.2, 10, 11},  // 10.3 h gives 11, one hour more than before
+      {3, 10.5, 12},  // exactly 11 h is less than an hour above 10.5
+      {1.5, 22, 23},  // 22 h exactly carries 33 but is not above the old time
       {0.0005, 1, kMaxProposedRunTime},
       {0, 10, 0},
   };
@@ -177,7 +226,8 @@ TEST_F(Dispatch, IonicLoadCheckAsksMessage61AndRaisesTheRunTime) {
 }
 
 TEST_F(Dispatch, IonicLoadIsNotCheckedForPlatingOrSingleAnionColumns) {
-  for (auto [process, anion] : {std::pair{12, 3}, std::pair{13, 4}, std::pair{1, 1}, std::pair{1, 2}, std::pair{1, 9}}) {
+  for (auto [process, anion] :
+       {std::pair{12, 3}, std::pair{13, 4}, std::pair{1, 1}, std::pair{1, 2}, std::pair{1, 9}}) {
     Plant(process, 2, anion);
     state.FeedWater.StrongAnions = 1;
     state.PlantInput.RunTime = 1;
@@ -203,23 +253,58 @@ TEST_F(Dispatch, ARestartOfTheAnionTrainSwitchesToHotCausticWithoutAsking) {
 
 TEST_F(Dispatch, ExistingPlantEvaluatesTheUnitsOfTheLayout) {
   const NewCase cases[] = {
-      {"SAC and SBA", 1, 2, 2, 0, 0,
+      {"SAC and SBA",
+       1,
+       2,
+       2,
+       0,
+       0,
        {"ClearExistingRegenResults", "CalcExistingResinVolumes", "CalcSacExisting", "CalcSbaExisting",
         "BalanceExistingRuns", "BalanceRegenerantWastes"}},
-      {"nitrate with anion layout 1: nitrate and WBA", 8, 0, 1, 0, 0,
+      {"nitrate with anion layout 1: nitrate and WBA",
+       8,
+       0,
+       1,
+       0,
+       0,
        {"ClearExistingRegenResults", "CalcExistingResinVolumes", "CalcNitrateExisting", "CalcWbaExisting",
         "BalanceExistingRuns"}},
-      {"trains", 1, 3, 3, 0, 0,
+      {"trains",
+       1,
+       3,
+       3,
+       0,
+       0,
        {"ClearExistingRegenResults", "CalcExistingResinVolumes", "CalcCationTrainExisting", "CalcAnionTrainExisting",
         "BalanceExistingRuns", "BalanceRegenerantWastes"}},
-      {"scavenger process: no resin volumes, no cation unit", 14, 0, 0, 0, 1,
+      {"scavenger process: no resin volumes, no cation unit",
+       14,
+       0,
+       0,
+       0,
+       1,
        {"ClearExistingRegenResults", "CalcScavengerExisting", "BalanceExistingRuns"}},
-      {"condensate polishing", 6, 0, 0, 0, 0,
+      {"condensate polishing",
+       6,
+       0,
+       0,
+       0,
+       0,
        {"ClearExistingRegenResults", "CalcExistingResinVolumes", "RunPolishExisting", "BalanceExistingRuns"}},
-      {"mixed bed", 1, 9, 9, 0, 0,
+      {"mixed bed",
+       1,
+       9,
+       9,
+       0,
+       0,
        {"ClearExistingRegenResults", "CalcExistingResinVolumes", "CalcPolishExisting", "BalanceExistingRuns",
         "BalanceRegenerantWastes"}},
-      {"softening on layout 2", 2, 2, 0, 0, 0,
+      {"softening on layout 2",
+       2,
+       2,
+       0,
+       0,
+       0,
        {"ClearExistingRegenResults", "CalcExistingResinVolumes", "CalcSoftSacExisting", "BalanceExistingRuns"}},
   };
   for (const NewCase& c : cases) {
@@ -233,7 +318,8 @@ TEST_F(Dispatch, ExistingPlantEvaluatesTheUnitsOfTheLayout) {
   Plant(1, 2, 2);
   state.PlantConfig.ReadyToUse = core::FlagTrue;
   DispatchExistingPlantCalc(ctx, steps);
-  EXPECT_EQ(ran, (Names{"ClearExistingRegenResults", "CalcExistingResinVolumes", "CalcSacExisting", "CalcSbaExisting"}));
+  EXPECT_EQ(ran,
+            (Names{"ClearExistingRegenResults", "CalcExistingResinVolumes", "CalcSacExisting", "CalcSbaExisting"}));
 }
 
 TEST(PhHelpers, LogAndCausticPh) {

@@ -59,7 +59,7 @@ class FakeSac final : public resins::SacResinModel {
   resins::NaLeakUnit unit = resins::NaLeakUnit::MicrogramsPerLitreNa;
   double swelling = 1.05, capTot = 2000, dpGradient = 2, maxDp = 100, levelMin = 40, levelMax = 200;
   double baseCap = 1000, capPerLevel = 0, naLeak = 200, leakPerLevel = 0;
-  double capInLeak = 0;  // the capacity under condenser in-leakage
+  double capInLeak = 0;                       // the capacity under condenser in-leakage
   mutable std::vector<double> specificFlows;  // the arguments of f_kSAC7, in turn
 };
 

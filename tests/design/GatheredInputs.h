@@ -195,24 +195,12 @@ inline void Design(Line line, DesignContext& ctx) {
       DesignWacColumn(ctx);
       DesignWbaColumn(ctx);
       break;
-    case Line::Softening:
-      DesignSofteningSac(ctx);
-      break;
-    case Line::WacDealk:
-      DesignWacColumn(ctx);
-      break;
-    case Line::SbaDealk:
-      DesignDealkSba(ctx);
-      break;
-    case Line::Nitrate:
-      DesignNitrateSba(ctx);
-      break;
-    case Line::Scavenger:
-      DesignScavenger(ctx);
-      break;
-    case Line::Boron:
-      DesignWbaColumn(ctx);
-      break;
+    case Line::Softening: DesignSofteningSac(ctx); break;
+    case Line::WacDealk: DesignWacColumn(ctx); break;
+    case Line::SbaDealk: DesignDealkSba(ctx); break;
+    case Line::Nitrate: DesignNitrateSba(ctx); break;
+    case Line::Scavenger: DesignScavenger(ctx); break;
+    case Line::Boron: DesignWbaColumn(ctx); break;
   }
 }
 

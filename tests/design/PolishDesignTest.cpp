@@ -83,8 +83,8 @@ TEST_F(Polish, CondensateLeakLoadsAndAnionShare) {
     double cl, al;
     std::int16_t layout;
     float share;
-  } shares[] = {{1, 1, 1, 0.65F}, {5, 3, 1, 0.6399F}, {5, 1, 1, 0.5342F}, {20, 1, 1, 0.4008F}, {100, 1, 1, 0.35F},
-                {100, 1, 8, 0.65F}};
+  } shares[] = {{1, 1, 1, 0.65F},    {5, 3, 1, 0.6399F}, {5, 1, 1, 0.5342F},
+                {20, 1, 1, 0.4008F}, {100, 1, 1, 0.35F}, {100, 1, 8, 0.65F}};
   for (const Share& s : shares) {
     state.FeedWater.TotalCations = s.cl;
     state.FeedWater.TotalAnions = s.al;

@@ -15,7 +15,9 @@ namespace rv = core::StoRegVa;
 class PolishCellsTest : public SingleDesign {
  protected:
   PolishDesign& d() { return records.PolishDesign; }
-  std::string Text(const PolishCells& c, int cell) { return c.Cell.at(static_cast<std::size_t>(cell)).value_or("<unset>"); }
+  std::string Text(const PolishCells& c, int cell) {
+    return c.Cell.at(static_cast<std::size_t>(cell)).value_or("<unset>");
+  }
   std::string Shown(const PolishCells& c, int cell) { return FormatPolishCell(cell, Text(c, cell), c.Separators()); }
 };
 
@@ -26,10 +28,21 @@ TEST(PolishCellFormat, ByMagnitudeAndVolumeCells) {
     const char* caption;
     const char* shown;
   } cases[] = {
-      {0, "12.4", "12"},          {31, "12.4", "12"},        {66, "99.6", "100"},     {2, "12.4", "12.4"},
-      {2, "0.05", "0.050"},       {2, "0.005", "0.0050"},    {2, "1234.56", "1,235"}, {2, "100", "100"},
-      {2, "99.96", "100.0"},      {2, "0.1", "0.10"},        {2, "0", ""},            {2, "-3", ""},
-      {24, "Hydrogen", "Hydrogen"}, {18, "1,500 (1,800)", "1,500 (1,800)"},           {2, "", ""},
+      {0, "12.4", "12"},
+      {31, "12.4", "12"},
+      {66, "99.6", "100"},
+      {2, "12.4", "12.4"},
+      {2, "0.05", "0.050"},
+      {2, "0.005", "0.0050"},
+      {2, "1234.56", "1,235"},
+      {2, "100", "100"},
+      {2, "99.96", "100.0"},
+      {2, "0.1", "0.10"},
+      {2, "0", ""},
+      {2, "-3", ""},
+      {24, "Hydrogen", "Hydrogen"},
+      {18, "1,500 (1,800)", "1,500 (1,800)"},
+      {2, "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("cell ") + std::to_string(c.cell) + " " + c.caption);
@@ -44,7 +57,7 @@ TEST(PolishCellFormat, DiameterLimitByUnitSystem) {
     const char* caption;
     bool tooLarge;
   } cases[] = {
-      {true, 16, "4000", false}, {true, 16, "4001", true}, {true, 61, "4001", true},
+      {true, 16, "4000", false}, {true, 16, "4001", true},  {true, 61, "4001", true},
       {false, 52, "16", false},  {false, 42, "16.5", true}, {true, 2, "9000", false},
   };
   for (const Case& c : cases) {
@@ -104,7 +117,7 @@ TEST_F(PolishCellsTest, MixedBedOfANewPlant) {
   EXPECT_DOUBLE_EQ(cells.Value(14), 120);
   EXPECT_DOUBLE_EQ(cells.Value(15), 120);
   EXPECT_DOUBLE_EQ(cells.Value(16), 1600);
-  EXPECT_DOUBLE_EQ(cells.Value(18), 1325.0 / 2);     // hydrogen form: as delivered
+  EXPECT_DOUBLE_EQ(cells.Value(18), 1325.0 / 2);      // hydrogen form: as delivered
   EXPECT_DOUBLE_EQ(cells.Value(20), 1.2 * 1500 / 2);  // chloride form: at its regenerated height
   EXPECT_NEAR(cells.Value(19), cells.Value(18) + cells.Value(20) + 200, 1e-9);
   EXPECT_DOUBLE_EQ(cells.Value(23), 35);

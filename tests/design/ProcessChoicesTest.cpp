@@ -117,8 +117,8 @@ TEST_F(ProcessChoicesTest, Mode1SetsTheWeakResinSystems) {
     std::int16_t wacSys, wbaSys;
   };
   const Case cases[] = {
-      {3, 3, true, true, 5, 5},  {3, 6, false, true, 2, 5}, {4, 4, true, true, 2, 1},
-      {5, 5, true, true, 2, 1},  {3, 3, false, false, 2, 1}, {1, 1, true, true, 2, 1},
+      {3, 3, true, true, 5, 5}, {3, 6, false, true, 2, 5},  {4, 4, true, true, 2, 1},
+      {5, 5, true, true, 2, 1}, {3, 3, false, false, 2, 1}, {1, 1, true, true, 2, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.vesCat << "/" << c.vesAn);
@@ -239,8 +239,8 @@ TEST_F(ProcessChoicesTest, EveryModeEndsWithTheFixedCodeRules) {
     std::int16_t process;
     std::int16_t cationSys, anionSys;
   };
-  const Case cases[] = {{1, 2, 2},  {2, 2, 0},  {3, 2, 0},  {5, 2, 0},  {10, 2, 0}, {11, 2, 0},
-                        {4, 0, 2},  {8, 0, 2},  {14, 0, 2}, {15, 0, 2}, {6, 2, 2},  {16, 2, 2}};
+  const Case cases[] = {{1, 2, 2}, {2, 2, 0}, {3, 2, 0},  {5, 2, 0},  {10, 2, 0}, {11, 2, 0},
+                        {4, 0, 2}, {8, 0, 2}, {14, 0, 2}, {15, 0, 2}, {6, 2, 2},  {16, 2, 2}};
   for (const auto& c : cases) {
     for (std::int16_t mode : {0, 2, 7}) {
       SCOPED_TRACE(testing::Message() << "process " << c.process << " mode " << mode);

@@ -48,24 +48,12 @@ TEST_P(RealModels, DesignsFromStoredParameters) {
       ExpectSoundVessel(records.WacDesign, "WAC");
       ExpectSoundVessel(records.WbaDesign, "WBA");
       break;
-    case Line::Softening:
-      ExpectSoundVessel(records.SoftSacDesign, "softener");
-      break;
-    case Line::WacDealk:
-      ExpectSoundVessel(records.WacDesign, "WAC");
-      break;
-    case Line::SbaDealk:
-      ExpectSoundVessel(records.DealkSbaDesign, "dealkalisation SBA");
-      break;
-    case Line::Nitrate:
-      ExpectSoundVessel(records.NitrateDesign, "nitrate SBA");
-      break;
-    case Line::Scavenger:
-      ExpectSoundVessel(records.ScavengerDesign, "scavenger");
-      break;
-    case Line::Boron:
-      ExpectSoundVessel(records.WbaDesign, "boron column");
-      break;
+    case Line::Softening: ExpectSoundVessel(records.SoftSacDesign, "softener"); break;
+    case Line::WacDealk: ExpectSoundVessel(records.WacDesign, "WAC"); break;
+    case Line::SbaDealk: ExpectSoundVessel(records.DealkSbaDesign, "dealkalisation SBA"); break;
+    case Line::Nitrate: ExpectSoundVessel(records.NitrateDesign, "nitrate SBA"); break;
+    case Line::Scavenger: ExpectSoundVessel(records.ScavengerDesign, "scavenger"); break;
+    case Line::Boron: ExpectSoundVessel(records.WbaDesign, "boron column"); break;
   }
 }
 

@@ -63,7 +63,8 @@ TEST_P(RealPolish, DesignsFromStoredParameters) {
   if (GetParam() == Stage::DeminMixedBed) {
     EXPECT_DOUBLE_EQ(stores.ReadRegenValue(core::StoRegVa::PolishSacVolume), d.SacVolume);
     EXPECT_GT(d.RegenWater, 0);
-    EXPECT_NEAR(d.GrossThroughput, d.ServiceFlow * state.PlantInput.PolishRunMb + d.RegenWater, 1e-6 * d.GrossThroughput);
+    EXPECT_NEAR(d.GrossThroughput, d.ServiceFlow * state.PlantInput.PolishRunMb + d.RegenWater,
+                1e-6 * d.GrossThroughput);
   }
 }
 

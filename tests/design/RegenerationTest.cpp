@@ -48,7 +48,7 @@ TEST(SulfuricSteps, BandsBelongToTheLowerBand) {
   };
   const Case cases[] = {
       {80, 0.75, 1.5, 3.0}, {70.01, 0.75, 1.5, 3.0}, {70, 1.0, 1.5, 3.0}, {60, 1.5, 3.0, 4.5}, {30, 1.75, 3.5, 5.0},
-      {25, 1.75, 3.5, 5.0}, {20, 2.0, 4.0, 0},      {15, 2.0, 4.0, 0},   {10, 4.0, 0, 0},     {5, 5.0, 0, 0},
+      {25, 1.75, 3.5, 5.0}, {20, 2.0, 4.0, 0},       {15, 2.0, 4.0, 0},   {10, 4.0, 0, 0},     {5, 5.0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.share);
@@ -137,8 +137,8 @@ TEST_F(Regenerate, StepwiseSulfuricSplitsTheLevel) {
   EXPECT_NEAR(R(rv::AcidStep1Dosage) + R(rv::AcidStep2Dosage) + R(rv::AcidStep3Dosage), d, 1e-9);
   // Each step's time from its volume at its flow.
   for (int i = 0; i < 3; ++i) {
-    const double volume = records.SacDesign.ResinVolume * R(rv::AcidStep1Dosage + i) /
-                          (R(rv::AcidStep1Concentration + i) * 10);
+    const double volume =
+        records.SacDesign.ResinVolume * R(rv::AcidStep1Dosage + i) / (R(rv::AcidStep1Concentration + i) * 10);
     EXPECT_NEAR(R(rv::AcidStep1Term + i), 60 / R(rv::AcidStep1Flow + i) * volume, 1e-6) << "step " << i + 1;
   }
 }

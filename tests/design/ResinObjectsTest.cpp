@@ -130,8 +130,8 @@ const ResinCase kResinCases[] = {
     {1, 2, 2, 1, Slot::Sba, "Tarvon NM-3", "TNM3CFR"},
     {1, 2, 3, 1, Slot::Sba, "Orvane N1", "OrvN1RFR"},
     {1, 2, 7, 1, Slot::Sba, "Orvane N1", "OrvN1RFR"},  // [WBA] before a polishing stage
-    {1, 2, 2, 1, Slot::Sba, "Tarvon NG-1", ""},         // a component resin, not in the list
-    {1, 2, 1, 1, Slot::Sba, "Orvane N1", ""},           // a lone WBA has no SBA
+    {1, 2, 2, 1, Slot::Sba, "Tarvon NG-1", ""},        // a component resin, not in the list
+    {1, 2, 1, 1, Slot::Sba, "Orvane N1", ""},          // a lone WBA has no SBA
     // WAC
     {1, 1, 2, 1, Slot::Wac, "Strativ WK-4", "TWK4"},
     {1, 3, 2, 5, Slot::Wac, "Tarvon WK-4", "TWK4"},
@@ -150,8 +150,8 @@ const ResinCase kResinCases[] = {
 
 TEST_F(ResinObjectsTest, TheResinWindowChoosesTheClassBySystemAndLayout) {
   for (const auto& c : kResinCases) {
-    SCOPED_TRACE(testing::Message() << "process " << c.process << " layouts " << c.cationLayout << "/"
-                                    << c.anionLayout << " system " << c.regenSys << " '" << c.entry << "'");
+    SCOPED_TRACE(testing::Message() << "process " << c.process << " layouts " << c.cationLayout << "/" << c.anionLayout
+                                    << " system " << c.regenSys << " '" << c.entry << "'");
     state.RunState.ProcessCode = c.process;
     Layouts(c.cationLayout, c.anionLayout);
     Config().CationRegenSys = c.regenSys;
@@ -224,31 +224,26 @@ struct PolishCase {
   std::int16_t cationSys;
   std::int16_t cationLayout, anionLayout, polishLayout;
   bool readyToUse;
-  const char* sac;    // polishing window lists
+  const char* sac;  // polishing window lists
   const char* sba;
   const char* ready;
   const char* expected;  // Wba Wac Sba Sac Polishing Scavenger
 };
 
 const PolishCase kPolishCases[] = {
-    {"working MB, ready-to-use Orvane MZ", 1, 6, 9, 9, 0, true, "", "", "Orvane MZ",
-     "- - OrvN1CFR OrvK1CFR MBOrvMZ -"},
-    {"working MB, ready-to-use Tarvon MX-5", 1, 6, 9, 9, 0, true, "", "", "Tarvon MX-5",
-     "- - TNG1CFR TKG1CFR MBX5 -"},
+    {"working MB, ready-to-use Orvane MZ", 1, 6, 9, 9, 0, true, "", "", "Orvane MZ", "- - OrvN1CFR OrvK1CFR MBOrvMZ -"},
+    {"working MB, ready-to-use Tarvon MX-5", 1, 6, 9, 9, 0, true, "", "", "Tarvon MX-5", "- - TNG1CFR TKG1CFR MBX5 -"},
     {"working MB, ready-to-use custom mixture", 1, 6, 9, 9, 0, true, "Tarvon KG-2", "", "CUSTOM MIXTURE",
      "- - OrvN1CFR OrvK1CFR MBGelOrv08 -"},
     {"working MB, Tarvon KG-2", 1, 6, 9, 9, 0, false, "Tarvon KG-2", "Tarvon NG-3", "",
      "- - TNG1CFR TKG2CFR MBGel10 -"},
-    {"working MB, Orvane KM", 1, 6, 9, 9, 0, false, "Orvane KM", "Orvane NM", "",
-     "- - OrvNMCFR OrvKMCFR MBmpOrvan -"},
-    {"working MB, Orvane K1", 1, 6, 9, 9, 0, false, "Orvane K1", "Orvane N1", "",
-     "- - OrvN1CFR OrvK1CFR MBGelOrv08 -"},
+    {"working MB, Orvane KM", 1, 6, 9, 9, 0, false, "Orvane KM", "Orvane NM", "", "- - OrvNMCFR OrvKMCFR MBmpOrvan -"},
+    {"working MB, Orvane K1", 1, 6, 9, 9, 0, false, "Orvane K1", "Orvane N1", "", "- - OrvN1CFR OrvK1CFR MBGelOrv08 -"},
     {"working MB, Orvane K2 with N1", 1, 6, 9, 9, 0, false, "Orvane K2", "Orvane N1", "",
      "- - OrvN1CFR OrvK2CFR MBGelOrv10 -"},
     {"working MB, Orvane K2 with NM", 1, 6, 9, 9, 0, false, "Orvane K2", "Orvane NM", "",
      "- - OrvNMCFR OrvK2CFR MBGel10mpOrv -"},
-    {"working MB, Orvane K2 with another anion", 1, 6, 9, 9, 0, false, "Orvane K2", "Orvane N7", "",
-     "- - - - - -"},
+    {"working MB, Orvane K2 with another anion", 1, 6, 9, 9, 0, false, "Orvane K2", "Orvane N7", "", "- - - - - -"},
     {"working MB, Pellion 710K", 1, 6, 9, 9, 0, false, "Pellion 710K", "Pellion 620N", "",
      "- - Pel620NCFR Pel710KCFR MBGelPel10 -"},
     {"working MB, Pellion 640K", 1, 6, 9, 9, 0, false, "Pellion 640K", "Pellion 620N", "",
@@ -257,8 +252,7 @@ const PolishCase kPolishCases[] = {
     {"working MB with a polishing stage", 1, 6, 9, 9, 3, false, "Orvane K1", "Orvane N1", "",
      "- - OrvN1CFR OrvK1CFR TWK4poLish -"},
     // condensate polishing
-    {"condensate [MB], Tarvon KG-2", 6, 25, 0, 0, 1, false, "Tarvon KG-2", "Tarvon NG-3", "",
-     "- - - - MBGel10 -"},
+    {"condensate [MB], Tarvon KG-2", 6, 25, 0, 0, 1, false, "Tarvon KG-2", "Tarvon NG-3", "", "- - - - MBGel10 -"},
     {"condensate [SAC]-[MB], Tarvon KG-2", 6, 25, 0, 0, 7, false, "Tarvon KG-2", "Tarvon NG-3", "",
      "- - - TKG2RFR MBGel10 -"},
     {"condensate triple, Tarvon KG-2", 6, 22, 0, 0, 8, false, "Tarvon KG-2", "Tarvon NG-3", "",
@@ -281,8 +275,7 @@ const PolishCase kPolishCases[] = {
     {"[MB] polishing, Orvane KM", 1, 1, 2, 2, 1, false, "Orvane KM", "Orvane NM", "", "- - - - MBmpOrvan -"},
     {"[SAC]-[SBA] polishing, Pellion 710K", 1, 1, 2, 2, 2, false, "Pellion 710K", "Pellion 620N", "",
      "- - - - MBGelPel10 -"},
-    {"[MB] polishing, ready-to-use", 1, 1, 2, 2, 1, true, "Orvane KM", "Orvane NM", "Tarvon MX-5",
-     "- - - - MBX5 -"},
+    {"[MB] polishing, ready-to-use", 1, 1, 2, 2, 1, true, "Orvane KM", "Orvane NM", "Tarvon MX-5", "- - - - MBX5 -"},
     {"[WAC] polishing", 1, 1, 2, 2, 3, false, "Orvane KM", "", "", "- - - - TWK4poLish -"},
     {"[SAC] polishing, Tarvon KG-2", 1, 1, 2, 2, 4, false, "Tarvon KG-2", "", "", "- - - - TKG2polish -"},
     {"[SAC] polishing, Orvane KM", 1, 1, 2, 2, 4, false, "Orvane KM", "", "", "- - - - OrvKMpoLish -"},
@@ -427,7 +420,8 @@ TEST_F(ResinObjectsTest, TheDeliveredFormsOfTheMainResins) {
     core::Flag cationH, anionOh;
   };
   const Case cases[] = {
-      {1, 1, true, false, FlagTrue, FlagFalse},  {1, 3, false, true, FlagFalse, FlagTrue},
+      {1, 1, true, false, FlagTrue, FlagFalse},
+      {1, 3, false, true, FlagFalse, FlagTrue},
       {1, 2, true, true, FlagFalse, FlagFalse},  // performance evaluation: kept
       {9, 1, true, true, FlagFalse, FlagFalse},  // DI-water polishing: kept
   };
@@ -535,9 +529,9 @@ TEST_F(ResinObjectsTest, ModelsFindTheSacSlot) {
 }
 
 TEST_F(ResinObjectsTest, CreatingByClassNameCoversEveryFamily) {
-  const char* names[] = {"OrvK1CFR",   "Pel710KRFR", "OrvK1soft", "TWK4",     "TWK4poLish", "TKG1poLish",
-                         "OrvN1CFR",   "TNS4",       "OrvB1",     "PelBSR",   "OrvN7scav",  "MBGelOrv08",
-                         "MBOrvMZ",    "PelMZ3UPW",  "PelMZ600UPW"};
+  const char* names[] = {"OrvK1CFR",   "Pel710KRFR", "OrvK1soft", "TWK4",      "TWK4poLish",
+                         "TKG1poLish", "OrvN1CFR",   "TNS4",      "OrvB1",     "PelBSR",
+                         "OrvN7scav",  "MBGelOrv08", "MBOrvMZ",   "PelMZ3UPW", "PelMZ600UPW"};
   for (const char* name : names) {
     SCOPED_TRACE(name);
     ResinSlot slot = CreateResinModel(name, SlotEnv(Targets()));

@@ -148,8 +148,7 @@ TEST_F(SacLine, RaisedLevelStopsAtTheResinMaximum) {
   state.TreatedWaterSpec.EndConductivity = 3;
   host.answers[core::Msg::ConductivityNotAchieved] = {"6"};
   DesignSacColumn(ctx);
-  EXPECT_EQ(host.messages,
-            (std::vector<int>{core::Msg::ConductivityNotAchieved, core::Msg::MinConductivityAtMaxAcid}));
+  EXPECT_EQ(host.messages, (std::vector<int>{core::Msg::ConductivityNotAchieved, core::Msg::MinConductivityAtMaxAcid}));
   EXPECT_EQ(records.SacDesign.RegenLevel, 110);
   EXPECT_NEAR(records.SacDesign.Conductivity, 1.9074, 1e-4);
   EXPECT_NEAR(state.TreatedWaterSpec.EndConductivity, 3.4, 1e-12);

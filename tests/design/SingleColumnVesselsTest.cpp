@@ -29,9 +29,8 @@ TEST(VesselCurves, RoundingAndWidening) {
     double rounded, widened;
   };
   const Row rows[] = {
-      {0.97, true, 0.95, 1.02},
-      {0.95, true, 0.95, 1.0},  {1.00, true, 1.0, 1.1},   {1.26, true, 1.3, 1.36},
-      {3.72, false, 3.5, 4.22},  {3.76, false, 4.0, 4.26}, {0.8, false, 1.0, 0.9},
+      {0.97, true, 0.95, 1.02}, {0.95, true, 0.95, 1.0},  {1.00, true, 1.0, 1.1}, {1.26, true, 1.3, 1.36},
+      {3.72, false, 3.5, 4.22}, {3.76, false, 4.0, 4.26}, {0.8, false, 1.0, 0.9},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.d);

@@ -14,8 +14,8 @@
 #include "design/DesignContext.h"
 #include "design/DesignParameterDialog.h"
 #include "design/DesignRecords.h"
-#include "design/ResinSlots.h"
 #include "design/FakeModels.h"
+#include "design/ResinSlots.h"
 #include "support/TempFolder.h"
 
 namespace plz::design::test {

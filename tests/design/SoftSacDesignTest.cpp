@@ -116,8 +116,7 @@ TEST_F(Softener, RaisedNaclLevelMeetsTheLeakageOrStopsAtTheMaximum) {
   state.TreatedWaterSpec.HardnessLeak = 0.01051;
   host.messages.clear();
   DesignSofteningSac(ctx);
-  EXPECT_EQ(host.messages,
-            (std::vector<int>{core::Msg::HardnessLeakNotAchieved, core::Msg::MinHardnessLeakAtMaxNacl}));
+  EXPECT_EQ(host.messages, (std::vector<int>{core::Msg::HardnessLeakNotAchieved, core::Msg::MinHardnessLeakAtMaxNacl}));
   EXPECT_NEAR(records.SoftSacDesign.RegenLevel, 200, 1e-9);
   EXPECT_NEAR(state.TreatedWaterSpec.HardnessLeak, 0.0108, 1e-12);
   EXPECT_NEAR(records.SoftSacDesign.RegenerantAmount, 200 * records.SoftSacDesign.ResinVolume, 1e-9);

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/Files.h"
+#include "core/Msg.h"
+#include "core/NumberText.h"
 #include "core/StoreRecords.h"
 #include "core/TextFile.h"
 #include "design/AnionTrain.h"
@@ -13,8 +15,6 @@
 #include "design/TrainHost.h"
 #include "design/TrainInputs.h"
 #include "design/TrainVessels.h"
-#include "core/Msg.h"
-#include "core/NumberText.h"
 #include "resins/SbaResinModel.h"
 #include "support/TempFolder.h"
 
@@ -80,13 +80,15 @@ TEST_P(TrainLines, DesignsSoundTrains) {
   EXPECT_FALSE(records.OptimisationLog.IsOpen());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, TrainLines,
-    ::testing::Values(TrainCase{"SeparateScan", {3, 3, 3, 3, true}}, TrainCase{"SeparateBreakthrough", {3, 3, 1, 1, true}},
-                      TrainCase{"LayeredScan", {4, 4, 3, 3, true}}, TrainCase{"PlateFullScan", {5, 5, 33, 33, true}},
-                      TrainCase{"AnionSixScan", {3, 6, 3, 3, true}}, TrainCase{"SeparateScanUs", {3, 3, 3, 3, false}},
-                      TrainCase{"LayeredFullScanUs", {4, 4, 33, 33, false}}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Layouts, TrainLines,
+                         ::testing::Values(TrainCase{"SeparateScan", {3, 3, 3, 3, true}},
+                                           TrainCase{"SeparateBreakthrough", {3, 3, 1, 1, true}},
+                                           TrainCase{"LayeredScan", {4, 4, 3, 3, true}},
+                                           TrainCase{"PlateFullScan", {5, 5, 33, 33, true}},
+                                           TrainCase{"AnionSixScan", {3, 6, 3, 3, true}},
+                                           TrainCase{"SeparateScanUs", {3, 3, 3, 3, false}},
+                                           TrainCase{"LayeredFullScanUs", {4, 4, 33, 33, false}}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace plz::design::test
@@ -152,7 +154,9 @@ TEST_F(Trains, FullRangeAnionScanShowsTheChosenBlock) {
   const auto optimum = ReadAnionOptimum(core::ReadWholeFile(folder.Path() / kAnionLogName));
   ASSERT_TRUE(optimum[0].has_value());
   EXPECT_EQ(*optimum[0], core::DoubleText(records.AnionTrainDesign.WbaSpecificFlow, core::SeparatorsFor('.')));
-  EXPECT_EQ(host.progress.temperature, "20\xC2\xB0" "C");
+  EXPECT_EQ(host.progress.temperature,
+            "20\xC2\xB0"
+            "C");
 }
 
 // The give-up of the scan asks for a new calculation; the run control honours a bounded number of

@@ -21,7 +21,8 @@ TEST_F(TrainFormulas, ConductivityAtTheLowestLeakage) {
     std::int16_t anionLayout, polishLayout;
     double co2, expected;
   };
-  const Case cases[] = {{3, 0, 10, 0.2519}, {1, 0, 10, 0.13793 + 3.59836}, {0, 5, 10, 0.13793 + 3.59836}, {0, 4, 10, 0}};
+  const Case cases[] = {
+      {3, 0, 10, 0.2519}, {1, 0, 10, 0.13793 + 3.59836}, {0, 5, 10, 0.13793 + 3.59836}, {0, 4, 10, 0}};
   auto& sac = Put<FakeSac>(slots.Sac);
   sac.naLeak = -5;  // taken as 0.01, then raised to 24
   auto& r = records.CationTrainDesign;
@@ -45,10 +46,10 @@ TEST_F(TrainFormulas, WacRunCapacity) {
   // C = 1000, CapTot = 4000.
   const double p = std::pow(10.0, 0.83 * 0.5 + 0.7);
   const Case cases[] = {
-      {3, 1.2, 0.1, 1000},                                     // breakthrough: the operating capacity
-      {3, 1.0, 1.0, 4000},                                     // end point 1: the total capacity
-      {4, 1.0, 1.0, 4000 * 0.85},                              // layered: once more x 0.85
-      {3, 0.5, 0.3, 1000 + 0.2 * 100 * p},                     // 1 - R > EP
+      {3, 1.2, 0.1, 1000},                  // breakthrough: the operating capacity
+      {3, 1.0, 1.0, 4000},                  // end point 1: the total capacity
+      {4, 1.0, 1.0, 4000 * 0.85},           // layered: once more x 0.85
+      {3, 0.5, 0.3, 1000 + 0.2 * 100 * p},  // 1 - R > EP
       {3, 0.5, 0.6, ((0.4 * 100 * p + 1000) * 0.4 - 4000 * (1 - 0.5 - 0.6)) / 0.5},  // else
   };
   Put<FakeWac>(slots.Wac).CapTot = 4000;

@@ -8,8 +8,8 @@
 #include "design/ModCalc_NeuTral.h"
 #include "design/ModCalc_Reg.h"
 #include "design/Modcalc_WasTe.h"
-#include "design/TrainHost.h"
 #include "design/PolishGathered.h"
+#include "design/TrainHost.h"
 #include "design/TrainInputs.h"
 #include "support/TempFolder.h"
 
@@ -84,7 +84,8 @@ TEST_P(TrainPlant, RegenerationConvergesOnThePairRecords) {
   EXPECT_NEAR(R(rv::WbaResinVolume), at.WbaVolume, 0.005 * at.WbaVolume);
   EXPECT_NEAR(R(rv::SbaResinVolume), at.SbaVolume, 0.005 * at.SbaVolume);
   // Regeneration water raises the flow and every throughput above the net figures.
-  EXPECT_NEAR(R(rv::GrossFlowRate), (N() + R(rv::LineGrossAddition)) / (state.UnitSystem.MinutesUs * state.PlantInput.RunTime),
+  EXPECT_NEAR(R(rv::GrossFlowRate),
+              (N() + R(rv::LineGrossAddition)) / (state.UnitSystem.MinutesUs * state.PlantInput.RunTime),
               1e-9 * R(rv::GrossFlowRate));
   EXPECT_GT(R(rv::GrossFlowRate), state.PlantInput.NetFlow);
   EXPECT_NEAR(R(rv::WacThroughput), N() + R(rv::WacGrossAddition), 1e-9 * N());
@@ -92,17 +93,16 @@ TEST_P(TrainPlant, RegenerationConvergesOnThePairRecords) {
   EXPECT_NEAR(R(rv::WbaThroughput), N() + R(rv::WbaGrossAddition), 1e-9 * N());
   EXPECT_NEAR(R(rv::SbaThroughput), N() + R(rv::SbaGrossAddition), 1e-9 * N());
   // The pair's acid covers both loads at its ratio, and the pair record carries it.
-  const double acid = ((R(rv::WacThroughput) + R(rv::WacExtraThroughput)) * ct.WacIonicLoad +
-                       R(rv::SacThroughput) * ct.SacIonicLoad) *
-                      ct.RegenRatio / 100 * records.NeutralBalance.AcidEqWeight / 1000;
+  const double acid =
+      ((R(rv::WacThroughput) + R(rv::WacExtraThroughput)) * ct.WacIonicLoad + R(rv::SacThroughput) * ct.SacIonicLoad) *
+      ct.RegenRatio / 100 * records.NeutralBalance.AcidEqWeight / 1000;
   EXPECT_NEAR(R(rv::CationRegenerantAmount), acid, 1e-9 * acid);
   EXPECT_DOUBLE_EQ(ct.AcidAmount, R(rv::CationRegenerantAmount));
   EXPECT_NEAR(R(rv::WacOperatingCapacity), R(rv::WacThroughput) * ct.WacIonicLoad / R(rv::WacResinVolume),
               1e-9 * R(rv::WacOperatingCapacity));
   // The anion pair: capacity over both volumes, at most 900 eq/m3, and the ratio that gives the caustic.
   const double anionLoad = (at.WbaIonicLoad + at.SbaIonicLoad) * R(rv::SbaThroughput);
-  EXPECT_NEAR(R(kPairCapacity), anionLoad / (R(rv::WbaResinVolume) + R(rv::SbaResinVolume)),
-              1e-9 * R(kPairCapacity));
+  EXPECT_NEAR(R(kPairCapacity), anionLoad / (R(rv::WbaResinVolume) + R(rv::SbaResinVolume)), 1e-9 * R(kPairCapacity));
   EXPECT_LE(static_cast<float>(R(kPairCapacity)), static_cast<float>(900 * state.UnitSystem.Capacity));
   EXPECT_NEAR(at.RegenRatio, R(rv::AnionRegenerantAmount) * 100000 / records.NeutralBalance.NaOHEqWeight / anionLoad,
               1e-9 * at.RegenRatio);
@@ -130,7 +130,8 @@ TEST_P(TrainPlant, RegenerationConvergesOnThePairRecords) {
     EXPECT_LE(c, 1.0);
     EXPECT_NEAR(r.StepFlow[1], r.AcidStepConcentration[1] / c * r.AcidStepFlow[1], 1e-9 * r.StepFlow[1]);
     EXPECT_NEAR(r.StepFlow[2], r.AcidStepConcentration[2] / c * r.AcidStepFlow[1], 1e-9 * (r.StepFlow[2] + 1));
-    const double volume = state.UnitSystem.Mass * R(rv::CationRegenerantAmount) / (c * 10) * state.UnitSystem.WaterVolume;
+    const double volume =
+        state.UnitSystem.Mass * R(rv::CationRegenerantAmount) / (c * 10) * state.UnitSystem.WaterVolume;
     EXPECT_NEAR(r.WacExtraThroughput + r.AcidStepVolume[1] + r.AcidStepVolume[2] + r.AcidStepVolume[3], volume,
                 0.01 * volume);
   }
@@ -145,9 +146,10 @@ TEST_P(TrainPlant, NeutralisationBalancesThePairs) {
   const CationTrainDesign& ct = records.CationTrainDesign;
   const AnionTrainDesign& at = records.AnionTrainDesign;
   // The salinities are the pairs' loads over the stored throughputs.
-  EXPECT_NEAR(nb.CationSalinity,
-              (R(rv::WacThroughput) + R(rv::WacExtraThroughput)) * ct.WacIonicLoad + R(rv::SacThroughput) * ct.SacIonicLoad,
-              1e-9 * nb.CationSalinity);
+  EXPECT_NEAR(
+      nb.CationSalinity,
+      (R(rv::WacThroughput) + R(rv::WacExtraThroughput)) * ct.WacIonicLoad + R(rv::SacThroughput) * ct.SacIonicLoad,
+      1e-9 * nb.CationSalinity);
   EXPECT_NEAR(nb.AnionSalinity, R(rv::WbaThroughput) * at.WbaIonicLoad + R(rv::SbaThroughput) * at.SbaIonicLoad,
               1e-9 * nb.AnionSalinity);
   EXPECT_NEAR(nb.ExcessAcid, R(rv::CationRegenerantAmount) * 1000 / nb.AcidEqWeight - nb.CationSalinity,

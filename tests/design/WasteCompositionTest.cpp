@@ -167,7 +167,6 @@ TEST(WasteComposition, ScavengerSulfateCappedByCapacity) {
   EXPECT_NEAR(w.High[10], 6, 1e-12);
 }
 
-
 // Polishing waste: rows 2 to 8 are the low volume, 2 to 12 the high volume; one throughput for
 // every ion; the excess is free caustic only when the balance left more caustic in a new design.
 TEST(WasteComposition, PolishingWasteFromItsFlowSheet) {
@@ -177,7 +176,7 @@ TEST(WasteComposition, PolishingWasteFromItsFlowSheet) {
     std::int16_t designType;
     double ca, na, cl, so4;  // g per regeneration
     bool freeCaustic;
-    double excessCell;       // row 8 or 9, low volume
+    double excessCell;  // row 8 or 9, low volume
   };
   const double clAcid = 1000 * 35.5 / 36.5, so4Acid = 1000 * 96.0 / 98;
   const Case cases[] = {

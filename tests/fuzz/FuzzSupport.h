@@ -28,7 +28,8 @@ inline const std::filesystem::path& ScratchFolder() {
 // Writes the bytes as `name` in the scratch folder and returns its path.
 inline std::filesystem::path AsFile(std::string_view name, std::string_view bytes) {
   const std::filesystem::path path = ScratchFolder() / std::string(name);
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return path;
 }
 

@@ -18,13 +18,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         continue;
       }
       const OlderProject& p = *r.Project;
-      const Span spans[] = {p.Plating, p.FeedWater, p.Condensate, p.PlantParam, p.Layout, p.WaterQuality,
-                            p.PlantEnd, p.Regeneration, p.Resin, p.Polishing, p.Existing, p.Scavenger};
+      const Span spans[] = {p.Plating,  p.FeedWater,    p.Condensate, p.PlantParam, p.Layout,   p.WaterQuality,
+                            p.PlantEnd, p.Regeneration, p.Resin,      p.Polishing,  p.Existing, p.Scavenger};
       for (const Span& s : spans) {
         if (s.First + s.Count > p.Lines.size()) __builtin_trap();
       }
       if (p.ProcessCode < 1 || p.ProcessCode > 13) __builtin_trap();
-      if (p.Parameters >= p.Lines.size() || p.BlockLimit > p.Lines.size() || p.BlockLimit < p.Parameters) __builtin_trap();
+      if (p.Parameters >= p.Lines.size() || p.BlockLimit > p.Lines.size() || p.BlockLimit < p.Parameters)
+        __builtin_trap();
       if (p.SafetyFactor && *p.SafetyFactor + 4 >= p.Lines.size()) __builtin_trap();
       if (p.Plating.Present() && p.Plating.Count != 15 + 5 * static_cast<std::size_t>(p.PlatingRows)) __builtin_trap();
       (void)TextBeforeOne(p.Description);

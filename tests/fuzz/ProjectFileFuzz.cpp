@@ -13,9 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const ProjectLayout& p = *r.Project;
-  const Span spans[] = {p.Reference, p.UpwSizing, p.UpwResults, p.Plating, p.FeedWater, p.Condensate,
-                        p.PlantParam, p.Layout, p.WaterQuality, p.Regeneration, p.Resin, p.Polishing,
-                        p.Existing, p.NewParameters, p.DiDesign, p.Dsn, p.EcoData, p.MultiFeed};
+  const Span spans[] = {p.Reference,  p.UpwSizing,     p.UpwResults,   p.Plating,      p.FeedWater, p.Condensate,
+                        p.PlantParam, p.Layout,        p.WaterQuality, p.Regeneration, p.Resin,     p.Polishing,
+                        p.Existing,   p.NewParameters, p.DiDesign,     p.Dsn,          p.EcoData,   p.MultiFeed};
   for (const Span& s : spans) {
     if (s.First + s.Count > p.Lines.size()) __builtin_trap();
   }

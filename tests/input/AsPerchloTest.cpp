@@ -62,13 +62,28 @@ TEST_P(ArsenicDesign, ReproducesTheWorkedExample) {
 
 INSTANTIATE_TEST_SUITE_P(
     BothUnitSystems, ArsenicDesign,
-    ::testing::Values(
-        ArsenicCase{true, "50", "20", "5", false,
-                    {{3, "2,085"}, {8, "10.6"}, {4, "20,308"}, {5, "42,356"}, {6, "42"}, {7, "0.12"},
-                     {9, "16,003"}, {10, "17,900"}, {11, "37,333"}, {12, "51"}, {13, "0.14"},
-                     {14, "37,818"}, {15, "78,875"}, {16, "79"}, {17, "0.22"}}},
-        ArsenicCase{false, "220", "24", "7", false, {{3, "73.53"}, {4, "17,407"}, {5, "9,574"}}},
-        ArsenicCase{false, "220", "24", "7", true, {{3, "73.53"}, {4, "17,407"}, {5, "29"}}}));
+    ::testing::Values(ArsenicCase{true,
+                                  "50",
+                                  "20",
+                                  "5",
+                                  false,
+                                  {{3, "2,085"},
+                                   {8, "10.6"},
+                                   {4, "20,308"},
+                                   {5, "42,356"},
+                                   {6, "42"},
+                                   {7, "0.12"},
+                                   {9, "16,003"},
+                                   {10, "17,900"},
+                                   {11, "37,333"},
+                                   {12, "51"},
+                                   {13, "0.14"},
+                                   {14, "37,818"},
+                                   {15, "78,875"},
+                                   {16, "79"},
+                                   {17, "0.22"}}},
+                      ArsenicCase{false, "220", "24", "7", false, {{3, "73.53"}, {4, "17,407"}, {5, "9,574"}}},
+                      ArsenicCase{false, "220", "24", "7", true, {{3, "73.53"}, {4, "17,407"}, {5, "29"}}}));
 
 TEST_F(AsPerchloTest, ContactTimesFromThreeMinutesEnterAsTwoMinutes) {
   Open(ArsenicRemoval, NewPlant, true);
@@ -80,9 +95,9 @@ TEST_F(AsPerchloTest, ContactTimesFromThreeMinutesEnterAsTwoMinutes) {
   };
   const std::string at299 = bedVolumes("2.99");
   const std::string at3 = bedVolumes("3");
-  EXPECT_NE(at299, at3);                // 179.4 s against 120 s
-  EXPECT_EQ(at3, bedVolumes("5"));      // every longer time enters as 120 s
-  EXPECT_EQ(at3, bedVolumes("2"));      // 120 s again
+  EXPECT_NE(at299, at3);            // 179.4 s against 120 s
+  EXPECT_EQ(at3, bedVolumes("5"));  // every longer time enters as 120 s
+  EXPECT_EQ(at3, bedVolumes("2"));  // 120 s again
 }
 
 TEST_F(AsPerchloTest, ExistingArsenicBedGetsItsContactTimeWithoutANestedRun) {
@@ -137,13 +152,17 @@ TEST_P(PerchlorateDesign, ReproducesTheWorkedExample) {
 INSTANTIATE_TEST_SUITE_P(
     GradesAndUnits, PerchlorateDesign,
     ::testing::Values(
-        PerchlorateCase{true, "Tarvon NG-0", "100",
+        PerchlorateCase{true,
+                        "Tarvon NG-0",
+                        "100",
                         {{20, "21.3"}, {3, "2,868"}, {5, "609,600"}, {4, "212,552"}, {6, "254"}, {7, "0.70"}},
                         "254"},
         PerchlorateCase{true, "Tarvon NS-4", "100", {{20, "27.5"}, {6, "328"}}, "328"},
         PerchlorateCase{true, "Tarvon PX-2", "100", {{20, "51.5"}, {6, "613"}}, "613"},
         // 440.5 gpm: 60 x 253 x 24 / 1000 thousand gallons; 212,525 bed volumes of 101.0 ft3.
-        PerchlorateCase{false, "Tarvon NG-0", "440.5",
+        PerchlorateCase{false,
+                        "Tarvon NG-0",
+                        "440.5",
                         {{20, "21.3"}, {3, "101.0"}, {5, "160,483"}, {4, "212,525"}, {6, "253"}, {7, "0.69"}},
                         "253"}));
 
@@ -231,8 +250,8 @@ TEST_F(AsPerchloTest, UsDiameterEntryConvertsBetweenFeetAndInches) {
   w.LblCalc(21).SetVisible(true);
   backend.AnswerInputBox("9");
   w.LblCalc(21).UserClick();
-  EXPECT_EQ(Calc(0), "0.75");       // 9 inches, sized as typed
-  EXPECT_EQ(Calc(21), "9");         // the inch row of a vessel below 1 ft
+  EXPECT_EQ(Calc(0), "0.75");  // 9 inches, sized as typed
+  EXPECT_EQ(Calc(21), "9");    // the inch row of a vessel below 1 ft
   EXPECT_TRUE(w.LblCalc(21).Visible());
   backend.AnswerInputBox("abc");
   Answer();
@@ -248,7 +267,7 @@ TEST_F(AsPerchloTest, ContinueReportsTheFirstMissingCell) {
     int reported;
   };
   const std::map<int, std::string> arsenic = {{0, "7.5"}, {1, "0.05"}, {2, "9"}, {15, "5"}, {16, "8"}, {17, "7"}};
-  const std::map<int, std::string> perchlorate = {{9, "41"}, {10, "12"}, {11, "18"}, {12, "0.075"},
+  const std::map<int, std::string> perchlorate = {{9, "41"},  {10, "12"},  {11, "18"}, {12, "0.075"},
                                                   {15, "15"}, {24, "175"}, {27, "15"}};
   auto without = [](std::map<int, std::string> cells, std::initializer_list<int> gone) {
     for (int g : gone) cells.erase(g);
@@ -290,7 +309,13 @@ TEST_F(AsPerchloTest, PerchlorateTemperaturesAreCompletedAtContinue) {
     w.Unload();
     state.RunState.ProgramUnload = core::FlagFalse;
     Open(PerchlorateRemoval, NewPlant, true);
-    Fill({{9, "41"}, {10, "12"}, {11, "18"}, {12, "0.075"}, {15, "15"}, {24, "175"}, {27, c.celsius},
+    Fill({{9, "41"},
+          {10, "12"},
+          {11, "18"},
+          {12, "0.075"},
+          {15, "15"},
+          {24, "175"},
+          {27, c.celsius},
           {28, c.fahrenheit}});
     w.CmdContinue.UserClick();
     EXPECT_EQ(w.LblVal(27).Caption(), c.celsiusAfter);

@@ -133,8 +133,10 @@ TEST_F(CondAnalTest, ExpectedConcentrationOfAmmoniaAndMorpholine) {
     const char* ph;
     const char* expected;
   };
-  const Case cases[] = {{"Ammonia", "9.2", "0.58"},    {"Ammonia", "8.3", "0"},
-                        {"Morpholine", "9", "3.77"},   {"Morpholine", "9.2", "9.00"},
+  const Case cases[] = {{"Ammonia", "9.2", "0.58"},
+                        {"Ammonia", "8.3", "0"},
+                        {"Morpholine", "9", "3.77"},
+                        {"Morpholine", "9.2", "9.00"},
                         {"Morpholine", "9.016", "4.00"}};
   Open();
   for (const Case& c : cases) {
@@ -206,9 +208,8 @@ TEST_F(CondAnalTest, EntryFiguresOfAChemical) {
     const char* cations;
     const char* anions;
   };
-  const Case cases[] = {{true, 0, "12.5", "0.74", ""},
-                        {false, 0, "12.5", "36.8", ""},
-                        {true, 4, "16.4", "0.30", "0.10"}};
+  const Case cases[] = {
+      {true, 0, "12.5", "0.74", ""}, {false, 0, "12.5", "36.8", ""}, {true, 4, "16.4", "0.30", "0.10"}};
   for (const Case& c : cases) {
     state.RunState.ProgramUnload = core::FlagTrue;
     w.Unload();
@@ -309,8 +310,8 @@ TEST_F(CondAnalTest, GatheringFillsTheFeedAndTheLeak) {
     w.Unload();
     state.RunState.ProgramUnload = core::FlagFalse;
     Open(c.metric);
-    for (auto [i, t] : {std::pair{0, "9.2"}, {1, "40"}, {2, "104"}, {6, "0.02"}, {9, "0.05"}, {13, "1000"},
-                        {14, "0.1"}}) {
+    for (auto [i, t] :
+         {std::pair{0, "9.2"}, {1, "40"}, {2, "104"}, {6, "0.02"}, {9, "0.05"}, {13, "1000"}, {14, "0.1"}}) {
       w.Text1(i).SetText(t);
     }
     w.Text1(15).SetText(c.average);

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Msg.h"
 #include "core/CalcError.h"
+#include "core/Msg.h"
 #include "design/FakeModels.h"
 #include "input/SpecialFixture.h"
 
@@ -49,8 +49,9 @@ TEST_F(CondenserLeakTest, CaptionNamesTheLeakInTheUnitSystem) {
     Units(metric);
     Leak(585, 0.1, 12);
     w.ShowFromResults();
-    EXPECT_EQ(w.Label1.Caption(), metric ? "This plant is likely to deal with an in-leakage flow of 10.0 meq/l TDS"
-                                         : "This plant is likely to deal with an in-leakage flow of 500 ppm as CaCO3 TDS");
+    EXPECT_EQ(w.Label1.Caption(), metric
+                                      ? "This plant is likely to deal with an in-leakage flow of 10.0 meq/l TDS"
+                                      : "This plant is likely to deal with an in-leakage flow of 500 ppm as CaCO3 TDS");
     EXPECT_EQ(w.Text1(0).Text(), "0.10");
     EXPECT_EQ(w.Label4(0).Caption(), "12");
   }

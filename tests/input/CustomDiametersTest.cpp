@@ -88,8 +88,7 @@ TEST_F(CustomDiametersTest, LeavingTheBoxChecksTheValue) {
     const char* typed;
     int answer44;  // 0: no question
     bool stays;
-  } cases[] = {{"1,280", 0, false},  {"1,920", 0, false},          {"1,279", ui::mb::Yes, false},
-               {"2,000", ui::mb::No, true}};
+  } cases[] = {{"1,280", 0, false}, {"1,920", 0, false}, {"1,279", ui::mb::Yes, false}, {"2,000", ui::mb::No, true}};
   for (const auto& c : cases) {
     RunWindow([&] {
       dia.TxtFeed.UserType(c.typed);

@@ -197,9 +197,9 @@ TEST_F(CustomVesselListTest, ModifyingWritesBackAndAppendsAfterTheEnd) {
                          {Vessel(1.5, 1000, 0, 0.79, 2000, 1), std::nullopt}});
   Run("Modif", [&] {
     line.Combo1.UserSelect(0);
-    line.CmdStart.UserClick();  // Display entry 1
+    line.CmdStart.UserClick();     // Display entry 1
     Type(line.TxtSAC(2), "2000");  // 7.70 -> 6.16
-    line.CmdStart.UserClick();  // writes entry 1 back, shows entry 2
+    line.CmdStart.UserClick();     // writes entry 1 back, shows entry 2
     EXPECT_EQ(line.Cursor(), 7);
     backend.AnswerMessageBox(ui::mb::Yes, "add items");
     line.CmdStart.UserClick();  // entry 2 unchanged, then the end
@@ -247,8 +247,7 @@ TEST_F(CustomVesselListTest, UsVolumesAreStoredTimes0_0353AndReadBack) {
     backend.AnswerMessageBox(ui::mb::Yes);
     line.CmdClose.UserClick();
   });
-  EXPECT_EQ(Bytes("Big.sus"),
-            core::VesselListFile::Encode({{Vessel(35.3, 12, 0, 113.1, 0, 4), std::nullopt}}));
+  EXPECT_EQ(Bytes("Big.sus"), core::VesselListFile::Encode({{Vessel(35.3, 12, 0, 113.1, 0, 4), std::nullopt}}));
   Run("Edit", [&] {
     line.Combo1.UserSelect(0);
     EXPECT_EQ(line.Label2(4).Caption(), "Active Resin volume");

@@ -304,12 +304,9 @@ TEST_F(DefaultEditorTest, PagesTurnForwardAndBack) {
     bool frame1, frame2, frame3, next;
   } steps[] = {
       {&editor.CmdBack, 1, false, false, false, true},  // nothing changes on page 1
-      {&editor.CmdNext, 2, true, false, false, true},
-      {&editor.CmdNext, 3, true, true, false, true},
-      {&editor.CmdNext, 4, true, true, true, false},
-      {&editor.CmdBack, 3, true, true, false, true},
-      {&editor.CmdBack, 2, true, false, false, true},
-      {&editor.CmdBack, 1, false, false, false, true},
+      {&editor.CmdNext, 2, true, false, false, true},  {&editor.CmdNext, 3, true, true, false, true},
+      {&editor.CmdNext, 4, true, true, true, false},   {&editor.CmdBack, 3, true, true, false, true},
+      {&editor.CmdBack, 2, true, false, false, true},  {&editor.CmdBack, 1, false, false, false, true},
   };
   for (const Step& s : steps) {
     s.button->UserClick();

@@ -73,10 +73,16 @@ TEST_F(DuoBedWindowsTest, InputChecks) {
   const Case cases[] = {
       {false, {"0.9", "0.9", "110", "25"}, {}, -1},
       {false, {"0.9", "", "110", "25"}, {core::Msg::InvalidNumber}, 1},
-      {false, {"2", "0.9", "100", "0"},
-       {core::Msg::RegenRatioBelow105, core::Msg::SafetyCoefficientOutOfRange, core::Msg::InputNotAccepted}, 3},
-      {false, {"1.15", "1.149", "104.9", "25"}, {core::Msg::RegenRatioBelow105, core::Msg::SafetyCoefficientOutOfRange}, 0},
-      {true, {"2", "0", "100", "25"},
+      {false,
+       {"2", "0.9", "100", "0"},
+       {core::Msg::RegenRatioBelow105, core::Msg::SafetyCoefficientOutOfRange, core::Msg::InputNotAccepted},
+       3},
+      {false,
+       {"1.15", "1.149", "104.9", "25"},
+       {core::Msg::RegenRatioBelow105, core::Msg::SafetyCoefficientOutOfRange},
+       0},
+      {true,
+       {"2", "0", "100", "25"},
        {core::Msg::SafetyCoefficientOutOfRange, core::Msg::SafetyCoefficientOutOfRange,
         core::Msg::RegenRatioMinimumOrganics},
        2},
@@ -108,7 +114,8 @@ TEST_F(DuoBedWindowsTest, CalcBoundsTheFlow) {
     const char* typed;
     const char* after;
   };
-  const Case cases[] = {{true, "2", "3"}, {true, "70", "50"}, {true, "25", "25"}, {false, "0.2", "0.375"}, {false, "7", "6.25"}};
+  const Case cases[] = {
+      {true, "2", "3"}, {true, "70", "50"}, {true, "25", "25"}, {false, "0.2", "0.375"}, {false, "7", "6.25"}};
   for (const Case& c : cases) {
     state.UnitSystem.Metric = core::ToFlag(c.metric);
     core::SetUnitFactors(state.UnitSystem);

@@ -235,7 +235,7 @@ TEST_F(EplatingTest, GatheringMixesRinseAndMakeUpWaterByFlow) {
   w.Text2(3).SetText("10");
   w.CmdNext.UserClick();
   w.GatherInputs(1);
-  EXPECT_DOUBLE_EQ(state.FeedWater.PlatingCations, (2.0 + 4) / 2);       // 20 eq/h over 10 m3/h
+  EXPECT_DOUBLE_EQ(state.FeedWater.PlatingCations, (2.0 + 4) / 2);  // 20 eq/h over 10 m3/h
   EXPECT_DOUBLE_EQ(state.FeedWater.PlatingWeakAnions, (0 + 1 + 1 + 1) / 2.0);
   EXPECT_DOUBLE_EQ(state.FeedWater.PlatingStrongAnions, (2.0 + 3) / 2);
   EXPECT_DOUBLE_EQ(state.FeedWater.TempC, 18);
@@ -302,7 +302,8 @@ TEST_F(EplatingTest, SpeciesEntryChecksItsBoxesAndRefusesTitles) {
     w.CmdAddSp.UserClick();
     ASSERT_TRUE(add.IsShown());
     add.Command3.UserClick();
-    for (int i = 0; i <= 5; ++i) add.Text1(i).SetText(i == 1 ? "154.7" : i == 0 ? "NiSO4" : i == 4 ? "Ni" : i == 5 ? "SO4" : "2");
+    for (int i = 0; i <= 5; ++i)
+      add.Text1(i).SetText(i == 1 ? "154.7" : i == 0 ? "NiSO4" : i == 4 ? "Ni" : i == 5 ? "SO4" : "2");
     add.Option1(1).SetValue(true);
     for (const auto& [box, text] : c.boxes) add.Text1(box).SetText(text);
     const int before = w.List2(0).ListCount();

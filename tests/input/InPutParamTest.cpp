@@ -1,5 +1,3 @@
-#include "input/Frm_InPutParam.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +8,7 @@
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "design/FakeModels.h"
+#include "input/Frm_InPutParam.h"
 #include "input/InputFixture.h"
 
 namespace plz::input {
@@ -162,8 +161,7 @@ TEST_F(InPutParamTest, TheSetUpAdaptsTheWindowToTheExchanger) {
          EXPECT_EQ(w.Label7(4).Caption(), "liters 10 %");
          EXPECT_EQ(w.Label2(0).Caption(), "Selected Chemical(s) = NaCl 10 %");
        }},
-      {"boron page with HCl", "BSR",
-       [](core::DesignState& s) { s.RunState.ProcessCode = core::process::BoronRemoval; },
+      {"boron page with HCl", "BSR", [](core::DesignState& s) { s.RunState.ProcessCode = core::process::BoronRemoval; },
        [](Frm_InPutParam& w) {
          EXPECT_TRUE(w.Frame5.Visible());
          EXPECT_FALSE(w.TxtBSR(3).Enabled());
@@ -368,76 +366,119 @@ TEST_F(InPutParamTest, TheConfirmationShowsTheMessagesOfItsChecksInOrder) {
        {NoEngineeringMargin},
        true},
       {"SAC dosage above the resin", "SAC", sac("0.9", "250"), {ui::mb::OK}, {RegenDosageOutOfRange}, false},
-      {"pair: both empty points at the SAC box", "DUC", [](core::DesignState&, Frm_InPutParam&) {}, {ui::mb::OK},
-       {FillInBoxes}, false},
-      {"WAC ratio 104", "WAC",
+      {"pair: both empty points at the SAC box",
+       "DUC",
+       [](core::DesignState&, Frm_InPutParam&) {},
+       {ui::mb::OK},
+       {FillInBoxes},
+       false},
+      {"WAC ratio 104",
+       "WAC",
        [](core::DesignState&, Frm_InPutParam& w) {
          w.Text1(0).SetText("0.9");
          w.Text1(2).SetText("104");
        },
-       {ui::mb::OK}, {RegenRatioBelow105}, false},
-      {"WAC ratio 109 in brackish softening", "WAC",
+       {ui::mb::OK},
+       {RegenRatioBelow105},
+       false},
+      {"WAC ratio 109 in brackish softening",
+       "WAC",
        [](core::DesignState& s, Frm_InPutParam& w) {
          s.RunState.ProcessCode = core::process::BrackishSoftening;
          w.Text1(0).SetText("0.9");
          w.Text1(2).SetText("109");
        },
-       {ui::mb::OK}, {RegenRatioBelow105}, false},
-      {"anion 1.2 locked: margin first, then the limit", "SBA",
+       {ui::mb::OK},
+       {RegenRatioBelow105},
+       false},
+      {"anion 1.2 locked: margin first, then the limit",
+       "SBA",
        [](core::DesignState&, Frm_InPutParam& w) {
          w.Text2(1).SetText("1.2");
          w.Text2(5).SetText("80");
        },
-       {ui::mb::Yes, ui::mb::OK}, {NoEngineeringMargin, SafetyCoefficientOutOfRange}, false},
-      {"SBA empty organics box is accepted", "SBA",
+       {ui::mb::Yes, ui::mb::OK},
+       {NoEngineeringMargin, SafetyCoefficientOutOfRange},
+       false},
+      {"SBA empty organics box is accepted",
+       "SBA",
        [](core::DesignState&, Frm_InPutParam& w) {
          w.Text2(1).SetText("0.9");
          w.Text2(5).SetText("80");
          w.Text2(8).SetText("");
        },
-       {}, {}, true},
-      {"SBA organics 86 and a dosage too low", "SBA",
+       {},
+       {},
+       true},
+      {"SBA organics 86 and a dosage too low",
+       "SBA",
        [](core::DesignState&, Frm_InPutParam& w) {
          w.Text2(1).SetText("0.9");
          w.Text2(5).SetText("10");
          w.Text2(8).SetText("86");
        },
-       {ui::mb::OK, ui::mb::OK}, {InputNotAccepted, RegenDosageOutOfRange}, false},
-      {"WBA ratio 105", "WBA",
+       {ui::mb::OK, ui::mb::OK},
+       {InputNotAccepted, RegenDosageOutOfRange},
+       false},
+      {"WBA ratio 105",
+       "WBA",
        [](core::DesignState& s, Frm_InPutParam& w) {
          s.PlantConfig.AnionLayout = 1;
          w.Text2(0).SetText("0.9");
          w.Text2(2).SetText("105");
        },
-       {ui::mb::OK}, {RegenRatioMinimumOrganics}, false},
-      {"boron end point 4", "BSR", [](core::DesignState&, Frm_InPutParam& w) { w.TxtBSR(1).SetText("4"); },
-       {ui::mb::OK}, {InputNotAccepted}, false},
-      {"boron end point 15 and safety 1", "BSR", [](core::DesignState&, Frm_InPutParam& w) { w.TxtBSR(1).SetText("15"); },
-       {}, {}, true},
-      {"boron safety 1.01", "BSR", [](core::DesignState&, Frm_InPutParam& w) { w.TxtBSR(0).SetText("1.01"); },
-       {ui::mb::OK}, {SafetyCoefficientOutOfRange}, false},
-      {"scavenger safety 1.2 and efficiency 90", "SCAV",
+       {ui::mb::OK},
+       {RegenRatioMinimumOrganics},
+       false},
+      {"boron end point 4",
+       "BSR",
+       [](core::DesignState&, Frm_InPutParam& w) { w.TxtBSR(1).SetText("4"); },
+       {ui::mb::OK},
+       {InputNotAccepted},
+       false},
+      {"boron end point 15 and safety 1",
+       "BSR",
+       [](core::DesignState&, Frm_InPutParam& w) { w.TxtBSR(1).SetText("15"); },
+       {},
+       {},
+       true},
+      {"boron safety 1.01",
+       "BSR",
+       [](core::DesignState&, Frm_InPutParam& w) { w.TxtBSR(0).SetText("1.01"); },
+       {ui::mb::OK},
+       {SafetyCoefficientOutOfRange},
+       false},
+      {"scavenger safety 1.2 and efficiency 90",
+       "SCAV",
        [](core::DesignState&, Frm_InPutParam& w) {
          w.Text2(1).SetText("1.2");
          w.Text2(5).SetText("100");
          w.Text2(8).SetText("90");
        },
-       {ui::mb::OK, ui::mb::OK}, {SafetyCoefficientOutOfRange, OrganicRemovalOutOfRange}, false},
-      {"scavenger efficiency 10 passes", "SCAV",
+       {ui::mb::OK, ui::mb::OK},
+       {SafetyCoefficientOutOfRange, OrganicRemovalOutOfRange},
+       false},
+      {"scavenger efficiency 10 passes",
+       "SCAV",
        [](core::DesignState&, Frm_InPutParam& w) {
          w.Text2(1).SetText("1");
          w.Text2(5).SetText("100");
          w.Text2(8).SetText("10");
        },
-       {}, {}, true},
-      {"scavenger 1.25 unlocked passes", "SCAV",
+       {},
+       {},
+       true},
+      {"scavenger 1.25 unlocked passes",
+       "SCAV",
        [](core::DesignState& s, Frm_InPutParam& w) {
          s.RunState.Unlocked = core::FlagTrue;
          w.Text2(1).SetText("1.25");
          w.Text2(5).SetText("100");
          w.Text2(8).SetText("60");
        },
-       {}, {}, true},
+       {},
+       {},
+       true},
   };
   const core::DesignState fresh = state;
   for (const CheckCase& c : cases) {

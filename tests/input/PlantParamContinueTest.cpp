@@ -138,8 +138,8 @@ TEST_F(PlantContinueTest, MinimumRunTimeByProcessAndDesignType) {
     const char* hours;
     bool accepted;
   };
-  const Case cases[] = {{14, 1, "", true},  {14, 1, "0", true}, {14, 1, "4", false}, {14, 1, "5", true},
-                        {1, 1, "3", true},  {6, 1, "1", true},  {1, 3, "1", true}};
+  const Case cases[] = {{14, 1, "", true}, {14, 1, "0", true}, {14, 1, "4", false}, {14, 1, "5", true},
+                        {1, 1, "3", true}, {6, 1, "1", true},  {1, 3, "1", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.process) + " " + c.hours);
     state.RunState.ProcessCode = c.process;
@@ -196,7 +196,7 @@ TEST_F(PlantContinueTest, DuoVesselRulesOfASeriesList) {
   };
   const Case cases[] = {
       {4, 5, 1, false},  // Strativ: layout 5 clears the mark of the cation side
-      {4, 4, 1, true},   {2, 4, 1, false}, {2, 3, 2, true}, {2, 2, 2, false}, {1, 3, 1, false},
+      {4, 4, 1, true},  {2, 4, 1, false}, {2, 3, 2, true}, {2, 2, 2, false}, {1, 3, 1, false},
   };
   state.RunState.CustomVesselMode = 4;  // given resin volumes: no layout 3 check
   for (const Case& c : cases) {

@@ -126,8 +126,8 @@ TEST_F(PlantWindowTest, DesignSpecificFlowFromSilicaAndBoron) {
 }
 
 TEST_F(PlantWindowTest, DefaultsProposeTheRunTimeFromTheTotalCations) {
-  WriteDefaults({{core::Defaults::PlantNetFlow, 80}, {core::Defaults::PlantLines, 2},
-                 {core::Defaults::PlantLinesInService, 1}});
+  WriteDefaults(
+      {{core::Defaults::PlantNetFlow, 80}, {core::Defaults::PlantLines, 2}, {core::Defaults::PlantLinesInService, 1}});
   struct Case {
     std::int16_t process;
     double cations;

@@ -335,22 +335,20 @@ TEST_P(PolishContinueTest, CondensateChecks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PolishContinueTest,
-    ::testing::Values(ContinueCase{"NotNumeric", false, 1, "abc", "", "", core::Msg::InvalidNumber, 0},
-                      ContinueCase{"Below8", false, 1, "7.99", "24", "", core::Msg::RegenIntervalOutOfLimits, 0},
-                      ContinueCase{"Second7", false, 1, "24", "7", "", core::Msg::RegenIntervalOutOfLimits, 1},
-                      ContinueCase{"Eight", false, 1, "8", "8", "", 0, -1},
-                      ContinueCase{"Empty", false, 1, "", "", "", 0, -1},
-                      ContinueCase{"Slow", false, 0, "", "", "4.9", core::Msg::InputNotAccepted, 3},
-                      ContinueCase{"Fast", false, 0, "", "", "131", core::Msg::InputNotAccepted, 3},
-                      ContinueCase{"Five", false, 0, "", "", "5", 0, -1},
-                      ContinueCase{"OneThirty", false, 0, "", "", "130", 0, -1},
-                      ContinueCase{"UsLow", true, 0, "", "", "2.05", 0, -1},
-                      ContinueCase{"UsHigh", true, 0, "", "", "53.3", 0, -1},
-                      ContinueCase{"UsBelow", true, 0, "", "", "2", core::Msg::InputNotAccepted, 3},
-                      ContinueCase{"SacOnly", false, 1, "24", "", "", core::Msg::RunTimeInputOptional, 1},
-                      ContinueCase{"MbOnly", false, 2, "", "24", "", core::Msg::RunTimeInputOptional, 0},
-                      ContinueCase{"MbAloneWithMb", false, 0, "", "24", "", 0, -1},
-                      ContinueCase{"NoLayoutCountsAsMb", false, -1, "", "24", "", 0, -1}),
+    ::testing::Values(
+        ContinueCase{"NotNumeric", false, 1, "abc", "", "", core::Msg::InvalidNumber, 0},
+        ContinueCase{"Below8", false, 1, "7.99", "24", "", core::Msg::RegenIntervalOutOfLimits, 0},
+        ContinueCase{"Second7", false, 1, "24", "7", "", core::Msg::RegenIntervalOutOfLimits, 1},
+        ContinueCase{"Eight", false, 1, "8", "8", "", 0, -1}, ContinueCase{"Empty", false, 1, "", "", "", 0, -1},
+        ContinueCase{"Slow", false, 0, "", "", "4.9", core::Msg::InputNotAccepted, 3},
+        ContinueCase{"Fast", false, 0, "", "", "131", core::Msg::InputNotAccepted, 3},
+        ContinueCase{"Five", false, 0, "", "", "5", 0, -1}, ContinueCase{"OneThirty", false, 0, "", "", "130", 0, -1},
+        ContinueCase{"UsLow", true, 0, "", "", "2.05", 0, -1}, ContinueCase{"UsHigh", true, 0, "", "", "53.3", 0, -1},
+        ContinueCase{"UsBelow", true, 0, "", "", "2", core::Msg::InputNotAccepted, 3},
+        ContinueCase{"SacOnly", false, 1, "24", "", "", core::Msg::RunTimeInputOptional, 1},
+        ContinueCase{"MbOnly", false, 2, "", "24", "", core::Msg::RunTimeInputOptional, 0},
+        ContinueCase{"MbAloneWithMb", false, 0, "", "24", "", 0, -1},
+        ContinueCase{"NoLayoutCountsAsMb", false, -1, "", "24", "", 0, -1}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(PolishChoiceTest, ExistingPlantSkipsTheVelocityAndGoesToTheDescription) {

@@ -58,8 +58,11 @@ TEST_F(PressureDropLimitsTest, PolishingLayoutCaptions) {
     std::int16_t layout;
     const char* caption;
     bool sbaRow;
-  } cases[] = {{5, "SAC polisher", false}, {3, " WAC polisher", false}, {4, " SAC polisher", false},
-               {2, "SAC polisher", true},  {1, " Mixed-Bed resins", false}};
+  } cases[] = {{5, "SAC polisher", false},
+               {3, " WAC polisher", false},
+               {4, " SAC polisher", false},
+               {2, "SAC polisher", true},
+               {1, " Mixed-Bed resins", false}};
   for (const auto& c : cases) {
     state.PlantConfig.PolishLayout = c.layout;
     dp.Unload();
@@ -105,8 +108,7 @@ TEST_F(PressureDropLimitsTest, FactorTestAtOk) {
       }
     });
     EXPECT_EQ(state.CustomEdit.DpLimits, core::ToFlag(c.accepted)) << c.entry;
-    EXPECT_DOUBLE_EQ(stores.ReadCustomValue(core::StoCusPz::MaxDpSac), c.accepted ? std::stod(c.entry) : 0)
-        << c.entry;
+    EXPECT_DOUBLE_EQ(stores.ReadCustomValue(core::StoCusPz::MaxDpSac), c.accepted ? std::stod(c.entry) : 0) << c.entry;
   }
   EXPECT_NE(backend.MessageBoxes().back().Request.Prompt.find("Maximum factor = 2"), std::string::npos);
 }
@@ -120,8 +122,8 @@ TEST_F(PressureDropLimitsTest, FloorOf50kPaAndWhatOkWrites) {
     Type(1, "30");
     Type(4, "250");
     Type(5, "120");
-    Type(0, ".");   // the separator alone passes and is stored as 0
-    Type(3, "");    // emptied: no custom limit
+    Type(0, ".");  // the separator alone passes and is stored as 0
+    Type(3, "");   // emptied: no custom limit
     dp.CmdOk.UserClick();
   });
   EXPECT_DOUBLE_EQ(stores.ReadCustomValue(core::StoCusPz::MaxDpWac), 0);

@@ -52,9 +52,9 @@ TEST_F(RegenContinueTest, ConcentrationRanges) {
     const char* text;
     bool accepted;
   };
-  const Case cases[] = {{0, "40", true},  {0, "40.5", false}, {0, "10", true},   {0, "9.9", false},
-                        {1, "98", true},  {1, "98.5", false}, {3, "29", true},   {3, "29.5", false},
-                        {2, "50", true},  {2, "100", true},   {2, "60", false},  {2, "9.9", false}};
+  const Case cases[] = {{0, "40", true}, {0, "40.5", false}, {0, "10", true},  {0, "9.9", false},
+                        {1, "98", true}, {1, "98.5", false}, {3, "29", true},  {3, "29.5", false},
+                        {2, "50", true}, {2, "100", true},   {2, "60", false}, {2, "9.9", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.box) + " " + c.text);
     steps.clear();
@@ -88,8 +88,8 @@ TEST_F(RegenContinueTest, NumberCheck) {
     int message;
   };
   // A short text with a comma is refused as a number; a long one is only tested for being one.
-  const Case cases[] = {{"3,5", Msg::InvalidNumber}, {"abc", Msg::InvalidNumber},
-                        {"30,00", Msg::ChemicalConcentrationLimits}};
+  const Case cases[] = {
+      {"3,5", Msg::InvalidNumber}, {"abc", Msg::InvalidNumber}, {"30,00", Msg::ChemicalConcentrationLimits}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     OpenReady();

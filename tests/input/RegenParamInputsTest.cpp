@@ -45,7 +45,7 @@ TEST_F(RegenInputsTest, CausticTemperatureBothUnitSystems) {
     double feedC;
     double c, f;
   };
-  const Case cases[] = {{true, 15, 10, 15, 60}, {false, 15, 10, 15, 60}, {true, 35, 22, 35, 95},
+  const Case cases[] = {{true, 15, 10, 15, 60},  {false, 15, 10, 15, 60}, {true, 35, 22, 35, 95},
                         {false, 35, 22, 35, 95}, {true, 50, 22, 50, 120}, {false, 50, 22, 50, 120}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.metric) + " " + std::to_string(c.caustic));

@@ -239,8 +239,8 @@ TEST_F(RegenWindowTest, ChemicalInformation) {
   ASSERT_EQ(information.size(), 1U);
   EXPECT_EQ(information.back(), "NaOH 100% concentration = ?? g/l");
   w.LblConcChem(0).UserClick();
-  EXPECT_EQ(information.back(), "HCl 30% concentration = " +
-                                    core::Format(core::CalcRegenerantStrength(0, 30), "##0", {}) + " g/l");
+  EXPECT_EQ(information.back(),
+            "HCl 30% concentration = " + core::Format(core::CalcRegenerantStrength(0, 30), "##0", {}) + " g/l");
   EXPECT_DOUBLE_EQ(state.RegenInput.AcidStrength, core::CalcRegenerantStrength(0, 30));
   // Nothing for an empty box or 0.
   w.LblConcChem(1).UserClick();
@@ -273,9 +273,9 @@ TEST_F(RegenWindowTest, NewRegenerantMakesTheResinModelsStale) {
 }
 
 TEST_F(RegenWindowTest, BackByProcess) {
-  const std::pair<std::int16_t, const char*> cases[] = {
-      {1, "ExWaterQuality"}, {3, "ChoiceLayout"}, {13, "ChoiceLayout"}, {8, "PlantParam"},
-      {15, "PlantParam"},    {6, "ExWaterQuality"}};
+  const std::pair<std::int16_t, const char*> cases[] = {{1, "ExWaterQuality"}, {3, "ChoiceLayout"},
+                                                        {13, "ChoiceLayout"},  {8, "PlantParam"},
+                                                        {15, "PlantParam"},    {6, "ExWaterQuality"}};
   for (const auto& [process, expected] : cases) {
     SCOPED_TRACE(process);
     state.RunState.ProcessCode = process;

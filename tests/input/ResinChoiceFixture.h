@@ -87,8 +87,8 @@ class ResinChoiceFixture : public ::testing::Test, public test::ShellHarness {
   Frm_ChoiCeReSin& w = resin.Window();
 
   std::map<std::string, int> sodiumOffered{{"Pellion 710K", 0}, {"Orvane K1", 1}, {"Orvane K2", 1}};
-  std::map<std::string, int> hydroxideOffered{{"Orvane N1", 1}, {"Orvane N2", 0}, {"Orvane NL", 0},
-                                              {"Pellion 620N", 1}};
+  std::map<std::string, int> hydroxideOffered{
+      {"Orvane N1", 1}, {"Orvane N2", 0}, {"Orvane NL", 0}, {"Pellion 620N", 1}};
   int reads = 0;
   std::vector<std::string> steps;
   std::map<int, bool>& navigation = services.Navigation;

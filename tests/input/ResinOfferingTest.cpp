@@ -14,16 +14,16 @@ struct OfferCase {
   const char *sacSel, *wacSel, *sbaSel, *wbaSel;
 };
 
-const Strings kAllSac{"Orvane K1", "Orvane K2", "Orvane KM", "Pellion 710K", "Strativ Pel K-660", "Tarvon KG-1",
-                      "Tarvon KG-2"};
+const Strings kAllSac{"Orvane K1",         "Orvane K2",   "Orvane KM",  "Pellion 710K",
+                      "Strativ Pel K-660", "Tarvon KG-1", "Tarvon KG-2"};
 const Strings kSac{"Orvane K1", "Orvane K2", "Orvane KM", "Pellion 710K", "Tarvon KG-1", "Tarvon KG-2"};
 const Strings kAllWac{"Tarvon WK-4", "Tarvon WK-4 PX", "Strativ WK-4"};
 const Strings kWac{"Tarvon WK-4", "Tarvon WK-4 PX"};
-const Strings kSba{"Orvane N7",    "Orvane N1", "Orvane NL",   "Orvane N2",  "Orvane NM",
-                   "Pellion 620N", "Tarvon NM-3", "Tarvon NG-2"};
-const Strings kAllSba{"Orvane N7",          "Orvane N1",         "Orvane NL",         "Orvane N2",
-                      "Orvane NM",          "Pellion 620N",      "Strativ Pel N2-560", "Strativ Pel N-560",
-                      "Strativ Pel N-690",  "Strativ Pel NM-660", "Tarvon NM-3",       "Tarvon NG-2"};
+const Strings kSba{"Orvane N7", "Orvane N1",    "Orvane NL",   "Orvane N2",
+                   "Orvane NM", "Pellion 620N", "Tarvon NM-3", "Tarvon NG-2"};
+const Strings kAllSba{"Orvane N7",         "Orvane N1",          "Orvane NL",          "Orvane N2",
+                      "Orvane NM",         "Pellion 620N",       "Strativ Pel N2-560", "Strativ Pel N-560",
+                      "Strativ Pel N-690", "Strativ Pel NM-660", "Tarvon NM-3",        "Tarvon NG-2"};
 const Strings kWba{"Orvane B1", "Orvane B2", "Tarvon BW-2"};
 const Strings kAllWba{"Orvane B1", "Orvane B2", "Strativ Pel B-560", "Tarvon BW-2"};
 
@@ -62,16 +62,71 @@ INSTANTIATE_TEST_SUITE_P(
                   "Orvane N1", "Orvane B1"},
         // [WAC] alone: no SAC preselected and the list emptied; SBA layout 2 has no WBA.
         OfferCase{"WacAlone", 1, 1, 2, 2, 2, 2, 15, {}, kWac, kSba, {}, "-", "Tarvon WK-4 PX", "Orvane N1", "-"},
-        OfferCase{"LayeredAnionHotCaustic", 1, 2, 4, 2, 2, 2, 50, kSac, {}, kSba, {"Orvane B1", "Tarvon BW-2"},
-                  "Orvane K1", "-", "-", "Orvane B1"},
-        OfferCase{"LayeredAnionLowCaustic", 1, 2, 4, 2, 2, 2, 35, kSac, {}, kSba, {"Orvane B1", "Tarvon BW-2"},
-                  "Orvane K1", "-", "Orvane NL", "Orvane B1"},
-        OfferCase{"DealkalisationOnSba", 4, 0, 2, 2, 2, 2, 15, {}, {}, {"Orvane N2"}, {}, "-", "-", "Orvane N2",
+        OfferCase{"LayeredAnionHotCaustic",
+                  1,
+                  2,
+                  4,
+                  2,
+                  2,
+                  2,
+                  50,
+                  kSac,
+                  {},
+                  kSba,
+                  {"Orvane B1", "Tarvon BW-2"},
+                  "Orvane K1",
+                  "-",
+                  "-",
+                  "Orvane B1"},
+        OfferCase{"LayeredAnionLowCaustic",
+                  1,
+                  2,
+                  4,
+                  2,
+                  2,
+                  2,
+                  35,
+                  kSac,
+                  {},
+                  kSba,
+                  {"Orvane B1", "Tarvon BW-2"},
+                  "Orvane K1",
+                  "-",
+                  "Orvane NL",
+                  "Orvane B1"},
+        OfferCase{"DealkalisationOnSba", 4, 0, 2, 2, 2, 2, 15, {}, {}, {"Orvane N2"}, {}, "-", "-", "Orvane N2", "-"},
+        OfferCase{"DealkalisationOnStrativSba",
+                  4,
+                  0,
+                  2,
+                  2,
+                  1,
+                  2,
+                  15,
+                  {},
+                  {},
+                  {"Orvane N2", "Strativ Pel N2-560"},
+                  {},
+                  "-",
+                  "-",
+                  "Strativ Pel N2-560",
                   "-"},
-        OfferCase{"DealkalisationOnStrativSba", 4, 0, 2, 2, 1, 2, 15, {}, {}, {"Orvane N2", "Strativ Pel N2-560"}, {},
-                  "-", "-", "Strativ Pel N2-560", "-"},
         OfferCase{"DealkalisationHotCaustic", 4, 0, 2, 2, 2, 2, 50, {}, {}, {"Orvane N2"}, {}, "-", "-", "-", "-"},
-        OfferCase{"RoPermeate", 7, 2, 3, 2, 2, 2, 15, kSac, {}, kSba, kWba, "Pellion 710K", "-", "Pellion 620N",
+        OfferCase{"RoPermeate",
+                  7,
+                  2,
+                  3,
+                  2,
+                  2,
+                  2,
+                  15,
+                  kSac,
+                  {},
+                  kSba,
+                  kWba,
+                  "Pellion 710K",
+                  "-",
+                  "Pellion 620N",
                   "Orvane B1"}),
     [](const auto& p) { return std::string(p.param.name); });
 
@@ -121,13 +176,11 @@ TEST_P(NitrateListTest, ReplacesTheSbaGrades) {
   EXPECT_TRUE(w.CmdLegal.Visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, NitrateListTest,
-                         ::testing::Values(NitrateCase{1, 0, {"Strativ Pel N-560", "Tarvon NS-4"}, 600,
-                                                       "Strativ Pel N-560"},
-                                           NitrateCase{2, 0, {"Orvane N1", "Tarvon NG-0", "Tarvon NS-4"}, 870,
-                                                       "Orvane N1"},
-                                           NitrateCase{2, 1, {"Orvane N1", "Tarvon NG-0", "Tarvon NS-4"}, 870,
-                                                       "Tarvon NS-4"}));
+INSTANTIATE_TEST_SUITE_P(
+    Rules, NitrateListTest,
+    ::testing::Values(NitrateCase{1, 0, {"Strativ Pel N-560", "Tarvon NS-4"}, 600, "Strativ Pel N-560"},
+                      NitrateCase{2, 0, {"Orvane N1", "Tarvon NG-0", "Tarvon NS-4"}, 870, "Orvane N1"},
+                      NitrateCase{2, 1, {"Orvane N1", "Tarvon NG-0", "Tarvon NS-4"}, 870, "Tarvon NS-4"}));
 
 TEST_F(ResinChoiceFixture, ScavengerDefaultAndFrame) {
   state.RunState.ProcessCode = 14;

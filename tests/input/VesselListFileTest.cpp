@@ -42,9 +42,8 @@ TEST(VesselListFile, EntriesRoundTripByteForByte) {
   const std::vector<ListEntry> single = {{Vessel(1.5, 1000, 8, 0.77, 2000, 1), std::nullopt},
                                          {Vessel(7.7, 2000, 0, 3.14, 2500, 2), std::nullopt},
                                          {Vessel(95.5, 3600, 12, 10.06, 3200, 3), std::nullopt}};
-  const std::vector<ListEntry> series = {
-      {Vessel(2.5, 1200, 8, 1.1, 2200, 14), Vessel(3.1, 1400, 8, 1.5, 0, 14)},
-      {Vessel(4.0, 1600, 8, 1.98, 2400, 11), Vessel(5.2, 1800, 0, 2.54, 2400, 11)}};
+  const std::vector<ListEntry> series = {{Vessel(2.5, 1200, 8, 1.1, 2200, 14), Vessel(3.1, 1400, 8, 1.5, 0, 14)},
+                                         {Vessel(4.0, 1600, 8, 1.98, 2400, 11), Vessel(5.2, 1800, 0, 2.54, 2400, 11)}};
   for (const auto& entries : {single, series}) {
     const auto path = folder / "List.smt";
     std::filesystem::remove(path);
@@ -185,8 +184,7 @@ TEST(VesselListSource, ShippedListsAreSortedSingleVesselListsOfTheirUnits) {
 }
 
 TEST(VesselListSource, ComputesAndSortsAndRejectsBadLines) {
-  const auto src = ParseVesselListSource(
-      "# test\nunits metric\n2000 10 2500 bottom\n1000 8 2000 nozzle\n");
+  const auto src = ParseVesselListSource("# test\nunits metric\n2000 10 2500 bottom\n1000 8 2000 nozzle\n");
   ASSERT_EQ(src.Entries.size(), 2u);
   EXPECT_DOUBLE_EQ(src.Entries[0].Cation.Diameter, 1000);
   EXPECT_DOUBLE_EQ(src.Entries[1].Cation.Volume, 8.71);

@@ -49,7 +49,9 @@ TEST(PrintLanguageFileTest, LabelsAndSeeksReadForwardOnly) {
 
 TEST(PrintLanguageFileTest, ReadsWindows1252AndListsTheLanguages) {
   TempFolder folder;
-  WriteFileBytes(folder / "English.lge", "\xb5S/cm \xb0" "C\r\n");
+  WriteFileBytes(folder / "English.lge",
+                 "\xb5S/cm \xb0"
+                 "C\r\n");
   WriteFileBytes(folder / "GERMAN.lge", "x");
   WriteFileBytes(folder / "notes.txt", "x");
   PrintLanguageFile file;
@@ -121,7 +123,9 @@ TEST(ShippedLanguageFileTest, EverySectionInItsPlaceWithItsLines) {
   // The mixed-bed report reads 138 lines after its marker, the inner marker being line 81.
   EXPECT_EQ(found[4].second + 1 + found[5].second, 138);
   // Windows-1252: the degree sign of the French hardness is one byte.
-  EXPECT_NE(bytes.find("\xb0" "fH"), std::string::npos);
+  EXPECT_NE(bytes.find("\xb0"
+                       "fH"),
+            std::string::npos);
 }
 
 TEST(TrainCodesTest, LayoutCodesGiveTheBracketNotation) {

@@ -29,8 +29,8 @@ std::string SavedFile(const std::string& language, const std::string& logo, cons
   line(Pad(logo, 40));
   line(paper);
   for (const char* v : {"0", "1", "0", "0", "1"}) line(Pad(v, 40));
-  for (const char* v : {"Ann Engineer", "Process engineer", "Water Works Ltd", "ann@example.org", "+44 1 2345",
-                        "", "+44 7 6543", "United Kingdom", "+44 1 2346"}) {
+  for (const char* v : {"Ann Engineer", "Process engineer", "Water Works Ltd", "ann@example.org", "+44 1 2345", "",
+                        "+44 7 6543", "United Kingdom", "+44 1 2346"}) {
     line(Pad(v, 40));
   }
   for (const char* v : {"Figures are estimates.", "", "Not binding.", ""}) line(Pad(v, 170));

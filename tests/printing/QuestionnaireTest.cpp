@@ -152,10 +152,10 @@ TEST_F(QuestionnaireTest, AMissingSectionGivesMessage67AndNoDocument) {
     Questionnaire which;
   };
   const std::string shipped = ReadFileBytes(folder / "English.lge");
-  for (const Case& c : {Case{"!!PRINT FORM\r\n", Questionnaire::NewPlant},
-                        Case{"!!PRINT NEW FORM\r\n", Questionnaire::NewPlant},
-                        Case{"!!PRINT EVALUATION FORM\r\n", Questionnaire::PlantEvaluation},
-                        Case{"!!PRINT RETROFIT FORM\r\n", Questionnaire::PlantRetrofit}}) {
+  for (const Case& c :
+       {Case{"!!PRINT FORM\r\n", Questionnaire::NewPlant}, Case{"!!PRINT NEW FORM\r\n", Questionnaire::NewPlant},
+        Case{"!!PRINT EVALUATION FORM\r\n", Questionnaire::PlantEvaluation},
+        Case{"!!PRINT RETROFIT FORM\r\n", Questionnaire::PlantRetrofit}}) {
     SCOPED_TRACE(c.removed);
     std::string bytes = shipped;
     bytes.erase(bytes.find(c.removed), std::string(c.removed).size());

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -21,9 +20,9 @@ TEST(ProjectLines, ScaledValuesComeBackWithTheirDecimals) {
     const char* typed;
     const char* line;
     const char* back;
-  } cases[] = {{"12.5", "12500", "12.5"},   {"0.25", "250", "0.25"},   {"150", "150000", "150"},
-               {"0.125", "125", "0.125"},   {"-0.5", "-500", "-0.5"},  {"", "0", "0"},
-               {"abc", "0", "0"},           {"1000", "1000000", "1,000"}, {"0.0046", "5", "0.005"}};
+  } cases[] = {{"12.5", "12500", "12.5"}, {"0.25", "250", "0.25"},      {"150", "150000", "150"},
+               {"0.125", "125", "0.125"}, {"-0.5", "-500", "-0.5"},     {"", "0", "0"},
+               {"abc", "0", "0"},         {"1000", "1000000", "1,000"}, {"0.0046", "5", "0.005"}};
   const LineEncoder enc(kPoint);
   const LineDecoder dec(kPoint);
   for (const Case& c : cases) {
@@ -80,9 +79,9 @@ TEST(ProjectFileNames, CopyExtensionIsTheFileNamesOwn) {
   struct Case {
     const char* name;
     int number;  // -1 none
-  } cases[] = {{"plant.k0", 0}, {"plant.k7", 7},    {"plant.K12", 12}, {"plant.k99", 99}, {"plant.k100", -1},
-               {"plant.k", -1}, {"keys.kdbx", -1},  {"map.kml", -1},   {"plant", -1},
-               {"a.b.k3", 3},   {"plant.kit", -1}};
+  } cases[] = {{"plant.k0", 0},    {"plant.k7", 7}, {"plant.K12", 12}, {"plant.k99", 99},
+               {"plant.k100", -1}, {"plant.k", -1}, {"keys.kdbx", -1}, {"map.kml", -1},
+               {"plant", -1},      {"a.b.k3", 3},   {"plant.kit", -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto n = CopyNumber(c.name);
@@ -118,7 +117,7 @@ TEST(ReferenceCounter, CountsWithinTheYearAndStartsAgain) {
   EXPECT_EQ(counter.Draw(2026), "PLZ26001");  // no file yet
   EXPECT_EQ(counter.Draw(2026), "PLZ26002");
   EXPECT_EQ(test::ReadFileBytes(counter.Path()), "2   \r\n2026\r\n");
-  EXPECT_EQ(counter.Draw(2027), "PLZ27001");  // a new year
+  EXPECT_EQ(counter.Draw(2027), "PLZ27001");       // a new year
   test::WriteFileBytes(counter.Path(), "12\r\n");  // damaged: one line
   EXPECT_EQ(counter.Draw(2027), "PLZ27001");
   test::WriteFileBytes(counter.Path(), "1233\r\n2027\r\n");

@@ -173,14 +173,13 @@ TEST_P(DesignTable, LastContinueSetsTheDesignState) {
   EXPECT_TRUE(feed.IsShown());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryChoice, DesignTable,
-    ::testing::Values(DesignCase{"NewPlant", 0, false, true, 1, 0, -1, "NPD", false, true},
-                      DesignCase{"CustomAutomatic", 0, true, true, 4, 1, 1, "NPDc", true, false},
-                      DesignCase{"CustomManual", 0, true, false, 4, 1, 0, "NPDc", false, false},
-                      DesignCase{"EvaluateUnticks", 1, true, true, 2, 0, -1, "EPE", false, false},
-                      DesignCase{"RetrofitUnticks", 2, true, true, 3, 0, -1, "EPR", false, false}),
-    [](const auto& p) { return std::string(p.param.Name); });
+INSTANTIATE_TEST_SUITE_P(EveryChoice, DesignTable,
+                         ::testing::Values(DesignCase{"NewPlant", 0, false, true, 1, 0, -1, "NPD", false, true},
+                                           DesignCase{"CustomAutomatic", 0, true, true, 4, 1, 1, "NPDc", true, false},
+                                           DesignCase{"CustomManual", 0, true, false, 4, 1, 0, "NPDc", false, false},
+                                           DesignCase{"EvaluateUnticks", 1, true, true, 2, 0, -1, "EPE", false, false},
+                                           DesignCase{"RetrofitUnticks", 2, true, true, 3, 0, -1, "EPR", false, false}),
+                         [](const auto& p) { return std::string(p.param.Name); });
 
 TEST_F(ProjectReference, BackToTabZeroDoesNotTickTheCustomVesselsAgain) {
   AddVesselList("plant A.smt");
@@ -196,7 +195,7 @@ TEST_F(ProjectReference, BackToTabZeroDoesNotTickTheCustomVesselsAgain) {
 
 TEST_F(ProjectReference, WithoutAListOfTheUnitSystemCustomVesselsCannotBeChosen) {
   fs::remove(state().RunState.StartFolder / "Standard.smt");  // the shipped list
-  AddVesselList("plant A.sus");  // US units only
+  AddVesselList("plant A.sus");                               // US units only
   NewProject("MnuDemin");
   EXPECT_FALSE(w().ChkCustLine.Enabled());
   EXPECT_FALSE(w().ListsAvailable());

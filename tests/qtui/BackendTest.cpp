@@ -12,10 +12,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QProgressBar>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
@@ -25,8 +25,8 @@
 #include <functional>
 
 #include "SampleForms.h"
-#include "qtui/Dialogs.h"
 #include "qtui/CaptionWidgets.h"
+#include "qtui/Dialogs.h"
 #include "qtui/QtBackend.h"
 #include "qtui/QtFixture.h"
 #include "qtui/Units.h"
@@ -51,9 +51,7 @@ fs::path ArtifactFolder() {
 
 class QtBackendTest : public plz::test::QtFixture {
  protected:
-  QtBackendTest() {
-    plz::test::WriteFileBytes(tmp / "help" / "contents.html", "<html><body>Contents</body></html>");
-  }
+  QtBackendTest() { plz::test::WriteFileBytes(tmp / "help" / "contents.html", "<html><body>Contents</body></html>"); }
 
   template <class W = QWidget>
   W* Widget(const plz::ui::Control& c) {
@@ -151,54 +149,55 @@ TEST_F(QtBackendTest, ClicksAndTypingFireTheSameEventsAsHeadless) {
   auto& h = hui.AddForm<Frm_QtSample>();
   h.Show();
   const Log expected = Play(h, Actions{
-      [&] {
-        h.TxtFlow.UserClick();
-        h.TxtFlow.UserType("2x5");
-      },
-      [&] { h.UserKeyStroke(13, 13); },
-      [&] { h.CmdOK.UserClick(); },
-      [&] { h.ChkMetric.UserClick(); },
-      [&] { h.OptMode(1).UserClick(); },
-      [&] { h.LstResin.UserSelect(2); },
-      [&] { h.CboUnit.UserSelect(0); },
-      [&] { h.LblTitle.UserClick(); },
-      [&] {
-        h.TxtFlow.SetFocus();
-        h.UserTab();
-      },
-      [&] { h.UserClose(); },
-  });
+                                   [&] {
+                                     h.TxtFlow.UserClick();
+                                     h.TxtFlow.UserType("2x5");
+                                   },
+                                   [&] { h.UserKeyStroke(13, 13); },
+                                   [&] { h.CmdOK.UserClick(); },
+                                   [&] { h.ChkMetric.UserClick(); },
+                                   [&] { h.OptMode(1).UserClick(); },
+                                   [&] { h.LstResin.UserSelect(2); },
+                                   [&] { h.CboUnit.UserSelect(0); },
+                                   [&] { h.LblTitle.UserClick(); },
+                                   [&] {
+                                     h.TxtFlow.SetFocus();
+                                     h.UserTab();
+                                   },
+                                   [&] { h.UserClose(); },
+                               });
   ASSERT_FALSE(expected.empty());
 
   auto& f = ui.AddForm<Frm_QtSample>();
   ShowAndActivate(f);
   QWidget* window = backend.WindowOf(f);
-  const Log got = Play(f, Actions{
-      [&] {
-        auto* e = Widget<QLineEdit>(f.TxtFlow);
-        QTest::mouseClick(e, Qt::LeftButton);
-        e->selectAll();
-        QTest::keyClicks(e, "2x5");
-      },
-      [&] { QTest::keyClick(Widget(f.TxtFlow), Qt::Key_Return); },
-      [&] { QTest::mouseClick(Widget(f.CmdOK), Qt::LeftButton); },
-      [&] { QTest::mouseClick(Widget(f.ChkMetric), Qt::LeftButton); },
-      [&] { QTest::mouseClick(Widget(f.OptMode(1)), Qt::LeftButton); },
-      [&] {
-        auto* l = Widget<QListWidget>(f.LstResin);
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(2)).center());
-      },
-      [&] {
-        auto* c = Widget<QComboBox>(f.CboUnit);
-        QTest::keyClick(c, Qt::Key_Down);
-      },
-      [&] { QTest::mouseClick(Widget(f.LblTitle), Qt::LeftButton); },
-      [&] {
-        QTest::mouseClick(Widget(f.TxtFlow), Qt::LeftButton);
-        QTest::keyClick(Widget(f.TxtFlow), Qt::Key_Tab);
-      },
-      [&] { window->close(); },
-  });
+  const Log got =
+      Play(f, Actions{
+                  [&] {
+                    auto* e = Widget<QLineEdit>(f.TxtFlow);
+                    QTest::mouseClick(e, Qt::LeftButton);
+                    e->selectAll();
+                    QTest::keyClicks(e, "2x5");
+                  },
+                  [&] { QTest::keyClick(Widget(f.TxtFlow), Qt::Key_Return); },
+                  [&] { QTest::mouseClick(Widget(f.CmdOK), Qt::LeftButton); },
+                  [&] { QTest::mouseClick(Widget(f.ChkMetric), Qt::LeftButton); },
+                  [&] { QTest::mouseClick(Widget(f.OptMode(1)), Qt::LeftButton); },
+                  [&] {
+                    auto* l = Widget<QListWidget>(f.LstResin);
+                    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(2)).center());
+                  },
+                  [&] {
+                    auto* c = Widget<QComboBox>(f.CboUnit);
+                    QTest::keyClick(c, Qt::Key_Down);
+                  },
+                  [&] { QTest::mouseClick(Widget(f.LblTitle), Qt::LeftButton); },
+                  [&] {
+                    QTest::mouseClick(Widget(f.TxtFlow), Qt::LeftButton);
+                    QTest::keyClick(Widget(f.TxtFlow), Qt::Key_Tab);
+                  },
+                  [&] { window->close(); },
+              });
   EXPECT_EQ(got, expected);
   // The widgets show where the script left the data.
   EXPECT_FALSE(f.Loaded());
@@ -282,7 +281,9 @@ TEST_F(QtBackendTest, ModalFormReturnsWhenItsButtonHidesIt) {
   EXPECT_FALSE(ask.IsShown());
   EXPECT_FALSE(backend.WindowOf(ask)->isVisible());
   // Escape presses the cancel button.
-  WhenModal([&](QWidget*) { QTest::keyClick(backend.WindowOf(ask)->findChild<QWidget*>("Frm_QtAsk.client"), Qt::Key_Escape); });
+  WhenModal([&](QWidget*) {
+    QTest::keyClick(backend.WindowOf(ask)->findChild<QWidget*>("Frm_QtAsk.client"), Qt::Key_Escape);
+  });
   ask.Show(true);
   EXPECT_EQ(ask.Answer, 7);
 }
@@ -379,7 +380,8 @@ TEST_F(QtBackendTest, MainWindowWithMenusToolbarStatusBarAndAChildInside) {
   EXPECT_EQ(panel->toolTip(), "What the program does");
   QTest::mouseClick(panel, Qt::LeftButton);
   EXPECT_TRUE(panel->findChildren<QLabel*>().back()->text() == "Clicked Status");
-  EXPECT_EQ(main.log, (Log{"MnuMetric_Click", "MnuNew_Click", "TbrMain_ButtonClick Metric 0", "SbrMain_PanelClick Status"}));
+  EXPECT_EQ(main.log,
+            (Log{"MnuMetric_Click", "MnuNew_Click", "TbrMain_ButtonClick Metric 0", "SbrMain_PanelClick Status"}));
   main.log.clear();
 
   ASSERT_TRUE(mw->grab().save(QString::fromStdString((ArtifactFolder() / "qtui-main-window.png").string())));
@@ -443,7 +445,7 @@ TEST_F(QtBackendTest, EditingKeysAndPasteReachTheTextBox) {
   e->setCursorPosition(1);
   QTest::keyClick(e, Qt::Key_Delete);  // "10"
   QTest::keyClick(e, Qt::Key_Home);
-  QTest::keyClick(e, Qt::Key_9);       // "910"
+  QTest::keyClick(e, Qt::Key_9);  // "910"
   QTest::keyClick(e, Qt::Key_End);
   QTest::keyClick(e, Qt::Key_Backspace);  // "91"
   EXPECT_EQ(f.TxtFlow.Text(), "91");
@@ -541,7 +543,8 @@ TEST_F(QtBackendTest, TabsSpinnerProgressAndImage) {
   ShowAndActivate(f);
   // A sizable window, at its client size.
   const plz::qtui::TwipsScale s = plz::qtui::TwipsScale::ForWidget(backend.WindowOf(f));
-  EXPECT_EQ(backend.WindowOf(f)->findChild<QWidget*>("Frm_QtTabs.client")->size(), QSize(s.ToPixels(6000), s.ToPixels(3600)));
+  EXPECT_EQ(backend.WindowOf(f)->findChild<QWidget*>("Frm_QtTabs.client")->size(),
+            QSize(s.ToPixels(6000), s.ToPixels(3600)));
   EXPECT_TRUE(Widget(f.TxtCation)->isVisible());
   EXPECT_FALSE(Widget(f.TxtAnion)->isVisible());
   EXPECT_EQ(Widget(f.TxtAnion)->parentWidget(), Widget(f.SSTab1));

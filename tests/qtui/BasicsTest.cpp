@@ -14,9 +14,9 @@
 #include "qtui/Fonts.h"
 #include "qtui/HelpWindow.h"
 #include "qtui/Pictures.h"
+#include "qtui/QtFixture.h"
 #include "qtui/Trash.h"
 #include "qtui/Units.h"
-#include "qtui/QtFixture.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -117,7 +117,8 @@ TEST_F(QtBasics, MoveToTrashUsesTheDesktopTrash) {
   plz::test::WriteFileBytes(tmp / "old.prj", "x");
   fs::path where;
   const bool moved = MoveToTrash(tmp / "old.prj", &where);
-  if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+  if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else unsetenv("XDG_DATA_HOME");
   ASSERT_TRUE(moved);
   EXPECT_FALSE(fs::exists(tmp / "old.prj"));
   EXPECT_TRUE(fs::exists(where));
@@ -152,7 +153,7 @@ TEST_F(QtBasics, ShippedContentsPageExists) {
 TEST_F(QtBasics, MessageBoxAnswersWithPlatformNumbers) {
   struct Case {
     int style;
-    int click;      // the answer whose button is clicked; 0: press Escape
+    int click;  // the answer whose button is clicked; 0: press Escape
     int expected;
     const char* defaultCaption;
   };
@@ -190,8 +191,8 @@ TEST_F(QtBasics, MessageBoxEscapeDoesNothingWithoutCancelAndHelpKeepsItOpen) {
     EXPECT_TRUE(box->isVisible());
     box->ButtonFor(kAnswerNo)->click();
   });
-  const int answer = RunMessageBox({"Save the changes?", "Design", 4 + 48 + 16384, 310},
-                                   [&](int topic) { helpTopics.push_back(topic); }, nullptr);
+  const int answer = RunMessageBox(
+      {"Save the changes?", "Design", 4 + 48 + 16384, 310}, [&](int topic) { helpTopics.push_back(topic); }, nullptr);
   EXPECT_EQ(answer, kAnswerNo);
   EXPECT_EQ(helpTopics, std::vector<int>{310});
   EXPECT_EQ(title, "Design");

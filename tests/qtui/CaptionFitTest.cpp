@@ -110,7 +110,8 @@ TEST_F(CaptionFitTest, EveryWindowsCaptionsFitTheirControls) {
       if (QWidget* w = backend.WindowOf(*f)) {
         w->grab().save(QString::fromStdString((shots / (f->Name() + ".png")).string()));
       }
-      for (std::string& m : plz::qtui::CaptionMisfits(*f, [&](const plz::ui::Control& c) { return backend.WidgetOf(c); })) {
+      for (std::string& m :
+           plz::qtui::CaptionMisfits(*f, [&](const plz::ui::Control& c) { return backend.WidgetOf(c); })) {
         misfits.push_back((metric ? "metric " : "US ") + m);
       }
       if (f != &main) {

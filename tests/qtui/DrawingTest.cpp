@@ -49,16 +49,15 @@ TEST_F(Drawing, DrawOperationsPaintInTwipsAndInOrder) {
   QImage pic(2, 2, QImage::Format_RGB32);
   pic.fill(QColor(0, 200, 0));
   std::vector<DrawOp> ops{
-      DrawOp{DrawKind::FilledBox, 0, 0, 150, 150, 0x0000FF, {}, {}},           // red, 10 x 10 pixels
-      DrawOp{DrawKind::Line, 0, 300, 585, 300, 0xFF0000, {}, {}},              // blue across y = 20
-      DrawOp{DrawKind::Point, 450, 75, 450, 75, 0x00FF00, {}, {}},             // green dot at (30, 5)
-      DrawOp{DrawKind::Picture, 300, 0, 450, 150, 0, "pic", {}},           // a picture over (20..30, 0..10)
-      DrawOp{DrawKind::FilledBox, 75, 75, 150, 150, 0x000000, {}, {}},         // drawn later, on top
+      DrawOp{DrawKind::FilledBox, 0, 0, 150, 150, 0x0000FF, {}, {}},    // red, 10 x 10 pixels
+      DrawOp{DrawKind::Line, 0, 300, 585, 300, 0xFF0000, {}, {}},       // blue across y = 20
+      DrawOp{DrawKind::Point, 450, 75, 450, 75, 0x00FF00, {}, {}},      // green dot at (30, 5)
+      DrawOp{DrawKind::Picture, 300, 0, 450, 150, 0, "pic", {}},        // a picture over (20..30, 0..10)
+      DrawOp{DrawKind::FilledBox, 75, 75, 150, 150, 0x000000, {}, {}},  // drawn later, on top
   };
   QPainter p(&img);
-  PaintDrawOps(p, ops, TwipsScale(96), QPalette(), [&](const std::string& name) {
-    return name == "pic" ? pic : QImage();
-  });
+  PaintDrawOps(p, ops, TwipsScale(96), QPalette(),
+               [&](const std::string& name) { return name == "pic" ? pic : QImage(); });
   p.end();
   EXPECT_EQ(img.pixelColor(2, 2), QColor(255, 0, 0));
   EXPECT_EQ(img.pixelColor(7, 7), QColor(0, 0, 0));

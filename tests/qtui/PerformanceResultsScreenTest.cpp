@@ -48,8 +48,8 @@ TEST_F(PerformanceResultsScreenTest, DemineralisationTrainIsDrawn) {
   app.ResinSlots().Sba = plz::design::CreateResinModel("OrvN1CFR", env);
   app.ResinSlots().Wba = plz::design::CreateResinModel("OrvB1", env);
   const std::pair<std::int16_t, double> regen[] = {
-      {R::WacThroughput, 1100}, {R::WacResinVolume, 2.0}, {R::SacThroughput, 1050}, {R::SacResinVolume, 3.0},
-      {R::WbaThroughput, 1040}, {R::WbaResinVolume, 1.6}, {R::SbaThroughput, 1030}, {R::SbaResinVolume, 2.4},
+      {R::WacThroughput, 1100}, {R::WacResinVolume, 2.0},       {R::SacThroughput, 1050}, {R::SacResinVolume, 3.0},
+      {R::WbaThroughput, 1040}, {R::WbaResinVolume, 1.6},       {R::SbaThroughput, 1030}, {R::SbaResinVolume, 2.4},
       {R::GrossFlowRate, 52.5}, {R::WbaOperatingCapacity, 900}, {R::RegenResult54, 1100}};
   for (auto [record, value] : regen) app.Stores().WriteRegenValue(record, value);
   plz::design::DesignRecords& r = app.Records();

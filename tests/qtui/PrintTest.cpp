@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
-#include <QWidget>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -55,7 +55,8 @@ std::vector<Word> Words(const fs::path& pdf) {
   for (const QString& line : QString::fromStdString(html).split('\n')) {
     if (line.contains(pageRe)) ++page;
     const auto m = wordRe.match(line);
-    if (m.hasMatch()) out.push_back({page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toStdString()});
+    if (m.hasMatch())
+      out.push_back({page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toStdString()});
   }
   return out;
 }
@@ -162,7 +163,8 @@ TEST_F(PdfPrintTest, TwoPagesOnEachPaperAndOrientation) {
 
     // The logo at its resolution: 600 x 240 pixels at 300 dpi.
     const std::string images = Poppler("pdfimages", {"-list", Q(pdf)});
-    EXPECT_TRUE(QString::fromStdString(images).contains(QRegularExpression("\\b600 +240 +\\w+ +\\d+ +\\d+ +\\w+ +\\w+ +\\d+ +\\d+ +300 +300")))
+    EXPECT_TRUE(QString::fromStdString(images).contains(
+        QRegularExpression("\\b600 +240 +\\w+ +\\d+ +\\d+ +\\w+ +\\w+ +\\d+ +\\d+ +300 +300")))
         << images;
   }
   // Same title each time: four files, none written over, no temporary file left.

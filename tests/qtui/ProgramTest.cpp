@@ -12,9 +12,9 @@
 #include "core/StartFolder.h"
 #include "qtui/Dialogs.h"
 #include "qtui/QtBackend.h"
+#include "qtui/QtFixture.h"
 #include "qtui/QtProgram.h"
 #include "shell/Application.h"
-#include "qtui/QtFixture.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -109,9 +109,9 @@ TEST_F(QuestionnairePdfTest, TheMenusPrintEachQuestionnaireToAPdfFile) {
   // The first page of the new-plant questionnaire as a picture, to be looked at.
   fs::create_directories(ArtifactFolder());
   RunTool("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "1", QString::fromStdString(files[0].string()),
-                   QString::fromStdString((ArtifactFolder() / "questionnaire-new-plant").string())});
+                       QString::fromStdString((ArtifactFolder() / "questionnaire-new-plant").string())});
   RunTool("pdftoppm", {"-png", "-r", "80", "-f", "2", "-l", "2", QString::fromStdString(files[4].string()),
-                   QString::fromStdString((ArtifactFolder() / "questionnaire-evaluation-us").string())});
+                       QString::fromStdString((ArtifactFolder() / "questionnaire-evaluation-us").string())});
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ class SpecialWindowsTest : public plz::test::QtFixture {
     QWidget* w = backend().WindowOf(f);
     ASSERT_NE(w, nullptr) << name;
     ASSERT_TRUE(w->grab().save(QString::fromStdString((ShotFolder() / (name + ".png")).string())));
-    for (const std::string& m : plz::qtui::CaptionMisfits(f, [&](const plz::ui::Control& c) { return backend().WidgetOf(c); })) {
+    for (const std::string& m :
+         plz::qtui::CaptionMisfits(f, [&](const plz::ui::Control& c) { return backend().WidgetOf(c); })) {
       ADD_FAILURE() << name << ": " << m;
     }
   }

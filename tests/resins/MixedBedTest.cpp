@@ -30,8 +30,8 @@ class MixedBed : public AnionFixture {
   double Cap() const { return Units().Capacity; }
 };
 
-constexpr const char* kAll[] = {"MBGelPel10", "MBGelPel12",   "MBGelOrv08", "MBGelOrv10",
-                                "MBGel10mpOrv", "MBmpOrvan", "MBGel10"};
+constexpr const char* kAll[] = {"MBGelPel10",   "MBGelPel12", "MBGelOrv08", "MBGelOrv10",
+                                "MBGel10mpOrv", "MBmpOrvan",  "MBGel10"};
 
 TEST_F(MixedBed, IdentityPriceRecordsAndFormOfferRecords) {
   struct Row {
@@ -88,9 +88,9 @@ TEST_F(MixedBed, PressureDropGradients) {
     double mb, sac, sba;
   };
   const Law laws[] = {
-      {"MBGelOrv08", 8.879368, 7.952822, 11.556730},   {"MBmpOrvan", 8.879368, 6.248836, 8.191380},
-      {"MBGelOrv10", 8.346606, 7.157539, 11.556730},   {"MBGel10mpOrv", 8.346606, 7.157539, 11.556730},
-      {"MBGelPel10", 5.855844, 6.248836, 8.191380},      {"MBGelPel12", 6.558545, 13.244626, 8.191380},
+      {"MBGelOrv08", 8.879368, 7.952822, 11.556730}, {"MBmpOrvan", 8.879368, 6.248836, 8.191380},
+      {"MBGelOrv10", 8.346606, 7.157539, 11.556730}, {"MBGel10mpOrv", 8.346606, 7.157539, 11.556730},
+      {"MBGelPel10", 5.855844, 6.248836, 8.191380},  {"MBGelPel12", 6.558545, 13.244626, 8.191380},
       {"MBGel10", 12.541026, 7.952822, 7.952822},
   };
   for (bool metric : {true, false}) {
@@ -119,7 +119,7 @@ TEST_F(MixedBed, BedConstants) {
     double swSAC, swSBA, maxDp6, maxDp, bvh, bwMB, bwSAC, bwSBA;
   };
   const Row rows[] = {
-      {"MBGelOrv08", 1.08, 1.2, 100, 100, 50, 8, 13.5, 6},   {"MBGelOrv10", 1.07, 1.2, 100, 100, 50, 8, 15, 6},
+      {"MBGelOrv08", 1.08, 1.2, 100, 100, 50, 8, 13.5, 6},  {"MBGelOrv10", 1.07, 1.2, 100, 100, 50, 8, 15, 6},
       {"MBGel10mpOrv", 1.07, 1.15, 150, 150, 50, 8, 15, 6}, {"MBmpOrvan", 1.04, 1.15, 150, 120, 50, 7, 12, 6},
       {"MBGel10", 1.07, 1.2, 150, 150, 40, 10, 14, 8},      {"MBGelPel10", 1.08, 1.25, 150, 120, 50, 8, 15, 6},
       {"MBGelPel12", 1.06, 1.25, 150, 120, 50, 8, 15, 6},
@@ -184,8 +184,8 @@ TEST_F(MixedBed, RegenerationLevelLimits) {
     double sacMin, sacMax;
   };
   const Row rows[] = {
-      {"MBGelOrv08", 9, 0, 60, 250},  {"MBGelOrv08", 9, 1, 60, 350},  {"MBGelPel12", 6, 0, 80, 250},
-      {"MBGelPel12", 6, 2, 100, 350}, {"MBmpOrvan", 1, 1, 60, 350},   {"MBGel10", 6, 0, 60, 250},
+      {"MBGelOrv08", 9, 0, 60, 250},  {"MBGelOrv08", 9, 1, 60, 350}, {"MBGelPel12", 6, 0, 80, 250},
+      {"MBGelPel12", 6, 2, 100, 350}, {"MBmpOrvan", 1, 1, 60, 350},  {"MBGel10", 6, 0, 60, 250},
       {"MBGel10", 9, 1, 80, 350},     {"MBGel10", 6, 2, 80, 350},
   };
   for (bool metric : {true, false}) {
@@ -211,8 +211,9 @@ TEST_F(MixedBed, RecommendedLevelsArePairsWithoutUnitFactor) {
     double sac, usSac, sba, usSba;
   };
   const Row rows[] = {
-      {"MBGelOrv10", 6, 0, 120, 8, 120, 8},  {"MBGelOrv10", 6, 1, 180, 12, 120, 8}, {"MBGelOrv10", 9, 0, 100, 7, 100, 7},
-      {"MBGelPel10", 1, 2, 150, 10, 100, 7}, {"MBGel10", 6, 0, 100, 7, 100, 7},     {"MBGel10", 6, 1, 150, 10, 100, 7},
+      {"MBGelOrv10", 6, 0, 120, 8, 120, 8}, {"MBGelOrv10", 6, 1, 180, 12, 120, 8},
+      {"MBGelOrv10", 9, 0, 100, 7, 100, 7}, {"MBGelPel10", 1, 2, 150, 10, 100, 7},
+      {"MBGel10", 6, 0, 100, 7, 100, 7},    {"MBGel10", 6, 1, 150, 10, 100, 7},
       {"MBGel10", 9, 1, 150, 10, 100, 7},
   };
   for (const auto& r : rows) {
@@ -235,8 +236,8 @@ TEST_F(MixedBed, WorkingBedSpecificFlowLimit) {
     double cations, load, bvh;  // meq/l
   };
   const Row rows[] = {
-      {2, 0.1, 0, 40},   {2, 5, 0, 40},     {6, 0.7, 0, 50},  {6, 0.4, 0, 60}, {6, 1.0, 0, 40},  {6, 0.5, 0, 50},
-      {2, 5, 0.3, 60},   {2, 5, 0.8, 50},   {2, 5, 1.0, 40},  {6, 3, 0.2, 60}, {6, 0.2, 3, 60}, {2, 0, -1, 60},
+      {2, 0.1, 0, 40}, {2, 5, 0, 40},   {6, 0.7, 0, 50}, {6, 0.4, 0, 60}, {6, 1.0, 0, 40}, {6, 0.5, 0, 50},
+      {2, 5, 0.3, 60}, {2, 5, 0.8, 50}, {2, 5, 1.0, 40}, {6, 3, 0.2, 60}, {6, 0.2, 3, 60}, {2, 0, -1, 60},
   };
   for (bool metric : {true, false}) {
     SetMetric(metric);
@@ -258,8 +259,8 @@ TEST_F(MixedBed, ConstantCapacitiesIgnoreTheLevel) {
     double sac, sba, inLeak, maxOrg;
   };
   const Row rows[] = {
-      {"MBGelOrv08", 900, 400, 0, 3},      {"MBGelOrv10", 900, 400, 900, 3}, {"MBGel10mpOrv", 900, 350, 900, 7},
-      {"MBmpOrvan", 800, 350, 750, 7},     {"MBGel10", 900, 400, 900, 3},    {"MBGelPel10", 1000, 400, 900, 2},
+      {"MBGelOrv08", 900, 400, 0, 3},    {"MBGelOrv10", 900, 400, 900, 3}, {"MBGel10mpOrv", 900, 350, 900, 7},
+      {"MBmpOrvan", 800, 350, 750, 7},   {"MBGel10", 900, 400, 900, 3},    {"MBGelPel10", 1000, 400, 900, 2},
       {"MBGelPel12", 1000, 400, 900, 2},
   };
   for (bool metric : {true, false}) {
@@ -293,7 +294,8 @@ TEST_F(MixedBed, SilicaCapacity) {
   struct Row {
     double temp, silica, capacity;
   };
-  const Row rows[] = {{25, 1, 7.096841}, {10, 1, 7.096841}, {30, 1, 5.367871}, {25, 10, 21.252667}, {40, 0.05, 0.694911}};
+  const Row rows[] = {
+      {25, 1, 7.096841}, {10, 1, 7.096841}, {30, 1, 5.367871}, {25, 10, 21.252667}, {40, 0.05, 0.694911}};
   for (bool metric : {true, false}) {
     SetMetric(metric);
     for (const char* cls : kAll) {

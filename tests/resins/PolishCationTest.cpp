@@ -4,10 +4,10 @@
 #include <memory>
 #include <string_view>
 
+#include "CationFixture.h"
 #include "core/CalcError.h"
 #include "core/StoreRecords.h"
 #include "resins/PolishCationClasses.h"
-#include "CationFixture.h"
 
 namespace plz::resins::test {
 namespace {
@@ -91,10 +91,10 @@ struct ConstantRow {
 };
 
 const ConstantRow kConstants[] = {
-    {"OrvK1pOLish", 1.08, 1000, 1900, 100, 100, 50, 13.5},  {"OrvK2Polish", 1.07, 1000, 2000, 100, 100, 50, 15},
-    {"OrvKMpoLish", 0.965, 800, 1600, 100, 100, 50, 12},    {"TKG1poLish", 1.08, 1000, 1900, 100, 100, 40, 13.5},
-    {"TKG2polish", 1.07, 1000, 2000, 100, 100, 40, 15},     {"Pel710KpoLish", 1.08, 1000, 2000, 120, 150, 50, 15},
-    {"Pel640Kpolish", 1.06, 1000, 2200, 120, 150, 50, 15},  {"TWK4poLish", 1.312, 1200, 3200, 100, 100, 40, 11},
+    {"OrvK1pOLish", 1.08, 1000, 1900, 100, 100, 50, 13.5}, {"OrvK2Polish", 1.07, 1000, 2000, 100, 100, 50, 15},
+    {"OrvKMpoLish", 0.965, 800, 1600, 100, 100, 50, 12},   {"TKG1poLish", 1.08, 1000, 1900, 100, 100, 40, 13.5},
+    {"TKG2polish", 1.07, 1000, 2000, 100, 100, 40, 15},    {"Pel710KpoLish", 1.08, 1000, 2000, 120, 150, 50, 15},
+    {"Pel640Kpolish", 1.06, 1000, 2200, 120, 150, 50, 15}, {"TWK4poLish", 1.312, 1200, 3200, 100, 100, 40, 11},
 };
 
 TEST_F(PolishCation, ConstantsInBothUnitSystems) {
@@ -182,7 +182,7 @@ TEST_F(PolishCation, InertLayerDepthTestsTheCationSystem) {
   };
   const Row rows[] = {
       {1, 5, 1, 1.0, 0.2}, {7, 5, 1, 3.0, 0.29}, {5, 1, 1, 3.0, 0}, {2, 5, 2, 3.0, 0.2}, {5, 2, 2, 3.0, 0},
-      {3, 5, 2, 2.0, 0.3}, {5, 5, 3, 2.0, 0.3},  {3, 5, 0, 2.0, 0}, {21, 5, 1, 3.0, 0}, {22, 5, 2, 3.0, 0},
+      {3, 5, 2, 2.0, 0.3}, {5, 5, 3, 2.0, 0.3},  {3, 5, 0, 2.0, 0}, {21, 5, 1, 3.0, 0},  {22, 5, 2, 3.0, 0},
   };
   for (bool metric : kBothUnitSystems) {
     SetMetric(metric);

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "SacFixture.h"
 #include "core/CalcError.h"
 #include "resins/SacFits.h"
-#include "SacFixture.h"
 
 namespace plz::resins::test {
 namespace {
@@ -23,10 +23,10 @@ TEST_F(SacCapacity, TotalAndInLeakCapacitiesInBothUnitSystems) {
     const char* cls;
     double capTot, inLeak;
   };
-  const Row rows[] = {{"OrvK1CFR", 1900, 0},    {"OrvK2CFR", 1900, 1000},   {"OrvKMCFR", 1600, 850},
-                      {"TKG1CFR", 1900, 0},     {"TKG2CFR", 1900, 0},       {"Pel710KCFR", 2000, 1000},
+  const Row rows[] = {{"OrvK1CFR", 1900, 0},      {"OrvK2CFR", 1900, 1000}, {"OrvKMCFR", 1600, 850},
+                      {"TKG1CFR", 1900, 0},       {"TKG2CFR", 1900, 0},     {"Pel710KCFR", 2000, 1000},
                       {"Pel640KCFr", 2200, 1000}, {"OrvK1RFR", 1900, 0},    {"OrvK2RFR", 2000, 1000},
-                      {"OrvKMRFR", 1600, 0},    {"TKG1RFR", 1900, 0},       {"TKG2RFR", 2000, 1000},
+                      {"OrvKMRFR", 1600, 0},      {"TKG1RFR", 1900, 0},     {"TKG2RFR", 2000, 1000},
                       {"Pel710KRFR", 2000, 1000}, {"PelK660RFR", 1900, 0}};
   for (bool metric : {true, false}) {
     SetMetric(metric);
@@ -159,11 +159,11 @@ TEST_F(SacCapacity, ProcessShortcuts) {
     double expected;  // in eq/m3; 0 when the fits apply
   };
   const Row rows[] = {
-      {"OrvK1CFR", 6, 0, 1150},  {"OrvK1CFR", 6, 1, 1100},  {"OrvK1CFR", 12, 0, 1000}, {"OrvK1CFR", 13, 1, 800},
-      {"TKG1CFR", 6, 0, 1150},   {"TKG1CFR", 6, 1, 0},      {"TKG2CFR", 6, 1, 1100},   {"OrvKMCFR", 12, 0, 800},
-      {"OrvK1RFR", 6, 0, 0},     {"OrvK1RFR", 12, 0, 1100}, {"OrvK1RFR", 13, 1, 850},  {"OrvK2RFR", 6, 1, 1100},
-      {"OrvKMRFR", 12, 0, 880},  {"OrvKMRFR", 13, 1, 680},  {"TKG1RFR", 12, 0, 0},     {"TKG2RFR", 13, 0, 1000},
-      {"TKG2RFR", 12, 1, 800},   {"Pel710KCFR", 12, 0, 0},  {"Pel640KCFr", 13, 1, 0},  {"Pel710KRFR", 12, 1, 0},
+      {"OrvK1CFR", 6, 0, 1150},   {"OrvK1CFR", 6, 1, 1100},  {"OrvK1CFR", 12, 0, 1000}, {"OrvK1CFR", 13, 1, 800},
+      {"TKG1CFR", 6, 0, 1150},    {"TKG1CFR", 6, 1, 0},      {"TKG2CFR", 6, 1, 1100},   {"OrvKMCFR", 12, 0, 800},
+      {"OrvK1RFR", 6, 0, 0},      {"OrvK1RFR", 12, 0, 1100}, {"OrvK1RFR", 13, 1, 850},  {"OrvK2RFR", 6, 1, 1100},
+      {"OrvKMRFR", 12, 0, 880},   {"OrvKMRFR", 13, 1, 680},  {"TKG1RFR", 12, 0, 0},     {"TKG2RFR", 13, 0, 1000},
+      {"TKG2RFR", 12, 1, 800},    {"Pel710KCFR", 12, 0, 0},  {"Pel640KCFr", 13, 1, 0},  {"Pel710KRFR", 12, 1, 0},
       {"PelK660RFR", 12, 1, 850},
   };
   for (bool metric : {true, false}) {

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "SacFixture.h"
 #include "core/CalcError.h"
 #include "core/StoreRecords.h"
 #include "resins/SacClasses.h"
-#include "SacFixture.h"
 
 namespace plz::resins::test {
 namespace {

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "core/CalcError.h"
 #include "SacFixture.h"
+#include "core/CalcError.h"
 
 namespace plz::resins::test {
 namespace {
 
-constexpr const char* kCoFlow[] = {"OrvK1CFR", "OrvK2CFR", "OrvKMCFR", "TKG1CFR", "TKG2CFR", "Pel710KCFR",
-                                   "Pel640KCFr"};
-constexpr const char* kCounterFlow[] = {"OrvK1RFR", "OrvK2RFR", "OrvKMRFR", "TKG1RFR", "TKG2RFR", "Pel710KRFR",
-                                        "PelK660RFR"};
+constexpr const char* kCoFlow[] = {"OrvK1CFR", "OrvK2CFR",   "OrvKMCFR",  "TKG1CFR",
+                                   "TKG2CFR",  "Pel710KCFR", "Pel640KCFr"};
+constexpr const char* kCounterFlow[] = {"OrvK1RFR", "OrvK2RFR",   "OrvKMRFR",  "TKG1RFR",
+                                        "TKG2RFR",  "Pel710KRFR", "PelK660RFR"};
 
 using SacFactors = SacFixture;
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/CalcError.h"
 #include "SacFixture.h"
+#include "core/CalcError.h"
 
 namespace plz::resins::test {
 namespace {
@@ -17,13 +17,13 @@ struct StepRow {
 };
 
 const StepRow kSteps[] = {
-    {"OrvK1CFR", 1.08, 2.5, 2, 3, 13.5, 100, 100, 100},   {"OrvK2CFR", 1.06, 2.5, 2, 3, 15, 135, 135, 100},
-    {"OrvKMCFR", 1.06, 2, 2.5, 5, 13, 1350, 100, 100},     {"TKG1CFR", 1.08, 2.5, 2, 5, 13.5, 100, 100, 100},
-    {"TKG2CFR", 1.07, 2.5, 2, 5, 14, 120, 120, 120},      {"Pel710KCFR", 1.08, 2.5, 2, 3, 15, 135, 135, 100},
-    {"Pel640KCFr", 1.06, 2.5, 2, 3, 15, 135, 135, 100},   {"OrvK1RFR", 1.08, 2.5, 2, 2, 13.5, 100, 150, 100},
-    {"OrvK2RFR", 1.08, 2, 2.5, 5, 15, 100, 100, 100},     {"OrvKMRFR", 1.06, 2.5, 2, 2, 13.5, 150, 120, 120},
-    {"TKG1RFR", 1.08, 2.5, 2, 4, 13.5, 100, 100, 100},    {"TKG2RFR", 1.07, 2.5, 2, 4, 14, 120, 120, 120},
-    {"Pel710KRFR", 1.08, 2.5, 2, 2, 15, 150, 150, 100},   {"PelK660RFR", 1.08, 2.5, 2, 2, 13.5, 100, 150, 100},
+    {"OrvK1CFR", 1.08, 2.5, 2, 3, 13.5, 100, 100, 100}, {"OrvK2CFR", 1.06, 2.5, 2, 3, 15, 135, 135, 100},
+    {"OrvKMCFR", 1.06, 2, 2.5, 5, 13, 1350, 100, 100},  {"TKG1CFR", 1.08, 2.5, 2, 5, 13.5, 100, 100, 100},
+    {"TKG2CFR", 1.07, 2.5, 2, 5, 14, 120, 120, 120},    {"Pel710KCFR", 1.08, 2.5, 2, 3, 15, 135, 135, 100},
+    {"Pel640KCFr", 1.06, 2.5, 2, 3, 15, 135, 135, 100}, {"OrvK1RFR", 1.08, 2.5, 2, 2, 13.5, 100, 150, 100},
+    {"OrvK2RFR", 1.08, 2, 2.5, 5, 15, 100, 100, 100},   {"OrvKMRFR", 1.06, 2.5, 2, 2, 13.5, 150, 120, 120},
+    {"TKG1RFR", 1.08, 2.5, 2, 4, 13.5, 100, 100, 100},  {"TKG2RFR", 1.07, 2.5, 2, 4, 14, 120, 120, 120},
+    {"Pel710KRFR", 1.08, 2.5, 2, 2, 15, 150, 150, 100}, {"PelK660RFR", 1.08, 2.5, 2, 2, 13.5, 100, 150, 100},
 };
 
 // Bed volumes in US gallons per cubic foot, rounded to one decimal.
@@ -101,10 +101,10 @@ TEST_F(SacHydraulics, AcidInjectionVelocity) {
     double expected;  // m/h at 20 degrees Celsius
   };
   const Row rows[] = {
-      {"OrvK1CFR", 1, 5},    {"TKG1CFR", 21, 5},    {"OrvK2CFR", 1, 9},      {"OrvK2CFR", 21, 9},
-      {"OrvKMCFR", 7, 5},    {"Pel640KCFr", 21, 9}, {"OrvK1RFR", 1, 8.3327}, {"OrvK1RFR", 21, 5},
-      {"OrvKMRFR", 7, 8.3327}, {"OrvK2RFR", 7, 9},  {"TKG2RFR", 1, 9},       {"TKG1RFR", 1, 5},
-      {"Pel710KRFR", 21, 5}, {"PelK660RFR", 2, 5},
+      {"OrvK1CFR", 1, 5},      {"TKG1CFR", 21, 5},    {"OrvK2CFR", 1, 9},      {"OrvK2CFR", 21, 9},
+      {"OrvKMCFR", 7, 5},      {"Pel640KCFr", 21, 9}, {"OrvK1RFR", 1, 8.3327}, {"OrvK1RFR", 21, 5},
+      {"OrvKMRFR", 7, 8.3327}, {"OrvK2RFR", 7, 9},    {"TKG2RFR", 1, 9},       {"TKG1RFR", 1, 5},
+      {"Pel710KRFR", 21, 5},   {"PelK660RFR", 2, 5},
   };
   state.FeedWater.TempC = 20;
   for (bool metric : {true, false}) {
@@ -152,11 +152,11 @@ struct InertRow {
 
 TEST_F(SacHydraulics, InertLayerDepth) {
   const InertRow rows[] = {
-      {"OrvK1RFR", 1, 1, 2.0, 0.2},  {"OrvK1RFR", 1, 1, 1.0, 0.2},   {"OrvK1RFR", 1, 7, 3.0, 0.29},
-      {"OrvK1RFR", 2, 2, 3.0, 0.2},  {"OrvK1RFR", 2, 2, 1.0, 0.15},  {"OrvK1RFR", 2, 2, 4.0, 0.25},
-      {"OrvK2CFR", 1, 21, 2.0, 0.2}, {"TKG2RFR", 1, 21, 2.0, 0},     {"OrvKMCFR", 2, 22, 3.0, 0.2},
-      {"TKG1CFR", 2, 22, 3.0, 0},    {"OrvK1RFR", 3, 5, 2.0, 0.3},   {"OrvK1RFR", 1, 3, 2.0, 0.3},
-      {"OrvK1RFR", 0, 3, 2.0, 0},    {"OrvK1RFR", 2, 1, 2.0, 0},     {"OrvK1RFR", 0, 1, 2.0, 0},
+      {"OrvK1RFR", 1, 1, 2.0, 0.2},  {"OrvK1RFR", 1, 1, 1.0, 0.2},  {"OrvK1RFR", 1, 7, 3.0, 0.29},
+      {"OrvK1RFR", 2, 2, 3.0, 0.2},  {"OrvK1RFR", 2, 2, 1.0, 0.15}, {"OrvK1RFR", 2, 2, 4.0, 0.25},
+      {"OrvK2CFR", 1, 21, 2.0, 0.2}, {"TKG2RFR", 1, 21, 2.0, 0},    {"OrvKMCFR", 2, 22, 3.0, 0.2},
+      {"TKG1CFR", 2, 22, 3.0, 0},    {"OrvK1RFR", 3, 5, 2.0, 0.3},  {"OrvK1RFR", 1, 3, 2.0, 0.3},
+      {"OrvK1RFR", 0, 3, 2.0, 0},    {"OrvK1RFR", 2, 1, 2.0, 0},    {"OrvK1RFR", 0, 1, 2.0, 0},
   };
   for (bool metric : {true, false}) {
     SetMetric(metric);

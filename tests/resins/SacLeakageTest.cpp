@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/CalcError.h"
 #include "SacFixture.h"
+#include "core/CalcError.h"
 
 namespace plz::resins::test {
 namespace {
@@ -72,8 +72,7 @@ TEST_F(SacLeakage, CoFlowBoundUsesTheLimitOfTheModelInTheSacSlot) {
 TEST_F(SacLeakage, LeakageUnitOfEachClass) {
   for (std::string_view cls : SacClassNames()) {
     const bool coFlow = cls.ends_with("CFR") || cls.ends_with("CFr");
-    EXPECT_EQ(Make(cls)->LeakUnit(),
-              coFlow ? NaLeakUnit::PercentOfStrongAnions : NaLeakUnit::MicrogramsPerLitreNa)
+    EXPECT_EQ(Make(cls)->LeakUnit(), coFlow ? NaLeakUnit::PercentOfStrongAnions : NaLeakUnit::MicrogramsPerLitreNa)
         << cls;
   }
   // Strativ Pel K-660 is created under co-flow regeneration too and still answers micrograms per litre.

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "core/Engineering.h"
 #include "SacFixture.h"
+#include "core/Engineering.h"
 
 namespace plz::resins::test {
 namespace {
@@ -17,13 +17,13 @@ struct MinRow {
 
 TEST_F(SacRegenLevel, LowestLevelByAcidAndProcess) {
   const MinRow rows[] = {
-      {"OrvK1CFR", 50, 100, 60, 60, 150, 150},   {"OrvK2CFR", 50, 100, 60, 60, 150, 150},
-      {"OrvKMCFR", 65, 100, 85, 85, 150, 150},   {"TKG1CFR", 50, 100, 60, 60, 150, 150},
-      {"TKG2CFR", 50, 100, 60, 60, 150, 150},    {"Pel710KCFR", 50, 50, 60, 60, 60, 60},
-      {"Pel640KCFr", 50, 50, 60, 60, 60, 60},    {"OrvK1RFR", 30, 65, 50, 60, 90, 90},
-      {"OrvK2RFR", 30, 65, 50, 60, 90, 90},      {"OrvKMRFR", 30, 65, 50, 60, 90, 90},
-      {"TKG1RFR", 30, 65, 50, 60, 90, 90},       {"TKG2RFR", 50, 100, 50, 60, 150, 150},
-      {"Pel710KRFR", 30, 30, 50, 60, 50, 60},    {"PelK660RFR", 30, 65, 50, 60, 90, 90},
+      {"OrvK1CFR", 50, 100, 60, 60, 150, 150}, {"OrvK2CFR", 50, 100, 60, 60, 150, 150},
+      {"OrvKMCFR", 65, 100, 85, 85, 150, 150}, {"TKG1CFR", 50, 100, 60, 60, 150, 150},
+      {"TKG2CFR", 50, 100, 60, 60, 150, 150},  {"Pel710KCFR", 50, 50, 60, 60, 60, 60},
+      {"Pel640KCFr", 50, 50, 60, 60, 60, 60},  {"OrvK1RFR", 30, 65, 50, 60, 90, 90},
+      {"OrvK2RFR", 30, 65, 50, 60, 90, 90},    {"OrvKMRFR", 30, 65, 50, 60, 90, 90},
+      {"TKG1RFR", 30, 65, 50, 60, 90, 90},     {"TKG2RFR", 50, 100, 50, 60, 150, 150},
+      {"Pel710KRFR", 30, 30, 50, 60, 50, 60},  {"PelK660RFR", 30, 65, 50, 60, 90, 90},
   };
   for (bool metric : {true, false}) {
     SetMetric(metric);
@@ -33,9 +33,8 @@ TEST_F(SacRegenLevel, LowestLevelByAcidAndProcess) {
         std::int16_t acid, process;
         double figure;
       };
-      const Case cases[] = {{0, 1, r.acid0},        {0, 12, r.acid0Plating}, {0, 13, r.acid0Plating},
-                            {1, 1, r.acid1},        {2, 6, r.acid2},         {1, 12, r.acid1Plating},
-                            {2, 13, r.acid2Plating}};
+      const Case cases[] = {{0, 1, r.acid0}, {0, 12, r.acid0Plating}, {0, 13, r.acid0Plating}, {1, 1, r.acid1},
+                            {2, 6, r.acid2}, {1, 12, r.acid1Plating}, {2, 13, r.acid2Plating}};
       for (const auto& c : cases) {
         SetAcid(c.acid);
         state.RunState.ProcessCode = c.process;
@@ -65,9 +64,8 @@ TEST_F(SacRegenLevel, CoFlowEfficiencyBounds) {
     const char* cls;
     double max, min;
   };
-  const Row rows[] = {{"OrvK1CFR", 3.0821363, 1.3132662},
-                      {"TKG1CFR", 3.2443539, 1.3823855},
-                      {"OrvKMCFR", 3.6985635, 1.5759195}};
+  const Row rows[] = {
+      {"OrvK1CFR", 3.0821363, 1.3132662}, {"TKG1CFR", 3.2443539, 1.3823855}, {"OrvKMCFR", 3.6985635, 1.5759195}};
   for (const auto& r : rows) {
     auto m = Make(r.cls);
     SetAcid(0);
@@ -88,10 +86,13 @@ TEST_F(SacRegenLevel, CounterFlowEfficiencyBoundsAreConstants) {
     double maxH, maxS, minH, minS;
   };
   const Row rows[] = {
-      {"OrvK1RFR", 7.3, 5.1, 1.15, 1.65},   {"OrvK2RFR", 3.4, 5.1, 1.15, 1.65},
+      {"OrvK1RFR", 7.3, 5.1, 1.15, 1.65},
+      {"OrvK2RFR", 3.4, 5.1, 1.15, 1.65},
       {"OrvKMRFR", 8.76, 6.119999999999999, 1.38, 1.9799999999999998},
-      {"TKG1RFR", 3.4, 5.8, 1.15, 2},       {"TKG2RFR", 3.4, 5.8, 1.15, 2},
-      {"Pel710KRFR", 7.3, 5.1, 1.15, 1.65}, {"PelK660RFR", 7.3, 5.1, 1.15, 1.65},
+      {"TKG1RFR", 3.4, 5.8, 1.15, 2},
+      {"TKG2RFR", 3.4, 5.8, 1.15, 2},
+      {"Pel710KRFR", 7.3, 5.1, 1.15, 1.65},
+      {"PelK660RFR", 7.3, 5.1, 1.15, 1.65},
   };
   for (const auto& r : rows) {
     auto m = Make(r.cls);

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "resins/SbaFits.h"
 #include "SbaFixture.h"
+#include "resins/SbaFits.h"
 
 namespace plz::resins::test {
 namespace {
@@ -23,17 +23,21 @@ TEST_F(SbaCapacity, WorkedValuesInBothUnitSystems) {
     const char* cls;
     double level, pSi;  // pSi < 0: a counter-flow call
     std::int16_t caustic;
-    double capacity;    // eq/m3
+    double capacity;  // eq/m3
   };
   const Row rows[] = {
-      {"OrvN1CFR", 100, 20, 15, 614.762},   {"OrvN1CFR", 150, 20, 15, 710.0},    {"OrvN1CFR", 150.0001, 20, 15, 710.000},
-      {"OrvN1CFR", 350, 20, 15, 794.998},   {"OrvN1CFR", 300, 20, 15, 794.998},  {"OrvN2CFR", 100, 30, 15, 833.810},
-      {"OrvN1RFR", 100, -1, 15, 847.849},   {"OrvN1RFR", 100, -1, 35, 869.278},  {"OrvN1RFR", 100, -1, 50, 886.868},
-      {"OrvN1RFR", 100, -1, 0, 886.868},    {"OrvN2RFR", 100, -1, 15, 1110.0},   {"OrvN1RFR", 400, -1, 15, 904.773},
-      {"OrvN7RFR", 400, -1, 15, 1006.081},  {"OrvNMRFR", 200, -1, 15, 658.358},  {"OrvNMRFR", 300, -1, 15, 702.929},
-      {"TNM3CFR", 160, 20, 15, 945.0},      {"TNM3CFR", 100, 20, 15, 878.125},   {"TNM3CFR", 200, 20, 15, 966.641},
-      {"OrvN2CFR", 150, 10, 15, 980.001},   {"TNG2CFR", 150, 20, 15, 670.045},   {"OrvN2RFR", 125, -1, 15, 1150.819},
-      {"OrvNMCFR", 250, 20, 15, 660.234},   {"PelN2560RFR", 100, -1, 15, 1110.0}, {"PelNM660RFR", 200, -1, 15, 658.358},
+      {"OrvN1CFR", 100, 20, 15, 614.762},      {"OrvN1CFR", 150, 20, 15, 710.0},
+      {"OrvN1CFR", 150.0001, 20, 15, 710.000}, {"OrvN1CFR", 350, 20, 15, 794.998},
+      {"OrvN1CFR", 300, 20, 15, 794.998},      {"OrvN2CFR", 100, 30, 15, 833.810},
+      {"OrvN1RFR", 100, -1, 15, 847.849},      {"OrvN1RFR", 100, -1, 35, 869.278},
+      {"OrvN1RFR", 100, -1, 50, 886.868},      {"OrvN1RFR", 100, -1, 0, 886.868},
+      {"OrvN2RFR", 100, -1, 15, 1110.0},       {"OrvN1RFR", 400, -1, 15, 904.773},
+      {"OrvN7RFR", 400, -1, 15, 1006.081},     {"OrvNMRFR", 200, -1, 15, 658.358},
+      {"OrvNMRFR", 300, -1, 15, 702.929},      {"TNM3CFR", 160, 20, 15, 945.0},
+      {"TNM3CFR", 100, 20, 15, 878.125},       {"TNM3CFR", 200, 20, 15, 966.641},
+      {"OrvN2CFR", 150, 10, 15, 980.001},      {"TNG2CFR", 150, 20, 15, 670.045},
+      {"OrvN2RFR", 125, -1, 15, 1150.819},     {"OrvNMCFR", 250, 20, 15, 660.234},
+      {"PelN2560RFR", 100, -1, 15, 1110.0},    {"PelNM660RFR", 200, -1, 15, 658.358},
   };
   for (bool metric : {true, false}) {
     SetMetric(metric);
@@ -113,12 +117,12 @@ TEST_F(SbaCapacity, ProcessRulesAndTheirOrderAgainstTheSilicaLimit) {
     double pSiAfter;  // from 95
   };
   const Row rows[] = {
-      {"OrvN1CFR", 6, 400, 80},   {"OrvN1CFR", 12, 400, 80},  {"OrvN1CFR", 13, 400, 80},  {"Pel620NCFR", 6, 400, 80},
-      {"Pel620NCFR", 12, 0, 80},  {"TNG1CFR", 6, 400, 80},    {"OrvN7CFR", 6, 0, 80},     {"OrvNLCFR", 13, 0, 80},
-      {"TNG2CFR", 12, 0, 80},     {"OrvN2CFR", 12, 500, 95},  {"OrvN2CFR", 6, 0, 20},     {"OrvNMCFR", 6, 350, 95},
-      {"OrvNMCFR", 13, 350, 95},  {"OrvN1RFR", 12, 400, 95},  {"OrvN1RFR", 6, 0, 95},     {"OrvN7RFR", 13, 400, 95},
-      {"OrvN2RFR", 12, 500, 95},  {"PelN2560RFR", 13, 500, 95}, {"OrvNMRFR", 6, 350, 95}, {"PelNM660RFR", 12, 350, 95},
-      {"TNG1RFR", 6, 400, 95},    {"TNG1RFR", 12, 0, 95},     {"TNG2RFR", 6, 0, 95},
+      {"OrvN1CFR", 6, 400, 80},  {"OrvN1CFR", 12, 400, 80},    {"OrvN1CFR", 13, 400, 80}, {"Pel620NCFR", 6, 400, 80},
+      {"Pel620NCFR", 12, 0, 80}, {"TNG1CFR", 6, 400, 80},      {"OrvN7CFR", 6, 0, 80},    {"OrvNLCFR", 13, 0, 80},
+      {"TNG2CFR", 12, 0, 80},    {"OrvN2CFR", 12, 500, 95},    {"OrvN2CFR", 6, 0, 20},    {"OrvNMCFR", 6, 350, 95},
+      {"OrvNMCFR", 13, 350, 95}, {"OrvN1RFR", 12, 400, 95},    {"OrvN1RFR", 6, 0, 95},    {"OrvN7RFR", 13, 400, 95},
+      {"OrvN2RFR", 12, 500, 95}, {"PelN2560RFR", 13, 500, 95}, {"OrvNMRFR", 6, 350, 95},  {"PelNM660RFR", 12, 350, 95},
+      {"TNG1RFR", 6, 400, 95},   {"TNG1RFR", 12, 0, 95},       {"TNG2RFR", 6, 0, 95},
   };
   for (bool metric : {true, false}) {
     SetMetric(metric);

@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "SbaFixture.h"
 #include "core/CalcError.h"
 #include "core/StoreRecords.h"
-#include "SbaFixture.h"
 
 namespace plz::resins::test {
 namespace {
@@ -97,15 +97,15 @@ TEST_F(SbaCatalogue, PriceRulesReadTheFormFlagsOfTheProcess) {
     double price;
   };
   const Row rows[] = {
-      {"OrvN1CFR", 1, core::FlagTrue, core::FlagFalse, 59},  {"OrvN1CFR", 6, core::FlagTrue, core::FlagFalse, 54},
-      {"OrvN1CFR", 6, core::FlagFalse, core::FlagTrue, 59},  {"OrvN1RFR", 1, core::FlagFalse, core::FlagTrue, 54},
-      {"OrvNMRFR", 1, core::FlagFalse, core::FlagTrue, 84},  {"OrvNMRFR", 6, core::FlagFalse, core::FlagTrue, 84},
-      {"OrvNMCFR", 1, core::FlagTrue, core::FlagTrue, 79},   {"Pel620NRFR", 4, core::FlagFalse, core::FlagTrue, 104},
+      {"OrvN1CFR", 1, core::FlagTrue, core::FlagFalse, 59},    {"OrvN1CFR", 6, core::FlagTrue, core::FlagFalse, 54},
+      {"OrvN1CFR", 6, core::FlagFalse, core::FlagTrue, 59},    {"OrvN1RFR", 1, core::FlagFalse, core::FlagTrue, 54},
+      {"OrvNMRFR", 1, core::FlagFalse, core::FlagTrue, 84},    {"OrvNMRFR", 6, core::FlagFalse, core::FlagTrue, 84},
+      {"OrvNMCFR", 1, core::FlagTrue, core::FlagTrue, 79},     {"Pel620NRFR", 4, core::FlagFalse, core::FlagTrue, 104},
       {"Pel620NCFR", 6, core::FlagFalse, core::FlagFalse, 99}, {"TNG1CFR", 1, core::FlagFalse, core::FlagTrue, 329},
-      {"TNG1CFR", 6, core::FlagTrue, core::FlagFalse, 334},  {"TNG1RFR", 6, core::FlagTrue, core::FlagFalse, 294},
-      {"TNG1RFR", 6, core::FlagFalse, core::FlagTrue, 299},  {"TNG1RFR", 1, core::FlagTrue, core::FlagFalse, 334},
-      {"TNG1RFR", 1, core::FlagFalse, core::FlagTrue, 329},  {"TNG2CFR", 8, core::FlagTrue, core::FlagTrue, 124},
-      {"TNG2RFR", 8, core::FlagFalse, core::FlagFalse, 124}, {"TNG2RFR", 6, core::FlagTrue, core::FlagTrue, 324},
+      {"TNG1CFR", 6, core::FlagTrue, core::FlagFalse, 334},    {"TNG1RFR", 6, core::FlagTrue, core::FlagFalse, 294},
+      {"TNG1RFR", 6, core::FlagFalse, core::FlagTrue, 299},    {"TNG1RFR", 1, core::FlagTrue, core::FlagFalse, 334},
+      {"TNG1RFR", 1, core::FlagFalse, core::FlagTrue, 329},    {"TNG2CFR", 8, core::FlagTrue, core::FlagTrue, 124},
+      {"TNG2RFR", 8, core::FlagFalse, core::FlagFalse, 124},   {"TNG2RFR", 6, core::FlagTrue, core::FlagTrue, 324},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(std::string(r.cls) + " in process " + std::to_string(r.process));

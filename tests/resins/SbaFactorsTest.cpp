@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "SbaFixture.h"
 #include "core/CalcError.h"
 #include "resins/SbaFits.h"
-#include "SbaFixture.h"
 
 namespace plz::resins::test {
 namespace {
@@ -28,9 +28,9 @@ TEST_F(SbaFactors, CarbonDioxideShareIsLimitedTo80AndWrittenBack) {
     const char* cls;
     const Poly* set;
   };
-  const Row rows[] = {{"OrvN1RFR", &KSba1Set2},    {"PelN690RFR", &KSba1Set2}, {"OrvNMCFR", &KSba1Set3},
-                      {"OrvNMRFR", &KSba1Set4},    {"PelNM660RFR", &KSba1Set4}, {"TNG1RFR", &KSba1Set5},
-                      {"TNG2RFR", &KSba1Set6},     {"TNM3CFR", &KSba1Set7}};
+  const Row rows[] = {{"OrvN1RFR", &KSba1Set2}, {"PelN690RFR", &KSba1Set2},  {"OrvNMCFR", &KSba1Set3},
+                      {"OrvNMRFR", &KSba1Set4}, {"PelNM660RFR", &KSba1Set4}, {"TNG1RFR", &KSba1Set5},
+                      {"TNG2RFR", &KSba1Set6},  {"TNM3CFR", &KSba1Set7}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.cls);
     double pCO2 = 80.5;
@@ -69,9 +69,9 @@ TEST_F(SbaFactors, ChlorideShare) {
     const char* cls;
     const Poly* set;
   };
-  const Row rows[] = {{"OrvN1CFR", &KSba2Set1}, {"TNG1CFR", &KSba2Set1},   {"OrvN1RFR", &KSba2Set2},
+  const Row rows[] = {{"OrvN1CFR", &KSba2Set1},   {"TNG1CFR", &KSba2Set1},  {"OrvN1RFR", &KSba2Set2},
                       {"PelN560RFR", &KSba2Set2}, {"OrvNMCFR", &KSba2Set5}, {"OrvNMRFR", &KSba2Set6},
-                      {"TNG1RFR", &KSba2Set7},  {"TNG2CFR", &KSba2Set8},   {"TNG2RFR", &KSba2Set9}};
+                      {"TNG1RFR", &KSba2Set7},    {"TNG2CFR", &KSba2Set8},  {"TNG2RFR", &KSba2Set9}};
   for (const auto& r : rows) {
     EXPECT_EQ(Make(r.cls)->f_kSBA2(130), (*r.set)(130)) << r.cls;  // no limit
   }
@@ -98,7 +98,7 @@ TEST_F(SbaFactors, NitrateShare) {
     const char* cls;
     const Poly* set;
   };
-  const Row rows[] = {{"OrvN1CFR", &KSba3Set1}, {"OrvNMCFR", &KSba3Set1}, {"TNG2CFR", &KSba3Set1},
+  const Row rows[] = {{"OrvN1CFR", &KSba3Set1}, {"OrvNMCFR", &KSba3Set1},    {"TNG2CFR", &KSba3Set1},
                       {"OrvN7RFR", &KSba3Set2}, {"PelNM660RFR", &KSba3Set3}, {"TNG1RFR", &KSba3Set4},
                       {"TNG2RFR", &KSba3Set4},  {"TNM3CFR", &KSba3Set5}};
   for (const auto& r : rows) EXPECT_EQ(Make(r.cls)->f_kSBA3(40), (*r.set)(40)) << r.cls;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/CalcError.h"
 #include "SbaFixture.h"
+#include "core/CalcError.h"
 
 namespace plz::resins::test {
 namespace {
@@ -42,10 +42,10 @@ TEST_F(SbaHydraulics, AllowedPressureDropByProcess) {
     const char* cls;
     double p6, p7, other;
   };
-  const Row rows[] = {{"OrvN1CFR", 135, 100, 100},   {"OrvNMCFR", 135, 100, 100},   {"Pel620NCFR", 135, 135, 100},
-                      {"TNG1CFR", 135, 135, 100},    {"TNG1RFR", 150, 100, 100},    {"OrvNMRFR", 150, 120, 120},
-                      {"Pel620NRFR", 100, 150, 100}, {"OrvN2RFR", 100, 150, 100},   {"PelN2560RFR", 100, 150, 100},
-                      {"PelNM660RFR", 120, 120, 120}, {"TNM3CFR", 120, 120, 120},   {"OrvN7RFR", 100, 100, 100},
+  const Row rows[] = {{"OrvN1CFR", 135, 100, 100},    {"OrvNMCFR", 135, 100, 100}, {"Pel620NCFR", 135, 135, 100},
+                      {"TNG1CFR", 135, 135, 100},     {"TNG1RFR", 150, 100, 100},  {"OrvNMRFR", 150, 120, 120},
+                      {"Pel620NRFR", 100, 150, 100},  {"OrvN2RFR", 100, 150, 100}, {"PelN2560RFR", 100, 150, 100},
+                      {"PelNM660RFR", 120, 120, 120}, {"TNM3CFR", 120, 120, 120},  {"OrvN7RFR", 100, 100, 100},
                       {"TNG2CFR", 100, 100, 100}};
   for (bool metric : {true, false}) {
     SetMetric(metric);
@@ -67,9 +67,9 @@ TEST_F(SbaHydraulics, SwellingTotalCapacityAndBackwash) {
     const char* cls;
     double swelling8, swelling, capTot, backWash;
   };
-  const Row rows[] = {{"OrvN1RFR", 0.93, 1.2, 1200, 6}, {"TNG2RFR", 0.93, 1.2, 1200, 7},
-                      {"TNG2CFR", 1.2, 1.2, 1200, 6},   {"OrvNMCFR", 1.15, 1.15, 1000, 6},
-                      {"TNG1RFR", 1.15, 1.15, 1300, 8}, {"TNM3CFR", 1.1, 1.1, 1000, 6},
+  const Row rows[] = {{"OrvN1RFR", 0.93, 1.2, 1200, 6},  {"TNG2RFR", 0.93, 1.2, 1200, 7},
+                      {"TNG2CFR", 1.2, 1.2, 1200, 6},    {"OrvNMCFR", 1.15, 1.15, 1000, 6},
+                      {"TNG1RFR", 1.15, 1.15, 1300, 8},  {"TNM3CFR", 1.1, 1.1, 1000, 6},
                       {"PelN690RFR", 1.2, 1.2, 1200, 6}, {"PelNM660RFR", 1.15, 1.15, 1000, 6}};
   for (bool metric : {true, false}) {
     SetMetric(metric);
@@ -91,7 +91,7 @@ TEST_F(SbaHydraulics, CompactionVelocityAtTwentyDegrees) {
     const char* cls;
     double metric;
   };
-  const Row rows[] = {{"OrvN1RFR", 25.41}, {"TNM3CFR", 25.41},  {"PelN690RFR", 26.565},
+  const Row rows[] = {{"OrvN1RFR", 25.41},  {"TNM3CFR", 25.41},   {"PelN690RFR", 26.565},
                       {"OrvNLRFR", 26.565}, {"OrvN1CFR", 22.750}, {"OrvNMCFR", 22.750}};
   for (bool metric : {true, false}) {
     SetMetric(metric);
@@ -110,10 +110,9 @@ TEST_F(SbaHydraulics, InertDepthRule) {
     double diameter, depth;
   };
   const Row rows[] = {
-      {1, 1, 1.0, 0.2},  {1, 1, 2.9, 0.28}, {1, 1, 3.0, 0.29}, {7, 1, 3.0, 0.29}, {2, 2, 1.9, 0.15},
-      {2, 2, 3.0, 0.2},  {2, 2, 3.5, 0.25}, {1, 2, 3.0, 0},    {2, 1, 3.0, 0},    {3, 1, 3.0, 0.3},
-      {3, 2, 1.0, 0.3},  {3, 0, 3.0, 0},    {5, 3, 3.0, 0.3},  {1, 3, 3.0, 0.3},  {4, 1, 3.0, 0},
-      {1, 1, -2.0, 0.2}, {2, 2, 0, 0.15},
+      {1, 1, 1.0, 0.2},  {1, 1, 2.9, 0.28}, {1, 1, 3.0, 0.29}, {7, 1, 3.0, 0.29}, {2, 2, 1.9, 0.15}, {2, 2, 3.0, 0.2},
+      {2, 2, 3.5, 0.25}, {1, 2, 3.0, 0},    {2, 1, 3.0, 0},    {3, 1, 3.0, 0.3},  {3, 2, 1.0, 0.3},  {3, 0, 3.0, 0},
+      {5, 3, 3.0, 0.3},  {1, 3, 3.0, 0.3},  {4, 1, 3.0, 0},    {1, 1, -2.0, 0.2}, {2, 2, 0, 0.15},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(std::to_string(r.system) + "/" + std::to_string(r.inert) + " at " + std::to_string(r.diameter));

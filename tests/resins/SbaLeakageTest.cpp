@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/CalcError.h"
 #include "SbaFixture.h"
+#include "core/CalcError.h"
 
 namespace plz::resins::test {
 namespace {
@@ -41,8 +41,8 @@ TEST_F(SbaLeakage, CounterFlowForm) {
   state.FeedWater.TempC = 20;
   EXPECT_NEAR(Leak("OrvN1RFR", 100, 0), 0.00282484, 5e-9);
   // The nine sisters share the form.
-  for (const char* cls : {"OrvN7RFR", "OrvNLRFR", "OrvNMRFR", "Pel620NRFR", "PelN560RFR", "PelN690RFR",
-                          "PelNM660RFR", "TNG1RFR", "TNG2RFR"}) {
+  for (const char* cls : {"OrvN7RFR", "OrvNLRFR", "OrvNMRFR", "Pel620NRFR", "PelN560RFR", "PelN690RFR", "PelNM660RFR",
+                          "TNG1RFR", "TNG2RFR"}) {
     EXPECT_EQ(Leak(cls), Leak("OrvN1RFR")) << cls;
   }
 }
@@ -71,10 +71,12 @@ TEST_F(SbaLeakage, CoFlowFormByCausticTemperature) {
     double level, pSi, leak;
   };
   const Row rows[] = {
-      {"OrvN1CFR", 15, 100, 20, 0.0560009},  {"OrvN1CFR", 35, 100, 20, 0.0462004}, {"OrvN1CFR", 50, 100, 20, 0.028},
-      {"Pel620NCFR", 15, 100, 20, 0.0560009}, {"TNG1CFR", 35, 100, 20, 0.0462004}, {"OrvNMCFR", 50, 100, 20, 0.028},
-      {"OrvN1CFR", 35, 200, 20, 0.00840337}, {"OrvN1CFR", 35, 300, 20, 0.00714514}, {"OrvN1CFR", 35, 100, 0, 0.00369429},
-      {"TNG2CFR", 15, 100, 20, 0.209958},    {"TNG2CFR", 35, 100, 20, 0.0602064},  {"TNG2CFR", 50, 100, 20, 0.0279957},
+      {"OrvN1CFR", 15, 100, 20, 0.0560009},  {"OrvN1CFR", 35, 100, 20, 0.0462004},
+      {"OrvN1CFR", 50, 100, 20, 0.028},      {"Pel620NCFR", 15, 100, 20, 0.0560009},
+      {"TNG1CFR", 35, 100, 20, 0.0462004},   {"OrvNMCFR", 50, 100, 20, 0.028},
+      {"OrvN1CFR", 35, 200, 20, 0.00840337}, {"OrvN1CFR", 35, 300, 20, 0.00714514},
+      {"OrvN1CFR", 35, 100, 0, 0.00369429},  {"TNG2CFR", 15, 100, 20, 0.209958},
+      {"TNG2CFR", 35, 100, 20, 0.0602064},   {"TNG2CFR", 50, 100, 20, 0.0279957},
   };
   for (bool metric : {true, false}) {
     SetMetric(metric);

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "SbaFixture.h"
 #include "core/CalcError.h"
 #include "resins/SbaFits.h"
-#include "SbaFixture.h"
 
 namespace plz::resins::test {
 namespace {
@@ -41,19 +41,30 @@ TEST_F(SbaEfficiency, BoundsByClassAndCausticTemperature) {
     double pSiIn, pSiOut, max, min;
   };
   const Row rows[] = {
-      {"OrvN7CFR", 35, 95, 80, 8.1, 1.4},        {"OrvN7CFR", 50, 95, 80, 8.0, 1.35},
-      {"OrvN7CFR", 15, 0, 0, 9.0926, 2.5519},    {"OrvNMCFR", 50, 0, 0, 15.45957, 3.61979},
+      {"OrvN7CFR", 35, 95, 80, 8.1, 1.4},
+      {"OrvN7CFR", 50, 95, 80, 8.0, 1.35},
+      {"OrvN7CFR", 15, 0, 0, 9.0926, 2.5519},
+      {"OrvNMCFR", 50, 0, 0, 15.45957, 3.61979},
       {"OrvNMCFR", 35, 0, 0, 16.46444 / 1.035, 3.75191 / 1.035},
-      {"OrvNMCFR", 15, 0, 0, 16.46444, 3.75191}, {"TNG2CFR", 15, 0, 0, 9.120276, 2.8098},
+      {"OrvNMCFR", 15, 0, 0, 16.46444, 3.75191},
+      {"TNG2CFR", 15, 0, 0, 9.120276, 2.8098},
       {"TNG2CFR", 35, 0, 0, 9.120276 / 1.03, 2.8098 / 1.03},
-      {"OrvN2CFR", 15, 120, 120, 6.9, 1.8},      {"TNM3CFR", 50, 120, 120, 6.8, 1.8},
-      {"OrvN2RFR", 35, 95, 95, 5.0, 1.025},      {"PelN2560RFR", 15, 95, 95, 5.0, 1.025},
-      {"TNG1RFR", 35, 95, 95, 10.5, 1.9},        {"OrvN1RFR", 15, 95, 95, 8.3, 1.45},
-      {"OrvNLRFR", 35, 95, 95, 8.1, 1.4},        {"PelN690RFR", 0, 95, 95, 8.0, 1.35},
-      {"OrvN7RFR", 15, 95, 95, 13, 1.45},        {"Pel620NRFR", 35, 95, 95, 12, 1.4},
-      {"PelN560RFR", 50, 95, 95, 11, 1.35},      {"OrvNMRFR", 15, 95, 95, 10.5, 1.7},
-      {"PelNM660RFR", 35, 95, 95, 10.3, 1.6},    {"OrvNMRFR", 99, 95, 95, 10.2, 1.55},
-      {"TNG2RFR", 15, 95, 95, 8.3, 1.45},        {"TNG2RFR", 35, 95, 95, 8.0, 1.35},
+      {"OrvN2CFR", 15, 120, 120, 6.9, 1.8},
+      {"TNM3CFR", 50, 120, 120, 6.8, 1.8},
+      {"OrvN2RFR", 35, 95, 95, 5.0, 1.025},
+      {"PelN2560RFR", 15, 95, 95, 5.0, 1.025},
+      {"TNG1RFR", 35, 95, 95, 10.5, 1.9},
+      {"OrvN1RFR", 15, 95, 95, 8.3, 1.45},
+      {"OrvNLRFR", 35, 95, 95, 8.1, 1.4},
+      {"PelN690RFR", 0, 95, 95, 8.0, 1.35},
+      {"OrvN7RFR", 15, 95, 95, 13, 1.45},
+      {"Pel620NRFR", 35, 95, 95, 12, 1.4},
+      {"PelN560RFR", 50, 95, 95, 11, 1.35},
+      {"OrvNMRFR", 15, 95, 95, 10.5, 1.7},
+      {"PelNM660RFR", 35, 95, 95, 10.3, 1.6},
+      {"OrvNMRFR", 99, 95, 95, 10.2, 1.55},
+      {"TNG2RFR", 15, 95, 95, 8.3, 1.45},
+      {"TNG2RFR", 35, 95, 95, 8.0, 1.35},
       {"TNG2RFR", 50, 95, 95, 7.85, 1.25},
   };
   for (const auto& r : rows) {
@@ -75,10 +86,10 @@ TEST_F(SbaRegenLevel, WorkedValuesInBothUnitSystems) {
     double effic, level;  // g/l
   };
   const Row rows[] = {
-      {"OrvN1CFR", 15, 3, 58.933},  {"OrvN1CFR", 35, 3, 54.067},  {"OrvN1CFR", 50, 3, 50.804},
-      {"OrvN1RFR", 15, 3, 102.270}, {"OrvN1RFR", 35, 3, 105.386}, {"OrvN1RFR", 50, 3, 108.355},
-      {"TNG2RFR", 15, 3, 94.543},   {"OrvN2RFR", 15, 3, 180.032}, {"PelN2560RFR", 50, 3, 180.032},
-      {"OrvN2CFR", 35, 3, 145.038}, {"OrvNMCFR", 35, 4, 39.135},  {"OrvNMCFR", 15, 4, 40.505},
+      {"OrvN1CFR", 15, 3, 58.933},   {"OrvN1CFR", 35, 3, 54.067},  {"OrvN1CFR", 50, 3, 50.804},
+      {"OrvN1RFR", 15, 3, 102.270},  {"OrvN1RFR", 35, 3, 105.386}, {"OrvN1RFR", 50, 3, 108.355},
+      {"TNG2RFR", 15, 3, 94.543},    {"OrvN2RFR", 15, 3, 180.032}, {"PelN2560RFR", 50, 3, 180.032},
+      {"OrvN2CFR", 35, 3, 145.038},  {"OrvNMCFR", 35, 4, 39.135},  {"OrvNMCFR", 15, 4, 40.505},
       {"TNG2CFR", 15, 2.5, -29.766}, {"OrvNMCFR", 15, 3, -29.692}, {"TNM3CFR", 15, 3, 80},
       {"TNM3CFR", 50, 9, 80},
   };

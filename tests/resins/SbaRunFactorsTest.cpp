@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "SbaFixture.h"
 #include "core/CalcError.h"
 #include "resins/SbaFits.h"
-#include "SbaFixture.h"
 
 namespace plz::resins::test {
 namespace {
@@ -15,8 +15,8 @@ using namespace plz::resins::sba::fits;
 
 using SbaRunFactors = SbaFixture;
 
-const std::vector<const char*> kCoFlowButNM3{"OrvN1CFR", "OrvN2CFR", "OrvN7CFR", "OrvNLCFR",
-                                             "OrvNMCFR", "Pel620NCFR", "TNG1CFR", "TNG2CFR"};
+const std::vector<const char*> kCoFlowButNM3{"OrvN1CFR", "OrvN2CFR",   "OrvN7CFR", "OrvNLCFR",
+                                             "OrvNMCFR", "Pel620NCFR", "TNG1CFR",  "TNG2CFR"};
 
 // ---------------------------------------------------------------- bed depth
 
@@ -26,9 +26,9 @@ TEST_F(SbaRunFactors, BedDepthByClassWithinItsBoundsInBothUnitSystems) {
     const Poly* set;
   };
   const Row rows[] = {
-      {"OrvN1RFR", &KSba5Set1},   {"OrvN2RFR", &KSba5Set1},    {"OrvN7RFR", &KSba5Set1},  {"OrvNLRFR", &KSba5Set1},
+      {"OrvN1RFR", &KSba5Set1},   {"OrvN2RFR", &KSba5Set1},    {"OrvN7RFR", &KSba5Set1},   {"OrvNLRFR", &KSba5Set1},
       {"Pel620NRFR", &KSba5Set1}, {"PelN2560RFR", &KSba5Set1}, {"PelN560RFR", &KSba5Set1}, {"PelN690RFR", &KSba5Set1},
-      {"OrvNMRFR", &KSba5Set2},   {"PelNM660RFR", &KSba5Set2}, {"TNG1RFR", &KSba5Set2},   {"TNG2RFR", &KSba5Set2},
+      {"OrvNMRFR", &KSba5Set2},   {"PelNM660RFR", &KSba5Set2}, {"TNG1RFR", &KSba5Set2},    {"TNG2RFR", &KSba5Set2},
       {"TNM3CFR", &KSba5Set3},
   };
   for (bool metric : {true, false}) {
@@ -174,8 +174,7 @@ TEST_F(SbaRunFactors, TwoVariableFitHoldsTheLevelAt120InBothUnitSystems) {
       EXPECT_NEAR(nm->f_kSBA7(35, 120 * U()), 0.9995712, tolerance);
     }
     const double b = 60;
-    EXPECT_NEAR(nm->f_kSBA7(20, b * U()),
-                KSba7Set5P0(20) + KSba7Set5P1(20) * b + KSba7Set5P2(20) * b * b, tolerance);
+    EXPECT_NEAR(nm->f_kSBA7(20, b * U()), KSba7Set5P0(20) + KSba7Set5P1(20) * b + KSba7Set5P2(20) * b * b, tolerance);
   }
 }
 
@@ -218,8 +217,9 @@ TEST_F(SbaRunFactors, SpecificFlowCurveWithFloorAndCapInBothUnitSystems) {
   struct Row {
     double bvh, factor;
   };
-  const Row rows[] = {{0, 0.99},  {20, 1},        {25, 0.999999921875}, {50, 0.959999875},
-                      {100, 0.65}, {139, 0.110897711873}, {140, 0.1},   {150, 0.1}};
+  const Row rows[] = {{0, 0.99},         {20, 1},     {25, 0.999999921875},
+                      {50, 0.959999875}, {100, 0.65}, {139, 0.110897711873},
+                      {140, 0.1},        {150, 0.1}};
   for (bool metric : {true, false}) {
     SetMetric(metric);
     for (std::string_view cls : SbaClassNames()) {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/CalcError.h"
 #include "SbaFixture.h"
+#include "core/CalcError.h"
 
 namespace plz::resins::test {
 namespace {
@@ -21,14 +21,14 @@ TEST_F(SbaCausticRatio, CubicsAndFactorsByClassAndSystem) {
     double temp, ratio;
   };
   const Row rows[] = {
-      {"OrvN1CFR", 5, 35, 15.00},   {"OrvN1CFR", 2, 35, 10.00},   {"OrvN7CFR", 5, 15, 21.0},
-      {"OrvNLCFR", 1, 50, 6.0},     {"OrvNMCFR", 5, 15, 24.045},  {"OrvN2CFR", 5, 15, 13.5},
-      {"OrvN2CFR", 2, 35, 6.0},     {"Pel620NCFR", 2, 35, 15.0},  {"TNG1CFR", 2, 50, 9.0},
-      {"TNG2CFR", 2, 15, 21.0},     {"TNM3CFR", 5, 35, 13.466},   {"TNM3CFR", 2, 35, 13.466},
+      {"OrvN1CFR", 5, 35, 15.00},    {"OrvN1CFR", 2, 35, 10.00},  {"OrvN7CFR", 5, 15, 21.0},
+      {"OrvNLCFR", 1, 50, 6.0},      {"OrvNMCFR", 5, 15, 24.045}, {"OrvN2CFR", 5, 15, 13.5},
+      {"OrvN2CFR", 2, 35, 6.0},      {"Pel620NCFR", 2, 35, 15.0}, {"TNG1CFR", 2, 50, 9.0},
+      {"TNG2CFR", 2, 15, 21.0},      {"TNM3CFR", 5, 35, 13.466},  {"TNM3CFR", 2, 35, 13.466},
       {"PelN2560RFR", 2, 15, 8.400}, {"OrvN2RFR", 5, 35, 6.0},    {"OrvN1RFR", 5, 15, 14.1},
-      {"PelN560RFR", 2, 35, 9.6},   {"OrvN7RFR", 5, 50, 6.0},     {"Pel620NRFR", 2, 35, 10.0},
-      {"TNG1RFR", 2, 15, 14.0},     {"OrvNMRFR", 2, 35, 11.97},   {"PelNM660RFR", 2, 50, 6.88},
-      {"OrvNLRFR", 5, 15, 12.0},    {"PelN690RFR", 2, 35, 8.0},   {"TNG2RFR", 2, 50, 5.0},
+      {"PelN560RFR", 2, 35, 9.6},    {"OrvN7RFR", 5, 50, 6.0},    {"Pel620NRFR", 2, 35, 10.0},
+      {"TNG1RFR", 2, 15, 14.0},      {"OrvNMRFR", 2, 35, 11.97},  {"PelNM660RFR", 2, 50, 6.88},
+      {"OrvNLRFR", 5, 15, 12.0},     {"PelN690RFR", 2, 35, 8.0},  {"TNG2RFR", 2, 50, 5.0},
   };
   for (bool metric : {true, false}) {
     SetMetric(metric);
@@ -122,7 +122,8 @@ TEST_F(SbaNitrate, LevelFormOfOrvaneN7CounterFlow) {
     SetMetric(metric);
     const double l = 100;
     const double want = (-3.90625e-6 * std::pow(l, 4) + 0.00151041667 * std::pow(l, 3) - 0.2234375 * l * l +
-                         17.3958333333333 * l - 325) * Cap() * 1.07;
+                         17.3958333333333 * l - 325) *
+                        Cap() * 1.07;
     EXPECT_NEAR(Make("OrvN7RFR")->f_BaseCapSBA_NO3(100 * U()), want, std::fabs(want) * 1e-6);
   }
 }

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string_view>
 
+#include "CationFixture.h"
 #include "core/CalcError.h"
 #include "core/StoreRecords.h"
 #include "resins/SofteningClasses.h"
-#include "CationFixture.h"
 
 namespace plz::resins::test {
 namespace {
@@ -139,11 +139,12 @@ TEST_F(Softening, BaseCapacityCurves) {
     double level, capacity;
   };
   const Row rows[] = {
-      {"OrvK1soft", 50, 725},    {"OrvK1soft", 100, 1250},   {"OrvK1soft", 150, 1550},  {"OrvK1soft", 200, 1670},
-      {"OrvK1soft", 250, 1710},  {"OrvK1soft", 300, 1738},   {"PelK660soft", 150, 1550}, {"PelK660soft", 250, 1710},
-      {"TKG1Soft", 200, 1400},   {"TKG1Soft", 250, 1435},    {"TKG2soft", 300, 1460},   {"OrvK2soft", 150, 1472.5},
-      {"OrvK2soft", 100, 1187.5}, {"OrvK2soft", 200, 1670},  {"OrvK1soft", 400, 1738},  {"TKG2soft", 900, 1460},
-      {"OrvKMsoft", 300, 1356.561}, {"OrvKMsoft", 1000, 1356.561},
+      {"OrvK1soft", 50, 725},     {"OrvK1soft", 100, 1250},     {"OrvK1soft", 150, 1550},
+      {"OrvK1soft", 200, 1670},   {"OrvK1soft", 250, 1710},     {"OrvK1soft", 300, 1738},
+      {"PelK660soft", 150, 1550}, {"PelK660soft", 250, 1710},   {"TKG1Soft", 200, 1400},
+      {"TKG1Soft", 250, 1435},    {"TKG2soft", 300, 1460},      {"OrvK2soft", 150, 1472.5},
+      {"OrvK2soft", 100, 1187.5}, {"OrvK2soft", 200, 1670},     {"OrvK1soft", 400, 1738},
+      {"TKG2soft", 900, 1460},    {"OrvKMsoft", 300, 1356.561}, {"OrvKMsoft", 1000, 1356.561},
   };
   for (bool metric : kBothUnitSystems) {
     SetMetric(metric);
@@ -208,8 +209,8 @@ TEST_F(Softening, TemperatureFactorLowersATemperatureAbove80InPlace) {
   EXPECT_NEAR(at90, 1.103, 0.0005);
   EXPECT_EQ(m->f_kSAC5(state.FeedWater.TempC), at90);
   double t = 25;
-  const double expected = 0.8556984 + 0.010218253968 * 25 - 0.000154166667 * 625 + 4.960317e-7 * 15625 +
-                          3.968253968e-9 * 390625;
+  const double expected =
+      0.8556984 + 0.010218253968 * 25 - 0.000154166667 * 625 + 4.960317e-7 * 15625 + 3.968253968e-9 * 390625;
   EXPECT_DOUBLE_EQ(m->f_kSAC5(t), expected);
   EXPECT_EQ(t, 25);
   // The leakage fit then reads 80 too: its temperature factor is 1.1149 - 0.0057 x 80.
@@ -230,8 +231,8 @@ TEST_F(Softening, SalinityDepthAndVelocityFactorsInBothUnitSystems) {
       EXPECT_NEAR(m->f_kSAC2(t * u.Concentration),
                   1.06571428 - 0.00847619 * t + 0.000208829365 * t * t - 2.35615079e-6 * t * t * t, 1e-12);
       const double h = 1.5;
-      EXPECT_NEAR(m->f_kSAC3(h * u.Length),
-                  0.9 + 0.19222222 * h - 0.08888888889 * h * h + 0.0138271605 * h * h * h, 1e-12);
+      EXPECT_NEAR(m->f_kSAC3(h * u.Length), 0.9 + 0.19222222 * h - 0.08888888889 * h * h + 0.0138271605 * h * h * h,
+                  1e-12);
       EXPECT_NEAR(m->f_kSAC3(3.0 * u.Length), 1.05, 1e-8);
       EXPECT_EQ(m->f_kSAC3(3.1 * u.Length), 1.05);
       EXPECT_EQ(m->f_kSAC3(8.0 * u.Length), 1.05);
@@ -263,9 +264,9 @@ TEST_F(Softening, HardnessLeakageInBothUnitSystems) {
     const char* cls;
     double a, b, r, s;
   };
-  const Row rows[] = {{"OrvK1soft", 1.7779, 5.8652, 1.4873, 6.3188},  {"OrvK2soft", 1.9125, 5.9524, 1.4873, 6.3188},
-                      {"OrvKMsoft", 1.9125, 5.9524, 1.4873, 6.3188},  {"TKG1Soft", 1.9125, 5.9524, 1.7208, 7.3108},
-                      {"TKG2soft", 1.9125, 5.9524, 1.7208, 7.3108},   {"PelK660soft", 1.9125, 5.9524, 1.4873, 6.3188}};
+  const Row rows[] = {{"OrvK1soft", 1.7779, 5.8652, 1.4873, 6.3188}, {"OrvK2soft", 1.9125, 5.9524, 1.4873, 6.3188},
+                      {"OrvKMsoft", 1.9125, 5.9524, 1.4873, 6.3188}, {"TKG1Soft", 1.9125, 5.9524, 1.7208, 7.3108},
+                      {"TKG2soft", 1.9125, 5.9524, 1.7208, 7.3108},  {"PelK660soft", 1.9125, 5.9524, 1.4873, 6.3188}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.cls);
     SetMetric(true);
@@ -334,9 +335,9 @@ TEST_F(Softening, InertLayerDepth) {
     double dia, depth;
   };
   const Row rows[] = {
-      {1, 1, 1.0, 0.2},  {1, 1, 3.0, 0.29}, {7, 1, 3.0, 0.29}, {1, 1, 2.0, 0.2},  {2, 2, 2.0, 0.15}, {2, 2, 3.0, 0.2},
-      {2, 2, 4.5, 0.3},  {3, 0, 3.0, 0},    {1, 2, 3.0, 0},    {1, 3, 3.0, 0.3},  {3, 1, 3.0, 0.3},  {3, 2, 1.0, 0.3},
-      {5, 1, 3.0, 0},    {5, 3, 2.0, 0.3},  {2, 1, 3.0, 0},    {4, 2, 3.0, 0},
+      {1, 1, 1.0, 0.2}, {1, 1, 3.0, 0.29}, {7, 1, 3.0, 0.29}, {1, 1, 2.0, 0.2}, {2, 2, 2.0, 0.15}, {2, 2, 3.0, 0.2},
+      {2, 2, 4.5, 0.3}, {3, 0, 3.0, 0},    {1, 2, 3.0, 0},    {1, 3, 3.0, 0.3}, {3, 1, 3.0, 0.3},  {3, 2, 1.0, 0.3},
+      {5, 1, 3.0, 0},   {5, 3, 2.0, 0.3},  {2, 1, 3.0, 0},    {4, 2, 3.0, 0},
   };
   for (bool metric : kBothUnitSystems) {
     SetMetric(metric);

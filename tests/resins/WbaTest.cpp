@@ -122,10 +122,11 @@ TEST_F(Wba, FittedBaseCapacity) {
     double co2, bvh, capacity;  // mg/l, BV/h, eq/m3
   };
   const Row rows[] = {
-      {"TBW2", 200, 60, 679.885690}, {"TBW2", 250, 60, 679.885690}, {"TBW2", 50, 20, 920.0},
-      {"TBW2", 10, 5, 986.574712},   {"TBW2", 200, 80, 645.891514}, {"TBW2", 100, 70, 723.236543},
-      {"TBW2", 0, 0, 1050.059212},   {"PelB560", 200, 60, 800.0},   {"PelB560", 50, 20, 929.483806},
-      {"OrvB1", 10, 5, 1002.615385}, {"OrvB1", 200, 80, 760.000128}, {"OrvB1", 100, 70, 748.800074}, {"OrvB1", 300, 60, 800.0},
+      {"TBW2", 200, 60, 679.885690}, {"TBW2", 250, 60, 679.885690},  {"TBW2", 50, 20, 920.0},
+      {"TBW2", 10, 5, 986.574712},   {"TBW2", 200, 80, 645.891514},  {"TBW2", 100, 70, 723.236543},
+      {"TBW2", 0, 0, 1050.059212},   {"PelB560", 200, 60, 800.0},    {"PelB560", 50, 20, 929.483806},
+      {"OrvB1", 10, 5, 1002.615385}, {"OrvB1", 200, 80, 760.000128}, {"OrvB1", 100, 70, 748.800074},
+      {"OrvB1", 300, 60, 800.0},
   };
   for (bool metric : {true, false}) {
     SetMetric(metric);
@@ -235,7 +236,7 @@ TEST_F(Wba, OrvB2LogarithmicCapacity) {
     auto m = Make("OrvB2");
     EXPECT_NEAR(m->f_BaseCapWBA(10, 20 * Sf()), 1571.0037 * Cap(), 1e-4 * Cap());
     EXPECT_NEAR(m->f_BaseCapWBA(25, 20 * Sf()), 1571.0037 * Cap(), 1e-4 * Cap());  // CO2 held at 10
-    EXPECT_NEAR(m->f_BaseCapWBA(0, 20 * Sf()), -240.4944 * Cap(), 1e-4 * Cap());  // ratio floor 0.01
+    EXPECT_NEAR(m->f_BaseCapWBA(0, 20 * Sf()), -240.4944 * Cap(), 1e-4 * Cap());   // ratio floor 0.01
     EXPECT_THROW(m->f_BaseCapWBA(10, 0), core::CalcError);
     state.FeedWater.StrongAnions = 0;
     EXPECT_THROW(m->f_BaseCapWBA(10, 20 * Sf()), core::CalcError);
@@ -248,9 +249,9 @@ TEST_F(Wba, RinseWaterCapacity) {
     std::int16_t process;
     double hours, capacity;
   };
-  const Row rows[] = {{"TBW2", 12, 5, 800},           {"TBW2", 13, 100, 800},        {"PelB560", 12, 5, 850},
-                      {"OrvB1", 13, 0, 850},          {"TBW2", 1, 8, 860.7824788},   {"TBW2", 1, 30, 958.13},
-                      {"TBW2", 1, 40, 958.13},        {"OrvB1", 1, 8, 916.0660308},  {"PelB560", 7, 45, 1011.0}};
+  const Row rows[] = {{"TBW2", 12, 5, 800},    {"TBW2", 13, 100, 800},       {"PelB560", 12, 5, 850},
+                      {"OrvB1", 13, 0, 850},   {"TBW2", 1, 8, 860.7824788},  {"TBW2", 1, 30, 958.13},
+                      {"TBW2", 1, 40, 958.13}, {"OrvB1", 1, 8, 916.0660308}, {"PelB560", 7, 45, 1011.0}};
   for (bool metric : {true, false}) {
     SetMetric(metric);
     for (const auto& r : rows) {
@@ -299,9 +300,9 @@ TEST_F(Wba, InertDepthReadsTheWbaSystem) {
     std::int16_t wbaSys, anionSys, inert;
     double diameter, depth;  // m
   };
-  const Row rows[] = {{5, 3, 1, 3.0, 0.3},  {1, 1, 1, 3.0, 0.29}, {1, 1, 1, 1.0, 0.2},  {7, 2, 1, 3.0, 0.29},
-                      {5, 1, 1, 3.0, 0},    {2, 2, 2, 3.0, 0.2},  {2, 1, 2, 1.0, 0.15}, {1, 2, 2, 3.0, 0},
-                      {5, 5, 3, 2.0, 0.3},  {5, 3, 0, 2.0, 0},    {2, 3, 1, 2.0, 0.3}};
+  const Row rows[] = {{5, 3, 1, 3.0, 0.3}, {1, 1, 1, 3.0, 0.29}, {1, 1, 1, 1.0, 0.2},  {7, 2, 1, 3.0, 0.29},
+                      {5, 1, 1, 3.0, 0},   {2, 2, 2, 3.0, 0.2},  {2, 1, 2, 1.0, 0.15}, {1, 2, 2, 3.0, 0},
+                      {5, 5, 3, 2.0, 0.3}, {5, 3, 0, 2.0, 0},    {2, 3, 1, 2.0, 0.3}};
   for (bool metric : {true, false}) {
     SetMetric(metric);
     const double u = Units().Length;

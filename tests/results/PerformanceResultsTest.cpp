@@ -3,8 +3,8 @@
 
 #include "core/Rounding.h"
 #include "core/StoreRecords.h"
-#include "results/DesignResultWindows.h"
 #include "resins/SbaResinModel.h"
+#include "results/DesignResultWindows.h"
 #include "results/ResultsFixture.h"
 
 namespace plz::results::test {
@@ -26,10 +26,10 @@ struct PerformanceFixture : ResultsFixture {
     state.PlantInput.RunTime = 20;
     state.FeedWater.Silica = 10;
     const std::pair<std::int16_t, double> regen[] = {
-        {R::WacThroughput, 1100}, {R::WacResinVolume, 2.0},  {R::SacThroughput, 1050},   {R::SacResinVolume, 3.012},
-        {R::WbaThroughput, 1040}, {R::WbaResinVolume, 1.6},  {R::SbaThroughput, 1030},   {R::SbaResinVolume, 2.4},
-        {R::WacExtraThroughput, 20}, {R::GrossFlowRate, 52.5}, {R::WbaOperatingCapacity, 900},
-        {R::RegenResult54, 1100},
+        {R::WacThroughput, 1100},   {R::WacResinVolume, 2.0},       {R::SacThroughput, 1050},
+        {R::SacResinVolume, 3.012}, {R::WbaThroughput, 1040},       {R::WbaResinVolume, 1.6},
+        {R::SbaThroughput, 1030},   {R::SbaResinVolume, 2.4},       {R::WacExtraThroughput, 20},
+        {R::GrossFlowRate, 52.5},   {R::WbaOperatingCapacity, 900}, {R::RegenResult54, 1100},
     };
     for (auto [record, value] : regen) stores.WriteRegenValue(record, value);
     records.SacDesign.OperatingCapacity = 1200;
@@ -99,34 +99,81 @@ INSTANTIATE_TEST_SUITE_P(
     Layouts, NewPlantFill,
     ::testing::Values(
         // A single SAC and a single SBA: volume rounded up to 25 litres, the SAC ratio from the level.
-        FillCase{"SingleSacSingleSba", 2, 2, true, 3, 4, 0, 0,
-                 {{1, "3,025"}, {41, "Sodium"}, {36, "1,200"}, {60, "80.0"}, {66, "240"}, {72, "183"},
-                  {90, "3,360"}, {78, "Air Block"}, {54, "HCl"}, {12, "1,000"}, {18, "52.5"}, {0, ""}, {35, ""},
-                  {59, ""}, {76, ""}, {3, "2,400"}, {43, "Chloride"}, {57, "NaOH "}, {39, "600"}, {47, "0.50"},
-                  {93, "3,090"}, {69, "144"}, {51, "4.29"}, {63, "60.0"}, {75, "250"}, {81, "Water Block"},
-                  {2, ""}, {42, ""}, {38, ""}, {68, ""}}},
+        FillCase{"SingleSacSingleSba",
+                 2,
+                 2,
+                 true,
+                 3,
+                 4,
+                 0,
+                 0,
+                 {{1, "3,025"},        {41, "Sodium"},   {36, "1,200"},     {60, "80.0"}, {66, "240"},
+                  {72, "183"},         {90, "3,360"},    {78, "Air Block"}, {54, "HCl"},  {12, "1,000"},
+                  {18, "52.5"},        {0, ""},          {35, ""},          {59, ""},     {76, ""},
+                  {3, "2,400"},        {43, "Chloride"}, {57, "NaOH "},     {39, "600"},  {47, "0.50"},
+                  {93, "3,090"},       {69, "144"},      {51, "4.29"},      {63, "60.0"}, {75, "250"},
+                  {81, "Water Block"}, {2, ""},          {42, ""},          {38, ""},     {68, ""}}},
         // WAC and SAC in two vessels: the train figures; a co-current WAC reads "Co-Current".
-        FillCase{"WacSacTrainWbaAlone", 3, 1, true, 1, 2, 5, 4,
-                 {{0, "2,000"}, {22, "1,120"}, {88, "2,200"}, {34, "1,500"}, {40, "Hydrogen"}, {52, "HCl"},
-                  {76, "Co-Current"}, {36, "1,000"}, {60, "99.6"}, {59, "59.9"}, {66, "300"}, {35, "1,250"},
-                  {65, "300"}, {71, "110"}, {72, ""}, {90, "1,260"}, {78, "Strativ"}, {2, "1,600"},
-                  {37, "900"}, {46, "0.80"}, {67, "120"}, {61, "75.0"}, {91, "2,600"}, {73, "115"},
-                  {79, "Water block"}, {42, "Free base"}, {55, "NaOH"}, {3, ""}, {39, ""}, {51, ""}}},
+        FillCase{"WacSacTrainWbaAlone",
+                 3,
+                 1,
+                 true,
+                 1,
+                 2,
+                 5,
+                 4,
+                 {{0, "2,000"},        {22, "1,120"},     {88, "2,200"}, {34, "1,500"}, {40, "Hydrogen"}, {52, "HCl"},
+                  {76, "Co-Current"},  {36, "1,000"},     {60, "99.6"},  {59, "59.9"},  {66, "300"},      {35, "1,250"},
+                  {65, "300"},         {71, "110"},       {72, ""},      {90, "1,260"}, {78, "Strativ"},  {2, "1,600"},
+                  {37, "900"},         {46, "0.80"},      {67, "120"},   {61, "75.0"},  {91, "2,600"},    {73, "115"},
+                  {79, "Water block"}, {42, "Free base"}, {55, "NaOH"},  {3, ""},       {39, ""},         {51, ""}}},
         // A layered WAC+SAC vessel with an unknown WAC system code: "Co-Current", never "Water block".
-        FillCase{"LayeredCationOtherCode", 4, 3, true, 7, 1, 6, 3,
-                 {{76, "Co-Current"}, {78, "U.F.D"}, {37, "900"}, {46, "0.70"}, {91, "2,080"}, {39, "550"},
-                  {47, "0.30"}, {93, "1,030"}, {38, "1,100"}, {62, "40.0"}, {68, "160"}, {74, "130"},
-                  {63, "66.7"}, {61, ""}, {67, ""}, {73, ""}, {69, ""}, {75, ""}, {79, "Air block"},
-                  {81, "Strativ"}}},
+        FillCase{"LayeredCationOtherCode", 4, 3, true, 7, 1, 6, 3, {{76, "Co-Current"}, {78, "U.F.D"},  {37, "900"},
+                                                                    {46, "0.70"},       {91, "2,080"},  {39, "550"},
+                                                                    {47, "0.30"},       {93, "1,030"},  {38, "1,100"},
+                                                                    {62, "40.0"},       {68, "160"},    {74, "130"},
+                                                                    {63, "66.7"},       {61, ""},       {67, ""},
+                                                                    {73, ""},           {69, ""},       {75, ""},
+                                                                    {79, "Air block"},  {81, "Strativ"}}},
         // Layered cation with a separate WAC system 3; a layered anion vessel reads the anion code.
-        FillCase{"LayeredBothSides", 5, 4, true, 2, 2, 3, 7,
+        FillCase{"LayeredBothSides",
+                 5,
+                 4,
+                 true,
+                 2,
+                 2,
+                 3,
+                 7,
                  {{76, "Air block"}, {78, "Packed Bed"}, {79, "Packed Bed"}, {81, "Packed Bed"}}},
-        FillCase{"SecondWbaLayout", 3, 6, true, 4, 3, 4, 1,
+        FillCase{"SecondWbaLayout",
+                 3,
+                 6,
+                 true,
+                 4,
+                 3,
+                 4,
+                 1,
                  {{76, "Water block"}, {79, "Air block"}, {94, ""}, {95, ""}, {129, ""}}},
         // US units: volumes in ft3 not rounded, capacities in kilograins, gallons.
-        FillCase{"UsUnits", 3, 3, false, 3, 3, 3, 3,
-                 {{1, "3"}, {0, "2"}, {36, "1.00"}, {34, "1.50"}, {39, "0.55"}, {37, "0.90"}, {38, "1.10"},
-                  {12, "60,000"}, {13, "60,000"}, {88, "2.20"}, {90, "1.26"}}}),
+        FillCase{"UsUnits",
+                 3,
+                 3,
+                 false,
+                 3,
+                 3,
+                 3,
+                 3,
+                 {{1, "3"},
+                  {0, "2"},
+                  {36, "1.00"},
+                  {34, "1.50"},
+                  {39, "0.55"},
+                  {37, "0.90"},
+                  {38, "1.10"},
+                  {12, "60,000"},
+                  {13, "60,000"},
+                  {88, "2.20"},
+                  {90, "1.26"}}}),
     [](const ::testing::TestParamInfo<FillCase>& p) { return std::string(p.param.Name); });
 
 TEST_F(PerformanceFixture, DeliveredFormsSwellTheStrongResins) {

@@ -109,7 +109,7 @@ TEST_F(SofteningResults, NewPlantCellsFromTheDesignAndTheRegeneration) {
   EXPECT_EQ(reg.Label4(35).Caption(), "20.0");
   EXPECT_EQ(reg.Label4(37).Caption(), "6.00");  // 2 m3 x 60 / 20
   EXPECT_EQ(reg.Label4(46).Caption(), "3.25");  // 0.25 + 1 + 2
-  EXPECT_EQ(reg.Label4(45).Caption(), "171");  // 30 + 135 + 6
+  EXPECT_EQ(reg.Label4(45).Caption(), "171");   // 30 + 135 + 6
   // The end of the chain.
   EXPECT_TRUE(dsn.IsShown());
   EXPECT_TRUE(core::IsSet(state.RunState.ResultsShown));
@@ -142,7 +142,8 @@ TEST_F(SofteningResults, StrativAndAirBlockRows) {
     const char* minutes;
     const char* settling;
     bool remark;
-  } cases[] = {{1, "Compaction SAC", "3.00", "10.0", true}, {3, " Backwash SAC", "15.0", "", true},
+  } cases[] = {{1, "Compaction SAC", "3.00", "10.0", true},
+               {3, " Backwash SAC", "15.0", "", true},
                {5, " Backwash SAC", "15.0", "", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sys);
@@ -180,9 +181,15 @@ TEST_F(SofteningResults, ReformatRules) {
     const char* in;
     const char* formatted;
     const char* regenPass;
-  } cases[] = {{"40555", "40,555", "40,555"}, {"1.5", "1.50", "1.50"}, {"0.05", "0.050", "0.050"},
-               {"0.004", "0.0040", "0.0040"}, {"0.1", "0.100", "0.10"}, {"0", "", ""},
-               {"-3", "", ""},                {"Raw", "Raw", "Raw"},   {"", "", ""}};
+  } cases[] = {{"40555", "40,555", "40,555"},
+               {"1.5", "1.50", "1.50"},
+               {"0.05", "0.050", "0.050"},
+               {"0.004", "0.0040", "0.0040"},
+               {"0.1", "0.100", "0.10"},
+               {"0", "", ""},
+               {"-3", "", ""},
+               {"Raw", "Raw", "Raw"},
+               {"", "", ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.in);
     reg.Label4(9).SetCaption(c.in);
@@ -207,7 +214,7 @@ TEST_F(SofteningResults, FilteredLoadClasses) {
     int sys;
     double load;
     int cls;
-  } cases[] = {{1, 0.30, 0}, {1, 0.31, 1}, {1, 0.5, 2}, {1, 0.51, 3}, {2, 0.2, 0},
+  } cases[] = {{1, 0.30, 0}, {1, 0.31, 1}, {1, 0.5, 2},  {1, 0.51, 3}, {2, 0.2, 0},
                {2, 0.25, 4}, {2, 0.35, 5}, {2, 0.41, 6}, {3, 0.9, 0}};
   state.FeedWater.Suspended = 1;
   for (const Case& c : cases) {

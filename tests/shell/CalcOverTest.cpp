@@ -1,8 +1,7 @@
-#include "shell/Frm_CalcOver.h"
-
 #include <gtest/gtest.h>
 
 #include "core/Codes.h"
+#include "shell/Frm_CalcOver.h"
 #include "support/HeadlessUi.h"
 #include "support/ShellHarness.h"
 

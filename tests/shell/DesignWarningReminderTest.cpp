@@ -1,9 +1,8 @@
-#include "shell/DesignWarningReminder.h"
-
 #include <gtest/gtest.h>
 
 #include "core/CalcError.h"
 #include "core/StoreRecords.h"
+#include "shell/DesignWarningReminder.h"
 #include "support/TempFolder.h"
 #include "ui/HeadlessBackend.h"
 #include "ui/Ui.h"

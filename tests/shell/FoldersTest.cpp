@@ -1,9 +1,8 @@
-#include "shell/Folders.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "shell/Folders.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;

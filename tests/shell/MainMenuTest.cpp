@@ -1,11 +1,11 @@
-#include "shell/MainMenu.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
+
+#include "shell/MainMenu.h"
 
 using namespace plz::shell;
 
@@ -42,10 +42,10 @@ TEST(MainMenu, InitialStatesAndTopics) {
     bool enabled, visible;
     int topic;
   } cases[] = {
-      {"mnu_Save", false, true, 0},         {"Mnu_SaveAs", false, true, 0},  {"mnu_OpenPDF", true, false, 0},
-      {"mnu_FeedWater", false, true, 0},    {"mnu_OrgLoad", false, true, 0}, {"mnu_popup", true, false, 0},
-      {"mnu_popup_DiffDP", true, false, 144}, {"mnu_TSND", true, true, 523},  {"mnu_Help", true, true, 1},
-      {"MnuSiBoUPW", true, true, 137},      {"mnu_StdEquip", true, true, 535},
+      {"mnu_Save", false, true, 0},           {"Mnu_SaveAs", false, true, 0},    {"mnu_OpenPDF", true, false, 0},
+      {"mnu_FeedWater", false, true, 0},      {"mnu_OrgLoad", false, true, 0},   {"mnu_popup", true, false, 0},
+      {"mnu_popup_DiffDP", true, false, 144}, {"mnu_TSND", true, true, 523},     {"mnu_Help", true, true, 1},
+      {"MnuSiBoUPW", true, true, 137},        {"mnu_StdEquip", true, true, 535},
   };
   for (const auto& c : cases) {
     const MenuEntrySpec* e = FindMenuEntry(c.name);
@@ -87,8 +87,7 @@ TEST(Toolbar, EveryImageIsShipped) {
   if (!dataDir) GTEST_SKIP() << "PLZ_DATA_DIR not set";
   for (const auto& b : ToolbarButtons()) {
     if (IsSeparator(b)) continue;
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dataDir) / "pictures" / std::string(b.Image)))
-        << b.Image;
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dataDir) / "pictures" / std::string(b.Image))) << b.Image;
   }
 }
 

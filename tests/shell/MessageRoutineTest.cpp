@@ -1,8 +1,7 @@
-#include "shell/MessageRoutine.h"
-
 #include <gtest/gtest.h>
 
 #include "core/StoreRecords.h"
+#include "shell/MessageRoutine.h"
 #include "support/TempFolder.h"
 #include "ui/HeadlessBackend.h"
 #include "ui/Ui.h"
@@ -127,18 +126,21 @@ TEST_F(MessageRoutineTest, ValuesReadFromTheStateAndTheStores) {
   stores.WriteDefaultTable(true, table);
   backend.AnswerMessageBox(ui::mb::OK);
   Show(28);
-  EXPECT_EQ(LastBox().Prompt, "FMA Leakage at endpoint should be between 0\n(0 = breakthrough point) to maximum 80% of feed");
+  EXPECT_EQ(LastBox().Prompt,
+            "FMA Leakage at endpoint should be between 0\n(0 = breakthrough point) to maximum 80% of feed");
   state.RunState.Unlocked = core::FlagTrue;
   backend.AnswerMessageBox(ui::mb::OK);
   Show(28);
-  EXPECT_EQ(LastBox().Prompt, "FMA Leakage at endpoint should be between 0\n(0 = breakthrough point) to maximum 95% of feed");
+  EXPECT_EQ(LastBox().Prompt,
+            "FMA Leakage at endpoint should be between 0\n(0 = breakthrough point) to maximum 95% of feed");
 
   stores.WriteRegenValue(core::StoRegVa::AcidStep1Dosage, 40);
   stores.WriteRegenValue(core::StoRegVa::AcidStep2Dosage, 25.5);
   state.RunState.DecimalSeparator = ',';
   backend.AnswerMessageBox(ui::mb::OK);
   Show(78);
-  EXPECT_EQ(LastBox().Prompt, "Please review the values you have entered\nThe sum cannot be higher or lower than 65,5 g/l");
+  EXPECT_EQ(LastBox().Prompt,
+            "Please review the values you have entered\nThe sum cannot be higher or lower than 65,5 g/l");
 }
 
 TEST_F(MessageRoutineTest, ResidualSilicaLimitFromTheState) {
@@ -159,7 +161,8 @@ TEST_F(MessageRoutineTest, RecommendedRatioFromTheFeedWater) {
   state.FeedWater.StrongAnions = 4;
   backend.AnswerMessageBox(ui::mb::Yes);
   Show(24);
-  EXPECT_EQ(LastBox().Prompt, "Warning\nA regeneration ratio below 111%\nis not recommended\nPlease confirm your choice");
+  EXPECT_EQ(LastBox().Prompt,
+            "Warning\nA regeneration ratio below 111%\nis not recommended\nPlease confirm your choice");
   EXPECT_EQ(message.Answer, "6");
   state.FeedWater.StrongAnions = 0;
   backend.AnswerMessageBox(ui::mb::No);

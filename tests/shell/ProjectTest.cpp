@@ -1,5 +1,3 @@
-#include "shell/Project.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +8,7 @@
 #include "resins/PelBSR.h"
 #include "shell/Application.h"
 #include "shell/MainMenu.h"
+#include "shell/Project.h"
 #include "support/HeadlessUi.h"
 #include "support/TempFolder.h"
 
@@ -129,7 +128,8 @@ TEST_F(ProjectTest, CloseResetsTheStoresTheStateAndTheMainWindow) {
   state().CustomEdit.Diameters = core::FlagTrue;
   project().File() = {true, "ref", "plant.plz", "a description", "master.k0"};
   main().Plzbar.SetButtonVisible("FeedWater", true);
-  for (const char* m : {"mnu_Metric", "Mnu_NonMetric", "mnu_UtiLiTies", "Mnu_DefoChange", "mnu_Save", "mnu_FeedWater"}) {
+  for (const char* m :
+       {"mnu_Metric", "Mnu_NonMetric", "mnu_UtiLiTies", "Mnu_DefoChange", "mnu_Save", "mnu_FeedWater"}) {
     main().Mnu(m).SetEnabled(std::string_view(m) == "mnu_Save" || std::string_view(m) == "mnu_FeedWater");
   }
 
@@ -218,8 +218,8 @@ TEST_F(ProjectTest, CloseUnloadsTheProjectWindowsWithProgramUnloadSetAndReleases
 
 TEST_F(ProjectTest, CustomChangeCancelKeepsDiametersAndPendingResetRunStateClearsPending) {
   core::CustomEdit& e = state().CustomEdit;
-  e = {core::FlagTrue, core::FlagTrue, core::FlagTrue, core::FlagTrue, core::FlagFalse, core::FlagTrue, core::FlagTrue,
-       core::FlagTrue};
+  e = {core::FlagTrue,  core::FlagTrue, core::FlagTrue, core::FlagTrue,
+       core::FlagFalse, core::FlagTrue, core::FlagTrue, core::FlagTrue};
   stores().WriteCustomValue(10, 1);
   project().CusTomChangeCancel();
   EXPECT_FALSE(core::IsSet(e.DpLimits) || core::IsSet(e.Regen) || core::IsSet(e.MbRatio) || core::IsSet(e.Sizes) ||
@@ -237,7 +237,8 @@ TEST_F(ProjectTest, CustomChangeCancelKeepsDiametersAndPendingResetRunStateClear
   EXPECT_FALSE(core::IsSet(e.Pending));
   EXPECT_TRUE(core::IsSet(e.Diameters));
   EXPECT_EQ(state().VesselScan.Entry, 0);
-  EXPECT_EQ(state().ScanMemo.SacLeak + state().ScanMemo.Organics + state().ScanMemo.Silica + state().ScanMemo.NaohSilica, 0);
+  EXPECT_EQ(
+      state().ScanMemo.SacLeak + state().ScanMemo.Organics + state().ScanMemo.Silica + state().ScanMemo.NaohSilica, 0);
   EXPECT_FALSE(core::IsSet(state().ScanMemo.OrganicsWarned));
   EXPECT_TRUE(core::IsSet(state().ScanMemo.LowLoadKept));
   EXPECT_FALSE(core::IsSet(state().RunState.SnapshotSaved));
@@ -309,7 +310,8 @@ TEST_P(NewProjectTable, SetsTheProcessItsPresetsAndTheReferenceWindow) {
   StubWindow& reference = Stub("frm_ProjReFerenCe");
   state().PlantConfig.CationLayout = 7;  // a code left by nothing: close sets it to 0
   if (c.Process == 7) {
-    backend().WhenModal("Frm_YesNo", [&] { static_cast<Frm_YesNo*>(app.Ui().FindForm("Frm_YesNo"))->CmdYes.UserClick(); });
+    backend().WhenModal("Frm_YesNo",
+                        [&] { static_cast<Frm_YesNo*>(app.Ui().FindForm("Frm_YesNo"))->CmdYes.UserClick(); });
   }
   ClickMenu(c.Menu);
 
@@ -337,7 +339,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NewProjectCase{2, "MnuSoftSAC", "Water Softening on SAC", 2, 0, false, false, 0},
                       NewProjectCase{3, "MnuDeAlkWAC", "Water Dealkalisation on WAC", 1, 0, false, false, 0},
                       NewProjectCase{4, "MnuDeAlkSBA", "Water Dealkalisation on SBA", 0, 0, false, false, 0},
-                      NewProjectCase{5, "mnu_Water_DeAlk_Soft", "Water Dealkalisation & Softening", 0, 0, false, true, 0},
+                      NewProjectCase{5, "mnu_Water_DeAlk_Soft", "Water Dealkalisation & Softening", 0, 0, false, true,
+                                     0},
                       NewProjectCase{6, "MnuCondPolisH", "Condensate Polishing", 0, 0, false, true, 0},
                       NewProjectCase{7, "MnuROpoLish", "RO permeate demineralization", 0, 0, false, false, 0},
                       NewProjectCase{8, "MnuNitrate", "Nitrate removal", 0, 2, false, false, 0},
@@ -486,7 +489,8 @@ TEST_F(ProjectTest, QuickSelectionBackAfterAProcessAsksAndARefusedCloseBringsItB
   quick.CmdCWhat(2).UserClick();
   EXPECT_EQ(state().RunState.ProcessCode, 8);
   EXPECT_TRUE(quick.IsShown());
-  for (ui::CommandButton* b : {&quick.CmdHelp, &quick.CmdOpen, &quick.CmdCurr, &quick.CmdClose}) EXPECT_TRUE(b->Enabled());
+  for (ui::CommandButton* b : {&quick.CmdHelp, &quick.CmdOpen, &quick.CmdCurr, &quick.CmdClose})
+    EXPECT_TRUE(b->Enabled());
   EXPECT_TRUE(main().Mnu("mnu_Metric").Enabled());
 
   quick.SSTab1.SetTab(1);

@@ -1,10 +1,9 @@
-#include "shell/SettingsFile.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <vector>
 
+#include "shell/SettingsFile.h"
 #include "support/TempFolder.h"
 
 using namespace plz::shell;
@@ -45,8 +44,8 @@ TEST(SettingsFile, ReadsLineOneAsMetricOnlyWhenItSaysMetric) {
     const char* line;
     bool metric;
   } cases[] = {
-      {"Metric", true},      {"  metric  ", true}, {"METRIC", true},   {"Metric units", false},
-      {"US units", false},   {"", false},          {"Metrics", false},
+      {"Metric", true},    {"  metric  ", true}, {"METRIC", true},   {"Metric units", false},
+      {"US units", false}, {"", false},          {"Metrics", false},
   };
   for (const auto& c : cases) {
     const SettingsRead r = ParseSettingsFile(File(c.line, "False", "plz"));
@@ -61,9 +60,9 @@ TEST(SettingsFile, ReadsPdfOptionAndItsCaption) {
     std::optional<bool> on;
     bool captionActive;
   } cases[] = {
-      {"True", true, true},   {"  True ", true, true}, {"TRUE", true, false},      {"false", false, false},
-      {"False", false, false}, {"0", false, false},    {"-1", true, false},        {"yes", std::nullopt, false},
-      {"", std::nullopt, false},
+      {"True", true, true},    {"  True ", true, true},      {"TRUE", true, false},
+      {"false", false, false}, {"False", false, false},      {"0", false, false},
+      {"-1", true, false},     {"yes", std::nullopt, false}, {"", std::nullopt, false},
   };
   for (const auto& c : cases) {
     const SettingsRead r = ParseSettingsFile(File("Metric", c.line, "plz"));

@@ -1,5 +1,3 @@
-#include "shell/Shell.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +6,7 @@
 #include "core/StartFolder.h"
 #include "core/StoreRecords.h"
 #include "shell/MainMenu.h"
+#include "shell/Shell.h"
 #include "support/TempFolder.h"
 #include "ui/HeadlessBackend.h"
 
@@ -63,7 +62,8 @@ class ShellTest : public ::testing::Test {
 
   std::vector<int> MessageNumbers() const {
     std::vector<int> numbers;
-    for (const auto& b : backend.MessageBoxes()) numbers.push_back(std::atoi(b.Request.Title.substr(b.Request.Title.size() - 3).c_str()));
+    for (const auto& b : backend.MessageBoxes())
+      numbers.push_back(std::atoi(b.Request.Title.substr(b.Request.Title.size() - 3).c_str()));
     return numbers;
   }
 

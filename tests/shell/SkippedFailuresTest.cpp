@@ -70,12 +70,11 @@ TEST_F(SkippedFailures, WhatASkipHides) {
     bool fails;
   } cases[] = {
       {"a division by zero", [](SkippedFailures&) { core::CheckedDiv(2, 0); }, core::SkipKind::Calculation, false},
-      {"a missing file", [](SkippedFailures&) { throw core::FileError("File not found: x.dfo"); },
-       core::SkipKind::File, false},
+      {"a missing file", [](SkippedFailures&) { throw core::FileError("File not found: x.dfo"); }, core::SkipKind::File,
+       false},
       {"a missing picture", [](SkippedFailures& t) { t.probe.Pic.SetPicture((t.tmp / "none.bmp").string()); },
        core::SkipKind::File, false},
-      {"the focus on a hidden control", [](SkippedFailures& t) { t.probe.Txt.SetFocus(); }, core::SkipKind::Run,
-       false},
+      {"the focus on a hidden control", [](SkippedFailures& t) { t.probe.Txt.SetFocus(); }, core::SkipKind::Run, false},
       {"an element out of range", [](SkippedFailures& t) { t.probe.Lbl(3).SetCaption("x"); }, core::SkipKind::Run,
        true},
       {"a misspelt menu", [](SkippedFailures& t) { t.main.Mnu("mnuHlep"); }, core::SkipKind::Run, true},

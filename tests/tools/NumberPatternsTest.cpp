@@ -1,8 +1,7 @@
-#include "tools/converter/NumberPatterns.h"
-
 #include <gtest/gtest.h>
 
 #include "core/CalcError.h"
+#include "tools/converter/NumberPatterns.h"
 
 namespace plz::tools {
 namespace {
@@ -26,16 +25,17 @@ TEST(NumberPatternsTest, ScientificPatterns) {
       {0.008345, "0.0000e+", "8.3450e-3"},
       {0.001, "0.0e+", "1.0e-3"},
       {0.00110231, "0.000e+", "1.102e-3"},
-      {999999.5, "0.000e+", "1.000e+6"},   // rounding carries into the exponent
+      {999999.5, "0.000e+", "1.000e+6"},  // rounding carries into the exponent
       {9.9995, "0.000e+", "1.000e+1"},
       {0.0099, "0.000e+", "9.900e-3"},
-      {1.0005, "0.000e+", "1.001e+0"},     // half away from zero on the decimal digits
+      {1.0005, "0.000e+", "1.001e+0"},  // half away from zero on the decimal digits
       {-40, "0.000e+", "-4.000e+1"},
       {1E-300, "0.000e+", "1.000e-300"},
       {1.5E15, "0.0e-", "1.5e15"},
       {0.05, "0.0e-", "5.0e-2"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.Value, c.Pattern, kPoint), c.Text) << c.Value << " " << c.Pattern;
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatNumber(c.Value, c.Pattern, kPoint), c.Text) << c.Value << " " << c.Pattern;
 }
 
 TEST(NumberPatternsTest, OtherPatternsAsTheUsualFormat) {
@@ -44,12 +44,17 @@ TEST(NumberPatternsTest, OtherPatternsAsTheUsualFormat) {
     const char* Pattern;
     const char* Text;
   } cases[] = {
-      {0.001, "##0.000", "0.001"},       {1, "##0.0", "1.0"},
-      {1000000, "###,###,##0", "1,000,000"}, {1000000, "#,##0", "1,000,000"},
-      {1550.003, "###,##0.000", "1,550.003"}, {28, "00.0", "28.0"},
-      {-40, "##0.0", "-40.0"},           {1832, "##0.0", "1832.0"},
+      {0.001, "##0.000", "0.001"},
+      {1, "##0.0", "1.0"},
+      {1000000, "###,###,##0", "1,000,000"},
+      {1000000, "#,##0", "1,000,000"},
+      {1550.003, "###,##0.000", "1,550.003"},
+      {28, "00.0", "28.0"},
+      {-40, "##0.0", "-40.0"},
+      {1832, "##0.0", "1832.0"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.Value, c.Pattern, kPoint), c.Text) << c.Value << " " << c.Pattern;
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatNumber(c.Value, c.Pattern, kPoint), c.Text) << c.Value << " " << c.Pattern;
 }
 
 TEST(NumberPatternsTest, LocaleSeparators) {
@@ -64,15 +69,9 @@ TEST(NumberPatternsTest, ConvertedValueFormatAtItsBounds) {
     const char* Pattern;
     const char* Text;
   } cases[] = {
-      {999999, "#,##0", "999,999"},
-      {999999.5, "0.000e+", "1.000e+6"},
-      {1000000, "0.000e+", "1.000e+6"},
-      {1000, "#,##0", "1,000"},
-      {999.9996, "#,##0.000", "1,000.000"},
-      {0.01, "#,##0.000", "0.010"},
-      {0.0099, "0.000e+", "9.900e-3"},
-      {0, "0.000e+", "0.000e+0"},
-      {-5, "0.000e+", "-5.000e+0"},
+      {999999, "#,##0", "999,999"},    {999999.5, "0.000e+", "1.000e+6"},    {1000000, "0.000e+", "1.000e+6"},
+      {1000, "#,##0", "1,000"},        {999.9996, "#,##0.000", "1,000.000"}, {0.01, "#,##0.000", "0.010"},
+      {0.0099, "0.000e+", "9.900e-3"}, {0, "0.000e+", "0.000e+0"},           {-5, "0.000e+", "-5.000e+0"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ChooseConvertedValueFormat(c.Value), c.Pattern) << c.Value;

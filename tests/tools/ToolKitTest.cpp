@@ -1,8 +1,7 @@
-#include "tools/toolkit/Frm_ToolKit.h"
-
 #include <map>
 
 #include "ToolsFixture.h"
+#include "tools/toolkit/Frm_ToolKit.h"
 
 namespace plz::tools {
 namespace {
@@ -77,8 +76,8 @@ TEST_F(ToolKitTest, TheRestorerView) {
     return f.Width();
   }();
   f.Picture2.UserClick();
-  for (ui::Control* c : std::vector<ui::Control*>{&f.Picture1, &f.Picture3, &f.Image2, &f.Label1(0), &f.Label1(1),
-                                                  &f.Label1(2)}) {
+  for (ui::Control* c :
+       std::vector<ui::Control*>{&f.Picture1, &f.Picture3, &f.Image2, &f.Label1(0), &f.Label1(1), &f.Label1(2)}) {
     EXPECT_FALSE(c->Visible()) << c->Name();
   }
   EXPECT_TRUE(f.Picture2.Visible());
@@ -86,7 +85,7 @@ TEST_F(ToolKitTest, TheRestorerView) {
   EXPECT_EQ(f.Label1(3).Left(), 135);
   EXPECT_EQ(f.Height(), 6500);
   EXPECT_EQ(f.Width(), 6900);
-  EXPECT_NE(width, 6900);  // the designed outer width is wider than the client area
+  EXPECT_NE(width, 6900);            // the designed outer width is wider than the client area
   EXPECT_FALSE(f.Frame3.Visible());  // something to restore: no hint
   EXPECT_EQ(EnabledBoxes(), (std::vector<std::int16_t>{117}));
 
@@ -107,14 +106,33 @@ TEST_F(ToolKitTest, OkRestoresTheTickedOptions) {
   } cases[] = {
       {"all 0", All(0), {}, true, {}, All(0)},
       {"117 ticked", {{117, 1}}, {117}, false, {117}, All(0)},
-      {"117 not ticked", {{117, 1}}, {}, false, {117}, {{116, 0}, {117, 1}, {118, 0}, {120, 0}, {121, 0}, {122, 0}, {124, 0}}},
+      {"117 not ticked",
+       {{117, 1}},
+       {},
+       false,
+       {117},
+       {{116, 0}, {117, 1}, {118, 0}, {120, 0}, {121, 0}, {122, 0}, {124, 0}}},
       // 2 leaves the box enabled but does not count as switched off: nothing is written.
-      {"124 holds 2", {{124, 2}}, {124}, true, {124}, {{116, 0}, {117, 0}, {118, 0}, {120, 0}, {121, 0}, {122, 0}, {124, 2}}},
+      {"124 holds 2",
+       {{124, 2}},
+       {124},
+       true,
+       {124},
+       {{116, 0}, {117, 0}, {118, 0}, {120, 0}, {121, 0}, {122, 0}, {124, 2}}},
       // The price-list record takes no part in the load test.
-      {"121 only", {{121, 1}}, {121}, true, {121}, {{116, 0}, {117, 0}, {118, 0}, {120, 0}, {121, 1}, {122, 0}, {124, 0}}},
+      {"121 only",
+       {{121, 1}},
+       {121},
+       true,
+       {121},
+       {{116, 0}, {117, 0}, {118, 0}, {120, 0}, {121, 1}, {122, 0}, {124, 0}}},
       {"116 holds 99", {{116, 99}}, {116}, false, {116}, All(0)},
       // Once something counts, every ticked box is written, 2 and the price list too.
-      {"several", {{118, 1}, {121, 1}, {122, 1}, {124, 2}}, {121, 124, 118}, false, {118, 121, 122, 124},
+      {"several",
+       {{118, 1}, {121, 1}, {122, 1}, {124, 2}},
+       {121, 124, 118},
+       false,
+       {118, 121, 122, 124},
        {{116, 0}, {117, 0}, {118, 0}, {120, 0}, {121, 0}, {122, 1}, {124, 0}}},
       {"all 1", All(1), {116, 117, 118, 120, 121, 122, 124}, false, {116, 117, 118, 120, 121, 122, 124}, All(0)},
   };

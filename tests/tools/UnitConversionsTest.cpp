@@ -1,5 +1,3 @@
-#include "tools/converter/UnitConversions.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +6,7 @@
 #include <utility>
 
 #include "core/CalcError.h"
+#include "tools/converter/UnitConversions.h"
 
 namespace plz::tools {
 namespace {
@@ -460,9 +459,20 @@ TEST(UnitConversionsTest, NoOtherRowIsWritten) {
 }
 
 TEST(UnitConversionsTest, ListOrderCaptionsAndReferenceValues) {
-  const char* const order[] = {"Absolute Viscosity", "Area", "Concentration", "Density", "Ion Concentration",
-                               "Ion Exchange Capacity", "Length", "Linear Flow Rate", "Mass",
-                               "Organics concentration", "Pressure", "Specific Flow", "Temperature", "Volume",
+  const char* const order[] = {"Absolute Viscosity",
+                               "Area",
+                               "Concentration",
+                               "Density",
+                               "Ion Concentration",
+                               "Ion Exchange Capacity",
+                               "Length",
+                               "Linear Flow Rate",
+                               "Mass",
+                               "Organics concentration",
+                               "Pressure",
+                               "Specific Flow",
+                               "Temperature",
+                               "Volume",
                                "Volume Flow Rate"};
   ASSERT_EQ(Quantities().size(), std::size(order));
   for (std::size_t k = 0; k < std::size(order); ++k) EXPECT_EQ(Quantities()[k].Name, order[k]);

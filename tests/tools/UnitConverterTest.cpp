@@ -1,6 +1,5 @@
-#include "tools/converter/Frm_UnitConverTer.h"
-
 #include "ToolsFixture.h"
+#include "tools/converter/Frm_UnitConverTer.h"
 
 namespace plz::tools {
 namespace {
@@ -126,11 +125,8 @@ TEST_F(UnitConverterTest, TemperatureByItsOffsets) {
     const char* Text;
     Rows Shown;
   } cases[] = {
-      {0, "-40", {"-40", "-40.0"}},
-      {1, "212", {"100.0", "212"}},
-      {1, "98.6", {"37.0", "98.6"}},
-      {0, "1000", {"1000", "1832.0"}},
-      {0, "0.00001", {"1E-05", "32.0"}},
+      {0, "-40", {"-40", "-40.0"}},    {1, "212", {"100.0", "212"}},      {1, "98.6", {"37.0", "98.6"}},
+      {0, "1000", {"1000", "1832.0"}}, {0, "0.00001", {"1E-05", "32.0"}},
   };
   Open();
   for (const auto& c : cases) {

@@ -1,6 +1,5 @@
-#include "tools/vessel/Frm_CalcAid.h"
-
 #include "ToolsFixture.h"
+#include "tools/vessel/Frm_CalcAid.h"
 
 namespace plz::tools {
 namespace {
@@ -25,7 +24,9 @@ class VesselCalculatorTest : public ToolsFixture {
     v.push_back(f.Label4.Caption());
     return v;
   }
-  void ExpectInvalidNumberMessage() { backend.AnswerMessageBox(ui::mb::OK, "Please fill in the boxes with a valid number"); }
+  void ExpectInvalidNumberMessage() {
+    backend.AnswerMessageBox(ui::mb::OK, "Please fill in the boxes with a valid number");
+  }
 };
 
 using Figures = std::vector<std::string>;  // diameter, area, height, volume, flow, velocity
@@ -94,10 +95,12 @@ TEST_F(VesselCalculatorTest, FiguresFromTheBoxesAsShown) {
       // From the area; the next pass recomputes the area from the rounded diameter.
       {{"", "2", "", "", ""}, {"1,596", "2", "", "", "", "0.0"}, {"1,596", "2.00", "", "", "", "0.0"}},
       // The height from the volume; the next pass the volume from the rounded height.
-      {{"1200", "", "", "1000", "30"}, {"1200", "1.13", "885", "1000", "30", "26.5"},
+      {{"1200", "", "", "1000", "30"},
+       {"1200", "1.13", "885", "1000", "30", "26.5"},
        {"1200", "1.13", "885", "1,000", "30", "26.5"}},
       // The height wins over a typed volume.
-      {{"1000", "", "2000", "5", ""}, {"1000", "0.79", "2000", "1,580", "", "0.0"},
+      {{"1000", "", "2000", "5", ""},
+       {"1000", "0.79", "2000", "1,580", "", "0.0"},
        {"1000", "0.79", "2000", "1,580", "", "0.0"}},
       // A zero area: the height and the velocity stay as they were.
       {{"", "0", "", "1000", "25"}, {"0", "0", "", "1000", "25", "9.9"}, {"0", "0.00", "", "1000", "25", "9.9"}},

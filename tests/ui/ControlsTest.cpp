@@ -127,8 +127,11 @@ TEST_F(ControlsTest, FileListsShowMatchingFilesSorted) {
     std::string pattern;
     std::string list;
   };
-  const std::vector<Case> cases = {{"*.prj", "a.prj|b.PRJ"}, {"*.prj;*.txt", "a.prj|b.PRJ|c.txt"},
-                                   {"*.*", "a.prj|b.PRJ|c.txt|noext"}, {"?.txt", "c.txt"}, {"*.doc", ""}};
+  const std::vector<Case> cases = {{"*.prj", "a.prj|b.PRJ"},
+                                   {"*.prj;*.txt", "a.prj|b.PRJ|c.txt"},
+                                   {"*.*", "a.prj|b.PRJ|c.txt|noext"},
+                                   {"?.txt", "c.txt"},
+                                   {"*.doc", ""}};
   lists.File1.SetPath(tmp.Path().string());
   for (const Case& c : cases) {
     lists.File1.SetPattern(c.pattern);

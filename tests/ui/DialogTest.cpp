@@ -95,7 +95,7 @@ TEST_F(DialogTest, KeysAndButtonsGiveTheAnswer) {
     backend.WhenModal("Frm_Ask", [&] { c.user(ask); });
     EXPECT_EQ(ask.Ask("Replace the file?", ""), c.answer);
     EXPECT_FALSE(ask.Loaded());
-    EXPECT_EQ(ask.Pressed, c.answer);  // kept after the unload
+    EXPECT_EQ(ask.Pressed, c.answer);   // kept after the unload
     EXPECT_TRUE(ask.CmdYes.Default());  // the next load starts from the design state
     ask.Unload();
   }

@@ -77,12 +77,33 @@ TEST_F(FormsTest, ProgrammaticChangesFireEventsOnlyWhenTheValueChanges) {
       {"option set", [](Frm_Probe& f) { f.Option1(1).SetValue(true); }, {"Option1_Click 1"}},
       {"option already set", [](Frm_Probe& f) { f.Option1(0).SetValue(true); }, {}},
       {"option cleared", [](Frm_Probe& f) { f.Option1(0).SetValue(false); }, {}},
-      {"list index", [](Frm_Probe& f) { f.LstItems.AddItem("a"); f.LstItems.SetListIndex(0); f.LstItems.SetListIndex(0); }, {"LstItems_Click 0"}},
+      {"list index",
+       [](Frm_Probe& f) {
+         f.LstItems.AddItem("a");
+         f.LstItems.SetListIndex(0);
+         f.LstItems.SetListIndex(0);
+       },
+       {"LstItems_Click 0"}},
       {"combo list index", [](Frm_Probe& f) { f.CboUnit.SetListIndex(1); }, {"CboUnit_Click US"}},
-      {"combo text selects", [](Frm_Probe& f) { f.CboUnit.SetText("metric"); f.CboUnit.SetText("METRIC"); }, {"CboUnit_Click metric"}},
-      {"label caption", [](Frm_Probe& f) { f.LblInfo.SetCaption("design"); f.LblInfo.SetCaption("new"); }, {"LblInfo_Change"}},
+      {"combo text selects",
+       [](Frm_Probe& f) {
+         f.CboUnit.SetText("metric");
+         f.CboUnit.SetText("METRIC");
+       },
+       {"CboUnit_Click metric"}},
+      {"label caption",
+       [](Frm_Probe& f) {
+         f.LblInfo.SetCaption("design");
+         f.LblInfo.SetCaption("new");
+       },
+       {"LblInfo_Change"}},
       {"up-down and buddy", [](Frm_Probe& f) { f.UpDown1.SetValue(3); }, {"TxtOther_Change 3", "UpDown1_Change 3"}},
-      {"tab", [](Frm_Probe& f) { f.SSTab1.SetTab(1); f.SSTab1.SetTab(1); }, {"SSTab1_Click 0"}},
+      {"tab",
+       [](Frm_Probe& f) {
+         f.SSTab1.SetTab(1);
+         f.SSTab1.SetTab(1);
+       },
+       {"SSTab1_Click 0"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -189,16 +210,16 @@ TEST_F(FormsTest, ALostFocusHandlerSendsTheFocusBackAfterItHasArrived) {
   probe.log.clear();
   EXPECT_TRUE(probe.TxtOther.SetFocus());
   EXPECT_EQ(probe.ActiveControl(), &probe.TxtValue);
-  EXPECT_EQ(probe.log, (Log{"TxtValue_Validate", "TxtValue_LostFocus", "TxtOther_GotFocus",
-                            "TxtOther_LostFocus", "TxtValue_GotFocus"}));
+  EXPECT_EQ(probe.log, (Log{"TxtValue_Validate", "TxtValue_LostFocus", "TxtOther_GotFocus", "TxtOther_LostFocus",
+                            "TxtValue_GotFocus"}));
 
   // Two refusing boxes do not chase the focus: the way back is one round.
   probe.TxtOther.SetText("bad");
   probe.log.clear();
   EXPECT_TRUE(probe.TxtOther.SetFocus());
   EXPECT_EQ(probe.ActiveControl(), &probe.TxtValue);
-  EXPECT_EQ(probe.log, (Log{"TxtValue_Validate", "TxtValue_LostFocus", "TxtOther_GotFocus",
-                            "TxtOther_LostFocus", "TxtValue_GotFocus"}));
+  EXPECT_EQ(probe.log, (Log{"TxtValue_Validate", "TxtValue_LostFocus", "TxtOther_GotFocus", "TxtOther_LostFocus",
+                            "TxtValue_GotFocus"}));
 }
 
 TEST_F(FormsTest, KeysGoThroughKeyPressAndEnterAndEscapeReachDefaultAndCancel) {
@@ -225,16 +246,18 @@ TEST_F(FormsTest, AKeyStrokeRunsKeyDownKeyPressKeyUpWithTheFormFirstUnderKeyPrev
     if (key == '#') key = 0;
   };
   probe.On().KeyUp = [this](int& code, int) { probe.log.push_back("Form_KeyUp " + std::to_string(code)); };
-  probe.TxtValue.On().KeyDown = [this](int, int& code, int) { probe.log.push_back("TxtValue_KeyDown " + std::to_string(code)); };
+  probe.TxtValue.On().KeyDown = [this](int, int& code, int) {
+    probe.log.push_back("TxtValue_KeyDown " + std::to_string(code));
+  };
   probe.Show();
   probe.log.clear();
   probe.UserKeyStroke('B', 'b');
   probe.UserKeyStroke('#', '#');
   probe.UserKeyStroke(ui::key::F1, 0);
-  EXPECT_EQ(probe.log, (Log{"Form_KeyDown 66", "TxtValue_KeyDown 66", "Form_KeyPress 98", "TxtValue_KeyPress 98",
-                            "TxtValue_Change B1.5", "Form_KeyUp 66",
-                            "Form_KeyDown 35", "TxtValue_KeyDown 35", "Form_KeyPress 35", "Form_KeyUp 35",
-                            "Form_KeyDown 112", "TxtValue_KeyDown 112", "Form_KeyUp 112"}));
+  EXPECT_EQ(probe.log,
+            (Log{"Form_KeyDown 66", "TxtValue_KeyDown 66", "Form_KeyPress 98", "TxtValue_KeyPress 98",
+                 "TxtValue_Change B1.5", "Form_KeyUp 66", "Form_KeyDown 35", "TxtValue_KeyDown 35", "Form_KeyPress 35",
+                 "Form_KeyUp 35", "Form_KeyDown 112", "TxtValue_KeyDown 112", "Form_KeyUp 112"}));
 }
 
 TEST_F(FormsTest, BackspaceTakesALineEndAsOne) {

@@ -34,10 +34,10 @@ class PrinterTest : public ::testing::Test {
 TEST_F(PrinterTest, TabsTakeTheirColumnOrTheNextLine) {
   struct Case {
     const char* what;
-    int first;       // column of the first text
+    int first;  // column of the first text
     const char* text;
-    int second;      // the tab after it
-    int line;        // where the second text lands
+    int second;  // the tab after it
+    int line;    // where the second text lands
   };
   const std::vector<Case> cases = {
       {"ahead of the position", 5, "abc", 20, 1},

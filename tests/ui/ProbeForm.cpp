@@ -55,8 +55,8 @@ Frm_Probe::Frm_Probe(ui::Ui& ui, std::string name) : Form(ui, std::move(name)) {
   };
   TxtValue.On().KeyPress = [note](int, int& key) {
     note("TxtValue_KeyPress " + std::to_string(key));
-    if (key == 'x') key = 0;                    // refused
-    if (key >= 'a' && key <= 'z') key -= 32;    // upper case
+    if (key == 'x') key = 0;                  // refused
+    if (key >= 'a' && key <= 'z') key -= 32;  // upper case
   };
   TxtOther.On().Change = [this, note](int) { note("TxtOther_Change " + TxtOther.Text()); };
   TxtOther.On().GotFocus = [note](int) { note("TxtOther_GotFocus"); };

@@ -15,7 +15,9 @@ using Log = std::vector<std::string>;
 
 class ServicesTest : public ::testing::Test {
  protected:
-  ServicesTest() { backend.OnFailure([this](const std::string& t) { failures.push_back(t); }); }
+  ServicesTest() {
+    backend.OnFailure([this](const std::string& t) { failures.push_back(t); });
+  }
 
   // The failure text of a script that should fail.
   std::string FailureOf(const std::function<void()>& f) {
@@ -99,8 +101,8 @@ TEST_F(ServicesTest, ModalShowReturnsWhenTheFormIsHiddenAndNests) {
   dialog.Show(true);
   EXPECT_FALSE(dialog.IsShown());
   EXPECT_TRUE(dialog.Loaded());
-  EXPECT_EQ(dialog.log, (Log{"Load caption=design", "Activate", "TxtValue_GotFocus", "TxtValue_Validate", "TxtValue_LostFocus",
-                            "Deactivate", "Activate", "inner closed", "Deactivate"}));
+  EXPECT_EQ(dialog.log, (Log{"Load caption=design", "Activate", "TxtValue_GotFocus", "TxtValue_Validate",
+                             "TxtValue_LostFocus", "Deactivate", "Activate", "inner closed", "Deactivate"}));
   EXPECT_EQ(main.log, (Log{"Deactivate", "Activate"}));
   EXPECT_EQ(ui.ActiveForm(), &main);
   EXPECT_EQ(ui.ModalForm(), nullptr);
@@ -201,7 +203,8 @@ TEST_F(ServicesTest, ALoopOnDoEventsAloneFailsInsteadOfHanging) {
   std::string text = FailureOf([&] {
     for (;;) ui.DoEvents();
   });
-  EXPECT_EQ(text, "DoEvents ran 1000000 times with nothing happening: a loop that waits for the user must use Ui::WaitUntil");
+  EXPECT_EQ(text,
+            "DoEvents ran 1000000 times with nothing happening: a loop that waits for the user must use Ui::WaitUntil");
 }
 
 TEST_F(ServicesTest, OtherServices) {

@@ -5,8 +5,8 @@
 #include "core/Files.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
-#include "water/DefaultWaterFile.h"
 #include "core/Text.h"
+#include "water/DefaultWaterFile.h"
 #include "water/WaterFixture.h"
 
 namespace plz::water {
@@ -19,7 +19,7 @@ TEST(StoredWaterLines, ScaledValuesAndFields) {
     double Value;
     const char* Line;
   } cases[] = {
-      {2.5, "2500      "}, {0, "0         "},   {7.25, "7250      "},        {-1.2345, "-1235     "},
+      {2.5, "2500      "},    {0, "0         "},      {7.25, "7250      "},        {-1.2345, "-1235     "},
       {0.0004, "0         "}, {0.0005, "1         "}, {12345678.9, "12345678900"},  // too long: whole, not cut
   };
   for (const auto& c : cases) EXPECT_EQ(ScaledValueLine(c.Value, kSeps), c.Line) << c.Value;
@@ -47,8 +47,9 @@ TEST(StoredWaterLines, TextRoundTripByteForByte) {
   w.Values = {2.5, 1, 1.5, 0, 0, 5, 2, 0, 1, 0, 0, 2, 5, 8, 7.25, 3.1, 15, 6, 1.5, 59, 2, 0, 20, 0.12};
   w.Permeate = 1;
   std::string expected = "North Lake                    \r\nCustom                        \r\nmeq/l\r\n";
-  for (const char* v : {"2500", "1000", "1500", "0", "0", "5000", "2000", "0", "1000", "0", "0", "2000", "5000", "8000",
-                        "7250", "3100", "15000", "6000", "1500", "59000", "2000", "0", "20000", "120"}) {
+  for (const char* v :
+       {"2500", "1000", "1500", "0",    "0",     "5000", "2000", "0",     "1000", "0", "0",     "2000",
+        "5000", "8000", "7250", "3100", "15000", "6000", "1500", "59000", "2000", "0", "20000", "120"}) {
     expected += std::string(v) + std::string(10 - std::string(v).size(), ' ') + "\r\n";
   }
   expected += "1\r\nEND OF FILE\r\n";
@@ -118,8 +119,8 @@ TEST_F(DefaultWaterFiles, SavedWaterEnteredInUsUnits) {
   EXPECT_EQ(main().FileDefaultName, "North Lake.dfo");
   EXPECT_EQ(main().ChanGeDeFault, core::FlagFalse);
   const std::string bytes = test::ReadFileBytes(folder / "North Lake.dfo");
-  EXPECT_EQ(bytes.substr(0, 32 + 32 + 7 + 12), std::string("North Lake") + std::string(20, ' ') + "\r\n" +
-                                                   "Custom" + std::string(24, ' ') + "\r\nmeq/l\r\n2500      \r\n");
+  EXPECT_EQ(bytes.substr(0, 32 + 32 + 7 + 12), std::string("North Lake") + std::string(20, ' ') + "\r\n" + "Custom" +
+                                                   std::string(24, ' ') + "\r\nmeq/l\r\n2500      \r\n");
   EXPECT_NE(bytes.find("\r\n7250      \r\n"), std::string::npos);
 
   // Read back by the window of a program now in US units.

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "core/StoreRecords.h"
+#include "core/Text.h"
 #include "core/TextFile.h"
 #include "water/FeedSources.h"
 #include "water/WaterFixture.h"
-#include "core/Text.h"
 
 namespace plz::water {
 namespace {
@@ -20,8 +20,8 @@ FeedSourceRecord Normal(const char* share, const char* calcium, const char* temp
   r.Share = share;
   r.Ions[0] = calcium;
   r.Ions[10] = "2.00";
-  r.Boxes[0] = "5";      // silica
-  r.Boxes[2] = "4";      // free CO2
+  r.Boxes[0] = "5";  // silica
+  r.Boxes[2] = "4";  // free CO2
   r.Boxes[3] = tempC;
   r.Boxes[6] = tempF;
   return r;
@@ -76,7 +76,9 @@ TEST(FeedSourceFiles, LayoutAndRoundTripByteForByte) {
 
 TEST(FeedSourceFiles, Mixing) {
   test::TempFolder folder;
-  auto write = [&](int k, const FeedSourceRecord& r) { test::WriteFileBytes(folder / SourceFileName(k), SourceFileText(r)); };
+  auto write = [&](int k, const FeedSourceRecord& r) {
+    test::WriteFileBytes(folder / SourceFileName(k), SourceFileText(r));
+  };
 
   write(1, Normal("60", "2.0", "20", "68"));
   write(2, Normal("40", "1.0", "20", "68"));
@@ -186,7 +188,8 @@ TEST_F(MixedFeed, OrdinarySourceThenCondensate) {
   EXPECT_EQ(w.Label14.Caption(), "m3/h");
 
   // Source 1 on the two ordinary pages.
-  for (auto [row, text] : {std::pair{Row::Calcium, "2"}, {Row::Sodium, "2"}, {Row::Chloride, "1"}, {Row::MAlkalinity, "3"}}) {
+  for (auto [row, text] :
+       {std::pair{Row::Calcium, "2"}, {Row::Sodium, "2"}, {Row::Chloride, "1"}, {Row::MAlkalinity, "3"}}) {
     Enter(row, Unit::Meq, text);
   }
   w.CmdNext.UserClick();
@@ -256,7 +259,8 @@ TEST_F(MixedFeed, SourceTemperatureOutsideLimits) {
     int Confirm;  // to message 119; 0 when not asked
     const char* TempC;
     const char* TempF;
-  } cases[] = {{ui::mb::Yes, 0, "45", "113"}, {ui::mb::No, ui::mb::Yes, "50", "122"}, {ui::mb::No, ui::mb::No, "50", "122"}};
+  } cases[] = {
+      {ui::mb::Yes, 0, "45", "113"}, {ui::mb::No, ui::mb::Yes, "50", "122"}, {ui::mb::No, ui::mb::No, "50", "122"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Confirm);
     Reload();
@@ -266,11 +270,13 @@ TEST_F(MixedFeed, SourceTemperatureOutsideLimits) {
     w.Text5(2).SetText("50");
     Answer(183);
     w.CmdOk.UserClick();
-    for (auto [row, text] : {std::pair{Row::Calcium, "2"}, {Row::Sodium, "2"}, {Row::Chloride, "1"}, {Row::MAlkalinity, "3"}}) {
+    for (auto [row, text] :
+         {std::pair{Row::Calcium, "2"}, {Row::Sodium, "2"}, {Row::Chloride, "1"}, {Row::MAlkalinity, "3"}}) {
       Enter(row, Unit::Meq, text);
     }
     w.CmdNext.UserClick();
-    for (auto [box, text] : {std::pair{Box::Silica, "5"}, {Box::Ph, "7.5"}, {Box::TempC, "50"}, {Box::Suspended, "2"}}) {
+    for (auto [box, text] :
+         {std::pair{Box::Silica, "5"}, {Box::Ph, "7.5"}, {Box::TempC, "50"}, {Box::Suspended, "2"}}) {
       w.TxtWater(box).SetText(text);
     }
     Answer(118, c.Reply);

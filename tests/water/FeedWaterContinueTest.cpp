@@ -28,7 +28,8 @@ class FeedWaterContinue : public WaterFixture {
     if (w.Text4.Text().empty()) w.Text4.SetText("Test water");
     w.CmdNext.UserClick();
     ASSERT_TRUE(w.Frame2.Visible());
-    for (auto [box, text] : {std::pair{Box::Silica, "5"}, {Box::Ph, "7.5"}, {Box::TempC, "20"}, {Box::Suspended, "2"}}) {
+    for (auto [box, text] :
+         {std::pair{Box::Silica, "5"}, {Box::Ph, "7.5"}, {Box::TempC, "20"}, {Box::Suspended, "2"}}) {
       w.TxtWater(box).SetText(text);
     }
   }
@@ -184,7 +185,7 @@ TEST_F(FeedWaterContinue, EvaporatorCondensate) {
     const char* Temp;
     bool Asks;
   } cases[] = {
-      {false, 1, "0.01", "40", true}, {false, 1, "0.01", "35", false}, {true, 1, "0.5", "40", true},
+      {false, 1, "0.01", "40", true},   {false, 1, "0.01", "35", false}, {true, 1, "0.5", "40", true},
       {true, 1, "2", "40", false},  // 4 ppm as CaCO3 of cations, 2 of anions: neither low enough
       {false, 14, "0.01", "40", false},
   };

@@ -31,9 +31,9 @@ TEST_F(FeedWaterNext, TotalSaltsLimit) {
     const char* Chloride;
     bool Refused;
   } cases[] = {
-      {false, "20", "38", false},      // 40 meq/l
-      {false, "20.1", "38.1", true},   // 40.1
-      {true, "1000", "1900", false},   // 2,000 ppm as CaCO3
+      {false, "20", "38", false},     // 40 meq/l
+      {false, "20.1", "38.1", true},  // 40.1
+      {true, "1000", "1900", false},  // 2,000 ppm as CaCO3
       {true, "1005", "1905", true},
   };
   for (const auto& c : cases) {
@@ -78,13 +78,13 @@ TEST_F(FeedWaterNext, ProcessRules) {
     int Reply;
     std::int16_t After;
   } cases[] = {
-      {false, 10, "2", "2", "1", "1", 136, ui::mb::Yes, 3},    // hardness / m-alkalinity exactly 1
-      {false, 10, "1.8", "2", "1", "0.8", 0, 0, 10},            // 0.9
+      {false, 10, "2", "2", "1", "1", 136, ui::mb::Yes, 3},  // hardness / m-alkalinity exactly 1
+      {false, 10, "1.8", "2", "1", "0.8", 0, 0, 10},         // 0.9
       {false, 5, "2", "2", "1", "1", 97, ui::mb::OK, 3},
-      {false, 5, "2.02", "2", "1", "1.02", 0, 0, 5},            // 1.01
-      {false, 7, "1", "0.5", "0.5", "1", 0, 0, 7},              // 1.5 meq/l
+      {false, 5, "2.02", "2", "1", "1.02", 0, 0, 5},  // 1.01
+      {false, 7, "1", "0.5", "0.5", "1", 0, 0, 7},    // 1.5 meq/l
       {false, 7, "1", "0.5", "0.51", "1.01", 158, ui::mb::No, 1},
-      {true, 7, "50", "25", "25", "50", 0, 0, 7},               // 75 ppm as CaCO3
+      {true, 7, "50", "25", "25", "50", 0, 0, 7},  // 75 ppm as CaCO3
       {true, 7, "50", "25", "26", "51", 158, ui::mb::Yes, 7},
       {true, 10, "100", "100", "50", "50", 136, ui::mb::Yes, 3},
       {true, 5, "101", "100", "50", "51", 0, 0, 5},
@@ -133,12 +133,9 @@ TEST_F(FeedWaterNext, NitrateRule) {
     std::int16_t Record;
     bool Opens;
   } cases[] = {
-      {false, "0.09", "1", 87, -1, false},
-      {false, "1.44", "4.65", 0, 0, true},  // exactly 2.5
-      {false, "1.44", "4.7", 88, 1, true},
-      {false, "0.1", "", 0, 0, true},       // the missing sulfate becomes 0.01
-      {true, "4.5", "100", 87, -1, false},
-      {true, "48", "155", 0, 0, true},      // exactly 2.5
+      {false, "0.09", "1", 87, -1, false}, {false, "1.44", "4.65", 0, 0, true},  // exactly 2.5
+      {false, "1.44", "4.7", 88, 1, true}, {false, "0.1", "", 0, 0, true},       // the missing sulfate becomes 0.01
+      {true, "4.5", "100", 87, -1, false}, {true, "48", "155", 0, 0, true},      // exactly 2.5
       {true, "48", "160", 88, 1, true},
   };
   for (const auto& c : cases) {
@@ -148,11 +145,15 @@ TEST_F(FeedWaterNext, NitrateRule) {
     state.RunState.ProcessCode = 8;
     stores.WriteWarnFlag(core::StoWarn::NitrateSelectiveState, -1);
     const double f = c.Us ? 50 : 1;
-    const double anions = core::ParseNumber(c.Nitrate, core::SeparatorsFor('.')) +
-                          core::ParseNumber(c.Sulfate, core::SeparatorsFor('.'));
+    const double anions =
+        core::ParseNumber(c.Nitrate, core::SeparatorsFor('.')) + core::ParseNumber(c.Sulfate, core::SeparatorsFor('.'));
     const std::string na = core::DoubleText(anions + 1 * f, core::SeparatorsFor('.'));
-    EnterIons({{Row::Calcium, c.Us ? "50" : "1"}, {Row::Sodium, na.c_str()}, {Row::Chloride, c.Us ? "50" : "1"},
-               {Row::MAlkalinity, c.Us ? "50" : "1"}, {Row::Nitrate, c.Nitrate}, {Row::Sulfate, c.Sulfate}});
+    EnterIons({{Row::Calcium, c.Us ? "50" : "1"},
+               {Row::Sodium, na.c_str()},
+               {Row::Chloride, c.Us ? "50" : "1"},
+               {Row::MAlkalinity, c.Us ? "50" : "1"},
+               {Row::Nitrate, c.Nitrate},
+               {Row::Sulfate, c.Sulfate}});
     if (c.Message) Answer(c.Message);
     Next();
     EXPECT_EQ(OnSecondPage(), c.Opens);
@@ -194,7 +195,10 @@ TEST_F(FeedWaterNext, DefaultWaterNeedsItsName) {
 TEST_F(FeedWaterNext, SecondPagePrepared) {
   UseUsUnits();
   state.RunState.ProcessCode = 7;
-  EnterIons({{Row::Calcium, "20"}, {Row::Sodium, "20"}, {Row::Chloride, "20"}, {Row::PAlkalinity, "5"},
+  EnterIons({{Row::Calcium, "20"},
+             {Row::Sodium, "20"},
+             {Row::Chloride, "20"},
+             {Row::PAlkalinity, "5"},
              {Row::MAlkalinity, "20"}});
   w.Text4.SetText("Permeate");
   Next();

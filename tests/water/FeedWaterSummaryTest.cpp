@@ -11,7 +11,7 @@ class FeedWaterSnapshot : public WaterFixture {
   void EnterWater() {
     Open();
     w.Text4.SetText("River Mur");
-    Enter(Row::Calcium, Unit::PpmIon, "40");      // 2 meq/l
+    Enter(Row::Calcium, Unit::PpmIon, "40");  // 2 meq/l
     Enter(Row::Magnesium, Unit::Meq, "1");
     Enter(Row::Sodium, Unit::Meq, "2");
     Enter(Row::Potassium, Unit::Meq, "0.5");
@@ -41,16 +41,16 @@ TEST_F(FeedWaterSnapshot, SectionLayout) {
   ASSERT_EQ(lines.size(), 1u + 1 + 13 * 3 + 2 + 11);
   EXPECT_EQ(lines[0], "FEEDWATER");
   EXPECT_EQ(lines[1], "River Mur");
-  EXPECT_EQ(lines[2], "40");    // calcium as typed
-  EXPECT_EQ(lines[3], "3");     // in ppm as ion
-  EXPECT_EQ(lines[4], "2.00");  // in meq/l
+  EXPECT_EQ(lines[2], "40");                // calcium as typed
+  EXPECT_EQ(lines[3], "3");                 // in ppm as ion
+  EXPECT_EQ(lines[4], "2.00");              // in meq/l
   EXPECT_EQ(lines[2 + 5 * 3 + 2], "5.50");  // total cations
   EXPECT_EQ(lines[2 + 6 * 3 + 1], "1");     // chloride in French degrees
-  EXPECT_EQ(lines[41], "0");    // permeate
-  EXPECT_EQ(lines[42], "1");    // other cations as monovalent
-  EXPECT_EQ(lines[43], "12");   // silica
-  EXPECT_EQ(lines[46], "20");   // temperature degC
-  EXPECT_EQ(lines[49], "68");   // temperature degF
+  EXPECT_EQ(lines[41], "0");                // permeate
+  EXPECT_EQ(lines[42], "1");                // other cations as monovalent
+  EXPECT_EQ(lines[43], "12");               // silica
+  EXPECT_EQ(lines[46], "20");               // temperature degC
+  EXPECT_EQ(lines[49], "68");               // temperature degF
 }
 
 TEST_F(FeedWaterSnapshot, RestoreGivesTheSameWindow) {
@@ -141,7 +141,7 @@ TEST_F(FeedWaterSummary, SodiumAndPotassiumShare) {
   water.ShowFeedWaterSummary();
   EXPECT_EQ(water.DefaultWaterList().Label7(0).Caption(), "50%");
   EXPECT_EQ(water.DefaultWaterList().Label7(3).Caption(), "");  // no m-alkalinity
-  EXPECT_EQ(water.DefaultWaterList().Label7(2).Caption(), "");   // no anions
+  EXPECT_EQ(water.DefaultWaterList().Label7(2).Caption(), "");  // no anions
 }
 
 TEST_F(FeedWaterSummary, FromTheSnapshotAfterGathering) {
@@ -155,7 +155,7 @@ TEST_F(FeedWaterSummary, FromTheSnapshotAfterGathering) {
   EXPECT_EQ(sheet.Label2(0).Caption(), "2.00");
   EXPECT_EQ(sheet.Label2(4).Caption(), "");
   EXPECT_EQ(sheet.Label2(5).Caption(), "5.50");
-  EXPECT_EQ(sheet.Label2(14).Caption(), "");   // no pH: an empty cell
+  EXPECT_EQ(sheet.Label2(14).Caption(), "");      // no pH: an empty cell
   EXPECT_EQ(sheet.Label2(16).Caption(), "20.0");  // degC, formatted by magnitude
   EXPECT_EQ(sheet.Label7(0).Caption(), "20%");
   EXPECT_EQ(sheet.Label7(1).Caption(), "36%");

@@ -1,11 +1,10 @@
-#include "water/FeedWaterUnits.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 
 #include "core/CalcError.h"
+#include "water/FeedWaterUnits.h"
 
 namespace plz::water {
 namespace {
@@ -19,15 +18,24 @@ TEST(FeedWaterUnits, EveryEntryUnitToTheWorkingUnit) {
     int Unit;
     double Metric;  // meq/l
   } cases[] = {
-      {Row::Calcium, Unit::Meq, 100},          {Row::Calcium, Unit::FrenchDegree, 20},
-      {Row::Calcium, Unit::GermanDegree, 100 / 2.8}, {Row::Calcium, Unit::PpmIon, 5},
-      {Row::Calcium, Unit::PpmCaCO3, 2},       {Row::Calcium, Unit::Grains, 100 / 2.92},
-      {Row::Magnesium, Unit::PpmIon, 100 / 12.15}, {Row::Sodium, Unit::PpmIon, 100 / 23.0},
-      {Row::Potassium, Unit::PpmIon, 100 / 39.0}, {Row::Chloride, Unit::PpmIon, 100 / 35.5},
-      {Row::Nitrate, Unit::PpmIon, 100 / 62.0},   {Row::Sulfate, Unit::PpmIon, 100 / 48.0},
-      {Row::PAlkalinity, Unit::PpmIon, 100 / 30.0}, {Row::MAlkalinity, Unit::PpmIon, 100 / 61.0},
-      {Row::Carbonate, Unit::PpmIon, 100 / 30.0}, {Row::Bicarbonate, Unit::PpmIon, 100 / 61.0},
-      {Row::OtherCations, Unit::PpmCaCO3, 2},  {Row::OtherAnions, Unit::GermanDegree, 100 / 2.8},
+      {Row::Calcium, Unit::Meq, 100},
+      {Row::Calcium, Unit::FrenchDegree, 20},
+      {Row::Calcium, Unit::GermanDegree, 100 / 2.8},
+      {Row::Calcium, Unit::PpmIon, 5},
+      {Row::Calcium, Unit::PpmCaCO3, 2},
+      {Row::Calcium, Unit::Grains, 100 / 2.92},
+      {Row::Magnesium, Unit::PpmIon, 100 / 12.15},
+      {Row::Sodium, Unit::PpmIon, 100 / 23.0},
+      {Row::Potassium, Unit::PpmIon, 100 / 39.0},
+      {Row::Chloride, Unit::PpmIon, 100 / 35.5},
+      {Row::Nitrate, Unit::PpmIon, 100 / 62.0},
+      {Row::Sulfate, Unit::PpmIon, 100 / 48.0},
+      {Row::PAlkalinity, Unit::PpmIon, 100 / 30.0},
+      {Row::MAlkalinity, Unit::PpmIon, 100 / 61.0},
+      {Row::Carbonate, Unit::PpmIon, 100 / 30.0},
+      {Row::Bicarbonate, Unit::PpmIon, 100 / 61.0},
+      {Row::OtherCations, Unit::PpmCaCO3, 2},
+      {Row::OtherAnions, Unit::GermanDegree, 100 / 2.8},
   };
   for (const auto& c : cases) {
     const auto metric = ConvertEntry("100", c.Unit, c.Row, true, kSeps);
@@ -67,8 +75,8 @@ TEST(FeedWaterUnits, ConvertedTextByMagnitude) {
   const struct {
     double Value;
     const char* Text;
-  } cases[] = {{0, ""}, {5, "5.00"}, {250, "250"}, {1234.4, "1,234"}, {12.34, "12.3"},
-               {0.05, "0.050"}, {0.005, "0.0050"}, {-0.5, "-0.5000"}};
+  } cases[] = {{0, ""},         {5, "5.00"},     {250, "250"},      {1234.4, "1,234"},
+               {12.34, "12.3"}, {0.05, "0.050"}, {0.005, "0.0050"}, {-0.5, "-0.5000"}};
   for (const auto& c : cases) EXPECT_EQ(ConvertedText(c.Value, kSeps), c.Text) << c.Value;
   EXPECT_EQ(ConvertedText(5, core::NumberSeparators{',', '.'}), "5,00");
 }
@@ -81,8 +89,8 @@ TEST(FeedWaterUnits, Totals) {
   v[Row::Chloride] = 2;
   v[Row::Sulfate] = 1;
   v[Row::MAlkalinity] = 3;
-  v[Row::PAlkalinity] = 7;    // never in a total
-  v[Row::Carbonate] = 9;      // only through the m-alkalinity
+  v[Row::PAlkalinity] = 7;  // never in a total
+  v[Row::Carbonate] = 9;    // only through the m-alkalinity
   IonTotals t = ComputeTotals(v);
   EXPECT_EQ(t.TotalCations, 6);
   EXPECT_EQ(t.TotalAnions, 6);
@@ -111,9 +119,9 @@ TEST(FeedWaterUnits, FreeCo2) {
     bool Meq;
     const char* Text;
   } cases[] = {
-      {7.3, 0, 2, true, "10.0"},  {6.3, 0, 1, true, "50.0"},  {7.0, 0, 100, false, "20.0"},
-      {8.5, 0, 5, true, "0"},     {7.0, 0.1, 5, true, "0"},   {8.49, 0, 0, true, "0.0"},
-      {0, 0, 0, false, "0.0"},    {6.3, 0, 1000, true, "50,000.0"},
+      {7.3, 0, 2, true, "10.0"}, {6.3, 0, 1, true, "50.0"},        {7.0, 0, 100, false, "20.0"},
+      {8.5, 0, 5, true, "0"},    {7.0, 0.1, 5, true, "0"},         {8.49, 0, 0, true, "0.0"},
+      {0, 0, 0, false, "0.0"},   {6.3, 0, 1000, true, "50,000.0"},
   };
   for (const auto& c : cases) EXPECT_EQ(FreeCo2Text(c.Ph, c.P, c.M, c.Meq, kSeps), c.Text) << c.Ph << " " << c.M;
   EXPECT_LT(EstimateFreeCo2(7.0, 0, 100, false), 20);

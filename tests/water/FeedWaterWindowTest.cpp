@@ -201,8 +201,8 @@ TEST_F(FeedWaterWindow, TotalsHardnessAndFma) {
   const struct {
     int Row;
     const char* Text;
-  } entries[] = {{Row::Calcium, "2"}, {Row::Magnesium, "1"}, {Row::Sodium, "3"},
-                 {Row::Chloride, "2"}, {Row::Sulfate, "1"},  {Row::MAlkalinity, "3"}};
+  } entries[] = {{Row::Calcium, "2"},  {Row::Magnesium, "1"}, {Row::Sodium, "3"},
+                 {Row::Chloride, "2"}, {Row::Sulfate, "1"},   {Row::MAlkalinity, "3"}};
   for (const auto& e : entries) Type(e.Row, e.Text);
   Leave();
   EXPECT_EQ(Value(Row::TotalCations), "6.00");

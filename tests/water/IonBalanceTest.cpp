@@ -12,8 +12,8 @@ class IonBalance : public WaterFixture {
   // Calcium 3, magnesium 1, sodium 1 (C = 5); chloride 2, sulfate 1, m-alkalinity `alk`.
   void EnterAnalysis(const std::string& alk, int chlorideUnit = Unit::Meq, const std::string& chloride = "2") {
     Open();
-    for (auto [row, text] : {std::pair{Row::Calcium, "3"}, {Row::Magnesium, "1"}, {Row::Sodium, "1"},
-                             {Row::Sulfate, "1"}}) {
+    for (auto [row, text] :
+         {std::pair{Row::Calcium, "3"}, {Row::Magnesium, "1"}, {Row::Sodium, "1"}, {Row::Sulfate, "1"}}) {
       Type(row, text);
     }
     Type(Row::MAlkalinity, alk);
@@ -51,7 +51,7 @@ TEST_F(IonBalance, CationsShortGrowSodiumInItsEntryUnit) {
   Open();
   Enter(Row::Calcium, Unit::Meq, "2.5");
   Enter(Row::Sodium, Unit::PpmIon, "46");  // 2 meq/l; C = 4.5
-  Enter(Row::Chloride, Unit::Meq, "5");     // A = 5
+  Enter(Row::Chloride, Unit::Meq, "5");    // A = 5
   w.AutoBalanceAnalysis();
   EXPECT_EQ(Value(Row::Sodium), "2.50");
   EXPECT_EQ(w.TxtWater(Row::Sodium).Text(), "58");  // 2.5 x 23 = 57.5, "#,##0"

@@ -8,10 +8,11 @@ namespace {
 
 using PolishInputsTest = TreatedWaterFixture;
 
-// The boxes of the polishing page reach the design through the snapshot of an unloaded window; an empty box reads 0, a comma decimal reads in the program's separator.
+// The boxes of the polishing page reach the design through the snapshot of an unloaded window; an empty box reads 0, a
+// comma decimal reads in the program's separator.
 TEST_F(PolishInputsTest, FromTheSnapshotSection) {
   w.Load();
-  const std::pair<int, const char*> boxes[] = {{0, "50"}, {4, "52.5"}, {5, "25"}, {6, "77"}, {9, "10"},
+  const std::pair<int, const char*> boxes[] = {{0, "50"},   {4, "52.5"}, {5, "25"},   {6, "77"},    {9, "10"},
                                                {10, "9.2"}, {13, "0.2"}, {14, "0.5"}, {15, "0.01"}, {16, "0.02"}};
   for (const auto& [box, text] : boxes) w.Text5(box).SetText(text);
   w.Text1(2).SetText("0.01");

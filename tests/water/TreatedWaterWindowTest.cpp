@@ -349,7 +349,7 @@ TEST_F(TreatedWaterFixture, OutletQualityPopUpClosesOnAClick) {
   EXPECT_FALSE(pop.Loaded());
   pop.Show();
   EXPECT_EQ(pop.Label3(0).Caption(), "");  // every cell starts empty again
-  pop.On().Click();  // a click on the bare window
+  pop.On().Click();                        // a click on the bare window
   EXPECT_FALSE(pop.Loaded());
 }
 
@@ -387,9 +387,12 @@ TEST_F(TreatedWaterFixture, OutletQualityPopUpHoldsBothTables) {
     const char* Caption;
     const char* UnitText;
   };
-  const Row rows[] = {{0, 0, "Outlet Water Conductivity", "MicroS/cm"}, {1, 1, "Outlet Water SiO2", "mg/l"},
-                      {3, 2, "Outlet Water hardness", "meq/l"},         {4, 3, "Outlet Water Alkalinity", "meq/l"},
-                      {2, -1, "Outlet Water pH", ""},                   {5, 4, "Outlet organics as KMnO4", "mg/l"}};
+  const Row rows[] = {{0, 0, "Outlet Water Conductivity", "MicroS/cm"},
+                      {1, 1, "Outlet Water SiO2", "mg/l"},
+                      {3, 2, "Outlet Water hardness", "meq/l"},
+                      {4, 3, "Outlet Water Alkalinity", "meq/l"},
+                      {2, -1, "Outlet Water pH", ""},
+                      {5, 4, "Outlet organics as KMnO4", "mg/l"}};
   int previousTop = 0;
   for (const Row& r : rows) {
     EXPECT_EQ(pop.Label1(r.Cell).Caption(), r.Caption);

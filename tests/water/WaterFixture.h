@@ -62,18 +62,38 @@ class WaterFixture : public ::testing::Test, public test::ShellHarness {
   // Scripts the answer to the next message box, which must be message `number`.
   void Answer(int number, int answer = ui::mb::OK) { backend.AnswerMessageBox(answer, MessageFragment(number)); }
   static std::string MessageFragment(int number) {
-    static const std::map<int, std::string> fragments = {
-        {1, "valid number"}, {2, "Calcium, Sodium, Chloride"}, {3, "Total salts above 40"},
-        {4, "in presence of P-Alk"}, {5, "Silica and pH boxes"}, {6, "between 4.5 and 11"},
-        {7, "Temperatures below 4"}, {9, "not accepted"}, {14, "Please, fill in"},
-        {37, "does not exist"}, {42, "condensed water from an evaporator"}, {43, "Minimum accepted silica"},
-        {64, "quite high"}, {87, "below the design limit"}, {88, "Sulfate to Nitrate above 2.5"},
-        {97, "Softening after dealkalization"}, {102, "neutralize the condensate"},
-        {118, "correct the final temperature"}, {119, "will be closed now"}, {120, "equal to 100%"},
-        {136, "cannot be achieved"}, {157, "Plenzo default list"}, {158, "TDS above 1.5"}, {163, ""},
-        {167, "stepwise mode"}, {174, "The cost to produce one"}, {175, "Suspended material level"},
-        {176, "Organics in an RO"}, {183, "Enter now the characteristics of the 2"},
-        {192, "switch to RO permeate"}, {199, "without suspended material"}, {203, "unbalanced"}};
+    static const std::map<int, std::string> fragments = {{1, "valid number"},
+                                                         {2, "Calcium, Sodium, Chloride"},
+                                                         {3, "Total salts above 40"},
+                                                         {4, "in presence of P-Alk"},
+                                                         {5, "Silica and pH boxes"},
+                                                         {6, "between 4.5 and 11"},
+                                                         {7, "Temperatures below 4"},
+                                                         {9, "not accepted"},
+                                                         {14, "Please, fill in"},
+                                                         {37, "does not exist"},
+                                                         {42, "condensed water from an evaporator"},
+                                                         {43, "Minimum accepted silica"},
+                                                         {64, "quite high"},
+                                                         {87, "below the design limit"},
+                                                         {88, "Sulfate to Nitrate above 2.5"},
+                                                         {97, "Softening after dealkalization"},
+                                                         {102, "neutralize the condensate"},
+                                                         {118, "correct the final temperature"},
+                                                         {119, "will be closed now"},
+                                                         {120, "equal to 100%"},
+                                                         {136, "cannot be achieved"},
+                                                         {157, "Plenzo default list"},
+                                                         {158, "TDS above 1.5"},
+                                                         {163, ""},
+                                                         {167, "stepwise mode"},
+                                                         {174, "The cost to produce one"},
+                                                         {175, "Suspended material level"},
+                                                         {176, "Organics in an RO"},
+                                                         {183, "Enter now the characteristics of the 2"},
+                                                         {192, "switch to RO permeate"},
+                                                         {199, "without suspended material"},
+                                                         {203, "unbalanced"}};
     const auto it = fragments.find(number);
     return it == fragments.end() ? std::string() : it->second;
   }

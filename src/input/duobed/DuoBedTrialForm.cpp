@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/CalcError.h"
-
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"

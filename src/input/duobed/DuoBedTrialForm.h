@@ -69,7 +69,7 @@ class DuoBedTrialForm : public ui::Form, public design::DuoBedTrialView {
   ui::CommandButton& CmdGuide = Add<ui::CommandButton>("CmdGuide");
   ui::CommandButton& CmdCalc = Add<ui::CommandButton>("CmdCalc");
   ui::CommandButton& CmdOk = Add<ui::CommandButton>("CmdOk");
-  ui::Label& Label11 = Add<ui::Label>("Label11");  // "Guidelines for this case"
+  ui::Label& Label11 = Add<ui::Label>("Label11");                               // "Guidelines for this case"
   ui::ControlArray<ui::Label>& Label12 = AddArray<ui::Label>("Label12", 0, 5);  // guideline lines
   ui::ControlArray<ui::Label>& Label13 = AddArray<ui::Label>("Label13", 0, 8);  // guideline values
   ui::ControlArray<ui::Label>& Label14 = AddArray<ui::Label>("Label14", 0, 6);  // guideline units

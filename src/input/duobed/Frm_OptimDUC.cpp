@@ -42,8 +42,8 @@ Frm_OptimDUC::Frm_OptimDUC(ui::Ui& ui, const shell::WindowContext& context)
   SetOptimumCells(Label15);
   Frame3.SetLeft(300);
   Label4.SetCaption("Flow-rate on WAC");
-  const int bottom = BuildTable(CationRows(), {ui::Rgb(255, 255, 0), ui::Rgb(128, 0, 0), ui::Rgb(255, 220, 220)},
-                                kCaptionWidth);
+  const int bottom =
+      BuildTable(CationRows(), {ui::Rgb(255, 255, 0), ui::Rgb(128, 0, 0), ui::Rgb(255, 220, 220)}, kCaptionWidth);
   // Label8 carries the caption of the last row.
   Label8.SetContainer(&Frame3);
   Label8.Move(60, 600 + 14 * 255, kCaptionWidth, 240);
@@ -162,8 +162,8 @@ void Frm_OptimDUC::CmdOk_Click() {
 void Frm_OptimDUC::FillGuidelines() {
   const bool unlocked = core::IsSet(state_.RunState.Unlocked);
   const auto seps = Separators();
-  Label13(3).SetCaption(unlocked ? core::DoubleText(stores_.ReadDefaultValue(core::Defaults::MaxWacEndpointOverrun), seps)
-                                 : "80");
+  Label13(3).SetCaption(
+      unlocked ? core::DoubleText(stores_.ReadDefaultValue(core::Defaults::MaxWacEndpointOverrun), seps) : "80");
   if (state_.PlantConfig.CationLayout == 3) {
     Label13(2).SetCaption("20");
   } else {

@@ -12,11 +12,11 @@ class Frm_OptimDUC : public DuoBedTrialForm {
 
   void ShowOptimumPanel() override;
 
-  ui::Label& Label1 = Add<ui::Label>("Label1");  // "Safety coeff. SAC"
-  ui::Label& Label2 = Add<ui::Label>("Label2");  // " WAC"
-  ui::Label& Label3 = Add<ui::Label>("Label3");  // "Reg.ratio %"
-  ui::Label& Label8 = Add<ui::Label>("Label8");  // "  Overall efficiency"
-  ui::Label& Label9 = Add<ui::Label>("Label9");  // the instruction
+  ui::Label& Label1 = Add<ui::Label>("Label1");    // "Safety coeff. SAC"
+  ui::Label& Label2 = Add<ui::Label>("Label2");    // " WAC"
+  ui::Label& Label3 = Add<ui::Label>("Label3");    // "Reg.ratio %"
+  ui::Label& Label8 = Add<ui::Label>("Label8");    // "  Overall efficiency"
+  ui::Label& Label9 = Add<ui::Label>("Label9");    // the instruction
   ui::Label& Label10 = Add<ui::Label>("Label10");  // "Optimum"
   ui::ControlArray<ui::Label>& Label15 = AddArray<ui::Label>("Label15", 0, 15);
 

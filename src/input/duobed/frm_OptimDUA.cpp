@@ -250,7 +250,7 @@ std::int16_t frm_OptimDUA::OutOfRange(std::int16_t kind) {
       w.HighlightSilica = r.NaOHToSilica < sba.MinNaOHtoSi;
     }
     w.Cells = {r.WbaOrganicLoad / org, wba.MaxOrgWBA / org, r.SbaOrganicLoad / org, sba.MaxOrgSBA / org,
-               r.SilicaLoadPerLitre, r.NaOHToSilica, sba.MinNaOHtoSi, sba.OrgSBAbrine / org};
+               r.SilicaLoadPerLitre,   r.NaOHToSilica,      sba.MinNaOHtoSi,        sba.OrgSBAbrine / org};
   });
   // In a re-run with the same parameters the warning is answered No: the design is kept.
   const std::int16_t ack = KeepSameData() ? -1 : ctx->Host.ShowAnionWarning(w);
@@ -263,8 +263,8 @@ void frm_OptimDUA::FillGuidelines() {
   const auto seps = Separators();
   Label13(7).SetCaption(unlocked ? core::DoubleText(stores_.ReadDefaultValue(core::Defaults::MaxWbaShareLba), seps)
                                  : "60");
-  Label13(3).SetCaption(unlocked ? core::DoubleText(stores_.ReadDefaultValue(core::Defaults::MaxWbaEndpointOverrun), seps)
-                                 : "80");
+  Label13(3).SetCaption(
+      unlocked ? core::DoubleText(stores_.ReadDefaultValue(core::Defaults::MaxWbaEndpointOverrun), seps) : "80");
   design::DesignContext* ctx = Design();
   if (ctx == nullptr) return;
   core::SkipOnFailure(Skips(), [&] {

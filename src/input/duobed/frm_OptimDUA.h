@@ -16,7 +16,7 @@ class frm_OptimDUA : public DuoBedTrialForm {
   std::int16_t OutOfRange(std::int16_t kind);
 
   ui::ControlArray<ui::Label>& Label2 = AddArray<ui::Label>("Label2", 1, 1);  // the instruction
-  ui::Label& Label1 = Add<ui::Label>("Label1");  // "Optimum"
+  ui::Label& Label1 = Add<ui::Label>("Label1");                               // "Optimum"
   ui::ControlArray<ui::Label>& Label8 = AddArray<ui::Label>("Label8", 0, 20);
 
  protected:

@@ -17,8 +17,7 @@ std::size_t ExponentAt(std::string_view pattern) {
   return std::string_view::npos;
 }
 
-std::string Scientific(double value, std::string_view mantissa, char e, char sign,
-                       const core::NumberSeparators& seps) {
+std::string Scientific(double value, std::string_view mantissa, char e, char sign, const core::NumberSeparators& seps) {
   core::Checked(value);
   const auto point = mantissa.find('.');
   const std::string_view whole = mantissa.substr(0, point);

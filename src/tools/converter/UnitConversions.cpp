@@ -62,10 +62,8 @@ constexpr std::array<QuantityTable, kQuantityCount> kQuantities{{
                 {"lb/ft3", "", 62.42796, "##0.000"},
                 {"g/cm3", "", 1, "##0.0"},
                 {"lb/US gal", "", 8.3454, "0.0000"}}},
-     .Operations = {{OpRow{E, X(0.062428), X(0.001), X(0.0083454)},
-                     OpRow{X(16.01846), E, X(0.0160185), X(0.13368)},
-                     OpRow{X(1000), X(62.42796), E, X(8.3454)},
-                     OpRow{X(119.8264), X(7.48052), X(0.11983), E}}}},
+     .Operations = {{OpRow{E, X(0.062428), X(0.001), X(0.0083454)}, OpRow{X(16.01846), E, X(0.0160185), X(0.13368)},
+                     OpRow{X(1000), X(62.42796), E, X(8.3454)}, OpRow{X(119.8264), X(7.48052), X(0.11983), E}}}},
     {.Name = "Ion Concentration",
      .Rows = 5,
      .OwnRows = 5,
@@ -74,10 +72,8 @@ constexpr std::array<QuantityTable, kQuantityCount> kQuantities{{
                 {"French degree °f", "", 5, "0.0"},
                 {"German degree °d", "", 2.8, "0.0"},
                 {"gr as CaCO3/US gal", "", 2.92, "0.00"}}},
-     .Operations = {{OpRow{E, X(50), X(5), X(2.8), X(2.92)},
-                     OpRow{X(0.02), E, X(0.1), X(0.056), X(0.0584)},
-                     OpRow{X(0.2), X(10), E, X(0.56), X(0.584)},
-                     OpRow{X(0.357), X(17.857), X(1.7857), E, X(1.0428)},
+     .Operations = {{OpRow{E, X(50), X(5), X(2.8), X(2.92)}, OpRow{X(0.02), E, X(0.1), X(0.056), X(0.0584)},
+                     OpRow{X(0.2), X(10), E, X(0.56), X(0.584)}, OpRow{X(0.357), X(17.857), X(1.7857), E, X(1.0428)},
                      OpRow{X(0.3424657), X(17.123), X(1.7123), X(0.958904), E}}}},
     {.Name = "Ion Exchange Capacity",
      .Rows = 6,
@@ -125,10 +121,8 @@ constexpr std::array<QuantityTable, kQuantityCount> kQuantities{{
                 {"gpm/ft² US", "", 0.41, "0.00"},
                 {"gpm/ft² Imp", "", 0.34, "0.00"},
                 {"m/s", "", 0.0002778, "0.000e+"}}},
-     .Operations = {{OpRow{E, X(0.4098), X(0.34127), X(0.0002778)},
-                     OpRow{X(2.44), E, X(0.8243), X(0.0006777)},
-                     OpRow{X(2.93), X(1.2008), E, X(0.0008138)},
-                     OpRow{X(3600), X(1475.1619), X(1228.4737), E}}}},
+     .Operations = {{OpRow{E, X(0.4098), X(0.34127), X(0.0002778)}, OpRow{X(2.44), E, X(0.8243), X(0.0006777)},
+                     OpRow{X(2.93), X(1.2008), E, X(0.0008138)}, OpRow{X(3600), X(1475.1619), X(1228.4737), E}}}},
     {.Name = "Mass",
      .Rows = 6,
      .OwnRows = 5,
@@ -180,11 +174,8 @@ constexpr std::array<QuantityTable, kQuantityCount> kQuantities{{
                 {"l/l = Bv", "", 1, "0.0"},
                 {"gal/ft3 US", "", 7.463, "0.000"},
                 {"gal/ft3 Imp", "", 6.25, "0.00"}}},
-     .Operations = {{OpRow{E, X(0.1247), X(0.10395)},
-                     OpRow{X(8.02), E, X(0.83368)},
-                     OpRow{X(9.62), X(1.1995), E},
-                     OpRow{E, E, E, E, X(7.4627), X(6.25)},
-                     OpRow{E, E, E, X(0.134), E, X(0.8375)},
+     .Operations = {{OpRow{E, X(0.1247), X(0.10395)}, OpRow{X(8.02), E, X(0.83368)}, OpRow{X(9.62), X(1.1995), E},
+                     OpRow{E, E, E, E, X(7.4627), X(6.25)}, OpRow{E, E, E, X(0.134), E, X(0.8375)},
                      OpRow{E, E, E, X(0.16), X(1.19403), E}}}},
     {.Name = "Temperature",
      .Rows = 2,
@@ -254,12 +245,9 @@ bool Writes(const QuantityTable& q, int from, int to) {
 double Convert(const QuantityTable& q, int from, int to, double v) {
   const UnitOperation& op = q.Operations.at(static_cast<std::size_t>(from)).at(static_cast<std::size_t>(to));
   switch (op.Op) {
-    case UnitOperation::Multiply:
-      return core::Checked(v * op.Operand);
-    case UnitOperation::Divide:
-      return core::CheckedDiv(v, op.Operand);
-    case UnitOperation::None:
-      break;
+    case UnitOperation::Multiply: return core::Checked(v * op.Operand);
+    case UnitOperation::Divide: return core::CheckedDiv(v, op.Operand);
+    case UnitOperation::None: break;
   }
   return v;
 }

@@ -32,11 +32,11 @@ struct QuantityTable {
   // RestAsLast, else it converts nothing.
   int OwnRows = 0;
   bool RestAsLast = false;
-  int GroupSize = kUnitRows;    // rows of one group (3: two groups of three)
+  int GroupSize = kUnitRows;      // rows of one group (3: two groups of three)
   bool FormatsOwnValues = false;  // formats its values itself: no display pass afterwards
   bool Temperature = false;       // offsets instead of operations
   std::array<UnitRow, kUnitRows> Units{};
-  std::array<std::array<UnitOperation, kUnitRows>, kUnitRows> Operations{};  // [from][to]
+  std::array<std::array<UnitOperation, kUnitRows>, kUnitRows> Operations{};   // [from][to]
   std::array<std::array<std::string_view, kUnitRows>, kUnitRows> Patterns{};  // [from][to], when it formats
 };
 

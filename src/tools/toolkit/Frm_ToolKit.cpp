@@ -99,7 +99,8 @@ Frm_ToolKit::Frm_ToolKit(ui::Ui& ui, core::WorkingStores& stores, Frm_UnitConver
   Image2.Move(5640, 240, 450, 645);
   Image2.SetStretch(true);
   std::error_code ec;
-  if (const auto vessel = pictureFolder / "toolkit_vessel.png"; !pictureFolder.empty() && std::filesystem::is_regular_file(vessel, ec)) {
+  if (const auto vessel = pictureFolder / "toolkit_vessel.png";
+      !pictureFolder.empty() && std::filesystem::is_regular_file(vessel, ec)) {
     Image2.SetPicture(vessel.string());
   }
 

@@ -46,9 +46,9 @@ Frm_CalcAid::Frm_CalcAid(ui::Ui& ui, core::DesignState& state, shell::MessageRou
     int Top;
     ui::Colour Back;
   };
-  const Row rows[] = {{0, "Diameter", "mm", 800, kCyan},          {1, "Area", "m²", 1200, kCyan},
-                      {2, "Resin height", "mm", 1600, kGreen},    {3, "Resin volume", "liters", 2000, kGreen},
-                      {5, "Flow rate", "m3/h", 2400, kYellow},    {4, "Flow velocity", "m/h", 2800, kYellow}};
+  const Row rows[] = {{0, "Diameter", "mm", 800, kCyan},       {1, "Area", "m²", 1200, kCyan},
+                      {2, "Resin height", "mm", 1600, kGreen}, {3, "Resin volume", "liters", 2000, kGreen},
+                      {5, "Flow rate", "m3/h", 2400, kYellow}, {4, "Flow velocity", "m/h", 2800, kYellow}};
   for (const Row& r : rows) {
     ui::Label& name = Label2(r.Index);
     name.Move(150, r.Top + 45, 1550, 270);

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <optional>
 #include <sstream>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "core/CalcError.h"
 #include "core/StoreRecords.h"
@@ -107,7 +107,8 @@ std::optional<std::string> PlenzoProgram::ReadRecord(std::string_view name) {
     for (const NamedRecord& n : kWarnRecords) {
       if (n.Name == field) record = n.Record;
     }
-    const bool number = !field.empty() && field.size() <= 4 && field.find_first_not_of("0123456789") == std::string_view::npos;
+    const bool number =
+        !field.empty() && field.size() <= 4 && field.find_first_not_of("0123456789") == std::string_view::npos;
     if (record == 0 && number) record = static_cast<std::int16_t>(std::stoi(std::string(field)));
     if (record == 0) return std::nullopt;
     return std::to_string(application.Stores().ReadWarnFlag(record));

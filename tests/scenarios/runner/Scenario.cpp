@@ -96,16 +96,18 @@ struct NamedValue {
   const char* Name;
   int Value;
 };
-constexpr NamedValue kButtonSets[] = {{"OKOnly", ui::mb::OKOnly},   {"OKCancel", ui::mb::OKCancel},
+constexpr NamedValue kButtonSets[] = {{"OKOnly", ui::mb::OKOnly},
+                                      {"OKCancel", ui::mb::OKCancel},
                                       {"AbortRetryIgnore", ui::mb::AbortRetryIgnore},
-                                      {"YesNoCancel", ui::mb::YesNoCancel}, {"YesNo", ui::mb::YesNo},
+                                      {"YesNoCancel", ui::mb::YesNoCancel},
+                                      {"YesNo", ui::mb::YesNo},
                                       {"RetryCancel", ui::mb::RetryCancel}};
 constexpr NamedValue kIcons[] = {{"None", 0},
                                  {"Critical", ui::mb::Critical},
                                  {"Question", ui::mb::Question},
                                  {"Exclamation", ui::mb::Exclamation},
                                  {"Information", ui::mb::Information}};
-constexpr NamedValue kKeys[] = {{"Enter", ui::key::Return}, {"Return", ui::key::Return}, {"Escape", ui::key::Escape},
+constexpr NamedValue kKeys[] = {{"Enter", ui::key::Return}, {"Return", ui::key::Return},  {"Escape", ui::key::Escape},
                                 {"Space", ui::key::Space},  {"Backspace", ui::key::Back}, {"Tab", ui::key::Tab}};
 
 template <class T, std::size_t N>
@@ -215,7 +217,9 @@ Runner::Runner(Program& program, std::string name, std::string_view text) : prog
 
 Runner::~Runner() { StopProgram(); }
 
-void Runner::AddCommand(const std::string& verb, Command command) { commands_[ui::text::Lower(verb)] = std::move(command); }
+void Runner::AddCommand(const std::string& verb, Command command) {
+  commands_[ui::text::Lower(verb)] = std::move(command);
+}
 
 void Runner::Fail(const std::string& text) const {
   int line = current_ ? current_->Number : 0;
@@ -415,7 +419,8 @@ void Runner::CheckMessageBox(const ui::MessageBoxRequest& box, const std::vector
   std::size_t i = 0;
   if (i < args.size() && !args[i].Quoted && AsNumber(args[i].Text)) {
     int n = ui::text::ToInt(args[i].Text);
-    if (n != box.Number) Fail(Differ("the message number", std::to_string(n), std::to_string(box.Number)) + "\n  box: " + what);
+    if (n != box.Number)
+      Fail(Differ("the message number", std::to_string(n), std::to_string(box.Number)) + "\n  box: " + what);
     ++i;
   }
   if (i < args.size() && args[i].Quoted) {
@@ -427,20 +432,25 @@ void Runner::CheckMessageBox(const ui::MessageBoxRequest& box, const std::vector
     const std::string& key = args[i].Text;
     const std::string& v = args[i + 1].Text;
     if (EqualNoCase(key, "containing")) {
-      if (box.Prompt.find(v) == std::string::npos) Fail("the message text does not contain " + Quote(v) + "\n  actual: " + Quote(box.Prompt));
+      if (box.Prompt.find(v) == std::string::npos)
+        Fail("the message text does not contain " + Quote(v) + "\n  actual: " + Quote(box.Prompt));
     } else if (EqualNoCase(key, "buttons")) {
       const NamedValue* b = Lookup(kButtonSets, v);
       if (!b) Fail("unknown buttons " + v + " (OKOnly, OKCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel)");
-      if (b->Value != box.ButtonSet()) Fail(Differ("the button set of the message", b->Name, NameOf(kButtonSets, box.ButtonSet())) + "\n  box: " + what);
+      if (b->Value != box.ButtonSet())
+        Fail(Differ("the button set of the message", b->Name, NameOf(kButtonSets, box.ButtonSet())) +
+             "\n  box: " + what);
     } else if (EqualNoCase(key, "icon")) {
       const NamedValue* b = Lookup(kIcons, v);
       if (!b) Fail("unknown icon " + v + " (None, Critical, Question, Exclamation, Information)");
-      if (b->Value != box.Icon()) Fail(Differ("the message icon", b->Name, NameOf(kIcons, box.Icon())) + "\n  box: " + what);
+      if (b->Value != box.Icon())
+        Fail(Differ("the message icon", b->Name, NameOf(kIcons, box.Icon())) + "\n  box: " + what);
     } else if (EqualNoCase(key, "title")) {
       if (v != box.Title) Fail(Differ("the message title", v, box.Title));
     } else if (EqualNoCase(key, "default")) {
       int want = ui::text::ToInt(v);
-      if (want != box.DefaultButton() + 1) Fail(Differ("the default button", v, std::to_string(box.DefaultButton() + 1)));
+      if (want != box.DefaultButton() + 1)
+        Fail(Differ("the default button", v, std::to_string(box.DefaultButton() + 1)));
     } else if (EqualNoCase(key, "help")) {
       int want = ui::text::ToInt(v);
       if (!box.HasHelpButton() || want != box.HelpTopic) {
@@ -474,7 +484,7 @@ void Runner::Execute(const Line& line, Context context) {
   }
   if (verb == "answer") {
     Fail(args.empty() || !EqualNoCase(args[0].Text, "input") ? "no message box is open to answer"
-                                                               : "no input box is open to answer");
+                                                             : "no input box is open to answer");
   }
   if (verb == "expect") {
     need(1, "expect Form.Control.Property = value | expect message ... | expect file ... | expect record ...");
@@ -611,7 +621,8 @@ void Runner::SelectEntry(ui::Control& c, const Token& entry) {
     if (index < 0) {
       std::string entries;
       for (int i = 0; i < list->ListCount(); ++i) entries += (i ? ", " : "") + Quote(list->List(i));
-      Fail("no entry " + Quote(entry.Text) + " in " + c.FullName() + "; entries: " + (entries.empty() ? "none" : entries));
+      Fail("no entry " + Quote(entry.Text) + " in " + c.FullName() +
+           "; entries: " + (entries.empty() ? "none" : entries));
     }
   } else {
     index = ui::text::ToInt(entry.Text);
@@ -708,7 +719,8 @@ void Runner::ExpectFile(const std::vector<Token>& args) {
   }
   if (EqualNoCase(how, "contains")) {
     if (args.size() < 3) Fail("write: expect file \"name\" contains \"...\"");
-    if (bytes.find(args[2].Text) == std::string::npos) Fail("the file " + Quote(args[0].Text) + " does not contain " + Quote(args[2].Text));
+    if (bytes.find(args[2].Text) == std::string::npos)
+      Fail("the file " + Quote(args[0].Text) + " does not contain " + Quote(args[2].Text));
     return;
   }
   if (EqualNoCase(how, "lines")) {
@@ -716,8 +728,10 @@ void Runner::ExpectFile(const std::vector<Token>& args) {
     std::vector<std::string> got = SplitLines(bytes);
     for (std::size_t i = 0; i < std::max(want.size(), got.size()); ++i) {
       std::string n = std::to_string(i + 1);
-      if (i >= got.size()) Fail("the file " + Quote(args[0].Text) + " ends before line " + n + "\n  expected: " + Quote(want[i]));
-      if (i >= want.size()) Fail("the file " + Quote(args[0].Text) + " has more lines than expected\n  line " + n + ": " + Quote(got[i]));
+      if (i >= got.size())
+        Fail("the file " + Quote(args[0].Text) + " ends before line " + n + "\n  expected: " + Quote(want[i]));
+      if (i >= want.size())
+        Fail("the file " + Quote(args[0].Text) + " has more lines than expected\n  line " + n + ": " + Quote(got[i]));
       if (want[i] != got[i]) Fail(Differ("line " + n + " of " + Quote(args[0].Text), want[i], got[i]));
     }
     return;

@@ -34,12 +34,14 @@ TEST(Scenario, FailuresNameTheLineAndTheDifference) {
   };
   const std::string start = "start\nadvance 3s\n";  // past the welcome wait
   const std::vector<Case> cases = {
-      {"property", start + "type Frm_SampleInput.TxtFlow \"2\"\n\nclick Frm_SampleInput.CmdCalc\n"
-                           "expect Frm_SampleInput.LblVolume.Caption = \"15\"\n",
+      {"property",
+       start + "type Frm_SampleInput.TxtFlow \"2\"\n\nclick Frm_SampleInput.CmdCalc\n"
+               "expect Frm_SampleInput.LblVolume.Caption = \"15\"\n",
        6,
        "t.scn:6: expect Frm_SampleInput.LblVolume.Caption = \"15\"\n"
        "  Frm_SampleInput.LblVolume.Caption differs\n  expected: \"15\"\n  actual:   \"16\""},
-      {"unexpected message box", start + "click Frm_SampleInput.CmdCalc\nexpect Frm_SampleInput.LblVolume.Caption = \"\"\n", 4,
+      {"unexpected message box",
+       start + "click Frm_SampleInput.CmdCalc\nexpect Frm_SampleInput.LblVolume.Caption = \"\"\n", 4,
        "t.scn:4: expect Frm_SampleInput.LblVolume.Caption = \"\"\n"
        "  a message box waits for an answer: \"Sample\": \"Enter the flow.\" [OKOnly]"},
       {"message box at the end", start + "click Frm_SampleInput.CmdCalc\n", 3,
@@ -57,13 +59,17 @@ TEST(Scenario, FailuresNameTheLineAndTheDifference) {
       {"modal form open at the end", start + "click Frm_SampleInput.CmdOptions\n", 3,
        "t.scn:3: click Frm_SampleInput.CmdOptions\n"
        "  the scenario ended while the modal form Frm_SampleOptions was still open"},
-      {"file lines", start + "type Frm_SampleInput.TxtFlow \"1\"\nclick Frm_SampleInput.CmdCalc\n"
-                             "click Frm_SampleInput.CmdSave\nanswer input \"r\"\n"
-                             "expect file \"r.txt\" lines\n| Flow;1;m3/h\n| Hours;9\n",
-       7, "t.scn:7: expect file \"r.txt\" lines\n  line 2 of \"r.txt\" differs\n  expected: \"Hours;9\"\n  actual:   \"Hours;8\""},
-      {"file bytes", start + "type Frm_SampleInput.TxtFlow \"1\"\nclick Frm_SampleInput.CmdCalc\n"
-                             "click Frm_SampleInput.CmdSave\nanswer input \"r\"\n"
-                             "expect file \"r.txt\" bytes \"Flow;1;m3/h\\nHours;8\\r\\nVolume;8\\r\\n\"\n",
+      {"file lines",
+       start + "type Frm_SampleInput.TxtFlow \"1\"\nclick Frm_SampleInput.CmdCalc\n"
+               "click Frm_SampleInput.CmdSave\nanswer input \"r\"\n"
+               "expect file \"r.txt\" lines\n| Flow;1;m3/h\n| Hours;9\n",
+       7,
+       "t.scn:7: expect file \"r.txt\" lines\n  line 2 of \"r.txt\" differs\n  expected: \"Hours;9\"\n  actual:   "
+       "\"Hours;8\""},
+      {"file bytes",
+       start + "type Frm_SampleInput.TxtFlow \"1\"\nclick Frm_SampleInput.CmdCalc\n"
+               "click Frm_SampleInput.CmdSave\nanswer input \"r\"\n"
+               "expect file \"r.txt\" bytes \"Flow;1;m3/h\\nHours;8\\r\\nVolume;8\\r\\n\"\n",
        7,
        "t.scn:7: expect file \"r.txt\" bytes \"Flow;1;m3/h\\nHours;8\\r\\nVolume;8\\r\\n\"\n"
        "  the bytes of \"r.txt\" differ at offset 11 (file 32 bytes, expected 31)\n"
@@ -72,9 +78,13 @@ TEST(Scenario, FailuresNameTheLineAndTheDifference) {
       {"missing file", start + "expect file \"none.txt\" exists\n", 3,
        "t.scn:3: expect file \"none.txt\" exists\n  there is no file \"none.txt\" in the start folder"},
       {"file outside the start folder", start + "expect file \"../x\" exists\n", 3,
-       "t.scn:3: expect file \"../x\" exists\n  a file of the start folder is named without a folder above it: \"../x\""},
-      {"record", start + "type Frm_SampleInput.TxtFlow \"1\"\nclick Frm_SampleInput.CmdCalc\nexpect record Sample.Volume = 9\n", 5,
-       "t.scn:5: expect record Sample.Volume = 9\n  the record Sample.Volume differs\n  expected: \"9\"\n  actual:   \"8\""},
+       "t.scn:3: expect file \"../x\" exists\n  a file of the start folder is named without a folder above it: "
+       "\"../x\""},
+      {"record",
+       start + "type Frm_SampleInput.TxtFlow \"1\"\nclick Frm_SampleInput.CmdCalc\nexpect record Sample.Volume = 9\n",
+       5,
+       "t.scn:5: expect record Sample.Volume = 9\n  the record Sample.Volume differs\n  expected: \"9\"\n  actual:   "
+       "\"8\""},
       {"unknown record", start + "expect record StoWarn.Nothing = 0\n", 3,
        "t.scn:3: expect record StoWarn.Nothing = 0\n  the program has no store record StoWarn.Nothing"},
       {"not started", "click Frm_SampleInput.CmdCalc\n", 1,
@@ -86,8 +96,10 @@ TEST(Scenario, FailuresNameTheLineAndTheDifference) {
        "t.scn:3: type Frm_SampleInput.TxtFlow \"2\n  a quoted text is not closed"},
       {"during the start-up wait", "start\ntype Frm_SampleInput.TxtFlow \"2\"\n", 2,
        "t.scn:2: type Frm_SampleInput.TxtFlow \"2\"\n  Frm_SampleInput is not shown"},
-      {"start-up wait at the end", "start\n", 1, "t.scn:1: start\n  the scenario ended while the wait of 3000 ms was still open"},
-      {"no message box", start + "answer message OK\n", 3, "t.scn:3: answer message OK\n  no message box is open to answer"},
+      {"start-up wait at the end", "start\n", 1,
+       "t.scn:1: start\n  the scenario ended while the wait of 3000 ms was still open"},
+      {"no message box", start + "answer message OK\n", 3,
+       "t.scn:3: answer message OK\n  no message box is open to answer"},
       {"list entry", start + "select Frm_SampleInput.TxtFlow \"x\"\n", 3,
        "t.scn:3: select Frm_SampleInput.TxtFlow \"x\"\n  cannot select in a TextBox"},
   };
@@ -123,7 +135,8 @@ TEST(Scenario, AnArrayNeedsAnIndex) {
 
 TEST(Scenario, LaterAreasAddTheirOwnCommands) {
   SampleProgram program;
-  Runner runner(program, "t.scn", "start\nadvance 3s\nset flow 4\nclick Frm_SampleInput.CmdCalc\nexpect record Sample.Volume = 32\n");
+  Runner runner(program, "t.scn",
+                "start\nadvance 3s\nset flow 4\nclick Frm_SampleInput.CmdCalc\nexpect record Sample.Volume = 32\n");
   runner.AddCommand("set", [](Runner& r, const std::vector<Token>& args) {
     if (args.size() != 2) r.Fail("write: set flow value");
     r.UsableControl("Frm_SampleInput.TxtFlow");
@@ -140,12 +153,15 @@ TEST(Scenario, NumberedMessages) {
   };
   const std::vector<Case> cases = {
       {"expect message 45 \"Too much silica.\" buttons OKCancel icon Exclamation default 2", ""},
-      {"expect message 46", "t.scn:4: expect message 46\n  the message number differs\n  expected: \"46\"\n  actual:   \"45\"\n"
-                            "  box: (message 45) \"Plenzo\": \"Too much silica.\" [OKCancel]"},
+      {"expect message 46",
+       "t.scn:4: expect message 46\n  the message number differs\n  expected: \"46\"\n  actual:   \"45\"\n"
+       "  box: (message 45) \"Plenzo\": \"Too much silica.\" [OKCancel]"},
       {"expect message containing \"salt\"",
-       "t.scn:4: expect message containing \"salt\"\n  the message text does not contain \"salt\"\n  actual: \"Too much silica.\""},
-      {"expect message buttons YesNo", "t.scn:4: expect message buttons YesNo\n  the button set of the message differs\n  expected: \"YesNo\"\n"
-                                       "  actual:   \"OKCancel\"\n  box: (message 45) \"Plenzo\": \"Too much silica.\" [OKCancel]"},
+       "t.scn:4: expect message containing \"salt\"\n  the message text does not contain \"salt\"\n  actual: \"Too "
+       "much silica.\""},
+      {"expect message buttons YesNo",
+       "t.scn:4: expect message buttons YesNo\n  the button set of the message differs\n  expected: \"YesNo\"\n"
+       "  actual:   \"OKCancel\"\n  box: (message 45) \"Plenzo\": \"Too much silica.\" [OKCancel]"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expect);
