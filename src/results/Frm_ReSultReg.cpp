@@ -93,7 +93,7 @@ Frm_ReSultReg::Frm_ReSultReg(ui::Ui& ui, const shell::WindowContext& context)
 void Frm_ReSultReg::Design() {
   SetCaption("Regeneration flow-sheet");
   SetBorderStyle(1);
-  SetClientSize(10200, 6300);
+  SetClientSize(10200, 6550);
   SetBackColor(kBackground);
   struct Head {
     ui::Label* label;
@@ -114,7 +114,7 @@ void Frm_ReSultReg::Design() {
   for (int k = 0; k < 3; ++k) {
     ui::Frame& f = *frames[k];
     f.SetCaption("");
-    f.Move(120, 600, 9960, 4500);
+    f.Move(120, 600, 9960, 4800);
     f.SetBackColor(kBackground);
     Heading(k).SetContainer(&f);
     Heading(k).SetCaption(titles[k]);
@@ -197,15 +197,15 @@ void Frm_ReSultReg::Design() {
     Lbl1to20(k).SetBackColor(kBackground);
   }
 
-  LblNotice.Move(120, 5160, 9000, kCellHeight);
+  LblNotice.Move(120, 5460, 9000, kCellHeight);
   LblNotice.SetForeColor(kRed);
   LblNotice.SetBackColor(kBackground);
   LblNotice.SetCaption("");
   CmdSwitchTo.SetCaption("&Anion Exchanger");
-  CmdSwitchTo.Move(120, 5600, 2000, 500);
+  CmdSwitchTo.Move(120, 5900, 2000, 500);
   CmdScav.SetCaption("&Scavenger");
-  CmdScav.Move(2240, 5600, 1500, 500);
-  FrGoSet.Move(4000, 5450, 2700, 750);
+  CmdScav.Move(2240, 5900, 1500, 500);
+  FrGoSet.Move(4000, 5750, 2700, 750);
   FrGoSet.SetBackColor(kBackground);
   FrGoSet.SetCaption("");
   CmdCalc.SetContainer(&FrGoSet);
@@ -218,9 +218,9 @@ void Frm_ReSultReg::Design() {
   CmdReset.SetToolTipText("Click to restore PLENZO results");
   CmdReset.Move(1400, 150, 1150, 500);
   CmdBack.SetCaption("<< &Back");
-  CmdBack.Move(7500, 5600, 1200, 500);
+  CmdBack.Move(7500, 5900, 1200, 500);
   CmdNext.SetCaption("&Next >>");
-  CmdNext.Move(8850, 5600, 1200, 500);
+  CmdNext.Move(8850, 5900, 1200, 500);
   Timer1.SetInterval(1000);
   Timer1.SetEnabled(true);
 
@@ -346,7 +346,16 @@ RegenFlowSheetView Frm_ReSultReg::Sheet() const {
   for (int r = 0; r < RegenFlowSheetView::kRows; ++r) {
     for (int c = 0; c < col::Count; ++c) v(r, c) = CellOf(r, c).Caption();
   }
-  for (int i = 0; i < 6; ++i) v.StepDosage[i] = Label22(i).Caption();
+  for (int i = 0; i < 6; ++i) {
+    v.StepDosage[i] = Label22(i).Caption();
+    v.DosageHidden[i] = !Label22(i).Visible();
+  }
+  v.StepFrameVisible = Frame1.Visible();
+  v.Row25Shown = Label13(25).Visible();
+  v.Row26Shown = Label13(26).Visible();
+  v.Row27Shown = Label13(27).Visible();
+  v.Star1 = Lbl1to20(0).Visible();
+  v.Star11 = Lbl1to20(1).Visible();
   return v;
 }
 

@@ -152,6 +152,7 @@ void Frm_ResultNeuTral::Design() {
   for (int i = 6; i <= 13; ++i) Label2(i).SetHelpContextID(417 + (i - 6) % 7);
 
   Label8(0).SetVisible(false);
+  Label6(11).SetVisible(false);
   Label8(1).SetCaption("  Caution !  Cation and anion throughputs unbalanced ");
   Label8(1).Move(240, 6460, 5000, kH);
   Label8(1).SetForeColor(ui::Rgb(255, 0, 0));

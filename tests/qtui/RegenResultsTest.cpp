@@ -2,9 +2,13 @@
 
 #include <QImage>
 #include <QWidget>
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
+#include "PlenzoProgram.h"
 #include "app/Program.h"
 #include "core/Codes.h"
 #include "core/StoreRecords.h"
@@ -151,6 +155,64 @@ TEST_F(RegenResultsTest, FlowSheetAndSummaryAreDrawnWhole) {
   ASSERT_NE(sw, nullptr);
   ASSERT_TRUE(sw->grab().toImage().save(QString::fromStdString((ArtifactFolder() / "regen-summary.png").string())));
   EXPECT_EQ(summary.Label5(0).Caption().empty(), false);
+}
+
+// A demineralisation plant calculated through its windows (headless, as the scenario does),
+// then its flow sheet and summary drawn by the Qt backend with the cells of that calculation.
+TEST_F(RegenResultsTest, FlowSheetAndSummaryOfACalculatedPlant) {
+  std::ifstream file(fs::path(PLZ_SCENARIO_DIR) / "calc-demin-overview.scn", std::ios::binary);
+  ASSERT_TRUE(file.good());
+  std::ostringstream text;
+  text << file.rdbuf();
+  std::string script = text.str();
+  script = script.substr(0, script.find("# The vessel sheets"));
+  script +=
+      "click Frm_ReSultShow.CmdNext\ncommand Results.ShowRegenFlowSheet\nsnap sheet\nclick Frm_ReSultReg.CmdNext\nsnap "
+      "summary\n";
+
+  plz::test::TempFolder tmp;
+  plz::shell::ApplicationOptions options;
+  options.StartFolder = tmp / "plenzo";
+  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
+  plz::app::Program drawn(options, std::make_unique<plz::qtui::QtBackend>(tmp / "help"));
+  auto& backend = static_cast<plz::qtui::QtBackend&>(drawn.App().Ui().TheBackend());
+  drawn.App().Shell().Main().Show();
+
+  plz::scenario::PlenzoProgram calculated;
+  plz::scenario::Runner runner(calculated, "regen-screenshots", script);
+  plz::scenario::AddPlenzoCommands(runner);
+  int shots = 0;
+  runner.AddCommand("snap", [&](plz::scenario::Runner&, const std::vector<plz::scenario::Token>& args) {
+    plz::results::RegenResultWindows& from = calculated.Plenzo().RegenResults();
+    plz::results::RegenResultWindows& to = drawn.RegenResults();
+    drawn.App().State().PlantConfig = calculated.Plenzo().App().State().PlantConfig;
+    drawn.App().State().RegenInput = calculated.Plenzo().App().State().RegenInput;
+    plz::ui::Form* shown = nullptr;
+    std::string name;
+    if (args.at(0).Text == "sheet") {
+      to.FlowSheet().Put(from.FlowSheet().Sheet());
+      to.FlowSheet().Show();
+      shown = &to.FlowSheet();
+      name = "regen-flowsheet-calculated.png";
+    } else {
+      to.Summary().Load();
+      to.Summary().Put(from.Summary().Summary());
+      to.Summary().Show();
+      shown = &to.Summary();
+      name = "regen-summary-calculated.png";
+    }
+    backend.Refresh();
+    QWidget* window = backend.WindowOf(*shown);
+    if (window != nullptr &&
+        window->grab().toImage().save(QString::fromStdString((ArtifactFolder() / name).string()))) {
+      ++shots;
+    }
+  });
+  // The calculated program reads its decimal separator from the C locale, as run_scenario does.
+  std::setlocale(LC_ALL, "C");
+  const plz::scenario::Result r = runner.Run();
+  ASSERT_TRUE(r.Passed) << r.Message;
+  EXPECT_EQ(shots, 2);
 }
 
 }  // namespace
