@@ -3,6 +3,7 @@
 #include "core/Codes.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "shell/Frm_CalcOver.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
@@ -88,6 +89,14 @@ Frm_ReSultReg::Frm_ReSultReg(ui::Ui& ui, const shell::WindowContext& context)
   Label17.On().Click = [this](int i) { VelocityClicked(i); };
   Label22.On().Click = [this](int i) { DosageClicked(i); };
   Timer1.On().Timer = [this](int) { BlinkTick(); };
+  Label16.On().Click = [this](int i) { FlowClicked(i); };
+  auto thoroughfare = [this](int i) {
+    if (i == 14 && (context_.Records.RegenDesign.SilicaRisk != 0 || context_.Records.RegenRvp.SilicaRisk != 0)) {
+      ShowThoroughfareInfo();
+    }
+  };
+  Label13.On().Click = thoroughfare;
+  Label18.On().Click = thoroughfare;
 }
 
 void Frm_ReSultReg::Design() {
@@ -600,6 +609,101 @@ void Frm_ReSultReg::Undo() {
   } else {
     state_.CustomEdit.Pending = core::FlagFalse;
   }
+}
+
+}  // namespace plz::results
+
+namespace plz::results {
+
+namespace {
+
+shell::Frm_ShowInfo* InfoWindow(ui::Ui& ui) { return dynamic_cast<shell::Frm_ShowInfo*>(ui.FindForm("Frm_ShowInfo")); }
+
+}  // namespace
+
+// The flow of the chemical as delivered that an injection step needs.
+void Frm_ReSultReg::FlowClicked(int row) {
+  shell::Frm_ShowInfo* info = InfoWindow(TheUi());
+  if (info != nullptr && info->Loaded()) info->Unload();
+  if (row != 3 && row != 4 && row != 5 && row != 13 && row != 25) return;
+  if (info == nullptr) return;
+  const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
+  auto cell = [&](int index) { return DesignCell ? core::ParseNumber(DesignCell(index), seps) : 0.0; };
+  const core::UnitSystem& u = state_.UnitSystem;
+  const core::RegenInput& g = state_.RegenInput;
+  const auto& records = context_.Records;
+  const bool twoSteps = records.RegenDesign.SilicaRisk == 2 || records.RegenRvp.SilicaRisk == 2;
+  if (row == 25 && !twoSteps) return;
+  double amount = 0, strength = g.AcidStrength, share = 1;
+  std::string begins;
+  if (row <= 5) {
+    amount = cell(66);
+    const int acid = state_.PlantConfig.AcidType;
+    begins = acid == 0 ? "HCl " + core::DoubleText(g.HclConc, seps) : "H2SO4 " + core::DoubleText(g.H2so4Conc, seps);
+    if (acid == 2 || row > 3) {
+      namespace rv = core::StoRegVa;
+      const double sac = state_.RunState.DesignType == core::design_type::NewPlant
+                             ? context_.Stores.ReadRegenValue(rv::SacResinVolume)
+                             : records.ResinVolumesRvp.SacVolume;
+      const double basis = context_.Stores.ReadRegenValue(rv::AcidBasisVolume);
+      if (basis == 0) return;
+      share = core::ParseNumber(Label22(row - 3).Caption(), seps) * sac / basis;
+    }
+  } else {
+    strength = g.NaohStrength;
+    begins = "NaOH " + core::DoubleText(g.NaohConc, seps);
+    const int a = state_.PlantConfig.AnionLayout;
+    if (row == 25) {
+      amount = cell(68) / 2;
+    } else if (a == 2) {
+      amount = cell(69);
+    } else if (a >= 3 && a <= 8) {
+      amount = twoSteps ? cell(68) / 2 : cell(68);
+    } else {
+      amount = cell(67);
+    }
+  }
+  const double minutes = core::ParseNumber(Label18(row).Caption(), seps);
+  if (strength == 0 || minutes == 0) return;
+  const double volume = core::ParseNumber(
+      core::Format(u.Mass * amount * u.ResinVolume / strength * u.WaterVolume, "###,##0", seps), seps);
+  const double flow = volume * share / u.ResinVolume * u.MinutesMetric / minutes;
+  StepInfoText = begins + "% = " + core::Format(flow, "##0.00", seps) + (core::IsSet(u.Metric) ? " m3/h" : "gpm");
+  info->ShowText(StepInfoText);
+  info->Label1(3).SetFontSize(12);
+  info->SetHeight(1050);
+}
+
+// Why the first caustic out of the SBA goes to waste, and how much of it.
+void Frm_ReSultReg::ShowThoroughfareInfo() {
+  shell::Frm_ShowInfo* info = InfoWindow(TheUi());
+  if (info == nullptr) return;
+  info->Load();
+  info->SetWidth(5000);
+  info->SetHeight(3100);
+  info->Frame1.SetHeight(2400);
+  const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
+  ui::Label& title = info->Label1(0);
+  title.SetFontSize(12);
+  title.SetFontBold(true);
+  title.SetForeColor(ui::Rgb(255, 0, 0));
+  title.SetCaption("Thoroughfare regeneration");
+  info->Label1(1).SetFontBold(true);
+  info->Label1(1).SetCaption("To avoid silica precipitation on the WBA resin,");
+  info->Label1(2).SetFontSize(8);
+  info->Label1(2).SetCaption("The following NaOH amount should be sent to waste :");
+  const double naoh = context_.Stores.ReadRegenValue(core::StoRegVa::ThoroughfareNaoh);
+  ui::Label& amount = info->Label1(3);
+  amount.SetTop(1350);
+  amount.SetWidth(4800);
+  amount.SetCaption("The first " + core::Format(naoh, "###,##0", seps) +
+                    (core::IsSet(state_.UnitSystem.Metric) ? " kg 100% " : " lbs 100% ") + "NaOH out of SBA");
+  amount.SetFontSize(11);
+  amount.SetForeColor(ui::Rgb(255, 0, 0));
+  amount.SetBorderStyle(0);
+  for (int i = 0; i <= 2; ++i) info->Label1(i).SetVisible(true);
+  ThoroughfareShown = true;
+  info->Show();
 }
 
 }  // namespace plz::results

@@ -31,6 +31,8 @@ class Frm_ReSultReg : public ui::Form {
   std::function<void()> OnNext;
   // Whether the results are complete or loaded (no cell can be edited then).
   std::function<bool()> ResultsLocked;
+  // A cell of the performance results as shown (chemical amounts 66 to 69).
+  std::function<std::string(int)> DesignCell;
 
   // Window values of the custom edits.
   double EditCurrentValue = 0;
@@ -39,6 +41,7 @@ class Frm_ReSultReg : public ui::Form {
   bool StepThreeDropped = false;
   int StepwiseWarnedBy = 0;
   bool ThoroughfareShown = false;
+  std::string StepInfoText;
 
   // The custom-value records this window writes.
   static const std::int16_t kCustomRecords[];
@@ -79,6 +82,8 @@ class Frm_ReSultReg : public ui::Form {
   void BlinkTick();
   void Calc();
   void Undo();
+  void FlowClicked(int row);
+  void ShowThoroughfareInfo();
 
  private:
   void Design();

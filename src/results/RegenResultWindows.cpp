@@ -36,6 +36,7 @@ RegenResultWindows::RegenResultWindows(const shell::WindowContext& context)
   flowSheet_.OnBack = [this] { context_.Services.ShowForm("Frm_ReSultSize"); };
   flowSheet_.OnNext = [this] { ShowSummary(); };
   flowSheet_.ResultsLocked = [this] { return Locked(); };
+  flowSheet_.DesignCell = [this](int index) { return CellText(context_.Ui, "Frm_ResultDesiGn", "Label16", index); };
   summary_.OnBack = [this] { flowSheet_.Show(); };
   summary_.OnNext = [this] { SummaryNext(); };
   summary_.ResultsLocked = [this] { return Locked(); };

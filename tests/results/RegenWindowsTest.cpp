@@ -3,6 +3,7 @@
 #include "core/Codes.h"
 #include "core/StoreRecords.h"
 #include "results/RegenResultWindows.h"
+#include "shell/Frm_CalcOver.h"
 #include "support/HeadlessUi.h"
 #include "support/ShellHarness.h"
 
@@ -175,6 +176,46 @@ TEST_F(RegenWindowsTest, RinseRecyclingTime) {
   backend.AnswerInputBox("40");
   summary.Label5.On().Click(2);
   EXPECT_EQ(summary.Label5(3).Caption(), "4.25");
+}
+
+// The flow of the chemical as delivered of an injection step, in both unit systems.
+TEST_F(RegenWindowsTest, FlowPopUp) {
+  shell::Frm_ShowInfo& info = ui.AddForm<shell::Frm_ShowInfo>();
+  struct Case {
+    bool metric;
+    const char *amount, *minutes, *text;
+  };
+  for (const Case& c :
+       {Case{true, "100", "40", "HCl 30% = 0.43 m3/h"}, Case{false, "220", "45", "HCl 30% = 1.67gpm"}}) {
+    state.UnitSystem.Metric = core::ToFlag(c.metric);
+    core::SetUnitFactors(state.UnitSystem);
+    state.RegenInput.AcidStrength = 350;
+    state.RegenInput.HclConc = 30;
+    sheet.DesignCell = [&](int index) { return std::string(index == 66 ? c.amount : ""); };
+    sheet.Label18(3).SetCaption(c.minutes);
+    sheet.Label16.On().Click(3);
+    EXPECT_EQ(sheet.StepInfoText, c.text);
+    EXPECT_TRUE(info.Visible());
+    EXPECT_EQ(info.Label1(3).Caption(), c.text);
+  }
+  // A step without a duration shows nothing and closes the open window.
+  sheet.DesignCell = [](int) { return std::string("100"); };
+  sheet.Label18(3).SetCaption("");
+  sheet.Label16.On().Click(3);
+  EXPECT_FALSE(info.Loaded());
+}
+
+TEST_F(RegenWindowsTest, ThoroughfarePopUp) {
+  shell::Frm_ShowInfo& info = ui.AddForm<shell::Frm_ShowInfo>();
+  sheet.Label13.On().Click(14);
+  EXPECT_FALSE(info.Loaded());  // no silica risk
+  records.RegenDesign.SilicaRisk = 1;
+  stores.WriteRegenValue(core::StoRegVa::ThoroughfareNaoh, 12.4);
+  sheet.Label18.On().Click(14);
+  EXPECT_TRUE(info.Visible());
+  EXPECT_EQ(info.Label1(0).Caption(), "Thoroughfare regeneration");
+  EXPECT_EQ(info.Label1(3).Caption(), "The first 12 kg 100% NaOH out of SBA");
+  EXPECT_TRUE(sheet.ThoroughfareShown);
 }
 
 }  // namespace
