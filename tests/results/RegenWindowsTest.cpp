@@ -218,5 +218,51 @@ TEST_F(RegenWindowsTest, ThoroughfarePopUp) {
   EXPECT_TRUE(sheet.ThoroughfareShown);
 }
 
+// The waste composition is computed from the numbers once per calculation: neither a revisit
+// nor the waste-water button computes it again.
+TEST_F(RegenWindowsTest, WasteComputedOncePerCalculation) {
+  int calls = 0;
+  windows.Hooks().WasteInputs = [&] {
+    ++calls;
+    design::WasteInputs in;
+    in.ProcessCode = core::process::Demineralisation;
+    return in;
+  };
+  windows.ShowSummary();
+  EXPECT_TRUE(summary.Visible());
+  EXPECT_FALSE(sheet.Visible());
+  summary.CmdWaste.On().Click(0);
+  EXPECT_TRUE(windows.Waste().Visible());
+  state.RunState.ResultsShown = core::FlagTrue;
+  windows.ShowSummary();
+  summary.CmdWaste.On().Click(0);
+  EXPECT_EQ(calls, 1);
+}
+
+// The summary's Next: the polishing results by their command, otherwise the end of the chain.
+TEST_F(RegenWindowsTest, SummaryNext) {
+  int polish = 0;
+  shell.SetCommand("Results.ShowPolishResults", [&] { ++polish; });
+  std::vector<std::string> shown;
+  services.OnShowForm = [&](std::string_view name) { shown.emplace_back(name); };
+  state.PlantConfig.PolishLayout = 1;
+  windows.SummaryNext();
+  EXPECT_EQ(polish, 1);
+  EXPECT_TRUE(shown.empty());
+  state.PlantConfig.PolishLayout = 0;
+  windows.SummaryNext();
+  EXPECT_EQ(polish, 1);
+  EXPECT_EQ(shown, std::vector<std::string>{"Frm_CalcOver"});
+  EXPECT_TRUE(core::IsSet(state.RunState.ResultsShown));
+  // A polishing-only layout passes the flow sheet and the summary without showing them.
+  state.RunState.ResultsShown = core::FlagFalse;
+  state.PlantConfig.CationLayout = 9;
+  state.PlantConfig.PolishLayout = 1;
+  windows.ShowFlowSheet();
+  EXPECT_FALSE(sheet.Visible());
+  EXPECT_FALSE(summary.Visible());
+  EXPECT_EQ(polish, 2);
+}
+
 }  // namespace
 }  // namespace plz::results::test
