@@ -320,6 +320,26 @@ TEST(RegenFlowSheet, DisplacementVelocityFloor) {
   }
 }
 
+// Layouts without a SAC or an anion exchanger leave their side empty and the other side filled.
+TEST(RegenFlowSheet, SidesWithoutExchangers) {
+  struct Case {
+    int cation, anion;
+    bool cationRows, anionRows;
+  };
+  for (const Case& c : {Case{1, 1, false, true}, Case{0, 2, false, true}, Case{9, 9, false, false},
+                        Case{2, 0, true, false}, Case{3, 9, true, false}}) {
+    SCOPED_TRACE(testing::Message() << c.cation << "/" << c.anion);
+    RegenFillInputs in = Plant();
+    in.Plant.CationLayout = static_cast<std::int16_t>(c.cation);
+    in.Plant.AnionLayout = static_cast<std::int16_t>(c.anion);
+    const RegenFlowSheetView v = Fill(in);
+    EXPECT_EQ(v(3, col::StepName).empty(), !c.cationRows);
+    EXPECT_EQ(v(7, col::StepName).empty(), !c.cationRows);
+    EXPECT_EQ(v(13, col::StepName).empty(), !c.anionRows);
+    EXPECT_EQ(v(15, col::FlowRate).empty(), !c.anionRows);
+  }
+}
+
 TEST(RegenFlowSheet, UsUnits) {
   RegenFillInputs in = Plant(false);
   in.Plant.AcidType = 2;
