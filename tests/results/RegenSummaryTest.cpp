@@ -150,6 +150,27 @@ TEST(RegenSummary, BalanceAndNeutralisation) {
   EXPECT_NE(v.Label2[13], "");
 }
 
+// US units: the balance in kilograins, the amounts in lb and the solutions in gallons.
+TEST(RegenSummary, BalanceInUsUnits) {
+  RegenSummaryInputs in = Inputs(false);
+  in.Balance.AcidEqWeight = 0.1048;
+  in.Balance.NaOHEqWeight = 0.1144;
+  in.Balance.CationSalinity = 7200;  // grains as CaCO3
+  in.Balance.ExcessCaustic = 1000;
+  in.CationTrain.AcidAmount = 1.048;  // lb: 10 kilograins
+  in.ChemicalAmount = {"", "100", "", "", "", ""};
+  const RegenSummaryView v = Summarise(in, Sheet());
+  EXPECT_EQ(v.Label2[0], "7.2");
+  EXPECT_NEAR(std::stod(v.Label2[1]), 10, 1e-9);
+  EXPECT_NEAR(std::stod(v.Label2[2]), 2.8, 1e-9);
+  EXPECT_EQ(v.Label2[5], "1");
+  EXPECT_NEAR(std::stod(v.Label2[6]), 1.8 * 0.1144, 1e-9);  // lb of caustic to neutralise
+  // 100 lb of acid at 350 g/l: 0.4536 x 100 / 350 m3, in gallons.
+  EXPECT_NEAR(std::stod(v.Label2[10]), 0.4536f * 100 / 350 * 264, 1e-3);
+  EXPECT_EQ(v.Label3[7], "lbs 100%");
+  EXPECT_EQ(v.Label9[1], "lbs");
+}
+
 TEST(RegenSummary, UnbalancedThroughputsOfAnExistingPlant) {
   struct Case {
     double wbaHours;
