@@ -122,10 +122,11 @@ void Frm_ReSultMB::Design() {
   SetClientSize(10905, 7000);
   SetBackColor(kBackground);
   Frame1.SetCaption("");
-  Frame1.Move(9000, 0, 1800, 6400);
+  Frame1.Move(9000, 0, 1800, 6200);
+  Frame1.SetBorderStyle(0);
   Frame1.SetBackColor(kBackground);
   Label5(0).SetCaption("Tarvon resins");
-  Label5(0).Move(120, 120, 2700, 255);
+  Label5(0).Move(120, 380, 2700, 255);
   for (int r = 1; r <= 19; ++r) {
     const GridRow& g = kGrid[r - 1];
     ui::Label& cap = Label5(r);
@@ -151,7 +152,7 @@ void Frm_ReSultMB::Design() {
   }
   for (int k = 0; k <= 3; ++k) {
     Label1(k).SetCaption("");
-    Label1(k).Move(k == 2 ? 150 : kColumnLeft[k == 3 ? 2 : k], 120, 1700, 255);
+    Label1(k).Move(k == 2 ? 150 : kColumnLeft[k == 3 ? 2 : k], 380, 1300, 255);
     if (k == 2) Label1(k).SetContainer(&Frame1);
     Label1(k).SetBackColor(kBackground);
   }
@@ -163,7 +164,7 @@ void Frm_ReSultMB::Design() {
   const ui::Colour headings[] = {kRed, kRed, ui::Rgb(0, 192, 0), kBlue, ui::Rgb(64, 0, 0)};
   for (int k = 0; k <= 4; ++k) {
     Label3(k).SetCaption("Vessel");
-    Label3(k).Move(k == 3 ? 150 : kColumnLeft[k == 4 ? 0 : k], 390, kCellWidth, 240);
+    Label3(k).Move(k == 3 ? 150 : kColumnLeft[k == 4 ? 0 : k], 100, kCellWidth, 240);
     if (k == 3) Label3(k).SetContainer(&Frame1);
     Label3(k).SetBackColor(headings[k]);
     Label3(k).SetForeColor(ui::Rgb(255, 255, 255));
@@ -423,6 +424,7 @@ void Frm_ReSultMB::OnActivate() {
     Label1(2).SetLeft(8050 - 7900);
     for (int k = 0; k <= 2; ++k) Label1(k).SetTop(400);
     Label5(0).SetTop(400);
+    Label1(2).SetWidth(1700);
     if (c.CationRegenSys != 25) {
       LblSystUsed.SetVisible(true);
       LblSystUsed.SetCaption(c.CationRegenSys == 21 ? " Strativ system " : " Packed-Bed system ");
@@ -782,11 +784,11 @@ Frm_ReSultRegMB::Frm_ReSultRegMB(ui::Ui& ui, const shell::WindowContext& context
 
 void Frm_ReSultRegMB::Design() {
   SetCaption("Polishing regeneration flow-sheet");
-  SetClientSize(10905, 6765);
+  SetClientSize(10905, 7300);
   SetBackColor(kBackground);
-  Frame4.Move(5400, -25, 5250, 550);
+  Frame4.Move(5250, -25, 5300, 550);
   Frame2.Move(250, 500, 10400, 1400);
-  Frame1.Move(250, 1600, 10400, 4400);
+  Frame1.Move(250, 1950, 10400, 4400);
   Frame3.Move(50, 200, 80, 3700);
   Frame3.SetContainer(&Frame1);
   Frame3.SetVisible(false);
@@ -798,7 +800,7 @@ void Frm_ReSultRegMB::Design() {
   const char* heads[] = {"m3/h", "m/h", "minutes", "quality", "m3"};
   for (int k = 5; k <= 9; ++k) {
     Label2(k).SetCaption(heads[k - 5]);
-    Label2(k).Move(50 + 1050 * (k - 5), 200, 1000, 255);
+    Label2(k).Move(50 + 1050 * (k - 5), 220, 1000, 255);
     Label2(k).SetAlignment(2);
     Label2(k).SetContainer(&Frame4);
   }
@@ -814,7 +816,7 @@ void Frm_ReSultRegMB::Design() {
     Label4(r).SetAlignment(1);
     ui::Label* cols[] = {&Label6(r), &Label7(r), &Label8(r), &Label9(r), &Label10(r)};
     for (int c = 0; c < 5; ++c) {
-      cols[c]->Move(5200 + 1050 * c, top, 1000, 255);
+      cols[c]->Move(5050 + 1050 * c, top, 1000, 255);
       cols[c]->SetContainer(fr);
       cols[c]->SetAlignment(2);
       cols[c]->SetBorderStyle(1);
@@ -885,16 +887,16 @@ void Frm_ReSultRegMB::Design() {
   Label11(0).Move(9850, 700, 500, 255);
   Label11(1).Move(9850, 985, 500, 255);
   CmdBack.SetCaption("< Back");
-  CmdBack.Move(8800, 6150, 900, 450);
+  CmdBack.Move(8800, 6750, 900, 450);
   CmdNext.SetCaption("Next >");
-  CmdNext.Move(9900, 6150, 900, 450);
+  CmdNext.Move(9900, 6750, 900, 450);
   CmdWaste.SetCaption("     &Waste");
-  CmdWaste.Move(2500, 6200, 1400, 425);
-  PicWaste.Move(2550, 6250, 330, 330);
+  CmdWaste.Move(2500, 6770, 1400, 425);
+  PicWaste.Move(2550, 6820, 330, 330);
   CmdBalance.SetCaption("&H/OH balance");
-  CmdBalance.Move(4100, 6200, 1800, 425);
-  CmdExtVessel.Move(1320, 6120, 600, 550);
-  PicReadMe.Move(300, 6150, 495, 495);
+  CmdBalance.Move(4100, 6770, 1800, 425);
+  CmdExtVessel.Move(1320, 6700, 600, 550);
+  PicReadMe.Move(300, 6720, 495, 495);
   for (ui::Control* c :
        std::initializer_list<ui::Control*>{&CmdWaste, &PicWaste, &CmdBalance, &CmdExtVessel, &PicReadMe}) {
     c->SetVisible(false);
@@ -1014,10 +1016,7 @@ void Frm_ReSultRegMB::OnLoad() {
     Frame1.SetHeight(4400);
     Frame1.SetCaption("Regeneration sequences");
     // The balance panel below the steps, inside the window.
-    Frame5.SetTop(4850);
-    SetClientSize(10905, 7000);
-    CmdBack.SetTop(6500);
-    CmdNext.SetTop(6500);
+    Frame5.SetTop(4900);
   }
   if (line9) {
     CmdWaste.SetVisible(true);
