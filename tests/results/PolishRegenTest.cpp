@@ -541,3 +541,76 @@ TEST(PolishRegenSheetInitial, UsCaptions) {
 
 }  // namespace
 }  // namespace plz::results
+
+namespace plz::results {
+namespace {
+
+// US units: a backwash of 100 gpm gives 1,500 gal; the displacement runs at the injection flow
+// less the stock flow in gpm.
+TEST_F(PolishRegenFixture, SacSbaPolisherInUsUnits) {
+  Metric(false);
+  state.PlantConfig.PolishLayout = 2;
+  Model(slots.Polishing, "MBGelOrv08");
+  design::PolishModel(slots.Polishing).RegLevSAC_PoLish() = 6;
+  design::PolishModel(slots.Polishing).RegLevSBA_PoLish() = 5;
+  auto& d = records.PolishDesign;
+  d.LeadSacArea = d.SepSbaArea = 20;
+  d.SacVolume = d.LeadSacVolume = d.SbaVolume = 40;
+  d.SacBackwashVelocity = 5;
+  d.SbaBackwashVelocity = 2.5;
+  d.AcidConcentration = d.CausticConcentration = 5;
+  d.ServiceFlow = 400;
+  state.RegenInput.AcidStrength = 350;
+  state.RegenInput.NaohStrength = 400;
+  FillSacSbaPolisherSteps(sheet, In(), {"Demin", "Demin"});
+  EXPECT_EQ(Cells(1), "|100|5.0|15|Demin|1,500");
+  EXPECT_EQ(Row(3).Value, "19");  // 2.5 bed volumes, 18.7 gal/ft3
+  EXPECT_EQ(Row(4).Value, "75");  // 10 bed volumes
+  EXPECT_EQ(sheet.Unit[PolishRegenSheet::UnitOf(3)], "gals/ft3");
+  const core::NumberSeparators seps = core::SeparatorsFor('.');
+  const double injection = core::ParseNumber(Row(2).Flow, seps);
+  const double minutes = core::ParseNumber(Row(2).Duration, seps);
+  const double stock = 6 * 40 * 0.4536 / 350 / minutes * 264;
+  EXPECT_NEAR(core::ParseNumber(Row(3).Flow, seps), injection - stock, 0.5);
+}
+
+TEST_F(PolishRegenFixture, ExistingMixedBedInUsUnits) {
+  namespace R = core::StoRegVa;
+  namespace Z = core::StoSizVa;
+  Metric(false);
+  state.RunState.DesignType = 3;
+  state.PlantConfig.PolishLayout = 1;
+  Model(slots.Polishing, "MBGelOrv08");
+  stores.WriteSizeValue(Z::MbArea, 10.8);
+  stores.WriteSizeValue(Z::MbCylHeight, 8.2);
+  stores.WriteSizeValue(Z::MbDiameter, 3.7);
+  stores.WriteRegenValue(R::RegenResult51, 3.3);
+  stores.WriteRegenValue(R::NaohConcentration, 4);
+  stores.WriteRegenValue(R::RegenResult71, 13);
+  stores.WriteRegenValue(R::AcidStep1Concentration, 5);
+  stores.WriteRegenValue(R::AcidInjectionFlow, 1.2);
+  auto& e = records.PolishRvp;
+  e.SbaVolume = 42;
+  e.SacVolume = 28;
+  e.CausticAmount = 210;
+  e.AcidAmount = 175;
+  state.RegenInput.AcidStrength = 360;
+  state.RegenInput.NaohStrength = 400;
+  FillPolishRegenRows(sheet, In(), WaterKindsFor(state));
+  EXPECT_EQ(Row(3).Value, "19");
+  EXPECT_EQ(Row(6).Value, "19");
+  EXPECT_EQ(Row(12).Value, "37");
+  EXPECT_EQ(Row(9).Velocity + Row(10).Velocity + Row(11).Velocity + Row(12).Velocity,
+            "252"
+            "10"
+            "10");
+  EXPECT_EQ(Row(11).Water, "Demin");  // the rinse kind of a line without a layout 9
+  EXPECT_EQ(Row(12).Water, "Raw");
+  const core::NumberSeparators seps = core::SeparatorsFor('.');
+  EXPECT_NEAR(core::ParseNumber(Row(3).Volume, seps), 19 * 42, 0.5);
+  EXPECT_NEAR(core::ParseNumber(Row(4).Volume, seps),
+              core::ParseNumber(Row(2).Volume, seps) + core::ParseNumber(Row(3).Volume, seps), 0.5);
+}
+
+}  // namespace
+}  // namespace plz::results
