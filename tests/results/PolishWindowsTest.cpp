@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "core/Codes.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "design/PolishResultsCells.h"
@@ -181,6 +182,63 @@ TEST_F(PolishWindowsFixture, BalanceToggleOfAScavengerLine) {
   regen.CmdBalance.UserClick();
   EXPECT_EQ(regen.Frame1.Top(), 1700);
   EXPECT_TRUE(regen.Frame2.Visible());
+}
+
+}  // namespace
+}  // namespace plz::results
+
+namespace plz::results {
+namespace {
+
+struct EndCase {
+  std::int16_t Process, DesignType;
+  bool Ready;
+  bool FlowSheet;
+};
+
+class DriverEnd : public PolishWindowsFixture, public ::testing::WithParamInterface<EndCase> {};
+
+// Ready-to-use resins (the UPW loops among them) and condensate polishing of given vessels have
+// no flow sheet: Next ends the chain. Every other plant shows the flow sheet.
+TEST_P(DriverEnd, FlowSheetOrEndOfTheChain) {
+  state.RunState.ProcessCode = GetParam().Process;
+  state.RunState.DesignType = GetParam().DesignType;
+  state.PlantConfig.PolishLayout = 1;
+  state.PlantConfig.ReadyToUse = core::ToFlag(GetParam().Ready);
+  Model(slots.Polishing, GetParam().Ready ? "PelMZ3UPW" : "MBGelOrv08");
+  int ended = 0;
+  chain.Hooks().EndChain = [&ended] { ++ended; };
+  mb.Show();
+  mb.CmdNext.UserClick();
+  EXPECT_FALSE(mb.IsShown());
+  EXPECT_EQ(regen.IsShown(), GetParam().FlowSheet);
+  EXPECT_EQ(ended, GetParam().FlowSheet ? 0 : 1);
+  EXPECT_TRUE(core::IsSet(state.RunState.ResultsShown));
+  if (core::IsUpw(GetParam().Process)) {
+    EXPECT_FALSE(services.Navigation[core::nav::Calculate]);
+    EXPECT_TRUE(services.Navigation[core::nav::PlantCapacity]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Plants, DriverEnd,
+                         ::testing::Values(EndCase{16, 1, true, false}, EndCase{17, 1, true, false},
+                                           EndCase{9, 1, true, false}, EndCase{6, 2, false, false},
+                                           EndCase{1, 1, false, true}, EndCase{9, 1, false, true}));
+
+// A second Next recomputes nothing: the sheet shown stays as it was.
+TEST_F(PolishWindowsFixture, SecondNextShowsTheSameSheet) {
+  state.PlantConfig.PolishLayout = 1;
+  Model(slots.Polishing, "MBGelOrv08");
+  records.PolishDesign.VesselArea = 1;
+  records.PolishDesign.BackwashVelocity = 8;
+  mb.Show();
+  mb.CmdNext.UserClick();
+  ASSERT_TRUE(regen.IsShown());
+  EXPECT_EQ(regen.Label6(0).Caption(), "8.00");
+  records.PolishDesign.BackwashVelocity = 12;
+  regen.CmdBack.UserClick();
+  mb.CmdNext.UserClick();
+  EXPECT_EQ(regen.Label6(0).Caption(), "8.00");
 }
 
 }  // namespace
