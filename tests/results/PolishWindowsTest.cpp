@@ -243,3 +243,67 @@ TEST_F(PolishWindowsFixture, SecondNextShowsTheSameSheet) {
 
 }  // namespace
 }  // namespace plz::results
+
+namespace plz::results {
+namespace {
+
+// The bed-volume-rate panel of a mixed bed without a lead SAC: "Ok" stores the two boxes, the
+// empty SAC1 box as 0; "Cancel change" after it drops both and re-runs.
+TEST_F(PolishWindowsFixture, BedVolumeRatePanel) {
+  state.RunState.ProcessCode = 6;
+  state.PlantConfig.PolishLayout = 1;
+  records.PolishDesign.LeadSacSpecificFlow = 60;
+  records.PolishDesign.MbSpecificFlow = 80.4;
+  int reruns = 0;
+  shell.SetCommand("Mnu_popup_ChangeParam", [&reruns] { ++reruns; });
+  mb.Show();
+  mb.LblStatus.SetCaption("B");
+  mb.Hide();
+  mb.Show();
+  ASSERT_TRUE(mb.FrCustBvh.Visible());
+  EXPECT_EQ(mb.CmdCustBvh.Caption(), "Cancel change");
+  EXPECT_EQ(mb.TxtBvh(0).Text(), "");
+  EXPECT_EQ(mb.TxtBvh(1).Text(), "80");
+  EXPECT_EQ(mb.Label5(26).Caption(), "MB");
+  EXPECT_EQ(mb.LblStatus.Caption(), "N");
+  mb.BvhStep(1, 1);
+  EXPECT_EQ(mb.TxtBvh(1).Text(), "81");
+  mb.CmdOkBvh.UserClick();
+  namespace C = core::StoCusPz;
+  EXPECT_EQ(stores.ReadCustomValue(C::PolishDesignBvh1), 0);
+  EXPECT_EQ(stores.ReadCustomValue(C::PolishDesignBvh2), 81);
+  EXPECT_TRUE(core::IsSet(state.CustomEdit.MbRatio));
+  EXPECT_TRUE(mb.FrGoSet.Visible());
+  mb.CmdCustBvh.UserClick();
+  EXPECT_EQ(reruns, 1);
+  EXPECT_EQ(stores.ReadCustomValue(C::PolishDesignBvh2), 0);
+  EXPECT_FALSE(core::IsSet(state.CustomEdit.MbRatio));
+  EXPECT_EQ(mb.CmdCustBvh.Caption(), "Change design Bvh");
+}
+
+// The ratio spinner stops at 65 % and 35 % of SAC; a step shares the unchanged basis volume.
+TEST_F(PolishWindowsFixture, RatioSpinnerLimits) {
+  state.RunState.ProcessCode = 6;
+  state.PlantConfig.PolishLayout = 1;
+  Model(slots.Polishing, "MBGelOrv08");
+  records.PolishDesign.SacVolume = 1.2;
+  records.PolishDesign.SbaVolume = 1.8;
+  mb.Show();
+  mb.CustRatio();
+  EXPECT_EQ(mb.TxtProp(0).Text(), "40.0");
+  EXPECT_EQ(mb.TxtProp(1).Text(), "60.0");
+  mb.RatioStep(1);
+  EXPECT_EQ(mb.TxtProp(0).Text(), "41");
+  EXPECT_EQ(mb.TxtProp(1).Text(), "59");
+  EXPECT_EQ(mb.Label2(0).Caption(), "1,250");  // 1,230 litres up to 25
+  EXPECT_NEAR(stores.ReadCustomValue(core::StoCusPz::PolishCationVolume), 1.25, 1e-9);
+  mb.TxtProp(0).SetText("65");
+  mb.RatioStep(1);
+  EXPECT_EQ(mb.TxtProp(0).Text(), "65");
+  mb.TxtProp(0).SetText("35");
+  mb.RatioStep(-1);
+  EXPECT_EQ(mb.TxtProp(0).Text(), "35");
+}
+
+}  // namespace
+}  // namespace plz::results
