@@ -15,6 +15,10 @@ void Program::WirePrinting() {
                    [this] { printing_.PrintQuestionnaire(printing::Questionnaire::PlantRetrofit); });
   shell.SetCommand("Mnu_FormPlantEval",
                    [this] { printing_.PrintQuestionnaire(printing::Questionnaire::PlantEvaluation); });
+  // The result reports, enabled by the run control once the results are complete.
+  shell.SetCommand("Mnu_PrntDesignResult", [this] { printing_.PrintDetailedResults(); });
+  shell.SetCommand("Mnu_PrntShortResult", [this] { printing_.PrintShortDesignResults(); });
+  printing_.Sections().SavedResultsShown = [this] { return core::IsSet(water_.Main().FullReSultOk); };
   shell.SetCommandGate([this](std::string_view name) { return printing_.CommandAllowed(name); });
 }
 
