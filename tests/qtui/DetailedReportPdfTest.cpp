@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QWidget>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -72,7 +73,8 @@ TEST_F(DetailedReportPdfTest, ACalculatedDemineralisationPlantPrintsItsDetailedR
       if (!fs::exists(written)) r.Fail("no PDF written");
       if (written.parent_path() != r.StartFolder() / "ProjPdf") r.Fail("the PDF is not in the PDF folder");
       fs::create_directories(ArtifactFolder());
-          fs::copy_file(written, pdf, fs::copy_options::overwrite_existing);
+      pdf = ArtifactFolder() / "detailed-report-demin.pdf";
+      fs::copy_file(written, pdf, fs::copy_options::overwrite_existing);
     });
     const scenario::Result result = runner.Run();
     ASSERT_TRUE(result.Passed) << result.Message;
@@ -82,12 +84,13 @@ TEST_F(DetailedReportPdfTest, ACalculatedDemineralisationPlantPrintsItsDetailedR
   // Design basis, design parameters, the regeneration page to come, the layout page.
   EXPECT_NE(info.find("Pages:           4"), std::string::npos) << info;
   auto page = [&](int n) {
-    return RunTool("pdftotext",
-                   {"-layout", "-f", QString::number(n), "-l", QString::number(n), QString::fromStdString(pdf.string()), "-"});
+    return RunTool("pdftotext", {"-layout", "-f", QString::number(n), "-l", QString::number(n),
+                                 QString::fromStdString(pdf.string()), "-"});
   };
   const std::string basis = page(1);
-  for (const char* words : {"DESIGN BASIS", "FEED-WATER ANALYSIS", "River intake", "Net treated-water flow", "100.0",
-                            "m3/h", "[WAC SAC]", "REQUIRED", "Conductivity", "MicroSiemens/cm", "HCl", "NaOH", "Page 1"}) {
+  for (const char* words :
+       {"DESIGN BASIS", "FEED-WATER ANALYSIS", "River intake", "Net treated-water flow", "100.0", "m3/h",
+        "[WAC]-[SAC]-[WBA]-[SBA]", "REQUIRED", "Conductivity", "MicroSiemens/cm", "HCl", "NaOH", "Page 1"}) {
     EXPECT_NE(basis.find(words), std::string::npos) << words << "\n" << basis;
   }
   const std::string parameters = page(2);
