@@ -472,19 +472,23 @@ void DesignReport::PrintDesignLayout() {
   p.PrintLine({Tab(5), kRule101});
   TextColour();
   p.SetScaleMode(ui::scale::Centimetres);
-  // The vessels as the layout overview draws them, side by side.
+  // The vessels as the layout overview draws them, side by side: from the window while it is
+  // loaded, else from the plan it is drawn from. A slot without picture takes its place.
   std::vector<std::string> pictures;
   if (ui::Form* overview = env_.Ui.FindForm("Frm_ReSultShow"); overview != nullptr && overview->Loaded()) {
     for (int k = 1; k <= 8; ++k) {
       ui::Control* image = overview->Find("ImgVessel", k);
       if (image != nullptr && image->Visible()) pictures.push_back(image->Property("Picture"));
     }
+  } else if (env_.PlannedVessels) {
+    pictures = env_.PlannedVessels();
+    if (pictures.size() > 8) pictures.resize(8);
   }
   const double n = static_cast<double>(pictures.size());
   double x = 8.0 - 1.075 * n;
   const double d = 3.0 - 0.063 * n;
   for (const std::string& picture : pictures) {
-    p.PaintPicture(picture, x, 3.8);
+    if (!picture.empty()) p.PaintPicture(picture, x, 3.8);
     x += d;
   }
   p.SetScaleMode(ui::scale::Twips);

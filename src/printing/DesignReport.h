@@ -44,6 +44,9 @@ struct ReportEnv {
   // The silica leakage of the SBA model; none without one.
   std::function<std::optional<double>()> SbaSilicaLeak;
   std::function<core::Date()> Today;
+  // The files of the vessel pictures of the plant's row, as the layout overview draws them (an
+  // empty name: a slot without picture), for when the overview is not loaded.
+  std::function<std::vector<std::string>()> PlannedVessels;
   // The number of design warnings collected for the warning report.
   std::function<int()> WarningCount;
 };

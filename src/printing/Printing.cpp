@@ -59,26 +59,28 @@ Printing::Printing(const shell::WindowContext& context)
           context.Ui.ThePrinter(), job_, file_, context.Ui.Skips(), [this] { return setup_.Settings(); },
           [this] { return core::IsSet(state_.UnitSystem.Metric); }, [this] { OpenPrintLanguageFile(); },
           [this] { ShowNotice(); }, [this] { CloseNotice(); }}),
-      report_(ReportEnv{context.Ui,
-                        context.Ui.ThePrinter(),
-                        job_,
-                        file_,
-                        context.Ui.Skips(),
-                        context.State,
-                        context.Stores,
-                        context.Inputs,
-                        context.Records,
-                        [this] { return setup_.Settings(); },
-                        [this] { return services_.CurrentProject().File().NameofFiLe; },
-                        [this] { return services_.CurrentProject().File().NameRef; },
-                        [this] { return sections_.SavedResultsShown && sections_.SavedResultsShown(); },
-                        [this]() -> std::optional<double> {
-                          const auto* sba = slots_.Sba.As<resins::SbaResinModel>();
-                          if (sba == nullptr) return std::nullopt;
-                          return sba->LeakSBA;
-                        },
-                        {},
-                        [this] { return static_cast<int>(warnings_.size()); }}),
+      report_(ReportEnv{
+          context.Ui,
+          context.Ui.ThePrinter(),
+          job_,
+          file_,
+          context.Ui.Skips(),
+          context.State,
+          context.Stores,
+          context.Inputs,
+          context.Records,
+          [this] { return setup_.Settings(); },
+          [this] { return services_.CurrentProject().File().NameofFiLe; },
+          [this] { return services_.CurrentProject().File().NameRef; },
+          [this] { return sections_.SavedResultsShown && sections_.SavedResultsShown(); },
+          [this]() -> std::optional<double> {
+            const auto* sba = slots_.Sba.As<resins::SbaResinModel>();
+            if (sba == nullptr) return std::nullopt;
+            return sba->LeakSBA;
+          },
+          {},
+          [this] { return sections_.VesselPictures ? sections_.VesselPictures() : std::vector<std::string>(); },
+          [this] { return static_cast<int>(warnings_.size()); }}),
       stores_(context.Stores),
       slots_(context.Slots) {}
 

@@ -36,6 +36,8 @@ struct ReportSections {
   std::function<void()> PrintCostEvaluation;  // opens and closes the language file itself
   // frm_MaiN.FullReSultOk: the shown results were loaded from the project file.
   std::function<bool()> SavedResultsShown;
+  // The vessel pictures of the layout overview's row, worked out from the design.
+  std::function<std::vector<std::string>()> VesselPictures;
 };
 
 // The kinds of detailed report, by process and layout.

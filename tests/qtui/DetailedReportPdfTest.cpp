@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -99,6 +100,10 @@ TEST_F(DetailedReportPdfTest, ACalculatedDemineralisationPlantPrintsItsDetailedR
     EXPECT_NE(parameters.find(words), std::string::npos) << words << "\n" << parameters;
   }
   EXPECT_NE(page(4).find("PLANT LAYOUT"), std::string::npos);
+  // The four vessels of the line on the layout page (two header lines, then one per picture).
+  const std::string images =
+      RunTool("pdfimages", {"-list", "-f", "4", "-l", "4", QString::fromStdString(pdf.string())});
+  EXPECT_EQ(std::count(images.begin(), images.end(), '\n'), 2 + 4) << images;
   RunTool("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "2", QString::fromStdString(pdf.string()),
                        QString::fromStdString((ArtifactFolder() / "detailed-report-demin").string())});
   RunTool("pdftoppm", {"-png", "-r", "70", "-f", "4", "-l", "4", QString::fromStdString(pdf.string()),
