@@ -26,7 +26,11 @@ struct WacRvp : WacDesign {};
 struct CationTrainRvp : CationTrainDesign {};
 struct SbaRvp : SbaDesign {};
 struct WbaRvp : WbaDesign {};
-struct AnionTrainRvp : AnionTrainDesign {};
+struct AnionTrainRvp : AnionTrainDesign {
+  // The separate WBA vessel in front of the layered vessel of anion layout 6.
+  double WbaSepVelocity = 0;
+  double WbaSepPressureDrop = 0;
+};
 struct NitrateRvp : NitrateDesign {};
 struct DealkSbaRvp : DealkSbaDesign {};
 struct ScavengerRvp : ScavengerDesign {};
