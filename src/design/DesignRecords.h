@@ -26,11 +26,7 @@ struct WacRvp : WacDesign {};
 struct CationTrainRvp : CationTrainDesign {};
 struct SbaRvp : SbaDesign {};
 struct WbaRvp : WbaDesign {};
-struct AnionTrainRvp : AnionTrainDesign {
-  // The separate WBA vessel in front of the layered vessel of anion layout 6.
-  double WbaSepVelocity = 0;
-  double WbaSepPressureDrop = 0;
-};
+struct AnionTrainRvp : AnionTrainDesign {};
 struct NitrateRvp : NitrateDesign {};
 struct DealkSbaRvp : DealkSbaDesign {};
 struct ScavengerRvp : ScavengerDesign {};

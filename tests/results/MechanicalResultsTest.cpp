@@ -568,6 +568,110 @@ TEST_F(ExistingFixture, SecondWbaVesselOfLayoutSix) {
   for (int cell : {75, 76, 77}) EXPECT_EQ(w.Cell(cell), "") << cell;
 }
 
+TEST_F(ExistingFixture, SeparateWacAndSacVesselsWithACoCurrentWac) {
+  state.PlantConfig.CationLayout = 3;
+  state.PlantConfig.WacRegenSys = 5;
+  Vessel(S::WacDiameter, S::WacArea, S::WacCylHeight, 1.6, 2.0, 2.5);
+  Vessel(S::SacDiameter, S::SacArea, S::SacCylHeight, 1.8, 2.5, 3.0);
+  records.ResinVolumesRvp.WacVolume = 9;  // the counter-flow volume is not the one in use
+  records.ResinVolumesRvp.WacVolumeCoFlow = 2;
+  records.ResinVolumesRvp.SacVolume = 3;
+  records.CationTrainRvp.WacVelocity = 31;
+  records.CationTrainRvp.SacVelocity = 25;
+  Next();
+  ExpectShown({{4, 1600},
+               {10, 2.0},
+               {16, 1000},
+               {22, 1000},
+               {28, WacSw() * 1000},
+               {46, 2500},
+               {52, 31},
+               {6, 1800},
+               {12, 2.5},
+               {24, SacSw() * 1200},
+               {36, 300},
+               {48, 3000},
+               {54, 25}});
+  EXPECT_EQ(w.Cell(34), "");
+  EXPECT_EQ(w.Cell(40), "");
+  EXPECT_EQ(w.Cell(64), "None");
+  EXPECT_EQ(w.Cell(66), "IX layer");
+  EXPECT_EQ(w.Cell(5), "");
+}
+
+TEST_F(ExistingFixture, PlateVesselShowsTheSacDepthInBothCompartments) {
+  state.PlantConfig.CationLayout = 5;
+  Vessel(S::LbcDiameter, S::LbcArea, S::LbcCylHeight, 2.0, 3.14, 4.0);
+  stores.WriteSizeValue(S::WacCylHeight, 1.5);
+  stores.WriteSizeValue(S::SacCylHeight, 2.2);
+  records.ResinVolumesRvp.WacVolume = 2;
+  records.ResinVolumesRvp.SacVolume = 4;
+  records.CationTrainRvp.CommonVelocity = 20;
+  Next();
+  ExpectShown({{5, 2000},
+               {11, 3.14},
+               {34, 300},
+               {36, 300},
+               {40, Up25(1000 * 3.14 * 0.3)},
+               {42, Up25(1000 * 3.14 * 0.3)},
+               {46, 1500},
+               {48, 2200},
+               {52, 20},
+               {54, 20}});
+  EXPECT_EQ(w.Cell(64), "None");  // the evaluation left the WAC without a depth of its own
+  for (int cell : {4, 6, 17, 35, 47}) EXPECT_EQ(w.Cell(cell), "") << cell;
+}
+
+TEST_F(ExistingFixture, AnionLayoutsOneFourAndFive) {
+  struct Case {
+    int Layout;
+    std::int16_t WbaRegen;
+    std::map<int, double> Shown;
+    std::vector<int> Empty;
+  };
+  const double sw = WbaSw(), ss = SbaSw();
+  const double hb = 2.0 * 1000 / 3.14, hs = 3.0 * 1000 / 3.14;
+  const Case cases[] = {
+      {1, 5, {{7, 2000}, {13, 3.14}, {19, hb}, {25, hb}, {31, sw * hb}, {49, 2800}, {55, 15}}, {37, 43, 67}},
+      {4,
+       4,
+       {{8, 2000},
+        {14, 3.14},
+        {19, hb},
+        {21, hs},
+        {27, ss * hs},
+        {38, 300},
+        {50, 4000},
+        {56, 14},
+        {62, 70},
+        {20, hb + hs},
+        {26, hb + ss * hs},
+        {32, sw * hb + 0.95 * ss * hs}},
+       {7, 9, 37, 39, 49, 51}},
+      {5, 4, {{8, 2000}, {37, 300}, {39, 300}, {49, 1800}, {51, 2300}, {55, 14}, {57, 14}}, {20, 38, 50}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Layout);
+    state.PlantConfig.AnionLayout = static_cast<std::int16_t>(c.Layout);
+    state.PlantConfig.WbaRegenSys = c.WbaRegen;
+    state.PlantConfig.AnionRegenSys = 4;
+    Vessel(S::WbaDiameter, S::WbaArea, S::WbaCylHeight, 2.0, 3.14, c.Layout == 1 ? 2.8 : 1.8);
+    Vessel(S::LbaDiameter, S::LbaArea, S::LbaCylHeight, 2.0, 3.14, 4.0);
+    stores.WriteSizeValue(S::SbaCylHeight, 2.3);
+    records.ResinVolumesRvp.WbaVolume = 9;
+    records.ResinVolumesRvp.WbaVolumeCoFlow = 2;
+    if (c.WbaRegen != 5) records.ResinVolumesRvp.WbaVolume = 2;
+    records.ResinVolumesRvp.SbaVolume = 3;
+    records.WbaRvp.Velocity = 15;
+    records.AnionTrainRvp.CommonVelocity = 14;
+    records.AnionTrainRvp.TotalPressureDrop = 70;
+    state.RunState.ResultsShown = core::FlagFalse;
+    Next();
+    ExpectShown(c.Shown);
+    for (int cell : c.Empty) EXPECT_EQ(w.Cell(cell), "") << cell;
+  }
+}
+
 struct MarkCase {
   double Sac, Sba;
   std::vector<int> Green;
