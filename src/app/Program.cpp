@@ -41,6 +41,7 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
   WireCalculation();
   WireRegenResults();
   WirePolishResults();
+  WireMechanicalResults();
   design::LinkModelsToRecords(app_.ResinSlots(), app_.Records());
 }
 
