@@ -88,7 +88,7 @@ double SingleLineResults::BrineDisplacementFlow(double brineFlow, double amount,
   if (area > 0 && q / area < minimum) {
     const double raised = minimum * area;
     regen_.TheUi().MsgBox("The displacement flow of the brine comes out below " +
-                              core::DoubleText(minimum, Seps(state_)) +
+                              core::SingleText(3 * u.Velocity, Seps(state_)) +
                               (core::IsSet(u.Metric) ? " m/h" : " gpm/ft\xC2\xB2") +
                               " (NaCl solution not stronger than the injected brine): it is raised to that velocity.",
                           ui::mb::Exclamation, "Displacement flow");

@@ -513,7 +513,7 @@ TEST_F(AnionLine, WeakBrineDisplacementIsRaisedAndWarned) {
   Dealk(0);
   state.RegenInput.NaclStrength = 100;  // 10 - 150 / 100 x 60 / 30 = 7 m3/h ... then weaker
   Reg(R::ScavChemicalFlow, 2);          // 2 - 3 = -1 m3/h
-  backend.AnswerMessageBox(ui::mb::OK);
+  backend.AnswerMessageBox(ui::mb::OK, "below 3 m/h");
   chain.Next();
   EXPECT_EQ(reg.Label4(25).Caption(), "6.00");  // 3 m/h x 2 m2
   EXPECT_EQ(reg.Label4(26).Caption(), "3.00");
@@ -610,6 +610,43 @@ TEST_F(AnionLine, NitrateExistingVesselTypes) {
   EXPECT_EQ(dsn.Label8(2).Caption(), "1,592");  // 5000 / 3.1416, no dome taken out
   EXPECT_NEAR(Num(dsn.Label8(7)), 1675, 0.5);   // 1668.3 rounded up to 25 with its fraction
   EXPECT_EQ(dsn.Label7(4).Caption(), "400");
+}
+
+TEST_F(WacSac, UsUnitsDivideTheCapacityAndKeepTheVolume) {
+  Setup(3, 2, 2);
+  Us();
+  Reg(R::SacResinVolume, 1010);
+  records.SoftSacDesign.VesselArea = 20;
+  state.PlantInput.NetFlow = 100;
+  Reg(R::RegenResult64, 1000);
+  chain.Next();
+  EXPECT_EQ(dsn.Label10(0).Caption(), "1,010");
+  EXPECT_EQ(dsn.Label10(6).Caption(), "1.00");  // kgr/ft3
+  // Packed bed: 1010 / 20 + 0.05 m in feet, unrounded.
+  EXPECT_NEAR(Num(dsn.Label11(8)), 1010 / 20.0 + 0.05 * 3.281, 0.05);
+  EXPECT_EQ(reg.Label1(1).Caption(), "");       // no SAC backwash for the packed bed
+  EXPECT_EQ(reg.Label4(37).Caption(), "10.0");  // 1,000 gallons at 100 gpm
+}
+
+TEST_F(AnionLine, NitrateUsUnits) {
+  Nitrate();
+  Us();
+  state.PlantConfig.AnionRegenSys = 5;
+  Reg(R::SbaResinVolume, 141);
+  records.NitrateDesign.VesselArea = 5;
+  records.NitrateDesign.OrganicLoad = 9.6;
+  state.PlantInput.NetFlow = 100;
+  Reg(R::RegenResult59, 1000);
+  chain.Next();
+  EXPECT_EQ(dsn.Label1(16).Caption(), "Organic load TOC");
+  EXPECT_EQ(dsn.Label1(9).Caption(), "NO3 load as CaCO3");
+  EXPECT_EQ(dsn.Label7(15).Caption(), "2.00");  // 9.6 / 4.8
+  EXPECT_EQ(dsn.Label7(6).Caption(), "0.60");
+  EXPECT_NEAR(Num(dsn.Label8(8)), 1.75 * 141 / 5.0, 0.05);  // unrounded
+  EXPECT_EQ(dsn.Label7(9).Caption(),
+            "NaCl 0\xC2\xB0"
+            "F");
+  EXPECT_EQ(reg.Label4(37).Caption(), "10.0");
 }
 
 // ---------------------------------------------------------------------------------------------
