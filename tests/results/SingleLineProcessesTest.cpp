@@ -403,6 +403,35 @@ TEST_F(WacSac, ExistingLayeredBedAndDome) {
   EXPECT_EQ(reg.Label4(19).Caption(), "2.00");  // the layered bed's displacement from record 60
 }
 
+TEST_F(WacSac, ExistingSeparateVesselsStrativCompactions) {
+  Setup(3, 1, 1);
+  state.RunState.DesignType = 2;
+  wac->ComPaction = 6;
+  records.SoftSacRvp.Throughput = 550;
+  records.SoftSacRvp.OperatingCapacity = 900;
+  records.SoftSacRvp.RegenLevel = 100;
+  records.SoftSacRvp.RegenerantAmount = 120;
+  records.WacRvp.Throughput = 520;
+  records.WacRvp.RegenerantAmount = 50;
+  records.ResinVolumesRvp.WacVolume = 1;
+  Reg(R::SacVolumeAddition, 1);
+  Reg(R::WacBackwashVolume, 0.3);
+  Size(Z::SacDiameter, 1.6);
+  Size(Z::SacArea, 2);
+  Size(Z::WacArea, 2.5);
+  chain.Next();
+  EXPECT_EQ(reg.Label1(0).Caption(), "Compaction WAC");
+  EXPECT_EQ(reg.Label4(0).Caption(), "15.0");  // 2.5 m2 x 6 m/h
+  EXPECT_EQ(reg.Label4(4).Caption(), "0.30");
+  EXPECT_EQ(reg.Label1(1).Caption(), "Compaction SAC");
+  EXPECT_EQ(reg.Label4(5).Caption(), "8.00");  // 2 m2 x 4 m/h
+  EXPECT_EQ(reg.Label4(9).Caption(), "0.40");
+  EXPECT_EQ(reg.Label1(4).Caption(), "Upward NaCl through SAC");
+  EXPECT_EQ(reg.Label1(10).Caption(), "Settling resin beds");
+  EXPECT_EQ(dsn.Label10(12).Caption(), "190");  // 100 x 100000 / 58.5 / 900
+  EXPECT_EQ(dsn.Caption(), " Design Results - Existing Plant performance Evaluation");
+}
+
 TEST_F(WacSac, FlowDiagramPictureByLayout) {
   struct Case {
     int layout, sys, wacSys;
