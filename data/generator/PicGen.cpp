@@ -37,6 +37,7 @@ class Canvas {
  public:
   Canvas(int w, int h, Rgb fill) : w_(w), h_(h), px_(static_cast<std::size_t>(w * h), fill) {}
   int W() const { return w_; }
+  Rgb At(int x, int y) const { return px_[static_cast<std::size_t>(y * w_ + x)]; }
   int H() const { return h_; }
   void Set(int x, int y, Rgb c) {
     if (x >= 0 && y >= 0 && x < w_ && y < h_) px_[static_cast<std::size_t>(y * w_ + x)] = c;
@@ -253,6 +254,53 @@ Canvas Vessel(const std::string& unit, const std::string& system) {
   return c;
 }
 
+// Copies a picture into a larger one with its top left corner at (x, y).
+void Paste(Canvas& to, int x, int y, const Canvas& source) {
+  for (int yy = 0; yy < source.H(); ++yy)
+    for (int xx = 0; xx < source.W(); ++xx) to.Set(x + xx, y + yy, source.At(xx, yy));
+}
+
+// The flow diagram of dealkalisation with softening: the WAC and the softener in two vessels
+// (system "SAC-WAC", each stv, pbed or cfr, or "two" for any other pair) or layered in one
+// ("layered", "layered-sep" with the plate between the beds), the water led from the WAC into
+// the softener.
+Canvas DealkSoftening(const std::string& system) {
+  Canvas c(390, 160, kWhite);
+  const auto scaled = [](const Canvas& v) {
+    // The vessel pictures at seven tenths of their size.
+    Canvas s(72, 156, kWhite);
+    for (int y = 0; y < s.H(); ++y)
+      for (int x = 0; x < s.W(); ++x) s.Set(x, y, v.At(x * v.W() / s.W(), y * v.H() / s.H()));
+    return s;
+  };
+  if (system == "layered" || system == "layered-sep") {
+    const Canvas v = scaled(Vessel("lbc", system == "layered-sep" ? "stvsep" : "cfr"));
+    c.Rect(20, 30, 150, 34, kWater);  // raw water in
+    Arrow(c, 150, 30, 40, kService);
+    Paste(c, 159, 2, v);
+    c.Rect(195, 150, 330, 154, kWater);  // softened and dealkalised water out
+    return c;
+  }
+  std::string sac = "cfr", wac = "cfr";
+  const auto dash = system.find('-');
+  if (dash != std::string::npos) {
+    sac = system.substr(0, dash);
+    wac = system.substr(dash + 1);
+  }
+  const Canvas left = scaled(Vessel("wac", wac));
+  const Canvas right = scaled(Vessel("sac", sac));
+  c.Rect(10, 16, 90, 20, kWater);
+  Paste(c, 80, 2, left);
+  // From the bottom of the WAC to the top of the softener.
+  c.Rect(113, 150, 200, 154, kWater);
+  c.Rect(200, 16, 204, 154, kWater);
+  c.Rect(200, 16, 240, 20, kWater);
+  Paste(c, 238, 2, right);
+  c.Rect(274, 150, 380, 154, kWater);
+  Arrow(c, 370, 120, 148, kService);
+  return c;
+}
+
 Canvas Degasifier() {
   Canvas c(103, 222, kWhite);
   const int x0 = 26, x1 = 76;
@@ -336,7 +384,8 @@ int main(int argc, char** argv) {
       std::istringstream fields(line);
       std::string name, unit, system;
       if (!(fields >> name >> unit >> system)) throw std::runtime_error("bad line: " + line);
-      Canvas c = unit == "deg" ? Degasifier()
+      Canvas c = unit == "deg"         ? Degasifier()
+                 : unit == "dealksoft" ? DealkSoftening(system)
                  : unit == "samplepoint" || unit == "samplevalve" || unit == "tap" || unit == "glass"
                      ? Small(unit)
                      : Vessel(unit, system);

@@ -7,6 +7,14 @@ namespace plz::app {
 void Program::WireSingleResults() {
   results::SingleLineChainHooks& hooks = singleResults_.Hooks();
   hooks.FullResultsLoaded = [this] { return core::IsSet(water_.Main().FullReSultOk); };
+  // The waste block of the flow sheet from the numbers of the finished design.
+  hooks.CalcWasteComposition = [this] {
+    const design::WasteInputs in = design::WasteInputsFromDesign(calc_.Context());
+    const design::WasteComposition composition = design::CalcWasteComposition(in);
+    const design::WasteCells cells =
+        design::FormatWasteComposition(composition, in, core::SeparatorsFor(app_.State().RunState.DecimalSeparator));
+    singleResults_.WriteWasteBlock(composition, cells);
+  };
   results::ResultShowHooks& overview = results_.Hooks();
   overview.Next = [this, before = overview.Next] {
     if (!singleResults_.Serves()) {

@@ -22,13 +22,19 @@ struct SacRvp : SacDesign {};
 struct SoftSacRvp : SoftSacDesign {
   double Throughput = 0;  // gross throughput per run of the existing softener
 };
-struct WacRvp : WacDesign {};
+struct WacRvp : WacDesign {
+  double Throughput = 0;  // gross throughput per run of the existing WAC
+};
 struct CationTrainRvp : CationTrainDesign {};
 struct SbaRvp : SbaDesign {};
 struct WbaRvp : WbaDesign {};
 struct AnionTrainRvp : AnionTrainDesign {};
-struct NitrateRvp : NitrateDesign {};
-struct DealkSbaRvp : DealkSbaDesign {};
+struct NitrateRvp : NitrateDesign {
+  double Throughput = 0;  // gross throughput per run of the existing column
+};
+struct DealkSbaRvp : DealkSbaDesign {
+  double Throughput = 0;  // gross throughput per run of the existing column
+};
 struct ScavengerRvp : ScavengerDesign {};
 struct PolishRvp : PolishDesign {};
 struct RegenRvp : RegenDesign {

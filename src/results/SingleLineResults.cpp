@@ -75,16 +75,47 @@ SingleLineResults::SingleLineResults(const shell::WindowContext& context)
       design_(context.Ui.AddForm<Frm_ReSultDSN>(context, windowHooks_)),
       regen_(context.Ui.AddForm<Frm_ReSultDSNreg>(context, windowHooks_)) {
   windowHooks_.FormatRegenCells = [this] { FormatDsnRegenLabels(); };
+  windowHooks_.CalcWasteComposition = [this] {
+    if (hooks_.CalcWasteComposition) hooks_.CalcWasteComposition();
+  };
 }
 
 bool SingleLineResults::Serves() const {
-  return state_.RunState.ProcessCode == core::process::Softening && state_.PlantConfig.CationLayout != 1;
+  namespace P = core::process;
+  switch (state_.RunState.ProcessCode) {
+    case P::Softening:
+    case P::DealkalisationWac:
+    case P::DealkalisationSba:
+    case P::DealkalisationSoftening:
+    case P::NitrateRemoval:
+    case P::SofteningWac:
+    case P::BrackishSoftening:
+    case P::OrganicScavenger:
+    case P::BoronRemoval: return true;
+    default: return false;
+  }
 }
 
 void SingleLineResults::Next() {
   if (!Serves()) return;
-  core::SkipOnFailure(design_.Skips(), [&] { FillSoftSacDesign(); });
-  if (Loaded() && hooks_.LoadSavedDsnResults) hooks_.LoadSavedDsnResults();
+  namespace P = core::process;
+  const int p = state_.RunState.ProcessCode;
+  core::SkipOnFailure(design_.Skips(), [&] {
+    if (state_.PlantConfig.CationLayout == 1 || p == P::DealkalisationSoftening) {
+      FillWacLineDesign();
+    } else if (p == P::Softening) {
+      FillSoftSacDesign();
+    } else if (p == P::NitrateRemoval) {
+      FillNitrateDesign();
+    } else if (p == P::DealkalisationSba) {
+      FillDealkSbaDesign();
+    } else if (p == P::OrganicScavenger) {
+      FillScavengerDesign();
+    } else if (p == P::BoronRemoval) {
+      FillBoronDesign();
+    }
+  });
+  if (Loaded() && p != P::BoronRemoval && hooks_.LoadSavedDsnResults) hooks_.LoadSavedDsnResults();
 }
 
 void SingleLineResults::Put(ui::Label& cell, double value) { cell.SetCaption(core::DoubleText(value, Seps(state_))); }
@@ -97,7 +128,7 @@ void SingleLineResults::FinishFill(const std::function<void()>& regenFill, bool 
     CheckFilteredLoad();
     CheckDsnDiameter();
   }
-  if (windowHooks_.CalcWasteComposition) windowHooks_.CalcWasteComposition();
+  if (hooks_.CalcWasteComposition) hooks_.CalcWasteComposition();
   FormatResultLabels(2);
   design_.Show();
   CloseChain();
@@ -286,6 +317,18 @@ void SingleLineResults::FillSoftSacRegen() {
   double total = 0;
   for (int r = 0; r <= 7; ++r) total += Read(g.Label4(5 * r + 4));
   Put(g.Label4(46), total);
+}
+
+void SingleLineResults::WriteWasteBlock(const design::WasteComposition& composition, const design::WasteCells& cells) {
+  if (!composition.SingleLine || !composition.Written) return;
+  regen_.Load();
+  for (int i = 0; i <= 4; ++i) {
+    regen_.Label9(i).SetCaption(cells.Low[static_cast<std::size_t>(i)]);
+    regen_.Label12(i).SetCaption(cells.High[static_cast<std::size_t>(i)]);
+    const std::string& salt = composition.SaltName[static_cast<std::size_t>(i)];
+    if (i > 0 && !salt.empty()) regen_.Label8(i).SetCaption(salt);
+  }
+  if (!composition.Unit4.empty()) regen_.Label10(4).SetCaption(composition.Unit4);
 }
 
 // ---------------------------------------------------------------------------------------------

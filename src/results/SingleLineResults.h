@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "design/Modcalc_WasTe.h"
 #include "results/SingleLineWindows.h"
 #include "shell/WindowContext.h"
 
@@ -15,6 +16,8 @@ struct SingleLineChainHooks {
   std::function<void()> LoadSavedDsnResults;
   // The reminder of the mechanical design warnings.
   std::function<void()> CollectMechanicalWarnings;
+  // The waste-water block of the flow sheet from the design's numbers (unset: left as it is).
+  std::function<void()> CalcWasteComposition;
 };
 
 // The result chain of the single-line processes: the two windows, the fills of each process,
@@ -34,12 +37,30 @@ class SingleLineResults {
 
   void FillSoftSacDesign();
   void FillSoftSacRegen();
+  // WAC lines (processes 3, 5, 10, 11 and any design with the WAC alone).
+  void FillWacLineDesign();
+  void FillWacRegen();
+  // The SAC after the WAC of process 5, with the whole flow sheet of the process.
+  void FillWacSacSecond();
+  void FillWacSacSecondExisting();
+  void FillDealkSbaDesign();
+  void FillDealkSbaRegen();
+  void FillNitrateDesign();
+  void FillNitrateRegen();
+  void FillScavengerDesign();
+  void FillScavengerRegen();
+  void FillBoronDesign();
+  void FillBoronRegen();
+  // The flow-diagram picture of process 5 for the layout codes.
+  static const char* WacSacPicture(int cationLayout, int cationSystem, int wacSystem);
 
   // Target 2: both windows; any other target changes nothing.
   void FormatResultLabels(int target);
   void FormatDsnRegenLabels();
   void CheckFilteredLoad();
   void CheckDsnDiameter();
+  // The waste block of the flow sheet: cells 0 to 4 of both fractions and the salt names.
+  void WriteWasteBlock(const design::WasteComposition& composition, const design::WasteCells& cells);
 
   Frm_ReSultDSN& DesignWindow() { return design_; }
   Frm_ReSultDSNreg& RegenWindow() { return regen_; }
@@ -54,6 +75,11 @@ class SingleLineResults {
   // The steps every fill ends with, after its cells: flow sheet, checks, waste, format, show.
   void FinishFill(const std::function<void()>& regenFill, bool checks);
   void CloseChain();
+  // The SAC column and the flow sheet of process 5 for either design type.
+  void WacSacCells();
+  // The brine displacement flow of an anion column: raised to the lowest velocity on the shown
+  // area when it comes out below it, with a warning.
+  double BrineDisplacementFlow(double brineFlow, double amount, double brineTime, double area);
   void Put(ui::Label& cell, double value);
   double Read(const ui::Label& cell) const;
 
@@ -69,5 +95,7 @@ class SingleLineResults {
 const char* RegenSystemText(int code);
 // The inert top-layer text of a result cell.
 const char* InertText(int code);
+// The regeneration-system text of the WAC line's cell ("Air block", "Water block").
+const char* WacSystemText(int code);
 
 }  // namespace plz::results

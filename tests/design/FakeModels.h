@@ -71,7 +71,7 @@ class FakeSoftening final : public resins::SofteningResinModel {
   double f_Swelling() const override { return 1.05; }
   double f_Rinse() const override { return 4; }
   double f_CapTot() const override { return 2000; }
-  double f_InertDepth(double) const override { return 0; }
+  double f_InertDepth(double) const override { return inertDepth; }
   double f_DpSAC(double) const override { return dpGradient; }
   double f_DisplaceNoRecycl() const override { return 0; }
   double f_MaxDpSAC() const override { return 100; }
@@ -98,7 +98,7 @@ class FakeSoftening final : public resins::SofteningResinModel {
   double f_LeakTH(double) const override { return leak; }
   double f_K1(double level) const override { return 1 - leakPerLevel * (level - 100); }
 
-  double dpGradient = 2, baseCap = 1200, leak = 1, leakPerLevel = 0, levelMax = 250;
+  double dpGradient = 2, baseCap = 1200, leak = 1, leakPerLevel = 0, levelMax = 250, inertDepth = 0;
   mutable std::vector<double> depths, flows;  // the arguments of f_kSAC3 and f_kSAC6, in turn
 };
 
@@ -109,7 +109,10 @@ class FakeWac final : public resins::WacResinModel {
   double f_Swelling() const override { return 1.2; }
   double f_Rinse() const override { return 4; }
   double f_CapTot() const override { return 4000; }
-  double f_InertDepth(double) const override { return 0; }
+  double f_InertDepth(double d) const override {
+    lastDiameter = d;
+    return inertDepth;
+  }
   double f_DpWAC(double) const override { return 2; }
   double f_Swelling_Max(double) const override { return 1.5; }
   double f_DisplaceRecycl() const override { return 0; }
@@ -128,9 +131,10 @@ class FakeWac final : public resins::WacResinModel {
   double f_kWAC4(double) const override { return 1; }
   double f_kWAC5(double) const override { return 1; }
   double f_HardLeakAvge(double) const override { return 0.05; }
-  double f_HardLeakPlateau(double) const override { return 0; }
+  double f_HardLeakPlateau(double) const override { return plateau; }
 
-  double baseCap = 2000;
+  double baseCap = 2000, inertDepth = 0, plateau = 0;
+  mutable double lastDiameter = 0;  // the vessel diameter of the last inert depth asked
 };
 
 class FakeSba final : public resins::SbaResinModel {
@@ -143,7 +147,7 @@ class FakeSba final : public resins::SbaResinModel {
   double f_CapTot() const override { return 1300; }
   double f_BackWash() const override { return 0; }
   double f_ComPaction() const override { return 0; }
-  double f_InertDepth(double) const override { return 0; }
+  double f_InertDepth(double) const override { return inertDepth; }
   double f_BvHmax() const override { return 60; }
   double f_BaseCapSBA(double, double&) const override { return baseCap; }
   double f_BaseCapSBA(double) const override { return baseCap; }
@@ -187,7 +191,7 @@ class FakeSba final : public resins::SbaResinModel {
   float& OrgEffic() override { return orgEffic_; }
   double& CapSBAtoSI() override { return capSbaToSi_; }
 
-  double baseCap = 600, silicaLeak = 0.02, leakPerLevel = 0, levelMax = 160, maxOrg = 10, orgBrine = 20;
+  double baseCap = 600, silicaLeak = 0.02, leakPerLevel = 0, levelMax = 160, maxOrg = 10, orgBrine = 20, inertDepth = 0;
   double minNaohToSi = 1, dealkCap = 500, dealkCapOh = 700, nitrateCap = 400, nitrateLeak = 5;
 
  private:

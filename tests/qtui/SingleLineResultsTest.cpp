@@ -87,4 +87,66 @@ TEST_F(SingleLineResultsTest, SofteningWindowsAreDrawn) {
   ASSERT_TRUE(sheet->grab().save(QString::fromStdString((ArtifactFolder() / "single-regen-flow-sheet.png").string())));
 }
 
+// SBA dealkalisation with NaOH in the brine: the NaCl and NaOH columns side by side and the
+// alkaline brine on the flow sheet.
+TEST_F(SingleLineResultsTest, DealkalisationWindowsAreDrawn) {
+  plz::test::TempFolder tmp;
+  plz::shell::ApplicationOptions options;
+  options.StartFolder = tmp / "plenzo";
+  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
+  plz::app::Program program(options, std::make_unique<plz::qtui::QtBackend>(tmp / "help"));
+  plz::shell::Application& app = program.App();
+  auto& backend = static_cast<plz::qtui::QtBackend&>(app.Ui().TheBackend());
+  plz::core::DesignState& s = app.State();
+  s.RunState.ProcessCode = 4;
+  s.RunState.DesignType = 1;
+  s.PlantConfig.AnionLayout = 2;
+  s.PlantConfig.AnionRegenSys = 5;
+  s.PlantInput.NetFlow = 60;
+  s.PlantInput.RunTime = 10;
+  s.FeedWater.MAlkalinity = 3;
+  s.FeedWater.TempC = 15;
+  s.RegenInput.NaclStrength = 300;
+  app.ResinSlots().Sba = plz::design::CreateResinModel("TNG2CFR", plz::resins::ResinEnv{&s, &app.Stores(), {}});
+  namespace R = plz::core::StoRegVa;
+  plz::core::WorkingStores& st = app.Stores();
+  st.WriteRegenValue(R::SbaResinVolume, 4);
+  st.WriteRegenValue(R::SbaThroughput, 600);
+  st.WriteRegenValue(R::DsnChemicalConcentration, 10);
+  st.WriteRegenValue(R::ScavChemicalFlow, 12);
+  st.WriteRegenValue(R::ScavChemicalVolume, 6);
+  st.WriteRegenValue(R::ScavChemicalTime, 30);
+  st.WriteRegenValue(R::RegenResult58, 3);
+  st.WriteRegenValue(R::RegenResult59, 10);
+  auto& d = app.Records().DealkSbaDesign;
+  d.IonicLoad = 3;
+  d.OperatingCapacity = 450;
+  d.RegenLevel = 150;
+  d.CausticLevel = 18;
+  d.RegenerantAmount = 600;
+  d.VesselDiameter = 1.6;
+  d.VesselArea = 2.0106;
+  d.Velocity = 29.8;
+  d.OrganicLoad = 4.2;
+
+  app.Shell().Main().Show();
+  plz::results::SingleLineResults& chain = program.SingleResults();
+  chain.Next();
+  ASSERT_TRUE(chain.DesignWindow().IsShown());
+  EXPECT_EQ(chain.DesignWindow().Label10(9).Caption(), "NaOH");
+  backend.Refresh();
+  QApplication::processEvents();
+  QWidget* window = backend.WindowOf(chain.DesignWindow());
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->grab().save(QString::fromStdString((ArtifactFolder() / "dealk-design-results.png").string())));
+  chain.DesignWindow().CmdRegen.Press();
+  backend.Refresh();
+  QApplication::processEvents();
+  ASSERT_TRUE(chain.RegenWindow().IsShown());
+  EXPECT_EQ(chain.RegenWindow().Label1(4).Caption(), "Alkaline NaCl brine");
+  QWidget* sheet = backend.WindowOf(chain.RegenWindow());
+  ASSERT_NE(sheet, nullptr);
+  ASSERT_TRUE(sheet->grab().save(QString::fromStdString((ArtifactFolder() / "dealk-regen-flow-sheet.png").string())));
+}
+
 }  // namespace
