@@ -14,6 +14,10 @@ void Program::WireProjectFile() {
   shell.SetCommand("mnu_OpenProject", [&files] { files.Open(); });
   shell.SetCommand("Mnu_DelProject", [&files] { files.Delete(); });
   shell.SetCommand("Mnu_DefoPlzDirectory", [&files] { files.ChangeProjectsFolder(); });
+  // The layout overview's Next in the Edit-results mode puts the saved results back.
+  projectfile::SavedResultsReload& reload = files.Reload();
+  designResults_.PerformanceFill().Hooks().LoadSavedDiResults = [&reload] { reload.LoadSavedDiResults(); };
+  singleResults_.Hooks().LoadSavedDsnResults = [&reload] { reload.LoadSavedDsnResults(); };
   shell.SetCommand("MnuSendMail", [this, &files] {
     // A design not saved yet is offered a save first, so that the file can go with the mail.
     if (app_.Stores().ReadWarnFlag(core::StoWarn::MailIntroPending) == 1 &&

@@ -63,7 +63,8 @@ std::string Bytes(const std::vector<std::string>& lines) {
 ProjectFiles::ProjectFiles(const shell::WindowContext& context)
     : context_(context),
       open_(context.Ui.AddForm<Frm_OpenPzFiLe>(context.State, context.Messages, context.Services)),
-      save_(context.Ui.AddForm<Frm_SavePzFiLe>(context.State, context.Messages, context.Services)) {
+      save_(context.Ui.AddForm<Frm_SavePzFiLe>(context.State, context.Messages, context.Services)),
+      reload_(context) {
   shell::ProjectFileState& file = context.Services.CurrentProject().File();
   context.MessageInputs.SetValue("NameofFiLe", [&file] { return file.NameofFiLe; });
   context.MessageInputs.SetValue("MasterFiLe", [&file] { return file.MasterFiLe; });
@@ -359,23 +360,10 @@ void ProjectFiles::FinishOpen(bool bound) {
 }
 
 void ProjectFiles::EditResults() {
-  shell::ProjectFileState& file = context_.Services.CurrentProject().File();
-  std::string bytes;
-  try {
-    bytes = core::ReadWholeFile(file.NameofFiLe);
-  } catch (const std::exception&) {
+  if (!context_.Services.RunCommand("Mnu_popup_DisPlayReSult")) {
     context_.Messages.TheMessage().Number = core::Msg::OldFileNoEditResults;
     context_.Messages.ShowMessage();
-    return;
   }
-  LayoutResult read = ReadProjectLayout(SplitProjectLines(bytes));
-  if (!read.Project || (!read.Project->DiDesign.Present() && !read.Project->Dsn.Present())) {
-    context_.Messages.TheMessage().Number = core::Msg::OldFileNoEditResults;
-    context_.Messages.ShowMessage();
-    return;
-  }
-  // The result windows refill themselves from the saved lines; nothing is calculated.
-  if (hooks_.ReloadResults) hooks_.ReloadResults(*read.Project);
 }
 
 void ProjectFiles::Delete() {

@@ -3,15 +3,19 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "app/Program.h"
 #include "core/Msg.h"
+#include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "design/ResinCatalogue.h"
 #include "projectfile/ProjectLayout.h"
 #include "support/HeadlessUi.h"
 #include "support/TempFolder.h"
+#include "ui/Controls.h"
 #include "water/FeedWaterUnits.h"
 
 namespace fs = std::filesystem;
@@ -96,6 +100,77 @@ class ProjectFileTest : public ::testing::Test {
     return Files().OpenFile(file);
   }
 
+  // A [WAC]-[SAC] / [WBA]-[SBA] line as its calculation leaves it: the unit designs' records and
+  // the stores, then the layout overview's Next fills the performance results.
+  void CalculateDemineralisation() {
+    core::DesignState& s = State();
+    s.PlantConfig.CationRegenSys = 1;
+    s.PlantConfig.AnionRegenSys = 3;
+    s.PlantConfig.WacRegenSys = 1;
+    s.PlantConfig.WbaRegenSys = 3;
+    s.PlantInput.DegasifierPos = 1;
+    s.PlantInput.NetFlow = 50;
+    s.PlantInput.RunTime = 20;
+    s.FeedWater.Silica = 10;
+    shell::Application& app = program->App();
+    resins::ResinEnv env{&s, &app.Stores(), {}};
+    app.ResinSlots().Sac = design::CreateResinModel("OrvK1CFR", env);
+    app.ResinSlots().Wac = design::CreateResinModel("TWK4", env);
+    app.ResinSlots().Sba = design::CreateResinModel("OrvN1CFR", env);
+    app.ResinSlots().Wba = design::CreateResinModel("OrvB1", env);
+    namespace R = core::StoRegVa;
+    const std::pair<std::int16_t, double> regen[] = {
+        {R::WacThroughput, 1100}, {R::WacResinVolume, 2.0},       {R::SacThroughput, 1050}, {R::SacResinVolume, 3.0},
+        {R::WbaThroughput, 1040}, {R::WbaResinVolume, 1.6},       {R::SbaThroughput, 1030}, {R::SbaResinVolume, 2.4},
+        {R::GrossFlowRate, 52.5}, {R::WbaOperatingCapacity, 900}, {R::RegenResult54, 1100}};
+    for (auto [record, value] : regen) app.Stores().WriteRegenValue(record, value);
+    design::DesignRecords& r = app.Records();
+    r.CationTrainDesign.WacIonicLoad = 2.0;
+    r.CationTrainDesign.SacIonicLoad = 1.2;
+    r.CationTrainDesign.WacRunCapacity = 1500;
+    r.CationTrainDesign.SacOperatingCapacity = 1000;
+    r.CationTrainDesign.AcidAmount = 300;
+    r.CationTrainDesign.RegenRatio = 110;
+    r.AnionTrainDesign.WbaIonicLoad = 2.0;
+    r.AnionTrainDesign.SbaIonicLoad = 1.0;
+    r.AnionTrainDesign.SbaOperatingCapacity = 550;
+    r.AnionTrainDesign.WbaOrganicLoad = 0.7;
+    r.AnionTrainDesign.CausticAmount = 160;
+    r.AnionTrainDesign.RegenRatio = 130;
+    program->Results().ShowResultOverview();
+    program->Results().Overview().CmdNext.UserClick();
+    // The waste-water window as the regeneration's balance left it.
+    results::Frm_WasTeConc& waste = program->RegenResults().Waste();
+    const char* low[] = {"12.5", "40", "8.25", "1,500", "0.5", "35", "2", "70", "0", "1.25", "0", "0", "0", "0", "0"};
+    for (int i = 0; i <= 14; ++i) {
+      waste.Label2(i).SetCaption(low[i]);
+      waste.Label4(i).SetCaption(i % 3 == 0 ? "" : "3.5");
+    }
+  }
+
+  static void ExpectSame(const std::map<std::string, std::string>& now, const std::map<std::string, std::string>& was) {
+    EXPECT_EQ(now.size(), was.size());
+    for (const auto& [name, text] : was) {
+      const auto it = now.find(name);
+      EXPECT_TRUE(it != now.end() && it->second == text)
+          << name << ": \"" << text << "\" became \"" << (it == now.end() ? "(none)" : it->second) << "\"";
+    }
+  }
+
+  // Every label and text box of a window: what it shows (saved texts come back trimmed), and
+  // whether it is hidden.
+  std::map<std::string, std::string> Shown(const char* form) {
+    std::map<std::string, std::string> shown;
+    ui::Form* f = program->App().Ui().FindForm(form);
+    if (f == nullptr) return shown;
+    for (ui::Control* c : f->Controls()) {
+      const std::string hidden = c->Visible() ? "" : " (hidden)";
+      if (auto* l = dynamic_cast<ui::Label*>(c)) shown[c->FullName()] = core::TrimText(l->Caption()) + hidden;
+      if (auto* t = dynamic_cast<ui::TextBox*>(c)) shown[c->FullName()] = core::TrimText(t->Text()) + hidden;
+    }
+    return shown;
+  }
+
   test::TempFolder tmp;
   std::unique_ptr<Program> program = std::make_unique<Program>(Options(tmp / "plenzo"));
   ui::HeadlessBackend& backend = *program->App().Headless();
@@ -151,6 +226,33 @@ TEST_F(ProjectFileTest, KeywordLinesOfADemineralisationProjectSitWhereTheLayoutP
   EXPECT_EQ(lines[260 + 30 - 1], "-2500");  // record 130
   EXPECT_EQ(lines[48 - 1], " 0 ");          // Check1(0), REFERENCE line 15
   EXPECT_EQ(lines[49 - 1], " 1 ");
+}
+
+TEST_F(ProjectFileTest, EditResultsAfterOpeningShowsTheSavedCellsWithoutCalculating) {
+  Enter(1);
+  CalculateDemineralisation();
+  results::Frm_ResultDesiGn& performance = program->DesignResults().Performance();
+  ASSERT_TRUE(performance.IsShown());
+  ASSERT_EQ(performance.Cell(0), "2,000");
+  const auto design = Shown("Frm_ResultDesiGn");
+  const auto waste = Shown("Frm_WasTeConc");
+  const fs::path file = Save();
+  ASSERT_TRUE(program->App().Project().CloseProject(true));
+  EXPECT_FALSE(performance.Loaded());
+
+  ASSERT_TRUE(Open(file));
+  program->Calc().Steps().DesignSacColumn = [](design::DesignContext&) { FAIL() << "calculated"; };
+  ASSERT_TRUE(program->App().Shell().RunCommand("Mnu_popup_DisPlayReSult"));
+  ASSERT_TRUE(program->Results().Overview().IsShown());
+  program->Results().Overview().CmdNext.UserClick();
+  ASSERT_TRUE(performance.IsShown());
+  ExpectSame(Shown("Frm_ResultDesiGn"), design);
+  ExpectSame(Shown("Frm_WasTeConc"), waste);
+  EXPECT_EQ(State().SavedResult.RunTime, 20);
+  EXPECT_EQ(State().SavedResult.VolumeText, "3,000");
+  // Loaded results are not saved again.
+  EXPECT_FALSE(program->App().Shell().Main().Mnu("mnu_Save").Enabled());
+  EXPECT_FALSE(program->App().Shell().Main().Mnu("Mnu_SaveAs").Enabled());
 }
 
 TEST_F(ProjectFileTest, ATruncatedProjectOpensNothingWhereverItIsCut) {
