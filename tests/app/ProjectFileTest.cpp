@@ -9,10 +9,12 @@
 
 #include "app/Program.h"
 #include "core/Msg.h"
+#include "core/NumberText.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "design/ResinCatalogue.h"
 #include "projectfile/ProjectLayout.h"
+#include "projectfile/WindowData.h"
 #include "support/HeadlessUi.h"
 #include "support/TempFolder.h"
 #include "ui/Controls.h"
@@ -22,6 +24,15 @@ namespace fs = std::filesystem;
 
 namespace plz::app {
 namespace {
+
+// A result window of the chain that is not part of this program yet, as its label arrays.
+class StandIn : public ui::Form {
+ public:
+  StandIn(ui::Ui& ui, std::string name, std::initializer_list<std::pair<const char*, int>> arrays) : Form(ui, name) {
+    for (const auto& [array, last] : arrays) AddArray<ui::Label>(array, 0, last);
+  }
+  ui::Frame& AddFrame(const char* name) { return Add<ui::Frame>(name); }
+};
 
 shell::ApplicationOptions Options(const fs::path& folder) {
   shell::ApplicationOptions options;
@@ -148,11 +159,20 @@ class ProjectFileTest : public ::testing::Test {
     }
   }
 
-  static void ExpectSame(const std::map<std::string, std::string>& now, const std::map<std::string, std::string>& was) {
+  // sameValue: a number may come back with other decimals ("10.0" as "10"), as the single-line
+  // windows show a reloaded value with the decimals its stored digits give.
+  static void ExpectSame(const std::map<std::string, std::string>& now, const std::map<std::string, std::string>& was,
+                         bool sameValue = false) {
     EXPECT_EQ(now.size(), was.size());
+    const core::NumberSeparators seps = core::SeparatorsFor('.');
+    auto same = [&](const std::string& a, const std::string& b) {
+      if (a == b) return true;
+      return sameValue && core::IsNumeric(a, seps) && core::IsNumeric(b, seps) &&
+             core::ParseNumber(a, seps) == core::ParseNumber(b, seps);
+    };
     for (const auto& [name, text] : was) {
       const auto it = now.find(name);
-      EXPECT_TRUE(it != now.end() && it->second == text)
+      EXPECT_TRUE(it != now.end() && same(it->second, text))
           << name << ": \"" << text << "\" became \"" << (it == now.end() ? "(none)" : it->second) << "\"";
     }
   }
@@ -253,6 +273,133 @@ TEST_F(ProjectFileTest, EditResultsAfterOpeningShowsTheSavedCellsWithoutCalculat
   // Loaded results are not saved again.
   EXPECT_FALSE(program->App().Shell().Main().Mnu("mnu_Save").Enabled());
   EXPECT_FALSE(program->App().Shell().Main().Mnu("Mnu_SaveAs").Enabled());
+}
+
+// Softening: the design window and the regeneration flow sheet as the fill leaves them, with
+// numbers of every number of decimals, words and empty cells.
+TEST_F(ProjectFileTest, EditResultsOfASofteningProjectRefillsBothSingleLineWindows) {
+  Enter(2);
+  State().PlantConfig.CationLayout = 2;
+  State().PlantConfig.CationRegenSys = 2;
+  results::SingleLineResults& chain = program->SingleResults();
+  results::Frm_ReSultDSN& dsn = chain.DesignWindow();
+  results::Frm_ReSultDSNreg& reg = chain.RegenWindow();
+  State().FeedWater.TempC = 25;
+  dsn.Load();
+  reg.Load();
+  const char* cells[] = {"556", "1.25", "1,080", "Packed Bed", "", "0.005", "12.5", "Tarvon"};
+  for (int i = 0; i <= 17; ++i) {
+    dsn.Label7(i).SetCaption(cells[i % 8]);
+    dsn.Label10(i).SetCaption(cells[(i + 3) % 8]);
+  }
+  for (int i = 0; i <= 11; ++i) {
+    dsn.Label8(i).SetCaption(cells[(i + 1) % 8]);
+    dsn.Label11(i).SetCaption(cells[(i + 5) % 8]);
+  }
+  const char* steps[] = {"0.44", "10.0", "135", "Soft", "6.00"};
+  for (int i = 0; i <= 46; ++i) reg.Label4(i).SetCaption(steps[i % 5]);
+  for (int i = 0; i <= 7; ++i) reg.Label1(i).SetCaption(" Step " + std::to_string(i));
+  reg.Label3(0).SetCaption("10.0");
+  reg.Label3(1).SetCaption("26.5");
+  for (int i = 0; i <= 4; ++i) {
+    reg.Label9(i).SetCaption(steps[i]);
+    reg.Label12(i).SetCaption("1,500");
+  }
+  reg.Label9(3).SetCaption("3.5");
+  chain.FormatResultLabels(2);
+  const auto design = Shown("Frm_ReSultDSN");
+  const auto regen = Shown("Frm_ReSultDSNreg");
+  const fs::path file = Save();
+  ASSERT_TRUE(program->App().Project().CloseProject(true));
+
+  ASSERT_TRUE(Open(file));
+  ASSERT_TRUE(program->App().Shell().RunCommand("Mnu_popup_DisPlayReSult"));
+  ASSERT_TRUE(program->Results().Overview().IsShown());
+  program->Results().Overview().CmdNext.UserClick();
+  ASSERT_TRUE(dsn.IsShown());
+  ExpectSame(Shown("Frm_ReSultDSN"), design, true);
+  ExpectSame(Shown("Frm_ReSultDSNreg"), regen, true);
+}
+
+// The windows of the chain built elsewhere take their saved cells by their names alone, each by
+// the rule of its column.
+TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
+  ui::Ui& ui = program->App().Ui();
+  ui.AddForm<StandIn>("Frm_ReSultSize",
+                      std::initializer_list<std::pair<const char*, int>>{{"Label16", 109}, {"NameRes", 17}});
+  auto& reg = ui.AddForm<StandIn>("Frm_ReSultReg", std::initializer_list<std::pair<const char*, int>>{{"Label13", 27},
+                                                                                                      {"Label14", 27},
+                                                                                                      {"Label15", 27},
+                                                                                                      {"Label16", 27},
+                                                                                                      {"Label17", 27},
+                                                                                                      {"Label18", 27},
+                                                                                                      {"Label19", 27},
+                                                                                                      {"Label20", 27},
+                                                                                                      {"Label22", 5}});
+  // The rows of the acid steps through the WAC sit in a frame shown only for them.
+  ui::Frame& steps = reg.AddFrame("Frame4");
+  steps.SetVisible(false);
+  for (int r = 18; r <= 20; ++r) reg.Find("Label13", r)->SetContainer(&steps);
+  ui.AddForm<StandIn>("Frm_ResultNeuTral",
+                      std::initializer_list<std::pair<const char*, int>>{{"Label5", 9}, {"Label2", 13}});
+  ui.AddForm<StandIn>("Frm_ReSultMB", std::initializer_list<std::pair<const char*, int>>{
+                                          {"Label1", 3}, {"Label2", 70}, {"Label5", 18}});
+  ui.AddForm<StandIn>("Frm_ReSultRegMB", std::initializer_list<std::pair<const char*, int>>{{"Label3", 16},
+                                                                                            {"Label4", 16},
+                                                                                            {"Label6", 16},
+                                                                                            {"Label7", 16},
+                                                                                            {"Label8", 16},
+                                                                                            {"Label9", 16},
+                                                                                            {"Label10", 16},
+                                                                                            {"Label13", 13},
+                                                                                            {"Label14", 14},
+                                                                                            {"Label15", 9}});
+  struct Case {
+    const char* Form;
+    const char* Control;
+    int Index;
+    const char* Shown;
+    const char* Back;
+  };
+  const std::string longName = " Backwash of the cation exchanger, then settling";  // 49 characters
+  const Case cases[] = {
+      {"Frm_ReSultSize", "Label16", 4, "1,250", "1,250"},
+      {"Frm_ReSultSize", "Label16", 64, "IN-8", "IN-8"},
+      {"Frm_ReSultSize", "Label16", 109, "0", "0"},
+      {"Frm_ReSultReg", "Label13", 0, " WAC backwash", "WAC backwash"},
+      {"Frm_ReSultReg", "Label14", 3, "2.50", "2.5"},
+      {"Frm_ReSultReg", "Label16", 3, "0", ""},           // a flow of 0 is left empty
+      {"Frm_ReSultReg", "Label17", 3, "n.a.", ""},        // a word where a number belongs
+      {"Frm_ReSultReg", "Label18", 25, "12.5", "12.5"},   // the second NaOH injection
+      {"Frm_ReSultReg", "Label19", 9, "Demin", "Demin"},  // water kinds stay words
+      {"Frm_ReSultReg", "Label20", 24, "0.75", "0.75"},   // a scavenger row
+      {"Frm_ReSultReg", "Label22", 0, "0", "0"},          // dosages keep their 0
+      {"Frm_ResultNeuTral", "Label5", 3, "5.00", "5"},
+      {"Frm_ResultNeuTral", "Label2", 13, "1,500", "1,500"},
+      {"Frm_ReSultMB", "Label1", 1, "Polisher resin", "Polisher resin"},
+      {"Frm_ReSultMB", "Label2", 68, "-2.5", "-2.5"},
+      {"Frm_ReSultMB", "Label5", 18, "Pressure drop at 25 C", "Pressure drop at 25 C"},
+      {"Frm_ReSultRegMB", "Label3", 7, longName.c_str(), longName.c_str() + 1},
+      {"Frm_ReSultRegMB", "Label4", 7, "0", ""},
+      {"Frm_ReSultRegMB", "Label9", 16, "Demin", "Demin"},
+      {"Frm_ReSultRegMB", "Label15", 7, "3.25", "3.25"},
+      {"Frm_ReSultRegMB", "Label15", 8, "7", ""},  // the scavenger summary is not saved
+      {"Frm_ReSultRegMB", "Label14", 14, "m3", "m3"},
+  };
+  projectfile::WindowData w(ui);
+  Enter(1);
+  for (const Case& c : cases) w.SetText(c.Form, c.Control, c.Index, c.Shown);
+  const fs::path file = Save();
+  ASSERT_TRUE(program->App().Project().CloseProject(true));
+  for (const Case& c : cases) w.SetText(c.Form, c.Control, c.Index, "stale");
+
+  ASSERT_TRUE(Open(file));
+  State().PlantConfig.AcidType = 2;  // sulfuric acid in steps
+  ASSERT_TRUE(program->App().Shell().RunCommand("Mnu_popup_DisPlayReSult"));
+  program->Results().Overview().CmdNext.UserClick();
+  for (const Case& c : cases)
+    EXPECT_EQ(w.Text(c.Form, c.Control, c.Index), c.Back) << c.Form << "." << c.Control << "(" << c.Index << ")";
+  EXPECT_TRUE(steps.Visible());
 }
 
 TEST_F(ProjectFileTest, ATruncatedProjectOpensNothingWhereverItIsCut) {
