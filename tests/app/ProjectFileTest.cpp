@@ -402,6 +402,159 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   EXPECT_TRUE(steps.Visible());
 }
 
+// Results saved in the previous layout: display texts by position, a "DI" line or none, the
+// optional blocks behind their block lines; the file may end among the blocks.
+class OlderResults : public ProjectFileTest {
+ protected:
+  const fs::path kFixtures = PLZ_OLDER_FIXTURES;
+
+  // The demineralisation fixture with its results; cutAfter: the block stops after that many lines.
+  fs::path DiFile(bool kindLine, std::size_t cutAfter = std::string::npos) {
+    std::vector<std::string> block = {"DESIGN_RESULT"};
+    if (kindLine) block.emplace_back("DI");
+    auto add = [&](int n, const std::string& stem) {
+      for (int i = 0; i < n; ++i) block.push_back(stem + std::to_string(i));
+    };
+    add(15, "Name ");
+    add(110, "Cell ");
+    add(20, "filler ");
+    block.emplace_back(" 1,500 ");
+    block.emplace_back("position");
+    add(78, "Mech ");
+    add(20, "filler ");
+    block.emplace_back("position");
+    add(168, "Step ");
+    add(10, "filler ");
+    add(6, "Dose ");
+    add(10, "filler ");
+    block.emplace_back("position");
+    add(8, "Time ");
+    add(14, "Balance ");
+    add(20, "filler ");
+    block.emplace_back("position");
+    if (polish) add(285, "Polish ");
+    block.emplace_back("12");  // the run time
+    runTimeLine = block.size();
+    block.emplace_back("SIZE EXTERNAL");
+    add(9, "Vessel ");
+    for (const char* leak : {"0", "5", "-1", "2.50", "", "x"}) block.emplace_back(leak);
+    block.emplace_back("WASTE COMPO");
+    for (int i = 0; i < 10; ++i) {
+      block.push_back("Low " + std::to_string(i));
+      block.emplace_back(i % 2 == 0 ? "0" : "2.50");
+    }
+    block.emplace_back("SCAVRESULT NEW");
+    add(54, "Scav ");
+    block.emplace_back("WASTE COMPO SCAV");
+    add(10, "ScavWaste ");
+    if (cutAfter < block.size()) block.resize(cutAfter);
+    std::vector<std::string> lines =
+        projectfile::SplitProjectLines(test::ReadFileBytes(kFixtures / "demineralisation.k0"));
+    lines.insert(lines.end(), block.begin(), block.end());
+    const fs::path file = tmp / "plenzo" / "ProjPlz" / "older.k0";
+    test::WriteFileBytes(file, Join(lines));
+    return file;
+  }
+  static std::string Join(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += l + "\r\n";
+    return out;
+  }
+  std::string Cell(const char* form, const char* control, int index) {
+    return projectfile::WindowData(program->App().Ui()).Text(form, control, index);
+  }
+
+  bool polish = true;  // the fixture has a polishing stage
+  std::size_t runTimeLine = 0;
+};
+
+TEST_F(OlderResults, DemineralisationCellsComeBackAsTheyWereShown) {
+  ui::Ui& ui = program->App().Ui();
+  ui.AddForm<StandIn>("Frm_ReSultReg", std::initializer_list<std::pair<const char*, int>>{{"Label13", 27},
+                                                                                          {"Label14", 27},
+                                                                                          {"Label15", 27},
+                                                                                          {"Label16", 27},
+                                                                                          {"Label17", 27},
+                                                                                          {"Label18", 27},
+                                                                                          {"Label19", 27},
+                                                                                          {"Label20", 27},
+                                                                                          {"Label22", 5}});
+  ui.AddForm<StandIn>("Frm_ReSultMB", std::initializer_list<std::pair<const char*, int>>{
+                                          {"Label1", 3}, {"Label2", 70}, {"Label5", 18}});
+  for (bool kindLine : {true, false}) {
+    SCOPED_TRACE(kindLine ? "with the kind line" : "without it");
+    ASSERT_TRUE(Open(DiFile(kindLine)));
+    const auto& c = State().PlantConfig;
+    ASSERT_TRUE(c.CationLayout == 9 || c.AnionLayout == 9 || c.PolishLayout > 0);
+    Files().Reload().LoadSavedDiResults();
+    EXPECT_EQ(Cell("Frm_ResultDesiGn", "NameRes", 1), "Name 0");
+    EXPECT_EQ(Cell("Frm_ResultDesiGn", "NameRes", 17), "Name 14");
+    EXPECT_EQ(Cell("Frm_ResultDesiGn", "NameRes", 12), "Scav 0");
+    EXPECT_EQ(Cell("Frm_ResultDesiGn", "Label16", 109), "Cell 109");
+    EXPECT_EQ(Cell("Frm_ResultDesiGn", "Label16", 128), "Scav 20");
+    EXPECT_EQ(State().SavedResult.VolumeText, "1,500");
+    EXPECT_EQ(State().SavedResult.RunTime, 12);
+    EXPECT_EQ(Cell("Frm_ReSultReg", "Label13", 0), "Step 0");
+    EXPECT_EQ(Cell("Frm_ReSultReg", "Label20", 20), "Step 167");
+    EXPECT_EQ(Cell("Frm_ReSultReg", "Label22", 5), "Dose 5");
+    EXPECT_EQ(Cell("Frm_ReSultMB", "Label1", 1), "Polish 0");
+    EXPECT_EQ(Cell("Frm_ReSultMB", "Label2", 67), "Polish 69");
+    EXPECT_EQ(Cell("Frm_ReSultReg", "Label16", 21), "Scav 34");  // the scavenger rows of the new block
+    EXPECT_EQ(Cell("Frm_ReSultReg", "Label20", 24), "Scav 53");
+    // In-leakage and high-volume waste: the text when it is a number above 0, else empty.
+    EXPECT_EQ(Cell("Frm_ConDLeaK", "Text1", 0), "");
+    EXPECT_EQ(Cell("Frm_ConDLeaK", "Label4", 0), "5");
+    EXPECT_EQ(Cell("Frm_ConDLeaK", "Text1", 1), "");
+    EXPECT_EQ(Cell("Frm_ConDLeaK", "Label4", 1), "2.50");
+    EXPECT_EQ(Cell("Frm_WasTeConc", "Label2", 9), "Low 9");
+    EXPECT_EQ(Cell("Frm_WasTeConc", "Label4", 0), "");
+    EXPECT_EQ(Cell("Frm_WasTeConc", "Label4", 1), "2.50");
+    EXPECT_EQ(Cell("Frm_WasTeConc", "Label2", 14), "ScavWaste 8");
+    EXPECT_FALSE(program->App().Shell().Main().Mnu("mnu_Save").Enabled());
+  }
+}
+
+TEST_F(OlderResults, AFileEndingAmongTheBlocksKeepsWhatCameBeforeOneEndingEarlierChangesNothing) {
+  DiFile(false);
+  const std::size_t runTime = runTimeLine;
+  ASSERT_TRUE(Open(DiFile(false, runTime)));  // ends with the run-time line
+  program->RegenResults().Waste().Label2(0).SetCaption("stale");
+  Files().Reload().LoadSavedDiResults();
+  EXPECT_EQ(Cell("Frm_ResultDesiGn", "Label16", 0), "Cell 0");
+  EXPECT_EQ(State().SavedResult.RunTime, 12);
+  EXPECT_EQ(Cell("Frm_WasTeConc", "Label2", 0), "stale");
+
+  ASSERT_TRUE(Open(DiFile(false, runTime - 1)));  // the run time is missing
+  program->DesignResults().Performance().Label16(0).SetCaption("stale");
+  backend.AnswerMessageBox(ui::mb::OK, "cannot be shown");
+  Files().Reload().LoadSavedDiResults();
+  EXPECT_EQ(Cell("Frm_ResultDesiGn", "Label16", 0), "stale");
+}
+
+TEST_F(OlderResults, SingleLineResultsOfAnotherKindShowMessage82AndChangeNothing) {
+  std::vector<std::string> lines =
+      projectfile::SplitProjectLines(test::ReadFileBytes(kFixtures / "softening-evaluation.k0"));
+  lines.emplace_back("DESIGN_RESULT");
+  lines.emplace_back("DI");
+  for (int i = 0; i < 197; ++i) lines.push_back("Value " + std::to_string(i));
+  const fs::path file = tmp / "plenzo" / "ProjPlz" / "soft.k0";
+  test::WriteFileBytes(file, Join(lines));
+  ASSERT_TRUE(Open(file));
+  results::Frm_ReSultDSN& dsn = program->SingleResults().DesignWindow();
+  dsn.Label7(17).SetCaption("stale");
+  backend.AnswerMessageBox(ui::mb::OK, "do not allow the Edit results step");
+  Files().Reload().LoadSavedDsnResults();
+  EXPECT_EQ(dsn.Label7(17).Caption(), "stale");
+
+  lines[lines.size() - 198] = "DSN";
+  test::WriteFileBytes(file, Join(lines));
+  Files().Reload().LoadSavedDsnResults();
+  EXPECT_EQ(dsn.Label7(17).Caption(), "Value 0");  // the first resin's grade code
+  EXPECT_EQ(dsn.Label7(0).Caption(), "Value 4");
+  EXPECT_EQ(Cell("Frm_ReSultDSNreg", "Label1", 7), "Value 122");
+  EXPECT_EQ(Cell("Frm_ReSultDSNreg", "Label4", 46), "Value 196");
+}
+
 TEST_F(ProjectFileTest, ATruncatedProjectOpensNothingWhereverItIsCut) {
   Enter(2);
   const fs::path file = Save();
