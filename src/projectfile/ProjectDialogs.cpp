@@ -375,9 +375,28 @@ DialogResult Frm_SavePzFiLe::RunSave(const std::string& nameRef, const std::stri
   return result_;
 }
 
-void Frm_SavePzFiLe::RunMail(const std::vector<std::string>& attachments) {
+std::optional<std::string> MailSignature(const std::vector<std::string>& printSetup) {
+  auto field = [&](std::size_t line) {
+    return line <= printSetup.size() ? core::TrimText(CutChars(printSetup[line - 1], 40)) : std::string();
+  };
+  if (field(1).empty()) return std::nullopt;
+  static constexpr const char* kPrefixes[] = {"", "", "", "E-mail: ", "Tel. ", "Fax ", "Mobile "};
+  std::string signature;
+  for (std::size_t k = 0; k < 7; ++k) {
+    const std::string value = field(13 + k);
+    signature += "\r\n";
+    if (!value.empty()) signature += kPrefixes[k] + value;
+  }
+  return signature;
+}
+
+void Frm_SavePzFiLe::RunMail(const std::vector<std::string>& attachments, const std::vector<std::string>& printSetup) {
   result_ = DialogResult{};
+  const bool fresh = !Loaded();
   Load();
+  if (fresh) {
+    if (auto signature = MailSignature(printSetup)) TxtSigned.SetText(*signature);
+  }
   SetCaption("PLENZO - Send Design results");
   LblStep.SetCaption("SMAIL");
   Frame1.SetVisible(false);

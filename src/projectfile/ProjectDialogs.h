@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/DesignState.h"
@@ -72,6 +73,11 @@ class Frm_OpenPzFiLe : public ui::Form {
   DialogResult result_;
 };
 
+// The signature of a mail from the lines of the print setup file: the designer references
+// (prepared by, title, company, e-mail, phone, fax, mobile phone), each after a line break;
+// nothing when the file names no designer.
+std::optional<std::string> MailSignature(const std::vector<std::string>& printSetup);
+
 // The save dialog with its mail page.
 class Frm_SavePzFiLe : public ui::Form {
  public:
@@ -80,8 +86,9 @@ class Frm_SavePzFiLe : public ui::Form {
 
   // Save mode: shows the reference drawn for the save and the name to propose.
   DialogResult RunSave(const std::string& nameRef, const std::string& name);
-  // Mail mode: the mail page; the attachments proposed.
-  void RunMail(const std::vector<std::string>& attachments);
+  // Mail mode: the mail page; the attachments proposed and the lines of the print setup file,
+  // whose designer references sign the message.
+  void RunMail(const std::vector<std::string>& attachments, const std::vector<std::string>& printSetup = {});
 
   // File page.
   ui::Frame& Frame1 = Add<ui::Frame>("Frame1");

@@ -9,7 +9,9 @@
 #include "core/Files.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
+#include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "core/WorkingStores.h"
 #include "projectfile/ProjectFileNames.h"
 #include "projectfile/ProjectWriter.h"
 #include "shell/Frm_MaiN.h"
@@ -68,6 +70,9 @@ ProjectFiles::ProjectFiles(const shell::WindowContext& context)
   shell::ProjectFileState& file = context.Services.CurrentProject().File();
   context.MessageInputs.SetValue("NameofFiLe", [&file] { return file.NameofFiLe; });
   context.MessageInputs.SetValue("MasterFiLe", [&file] { return file.MasterFiLe; });
+  core::WorkingStores& stores = context.Stores;
+  context.MessageInputs.SetCondition("mailintropending",
+                                     [&stores] { return stores.ReadWarnFlag(core::StoWarn::MailIntroPending) == 1; });
   context.MessageInputs.SetValue("FormatUsed", [this] { return formatUsed_; });
   context.MessageInputs.SetValue("CurrentFormat", [this] {
     return core::NumberSample(core::SeparatorsFor(context_.State.RunState.DecimalSeparator));
@@ -377,7 +382,7 @@ void ProjectFiles::SendByMail() {
   std::vector<std::string> attachments;
   shell::ProjectFileState& file = context_.Services.CurrentProject().File();
   if (context_.State.RunState.ProjectSaved && !file.NameofFiLe.empty()) attachments.push_back(file.NameofFiLe);
-  save_.RunMail(attachments);
+  save_.RunMail(attachments, hooks_.PrintSetupLines ? hooks_.PrintSetupLines() : std::vector<std::string>{});
 }
 
 }  // namespace plz::projectfile

@@ -21,6 +21,9 @@ struct ProjectFileHooks {
   std::function<int()> Year;
   // Runs between writing a saved project to its temporary file and renaming it (tests).
   std::function<void()> BeforeRename;
+  // The lines of the print setup file, whose designer references sign a mail; empty while
+  // there is none.
+  std::function<std::vector<std::string>()> PrintSetupLines;
 };
 
 // Save, Save As, Open, Delete, the projects folder and sending projects by e-mail.

@@ -13,6 +13,7 @@
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "design/ResinCatalogue.h"
+#include "printing/PrintSetupFile.h"
 #include "projectfile/ProjectLayout.h"
 #include "projectfile/WindowData.h"
 #include "support/HeadlessUi.h"
@@ -700,6 +701,53 @@ TEST_F(ProjectFileTest, MailPageComposesTheMessageWithItsAttachments) {
                                              (tmp / "b.k0").string(),
                                              "mailto:ann@example.org"};
   EXPECT_EQ(backend.MailsComposed()[0], expected);
+}
+
+// The mail command: its introduction, then the mail page signed with the designer references of
+// the print setup; without a designer the print setup is offered first.
+TEST_F(ProjectFileTest, MailCommandIntroducesItselfAndSignsWithTheDesignerReferences) {
+  std::vector<std::string> setup(printing::kPrintSetupLines, "");
+  setup[0] = "A. Engineer";
+  const char* references[] = {"A. Engineer", "Process engineer", "Engineering Ltd", "ann@example.org", "+44 1", "",
+                              "+44 7"};
+  for (int k = 0; k < 7; ++k) setup[12 + k] = references[k];
+  test::WriteFileBytes(tmp / "plenzo" / printing::kPrintSetupFileName, printing::FormatPrintSetupFile(setup));
+  core::WorkingStores& stores = program->App().Stores();
+  stores.WriteWarnFlag(core::StoWarn::MailIntroPending, 1);
+  State().RunState.ProjectSaved = core::FlagTrue;
+  auto& dialog = Files().SaveDialog();
+  std::string signature;
+  backend.AnswerMessageBox(ui::mb::Yes, "use the e-mail function at anytime");
+  backend.WhenModal("Frm_SavePzFiLe", [&] {
+    signature = dialog.TxtSigned.Text();
+    dialog.CmdClose.UserClick();
+  });
+  ASSERT_TRUE(program->App().Shell().RunCommand("MnuSendMail"));
+  EXPECT_EQ(signature,
+            "\r\nA. Engineer\r\nProcess engineer\r\nEngineering Ltd\r\nE-mail: ann@example.org\r\nTel. +44 1\r\n"
+            "\r\nMobile +44 7");
+  EXPECT_EQ(stores.ReadWarnFlag(core::StoWarn::MailIntroPending), 0);
+  EXPECT_EQ(test::MessageNumbers(backend), (std::vector<int>{core::Msg::EmailFunctionInfo}));
+  EXPECT_EQ(backend.MessageBoxes()[0].Request.Prompt.find("Outlook"), std::string::npos);
+
+  // No to the introduction ends the command; the sentence of the first time is gone.
+  backend.AnswerMessageBox(ui::mb::No);
+  ASSERT_TRUE(program->App().Shell().RunCommand("MnuSendMail"));
+  EXPECT_EQ(backend.MessageBoxes().back().Request.Prompt.find("at anytime"), std::string::npos);
+  EXPECT_FALSE(dialog.Loaded());
+
+  // Without a designer: No to the print setup still shows the mail page, unsigned.
+  fs::remove(tmp / "plenzo" / printing::kPrintSetupFileName);
+  backend.AnswerMessageBox(ui::mb::Yes);
+  backend.AnswerMessageBox(ui::mb::No, "signed automatically");
+  bool shown = false;
+  backend.WhenModal("Frm_SavePzFiLe", [&] {
+    shown = true;
+    EXPECT_EQ(dialog.TxtSigned.Text(), "");
+    dialog.CmdClose.UserClick();
+  });
+  ASSERT_TRUE(program->App().Shell().RunCommand("MnuSendMail"));
+  EXPECT_TRUE(shown);
 }
 
 }  // namespace
