@@ -107,7 +107,7 @@ Frm_OpenPzFiLe::Frm_OpenPzFiLe(ui::Ui& ui, core::DesignState& state, shell::Mess
   Filelist.On().Click = [this](int) { Preview(); };
   Filelist.On().DblClick = [this](int) {
     if (mode_ == Mode::Delete) Delete();
-    else if (mode_ == Mode::Open) Open();
+    else if (mode_ == Mode::Open || mode_ == Mode::CostPick) Open();
   };
   CmdOpen.On().Click = [this](int) { Open(); };
   CmdDel.On().Click = [this](int) { Delete(); };
@@ -148,6 +148,11 @@ DialogResult Frm_OpenPzFiLe::Run(Mode mode) {
       CmdOpen.SetVisible(false);
       CmdDel.SetVisible(false);
       Option1(state_.RunState.ProjectsFolder == "plz" ? 0 : 1).SetValue(true);
+      break;
+    case Mode::CostPick:
+      SetCaption("File loading for cost evaluation . . ");
+      CmdDel.SetEnabled(false);
+      services_.SetMenuEnabled("Mnu_DelProject", false);
       break;
   }
   Show(true);
@@ -196,6 +201,7 @@ void Frm_OpenPzFiLe::Open() {
     }
     return;
   }
+  if (mode_ == Mode::CostPick && CostPickCheck && !CostPickCheck(file)) return;
   result_.NameofFiLe = file.string();
   Unload();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -32,9 +33,15 @@ class Frm_OpenPzFiLe : public ui::Form {
   Frm_OpenPzFiLe(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages,
                  shell::WindowServices& services);
 
-  enum class Mode { Open, Delete, Folder };
+  // CostPick: a project to compare, picked for the cost evaluation.
+  enum class Mode { Open, Delete, Folder, CostPick };
   // Shows the dialog modally in a mode; the result of the last showing.
   DialogResult Run(Mode mode);
+
+  // The cost evaluation's call point in cost-pick mode: whether a picked file of a known format
+  // can be compared (it also takes the file's water cost). False keeps the dialog open. Unset
+  // while the cost evaluation is not part of the program: every file of a known format is taken.
+  std::function<bool(const std::filesystem::path& file)> CostPickCheck;
 
   ui::DriveListBox& drvlist = Add<ui::DriveListBox>("drvlist");
   ui::DirListBox& DirList = Add<ui::DirListBox>("DirList");

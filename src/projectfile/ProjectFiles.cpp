@@ -376,6 +376,11 @@ void ProjectFiles::Delete() {
   if (!r.Aborted) context_.Services.CurrentProject().CloseProject(false);
 }
 
+std::filesystem::path ProjectFiles::PickFileForCost() {
+  const DialogResult r = open_.Run(Frm_OpenPzFiLe::Mode::CostPick);
+  return r.Aborted ? fs::path() : fs::path(r.NameofFiLe);
+}
+
 void ProjectFiles::ChangeProjectsFolder() { open_.Run(Frm_OpenPzFiLe::Mode::Folder); }
 
 void ProjectFiles::SendByMail() {

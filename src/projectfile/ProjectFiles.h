@@ -44,6 +44,9 @@ class ProjectFiles {
   void Delete();                // "Delete Project"
   void ChangeProjectsFolder();  // "Change default projects folder"
   void SendByMail();            // "Sent Plenzo Result by E-mail"
+  // One project file picked for the cost comparison (the dialog's CostPickCheck decides
+  // whether it can be compared); empty when the engineer cancelled.
+  std::filesystem::path PickFileForCost();
   // "Edit results" of a file bound to its master, at the end of its opening: the main window's
   // command, whose layout overview then puts the saved results back through Reload().
   void EditResults();

@@ -750,5 +750,31 @@ TEST_F(ProjectFileTest, MailCommandIntroducesItselfAndSignsWithTheDesignerRefere
   EXPECT_TRUE(shown);
 }
 
+// The cost evaluation's call point: it decides whether a picked project can be compared.
+TEST_F(ProjectFileTest, CostPickHandsTheFileToTheCostEvaluationsCheck) {
+  Enter(2);
+  const fs::path file = Save();
+  auto& dialog = Files().OpenDialog();
+  std::vector<fs::path> checked;
+  bool comparable = false;
+  dialog.CostPickCheck = [&](const fs::path& f) {
+    checked.push_back(f);
+    return comparable;
+  };
+  backend.WhenModal("Frm_OpenPzFiLe", [&] {
+    EXPECT_EQ(dialog.Caption(), "File loading for cost evaluation . . ");
+    EXPECT_FALSE(dialog.CmdDel.Enabled());
+    dialog.Filelist.SetPath(file.parent_path().string());
+    for (int k = 0; k < dialog.Filelist.ListCount(); ++k)
+      if (dialog.Filelist.List(k) == file.filename().string()) dialog.Filelist.SetListIndex(k);
+    dialog.CmdOpen.UserClick();
+    EXPECT_TRUE(dialog.IsShown());  // refused: the dialog stays for another pick
+    comparable = true;
+    dialog.CmdOpen.UserClick();
+  });
+  EXPECT_EQ(Files().PickFileForCost(), file);
+  EXPECT_EQ(checked, (std::vector<fs::path>{file, file}));
+}
+
 }  // namespace
 }  // namespace plz::app
