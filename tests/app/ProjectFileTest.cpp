@@ -58,8 +58,9 @@ class ProjectFileTest : public ::testing::Test {
   projectfile::ProjectFiles& Files() { return program->ProjectFile().Files(); }
   shell::ProjectFileState& File() { return program->App().Project().File(); }
 
-  // Enters a project of the process into the windows and the design state.
-  void Enter(int process) {
+  // Enters a project of the process into the windows and the design state; a demineralisation
+  // line with or without its mixed bed.
+  void Enter(int process, bool mixedBed = true) {
     core::DesignState& s = State();
     s.RunState.ProcessCode = static_cast<std::int16_t>(process);
     s.RunState.DesignType = 1;
@@ -85,10 +86,10 @@ class ProjectFileTest : public ::testing::Test {
       layout.Load();
       layout.LstVesCat.SetListIndex(input::CatVes::WacSac);
       layout.LstVesAn.SetListIndex(input::AnVes::WbaSba);
-      layout.LstPolish.SetListIndex(input::Polish::Mb);
+      if (mixedBed) layout.LstPolish.SetListIndex(input::Polish::Mb);
       s.PlantConfig.CationLayout = 3;
       s.PlantConfig.AnionLayout = 3;
-      s.PlantConfig.PolishLayout = 1;
+      s.PlantConfig.PolishLayout = mixedBed ? 1 : 0;
     }
     // The inputs as the last calculation gathered them.
     Files().Hooks().ReadProcessChoices(1);
@@ -197,22 +198,36 @@ class ProjectFileTest : public ::testing::Test {
   ui::HeadlessBackend& backend = *program->App().Headless();
 };
 
-class RoundTrip : public ProjectFileTest, public ::testing::WithParamInterface<int> {};
+// A process, and for a demineralisation line whether it has its mixed bed.
+class RoundTrip : public ProjectFileTest, public ::testing::WithParamInterface<std::pair<int, bool>> {
+ protected:
+  // What the input windows show, window by window.
+  std::vector<std::map<std::string, std::string>> InputWindows() {
+    std::vector<std::map<std::string, std::string>> shown;
+    for (const char* form : {"frm_ProjReFerenCe", "Frm_PlantParam", "Frm_FeedWaTer", "Frm_ChoiceLaYout",
+                             "Frm_ExWaterQuality", "Frm_ReGenPaRam", "Frm_ChoiCeReSin", "Frm_ChoicePolish"})
+      shown.push_back(Shown(form));
+    return shown;
+  }
+};
 
 TEST_P(RoundTrip, SaveOpenSaveGivesTheSameBytesButTheReference) {
-  Enter(GetParam());
+  const int process = GetParam().first;
+  Enter(process, GetParam().second);
   const fs::path first = Save();
   EXPECT_EQ(first.filename(), "plant.k0");
   // PLZ_PROJECT_CORPUS names a folder that collects the saved projects as fuzz seeds.
   if (const char* corpus = std::getenv("PLZ_PROJECT_CORPUS"))
-    test::WriteFileBytes(fs::path(corpus) / ("process" + std::to_string(GetParam()) + ".k0"),
-                         test::ReadFileBytes(first));
+    test::WriteFileBytes(
+        fs::path(corpus) / ("process" + std::to_string(process) + (GetParam().second ? "" : "-nomb") + ".k0"),
+        test::ReadFileBytes(first));
   // The windows entered by the test had no calculation behind them: the first reopening settles
   // what the windows' own handling derives, every later one must change nothing.
   ASSERT_TRUE(Open(first));
   ASSERT_TRUE(Files().WriteProjectFile(true));
   const std::string before = test::ReadFileBytes(first);
   ASSERT_TRUE(Open(first));
+  const auto windows = InputWindows();
   EXPECT_EQ(program->ProjectFile().Reference().Text1(1).Text(), "Engineering Ltd");
   EXPECT_EQ(program->PlantParam().Window().ValPlant(0).Text(), "150");
   EXPECT_EQ(core::TrimText(File().NameRef), "PLZ26002");
@@ -223,9 +238,16 @@ TEST_P(RoundTrip, SaveOpenSaveGivesTheSameBytesButTheReference) {
   EXPECT_EQ(core::TrimText(b[1]), "PLZ26003");
   a[1] = b[1] = "";
   for (std::size_t k = 0; k < a.size(); ++k) EXPECT_EQ(a[k], b[k]) << "line " << k + 1;
+  // Opened once more, the windows show what they showed after the previous opening.
+  ASSERT_TRUE(Open(first));
+  const auto again = InputWindows();
+  ASSERT_EQ(again.size(), windows.size());
+  for (std::size_t k = 0; k < windows.size(); ++k) ExpectSame(again[k], windows[k]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Processes, RoundTrip, ::testing::Values(1, 2, 6, 9, 16));
+INSTANTIATE_TEST_SUITE_P(Processes, RoundTrip,
+                         ::testing::Values(std::pair{1, true}, std::pair{1, false}, std::pair{2, false},
+                                           std::pair{6, false}, std::pair{9, false}, std::pair{16, false}));
 
 TEST_F(ProjectFileTest, KeywordLinesOfADemineralisationProjectSitWhereTheLayoutPutsThem) {
   Enter(1);
@@ -556,6 +578,91 @@ TEST_F(OlderResults, SingleLineResultsOfAnotherKindShowMessage82AndChangeNothing
   EXPECT_EQ(Cell("Frm_ReSultDSNreg", "Label4", 46), "Value 196");
 }
 
+// The keyword lines of a canned project of each kind, at the line numbers that the section
+// lengths of the layout give.
+struct Keywords {
+  const char* Kind;
+  int Process;
+  bool MixedBed;
+  std::size_t Lines;
+  std::vector<std::pair<int, const char*>> At;
+};
+
+class KeywordLines : public ProjectFileTest, public ::testing::WithParamInterface<Keywords> {};
+
+TEST_P(KeywordLines, SitWhereTheLayoutPutsThem) {
+  Enter(GetParam().Process, GetParam().MixedBed);
+  const std::vector<std::string> lines = Lines(test::ReadFileBytes(Save()));
+  EXPECT_EQ(lines.size(), GetParam().Lines);
+  for (const auto& [line, keyword] : GetParam().At) {
+    ASSERT_LE(static_cast<std::size_t>(line), lines.size());
+    EXPECT_EQ(core::TrimText(lines[line - 1]), keyword) << line;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKind, KeywordLines,
+    ::testing::Values(
+        Keywords{"DeminWithoutMixedBed",
+                 1,
+                 false,
+                 992,
+                 {{34, "REFERENCE"},
+                  {51, "FEEDWATER"},
+                  {93, "CONDENSATE"},
+                  {237, "POLISHING"},
+                  {238, "EXISTING"},
+                  {239, "NEWPARAMETERS"},
+                  {295, "DESIGN_RESULT"},
+                  {296, "DI"},
+                  {465, "RESULTSIZE"},
+                  {596, "RESULTREG"},
+                  {839, "RESULTNEUTRAL"},
+                  {882, "RESULTMB"},
+                  {884, "SIZE EXTERNAL"},
+                  {900, "WASTE COMPO"},
+                  {931, "ECODATA"},
+                  {992, "Version 1.0.0"}}},
+        Keywords{"Softening",
+                 2,
+                 false,
+                 554,
+                 {{237, "POLISHING"},
+                  {238, "EXISTING"},
+                  {239, "NEWPARAMETERS"},
+                  {295, "DESIGN_RESULT"},
+                  {296, "DSN"},
+                  {387, "RESULTRDSNREG"},
+                  {493, "ECODATA"},
+                  {554, "Version 1.0.0"}}},
+        Keywords{"CondensatePolishing",
+                 6,
+                 false,
+                 1349,
+                 {{93, "CONDENSATE"},      {142, "PLANTPARAMETER"}, {164, "LAYOUT"},    {186, "WATERQUALITY"},
+                  {239, "REGENERATION"},   {267, "RESIN"},          {285, "POLISHING"}, {307, "EXISTING"},
+                  {308, "NEWPARAMETERS"},  {364, "DESIGN_RESULT"},  {365, "DI"},        {534, "RESULTSIZE"},
+                  {665, "RESULTREG"},      {908, "RESULTNEUTRAL"},  {951, "RESULTMB"},  {1045, "RESULTREGMB"},
+                  {1241, "SIZE EXTERNAL"}, {1257, "WASTE COMPO"},   {1288, "ECODATA"},  {1349, "Version 1.0.0"}}},
+        Keywords{"DiWaterPolishing",
+                 9,
+                 false,
+                 1301,
+                 {{237, "POLISHING"},
+                  {259, "EXISTING"},
+                  {316, "DESIGN_RESULT"},
+                  {903, "RESULTMB"},
+                  {997, "RESULTREGMB"},
+                  {1193, "SIZE EXTERNAL"},
+                  {1240, "ECODATA"},
+                  {1301, "Version 1.0.0"}}},
+        Keywords{"UpwLoop",
+                 16,
+                 false,
+                 170,
+                 {{34, "REFERENCE"}, {50, "UPW sizing"}, {76, "RESULTMB"}, {170, "Version 1.0.0"}}}),
+    [](const auto& kind) { return std::string(kind.param.Kind); });
+
 TEST_F(ProjectFileTest, ATruncatedProjectOpensNothingWhereverItIsCut) {
   Enter(2);
   const fs::path file = Save();
@@ -596,10 +703,15 @@ TEST_F(ProjectFileTest, AMetricFileOpenedInUsUnitsFillsNothing) {
   Enter(2);
   const fs::path file = Save();
   program->ProjectFile().Reference().Text1(1).SetText("Still open");
+  program->PlantParam().Window().ValPlant(0).SetText("75");
+  File().NameofFiLe = "other.k0";
   State().UnitSystem.Metric = core::FlagFalse;
   backend.AnswerMessageBox(ui::mb::OK, "different Unit System");
   EXPECT_FALSE(Files().OpenFile(file));
+  EXPECT_EQ(test::MessageNumbers(backend), (std::vector<int>{core::Msg::UnitSystemMismatch}));
   EXPECT_EQ(program->ProjectFile().Reference().Text1(1).Text(), "Still open");
+  EXPECT_EQ(program->PlantParam().Window().ValPlant(0).Text(), "75");
+  EXPECT_EQ(File().NameofFiLe, "other.k0");
 }
 
 TEST_F(ProjectFileTest, NumberedCopiesInAFolderWhoseNameHoldsK) {
