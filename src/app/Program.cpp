@@ -40,6 +40,7 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
   WireSpecial();
   WireCalculation();
   WireRegenResults();
+  WirePolishResults();
   design::LinkModelsToRecords(app_.ResinSlots(), app_.Records());
 }
 
