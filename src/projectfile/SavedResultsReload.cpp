@@ -126,16 +126,19 @@ bool SavedResultsReload::ReadFile(std::vector<std::string>& lines) {
   return true;
 }
 
+// Loaded results are never saved again: Save stays disabled whatever the windows' loading did.
 void SavedResultsReload::LoadSavedDiResults() {
   DisableSaving();
   std::vector<std::string> lines;
   if (ReadFile(lines)) LoadDi(lines);
+  DisableSaving();
 }
 
 void SavedResultsReload::LoadSavedDsnResults() {
   DisableSaving();
   std::vector<std::string> lines;
   if (ReadFile(lines)) LoadDsn(lines);
+  DisableSaving();
 }
 
 namespace {

@@ -161,6 +161,13 @@ class ProjectFileTest : public ::testing::Test {
     }
   }
 
+  // The window of that name; a stand-in with these label arrays while the program has none.
+  ui::Form& WindowOrStandIn(const char* name, std::initializer_list<std::pair<const char*, int>> arrays) {
+    ui::Ui& ui = program->App().Ui();
+    if (ui::Form* f = ui.FindForm(name)) return *f;
+    return ui.AddForm<StandIn>(name, arrays);
+  }
+
   // sameValue: a number may come back with other decimals ("10.0" as "10"), as the single-line
   // windows show a reloaded value with the decimals its stored digits give.
   static void ExpectSame(const std::map<std::string, std::string>& now, const std::map<std::string, std::string>& was,
@@ -348,35 +355,33 @@ TEST_F(ProjectFileTest, EditResultsOfASofteningProjectRefillsBothSingleLineWindo
 // the rule of its column.
 TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   ui::Ui& ui = program->App().Ui();
-  ui.AddForm<StandIn>("Frm_ReSultSize",
-                      std::initializer_list<std::pair<const char*, int>>{{"Label16", 109}, {"NameRes", 17}});
-  auto& reg = ui.AddForm<StandIn>("Frm_ReSultReg", std::initializer_list<std::pair<const char*, int>>{{"Label13", 27},
-                                                                                                      {"Label14", 27},
-                                                                                                      {"Label15", 27},
-                                                                                                      {"Label16", 27},
-                                                                                                      {"Label17", 27},
-                                                                                                      {"Label18", 27},
-                                                                                                      {"Label19", 27},
-                                                                                                      {"Label20", 27},
-                                                                                                      {"Label22", 5}});
+  WindowOrStandIn("Frm_ReSultSize", {{"Label16", 109}, {"NameRes", 17}});
+  ui::Form& reg = WindowOrStandIn("Frm_ReSultReg", {{"Label13", 27},
+                                                    {"Label14", 27},
+                                                    {"Label15", 27},
+                                                    {"Label16", 27},
+                                                    {"Label17", 27},
+                                                    {"Label18", 27},
+                                                    {"Label19", 27},
+                                                    {"Label20", 27},
+                                                    {"Label22", 5}});
   // The rows of the acid steps through the WAC sit in a frame shown only for them.
-  ui::Frame& steps = reg.AddFrame("Frame4");
-  steps.SetVisible(false);
-  for (int r = 18; r <= 20; ++r) reg.Find("Label13", r)->SetContainer(&steps);
-  ui.AddForm<StandIn>("Frm_ResultNeuTral",
-                      std::initializer_list<std::pair<const char*, int>>{{"Label5", 9}, {"Label2", 13}});
-  ui.AddForm<StandIn>("Frm_ReSultMB", std::initializer_list<std::pair<const char*, int>>{
-                                          {"Label1", 3}, {"Label2", 70}, {"Label5", 18}});
-  ui.AddForm<StandIn>("Frm_ReSultRegMB", std::initializer_list<std::pair<const char*, int>>{{"Label3", 16},
-                                                                                            {"Label4", 16},
-                                                                                            {"Label6", 16},
-                                                                                            {"Label7", 16},
-                                                                                            {"Label8", 16},
-                                                                                            {"Label9", 16},
-                                                                                            {"Label10", 16},
-                                                                                            {"Label13", 13},
-                                                                                            {"Label14", 14},
-                                                                                            {"Label15", 9}});
+  if (auto* standIn = dynamic_cast<StandIn*>(&reg)) {
+    ui::Frame& frame = standIn->AddFrame("Frame4");
+    for (int r = 18; r <= 20; ++r) reg.Find("Label13", r)->SetContainer(&frame);
+  }
+  WindowOrStandIn("Frm_ResultNeuTral", {{"Label5", 9}, {"Label2", 13}});
+  WindowOrStandIn("Frm_ReSultMB", {{"Label1", 3}, {"Label2", 70}, {"Label5", 18}});
+  WindowOrStandIn("Frm_ReSultRegMB", {{"Label3", 16},
+                                      {"Label4", 16},
+                                      {"Label6", 16},
+                                      {"Label7", 16},
+                                      {"Label8", 16},
+                                      {"Label9", 16},
+                                      {"Label10", 16},
+                                      {"Label13", 13},
+                                      {"Label14", 14},
+                                      {"Label15", 9}});
   struct Case {
     const char* Form;
     const char* Control;
@@ -422,7 +427,9 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   program->Results().Overview().CmdNext.UserClick();
   for (const Case& c : cases)
     EXPECT_EQ(w.Text(c.Form, c.Control, c.Index), c.Back) << c.Form << "." << c.Control << "(" << c.Index << ")";
-  EXPECT_TRUE(steps.Visible());
+  ui::Control* stepRow = reg.Find("Label13", 18);
+  ASSERT_TRUE(stepRow != nullptr && stepRow->Container() != nullptr);
+  EXPECT_TRUE(stepRow->Container()->Visible());
 }
 
 // Results saved in the previous layout: display texts by position, a "DI" line or none, the
@@ -492,23 +499,22 @@ class OlderResults : public ProjectFileTest {
 };
 
 TEST_F(OlderResults, DemineralisationCellsComeBackAsTheyWereShown) {
-  ui::Ui& ui = program->App().Ui();
-  ui.AddForm<StandIn>("Frm_ReSultReg", std::initializer_list<std::pair<const char*, int>>{{"Label13", 27},
-                                                                                          {"Label14", 27},
-                                                                                          {"Label15", 27},
-                                                                                          {"Label16", 27},
-                                                                                          {"Label17", 27},
-                                                                                          {"Label18", 27},
-                                                                                          {"Label19", 27},
-                                                                                          {"Label20", 27},
-                                                                                          {"Label22", 5}});
-  ui.AddForm<StandIn>("Frm_ReSultMB", std::initializer_list<std::pair<const char*, int>>{
-                                          {"Label1", 3}, {"Label2", 70}, {"Label5", 18}});
+  WindowOrStandIn("Frm_ReSultReg", {{"Label13", 27},
+                                    {"Label14", 27},
+                                    {"Label15", 27},
+                                    {"Label16", 27},
+                                    {"Label17", 27},
+                                    {"Label18", 27},
+                                    {"Label19", 27},
+                                    {"Label20", 27},
+                                    {"Label22", 5}});
+  WindowOrStandIn("Frm_ReSultMB", {{"Label1", 3}, {"Label2", 70}, {"Label5", 18}});
   for (bool kindLine : {true, false}) {
     SCOPED_TRACE(kindLine ? "with the kind line" : "without it");
     ASSERT_TRUE(Open(DiFile(kindLine)));
     const auto& c = State().PlantConfig;
     ASSERT_TRUE(c.CationLayout == 9 || c.AnionLayout == 9 || c.PolishLayout > 0);
+    program->Water().Main().FullReSultOk = core::FlagTrue;  // as Edit results leaves it
     Files().Reload().LoadSavedDiResults();
     EXPECT_EQ(Cell("Frm_ResultDesiGn", "NameRes", 1), "Name 0");
     EXPECT_EQ(Cell("Frm_ResultDesiGn", "NameRes", 17), "Name 14");
