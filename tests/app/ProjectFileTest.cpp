@@ -894,5 +894,26 @@ TEST_F(ProjectFileTest, CostPickHandsTheFileToTheCostEvaluationsCheck) {
   EXPECT_EQ(checked, (std::vector<fs::path>{file, file}));
 }
 
+// A re-run with another feed water is bound to its master: opening it asks, then shows the saved
+// results as Edit results does; No opens nothing.
+TEST_F(ProjectFileTest, ABoundFileOpensIntoItsSavedResults) {
+  Enter(1);
+  CalculateDemineralisation();
+  State().RunState.ChangeWater = core::FlagTrue;
+  File().MasterFiLe = (tmp / "plenzo" / "ProjPlz" / "master.k0").string();
+  const fs::path file = Save("bound");
+  ASSERT_TRUE(program->App().Project().CloseProject(true));
+  backend.AnswerMessageBox(ui::mb::No, "master.k0");
+  EXPECT_FALSE(Files().OpenFile(file));
+  EXPECT_FALSE(program->Results().Overview().IsShown());
+
+  backend.AnswerMessageBox(ui::mb::Yes, "master.k0");
+  ASSERT_TRUE(Files().OpenFile(file));
+  EXPECT_TRUE(core::IsSet(program->Water().Main().FullReSultOk));
+  ASSERT_TRUE(program->Results().Overview().IsShown());
+  program->Results().Overview().CmdNext.UserClick();
+  EXPECT_EQ(program->DesignResults().Performance().Cell(0), "2,000");
+}
+
 }  // namespace
 }  // namespace plz::app
