@@ -1,6 +1,8 @@
 #include "app/Program.h"
+#include "core/Files.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "printing/PrintSetupFile.h"
 
 namespace plz::app {
 
@@ -14,12 +16,37 @@ void Program::WireProjectFile() {
   shell.SetCommand("mnu_OpenProject", [&files] { files.Open(); });
   shell.SetCommand("Mnu_DelProject", [&files] { files.Delete(); });
   shell.SetCommand("Mnu_DefoPlzDirectory", [&files] { files.ChangeProjectsFolder(); });
+  // The layout overview's Next in the Edit-results mode puts the saved results back.
+  projectfile::SavedResultsReload& reload = files.Reload();
+  designResults_.PerformanceFill().Hooks().LoadSavedDiResults = [&reload] { reload.LoadSavedDiResults(); };
+  singleResults_.Hooks().LoadSavedDsnResults = [&reload] { reload.LoadSavedDsnResults(); };
+  // Every line of the print setup file, whatever its line 2 says of the print settings.
+  files.Hooks().PrintSetupLines = [this] {
+    try {
+      return projectfile::SplitProjectLines(core::ReadWholeFile(
+          std::filesystem::path(app_.State().RunState.StartFolder) / printing::kPrintSetupFileName));
+    } catch (const std::exception&) {
+      return std::vector<std::string>{};
+    }
+  };
+  // The print setup opened for the designer references shows the mail page after its OK.
+  printing_.Hooks().OpenMailSendDialog = [&files] { files.SendByMail(); };
   shell.SetCommand("MnuSendMail", [this, &files] {
+    core::WorkingStores& stores = app_.Stores();
     // A design not saved yet is offered a save first, so that the file can go with the mail.
-    if (app_.Stores().ReadWarnFlag(core::StoWarn::MailIntroPending) == 1 &&
-        !core::IsSet(app_.State().RunState.ProjectSaved) &&
+    if (stores.ReadWarnFlag(core::StoWarn::MailIntroPending) == 1 && !core::IsSet(app_.State().RunState.ProjectSaved) &&
+        !core::IsSet(water_.Main().FullReSultOk) &&
         app_.Shell().ShowMessage(core::Msg::SaveBeforeNextStep) == ui::mb::Yes) {
       files.SaveAs();
+    }
+    const int answer = app_.Shell().ShowMessage(core::Msg::EmailFunctionInfo);
+    stores.WriteWarnFlag(core::StoWarn::MailIntroPending, 0);
+    if (answer == ui::mb::No) return;
+    // Without a designer the print setup is offered first; it shows the mail page after its OK.
+    if (printing_.Setup().StoredDesigner().empty() &&
+        app_.Shell().ShowMessage(core::Msg::OfferDesignerReferences) == ui::mb::Yes) {
+      printing_.Setup().ShowMailMode();
+      return;
     }
     files.SendByMail();
   });

@@ -818,7 +818,7 @@ std::vector<MessageEntry> BuildCatalogue() {
       {M(EmailFunctionInfo),
        {F(Box(Information, YesNo, AnswerNo, 0, "PLENZO - Send file through Internet - Vuv"),
           "C A U T I O N\n"
-          "The e-mail function works with Microsoft Outlook.\n"
+          "The e-mail function opens your desktop's own mail program with the message ready to send.\n"
           "Plenzo project files, or PDF files when a PDF writer is installed, can be sent.\n"
           "{?mailintropending|You are able to use the e-mail function at anytime. \n}"
           "Do you want to continue?")}},

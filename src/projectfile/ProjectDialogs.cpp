@@ -107,7 +107,7 @@ Frm_OpenPzFiLe::Frm_OpenPzFiLe(ui::Ui& ui, core::DesignState& state, shell::Mess
   Filelist.On().Click = [this](int) { Preview(); };
   Filelist.On().DblClick = [this](int) {
     if (mode_ == Mode::Delete) Delete();
-    else if (mode_ == Mode::Open) Open();
+    else if (mode_ == Mode::Open || mode_ == Mode::CostPick) Open();
   };
   CmdOpen.On().Click = [this](int) { Open(); };
   CmdDel.On().Click = [this](int) { Delete(); };
@@ -148,6 +148,11 @@ DialogResult Frm_OpenPzFiLe::Run(Mode mode) {
       CmdOpen.SetVisible(false);
       CmdDel.SetVisible(false);
       Option1(state_.RunState.ProjectsFolder == "plz" ? 0 : 1).SetValue(true);
+      break;
+    case Mode::CostPick:
+      SetCaption("File loading for cost evaluation . . ");
+      CmdDel.SetEnabled(false);
+      services_.SetMenuEnabled("Mnu_DelProject", false);
       break;
   }
   Show(true);
@@ -196,6 +201,7 @@ void Frm_OpenPzFiLe::Open() {
     }
     return;
   }
+  if (mode_ == Mode::CostPick && CostPickCheck && !CostPickCheck(file)) return;
   result_.NameofFiLe = file.string();
   Unload();
 }
@@ -375,9 +381,28 @@ DialogResult Frm_SavePzFiLe::RunSave(const std::string& nameRef, const std::stri
   return result_;
 }
 
-void Frm_SavePzFiLe::RunMail(const std::vector<std::string>& attachments) {
+std::optional<std::string> MailSignature(const std::vector<std::string>& printSetup) {
+  auto field = [&](std::size_t line) {
+    return line <= printSetup.size() ? core::TrimText(CutChars(printSetup[line - 1], 40)) : std::string();
+  };
+  if (field(1).empty()) return std::nullopt;
+  static constexpr const char* kPrefixes[] = {"", "", "", "E-mail: ", "Tel. ", "Fax ", "Mobile "};
+  std::string signature;
+  for (std::size_t k = 0; k < 7; ++k) {
+    const std::string value = field(13 + k);
+    signature += "\r\n";
+    if (!value.empty()) signature += kPrefixes[k] + value;
+  }
+  return signature;
+}
+
+void Frm_SavePzFiLe::RunMail(const std::vector<std::string>& attachments, const std::vector<std::string>& printSetup) {
   result_ = DialogResult{};
+  const bool fresh = !Loaded();
   Load();
+  if (fresh) {
+    if (auto signature = MailSignature(printSetup)) TxtSigned.SetText(*signature);
+  }
   SetCaption("PLENZO - Send Design results");
   LblStep.SetCaption("SMAIL");
   Frame1.SetVisible(false);

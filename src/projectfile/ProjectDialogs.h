@@ -1,5 +1,7 @@
 #pragma once
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "core/DesignState.h"
@@ -31,9 +33,15 @@ class Frm_OpenPzFiLe : public ui::Form {
   Frm_OpenPzFiLe(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages,
                  shell::WindowServices& services);
 
-  enum class Mode { Open, Delete, Folder };
+  // CostPick: a project to compare, picked for the cost evaluation.
+  enum class Mode { Open, Delete, Folder, CostPick };
   // Shows the dialog modally in a mode; the result of the last showing.
   DialogResult Run(Mode mode);
+
+  // The cost evaluation's call point in cost-pick mode: whether a picked file of a known format
+  // can be compared (it also takes the file's water cost). False keeps the dialog open. Unset
+  // while the cost evaluation is not part of the program: every file of a known format is taken.
+  std::function<bool(const std::filesystem::path& file)> CostPickCheck;
 
   ui::DriveListBox& drvlist = Add<ui::DriveListBox>("drvlist");
   ui::DirListBox& DirList = Add<ui::DirListBox>("DirList");
@@ -72,6 +80,11 @@ class Frm_OpenPzFiLe : public ui::Form {
   DialogResult result_;
 };
 
+// The signature of a mail from the lines of the print setup file: the designer references
+// (prepared by, title, company, e-mail, phone, fax, mobile phone), each after a line break;
+// nothing when the file names no designer.
+std::optional<std::string> MailSignature(const std::vector<std::string>& printSetup);
+
 // The save dialog with its mail page.
 class Frm_SavePzFiLe : public ui::Form {
  public:
@@ -80,8 +93,9 @@ class Frm_SavePzFiLe : public ui::Form {
 
   // Save mode: shows the reference drawn for the save and the name to propose.
   DialogResult RunSave(const std::string& nameRef, const std::string& name);
-  // Mail mode: the mail page; the attachments proposed.
-  void RunMail(const std::vector<std::string>& attachments);
+  // Mail mode: the mail page; the attachments proposed and the lines of the print setup file,
+  // whose designer references sign the message.
+  void RunMail(const std::vector<std::string>& attachments, const std::vector<std::string>& printSetup = {});
 
   // File page.
   ui::Frame& Frame1 = Add<ui::Frame>("Frame1");

@@ -9,7 +9,9 @@
 #include "core/Files.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
+#include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "core/WorkingStores.h"
 #include "projectfile/ProjectFileNames.h"
 #include "projectfile/ProjectWriter.h"
 #include "shell/Frm_MaiN.h"
@@ -63,10 +65,14 @@ std::string Bytes(const std::vector<std::string>& lines) {
 ProjectFiles::ProjectFiles(const shell::WindowContext& context)
     : context_(context),
       open_(context.Ui.AddForm<Frm_OpenPzFiLe>(context.State, context.Messages, context.Services)),
-      save_(context.Ui.AddForm<Frm_SavePzFiLe>(context.State, context.Messages, context.Services)) {
+      save_(context.Ui.AddForm<Frm_SavePzFiLe>(context.State, context.Messages, context.Services)),
+      reload_(context) {
   shell::ProjectFileState& file = context.Services.CurrentProject().File();
   context.MessageInputs.SetValue("NameofFiLe", [&file] { return file.NameofFiLe; });
   context.MessageInputs.SetValue("MasterFiLe", [&file] { return file.MasterFiLe; });
+  core::WorkingStores& stores = context.Stores;
+  context.MessageInputs.SetCondition("mailintropending",
+                                     [&stores] { return stores.ReadWarnFlag(core::StoWarn::MailIntroPending) == 1; });
   context.MessageInputs.SetValue("FormatUsed", [this] { return formatUsed_; });
   context.MessageInputs.SetValue("CurrentFormat", [this] {
     return core::NumberSample(core::SeparatorsFor(context_.State.RunState.DecimalSeparator));
@@ -359,28 +365,20 @@ void ProjectFiles::FinishOpen(bool bound) {
 }
 
 void ProjectFiles::EditResults() {
-  shell::ProjectFileState& file = context_.Services.CurrentProject().File();
-  std::string bytes;
-  try {
-    bytes = core::ReadWholeFile(file.NameofFiLe);
-  } catch (const std::exception&) {
+  if (!context_.Services.RunCommand("Mnu_popup_DisPlayReSult")) {
     context_.Messages.TheMessage().Number = core::Msg::OldFileNoEditResults;
     context_.Messages.ShowMessage();
-    return;
   }
-  LayoutResult read = ReadProjectLayout(SplitProjectLines(bytes));
-  if (!read.Project || (!read.Project->DiDesign.Present() && !read.Project->Dsn.Present())) {
-    context_.Messages.TheMessage().Number = core::Msg::OldFileNoEditResults;
-    context_.Messages.ShowMessage();
-    return;
-  }
-  // The result windows refill themselves from the saved lines; nothing is calculated.
-  if (hooks_.ReloadResults) hooks_.ReloadResults(*read.Project);
 }
 
 void ProjectFiles::Delete() {
   const DialogResult r = open_.Run(Frm_OpenPzFiLe::Mode::Delete);
   if (!r.Aborted) context_.Services.CurrentProject().CloseProject(false);
+}
+
+std::filesystem::path ProjectFiles::PickFileForCost() {
+  const DialogResult r = open_.Run(Frm_OpenPzFiLe::Mode::CostPick);
+  return r.Aborted ? fs::path() : fs::path(r.NameofFiLe);
 }
 
 void ProjectFiles::ChangeProjectsFolder() { open_.Run(Frm_OpenPzFiLe::Mode::Folder); }
@@ -389,7 +387,7 @@ void ProjectFiles::SendByMail() {
   std::vector<std::string> attachments;
   shell::ProjectFileState& file = context_.Services.CurrentProject().File();
   if (context_.State.RunState.ProjectSaved && !file.NameofFiLe.empty()) attachments.push_back(file.NameofFiLe);
-  save_.RunMail(attachments);
+  save_.RunMail(attachments, hooks_.PrintSetupLines ? hooks_.PrintSetupLines() : std::vector<std::string>{});
 }
 
 }  // namespace plz::projectfile

@@ -8,6 +8,7 @@
 #include "projectfile/ProjectDialogs.h"
 #include "projectfile/ProjectLayout.h"
 #include "projectfile/ProjectReader.h"
+#include "projectfile/SavedResultsReload.h"
 #include "shell/WindowContext.h"
 
 namespace plz::projectfile {
@@ -20,9 +21,9 @@ struct ProjectFileHooks {
   std::function<int()> Year;
   // Runs between writing a saved project to its temporary file and renaming it (tests).
   std::function<void()> BeforeRename;
-  // Where "Edit results" refills the result windows from the saved results of the open file;
-  // unset while the result windows are not part of the program.
-  std::function<void(const ProjectLayout& saved)> ReloadResults;
+  // The lines of the print setup file, whose designer references sign a mail; empty while
+  // there is none.
+  std::function<std::vector<std::string>()> PrintSetupLines;
 };
 
 // Save, Save As, Open, Delete, the projects folder and sending projects by e-mail.
@@ -43,8 +44,14 @@ class ProjectFiles {
   void Delete();                // "Delete Project"
   void ChangeProjectsFolder();  // "Change default projects folder"
   void SendByMail();            // "Sent Plenzo Result by E-mail"
-  // "Edit results": the saved results of the open file, checked, handed to the reload.
+  // One project file picked for the cost comparison (the dialog's CostPickCheck decides
+  // whether it can be compared); empty when the engineer cancelled.
+  std::filesystem::path PickFileForCost();
+  // "Edit results" of a file bound to its master, at the end of its opening: the main window's
+  // command, whose layout overview then puts the saved results back through Reload().
   void EditResults();
+  // The saved results of the open file into the result windows.
+  SavedResultsReload& Reload() { return reload_; }
 
   // Opens a project file without the dialog (the dialog's pick, a test). False when nothing
   // was opened.
@@ -69,6 +76,7 @@ class ProjectFiles {
   ProjectFileHooks hooks_;
   Frm_OpenPzFiLe& open_;
   Frm_SavePzFiLe& save_;
+  SavedResultsReload reload_;
   std::string formatUsed_;  // the number sample of an older file that does not fit the program's
 };
 

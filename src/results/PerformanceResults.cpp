@@ -111,6 +111,9 @@ void PerformanceResults::OverviewNext() {
     return;
   }
   if (full == core::FlagTrue) {
+    // The headings are not saved: they come from the overview, as after a calculation.
+    core::StepGuard steps(window_.Skips());
+    SetHeadings(steps);
     overview_.Unload();
     if (process == 1 || process == 6 || process == 7 || process == 9 || process == 12 || process == 13) {
       if (hooks_.LoadSavedDiResults) hooks_.LoadSavedDiResults();
@@ -370,32 +373,9 @@ void PerformanceResults::CleanUp() {
   }
 }
 
-void PerformanceResults::Complete(bool filled) {
-  core::DesignState& s = context_.State;
-  const core::UnitSystem& u = s.UnitSystem;
-  core::StepGuard steps(window_.Skips());
-  if (filled) {
-    if (core::IsSet(s.RunState.ChangeWater)) {
-      for (int b = core::nav::FeedWater; b <= core::nav::PolishingStage; ++b) {
-        steps.Run([&] { context_.Services.SetNavigation(b, false); });
-      }
-    }
-    if (s.RunState.DesignType == 2 && !core::IsSet(s.RunState.ChangeWater)) {
-      const std::int16_t records[] = {core::StoSizVa::WacResinVolume, core::StoSizVa::SacResinVolume,
-                                      core::StoSizVa::WbaResinVolume, core::StoSizVa::SbaResinVolume};
-      for (int i = 0; i < 4; ++i) {
-        steps.Run([&] { Put(i, context_.Stores.ReadSizeValue(records[i]) * static_cast<double>(u.ResinVolume)); });
-      }
-    }
-    if (!core::IsSet(u.Metric)) {
-      for (int cell : {34, 35, 36, 37, 38, 39, 100}) {
-        steps.Run([&] {
-          if (!window_.Label16(cell).Caption().empty()) Put(cell, Num(cell) / 1000);
-        });
-      }
-      steps.Run([&] { Put(129, Num(129) / 1000); });
-    }
-  }
+// The column headings "Vessel n" of a demineralisation line, from the codes of the overview.
+void PerformanceResults::SetHeadings(core::StepGuard& steps) {
+  const core::DesignState& s = context_.State;
   if (s.RunState.ProcessCode == core::process::Demineralisation) {
     struct Heading {
       const char* Code;
@@ -431,6 +411,35 @@ void PerformanceResults::Complete(bool filled) {
       });
     }
   }
+}
+
+void PerformanceResults::Complete(bool filled) {
+  core::DesignState& s = context_.State;
+  const core::UnitSystem& u = s.UnitSystem;
+  core::StepGuard steps(window_.Skips());
+  if (filled) {
+    if (core::IsSet(s.RunState.ChangeWater)) {
+      for (int b = core::nav::FeedWater; b <= core::nav::PolishingStage; ++b) {
+        steps.Run([&] { context_.Services.SetNavigation(b, false); });
+      }
+    }
+    if (s.RunState.DesignType == 2 && !core::IsSet(s.RunState.ChangeWater)) {
+      const std::int16_t records[] = {core::StoSizVa::WacResinVolume, core::StoSizVa::SacResinVolume,
+                                      core::StoSizVa::WbaResinVolume, core::StoSizVa::SbaResinVolume};
+      for (int i = 0; i < 4; ++i) {
+        steps.Run([&] { Put(i, context_.Stores.ReadSizeValue(records[i]) * static_cast<double>(u.ResinVolume)); });
+      }
+    }
+    if (!core::IsSet(u.Metric)) {
+      for (int cell : {34, 35, 36, 37, 38, 39, 100}) {
+        steps.Run([&] {
+          if (!window_.Label16(cell).Caption().empty()) Put(cell, Num(cell) / 1000);
+        });
+      }
+      steps.Run([&] { Put(129, Num(129) / 1000); });
+    }
+  }
+  SetHeadings(steps);
   steps.Run([&] { overview_.Unload(); });
   for (int cell : {0, 1, 2, 3, 94, 128}) {
     steps.Run([&] {

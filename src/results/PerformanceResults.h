@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "core/GuardedStep.h"
 #include "core/NumberText.h"
 #include "results/Frm_ResultDesiGn.h"
 #include "shell/WindowContext.h"
@@ -54,6 +55,7 @@ class PerformanceResults {
   void FillSba();
   void FillAnionPair();
   void CleanUp();
+  void SetHeadings(core::StepGuard& steps);
 
   const shell::WindowContext context_;
   Frm_ResultDesiGn& window_;

@@ -3,21 +3,37 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "app/Program.h"
 #include "core/Msg.h"
+#include "core/NumberText.h"
+#include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "design/ResinCatalogue.h"
+#include "printing/PrintSetupFile.h"
 #include "projectfile/ProjectLayout.h"
+#include "projectfile/WindowData.h"
 #include "support/HeadlessUi.h"
 #include "support/TempFolder.h"
+#include "ui/Controls.h"
 #include "water/FeedWaterUnits.h"
 
 namespace fs = std::filesystem;
 
 namespace plz::app {
 namespace {
+
+// A result window of the chain that is not part of this program yet, as its label arrays.
+class StandIn : public ui::Form {
+ public:
+  StandIn(ui::Ui& ui, std::string name, std::initializer_list<std::pair<const char*, int>> arrays) : Form(ui, name) {
+    for (const auto& [array, last] : arrays) AddArray<ui::Label>(array, 0, last);
+  }
+  ui::Frame& AddFrame(const char* name) { return Add<ui::Frame>(name); }
+};
 
 shell::ApplicationOptions Options(const fs::path& folder) {
   shell::ApplicationOptions options;
@@ -42,8 +58,9 @@ class ProjectFileTest : public ::testing::Test {
   projectfile::ProjectFiles& Files() { return program->ProjectFile().Files(); }
   shell::ProjectFileState& File() { return program->App().Project().File(); }
 
-  // Enters a project of the process into the windows and the design state.
-  void Enter(int process) {
+  // Enters a project of the process into the windows and the design state; a demineralisation
+  // line with or without its mixed bed.
+  void Enter(int process, bool mixedBed = true) {
     core::DesignState& s = State();
     s.RunState.ProcessCode = static_cast<std::int16_t>(process);
     s.RunState.DesignType = 1;
@@ -69,10 +86,10 @@ class ProjectFileTest : public ::testing::Test {
       layout.Load();
       layout.LstVesCat.SetListIndex(input::CatVes::WacSac);
       layout.LstVesAn.SetListIndex(input::AnVes::WbaSba);
-      layout.LstPolish.SetListIndex(input::Polish::Mb);
+      if (mixedBed) layout.LstPolish.SetListIndex(input::Polish::Mb);
       s.PlantConfig.CationLayout = 3;
       s.PlantConfig.AnionLayout = 3;
-      s.PlantConfig.PolishLayout = 1;
+      s.PlantConfig.PolishLayout = mixedBed ? 1 : 0;
     }
     // The inputs as the last calculation gathered them.
     Files().Hooks().ReadProcessChoices(1);
@@ -96,27 +113,128 @@ class ProjectFileTest : public ::testing::Test {
     return Files().OpenFile(file);
   }
 
+  // A [WAC]-[SAC] / [WBA]-[SBA] line as its calculation leaves it: the unit designs' records and
+  // the stores, then the layout overview's Next fills the performance results.
+  void CalculateDemineralisation() {
+    core::DesignState& s = State();
+    s.PlantConfig.CationRegenSys = 1;
+    s.PlantConfig.AnionRegenSys = 3;
+    s.PlantConfig.WacRegenSys = 1;
+    s.PlantConfig.WbaRegenSys = 3;
+    s.PlantInput.DegasifierPos = 1;
+    s.PlantInput.NetFlow = 50;
+    s.PlantInput.RunTime = 20;
+    s.FeedWater.Silica = 10;
+    shell::Application& app = program->App();
+    resins::ResinEnv env{&s, &app.Stores(), {}};
+    app.ResinSlots().Sac = design::CreateResinModel("OrvK1CFR", env);
+    app.ResinSlots().Wac = design::CreateResinModel("TWK4", env);
+    app.ResinSlots().Sba = design::CreateResinModel("OrvN1CFR", env);
+    app.ResinSlots().Wba = design::CreateResinModel("OrvB1", env);
+    namespace R = core::StoRegVa;
+    const std::pair<std::int16_t, double> regen[] = {
+        {R::WacThroughput, 1100}, {R::WacResinVolume, 2.0},       {R::SacThroughput, 1050}, {R::SacResinVolume, 3.0},
+        {R::WbaThroughput, 1040}, {R::WbaResinVolume, 1.6},       {R::SbaThroughput, 1030}, {R::SbaResinVolume, 2.4},
+        {R::GrossFlowRate, 52.5}, {R::WbaOperatingCapacity, 900}, {R::RegenResult54, 1100}};
+    for (auto [record, value] : regen) app.Stores().WriteRegenValue(record, value);
+    design::DesignRecords& r = app.Records();
+    r.CationTrainDesign.WacIonicLoad = 2.0;
+    r.CationTrainDesign.SacIonicLoad = 1.2;
+    r.CationTrainDesign.WacRunCapacity = 1500;
+    r.CationTrainDesign.SacOperatingCapacity = 1000;
+    r.CationTrainDesign.AcidAmount = 300;
+    r.CationTrainDesign.RegenRatio = 110;
+    r.AnionTrainDesign.WbaIonicLoad = 2.0;
+    r.AnionTrainDesign.SbaIonicLoad = 1.0;
+    r.AnionTrainDesign.SbaOperatingCapacity = 550;
+    r.AnionTrainDesign.WbaOrganicLoad = 0.7;
+    r.AnionTrainDesign.CausticAmount = 160;
+    r.AnionTrainDesign.RegenRatio = 130;
+    program->Results().ShowResultOverview();
+    program->Results().Overview().CmdNext.UserClick();
+    // The waste-water window as the regeneration's balance left it.
+    results::Frm_WasTeConc& waste = program->RegenResults().Waste();
+    const char* low[] = {"12.5", "40", "8.25", "1,500", "0.5", "35", "2", "70", "0", "1.25", "0", "0", "0", "0", "0"};
+    for (int i = 0; i <= 14; ++i) {
+      waste.Label2(i).SetCaption(low[i]);
+      waste.Label4(i).SetCaption(i % 3 == 0 ? "" : "3.5");
+    }
+  }
+
+  // The window of that name; a stand-in with these label arrays while the program has none.
+  ui::Form& WindowOrStandIn(const char* name, std::initializer_list<std::pair<const char*, int>> arrays) {
+    ui::Ui& ui = program->App().Ui();
+    if (ui::Form* f = ui.FindForm(name)) return *f;
+    return ui.AddForm<StandIn>(name, arrays);
+  }
+
+  // sameValue: a number may come back with other decimals ("10.0" as "10"), as the single-line
+  // windows show a reloaded value with the decimals its stored digits give.
+  static void ExpectSame(const std::map<std::string, std::string>& now, const std::map<std::string, std::string>& was,
+                         bool sameValue = false) {
+    EXPECT_EQ(now.size(), was.size());
+    const core::NumberSeparators seps = core::SeparatorsFor('.');
+    auto same = [&](const std::string& a, const std::string& b) {
+      if (a == b) return true;
+      return sameValue && core::IsNumeric(a, seps) && core::IsNumeric(b, seps) &&
+             core::ParseNumber(a, seps) == core::ParseNumber(b, seps);
+    };
+    for (const auto& [name, text] : was) {
+      const auto it = now.find(name);
+      EXPECT_TRUE(it != now.end() && same(it->second, text))
+          << name << ": \"" << text << "\" became \"" << (it == now.end() ? "(none)" : it->second) << "\"";
+    }
+  }
+
+  // Every label and text box of a window: what it shows (saved texts come back trimmed), and
+  // whether it is hidden.
+  std::map<std::string, std::string> Shown(const char* form) {
+    std::map<std::string, std::string> shown;
+    ui::Form* f = program->App().Ui().FindForm(form);
+    if (f == nullptr) return shown;
+    for (ui::Control* c : f->Controls()) {
+      const std::string hidden = c->Visible() ? "" : " (hidden)";
+      if (auto* l = dynamic_cast<ui::Label*>(c)) shown[c->FullName()] = core::TrimText(l->Caption()) + hidden;
+      if (auto* t = dynamic_cast<ui::TextBox*>(c)) shown[c->FullName()] = core::TrimText(t->Text()) + hidden;
+    }
+    return shown;
+  }
+
   test::TempFolder tmp;
   std::unique_ptr<Program> program = std::make_unique<Program>(Options(tmp / "plenzo"));
   ui::HeadlessBackend& backend = *program->App().Headless();
 };
 
-class RoundTrip : public ProjectFileTest, public ::testing::WithParamInterface<int> {};
+// A process, and for a demineralisation line whether it has its mixed bed.
+class RoundTrip : public ProjectFileTest, public ::testing::WithParamInterface<std::pair<int, bool>> {
+ protected:
+  // What the input windows show, window by window.
+  std::vector<std::map<std::string, std::string>> InputWindows() {
+    std::vector<std::map<std::string, std::string>> shown;
+    for (const char* form : {"frm_ProjReFerenCe", "Frm_PlantParam", "Frm_FeedWaTer", "Frm_ChoiceLaYout",
+                             "Frm_ExWaterQuality", "Frm_ReGenPaRam", "Frm_ChoiCeReSin", "Frm_ChoicePolish"})
+      shown.push_back(Shown(form));
+    return shown;
+  }
+};
 
 TEST_P(RoundTrip, SaveOpenSaveGivesTheSameBytesButTheReference) {
-  Enter(GetParam());
+  const int process = GetParam().first;
+  Enter(process, GetParam().second);
   const fs::path first = Save();
   EXPECT_EQ(first.filename(), "plant.k0");
   // PLZ_PROJECT_CORPUS names a folder that collects the saved projects as fuzz seeds.
   if (const char* corpus = std::getenv("PLZ_PROJECT_CORPUS"))
-    test::WriteFileBytes(fs::path(corpus) / ("process" + std::to_string(GetParam()) + ".k0"),
-                         test::ReadFileBytes(first));
+    test::WriteFileBytes(
+        fs::path(corpus) / ("process" + std::to_string(process) + (GetParam().second ? "" : "-nomb") + ".k0"),
+        test::ReadFileBytes(first));
   // The windows entered by the test had no calculation behind them: the first reopening settles
   // what the windows' own handling derives, every later one must change nothing.
   ASSERT_TRUE(Open(first));
   ASSERT_TRUE(Files().WriteProjectFile(true));
   const std::string before = test::ReadFileBytes(first);
   ASSERT_TRUE(Open(first));
+  const auto windows = InputWindows();
   EXPECT_EQ(program->ProjectFile().Reference().Text1(1).Text(), "Engineering Ltd");
   EXPECT_EQ(program->PlantParam().Window().ValPlant(0).Text(), "150");
   EXPECT_EQ(core::TrimText(File().NameRef), "PLZ26002");
@@ -127,9 +245,16 @@ TEST_P(RoundTrip, SaveOpenSaveGivesTheSameBytesButTheReference) {
   EXPECT_EQ(core::TrimText(b[1]), "PLZ26003");
   a[1] = b[1] = "";
   for (std::size_t k = 0; k < a.size(); ++k) EXPECT_EQ(a[k], b[k]) << "line " << k + 1;
+  // Opened once more, the windows show what they showed after the previous opening.
+  ASSERT_TRUE(Open(first));
+  const auto again = InputWindows();
+  ASSERT_EQ(again.size(), windows.size());
+  for (std::size_t k = 0; k < windows.size(); ++k) ExpectSame(again[k], windows[k]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Processes, RoundTrip, ::testing::Values(1, 2, 6, 9, 16));
+INSTANTIATE_TEST_SUITE_P(Processes, RoundTrip,
+                         ::testing::Values(std::pair{1, true}, std::pair{1, false}, std::pair{2, false},
+                                           std::pair{6, false}, std::pair{9, false}, std::pair{16, false}));
 
 TEST_F(ProjectFileTest, KeywordLinesOfADemineralisationProjectSitWhereTheLayoutPutsThem) {
   Enter(1);
@@ -152,6 +277,397 @@ TEST_F(ProjectFileTest, KeywordLinesOfADemineralisationProjectSitWhereTheLayoutP
   EXPECT_EQ(lines[48 - 1], " 0 ");          // Check1(0), REFERENCE line 15
   EXPECT_EQ(lines[49 - 1], " 1 ");
 }
+
+TEST_F(ProjectFileTest, EditResultsAfterOpeningShowsTheSavedCellsWithoutCalculating) {
+  Enter(1);
+  CalculateDemineralisation();
+  results::Frm_ResultDesiGn& performance = program->DesignResults().Performance();
+  ASSERT_TRUE(performance.IsShown());
+  ASSERT_EQ(performance.Cell(0), "2,000");
+  const auto design = Shown("Frm_ResultDesiGn");
+  const auto waste = Shown("Frm_WasTeConc");
+  const fs::path file = Save();
+  ASSERT_TRUE(program->App().Project().CloseProject(true));
+  EXPECT_FALSE(performance.Loaded());
+
+  ASSERT_TRUE(Open(file));
+  program->Calc().Steps().DesignSacColumn = [](design::DesignContext&) { FAIL() << "calculated"; };
+  ASSERT_TRUE(program->App().Shell().RunCommand("Mnu_popup_DisPlayReSult"));
+  ASSERT_TRUE(program->Results().Overview().IsShown());
+  program->Results().Overview().CmdNext.UserClick();
+  ASSERT_TRUE(performance.IsShown());
+  ExpectSame(Shown("Frm_ResultDesiGn"), design);
+  ExpectSame(Shown("Frm_WasTeConc"), waste);
+  EXPECT_EQ(State().SavedResult.RunTime, 20);
+  EXPECT_EQ(State().SavedResult.VolumeText, "3,000");
+  // Loaded results are not saved again.
+  EXPECT_FALSE(program->App().Shell().Main().Mnu("mnu_Save").Enabled());
+  EXPECT_FALSE(program->App().Shell().Main().Mnu("Mnu_SaveAs").Enabled());
+}
+
+// Softening: the design window and the regeneration flow sheet as the fill leaves them, with
+// numbers of every number of decimals, words and empty cells.
+TEST_F(ProjectFileTest, EditResultsOfASofteningProjectRefillsBothSingleLineWindows) {
+  Enter(2);
+  State().PlantConfig.CationLayout = 2;
+  State().PlantConfig.CationRegenSys = 2;
+  results::SingleLineResults& chain = program->SingleResults();
+  results::Frm_ReSultDSN& dsn = chain.DesignWindow();
+  results::Frm_ReSultDSNreg& reg = chain.RegenWindow();
+  State().FeedWater.TempC = 25;
+  dsn.Load();
+  reg.Load();
+  const char* cells[] = {"556", "1.25", "1,080", "Packed Bed", "", "0.005", "12.5", "Tarvon"};
+  for (int i = 0; i <= 17; ++i) {
+    dsn.Label7(i).SetCaption(cells[i % 8]);
+    dsn.Label10(i).SetCaption(cells[(i + 3) % 8]);
+  }
+  for (int i = 0; i <= 11; ++i) {
+    dsn.Label8(i).SetCaption(cells[(i + 1) % 8]);
+    dsn.Label11(i).SetCaption(cells[(i + 5) % 8]);
+  }
+  const char* steps[] = {"0.44", "10.0", "135", "Soft", "6.00"};
+  for (int i = 0; i <= 46; ++i) reg.Label4(i).SetCaption(steps[i % 5]);
+  for (int i = 0; i <= 7; ++i) reg.Label1(i).SetCaption(" Step " + std::to_string(i));
+  reg.Label3(0).SetCaption("10.0");
+  reg.Label3(1).SetCaption("26.5");
+  for (int i = 0; i <= 4; ++i) {
+    reg.Label9(i).SetCaption(steps[i]);
+    reg.Label12(i).SetCaption("1,500");
+  }
+  reg.Label9(3).SetCaption("3.5");
+  chain.FormatResultLabels(2);
+  const auto design = Shown("Frm_ReSultDSN");
+  const auto regen = Shown("Frm_ReSultDSNreg");
+  const fs::path file = Save();
+  ASSERT_TRUE(program->App().Project().CloseProject(true));
+
+  ASSERT_TRUE(Open(file));
+  ASSERT_TRUE(program->App().Shell().RunCommand("Mnu_popup_DisPlayReSult"));
+  ASSERT_TRUE(program->Results().Overview().IsShown());
+  program->Results().Overview().CmdNext.UserClick();
+  ASSERT_TRUE(dsn.IsShown());
+  ExpectSame(Shown("Frm_ReSultDSN"), design, true);
+  ExpectSame(Shown("Frm_ReSultDSNreg"), regen, true);
+}
+
+// The windows of the chain built elsewhere take their saved cells by their names alone, each by
+// the rule of its column.
+TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
+  ui::Ui& ui = program->App().Ui();
+  WindowOrStandIn("Frm_ReSultSize", {{"Label16", 109}, {"NameRes", 17}});
+  ui::Form& reg = WindowOrStandIn("Frm_ReSultReg", {{"Label13", 27},
+                                                    {"Label14", 27},
+                                                    {"Label15", 27},
+                                                    {"Label16", 27},
+                                                    {"Label17", 27},
+                                                    {"Label18", 27},
+                                                    {"Label19", 27},
+                                                    {"Label20", 27},
+                                                    {"Label22", 5}});
+  // The rows of the acid steps through the WAC sit in a frame shown only for them.
+  if (auto* standIn = dynamic_cast<StandIn*>(&reg)) {
+    ui::Frame& frame = standIn->AddFrame("Frame4");
+    for (int r = 18; r <= 20; ++r) reg.Find("Label13", r)->SetContainer(&frame);
+  }
+  WindowOrStandIn("Frm_ResultNeuTral", {{"Label5", 9}, {"Label2", 13}});
+  WindowOrStandIn("Frm_ReSultMB", {{"Label1", 3}, {"Label2", 70}, {"Label5", 18}});
+  WindowOrStandIn("Frm_ReSultRegMB", {{"Label3", 16},
+                                      {"Label4", 16},
+                                      {"Label6", 16},
+                                      {"Label7", 16},
+                                      {"Label8", 16},
+                                      {"Label9", 16},
+                                      {"Label10", 16},
+                                      {"Label13", 13},
+                                      {"Label14", 14},
+                                      {"Label15", 9}});
+  struct Case {
+    const char* Form;
+    const char* Control;
+    int Index;
+    const char* Shown;
+    const char* Back;
+  };
+  const std::string longName = " Backwash of the cation exchanger, then settling";  // 49 characters
+  const Case cases[] = {
+      {"Frm_ReSultSize", "Label16", 4, "1,250", "1,250"},
+      {"Frm_ReSultSize", "Label16", 64, "IN-8", "IN-8"},
+      {"Frm_ReSultSize", "Label16", 109, "0", "0"},
+      {"Frm_ReSultReg", "Label13", 0, " WAC backwash", "WAC backwash"},
+      {"Frm_ReSultReg", "Label14", 3, "2.50", "2.5"},
+      {"Frm_ReSultReg", "Label16", 3, "0", ""},           // a flow of 0 is left empty
+      {"Frm_ReSultReg", "Label17", 3, "n.a.", ""},        // a word where a number belongs
+      {"Frm_ReSultReg", "Label18", 25, "12.5", "12.5"},   // the second NaOH injection
+      {"Frm_ReSultReg", "Label19", 9, "Demin", "Demin"},  // water kinds stay words
+      {"Frm_ReSultReg", "Label20", 24, "0.75", "0.75"},   // a scavenger row
+      {"Frm_ReSultReg", "Label22", 0, "0", "0"},          // dosages keep their 0
+      {"Frm_ResultNeuTral", "Label5", 3, "5.00", "5"},
+      {"Frm_ResultNeuTral", "Label2", 13, "1,500", "1,500"},
+      {"Frm_ReSultMB", "Label1", 1, "Polisher resin", "Polisher resin"},
+      {"Frm_ReSultMB", "Label2", 68, "-2.5", "-2.5"},
+      {"Frm_ReSultMB", "Label5", 18, "Pressure drop at 25 C", "Pressure drop at 25 C"},
+      {"Frm_ReSultRegMB", "Label3", 7, longName.c_str(), longName.c_str() + 1},
+      {"Frm_ReSultRegMB", "Label4", 7, "0", ""},
+      {"Frm_ReSultRegMB", "Label9", 16, "Demin", "Demin"},
+      {"Frm_ReSultRegMB", "Label15", 7, "3.25", "3.25"},
+      {"Frm_ReSultRegMB", "Label15", 8, "7", ""},  // the scavenger summary is not saved
+      {"Frm_ReSultRegMB", "Label14", 14, "m3", "m3"},
+  };
+  projectfile::WindowData w(ui);
+  Enter(1);
+  for (const Case& c : cases) w.SetText(c.Form, c.Control, c.Index, c.Shown);
+  const fs::path file = Save();
+  ASSERT_TRUE(program->App().Project().CloseProject(true));
+  for (const Case& c : cases) w.SetText(c.Form, c.Control, c.Index, "stale");
+
+  ASSERT_TRUE(Open(file));
+  State().PlantConfig.AcidType = 2;  // sulfuric acid in steps
+  ASSERT_TRUE(program->App().Shell().RunCommand("Mnu_popup_DisPlayReSult"));
+  program->Results().Overview().CmdNext.UserClick();
+  for (const Case& c : cases)
+    EXPECT_EQ(w.Text(c.Form, c.Control, c.Index), c.Back) << c.Form << "." << c.Control << "(" << c.Index << ")";
+  ui::Control* stepRow = reg.Find("Label13", 18);
+  ASSERT_TRUE(stepRow != nullptr && stepRow->Container() != nullptr);
+  EXPECT_TRUE(stepRow->Container()->Visible());
+}
+
+// Results saved in the previous layout: display texts by position, a "DI" line or none, the
+// optional blocks behind their block lines; the file may end among the blocks.
+class OlderResults : public ProjectFileTest {
+ protected:
+  const fs::path kFixtures = PLZ_OLDER_FIXTURES;
+
+  // The demineralisation fixture with its results; cutAfter: the block stops after that many lines.
+  fs::path DiFile(bool kindLine, std::size_t cutAfter = std::string::npos) {
+    std::vector<std::string> block = {"DESIGN_RESULT"};
+    if (kindLine) block.emplace_back("DI");
+    auto add = [&](int n, const std::string& stem) {
+      for (int i = 0; i < n; ++i) block.push_back(stem + std::to_string(i));
+    };
+    add(15, "Name ");
+    add(110, "Cell ");
+    add(20, "filler ");
+    block.emplace_back(" 1,500 ");
+    block.emplace_back("position");
+    add(78, "Mech ");
+    add(20, "filler ");
+    block.emplace_back("position");
+    add(168, "Step ");
+    add(10, "filler ");
+    add(6, "Dose ");
+    add(10, "filler ");
+    block.emplace_back("position");
+    add(8, "Time ");
+    add(14, "Balance ");
+    add(20, "filler ");
+    block.emplace_back("position");
+    if (polish) add(285, "Polish ");
+    block.emplace_back("12");  // the run time
+    runTimeLine = block.size();
+    block.emplace_back("SIZE EXTERNAL");
+    add(9, "Vessel ");
+    for (const char* leak : {"0", "5", "-1", "2.50", "", "x"}) block.emplace_back(leak);
+    block.emplace_back("WASTE COMPO");
+    for (int i = 0; i < 10; ++i) {
+      block.push_back("Low " + std::to_string(i));
+      block.emplace_back(i % 2 == 0 ? "0" : "2.50");
+    }
+    block.emplace_back("SCAVRESULT NEW");
+    add(54, "Scav ");
+    block.emplace_back("WASTE COMPO SCAV");
+    add(10, "ScavWaste ");
+    if (cutAfter < block.size()) block.resize(cutAfter);
+    std::vector<std::string> lines =
+        projectfile::SplitProjectLines(test::ReadFileBytes(kFixtures / "demineralisation.k0"));
+    lines.insert(lines.end(), block.begin(), block.end());
+    const fs::path file = tmp / "plenzo" / "ProjPlz" / "older.k0";
+    test::WriteFileBytes(file, Join(lines));
+    return file;
+  }
+  static std::string Join(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += l + "\r\n";
+    return out;
+  }
+  std::string Cell(const char* form, const char* control, int index) {
+    return projectfile::WindowData(program->App().Ui()).Text(form, control, index);
+  }
+
+  bool polish = true;  // the fixture has a polishing stage
+  std::size_t runTimeLine = 0;
+};
+
+TEST_F(OlderResults, DemineralisationCellsComeBackAsTheyWereShown) {
+  WindowOrStandIn("Frm_ReSultReg", {{"Label13", 27},
+                                    {"Label14", 27},
+                                    {"Label15", 27},
+                                    {"Label16", 27},
+                                    {"Label17", 27},
+                                    {"Label18", 27},
+                                    {"Label19", 27},
+                                    {"Label20", 27},
+                                    {"Label22", 5}});
+  WindowOrStandIn("Frm_ReSultMB", {{"Label1", 3}, {"Label2", 70}, {"Label5", 18}});
+  for (bool kindLine : {true, false}) {
+    SCOPED_TRACE(kindLine ? "with the kind line" : "without it");
+    ASSERT_TRUE(Open(DiFile(kindLine)));
+    const auto& c = State().PlantConfig;
+    ASSERT_TRUE(c.CationLayout == 9 || c.AnionLayout == 9 || c.PolishLayout > 0);
+    program->Water().Main().FullReSultOk = core::FlagTrue;  // as Edit results leaves it
+    Files().Reload().LoadSavedDiResults();
+    EXPECT_EQ(Cell("Frm_ResultDesiGn", "NameRes", 1), "Name 0");
+    EXPECT_EQ(Cell("Frm_ResultDesiGn", "NameRes", 17), "Name 14");
+    EXPECT_EQ(Cell("Frm_ResultDesiGn", "NameRes", 12), "Scav 0");
+    EXPECT_EQ(Cell("Frm_ResultDesiGn", "Label16", 109), "Cell 109");
+    EXPECT_EQ(Cell("Frm_ResultDesiGn", "Label16", 128), "Scav 20");
+    EXPECT_EQ(State().SavedResult.VolumeText, "1,500");
+    EXPECT_EQ(State().SavedResult.RunTime, 12);
+    EXPECT_EQ(Cell("Frm_ReSultReg", "Label13", 0), "Step 0");
+    EXPECT_EQ(Cell("Frm_ReSultReg", "Label20", 20), "Step 167");
+    EXPECT_EQ(Cell("Frm_ReSultReg", "Label22", 5), "Dose 5");
+    EXPECT_EQ(Cell("Frm_ReSultMB", "Label1", 1), "Polish 0");
+    EXPECT_EQ(Cell("Frm_ReSultMB", "Label2", 67), "Polish 69");
+    EXPECT_EQ(Cell("Frm_ReSultReg", "Label16", 21), "Scav 34");  // the scavenger rows of the new block
+    EXPECT_EQ(Cell("Frm_ReSultReg", "Label20", 24), "Scav 53");
+    // In-leakage and high-volume waste: the text when it is a number above 0, else empty.
+    EXPECT_EQ(Cell("Frm_ConDLeaK", "Text1", 0), "");
+    EXPECT_EQ(Cell("Frm_ConDLeaK", "Label4", 0), "5");
+    EXPECT_EQ(Cell("Frm_ConDLeaK", "Text1", 1), "");
+    EXPECT_EQ(Cell("Frm_ConDLeaK", "Label4", 1), "2.50");
+    EXPECT_EQ(Cell("Frm_WasTeConc", "Label2", 9), "Low 9");
+    EXPECT_EQ(Cell("Frm_WasTeConc", "Label4", 0), "");
+    EXPECT_EQ(Cell("Frm_WasTeConc", "Label4", 1), "2.50");
+    EXPECT_EQ(Cell("Frm_WasTeConc", "Label2", 14), "ScavWaste 8");
+    EXPECT_FALSE(program->App().Shell().Main().Mnu("mnu_Save").Enabled());
+  }
+}
+
+TEST_F(OlderResults, AFileEndingAmongTheBlocksKeepsWhatCameBeforeOneEndingEarlierChangesNothing) {
+  DiFile(false);
+  const std::size_t runTime = runTimeLine;
+  ASSERT_TRUE(Open(DiFile(false, runTime)));  // ends with the run-time line
+  program->RegenResults().Waste().Label2(0).SetCaption("stale");
+  Files().Reload().LoadSavedDiResults();
+  EXPECT_EQ(Cell("Frm_ResultDesiGn", "Label16", 0), "Cell 0");
+  EXPECT_EQ(State().SavedResult.RunTime, 12);
+  EXPECT_EQ(Cell("Frm_WasTeConc", "Label2", 0), "stale");
+
+  ASSERT_TRUE(Open(DiFile(false, runTime - 1)));  // the run time is missing
+  program->DesignResults().Performance().Label16(0).SetCaption("stale");
+  backend.AnswerMessageBox(ui::mb::OK, "cannot be shown");
+  Files().Reload().LoadSavedDiResults();
+  EXPECT_EQ(Cell("Frm_ResultDesiGn", "Label16", 0), "stale");
+}
+
+TEST_F(OlderResults, SingleLineResultsOfAnotherKindShowMessage82AndChangeNothing) {
+  std::vector<std::string> lines =
+      projectfile::SplitProjectLines(test::ReadFileBytes(kFixtures / "softening-evaluation.k0"));
+  lines.emplace_back("DESIGN_RESULT");
+  lines.emplace_back("DI");
+  for (int i = 0; i < 197; ++i) lines.push_back("Value " + std::to_string(i));
+  const fs::path file = tmp / "plenzo" / "ProjPlz" / "soft.k0";
+  test::WriteFileBytes(file, Join(lines));
+  ASSERT_TRUE(Open(file));
+  results::Frm_ReSultDSN& dsn = program->SingleResults().DesignWindow();
+  dsn.Label7(17).SetCaption("stale");
+  backend.AnswerMessageBox(ui::mb::OK, "do not allow the Edit results step");
+  Files().Reload().LoadSavedDsnResults();
+  EXPECT_EQ(dsn.Label7(17).Caption(), "stale");
+
+  lines[lines.size() - 198] = "DSN";
+  test::WriteFileBytes(file, Join(lines));
+  Files().Reload().LoadSavedDsnResults();
+  EXPECT_EQ(dsn.Label7(17).Caption(), "Value 0");  // the first resin's grade code
+  EXPECT_EQ(dsn.Label7(0).Caption(), "Value 4");
+  EXPECT_EQ(Cell("Frm_ReSultDSNreg", "Label1", 7), "Value 122");
+  EXPECT_EQ(Cell("Frm_ReSultDSNreg", "Label4", 46), "Value 196");
+}
+
+// The keyword lines of a canned project of each kind, at the line numbers that the section
+// lengths of the layout give.
+struct Keywords {
+  const char* Kind;
+  int Process;
+  bool MixedBed;
+  std::size_t Lines;
+  std::vector<std::pair<int, const char*>> At;
+};
+
+class KeywordLines : public ProjectFileTest, public ::testing::WithParamInterface<Keywords> {};
+
+TEST_P(KeywordLines, SitWhereTheLayoutPutsThem) {
+  Enter(GetParam().Process, GetParam().MixedBed);
+  const std::vector<std::string> lines = Lines(test::ReadFileBytes(Save()));
+  EXPECT_EQ(lines.size(), GetParam().Lines);
+  for (const auto& [line, keyword] : GetParam().At) {
+    ASSERT_LE(static_cast<std::size_t>(line), lines.size());
+    EXPECT_EQ(core::TrimText(lines[line - 1]), keyword) << line;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKind, KeywordLines,
+    ::testing::Values(
+        Keywords{"DeminWithoutMixedBed",
+                 1,
+                 false,
+                 992,
+                 {{34, "REFERENCE"},
+                  {51, "FEEDWATER"},
+                  {93, "CONDENSATE"},
+                  {237, "POLISHING"},
+                  {238, "EXISTING"},
+                  {239, "NEWPARAMETERS"},
+                  {295, "DESIGN_RESULT"},
+                  {296, "DI"},
+                  {465, "RESULTSIZE"},
+                  {596, "RESULTREG"},
+                  {839, "RESULTNEUTRAL"},
+                  {882, "RESULTMB"},
+                  {884, "SIZE EXTERNAL"},
+                  {900, "WASTE COMPO"},
+                  {931, "ECODATA"},
+                  {992, "Version 1.0.0"}}},
+        Keywords{"Softening",
+                 2,
+                 false,
+                 554,
+                 {{237, "POLISHING"},
+                  {238, "EXISTING"},
+                  {239, "NEWPARAMETERS"},
+                  {295, "DESIGN_RESULT"},
+                  {296, "DSN"},
+                  {387, "RESULTRDSNREG"},
+                  {493, "ECODATA"},
+                  {554, "Version 1.0.0"}}},
+        Keywords{"CondensatePolishing",
+                 6,
+                 false,
+                 1349,
+                 {{93, "CONDENSATE"},      {142, "PLANTPARAMETER"}, {164, "LAYOUT"},    {186, "WATERQUALITY"},
+                  {239, "REGENERATION"},   {267, "RESIN"},          {285, "POLISHING"}, {307, "EXISTING"},
+                  {308, "NEWPARAMETERS"},  {364, "DESIGN_RESULT"},  {365, "DI"},        {534, "RESULTSIZE"},
+                  {665, "RESULTREG"},      {908, "RESULTNEUTRAL"},  {951, "RESULTMB"},  {1045, "RESULTREGMB"},
+                  {1241, "SIZE EXTERNAL"}, {1257, "WASTE COMPO"},   {1288, "ECODATA"},  {1349, "Version 1.0.0"}}},
+        Keywords{"DiWaterPolishing",
+                 9,
+                 false,
+                 1301,
+                 {{237, "POLISHING"},
+                  {259, "EXISTING"},
+                  {316, "DESIGN_RESULT"},
+                  {903, "RESULTMB"},
+                  {997, "RESULTREGMB"},
+                  {1193, "SIZE EXTERNAL"},
+                  {1240, "ECODATA"},
+                  {1301, "Version 1.0.0"}}},
+        Keywords{"UpwLoop",
+                 16,
+                 false,
+                 170,
+                 {{34, "REFERENCE"}, {50, "UPW sizing"}, {76, "RESULTMB"}, {170, "Version 1.0.0"}}}),
+    [](const auto& kind) { return std::string(kind.param.Kind); });
 
 TEST_F(ProjectFileTest, ATruncatedProjectOpensNothingWhereverItIsCut) {
   Enter(2);
@@ -193,10 +709,15 @@ TEST_F(ProjectFileTest, AMetricFileOpenedInUsUnitsFillsNothing) {
   Enter(2);
   const fs::path file = Save();
   program->ProjectFile().Reference().Text1(1).SetText("Still open");
+  program->PlantParam().Window().ValPlant(0).SetText("75");
+  File().NameofFiLe = "other.k0";
   State().UnitSystem.Metric = core::FlagFalse;
   backend.AnswerMessageBox(ui::mb::OK, "different Unit System");
   EXPECT_FALSE(Files().OpenFile(file));
+  EXPECT_EQ(test::MessageNumbers(backend), (std::vector<int>{core::Msg::UnitSystemMismatch}));
   EXPECT_EQ(program->ProjectFile().Reference().Text1(1).Text(), "Still open");
+  EXPECT_EQ(program->PlantParam().Window().ValPlant(0).Text(), "75");
+  EXPECT_EQ(File().NameofFiLe, "other.k0");
 }
 
 TEST_F(ProjectFileTest, NumberedCopiesInAFolderWhoseNameHoldsK) {
@@ -298,6 +819,100 @@ TEST_F(ProjectFileTest, MailPageComposesTheMessageWithItsAttachments) {
                                              (tmp / "b.k0").string(),
                                              "mailto:ann@example.org"};
   EXPECT_EQ(backend.MailsComposed()[0], expected);
+}
+
+// The mail command: its introduction, then the mail page signed with the designer references of
+// the print setup; without a designer the print setup is offered first.
+TEST_F(ProjectFileTest, MailCommandIntroducesItselfAndSignsWithTheDesignerReferences) {
+  std::vector<std::string> setup(printing::kPrintSetupLines, "");
+  setup[0] = "A. Engineer";
+  const char* references[] = {"A. Engineer", "Process engineer", "Engineering Ltd", "ann@example.org", "+44 1", "",
+                              "+44 7"};
+  for (int k = 0; k < 7; ++k) setup[12 + k] = references[k];
+  test::WriteFileBytes(tmp / "plenzo" / printing::kPrintSetupFileName, printing::FormatPrintSetupFile(setup));
+  core::WorkingStores& stores = program->App().Stores();
+  stores.WriteWarnFlag(core::StoWarn::MailIntroPending, 1);
+  State().RunState.ProjectSaved = core::FlagTrue;
+  auto& dialog = Files().SaveDialog();
+  std::string signature;
+  backend.AnswerMessageBox(ui::mb::Yes, "use the e-mail function at anytime");
+  backend.WhenModal("Frm_SavePzFiLe", [&] {
+    signature = dialog.TxtSigned.Text();
+    dialog.CmdClose.UserClick();
+  });
+  ASSERT_TRUE(program->App().Shell().RunCommand("MnuSendMail"));
+  EXPECT_EQ(signature,
+            "\r\nA. Engineer\r\nProcess engineer\r\nEngineering Ltd\r\nE-mail: ann@example.org\r\nTel. +44 1\r\n"
+            "\r\nMobile +44 7");
+  EXPECT_EQ(stores.ReadWarnFlag(core::StoWarn::MailIntroPending), 0);
+  EXPECT_EQ(test::MessageNumbers(backend), (std::vector<int>{core::Msg::EmailFunctionInfo}));
+  EXPECT_EQ(backend.MessageBoxes()[0].Request.Prompt.find("Outlook"), std::string::npos);
+
+  // No to the introduction ends the command; the sentence of the first time is gone.
+  backend.AnswerMessageBox(ui::mb::No);
+  ASSERT_TRUE(program->App().Shell().RunCommand("MnuSendMail"));
+  EXPECT_EQ(backend.MessageBoxes().back().Request.Prompt.find("at anytime"), std::string::npos);
+  EXPECT_FALSE(dialog.Loaded());
+
+  // Without a designer: No to the print setup still shows the mail page, unsigned.
+  fs::remove(tmp / "plenzo" / printing::kPrintSetupFileName);
+  backend.AnswerMessageBox(ui::mb::Yes);
+  backend.AnswerMessageBox(ui::mb::No, "signed automatically");
+  bool shown = false;
+  backend.WhenModal("Frm_SavePzFiLe", [&] {
+    shown = true;
+    EXPECT_EQ(dialog.TxtSigned.Text(), "");
+    dialog.CmdClose.UserClick();
+  });
+  ASSERT_TRUE(program->App().Shell().RunCommand("MnuSendMail"));
+  EXPECT_TRUE(shown);
+}
+
+// The cost evaluation's call point: it decides whether a picked project can be compared.
+TEST_F(ProjectFileTest, CostPickHandsTheFileToTheCostEvaluationsCheck) {
+  Enter(2);
+  const fs::path file = Save();
+  auto& dialog = Files().OpenDialog();
+  std::vector<fs::path> checked;
+  bool comparable = false;
+  dialog.CostPickCheck = [&](const fs::path& f) {
+    checked.push_back(f);
+    return comparable;
+  };
+  backend.WhenModal("Frm_OpenPzFiLe", [&] {
+    EXPECT_EQ(dialog.Caption(), "File loading for cost evaluation . . ");
+    EXPECT_FALSE(dialog.CmdDel.Enabled());
+    dialog.Filelist.SetPath(file.parent_path().string());
+    for (int k = 0; k < dialog.Filelist.ListCount(); ++k)
+      if (dialog.Filelist.List(k) == file.filename().string()) dialog.Filelist.SetListIndex(k);
+    dialog.CmdOpen.UserClick();
+    EXPECT_TRUE(dialog.IsShown());  // refused: the dialog stays for another pick
+    comparable = true;
+    dialog.CmdOpen.UserClick();
+  });
+  EXPECT_EQ(Files().PickFileForCost(), file);
+  EXPECT_EQ(checked, (std::vector<fs::path>{file, file}));
+}
+
+// A re-run with another feed water is bound to its master: opening it asks, then shows the saved
+// results as Edit results does; No opens nothing.
+TEST_F(ProjectFileTest, ABoundFileOpensIntoItsSavedResults) {
+  Enter(1);
+  CalculateDemineralisation();
+  State().RunState.ChangeWater = core::FlagTrue;
+  File().MasterFiLe = (tmp / "plenzo" / "ProjPlz" / "master.k0").string();
+  const fs::path file = Save("bound");
+  ASSERT_TRUE(program->App().Project().CloseProject(true));
+  backend.AnswerMessageBox(ui::mb::No, "master.k0");
+  EXPECT_FALSE(Files().OpenFile(file));
+  EXPECT_FALSE(program->Results().Overview().IsShown());
+
+  backend.AnswerMessageBox(ui::mb::Yes, "master.k0");
+  ASSERT_TRUE(Files().OpenFile(file));
+  EXPECT_TRUE(core::IsSet(program->Water().Main().FullReSultOk));
+  ASSERT_TRUE(program->Results().Overview().IsShown());
+  program->Results().Overview().CmdNext.UserClick();
+  EXPECT_EQ(program->DesignResults().Performance().Cell(0), "2,000");
 }
 
 }  // namespace

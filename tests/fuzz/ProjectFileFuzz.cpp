@@ -13,12 +13,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const ProjectLayout& p = *r.Project;
-  const Span spans[] = {p.Reference,  p.UpwSizing,     p.UpwResults,   p.Plating,      p.FeedWater, p.Condensate,
-                        p.PlantParam, p.Layout,        p.WaterQuality, p.Regeneration, p.Resin,     p.Polishing,
-                        p.Existing,   p.NewParameters, p.DiDesign,     p.Dsn,          p.EcoData,   p.MultiFeed};
+  const Span spans[] = {p.Reference,  p.UpwSizing,     p.UpwResults,   p.Plating,      p.FeedWater,    p.Condensate,
+                        p.PlantParam, p.Layout,        p.WaterQuality, p.Regeneration, p.Resin,        p.Polishing,
+                        p.Existing,   p.NewParameters, p.DiDesign,     p.Dsn,          p.EcoData,      p.MultiFeed,
+                        p.DiSize,     p.DiRegen,       p.DiNeutral,    p.DiPolish,     p.SizeExternal, p.WasteCompo};
   for (const Span& s : spans) {
     if (s.First + s.Count > p.Lines.size()) __builtin_trap();
   }
+  // The results reload reads these sections by their lengths alone.
+  if (p.DiDesign.Present() &&
+      (p.DiDesign.Count != length::DiDesign || p.DiSize.Count != length::DiSize || p.DiRegen.Count != length::DiRegen ||
+       p.DiNeutral.Count != length::DiNeutral || p.SizeExternal.Count != length::SizeExternal ||
+       p.WasteCompo.Count != length::WasteCompo ||
+       (p.DiPolish.Count != length::DiPolish && p.DiPolish.Count != length::DiNoPolish)))
+    __builtin_trap();
+  if (p.Dsn.Present() && p.Dsn.Count != length::Dsn) __builtin_trap();
   if (p.Plating.Present() && p.PlatingRows > 0 && 21 + 5 * static_cast<std::size_t>(p.PlatingRows) > p.Plating.Count)
     __builtin_trap();
   for (char decimal : {'.', ','}) {

@@ -1,0 +1,598 @@
+#include "projectfile/SavedResultsReload.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include "core/DesignState.h"
+#include "core/Files.h"
+#include "core/GuardedStep.h"
+#include "core/Msg.h"
+#include "core/NumberText.h"
+#include "core/Text.h"
+#include "projectfile/OlderProjectLayout.h"
+#include "shell/MessageRoutine.h"
+#include "shell/Project.h"
+#include "shell/WindowServices.h"
+#include "ui/Controls.h"
+#include "ui/Ui.h"
+
+namespace fs = std::filesystem;
+
+namespace plz::projectfile {
+
+namespace {
+constexpr const char* kDesign = "Frm_ResultDesiGn";
+constexpr const char* kSize = "Frm_ReSultSize";
+constexpr const char* kReg = "Frm_ReSultReg";
+constexpr const char* kNeutral = "Frm_ResultNeuTral";
+constexpr const char* kMb = "Frm_ReSultMB";
+constexpr const char* kRegMb = "Frm_ReSultRegMB";
+constexpr const char* kExternal = "Frm_ExtVesselSize";
+constexpr const char* kLeak = "Frm_ConDLeaK";
+constexpr const char* kWaste = "Frm_WasTeConc";
+constexpr const char* kDsn = "Frm_ReSultDSN";
+constexpr const char* kDsnReg = "Frm_ReSultDSNreg";
+
+struct EndOfFile {};
+
+// The name lines of the older layout in their file order.
+constexpr int kOlderNameLines[] = {1, 2, 3, 4, 7, 8, 9, 10, 13, 14, 15, 16, 5, 11, 17};
+}  // namespace
+
+// The lines read one after the other; reading past the last one ends the reading. What the
+// lines say is gathered first and put into the windows only when the reading got far enough.
+class SavedResultsReload::Cursor {
+ public:
+  Cursor(const std::vector<std::string>& lines, std::size_t next) : lines_(lines), next_(next) {}
+  const std::string& Next() {
+    if (next_ >= lines_.size()) throw EndOfFile{};
+    return lines_[next_++];
+  }
+  void Skip(std::size_t n) {
+    for (std::size_t k = 0; k < n; ++k) Next();
+  }
+  void Seek(std::size_t index) { next_ = index; }
+  void Then(std::function<void()> step) { plan_.push_back(std::move(step)); }
+  std::vector<std::function<void()>>& Plan() { return plan_; }
+
+ private:
+  const std::vector<std::string>& lines_;
+  std::size_t next_;
+  std::vector<std::function<void()>> plan_;
+};
+
+SavedResultsReload::SavedResultsReload(const shell::WindowContext& context) : context_(context), w_(context.Ui) {}
+
+LineDecoder SavedResultsReload::Dec() const {
+  return LineDecoder(core::SeparatorsFor(context_.State.RunState.DecimalSeparator));
+}
+
+std::string SavedResultsReload::Decoded(std::string_view line, Decode how) const {
+  const LineDecoder dec = Dec();
+  switch (how) {
+    case Decode::Cell: return dec.Cell(line);
+    case Decode::Number: return dec.NumberCell(line);
+    case Decode::Positive: return dec.PositiveCell(line);
+    case Decode::PositiveText: return dec.Number(line) > 0 ? LineDecoder::Trimmed30(line) : std::string();
+    case Decode::Text60: return core::TrimText(CutChars(line, 60));
+    case Decode::Text30: break;
+  }
+  return LineDecoder::Trimmed30(line);
+}
+
+void SavedResultsReload::PutOne(Cursor& in, std::string_view form, std::string_view control, int index, Decode how,
+                                bool zeroBlank) {
+  std::string text = Decoded(in.Next(), how);
+  if (zeroBlank && text == "0") text.clear();
+  in.Then([this, f = std::string(form), c = std::string(control), index, text = std::move(text)] {
+    w_.SetText(f, c, index, text);
+  });
+}
+
+void SavedResultsReload::Put(Cursor& in, std::string_view form, std::string_view control, int first, int count,
+                             Decode how, bool zeroBlank) {
+  for (int i = first; i < first + count; ++i) PutOne(in, form, control, i, how, zeroBlank);
+}
+
+void SavedResultsReload::Copy(std::string_view fromForm, std::string_view toForm, std::string_view control, int first,
+                              int last) {
+  for (int i = first; i <= last; ++i) w_.SetText(toForm, control, i, w_.Text(fromForm, control, i));
+}
+
+// ---- Entries ----
+
+void SavedResultsReload::DisableSaving() {
+  context_.Services.SetMenuEnabled("mnu_Save", false);
+  context_.Services.SetMenuEnabled("Mnu_SaveAs", false);
+}
+
+void SavedResultsReload::NotReadable(const std::string& why) {
+  const std::string name = fs::path(context_.Services.CurrentProject().File().NameofFiLe).filename().string();
+  context_.Ui.MsgBox("The saved results of " + name + " cannot be shown:\n" + why + "\nNo result window was changed.",
+                     ui::mb::OKOnly | ui::mb::Critical);
+}
+
+bool SavedResultsReload::ReadFile(std::vector<std::string>& lines) {
+  const std::string& name = context_.Services.CurrentProject().File().NameofFiLe;
+  try {
+    lines = SplitProjectLines(core::ReadWholeFile(name));
+  } catch (const std::exception&) {
+    context_.Messages.TheMessage().Number = core::Msg::FileNotFound;
+    context_.Messages.ShowMessage();
+    return false;
+  }
+  return true;
+}
+
+// Loaded results are never saved again: Save stays disabled whatever the windows' loading did.
+void SavedResultsReload::LoadSavedDiResults() {
+  DisableSaving();
+  std::vector<std::string> lines;
+  if (ReadFile(lines)) LoadDi(lines);
+  DisableSaving();
+}
+
+void SavedResultsReload::LoadSavedDsnResults() {
+  DisableSaving();
+  std::vector<std::string> lines;
+  if (ReadFile(lines)) LoadDsn(lines);
+  DisableSaving();
+}
+
+namespace {
+
+bool CurrentFormat(const std::vector<std::string>& lines) {
+  return lines.size() >= 3 && LineDecoder::Trimmed30(lines[2]) == kFormatTag;
+}
+
+// The index of the line after the first "DESIGN_RESULT" that follows the input sections of an
+// older file; nullopt when the file is damaged or holds none. Typed texts sit in the sections
+// before, so none of them is taken for the keyword.
+std::optional<std::size_t> OlderResultsStart(const std::vector<std::string>& lines, bool metric,
+                                             const core::NumberSeparators& seps, std::string& why) {
+  OlderResult read = ReadOlderProject(lines, metric, seps);
+  if (!read.Project) {
+    why = read.Mismatch != 0 ? "the file does not fit the program's units or number format"
+                             : "line " + std::to_string(read.Error.Line) + ": " + read.Error.What;
+    return std::nullopt;
+  }
+  const OlderProject& p = *read.Project;
+  std::size_t from = p.Parameters;
+  for (const Span* s : {&p.Plating, &p.FeedWater, &p.Condensate, &p.PlantParam, &p.Layout, &p.WaterQuality, &p.PlantEnd,
+                        &p.Regeneration, &p.Resin, &p.Polishing, &p.Existing, &p.Scavenger})
+    if (s->Present()) from = std::max(from, s->First + s->Count);
+  if (p.SafetyFactor) from = std::max(from, *p.SafetyFactor);
+  for (std::size_t k = from; k < lines.size(); ++k) {
+    if (LineDecoder::Trimmed30(lines[k]) == "DESIGN_RESULT") return k + 1;
+  }
+  why = "it holds no saved results";
+  return std::nullopt;
+}
+
+}  // namespace
+
+// The cells come back as they were shown, so a file of the other unit system is refused.
+bool SavedResultsReload::UnitsDiffer(const ProjectLayout& p) {
+  if (p.Header.Metric == core::IsSet(context_.State.UnitSystem.Metric)) return false;
+  context_.Messages.TheMessage().Number = core::Msg::UnitSystemMismatch;
+  context_.Messages.ShowMessage();
+  return true;
+}
+
+void SavedResultsReload::LoadDi(const std::vector<std::string>& lines) {
+  if (CurrentFormat(lines)) {
+    LayoutResult read = ReadProjectLayout(lines);
+    if (!read.Project) {
+      NotReadable("line " + std::to_string(read.Error.Line) + ": " + read.Error.What);
+      return;
+    }
+    if (UnitsDiffer(*read.Project)) return;
+    if (!read.Project->DiDesign.Present()) {
+      context_.Messages.TheMessage().Number = core::Msg::OldFileNoEditResults;
+      context_.Messages.ShowMessage();
+      return;
+    }
+    FillDi(*read.Project);
+    return;
+  }
+  std::string why;
+  const auto start = OlderResultsStart(lines, core::IsSet(context_.State.UnitSystem.Metric),
+                                       core::SeparatorsFor(context_.State.RunState.DecimalSeparator), why);
+  if (!start) {
+    NotReadable(why);
+    return;
+  }
+  Cursor in(lines, *start);
+  FillOlderDi(in);
+}
+
+void SavedResultsReload::LoadDsn(const std::vector<std::string>& lines) {
+  if (CurrentFormat(lines)) {
+    LayoutResult read = ReadProjectLayout(lines);
+    if (!read.Project) {
+      NotReadable("line " + std::to_string(read.Error.Line) + ": " + read.Error.What);
+      return;
+    }
+    if (UnitsDiffer(*read.Project)) return;
+    if (!read.Project->Dsn.Present()) {
+      context_.Messages.TheMessage().Number = core::Msg::OldFileNoEditResults;
+      context_.Messages.ShowMessage();
+      return;
+    }
+    FillDsn(*read.Project);
+    return;
+  }
+  std::string why;
+  const auto start = OlderResultsStart(lines, core::IsSet(context_.State.UnitSystem.Metric),
+                                       core::SeparatorsFor(context_.State.RunState.DecimalSeparator), why);
+  if (!start) {
+    NotReadable(why);
+    return;
+  }
+  if (*start >= lines.size() || LineDecoder::Trimmed30(lines[*start]) != "DSN") {
+    context_.Messages.TheMessage().Number = core::Msg::OldFileNoEditResults;
+    context_.Messages.ShowMessage();
+    return;
+  }
+  Cursor in(lines, *start + 1);
+  FillOlderDsn(in);
+}
+
+namespace {
+// Runs the gathered steps; a step that fails is skipped.
+void Apply(core::SkipLog& skips, std::vector<std::function<void()>>& plan) {
+  for (auto& step : plan) core::SkipOnFailure(skips, step);
+  plan.clear();
+}
+}  // namespace
+
+// ---- Demineralisation line ----
+
+void SavedResultsReload::ClearDiWindows() {
+  for (int i = 0; i <= 128; ++i) w_.SetText(kDesign, "Label16", i, "");
+  for (int i = 0; i <= 17; ++i) w_.SetText(kDesign, "NameRes", i, "");
+  for (int i = 0; i <= 109; ++i) w_.SetText(kSize, "Label16", i, "");
+  for (int i = 0; i <= 17; ++i) w_.SetText(kSize, "NameRes", i, "");
+}
+
+void SavedResultsReload::FillDi(const ProjectLayout& p) {
+  core::DesignState& s = context_.State;
+  Cursor in(p.Lines, p.DiDesign.First + 2);
+  in.Then([this] {
+    ClearDiWindows();
+    w_.Load(kDesign);
+  });
+  Put(in, kDesign, "NameRes", 0, 18, Decode::Text30);
+  if (s.PlantConfig.AnionLayout == 6) {
+    in.Then([this] {
+      for (int i = 94; i <= 109; ++i) w_.SetVisible(kDesign, "Label16", i, true);
+      for (int i = 70; i <= 92; ++i) w_.SetVisible(kSize, "Label16", i, true);
+    });
+  }
+  Put(in, kDesign, "Label16", 0, 133, Decode::Cell);
+  in.Skip(16);
+  in.Then([this, volume = Decoded(in.Next(), Decode::Number)] { context_.State.SavedResult.VolumeText = volume; });
+
+  in.Seek(p.DiSize.First + 1);
+  in.Then([this] {
+    w_.Load(kSize);
+    Copy(kDesign, kSize, "NameRes", 0, 17);
+  });
+  Put(in, kSize, "Label16", 0, 110, Decode::Cell);
+
+  // The regeneration flow sheet: rows 0 to 25, the scavenger rows without some columns.
+  in.Seek(p.DiRegen.First + 1);
+  in.Then([this] { w_.Load(kReg); });
+  for (int r = 0; r <= 25; ++r) {
+    PutOne(in, kReg, "Label13", r, Decode::Cell, true);
+    if (r <= 21 || r == 25) PutOne(in, kReg, "Label14", r, Decode::Cell, true);
+    if (r <= 20 || r == 25) PutOne(in, kReg, "Label15", r, Decode::Cell, true);
+    for (const char* column : {"Label16", "Label17", "Label18"}) PutOne(in, kReg, column, r, Decode::Number, true);
+    PutOne(in, kReg, "Label19", r, Decode::Text30);
+    PutOne(in, kReg, "Label20", r, Decode::Number, true);
+  }
+  if (s.PlantConfig.AcidType == 2 && s.PlantConfig.CationLayout > 2) {
+    // The rows of the acid steps through the WAC sit in a frame of their own.
+    in.Then([this] {
+      if (ui::Control* row = w_.Find(kReg, "Label13", 18); row != nullptr && row->Container() != nullptr)
+        row->Container()->SetVisible(true);
+    });
+  }
+  in.Skip(25);
+  Put(in, kReg, "Label22", 0, 6, Decode::Cell);
+
+  in.Seek(p.DiNeutral.First + 1);
+  in.Then([this] { w_.Load(kNeutral); });
+  Put(in, kNeutral, "Label5", 0, 8, Decode::Cell);
+  Put(in, kNeutral, "Label2", 0, 14, Decode::Cell);
+
+  // The polishing results, when the file has them.
+  in.Seek(p.DiPolish.First + 1);
+  if (p.DiPolish.Count == static_cast<std::size_t>(length::DiPolish)) {
+    in.Then([this] { w_.Load(kMb); });
+    Put(in, kMb, "Label1", 0, 4, Decode::Text30);
+    Put(in, kMb, "Label2", 0, 69, Decode::Cell);
+    PutOne(in, kMb, "Label5", 8, Decode::Text30);
+    PutOne(in, kMb, "Label5", 18, Decode::Text30);
+    in.Skip(18 + 1);
+    in.Then([this] {
+      w_.Load(kRegMb);
+      for (int r = 0; r <= 16; ++r) {
+        for (const char* column : {"Label3", "Label4", "Label6", "Label7", "Label8", "Label9", "Label10"})
+          w_.SetText(kRegMb, column, r, "");
+        if (r <= 13) w_.SetText(kRegMb, "Label13", r, "");
+      }
+      w_.SetText(kRegMb, "Label15", 8, "");
+      w_.SetText(kRegMb, "Label15", 9, "");
+    });
+    for (int r = 0; r <= 16; ++r) {
+      PutOne(in, kRegMb, "Label3", r, Decode::Text60);
+      PutOne(in, kRegMb, "Label4", r, Decode::Cell, true);
+      for (const char* column : {"Label6", "Label7", "Label8"}) PutOne(in, kRegMb, column, r, Decode::Number, true);
+      PutOne(in, kRegMb, "Label9", r, Decode::Text30);
+      PutOne(in, kRegMb, "Label10", r, Decode::Number, true);
+    }
+    in.Skip(20);
+    Put(in, kRegMb, "Label15", 0, 8, Decode::Cell);
+    in.Skip(10);
+    Put(in, kRegMb, "Label13", 0, 14, Decode::Cell);
+    in.Skip(10);
+    for (int i : {8, 9, 14}) PutOne(in, kRegMb, "Label14", i, Decode::Text60);
+    in.Skip(10);
+    if (s.PlantConfig.PolishLayout == 2) {
+      in.Then([this] {
+        if (auto* value = dynamic_cast<ui::Label*>(w_.Find(kRegMb, "Label4", 7))) {
+          value->SetLeft(3000);
+          value->SetAlignment(1);
+        }
+        if (ui::Control* name = w_.Find(kRegMb, "Label3", 7)) name->SetWidth(3000);
+      });
+    }
+  }
+  const double runTime = Dec().Number(in.Next()) / 1000.0;
+  in.Then([this, runTime] { context_.State.SavedResult.RunTime = runTime; });
+
+  in.Seek(p.SizeExternal.First + 1);
+  for (int i = 0; i <= 8; ++i) {
+    if (s.PlantConfig.CationRegenSys == 30) {
+      PutOne(in, kExternal, "Label4", i, Decode::Cell);
+    } else {
+      in.Next();
+    }
+  }
+  for (int i = 0; i <= 2; ++i) {
+    PutOne(in, kLeak, "Text1", i, Decode::Positive);
+    PutOne(in, kLeak, "Label4", i, Decode::Positive);
+  }
+  in.Seek(p.WasteCompo.First + 1);
+  for (int i = 0; i <= 14; ++i) {
+    PutOne(in, kWaste, "Label2", i, Decode::Number);
+    PutOne(in, kWaste, "Label4", i, Decode::Positive);
+  }
+  Apply(context_.Ui.Skips(), in.Plan());
+}
+
+void SavedResultsReload::FillOlderDi(Cursor& in) {
+  const core::DesignState& s = context_.State;
+  const core::PlantConfig& c = s.PlantConfig;
+  // Everything up to the run time must be there; the optional blocks after it end quietly.
+  try {
+    std::string first = in.Next();
+    if (LineDecoder::Trimmed30(first) == "DI") first = in.Next();
+    in.Then([this] {
+      ClearDiWindows();
+      w_.Load(kDesign);
+    });
+    in.Then([this, t = Decoded(first, Decode::Text30)] { w_.SetText(kDesign, "NameRes", kOlderNameLines[0], t); });
+    for (std::size_t k = 1; k < std::size(kOlderNameLines); ++k)
+      PutOne(in, kDesign, "NameRes", kOlderNameLines[k], Decode::Text30);
+    if (c.AnionLayout == 6) {
+      in.Then([this] {
+        for (int i = 94; i <= 109; ++i) w_.SetVisible(kDesign, "Label16", i, true);
+        for (int i = 70; i <= 92; ++i) w_.SetVisible(kSize, "Label16", i, true);
+      });
+    }
+    Put(in, kDesign, "Label16", 0, 110, Decode::Text30);
+    in.Skip(20);
+    in.Then([this, t = Decoded(in.Next(), Decode::Text30)] { context_.State.SavedResult.VolumeText = t; });
+    in.Skip(1);
+    in.Then([this] {
+      w_.Load(kSize);
+      Copy(kDesign, kSize, "NameRes", 0, 17);
+      Copy(kDesign, kSize, "Label16", 0, 3);
+    });
+    Put(in, kSize, "Label16", 4, 78, Decode::Text30);
+    in.Skip(20);
+    in.Then([this] {
+      w_.Load(kReg);
+      for (int r = 21; r <= 24; ++r)
+        for (const char* column : {"Label16", "Label17", "Label18", "Label19", "Label20"})
+          w_.SetText(kReg, column, r, "");
+    });
+    in.Skip(1);
+    for (int r = 0; r <= 20; ++r) {
+      for (const char* column :
+           {"Label13", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19", "Label20"})
+        PutOne(in, kReg, column, r, Decode::Text30);
+    }
+    in.Skip(10);
+    Put(in, kReg, "Label22", 0, 6, Decode::Text30);
+    in.Skip(10 + 1);
+    in.Then([this] { w_.Load(kNeutral); });
+    Put(in, kNeutral, "Label5", 0, 8, Decode::Text30);
+    Put(in, kNeutral, "Label2", 0, 14, Decode::Text30);
+    in.Skip(20 + 1);
+    const int process = s.RunState.ProcessCode;
+    if (c.CationLayout == 9 || c.AnionLayout == 9 || c.PolishLayout > 0 || process == 6 || process == 9) {
+      in.Then([this] { w_.Load(kMb); });
+      Put(in, kMb, "Label1", 1, 2, Decode::Text30);
+      Put(in, kMb, "Label2", 0, 68, Decode::Text30);
+      in.Skip(20 + 1);
+      in.Then([this] {
+        w_.Load(kRegMb);
+        for (int r = 0; r <= 16; ++r) {
+          for (const char* column : {"Label3", "Label4", "Label6", "Label7", "Label8", "Label9", "Label10"})
+            w_.SetText(kRegMb, column, r, "");
+          if (r <= 13) w_.SetText(kRegMb, "Label13", r, "");
+        }
+        w_.SetText(kRegMb, "Label15", 8, "");
+        w_.SetText(kRegMb, "Label15", 9, "");
+      });
+      for (int r = 0; r <= 16; ++r) {
+        PutOne(in, kRegMb, "Label3", r, Decode::Text60);
+        for (const char* column : {"Label4", "Label6", "Label7", "Label8", "Label9", "Label10"})
+          PutOne(in, kRegMb, column, r, Decode::Text30);
+      }
+      in.Skip(20);
+      Put(in, kRegMb, "Label15", 0, 8, Decode::Text30);
+      in.Skip(10);
+      Put(in, kRegMb, "Label13", 0, 14, Decode::Text30);
+      in.Skip(10);
+      for (int i : {8, 9, 14}) PutOne(in, kRegMb, "Label14", i, Decode::Text60);
+      in.Skip(10);
+      if (c.PolishLayout == 2) {
+        in.Then([this] {
+          if (auto* value = dynamic_cast<ui::Label*>(w_.Find(kRegMb, "Label4", 7))) {
+            value->SetLeft(3000);
+            value->SetAlignment(1);
+          }
+          if (ui::Control* name = w_.Find(kRegMb, "Label3", 7)) name->SetWidth(3000);
+        });
+      }
+    }
+    const double runTime = Dec().Number(in.Next());
+    in.Then([this, runTime] { context_.State.SavedResult.RunTime = runTime; });
+  } catch (const EndOfFile&) {
+    NotReadable("the file ends inside its saved results");
+    return;
+  }
+  // The optional blocks, each behind its block line; the file may end anywhere among them.
+  try {
+    if (LineDecoder::Trimmed30(in.Next()) == "SIZE EXTERNAL") {
+      for (int i = 0; i <= 8; ++i) {
+        if (c.CationRegenSys == 30) {
+          PutOne(in, kExternal, "Label4", i, Decode::Text30);
+        } else {
+          in.Next();
+        }
+      }
+      for (int i = 0; i <= 2; ++i) {
+        PutOne(in, kLeak, "Text1", i, Decode::PositiveText);
+        PutOne(in, kLeak, "Label4", i, Decode::PositiveText);
+      }
+    }
+    if (LineDecoder::Trimmed30(in.Next()) == "WASTE COMPO") {
+      for (int i = 0; i <= 9; ++i) {
+        PutOne(in, kWaste, "Label2", i, Decode::Text30);
+        PutOne(in, kWaste, "Label4", i, Decode::PositiveText);
+      }
+    }
+    const std::string block = LineDecoder::Trimmed30(in.Next());
+    if (block == "SCAVENGER RESULT") {
+      const std::string name = LineDecoder::Trimmed30(in.Next());
+      in.Then([this, t = name.substr(name.size() - std::min<std::size_t>(3, name.size()))] {
+        w_.SetText(kDesign, "NameRes", 6, t);
+      });
+      PutOne(in, kDesign, "Label16", 128, Decode::Text30);
+      Put(in, kDesign, "Label16", 110, 5, Decode::Text30);
+      for (int i : {118, 117, 121, 123, 125, 127, 120, 122, 124}) PutOne(in, kDesign, "Label16", i, Decode::Text30);
+      Put(in, kSize, "Label16", 97, 5, Decode::Text30);
+      PutOne(in, kSize, "Label16", 105, Decode::Text30);
+      Put(in, kSize, "Label16", 107, 3, Decode::Text30);
+      in.Then([this] { w_.SetText(kSize, "Label16", 96, w_.Text(kDesign, "Label16", 128)); });
+    } else if (block == "SCAVRESULT NEW") {
+      PutOne(in, kDesign, "NameRes", 12, Decode::Text30);
+      PutOne(in, kDesign, "NameRes", 6, Decode::Text30);
+      Put(in, kDesign, "Label16", 110, 19, Decode::Text30);
+      Put(in, kSize, "Label16", 97, 13, Decode::Text30);
+      in.Then([this] { w_.SetText(kSize, "Label16", 96, w_.Text(kDesign, "Label16", 128)); });
+      for (int r = 21; r <= 24; ++r) {
+        for (const char* column : {"Label16", "Label17", "Label18", "Label19", "Label20"})
+          PutOne(in, kReg, column, r, Decode::Text30);
+      }
+      if (LineDecoder::Trimmed30(in.Next()) == "WASTE COMPO SCAV") {
+        for (int i = 10; i <= 14; ++i) {
+          PutOne(in, kWaste, "Label2", i, Decode::Text30);
+          PutOne(in, kWaste, "Label4", i, Decode::PositiveText);
+        }
+      }
+    }
+  } catch (const EndOfFile&) {
+    // A block the file ends in is left out; what came before it stands.
+  }
+  Apply(context_.Ui.Skips(), in.Plan());
+}
+
+// ---- Single-line processes ----
+
+void SavedResultsReload::ArrangeBrackishWater() {
+  if (context_.State.RunState.ProcessCode != 11) return;
+  if (ui::Control* grade = w_.Find(kDsn, "Label7", 17)) grade->Move(3800, 200);
+  w_.SetText(kDsn, "Label10", 9, "Na2CO3");
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 14, 15}) {
+    w_.SetVisible(kDsn, "Label10", i, false);
+    if (ui::Control* cell = w_.Find(kDsn, "Label7", i)) cell->SetLeft(3800);
+  }
+  w_.SetVisible(kDsn, "Label10", 16, false);
+  w_.SetVisible(kDsn, "Label10", 17, false);
+}
+
+void SavedResultsReload::FillDsn(const ProjectLayout& p) {
+  Cursor in(p.Lines, p.Dsn.First + 2);
+  in.Then([this] {
+    w_.Load(kDsn);
+    ArrangeBrackishWater();
+  });
+  Put(in, kDsn, "Label7", 0, 18, Decode::Cell);
+  Put(in, kDsn, "Label10", 0, 18, Decode::Cell);
+  in.Skip(18);
+  Put(in, kDsn, "Label8", 0, 12, Decode::Cell);
+  Put(in, kDsn, "Label11", 0, 12, Decode::Cell);
+  in.Skip(12 + 1);
+  in.Then([this] { w_.Load(kDsnReg); });
+  Put(in, kDsnReg, "Label1", 0, 11, Decode::Text60);
+  in.Skip(11);
+  Put(in, kDsnReg, "Label3", 0, 2, Decode::Number, true);
+  Put(in, kDsnReg, "Label4", 0, 45, Decode::Cell, true);
+  in.Skip(15);
+  Put(in, kDsnReg, "Label4", 45, 2, Decode::Number, true);
+  Put(in, kDsnReg, "Label12", 0, 5, Decode::Number);
+  Put(in, kDsnReg, "Label9", 0, 5, Decode::Number);
+  Apply(context_.Ui.Skips(), in.Plan());
+}
+
+void SavedResultsReload::FillOlderDsn(Cursor& in) {
+  try {
+    in.Then([this] {
+      w_.Load(kDsn);
+      ArrangeBrackishWater();
+    });
+    PutOne(in, kDsn, "Label7", 17, Decode::Text30);
+    PutOne(in, kDsn, "Label7", 16, Decode::Text30);
+    PutOne(in, kDsn, "Label10", 15, Decode::Text30);
+    PutOne(in, kDsn, "Label10", 14, Decode::Text30);
+    Put(in, kDsn, "Label7", 0, 15, Decode::Text30);
+    in.Skip(14);
+    Put(in, kDsn, "Label10", 0, 14, Decode::Text30);
+    in.Skip(15);
+    Put(in, kDsn, "Label8", 0, 11, Decode::Text30);
+    in.Skip(15);
+    Put(in, kDsn, "Label11", 0, 11, Decode::Text30);
+    in.Skip(15 + 1);
+    in.Then([this] { w_.Load(kDsnReg); });
+    Put(in, kDsnReg, "Label1", 0, 8, Decode::Text60);
+    in.Skip(15);
+    Put(in, kDsnReg, "Label3", 0, 2, Decode::Text30);
+    Put(in, kDsnReg, "Label4", 0, 40, Decode::Text30);
+    in.Skip(15);
+    Put(in, kDsnReg, "Label4", 45, 2, Decode::Text30);
+  } catch (const EndOfFile&) {
+    NotReadable("the file ends inside its saved results");
+    return;
+  }
+  Apply(context_.Ui.Skips(), in.Plan());
+}
+
+}  // namespace plz::projectfile

@@ -1,0 +1,69 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "projectfile/ProjectLayout.h"
+#include "projectfile/ProjectLines.h"
+#include "projectfile/WindowData.h"
+#include "shell/WindowContext.h"
+
+// "Edit results": the result windows refilled from the results saved in the open project file,
+// without calculating. Every cell is reached by window name, control name and index, so a result
+// window takes its saved cells as soon as it is part of the program; the lines of a window that
+// is not there yet are read past.
+namespace plz::projectfile {
+
+// How one saved line becomes a caption.
+enum class Decode {
+  Cell,          // a number unscaled, a word trimmed
+  Number,        // always a number (0 for a word or an empty line)
+  Positive,      // a number above 0 unscaled, anything else empty
+  PositiveText,  // the line trimmed when it reads as a number above 0, else empty
+  Text30,        // the line cut to 30 characters and trimmed
+  Text60,        // the same with 60 characters
+};
+
+class SavedResultsReload {
+ public:
+  explicit SavedResultsReload(const shell::WindowContext& context);
+
+  // The layout overview's Next in the Edit-results mode: the project file named by the open
+  // project read whole and checked, then its results put into the windows. A file that cannot
+  // be read or is damaged gives a message and changes no window.
+  void LoadSavedDiResults();
+  void LoadSavedDsnResults();
+
+  // The same on the lines of a file already read (tests).
+  void LoadDi(const std::vector<std::string>& lines);
+  void LoadDsn(const std::vector<std::string>& lines);
+
+ private:
+  class Cursor;
+  bool ReadFile(std::vector<std::string>& lines);
+  void DisableSaving();
+  void NotReadable(const std::string& why);
+
+  void FillDi(const ProjectLayout& p);
+  void FillDsn(const ProjectLayout& p);
+  void FillOlderDi(Cursor& in);
+  void FillOlderDsn(Cursor& in);
+  void ArrangeBrackishWater();
+  void ClearDiWindows();
+
+  // Reads `count` lines into cells first..first+count-1 of a control array.
+  void Put(Cursor& in, std::string_view form, std::string_view control, int first, int count, Decode how,
+           bool zeroBlank = false);
+  void PutOne(Cursor& in, std::string_view form, std::string_view control, int index, Decode how,
+              bool zeroBlank = false);
+  std::string Decoded(std::string_view line, Decode how) const;
+  LineDecoder Dec() const;
+  bool UnitsDiffer(const ProjectLayout& p);
+  void Copy(std::string_view fromForm, std::string_view toForm, std::string_view control, int first, int last);
+
+  const shell::WindowContext context_;
+  WindowData w_;
+};
+
+}  // namespace plz::projectfile
