@@ -7,8 +7,10 @@ namespace plz::app {
 void Program::WireSingleResults() {
   results::SingleLineChainHooks& hooks = singleResults_.Hooks();
   hooks.FullResultsLoaded = [this] { return core::IsSet(water_.Main().FullReSultOk); };
-  // The waste block of the flow sheet from the numbers of the finished design.
+  // The waste block of the flow sheet from the numbers of the finished design; results loaded
+  // from a project keep the block they were saved with, as no design stands behind them.
   hooks.CalcWasteComposition = [this] {
+    if (core::IsSet(water_.Main().FullReSultOk)) return;
     const design::WasteInputs in = design::WasteInputsFromDesign(calc_.Context());
     const design::WasteComposition composition = design::CalcWasteComposition(in);
     const design::WasteCells cells =
