@@ -336,8 +336,10 @@ void Frm_ResultDesiGn::Activated() {
     Text1(3).SetVisible(false);
     LblCustFactor(3).SetVisible(false);
   }
-  // The evaluation of an existing plant ignores tuned volumes: the request is not offered there.
-  if (!TuningOffered()) context_.Services.SetNavigation(core::nav::FineTuneVolumes, false);
+  // Fine tuning is offered from here on for a new plant (not in Change Water mode); the
+  // evaluation of an existing plant ignores tuned volumes, so it is not offered there.
+  context_.Services.SetNavigation(core::nav::FineTuneVolumes,
+                                  TuningOffered() && !core::IsSet(state_.RunState.ChangeWater));
   if (LblStatus.Caption() == "V" && TuningOffered()) FrCustVol.SetVisible(true);
   LblStatus.SetCaption("N");
 }

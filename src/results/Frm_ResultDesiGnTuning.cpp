@@ -82,6 +82,20 @@ void Frm_ResultDesiGn::Calc() {
         stores.WriteCustomValue(r, typed ? core::ParseNumber(Label16(box).Caption(), seps) : 0);
       });
     }
+    // A train is designed on both of its volumes once one is tuned: the other keeps the volume
+    // shown, as a box reading 1 would, instead of a volume of 0.
+    auto pair = [&](bool train, int firstBox, std::int16_t first, int secondBox, std::int16_t second) {
+      if (!train) return;
+      steps.Run([&] {
+        const double a = stores.ReadCustomValue(first), b = stores.ReadCustomValue(second);
+        if (a > 0 && b <= 0) stores.WriteCustomValue(second, core::ParseNumber(Label16(secondBox).Caption(), seps));
+        if (b > 0 && a <= 0) stores.WriteCustomValue(first, core::ParseNumber(Label16(firstBox).Caption(), seps));
+      });
+    };
+    const core::PlantConfig& c = state_.PlantConfig;
+    pair(c.CationLayout >= 3 && c.CationLayout <= 8, 0, core::StoCusPz::TuneWacVolume, 1,
+         core::StoCusPz::TuneSacVolume);
+    pair(c.AnionLayout >= 3 && c.AnionLayout <= 8, 2, core::StoCusPz::TuneWbaVolume, 3, core::StoCusPz::TuneSbaVolume);
     state_.CustomEdit.Design = core::FlagTrue;
   }
   steps.Run([&] { context_.Services.RunCommand("Mnu_popup_ChangeParam"); });
