@@ -445,6 +445,7 @@ struct TuningFixture : ExistingFixture {
 };
 
 TEST_F(TuningFixture, TypingShowsTheFactorAndCalcWritesTheRoundedVolumes) {
+  Layouts(2, 2);
   Open();
   ASSERT_TRUE(w.FrCustVol.Visible());
   EXPECT_FALSE(w.FrGoSet.Visible());
@@ -452,21 +453,32 @@ TEST_F(TuningFixture, TypingShowsTheFactorAndCalcWritesTheRoundedVolumes) {
   EXPECT_EQ(w.LblCustFactor(1).Caption(), "1.20");  // over 1,250 litres
   EXPECT_TRUE(w.FrGoSet.Visible());
   w.Text1(1).SetText("1510");
-  w.Text1(2).SetText("1");    // keeps the current volume
-  w.Text1(3).SetText("-40");  // refused: 0
+  w.Text1(3).SetText("1");    // keeps the current volume
+  w.Text1(2).SetText("-40");  // refused: 0
   w.Text1(0).SetText("abc");  // not a number: 0
   w.ChkKeepHOH.SetValue(1);
   w.CmdCalc.UserClick();
   EXPECT_EQ(reruns, 1);
   EXPECT_EQ(Record(C::TuneSacVolume), 1525);
-  EXPECT_EQ(Record(C::TuneWbaVolume), 1600);
-  EXPECT_EQ(Record(C::TuneSbaVolume), 0);
+  EXPECT_EQ(Record(C::TuneSbaVolume), 2400);
+  EXPECT_EQ(Record(C::TuneWbaVolume), 0);
   EXPECT_EQ(Record(C::TuneWacVolume), 0);
   EXPECT_EQ(Record(C::KeepChemicalAmounts), 1);
   EXPECT_EQ(state.CustomEdit.Design, core::FlagTrue);
   EXPECT_EQ(w.Cell(1), "1,525");
-  EXPECT_EQ(w.Cell(0), "2,000");  // an unreadable box leaves its volume
   EXPECT_TRUE(w.CmdReset.Visible());
+}
+
+// The trains are designed on both volumes once one is tuned: the untouched one keeps its volume.
+TEST_F(TuningFixture, TrainKeepsTheVolumeOfTheUntouchedPart) {
+  Open();
+  w.Text1(1).SetText("1510");
+  w.CmdCalc.UserClick();
+  EXPECT_EQ(Record(C::TuneSacVolume), 1525);
+  EXPECT_EQ(Record(C::TuneWacVolume), 2000);
+  EXPECT_EQ(Record(C::TuneWbaVolume), 0);  // the anion train was not tuned
+  EXPECT_EQ(Record(C::TuneSbaVolume), 0);
+  EXPECT_EQ(w.Cell(0), "2,000");
 }
 
 TEST_F(TuningFixture, UsVolumesAreWholeCubicFeet) {
