@@ -167,15 +167,16 @@ void Frm_ResultDesiGn::Design() {
   Label20(column::SecondWba).SetCaption("Vessel 1");
   Label20(column::Scavenger).SetCaption("Vessel 0");
 
-  // The copies of the second WBA, level with rows 6 to 9.
-  Frame5.Move(7200, 2885, 1100, 1230);
+  // The copies of the second WBA, level with rows 6 to 9, drawn over that column's own cells.
+  Frame5.Move(7110, 2885, 1250, 1230);
   Frame5.SetBackColor(kBackground);
   Frame5.SetCaption("");
+  Frame5.SetBorderStyle(0);
   Frame5.SetVisible(false);
   for (int i = 0; i < 4; ++i) {
     ui::Label& cell = Label16(129 + i);
     cell.SetContainer(&Frame5);
-    cell.Move(25, 115 + i * kRowStep, 1050, kCellHeight - 15);
+    cell.Move(0, 115 + i * kRowStep, 1250, kCellHeight - 15);
   }
   for (int i = 0; i <= 132; ++i) {
     ui::Label& cell = Label16(i);
@@ -272,7 +273,11 @@ void Frm_ResultDesiGn::OnLoad() {
   Frame3.SetLeft(Frame3.Left() - a);
   Frame4.SetLeft(Frame4.Left() - a - b);
   Frame5.SetLeft(Frame5.Left() - a - b);
-  SetWidth(Width() - static_cast<int>(b + a / 1.5));
+  const int narrower = static_cast<int>(b + a / 1.5);
+  SetWidth(Width() - narrower);
+  FrCustVol.SetWidth(FrCustVol.Width() - narrower);
+  CmdCust.SetLeft(CmdCust.Left() - narrower);
+  Label3(0).SetWidth(Label3(0).Width() - narrower);
   Text1(0).SetLeft(Text1(0).Left() - a);
   Text1(1).SetLeft(Text1(1).Left() - a);
   Text1(2).SetLeft(Text1(2).Left() - a - b);
