@@ -40,6 +40,8 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
   WireSpecial();
   WireCalculation();
   WireRegenResults();
+  WirePolishResults();
+  WireMechanicalResults();
   design::LinkModelsToRecords(app_.ResinSlots(), app_.Records());
 }
 

@@ -14,6 +14,8 @@
 #include "printing/Printing.h"
 #include "projectfile/ProjectFileWindows.h"
 #include "results/DesignResultWindows.h"
+#include "results/PolishResults.h"
+#include "results/MechanicalResultWindows.h"
 #include "results/RegenResultWindows.h"
 #include "results/ResultWindows.h"
 #include "results/SingleLineResults.h"
@@ -46,6 +48,8 @@ class Program {
   results::DesignResultWindows& DesignResults() { return designResults_; }
   results::SingleLineResults& SingleResults() { return singleResults_; }
   results::RegenResultWindows& RegenResults() { return regenResults_; }
+  results::PolishResults& PolishResults() { return polishResults_; }
+  results::MechanicalResultWindows& MechanicalResults() { return mechanical_; }
 
   input::PlantParam& PlantParam() { return plant_; }
   input::PolishChoice& PolishChoice() { return polish_; }
@@ -76,6 +80,8 @@ class Program {
   void WireSpecial();
   void WireCalculation();
   void WireRegenResults();
+  void WirePolishResults();
+  void WireMechanicalResults();
   // The design engine's reading of the wizard windows' choices into PlantConfig and the resin slots.
   void ReadProcessChoices(int mode);
   // The common start of a return to an input step; false while a calculation is running, so
@@ -101,10 +107,12 @@ class Program {
   input::DuoBedTrialWindows trainWindows_;
   results::ResultWindows results_;
   results::DesignResultWindows designResults_;
+  results::MechanicalResultWindows mechanical_{app_.Context(), designResults_.Performance()};
   results::SingleLineResults singleResults_;
   input::SpecialInputs special_;
   Calculation calc_;
   results::RegenResultWindows regenResults_;
+  results::PolishResults polishResults_{app_.Context()};
 };
 
 using shell::CenterOnMainForm;

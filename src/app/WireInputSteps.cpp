@@ -76,6 +76,8 @@ void Program::WireInputSteps() {
     plant_.Hooks().ShowChoiceResin = [this] { resinChoice_.Show(); };
     polish_.Hooks().ShowChoiceResin = [this] { resinChoice_.Show(); };
     regen_.Hooks().ShowChoiceResin = [this] { resinChoice_.Show(); };
+    // Condensate and DI-water polishing and the working mixed bed go on to the polishing stage.
+    regen_.Hooks().ShowChoicePolish = [this] { polish_.Show(); };
     regen_.Hooks().LoadChoiceResin = [this] { resinChoice_.Window().Load(); };
     regen_.Hooks().UnloadChoiceResin = [this] {
       core::RunState& run = app_.State().RunState;

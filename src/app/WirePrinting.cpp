@@ -1,4 +1,6 @@
 #include "app/Program.h"
+#include "core/Files.h"
+#include "results/LayoutPlan.h"
 
 namespace plz::app {
 
@@ -15,6 +17,21 @@ void Program::WirePrinting() {
                    [this] { printing_.PrintQuestionnaire(printing::Questionnaire::PlantRetrofit); });
   shell.SetCommand("Mnu_FormPlantEval",
                    [this] { printing_.PrintQuestionnaire(printing::Questionnaire::PlantEvaluation); });
+  // The result reports, enabled by the run control once the results are complete.
+  shell.SetCommand("Mnu_PrntDesignResult", [this] { printing_.PrintDetailedResults(); });
+  shell.SetCommand("Mnu_PrntShortResult", [this] { printing_.PrintShortDesignResults(); });
+  printing_.Sections().SavedResultsShown = [this] { return core::IsSet(water_.Main().FullReSultOk); };
+  printing_.Sections().VesselPictures = [this] {
+    std::vector<std::string> files;
+    const core::DesignState& s = app_.State();
+    for (const auto& unit : results::PlanLayout(s, app_.Records().ResinVolumesRvp).Slots) {
+      std::string name = unit ? unit->Picture : "";
+      if (!name.empty() && name[0] == '\\') name = name.substr(1);
+      const std::filesystem::path file = core::ResolveFileNoCase(s.RunState.StartFolder, name);
+      files.push_back(!name.empty() && std::filesystem::exists(file) ? file.string() : "");
+    }
+    return files;
+  };
   shell.SetCommandGate([this](std::string_view name) { return printing_.CommandAllowed(name); });
 }
 

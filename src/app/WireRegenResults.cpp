@@ -2,9 +2,14 @@
 
 namespace plz::app {
 
-// The regeneration results: the waste composition reads the finished design of the run.
+// The regeneration results: the flow sheet from the mechanical results' Next, the summary from
+// the flow sheet's Next; the waste composition reads the finished design of the run.
 void Program::WireRegenResults() {
-  regenResults_.Hooks().WasteInputs = [this] { return design::WasteInputsFromDesign(calc_.Context()); };
+  results::RegenResultHooks& hooks = regenResults_.Hooks();
+  hooks.WasteInputs = [this] { return design::WasteInputsFromDesign(calc_.Context()); };
+  hooks.FullResultOk = [this] { return water_.Main().FullReSultOk; };
+  app_.Shell().SetCommand("Results.ShowRegenFlowSheet", [this] { regenResults_.ShowFlowSheet(); });
+  app_.Shell().SetCommand("Results.ShowRegenSummary", [this] { regenResults_.ShowSummary(); });
 }
 
 }  // namespace plz::app

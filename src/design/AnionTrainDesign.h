@@ -41,6 +41,9 @@ struct AnionTrainDesign {
   double GrossFlow = 0;
   double Throughput = 0;  // net per run, the engineer's water-volume unit
   double TotalPressureDrop = 0;
+  // The separate WBA vessel in front of the layered vessel of anion layout 6 (existing plants).
+  double WbaSepVelocity = 0;
+  double WbaSepPressureDrop = 0;
   double OperatingMode = 0;  // 1, 2, 23, 3, 33; 0 only from a stored 0
   double TotalAnions = 0;
   double DefaultRatioBase = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace plz::printing {
@@ -25,16 +26,17 @@ struct PrintJob {
   std::string CationTrainCode;
   std::string AnionTrainCode;
   std::string PolishTrainCode;
-  // The estimated treated-water quality.
-  double EstimatedConductivity = 0;
-  double EstimatedSodium = 0;
-  double EstimatedSodiumEnd = 0;
-  double EstimatedPolishSodium = 0;
-  double EstimatedPh = 0;
-  double EstimatedPhEnd = 0;
-  double EstimatedSbaOrganics = 0;
-  double EstimatedWbaOrganics = 0;
-  double EstimatedPolishOrganics = 0;
+  // The estimated treated-water quality, worked out afresh for each print of the design basis;
+  // an estimate that could not be worked out this time is empty and prints nothing.
+  std::optional<double> EstimatedConductivity;
+  std::optional<double> EstimatedSodium;
+  std::optional<double> EstimatedSodiumEnd;
+  std::optional<double> EstimatedPolishSodium;
+  std::optional<double> EstimatedPh;
+  std::optional<double> EstimatedPhEnd;
+  std::optional<double> EstimatedSbaOrganics;
+  std::optional<double> EstimatedWbaOrganics;
+  std::optional<double> EstimatedPolishOrganics;
 };
 
 }  // namespace plz::printing

@@ -2,9 +2,23 @@
 
 #include <array>
 
+#include "core/CalcError.h"
+#include "core/Codes.h"
+#include "core/DesignWarnings.h"
+#include "core/FileError.h"
 #include "core/Files.h"
+#include "core/GuardedStep.h"
+#include "core/InputSections.h"
 #include "core/Msg.h"
+#include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "design/DesignRecords.h"
+#include "design/ResinSlots.h"
+#include "resins/MixedBedResinModel.h"
+#include "resins/SacResinModel.h"
+#include "resins/SbaResinModel.h"
+#include "resins/WacResinModel.h"
+#include "resins/WbaResinModel.h"
 #include "shell/Folders.h"
 #include "shell/Project.h"
 #include "ui/Printer.h"
@@ -44,7 +58,31 @@ Printing::Printing(const shell::WindowContext& context)
       questionnaires_(QuestionnaireEnv{
           context.Ui.ThePrinter(), job_, file_, context.Ui.Skips(), [this] { return setup_.Settings(); },
           [this] { return core::IsSet(state_.UnitSystem.Metric); }, [this] { OpenPrintLanguageFile(); },
-          [this] { ShowNotice(); }, [this] { CloseNotice(); }}) {}
+          [this] { ShowNotice(); }, [this] { CloseNotice(); }}),
+      report_(ReportEnv{
+          context.Ui,
+          context.Ui.ThePrinter(),
+          job_,
+          file_,
+          context.Ui.Skips(),
+          context.State,
+          context.Stores,
+          context.Inputs,
+          context.Records,
+          [this] { return setup_.Settings(); },
+          [this] { return services_.CurrentProject().File().NameofFiLe; },
+          [this] { return services_.CurrentProject().File().NameRef; },
+          [this] { return sections_.SavedResultsShown && sections_.SavedResultsShown(); },
+          [this]() -> std::optional<double> {
+            const auto* sba = slots_.Sba.As<resins::SbaResinModel>();
+            if (sba == nullptr) return std::nullopt;
+            return sba->LeakSBA;
+          },
+          {},
+          [this] { return sections_.VesselPictures ? sections_.VesselPictures() : std::vector<std::string>(); },
+          [this] { return static_cast<int>(warnings_.size()); }}),
+      stores_(context.Stores),
+      slots_(context.Slots) {}
 
 void Printing::Message(int number) {
   messages_.TheMessage().Number = number;
@@ -151,6 +189,225 @@ void Printing::PrintQuestionnaire(Questionnaire which) {
       Message(core::Msg::PrinterNotReady);
     }
   });
+}
+
+// ---- the print jobs of the results
+
+namespace {
+
+namespace P = core::process;
+
+// The warning flags and the flow limits of the resin models that the warning texts quote.
+class ReportWarningSources : public core::WarningSources {
+ public:
+  ReportWarningSources(core::WorkingStores& stores, design::ResinSlots& slots) : stores_(stores), slots_(slots) {}
+  std::int16_t ReadWarnFlag(std::int16_t record) override { return stores_.ReadWarnFlag(record); }
+  double BvhMax(core::WarningResin resin) override {
+    switch (resin) {
+      case core::WarningResin::Wac: return slots_.Wac.Get<resins::WacResinModel>().f_BvHmax();
+      case core::WarningResin::Sac: return slots_.Sac.Get<resins::SacResinModel>().f_BvHmax();
+      case core::WarningResin::Wba: return slots_.Wba.Get<resins::WbaResinModel>().f_BvHmax();
+      case core::WarningResin::Sba: return slots_.Sba.Get<resins::SbaResinModel>().f_BvHmax();
+      case core::WarningResin::Polishing: return slots_.Polishing.Get<resins::MixedBedResinModel>().f_BvHmax();
+    }
+    throw core::CalcError("Object variable not set");
+  }
+
+ private:
+  core::WorkingStores& stores_;
+  design::ResinSlots& slots_;
+};
+
+bool SingleStageProcess(int process) {
+  return process == P::Softening || process == P::DealkalisationSba || process == P::DealkalisationSoftening ||
+         process == P::NitrateRemoval || process == P::OrganicScavenger || process == P::BoronRemoval;
+}
+
+}  // namespace
+
+bool Printing::LayoutNine() const {
+  return state_.PlantConfig.CationLayout == 9 || state_.PlantConfig.AnionLayout == 9;
+}
+
+ReportKind Printing::DetailedReportKind() const {
+  if (state_.PlantConfig.CationLayout == 1 || SingleStageProcess(state_.RunState.ProcessCode)) {
+    return ReportKind::SingleStage;
+  }
+  if (stores_.ReadWarnFlag(core::StoWarn::CostEvaluationDone) == 1) return ReportKind::CostEvaluation;
+  return ReportKind::Full;
+}
+
+bool Printing::OpenJobFile() {
+  OpenPrintLanguageFile();
+  if (!file_.IsOpen()) job_.FileNumber = 0;
+  return file_.IsOpen();
+}
+
+void Printing::CloseJobFile() {
+  file_.Close();
+  job_.FileNumber = 0;
+}
+
+void Printing::Section(const std::function<void()>& section) {
+  if (section) core::SkipOnFailure(ui_.Skips(), section);
+}
+
+void Printing::CollectWarnings(int last) {
+  warnings_.clear();
+  ReportWarningSources sources(stores_, slots_);
+  const core::WarningSettings settings{state_.RunState.ProcessCode, core::IsSet(state_.UnitSystem.Metric),
+                                       state_.RunState.DecimalSeparator, state_.UnitSystem.SpecificFlow};
+  for (int kind = 1; kind <= last; ++kind) {
+    for (std::string& text : core::DesignWarningTexts(static_cast<core::WarningKind>(kind), sources, settings)) {
+      warnings_.push_back(std::move(text));
+    }
+  }
+}
+
+void Printing::LayoutPage() {
+  if (!setup_.Settings().DesignLayout) return;
+  if (!OpenJobFile()) throw core::FileError("the print-language file cannot be opened");
+  ui_.ThePrinter().NewPage();
+  report_.PrintDesignLayout();
+  CloseJobFile();
+}
+
+void Printing::PrintDetailedResults() {
+  RunJob([&] {
+    ui::Printer& printer = ui_.ThePrinter();
+    const core::PlantConfig& c = state_.PlantConfig;
+    const int process = state_.RunState.ProcessCode;
+    // A design with a mixed-bed layout prints no estimated quality; the design basis decides
+    // that for this job and the engineer's option in the store stays as it is.
+    if (!OpenJobFile()) return;
+    try {
+      printer.SetDocumentTitle(DocumentTitle());
+      printer.SetOrientation(ui::orientation::Portrait);
+      ShowNotice();
+      const PrintSettings settings = setup_.Settings();
+      const int copies = settings.Copies;
+      const ReportKind kind = DetailedReportKind();
+      for (int copy = 1; copy <= copies; ++copy) {
+        job_.CopyIndex = static_cast<std::int16_t>(copy);
+        // Every copy reads the language file from its first line.
+        if (copy > 1 && kind != ReportKind::CostEvaluation && !OpenJobFile()) {
+          throw core::FileError("the print-language file cannot be opened");
+        }
+        switch (kind) {
+          case ReportKind::SingleStage:
+            Section(sections_.PrintSingleStageResult);
+            if (sections_.PrintSingleStageRegenOut) sections_.PrintSingleStageRegenOut();
+            CloseJobFile();
+            LayoutPage();
+            if (stores_.ReadWarnFlag(core::StoWarn::WarningsCollected) == 1) CollectWarnings(2);
+            printer.EndDoc();
+            break;
+          case ReportKind::CostEvaluation:
+            CloseJobFile();
+            Section(sections_.PrintCostEvaluation);
+            printer.EndDoc();
+            break;
+          case ReportKind::Full: {
+            const bool upw = core::IsUpw(process);
+            if (process == P::CondensatePolishing) {
+              Section(sections_.PrintCondensateBasis);
+              printer.NewPage();
+            } else {
+              Section([&] { report_.PrintDesignBasis(); });
+              file_.Seek(job_.LineBuffer, "!!DESIGN PARAM");
+              if (!upw) printer.NewPage();
+            }
+            const bool noParameters =
+                LayoutNine() || process == P::CondensatePolishing || process == P::DiPolishing || upw;
+            if (!noParameters) {
+              Section([&] { report_.PrintDesignParameters(); });
+              printer.NewPage();
+              Section(sections_.PrintRegenResults);
+              Section(sections_.PrintRegenTiming);
+            }
+            if ((c.PolishLayout > 0 || process == P::DiPolishing || upw || c.CationRegenSys == 6) &&
+                !core::IsSet(state_.RunState.ChangeWater) && process != P::CondensatePolishing) {
+              if (!(LayoutNine() || process == P::DiPolishing || upw)) printer.NewPage();
+              Section(sections_.PrintPolishingStage);
+            }
+            if (c.ScavengerPos > 0) {
+              printer.NewPage();
+              Section(sections_.PrintScavengerStage);
+            }
+            if (process == P::CondensatePolishing) Section(sections_.PrintCondensateDesign);
+            CloseJobFile();
+            LayoutPage();
+            if (stores_.ReadWarnFlag(core::StoWarn::WarningsCollected) == 1) {
+              CollectWarnings(4);
+              report_.PrintWarningReport(warnings_);
+            }
+            printer.EndDoc();
+            break;
+          }
+        }
+      }
+      CloseJobFile();
+      CloseNotice();
+    } catch (const std::exception&) {
+      // The copy under way is dropped, so that the next job does not print on it.
+      printer.KillDoc();
+      CloseJobFile();
+      if (notice_.Loaded()) notice_.Unload();
+      Message(core::Msg::PrinterNotReady);
+    }
+  });
+}
+
+void Printing::PrintShortResults() {
+  RunJob([&] {
+    ui::Printer& printer = ui_.ThePrinter();
+    if (!OpenJobFile()) return;
+    try {
+      printer.SetDocumentTitle(DocumentTitle());
+      ShowNotice();
+      const int process = state_.RunState.ProcessCode;
+      // Each document's warnings from an emptied list: process and mechanical design.
+      auto warnings = [&] {
+        if (stores_.ReadWarnFlag(core::StoWarn::WarningsCollected) == 1) CollectWarnings(2);
+      };
+      if (state_.PlantConfig.CationLayout > 1 && process != P::Softening && process != P::DealkalisationSba &&
+          process != P::DealkalisationSoftening && process != P::NitrateRemoval) {
+        printer.SetOrientation(ui::orientation::Landscape);
+        const int copies = setup_.Settings().Copies;
+        for (int copy = 1; copy <= copies; ++copy) {
+          job_.CopyIndex = static_cast<std::int16_t>(copy);
+          if (copy > 1 && !OpenJobFile()) throw core::FileError("the print-language file cannot be opened");
+          Section(sections_.PrintShortResultPage);
+          warnings();
+          printer.EndDoc();
+        }
+      } else {
+        printer.SetOrientation(ui::orientation::Portrait);
+        Section(sections_.PrintSingleStageResult);
+        warnings();
+        printer.EndDoc();
+      }
+      CloseJobFile();
+      CloseNotice();
+    } catch (const std::exception&) {
+      printer.KillDoc();
+      CloseJobFile();
+      if (notice_.Loaded()) notice_.Unload();
+      Message(core::Msg::PrinterNotReady);
+    }
+  });
+}
+
+void Printing::PrintShortDesignResults() {
+  const int process = state_.RunState.ProcessCode;
+  const bool shortReport = core::IsDemineralisationLine(process) && state_.PlantConfig.CationRegenSys != 6 &&
+                           state_.PlantConfig.AnionRegenSys != 6;
+  // Until the short page is built, the detailed report serves.
+  if (shortReport && sections_.PrintShortResultPage) {
+    PrintShortResults();
+  } else {
+    PrintDetailedResults();
+  }
 }
 
 void Printing::SendMail(const std::function<void()>& send) {

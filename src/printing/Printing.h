@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/DesignState.h"
+#include "printing/DesignReport.h"
 #include "printing/Frm_PrintStarting.h"
 #include "printing/Frm_PrntConFig.h"
 #include "printing/PrintJob.h"
@@ -18,6 +19,29 @@ namespace plz::printing {
 
 // The questionnaires of the "Print Requested Information form" menu.
 enum class Questionnaire { NewPlant, PlantRetrofit, PlantEvaluation };
+
+// The report sections that other areas print, called by the print jobs at their places; a
+// section left unset is not built yet and prints nothing. The sections marked "skips" skip
+// their own failing statements; the others leave a failure to the job (message 67).
+struct ReportSections {
+  std::function<void()> PrintRegenResults;       // skips; reads on after the design parameters
+  std::function<void()> PrintRegenTiming;        // skips
+  std::function<void()> PrintPolishingStage;     // skips
+  std::function<void()> PrintScavengerStage;     // skips
+  std::function<void()> PrintCondensateBasis;    // skips
+  std::function<void()> PrintCondensateDesign;   // skips
+  std::function<void()> PrintShortResultPage;    // skips
+  std::function<void()> PrintSingleStageResult;  // skips
+  std::function<void()> PrintSingleStageRegenOut;
+  std::function<void()> PrintCostEvaluation;  // opens and closes the language file itself
+  // frm_MaiN.FullReSultOk: the shown results were loaded from the project file.
+  std::function<bool()> SavedResultsShown;
+  // The vessel pictures of the layout overview's row, worked out from the design.
+  std::function<std::vector<std::string>()> VesselPictures;
+};
+
+// The kinds of detailed report, by process and layout.
+enum class ReportKind { SingleStage, CostEvaluation, Full };
 
 // The printing of the program: the print setup and its settings, the printing notice, the shared
 // print state and language file, the questionnaires, and the one busy flag of a running print
@@ -46,6 +70,17 @@ class Printing {
   // The questionnaire menus: portrait, the questionnaire, the end of its document; on a failure
   // message 67 and the document discarded.
   void PrintQuestionnaire(Questionnaire which);
+  // The print jobs of the results: the detailed report, the short report, and the main window's
+  // "Print short design results", which prints the short report where it applies.
+  void PrintDetailedResults();
+  void PrintShortResults();
+  void PrintShortDesignResults();
+  ReportKind DetailedReportKind() const;
+  ReportSections& Sections() { return sections_; }
+  DesignReport& Report() { return report_; }
+  // The design warnings of the last report.
+  const std::vector<std::string>& ReportWarnings() const { return warnings_; }
+
   // The e-mail command: without a stored designer, message 214 and the setup in mail mode.
   // `send` runs when a designer is known (the send dialog of the project files).
   void SendMail(const std::function<void()>& send);
@@ -69,6 +104,14 @@ class Printing {
 
  private:
   void Message(int number);
+  // The job's opening of the language file; false when it is not open.
+  bool OpenJobFile();
+  void CloseJobFile();
+  void LayoutPage();
+  // Empties the warning list and collects the kinds from `first` to `last` into it.
+  void CollectWarnings(int last);
+  void Section(const std::function<void()>& section);
+  bool LayoutNine() const;
 
   ui::Ui& ui_;
   core::DesignState& state_;
@@ -80,6 +123,11 @@ class Printing {
   Frm_PrntConFig& setup_;
   Frm_PrintStarting& notice_;
   Questionnaires questionnaires_;
+  ReportSections sections_;
+  DesignReport report_;
+  std::vector<std::string> warnings_;
+  core::WorkingStores& stores_;
+  design::ResinSlots& slots_;
   bool busy_ = false;
 };
 

@@ -1,11 +1,50 @@
 #include "results/RegenResultWindows.h"
 
+#include "core/Codes.h"
+#include "core/GuardedStep.h"
+#include "core/StoreRecords.h"
+#include "design/ResinSlots.h"
+#include "resins/SacResinModel.h"
+#include "resins/SbaResinModel.h"
+#include "resins/ScavengerResinModel.h"
+#include "resins/WacResinModel.h"
+#include "resins/WbaResinModel.h"
+#include "results/Frm_ResultDesiGn.h"
+#include "shell/WindowServices.h"
 #include "ui/Ui.h"
 
 namespace plz::results {
 
+namespace {
+
+// The text of a label of another window by its name and index; empty when there is none.
+std::string CellText(ui::Ui& ui, std::string_view form, std::string_view control, int index) {
+  ui::Form* f = ui.FindForm(form);
+  if (f == nullptr) return {};
+  auto* label = dynamic_cast<ui::Label*>(f->Find(control, index));
+  return label != nullptr ? label->Caption() : std::string();
+}
+
+}  // namespace
+
 RegenResultWindows::RegenResultWindows(const shell::WindowContext& context)
-    : state_(context.State), waste_(context.Ui.AddForm<Frm_WasTeConc>(context.State)) {}
+    : context_(context),
+      state_(context.State),
+      waste_(context.Ui.AddForm<Frm_WasTeConc>(context.State)),
+      flowSheet_(context.Ui.AddForm<Frm_ReSultReg>(context)),
+      summary_(context.Ui.AddForm<Frm_ResultNeuTral>(context)) {
+  flowSheet_.OnBack = [this] { context_.Services.ShowForm("Frm_ReSultSize"); };
+  flowSheet_.OnNext = [this] { ShowSummary(); };
+  flowSheet_.ResultsLocked = [this] { return Locked(); };
+  flowSheet_.DesignCell = [this](int index) { return CellText(context_.Ui, "Frm_ResultDesiGn", "Label16", index); };
+  summary_.OnBack = [this] { flowSheet_.Show(); };
+  summary_.OnNext = [this] { SummaryNext(); };
+  summary_.ResultsLocked = [this] { return Locked(); };
+  summary_.OnWaste = [this] {
+    // The composition was computed once, from the numbers, when the summary was filled.
+    waste_.Show();
+  };
+}
 
 void RegenResultWindows::CalcWasteComposition() {
   if (!hooks_.WasteInputs) return;
@@ -14,6 +53,227 @@ void RegenResultWindows::CalcWasteComposition() {
   const design::WasteCells cells =
       design::FormatWasteComposition(composition_, in, core::SeparatorsFor(state_.RunState.DecimalSeparator));
   waste_.WriteComposition(composition_, cells);
+}
+
+RegenFillInputs RegenResultWindows::FillInputs() const {
+  RegenFillInputs in;
+  const core::DesignState& s = state_;
+  in.Seps = core::SeparatorsFor(s.RunState.DecimalSeparator);
+  in.DesignType = s.RunState.DesignType;
+  in.ProcessCode = s.RunState.ProcessCode;
+  in.Plant = s.PlantConfig;
+  in.Regen = s.RegenInput;
+  in.Units = s.UnitSystem;
+  const design::DesignRecords& r = context_.Records;
+  in.SilicaRisk =
+      s.RunState.DesignType == core::design_type::NewPlant ? r.RegenDesign.SilicaRisk : r.RegenRvp.SilicaRisk;
+  core::WorkingStores& st = context_.Stores;
+  for (std::int16_t n = 1; n <= 100; ++n) in.R[n] = st.ReadRegenValue(n);
+  for (std::int16_t n = 1; n <= 60; ++n) in.C[n] = st.ReadCustomValue(n);
+  for (std::int16_t n = 1; n <= 69; ++n) in.Size[n] = st.ReadSizeValue(n);
+  in.Sac = r.SacDesign;
+  in.CationTrain = r.CationTrainDesign;
+  in.Sba = r.SbaDesign;
+  in.Wba = r.WbaDesign;
+  in.AnionTrain = r.AnionTrainDesign;
+  in.Scavenger = r.ScavengerDesign;
+  in.SacRvp = r.SacRvp;
+  in.CationTrainRvp = r.CationTrainRvp;
+  in.SbaRvp = r.SbaRvp;
+  in.WbaRvp = r.WbaRvp;
+  in.AnionTrainRvp = r.AnionTrainRvp;
+  in.Volumes = r.ResinVolumesRvp;
+  const design::ResinSlots& slots = context_.Slots;
+  if (auto* m = slots.Sac.As<resins::SacResinModel>()) {
+    in.SacBackWash = m->BackWash;
+    in.SacComPaction = m->ComPaction;
+    in.SacRegLevSAC = m->RegLevSAC;
+    in.SacVelAcidSAC = m->VelAcidSAC;
+  }
+  if (auto* m = slots.Wac.As<resins::WacResinModel>()) {
+    in.WacBackWash = m->BackWash;
+    in.WacComPaction = m->ComPaction;
+  }
+  if (auto* m = slots.Sba.As<resins::SbaResinModel>()) {
+    in.SbaBackWash = m->BackWash;
+    in.SbaComPaction = m->ComPaction;
+    in.SbaRegLevSBA = m->RegLevSBA;
+  }
+  if (auto* m = slots.Wba.As<resins::WbaResinModel>()) {
+    in.WbaBackWash = m->BackWash;
+    in.WbaComPaction = m->ComPaction;
+  }
+  if (auto* m = slots.Scavenger.As<resins::ScavengerResinModel>()) {
+    in.ScavBackWash = m->BackWash;
+    in.ScavDisplct = m->Displct;
+    in.ScavRinse = m->Rinse;
+  }
+  ui::Ui& ui = context_.Ui;
+  in.SacRegenSystemText = CellText(ui, "Frm_ResultDesiGn", "Label16", 78);
+  in.SbaRegenSystemText = CellText(ui, "Frm_ResultDesiGn", "Label16", 81);
+  in.GrossFlowSac = CellText(ui, "Frm_ResultDesiGn", "Label16", 18);
+  in.GrossFlowWba = CellText(ui, "Frm_ResultDesiGn", "Label16", 19);
+  in.GrossFlowSba = CellText(ui, "Frm_ResultDesiGn", "Label16", 21);
+  in.ScavengerNacl = CellText(ui, "Frm_ResultDesiGn", "Label16", 125);
+  return in;
+}
+
+RegenSummaryInputs RegenResultWindows::SummaryInputs() const {
+  RegenSummaryInputs in;
+  const core::DesignState& s = state_;
+  in.Seps = core::SeparatorsFor(s.RunState.DecimalSeparator);
+  in.DesignType = s.RunState.DesignType;
+  in.Plant = s.PlantConfig;
+  in.Regen = s.RegenInput;
+  in.Units = s.UnitSystem;
+  core::WorkingStores& st = context_.Stores;
+  for (std::int16_t n = 1; n <= 100; ++n) in.R[n] = st.ReadRegenValue(n);
+  in.CustomRecyclingTime = st.ReadCustomValue(core::StoCusPz::RinseRecyclingFlow);
+  const design::ResinSlots& slots = context_.Slots;
+  if (s.PlantConfig.AnionLayout == 1) {
+    if (auto* m = slots.Wba.As<resins::WbaResinModel>()) in.RecycleTime = m->f_RecycleTime();
+  } else if (auto* m = slots.Sba.As<resins::SbaResinModel>()) {
+    in.RecycleTime = m->f_RecycleTime();
+  }
+  const design::DesignRecords& r = context_.Records;
+  in.Balance = r.NeutralBalance;
+  in.Sac = r.SacDesign;
+  in.CationTrain = r.CationTrainDesign;
+  in.Sba = r.SbaDesign;
+  in.Wba = r.WbaDesign;
+  in.AnionTrain = r.AnionTrainDesign;
+  in.SacRvp = r.SacRvp;
+  in.CationTrainRvp = r.CationTrainRvp;
+  in.SbaRvp = r.SbaRvp;
+  in.WbaRvp = r.WbaRvp;
+  in.AnionTrainRvp = r.AnionTrainRvp;
+  for (int k = 0; k < 6; ++k) in.ChemicalAmount[k] = CellText(context_.Ui, "Frm_ResultDesiGn", "Label16", 64 + k);
+  in.GrossFlowSac = CellText(context_.Ui, "Frm_ResultDesiGn", "Label16", 18);
+  return in;
+}
+
+void RegenResultWindows::StoreDisplayedSizes() {
+  ui::Ui& ui = context_.Ui;
+  ui::Form* sizes = ui.FindForm("Frm_ReSultSize");
+  const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
+  core::WorkingStores& st = context_.Stores;
+  const double divisor = state_.UnitSystem.ResinVolume;
+  const bool secondWba = state_.PlantConfig.AnionLayout == 6;
+  auto cell = [&](int index) {
+    return sizes != nullptr ? core::ParseNumber(CellText(ui, "Frm_ReSultSize", "Label16", index), seps) : 0.0;
+  };
+  namespace sz = core::StoSizVa;
+  if (sizes != nullptr) {
+    for (int k = 0; k < 6; ++k) {
+      const bool wba = k == 3 && secondWba;
+      st.WriteSizeValue(static_cast<std::int16_t>(1 + k), cell(wba ? 70 : 4 + k) / divisor);
+      st.WriteSizeValue(static_cast<std::int16_t>(23 + k), cell(wba ? 71 : 10 + k));
+      st.WriteSizeValue(static_cast<std::int16_t>(13 + k), cell(wba ? 78 : 46 + k) / divisor);
+    }
+  }
+  namespace rv = core::StoRegVa;
+  if (state_.RunState.DesignType == core::design_type::NewPlant) {
+    st.WriteSizeValue(sz::WacResinVolume, st.ReadRegenValue(rv::WacResinVolume));
+    st.WriteSizeValue(sz::SacResinVolume, st.ReadRegenValue(rv::SacResinVolume));
+    st.WriteSizeValue(sz::WbaResinVolume, st.ReadRegenValue(rv::WbaResinVolume));
+    st.WriteSizeValue(sz::SbaResinVolume, st.ReadRegenValue(rv::SbaResinVolume));
+  }
+  if (sizes != nullptr) {
+    st.WriteSizeValue(sz::Vessel7Diameter, cell(70) / divisor);
+    st.WriteSizeValue(sz::Vessel7Area, cell(71));
+    st.WriteSizeValue(sz::Vessel7CylHeight, cell(78) / divisor);
+    st.WriteSizeValue(65, cell(81) / divisor);
+  }
+  st.WriteSizeValue(68, st.ReadRegenValue(rv::AcidBasisVolume));
+  st.WriteSizeValue(69, st.ReadRegenValue(rv::NaohBasisVolume));
+}
+
+bool RegenResultWindows::PassesOver() const {
+  const int p = state_.RunState.ProcessCode;
+  return state_.PlantConfig.CationLayout >= 9 || state_.PlantConfig.AnionLayout >= 9 ||
+         p == core::process::CondensatePolishing || p == core::process::DiPolishing;
+}
+
+void RegenResultWindows::ShowFlowSheet() {
+  core::SkipOnFailure(context_.Ui.Skips(), [&] { StoreDisplayedSizes(); });
+  const bool computing = !Locked() && !core::IsSet(state_.RunState.ResultsShown);
+  if (computing) {
+    flowSheet_.Load();
+    RegenFlowSheetView sheet;
+    FillRegenFlowSheet(FillInputs(), sheet);
+    if (sheet.ContactState >= 0) {
+      context_.Stores.WriteWarnFlag(core::StoWarn::SulfuricContactState, static_cast<std::int16_t>(sheet.ContactState));
+    }
+    if (!PassesOver())
+      FormatRegenFlowSheet(sheet, state_.PlantConfig.AcidType, core::SeparatorsFor(state_.RunState.DecimalSeparator));
+    flowSheet_.Put(sheet);
+  }
+  if (ui::Form* sizes = context_.Ui.FindForm("Frm_ReSultSize"); sizes != nullptr && sizes->Loaded()) sizes->Hide();
+  flowSheet_.SetUnitHeadings();
+  if (PassesOver()) {
+    ShowSummary();
+    return;
+  }
+  flowSheet_.ColourStepRows();
+  flowSheet_.Show();
+}
+
+void RegenResultWindows::ShowSummary() {
+  flowSheet_.Timer1.SetEnabled(false);
+  if (flowSheet_.ThoroughfareShown) {
+    if (ui::Form* info = context_.Ui.FindForm("Frm_ShowInfo"); info != nullptr && info->Loaded()) info->Unload();
+  }
+  const bool locked = Locked();
+  SummaryPass pass = SummaryPass::Computing;
+  if (locked) {
+    pass = SummaryPass::Loaded;
+  } else if (core::IsSet(state_.RunState.ResultsShown)) {
+    pass = SummaryPass::Repeated;
+  }
+  if (pass == SummaryPass::Computing) summary_.Load();
+  RegenSummaryView view = summary_.Summary();
+  ComputeRegenSummary(SummaryInputs(), flowSheet_.Sheet(), pass, view);
+  summary_.Put(view);
+  // The waste composition from the unrounded numbers of the design, once per calculation.
+  if (pass == SummaryPass::Computing) core::SkipOnFailure(context_.Ui.Skips(), [&] { CalcWasteComposition(); });
+  flowSheet_.Hide();
+  if (!PassesOver()) {
+    FormatBalanceLabels(view, core::SeparatorsFor(state_.RunState.DecimalSeparator));
+    summary_.Put(view);
+    summary_.Show();
+    return;
+  }
+  SummaryNext();
+}
+
+void RegenResultWindows::SummaryNext() {
+  if (summary_.Loaded()) summary_.Hide();
+  const core::PlantConfig& c = state_.PlantConfig;
+  const int p = state_.RunState.ProcessCode;
+  const bool polishing = c.PolishLayout >= 1 || c.CationRegenSys == 6 || p == core::process::CondensatePolishing ||
+                         p == core::process::DiPolishing || p == core::process::UpwFinalLoop ||
+                         p == core::process::UpwSilicaBoron;
+  if (polishing) {
+    context_.Services.RunCommand("Results.ShowPolishResults");
+    return;
+  }
+  EndChain();
+}
+
+void RegenResultWindows::EndChain() {
+  shell::WindowServices& s = context_.Services;
+  if (s.RunCommand("Results.EndChain")) return;
+  // The end of the chain: navigation, print and save, the end-of-calculation window.
+  for (int button : {core::nav::ModifyRegeneration}) s.SetNavigation(button, true);
+  if (state_.RunState.DesignType == core::design_type::NewPlant) s.SetNavigation(core::nav::ChangeDiameters, true);
+  s.SetMenuEnabled("Mnu_PrntDesignResult", true);
+  s.SetMenuEnabled("Mnu_PrntShortResult", true);
+  if (!Locked()) {
+    s.SetMenuEnabled("mnu_Save", true);
+    s.SetMenuEnabled("Mnu_SaveAs", true);
+  }
+  s.ShowForm("Frm_CalcOver");
+  state_.RunState.ResultsShown = core::FlagTrue;
 }
 
 }  // namespace plz::results

@@ -2,7 +2,11 @@
 #include <functional>
 
 #include "design/Modcalc_WasTe.h"
+#include "results/Frm_ReSultReg.h"
+#include "results/Frm_ResultNeuTral.h"
 #include "results/Frm_WasTeConc.h"
+#include "results/RegenFlowSheet.h"
+#include "results/RegenSummary.h"
 #include "shell/WindowContext.h"
 
 namespace plz::results {
@@ -11,9 +15,12 @@ namespace plz::results {
 struct RegenResultHooks {
   // The unrounded inputs of the waste composition of the finished design.
   std::function<design::WasteInputs()> WasteInputs;
+  // FullReSultOk of the main window: -1 for complete or loaded results.
+  std::function<core::Flag()> FullResultOk;
 };
 
-// The regeneration results: the waste-water window, registered once with the forms layer. The
+// The regeneration results of a demineralisation line: the flow sheet, the summary with its
+// H/OH balance and the waste-water window, registered once with the forms layer. The
 // application object owns one and joins its hooks.
 class RegenResultWindows {
  public:
@@ -23,6 +30,16 @@ class RegenResultWindows {
 
   RegenResultHooks& Hooks() { return hooks_; }
   Frm_WasTeConc& Waste() { return waste_; }
+  Frm_ReSultReg& FlowSheet() { return flowSheet_; }
+  Frm_ResultNeuTral& Summary() { return summary_; }
+
+  // The mechanical results' Next: stores the shown vessel sizes, fills the flow sheet on a
+  // computing pass and shows it, or passes on to the summary for polishing-only designs.
+  void ShowFlowSheet();
+  // The flow sheet's Next: the summary, the waste composition, then the summary window.
+  void ShowSummary();
+  // The summary's Next: the polishing results, or the end of the result chain.
+  void SummaryNext();
 
   // Computes the composition from the numbers of the design (never from the rounded cells, so
   // that a revisit writes the same texts) and writes it into the window without showing it.
@@ -30,10 +47,22 @@ class RegenResultWindows {
   // The composition last computed.
   const design::WasteComposition& Composition() const { return composition_; }
 
+  // What the fills read, from the design state, the stores, the records and the windows.
+  RegenFillInputs FillInputs() const;
+  RegenSummaryInputs SummaryInputs() const;
+
  private:
+  bool Locked() const { return hooks_.FullResultOk && core::IsSet(hooks_.FullResultOk()); }
+  bool PassesOver() const;
+  void StoreDisplayedSizes();
+  void EndChain();
+
+  const shell::WindowContext context_;
   core::DesignState& state_;
   RegenResultHooks hooks_;
   Frm_WasTeConc& waste_;
+  Frm_ReSultReg& flowSheet_;
+  Frm_ResultNeuTral& summary_;
   design::WasteComposition composition_;
 };
 

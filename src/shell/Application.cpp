@@ -14,6 +14,8 @@ Application::Application(ApplicationOptions options, std::unique_ptr<ui::Backend
     auto headless = std::make_unique<ui::HeadlessBackend>();
     headless_ = headless.get();
     backend_ = std::move(headless);
+  } else {
+    headless_ = dynamic_cast<ui::HeadlessBackend*>(backend_.get());
   }
   ui_ = std::make_unique<ui::Ui>(*backend_, skips_);
   inputs_.SetSkipLog(skips_);

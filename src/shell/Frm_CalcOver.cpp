@@ -87,6 +87,11 @@ Frm_ShowInfo::Frm_ShowInfo(ui::Ui& ui) : Form(ui, "Frm_ShowInfo") {
   Label1(3).SetContainer(&Frame1);
   Label1(3).Move(45, 150, 3385, 350);
   Label1(3).SetWordWrap(true);
+  for (int i = 0; i <= 2; ++i) {
+    Label1(i).SetContainer(&Frame1);
+    Label1(i).Move(45, 150 + 400 * i, 4800, 350);
+    Label1(i).SetVisible(false);
+  }
 }
 
 void Frm_ShowInfo::ShowText(const std::string& text) {

@@ -32,7 +32,7 @@ class Frm_ShowInfo : public ui::Form {
   void ShowText(const std::string& text);
 
   ui::Frame& Frame1 = Add<ui::Frame>("Frame1");
-  ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 3, 3);
+  ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 0, 3);  // 0 to 2 hidden until used
 };
 
 }  // namespace plz::shell

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/CalcError.h"
 #include "resins/BoronResinModel.h"
 #include "resins/NitrateResinModel.h"
 #include "resins/SacResinModel.h"

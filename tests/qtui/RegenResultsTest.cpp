@@ -2,11 +2,16 @@
 
 #include <QImage>
 #include <QWidget>
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
+#include "PlenzoProgram.h"
 #include "app/Program.h"
 #include "core/Codes.h"
+#include "core/StoreRecords.h"
 #include "qtui/QtBackend.h"
 #include "qtui/QtFixture.h"
 #include "support/TempFolder.h"
@@ -79,6 +84,135 @@ TEST_F(RegenResultsTest, WasteWaterWindowIsDrawnWhole) {
   ASSERT_TRUE(high.save(QString::fromStdString((ArtifactFolder() / "waste-water-high.png").string())));
   EXPECT_NE(low, high);
   EXPECT_GE(window->height(), 380);
+}
+
+// The flow sheet and the summary of a SAC and SBA plant in place, filled from its stored
+// regeneration results and drawn whole.
+TEST_F(RegenResultsTest, FlowSheetAndSummaryAreDrawnWhole) {
+  plz::test::TempFolder tmp;
+  plz::shell::ApplicationOptions options;
+  options.StartFolder = tmp / "plenzo";
+  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
+  plz::app::Program program(options, std::make_unique<plz::qtui::QtBackend>(tmp / "help"));
+  plz::shell::Application& app = program.App();
+  auto& backend = static_cast<plz::qtui::QtBackend&>(app.Ui().TheBackend());
+  plz::core::DesignState& s = app.State();
+  s.RunState.ProcessCode = plz::core::process::Demineralisation;
+  s.RunState.DesignType = plz::core::design_type::Evaluation;
+  s.RunState.DecimalSeparator = '.';
+  s.PlantConfig.CationLayout = 2;
+  s.PlantConfig.AnionLayout = 2;
+  s.PlantConfig.CationRegenSys = s.PlantConfig.AnionRegenSys = 3;
+  s.RegenInput.AcidStrength = 350;
+  s.RegenInput.NaohStrength = 500;
+  s.RegenInput.HclConc = 30;
+  s.RegenInput.NaohConc = 50;
+  s.RegenInput.RegenTempC = 35;
+  plz::core::WorkingStores& st = app.Stores();
+  namespace rv = plz::core::StoRegVa;
+  const std::pair<std::int16_t, double> values[] = {
+      {rv::AcidStep1Concentration, 5}, {rv::AcidStep1Term, 30},        {rv::AcidInjectionFlow, 5},
+      {rv::AcidDisplacementValue, 3},  {rv::CationRinseValue, 5},      {rv::GrossFlowRate, 100},
+      {rv::SacBackwashVolume, 9},      {rv::NaohInjectionFlow, 4},     {rv::NaohConcentration, 4},
+      {rv::NaohInjectionTime, 60},     {rv::NaohDisplacementValue, 3}, {rv::NaohDisplacementFlow, 4},
+      {rv::AnionRinseValue, 6},        {rv::SbaBackwashVolume, 6}};
+  for (const auto& [record, value] : values) st.WriteRegenValue(record, value);
+  namespace sz = plz::core::StoSizVa;
+  st.WriteSizeValue(sz::SacArea, 3.14);
+  st.WriteSizeValue(sz::SbaArea, 2.54);
+  plz::design::DesignRecords& r = app.Records();
+  r.ResinVolumesRvp.SacVolume = 4.5;
+  r.ResinVolumesRvp.SbaVolume = 5.2;
+  r.SacRvp.RegenLevel = 80;
+  r.SacRvp.RegenerantAmount = 360;
+  r.SbaRvp.RegenLevel = 60;
+  r.SbaRvp.RegenerantAmount = 312;
+  r.NeutralBalance.AcidEqWeight = 36.5;
+  r.NeutralBalance.NaOHEqWeight = 40;
+  r.NeutralBalance.CationSalinity = 7200;
+  r.NeutralBalance.AnionSalinity = 6100;
+  r.NeutralBalance.ExcessCaustic = 1500;
+
+  app.Shell().Main().Show();
+  plz::results::RegenResultWindows& regen = program.RegenResults();
+  regen.ShowFlowSheet();
+  plz::results::Frm_ReSultReg& sheet = regen.FlowSheet();
+  ASSERT_TRUE(sheet.Visible());
+  backend.Refresh();
+  QWidget* window = backend.WindowOf(sheet);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->grab().toImage().save(
+      QString::fromStdString((ArtifactFolder() / "regen-flowsheet-cation.png").string())));
+  sheet.CmdSwitchTo.UserClick();
+  backend.Refresh();
+  ASSERT_TRUE(
+      window->grab().toImage().save(QString::fromStdString((ArtifactFolder() / "regen-flowsheet-anion.png").string())));
+  sheet.CmdNext.UserClick();
+  plz::results::Frm_ResultNeuTral& summary = regen.Summary();
+  ASSERT_TRUE(summary.Visible());
+  backend.Refresh();
+  QWidget* sw = backend.WindowOf(summary);
+  ASSERT_NE(sw, nullptr);
+  ASSERT_TRUE(sw->grab().toImage().save(QString::fromStdString((ArtifactFolder() / "regen-summary.png").string())));
+  EXPECT_EQ(summary.Label5(0).Caption().empty(), false);
+}
+
+// A demineralisation plant calculated through its windows (headless, as the scenario does),
+// then its flow sheet and summary drawn by the Qt backend with the cells of that calculation.
+TEST_F(RegenResultsTest, FlowSheetAndSummaryOfACalculatedPlant) {
+  std::ifstream file(fs::path(PLZ_SCENARIO_DIR) / "calc-demin-overview.scn", std::ios::binary);
+  ASSERT_TRUE(file.good());
+  std::ostringstream text;
+  text << file.rdbuf();
+  std::string script = text.str();
+  script = script.substr(0, script.find("# The vessel sheets"));
+  script +=
+      "click Frm_ReSultShow.CmdNext\ncommand Results.ShowRegenFlowSheet\nsnap sheet\nclick Frm_ReSultReg.CmdNext\nsnap "
+      "summary\n";
+
+  plz::test::TempFolder tmp;
+  plz::shell::ApplicationOptions options;
+  options.StartFolder = tmp / "plenzo";
+  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
+  plz::app::Program drawn(options, std::make_unique<plz::qtui::QtBackend>(tmp / "help"));
+  auto& backend = static_cast<plz::qtui::QtBackend&>(drawn.App().Ui().TheBackend());
+  drawn.App().Shell().Main().Show();
+
+  plz::scenario::PlenzoProgram calculated;
+  plz::scenario::Runner runner(calculated, "regen-screenshots", script);
+  plz::scenario::AddPlenzoCommands(runner);
+  int shots = 0;
+  runner.AddCommand("snap", [&](plz::scenario::Runner&, const std::vector<plz::scenario::Token>& args) {
+    plz::results::RegenResultWindows& from = calculated.Plenzo().RegenResults();
+    plz::results::RegenResultWindows& to = drawn.RegenResults();
+    drawn.App().State().PlantConfig = calculated.Plenzo().App().State().PlantConfig;
+    drawn.App().State().RegenInput = calculated.Plenzo().App().State().RegenInput;
+    plz::ui::Form* shown = nullptr;
+    std::string name;
+    if (args.at(0).Text == "sheet") {
+      to.FlowSheet().Put(from.FlowSheet().Sheet());
+      to.FlowSheet().Show();
+      shown = &to.FlowSheet();
+      name = "regen-flowsheet-calculated.png";
+    } else {
+      to.Summary().Load();
+      to.Summary().Put(from.Summary().Summary());
+      to.Summary().Show();
+      shown = &to.Summary();
+      name = "regen-summary-calculated.png";
+    }
+    backend.Refresh();
+    QWidget* window = backend.WindowOf(*shown);
+    if (window != nullptr &&
+        window->grab().toImage().save(QString::fromStdString((ArtifactFolder() / name).string()))) {
+      ++shots;
+    }
+  });
+  // The calculated program reads its decimal separator from the C locale, as run_scenario does.
+  std::setlocale(LC_ALL, "C");
+  const plz::scenario::Result r = runner.Run();
+  ASSERT_TRUE(r.Passed) << r.Message;
+  EXPECT_EQ(shots, 2);
 }
 
 }  // namespace

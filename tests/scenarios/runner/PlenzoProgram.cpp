@@ -72,7 +72,8 @@ void PlenzoProgram::Build(const fs::path& startFolder) {
   shell::ApplicationOptions options;
   options.StartFolder = startFolder;
   options.ShippedFolder = ShippedFolder();
-  program_ = std::make_unique<app::Program>(std::move(options));
+  program_ = MakeBackend ? std::make_unique<app::Program>(std::move(options), MakeBackend())
+                         : std::make_unique<app::Program>(std::move(options));
 }
 
 void PlenzoProgram::StartUp() { program_->StartUp(); }

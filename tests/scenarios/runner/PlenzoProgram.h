@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +22,8 @@ class PlenzoProgram : public Program {
   std::optional<std::string> ReadRecord(std::string_view name) override;
 
   app::Program& Plenzo() { return *program_; }
+  // The backend of the next start; unset, the plain headless one.
+  std::function<std::unique_ptr<ui::HeadlessBackend>()> MakeBackend;
   // A call point of the calculation counted (its own work still runs), or made to fail.
   bool WatchStep(const std::string& name);
   bool FailStep(const std::string& name, const std::string& error);

@@ -1,0 +1,13 @@
+#include "app/Program.h"
+
+namespace plz::app {
+
+// The mechanical results of a demineralisation line: the performance results' Next runs the
+// command; the window's own Next belongs to the regeneration flow sheet.
+void Program::WireMechanicalResults() {
+  results::MechanicalHooks& hooks = mechanical_.Fill().Hooks();
+  hooks.FullResultOk = [this] { return water_.Main().FullReSultOk; };
+  app_.Shell().SetCommand("Results.ShowMechanicalResults", [this] { mechanical_.Fill().PerformanceNext(); });
+}
+
+}  // namespace plz::app

@@ -1,0 +1,25 @@
+#include "app/Program.h"
+#include "design/PolishResultsCells.h"
+
+namespace plz::app {
+
+// The polishing results at the end of the result chain: the regeneration summary's Next shows
+// them, their Next the flow sheet; the project reload recomputes what the file does not hold.
+void Program::WirePolishResults() {
+  results::PolishChainHooks& hooks = polishResults_.Hooks();
+  hooks.Cells = [this] {
+    const input::Frm_PlantParam& plant = plant_.Window();
+    return design::FillPolishResultCells(calc_.Context(), {plant.Value(9), plant.Value(10)});
+  };
+  hooks.SavedResultsShown = [this] { return core::IsSet(water_.Main().FullReSultOk); };
+  hooks.ChemicalAmountCell = [this](int cell) { return designResults_.Performance().Cell(cell); };
+  hooks.CalcWasteComposition = [this] { regenResults_.CalcWasteComposition(); };
+  hooks.EndChain = [this] {
+    if (!app_.Shell().RunCommand("Results.EndChain")) calc_.CalcOver().Show();
+  };
+  shell::Shell& shell = app_.Shell();
+  shell.SetCommand("Results.ShowPolishResults", [this] { polishResults_.ShowPolishResults(); });
+  shell.SetCommand("Results.RecomputePolishResults", [this] { polishResults_.RecomputeSavedResults(); });
+}
+
+}  // namespace plz::app

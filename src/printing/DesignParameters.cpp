@@ -1,0 +1,573 @@
+#include <cmath>
+
+#include "core/Codes.h"
+#include "core/Files.h"
+#include "core/GuardedStep.h"
+#include "core/Rounding.h"
+#include "core/StoreRecords.h"
+#include "core/Text.h"
+#include "printing/DesignReport.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+namespace plz::printing {
+
+namespace {
+
+using ui::Tab;
+
+const std::string kRule104(104, '_');
+const std::string kRule101(101, '_');
+constexpr ui::Colour kBlue = 0xFF0000;
+constexpr const char* kPerformance = "Frm_ResultDesiGn";
+constexpr const char* kMechanical = "Frm_ReSultSize";
+
+// The columns of the design-parameter page by cell offset: WAC, WAC+SAC, SAC, WBA, WBA+SBA, SBA.
+constexpr int kColumns[6] = {43, 51, 59, 76, 85, 93};
+constexpr int kSecondWbaColumn = 76;
+
+}  // namespace
+
+int DesignReport::ShiftedColumn(int column) const {
+  return column >= 76 ? static_cast<int>(std::lround(column + env_.Job.ColumnShift)) : column;
+}
+
+bool DesignReport::TopDistributorMark() const {
+  if (env_.State.RunState.CustomVesselMode >= 1) return false;
+  ui::Form* form = env_.Ui.FindForm("Frm_FeedDaTaRvp");
+  if (form == nullptr || !form->Loaded()) return false;
+  bool ticked = false;
+  for (int i = 0; i <= 6; ++i) {
+    ui::Control* box = form->Find("Check1", i);
+    if (box != nullptr && box->Property("Value") == "1") ticked = true;
+  }
+  return ticked;
+}
+
+void DesignReport::CellRow(const char* form, const std::string& label, const std::string& unit, int base, int secondWba,
+                           bool pairs, bool endLine) {
+  ui::Printer& p = env_.Printer;
+  const bool six = env_.State.PlantConfig.AnionLayout == 6;
+  Step([&] {
+    p.Print({Tab(2), label, Tab(34), unit});
+    for (int c = 0; c < 6; ++c) {
+      if (!pairs && (c == 1 || c == 4)) continue;
+      if (c == 3 && six && secondWba >= 0) p.Print({Tab(kSecondWbaColumn), Cell(form, "Label16", secondWba)});
+      p.Print({Tab(ShiftedColumn(kColumns[c])), Cell(form, "Label16", base + c)});
+    }
+    if (endLine) p.PrintLine();
+  });
+}
+
+void DesignReport::PrintDesignParameters() {
+  env_.Job.ColumnShift = env_.State.PlantConfig.AnionLayout == 6 ? 17.0f : 0.0f;
+  ParameterHeading();
+  VolumeRows();
+  FlowRows();
+  LoadRows();
+  VesselRows();
+  ParameterNotes();
+}
+
+void DesignReport::ParameterHeading() {
+  ui::Printer& p = env_.Printer;
+  for (int i = 0; i < 3; ++i) Step([&] { p.PrintLine(); });
+  Step([&] {
+    p.SetFontSize(18);
+    p.SetFontBold(true);
+    p.SetFontItalic(true);
+    p.Print({Tab(2)});
+  });
+  const std::string l1 = Next();
+  Step([&] {
+    Blue();
+    p.PrintLine({l1});
+    TextColour();
+    p.SetFontBold(false);
+    p.SetFontSize(8);
+    p.PrintLine();
+  });
+  Step([&] { p.Print({Tab(2), env_.Job.ReportTitle, "-"}); });
+  Next();
+  Step([&] {
+    p.PrintLine({core::TrimText(env_.ProjectFile ? env_.ProjectFile() : ""), "  ",
+                 core::TrimText(env_.ProjectReference ? env_.ProjectReference() : ""), "  ", DesignKindMark()});
+  });
+  Step([&] {
+    p.SetFontItalic(false);
+    p.SetFontSize(10);
+    p.Print({Tab(2)});
+    Blue();
+    p.PrintLine({kRule104});
+    TextColour();
+    p.PrintLine();
+  });
+  const bool six = env_.State.PlantConfig.AnionLayout == 6;
+  // NameRes(line * 6 + k), k 1 WAC, 2 SAC, 3 WBA, 4 SBA, 5 second WBA.
+  auto names = [&](int line) {
+    auto name = [&](int k) { return core::TrimText(Cell(kPerformance, "NameRes", line * 6 + k)); };
+    p.SetFontBold(true);
+    p.Print({Tab(43), name(1), Tab(59), name(2)});
+    if (six) p.Print({Tab(kSecondWbaColumn), name(5)});
+    p.PrintLine({Tab(ShiftedColumn(76)), name(3), Tab(ShiftedColumn(93)), name(4)});
+    p.SetFontBold(false);
+  };
+  const std::string l3 = Next();
+  Step([&] {
+    p.Print({Tab(2), l3});
+    names(0);
+  });
+  Step([&] { names(1); });
+  const std::string l4 = Next();
+  Step([&] {
+    p.Print({Tab(2), l4});
+    names(2);
+  });
+  Step([&] { p.PrintLine(); });
+}
+
+void DesignReport::VolumeRows() {
+  ui::Printer& p = env_.Printer;
+  const core::DesignState& s = env_.State;
+  const core::PlantConfig& c = s.PlantConfig;
+  const bool six = c.AnionLayout == 6;
+  const bool metric = Metric();
+  const bool newPlant = s.RunState.DesignType == core::design_type::NewPlant;
+  auto bold = [&](const std::string& text) {
+    p.SetFontBold(true);
+    p.Print({text});
+    p.SetFontBold(false);
+  };
+  auto volume = [&](int cell) { return core::TrimText(Cell(kPerformance, "Label16", cell)); };
+  // Base volume: without the swelling of the delivered ionic form.
+  const std::string l5 = Next();
+  const std::string l6 = Next();
+  Step([&] {
+    p.Print({Tab(2), l5, Tab(34), metric ? l6 : std::string("ft3"), Tab(43)});
+    bold(volume(0));
+  });
+  Step([&] {
+    p.Print({Tab(59)});
+    if (env_.SavedResultsShown && env_.SavedResultsShown()) {
+      bold(s.SavedResult.VolumeText);
+      return;
+    }
+    const double sac =
+        newPlant ? env_.Stores.ReadRegenValue(core::StoRegVa::SacResinVolume) : env_.Records.ResinVolumesRvp.SacVolume;
+    bold(Fmt(core::RoundUpTo25(s.UnitSystem.ResinVolume * sac, metric), "#,###,##0"));
+  });
+  if (six) Step([&] { p.Print({Tab(kSecondWbaColumn), Cell(kPerformance, "Label16", 94)}); });
+  Step([&] {
+    p.Print({Tab(ShiftedColumn(76))});
+    bold(volume(2));
+  });
+  Step([&] {
+    p.Print({Tab(ShiftedColumn(93))});
+    if (core::IsSet(c.AnionOhForm)) {
+      const double sba = newPlant ? env_.Stores.ReadRegenValue(core::StoRegVa::SbaResinVolume)
+                                  : env_.Records.ResinVolumesRvp.SbaVolume;
+      bold(Fmt(s.UnitSystem.ResinVolume * sba, "#,##0"));
+    } else {
+      bold(volume(3));
+    }
+    p.PrintLine();
+  });
+  const bool wacText = c.CationLayout != 2 && c.CationLayout < 9;
+  const bool sbaText = c.AnionLayout >= 2 && c.AnionLayout <= 8;
+  // Column texts.
+  const std::string l7 = Next(), l8 = Next(), l9 = Next(), l10 = Next();
+  Step([&] {
+    p.Print({Tab(2), l7});
+    if (wacText) p.Print({Tab(43), l8});
+    p.Print({Tab(59), l9});
+    if (six) p.Print({Tab(kSecondWbaColumn), l10});
+    if (c.AnionLayout != 2) p.Print({Tab(ShiftedColumn(76)), l10});
+  });
+  const std::string l11 = Next();
+  Step([&] {
+    p.Print({Tab(ShiftedColumn(93))});
+    if (sbaText) {
+      p.Print({l11});
+    } else {
+      p.PrintLine();
+    }
+  });
+  // Delivered volume.
+  const bool evaluation = s.RunState.DesignType == core::design_type::Evaluation;
+  const std::string l12 = Next(), l13 = Next(), l14 = Next();
+  Step([&] {
+    p.Print({Tab(2), evaluation ? l13 : l12, Tab(34), metric ? l14 : std::string("ft3"), Tab(43)});
+    bold(volume(0));
+    p.Print({Tab(59)});
+    bold(volume(1));
+    if (six) {
+      p.Print({Tab(kSecondWbaColumn)});
+      bold(volume(94));
+    }
+    p.Print({Tab(ShiftedColumn(76))});
+    bold(volume(2));
+    p.Print({Tab(ShiftedColumn(93))});
+    bold(volume(3));
+    p.PrintLine();
+  });
+  // Delivered ionic form.
+  const std::string l15 = Next(), l16 = Next(), l17 = Next(), l18 = Next(), l19 = Next();
+  Step([&] {
+    p.Print({Tab(2), evaluation ? l16 : l15});
+    if (wacText) p.Print({Tab(43), l17});
+    p.Print({Tab(59), core::IsSet(c.CationHForm) ? l17 : l18});
+    if (six) p.Print({Tab(kSecondWbaColumn), l19});
+    if (c.AnionLayout != 2) p.Print({Tab(ShiftedColumn(76)), l19});
+  });
+  const std::string l20 = Next(), l21 = Next();
+  Step([&] {
+    p.Print({Tab(ShiftedColumn(93))});
+    if (!sbaText) {
+      p.PrintLine();
+    } else {
+      p.Print({core::IsSet(c.AnionOhForm) ? l21 : l20});
+    }
+    p.PrintLine();
+  });
+  Step([&] {
+    p.Print({Tab(2)});
+    Blue();
+    p.PrintLine({kRule104});
+    TextColour();
+    p.PrintLine();
+  });
+}
+
+void DesignReport::FlowRows() {
+  const bool metric = Metric();
+  auto unit = [&](int k) { return Cell(kPerformance, "Label15", k); };
+  CellRow(kPerformance, Next(), unit(1), 4, 95, true);
+  // The throughputs in thousands when the WAC column holds 100000 or more.
+  auto throughput = [&](int base, int second) {
+    const std::string label = Next();
+    Step([&] {
+      ui::Printer& p = env_.Printer;
+      const double divisor = Parse(Cell(kPerformance, "Label16", base)) >= 100000 ? 1000 : 1;
+      const std::string caption = core::TrimText(unit(2));
+      auto value = [&](int cell) { return Fmt(Parse(Cell(kPerformance, "Label16", cell)) / divisor, "#,###"); };
+      p.Print({Tab(2), label, Tab(34), divisor == 1000 ? "thd." + caption : unit(2)});
+      const bool six = env_.State.PlantConfig.AnionLayout == 6;
+      for (int c = 0; c < 6; ++c) {
+        if (c == 3 && six) p.Print({Tab(kSecondWbaColumn), value(second)});
+        p.Print({Tab(ShiftedColumn(kColumns[c])), value(base + c)});
+      }
+      p.PrintLine();
+    });
+  };
+  throughput(10, 96);
+  CellRow(kPerformance, Next(), unit(3).substr(0, 8), 16, 97, true);
+  throughput(22, 98);
+  const std::string l26 = Next();
+  const std::string l27 = Next();
+  CellRow(kPerformance, l26, l27, 28, 99, true);
+  const std::string suffix = metric ? "" : " as CaCO3";
+  const std::string l28 = Next() + suffix;
+  if (core::IsPlating(Process())) {
+    // The pair column of the anion side stays empty for the electro-plating processes.
+    Step([&] {
+      ui::Printer& p = env_.Printer;
+      p.Print({Tab(2), l28, Tab(34), unit(6)});
+      const bool six = env_.State.PlantConfig.AnionLayout == 6;
+      for (int c = 0; c < 6; ++c) {
+        if (c == 3 && six) p.Print({Tab(kSecondWbaColumn), Cell(kPerformance, "Label16", 100)});
+        p.Print({Tab(ShiftedColumn(kColumns[c])), c == 4 ? std::string() : Cell(kPerformance, "Label16", 34 + c)});
+      }
+      p.PrintLine();
+    });
+  } else {
+    CellRow(kPerformance, l28, unit(6), 34, 100, true);
+  }
+  CellRow(kPerformance, Next() + suffix, unit(9), 88, 101, true);
+}
+
+void DesignReport::LoadRows() {
+  ui::Printer& p = env_.Printer;
+  const core::DesignState& s = env_.State;
+  const core::PlantConfig& c = s.PlantConfig;
+  const bool six = c.AnionLayout == 6;
+  const bool plating = core::IsPlating(Process());
+  auto cell = [&](int n) { return Cell(kPerformance, "Label16", n); };
+  // A row of cells by column; -1 leaves the column out, tab and all.
+  auto row = [&](const std::string& label, const std::string& unit, std::array<int, 7> cells, bool endLine) {
+    Step([&] {
+      p.Print({Tab(2), label});
+      if (!unit.empty()) p.Print({Tab(34), unit});
+      const int columns[7] = {43, 51, 59, kSecondWbaColumn, ShiftedColumn(76), ShiftedColumn(85), ShiftedColumn(93)};
+      for (int i = 0; i < 7; ++i) {
+        if (cells[i] < 0 || (i == 3 && !six)) continue;
+        p.Print({Tab(columns[i]), cell(cells[i])});
+      }
+      if (endLine) p.PrintLine();
+    });
+  };
+  const std::string l30 = Next();
+  if (!plating) {
+    row(Metric() ? l30 : std::string("Organic load as TOC"), "g/l", {44, 83, 45, 103, 46, 86, 47}, false);
+    Step([&] {
+      p.Print({" "});
+      if (env_.Stores.ReadWarnFlag(core::StoWarn::AnionOrganicLoadExceeded) == 1) p.Print({"(+)"});
+      p.PrintLine();
+    });
+  }
+  const std::string l31 = Next();
+  if (!plating) row(l31, "g/l", {48, 84, 49, -1, 50, 85, 51}, true);
+  Step([&] { p.PrintLine(); });
+  auto rule = [&] {
+    Step([&] {
+      p.Print({Tab(2)});
+      Blue();
+      p.PrintLine({kRule104});
+      TextColour();
+      p.PrintLine();
+    });
+  };
+  rule();
+  row(Next(), "", {52, -1, 54, 105, 55, 56, 57}, true);
+  row(Next(), Cell(kPerformance, "Label15", 10), {58, 59, 60, -1, 61, 62, 63}, true);
+  row(Next(), Cell(kPerformance, "Label15", 11), {64, 65, c.CationLayout == 2 ? 66 : -1, -1, 67, 68, 69}, true);
+  row(Next(), "%", {70, 71, 72, -1, 73, 74, 75}, true);
+  const std::string l36 = Next();
+  Step([&] {
+    const std::string t = Fmt(Metric() ? s.RegenInput.RegenTempC : s.RegenInput.RegenTempF, "##0");
+    p.Print({Tab(2), l36, Tab(34), Metric() ? "°C" : "°F"});
+    if (c.AnionLayout == 1) {
+      p.Print({Tab(ShiftedColumn(76)), t});
+    } else if (c.AnionLayout > 2 && c.AnionLayout < 9) {
+      p.Print({Tab(ShiftedColumn(85)), t});
+    }
+    p.Print({Tab(ShiftedColumn(93))});
+    if (c.AnionLayout != 1) p.Print({t});
+    p.PrintLine({""});
+  });
+  row(Next(), "", {76, -1, 78, 109, 79, -1, 81}, true);
+  Step([&] { p.PrintLine(); });
+  rule();
+}
+
+void DesignReport::VesselRows() {
+  ui::Printer& p = env_.Printer;
+  const core::DesignState& s = env_.State;
+  const bool metric = Metric();
+  auto unit = [&](int k) { return Cell(kMechanical, "Label15", k); };
+  CellRow(kMechanical, Next(), unit(1), 4, 70, true);
+  CellRow(kMechanical, Next(), unit(2), 10, 71, true);
+  const std::string l40 = Next();
+  const std::string l41 = Next();
+  CellRow(kMechanical, s.RunState.DesignType == core::design_type::Evaluation ? l41 : l40, unit(3), 16, 72, true);
+  CellRow(kMechanical, Next(), unit(4), 22, 73, true);
+  CellRow(kMechanical, Next(), unit(5), 28, 74, true);
+  const std::string l44 = Next();
+  Step([&] {
+    p.Print({Tab(2), l44});
+    const bool six = s.PlantConfig.AnionLayout == 6;
+    for (int c = 0; c < 6; ++c) {
+      if (c == 3 && six) p.Print({Tab(kSecondWbaColumn), Cell(kMechanical, "Label16", 75)});
+      p.Print({Tab(ShiftedColumn(kColumns[c])), Cell(kMechanical, "Label16", 64 + c)});
+    }
+    p.PrintLine();
+  });
+  CellRow(kMechanical, Next(), unit(5), 34, 76, true);
+  const std::string l46 = Next() + (TopDistributorMark() ? " **" : "");
+  const std::string l47 = Next();
+  CellRow(kMechanical, l46, metric ? l47 : std::string("ft3"), 40, 77, true);
+  CellRow(kMechanical, Next(), unit(8), 46, 78, true);
+  CellRow(kMechanical, Next(), unit(9), 52, 79, true);
+  const std::string temperature = metric ? Fmt(s.FeedWater.TempC, "##0") + "°C" : Fmt(s.FeedWater.TempF, "##0") + "°F";
+  CellRow(kMechanical, Next() + " " + temperature, unit(10), 58, 80, true);
+  const std::string l51 = Next();
+  Step([&] {
+    p.PrintLine({Tab(2), l51, Tab(34), unit(12), Tab(43), Cell(kMechanical, "Label16", 89), Tab(59),
+                 Cell(kMechanical, "Label16", 91)});
+  });
+  Step([&] {
+    p.PrintLine();
+    p.Print({Tab(2)});
+    Blue();
+    p.PrintLine({kRule104});
+    TextColour();
+    p.PrintLine();
+  });
+}
+
+void DesignReport::ParameterNotes() {
+  ui::Printer& p = env_.Printer;
+  const core::PlantConfig& c = env_.State.PlantConfig;
+  Step([&] {
+    p.SetFontSize(8);
+    p.SetFontItalic(true);
+  });
+  const std::string l52 = Next();
+  if (TopDistributorMark()) Step([&] { p.PrintLine({Tab(2), l52}); });
+  const std::string l53 = Next();
+  Step([&] { p.Print({Tab(2), l53}); });
+  const std::string l54 = Next();
+  if (env_.Stores.ReadWarnFlag(core::StoWarn::AnionOrganicLoadExceeded) == 1) {
+    Step([&] { p.Print({Tab(2), l54}); });
+  }
+  const std::string l55 = Next();
+  if (c.CationRegenSys == 2 || c.AnionRegenSys == 2) Step([&] { p.Print({Tab(2), l55}); });
+  Step([&] {
+    p.SetFontBold(true);
+    p.Print({Tab(2)});
+  });
+  const std::string l56 = Next();
+  Step([&] {
+    p.Print({l56});
+    p.SetFontBold(false);
+    p.PrintLine({""});
+  });
+  Step([&] {
+    p.Print({Tab(2)});
+    p.SetFontSize(7);
+  });
+  const std::string l57 = Next();
+  Step([&] { p.Print({l57, " ", env_.State.RunState.Version, "   "}); });
+  Next();
+  Step([&] {
+    p.SetFontItalic(false);
+    p.SetFontSize(10);
+    p.Print({Tab(105)});
+  });
+  const std::string l59 = Next();
+  Step([&] { p.PrintLine({l59, " ", std::to_string(p.Page())}); });
+}
+
+// ---- the plant layout page
+
+void DesignReport::PrintDesignLayout() {
+  ui::Printer& p = env_.Printer;
+  PrintJob& job = env_.Job;
+  auto next = [&] {
+    env_.File.ReadLabel(job.LineBuffer);
+    return LabelText(job.LineBuffer);
+  };
+  p.SetScaleMode(ui::scale::Twips);
+  env_.File.Seek(job.LineBuffer, "!!LAYOUT");
+  p.PrintLine();
+  p.PrintLine();
+  p.SetFontSize(18);
+  p.SetFontBold(true);
+  p.SetFontItalic(true);
+  p.Print({Tab(4)});
+  const std::string title = next();
+  Blue();
+  p.PrintLine({title});
+  TextColour();
+  p.SetFontBold(false);
+  p.SetFontSize(8);
+  p.Print({Tab(7), job.ReportTitle, "  "});
+  next();
+  p.PrintLine({core::TrimText(env_.ProjectFile ? env_.ProjectFile() : ""), "  ",
+               core::TrimText(env_.ProjectReference ? env_.ProjectReference() : ""), "  ", DesignKindMark()});
+  p.SetFontItalic(false);
+  p.SetFontSize(10);
+  p.PrintLine();
+  p.PrintLine();
+  Blue();
+  p.PrintLine({Tab(5), kRule101});
+  TextColour();
+  p.SetScaleMode(ui::scale::Centimetres);
+  // The vessels as the layout overview draws them, side by side: from the window while it is
+  // loaded, else from the plan it is drawn from. A slot without picture takes its place.
+  std::vector<std::string> pictures;
+  if (ui::Form* overview = env_.Ui.FindForm("Frm_ReSultShow"); overview != nullptr && overview->Loaded()) {
+    for (int k = 1; k <= 8; ++k) {
+      ui::Control* image = overview->Find("ImgVessel", k);
+      if (image != nullptr && image->Visible()) pictures.push_back(image->Property("Picture"));
+    }
+  } else if (env_.PlannedVessels) {
+    pictures = env_.PlannedVessels();
+    if (pictures.size() > 8) pictures.resize(8);
+  }
+  const double n = static_cast<double>(pictures.size());
+  double x = 8.0 - 1.075 * n;
+  const double d = 3.0 - 0.063 * n;
+  for (const std::string& picture : pictures) {
+    if (!picture.empty()) p.PaintPicture(picture, x, 3.8);
+    x += d;
+  }
+  p.SetScaleMode(ui::scale::Twips);
+  for (int i = 0; i < 20; ++i) p.PrintLine();
+  p.SetFontBold(false);
+  p.SetFontItalic(false);
+  p.SetFontSize(10);
+  Blue();
+  p.PrintLine({Tab(5), kRule101});
+  TextColour();
+  p.PrintLine();
+  p.Print({Tab(103)});
+  const std::string page = next();
+  if (env_.Stores.ReadWarnFlag(core::StoWarn::WarningsCollected) == 0)
+    p.PrintLine({page, " ", std::to_string(p.Page())});
+}
+
+// ---- the warning report
+
+// The section "!!WARNING" of the language file, 4 lines: the title, the line above the
+// warnings, the word before each warning's number and the word before the page number. The
+// warnings follow one to a line, numbered, wrapped at 95 characters.
+void DesignReport::PrintWarningReport(const std::vector<std::string>& warnings) {
+  const PrintSettings settings = env_.Settings();
+  if (!settings.WarningReport) return;
+  ui::Printer& p = env_.Printer;
+  PrintLanguageFile file;
+  std::string buffer(PrintJob::kLabelWidth, ' ');
+  const auto found = core::FindFileNoCase(env_.State.RunState.StartFolder, settings.Language + ".lge");
+  if (!found || !file.Open(*found)) return;
+  auto next = [&] {
+    core::SkipOnFailure(env_.Skips, [&] { file.ReadLabel(buffer); });
+    return LabelText(buffer);
+  };
+  if (!core::SkipOnFailure(env_.Skips, [&] { file.Seek(buffer, "!!WARNING"); })) return;
+  if (!settings.DesignLayout) p.NewPage();
+  const std::string title = next(), intro = next(), word = next(), page = next();
+  Step([&] {
+    p.PrintLine();
+    p.PrintLine();
+    p.SetFontSize(14);
+    p.SetFontBold(true);
+    p.SetFontItalic(true);
+    Blue();
+    p.PrintLine({Tab(5), title});
+    TextColour();
+    p.SetFontSize(10);
+    p.SetFontBold(false);
+    p.SetFontItalic(false);
+    p.PrintLine();
+    p.PrintLine({Tab(6), intro});
+    p.PrintLine();
+  });
+  constexpr std::size_t kWidth = 95;
+  for (std::size_t i = 0; i < warnings.size(); ++i) {
+    Step([&] {
+      p.SetFontBold(true);
+      p.Print({Tab(6), word + " " + std::to_string(i + 1)});
+      p.SetFontBold(false);
+      // Long texts go on at column 18 of the next lines, cut at a blank.
+      std::string rest = core::TrimText(warnings[i]);
+      while (!rest.empty()) {
+        std::size_t cut = rest.size();
+        if (cut > kWidth) {
+          cut = rest.rfind(' ', kWidth);
+          if (cut == std::string::npos || cut == 0) cut = kWidth;
+        }
+        p.PrintLine({Tab(18), rest.substr(0, cut)});
+        rest = core::TrimText(rest.substr(cut));
+      }
+      p.PrintLine();
+    });
+  }
+  Step([&] {
+    Blue();
+    p.PrintLine({Tab(5), kRule101});
+    TextColour();
+    p.PrintLine({Tab(103), page, " ", std::to_string(p.Page())});
+  });
+}
+
+}  // namespace plz::printing

@@ -1,0 +1,951 @@
+#include "printing/DesignReport.h"
+
+#include <cmath>
+
+#include "core/Codes.h"
+#include "core/GuardedStep.h"
+#include "core/StoreRecords.h"
+#include "core/Text.h"
+#include "printing/TrainCodes.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+namespace plz::printing {
+
+namespace {
+
+using ui::Tab;
+namespace P = core::process;
+
+const std::string kRule104(104, '_');
+constexpr ui::Colour kBlue = 0xFF0000;
+
+}  // namespace
+
+// ---- helpers
+
+std::string DesignReport::Next() {
+  core::SkipOnFailure(env_.Skips, [&] { env_.File.ReadLabel(env_.Job.LineBuffer); });
+  return LabelText(env_.Job.LineBuffer);
+}
+
+void DesignReport::Skip(int lines) {
+  for (int i = 0; i < lines; ++i) Next();
+}
+
+void DesignReport::Step(const std::function<void()>& statement) { core::SkipOnFailure(env_.Skips, statement); }
+
+bool DesignReport::Metric() const { return core::IsSet(env_.State.UnitSystem.Metric); }
+
+std::string DesignReport::Fmt(double value, std::string_view pattern) const {
+  return core::Format(value, pattern, core::SeparatorsFor(env_.State.RunState.DecimalSeparator));
+}
+
+std::string DesignReport::ByMagnitude(double value) const { return Fmt(value, core::ChooseFormatByMagnitude(value)); }
+
+double DesignReport::Parse(const std::string& text) const {
+  return core::ParseNumber(text, core::SeparatorsFor(env_.State.RunState.DecimalSeparator));
+}
+
+std::string DesignReport::TextByMagnitude(const std::string& text) const { return ByMagnitude(Parse(text)); }
+
+std::string DesignReport::DesignKindMark() const {
+  switch (env_.State.RunState.DesignType) {
+    case core::design_type::NewPlant: return "- NPD";
+    case core::design_type::Evaluation: return "- EPE";
+    case core::design_type::Retrofit: return "- EPR";
+    default: return "- NPDc";
+  }
+}
+
+void DesignReport::Blue() { env_.Printer.SetForeColor(kBlue); }
+void DesignReport::TextColour() { env_.Printer.SetForeColor(ui::sys::ButtonText); }
+
+void DesignReport::SectionRule() {
+  Step([&] {
+    env_.Printer.Print({Tab(5)});
+    Blue();
+    env_.Printer.PrintLine({kRule104});
+    TextColour();
+  });
+}
+
+std::string DesignReport::ReportFont() const {
+  std::string font = env_.Settings ? env_.Settings().Font : "";
+  return font.empty() ? "Arial" : font;
+}
+
+std::string DesignReport::Cell(const char* form, const char* control, int index) const {
+  ui::Form* f = env_.Ui.FindForm(form);
+  if (f == nullptr || !f->Loaded()) return "";
+  ui::Control* c = f->Find(control, index);
+  return c == nullptr ? "" : c->Property("Caption");
+}
+
+namespace {
+
+// A value of a loaded window's control, by name; empty for a window not loaded.
+std::string ControlValue(const ui::Ui& ui, const char* form, const char* control, int index, const char* property) {
+  ui::Form* f = ui.FindForm(form);
+  if (f == nullptr || !f->Loaded()) return "";
+  ui::Control* c = f->Find(control, index);
+  return c == nullptr ? "" : c->Property(property);
+}
+
+std::string Line(core::SnapshotReader& in) { return in.Next().value_or(""); }
+
+}  // namespace
+
+ReferenceValues DesignReport::ReadReferences() const {
+  ReferenceValues r;
+  core::SnapshotReader in = env_.Inputs.ReadSection(core::Section::Reference);
+  if (!in.AtEnd()) {
+    for (std::string& text : r.Text) text = Line(in);
+    r.Engineering = Line(in) == "1";
+    r.PlantUser = Line(in) == "1";
+    r.Courtesy = Line(in);
+    return r;
+  }
+  const char* form = "frm_ProjReFerenCe";
+  for (int k = 0; k <= 7; ++k) r.Text[k] = ControlValue(env_.Ui, form, "Text1", k, "Text");
+  r.Engineering = ControlValue(env_.Ui, form, "Check1", 0, "Value") == "1";
+  r.PlantUser = ControlValue(env_.Ui, form, "Check1", 1, "Value") == "1";
+  r.Courtesy = ControlValue(env_.Ui, form, "Combo2", -1, "Text");
+  return r;
+}
+
+QualityValues DesignReport::ReadQuality() const {
+  QualityValues q;
+  core::SnapshotReader in = env_.Inputs.ReadSection(core::Section::WaterQual);
+  if (!in.AtEnd()) {
+    // Text1(i) and Text2(i) for i 0 to 3, Text3(i) and Text4(i) for i 0 and 1, three boxes,
+    // then Text5(0) to Text5(17).
+    for (int i = 0; i <= 3; ++i) {
+      q.Requirement[i] = Line(in);
+      Line(in);
+    }
+    for (int i = 0; i <= 1; ++i) {
+      q.RequirementAltUnits[i] = Line(in);
+      Line(in);
+    }
+    for (int i = 0; i < 3; ++i) Line(in);
+    for (std::string& text : q.PolishingData) text = Line(in);
+    return q;
+  }
+  const char* form = "Frm_ExWaterQuality";
+  for (int i = 0; i <= 3; ++i) q.Requirement[i] = ControlValue(env_.Ui, form, "Text1", i, "Text");
+  for (int i = 0; i <= 1; ++i) q.RequirementAltUnits[i] = ControlValue(env_.Ui, form, "Text3", i, "Text");
+  for (int i = 0; i <= 17; ++i) q.PolishingData[i] = ControlValue(env_.Ui, form, "Text5", i, "Text");
+  return q;
+}
+
+PlatingValues DesignReport::ReadPlating() const {
+  PlatingValues v;
+  core::SnapshotReader in = env_.Inputs.ReadSection(core::Section::EPlating);
+  if (in.AtEnd()) return v;
+  v.EntryMode = static_cast<int>(Parse(Line(in)));
+  Line(in);  // rinse option
+  Line(in);  // ion unit
+  for (std::string& text : v.PlantData) text = Line(in);
+  for (int i = 1; i <= 3; ++i) v.EquivalentLoad[i] = Line(in);
+  const double count = Parse(Line(in));
+  // A count beyond the lines that follow ends with the file.
+  for (int r = 0; r < count && !in.AtEnd() && r < 1000; ++r) {
+    std::array<std::string, 5> item;
+    for (std::string& text : item) text = Line(in);
+    v.Items.push_back(item);
+  }
+  return v;
+}
+
+// ---- the design-basis page
+
+void DesignReport::PrintDesignBasis() {
+  const core::DesignState& s = env_.State;
+  if (core::IsSet(s.RunState.Unlocked) || Process() == P::CondensatePolishing) {
+    silicaLeakFloor_ = 0.005f;
+  } else {
+    silicaLeakFloor_ = s.FeedWater.Silica > 0.05 ? 0.02f : 0.01f;
+  }
+  concentrationFactor_ = Metric() ? 1 : 17.123;
+  keptTemperatureLabel_.clear();
+  quality_ = ReadQuality();
+
+  TitleBlock();
+  HeaderBlock();
+  if (core::IsPlating(Process())) {
+    // The plating page ends at its first failure; the design basis ends with it.
+    Step([&] { PrintPlatingData(); });
+    return;
+  }
+  FeedWaterBlock();
+  if (core::IsUpw(Process())) {
+    Skip(43);
+    ClosingBlock();
+    return;
+  }
+  PlantRows();
+  QualityRows();
+  RegenerantRows();
+  ClosingBlock();
+  Footer();
+}
+
+void DesignReport::TitleBlock() {
+  ui::Printer& p = env_.Printer;
+  Step([&] { p.SetPrintQuality(ui::kHighPrintQuality); });
+  for (int i = 0, n = Metric() ? 3 : 2; i < n; ++i) Step([&] { p.PrintLine(); });
+  Step([&] { p.SetScaleMode(ui::scale::Centimetres); });
+  Step([&] {
+    const PrintSettings settings = env_.Settings();
+    if (core::UpperText(settings.Logo.substr(0, 6)) == "LOGO00") {
+      p.PaintPicture(settings.LogoPicture, 14.0, 0.1);
+    } else {
+      p.PaintPicture(settings.LogoPicture, 14.0, 0.1, 5.5, 2.5);
+    }
+  });
+  Step([&] { p.SetScaleMode(ui::scale::Twips); });
+  Step([&] { p.SetFontName(ReportFont()); });
+  Step([&] { p.Print({Tab(5)}); });
+  Step([&] {
+    p.SetFontSize(16);
+    p.SetFontBold(true);
+    p.SetFontItalic(true);
+  });
+  std::array<std::string, 8> lines;
+  for (std::string& line : lines) line = Next();
+  Step([&] { Blue(); });
+  int title = 0;
+  int report = 5;
+  switch (Process()) {
+    case P::DiPolishing: title = 2, report = 6; break;
+    case P::PlatingRinse:
+    case P::PlatingRinse2: title = 1, report = 1; break;
+    case P::UpwFinalLoop: title = 4, report = 6; break;
+    case P::UpwSilicaBoron: title = 3, report = 6; break;
+    default: break;
+  }
+  Step([&] { p.PrintLine({lines[title]}); });
+  env_.Job.ReportTitle = lines[report];
+  Step([&] {
+    p.SetFontBold(false);
+    p.SetFontItalic(false);
+    p.SetFontSize(10);
+    p.Print({Tab(5)});
+    p.SetFontSize(20);
+    p.SetFontBold(true);
+    p.SetFontItalic(true);
+  });
+  Step([&] { p.PrintLine({lines[7]}); });
+  Step([&] {
+    TextColour();
+    p.SetFontBold(false);
+    p.SetFontItalic(false);
+    p.SetFontSize(10);
+  });
+  int blank = 1;
+  if (core::IsPlating(Process())) blank += 1;
+  if (Process() == P::DiPolishing) blank += 5;
+  for (int i = 0; i < blank; ++i) Step([&] { p.PrintLine(); });
+}
+
+std::int16_t DesignReport::PageCount() const {
+  const core::PlantConfig& c = env_.State.PlantConfig;
+  const int process = Process();
+  const bool short2 = process == P::BoronRemoval || core::IsUpw(process);
+  std::int16_t pages = 3;
+  if (short2 || c.CationLayout == 9 || c.AnionLayout == 9 || process == P::DiPolishing) pages = 2;
+  if (!short2) {
+    if (c.PolishLayout > 0) ++pages;
+    const PrintSettings settings = env_.Settings();
+    const int warnings = env_.WarningCount ? env_.WarningCount() : 0;
+    if (settings.DesignLayout || (settings.WarningReport && warnings > 0)) ++pages;
+  }
+  if (c.ScavengerPos > 0) ++pages;
+  return pages;
+}
+
+void DesignReport::HeaderBlock() {
+  ui::Printer& p = env_.Printer;
+  const PrintSettings settings = env_.Settings();
+  const bool upw = core::IsUpw(Process());
+  auto heading = [&](const char* left, int underscores) {
+    Step([&] {
+      p.Print({Tab(5)});
+      Blue();
+      p.SetFontBold(true);
+      p.SetFontItalic(true);
+      p.SetFontSize(12);
+      p.Print({left});
+    });
+    const std::string label = Next();
+    Step([&] { p.PrintLine({label, std::string(underscores, '_')}); });
+    Step([&] {
+      TextColour();
+      p.SetFontSize(10);
+      p.PrintLine();
+      p.SetFontBold(false);
+      p.SetFontItalic(false);
+    });
+  };
+  heading("______", 74);
+  // The references as saved in the working snapshot; a reference window the engineer has
+  // open keeps its unsaved edits.
+  const ReferenceValues r = ReadReferences();
+  const std::string l10 = Next();
+  Step([&] {
+    p.Print({Tab(6), l10, Tab(33)});
+    p.SetFontBold(true);
+    if (r.Engineering) {
+      p.Print({core::TrimText(r.Text[1])});
+    } else if (r.PlantUser) {
+      p.Print({core::TrimText(r.Text[4])});
+    }
+    p.SetFontBold(false);
+  });
+  const std::string l11 = Next();
+  Step([&] {
+    p.Print({Tab(70), l11, "   "});
+    p.SetFontBold(true);
+    p.PrintLine({core::TrimText(r.Courtesy), " ", core::TrimText(r.Text[6])});
+    p.SetFontBold(false);
+  });
+  Next();  // read, not printed
+  const std::string l13 = Next();
+  env_.Job.PageCount = PageCount();
+  const std::string l14 = Next();
+  Step([&] { p.PrintLine({Tab(6), l13, "   ", static_cast<int>(env_.Job.PageCount), " ", l14}); });
+  Step([&] {
+    p.SetFontSize(8);
+    p.SetFontItalic(true);
+  });
+  const std::string l15 = Next();
+  const std::string l16 = Next();
+  Step([&] {
+    p.Print({Tab(6), l15, "   "});
+    p.SetFontBold(true);
+    p.Print({core::TrimText(settings.DesignerReference[8])});
+    p.SetFontBold(false);
+    p.Print({"        ", l16, "   "});
+    p.SetFontBold(true);
+    p.PrintLine({core::TrimText(settings.DesignerReference[3])});
+    p.SetFontBold(false);
+    p.SetFontItalic(false);
+  });
+  if (core::IsPlating(Process())) Step([&] { p.PrintLine(); });
+  Step([&] { p.PrintLine(); });
+  Step([&] { p.SetFontSize(10); });
+  if (Process() == P::DiPolishing) {
+    for (int i = 0; i < 3; ++i) Step([&] { p.PrintLine(); });
+  }
+  heading("_____", 64);
+  const std::string l18 = Next();
+  Step([&] {
+    p.Print({Tab(6), l18, Tab(38)});
+    p.SetFontBold(true);
+    p.PrintLine({core::TrimText(r.Text[1]) + " - " + core::TrimText(r.Text[2]), " ", core::TrimText(r.Text[3])});
+    p.SetFontBold(false);
+  });
+  const std::string l19 = Next();
+  Step([&] {
+    p.Print({Tab(6), l19, Tab(38)});
+    p.SetFontBold(true);
+    p.PrintLine({core::TrimText(r.Text[4]), " - ", core::TrimText(r.Text[5])});
+    p.SetFontBold(false);
+  });
+  const std::string l20 = Next();
+  const std::string l21 = Next();
+  Step([&] {
+    const core::Date today = env_.Today ? env_.Today() : core::LocalDateTime(std::time(nullptr)).date;
+    const std::string preparedBy =
+        core::TrimText(r.Text[0]).empty() ? settings.DesignerReference[0] : core::TrimText(r.Text[0]);
+    p.PrintLine({Tab(6), l20, Tab(38), core::FormatDate(today), Tab(75), l21, "  ", preparedBy});
+  });
+  Step([&] {
+    p.SetFontSize(8);
+    p.SetFontItalic(true);
+  });
+  const std::string l22 = Next();
+  Step([&] {
+    p.PrintLine({Tab(6), l22, core::TrimText(env_.ProjectFile ? env_.ProjectFile() : ""), "  ",
+                 core::TrimText(env_.ProjectReference ? env_.ProjectReference() : ""), "  ", DesignKindMark()});
+  });
+  Step([&] {
+    p.SetFontSize(10);
+    p.SetFontItalic(false);
+  });
+  if (Process() != P::DiPolishing) {
+    Step([&] {
+      p.Print({Tab(5)});
+      p.SetFontBold(true);
+      Blue();
+      p.PrintLine({kRule104});
+      TextColour();
+      p.SetFontItalic(true);
+      p.PrintLine();
+    });
+  }
+  (void)upw;
+}
+
+void DesignReport::FeedWaterBlock() {
+  ui::Printer& p = env_.Printer;
+  const core::FeedWater& f = env_.State.FeedWater;
+  const int process = Process();
+  if (core::IsUpw(process)) {
+    std::array<std::string, 14> s;
+    for (std::string& line : s) line = Next();
+    if (process != P::UpwSilicaBoron) return;
+    Step([&] { p.PrintLine({Tab(6), s[0]}); });
+    Step([&] {
+      p.SetFontItalic(false);
+      p.SetFontBold(false);
+      p.PrintLine();
+    });
+    Step([&] {
+      p.PrintLine({Tab(6), s[4], Tab(32), ByMagnitude(f.Silica), Tab(38), "ppb (µg/l)", Tab(60), s[5], Tab(75),
+                   ByMagnitude(f.Chloride), Tab(83), "ppb (µg/l)"});
+    });
+    Step([&] { p.PrintLine({Tab(6), s[13], Tab(32), f.TempC, "°C", "   ", f.TempF, "°F"}); });
+    return;
+  }
+  if (process == P::DiPolishing) {
+    for (int k = 1; k <= 25; ++k) {
+      Next();
+      if (k == 14) keptTemperatureLabel_ = env_.Job.LineBuffer;
+    }
+    return;
+  }
+  const double cf = concentrationFactor_;
+  const bool metric = Metric();
+  const char* mgl = metric ? "mg/l" : "ppm";
+  auto conc = [&](double v) { return ByMagnitude(v * cf); };
+  auto row = [&](const std::function<void()>& statement) { Step(statement); };
+  const std::string s1 = Next();
+  row([&] { p.Print({Tab(6), s1, Tab(40), metric ? "meq/l" : "ppm as CaCO3"}); });
+  const std::string s2 = Next();
+  row([&] {
+    p.SetFontItalic(false);
+    p.SetFontBold(false);
+    p.Print({Tab(65)});
+    p.SetFontBold(true);
+    p.Print({s2, "  "});
+    p.SetFontBold(false);
+    p.PrintLine({f.Name});
+    p.PrintLine();
+  });
+  const std::string s3 = Next(), s4 = Next(), s5 = Next();
+  Next();  // the boron label of the ultra-pure-water block
+  row([&] {
+    p.PrintLine({Tab(6), s3, Tab(32), conc(f.Calcium), Tab(44), s4, Tab(65), conc(f.Chloride), Tab(75), s5, Tab(100),
+                 mgl, Tab(110), ByMagnitude(f.Silica)});
+  });
+  const std::string s7 = Next(), s8 = Next(), s9 = Next();
+  row([&] {
+    p.PrintLine({Tab(6), s7, Tab(32), conc(f.Magnesium), Tab(44), s8, Tab(65), conc(f.Nitrate), Tab(75), s9, Tab(100),
+                 mgl, Tab(110), ByMagnitude(f.FreeCo2)});
+  });
+  const std::string s10 = Next(), s11 = Next();
+  row([&] { p.PrintLine({Tab(44), s10, Tab(65), conc(f.Sulfate), Tab(75), s11, Tab(110), Fmt(f.Ph, "#0.0")}); });
+  const std::string s12 = Next(), s13 = Next(), s14 = Next();
+  row([&] {
+    p.PrintLine({Tab(6), s12, Tab(32), conc(f.Sodium), Tab(44), s13, Tab(65), conc(f.OtherAnions), Tab(75), s14,
+                 Tab(100), metric ? "°C" : "°F", Tab(110), Fmt(metric ? f.TempC : f.TempF, "##0")});
+  });
+  const std::string s15 = Next(), s16 = Next(), s17 = Next();
+  row([&] {
+    const double strong = f.Chloride + f.Nitrate + f.Sulfate + f.OtherAnions;
+    const double organics = (f.OrganicsPolar + f.OrganicsNonPolar) / env_.State.UnitSystem.Organics;
+    p.PrintLine({Tab(6), s15, Tab(32), conc(f.Potassium), Tab(44), s16, Tab(65), conc(strong), Tab(75),
+                 metric ? s17 : std::string("Organics as TOC"), Tab(100), mgl, Tab(110), Fmt(organics, "#0.0")});
+  });
+  const std::string s18 = Next();
+  row([&] {
+    p.Print({Tab(75), s18, Tab(100), "%", Tab(110)});
+    if (f.OrganicsNonPolar > 0 && f.OrganicsPolar > 0) {
+      p.Print({Fmt(f.OrganicsNonPolar * 100 / (f.OrganicsNonPolar + f.OrganicsPolar), "##0")});
+    }
+  });
+  const std::string s19 = Next(), s20 = Next();
+  row([&] {
+    p.PrintLine(
+        {Tab(44), s19, Tab(65), conc(f.PAlkalinity), Tab(75), s20, Tab(100), mgl, Tab(110), Fmt(f.Suspended, "#0.00")});
+  });
+  std::string s21 = Next();
+  if (f.OtherCations != 0 && f.TotalCations != 0 &&
+      (f.Sodium + f.Potassium + f.OtherCations) * 100 / f.TotalCations == f.SodiumPct) {
+    s21 += " (+)";
+  }
+  const std::string s22 = Next(), s23 = Next();
+  row([&] {
+    p.Print({Tab(6), s21, Tab(32), conc(f.OtherCations), Tab(44), s22, Tab(65), conc(f.MAlkalinity), Tab(75), s23,
+             Tab(100), mgl});
+    if (env_.State.PlantInput.DegasifierPos != 3)
+      p.PrintLine({Tab(110), ByMagnitude(env_.State.PlantInput.ResidualCo2)});
+  });
+  const std::string s24 = Next(), s25 = Next(), s26 = Next();
+  row([&] {
+    const double anions = metric ? f.TotalAnions + f.Silica / 60 + f.FreeCo2 / 44
+                                 : f.TotalAnions * cf + f.Silica / 60 * 50 + f.FreeCo2 / 44 * 50;
+    auto bold = [&](const std::string& text) {
+      p.SetFontBold(true);
+      p.Print({text});
+      p.SetFontBold(false);
+    };
+    p.Print({Tab(6)});
+    bold(s24);
+    p.Print({Tab(32)});
+    bold(conc(f.TotalCations));
+    p.Print({Tab(44)});
+    bold(s25);
+    p.Print({Tab(65)});
+    bold(ByMagnitude(anions));
+    p.Print({Tab(73)});
+    p.SetFontSize(8);
+    p.SetFontItalic(true);
+    p.PrintLine({s26});
+  });
+  Step([&] {
+    p.SetFontSize(10);
+    p.SetFontItalic(false);
+    p.PrintLine();
+  });
+}
+
+std::string DesignReport::TrainText() {
+  const core::PlantConfig& c = env_.State.PlantConfig;
+  PrintJob& job = env_.Job;
+  std::string text;
+  if (c.CationLayout == 9 || c.AnionLayout == 9) {
+    text = LabelText(job.LineBuffer);
+  } else {
+    BuildTrainCodes(job, c.CationLayout, c.AnionLayout, c.PolishLayout, c.ScavengerPos);
+    const std::string& C = job.CationTrainCode;
+    const std::string& A = job.AnionTrainCode;
+    switch (env_.State.PlantInput.DegasifierPos) {
+      case 0: text = (c.ScavengerPos == 2 ? "[WAC]-[Deg]-[Scavenger]-[SAC]-" : "[WAC]-[Deg]-[SAC]-") + A; break;
+      case 1: text = C + "-[Deg]-" + A; break;
+      case 2:
+        text = C;
+        if (c.AnionLayout != 2) text += "-[WBA]";
+        text += "-[Deg]-";
+        if (c.AnionLayout >= 2 && c.AnionLayout <= 8) text += "[SBA]";
+        break;
+      default: text = C + "-" + A; break;
+    }
+  }
+  if (c.ScavengerPos == 1) text = "[Scavenger]-" + text;
+  return text;
+}
+
+void DesignReport::PlantRows() {
+  ui::Printer& p = env_.Printer;
+  const core::DesignState& s = env_.State;
+  const core::PlantConfig& c = s.PlantConfig;
+  const bool metric = Metric();
+  const bool di = Process() == P::DiPolishing;
+  const char* flowPattern = metric ? "#,##0.0" : "#,##0";
+  SectionRule();
+  Step([&] { p.PrintLine(); });
+  if (di) Next();
+  const std::string l49 = Next();
+  Step([&] {
+    p.Print({Tab(6), l49, Tab(50)});
+    std::string value;
+    if (s.RunState.DesignType == core::design_type::NewPlant) {
+      value = Fmt(di ? env_.Records.PolishDesign.ServiceFlow : s.PlantInput.NetFlow, flowPattern);
+    } else if (c.AnionLayout == 1 || (c.CationLayout != 9 && c.AnionLayout != 9)) {
+      // The smaller of the two net flows, the SAC flow on a tie.
+      const std::string sac = Cell("Frm_ResultDesiGn", "Label16", 6);
+      const std::string other = Cell("Frm_ResultDesiGn", "Label16", c.AnionLayout == 1 ? 7 : 9);
+      if (!di) value = Fmt(Parse(Parse(other) >= Parse(sac) ? sac : other), flowPattern);
+    } else {
+      value = Fmt(env_.Stores.ReadRegenValue(core::StoRegVa::SacNetFlowExisting), flowPattern);
+    }
+    p.PrintLine({value, Tab(57), metric ? "m3/h" : "gpm"});
+  });
+  if (di) {
+    Skip(5);
+  } else {
+    const std::string l50 = Next();
+    const double runTime =
+        env_.SavedResultsShown && env_.SavedResultsShown() ? s.SavedResult.RunTime : s.PlantInput.RunTime;
+    const std::string l51 = Next();
+    Step([&] { p.PrintLine({Tab(6), l50, Tab(50), Fmt(runTime, "#,##0.0"), Tab(57), l51}); });
+    const std::string l52 = Next();
+    Step([&] { p.PrintLine({Tab(6), l52, Tab(50), Fmt(s.PlantInput.Lines, "#0")}); });
+    const std::string l53 = Next();
+    Next();
+    Step([&] { p.PrintLine({Tab(6), l53, Tab(50), TrainText()}); });
+  }
+  const std::string l55 = Next();
+  Step([&] { p.Print({Tab(6), l55, Tab(50)}); });
+  const std::string l56 = Next();
+  const bool polishing = c.PolishLayout != 0 || di;
+  Next();
+  if (polishing) {
+    BuildTrainCodes(env_.Job, c.CationLayout, c.AnionLayout, c.PolishLayout, c.ScavengerPos);
+    Step([&] { p.Print({env_.Job.PolishTrainCode}); });
+  } else {
+    Step([&] { p.Print({l56}); });
+  }
+  const std::string l58 = Next();
+  Step([&] {
+    p.PrintLine({Tab(68), l58 + "  ", polishing ? Fmt(Parse(quality_.PolishingData[3]), "#0") : std::string("0")});
+  });
+  Step([&] { p.PrintLine(); });
+}
+
+void DesignReport::QualityRows() {
+  ui::Printer& p = env_.Printer;
+  const core::DesignState& s = env_.State;
+  const core::PlantConfig& c = s.PlantConfig;
+  const QualityValues& q = quality_;
+  const bool P9 = Process() == P::DiPolishing;
+  const bool N9 = !P9;
+  // The print option of this job: a design with a mixed-bed layout prints no estimate, the
+  // stored option stays as the engineer set it.
+  const bool Pset =
+      env_.Stores.ReadWarnFlag(core::StoWarn::PrintOutletQuality) == 1 && c.CationLayout != 9 && c.AnionLayout != 9;
+  const bool Q = env_.Stores.ReadWarnFlag(core::StoWarn::PredictQuality) == 1;
+  const bool E = Pset || Q;
+  const bool polishing = c.PolishLayout > 0 || P9;
+  SectionRule();
+  Step([&] { p.PrintLine(); });
+  Step([&] {
+    p.SetFontBold(true);
+    p.SetFontItalic(true);
+  });
+  const std::string l59 = Next();
+  const std::string l60 = Next();
+  const std::string l61 = Next();
+  const std::string l62 = Next();
+  Step([&] { p.Print({Tab(6), E ? l59 : l60, Tab(50), l61, Tab(80), l62}); });
+  Step([&] {
+    p.SetFontBold(false);
+    p.SetFontItalic(false);
+  });
+  const std::string l63 = Next();
+  const std::string l64 = Next();
+  Step([&] {
+    p.Print({Tab(P9 ? 50 : 47), l63});
+    if (N9) p.Print({Tab(72), l64});
+  });
+  std::array<std::string, 4> l65;
+  for (std::string& line : l65) line = Next();
+  int shift = 8;
+  if (Pset && N9) {
+    shift = 0;
+    Step([&] { p.PrintLine({Tab(37), l65[0], Tab(51), l65[1], Tab(63), l65[2], Tab(76), l65[3]}); });
+  }
+  EstimateOutletQuality();
+  const PrintJob& job = env_.Job;
+  auto opt = [](const std::optional<double>& v, const std::function<std::string(double)>& fmt) {
+    return v ? fmt(*v) : std::string();
+  };
+  const int required = P9 ? 50 : 40 + shift;
+  const char* mgl = Metric() ? "mg/l" : "ppm";
+  // Conductivity.
+  const std::string l69 = Next();
+  Step([&] {
+    p.Print({Tab(6), l69});
+    if (!(Q && N9)) p.Print({Tab(required), TextByMagnitude(q.Requirement[0])});
+    if (N9) {
+      if (E) {
+        p.Print({Tab(52), opt(job.EstimatedConductivity,
+                              [&](double v) { return Fmt(v < 0.25 ? 0.25 : v, core::ChooseFormatByMagnitude(v)); })});
+      }
+      if (!Q) p.Print({Tab(66 + shift), TextByMagnitude(q.Requirement[1])});
+      if (E) {
+        const double end = s.TreatedWaterSpec.EndConductivity;
+        p.Print({Tab(77), Fmt(end, end >= 10 ? "##0" : "##0.0")});
+      }
+    }
+    if (polishing) p.Print({Tab(92), TextByMagnitude(q.PolishingData[7])});
+    p.PrintLine({Tab(100), "MicroSiemens/cm"});
+  });
+  // Sodium.
+  const std::string l70 = Next();
+  Step([&] {
+    auto perMille = [&](double v) { return ByMagnitude(v / 1000); };
+    p.Print({Tab(6), l70});
+    if (!(Q && N9)) p.Print({Tab(required), TextByMagnitude(q.RequirementAltUnits[0])});
+    if (N9) {
+      if (E) p.Print({Tab(52), opt(job.EstimatedSodium, perMille)});
+      if (!Q) p.Print({Tab(66 + shift), TextByMagnitude(q.RequirementAltUnits[1])});
+      if (E) p.Print({Tab(77), opt(job.EstimatedSodiumEnd, perMille)});
+    }
+    if (polishing) p.Print({Tab(92), opt(job.EstimatedPolishSodium, perMille)});
+    p.PrintLine({Tab(100), mgl});
+  });
+  // Silica.
+  const std::string l71 = Next();
+  Step([&] {
+    p.Print({Tab(6), l71});
+    if (!(Q && N9)) p.Print({Tab(required), TextByMagnitude(q.Requirement[2])});
+    if (N9) {
+      if (E) {
+        const std::optional<double> leak = env_.SbaSilicaLeak ? env_.SbaSilicaLeak() : std::nullopt;
+        if (leak) p.Print({Tab(52), Fmt(*leak < silicaLeakFloor_ ? silicaLeakFloor_ : *leak, "#0.000")});
+      }
+      if (s.FeedWater.Silica > 0.05) {
+        if (!Q) p.Print({Tab(66 + shift), TextByMagnitude(q.Requirement[3])});
+        if (E) p.Print({Tab(77), ByMagnitude(s.TreatedWaterSpec.EndSilica)});
+      }
+    }
+    if (polishing) p.Print({Tab(92), TextByMagnitude(q.PolishingData[8])});
+    p.PrintLine({Tab(100), mgl});
+  });
+  if (!Pset && N9) {
+    Skip(3);
+  } else {
+    const std::string l72 = Next();
+    Step([&] {
+      p.Print({Tab(6), l72});
+      if (N9) {
+        p.Print({Tab(52), opt(job.EstimatedPh, [&](double v) { return Fmt(v, "#0.0"); })});
+        if (c.AnionLayout != 1) p.Print({Tab(77), opt(job.EstimatedPhEnd, [&](double v) { return Fmt(v, "#0.0"); })});
+      }
+      if (c.PolishLayout == 1 || c.PolishLayout == 2) p.PrintLine({Tab(92), Fmt(7, "#0.0")});
+    });
+    std::string label = Next();
+    const std::string l74 = Next();
+    if (!Metric()) label = l74;
+    Step([&] {
+      const float divisor = s.UnitSystem.Organics;
+      auto organics = [&](double v) { return (v == 1.0 ? "<" : "") + Fmt(v / divisor, "#0.00"); };
+      p.Print({Tab(6), label, Tab(P9 ? 50 : 52)});
+      if (Process() != P::RoPermeate) {
+        if (P9) {
+          p.Print({Fmt(s.FeedWater.OrganicsPolar / divisor, "#0.00")});
+        } else if (c.AnionLayout == 1) {
+          p.Print({opt(job.EstimatedWbaOrganics, organics)});
+        } else {
+          p.Print({opt(job.EstimatedSbaOrganics, organics)});
+        }
+        if (c.PolishLayout == 1 || c.PolishLayout == 2) {
+          p.Print({Tab(92), opt(job.EstimatedPolishOrganics, organics)});
+        }
+      }
+      p.PrintLine({Tab(100), mgl});
+    });
+    if (P9) {
+      Step([&] {
+        p.PrintLine({Tab(6), core::TrimText(keptTemperatureLabel_), Tab(50),
+                     Metric() ? s.FeedWater.TempC : s.FeedWater.TempF, " ", Metric() ? "°C" : "°F"});
+      });
+    }
+  }
+  SectionRule();
+  Step([&] { p.PrintLine(); });
+}
+
+void DesignReport::RegenerantRows() {
+  ui::Printer& p = env_.Printer;
+  const core::DesignState& s = env_.State;
+  const auto seps = core::SeparatorsFor(s.RunState.DecimalSeparator);
+  const std::string l75 = Next();
+  const std::string l76 = Next();
+  Step([&] { p.Print({Tab(6), l75}); });
+  if (core::IsSet(s.PlantConfig.ReadyToUse)) {
+    Step([&] { p.PrintLine({"     ", l76}); });
+    Skip(3);
+  } else {
+    Step([&] {
+      const bool hcl = s.PlantConfig.AcidType == 0;
+      p.PrintLine({Tab(48), hcl ? "HCl" : "H2SO4", "   ",
+                   core::DoubleText(hcl ? s.RegenInput.HclConc : s.RegenInput.H2so4Conc, seps) + "%", "          ",
+                   "NaOH", "   ", core::DoubleText(s.RegenInput.NaohConc, seps) + "%"});
+    });
+    const std::string l77 = Next();
+    const std::string l78 = Next();
+    const std::string l79 = Next();
+    Step([&] { p.PrintLine({Tab(6), l77, "   ", s.RegenInput.Neutralisation != 0 ? l79 : l78}); });
+  }
+  Step([&] { p.SetFontSize(10); });
+  if (Process() == P::DiPolishing) {
+    for (int i = 0; i < 5; ++i) Step([&] { p.PrintLine(); });
+  }
+}
+
+void DesignReport::ClosingBlock() {
+  ui::Printer& p = env_.Printer;
+  SectionRule();
+  Step([&] {
+    p.SetFontSize(8);
+    p.Print({Tab(6)});
+    p.SetFontItalic(true);
+  });
+  const PrintSettings settings = env_.Settings();
+  for (int i = 0; i < 4; ++i) {
+    Step([&] {
+      if (i > 0) p.Print({Tab(6)});
+      p.PrintLine({settings.Disclaimer[i]});
+    });
+  }
+  Skip(5);
+  Step([&] { p.PrintLine(); });
+}
+
+void DesignReport::Footer() {
+  ui::Printer& p = env_.Printer;
+  const core::PlantConfig& c = env_.State.PlantConfig;
+  namespace R = core::StoRegVa;
+  Step([&] {
+    p.Print({Tab(6)});
+    p.SetFontSize(7);
+  });
+  const std::string l85 = Next();
+  Step([&] { p.Print({l85, " ", env_.State.RunState.Version, "   "}); });
+  Next();
+  const bool workingMb = c.CationRegenSys == 6;
+  const std::int16_t records[] = {
+      R::WacSafetyCoefficientCopy, workingMb ? R::PolishSacSafetyCoefficient : R::SacSafetyCoefficientCopy,
+      R::WbaSafetyCoefficientCopy, workingMb ? R::PolishSbaSafetyCoefficient : R::SbaSafetyCoefficientCopy};
+  for (int i = 0; i < 4; ++i) {
+    Step([&] {
+      p.Print({Fmt(env_.Stores.ReadRegenValue(records[i]), "0.00")});
+      if (i < 3) p.Print({"      "});
+    });
+  }
+  Step([&] {
+    p.SetFontItalic(false);
+    p.Print({Tab(145)});
+    p.SetFontSize(10);
+  });
+  const std::string l87 = Next();
+  Step([&] { p.PrintLine({l87, p.Page()}); });
+}
+
+// ---- the electro-plating page
+
+void DesignReport::UnloadHiddenWindow(const char* name) {
+  ui::Form* form = env_.Ui.FindForm(name);
+  if (form == nullptr || !form->Loaded() || form->Visible()) return;
+  // The unload runs as the program's own; the flag goes back on every way out.
+  struct Reset {
+    core::Flag& flag;
+    ~Reset() { flag = core::FlagFalse; }
+  } reset{env_.State.RunState.ProgramUnload};
+  env_.State.RunState.ProgramUnload = core::FlagTrue;
+  form->Unload();
+}
+
+void DesignReport::PrintPlatingData() {
+  ui::Printer& p = env_.Printer;
+  const core::DesignState& s = env_.State;
+  const bool metric = Metric();
+  const char* flowUnit = metric ? "m3/h" : "gpm";
+  auto next = [&] {
+    env_.File.ReadLabel(env_.Job.LineBuffer);
+    return LabelText(env_.Job.LineBuffer);
+  };
+  env_.File.Seek(env_.Job.LineBuffer, "!!PLATING");
+  // The inputs of the last calculation from the working snapshot; a plating window the
+  // engineer has open is left as it is.
+  const PlatingValues v = ReadPlating();
+  const std::string l1 = next(), l2 = next(), l3 = next();
+  p.PrintLine({Tab(5), l1, "     ", Process() == P::PlatingRinse2 ? l2 : l3});
+  p.SetFontItalic(false);
+  p.SetFontBold(false);
+  p.PrintLine();
+  const bool species = v.EntryMode == 0;
+  const bool direct = v.EntryMode == 2;
+  p.Print({Tab(10)});
+  p.SetFontBold(true);
+  p.Print({next()});
+  p.SetFontBold(false);
+  if (species) {
+    p.Print({Tab(35), metric ? "g/h" : "lbs/h"});
+  } else {
+    p.Print({Tab(32), metric ? "* meq/l" : "* ppm CaCO3"});
+  }
+  const std::string l5 = next(), l6 = next(), l7 = next();
+  p.PrintLine({Tab(50), l5, Tab(65), l6, Tab(85), l7, "        ", species ? "(* eq/h)" : "  "});
+  if (!direct) {
+    const int count = static_cast<int>(v.Items.size());
+    for (int i = 0; i < count; ++i) {
+      const auto& item = v.Items[i];
+      p.PrintLine({Tab(10), item[0], Tab(35), item[1], Tab(50), item[2], Tab(65), item[3], Tab(85), item[4]});
+    }
+  }
+  p.Print({Tab(10)});
+  p.SetFontBold(true);
+  p.Print({next()});
+  p.SetFontBold(false);
+  p.Print({Tab(50), TextByMagnitude(v.EquivalentLoad[1]), Tab(65), TextByMagnitude(v.EquivalentLoad[2]), Tab(85),
+           TextByMagnitude(v.EquivalentLoad[3])});
+  const std::string l9 = next();
+  p.PrintLine({Tab(6), l9, "  ", v.PlantData[0], "  ", flowUnit});
+  const std::string l10 = next(), l11 = next();
+  const double cations = metric ? s.FeedWater.TotalCations : s.FeedWater.TotalCations * 17.12;
+  p.Print({Tab(6), l10, "  ", v.PlantData[3], "  ", flowUnit, "        ", l11, "  ",
+           Fmt(cations, metric ? "#0.00" : "#,##0.0"), "  ", metric ? "meq/l" : "ppm as CaCO3"});
+  // Its last value printed, the plating window goes, unless the engineer has it open.
+  UnloadHiddenWindow("Frm_Eplating");
+  p.PrintLine();
+  auto rule = [&] {
+    p.Print({Tab(5)});
+    Blue();
+    p.PrintLine({kRule104});
+    TextColour();
+    p.PrintLine();
+  };
+  rule();
+  p.PrintLine({Tab(6), next(), Tab(50), Fmt(s.PlantInput.NetFlow, metric ? "###0.0" : "#,##0"), Tab(57), flowUnit});
+  p.PrintLine();
+  const std::string l13 = next(), l14 = next();
+  p.PrintLine({Tab(6), l13, Tab(50), Fmt(s.PlantInput.RunTime, "#,##0.0"), Tab(57), l14});
+  p.PrintLine();
+  p.PrintLine({Tab(6), next(), Tab(50), Fmt(s.PlantInput.Lines, "#0")});
+  p.PrintLine();
+  const core::PlantConfig& c = s.PlantConfig;
+  const std::string l16 = next();
+  BuildTrainCodes(env_.Job, c.CationLayout, c.AnionLayout, c.PolishLayout, c.ScavengerPos);
+  std::string train;
+  const std::string& C = env_.Job.CationTrainCode;
+  const std::string& A = env_.Job.AnionTrainCode;
+  switch (s.PlantInput.DegasifierPos) {
+    case 0: train = "[WAC] - Deg - [SAC] - " + A; break;
+    case 1: train = C + " - Deg - " + A; break;
+    case 2:
+      train = C;
+      if (c.AnionLayout != 2) train += " - [WBA]";
+      train += " - Deg - ";
+      if (c.AnionLayout >= 2 && c.AnionLayout <= 8) train += "[SBA]";
+      break;
+    default: train = C + " - " + A; break;
+  }
+  p.PrintLine({Tab(6), l16, Tab(50), train});
+  p.PrintLine();
+  rule();
+  const auto seps = core::SeparatorsFor(s.RunState.DecimalSeparator);
+  const bool hcl = c.AcidType == 0;
+  p.PrintLine({Tab(6), next(), Tab(48), hcl ? "HCl" : "H2SO4", "   ",
+               core::DoubleText(hcl ? s.RegenInput.HclConc : s.RegenInput.H2so4Conc, seps) + "%", "          ", "NaOH",
+               "   ", core::DoubleText(s.RegenInput.NaohConc, seps) + "%"});
+  p.PrintLine();
+  rule();
+  p.SetFontSize(8);
+  p.Print({Tab(6)});
+  p.SetFontItalic(true);
+  const PrintSettings settings = env_.Settings();
+  for (int i = 0; i < 4; ++i) {
+    if (i > 0) p.Print({Tab(6)});
+    p.PrintLine({settings.Disclaimer[i]});
+  }
+  for (int i = 0; i < 5; ++i) next();
+  p.PrintLine();
+  p.Print({Tab(6)});
+  p.SetFontSize(7);
+  p.PrintLine({next(), " ", s.RunState.Version});
+  next();
+  p.SetFontItalic(false);
+  p.PrintLine();
+  p.PrintLine();
+  p.Print({Tab(145)});
+  p.SetFontSize(10);
+  p.PrintLine({next(), p.Page()});
+}
+
+}  // namespace plz::printing

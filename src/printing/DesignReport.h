@@ -1,0 +1,154 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Dates.h"
+#include "core/DesignState.h"
+#include "core/InputSections.h"
+#include "core/NumberText.h"
+#include "core/SkipLog.h"
+#include "core/WorkingStores.h"
+#include "design/DesignRecords.h"
+#include "printing/Frm_PrntConFig.h"
+#include "printing/PrintJob.h"
+#include "printing/PrintLanguageFile.h"
+#include "ui/Printer.h"
+#include "ui/Ui.h"
+
+namespace plz::printing {
+
+// What the pages of the detailed report print with. The result and input windows are read by
+// form and control name through the forms registry, so that a window not built yet prints
+// nothing; the input windows' values come from the working snapshot, and an open window is
+// never reloaded or closed by a print.
+struct ReportEnv {
+  ui::Ui& Ui;
+  ui::Printer& Printer;
+  PrintJob& Job;
+  PrintLanguageFile& File;
+  core::SkipLog& Skips;
+  core::DesignState& State;
+  core::WorkingStores& Stores;
+  core::InputSections& Inputs;
+  const design::DesignRecords& Records;
+  std::function<PrintSettings()> Settings;
+  // The main window's project file and reference.
+  std::function<std::string()> ProjectFile;
+  std::function<std::string()> ProjectReference;
+  // frm_MaiN.FullReSultOk: the shown results were loaded from the project file.
+  std::function<bool()> SavedResultsShown;
+  // The silica leakage of the SBA model; none without one.
+  std::function<std::optional<double>()> SbaSilicaLeak;
+  std::function<core::Date()> Today;
+  // The files of the vessel pictures of the plant's row, as the layout overview draws them (an
+  // empty name: a slot without picture), for when the overview is not loaded.
+  std::function<std::vector<std::string>()> PlannedVessels;
+  // The number of design warnings collected for the warning report.
+  std::function<int()> WarningCount;
+};
+
+// The project references as the design-basis page prints them.
+struct ReferenceValues {
+  std::array<std::string, 8> Text;  // 0 prepared by, 1-3 engineering company, 4-5 plant user, 6 person, 7 further
+  bool Engineering = false;         // the design's addressee boxes
+  bool PlantUser = false;
+  std::string Courtesy;
+};
+
+// The boxes of the required treated-water quality that the report prints.
+struct QualityValues {
+  std::array<std::string, 4> Requirement;          // average, end-point conductivity; average, end-point silica
+  std::array<std::string, 2> RequirementAltUnits;  // the two conductivities as sodium
+  std::array<std::string, 18> PolishingData;
+};
+
+// The electro-plating inputs of the last calculation.
+struct PlatingValues {
+  int EntryMode = 0;  // 0 species in g/h, 1 ions, 2 equivalent loads typed directly
+  std::array<std::string, 8> PlantData;
+  std::array<std::string, 4> EquivalentLoad;  // 1 to 3
+  std::vector<std::array<std::string, 5>> Items;
+};
+
+// The pages of the detailed report that this area prints: the design basis (with the plating
+// page of the electro-plating processes), the design parameters, the plant layout page and the
+// warning report. Each prints on the current printer document from the label lines of the open
+// language file; failing statements are skipped unless a page says otherwise.
+class DesignReport {
+ public:
+  explicit DesignReport(ReportEnv env) : env_(std::move(env)) {}
+
+  void PrintDesignBasis();
+  void PrintPlatingData();
+  void PrintDesignParameters();
+  // Fails (for the job's message 67) when its section or a picture cannot be read.
+  void PrintDesignLayout();
+  // The warning report from its own opening of the language file.
+  void PrintWarningReport(const std::vector<std::string>& warnings);
+  // The estimated treated-water quality into the job's estimate fields.
+  void EstimateOutletQuality();
+
+  // The values of the input windows that the report reads: from the working snapshot when it
+  // holds the section, else from the window when it is loaded; never loads or unloads one.
+  ReferenceValues ReadReferences() const;
+  QualityValues ReadQuality() const;
+  PlatingValues ReadPlating() const;
+  // A caption of a result window's control array; empty while the window is not registered or
+  // not loaded.
+  std::string Cell(const char* form, const char* control, int index) const;
+
+  // The cell columns of the design-parameter page.
+  int ShiftedColumn(int column) const;
+
+ private:
+  std::string Next();
+  void Skip(int lines);
+  void Step(const std::function<void()>& statement);
+  std::string Fmt(double value, std::string_view pattern) const;
+  std::string ByMagnitude(double value) const;
+  std::string TextByMagnitude(const std::string& text) const;
+  double Parse(const std::string& text) const;
+  bool Metric() const;
+  int Process() const { return env_.State.RunState.ProcessCode; }
+  std::string DesignKindMark() const;
+  void SectionRule();
+  void Blue();
+  void TextColour();
+  std::string ReportFont() const;
+  std::int16_t PageCount() const;
+  std::string TrainText();
+  bool TopDistributorMark() const;
+  void UnloadHiddenWindow(const char* name);
+
+  // Blocks of the design-basis page.
+  void TitleBlock();
+  void HeaderBlock();
+  void FeedWaterBlock();
+  void PlantRows();
+  void QualityRows();
+  void RegenerantRows();
+  void ClosingBlock();
+  void Footer();
+  // Rows of the design-parameter page.
+  void ParameterHeading();
+  void VolumeRows();
+  void FlowRows();
+  void LoadRows();
+  void VesselRows();
+  void ParameterNotes();
+  // A row of result cells: label, unit and the cells base + c, with the second WBA's cell.
+  void CellRow(const char* form, const std::string& label, const std::string& unit, int base, int secondWba, bool pairs,
+               bool endLine = true);
+
+  ReportEnv env_;
+  float silicaLeakFloor_ = 0.01f;
+  double concentrationFactor_ = 1;
+  std::string keptTemperatureLabel_;
+  QualityValues quality_;
+};
+
+}  // namespace plz::printing

@@ -1,0 +1,90 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/NumberText.h"
+#include "results/Frm_ReSultSize.h"
+#include "results/Frm_ResultDesiGn.h"
+#include "shell/WindowContext.h"
+
+namespace plz::results {
+
+// What the mechanical results ask of windows and services built elsewhere; unset hooks do nothing.
+struct MechanicalHooks {
+  // frm_MaiN.FullReSultOk: -1 when the results are complete or were loaded.
+  std::function<core::Flag()> FullResultOk;
+  // The mechanical design warnings (kind 2) into the warning reminder.
+  std::function<void()> CollectMechanicalWarnings;
+};
+
+// The installed volumes in use during one existing-plant fill, m3 (ft3).
+struct SizeFillState {
+  double WbaVolume = 0;
+  double WacVolume = 0;
+};
+
+// Filling the mechanical results of a demineralisation line from the performance results, the
+// design records (new plants) or the evaluation records and the given vessels (existing plants):
+// the Next of the performance results.
+class MechanicalResults {
+ public:
+  MechanicalResults(const shell::WindowContext& context, Frm_ResultDesiGn& performance, Frm_ReSultSize& window);
+
+  MechanicalHooks& Hooks() { return hooks_; }
+
+  // The Next button of the performance results: fills, checks, formats and shows the window.
+  void PerformanceNext();
+
+  // The steps of the fill, in the order PerformanceNext runs them.
+  void FillScavenger();
+  void FillCationNew();
+  void FillAnionNew();
+  void FillExisting();
+  void CheckVesselDiameter();
+  void SumLayeredHeights();
+  void CheckMinBedDepth();
+  void HighlightSizeWarnings();
+  void FormatSizeLabels();
+
+ private:
+  core::NumberSeparators Seps() const;
+  void Put(int cell, double value);
+  void Put(int cell, const std::string& text);
+  double Num(int cell) const;
+  bool Empty(int cell) const { return window_.Label16(cell).Caption().empty(); }
+  double PerfNum(int cell) const;
+  bool PerfPacked(int cell) const;
+  double Reg(std::int16_t record) const;
+  double Siz(std::int16_t record) const;
+  double F() const;
+  double L() const;
+  // 0.13 D^3 of a vessel of diameter record D (m or ft) as a volume in m3 (ft3).
+  double DomeVolume(double diameter) const;
+  double DomeOfType3(std::int16_t typeRecord, std::int16_t diameterRecord) const;
+  std::string InertText(std::int16_t option) const;
+  double RoundUp25(double v) const;
+  bool Warn(std::int16_t record, std::int16_t value);
+
+  void FillSizeCationNew();
+  void FillSizeAnionNew();
+  void FillSizeSacExisting();
+  void FillSizeWacSacExisting();
+  void FillSizeWbaExisting();
+  void FillSizeSbaExisting();
+  void FillSizeWbaSbaExisting();
+  void Complete(bool filled);
+
+  const shell::WindowContext context_;
+  Frm_ResultDesiGn& performance_;
+  Frm_ReSultSize& window_;
+  MechanicalHooks hooks_;
+  SizeFillState fill_;
+};
+
+// The larger of three values, the first of equal largest.
+double Max(double a, double b, double c);
+// The number pattern of a mechanical cell by its value ("#,##0" for volumes and from 100).
+std::string SizeCellPattern(int index, double value);
+
+}  // namespace plz::results

@@ -1,0 +1,91 @@
+#pragma once
+// The regeneration flow sheet of the polishing stage as texts: 17 step rows, the unit cells, the
+// totals line and the summary. The fills write it step by step and read their own cells back,
+// so that the rounding of a shown figure carries into the figures computed from it.
+#include <array>
+#include <string>
+
+#include "core/DesignState.h"
+#include "core/NumberText.h"
+#include "core/SkipLog.h"
+#include "core/WorkingStores.h"
+#include "design/DesignRecords.h"
+#include "design/ResinSlots.h"
+
+namespace plz::results {
+
+struct PolishRegenRow {
+  std::string Name, Value, Flow, Velocity, Duration, Water, Volume;
+  bool ValueShown = true;
+};
+
+struct PolishRegenSheet {
+  static constexpr int kRows = 17;
+  static constexpr int kUnits = 14;
+  std::array<PolishRegenRow, kRows> Rows;
+  std::array<std::string, kUnits> Unit;  // Label13(u)
+  std::array<bool, kUnits> UnitShown{};
+  std::array<std::string, 10> Summary;  // Label15(k)
+  std::string TotalHours = "3.75", TotalWater = "99,999";
+  std::string ExcessUnit = "eq as OH ions";   // Label14(8)
+  std::string ChemicalUnit = "kg 100% NaOH";  // Label14(9)
+  std::string StockUnit = "liters NaOH 35%";  // Label14(14)
+  bool SeparatorShown = false;                // Line1
+  int UpperPanelHeight = 1400;                // Frame2
+
+  // The captions of a freshly loaded window in the unit system.
+  static PolishRegenSheet Initial(bool metric);
+  // The unit cell of a row (-1: none).
+  static int UnitOf(int row);
+};
+
+// The two water texts of a fill: rinse and backwash steps, injection and displacement steps.
+struct PolishWaterKinds {
+  std::string Rinse = "Demin", Dilution = "Demin";
+};
+
+// Everything a fill reads: the design state, stores, resin slots and records of the run, and
+// the two mixed-bed volumes the results window shows (cells 0 and 1).
+struct PolishRegenInputs {
+  const core::DesignState& State;
+  core::WorkingStores& Stores;
+  const design::ResinSlots& Slots;
+  const design::DesignRecords& Records;
+  core::SkipLog& Skips;
+  std::string ShownCationVolume, ShownAnionVolume;
+  std::string ChemicalName = "HCl";  // the results window's cell 8
+};
+
+// The water kinds of the plant.
+PolishWaterKinds WaterKindsFor(const core::DesignState& s);
+
+// The stock-solution flow of an injection in the flow unit of the sheet (m3/h, gpm): the chemical
+// as 100 % (kg, lb) over the stock strength (g/l) spread over the injection minutes.
+double StockSolutionFlow(const core::UnitSystem& u, double amount, double strength, double minutes);
+
+// The row fills. Each writes only its cells; every cell stands alone (a cell that cannot be
+// computed keeps its text) except in the two fills that end at their first failure.
+void FillScavengerSteps(PolishRegenSheet& sheet, const PolishRegenInputs& in);
+void FillSinglePolisherSteps(PolishRegenSheet& sheet, const PolishRegenInputs& in, const PolishWaterKinds& w);
+void FillMixedBedSteps(PolishRegenSheet& sheet, const PolishRegenInputs& in, const PolishWaterKinds& w);
+void FillCondensateLeadSacSteps(PolishRegenSheet& sheet, const PolishRegenInputs& in, const PolishWaterKinds& w);
+void FillCondensateSbaSacSteps(PolishRegenSheet& sheet, const PolishRegenInputs& in, const PolishWaterKinds& w);
+void FillExternalMbRegenSteps(PolishRegenSheet& sheet, const PolishRegenInputs& in, const PolishWaterKinds& w);
+void FillExistingMixedBedSteps(PolishRegenSheet& sheet, const PolishRegenInputs& in);
+void FillSacSbaPolisherSteps(PolishRegenSheet& sheet, const PolishRegenInputs& in, const PolishWaterKinds& w);
+
+// The fills of the plant in their order (nothing for condensate polishing of given vessels).
+void FillPolishRegenRows(PolishRegenSheet& sheet, const PolishRegenInputs& in, const PolishWaterKinds& w);
+
+// The totals line and the water cells of the summary from the rows as they read; also after a
+// project with saved results was opened, when only the rows were restored.
+void TotalPolishRegen(PolishRegenSheet& sheet, const core::DesignState& s);
+// The excess regenerant to waste and the chemical that neutralises it (not for condensate).
+void SetPolishExcess(PolishRegenSheet& sheet, const PolishRegenInputs& in);
+// The blanking of the row 7 unit in simultaneous regeneration and of the stock volume of a
+// 100 % caustic.
+void BlankPolishRegenCells(PolishRegenSheet& sheet, const core::DesignState& s);
+// The re-format of the numbers by magnitude before the window is shown.
+void FormatPolishRegenSheet(PolishRegenSheet& sheet, const core::NumberSeparators& seps);
+
+}  // namespace plz::results

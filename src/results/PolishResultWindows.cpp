@@ -1,0 +1,1088 @@
+#include "results/PolishResultWindows.h"
+
+#include "core/CalcError.h"
+#include "core/Checked.h"
+#include "core/Codes.h"
+#include "core/GuardedStep.h"
+#include "core/Msg.h"
+#include "core/NumberText.h"
+#include "core/Rounding.h"
+#include "core/StoreRecords.h"
+#include "core/Text.h"
+#include "core/WorkingStores.h"
+#include "design/DesignRecords.h"
+#include "design/PolishModel.h"
+#include "design/PolishResultsCells.h"
+#include "design/SlotLevelLimits.h"
+#include "resins/SacResinModel.h"
+#include "resins/SbaResinModel.h"
+#include "shell/MessageRoutine.h"
+#include "shell/WindowServices.h"
+#include "ui/Ui.h"
+
+namespace plz::results {
+
+namespace {
+
+const ui::Colour kBackground = ui::Rgb(233, 226, 199);
+const ui::Colour kCell = ui::Rgb(243, 239, 226);
+const ui::Colour kEditBack = ui::Rgb(192, 255, 192);
+const ui::Colour kEditFore = ui::Rgb(0, 64, 0);
+const ui::Colour kBlack = ui::Rgb(0, 0, 0);
+const ui::Colour kRed = ui::Rgb(255, 0, 0);
+const ui::Colour kBlue = ui::Rgb(0, 0, 255);
+const ui::Colour kYellow = ui::Rgb(255, 255, 0);
+const ui::Colour kGreen = ui::Rgb(0, 128, 0);
+
+core::NumberSeparators Seps(const core::DesignState& s) { return core::SeparatorsFor(s.RunState.DecimalSeparator); }
+bool Metric(const core::DesignState& s) { return core::IsSet(s.UnitSystem.Metric); }
+double F(float f) { return static_cast<double>(f); }
+
+// The grid: per row the cells of the first vessel, the left, the mixed-bed and the right
+// column (-1 none), the unit caption (-1 none), the caption and the units.
+struct GridRow {
+  int First, Left, Mb, Right, Unit;
+  const char* Caption;
+  const char* Metric;
+  const char* Us;
+};
+constexpr GridRow kGrid[] = {
+    {31, 0, 66, 1, 0, "Volume per vessel", "liters", "ft3"},
+    {30, 24, 67, 25, -1, "Ionic form as delivered", "", ""},
+    {32, 48, 2, 57, 1, "Flow rate per vessel", "m3/h", "gpm"},
+    {33, 49, 3, 58, 2, "Time between 2 regen.", "hours", "hours"},
+    {34, 50, 28, 59, 3, "Net throughput", "m3", "Gals"},
+    {35, 51, 29, 60, 4, "Gross throughput", "m3", "Gals"},
+    {36, 4, -1, 5, 5, "Operating capacity ", "meq/l", "kgr/ft3"},
+    {37, 6, -1, 7, 6, "Silica load as SiO2", "g/l", "g/l"},
+    {38, 26, -1, 27, 7, "Organic load as KMnO4", "g/l", "g/l"},
+    {39, 8, -1, 9, -1, "Regenerant chemical", "", ""},
+    {40, 10, 12, 11, 8, "Regenerant dosage", "g/l", "lbs/ft3"},
+    {41, 14, 13, 15, 9, "Amount per reg. as 100%", "kg", "lbs"},
+    {42, 52, 16, 61, 10, "Vessel diameter", "mm", "feet"},
+    {43, 53, 17, 62, 11, "Vessel area (internal)", "m\xC2\xB2", "ft\xC2\xB2"},
+    {44, 18, 19, 20, 12, "Resin height regenerated", "mm", "feet"},
+    {45, 54, 21, 63, 13, "Vessel cylindrical height", "mm", "feet"},
+    {46, 55, 22, 64, 14, "Linear velocity", "m/h", "gpm/ft\xC2\xB2"},
+    {47, 56, 23, 65, 15,
+     "Pressure drop at 15 \xC2\xB0"
+     "C",
+     "Kpa", "psi"},
+    {68, 69, -1, 70, 16, "Filtered material load", "kg/m\xC2\xB2", "lbs/ft\xC2\xB2"},
+};
+constexpr int kColumnLeft[] = {3900, 5250, 6600, 150};  // the right column lies in Frame1
+constexpr int kCellWidth = 1250;
+int RowTop(int r) { return 420 + 285 * r; }
+
+constexpr int kEditable[] = {0, 1, 3, 10, 11, 31, 40};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Frm_ReSultMB
+
+Frm_ReSultMB::Frm_ReSultMB(ui::Ui& ui, const shell::WindowContext& context, PolishWindowHooks& hooks)
+    : Form(ui, "Frm_ReSultMB"), context_(context), state_(context.State), hooks_(hooks) {
+  Design();
+  On().Load = [this] { OnLoad(); };
+  On().Activate = [this] { OnActivate(); };
+  On().Unload = [this](bool& cancel) { cancel = !core::IsSet(state_.RunState.ProgramUnload); };
+  Label2.On().Click = [this](int index) { CellClicked(index); };
+  CmdNext.On().Click = [this](int) {
+    if (hooks_.Next) hooks_.Next();
+  };
+  CmdCalc.On().Click = [this](int) { Calc(); };
+  CmdReset.On().Click = [this](int) { Reset(); };
+  CmdCustRatio.On().Click = [this](int) { CustRatio(); };
+  CmdCustBvh.On().Click = [this](int) { CustBvh(); };
+  CmdOkBvh.On().Click = [this](int) { OkBvh(); };
+  PicCondLeak.On().Click = [this](int) { CondenserLeak(); };
+  // The spinners stand at the middle of a range of three: a step up or down is read from the
+  // value and the spinner goes back to the middle.
+  UpDown1.On().Change = [this](int) {
+    if (spinning_) return;
+    const int v = UpDown1.Value();
+    spinning_ = true;
+    UpDown1.SetValue(1);
+    spinning_ = false;
+    RatioStep(v > 1 ? 1 : -1);
+  };
+  UpDown2.On().Change = [this](int k) {
+    if (spinning_) return;
+    const int v = UpDown2(k).Value();
+    spinning_ = true;
+    UpDown2(k).SetValue(1);
+    spinning_ = false;
+    BvhStep(k, v > 1 ? 1 : -1);
+  };
+}
+
+void Frm_ReSultMB::Design() {
+  SetCaption("Polishing stage design results");
+  SetClientSize(10905, 7000);
+  SetBackColor(kBackground);
+  Frame1.SetCaption("");
+  Frame1.Move(9000, 0, 1800, 6200);
+  Frame1.SetBorderStyle(0);
+  Frame1.SetBackColor(kBackground);
+  Label5(0).SetCaption("Tarvon resins");
+  Label5(0).Move(120, 380, 2700, 255);
+  for (int r = 1; r <= 19; ++r) {
+    const GridRow& g = kGrid[r - 1];
+    ui::Label& cap = Label5(r);
+    cap.SetCaption(g.Caption);
+    cap.Move(120, RowTop(r), 2700, 255);
+    cap.SetBackColor(kBackground);
+    if (g.Unit >= 0) {
+      Label4(g.Unit).SetCaption(g.Metric);
+      Label4(g.Unit).Move(2850, RowTop(r), 1000, 255);
+      Label4(g.Unit).SetBackColor(kBackground);
+    }
+    const int cells[] = {g.First, g.Left, g.Mb, g.Right};
+    for (int c = 0; c < 4; ++c) {
+      if (cells[c] < 0) continue;
+      ui::Label& cell = Label2(cells[c]);
+      cell.SetCaption("");
+      cell.Move(kColumnLeft[c], RowTop(r), kCellWidth, 255);
+      cell.SetAlignment(2);
+      cell.SetBorderStyle(1);
+      cell.SetBackColor(kCell);
+      if (c == 3) cell.SetContainer(&Frame1);
+    }
+  }
+  for (int k = 0; k <= 3; ++k) {
+    Label1(k).SetCaption("");
+    Label1(k).Move(k == 2 ? 150 : kColumnLeft[k == 3 ? 2 : k], 380, 1300, 255);
+    if (k == 2) Label1(k).SetContainer(&Frame1);
+    Label1(k).SetBackColor(kBackground);
+  }
+  Label1(0).SetForeColor(kRed);
+  Label1(1).SetForeColor(kRed);
+  Label1(2).SetForeColor(kBlue);
+  Label1(3).SetForeColor(ui::Rgb(0, 128, 0));
+  Label1(3).SetVisible(false);
+  const ui::Colour headings[] = {kRed, kRed, ui::Rgb(0, 192, 0), kBlue, ui::Rgb(64, 0, 0)};
+  for (int k = 0; k <= 4; ++k) {
+    Label3(k).SetCaption("Vessel");
+    Label3(k).Move(k == 3 ? 150 : kColumnLeft[k == 4 ? 0 : k], 100, kCellWidth, 240);
+    if (k == 3) Label3(k).SetContainer(&Frame1);
+    Label3(k).SetBackColor(headings[k]);
+    Label3(k).SetForeColor(ui::Rgb(255, 255, 255));
+    Label3(k).SetAlignment(2);
+    Label3(k).SetVisible(false);
+  }
+  for (int c : kEditable) {
+    Label2(c).SetBackColor(kEditBack);
+    Label2(c).SetForeColor(kEditFore);
+    Label2(c).SetMousePointer(ui::pointer::ArrowQuestion);
+  }
+  for (int c : {4, 5, 23, 36, 50, 56, 65, 66}) Label2(c).SetMousePointer(ui::pointer::ArrowQuestion);
+  for (int c : {0, 1, 3, 10, 11, 16, 31, 40, 42, 50, 52, 61, 66}) Label2(c).SetHelpContextID(465);
+  for (int c : {4, 5, 36}) Label2(c).SetHelpContextID(530);
+  for (int c : {23, 56, 65}) Label2(c).SetHelpContextID(93);
+  for (int c : {12, 13}) Label2(c).SetVisible(false);
+  for (int c = 48; c <= 70; ++c) Label2(c).SetVisible(false);
+  Label5(19).SetVisible(false);
+  Label4(16).SetVisible(false);
+  for (int k = 20; k <= 28; ++k) Label5(k).SetVisible(false);
+
+  CmdNext.SetCaption("Next >");
+  CmdNext.Move(9600, 6450, 1200, 450);
+  FrGoSet.SetCaption("");
+  FrGoSet.Move(8200, 6350, 2600, 600);
+  FrGoSet.SetVisible(false);
+  CmdCalc.SetCaption("CALC");
+  CmdCalc.SetToolTipText("Click to force Plenzo calculate with your value");
+  CmdCalc.Move(100, 120, 1100, 400);
+  CmdCalc.SetContainer(&FrGoSet);
+  CmdReset.SetCaption("UNDO");
+  CmdReset.SetToolTipText("Click to restore Plenzo results");
+  CmdReset.Move(1350, 120, 1100, 400);
+  CmdReset.SetContainer(&FrGoSet);
+  CmdReset.SetVisible(false);
+  CmdCustRatio.SetCaption("Change C/A ratio");
+  CmdCustRatio.Move(120, 6450, 1900, 400);
+  CmdCustBvh.SetCaption("Change Design Bvh");
+  CmdCustBvh.Move(2150, 6450, 1900, 400);
+  CmdCustRatio.SetVisible(false);
+  CmdCustBvh.SetVisible(false);
+
+  FrCustRatio.SetCaption("");
+  FrCustRatio.Move(4000, 1135, 6465, 2265);
+  FrCustRatio.SetVisible(false);
+  LblRatioText.SetCaption(
+      "You can modify the SAC/SBA volume ratio in the mixed-bed*,  keeping the overall volume the same.  Click the "
+      "up  or  down arrows below to obtain the desired ratio.  Then click \"CALC\" to recalculate the design.   "
+      "Click \"UNDO\" to restore the resin volumes to the original Plenzo design, if desired.");
+  LblRatioText.SetWordWrap(true);
+  LblRatioText.Move(120, 120, 6200, 1100);
+  LblRatioText.SetContainer(&FrCustRatio);
+  for (int k = 0; k <= 1; ++k) {
+    TxtProp(k).Move(1200 + 2000 * k, 1400, 900, 315);
+    TxtProp(k).SetContainer(&FrCustRatio);
+    Label5(20 + k).SetCaption(k == 0 ? "% SAC" : "% SBA");
+    Label5(20 + k).Move(2150 + 2000 * k, 1430, 800, 255);
+    Label5(20 + k).SetContainer(&FrCustRatio);
+    Label5(20 + k).SetVisible(true);
+  }
+  UpDown1.SetRange(0, 2);
+  UpDown1.SetValue(1);
+  UpDown1.Move(900, 1400, 255, 315);
+  UpDown1.SetContainer(&FrCustRatio);
+  Label5(22).SetCaption("* Basis is Na-form SAC and Cl-form SBA");
+  Label5(22).Move(120, 1900, 5000, 255);
+  Label5(22).SetContainer(&FrCustRatio);
+  Label5(22).SetVisible(true);
+
+  FrCustBvh.SetCaption("");
+  FrCustBvh.Move(4000, 3500, 6465, 2265);
+  FrCustBvh.SetVisible(false);
+  LblBvhText.SetCaption(
+      "You can modify the Bv/h (or gpm/ft3) used to evaluate the resin volumes.  Click the up or down arrow below  "
+      "to obtain the desired flow rate. Click Ok and then \"CALC\" to recalculate the design. Click \"UNDO\" to "
+      "restore the resin volumes to the original Plenzo design, if desired.");
+  LblBvhText.SetWordWrap(true);
+  LblBvhText.Move(120, 120, 6200, 1000);
+  LblBvhText.SetContainer(&FrCustBvh);
+  for (int k = 0; k <= 1; ++k) {
+    TxtBvh(k).Move(1200 + 2000 * k, 1300, 800, 315);
+    TxtBvh(k).SetContainer(&FrCustBvh);
+    UpDown2(k).SetRange(0, 2);
+    UpDown2(k).SetValue(1);
+    UpDown2(k).Move(2000 + 2000 * k, 1300, 255, 315);
+    UpDown2(k).SetContainer(&FrCustBvh);
+    Label5(25 + k).SetCaption(k == 0 ? "SAC1" : "MB");
+    Label5(25 + k).Move(500 + 2000 * k, 1330, 650, 255);
+    Label5(25 + k).SetContainer(&FrCustBvh);
+    Label5(25 + k).SetVisible(true);
+  }
+  Label5(28).SetCaption("Bv/h");
+  Label5(28).Move(4700, 1330, 800, 255);
+  Label5(28).SetContainer(&FrCustBvh);
+  Label5(28).SetVisible(true);
+  Label5(27).SetCaption("* Basis is Na-form SAC and Cl-form SBA");
+  Label5(27).Move(120, 1900, 4000, 255);
+  Label5(27).SetContainer(&FrCustBvh);
+  Label5(27).SetVisible(true);
+  CmdOkBvh.SetCaption("Ok");
+  CmdOkBvh.Move(5400, 1750, 900, 375);
+  CmdOkBvh.SetContainer(&FrCustBvh);
+
+  PicCondLeak.Move(4300, 6400, 500, 500);
+  PicCondLeak.SetToolTipText("Click to display in-leakage situation");
+  PicCondLeak.SetVisible(false);
+  LblStatus.SetCaption("N");
+  LblStatus.SetVisible(false);
+  LblSystUsed.SetCaption("Strativ System");
+  LblSystUsed.Move(5000, 6500, 2500, 255);
+  LblSystUsed.SetVisible(false);
+}
+
+bool Frm_ReSultMB::Condensate() const { return state_.RunState.ProcessCode == core::process::CondensatePolishing; }
+
+double Frm_ReSultMB::Value(int cell) const { return core::ParseNumber(Label2(cell).Caption(), Seps(state_)); }
+
+void Frm_ReSultMB::OnLoad() {
+  const auto& c = state_.PlantConfig;
+  const std::int16_t p = state_.RunState.ProcessCode;
+  const bool upw = core::IsUpw(p);
+  context_.Services.CenterOnMainForm(*this);
+  for (int k = 0; k < kCells; ++k) Label2(k).SetCaption("");
+  if (!Metric(state_)) {
+    for (const GridRow& g : kGrid) {
+      if (g.Unit >= 0) Label4(g.Unit).SetCaption(g.Us);
+    }
+  }
+  const bool ready = core::IsSet(c.ReadyToUse);
+  if (ready)
+    SetCaption(std::string("Polising stage design results - fully regenerated resins") + (upw ? " - UPW grade" : ""));
+  if (c.CationLayout == 9 || c.AnionLayout == 9 || upw) {
+    std::string caption = "Mixed Bed design results";
+    if (ready) caption += std::string(" - fully regenerated resins") + (upw ? " - UPW grade" : "");
+    SetCaption(caption);
+    for (int k : {0, 1, 3, 10, 11}) Label2(k).SetForeColor(kBlack);
+    Label2(16).SetForeColor(state_.RunState.DesignType != 1 || c.CationRegenSys == 6 ? kBlack : ui::Rgb(0, 192, 0));
+    for (int k = 0; k <= 65; ++k) Label2(k).SetMousePointer(ui::pointer::Default);
+    if (state_.RunState.DesignType == core::design_type::Evaluation) Label5(2).SetCaption("Ionic form as entered");
+  }
+  if (c.InertBufferDepth > 0) {
+    Label1(3).SetVisible(true);
+    Label1(3).SetCaption("Pellion 670QB");
+    Label2(66).SetVisible(true);
+    Label2(67).SetVisible(true);
+  }
+  if (Condensate()) {
+    SetCaption(c.CationRegenSys == 30 ? "Condensate polishing design result - External regeneration"
+                                      : "Condensate polishing design result - In-situ regeneration");
+    if (state_.RunState.DesignType != 1) {
+      for (int k : {0, 1, 31}) Label2(k).SetForeColor(kBlack);
+    }
+    Label2(3).SetForeColor(kBlack);
+    for (int k : {0, 31, 1}) Label2(k).SetHelpContextID(530);
+    if (c.PolishLayout == 8) {
+      Label1(1).SetForeColor(kBlue);
+      Label1(2).SetForeColor(kRed);
+    }
+  }
+  const bool single = c.PolishLayout >= 3 && c.PolishLayout <= 5;
+  if (single || (Condensate() && c.PolishLayout == 8)) {
+    for (int k = 48; k <= 65; ++k) Label2(k).SetVisible(true);
+    for (int k : {2, 3, 28, 29, 16, 17, 19, 21, 22, 23}) Label2(k).SetVisible(false);
+    if (!Condensate()) {
+      Label2(0).SetForeColor(ui::sys::WindowText);
+      Label2(4).SetFontBold(true);
+      Label2(4).SetForeColor(kGreen);
+      Label2(4).SetHelpContextID(465);
+    }
+  }
+  switch (c.PolishLayout) {
+    case 4: SetCaption("[SAC] polisher design results"); break;
+    case 3: SetCaption("[WAC] polisher design results"); break;
+    case 2:
+      SetCaption("[SAC]-[SBA] polisher design results");
+      for (int k : {2, 3, 28, 29, 18, 20, 52, 53, 54, 55, 56, 61, 62, 63, 64, 65}) Label2(k).SetVisible(true);
+      for (int k : {16, 17, 19, 21, 22, 23}) Label2(k).SetVisible(false);
+      break;
+    case 6:
+      Label2(3).SetForeColor(kBlack);
+      Label2(3).SetMousePointer(ui::pointer::Default);
+      break;
+    default: break;
+  }
+  if (upw) {
+    for (int k = 0; k < kCells; ++k) Label2(k).SetBackColor(kCell);
+  }
+  if (!(state_.RunState.DesignType == 1 && Condensate())) {
+    if (c.PolishLayout == 8) CmdCustRatio.SetVisible(false);
+    CmdCustBvh.SetVisible(false);
+  }
+  // Vessel headings of the columns that hold a vessel.
+  const bool leadSac = Condensate() && (c.PolishLayout == 7 || c.PolishLayout == 8);
+  const bool scavenger = c.CationRegenSys == 6 && c.ScavengerPos > 0;
+  Label3(0).SetVisible(leadSac);
+  Label3(4).SetVisible(scavenger && !leadSac);
+  Label3(1).SetVisible(true);
+  Label3(3).SetVisible(true);
+  Label3(2).SetVisible(!single && !(Condensate() && c.PolishLayout == 8));
+}
+
+void Frm_ReSultMB::WriteCells(const design::PolishCells& cells) {
+  Load();
+  const core::NumberSeparators seps = Seps(state_);
+  for (int k = 0; k < kCells; ++k) {
+    const auto& text = cells.Cell.at(static_cast<std::size_t>(k));
+    if (text) Label2(k).SetCaption(design::FormatPolishCell(k, *text, seps));
+  }
+  for (int k = 0; k <= 3; ++k) {
+    const auto& name = cells.NameLine.at(static_cast<std::size_t>(k));
+    if (name) Label1(k).SetCaption(*name);
+  }
+  if (cells.TimeRowCaption) Label5(4).SetCaption(*cells.TimeRowCaption);
+  if (cells.HeightRowCaption) Label5(15).SetCaption(*cells.HeightRowCaption);
+  if (cells.PressureDropCaption) Label5(18).SetCaption(*cells.PressureDropCaption);
+  if (cells.SilicaCaption) Label5(8).SetCaption(*cells.SilicaCaption);
+  if (cells.OrganicRowCaption) Label5(9).SetCaption(*cells.OrganicRowCaption);
+  if (!Metric(state_)) {
+    Label5(7).SetCaption("Exch.capacity as CaCO3");
+    if (!Condensate()) Label5(9).SetCaption("Organic load as TOC");
+  }
+  for (int k : cells.Shown) (k < 0 ? Label1(3) : Label2(k)).SetVisible(true);
+  for (int k : cells.Hidden) (k < 0 ? Label1(3) : Label2(k)).SetVisible(false);
+}
+
+void Frm_ReSultMB::OnActivate() {
+  state_.RunState.ActiveForm = Name();
+  const core::NumberSeparators seps = Seps(state_);
+  const auto& c = state_.PlantConfig;
+  for (int k = 0; k < kCells; ++k) {
+    if (!(core::ParseNumber(Label2(k).Caption(), seps) > 0)) Label2(k).SetBackColor(kCell);
+  }
+  context_.Services.SetNavigation(core::nav::PolishingResults, true);
+  CmdCustBvh.SetVisible(false);
+  CmdCustRatio.SetVisible(false);
+  if (core::IsSet(state_.CustomEdit.MbRatio)) {
+    CmdReset.SetVisible(true);
+    FrGoSet.SetVisible(true);
+  }
+  if (Condensate() && !core::IsSet(state_.RunState.ResultsShown)) PicCondLeak.SetVisible(true);
+  auto highlight = [&](int k) {
+    Label2(k).SetBackColor(kBlue);
+    Label2(k).SetForeColor(kYellow);
+  };
+  const std::int16_t limit = context_.Stores.ReadWarnFlag(core::StoWarn::PolisherThroughputLimit);
+  if (core::IsSet(c.ReadyToUse)) {
+    Label2(27).SetCaption("");
+  } else if (limit == 1 && c.PolishLayout != 8) {
+    highlight(7);
+  } else if (limit == 2) {
+    highlight(27);
+  }
+  if (c.PolishLayout == 8) {
+    if (limit == 1) highlight(6);
+    Frame1.SetLeft(7900);
+    Label1(2).SetAlignment(0);
+    Label1(2).SetLeft(8050 - 7900);
+    for (int k = 0; k <= 2; ++k) Label1(k).SetTop(400);
+    Label5(0).SetTop(400);
+    Label1(2).SetWidth(1700);
+    if (c.CationRegenSys != 25) {
+      LblSystUsed.SetVisible(true);
+      LblSystUsed.SetCaption(c.CationRegenSys == 21 ? " Strativ system " : " Packed-Bed system ");
+    }
+    if (c.CationInert != 0) {
+      Label5(19).SetVisible(true);
+      Label5(19).SetCaption(std::string("Floating inert ") +
+                            (c.CationInert == 1 ? " (IN-8), minimum" : " (IN-7), minimum "));
+      Label4(16).SetVisible(true);
+      Label4(16).SetCaption(Metric(state_) ? "mm" : "ft");
+      for (int k = 68; k <= 70; ++k) Label2(k).SetVisible(true);
+    }
+  }
+  const std::string status = LblStatus.Caption();
+  if (status == "B") {
+    CmdCustBvh.SetVisible(true);
+    CustBvh();
+  } else if (status == "R") {
+    CmdCustRatio.SetVisible(true);
+    CustRatio();
+  }
+  LblStatus.SetCaption("N");
+}
+
+void Frm_ReSultMB::ShowMessage(int number) {
+  shell::Message& m = context_.Messages.TheMessage();
+  m.Number = number;
+  context_.Messages.ShowMessage();
+}
+
+void Frm_ReSultMB::Pending() {
+  state_.CustomEdit.MbRatio = core::FlagTrue;
+  FrGoSet.SetVisible(true);
+  CmdNext.SetVisible(false);
+  state_.CustomEdit.Pending = core::FlagFalse;
+}
+
+void Frm_ReSultMB::AskNewResultValue() {
+  const core::NumberSeparators seps = Seps(state_);
+  const std::string prompt =
+      "If you want to change this parameter, enter the new value herebelow, then click the green [CALC] button. \r"
+      "Be careful,change is made under your responsibility !\rClick Cancel to return to normal Plenzo design.";
+  EditNewText = TheUi().InputBox(prompt, "Plenzo - Custom MB Parameters", core::DoubleText(EditOldValue, seps));
+  if (core::TrimText(EditNewText).empty()) {
+    EditNewText.clear();
+    return;
+  }
+  if (!core::IsNumeric(EditNewText, seps)) {
+    ShowMessage(core::Msg::InvalidNumber);
+    EditNewText.clear();
+    return;
+  }
+  const double v = core::ParseNumber(EditNewText, seps);
+  if (!(v > 0)) {
+    ShowMessage(core::Msg::InputNotAccepted);
+    EditNewText.clear();
+    return;
+  }
+  if (v >= 0.8 * EditOldValue && v <= 1.2 * EditOldValue) return;
+  ShowMessage(core::Msg::ValueFarFromDesign);
+  if (context_.Messages.TheMessage().Answered(ui::mb::No)) EditNewText.clear();
+}
+
+bool Frm_ReSultMB::DosageInRange(int cell, double v) {
+  // Each dosage against the model of its own column: in condensate polishing the lead and the
+  // trailing SAC are the SAC slot's, the separate SBA the SBA slot's.
+  const bool separate = Condensate() && state_.PlantConfig.PolishLayout == 8;
+  const bool leadSac = Condensate() && (state_.PlantConfig.PolishLayout == 7 || state_.PlantConfig.PolishLayout == 8);
+  std::int16_t kind = cell == 11 ? 6 : 5;
+  if (separate && cell == 10) kind = 2;
+  if (separate && cell == 11) kind = 1;
+  if (leadSac && cell == 40) kind = 1;
+  return design::CheckRegenLevelRange(v, kind, context_.Slots, state_.RunState);
+}
+
+void Frm_ReSultMB::CellClicked(int index) {
+  const auto& c = state_.PlantConfig;
+  if (hooks_.SavedResultsShown && hooks_.SavedResultsShown()) return;
+  const bool condensate = Condensate();
+  const bool wmb = c.CationRegenSys == 6;
+  if (condensate && state_.RunState.DesignType == 2 && (index == 42 || index == 16 || index == 61 || index == 52)) {
+    return;
+  }
+  if (condensate && (index == 33 || index == 2 || index == 49 || index == 3 || index == 58)) return;
+  if (wmb && (index == 0 || index == 1 || index == 3 || index == 10 || index == 11 || index == 16)) return;
+  if (index == 3 && c.PolishLayout == 6) return;
+  shell::Message& message = context_.Messages.TheMessage();
+  // The single polisher's capacity is the only capacity the design reads back.
+  const bool capacity = index == 4 && c.PolishLayout >= 3 && c.PolishLayout <= 5;
+  const bool editable =
+      index == 0 || index == 1 || index == 3 || capacity || index == 10 || index == 11 || index == 31 || index == 40;
+  if (editable && !Label2(index).Caption().empty()) {
+    core::SkipOnFailure(Skips(), [&] {
+      EditOldValue = Value(index);
+      AskNewResultValue();
+      const double v = core::ParseNumber(EditNewText, Seps(state_));
+      const bool typed = !EditNewText.empty();
+      namespace C = core::StoCusPz;
+      core::WorkingStores& st = context_.Stores;
+      design::PolishModel pm(context_.Slots.Polishing);
+      const double fv = F(state_.UnitSystem.ResinVolume);
+      const bool layout8 = c.PolishLayout == 8;
+      auto swell = [&](bool sba) -> double {
+        if (sba) {
+          if (layout8) {
+            return c.PolishOhForm == core::FlagTrue ? context_.Slots.Sba.Get<resins::SbaResinModel>().SwellinG : 1;
+          }
+          return c.PolishHForm == core::FlagTrue ? pm.SwellingSAC() : 1;
+        }
+        if (layout8) {
+          return c.PolishHForm == core::FlagTrue ? context_.Slots.Sac.Get<resins::SacResinModel>().SwellinG : 1;
+        }
+        return c.PolishOhForm == core::FlagTrue ? pm.SwellingSBA() : 1;
+      };
+      auto take = [&](bool accepted, std::initializer_list<std::int16_t> records, double value) {
+        if (accepted) state_.CustomEdit.MbRatio = core::FlagTrue;
+        for (std::int16_t r : records) st.WriteCustomValue(r, accepted ? value : 0);
+      };
+      switch (index) {
+        case 0: {
+          const bool ok = typed && v != EditOldValue;
+          take(ok, {C::PolishCationVolume}, ok ? v / swell(true) / fv : 0);
+          break;
+        }
+        case 1: {
+          const bool ok = typed && v != EditOldValue;
+          take(ok, {C::PolishAnionVolume}, ok ? v / swell(false) / fv : 0);
+          break;
+        }
+        case 31: {
+          const bool ok = typed && v > 0 && v > EditOldValue;
+          const double s =
+              c.PolishHForm == core::FlagTrue ? context_.Slots.Sac.Get<resins::SacResinModel>().SwellinG : 1;
+          take(ok, {C::PolishCell31Value}, ok ? v / s / fv : 0);
+          break;
+        }
+        case 3: take(typed && v > 0 && v != EditOldValue, {C::PolishRuntime}, v); break;
+        case 4: take(typed && v > 0 && v != EditOldValue, {C::PolishSbaCapacity}, v); break;
+        case 10:
+        case 11:
+        case 40: {
+          const bool inRange = typed && DosageInRange(index, v);
+          const bool ok = typed && v != EditOldValue && inRange;
+          if (index == 10) take(ok, {C::PolishCell10Value, C::PolishCustom38}, v);
+          if (index == 11) take(ok, {C::PolishCustom42, C::PolishCell11Value}, v);
+          if (index == 40) take(ok, {C::PolishRegenDosage}, v);
+          if (!ok && typed && !inRange) message.Number = core::Msg::RegenDosageOutOfRange;
+          break;
+        }
+        default: break;
+      }
+    });
+  } else if (editable) {
+    return;
+  }
+  if (core::IsSet(state_.CustomEdit.MbRatio)) {
+    FrGoSet.SetVisible(true);
+    CmdNext.SetVisible(false);
+    state_.CustomEdit.Pending = core::FlagFalse;
+  }
+  if (message.Number == core::Msg::RegenDosageOutOfRange) {
+    context_.Messages.ShowMessage();
+    message.Number = 0;
+  }
+}
+
+void Frm_ReSultMB::Calc() {
+  if (core::IsSet(state_.CustomEdit.Pending)) state_.CustomEdit.MbRatio = core::FlagFalse;
+  context_.Services.RunCommand("Mnu_popup_ChangeParam");
+  CmdNext.SetVisible(true);
+  CmdReset.SetVisible(true);
+}
+
+void Frm_ReSultMB::Reset() {
+  ShowMessage(core::Msg::ResetToDefaultDesign);
+  if (!context_.Messages.TheMessage().Answered(ui::mb::Yes)) {
+    state_.CustomEdit.Pending = core::FlagFalse;
+    return;
+  }
+  state_.CustomEdit.Pending = core::FlagTrue;
+  CmdReset.SetVisible(false);
+  namespace C = core::StoCusPz;
+  core::WorkingStores& st = context_.Stores;
+  for (std::int16_t r : {C::MaxDpPolishCation, C::MaxDpPolishSba, C::MaxDpMixedBed}) st.WriteCustomValue(r, 0);
+  const auto& c = state_.PlantConfig;
+  if ((c.CationLayout == 9 || c.AnionLayout == 9) && c.ScavengerPos > 0) st.WriteCustomValue(C::MaxDpScavenger, 0);
+  Calc();
+}
+
+void Frm_ReSultMB::CustRatio() {
+  const core::NumberSeparators seps = Seps(state_);
+  const auto& d = context_.Records.PolishDesign;
+  if (!FrCustRatio.Visible()) {
+    FrCustRatio.SetVisible(true);
+    CmdCustRatio.SetCaption("Cancel change");
+    core::SkipOnFailure(Skips(), [&] {
+      const double total = d.SacVolume + d.SbaVolume;
+      TxtProp(0).SetText(core::Format(core::CheckedDiv(100 * d.SacVolume, total), "#,##0.0", seps));
+      TxtProp(1).SetText(core::Format(core::CheckedDiv(100 * d.SbaVolume, total), "#,##0.0", seps));
+    });
+    return;
+  }
+  FrCustRatio.SetVisible(false);
+  CmdCustRatio.SetCaption("Change C/A ratio");
+  if (core::IsSet(state_.CustomEdit.MbRatio)) {
+    state_.CustomEdit.MbRatio = core::FlagFalse;
+    state_.CustomEdit.Pending = core::FlagTrue;
+    CmdReset.SetVisible(false);
+    namespace C = core::StoCusPz;
+    for (std::int16_t r : {C::MaxDpPolishCation, C::MaxDpPolishSba, C::MaxDpMixedBed}) {
+      context_.Stores.WriteCustomValue(r, 0);
+    }
+    Calc();
+  }
+  FrGoSet.SetVisible(false);
+  CmdNext.SetVisible(true);
+}
+
+void Frm_ReSultMB::RatioStep(int direction) {
+  const core::NumberSeparators seps = Seps(state_);
+  const double p = core::ParseNumber(TxtProp(0).Text(), seps);
+  constexpr double kMin = 35, kMax = 65, kStep = 1;
+  if (direction < 0 && !(p > kMin)) return;
+  if (direction > 0 && !(p < kMax)) return;
+  const double next = p + direction * kStep;
+  TxtProp(0).SetText(core::DoubleText(next, seps));
+  TxtProp(1).SetText(core::DoubleText(100 - next, seps));
+  ApplyCustomMbRatio();
+}
+
+void Frm_ReSultMB::ApplyCustomMbRatio() {
+  const core::NumberSeparators seps = Seps(state_);
+  const auto& d = context_.Records.PolishDesign;
+  const auto& c = state_.PlantConfig;
+  const bool metric = Metric(state_);
+  const double fv = F(state_.UnitSystem.ResinVolume);
+  core::SkipOnFailure(Skips(), [&] {
+    const double total = (d.SbaVolume + d.SacVolume) * fv;
+    design::PolishModel pm(context_.Slots.Polishing);
+    const double sacSwell = c.PolishHForm == core::FlagTrue ? pm.SwellingSAC() : 1;
+    const double sbaSwell = c.PolishOhForm == core::FlagTrue ? pm.SwellingSBA() : 1;
+    const double cation = total * core::ParseNumber(TxtProp(0).Text(), seps) / 100;
+    const double anion = total * core::ParseNumber(TxtProp(1).Text(), seps) / 100;
+    const char* pattern = metric ? "#,##0" : "#,##0.0";
+    Label2(0).SetCaption(core::Format(core::RoundUpTo25(cation * sacSwell, metric), pattern, seps));
+    Label2(1).SetCaption(core::Format(core::RoundUpTo25(anion * sbaSwell, metric), pattern, seps));
+    Pending();
+    namespace C = core::StoCusPz;
+    context_.Stores.WriteCustomValue(C::PolishCationVolume, Value(0) / sacSwell / fv);
+    context_.Stores.WriteCustomValue(C::PolishAnionVolume, Value(1) / sbaSwell / fv);
+  });
+}
+
+void Frm_ReSultMB::CustBvh() {
+  const core::NumberSeparators seps = Seps(state_);
+  const auto& d = context_.Records.PolishDesign;
+  FrCustBvh.SetTop(1135);
+  if (!Metric(state_)) Label5(28).SetCaption("gpm/ft3");
+  if (FrCustBvh.Visible()) {
+    FrCustBvh.SetVisible(false);
+    CmdCustBvh.SetCaption("Change design Bvh");
+    if (core::IsSet(state_.CustomEdit.MbRatio)) {
+      state_.CustomEdit.MbRatio = core::FlagFalse;
+      state_.CustomEdit.Pending = core::FlagTrue;
+      CmdReset.SetVisible(false);
+      context_.Stores.WriteCustomValue(core::StoCusPz::PolishDesignBvh1, 0);
+      context_.Stores.WriteCustomValue(core::StoCusPz::PolishDesignBvh2, 0);
+      Calc();
+    }
+    FrGoSet.SetVisible(false);
+    CmdNext.SetVisible(true);
+    UpDown1.SetVisible(true);
+    return;
+  }
+  FrCustBvh.SetVisible(true);
+  CmdCustBvh.SetCaption("Cancel change");
+  TxtBvh(0).SetText(core::Format(static_cast<double>(d.LeadSacSpecificFlow), "#,##0", seps));
+  TxtBvh(1).SetText(core::Format(d.MbSpecificFlow, "#,##0", seps));
+  UpDown1.SetVisible(false);
+  switch (state_.PlantConfig.PolishLayout) {
+    case 1:
+      Label5(26).SetCaption("MB");
+      TxtBvh(0).SetText("");
+      break;
+    case 7: Label5(26).SetCaption("MB"); break;
+    case 8: Label5(26).SetCaption("SBA"); break;
+    default: break;
+  }
+}
+
+void Frm_ReSultMB::BvhStep(int box, int direction) {
+  const core::NumberSeparators seps = Seps(state_);
+  const double v = core::ParseNumber(TxtBvh(box).Text(), seps);
+  if (direction > 0 && !(v < 110)) return;
+  if (direction < 0 && !(v > 20)) return;
+  TxtBvh(box).SetText(core::DoubleText(v + direction, seps));
+}
+
+void Frm_ReSultMB::OkBvh() {
+  const core::NumberSeparators seps = Seps(state_);
+  context_.Stores.WriteCustomValue(core::StoCusPz::PolishDesignBvh1, core::ParseNumber(TxtBvh(0).Text(), seps));
+  context_.Stores.WriteCustomValue(core::StoCusPz::PolishDesignBvh2, core::ParseNumber(TxtBvh(1).Text(), seps));
+  Pending();
+}
+
+void Frm_ReSultMB::CondenserLeak() {
+  const auto& pi = state_.PlantInput;
+  if (!(pi.CondenserLeakTds > 0)) {
+    ShowMessage(core::Msg::FillCondensateAnalysisItem);
+    return;
+  }
+  ui::Form* leak = context_.Services.FindForm("Frm_ConDLeaK");
+  if (leak == nullptr) return;
+  const core::NumberSeparators seps = Seps(state_);
+  core::SkipOnFailure(Skips(), [&] {
+    leak->Load();
+    const std::string hours = core::Format(pi.PolishRunLeak, "##0", seps);
+    auto label = [&](const char* name, int index) -> ui::Label& {
+      auto* l = dynamic_cast<ui::Label*>(leak->Find(name, index));
+      if (l == nullptr) throw core::CalcError(std::string("Control not found: ") + name);
+      return *l;
+    };
+    auto* flow = dynamic_cast<ui::TextBox*>(leak->Find("Text1", 0));
+    if (flow == nullptr) throw core::CalcError("Control not found: Text1");
+    flow->SetText(core::Format(pi.CondenserLeakFlow, "##0.00", seps));
+    label("Label4", 0).SetCaption(hours);
+    label("Label6", 1).SetCaption(hours);
+    label("Label6", 0)
+        .SetCaption(core::Format(pi.CondenserLeakTds, core::ChooseFormatByMagnitude(pi.CondenserLeakTds), seps));
+    leak->Show();
+  });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frm_ReSultRegMB
+
+Frm_ReSultRegMB::Frm_ReSultRegMB(ui::Ui& ui, const shell::WindowContext& context, PolishWindowHooks& hooks)
+    : Form(ui, "Frm_ReSultRegMB"), context_(context), state_(context.State), hooks_(hooks) {
+  Design();
+  On().Load = [this] { OnLoad(); };
+  On().Activate = [this] { OnActivate(); };
+  On().Unload = [this](bool& cancel) { cancel = !core::IsSet(state_.RunState.ProgramUnload); };
+  CmdBack.On().Click = [this](int) {
+    Hide();
+    context_.Services.ShowForm("Frm_ReSultMB");
+  };
+  CmdNext.On().Click = [this](int) {
+    Hide();
+    if (!context_.Services.RunCommand("Results.EndChain")) context_.Services.ShowForm("Frm_CalcOver");
+  };
+  CmdWaste.On().Click = [this](int) { Waste(); };
+  PicWaste.On().Click = [this](int) { Waste(); };
+  CmdBalance.On().Click = [this](int) { ToggleBalance(); };
+  CmdExtVessel.On().Click = [this](int) { context_.Services.ShowForm("Frm_ExtVesselSize"); };
+  PicReadMe.On().Click = [this](int) { ReadMe(); };
+}
+
+void Frm_ReSultRegMB::Design() {
+  SetCaption("Polishing regeneration flow-sheet");
+  SetClientSize(10905, 7300);
+  SetBackColor(kBackground);
+  Frame4.Move(5250, -25, 5300, 550);
+  Frame2.Move(250, 500, 10400, 1400);
+  Frame1.Move(250, 1950, 10400, 4400);
+  Frame3.Move(50, 200, 80, 3700);
+  Frame3.SetContainer(&Frame1);
+  Frame3.SetVisible(false);
+  Frame5.Move(250, 7000, 10400, 1600);
+  for (ui::Frame* fr : {&Frame1, &Frame2, &Frame3, &Frame4, &Frame5}) {
+    fr->SetCaption("");
+    fr->SetBackColor(kBackground);
+  }
+  const char* heads[] = {"m3/h", "m/h", "minutes", "quality", "m3"};
+  for (int k = 5; k <= 9; ++k) {
+    Label2(k).SetCaption(heads[k - 5]);
+    Label2(k).Move(50 + 1050 * (k - 5), 220, 1000, 255);
+    Label2(k).SetAlignment(2);
+    Label2(k).SetContainer(&Frame4);
+  }
+  for (int r = 0; r < PolishRegenSheet::kRows; ++r) {
+    ui::Frame* fr = r <= 12 ? &Frame1 : &Frame2;
+    const int top = r <= 12 ? 200 + 285 * r : 150 + 285 * (r - 13);
+    Label3(r).Move(100, top, 3800, 255);
+    Label3(r).SetContainer(fr);
+    Label3(r).SetBackColor(kBackground);
+    Label3(r).SetMousePointer(r <= 12 ? ui::pointer::ArrowQuestion : ui::pointer::Default);
+    Label4(r).Move(3950, top, 700, 255);
+    Label4(r).SetContainer(fr);
+    Label4(r).SetAlignment(1);
+    ui::Label* cols[] = {&Label6(r), &Label7(r), &Label8(r), &Label9(r), &Label10(r)};
+    for (int c = 0; c < 5; ++c) {
+      cols[c]->Move(5050 + 1050 * c, top, 1000, 255);
+      cols[c]->SetContainer(fr);
+      cols[c]->SetAlignment(2);
+      cols[c]->SetBorderStyle(1);
+      cols[c]->SetBackColor(kCell);
+    }
+    const int u = PolishRegenSheet::UnitOf(r);
+    if (u >= 0) {
+      Label13(u).Move(4700, top, 450, 255);
+      Label13(u).SetContainer(fr);
+      Label13(u).SetBackColor(kBackground);
+    }
+  }
+  Line1.SetContainer(&Frame1);
+  Line1.SetVisible(false);
+  Line2.SetContainer(&Frame1);
+  const char* totals[] = {"Total regeneration time = ", "3.75", "Total service water =", "99,999", "hours", "m3"};
+  const int totalLeft[] = {300, 3000, 5200, 7600, 3900, 8700};
+  for (int k = 0; k <= 5; ++k) {
+    Label1(k).SetCaption(totals[k]);
+    Label1(k).Move(totalLeft[k], 4000, k == 0 || k == 2 ? 2500 : 900, 255);
+    Label1(k).SetContainer(&Frame1);
+    Label1(k).SetBackColor(kBackground);
+  }
+  Label12.SetCaption(" Polishing ");
+  Label12.Move(100, 100, 3000, 255);
+  Label12.SetContainer(&Frame5);
+  const char* captions[] = {
+      "Regeneration time",         "Total water", "Demineralized", "Filtered raw", "Decationized", "Excess  to waste",
+      "Chemical amount to neutral"};
+  const int captionRow[] = {0, 3, 4, 5, 6, 1, 2};
+  for (int k = 0; k <= 6; ++k) {
+    Label14(k).SetCaption(captions[k]);
+    const int row = captionRow[k];
+    Label14(k).Move(row < 3 ? 100 : 5200, 400 + 285 * (row < 3 ? row : row - 3), 2500, 255);
+    Label14(k).SetContainer(&Frame5);
+  }
+  const char* units[] = {"hours", "eq as OH ions", "kg 100% NaOH", "m3", "m3", "m3", "m3", "liters NaOH 35%"};
+  const int unitIndex[] = {7, 8, 9, 10, 11, 12, 13, 14};
+  const int unitRow[] = {0, 1, 2, 3, 4, 5, 6, 7};
+  for (int k = 0; k < 8; ++k) {
+    ui::Label& l = Label14(unitIndex[k]);
+    l.SetCaption(units[k]);
+    const int row = unitRow[k];
+    const bool right = row >= 3 && row <= 6;
+    l.Move(right ? 8000 : 3800, 400 + 285 * (right ? row - 3 : row == 7 ? 3 : row), 2200, 255);
+    l.SetContainer(&Frame5);
+  }
+  const int summaryRow[] = {0, 1, 2, 3, 4, 5, 6, 7, 0, 1};
+  for (int k = 0; k <= 9; ++k) {
+    ui::Label& l = Label15(k);
+    const int row = summaryRow[k];
+    const bool right = (k >= 3 && k <= 6);
+    const bool scav = k >= 8;
+    l.Move(scav ? 9000 : right ? 7000 : 2700, 400 + 285 * (right ? row - 3 : k == 7 ? 3 : row), 950, 255);
+    if (scav) l.Move(9000, 700 + 285 * row, 800, 255);
+    l.SetContainer(&Frame5);
+    l.SetAlignment(2);
+    l.SetBorderStyle(1);
+    l.SetBackColor(kCell);
+  }
+  Label16.SetCaption(" Scavenger ");
+  Label17.SetCaption("Total");
+  Label11(0).SetCaption("m3");
+  Label11(1).SetCaption("minutes");
+  for (ui::Label* l : {&Label16, &Label17, &Label11(0), &Label11(1)}) l->SetContainer(&Frame5);
+  Label16.Move(9000, 100, 1300, 255);
+  Label17.Move(9000, 400, 800, 255);
+  Label11(0).Move(9850, 700, 500, 255);
+  Label11(1).Move(9850, 985, 500, 255);
+  CmdBack.SetCaption("< Back");
+  CmdBack.Move(8800, 6750, 900, 450);
+  CmdNext.SetCaption("Next >");
+  CmdNext.Move(9900, 6750, 900, 450);
+  CmdWaste.SetCaption("     &Waste");
+  CmdWaste.Move(2500, 6770, 1400, 425);
+  PicWaste.Move(2550, 6820, 330, 330);
+  CmdBalance.SetCaption("&H/OH balance");
+  CmdBalance.Move(4100, 6770, 1800, 425);
+  CmdExtVessel.Move(1320, 6700, 600, 550);
+  PicReadMe.Move(300, 6720, 495, 495);
+  for (ui::Control* c :
+       std::initializer_list<ui::Control*>{&CmdWaste, &PicWaste, &CmdBalance, &CmdExtVessel, &PicReadMe}) {
+    c->SetVisible(false);
+  }
+  WriteSheet(PolishRegenSheet::Initial(true));
+}
+
+PolishRegenSheet Frm_ReSultRegMB::ReadSheet() const {
+  PolishRegenSheet s;
+  for (int r = 0; r < PolishRegenSheet::kRows; ++r) {
+    PolishRegenRow& row = s.Rows.at(static_cast<std::size_t>(r));
+    row.Name = Label3(r).Caption();
+    row.Value = Label4(r).Caption();
+    row.ValueShown = Label4(r).Visible();
+    row.Flow = Label6(r).Caption();
+    row.Velocity = Label7(r).Caption();
+    row.Duration = Label8(r).Caption();
+    row.Water = Label9(r).Caption();
+    row.Volume = Label10(r).Caption();
+  }
+  for (int u = 0; u < PolishRegenSheet::kUnits; ++u) {
+    s.Unit.at(static_cast<std::size_t>(u)) = Label13(u).Caption();
+    s.UnitShown.at(static_cast<std::size_t>(u)) = Label13(u).Visible();
+  }
+  for (int k = 0; k <= 9; ++k) s.Summary.at(static_cast<std::size_t>(k)) = Label15(k).Caption();
+  s.TotalHours = Label1(1).Caption();
+  s.TotalWater = Label1(3).Caption();
+  s.ExcessUnit = Label14(8).Caption();
+  s.ChemicalUnit = Label14(9).Caption();
+  s.StockUnit = Label14(14).Caption();
+  s.SeparatorShown = Line1.Visible();
+  s.UpperPanelHeight = Frame2.Height();
+  return s;
+}
+
+void Frm_ReSultRegMB::WriteSheet(const PolishRegenSheet& s) {
+  for (int r = 0; r < PolishRegenSheet::kRows; ++r) {
+    const PolishRegenRow& row = s.Rows.at(static_cast<std::size_t>(r));
+    Label3(r).SetCaption(row.Name);
+    Label4(r).SetCaption(row.Value);
+    if (!row.ValueShown) Label4(r).SetVisible(false);
+    Label6(r).SetCaption(row.Flow);
+    Label7(r).SetCaption(row.Velocity);
+    Label8(r).SetCaption(row.Duration);
+    Label9(r).SetCaption(row.Water);
+    Label10(r).SetCaption(row.Volume);
+  }
+  for (int u = 0; u < PolishRegenSheet::kUnits; ++u) {
+    Label13(u).SetCaption(s.Unit.at(static_cast<std::size_t>(u)));
+    if (!s.UnitShown.at(static_cast<std::size_t>(u))) Label13(u).SetVisible(false);
+  }
+  for (int k = 0; k <= 9; ++k) Label15(k).SetCaption(s.Summary.at(static_cast<std::size_t>(k)));
+  Label1(1).SetCaption(s.TotalHours);
+  Label1(3).SetCaption(s.TotalWater);
+  Label14(8).SetCaption(s.ExcessUnit);
+  Label14(9).SetCaption(s.ChemicalUnit);
+  Label14(14).SetCaption(s.StockUnit);
+  if (s.SeparatorShown) Line1.SetVisible(true);
+  Frame2.SetHeight(s.UpperPanelHeight);
+}
+
+void Frm_ReSultRegMB::OnLoad() {
+  const auto& c = state_.PlantConfig;
+  const bool metric = Metric(state_);
+  const bool line9 = c.CationLayout == 9 || c.AnionLayout == 9;
+  context_.Services.CenterOnMainForm(*this);
+  if (c.PolishLayout == 8) {
+    for (int r = 0; r < PolishRegenSheet::kRows; ++r) Label3(r).SetMousePointer(ui::pointer::Default);
+  }
+  WriteSheet(PolishRegenSheet::Initial(metric));
+  if (!metric) {
+    Label2(5).SetCaption("gpm");
+    Label2(6).SetCaption("gpm/ft\xC2\xB2");
+    Label2(9).SetCaption("gals");
+    Label1(5).SetCaption("gals");
+    Label11(0).SetCaption("gals");
+    for (int k = 10; k <= 13; ++k) Label14(k).SetCaption("gals");
+  }
+  if (state_.RegenInput.RinseMode == 1 && line9) Label3(12).SetCaption("  MB final rinse recycling");
+  if (c.MbRegenMode == 2 || c.MbRegenMode == 1) {
+    Label3(5).SetCaption(" Upward acid through SAC");
+    Label3(6).SetCaption(" Upward displacement SAC");
+  }
+  if (c.MbRegenMode == 2) {
+    Label3(4).SetCaption("");
+    Label3(7).SetCaption("");
+    for (int r : {2, 3, 5, 6}) Label3(r).SetHelpContextID(460);
+  } else if (c.MbRegenMode == 1) {
+    for (int r = 2; r <= 7; ++r) Label3(r).SetHelpContextID(451);
+  }
+  if (state_.RunState.ProcessCode == core::process::CondensatePolishing) {
+    SetCaption(c.CationRegenSys == 30 ? "Condensate polishing regeneration process details - External regeneration"
+                                      : "Condensate polishing regeneration process details - In-situ regeneration");
+    Frame1.SetHeight(4700);
+    Frame5.SetVisible(false);
+    if (c.CationRegenSys == 30) {
+      CmdExtVessel.SetVisible(true);
+      PicReadMe.SetVisible(true);
+    }
+  } else if (c.PolishLayout >= 3 && c.PolishLayout <= 5) {
+    Frame3.SetVisible(true);
+    Frame3.SetWidth(10220);
+    Frame5.SetVisible(false);
+    if (c.PolishLayout == 3) {
+      Label3(13).SetCaption(" Backwash WAC");
+      Label3(14).SetCaption(std::string(c.AcidType == 0 ? " HCl " : " H2SO4 ") + "injection through WAC");
+      Label3(15).SetCaption(" Displacement WAC");
+      Label3(16).SetCaption(" Rinse WAC");
+    }
+  } else if (c.ScavengerPos > 0 && line9) {
+    CmdBalance.SetVisible(true);
+    for (int k = 0; k <= 5; ++k) Label1(k).SetVisible(false);
+    Frame5.SetVisible(false);
+  } else {
+    Frame2.SetVisible(false);
+    Frame1.SetTop(400);
+    Frame1.SetHeight(4400);
+    Frame1.SetCaption("Regeneration sequences");
+    // The balance panel below the steps, inside the window.
+    Frame5.SetTop(4900);
+  }
+  if (line9) {
+    CmdWaste.SetVisible(true);
+    PicWaste.SetVisible(true);
+  }
+  if (c.PolishLayout >= 2 && c.PolishLayout <= 6) {
+    for (int r = 0; r < PolishRegenSheet::kRows; ++r) Label3(r).SetHelpContextID(0);
+  }
+  context_.Services.SetMenuEnabled("Mnu_PrntDesignResult", true);
+  context_.Services.SetMenuEnabled("Mnu_PrntShortResult", true);
+  if (!(hooks_.SavedResultsShown && hooks_.SavedResultsShown())) {
+    context_.Services.SetMenuEnabled("mnu_Save", true);
+    context_.Services.SetMenuEnabled("Mnu_SaveAs", true);
+  }
+}
+
+void Frm_ReSultRegMB::OnActivate() {
+  const auto& c = state_.PlantConfig;
+  const std::int16_t p = state_.RunState.ProcessCode;
+  state_.RunState.ActiveForm = Name();
+  shell::WindowServices& s = context_.Services;
+  const bool otherWater = core::IsSet(state_.RunState.ChangeWater);
+  s.SetNavigation(core::nav::ModifyRegeneration, !otherWater);
+  s.SetNavigation(core::nav::ChangeDiameters, true);
+  if (p != core::process::CondensatePolishing && p != core::process::DiPolishing) {
+    s.SetNavigation(core::nav::FineTuneVolumes, !otherWater);
+  } else if (otherWater) {
+    s.SetNavigation(core::nav::FineTuneVolumes, false);
+  }
+  s.SetNavigation(core::nav::PolishingRegenFlowSheet, true);
+  if (p == core::process::CondensatePolishing) {
+    if (c.PolishLayout != 8) s.SetNavigation(core::nav::MixedBedRatio, true);
+    s.SetNavigation(core::nav::DesignBvh, true);
+  }
+  const bool scav = (c.CationLayout == 9 || c.AnionLayout == 9) && c.ScavengerPos > 0;
+  for (ui::Label* l : {&Label16, &Label17, &Label11(0), &Label11(1), &Label15(8), &Label15(9)}) l->SetVisible(scav);
+  for (int r = 0; r < PolishRegenSheet::kRows; ++r) {
+    for (ui::Label* l : {&Label4(r), &Label6(r), &Label7(r), &Label8(r)}) {
+      if (l->Caption().empty()) l->SetVisible(false);
+    }
+  }
+}
+
+void Frm_ReSultRegMB::ToggleBalance() {
+  if (CmdBalance.Caption() == "&H/OH balance") {
+    CmdBalance.SetCaption("&Hide balance");
+    Frame2.SetVisible(false);
+    Frame1.SetTop(450);
+    Frame5.SetVisible(true);
+    Frame5.SetTop(4900);
+  } else {
+    CmdBalance.SetCaption("&H/OH balance");
+    Frame2.SetVisible(true);
+    Frame1.SetTop(1700);
+    Frame5.SetVisible(false);
+  }
+}
+
+void Frm_ReSultRegMB::Waste() {
+  if (hooks_.CalcWasteComposition) core::SkipOnFailure(Skips(), [&] { hooks_.CalcWasteComposition(); });
+  context_.Services.ShowForm("Frm_WasTeConc");
+}
+
+void Frm_ReSultRegMB::ReadMe() {
+  // The help file is opened by its path in the start folder; the current folder stays.
+  context_.Services.OpenHelpIfEnabled(470);
+}
+
+}  // namespace plz::results

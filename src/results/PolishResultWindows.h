@@ -1,0 +1,150 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "core/DesignState.h"
+#include "results/PolishRegenSheet.h"
+#include "shell/WindowContext.h"
+#include "ui/Form.h"
+
+namespace plz::design {
+class PolishCells;
+}
+
+namespace plz::results {
+
+// What the two polishing windows ask of the program; unset hooks do nothing.
+struct PolishWindowHooks {
+  // The Next button of the design results: the flow sheet.
+  std::function<void()> Next;
+  // The waste-water composition of the finished design, written into its window.
+  std::function<void()> CalcWasteComposition;
+  // frm_MaiN.FullReSultOk: the results were loaded from a project file.
+  std::function<bool()> SavedResultsShown;
+};
+
+// The polishing stage design results: four vessel columns of nineteen rows (cells Label2), the
+// change of result cells, of the mixed bed's cation/anion ratio and of the design bed volumes per
+// hour, each re-run with CALC and undone with UNDO.
+class Frm_ReSultMB : public ui::Form {
+ public:
+  static constexpr int kCells = 71;
+  Frm_ReSultMB(ui::Ui& ui, const shell::WindowContext& context, PolishWindowHooks& hooks);
+
+  // Writes the cells of a new design and shows the re-formatted numbers.
+  void WriteCells(const design::PolishCells& cells);
+
+  ui::ControlArray<ui::Label>& Label2 = AddArray<ui::Label>("Label2", 0, kCells - 1);  // cells
+  ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 0, 3);           // resin names
+  ui::ControlArray<ui::Label>& Label3 = AddArray<ui::Label>("Label3", 0, 4);           // vessel headings
+  ui::ControlArray<ui::Label>& Label5 = AddArray<ui::Label>("Label5", 0, 28);          // row captions
+  ui::ControlArray<ui::Label>& Label4 = AddArray<ui::Label>("Label4", 0, 16);          // units
+  ui::Frame& Frame1 = Add<ui::Frame>("Frame1");
+  ui::CommandButton& CmdNext = Add<ui::CommandButton>("CmdNext");
+  ui::Frame& FrGoSet = Add<ui::Frame>("FrGoSet");
+  ui::CommandButton& CmdCalc = Add<ui::CommandButton>("CmdCalc");
+  ui::CommandButton& CmdReset = Add<ui::CommandButton>("CmdReset");
+  ui::CommandButton& CmdCustRatio = Add<ui::CommandButton>("CmdCustRatio");
+  ui::CommandButton& CmdCustBvh = Add<ui::CommandButton>("CmdCustBvh");
+  ui::Frame& FrCustRatio = Add<ui::Frame>("FrCustRatio");
+  ui::ControlArray<ui::TextBox>& TxtProp = AddArray<ui::TextBox>("TxtProp", 0, 1);
+  ui::UpDown& UpDown1 = Add<ui::UpDown>("UpDown1");
+  ui::Label& LblRatioText = Add<ui::Label>("LblRatioText");
+  ui::Frame& FrCustBvh = Add<ui::Frame>("FrCustBvh");
+  ui::ControlArray<ui::TextBox>& TxtBvh = AddArray<ui::TextBox>("TxtBvh", 0, 1);
+  ui::ControlArray<ui::UpDown>& UpDown2 = AddArray<ui::UpDown>("UpDown2", 0, 1);
+  ui::CommandButton& CmdOkBvh = Add<ui::CommandButton>("CmdOkBvh");
+  ui::Label& LblBvhText = Add<ui::Label>("LblBvhText");
+  ui::PictureBox& PicCondLeak = Add<ui::PictureBox>("PicCondLeak");
+  ui::Label& LblStatus = Add<ui::Label>("LblStatus");
+  ui::Label& LblSystUsed = Add<ui::Label>("LblSystUsed");
+
+  // Click-to-edit: the value before the edit and the text typed.
+  double EditOldValue = 0;
+  std::string EditNewText;
+  void AskNewResultValue();
+  void CellClicked(int index);
+  void Calc();
+  void Reset();
+  void CustRatio();
+  void CustBvh();
+  void RatioStep(int direction);
+  void BvhStep(int box, int direction);
+  void OkBvh();
+  void ApplyCustomMbRatio();
+  void CondenserLeak();
+
+ private:
+  void Design();
+  void OnLoad();
+  void OnActivate();
+  void Pending();
+  void ShowMessage(int number);
+  // The regeneration-level check of an edited dosage cell against its own column's model.
+  bool DosageInRange(int cell, double v);
+  double Value(int cell) const;
+  bool Condensate() const;
+
+  const shell::WindowContext context_;
+  core::DesignState& state_;
+  PolishWindowHooks& hooks_;
+  bool spinning_ = false;
+};
+
+// The regeneration flow sheet of the polishing stage: rows 0 to 12 of the mixed bed or the
+// separate vessels, rows 13 to 16 of the scavenger, the single polisher or the lead SAC, the
+// totals and the balance panel.
+class Frm_ReSultRegMB : public ui::Form {
+ public:
+  Frm_ReSultRegMB(ui::Ui& ui, const shell::WindowContext& context, PolishWindowHooks& hooks);
+
+  // The record as its cells read, and the cells from a record.
+  PolishRegenSheet ReadSheet() const;
+  void WriteSheet(const PolishRegenSheet& sheet);
+
+  ui::ControlArray<ui::Label>& Label3 = AddArray<ui::Label>("Label3", 0, 16);    // step names
+  ui::ControlArray<ui::Label>& Label4 = AddArray<ui::Label>("Label4", 0, 16);    // step values
+  ui::ControlArray<ui::Label>& Label13 = AddArray<ui::Label>("Label13", 0, 13);  // step value units
+  ui::ControlArray<ui::Label>& Label6 = AddArray<ui::Label>("Label6", 0, 16);    // flow
+  ui::ControlArray<ui::Label>& Label7 = AddArray<ui::Label>("Label7", 0, 16);    // velocity
+  ui::ControlArray<ui::Label>& Label8 = AddArray<ui::Label>("Label8", 0, 16);    // minutes
+  ui::ControlArray<ui::Label>& Label9 = AddArray<ui::Label>("Label9", 0, 16);    // water
+  ui::ControlArray<ui::Label>& Label10 = AddArray<ui::Label>("Label10", 0, 16);  // volume
+  ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 0, 5);     // totals line
+  ui::ControlArray<ui::Label>& Label2 = AddArray<ui::Label>("Label2", 5, 9);     // column heads
+  ui::ControlArray<ui::Label>& Label15 = AddArray<ui::Label>("Label15", 0, 9);   // summary
+  ui::ControlArray<ui::Label>& Label14 = AddArray<ui::Label>("Label14", 0, 14);  // summary captions
+  ui::ControlArray<ui::Label>& Label11 = AddArray<ui::Label>("Label11", 0, 1);   // scavenger units
+  ui::Label& Label12 = Add<ui::Label>("Label12");
+  ui::Label& Label16 = Add<ui::Label>("Label16");
+  ui::Label& Label17 = Add<ui::Label>("Label17");
+  ui::Frame& Frame1 = Add<ui::Frame>("Frame1");
+  ui::Frame& Frame2 = Add<ui::Frame>("Frame2");
+  ui::Frame& Frame3 = Add<ui::Frame>("Frame3");
+  ui::Frame& Frame4 = Add<ui::Frame>("Frame4");
+  ui::Frame& Frame5 = Add<ui::Frame>("Frame5");
+  ui::Line& Line1 = Add<ui::Line>("Line1");
+  ui::Line& Line2 = Add<ui::Line>("Line2");
+  ui::CommandButton& CmdBack = Add<ui::CommandButton>("CmdBack");
+  ui::CommandButton& CmdNext = Add<ui::CommandButton>("CmdNext");
+  ui::CommandButton& CmdWaste = Add<ui::CommandButton>("CmdWaste");
+  ui::PictureBox& PicWaste = Add<ui::PictureBox>("PicWaste");
+  ui::CommandButton& CmdBalance = Add<ui::CommandButton>("CmdBalance");
+  ui::CommandButton& CmdExtVessel = Add<ui::CommandButton>("CmdExtVessel");
+  ui::PictureBox& PicReadMe = Add<ui::PictureBox>("PicReadMe");
+
+  void ToggleBalance();
+  void Waste();
+  void ReadMe();
+
+ private:
+  void Design();
+  void OnLoad();
+  void OnActivate();
+
+  const shell::WindowContext context_;
+  core::DesignState& state_;
+  PolishWindowHooks& hooks_;
+};
+
+}  // namespace plz::results

@@ -1,0 +1,212 @@
+#include "results/PolishResults.h"
+
+#include "core/Codes.h"
+#include "core/GuardedStep.h"
+#include "core/NumberText.h"
+#include "core/StoreRecords.h"
+#include "core/WorkingStores.h"
+#include "design/DesignRecords.h"
+#include "design/PolishResultsCells.h"
+#include "resins/SacResinModel.h"
+#include "resins/SbaResinModel.h"
+#include "shell/WindowServices.h"
+#include "ui/Ui.h"
+
+namespace plz::results {
+
+namespace {
+core::NumberSeparators Seps(const core::DesignState& s) { return core::SeparatorsFor(s.RunState.DecimalSeparator); }
+}  // namespace
+
+PolishResults::PolishResults(const shell::WindowContext& context)
+    : context_(context),
+      state_(context.State),
+      design_(context.Ui.AddForm<Frm_ReSultMB>(context, windowHooks_)),
+      regen_(context.Ui.AddForm<Frm_ReSultRegMB>(context, windowHooks_)) {
+  windowHooks_.Next = [this] { Next(); };
+  windowHooks_.SavedResultsShown = [this] { return Saved(); };
+  windowHooks_.CalcWasteComposition = [this] {
+    if (hooks_.CalcWasteComposition) hooks_.CalcWasteComposition();
+  };
+}
+
+PolishRegenInputs PolishResults::Inputs() const {
+  return {state_,
+          context_.Stores,
+          context_.Slots,
+          context_.Records,
+          design_.Skips(),
+          design_.Label2(0).Caption(),
+          design_.Label2(1).Caption(),
+          design_.Label2(8).Caption()};
+}
+
+void PolishResults::ShowPolishResults() {
+  if (!Saved() && !core::IsSet(state_.RunState.ResultsShown) && hooks_.Cells) {
+    core::SkipOnFailure(design_.Skips(), [&] {
+      const design::PolishCells cells = hooks_.Cells();
+      design_.WriteCells(cells);
+      if (design::PolishDiameterTooLarge(cells, state_.UnitSystem)) {
+        context_.Stores.WriteWarnFlag(core::StoWarn::VesselDiameterUnrealistic, 1);
+      }
+    });
+  }
+  design_.Show();
+}
+
+void PolishResults::Next() {
+  const auto& c = state_.PlantConfig;
+  const auto& run = state_.RunState;
+  const bool condensate = run.ProcessCode == core::process::CondensatePolishing;
+  const bool newPlant = run.DesignType == core::design_type::NewPlant;
+  design_.FrCustBvh.SetVisible(false);
+  design_.FrCustRatio.SetVisible(false);
+  design_.Hide();
+  const PolishWaterKinds water = WaterKindsFor(state_);
+  const bool skip = Saved() || core::IsSet(c.ReadyToUse);
+  if (!skip) {
+    core::SkipOnFailure(design_.Skips(), [&] {
+      const bool fill = !core::IsSet(run.ResultsShown);
+      regen_.Load();
+      PolishRegenSheet sheet = regen_.ReadSheet();
+      const PolishRegenInputs in = Inputs();
+      if (fill) {
+        FillPolishRegenRows(sheet, in, water);
+        if (!condensate || newPlant) {
+          TotalPolishRegen(sheet, state_);
+          SetPolishExcess(sheet, in);
+        }
+      }
+      if (!condensate || newPlant) BlankPolishRegenCells(sheet, state_);
+      regen_.WriteSheet(sheet);
+    });
+  }
+  Navigation();
+  if (core::IsSet(c.ReadyToUse) || (condensate && !newPlant)) {
+    if (core::IsUpw(run.ProcessCode)) {
+      for (int b : {19, 17, 0, 23, 6, 3, 1, 7, 4, 5, 16}) context_.Services.SetNavigation(b, false);
+      context_.Services.SetNavigation(core::nav::PlantCapacity, true);
+    }
+    EndChain();
+  } else {
+    PolishRegenSheet sheet = regen_.ReadSheet();
+    FormatPolishRegenSheet(sheet, Seps(state_));
+    regen_.WriteSheet(sheet);
+    regen_.Show();
+  }
+  shell::WindowServices& s = context_.Services;
+  if (newPlant && state_.RunState.CustomVesselMode == 0 && !condensate) {
+    const std::int16_t p = run.ProcessCode;
+    if (p != 15 && !core::IsUpw(p)) s.SetNavigation(core::nav::ChangeDiameters, true);
+    if (c.CationLayout < 9 && c.AnionLayout < 9 && p != core::process::DiPolishing && !core::IsUpw(p)) {
+      s.SetNavigation(core::nav::DifferentFeedWater, true);
+    }
+  }
+  StoreDisplayedDesignValues();
+  if (!core::IsSet(run.ResultsShown)) {
+    for (const char* m : {"mnu_PrinT", "Mnu_PrntDesignResult", "Mnu_PrntShortResult", "mnu_Save", "Mnu_SaveAs"}) {
+      core::SkipOnFailure(design_.Skips(), [&] { s.SetMenuEnabled(m, true); });
+    }
+    s.SetNavigation(core::nav::CustomVesselTuning, false);
+  }
+  state_.RunState.ResultsShown = core::FlagTrue;
+  if (Saved()) {
+    s.SetMenuEnabled("mnu_Save", false);
+    s.SetMenuEnabled("Mnu_SaveAs", false);
+    for (int b : {core::nav::DifferentFeedWater, core::nav::CustomVesselTuning, core::nav::ChangeDiameters}) {
+      s.SetNavigation(b, false);
+    }
+  }
+  const bool line9 = c.CationLayout == 9 || c.AnionLayout == 9;
+  if (condensate || run.ProcessCode == core::process::DiPolishing || line9) {
+    if (line9) {
+      s.SetNavigation(core::nav::ResinSelection, false);
+    } else {
+      s.SetNavigation(core::nav::ChangeDiameters, false);
+      if (c.PolishLayout != 3) s.SetNavigation(core::nav::PolishingStage, true);
+      s.SetNavigation(core::nav::Layout, false);
+      s.SetNavigation(core::nav::ResinSelection, false);
+      if (condensate) s.SetNavigation(core::nav::Calculate, false);
+      if (!condensate) s.SetNavigation(core::nav::Layout, true);
+    }
+  }
+}
+
+void PolishResults::Navigation() {
+  ui::Form* nav = context_.Services.FindForm("Frm_Navigate");
+  if (nav == nullptr) return;
+  const std::int16_t p = state_.RunState.ProcessCode;
+  core::SkipOnFailure(design_.Skips(), [&] {
+    auto* first = dynamic_cast<ui::CommandButton*>(nav->Find("CmdNavig", 0));
+    if (first == nullptr) return;
+    if (p == core::process::DiPolishing) {
+      first->SetCaption("Feed water analysis");
+      context_.Services.SetNavigation(core::nav::PlantCapacity, false);
+    } else if (p == core::process::CondensatePolishing) {
+      first->SetCaption("Condensate analysis");
+    }
+  });
+}
+
+void PolishResults::StoreDisplayedDesignValues() {
+  if (core::IsSet(state_.RunState.EditSavedResults)) return;
+  const auto& c = state_.PlantConfig;
+  const auto& r = context_.Records;
+  const bool newPlant = state_.RunState.DesignType == core::design_type::NewPlant;
+  core::WorkingStores& st = context_.Stores;
+  namespace R = core::StoRegVa;
+  auto cell = [&](int k) {
+    return hooks_.ChemicalAmountCell ? core::ParseNumber(hooks_.ChemicalAmountCell(k), Seps(state_)) : 0.0;
+  };
+  core::SkipOnFailure(design_.Skips(), [&] {
+    if (c.CationLayout >= 3 && c.CationLayout <= 8) {
+      st.WriteRegenValue(R::CationAcidAmount, cell(66));
+      if (newPlant) st.WriteRegenValue(R::LbcOptimBox3, r.CationTrainDesign.WacSpecificFlow);
+    } else if (c.CationLayout == 2) {
+      st.WriteRegenValue(R::SacAcidDosage, newPlant ? r.SacDesign.RegenLevel : r.SacRvp.RegenLevel);
+    }
+    if (c.AnionLayout >= 3 && c.AnionLayout <= 8) {
+      st.WriteRegenValue(R::AnionNaohAmount, cell(68));
+      if (newPlant) st.WriteRegenValue(R::LbaOptimBox3, r.AnionTrainDesign.WbaSpecificFlow);
+    } else if (c.AnionLayout == 2) {
+      st.WriteRegenValue(R::SbaNaohDosage, newPlant ? r.SbaDesign.RegenLevel : r.SbaRvp.RegenLevel);
+    }
+  });
+}
+
+void PolishResults::EndChain() {
+  if (hooks_.EndChain) {
+    hooks_.EndChain();
+  } else {
+    context_.Services.ShowForm("Frm_CalcOver");
+  }
+}
+
+void PolishResults::RecomputeSavedResults() {
+  const auto& c = state_.PlantConfig;
+  if (regen_.Loaded()) {
+    PolishRegenSheet sheet = regen_.ReadSheet();
+    PolishRegenSheet totals = sheet;
+    TotalPolishRegen(totals, state_);
+    sheet.TotalHours = totals.TotalHours;
+    sheet.TotalWater = totals.TotalWater;
+    regen_.WriteSheet(sheet);
+  }
+  if (!design_.Loaded() || state_.RunState.ProcessCode != core::process::CondensatePolishing || c.PolishLayout != 8 ||
+      c.CationInert == 0) {
+    return;
+  }
+  const core::NumberSeparators seps = Seps(state_);
+  const double fv = static_cast<double>(state_.UnitSystem.ResinVolume);
+  auto diameter = [&](int cell) { return core::ParseNumber(design_.Label2(cell).Caption(), seps) / fv; };
+  core::SkipOnFailure(design_.Skips(), [&] {
+    const double depth = fv * context_.Slots.Sba.Get<resins::SbaResinModel>().f_InertDepth(diameter(52));
+    design_.Label2(69).SetCaption(design::FormatPolishCell(69, core::DoubleText(depth, seps), seps));
+  });
+  core::SkipOnFailure(design_.Skips(), [&] {
+    const double depth = fv * context_.Slots.Sac.Get<resins::SacResinModel>().f_InertDepth(diameter(61));
+    design_.Label2(70).SetCaption(design::FormatPolishCell(70, core::DoubleText(depth, seps), seps));
+  });
+}
+
+}  // namespace plz::results

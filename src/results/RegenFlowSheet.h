@@ -1,0 +1,105 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/DesignState.h"
+#include "core/NumberText.h"
+#include "design/DesignRecords.h"
+
+namespace plz::results {
+
+// The columns of a regeneration flow-sheet row.
+namespace regen_col {
+inline constexpr int StepName = 0;
+inline constexpr int Remark = 1;
+inline constexpr int RemarkUnit = 2;
+inline constexpr int FlowRate = 3;
+inline constexpr int Velocity = 4;
+inline constexpr int Duration = 5;
+inline constexpr int WaterKind = 6;
+inline constexpr int Volume = 7;
+inline constexpr int Count = 8;
+}  // namespace regen_col
+
+// The regeneration flow sheet as text cells: rows 0 to 27 fixed per step kind (cation 0 to 9,
+// the acid through the WAC per sulfuric step 18 to 20, anion 10 to 17 and 25, scavenger 21 to
+// 24, water blockage 26 and 27) and the stepwise-acid dosages with their units. The fills write
+// it; the window shows it; the summary reads it back.
+struct RegenFlowSheetView {
+  static constexpr int kRows = 28;
+  std::array<std::array<std::string, regen_col::Count>, kRows> Cells{};
+  std::array<std::string, 6> StepDosage{};
+  // Cells a fill hid (row, column) and dosage cells hidden.
+  std::array<std::array<bool, regen_col::Count>, kRows> Hidden{};
+  std::array<bool, 6> DosageHidden{};
+  bool StepFrameVisible = false;  // the acid-per-step sub-frame (rows 18 to 20)
+  bool Row25Shown = false;        // the second caustic injection
+  bool Row26Shown = false;        // the cation water-blockage name
+  bool Row27Shown = false;        // the anion water-blockage name
+  bool Star1 = false, Star11 = false;
+  // The acid contact-time flag of the sulfuric steps (-1: not written, hydrochloric acid 0).
+  int ContactState = -1;
+  // The NaOH displacement flow came out at or below zero under a custom NaOH velocity and was
+  // raised to the minimum velocity.
+  bool DisplacementRaised = false;
+
+  std::string& operator()(int row, int col) { return Cells[row][col]; }
+  const std::string& operator()(int row, int col) const { return Cells[row][col]; }
+};
+
+// Everything the fills read, gathered once from the design state, the stores, the records, the
+// resin models and the performance results as shown. A resin member is empty when its slot
+// holds no model; reading it then fails as the late-bound read would.
+struct RegenFillInputs {
+  core::NumberSeparators Seps = core::SeparatorsFor('.');
+  std::int16_t DesignType = 1;
+  std::int16_t ProcessCode = 1;
+  core::PlantConfig Plant;
+  core::RegenInput Regen;
+  core::UnitSystem Units;
+  std::int16_t SilicaRisk = 0;  // of the new design or of the existing plant, by design type
+
+  std::array<double, 101> R{};    // StoRegVa 1 to 100
+  std::array<double, 61> C{};     // StoCusPz 1 to 60
+  std::array<double, 70> Size{};  // StoSizVa 1 to 69
+
+  design::SacDesign Sac;
+  design::CationTrainDesign CationTrain;
+  design::SbaDesign Sba;
+  design::WbaDesign Wba;
+  design::AnionTrainDesign AnionTrain;
+  design::ScavengerDesign Scavenger;
+  design::SacRvp SacRvp;
+  design::CationTrainRvp CationTrainRvp;
+  design::SbaRvp SbaRvp;
+  design::WbaRvp WbaRvp;
+  design::AnionTrainRvp AnionTrainRvp;
+  design::ResinVolumesRvp Volumes;
+
+  std::optional<double> SacBackWash, SacComPaction, SacRegLevSAC, SacVelAcidSAC;
+  std::optional<double> WacBackWash, WacComPaction;
+  std::optional<double> SbaBackWash, SbaComPaction, SbaRegLevSBA;
+  std::optional<double> WbaBackWash, WbaComPaction;
+  std::optional<double> ScavBackWash, ScavDisplct, ScavRinse;
+
+  // Cells of the performance results as shown.
+  std::string SacRegenSystemText;  // cell 78
+  std::string SbaRegenSystemText;  // cell 81
+  std::string GrossFlowSac;        // cell 18
+  std::string GrossFlowWba;        // cell 19
+  std::string GrossFlowSba;        // cell 21
+  std::string ScavengerNacl;       // cell 125
+};
+
+// Clears the sheet, writes the scavenger rows and the rows of the design type (new design or
+// plant in place), the star marks and the tidying of the stepwise-acid rows. A failing step of
+// the new-design fill ends it; the existing-plant fill passes over each failing cell.
+void FillRegenFlowSheet(const RegenFillInputs& in, RegenFlowSheetView& v);
+
+// The display pass over the numeric columns: sizes 100, 10, 0.1 and 0.01; zero and negative
+// numbers empty except the stepwise acid concentrations of rows 3 to 5 ("0").
+void FormatRegenFlowSheet(RegenFlowSheetView& v, std::int16_t acidType, const core::NumberSeparators& seps);
+
+}  // namespace plz::results

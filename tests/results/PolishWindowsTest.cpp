@@ -1,0 +1,309 @@
+// The polishing results window and the polishing flow-sheet window: the cells the engineer may
+// change, the dosage checks per column, the help of the flow sheet and what a reopened project
+// gets back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/Codes.h"
+#include "core/Msg.h"
+#include "core/StoreRecords.h"
+#include "design/PolishResultsCells.h"
+#include "design/ResinCatalogue.h"
+#include "resins/SacResinModel.h"
+#include "resins/SbaResinModel.h"
+#include "results/PolishResults.h"
+#include "support/HeadlessUi.h"
+#include "support/ShellHarness.h"
+
+namespace plz::results {
+namespace {
+
+struct PolishWindowsFixture : plz::test::ShellHarness, ::testing::Test {
+  PolishResults chain{Context()};
+  Frm_ReSultMB& mb = chain.DesignWindow();
+  Frm_ReSultRegMB& regen = chain.RegenWindow();
+
+  PolishWindowsFixture() {
+    plz::test::ReportScriptFailures(backend);
+    state.RunState.DesignType = 1;
+    state.RunState.ProcessCode = 1;
+    core::SetUnitFactors(state.UnitSystem);
+  }
+  void Model(design::ResinSlot& slot, std::string_view className) {
+    slot = design::CreateResinModel(className, resins::ResinEnv{&state, &stores, {}});
+    ASSERT_FALSE(slot.Empty()) << className;
+  }
+};
+
+struct CapacityCase {
+  std::int16_t Layout;
+  bool Asked;
+};
+
+class CapacityCell : public PolishWindowsFixture, public ::testing::WithParamInterface<CapacityCase> {};
+
+// The capacity of cell 4 is read back only by the single polisher's design.
+TEST_P(CapacityCell, EditableOnlyForTheSinglePolisher) {
+  state.PlantConfig.PolishLayout = GetParam().Layout;
+  if (GetParam().Layout == 8) state.RunState.ProcessCode = 6;
+  mb.Load();
+  mb.Label2(4).SetCaption("500");
+  if (GetParam().Asked) backend.AnswerInputBox("520");
+  mb.Label2(4).UserClick();
+  EXPECT_EQ(backend.InputBoxes().size(), GetParam().Asked ? 1u : 0u);
+  EXPECT_EQ(core::IsSet(state.CustomEdit.MbRatio), GetParam().Asked);
+  EXPECT_EQ(stores.ReadCustomValue(core::StoCusPz::PolishSbaCapacity), GetParam().Asked ? 520 : 0);
+  EXPECT_EQ(mb.FrGoSet.Visible(), GetParam().Asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, CapacityCell,
+                         ::testing::Values(CapacityCase{1, false}, CapacityCase{2, false}, CapacityCase{3, true},
+                                           CapacityCase{4, true}, CapacityCase{5, true}, CapacityCase{8, false}));
+
+struct DosageCase {
+  int Cell;
+  const char* Typed;
+  bool Taken;
+};
+
+class SeparateVesselDosage : public PolishWindowsFixture, public ::testing::WithParamInterface<DosageCase> {};
+
+// In [SAC]-[SBA]-[SAC] each dosage is checked against the resin of its own vessel: the SBA's
+// caustic against the SBA model, the two SACs' acid against the SAC model. No mixed-bed model
+// is in the polishing slot of this layout.
+TEST_P(SeparateVesselDosage, AgainstItsOwnColumnsModel) {
+  state.RunState.ProcessCode = 6;
+  state.PlantConfig.PolishLayout = 8;
+  state.PlantConfig.CationRegenSys = 25;
+  Model(slots.Sac, "OrvK1CFR");
+  Model(slots.Sba, "OrvN1CFR");
+  mb.Load();
+  mb.Label2(GetParam().Cell).SetCaption("120");
+  backend.AnswerInputBox(GetParam().Typed);
+  if (!GetParam().Taken) {
+    backend.AnswerMessageBox(ui::mb::Yes);  // far from the design: confirmed
+    backend.AnswerMessageBox(ui::mb::OK);
+  }
+  mb.Label2(GetParam().Cell).UserClick();
+  EXPECT_EQ(core::IsSet(state.CustomEdit.MbRatio), GetParam().Taken);
+  if (!GetParam().Taken) {
+    EXPECT_EQ(plz::test::MessageNumbers(backend).back(), core::Msg::RegenDosageOutOfRange);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, SeparateVesselDosage,
+                         ::testing::Values(DosageCase{10, "130", true}, DosageCase{11, "130", true},
+                                           DosageCase{40, "130", true}, DosageCase{10, "1000", false},
+                                           DosageCase{40, "1000", false}));
+
+TEST_F(PolishWindowsFixture, EditsAreRefusedWhileSavedResultsAreShown) {
+  chain.Hooks().SavedResultsShown = [] { return true; };
+  state.PlantConfig.PolishLayout = 1;
+  mb.Load();
+  mb.Label2(3).SetCaption("20");
+  mb.Label2(3).UserClick();
+  EXPECT_TRUE(backend.InputBoxes().empty());
+}
+
+// The read-me of external regeneration opens the help file at its topic by the file's path; the
+// program's current folder stays where it was.
+TEST_F(PolishWindowsFixture, ReadMeOpensHelpByPath) {
+  state.RunState.ProcessCode = 6;
+  state.PlantConfig.PolishLayout = 1;
+  state.PlantConfig.CationRegenSys = 30;
+  const std::filesystem::path before = std::filesystem::current_path();
+  regen.Show();
+  EXPECT_TRUE(regen.PicReadMe.Visible());
+  regen.PicReadMe.UserClick();
+  EXPECT_EQ(std::filesystem::current_path(), before);
+  ASSERT_FALSE(services.HelpTopics.empty());
+  EXPECT_EQ(services.HelpTopics.back(), 470);
+}
+
+// A reopened project brings back the rows but not the totals line: it is recomputed from the
+// rows, not shown with the window's placeholders.
+TEST_F(PolishWindowsFixture, ReloadRecomputesTheTotalsLine) {
+  state.PlantConfig.PolishLayout = 1;
+  regen.Load();
+  EXPECT_EQ(regen.Label1(1).Caption(), "3.75");
+  const char* minutes[] = {"20", "10", "28", "30", "", "25", "35", "", "", "", "12", "4", "15"};
+  for (int r = 0; r <= 12; ++r) {
+    regen.Label8(r).SetCaption(minutes[r]);
+    regen.Label9(r).SetCaption(r == 0 ? "Raw" : "Demin");
+    regen.Label10(r).SetCaption(r == 0 ? "4.0" : "2.0");
+  }
+  chain.RecomputeSavedResults();
+  EXPECT_EQ(regen.Label1(1).Caption(), "3.00");  // 179 minutes, up to 180
+  EXPECT_EQ(regen.Label1(3).Caption(), "24");    // the demineralised water of rows 1 to 12
+}
+
+// Cells 69 and 70, the floating-inert depths of the SBA and the trailing SAC, are not in the
+// project file: they come back from the saved diameters.
+TEST_F(PolishWindowsFixture, ReloadRecomputesTheInertDepths) {
+  state.RunState.ProcessCode = 6;
+  state.PlantConfig.PolishLayout = 8;
+  state.PlantConfig.CationInert = 1;
+  state.PlantConfig.AnionInert = 3;
+  state.PlantConfig.CationRegenSys = state.PlantConfig.AnionRegenSys = 22;
+  Model(slots.Sac, "OrvK1CFR");
+  Model(slots.Sba, "OrvN1CFR");
+  mb.Load();
+  mb.Label2(52).SetCaption("2,000");
+  mb.Label2(61).SetCaption("1,600");
+  chain.RecomputeSavedResults();
+  const auto& sba = slots.Sba.Get<resins::SbaResinModel>();
+  const auto& sac = slots.Sac.Get<resins::SacResinModel>();
+  const core::NumberSeparators seps = core::SeparatorsFor('.');
+  EXPECT_EQ(mb.Label2(69).Caption(),
+            design::FormatPolishCell(69, core::DoubleText(1000 * sba.f_InertDepth(2.0), seps), seps));
+  EXPECT_EQ(mb.Label2(70).Caption(),
+            design::FormatPolishCell(70, core::DoubleText(1000 * sac.f_InertDepth(1.6), seps), seps));
+  EXPECT_FALSE(mb.Label2(69).Caption().empty());
+}
+
+TEST_F(PolishWindowsFixture, CloseBoxIsRefused) {
+  mb.Show();
+  EXPECT_FALSE(mb.UserClose());
+  EXPECT_TRUE(mb.Loaded());
+  state.RunState.ProgramUnload = core::FlagTrue;
+  EXPECT_TRUE(mb.Unload());
+}
+
+TEST_F(PolishWindowsFixture, BalanceToggleOfAScavengerLine) {
+  state.PlantConfig.CationLayout = state.PlantConfig.AnionLayout = 9;
+  state.PlantConfig.ScavengerPos = 1;
+  regen.Show();
+  EXPECT_TRUE(regen.CmdBalance.Visible());
+  EXPECT_FALSE(regen.Label1(1).Visible());
+  regen.CmdBalance.UserClick();
+  EXPECT_EQ(regen.CmdBalance.Caption(), "&Hide balance");
+  EXPECT_TRUE(regen.Frame5.Visible());
+  regen.CmdBalance.UserClick();
+  EXPECT_EQ(regen.Frame1.Top(), 1700);
+  EXPECT_TRUE(regen.Frame2.Visible());
+}
+
+}  // namespace
+}  // namespace plz::results
+
+namespace plz::results {
+namespace {
+
+struct EndCase {
+  std::int16_t Process, DesignType;
+  bool Ready;
+  bool FlowSheet;
+};
+
+class DriverEnd : public PolishWindowsFixture, public ::testing::WithParamInterface<EndCase> {};
+
+// Ready-to-use resins (the UPW loops among them) and condensate polishing of given vessels have
+// no flow sheet: Next ends the chain. Every other plant shows the flow sheet.
+TEST_P(DriverEnd, FlowSheetOrEndOfTheChain) {
+  state.RunState.ProcessCode = GetParam().Process;
+  state.RunState.DesignType = GetParam().DesignType;
+  state.PlantConfig.PolishLayout = 1;
+  state.PlantConfig.ReadyToUse = core::ToFlag(GetParam().Ready);
+  Model(slots.Polishing, GetParam().Ready ? "PelMZ3UPW" : "MBGelOrv08");
+  int ended = 0;
+  chain.Hooks().EndChain = [&ended] { ++ended; };
+  mb.Show();
+  mb.CmdNext.UserClick();
+  EXPECT_FALSE(mb.IsShown());
+  EXPECT_EQ(regen.IsShown(), GetParam().FlowSheet);
+  EXPECT_EQ(ended, GetParam().FlowSheet ? 0 : 1);
+  EXPECT_TRUE(core::IsSet(state.RunState.ResultsShown));
+  if (core::IsUpw(GetParam().Process)) {
+    EXPECT_FALSE(services.Navigation[core::nav::Calculate]);
+    EXPECT_TRUE(services.Navigation[core::nav::PlantCapacity]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Plants, DriverEnd,
+                         ::testing::Values(EndCase{16, 1, true, false}, EndCase{17, 1, true, false},
+                                           EndCase{9, 1, true, false}, EndCase{6, 2, false, false},
+                                           EndCase{1, 1, false, true}, EndCase{9, 1, false, true}));
+
+// A second Next recomputes nothing: the sheet shown stays as it was.
+TEST_F(PolishWindowsFixture, SecondNextShowsTheSameSheet) {
+  state.PlantConfig.PolishLayout = 1;
+  Model(slots.Polishing, "MBGelOrv08");
+  records.PolishDesign.VesselArea = 1;
+  records.PolishDesign.BackwashVelocity = 8;
+  mb.Show();
+  mb.CmdNext.UserClick();
+  ASSERT_TRUE(regen.IsShown());
+  EXPECT_EQ(regen.Label6(0).Caption(), "8.00");
+  records.PolishDesign.BackwashVelocity = 12;
+  regen.CmdBack.UserClick();
+  mb.CmdNext.UserClick();
+  EXPECT_EQ(regen.Label6(0).Caption(), "8.00");
+}
+
+}  // namespace
+}  // namespace plz::results
+
+namespace plz::results {
+namespace {
+
+// The bed-volume-rate panel of a mixed bed without a lead SAC: "Ok" stores the two boxes, the
+// empty SAC1 box as 0; "Cancel change" after it drops both and re-runs.
+TEST_F(PolishWindowsFixture, BedVolumeRatePanel) {
+  state.RunState.ProcessCode = 6;
+  state.PlantConfig.PolishLayout = 1;
+  records.PolishDesign.LeadSacSpecificFlow = 60;
+  records.PolishDesign.MbSpecificFlow = 80.4;
+  int reruns = 0;
+  shell.SetCommand("Mnu_popup_ChangeParam", [&reruns] { ++reruns; });
+  mb.Show();
+  mb.LblStatus.SetCaption("B");
+  mb.Hide();
+  mb.Show();
+  ASSERT_TRUE(mb.FrCustBvh.Visible());
+  EXPECT_EQ(mb.CmdCustBvh.Caption(), "Cancel change");
+  EXPECT_EQ(mb.TxtBvh(0).Text(), "");
+  EXPECT_EQ(mb.TxtBvh(1).Text(), "80");
+  EXPECT_EQ(mb.Label5(26).Caption(), "MB");
+  EXPECT_EQ(mb.LblStatus.Caption(), "N");
+  mb.BvhStep(1, 1);
+  EXPECT_EQ(mb.TxtBvh(1).Text(), "81");
+  mb.CmdOkBvh.UserClick();
+  namespace C = core::StoCusPz;
+  EXPECT_EQ(stores.ReadCustomValue(C::PolishDesignBvh1), 0);
+  EXPECT_EQ(stores.ReadCustomValue(C::PolishDesignBvh2), 81);
+  EXPECT_TRUE(core::IsSet(state.CustomEdit.MbRatio));
+  EXPECT_TRUE(mb.FrGoSet.Visible());
+  mb.CmdCustBvh.UserClick();
+  EXPECT_EQ(reruns, 1);
+  EXPECT_EQ(stores.ReadCustomValue(C::PolishDesignBvh2), 0);
+  EXPECT_FALSE(core::IsSet(state.CustomEdit.MbRatio));
+  EXPECT_EQ(mb.CmdCustBvh.Caption(), "Change design Bvh");
+}
+
+// The ratio spinner stops at 65 % and 35 % of SAC; a step shares the unchanged basis volume.
+TEST_F(PolishWindowsFixture, RatioSpinnerLimits) {
+  state.RunState.ProcessCode = 6;
+  state.PlantConfig.PolishLayout = 1;
+  Model(slots.Polishing, "MBGelOrv08");
+  records.PolishDesign.SacVolume = 1.2;
+  records.PolishDesign.SbaVolume = 1.8;
+  mb.Show();
+  mb.CustRatio();
+  EXPECT_EQ(mb.TxtProp(0).Text(), "40.0");
+  EXPECT_EQ(mb.TxtProp(1).Text(), "60.0");
+  mb.RatioStep(1);
+  EXPECT_EQ(mb.TxtProp(0).Text(), "41");
+  EXPECT_EQ(mb.TxtProp(1).Text(), "59");
+  EXPECT_EQ(mb.Label2(0).Caption(), "1,250");  // 1,230 litres up to 25
+  EXPECT_NEAR(stores.ReadCustomValue(core::StoCusPz::PolishCationVolume), 1.25, 1e-9);
+  mb.TxtProp(0).SetText("65");
+  mb.RatioStep(1);
+  EXPECT_EQ(mb.TxtProp(0).Text(), "65");
+  mb.TxtProp(0).SetText("35");
+  mb.RatioStep(-1);
+  EXPECT_EQ(mb.TxtProp(0).Text(), "35");
+}
+
+}  // namespace
+}  // namespace plz::results

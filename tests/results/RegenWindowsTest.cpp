@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include "core/Codes.h"
+#include "core/StoreRecords.h"
+#include "results/RegenResultWindows.h"
+#include "shell/Frm_CalcOver.h"
+#include "support/HeadlessUi.h"
+#include "support/ShellHarness.h"
+
+namespace plz::results::test {
+namespace {
+
+namespace col = regen_col;
+namespace cz = core::StoCusPz;
+
+struct RegenWindowsTest : plz::test::ShellHarness, ::testing::Test {
+  RegenResultWindows windows{Context()};
+  Frm_ReSultReg& sheet = windows.FlowSheet();
+  Frm_ResultNeuTral& summary = windows.Summary();
+  int reRuns = 0;
+
+  RegenWindowsTest() {
+    plz::test::ReportScriptFailures(backend);
+    state.RunState.DesignType = 1;
+    state.RunState.ProcessCode = core::process::Demineralisation;
+    state.RunState.DecimalSeparator = '.';
+    state.PlantConfig.CationLayout = 3;
+    state.PlantConfig.AnionLayout = 3;
+    shell.SetCommand("Mnu_popup_ChangeParam", [this] { ++reRuns; });
+    RegenFlowSheetView v;
+    v(3, col::Remark) = "4";
+    v(6, col::Remark) = "1.5";
+    v(9, col::Remark) = "5";
+    v(3, col::Velocity) = "5";
+    v(13, col::Remark) = "4";
+    sheet.Put(v);
+  }
+};
+
+// A cancelled or refused edit drops only its own cell's value.
+TEST_F(RegenWindowsTest, RefusedEditKeepsTheOtherCells) {
+  backend.AnswerInputBox("5");
+  sheet.Label14.On().Click(3);
+  EXPECT_EQ(stores.ReadCustomValue(cz::AcidStep1Concentration), 5);
+  EXPECT_TRUE(core::IsSet(state.CustomEdit.Regen));
+  EXPECT_TRUE(sheet.FrGoSet.Visible());
+  EXPECT_FALSE(sheet.CmdNext.Visible());
+  EXPECT_EQ(sheet.Label14(3).Caption(), "4");  // shown again only after CALC
+
+  backend.AnswerInputBox(std::nullopt);  // Cancel on the cation rinse
+  sheet.Label14.On().Click(9);
+  EXPECT_EQ(stores.ReadCustomValue(cz::CationRinseValue), 0);
+  EXPECT_EQ(stores.ReadCustomValue(cz::AcidStep1Concentration), 5);
+  EXPECT_TRUE(core::IsSet(state.CustomEdit.Regen));
+
+  backend.AnswerInputBox("0");  // refused silently: a rinse must be above 0
+  sheet.Label14.On().Click(9);
+  EXPECT_TRUE(core::IsSet(state.CustomEdit.Regen));
+
+  backend.AnswerInputBox(std::nullopt);  // the only custom value cancelled
+  sheet.Label14.On().Click(3);
+  EXPECT_FALSE(core::IsSet(state.CustomEdit.Regen));
+}
+
+TEST_F(RegenWindowsTest, AcceptanceRulesAndTheFarValueQuestion) {
+  state.PlantConfig.AcidType = 1;
+  backend.AnswerInputBox("0.4");
+  backend.AnswerMessageBox(ui::mb::Yes, "very different");  // kept by Yes, refused by the rule
+  sheet.Label14.On().Click(6);
+  EXPECT_EQ(stores.ReadCustomValue(cz::AcidThroughWacConcentration), 0);
+  backend.AnswerInputBox("1");
+  sheet.Label14.On().Click(6);
+  EXPECT_EQ(stores.ReadCustomValue(cz::AcidThroughWacConcentration), 1);
+  // 8 shown on the NaOH injection: 12.5 asks message 44, No drops it.
+  sheet.Label14(13).SetCaption("8");
+  backend.AnswerInputBox("12.5");
+  backend.AnswerMessageBox(ui::mb::No, "very different");
+  sheet.Label14.On().Click(13);
+  EXPECT_EQ(stores.ReadCustomValue(cz::NaohConcentration), 0);
+  backend.AnswerInputBox("12");
+  sheet.Label14.On().Click(13);
+  EXPECT_EQ(stores.ReadCustomValue(cz::NaohConcentration), 12);
+  // The velocity of the first acid step.
+  backend.AnswerInputBox("6");
+  sheet.Label17.On().Click(3);
+  EXPECT_EQ(stores.ReadCustomValue(cz::AcidStep1Velocity), 6);
+}
+
+// CALC re-runs; UNDO answered Yes clears every record the window writes, then re-runs.
+TEST_F(RegenWindowsTest, CalcAndUndo) {
+  backend.AnswerInputBox("6");
+  sheet.Label17.On().Click(3);
+  state.PlantConfig.AcidType = 1;
+  backend.AnswerInputBox("1");
+  sheet.Label14.On().Click(6);
+  sheet.CmdCalc.On().Click(0);
+  EXPECT_EQ(reRuns, 1);
+  EXPECT_EQ(stores.ReadCustomValue(cz::AcidStep1Velocity), 6);
+
+  backend.AnswerMessageBox(ui::mb::Yes, "reset the results");
+  sheet.CmdReset.On().Click(0);
+  EXPECT_EQ(reRuns, 2);
+  EXPECT_FALSE(core::IsSet(state.CustomEdit.Regen));
+  for (std::int16_t r : {cz::AcidStep1Velocity, cz::AcidThroughWacConcentration, cz::AnionRinseValue,
+                         cz::CationRinseValue, cz::AcidDisplacementValue, cz::NaohDisplacementValue}) {
+    EXPECT_EQ(stores.ReadCustomValue(r), 0) << r;
+  }
+  stores.WriteCustomValue(cz::AcidStep1Velocity, 6);
+  backend.AnswerMessageBox(ui::mb::No, "reset the results");
+  sheet.CmdReset.On().Click(0);
+  EXPECT_EQ(reRuns, 2);
+  EXPECT_FALSE(core::IsSet(state.CustomEdit.Pending));
+}
+
+TEST_F(RegenWindowsTest, DosageChecksAtCalc) {
+  namespace rv = core::StoRegVa;
+  stores.WriteRegenValue(rv::AcidStep1Dosage, 20);
+  stores.WriteRegenValue(rv::AcidStep2Dosage, 20);
+  stores.WriteRegenValue(rv::AcidStep3Dosage, 10);
+  stores.WriteCustomValue(cz::AcidStep2Dosage, 25);
+  backend.AnswerMessageBox(ui::mb::OK, "cannot be changed alone");
+  sheet.CmdCalc.On().Click(0);
+  EXPECT_EQ(reRuns, 0);
+  EXPECT_EQ(stores.ReadCustomValue(cz::AcidStep2Dosage), 0);
+  EXPECT_TRUE(sheet.CmdNext.Visible());
+  // 1.02 times the calculated 50 passes, more does not.
+  stores.WriteCustomValue(cz::AcidStep1Dosage, 21);
+  stores.WriteCustomValue(cz::AcidStep2Dosage, 20);
+  stores.WriteCustomValue(cz::AcidStep3Dosage, 10);
+  sheet.CmdCalc.On().Click(0);
+  EXPECT_EQ(reRuns, 1);
+  stores.WriteCustomValue(cz::AcidStep1Dosage, 22);
+  backend.AnswerMessageBox(ui::mb::OK, "review the values");
+  sheet.CmdCalc.On().Click(0);
+  EXPECT_EQ(reRuns, 1);
+}
+
+TEST_F(RegenWindowsTest, RowFourteenBlinksOncePerSecondUnderSilicaRisk) {
+  records.RegenDesign.SilicaRisk = 1;
+  sheet.Show();
+  const ui::Colour first = sheet.Label13(14).ForeColor();
+  backend.Advance(1000);
+  EXPECT_NE(sheet.Label13(14).ForeColor(), first);
+  backend.Advance(1000);
+  EXPECT_EQ(sheet.Label13(14).ForeColor(), first);
+  sheet.Hide();
+  records.RegenDesign.SilicaRisk = 0;
+  sheet.Show();
+  const ui::Colour still = sheet.Label13(14).ForeColor();
+  backend.Advance(3000);
+  EXPECT_EQ(sheet.Label13(14).ForeColor(), still);
+}
+
+// The rinse-recycling time of the summary: Cancel keeps what is shown and stored.
+TEST_F(RegenWindowsTest, RinseRecyclingTime) {
+  state.RegenInput.RinseMode = 1;
+  summary.Load();
+  summary.Label5(0).SetCaption("95");
+  summary.Label5(1).SetCaption("120");
+  summary.Label5(2).SetCaption("60");
+  backend.AnswerInputBox("37.6");
+  summary.Label5.On().Click(2);
+  EXPECT_EQ(summary.Label5(2).Caption(), "38");
+  EXPECT_EQ(stores.ReadCustomValue(cz::RinseRecyclingFlow), 37.6);
+  EXPECT_EQ(summary.Label5(3).Caption(), "2.75");  // 120 + 38 = 158 -> 165 minutes
+  backend.AnswerInputBox(std::nullopt);
+  summary.Label5.On().Click(2);
+  EXPECT_EQ(stores.ReadCustomValue(cz::RinseRecyclingFlow), 37.6);
+  EXPECT_EQ(summary.Label5(2).Caption(), "38");
+  backend.AnswerInputBox("14");
+  backend.AnswerMessageBox(ui::mb::OK, "minimum of 15 minutes");
+  summary.Label5.On().Click(2);
+  EXPECT_EQ(stores.ReadCustomValue(cz::RinseRecyclingFlow), 37.6);
+  // One after the other.
+  state.RegenInput.RegenMode = 1;
+  backend.AnswerInputBox("40");
+  summary.Label5.On().Click(2);
+  EXPECT_EQ(summary.Label5(3).Caption(), "4.25");
+}
+
+// The flow of the chemical as delivered of an injection step, in both unit systems.
+TEST_F(RegenWindowsTest, FlowPopUp) {
+  shell::Frm_ShowInfo& info = ui.AddForm<shell::Frm_ShowInfo>();
+  struct Case {
+    bool metric;
+    const char *amount, *minutes, *text;
+  };
+  for (const Case& c :
+       {Case{true, "100", "40", "HCl 30% = 0.43 m3/h"}, Case{false, "220", "45", "HCl 30% = 1.67gpm"}}) {
+    state.UnitSystem.Metric = core::ToFlag(c.metric);
+    core::SetUnitFactors(state.UnitSystem);
+    state.RegenInput.AcidStrength = 350;
+    state.RegenInput.HclConc = 30;
+    sheet.DesignCell = [&](int index) { return std::string(index == 66 ? c.amount : ""); };
+    sheet.Label18(3).SetCaption(c.minutes);
+    sheet.Label16.On().Click(3);
+    EXPECT_EQ(sheet.StepInfoText, c.text);
+    EXPECT_TRUE(info.Visible());
+    EXPECT_EQ(info.Label1(3).Caption(), c.text);
+  }
+  // A step without a duration shows nothing and closes the open window.
+  sheet.DesignCell = [](int) { return std::string("100"); };
+  sheet.Label18(3).SetCaption("");
+  sheet.Label16.On().Click(3);
+  EXPECT_FALSE(info.Loaded());
+}
+
+TEST_F(RegenWindowsTest, ThoroughfarePopUp) {
+  shell::Frm_ShowInfo& info = ui.AddForm<shell::Frm_ShowInfo>();
+  sheet.Label13.On().Click(14);
+  EXPECT_FALSE(info.Loaded());  // no silica risk
+  records.RegenDesign.SilicaRisk = 1;
+  stores.WriteRegenValue(core::StoRegVa::ThoroughfareNaoh, 12.4);
+  sheet.Label18.On().Click(14);
+  EXPECT_TRUE(info.Visible());
+  EXPECT_EQ(info.Label1(0).Caption(), "Thoroughfare regeneration");
+  EXPECT_EQ(info.Label1(3).Caption(), "The first 12 kg 100% NaOH out of SBA");
+  EXPECT_TRUE(sheet.ThoroughfareShown);
+}
+
+// The waste composition is computed from the numbers once per calculation: neither a revisit
+// nor the waste-water button computes it again.
+TEST_F(RegenWindowsTest, WasteComputedOncePerCalculation) {
+  int calls = 0;
+  windows.Hooks().WasteInputs = [&] {
+    ++calls;
+    design::WasteInputs in;
+    in.ProcessCode = core::process::Demineralisation;
+    return in;
+  };
+  windows.ShowSummary();
+  EXPECT_TRUE(summary.Visible());
+  EXPECT_FALSE(sheet.Visible());
+  summary.CmdWaste.On().Click(0);
+  EXPECT_TRUE(windows.Waste().Visible());
+  state.RunState.ResultsShown = core::FlagTrue;
+  windows.ShowSummary();
+  summary.CmdWaste.On().Click(0);
+  EXPECT_EQ(calls, 1);
+}
+
+// The summary's Next: the polishing results by their command, otherwise the end of the chain.
+TEST_F(RegenWindowsTest, SummaryNext) {
+  int polish = 0;
+  shell.SetCommand("Results.ShowPolishResults", [&] { ++polish; });
+  std::vector<std::string> shown;
+  services.OnShowForm = [&](std::string_view name) { shown.emplace_back(name); };
+  state.PlantConfig.PolishLayout = 1;
+  windows.SummaryNext();
+  EXPECT_EQ(polish, 1);
+  EXPECT_TRUE(shown.empty());
+  state.PlantConfig.PolishLayout = 0;
+  windows.SummaryNext();
+  EXPECT_EQ(polish, 1);
+  EXPECT_EQ(shown, std::vector<std::string>{"Frm_CalcOver"});
+  EXPECT_TRUE(core::IsSet(state.RunState.ResultsShown));
+  // A polishing-only layout passes the flow sheet and the summary without showing them.
+  state.RunState.ResultsShown = core::FlagFalse;
+  state.PlantConfig.CationLayout = 9;
+  state.PlantConfig.PolishLayout = 1;
+  windows.ShowFlowSheet();
+  EXPECT_FALSE(sheet.Visible());
+  EXPECT_FALSE(summary.Visible());
+  EXPECT_EQ(polish, 2);
+}
+
+}  // namespace
+}  // namespace plz::results::test
