@@ -19,12 +19,12 @@ namespace R = core::StoRegVa;
 namespace C = core::StoCusPz;
 namespace W = core::StoWarn;
 
-struct ExistingFixture : ResultsFixture {
+struct ExistingPerformance : ResultsFixture {
   DesignResultWindows design{Context(), overview};
   Frm_ResultDesiGn& w = design.Performance();
   shell::Frm_ShowInfo& info = ui.AddForm<shell::Frm_ShowInfo>();
 
-  ExistingFixture() {
+  ExistingPerformance() {
     windows.Hooks().Next = [this] { design.PerformanceFill().OverviewNext(); };
     Model(slots.Sac, "OrvK1CFR");
     Model(slots.Sba, "OrvN1CFR");
@@ -107,7 +107,7 @@ struct ExistingCase {
   std::map<int, std::string> Cells;  // "" for an empty cell
 };
 
-class ExistingPlantFill : public ExistingFixture, public ::testing::WithParamInterface<ExistingCase> {};
+class ExistingPlantFill : public ExistingPerformance, public ::testing::WithParamInterface<ExistingCase> {};
 
 TEST_P(ExistingPlantFill, WritesTheColumnsFromTheEvaluationRecords) {
   const ExistingCase& c = GetParam();
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {76, "Strativ"}}}),
     [](const ::testing::TestParamInfo<ExistingCase>& p) { return std::string(p.param.Name); });
 
-TEST_F(ExistingFixture, EvaluationShowsTheEnteredVolumesAndFormsAsEntered) {
+TEST_F(ExistingPerformance, EvaluationShowsTheEnteredVolumesAndFormsAsEntered) {
   state.RunState.DesignType = core::design_type::Evaluation;
   Layouts(2, 2);
   state.PlantConfig.CationHForm = core::FlagTrue;
@@ -234,7 +234,7 @@ TEST_F(ExistingFixture, EvaluationShowsTheEnteredVolumesAndFormsAsEntered) {
   EXPECT_EQ(slots.Sac.Cation()->SwellinG, slots.Sac.Cation()->f_Swelling());
 }
 
-TEST_F(ExistingFixture, RunTimesBlinkOnExistingPlantsOnly) {
+TEST_F(ExistingPerformance, RunTimesBlinkOnExistingPlantsOnly) {
   Layouts(3, 6);
   Next();
   EXPECT_EQ(w.Label16(28).BackColor(), ui::Rgb(255, 0, 0));
@@ -258,7 +258,7 @@ struct ScavengerCase {
   std::map<int, std::string> Cells;
 };
 
-class ScavengerColumn : public ExistingFixture, public ::testing::WithParamInterface<ScavengerCase> {};
+class ScavengerColumn : public ExistingPerformance, public ::testing::WithParamInterface<ScavengerCase> {};
 
 TEST_P(ScavengerColumn, FillsFromTheScavengerDesign) {
   const ScavengerCase& c = GetParam();
@@ -318,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "UsUnits", false, 60, 0, {{128, "60"}, {111, "311,520"}, {114, "23.6"}, {118, "0.50"}}}),
     [](const ::testing::TestParamInfo<ScavengerCase>& p) { return std::string(p.param.Name); });
 
-TEST_F(ExistingFixture, ExistingPlantLeavesTheScavengerColumnEmpty) {
+TEST_F(ExistingPerformance, ExistingPlantLeavesTheScavengerColumnEmpty) {
   state.PlantConfig.ScavengerPos = 1;
   Model(slots.Scavenger, "OrvN7scav");
   records.ScavengerDesign.ResinVolume = 2;
@@ -339,7 +339,7 @@ struct FlowCase {
   std::map<std::int16_t, std::int16_t> Flags;
 };
 
-class ServiceFlowCheck : public ExistingFixture, public ::testing::WithParamInterface<FlowCase> {};
+class ServiceFlowCheck : public ExistingPerformance, public ::testing::WithParamInterface<FlowCase> {};
 
 // Q is 90 m3/h; the SAC limit decides whether a SAC volume passes.
 TEST_P(ServiceFlowCheck, SetsTheFlagOfEachExchangerAboveItsLimit) {
@@ -390,7 +390,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, ServiceFlowCheck,
                              FlowCase{"ExistingTrainSacTested", 3, 1, 3, 1, 0.01, 100, {{W::SacFlowRateHigh, 2}}}),
                          [](const ::testing::TestParamInfo<FlowCase>& p) { return std::string(p.param.Name); });
 
-TEST_F(ExistingFixture, NewSacSlightlyAboveTheLimitSetsFlagTwo) {
+TEST_F(ExistingPerformance, NewSacSlightlyAboveTheLimitSetsFlagTwo) {
   state.RunState.DesignType = core::design_type::NewPlant;
   Layouts(2, 2);
   const double limit = slots.Sac.Get<resins::SacResinModel>().f_BvHmax();
@@ -403,7 +403,7 @@ TEST_F(ExistingFixture, NewSacSlightlyAboveTheLimitSetsFlagTwo) {
 }
 
 // The overview's Next runs the check and the process-design warnings show its text.
-TEST_F(ExistingFixture, NextShowsTheFlowRateWarning) {
+TEST_F(ExistingPerformance, NextShowsTheFlowRateWarning) {
   Layouts(2, 1);
   records.ResinVolumesRvp.WbaVolume = 0.5;  // 52.5 m3/h over 0.5 m3: 105 BV/h
   std::string text;
@@ -421,9 +421,9 @@ TEST_F(ExistingFixture, NextShowsTheFlowRateWarning) {
 
 // ---- fine tuning of the resin volumes ----
 
-struct TuningFixture : ExistingFixture {
+struct PerformanceTuning : ExistingPerformance {
   int reruns = 0;
-  TuningFixture() {
+  PerformanceTuning() {
     state.RunState.DesignType = core::design_type::NewPlant;
     Layouts(3, 3);
     const std::pair<std::int16_t, double> regen[] = {{R::WacResinVolume, 2.0},
@@ -444,7 +444,7 @@ struct TuningFixture : ExistingFixture {
   double Record(std::int16_t r) { return stores.ReadCustomValue(r); }
 };
 
-TEST_F(TuningFixture, TypingShowsTheFactorAndCalcWritesTheRoundedVolumes) {
+TEST_F(PerformanceTuning, TypingShowsTheFactorAndCalcWritesTheRoundedVolumes) {
   Layouts(2, 2);
   Open();
   ASSERT_TRUE(w.FrCustVol.Visible());
@@ -470,7 +470,7 @@ TEST_F(TuningFixture, TypingShowsTheFactorAndCalcWritesTheRoundedVolumes) {
 }
 
 // The trains are designed on both volumes once one is tuned: the untouched one keeps its volume.
-TEST_F(TuningFixture, TrainKeepsTheVolumeOfTheUntouchedPart) {
+TEST_F(PerformanceTuning, TrainKeepsTheVolumeOfTheUntouchedPart) {
   Open();
   w.Text1(1).SetText("1510");
   w.CmdCalc.UserClick();
@@ -481,7 +481,7 @@ TEST_F(TuningFixture, TrainKeepsTheVolumeOfTheUntouchedPart) {
   EXPECT_EQ(w.Cell(0), "2,000");
 }
 
-TEST_F(TuningFixture, UsVolumesAreWholeCubicFeet) {
+TEST_F(PerformanceTuning, UsVolumesAreWholeCubicFeet) {
   Metric(false);
   stores.WriteRegenValue(R::GrossFlowRate, 1);
   stores.WriteRegenValue(R::SbaResinVolume, 50);
@@ -491,7 +491,7 @@ TEST_F(TuningFixture, UsVolumesAreWholeCubicFeet) {
   EXPECT_EQ(Record(C::TuneSbaVolume), 52);
 }
 
-TEST_F(TuningFixture, UndoAnsweredNoChangesNothingYesClearsTheVolumes) {
+TEST_F(PerformanceTuning, UndoAnsweredNoChangesNothingYesClearsTheVolumes) {
   stores.WriteCustomValue(C::TuneSacVolume, 1525);
   state.CustomEdit.Design = core::FlagTrue;
   Next();
@@ -509,7 +509,7 @@ TEST_F(TuningFixture, UndoAnsweredNoChangesNothingYesClearsTheVolumes) {
   EXPECT_EQ(state.CustomEdit.Pending, core::FlagFalse);
 }
 
-TEST_F(TuningFixture, CancelHidesBothFramesAndEmptiesTheBoxes) {
+TEST_F(PerformanceTuning, CancelHidesBothFramesAndEmptiesTheBoxes) {
   Open();
   w.Text1(1).SetText("1500");
   state.CustomEdit.Design = core::FlagTrue;
@@ -522,7 +522,7 @@ TEST_F(TuningFixture, CancelHidesBothFramesAndEmptiesTheBoxes) {
 }
 
 // The evaluation of existing plants runs on the installed volumes: tuning is not offered there.
-TEST_F(TuningFixture, ExistingPlantsAreNotOfferedTuning) {
+TEST_F(PerformanceTuning, ExistingPlantsAreNotOfferedTuning) {
   state.RunState.DesignType = core::design_type::Retrofit;
   state.CustomEdit.Design = core::FlagTrue;
   Open();
@@ -535,7 +535,7 @@ TEST_F(TuningFixture, ExistingPlantsAreNotOfferedTuning) {
   EXPECT_EQ(Record(C::TuneSacVolume), 0);
 }
 
-TEST_F(TuningFixture, TheRequestOpensTheFrameOnce) {
+TEST_F(PerformanceTuning, TheRequestOpensTheFrameOnce) {
   Open();
   EXPECT_TRUE(w.FrCustVol.Visible());
   w.FrCustVol.SetVisible(false);
@@ -544,7 +544,7 @@ TEST_F(TuningFixture, TheRequestOpensTheFrameOnce) {
   EXPECT_FALSE(w.FrCustVol.Visible());
 }
 
-TEST_F(TuningFixture, CausticCellShowsTheRegenerantInformation) {
+TEST_F(PerformanceTuning, CausticCellShowsTheRegenerantInformation) {
   state.RegenInput.NaohConc = 4;
   state.RegenInput.RegenTempC = 35;
   state.RegenInput.RegenTempF = 95;
@@ -558,7 +558,7 @@ TEST_F(TuningFixture, CausticCellShowsTheRegenerantInformation) {
   EXPECT_FALSE(info.Visible());
 }
 
-TEST_F(TuningFixture, NextHandsOverToTheMechanicalResults) {
+TEST_F(PerformanceTuning, NextHandsOverToTheMechanicalResults) {
   for (const char* name : {Frm_ResultDesiGn::kBackPicture, Frm_ResultDesiGn::kNextPicture}) {
     std::ofstream(folder.Path() / name);
   }
