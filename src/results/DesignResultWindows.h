@@ -1,6 +1,8 @@
 #pragma once
 #include "results/Frm_ResultDesiGn.h"
 #include "results/PerformanceResults.h"
+#include "shell/DesignWarningReminder.h"
+#include "shell/Frm_WarNingReMinder.h"
 #include "shell/WindowContext.h"
 
 namespace plz::results {
@@ -17,10 +19,13 @@ class DesignResultWindows {
 
   Frm_ResultDesiGn& Performance() { return performance_; }
   PerformanceResults& PerformanceFill() { return fill_; }
+  // The design-warning reminder that the result chain collects into and shows.
+  shell::DesignWarningReminder& Warnings() { return warnings_; }
 
  private:
   Frm_ResultDesiGn& performance_;
   PerformanceResults fill_;
+  shell::DesignWarningReminder warnings_;
 };
 
 }  // namespace plz::results
