@@ -305,6 +305,30 @@ TEST_F(ProjectFileTest, EditResultsAfterOpeningShowsTheSavedCellsWithoutCalculat
   EXPECT_FALSE(program->App().Shell().Main().Mnu("Mnu_SaveAs").Enabled());
 }
 
+// The polishing flow sheet's totals are not in the file: Edit results recomputes them from the
+// restored rows.
+TEST_F(ProjectFileTest, EditResultsRecomputesThePolishingTotals) {
+  results::Frm_ReSultRegMB& regen = program->PolishResults().RegenWindow();
+  Enter(1);
+  regen.Load();
+  regen.Label8(0).SetCaption("60");
+  regen.Label8(1).SetCaption("30");
+  regen.Label9(0).SetCaption("Demin");
+  regen.Label10(0).SetCaption("5");
+  const fs::path file = Save();
+  ASSERT_TRUE(program->App().Project().CloseProject(true));
+
+  ASSERT_TRUE(Open(file));
+  regen.Load();
+  regen.Label1(1).SetCaption("stale");
+  regen.Label1(3).SetCaption("stale");
+  ASSERT_TRUE(program->App().Shell().RunCommand("Mnu_popup_DisPlayReSult"));
+  program->Results().Overview().CmdNext.UserClick();
+  EXPECT_EQ(regen.Label8(0).Caption(), "60");
+  EXPECT_EQ(regen.Label1(1).Caption(), "1.50");  // 90 minutes
+  EXPECT_EQ(regen.Label1(3).Caption(), "5.0");
+}
+
 // Softening: the design window and the regeneration flow sheet as the fill leaves them, with
 // numbers of every number of decimals, words and empty cells.
 TEST_F(ProjectFileTest, EditResultsOfASofteningProjectRefillsBothSingleLineWindows) {
