@@ -14,9 +14,6 @@ void Program::WirePolishResults() {
   hooks.SavedResultsShown = [this] { return core::IsSet(water_.Main().FullReSultOk); };
   hooks.ChemicalAmountCell = [this](int cell) { return designResults_.Performance().Cell(cell); };
   hooks.CalcWasteComposition = [this] { regenResults_.CalcWasteComposition(); };
-  hooks.EndChain = [this] {
-    if (!app_.Shell().RunCommand("Results.EndChain")) calc_.CalcOver().Show();
-  };
   shell::Shell& shell = app_.Shell();
   shell.SetCommand("Results.ShowPolishResults", [this] { polishResults_.ShowPolishResults(); });
   shell.SetCommand("Results.RecomputePolishResults", [this] { polishResults_.RecomputeSavedResults(); });

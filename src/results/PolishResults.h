@@ -21,8 +21,6 @@ struct PolishChainHooks {
   std::function<std::string(int cell)> ChemicalAmountCell;
   // The waste-water composition of the finished design.
   std::function<void()> CalcWasteComposition;
-  // The end of the result chain; unset: the end window by name.
-  std::function<void()> EndChain;
 };
 
 // The last two windows of the result chain of a design with a polishing stage: the design
