@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/Codes.h"
 #include "core/DesignState.h"
 #include "core/Files.h"
 #include "core/GuardedStep.h"
@@ -431,7 +432,8 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
     Put(in, kNeutral, "Label2", 0, 14, Decode::Text30);
     in.Skip(20 + 1);
     const int process = s.RunState.ProcessCode;
-    if (c.CationLayout == 9 || c.AnionLayout == 9 || c.PolishLayout > 0 || process == 6 || process == 9) {
+    if (c.CationLayout == 9 || c.AnionLayout == 9 || c.PolishLayout > 0 ||
+        process == core::process::CondensatePolishing || process == core::process::DiPolishing) {
       in.Then([this] { w_.Load(kMb); });
       Put(in, kMb, "Label1", 1, 2, Decode::Text30);
       Put(in, kMb, "Label2", 0, 68, Decode::Text30);
@@ -535,7 +537,7 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
 // ---- Single-line processes ----
 
 void SavedResultsReload::ArrangeBrackishWater() {
-  if (context_.State.RunState.ProcessCode != 11) return;
+  if (context_.State.RunState.ProcessCode != core::process::BrackishSoftening) return;
   if (ui::Control* grade = w_.Find(kDsn, "Label7", 17)) grade->Move(3800, 200);
   w_.SetText(kDsn, "Label10", 9, "Na2CO3");
   for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 14, 15}) {

@@ -111,7 +111,7 @@ void PerformanceResults::OverviewNext() {
   const int process = s.RunState.ProcessCode;
   const core::Flag full = hooks_.FullResultOk ? hooks_.FullResultOk() : core::FlagFalse;
   overview_.ClosePopups();
-  if (process == 16 || process == 17) {
+  if (process == core::process::UpwFinalLoop || process == core::process::UpwSilicaBoron) {
     overview_.Unload();
     if (hooks_.PolishingResults) hooks_.PolishingResults();
     return;
@@ -121,9 +121,13 @@ void PerformanceResults::OverviewNext() {
     core::StepGuard steps(window_.Skips());
     SetHeadings(steps);
     overview_.Unload();
-    if (process == 1 || process == 6 || process == 7 || process == 9 || process == 12 || process == 13) {
+    if (process == core::process::Demineralisation || process == core::process::CondensatePolishing ||
+        process == core::process::RoPermeate || process == core::process::DiPolishing ||
+        process == core::process::PlatingRinse || process == core::process::PlatingRinse2) {
       if (hooks_.LoadSavedDiResults) hooks_.LoadSavedDiResults();
-      if (c.CationLayout < 9 && c.AnionLayout < 9 && (process == 1 || process == 7 || process == 13)) {
+      if (c.CationLayout < 9 && c.AnionLayout < 9 &&
+          (process == core::process::Demineralisation || process == core::process::RoPermeate ||
+           process == core::process::PlatingRinse2)) {
         FormatResultLabels();
         window_.Show();
       } else {
@@ -144,16 +148,20 @@ void PerformanceResults::OverviewNext() {
   if (!core::IsSet(s.RunState.ResultsShown) && hooks_.CollectProcessWarnings) hooks_.CollectProcessWarnings();
   s.RunState.AskDesignParams = core::FlagTrue;
 
-  const bool ownWindow = c.CationLayout != 1 && process != 2 && process != 4 && process != 5 && process != 6 &&
-                         process != 8 && process != 9 && process != 14 && process != 15 && c.CationRegenSys != 6;
+  const bool ownWindow =
+      c.CationLayout != 1 && process != core::process::Softening && process != core::process::DealkalisationSba &&
+      process != core::process::DealkalisationSoftening && process != core::process::CondensatePolishing &&
+      process != core::process::NitrateRemoval && process != core::process::DiPolishing &&
+      process != core::process::OrganicScavenger && process != core::process::BoronRemoval && c.CationRegenSys != 6;
   if (!ownWindow) {
     overview_.Unload();
     if (c.CationLayout == 1) {
       context_.Services.SetNavigation(core::nav::TreatedWater, false);
       context_.Services.SetNavigation(core::nav::PolishingStage, false);
     }
-    const bool polishing = c.CationRegenSys == 6 || process == 6 || process == 9;
-    if (polishing && c.CationLayout != 1 && process != 5) {
+    const bool polishing =
+        c.CationRegenSys == 6 || process == core::process::CondensatePolishing || process == core::process::DiPolishing;
+    if (polishing && c.CationLayout != 1 && process != core::process::DealkalisationSoftening) {
       if (hooks_.PolishingResults) hooks_.PolishingResults();
     } else if (hooks_.SingleLineResults) {
       hooks_.SingleLineResults(false);
@@ -374,7 +382,8 @@ void PerformanceResults::CleanUp() {
     core::SkipOnFailure(window_.Skips(), [&] {
       const std::string& text = window_.Label16(cell).Caption();
       const auto value = core::ReadNumber(text, Seps());
-      if (process == 12 || process == 13 || !value || *value <= 0) Put(cell, std::string());
+      if (process == core::process::PlatingRinse || process == core::process::PlatingRinse2 || !value || *value <= 0)
+        Put(cell, std::string());
     });
   }
 }
