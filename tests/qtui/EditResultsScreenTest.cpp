@@ -6,30 +6,20 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/Program.h"
 #include "core/StoreRecords.h"
 #include "design/ResinCatalogue.h"
-#include "qtui/QtBackend.h"
-#include "qtui/QtFixture.h"
-#include "support/TempFolder.h"
+#include "qtui/QtProgramFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 namespace R = plz::core::StoRegVa;
 
-class EditResultsScreenTest : public plz::test::QtFixture {};
+class EditResultsScreenTest : public plz::test::QtProgramFixture {};
 
 // A demineralisation line calculated, saved, closed and opened again: Edit results shows the
 // saved performance results, drawn.
 TEST_F(EditResultsScreenTest, SavedPerformanceResultsAreDrawnAgain) {
-  plz::test::TempFolder tmp;
-  plz::shell::ApplicationOptions options;
-  options.StartFolder = tmp / "plenzo";
-  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
-  plz::app::Program program(options, std::make_unique<plz::qtui::QtBackend>(tmp / "help"));
-  plz::shell::Application& app = program.App();
-  auto& backend = static_cast<plz::qtui::QtBackend&>(app.Ui().TheBackend());
   plz::core::DesignState& s = app.State();
   s.RunState.ProcessCode = 1;
   s.RunState.DesignType = 1;
@@ -81,12 +71,7 @@ TEST_F(EditResultsScreenTest, SavedPerformanceResultsAreDrawnAgain) {
   QApplication::processEvents();
   ASSERT_TRUE(w.IsShown());
   EXPECT_EQ(w.Cell(0), volume);
-  QWidget* window = backend.WindowOf(w);
-  ASSERT_NE(window, nullptr);
-  const char* dir = std::getenv("PLZ_ARTIFACT_DIR");
-  fs::path folder = dir && *dir ? fs::path(dir) : fs::path(PLZ_BUILD_ARTIFACT_DIR);
-  fs::create_directories(folder);
-  ASSERT_TRUE(window->grab().save(QString::fromStdString((folder / "edit-results.png").string())));
+  ASSERT_TRUE(SaveWindow(w, "edit-results.png"));
 }
 
 }  // namespace

@@ -6,29 +6,19 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/Program.h"
 #include "core/StoreRecords.h"
 #include "design/ResinCatalogue.h"
-#include "qtui/QtBackend.h"
-#include "qtui/QtFixture.h"
-#include "support/TempFolder.h"
+#include "qtui/QtProgramFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 namespace R = plz::core::StoRegVa;
 
-class PerformanceResultsScreenTest : public plz::test::QtFixture {};
+class PerformanceResultsScreenTest : public plz::test::QtProgramFixture {};
 
 // [WAC]-[SAC], degasifier, [WBA]-[SBA]: the overview's Next shows the performance results drawn.
 TEST_F(PerformanceResultsScreenTest, DemineralisationTrainIsDrawn) {
-  plz::test::TempFolder tmp;
-  plz::shell::ApplicationOptions options;
-  options.StartFolder = tmp / "plenzo";
-  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
-  plz::app::Program program(options, std::make_unique<plz::qtui::QtBackend>(tmp / "help"));
-  plz::shell::Application& app = program.App();
-  auto& backend = static_cast<plz::qtui::QtBackend&>(app.Ui().TheBackend());
   plz::core::DesignState& s = app.State();
   s.RunState.ProcessCode = 1;
   s.RunState.DesignType = 1;
@@ -78,24 +68,12 @@ TEST_F(PerformanceResultsScreenTest, DemineralisationTrainIsDrawn) {
   ASSERT_TRUE(w.IsShown());
   EXPECT_EQ(w.Cell(0), "2,000");
   EXPECT_EQ(w.Cell(78), "Strativ");
-  QWidget* window = backend.WindowOf(w);
-  ASSERT_NE(window, nullptr);
-  const char* dir = std::getenv("PLZ_ARTIFACT_DIR");
-  fs::path folder = dir && *dir ? fs::path(dir) : fs::path(PLZ_BUILD_ARTIFACT_DIR);
-  fs::create_directories(folder);
-  ASSERT_TRUE(window->grab().save(QString::fromStdString((folder / "performance-results.png").string())));
+  ASSERT_TRUE(SaveWindow(w, "performance-results.png"));
 }
 
 // A retrofit from fixtures of the evaluation records: the run times blink, cation red and anion
 // blue; the window is drawn with the cells lit.
 TEST_F(PerformanceResultsScreenTest, ExistingPlantRunTimesAreHighlighted) {
-  plz::test::TempFolder tmp;
-  plz::shell::ApplicationOptions options;
-  options.StartFolder = tmp / "plenzo";
-  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
-  plz::app::Program program(options, std::make_unique<plz::qtui::QtBackend>(tmp / "help"));
-  plz::shell::Application& app = program.App();
-  auto& backend = static_cast<plz::qtui::QtBackend&>(app.Ui().TheBackend());
   plz::core::DesignState& s = app.State();
   s.RunState.ProcessCode = 1;
   s.RunState.DesignType = 3;
@@ -151,12 +129,7 @@ TEST_F(PerformanceResultsScreenTest, ExistingPlantRunTimesAreHighlighted) {
   ASSERT_TRUE(w.IsShown());
   EXPECT_EQ(w.Label16(30).BackColor(), plz::ui::Rgb(255, 0, 0));
   EXPECT_EQ(w.Label16(99).BackColor(), plz::ui::Rgb(0, 0, 255));
-  QWidget* window = backend.WindowOf(w);
-  ASSERT_NE(window, nullptr);
-  const char* dir = std::getenv("PLZ_ARTIFACT_DIR");
-  fs::path folder = dir && *dir ? fs::path(dir) : fs::path(PLZ_BUILD_ARTIFACT_DIR);
-  fs::create_directories(folder);
-  ASSERT_TRUE(window->grab().save(QString::fromStdString((folder / "performance-existing.png").string())));
+  ASSERT_TRUE(SaveWindow(w, "performance-existing.png"));
 }
 
 }  // namespace
