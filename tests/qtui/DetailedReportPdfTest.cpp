@@ -1,12 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QWidget>
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,7 +9,6 @@
 #include "Scenario.h"
 #include "qtui/PrintOutput.h"
 #include "qtui/QtProgramFixture.h"
-#include "support/TempFolder.h"
 #include "ui/HeadlessBackend.h"
 
 namespace plz::test {

@@ -1,19 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QImage>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "qtui/Dialogs.h"
 #include "qtui/QtProgram.h"
 #include "qtui/QtProgramFixture.h"
-#include "ui/Controls.h"
 
 namespace {
 

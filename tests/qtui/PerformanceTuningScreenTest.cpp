@@ -8,8 +8,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
-#include <cstdlib>
-#include <filesystem>
 
 #include "core/StoreRecords.h"
 #include "input/Frm_InPutParam.h"

@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QImage>
-#include <QWidget>
-#include <cstdlib>
-#include <filesystem>
 
 #include "design/ResinCatalogue.h"
 #include "qtui/QtProgramFixture.h"
@@ -12,8 +8,6 @@
 #include "resins/SbaResinModel.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class PolishResultsScreenTest : public plz::test::QtProgramFixture {};
 

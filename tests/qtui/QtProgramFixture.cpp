@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QWidget>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -11,6 +12,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/StoreRecords.h"
+#include "design/ResinCatalogue.h"
 #include "ui/Controls.h"
 #include "ui/Ui.h"
 
@@ -78,6 +81,36 @@ QtProgramFixture::QtProgramFixture()
   if (window == nullptr) return ::testing::AssertionFailure() << "no window for " << name;
   if (!window->grab().save(ArtifactFile(name))) return ::testing::AssertionFailure() << name << " not written";
   return ::testing::AssertionSuccess();
+}
+
+void QtProgramFixture::LoadDeminResins() {
+  resins::ResinEnv env{&app.State(), &app.Stores(), {}};
+  app.ResinSlots().Sac = design::CreateResinModel("OrvK1CFR", env);
+  app.ResinSlots().Wac = design::CreateResinModel("TWK4", env);
+  app.ResinSlots().Sba = design::CreateResinModel("OrvN1CFR", env);
+  app.ResinSlots().Wba = design::CreateResinModel("OrvB1", env);
+}
+
+void QtProgramFixture::SetDeminLine() {
+  namespace R = core::StoRegVa;
+  core::DesignState& s = app.State();
+  s.RunState.ProcessCode = 1;
+  s.RunState.DesignType = 1;
+  s.PlantConfig.CationLayout = 3;
+  s.PlantConfig.AnionLayout = 3;
+  s.PlantConfig.CationRegenSys = 1;
+  s.PlantConfig.AnionRegenSys = 3;
+  s.PlantConfig.WacRegenSys = 1;
+  s.PlantConfig.WbaRegenSys = 3;
+  s.PlantInput.DegasifierPos = 1;
+  s.PlantInput.NetFlow = 50;
+  s.PlantInput.RunTime = 20;
+  LoadDeminResins();
+  const std::pair<std::int16_t, double> regen[] = {
+      {R::WacThroughput, 1100}, {R::WacResinVolume, 2.0},       {R::SacThroughput, 1050}, {R::SacResinVolume, 3.0},
+      {R::WbaThroughput, 1040}, {R::WbaResinVolume, 1.6},       {R::SbaThroughput, 1030}, {R::SbaResinVolume, 2.4},
+      {R::GrossFlowRate, 52.5}, {R::WbaOperatingCapacity, 900}, {R::RegenResult54, 1100}};
+  for (auto [record, value] : regen) app.Stores().WriteRegenValue(record, value);
 }
 
 void QtProgramFixture::CalculateDeminPlant(std::string& stage, const char* feedName) {

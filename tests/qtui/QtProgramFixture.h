@@ -47,6 +47,12 @@ class QtProgramFixture : public QtFixture {
   // a missing form or control throws. The modal questions on the way are for the caller.
   void CalculateDeminPlant(std::string& stage, const char* feedName = nullptr);
 
+  // The four resins of a demineralisation line: TWK4 and OrvK1CFR, OrvB1 and OrvN1CFR.
+  void LoadDeminResins();
+  // A demineralisation line [WAC]-[SAC], degasifier, [WBA]-[SBA], 50 m3/h for 20 h, with its
+  // resins and the regeneration results of its calculation.
+  void SetDeminLine();
+
   TempFolder tmp;
   app::Program program;
   shell::Application& app;

@@ -2,19 +2,14 @@
 
 #include <QApplication>
 #include <QMainWindow>
-#include <QProcess>
 #include <QTimer>
 #include <QWidget>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/Program.h"
-#include "qtui/QtBackend.h"
 #include "qtui/QtProgram.h"
 #include "qtui/QtProgramFixture.h"
-#include "support/TempFolder.h"
 
 namespace plz::test {
 namespace {

@@ -4,8 +4,6 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
-#include <cstdlib>
-#include <filesystem>
 
 #include "core/StoreRecords.h"
 #include "design/ResinCatalogue.h"
@@ -13,8 +11,6 @@
 #include "water/Frm_DIoutIX.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class ResultOverviewTest : public plz::test::QtProgramFixture {};
 

@@ -1,18 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QImage>
-#include <QWidget>
-#include <cstdlib>
-#include <filesystem>
 
 #include "core/StoreRecords.h"
 #include "design/ResinCatalogue.h"
 #include "qtui/QtProgramFixture.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class SingleLineResultsTest : public plz::test::QtProgramFixture {};
 
