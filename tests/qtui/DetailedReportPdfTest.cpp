@@ -1,42 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QWidget>
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "PlenzoProgram.h"
 #include "Scenario.h"
 #include "qtui/PrintOutput.h"
-#include "qtui/QtFixture.h"
-#include "support/TempFolder.h"
+#include "qtui/QtProgramFixture.h"
 #include "ui/HeadlessBackend.h"
 
 namespace plz::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string RunTool(const QString& tool, const QStringList& args) {
-  QProcess p;
-  p.start(tool, args);
-  if (!p.waitForStarted(10000)) {
-    ADD_FAILURE() << tool.toStdString() << " is not installed";
-    return "";
-  }
-  p.waitForFinished(60000);
-  return p.readAllStandardOutput().toStdString();
-}
-
-fs::path ArtifactFolder() {
-  const char* dir = std::getenv("PLZ_ARTIFACT_DIR");
-  return dir ? fs::path(dir) : fs::path(PLZ_BUILD_ARTIFACT_DIR);
-}
 
 // The headless program whose printer is the desktop's: the scenario plays the engineer, the
 // report goes to the real PDF writer.
@@ -52,10 +30,8 @@ class DetailedReportPdfTest : public QtFixture {};
 // to the PDF writer: the file is in the PDF folder, its pages hold the report's texts.
 TEST_F(DetailedReportPdfTest, ACalculatedDemineralisationPlantPrintsItsDetailedReport) {
   const fs::path script = fs::path(PLZ_SOURCE_DIR) / "tests/scenarios/print-demin-detailed.scn";
-  std::ifstream in(script);
-  std::stringstream text;
-  text << in.rdbuf();
-  ASSERT_FALSE(text.str().empty()) << script;
+  const std::string text = ScenarioText(script);
+  ASSERT_FALSE(text.empty()) << script;
   scenario::PlenzoProgram program;
   PdfBackend* backend = nullptr;
   program.MakeBackend = [&backend] {
@@ -66,14 +42,13 @@ TEST_F(DetailedReportPdfTest, ACalculatedDemineralisationPlantPrintsItsDetailedR
   fs::path pdf;
   {
     // The last line keeps the PDF while the program still runs.
-    scenario::Runner runner(program, "print-demin-detailed.scn", text.str() + "\nkeep pdf\n");
+    scenario::Runner runner(program, "print-demin-detailed.scn", text + "\nkeep pdf\n");
     scenario::AddPlenzoCommands(runner);
     runner.AddCommand("keep", [&](scenario::Runner& r, const std::vector<scenario::Token>&) {
       if (backend == nullptr) r.Fail("no program");
       const fs::path written = backend->device.LastPdf();
       if (!fs::exists(written)) r.Fail("no PDF written");
       if (written.parent_path() != r.StartFolder() / "ProjPdf") r.Fail("the PDF is not in the PDF folder");
-      fs::create_directories(ArtifactFolder());
       pdf = ArtifactFolder() / "detailed-report-demin.pdf";
       fs::copy_file(written, pdf, fs::copy_options::overwrite_existing);
     });

@@ -1,58 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QImage>
-#include <QWidget>
-#include <cstdlib>
 #include <filesystem>
 
-#include "app/Program.h"
 #include "core/StoreRecords.h"
-#include "design/ResinCatalogue.h"
-#include "qtui/QtBackend.h"
-#include "qtui/QtFixture.h"
-#include "support/TempFolder.h"
+#include "qtui/QtProgramFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-namespace R = plz::core::StoRegVa;
 
-class EditResultsScreenTest : public plz::test::QtFixture {};
+class EditResultsScreenTest : public plz::test::QtProgramFixture {};
 
 // A demineralisation line calculated, saved, closed and opened again: Edit results shows the
 // saved performance results, drawn.
 TEST_F(EditResultsScreenTest, SavedPerformanceResultsAreDrawnAgain) {
-  plz::test::TempFolder tmp;
-  plz::shell::ApplicationOptions options;
-  options.StartFolder = tmp / "plenzo";
-  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
-  plz::app::Program program(options, std::make_unique<plz::qtui::QtBackend>(tmp / "help"));
-  plz::shell::Application& app = program.App();
-  auto& backend = static_cast<plz::qtui::QtBackend&>(app.Ui().TheBackend());
-  plz::core::DesignState& s = app.State();
-  s.RunState.ProcessCode = 1;
-  s.RunState.DesignType = 1;
-  s.RunState.Version = "1.0.0";
-  s.PlantConfig.CationLayout = 3;
-  s.PlantConfig.AnionLayout = 3;
-  s.PlantConfig.CationRegenSys = 1;
-  s.PlantConfig.AnionRegenSys = 3;
-  s.PlantConfig.WacRegenSys = 1;
-  s.PlantConfig.WbaRegenSys = 3;
-  s.PlantInput.DegasifierPos = 1;
-  s.PlantInput.NetFlow = 50;
-  s.PlantInput.RunTime = 20;
-  plz::resins::ResinEnv env{&s, &app.Stores(), {}};
-  app.ResinSlots().Sac = plz::design::CreateResinModel("OrvK1CFR", env);
-  app.ResinSlots().Wac = plz::design::CreateResinModel("TWK4", env);
-  app.ResinSlots().Sba = plz::design::CreateResinModel("OrvN1CFR", env);
-  app.ResinSlots().Wba = plz::design::CreateResinModel("OrvB1", env);
-  const std::pair<std::int16_t, double> regen[] = {
-      {R::WacThroughput, 1100}, {R::WacResinVolume, 2.0},       {R::SacThroughput, 1050}, {R::SacResinVolume, 3.0},
-      {R::WbaThroughput, 1040}, {R::WbaResinVolume, 1.6},       {R::SbaThroughput, 1030}, {R::SbaResinVolume, 2.4},
-      {R::GrossFlowRate, 52.5}, {R::WbaOperatingCapacity, 900}, {R::RegenResult54, 1100}};
-  for (auto [record, value] : regen) app.Stores().WriteRegenValue(record, value);
+  app.State().RunState.Version = "1.0.0";
+  SetDeminLine();
   plz::design::DesignRecords& r = app.Records();
   r.CationTrainDesign.WacIonicLoad = 2.0;
   r.CationTrainDesign.SacIonicLoad = 1.2;
@@ -81,12 +45,7 @@ TEST_F(EditResultsScreenTest, SavedPerformanceResultsAreDrawnAgain) {
   QApplication::processEvents();
   ASSERT_TRUE(w.IsShown());
   EXPECT_EQ(w.Cell(0), volume);
-  QWidget* window = backend.WindowOf(w);
-  ASSERT_NE(window, nullptr);
-  const char* dir = std::getenv("PLZ_ARTIFACT_DIR");
-  fs::path folder = dir && *dir ? fs::path(dir) : fs::path(PLZ_BUILD_ARTIFACT_DIR);
-  fs::create_directories(folder);
-  ASSERT_TRUE(window->grab().save(QString::fromStdString((folder / "edit-results.png").string())));
+  ASSERT_TRUE(SaveWindow(w, "edit-results.png"));
 }
 
 }  // namespace

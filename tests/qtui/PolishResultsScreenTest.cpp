@@ -1,49 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QImage>
-#include <QWidget>
-#include <cstdlib>
-#include <filesystem>
 
-#include "app/Program.h"
 #include "design/ResinCatalogue.h"
-#include "qtui/QtBackend.h"
-#include "qtui/QtFixture.h"
+#include "qtui/QtProgramFixture.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
-#include "support/TempFolder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-fs::path ArtifactFolder() {
-  const char* dir = std::getenv("PLZ_ARTIFACT_DIR");
-  fs::path p = dir && *dir ? fs::path(dir) : fs::path(PLZ_BUILD_ARTIFACT_DIR);
-  fs::create_directories(p);
-  return p;
-}
-
-class PolishResultsScreenTest : public plz::test::QtFixture {};
-
-void Save(plz::qtui::QtBackend& backend, plz::ui::Form& form, const char* name) {
-  backend.Refresh();
-  QApplication::processEvents();
-  QWidget* window = backend.WindowOf(form);
-  ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(window->grab().save(QString::fromStdString((ArtifactFolder() / name).string())));
-}
+class PolishResultsScreenTest : public plz::test::QtProgramFixture {};
 
 // The two polishing windows of condensate polishing in three vessels, drawn whole.
 TEST_F(PolishResultsScreenTest, CondensateWindowsAreDrawn) {
-  plz::test::TempFolder tmp;
-  plz::shell::ApplicationOptions options;
-  options.StartFolder = tmp / "plenzo";
-  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
-  plz::app::Program program(options, std::make_unique<plz::qtui::QtBackend>(tmp / "help"));
-  plz::shell::Application& app = program.App();
-  auto& backend = static_cast<plz::qtui::QtBackend&>(app.Ui().TheBackend());
   plz::core::DesignState& s = app.State();
   s.RunState.ProcessCode = 6;
   s.RunState.DesignType = 1;
@@ -85,10 +54,10 @@ TEST_F(PolishResultsScreenTest, CondensateWindowsAreDrawn) {
   plz::results::PolishResults& chain = program.PolishResults();
   ASSERT_TRUE(chain.DesignWindow().IsShown());
   EXPECT_EQ(chain.DesignWindow().Label2(31).Caption(), "5,475");  // 5.2 m3 x 1.05, up to 25 l
-  Save(backend, chain.DesignWindow(), "polish-design-results.png");
+  ASSERT_TRUE(SaveWindow(chain.DesignWindow(), "polish-design-results.png"));
   chain.DesignWindow().CmdNext.Press();
   ASSERT_TRUE(chain.RegenWindow().IsShown());
-  Save(backend, chain.RegenWindow(), "polish-regen-flow-sheet.png");
+  ASSERT_TRUE(SaveWindow(chain.RegenWindow(), "polish-regen-flow-sheet.png"));
 }
 
 }  // namespace

@@ -2,60 +2,30 @@
 
 #include <QApplication>
 #include <QMainWindow>
-#include <QProcess>
 #include <QTimer>
 #include <QWidget>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/Program.h"
-#include "qtui/QtBackend.h"
-#include "qtui/QtFixture.h"
 #include "qtui/QtProgram.h"
-#include "support/TempFolder.h"
+#include "qtui/QtProgramFixture.h"
 
 namespace plz::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string RunTool(const QString& tool, const QStringList& args) {
-  QProcess p;
-  p.start(tool, args);
-  if (!p.waitForStarted(10000)) {
-    ADD_FAILURE() << tool.toStdString() << " is not installed";
-    return "";
-  }
-  p.waitForFinished(60000);
-  return p.readAllStandardOutput().toStdString();
-}
-
-fs::path ArtifactFolder() {
-  const char* dir = std::getenv("PLZ_ARTIFACT_DIR");
-  return dir ? fs::path(dir) : fs::path(PLZ_BUILD_ARTIFACT_DIR);
-}
-
-class QuestionnairePdfTest : public QtFixture {};
+class QuestionnairePdfTest : public QtProgramFixture {};
 
 // The program on the Qt backend prints the three questionnaires from their menus to its PDF
 // writer, in both unit systems; each page is a page of the PDF, its words are text.
 TEST_F(QuestionnairePdfTest, TheMenusPrintEachQuestionnaireToAPdfFile) {
-  TempFolder tmp;
-  shell::ApplicationOptions options;
-  options.StartFolder = tmp / "plenzo";
-  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
-  app::Program program(options, std::make_unique<qtui::QtBackend>(tmp / "help"));
-  shell::Application& app = program.App();
   // A desktop without printers has the PDF writer as its default: the start-up's OK of the print
   // setup then tells where PDF files go.
-  WhenModal([&](QWidget*) {
-    static_cast<qtui::QtBackend&>(app.Ui().TheBackend()).Dispatch([&] { app.Dialog().CmdYes.UserClick(); });
-  });
+  WhenModal([&](QWidget*) { backend.Dispatch([&] { app.Dialog().CmdYes.UserClick(); }); });
   QMainWindow* window = qtui::CreateMainWindow(app);
   ASSERT_NE(window, nullptr);
-  auto& backend = static_cast<qtui::QtBackend&>(app.Ui().TheBackend());
 
   struct Job {
     const char* menu;
@@ -81,8 +51,7 @@ TEST_F(QuestionnairePdfTest, TheMenusPrintEachQuestionnaireToAPdfFile) {
     // The print setup as the engineer sees it.
     backend.Dispatch([&] { program.Printing().ShowPrintSetup(); });
     if (QWidget* setup = backend.WindowOf(program.Printing().Setup())) {
-      fs::create_directories(ArtifactFolder());
-      setup->grab().save(QString::fromStdString((ArtifactFolder() / "print-setup.png").string()));
+      setup->grab().save(ArtifactFile("print-setup.png"));
     }
     backend.Dispatch([&] { program.Printing().Setup().CmdCancel.UserClick(); });
     auto& device = backend.PrintOutput();
@@ -107,7 +76,6 @@ TEST_F(QuestionnairePdfTest, TheMenusPrintEachQuestionnaireToAPdfFile) {
     for (const std::string& word : jobs[i].words) EXPECT_NE(text.find(word), std::string::npos) << word;
   }
   // The first page of the new-plant questionnaire as a picture, to be looked at.
-  fs::create_directories(ArtifactFolder());
   RunTool("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "1", QString::fromStdString(files[0].string()),
                        QString::fromStdString((ArtifactFolder() / "questionnaire-new-plant").string())});
   RunTool("pdftoppm", {"-png", "-r", "80", "-f", "2", "-l", "2", QString::fromStdString(files[4].string()),

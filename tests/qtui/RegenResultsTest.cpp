@@ -3,41 +3,19 @@
 #include <QImage>
 #include <QWidget>
 #include <clocale>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "PlenzoProgram.h"
-#include "app/Program.h"
 #include "core/Codes.h"
 #include "core/StoreRecords.h"
-#include "qtui/QtBackend.h"
-#include "qtui/QtFixture.h"
-#include "support/TempFolder.h"
+#include "qtui/QtProgramFixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-fs::path ArtifactFolder() {
-  const char* dir = std::getenv("PLZ_ARTIFACT_DIR");
-  fs::path p = dir && *dir ? fs::path(dir) : fs::path(PLZ_BUILD_ARTIFACT_DIR);
-  fs::create_directories(p);
-  return p;
-}
-
-class RegenResultsTest : public plz::test::QtFixture {};
+class RegenResultsTest : public plz::test::QtProgramFixture {};
 
 // The waste-water window of a demineralisation line with a scavenger, drawn whole.
 TEST_F(RegenResultsTest, WasteWaterWindowIsDrawnWhole) {
-  plz::test::TempFolder tmp;
-  plz::shell::ApplicationOptions options;
-  options.StartFolder = tmp / "plenzo";
-  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
-  plz::app::Program program(options, std::make_unique<plz::qtui::QtBackend>(tmp / "help"));
-  plz::shell::Application& app = program.App();
-  auto& backend = static_cast<plz::qtui::QtBackend&>(app.Ui().TheBackend());
   plz::core::DesignState& s = app.State();
   s.RunState.ProcessCode = plz::core::process::Demineralisation;
   s.RunState.DecimalSeparator = '.';
@@ -77,11 +55,11 @@ TEST_F(RegenResultsTest, WasteWaterWindowIsDrawnWhole) {
   QWidget* window = backend.WindowOf(waste);
   ASSERT_NE(window, nullptr);
   const QImage low = window->grab().toImage();
-  ASSERT_TRUE(low.save(QString::fromStdString((ArtifactFolder() / "waste-water-low.png").string())));
+  ASSERT_TRUE(low.save(plz::test::ArtifactFile("waste-water-low.png")));
   waste.Command2.UserClick();
   backend.Refresh();
   const QImage high = window->grab().toImage();
-  ASSERT_TRUE(high.save(QString::fromStdString((ArtifactFolder() / "waste-water-high.png").string())));
+  ASSERT_TRUE(high.save(plz::test::ArtifactFile("waste-water-high.png")));
   EXPECT_NE(low, high);
   EXPECT_GE(window->height(), 380);
 }
@@ -89,13 +67,6 @@ TEST_F(RegenResultsTest, WasteWaterWindowIsDrawnWhole) {
 // The flow sheet and the summary of a SAC and SBA plant in place, filled from its stored
 // regeneration results and drawn whole.
 TEST_F(RegenResultsTest, FlowSheetAndSummaryAreDrawnWhole) {
-  plz::test::TempFolder tmp;
-  plz::shell::ApplicationOptions options;
-  options.StartFolder = tmp / "plenzo";
-  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
-  plz::app::Program program(options, std::make_unique<plz::qtui::QtBackend>(tmp / "help"));
-  plz::shell::Application& app = program.App();
-  auto& backend = static_cast<plz::qtui::QtBackend&>(app.Ui().TheBackend());
   plz::core::DesignState& s = app.State();
   s.RunState.ProcessCode = plz::core::process::Demineralisation;
   s.RunState.DesignType = plz::core::design_type::Evaluation;
@@ -142,45 +113,27 @@ TEST_F(RegenResultsTest, FlowSheetAndSummaryAreDrawnWhole) {
   regen.ShowFlowSheet();
   plz::results::Frm_ReSultReg& sheet = regen.FlowSheet();
   ASSERT_TRUE(sheet.Visible());
-  backend.Refresh();
-  QWidget* window = backend.WindowOf(sheet);
-  ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(window->grab().toImage().save(
-      QString::fromStdString((ArtifactFolder() / "regen-flowsheet-cation.png").string())));
+  ASSERT_TRUE(SaveWindow(sheet, "regen-flowsheet-cation.png"));
   sheet.CmdSwitchTo.UserClick();
-  backend.Refresh();
-  ASSERT_TRUE(
-      window->grab().toImage().save(QString::fromStdString((ArtifactFolder() / "regen-flowsheet-anion.png").string())));
+  ASSERT_TRUE(SaveWindow(sheet, "regen-flowsheet-anion.png"));
   sheet.CmdNext.UserClick();
   plz::results::Frm_ResultNeuTral& summary = regen.Summary();
   ASSERT_TRUE(summary.Visible());
-  backend.Refresh();
-  QWidget* sw = backend.WindowOf(summary);
-  ASSERT_NE(sw, nullptr);
-  ASSERT_TRUE(sw->grab().toImage().save(QString::fromStdString((ArtifactFolder() / "regen-summary.png").string())));
+  ASSERT_TRUE(SaveWindow(summary, "regen-summary.png"));
   EXPECT_EQ(summary.Label5(0).Caption().empty(), false);
 }
 
 // A demineralisation plant calculated through its windows (headless, as the scenario does),
 // then its flow sheet and summary drawn by the Qt backend with the cells of that calculation.
 TEST_F(RegenResultsTest, FlowSheetAndSummaryOfACalculatedPlant) {
-  std::ifstream file(fs::path(PLZ_SCENARIO_DIR) / "calc-demin-overview.scn", std::ios::binary);
-  ASSERT_TRUE(file.good());
-  std::ostringstream text;
-  text << file.rdbuf();
-  std::string script = text.str();
-  script = script.substr(0, script.find("# The vessel sheets"));
+  std::string script = plz::test::ScenarioText(std::filesystem::path(PLZ_SCENARIO_DIR) / "calc-demin-overview.scn",
+                                               "# The vessel sheets");
+  ASSERT_FALSE(script.empty());
   script +=
       "click Frm_ReSultShow.CmdNext\ncommand Results.ShowRegenFlowSheet\nsnap sheet\nclick Frm_ReSultReg.CmdNext\nsnap "
       "summary\n";
 
-  plz::test::TempFolder tmp;
-  plz::shell::ApplicationOptions options;
-  options.StartFolder = tmp / "plenzo";
-  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
-  plz::app::Program drawn(options, std::make_unique<plz::qtui::QtBackend>(tmp / "help"));
-  auto& backend = static_cast<plz::qtui::QtBackend&>(drawn.App().Ui().TheBackend());
-  drawn.App().Shell().Main().Show();
+  app.Shell().Main().Show();
 
   plz::scenario::PlenzoProgram calculated;
   plz::scenario::Runner runner(calculated, "regen-screenshots", script);
@@ -188,9 +141,9 @@ TEST_F(RegenResultsTest, FlowSheetAndSummaryOfACalculatedPlant) {
   int shots = 0;
   runner.AddCommand("snap", [&](plz::scenario::Runner&, const std::vector<plz::scenario::Token>& args) {
     plz::results::RegenResultWindows& from = calculated.Plenzo().RegenResults();
-    plz::results::RegenResultWindows& to = drawn.RegenResults();
-    drawn.App().State().PlantConfig = calculated.Plenzo().App().State().PlantConfig;
-    drawn.App().State().RegenInput = calculated.Plenzo().App().State().RegenInput;
+    plz::results::RegenResultWindows& to = program.RegenResults();
+    app.State().PlantConfig = calculated.Plenzo().App().State().PlantConfig;
+    app.State().RegenInput = calculated.Plenzo().App().State().RegenInput;
     plz::ui::Form* shown = nullptr;
     std::string name;
     if (args.at(0).Text == "sheet") {
@@ -205,12 +158,7 @@ TEST_F(RegenResultsTest, FlowSheetAndSummaryOfACalculatedPlant) {
       shown = &to.Summary();
       name = "regen-summary-calculated.png";
     }
-    backend.Refresh();
-    QWidget* window = backend.WindowOf(*shown);
-    if (window != nullptr &&
-        window->grab().toImage().save(QString::fromStdString((ArtifactFolder() / name).string()))) {
-      ++shots;
-    }
+    if (SaveWindow(*shown, name)) ++shots;
   });
   // The calculated program reads its decimal separator from the C locale, as run_scenario does.
   std::setlocale(LC_ALL, "C");

@@ -4,40 +4,19 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
-#include <cstdlib>
-#include <filesystem>
 
-#include "app/Program.h"
 #include "core/StoreRecords.h"
 #include "design/ResinCatalogue.h"
-#include "qtui/QtBackend.h"
-#include "qtui/QtFixture.h"
-#include "support/TempFolder.h"
+#include "qtui/QtProgramFixture.h"
 #include "water/Frm_DIoutIX.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-fs::path ArtifactFolder() {
-  const char* dir = std::getenv("PLZ_ARTIFACT_DIR");
-  fs::path p = dir && *dir ? fs::path(dir) : fs::path(PLZ_BUILD_ARTIFACT_DIR);
-  fs::create_directories(p);
-  return p;
-}
-
-class ResultOverviewTest : public plz::test::QtFixture {};
+class ResultOverviewTest : public plz::test::QtProgramFixture {};
 
 // A demineralisation line [WAC]-[SAC], degasifier, [WBA]-[SBA] after a calculation (WAC1 SAC2 DEG3 WBA4 SBA5): the
 // overview draws its pictures and runs the flow; a click on the SAC opens its sheet.
 TEST_F(ResultOverviewTest, DemineralisationPlantWithItsPicturesAndASheet) {
-  plz::test::TempFolder tmp;
-  plz::shell::ApplicationOptions options;
-  options.StartFolder = tmp / "plenzo";
-  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
-  plz::app::Program program(options, std::make_unique<plz::qtui::QtBackend>(tmp / "help"));
-  plz::shell::Application& app = program.App();
-  auto& backend = static_cast<plz::qtui::QtBackend&>(app.Ui().TheBackend());
   plz::core::DesignState& s = app.State();
   s.RunState.ProcessCode = 1;
   s.RunState.DesignType = 1;
@@ -66,10 +45,7 @@ TEST_F(ResultOverviewTest, DemineralisationPlantWithItsPicturesAndASheet) {
   while (clock.elapsed() < 2600) QApplication::processEvents(QEventLoop::AllEvents, 20);
   backend.Refresh();
   EXPECT_GE(overview.FlowStep, 15);
-  QWidget* window = backend.WindowOf(overview);
-  ASSERT_NE(window, nullptr);
-  const QImage shot = window->grab().toImage();
-  ASSERT_TRUE(shot.save(QString::fromStdString((ArtifactFolder() / "result-overview.png").string())));
+  ASSERT_TRUE(SaveWindow(overview, "result-overview.png"));
   // The vessel pictures are drawn: the SAC slot is not blank.
   QWidget* sac = backend.WidgetOf(overview.ImgVessel(2));
   ASSERT_NE(sac, nullptr);
@@ -86,9 +62,7 @@ TEST_F(ResultOverviewTest, DemineralisationPlantWithItsPicturesAndASheet) {
   plz::results::Frm_ShtResult& sheet = program.Results().Sheet();
   ASSERT_TRUE(sheet.IsShown());
   EXPECT_EQ(sheet.Label3(1).Caption(), "3,475");
-  QWidget* sheetWindow = backend.WindowOf(sheet);
-  ASSERT_NE(sheetWindow, nullptr);
-  ASSERT_TRUE(sheetWindow->grab().save(QString::fromStdString((ArtifactFolder() / "result-sac-sheet.png").string())));
+  ASSERT_TRUE(SaveWindow(sheet, "result-sac-sheet.png"));
 
   // The two quality estimates in the outlet-quality pop-up.
   resinSlots.Sba = plz::design::CreateResinModel("OrvN1CFR", plz::resins::ResinEnv{&s, &app.Stores(), {}});
@@ -104,15 +78,13 @@ TEST_F(ResultOverviewTest, DemineralisationPlantWithItsPicturesAndASheet) {
   ASSERT_TRUE(quality.IsShown());
   EXPECT_FALSE(sheet.Loaded());
   EXPECT_EQ(quality.Label4(0).Caption(), "0.80");
-  ASSERT_TRUE(backend.WindowOf(quality)->grab().save(
-      QString::fromStdString((ArtifactFolder() / "result-tank-estimate.png").string())));
+  ASSERT_TRUE(SaveWindow(quality, "result-tank-estimate.png"));
   overview.ImgSample.UserClick();
   backend.Refresh();
   QApplication::processEvents();
   ASSERT_TRUE(quality.IsShown());
   EXPECT_EQ(quality.Caption(), "Estimated DI water quality after SBA");
-  ASSERT_TRUE(backend.WindowOf(quality)->grab().save(
-      QString::fromStdString((ArtifactFolder() / "result-sample-estimate.png").string())));
+  ASSERT_TRUE(SaveWindow(quality, "result-sample-estimate.png"));
 }
 
 }  // namespace

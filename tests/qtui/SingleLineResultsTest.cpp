@@ -1,40 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QImage>
-#include <QWidget>
-#include <cstdlib>
-#include <filesystem>
 
-#include "app/Program.h"
 #include "core/StoreRecords.h"
 #include "design/ResinCatalogue.h"
-#include "qtui/QtBackend.h"
-#include "qtui/QtFixture.h"
-#include "support/TempFolder.h"
+#include "qtui/QtProgramFixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-fs::path ArtifactFolder() {
-  const char* dir = std::getenv("PLZ_ARTIFACT_DIR");
-  fs::path p = dir && *dir ? fs::path(dir) : fs::path(PLZ_BUILD_ARTIFACT_DIR);
-  fs::create_directories(p);
-  return p;
-}
-
-class SingleLineResultsTest : public plz::test::QtFixture {};
+class SingleLineResultsTest : public plz::test::QtProgramFixture {};
 
 // A softener's design results and flow sheet drawn whole.
 TEST_F(SingleLineResultsTest, SofteningWindowsAreDrawn) {
-  plz::test::TempFolder tmp;
-  plz::shell::ApplicationOptions options;
-  options.StartFolder = tmp / "plenzo";
-  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
-  plz::app::Program program(options, std::make_unique<plz::qtui::QtBackend>(tmp / "help"));
-  plz::shell::Application& app = program.App();
-  auto& backend = static_cast<plz::qtui::QtBackend&>(app.Ui().TheBackend());
   plz::core::DesignState& s = app.State();
   s.RunState.ProcessCode = 2;
   s.RunState.DesignType = 1;
@@ -73,30 +50,17 @@ TEST_F(SingleLineResultsTest, SofteningWindowsAreDrawn) {
   chain.Next();
   ASSERT_TRUE(chain.DesignWindow().IsShown());
   EXPECT_EQ(chain.DesignWindow().Label7(0).Caption(), "1,250");
-  backend.Refresh();
-  QApplication::processEvents();
-  QWidget* window = backend.WindowOf(chain.DesignWindow());
-  ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(window->grab().save(QString::fromStdString((ArtifactFolder() / "single-design-results.png").string())));
+  ASSERT_TRUE(SaveWindow(chain.DesignWindow(), "single-design-results.png"));
   chain.DesignWindow().CmdRegen.Press();
   backend.Refresh();
   QApplication::processEvents();
   ASSERT_TRUE(chain.RegenWindow().IsShown());
-  QWidget* sheet = backend.WindowOf(chain.RegenWindow());
-  ASSERT_NE(sheet, nullptr);
-  ASSERT_TRUE(sheet->grab().save(QString::fromStdString((ArtifactFolder() / "single-regen-flow-sheet.png").string())));
+  ASSERT_TRUE(SaveWindow(chain.RegenWindow(), "single-regen-flow-sheet.png"));
 }
 
 // SBA dealkalisation with NaOH in the brine: the NaCl and NaOH columns side by side and the
 // alkaline brine on the flow sheet.
 TEST_F(SingleLineResultsTest, DealkalisationWindowsAreDrawn) {
-  plz::test::TempFolder tmp;
-  plz::shell::ApplicationOptions options;
-  options.StartFolder = tmp / "plenzo";
-  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
-  plz::app::Program program(options, std::make_unique<plz::qtui::QtBackend>(tmp / "help"));
-  plz::shell::Application& app = program.App();
-  auto& backend = static_cast<plz::qtui::QtBackend&>(app.Ui().TheBackend());
   plz::core::DesignState& s = app.State();
   s.RunState.ProcessCode = 4;
   s.RunState.DesignType = 1;
@@ -134,19 +98,13 @@ TEST_F(SingleLineResultsTest, DealkalisationWindowsAreDrawn) {
   chain.Next();
   ASSERT_TRUE(chain.DesignWindow().IsShown());
   EXPECT_EQ(chain.DesignWindow().Label10(9).Caption(), "NaOH");
-  backend.Refresh();
-  QApplication::processEvents();
-  QWidget* window = backend.WindowOf(chain.DesignWindow());
-  ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(window->grab().save(QString::fromStdString((ArtifactFolder() / "dealk-design-results.png").string())));
+  ASSERT_TRUE(SaveWindow(chain.DesignWindow(), "dealk-design-results.png"));
   chain.DesignWindow().CmdRegen.Press();
   backend.Refresh();
   QApplication::processEvents();
   ASSERT_TRUE(chain.RegenWindow().IsShown());
   EXPECT_EQ(chain.RegenWindow().Label1(4).Caption(), "Alkaline NaCl brine");
-  QWidget* sheet = backend.WindowOf(chain.RegenWindow());
-  ASSERT_NE(sheet, nullptr);
-  ASSERT_TRUE(sheet->grab().save(QString::fromStdString((ArtifactFolder() / "dealk-regen-flow-sheet.png").string())));
+  ASSERT_TRUE(SaveWindow(chain.RegenWindow(), "dealk-regen-flow-sheet.png"));
 }
 
 }  // namespace

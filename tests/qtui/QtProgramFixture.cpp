@@ -1,0 +1,160 @@
+#include "qtui/QtProgramFixture.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QProcess>
+#include <QWidget>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <utility>
+
+#include "core/StoreRecords.h"
+#include "design/ResinCatalogue.h"
+#include "ui/Controls.h"
+#include "ui/Ui.h"
+
+namespace plz::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+shell::ApplicationOptions OptionsIn(const TempFolder& tmp) {
+  shell::ApplicationOptions options;
+  options.StartFolder = tmp / "plenzo";
+  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
+  return options;
+}
+
+}  // namespace
+
+fs::path ArtifactFolder() {
+  const char* dir = std::getenv("PLZ_ARTIFACT_DIR");
+  fs::path p = dir && *dir ? fs::path(dir) : fs::path(PLZ_BUILD_ARTIFACT_DIR);
+  fs::create_directories(p);
+  return p;
+}
+
+QString ArtifactFile(const std::string& name) { return QString::fromStdString((ArtifactFolder() / name).string()); }
+
+std::string ScenarioText(const fs::path& file, const std::string& marker) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string script = text.str();
+  if (!marker.empty()) script = script.substr(0, script.find(marker));
+  return script;
+}
+
+std::string RunTool(const QString& tool, const QStringList& args) {
+  QProcess p;
+  p.start(tool, args);
+  if (!p.waitForStarted(10000)) {
+    ADD_FAILURE() << tool.toStdString() << " is not installed";
+    return "";
+  }
+  p.waitForFinished(60000);
+  return p.readAllStandardOutput().toStdString();
+}
+
+ui::Control& ControlOf(ui::Ui& ui, const char* form, const char* name, int index) {
+  ui::Form* f = ui.FindForm(form);
+  if (f == nullptr) throw std::runtime_error(std::string("no form ") + form);
+  ui::Control* c = f->Find(name, index);
+  if (c == nullptr) throw std::runtime_error(std::string("no control ") + form + "." + name);
+  return *c;
+}
+
+QtProgramFixture::QtProgramFixture()
+    : program(OptionsIn(tmp), std::make_unique<qtui::QtBackend>(tmp / "help")),
+      app(program.App()),
+      backend(static_cast<qtui::QtBackend&>(app.Ui().TheBackend())) {}
+
+::testing::AssertionResult QtProgramFixture::SaveWindow(const ui::Form& form, const std::string& name) {
+  backend.Refresh();
+  QApplication::processEvents();
+  QWidget* window = backend.WindowOf(form);
+  if (window == nullptr) return ::testing::AssertionFailure() << "no window for " << name;
+  if (!window->grab().save(ArtifactFile(name))) return ::testing::AssertionFailure() << name << " not written";
+  return ::testing::AssertionSuccess();
+}
+
+void QtProgramFixture::LoadDeminResins() {
+  resins::ResinEnv env{&app.State(), &app.Stores(), {}};
+  app.ResinSlots().Sac = design::CreateResinModel("OrvK1CFR", env);
+  app.ResinSlots().Wac = design::CreateResinModel("TWK4", env);
+  app.ResinSlots().Sba = design::CreateResinModel("OrvN1CFR", env);
+  app.ResinSlots().Wba = design::CreateResinModel("OrvB1", env);
+}
+
+void QtProgramFixture::SetDeminLine() {
+  namespace R = core::StoRegVa;
+  core::DesignState& s = app.State();
+  s.RunState.ProcessCode = 1;
+  s.RunState.DesignType = 1;
+  s.PlantConfig.CationLayout = 3;
+  s.PlantConfig.AnionLayout = 3;
+  s.PlantConfig.CationRegenSys = 1;
+  s.PlantConfig.AnionRegenSys = 3;
+  s.PlantConfig.WacRegenSys = 1;
+  s.PlantConfig.WbaRegenSys = 3;
+  s.PlantInput.DegasifierPos = 1;
+  s.PlantInput.NetFlow = 50;
+  s.PlantInput.RunTime = 20;
+  LoadDeminResins();
+  const std::pair<std::int16_t, double> regen[] = {
+      {R::WacThroughput, 1100}, {R::WacResinVolume, 2.0},       {R::SacThroughput, 1050}, {R::SacResinVolume, 3.0},
+      {R::WbaThroughput, 1040}, {R::WbaResinVolume, 1.6},       {R::SbaThroughput, 1030}, {R::SbaResinVolume, 2.4},
+      {R::GrossFlowRate, 52.5}, {R::WbaOperatingCapacity, 900}, {R::RegenResult54, 1100}};
+  for (auto [record, value] : regen) app.Stores().WriteRegenValue(record, value);
+}
+
+void QtProgramFixture::CalculateDeminPlant(std::string& stage, const char* feedName) {
+  ui::Ui& u = app.Ui();
+  auto click = [&](const char* form, const char* name) { ControlOf(u, form, name).UserClick(); };
+  auto type = [&](const char* form, const char* name, int index, const char* text) {
+    dynamic_cast<ui::TextBox&>(ControlOf(u, form, name, index)).UserType(text);
+  };
+  auto select = [&](const char* form, const char* name, int entry) {
+    dynamic_cast<ui::ListControl&>(ControlOf(u, form, name)).UserSelect(entry);
+  };
+  if (app.Project().QuickSelection().Loaded()) app.Project().QuickSelection().Hide();
+  stage = "reference";
+  click("Frm_MaiN", "MnuDemin");
+  type("frm_ProjReFerenCe", "Text1", 0, "A. Martin");
+  type("frm_ProjReFerenCe", "Text1", 3, "Make-up water, line 1");
+  click("frm_ProjReFerenCe", "CmdContinue");
+  click("frm_ProjReFerenCe", "CmdContinue");
+  const std::pair<int, const char*> water[] = {{0, "3"}, {1, "1"}, {2, "1"}, {6, "3"}, {8, "1"}, {11, "1"}};
+  for (auto [i, text] : water) type("Frm_FeedWaTer", "TxtWater", i, text);
+  if (feedName != nullptr) type("Frm_FeedWaTer", "Text4", -1, feedName);
+  click("Frm_FeedWaTer", "CmdNext");
+  type("Frm_FeedWaTer", "TxtWater", 15, "10");
+  type("Frm_FeedWaTer", "TxtWater", 16, "7.5");
+  type("Frm_FeedWaTer", "TxtWater", 18, "15");
+  click("Frm_FeedWaTer", "CmdContinue");
+  stage = "layout";
+  select("Frm_ChoiceLaYout", "LstSysCat", 4);
+  select("Frm_ChoiceLaYout", "LstVesCat", 3);
+  select("Frm_ChoiceLaYout", "LstSysAn", 4);
+  select("Frm_ChoiceLaYout", "LstVesAn", 3);
+  click("Frm_ChoiceLaYout", "CmdContinue");
+  const std::pair<int, const char*> plant[] = {{0, "100"}, {1, "2"}, {2, "1"}, {3, "12"}};
+  for (auto [i, text] : plant) type("Frm_PlantParam", "ValPlant", i, text);
+  click("Frm_PlantParam", "CmdContinue");
+  stage = "quality";
+  const std::pair<int, const char*> quality[] = {{0, "1"}, {1, "5"}, {2, "0.05"}, {3, "0.1"}};
+  for (auto [i, text] : quality) type("Frm_ExWaterQuality", "Text1", i, text);
+  click("Frm_ExWaterQuality", "CmdNext");
+  stage = "regeneration";
+  click("Frm_ReGenPaRam", "CmdContinue");
+  stage = "calculation";
+  click("Frm_ChoiCeReSin", "CmdContinue");  // the calculation with its two dialogs
+  stage = "results";
+}
+
+}  // namespace plz::test

@@ -1,0 +1,62 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <filesystem>
+#include <string>
+
+#include "app/Program.h"
+#include "qtui/QtBackend.h"
+#include "qtui/QtFixture.h"
+#include "support/TempFolder.h"
+
+namespace plz::ui {
+class Control;
+class Form;
+class Ui;
+}  // namespace plz::ui
+
+namespace plz::test {
+
+// Where the screenshots and PDFs of these tests go (PLZ_ARTIFACT_DIR, else the build tree); made
+// when missing.
+std::filesystem::path ArtifactFolder();
+// `name` in the artifact folder, as QImage and QPixmap save it.
+QString ArtifactFile(const std::string& name);
+// The text of a scenario file, cut before the first `marker` when one is given; empty when the
+// file cannot be read.
+std::string ScenarioText(const std::filesystem::path& file, const std::string& marker = "");
+// Runs a command-line tool and returns what it wrote; a tool that does not start fails the test.
+std::string RunTool(const QString& tool, const QStringList& args);
+
+// The control `name` (at `index` in its array) of the loaded form `form`; throws when either is
+// missing.
+ui::Control& ControlOf(ui::Ui& ui, const char* form, const char* name, int index = -1);
+
+// A fresh start folder and the program on the Qt backend, with the shipped files of PLZ_DATA_DIR.
+class QtProgramFixture : public QtFixture {
+ protected:
+  QtProgramFixture();
+
+  // Draws `form` and saves the grab of its window as `name` in the artifact folder.
+  ::testing::AssertionResult SaveWindow(const ui::Form& form, const std::string& name);
+
+  // Walks the wizard from the main menu as the engineer does, through the calculation, for a
+  // demineralisation plant: WAC+SAC and WBA+SBA trains, 100 m3/h. `stage` tells how far it came;
+  // a missing form or control throws. The modal questions on the way are for the caller.
+  void CalculateDeminPlant(std::string& stage, const char* feedName = nullptr);
+
+  // The four resins of a demineralisation line: TWK4 and OrvK1CFR, OrvB1 and OrvN1CFR.
+  void LoadDeminResins();
+  // A demineralisation line [WAC]-[SAC], degasifier, [WBA]-[SBA], 50 m3/h for 20 h, with its
+  // resins and the regeneration results of its calculation.
+  void SetDeminLine();
+
+  TempFolder tmp;
+  app::Program program;
+  shell::Application& app;
+  qtui::QtBackend& backend;
+};
+
+}  // namespace plz::test
