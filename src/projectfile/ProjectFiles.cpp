@@ -160,7 +160,13 @@ void ProjectFiles::UnloadInputWindows() {
     });
   };
   if (!IsUpwProcess(run.ProcessCode)) {
-    unload("frm_ProjReFerenCe");
+    // While no snapshot holds the references, the window is their only copy: it is hidden, not
+    // unloaded, so the next save still finds them.
+    if (context_.Inputs.ReadSection(core::Section::Reference).Next().has_value()) {
+      unload("frm_ProjReFerenCe");
+    } else if (ui::Form* w = context_.Ui.FindForm("frm_ProjReFerenCe"); w != nullptr && w->Loaded()) {
+      core::SkipOnFailure(context_.Ui.Skips(), [&] { w->Hide(); });
+    }
     unload("Frm_PlantParam");
   }
   for (const char* name : kInputWindows) unload(name);

@@ -331,6 +331,20 @@ TEST_F(ProjectFileTest, TheReportOfACalculatedPlantPrintsTheTypedReferences) {
   EXPECT_FALSE(ref.Loaded());
 }
 
+// A project saved twice before anything was calculated keeps its references: no snapshot holds
+// them yet, so the window that shows them is the only copy.
+TEST_F(ProjectFileTest, ASecondSaveBeforeAnyCalculationKeepsTheReferences) {
+  Enter(1);
+  std::filesystem::remove(program->App().Inputs().SnapshotPath());
+  Save();
+  const std::string first = test::ReadFileBytes(File().NameofFiLe);
+  ASSERT_NE(first.find("Engineering Ltd"), std::string::npos);
+  ASSERT_TRUE(Files().WriteProjectFile(true));
+  const std::string second = test::ReadFileBytes(File().NameofFiLe);
+  EXPECT_NE(second.find("Engineering Ltd"), std::string::npos);
+  EXPECT_NE(second.find("Plant Owner"), std::string::npos);
+}
+
 // The polishing flow sheet's totals are not in the file: Edit results recomputes them from the
 // restored rows.
 TEST_F(ProjectFileTest, EditResultsRecomputesThePolishingTotals) {
