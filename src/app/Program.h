@@ -14,12 +14,13 @@
 #include "printing/Printing.h"
 #include "projectfile/ProjectFileWindows.h"
 #include "results/DesignResultWindows.h"
-#include "results/PolishResults.h"
 #include "results/MechanicalResultWindows.h"
+#include "results/PolishResults.h"
 #include "results/RegenResultWindows.h"
 #include "results/ResultWindows.h"
 #include "results/SingleLineResults.h"
 #include "shell/Application.h"
+#include "shell/DesignWarningReminder.h"
 #include "tools/ToolWindows.h"
 #include "ui/Backend.h"
 #include "water/TreatedWater.h"
@@ -50,6 +51,8 @@ class Program {
   results::RegenResultWindows& RegenResults() { return regenResults_; }
   results::PolishResults& PolishResults() { return polishResults_; }
   results::MechanicalResultWindows& MechanicalResults() { return mechanical_; }
+  // The design-warning reminder of the result chain and the detailed report.
+  shell::DesignWarningReminder& Warnings() { return warnings_; }
 
   input::PlantParam& PlantParam() { return plant_; }
   input::PolishChoice& PolishChoice() { return polish_; }
@@ -82,6 +85,8 @@ class Program {
   void WireRegenResults();
   void WirePolishResults();
   void WireMechanicalResults();
+  // The highest specific flow of the resin model a warning text quotes.
+  double BvhMax(core::WarningResin resin);
   // The design engine's reading of the wizard windows' choices into PlantConfig and the resin slots.
   void ReadProcessChoices(int mode);
   // The common start of a return to an input step; false while a calculation is running, so
@@ -113,6 +118,9 @@ class Program {
   Calculation calc_;
   results::RegenResultWindows regenResults_;
   results::PolishResults polishResults_{app_.Context()};
+  shell::DesignWarningReminder warnings_{app_.Stores(), app_.State(), app_.Ui().AddForm<shell::Frm_WarNingReMinder>(),
+                                         [this](core::WarningResin resin) { return BvhMax(resin); },
+                                         [this] { return printing_.Busy(); }};
 };
 
 using shell::CenterOnMainForm;

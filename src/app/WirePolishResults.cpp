@@ -14,6 +14,8 @@ void Program::WirePolishResults() {
   hooks.SavedResultsShown = [this] { return core::IsSet(water_.Main().FullReSultOk); };
   hooks.ChemicalAmountCell = [this](int cell) { return designResults_.Performance().Cell(cell); };
   hooks.CalcWasteComposition = [this] { regenResults_.CalcWasteComposition(); };
+  hooks.CollectMechanicalWarnings = [this] { warnings_.CollectDesignWarnings(2); };
+  hooks.CollectPolishWarnings = [this] { warnings_.CollectDesignWarnings(4); };
   hooks.EndChain = [this] {
     if (!app_.Shell().RunCommand("Results.EndChain")) calc_.CalcOver().Show();
   };
