@@ -329,6 +329,21 @@ Canvas Degasifier() {
   return c;
 }
 
+// The picture of a Back or Next button of the result windows: a blue arrow pointing left or
+// right on the windows' background.
+Canvas ButtonArrow(bool next) {
+  constexpr Rgb kFace{233, 226, 199};
+  Canvas c(48, 24, kFace);
+  auto x = [&](int v) { return next ? v : 47 - v; };
+  for (int y = 9; y <= 14; ++y)
+    for (int v = 6; v <= 28; ++v) c.Set(x(v), y, kService);
+  for (int v = 28; v <= 42; ++v) {
+    const int half = (42 - v) * 10 / 14;
+    for (int y = 12 - half; y <= 11 + half; ++y) c.Set(x(v), y, kService);
+  }
+  return c;
+}
+
 Canvas Small(const std::string& kind) {
   if (kind == "samplepoint") {  // a sampling valve on the pipe
     Canvas c(32, 32, kWhite);
@@ -384,8 +399,9 @@ int main(int argc, char** argv) {
       std::istringstream fields(line);
       std::string name, unit, system;
       if (!(fields >> name >> unit >> system)) throw std::runtime_error("bad line: " + line);
-      Canvas c = unit == "deg"         ? Degasifier()
-                 : unit == "dealksoft" ? DealkSoftening(system)
+      Canvas c = unit == "deg"                      ? Degasifier()
+                 : unit == "dealksoft"              ? DealkSoftening(system)
+                 : unit == "back" || unit == "next" ? ButtonArrow(unit == "next")
                  : unit == "samplepoint" || unit == "samplevalve" || unit == "tap" || unit == "glass"
                      ? Small(unit)
                      : Vessel(unit, system);

@@ -85,8 +85,6 @@ class Program {
   void WireRegenResults();
   void WirePolishResults();
   void WireMechanicalResults();
-  // The highest specific flow of the resin model a warning text quotes.
-  double BvhMax(core::WarningResin resin);
   // The design engine's reading of the wizard windows' choices into PlantConfig and the resin slots.
   void ReadProcessChoices(int mode);
   // The common start of a return to an input step; false while a calculation is running, so
@@ -118,9 +116,10 @@ class Program {
   Calculation calc_;
   results::RegenResultWindows regenResults_;
   results::PolishResults polishResults_{app_.Context()};
-  shell::DesignWarningReminder warnings_{app_.Stores(), app_.State(), app_.Ui().AddForm<shell::Frm_WarNingReMinder>(),
-                                         [this](core::WarningResin resin) { return BvhMax(resin); },
-                                         [this] { return printing_.Busy(); }};
+  shell::DesignWarningReminder warnings_{
+      app_.Stores(), app_.State(), app_.Ui().AddForm<shell::Frm_WarNingReMinder>(),
+      [this](core::WarningResin resin) { return results::ServiceFlowLimit(app_.ResinSlots(), resin); },
+      [this] { return printing_.Busy(); }};
 };
 
 using shell::CenterOnMainForm;

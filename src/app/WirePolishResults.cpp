@@ -16,9 +16,6 @@ void Program::WirePolishResults() {
   hooks.CalcWasteComposition = [this] { regenResults_.CalcWasteComposition(); };
   hooks.CollectMechanicalWarnings = [this] { warnings_.CollectDesignWarnings(2); };
   hooks.CollectPolishWarnings = [this] { warnings_.CollectDesignWarnings(4); };
-  hooks.EndChain = [this] {
-    if (!app_.Shell().RunCommand("Results.EndChain")) calc_.CalcOver().Show();
-  };
   shell::Shell& shell = app_.Shell();
   shell.SetCommand("Results.ShowPolishResults", [this] { polishResults_.ShowPolishResults(); });
   shell.SetCommand("Results.RecomputePolishResults", [this] { polishResults_.RecomputeSavedResults(); });

@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "results/ResultChainEnd.h"
 
 namespace plz::app {
 
@@ -11,6 +12,11 @@ void Program::WireRegenResults() {
   hooks.CollectRegenWarnings = [this] { warnings_.CollectDesignWarnings(3); };
   app_.Shell().SetCommand("Results.ShowRegenFlowSheet", [this] { regenResults_.ShowFlowSheet(); });
   app_.Shell().SetCommand("Results.ShowRegenSummary", [this] { regenResults_.ShowSummary(); });
+  // The end of the result chain, with or without polishing results.
+  app_.Shell().SetCommand("Results.EndChain", [this] {
+    const water::MainWaterState& main = water_.Main();
+    results::EndResultChain(app_.Context(), {core::IsSet(main.FullReSultOk), !main.MasterFiLe.empty()});
+  });
 }
 
 }  // namespace plz::app

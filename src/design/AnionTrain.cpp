@@ -522,7 +522,8 @@ void DesignAnionTrainFixedVolumes(DesignContext& ctx) {
   const double q = Q(ctx);
   auto& sba = ctx.Slots.Sba.Get<resins::SbaResinModel>();
   r.WbaVolume = ctx.Stores.ReadCustomValue(core::StoCusPz::TuneWbaVolume) / Factor(u.ResinVolume);
-  const double w = core::IsSet(s.PlantConfig.AnionOhForm) ? 1.0 : sba.SwellinG;
+  // As delivered: the swollen hydroxide form back to the design's chloride-form volume.
+  const double w = core::IsSet(s.PlantConfig.AnionOhForm) ? sba.SwellinG : 1.0;
   r.SbaVolume = CheckedDiv(ctx.Stores.ReadCustomValue(core::StoCusPz::TuneSbaVolume) / Factor(u.ResinVolume), w);
   r.GrossFlow = CheckedDiv(q + Regen(ctx, rv::LineGrossAddition), Factor(u.MinutesUs) * s.PlantInput.RunTime);
   r.SbaGrossThroughput = q + Regen(ctx, rv::SbaGrossAddition);

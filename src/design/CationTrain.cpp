@@ -393,8 +393,9 @@ void DesignCationTrainFixedVolumes(DesignContext& ctx) {
   auto& wac = ctx.Slots.Wac.Get<resins::WacResinModel>();
   r.WacVolume = ctx.Stores.ReadCustomValue(core::StoCusPz::TuneWacVolume) / Factor(u.ResinVolume);
   r.SacVolume = ctx.Stores.ReadCustomValue(core::StoCusPz::TuneSacVolume) / Factor(u.ResinVolume);
-  // Resin delivered in the sodium form swells on its way to the hydrogen form.
-  if (!core::IsSet(s.PlantConfig.CationHForm)) r.SacVolume = CheckedDiv(r.SacVolume, sac.SwellinG);
+  // The tuned volume is as delivered: a resin delivered in the swollen hydrogen form is brought
+  // back to the design's sodium-form volume by its swelling, as the single SAC does.
+  if (core::IsSet(s.PlantConfig.CationHForm)) r.SacVolume = CheckedDiv(r.SacVolume, sac.SwellinG);
   r.GrossFlow = GrossFlowOf(ctx);
   r.SacGrossThroughput = t + Regen(ctx, rv::SacGrossAddition);
   r.WacGrossThroughput = t + Regen(ctx, rv::WacGrossAddition);

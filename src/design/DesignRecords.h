@@ -18,17 +18,23 @@
 namespace plz::design {
 
 // The existing-plant twins have the same fields as the new-plant records.
-struct SacRvp : SacDesign {};
+struct SacRvp : SacDesign {
+  double Throughput = 0;  // gross throughput per run of the existing SAC
+};
 struct SoftSacRvp : SoftSacDesign {
   double Throughput = 0;  // gross throughput per run of the existing softener
 };
 struct WacRvp : WacDesign {
   double Throughput = 0;  // gross throughput per run of the existing WAC
 };
-struct CationTrainRvp : CationTrainDesign {};
+struct CationTrainRvp : CationTrainDesign {
+  double Throughput = 0;  // gross throughput per run of the existing WAC+SAC train
+};
 struct SbaRvp : SbaDesign {};
 struct WbaRvp : WbaDesign {};
-struct AnionTrainRvp : AnionTrainDesign {};
+struct AnionTrainRvp : AnionTrainDesign {
+  double ResinLoading = 0;  // anion load per volume of train resin
+};
 struct NitrateRvp : NitrateDesign {
   double Throughput = 0;  // gross throughput per run of the existing column
 };

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/Checked.h"
+#include "core/Codes.h"
 #include "core/StoreRecords.h"
 #include "design/DesignParameterDialog.h"
 #include "design/PolishCommon.h"
@@ -377,7 +378,7 @@ void PolisherAfterDemineralisation(DesignContext& ctx) {
   d.CondensateSilica = in.CondensateSilica;
   const double A = d.CondensateHcl / 36.5 + d.CondensateAmmonia / 17 + d.InletIron / 28;
 
-  if (s.RunState.ProcessCode == 9) {
+  if (s.RunState.ProcessCode == core::process::DiPolishing) {
     d.CationLoad = CheckedDiv(A * C * Qc + C * (in.AvgSodiumLeak / 23) * Qdi, Fl);
     d.InletSilica = CheckedDiv(d.CondensateSilica * Qc + Qdi * in.AvgSilicaLeak, Fl);
     d.AnionLoad =
@@ -511,7 +512,7 @@ void CheckPolishingOrganics(DesignContext& ctx) {
   }
 
   double X2 = 0;
-  if (s.RunState.ProcessCode == 9) {
+  if (s.RunState.ProcessCode == core::process::DiPolishing) {
     X2 = d.Inputs.DiOrganics;
   } else {
     const double G = Regen(ctx, core::StoRegVa::GrossFlowRate);
@@ -644,20 +645,20 @@ void DesignPolishing(DesignContext& ctx) {
     d.LeadSacVolume = d.SepSbaVolume = d.TrailSacVolume = d.InletSilica = 0;
   }
   const std::int16_t process = s.RunState.ProcessCode;
-  if (process == 16) {
+  if (process == core::process::UpwFinalLoop) {
     SizeUpwLoopVessel(ctx);
     return;
   }
-  if (process == 17) {
+  if (process == core::process::UpwSilicaBoron) {
     UpwSilicaBed(ctx);
     SizeUpwLoopVessel(ctx);
     return;
   }
-  if (process == 6) {
+  if (process == core::process::CondensatePolishing) {
     d.ServiceFlow = s.PlantInput.NetFlow;
     SetPolishingRegenLevels(ctx);
   } else if (s.PlantConfig.CationRegenSys == 6) {
-    if (polish::WorkingBed(s) || process == 9) {
+    if (polish::WorkingBed(s) || process == core::process::DiPolishing) {
       WorkingBedParameters(ctx);
       RunPolishingLoop(ctx);
       d.ParamsKnown = core::FlagTrue;

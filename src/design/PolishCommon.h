@@ -6,6 +6,7 @@
 
 #include "core/CalcError.h"
 #include "core/Checked.h"
+#include "core/Codes.h"
 #include "core/GuardedStep.h"
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
@@ -32,7 +33,9 @@ inline bool WorkingBed(const core::DesignState& s) {
   return s.PlantConfig.CationLayout == 9 || s.PlantConfig.AnionLayout == 9;
 }
 inline bool ReadyBed(const core::DesignState& s) { return core::IsSet(s.PlantConfig.ReadyToUse); }
-inline bool Condensate(const core::DesignState& s) { return s.RunState.ProcessCode == 6; }
+inline bool Condensate(const core::DesignState& s) {
+  return s.RunState.ProcessCode == core::process::CondensatePolishing;
+}
 // The polishing layout, with layout 6 ([MB] behind a single WBA) designed as layout 1.
 inline std::int16_t MbLayout(const core::DesignState& s) {
   return s.PlantConfig.PolishLayout == 6 ? std::int16_t{1} : s.PlantConfig.PolishLayout;

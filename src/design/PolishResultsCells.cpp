@@ -1,6 +1,7 @@
 #include "design/PolishResultsCells.h"
 
 #include "core/CalcError.h"
+#include "core/Codes.h"
 #include "core/Rounding.h"
 #include "core/StoreRecords.h"
 #include "design/PolishCommon.h"
@@ -52,9 +53,9 @@ class Filler {
     Captions();
     const std::int16_t process = s_.RunState.ProcessCode;
     const std::int16_t layout = s_.PlantConfig.PolishLayout;
-    if (process == 16 || process == 17) {
+    if (process == core::process::UpwFinalLoop || process == core::process::UpwSilicaBoron) {
       UpwBed();
-    } else if (process == 6 && (layout == 7 || layout == 8)) {
+    } else if (process == core::process::CondensatePolishing && (layout == 7 || layout == 8)) {
       LeadSac();
       if (layout == 8) {
         SeparateSbaAndTrailingSac();
@@ -105,7 +106,8 @@ class Filler {
 
   void Captions() {
     const bool newPlant = s_.RunState.DesignType == 1;
-    const bool upw = s_.RunState.ProcessCode == 16 || s_.RunState.ProcessCode == 17;
+    const bool upw = s_.RunState.ProcessCode == core::process::UpwFinalLoop ||
+                     s_.RunState.ProcessCode == core::process::UpwSilicaBoron;
     const auto temp = [&](double t, const char* unit) {
       const std::string text = FormatValue(ctx_, t, "##0") + unit;
       cells_.PressureDropCaption = "Pressure drop at " + text;
@@ -117,7 +119,7 @@ class Filler {
       temp(upw ? upw_.Fahrenheit : newPlant ? d_.WaterTempF : ctx_.Records.PolishRvp.WaterTempF, " °F");
       cells_.OrganicRowCaption = "Organic load as TOC";
     }
-    if (s_.RunState.ProcessCode == 6) cells_.OrganicRowCaption = "Crud load as Fe";
+    if (s_.RunState.ProcessCode == core::process::CondensatePolishing) cells_.OrganicRowCaption = "Crud load as Fe";
   }
 
   void LeadSac() {
@@ -369,7 +371,9 @@ class Filler {
     } else {
       const double net = Mus() * d_.ServiceFlow * pi.PolishRunMb;
       Set(28, net);
-      Set(29, net + (process == 6 || process == 9 ? d_.SepRegenWater : d_.RegenWater));
+      Set(29, net + (process == core::process::CondensatePolishing || process == core::process::DiPolishing
+                         ? d_.SepRegenWater
+                         : d_.RegenWater));
     }
     Text(8, CationChemical());
     Text(9, "NaOH");
@@ -389,7 +393,7 @@ class Filler {
     Set(22, d_.Velocity);
     Set(23, P.DpMB());
     Set(27, d_.SbaOrganicLoad / F(u_.Organics));
-    if (process == 6) {
+    if (process == core::process::CondensatePolishing) {
       cells_.CrudInColumnC = true;
       Set(26, d_.MbSolidsLoad);
       cells_.Hidden.push_back(27);
@@ -416,7 +420,7 @@ class Filler {
     Set(21, d_.CylindricalHeight);
     Set(22, d_.Velocity);
     Set(23, P.DpMB());
-    if (s_.RunState.ProcessCode == 17) {
+    if (s_.RunState.ProcessCode == core::process::UpwSilicaBoron) {
       Set(3, pi.PolishRunMb);
       Set(28, pi.NetFlow * pi.PolishRunMb * Mus());
       cells_.TimeRowCaption = "UPW resins capacity";
@@ -428,7 +432,7 @@ class Filler {
     if (!polish::ReadyBed(s_)) return;
     for (int c : {8, 9, 10, 11, 14, 15}) Text(c, "");
     const std::int16_t process = s_.RunState.ProcessCode;
-    if (process == 16 || process == 17) return;
+    if (process == core::process::UpwFinalLoop || process == core::process::UpwSilicaBoron) return;
     cells_.TimeRowCaption = "Estimated autonomy";
     const ModelNames names = PolishModelNames(ctx_.Slots.Polishing);
     const auto& cfg = s_.PlantConfig;

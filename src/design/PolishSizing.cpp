@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Checked.h"
+#include "core/Codes.h"
 #include "core/Engineering.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
@@ -467,8 +468,9 @@ bool CalcMixedBedPressureDrop(DesignContext& ctx) {
   core::DesignState& s = ctx.State;
   PolishModel P = polish::Model(ctx);
   const std::int16_t process = s.RunState.ProcessCode;
-  const double flow = (process == 16 || process == 17) ? s.PlantInput.NetFlow
-                                                       : ctx.Stores.ReadRegenValue(core::StoRegVa::GrossFlowRate);
+  const double flow = (process == core::process::UpwFinalLoop || process == core::process::UpwSilicaBoron)
+                          ? s.PlantInput.NetFlow
+                          : ctx.Stores.ReadRegenValue(core::StoRegVa::GrossFlowRate);
   return RunCheck(
       ctx, core::StoWarn::MbPressureDropHigh, flow, d.VesselArea, s.FeedWater.TempC, d.BedHeight,
       [&](double v) { return P.f_DpMB(v); }, P.DpMB(), ctx.Stores.ReadCustomValue(core::StoCusPz::MaxDpMixedBed),

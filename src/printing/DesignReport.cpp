@@ -96,21 +96,25 @@ std::string Line(core::SnapshotReader& in) { return in.Next().value_or(""); }
 
 }  // namespace
 
+// The references as the engineer sees them while their window is loaded; once a calculation has
+// unloaded it, as the working snapshot of that calculation holds them. The window is not loaded
+// for this.
 ReferenceValues DesignReport::ReadReferences() const {
   ReferenceValues r;
-  core::SnapshotReader in = env_.Inputs.ReadSection(core::Section::Reference);
-  if (!in.AtEnd()) {
-    for (std::string& text : r.Text) text = Line(in);
-    r.Engineering = Line(in) == "1";
-    r.PlantUser = Line(in) == "1";
-    r.Courtesy = Line(in);
+  const char* form = "frm_ProjReFerenCe";
+  if (ui::Form* f = env_.Ui.FindForm(form); f != nullptr && f->Loaded()) {
+    for (int k = 0; k <= 7; ++k) r.Text[k] = ControlValue(env_.Ui, form, "Text1", k, "Text");
+    r.Engineering = ControlValue(env_.Ui, form, "Check1", 0, "Value") == "1";
+    r.PlantUser = ControlValue(env_.Ui, form, "Check1", 1, "Value") == "1";
+    r.Courtesy = ControlValue(env_.Ui, form, "Combo2", -1, "Text");
     return r;
   }
-  const char* form = "frm_ProjReFerenCe";
-  for (int k = 0; k <= 7; ++k) r.Text[k] = ControlValue(env_.Ui, form, "Text1", k, "Text");
-  r.Engineering = ControlValue(env_.Ui, form, "Check1", 0, "Value") == "1";
-  r.PlantUser = ControlValue(env_.Ui, form, "Check1", 1, "Value") == "1";
-  r.Courtesy = ControlValue(env_.Ui, form, "Combo2", -1, "Text");
+  core::SnapshotReader in = env_.Inputs.ReadSection(core::Section::Reference);
+  for (std::string& text : r.Text) text = Line(in);
+  r.Engineering = Line(in) == "1";
+  r.PlantUser = Line(in) == "1";
+  Line(in);  // a spare line
+  r.Courtesy = Line(in);
   return r;
 }
 

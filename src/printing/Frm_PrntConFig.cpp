@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Codes.h"
 #include "core/Files.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
@@ -320,7 +321,7 @@ void Frm_PrntConFig::FollowUnitSystem() {
 
 void Frm_PrntConFig::LockPlatingOptions() {
   const auto process = state_.RunState.ProcessCode;
-  if (process != 12 && process != 13) return;
+  if (process != core::process::PlatingRinse && process != core::process::PlatingRinse2) return;
   for (ui::CheckBox* check : {&Check8, &Check7}) {
     check->SetValue(0);
     check->SetEnabled(false);

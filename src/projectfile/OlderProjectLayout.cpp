@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/Codes.h"
 #include "core/Text.h"
 #include "projectfile/ProjectLines.h"
 
@@ -149,8 +150,10 @@ OlderResult ReadOlderProject(std::vector<std::string> lines, bool metricNow, con
       p.Plating = {fixed.First, fixed.Count + static_cast<std::size_t>(p.PlatingRows) * older::PlatingPerItem};
     }
     p.FeedWater = in.Take(older::FeedWater, "feed-water section");
-    p.Condensate = in.Take(p.ProcessCode == 6 ? older::CondensateFirst + older::CondensateRest : older::CondensateFirst,
-                           "condensate section");
+    p.Condensate =
+        in.Take(p.ProcessCode == core::process::CondensatePolishing ? older::CondensateFirst + older::CondensateRest
+                                                                    : older::CondensateFirst,
+                "condensate section");
     p.PlantParam = in.Take(older::PlantParam, "plant section");
     p.Layout = in.Take(older::Layout, "layout section");
     auto at = [&](const Span& sp, std::size_t k) -> const std::string& { return lines[sp.First + k - 1]; };
@@ -165,14 +168,15 @@ OlderResult ReadOlderProject(std::vector<std::string> lines, bool metricNow, con
     const std::string cationSystem = LineDecoder::Trimmed30(at(p.Layout, 4));
     const std::string anionSystem = LineDecoder::Trimmed30(at(p.Layout, 5));
     // The DI-water polishing always has a polishing stage.
-    p.WaterPolishing = p.PolishKey != "None" || p.ProcessCode == 9;
+    p.WaterPolishing = p.PolishKey != "None" || p.ProcessCode == core::process::DiPolishing;
     p.WorkingMb = cationSystem == "Working MB" || anionSystem == "Working MB";
     p.WaterQuality =
         in.Take(older::WaterQuality + (p.WaterPolishing ? older::WaterPolishing : 0), "treated-water section");
     p.PlantEnd = in.Take(older::PlantEnd, "plant section");
     p.Regeneration = in.Take(older::Regeneration, "regeneration section");
     p.Resin = in.Take(older::Resin, "resin section");
-    if (p.PolishKey != "None" || cationSystem == "Working MB" || p.ProcessCode == 6 || p.ProcessCode == 9)
+    if (p.PolishKey != "None" || cationSystem == "Working MB" || p.ProcessCode == core::process::CondensatePolishing ||
+        p.ProcessCode == core::process::DiPolishing)
       p.Polishing = in.Take(older::Polishing, "polishing section");
     in.Take(1, "resin section");
     if (p.DesignType != 1) p.Existing = in.Take(older::Existing, "existing-plant section");

@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Codes.h"
 #include "core/Currency.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
@@ -74,7 +75,8 @@ bool ProjectFiles::OpenOlderFile(const fs::path& path, std::vector<std::string> 
   }
   services.Menu("mnu_TSND").SetChecked(core::IsSet(run.Unlocked));
   services.MainShell().Main().Plzbar.SetButtonValue("TsdOk", core::IsSet(run.Unlocked) ? 1 : 0);
-  if (run.ProcessCode == 6) services.Menu("Mnu_popup_ResinChoice").SetCaption("System and resin selections");
+  if (run.ProcessCode == core::process::CondensatePolishing)
+    services.Menu("Mnu_popup_ResinChoice").SetCaption("System and resin selections");
   services.SetStatusPanel(shell::names::PanelProgStep, run.ProcessTitle);
   static constexpr const char* kTypeTexts[] = {"NPDc", "NPD", "EPE", "EPR"};
   services.SetStatusPanel(shell::names::PanelDesignType,

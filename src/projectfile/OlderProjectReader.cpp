@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Checked.h"
+#include "core/Codes.h"
 #include "core/Currency.h"
 #include "core/GuardedStep.h"
 #include "core/NumberText.h"
@@ -46,42 +47,45 @@ bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 // The blocks of a new-plant project.
 Block NewCation(int cat, int an, int process) {
-  if (Between(cat, 3, 8) && process != 5) return {S(116), S(123), S(115), R(120), S(125), Skip(10)};
-  if (cat == 2 && process != 2 && an < 9) return {S(122), S(123), Skip(13)};
+  if (Between(cat, 3, 8) && process != core::process::DealkalisationSoftening)
+    return {S(116), S(123), S(115), R(120), S(125), Skip(10)};
+  if (cat == 2 && process != core::process::Softening && an < 9) return {S(122), S(123), Skip(13)};
   if (cat == 9 || an == 9) return {S(150), S(152), Skip(13)};
-  if (cat == 2 && process == 2) return {S(122), S(123), Skip(13)};
+  if (cat == 2 && process == core::process::Softening) return {S(122), S(123), Skip(13)};
   if (cat == 1) return {S(115), S(116), S(119), R(120), Skip(11)};
-  if (process == 5) return {S(115), S(116), S(122), S(123), Skip(11)};
+  if (process == core::process::DealkalisationSoftening) return {S(115), S(116), S(122), S(123), Skip(11)};
   return {};
 }
 Block NewAnion(int cat, int an, int process) {
   if (Between(an, 3, 8)) return {S(101), S(131), S(137), R(140), S(143), S(135), kBrine, Skip(10)};
   if (an == 1) return {S(103), S(101), Skip(16)};
-  if (an == 2 && process != 8 && process != 4) return {S(130), S(131), S(135), kBrine, Skip(13)};
+  if (an == 2 && process != core::process::NitrateRemoval && process != core::process::DealkalisationSba)
+    return {S(130), S(131), S(135), kBrine, Skip(13)};
   if (cat == 9 || an == 9) return {S(151), S(153), S(154), Skip(14)};
-  if (process == 8) return {Skip(10), S(130), S(131), S(135), kBrine, Skip(13)};
-  if (process == 4) return {Skip(10), S(130), S(131), S(135), kBrine, S(144), Skip(12)};
+  if (process == core::process::NitrateRemoval) return {Skip(10), S(130), S(131), S(135), kBrine, Skip(13)};
+  if (process == core::process::DealkalisationSba) return {Skip(10), S(130), S(131), S(135), kBrine, S(144), Skip(12)};
   return {};
 }
 // The blocks of the existing-plant design types.
 Block OtherCation(int cat, int an, int process) {
-  if (Between(cat, 3, 8) && process != 5)
+  if (Between(cat, 3, 8) && process != core::process::DealkalisationSoftening)
     return {S(116), S(123), S(115), R(120), S(119), S(124), S(117), Chk(118), Skip(10)};
-  if (cat == 2 && process != 2 && an < 9) return {S(122), S(123), Skip(16)};
+  if (cat == 2 && process != core::process::Softening && an < 9) return {S(122), S(123), Skip(16)};
   if (cat == 9 || an == 9) return {S(150), S(152), Skip(16)};
-  if (process == 2) return {S(122), S(123), Skip(16)};
+  if (process == core::process::Softening) return {S(122), S(123), Skip(16)};
   if (cat == 1) return {S(115), S(116), S(119), R(120), Chk(118), Skip(9)};
-  if (process == 5) return {S(115), S(116), S(122), S(123)};
+  if (process == core::process::DealkalisationSoftening) return {S(115), S(116), S(122), S(123)};
   return {};
 }
 Block OtherAnion(int cat, int an, int process) {
   if (Between(an, 3, 8))
     return {S(101), S(131), S(103), R(140), S(102), S(141), S(136), S(135), kBrine, Chk(107), Skip(10)};
   if (an == 1) return {S(103), S(101), Chk(107), S(136), Skip(16)};
-  if (an == 2 && process != 8 && process != 4) return {S(130), S(131), S(135), kBrine, Skip(16)};
+  if (an == 2 && process != core::process::NitrateRemoval && process != core::process::DealkalisationSba)
+    return {S(130), S(131), S(135), kBrine, Skip(16)};
   if (cat == 9 || an == 9) return {S(151), S(153), S(154), Skip(17)};
-  if (process == 8) return {Skip(13), S(130), S(131), S(135), Skip(17)};
-  if (process == 4) return {Skip(13), S(130), S(131), S(135), S(144), Skip(17)};
+  if (process == core::process::NitrateRemoval) return {Skip(13), S(130), S(131), S(135), Skip(17)};
+  if (process == core::process::DealkalisationSba) return {Skip(13), S(130), S(131), S(135), S(144), Skip(17)};
   return {};
 }
 
@@ -137,7 +141,8 @@ void OlderProjectReader::ApplyHeader() {
   records_.RegenRvp.SilicaRisk = p_.DumpStep ? 1 : 0;
   run.ProcessCode = p_.ProcessCode;
   run.ProcessTitle = p_.ProcessTitle;
-  if (p_.ProcessCode == 3 || p_.ProcessCode == 10) state_.PlantConfig.CationLayout = 1;
+  if (p_.ProcessCode == core::process::DealkalisationWac || p_.ProcessCode == core::process::SofteningWac)
+    state_.PlantConfig.CationLayout = 1;
 }
 
 void OlderProjectReader::ApplySections() {
@@ -234,7 +239,7 @@ void OlderProjectReader::FeedWater() {
 }
 
 void OlderProjectReader::Condensate() {
-  if (p_.ProcessCode != 6) return;
+  if (p_.ProcessCode != core::process::CondensatePolishing) return;
   const Span& s = p_.Condensate;
   auto line = [&](std::size_t k) -> const std::string& { return p_.At(s, k); };
   Run([&] { w_.Load(kCondensate); });
@@ -357,7 +362,7 @@ void OlderProjectReader::WaterQuality() {
       ++k;
     }
   }
-  if (p_.ProcessCode == 9) {
+  if (p_.ProcessCode == core::process::DiPolishing) {
     Run([&] { state_.PlantInput.Lines = core::ParseNumber(w_.Text(kQuality, "Text5", 3), dec_.Separators()); });
   }
 }

@@ -3,6 +3,10 @@
 namespace plz::projectfile {
 
 ProjectFileWindows::ProjectFileWindows(const shell::WindowContext& context)
-    : reference_(context.Ui.AddForm<frm_ProjReFerenCe>(context, hooks_)), files_(context) {}
+    : inputs_(context.Inputs), reference_(context.Ui.AddForm<frm_ProjReFerenCe>(context, hooks_)), files_(context) {
+  inputs_.Register(core::Section::Reference, reference_);
+}
+
+ProjectFileWindows::~ProjectFileWindows() { inputs_.Unregister(core::Section::Reference); }
 
 }  // namespace plz::projectfile

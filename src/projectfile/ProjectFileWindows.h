@@ -1,5 +1,6 @@
 #pragma once
 #include "core/DesignState.h"
+#include "core/InputSections.h"
 #include "core/WorkingStores.h"
 #include "projectfile/ProjectFileLinks.h"
 #include "projectfile/ProjectFiles.h"
@@ -18,6 +19,7 @@ class ProjectFileWindows {
   explicit ProjectFileWindows(const shell::WindowContext& context);
   ProjectFileWindows(const ProjectFileWindows&) = delete;
   ProjectFileWindows& operator=(const ProjectFileWindows&) = delete;
+  ~ProjectFileWindows();
 
   ProjectReferenceHooks& Hooks() { return hooks_; }
   frm_ProjReFerenCe& Reference() const { return reference_; }
@@ -25,6 +27,7 @@ class ProjectFileWindows {
   ProjectFiles& Files() { return files_; }
 
  private:
+  core::InputSections& inputs_;
   ProjectReferenceHooks hooks_;
   frm_ProjReFerenCe& reference_;
   ProjectFiles files_;

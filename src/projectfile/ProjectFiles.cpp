@@ -3,6 +3,7 @@
 #include <ctime>
 #include <system_error>
 
+#include "core/Codes.h"
 #include "core/Cp1252.h"
 #include "core/Currency.h"
 #include "core/FileError.h"
@@ -300,8 +301,10 @@ bool ProjectFiles::OpenFile(const fs::path& path) {
   reader.ApplyHeader(p);
   core::RunState& run = context_.State.RunState;
   if (run.ProcessCode >= 1 && run.ProcessCode <= 17) run.ProcessTitle = kProcessTitles[run.ProcessCode];
-  if (run.ProcessCode == 3 || run.ProcessCode == 10) context_.State.PlantConfig.CationLayout = 1;
-  if (run.ProcessCode == 6) services.Menu("Mnu_popup_ResinChoice").SetCaption("System and resin selections");
+  if (run.ProcessCode == core::process::DealkalisationWac || run.ProcessCode == core::process::SofteningWac)
+    context_.State.PlantConfig.CationLayout = 1;
+  if (run.ProcessCode == core::process::CondensatePolishing)
+    services.Menu("Mnu_popup_ResinChoice").SetCaption("System and resin selections");
   if (run.DesignType != 1) {
     services.Menu("Mnu_popup_PlantDescri").SetVisible(true);
     services.SetMenuEnabled("Mnu_popup_PlantDescri", false);
@@ -332,11 +335,11 @@ void ProjectFiles::FinishOpen(bool bound) {
   core::RunState& run = context_.State.RunState;
   auto step = [&](auto&& body) { core::SkipOnFailure(context_.Ui.Skips(), body); };
   if (run.CustomVesselMode == 0) services.SetNavigation(23, false);
-  services.SetMenuEnabled("Mnu_popup_DisPlayReSult", run.ProcessCode == 1);
+  services.SetMenuEnabled("Mnu_popup_DisPlayReSult", run.ProcessCode == core::process::Demineralisation);
   step([&] {
     if (ui::Control* back = WindowData(context_.Ui).Find("frm_ProjReFerenCe", "CmdBack")) back->SetEnabled(false);
   });
-  if (run.ProcessCode == 6) {
+  if (run.ProcessCode == core::process::CondensatePolishing) {
     services.SetMenuEnabled("mnu_popup_ChoiceLayout", false);
     services.SetNavigation(1, false);
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/Codes.h"
 #include "core/Cp1252.h"
 #include "core/NumberText.h"
 #include "core/Text.h"
@@ -10,12 +11,20 @@
 
 namespace plz::projectfile {
 
-bool IsUpwProcess(int process) { return process == 16 || process == 17; }
-bool HasDiResults(int process) {
-  return process == 1 || process == 6 || process == 7 || process == 9 || process == 12 || process == 13;
+bool IsUpwProcess(int process) {
+  return process == core::process::UpwFinalLoop || process == core::process::UpwSilicaBoron;
 }
-bool HasEcoData(int process) { return !IsUpwProcess(process) && process != 14 && process != 15; }
-bool IsPlatingProcess(int process) { return process == 12 || process == 13; }
+bool HasDiResults(int process) {
+  return process == core::process::Demineralisation || process == core::process::CondensatePolishing ||
+         process == core::process::RoPermeate || process == core::process::DiPolishing ||
+         process == core::process::PlatingRinse || process == core::process::PlatingRinse2;
+}
+bool HasEcoData(int process) {
+  return !IsUpwProcess(process) && process != core::process::OrganicScavenger && process != core::process::BoronRemoval;
+}
+bool IsPlatingProcess(int process) {
+  return process == core::process::PlatingRinse || process == core::process::PlatingRinse2;
+}
 
 std::vector<std::string> SplitProjectLines(std::string_view bytes) {
   std::vector<std::string> lines;
@@ -139,7 +148,7 @@ void ReadInputSections(Cursor& c, ProjectLayout& p) {
     p.Plating = c.Take(length::PlatingKeyword);
   }
   p.FeedWater = c.Section("FEEDWATER", length::FeedWater);
-  p.Condensate = c.Section("CONDENSATE", h.ProcessCode == 6 ? length::Condensate : 1);
+  p.Condensate = c.Section("CONDENSATE", h.ProcessCode == core::process::CondensatePolishing ? length::Condensate : 1);
   p.PlantParam = c.Section("PLANTPARAMETER", length::PlantParam + (h.CustomVesselMode != 0 ? 1 : 0));
   p.Layout = c.Section("LAYOUT", length::Layout);
   p.WaterQuality = c.Section("WATERQUALITY", length::WaterQuality);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/Codes.h"
 #include "core/Currency.h"
 #include "core/GuardedStep.h"
 #include "core/NumberText.h"
@@ -131,7 +132,7 @@ void ProjectReader::Plating(const ProjectLayout& p) {
   Run([&] { w_.Load(kPlating); });
   Run([&] {
     if (auto* combo = dynamic_cast<ui::ComboBox*>(w_.Find(kPlating, "Combo1")))
-      if (combo->ListCount() > 1) combo->SetListIndex(p.Header.ProcessCode == 13 ? 0 : 1);
+      if (combo->ListCount() > 1) combo->SetListIndex(p.Header.ProcessCode == core::process::PlatingRinse2 ? 0 : 1);
   });
   Run([&] { w_.SetOption(kPlating, "Option4", dec_.Index(p.At(s, 7))); });
   Run([&] { w_.SetOption(kPlating, "Option2", dec_.Index(p.At(s, 8))); });
@@ -184,7 +185,7 @@ void ProjectReader::FeedWater(const ProjectLayout& p) {
 }
 
 void ProjectReader::Condensate(const ProjectLayout& p) {
-  if (p.Header.ProcessCode != 6) return;
+  if (p.Header.ProcessCode != core::process::CondensatePolishing) return;
   const Span& s = p.Condensate;
   Run([&] { w_.Load(kCondensate); });
   for (int k = 0; k <= 15; ++k) Run([&] { w_.SetText(kCondensate, "Text1", k, dec_.AnalysisValue(p.At(s, 2 + k))); });
@@ -271,7 +272,7 @@ void ProjectReader::WaterQuality(const ProjectLayout& p) {
   Run([&] { w_.SetCheck(kQuality, "ChkCondToDI", -1, dec_.Index(p.At(s, 25))); });
   for (int k = 0; k <= 17; ++k) Run([&] { w_.SetText(kQuality, "Text5", k, dec_.Unscaled(p.At(s, 26 + k))); });
   Run([&] { w_.SetCheck(kQuality, "Check3", -1, dec_.Index(p.At(s, 44))); });
-  if (p.Header.ProcessCode == 9) {
+  if (p.Header.ProcessCode == core::process::DiPolishing) {
     Run([&] { state_.PlantInput.Lines = core::ParseNumber(w_.Text(kQuality, "Text5", 3), dec_.Separators()); });
   }
 }
@@ -378,7 +379,7 @@ void ProjectReader::Existing(const ProjectLayout& p) {
   Run([&] {
     const bool sacH = w_.OptionSet(kExisting, "Option2", 0);
     const bool sbaOh = w_.OptionSet(kExisting, "Option4", 0);
-    if (p.Header.ProcessCode == 6 || c.CationRegenSys == 6) {
+    if (p.Header.ProcessCode == core::process::CondensatePolishing || c.CationRegenSys == 6) {
       if (sacH) c.PolishHForm = core::FlagTrue;
       if (sbaOh) c.PolishOhForm = core::FlagTrue;
       return;
@@ -423,7 +424,7 @@ void ProjectReader::KnownParameters() {
   auto set = [design](core::Flag& newPlant, core::Flag& existing) { (design ? newPlant : existing) = core::FlagTrue; };
   if (c.CationLayout == 9 || c.AnionLayout == 9) {
     set(r.PolishDesign.ParamsKnown, r.PolishRvp.ParamsKnown);
-  } else if (process == 5) {
+  } else if (process == core::process::DealkalisationSoftening) {
     set(r.WacDesign.ParamsKnown, r.WacRvp.ParamsKnown);
     set(r.SoftSacDesign.ParamsKnown, r.SoftSacRvp.ParamsKnown);
   } else {

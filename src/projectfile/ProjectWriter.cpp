@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/Codes.h"
 #include "core/Currency.h"
 #include "core/Engineering.h"
 #include "core/Files.h"
@@ -191,7 +192,9 @@ std::string ProjectWriter::ProcessDescription() {
       regen = acid + "-NaOH " + temperature;
       break;
     default: {
-      prefix = process == 1 ? "demineralization: " : process == 7 ? "RO polishing: " : "Electro-plating: ";
+      prefix = process == core::process::Demineralisation ? "demineralization: "
+               : process == core::process::RoPermeate     ? "RO polishing: "
+                                                          : "Electro-plating: ";
       regen = acid + "-NaOH " + temperature;
       const int an = c.AnionLayout;
       const std::string C = c.CationLayout == 1   ? "[WAC]"
@@ -347,7 +350,7 @@ void ProjectWriter::FeedWater(Lines& out) {
 }
 
 void ProjectWriter::Condensate(Lines& out) {
-  const bool content = state_.RunState.ProcessCode == 6;
+  const bool content = state_.RunState.ProcessCode == core::process::CondensatePolishing;
   Section(out, content ? length::Condensate : 1, [&] {
     out.emplace_back("CONDENSATE");
     inputs_.RestoreFormSection(core::Section::CondAnal);

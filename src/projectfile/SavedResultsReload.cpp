@@ -101,6 +101,11 @@ void SavedResultsReload::Copy(std::string_view fromForm, std::string_view toForm
   for (int i = first; i <= last; ++i) w_.SetText(toForm, control, i, w_.Text(fromForm, control, i));
 }
 
+// The polishing totals and the cells the file does not hold, once the polishing windows are back.
+void SavedResultsReload::RecomputePolish(Cursor& in) {
+  in.Then([this] { context_.Services.RunCommand("Results.RecomputePolishResults"); });
+}
+
 // ---- Entries ----
 
 void SavedResultsReload::DisableSaving() {
@@ -350,6 +355,7 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
         if (ui::Control* name = w_.Find(kRegMb, "Label3", 7)) name->SetWidth(3000);
       });
     }
+    RecomputePolish(in);
   }
   const double runTime = Dec().Number(in.Next()) / 1000.0;
   in.Then([this, runTime] { context_.State.SavedResult.RunTime = runTime; });
@@ -461,6 +467,7 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
           if (ui::Control* name = w_.Find(kRegMb, "Label3", 7)) name->SetWidth(3000);
         });
       }
+      RecomputePolish(in);
     }
     const double runTime = Dec().Number(in.Next());
     in.Then([this, runTime] { context_.State.SavedResult.RunTime = runTime; });

@@ -51,6 +51,7 @@ class SavedResultsReload {
   void FillOlderDsn(Cursor& in);
   void ArrangeBrackishWater();
   void ClearDiWindows();
+  void RecomputePolish(Cursor& in);
 
   // Reads `count` lines into cells first..first+count-1 of a control array.
   void Put(Cursor& in, std::string_view form, std::string_view control, int first, int count, Decode how,

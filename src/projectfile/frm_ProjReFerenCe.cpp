@@ -1,10 +1,12 @@
 #include "projectfile/frm_ProjReFerenCe.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "core/Codes.h"
+#include "core/GuardedStep.h"
 #include "core/StoreRecords.h"
 #include "core/VesselListFile.h"
 #include "shell/MainMenu.h"
@@ -469,6 +471,26 @@ void frm_ProjReFerenCe::Back() {
   if (stores_.ReadWarnFlag(core::StoWarn::QuickSelectionHidden) == 0) {
     project_.QuickSelection().Show();
   }
+}
+
+void frm_ProjReFerenCe::WriteSnapshot(core::SnapshotWriter& out) {
+  for (int k = 0; k <= 7; ++k) out.Line(Text1(k).Text());
+  for (int k = 0; k <= 1; ++k) out.Line(std::to_string(Check1(k).Value()));
+  out.Line("Nothing");
+  out.Line(Combo2.Text());
+}
+
+void frm_ProjReFerenCe::RestoreSnapshot(core::SnapshotReader& in) {
+  if (Loaded()) return;
+  Load();
+  core::StepGuard steps(Skips());
+  auto line = [&](auto&& apply) {
+    if (std::optional<std::string> text = in.Next()) steps.Run([&] { apply(*text); });
+  };
+  for (int k = 0; k <= 7; ++k) line([&](const std::string& t) { Text1(k).SetText(t); });
+  for (int k = 0; k <= 1; ++k) line([&](const std::string& t) { Check1(k).SetValue(t == "1" ? 1 : 0); });
+  in.Next();
+  line([&](const std::string& t) { Combo2.SetText(t); });
 }
 
 }  // namespace plz::projectfile

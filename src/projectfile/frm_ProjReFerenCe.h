@@ -1,5 +1,6 @@
 #pragma once
 #include "core/DesignState.h"
+#include "core/InputSections.h"
 #include "core/WorkingStores.h"
 #include "projectfile/ProjectFileLinks.h"
 #include "shell/Project.h"
@@ -14,9 +15,15 @@ namespace plz::projectfile {
 // The first window of every project: the project references (a record other subsystems read
 // and write through its controls), then the kind of design, then the first input window of the
 // process. An information frame covers both pages for a project just opened.
-class frm_ProjReFerenCe : public ui::Form {
+class frm_ProjReFerenCe : public ui::Form, public core::InputSection {
  public:
   frm_ProjReFerenCe(ui::Ui& ui, const shell::WindowContext& context, ProjectReferenceHooks& hooks);
+
+  // The references in the working snapshot: Text1(0) to Text1(7), the two addressee boxes, a
+  // spare line and the courtesy text. A loaded window holds what the engineer sees and keeps
+  // it: only an unloaded one is refilled from the snapshot.
+  void WriteSnapshot(core::SnapshotWriter& out) override;
+  void RestoreSnapshot(core::SnapshotReader& in) override;
 
   // True when the last check found a custom vessel list of the current unit system.
   bool ListsAvailable() const { return listsAvailable_; }

@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "core/Codes.h"
+#include "core/Files.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/NumberText.h"
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
+#include "results/Frm_ResultDesiGn.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
@@ -241,10 +243,12 @@ void Frm_ReSultSize::Design() {
   CmdBack.SetContainer(&Frame4);
   CmdBack.Move(975, kRowTop + 14 * kRowStep - kFrameTop + 80, 900, 450);
   CmdBack.SetCaption("");
+  CmdBack.SetStyle(1);
   CmdBack.SetToolTipText("Back");
   CmdNext.SetContainer(&Frame4);
   CmdNext.Move(1975, kRowTop + 14 * kRowStep - kFrameTop + 80, 900, 450);
   CmdNext.SetCaption("");
+  CmdNext.SetStyle(1);
   CmdNext.SetToolTipText("Next");
 }
 
@@ -271,6 +275,11 @@ void Frm_ReSultSize::OnLoad() {
   Frame4.SetLeft(Frame4.Left() - a - b);
   SetWidth(Width() - static_cast<int>(b + a / 1.5));
   context_.Services.CenterOnMainForm(*this);
+  // The arrows of the performance results, drawn by the program's picture generator.
+  core::StepGuard pictures(Skips());
+  const std::filesystem::path& folder = run.StartFolder;
+  pictures.Run([&] { CmdBack.SetPicture(core::ResolveFileNoCase(folder, Frm_ResultDesiGn::kBackPicture).string()); });
+  pictures.Run([&] { CmdNext.SetPicture(core::ResolveFileNoCase(folder, Frm_ResultDesiGn::kNextPicture).string()); });
   if (run.DesignType == core::design_type::Evaluation && !core::IsSet(run.ChangeWater)) {
     Label14(0).SetCaption("Volume as entered");
     Label14(3).SetCaption("Resin height as entered");

@@ -1,7 +1,9 @@
 #include "results/Frm_ResultDesiGn.h"
 
 #include "core/Codes.h"
+#include "core/Files.h"
 #include "core/GuardedStep.h"
+#include "shell/Shell.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
 
@@ -11,6 +13,7 @@ namespace {
 
 const ui::Colour kBackground = ui::Rgb(233, 226, 199);
 const ui::Colour kCell = ui::Rgb(243, 239, 226);
+const ui::Colour kTuning = ui::Rgb(255, 250, 215);
 
 constexpr int kRowTop = 1200;  // top of row 0 in the window
 constexpr int kRowStep = 300;
@@ -58,9 +61,21 @@ Frm_ResultDesiGn::Frm_ResultDesiGn(ui::Ui& ui, const shell::WindowContext& conte
     Hide();
     context_.Services.ShowForm("Frm_ReSultShow");
   };
-  CmdNext.On().Click = [this](int) {
-    if (OnNext) OnNext();
-  };
+  CmdNext.On().Click = [this](int) { Next(); };
+  Text1.On().Change = [this](int i) { VolumeChanged(i); };
+  CmdCalc.On().Click = [this](int) { Calc(); };
+  CmdReset.On().Click = [this](int) { Undo(); };
+  CmdCust.On().Click = [this](int) { CancelTuning(); };
+  Timer1.On().Timer = [this](int) { BlinkStep(); };
+  Label16.On().Click = [this](int i) { CellClicked(i); };
+}
+
+void Frm_ResultDesiGn::Next() {
+  constexpr std::string_view kMechanical = "Results.ShowMechanicalResults";
+  if (!context_.Services.MainShell().HasCommand(kMechanical)) return;
+  Timer1.SetEnabled(false);
+  Hide();
+  context_.Services.RunCommand(kMechanical);
 }
 
 void Frm_ResultDesiGn::Design() {
@@ -152,15 +167,16 @@ void Frm_ResultDesiGn::Design() {
   Label20(column::SecondWba).SetCaption("Vessel 1");
   Label20(column::Scavenger).SetCaption("Vessel 0");
 
-  // The copies of the second WBA, level with rows 6 to 9.
-  Frame5.Move(7200, 2885, 1100, 1230);
+  // The copies of the second WBA, level with rows 6 to 9, drawn over that column's own cells.
+  Frame5.Move(7110, 2885, 1250, 1230);
   Frame5.SetBackColor(kBackground);
   Frame5.SetCaption("");
+  Frame5.SetBorderStyle(0);
   Frame5.SetVisible(false);
   for (int i = 0; i < 4; ++i) {
     ui::Label& cell = Label16(129 + i);
     cell.SetContainer(&Frame5);
-    cell.Move(25, 115 + i * kRowStep, 1050, kCellHeight - 15);
+    cell.Move(0, 115 + i * kRowStep, 1250, kCellHeight - 15);
   }
   for (int i = 0; i <= 132; ++i) {
     ui::Label& cell = Label16(i);
@@ -171,44 +187,68 @@ void Frm_ResultDesiGn::Design() {
   }
   for (int i = 0; i <= 17; ++i) NameRes(i).SetCaption("");
 
-  // Fine tuning of the resin volumes.
+  // Fine tuning of the resin volumes: CALC and UNDO below the table, the boxes over the rows
+  // under the volumes, one box below each volume cell.
   FrGoSet.Move(840, 6000, 1900, 500);
   FrGoSet.SetCaption("");
   FrGoSet.SetBackColor(kBackground);
   FrGoSet.SetVisible(false);
   CmdCalc.SetContainer(&FrGoSet);
   CmdCalc.SetCaption("CALC");
+  CmdCalc.SetToolTipText("Click to force Plenzo calculate with your value");
   CmdCalc.Move(60, 100, 850, 330);
   CmdReset.SetContainer(&FrGoSet);
   CmdReset.SetCaption("UNDO");
+  CmdReset.SetToolTipText("Click to restore PLENZO results");
   CmdReset.Move(960, 100, 850, 330);
   CmdReset.SetVisible(false);
-  FrCustVol.Move(0, 1375, 11445, 400);
+  FrCustVol.Move(0, 1500, 11445, 1950);
   FrCustVol.SetCaption("");
-  FrCustVol.SetBackColor(kBackground);
+  FrCustVol.SetBackColor(kTuning);
   FrCustVol.SetVisible(false);
   const std::pair<int, int> boxes[] = {{0, 4250}, {1, 6200}, {2, 8450}, {3, 10400}, {128, 2975}};
   for (auto [i, left] : boxes) {
     Text1(i).SetContainer(&FrCustVol);
-    Text1(i).Move(left, 40, 700, 300);
+    Text1(i).Move(left, 60, 850, 300);
+    Text1(i).SetAlignment(2);
     LblCustFactor(i).SetContainer(&FrCustVol);
     LblCustFactor(i).SetCaption("1.00");
-    LblCustFactor(i).Move(left + 250 + 700, 60, 400, 260);
+    LblCustFactor(i).Move(left + 250, 420, 600, 255);
+    LblCustFactor(i).SetBackColor(kTuning);
+    LblCustFactor(i).SetFont(CellFont(8.25, true));
   }
+  Label3(1).SetContainer(&FrCustVol);
+  Label3(1).SetCaption("Up/Down-rating factor");
+  Label3(1).Move(120, 420, 2300, 255);
+  Label3(1).SetBackColor(kTuning);
+  Label3(1).SetFont(CellFont(8.25, true));
   ChkKeepHOH.SetContainer(&FrCustVol);
-  ChkKeepHOH.Move(120, 40, 2500, 300);
+  ChkKeepHOH.SetCaption("Keep chemical amount(s) unchanged (kg or lbs as 100%)");
+  ChkKeepHOH.Move(120, 780, 5200, 300);
+  ChkKeepHOH.SetBackColor(kTuning);
   CmdCust.SetContainer(&FrCustVol);
   CmdCust.SetCaption("Cancel");
-  CmdCust.Move(120, 40, 800, 300);
-  CmdCust.SetVisible(false);
+  CmdCust.Move(9900, 760, 1000, 330);
+  Label3(0).SetContainer(&FrCustVol);
+  Label3(0).SetCaption(
+      "This screen allows you to make final fine-tuning of the resin volume(s) in the design. Enter the new resin "
+      "volume(s) in the boxes above and click  \"CALC\".   PLENZO will recalculate the design based on your new "
+      "resin volumes.   Click \"UNDO\" to restore the resin volumes to the original PLENZO design, if desired.");
+  Label3(0).Move(120, 1180, 11200, 700);
+  Label3(0).SetWordWrap(true);
+  Label3(0).SetBackColor(kTuning);
+  Label3(0).SetFont(CellFont(8.25, false));
   LblStatus.SetCaption("N");
   LblStatus.SetVisible(false);
 
+  // Picture buttons, drawn by the program's picture generator (resback.bmp, resnext.bmp).
   CmdBack.Move(8400, 6550, 900, 450);  // inside the narrowest window
   CmdBack.SetCaption("");
+  CmdBack.SetStyle(1);
   CmdBack.SetToolTipText("Back");
   CmdNext.Move(9400, 6550, 900, 450);
   CmdNext.SetCaption("");
+  CmdNext.SetStyle(1);
   CmdNext.SetToolTipText("Next");
 }
 
@@ -233,7 +273,11 @@ void Frm_ResultDesiGn::OnLoad() {
   Frame3.SetLeft(Frame3.Left() - a);
   Frame4.SetLeft(Frame4.Left() - a - b);
   Frame5.SetLeft(Frame5.Left() - a - b);
-  SetWidth(Width() - static_cast<int>(b + a / 1.5));
+  const int narrower = static_cast<int>(b + a / 1.5);
+  SetWidth(Width() - narrower);
+  FrCustVol.SetWidth(FrCustVol.Width() - narrower);
+  CmdCust.SetLeft(CmdCust.Left() - narrower);
+  Label3(0).SetWidth(Label3(0).Width() - narrower);
   Text1(0).SetLeft(Text1(0).Left() - a);
   Text1(1).SetLeft(Text1(1).Left() - a);
   Text1(2).SetLeft(Text1(2).Left() - a - b);
@@ -241,8 +285,11 @@ void Frm_ResultDesiGn::OnLoad() {
 
   core::StepGuard steps(Skips());
   steps.Run([&] {
-    for (int i = 0; i <= 3; ++i) LblCustFactor(i).SetLeft(Text1(i).Left() + Text1(i).Width() + 250);
+    for (int i = 0; i <= 3; ++i) LblCustFactor(i).SetLeft(Text1(i).Left() + 250);
   });
+  const std::filesystem::path& folder = state_.RunState.StartFolder;
+  steps.Run([&] { CmdBack.SetPicture(core::ResolveFileNoCase(folder, kBackPicture).string()); });
+  steps.Run([&] { CmdNext.SetPicture(core::ResolveFileNoCase(folder, kNextPicture).string()); });
   steps.Run([&] { context_.Services.CenterOnMainForm(*this); });
   steps.Run([&] {
     if (state_.RunState.DesignType == 2 && !core::IsSet(state_.RunState.ChangeWater)) {
@@ -263,13 +310,15 @@ void Frm_ResultDesiGn::OnLoad() {
     if (c.AnionLayout == 6) Frame5.SetVisible(true);
   });
   steps.Run([&] {
-    if (core::IsSet(state_.CustomEdit.Design) && state_.RunState.CustomVesselMode == 0) {
+    if (core::IsSet(state_.CustomEdit.Design) && state_.RunState.CustomVesselMode == 0 && TuningOffered()) {
       FrGoSet.SetVisible(true);
       CmdReset.SetVisible(true);
     }
   });
   steps.Run([&] {
-    if (state_.RunState.DesignType != 1) Timer1.SetInterval(1800);
+    if (state_.RunState.DesignType == core::design_type::NewPlant) return;
+    Timer1.SetInterval(1800);
+    BlinkStep();
   });
 }
 
@@ -292,7 +341,11 @@ void Frm_ResultDesiGn::Activated() {
     Text1(3).SetVisible(false);
     LblCustFactor(3).SetVisible(false);
   }
-  if (LblStatus.Caption() == "V") FrCustVol.SetVisible(true);
+  // Fine tuning is offered from here on for a new plant (not in Change Water mode); the
+  // evaluation of an existing plant ignores tuned volumes, so it is not offered there.
+  context_.Services.SetNavigation(core::nav::FineTuneVolumes,
+                                  TuningOffered() && !core::IsSet(state_.RunState.ChangeWater));
+  if (LblStatus.Caption() == "V" && TuningOffered()) FrCustVol.SetVisible(true);
   LblStatus.SetCaption("N");
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/DesignState.h"
+#include "core/NumberText.h"
 #include "shell/WindowContext.h"
 #include "ui/Form.h"
 
@@ -53,8 +54,11 @@ class Frm_ResultDesiGn : public ui::Form {
   void ClearCells();
   const std::string& Cell(int index) { return Label16(index).Caption(); }
 
-  // The Next button: the mechanical results (unset: nothing).
-  std::function<void()> OnNext;
+  // The Next button: hands over to the mechanical results (nothing while they are not built).
+  void Next();
+  // The Back and Next pictures, from the start folder.
+  static constexpr const char* kBackPicture = "resback.bmp";
+  static constexpr const char* kNextPicture = "resnext.bmp";
 
   ui::ControlArray<ui::Label>& Label16 = AddArray<ui::Label>("Label16", 0, 132);
   ui::ControlArray<ui::Label>& NameRes = AddArray<ui::Label>("NameRes", 0, 17);
@@ -75,6 +79,7 @@ class Frm_ResultDesiGn : public ui::Form {
   ui::ControlArray<ui::Label>& LblCustFactor = AddArray<ui::Label>("LblCustFactor", {0, 1, 2, 3, 128});
   ui::CheckBox& ChkKeepHOH = Add<ui::CheckBox>("ChkKeepHOH");
   ui::CommandButton& CmdCust = Add<ui::CommandButton>("CmdCust");
+  ui::ControlArray<ui::Label>& Label3 = AddArray<ui::Label>("Label3", 0, 1);
   ui::Label& LblStatus = Add<ui::Label>("LblStatus");
   ui::Timer& Timer1 = Add<ui::Timer>("Timer1");
   ui::CommandButton& CmdBack = Add<ui::CommandButton>("CmdBack");
@@ -84,6 +89,17 @@ class Frm_ResultDesiGn : public ui::Form {
   void Design();
   void OnLoad();
   void Activated();
+  // Fine tuning of the resin volumes and the blinking run times of existing plants.
+  void VolumeChanged(int index);
+  void Calc();
+  void Undo();
+  void CancelTuning();
+  void BlinkStep();
+  void CellClicked(int index);
+  core::NumberSeparators Seps() const;
+  // Fine tuning applies to new plants: the evaluation of existing plants ignores tuned volumes.
+  bool TuningOffered() const;
+  bool clearingBoxes_ = false;
 
   const shell::WindowContext context_;
   core::DesignState& state_;

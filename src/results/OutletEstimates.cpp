@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Checked.h"
+#include "core/Codes.h"
 #include "core/GuardedStep.h"
 #include "core/StoreRecords.h"
 
@@ -88,7 +89,7 @@ void OutletEstimates::CalcOutletOrganicsAnion() {
 void OutletEstimates::CalcOutletOrganicsDi() {
   const core::FeedWater& f = state_.FeedWater;
   const core::PlantConfig& c = state_.PlantConfig;
-  const bool diWater = state_.RunState.ProcessCode == 9;
+  const bool diWater = state_.RunState.ProcessCode == core::process::DiPolishing;
   if (f.OrganicsPolar == 0 && !diWater) {
     OutletOrganicsDi = 0;
     return;

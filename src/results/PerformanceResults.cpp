@@ -10,7 +10,11 @@
 #include "core/WorkingStores.h"
 #include "design/DesignRecords.h"
 #include "design/ResinSlots.h"
+#include "resins/MixedBedResinModel.h"
+#include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
+#include "resins/ScavengerResinModel.h"
+#include "resins/WacResinModel.h"
 #include "resins/WbaResinModel.h"
 #include "results/Frm_ReSultShow.h"
 #include "shell/WindowServices.h"
@@ -68,6 +72,8 @@ std::string StrongRegenSystemText(std::int16_t code) {
   }
 }
 
+std::string WacRegenSystemText(std::int16_t code) { return WeakRegenSystemText(code); }
+
 std::string ResultCellPattern(double value) {
   if (value >= 100) return "#,##0";
   if (value >= 10) return "#,##0.0";
@@ -120,8 +126,8 @@ void PerformanceResults::OverviewNext() {
       if (c.CationLayout < 9 && c.AnionLayout < 9 && (process == 1 || process == 7 || process == 13)) {
         FormatResultLabels();
         window_.Show();
-      } else if (window_.OnNext) {
-        window_.OnNext();
+      } else {
+        window_.Next();
       }
     } else if (hooks_.SingleLineResults) {
       if (c.CationLayout == 1) {
@@ -134,7 +140,7 @@ void PerformanceResults::OverviewNext() {
   }
   if (full != core::FlagFalse) return;
 
-  if (hooks_.CheckBvPerHour) hooks_.CheckBvPerHour();
+  core::SkipOnFailure(window_.Skips(), [&] { CheckBvPerHour(); });
   if (!core::IsSet(s.RunState.ResultsShown) && hooks_.CollectProcessWarnings) hooks_.CollectProcessWarnings();
   s.RunState.AskDesignParams = core::FlagTrue;
 
@@ -163,14 +169,17 @@ void PerformanceResults::OverviewNext() {
     window_.Load();
     window_.ClearCells();
   });
-  if (s.RunState.DesignType == 1) FillNewPlant();
-  // Existing plants are filled from the evaluation records (not built yet): the cells stay empty.
+  if (s.RunState.DesignType == core::design_type::NewPlant) {
+    FillNewPlant();
+  } else {
+    FillExistingPlant();
+  }
   Complete(true);
 }
 
 void PerformanceResults::FillNewPlant() {
   const core::PlantConfig& c = context_.State.PlantConfig;
-  // The scavenger column has its own fill, joined when it is built.
+  if (c.ScavengerPos > 0) core::SkipOnFailure(window_.Skips(), [&] { FillScavengerColumn(); });
   if (c.CationLayout < 9 && c.CationLayout != 2) FillWac();
   FillSac();
   if (c.AnionLayout != 2) FillWba();
@@ -202,10 +211,7 @@ void PerformanceResults::FillWac() {
   });
   steps.Run([&] { Put(40, std::string("Hydrogen")); });
   steps.Run([&] { Put(52, std::string(c.AcidType != 0 ? "H2SO4" : "HCl")); });
-  steps.Run([&] {
-    const bool layered = c.CationLayout == 4 || c.CationLayout == 5;
-    Put(76, layered || c.WacRegenSys != 5 ? WeakRegenSystemText(c.WacRegenSys) : std::string("Co-Current"));
-  });
+  steps.Run([&] { Put(76, WacRegenSystemText(c.WacRegenSys)); });
 }
 
 void PerformanceResults::FillSac() {
@@ -465,6 +471,124 @@ void PerformanceResults::FormatResultLabels() {
       const bool volume = i <= 3 || i == 94 || i == 128;
       cell.SetCaption(core::Format(*value, volume ? "#,##0" : ResultCellPattern(*value), seps));
     });
+  }
+}
+
+}  // namespace plz::results
+
+namespace plz::results {
+
+void PerformanceResults::FillScavengerColumn() {
+  const core::UnitSystem& u = context_.State.UnitSystem;
+  const design::ScavengerDesign& d = context_.Records.ScavengerDesign;
+  window_.NameRes(0).SetCaption("Tarvon");
+  resins::ScavengerResinModel& model = Need(context_.Slots.Scavenger.As<resins::ScavengerResinModel>());
+  window_.NameRes(6).SetCaption(model.GradeResin);
+  window_.NameRes(12).SetCaption(model.NameResin);
+  Put(128, core::RoundUpTo25(static_cast<double>(u.ResinVolume) * d.ResinVolume, core::IsSet(u.Metric)));
+  Put(110, d.ServiceFlow);
+  Put(111, d.NetThroughput - d.RegenWater);
+  Put(112, d.ServiceFlow);
+  Put(113, d.NetThroughput);
+  Put(114, core::CheckedDiv(core::CheckedDiv(d.NetThroughput - d.RegenWater, d.ServiceFlow),
+                            static_cast<double>(u.MinutesUs)));
+  Put(117, std::string("Chloride"));
+  Put(118, core::CheckedDiv(d.OrganicLoading, static_cast<double>(u.Organics)));
+  Put(121, std::string("NaCl"));
+  Put(123, d.NaClLevel);
+  Put(125, d.NaClLevel * d.ResinVolume);
+  if (d.NaOHLevel > 0) {  // brine with caustic: the right half of the regenerant rows
+    Put(120, std::string("NaOH"));
+    Put(122, d.NaOHLevel);
+    Put(124, d.NaOHLevel * d.ResinVolume);
+  }
+  Put(127, std::string("Co-Current"));
+}
+
+double ServiceFlowLimit(const design::ResinSlots& slots, core::WarningResin resin) {
+  switch (resin) {
+    case core::WarningResin::Wac: return slots.Wac.Get<resins::WacResinModel>().f_BvHmax();
+    case core::WarningResin::Sac: return slots.Sac.Get<resins::SacResinModel>().f_BvHmax();
+    case core::WarningResin::Wba: return slots.Wba.Get<resins::WbaResinModel>().f_BvHmax();
+    case core::WarningResin::Sba: return slots.Sba.Get<resins::SbaResinModel>().f_BvHmax();
+    case core::WarningResin::Polishing: return slots.Polishing.Get<resins::MixedBedResinModel>().f_BvHmax();
+  }
+  return 0;
+}
+
+void PerformanceResults::CheckBvPerHour() {
+  namespace W = core::StoWarn;
+  using core::WarningResin;
+  const core::DesignState& s = context_.State;
+  const core::PlantConfig& c = s.PlantConfig;
+  const int process = s.RunState.ProcessCode;
+  if (process == core::process::CondensatePolishing || process == core::process::DiPolishing) return;
+  const double q = Reg(R::GrossFlowRate);
+  const double specificFlow = static_cast<double>(s.UnitSystem.SpecificFlow);
+  core::StepGuard steps(window_.Skips());
+  // The flow per volume above the resin's limit sets the resin's flag. A volume that was never
+  // computed (0 or less) gives no ratio: that test is skipped.
+  auto test = [&](double volume, WarningResin resin, double limitFactor = 1.0) {
+    steps.Run([&] {
+      if (volume <= 0) return;
+      if (q / volume <= ServiceFlowLimit(context_.Slots, resin) * limitFactor) return;
+      switch (resin) {
+        case WarningResin::Wac: context_.Stores.WriteWarnFlag(W::WacFlowRateHigh, 1); break;
+        case WarningResin::Sac: context_.Stores.WriteWarnFlag(W::SacFlowRateHigh, 2); break;
+        case WarningResin::Wba: context_.Stores.WriteWarnFlag(W::WbaFlowRateHigh, 1); break;
+        case WarningResin::Sba: context_.Stores.WriteWarnFlag(W::SbaFlowRateHigh, 2); break;
+        case WarningResin::Polishing: context_.Stores.WriteWarnFlag(W::MbFlowRateHigh, 1); break;
+      }
+    });
+  };
+  const bool mixedBed =
+      c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
+  const bool cationTrain = Between(c.CationLayout, 3, 8);
+  const bool anionTrain = Between(c.AnionLayout, 3, 8);
+
+  if (s.RunState.DesignType == core::design_type::NewPlant) {
+    const double wac = Reg(R::WacResinVolume), sac = Reg(R::SacResinVolume);
+    const double wba = Reg(R::WbaResinVolume), sba = Reg(R::SbaResinVolume);
+    if (mixedBed) {
+      test(sac + sba, WarningResin::Polishing, specificFlow);
+    } else if (c.CationLayout == 2) {
+      test(sac, WarningResin::Sac);
+    }
+    if (c.CationLayout == 1) test(wac, WarningResin::Wac);
+    if (cationTrain) {
+      test(wac, WarningResin::Wac);
+      test(sac, WarningResin::Sac);
+    }
+    if (c.AnionLayout == 2) test(sba, WarningResin::Sba);
+    if (c.AnionLayout == 1 && process != core::process::BoronRemoval) test(wba, WarningResin::Wba);
+    if (anionTrain) {
+      test(wba, WarningResin::Wba);
+      test(sba, WarningResin::Sba);
+    }
+    return;
+  }
+
+  const design::ResinVolumesRvp& v = context_.Records.ResinVolumesRvp;
+  if (mixedBed) {
+    const design::PolishRvp& mb = context_.Records.PolishRvp;
+    test(mb.SbaVolume + mb.SacVolume, WarningResin::Polishing, specificFlow);
+    return;
+  }
+  const double wac = c.WacRegenSys == 5 ? v.WacVolumeCoFlow : v.WacVolume;
+  if (c.CationLayout == 2) test(v.SacVolume, WarningResin::Sac);
+  if (c.CationLayout == 1) test(wac, WarningResin::Wac);
+  if (cationTrain && process != core::process::DealkalisationSoftening) {
+    test(wac, WarningResin::Wac);
+    test(v.SacVolume, WarningResin::Sac);
+  }
+  if (c.AnionLayout == 2) test(v.SbaVolume, WarningResin::Sba);
+  if (c.AnionLayout == 1) test(c.WbaRegenSys == 5 ? v.WbaVolumeCoFlow : v.WbaVolume, WarningResin::Wba);
+  if (anionTrain) {
+    // The WBA of the train, with the separate WBA vessel of anion layout 6.
+    const double layered = c.WbaRegenSys == 5 && c.AnionLayout != 6 ? v.WbaVolumeCoFlow : v.WbaVolume;
+    const double separate = v.WbaSepVolumeCoFlow != 0 ? v.WbaSepVolumeCoFlow : v.WbaSepVolume;
+    test(layered + separate, WarningResin::Wba);
+    test(v.SbaVolume, WarningResin::Sba);
   }
 }
 

@@ -2,8 +2,10 @@
 #include <functional>
 #include <string>
 
+#include "core/DesignWarnings.h"
 #include "core/GuardedStep.h"
 #include "core/NumberText.h"
+#include "design/ResinSlots.h"
 #include "results/Frm_ResultDesiGn.h"
 #include "shell/WindowContext.h"
 
@@ -21,8 +23,7 @@ struct PerformanceHooks {
   std::function<void(bool saved)> SingleLineResults;
   // The polishing results (processes 16 and 17, working mixed beds, condensate and DI polishing).
   std::function<void()> PolishingResults;
-  // The service-flow check of the new design and the process-design warnings (kind 1).
-  std::function<void()> CheckBvPerHour;
+  // The process-design warnings (kind 1), collected and shown after the service-flow check.
   std::function<void()> CollectProcessWarnings;
 };
 
@@ -35,9 +36,16 @@ class PerformanceResults {
 
   // The Next button of the layout overview.
   void OverviewNext();
-  // The cells of a new plant, then the completion (filled: the cells were written in this pass).
+  // The cells of a new plant or of an existing plant (from the evaluation records), then the
+  // completion (filled: the cells were written in this pass).
   void FillNewPlant();
+  void FillExistingPlant();
   void Complete(bool filled);
+  // The organic-scavenger column of a new plant.
+  void FillScavengerColumn();
+  // The gross service flow per resin volume of every exchanger against its resin's limit: sets
+  // the flow-rate warnings, clears none.
+  void CheckBvPerHour();
   // Every cell: numeric and not above 0 becomes empty, other numbers by magnitude.
   void FormatResultLabels();
 
@@ -56,6 +64,9 @@ class PerformanceResults {
   void FillAnionPair();
   void CleanUp();
   void SetHeadings(core::StepGuard& steps);
+  void ExistingCation(double wacInUse);
+  void ExistingAnion(double wbaInUse);
+  void ExistingSecondWba();
 
   const shell::WindowContext context_;
   Frm_ResultDesiGn& window_;
@@ -66,6 +77,11 @@ class PerformanceResults {
 // The regeneration-system texts of the columns; the weak-resin columns write some in lower case.
 std::string WeakRegenSystemText(std::int16_t code);
 std::string StrongRegenSystemText(std::int16_t code);
+// The WAC column's text: a co-current WAC reads "Co-Current", whether in its own vessel or layered.
+std::string WacRegenSystemText(std::int16_t code);
+// The highest specific service flow of a resin (f_BvHmax of its model; a mixed bed in bed volumes
+// per hour); fails when the slot holds no model of the family.
+double ServiceFlowLimit(const design::ResinSlots& slots, core::WarningResin resin);
 // The number format of a performance cell by its magnitude ("#,##0" from 100).
 std::string ResultCellPattern(double value);
 

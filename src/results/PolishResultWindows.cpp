@@ -773,7 +773,7 @@ Frm_ReSultRegMB::Frm_ReSultRegMB(ui::Ui& ui, const shell::WindowContext& context
   };
   CmdNext.On().Click = [this](int) {
     Hide();
-    if (!context_.Services.RunCommand("Results.EndChain")) context_.Services.ShowForm("Frm_CalcOver");
+    context_.Services.RunCommand("Results.EndChain");
   };
   CmdWaste.On().Click = [this](int) { Waste(); };
   PicWaste.On().Click = [this](int) { Waste(); };

@@ -84,6 +84,8 @@ void PolishResults::Next() {
     });
   }
   Navigation();
+  // The end of the chain sets the results-shown flag; the first showing is decided before it.
+  const bool firstShowing = !core::IsSet(run.ResultsShown);
   if (core::IsSet(c.ReadyToUse) || (condensate && !newPlant)) {
     if (core::IsUpw(run.ProcessCode)) {
       for (int b : {19, 17, 0, 23, 6, 3, 1, 7, 4, 5, 16}) context_.Services.SetNavigation(b, false);
@@ -105,7 +107,7 @@ void PolishResults::Next() {
     }
   }
   StoreDisplayedDesignValues();
-  if (!core::IsSet(run.ResultsShown)) {
+  if (firstShowing) {
     for (const char* m : {"mnu_PrinT", "Mnu_PrntDesignResult", "Mnu_PrntShortResult", "mnu_Save", "Mnu_SaveAs"}) {
       core::SkipOnFailure(design_.Skips(), [&] { s.SetMenuEnabled(m, true); });
     }
@@ -176,13 +178,7 @@ void PolishResults::StoreDisplayedDesignValues() {
   });
 }
 
-void PolishResults::EndChain() {
-  if (hooks_.EndChain) {
-    hooks_.EndChain();
-  } else {
-    context_.Services.ShowForm("Frm_CalcOver");
-  }
-}
+void PolishResults::EndChain() { context_.Services.RunCommand("Results.EndChain"); }
 
 void PolishResults::RecomputeSavedResults() {
   const auto& c = state_.PlantConfig;

@@ -25,8 +25,6 @@ struct PolishChainHooks {
   // every showing of a design with regenerable resins.
   std::function<void()> CollectMechanicalWarnings;
   std::function<void()> CollectPolishWarnings;
-  // The end of the result chain; unset: the end window by name.
-  std::function<void()> EndChain;
 };
 
 // The last two windows of the result chain of a design with a polishing stage: the design

@@ -10,6 +10,7 @@
 #include "resins/WacResinModel.h"
 #include "resins/WbaResinModel.h"
 #include "results/Frm_ResultDesiGn.h"
+#include "results/ResultChainEnd.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
 
@@ -249,32 +250,13 @@ void RegenResultWindows::ShowSummary() {
 
 void RegenResultWindows::SummaryNext() {
   if (summary_.Loaded()) summary_.Hide();
-  const core::PlantConfig& c = state_.PlantConfig;
-  const int p = state_.RunState.ProcessCode;
-  const bool polishing = c.PolishLayout >= 1 || c.CationRegenSys == 6 || p == core::process::CondensatePolishing ||
-                         p == core::process::DiPolishing || p == core::process::UpwFinalLoop ||
-                         p == core::process::UpwSilicaBoron;
-  if (polishing) {
+  if (HasPolishingStage(state_)) {
     context_.Services.RunCommand("Results.ShowPolishResults");
     return;
   }
   EndChain();
 }
 
-void RegenResultWindows::EndChain() {
-  shell::WindowServices& s = context_.Services;
-  if (s.RunCommand("Results.EndChain")) return;
-  // The end of the chain: navigation, print and save, the end-of-calculation window.
-  for (int button : {core::nav::ModifyRegeneration}) s.SetNavigation(button, true);
-  if (state_.RunState.DesignType == core::design_type::NewPlant) s.SetNavigation(core::nav::ChangeDiameters, true);
-  s.SetMenuEnabled("Mnu_PrntDesignResult", true);
-  s.SetMenuEnabled("Mnu_PrntShortResult", true);
-  if (!Locked()) {
-    s.SetMenuEnabled("mnu_Save", true);
-    s.SetMenuEnabled("Mnu_SaveAs", true);
-  }
-  s.ShowForm("Frm_CalcOver");
-  state_.RunState.ResultsShown = core::FlagTrue;
-}
+void RegenResultWindows::EndChain() { context_.Services.RunCommand("Results.EndChain"); }
 
 }  // namespace plz::results

@@ -13,6 +13,7 @@
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "design/ResinCatalogue.h"
+#include "printing/Frm_PrintStarting.h"
 #include "printing/PrintSetupFile.h"
 #include "projectfile/ProjectLayout.h"
 #include "projectfile/WindowData.h"
@@ -303,6 +304,55 @@ TEST_F(ProjectFileTest, EditResultsAfterOpeningShowsTheSavedCellsWithoutCalculat
   // Loaded results are not saved again.
   EXPECT_FALSE(program->App().Shell().Main().Mnu("mnu_Save").Enabled());
   EXPECT_FALSE(program->App().Shell().Main().Mnu("Mnu_SaveAs").Enabled());
+}
+
+// A calculation unloads the reference window; the detailed report then prints the references
+// the engineer typed, from the working snapshot of that calculation, without loading the window.
+TEST_F(ProjectFileTest, TheReportOfACalculatedPlantPrintsTheTypedReferences) {
+  Enter(1);
+  auto& ref = program->ProjectFile().Reference();
+  ref.Text1(3).SetText("Make-up water, line 1");
+  CalculateDemineralisation();
+  program->App().Inputs().WriteWorkingSnapshot();
+  State().RunState.ProgramUnload = core::FlagTrue;
+  ASSERT_TRUE(ref.Unload());
+  State().RunState.ProgramUnload = core::FlagFalse;
+  ASSERT_FALSE(ref.Loaded());
+
+  backend.WhenWaiting([this] { backend.Advance(printing::Frm_PrintStarting::kShowMs); });
+  backend.PrintRecorder().ClearDocuments();
+  program->Printing().PrintDetailedResults();
+  ASSERT_FALSE(backend.PrintRecorder().Documents().empty());
+  std::string page;
+  for (const ui::PrintedItem& item : backend.PrintRecorder().Documents().back().Pages.at(0).Items)
+    page += item.Text + "|";
+  for (const char* typed : {"Engineering Ltd", "Plant Owner", "Make-up water, line 1"})
+    EXPECT_NE(page.find(typed), std::string::npos) << typed;
+  EXPECT_FALSE(ref.Loaded());
+}
+
+// The polishing flow sheet's totals are not in the file: Edit results recomputes them from the
+// restored rows.
+TEST_F(ProjectFileTest, EditResultsRecomputesThePolishingTotals) {
+  results::Frm_ReSultRegMB& regen = program->PolishResults().RegenWindow();
+  Enter(1);
+  regen.Load();
+  regen.Label8(0).SetCaption("60");
+  regen.Label8(1).SetCaption("30");
+  regen.Label9(0).SetCaption("Demin");
+  regen.Label10(0).SetCaption("5");
+  const fs::path file = Save();
+  ASSERT_TRUE(program->App().Project().CloseProject(true));
+
+  ASSERT_TRUE(Open(file));
+  regen.Load();
+  regen.Label1(1).SetCaption("stale");
+  regen.Label1(3).SetCaption("stale");
+  ASSERT_TRUE(program->App().Shell().RunCommand("Mnu_popup_DisPlayReSult"));
+  program->Results().Overview().CmdNext.UserClick();
+  EXPECT_EQ(regen.Label8(0).Caption(), "60");
+  EXPECT_EQ(regen.Label1(1).Caption(), "1.50");  // 90 minutes
+  EXPECT_EQ(regen.Label1(3).Caption(), "5.0");
 }
 
 // Softening: the design window and the regeneration flow sheet as the fill leaves them, with

@@ -15,6 +15,7 @@
 #include "design/TrainHost.h"
 #include "design/TrainInputs.h"
 #include "design/TrainVessels.h"
+#include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
 #include "support/TempFolder.h"
 
@@ -236,6 +237,29 @@ TEST_F(Trains, PressureDropLimitWidensSeparateVessels) {
     trains::Design(ctx);
     EXPECT_GT(records.AnionTrainDesign.SbaDiameter, free);
     EXPECT_LE(slots.Sba.Get<resins::SbaResinModel>().DpSBA, drop / 2);
+  }
+}
+
+// Tuned volumes are as delivered: a resin delivered in the swollen hydrogen or hydroxide form is
+// brought back to the design's volume by its swelling; the weak resins never swell.
+TEST_F(Trains, TunedVolumesAreTakenAsDelivered) {
+  for (bool swollen : {false, true}) {
+    SCOPED_TRACE(swollen);
+    Prepare({3, 3, 3, 3, true});
+    state.PlantConfig.CationHForm = core::ToFlag(swollen);
+    state.PlantConfig.AnionOhForm = core::ToFlag(swollen);
+    slots.Sac.Get<resins::SacResinModel>().SwellinG = 1.1;
+    slots.Sba.Get<resins::SbaResinModel>().SwellinG = 1.25;
+    const std::pair<std::int16_t, double> tuned[] = {{core::StoCusPz::TuneWacVolume, 2000},
+                                                     {core::StoCusPz::TuneSacVolume, 3300},
+                                                     {core::StoCusPz::TuneWbaVolume, 1500},
+                                                     {core::StoCusPz::TuneSbaVolume, 2500}};
+    for (auto [record, litres] : tuned) stores.WriteCustomValue(record, litres);
+    trains::Design(ctx);
+    EXPECT_DOUBLE_EQ(records.CationTrainDesign.WacVolume, 2.0);
+    EXPECT_DOUBLE_EQ(records.CationTrainDesign.SacVolume, swollen ? 3.0 : 3.3);
+    EXPECT_DOUBLE_EQ(records.AnionTrainDesign.WbaVolume, 1.5);
+    EXPECT_DOUBLE_EQ(records.AnionTrainDesign.SbaVolume, swollen ? 2.0 : 2.5);
   }
 }
 

@@ -88,7 +88,7 @@ TEST_F(DesignPagesTest, TheDesignBasisPrintsItsRowsInBothUnitSystems) {
 TEST_F(DesignPagesTest, TheHeaderReadsTheReferencesFromTheSnapshot) {
   WriteSnapshot({{"REFERENCE",
                   {"", "Acme Engineering", "Harbour Road 5", "Ref 12/7", "Mill Paper Co", "Riverside", "J. Smith", "",
-                   "1", "0", "Dr."}}});
+                   "1", "0", "Nothing", "Dr."}}});
   printing->Setup().TxtID(0).SetText("A. Designer");
   const ui::PrintedPage& page = BasisPage();
   EXPECT_EQ(At(page, "Company :", 33), "Acme Engineering");

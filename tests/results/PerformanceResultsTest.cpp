@@ -89,6 +89,7 @@ TEST_P(NewPlantFill, WritesTheColumnsOfTheLayout) {
   state.PlantConfig.AnionRegenSys = c.AnionRegen;
   state.PlantConfig.WacRegenSys = c.WacRegen;
   state.PlantConfig.WbaRegenSys = c.WbaRegen;
+  if (!c.Metric) stores.WriteRegenValue(R::GrossFlowRate, 5);  // gpm, within every resin's limit
   Next();
   ASSERT_TRUE(w.Visible());
   EXPECT_FALSE(overview.Loaded());
@@ -232,6 +233,7 @@ TEST_F(PerformanceFixture, HeadingsFollowTheOverviewCodes) {
 
 TEST_F(PerformanceFixture, SecondNextAfterTheChainKeepsTheCells) {
   Metric(false);
+  stores.WriteRegenValue(R::GrossFlowRate, 5);
   state.PlantConfig.CationLayout = 2;
   state.PlantConfig.AnionLayout = 2;
   Next();

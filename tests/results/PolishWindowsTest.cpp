@@ -207,7 +207,7 @@ TEST_P(DriverEnd, FlowSheetOrEndOfTheChain) {
   state.PlantConfig.ReadyToUse = core::ToFlag(GetParam().Ready);
   Model(slots.Polishing, GetParam().Ready ? "PelMZ3UPW" : "MBGelOrv08");
   int ended = 0;
-  chain.Hooks().EndChain = [&ended] { ++ended; };
+  shell.SetCommand("Results.EndChain", [&ended] { ++ended; });
   mb.Show();
   mb.CmdNext.UserClick();
   EXPECT_FALSE(mb.IsShown());

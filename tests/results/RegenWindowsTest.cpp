@@ -3,6 +3,7 @@
 #include "core/Codes.h"
 #include "core/StoreRecords.h"
 #include "results/RegenResultWindows.h"
+#include "results/ResultChainEnd.h"
 #include "shell/Frm_CalcOver.h"
 #include "support/HeadlessUi.h"
 #include "support/ShellHarness.h"
@@ -243,6 +244,7 @@ TEST_F(RegenWindowsTest, WasteComputedOncePerCalculation) {
 TEST_F(RegenWindowsTest, SummaryNext) {
   int polish = 0;
   shell.SetCommand("Results.ShowPolishResults", [&] { ++polish; });
+  shell.SetCommand("Results.EndChain", [this] { EndResultChain(Context(), {}); });
   std::vector<std::string> shown;
   services.OnShowForm = [&](std::string_view name) { shown.emplace_back(name); };
   state.PlantConfig.PolishLayout = 1;

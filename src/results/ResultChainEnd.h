@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/DesignState.h"
+#include "shell/WindowContext.h"
+
+namespace plz::results {
+
+// What the end of the result chain needs of the main window.
+struct ChainEndInputs {
+  bool SavedResults = false;   // FullReSultOk: results shown from a project file
+  bool BoundToMaster = false;  // a design re-run from a master project
+};
+
+// Whether the plant has a polishing stage after its regeneration summary.
+bool HasPolishingStage(const core::DesignState& state);
+
+// The end of the result chain, whichever window ends it: the navigation buttons of the finished
+// results, the print menus, the save menus unless the results are a saved project's, the
+// end-of-calculation window, and the results-shown flag. A plant with polishing keeps the buttons
+// its polishing results set and gets only the common part.
+void EndResultChain(const shell::WindowContext& context, const ChainEndInputs& in);
+
+}  // namespace plz::results
