@@ -20,6 +20,7 @@
 #include "results/ResultWindows.h"
 #include "results/SingleLineResults.h"
 #include "shell/Application.h"
+#include "shell/DesignWarningReminder.h"
 #include "tools/ToolWindows.h"
 #include "ui/Backend.h"
 #include "water/TreatedWater.h"
@@ -50,6 +51,8 @@ class Program {
   results::RegenResultWindows& RegenResults() { return regenResults_; }
   results::PolishResults& PolishResults() { return polishResults_; }
   results::MechanicalResultWindows& MechanicalResults() { return mechanical_; }
+  // The design-warning reminder of the result chain and the detailed report.
+  shell::DesignWarningReminder& Warnings() { return warnings_; }
 
   input::PlantParam& PlantParam() { return plant_; }
   input::PolishChoice& PolishChoice() { return polish_; }
@@ -113,6 +116,10 @@ class Program {
   Calculation calc_;
   results::RegenResultWindows regenResults_;
   results::PolishResults polishResults_{app_.Context()};
+  shell::DesignWarningReminder warnings_{
+      app_.Stores(), app_.State(), app_.Ui().AddForm<shell::Frm_WarNingReMinder>(),
+      [this](core::WarningResin resin) { return results::ServiceFlowLimit(app_.ResinSlots(), resin); },
+      [this] { return printing_.Busy(); }};
 };
 
 using shell::CenterOnMainForm;

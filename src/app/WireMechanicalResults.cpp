@@ -7,6 +7,7 @@ namespace plz::app {
 void Program::WireMechanicalResults() {
   results::MechanicalHooks& hooks = mechanical_.Fill().Hooks();
   hooks.FullResultOk = [this] { return water_.Main().FullReSultOk; };
+  hooks.CollectMechanicalWarnings = [this] { warnings_.CollectDesignWarnings(2); };
   app_.Shell().SetCommand("Results.ShowMechanicalResults", [this] { mechanical_.Fill().PerformanceNext(); });
 }
 

@@ -14,6 +14,8 @@ void Program::WirePolishResults() {
   hooks.SavedResultsShown = [this] { return core::IsSet(water_.Main().FullReSultOk); };
   hooks.ChemicalAmountCell = [this](int cell) { return designResults_.Performance().Cell(cell); };
   hooks.CalcWasteComposition = [this] { regenResults_.CalcWasteComposition(); };
+  hooks.CollectMechanicalWarnings = [this] { warnings_.CollectDesignWarnings(2); };
+  hooks.CollectPolishWarnings = [this] { warnings_.CollectDesignWarnings(4); };
   shell::Shell& shell = app_.Shell();
   shell.SetCommand("Results.ShowPolishResults", [this] { polishResults_.ShowPolishResults(); });
   shell.SetCommand("Results.RecomputePolishResults", [this] { polishResults_.RecomputeSavedResults(); });

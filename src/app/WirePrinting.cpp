@@ -32,6 +32,9 @@ void Program::WirePrinting() {
     }
     return files;
   };
+  // The warning report of the detailed report prints the reminder's collection.
+  printing_.Sections().CollectForReport = [this](const auto& print) { warnings_.CollectForReport(print); };
+  printing_.Sections().WarningCount = [this] { return warnings_.ReportCount(); };
   shell.SetCommandGate([this](std::string_view name) { return printing_.CommandAllowed(name); });
 }
 

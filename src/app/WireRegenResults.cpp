@@ -9,6 +9,7 @@ void Program::WireRegenResults() {
   results::RegenResultHooks& hooks = regenResults_.Hooks();
   hooks.WasteInputs = [this] { return design::WasteInputsFromDesign(calc_.Context()); };
   hooks.FullResultOk = [this] { return water_.Main().FullReSultOk; };
+  hooks.CollectRegenWarnings = [this] { warnings_.CollectDesignWarnings(3); };
   app_.Shell().SetCommand("Results.ShowRegenFlowSheet", [this] { regenResults_.ShowFlowSheet(); });
   app_.Shell().SetCommand("Results.ShowRegenSummary", [this] { regenResults_.ShowSummary(); });
   // The end of the result chain, with or without polishing results.

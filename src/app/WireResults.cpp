@@ -12,6 +12,7 @@ void Program::WireResults() {
   // The performance and mechanical results of a demineralisation line.
   results::PerformanceHooks& performance = designResults_.PerformanceFill().Hooks();
   performance.FullResultOk = [this] { return water_.Main().FullReSultOk; };
+  performance.CollectProcessWarnings = [this] { warnings_.CollectDesignWarnings(1); };
   hooks.Next = [this] { designResults_.PerformanceFill().OverviewNext(); };
 }
 

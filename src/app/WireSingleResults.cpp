@@ -7,6 +7,7 @@ namespace plz::app {
 void Program::WireSingleResults() {
   results::SingleLineChainHooks& hooks = singleResults_.Hooks();
   hooks.FullResultsLoaded = [this] { return core::IsSet(water_.Main().FullReSultOk); };
+  hooks.CollectMechanicalWarnings = [this] { warnings_.CollectDesignWarnings(2); };
   // The waste block of the flow sheet from the numbers of the finished design; results loaded
   // from a project keep the block they were saved with, as no design stands behind them.
   hooks.CalcWasteComposition = [this] {

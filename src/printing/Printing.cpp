@@ -80,7 +80,7 @@ Printing::Printing(const shell::WindowContext& context)
           },
           {},
           [this] { return sections_.VesselPictures ? sections_.VesselPictures() : std::vector<std::string>(); },
-          [this] { return static_cast<int>(warnings_.size()); }}),
+          [this] { return sections_.WarningCount ? sections_.WarningCount() : static_cast<int>(warnings_.size()); }}),
       stores_(context.Stores),
       slots_(context.Slots) {}
 
@@ -337,7 +337,12 @@ void Printing::PrintDetailedResults() {
             if (process == P::CondensatePolishing) Section(sections_.PrintCondensateDesign);
             CloseJobFile();
             LayoutPage();
-            if (stores_.ReadWarnFlag(core::StoWarn::WarningsCollected) == 1) {
+            if (sections_.CollectForReport) {
+              sections_.CollectForReport([&](const std::vector<std::string>& texts) {
+                warnings_ = texts;
+                report_.PrintWarningReport(warnings_);
+              });
+            } else if (stores_.ReadWarnFlag(core::StoWarn::WarningsCollected) == 1) {
               CollectWarnings(4);
               report_.PrintWarningReport(warnings_);
             }

@@ -36,6 +36,12 @@ struct ReportSections {
   std::function<void()> PrintCostEvaluation;  // opens and closes the language file itself
   // frm_MaiN.FullReSultOk: the shown results were loaded from the project file.
   std::function<bool()> SavedResultsShown;
+  // The design warnings of the full report: collects them afresh and hands their texts to the
+  // warning report (nothing when none were collected after the calculation); failures reach the
+  // job. Unset, the job lists the warning flags itself.
+  std::function<void(const std::function<void(const std::vector<std::string>&)>& print)> CollectForReport;
+  // The number of warnings the report will print, for its page count.
+  std::function<int()> WarningCount;
   // The vessel pictures of the layout overview's row, worked out from the design.
   std::function<std::vector<std::string>()> VesselPictures;
 };

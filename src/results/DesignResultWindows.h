@@ -1,8 +1,6 @@
 #pragma once
 #include "results/Frm_ResultDesiGn.h"
 #include "results/PerformanceResults.h"
-#include "shell/DesignWarningReminder.h"
-#include "shell/Frm_WarNingReMinder.h"
 #include "shell/WindowContext.h"
 
 namespace plz::results {
@@ -19,13 +17,10 @@ class DesignResultWindows {
 
   Frm_ResultDesiGn& Performance() { return performance_; }
   PerformanceResults& PerformanceFill() { return fill_; }
-  // The design-warning reminder that the result chain collects into and shows.
-  shell::DesignWarningReminder& Warnings() { return warnings_; }
 
  private:
   Frm_ResultDesiGn& performance_;
   PerformanceResults fill_;
-  shell::DesignWarningReminder warnings_;
 };
 
 }  // namespace plz::results

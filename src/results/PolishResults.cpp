@@ -48,9 +48,11 @@ void PolishResults::ShowPolishResults() {
       design_.WriteCells(cells);
       if (design::PolishDiameterTooLarge(cells, state_.UnitSystem)) {
         context_.Stores.WriteWarnFlag(core::StoWarn::VesselDiameterUnrealistic, 1);
+        if (hooks_.CollectMechanicalWarnings) hooks_.CollectMechanicalWarnings();
       }
     });
   }
+  if (!core::IsSet(state_.PlantConfig.ReadyToUse) && hooks_.CollectPolishWarnings) hooks_.CollectPolishWarnings();
   design_.Show();
 }
 

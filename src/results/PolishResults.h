@@ -21,6 +21,10 @@ struct PolishChainHooks {
   std::function<std::string(int cell)> ChemicalAmountCell;
   // The waste-water composition of the finished design.
   std::function<void()> CalcWasteComposition;
+  // The design warnings: the mechanical ones after a too large diameter, the polishing ones at
+  // every showing of a design with regenerable resins.
+  std::function<void()> CollectMechanicalWarnings;
+  std::function<void()> CollectPolishWarnings;
 };
 
 // The last two windows of the result chain of a design with a polishing stage: the design

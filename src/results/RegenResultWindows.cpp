@@ -204,6 +204,7 @@ void RegenResultWindows::ShowFlowSheet() {
     FillRegenFlowSheet(FillInputs(), sheet);
     if (sheet.ContactState >= 0) {
       context_.Stores.WriteWarnFlag(core::StoWarn::SulfuricContactState, static_cast<std::int16_t>(sheet.ContactState));
+      if (sheet.ContactState > 0 && hooks_.CollectRegenWarnings) hooks_.CollectRegenWarnings();
     }
     if (!PassesOver())
       FormatRegenFlowSheet(sheet, state_.PlantConfig.AcidType, core::SeparatorsFor(state_.RunState.DecimalSeparator));

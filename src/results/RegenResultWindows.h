@@ -17,6 +17,8 @@ struct RegenResultHooks {
   std::function<design::WasteInputs()> WasteInputs;
   // FullReSultOk of the main window: -1 for complete or loaded results.
   std::function<core::Flag()> FullResultOk;
+  // The regeneration warnings, after a fill that found a contact-time warning.
+  std::function<void()> CollectRegenWarnings;
 };
 
 // The regeneration results of a demineralisation line: the flow sheet, the summary with its

@@ -30,11 +30,15 @@ DesignWarningReminder::DesignWarningReminder(core::WorkingStores& stores, const 
                                              std::function<bool()> printReady)
     : stores_(stores), state_(state), window_(window), bvhMax_(std::move(bvhMax)), printReady_(std::move(printReady)) {}
 
+core::WarningSettings DesignWarningReminder::Settings() const {
+  return {state_.RunState.ProcessCode, core::IsSet(state_.UnitSystem.Metric), state_.RunState.DecimalSeparator,
+          state_.UnitSystem.SpecificFlow};
+}
+
 void DesignWarningReminder::CollectDesignWarnings(std::int16_t kind) {
   if (kind < 1 || kind > 4) return;
   StoreSources sources(stores_, bvhMax_);
-  const core::WarningSettings settings{state_.RunState.ProcessCode, core::IsSet(state_.UnitSystem.Metric),
-                                       state_.RunState.DecimalSeparator, state_.UnitSystem.SpecificFlow};
+  const core::WarningSettings settings = Settings();
   core::WarningCollection collection;
   collection.PrintReady = printReady_ && printReady_();
   collection.WriteWarnFlag = [this](std::int16_t record, std::int16_t value) { stores_.WriteWarnFlag(record, value); };
@@ -48,6 +52,16 @@ void DesignWarningReminder::CollectForReport(
   reminder_.Clear();
   for (std::int16_t kind = 1; kind <= 4; ++kind) CollectDesignWarnings(kind);
   if (printWarningReport) printWarningReport(reminder_.Texts);
+}
+
+int DesignWarningReminder::ReportCount() {
+  if (stores_.ReadWarnFlag(core::StoWarn::WarningsCollected) != 1) return 0;
+  StoreSources sources(stores_, bvhMax_);
+  std::size_t count = 0;
+  for (std::int16_t kind = 1; kind <= 4; ++kind) {
+    count += core::DesignWarningTexts(static_cast<core::WarningKind>(kind), sources, Settings()).size();
+  }
+  return static_cast<int>(count);
 }
 
 }  // namespace plz::shell

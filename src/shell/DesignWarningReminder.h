@@ -26,9 +26,15 @@ class DesignWarningReminder {
   // the texts to the warning report.
   void CollectForReport(const std::function<void(const std::vector<std::string>&)>& printWarningReport);
 
+  // How many texts that collection gives for the flags as they stand; collects and shows nothing.
+  int ReportCount();
+
+  Frm_WarNingReMinder& Window() { return window_; }
   core::WarningReminder& Reminder() { return reminder_; }  // WarningReminder.Count and the texts
 
  private:
+  core::WarningSettings Settings() const;
+
   core::WorkingStores& stores_;
   const core::DesignState& state_;
   Frm_WarNingReMinder& window_;

@@ -53,8 +53,17 @@ class InertDepthRerun : public ::testing::Test {
     core::WorkingStores& stores = program->App().Stores();
     stores.WriteRegenValue(core::StoRegVa::SacRegenIntervalExisting, 24);
     stores.WriteRegenValue(core::StoRegVa::SbaRegenIntervalExisting, 20);
+    // No vessel is described, so both beds are too shallow: the reminder shows the two texts.
+    shell::Frm_WarNingReMinder& reminder = program->Warnings().Window();
+    for (int i = 0; i < 2; ++i) {
+      backend.WhenModal("Frm_WarNingReMinder", [&] {
+        reminders.push_back(reminder.LblWarning.Caption());
+        reminder.CmdOK.UserClick();
+      });
+    }
     ASSERT_TRUE(program->App().Shell().RunCommand("Results.ShowMechanicalResults"));
     ASSERT_TRUE(Window().IsShown());
+    ASSERT_EQ(reminders.size(), 2U);
     Window().Label16(36).SetCaption("300");
   }
 
@@ -62,6 +71,7 @@ class InertDepthRerun : public ::testing::Test {
   std::unique_ptr<Program> program = std::make_unique<Program>(Options(tmp / "plenzo"));
   ui::HeadlessBackend& backend = *program->App().Headless();
   std::vector<double> depths;
+  std::vector<std::string> reminders;
 };
 
 TEST_F(InertDepthRerun, CalcRerunsTheEvaluationWithTheDeeperLayer) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ReportFixture.h"
+#include "core/CalcError.h"
 #include "core/Msg.h"
 
 namespace plz::test {
@@ -187,6 +188,34 @@ TEST_F(PrintJobsTest, CopiesAreWholeIdenticalDocumentsEachReadFromTheFirstLine) 
     EXPECT_EQ(printing->Job().CopyIndex, 2);
   }
   EXPECT_TRUE(backend.MessageBoxes().empty());
+}
+
+// With the program's reminder joined, the warning page prints what the reminder collects for
+// the report, and the page count reckons with it; a failure of that collection ends the job.
+TEST_F(PrintJobsTest, TheWarningPagePrintsTheTextsCollectedForTheReport) {
+  stores.WriteWarnFlag(core::StoWarn::VesselDiameterUnrealistic, 1);  // the job's own list would print this
+  int collections = 0;
+  printing::ReportSections& s = printing->Sections();
+  s.CollectForReport = [&](const std::function<void(const std::vector<std::string>&)>& print) {
+    ++collections;
+    print({"Collected for the report"});
+  };
+  s.WarningCount = [] { return 1; };
+  Layout(false);  // the warning page alone adds a page
+  const auto& doc = PrintDetailed();
+  EXPECT_EQ(collections, 1);
+  EXPECT_EQ(PageMarks(doc).back(), "DESIGN WARNINGS");
+  EXPECT_TRUE(PageHas(doc.Pages.back(), "Collected for the report"));
+  EXPECT_FALSE(PageHas(doc.Pages.back(), "Vessel diameter above"));
+  EXPECT_EQ(printing->Job().PageCount, 4) << "design basis, parameters, regeneration and the warning page";
+
+  s.CollectForReport = [](const auto&) { throw core::CalcError("Object variable not set"); };
+  PassNotice();
+  device.ClearDocuments();
+  ExpectMessage("Your printer is not ready");
+  printing->PrintDetailedResults();
+  EXPECT_TRUE(device.Documents().empty());
+  EXPECT_FALSE(printing->Busy());
 }
 
 TEST_F(PrintJobsTest, AMissingSectionGivesMessage67AndDiscardsTheDocument) {

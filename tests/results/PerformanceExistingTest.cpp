@@ -10,6 +10,7 @@
 #include "resins/WbaResinModel.h"
 #include "results/DesignResultWindows.h"
 #include "results/ResultsFixture.h"
+#include "shell/DesignWarningReminder.h"
 #include "shell/Frm_CalcOver.h"
 
 namespace plz::results::test {
@@ -23,9 +24,13 @@ struct ExistingPerformance : ResultsFixture {
   DesignResultWindows design{Context(), overview};
   Frm_ResultDesiGn& w = design.Performance();
   shell::Frm_ShowInfo& info = ui.AddForm<shell::Frm_ShowInfo>();
+  shell::Frm_WarNingReMinder& reminder = ui.AddForm<shell::Frm_WarNingReMinder>();
+  shell::DesignWarningReminder warnings{
+      stores, state, reminder, [this](core::WarningResin resin) { return ServiceFlowLimit(slots, resin); }, nullptr};
 
   ExistingPerformance() {
     windows.Hooks().Next = [this] { design.PerformanceFill().OverviewNext(); };
+    design.PerformanceFill().Hooks().CollectProcessWarnings = [this] { warnings.CollectDesignWarnings(1); };
     Model(slots.Sac, "OrvK1CFR");
     Model(slots.Sba, "OrvN1CFR");
     Model(slots.Wba, "OrvB1");
@@ -408,9 +413,8 @@ TEST_F(ExistingPerformance, NextShowsTheFlowRateWarning) {
   records.ResinVolumesRvp.WbaVolume = 0.5;  // 52.5 m3/h over 0.5 m3: 105 BV/h
   std::string text;
   backend.WhenModal("Frm_WarNingReMinder", [&] {
-    auto* reminder = dynamic_cast<shell::Frm_WarNingReMinder*>(ui.FindForm("Frm_WarNingReMinder"));
-    text = reminder->LblWarning.Caption();
-    reminder->CmdOK.UserClick();
+    text = reminder.LblWarning.Caption();
+    reminder.CmdOK.UserClick();
   });
   Next();
   EXPECT_EQ(stores.ReadWarnFlag(W::WbaFlowRateHigh), 1);

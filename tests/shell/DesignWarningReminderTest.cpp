@@ -101,6 +101,20 @@ TEST_F(DesignWarningReminderTest, TheReportCollectsAllKindsAgain) {
                                                "Pressure drop through mixed bed above maximum recommended value !"}));
 }
 
+// The report's page count: the texts the report will print, before it collects them; counting
+// neither shows the reminder nor changes the list.
+TEST_F(DesignWarningReminderTest, TheReportCountIsWhatTheReportWillPrint) {
+  stores.WriteWarnFlag(core::StoWarn::SacHeightLow, 1);
+  stores.WriteWarnFlag(core::StoWarn::SulfuricContactState, 1);
+  EXPECT_EQ(reminder.ReportCount(), 0);  // nothing collected after the calculation
+  AcknowledgeEach(1);
+  reminder.CollectDesignWarnings(2);
+  ASSERT_TRUE(reminder.Reminder().Texts.empty());  // emptied once shown
+  EXPECT_EQ(reminder.ReportCount(), 2);
+  EXPECT_TRUE(reminder.Reminder().Texts.empty());
+  EXPECT_FALSE(window.Loaded());
+}
+
 TEST_F(DesignWarningReminderTest, NothingSetLeavesTheCollectedFlag) {
   reminder.CollectDesignWarnings(2);
   EXPECT_EQ(stores.ReadWarnFlag(core::StoWarn::WarningsCollected), 0);

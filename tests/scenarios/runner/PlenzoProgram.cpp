@@ -9,6 +9,7 @@
 #include "core/CalcError.h"
 #include "core/StoreRecords.h"
 #include "design/DesignSteps.h"
+#include "ui/Printer.h"
 #include "ui/Text.h"
 
 namespace fs = std::filesystem;
@@ -160,6 +161,21 @@ void AddPlenzoCommands(Runner& runner) {
   runner.AddCommand("fail", [plenzo](Runner& r, const std::vector<Token>& args) {
     if (args.size() != 3 || !ui::text::EqualNoCase(args[0].Text, "step")) r.Fail("write: fail step Name \"error\"");
     if (!plenzo(r).FailStep(args[1].Text, args[2].Text)) r.Fail("no call point \"" + args[1].Text + "\"");
+  });
+  // The last document printed: how many of its text items hold the text.
+  runner.AddCommand("printed", [plenzo](Runner& r, const std::vector<Token>& args) {
+    if (args.size() != 2 || !args[0].Quoted) r.Fail("write: printed \"text\" N");
+    const auto& documents = plenzo(r).Plenzo().App().Headless()->PrintRecorder().Documents();
+    if (documents.empty()) r.Fail("nothing has been printed");
+    int count = 0;
+    for (const ui::PrintedPage& page : documents.back().Pages) {
+      for (const ui::PrintedItem& item : page.Items) {
+        if (item.Text.find(args[0].Text) != std::string::npos) ++count;
+      }
+    }
+    if (std::to_string(count) != args[1].Text) {
+      r.Fail("\"" + args[0].Text + "\" is printed " + std::to_string(count) + " times, not " + args[1].Text);
+    }
   });
   runner.AddCommand("folder", [](Runner& r, const std::vector<Token>& args) {
     if (args.size() != 2 || !args[0].Quoted) r.Fail("write: folder \"name\" exists|missing");
