@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/CalcError.h"
 #include "core/DataSources.h"
 #include "core/VesselGeometry.h"
 
@@ -44,11 +45,15 @@ VesselListSource ParseVesselListSource(std::string_view text) {
       throw SourceError("line " + std::to_string(line.number) + ": the vessel has no inside");
     }
     ListVessel v;
-    const std::string volume = ListVolumeTextFromGeometry(d, w, h, code == VesselType::CrossOnBottom, units, seps);
-    v.Volume = StoredListVolume(ListVolumeText(volume, out.Metric, seps), seps);
+    try {
+      const std::string volume = ListVolumeTextFromGeometry(d, w, h, code == VesselType::CrossOnBottom, units, seps);
+      v.Volume = StoredListVolume(ListVolumeText(volume, out.Metric, seps), seps);
+      v.Area = ParseNumber(ListAreaText(d, w, units, seps), seps);
+    } catch (const CalcError&) {
+      throw SourceError("line " + std::to_string(line.number) + ": the vessel is too large to compute");
+    }
     v.Diameter = d;
     v.Wall = w;
-    v.Area = ParseNumber(ListAreaText(d, w, units, seps), seps);
     v.Height = h;
     v.TypeCode = code;
     out.Entries.push_back(ListEntry{v, std::nullopt});

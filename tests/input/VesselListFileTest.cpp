@@ -198,6 +198,8 @@ TEST(VesselListSource, ComputesAndSortsAndRejectsBadLines) {
   EXPECT_THROW(ParseVesselListSource("units metric\n1000 8 2000 plates\n"), SourceError);
   EXPECT_THROW(ParseVesselListSource("units metric\n10 8 2000 nozzle\n"), SourceError);
   EXPECT_THROW(ParseVesselListSource("units metric\n1000 8\n"), SourceError);
+  // A vessel whose volume overflows is refused as a bad line, not raised as a calculation error.
+  EXPECT_THROW(ParseVesselListSource("units metric\n1e200 8 1e200 nozzle\n"), SourceError);
 }
 
 }  // namespace
