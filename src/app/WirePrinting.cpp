@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "core/Files.h"
+#include "printing/PolishingPages.h"
 #include "results/LayoutPlan.h"
 
 namespace plz::app {
@@ -35,6 +36,22 @@ void Program::WirePrinting() {
   // The warning report of the detailed report prints the reminder's collection.
   printing_.Sections().CollectForReport = [this](const auto& print) { warnings_.CollectForReport(print); };
   printing_.Sections().WarningCount = [this] { return warnings_.ReportCount(); };
+  // The polishing and scavenger sections of the detailed report.
+  auto polishing = std::make_shared<printing::PolishingPages>(
+      printing_.Report().Env(),
+      printing::PolishingHooks{[this]() -> std::optional<double> {
+                                 const resins::CationResinModel* model = app_.ResinSlots().Polishing.Cation();
+                                 if (model == nullptr) return std::nullopt;
+                                 return model->SwellinG;
+                               },
+                               [this] {
+                                 const auto& print = printing_.Sections().PrintWasteComposition;
+                                 if (!print) return false;
+                                 print();
+                                 return true;
+                               }});
+  printing_.Sections().PrintPolishingStage = [polishing] { polishing->PrintPolishingStage(); };
+  printing_.Sections().PrintScavengerStage = [polishing] { polishing->PrintScavengerStage(); };
   shell.SetCommandGate([this](std::string_view name) { return printing_.CommandAllowed(name); });
 }
 
