@@ -161,8 +161,8 @@ struct PolishingFixture : ReportFixture {
     printing->Job().LineBuffer = printing::FitLabel(buffer, printing::PrintJob::kLabelWidth);
     (pages.*section)();
     ui.ThePrinter().EndDoc();
-    if (std::getenv("PLZ_DUMP")) std::cerr << DumpAll(device.Documents().back());
-    doc = device.Documents().back();
+    doc = device.Documents().empty() ? ui::PrintedDocument() : device.Documents().back();
+    if (std::getenv("PLZ_DUMP")) std::cerr << DumpAll(doc);
     return doc;
   }
   const ui::PrintedDocument& PrintPolishing() { return Print(&printing::PolishingPages::PrintPolishingStage); }
