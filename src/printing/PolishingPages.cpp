@@ -289,6 +289,8 @@ void PolishingPages::ServiceRows() {
     Tab(60);
     Bold(true);
     Put(Mb(0));
+    // The columns count in the regular font's width, so the Tab comes between the bold values.
+    Bold(false);
     Tab(91);
     Bold(true);
     Step([&] { p.PrintLine({Mb(1)}); });
