@@ -56,7 +56,7 @@ struct ScavengerPagesTest : PolishingFixture {
 TEST_F(ScavengerPagesTest, TheDemineralisationLineCaseReadsTheLineWindows) {
   PrintScavenger();
   EXPECT_EQ(Item("ORGANIC SCAVENGER")->Color, 0xFF0000u);
-  EXPECT_EQ(Row("Ion-exchange plant design"), "Ion-exchange plant design - Project  ");
+  EXPECT_EQ(Row("Ion-exchange plant design"), "Ion-exchange plant design - Project:  ");
   EXPECT_EQ(At("Resin brand", 75), "Tarvon");
   EXPECT_EQ(At("Resin", 75), "Scavenger line grade S");
   EXPECT_TRUE(Item("Scavenger line grade S")->TextFont.Bold);
