@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "core/Files.h"
+#include "printing/ShortReport.h"
 #include "results/LayoutPlan.h"
 
 namespace plz::app {
@@ -35,6 +36,10 @@ void Program::WirePrinting() {
   // The warning report of the detailed report prints the reminder's collection.
   printing_.Sections().CollectForReport = [this](const auto& print) { warnings_.CollectForReport(print); };
   printing_.Sections().WarningCount = [this] { return warnings_.ReportCount(); };
+  // The short report's page.
+  printing_.Sections().PrintShortResultPage = [this] {
+    printing::ShortReport(printing_.Report().Env(), app_.ResinSlots()).PrintShortResultPage();
+  };
   shell.SetCommandGate([this](std::string_view name) { return printing_.CommandAllowed(name); });
 }
 
