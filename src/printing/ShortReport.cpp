@@ -56,6 +56,14 @@ std::string Underscores(int n) { return std::string(static_cast<std::size_t>(n),
 
 }  // namespace
 
+std::string ShortReportFont(const std::string& selected, const std::string& language) {
+  const std::string upper = core::UpperText(language);
+  if (core::UpperText(selected).substr(0, 5) == "ARIAL") return selected;
+  if (upper == "RUSSIAN") return "Arial Cyr";
+  if (upper == "POLISH") return "Arial CE";
+  return "Arial";
+}
+
 ShortReport::ShortReport(ReportEnv env, const design::ResinSlots& slots)
     : env_(std::move(env)), slots_(slots), references_(env_) {}
 
@@ -181,17 +189,7 @@ void ShortReport::StartUp() {
   feedFactor_ = Metric() ? 1.0 : 50 / 2.92;
   Step([&] {
     const PrintSettings settings = env_.Settings();
-    const std::string font = core::UpperText(settings.Font);
-    const std::string language = core::UpperText(settings.Language);
-    if (font.substr(0, 5) == "ARIAL") {
-      p.SetFontName(settings.Font);
-    } else if (language == "RUSSIAN") {
-      p.SetFontName("Arial Cyr");
-    } else if (language == "POLISH") {
-      p.SetFontName("Arial CE");
-    } else {
-      p.SetFontName("Arial");
-    }
+    p.SetFontName(ShortReportFont(settings.Font, settings.Language));
   });
   Step([&] { env_.File.Seek(env_.Job.LineBuffer, kMarker); });
   Step([&] { p.SetPrintQuality(ui::kHighPrintQuality); });

@@ -8,6 +8,10 @@
 
 namespace plz::printing {
 
+// The printer font of the short report: the selected font when it is an Arial face, else the
+// Arial face of the print language's character set.
+std::string ShortReportFont(const std::string& selected, const std::string& language);
+
 // The one-page landscape short report of a demineralisation line: the heading with the
 // project references and the train, one table with the feed water on its left and a column
 // per exchanger on its right, and the closing block with the notes, the disclaimer, the safety

@@ -282,6 +282,7 @@ TEST_F(ShortReportTest, ThePolishingColumnsFollowThePolishingLayout) {
       {1, "", "30.0", "54,321", "", "", "Mixed bed", "", "0.3 at 25 °C", "Hydrogen", "Chloride"},
       {2, "", "30.0", "54,321", "1,100", "Co-flow", "", "Co-flow", "0.2    at 25 °C", "Hydrogen", "Chloride"},
       {3, "12.0", "", "", "750", "Co-flow", "", "", "0.2    at 25 °C", "Hydrogen", ""},
+      {5, "12.0", "", "", "1,100", "Co-flow", "", "", "0.2    at 25 °C", "Hydrogen", ""},
       {6, "", "", "", "1,100", "Co-flow", "", "", "0.2    at 25 °C", "", ""},
   };
   for (const Case& c : cases) {
@@ -406,6 +407,73 @@ TEST_F(ShortReportTest, TheHeadingPrintsTheReferencesAndTheAddressee) {
     EXPECT_NE(Line(page, "E-mail :").find("designer@example.org"), std::string::npos);
     EXPECT_FALSE(PageHas(page, "Plant location")) << "read, not printed";
     EXPECT_FALSE(PageHas(page, "Design")) << "read, not printed";
+  }
+}
+
+// The bed height of a single polisher is its volume over the vessel's area; without an area the
+// cell stays empty and the line goes on.
+TEST_F(ShortReportTest, TheSinglePolishersBedHeightComesFromItsVolumeAndArea) {
+  state.PlantConfig.PolishLayout = 4;
+  polish.Label2(20).SetCaption("1,300");
+  struct Case {
+    bool metric;
+    std::string volume;
+    double area;
+    std::string height;
+  };
+  for (const Case& c : {Case{true, "900", 1.2, "750"}, Case{false, "53", 12.5, "4.2"}, Case{true, "900", 0, ""}}) {
+    SCOPED_TRACE(c.height);
+    if (!c.metric) SetUs();
+    polish.Label2(0).SetCaption(c.volume);
+    records.PolishDesign.VesselArea = c.area;
+    const ui::PrintedPage& page = Page();
+    EXPECT_EQ(At(page, "Resin height regenerated", 151), c.height);
+    EXPECT_EQ(At(page, "Resin height regenerated", 170), "1,300") << "on the same line";
+    EXPECT_EQ(LineOf(page, "SiO2  mg/l") + LineOf(page, "SiO2  ppm"), LineOf(page, "Resin height regenerated") + 1);
+  }
+}
+
+TEST_F(ShortReportTest, TheReportPrintsInAnArialFace) {
+  struct Case {
+    const char* selected;
+    const char* language;
+    const char* font;
+  };
+  for (const Case& c : {Case{"Arial Narrow", "Russian", "Arial Narrow"}, Case{"arial", "English", "arial"},
+                        Case{"Times New Roman", "Russian", "Arial Cyr"}, Case{"Times New Roman", "polish", "Arial CE"},
+                        Case{"Times New Roman", "English", "Arial"}, Case{"", "", "Arial"}}) {
+    EXPECT_EQ(printing::ShortReportFont(c.selected, c.language), c.font) << c.selected << " " << c.language;
+  }
+  const ui::PrintedPage& page = Page();
+  for (const ui::PrintedItem& item : page.Items) {
+    if (item.Type == ui::PrintedItem::Kind::Text) {
+      EXPECT_EQ(item.TextFont.Name, "Arial") << item.Text;
+    }
+  }
+}
+
+// The program's own logos print at their own size, any other stretched to 5.5 cm by 2.5 cm,
+// 20 cm from the left.
+TEST_F(ShortReportTest, TheLogoPrintsAtItsSizeOrStretched) {
+  for (const int logo : {0, 1}) {
+    SCOPED_TRACE(logo);
+    printing->Setup().Combo4.SetListIndex(logo);
+    const ui::PrintedPage& page = Page();
+    const ui::PrintedItem* picture = nullptr;
+    for (const ui::PrintedItem& item : page.Items) {
+      if (item.Type == ui::PrintedItem::Kind::Picture) picture = &item;
+    }
+    ASSERT_NE(picture, nullptr);
+    EXPECT_NEAR(picture->X, 20 * ui::kTwipsPerCm, 1);
+    EXPECT_NEAR(picture->Y, 0, 1);
+    if (logo == 1) {
+      EXPECT_NEAR(picture->Width, 5.5 * ui::kTwipsPerCm, 1);
+      EXPECT_NEAR(picture->Height, 2.5 * ui::kTwipsPerCm, 1);
+    } else {
+      const auto own = device.PictureSize(picture->PictureFile);
+      ASSERT_TRUE(own.has_value());
+      EXPECT_NEAR(picture->Width, own->first, 1);
+    }
   }
 }
 
