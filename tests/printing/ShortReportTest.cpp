@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ReportFixture.h"
+#include "core/Text.h"
 #include "printing/ShortReport.h"
 #include "resins/MixedBedClasses.h"
 #include "resins/ScavengerClasses.h"
@@ -407,6 +408,30 @@ TEST_F(ShortReportTest, TheHeadingPrintsTheReferencesAndTheAddressee) {
     EXPECT_NE(Line(page, "E-mail :").find("designer@example.org"), std::string::npos);
     EXPECT_FALSE(PageHas(page, "Plant location")) << "read, not printed";
     EXPECT_FALSE(PageHas(page, "Design")) << "read, not printed";
+  }
+}
+
+// The polishing pressure drop takes the temperature clause from the end of its row's caption.
+TEST_F(ShortReportTest, ThePolishingPressureDropEndsInTheCaptionsTemperature) {
+  polish.Label2(23).SetCaption("0.3");
+  polish.Label2(56).SetCaption("0.2");
+  struct Case {
+    std::string caption;
+    std::int16_t layout;
+    std::string clause;
+  };
+  for (const Case& c :
+       {Case{"Pressure drop at 104 °F", 1, "0.3t 104 °F"}, Case{"Pressure drop at 104 °F", 2, "0.2at04 °F"},
+        Case{"Pressure drop at 5 °C", 1, "0.3 at 5 °C"}, Case{"Pressure drop at 5 °C", 2, "0.2at 5 °C"}}) {
+    SCOPED_TRACE(c.caption + " " + std::to_string(c.layout));
+    polish.Label5(18).SetCaption(c.caption);
+    state.PlantConfig.PolishLayout = c.layout;
+    const ui::PrintedPage& page = Page();
+    std::string polishing;
+    for (const ui::PrintedItem* item : ui::ItemsOnLine(page, LineOf(page, "Pressure drop at"))) {
+      if (item->Column >= 150 && core::TrimText(item->Text) != "") polishing += item->Text;
+    }
+    EXPECT_EQ(polishing, c.clause);
   }
 }
 
