@@ -1,6 +1,7 @@
 #include "app/Program.h"
 #include "core/Files.h"
 #include "printing/PolishingPages.h"
+#include "printing/ShortReport.h"
 #include "results/LayoutPlan.h"
 
 namespace plz::app {
@@ -52,6 +53,10 @@ void Program::WirePrinting() {
                                }});
   printing_.Sections().PrintPolishingStage = [polishing] { polishing->PrintPolishingStage(); };
   printing_.Sections().PrintScavengerStage = [polishing] { polishing->PrintScavengerStage(); };
+  // The short report's page.
+  printing_.Sections().PrintShortResultPage = [this] {
+    printing::ShortReport(printing_.Report().Env(), app_.ResinSlots()).PrintShortResultPage();
+  };
   shell.SetCommandGate([this](std::string_view name) { return printing_.CommandAllowed(name); });
 }
 
