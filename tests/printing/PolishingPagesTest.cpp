@@ -440,3 +440,28 @@ TEST_F(PolishingPagesTest, TheUltraPureWaterProcessesPrintAMixedBedWithoutTheLoa
 
 }  // namespace
 }  // namespace plz::test
+
+namespace plz::test {
+namespace {
+
+TEST_F(PolishingPagesTest, ResinsNotDeliveredInTheRegeneratedFormsPrintTheOtherForms) {
+  state.PlantConfig.PolishHForm = core::FlagFalse;
+  state.PlantConfig.PolishOhForm = core::FlagFalse;
+  PrintPolishing();
+  EXPECT_EQ(At("Ionic form as delivered", 60), "Sodium");
+  EXPECT_EQ(At("Ionic form as delivered", 91), "Chloride");
+}
+
+TEST_F(PolishingPagesTest, AFileThatEndsInsideTheSectionRepeatsItsLastLabelAndEnds) {
+  // The file ends with label 60: every later label prints that line again.
+  Print(&printing::PolishingPages::PrintPolishingStage, "", LanguageUpTo("!!MIXBED", 60));
+  EXPECT_EQ(At("Upward displacement SAC", 91), "Upward displacement SAC")
+      << "the water of row 6 repeats the last label";
+  EXPECT_GT(Count(doc, "Upward displacement SAC"), 3);
+  EXPECT_EQ(Count(doc, "Page"), 0);
+  EXPECT_EQ(At("Upward displacement SAC", 103, Count(doc, "Upward displacement SAC") - 1), "Upward displacement SAC")
+      << "the page caption too";
+}
+
+}  // namespace
+}  // namespace plz::test
