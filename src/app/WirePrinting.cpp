@@ -1,5 +1,7 @@
 #include "app/Program.h"
+#include "core/Codes.h"
 #include "core/Files.h"
+#include "core/Msg.h"
 #include "printing/ShortReport.h"
 #include "results/LayoutPlan.h"
 
@@ -19,8 +21,23 @@ void Program::WirePrinting() {
   shell.SetCommand("Mnu_FormPlantEval",
                    [this] { printing_.PrintQuestionnaire(printing::Questionnaire::PlantEvaluation); });
   // The result reports, enabled by the run control once the results are complete.
-  shell.SetCommand("Mnu_PrntDesignResult", [this] { printing_.PrintDetailedResults(); });
-  shell.SetCommand("Mnu_PrntShortResult", [this] { printing_.PrintShortDesignResults(); });
+  // Both first offer to save a project never saved (not results loaded from a file).
+  const auto offerSave = [this] {
+    if (!core::IsSet(app_.State().RunState.ProjectSaved) && !core::IsSet(water_.Main().FullReSultOk) &&
+        app_.Shell().ShowMessage(core::Msg::SaveBeforeNextStep) == ui::mb::Yes) {
+      app_.Services().RunCommand("Mnu_SaveAs");
+    }
+  };
+  shell.SetCommand("Mnu_PrntDesignResult", [this, offerSave] {
+    if (printing_.Busy()) return;
+    offerSave();
+    printing_.PrintDetailedResults();
+  });
+  shell.SetCommand("Mnu_PrntShortResult", [this, offerSave] {
+    if (printing_.Busy()) return;
+    offerSave();
+    printing_.PrintShortDesignResults();
+  });
   printing_.Sections().SavedResultsShown = [this] { return core::IsSet(water_.Main().FullReSultOk); };
   printing_.Sections().VesselPictures = [this] {
     std::vector<std::string> files;

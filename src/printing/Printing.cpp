@@ -407,7 +407,7 @@ void Printing::PrintShortDesignResults() {
   const int process = state_.RunState.ProcessCode;
   const bool shortReport = core::IsDemineralisationLine(process) && state_.PlantConfig.CationRegenSys != 6 &&
                            state_.PlantConfig.AnionRegenSys != 6;
-  // Until the short page is built, the detailed report serves.
+  // Without the short page the detailed report serves.
   if (shortReport && sections_.PrintShortResultPage) {
     PrintShortResults();
   } else {
