@@ -328,10 +328,17 @@ void CondensateReport::LeakageBlock() {
   const std::string l38 = Next();
   if (!(plant.CondenserLeakTds > 0)) return;
   const bool average = plant.CondenserLeakFlow == kAverageTdsGiven;
+  // The in-leakage window's rows; while it is not loaded, the design's own case as the window
+  // shows it when opened from the results.
+  ui::Form* window = env_.Ui.FindForm("Frm_ConDLeaK");
+  const bool loaded = window != nullptr && window->Loaded();
   auto leakCell = [&](const char* control, int index, const char* property) {
-    ui::Form* f = env_.Ui.FindForm("Frm_ConDLeaK");
-    if (f == nullptr || !f->Loaded()) return std::string();
-    ui::Control* cell = f->Find(control, index);
+    if (!loaded) {
+      if (index > 0) return std::string();
+      return std::string_view(control) == "Text1" ? Fmt(plant.CondenserLeakFlow, "##0.00")
+                                                  : Fmt(plant.PolishRunLeak, "##0");
+    }
+    ui::Control* cell = window->Find(control, index);
     return cell == nullptr ? std::string() : cell->Property(property);
   };
   Step([&] {

@@ -106,8 +106,11 @@ struct CondensateReportTest : ReportFixture {
         "C");
   }
 
+  // The report printed; `skipped` counts the statements that failed on the way.
   const ui::PrintedDocument& Print() {
+    ui.Skips().Clear();
     doc_ = PrintDetailed();
+    skipped = ui.Skips().Count();
     return doc_;
   }
   const ui::PrintedPage& FirstPage() { return Print().Pages.at(0); }
@@ -128,6 +131,7 @@ struct CondensateReportTest : ReportFixture {
     for (const auto& [cell, text] : cells) results.Label2(cell).SetCaption(text);
   }
   ui::PrintedDocument doc_;
+  std::size_t skipped = 0;
 };
 
 TEST_F(CondensateReportTest, TheFirstPagePrintsTheReferencesAndTheAnnouncedPages) {
@@ -283,6 +287,7 @@ TEST_F(CondensateReportTest, TheDesignTableFollowsTheLayoutColumns) {
     EXPECT_EQ(At(page, "Bed depth", 99), c.layout == 8 ? "1,131" : "1,801");
     EXPECT_EQ(At(page, "Vessel internal area", 87), "1.57");
     EXPECT_EQ(At(page, "Pressure drop  at 45 °C", 42), "kpa");
+    EXPECT_EQ(skipped, 0u) << "nothing fails on the way";
   }
 }
 
@@ -387,6 +392,18 @@ TEST_F(CondensateReportTest, TheInLeakageBlockAndTheClosingLines) {
   }
 }
 
+TEST_F(CondensateReportTest, WithoutTheInLeakageWindowTheDesignsOwnCasePrints) {
+  state.RunState.DesignType = core::design_type::Evaluation;
+  state.PlantInput.CondenserLeakTds = 585;
+  state.PlantInput.CondenserLeakFlow = 10;
+  state.PlantInput.PolishRunLeak = 1250.4;
+  ASSERT_FALSE(leak.Loaded());
+  const ui::PrintedPage& page = DesignPage();
+  EXPECT_EQ(LineText(page, LineOf(page, "In-leakage flows")), "In-leakage flows  m3/h10.0");
+  EXPECT_EQ(LineText(page, LineOf(page, "Estimated run time")), "Estimated run time  hours1250");
+  EXPECT_FALSE(leak.Loaded()) << "the window is not loaded for the print";
+}
+
 TEST_F(CondensateReportTest, TheRegenerationPageOfAMixedBed) {
   for (int r = 0; r <= 16; ++r) {
     regen.Label6(r).SetCaption("f" + std::to_string(r));
@@ -450,6 +467,7 @@ TEST_F(CondensateReportTest, TheRegenerationPageOfAMixedBed) {
       EXPECT_FALSE(external.Loaded()) << "loaded for the print alone";
     }
     EXPECT_EQ(ui::TextAt(page, LineOf(page, "Page"), 103), "Page");
+    EXPECT_EQ(skipped, 0u);
   }
 }
 
@@ -489,6 +507,7 @@ TEST_F(CondensateReportTest, ALanguageFileEndingInTheRegenerationStopsThatPageOn
   EXPECT_TRUE(PageHas(page, "Flow"));
   EXPECT_FALSE(PageHas(page, "Backwash and separation MB"));
   EXPECT_FALSE(PageHas(page, "Page")) << "the closing lines of that page do not print";
+  EXPECT_EQ(skipped, 1u) << "the regeneration page ends at its first failure";
 }
 
 TEST_F(CondensateReportTest, WithoutTheSectionMarkerTheLabelsPrintEmpty) {
