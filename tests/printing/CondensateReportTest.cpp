@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -162,6 +163,34 @@ TEST_F(CondensateReportTest, TheFirstPagePrintsTheReferencesAndTheAnnouncedPages
     EXPECT_EQ(Row(page, "Design based on the condensate and plant data below."),
               "Design based on the condensate and plant data below.");
     EXPECT_FALSE(PageHas(page, "Project file :")) << "label 16 is read and not printed";
+  }
+}
+
+TEST_F(CondensateReportTest, TheAddresseeAndTheLogoFollowTheirChoices) {
+  struct Case {
+    const char* engineering;
+    const char* plantUser;
+    int logo;
+    std::string addressee;
+    bool stretched;
+  };
+  for (const Case& c :
+       {Case{"1", "1", 0, "Acme", false}, Case{"0", "1", 2, "Mill Paper Co", true}, Case{"0", "0", 1, "", true}}) {
+    SCOPED_TRACE(c.addressee);
+    WriteSnapshot(
+        {{"REFERENCE", {"", "Acme", "Rd 5", "", "Mill Paper Co", "", "", "", c.engineering, c.plantUser, "", ""}}});
+    printing->Setup().Combo4.SetListIndex(c.logo);
+    const ui::PrintedPage& page = FirstPage();
+    EXPECT_EQ(At(page, "Company :", 33), c.addressee);
+    const ui::PrintedItem* logo = nullptr;
+    for (const ui::PrintedItem& item : page.Items) {
+      if (item.Type == ui::PrintedItem::Kind::Picture && logo == nullptr) logo = &item;
+    }
+    ASSERT_NE(logo, nullptr);
+    EXPECT_NEAR(logo->X, 14 * ui::kTwipsPerCm, 1);
+    EXPECT_NEAR(logo->Y, 0.2 * ui::kTwipsPerCm, 1);
+    EXPECT_EQ(std::abs(logo->Width - 5.5 * ui::kTwipsPerCm) < 1 && std::abs(logo->Height - 2.5 * ui::kTwipsPerCm) < 1,
+              c.stretched);
   }
 }
 
