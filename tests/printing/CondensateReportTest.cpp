@@ -500,6 +500,20 @@ TEST_F(CondensateReportTest, TheRegenerationPageOfAMixedBed) {
   }
 }
 
+TEST_F(CondensateReportTest, TheRegenerationPageInUsUnits) {
+  SetUs();
+  state.PlantConfig.PolishLayout = 7;
+  state.PlantConfig.CationRegenSys = 30;
+  regen.Label1(3).SetCaption("71,300");
+  const ui::PrintedPage& page = DesignPage();
+  EXPECT_EQ(Row(page, "minutes"), "gpmgpm/ft²minutestypegals");
+  EXPECT_NE(Row(page, "Regeneration").find("Total water  71,300  gals (*)"), std::string::npos);
+  const int units = LineOf(page, "EXTERNAL REGENERATION VESSELS") + 1;
+  EXPECT_EQ(LineText(page, units), "feetft²feet");
+  EXPECT_EQ(At(page, "Cation regeneration vessel SAC (1)", 67), "v0");
+  EXPECT_EQ(At(page, "Anion regeneration vessel", 81), "v7");
+}
+
 TEST_F(CondensateReportTest, TheSeparateVesselsRegenerationLabels) {
   state.PlantConfig.PolishLayout = 8;
   struct Case {
