@@ -2,6 +2,7 @@
 #include "core/Codes.h"
 #include "core/Files.h"
 #include "core/Msg.h"
+#include "printing/CondensateReport.h"
 #include "printing/ShortReport.h"
 #include "results/LayoutPlan.h"
 
@@ -49,6 +50,13 @@ void Program::WirePrinting() {
       files.push_back(!name.empty() && std::filesystem::exists(file) ? file.string() : "");
     }
     return files;
+  };
+  // The condensate-polishing report: its first page, then its design page.
+  printing_.Sections().PrintCondensateBasis = [this] {
+    printing::CondensateReport(printing_.Report().Env()).PrintCondensateBasis();
+  };
+  printing_.Sections().PrintCondensateDesign = [this] {
+    printing::CondensateReport(printing_.Report().Env()).PrintCondensateDesign();
   };
   // The warning report of the detailed report prints the reminder's collection.
   printing_.Sections().CollectForReport = [this](const auto& print) { warnings_.CollectForReport(print); };
