@@ -347,6 +347,58 @@ TEST_F(SingleStageTest, TheLayeredWacSacPrintsOneValueAcrossBothColumnsAndItsOwn
   EXPECT_FALSE(PageHas(page, "Brine")) << "none of the other processes' step lines";
 }
 
+TEST_F(SingleStageTest, TheLoneWacColumnsPrintTheWacRowsAndBrackishWaterItsSodaStage) {
+  struct Case {
+    int process;
+    std::string regenerant, leakage;
+  };
+  state.PlantConfig.CationLayout = 1;
+  state.PlantConfig.CationRegenSys = 5;
+  state.RegenInput.HclConc = 5;
+  state.RegenInput.RegenWater = 1;  // softened water, which a lone WAC does not use
+  dsn.Label7(9).SetCaption("HCl");
+  reg.Label3(0).SetCaption("5");
+  reg.Label3(1).SetCaption("8");
+  const std::vector<std::vector<std::string>> steps = {
+      {"9.0", "8.0", "10", "Raw", "1.5"}, {"", "", "", "", ""},
+      {"4.0", "3.5", "30", "Raw", "2.0"}, {"4.0", "3.5", "15", "Raw", "1.0"},
+      {"2.2", "1.9", "40", "Raw", "1.5"}, {"2.2", "1.9", "20", "Raw", "0.7"},
+      {"18.0", "16.0", "9", "Raw", "2.7"}};
+  for (int r = 0; r < static_cast<int>(steps.size()); ++r) {
+    for (int k = 0; k < 5; ++k) reg.Label4(5 * r + k).SetCaption(steps[r][k]);
+  }
+  for (const Case& c :
+       {Case{P::DealkalisationWac, "RegenerantHCl 5%", ""}, Case{P::SofteningWac, "RegenerantHCl 5%", "0.020"},
+        Case{P::BrackishSoftening, "RegenerantHCl 5%Na2CO3", "0.020"}}) {
+    SCOPED_TRACE(c.process);
+    state.RunState.ProcessCode = static_cast<std::int16_t>(c.process);
+    const ui::PrintedPage& page = Page();
+    EXPECT_EQ(At(page, "Calcium", 87), "WK-4 Tarvon");
+    EXPECT_EQ(LineText(page, LineOf(page, "Regenerant")), c.regenerant);
+    EXPECT_EQ(At(page, "Ionic form after regeneration", 88), "Hydrogen form");
+    const int bar = LineOf(page, "REGENERATION") - 1;
+    if (c.leakage.empty()) {
+      EXPECT_EQ(LineText(page, bar - 1), "") << "no leakage row: a blank line before the bar";
+    } else {
+      EXPECT_EQ(At(page, "Hardness leakage", 88), c.leakage);
+    }
+    const bool brackish = c.process == P::BrackishSoftening;
+    EXPECT_EQ(At(page, "Backwash", 108), brackish ? "Raw" : "Raw (1)") << "the WAC's backwash row";
+    EXPECT_EQ(At(page, "Backwash", 55), "9.00") << "below 10 by magnitude";
+    EXPECT_EQ(At(page, "Acid 5.0%", 80), "30");
+    EXPECT_EQ(At(page, "Acid 5.0%", 108), brackish ? "Raw " : "Raw (2)") << "raw water, softened or not";
+    EXPECT_EQ(At(page, "Rinse", 95), "2.70");
+    const int soda = LineOf(page, "Sodium carbonate 8.0%");
+    EXPECT_EQ(soda != 0, brackish);
+    if (soda != 0) {
+      EXPECT_EQ(ui::TextAt(page, soda, 80), "40");
+      EXPECT_EQ(ui::TextAt(page, soda, 108), "Raw");
+      EXPECT_EQ(ui::TextAt(page, soda + 1, 6), "Displacement");
+      EXPECT_EQ(ui::TextAt(page, soda + 1, 95), "0.70");
+    }
+  }
+}
+
 TEST_F(SingleStageTest, CausticInTheBrineIsTakenFromEitherRecord) {
   struct Case {
     int process;
