@@ -399,6 +399,92 @@ TEST_F(SingleStageTest, TheLoneWacColumnsPrintTheWacRowsAndBrackishWaterItsSodaS
   }
 }
 
+TEST_F(SingleStageTest, TheWacSacTableFollowsTheSystemsAndTheRegenerationWater) {
+  struct Case {
+    int system, wacSystem, layout, acidType, water;
+    std::vector<std::string> labels;  // the step lines' labels in print order
+    std::string acid, brineWater;
+  };
+  state.RunState.ProcessCode = P::DealkalisationSoftening;
+  stores.WriteRegenValue(R::AcidThroughWacConcentration, 5);
+  stores.WriteRegenValue(R::DsnChemicalConcentration, 10);
+  for (int k = 0; k < 40; ++k) reg.Label4(k).SetCaption(std::to_string(k));
+  const std::vector<Case> cases = {
+      {2,
+       2,
+       3,
+       0,
+       0,
+       {"WAC backwash", "Acid through the WAC", "WAC displacement", "Brine through the SAC", "SAC displacement",
+        "WAC rinse", "SAC rinse", "Total"},
+       "5.0%",
+       "Raw"},
+      {3,
+       3,
+       3,
+       1,
+       1,
+       {"WAC backwash", "SAC backwash  (every 20 cycles)", "Acid through the WAC", "WAC displacement",
+        "Brine through the SAC", "SAC displacement", "WAC rinse", "SAC rinse", "Total"},
+       "5.00%",
+       "Soft"},
+      {5,
+       5,
+       3,
+       0,
+       0,
+       {"WAC backwash", "SAC backwash", "Acid through the WAC", "WAC displacement", "Brine through SAC, co-current",
+        "SAC displacement, co-current", "WAC rinse", "SAC rinse", "Total"},
+       "5.0%",
+       "Raw"},
+      {1,
+       5,
+       3,
+       0,
+       0,
+       {"WAC backwash", "SAC compaction", "Acid through the WAC", "WAC displacement", "Brine through the SAC",
+        "SAC displacement", "SAC resin settling", "WAC rinse", "SAC rinse", "Total"},
+       "5.0%",
+       "Raw"},
+      {7,
+       7,
+       5,
+       0,
+       0,
+       {"WAC backwash in its own column", "SAC compaction", "Acid through the WAC, upflow", "WAC displacement, upflow",
+        "Brine through the SAC", "SAC displacement", "Resin settling", "Rinse of the layered bed", "Total"},
+       "5.0%",
+       "Raw"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("system " + std::to_string(c.system) + "/" + std::to_string(c.wacSystem));
+    state.PlantConfig.CationRegenSys = static_cast<std::int16_t>(c.system);
+    state.PlantConfig.WacRegenSys = static_cast<std::int16_t>(c.wacSystem);
+    state.PlantConfig.CationLayout = static_cast<std::int16_t>(c.layout);
+    state.PlantConfig.AcidType = static_cast<std::int16_t>(c.acidType);
+    state.RegenInput.RegenWater = static_cast<std::int16_t>(c.water);
+    const ui::PrintedPage& page = Page();
+    const int heading = LineOf(page, "REGENERATION");
+    ASSERT_NE(heading, 0);
+    std::vector<std::string> labels;
+    for (int line = heading + 1; line <= heading + static_cast<int>(c.labels.size()); ++line) {
+      std::string label = ui::TextAt(page, line, 6);
+      // The regenerant lines carry their concentration.
+      if (const std::size_t at = label.find(" 10.0%"); at != std::string::npos) label.erase(at);
+      if (const std::size_t at = label.find(" " + c.acid); at != std::string::npos) label.erase(at);
+      labels.push_back(label);
+    }
+    EXPECT_EQ(labels, c.labels) << Dump(page);
+    EXPECT_EQ(ui::TextAt(page, heading + 1, 50), "0") << "the WAC backwash row";
+    const int acid = heading + 2 + (c.system == 2 ? 0 : 1);
+    EXPECT_NE(ui::TextAt(page, acid, 6).find(c.acid), std::string::npos);
+    EXPECT_EQ(ui::TextAt(page, acid, 80), "12");
+    EXPECT_EQ(ui::TextAt(page, acid + 2, 108), c.brineWater);
+    EXPECT_EQ(ui::TextAt(page, acid + 3, 108), c.brineWater);
+    EXPECT_EQ(At(page, "Total", 80), "67.5");
+  }
+}
+
 TEST_F(SingleStageTest, CausticInTheBrineIsTakenFromEitherRecord) {
   struct Case {
     int process;
