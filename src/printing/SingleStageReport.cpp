@@ -232,7 +232,7 @@ void SingleStageReport::References() {
   Step([&] {
     p.Print({Tab(70), attention, Tab(90)});
     p.SetFontBold(true);
-    p.PrintLine({core::TrimText(r.Courtesy), " ", text(6)});
+    p.PrintLine({core::TrimText(r.Courtesy) + " " + text(6)});
   });
   Next();  // read, not printed
   const std::string notice = Next();

@@ -204,6 +204,55 @@ TEST_F(SingleStageTest, EveryProcessReadsItsSectionToTheLineTheClosingBlockExpec
   }
 }
 
+TEST_F(SingleStageTest, TheHeadingPrintsTheReferencesOfTheSnapshotAndTheChosenLogo) {
+  struct Case {
+    std::string logo;
+    bool engineering, plantUser;
+    std::string preparer;
+    int designType;
+    std::string company, preparedBy, mark;
+    bool scaled;
+  };
+  printing->Setup().TxtID(0).SetText(" A. Designer");
+  printing->Setup().TxtID(3).SetText("designer@example.com ");
+  printing->Setup().TxtID(8).SetText(" +1 555 0100");
+  const std::vector<Case> cases = {
+      {"Logo00.bmp", true, true, "", 4, "Acme Engineering", " A. Designer", "- NPDc", false},
+      {"Logo01.bmp", false, true, " J. Doe ", 2, "Mill Paper Co", "J. Doe", "- EPE", true},
+      {"Logo02.bmp", false, false, "J. Doe", 1, "", "J. Doe", "- NPD", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.logo);
+    WriteSnapshot({{"REFERENCE",
+                    {c.preparer, " Acme Engineering", "Quay 5", "Ref 12/7", "Mill Paper Co", "Riverside", "J. Smith",
+                     "", c.engineering ? "1" : "0", c.plantUser ? "1" : "0", "Nothing", "Dr."}}});
+    printing->Setup().Combo4.SetText(c.logo);
+    state.RunState.DesignType = static_cast<std::int16_t>(c.designType);
+    const ui::PrintedPage& page = Page();
+    EXPECT_EQ(At(page, "Company :", 32), c.company);
+    EXPECT_EQ(At(page, "Attention of :", 90), "Dr. J. Smith");
+    EXPECT_EQ(LineText(page, LineOf(page, "Bad transmission? Please call :")),
+              "Bad transmission? Please call :   +1 555 0100        E-mail :   designer@example.com");
+    EXPECT_EQ(At(page, "Engineering company :", 35), "Acme Engineering - Quay 5");
+    EXPECT_EQ(At(page, "Engineering company :", 67), "Ref 12/7");
+    EXPECT_EQ(At(page, "Plant user :", 35), "Mill Paper Co - Riverside");
+    EXPECT_NE(LineText(page, LineOf(page, "Prepared by :  ")).find(c.preparedBy), std::string::npos)
+        << "an empty preparer prints the designer as entered";
+    const std::string file = LineText(page, LineOf(page, "Project file :"));
+    EXPECT_EQ(file.substr(file.size() - c.mark.size()), c.mark);
+    const ui::PrintedItem* logo = nullptr;
+    for (const ui::PrintedItem& item : page.Items) {
+      if (item.Type == ui::PrintedItem::Kind::Picture) logo = &item;
+    }
+    ASSERT_NE(logo, nullptr);
+    EXPECT_NEAR(logo->X, 14 * ui::kTwipsPerCm, 1);
+    if (c.scaled) {
+      EXPECT_NEAR(logo->Width, 5.5 * ui::kTwipsPerCm, 1);
+      EXPECT_NEAR(logo->Height, 2.5 * ui::kTwipsPerCm, 1);
+    }
+  }
+}
+
 TEST_F(SingleStageTest, TheSofteningReportPrintsFeedAndResultsInBothUnitSystems) {
   struct Case {
     bool metric;
