@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "core/Files.h"
+#include "printing/ShortReport.h"
 #include "printing/SingleStageReport.h"
 #include "results/LayoutPlan.h"
 #include "results/ModelMembers.h"
@@ -49,6 +50,10 @@ void Program::WirePrinting() {
       std::make_shared<printing::SingleStageReport>(printing_.Report().Env(), app_.ResinSlots(), std::move(single));
   printing_.Sections().PrintSingleStageResult = [singleStage] { singleStage->PrintSingleStageResult(); };
   printing_.Sections().PrintSingleStageRegenOut = [singleStage] { singleStage->PrintSingleStageRegenOut(); };
+  // The short report's page.
+  printing_.Sections().PrintShortResultPage = [this] {
+    printing::ShortReport(printing_.Report().Env(), app_.ResinSlots()).PrintShortResultPage();
+  };
   shell.SetCommandGate([this](std::string_view name) { return printing_.CommandAllowed(name); });
 }
 
