@@ -4,7 +4,9 @@
 #include "core/Msg.h"
 #include "printing/CondensateReport.h"
 #include "printing/ShortReport.h"
+#include "printing/SingleStageReport.h"
 #include "results/LayoutPlan.h"
+#include "results/ModelMembers.h"
 
 namespace plz::app {
 
@@ -61,6 +63,18 @@ void Program::WirePrinting() {
   // The warning report of the detailed report prints the reminder's collection.
   printing_.Sections().CollectForReport = [this](const auto& print) { warnings_.CollectForReport(print); };
   printing_.Sections().WarningCount = [this] { return warnings_.ReportCount(); };
+  // The single-stage report of the single-line processes.
+  printing::SingleStageHooks single;
+  single.GradeResin = [](const design::ResinSlot& slot) { return results::model::GradeResin(slot); };
+  single.NameResin = [](const design::ResinSlot& slot) { return results::model::NameResin(slot); };
+  single.NitrateLeak = [this] { return results::model::LeakSBA(app_.ResinSlots().Sba); };
+  single.CalcWasteComposition = [this] {
+    if (singleResults_.Hooks().CalcWasteComposition) singleResults_.Hooks().CalcWasteComposition();
+  };
+  auto singleStage =
+      std::make_shared<printing::SingleStageReport>(printing_.Report().Env(), app_.ResinSlots(), std::move(single));
+  printing_.Sections().PrintSingleStageResult = [singleStage] { singleStage->PrintSingleStageResult(); };
+  printing_.Sections().PrintSingleStageRegenOut = [singleStage] { singleStage->PrintSingleStageRegenOut(); };
   // The short report's page.
   printing_.Sections().PrintShortResultPage = [this] {
     printing::ShortReport(printing_.Report().Env(), app_.ResinSlots()).PrintShortResultPage();

@@ -299,7 +299,11 @@ void Printing::PrintDetailedResults() {
             if (sections_.PrintSingleStageRegenOut) sections_.PrintSingleStageRegenOut();
             CloseJobFile();
             LayoutPage();
-            if (stores_.ReadWarnFlag(core::StoWarn::WarningsCollected) == 1) CollectWarnings(2);
+            // The process and mechanical warnings, on the warning report as for the full report.
+            if (stores_.ReadWarnFlag(core::StoWarn::WarningsCollected) == 1) {
+              CollectWarnings(2);
+              if (!warnings_.empty()) report_.PrintWarningReport(warnings_);
+            }
             printer.EndDoc();
             break;
           case ReportKind::CostEvaluation:
@@ -389,7 +393,9 @@ void Printing::PrintShortResults() {
       } else {
         printer.SetOrientation(ui::orientation::Portrait);
         Section(sections_.PrintSingleStageResult);
+        warnings_.clear();
         warnings();
+        if (!warnings_.empty()) report_.PrintWarningReport(warnings_);
         printer.EndDoc();
       }
       CloseJobFile();
