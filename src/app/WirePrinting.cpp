@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "core/Files.h"
+#include "printing/RegenPages.h"
 #include "results/LayoutPlan.h"
 
 namespace plz::app {
@@ -35,6 +36,12 @@ void Program::WirePrinting() {
   // The warning report of the detailed report prints the reminder's collection.
   printing_.Sections().CollectForReport = [this](const auto& print) { warnings_.CollectForReport(print); };
   printing_.Sections().WarningCount = [this] { return warnings_.ReportCount(); };
+  // The regeneration page of a demineralisation line, from the regeneration windows.
+  auto regenPages = [this] {
+    return printing::RegenPages(printing_.Report().Env(), {[this] { regenResults_.CalcWasteComposition(); }});
+  };
+  printing_.Sections().PrintRegenResults = [regenPages] { regenPages().PrintRegenResults(); };
+  printing_.Sections().PrintRegenTiming = [regenPages] { regenPages().PrintRegenTiming(); };
   shell.SetCommandGate([this](std::string_view name) { return printing_.CommandAllowed(name); });
 }
 

@@ -81,6 +81,8 @@ struct PlatingValues {
 class DesignReport {
  public:
   explicit DesignReport(ReportEnv env) : env_(std::move(env)) {}
+  // What the pages print with, for the report sections of other files.
+  const ReportEnv& Env() const { return env_; }
 
   void PrintDesignBasis();
   void PrintPlatingData();
