@@ -741,11 +741,11 @@ void RegenPages::PrintRegenTiming() {
   Step([&] {
     waste = env_.Stores.ReadWarnFlag(core::StoWarn::PrintWasteComposition) == 1 && !core::IsPlating(process);
   });
-  if (waste) {
-    Step([&] { PrintWasteComposition(); });
-  } else {
-    Skip(5);
-  }
+  // A table that fails part way leaves its remaining lines unread; they are passed over here so
+  // that the footer keeps its own labels.
+  const int tableStart = env_.File.LinesRead();
+  if (waste) Step([&] { PrintWasteComposition(); });
+  Skip(5 - (env_.File.LinesRead() - tableStart));
 
   // The footer.
   Rule();

@@ -3,12 +3,14 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "ReportFixture.h"
+#include "core/CalcError.h"
 #include "printing/RegenPages.h"
 
 namespace plz::test {
@@ -54,6 +56,7 @@ struct RegenPagesTest : ReportFixture {
   FakeWaste& waste = ui.AddForm<FakeWaste>();
   FakeFlowSheet* sheet = &ui.AddForm<FakeFlowSheet>();
   int wasteComputed = 0;
+  std::function<void()> wasteFailure;
   bool savedResults = false;
   ui::PrintedDocument doc;
   int pageNumber = 0;
@@ -111,7 +114,10 @@ struct RegenPagesTest : ReportFixture {
   }
 
   printing::RegenPages Pages() {
-    return printing::RegenPages(printing->Report().Env(), {[this] { ++wasteComputed; }});
+    return printing::RegenPages(printing->Report().Env(), {[this] {
+                                  ++wasteComputed;
+                                  if (wasteFailure) wasteFailure();
+                                }});
   }
 
   void SetRow(int r, const Row& cells) {
@@ -464,6 +470,18 @@ TEST_F(RegenPagesTest, TheWasteTablePrintsBothFractionsOrOnlyTheConcentratedOne)
   wasteComputed = 0;
   RegenPage();
   EXPECT_EQ(wasteComputed, 0) << "loaded results print the captions as they stand";
+}
+
+// A waste composition that cannot be worked out leaves the table out, and the footer below it
+// keeps its own labels.
+TEST_F(RegenPagesTest, AFailingWasteTableLeavesTheFooterItsLabels) {
+  stores.WriteWarnFlag(core::StoWarn::PrintWasteComposition, 1);
+  wasteFailure = [] { throw core::CalcError("Division by zero"); };
+  const ui::PrintedPage& page = RegenPage();
+  EXPECT_FALSE(PageHas(page, "ESTIMATED WASTE-WATER COMPOSITION"));
+  EXPECT_FALSE(PageHas(page, "(1) Low volume: injection and displacement."));
+  EXPECT_EQ(Text(page, "Plenzo"), "Plenzo 1.0.0   Page " + std::to_string(pageNumber) + " ");
+  EXPECT_EQ(LineOf(page, "Plenzo"), LineOf(page, "To neutralise the waste :") + 3) << "the rule, a blank line";
 }
 
 // Every path through the page reads the same label lines, so the sections after it keep theirs.
