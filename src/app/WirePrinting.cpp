@@ -42,6 +42,7 @@ void Program::WirePrinting() {
   };
   printing_.Sections().PrintRegenResults = [regenPages] { regenPages().PrintRegenResults(); };
   printing_.Sections().PrintRegenTiming = [regenPages] { regenPages().PrintRegenTiming(); };
+  printing_.Sections().PrintWasteComposition = [regenPages] { regenPages().PrintWasteComposition(); };
   shell.SetCommandGate([this](std::string_view name) { return printing_.CommandAllowed(name); });
 }
 
