@@ -192,7 +192,11 @@ void RowTabs::paintEvent(QPaintEvent*) {
     opt.position = QStyleOptionTab::Middle;
     if (i == current_) opt.state |= QStyle::State_Selected;
     if (!t.Enabled) opt.state &= ~QStyle::State_Enabled;
+    // A style may paint the selected tab's foot well below its rectangle (a tab bar clips it to
+    // its own height); keep it to the tab and the frame line under it.
+    p.setClipRect(opt.rect.adjusted(0, 0, 0, 2));
     style()->drawControl(QStyle::CE_TabBarTabShape, &opt, &p, this);
+    p.setClipping(false);
     p.setPen(palette().color(t.Enabled && isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     const QRect room = CaptionRoom(CaptionKind::Tab, opt.rect.size()).translated(opt.rect.topLeft());
     p.setFont(FittingFont(font(), room, t.Caption, true));

@@ -8,6 +8,7 @@
 #include "core/GuardedStep.h"
 #include "core/NumberText.h"
 #include "design/DesignRecords.h"
+#include "results/Frm_ResultDesiGn.h"
 #include "shell/Frm_Navigate.h"
 #include "shell/Project.h"
 #include "shell/WindowServices.h"
@@ -237,6 +238,7 @@ void Frm_ReSultShow::Design() {
   Timer1.SetInterval(0);
   CmdNext.Move(10300, 6550, 900, 450);
   CmdNext.SetCaption("");
+  CmdNext.SetStyle(1);
   CmdNext.SetToolTipText("Next");
   PicPlenzo.Move(9000, 240, 2200, 1210);
   PicPlenzo.SetBorderStyle(0);
@@ -255,6 +257,7 @@ void Frm_ReSultShow::BuildLayout() {
   steps.Run([&] { PicPlenzo.SetPicture(picture("\\plenzoZovova.bmp")); });
   steps.Run([&] { ImgSample.SetPicture(picture("\\samplepoint.bmp")); });
   steps.Run([&] { PicSample.SetPicture(picture("\\samplevalve.bmp")); });
+  steps.Run([&] { CmdNext.SetPicture(picture(Frm_ResultDesiGn::kNextPicture)); });
   for (int i = 0; i < kDots; ++i) steps.Run([&] { Shape6(i).SetFillColor(kCyan); });
 
   const LayoutPlan plan = PlanLayout(state_, context_.Records.ResinVolumesRvp);

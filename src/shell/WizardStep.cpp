@@ -20,6 +20,9 @@ void WizardStep::ShareStepControls(const StepControls& controls) {
   bulb_ = controls.PicBulb;
   back_ = &controls.CmdBack;
   continue_ = &controls.CmdContinue;
+  // The step buttons carry no picture of their own: a window that names them keeps its captions.
+  if (back_->Caption().empty()) back_->SetCaption("Back");
+  if (continue_->Caption().empty()) continue_->SetCaption("Continue");
   controls.PicPlenzo.On().Click = [this](int) { stepServices_.ShowAbout(); };
   controls.LblF1.On().Click = [this](int) { HelpLabel(); };
 }

@@ -555,6 +555,13 @@ TEST_F(QtBackendTest, TabsSpinnerProgressAndImage) {
   EXPECT_EQ(f.SSTab1.Tab(), 1);
   EXPECT_FALSE(Widget(f.TxtCation)->isVisible());
   EXPECT_TRUE(Widget(f.TxtAnion)->isVisible());
+  {
+    // The page under the selected tab looks like the rest of the page (no foot of the tab in it).
+    QImage page(bar->size(), QImage::Format_RGB32);
+    bar->render(&page, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    const int y = bar->TabRect(1).bottom() + bar->TabHeight() / 2;
+    EXPECT_EQ(page.pixelColor(bar->TabRect(1).center().x(), y), page.pixelColor(bar->TabRect(0).center().x(), y));
+  }
 
   auto* up = Widget(f.UpdCount)->findChildren<QToolButton*>().front();
   QTest::mouseClick(up, Qt::LeftButton);
