@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <fstream>
@@ -224,6 +225,68 @@ TEST_F(RegenPagesTest, TheFlowSheetLinesPrintTheCellsInTheirColumns) {
   EXPECT_FALSE(PageHas(page, "(+) Air or water hold-down: top layer backwash only."));
   EXPECT_EQ(LineOf(page, "Total regeneration time"), LineOf(page, "CHEMICAL CONSUMPTION PER REGENERATION") + 3)
       << "the times follow the closing rule";
+}
+
+// The bed rows take their names from the flow sheet's step names, compared exactly; only a
+// backwash on an air-block or water-block system carries the (+) mark.
+TEST_F(RegenPagesTest, TheBedRowsAreNamedByTheirSteps) {
+  struct Case {
+    const char* wac;
+    const char* cation;
+    const char* wba;
+    const char* anion;
+    int system;
+    std::string wacName, cationName, wbaName, anionName;
+  };
+  const std::vector<Case> cases = {
+      {" WAC compaction", " SAC compaction", " WBA compaction", " SBA compaction", 3, "", "SAC compaction", "",
+       "SBA compaction"},
+      {" WAC backwash", " SAC backwash", " WBA backwash", " SBA backwash", 4, "WAC backwash", "SAC backwash (+)",
+       "WBA backwash", "SBA backwash (+)"},
+      {" WAC backwash", " LBC compaction", " WBA backwash", " LBA compaction", 3, "WAC backwash",
+       "Layered-bed compaction", "WBA backwash", "Layered-bed compaction"},
+      {" WAC backwash", " LBC backwash", " WBA backwash", " LBA backwash", 5, "WAC backwash", "Layered-bed backwash",
+       "WBA backwash", "Layered-bed backwash"},
+      {" WAC Backwash", " SAC Backwash", " WBA Backwash", " SBA Backwash", 3, "", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cation);
+    sheet->Label13(0).SetCaption(c.wac);
+    sheet->Label13(1).SetCaption(c.cation);
+    sheet->Label13(10).SetCaption(c.wba);
+    sheet->Label13(11).SetCaption(c.anion);
+    state.PlantConfig.CationRegenSys = static_cast<std::int16_t>(c.system);
+    state.PlantConfig.AnionRegenSys = static_cast<std::int16_t>(c.system);
+    const ui::PrintedPage& page = RegenPage();
+    const int wbaLine = LineOf(page, "Cation rinse") + 2;
+    EXPECT_EQ(ui::TextAt(page, 11, 6), c.wacName);
+    EXPECT_EQ(ui::TextAt(page, 11, 55), "12.5") << "an unnamed row prints its values";
+    EXPECT_EQ(ui::TextAt(page, 12, 6), c.cationName);
+    EXPECT_EQ(ui::TextAt(page, wbaLine, 6), c.wbaName);
+    EXPECT_EQ(ui::TextAt(page, wbaLine, 55), "11.0");
+    EXPECT_EQ(ui::TextAt(page, wbaLine + 1, 6), c.anionName);
+    EXPECT_EQ(PageHas(page, "(+) Air or water hold-down: top layer backwash only."), c.system != 5);
+  }
+}
+
+// The project line names the kind of design; an existing plant takes the WBA area of the sized
+// vessels for the displacement velocity.
+TEST_F(RegenPagesTest, TheKindOfDesignNamesTheProjectAndChoosesTheWbaArea) {
+  stores.WriteSizeValue(core::StoSizVa::WbaArea, 4.5);
+  struct Case {
+    int designType;
+    std::string mark, velocity;
+  };
+  for (const Case& c :
+       {Case{1, "- NPD", "3.0"}, Case{2, "- EPE", "2.0"}, Case{3, "- EPR", "2.0"}, Case{4, "- NPDc", "2.0"}}) {
+    SCOPED_TRACE(c.designType);
+    state.RunState.DesignType = static_cast<std::int16_t>(c.designType);
+    const ui::PrintedPage& page = RegenPage();
+    const std::string projectLine = LineText(page, 5);
+    EXPECT_EQ(projectLine.substr(projectLine.size() - std::min(projectLine.size(), c.mark.size())), c.mark)
+        << projectLine;
+    EXPECT_EQ(At(page, "Displacement through the WBA", 67), c.velocity);
+  }
 }
 
 TEST_F(RegenPagesTest, TheAcidLinesFollowTheRegenerantAndTheSteps) {
