@@ -344,6 +344,21 @@ Canvas ButtonArrow(bool next) {
   return c;
 }
 
+// The default-values bulb beside the input windows' X buttons: a lit bulb on its screw base.
+Canvas Bulb() {
+  constexpr Rgb kFace{233, 226, 199};
+  constexpr Rgb kLit{250, 206, 60};
+  constexpr Rgb kGlow{255, 240, 170};
+  constexpr Rgb kSilver{176, 180, 186};
+  Canvas c(32, 32, kFace);
+  c.Disc(16, 12, 10, kLit);
+  c.Disc(13, 9, 3, kGlow);
+  c.Rect(12, 20, 20, 22, kLit);
+  for (int y = 23; y <= 28; ++y) c.Rect(12, y, 20, y, y % 2 == 0 ? kShell : kSilver);
+  c.Rect(14, 29, 18, 30, kShell);
+  return c;
+}
+
 Canvas Small(const std::string& kind) {
   if (kind == "samplepoint") {  // a sampling valve on the pipe
     Canvas c(32, 32, kWhite);
@@ -402,6 +417,7 @@ int main(int argc, char** argv) {
       Canvas c = unit == "deg"                      ? Degasifier()
                  : unit == "dealksoft"              ? DealkSoftening(system)
                  : unit == "back" || unit == "next" ? ButtonArrow(unit == "next")
+                 : unit == "bulb"                   ? Bulb()
                  : unit == "samplepoint" || unit == "samplevalve" || unit == "tap" || unit == "glass"
                      ? Small(unit)
                      : Vessel(unit, system);

@@ -1,6 +1,7 @@
 #include "app/Program.h"
 #include "core/Files.h"
 #include "printing/RegenPages.h"
+#include "printing/ShortReport.h"
 #include "results/LayoutPlan.h"
 
 namespace plz::app {
@@ -36,6 +37,10 @@ void Program::WirePrinting() {
   // The warning report of the detailed report prints the reminder's collection.
   printing_.Sections().CollectForReport = [this](const auto& print) { warnings_.CollectForReport(print); };
   printing_.Sections().WarningCount = [this] { return warnings_.ReportCount(); };
+  // The short report's page.
+  printing_.Sections().PrintShortResultPage = [this] {
+    printing::ShortReport(printing_.Report().Env(), app_.ResinSlots()).PrintShortResultPage();
+  };
   // The regeneration page of a demineralisation line, from the regeneration windows.
   auto regenPages = [this] {
     return printing::RegenPages(printing_.Report().Env(), {[this] { regenResults_.CalcWasteComposition(); }});

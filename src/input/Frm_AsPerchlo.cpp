@@ -330,6 +330,7 @@ void Frm_AsPerchlo::Say(int message) {
 void Frm_AsPerchlo::Form_Load() {
   core::StepGuard steps(Skips());
   steps.Run([&] { PicPlenzo.SetPicture((state_.RunState.StartFolder / "plenzoZovova.bmp").string()); });
+  steps.Run([&] { PicBulb.SetPicture((state_.RunState.StartFolder / "bulb.bmp").string()); });
   steps.Run([&] { services_.CenterOnMainForm(*this); });
   if (!Metric()) {
     steps.Run([&] {

@@ -224,6 +224,7 @@ void Frm_ChoiceLaYout::OnLoad() {
   steps.Run([&] { services_.CenterOnMainForm(*this); });
   steps.Run([&] { services_.SetNavigation(kLayoutStep, true); });
   steps.Run([&] { PicPlenzo.SetPicture((state_.RunState.StartFolder / "plenzoZovova.bmp").string()); });
+  steps.Run([&] { PicBulb.SetPicture((state_.RunState.StartFolder / "bulb.bmp").string()); });
   steps.Run([&] { InitLayoutDefaults(); });
   if (state_.PlantConfig.CationLayout == 1 || OneOf(process, {2, 5, 8})) {
     PicBulb.SetVisible(false);

@@ -394,6 +394,8 @@ void Frm_InPutParam::Form_Load() {
   std::error_code ec;
   // The window works without its logo.
   if (std::filesystem::is_regular_file(logo, ec)) PicPlenzo.SetPicture(logo.string());
+  const std::filesystem::path bulb = state_.RunState.StartFolder / "bulb.bmp";
+  if (std::filesystem::is_regular_file(bulb, ec)) PicBulb.SetPicture(bulb.string());
   if (!Metric()) {
     Label7(3).SetCaption("lbs as 100%");
     Label4(3).SetCaption("lbs as 100%");

@@ -246,6 +246,7 @@ void Frm_PlantParam::OnLoad() {
   core::StepGuard steps(Skips());
   steps.Run([&] { services_.CenterOnMainForm(*this); });
   steps.Run([&] { PicPlenzo.SetPicture((state_.RunState.StartFolder / "plenzoZovova.bmp").string()); });
+  steps.Run([&] { PicBulb.SetPicture((state_.RunState.StartFolder / "bulb.bmp").string()); });
   steps.Run([&] { services_.SetNavigation(kPlantStep, true); });
   if (process == core::process::CondensatePolishing) {
     steps.Run([&] {

@@ -214,6 +214,7 @@ void Frm_ReGenPaRam::OnLoad() {
   const core::PlantConfig& config = state_.PlantConfig;
   core::StepGuard steps(Skips());
   steps.Run([&] { PicPlenzo.SetPicture((state_.RunState.StartFolder / "plenzoZovova.bmp").string()); });
+  steps.Run([&] { PicBulb.SetPicture((state_.RunState.StartFolder / "bulb.bmp").string()); });
   if (PassesThrough()) {
     steps.Run([&] { CmdContinue_Click(); });
   } else {

@@ -81,8 +81,6 @@ struct PlatingValues {
 class DesignReport {
  public:
   explicit DesignReport(ReportEnv env) : env_(std::move(env)) {}
-  // What the pages print with, for the report sections of other files.
-  const ReportEnv& Env() const { return env_; }
 
   void PrintDesignBasis();
   void PrintPlatingData();
@@ -102,6 +100,9 @@ class DesignReport {
   // A caption of a result window's control array; empty while the window is not registered or
   // not loaded.
   std::string Cell(const char* form, const char* control, int index) const;
+
+  // What the pages print with, for the other pages of the reports.
+  const ReportEnv& Env() const { return env_; }
 
   // The cell columns of the design-parameter page.
   int ShiftedColumn(int column) const;

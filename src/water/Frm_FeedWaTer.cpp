@@ -361,6 +361,7 @@ void Frm_FeedWaTer::OnLoad() {
   CondensateEntered = core::FlagFalse;
   steps.Run([&] { services_.CenterOnMainForm(*this); });
   steps.Run([&] { PicPlenzo.SetPicture((state_.RunState.StartFolder / "plenzoZovova.bmp").string()); });
+  steps.Run([&] { PicBulb.SetPicture((state_.RunState.StartFolder / "bulb.bmp").string()); });
   steps.Run([&] { Frame7.SetBorderStyle(0); });
   steps.Run([&] { Frame3.SetHeight(665); });
   steps.Run([&] {
