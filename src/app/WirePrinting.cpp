@@ -3,6 +3,7 @@
 #include "core/Files.h"
 #include "core/Msg.h"
 #include "printing/CondensateReport.h"
+#include "printing/RegenPages.h"
 #include "printing/ShortReport.h"
 #include "printing/SingleStageReport.h"
 #include "results/LayoutPlan.h"
@@ -79,6 +80,13 @@ void Program::WirePrinting() {
   printing_.Sections().PrintShortResultPage = [this] {
     printing::ShortReport(printing_.Report().Env(), app_.ResinSlots()).PrintShortResultPage();
   };
+  // The regeneration page of a demineralisation line, from the regeneration windows.
+  auto regenPages = [this] {
+    return printing::RegenPages(printing_.Report().Env(), {[this] { regenResults_.CalcWasteComposition(); }});
+  };
+  printing_.Sections().PrintRegenResults = [regenPages] { regenPages().PrintRegenResults(); };
+  printing_.Sections().PrintRegenTiming = [regenPages] { regenPages().PrintRegenTiming(); };
+  printing_.Sections().PrintWasteComposition = [regenPages] { regenPages().PrintWasteComposition(); };
   shell.SetCommandGate([this](std::string_view name) { return printing_.CommandAllowed(name); });
 }
 
