@@ -27,8 +27,6 @@ bool PrintLanguageFile::OpenBytes(std::string bytes) {
   return true;
 }
 
-void PrintLanguageFile::ReadLabel(std::string& buffer) { ReadLabel(buffer, 55); }
-
 void PrintLanguageFile::ReadLabel(std::string& buffer, std::size_t width) {
   if (!reader_) throw core::FileError("Bad file name or number");
   buffer = FitLabel(reader_->ReadLine(), width);

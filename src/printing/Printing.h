@@ -44,8 +44,8 @@ struct ReportSections {
   std::function<int()> WarningCount;
   // The vessel pictures of the layout overview's row, worked out from the design.
   std::function<std::vector<std::string>()> VesselPictures;
-  // The estimated waste-water composition table, also printed by the polishing section; it
-  // reads its own label lines, and its failures reach the caller.
+  // The estimated waste-water table of the regeneration page, for the polishing section as well;
+  // no handling of its own (a failure reaches the caller).
   std::function<void()> PrintWasteComposition;
 };
 
