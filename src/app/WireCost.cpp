@@ -22,6 +22,22 @@ void Program::WireCost() {
     });
   }
 
+  // The comparative cost evaluation: Start closes the open project first, unless the main window
+  // is busy loading or printing; the window opens even when the engineer keeps the project.
+  shell.SetCommand("mnu_EconEval", [this, &shell] {
+    if (app_.State().RunState.BusyMode == 0) shell.RunCommand("Mnu_CloseProject");
+    app_.State().RunState.ProgramUnload = core::FlagFalse;
+    cost_.CostInput().ShowInMode(cost::Frm_CostEco::Mode::Start);
+  });
+  const std::pair<const char*, cost::Frm_CostEco::Mode> lists[] = {
+      {"mnu_ChemCostEntry", cost::Frm_CostEco::Mode::Enter},
+      {"mnu_ChemCostEdit", cost::Frm_CostEco::Mode::Edit},
+      {"mnu_ChemCostDel", cost::Frm_CostEco::Mode::Delete}};
+  for (const auto& [command, mode] : lists) {
+    shell.SetCommand(command, [this, mode = mode] { cost_.CostInput().ShowInMode(mode); });
+  }
+  app_.Project().Hooks().ForgetCostPicking = [this] { cost_.Evaluation().Picking = core::FlagFalse; };
+
   cost_.Hooks().ShowQuickSelection = [&shell] {
     if (shell.Hooks().ShowQuickSelection) shell.Hooks().ShowQuickSelection();
   };
