@@ -4,6 +4,7 @@
 #include "cost/CostLinks.h"
 #include "cost/Frm_CostEco.h"
 #include "cost/Frm_CurrencyUpd.h"
+#include "cost/Frm_ResultEco.h"
 #include "cost/Frm_UpdPriCing.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowContext.h"
@@ -23,6 +24,7 @@ class CostWindows {
   Frm_CurrencyUpd& CurrencyEditor() { return currency_; }
   Frm_UpdPriCing& PriceEditor() { return pricing_; }
   Frm_CostEco& CostInput() { return input_; }
+  Frm_ResultEco& Results() { return results_; }
   CostEvaluation& Evaluation() { return eval_; }
 
   // The price editor afresh in a mode, not modal; an open copy is closed first.
@@ -34,6 +36,7 @@ class CostWindows {
   Frm_CurrencyUpd& currency_;
   Frm_UpdPriCing& pricing_;
   Frm_CostEco& input_;
+  Frm_ResultEco& results_;
 };
 
 }  // namespace plz::cost
