@@ -1,5 +1,6 @@
 #pragma once
 #include "core/DesignState.h"
+#include "cost/CostComparison.h"
 #include "cost/CostEvaluation.h"
 #include "cost/CostLinks.h"
 #include "cost/Frm_CostEco.h"
@@ -25,6 +26,11 @@ class CostWindows {
   Frm_UpdPriCing& PriceEditor() { return pricing_; }
   Frm_CostEco& CostInput() { return input_; }
   Frm_ResultEco& Results() { return results_; }
+  CostComparison& Comparison() { return comparison_; }
+  // The retrofit branch of the cost input window: the picking flag set and the retrofit
+  // reference window shown, not modal; its Ok starts the comparison. Without that window the
+  // comparison runs on the designs alone.
+  void ShowRetrofitReference();
   CostEvaluation& Evaluation() { return eval_; }
 
   // The price editor afresh in a mode, not modal; an open copy is closed first.
@@ -37,6 +43,9 @@ class CostWindows {
   Frm_UpdPriCing& pricing_;
   Frm_CostEco& input_;
   Frm_ResultEco& results_;
+  CostComparison comparison_;
+  shell::WindowServices& services_;
+  core::DesignState& state_;
 };
 
 }  // namespace plz::cost
