@@ -481,8 +481,12 @@ void CostComparison::CompareAndShow(bool existing) {
       results_.SetCell(row::RelativeProcessCost, i,
                        core::Format(core::CheckedDiv(P(row::ProcessCost, i) * 100, s2), "##0.0", seps));
     });
-    steps.Run(
-        [&] { results_.SetCell(row::RelativeSaving, i, core::Format(l1 - P(row::ProcessCost, i), "###,##0", seps)); });
+    // The saving of a year against the dearest process: the difference of the costs per m3
+    // (per 1,000 gallons) times the column's yearly production in the same unit.
+    steps.Run([&] {
+      results_.SetCell(row::RelativeSaving, i,
+                       core::Format((l1 - P(row::ProcessCost, i)) * P(row::Production, i), "###,##0", seps));
+    });
   }
   for (int j = 0; j < 5; ++j) {
     steps.Run([&] {
@@ -512,13 +516,8 @@ void CostComparison::CompareAndShow(bool existing) {
   });
   steps.Run([&] { services_.CenterOnMainForm(results_); });
   results_.Show();
-  // The saving row compares like with like only: it stays when every filled column produces
-  // the same yearly DI water, else its caption, unit and values are hidden together.
-  bool sameProduction = newPlants && m >= 1;
-  for (int i = 1; i <= m && i < 5 && sameProduction; ++i) {
-    if (results_.Cell(row::Production, i) != results_.Cell(row::Production, 0)) sameProduction = false;
-  }
-  if (!sameProduction) {
+  // The saving row means something between new-plant designs only, and with two columns or more.
+  if (!newPlants || m < 1) {
     results_.LblPage2(17).SetVisible(false);
     results_.LblUnit(17).SetVisible(false);
     for (int k = 0; k < 5; ++k) results_.Row(row::RelativeSaving)(k).SetVisible(false);

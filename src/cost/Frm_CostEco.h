@@ -53,8 +53,9 @@ class Frm_CostEco : public ui::Form {
   ui::Label& Label1 = Add<ui::Label>("Label1");
   ui::Label& Label8 = Add<ui::Label>("Label8");
   ui::Label& Label12 = Add<ui::Label>("Label12");
-  ui::PictureBox& PicBulb = Add<ui::PictureBox>("PicBulb");
+  // The button only carries the access key Alt+X: the bulb picture lies over it.
   ui::CommandButton& CmdBulb = Add<ui::CommandButton>("CmdBulb");
+  ui::PictureBox& PicBulb = Add<ui::PictureBox>("PicBulb");
   ui::CheckBox& Check1 = Add<ui::CheckBox>("Check1");
   ui::Frame& Frame2 = Add<ui::Frame>("Frame2");
   ui::ControlArray<ui::Label>& Label5 = AddArray<ui::Label>("Label5", 0, 2);

@@ -103,8 +103,7 @@ Frm_ResultEco::Frm_ResultEco(ui::Ui& ui, const shell::WindowContext& context, Co
     cell.SetAlignment(2);
   };
   for (int n = 3; n <= 20; ++n) {
-    ui::ControlArray<ui::Label>& values = AddArray<ui::Label>("Label" + std::to_string(n), 0, CostColumns - 1);
-    rows_[static_cast<std::size_t>(n)] = &values;
+    ui::ControlArray<ui::Label>& values = Row(n);
     const int top = kFirstRowTop + (n - 3) * kRowHeight;
     for (int k = 0; k < CostColumns; ++k) valueCell(values(k), k, top);
     Label23(n - 1).SetCaption(kPage1[n - 3].caption);
@@ -136,9 +135,9 @@ Frm_ResultEco::Frm_ResultEco(ui::Ui& ui, const shell::WindowContext& context, Co
   CmdAbout.SetCaption("&About cost");
   CmdAbout.Move(120, 6150, 1500, 400);
   CmdPage.SetCaption("&Page 2");
-  CmdPage.Move(8200, 6150, 1400, 400);
+  CmdPage.Move(1800, 6150, 1400, 400);
   CmdClose.SetCaption("&Close");
-  CmdClose.Move(9800, 6150, 1300, 400);
+  CmdClose.Move(3380, 6150, 1300, 400);
   CmdClose.SetVisible(false);
   Timer1.SetInterval(0);
 
@@ -154,6 +153,13 @@ Frm_ResultEco::Frm_ResultEco(ui::Ui& ui, const shell::WindowContext& context, Co
     if (Label1(k).Caption().empty()) return;
     if (ShowDetails) ShowDetails(k);
   };
+}
+
+bool Frm_ResultEco::MakePage1Rows() {
+  for (int n = 3; n <= 20; ++n) {
+    rows_[static_cast<std::size_t>(n)] = &AddArray<ui::Label>("Label" + std::to_string(n), 0, CostColumns - 1);
+  }
+  return true;
 }
 
 core::NumberSeparators Frm_ResultEco::Separators() const {

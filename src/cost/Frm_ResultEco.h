@@ -21,6 +21,11 @@ class Frm_CostEco;
 // row; the cheapest column blinks once page 2 was shown. Every cell is display text that the
 // comparison run writes and reads back (CostRows).
 class Frm_ResultEco : public ui::Form, public CostRows {
+  // The value arrays by their number; page 1's are made before the page-2 frame, which covers
+  // them when it shows.
+  std::array<ui::ControlArray<ui::Label>*, 51> rows_{};
+  bool page1Made_ = MakePage1Rows();
+
  public:
   static constexpr int FirstColumnLeft = 4150;
   static constexpr int ColumnStep = 1450;
@@ -66,6 +71,7 @@ class Frm_ResultEco : public ui::Form, public CostRows {
   void FormUnload();
   void CmdAbout_Click();
   core::NumberSeparators Separators() const;
+  bool MakePage1Rows();
 
   core::DesignState& state_;
   core::WorkingStores& stores_;
@@ -73,7 +79,6 @@ class Frm_ResultEco : public ui::Form, public CostRows {
   shell::WindowServices& services_;
   CostEvaluation& eval_;
   Frm_CostEco& input_;
-  std::array<ui::ControlArray<ui::Label>*, 51> rows_{};
 };
 
 }  // namespace plz::cost

@@ -151,8 +151,12 @@ TEST_F(CostComparisonTest, TwoDesignsAreComparedAndTheCheaperMarked) {
   EXPECT_EQ(Cell(row::RelativeResinCost, 1), "100.0");
   EXPECT_EQ(Cell(row::RelativeProcessCost, 1), "100.0");
   EXPECT_GT(core::ParseNumber(Cell(row::RelativeProcessCost, 0), {}), 100);
-  EXPECT_EQ(Cell(row::RelativeSaving, 0), "0");
-  // Equal yearly production: both cells marked, and the saving row compares like with like.
+  EXPECT_EQ(Cell(row::RelativeSaving, 0), "0");  // the dearer one saves nothing
+  const double perM3 =
+      core::ParseNumber(Cell(row::ProcessCost, 0), {}) - core::ParseNumber(Cell(row::ProcessCost, 1), {});
+  EXPECT_EQ(Cell(row::RelativeSaving, 1), core::Format(perM3 * 1400000, "###,##0", {}));
+  EXPECT_NE(Cell(row::RelativeSaving, 1), "0");
+  // Equal yearly production: both cells marked; the saving row shows for two new plants.
   for (int k = 0; k < 2; ++k) EXPECT_EQ(results.Row(row::Production)(k).BorderStyle(), 1) << k;
   EXPECT_EQ(results.Row(row::Production)(2).BorderStyle(), 0);
   EXPECT_TRUE(results.LblPage2(17).Visible());
