@@ -5,7 +5,10 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "core/Text.h"
+#include "core/TextFile.h"
 #include "cost/Frm_CostEco.h"
+#include "shell/Frm_CalcOver.h"
 #include "shell/Message.h"
 
 namespace plz::cost {
@@ -148,11 +151,7 @@ Frm_ResultEco::Frm_ResultEco(ui::Ui& ui, const shell::WindowContext& context, Co
   CmdClose.On().Click = [this](int) { Unload(); };
   CmdAbout.On().Click = [this](int) { CmdAbout_Click(); };
   Timer1.On().Timer = [this](int) { Timer1_Timer(); };
-  Label1.On().Click = [this](int k) {
-    // A header over no design opens nothing.
-    if (Label1(k).Caption().empty()) return;
-    if (ShowDetails) ShowDetails(k);
-  };
+  Label1.On().Click = [this](int k) { Label1_Click(k); };
 }
 
 bool Frm_ResultEco::MakePage1Rows() {
@@ -173,6 +172,7 @@ std::string Frm_ResultEco::Cell(int row, int column) const {
 void Frm_ResultEco::SetCell(int row, int column, const std::string& text) { Row(row)(column).SetCaption(text); }
 
 void Frm_ResultEco::FormLoad() {
+  detailsShown_ = false;
   core::StepGuard steps(Skips());
   steps.Run([&] { services_.CenterOnMainForm(*this); });
   for (int k = 0; k < CostColumns; ++k) {
@@ -251,6 +251,62 @@ void Frm_ResultEco::Timer1_Timer() {
     header.SetBackColor(kWhite);
     cost.SetForeColor(kBlue);
   }
+}
+
+void Frm_ResultEco::Label1_Click(int column) {
+  // A header over no design opens nothing.
+  if (Label1(column).Caption().empty()) return;
+  auto* info = dynamic_cast<shell::Frm_ShowInfo*>(services_.FindForm("Frm_ShowInfo"));
+  if (info == nullptr) return;
+  const std::size_t k = static_cast<std::size_t>(column);
+  if (detailsShown_ && info->Loaded()) info->Unload();
+  info->Load();
+  info->SetHeight(4800);
+  info->SetWidth(4980);
+  info->Frame1.Move(60, 0, 4740, 4300);
+  info->Label4(0).SetCaption(input_.Label3(0).Caption());
+  info->Label4(1).SetCaption(input_.Label3(0).Caption());
+  const bool existing = Label1(column).Caption() == "Existing";
+  if (!existing) {
+    // A file that vanished or ends early leaves the systems it did not reach empty.
+    core::SkipOnFailure(Skips(), [&] {
+      core::TextFileReader in(LblSyst(column).Caption());
+      auto next = [&] { return core::TrimText(in.ReadLine()); };
+      while (next() != "ECODATA") {
+      }
+      for (int i = 0; i < 10; ++i) next();
+      info->Label7(1).SetCaption(next());
+      if (const std::string wac = next(); wac != "Nothing") info->Label7(0).SetCaption(wac);
+      info->Label7(3).SetCaption(next());
+      if (const std::string wba = next(); wba != "Nothing") info->Label7(2).SetCaption(wba);
+    });
+  }
+  detailsShown_ = true;
+  core::StepGuard steps(Skips());
+  info->Label1(2).SetCaption(core::IsSet(state_.RunState.ExistingInfoGiven) ? "" : "Retained Layout");
+  info->Label4(2).SetCaption(LblUnit(15).Caption());
+  steps.Run([&] {
+    info->Label1(0).SetCaption(core::TrimText(eval_.ProjectFiles.at(k)));
+    info->Label1(1).SetCaption(core::TrimText(eval_.ProcessDescriptions.at(k)));
+    info->Label1(3).SetCaption(existing ? eval_.ProjectLines.at(ExistingLineSlot)
+                                        : core::TrimText(eval_.ProjectLines.at(k)));
+    info->Label3(2).SetCaption(
+        core::Format(core::ParseNumber(eval_.WaterCosts.at(k), Separators()), "##0.00", Separators()));
+  });
+  info->Label3(0).SetCaption(Cell(row::Acid, column) == "HCl " ? input_.Text1(0).Text() : input_.Text1(1).Text());
+  info->Label3(1).SetCaption(input_.Text1(2).Text());
+  info->Label1(0).SetForeColor(ui::Rgb(255, 0, 0));
+  const int tops[4] = {150, 500, 850, 1150};
+  for (int i = 0; i <= 3; ++i) {
+    info->Label1(i).Move(120, tops[i], 4500, 300);
+    info->Label1(i).SetVisible(true);
+    info->Label8(i).SetVisible(true);
+    info->Label7(i).SetVisible(true);
+  }
+  for (int i = 0; i <= 2; ++i) {
+    for (ui::Label* l : {&info->Label2(i), &info->Label3(i), &info->Label4(i)}) l->SetVisible(true);
+  }
+  info->Show();
 }
 
 void Frm_ResultEco::CmdAbout_Click() {

@@ -36,8 +36,6 @@ class Frm_ResultEco : public ui::Form, public CostRows {
   // The number of designs compared (the file dialog's count) and whether the plant in place
   // takes part; read when the window loads.
   std::function<int()> CompareCount;
-  // The project details of a column header (not modal); unset: nothing opens.
-  std::function<void(int column)> ShowDetails;
 
   // CostRows: the cells of value arrays 3 to 20 and 32 to 50.
   std::string Cell(int row, int column) const override;
@@ -70,6 +68,8 @@ class Frm_ResultEco : public ui::Form, public CostRows {
   void FormLoad();
   void FormUnload();
   void CmdAbout_Click();
+  // The project details of a column in the information window, not modal.
+  void Label1_Click(int column);
   core::NumberSeparators Separators() const;
   bool MakePage1Rows();
 
@@ -79,6 +79,7 @@ class Frm_ResultEco : public ui::Form, public CostRows {
   shell::WindowServices& services_;
   CostEvaluation& eval_;
   Frm_CostEco& input_;
+  bool detailsShown_ = false;
 };
 
 }  // namespace plz::cost

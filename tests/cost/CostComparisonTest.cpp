@@ -8,6 +8,7 @@
 #include "CostFixture.h"
 #include "core/StoreRecords.h"
 #include "cost/CostComparison.h"
+#include "shell/Frm_CalcOver.h"
 
 namespace fs = std::filesystem;
 
@@ -133,6 +134,39 @@ TEST_F(CostComparisonTest, OneDesignIsReadAndCosted) {
   // One design: the window 3,050 twips narrower than designed; a single column saves nothing.
   EXPECT_EQ(results.Width(), designed - 3050);
   EXPECT_FALSE(results.LblPage2(17).Visible());
+}
+
+// A click on a design's header shows its project details; one over no design opens nothing.
+TEST_F(CostComparisonTest, HeaderClickShowsTheProjectDetails) {
+  auto& info = ui.AddForm<shell::Frm_ShowInfo>();
+  SavedDesign d;
+  d.eco[11] = "Nothing";  // no separate WAC
+  d.eco[13] = "Nothing";  // no separate WBA
+  d.eco[12] = "Air Block";
+  picks.push_back(Write("details.k0", d));
+  input.CmdContinue.UserClick();
+  ASSERT_TRUE(results.IsShown());
+  results.Label1(1).UserClick();
+  EXPECT_FALSE(info.Loaded());
+  results.Label1(0).UserClick();
+  ASSERT_TRUE(info.IsShown());
+  EXPECT_EQ(info.Label1(0).Caption(), (folder / "details.k0").string());
+  EXPECT_EQ(info.Label1(1).Caption(), "Demineralisation [WAC]-[SAC] [WBA]-[SBA]");
+  EXPECT_EQ(info.Label1(2).Caption(), "Retained Layout");
+  EXPECT_EQ(info.Label1(3).Caption(), "[WAC]-Deg-[SAC]-[WBA]-[SBA]");
+  EXPECT_EQ(info.Label7(0).Caption(), "");
+  EXPECT_EQ(info.Label7(1).Caption(), "Strativ");
+  EXPECT_EQ(info.Label7(2).Caption(), "");
+  EXPECT_EQ(info.Label7(3).Caption(), "Air Block");
+  EXPECT_EQ(info.Label3(0).Caption(), "200");  // the HCl cost, the column's acid
+  EXPECT_EQ(info.Label3(1).Caption(), "400");
+  EXPECT_EQ(info.Label3(2).Caption(), "0.50");
+  EXPECT_EQ(info.Label4(0).Caption(), "USD/Ton");
+  EXPECT_EQ(info.Label4(2).Caption(), "USD/m3");
+  EXPECT_EQ(info.Height(), 4800);
+  // A second click replaces the window.
+  results.Label1(0).UserClick();
+  EXPECT_TRUE(info.IsShown());
 }
 
 TEST_F(CostComparisonTest, TwoDesignsAreComparedAndTheCheaperMarked) {
