@@ -78,6 +78,12 @@ TEST_F(CostWindowsScreenTest, CostInputAndResults) {
   plz::cost::Frm_ResultEco& results = cost.Results();
   ASSERT_TRUE(results.IsShown());
   Check(results, "Frm_ResultEco-page1");
+  // The project details of the second design.
+  results.Label1(1).UserClick();
+  plz::ui::Form* info = app.Ui().FindForm("Frm_ShowInfo");
+  ASSERT_TRUE(info != nullptr && info->IsShown());
+  EXPECT_TRUE(SaveWindow(*info, "Frm_ShowInfo-cost-details.png"));
+  info->Unload();
 
   // Page 2 tells the evaluation is complete: the message box is answered OK.
   auto* answers = new QTimer(qApp);
