@@ -1,6 +1,14 @@
 #include "app/Program.h"
+#include "core/Codes.h"
 #include "core/Files.h"
+#include "core/Msg.h"
+#include "printing/CondensateReport.h"
+#include "printing/PolishingPages.h"
+#include "printing/RegenPages.h"
+#include "printing/ShortReport.h"
+#include "printing/SingleStageReport.h"
 #include "results/LayoutPlan.h"
+#include "results/ModelMembers.h"
 
 namespace plz::app {
 
@@ -18,8 +26,23 @@ void Program::WirePrinting() {
   shell.SetCommand("Mnu_FormPlantEval",
                    [this] { printing_.PrintQuestionnaire(printing::Questionnaire::PlantEvaluation); });
   // The result reports, enabled by the run control once the results are complete.
-  shell.SetCommand("Mnu_PrntDesignResult", [this] { printing_.PrintDetailedResults(); });
-  shell.SetCommand("Mnu_PrntShortResult", [this] { printing_.PrintShortDesignResults(); });
+  // Both first offer to save a project never saved (not results loaded from a file).
+  const auto offerSave = [this] {
+    if (!core::IsSet(app_.State().RunState.ProjectSaved) && !core::IsSet(water_.Main().FullReSultOk) &&
+        app_.Shell().ShowMessage(core::Msg::SaveBeforeNextStep) == ui::mb::Yes) {
+      app_.Services().RunCommand("Mnu_SaveAs");
+    }
+  };
+  shell.SetCommand("Mnu_PrntDesignResult", [this, offerSave] {
+    if (printing_.Busy()) return;
+    offerSave();
+    printing_.PrintDetailedResults();
+  });
+  shell.SetCommand("Mnu_PrntShortResult", [this, offerSave] {
+    if (printing_.Busy()) return;
+    offerSave();
+    printing_.PrintShortDesignResults();
+  });
   printing_.Sections().SavedResultsShown = [this] { return core::IsSet(water_.Main().FullReSultOk); };
   printing_.Sections().VesselPictures = [this] {
     std::vector<std::string> files;
@@ -32,9 +55,55 @@ void Program::WirePrinting() {
     }
     return files;
   };
+  // The condensate-polishing report: its first page, then its design page.
+  printing_.Sections().PrintCondensateBasis = [this] {
+    printing::CondensateReport(printing_.Report().Env()).PrintCondensateBasis();
+  };
+  printing_.Sections().PrintCondensateDesign = [this] {
+    printing::CondensateReport(printing_.Report().Env()).PrintCondensateDesign();
+  };
   // The warning report of the detailed report prints the reminder's collection.
   printing_.Sections().CollectForReport = [this](const auto& print) { warnings_.CollectForReport(print); };
   printing_.Sections().WarningCount = [this] { return warnings_.ReportCount(); };
+  // The polishing and scavenger sections of the detailed report.
+  auto polishing = std::make_shared<printing::PolishingPages>(
+      printing_.Report().Env(),
+      printing::PolishingHooks{[this]() -> std::optional<double> {
+                                 const resins::CationResinModel* model = app_.ResinSlots().Polishing.Cation();
+                                 if (model == nullptr) return std::nullopt;
+                                 return model->SwellinG;
+                               },
+                               [this] {
+                                 const auto& print = printing_.Sections().PrintWasteComposition;
+                                 if (!print) return false;
+                                 print();
+                                 return true;
+                               }});
+  printing_.Sections().PrintPolishingStage = [polishing] { polishing->PrintPolishingStage(); };
+  printing_.Sections().PrintScavengerStage = [polishing] { polishing->PrintScavengerStage(); };
+  // The single-stage report of the single-line processes.
+  printing::SingleStageHooks single;
+  single.GradeResin = [](const design::ResinSlot& slot) { return results::model::GradeResin(slot); };
+  single.NameResin = [](const design::ResinSlot& slot) { return results::model::NameResin(slot); };
+  single.NitrateLeak = [this] { return results::model::LeakSBA(app_.ResinSlots().Sba); };
+  single.CalcWasteComposition = [this] {
+    if (singleResults_.Hooks().CalcWasteComposition) singleResults_.Hooks().CalcWasteComposition();
+  };
+  auto singleStage =
+      std::make_shared<printing::SingleStageReport>(printing_.Report().Env(), app_.ResinSlots(), std::move(single));
+  printing_.Sections().PrintSingleStageResult = [singleStage] { singleStage->PrintSingleStageResult(); };
+  printing_.Sections().PrintSingleStageRegenOut = [singleStage] { singleStage->PrintSingleStageRegenOut(); };
+  // The short report's page.
+  printing_.Sections().PrintShortResultPage = [this] {
+    printing::ShortReport(printing_.Report().Env(), app_.ResinSlots()).PrintShortResultPage();
+  };
+  // The regeneration page of a demineralisation line, from the regeneration windows.
+  auto regenPages = [this] {
+    return printing::RegenPages(printing_.Report().Env(), {[this] { regenResults_.CalcWasteComposition(); }});
+  };
+  printing_.Sections().PrintRegenResults = [regenPages] { regenPages().PrintRegenResults(); };
+  printing_.Sections().PrintRegenTiming = [regenPages] { regenPages().PrintRegenTiming(); };
+  printing_.Sections().PrintWasteComposition = [regenPages] { regenPages().PrintWasteComposition(); };
   shell.SetCommandGate([this](std::string_view name) { return printing_.CommandAllowed(name); });
 }
 

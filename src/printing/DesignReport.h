@@ -101,6 +101,9 @@ class DesignReport {
   // not loaded.
   std::string Cell(const char* form, const char* control, int index) const;
 
+  // What the pages print with, for the other pages of the reports.
+  const ReportEnv& Env() const { return env_; }
+
   // The cell columns of the design-parameter page.
   int ShiftedColumn(int column) const;
 

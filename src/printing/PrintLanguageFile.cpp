@@ -27,9 +27,9 @@ bool PrintLanguageFile::OpenBytes(std::string bytes) {
   return true;
 }
 
-void PrintLanguageFile::ReadLabel(std::string& buffer) {
+void PrintLanguageFile::ReadLabel(std::string& buffer, std::size_t width) {
   if (!reader_) throw core::FileError("Bad file name or number");
-  buffer = FitLabel(reader_->ReadLine(), 55);
+  buffer = FitLabel(reader_->ReadLine(), width);
 }
 
 void PrintLanguageFile::Seek(std::string& buffer, std::string_view marker) {

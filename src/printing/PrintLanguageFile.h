@@ -27,9 +27,9 @@ class PrintLanguageFile {
   // Lines read since the file was opened.
   int LinesRead() const { return reader_ ? reader_->LinesRead() : 0; }
 
-  // Reads the next line into the buffer; FileError at the end of the file or when no file is
-  // open, which leaves the buffer as it was.
-  void ReadLabel(std::string& buffer);
+  // Reads the next line into the buffer (cut or padded to `width`); FileError at the end of the
+  // file or when no file is open, which leaves the buffer as it was.
+  void ReadLabel(std::string& buffer, std::size_t width = 55);
   // Reads on until the trimmed buffer is the marker; the buffer is tested before the first read.
   // Stops with FileError at the end of the file.
   void Seek(std::string& buffer, std::string_view marker);

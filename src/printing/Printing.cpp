@@ -299,7 +299,11 @@ void Printing::PrintDetailedResults() {
             if (sections_.PrintSingleStageRegenOut) sections_.PrintSingleStageRegenOut();
             CloseJobFile();
             LayoutPage();
-            if (stores_.ReadWarnFlag(core::StoWarn::WarningsCollected) == 1) CollectWarnings(2);
+            // The process and mechanical warnings, on the warning report as for the full report.
+            if (stores_.ReadWarnFlag(core::StoWarn::WarningsCollected) == 1) {
+              CollectWarnings(2);
+              if (!warnings_.empty()) report_.PrintWarningReport(warnings_);
+            }
             printer.EndDoc();
             break;
           case ReportKind::CostEvaluation:
@@ -389,7 +393,9 @@ void Printing::PrintShortResults() {
       } else {
         printer.SetOrientation(ui::orientation::Portrait);
         Section(sections_.PrintSingleStageResult);
+        warnings_.clear();
         warnings();
+        if (!warnings_.empty()) report_.PrintWarningReport(warnings_);
         printer.EndDoc();
       }
       CloseJobFile();
@@ -407,7 +413,7 @@ void Printing::PrintShortDesignResults() {
   const int process = state_.RunState.ProcessCode;
   const bool shortReport = core::IsDemineralisationLine(process) && state_.PlantConfig.CationRegenSys != 6 &&
                            state_.PlantConfig.AnionRegenSys != 6;
-  // Until the short page is built, the detailed report serves.
+  // Without the short page the detailed report serves.
   if (shortReport && sections_.PrintShortResultPage) {
     PrintShortResults();
   } else {

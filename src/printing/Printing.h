@@ -44,6 +44,9 @@ struct ReportSections {
   std::function<int()> WarningCount;
   // The vessel pictures of the layout overview's row, worked out from the design.
   std::function<std::vector<std::string>()> VesselPictures;
+  // The estimated waste-water table of the regeneration page, for the polishing section as well;
+  // no handling of its own (a failure reaches the caller).
+  std::function<void()> PrintWasteComposition;
 };
 
 // The kinds of detailed report, by process and layout.

@@ -331,6 +331,43 @@ TEST_F(ProjectFileTest, TheReportOfACalculatedPlantPrintsTheTypedReferences) {
   EXPECT_FALSE(ref.Loaded());
 }
 
+// Both result prints of a project never saved offer a save first: Yes opens the save dialog
+// before the report prints, No prints at once; a saved project is not asked.
+TEST_F(ProjectFileTest, PrintingAProjectNeverSavedOffersASaveFirst) {
+  Enter(1);
+  CalculateDemineralisation();
+  const auto notice = [this] {
+    backend.WhenWaiting([this] { backend.Advance(printing::Frm_PrintStarting::kShowMs); });
+  };
+  for (const char* command : {"Mnu_PrntDesignResult", "Mnu_PrntShortResult"}) {
+    SCOPED_TRACE(command);
+    State().RunState.ProjectSaved = core::FlagFalse;
+    bool dialogShown = false;
+    backend.PrintRecorder().ClearDocuments();
+    backend.AnswerMessageBox(ui::mb::Yes, "not yet saved");
+    backend.WhenModal("Frm_SavePzFiLe", [&] {
+      dialogShown = backend.PrintRecorder().Documents().empty();  // before anything printed
+      Files().SaveDialog().CmdCancel.UserClick();
+    });
+    notice();
+    ASSERT_TRUE(program->App().Shell().RunCommand(command));
+    EXPECT_TRUE(dialogShown);
+    EXPECT_FALSE(backend.PrintRecorder().Documents().empty());
+
+    backend.PrintRecorder().ClearDocuments();
+    backend.AnswerMessageBox(ui::mb::No, "not yet saved");
+    notice();
+    ASSERT_TRUE(program->App().Shell().RunCommand(command));
+    EXPECT_FALSE(backend.PrintRecorder().Documents().empty());
+
+    State().RunState.ProjectSaved = core::FlagTrue;
+    backend.PrintRecorder().ClearDocuments();
+    notice();
+    ASSERT_TRUE(program->App().Shell().RunCommand(command));  // no message waits
+    EXPECT_FALSE(backend.PrintRecorder().Documents().empty());
+  }
+}
+
 // A project saved twice before anything was calculated keeps its references: no snapshot holds
 // them yet, so the window that shows them is the only copy.
 TEST_F(ProjectFileTest, ASecondSaveBeforeAnyCalculationKeepsTheReferences) {

@@ -1,0 +1,394 @@
+#include <cmath>
+
+#include "core/Codes.h"
+#include "core/GuardedStep.h"
+#include "core/Text.h"
+#include "printing/CondensateReport.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+namespace plz::printing {
+
+namespace {
+
+using ui::Tab;
+
+constexpr ui::Colour kBlue = 0xFF0000;
+const std::string kRule101(101, '_');
+const char* const kResults = "Frm_ReSultMB";
+const char* const kRegen = "Frm_ReSultRegMB";
+
+// The polishing layouts of condensate polishing.
+constexpr std::int16_t kMixedBed = 1;
+constexpr std::int16_t kSacMixedBed = 7;
+constexpr std::int16_t kSacSbaSac = 8;
+// The regeneration systems of condensate polishing.
+constexpr std::int16_t kStrativ = 21;
+constexpr std::int16_t kPackedBedFloatingInert = 22;
+constexpr std::int16_t kCoFlow = 25;
+constexpr std::int16_t kExternal = 30;
+// The condenser leak given as an average TDS instead of a leak flow.
+constexpr double kAverageTdsGiven = 99999;
+
+// The design-table columns: caption, unit, first SAC vessel, left, shared and right column.
+constexpr int kCaption = 6, kUnit = 42, kSac1 = 52, kLeft = 75, kShared = 87, kRight = 99;
+
+// The last `count` characters of a text (not bytes: the degree sign is one character).
+std::string LastChars(const std::string& utf8, std::size_t count) {
+  std::size_t i = utf8.size();
+  std::size_t chars = 0;
+  while (i > 0 && chars < count) {
+    --i;
+    if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) ++chars;
+  }
+  return utf8.substr(i);
+}
+
+}  // namespace
+
+std::string CondensateReport::ResultCell(int index) const { return reader_.Cell(kResults, "Label2", index); }
+
+std::string CondensateReport::RegenCell(const char* control, int row) const {
+  return reader_.Cell(kRegen, control, row);
+}
+
+// ---- the design page
+
+void CondensateReport::PrintCondensateDesign() {
+  DesignHead();
+  PerformanceRows();
+  VesselRows();
+  LeakageBlock();
+  if (env_.State.RunState.DesignType == core::design_type::NewPlant) {
+    Step([&] { PrintPolishingRegen(); });
+  } else {
+    ClosingLines();
+  }
+}
+
+void CondensateReport::DesignHead() {
+  ui::Printer& p = env_.Printer;
+  Step([&] { p.PrintLine(); });
+  Step([&] { p.PrintLine(); });
+  Step([&] {
+    p.SetFontSize(18);
+    p.SetFontBold(true);
+    p.SetFontItalic(true);
+    p.Print({Tab(4)});
+  });
+  const std::string l1 = Next();
+  Step([&] {
+    Blue();
+    p.PrintLine({l1});
+  });
+  Step([&] {
+    TextColour();
+    p.SetFontBold(false);
+    p.SetFontSize(8);
+    p.Print({Tab(8), env_.Job.ReportTitle, "   "});
+  });
+  Next();  // read, not printed
+  Step([&] {
+    p.PrintLine({core::TrimText(env_.ProjectFile ? env_.ProjectFile() : ""), "  ",
+                 core::TrimText(env_.ProjectReference ? env_.ProjectReference() : "")});
+  });
+  Step([&] {
+    p.SetFontItalic(false);
+    p.SetFontSize(10);
+  });
+  Rule();
+  Step([&] { p.PrintLine(); });
+}
+
+void CondensateReport::PerformanceRows() {
+  ui::Printer& p = env_.Printer;
+  const core::PlantConfig& c = env_.State.PlantConfig;
+  const bool metric = Metric();
+  const std::string sacName = reader_.Cell(kResults, "Label1", 0);
+  const bool sac1 = !sacName.empty();
+  // A row of a cell per column; a column of -1 prints nothing.
+  auto cells = [&](const std::array<int, 4>& index, const std::function<std::string(const std::string&)>& convert) {
+    const int columns[4] = {kSac1, kLeft, kShared, kRight};
+    for (int i = 0; i < 4; ++i) {
+      if (index[i] < 0) continue;
+      Step([&] { p.Print({Tab(columns[i]), convert(ResultCell(index[i]))}); });
+    }
+    Step([&] { p.PrintLine(); });
+  };
+  auto pattern = [&](std::string_view fmt) { return [this, fmt](const std::string& t) { return FmtText(t, fmt); }; };
+  auto parsed = [&](std::string_view fmt) { return [this, fmt](const std::string& t) { return Fmt(Parse(t), fmt); }; };
+  auto caption = [&](const std::string& label, const std::string& unit) {
+    Step([&] {
+      p.Print({Tab(kCaption), label});
+      if (!unit.empty()) p.Print({Tab(kUnit), unit});
+    });
+  };
+
+  Step([&] {
+    p.SetFontSize(10);
+    p.SetFontBold(true);
+    if (sac1) p.Print({Tab(kSac1), "Tarvon"});
+    p.Print({Tab(kLeft), "Tarvon", Tab(kRight), "Tarvon"});
+    p.PrintLine();
+  });
+  Step([&] { p.SetFontBold(false); });
+  const std::string l3 = Next();
+  Step([&] {
+    p.Print({Tab(kCaption), l3});
+    p.SetFontBold(true);
+    p.PrintLine({Tab(kSac1), sacName, Tab(kLeft), core::TrimText(reader_.Cell(kResults, "Label1", 1)), Tab(kRight),
+                 core::TrimText(reader_.Cell(kResults, "Label1", 2))});
+  });
+  Step([&] { p.SetFontBold(false); });
+  if (c.CationRegenSys == kExternal) Step([&] { p.PrintLine(); });
+
+  const std::string l4 = Next();
+  const std::string l5 = Next();
+  Step([&] {
+    p.Print({Tab(kCaption), l4, Tab(kUnit), metric ? l5 : std::string("ft3")});
+    p.SetFontBold(true);
+    p.Print({Tab(kSac1), FmtText(ResultCell(31), "#,###,##0"), Tab(kLeft), FmtText(ResultCell(0), "#,###,##0")});
+    p.PrintLine({Tab(kRight), ResultCell(1)});
+  });
+  Step([&] { p.SetFontBold(false); });
+
+  const std::string l6 = Next();
+  const std::string l7 = Next(), l8 = Next(), l9 = Next(), l10 = Next();
+  const std::string cationForm = core::IsSet(c.PolishHForm) ? l7 : l8;
+  const std::string anionForm = core::IsSet(c.PolishOhForm) ? l9 : l10;
+  Step([&] {
+    p.Print({Tab(kCaption), l6});
+    if (sac1) p.Print({Tab(kSac1), cationForm});
+    const bool vessels = c.PolishLayout == kSacSbaSac;
+    p.PrintLine({Tab(kLeft), vessels ? anionForm : cationForm, Tab(kRight), vessels ? cationForm : anionForm});
+  });
+
+  const std::string l11 = Next();
+  caption(l11, metric ? "m3/h" : "gpm");
+  cells({32, 48, 2, 57}, pattern("###.#"));
+  const std::string l12 = Next();
+  const std::string l13 = Next();
+  caption(l12, l13);
+  cells({33, 49, 3, 58}, pattern("#,###,###"));
+  const std::string l14 = Next();
+  caption(l14, metric ? "m3" : "gals");
+  cells({34, 50, 28, 59}, parsed("#,###,###"));
+  const std::string l15 = Next();
+  caption(l15, metric ? "m3" : "gals");
+  cells({35, 51, c.PolishLayout == kSacSbaSac ? -1 : 29, 60}, parsed("#,###,###"));
+  const std::string l16 = Next();
+  caption(l16, metric ? "meq/l" : "gr./ft3");
+  cells({36, 4, -1, 5}, pattern("#,###,###"));
+
+  // The silica row carries the design temperature of the pressure-drop caption.
+  const std::string l17 = Next();
+  Step([&] {
+    const std::string temperature = LastChars(reader_.Cell(kResults, "Label5", 18), 6);
+    p.Print({Tab(kCaption), l17 + " " + temperature});
+  });
+  Step([&] { p.Print({Tab(kUnit), "g/l"}); });
+  Step([&] {
+    const std::string left = ResultCell(6);
+    if (!left.empty()) p.Print({Tab(kLeft), FmtText(left, "#0.0")});
+  });
+  Step([&] {
+    // A right cell that reads as zero is left out and leaves the line open.
+    const std::string right = ResultCell(7);
+    const auto value = core::ReadNumber(right, core::SeparatorsFor(env_.State.RunState.DecimalSeparator));
+    if (!(value && *value == 0)) p.PrintLine({Tab(kRight), FmtText(right, "#0.0")});
+  });
+  const std::string l18 = Next();
+  caption(l18, "g/l");
+  for (const auto& [column, cell] : {std::pair{kSac1, 38}, std::pair{kLeft, 26}}) {
+    Step([&] {
+      const std::string text = ResultCell(cell);
+      if (!text.empty()) p.Print({Tab(column), FmtText(text, "#0.0")});
+    });
+  }
+  Step([&] {
+    const std::string text = ResultCell(27);
+    if (!text.empty()) p.PrintLine({Tab(kShared), FmtText(text, "#0.0")});
+  });
+  if (c.CationRegenSys == kExternal && metric) {
+    Rule();
+    Step([&] { p.PrintLine(); });
+  }
+  const std::string l19 = Next();
+  caption(l19, "");
+  cells({39, 8, -1, 9}, [](const std::string& t) { return t; });
+  const std::string l20 = Next();
+  caption(l20, metric ? "g/l" : "lbs/ft3");
+  cells({40, 10, -1, 11}, [this](const std::string& t) { return TextByMagnitude(t); });
+  const std::string l21 = Next();
+  caption(l21, "%");
+  const std::string l22 = Next();
+  caption(l22, metric ? "kg" : "lbs");
+  cells({41, 14, -1, 15}, pattern("#,###,###"));
+  const std::string l23 = Next();
+  Step([&] { p.Print({Tab(kCaption), l23}); });
+}
+
+void CondensateReport::VesselRows() {
+  ui::Printer& p = env_.Printer;
+  const core::PlantConfig& c = env_.State.PlantConfig;
+  const bool metric = Metric();
+  const char* length = metric ? "mm" : "feet";
+  const std::string system = Next();
+  const std::string name = c.CationRegenSys == kCoFlow || c.CationRegenSys == kExternal ? system
+                           : c.CationRegenSys == kStrativ                               ? std::string("Strativ")
+                                                                                        : std::string("Packed-Bed");
+  Step([&] {
+    if (c.PolishLayout != kMixedBed) p.Print({Tab(kSac1), name});
+    if (c.PolishLayout == kSacSbaSac) {
+      p.PrintLine({Tab(kLeft), name, Tab(kRight), name});
+    } else {
+      p.PrintLine({Tab(kShared), "MB"});
+    }
+  });
+  Rule();
+  Step([&] { p.PrintLine(); });
+
+  auto magnitude = [this](const std::string& t) { return t.empty() ? std::string() : TextByMagnitude(t); };
+  auto row = [&](const std::string& label, const std::string& unit, const std::array<int, 4>& index,
+                 const std::function<std::string(const std::string&)>& convert) {
+    Step([&] { p.Print({Tab(kCaption), label, Tab(kUnit), unit}); });
+    const int columns[4] = {kSac1, kLeft, kShared, kRight};
+    for (int i = 0; i < 4; ++i) {
+      if (index[i] < 0) continue;
+      Step([&] { p.Print({Tab(columns[i]), convert(ResultCell(index[i]))}); });
+    }
+    Step([&] { p.PrintLine(); });
+  };
+  row(Next(), length, {42, 52, 16, 61}, magnitude);
+  row(Next(), metric ? "m²" : "ft²", {43, 53, 17, 62},
+      [this](const std::string& t) { return t.empty() ? std::string() : FmtText(t, "#0.00"); });
+  BedDepthRow();
+  row(Next(), length, {44, 18, 19, 20}, magnitude);
+  if (c.InertBufferDepth > 0) {
+    const std::string l29 = Next();
+    Step([&] { p.PrintLine({Tab(kCaption), l29, Tab(78), "Pellion 670QB"}); });
+    const std::string l30 = Next();
+    Step([&] { p.Print({Tab(kCaption), l30, Tab(kUnit)}); });
+    const std::string l31 = Next();
+    Step([&] { p.PrintLine({metric ? l31 : std::string("ft3"), Tab(kShared), ResultCell(66)}); });
+  } else {
+    const std::string l29 = Next();
+    if (c.CationRegenSys == kStrativ || c.CationRegenSys == kPackedBedFloatingInert) {
+      const char* grade = c.CationRegenSys == kStrativ ? "(IN-8)" : "(IN-7)";
+      row(l29 + " " + grade, length, {68, 69, -1, 70},
+          [this](const std::string& t) { return FmtText(t, "#,###,###"); });
+    }
+    Next();
+    Next();
+  }
+  row(Next(), length, {45, 54, 21, 63}, magnitude);
+  row(Next(), metric ? "m/h" : "gpm/ft²", {46, 55, 22, 64}, magnitude);
+  const std::string l34 = Next();
+  const std::string clause = LastChars(reader_.Cell(kResults, "Label5", 18), 9);
+  row(l34 + " " + clause, metric ? "kpa" : "psi", {47, 56, 23, 65}, magnitude);
+  Rule();
+  Step([&] { p.PrintLine(); });
+}
+
+// The bed depth of each vessel or mixed-bed layer: its volume over its area, printed only when
+// it is above 0; a depth that cannot be formed (an empty or zero area) prints nothing.
+void CondensateReport::BedDepthRow() {
+  ui::Printer& p = env_.Printer;
+  PrintJob& job = env_.Job;
+  const std::int16_t layout = env_.State.PlantConfig.PolishLayout;
+  const std::string label = Next();
+  auto depth = [&](int volume, int area) {
+    const double a = Parse(ResultCell(area));
+    const double d = a == 0 ? 0 : Parse(ResultCell(volume)) / a;
+    return std::isfinite(d) && d > 0 ? d : 0.0;
+  };
+  auto shown = [&](double d) { return d > 0 ? ByMagnitude(d) : std::string(); };
+  Step([&] { p.Print({Tab(kCaption), label, Tab(kUnit), Metric() ? "mm" : "feet", Tab(kSac1)}); });
+  job.CationBedDepth = depth(31, 43);
+  Step([&] { p.Print({shown(job.CationBedDepth), Tab(kLeft)}); });
+  job.CationBedDepth = depth(0, 17);
+  job.AnionBedDepth = depth(1, 17);
+  if (layout == kSacSbaSac) {
+    job.CationBedDepth = depth(0, 53);
+    job.AnionBedDepth = depth(1, 62);
+  }
+  Step([&] { p.Print({shown(job.CationBedDepth)}); });
+  if (layout <= kSacMixedBed)
+    Step([&] { p.Print({Tab(kShared), ByMagnitude(job.CationBedDepth + job.AnionBedDepth)}); });
+  Step([&] { p.Print({Tab(kRight), shown(job.AnionBedDepth)}); });
+}
+
+void CondensateReport::LeakageBlock() {
+  ui::Printer& p = env_.Printer;
+  const core::PlantInput& plant = env_.State.PlantInput;
+  const bool metric = Metric();
+  NextSaved();
+  const std::string l36 = Next();
+  const std::string l37 = Next();
+  const std::string l38 = Next();
+  if (!(plant.CondenserLeakTds > 0)) return;
+  const bool average = plant.CondenserLeakFlow == kAverageTdsGiven;
+  // The in-leakage window's rows; while it is not loaded, the design's own case as the window
+  // shows it when opened from the results.
+  ui::Form* window = env_.Ui.FindForm("Frm_ConDLeaK");
+  const bool loaded = window != nullptr && window->Loaded();
+  auto leakCell = [&](const char* control, int index, const char* property) {
+    if (!loaded) {
+      if (index > 0) return std::string();
+      return std::string_view(control) == "Text1" ? Fmt(plant.CondenserLeakFlow, "##0.00")
+                                                  : Fmt(plant.PolishRunLeak, "##0");
+    }
+    ui::Control* cell = window->Find(control, index);
+    return cell == nullptr ? std::string() : cell->Property(property);
+  };
+  Step([&] {
+    p.Print({Tab(10)});
+    p.SetFontBold(true);
+    const std::string heading = LabelText(env_.Job.SavedLabel);
+    const char* unit = metric ? "meq/l" : "ppm as CaCO3";
+    if (average) {
+      p.PrintLine({heading, " ", plant.CondenserLeakTds, unit});
+    } else {
+      const double tds = (metric ? 1.0 : 50.0) * plant.CondenserLeakTds / 58.5;
+      p.PrintLine({heading, " ", Fmt(tds, metric ? "##0.0" : "#,###,###"), " ", unit});
+    }
+  });
+  Step([&] { p.SetFontBold(false); });
+  if (average) {
+    Step([&] { p.Print({Tab(10), l37, "  ", Tab(42), Fmt(plant.PolishRunLeak, "#,##0"), " ", l38}); });
+  } else {
+    Step([&] { p.Print({Tab(10), l36, "  ", metric ? "m3/h" : "gpm"}); });
+    const int columns[3] = {42, 55, 70};
+    for (int k = 0; k < 3; ++k) {
+      Step([&] { p.Print({Tab(columns[k]), TextByMagnitude(leakCell("Text1", k, "Text"))}); });
+    }
+    Step([&] { p.Print({Tab(10), l37, "  ", l38}); });
+    for (int k = 0; k < 3; ++k) Step([&] { p.Print({Tab(columns[k]), leakCell("Label4", k, "Caption")}); });
+    Step([&] { p.PrintLine(); });
+  }
+  Rule();
+  Step([&] { p.PrintLine(); });
+}
+
+void CondensateReport::ClosingLines() {
+  ui::Printer& p = env_.Printer;
+  Step([&] {
+    p.SetFontSize(10);
+    p.PrintLine();
+  });
+  Step([&] {
+    p.Print({Tab(6)});
+    p.SetFontSize(7);
+    p.Print({env_.Job.CationTrainCode, " ", env_.State.RunState.Version, "   "});
+  });
+  Next();  // read, not printed
+  Step([&] { p.PrintLine(); });
+  Step([&] {
+    p.SetFontItalic(false);
+    p.Print({Tab(145)});
+    p.SetFontSize(10);
+    p.PrintLine({env_.Job.AnionTrainCode, p.Page()});
+  });
+}
+
+}  // namespace plz::printing

@@ -1,0 +1,272 @@
+#include "core/Codes.h"
+#include "core/Text.h"
+#include "printing/CondensateReport.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+namespace plz::printing {
+
+namespace {
+
+using ui::Tab;
+
+constexpr ui::Colour kBlue = 0xFF0000;
+const std::string kRule101(101, '_');
+
+constexpr std::int16_t kMixedBed = 1;
+constexpr std::int16_t kSacMixedBed = 7;
+constexpr std::int16_t kSacSbaSac = 8;
+constexpr std::int16_t kStrativ = 21;
+constexpr std::int16_t kCoFlow = 25;
+constexpr std::int16_t kExternal = 30;
+
+// The columns of the step table.
+constexpr int kStep = 6, kConc = 48, kFlow = 55, kVelocity = 67, kMinutes = 81, kWater = 91, kVolume = 108;
+
+}  // namespace
+
+// Nothing here is guarded: the first statement that fails ends the page, and the design page goes
+// on after it.
+void CondensateReport::PrintPolishingRegen() {
+  ui::Printer& p = env_.Printer;
+  const bool metric = Metric();
+  auto read = [&] {
+    env_.File.ReadLabel(env_.Job.LineBuffer);
+    return LabelText(env_.Job.LineBuffer);
+  };
+  auto rule = [&] {
+    p.Print({Tab(5)});
+    Blue();
+    p.PrintLine({kRule101});
+    TextColour();
+  };
+
+  p.SetFontBold(true);
+  p.SetFontItalic(true);
+  p.Print({Tab(kStep), read()});
+  p.SetFontBold(false);
+  p.SetFontItalic(false);
+  p.Print({Tab(kFlow), read()});
+  p.Print({Tab(kVelocity), read()});
+  p.Print({Tab(kMinutes), read()});
+  p.Print({Tab(kWater), read()});
+  p.Print({Tab(kVolume), read()});
+  p.Print({Tab(kFlow), metric ? "m3/h" : "gpm", Tab(kVelocity), metric ? "m/h" : "gpm/ft²"});
+  p.Print({Tab(kMinutes), read()});
+  p.Print({Tab(kWater), read()});
+  p.PrintLine({Tab(kVolume), metric ? "m3" : "gals"});
+  RegenSteps();
+  RegenTotals();
+  ExternalVessels();
+
+  const std::int16_t sys = env_.State.PlantConfig.CationRegenSys;
+  const std::int16_t layout = env_.State.PlantConfig.PolishLayout;
+  auto readSaved = [&] {
+    env_.File.ReadLabel(env_.Job.SavedLabel, PrintJob::kSavedLabelWidth);
+    return LabelText(env_.Job.SavedLabel);
+  };
+  p.SetFontBold(false);
+  p.SetFontItalic(false);
+  rule();
+  p.SetFontSize(7);
+  p.SetFontItalic(true);
+  // The note on the separate downflow regeneration of a mixed bed regenerated in its vessel.
+  const std::string note59 = readSaved();
+  if ((layout == kMixedBed || layout == kSacMixedBed) && sys != kExternal && env_.State.PlantConfig.MbRegenMode == 0) {
+    p.PrintLine({Tab(7), note59});
+  }
+  const std::string note60 = readSaved();
+  if (sys == kExternal) p.PrintLine({Tab(7), note60});
+  const std::string note61 = readSaved();
+  p.SetFontSize(8);
+  p.SetFontBold(true);
+  p.PrintLine({Tab(7), note61});
+  p.SetFontSize(7);
+  p.SetFontBold(false);
+  p.Print({Tab(7), read(), " ", env_.State.RunState.Version, "   "});
+  p.SetFontSize(10);
+  p.SetFontItalic(false);
+  p.Print({Tab(103), read()});
+  p.PrintLine({p.Page()});
+}
+
+void CondensateReport::RegenSteps() {
+  ui::Printer& p = env_.Printer;
+  const core::PlantConfig& c = env_.State.PlantConfig;
+  const std::int16_t layout = c.PolishLayout;
+  const std::int16_t sys = c.CationRegenSys;
+  auto read = [&] {
+    env_.File.ReadLabel(env_.Job.LineBuffer);
+    return LabelText(env_.Job.LineBuffer);
+  };
+  // The water words of the step lines.
+  const std::string w9 = read(), w10 = read(), w11 = read(), w12 = read();
+  const std::int16_t water = env_.State.RegenInput.RegenWater;
+  const std::string general = water == 0 ? w9 : water == 1 ? w10 : w11;
+  const std::string anion = water == 0 ? w9 : water == 1 ? w10 : w12;
+
+  // A full step line; an empty label prints the values alone.
+  auto full = [&](const std::string& label, int row, bool concentration, const std::string& word) {
+    p.Print({Tab(kStep), label});
+    if (concentration) p.Print({Tab(kConc), RegenCell("Label4", row) + "%"});
+    p.PrintLine({Tab(kFlow), RegenCell("Label6", row), Tab(kVelocity), RegenCell("Label7", row), Tab(kMinutes),
+                 RegenCell("Label8", row), Tab(kWater), word, Tab(kVolume), RegenCell("Label10", row)});
+  };
+  auto minutesOnly = [&](const std::string& label, int row) {
+    p.PrintLine({Tab(kStep), label, Tab(kMinutes), RegenCell("Label8", row)});
+  };
+
+  const bool leadSac = layout == kSacMixedBed || layout == kSacSbaSac;
+  const bool mixedBed = layout == kMixedBed || layout == kSacMixedBed;
+  const bool inPlace = mixedBed && sys != kExternal;
+  const bool separate = layout == kSacSbaSac || (mixedBed && sys == kExternal);
+  const bool modeZero = c.MbRegenMode == 0;
+
+  // The lead cation vessel.
+  const std::string l13 = read(), l14 = read();
+  if (leadSac) full(sys == kCoFlow ? l13 : sys == kStrativ ? l14 : "", 13, false, general);
+  const std::string l15 = read();
+  if (leadSac) full(l15, 14, true, general);
+  const std::string l16 = read();
+  if (leadSac) full(l16, 15, false, general);
+  const std::string l17 = read();
+  if (leadSac) full(l17, 16, false, general);
+  // The mixed bed.
+  const std::string l18 = read();
+  if (mixedBed) full(l18, 0, false, general);
+  const std::string l19 = read();
+  if (mixedBed && sys == kExternal) p.PrintLine({Tab(kStep), l19});
+  const std::string l20 = read();
+  if (inPlace) minutesOnly(l20, 1);
+  const std::string l21 = read();
+  if (inPlace) full(l21, 2, false, anion);
+  const std::string l22 = read();
+  if (inPlace) full(l22, 3, false, anion);
+  const std::string l23 = read();
+  if (inPlace && modeZero) full(l23, 4, false, general);
+  const std::string l24 = read();
+  if (inPlace) full(l24, 5, false, general);
+  const std::string l25 = read();
+  if (inPlace) full(l25, 6, false, general);
+  const std::string l26 = read();
+  if (inPlace && modeZero) full(l26, 7, false, anion);
+  const std::string l27 = read();
+  if (inPlace) minutesOnly(l27, 8);
+  const std::string l28 = read();
+  const std::string l29 = read();
+  if (inPlace) full(l28, 9, false, l29);
+  const std::string l30 = read();
+  if (inPlace) full(l30, 10, false, general);
+  const std::string l31 = read();
+  if (inPlace) full(l31, 11, false, general);
+  read();  // never printed
+  const std::string l33 = read();
+  if (inPlace) full(l33, 12, false, general);
+  // The SBA vessel, or the SBA of a mixed bed regenerated outside.
+  const std::string l34 = read(), l35 = read();
+  const std::int16_t anionSys = c.AnionRegenSys;
+  if (layout == kSacSbaSac) full(anionSys == kCoFlow ? l34 : anionSys == kStrativ ? l35 : "", 1, false, anion);
+  const std::string l36 = read();
+  if (separate) full(l36, 2, true, anion);
+  const std::string l37 = read();
+  if (separate) full(l37, 3, false, anion);
+  const std::string l38 = read();
+  if (separate) full(l38, 4, false, anion);
+  // The second SAC vessel, or the SAC of a mixed bed regenerated outside.
+  const std::string suffix = layout <= kSacMixedBed ? " (MB)" : " (2)";
+  const std::string l39 = read(), l40 = read();
+  if (separate) {
+    const std::string label = sys == kCoFlow ? l39 + suffix : sys == kStrativ ? l40 + " (2)" : l39;
+    full(label, 7, false, general);
+  }
+  const std::string l41 = read();
+  if (separate) full(l41 + suffix, 8, true, general);
+  const std::string l42 = read();
+  if (separate) full(l42 + suffix, 9, false, general);
+  const std::string l43 = read();
+  if (separate) full(l43 + suffix, 10, false, general);
+}
+
+void CondensateReport::RegenTotals() {
+  ui::Printer& p = env_.Printer;
+  const std::int16_t sys = env_.State.PlantConfig.CationRegenSys;
+  const bool metric = Metric();
+  auto read = [&] {
+    env_.File.ReadLabel(env_.Job.LineBuffer);
+    return LabelText(env_.Job.LineBuffer);
+  };
+  p.Print({Tab(5)});
+  Blue();
+  p.PrintLine({kRule101});
+  TextColour();
+  p.PrintLine();
+  const std::string mark = sys == kExternal ? " (*)" : "";
+  p.Print({Tab(kStep)});
+  p.SetFontBold(true);
+  p.SetFontItalic(true);
+  const std::string l44 = read(), l45 = read(), l46 = read();
+  p.Print({l44, "  ", sys >= kExternal ? l46 : l45, "        "});
+  const std::string l47 = read();
+  p.Print({l47, "  ", RegenCell("Label1", 1), "  "});
+  const std::string l48 = read();
+  p.Print({l48, mark, "       "});
+  const std::string l49 = read();
+  p.PrintLine({l49, "  ", RegenCell("Label1", 3), "  ", metric ? "m3" : "gals", mark});
+}
+
+void CondensateReport::ExternalVessels() {
+  ui::Printer& p = env_.Printer;
+  const core::PlantConfig& c = env_.State.PlantConfig;
+  const bool metric = Metric();
+  auto read = [&] {
+    env_.File.ReadLabel(env_.Job.LineBuffer);
+    return LabelText(env_.Job.LineBuffer);
+  };
+  if (c.CationRegenSys != kExternal) {
+    for (int i = 50; i <= 58; ++i) read();
+    return;
+  }
+  // The window fills its cells from the polishing design when it loads; loaded for the print
+  // alone, it goes again afterwards.
+  ui::Form* sizes = env_.Ui.FindForm("Frm_ExtVesselSize");
+  const bool loadedHere = sizes != nullptr && !sizes->Loaded();
+  struct Unload {
+    ui::Form* form;
+    core::Flag& flag;
+    ~Unload() {
+      if (form == nullptr || !form->Loaded() || form->Visible()) return;
+      flag = core::FlagTrue;
+      form->Unload();
+      flag = core::FlagFalse;
+    }
+  } unload{loadedHere ? sizes : nullptr, env_.State.RunState.ProgramUnload};
+  if (loadedHere) sizes->Load();
+  auto cell = [&](int index) { return reader_.Cell("Frm_ExtVesselSize", "Label4", index); };
+  auto vessel = [&](const std::string& label, int v) {
+    p.PrintLine({Tab(kStep), label, Tab(67), cell(3 * v), Tab(81), cell(3 * v + 1), Tab(96), cell(3 * v + 2)});
+  };
+
+  p.Print({Tab(5)});
+  Blue();
+  p.PrintLine({kRule101});
+  TextColour();
+  p.PrintLine();
+  p.SetFontBold(true);
+  p.SetFontItalic(true);
+  p.Print({Tab(kStep), read()});
+  p.SetFontBold(false);
+  p.SetFontItalic(false);
+  const std::string l51 = read(), l52 = read(), l53 = read();
+  p.PrintLine({Tab(67), l51, Tab(81), l52, Tab(96), l53});
+  const char* length = metric ? "mm" : "feet";
+  p.PrintLine({Tab(67), length, Tab(81), metric ? "m²" : "ft²", Tab(96), length});
+  const std::string l54 = read(), l55 = read();
+  if (c.PolishLayout == kSacMixedBed) vessel(l54, 0);
+  if (c.PolishLayout == kSacSbaSac) vessel(l55, 0);
+  const std::string l56 = read();
+  if (c.PolishLayout == kMixedBed || c.PolishLayout == kSacMixedBed) vessel(l56, 1);
+  const std::string l57 = read(), l58 = read();
+  vessel(c.PolishLayout == kSacSbaSac ? l57 : l58, 2);
+}
+
+}  // namespace plz::printing

@@ -1,0 +1,452 @@
+#include "printing/CondensateReport.h"
+
+#include <ctime>
+
+#include "core/Codes.h"
+#include "core/GuardedStep.h"
+#include "core/Text.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+namespace plz::printing {
+
+namespace {
+
+using ui::Tab;
+
+constexpr ui::Colour kBlue = 0xFF0000;
+const std::string kRule101(101, '_');
+
+// The polishing layouts of condensate polishing.
+constexpr std::int16_t kMixedBed = 1;
+constexpr std::int16_t kSacMixedBed = 7;
+
+std::string Line(core::SnapshotReader& in) { return in.Next().value_or(""); }
+
+}  // namespace
+
+// ---- helpers
+
+std::string CondensateReport::Next() {
+  core::SkipOnFailure(env_.Skips, [&] { env_.File.ReadLabel(env_.Job.LineBuffer); });
+  return LabelText(env_.Job.LineBuffer);
+}
+
+void CondensateReport::NextSaved() {
+  core::SkipOnFailure(env_.Skips, [&] { env_.File.ReadLabel(env_.Job.SavedLabel, PrintJob::kSavedLabelWidth); });
+}
+
+void CondensateReport::Step(const std::function<void()>& statement) { core::SkipOnFailure(env_.Skips, statement); }
+
+bool CondensateReport::Metric() const { return core::IsSet(env_.State.UnitSystem.Metric); }
+
+std::string CondensateReport::Fmt(double value, std::string_view pattern) const {
+  return core::Format(value, pattern, core::SeparatorsFor(env_.State.RunState.DecimalSeparator));
+}
+
+std::string CondensateReport::FmtText(const std::string& text, std::string_view pattern) const {
+  return core::FormatText(text, pattern, core::SeparatorsFor(env_.State.RunState.DecimalSeparator));
+}
+
+std::string CondensateReport::ByMagnitude(double value) const {
+  return Fmt(value, core::ChooseFormatByMagnitude(value));
+}
+
+double CondensateReport::Parse(const std::string& text) const {
+  return core::ParseNumber(text, core::SeparatorsFor(env_.State.RunState.DecimalSeparator));
+}
+
+// A caption formatted for its own value: an empty or zero caption prints nothing, a text that is
+// no number prints as it stands.
+std::string CondensateReport::TextByMagnitude(const std::string& text) const {
+  return FmtText(text, core::ChooseFormatByMagnitude(Parse(text)));
+}
+
+void CondensateReport::Blue() { env_.Printer.SetForeColor(kBlue); }
+void CondensateReport::TextColour() { env_.Printer.SetForeColor(ui::sys::ButtonText); }
+
+void CondensateReport::Rule() {
+  Step([&] {
+    env_.Printer.Print({Tab(5)});
+    Blue();
+    env_.Printer.PrintLine({kRule101});
+  });
+  Step([&] { TextColour(); });
+}
+
+std::string CondensateReport::ReportFont() const {
+  std::string font = env_.Settings ? env_.Settings().Font : "";
+  return font.empty() ? "Arial" : font;
+}
+
+std::string CondensateReport::DesignKindMark() const {
+  switch (env_.State.RunState.DesignType) {
+    case core::design_type::NewPlant: return "- NPD";
+    case core::design_type::Evaluation: return "- EPE";
+    case core::design_type::Retrofit: return "- EPR";
+    default: return "- NPDc";
+  }
+}
+
+CondensateValues CondensateReport::ReadCondensate() const {
+  CondensateValues v;
+  core::SnapshotReader in = env_.Inputs.ReadSection(core::Section::CondAnal);
+  if (!in.AtEnd()) {
+    Line(in);  // the two load captions
+    Line(in);
+    for (std::string& text : v.Text) text = Line(in);
+    const double rows = Parse(Line(in));
+    // A count beyond the lines that follow ends with the section.
+    for (int r = 0; r < rows && !in.AtEnd() && r < 1000; ++r) v.ChemicalLoads.push_back(Line(in));
+    return v;
+  }
+  ui::Form* form = env_.Ui.FindForm("Frm_CondAnaL");
+  if (form == nullptr || !form->Loaded()) return v;
+  for (int i = 0; i < static_cast<int>(v.Text.size()); ++i) {
+    if (ui::Control* box = form->Find("Text1", i)) v.Text[i] = box->Property("Text");
+  }
+  if (auto* list = dynamic_cast<ui::ListBox*>(form->Find("List1", 4))) {
+    for (int r = 0; r < list->ListCount(); ++r) v.ChemicalLoads.push_back(list->List(r));
+  }
+  return v;
+}
+
+// ---- the first page
+
+void CondensateReport::PrintCondensateBasis() {
+  // Without its marker the section's labels print empty; the values still print.
+  if (!core::SkipOnFailure(env_.Skips, [&] { env_.File.Seek(env_.Job.LineBuffer, "!!PRINTCOND"); })) {
+    env_.Job.LineBuffer = std::string(PrintJob::kLabelWidth, ' ');
+  }
+  BasisHead();
+  BasisReferences();
+  BasisAnalysis();
+  BasisPlantData();
+  BasisClosing();
+}
+
+void CondensateReport::BasisHead() {
+  ui::Printer& p = env_.Printer;
+  Step([&] { p.SetPrintQuality(ui::kHighPrintQuality); });
+  Step([&] { p.PrintLine(); });
+  Step([&] { p.SetScaleMode(ui::scale::Centimetres); });
+  Step([&] {
+    const PrintSettings settings = env_.Settings();
+    if (core::UpperText(settings.Logo.substr(0, 6)) == "LOGO00") {
+      p.PaintPicture(settings.LogoPicture, 14.0, 0.2);
+    } else {
+      p.PaintPicture(settings.LogoPicture, 14.0, 0.2, 5.5, 2.5);
+    }
+  });
+  Step([&] { p.SetScaleMode(ui::scale::Twips); });
+  Step([&] { p.SetFontName(ReportFont()); });
+  Step([&] {
+    p.SetFontSize(16);
+    p.SetFontBold(true);
+    p.SetFontItalic(true);
+  });
+  Step([&] { p.PrintLine(); });
+  Step([&] { p.PrintLine(); });
+  Step([&] {
+    p.Print({Tab(4)});
+    Blue();
+  });
+  const std::string l1 = Next();
+  Step([&] { p.PrintLine({l1}); });
+  env_.Job.ReportTitle = Next();
+  Step([&] {
+    p.SetFontSize(20);
+    p.SetFontBold(true);
+  });
+  const std::string l3 = Next();
+  Step([&] { p.PrintLine({Tab(3), l3}); });
+  Step([&] {
+    TextColour();
+    p.SetFontBold(false);
+    p.SetFontItalic(false);
+    p.SetFontSize(10);
+  });
+  Step([&] { p.PrintLine(); });
+}
+
+void CondensateReport::BasisReferences() {
+  ui::Printer& p = env_.Printer;
+  const PrintSettings settings = env_.Settings();
+  // A block title on its rule: a short run of underscores, the title, a long run.
+  auto titledRule = [&](int before, int after) {
+    Step([&] {
+      Blue();
+      p.Print({Tab(5), std::string(before, '_')});
+    });
+    const std::string title = Next();
+    Step([&] {
+      p.SetFontSize(12);
+      p.SetFontBold(true);
+      p.SetFontItalic(true);
+      p.Print({title});
+    });
+    Step([&] {
+      p.SetFontSize(10);
+      p.SetFontBold(false);
+      p.SetFontItalic(false);
+      p.PrintLine({std::string(after, '_')});
+    });
+    Step([&] { TextColour(); });
+  };
+  titledRule(6, 87);
+  Step([&] { p.PrintLine(); });
+
+  const std::string l5 = Next();
+  Step([&] {
+    p.SetFontBold(false);
+    p.Print({Tab(6), l5, Tab(33)});
+  });
+  // The references as the last calculation saved them; a reference window the engineer has open
+  // keeps its unsaved edits.
+  const ReferenceValues r = reader_.ReadReferences();
+  Step([&] {
+    p.SetFontBold(true);
+    if (r.Engineering) {
+      p.Print({core::TrimText(r.Text[1])});
+    } else if (r.PlantUser) {
+      p.Print({core::TrimText(r.Text[4])});
+    }
+    p.SetFontBold(false);
+  });
+  const std::string l6 = Next();
+  Step([&] {
+    p.Print({Tab(70), l6, Tab(90)});
+    p.SetFontBold(true);
+    p.PrintLine({core::TrimText(r.Courtesy), " ", core::TrimText(r.Text[6])});
+  });
+  const std::string l7 = Next();
+  Step([&] {
+    p.SetFontBold(false);
+    p.Print({Tab(6), l7, Tab(33)});
+    p.SetFontBold(true);
+    p.PrintLine({core::TrimText(r.Text[7])});
+  });
+  const std::string l8 = Next();
+  env_.Job.PageCount = static_cast<std::int16_t>(settings.DesignLayout ? 3 : 2);
+  const std::string l9 = Next();
+  Step([&] {
+    p.SetFontBold(false);
+    p.Print({Tab(6), l8, Tab(33), static_cast<int>(env_.Job.PageCount), " ", l9, Tab(58)});
+    p.SetFontItalic(true);
+    p.SetFontSize(8);
+  });
+  const std::string l10 = Next();
+  Step([&] {
+    p.Print({l10, Tab(120)});
+    p.SetFontBold(true);
+    p.PrintLine({core::TrimText(settings.DesignerReference[8])});
+  });
+  Step([&] {
+    p.SetFontBold(false);
+    p.SetFontItalic(false);
+    p.PrintLine();
+  });
+  Step([&] { p.SetFontSize(10); });
+  titledRule(5, 77);
+  Step([&] { p.PrintLine(); });
+
+  const std::string l12 = Next();
+  Step([&] {
+    p.Print({Tab(6), l12, Tab(38)});
+    p.SetFontBold(true);
+    p.Print({core::TrimText(r.Text[1]), " - ", core::TrimText(r.Text[2]), Tab(75), core::TrimText(r.Text[3])});
+  });
+  Step([&] { p.SetFontBold(false); });
+  const std::string l13 = Next();
+  Step([&] {
+    p.Print({Tab(6), l13, Tab(38)});
+    p.SetFontBold(true);
+    p.PrintLine({core::TrimText(r.Text[4]), " - ", core::TrimText(r.Text[5])});
+  });
+  Step([&] { p.SetFontBold(false); });
+  const std::string l14 = Next();
+  const std::string l15 = Next();
+  Step([&] {
+    const core::Date today = env_.Today ? env_.Today() : core::LocalDateTime(std::time(nullptr)).date;
+    const std::string preparedBy = core::TrimText(r.Text[0]).empty() ? settings.DesignerReference[0] : r.Text[0];
+    p.PrintLine({Tab(6), l14, Tab(38), core::FormatDate(today), Tab(75), l15, " ", preparedBy});
+  });
+  Step([&] {
+    p.Print({Tab(6)});
+    p.SetFontSize(8);
+    p.SetFontItalic(true);
+  });
+  Next();  // read, not printed
+  Step([&] {
+    p.PrintLine({core::TrimText(env_.ProjectFile ? env_.ProjectFile() : ""), "  ",
+                 core::TrimText(env_.ProjectReference ? env_.ProjectReference() : ""), "  ", DesignKindMark()});
+  });
+  Step([&] {
+    p.SetFontSize(10);
+    p.SetFontItalic(false);
+  });
+  Rule();
+  Step([&] { p.SetFontItalic(true); });
+  Step([&] { p.PrintLine(); });
+  const std::string l17 = Next();
+  Step([&] { p.PrintLine({Tab(6), l17}); });
+  Step([&] {
+    p.SetFontItalic(false);
+    p.SetFontBold(false);
+  });
+}
+
+void CondensateReport::BasisAnalysis() {
+  ui::Printer& p = env_.Printer;
+  const CondensateValues v = ReadCondensate();
+  const std::array<std::string, 16>& t = v.Text;
+  const bool metric = Metric();
+  const char* conc = metric ? "mg/l" : "ppm";
+  const char* eq = metric ? "meq/l" : "ppm as CaCO3";
+  // The pH in single precision, as the window keeps it.
+  const float ph = static_cast<float>(Parse(t[0]));
+  Step([&] { p.PrintLine(); });
+  const std::string l18 = Next();
+  const std::string l19 = Next();
+  Step([&] {
+    p.PrintLine({Tab(10), l18, Tab(40), TextByMagnitude(t[0]), Tab(65), l19, Tab(95), FmtText(t[1], "#0"), " ", "°C",
+                 "   ", FmtText(t[2], "##0"), " ", "°F"});
+  });
+  const std::string l20 = Next();
+  const std::string l21 = Next();
+  const std::string l22 = Next();
+  Step([&] {
+    p.PrintLine({Tab(10), ph >= 8.3f ? l20 : l21, Tab(40), TextByMagnitude(t[3]), Tab(49), "µS/cm", Tab(65), l22,
+                 Tab(95), TextByMagnitude(t[4]), Tab(105), conc});
+  });
+  // The pH-control chemicals with a load, each on a line of its own.
+  for (int k = 0; k < 6; ++k) {
+    Step([&] { p.Print({Tab(10)}); });
+    const std::string label = Next();
+    const std::string load = k < static_cast<int>(v.ChemicalLoads.size()) ? v.ChemicalLoads[k] : "";
+    if (Parse(load) > 0) Step([&] { p.Print({label, Tab(40), load, Tab(49), conc}); });
+  }
+  const std::string l29 = Next();
+  Step([&] { p.PrintLine({Tab(65), l29, Tab(95), TextByMagnitude(t[10]), Tab(105), conc}); });
+  const std::string l30 = Next();
+  const std::string l31 = Next();
+  Step([&] {
+    p.PrintLine({Tab(10), l30, Tab(40), TextByMagnitude(t[6]), Tab(49), conc, Tab(65), l31, Tab(95),
+                 TextByMagnitude(t[9]), Tab(105), conc});
+  });
+  const std::string l32 = Next();
+  const std::string l33 = Next();
+  Step([&] {
+    p.PrintLine({Tab(10), l32, Tab(40), TextByMagnitude(t[11]), Tab(49), eq, Tab(65), l33, Tab(95),
+                 TextByMagnitude(t[12]), Tab(105), eq});
+  });
+  Next();  // read, not printed
+  Step([&] { p.PrintLine(); });
+  const std::string l35 = Next();
+  Step([&] {
+    p.PrintLine({Tab(10), l35, Tab(40), FmtText(t[13], "#,###,###"), Tab(49), metric ? "mg/l NaCl" : "ppm NaCl"});
+  });
+  for (int i = 36; i <= 39; ++i) Next();
+}
+
+void CondensateReport::BasisPlantData() {
+  ui::Printer& p = env_.Printer;
+  const core::DesignState& s = env_.State;
+  const bool metric = Metric();
+  Step([&] { p.PrintLine(); });
+  Rule();
+  Step([&] { p.PrintLine(); });
+  const std::string l40 = Next();
+  Step([&] {
+    p.PrintLine({Tab(10), l40, Tab(55), ByMagnitude(s.PlantInput.NetFlow), Tab(65), metric ? "m3/h" : "gpm"});
+  });
+  Step([&] { p.PrintLine(); });
+  const std::string l41 = Next();
+  Step([&] { p.PrintLine({Tab(10), l41, Tab(55), Fmt(s.PlantInput.Lines, "#0")}); });
+  Step([&] { p.PrintLine(); });
+  const std::string l42 = Next();
+  Step([&] {
+    const std::int16_t layout = s.PlantConfig.PolishLayout;
+    const char* train = layout == kMixedBed ? "[MB]" : layout == kSacMixedBed ? "[SAC]-[MB]" : "[SAC]-[SBA]-[SAC]";
+    p.PrintLine({Tab(10), l42, Tab(55), train});
+  });
+  Step([&] { p.PrintLine(); });
+  Rule();
+  Step([&] { p.PrintLine(); });
+  Step([&] {
+    p.SetFontBold(true);
+    p.SetFontItalic(true);
+  });
+  const std::string l43 = Next();
+  Step([&] { p.PrintLine({Tab(6), l43}); });
+  Step([&] {
+    p.SetFontBold(false);
+    p.SetFontItalic(false);
+  });
+  const std::string l44 = Next();
+  const std::string l45 = Next();
+  Step([&] { p.Print({Tab(52), l44, Tab(65), l45}); });
+  const core::TreatedWaterSpec& q = s.TreatedWaterSpec;
+  const std::string l46 = Next();
+  Step([&] {
+    p.PrintLine({Tab(6), l46, Tab(54), ByMagnitude(q.AvgConductivity), Tab(67), ByMagnitude(q.EndConductivity), Tab(84),
+                 "MicroSiemens/cm"});
+  });
+  Step([&] { p.PrintLine(); });
+  const std::string l47 = Next();
+  Step([&] {
+    p.PrintLine({Tab(6), l47, Tab(54), ByMagnitude(q.AvgSilica), Tab(67), ByMagnitude(q.EndSilica), Tab(84),
+                 metric ? "mg/l" : "ppm"});
+  });
+  Rule();
+  Step([&] { p.PrintLine(); });
+  const std::string l48 = Next();
+  Step([&] {
+    const auto seps = core::SeparatorsFor(s.RunState.DecimalSeparator);
+    const bool hcl = s.PlantConfig.AcidType == 0;
+    p.PrintLine({Tab(6), l48, Tab(48), hcl ? "HCl" : "H2SO4", "   ",
+                 core::DoubleText(hcl ? s.RegenInput.HclConc : s.RegenInput.H2so4Conc, seps) + "%", "          ",
+                 "NaOH", "   ", core::DoubleText(s.RegenInput.NaohConc, seps) + "%"});
+  });
+  Step([&] { p.PrintLine(); });
+}
+
+void CondensateReport::BasisClosing() {
+  ui::Printer& p = env_.Printer;
+  PrintJob& job = env_.Job;
+  Step([&] { p.SetFontSize(10); });
+  Rule();
+  Step([&] { p.PrintLine(); });
+  Step([&] {
+    p.SetFontSize(8);
+    p.Print({Tab(6)});
+    p.SetFontItalic(true);
+  });
+  const PrintSettings settings = env_.Settings();
+  for (int i = 0; i < 4; ++i) {
+    Step([&] {
+      if (i > 0) p.Print({Tab(6)});
+      p.PrintLine({settings.Disclaimer[i]});
+    });
+  }
+  Next();
+  for (int i = 50; i <= 53; ++i) NextSaved();
+  Step([&] { p.PrintLine(); });
+  Step([&] {
+    p.Print({Tab(6)});
+    p.SetFontSize(7);
+  });
+  job.CationTrainCode = Next();
+  Step([&] { p.Print({job.CationTrainCode, " ", env_.State.RunState.Version}); });
+  job.PolishTrainCode = Next();
+  Step([&] { p.PrintLine(); });
+  Step([&] {
+    p.SetFontItalic(false);
+    p.Print({Tab(145)});
+    p.SetFontSize(10);
+  });
+  job.AnionTrainCode = Next();
+  Step([&] { p.PrintLine({job.AnionTrainCode, p.Page()}); });
+}
+
+}  // namespace plz::printing

@@ -1,0 +1,835 @@
+#include "printing/RegenPages.h"
+
+#include "core/Checked.h"
+#include "core/Codes.h"
+#include "core/GuardedStep.h"
+#include "core/StoreRecords.h"
+#include "core/Text.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+namespace plz::printing {
+
+namespace {
+
+using ui::Tab;
+namespace R = core::StoRegVa;
+
+const std::string kRule104(104, '_');
+constexpr ui::Colour kBlue = 0xFF0000;
+
+constexpr const char* kSheet = "Frm_ReSultReg";
+constexpr const char* kSummary = "Frm_ResultNeuTral";
+constexpr const char* kWaste = "Frm_WasTeConc";
+constexpr const char* kMechanical = "Frm_ReSultSize";
+constexpr const char* kPerformance = "Frm_ResultDesiGn";
+
+// The flow-sheet columns by their controls.
+constexpr const char* kName = "Label13";
+constexpr const char* kRemark = "Label14";
+constexpr const char* kFlow = "Label16";
+constexpr const char* kVelocity = "Label17";
+constexpr const char* kDuration = "Label18";
+constexpr const char* kWater = "Label19";
+constexpr const char* kVolume = "Label20";
+constexpr const char* kDosage = "Label22";
+
+// The summary's consumption volumes, litres (US gals) of commercial chemical.
+constexpr int kAcidConsumption = 10;
+constexpr int kNaohConsumption = 12;
+
+// A number as Str writes it: a blank in the sign's place, a point as the decimal separator.
+std::string StrText(double value) {
+  std::string text = core::PrintedNumber(value, core::SeparatorsFor('.'));
+  if (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+// ---- helpers
+
+std::string RegenPages::Next() {
+  core::SkipOnFailure(env_.Skips, [&] { env_.File.ReadLabel(env_.Job.LineBuffer); });
+  return LabelText(env_.Job.LineBuffer);
+}
+
+std::string RegenPages::NextSaved() {
+  core::SkipOnFailure(env_.Skips, [&] { env_.File.ReadLabel(env_.Job.SavedLabel, PrintJob::kSavedLabelWidth); });
+  return LabelText(env_.Job.SavedLabel);
+}
+
+void RegenPages::Skip(int lines) {
+  for (env_.Job.Index = 1; env_.Job.Index <= lines; ++env_.Job.Index) Next();
+}
+
+void RegenPages::Step(const std::function<void()>& statement) { core::SkipOnFailure(env_.Skips, statement); }
+
+bool RegenPages::Metric() const { return core::IsSet(env_.State.UnitSystem.Metric); }
+
+double RegenPages::Parse(const std::string& text) const {
+  return core::ParseNumber(text, core::SeparatorsFor(env_.State.RunState.DecimalSeparator));
+}
+
+std::string RegenPages::Fmt(double value, std::string_view pattern) const {
+  return core::Format(value, pattern, core::SeparatorsFor(env_.State.RunState.DecimalSeparator));
+}
+
+std::string RegenPages::FmtText(const std::string& text, std::string_view pattern) const {
+  return core::FormatText(text, pattern, core::SeparatorsFor(env_.State.RunState.DecimalSeparator));
+}
+
+std::string RegenPages::Cell(const char* form, const char* control, int index) const {
+  ui::Form* f = env_.Ui.FindForm(form);
+  if (f == nullptr || !f->Loaded()) return "";
+  ui::Control* c = f->Find(control, index);
+  return c == nullptr ? "" : c->Property("Caption");
+}
+
+std::string RegenPages::Sheet(const char* control, int row) const { return Cell(kSheet, control, row); }
+std::string RegenPages::Trimmed(const char* control, int row) const { return core::TrimText(Sheet(control, row)); }
+std::string RegenPages::Summary(const char* control, int index) const { return Cell(kSummary, control, index); }
+
+bool RegenPages::SilicaRisk(int code) const {
+  return env_.Records.RegenDesign.SilicaRisk == code || env_.Records.RegenRvp.SilicaRisk == code;
+}
+
+void RegenPages::Blue() { env_.Printer.SetForeColor(kBlue); }
+void RegenPages::TextColour() { env_.Printer.SetForeColor(ui::sys::ButtonText); }
+
+void RegenPages::Rule() {
+  ui::Printer& p = env_.Printer;
+  Step([&] { p.Print({Tab(5)}); });
+  Step([&] { Blue(); });
+  Step([&] { p.PrintLine({kRule104}); });
+  Step([&] { TextColour(); });
+}
+
+std::string RegenPages::WaterWord(int row, const char* other) {
+  ui::Printer& p = env_.Printer;
+  const std::string water = Trimmed(kWater, row);
+  const std::string demin = Next();
+  std::string word;
+  if (water == "Demin") {
+    word = demin;
+    Next();
+  } else {
+    const std::string second = Next();
+    if (water == other) word = second;
+  }
+  Step([&] { p.Print({Tab(95), word}); });
+  return word;
+}
+
+void RegenPages::RawWord(int row) {
+  const std::string raw = Next();
+  const std::string word = Trimmed(kWater, row) == "Raw" ? raw : "";
+  Step([&] { env_.Printer.Print({Tab(95), word}); });
+}
+
+void RegenPages::FlowColumns(int row, bool trim) {
+  ui::Printer& p = env_.Printer;
+  auto cell = [&](const char* control) { return trim ? Trimmed(control, row) : Sheet(control, row); };
+  Step([&] { p.Print({Tab(55), cell(kFlow)}); });
+  Step([&] { p.Print({Tab(67), cell(kVelocity)}); });
+  Step([&] { p.Print({Tab(84), cell(kDuration)}); });
+}
+
+void RegenPages::Volume(int row, bool trim) {
+  Step([&] { env_.Printer.PrintLine({Tab(108), trim ? Trimmed(kVolume, row) : Sheet(kVolume, row)}); });
+}
+
+// ---- the flow-sheet page
+
+void RegenPages::PrintRegenResults() {
+  PageFrame();
+  CationRows();
+  AnionRows();
+  AnionTail();
+  Notes();
+  Consumption();
+}
+
+void RegenPages::PageFrame() {
+  ui::Printer& p = env_.Printer;
+  const core::DesignState& s = env_.State;
+  const int margin = Metric() ? 3 : 1;
+  for (env_.Job.Index = 1; env_.Job.Index <= margin; ++env_.Job.Index) Step([&] { p.PrintLine(); });
+
+  Step([&] { p.Print({Tab(5)}); });
+  Step([&] { p.SetFontSize(18); });
+  Step([&] { p.SetFontBold(true); });
+  Step([&] { p.SetFontItalic(true); });
+  const std::string title = Next();
+  Step([&] { Blue(); });
+  Step([&] { p.PrintLine({title}); });
+  Step([&] { TextColour(); });
+  Step([&] { p.SetFontBold(false); });
+  Step([&] { p.SetFontSize(8); });
+
+  // The project line, still in italics.
+  Step([&] { p.Print({Tab(6), env_.Job.ReportTitle + "-"}); });
+  Next();
+  Step([&] {
+    std::string kind;
+    switch (s.RunState.DesignType) {
+      case core::design_type::NewPlant: kind = "- NPD"; break;
+      case core::design_type::Evaluation: kind = "- EPE"; break;
+      case core::design_type::Retrofit: kind = "- EPR"; break;
+      default: kind = "- NPDc";
+    }
+    const std::string file = env_.ProjectFile ? core::TrimText(env_.ProjectFile()) : "";
+    const std::string reference = env_.ProjectReference ? core::TrimText(env_.ProjectReference()) : "";
+    p.PrintLine({file, "  ", reference, "  ", kind});
+  });
+
+  Step([&] { p.SetFontItalic(false); });
+  Step([&] { p.SetFontSize(10); });
+  Rule();
+  Step([&] { p.PrintLine(); });
+
+  // Two heading lines; the second starts on a new line by the tab to column 55.
+  Step([&] {
+    p.SetFontBold(true);
+    p.SetFontItalic(true);
+  });
+  Step([&] { p.Print({Tab(6)}); });
+  const std::string step = Next();
+  Step([&] { p.Print({step}); });
+  Step([&] {
+    p.SetFontBold(false);
+    p.SetFontItalic(false);
+  });
+  for (int column : {55, 67, 84, 95, 108}) {
+    const std::string heading = Next();
+    Step([&] { p.Print({Tab(column), heading}); });
+  }
+  const bool metric = Metric();
+  Step([&] { p.Print({Tab(55), metric ? "m3/h" : "gpm"}); });
+  Step([&] { p.Print({Tab(67), metric ? "m/h" : "gpm/ft²"}); });
+  const std::string minutes = Next();
+  Step([&] { p.Print({Tab(84), minutes}); });
+  const std::string used = Next();
+  Step([&] { p.Print({Tab(95), used}); });
+  Step([&] { p.PrintLine({Tab(108), metric ? "m3" : "gals"}); });
+  Step([&] { p.PrintLine(); });
+}
+
+void RegenPages::CationRows() {
+  ui::Printer& p = env_.Printer;
+  const core::PlantConfig& c = env_.State.PlantConfig;
+
+  // Row 0: the WAC backwash or compaction, named only for a backwash.
+  const std::string wac = Next();
+  if (Trimmed(kName, 0) == "WAC backwash") Step([&] { p.Print({Tab(6), wac}); });
+  Step([&] { p.Print({Tab(41), Sheet(kRemark, 0)}); });
+  FlowColumns(0);
+  RawWord(0);
+  Volume(0);
+
+  // Row 1: the SAC or the layered cation bed.
+  std::array<std::string, 4> names;
+  for (std::string& name : names) name = Next();
+  const std::string step1 = Trimmed(kName, 1);
+  const bool holdDown = c.CationRegenSys == 3 || c.CationRegenSys == 4;
+  std::string name;
+  if (step1 == "SAC compaction") name = names[0];
+  if (step1 == "SAC backwash") name = names[1] + (holdDown ? " (+)" : "");
+  if (step1 == "LBC compaction") name = names[2];
+  if (step1 == "LBC backwash") name = names[3] + (holdDown ? " (+)" : "");
+  Step([&] { p.Print({Tab(6), name}); });
+  FlowColumns(1, true);
+  WaterWord(1, "Raw");
+  Volume(1, true);
+
+  AcidInjection();
+  AcidThroughWac();
+  CationTail();
+}
+
+void RegenPages::AcidInjection() {
+  ui::Printer& p = env_.Printer;
+  const core::PlantConfig& c = env_.State.PlantConfig;
+  const bool hcl = c.AcidType == 0;
+
+  const std::string hclName = Next();
+  std::string name = hclName;
+  if (hcl) {
+    Step([&] { p.Print({Tab(6), hclName}); });
+    Skip(7);
+  } else {
+    name = Next();
+    Step([&] { p.Print({Tab(6), name + " (1)"}); });
+  }
+  Step([&] { p.Print({Tab(41), Sheet(kRemark, 3)}); });
+  Step([&] { p.Print({Tab(46), "% "}); });
+  FlowColumns(3);
+  WaterWord(3, "Raw");
+  Volume(3);
+  AcidLine(3, 1);
+  if (hcl) return;
+
+  // The second and third steps of sulphuric acid in steps.
+  const bool stepwise = c.AcidType == 2;
+  const std::string second = Next();
+  if (stepwise && env_.Stores.ReadRegenValue(R::AcidStep2Concentration) > 0) {
+    Step([&] { p.Print({Tab(6), second + " (2)"}); });
+    Step([&] { p.Print({Tab(41), Sheet(kRemark, 4)}); });
+    Step([&] { p.Print({Tab(46), "% "}); });
+    FlowColumns(4);
+    WaterWord(4, "Raw");
+    Volume(4);
+    AcidLine(4, 2);
+  } else {
+    Skip(2);
+  }
+  const std::string third = Next();
+  if (stepwise && env_.Stores.ReadRegenValue(R::AcidStep3Concentration) > 0) {
+    const bool velocity = !Trimmed(kVelocity, 5).empty();
+    Step([&] { p.Print({Tab(6), third + " (3)"}); });
+    Step([&] { p.Print({Tab(41), Sheet(kRemark, 5)}); });
+    if (velocity) Step([&] { p.Print({Tab(46), "% "}); });
+    FlowColumns(5);
+    WaterWord(5, "Raw");
+    Volume(5);
+    if (velocity) AcidLine(5, 3);
+  } else {
+    Skip(2);
+  }
+}
+
+// The commercial acid under an injection row: its concentration and its flow during the step.
+void RegenPages::AcidLine(int row, int step) {
+  ui::Printer& p = env_.Printer;
+  const core::RegenInput& r = env_.State.RegenInput;
+  const double conc = env_.State.PlantConfig.AcidType == 0 ? r.HclConc : r.H2so4Conc;
+  Step([&] { p.Print({Tab(41), conc}); });
+  Step([&] { p.Print({Tab(46), "% "}); });
+  Step([&] { p.PrintLine({Tab(55), Fmt(AcidFlow(row, step), "#0.00")}); });
+}
+
+double RegenPages::AcidFlow(int row, int step) const {
+  const core::DesignState& s = env_.State;
+  const core::UnitSystem& u = s.UnitSystem;
+  const double acid = Parse(Summary("Label2", kAcidConsumption));
+  const double minutes = Parse(Sheet(kDuration, row));
+  double amount = acid;
+  if (s.PlantConfig.AcidType == 2) {
+    const double volume = s.RunState.DesignType == core::design_type::NewPlant
+                              ? env_.Stores.ReadRegenValue(R::SacResinVolume)
+                              : env_.Records.ResinVolumesRvp.SacVolume;
+    const double basis = env_.Stores.ReadRegenValue(R::AcidBasisVolume);
+    const double share = core::CheckedDiv(Parse(Sheet(kDosage, step - 1)) * volume, basis);
+    amount = share * acid;
+  }
+  return core::CheckedDiv(core::CheckedDiv(amount, u.ResinVolume) * u.MinutesMetric, minutes);
+}
+
+void RegenPages::AcidThroughWac() {
+  ui::Printer& p = env_.Printer;
+  const core::PlantConfig& c = env_.State.PlantConfig;
+  const bool wacAhead = c.CationLayout != 2 && c.CationLayout < 9;
+  const std::string name = Next();
+  if (wacAhead && c.AcidType != 2) {
+    Step([&] { p.Print({Tab(6), name}); });
+    Step([&] { p.Print({Tab(41), Sheet(kRemark, 6) + " %"}); });
+    FlowColumns(6);
+    RawWord(6);
+    Volume(6);
+    Skip(3);
+    return;
+  }
+  if (!wacAhead) {
+    Skip(4);
+    return;
+  }
+  // Sulphuric acid in steps: one line per step, all with the same water word.
+  const std::string water = Next();
+  const std::array<std::int16_t, 3> concentration = {0, R::AcidStep2Concentration, R::AcidStep3Concentration};
+  for (int k = 0; k < 3; ++k) {
+    const std::string stepName = Next();
+    if (k > 0 && !(env_.Stores.ReadRegenValue(concentration[k]) > 0)) continue;
+    const int row = 18 + k;
+    Step([&] { p.Print({Tab(6), stepName}); });
+    Step([&] { p.Print({Tab(41), Sheet(kRemark, row) + " %"}); });
+    FlowColumns(row);
+    Step([&] { p.Print({Tab(95), water}); });
+    Volume(row);
+  }
+}
+
+void RegenPages::CationTail() {
+  ui::Printer& p = env_.Printer;
+  const core::DesignState& s = env_.State;
+  const core::PlantConfig& c = s.PlantConfig;
+  const bool metric = Metric();
+
+  // Row 7: the displacement.
+  const std::string displacement = Next();
+  Step([&] { p.Print({Tab(6), displacement}); });
+  Step([&] { p.Print({Tab(41), Sheet(kRemark, 7)}); });
+  const std::string bv = Next();
+  Step([&] { p.Print({Tab(46), metric ? bv : "gals/ft3"}); });
+  FlowColumns(7);
+  WaterWord(7, "Raw");
+  Volume(7);
+
+  // The displacement through the WAC of a WAC and SAC in two vessels; the line stays open.
+  const std::string throughWac = Next();
+  if (c.CationLayout == 3) {
+    Step([&] { p.Print({Tab(6), throughWac}); });
+    Step([&] { p.Print({Tab(55), FmtText(Sheet(kFlow, 7), "#0.0")}); });
+    Step([&] {
+      const double area = Parse(Cell(kMechanical, "Label16", 10));
+      p.Print({Tab(67), Fmt(core::CheckedDiv(Parse(Sheet(kFlow, 7)), area), "#0.0")});
+    });
+  }
+
+  // Row 8: resin settling of the Strativ and U.F.D systems.
+  const std::string settling = Next();
+  if (c.CationRegenSys == 1 || c.CationRegenSys == 7) {
+    Step([&] { p.Print({Tab(6), settling}); });
+    Step([&] { p.PrintLine({Tab(84), Sheet(kDuration, 8)}); });
+  }
+
+  // Row 9: the cation rinse, when the rinse goes to waste.
+  const std::string rinse = Next();
+  if (s.RegenInput.RinseMode == 0) {
+    Step([&] { p.Print({Tab(6), rinse}); });
+    Step([&] { p.Print({Tab(41), Sheet(kRemark, 9)}); });
+    const std::string unit = Next();
+    Step([&] { p.Print({Tab(46), metric ? unit : "gals/ft3"}); });
+    FlowColumns(9);
+    RawWord(9);
+    Volume(9);
+  } else {
+    Skip(2);
+  }
+}
+
+void RegenPages::AnionRows() {
+  ui::Printer& p = env_.Printer;
+  const core::PlantConfig& c = env_.State.PlantConfig;
+
+  // Ends an open displacement line, or leaves an empty line between the two sides.
+  Step([&] { p.PrintLine({""}); });
+
+  // Row 10: the WBA backwash or compaction, named only for a backwash.
+  const std::string wba = Next();
+  if (Trimmed(kName, 10) == "WBA backwash") Step([&] { p.Print({Tab(6), wba}); });
+  Step([&] { p.Print({Tab(41), Sheet(kRemark, 10)}); });
+  Step([&] { p.Print({Tab(46), "      "}); });
+  FlowColumns(10);
+  WaterWord(10, "Decat");
+  Volume(10);
+
+  // Row 11: the SBA or the layered anion bed.
+  std::array<std::string, 4> names;
+  for (std::string& name : names) name = Next();
+  const std::string step11 = Trimmed(kName, 11);
+  const bool holdDown = c.AnionRegenSys == 3 || c.AnionRegenSys == 4;
+  std::string name;
+  if (step11 == "SBA compaction") name = names[0];
+  if (step11 == "SBA backwash") name = names[1] + (holdDown ? " (+)" : "");
+  if (step11 == "LBA compaction") name = names[2];
+  if (step11 == "LBA backwash") name = names[3] + (holdDown ? " (+)" : "");
+  Step([&] { p.Print({Tab(6), name}); });
+  FlowColumns(11);
+  WaterWord(11, "Decat");
+  Volume(11);
+
+  // Row 13, the caustic injection; in two steps it is followed by row 25 with the same name.
+  const bool twoSteps = SilicaRisk(2);
+  causticName_ = Next();
+  Step([&] { p.Print({Tab(6), causticName_ + (twoSteps ? " (1)" : "")}); });
+  Step([&] { p.Print({Tab(41), Sheet(kRemark, 13)}); });
+  Step([&] { p.Print({Tab(46), "% "}); });
+  FlowColumns(13);
+  causticWater_ = WaterWord(13, "Decat");
+  Volume(13);
+  CausticLine(13);
+  if (twoSteps) {
+    Step([&] { p.Print({Tab(6), causticName_ + " (2)"}); });
+    Step([&] { p.Print({Tab(41), Sheet(kRemark, 25)}); });
+    Step([&] { p.Print({Tab(46), "% "}); });
+    FlowColumns(25);
+    Step([&] { p.Print({Tab(95), causticWater_}); });
+    Volume(25);
+    CausticLine(25);
+  }
+}
+
+void RegenPages::CausticLine(int row) {
+  ui::Printer& p = env_.Printer;
+  Step([&] { p.Print({Tab(41), env_.State.RegenInput.NaohConc}); });
+  Step([&] { p.Print({Tab(46), "% "}); });
+  Step([&] { p.PrintLine({Tab(55), Fmt(CausticFlow(row), "#0.00")}); });
+}
+
+double RegenPages::CausticFlow(int row) const {
+  const core::UnitSystem& u = env_.State.UnitSystem;
+  double caustic = Parse(Summary("Label2", kNaohConsumption));
+  if (SilicaRisk(2)) caustic /= 2;
+  return core::CheckedDiv(core::CheckedDiv(caustic, u.ResinVolume) * u.MinutesMetric, Parse(Sheet(kDuration, row)));
+}
+
+void RegenPages::AnionTail() {
+  ui::Printer& p = env_.Printer;
+  const core::DesignState& s = env_.State;
+  const core::PlantConfig& c = s.PlantConfig;
+  const bool metric = Metric();
+
+  // Row 14: the caustic through the WBA; its water and volume go on the next line.
+  const std::string throughWba = Next();
+  if (c.AnionLayout == 3 || c.AnionLayout == 6) {
+    Step([&] { p.Print({Tab(6), throughWba + " " + (SilicaRisk(1) ? "(*)" : "")}); });
+    Step([&] { p.Print({Tab(41), Trimmed(kRemark, 14)}); });
+    Step([&] { p.Print({Tab(46), "% "}); });
+    Step([&] { p.Print({Tab(55), Sheet(kFlow, 14)}); });
+    Step([&] { p.Print({Tab(67), Sheet(kVelocity, 14)}); });
+    Step([&] { p.PrintLine({Tab(84), Sheet(kDuration, 14)}); });
+    WaterWord(14, "Decat");
+    Volume(14);
+  } else {
+    Skip(2);
+  }
+
+  // Row 15: the caustic displacement.
+  const std::string displacement = Next();
+  Step([&] { p.Print({Tab(6), displacement}); });
+  Step([&] { p.Print({Tab(41), Sheet(kRemark, 15)}); });
+  const std::string bv = Next();
+  Step([&] { p.Print({Tab(46), metric ? bv : "gals/ft3"}); });
+  FlowColumns(15);
+  WaterWord(15, "Decat");
+  Volume(15);
+
+  // The displacement through the WBA of a WBA and SBA in two vessels; the line stays open.
+  const std::string throughWbaLine = Next();
+  if (c.AnionLayout == 3) {
+    Step([&] { p.Print({Tab(6), throughWbaLine}); });
+    Step([&] { p.Print({Tab(55), Sheet(kFlow, 15)}); });
+    Step([&] {
+      const double area = s.RunState.DesignType == core::design_type::NewPlant
+                              ? env_.Records.AnionTrainDesign.WbaVesselArea
+                              : env_.Stores.ReadSizeValue(core::StoSizVa::WbaArea);
+      p.Print({Tab(67), Fmt(core::CheckedDiv(Parse(Sheet(kFlow, 15)), area), "#0.0")});
+    });
+  }
+
+  // Row 16: resin settling of the Strativ and U.F.D systems.
+  const std::string settling = Next();
+  if (c.AnionRegenSys == 1 || c.AnionRegenSys == 7) {
+    Step([&] { p.Print({Tab(6), settling}); });
+    Step([&] { p.PrintLine({Tab(84), Sheet(kDuration, 16)}); });
+  }
+
+  // Row 17, the anion rinse to waste, or the rinse-recycling line.
+  const std::string rinse = Next();
+  if (s.RegenInput.RinseMode == 0) {
+    Step([&] { p.Print({Tab(6), rinse}); });
+    Step([&] { p.Print({Tab(41), Sheet(kRemark, 17)}); });
+    const std::string unit = Next();
+    Step([&] { p.Print({Tab(46), metric ? unit : "gals/ft3"}); });
+    FlowColumns(17);
+    WaterWord(17, "Decat");
+    Volume(17);
+    Next();
+  } else {
+    Skip(3);
+    Step([&] { p.PrintLine({""}); });
+    const std::string recycling = Next();
+    Step([&] { p.Print({Tab(6), recycling}); });
+    Step([&] { p.Print({Tab(55), Cell(kPerformance, "Label16", 18)}); });
+    Step([&] { p.PrintLine({Tab(84), Summary("Label5", 2)}); });
+  }
+  Step([&] { p.PrintLine({""}); });
+}
+
+void RegenPages::Notes() {
+  ui::Printer& p = env_.Printer;
+  const core::PlantConfig& c = env_.State.PlantConfig;
+  auto holdDown = [](int system) { return system == 3 || system == 4; };
+
+  // The note of the " (+)" mark stays open; the next tab starts a new line.
+  const std::string plus = Next();
+  if (holdDown(c.CationRegenSys) || holdDown(c.AnionRegenSys)) {
+    Step([&] { p.Print({Tab(6)}); });
+    Step([&] { p.SetFontSize(8); });
+    Step([&] { p.SetFontItalic(true); });
+    Step([&] { p.Print({plus}); });
+  }
+
+  // The silica note with the caustic sent to waste.
+  if (SilicaRisk(1)) {
+    Step([&] { p.Print({Tab(6)}); });
+    Step([&] { p.SetFontSize(7); });
+    Step([&] { p.SetFontItalic(true); });
+    const std::string first = NextSaved();
+    Step([&] { p.PrintLine({first}); });
+    Step([&] { p.SetFontSize(10); });
+    Step([&] { p.SetFontItalic(false); });
+    Step([&] { p.Print({Tab(6)}); });
+    Step([&] { p.SetFontSize(7); });
+    Step([&] { p.SetFontItalic(true); });
+    const std::string before = Next();
+    Step([&] { p.Print({before, " "}); });
+    Step([&] { p.Print({Fmt(env_.Stores.ReadRegenValue(R::ThoroughfareNaoh), "#,###,##0"), " "}); });
+    Step([&] { p.Print({Metric() ? "kg NaOH 100%" : "lbs NaOH 100%", " "}); });
+    const std::string after = NextSaved();
+    Step([&] { p.PrintLine({after}); });
+  } else {
+    NextSaved();
+    Next();
+    NextSaved();
+  }
+  Step([&] { p.SetFontSize(10); });
+  Step([&] { p.SetFontItalic(false); });
+  Rule();
+  Step([&] { p.PrintLine({""}); });
+}
+
+void RegenPages::Consumption() {
+  ui::Printer& p = env_.Printer;
+  const core::DesignState& s = env_.State;
+  const core::RegenInput& r = s.RegenInput;
+  const core::NumberSeparators seps = core::SeparatorsFor(s.RunState.DecimalSeparator);
+  const bool metric = Metric();
+
+  Step([&] { p.Print({Tab(10)}); });
+  const std::string heading = Next();
+  Step([&] {
+    p.SetFontBold(true);
+    p.SetFontItalic(true);
+  });
+  Step([&] { p.Print({heading}); });
+  Step([&] {
+    p.SetFontBold(false);
+    p.SetFontItalic(false);
+  });
+  const std::string litres = Next();
+  const std::string unit = metric ? litres : "gals";
+  Step([&] {
+    const bool hcl = s.PlantConfig.AcidType == 0;
+    const std::string chemical = hcl ? " HCl " : " H2SO4 ";
+    const double conc = hcl ? r.HclConc : r.H2so4Conc;
+    p.Print(
+        {Tab(55), Summary("Label2", kAcidConsumption) + " " + unit + chemical + core::DoubleText(conc, seps) + "%"});
+  });
+  Step([&] {
+    p.PrintLine({Tab(84), Summary("Label2", kNaohConsumption) + " " + unit + " NaOH " +
+                              core::DoubleText(r.NaohConc, seps) + "%"});
+  });
+  Step([&] { p.PrintLine({""}); });
+  Rule();
+}
+
+// ---- times, balance, neutralisation and footer
+
+void RegenPages::PrintRegenTiming() {
+  ui::Printer& p = env_.Printer;
+  const core::DesignState& s = env_.State;
+  const core::RegenInput& r = s.RegenInput;
+  const bool metric = Metric();
+  const int process = s.RunState.ProcessCode;
+  const std::string volumeUnit = metric ? "m3" : "gals";
+
+  // The section's marker; a language file whose page above has other lines finds it as well.
+  Step([&] { env_.File.Seek(env_.Job.LineBuffer, "!!REGETIME"); });
+
+  // Times and water volumes.
+  auto boldItalic = [&](bool on) {
+    Step([&] {
+      p.SetFontBold(on);
+      p.SetFontItalic(on);
+    });
+  };
+  Step([&] { p.Print({Tab(10)}); });
+  boldItalic(true);
+  const std::string total = Next();
+  Step([&] { p.Print({total}); });
+  boldItalic(false);
+  Step([&] { p.Print({Tab(45), Summary("Label5", 3)}); });
+  const std::string hours = Next();
+  Step([&] { p.Print({Tab(50), hours}); });
+  Step([&] { p.Print({Tab(69)}); });
+  boldItalic(true);
+  const std::string totalWater = Next();
+  Step([&] { p.Print({totalWater}); });
+  boldItalic(false);
+  Step([&] { p.Print({Tab(95), Summary("Label5", 7)}); });
+  Step([&] { p.PrintLine({Tab(105), volumeUnit}); });
+  Step([&] { p.PrintLine(); });
+  // Cation, anion and rinse recycling times beside the demineralised, decationised and raw waters.
+  for (int k = 0; k < 3; ++k) {
+    const std::string time = Next();
+    Step([&] { p.Print({Tab(10), time}); });
+    Step([&] { p.Print({Tab(45), Summary("Label5", k)}); });
+    Step([&] { p.Print({Tab(50), "min"}); });
+    const std::string water = Next();
+    Step([&] { p.Print({Tab(69), water}); });
+    Step([&] { p.Print({Tab(95), Summary("Label5", 4 + k)}); });
+    Step([&] { p.PrintLine({Tab(105), volumeUnit}); });
+  }
+  Rule();
+  Step([&] { p.PrintLine(); });
+
+  // The H/OH balance.
+  Step([&] { p.Print({Tab(6)}); });
+  boldItalic(true);
+  const std::string balance = Next();
+  Step([&] { p.Print({balance, "     "}); });
+  Step([&] { p.SetFontBold(false); });
+  if (!metric) Step([&] { p.Print({"(kgr. as CaCO3)"}); });
+  Step([&] { p.PrintLine(); });
+  Step([&] { p.SetFontItalic(false); });
+  Step([&] { p.PrintLine(); });
+
+  const std::string unit = metric ? "eq" : "kgr.";
+  auto row = [&](const std::string& cation, const std::string& anion) {
+    const std::string left = Next();
+    Step([&] { p.Print({Tab(6), left}); });
+    Step([&] { p.Print({Tab(47), cation}); });
+    Step([&] { p.Print({Tab(55), unit}); });
+    const std::string right = Next();
+    Step([&] { p.Print({Tab(64), right}); });
+    Step([&] { p.Print({Tab(105), anion}); });
+    Step([&] { p.PrintLine({Tab(113), unit}); });
+  };
+  const std::string grouped = "#,###,##0";
+  row(Summary("Label2", 0), FmtText(Summary("Label2", 3), grouped));
+  row(FmtText(Summary("Label2", 1), grouped), FmtText(Summary("Label2", 4), grouped));
+  Step([&] { p.PrintLine({Tab(47), "_______", Tab(105), "_______"}); });
+  row(Summary("Label2", 2), FmtText(Summary("Label2", 5), grouped));
+  Step([&] { p.PrintLine(); });
+
+  // The chemical that neutralises the waste: caustic when no acid is needed.
+  if (process != core::process::PlatingRinse2) {
+    const std::string label = Next();
+    const std::string litres = Next();
+    Step([&] {
+      std::string amount, mass, volume;
+      double conc = 0;
+      if (Parse(Summary("Label2", 7)) == 0) {
+        amount = Summary("Label2", 6);
+        mass = metric ? "Kg NaOH 100%" : "Lbs NaOH 100%";
+        volume = Summary("Label2", 9);
+        conc = r.NaohConc;
+      } else if (s.PlantConfig.AcidType == 0) {
+        amount = Summary("Label2", 7);
+        mass = metric ? "Kg HCl 100%" : "Lbs HCl 100%";
+        volume = Summary("Label2", 8);
+        conc = r.HclConc;
+      } else {
+        amount = Summary("Label2", 7);
+        mass = metric ? "Kg H2SO4 100%" : "Lbs H2SO4 100%";
+        volume = Summary("Label2", 8);
+        conc = r.H2so4Conc;
+      }
+      p.SetFontBold(true);
+      p.SetFontItalic(true);
+      p.PrintLine({Tab(25), label, "  ", amount, "    ", mass, "    ", volume, "  ", metric ? litres : "gals", " ",
+                   StrText(conc) + "%"});
+    });
+    boldItalic(false);
+  } else {
+    Skip(2);
+  }
+
+  // The waste-water table, when the print setup asks for it.
+  bool waste = false;
+  Step([&] {
+    waste = env_.Stores.ReadWarnFlag(core::StoWarn::PrintWasteComposition) == 1 && !core::IsPlating(process);
+  });
+  // A table that fails part way leaves its remaining lines unread; they are passed over here so
+  // that the footer keeps its own labels.
+  const int tableStart = env_.File.LinesRead();
+  if (waste) Step([&] { PrintWasteComposition(); });
+  Skip(5 - (env_.File.LinesRead() - tableStart));
+
+  // The footer.
+  Rule();
+  Step([&] { p.PrintLine(); });
+  Skip(2);
+  Step([&] { p.Print({Tab(6)}); });
+  Step([&] { p.SetFontSize(7); });
+  Step([&] { p.SetFontItalic(true); });
+  const std::string program = Next();
+  Step([&] { p.Print({program, " ", s.RunState.Version, "   "}); });
+  Next();
+  Step([&] { p.SetFontSize(10); });
+  Step([&] { p.SetFontItalic(false); });
+  const std::string page = Next();
+  Step([&] { p.PrintLine({Tab(103), page, p.Page()}); });
+}
+
+// ---- the waste-water table
+
+void RegenPages::PrintWasteComposition() {
+  ui::Printer& p = env_.Printer;
+  const core::DesignState& s = env_.State;
+  const core::PlantConfig& c = s.PlantConfig;
+  const bool metric = Metric();
+  const bool toWaste = s.RegenInput.RinseMode == 0;
+  PrintJob& job = env_.Job;
+
+  // Results still being worked on: the composition of the current design, the window hidden.
+  if (!(env_.SavedResultsShown && env_.SavedResultsShown())) {
+    if (hooks_.CalcWasteComposition) hooks_.CalcWasteComposition();
+    if (ui::Form* f = env_.Ui.FindForm(kWaste); f != nullptr && f->Loaded()) f->Hide();
+  }
+  auto cell = [&](const char* control, int i) { return Cell(kWaste, control, i); };
+  auto volume = [&](const char* control) {
+    const std::string text = cell(control, 0);
+    return FmtText(text, Parse(text) < 10 ? "#0.0" : "#,###,##0");
+  };
+
+  p.Print({Tab(5)});
+  Blue();
+  p.PrintLine({kRule104});
+  TextColour();
+  p.PrintLine();
+
+  if (c.CationLayout < 9 && c.AnionLayout < 9) env_.File.ReadLabel(job.SavedLabel, PrintJob::kSavedLabelWidth);
+  const std::string unit = metric ? "m3" : "gals";
+  p.Print({Tab(6)});
+  p.SetFontItalic(true);
+  p.SetFontBold(true);
+  p.Print({LabelText(job.SavedLabel), "          ", volume("Label2"), " ", unit, " ", "(1)"});
+  if (toWaste) p.Print({"     ", volume("Label4"), " ", unit, " ", "(2)"});
+  p.SetFontItalic(false);
+  p.SetFontBold(false);
+  p.PrintLine();
+
+  p.Print({Tab(10), "Ca", Tab(18), "Mg", Tab(26), "Na", Tab(34), "K", Tab(42), "Cl", Tab(50), "NO3", Tab(58), "SO4"});
+  env_.File.ReadLabel(job.LineBuffer);
+  p.Print({Tab(75), LabelText(job.LineBuffer)});
+  env_.File.ReadLabel(job.LineBuffer);
+  p.Print({Tab(90), LabelText(job.LineBuffer)});
+
+  // One row per fraction; the first tab of a row starts its line.
+  const std::string grouped = "#,###,##0";
+  auto fraction = [&](const char* mark, const char* control) {
+    p.Print({Tab(6), mark});
+    constexpr std::array<int, 7> kColumns = {10, 18, 26, 34, 42, 50, 58};
+    for (int i = 1; i <= 7; ++i) p.Print({Tab(kColumns[i - 1]), FmtText(cell(control, i), grouped)});
+    p.Print({Tab(68), metric ? "mg/l" : "ppm"});
+    p.Print({Tab(75), FmtText(cell(control, 8), grouped)});
+    p.Print({Tab(90), FmtText(cell(control, 9), grouped)});
+    p.PrintLine({Tab(100), metric ? "meq/l" : "gr.as CaCO3/gal"});
+  };
+  fraction("(1)", "Label2");
+  if (toWaste) fraction("(2)", "Label4");
+
+  env_.File.ReadLabel(job.SavedLabel, PrintJob::kSavedLabelWidth);
+  p.Print({Tab(6)});
+  p.SetFontSize(7);
+  p.SetFontItalic(true);
+  p.Print({LabelText(job.SavedLabel)});
+  env_.File.ReadLabel(job.LineBuffer);
+  if (toWaste) p.PrintLine({"     ", LabelText(job.LineBuffer)});
+  p.SetFontSize(10);
+  p.SetFontItalic(false);
+}
+
+}  // namespace plz::printing

@@ -1,0 +1,88 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "printing/DesignReport.h"
+
+namespace plz::printing {
+
+// What the regeneration page needs besides the report's environment.
+struct RegenPageHooks {
+  // Computes the waste composition of the current design into its window without showing it;
+  // unset: the window's captions are printed as they stand.
+  std::function<void()> CalcWasteComposition;
+};
+
+// The regeneration page of the detailed report: one line per regeneration step of the flow
+// sheet with the commercial-chemical lines and the chemical consumption, then the regeneration
+// times, the H/OH balance, the neutralisation, the estimated waste-water composition and the
+// footer. The cells of the regeneration windows are printed as they are displayed, read by form
+// and control name (a window not loaded prints empty cells). Both halves skip their failing
+// statements; every path reads the same label lines.
+class RegenPages {
+ public:
+  RegenPages(ReportEnv env, RegenPageHooks hooks) : env_(std::move(env)), hooks_(std::move(hooks)) {}
+
+  // The flow-sheet lines, the notes and the consumption, from the 74 label lines after the
+  // design parameters.
+  void PrintRegenResults();
+  // The "!!REGETIME" section below them: times, balance, neutralisation, waste table, footer.
+  void PrintRegenTiming();
+  // The waste-water table. It has no handling of its own: its first failure ends it and reaches
+  // the caller. Both layouts below 9 it reads its title itself, otherwise the caller has left it
+  // in the job's saved label.
+  void PrintWasteComposition();
+
+ private:
+  // Label reads: a failing read leaves the buffer (and so the label) as it was.
+  std::string Next();
+  std::string NextSaved();
+  void Skip(int lines);
+  void Step(const std::function<void()>& statement);
+
+  bool Metric() const;
+  double Parse(const std::string& text) const;
+  std::string Fmt(double value, std::string_view pattern) const;
+  std::string FmtText(const std::string& text, std::string_view pattern) const;
+  std::string Cell(const char* form, const char* control, int index) const;
+  // Flow-sheet cells of a row, and their trimmed text for comparisons.
+  std::string Sheet(const char* control, int row) const;
+  std::string Trimmed(const char* control, int row) const;
+  std::string Summary(const char* control, int index) const;
+  bool SilicaRisk(int code) const;
+
+  void Blue();
+  void TextColour();
+  void Rule();
+  // The water word at column 95: the first label for "Demin", the second for `other`.
+  std::string WaterWord(int row, const char* other);
+  void RawWord(int row);
+  // The flow, velocity and duration columns of a row; `trim` prints them trimmed.
+  void FlowColumns(int row, bool trim = false);
+  void Volume(int row, bool trim = false);
+
+  // The halves of the flow-sheet page.
+  void PageFrame();
+  void CationRows();
+  void AcidInjection();
+  void AcidLine(int row, int step);
+  void AcidThroughWac();
+  void CationTail();
+  void AnionRows();
+  void CausticLine(int row);
+  void AnionTail();
+  void Notes();
+  void Consumption();
+
+  // The commercial acid and caustic flows of an injection row.
+  double AcidFlow(int row, int step) const;
+  double CausticFlow(int row) const;
+
+  ReportEnv env_;
+  RegenPageHooks hooks_;
+  std::string causticName_;
+  std::string causticWater_;
+};
+
+}  // namespace plz::printing

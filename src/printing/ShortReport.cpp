@@ -1,0 +1,943 @@
+#include "printing/ShortReport.h"
+
+#include <ctime>
+
+#include "core/CalcError.h"
+#include "core/Checked.h"
+#include "core/Codes.h"
+#include "core/GuardedStep.h"
+#include "core/StoreRecords.h"
+#include "core/Text.h"
+#include "printing/TrainCodes.h"
+#include "resins/CationResinModel.h"
+#include "resins/MixedBedResinModel.h"
+#include "resins/ReadyMixedBedResinModel.h"
+#include "resins/ScavengerResinModel.h"
+#include "resins/UpwMixedBedResinModel.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+namespace plz::printing {
+
+namespace {
+
+using ui::Tab;
+
+constexpr ui::Colour kBlue = 0xFF0000;
+constexpr const char* kMarker = "!!PRINT SIMPLE RESULT";
+constexpr const char* kPerformance = "Frm_ResultDesiGn";
+constexpr const char* kMechanical = "Frm_ReSultSize";
+constexpr const char* kPolishing = "Frm_ReSultMB";
+constexpr const char* kBrand = "Tarvon";
+
+bool Continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// The first n characters of a UTF-8 text.
+std::string FirstChars(const std::string& text, std::size_t n) {
+  std::size_t i = 0;
+  for (std::size_t chars = 0; i < text.size() && chars < n; ++chars) {
+    ++i;
+    while (i < text.size() && Continuation(static_cast<unsigned char>(text[i]))) ++i;
+  }
+  return text.substr(0, i);
+}
+
+// The last n characters of a UTF-8 text.
+std::string LastChars(const std::string& text, std::size_t n) {
+  std::size_t i = text.size();
+  for (std::size_t chars = 0; i > 0 && chars < n; ++chars) {
+    --i;
+    while (i > 0 && Continuation(static_cast<unsigned char>(text[i]))) --i;
+  }
+  return text.substr(i);
+}
+
+std::string Underscores(int n) { return std::string(static_cast<std::size_t>(n), '_'); }
+
+}  // namespace
+
+std::string ShortReportFont(const std::string& selected, const std::string& language) {
+  const std::string upper = core::UpperText(language);
+  if (core::UpperText(selected).substr(0, 5) == "ARIAL") return selected;
+  if (upper == "RUSSIAN") return "Arial Cyr";
+  if (upper == "POLISH") return "Arial CE";
+  return "Arial";
+}
+
+ShortReport::ShortReport(ReportEnv env, const design::ResinSlots& slots)
+    : env_(std::move(env)), slots_(slots), references_(env_) {}
+
+// ---- helpers
+
+std::string ShortReport::Next() {
+  core::SkipOnFailure(env_.Skips, [&] { env_.File.ReadLabel(env_.Job.LineBuffer); });
+  return LabelText(env_.Job.LineBuffer);
+}
+
+void ShortReport::Step(const std::function<void()>& statement) { core::SkipOnFailure(env_.Skips, statement); }
+
+bool ShortReport::Metric() const { return core::IsSet(env_.State.UnitSystem.Metric); }
+
+std::string ShortReport::Fmt(double value, std::string_view pattern) const {
+  return core::Format(value, pattern, core::SeparatorsFor(env_.State.RunState.DecimalSeparator));
+}
+
+std::string ShortReport::ByMagnitude(double value) const { return Fmt(value, core::ChooseFormatByMagnitude(value)); }
+
+void ShortReport::Blue() { env_.Printer.SetForeColor(kBlue); }
+void ShortReport::TextColour() { env_.Printer.SetForeColor(ui::sys::ButtonText); }
+
+void ShortReport::SetShifts() {
+  const core::PlantConfig& c = env_.State.PlantConfig;
+  env_.Job.ColumnShift = 0;
+  if (c.AnionLayout == 6) env_.Job.ColumnShift = 16;
+  env_.Job.ScavengerShift = 0;
+  if (c.ScavengerPos > 0) env_.Job.ScavengerShift = 16;
+}
+
+std::string ShortReport::Cell(const char* form, const char* control, int index) const {
+  return references_.Cell(form, control, index);
+}
+
+ShortReport::Source ShortReport::Design(int index) const {
+  return [this, index] { return Cell(kPerformance, "Label16", index); };
+}
+ShortReport::Source ShortReport::Mechanical(int index) const {
+  return [this, index] { return Cell(kMechanical, "Label16", index); };
+}
+ShortReport::Source ShortReport::Polish(int index) const {
+  return [this, index] { return Cell(kPolishing, "Label2", index); };
+}
+
+ShortReport::Row ShortReport::Cells(Source (ShortReport::*source)(int) const, int scavenger, int base, int secondWba,
+                                    bool pairs) const {
+  Row row;
+  if (scavenger >= 0) row[0] = (this->*source)(scavenger);
+  row[1] = (this->*source)(base);
+  if (pairs) row[2] = (this->*source)(base + 1);
+  row[3] = (this->*source)(base + 2);
+  if (secondWba >= 0) row[4] = (this->*source)(secondWba);
+  row[5] = (this->*source)(base + 3);
+  if (pairs) row[6] = (this->*source)(base + 4);
+  row[7] = (this->*source)(base + 5);
+  return row;
+}
+
+void ShortReport::PrintCells(const Row& row, bool bold) {
+  const int a = A();
+  const int s = S();
+  const std::array<int, 8> columns = {77, 77 + s, 85 + s, 93 + s, 112 + s, 112 + a + s, 122 + a + s, 130 + a + s};
+  for (std::size_t k = 0; k < row.size(); ++k) {
+    if (!row[k]) continue;
+    if (k == 0 && env_.State.PlantConfig.ScavengerPos <= 0) continue;
+    if (k == 4 && a == 0) continue;
+    Step([&] {
+      ui::Printer& p = env_.Printer;
+      if (bold) p.SetFontBold(false);
+      p.Print({Tab(columns[k])});
+      const std::string text = row[k]();
+      if (bold) p.SetFontBold(true);
+      p.Print({text});
+      if (bold) p.SetFontBold(false);
+    });
+  }
+}
+
+// A member of the polishing model, whatever family the slot holds; a member the model does not
+// have fails its statement.
+std::string ShortReport::PolishMember(const char* member) const {
+  const design::ResinSlot& slot = slots_.Polishing;
+  const std::string name = member;
+  if (const auto* mb = slot.As<resins::MixedBedResinModel>()) {
+    if (name == "GradeResin") return mb->GradeResin;
+    if (name == "NameCationMB") return mb->NameCationMB;
+    if (name == "NameAnionMB") return mb->NameAnionMB;
+  } else if (const auto* ready = slot.As<resins::ReadyMixedBedResinModel>()) {
+    if (name == "GradeResin") return ready->GradeResin;
+    if (name == "NameResin") return ready->NameResin;
+  } else if (const auto* upw = slot.As<resins::UpwMixedBedResinModel>()) {
+    if (name == "GradeResin") return upw->GradeResin;
+    if (name == "NameResin") return upw->NameResin;
+  } else if (const auto* cation = slot.As<resins::CationResinModel>()) {
+    if (name == "GradeResin") return cation->GradeResin;
+    if (name == "NameResin") return cation->NameResin;
+  } else if (slot.Empty()) {
+    throw core::CalcError("Object variable not set: the polishing resin slot is empty");
+  }
+  throw core::CalcError("Object doesn't support this property or method: " + name);
+}
+
+std::string ShortReport::ScavengerMember(const char* member) const {
+  const resins::ScavengerResinModel& model = slots_.Scavenger.Get<resins::ScavengerResinModel>();
+  return std::string(member) == "GradeResin" ? model.GradeResin : model.NameResin;
+}
+
+// ---- the page
+
+void ShortReport::PrintShortResultPage() {
+  StartUp();
+  Heading();
+  ResinRows();
+  RegenerationRows();
+  VesselRows();
+  Step([&] { PrintShortResultQuality(); });
+}
+
+void ShortReport::StartUp() {
+  ui::Printer& p = env_.Printer;
+  SetShifts();
+  feedFactor_ = Metric() ? 1.0 : 50 / 2.92;
+  Step([&] {
+    const PrintSettings settings = env_.Settings();
+    p.SetFontName(ShortReportFont(settings.Font, settings.Language));
+  });
+  Step([&] { env_.File.Seek(env_.Job.LineBuffer, kMarker); });
+  Step([&] { p.SetPrintQuality(ui::kHighPrintQuality); });
+  Step([&] { p.PrintLine(); });
+  Step([&] { p.SetScaleMode(ui::scale::Centimetres); });
+  Step([&] {
+    const PrintSettings settings = env_.Settings();
+    if (core::UpperText(settings.Logo.substr(0, 6)) == "LOGO00") {
+      p.PaintPicture(settings.LogoPicture, 20.0, 0.0);
+    } else {
+      p.PaintPicture(settings.LogoPicture, 20.0, 0.0, 5.5, 2.5);
+    }
+  });
+  Step([&] { p.SetScaleMode(ui::scale::Twips); });
+}
+
+std::string ShortReport::TrainText() {
+  const core::PlantConfig& c = env_.State.PlantConfig;
+  PrintJob& job = env_.Job;
+  BuildTrainCodes(job, c.CationLayout, c.AnionLayout, c.PolishLayout, c.ScavengerPos);
+  const std::string& cation = job.CationTrainCode;
+  const std::string& anion = job.AnionTrainCode;
+  std::string text;
+  switch (env_.State.PlantInput.DegasifierPos) {
+    case 0: text = (c.ScavengerPos == 2 ? "[WAC]-[Deg]-[Scavenger]-[SAC]-" : "[WAC]-[Deg]-[SAC]-") + anion; break;
+    case 1: text = cation + "-[Deg]-" + anion; break;
+    case 2:
+      text = cation;
+      if (c.AnionLayout != 2) text += "-[WBA]";
+      text += "-[Deg]-";
+      if (c.AnionLayout >= 2 && c.AnionLayout <= 8) text += "[SBA]";
+      break;
+    default: text = cation + "-" + anion; break;
+  }
+  if (c.ScavengerPos == 1) text = "[Scavenger]-" + text;
+  if (c.PolishLayout > 0) text += " - " + job.PolishTrainCode;
+  return text;
+}
+
+void ShortReport::Heading() {
+  ui::Printer& p = env_.Printer;
+  auto trim = [](const std::string& text) { return core::TrimText(text); };
+  // Line 2 and 3: the title.
+  Step([&] { p.Print({Tab(5)}); });
+  Step([&] {
+    p.SetFontSize(16);
+    p.SetFontBold(true);
+    p.SetFontItalic(true);
+    Blue();
+  });
+  const std::string l1 = Next();
+  Step([&] { p.PrintLine({l1}); });
+  Step([&] {
+    p.SetFontSize(20);
+    p.SetFontBold(true);
+  });
+  Step([&] { p.Print({Tab(3)}); });
+  const std::string l2 = Next();
+  Step([&] { p.PrintLine({l2}); });
+  Step([&] {
+    TextColour();
+    p.SetFontBold(false);
+    p.SetFontItalic(false);
+    p.SetFontSize(9);
+  });
+  Step([&] { p.PrintLine(); });
+  // Line 5: the banner.
+  Step([&] { Blue(); });
+  Step([&] { p.Print({Tab(5)}); });
+  Step([&] {
+    p.SetFontSize(12);
+    p.SetFontBold(true);
+    p.SetFontItalic(true);
+  });
+  Step([&] { p.Print({Underscores(5)}); });
+  const std::string l3 = Next();
+  Step([&] { p.Print({l3}); });
+  Step([&] { p.Print({Underscores(42)}); });
+  const std::string l4 = Next();
+  Step([&] { p.Print({l4}); });
+  Step([&] { p.PrintLine({Underscores(50)}); });
+  Step([&] {
+    TextColour();
+    p.SetFontBold(false);
+    p.SetFontItalic(false);
+  });
+  Step([&] { p.PrintLine(); });
+  Step([&] { p.SetFontSize(9); });
+  // Lines 7 to 9: the references and the addressee. They are read as the engineer left them,
+  // without loading or closing the reference window.
+  const std::string l5 = Next();
+  Step([&] { p.Print({Tab(5), l5, Tab(36)}); });
+  ReferenceValues r;
+  Step([&] { r = references_.ReadReferences(); });
+  Step([&] {
+    p.SetFontBold(true);
+    p.Print({trim(r.Text[1]), " - ", trim(r.Text[2]), Tab(75), trim(r.Text[3])});
+    p.SetFontBold(false);
+  });
+  const std::string l6 = Next();
+  Step([&] {
+    p.Print({Tab(107)});
+    p.SetFontBold(true);
+    p.Print({l6});
+    p.SetFontBold(false);
+    p.Print({Tab(131)});
+    p.SetFontBold(true);
+  });
+  Step([&] {
+    if (r.Engineering) {
+      p.PrintLine({trim(r.Text[1])});
+    } else if (r.PlantUser) {
+      p.PrintLine({trim(r.Text[4])});
+    }
+  });
+  const std::string l7 = Next();
+  Step([&] {
+    p.SetFontBold(false);
+    p.Print({Tab(5), l7, Tab(36)});
+    p.SetFontBold(true);
+    p.PrintLine({trim(r.Text[4]), " - ", trim(r.Text[5])});
+  });
+  Next();  // read, not printed
+  const std::string l9 = Next();
+  Step([&] {
+    p.SetFontBold(false);
+    p.Print({Tab(107), l9, Tab(131)});
+    p.SetFontBold(true);
+    p.PrintLine({trim(r.Courtesy), " ", trim(r.Text[6])});
+  });
+  // Line 10: date and preparer; line 11: how to reach the designer.
+  const PrintSettings settings = env_.Settings ? env_.Settings() : PrintSettings{};
+  const std::string l10 = Next();
+  Step([&] {
+    const core::Date today = env_.Today ? env_.Today() : core::LocalDateTime(std::time(nullptr)).date;
+    p.SetFontBold(false);
+    p.Print({Tab(5), l10, "  ", core::FormatDate(today)});
+  });
+  const std::string l11 = Next();
+  Step([&] {
+    const std::string prepared = trim(r.Text[0]).empty() ? trim(settings.DesignerReference[0]) : trim(r.Text[0]);
+    p.Print({Tab(43), l11, "  ", prepared});
+    p.SetFontBold(false);
+  });
+  const std::string l12 = Next();
+  Step([&] {
+    p.Print({Tab(5), l12});
+    p.SetFontSize(9);
+    p.SetFontItalic(false);
+    p.SetFontBold(false);
+    p.Print({Tab(75)});
+    p.SetFontItalic(true);
+    p.SetFontSize(8);
+  });
+  const std::string l13 = Next();
+  Step([&] {
+    p.Print({l13, "  "});
+    p.SetFontBold(true);
+    p.Print({trim(settings.DesignerReference[8]), std::string(6, ' ')});
+    p.SetFontBold(false);
+    p.SetFontSize(9);
+  });
+  const std::string l14 = Next();
+  Step([&] {
+    p.Print({l14, "   "});
+    p.SetFontBold(true);
+    p.PrintLine({trim(settings.DesignerReference[3])});
+  });
+  Step([&] {
+    p.SetFontBold(false);
+    p.SetFontItalic(false);
+    p.PrintLine();
+  });
+  // Line 13: the project file and the design's kind.
+  Step([&] { p.Print({Tab(5)}); });
+  Step([&] {
+    p.SetFontSize(8);
+    p.SetFontItalic(true);
+  });
+  const std::string l15 = Next();
+  Step([&] {
+    const std::string file = trim(env_.ProjectFile ? env_.ProjectFile() : "");
+    const std::string reference = trim(env_.ProjectReference ? env_.ProjectReference() : "");
+    p.Print({l15, file, "  ", reference, "  "});
+    switch (env_.State.RunState.DesignType) {
+      case core::design_type::NewPlant: p.Print({"- NPD"}); break;
+      case core::design_type::Evaluation: p.Print({"- EPE"}); break;
+      case core::design_type::Retrofit: p.PrintLine({"- EPR"}); break;
+      default: p.PrintLine({"- NPDc"}); break;
+    }
+  });
+  // Lines 14 to 16: the rule and the table's heading line.
+  Step([&] {
+    p.Print({Tab(5)});
+    Blue();
+    p.PrintLine({Underscores(175)});
+    TextColour();
+  });
+  Step([&] { p.PrintLine(); });
+  const std::string l16 = Next();
+  Step([&] {
+    p.Print({Tab(5)});
+    p.SetFontBold(true);
+    p.SetFontItalic(true);
+    p.Print({l16});
+    p.SetFontBold(false);
+    p.SetFontItalic(false);
+    p.Print({"  ", Metric() ? "meq/l" : "ppm as CacO3", "   "});
+  });
+  Next();  // read, not printed
+  const std::string l18 = Next();
+  Step([&] {
+    p.Print({std::string(10, ' ')});
+    p.SetFontBold(true);
+    p.SetFontItalic(true);
+    p.Print({l18, "  "});
+    p.SetFontItalic(false);
+    p.SetFontBold(false);
+  });
+  Step([&] { p.Print({TrainText()}); });
+  Step([&] {
+    p.Print({Tab(PolishLeft())});
+    p.SetFontBold(true);
+    p.SetFontItalic(true);
+  });
+}
+
+// The polishing heading, the resin names, volumes, flows and net throughputs, with the cations
+// of the feed water.
+void ShortReport::ResinRows() {
+  ui::Printer& p = env_.Printer;
+  const core::FeedWater& f = env_.State.FeedWater;
+  const int polish = env_.State.PlantConfig.PolishLayout;
+  const bool halves = polish == 1 || polish == 2;
+  const bool single = polish >= 3 && polish <= 5;
+  const std::string l19 = Next();
+  Step([&] { p.PrintLine({l19}); });
+  Step([&] {
+    p.SetFontItalic(false);
+    p.SetFontBold(false);
+  });
+  auto left = [&](const std::string& label, double value) {
+    Step([&] { p.Print({Tab(5), label}); });
+    Step([&] { p.Print({Tab(29), Feed(value)}); });
+  };
+  auto label = [&](const std::string& text) { Step([&] { p.Print({Tab(36), text}); }); };
+  auto polishAt = [&](int column, const Source& cell, bool end) {
+    Step([&] {
+      const std::string text = cell();
+      if (end) {
+        p.PrintLine({Tab(column), text});
+      } else {
+        p.Print({Tab(column), text});
+      }
+    });
+  };
+  auto endLine = [&] { Step([&] { p.PrintLine(); }); };
+  auto text = [](const std::string& value) -> Source { return [value] { return value; }; };
+  auto name = [this](int index) -> Source { return [this, index] { return Cell(kPerformance, "NameRes", index); }; };
+  auto scavenger = [this](const char* member) -> Source { return [this, member] { return ScavengerMember(member); }; };
+  auto polishMember = [this](const char* member) -> Source { return [this, member] { return PolishMember(member); }; };
+
+  // The brand line: every design item bold.
+  PrintCells({text(kBrand), name(1), {}, name(2), name(5), name(3), {}, name(4)}, true);
+  if (halves) {
+    // Ends at the next row's tab to column 5.
+    for (int column : {PolishLeft(), PolishRight()}) {
+      Step([&] {
+        p.Print({Tab(column)});
+        p.SetFontBold(true);
+        p.Print({kBrand});
+        p.SetFontBold(false);
+      });
+    }
+  } else if (single) {
+    Step([&] {
+      p.Print({Tab(PolishLeft())});
+      p.SetFontBold(true);
+      p.PrintLine({kBrand});
+      p.SetFontBold(false);
+    });
+  } else {
+    endLine();
+  }
+
+  // The product line.
+  const std::string l20 = Next();
+  left(l20, f.Calcium);
+  const std::string l21 = Next();
+  label(l21);
+  PrintCells({scavenger("GradeResin"), name(7), {}, name(8), name(11), name(9), {}, name(10)});
+  if (halves) {
+    polishAt(PolishLeft(), polishMember("GradeResin"), false);
+    polishAt(PolishRight(), polishMember("GradeResin"), true);
+  } else if (single) {
+    polishAt(PolishLeft(), polishMember("GradeResin"), true);
+  } else {
+    endLine();
+  }
+
+  // The grade.
+  const std::string l22 = Next();
+  left(l22, f.Magnesium);
+  const std::string l23 = Next();
+  label(l23);
+  PrintCells({scavenger("NameResin"), name(13), {}, name(14), name(17), name(15), {}, name(16)});
+  if (halves) {
+    polishAt(PolishLeft(), polishMember("NameCationMB"), false);
+    polishAt(PolishRight(), polishMember("NameAnionMB"), true);
+  } else if (single) {
+    polishAt(PolishLeft(), polishMember("NameResin"), true);
+  } else {
+    endLine();
+  }
+
+  // The resin volume, as delivered.
+  const std::string l24 = Next();
+  left(l24, f.Sodium);
+  const std::string l25 = Next();
+  label(l25 + "(1)");
+  const std::string l26 = Next();
+  Step([&] { p.Print({Tab(65), Metric() ? l26 : std::string("ft3")}); });
+  PrintCells({Design(128), Design(0), {}, Design(1), Design(94), Design(2), {}, Design(3)});
+  if (halves) {
+    polishAt(PolishLeft(), Polish(0), false);
+    polishAt(PolishRight(), Polish(1), true);
+  } else if (single) {
+    polishAt(PolishLeft(), Polish(0), true);
+  } else {
+    endLine();
+  }
+
+  // The gross service flow.
+  const std::string l27 = Next();
+  left(l27, f.Potassium);
+  const std::string l28 = Next();
+  label(l28);
+  Step([&] { p.Print({Tab(65), Metric() ? "m3/h" : "gpm"}); });
+  PrintCells(Cells(&ShortReport::Design, 112, 16, 97, true));
+  if (halves) {
+    polishAt(PolishShared(), Polish(2), true);
+  } else if (single) {
+    polishAt(PolishLeft(), Polish(48), true);
+  } else {
+    endLine();
+  }
+
+  // The net throughput per cycle.
+  const std::string l29 = Next();
+  left(l29, f.OtherCations);
+  const std::string l30 = Next();
+  label(l30);
+  Step([&] { p.Print({Tab(65), Cell(kPerformance, "Label15", 2)}); });
+  PrintCells(Cells(&ShortReport::Design, 111, 10, 96, true));
+  if (halves) {
+    const Source shared = Polish(28);
+    polishAt(
+        PolishShared(),
+        [&] {
+          return core::FormatText(shared(), "#,###,##0", core::SeparatorsFor(env_.State.RunState.DecimalSeparator));
+        },
+        true);
+  } else if (single) {
+    polishAt(PolishLeft(), Polish(50), true);
+  } else {
+    endLine();
+  }
+  Step([&] {
+    p.Print({Tab(5)});
+    p.SetFontBold(true);
+  });
+}
+
+// Throughputs, capacities and the regeneration, with the anions of the feed water.
+void ShortReport::RegenerationRows() {
+  ui::Printer& p = env_.Printer;
+  const core::DesignState& s = env_.State;
+  const core::FeedWater& f = s.FeedWater;
+  const int polish = s.PlantConfig.PolishLayout;
+  const int anion = s.PlantConfig.AnionLayout;
+  const core::NumberSeparators seps = core::SeparatorsFor(s.RunState.DecimalSeparator);
+  auto left = [&](const std::string& label, double value) {
+    Step([&] { p.Print({Tab(5), label}); });
+    Step([&] { p.Print({Tab(29), Feed(value)}); });
+  };
+  auto label = [&](const std::string& text) { Step([&] { p.Print({Tab(36), text}); }); };
+  auto unit = [&](const std::function<std::string()>& text) { Step([&] { p.Print({Tab(65), text()}); }); };
+  auto endLine = [&] { Step([&] { p.PrintLine(); }); };
+  // The chemicals and their amounts of both polishing columns, or nothing without polishing.
+  auto polishPair = [&](int leftCell, int rightCell) {
+    if (polish <= 0) {
+      endLine();
+      return;
+    }
+    Step([&] { p.Print({Tab(PolishLeft()), Cell(kPolishing, "Label2", leftCell)}); });
+    Step([&] { p.PrintLine({Tab(PolishRight()), Cell(kPolishing, "Label2", rightCell)}); });
+  };
+
+  // Gross throughput.
+  const std::string l31 = Next();
+  Step([&] { p.Print({l31}); });
+  Step([&] { p.SetFontBold(false); });
+  Step([&] { p.Print({Tab(29), Feed(f.TotalCations)}); });
+  const std::string l32 = Next();
+  label(l32);
+  unit([&] { return FirstChars(Cell(kPerformance, "Label15", 4), 8); });
+  PrintCells(Cells(&ShortReport::Design, 113, 22, 98, true));
+  if (polish == 1 || polish == 2) {
+    Step([&] {
+      p.PrintLine({Tab(PolishShared()), core::FormatText(Cell(kPolishing, "Label2", 29), "#,###,##0", seps)});
+    });
+  } else if (polish >= 3 && polish <= 5) {
+    Step([&] { p.PrintLine({Tab(PolishLeft()), Cell(kPolishing, "Label2", 51)}); });
+  } else {
+    endLine();
+  }
+
+  // Operating capacity.
+  const std::string l33 = Next();
+  label(l33 + " (2)");
+  unit([&] { return Cell(kPerformance, "Label15", 6); });
+  PrintCells(Cells(&ShortReport::Design, -1, 34, 100, true));
+  endLine();
+
+  // Regenerant chemicals; the scavenger's brine with its caustic.
+  const std::string l34 = Next();
+  left(l34, f.Chloride);
+  const std::string l35 = Next();
+  label(l35);
+  Row chemicals = Cells(&ShortReport::Design, -1, 52, 105, false);
+  chemicals[0] = [this] {
+    const std::string caustic = Cell(kPerformance, "Label16", 120);
+    std::string text = Cell(kPerformance, "Label16", 121);
+    if (!caustic.empty()) text += " & " + caustic;
+    return text;
+  };
+  PrintCells(chemicals);
+  polishPair(8, 9);
+
+  // Chemical amounts as 100 %.
+  const std::string l36 = Next();
+  left(l36, f.Nitrate);
+  const std::string l37 = Next();
+  label(l37);
+  unit([&] { return Cell(kPerformance, "Label15", 11); });
+  Row amounts = Cells(&ShortReport::Design, -1, 64, -1, true);
+  amounts[0] = [this] {
+    const std::string caustic = Cell(kPerformance, "Label16", 124);
+    std::string text = Cell(kPerformance, "Label16", 125);
+    if (!caustic.empty()) text += " & " + core::TrimText(caustic);
+    return text;
+  };
+  PrintCells(amounts);
+  polishPair(14, 15);
+
+  // Regenerant temperature of the anion side; the line ends at the next tab to column 5.
+  const std::string l38 = Next();
+  left(l38, f.Sulfate);
+  const std::string l39 = Next();
+  label(l39);
+  unit([&] { return std::string(Metric() ? "°C" : "°F"); });
+  const double temperature = Metric() ? s.RegenInput.RegenTempC : s.RegenInput.RegenTempF;
+  Step([&] {
+    p.Print({Tab(122 + A() + S())});
+    if (anion >= 3 && anion <= 8) p.Print({Fmt(temperature, "##0")});
+  });
+  Step([&] {
+    p.Print({Tab(130 + A() + S())});
+    if (anion >= 2) p.Print({Fmt(temperature, "##0")});
+  });
+
+  // Ratio to stoichiometry.
+  const std::string l40 = Next();
+  left(l40, f.Nitrate + f.Chloride + f.Sulfate + f.OtherAnions);
+  const std::string l41 = Next();
+  label(l41);
+  unit([] { return std::string("%"); });
+  PrintCells(Cells(&ShortReport::Design, -1, 70, -1, true));
+  endLine();
+
+  // Regeneration system.
+  const std::string l42 = Next();
+  left(l42, f.PAlkalinity);
+  const std::string l43 = Next();
+  label(l43);
+  Step([&] { p.Print({Tab(65)}); });
+  const std::string l44 = Next();
+  Row systems = Cells(&ShortReport::Design, -1, 76, 109, false);
+  systems[0] = [l44] { return l44; };
+  PrintCells(systems);
+  const std::string l45 = Next();
+  if (polish == 1) {
+    Step([&] { p.PrintLine({Tab(PolishShared()), l45}); });
+    Next();
+    Next();
+  } else if (polish == 2) {
+    const std::string l46 = Next();
+    Step([&] { p.PrintLine({Tab(PolishLeft()), l46, Tab(PolishRight()), l46}); });
+    Next();
+  } else if (polish >= 3) {
+    const std::string l46 = Next();
+    Step([&] { p.PrintLine({Tab(PolishLeft()), l46}); });
+    Next();
+  } else {
+    Step([&] { p.Print({Tab(PolishLeft())}); });
+    Next();
+    const std::string l47 = Next();
+    Step([&] { p.PrintLine({l47}); });
+  }
+}
+
+// The vessels, with the rest of the feed water.
+void ShortReport::VesselRows() {
+  ui::Printer& p = env_.Printer;
+  const core::DesignState& s = env_.State;
+  const core::FeedWater& f = s.FeedWater;
+  const int polish = s.PlantConfig.PolishLayout;
+  const bool metric = Metric();
+  auto label = [&](const std::string& text) { Step([&] { p.Print({Tab(36), text}); }); };
+  auto unit = [&](int index) { Step([&] { p.Print({Tab(65), Cell(kMechanical, "Label15", index)}); }); };
+  auto endLine = [&] { Step([&] { p.PrintLine(); }); };
+  // The polishing cells after the SBA cell; `bedHeight` puts the single polisher's bed height in
+  // the left place.
+  auto polishing = [&](int shared, int leftCell, int rightCell, bool bedHeight) {
+    if (polish == 1) {
+      Step([&] { p.PrintLine({Tab(PolishShared()), Cell(kPolishing, "Label2", shared)}); });
+    } else if (polish <= 0) {
+      endLine();
+    } else {
+      Step([&] {
+        std::string text;
+        if (bedHeight) {
+          const double volume =
+              core::ParseNumber(Cell(kPolishing, "Label2", 0), core::SeparatorsFor(s.RunState.DecimalSeparator));
+          text = Fmt(core::CheckedDiv(volume, env_.Records.PolishDesign.VesselArea), metric ? "#,##0" : "##0.0");
+        } else {
+          text = Cell(kPolishing, "Label2", leftCell);
+        }
+        p.Print({Tab(PolishLeft()), text});
+      });
+      Step([&] { p.PrintLine({Tab(PolishRight()), Cell(kPolishing, "Label2", rightCell)}); });
+    }
+  };
+
+  const std::string l48 = Next();
+  Step([&] { p.Print({Tab(5), l48}); });
+  Step([&] { p.Print({Tab(29), Feed(f.MAlkalinity)}); });
+  const std::string l49 = Next();
+  label(l49);
+  unit(1);
+  PrintCells(Cells(&ShortReport::Mechanical, 97, 4, 70, true));
+  polishing(16, 52, 61, false);
+
+  const std::string l50 = Next();
+  Step([&] {
+    p.Print({Tab(5)});
+    p.SetFontBold(true);
+    p.Print({l50});
+    p.SetFontBold(false);
+  });
+  Step([&] {
+    const double total = metric ? f.Silica / 60 + f.TotalAnions + f.FreeCo2 / 44
+                                : f.TotalAnions * feedFactor_ + f.Silica / 60 * 50 + f.FreeCo2 / 44 * 50;
+    p.Print({Tab(29), metric ? ByMagnitude(total) : Fmt(total, "###0")});
+  });
+  const std::string l51 = Next();
+  label(l51);
+  unit(4);
+  PrintCells(Cells(&ShortReport::Mechanical, 100, 22, 73, true));
+  polishing(19, 18, 20, polish == 3 || polish == 4);
+
+  Step([&] { p.Print({Tab(5), metric ? "SiO2  mg/l" : "SiO2  ppm"}); });
+  Step([&] { p.Print({Tab(29), ByMagnitude(f.Silica)}); });
+  const std::string l52 = Next();
+  label(l52);
+  PrintCells(Cells(&ShortReport::Mechanical, -1, 64, 75, true));
+  endLine();
+
+  const std::string l53 = Next();
+  Step([&] { p.Print({Tab(5), l53, " ", metric ? "mg/l" : "ppm"}); });
+  Step([&] { p.Print({Tab(29), ByMagnitude(f.FreeCo2)}); });
+  const std::string l54 = Next();
+  label(l54);
+  unit(5);
+  PrintCells(Cells(&ShortReport::Mechanical, -1, 34, 76, true));
+  endLine();
+
+  const std::string l55 = Next();
+  Step([&] { p.Print({Tab(5), l55}); });
+  Step([&] { p.Print({Tab(29), Fmt(f.Ph, "#0.0")}); });
+  const std::string l56 = Next();
+  label(l56);
+  unit(8);
+  PrintCells(Cells(&ShortReport::Mechanical, 105, 46, 78, true));
+  polishing(21, 54, 63, false);
+
+  const std::string l57 = Next();
+  Step([&] { p.Print({Tab(5), l57, " ", metric ? "°C" : "°F"}); });
+  Step([&] { p.Print({Tab(29), Fmt(metric ? f.TempC : f.TempF, "##0")}); });
+  const std::string l58 = Next();
+  label(l58);
+  unit(9);
+  PrintCells(Cells(&ShortReport::Mechanical, 107, 52, 79, true));
+  polishing(22, 55, 64, false);
+}
+
+// ---- the closing block: no statement of its own is skipped
+
+void ShortReport::PrintShortResultQuality() {
+  ui::Printer& p = env_.Printer;
+  const core::DesignState& s = env_.State;
+  const core::FeedWater& f = s.FeedWater;
+  const core::PlantConfig& c = s.PlantConfig;
+  const bool metric = Metric();
+  const bool evaluation = s.RunState.DesignType == core::design_type::Evaluation;
+  env_.Job.ColumnShift = 0;
+  if (c.AnionLayout == 6) env_.Job.ColumnShift = 16;
+  const int a = A();
+  const int sh = S();
+  auto read = [&] {
+    env_.File.ReadLabel(env_.Job.LineBuffer);
+    return LabelText(env_.Job.LineBuffer);
+  };
+  auto readSaved = [&] {
+    env_.File.ReadLabel(env_.Job.SavedLabel, PrintJob::kSavedLabelWidth);
+    return LabelText(env_.Job.SavedLabel);
+  };
+  auto cell = [&](const char* form, const char* control, int index) { return Cell(form, control, index); };
+
+  // Line 1: total organics, and the pressure drops at the feed temperature.
+  p.Print({Tab(5), read(), " ", metric ? "mg/l" : "ppm"});
+  const double organics = core::CheckedDiv(f.OrganicsNonPolar + f.OrganicsPolar, s.UnitSystem.Organics);
+  p.Print({Tab(29), Fmt(organics, "#0.0")});
+  p.Print({Tab(36), read(), " ", Fmt(metric ? f.TempC : f.TempF, "##0"), " ", metric ? "°C" : "°F"});
+  p.Print({Tab(65), cell(kMechanical, "Label15", 10)});
+  if (c.ScavengerPos > 0) p.Print({Tab(77), cell(kMechanical, "Label16", 108)});
+  p.Print({Tab(77 + sh), cell(kMechanical, "Label16", 58)});
+  p.Print({Tab(85 + sh), cell(kMechanical, "Label16", 59)});
+  p.Print({Tab(93 + sh), cell(kMechanical, "Label16", 60)});
+  if (a != 0) p.Print({Tab(112 + sh), cell(kMechanical, "Label16", 80)});
+  p.Print({Tab(112 + a + sh), cell(kMechanical, "Label16", 61)});
+  p.Print({Tab(122 + a + sh), cell(kMechanical, "Label16", 62)});
+  p.Print({Tab(130 + a + sh), cell(kMechanical, "Label16", 63)});
+  const std::string l61 = read();
+  const std::string caption = cell(kPolishing, "Label5", 18);
+  if (c.PolishLayout == 1) {
+    p.PrintLine({Tab(159 + a + sh), cell(kPolishing, "Label2", 23), " ", LastChars(caption, 8)});
+  } else if (c.PolishLayout >= 2) {
+    p.Print({Tab(151 + a + sh), cell(kPolishing, "Label2", 56), "    ", l61, " ", LastChars(caption, 5)});
+    p.PrintLine({Tab(170 + a + sh), cell(kPolishing, "Label2", 65)});
+  } else {
+    p.PrintLine();
+  }
+
+  // Line 2: the non-polar share, and the ionic forms.
+  p.Print({Tab(5), read(), Tab(29)});
+  if (f.OrganicsNonPolar > 0 && f.OrganicsPolar > 0) {
+    p.Print({Fmt(f.OrganicsNonPolar * 100 / (f.OrganicsNonPolar + f.OrganicsPolar), "##0")});
+  }
+  const std::string l63 = read();
+  const std::string l64 = read();
+  p.Print({Tab(36), evaluation ? l64 : l63});
+  const std::string l65 = read();
+  if (c.ScavengerPos > 0) p.Print({Tab(77), l65});
+  const std::string l66 = read();
+  p.Print({Tab(77 + sh)});
+  if (c.CationLayout > 2) p.Print({l66});
+  const std::string l67 = read();
+  const std::string l68 = read();
+  p.Print({Tab(93 + sh), core::TrimText(cell(kPerformance, "Label16", 41)) == "Hydrogen" ? l67 : l68});
+  const std::string l69 = read();
+  if (a != 0) p.Print({Tab(112 + sh), l69});
+  p.Print({Tab(112 + a + sh)});
+  if (c.AnionLayout != 2 && c.AnionLayout != 9) p.Print({l69});
+  const std::string l70 = read();
+  const std::string l71 = read();
+  p.Print({Tab(130 + a + sh)});
+  if (c.AnionLayout > 1) p.Print({core::TrimText(cell(kPerformance, "Label16", 43)) == "Chloride" ? l70 : l71});
+  const std::string l72 = read();
+  const std::string l73 = read();
+  const std::string l74 = read();
+  const std::string l75 = read();
+  const bool hydrogen = c.PolishHForm == core::FlagTrue;
+  const std::string cationWord = hydrogen ? l72 : l73;
+  const std::string anionWord = c.PolishOhForm == core::FlagTrue ? l74 : l75;
+  if (c.PolishLayout == 1 || c.PolishLayout == 2) {
+    p.Print({Tab(151 + a + sh), cationWord});
+    p.PrintLine({Tab(170 + a + sh), anionWord});
+  } else if (c.PolishLayout == 3) {
+    p.PrintLine({Tab(151 + a + sh), l72});
+  } else if (c.PolishLayout == 4 || c.PolishLayout == 5) {
+    // Left open after the hydrogen form: the next tab to column 5 starts the next line.
+    if (hydrogen) {
+      p.Print({Tab(151 + a + sh), cationWord});
+    } else {
+      p.PrintLine({Tab(151 + a + sh), cationWord});
+    }
+  }
+
+  // Line 3: suspended solids and the note of the design type.
+  p.Print({Tab(5), read() + (metric ? " mg/l" : " ppm")});
+  p.Print({Tab(29), Fmt(f.Suspended, "#0.00")});
+  const std::string l77 = read();
+  const std::string l78 = read();
+  p.PrintLine({Tab(36), evaluation ? l78 : l77});
+
+  // Line 4: the notes.
+  p.Print({Tab(5)});
+  p.SetFontSize(8);
+  p.SetFontItalic(true);
+  p.Print({read()});
+  p.SetFontSize(9);
+  p.SetFontItalic(false);
+  const std::string l80 = read();
+  p.Print({Tab(36), l80, " "});
+  p.PrintLine({readSaved()});
+
+  // The rule, the disclaimer with the safety coefficients, the bold line and the version.
+  p.Print({Tab(5)});
+  Blue();
+  p.PrintLine({Underscores(161)});
+  p.SetFontSize(8);
+  p.Print({Tab(5)});
+  p.SetFontItalic(true);
+  const PrintSettings settings = env_.Settings();
+  p.PrintLine({settings.Disclaimer[0]});
+  p.Print({Tab(155)});
+  TextColour();
+  namespace R = core::StoRegVa;
+  const std::string gap(10, ' ');
+  p.PrintLine({Fmt(env_.Stores.ReadRegenValue(R::WacSafetyCoefficientCopy), "0.00"), gap,
+               Fmt(env_.Stores.ReadRegenValue(R::SacSafetyCoefficientCopy), "0.00"), gap,
+               Fmt(env_.Stores.ReadRegenValue(R::WbaSafetyCoefficientCopy), "0.00"), gap,
+               Fmt(env_.Stores.ReadRegenValue(R::SbaSafetyCoefficientCopy), "0.00")});
+  p.Print({Tab(5)});
+  Blue();
+  p.PrintLine({settings.Disclaimer[1]});
+  p.PrintLine({Tab(5), settings.Disclaimer[2]});
+  p.PrintLine({Tab(5), settings.Disclaimer[3]});
+  p.Print({Tab(5)});
+  p.SetFontBold(true);
+  p.PrintLine({readSaved()});
+  p.SetFontBold(false);
+  p.Print({Tab(5)});
+  TextColour();
+  p.Print({read(), " ", s.RunState.Version});
+  p.SetFontSize(10);
+  p.SetFontItalic(false);
+}
+
+}  // namespace plz::printing

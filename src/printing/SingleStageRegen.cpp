@@ -1,0 +1,436 @@
+#include "core/Codes.h"
+#include "core/GuardedStep.h"
+#include "core/StoreRecords.h"
+#include "core/Text.h"
+#include "printing/SingleStageReport.h"
+#include "ui/Form.h"
+
+namespace plz::printing {
+
+namespace {
+
+using ui::Tab;
+namespace P = core::process;
+namespace R = core::StoRegVa;
+
+constexpr ui::Colour kBlue = 0xFF0000;
+
+// Regeneration systems, as the plant configuration numbers them.
+namespace sys {
+constexpr int Strativ = 1;
+constexpr int PackedBed = 2;
+constexpr int AirBlock = 3;
+constexpr int WaterBlock = 4;
+constexpr int CoCurrent = 5;
+constexpr int Ufd = 7;
+}  // namespace sys
+
+bool Stratified(int system) { return system == sys::Strativ || system == sys::Ufd; }
+
+}  // namespace
+
+// ---- the regeneration steps of the flow sheet
+
+void SingleStageReport::RegenerationSteps() {
+  ui::Printer& p = env_.Printer;
+  const core::PlantConfig& c = env_.State.PlantConfig;
+  const bool metric = Metric();
+  const int process = Process();
+
+  const std::string title = Next();
+  Step([&] {
+    p.Print({Tab(6)});
+    p.SetFontBold(true);
+    p.SetFontSize(10);
+    p.Print({title});
+    p.SetFontBold(false);
+    p.SetFontSize(10);
+  });
+  const std::string minutes = Next(), water = Next();
+  Step([&] {
+    p.PrintLine({Tab(55), metric ? "m3/h" : "gpm", Tab(65), metric ? "m/h" : "gpm/ft²", Tab(80), minutes, Tab(95),
+                 metric ? "m3" : "gals", Tab(108), process == P::BoronRemoval ? water + "(+)" : water});
+  });
+  if (process == P::DealkalisationSoftening) {
+    PrintSingleStageRegen();
+    return;
+  }
+
+  // W: the rows of a lone WAC column and of the boron resin; K: the kept water label of the
+  // scavenger and of boron removal; S: softened water dilutes and displaces the brine.
+  const bool wac = c.CationLayout == 1 || process == P::BoronRemoval;
+  const bool kept = process == P::OrganicScavenger || process == P::BoronRemoval;
+  const bool softened = env_.State.RegenInput.RegenWater != 0 && c.CationLayout != 1;
+  const bool brackish = process == P::BrackishSoftening;
+  const int first = wac ? 0 : 1, injection = wac ? 2 : 4, displacement = wac ? 3 : 5, rinse = wac ? 6 : 7;
+  auto cells = [&](int row, std::string_view flow, std::string_view velocity, std::string_view time,
+                   std::string_view volume, bool numbers) {
+    auto cell = [&](int index, std::string_view pattern) {
+      return numbers ? NumberCell(index, pattern) : TextCell(index, pattern);
+    };
+    p.Print({Tab(55), cell(5 * row, flow), Tab(65), cell(5 * row + 1, velocity), Tab(80), cell(5 * row + 2, time),
+             Tab(95), cell(5 * row + 4, volume)});
+  };
+
+  // The first step: compaction, backwash or, for a packed bed, nothing.
+  {
+    Step([&] { p.Print({Tab(6)}); });
+    const std::string compaction = Next();
+    const bool anionStratified =
+        (process == P::NitrateRemoval || process == P::DealkalisationSba) && Stratified(c.AnionRegenSys);
+    if ((process != P::OrganicScavenger && Stratified(c.CationRegenSys)) || anionStratified) {
+      Step([&] { p.Print({compaction}); });
+      Skip(2);
+    } else if (c.CationRegenSys == sys::PackedBed) {
+      Skip(2);
+    } else {
+      const std::string backwash = Next();
+      const std::string remark = Next();
+      Step([&] {
+        p.Print({backwash});
+        if (c.CationRegenSys == sys::WaterBlock || (c.CationRegenSys == sys::AirBlock && process == P::Softening)) {
+          p.Print({"  ", remark});
+        }
+      });
+    }
+    if (c.CationRegenSys == sys::PackedBed) {
+      Skip(2);
+    } else {
+      Step([&] {
+        // The text of the flow and the numbers of the others.
+        p.Print({Tab(55), TextCell(5 * first, "")});
+        p.Print({Tab(65), NumberCell(5 * first + 1, ""), Tab(80), NumberCell(5 * first + 2, "##0"), Tab(95),
+                 NumberCell(5 * first + 4, "")});
+      });
+      const std::string raw = Next(), boronWater = Next();
+      Step([&] {
+        p.Print({Tab(108)});
+        if (process == P::BoronRemoval) {
+          p.Print({boronWater});
+        } else if (brackish) {
+          p.PrintLine({raw});
+        } else {
+          p.PrintLine({raw + " (1)"});
+        }
+      });
+    }
+  }
+
+  // The regenerant injection.
+  {
+    Step([&] { p.Print({Tab(6)}); });
+    const std::string brine = Next(), brineCaustic = Next(), acid = Next();
+    const bool caustic = CausticInBrine();
+    Step([&] {
+      std::string label = acid;
+      if (process == P::Softening || process == P::NitrateRemoval ||
+          ((process == P::DealkalisationSba || process == P::OrganicScavenger) && !caustic)) {
+        label = brine;
+      } else if (caustic) {
+        label = brineCaustic;
+      }
+      std::string concentration;
+      const auto seps = core::SeparatorsFor(env_.State.RunState.DecimalSeparator);
+      if (process == P::Softening || process == P::DealkalisationSba || process == P::NitrateRemoval) {
+        concentration = core::FormatText(Reg("Label3", 1), "0.0", seps) + "%";
+      } else if (process == P::OrganicScavenger && caustic) {
+        concentration = "NaCl 10%+NaOH 1.25%";
+      } else {
+        concentration = core::FormatText(Reg("Label3", 0), "0.0", seps) + "%";
+      }
+      p.Print({label + " " + concentration});
+    });
+    Step([&] { cells(injection, "", "##0.0", "#,##0", "", true); });
+    keptWater_ = Next();
+    const std::string raw = Next(), soft = Next();
+    Step([&] {
+      p.Print({Tab(108)});
+      if (kept) {
+        p.Print({keptWater_ + " "});
+      } else if (brackish) {
+        p.Print({raw + " "});
+      } else {
+        p.PrintLine({(softened ? soft : raw) + " (2)"});
+      }
+    });
+  }
+
+  // The displacement.
+  {
+    const std::string label = Next();
+    Step([&] { p.Print({Tab(6), label}); });
+    Step([&] { cells(displacement, "", "##0.0", "#,##0", "", false); });
+    const std::string raw = Next(), soft = Next();
+    Step([&] {
+      p.Print({Tab(108)});
+      if (kept) {
+        p.Print({keptWater_ + " "});
+      } else if (brackish) {
+        p.PrintLine({raw});
+      } else {
+        p.PrintLine({(softened ? soft : raw) + " (3)"});
+      }
+    });
+  }
+
+  // The resin settling of the stratified beds: its time alone.
+  {
+    const std::string settling = Next();
+    const bool anionStratified =
+        (process == P::DealkalisationSba || process == P::NitrateRemoval) && Stratified(c.AnionRegenSys);
+    if (process != P::OrganicScavenger && (Stratified(c.CationRegenSys) || anionStratified)) {
+      Step([&] { p.Print({Tab(6), settling, Tab(80), TextCell(c.CationLayout == 1 ? 27 : 32, "#,##0")}); });
+    }
+  }
+
+  // The second regenerant: the sodium carbonate of brackish-water softening, the
+  // neutralisation of the boron resin.
+  {
+    bool second = brackish;
+    bool carbonate = brackish;
+    if (process == P::BoronRemoval) {
+      Step([&] {
+        second = RegenValue(R::BoronNeutralizationStep) == 1;
+        carbonate = RegenValue(R::BoronNaohNeutralization) == 0;
+      });
+    }
+    if (!second) {
+      Skip(5);
+    } else {
+      const auto seps = core::SeparatorsFor(env_.State.RunState.DecimalSeparator);
+      Step([&] { p.Print({Tab(6)}); });
+      const std::string soda = Next(), naoh = Next();
+      Step([&] { p.Print({(carbonate ? soda : naoh) + " " + core::FormatText(Reg("Label3", 1), "0.0", seps) + "%"}); });
+      Step([&] { cells(4, "", "", "#,##0", "", false); });
+      const std::string injectionWater = Next();
+      Step([&] { p.PrintLine({Tab(108), brackish ? injectionWater : keptWater_}); });
+      const std::string label = Next();
+      Step([&] { p.Print({Tab(6), label}); });
+      Step([&] { cells(5, "", "", "#,##0", "", false); });
+      const std::string displacementWater = Next();
+      Step([&] { p.PrintLine({Tab(108), brackish ? displacementWater : keptWater_}); });
+    }
+  }
+
+  // The rinse.
+  {
+    const std::string label = Next();
+    Step([&] { p.Print({Tab(6), label}); });
+    Step([&] { cells(rinse, "", "", "#,##0", "", false); });
+    const std::string raw = Next();
+    Step([&] {
+      p.Print({Tab(108)});
+      if (kept) {
+        p.Print({keptWater_ + " "});
+      } else if (brackish) {
+        p.PrintLine({raw});
+      } else {
+        p.PrintLine({raw + " (4)"});
+      }
+    });
+  }
+
+  const std::string total = Next();
+  Step([&] {
+    p.Print({Tab(6)});
+    p.SetFontBold(true);
+    p.Print({total});
+    p.SetFontBold(false);
+    p.Print({Tab(80)});
+    p.SetFontBold(true);
+    p.Print({TextCell(45, "#,##0")});
+    p.SetFontBold(false);
+    p.Print({Tab(95)});
+    p.SetFontBold(true);
+    p.PrintLine({Reg("Label4", 46)});
+    p.SetFontBold(false);
+  });
+  Step([&] {
+    p.Print({Tab(6)});
+    p.SetFontSize(8);
+  });
+  const std::string note = Next();
+  if (process == P::BoronRemoval) Step([&] { p.PrintLine({note}); });
+  Step([&] { p.SetFontSize(10); });
+  Skip(21);
+}
+
+// ---- the regeneration table of the WAC and the SAC
+
+void SingleStageReport::PrintSingleStageRegen() {
+  ui::Printer& p = env_.Printer;
+  const core::PlantConfig& c = env_.State.PlantConfig;
+  const bool softened = env_.State.RegenInput.RegenWater != 0;
+  // S: a stratified SAC with the WAC regenerated in the same system; C: co-current.
+  const bool stratified = Stratified(c.CationRegenSys) && c.WacRegenSys != sys::CoCurrent;
+  const bool coCurrent = c.CationRegenSys == sys::CoCurrent;
+  auto row = [&](const std::string& label, int r, const std::string& water) {
+    p.PrintLine({label, Tab(50), Reg("Label4", 5 * r), Tab(65), Reg("Label4", 5 * r + 1), Tab(80),
+                 Reg("Label4", 5 * r + 2), Tab(95), Reg("Label4", 5 * r + 4), Tab(108), water});
+  };
+  auto tab6 = [&] { Step([&] { p.Print({Tab(6)}); }); };
+
+  Skip(24);
+  {
+    tab6();
+    const std::string backwash = Next(), backwashS = Next(), water = Next();
+    Step([&] { row(stratified ? backwashS : backwash, 0, water); });
+  }
+  {
+    tab6();
+    const std::string backwash = Next();
+    Next();  // never printed
+    const std::string compaction = Next(), remark = Next(), water = Next();
+    if (c.CationRegenSys != sys::PackedBed) {
+      Step([&] {
+        std::string label = backwash;
+        if (Stratified(c.CationRegenSys)) {
+          label = compaction;
+        } else if (c.CationRegenSys == sys::AirBlock || c.CationRegenSys == sys::WaterBlock) {
+          label = backwash + "  " + remark;
+        }
+        row(label, 1, water);
+      });
+    }
+  }
+  {
+    tab6();
+    const std::string acid = Next(), acidS = Next(), water = Next();
+    Step([&] {
+      const double concentration = RegenValue(R::AcidThroughWacConcentration);
+      const std::string text = Fmt(concentration, c.AcidType == 0 ? "0.0" : "0.00") + "%";
+      row((stratified ? acidS : acid) + " " + text, 2, water);
+    });
+  }
+  {
+    tab6();
+    const std::string displacement = Next(), displacementS = Next(), water = Next();
+    Step([&] { row(stratified ? displacementS : displacement, 3, water); });
+  }
+  {
+    tab6();
+    const std::string brineC = Next(), brine = Next(), raw = Next(), soft = Next();
+    Step([&] {
+      const std::string text = Fmt(RegenValue(R::DsnChemicalConcentration), "0.0") + "%";
+      row((coCurrent ? brineC : brine) + " " + text, 4, softened ? soft : raw);
+    });
+  }
+  {
+    tab6();
+    const std::string displacementC = Next(), displacement = Next(), raw = Next(), soft = Next();
+    Step([&] { row(coCurrent ? displacementC : displacement, 5, softened ? soft : raw); });
+  }
+  {
+    tab6();
+    const std::string settling = Next(), settlingCoCurrentWac = Next();
+    if (Stratified(c.CationRegenSys)) {
+      Step([&] {
+        p.PrintLine({c.WacRegenSys != sys::CoCurrent ? settling : settlingCoCurrentWac, Tab(80), Reg("Label4", 42)});
+      });
+    }
+  }
+  {
+    tab6();
+    const std::string rinse = Next(), water = Next();
+    if (c.CationLayout == 3) Step([&] { row(rinse, 6, water); });
+  }
+  {
+    tab6();
+    const std::string rinse = Next(), rinseLayered = Next(), water = Next();
+    Step([&] { row(c.CationLayout == 3 ? rinse : rinseLayered, 7, water); });
+  }
+  const std::string total = Next();
+  Step([&] {
+    p.Print({Tab(6)});
+    p.SetFontBold(true);
+    p.Print({total});
+    p.SetFontBold(false);
+    p.Print({Tab(80)});
+    p.SetFontBold(true);
+    p.Print({Reg("Label4", 45)});
+    p.SetFontBold(false);
+    p.Print({Tab(95)});
+    p.SetFontBold(true);
+    p.PrintLine({Reg("Label4", 46)});
+    p.SetFontBold(false);
+  });
+}
+
+// ---- the closing block: waste water, disclaimer and footer
+
+void SingleStageReport::PrintSingleStageRegenOut() {
+  ui::Printer& p = env_.Printer;
+  const int process = Process();
+  // Nothing here is skipped: a failure ends the block and reaches the print job.
+  env_.File.ReadLabel(env_.Job.LineBuffer);
+  env_.File.Seek(env_.Job.LineBuffer, "!!REGEOUT");
+  const bool waste = process == P::Softening || process == P::DealkalisationWac || process == P::DealkalisationSba ||
+                     process == P::NitrateRemoval;
+  if (waste) {
+    // A block the results screen has filled stays as it is shown.
+    ui::Form* sheet = env_.Ui.FindForm("Frm_ReSultDSNreg");
+    if (sheet != nullptr && sheet->Loaded() && !(Parse(Reg("Label9", 0)) > 0) && hooks_.CalcWasteComposition) {
+      hooks_.CalcWasteComposition();
+    }
+    PrintSingleStageWaste();
+  } else {
+    for (int i = 0; i < 6; ++i) NextOrFail();
+  }
+  p.Print({Tab(5)});
+  p.SetForeColor(kBlue);
+  p.PrintLine({std::string(104, '_')});
+  p.SetForeColor(ui::sys::ButtonText);
+  p.SetFontSize(8);
+  p.Print({Tab(7)});
+  p.SetFontItalic(true);
+  for (int i = 0; i < 5; ++i) NextOrFail();
+  const PrintSettings settings = env_.Settings();
+  p.PrintLine({settings.Disclaimer[0]});
+  for (int k = 1; k < 4; ++k) p.PrintLine({Tab(7), settings.Disclaimer[k]});
+  if (process != P::DealkalisationSba && process != P::DealkalisationSoftening && process != P::NitrateRemoval) {
+    p.PrintLine();
+  }
+  p.Print({Tab(7)});
+  p.SetFontBold(true);
+  p.Print({NextOrFail()});
+  p.SetFontBold(false);
+  p.Print({Tab(7), NextOrFail(), " ", env_.State.RunState.Version});
+  p.Print({Tab(50), NextOrFail(), "      "});
+  if (process == P::DealkalisationSba || process == P::NitrateRemoval) {
+    p.PrintLine({Fmt(RegenValue(R::SbaSafetyCoefficientCopy), "0.00")});
+  } else {
+    p.Print({Fmt(RegenValue(R::WacSafetyCoefficientCopy), "0.00"), "  ",
+             Fmt(RegenValue(R::SacSafetyCoefficientCopy), "0.00"), "  "});
+  }
+  p.SetFontItalic(false);
+}
+
+void SingleStageReport::PrintSingleStageWaste() {
+  ui::Printer& p = env_.Printer;
+  p.SetFontSize(10);
+  p.PrintLine();
+  p.Print({Tab(6)});
+  p.SetFontBold(true);
+  p.SetFontItalic(true);
+  p.Print({NextOrFail()});
+  p.SetFontBold(false);
+  p.SetFontItalic(false);
+  p.Print({Tab(65)});
+  p.SetFontBold(true);
+  p.Print({Reg("Label12", 0), " "});
+  p.SetFontBold(false);
+  p.Print({"(2+3+4)", Tab(85)});
+  p.SetFontBold(true);
+  p.Print({Reg("Label9", 0), " "});
+  p.SetFontBold(false);
+  p.PrintLine({"(2+3)", Tab(108), Reg("Label10", 0)});
+  NextOrFail();
+  NextOrFail();
+  for (int k = 1; k <= 4; ++k) {
+    p.PrintLine({Tab(15), Reg("Label8", k), Tab(65), Reg("Label12", k), Tab(85), Reg("Label9", k), Tab(108),
+                 Reg("Label10", k)});
+    if (k > 1) NextOrFail();
+  }
+}
+
+}  // namespace plz::printing
