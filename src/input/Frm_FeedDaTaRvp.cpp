@@ -149,10 +149,15 @@ void Frm_FeedDaTaRvp::Design() {
       box->SetAlignment(1);
       box->SetEnabled(k != 6);
     }
+    // The bottom-distributor row belongs to custom vessels.
     Check2(k).SetEnabled(false);
+    Check2(k).SetVisible(false);
     TxtRefH(k).SetToolTipText("Resin height in the reference ionic form");
   }
   Frame1(6).SetVisible(false);
+  for (ui::Label* caption : {&Label16, &Label7, &Label17, &Label10}) caption->SetBackStyle(0);
+  for (int i = 0; i <= 10; ++i) Label1(i).SetBackStyle(0);
+  for (int j = 0; j <= 6; ++j) Label2(j).SetBackStyle(0);
   // The reference ionic forms of the WAC, SAC, WBA and SBA columns.
   const std::pair<ui::ControlArray<ui::OptionButton>*, int> groups[] = {
       {&Option1, 0}, {&Option2, 2}, {&Option3, 3}, {&Option4, 5}};
@@ -285,10 +290,15 @@ void Frm_FeedDaTaRvp::Wire() {
   TxtWall.On().LostFocus = [this](int k) { TxtWall_LostFocus(k); };
   // Entering or clicking a box selects its whole text.
   for (ui::ControlArray<ui::TextBox>* boxes : {&TxtDia, &TxtWall, &TxtCyl, &TxtVol, &TxtRefH}) {
-    boxes->On().GotFocus = [boxes](int k) {
+    auto select = [boxes](int k) {
       ui::TextBox& box = (*boxes)(k);
       box.SetSelStart(0);
       box.SetSelLength(static_cast<int>(box.Text().size()));
+    };
+    boxes->On().GotFocus = select;
+    boxes->On().Click = [this, boxes, select](int k) {
+      core::SkipOnFailure(Skips(), [&] { (*boxes)(k).SetFocus(); });
+      select(k);
     };
   }
 }
@@ -375,6 +385,7 @@ void Frm_FeedDaTaRvp::OnLoad() {
     for (int k = 0; k < kColumns; ++k) {
       Check1(k).SetEnabled(true);
       Check2(k).SetEnabled(true);
+      Check2(k).SetVisible(true);
     }
   }
   if (run.CustomVesselMode == 4) {
