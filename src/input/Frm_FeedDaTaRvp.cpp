@@ -177,71 +177,74 @@ void Frm_FeedDaTaRvp::Design() {
   Label10.Move(120, kFrameTop + kRowVol + 300, 3200, 255);
   Label10.SetVisible(false);
   Check3.SetCaption("Wall thickness auto-feed");
-  Check3.Move(3435, 5900, 2600, 285);
+  Check3.Move(5400, 5700, 2600, 285);
   Check3.SetValue(1);
 
   // The standard-vessel panel (custom vessels chosen by hand) and the cover over the boxes.
   Frame2.SetCaption("Standard vessel selection");
-  Frame2.Move(120, 5850, 5100, 1800);
+  Frame2.Move(120, 5650, 5100, 2000);
   Frame2.SetVisible(false);
   Label12(0).SetContainer(&Frame2);
   Label12(0).SetCaption(
       "Do not input or change value(s) in the boxes at right. Select the vessel diameter below and click Ok.  "
       "Click  [Change selection] to modify the values displayed at right if desired.");
   Label12(0).SetWordWrap(true);
-  Label12(0).Move(120, 240, 4860, 500);
+  Label12(0).Move(120, 240, 4860, 700);
   const char* panel[] = {"Diameter", "Vessel volume", "Selection is now for", "Cylindrical height"};
-  const int panelTops[] = {1050, 1400, 800, 1400};
   const int panelLefts[] = {120, 2550, 120, 120};
+  const int panelTops[] = {1300, 1650, 1000, 1650};
   for (int i = 0; i <= 3; ++i) {
     Label14(i).SetContainer(&Frame2);
     Label14(i).SetCaption(panel[i]);
-    Label14(i).Move(panelLefts[i], panelTops[i], 1500, 255);
+    Label14(i).Move(panelLefts[i], panelTops[i], i == 2 ? 1700 : 1350, 255);
   }
-  Label14(3).Move(120, 1400, 1400, 255);
   Label11.SetContainer(&Frame2);
   Label11.SetFontBold(true);
-  Label11.Move(1700, 800, 800, 255);
+  Label11.Move(1900, 1000, 800, 255);
   Combo1(0).SetContainer(&Frame2);
   Combo1(0).SetStyle(2);
-  Combo1(0).Move(1000, 1020, 1000, 300);
+  Combo1(0).Move(1500, 1270, 1100, 300);
   Combo1(1).SetContainer(&Frame2);
   Combo1(1).SetVisible(false);
   Label15(0).SetContainer(&Frame2);
   Label15(0).SetCaption("mm");
-  Label15(0).Move(2050, 1050, 450, 255);
+  Label15(0).Move(2650, 1300, 450, 255);
   Label13(0).SetContainer(&Frame2);
   Label13(0).SetBorderStyle(1);
-  Label13(0).Move(3700, 1400, 800, 285);
+  Label13(0).Move(3900, 1650, 700, 285);
   Label15(2).SetContainer(&Frame2);
   Label15(2).SetCaption("m3");
-  Label15(2).Move(4550, 1400, 450, 255);
+  Label15(2).Move(4650, 1650, 400, 255);
   Label13(2).SetContainer(&Frame2);
   Label13(2).SetBorderStyle(1);
-  Label13(2).Move(1500, 1400, 600, 285);
+  Label13(2).Move(1500, 1650, 650, 285);
   Label15(1).SetContainer(&Frame2);
   Label15(1).SetCaption("mm");
-  Label15(1).Move(2120, 1400, 400, 255);
+  Label15(1).Move(2180, 1650, 350, 255);
   Label13(1).SetContainer(&Frame2);
   Label13(1).SetVisible(false);
   CmdOkStdEq.SetContainer(&Frame2);
   CmdOkStdEq.SetCaption("Ok");
-  CmdOkStdEq.Move(4200, 950, 750, 380);
+  CmdOkStdEq.Move(4200, 1200, 750, 380);
   CmdOkStdEq.SetVisible(false);
-  Frame3.Move(3435, 750, 6650, 4800);
+  // The cover marks the picked columns above their frames; the values stay readable.
+  Frame3.Move(3435, 680, 6650, 300);
+  Frame3.SetBorderStyle(0);
   Frame3.SetVisible(false);
   Label3.SetContainer(&Frame3);
   Label3.SetCaption("Do not input or change anything in this area");
-  Label3.Move(1500, 2000, 3600, 255);
+  Label3.SetForeColor(kRed);
+  Label3.SetAlignment(2);
+  Label3.Move(0, 20, 6650, 255);
 
   Label8.SetVisible(false);
   Label9.SetVisible(false);
   LblStatus.SetVisible(false);
 
-  PicBulb.Move(6200, 5850, 450, 450);
+  PicBulb.Move(8400, 5650, 450, 450);
   PicBulb.SetToolTipText("Example plant");
   CmdBulb.SetCaption("&X");
-  CmdBulb.Move(6700, 5900, 350, 350);
+  CmdBulb.Move(8900, 5700, 350, 350);
   CmdUnlock.SetCaption("&Unlock");
   CmdUnlock.Move(5300, 6500, 1100, 450);
   CmdClear.SetCaption("Clea&r");
@@ -349,6 +352,7 @@ void Frm_FeedDaTaRvp::OnLoad() {
     }
     Label1(6).SetVisible(false);
     Label16.SetVisible(false);
+    Label17.SetVisible(false);
   }
   if (plant.AnionLayout == 6) Frame1(6).SetVisible(true);
   if (CustomVessels()) {
@@ -393,9 +397,10 @@ void Frm_FeedDaTaRvp::OnLoad() {
     Label14(3).SetVisible(false);
     Label13(2).SetVisible(false);
     Label15(1).SetVisible(false);
-    Label14(1).SetTop(800);
-    Label15(2).SetTop(800);
-    Label13(0).SetTop(750);
+    // The active volume moves up beside the kind being picked, where the height was.
+    Label14(1).SetTop(1000);
+    Label15(2).SetTop(1000);
+    Label13(0).SetTop(950);
     for (int k = 0; k < kColumns; ++k) {
       Check1(k).SetEnabled(false);
       Check2(k).SetEnabled(false);

@@ -132,6 +132,32 @@ TEST_F(ExistingPlantTest, FramesFollowTheLayouts) {
   }
 }
 
+TEST_F(ExistingPlantTest, HeightAndVolumeBoxesFollowTheDesignType) {
+  struct Case {
+    std::int16_t type, wacSys, mode;
+    bool refH0, vol0, vol2;
+  } cases[] = {{core::design_type::Retrofit, 1, 0, false, false, false},
+               {core::design_type::Retrofit, 3, 0, true, false, false},
+               {core::design_type::Evaluation, 3, 0, true, true, true},
+               {core::design_type::NewPlantCustomVessels, 3, 1, false, false, false},
+               {core::design_type::NewPlantCustomVessels, 3, 3, false, true, true}};
+  state.PlantConfig.CationLayout = 3;
+  state.PlantConfig.AnionLayout = 0;
+  for (const Case& c : cases) {
+    state.RunState.DesignType = c.type;
+    state.RunState.CustomVesselMode = c.mode;
+    state.PlantConfig.WacRegenSys = c.wacSys;
+    Open();
+    EXPECT_EQ(w.TxtRefH(0).Visible(), c.refH0) << c.type << "/" << c.mode;
+    EXPECT_EQ(w.TxtVol(0).Visible(), c.vol0) << c.type << "/" << c.mode;
+    EXPECT_EQ(w.TxtVol(2).Visible(), c.vol2) << c.type << "/" << c.mode;
+    EXPECT_EQ(w.Frame1(0).Height(), c.type == core::design_type::Retrofit ? 4100 : 4550);
+    state.RunState.ProgramUnload = core::FlagTrue;
+    w.Unload();
+    state.RunState.ProgramUnload = core::FlagFalse;
+  }
+}
+
 TEST_F(ExistingPlantTest, TheWindowLeavesOnlyThroughItsButtons) {
   Open();
   EXPECT_FALSE(w.UserClose());

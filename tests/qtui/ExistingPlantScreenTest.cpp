@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/Program.h"
 #include "core/Codes.h"
+#include "core/VesselListFile.h"
 #include "qtui/CaptionCheck.h"
 #include "qtui/QtBackend.h"
 #include "qtui/QtFixture.h"
@@ -76,6 +78,29 @@ TEST_F(ExistingPlantScreenTest, PerformanceEvaluationOfADemineralisationLine) {
   }
   w.CmdNext.UserClick();
   Shoot(w, "Frm_FeedDaTaRvp-evaluation");
+}
+
+TEST_F(ExistingPlantScreenTest, CustomVesselsPickedFromAStandardList) {
+  program.App().Shell().Main().Show();
+  auto& state = program.App().State();
+  state.RunState.ProcessCode = plz::core::process::Demineralisation;
+  state.RunState.DesignType = plz::core::design_type::NewPlantCustomVessels;
+  state.RunState.CustomVesselMode = 1;
+  state.PlantConfig.CationLayout = 2;
+  state.PlantConfig.AnionLayout = 4;
+  state.PlantConfig.CationRegenSys = 3;
+  state.PlantConfig.AnionRegenSys = 3;
+  std::vector<plz::core::ListEntry> entries;
+  entries.push_back({{2.5, 1400, 6, 1.52, 2200, 1}, std::nullopt});
+  entries.push_back({{4.0, 1800, 8, 2.50, 2600, 2}, std::nullopt});
+  std::ofstream(state.RunState.StartFolder / "Shop series.smt", std::ios::binary)
+      << plz::core::VesselListFile::Encode(entries);
+  program.ExistingPlant().Hooks().VesselListName = [] { return std::string("Shop series"); };
+  plz::input::Frm_FeedDaTaRvp& w = program.ExistingPlant().Window();
+  w.Show();
+  w.Combo1(0).SetListIndex(1);
+  w.CmdOkStdEq.UserClick();
+  Shoot(w, "Frm_FeedDaTaRvp-custom-vessels");
 }
 
 }  // namespace
