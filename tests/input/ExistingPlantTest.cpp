@@ -103,6 +103,31 @@ TEST_F(ExistingPlantTest, ResinHeightFillsTheVolumeOfItsVessel) {
   EXPECT_EQ(w.TxtVol(2).Text(), "4,620");
 }
 
+TEST_F(ExistingPlantTest, LeavingADiameterBoxChecksTheNumberAndFillsTheWall) {
+  Open();
+  w.TxtDia(2).SetText("1,5");  // a comma where the program uses a point
+  ASSERT_TRUE(w.TxtDia(2).SetFocus());
+  backend.AnswerMessageBox(ui::mb::OK);
+  w.TxtCyl(2).SetFocus();
+  EXPECT_EQ(Messages(), std::vector<int>{core::Msg::InvalidNumber});
+  EXPECT_EQ(w.ActiveControl(), &w.TxtDia(2));
+  EXPECT_EQ(w.TxtDia(2).SelLength(), 3);
+  // 1,500 groups thousands; the wall comes from the diameter while auto-feed is ticked.
+  w.TxtDia(2).SetText("1,500");
+  ASSERT_TRUE(w.TxtCyl(2).SetFocus());
+  EXPECT_FALSE(w.TxtWall(2).Text().empty());
+  w.Check3.SetValue(0);
+  w.TxtWall(2).SetText("");
+  ASSERT_TRUE(w.TxtDia(2).SetFocus());
+  ASSERT_TRUE(w.TxtCyl(2).SetFocus());
+  EXPECT_TRUE(w.TxtWall(2).Text().empty());
+  // The row captions switch between typing heights and typing volumes.
+  w.Label1(2).UserClick();
+  EXPECT_FALSE(w.TxtRefH(2).Visible());
+  w.Label1(1).UserClick();
+  EXPECT_TRUE(w.TxtRefH(2).Visible());
+}
+
 TEST_F(ExistingPlantTest, FramesFollowTheLayouts) {
   struct Case {
     int cation, anion;
