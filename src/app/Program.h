@@ -4,6 +4,7 @@
 #include "app/Calculation.h"
 #include "cost/CostWindows.h"
 #include "input/ChoiceLayout.h"
+#include "input/ExistingPlant.h"
 #include "input/InputWindows.h"
 #include "input/PlantParam.h"
 #include "input/PolishChoice.h"
@@ -59,6 +60,7 @@ class Program {
   input::RegenParam& RegenParam() { return regen_; }
   input::ChoiceLayout& ChoiceLayout() { return layout_; }
   input::ResinChoice& ResinChoice() { return resinChoice_; }
+  input::ExistingPlant& ExistingPlant() { return existing_; }
   // The scan progress and assisted-trial windows of the duo-bed trains (DesignHost::TrainWindows).
   input::DuoBedTrialWindows& TrainWindows() { return trainWindows_; }
   input::SpecialInputs& Special() { return special_; }
@@ -85,6 +87,7 @@ class Program {
   void WireRegenResults();
   void WirePolishResults();
   void WireMechanicalResults();
+  void WireExistingPlant();
   // The design engine's reading of the wizard windows' choices into PlantConfig and the resin slots.
   void ReadProcessChoices(int mode);
   // The common start of a return to an input step; false while a calculation is running, so
@@ -107,6 +110,7 @@ class Program {
   input::RegenParam regen_;
   input::ChoiceLayout layout_;
   input::ResinChoice resinChoice_;
+  input::ExistingPlant existing_;
   input::DuoBedTrialWindows trainWindows_;
   results::ResultWindows results_;
   results::DesignResultWindows designResults_;

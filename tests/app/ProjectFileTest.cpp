@@ -1074,3 +1074,43 @@ TEST_F(ProjectFileTest, ABoundFileOpensIntoItsSavedResults) {
 
 }  // namespace
 }  // namespace plz::app
+
+namespace plz::app {
+namespace {
+
+// The described vessels of a performance evaluation go into the file through the working
+// snapshot and come back into the existing-plant window, locked until Unlock.
+TEST_F(ProjectFileTest, TheExistingPlantDescriptionComesBackLocked) {
+  Enter(1, false);
+  State().RunState.DesignType = core::design_type::Evaluation;
+  input::Frm_FeedDaTaRvp& w = program->ExistingPlant().Window();
+  w.Show();
+  for (int k : {0, 2, 3, 5}) {
+    w.TxtDia(k).SetText("1600");
+    w.TxtCyl(k).SetText("2500");
+    w.TxtVol(k).SetText("2000");
+    w.RecomputeArea(k);
+  }
+  w.Check2(2).SetValue(1);
+  w.Option4(1).SetValue(true);
+  program->App().Inputs().WriteWorkingSnapshot();
+  const fs::path file = Save();
+  State().RunState.ProgramUnload = core::FlagTrue;
+  w.Unload();
+  State().RunState.ProgramUnload = core::FlagFalse;
+  ASSERT_TRUE(Open(file));
+  EXPECT_EQ(w.LblStatus.Caption(), "Open");
+  EXPECT_EQ(w.TxtDia(3).Text(), "1,600");  // as the file spells it
+  EXPECT_EQ(w.TxtVol(5).Text(), "2,000");
+  EXPECT_EQ(w.LblArea(0).Caption(), "2.01");
+  EXPECT_EQ(w.Check2(2).Value(), 1);
+  EXPECT_TRUE(w.Option4(1).Value());
+  EXPECT_FALSE(core::IsSet(State().PlantConfig.AnionOhForm));
+  w.Show();
+  EXPECT_FALSE(w.TxtDia(0).Enabled());
+  w.CmdUnlock.UserClick();
+  EXPECT_TRUE(w.TxtDia(0).Enabled());
+}
+
+}  // namespace
+}  // namespace plz::app
