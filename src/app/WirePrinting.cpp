@@ -116,6 +116,7 @@ void Program::WirePrinting() {
       values.Columns = eval.Column;
       std::copy_n(eval.WaterCosts.begin(), values.WaterCosts.size(), values.WaterCosts.begin());
       std::copy_n(eval.ProjectLines.begin(), values.ProjectLines.size(), values.ProjectLines.begin());
+      values.ExistingLine = eval.ProjectLines.at(cost::ExistingLineSlot);
       return values;
     };
     hooks.OpenLanguageFile = [this] { printing_.OpenPrintLanguageFile(); };

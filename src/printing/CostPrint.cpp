@@ -369,7 +369,10 @@ void CostPrint::Footer() {
   Step([&] { p.Print({title}); });
   auto project = [&](int k) {
     Step([&] {
-      const std::string line = core::TrimText(values_.ProjectLines.at(static_cast<std::size_t>(k)));
+      // The plant in place has no project file: its column is named by its layout.
+      const bool plant = k == values_.Columns && core::IsSet(env_.State.RunState.ExistingInfoGiven);
+      const std::string line = plant ? "Existing" + core::TrimRight(values_.ExistingLine)
+                                     : core::TrimText(values_.ProjectLines.at(static_cast<std::size_t>(k)));
       p.Print({"(" + std::to_string(k + 1) + ") " + line});
     });
   };

@@ -12,6 +12,7 @@ struct CostComparisonValues {
   int Columns = 0;                          // project files compared, the plant in place not counted
   std::array<std::string, 6> WaterCosts;    // the water-cost text each column was filled with
   std::array<std::string, 5> ProjectLines;  // the project line of each compared column
+  std::string ExistingLine;                 // the layout line of the plant in place
 };
 
 struct CostPrintHooks {

@@ -91,8 +91,11 @@ struct CostPrintTest : PrintingFixture {
       results.Cell(11, k).SetCaption(used ? (plant ? acid : acid + " ") : "");
       results.Cell(13, k).SetCaption(used ? "NaOH" : "");
       values.WaterCosts.at(static_cast<std::size_t>(k)) = used ? std::to_string(k + 1) + ".5" : "";
-      values.ProjectLines.at(static_cast<std::size_t>(k)) = k < files ? "Project " + std::to_string(k + 1) : "";
+      if (k < files) values.ProjectLines.at(static_cast<std::size_t>(k)) = "Project " + std::to_string(k + 1);
     }
+    // A comparison before this one left its project lines in the columns it filled.
+    for (int k = files; k < 5; ++k) values.ProjectLines.at(static_cast<std::size_t>(k)) = "Earlier project";
+    values.ExistingLine = " - [WAC] - [SAC]";
     results.Cell(49, 1).SetBorderStyle(1);
     results.LblPage2(17).SetVisible(true);
   }
@@ -226,13 +229,13 @@ TEST_F(CostPrintTest, TheColumnCountDecidesTheColumnsAndTheSecondPage) {
        {{"(1)", "(2)", "(3)"}},
        {{"3.1", "3.2", "3.3"}},
        {{"180", "95", "180"}},
-       {"Columns :(1) Project 1(2) Project 2", "(3) "}},
+       {"Columns :(1) Project 1(2) Project 2", "(3) Existing - [WAC] - [SAC]"}},
       {3,
        true,
        {{"(1)", "(2)", "(3)"}, {"(4)", "", ""}},
        {{"3.1", "3.2", "3.3"}, {"3.4", "", ""}},
        {{"180", "95", "180"}, {"95", "", ""}},
-       {"Columns :(1) Project 1(2) Project 2", "(3) Project 3(4) "}},
+       {"Columns :(1) Project 1(2) Project 2", "(3) Project 3(4) Existing - [WAC] - [SAC]"}},
       {5,
        false,
        {{"(1)", "(2)", "(3)"}, {"(4)", "(5)", ""}},
