@@ -227,9 +227,10 @@ TEST_F(CostComparisonTest, OlderFormatTakesItsNumbersAsTheyStand) {
   d.eco[20] = "1000";
   d.eco[25] = "2000";
   d.eco[26] = "22";
-  d.process = "DEMINERALISATION";
+  d.process = "RO POLISHING";  // an RO-permeate design: the process title follows
   picks.push_back(Write("old.k5", d));
   input.CmdContinue.UserClick();
+  EXPECT_EQ(state.RunState.ProcessTitle, "RO permeate demineralization");
   EXPECT_EQ(eval.WaterCosts[0], "0.5");
   EXPECT_DOUBLE_EQ(eval.WacVolume, 2000);
   EXPECT_DOUBLE_EQ(eval.RunTime, 22);
