@@ -138,12 +138,13 @@ void CostPrint::PrintCostEvaluation() {
     return;
   }
   for (;;) {
-    // A file without the section (or none open) ends the print-out here.
+    // A file without the section (or none open) ends the print-out here, before a page is
+    // begun for it.
     if (!core::SkipOnFailure(env_.Skips, [&] { env_.File.Seek(env_.Job.LineBuffer, kMarker); })) break;
+    if (p_ == kSecondPage) Step([&] { p.NewPage(); });
     PrintPage();
     if (p_ == kSecondPage || n_ <= 3) break;
     p_ = kSecondPage;
-    Step([&] { p.NewPage(); });
     close();
     if (hooks_.OpenLanguageFile) hooks_.OpenLanguageFile();
   }

@@ -329,6 +329,23 @@ TEST_F(CostPrintTest, EveryCopyPrintsTheSamePages) {
   }
 }
 
+TEST_F(CostPrintTest, ALanguageFileThatCannotBeOpenedAgainPrintsNoBlankSecondPage) {
+  Compare(5, false);
+  int opened = 0;
+  printing->Sections().PrintCostEvaluation = [this, &opened] {
+    printing::CostPrintHooks hooks;
+    hooks.Comparison = [this] { return values; };
+    hooks.OpenLanguageFile = [this, &opened] {
+      if (++opened == 1) printing->OpenPrintLanguageFile();
+    };
+    printing::CostPrint(printing->Report().Env(), std::move(hooks)).PrintCostEvaluation();
+  };
+  const ui::PrintedDocument& d = Print();
+  EXPECT_EQ(opened, 2);
+  ASSERT_EQ(d.Pages.size(), 1U);
+  EXPECT_TRUE(PageHas(d.Pages[0], "Page 1"));
+}
+
 TEST_F(CostPrintTest, AShortOrMissingSectionNeitherHangsNorStopsThePrint) {
   const std::filesystem::path file = folder / "English.lge";
   {
