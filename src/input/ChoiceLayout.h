@@ -1,5 +1,6 @@
 #pragma once
 #include "core/DesignState.h"
+#include "core/InputSections.h"
 #include "input/ChoiceLayoutLinks.h"
 #include "input/Frm_ChoiceLaYout.h"
 #include "shell/Frm_ShowVessel.h"
@@ -19,7 +20,11 @@ class ChoiceLayout {
   ChoiceLayout(const shell::WindowContext& context, const water::FeedWaterReading& feed)
       : window_(context.Ui.AddForm<Frm_ChoiceLaYout>(context.State, context.Messages, context.MessageInputs,
                                                      context.Services.MainShell().ShowVessel(), feed, context.Services,
-                                                     hooks_)) {}
+                                                     hooks_)),
+        inputs_(context.Inputs) {
+    inputs_.Register(core::Section::Layout, window_);
+  }
+  ~ChoiceLayout() { inputs_.Unregister(core::Section::Layout); }
   ChoiceLayout(const ChoiceLayout&) = delete;
   ChoiceLayout& operator=(const ChoiceLayout&) = delete;
 
@@ -35,6 +40,7 @@ class ChoiceLayout {
  private:
   ChoiceLayoutHooks hooks_;
   Frm_ChoiceLaYout& window_;
+  core::InputSections& inputs_;
 };
 
 }  // namespace plz::input

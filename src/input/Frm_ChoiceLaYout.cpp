@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
+#include "core/Checked.h"
 #include "core/Codes.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
@@ -406,6 +408,70 @@ bool Frm_ChoiceLaYout::Ask(int message) {
 
 double Frm_ChoiceLaYout::Feed(FeedValue value) const {
   return core::ParseNumber(feed_.Text(value), core::SeparatorsFor(state_.RunState.DecimalSeparator));
+}
+
+// ---- Working snapshot ----
+
+namespace {
+// In the order the project file keeps them; a click may refill a later list.
+constexpr const char* kSnapshotLists[] = {"LstVesCat", "LstInCat",  "LstSysCat", "LstSysAn", "LstInAn",
+                                          "LstVesAn",  "LstPolish", "LstSysWAC", "LstSysWBA"};
+}  // namespace
+
+void Frm_ChoiceLaYout::WriteSnapshot(core::SnapshotWriter& out) {
+  // Reading a control would load the window and run its load rules; a window never shown has
+  // no choice yet.
+  if (!Loaded()) {
+    for (int k = 0; k < 9; ++k) out.Line("");
+    for (int k = 0; k < 3; ++k) out.Line("0");
+    return;
+  }
+  for (const char* name : kSnapshotLists) {
+    auto* list = dynamic_cast<ui::ListBox*>(Find(name));
+    out.Line(list != nullptr && list->ListIndex() >= 0 ? list->List(list->ListIndex()) : std::string());
+  }
+  for (ui::ControlArray<ui::OptionButton>* group : {&Option4, &Option1}) {
+    int chosen = 0;
+    for (int k = 0; k <= 2; ++k) {
+      if ((*group)(k).Value()) chosen = k;
+    }
+    out.Line(std::to_string(chosen));
+  }
+  out.Line(std::to_string(Check1.Value()));
+}
+
+void Frm_ChoiceLaYout::RestoreSnapshot(core::SnapshotReader& in) {
+  Load();
+  core::StepGuard steps(Skips());
+  for (const char* name : kSnapshotLists) {
+    const std::optional<std::string> text = in.Next();
+    if (!text || text->empty()) continue;
+    steps.Run([&] {
+      auto* list = dynamic_cast<ui::ListBox*>(Find(name));
+      if (list == nullptr) return;
+      for (int k = 0; k < list->ListCount(); ++k) {
+        if (list->List(k) == *text) {
+          list->SetListIndex(k);
+          return;
+        }
+      }
+    });
+  }
+  for (ui::ControlArray<ui::OptionButton>* group : {&Option4, &Option1}) {
+    const std::optional<std::string> text = in.Next();
+    if (!text) continue;
+    steps.Run([&] {
+      const int k = core::ToInt16(core::ParseNumber(*text, Separators()));
+      if (k >= 0 && k <= 2) (*group)(k).SetValue(true);
+    });
+  }
+  if (const std::optional<std::string> text = in.Next()) {
+    steps.Run([&] {
+      const int v = core::ToInt16(core::ParseNumber(*text, Separators()));
+      if (v >= 0 && v <= 1) Check1.SetValue(v);
+      if (LstSysCat.ListIndex() == Sys::WorkingMb) Check1.SetVisible(true);
+    });
+  }
 }
 
 }  // namespace plz::input

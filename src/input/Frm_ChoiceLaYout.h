@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/DesignState.h"
+#include "core/InputSections.h"
 #include "design/ProcessChoices.h"
 #include "input/ChoiceLayoutLinks.h"
 #include "shell/Frm_ShowVessel.h"
@@ -45,11 +46,16 @@ struct VesselPictures {
 // The regeneration system and layout window: per side the regeneration system, the inert top
 // layer and the vessel layout, the system of a separate weak-resin vessel, the polishing stage
 // and the organic-scavenger position, with vessel pictures on request.
-class Frm_ChoiceLaYout : public shell::WizardStep {
+class Frm_ChoiceLaYout : public shell::WizardStep, public core::InputSection {
  public:
   Frm_ChoiceLaYout(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages,
                    shell::MessageInputs& messageInputs, shell::Frm_ShowVessel& pictures,
                    const water::FeedWaterReading& feed, shell::WindowServices& services, ChoiceLayoutHooks& hooks);
+
+  // The working snapshot's layout section: the selected texts of the nine lists, the scavenger
+  // and polishing options and the check box, restored through the lists' own click handling.
+  void WriteSnapshot(core::SnapshotWriter& out) override;
+  void RestoreSnapshot(core::SnapshotReader& in) override;
 
   // The window's lists and options as ReadProcessChoices reads them.
   design::ProcessChoiceInput::LayoutWindow Choices() const;
