@@ -42,6 +42,7 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
   WireRegenResults();
   WirePolishResults();
   WireMechanicalResults();
+  WireExports();
   design::LinkModelsToRecords(app_.ResinSlots(), app_.Records());
 }
 
