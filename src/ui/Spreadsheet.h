@@ -25,11 +25,14 @@ class SpreadsheetError : public std::runtime_error {
 inline constexpr int kMaxSheetColumns = 1024;  // A to AMJ
 inline constexpr int kMaxSheetRows = 65536;
 
-// Column 1 is A, row 1 is the first row.
+// Column 1 is A, row 1 is the first row. Cells sort row by row, as a sheet is written.
 struct CellAddress {
   int Column = 0;
   int Row = 0;
-  auto operator<=>(const CellAddress&) const = default;
+  bool operator==(const CellAddress&) const = default;
+  std::strong_ordering operator<=>(const CellAddress& o) const {
+    return Row != o.Row ? Row <=> o.Row : Column <=> o.Column;
+  }
 };
 // "E8", "aa10" (letters without regard to case, then the row number); nothing for any other text
 // or a cell past the sheet's size.
