@@ -27,12 +27,15 @@ class PdfBackend : public plz::ui::HeadlessBackend {
   plz::qtui::QtPrintDevice device;
 };
 
-// The detailed report of the demineralisation plant of the print scenario, from the print
-// command to the PDF file; the plant is calculated once through the wizard, outside the timing.
-void BM_DetailedReportToPdf(benchmark::State& state) {
-  std::ifstream in(fs::path(PLZ_SOURCE_DIR) / "tests/scenarios/print-demin-detailed.scn");
+// A report of the plant of a print scenario, from the print command to the PDF file; the plant is
+// calculated once through the wizard (and printed once by the scenario), outside the timing.
+void TimeReport(benchmark::State& state, const char* scenario, bool shortReport) {
+  std::ifstream in(fs::path(PLZ_SOURCE_DIR) / "tests/scenarios" / scenario);
+  // The checks of printed texts read the headless recorder, which the PDF writer replaces here.
   std::stringstream text;
-  text << in.rdbuf();
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("printed ", 0) != 0) text << line << "\n";
+  }
   plz::scenario::PlenzoProgram program;
   PdfBackend* backend = nullptr;
   program.MakeBackend = [&backend] {
@@ -40,21 +43,39 @@ void BM_DetailedReportToPdf(benchmark::State& state) {
     backend = made.get();
     return made;
   };
-  plz::scenario::Runner runner(program, "print-demin-detailed.scn", text.str() + "\ntime report\n");
+  plz::scenario::Runner runner(program, scenario, text.str() + "\ntime report\n");
   plz::scenario::AddPlenzoCommands(runner);
   runner.AddCommand("time", [&](plz::scenario::Runner&, const std::vector<plz::scenario::Token>&) {
     plz::printing::Printing& printing = program.Plenzo().Printing();
     for (auto _ : state) {
       // The notice's three seconds pass on the forms clock.
       backend->WhenWaiting([&] { backend->Advance(plz::printing::Frm_PrintStarting::kShowMs); });
-      printing.PrintDetailedResults();
+      if (shortReport) {
+        printing.PrintShortResults();
+      } else {
+        printing.PrintDetailedResults();
+      }
       benchmark::DoNotOptimize(backend->device.LastPdf());
     }
   });
   const plz::scenario::Result result = runner.Run();
   if (!result.Passed) state.SkipWithError(result.Message.c_str());
 }
+
+// Demineralisation: design basis, parameters, layout and warnings; then the whole chain with the
+// regeneration page; the short report; a mixed-bed polisher; condensate; a softener.
+void BM_DetailedReportToPdf(benchmark::State& state) { TimeReport(state, "print-demin-detailed.scn", false); }
+void BM_RegenPagesToPdf(benchmark::State& state) { TimeReport(state, "print-demin-regen.scn", false); }
+void BM_ShortReportToPdf(benchmark::State& state) { TimeReport(state, "print-demin-short.scn", true); }
+void BM_MixedBedReportToPdf(benchmark::State& state) { TimeReport(state, "print-demin-mixedbed-detailed.scn", false); }
+void BM_CondensateReportToPdf(benchmark::State& state) { TimeReport(state, "print-condensate-detailed.scn", false); }
+void BM_SingleStageReportToPdf(benchmark::State& state) { TimeReport(state, "print-softening-detailed.scn", false); }
 BENCHMARK(BM_DetailedReportToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegenPagesToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShortReportToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MixedBedReportToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CondensateReportToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SingleStageReportToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

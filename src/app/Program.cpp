@@ -20,6 +20,7 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
       regen_(app_.Context(), water_.Reading()),
       layout_(app_.Context(), water_.Reading()),
       resinChoice_(app_.Context(), water_.Reading()),
+      existing_(app_.Context()),
       trainWindows_(app_.Context()),
       results_(app_.Context(), treated_.OutletQuality()),
       designResults_(app_.Context(), results_.Overview()),
@@ -42,6 +43,7 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
   WireRegenResults();
   WirePolishResults();
   WireMechanicalResults();
+  WireExistingPlant();
   WireExports();
   design::LinkModelsToRecords(app_.ResinSlots(), app_.Records());
 }

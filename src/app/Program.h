@@ -5,6 +5,7 @@
 #include "cost/CostWindows.h"
 #include "export/SheetExport.h"
 #include "input/ChoiceLayout.h"
+#include "input/ExistingPlant.h"
 #include "input/InputWindows.h"
 #include "input/PlantParam.h"
 #include "input/PolishChoice.h"
@@ -61,6 +62,7 @@ class Program {
   input::RegenParam& RegenParam() { return regen_; }
   input::ChoiceLayout& ChoiceLayout() { return layout_; }
   input::ResinChoice& ResinChoice() { return resinChoice_; }
+  input::ExistingPlant& ExistingPlant() { return existing_; }
   // The scan progress and assisted-trial windows of the duo-bed trains (DesignHost::TrainWindows).
   input::DuoBedTrialWindows& TrainWindows() { return trainWindows_; }
   input::SpecialInputs& Special() { return special_; }
@@ -87,6 +89,7 @@ class Program {
   void WireRegenResults();
   void WirePolishResults();
   void WireMechanicalResults();
+  void WireExistingPlant();
   void WireExports();
   // The design engine's reading of the wizard windows' choices into PlantConfig and the resin slots.
   void ReadProcessChoices(int mode);
@@ -110,6 +113,7 @@ class Program {
   input::RegenParam regen_;
   input::ChoiceLayout layout_;
   input::ResinChoice resinChoice_;
+  input::ExistingPlant existing_;
   input::DuoBedTrialWindows trainWindows_;
   results::ResultWindows results_;
   results::DesignResultWindows designResults_;

@@ -83,8 +83,6 @@ void Program::WireNavigation() {
     app_.Shell().Main().Mnu("mnu_OrgLoad").SetEnabled(true);
     polish_.Show();
   });
-  // Mnu_popup_PlantDescri stays without a command: the existing-plant description window is
-  // not part of this program yet.
 }
 
 }  // namespace plz::app

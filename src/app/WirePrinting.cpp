@@ -1,8 +1,12 @@
+#include <algorithm>
+
 #include "app/Program.h"
 #include "core/Codes.h"
 #include "core/Files.h"
 #include "core/Msg.h"
 #include "printing/CondensateReport.h"
+#include "printing/CostPrint.h"
+#include "printing/PolishingPages.h"
 #include "printing/RegenPages.h"
 #include "printing/ShortReport.h"
 #include "printing/SingleStageReport.h"
@@ -64,6 +68,22 @@ void Program::WirePrinting() {
   // The warning report of the detailed report prints the reminder's collection.
   printing_.Sections().CollectForReport = [this](const auto& print) { warnings_.CollectForReport(print); };
   printing_.Sections().WarningCount = [this] { return warnings_.ReportCount(); };
+  // The polishing and scavenger sections of the detailed report.
+  auto polishing = std::make_shared<printing::PolishingPages>(
+      printing_.Report().Env(),
+      printing::PolishingHooks{[this]() -> std::optional<double> {
+                                 const resins::CationResinModel* model = app_.ResinSlots().Polishing.Cation();
+                                 if (model == nullptr) return std::nullopt;
+                                 return model->SwellinG;
+                               },
+                               [this] {
+                                 const auto& print = printing_.Sections().PrintWasteComposition;
+                                 if (!print) return false;
+                                 print();
+                                 return true;
+                               }});
+  printing_.Sections().PrintPolishingStage = [polishing] { polishing->PrintPolishingStage(); };
+  printing_.Sections().PrintScavengerStage = [polishing] { polishing->PrintScavengerStage(); };
   // The single-stage report of the single-line processes.
   printing::SingleStageHooks single;
   single.GradeResin = [](const design::ResinSlot& slot) { return results::model::GradeResin(slot); };
@@ -87,6 +107,22 @@ void Program::WirePrinting() {
   printing_.Sections().PrintRegenResults = [regenPages] { regenPages().PrintRegenResults(); };
   printing_.Sections().PrintRegenTiming = [regenPages] { regenPages().PrintRegenTiming(); };
   printing_.Sections().PrintWasteComposition = [regenPages] { regenPages().PrintWasteComposition(); };
+  // The printed cost comparison, from the cost windows and the comparison's own state.
+  printing_.Sections().PrintCostEvaluation = [this] {
+    printing::CostPrintHooks hooks;
+    hooks.Comparison = [this] {
+      const cost::CostEvaluation& eval = cost_.Evaluation();
+      printing::CostComparisonValues values;
+      values.Columns = eval.Column;
+      std::copy_n(eval.WaterCosts.begin(), values.WaterCosts.size(), values.WaterCosts.begin());
+      std::copy_n(eval.ProjectLines.begin(), values.ProjectLines.size(), values.ProjectLines.begin());
+      values.ExistingLine = eval.ProjectLines.at(cost::ExistingLineSlot);
+      return values;
+    };
+    hooks.OpenLanguageFile = [this] { printing_.OpenPrintLanguageFile(); };
+    hooks.ShowMessage = [this](int number) { app_.Shell().ShowMessage(number); };
+    printing::CostPrint(printing_.Report().Env(), std::move(hooks)).PrintCostEvaluation();
+  };
   shell.SetCommandGate([this](std::string_view name) { return printing_.CommandAllowed(name); });
 }
 

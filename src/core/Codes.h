@@ -38,6 +38,13 @@ constexpr bool IsPolishingProcess(int p) {
   return p == process::CondensatePolishing || p == process::DiPolishing || IsUpw(p);
 }
 
+// Regeneration-system codes of PlantConfig (CationRegenSys, AnionRegenSys, WacRegenSys, ...).
+namespace regen {
+inline constexpr std::int16_t AirBlock = 3;
+inline constexpr std::int16_t CoFlow = 5;
+inline constexpr std::int16_t WorkingMixedBed = 6;
+}  // namespace regen
+
 // RunState.DesignType.
 namespace design_type {
 inline constexpr std::int16_t NewPlant = 1;               // "NPD"

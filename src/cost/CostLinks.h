@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 
 // What the currency and price windows need beyond the shell's services (shell::WindowServices).
@@ -10,6 +11,11 @@ struct CostHooks {
   std::function<void()> ShowQuickSelection;
   // Today's day number (days since 30 December 1899); the system clock while unset.
   std::function<int()> Today;
+  // The file dialog shown modally in its cost-evaluation mode: the project file opened, empty
+  // when the engineer cancelled. Unset: no file can be picked.
+  std::function<std::filesystem::path()> PickProjectFile;
+  // The number of files to compare shown in the file dialog; unset: 2, as the dialog opens.
+  std::function<int()> CompareCount;
 };
 
 }  // namespace plz::cost

@@ -199,7 +199,9 @@ void CondensateReport::PerformanceRows() {
   });
   const std::string l18 = Next();
   caption(l18, "g/l");
-  for (const auto& [column, cell] : {std::pair{kSac1, 38}, std::pair{kLeft, 26}}) {
+  for (const auto& place : {std::pair{kSac1, 38}, std::pair{kLeft, 26}}) {
+    const auto column = place.first;
+    const int cell = place.second;
     Step([&] {
       const std::string text = ResultCell(cell);
       if (!text.empty()) p.Print({Tab(column), FmtText(text, "#0.0")});

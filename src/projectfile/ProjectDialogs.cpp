@@ -1,5 +1,7 @@
 #include "projectfile/ProjectDialogs.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <system_error>
 
 #include "core/Dates.h"
@@ -95,6 +97,20 @@ Frm_OpenPzFiLe::Frm_OpenPzFiLe(ui::Ui& ui, core::DesignState& state, shell::Mess
   CmdSavePath.Move(3300, 1200, 2400, 420);
   Frame3.SetVisible(false);
   CmdSavePath.SetVisible(false);
+  Frame1.SetCaption("Number of files to be selected for the economical evaluation");
+  Frame1.Move(240, 3060, 7320, 500);
+  Label6.SetContainer(&Frame1);
+  Label6.SetCaption("2");
+  Label6.Move(5700, 200, 400, 255);
+  Label6.SetAlignment(2);
+  Label6.SetBorderStyle(1);
+  CmdLess.SetContainer(&Frame1);
+  CmdLess.SetCaption("-");
+  CmdLess.Move(6200, 170, 450, 300);
+  CmdMore.SetContainer(&Frame1);
+  CmdMore.SetCaption("+");
+  CmdMore.Move(6700, 170, 450, 300);
+  Frame1.SetVisible(false);
 
   On().Load = [this] {
     services_.CenterOnMainFormHigh(*this);
@@ -113,6 +129,8 @@ Frm_OpenPzFiLe::Frm_OpenPzFiLe(ui::Ui& ui, core::DesignState& state, shell::Mess
   CmdDel.On().Click = [this](int) { Delete(); };
   CmdCancel.On().Click = [this](int) { Cancel(); };
   CmdSavePath.On().Click = [this](int) { SavePath(); };
+  CmdLess.On().Click = [this](int) { StepCount(-1); };
+  CmdMore.On().Click = [this](int) { StepCount(1); };
   Option1(0).On().Click = [this](int) { Label13(0).SetVisible(true); };
   Option1(1).On().Click = [this](int) { Label13(0).SetVisible(false); };
   On().QueryUnload = [this](bool& cancel, int reason) {
@@ -127,7 +145,17 @@ fs::path Frm_OpenPzFiLe::Selected() const {
   return fs::path(Filelist.Path()) / name;
 }
 
+int Frm_OpenPzFiLe::CompareCount() const { return std::atoi(Label6.Caption().c_str()); }
+
+void Frm_OpenPzFiLe::StepCount(int step) {
+  const int most = core::IsSet(state_.RunState.ExistingInfoGiven) ? 4 : 5;
+  Label6.SetCaption(std::to_string(std::clamp(CompareCount() + step, 1, most)));
+}
+
 DialogResult Frm_OpenPzFiLe::Run(Mode mode) {
+  // The cost pick keeps the dialog loaded between its picks (folder and count stay); another
+  // mode starts from a fresh one.
+  if (Loaded() && (mode_ == Mode::CostPick) != (mode == Mode::CostPick)) Unload();
   mode_ = mode;
   result_ = DialogResult{};
   Load();
@@ -153,6 +181,10 @@ DialogResult Frm_OpenPzFiLe::Run(Mode mode) {
       SetCaption("File loading for cost evaluation . . ");
       CmdDel.SetEnabled(false);
       services_.SetMenuEnabled("Mnu_DelProject", false);
+      Label1.SetVisible(false);
+      Label8.SetVisible(false);
+      Frame1.SetVisible(true);
+      if (core::IsSet(state_.RunState.ExistingInfoGiven) && CompareCount() > 4) Label6.SetCaption("4");
       break;
   }
   Show(true);
@@ -203,7 +235,8 @@ void Frm_OpenPzFiLe::Open() {
   }
   if (mode_ == Mode::CostPick && CostPickCheck && !CostPickCheck(file)) return;
   result_.NameofFiLe = file.string();
-  Unload();
+  if (mode_ == Mode::CostPick) Hide();
+  else Unload();
 }
 
 void Frm_OpenPzFiLe::Delete() {

@@ -63,6 +63,14 @@ class Frm_OpenPzFiLe : public ui::Form {
   ui::ControlArray<ui::Label>& Label13 = AddArray<ui::Label>("Label13", {0, 2});
   ui::CommandButton& CmdSavePath = Add<ui::CommandButton>("CmdSavePath");
 
+  // Cost-pick mode: the frame with the number of files to compare, "2" when the dialog loads,
+  // stepped between 1 and 5 (4 while the plant in place takes part as a column).
+  ui::Frame& Frame1 = Add<ui::Frame>("Frame1");
+  ui::Label& Label6 = Add<ui::Label>("Label6");
+  ui::CommandButton& CmdLess = Add<ui::CommandButton>("CmdLess");
+  ui::CommandButton& CmdMore = Add<ui::CommandButton>("CmdMore");
+  int CompareCount() const;
+
   // The file picked last, as the preview tested it.
   std::filesystem::path Selected() const;
 
@@ -72,6 +80,7 @@ class Frm_OpenPzFiLe : public ui::Form {
   void Delete();
   void Cancel();
   void SavePath();
+  void StepCount(int step);
 
   core::DesignState& state_;
   shell::MessageRoutine& messages_;

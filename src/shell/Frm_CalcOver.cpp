@@ -92,6 +92,30 @@ Frm_ShowInfo::Frm_ShowInfo(ui::Ui& ui) : Form(ui, "Frm_ShowInfo") {
     Label1(i).Move(45, 150 + 400 * i, 4800, 350);
     Label1(i).SetVisible(false);
   }
+  const char* vessels[4] = {"WAC", "SAC or LBC", "WBA", "SBA or LBA"};
+  for (int i = 0; i <= 3; ++i) {
+    Label8(i).SetContainer(&Frame1);
+    Label8(i).SetCaption(vessels[i]);
+    Label8(i).Move(120 + 1150 * i, 1500, 1100, 255);
+    Label8(i).SetVisible(false);
+    Label7(i).SetContainer(&Frame1);
+    Label7(i).Move(120 + 1150 * i, 1800, 1100, 255);
+    Label7(i).SetBorderStyle(1);
+    Label7(i).SetVisible(false);
+  }
+  const char* costs[3] = {"Acid cost as 100%", "NaOH cost as 100%", "Water cost"};
+  for (int i = 0; i <= 2; ++i) {
+    Label2(i).SetContainer(&Frame1);
+    Label2(i).SetCaption(costs[i]);
+    Label2(i).Move(120, 2300 + 350 * i, 1900, 255);
+    Label3(i).SetContainer(&Frame1);
+    Label3(i).Move(2100, 2300 + 350 * i, 1100, 255);
+    Label3(i).SetAlignment(1);
+    Label4(i).SetContainer(&Frame1);
+    Label4(i).Move(3300, 2300 + 350 * i, 1400, 255);
+    for (ui::Label* l : {&Label2(i), &Label3(i), &Label4(i)}) l->SetVisible(false);
+  }
+  Frame2.SetVisible(false);
 }
 
 void Frm_ShowInfo::ShowText(const std::string& text) {

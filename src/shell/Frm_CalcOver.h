@@ -33,6 +33,15 @@ class Frm_ShowInfo : public ui::Form {
 
   ui::Frame& Frame1 = Add<ui::Frame>("Frame1");
   ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 0, 3);  // 0 to 2 hidden until used
+  // The sheet of a compared design, in Frame1, hidden until used: the vessel captions (Label8)
+  // over their regeneration systems (Label7), and rows of a caption (Label2), a cost (Label3)
+  // and its unit (Label4).
+  ui::ControlArray<ui::Label>& Label8 = AddArray<ui::Label>("Label8", 0, 3);
+  ui::ControlArray<ui::Label>& Label7 = AddArray<ui::Label>("Label7", 0, 3);
+  ui::ControlArray<ui::Label>& Label2 = AddArray<ui::Label>("Label2", 0, 2);
+  ui::ControlArray<ui::Label>& Label3 = AddArray<ui::Label>("Label3", 0, 2);
+  ui::ControlArray<ui::Label>& Label4 = AddArray<ui::Label>("Label4", 0, 2);
+  ui::Frame& Frame2 = Add<ui::Frame>("Frame2");
 };
 
 }  // namespace plz::shell

@@ -995,6 +995,62 @@ TEST_F(ProjectFileTest, CostPickHandsTheFileToTheCostEvaluationsCheck) {
   EXPECT_EQ(checked, (std::vector<fs::path>{file, file}));
 }
 
+// A calculated demineralisation line, saved, runs through the cost evaluation of the Tools
+// menu: the file dialog picks it, its column is read as the writer stored it and costed.
+TEST_F(ProjectFileTest, ASavedDesignRunsThroughTheCostEvaluation) {
+  Enter(1, false);
+  CalculateDemineralisation();
+  State().PlantInput.Lines = 2;  // as the plant window's Continue took them
+  State().PlantInput.LinesInService = 1;
+  const fs::path file = Save("costed");
+  program->App().Stores().WriteWarnFlag(core::StoWarn::CostEvaluationInfoHidden, 1);
+  backend.AnswerMessageBox(ui::mb::Yes, "close the current project");
+  ASSERT_TRUE(program->App().Shell().RunCommand("mnu_EconEval"));
+  cost::Frm_CostEco& input = program->Cost().CostInput();
+  ASSERT_TRUE(input.IsShown());
+  input.PicBulb.UserClick();  // the default costs and coefficient
+  input.Text1(0).SetText("200");
+  input.Text1(1).SetText("100");
+  input.Text1(2).SetText("400");
+  auto& dialog = Files().OpenDialog();
+  backend.WhenModal("Frm_OpenPzFiLe", [&] {
+    EXPECT_TRUE(dialog.Frame1.Visible());
+    EXPECT_EQ(dialog.Label6.Caption(), "2");
+    dialog.CmdLess.UserClick();
+    dialog.CmdLess.UserClick();  // not below one
+    EXPECT_EQ(dialog.CompareCount(), 1);
+    EXPECT_FALSE(program->App().Shell().Main().Mnu("Mnu_DelProject").Enabled());
+    dialog.Filelist.SetPath(file.parent_path().string());
+    for (int k = 0; k < dialog.Filelist.ListCount(); ++k)
+      if (dialog.Filelist.List(k) == file.filename().string()) dialog.Filelist.SetListIndex(k);
+    backend.AnswerInputBox("0.5", "feed-water cost");
+    dialog.CmdOpen.UserClick();
+  });
+  input.CmdContinue.UserClick();
+  cost::Frm_ResultEco& results = program->Cost().Results();
+  ASSERT_TRUE(results.IsShown());
+  const core::NumberSeparators seps = core::SeparatorsFor('.');
+  EXPECT_EQ(results.Label1(0).Caption(), File().NameRef.empty() ? results.Label1(0).Caption() : File().NameRef);
+  EXPECT_FALSE(results.Label1(0).Caption().empty());
+  EXPECT_EQ(results.Cell(cost::row::RunTime, 0), "20.0");
+  EXPECT_EQ(results.Cell(cost::row::Throughput, 0), "1,000");  // 50 m3/h for 20 hours
+  EXPECT_EQ(results.Cell(cost::row::Acid, 0), "HCl ");
+  EXPECT_EQ(results.Cell(cost::row::Lines, 0), "2");
+  EXPECT_GT(core::ParseNumber(results.Cell(cost::row::CationVolume, 0), seps), 0);
+  EXPECT_GT(core::ParseNumber(results.Cell(cost::row::ResinCost, 0), seps), 0);
+  EXPECT_GT(core::ParseNumber(results.Cell(cost::row::DiWaterCost, 0), seps), 0.5);
+  EXPECT_EQ(program->Cost().Evaluation().WaterCosts[0], "0.5");
+  // Page 2 completes it; closing the window closes the project.
+  backend.AnswerMessageBox(ui::mb::OK, "Comparative cost evaluation completed.");
+  results.CmdPage.UserClick();
+  EXPECT_EQ(program->App().Stores().ReadWarnFlag(core::StoWarn::CostEvaluationDone), 1);
+  results.CmdClose.UserClick();
+  EXPECT_FALSE(results.Loaded());
+  EXPECT_FALSE(input.Loaded());
+  EXPECT_FALSE(dialog.Loaded());
+  EXPECT_EQ(program->App().Stores().ReadWarnFlag(core::StoWarn::CostEvaluationDone), 0);
+}
+
 // A re-run with another feed water is bound to its master: opening it asks, then shows the saved
 // results as Edit results does; No opens nothing.
 TEST_F(ProjectFileTest, ABoundFileOpensIntoItsSavedResults) {
@@ -1014,6 +1070,46 @@ TEST_F(ProjectFileTest, ABoundFileOpensIntoItsSavedResults) {
   ASSERT_TRUE(program->Results().Overview().IsShown());
   program->Results().Overview().CmdNext.UserClick();
   EXPECT_EQ(program->DesignResults().Performance().Cell(0), "2,000");
+}
+
+}  // namespace
+}  // namespace plz::app
+
+namespace plz::app {
+namespace {
+
+// The described vessels of a performance evaluation go into the file through the working
+// snapshot and come back into the existing-plant window, locked until Unlock.
+TEST_F(ProjectFileTest, TheExistingPlantDescriptionComesBackLocked) {
+  Enter(1, false);
+  State().RunState.DesignType = core::design_type::Evaluation;
+  input::Frm_FeedDaTaRvp& w = program->ExistingPlant().Window();
+  w.Show();
+  for (int k : {0, 2, 3, 5}) {
+    w.TxtDia(k).SetText("1600");
+    w.TxtCyl(k).SetText("2500");
+    w.TxtVol(k).SetText("2000");
+    w.RecomputeArea(k);
+  }
+  w.Check2(2).SetValue(1);
+  w.Option4(1).SetValue(true);
+  program->App().Inputs().WriteWorkingSnapshot();
+  const fs::path file = Save();
+  State().RunState.ProgramUnload = core::FlagTrue;
+  w.Unload();
+  State().RunState.ProgramUnload = core::FlagFalse;
+  ASSERT_TRUE(Open(file));
+  EXPECT_EQ(w.LblStatus.Caption(), "Open");
+  EXPECT_EQ(w.TxtDia(3).Text(), "1,600");  // as the file spells it
+  EXPECT_EQ(w.TxtVol(5).Text(), "2,000");
+  EXPECT_EQ(w.LblArea(0).Caption(), "2.01");
+  EXPECT_EQ(w.Check2(2).Value(), 1);
+  EXPECT_TRUE(w.Option4(1).Value());
+  EXPECT_FALSE(core::IsSet(State().PlantConfig.AnionOhForm));
+  w.Show();
+  EXPECT_FALSE(w.TxtDia(0).Enabled());
+  w.CmdUnlock.UserClick();
+  EXPECT_TRUE(w.TxtDia(0).Enabled());
 }
 
 }  // namespace

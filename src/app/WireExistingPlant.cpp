@@ -1,0 +1,59 @@
+#include "app/Program.h"
+#include "core/Codes.h"
+#include "design/DesignSteps.h"
+
+namespace plz::app {
+
+namespace {
+constexpr const char* kNoCalculationText =
+    "The calculation on given vessels (existing plant or custom vessels) is not part of this "
+    "version of Plenzo.\nThe vessel description is kept; no calculation was run.";
+}  // namespace
+
+// The existing-plant description: the windows it reads and returns to, and the calculation it
+// starts.
+void Program::WireExistingPlant() {
+  input::ExistingPlantHooks& hooks = existing_.Hooks();
+  hooks.PlantNetFlowText = [this] { return plant_.NetFlowText(); };
+  hooks.VesselListName = [this] {
+    const ui::ListBox& list = plant_.Window().List1;
+    return list.ListIndex() >= 0 ? list.Text() : std::string();
+  };
+  hooks.ShowChoicePolish = [this] { polish_.Show(); };
+  hooks.ShowChoiceResin = [this] { resinChoice_.Show(); };
+  hooks.CustomMixtureChosen = [this] { return polish_.Window().LstMBready.ListIndex() == 2; };
+  hooks.BufferBeadsChosen = [this] { return polish_.Window().Check1.Value() == 1; };
+  hooks.SetPolishIonicForms = [this](bool sbaHydroxide, bool sacHydrogen) {
+    input::Frm_ChoicePolish& polish = polish_.Window();
+    polish.Option2(sbaHydroxide ? 0 : 1).SetValue(true);
+    polish.Option1(sacHydrogen ? 0 : 1).SetValue(true);
+  };
+  hooks.CalcExistingResinVolumes = [this] {
+    app_.Inputs().GatherDesignInputs(1);
+    core::SetUnitFactors(app_.State().UnitSystem);
+    app_.Inputs().GatherDesignInputs(2);
+    design::RunStep(calc_.Steps().CalcExistingResinVolumes, calc_.Context());
+  };
+  // The evaluations on given vessels are call points of the calculation; without them a run
+  // would show results that nothing computed.
+  hooks.ExistingCalculationAvailable = [this] {
+    const design::DesignSteps& steps = calc_.Steps();
+    const core::RunState& run = app_.State().RunState;
+    const bool scan = run.CustomVesselMode != 0 && run.VesselSelect == 1;
+    if (scan ? static_cast<bool>(steps.StandardVesselScan) : static_cast<bool>(steps.CalcExistingResinVolumes))
+      return true;
+    app_.Ui().MsgBox(kNoCalculationText, ui::mb::OKOnly | ui::mb::Exclamation);
+    return false;
+  };
+  hooks.RunExistingPlantCalculation = [this] { calc_.RunExistingPlantCalculation(); };
+  hooks.UnloadCalcAid = [this] {
+    if (ui::Form* aid = app_.Ui().FindForm("Frm_CalcAid"); aid != nullptr && aid->Loaded()) aid->Unload();
+  };
+
+  // "Plant Description" of the navigation.
+  app_.Shell().SetCommand("Mnu_popup_PlantDescri", [this] {
+    if (ReturnToInputStep()) existing_.Show();
+  });
+}
+
+}  // namespace plz::app

@@ -1,0 +1,18 @@
+#include "input/ExistingPlant.h"
+
+#include "core/InputSections.h"
+#include "ui/Ui.h"
+
+namespace plz::input {
+
+ExistingPlant::ExistingPlant(const shell::WindowContext& context)
+    : inputs_(context.Inputs),
+      window_(context.Ui.AddForm<Frm_FeedDaTaRvp>(context.State, context.Stores, context.Messages,
+                                                  context.MessageInputs, context.Slots, context.Records,
+                                                  context.Services, hooks_)) {
+  inputs_.Register(core::Section::DataRvp, window_);
+}
+
+ExistingPlant::~ExistingPlant() { inputs_.Unregister(core::Section::DataRvp); }
+
+}  // namespace plz::input

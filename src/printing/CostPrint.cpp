@@ -1,0 +1,418 @@
+#include "printing/CostPrint.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "core/GuardedStep.h"
+#include "core/Msg.h"
+#include "core/NumberText.h"
+#include "core/Text.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+namespace plz::printing {
+
+namespace {
+
+using ui::Tab;
+
+constexpr ui::Colour kBlue = 0xFF0000;
+constexpr const char* kMarker = "!!ECONOMICS";
+constexpr const char* kResults = "Frm_ResultEco";
+constexpr const char* kInput = "Frm_CostEco";
+constexpr int kSecondPage = 3;
+
+std::string Rule() { return std::string(104, '_'); }
+
+// A control of a loaded window; none while the window is not registered or not loaded.
+ui::Control* Find(ui::Ui& ui, const char* form, const char* control, int index) {
+  ui::Form* f = ui.FindForm(form);
+  if (f == nullptr || !f->Loaded()) return nullptr;
+  return f->Find(control, index);
+}
+
+}  // namespace
+
+// ---- helpers
+
+std::string CostPrint::Next() {
+  core::SkipOnFailure(env_.Skips, [&] { env_.File.ReadLabel(env_.Job.LineBuffer); });
+  return LabelText(env_.Job.LineBuffer);
+}
+
+void CostPrint::Step(const std::function<void()>& statement) { core::SkipOnFailure(env_.Skips, statement); }
+
+bool CostPrint::Metric() const { return core::IsSet(env_.State.UnitSystem.Metric); }
+
+std::string CostPrint::Result(const char* control, int column) const {
+  const ui::Control* c = Find(env_.Ui, kResults, control, column);
+  return c == nullptr ? "" : c->Property("Caption");
+}
+
+std::string CostPrint::Input(const char* control, int index) const {
+  const ui::Control* c = Find(env_.Ui, kInput, control, index);
+  if (c == nullptr) return "";
+  if (dynamic_cast<const ui::Label*>(c) != nullptr) return c->Property("Caption");
+  return c->Property("Text");
+}
+
+std::string CostPrint::Currency() const { return core::TrimText(Input("Label6", 1)); }
+
+std::string CostPrint::ReadUnit(const char* us) {
+  const std::string line = Next();
+  return us == nullptr || Metric() ? line : us;
+}
+
+void CostPrint::Heading() {
+  ui::Printer& p = env_.Printer;
+  Step([&] { p.Print({Tab(5)}); });
+  Step([&] {
+    p.SetForeColor(kBlue);
+    p.SetFontBold(true);
+    p.SetFontSize(12);
+    p.SetFontItalic(true);
+  });
+  const std::string label = Next();
+  Step([&] { p.Print({label}); });
+  Step([&] { p.SetFontItalic(false); });
+  Step([&] { p.PrintLine({Rule()}); });
+  Step([&] {
+    p.SetForeColor(ui::sys::ButtonText);
+    p.SetFontSize(10);
+    p.SetFontBold(false);
+  });
+}
+
+void CostPrint::Cells(const CellText& cell, const std::function<bool(int)>& bold, bool always80) {
+  ui::Printer& p = env_.Printer;
+  auto print = [&](int column, int k) {
+    Step([&] {
+      p.Print({Tab(column)});
+      const std::string text = cell(k);
+      if (bold && bold(k)) p.SetFontBold(true);
+      p.Print({text});
+      if (bold) p.SetFontBold(false);
+    });
+  };
+  print(60, p_);
+  if (always80 || n_ >= 2) print(80, p_ + 1);
+  if (p_ == 0) {
+    print(103, p_ + 2);
+  } else {
+    Step([&] { p.Print({Tab(103)}); });
+  }
+  Step([&] { p.PrintLine(); });
+}
+
+void CostPrint::Label() {
+  const std::string label = Next();
+  Step([&] { env_.Printer.Print({Tab(5), label}); });
+}
+
+void CostPrint::UnitText(const std::string& unit) {
+  Step([&] { env_.Printer.Print({Tab(45), unit}); });
+}
+
+CostPrint::CellText CostPrint::Row(const char* control) const {
+  return [this, control](int k) { return Result(control, k); };
+}
+
+// ---- the print-out
+
+void CostPrint::PrintCostEvaluation() {
+  ui::Printer& p = env_.Printer;
+  auto close = [&] {
+    env_.File.Close();
+    env_.Job.FileNumber = 0;
+  };
+  if (hooks_.OpenLanguageFile) hooks_.OpenLanguageFile();
+  try {
+    p.SetOrientation(ui::orientation::Portrait);
+    p_ = 0;
+    values_ = hooks_.Comparison ? hooks_.Comparison() : CostComparisonValues{};
+    const int existing = core::IsSet(env_.State.RunState.ExistingInfoGiven) ? 1 : 0;
+    n_ = std::clamp(values_.Columns + existing, 1, 5);
+  } catch (const std::exception&) {
+    if (hooks_.ShowMessage) hooks_.ShowMessage(core::Msg::PrinterNotReady);
+    close();
+    return;
+  }
+  for (;;) {
+    // A file without the section (or none open) ends the print-out here, before a page is
+    // begun for it.
+    if (!core::SkipOnFailure(env_.Skips, [&] { env_.File.Seek(env_.Job.LineBuffer, kMarker); })) break;
+    if (p_ == kSecondPage) Step([&] { p.NewPage(); });
+    PrintPage();
+    if (p_ == kSecondPage || n_ <= 3) break;
+    p_ = kSecondPage;
+    close();
+    if (hooks_.OpenLanguageFile) hooks_.OpenLanguageFile();
+  }
+  close();
+}
+
+void CostPrint::PrintPage() {
+  Top();
+  PlantRows();
+  ChemicalRows();
+  CostRows();
+  Footer();
+}
+
+void CostPrint::Top() {
+  ui::Printer& p = env_.Printer;
+  Step([&] { p.SetPrintQuality(ui::kHighPrintQuality); });
+  Step([&] { p.PrintLine(); });
+  Step([&] { p.SetScaleMode(ui::scale::Centimetres); });
+  Step([&] { p.PaintPicture(env_.Settings().LogoPicture, 14.0, 0.1); });
+  Step([&] { p.SetScaleMode(ui::scale::Twips); });
+  Step([&] {
+    p.SetFontName(env_.Settings().Font);
+    p.SetFontSize(20);
+    p.SetFontBold(true);
+    p.SetFontItalic(true);
+  });
+  Step([&] { p.Print({Tab(4)}); });
+  const std::string title = Next();
+  Step([&] { p.SetForeColor(kBlue); });
+  Step([&] { p.PrintLine({title}); });
+  Step([&] {
+    p.SetFontBold(false);
+    p.SetFontItalic(false);
+    p.SetFontSize(10);
+  });
+  Step([&] { p.PrintLine(); });
+  Step([&] { p.PrintLine(); });
+  Step([&] { p.SetForeColor(ui::sys::ButtonText); });
+  Step([&] { p.PrintLine(); });
+
+  // The column headers, then the column numbers of the page.
+  Label();
+  Cells(Row("Label1"), {}, true);
+  Label();
+  Cells(
+      [&](int k) -> std::string {
+        if (k >= n_ || k >= p_ + 3) return "";
+        return "(" + std::to_string(k + 1) + ")";
+      },
+      {});
+}
+
+void CostPrint::PlantRows() {
+  Label();
+  Cells(Row("Label3"));
+  Label();
+  Cells(Row("Label4"));
+  for (const char* control : {"Label5", "Label6"}) {
+    Label();
+    UnitText(ReadUnit("ft3"));
+    Cells(Row(control));
+  }
+  Heading();
+  for (const char* control : {"Label7", "Label8"}) {
+    Label();
+    UnitText(ReadUnit());
+    Cells(Row(control));
+  }
+  const std::pair<const char*, std::string> rows[] = {{"Label9", Pair("m3/h", "gpm")},
+                                                      {"Label10", Pair("m3", "gals")},
+                                                      {"Label11", ""},
+                                                      {"Label12", Pair("kg", "lbs")},
+                                                      {"Label13", ""},
+                                                      {"Label14", Pair("kg", "lbs")},
+                                                      {"Label15", Pair("m3", "gals")},
+                                                      {"Label16", Pair("m3", "gals")},
+                                                      {"Label17", Pair("m3", "gals")}};
+  for (const auto& [control, unit] : rows) {
+    Label();
+    if (!unit.empty()) UnitText(unit);
+    Cells(Row(control));
+  }
+}
+
+void CostPrint::ChemicalRows() {
+  const std::string consumption = Pair("g/m3 DI", "lbs/thd.gals DI");
+  for (const char* control : {"Label18", "Label19"}) {
+    Label();
+    UnitText(consumption);
+    Cells(Row(control));
+  }
+  Label();
+  Cells(Row("Label20"));
+
+  Heading();
+  Label();
+  Cells(Row("Label32"));
+  for (const char* control : {"Label33", "Label34"}) {
+    Label();
+    Step([&] { env_.Printer.Print({Tab(45)}); });
+    Next();  // the weight unit of the label file is not printed
+    UnitText(Pair("tons", "thd.lbs"));
+    Cells(Row(control));
+  }
+  const std::string volume = Pair("m3", "thd.gals");
+  for (const char* control : {"Label35", "Label36", "Label37"}) {
+    Label();
+    UnitText(volume);
+    Cells(Row(control));
+  }
+  // The largest net DI water of the comparison prints bold, as the window marks it.
+  Label();
+  UnitText(volume);
+  Cells(Row("Label49"), [&](int k) {
+    const auto* cell = dynamic_cast<const ui::Label*>(Find(env_.Ui, kResults, "Label49", k));
+    return cell != nullptr && cell->BorderStyle() == 1;
+  });
+
+  // The unit costs the comparison used, chosen by each design's chemicals.
+  Heading();
+  const std::string symbol = Currency();
+  Label();
+  Step([&] { env_.Printer.Print({Tab(45)}); });
+  UnitText(symbol + "/" + ReadUnit("thd.lbs"));
+  Cells([&](int k) -> std::string {
+    const std::string acid = core::TrimText(Result("Label11", k));
+    if (k == p_) return acid == "HCl" ? Input("Text1", 0) : Input("Text1", 1);
+    if (k >= n_) return "";
+    if (acid == "HCl") return Input("Text1", 0);
+    if (acid == "H2SO4") return k == p_ + 1 ? core::TrimText(Input("Text1", 1)) : Input("Text1", 1);
+    return "";
+  });
+  auto caustic = [&](int k) { return k < n_ && Result("Label13", k) == "NaOH"; };
+  Label();
+  Step([&] { env_.Printer.Print({Tab(45)}); });
+  UnitText(symbol + "/" + ReadUnit("thd.lbs"));
+  Cells([&](int k) -> std::string { return caustic(k) ? Input("Text1", 2) : ""; });
+  Label();
+  UnitText(symbol + Pair("/m3", "/thd.gals"));
+  Cells([&](int k) -> std::string {
+    if (!caustic(k) || k >= static_cast<int>(values_.WaterCosts.size())) return "";
+    const std::string& text = values_.WaterCosts.at(static_cast<std::size_t>(k));
+    const core::NumberSeparators seps = core::SeparatorsFor(env_.State.RunState.DecimalSeparator);
+    // A text that is no number prints as it stands.
+    if (!core::IsNumeric(text, seps)) return text;
+    return core::Format(core::ParseNumber(text, seps), "##0.00", seps);
+  });
+}
+
+void CostPrint::CostRows() {
+  const std::string symbol = Currency();
+  Heading();
+  Label();
+  UnitText(symbol);
+  Cells(Row("Label38"));
+  Label();
+  UnitText("%");
+  Cells(Row("Label39"));
+
+  Heading();
+  for (const char* control : {"Label40", "Label41", "Label42", "Label43"}) {
+    Label();
+    UnitText(symbol);
+    Cells(Row(control));
+  }
+  // In US units the per-volume regeneration cost has a caption of its own.
+  const std::string perVolume = Next();
+  Step([&] { env_.Printer.Print({Tab(5), Metric() ? perVolume : std::string("Cost to 1,000 gals DI (gross)")}); });
+  UnitText(symbol);
+  Cells(Row("Label44"));
+
+  Heading();
+  Label();
+  UnitText(symbol);
+  Cells(Row("Label45"));
+  Label();
+  UnitText(symbol + Pair("/m3", "/Thd.gals"));
+  Cells(Row("Label46"));
+  Label();
+  UnitText("%");
+  Cells(Row("Label47"));
+  // The saving row only where the window shows it; its label line is read all the same.
+  const std::string saving = Next();
+  const ui::Control* caption = Find(env_.Ui, kResults, "LblPage2", 17);
+  if (caption != nullptr && caption->Visible()) {
+    Step([&] { env_.Printer.Print({Tab(5), saving}); });
+    UnitText(symbol);
+    Cells(Row("Label48"));
+  }
+  Label();
+  UnitText(symbol + Pair("/m3", "/thd.gals"));
+  Cells(Row("Label50"));
+}
+
+void CostPrint::Footer() {
+  ui::Printer& p = env_.Printer;
+  Step([&] { p.Print({Tab(5)}); });
+  Step([&] {
+    p.SetForeColor(kBlue);
+    p.SetFontSize(14);
+    p.SetFontBold(true);
+  });
+  Step([&] { p.PrintLine({Rule()}); });
+  Step([&] {
+    p.SetForeColor(ui::sys::ButtonText);
+    p.SetFontBold(false);
+    p.SetFontSize(10);
+  });
+  Step([&] { p.Print({Tab(5)}); });
+  Next();
+  Next();
+  Step([&] {
+    p.SetFontSize(10);
+    p.Print({Tab(5)});
+    p.SetFontSize(8);
+    p.SetFontBold(false);
+    p.SetFontItalic(false);
+  });
+
+  // The legend: the project line of each column number, two to a line.
+  const std::string title = Next();
+  Step([&] { p.Print({title}); });
+  auto project = [&](int k) {
+    Step([&] {
+      // The plant in place has no project file: its column is named by its layout.
+      const bool plant = k == values_.Columns && core::IsSet(env_.State.RunState.ExistingInfoGiven);
+      const std::string line = plant ? "Existing" + core::TrimRight(values_.ExistingLine)
+                                     : core::TrimText(values_.ProjectLines.at(static_cast<std::size_t>(k)));
+      p.Print({"(" + std::to_string(k + 1) + ") " + line});
+    });
+  };
+  Step([&] { p.Print({Tab(32)}); });
+  project(0);
+  Step([&] { p.Print({Tab(78)}); });
+  if (n_ >= 2) {
+    project(1);
+    Step([&] { p.PrintLine(); });
+  }
+  Step([&] { p.Print({Tab(32)}); });
+  if (n_ > 2) {
+    project(2);
+    if (n_ > 3) {
+      Step([&] { p.Print({Tab(78)}); });
+      project(3);
+      Step([&] { p.PrintLine(); });
+    }
+  }
+  if (n_ > 4) {
+    Step([&] { p.Print({Tab(32)}); });
+    project(4);
+    Step([&] { p.PrintLine(); });
+  }
+
+  // The version and the page number.
+  Step([&] {
+    p.SetFontSize(10);
+    p.Print({Tab(5)});
+    p.SetFontSize(8);
+    p.SetFontItalic(true);
+  });
+  Step([&] { p.Print({"Plenzo version " + env_.State.RunState.Version}); });
+  Step([&] {
+    p.SetFontSize(10);
+    p.Print({Tab(105)});
+  });
+  const std::string page = Next();
+  Step([&] { p.PrintLine({page + " " + (p_ == kSecondPage ? "2" : "1")}); });
+}
+
+}  // namespace plz::printing

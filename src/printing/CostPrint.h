@@ -1,0 +1,79 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <string>
+
+#include "printing/DesignReport.h"
+
+namespace plz::printing {
+
+// What the print takes of the cost comparison's own state (not of its windows).
+struct CostComparisonValues {
+  int Columns = 0;                          // project files compared, the plant in place not counted
+  std::array<std::string, 6> WaterCosts;    // the water-cost text each column was filled with
+  std::array<std::string, 5> ProjectLines;  // the project line of each compared column
+  std::string ExistingLine;                 // the layout line of the plant in place
+};
+
+struct CostPrintHooks {
+  // Unset: nothing was compared.
+  std::function<CostComparisonValues()> Comparison;
+  // Opens the print-language file anew; on a failure nothing is open.
+  std::function<void()> OpenLanguageFile;
+  // A numbered message to the engineer.
+  std::function<void(int)> ShowMessage;
+};
+
+// The printed cost comparison: three design columns to a portrait page, columns 4 and 5 on a
+// second page that repeats the whole page. Labels come from the "!!ECONOMICS" section, 61
+// lines a page; values are the cells of the cost results window and the costs of the cost
+// input window, read by name and printed as they show.
+class CostPrint {
+ public:
+  CostPrint(ReportEnv env, CostPrintHooks hooks) : env_(std::move(env)), hooks_(std::move(hooks)) {}
+
+  // Opens and closes the language file itself; only a refused page orientation shows message
+  // 67 (nothing printed), every other failing statement is skipped.
+  void PrintCostEvaluation();
+
+ private:
+  // A cell of a row's design column; its text as the window shows it.
+  using CellText = std::function<std::string(int column)>;
+
+  std::string Next();
+  void Step(const std::function<void()>& statement);
+  bool Metric() const;
+  std::string Result(const char* control, int column) const;
+  std::string Input(const char* control, int index) const;
+  std::string Currency() const;
+  CellText Row(const char* control) const;
+
+  void PrintPage();
+  void Top();
+  void PlantRows();
+  void ChemicalRows();
+  void CostRows();
+  void Footer();
+
+  // A section heading in blue with its rule.
+  void Heading();
+  // The next label line at column 5, and a unit text at column 45.
+  void Label();
+  void UnitText(const std::string& unit);
+  // The three print columns of the page: cell p at 60, p + 1 at 80 when there are two columns
+  // or more (or `always80`), p + 2 at 103 on the first page; then the line ends. A cell for
+  // which `bold` holds prints bold.
+  void Cells(const CellText& cell, const std::function<bool(int)>& bold = {}, bool always80 = false);
+  // A unit that is the next label line: printed in both unit systems, or in metric units only
+  // with `us` in its place.
+  std::string ReadUnit(const char* us = nullptr);
+  std::string Pair(const char* metric, const char* us) const { return Metric() ? metric : us; }
+
+  ReportEnv env_;
+  CostPrintHooks hooks_;
+  CostComparisonValues values_;
+  int n_ = 1;  // the columns of the comparison
+  int p_ = 0;  // the first column of the page
+};
+
+}  // namespace plz::printing

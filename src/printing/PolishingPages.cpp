@@ -1,0 +1,1139 @@
+#include "printing/PolishingPages.h"
+
+#include <array>
+
+#include "core/Checked.h"
+#include "core/Codes.h"
+#include "core/GuardedStep.h"
+#include "core/StoreRecords.h"
+#include "core/Text.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+namespace plz::printing {
+
+namespace {
+
+namespace P = core::process;
+
+const std::string kRule104(104, '_');
+constexpr ui::Colour kBlue = 0xFF0000;
+
+// The last `count` characters of a UTF-8 text (all of it when it is shorter).
+std::string LastChars(const std::string& text, std::size_t count) {
+  std::size_t start = text.size();
+  for (std::size_t n = 0; n < count && start > 0;) {
+    --start;
+    if ((static_cast<unsigned char>(text[start]) & 0xC0) != 0x80) ++n;
+  }
+  return text.substr(start);
+}
+
+bool ContainsNoCase(const std::string& text, const std::string& part) {
+  return core::UpperText(text).find(core::UpperText(part)) != std::string::npos;
+}
+
+}  // namespace
+
+// ---- labels and statements
+
+std::string PolishingPages::Next() {
+  Step([&] { env_.File.ReadLabel(env_.Job.LineBuffer); });
+  return LabelText(env_.Job.LineBuffer);
+}
+
+std::string PolishingPages::NextSaved() {
+  Step([&] { env_.File.ReadLabel(env_.Job.SavedLabel, PrintJob::kSavedLabelWidth); });
+  return LabelText(env_.Job.SavedLabel);
+}
+
+void PolishingPages::Skip(int lines) {
+  for (env_.Job.Index = 1; env_.Job.Index <= lines; ++env_.Job.Index) Next();
+}
+
+void PolishingPages::Step(const std::function<void()>& statement) { core::SkipOnFailure(env_.Skips, statement); }
+
+void PolishingPages::Tab(int column) {
+  Step([&] { env_.Printer.Print({ui::Tab(column)}); });
+}
+
+void PolishingPages::Put(const std::string& text) {
+  Step([&] { env_.Printer.Print({text}); });
+}
+
+// A Tab and a value, each a statement of its own: a value that cannot be worked out prints
+// nothing after the Tab.
+void PolishingPages::PutAt(int column, const std::function<std::string()>& text) {
+  Tab(column);
+  Step([&] { env_.Printer.Print({text()}); });
+}
+
+void PolishingPages::End() {
+  Step([&] { env_.Printer.PrintLine(); });
+}
+
+void PolishingPages::Rule() {
+  Tab(5);
+  Blue();
+  Step([&] { env_.Printer.PrintLine({kRule104}); });
+  TextColour();
+}
+
+void PolishingPages::Bold(bool on) {
+  Step([&] { env_.Printer.SetFontBold(on); });
+}
+void PolishingPages::Italic(bool on) {
+  Step([&] { env_.Printer.SetFontItalic(on); });
+}
+void PolishingPages::Size(double points) {
+  Step([&] { env_.Printer.SetFontSize(points); });
+}
+void PolishingPages::Blue() {
+  Step([&] { env_.Printer.SetForeColor(kBlue); });
+}
+void PolishingPages::TextColour() {
+  Step([&] { env_.Printer.SetForeColor(ui::sys::ButtonText); });
+}
+
+// ---- values
+
+std::string PolishingPages::Cell(const char* form, const char* control, int index) const {
+  ui::Form* f = env_.Ui.FindForm(form);
+  if (f == nullptr || !f->Loaded()) return "";
+  ui::Control* c = f->Find(control, index);
+  return c == nullptr ? "" : c->Property("Caption");
+}
+
+std::string PolishingPages::Fmt(double value, std::string_view pattern) const {
+  return core::Format(value, pattern, core::SeparatorsFor(env_.State.RunState.DecimalSeparator));
+}
+
+std::string PolishingPages::FmtText(const std::string& text, std::string_view pattern) const {
+  return core::FormatText(text, pattern, core::SeparatorsFor(env_.State.RunState.DecimalSeparator));
+}
+
+std::string PolishingPages::ByMagnitude(double value) const { return Fmt(value, core::ChooseFormatByMagnitude(value)); }
+
+std::string PolishingPages::TextByMagnitude(const std::string& text) const { return ByMagnitude(Parse(text)); }
+
+double PolishingPages::Parse(const std::string& text) const {
+  return core::ParseNumber(text, core::SeparatorsFor(env_.State.RunState.DecimalSeparator));
+}
+
+// A bed depth: a volume cell over an area cell; a calculation error for an area of 0.
+double PolishingPages::Quotient(const std::string& volume, const std::string& area) const {
+  return core::CheckedDiv(Parse(volume), Parse(area));
+}
+
+bool PolishingPages::Metric() const { return core::IsSet(env_.State.UnitSystem.Metric); }
+
+// The temperature at the end of the results window's pressure-drop caption ("25 °C").
+std::string PolishingPages::PressureTemperature() const { return LastChars(Cell("Frm_ReSultMB", "Label5", 18), 5); }
+
+bool PolishingPages::FlagSet(std::int16_t record) {
+  bool set = true;
+  Step([&] { set = env_.Stores.ReadWarnFlag(record) == 1; });
+  return set;
+}
+
+bool PolishingPages::ReadyToUse() const { return env_.State.PlantConfig.ReadyToUse != 0; }
+
+bool PolishingPages::LayoutNine() const {
+  const core::PlantConfig& c = env_.State.PlantConfig;
+  return c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
+}
+
+bool PolishingPages::AnyMixedBed() const { return env_.State.PlantConfig.PolishLayout == 1 || LayoutNine(); }
+
+bool PolishingPages::Separate() const { return env_.State.PlantConfig.PolishLayout == 2; }
+
+bool PolishingPages::SinglePolisher() const {
+  const int layout = env_.State.PlantConfig.PolishLayout;
+  return layout >= 3 && layout <= 5;
+}
+
+// ---- the polishing section
+
+void PolishingPages::PrintPolishingStage() {
+  End();
+  End();
+  bool found = false;
+  Step([&] {
+    env_.File.Seek(env_.Job.LineBuffer, "!!MIXBED");
+    found = true;
+  });
+  if (core::IsUpw(env_.State.RunState.ProcessCode)) env_.State.PlantConfig.PolishLayout = 1;
+  // Without its marker the file has ended: there is nothing left to print from.
+  if (!found) return;
+
+  PolishHeading();
+  ServiceRows();
+  ChemicalRows();
+  VesselRows();
+  RegenHeading();
+  if (!ReadyToUse()) {
+    if (AnyMixedBed()) {
+      MixedBedSteps();
+    } else if (!SeparateBedSteps()) {
+      return;
+    }
+  }
+  // The closing rule of the regeneration table, on every path.
+  Rule();
+  End();
+  if (!ReadyToUse()) {
+    RegenSummary();
+    CondensateFlow();
+  }
+  PageEnd();
+}
+
+void PolishingPages::PolishHeading() {
+  const core::PlantConfig& c = env_.State.PlantConfig;
+  ui::Printer& p = env_.Printer;
+  Size(18);
+  Bold(true);
+  Italic(true);
+  Tab(4);
+  const std::string l1 = Next();
+  Blue();
+  if (c.PolishLayout == 1) {
+    Step([&] { p.PrintLine({l1}); });
+    Next();
+    Next();
+  } else if (LayoutNine()) {
+    const std::string l2 = Next();
+    Step([&] { p.PrintLine({l2}); });
+    Next();
+  } else {
+    Next();
+    const std::string l3 = Next();
+    Step([&] { p.PrintLine({l3}); });
+  }
+  TextColour();
+  Bold(false);
+  Size(8);
+  Step([&] { p.Print({ui::Tab(8), env_.Job.ReportTitle, "-"}); });
+  Next();
+  Step([&] {
+    p.PrintLine({core::TrimText(env_.ProjectFile ? env_.ProjectFile() : ""), "  ",
+                 core::TrimText(env_.ProjectReference ? env_.ProjectReference() : "")});
+  });
+  Italic(false);
+  Size(10);
+  Rule();
+  End();
+
+  // The brand line and the resin names.
+  if (ReadyToUse()) {
+    Tab(75);
+    Bold(true);
+    Put("Tarvon");
+  } else {
+    Tab(60);
+    Bold(true);
+    Put("Tarvon");
+    Bold(false);
+    Tab(91);
+    Bold(true);
+    if (c.PolishLayout == 1 || c.PolishLayout == 2 || LayoutNine()) {
+      Step([&] { p.PrintLine({"Tarvon"}); });
+    } else {
+      End();
+    }
+  }
+  Bold(false);
+  Tab(6);
+  Put(Next());
+  if (ReadyToUse()) {
+    Tab(70);
+    Bold(true);
+    Step([&] { p.PrintLine({Cell("Frm_ReSultMB", "Label1", 3)}); });
+    End();
+  } else {
+    Bold(false);
+    Tab(60);
+    Bold(true);
+    Put(Cell("Frm_ReSultMB", "Label1", 1));
+    Bold(false);
+    Tab(91);
+    Bold(true);
+    Step([&] { p.PrintLine({Cell("Frm_ReSultMB", "Label1", 2)}); });
+  }
+  Bold(false);
+}
+
+void PolishingPages::ServiceRows() {
+  const core::DesignState& s = env_.State;
+  const core::PlantConfig& c = s.PlantConfig;
+  ui::Printer& p = env_.Printer;
+  const bool rtu = ReadyToUse();
+  const bool single = SinglePolisher();
+  const int process = s.RunState.ProcessCode;
+  auto caption = [&](const std::string& text) { PutAt(6, [&] { return text; }); };
+  auto unit = [&](const std::string& text) { PutAt(45, [&] { return text; }); };
+  auto endWith = [&](int column, const std::function<std::string()>& value) {
+    Tab(column);
+    Step([&] { p.PrintLine({value()}); });
+  };
+
+  // Volume per vessel, its values in bold.
+  caption(Next());
+  const std::string l7 = Next();
+  unit(Metric() ? l7 : "ft3");
+  if (rtu) {
+    Tab(75);
+    Bold(true);
+    Put(Mb(66));
+  } else {
+    Tab(60);
+    Bold(true);
+    Put(Mb(0));
+    // The columns count in the regular font's width, so the Tab comes between the bold values.
+    Bold(false);
+    Tab(91);
+    Bold(true);
+    Step([&] { p.PrintLine({Mb(1)}); });
+  }
+  Bold(false);
+
+  // Ionic form as delivered.
+  caption(Next());
+  if (rtu) {
+    endWith(75, [] { return "H/OH"; });
+    Skip(4);
+  } else {
+    Tab(60);
+    const std::string l9 = Next();
+    if (c.PolishHForm == core::FlagTrue) {
+      Put(l9);
+      Next();
+    } else {
+      Put(Next());
+    }
+    Tab(91);
+    const std::string l11 = Next();
+    if (single) {
+      Next();
+    } else if (c.PolishOhForm == core::FlagTrue) {
+      Put(l11);
+      Next();
+    } else {
+      Put(Next());
+    }
+  }
+
+  // Flow per vessel.
+  caption(Next());
+  unit(Unit("m3/h", "gpm"));
+  if (single) {
+    endWith(60, [&] { return Mb(48); });
+  } else {
+    endWith(75, [&] { return Mb(2); });
+  }
+
+  // Time between regenerations (the estimated autonomy of ready-to-use resins).
+  const std::string l14 = Next();
+  if (rtu) {
+    caption(Next());
+  } else {
+    caption(l14);
+    Next();
+  }
+  unit(Next());
+  if (process != P::UpwFinalLoop) {
+    if (single) {
+      endWith(60, [&] { return Mb(49); });
+    } else {
+      endWith(75, [&] { return Mb(3); });
+    }
+  }
+
+  // Throughputs, rounded to whole units.
+  auto throughput = [&](int singleCell, int unitCell) {
+    if (single) {
+      endWith(60, [&] { return Fmt(Parse(Mb(singleCell)), "#,###,##0"); });
+    } else {
+      endWith(75, [&] { return Fmt(Parse(Mb(unitCell)), "#,###,##0"); });
+    }
+  };
+  caption(Next());
+  if (process != P::UpwFinalLoop) {
+    unit(Unit("m3", "gals"));
+    throughput(50, 28);
+  }
+
+  if (core::IsUpw(process)) {
+    Skip(4);
+  } else {
+    caption(Next());
+    unit(Unit("m3", "gals"));
+    throughput(51, 29);
+
+    const std::string l19 = Next();
+    caption(Metric() ? l19 : l19 + " as CaCO3");
+    unit(Unit("meq/l", "kgr./ft3"));
+    PutAt(60, [&] { return Mb(4); });
+    endWith(91, [&] { return Mb(5); });
+
+    const std::string l20 = Next();
+    Tab(6);
+    Step([&] { p.Print({l20 + " " + PressureTemperature()}); });
+    unit("g/l");
+    endWith(91, [&] { return Mb(7); });
+
+    const std::string l21 = Next();
+    caption(Metric() ? l21 : "Organic load as TOC");
+    unit("g/l");
+    endWith(91, [&] { return Mb(27); });
+  }
+  Rule();
+  End();
+
+  // Regenerant chemical.
+  caption(Next());
+  const std::string l23 = Next();
+  if (rtu) {
+    endWith(75, [&] { return l23; });
+    Skip(4);
+    return;
+  }
+  PutAt(60, [&] { return Mb(8); });
+  endWith(91, [&] { return Mb(9); });
+
+  caption(Next());
+  unit(Unit("g/l", "lbs/ft3"));
+  PutAt(60, [&] { return Mb(10); });
+  endWith(91, [&] { return Mb(11); });
+
+  caption(Next());
+  unit("%");
+  Tab(60);
+  if (AnyMixedBed()) {
+    Put(Reg("Label4", 5));
+    endWith(91, [&] { return Reg("Label4", 2); });
+  } else if (Separate()) {
+    Put(Reg("Label4", 2));
+    endWith(91, [&] { return Reg("Label4", 7); });
+  } else {
+    Step([&] { p.PrintLine({Reg("Label4", 14)}); });
+  }
+}
+
+void PolishingPages::ChemicalRows() {
+  const core::DesignState& s = env_.State;
+  ui::Printer& p = env_.Printer;
+  if (ReadyToUse()) return;
+  PutAt(6, [&] { return Next(); });
+  PutAt(45, [&] { return Unit("kg", "lbs"); });
+  PutAt(60, [&] { return Mb(14); });
+  Tab(91);
+  Step([&] { p.PrintLine({Mb(15)}); });
+
+  const std::string l27 = Next();
+  if (AnyMixedBed() || Separate()) {
+    PutAt(6, [&] { return l27; });
+    PutAt(45, [&] { return Unit("°C", "°F"); });
+    Tab(91);
+    Step([&] { p.PrintLine({Metric() ? s.RegenInput.RegenTempC : s.RegenInput.RegenTempF}); });
+  }
+}
+
+// A vessel row: the mixed bed's one cell at Tab 75, else the cation column's cell and, for
+// separate vessels, the anion column's, both formatted.
+void PolishingPages::VesselRow(const std::string& caption, const std::string& unit, int mixedBed, int cation, int anion,
+                               const std::function<std::string(const std::string&)>& format) {
+  ui::Printer& p = env_.Printer;
+  PutAt(6, [&] { return caption; });
+  PutAt(45, [&] { return unit; });
+  if (AnyMixedBed()) {
+    Tab(75);
+    Step([&] { p.PrintLine({Mb(mixedBed)}); });
+    return;
+  }
+  PutAt(60, [&] { return format(Mb(cation)); });
+  Tab(91);
+  if (Separate()) {
+    Step([&] { p.PrintLine({format(Mb(anion))}); });
+  } else {
+    End();
+  }
+}
+
+void PolishingPages::VesselRows() {
+  PrintJob& job = env_.Job;
+  ui::Printer& p = env_.Printer;
+  const core::PlantConfig& c = env_.State.PlantConfig;
+  const bool rtu = ReadyToUse();
+  const std::string length = Unit("mm", "feet");
+  auto byMagnitude = [&](const std::string& text) { return TextByMagnitude(text); };
+  auto fixed = [&](std::string_view pattern) {
+    return [this, pattern](const std::string& text) { return FmtText(text, pattern); };
+  };
+  Rule();
+  End();
+  const std::string l28 = Next();
+  VesselRow(l28, length, 16, 52, 61, byMagnitude);
+  const std::string l29 = Next();
+  VesselRow(l29, Unit("m²", "ft²"), 17, 53, 62, fixed("#0.00"));
+
+  // The bed depths, volume over area. A depth that cannot be worked out this time prints
+  // nothing, and the depths of an earlier print are not shown for it.
+  PutAt(6, [&] { return Next(); });
+  PutAt(45, [&] { return length; });
+  std::optional<double> cationDepth, anionDepth;
+  if (!rtu) {
+    Tab(60);
+    if (SinglePolisher()) {
+      Step([&] { p.Print({ByMagnitude(Quotient(Mb(0), Mb(53)))}); });
+    } else {
+      const int cationArea = Separate() ? 53 : 17;
+      const int anionArea = Separate() ? 62 : 17;
+      Step([&] { cationDepth = Quotient(Mb(0), Mb(cationArea)); });
+      Step([&] { anionDepth = Quotient(Mb(1), Mb(anionArea)); });
+      if (cationDepth) job.CationBedDepth = *cationDepth;
+      if (anionDepth) job.AnionBedDepth = *anionDepth;
+      if (cationDepth) Put(ByMagnitude(*cationDepth));
+    }
+  }
+  if (AnyMixedBed()) {
+    Tab(75);
+    if (rtu) {
+      Step([&] { p.PrintLine({Mb(19)}); });
+    } else if (cationDepth && anionDepth) {
+      Put(ByMagnitude(*cationDepth + *anionDepth));
+    }
+  }
+  if (!rtu) {
+    Tab(91);
+    if (c.PolishLayout == 1 || c.PolishLayout == 2 || LayoutNine()) {
+      Step([&] { p.PrintLine({anionDepth ? ByMagnitude(*anionDepth) : ""}); });
+    } else {
+      End();
+    }
+  }
+
+  // Resin height regenerated.
+  PutAt(6, [&] { return Next(); });
+  PutAt(45, [&] { return length; });
+  if (!rtu) {
+    Tab(60);
+    if (SinglePolisher()) {
+      Step([&] { p.Print({ByMagnitude(Quotient(Mb(0), Mb(53)))}); });
+    } else {
+      Put(Mb(18));
+    }
+  }
+  if (AnyMixedBed()) PutAt(75, [&] { return Mb(19); });
+  if (!rtu) {
+    Tab(91);
+    if (c.PolishLayout == 1 || c.PolishLayout == 2 || LayoutNine()) {
+      Step([&] { p.PrintLine({Mb(20)}); });
+    } else {
+      End();
+    }
+  }
+
+  // Resin height exhausted: the swollen bed of the WAC polisher.
+  const std::string l32 = Next();
+  if (c.PolishLayout == 3) {
+    PutAt(6, [&] { return l32; });
+    PutAt(45, [&] { return length; });
+    Tab(60);
+    Step([&] {
+      const std::optional<double> swelling = hooks_.PolishSwelling ? hooks_.PolishSwelling() : std::nullopt;
+      if (!swelling) throw core::CalcError("the polishing model has no swelling");
+      const double depth = core::CheckedDiv(Parse(Mb(0)), env_.Records.PolishDesign.VesselArea) * *swelling;
+      p.PrintLine({ByMagnitude(depth)});
+    });
+  }
+
+  const std::string l33 = Next();
+  VesselRow(l33, length, 21, 54, 63, byMagnitude);
+  const std::string l34 = Next();
+  VesselRow(l34, Unit("m/h", "gpm/ft²"), 22, 55, 64, fixed("##0.0"));
+  const std::string l35 = Next();
+  VesselRow(l35 + " " + PressureTemperature(), Unit("kpa", "psi"), 23, 56, 65, fixed("#,##0"));
+  Rule();
+  End();
+}
+
+void PolishingPages::RegenHeading() {
+  ui::Printer& p = env_.Printer;
+  Bold(true);
+  Italic(true);
+  Tab(6);
+  const std::string l36 = Next();
+  Step([&] { p.PrintLine({l36 + (env_.State.PlantConfig.PolishLayout == 1 ? " (*)" : "")}); });
+  Bold(false);
+  Italic(false);
+  const std::string l37 = Next();
+  Tab(55);
+  if (ReadyToUse()) {
+    // The note in place of the regeneration table; the labels of the table and of the summary
+    // are passed over.
+    Put(l37);
+    Skip(97);
+    return;
+  }
+  Put(Next());
+  PutAt(67, [&] { return Next(); });
+  PutAt(81, [&] { return Next(); });
+  PutAt(91, [&] { return Next(); });
+  PutAt(108, [&] { return Next(); });
+  PutAt(55, [&] { return Unit("m3/h", "gpm"); });
+  PutAt(67, [&] { return Unit("m/h", "gpm/ft²"); });
+  PutAt(81, [&] { return Next(); });
+  PutAt(91, [&] { return Next(); });
+  Tab(108);
+  Step([&] { p.PrintLine({Unit("m3", "gals")}); });
+  Next();  // the first mixed-bed step, printed by its row
+}
+
+// A step row of the flow sheet: name, flow, velocity, minutes, the water label read at Tab 91,
+// volume.
+void PolishingPages::StepRow(const std::string& name, int row, const std::function<std::string()>& water,
+                             bool endLine) {
+  ui::Printer& p = env_.Printer;
+  PutAt(6, [&] { return name; });
+  PutAt(55, [&] { return Reg("Label6", row); });
+  PutAt(67, [&] { return Reg("Label7", row); });
+  PutAt(81, [&] { return Reg("Label8", row); });
+  Tab(91);
+  const std::string w = water();
+  if (!w.empty()) Put(w);
+  Tab(108);
+  if (endLine) {
+    Step([&] { p.PrintLine({Reg("Label10", row)}); });
+  } else {
+    Put(Reg("Label10", row));
+  }
+}
+
+void PolishingPages::MixedBedSteps() {
+  const core::DesignState& s = env_.State;
+  const core::PlantConfig& c = s.PlantConfig;
+  ui::Printer& p = env_.Printer;
+  const int mode = c.MbRegenMode;
+  const bool belowNine = c.CationLayout < 9 && c.AnionLayout < 9;
+  // The water of a row from one of two labels read one after the other.
+  auto either = [&](bool first) {
+    return [this, first] {
+      const std::string a = Next();
+      const std::string b = Next();
+      return first ? a : b;
+    };
+  };
+  auto one = [this] { return Next(); };
+
+  StepRow(LabelText(env_.Job.LineBuffer), 0, either(c.PolishLayout == 1), true);
+  StepRow(
+      Next(), 1, [] { return std::string(); }, true);
+  StepRow(Next(), 2, one, true);
+  StepRow(Next(), 3, one, true);
+  if (mode == 0 || mode == 1) {
+    StepRow(Next(), 4, one, true);
+  } else {
+    Next();
+    Next();
+  }
+  auto modeName = [&] {
+    const std::string down = Next();
+    const std::string up = Next();
+    return mode == 0 ? down : (mode == 1 || mode == 2) ? up : std::string();
+  };
+  auto waterThenSpare = [this] {
+    const std::string w = Next();
+    Next();
+    return w;
+  };
+  StepRow(modeName(), 5, waterThenSpare, true);
+  StepRow(modeName(), 6, waterThenSpare, true);
+  if (mode == 0 || mode == 1) {
+    StepRow(Next(), 7, one, true);
+  } else {
+    Next();
+    Next();
+  }
+  // Water draining to the resin level: name and minutes only, the line left open.
+  PutAt(6, [&] { return Next(); });
+  PutAt(81, [&] { return Reg("Label8", 8); });
+  StepRow(Next(), 9, one, true);
+  StepRow(Next(), 10, either(belowNine), true);
+  StepRow(Next(), 11, either(belowNine), true);
+  const std::string recycling = Next();
+  const std::string rinse = Next();
+  StepRow(s.RegenInput.RinseMode == 1 && LayoutNine() ? recycling : rinse, 12, either(belowNine), true);
+
+  // The footnote naming the regeneration mode.
+  End();
+  Tab(6);
+  Size(8);
+  Italic(true);
+  for (int m = 0; m <= 2; ++m) {
+    const std::string note = NextSaved();
+    if (mode == m) Step([&] { p.PrintLine({note}); });
+  }
+  Size(10);
+  Italic(false);
+  Skip(27);
+}
+
+bool PolishingPages::SeparateBedSteps() {
+  const core::PlantConfig& c = env_.State.PlantConfig;
+  bool found = false;
+  Step([&] {
+    env_.File.Seek(env_.Job.LineBuffer, "!!NEWPOLISH");
+    found = true;
+  });
+  // Without its marker the file has ended.
+  if (!found) return false;
+  const bool wac = c.PolishLayout == 3;
+  const bool hcl = c.AcidType == 0;
+  const bool pair = Separate();
+  const int r0 = pair ? 1 : 13;
+  auto waterThenSpare = [this] {
+    const std::string w = Next();
+    Next();
+    return w;
+  };
+  auto one = [this] { return Next(); };
+  auto pick = [&](bool first) {
+    const std::string a = Next();
+    const std::string b = Next();
+    return first ? a : b;
+  };
+
+  StepRow(pick(wac), r0, waterThenSpare, true);
+  {
+    const std::string l86 = Next(), l87 = Next(), l88 = Next(), l89 = Next();
+    StepRow(wac ? (hcl ? l86 : l87) : (hcl ? l88 : l89), r0 + 1, waterThenSpare, false);
+  }
+  StepRow(pick(wac), r0 + 2, waterThenSpare, false);
+  StepRow(pick(wac), r0 + 3, waterThenSpare, false);
+  const std::string l100 = Next();
+  if (pair) {
+    StepRow(l100, 6, one, true);
+    StepRow(Next(), 7, one, true);
+    StepRow(Next(), 9, one, true);
+    StepRow(Next(), 10, one, true);
+  } else {
+    Skip(7);
+  }
+  return true;
+}
+
+void PolishingPages::RegenSummary() {
+  const core::PlantConfig& c = env_.State.PlantConfig;
+  ui::Printer& p = env_.Printer;
+  const bool sheet = c.PolishLayout == 1 || c.PolishLayout == 2;
+  const bool total = c.PolishLayout == 3 || c.PolishLayout == 4;
+  const std::string unit = Unit("m3", "gals");
+  Bold(true);
+  Italic(true);
+  Tab(6);
+  Put(Next());
+  Put("  ");
+  Italic(false);
+  Put(sheet ? Reg("Label15", 0) : Reg("Label1", 1));
+  Put(" ");
+  Put(Next());
+  Bold(false);
+  Tab(75);
+  const std::string l110 = Next();
+  if (sheet) {
+    Put(l110);
+    PutAt(110, [&] { return Reg("Label15", 4); });
+    Step([&] { p.PrintLine({" ", unit}); });
+    PutAt(6, [&] { return Next(); });
+    Step([&] { p.Print({" ", Reg("Label15", 1), " ", Unit("eq", "kgr.CaCO3"), " "}); });
+    const std::string l112 = Next();
+    if (ContainsNoCase(Reg("Label14", 8), "OH")) {
+      Put(l112);
+      Next();
+    } else {
+      Put(Next());
+    }
+    PutAt(75, [&] { return Next(); });
+    const std::string raw = Reg("Label15", 5);
+    PutAt(110, [&] { return raw; });
+    if (!raw.empty()) Step([&] { p.PrintLine({" ", unit}); });
+    PutAt(6, [&] { return Next(); });
+    Step([&] { p.Print({" ", Reg("Label15", 2), " ", Reg("Label14", 9)}); });
+  } else {
+    Skip(5);
+  }
+  Tab(75);
+  if (total) {
+    Bold(true);
+    Italic(true);
+  }
+  Put(Next());
+  if (total) {
+    Put(" ");
+  } else {
+    Tab(110);
+  }
+  Italic(false);
+  Step([&] { p.PrintLine({sheet ? Reg("Label15", 3) : Reg("Label1", 3), " ", unit}); });
+  Bold(false);
+  NextSaved();
+
+  // The estimated waste-water composition of a working mixed bed, headed by the label kept.
+  bool printed = false;
+  if (FlagSet(core::StoWarn::PrintWasteComposition) && LayoutNine() && hooks_.WasteComposition) {
+    printed = true;
+    Step([&] { printed = hooks_.WasteComposition(); });
+  }
+  if (!printed) Skip(4);
+}
+
+void PolishingPages::CondensateFlow() {
+  ui::Printer& p = env_.Printer;
+  Bold(false);
+  Rule();
+  End();
+  if (!FlagSet(core::StoWarn::CondensateToDi)) {
+    Skip(12);
+  } else {
+    DesignReport report(env_);
+    QualityValues q;
+    Step([&] { q = report.ReadQuality(); });
+    const std::array<std::string, 18>& box = q.PolishingData;
+    const std::string flow = Unit("m3/h", "gpm");
+    const std::string conc = Unit("mg/l", "ppm");
+    Tab(6);
+    Step([&] { p.Print({Next(), " ", box[0], " ", flow, " "}); });
+    Step([&] { p.PrintLine({Next()}); });
+    Tab(6);
+    Put(Next() + " ");
+    if (Parse(box[9]) > 0) {
+      Put(box[9] + " ");
+    } else {
+      Step([&] { p.Print({"0", ui::Comma(), " "}); });
+    }
+    Put(flow + " ");
+    Step([&] { p.PrintLine({Next()}); });
+
+    Tab(6);
+    Bold(true);
+    Italic(true);
+    Put(Next());
+    Bold(false);
+    Italic(false);
+    PutAt(30, [&] { return Next(); });
+    PutAt(55, [&] { return Unit("°C", "°F"); });
+    PutAt(63, [&] { return FmtText(Metric() ? box[11] : box[12], "##0"); });
+    PutAt(85, [&] { return Next(); });
+    PutAt(102, [&] { return conc; });
+    PutAt(108, [&] { return TextByMagnitude(box[15]); });
+
+    Tab(30);
+    const std::string high = Next();
+    bool basic = true;
+    Step([&] { basic = Parse(box[10]) >= 8.3; });
+    if (basic) {
+      Put(high);
+      Next();
+    } else {
+      Put(Next());
+    }
+    PutAt(55, [&] { return Unit("µS/cm", "µmho/cm"); });
+    PutAt(63, [&] { return TextByMagnitude(box[13]); });
+    PutAt(85, [&] { return Next(); });
+    PutAt(102, [&] { return conc; });
+    PutAt(108, [&] { return TextByMagnitude(box[16]); });
+
+    PutAt(30, [&] { return Next(); });
+    PutAt(55, [&] { return conc; });
+    PutAt(63, [&] { return TextByMagnitude(box[14]); });
+    PutAt(85, [&] { return Next(); });
+    PutAt(108, [&] { return FmtText(box[10], "#0.0"); });
+    Rule();
+    End();
+  }
+  Size(7);
+  Italic(true);
+  const std::string l134 = NextSaved();
+  const core::PlantConfig& c = env_.State.PlantConfig;
+  if ((c.MbRegenMode == 0 || c.MbRegenMode == 1) && c.PolishLayout == 1) {
+    Tab(7);
+    Step([&] { p.PrintLine({l134}); });
+  }
+}
+
+void PolishingPages::PageEnd() {
+  ui::Printer& p = env_.Printer;
+  const std::string l135 = NextSaved();
+  if (LayoutNine()) {
+    Bold(false);
+    Tab(7);
+    Size(8);
+    Bold(true);
+    Step([&] { p.PrintLine({l135}); });
+    Size(10);
+    Bold(false);
+  }
+  Tab(7);
+  Size(7);
+  const std::string l136 = Next();
+  Step([&] { p.Print({l136, " ", env_.State.RunState.Version, "   "}); });
+  Next();
+  if (ReadyToUse()) {
+    for (env_.Job.Index = 1; env_.Job.Index <= 5; ++env_.Job.Index) Step([&] { p.PrintLine({""}); });
+  }
+  Size(10);
+  Italic(false);
+  Tab(103);
+  const std::string l138 = Next();
+  Step([&] { p.PrintLine({l138, p.Page()}); });
+}
+
+// ---- the scavenger section
+
+void PolishingPages::PrintScavengerStage() {
+  ui::Printer& p = env_.Printer;
+  bool found = false;
+  Step([&] {
+    env_.File.Seek(env_.Job.LineBuffer, "!!SCAVENGER");
+    found = true;
+  });
+  // Without its marker the file has ended: nothing is printed.
+  if (!found) return;
+  const bool mb = LayoutNine();
+  const bool metric = Metric();
+  const char* performance = "Frm_ResultDesiGn";
+  auto dr = [&](int i) { return Cell(performance, "Label16", i); };
+  auto mech = [&](int i) { return Cell("Frm_ReSultSize", "Label16", i); };
+
+  End();
+  End();
+  Size(18);
+  Bold(true);
+  Italic(true);
+  Tab(4);
+  const std::string l1 = Next();
+  Blue();
+  Step([&] { p.PrintLine({l1}); });
+  TextColour();
+  Bold(false);
+  Size(8);
+  End();
+  Step([&] { p.Print({ui::Tab(6), env_.Job.ReportTitle, " - "}); });
+  const std::string l2 = Next();
+  Step([&] {
+    p.PrintLine({l2, core::TrimText(env_.ProjectFile ? env_.ProjectFile() : ""), "  ",
+                 core::TrimText(env_.ProjectReference ? env_.ProjectReference() : "")});
+  });
+  Italic(false);
+  Size(10);
+  Rule();
+  End();
+
+  // A row: caption at Tab 10, the unit at Tab 50 where there is one, the value at Tab 75.
+  auto row = [&](const std::string& caption, const std::string& unit, const std::function<std::string()>& value,
+                 bool bold = false) {
+    PutAt(10, [&] { return caption; });
+    if (!unit.empty()) PutAt(50, [&] { return unit; });
+    Tab(75);
+    if (bold) Bold(true);
+    Step([&] { p.PrintLine({value()}); });
+    if (bold) Bold(false);
+  };
+  // A row with a second value at Tab 90.
+  auto twoValues = [&](const std::string& caption, const std::string& unit, const std::string& first,
+                       const std::string& second) {
+    PutAt(10, [&] { return caption; });
+    if (!unit.empty()) PutAt(50, [&] { return unit; });
+    PutAt(75, [&] { return first; });
+    Tab(90);
+    Step([&] { p.PrintLine({second}); });
+  };
+
+  PutAt(10, [&] { return Next(); });
+  Tab(75);
+  Bold(true);
+  Put("Tarvon");
+  Bold(false);
+  row(
+      Next(), "",
+      [&] {
+        return mb ? Cell("Frm_ReSultMB", "Label1", 0)
+                  : Cell(performance, "NameRes", 6) + " " + Cell(performance, "NameRes", 12);
+      },
+      true);
+  const std::string l5 = Next();
+  const std::string l6 = Next();
+  row(
+      l5, metric ? l6 : "ft3", [&] { return mb ? Mb(31) : FmtText(dr(128), "#,###,##0"); }, true);
+  const std::string l7 = Next();
+  const std::string l8 = Next();
+  row(l7, "", [&] { return l8; });
+  const std::string flow = Unit("m3/h", "gpm");
+  const std::string volume = Unit("m3", "gals");
+  row(Next(), flow, [&] { return TextByMagnitude(mb ? Mb(32) : dr(110)); });
+  row(Next(), volume, [&] { return mb ? FmtText(Mb(34), "#,##0") : FmtText(dr(111), "#,###,##0"); });
+  row(Next(), flow, [&] { return TextByMagnitude(mb ? Mb(32) : dr(112)); });
+  row(Next(), volume, [&] { return mb ? FmtText(Mb(35), "#,##0") : FmtText(dr(113), "#,###,##0"); });
+  const std::string l13 = Next();
+  const std::string l14 = Next();
+  row(l13, l14, [&] { return FmtText(mb ? Mb(33) : dr(114), "#,##0.0"); });
+  const std::string l15 = Next();
+  const std::string l16 = Next();
+  row(metric ? l15 : l16, "g/l", [&] { return FmtText(mb ? Mb(38) : dr(118), "#0.0"); });
+  const std::string l17 = Next();
+  if (mb) {
+    row(l17, "", [&] { return Mb(39); });
+  } else {
+    twoValues(l17, "", "NaCl", dr(120));
+  }
+  const std::string l18 = Next();
+  if (mb) {
+    row(l18, Unit("g/l", "lbs/ft3"), [&] { return Mb(40); });
+  } else {
+    twoValues(l18, Unit("g/l", "lbs/ft3"), dr(123), dr(122));
+  }
+  const std::string l19 = Next();
+  if (mb) {
+    row(l19, Unit("kg", "lbs"), [&] { return Mb(41); });
+  } else {
+    twoValues(l19, Unit("kg", "lbs"), dr(125), dr(124));
+  }
+  const std::string l20 = Next();
+  const std::string l21 = Next();
+  row(l20, "", [&] { return l21; });
+  Rule();
+  End();
+
+  const std::string length = Unit("mm", "feet");
+  row(Next(), length, [&] { return TextByMagnitude(mb ? Mb(42) : mech(97)); });
+  row(Next(), Unit("m²", "ft²"), [&] { return FmtText(mb ? Mb(43) : mech(98), "#0.0"); });
+  row(Next(), length, [&] { return mb ? ByMagnitude(Quotient(Mb(31), Mb(43))) : TextByMagnitude(mech(99)); });
+  if (mb) {
+    Next();
+    Next();
+  } else {
+    row(Next(), length, [&] { return TextByMagnitude(mech(100)); });
+    row(Next(), length, [&] { return TextByMagnitude(mech(101)); });
+  }
+  row(Next(), length, [&] { return TextByMagnitude(mb ? Mb(45) : mech(105)); });
+  row(Next(), Unit("m/h", "gpm/ft²"), [&] { return FmtText(mb ? Mb(46) : mech(107), "#0.0"); });
+  const core::FeedWater& f = env_.State.FeedWater;
+  const auto seps = core::SeparatorsFor(env_.State.RunState.DecimalSeparator);
+  const std::string l29 = Next();
+  const std::string temperature =
+      metric ? core::DoubleText(f.TempC, seps) + "°C" : core::DoubleText(f.TempF, seps) + "°F";
+  row(l29 + " " + temperature, Unit("kPa", "psi"), [&] { return TextByMagnitude(mb ? Mb(47) : mech(108)); });
+  row(Next(), Unit("kg/m²", "lbs/ft²"), [&] { return mb ? FmtText(Mb(68), "#0.0") : FmtText(mech(109), "#0.00"); });
+  Rule();
+  End();
+  // The regeneration block ends at its first failure; the section ends with it.
+  Step([&] { PrintScavengerRegen(); });
+}
+
+// Every statement here may end the block: nothing is guarded.
+void PolishingPages::PrintScavengerRegen() {
+  ui::Printer& p = env_.Printer;
+  const bool mb = LayoutNine();
+  auto next = [&] {
+    env_.File.ReadLabel(env_.Job.LineBuffer);
+    return LabelText(env_.Job.LineBuffer);
+  };
+  auto rule = [&] {
+    p.Print({ui::Tab(5)});
+    p.SetForeColor(kBlue);
+    p.PrintLine({kRule104});
+    p.SetForeColor(ui::sys::ButtonText);
+  };
+  const std::string flow = Unit("m3/h", "gpm");
+  const std::string velocity = Unit("m/h", "gpm/ft²");
+  const std::string volume = Unit("m3", "gals");
+  const std::string conc = Unit("mg/l", "ppm");
+
+  p.SetFontBold(true);
+  p.SetFontItalic(true);
+  p.Print({ui::Tab(10), next()});
+  p.SetFontBold(false);
+  p.SetFontItalic(false);
+  p.Print({ui::Tab(61), next()});
+  p.Print({ui::Tab(72), next()});
+  p.Print({ui::Tab(86), next()});
+  p.Print({ui::Tab(96), next()});
+  p.Print({ui::Tab(108), next()});
+  p.Print({ui::Tab(61), flow, ui::Tab(72), velocity, ui::Tab(86), next()});
+  p.Print({ui::Tab(96), volume, ui::Tab(108)});
+  p.PrintLine({next()});
+  p.PrintLine({""});
+
+  auto step = [&](const std::string& caption, int s) {
+    p.Print({ui::Tab(10), caption});
+    if (mb) {
+      p.Print({ui::Tab(61), Reg("Label6", 12 + s), ui::Tab(72), Reg("Label7", 12 + s), ui::Tab(86),
+               Reg("Label8", 12 + s), ui::Tab(96), Reg("Label10", 12 + s)});
+    } else {
+      const char* sheet = "Frm_ReSultReg";
+      p.Print({ui::Tab(61), Cell(sheet, "Label16", 20 + s), ui::Tab(72), Cell(sheet, "Label17", 20 + s), ui::Tab(86),
+               Cell(sheet, "Label18", 20 + s), ui::Tab(96), Cell(sheet, "Label20", 20 + s)});
+    }
+    p.Print({ui::Tab(108)});
+    p.PrintLine({next()});
+  };
+  step(next(), 1);
+  {
+    const std::string withCaustic = next();
+    const std::string brine = next();
+    const bool caustic = !Cell("Frm_ResultDesiGn", "Label16", 120).empty();
+    step((caustic ? withCaustic : brine) + " (*)", 2);
+  }
+  step(next(), 3);
+  step(next(), 4);
+
+  p.Print({ui::Tab(10)});
+  p.SetFontBold(true);
+  p.Print({next()});
+  p.SetFontBold(false);
+  p.Print({ui::Tab(86)});
+  p.SetFontBold(true);
+  p.Print({mb ? Reg("Label15", 9) : Cell("Frm_ResultNeuTral", "Label5", 8)});
+  p.SetFontBold(false);
+  p.Print({ui::Tab(96)});
+  p.SetFontBold(true);
+  p.PrintLine({mb ? Reg("Label15", 8) : Cell("Frm_ResultNeuTral", "Label5", 9)});
+  p.SetFontBold(false);
+
+  p.Print({ui::Tab(10)});
+  p.SetFontSize(8);
+  p.SetFontItalic(true);
+  p.PrintLine({"(*)", " ", Cell("Frm_ReSultReg", "Label14", 21)});
+  p.SetFontSize(10);
+  p.SetFontItalic(false);
+  rule();
+  p.PrintLine();
+
+  p.Print({ui::Tab(10)});
+  p.SetFontBold(true);
+  p.SetFontItalic(true);
+  p.Print({next()});
+  p.SetFontBold(false);
+  p.SetFontItalic(false);
+  p.PrintLine({""});
+  auto waste = [&](const std::string& caption, const std::string& unit, int k) {
+    p.PrintLine({ui::Tab(10), caption, ui::Tab(50), unit, ui::Tab(70), Cell("Frm_WasTeConc", "Label2", k), ui::Tab(90),
+                 Cell("Frm_WasTeConc", "Label4", k)});
+  };
+  waste(next(), volume, 10);
+  waste("NaCl", conc, 11);
+  waste("Na2SO4", conc, 12);
+  {
+    const std::string metricCaption = next();
+    const std::string usCaption = next();
+    waste(Metric() ? metricCaption : usCaption, conc, 14);
+  }
+  rule();
+  p.PrintLine();
+  p.PrintLine();
+  p.Print({ui::Tab(103)});
+  p.PrintLine({next(), p.Page()});
+}
+
+}  // namespace plz::printing

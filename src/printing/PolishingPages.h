@@ -1,0 +1,96 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "printing/DesignReport.h"
+
+namespace plz::printing {
+
+// What the polishing and scavenger sections ask of the program besides the report's own.
+struct PolishingHooks {
+  // The swelling ratio kept in the polishing slot's model; none when the slot holds no model or
+  // one without it.
+  std::function<std::optional<double>()> PolishSwelling;
+  // Prints the estimated waste-water composition table, which reads its four label lines itself;
+  // false when the table is not available (nothing read or printed). Failures reach the caller.
+  std::function<bool()> WasteComposition;
+};
+
+// The polishing-stage section and the organic-scavenger section of the detailed report. Each
+// reads forward from the open language file to its marker, takes its values from the result
+// windows by name, the design state and the records, and skips its own failing statements (the
+// scavenger's regeneration block alone ends at its first failure).
+class PolishingPages {
+ public:
+  PolishingPages(ReportEnv env, PolishingHooks hooks) : env_(std::move(env)), hooks_(std::move(hooks)) {}
+
+  // The "!!MIXBED" section (with "!!NEWPOLISH" for the separate vessels): heading, design table,
+  // regeneration steps and summary, the added condensate flow, the notes and the page footer.
+  // For the ultra-pure-water processes the polishing layout becomes a mixed bed and stays one.
+  void PrintPolishingStage();
+  // The "!!SCAVENGER" section: the scavenger's service and vessel rows, then its regeneration.
+  void PrintScavengerStage();
+
+ private:
+  // Labels and statements.
+  std::string Next();
+  std::string NextSaved();
+  void Skip(int lines);
+  void Step(const std::function<void()>& statement);
+  void Tab(int column);
+  void Put(const std::string& text);
+  void PutAt(int column, const std::function<std::string()>& text);
+  void End();
+  void Rule();
+  void Bold(bool on);
+  void Italic(bool on);
+  void Size(double points);
+  void Blue();
+  void TextColour();
+
+  // Values.
+  std::string Cell(const char* form, const char* control, int index) const;
+  std::string Mb(int index) const { return Cell("Frm_ReSultMB", "Label2", index); }
+  std::string Reg(const char* control, int index) const { return Cell("Frm_ReSultRegMB", control, index); }
+  std::string Fmt(double value, std::string_view pattern) const;
+  std::string FmtText(const std::string& text, std::string_view pattern) const;
+  std::string ByMagnitude(double value) const;
+  std::string TextByMagnitude(const std::string& text) const;
+  double Parse(const std::string& text) const;
+  double Quotient(const std::string& volume, const std::string& area) const;
+  bool Metric() const;
+  std::string Unit(const char* metric, const char* us) const { return Metric() ? metric : us; }
+  std::string PressureTemperature() const;
+  // A warning flag; a store that cannot be read counts as set.
+  bool FlagSet(std::int16_t record);
+
+  // The cases of the polishing table.
+  bool ReadyToUse() const;
+  bool LayoutNine() const;
+  bool AnyMixedBed() const;
+  bool Separate() const;
+  bool SinglePolisher() const;
+
+  // The stretches of the polishing section.
+  void PolishHeading();
+  void ServiceRows();
+  void ChemicalRows();
+  void VesselRows();
+  void VesselRow(const std::string& caption, const std::string& unit, int mixedBed, int cation, int anion,
+                 const std::function<std::string(const std::string&)>& format);
+  void RegenHeading();
+  void MixedBedSteps();
+  bool SeparateBedSteps();
+  void RegenSummary();
+  void CondensateFlow();
+  void PageEnd();
+  void StepRow(const std::string& name, int row, const std::function<std::string()>& water, bool endLine);
+
+  void PrintScavengerRegen();
+
+  ReportEnv env_;
+  PolishingHooks hooks_;
+};
+
+}  // namespace plz::printing

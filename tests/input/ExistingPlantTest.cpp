@@ -1,0 +1,463 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/Codes.h"
+#include "core/Msg.h"
+#include "core/StoreRecords.h"
+#include "core/VesselListFile.h"
+#include "input/ExistingPlant.h"
+#include "support/HeadlessUi.h"
+#include "support/ShellHarness.h"
+#include "ui/Types.h"
+
+namespace plz::input {
+namespace {
+
+namespace w = core::StoWarn;
+
+// The existing-plant description headless: a performance evaluation of a [SAC] - [SBA] line
+// unless a test says otherwise; the steps it goes on to are recorded by name.
+class ExistingPlantTest : public ::testing::Test, public test::ShellHarness {
+ protected:
+  ExistingPlantTest() {
+    test::ReportScriptFailures(backend);
+    state.RunState.StartFolder = folder.Path();
+    state.RunState.ProcessCode = core::process::Demineralisation;
+    state.RunState.DesignType = core::design_type::Evaluation;
+    state.PlantConfig.CationLayout = 2;
+    state.PlantConfig.AnionLayout = 2;
+    state.PlantConfig.CationRegenSys = 1;
+    state.PlantConfig.AnionRegenSys = 1;
+    core::SetUnitFactors(state.UnitSystem);
+    ExistingPlantHooks& h = plant.Hooks();
+    auto record = [this](const char* step) { return [this, step] { steps.emplace_back(step); }; };
+    h.ShowChoicePolish = record("ChoicePolish");
+    h.ShowChoiceResin = record("ChoiceResin");
+    h.RunExistingPlantCalculation = record("Calculation");
+    h.CalcExistingResinVolumes = record("Volumes");
+    h.PlantNetFlowText = [this] { return flow; };
+    h.VesselListName = [] { return std::string("Std"); };
+  }
+  void UseUsUnits() {
+    state.UnitSystem.Metric = core::FlagFalse;
+    core::SetUnitFactors(state.UnitSystem);
+  }
+  Frm_FeedDaTaRvp& Open() {
+    w.Show();
+    return w;
+  }
+  // One vessel column, as the engineer types it; the area follows from the diameter and wall.
+  void Vessel(int k, const char* dia, const char* cyl, const char* vol, const char* wall = "") {
+    w.TxtDia(k).SetText(dia);
+    w.TxtWall(k).SetText(wall);
+    w.TxtCyl(k).SetText(cyl);
+    w.TxtVol(k).SetText(vol);
+    w.RecomputeArea(k);
+  }
+  void Next() { w.CmdNext.UserClick(); }
+  std::vector<int> Messages() const { return test::MessageNumbers(backend); }
+
+  ExistingPlant plant{Context()};
+  Frm_FeedDaTaRvp& w = plant.Window();
+  std::vector<std::string> steps;
+  std::string flow = "100";
+};
+
+TEST_F(ExistingPlantTest, AreaFollowsDiameterAndWall) {
+  struct Case {
+    bool metric;
+    const char *dia, *wall, *area;
+  } cases[] = {{true, "2000", "10", "3.08"},
+               {true, "2000", "", "3.14"},
+               {true, "2500", "8", "4.85"},
+               {false, "6.5", "0.5", "32.34"},
+               {false, "8", "0.3", "49.64"}};
+  for (const Case& c : cases) {
+    state.UnitSystem.Metric = core::ToFlag(c.metric);
+    core::SetUnitFactors(state.UnitSystem);
+    Open();
+    w.TxtDia(2).SetText(c.dia);
+    w.TxtWall(2).SetText(c.wall);
+    ASSERT_TRUE(w.TxtWall(2).SetFocus());
+    ASSERT_TRUE(w.TxtCyl(2).SetFocus());  // leaving the wall box works the area out
+    EXPECT_EQ(w.LblArea(2).Caption(), c.area) << c.dia << " " << c.wall;
+    state.RunState.ProgramUnload = core::FlagTrue;
+    w.Unload();
+    state.RunState.ProgramUnload = core::FlagFalse;
+  }
+}
+
+TEST_F(ExistingPlantTest, ResinHeightFillsTheVolumeOfItsVessel) {
+  Open();
+  w.LblArea(2).SetCaption("3.08");
+  w.TxtRefH(2).SetText("1500");
+  EXPECT_EQ(w.TxtVol(2).Text(), "4,620");
+  w.TxtVol(1).SetText("99");
+  w.TxtRefH(1).SetText("1500");  // a layered vessel has no area of its own here
+  EXPECT_EQ(w.TxtVol(1).Text(), "");
+  w.LblStatus.SetCaption("Open");  // restored from a file: the stored volume stays
+  w.TxtRefH(2).SetText("1000");
+  EXPECT_EQ(w.TxtVol(2).Text(), "4,620");
+}
+
+TEST_F(ExistingPlantTest, LeavingADiameterBoxChecksTheNumberAndFillsTheWall) {
+  Open();
+  w.TxtDia(2).SetText("1,5");  // a comma where the program uses a point
+  ASSERT_TRUE(w.TxtDia(2).SetFocus());
+  backend.AnswerMessageBox(ui::mb::OK);
+  w.TxtCyl(2).SetFocus();
+  EXPECT_EQ(Messages(), std::vector<int>{core::Msg::InvalidNumber});
+  EXPECT_EQ(w.ActiveControl(), &w.TxtDia(2));
+  EXPECT_EQ(w.TxtDia(2).SelLength(), 3);
+  // 1,500 groups thousands; the wall comes from the diameter while auto-feed is ticked.
+  w.TxtDia(2).SetText("1,500");
+  ASSERT_TRUE(w.TxtCyl(2).SetFocus());
+  EXPECT_FALSE(w.TxtWall(2).Text().empty());
+  w.Check3.SetValue(0);
+  w.TxtWall(2).SetText("");
+  ASSERT_TRUE(w.TxtDia(2).SetFocus());
+  ASSERT_TRUE(w.TxtCyl(2).SetFocus());
+  EXPECT_TRUE(w.TxtWall(2).Text().empty());
+  // The row captions switch between typing heights and typing volumes.
+  w.Label1(2).UserClick();
+  EXPECT_FALSE(w.TxtRefH(2).Visible());
+  w.Label1(1).UserClick();
+  EXPECT_TRUE(w.TxtRefH(2).Visible());
+}
+
+TEST_F(ExistingPlantTest, FramesFollowTheLayouts) {
+  struct Case {
+    int cation, anion;
+    std::vector<int> shown;
+    int sbaLeft;
+  } cases[] = {{2, 2, {2, 5}, 8185},       {0, 2, {5}, 4385},
+               {3, 3, {0, 2, 3, 5}, 9135}, {4, 4, {0, 1, 2, 3, 4, 5}, 9135},
+               {1, 0, {0}, 9135},          {2, 6, {2, 3, 4, 5, 6}, 8185}};
+  for (const Case& c : cases) {
+    state.PlantConfig.CationLayout = static_cast<std::int16_t>(c.cation);
+    state.PlantConfig.AnionLayout = static_cast<std::int16_t>(c.anion);
+    Open();
+    w.SetUpPlantFrames();  // a second arrangement changes nothing
+    std::vector<int> shown;
+    for (int k = 0; k < Frm_FeedDaTaRvp::kColumns; ++k) {
+      if (w.Frame1(k).Visible()) shown.push_back(k);
+    }
+    EXPECT_EQ(shown, c.shown) << c.cation << "/" << c.anion;
+    if (w.Frame1(5).Visible()) {
+      EXPECT_EQ(w.Frame1(5).Left(), c.sbaLeft) << c.cation << "/" << c.anion;
+    }
+    // Column 6 is never released in a performance evaluation.
+    EXPECT_FALSE(w.TxtDia(6).Enabled());
+    state.RunState.ProgramUnload = core::FlagTrue;
+    w.Unload();
+    state.RunState.ProgramUnload = core::FlagFalse;
+  }
+}
+
+TEST_F(ExistingPlantTest, HeightAndVolumeBoxesFollowTheDesignType) {
+  struct Case {
+    std::int16_t type, wacSys, mode;
+    bool refH0, vol0, vol2;
+  } cases[] = {{core::design_type::Retrofit, 1, 0, false, false, false},
+               {core::design_type::Retrofit, 3, 0, true, false, false},
+               {core::design_type::Evaluation, 3, 0, true, true, true},
+               {core::design_type::NewPlantCustomVessels, 3, 1, false, false, false},
+               {core::design_type::NewPlantCustomVessels, 3, 3, false, true, true}};
+  state.PlantConfig.CationLayout = 3;
+  state.PlantConfig.AnionLayout = 0;
+  for (const Case& c : cases) {
+    state.RunState.DesignType = c.type;
+    state.RunState.CustomVesselMode = c.mode;
+    state.PlantConfig.WacRegenSys = c.wacSys;
+    Open();
+    EXPECT_EQ(w.TxtRefH(0).Visible(), c.refH0) << c.type << "/" << c.mode;
+    EXPECT_EQ(w.TxtVol(0).Visible(), c.vol0) << c.type << "/" << c.mode;
+    EXPECT_EQ(w.TxtVol(2).Visible(), c.vol2) << c.type << "/" << c.mode;
+    EXPECT_EQ(w.Frame1(0).Height(), c.type == core::design_type::Retrofit ? 4100 : 4550);
+    state.RunState.ProgramUnload = core::FlagTrue;
+    w.Unload();
+    state.RunState.ProgramUnload = core::FlagFalse;
+  }
+}
+
+TEST_F(ExistingPlantTest, TheWindowLeavesOnlyThroughItsButtons) {
+  Open();
+  EXPECT_FALSE(w.UserClose());
+  EXPECT_TRUE(w.IsShown());
+  w.CmdBack.UserClick();
+  EXPECT_FALSE(w.Loaded());
+  EXPECT_EQ(steps, std::vector<std::string>{"ChoiceResin"});
+  state.PlantConfig.CationRegenSys = core::regen::WorkingMixedBed;
+  Open();
+  w.CmdBack.UserClick();
+  EXPECT_EQ(steps.back(), "ChoicePolish");
+}
+
+TEST_F(ExistingPlantTest, NextChecksTheBoxesInOrder) {
+  struct Case {
+    const char *dia, *wall, *cyl;
+    int message;  // 0: the boxes pass
+  } cases[] = {{"199", "", "2000", core::Msg::VesselDiameterOutOfRange},
+               {"200", "", "2000", 0},
+               {"4000", "", "2000", 0},
+               {"4001", "", "2000", core::Msg::VesselDiameterOutOfRange},
+               {"abc", "", "2000", core::Msg::InvalidNumber},
+               {"2000", "25", "2000", 0},
+               {"2000", "26", "2000", core::Msg::WallThicknessTooHigh},
+               {"2000", "", "999", core::Msg::CylHeightOutOfRange},
+               {"2000", "", "5001", core::Msg::CylHeightOutOfRange},
+               {"", "", "2000", core::Msg::FillInBoxes}};
+  for (const Case& c : cases) {
+    Open();
+    Vessel(2, c.dia, c.cyl, "1000", c.wall);
+    Vessel(5, "2000", "3000", "1000");
+    const std::size_t before = backend.MessageBoxes().size();
+    if (c.message != 0) backend.AnswerMessageBox(ui::mb::OK);
+    Next();
+    const std::vector<int> all = Messages();
+    std::vector<int> shown(all.begin() + static_cast<long>(before), all.end());
+    EXPECT_EQ(shown, c.message == 0 ? std::vector<int>{} : std::vector<int>{c.message}) << c.dia << " " << c.wall;
+    EXPECT_TRUE(w.IsShown());
+    state.RunState.ProgramUnload = core::FlagTrue;
+    w.Unload();
+    state.RunState.ProgramUnload = core::FlagFalse;
+  }
+  EXPECT_TRUE(steps.empty());
+}
+
+TEST_F(ExistingPlantTest, UsDiameterLimitAndUnlockedLimits) {
+  UseUsUnits();
+  Open();
+  Vessel(2, "16.4", "8", "100");
+  Vessel(5, "6", "8", "100");
+  Next();
+  EXPECT_TRUE(Messages().empty());
+  w.TxtDia(2).SetText("16.5");
+  backend.AnswerMessageBox(ui::mb::OK);
+  Next();
+  EXPECT_EQ(Messages(), std::vector<int>{core::Msg::VesselDiameterOutOfRange});
+}
+
+TEST_F(ExistingPlantTest, PerformanceEvaluationNeedsTwoPressesWithoutEdits) {
+  Open();
+  EXPECT_EQ(w.CmdNext.Caption(), "Ok");
+  Vessel(2, "2000", "3000", "4000");
+  Vessel(5, "2000", "3000", "4000");
+  Next();
+  EXPECT_TRUE(w.IsShown());
+  EXPECT_EQ(w.CmdNext.Caption(), "Continue");
+  EXPECT_TRUE(w.LblMaxH(2).Visible());
+  EXPECT_EQ(w.LblMaxH(2).Caption(), "1,274");  // 4000 l on the 3.14 m2 shown
+  w.TxtCyl(2).SetText("3100");                 // an edit asks for two more presses
+  Next();
+  EXPECT_TRUE(steps.empty());
+  Next();
+  EXPECT_EQ(steps, std::vector<std::string>{"Calculation"});
+  EXPECT_FALSE(w.IsShown());
+  EXPECT_EQ(stores.ReadWarnFlag(w::SacFreeboardLow), 0);
+  EXPECT_EQ(stores.ReadWarnFlag(w::SbaFreeboardLow), 0);
+}
+
+TEST_F(ExistingPlantTest, ABedTooLargeForItsVesselIsReportedFromTheSecondPress) {
+  state.PlantConfig.CationLayout = 1;
+  state.PlantConfig.AnionLayout = 0;
+  state.PlantConfig.CationRegenSys = core::regen::CoFlow;
+  Open();
+  Vessel(0, "1200", "2000", "1500");
+  w.LblArea(0).SetCaption("1.00");
+  Next();
+  EXPECT_EQ(w.LblMaxH(0).Caption(), "1,500");
+  EXPECT_EQ(w.FailedColumn, 0);
+  EXPECT_EQ(stores.ReadWarnFlag(w::WacFreeboardLow), 1);
+  EXPECT_EQ(w.LblMaxH(0).BackColor(), ui::Rgb(255, 192, 192));
+  EXPECT_TRUE(Messages().empty());
+  backend.AnswerMessageBox(ui::mb::No, "1,414 litres");
+  Next();
+  EXPECT_EQ(Messages(), std::vector<int>{core::Msg::ResinVolumeTooLarge});
+  EXPECT_TRUE(steps.empty());
+  EXPECT_EQ(w.CheckPass, 0);
+  // A bed that fits passes: the record goes back to 0 and the second press goes on.
+  w.TxtVol(0).SetText("1000");
+  Next();
+  EXPECT_EQ(stores.ReadWarnFlag(w::WacFreeboardLow), 0);
+  EXPECT_EQ(w.LblMaxH(0).BackColor(), ui::sys::WindowBackground);
+  Next();
+  EXPECT_EQ(steps, std::vector<std::string>{"Calculation"});
+}
+
+TEST_F(ExistingPlantTest, PackedBedAllowanceAndMinimumHeight) {
+  // Packed beds keep 25 mm free: 1,975 mm fits into 2,000 mm, 1,976 mm does not.
+  state.PlantConfig.AnionLayout = 0;
+  struct Case {
+    const char* vol;
+    int failed;
+    std::int16_t record;
+  } cases[] = {{"1975", -1, 0}, {"1976", 2, 1}, {"700", 22, 0}};
+  for (const Case& c : cases) {
+    Open();
+    Vessel(2, "1200", "2000", c.vol);
+    w.LblArea(2).SetCaption("1.00");
+    Next();
+    EXPECT_EQ(w.FailedColumn, c.failed) << c.vol;
+    EXPECT_EQ(stores.ReadWarnFlag(w::SacFreeboardLow), c.record) << c.vol;
+    state.RunState.ProgramUnload = core::FlagTrue;
+    w.Unload();
+    state.RunState.ProgramUnload = core::FlagFalse;
+  }
+}
+
+TEST_F(ExistingPlantTest, WorkingMixedBedComponentsBelow450mm) {
+  state.PlantConfig.CationLayout = core::layout::WorkingMixedBed;
+  state.PlantConfig.AnionLayout = 0;
+  state.PlantConfig.CationRegenSys = core::regen::WorkingMixedBed;
+  Open();
+  EXPECT_EQ(w.Frame1(1).Caption(), "MB");
+  EXPECT_EQ(w.Frame1(0).Caption(), "SBA");
+  Vessel(1, "1200", "2000", "");
+  w.LblArea(1).SetCaption("1.00");
+  w.TxtVol(0).SetText("600");
+  w.TxtVol(2).SetText("400");
+  w.TxtRefH(2).SetVisible(false);
+  Next();
+  EXPECT_EQ(w.LblMaxH(0).Caption(), "600");
+  EXPECT_EQ(w.LblMaxH(2).Caption(), "400");
+  EXPECT_EQ(w.LblMaxH(1).Caption(), "1,000");
+  EXPECT_EQ(stores.ReadWarnFlag(w::MbFreeboardLow), 0);
+  EXPECT_EQ(w.FailedColumn, 21);
+  backend.AnswerMessageBox(ui::mb::Yes, "450 mm");
+  Next();
+  EXPECT_EQ(Messages(), std::vector<int>{core::Msg::ResinHeightTooLow});
+  EXPECT_EQ(steps, std::vector<std::string>{"Calculation"});
+}
+
+TEST_F(ExistingPlantTest, RetrofitAsksAboutALowResinHeightAtOnce) {
+  state.RunState.DesignType = core::design_type::Retrofit;
+  state.PlantConfig.CationLayout = 3;
+  state.PlantConfig.AnionLayout = 0;
+  state.PlantConfig.CationRegenSys = 3;
+  state.PlantConfig.WacRegenSys = 3;
+  Open();
+  EXPECT_FALSE(w.TxtVol(0).Enabled());
+  Vessel(0, "2000", "3000", "");
+  Vessel(2, "2000", "3000", "");
+  w.TxtRefH(0).SetText("700");
+  backend.AnswerMessageBox(ui::mb::No, "800 mm");
+  Next();
+  EXPECT_TRUE(steps.empty());
+  EXPECT_EQ(w.ActiveControl(), &w.TxtRefH(0));
+  backend.AnswerMessageBox(ui::mb::Yes, "800 mm");
+  Next();
+  EXPECT_EQ(steps, (std::vector<std::string>{"Volumes", "Calculation"}));
+}
+
+TEST_F(ExistingPlantTest, CustomVesselsTooSmallForTheFlow) {
+  state.RunState.DesignType = core::design_type::NewPlantCustomVessels;
+  state.PlantConfig.AnionLayout = 4;
+  flow = "160";
+  Open();
+  Vessel(2, "2000", "3000", "", "10");
+  Vessel(4, "2000", "1900", "", "10");
+  backend.AnswerMessageBox(ui::mb::OK);
+  backend.AnswerMessageBox(ui::mb::OK);
+  Next();
+  EXPECT_EQ(Messages(), (std::vector<int>{core::Msg::VesselTooSmallForFlow, core::Msg::VesselTooShortForMinDepth}));
+  EXPECT_TRUE(steps.empty());
+}
+
+TEST_F(ExistingPlantTest, ACalculationThatCannotRunKeepsTheWindow) {
+  plant.Hooks().ExistingCalculationAvailable = [] { return false; };
+  Open();
+  Vessel(2, "2000", "3000", "4000");
+  Vessel(5, "2000", "3000", "4000");
+  Next();
+  Next();
+  EXPECT_TRUE(steps.empty());
+  EXPECT_TRUE(w.IsShown());
+}
+
+TEST_F(ExistingPlantTest, StandardVesselsArePickedOnePerVessel) {
+  state.RunState.DesignType = core::design_type::NewPlantCustomVessels;
+  state.RunState.CustomVesselMode = 1;
+  state.PlantConfig.CationLayout = 3;
+  state.PlantConfig.AnionLayout = 3;
+  std::vector<core::ListEntry> entries;
+  entries.push_back({{1.5, 1200, 0, 1.13, 2000, 1}, std::nullopt});
+  entries.push_back({{3.0, 1600, 8, 1.95, 2500, 3}, std::nullopt});
+  std::ofstream(folder.Path() / "Std.smt", std::ios::binary) << core::VesselListFile::Encode(entries);
+  Open();
+  ASSERT_TRUE(w.Frame2.Visible());
+  EXPECT_EQ(w.Combo1(0).ListCount(), 2);
+  EXPECT_EQ(w.Label13(0).Caption(), "1.50");
+  EXPECT_EQ(w.Label11.Caption(), "WAC");
+  const char* order[] = {"WAC", "SAC", "WBA", "SBA"};
+  for (int pick = 0; pick < 4; ++pick) {
+    EXPECT_TRUE(w.Frame2.Visible()) << pick;
+    w.Combo1(0).SetListIndex(pick % 2);
+    w.CmdOkStdEq.UserClick();
+    (void)order;
+  }
+  EXPECT_FALSE(w.Frame2.Visible());
+  EXPECT_EQ(w.TxtDia(0).Text(), "1200");
+  EXPECT_EQ(w.TxtWall(0).Text(), "");
+  EXPECT_EQ(w.TxtDia(2).Text(), "1600");
+  EXPECT_EQ(w.TxtWall(2).Text(), "8");
+  EXPECT_EQ(w.Check1(2).Value(), 1);
+  EXPECT_EQ(w.Check2(2).Value(), 1);
+  EXPECT_EQ(w.TxtDia(3).Text(), "1200");
+  EXPECT_EQ(w.TxtDia(5).Text(), "1600");
+  EXPECT_EQ(w.LblArea(5).Caption(), "1.95");
+  // Change selection empties the columns and brings the panel back.
+  w.CmdClear.UserClick();
+  EXPECT_TRUE(w.Frame2.Visible());
+  EXPECT_EQ(w.TxtDia(0).Text(), "");
+  EXPECT_EQ(w.VesselsPicked, 0);
+}
+
+TEST_F(ExistingPlantTest, SnapshotRestoresTheBoxesAsOpened) {
+  Open();
+  Vessel(2, "2000", "3000", "4000", "10");
+  w.Check2(2).SetValue(1);
+  w.Option4(1).SetValue(true);
+  core::SnapshotWriter out;
+  w.WriteSnapshot(out);
+  state.RunState.ProgramUnload = core::FlagTrue;
+  w.Unload();
+  state.RunState.ProgramUnload = core::FlagFalse;
+  core::SnapshotReader in(out.Lines());
+  w.RestoreSnapshot(in);
+  EXPECT_EQ(w.LblStatus.Caption(), "Open");
+  EXPECT_EQ(w.TxtDia(2).Text(), "2000");
+  EXPECT_EQ(w.LblArea(2).Caption(), "3.08");
+  EXPECT_EQ(w.Check2(2).Value(), 1);
+  EXPECT_TRUE(w.Option4(1).Value());
+  w.Show();  // a restored plant is locked until Unlock
+  EXPECT_FALSE(w.TxtDia(2).Enabled());
+  w.CmdUnlock.UserClick();
+  EXPECT_TRUE(w.TxtDia(2).Enabled());
+  EXPECT_EQ(w.LblStatus.Caption(), "");
+}
+
+TEST_F(ExistingPlantTest, GatheringPutsTheVesselsIntoTheSizeStore) {
+  namespace z = core::StoSizVa;
+  state.PlantConfig.CationLayout = 3;
+  Open();
+  Vessel(0, "1500", "2500", "2000", "6");
+  Vessel(2, "2000", "3000", "4000", "10");
+  w.TxtRefH(0).SetText("1200");
+  w.Check2(2).SetValue(1);
+  w.GatherInputs(2);
+  EXPECT_DOUBLE_EQ(stores.ReadSizeValue(z::WacDiameter), 1.5);
+  EXPECT_DOUBLE_EQ(stores.ReadSizeValue(7), 0.006);
+  EXPECT_DOUBLE_EQ(stores.ReadSizeValue(z::SacCylHeight), 3.0);
+  EXPECT_DOUBLE_EQ(stores.ReadSizeValue(z::SacArea), 3.08);
+  EXPECT_DOUBLE_EQ(stores.ReadSizeValue(z::SacResinVolume), 4.0);
+  EXPECT_DOUBLE_EQ(stores.ReadSizeValue(z::WacRefHeight), 1.2);
+  EXPECT_DOUBLE_EQ(stores.ReadSizeValue(z::SacVesselType), 2);
+  EXPECT_DOUBLE_EQ(stores.ReadSizeValue(z::WacVesselType), 0);
+}
+
+}  // namespace
+}  // namespace plz::input

@@ -1,0 +1,210 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "ReportFixture.h"
+#include "printing/PolishingPages.h"
+
+namespace plz::test {
+
+// Stand-ins of the result windows that the polishing and scavenger sections read by name.
+class FakePolishResults : public ui::Form {
+ public:
+  explicit FakePolishResults(ui::Ui& ui) : Form(ui, "Frm_ReSultMB") {}
+  ui::ControlArray<ui::Label>& Label2 = AddArray<ui::Label>("Label2", 0, 70);
+  ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 0, 3);
+  ui::ControlArray<ui::Label>& Label5 = AddArray<ui::Label>("Label5", 0, 28);
+};
+
+class FakePolishRegen : public ui::Form {
+ public:
+  explicit FakePolishRegen(ui::Ui& ui) : Form(ui, "Frm_ReSultRegMB") {}
+  ui::ControlArray<ui::Label>& Label4 = AddArray<ui::Label>("Label4", 0, 16);
+  ui::ControlArray<ui::Label>& Label6 = AddArray<ui::Label>("Label6", 0, 16);
+  ui::ControlArray<ui::Label>& Label7 = AddArray<ui::Label>("Label7", 0, 16);
+  ui::ControlArray<ui::Label>& Label8 = AddArray<ui::Label>("Label8", 0, 16);
+  ui::ControlArray<ui::Label>& Label10 = AddArray<ui::Label>("Label10", 0, 16);
+  ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 0, 5);
+  ui::ControlArray<ui::Label>& Label15 = AddArray<ui::Label>("Label15", 0, 9);
+  ui::ControlArray<ui::Label>& Label14 = AddArray<ui::Label>("Label14", 0, 14);
+};
+
+class FakeSizeResults : public ui::Form {
+ public:
+  explicit FakeSizeResults(ui::Ui& ui) : Form(ui, "Frm_ReSultSize") {}
+  ui::ControlArray<ui::Label>& Label16 = AddArray<ui::Label>("Label16", 0, 109);
+};
+
+class FakeRegenSheet : public ui::Form {
+ public:
+  explicit FakeRegenSheet(ui::Ui& ui) : Form(ui, "Frm_ReSultReg") {}
+  ui::ControlArray<ui::Label>& Label14 = AddArray<ui::Label>("Label14", 0, 27);
+  ui::ControlArray<ui::Label>& Label16 = AddArray<ui::Label>("Label16", 0, 27);
+  ui::ControlArray<ui::Label>& Label17 = AddArray<ui::Label>("Label17", 0, 27);
+  ui::ControlArray<ui::Label>& Label18 = AddArray<ui::Label>("Label18", 0, 27);
+  ui::ControlArray<ui::Label>& Label20 = AddArray<ui::Label>("Label20", 0, 27);
+};
+
+class FakeRegenSummary : public ui::Form {
+ public:
+  explicit FakeRegenSummary(ui::Ui& ui) : Form(ui, "Frm_ResultNeuTral") {}
+  ui::ControlArray<ui::Label>& Label5 = AddArray<ui::Label>("Label5", 0, 9);
+};
+
+class FakeWasteWindow : public ui::Form {
+ public:
+  explicit FakeWasteWindow(ui::Ui& ui) : Form(ui, "Frm_WasTeConc") {}
+  ui::ControlArray<ui::Label>& Label2 = AddArray<ui::Label>("Label2", 0, 14);
+  ui::ControlArray<ui::Label>& Label4 = AddArray<ui::Label>("Label4", 0, 14);
+};
+
+// Where a text stands in a printed document: its page and line.
+struct Spot {
+  const ui::PrintedPage* Page = nullptr;
+  int Line = 0;
+};
+
+// The `nth` item (from 0) whose text is `text`, on any page.
+inline Spot Find(const ui::PrintedDocument& doc, const std::string& text, int nth = 0) {
+  for (const ui::PrintedPage& page : doc.Pages) {
+    for (const ui::PrintedItem& item : page.Items) {
+      if (item.Text == text && nth-- == 0) return {&page, item.Line};
+    }
+  }
+  return {};
+}
+
+inline int Count(const ui::PrintedDocument& doc, const std::string& text) {
+  int n = 0;
+  for (const ui::PrintedPage& page : doc.Pages) {
+    for (const ui::PrintedItem& item : page.Items) n += item.Text == text ? 1 : 0;
+  }
+  return n;
+}
+
+inline std::string DumpAll(const ui::PrintedDocument& doc) {
+  std::string out;
+  for (const ui::PrintedPage& page : doc.Pages) out += "---- page\n" + Dump(page);
+  return out;
+}
+
+// A mixed bed behind a demineralisation line, regenerated on site in mode 0, with its result
+// cells; the sections print on their own from the shipped language file.
+struct PolishingFixture : ReportFixture {
+  FakePolishResults& mb = ui.AddForm<FakePolishResults>();
+  FakePolishRegen& reg = ui.AddForm<FakePolishRegen>();
+  std::optional<double> swelling = 1.25;
+  bool wasteAvailable = false;
+  int wasteCalls = 0;
+  std::string wasteHeading;
+  printing::PolishingPages pages{printing->Report().Env(),
+                                 printing::PolishingHooks{[this] { return swelling; }, [this] { return Waste(); }}};
+  ui::PrintedDocument doc;
+
+  PolishingFixture() {
+    core::PlantConfig& c = state.PlantConfig;
+    c.PolishLayout = 1;
+    c.MbRegenMode = 0;
+    c.PolishHForm = core::FlagTrue;
+    c.PolishOhForm = core::FlagTrue;
+    state.RegenInput.RegenTempC = 40;
+    state.RegenInput.RegenTempF = 104;
+    printing->Job().ReportTitle = "Ion-exchange plant design";
+    mb.Label1(0).SetCaption("Scavenger resin A");
+    mb.Label1(1).SetCaption("Cation MB resin");
+    mb.Label1(2).SetCaption("Anion MB resin");
+    mb.Label1(3).SetCaption("Ready MB resin");
+    mb.Label5(18).SetCaption("Pressure drop at 25 °C");
+    const std::vector<std::pair<int, std::string>> cells = {
+        {0, "600"},    {1, "900"},     {2, "50.0"},    {3, "120.0"},  {4, "1,150"}, {5, "620"},    {7, "1.25"},
+        {27, "0.80"},  {8, "HCl"},     {9, "NaOH"},    {10, "80"},    {11, "100"},  {14, "48.0"},  {15, "90.0"},
+        {16, "1,200"}, {17, "1.13"},   {18, "560"},    {19, "1,350"}, {20, "820"},  {21, "2,800"}, {22, "44.2"},
+        {23, "35"},    {28, "6000.4"}, {29, "6123.6"}, {66, "1,525"}};
+    for (const auto& [index, text] : cells) mb.Label2(index).SetCaption(text);
+    reg.Label4(5).SetCaption("5.0");
+    reg.Label4(2).SetCaption("4.0");
+    for (int r = 0; r <= 16; ++r) {
+      reg.Label6(r).SetCaption("F" + std::to_string(r));
+      reg.Label7(r).SetCaption("V" + std::to_string(r));
+      reg.Label8(r).SetCaption("D" + std::to_string(r));
+      reg.Label10(r).SetCaption("W" + std::to_string(r));
+    }
+    const std::vector<std::string> summary = {"3.5", "12.4", "5.6", "45.8", "40.1", "5.7"};
+    for (int k = 0; k < 6; ++k) reg.Label15(k).SetCaption(summary[k]);
+    reg.Label14(8).SetCaption("eq as OH ions");
+    reg.Label14(9).SetCaption("kg 100% NaOH");
+    reg.Label1(1).SetCaption("2.75");
+    reg.Label1(3).SetCaption("33.3");
+  }
+
+  bool Waste() {
+    if (!wasteAvailable) return false;
+    ++wasteCalls;
+    wasteHeading = printing::LabelText(printing->Job().SavedLabel);
+    for (int i = 0; i < 4; ++i) printing->LanguageFile().ReadLabel(printing->Job().LineBuffer);
+    return true;
+  }
+
+  // Prints one section from the shipped language file (or `bytes`), with `buffer` in the label
+  // buffer, on a document of its own.
+  const ui::PrintedDocument& Print(void (printing::PolishingPages::*section)(), const std::string& buffer = "",
+                                   const std::optional<std::string>& bytes = std::nullopt) {
+    device.ClearDocuments();
+    printing::PrintLanguageFile& file = printing->LanguageFile();
+    EXPECT_TRUE(bytes ? file.OpenBytes(*bytes) : file.Open(folder / "English.lge"));
+    printing->Job().LineBuffer = printing::FitLabel(buffer, printing::PrintJob::kLabelWidth);
+    (pages.*section)();
+    ui.ThePrinter().EndDoc();
+    doc = device.Documents().empty() ? ui::PrintedDocument() : device.Documents().back();
+    if (std::getenv("PLZ_DUMP")) std::cerr << DumpAll(doc);
+    return doc;
+  }
+  const ui::PrintedDocument& PrintPolishing() { return Print(&printing::PolishingPages::PrintPolishingStage); }
+  const ui::PrintedDocument& PrintScavenger() { return Print(&printing::PolishingPages::PrintScavengerStage); }
+
+  // The next line of the language file after the section.
+  std::string NextLine() {
+    std::string buffer;
+    printing->LanguageFile().ReadLabel(buffer);
+    return printing::LabelText(buffer);
+  }
+
+  // The text at a column of the line of the nth item `label`.
+  std::string At(const std::string& label, int column, int nth = 0) {
+    const Spot spot = Find(doc, label, nth);
+    EXPECT_NE(spot.Line, 0) << label << " is not printed";
+    return spot.Page == nullptr ? "" : ui::TextAt(*spot.Page, spot.Line, column);
+  }
+  // The whole line of the nth item `label`.
+  std::string Row(const std::string& label, int nth = 0) {
+    const Spot spot = Find(doc, label, nth);
+    EXPECT_NE(spot.Line, 0) << label << " is not printed";
+    return spot.Page == nullptr ? "" : LineText(*spot.Page, spot.Line);
+  }
+  const ui::PrintedItem* Item(const std::string& text, int nth = 0) {
+    for (const ui::PrintedPage& page : doc.Pages) {
+      for (const ui::PrintedItem& item : page.Items) {
+        if (item.Text == text && nth-- == 0) return &item;
+      }
+    }
+    return nullptr;
+  }
+  // The language file's text up to and including its line `lines` after `marker`.
+  std::string LanguageUpTo(const std::string& marker, int lines) {
+    std::ifstream in(folder / "English.lge", std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    const std::string text = all.str();
+    std::size_t at = text.find(marker);
+    for (int i = 0; i <= lines && at != std::string::npos; ++i) at = text.find('\n', at + 1);
+    return text.substr(0, at == std::string::npos ? text.size() : at + 1);
+  }
+};
+
+}  // namespace plz::test

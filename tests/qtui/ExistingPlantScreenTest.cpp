@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/Program.h"
+#include "core/Codes.h"
+#include "core/VesselListFile.h"
+#include "qtui/CaptionCheck.h"
+#include "qtui/QtBackend.h"
+#include "qtui/QtFixture.h"
+#include "support/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path ShotFolder() {
+  const char* dir = std::getenv("PLZ_ARTIFACT_DIR");
+  fs::path p = (dir && *dir ? fs::path(dir) : fs::path(PLZ_BUILD_ARTIFACT_DIR)) / "existing";
+  fs::create_directories(p);
+  return p;
+}
+
+// The existing-plant description drawn as the engineer fills it in, after the first press of
+// Next; its captions fit their controls.
+class ExistingPlantScreenTest : public plz::test::QtFixture {
+ protected:
+  void Shoot(plz::ui::Form& f, const std::string& name) {
+    backend().Refresh();
+    QApplication::processEvents();
+    QWidget* w = backend().WindowOf(f);
+    ASSERT_NE(w, nullptr) << name;
+    ASSERT_TRUE(w->grab().save(QString::fromStdString((ShotFolder() / (name + ".png")).string())));
+    for (const std::string& m :
+         plz::qtui::CaptionMisfits(f, [&](const plz::ui::Control& c) { return backend().WidgetOf(c); })) {
+      ADD_FAILURE() << name << ": " << m;
+    }
+  }
+  plz::qtui::QtBackend& backend() { return static_cast<plz::qtui::QtBackend&>(program.App().Ui().TheBackend()); }
+
+  plz::test::TempFolder tmp;
+  plz::shell::ApplicationOptions options = [this] {
+    plz::shell::ApplicationOptions o;
+    o.StartFolder = tmp / "plenzo";
+    if (const char* data = std::getenv("PLZ_DATA_DIR")) o.ShippedFolder = data;
+    return o;
+  }();
+  plz::app::Program program{options, std::make_unique<plz::qtui::QtBackend>(tmp / "help")};
+};
+
+TEST_F(ExistingPlantScreenTest, PerformanceEvaluationOfADemineralisationLine) {
+  program.App().Shell().Main().Show();
+  auto& state = program.App().State();
+  state.RunState.ProcessCode = plz::core::process::Demineralisation;
+  state.RunState.DesignType = plz::core::design_type::Evaluation;
+  state.PlantConfig.CationLayout = 3;
+  state.PlantConfig.AnionLayout = 3;
+  state.PlantConfig.CationRegenSys = 2;
+  state.PlantConfig.AnionRegenSys = 2;
+  plz::input::Frm_FeedDaTaRvp& w = program.ExistingPlant().Window();
+  w.Show();
+  const char* boxes[4][4] = {{"1600", "8", "2500", "2000"},
+                             {"2000", "10", "3000", "4500"},
+                             {"1600", "8", "2500", "1800"},
+                             {"2000", "10", "3000", "4200"}};
+  const int columns[] = {0, 2, 3, 5};
+  for (int i = 0; i < 4; ++i) {
+    const int k = columns[i];
+    w.TxtDia(k).SetText(boxes[i][0]);
+    w.TxtWall(k).SetText(boxes[i][1]);
+    w.TxtCyl(k).SetText(boxes[i][2]);
+    w.TxtVol(k).SetText(boxes[i][3]);
+    w.RecomputeArea(k);
+  }
+  w.CmdNext.UserClick();
+  Shoot(w, "Frm_FeedDaTaRvp-evaluation");
+}
+
+TEST_F(ExistingPlantScreenTest, CustomVesselsPickedFromAStandardList) {
+  program.App().Shell().Main().Show();
+  auto& state = program.App().State();
+  state.RunState.ProcessCode = plz::core::process::Demineralisation;
+  state.RunState.DesignType = plz::core::design_type::NewPlantCustomVessels;
+  state.RunState.CustomVesselMode = 1;
+  state.PlantConfig.CationLayout = 2;
+  state.PlantConfig.AnionLayout = 4;
+  state.PlantConfig.CationRegenSys = 3;
+  state.PlantConfig.AnionRegenSys = 3;
+  std::vector<plz::core::ListEntry> entries;
+  entries.push_back({{2.5, 1400, 6, 1.52, 2200, 1}, std::nullopt});
+  entries.push_back({{4.0, 1800, 8, 2.50, 2600, 2}, std::nullopt});
+  std::ofstream(state.RunState.StartFolder / "Shop series.smt", std::ios::binary)
+      << plz::core::VesselListFile::Encode(entries);
+  program.ExistingPlant().Hooks().VesselListName = [] { return std::string("Shop series"); };
+  plz::input::Frm_FeedDaTaRvp& w = program.ExistingPlant().Window();
+  w.Show();
+  w.Combo1(0).SetListIndex(1);
+  w.CmdOkStdEq.UserClick();
+  Shoot(w, "Frm_FeedDaTaRvp-custom-vessels");
+}
+
+}  // namespace
