@@ -44,6 +44,7 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
   WirePolishResults();
   WireMechanicalResults();
   WireExistingPlant();
+  WireExports();
   design::LinkModelsToRecords(app_.ResinSlots(), app_.Records());
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/Calculation.h"
 #include "cost/CostWindows.h"
+#include "export/SheetExport.h"
 #include "input/ChoiceLayout.h"
 #include "input/ExistingPlant.h"
 #include "input/InputWindows.h"
@@ -52,6 +53,7 @@ class Program {
   results::RegenResultWindows& RegenResults() { return regenResults_; }
   results::PolishResults& PolishResults() { return polishResults_; }
   results::MechanicalResultWindows& MechanicalResults() { return mechanical_; }
+  exports::SheetExport& Exports() { return exports_; }
   // The design-warning reminder of the result chain and the detailed report.
   shell::DesignWarningReminder& Warnings() { return warnings_; }
 
@@ -88,6 +90,7 @@ class Program {
   void WirePolishResults();
   void WireMechanicalResults();
   void WireExistingPlant();
+  void WireExports();
   // The design engine's reading of the wizard windows' choices into PlantConfig and the resin slots.
   void ReadProcessChoices(int mode);
   // The common start of a return to an input step; false while a calculation is running, so
@@ -120,6 +123,7 @@ class Program {
   Calculation calc_;
   results::RegenResultWindows regenResults_;
   results::PolishResults polishResults_{app_.Context()};
+  exports::SheetExport exports_{app_.Context()};
   shell::DesignWarningReminder warnings_{
       app_.Stores(), app_.State(), app_.Ui().AddForm<shell::Frm_WarNingReMinder>(),
       [this](core::WarningResin resin) { return results::ServiceFlowLimit(app_.ResinSlots(), resin); },

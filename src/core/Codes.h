@@ -54,6 +54,12 @@ inline constexpr std::int16_t NewPlantCustomVessels = 4;  // "NPDc"
 }  // namespace design_type
 constexpr bool IsExistingPlant(int t) { return t == design_type::Evaluation || t == design_type::Retrofit; }
 
+// PlantConfig regeneration-system codes (the position in the list of systems + 1).
+namespace regen_system {
+inline constexpr std::int16_t CoFlow = 5;
+inline constexpr std::int16_t WorkingMixedBed = 6;
+}  // namespace regen_system
+
 // Layout codes with a meaning of their own (PlantConfig cation, anion and polishing layouts).
 namespace layout {
 inline constexpr std::int16_t None = 0;

@@ -387,8 +387,8 @@ std::vector<MessageEntry> BuildCatalogue() {
       {M(ReportProblemWorksheet),
        {F(AskQuestion,
           "Please report any problem you met with Plenzo.\n"
-          "The following step displays an Excel(TM) Worksheet to be completed and e-mailed to Norvel.\n"
-          "It is available if the appropriate version of Excel is installed on your computer.\n"
+          "The following step displays a spreadsheet worksheet to be completed and e-mailed to Norvel.\n"
+          "It is available if a spreadsheet program that opens OpenDocument files is installed on your computer.\n"
           "You can print it from there or send it with the Plenzo e-mail function.\n"
           "Do you want to continue?")}},
       {M(SacFlowHighIncreaseTime),
@@ -665,10 +665,10 @@ std::vector<MessageEntry> BuildCatalogue() {
           "Please confirm or choose another arrangement.")}},
       {M(WorksheetFollows),
        {F(AskQuestion,
-          "The following step displays an Excel(TM) Worksheet,\n"
-          "which is available if the appropriate version of Excel\n"
-          "is installed on your computer.\n"
-          "Use the Excel printing function for a hard copy.\n"
+          "The following step displays a spreadsheet worksheet,\n"
+          "which is available if a spreadsheet program that opens\n"
+          "OpenDocument files is installed on your computer.\n"
+          "Use the spreadsheet program's printing function for a hard copy.\n"
           "Do you want to continue?")}},
       {M(WorkingMbAndPolishingExclusive),
        {F(OkInformation,

@@ -73,6 +73,8 @@ class QtBackend : public QObject, public ui::Backend {
   void ShowHelp(const std::filesystem::path& helpFile, int topic) override;
   bool MoveToTrash(const std::filesystem::path& file) override;
   ui::MailResult ComposeMail(const ui::MailMessage& message) override;  // qtui/MailProgram.cpp
+  // qtui/SpreadsheetProgram.cpp
+  ui::WorkbookHandOver OpenWorkbook(const std::filesystem::path& file, const ui::Workbook& book) override;
   int TextWidth(const ui::Font& font, const std::string& text) override;
   int TextHeight(const ui::Font& font, const std::string& text) override;
   ui::PrintDevice* Printing() override { return &printing_; }

@@ -497,6 +497,7 @@ Frm_ReSultDSNreg::Frm_ReSultDSNreg(ui::Ui& ui, const shell::WindowContext& conte
     Hide();
     context_.Services.ShowForm("Frm_CalcOver");
   };
+  CmdIonVar.On().Click = [this](int) { context_.Services.RunCommand("ShowRegenWorksheet"); };
 }
 
 void Frm_ReSultDSNreg::Design() {
@@ -592,6 +593,10 @@ void Frm_ReSultDSNreg::Design() {
   CmdReset.Move(1220, 100, 1100, 500);
   CmdOk.SetCaption("OK");
   CmdOk.Move(9600, 4900, 1000, 500);
+  CmdIonVar.SetCaption("Ion variation");
+  CmdIonVar.SetToolTipText("Opens a worksheet with the anions of the treated water over one service run");
+  CmdIonVar.Move(7400, 4900, 2000, 500);
+  CmdIonVar.SetVisible(false);
   Timer1.SetInterval(0);
 }
 
@@ -609,6 +614,7 @@ void Frm_ReSultDSNreg::OnLoad() {
   namespace P = core::process;
   if (p == P::Softening || p == P::DealkalisationWac || p == P::DealkalisationSba || p == P::NitrateRemoval)
     ImgTick.SetVisible(true);
+  CmdIonVar.SetVisible(p == P::NitrateRemoval);
   if ((p == P::DealkalisationWac || p == P::DealkalisationSoftening) && state_.PlantConfig.AcidType != 0) {
     Label3(0).SetForeColor(ui::sys::ButtonText);
   }

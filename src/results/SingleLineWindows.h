@@ -109,6 +109,8 @@ class Frm_ReSultDSNreg : public ui::Form {
   ui::CommandButton& CmdCalc = Add<ui::CommandButton>("CmdCalc");
   ui::CommandButton& CmdReset = Add<ui::CommandButton>("CmdReset");
   ui::CommandButton& CmdOk = Add<ui::CommandButton>("CmdOk");
+  // The ion-variation worksheet of a nitrate-removal design.
+  ui::CommandButton& CmdIonVar = Add<ui::CommandButton>("CmdIonVar");
   ui::Timer& Timer1 = Add<ui::Timer>("Timer1");
   ui::Label& LblTitle = Add<ui::Label>("LblTitle");
   ui::Label& LblTotal = Add<ui::Label>("LblTotal");

@@ -6,6 +6,7 @@
 
 #include "core/SkipLog.h"
 #include "ui/Mail.h"
+#include "ui/Spreadsheet.h"
 #include "ui/Types.h"
 
 namespace plz::ui {
@@ -60,6 +61,11 @@ class Backend {
   virtual bool MoveToTrash(const std::filesystem::path& file) = 0;              // false when it failed
   // Opens the engineer's mail program with a composed message; a backend without one refuses.
   virtual MailResult ComposeMail(const MailMessage&) { return {false, "no mail program"}; }
+  // Opens a written workbook file in the engineer's spreadsheet program; a backend without one
+  // refuses.
+  virtual WorkbookHandOver OpenWorkbook(const std::filesystem::path& file, const Workbook&) {
+    return {file, false, "no spreadsheet program"};
+  }
   // Text extent in twips for a font (printing layout, AutoSize).
   virtual int TextWidth(const Font& font, const std::string& text) = 0;
   virtual int TextHeight(const Font& font, const std::string& text) = 0;

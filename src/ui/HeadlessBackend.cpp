@@ -222,6 +222,16 @@ MailResult HeadlessBackend::ComposeMail(const MailMessage& message) {
   return {true, {}};
 }
 
+WorkbookHandOver HeadlessBackend::OpenWorkbook(const std::filesystem::path& file, const Workbook& book) {
+  workbooks_.push_back({file, book});
+  if (!workbookError_.empty()) {
+    WorkbookHandOver failed{file, false, workbookError_};
+    workbookError_.clear();
+    return failed;
+  }
+  return {file, true, {}};
+}
+
 bool HeadlessBackend::MoveToTrash(const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::remove(file, ec) || ec) return false;

@@ -65,6 +65,9 @@ class Ui {
   void ShowHelp(int topic);  // topic 0: the contents
   bool MoveToTrash(const std::filesystem::path& file);
   MailResult ComposeMail(const MailMessage& message) { return backend_->ComposeMail(message); }
+  // Writes the workbook as a new file in the folder (created when missing) and has the backend
+  // open it. FileError when the folder or the file cannot be written; nothing is left then.
+  WorkbookHandOver HandOverWorkbook(const Workbook& workbook, const std::filesystem::path& folder);
   // The printer of the program, on the backend's printers.
   Printer& ThePrinter() { return *printer_; }
 
