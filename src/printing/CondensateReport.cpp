@@ -130,14 +130,7 @@ void CondensateReport::BasisHead() {
   Step([&] { p.SetPrintQuality(ui::kHighPrintQuality); });
   Step([&] { p.PrintLine(); });
   Step([&] { p.SetScaleMode(ui::scale::Centimetres); });
-  Step([&] {
-    const PrintSettings settings = env_.Settings();
-    if (core::UpperText(settings.Logo.substr(0, 6)) == "LOGO00") {
-      p.PaintPicture(settings.LogoPicture, 14.0, 0.2);
-    } else {
-      p.PaintPicture(settings.LogoPicture, 14.0, 0.2, 5.5, 2.5);
-    }
-  });
+  Step([&] { PaintReportLogo(p, env_.Settings(), 14.0, 0.2); });
   Step([&] { p.SetScaleMode(ui::scale::Twips); });
   Step([&] { p.SetFontName(ReportFont()); });
   Step([&] {

@@ -12,6 +12,14 @@
 
 namespace plz::printing {
 
+void PaintReportLogo(ui::Printer& printer, const PrintSettings& settings, double left, double top) {
+  if (core::UpperText(settings.Logo.substr(0, 6)) == "LOGO00") {
+    printer.PaintPicture(settings.LogoPicture, left, top);
+  } else {
+    printer.PaintPicture(settings.LogoPicture, left, top, 5.5, 2.5);
+  }
+}
+
 namespace {
 
 using ui::Tab;
@@ -200,14 +208,7 @@ void DesignReport::TitleBlock() {
   Step([&] { p.SetPrintQuality(ui::kHighPrintQuality); });
   for (int i = 0, n = Metric() ? 3 : 2; i < n; ++i) Step([&] { p.PrintLine(); });
   Step([&] { p.SetScaleMode(ui::scale::Centimetres); });
-  Step([&] {
-    const PrintSettings settings = env_.Settings();
-    if (core::UpperText(settings.Logo.substr(0, 6)) == "LOGO00") {
-      p.PaintPicture(settings.LogoPicture, 14.0, 0.1);
-    } else {
-      p.PaintPicture(settings.LogoPicture, 14.0, 0.1, 5.5, 2.5);
-    }
-  });
+  Step([&] { PaintReportLogo(p, env_.Settings(), 14.0, 0.1); });
   Step([&] { p.SetScaleMode(ui::scale::Twips); });
   Step([&] { p.SetFontName(ReportFont()); });
   Step([&] { p.Print({Tab(5)}); });

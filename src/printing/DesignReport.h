@@ -51,6 +51,10 @@ struct ReportEnv {
   std::function<int()> WarningCount;
 };
 
+// The chosen report logo at (left, top) in centimetres: the program's own logos at their own
+// size, any other picture stretched to 5.5 x 2.5 cm.
+void PaintReportLogo(ui::Printer& printer, const PrintSettings& settings, double left, double top);
+
 // The project references as the design-basis page prints them.
 struct ReferenceValues {
   std::array<std::string, 8> Text;  // 0 prepared by, 1-3 engineering company, 4-5 plant user, 6 person, 7 further

@@ -195,14 +195,7 @@ void ShortReport::StartUp() {
   Step([&] { p.SetPrintQuality(ui::kHighPrintQuality); });
   Step([&] { p.PrintLine(); });
   Step([&] { p.SetScaleMode(ui::scale::Centimetres); });
-  Step([&] {
-    const PrintSettings settings = env_.Settings();
-    if (core::UpperText(settings.Logo.substr(0, 6)) == "LOGO00") {
-      p.PaintPicture(settings.LogoPicture, 20.0, 0.0);
-    } else {
-      p.PaintPicture(settings.LogoPicture, 20.0, 0.0, 5.5, 2.5);
-    }
-  });
+  Step([&] { PaintReportLogo(p, env_.Settings(), 20.0, 0.0); });
   Step([&] { p.SetScaleMode(ui::scale::Twips); });
 }
 

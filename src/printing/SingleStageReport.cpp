@@ -125,14 +125,7 @@ void SingleStageReport::Heading() {
   ui::Printer& p = env_.Printer;
   Step([&] { p.SetPrintQuality(ui::kHighPrintQuality); });
   Step([&] { p.SetScaleMode(ui::scale::Centimetres); });
-  Step([&] {
-    const PrintSettings settings = env_.Settings();
-    if (core::UpperText(settings.Logo.substr(0, 6)) == "LOGO00") {
-      p.PaintPicture(settings.LogoPicture, 14.0, 0.0);
-    } else {
-      p.PaintPicture(settings.LogoPicture, 14.0, 0.0, 5.5, 2.5);
-    }
-  });
+  Step([&] { PaintReportLogo(p, env_.Settings(), 14.0, 0.0); });
   Step([&] { p.SetScaleMode(ui::scale::Twips); });
   Step([&] { p.PrintLine(); });
   Step([&] {
