@@ -1,48 +1,9 @@
 #include <filesystem>
-#include <optional>
-#include <string>
 #include <utility>
 
 #include "app/Program.h"
-#include "core/NumberText.h"
-#include "ui/Controls.h"
 
 namespace plz::app {
-
-namespace {
-
-// The figures of the retrofit reference window, read by control name; nothing while that
-// window is not part of the program or not loaded.
-std::optional<cost::RetrofitFigures> ReadRetrofitWindow(ui::Ui& ui, const core::NumberSeparators& seps) {
-  ui::Form* form = ui.FindForm("Frm_InFoExist");
-  if (form == nullptr || !form->Loaded()) return std::nullopt;
-  auto text = [&](const char* name, int index) -> std::string {
-    ui::Control* c = form->Find(name, index);
-    if (auto* box = dynamic_cast<ui::TextBox*>(c)) return box->Text();
-    if (auto* label = dynamic_cast<ui::Label*>(c)) return label->Caption();
-    return {};
-  };
-  auto number = [&](const char* name, int index) { return core::ParseNumber(text(name, index), seps); };
-  cost::RetrofitFigures f;
-  f.LinesText = text("Text1", 0);
-  f.Lines = number("Text1", 0);
-  f.LinesInService = number("Text1", 1);
-  f.NetFlow = number("Text1", 2);
-  f.Throughput = number("Text1", 3);
-  auto* hcl = dynamic_cast<ui::OptionButton*>(form->Find("Option1", 0));
-  f.Hydrochloric = hcl == nullptr || hcl->Value();
-  f.Acid = number("Text1", 4);
-  f.Caustic = number("Text1", 5);
-  f.DiWater = number("Text1", 6);
-  f.DcWater = number("Text1", 7);
-  f.FrWater = number("Text1", 8);
-  f.Duration = number("Text1", 9);
-  for (int i = 0; i < 4; ++i) f.Volumes[static_cast<std::size_t>(i)] = number("Label8", i);
-  f.WbaVolumeGiven = !text("Label8", 2).empty();
-  return f;
-}
-
-}  // namespace
 
 void Program::WireCost() {
   shell::Shell& shell = app_.Shell();
@@ -82,12 +43,8 @@ void Program::WireCost() {
   dialog.CostPickCheck = [this](const std::filesystem::path& file) {
     return cost_.Comparison().AcceptPickedFile(file);
   };
-  // The retrofit reference window's Ok starts the comparison with the plant in place; the
-  // column reads that window's boxes by name.
-  shell.SetCommand("Cost.RunCostComparison", [this] { cost_.Comparison().RunCostComparison(); });
-  cost_.Comparison().ReadRetrofit = [this]() -> std::optional<cost::RetrofitFigures> {
-    return ReadRetrofitWindow(app_.Context().Ui, core::SeparatorsFor(app_.State().RunState.DecimalSeparator));
-  };
+  // While the plant in place follows as one more column, at most four files are compared.
+  dialog.ExistingColumnFollows = [this] { return core::IsSet(cost_.Evaluation().ExistingInfoGiven); };
   app_.Project().Hooks().ForgetCostPicking = [this] { cost_.Evaluation().Picking = core::FlagFalse; };
 
   cost_.Hooks().ShowQuickSelection = [&shell] {

@@ -117,6 +117,7 @@ void Program::WirePrinting() {
       std::copy_n(eval.WaterCosts.begin(), values.WaterCosts.size(), values.WaterCosts.begin());
       std::copy_n(eval.ProjectLines.begin(), values.ProjectLines.size(), values.ProjectLines.begin());
       values.ExistingLine = eval.ProjectLines.at(cost::ExistingLineSlot);
+      values.Existing = core::IsSet(eval.ExistingInfoGiven);
       return values;
     };
     hooks.OpenLanguageFile = [this] { printing_.OpenPrintLanguageFile(); };

@@ -116,9 +116,10 @@ void CostComparison::RunCostComparison() {
   // lowered below them meanwhile ends it as well.
   for (int pick = 0; pick <= kMaxPicks; ++pick) {
     if (eval_.Column >= CompareCount()) {
-      const bool existing = core::IsSet(state_.RunState.ExistingInfoGiven);
       std::optional<RetrofitFigures> plant;
-      if (existing && ReadRetrofit) plant = ReadRetrofit();
+      if (core::IsSet(eval_.ExistingInfoGiven) && ReadRetrofit) plant = ReadRetrofit();
+      // Without the reference window's figures there is no plant in place to show or print.
+      if (!plant) eval_.ExistingInfoGiven = core::FlagFalse;
       if (plant) FillExistingColumn(*plant);
       CompareAndShow(plant.has_value());
       return;

@@ -64,9 +64,11 @@ class CostComparison {
   void FillExistingColumn(const RetrofitFigures& plant);
   // The comparison across the filled columns, the window sized and shown.
   void CompareAndShow(bool existing);
+  // The end of a cancelled picking: the file dialog and the cost input window unloaded, the
+  // picking flag cleared and Delete Project enabled again.
+  void CancelPicking();
 
  private:
-  void CancelPicking();
   int CompareCount() const;
   CostInputs Inputs() const;
   core::NumberSeparators Separators() const;

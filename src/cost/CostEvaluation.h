@@ -18,6 +18,10 @@ inline constexpr int ExistingLineSlot = 6;
 struct CostEvaluation {
   core::Flag Picking = core::FlagFalse;  // -1 while a run lets the engineer pick project files
   std::int16_t Column = 0;               // the column being filled, 0 for the first file
+  // -1 while the comparison has the plant in place as its last column: set from the retrofit
+  // box by the cost input's OK, cleared by a cancel of the retrofit reference window. The
+  // existing-plant scans keep a flag of their own in the run state.
+  core::Flag ExistingInfoGiven = core::FlagFalse;
 
   std::array<std::string, CostSlots> ProjectFiles;
   std::array<std::string, CostSlots> ProcessDescriptions;

@@ -7,23 +7,22 @@ CostWindows::CostWindows(const shell::WindowContext& context)
       pricing_(context.Ui.AddForm<Frm_UpdPriCing>(context, hooks_)),
       input_(context.Ui.AddForm<Frm_CostEco>(context, eval_)),
       results_(context.Ui.AddForm<Frm_ResultEco>(context, eval_, input_)),
-      comparison_(context, hooks_, eval_, input_, results_),
-      services_(context.Services),
-      state_(context.State) {
-  input_.RunCostComparison = [this] {
-    // A comparison started without the retrofit box has no plant in place.
-    state_.RunState.ExistingInfoGiven = core::FlagFalse;
-    comparison_.RunCostComparison();
-  };
+      retrofit_(context.Ui.AddForm<Frm_InFoExist>(context, eval_)),
+      comparison_(context, hooks_, eval_, input_, results_) {
+  input_.RunCostComparison = [this] { comparison_.RunCostComparison(); };
   input_.ShowRetrofitReference = [this] { ShowRetrofitReference(); };
   results_.CompareCount = [this] { return hooks_.CompareCount ? hooks_.CompareCount() : 2; };
+  retrofit_.RunCostComparison = [this] { comparison_.RunCostComparison(); };
+  retrofit_.CancelPicking = [this] { comparison_.CancelPicking(); };
+  comparison_.ReadRetrofit = [this]() -> std::optional<RetrofitFigures> {
+    if (!retrofit_.Loaded()) return std::nullopt;
+    return retrofit_.Figures();
+  };
 }
 
 void CostWindows::ShowRetrofitReference() {
   eval_.Picking = core::FlagTrue;
-  if (services_.ShowForm("Frm_InFoExist")) return;
-  state_.RunState.ExistingInfoGiven = core::FlagFalse;
-  comparison_.RunCostComparison();
+  retrofit_.Show();
 }
 
 void CostWindows::ShowPriceEditor(PricingMode mode) {

@@ -5,6 +5,7 @@
 #include "cost/CostLinks.h"
 #include "cost/Frm_CostEco.h"
 #include "cost/Frm_CurrencyUpd.h"
+#include "cost/Frm_InFoExist.h"
 #include "cost/Frm_ResultEco.h"
 #include "cost/Frm_UpdPriCing.h"
 #include "shell/MessageRoutine.h"
@@ -13,8 +14,8 @@
 
 namespace plz::cost {
 
-// The cost evaluation's windows (cost input, currency table, price list) and its state, registered once with the forms
-// layer. The application object owns one and joins its hooks.
+// The cost evaluation's windows (cost input, retrofit reference, results, currency table, price
+// list) and its state, registered once with the forms layer. The application object owns one and joins its hooks.
 class CostWindows {
  public:
   explicit CostWindows(const shell::WindowContext& context);
@@ -26,10 +27,10 @@ class CostWindows {
   Frm_UpdPriCing& PriceEditor() { return pricing_; }
   Frm_CostEco& CostInput() { return input_; }
   Frm_ResultEco& Results() { return results_; }
+  Frm_InFoExist& RetrofitReference() { return retrofit_; }
   CostComparison& Comparison() { return comparison_; }
   // The retrofit branch of the cost input window: the picking flag set and the retrofit
-  // reference window shown, not modal; its Ok starts the comparison. Without that window the
-  // comparison runs on the designs alone.
+  // reference window shown, not modal; its Ok starts the comparison.
   void ShowRetrofitReference();
   CostEvaluation& Evaluation() { return eval_; }
 
@@ -43,9 +44,8 @@ class CostWindows {
   Frm_UpdPriCing& pricing_;
   Frm_CostEco& input_;
   Frm_ResultEco& results_;
+  Frm_InFoExist& retrofit_;
   CostComparison comparison_;
-  shell::WindowServices& services_;
-  core::DesignState& state_;
 };
 
 }  // namespace plz::cost

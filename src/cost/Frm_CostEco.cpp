@@ -415,6 +415,7 @@ void Frm_CostEco::Continue() {
     if (Label6(1).Caption() == "USD" && Rate() != 1) Label6(2).SetCaption(seps.decimal == '.' ? "1.00" : "1,00");
   });
   state_.RunState.PriceCoefficient = coefficient;
+  eval_.ExistingInfoGiven = core::ToFlag(Retrofit());
   steps.Run([&] { Hide(); });
   steps.Run([&] {
     if (stores_.ReadWarnFlag(core::StoWarn::CostEvaluationInfoHidden) == 0) Say(core::Msg::ConfirmDeleteMessage);

@@ -206,7 +206,7 @@ void Frm_ResultEco::FormLoad() {
   }
   const int n = CompareCount ? CompareCount() : 2;
   if (n == 1) SetCaption("Cost Evaluation - Page 1");
-  const int e = core::IsSet(state_.RunState.ExistingInfoGiven) ? 1 : 0;
+  const int e = core::IsSet(eval_.ExistingInfoGiven) ? 1 : 0;
   int firstHidden = CostColumns;
   if (n == 2) firstHidden = 2 + e;
   else if (n == 3) firstHidden = 3 + e;
@@ -283,7 +283,7 @@ void Frm_ResultEco::Label1_Click(int column) {
   }
   detailsShown_ = true;
   core::StepGuard steps(Skips());
-  info->Label1(2).SetCaption(core::IsSet(state_.RunState.ExistingInfoGiven) ? "" : "Retained Layout");
+  info->Label1(2).SetCaption(core::IsSet(eval_.ExistingInfoGiven) ? "" : "Retained Layout");
   info->Label4(2).SetCaption(LblUnit(15).Caption());
   steps.Run([&] {
     info->Label1(0).SetCaption(core::TrimText(eval_.ProjectFiles.at(k)));

@@ -130,7 +130,7 @@ void CostPrint::PrintCostEvaluation() {
     p.SetOrientation(ui::orientation::Portrait);
     p_ = 0;
     values_ = hooks_.Comparison ? hooks_.Comparison() : CostComparisonValues{};
-    const int existing = core::IsSet(env_.State.RunState.ExistingInfoGiven) ? 1 : 0;
+    const int existing = values_.Existing ? 1 : 0;
     n_ = std::clamp(values_.Columns + existing, 1, 5);
   } catch (const std::exception&) {
     if (hooks_.ShowMessage) hooks_.ShowMessage(core::Msg::PrinterNotReady);
@@ -371,7 +371,7 @@ void CostPrint::Footer() {
   auto project = [&](int k) {
     Step([&] {
       // The plant in place has no project file: its column is named by its layout.
-      const bool plant = k == values_.Columns && core::IsSet(env_.State.RunState.ExistingInfoGiven);
+      const bool plant = k == values_.Columns && values_.Existing;
       const std::string line = plant ? "Existing" + core::TrimRight(values_.ExistingLine)
                                      : core::TrimText(values_.ProjectLines.at(static_cast<std::size_t>(k)));
       p.Print({"(" + std::to_string(k + 1) + ") " + line});

@@ -13,6 +13,7 @@ struct CostComparisonValues {
   std::array<std::string, 6> WaterCosts;    // the water-cost text each column was filled with
   std::array<std::string, 5> ProjectLines;  // the project line of each compared column
   std::string ExistingLine;                 // the layout line of the plant in place
+  bool Existing = false;                    // the plant in place follows as one more column
 };
 
 struct CostPrintHooks {

@@ -148,7 +148,7 @@ fs::path Frm_OpenPzFiLe::Selected() const {
 int Frm_OpenPzFiLe::CompareCount() const { return std::atoi(Label6.Caption().c_str()); }
 
 void Frm_OpenPzFiLe::StepCount(int step) {
-  const int most = core::IsSet(state_.RunState.ExistingInfoGiven) ? 4 : 5;
+  const int most = ExistingColumnFollows && ExistingColumnFollows() ? 4 : 5;
   Label6.SetCaption(std::to_string(std::clamp(CompareCount() + step, 1, most)));
 }
 
@@ -184,7 +184,7 @@ DialogResult Frm_OpenPzFiLe::Run(Mode mode) {
       Label1.SetVisible(false);
       Label8.SetVisible(false);
       Frame1.SetVisible(true);
-      if (core::IsSet(state_.RunState.ExistingInfoGiven) && CompareCount() > 4) Label6.SetCaption("4");
+      if (ExistingColumnFollows && ExistingColumnFollows() && CompareCount() > 4) Label6.SetCaption("4");
       break;
   }
   Show(true);

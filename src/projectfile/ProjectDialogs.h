@@ -42,6 +42,8 @@ class Frm_OpenPzFiLe : public ui::Form {
   // can be compared (it also takes the file's water cost). False keeps the dialog open. Unset
   // while the cost evaluation is not part of the program: every file of a known format is taken.
   std::function<bool(const std::filesystem::path& file)> CostPickCheck;
+  // Whether the plant in place follows the picked files as one more column (at most four picks).
+  std::function<bool()> ExistingColumnFollows;
 
   ui::DriveListBox& drvlist = Add<ui::DriveListBox>("drvlist");
   ui::DirListBox& DirList = Add<ui::DirListBox>("DirList");

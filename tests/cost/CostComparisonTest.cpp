@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
 #include <filesystem>
 #include <string>
@@ -8,6 +9,7 @@
 #include "CostFixture.h"
 #include "core/StoreRecords.h"
 #include "cost/CostComparison.h"
+#include "cost/Frm_InFoExist.h"
 #include "shell/Frm_CalcOver.h"
 
 namespace fs = std::filesystem;
@@ -302,7 +304,7 @@ TEST_F(CostComparisonTest, AFileWithoutEcodataEndsTheRunWithMessage74) {
 // records without the list coefficient.
 TEST_F(CostComparisonTest, RetrofitAddsTheExistingColumn) {
   state.RunState.PriceCoefficient = 1;
-  state.RunState.ExistingInfoGiven = core::FlagTrue;
+  eval.ExistingInfoGiven = core::FlagTrue;
   windows.Comparison().ReadRetrofit = [] {
     RetrofitFigures f;
     f.LinesText = "2";
@@ -337,6 +339,126 @@ TEST_F(CostComparisonTest, RetrofitAddsTheExistingColumn) {
   EXPECT_EQ(Cell(row::AcidYear, 1), "210");
   EXPECT_DOUBLE_EQ(eval.SbaPrice, 12);           // Orvane N2 without a WBA volume
   EXPECT_EQ(Cell(row::ResinCost, 1), "66,000");  // 6,000 litres SAC x 3 + 4,000 litres SBA x 12
+}
+
+}  // namespace
+}  // namespace plz::cost
+
+namespace plz::cost {
+namespace {
+
+// The plant in place described in the retrofit reference window and compared with one saved
+// design: the window's figures reach the "Existing" column, priced from fixed records.
+struct PlantCase {
+  const char* what;
+  bool hydrochloric;
+  const char* wba;                                 // WBA volume per line; given, the SBA is priced as Orvane N1
+  std::vector<std::pair<int, const char*>> cells;  // of the existing column
+  const char* relativeResin;                       // of the existing column
+  std::array<const char*, 2> relativeProcess;      // of both columns
+  int cheapest;
+};
+
+class RetrofitComparisonTest : public CostComparisonTest {
+ protected:
+  void Describe(const PlantCase& c) {
+    Frm_InFoExist& plant = windows.RetrofitReference();
+    const char* boxes[14] = {"2", "2", "100", "2000", "300", "150", "20", "10", "30", "4", "0", "3240", c.wba, "2000"};
+    for (int i = 0; i < 14; ++i) plant.Text1(i).SetText(boxes[i]);
+    plant.Option1(c.hydrochloric ? 0 : 1).SetValue(true);
+    plant.Option3(0).SetValue(true);  // 3,240 litres of H-form are 3,000 of Na-form
+    plant.Option5(1).SetValue(true);
+    plant.List1.SetFocus();
+    for (int i = 0; i < plant.List1.ListCount(); ++i) plant.List1.SetSelected(i, i == 2 || i == 7);
+    plant.Text1(0).SetFocus();
+  }
+};
+
+TEST_F(RetrofitComparisonTest, TheExistingColumnStandsBesideTheDesigns) {
+  const PlantCase cases[] = {
+      {"HCl, no WBA",
+       true,
+       "",
+       {{row::Lines, "2"},
+        {row::CationVolume, "6,000"},
+        {row::AnionVolume, "4,000"},
+        {row::RunTime, "20.0"},
+        {row::RegenDuration, "4.0"},
+        {row::Acid, "HCl "},
+        {row::RegensPerYear, "700"},
+        {row::AcidYear, "210"},
+        {row::NaohYear, "105"},
+        {row::DiYear, "14,000"},
+        {row::DcYear, "7,000"},
+        {row::FrYear, "21,000"},
+        {row::ResinCost, "66,000"},  // SAC 6,000 x 3 + SBA 4,000 x 12
+        {row::AcidCost, "42,000"},   // 210 t x 200
+        {row::NaohCost, "42,000"}},
+       "140.4",
+       {"100.0", "118.1"},
+       0},
+      {"H2SO4 with WBA",
+       false,
+       "500",
+       {{row::AnionVolume, "5,000"},
+        {row::Acid, "H2SO4 "},
+        {row::ResinCost, "66,000"},  // SAC 18,000 + WBA 1,000 x 8 + SBA 4,000 x 10
+        {row::AcidCost, "21,000"}},  // 210 t x 100
+       "140.4",
+       {"104.3", "100.0"},  // the plant in place is the cheaper now
+       1},
+  };
+  for (const PlantCase& c : cases) {
+    picks.push_back(Write("new.k0", SavedDesign{}));
+    input.ShowInMode(Frm_CostEco::Mode::Start);
+    input.Check1.SetValue(1);
+    input.CmdContinue.UserClick();
+    ASSERT_TRUE(windows.RetrofitReference().IsShown()) << c.what;
+    Describe(c);
+    windows.RetrofitReference().CmdContinue.UserClick();
+    ASSERT_TRUE(results.IsShown()) << c.what;
+    EXPECT_EQ(results.Label1(0).Caption(), "DEMO-1") << c.what;
+    EXPECT_EQ(results.Label1(1).Caption(), "Existing") << c.what;
+    EXPECT_EQ(eval.ProjectFiles[1], "Existing") << c.what;
+    EXPECT_EQ(eval.ProjectLines[ExistingLineSlot], " - [SAC] - [SBA]") << c.what;
+    for (const auto& [r, text] : c.cells) EXPECT_EQ(Cell(r, 1), text) << c.what << ", row " << r;
+    EXPECT_EQ(Cell(row::RelativeResinCost, 0), "100.0") << c.what;
+    EXPECT_EQ(Cell(row::RelativeResinCost, 1), c.relativeResin) << c.what;
+    EXPECT_EQ(Cell(row::RelativeProcessCost, 0), c.relativeProcess[0]) << c.what;
+    EXPECT_EQ(Cell(row::RelativeProcessCost, 1), c.relativeProcess[1]) << c.what;
+    EXPECT_EQ(state.RunState.VesselSelect, c.cheapest) << c.what;
+    // Two columns: the window ends 3,050 twips narrower than designed.
+    EXPECT_EQ(results.Label1(2).Caption(), "") << c.what;
+    state.RunState.ProgramUnload = core::FlagTrue;
+    results.Unload();
+    state.RunState.ProgramUnload = core::FlagFalse;
+  }
+}
+
+// A comparison started without the retrofit box after a retrofit one has no plant in place,
+// whatever an existing-plant scan left in its own flag, and leaves that flag alone.
+TEST_F(RetrofitComparisonTest, ALaterComparisonWithoutTheBoxHasNoExistingColumn) {
+  const PlantCase plant{"plant", true, "", {}, "", {"", ""}, 0};
+  picks.push_back(Write("first.k0", SavedDesign{}));
+  input.Check1.SetValue(1);
+  input.CmdContinue.UserClick();
+  Describe(plant);
+  windows.RetrofitReference().CmdContinue.UserClick();
+  ASSERT_EQ(results.Label1(1).Caption(), "Existing");
+  state.RunState.ProgramUnload = core::FlagTrue;
+  results.Unload();
+  state.RunState.ProgramUnload = core::FlagFalse;
+
+  state.RunState.ExistingInfoGiven = core::FlagTrue;  // a duo-bed scan showed its progress
+  picks.push_back(Write("second.k0", SavedDesign{}));
+  input.ShowInMode(Frm_CostEco::Mode::Start);
+  input.Check1.SetValue(0);
+  input.CmdContinue.UserClick();
+  ASSERT_TRUE(results.IsShown());
+  EXPECT_EQ(results.Label1(1).Caption(), "");
+  EXPECT_EQ(Cell(row::ResinCost, 1), "");
+  EXPECT_EQ(eval.ExistingInfoGiven, core::FlagFalse);
+  EXPECT_EQ(state.RunState.ExistingInfoGiven, core::FlagTrue);
 }
 
 }  // namespace

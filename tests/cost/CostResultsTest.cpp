@@ -78,7 +78,7 @@ TEST_F(CostResultsTest, HeadersOverNoDesignAreHidden) {
   };
   for (const Headers& c : cases) {
     count = c.designs;
-    state.RunState.ExistingInfoGiven = core::ToFlag(c.existing);
+    windows.Evaluation().ExistingInfoGiven = core::ToFlag(c.existing);
     state.RunState.ProgramUnload = core::FlagTrue;  // no Close Project on the way out
     w.Unload();
     state.RunState.ProgramUnload = core::FlagFalse;

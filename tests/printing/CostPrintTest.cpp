@@ -75,7 +75,7 @@ struct CostPrintTest : PrintingFixture {
   void Compare(int files, bool existing) {
     values = {};
     values.Columns = files;
-    state.RunState.ExistingInfoGiven = existing ? core::FlagTrue : core::FlagFalse;
+    values.Existing = existing;
     const int n = files + (existing ? 1 : 0);
     for (int k = 0; k < 5; ++k) {
       const bool used = k < n;
