@@ -100,4 +100,41 @@ TEST_F(CostWindowsScreenTest, CostInputAndResults) {
   Check(results, "Frm_ResultEco-page2");
 }
 
+// The retrofit reference window with its example and a solution volume, then the comparison of
+// one saved design with the plant in place beside it.
+TEST_F(CostWindowsScreenTest, RetrofitReferenceAndTheExistingColumn) {
+  app.Shell().Main().Show();
+  app.Stores().WriteWarnFlag(plz::core::StoWarn::CostEvaluationInfoHidden, 1);
+  plz::cost::CostWindows& cost = program.Cost();
+  plz::cost::Frm_CostEco& input = cost.CostInput();
+  input.ShowInMode(plz::cost::Frm_CostEco::Mode::Start);
+  input.PicBulb.UserClick();
+  input.Check1.UserClick();
+  std::deque<fs::path> files{tmp / "PLZ-2026-101.k0"};
+  plz::test::WriteFileBytes(files.front(), SavedDesign("PLZ-2026-101", "1"));
+  cost.Hooks().CompareCount = [] { return 1; };
+  cost.Hooks().PickProjectFile = [&] {
+    if (files.empty()) return fs::path();
+    fs::path f = files.front();
+    files.pop_front();
+    return cost.Comparison().AcceptPickedFile(f) ? f : fs::path();
+  };
+  input.CmdContinue.UserClick();
+  plz::cost::Frm_InFoExist& plant = cost.RetrofitReference();
+  ASSERT_TRUE(plant.IsShown());
+  plant.PicBulb.UserClick();
+  plant.Text1(15).SetText("1,500");
+  plant.Text1(17).SetText("30");
+  for (int i : {0, 1, 2, 5, 6, 7}) plant.List1.UserSelect(i);
+  plant.Text1(17).SetFocus();
+  plant.Text1(0).SetFocus();
+  EXPECT_EQ(plant.Text1(5).Text(), "598");
+  Check(plant, "Frm_InFoExist");
+  plant.CmdContinue.UserClick();
+  plz::cost::Frm_ResultEco& results = cost.Results();
+  ASSERT_TRUE(results.IsShown());
+  EXPECT_EQ(results.Label1(1).Caption(), "Existing");
+  Check(results, "Frm_ResultEco-existing");
+}
+
 }  // namespace

@@ -177,6 +177,23 @@ void AddPlenzoCommands(Runner& runner) {
       r.Fail("\"" + args[0].Text + "\" is printed " + std::to_string(count) + " times, not " + args[1].Text);
     }
   });
+  // A file received from elsewhere (a project saved on another machine) put into the start
+  // folder: receive "name" as "ProjPlz/name.k0"; the file comes from tests/scenarios/files.
+  runner.AddCommand("receive", [](Runner& r, const std::vector<Token>& args) {
+    if (args.size() != 3 || !args[0].Quoted || !ui::text::EqualNoCase(args[1].Text, "as") || !args[2].Quoted) {
+      r.Fail("write: receive \"file\" as \"folder/name\"");
+    }
+    const fs::path from = fs::path(PLZ_SCENARIO_FILES) / args[0].Text;
+    const fs::path rel(args[2].Text);
+    if (rel.is_absolute() || rel.string().find("..") != std::string::npos) {
+      r.Fail("a received file goes below the start folder");
+    }
+    std::error_code ec;
+    fs::create_directories((r.StartFolder() / rel).parent_path(), ec);
+    if (!fs::copy_file(from, r.StartFolder() / rel, fs::copy_options::overwrite_existing, ec)) {
+      r.Fail("cannot receive \"" + args[0].Text + "\": " + ec.message());
+    }
+  });
   runner.AddCommand("folder", [](Runner& r, const std::vector<Token>& args) {
     if (args.size() != 2 || !args[0].Quoted) r.Fail("write: folder \"name\" exists|missing");
     const fs::path rel(args[0].Text);
