@@ -46,7 +46,7 @@ Frm_InFoExist::Frm_InFoExist(ui::Ui& ui, const shell::WindowContext& context, Co
       eval_(eval) {
   SetCaption("Information on existing plant before retrofitting");
   SetBorderStyle(3);
-  SetClientSize(9720, 7500);
+  SetClientSize(9720, 8040);
   PicPlenzo.Move(120, 120, 1200, 600);
   PicPlenzo.SetBorderStyle(0);
   Label1.SetCaption(kInstruction);
@@ -151,25 +151,25 @@ Frm_InFoExist::Frm_InFoExist(ui::Ui& ui, const shell::WindowContext& context, Co
   Option5(1).SetValue(true);
   for (int i = 0; i < 4; ++i) {
     Label8(i).SetVisible(false);
-    Label8(i).Move(120 + 1000 * i, 7000, 900, 285);
+    Label8(i).Move(120 + 1000 * i, 7500, 900, 285);
   }
 
   // The vessels of the layout.
   Frame4.SetCaption("Layout");
-  Frame4.Move(6200, 4700, 3400, 2050);
+  Frame4.Move(6200, 4680, 3400, 2720);
   Label9.SetContainer(&Frame4);
   Label9.SetCaption("Please, check the appropriate vessels present in the layout.");
   Label9.SetWordWrap(true);
-  Label9.Move(120, 260, 3150, 450);
+  Label9.Move(120, 240, 3150, 420);
   List1.SetContainer(&Frame4);
   List1.SetStyle(1);
-  List1.Move(120, 740, 3150, 1200);
+  List1.Move(120, 660, 3150, 1980);
   for (const char* entry : kLayoutEntries) List1.AddItem(entry);
 
   CmdCancel.SetCaption("&Cancel ");
-  CmdCancel.Move(6200, 6900, 1400, 425);
+  CmdCancel.Move(6200, 7500, 1400, 425);
   CmdContinue.SetCaption("&Ok");
-  CmdContinue.Move(8200, 6900, 1400, 425);
+  CmdContinue.Move(8200, 7500, 1400, 425);
 
   On().Load = [this] { FormLoad(); };
   On().Activate = [this] { state_.RunState.ActiveForm = Name(); };
