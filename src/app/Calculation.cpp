@@ -1,5 +1,6 @@
 #include "app/Calculation.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -286,10 +287,37 @@ void Calculation::RunGuarded(const std::function<void()>& body) {
   std::string failure;
   const bool completed = core::EndOnFailure(body, [&](const std::string& what) { failure = what; });
   state_.RunState.CalcRunning = core::FlagFalse;
-  if (!completed) {
-    app_.Services().SetBusy(false);
-    StopRun(failure);
+  core::WorkingStores& stores = app_.Stores();
+  if (completed) {
+    lastGoodCustom_.resize(core::WorkingStores::CustomValueCount);
+    for (std::int16_t r = 1; r <= core::WorkingStores::CustomValueCount; ++r)
+      lastGoodCustom_[static_cast<std::size_t>(r - 1)] = stores.ReadCustomValue(r);
+    return;
   }
+  app_.Services().SetBusy(false);
+  // A run that stops on values the engineer typed since the last complete design would stop the
+  // same way every time: those values are dropped, so the next run can succeed.
+  bool dropped = false;
+  if (!lastGoodCustom_.empty()) {
+    core::SkipOnFailure(app_.Skips(), [&] {
+      for (std::int16_t r = 1; r <= core::WorkingStores::CustomValueCount; ++r) {
+        const double good = lastGoodCustom_[static_cast<std::size_t>(r - 1)];
+        if (stores.ReadCustomValue(r) != good) {
+          stores.WriteCustomValue(r, good);
+          dropped = true;
+        }
+      }
+    });
+  }
+  if (dropped) {
+    state_.CustomEdit.Pending = core::FlagFalse;
+    const bool anyLeft = std::any_of(lastGoodCustom_.begin(), lastGoodCustom_.end(), [](double v) { return v != 0; });
+    if (!anyLeft) state_.CustomEdit.Regen = core::FlagFalse;
+    failure +=
+        "\nThe values changed since the last complete design were dropped: calculate again to go on "
+        "from that design.";
+  }
+  StopRun(failure);
 }
 
 bool Calculation::NewRunPass(bool restart) {

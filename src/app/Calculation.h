@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/DesignState.h"
 #include "design/DesignContext.h"
@@ -135,6 +136,8 @@ class Calculation {
   shell::Frm_ShowInfo& showInfo_;
   core::Flag ownFullResult_ = core::FlagFalse;
   int failedRuns_ = 0;
+  // The custom values of the last run that completed.
+  std::vector<double> lastGoodCustom_;
 };
 
 }  // namespace plz::app

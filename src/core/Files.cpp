@@ -94,6 +94,38 @@ void SaveFileAtomically(const fs::path& path, std::string_view bytes, const std:
     ::unlink(tmpl.c_str());
     throw FileError(text);
   }
+  // The rename itself is made durable: the folder's entry is synced too.
+  const std::string folder = path.has_parent_path() ? path.parent_path().string() : std::string(".");
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+}
+
+bool IsSaveTemporaryName(std::string_view name) {
+  // "." + the saved file's name + "." + six characters of mkstemp.
+  if (name.size() < 9 || name[0] != '.' || name[name.size() - 7] != '.') return false;
+  for (std::size_t i = name.size() - 6; i < name.size(); ++i) {
+    const char c = name[i];
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+int RemoveStaleSaveTemporaries(const fs::path& folder, std::chrono::seconds minimumAge) {
+  int removed = 0;
+  std::error_code ec;
+  const auto now = fs::file_time_type::clock::now();
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code fe;
+    if (!it->is_regular_file(fe) || !IsSaveTemporaryName(it->path().filename().string())) continue;
+    const auto changed = fs::last_write_time(it->path(), fe);
+    // A younger one may belong to a save of another instance that is still running.
+    if (fe || now - changed < minimumAge) continue;
+    if (fs::remove(it->path(), fe)) ++removed;
+  }
+  return removed;
 }
 
 bool SameNameNoCase(std::string_view a, std::string_view b) {

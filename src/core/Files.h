@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -19,6 +20,13 @@ void SaveFileAtomically(const std::filesystem::path& path, std::string_view byte
 // stop a save there).
 void SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                         const std::function<void()>& beforeRename);
+
+// Whether a name is that of the temporary file of a save (".NAME.XXXXXX").
+bool IsSaveTemporaryName(std::string_view name);
+// Removes the temporary files that interrupted saves left in the folder, each at least
+// `minimumAge` old; the number removed.
+int RemoveStaleSaveTemporaries(const std::filesystem::path& folder,
+                               std::chrono::seconds minimumAge = std::chrono::seconds(60));
 
 // Case-insensitive comparison of two file names (ASCII letters).
 bool SameNameNoCase(std::string_view a, std::string_view b);

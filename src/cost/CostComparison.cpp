@@ -304,10 +304,10 @@ bool CostComparison::ReadDesignColumn(const fs::path& file) {
   const char* net = core::IsSet(units.Metric) ? "###,##0" : "##0.0";
   for (const auto& [r, amount] :
        {std::pair{row::AcidNet, eval_.AcidPerRegen}, std::pair{row::NaohNet, eval_.NaohPerRegen}}) {
-    steps.Run([&, r = r, amount = amount] {
+    steps.Run([&, cell = r, value = amount] {
       results_.SetCell(
-          r, k,
-          core::Format(core::CheckedDiv(units.ResinVolume * amount * units.KiloUs, eval_.NetThroughput), net, seps));
+          cell, k,
+          core::Format(core::CheckedDiv(units.ResinVolume * value * units.KiloUs, eval_.NetThroughput), net, seps));
     });
   }
   double* waters[3] = {&eval_.DiWaterPerRegen, &eval_.DcWaterPerRegen, &eval_.FrWaterPerRegen};
@@ -386,9 +386,9 @@ void CostComparison::FillExistingColumn(const RetrofitFigures& plant) {
   const char* net = core::IsSet(u.Metric) ? "###,##0" : "##0.0";
   for (const auto& [r, amount] :
        {std::pair{row::AcidNet, eval_.AcidPerRegen}, std::pair{row::NaohNet, eval_.NaohPerRegen}}) {
-    steps.Run([&, r = r, amount = amount] {
+    steps.Run([&, cell = r, value = amount] {
       results_.SetCell(
-          r, k, core::Format(core::CheckedDiv(u.ResinVolume * amount * u.KiloUs, eval_.NetThroughput), net, seps));
+          cell, k, core::Format(core::CheckedDiv(u.ResinVolume * value * u.KiloUs, eval_.NetThroughput), net, seps));
     });
   }
   steps.Run([&] { ComputeRegenerationsPerDay(eval_, results_, seps); });

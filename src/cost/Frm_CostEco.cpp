@@ -4,12 +4,14 @@
 #include <system_error>
 
 #include "core/Currency.h"
+#include "core/FileError.h"
 #include "core/Files.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
+#include "shell/Folders.h"
 #include "shell/Message.h"
 #include "ui/Ui.h"
 
@@ -364,14 +366,15 @@ void Frm_CostEco::Save() {
     core::SkipOnFailure(Skips(), [&] { Text1(4).SetFocus(); });
     return;
   }
-  SaveChemicalCostList();
+  if (!SaveChemicalCostList()) return;
   if (Label12.Caption() == "ENTER") CmdNewList.SetVisible(true);
 }
 
-void Frm_CostEco::SaveChemicalCostList() {
+bool Frm_CostEco::SaveChemicalCostList() {
   const core::NumberSeparators seps = Separators();
-  core::SkipOnFailure(Skips(), [&] {
-    core::TextFileWriter out(ChemicalCostFile(state_.RunState.StartFolder, Text1(4).Text()));
+  const fs::path file = ChemicalCostFile(state_.RunState.StartFolder, Text1(4).Text());
+  try {
+    core::TextFileWriter out(file);
     out.WriteLine(Text1(4).Text());
     const double rate = Rate();
     for (int i = 0; i < 3; ++i) {
@@ -380,7 +383,12 @@ void Frm_CostEco::SaveChemicalCostList() {
       out.WriteLine(core::Format(stored, "###0", seps));
     }
     out.Close();
-  });
+  } catch (const core::FileError& e) {
+    // The window stays as typed, so the engineer can free room and save again.
+    shell::ReportSaveFailure(TheUi(), "The chemical-cost list \"" + file.filename().string() + "\"", e.what());
+    return false;
+  }
+  return true;
 }
 
 void Frm_CostEco::Delete() {

@@ -87,7 +87,8 @@ class Frm_CostEco : public ui::Form {
   void ListClick();
   void NewList();
   void Save();
-  void SaveChemicalCostList();
+  // False, with the reason said, when the file cannot be written.
+  bool SaveChemicalCostList();
   void Delete();
   void Continue();
   void Cancel();

@@ -6,11 +6,13 @@
 
 #include "core/Cp1252.h"
 #include "core/Currency.h"
+#include "core/FileError.h"
 #include "core/Files.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/NumberText.h"
 #include "core/Text.h"
+#include "shell/Folders.h"
 #include "ui/Ui.h"
 
 namespace plz::cost {
@@ -249,8 +251,23 @@ void Frm_CurrencyUpd::SaveAndClose() {
     messages_.ShowMessage();
     return;
   }
+  // A table that is not written keeps the window open with the rows as typed.
+  std::string failure;
+  bool written = false;
+  core::SkipOnFailure(Skips(), [&] {
+    try {
+      WriteTable();
+      written = true;
+    } catch (const core::FileError& e) {
+      failure = e.what();
+    }
+  });
+  if (!written) {
+    if (!failure.empty())
+      shell::ReportSaveFailure(TheUi(), std::string("The currency table \"") + core::CurrencyFileName + "\"", failure);
+    return;
+  }
   core::StepGuard steps(Skips());
-  steps.Run([&] { WriteTable(); });
   steps.Run([&] { services_.SetStatusPanel("SelCur", LblSymbol(SelectedRow()).Caption()); });
   const bool startUp = Lblstarted.Caption() == kStartUpMark;
   steps.Run([&] {

@@ -132,9 +132,9 @@ void RunDesignColumnYear(CostEvaluation& eval, CostRows& rows, const CostInputs&
     const char* net = core::IsSet(u.Metric) ? "###,##0" : "##0.0";
     for (const auto& [target, source] :
          {std::pair{row::AcidNet, row::AcidYear}, std::pair{row::NaohNet, row::NaohYear}}) {
-      steps.Run([&, target = target, source = source] {
-        const double yearly = Number(rows, source, k, seps);
-        Put(rows, target, k,
+      steps.Run([&, to = target, from = source] {
+        const double yearly = Number(rows, from, k, seps);
+        Put(rows, to, k,
             core::CheckedDiv(core::CheckedDiv(yearly * 1000, R) * u.ResinVolume * u.KiloUs, eval.NetThroughput), net,
             seps);
       });

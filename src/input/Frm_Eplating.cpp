@@ -69,8 +69,8 @@ void Frm_Eplating::Design() {
   const char* modes[] = {
       "Enter the value as species, e.g. Na2CO3 in grams per hour (or lbs per hour)",
       "Enter the value as ions, e.g. PO4 in mg/l (ppm) or equivalent concentration unit",
-      "Enter the ionic load as equivalent concentration unit, direct into the 3 boxes (red, light blue, blue) "
-      "below."};
+      ("Enter the ionic load as equivalent concentration unit, direct into the 3 boxes (red, light blue, blue) "
+       "below.")};
   for (int k = 0; k <= 2; ++k) {
     in(Option4(k), Frame7, 240, 1450 + 450 * k, 9400, 360);
     Option4(k).SetCaption(modes[k]);

@@ -1,5 +1,6 @@
 #include "input/Frm_FeedDaTaRvp.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 
@@ -561,7 +562,18 @@ void Frm_FeedDaTaRvp::TxtWall_LostFocus(int k) {
       return;
     }
   }
-  if (Dia(k) > 0) RecomputeArea(k);
+  if (Dia(k) <= 0) return;
+  // A wall that leaves no inside diameter (or no finite one) is refused before any area is shown.
+  const double wall = Wall(k);
+  const double inside =
+      Dia(k) / state_.UnitSystem.ResinVolume - 2 * wall * state_.UnitSystem.InchToFt / state_.UnitSystem.ResinVolume;
+  if (!std::isfinite(wall) || wall < 0 || !std::isfinite(inside) || inside <= 0) {
+    messages_.TheMessage().Number = core::Msg::InvalidNumber;
+    messages_.ShowMessage();
+    FocusBox(TxtWall(k));
+    return;
+  }
+  RecomputeArea(k);
 }
 
 void Frm_FeedDaTaRvp::Label1_Click(int index) {

@@ -13,7 +13,7 @@ namespace {
 
 using ui::Tab;
 
-constexpr ui::Colour kBlue = 0xFF0000;
+[[maybe_unused]] constexpr ui::Colour kBlue = 0xFF0000;
 const std::string kRule101(101, '_');
 const char* const kResults = "Frm_ReSultMB";
 const char* const kRegen = "Frm_ReSultRegMB";

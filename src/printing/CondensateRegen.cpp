@@ -10,7 +10,7 @@ namespace {
 
 using ui::Tab;
 
-constexpr ui::Colour kBlue = 0xFF0000;
+[[maybe_unused]] constexpr ui::Colour kBlue = 0xFF0000;
 const std::string kRule101(101, '_');
 
 constexpr std::int16_t kMixedBed = 1;

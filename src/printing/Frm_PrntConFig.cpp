@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Codes.h"
+#include "core/FileError.h"
 #include "core/Files.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
@@ -11,6 +12,7 @@
 #include "core/Text.h"
 #include "printing/PrintLanguageFile.h"
 #include "printing/PrintSetupFile.h"
+#include "shell/Folders.h"
 #include "shell/Frm_MaiN.h"
 #include "shell/Shell.h"
 #include "ui/Printer.h"
@@ -562,7 +564,8 @@ void Frm_PrntConFig::Ok() {
   } else if (language == "POLISH" && font != "ARIAL CE") {
     SelectEntry(List2, "Arial CE");
   }
-  if (Check1.Value() == 1) SaveConfPrt();
+  // A setup that cannot be saved keeps the window open with what was chosen.
+  if (Check1.Value() == 1 && !SaveConfPrt()) return;
   shell::Frm_MaiN& main = services_.MainShell().Main();
   const bool pdf = MatchesPdf(Selected(List1));
   core::SkipOnFailure(Skips(), [&] {
@@ -659,7 +662,7 @@ void Frm_PrntConFig::Restore(const Snapshot& s) {
   LoadPreview();
 }
 
-void Frm_PrntConFig::SaveConfPrt() {
+bool Frm_PrntConFig::SaveConfPrt() {
   const PrintSettings s = Settings();
   const bool metric = core::IsSet(state_.UnitSystem.Metric);
   const int paper = Option1(0).Value() ? 0 : Option1(1).Value() ? 1 : (metric ? 0 : 1);
@@ -679,8 +682,13 @@ void Frm_PrntConFig::SaveConfPrt() {
   };
   for (const std::string& reference : s.DesignerReference) lines.push_back(reference);
   for (const std::string& line : s.Disclaimer) lines.push_back(core::TrimText(line));
-  core::SkipOnFailure(
-      Skips(), [&] { core::SaveFileAtomically(StartFolder() / kPrintSetupFileName, FormatPrintSetupFile(lines)); });
+  try {
+    core::SaveFileAtomically(StartFolder() / kPrintSetupFileName, FormatPrintSetupFile(lines));
+  } catch (const core::FileError& e) {
+    shell::ReportSaveFailure(TheUi(), std::string("The print setup \"") + kPrintSetupFileName + "\"", e.what());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace plz::printing

@@ -50,7 +50,8 @@ class Frm_PrntConFig : public ui::Form {
 
   PrintSettings Settings() const;
   // Writes "PrntConf.txt"; failures are not reported.
-  void SaveConfPrt();
+  // False, with the reason said, when the file cannot be written.
+  bool SaveConfPrt();
   void ListPrintLanguages();
   void CopiesUp();
   void CopiesDown();

@@ -82,7 +82,7 @@ std::string ReferenceCounter::ReferenceText(int year, int number) {
   return std::string("PLZ") + (yy < 10 ? "0" : "") + std::to_string(yy) + digits;
 }
 
-std::string ReferenceCounter::Draw(int year) {
+int ReferenceCounter::Peek(int year) const {
   const fs::path path = Path();
   int number = 1;
   try {
@@ -103,12 +103,22 @@ std::string ReferenceCounter::Draw(int year) {
   }
   // Four characters hold the number: past 9999 the count starts again.
   if (number > 9999) number = 1;
+  return number;
+}
+
+void ReferenceCounter::Commit(int year, int number) const {
+  const fs::path path = Path();
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);
   core::TextFileWriter out(path);
   out.WriteLine(Pad4(std::to_string(number)));
   out.WriteLine(Pad4(std::to_string(year)));
   out.Close();
+}
+
+std::string ReferenceCounter::Draw(int year) {
+  const int number = Peek(year);
+  Commit(year, number);
   return ReferenceText(year, number);
 }
 

@@ -39,6 +39,9 @@ class ReferenceCounter {
   // returns the reference text "PLZ" + two year digits + the number, at least three digits.
   // FileError when the counter cannot be saved.
   std::string Draw(int year);
+  // The number Draw would take, without saving it; Commit then saves it (FileError when it cannot).
+  int Peek(int year) const;
+  void Commit(int year, int number) const;
 
   std::filesystem::path Path() const;
   static std::string ReferenceText(int year, int number);

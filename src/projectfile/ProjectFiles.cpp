@@ -15,6 +15,7 @@
 #include "core/WorkingStores.h"
 #include "projectfile/ProjectFileNames.h"
 #include "projectfile/ProjectWriter.h"
+#include "shell/Folders.h"
 #include "shell/Frm_MaiN.h"
 #include "shell/MainMenu.h"
 #include "shell/MessageInputs.h"
@@ -118,26 +119,40 @@ ProjectFiles::WriteOutcome ProjectFiles::Write(bool replace) {
   }
   std::error_code ec;
   if (!fs::is_directory(path.parent_path(), ec)) return WriteOutcome::CannotOpen;
+  const fs::path startFolder =
+      context_.State.RunState.StartFolder.empty() ? context_.Stores.StartFolder() : context_.State.RunState.StartFolder;
+  const ReferenceCounter counter(startFolder);
+  const int year = Year();
   std::string nameRef;
+  int number = 0;
   std::vector<std::string> lines;
   std::string failure;
   const bool built = core::EndOnFailure(
       [&] {
-        nameRef = ReferenceCounter(context_.State.RunState.StartFolder.empty() ? context_.Stores.StartFolder()
-                                                                               : context_.State.RunState.StartFolder)
-                      .Draw(Year());
+        number = counter.Peek(year);
+        nameRef = ReferenceCounter::ReferenceText(year, number);
         lines = BuildLines(nameRef);
       },
       [&](const std::string& error) { failure = error; });
   if (!built) {
-    context_.Ui.MsgBox("The project could not be saved:\n" + failure + "\nThe file on disk is unchanged.",
-                       ui::mb::OKOnly | ui::mb::Critical);
+    shell::ReportSaveFailure(context_.Ui, "The project", failure);
     return notSaved();
   }
   try {
     core::SaveFileAtomically(path, Bytes(lines), hooks_.BeforeRename);
-  } catch (const core::FileError&) {
-    return WriteOutcome::CannotOpen;
+  } catch (const core::FileError& e) {
+    // The reason is said, and the reference number stays free for the next save.
+    shell::ReportSaveFailure(context_.Ui, "The project", e.what());
+    notSaved();
+    return WriteOutcome::WriteFailed;
+  }
+  // The number is drawn only once the file holding it is in place.
+  try {
+    counter.Commit(year, number);
+  } catch (const core::FileError& e) {
+    context_.Ui.MsgBox("The project is saved, but the project reference counter could not be saved:\n" +
+                           std::string(e.what()) + "\nThe next project may be given the same reference.",
+                       ui::mb::OKOnly | ui::mb::Exclamation);
   }
   // The project counts as saved only once the file is in place.
   file.NameRef = nameRef;
@@ -188,11 +203,17 @@ void ProjectFiles::Save() {
     return;
   }
   const bool replace = messages.TheMessage().Answered(ui::mb::Yes);
-  if (Write(replace) == WriteOutcome::CannotOpen) {
+  const WriteOutcome outcome = Write(replace);
+  if (outcome == WriteOutcome::CannotOpen) {
     context_.Ui.MsgBox("Invalid Filename!", ui::mb::OKOnly);
     SaveAs();
     return;
   }
+  if (outcome == WriteOutcome::WriteFailed) {
+    SaveAs();
+    return;
+  }
+  if (outcome != WriteOutcome::Written) return;
   context_.Services.SetStatusPanel(shell::names::PanelFileNow, file.NameofFiLe);
 }
 
@@ -236,6 +257,8 @@ void ProjectFiles::SaveAs() {
       context_.Ui.MsgBox("Invalid Filename!", ui::mb::OKOnly);
       continue;
     }
+    // The reason has been said: the dialog comes back for another name or folder.
+    if (outcome == WriteOutcome::WriteFailed) continue;
     if (outcome == WriteOutcome::Written) context_.Services.SetStatusPanel(shell::names::PanelFileNow, file.NameofFiLe);
     return;
   }

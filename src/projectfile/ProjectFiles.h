@@ -64,7 +64,9 @@ class ProjectFiles {
   std::vector<std::string> BuildLines(const std::string& nameRef);
 
  private:
-  enum class WriteOutcome { Written, CannotOpen, Failed };
+  // CannotOpen: the folder is missing; WriteFailed: the file could not be written (the reason has
+  // been said); Failed: nothing was written (said too).
+  enum class WriteOutcome { Written, CannotOpen, WriteFailed, Failed };
   WriteOutcome Write(bool replace);
   void UnloadInputWindows();
   // A file of the previous format, whose lines are already split.

@@ -3,6 +3,7 @@
 #include "core/Codes.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "results/CustomValueRange.h"
 #include "shell/Frm_CalcOver.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowServices.h"
@@ -425,6 +426,12 @@ void Frm_ReSultReg::AskRegenParameter() {
     return;
   }
   const double v = core::ParseNumber(EditAnswer, seps);
+  // A value no regeneration step can take is refused here, before it can stop every later run.
+  if (!IsTakeableCustomValue(v, EditCurrentValue)) {
+    ShowMessage(core::Msg::InputNotAccepted);
+    EditAnswer.clear();
+    return;
+  }
   if (v > 0 && (v > 1.5 * EditCurrentValue || v < 0.5 * EditCurrentValue)) {
     shell::Message& m = context_.Messages.TheMessage();
     m.Number = core::Msg::ValueFarFromDesign;

@@ -10,6 +10,7 @@
 #include "core/Text.h"
 #include "core/WorkingStores.h"
 #include "design/DesignRecords.h"
+#include "results/CustomValueRange.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
@@ -408,6 +409,13 @@ void Frm_ReSultDSN::VolumeValidate(int index, bool& cancel) {
   }
   const double typed = core::ParseNumber(text, seps);
   const double reference = ShownVolume(index);
+  if (!IsTakeableCustomValue(typed, reference)) {
+    shell::Message& m = context_.Messages.TheMessage();
+    m.Number = core::Msg::InputNotAccepted;
+    context_.Messages.ShowMessage();
+    refuse();
+    return;
+  }
   if ((typed > 1.15 * reference || typed < 0.85 * reference) && !Ask(core::Msg::ValueFarFromDesign)) {
     refuse();
     return;
@@ -670,6 +678,13 @@ void Frm_ReSultDSNreg::AskDsnRegenParameter() {
     return;
   }
   const double x = core::ParseNumber(answer, seps);
+  if (!IsTakeableCustomValue(x, ShownValue)) {
+    shell::Message& m = context_.Messages.TheMessage();
+    m.Number = core::Msg::InputNotAccepted;
+    context_.Messages.ShowMessage();
+    EntryText.clear();
+    return;
+  }
   if (x > 0 && (x < 0.5 * ShownValue || x > 1.5 * ShownValue)) {
     shell::Message& m = context_.Messages.TheMessage();
     m.Number = core::Msg::ValueFarFromDesign;

@@ -9,6 +9,7 @@
 #include "core/FileError.h"
 #include "core/Files.h"
 #include "core/Text.h"
+#include "ui/Ui.h"
 
 namespace fs = std::filesystem;
 
@@ -82,6 +83,14 @@ bool SaveFileAtomically(const fs::path& file, const std::string& bytes) {
   } catch (const core::FileError&) {
     return false;
   }
+}
+
+std::string SaveFailureText(const std::string& what, const std::string& reason) {
+  return what + " could not be saved:\n" + reason + "\nThe file on disk is unchanged.";
+}
+
+void ReportSaveFailure(ui::Ui& ui, const std::string& what, const std::string& reason) {
+  ui.MsgBox(SaveFailureText(what, reason), ui::mb::OKOnly | ui::mb::Critical);
 }
 
 ProgramFolders CreateProgramFolders(const fs::path& startFolder) {

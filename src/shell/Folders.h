@@ -2,6 +2,10 @@
 #include <filesystem>
 #include <string>
 
+namespace plz::ui {
+class Ui;
+}
+
 namespace plz::shell {
 
 // The entry of `folder` named `name` without regard to case; folder / name when none is found.
@@ -10,6 +14,12 @@ std::filesystem::path FindNoCase(const std::filesystem::path& folder, const std:
 // Writes `bytes` to `file` through a temporary file renamed over it. False on failure,
 // which leaves the old file as it was.
 bool SaveFileAtomically(const std::filesystem::path& file, const std::string& bytes);
+
+// The sentence that tells the engineer why `what` was not saved: the system's reason and that the
+// file on disk is unchanged.
+std::string SaveFailureText(const std::string& what, const std::string& reason);
+// Shows that sentence in a message box.
+void ReportSaveFailure(ui::Ui& ui, const std::string& what, const std::string& reason);
 
 // The folders below the start folder.
 inline constexpr const char* kProjectsFolderName = "ProjPlz";

@@ -11,7 +11,7 @@ constexpr bool kOff = false;
 
 // Name, caption, depth, enabled, visible, F1 topic.
 constexpr MenuEntrySpec kSep1{"", "-", 1};
-constexpr MenuEntrySpec kSep2{"", "-", 2};
+[[maybe_unused]] constexpr MenuEntrySpec kSep2{"", "-", 2};
 
 constexpr std::array kMenu{
     // File

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <vector>
 
+#include "core/FileError.h"
+#include "core/Files.h"
 #include "core/Text.h"
 #include "shell/Folders.h"
 
@@ -116,8 +118,14 @@ SettingsRead ReadSettingsFile(const fs::path& startFolder) {
   return ParseSettingsFile(s.str());
 }
 
-bool WriteSettingsFile(const fs::path& startFolder, const SettingsValues& values) {
-  return SaveFileAtomically(FindNoCase(startFolder, kSettingsFileName), FormatSettingsFile(values));
+bool WriteSettingsFile(const fs::path& startFolder, const SettingsValues& values, std::string* failure) {
+  try {
+    core::SaveFileAtomically(FindNoCase(startFolder, kSettingsFileName), FormatSettingsFile(values));
+    return true;
+  } catch (const core::FileError& e) {
+    if (failure != nullptr) *failure = e.what();
+    return false;
+  }
 }
 
 }  // namespace plz::shell

@@ -34,7 +34,9 @@ SettingsRead ParseSettingsFile(const std::string& bytes);
 SettingsRead ReadSettingsFile(const std::filesystem::path& startFolder);
 
 // Writes plenzo.ini in `startFolder` whole, through a temporary file, so that a failed
-// write leaves the old file. Returns false when it could not be written.
-bool WriteSettingsFile(const std::filesystem::path& startFolder, const SettingsValues& values);
+// write leaves the old file. Returns false when it could not be written, with the reason in
+// `failure` when given.
+bool WriteSettingsFile(const std::filesystem::path& startFolder, const SettingsValues& values,
+                       std::string* failure = nullptr);
 
 }  // namespace plz::shell

@@ -1,10 +1,13 @@
 #include "shell/Shell.h"
 
+#include "core/Files.h"
 #include "core/MessageCatalogue.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "shell/Folders.h"
 #include "shell/MainMenu.h"
+#include "shell/SettingsFile.h"
 
 namespace fs = std::filesystem;
 
@@ -84,7 +87,7 @@ void Shell::WireMainWindow() {
   SetCommand("Mnu_CloseProject", [this] { CloseProject(false); });
 
   for (const auto& [name, menu] : main_.Menus()) {
-    menu->On().Click = [this, name = name](int) { RunCommand(name); };
+    menu->On().Click = [this, command = name](int) { RunCommand(command); };
   }
   main_.Plzbar.On().ButtonClick = [this](int, const std::string& key) { ToolbarButtonClicked(key); };
   main_.StatusBar2.On().PanelClick = [this](int, const std::string& key) { StatusPanelClicked(key); };
@@ -109,6 +112,10 @@ void Shell::StartUp() {
   main_.Show();
   state_.RunState.StartFolder = options_.StartFolder;
   folders_ = CreateProgramFolders(options_.StartFolder);
+  // Saves interrupted by a crash or a kill leave their temporary files behind.
+  for (const std::filesystem::path& folder : {options_.StartFolder, folders_.Projects, folders_.Pdf,
+                                              folders_.Literature, FindNoCase(options_.StartFolder, "Workbooks")})
+    core::RemoveStaleSaveTemporaries(folder);
   state_.RunState.DecimalSeparator = core::DetectDecimalSeparator(LocaleNumbers());
   ApplySettings(ReadSettingsFile(options_.StartFolder));
   CheckScreen();
@@ -200,7 +207,13 @@ SettingsValues Shell::CurrentSettings() const {
   return v;
 }
 
-void Shell::WriteSettings() { WriteSettingsFile(options_.StartFolder, CurrentSettings()); }
+void Shell::WriteSettings() {
+  std::string failure;
+  if (!WriteSettingsFile(options_.StartFolder, CurrentSettings(), &failure)) {
+    // The program goes on with the settings chosen; the engineer learns that the next start will not.
+    ReportSaveFailure(ui_, std::string("The settings \"") + kSettingsFileName + "\"", failure);
+  }
+}
 
 bool Shell::ProjectOpen() const { return !main_.StatusBar2.PanelAt(std::string(names::PanelProgStep)).Text.empty(); }
 

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <utility>
 
+#include "core/Cp1252.h"
+#include "core/Files.h"
+#include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/Text.h"
 #include "ui/Ui.h"
@@ -190,6 +193,19 @@ bool Control::Usable() const {
   return form_->p_.Enabled;
 }
 
+// Every text the program keeps goes into Windows-1252 files: a typed character that they cannot
+// hold is refused when the box is left, instead of coming back as "?".
+bool Control::KeepsStoredText() {
+  auto* box = dynamic_cast<TextBox*>(this);
+  if (box == nullptr || Type() != ControlType::TextBox || box->Locked()) return true;
+  const std::string& text = box->Text();
+  if (core::Cp1252ToUtf8(core::Utf8ToCp1252(text)) == text) return true;
+  TheUi().MsgBox(core::TypedNameProblemText(core::TypedNameProblem::NotCp1252), mb::OKOnly | mb::Exclamation);
+  box->SetSelStart(0);
+  box->SetSelLength(static_cast<int>(text.size()));
+  return false;
+}
+
 bool Control::SetFocus() {
   Touch();
   if (!Focusable()) throw UiError(438, "Object doesn't support this property or method: " + FullName() + ".SetFocus");
@@ -207,6 +223,7 @@ bool Control::SetFocus() {
   }
   Control* current = f.focus_;
   if (current == this) return true;
+  if (current && c_.CausesValidation && !current->KeepsStoredText()) return false;
   if (current && c_.CausesValidation) {
     bool cancel = false;
     current->Raise(current->on_->Validate, cancel);

@@ -183,6 +183,8 @@ class Control {
   virtual void EnabledChanged() {}
   void Touch() const;  // loads the form when it is not loaded
   void Changed();      // tells the backend
+  // False, after saying why, when a text box holds a character the program's files cannot store.
+  bool KeepsStoredText();
   Ui& TheUi() const;
   bool Designing() const;
   // Runs a handler through the recursion guard; nothing runs while the form is being designed.

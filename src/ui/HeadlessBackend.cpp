@@ -113,7 +113,7 @@ void HeadlessBackend::WhenWaiting(std::function<void()> step) {
 }
 
 void HeadlessBackend::OnDoEvents(std::function<void()> step) {
-  steps_.push_back(Step{Step::DoEvents, "", std::move(step)});
+  steps_.push_back(Step{Step::Events, "", std::move(step)});
 }
 
 int HeadlessBackend::MessageBox(const MessageBoxRequest& r) {
@@ -164,7 +164,7 @@ void HeadlessBackend::RunLoop(const LoopInfo& info, const std::function<bool()>&
     if (steps_.empty() && driver_) {
       if (!driver_->Step(info)) Fail("Nothing answers the " + info.What);
     } else {
-      if (steps_.empty() || steps_.front().Kind == Step::DoEvents) Fail("Nothing scripted for the " + info.What);
+      if (steps_.empty() || steps_.front().Kind == Step::Events) Fail("Nothing scripted for the " + info.What);
       Step s = std::move(steps_.front());
       if (info.ModalForm) {
         if (s.Kind != Step::Modal || !text::EqualNoCase(s.FormName, info.ModalForm->Name())) {
@@ -187,7 +187,7 @@ void HeadlessBackend::DoEvents() {
     Fail("DoEvents ran " + std::to_string(kMaxIdleDoEvents) +
          " times with nothing happening: a loop that waits for the user must use Ui::WaitUntil");
   }
-  if (!steps_.empty() && steps_.front().Kind == Step::DoEvents) {
+  if (!steps_.empty() && steps_.front().Kind == Step::Events) {
     idleDoEvents_ = 0;
     Step s = std::move(steps_.front());
     steps_.pop_front();

@@ -124,7 +124,7 @@ class HeadlessBackend : public Backend {
     std::string Prompt;
   };
   struct Step {
-    enum { Modal, Wait, DoEvents } Kind;
+    enum { Modal, Wait, Events } Kind;
     std::string FormName;
     std::function<void()> Act;
   };

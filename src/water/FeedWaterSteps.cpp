@@ -432,17 +432,21 @@ bool Frm_FeedWaTer::CheckSecondPage(bool& refused) {
 void Frm_FeedWaTer::HandOver() {
   const bool metric = Metric();
   core::StepGuard steps(Skips());
-  steps.Run([&] { Hide(); });
   if (main_.ChanGeDeFault == core::FlagTrue) {
     steps.Run([&] {
       if (TxtWater(Box::FreeCo2).Text().empty()) EstimateFreeCo2();
     });
+    bool saved = true;
     steps.Run([&] {
-      if (hooks_.SaveDefoWater) hooks_.SaveDefoWater();
+      if (hooks_.SaveDefoWater) saved = hooks_.SaveDefoWater();
     });
+    // A default water that is not written keeps the window open with the analysis typed.
+    if (!saved) return;
+    steps.Run([&] { Hide(); });
     steps.Run([&] { services_.CloseProject(); });
     return;
   }
+  steps.Run([&] { Hide(); });
   if (state_.RunState.ChangeWater == core::FlagTrue) {
     steps.Run([&] {
       if (state_.PlantConfig.AcidType != 1) return;

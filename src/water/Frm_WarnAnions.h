@@ -47,7 +47,7 @@ class Frm_WarnAnions : public ui::Form {
   core::DesignState& state_;
   core::WorkingStores& stores_;
   shell::WindowServices& services_;
-  TreatedWaterHooks& hooks_;
+  [[maybe_unused]] TreatedWaterHooks& hooks_;
 };
 
 }  // namespace plz::water

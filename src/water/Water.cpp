@@ -10,6 +10,7 @@
 #include "core/Msg.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
+#include "shell/Folders.h"
 #include "water/DefaultWaterFile.h"
 
 namespace plz::water {
@@ -60,7 +61,7 @@ Water::Water(const shell::WindowContext& context)
   inputs_.Register(core::Section::FeedWater, feedWater_);
   hooks_.EnterDefoWater = [this] { EnterDefoWater(); };
   hooks_.EditDefoWater = [this] { EditDefoWater(); };
-  hooks_.SaveDefoWater = [this] { SaveDefoWater(); };
+  hooks_.SaveDefoWater = [this] { return SaveDefoWater(); };
   messageInputs.SetValue("FreeCo2", [this] { return feedWater_.TxtWater(Box::FreeCo2).Text(); });
   messageInputs.SetValue("NberSources", [this] { return feedWater_.NberSources.Caption(); });
 }
@@ -196,12 +197,13 @@ double ReconciledIon(double v, bool metricFile, bool metricProgram) {
 
 }  // namespace
 
-void Water::SaveDefoWater() {
+bool Water::SaveDefoWater() {
   Frm_FeedWaTer& w = feedWater_;
   const core::NumberSeparators seps = w.Separators();
   core::StepGuard steps(ui_.Skips());
   const std::optional<std::string> file = StoredWaterFileName(w.Text4.Text(), ".dfo");
   main_.FileDefaultName = file.value_or("");
+  std::string failure;
   steps.Run([&] {
     if (!file) return;  // a name that would leave the folder or that the file system refuses
     StoredWater water;
@@ -217,11 +219,20 @@ void Water::SaveDefoWater() {
     const double rate = state_.CurrencyState.Rate;
     water.Values[WaterValue::Cost] = rate != 0 ? cost / rate : 0.0;
     water.Permeate = w.Check2.Value();
-    core::TextFileWriter out(core::ResolveFileNoCase(state_.RunState.StartFolder, *file));
-    out.Write(StoredWaterText(water, seps));
-    out.Close();
+    try {
+      core::TextFileWriter out(core::ResolveFileNoCase(state_.RunState.StartFolder, *file));
+      out.Write(StoredWaterText(water, seps));
+      out.Close();
+    } catch (const core::FileError& e) {
+      failure = e.what();
+    }
   });
+  if (!failure.empty()) {
+    shell::ReportSaveFailure(ui_, "The default water \"" + *file + "\"", failure);
+    return false;
+  }
   main_.ChanGeDeFault = core::FlagFalse;
+  return true;
 }
 
 void Water::EnterDefoWater() {

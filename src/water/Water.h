@@ -53,7 +53,7 @@ class Water {
   // The default-water files: the feed-water window's analysis written under its name, a file
   // shown on the list window's sheet, a file entered into the feed-water window in the pass
   // MainWaterState::DeFaultStep (1 name and ions, 2 the other values).
-  void SaveDefoWater();
+  bool SaveDefoWater();
   void EditDefoWater();
   void EnterDefoWater();
 

@@ -25,8 +25,9 @@ struct FeedWaterHooks {
   std::function<void()> EnterDefoWater;
   // A click on an entry of the list window's water lists (edit, delete, show the sheet).
   std::function<void()> EditDefoWater;
-  // Writes the feed-water window's analysis as the default water named in it.
-  std::function<void()> SaveDefoWater;
+  // Writes the feed-water window's analysis as the default water named in it; false, with the
+  // reason said, when the file cannot be written.
+  std::function<bool()> SaveDefoWater;
   // A new calculation (a re-run with a new water); unset: the calculation is not built yet.
   std::function<void()> StartCalcNew;
   // The sources workbook; unset: its window is not built yet.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <limits>
 #include <string>
 
@@ -240,6 +241,29 @@ TEST(Files, AtomicSaveReplacesTheFileAndLeavesNoTemporaryFile) {
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(tmp.Path())) ++count;
   EXPECT_EQ(count, 1);
   EXPECT_THROW(c::SaveFileAtomically(tmp / "no" / "such" / "folder.txt", "x"), c::FileError);
+}
+
+TEST(Files, InterruptedSavesLeaveTemporariesThatTheSweepRemovesWhenOld) {
+  TempFolder tmp;
+  struct Case {
+    const char* name;
+    bool temporary;
+  } cases[] = {
+      {".plenzo.ini.aB3xYz", true}, {".crash.k0.000000", true},   {".hidden", false},  {"plenzo.ini.aB3xYz", false},
+      {".x.ab-dEf", false},         {".plenzo.ini.aB3xY", false}, {"..aB3xYz", false}, {".a.aB3xYz", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c::IsSaveTemporaryName(c.name), c.temporary) << c.name;
+    WriteFileBytes(tmp / c.name, "x");
+  }
+  WriteFileBytes(tmp / ".fresh.k0.Qw12Er", "being written");
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const Case& c : cases) fs::last_write_time(tmp / c.name, old);
+  EXPECT_EQ(c::RemoveStaleSaveTemporaries(tmp.Path()), 3);
+  for (const Case& c : cases) EXPECT_EQ(fs::exists(tmp / c.name), !c.temporary) << c.name;
+  // A young one may be a save still under way.
+  EXPECT_TRUE(fs::exists(tmp / ".fresh.k0.Qw12Er"));
+  EXPECT_EQ(c::RemoveStaleSaveTemporaries(tmp / "missing"), 0);
 }
 
 TEST(Files, FindsNamesWithoutRegardToCaseAndCreatesTheCanonicalOne) {

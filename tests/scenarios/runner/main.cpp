@@ -2,9 +2,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "PlenzoProgram.h"
 #include "SampleProgram.h"
+#include "SaveFaults.h"
+#include "ui/Text.h"
 
 // run_scenario [--sample] FILE: runs one scenario against the program (with --sample, against the
 // small sample windows of the runner's own tests); exit code 0 when it passes.
@@ -30,6 +33,24 @@ int main(int argc, char** argv) {
     plz::scenario::PlenzoProgram program;
     plz::scenario::Runner runner(program, file.filename().string(), text.str());
     plz::scenario::AddPlenzoCommands(runner);
+    // savefault write|sync|rename|off: every later save fails at that step (or none does).
+    runner.AddCommand("savefault", [](plz::scenario::Runner& run, const std::vector<plz::scenario::Token>& args) {
+      using plz::scenario::SaveFault;
+      using plz::ui::text::EqualNoCase;
+      if (args.size() != 1) run.Fail("write: savefault write|sync|rename|off");
+      const std::string& kind = args[0].Text;
+      SaveFault f = SaveFault::None;
+      if (EqualNoCase(kind, "write")) {
+        f = SaveFault::Write;
+      } else if (EqualNoCase(kind, "sync")) {
+        f = SaveFault::Sync;
+      } else if (EqualNoCase(kind, "rename")) {
+        f = SaveFault::Rename;
+      } else if (!EqualNoCase(kind, "off")) {
+        run.Fail("write: savefault write|sync|rename|off");
+      }
+      plz::scenario::SetSaveFault(f);
+    });
     r = runner.Run();
   }
   if (!r.Passed) {
