@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -10,7 +9,6 @@
 
 #include "PlenzoProgram.h"
 #include "Scenario.h"
-#include "core/NumberText.h"
 #include "core/StoreRecords.h"
 
 // The same plants designed in metric and in US units, typed into the windows as the engineer
@@ -74,7 +72,8 @@ std::string FeedLines(const Feed& f, const Typed& t) {
   s += "click Frm_FeedWaTer.CmdNext\n";
   s += "type Frm_FeedWaTer.TxtWater(15) \"" + t.Plain(f.Silica) + "\"\n";
   s += "type Frm_FeedWaTer.TxtWater(16) \"7.5\"\n";
-  s += "type Frm_FeedWaTer.TxtWater(18) \"15\"\n";
+  // 15 degC, typed in degF in US units.
+  s += t.Metric() ? "type Frm_FeedWaTer.TxtWater(18) \"15\"\n" : "type Frm_FeedWaTer.TxtWater(21) \"59\"\n";
   s += "click Frm_FeedWaTer.CmdContinue\nexpect message 199\nanswer message Yes\n";
   return s;
 }
@@ -226,6 +225,8 @@ constexpr double kSame = 1e-6;
 // 0.1 m or 0.5 ft; the bed depth that rates the resin then differs by a few centimetres, which
 // stays within the three digits the results show.
 constexpr double kSized = 0.005;
+// Specific flows: 0.125 gpm/ft3 for 1 BV/h lies 0.2 % off 4.405 gpm and 0.02832 m3 per ft3.
+constexpr double kBedVolumes = kSized + 0.003;
 // An amount from equivalents: the US equivalent weights in pounds are rounded conversions.
 constexpr double kEquivalents = 0.01;
 
@@ -242,7 +243,8 @@ const std::vector<Plant>& Plants() {
        10,
        SofteningRequirements,
        [](const Typed& t) { return Dialog("SAC", CationDosage(t, 150)); },
-       {{3, 1, 1, 3, 1, 1, 10}, {3.5, 1, 1.5, 4, 1, 1, 12}},
+       // The third water is salty: read as ppm, its US ions lay far outside the capacity fits.
+       {{3, 1, 1, 3, 1, 1, 10}, {3.5, 1, 1.5, 4, 1, 1, 12}, {8, 3, 5, 10, 3, 3, 10}},
        // Counter-current: the bed-depth curve is the same in both unit systems.
        {{"SoftSac.ResinVolume", kSized},
         {"SoftSac.OperatingCapacity", kSized},
@@ -250,7 +252,7 @@ const std::vector<Plant>& Plants() {
         {"SoftSac.RegenLevel", kSame},
         {"SoftSac.RegenerantAmount", kSized},
         {"NaclAmount", kSized},
-        {"SoftSac.SpecificFlow", kSized},
+        {"SoftSac.SpecificFlow", kBedVolumes},
         {"SoftSac.GrossFlow", kSized},
         {"SoftSac.RunTime", kSame},
         {"RunTime", kSame}}},
@@ -342,24 +344,6 @@ TEST(UnitSystems, ThePlantsTypedInEitherSystemGiveTheSameDesign) {
         ASSERT_TRUE(us.count(name)) << name;
         const double m = metric.at(name), u = us.at(name);
         EXPECT_NEAR(u, m, tolerance * std::abs(m)) << name;
-      }
-    }
-  }
-}
-
-TEST(UnitSystems, DumpForExploring) {
-  if (!std::getenv("PLZ_UNITS_DUMP")) GTEST_SKIP();
-  for (const Plant& p : Plants()) {
-    for (const Feed& f : p.Feeds) {
-      std::string failM, failU;
-      const Results m = Design(p, f, true, failM);
-      const Results u = Design(p, f, false, failU);
-      std::cout << p.Name << " " << f.Ca << "\n" << failM << "\n" << failU << "\n";
-      for (const auto& [k, v] : m) {
-        std::cout << "  " << k << " metric " << v << " us " << (u.count(k) ? u.at(k) : -1) << "\n";
-      }
-      for (const auto& [k, v] : u) {
-        if (!m.count(k)) std::cout << "  " << k << " us only " << v << "\n";
       }
     }
   }
