@@ -138,7 +138,6 @@ Results Collect(scenario::PlenzoProgram& program) {
   put("Wac.IonicLoad", d.WacDesign.IonicLoad / conc);
   // The WAC amount comes from equivalents and the US equivalent weights in pounds.
   put("Wac.RegenerantAmount", d.WacDesign.RegenerantAmount * (metric ? 1 : 0.4536));
-  put("Wac.RegenLevel", d.WacDesign.RegenLevel / level);
   put("Wac.RegenRatio", d.WacDesign.RegenRatio);
   put("Sac.ResinVolume", d.SacDesign.ResinVolume * volume);
   put("Sac.OperatingCapacity", d.SacDesign.OperatingCapacity / capacity);
@@ -149,29 +148,14 @@ Results Collect(scenario::PlenzoProgram& program) {
   put("Sba.OperatingCapacity", d.SbaDesign.OperatingCapacity / capacity);
   put("Sba.TotalAnions", d.SbaDesign.TotalAnions / conc);
   put("Sba.RegenerantAmount", d.SbaDesign.RegenerantAmount * mass);
-  put("Sba.Throughput", d.SbaDesign.Throughput / water);
   const auto& ct = d.CationTrainDesign;
   put("CationTrain.WacVolume", ct.WacVolume * volume);
-  put("CationTrain.SacVolume", ct.SacVolume * volume);
   put("CationTrain.WacOperatingCapacity", ct.WacOperatingCapacity / capacity);
-  put("CationTrain.SacOperatingCapacity", ct.SacOperatingCapacity / capacity);
   put("CationTrain.WacIonicLoad", ct.WacIonicLoad / conc);
   put("CationTrain.SacIonicLoad", ct.SacIonicLoad / conc);
-  put("CationTrain.AcidAmount", ct.AcidAmount * mass);
   put("CationTrain.RegenRatio", ct.RegenRatio);
-  put("CationTrain.SacGrossThroughput", ct.SacGrossThroughput / water);
-  put("CationTrain.WacGrossThroughput", ct.WacGrossThroughput / water);
   const auto& at = d.AnionTrainDesign;
-  put("AnionTrain.WbaVolume", at.WbaVolume * volume);
-  put("AnionTrain.SbaVolume", at.SbaVolume * volume);
-  put("AnionTrain.WbaOperatingCapacity", at.WbaOperatingCapacity / capacity);
-  put("AnionTrain.SbaOperatingCapacity", at.SbaOperatingCapacity / capacity);
-  put("AnionTrain.WbaIonicLoad", at.WbaIonicLoad / conc);
-  put("AnionTrain.SbaIonicLoad", at.SbaIonicLoad / conc);
-  put("AnionTrain.CausticAmount", at.CausticAmount * mass);
   put("AnionTrain.RegenRatio", at.RegenRatio);
-  put("AnionTrain.Throughput", at.Throughput / water);
-  put("AnionTrain.WbaGrossThroughput", at.WbaGrossThroughput / water);
   put("AnionTrain.SbaGrossThroughput", at.SbaGrossThroughput / water);
   put("RunTime", app.State().PlantInput.RunTime);
   core::WorkingStores& st = app.Stores();
