@@ -146,8 +146,9 @@ void EvalSofteningCapacity(DesignContext& ctx) {
   m.kSAC3 = m.f_kSAC3(r.EstimatedDepth);
   m.kSAC4 = CoFlow(ctx) ? m.f_kSAC4(s.TreatedWaterSpec.EndHardnessPct) : 1.0;
   m.kSAC5 = m.f_kSAC5(fw.TempC);
-  // The member divides its argument by the velocity factor: hand it the specific flow so that it
-  // rates BV/h in both unit systems.
+  // f_kSAC6 divides its argument by the velocity factor as if it were a velocity, while the
+  // softener rates its specific flow in BV/h in both unit systems: multiplying by the factor
+  // first gives the same factor, and the same design, in US and metric units.
   m.kSAC6 = m.f_kSAC6(r.SpecificFlow * static_cast<double>(s.UnitSystem.Velocity));
   m.LeakTH = m.f_K1(r.RegenLevel) * m.f_LeakTH(r.Tds);
   if (m.LeakTH <= 0) m.LeakTH = 0.01;

@@ -817,19 +817,23 @@ void Frm_FeedWaTer::GatherInputs(std::int16_t mode) {
     return;  // their water comes from elsewhere
   core::FeedWater& w = state_.FeedWater;
   w.Name = Text4.Text();
-  w.Calcium = IonValue(Row::Calcium);
-  w.Magnesium = IonValue(Row::Magnesium);
-  w.Sodium = IonValue(Row::Sodium);
-  w.Potassium = IonValue(Row::Potassium);
-  w.OtherCations = IonValue(Row::OtherCations);
-  w.TotalCations = IonValue(Row::TotalCations);
-  w.Chloride = IonValue(Row::Chloride);
-  w.Nitrate = IonValue(Row::Nitrate);
-  w.Sulfate = IonValue(Row::Sulfate);
-  w.OtherAnions = IonValue(Row::OtherAnions);
-  w.PAlkalinity = IonValue(Row::PAlkalinity);
-  w.MAlkalinity = IonValue(Row::MAlkalinity);
-  w.TotalAnions = IonValue(Row::TotalAnions);
+  // The window shows meq/l, or ppm as CaCO3 in US units; the design holds meq/l times the
+  // concentration factor (grains per US gallon as CaCO3 in US units).
+  const double concentration = state_.UnitSystem.Concentration;
+  auto ion = [&](int row) { return Metric() ? IonValue(row) : IonValue(row) / 50 * concentration; };
+  w.Calcium = ion(Row::Calcium);
+  w.Magnesium = ion(Row::Magnesium);
+  w.Sodium = ion(Row::Sodium);
+  w.Potassium = ion(Row::Potassium);
+  w.OtherCations = ion(Row::OtherCations);
+  w.TotalCations = ion(Row::TotalCations);
+  w.Chloride = ion(Row::Chloride);
+  w.Nitrate = ion(Row::Nitrate);
+  w.Sulfate = ion(Row::Sulfate);
+  w.OtherAnions = ion(Row::OtherAnions);
+  w.PAlkalinity = ion(Row::PAlkalinity);
+  w.MAlkalinity = ion(Row::MAlkalinity);
+  w.TotalAnions = ion(Row::TotalAnions);
   w.StrongAnions = w.Chloride + w.Nitrate + w.Sulfate + w.OtherAnions;
   auto share = [](double part, double whole) {
     if (!(whole > 0)) return 1.0;

@@ -203,6 +203,16 @@ TEST_F(OlderProjectFileTest, UnitsAndNumberFormatsAreCheckedAgainstTheProgram) {
   EXPECT_EQ(program->PlantParam().Window().ValPlant(0).Text(), "150.001");
 }
 
+// The file holds the feed water as the window shows it, ppm as CaCO3 in US units; the design
+// gets it as grains per US gallon, converted once when the inputs are gathered.
+TEST_F(OlderProjectFileTest, AUsFileReachesTheDesignInGrainsPerGallon) {
+  State().UnitSystem.Metric = core::FlagFalse;
+  ASSERT_TRUE(Open(Fixture("demineralisation.k0", {{4, "METRIC_UNIT = FALSE"}})));
+  EXPECT_EQ(FeedCaption(water::Row::Calcium), "2.00");
+  program->App().Inputs().GatherDesignInputs(1);
+  EXPECT_NEAR(State().FeedWater.Calcium, 2.0 / 50 * static_cast<double>(2.92f), 1e-9);
+}
+
 struct ValueCase {
   const char* Line;  // the net flow rate, scale 1000
   const char* Shown;

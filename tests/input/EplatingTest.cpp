@@ -241,6 +241,41 @@ TEST_F(EplatingTest, GatheringMixesRinseAndMakeUpWaterByFlow) {
   EXPECT_DOUBLE_EQ(state.FeedWater.TempC, 18);
 }
 
+// The equivalent totals reach the design in meq/l times the concentration factor, whichever
+// ion unit they were entered in.
+TEST_F(EplatingTest, GatheringConvertsTheEquivalentTotalsOfEachIonUnit) {
+  struct Case {
+    bool metric;
+    int unit;
+    const char *cations, *weak, *strong;
+  } cases[] = {
+      {true, 1, "10", "2", "8"},
+      {false, 2, "500", "100", "400"},  // ppm as CaCO3
+      {false, 1, "10", "2", "8"},       // meq/l, also in US units
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.metric) + " " + std::to_string(c.unit));
+    state.RunState.ProgramUnload = core::FlagTrue;
+    w.Unload();
+    state.RunState.ProgramUnload = core::FlagFalse;
+    Open(true, 2, c.metric);
+    w.Option3(c.unit).SetValue(true);
+    w.Text1(1).SetText(c.cations);
+    w.Text1(2).SetText(c.weak);
+    w.Text1(3).SetText(c.strong);
+    w.CmdNext.UserClick();
+    w.Text2(0).SetText("10");
+    w.Text2(1).SetText("25");
+    w.Text2(3).SetText("0");
+    w.CmdNext.UserClick();
+    w.GatherInputs(1);
+    const double held = c.metric ? 1 : static_cast<double>(2.92f);
+    EXPECT_NEAR(state.FeedWater.PlatingCations, 10 * held, 1e-9);
+    EXPECT_NEAR(state.FeedWater.PlatingWeakAnions, 2 * held, 1e-9);
+    EXPECT_NEAR(state.FeedWater.PlatingStrongAnions, 8 * held, 1e-9);
+  }
+}
+
 TEST_F(EplatingTest, MissingTablesFileIsWrittenFromTheBuiltInTables) {
   Open(true, 0);
   ASSERT_TRUE(fs::exists(File()));

@@ -100,6 +100,51 @@ TEST_F(FeedWaterSnapshot, GatherFillsTheFeedWater) {
   EXPECT_EQ(state.FeedWater.Name, "");
 }
 
+// The design holds meq/l times the concentration factor: in US units grains per US gallon as
+// CaCO3, the window's ppm as CaCO3 / 50 x 2.92. Ratios stay as they are.
+TEST_F(FeedWaterSnapshot, GatherHoldsTheIonsTimesTheConcentrationFactor) {
+  struct Case {
+    bool metric;
+    int unit;
+    const char *calcium, *magnesium, *chloride, *alkalinity;
+    double held;  // per meq/l
+  } cases[] = {
+      {true, Unit::Meq, "3", "1", "3", "1", 1},
+      {false, Unit::PpmCaCO3, "150", "50", "150", "50", 2.92f},
+      {false, Unit::Meq, "3", "1", "3", "1", 2.92f},  // shown as ppm as CaCO3
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.calcium);
+    state.UnitSystem.Metric = c.metric ? core::FlagTrue : core::FlagFalse;
+    core::SetUnitFactors(state.UnitSystem);
+    Reload();
+    Open();
+    Enter(Row::Calcium, c.unit, c.calcium);
+    Enter(Row::Magnesium, c.unit, c.magnesium);
+    Enter(Row::Chloride, c.unit, c.chloride);
+    Enter(Row::MAlkalinity, c.unit, c.alkalinity);
+    for (int pass = 0; pass < 2; ++pass) {
+      // Once from the typed window, once from the window the snapshot restores.
+      state.RunState.SnapshotSaved = core::FlagFalse;
+      inputs.GatherDesignInputs(1);
+      const core::FeedWater& f = state.FeedWater;
+      EXPECT_NEAR(f.Calcium, 3 * c.held, 1e-6) << pass;
+      EXPECT_NEAR(f.Magnesium, 1 * c.held, 1e-6);
+      EXPECT_NEAR(f.TotalCations, 4 * c.held, 1e-6);
+      EXPECT_NEAR(f.Chloride, 3 * c.held, 1e-6);
+      EXPECT_NEAR(f.StrongAnions, 3 * c.held, 1e-6);
+      EXPECT_NEAR(f.MAlkalinity, 1 * c.held, 1e-6);
+      EXPECT_NEAR(f.TotalAnions, 4 * c.held, 1e-6);
+      EXPECT_NEAR(f.MagnesiumPct, 25, 1e-9);
+      EXPECT_NEAR(f.AlkalinityPct, 25, 1e-9);
+      w.CmdClear.UserClick();
+      inputs.RestoreFormSection(core::Section::FeedWater);
+    }
+  }
+  // 150 ppm as CaCO3 of calcium is held as 8.76 grains per US gallon.
+  EXPECT_NEAR(state.FeedWater.Calcium, 8.76, 1e-6);
+}
+
 TEST_F(FeedWaterSnapshot, SharesOfAnEmptyAnalysisAreOne) {
   Open();
   inputs.GatherDesignInputs(1);
