@@ -388,7 +388,7 @@ std::vector<MessageEntry> BuildCatalogue() {
        {F(AskQuestion,
           "Please report any problem you met with Plenzo.\n"
           "The following step displays a spreadsheet worksheet to be completed and e-mailed to Norvel.\n"
-          "It is available if a spreadsheet program that opens OpenDocument files is installed on your computer.\n"
+          "It is available if a spreadsheet program that opens .xlsx workbooks is installed on your computer.\n"
           "You can print it from there or send it with the Plenzo e-mail function.\n"
           "Do you want to continue?")}},
       {M(SacFlowHighIncreaseTime),
@@ -667,7 +667,7 @@ std::vector<MessageEntry> BuildCatalogue() {
        {F(AskQuestion,
           "The following step displays a spreadsheet worksheet,\n"
           "which is available if a spreadsheet program that opens\n"
-          "OpenDocument files is installed on your computer.\n"
+          ".xlsx workbooks is installed on your computer.\n"
           "Use the spreadsheet program's printing function for a hard copy.\n"
           "Do you want to continue?")}},
       {M(WorkingMbAndPolishingExclusive),

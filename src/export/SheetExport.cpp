@@ -136,7 +136,8 @@ void SheetExport::OpenExcelReport(std::int16_t kind) {
                    ui::mb::OKOnly | ui::mb::Exclamation);
   } else if (handed->Opened) {
     ctx_.Ui.MsgBox("The workbook is written to\n" + handed->File.string() +
-                       "\nand opened in your spreadsheet program. Save it there under a name of your own.",
+                       "\nand is being opened in your spreadsheet program. Save it there under a name of your own."
+                       "\nShould no program open it, open the file from that folder.",
                    ui::mb::OKOnly | ui::mb::Information);
   } else {
     ctx_.Ui.MsgBox("The workbook is written to\n" + handed->File.string() + "\nbut no spreadsheet program opened it (" +

@@ -72,9 +72,8 @@ class QtBackend : public QObject, public ui::Backend {
   ui::Rect ScreenWorkArea() override;
   void ShowHelp(const std::filesystem::path& helpFile, int topic) override;
   bool MoveToTrash(const std::filesystem::path& file) override;
-  ui::MailResult ComposeMail(const ui::MailMessage& message) override;  // qtui/MailProgram.cpp
-  // qtui/SpreadsheetProgram.cpp
-  ui::WorkbookHandOver OpenWorkbook(const std::filesystem::path& file, const ui::Workbook& book) override;
+  ui::MailResult ComposeMail(const ui::MailMessage& message) override;         // qtui/MailProgram.cpp
+  ui::OpenResult OpenWrittenFile(const std::filesystem::path& file) override;  // qtui/DesktopOpener.cpp
   int TextWidth(const ui::Font& font, const std::string& text) override;
   int TextHeight(const ui::Font& font, const std::string& text) override;
   ui::PrintDevice* Printing() override { return &printing_; }

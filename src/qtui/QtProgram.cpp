@@ -1,6 +1,7 @@
 #include "qtui/QtProgram.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLocale>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -45,8 +46,10 @@ QMainWindow* CreateMainWindow(shell::Application& app) {
   if (!backend) throw std::logic_error("the main window needs the Qt backend");
   // A confirmed exit ends the event loop at once, without unloading the other windows.
   app.Shell().Hooks().EndProgram = [] { QCoreApplication::exit(0); };
+  QApplication::setWindowIcon(ProgramIcon(app.ShippedFolder()));
   app.StartUp();
   backend->Refresh();
+  if (QMainWindow* main = backend->MainWindow()) main->setWindowIcon(QApplication::windowIcon());
   return backend->MainWindow();
 }
 
@@ -58,6 +61,8 @@ int RunMainWindow(shell::Application& app) {
 int RunProgram(int argc, char** argv, const ProgramBody& body) {
   QApplication qapp(argc, argv);
   QApplication::setApplicationDisplayName("Plenzo");
+  // The desktop entry plenzo.desktop: its icon and name for the program's windows.
+  QGuiApplication::setDesktopFileName(QStringLiteral("plenzo"));
   try {
     shell::ApplicationOptions options;
     options.StartFolder = core::DefaultStartFolder(Env("XDG_DATA_HOME"), Env("HOME"));

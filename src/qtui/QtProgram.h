@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+class QIcon;
 class QMainWindow;
 
 namespace plz::shell {
@@ -18,6 +19,10 @@ namespace plz::qtui {
 
 // The shipped data folder: $PLZ_DATA_DIR when set, else share/plenzo beside the program's bin folder.
 std::filesystem::path FindShippedFolder(const std::filesystem::path& executable);
+
+// The program's icon in every size of the icon theme beside the shipped data folder
+// (share/icons/hicolor, as installed and in the build tree), else the desktop theme's "plenzo".
+QIcon ProgramIcon(const std::filesystem::path& shippedFolder);
 
 // Runs the start-up of an application object on the Qt backend and returns its main window; the
 // window belongs to the backend. A confirmed exit ends the event loop.

@@ -16,6 +16,12 @@ class Form;
 class PrintDevice;
 class Ui;
 
+// What became of a written file handed to the desktop to open.
+struct OpenResult {
+  bool Opened = false;  // the desktop took the file to open in the program of its type
+  std::string Error;    // why not
+};
+
 // What a nested loop is waiting for.
 struct LoopInfo {
   Form* ModalForm = nullptr;  // the form shown modally, or null for a wait
@@ -59,13 +65,13 @@ class Backend {
   virtual Rect ScreenWorkArea() = 0;                                            // twips
   virtual void ShowHelp(const std::filesystem::path& helpFile, int topic) = 0;  // topic 0: contents
   virtual bool MoveToTrash(const std::filesystem::path& file) = 0;              // false when it failed
-  // Opens the engineer's mail program with a composed message; a backend without one refuses.
+  // Starts the engineer's mail program with a composed message and returns at once; a backend
+  // without one refuses.
   virtual MailResult ComposeMail(const MailMessage&) { return {false, "no mail program"}; }
-  // Opens a written workbook file in the engineer's spreadsheet program; a backend without one
-  // refuses.
-  virtual WorkbookHandOver OpenWorkbook(const std::filesystem::path& file, const Workbook&) {
-    return {file, false, "no spreadsheet program"};
-  }
+  // Hands a file the program has written (a workbook, a PDF) to the desktop, which opens it in
+  // the program of its type; returns at once, never waiting for that program. A backend without
+  // a desktop refuses.
+  virtual OpenResult OpenWrittenFile(const std::filesystem::path&) { return {false, "no desktop to open files"}; }
   // Text extent in twips for a font (printing layout, AutoSize).
   virtual int TextWidth(const Font& font, const std::string& text) = 0;
   virtual int TextHeight(const Font& font, const std::string& text) = 0;

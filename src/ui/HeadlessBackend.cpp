@@ -222,14 +222,14 @@ MailResult HeadlessBackend::ComposeMail(const MailMessage& message) {
   return {true, {}};
 }
 
-WorkbookHandOver HeadlessBackend::OpenWorkbook(const std::filesystem::path& file, const Workbook& book) {
-  workbooks_.push_back({file, book});
-  if (!workbookError_.empty()) {
-    WorkbookHandOver failed{file, false, workbookError_};
-    workbookError_.clear();
+OpenResult HeadlessBackend::OpenWrittenFile(const std::filesystem::path& file) {
+  filesOpened_.push_back(file);
+  if (!openError_.empty()) {
+    OpenResult failed{false, openError_};
+    openError_.clear();
     return failed;
   }
-  return {file, true, {}};
+  return {true, {}};
 }
 
 bool HeadlessBackend::MoveToTrash(const std::filesystem::path& file) {

@@ -90,14 +90,10 @@ class HeadlessBackend : public Backend {
   void FailNextMail(std::string error) { mailError_ = std::move(error); }
   MailResult ComposeMail(const MailMessage& message) override;
 
-  // Workbooks: each one opened, with the file it was written to, and the answer of the next.
-  struct OpenedWorkbook {
-    std::filesystem::path File;
-    Workbook Book;
-  };
-  const std::vector<OpenedWorkbook>& WorkbooksOpened() const { return workbooks_; }
-  void FailNextWorkbook(std::string error) { workbookError_ = std::move(error); }
-  WorkbookHandOver OpenWorkbook(const std::filesystem::path& file, const Workbook& book) override;
+  // Written files handed to the desktop (workbooks, PDFs), and the answer of the next.
+  const std::vector<std::filesystem::path>& FilesOpened() const { return filesOpened_; }
+  void FailNextOpen(std::string error) { openError_ = std::move(error); }
+  OpenResult OpenWrittenFile(const std::filesystem::path& file) override;
 
   // Backend.
   void RunLoop(const LoopInfo& info, const std::function<bool()>& done) override;
@@ -147,8 +143,8 @@ class HeadlessBackend : public Backend {
   std::vector<int> pointers_;
   std::vector<std::vector<std::string>> mails_;
   std::string mailError_;
-  std::vector<OpenedWorkbook> workbooks_;
-  std::string workbookError_;
+  std::vector<std::filesystem::path> filesOpened_;
+  std::string openError_;
   long idleDoEvents_ = 0;  // DoEvents calls since anything was scripted or the clock moved
 };
 

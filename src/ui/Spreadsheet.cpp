@@ -1,8 +1,13 @@
 #include "ui/Spreadsheet.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <set>
+#include <cstdio>
+#include <cstring>
 #include <sstream>
 
 #include "core/DataSources.h"
@@ -28,6 +33,23 @@ int ParseColumn(std::string_view letters) {
     column = column * 26 + (Upper(c) - 'A' + 1);
   }
   return column <= kMaxSheetColumns ? column : 0;
+}
+
+// Characters of valid UTF-8 text, and its length in UTF-16 units.
+std::size_t CharCount(std::string_view utf8) {
+  std::size_t n = 0;
+  for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return n;
+}
+std::size_t Utf16Length(std::string_view utf8) {
+  std::size_t n = CharCount(utf8);
+  for (const char c : utf8) n += static_cast<unsigned char>(c) >= 0xF0 ? 1 : 0;
+  return n;
+}
+
+std::string LowerAscii(std::string s) {
+  for (char& c : s) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  return s;
 }
 
 CellAddress CheckedAddress(std::string_view text) {
@@ -81,6 +103,12 @@ void Worksheet::SetValue(CellAddress address, CellValue value) {
   if (const double* d = std::get_if<double>(&value); d != nullptr && !std::isfinite(*d)) {
     throw SpreadsheetError("No number can be written into " + CellName(address) + ": the value is not finite.");
   }
+  // Stored, a text is at most twice its bytes long: shorter ones need no count.
+  const auto* text = std::get_if<std::string>(&value);
+  if (text != nullptr && text->size() > kMaxCellTextChars / 2 && CharCount(StoredCellText(*text)) > kMaxCellTextChars) {
+    throw SpreadsheetError("The text for " + CellName(address) + " is longer than the " +
+                           std::to_string(kMaxCellTextChars) + " characters a cell holds.");
+  }
   cells_[address].Value = std::move(value);
 }
 
@@ -100,7 +128,32 @@ void Worksheet::SetColumnWidth(int column, double centimetres) {
   widths_[column] = centimetres;
 }
 
-Worksheet& Workbook::AddSheet(std::string name) { return sheets_.emplace_back(std::move(name)); }
+std::string SheetNameProblem(std::string_view name, const std::vector<std::string>& others) {
+  const std::string clean = WorkbookText(name);
+  if (clean.empty()) return "A worksheet needs a name.";
+  if (Utf16Length(clean) > kMaxSheetNameChars) {
+    return "The worksheet name \"" + clean + "\" is longer than " + std::to_string(kMaxSheetNameChars) + " characters.";
+  }
+  if (clean.find_first_of("[]:*?/\\") != std::string::npos) {
+    return "The worksheet name \"" + clean + "\" holds one of [ ] : * ? / \\.";
+  }
+  if (clean.front() == '\'' || clean.back() == '\'') {
+    return "The worksheet name \"" + clean + "\" starts or ends with an apostrophe.";
+  }
+  for (const std::string& other : others) {
+    if (LowerAscii(WorkbookText(other)) == LowerAscii(clean)) {
+      return "The workbook has a worksheet \"" + clean + "\" already.";
+    }
+  }
+  return {};
+}
+
+Worksheet& Workbook::AddSheet(std::string name) {
+  std::vector<std::string> names;
+  for (const Worksheet& s : sheets_) names.push_back(s.Name());
+  if (const std::string problem = SheetNameProblem(name, names); !problem.empty()) throw SpreadsheetError(problem);
+  return sheets_.emplace_back(std::move(name));
+}
 
 Worksheet& Workbook::Sheet(int index) {
   return const_cast<Worksheet&>(static_cast<const Workbook&>(*this).Sheet(index));
@@ -171,7 +224,11 @@ Workbook ParseWorkbookSource(std::string_view text, std::string title) {
     const std::string& kind = f[0];
     if (kind == "sheet") {
       if (f.size() != 2 || f[1].empty()) Bad(l.number, "a sheet needs one name");
-      sheet = &book.AddSheet(f[1]);
+      try {
+        sheet = &book.AddSheet(f[1]);
+      } catch (const SpreadsheetError& e) {
+        Bad(l.number, e.what());
+      }
       continue;
     }
     if (sheet == nullptr) Bad(l.number, "no sheet started");
@@ -186,6 +243,7 @@ Workbook ParseWorkbookSource(std::string_view text, std::string title) {
       if (f.size() < 3 || f.size() > 4) Bad(l.number, kind + " | address | value [| format]");
       const CellAddress a = SourceAddress(f[1], l.number);
       if (kind == "text") {
+        if (CharCount(StoredCellText(f[2])) > kMaxCellTextChars) Bad(l.number, "a text longer than a cell holds");
         sheet->SetValue(a, f[2]);
       } else {
         const double v = core::ParseSourceNumber(f[2], l.number);
@@ -213,207 +271,6 @@ Workbook ParseWorkbookSource(std::string_view text, std::string title) {
   return book;
 }
 
-// ---- flat OpenDocument
-
-namespace {
-
-// The code points of UTF-8 text; a byte that starts no valid sequence gives U+FFFD.
-std::vector<char32_t> Decode(std::string_view s) {
-  std::vector<char32_t> out;
-  for (std::size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    const int len = c < 0x80                   ? 1
-                    : (c >= 0xC2 && c <= 0xDF) ? 2
-                    : (c >= 0xE0 && c <= 0xEF) ? 3
-                    : (c >= 0xF0 && c <= 0xF4) ? 4
-                                               : 0;
-    char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-    bool ok = len > 0 && i + static_cast<std::size_t>(len) <= s.size();
-    for (int k = 1; ok && k < len; ++k) {
-      const auto d = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-      if ((d & 0xC0) != 0x80) ok = false;
-      cp = (cp << 6) | (d & 0x3F);
-    }
-    const char32_t minimum = len == 2 ? 0x80 : len == 3 ? 0x800 : 0x10000;
-    if (ok && len > 1 && (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
-    out.push_back(ok ? cp : U'\uFFFD');
-    i += ok ? static_cast<std::size_t>(len) : 1;
-  }
-  return out;
-}
-
-void Encode(char32_t cp, std::string& out) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-// Text for an XML element or attribute: markup characters escaped, characters XML cannot
-// hold left out.
-std::string Xml(std::string_view s) {
-  std::string out;
-  for (const char32_t cp : Decode(s)) {
-    switch (cp) {
-      case U'&': out += "&amp;"; break;
-      case U'<': out += "&lt;"; break;
-      case U'>': out += "&gt;"; break;
-      case U'"': out += "&quot;"; break;
-      default:
-        if ((cp < 0x20 && cp != U'\t') || cp == 0xFFFE || cp == 0xFFFF) break;
-        Encode(cp, out);
-    }
-  }
-  return out;
-}
-
-// The shortest text that reads back as the same 64-bit float, with a point.
-std::string NumberAttribute(double v) {
-  char buf[64];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  return ec == std::errc{} ? std::string(buf, end) : "0";
-}
-
-std::string ShownNumber(double v, int decimals) {
-  if (decimals < 0) return NumberAttribute(v);
-  char buf[400];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
-  return ec == std::errc{} ? std::string(buf, end) : NumberAttribute(v);
-}
-
-// Paragraphs of a text cell, one per line.
-std::string Paragraphs(const std::string& text) {
-  std::string out;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t nl = text.find('\n', start);
-    out += "<text:p>" + Xml(std::string_view(text).substr(start, nl - start)) + "</text:p>";
-    if (nl == std::string::npos) break;
-    start = nl + 1;
-  }
-  return out;
-}
-
-std::string CellStyleName(const CellFormat& f) {
-  if (f == CellFormat{}) return "";
-  return std::string("ce") + (f.Bold ? "b" : "n") + (f.Decimals < 0 ? "g" : std::to_string(f.Decimals));
-}
-
-std::string CellXml(const Cell& cell) {
-  const std::string style = CellStyleName(cell.Format);
-  const std::string styleAttr = style.empty() ? "" : " table:style-name=\"" + style + "\"";
-  return std::visit(
-      [&](const auto& v) -> std::string {
-        using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, std::monostate>) {
-          return "<table:table-cell" + styleAttr + "/>";
-        } else if constexpr (std::is_same_v<T, std::string>) {
-          return "<table:table-cell" + styleAttr + " office:value-type=\"string\">" + Paragraphs(v) +
-                 "</table:table-cell>";
-        } else {
-          const double d = static_cast<double>(v);
-          return "<table:table-cell" + styleAttr + " office:value-type=\"float\" office:value=\"" + NumberAttribute(d) +
-                 "\"><text:p>" + ShownNumber(d, cell.Format.Decimals) + "</text:p></table:table-cell>";
-        }
-      },
-      cell.Value);
-}
-
-}  // namespace
-
-std::string FlatOdsText(const Workbook& book) {
-  std::set<std::string> cellStyles;
-  std::map<std::string, CellFormat> formats;
-  std::set<double> widths;
-  for (int s = 1; s <= book.SheetCount(); ++s) {
-    for (const auto& [a, cell] : book.Sheet(s).Cells()) {
-      const std::string name = CellStyleName(cell.Format);
-      if (!name.empty()) formats[name] = cell.Format;
-    }
-    for (const auto& [c, w] : book.Sheet(s).ColumnWidths()) widths.insert(w);
-  }
-  std::string x;
-  x += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  x += "<office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\""
-       " xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\""
-       " xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\""
-       " xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\""
-       " xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\""
-       " xmlns:number=\"urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0\""
-       " office:version=\"1.2\" office:mimetype=\"application/vnd.oasis.opendocument.spreadsheet\">\n";
-  x += "<office:automatic-styles>\n";
-  std::map<double, std::string> widthStyles;
-  for (const double w : widths) {
-    const std::string name = "co" + std::to_string(widthStyles.size() + 1);
-    widthStyles[w] = name;
-    x += "<style:style style:name=\"" + name +
-         "\" style:family=\"table-column\"><style:table-column-properties style:column-width=\"" + NumberAttribute(w) +
-         "cm\"/></style:style>\n";
-  }
-  for (const auto& [name, f] : formats) {
-    std::string dataStyle;
-    if (f.Decimals >= 0) {
-      dataStyle = "N" + std::to_string(f.Decimals);
-      x += "<number:number-style style:name=\"" + name + dataStyle + "\"><number:number number:decimal-places=\"" +
-           std::to_string(f.Decimals) + "\" number:min-integer-digits=\"1\"/></number:number-style>\n";
-    }
-    x += "<style:style style:name=\"" + name + "\" style:family=\"table-cell\"";
-    if (!dataStyle.empty()) x += " style:data-style-name=\"" + name + dataStyle + "\"";
-    x += ">";
-    if (f.Bold) x += "<style:text-properties fo:font-weight=\"bold\"/>";
-    x += "</style:style>\n";
-  }
-  x += "</office:automatic-styles>\n<office:body>\n<office:spreadsheet>\n";
-  for (int s = 1; s <= book.SheetCount(); ++s) {
-    const Worksheet& sheet = book.Sheet(s);
-    x += "<table:table table:name=\"" + Xml(sheet.Name()) + "\">\n";
-    int column = 1;
-    for (const auto& [c, w] : sheet.ColumnWidths()) {
-      if (c > column) {
-        x += "<table:table-column table:number-columns-repeated=\"" + std::to_string(c - column) + "\"/>\n";
-      }
-      x += "<table:table-column table:style-name=\"" + widthStyles[w] + "\"/>\n";
-      column = c + 1;
-    }
-    if (column == 1) x += "<table:table-column/>\n";
-    int row = 1;
-    auto it = sheet.Cells().begin();
-    while (it != sheet.Cells().end()) {
-      const int r = it->first.Row;
-      if (r > row) {
-        x += "<table:table-row table:number-rows-repeated=\"" + std::to_string(r - row) +
-             "\"><table:table-cell/></table:table-row>\n";
-      }
-      x += "<table:table-row>";
-      int c = 1;
-      for (; it != sheet.Cells().end() && it->first.Row == r; ++it) {
-        if (it->first.Column > c) {
-          x += "<table:table-cell table:number-columns-repeated=\"" + std::to_string(it->first.Column - c) + "\"/>";
-        }
-        x += CellXml(it->second);
-        c = it->first.Column + 1;
-      }
-      x += "</table:table-row>\n";
-      row = r + 1;
-    }
-    if (row == 1) x += "<table:table-row><table:table-cell/></table:table-row>\n";
-    x += "</table:table>\n";
-  }
-  x += "</office:spreadsheet>\n</office:body>\n</office:document>\n";
-  return x;
-}
-
 std::filesystem::path FreeWorkbookName(const std::filesystem::path& folder, const std::string& title) {
   constexpr int kMaxTries = 10000;
   std::filesystem::path candidate = folder / (title + kWorkbookExtension);
@@ -424,17 +281,60 @@ std::filesystem::path FreeWorkbookName(const std::filesystem::path& folder, cons
   return candidate;
 }
 
+namespace {
+
+// Gives the complete temporary file the first free name of the folder without ever replacing a
+// file that appeared there meanwhile; the name it took.
+std::filesystem::path PlaceWithoutReplacing(const std::string& temporary, const std::filesystem::path& folder,
+                                            const std::string& title) {
+  constexpr int kMaxTries = 100;
+  for (int attempt = 0; attempt < kMaxTries; ++attempt) {
+    const std::filesystem::path file = FreeWorkbookName(folder, title);
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) == 0) return file;
+    if (errno == EEXIST) continue;
+    // A file system without the exclusive rename: a second link, which never replaces either.
+    if (errno != EINVAL && errno != ENOSYS) break;
+    if (::link(temporary.c_str(), file.c_str()) == 0) {
+      ::unlink(temporary.c_str());
+      return file;
+    }
+    if (errno != EEXIST) break;
+  }
+  const std::string why = std::strerror(errno);
+  throw core::FileError("The workbook cannot be saved in " + folder.string() + ": " + why + ".");
+}
+
+}  // namespace
+
 WorkbookHandOver Ui::HandOverWorkbook(const Workbook& workbook, const std::filesystem::path& folder) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec || !std::filesystem::is_directory(folder, ec)) {
     throw core::FileError("The folder " + folder.string() + " cannot be created.");
   }
-  const std::filesystem::path file = FreeWorkbookName(folder, workbook.Title());
-  core::SaveFileAtomically(file, FlatOdsText(workbook));
-  WorkbookHandOver r = backend_->OpenWorkbook(file, workbook);
-  r.File = file;
-  return r;
+  // The whole workbook goes to a hidden temporary file of the folder first, so that a failure
+  // never leaves a half-written workbook under the engineer's eyes.
+  std::string temporary = (folder / ("." + workbook.Title() + kWorkbookExtension + ".XXXXXX")).string();
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) {
+    const std::string why = std::strerror(errno);
+    throw core::FileError("The workbook cannot be saved in " + folder.string() + ": " + why + ".");
+  }
+  ::close(fd);
+  std::filesystem::path file;
+  try {
+    WriteWorkbookFile(workbook, temporary);
+    const int done = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = done >= 0 && ::fsync(done) == 0;
+    if (done >= 0) ::close(done);
+    if (!synced) throw core::FileError("The workbook cannot be saved in " + folder.string() + ".");
+    file = PlaceWithoutReplacing(temporary, folder, workbook.Title());
+  } catch (...) {
+    ::unlink(temporary.c_str());
+    throw;
+  }
+  const OpenResult opened = OpenWrittenFile(file);
+  return {file, opened.Opened, opened.Error};
 }
 
 }  // namespace plz::ui

@@ -13,7 +13,7 @@
 // Workbooks handed to the engineer's spreadsheet program: worksheets of cells addressed as
 // "E8", each holding nothing, a whole number, a number or a text, with a few formats. A
 // workbook starts from a template of the program's data, is filled in memory, then written as
-// a flat OpenDocument spreadsheet (.fods, plain XML) and opened by the backend.
+// an Office Open XML workbook (.xlsx) and opened by the desktop.
 namespace plz::ui {
 
 // A cell or an address text that the worksheet does not have ("Z0", "E", a sheet index 0).
@@ -24,6 +24,8 @@ class SpreadsheetError : public std::runtime_error {
 
 inline constexpr int kMaxSheetColumns = 1024;  // A to AMJ
 inline constexpr int kMaxSheetRows = 65536;
+inline constexpr std::size_t kMaxCellTextChars = 32767;
+inline constexpr std::size_t kMaxSheetNameChars = 31;
 
 // Column 1 is A, row 1 is the first row. Cells sort row by row, as a sheet is written.
 struct CellAddress {
@@ -58,8 +60,8 @@ class Worksheet {
   explicit Worksheet(std::string name) : name_(std::move(name)) {}
   const std::string& Name() const { return name_; }
 
-  // By address text; SpreadsheetError for an address the sheet does not have. Writing a
-  // value keeps the cell's format.
+  // By address text; SpreadsheetError for an address the sheet does not have or a text longer
+  // than a cell holds. Writing a value keeps the cell's format.
   void SetValue(std::string_view address, CellValue value);
   CellValue Value(std::string_view address) const;
   void SetValue(CellAddress address, CellValue value);
@@ -76,11 +78,17 @@ class Worksheet {
   std::map<int, double> widths_;
 };
 
+// Why a worksheet of that name cannot join sheets of these names; empty when it can: 1 to 31
+// characters, none of [ ] : * ? / \, no apostrophe first or last, and no other sheet of the same
+// name without regard to case.
+std::string SheetNameProblem(std::string_view name, const std::vector<std::string>& others);
+
 class Workbook {
  public:
   explicit Workbook(std::string title = "Workbook") : title_(std::move(title)) {}
   // The name of the file it is written to, without the extension.
   const std::string& Title() const { return title_; }
+  // SpreadsheetError for a name that SheetNameProblem refuses.
   Worksheet& AddSheet(std::string name);
   // Worksheets(index), from 1; SpreadsheetError when there is no such sheet.
   Worksheet& Sheet(int index);
@@ -101,24 +109,27 @@ class Workbook {
 // core::SourceError names the line of a statement that cannot be read.
 Workbook ParseWorkbookSource(std::string_view text, std::string title);
 
-// The workbook as a flat OpenDocument spreadsheet: every worksheet, column widths, cell values
-// and formats. Texts are written as valid XML whatever bytes they hold.
-std::string FlatOdsText(const Workbook& workbook);
+// Writes the workbook to `file` (replacing it) as an Office Open XML workbook: every worksheet,
+// its column widths, values and formats (bold, fixed decimals; a text of several lines wraps).
+// SpreadsheetError when it cannot be written.
+void WriteWorkbookFile(const Workbook& workbook, const std::filesystem::path& file);
+// A text as the workbook file holds it: valid UTF-8, without the control characters that XML
+// cannot hold (tab and line end stay); a byte that starts no valid sequence becomes U+FFFD.
+std::string WorkbookText(std::string_view text);
+// A cell text as the file stores it (WorkbookText with the spreadsheet's escapes); a cell holds
+// at most kMaxCellTextChars characters of it.
+std::string StoredCellText(std::string_view text);
 
-// A name for a new file in the folder: "<title>.fods", else "<title> (2).fods" and up.
-inline constexpr const char* kWorkbookExtension = ".fods";
+// A name for a new file in the folder: "<title>.xlsx", else "<title> (2).xlsx" and up.
+inline constexpr const char* kWorkbookExtension = ".xlsx";
 std::filesystem::path FreeWorkbookName(const std::filesystem::path& folder, const std::string& title);
 
-// What became of a workbook handed over: the file written, and whether the spreadsheet program
-// opened it.
+// What became of a workbook handed over: the file written, and whether the desktop took it to
+// open.
 struct WorkbookHandOver {
   std::filesystem::path File;
   bool Opened = false;
   std::string Error;  // why it was not opened
 };
-
-// The program that opens a written workbook; the Qt backend asks the desktop for the program
-// of the file's type, never through a shell.
-inline constexpr const char* kOpenProgram = "xdg-open";
 
 }  // namespace plz::ui

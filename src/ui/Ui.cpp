@@ -137,6 +137,12 @@ void Ui::ShowHelp(int topic) { backend_->ShowHelp(helpFile_, topic); }
 
 bool Ui::MoveToTrash(const std::filesystem::path& file) { return backend_->MoveToTrash(file); }
 
+OpenResult Ui::OpenWrittenFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return {false, "there is no file " + file.string()};
+  return backend_->OpenWrittenFile(std::filesystem::absolute(file, ec));
+}
+
 std::int64_t Ui::NowMs() const { return backend_->NowMs(); }
 
 void Ui::Wait(std::int64_t ms, const std::function<bool()>& stop) {

@@ -65,8 +65,13 @@ class Ui {
   void ShowHelp(int topic);  // topic 0: the contents
   bool MoveToTrash(const std::filesystem::path& file);
   MailResult ComposeMail(const MailMessage& message) { return backend_->ComposeMail(message); }
-  // Writes the workbook as a new file in the folder (created when missing) and has the backend
-  // open it. FileError when the folder or the file cannot be written; nothing is left then.
+  // The one opener of the files the program writes (workbooks, PDFs): hands the file to the
+  // desktop, which opens it in the program of its type, and returns at once. A file that is not
+  // there is refused.
+  OpenResult OpenWrittenFile(const std::filesystem::path& file);
+  // Writes the workbook as a new file in the folder (created when missing; an earlier file is
+  // never replaced) and opens it. FileError or SpreadsheetError when the folder or the file
+  // cannot be written; nothing is left then.
   WorkbookHandOver HandOverWorkbook(const Workbook& workbook, const std::filesystem::path& folder);
   // The printer of the program, on the backend's printers.
   Printer& ThePrinter() { return *printer_; }

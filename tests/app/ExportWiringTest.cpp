@@ -7,6 +7,7 @@
 #include "core/StoreRecords.h"
 #include "support/HeadlessUi.h"
 #include "support/TempFolder.h"
+#include "support/XlsxReader.h"
 #include "water/FeedSources.h"
 
 namespace plz::app {
@@ -30,8 +31,12 @@ class ExportWiringTest : public ::testing::Test {
     program.StartUp();
     backend.Advance(shell::Frm_WelCoMePlz::kWaitMs);
   }
-  const ui::Worksheet& Sheet() const { return backend.WorkbooksOpened().back().Book.Sheet(1); }
-  std::string Text(const char* cell) const { return std::get<std::string>(Sheet().Value(cell)); }
+  // The first worksheet of the last workbook opened, read back from its file.
+  const ui::Worksheet& Sheet() {
+    read_ = test::ReadXlsxFile(backend.FilesOpened().back());
+    return read_.Book.Sheet(1);
+  }
+  std::string Text(const char* cell) { return std::get<std::string>(Sheet().Value(cell)); }
   void ExpectBusyNoticeEnded() {
     EXPECT_EQ(program.App().State().RunState.BusyMode, 0);
     EXPECT_EQ(program.App().Ui().ScreenMousePointer(), ui::pointer::Default);
@@ -44,22 +49,23 @@ class ExportWiringTest : public ::testing::Test {
   Program program{Options(tmp / "plenzo")};
   ui::HeadlessBackend& backend = *program.App().Headless();
   shell::Frm_MaiN& main = program.App().Shell().Main();
+  test::XlsxWorkbook read_;
 };
 
 TEST_F(ExportWiringTest, TheIncidentReportMenuOpensTheReportWithTheProgramVersion) {
   backend.AnswerMessageBox(ui::mb::Yes);
   backend.AnswerMessageBox(ui::mb::OK, "opened in your spreadsheet program");
   main.Mnu("Mnu_Incident").UserClick();
-  ASSERT_EQ(backend.WorkbooksOpened().size(), 1u);
+  ASSERT_EQ(backend.FilesOpened().size(), 1u);
   EXPECT_EQ(Text("F13"), "Version " + program.App().State().RunState.Version);
-  EXPECT_EQ(backend.WorkbooksOpened()[0].File, tmp / "plenzo" / "Workbooks" / "Plenzo Incident Report.fods");
+  EXPECT_EQ(backend.FilesOpened()[0], tmp / "plenzo" / "Workbooks" / "Plenzo Incident Report.xlsx");
   ExpectBusyNoticeEnded();
 }
 
 TEST_F(ExportWiringTest, TheCodingMenuListsTheShippedPriceList) {
   backend.AnswerMessageBox(ui::mb::OK, "opened in your spreadsheet program");
   main.Mnu("Mnu_InFoPrice").UserClick();
-  ASSERT_EQ(backend.WorkbooksOpened().size(), 1u);
+  ASSERT_EQ(backend.FilesOpened().size(), 1u);
   EXPECT_EQ(std::get<std::int64_t>(Sheet().Value("I84")), 399);
   EXPECT_EQ(Text("D5").size(), 30u);
   ExpectBusyNoticeEnded();
@@ -74,12 +80,12 @@ TEST_F(ExportWiringTest, EditSourcesAsksMessage163AndExportsTheSources) {
   water::Frm_FeedWaTer& feed = program.Water().FeedWater();
   backend.AnswerMessageBox(ui::mb::No);
   feed.CmdEditSce.Press();
-  EXPECT_TRUE(backend.WorkbooksOpened().empty());
+  EXPECT_TRUE(backend.FilesOpened().empty());
 
   backend.AnswerMessageBox(ui::mb::Yes);
   backend.AnswerMessageBox(ui::mb::OK, "opened in your spreadsheet program");
   feed.CmdEditSce.Press();
-  ASSERT_EQ(backend.WorkbooksOpened().size(), 1u);
+  ASSERT_EQ(backend.FilesOpened().size(), 1u);
   EXPECT_EQ(Text("F13"), "100");
   EXPECT_EQ(Text("I5"), "Metric system");
   EXPECT_EQ(test::MessageNumbers(backend)[0], core::Msg::WorksheetFollows);
@@ -100,7 +106,7 @@ TEST_F(ExportWiringTest, TheRegenFlowSheetOffersTheIonVariationForNitrateRemoval
   backend.AnswerMessageBox(ui::mb::No);
   regen.CmdIonVar.Press();
   EXPECT_EQ(test::MessageNumbers(backend), std::vector<int>{core::Msg::WorksheetFollows});
-  EXPECT_TRUE(backend.WorkbooksOpened().empty());
+  EXPECT_TRUE(backend.FilesOpened().empty());
 }
 
 }  // namespace

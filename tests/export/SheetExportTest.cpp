@@ -11,6 +11,7 @@
 #include "export/SheetExport.h"
 #include "support/HeadlessUi.h"
 #include "support/ShellHarness.h"
+#include "support/XlsxReader.h"
 #include "water/FeedSources.h"
 
 namespace plz::exports {
@@ -74,9 +75,12 @@ class SheetExportTest : public ::testing::Test, public test::ShellHarness {
     exports.RunExport(kind);
   }
 
+  // The first worksheet of the last workbook opened, read back from its file.
   const ui::Worksheet& Sheet() const {
-    if (backend.WorkbooksOpened().empty()) throw std::runtime_error("no workbook was opened");
-    return backend.WorkbooksOpened().back().Book.Sheet(1);
+    if (backend.FilesOpened().empty()) throw std::runtime_error("no workbook was opened");
+    const fs::path& file = backend.FilesOpened().back();
+    if (!read_ || read_->first != file) read_.emplace(file, test::ReadXlsxFile(file));
+    return read_->second.Book.Sheet(1);
   }
   double Num(const std::string& cell) const {
     const ui::CellValue v = Sheet().Value(cell);
@@ -101,6 +105,7 @@ class SheetExportTest : public ::testing::Test, public test::ShellHarness {
 
   SheetExport exports{Context()};
   std::optional<double> leak;
+  mutable std::optional<std::pair<fs::path, test::XlsxWorkbook>> read_;
 };
 
 // ---- ion variation
@@ -218,7 +223,7 @@ TEST_F(SheetExportTest, AFailingSetUpOrAMissingModelWritesNothingAndEndsTheBusyN
     c.spoil();
     backend.AnswerMessageBox(ui::mb::OK, "No workbook was written.");
     exports.RunExport(workbook::IonicVariation);
-    EXPECT_TRUE(backend.WorkbooksOpened().empty()) << c.what;
+    EXPECT_TRUE(backend.FilesOpened().empty()) << c.what;
     EXPECT_TRUE(WrittenFiles().empty()) << c.what;
     EXPECT_FALSE(exports.Workbook.has_value()) << c.what;
     EXPECT_EQ(state.RunState.BusyMode, 0) << c.what;
@@ -231,13 +236,13 @@ TEST_F(SheetExportTest, TheRegenWorksheetAsksFirstAndNoEndsIt) {
   backend.AnswerMessageBox(ui::mb::No);
   exports.ShowRegenWorksheet();
   EXPECT_EQ(test::MessageNumbers(backend), std::vector<int>{core::Msg::WorksheetFollows});
-  EXPECT_TRUE(backend.WorkbooksOpened().empty());
+  EXPECT_TRUE(backend.FilesOpened().empty());
   EXPECT_TRUE(backend.PointerChanges().empty());
 
   backend.AnswerMessageBox(ui::mb::Yes);
   backend.AnswerMessageBox(ui::mb::OK, "opened in your spreadsheet program");
   exports.ShowRegenWorksheet();
-  EXPECT_EQ(backend.WorkbooksOpened().size(), 1u);
+  EXPECT_EQ(backend.FilesOpened().size(), 1u);
 }
 
 // ---- incident report
@@ -246,7 +251,7 @@ TEST_F(SheetExportTest, TheIncidentReportAsksMessage89AndFillsVersionAndReferenc
   const std::string shipped = test::ReadFileBytes(folder / "Plenzo Incident Report.sheet");
   backend.AnswerMessageBox(ui::mb::No);
   exports.IncidentReport();
-  EXPECT_TRUE(backend.WorkbooksOpened().empty());
+  EXPECT_TRUE(backend.FilesOpened().empty());
   EXPECT_EQ(state.RunState.BusyMode, 0);
   EXPECT_TRUE(backend.PointerChanges().empty());
 
@@ -259,10 +264,8 @@ TEST_F(SheetExportTest, TheIncidentReportAsksMessage89AndFillsVersionAndReferenc
   EXPECT_EQ(Text("B2"), "Plenzo incident report");
   // The file is the new workbook beside the template, which stays as shipped.
   ASSERT_EQ(WrittenFiles().size(), 1u);
-  EXPECT_EQ(WrittenFiles()[0], folder / "Workbooks" / "Plenzo Incident Report.fods");
-  EXPECT_EQ(backend.WorkbooksOpened().back().File, WrittenFiles()[0]);
-  const std::string xml = test::ReadFileBytes(WrittenFiles()[0]);
-  EXPECT_NE(xml.find("<text:p>Version 3.2.1</text:p>"), std::string::npos);
+  EXPECT_EQ(WrittenFiles()[0], folder / "Workbooks" / "Plenzo Incident Report.xlsx");
+  EXPECT_EQ(backend.FilesOpened().back(), WrittenFiles()[0]);
   EXPECT_EQ(test::ReadFileBytes(folder / "Plenzo Incident Report.sheet"), shipped);
 }
 
@@ -273,7 +276,7 @@ TEST_F(SheetExportTest, TheReferenceCellReadsBackTheCustomerNumberOfTheTemplate)
   EXPECT_EQ(Text("F136"), "4711CIR");
   // A second export is a second file: the first, perhaps completed by the engineer, stays.
   RunHandedOver(workbook::IncidentReport);
-  EXPECT_EQ(backend.WorkbooksOpened().back().File, folder / "Workbooks" / "Plenzo Incident Report (2).fods");
+  EXPECT_EQ(backend.FilesOpened().back(), folder / "Workbooks" / "Plenzo Incident Report (2).xlsx");
 }
 
 // ---- price list
@@ -310,7 +313,7 @@ TEST_F(SheetExportTest, TheCodingInfoListsEveryFieldBesideItsRecordNumber) {
 TEST_F(SheetExportTest, AMissingPriceListIsReportedNotExported) {
   backend.AnswerMessageBox(ui::mb::OK, "StoPrice.plz is missing");
   exports.CodingInfo();
-  EXPECT_TRUE(backend.WorkbooksOpened().empty());
+  EXPECT_TRUE(backend.FilesOpened().empty());
   EXPECT_FALSE(fs::exists(folder / cost::PriceListFileName));
 }
 
@@ -379,8 +382,55 @@ TEST_F(SheetExportTest, AMissingShortOrOvercountedSourceIsReported) {
     stores.WriteWarnFlag(core::StoWarn::SourceCount, static_cast<std::int16_t>(c.count));
     backend.AnswerMessageBox(ui::mb::OK, c.text);
     exports.SourcesWorkbook();
-    EXPECT_TRUE(backend.WorkbooksOpened().empty()) << c.what;
+    EXPECT_TRUE(backend.FilesOpened().empty()) << c.what;
     EXPECT_TRUE(WrittenFiles().empty()) << c.what;
+  }
+}
+
+// ---- every template
+
+// The written workbook of each kind holds every cell of its template with the template's format
+// (bold, fixed decimals) and, for the template's own texts and numbers, its value; the widths
+// of its columns too.
+TEST_F(SheetExportTest, EveryCellOfTheTemplateIsInTheWrittenWorkbook) {
+  cost::PriceList list;
+  for (int k = 0; k < cost::PriceEntryCount; ++k) list.Entries[static_cast<std::size_t>(k)] = cost::EmptyPriceEntry(k);
+  test::WriteFileBytes(folder / cost::PriceListFileName, cost::EncodePriceListFile(list));
+  NitrateWater();
+  for (const std::int16_t kind :
+       {workbook::IonicVariation, workbook::CodingInfo, workbook::Sources, workbook::IncidentReport}) {
+    const std::string name = *TemplateName(kind);
+    const ui::Workbook tpl = ui::ParseWorkbookSource(test::ReadFileBytes(folder / name), "t");
+    RunHandedOver(kind);
+    const fs::path file = backend.FilesOpened().back();
+    EXPECT_EQ(file.filename(), fs::path(name).stem().string() + ".xlsx");
+    const test::XlsxWorkbook back = test::ReadXlsxFile(file);
+    ASSERT_EQ(back.Book.SheetCount(), tpl.SheetCount()) << name;
+    for (int s = 1; s <= tpl.SheetCount(); ++s) {
+      const ui::Worksheet& want = tpl.Sheet(s);
+      const ui::Worksheet& got = back.Book.Sheet(s);
+      EXPECT_EQ(got.Name(), want.Name());
+      for (const auto& [address, cell] : want.Cells()) {
+        const std::string where = name + " " + ui::CellName(address);
+        const auto it = got.Cells().find(address);
+        ASSERT_NE(it, got.Cells().end()) << where;
+        EXPECT_EQ(it->second.Format, cell.Format) << where;
+        if (const auto* text = std::get_if<std::string>(&cell.Value)) {
+          EXPECT_EQ(std::get<std::string>(it->second.Value), *text) << where;
+        } else if (const auto* number = std::get_if<double>(&cell.Value)) {
+          const ui::CellValue& v = it->second.Value;
+          EXPECT_EQ(
+              std::holds_alternative<double>(v) ? std::get<double>(v) : static_cast<double>(std::get<std::int64_t>(v)),
+              *number)
+              << where;
+        }
+      }
+      for (const auto& [column, cm] : want.ColumnWidths()) {
+        const auto& widths = back.WidthChars[static_cast<std::size_t>(s - 1)];
+        ASSERT_EQ(widths.count(column), 1u) << name << " column " << ui::ColumnName(column);
+        EXPECT_NEAR(widths.at(column), (cm / 2.54 * 96 - 5) / 7, 1.0) << name << " column " << ui::ColumnName(column);
+      }
+    }
   }
 }
 
@@ -392,14 +442,14 @@ TEST_F(SheetExportTest, AFolderThatCannotBeWrittenGivesAClearMessageAndNoFile) {
   exports.SetWorkbookFolder(folder / "blocked" / "Workbooks");
   backend.AnswerMessageBox(ui::mb::OK, "blocked/Workbooks cannot be created");
   exports.RunExport(workbook::IncidentReport);
-  EXPECT_TRUE(backend.WorkbooksOpened().empty());
+  EXPECT_TRUE(backend.FilesOpened().empty());
   EXPECT_EQ(test::ReadFileBytes(folder / "blocked"), "a file");
   EXPECT_EQ(state.RunState.BusyMode, 0);
   EXPECT_EQ(ui.ScreenMousePointer(), ui::pointer::Default);
 }
 
 TEST_F(SheetExportTest, AWorkbookNoProgramOpensIsStillWrittenAndTheEngineerToldWhere) {
-  backend.FailNextWorkbook("no program for the file");
+  backend.FailNextOpen("no program for the file");
   backend.AnswerMessageBox(ui::mb::OK, "no spreadsheet program opened it (no program for the file)");
   exports.RunExport(workbook::IncidentReport);
   ASSERT_EQ(WrittenFiles().size(), 1u);
@@ -410,7 +460,7 @@ TEST_F(SheetExportTest, AMissingTemplateIsNamed) {
   fs::remove(folder / "CodInfo.sheet");
   backend.AnswerMessageBox(ui::mb::OK, "\"CodInfo.sheet\" is missing");
   exports.CodingInfo();
-  EXPECT_TRUE(backend.WorkbooksOpened().empty());
+  EXPECT_TRUE(backend.FilesOpened().empty());
 }
 
 }  // namespace

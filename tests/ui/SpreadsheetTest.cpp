@@ -3,6 +3,7 @@
 #include "core/DataSources.h"
 #include "core/FileError.h"
 #include "support/TempFolder.h"
+#include "support/XlsxReader.h"
 #include "ui/HeadlessBackend.h"
 #include "ui/Spreadsheet.h"
 #include "ui/Ui.h"
@@ -62,37 +63,81 @@ TEST(SpreadsheetTest, ATemplateNamesTheLineItCannotRead) {
   }
 }
 
-TEST(SpreadsheetTest, TheFlatDocumentHoldsValuesFormatsAndEscapedTexts) {
+TEST(SpreadsheetTest, SheetNamesASpreadsheetProgramCannotHoldAreRefused) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"", "needs a name"},    {"\x01", "needs a name"}, {std::string(32, 'x'), "longer than 31"},
+      {"a/b", "holds one of"}, {"[x]", "holds one of"},  {"'quoted'", "apostrophe"},
+      {"sources", "already"},
+  };
+  for (const auto& [name, problem] : cases) {
+    Workbook book("b");
+    book.AddSheet("Sources");
+    try {
+      book.AddSheet(name);
+      ADD_FAILURE() << name;
+    } catch (const SpreadsheetError& e) {
+      EXPECT_NE(std::string(e.what()).find(problem), std::string::npos) << name << ": " << e.what();
+    }
+  }
+  Workbook book("b");
+  EXPECT_NO_THROW(book.AddSheet(std::string(31, 'x')));
+  EXPECT_NO_THROW(book.AddSheet("Ion <variation> & 'blend' 2"));
+  try {
+    (void)ParseWorkbookSource("sheet | S\nsheet | s\n", "t");
+    ADD_FAILURE() << "a second sheet of the same name";
+  } catch (const core::SourceError& e) {
+    EXPECT_NE(std::string(e.what()).find("line 2:"), std::string::npos) << e.what();
+  }
+  Worksheet sheet("S");
+  EXPECT_NO_THROW(sheet.SetValue("A1", std::string(kMaxCellTextChars, 'x')));
+  EXPECT_THROW(sheet.SetValue("A1", std::string(kMaxCellTextChars + 1, 'x')), SpreadsheetError);
+}
+
+TEST(SpreadsheetTest, TheWrittenWorkbookReadsBackWithValuesFormatsAndTexts) {
+  test::TempFolder tmp;
   Workbook book = ParseWorkbookSource(
       "sheet | Ion <variation>\n"
       "width | B | 4.5\n"
       "text | B2 | Cl & \"SO4\" | bold\n"
       "number | D2 | 0.1\n"
-      "format | D4 | decimals=2\n",
+      "format | D4:E4 | decimals=2\n"
+      "format | G4 | bold decimals=0\n"
+      "sheet | Second\n",
       "IonicVar");
   Worksheet& sheet = book.Sheet(1);
   sheet.SetValue("D4", 276.25);
   sheet.SetValue("E4", std::int64_t{15});
-  sheet.SetValue("F4", std::string("two\nlines\x01"));
-  const std::string xml = FlatOdsText(book);
-  const char* expected[] = {
-      "table:name=\"Ion &lt;variation&gt;\"",
-      "style:column-width=\"4.5cm\"",
-      "<table:table-row table:number-rows-repeated=\"1\"><table:table-cell/></table:table-row>",
-      "<table:table-cell table:number-columns-repeated=\"1\"/><table:table-cell table:style-name=\"cebg\" "
-      "office:value-type=\"string\"><text:p>Cl &amp; &quot;SO4&quot;</text:p>",
-      // B2 and D2 in one row, C2 left empty between them.
-      "&quot;SO4&quot;</text:p></table:table-cell><table:table-cell table:number-columns-repeated=\"1\"/>"
-      "<table:table-cell office:value-type=\"float\" office:value=\"0.1\"><text:p>0.1</text:p></table:table-cell>"
-      "</table:table-row>",
-      "table:style-name=\"cen2\" office:value-type=\"float\" office:value=\"276.25\"><text:p>276.25</text:p>",
-      "office:value=\"15\"><text:p>15</text:p>",
-      "<text:p>two</text:p><text:p>lines</text:p></table:table-cell></table:table-row>",
-      "number:decimal-places=\"2\"",
-      "<style:text-properties fo:font-weight=\"bold\"/>",
-  };
-  for (const char* part : expected) EXPECT_NE(xml.find(part), std::string::npos) << part << "\n" << xml;
-  EXPECT_EQ(xml.find('\x01'), std::string::npos);
+  sheet.SetValue("F4", std::string("two\nlines\x01\r"));
+  book.Sheet(2).SetValue("A1", -2.5e-7);
+  sheet.SetValue("H4", std::string("caf\xc3\xa9 \xff _x0041_  "));
+  WriteWorkbookFile(book, tmp / "IonicVar.xlsx");
+
+  const test::XlsxWorkbook back = test::ReadXlsxFile(tmp / "IonicVar.xlsx");
+  ASSERT_EQ(back.Book.SheetCount(), 2);
+  const Worksheet& read = back.Book.Sheet(1);
+  EXPECT_EQ(read.Name(), "Ion <variation>");
+  EXPECT_EQ(back.Book.Sheet(2).Name(), "Second");
+  EXPECT_EQ(std::get<double>(back.Book.Sheet(2).Value("A1")), -2.5e-7);
+  EXPECT_EQ(std::get<std::string>(read.Value("B2")), "Cl & \"SO4\"");
+  EXPECT_EQ(std::get<double>(read.Value("D2")), 0.1);
+  EXPECT_EQ(std::get<double>(read.Value("D4")), 276.25);
+  EXPECT_EQ(std::get<std::int64_t>(read.Value("E4")), 15);
+  EXPECT_EQ(std::get<std::string>(read.Value("F4")), "two\nlines");
+  EXPECT_EQ(std::get<std::string>(read.Value("H4")), "caf\xc3\xa9 \xef\xbf\xbd _x0041_  ");
+  // Every cell as written, with its format; the formatted empty cell G4 keeps its format.
+  for (const auto& [address, cell] : sheet.Cells()) {
+    const auto it = read.Cells().find(address);
+    ASSERT_NE(it, read.Cells().end()) << CellName(address);
+    EXPECT_EQ(it->second.Format, cell.Format) << CellName(address);
+  }
+  EXPECT_EQ(read.Cells().size(), sheet.Cells().size());
+  EXPECT_EQ(read.Cells().at({7, 4}).Format, (CellFormat{true, 0}));
+  EXPECT_EQ(read.Cells().at({4, 4}).Format, (CellFormat{false, 2}));
+  EXPECT_TRUE(read.Cells().at({2, 2}).Format.Bold);
+  // 4.5 cm at 96 dpi is 170 pixels: 23.6 characters of 7 pixels after the margin.
+  ASSERT_EQ(back.WidthChars[0].count(2), 1u);
+  EXPECT_NEAR(back.WidthChars[0].at(2), 24.3, 0.5);
+  EXPECT_EQ(back.Members.at("docProps/core.xml").find("<dc:title>IonicVar</dc:title>") != std::string::npos, true);
 }
 
 TEST(SpreadsheetTest, AHandedOverWorkbookIsANewFileAndAFailedFolderLeavesNone) {
@@ -101,18 +146,46 @@ TEST(SpreadsheetTest, AHandedOverWorkbookIsANewFileAndAFailedFolderLeavesNone) {
   Ui ui{backend};
   Workbook book("Report");
   book.AddSheet("S").SetValue("A1", std::string("x"));
+  test::WriteFileBytes(tmp / "out" / "Report (2).xlsx", "an earlier export");
   const WorkbookHandOver first = ui.HandOverWorkbook(book, tmp / "out");
   const WorkbookHandOver second = ui.HandOverWorkbook(book, tmp / "out");
   EXPECT_TRUE(first.Opened);
-  EXPECT_EQ(first.File, tmp / "out" / "Report.fods");
-  EXPECT_EQ(second.File, tmp / "out" / "Report (2).fods");
-  EXPECT_EQ(test::ReadFileBytes(first.File), FlatOdsText(book));
-  ASSERT_EQ(backend.WorkbooksOpened().size(), 2u);
-  EXPECT_EQ(backend.WorkbooksOpened()[1].File, second.File);
+  EXPECT_EQ(first.File, tmp / "out" / "Report.xlsx");
+  EXPECT_EQ(second.File, tmp / "out" / "Report (3).xlsx");
+  EXPECT_EQ(test::ReadFileBytes(tmp / "out" / "Report (2).xlsx"), "an earlier export");
+  EXPECT_EQ(std::get<std::string>(test::ReadXlsxFile(second.File).Book.Sheet(1).Value("A1")), "x");
+  ASSERT_EQ(backend.FilesOpened().size(), 2u);
+  EXPECT_EQ(backend.FilesOpened()[1], second.File);
+  // No temporary file stays beside them.
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(tmp / "out")) {
+    ++files;
+    EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
+  }
+  EXPECT_EQ(files, 3);
+
+  backend.FailNextOpen("no program for the file");
+  const WorkbookHandOver unopened = ui.HandOverWorkbook(book, tmp / "out");
+  EXPECT_FALSE(unopened.Opened);
+  EXPECT_EQ(unopened.Error, "no program for the file");
+  EXPECT_TRUE(std::filesystem::is_regular_file(unopened.File));
 
   test::WriteFileBytes(tmp / "file", "x");
   EXPECT_THROW((void)ui.HandOverWorkbook(book, tmp / "file" / "out"), core::FileError);
-  EXPECT_EQ(backend.WorkbooksOpened().size(), 2u);
+  EXPECT_EQ(backend.FilesOpened().size(), 3u);
+}
+
+TEST(SpreadsheetTest, TheOpenerRefusesAFileThatIsNotThere) {
+  test::TempFolder tmp;
+  HeadlessBackend backend;
+  Ui ui{backend};
+  EXPECT_FALSE(ui.OpenWrittenFile(tmp / "missing.pdf").Opened);
+  EXPECT_FALSE(ui.OpenWrittenFile(tmp.Path()).Opened);
+  EXPECT_TRUE(backend.FilesOpened().empty());
+  test::WriteFileBytes(tmp / "report.pdf", "%PDF-1.4");
+  EXPECT_TRUE(ui.OpenWrittenFile(tmp / "report.pdf").Opened);
+  ASSERT_EQ(backend.FilesOpened().size(), 1u);
+  EXPECT_TRUE(backend.FilesOpened()[0].is_absolute());
 }
 
 }  // namespace
