@@ -53,9 +53,9 @@ Frm_TechDaTaShow::Frm_TechDaTaShow(ui::Ui& ui, const shell::WindowContext& conte
   Label2(0).SetCaption("2 - Double click or right click this icon to display the selected piece of literature.");
   Label2(0).Move(120, 5280, 4920, 420);
   Label2(0).SetWordWrap(true);
-  Label2(1).SetCaption("3 - Use the Acrobat Reader * facility to print the file.");
+  Label2(1).SetCaption("3 - Use the print facility of your PDF viewer to print the file.");
   Label2(1).Move(120, 5730, 4920, 255);
-  Label2(2).SetCaption("* Trademark of Adobe sytems Inc. ");
+  Label2(2).SetCaption("");
   Label2(2).Move(120, 6000, 4920, 255);
   Label2(2).SetFontSize(7);
 
