@@ -48,4 +48,9 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
   design::LinkModelsToRecords(app_.ResinSlots(), app_.Records());
 }
 
+ui::Desktop& Program::Desktop() {
+  if (auto* desktop = dynamic_cast<ui::Desktop*>(&app_.Ui().TheBackend())) return *desktop;
+  return recordingDesktop_;
+}
+
 }  // namespace plz::app

@@ -24,7 +24,9 @@
 #include "shell/Application.h"
 #include "shell/DesignWarningReminder.h"
 #include "tools/ToolWindows.h"
+#include "tools/literature/Frm_TechDaTaShow.h"
 #include "ui/Backend.h"
+#include "ui/Desktop.h"
 #include "water/TreatedWater.h"
 #include "water/Water.h"
 
@@ -43,6 +45,11 @@ class Program {
   water::Water& Water() { return water_; }
   water::TreatedWater& TreatedWater() { return treated_; }
   tools::ToolWindows& Tools() { return tools_; }
+  // The literature and PDF browser.
+  tools::Frm_TechDaTaShow& Literature() { return literature_; }
+  // The desktop's programs and window pictures: the Qt backend's, else one that records.
+  ui::Desktop& Desktop();
+  ui::HeadlessDesktop& RecordingDesktop() { return recordingDesktop_; }
   input::InputWindows& Inputs() { return inputs_; }
   cost::CostWindows& Cost() { return cost_; }
   projectfile::ProjectFileWindows& ProjectFile() { return projectFile_; }
@@ -124,6 +131,8 @@ class Program {
   results::RegenResultWindows regenResults_;
   results::PolishResults polishResults_{app_.Context()};
   exports::SheetExport exports_{app_.Context()};
+  ui::HeadlessDesktop recordingDesktop_;
+  tools::Frm_TechDaTaShow& literature_{app_.Ui().AddForm<tools::Frm_TechDaTaShow>(app_.Context())};
   shell::DesignWarningReminder warnings_{
       app_.Stores(), app_.State(), app_.Ui().AddForm<shell::Frm_WarNingReMinder>(),
       [this](core::WarningResin resin) { return results::ServiceFlowLimit(app_.ResinSlots(), resin); },

@@ -14,6 +14,7 @@
 #include "design/ModCalc_SoftSAC.h"
 #include "design/ModCalc_WAC.h"
 #include "design/ModCalc_WBA.h"
+#include "design/RunMemory.h"
 #include "design/modCalc_SCAV.h"
 #include "water/PolishInputsReading.h"
 
@@ -134,6 +135,7 @@ void Program::WireCalculation() {
 
   // The information window of the regeneration parameters' concentration labels.
   regen_.Hooks().ShowInformation = [&calc](const std::string& text) { calc.ShowInfo().ShowText(text); };
+  regen_.Hooks().UnloadInformation = [&calc] { calc.ShowInfo().Unload(); };
 
   // A reset forgets the parameters of every unit design.
   shell::ProjectHooks& project = app_.Project().Hooks();
@@ -141,6 +143,7 @@ void Program::WireCalculation() {
     calc.ForgetNewDesignParams();
     calc.ForgetExistingParams();
   };
+  project.ForgetRunMemory = [this] { design::ForgetRunMemory(app_.Records()); };
 }
 
 }  // namespace plz::app

@@ -1,11 +1,93 @@
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "app/Program.h"
 #include "core/Msg.h"
+#include "design/PolishModel.h"
 #include "design/ProcessChoices.h"
+#include "resins/BoronResinModel.h"
+#include "resins/NitrateResinModel.h"
+#include "resins/SacResinModel.h"
+#include "resins/SbaResinModel.h"
+#include "resins/ScavengerResinModel.h"
+#include "resins/SofteningResinModel.h"
+#include "resins/WacResinModel.h"
+#include "resins/WbaResinModel.h"
 
 namespace plz::app {
+namespace {
+
+// The first family of the slot's model that states the limit; nothing for an empty slot or a
+// model of another family.
+template <class... Family, class Limit>
+std::optional<double> LimitOf(const design::ResinSlot& slot, Limit limit) {
+  std::optional<double> found;
+  (
+      [&] {
+        if (const auto* model = slot.As<Family>(); !found && model != nullptr) found = limit(*model);
+      }(),
+      ...);
+  return found;
+}
+
+std::optional<double> ResinPressureDropLimit(const design::ResinSlots& slots, input::ResinDpLimit which) {
+  using input::ResinDpLimit;
+  switch (which) {
+    case ResinDpLimit::Wac:
+      return LimitOf<resins::WacResinModel>(slots.Wac, [](const auto& m) { return m.f_MaxDpWAC(); });
+    case ResinDpLimit::Sac:
+      return LimitOf<resins::SacResinModel, resins::SofteningResinModel>(slots.Sac,
+                                                                         [](const auto& m) { return m.f_MaxDpSAC(); });
+    case ResinDpLimit::Wba:
+      return LimitOf<resins::WbaResinModel, resins::BoronResinModel>(slots.Wba,
+                                                                     [](const auto& m) { return m.f_MaxDpWBA(); });
+    case ResinDpLimit::Sba:
+      return LimitOf<resins::SbaResinModel, resins::NitrateResinModel>(slots.Sba,
+                                                                       [](const auto& m) { return m.f_MaxDpSBA(); });
+    case ResinDpLimit::Scavenger:
+      return LimitOf<resins::ScavengerResinModel>(slots.Scavenger, [](const auto& m) { return m.f_MaxDpSBA(); });
+    case ResinDpLimit::MixedBed:
+      if (slots.Polishing.Empty()) return std::nullopt;
+      try {
+        return design::PolishModel(slots.Polishing).f_MaxDpMB();
+      } catch (const core::CalcError&) {
+        return std::nullopt;
+      }
+  }
+  return std::nullopt;
+}
+
+input::DesignDiameters DesignDiameters(const design::DesignRecords& r) {
+  input::DesignDiameters d;
+  d.SacDesign = r.SacDesign.VesselDiameter;
+  d.WacDesign = r.WacDesign.VesselDiameter;
+  d.SoftSacDesign = r.SoftSacDesign.VesselDiameter;
+  d.SbaDesign = r.SbaDesign.VesselDiameter;
+  d.WbaDesign = r.WbaDesign.VesselDiameter;
+  d.NitrateDesign = r.NitrateDesign.VesselDiameter;
+  d.DealkSbaDesign = r.DealkSbaDesign.VesselDiameter;
+  d.ScavengerDesign = r.ScavengerDesign.VesselDiameter;
+  d.CationTrainSac = r.CationTrainDesign.SacDiameter;
+  d.CationTrainWac = r.CationTrainDesign.WacDiameter;
+  d.CationTrainCommon = r.CationTrainDesign.CommonVesselDiameter;
+  d.AnionTrainWba = r.AnionTrainDesign.WbaDiameter;
+  d.AnionTrainSba = r.AnionTrainDesign.SbaDiameter;
+  d.AnionTrainCommon = r.AnionTrainDesign.CommonVesselDiameter;
+  d.Polish = r.PolishDesign.VesselDiameter;
+  d.PolishLeadSac = r.PolishDesign.LeadSacDiameter;
+  d.PolishSepSba = r.PolishDesign.SepSbaDiameter;
+  d.PolishTrailSac = r.PolishDesign.TrailSacDiameter;
+  return d;
+}
+
+input::ExternalVesselSizes ExternalVessels(const design::PolishDesign& p) {
+  return {{p.ExtCationVesselDiameter, p.ExtCationVesselArea, p.ExtCationVesselHeight},
+          {p.ExtMbVesselDiameter, p.ExtMbVesselArea, p.ExtMbVesselHeight},
+          {p.ExtAnionVesselDiameter, p.ExtAnionVesselArea, p.ExtAnionVesselHeight}};
+}
+
+}  // namespace
 
 void Program::ReadProcessChoices(int mode) {
   // Every wizard window that is loaded gives its part; the others read as empty.
@@ -64,6 +146,14 @@ void Program::WireInput() {
     });
   }
   inputs_.ConnectVesselSelection(app_.Inputs());
+
+  // The pressure-drop limits of the chosen resins, and the sizes of the last design.
+  input::InputHooks& hooks = inputs_.Hooks();
+  hooks.ResinPressureDropLimit = [this](input::ResinDpLimit which) {
+    return ResinPressureDropLimit(app_.ResinSlots(), which);
+  };
+  hooks.Diameters = [this] { return DesignDiameters(app_.Records()); };
+  hooks.ExternalVessels = [this] { return ExternalVessels(app_.Records().PolishDesign); };
 
   // Closing the project enables the unit-system entries again; the editor keeps the table it loaded.
   shell.SetCommand("Mnu_DefoChange", [this, &shell] {

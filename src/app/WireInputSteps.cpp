@@ -1,6 +1,7 @@
 #include <string>
 
 #include "app/Program.h"
+#include "design/ModCalc_Reg.h"
 
 namespace plz::app {
 
@@ -37,6 +38,11 @@ void Program::WireInputSteps() {
     hooks.ShowPlantParam = [this] { plant_.Show(); };
     hooks.ShowExWaterQuality = [this] { treated_.Requirements().Show(); };
     hooks.RunNewDesignCalculation = [&shell] { shell.RunCommand("Mnu_popup_StartCalcNew"); };
+    hooks.ShowChoiceLayout = [this] { layout_.Show(); };
+    hooks.ReadProcessChoices = [this](int mode) { ReadProcessChoices(mode); };
+    hooks.SetRegenerantEquivalents = [this] {
+      design::SetRegenerantEquivalents(app_.State(), app_.Records().NeutralBalance);
+    };
 
     // The steps that lead here.
     treated_.Hooks().ShowReGenPaRam = [this] { regen_.Show(); };

@@ -7,6 +7,7 @@
 #include "printing/CondensateReport.h"
 #include "printing/CostPrint.h"
 #include "printing/PolishingPages.h"
+#include "printing/PrintScreen.h"
 #include "printing/RegenPages.h"
 #include "printing/ShortReport.h"
 #include "printing/SingleStageReport.h"
@@ -23,6 +24,7 @@ void Program::WirePrinting() {
   shell.SetCommand("Mnu_PrintConfig", [this] { printing_.ShowPrintSetup(); });
   shell.SetCommand("Frm_PrntConFig.Show", [this] { printing_.ShowPrintSetup(); });
   shell.SetCommand("mnu_PDFWriter", [this] { printing_.TogglePdfWriter(); });
+  shell.SetCommand("Mnu_PrntScreen", [this] { printing::PrintScreen(app_.Context(), printing_, Desktop()); });
   shell.SetCommand("Mnu_FormNewPlant", [this] { printing_.PrintQuestionnaire(printing::Questionnaire::NewPlant); });
   shell.SetCommand("Mnu_FormPlantRetrofit",
                    [this] { printing_.PrintQuestionnaire(printing::Questionnaire::PlantRetrofit); });

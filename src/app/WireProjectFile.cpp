@@ -11,6 +11,8 @@ void Program::WireProjectFile() {
   shell::Shell& shell = app_.Shell();
   projectfile::ProjectFiles& files = projectFile_.Files();
   files.Hooks().ReadProcessChoices = [this](int mode) { ReadProcessChoices(mode); };
+  // "Project prepared by" starts with the first designer reference of the print setup.
+  projectFile_.Hooks().DesignerReference = [this] { return printing_.Setup().StoredDesigner(); };
   shell.SetCommand("mnu_Save", [&files] { files.Save(); });
   shell.SetCommand("Mnu_SaveAs", [&files] { files.SaveAs(); });
   shell.SetCommand("mnu_OpenProject", [&files] { files.Open(); });

@@ -13,6 +13,9 @@ void Program::WireResults() {
   results::PerformanceHooks& performance = designResults_.PerformanceFill().Hooks();
   performance.FullResultOk = [this] { return water_.Main().FullReSultOk; };
   performance.CollectProcessWarnings = [this] { warnings_.CollectDesignWarnings(1); };
+  // The UPW loops, condensate and DI-water polishing and the working mixed bed go on to the
+  // polishing results, as the regeneration summary's Next does for a line with a polisher.
+  performance.PolishingResults = [this] { polishResults_.ShowPolishResults(); };
   hooks.Next = [this] { designResults_.PerformanceFill().OverviewNext(); };
 }
 

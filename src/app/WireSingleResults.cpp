@@ -18,6 +18,8 @@ void Program::WireSingleResults() {
         design::FormatWasteComposition(composition, in, core::SeparatorsFor(app_.State().RunState.DecimalSeparator));
     singleResults_.WriteWasteBlock(composition, cells);
   };
+  // The performance results hand a single-line design over to the same chain.
+  designResults_.PerformanceFill().Hooks().SingleLineResults = [this](bool) { singleResults_.Next(); };
   results::ResultShowHooks& overview = results_.Hooks();
   overview.Next = [this, before = overview.Next] {
     if (!singleResults_.Serves()) {

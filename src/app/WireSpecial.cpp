@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "app/Program.h"
 
 namespace plz::app {
@@ -10,6 +12,13 @@ void Program::WireSpecial() {
   input::Frm_Eplating& plating = special_.Eplating();
   plant_.Hooks().WasteWaterFlowText = [&plating] { return plating.Text2(0).Text(); };
   plant_.Hooks().MakeUpWaterFlowText = [&plating] { return plating.Text2(3).Text(); };
+  // The in-leakage calculator reads the polisher's loads and volumes of the last run: the design
+  // of a new plant, the evaluation of an existing one.
+  special_.CondenserLeak().PolishLoads = [this](bool newPlant) -> std::optional<input::PolishLeakLoads> {
+    const design::DesignRecords& r = app_.Records();
+    const design::PolishDesign& p = newPlant ? r.PolishDesign : static_cast<const design::PolishDesign&>(r.PolishRvp);
+    return input::PolishLeakLoads{p.CationLoad, p.AnionLoad, p.LeadSacVolume, p.SacVolume, p.SbaVolume};
+  };
 }
 
 }  // namespace plz::app

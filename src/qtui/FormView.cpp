@@ -30,10 +30,12 @@
 
 #include "qtui/CaptionWidgets.h"
 #include "qtui/Colors.h"
+#include "qtui/DocumentWidget.h"
 #include "qtui/Drawing.h"
 #include "qtui/Fonts.h"
 #include "qtui/Pictures.h"
 #include "qtui/QtBackend.h"
+#include "ui/DocumentBox.h"
 #include "ui/Ui.h"
 
 namespace plz::qtui {
@@ -509,7 +511,20 @@ QWidget* FormView::CreateWidget(ControlView& v, QWidget* parent) {
       });
       return box;
     }
-    case ControlType::PictureBox: return new PictureWidget(parent);
+    case ControlType::PictureBox: {
+      if (dynamic_cast<ui::DocumentBox*>(c) == nullptr) return new PictureWidget(parent);
+      // A double click on the document, or Open of its right-click menu, opens it.
+      auto* doc = new DocumentWidget(parent);
+      Register(doc->MouseTarget(), c);
+      doc->MouseTarget()->setContextMenuPolicy(Qt::CustomContextMenu);
+      QObject::connect(doc->MouseTarget(), &QWidget::customContextMenuRequested, doc, [b, c, doc](const QPoint& at) {
+        QMenu menu;
+        QAction* open = menu.addAction(QObject::tr("Open"));
+        open->setEnabled(c->Usable());
+        if (menu.exec(doc->MouseTarget()->mapToGlobal(at)) == open) b->Dispatch([c] { c->UserDblClick(); });
+      });
+      return doc;
+    }
     case ControlType::Image: return new ImageWidget(parent);
     case ControlType::Line: return new LineWidget(parent);
     case ControlType::Shape: return new ShapeWidget(parent);
@@ -1010,6 +1025,10 @@ void FormView::RefreshControl(ControlView& v) {
       break;
     }
     case ControlType::PictureBox: {
+      if (auto* box = dynamic_cast<ui::DocumentBox*>(c)) {
+        static_cast<DocumentWidget*>(w)->SetDocument(Q(box->SourceDoc()));
+        break;
+      }
       auto* pic = static_cast<PictureWidget*>(w);
       const auto& d = static_cast<ui::PictureBox*>(c)->Data();
       pic->Set(d);

@@ -11,6 +11,7 @@
 #include "qtui/HelpWindow.h"
 #include "qtui/PrintOutput.h"
 #include "ui/Backend.h"
+#include "ui/Desktop.h"
 #include "ui/Form.h"
 
 class QEventLoop;
@@ -30,7 +31,7 @@ class FormView;
 // window with an MDI area, its MDI children sub-windows inside it, other forms windows over it.
 // What the user does is passed to the forms layer (UserClick, UserKey, ...); after every such
 // action, every DoEvents and every timer tick the widgets are brought up to the forms' data.
-class QtBackend : public QObject, public ui::Backend {
+class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   Q_OBJECT
  public:
   // `helpFolder` holds the help pages (see HelpWindow) unless the help file has a "help" folder
@@ -74,6 +75,10 @@ class QtBackend : public QObject, public ui::Backend {
   bool MoveToTrash(const std::filesystem::path& file) override;
   ui::MailResult ComposeMail(const ui::MailMessage& message) override;         // qtui/MailProgram.cpp
   ui::OpenResult OpenWrittenFile(const std::filesystem::path& file) override;  // qtui/DesktopOpener.cpp
+  // The form's client area as drawn, into a BMP file (qtui/FormPicture.cpp).
+  bool GrabForm(const ui::Form& form, const std::filesystem::path& file) override;
+  // The first installed of the programs, started detached (qtui/ExternalPrograms.cpp).
+  std::string StartFirstProgram(const std::vector<std::string>& names) override;
   int TextWidth(const ui::Font& font, const std::string& text) override;
   int TextHeight(const ui::Font& font, const std::string& text) override;
   ui::PrintDevice* Printing() override { return &printing_; }

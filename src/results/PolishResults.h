@@ -46,6 +46,7 @@ class PolishResults {
   Frm_ReSultMB& DesignWindow() { return design_; }
   Frm_ReSultRegMB& RegenWindow() { return regen_; }
   PolishChainHooks& Hooks() { return hooks_; }
+  PolishWindowHooks& WindowHooks() { return windowHooks_; }
 
  private:
   bool Saved() const { return hooks_.SavedResultsShown && hooks_.SavedResultsShown(); }

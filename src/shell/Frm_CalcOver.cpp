@@ -116,6 +116,81 @@ Frm_ShowInfo::Frm_ShowInfo(ui::Ui& ui) : Form(ui, "Frm_ShowInfo") {
     for (ui::Label* l : {&Label2(i), &Label3(i), &Label4(i)}) l->SetVisible(false);
   }
   Frame2.SetVisible(false);
+  Frame2.Move(60, 0, 7260, 2500);
+  Label6.SetContainer(&Frame2);
+  Label6.SetCaption("Anion exchanger organic properties");
+  Label6.SetFontBold(true);
+  Label6.Move(120, 200, 4000, 255);
+  Label1.Add(4);
+  Label1.Add(5);
+  Label1.Add(6);
+  Label1(6).SetCaption("Maximum load");
+  Label1(6).Move(3000, 600, 2200, 255);
+  Label1(4).SetCaption("g/l as KMnO4");
+  Label1(4).Move(3000, 880, 2200, 255);
+  Label1(5).SetCaption("Organic removal efficiency %");
+  Label1(5).Move(5300, 600, 1850, 535);
+  for (int i = 4; i <= 6; ++i) {
+    Label1(i).SetContainer(&Frame2);
+    Label1(i).SetAlignment(2);
+    Label1(i).SetWordWrap(true);
+  }
+  for (ui::ControlArray<ui::Label>* row : {&Label3, &Label2}) {
+    const int top = row == &Label3 ? 1300 : 1700;
+    for (int i = 3; i <= 6; ++i) {
+      ui::Label& cell = row->Add(i);
+      cell.SetContainer(&Frame2);
+      cell.SetBorderStyle(i == 3 ? 0 : 1);
+      cell.SetAlignment(i == 3 ? 0 : 2);
+    }
+    (*row)(3).SetCaption("TARVON");
+    (*row)(3).Move(120, top, 2800, 255);
+    (*row)(5).Move(3000, top, 1050, 255);
+    (*row)(4).Move(4150, top, 1050, 255);
+    (*row)(6).Move(5300, top, 1850, 255);
+  }
+  Label3(4).SetForeColor(ui::Rgb(0, 0, 192));
+  Label5.SetContainer(&Frame2);
+  Label5.SetCaption("x");
+  Label5.SetForeColor(ui::Rgb(0, 0, 192));
+  Label5.Move(4150, 2100, 200, 255);
+  Label4.Add(3);
+  Label4(3).SetContainer(&Frame2);
+  Label4(3).SetCaption(" With regular brine washing");
+  Label4(3).Move(4350, 2100, 2800, 255);
+  Shape1.SetContainer(&Frame2);
+  Shape1.Move(60, 1200, 7140, 850);
+}
+
+void Frm_ShowInfo::ShowOrganicLoads(const OrganicRow& sba, const OrganicRow& wba, bool metric, float organics,
+                                    const core::NumberSeparators& seps) {
+  Load();
+  if (!metric) Label1(4).SetCaption("g/l as TOC");
+  Frame2.SetVisible(true);
+  Frame1.SetVisible(false);
+  SetWidth(7500);
+  SetHeight(3000);
+  const double factor = static_cast<double>(organics);
+  auto put = [&](ui::Label& cell, const std::optional<double>& value, bool load) {
+    if (!value) return;
+    cell.SetCaption(core::Format(load ? *value / factor : *value, load ? "#0.00" : "##0", seps));
+  };
+  if (!wba.Present) {
+    Label2(3).SetVisible(false);
+  } else {
+    Label2(3).SetCaption(wba.Name);
+    put(Label2(5), wba.MaxLoad, true);
+    put(Label2(6), wba.Efficiency, false);
+  }
+  if (sba.Present) {
+    Label3(3).SetCaption(sba.Name);
+    put(Label3(5), sba.MaxLoad, true);
+    put(Label3(4), sba.BrineLoad, true);
+    put(Label3(6), sba.Efficiency, false);
+  } else {
+    Label3(3).SetVisible(false);
+  }
+  Show();
 }
 
 void Frm_ShowInfo::ShowText(const std::string& text) {

@@ -1,5 +1,9 @@
 #pragma once
+#include <optional>
+#include <string>
+
 #include "core/DesignState.h"
+#include "core/NumberText.h"
 #include "shell/WindowServices.h"
 #include "ui/Form.h"
 
@@ -42,6 +46,21 @@ class Frm_ShowInfo : public ui::Form {
   ui::ControlArray<ui::Label>& Label3 = AddArray<ui::Label>("Label3", 0, 2);
   ui::ControlArray<ui::Label>& Label4 = AddArray<ui::Label>("Label4", 0, 2);
   ui::Frame& Frame2 = Add<ui::Frame>("Frame2");
+  // The organic-load sheet, in Frame2: a title, the column headings (Label1 4 to 6), the SBA row
+  // (Label3 3 to 6) and the WBA row (Label2 3 to 6), the brine-washing footnote.
+  ui::Label& Label6 = Add<ui::Label>("Label6");
+  ui::Label& Label5 = Add<ui::Label>("Label5");
+  ui::Shape& Shape1 = Add<ui::Shape>("Shape1");
+
+  // One anion row of the organic-load sheet; nothing for a figure the resin cannot give.
+  struct OrganicRow {
+    bool Present = false;  // the layout has this exchanger
+    std::string Name;      // "TARVON grade name"
+    std::optional<double> MaxLoad, BrineLoad, Efficiency;
+  };
+  // Shows the sheet modeless: the loads divided by the organics factor (g/l as KMnO4, US: as TOC).
+  void ShowOrganicLoads(const OrganicRow& sba, const OrganicRow& wba, bool metric, float organics,
+                        const core::NumberSeparators& seps);
 };
 
 }  // namespace plz::shell

@@ -163,9 +163,17 @@ void AddPlenzoCommands(Runner& runner) {
     if (!plenzo(r).FailStep(args[1].Text, args[2].Text)) r.Fail("no call point \"" + args[1].Text + "\"");
   });
   // The last document printed: how many of its text items hold the text.
+  // printed on "printer": the last document went to that printer with at least one page.
   runner.AddCommand("printed", [plenzo](Runner& r, const std::vector<Token>& args) {
-    if (args.size() != 2 || !args[0].Quoted) r.Fail("write: printed \"text\" N");
     const auto& documents = plenzo(r).Plenzo().App().Headless()->PrintRecorder().Documents();
+    if (args.size() == 2 && !args[0].Quoted && ui::text::EqualNoCase(args[0].Text, "on") && args[1].Quoted) {
+      if (documents.empty()) r.Fail("nothing has been printed");
+      const ui::PrintedDocument& last = documents.back();
+      if (last.PrinterName != args[1].Text) r.Fail("the last document went to \"" + last.PrinterName + "\"");
+      if (last.Pages.empty() || last.Pages.front().Items.empty()) r.Fail("the last document has no printed page");
+      return;
+    }
+    if (args.size() != 2 || !args[0].Quoted) r.Fail("write: printed \"text\" N | printed on \"printer\"");
     if (documents.empty()) r.Fail("nothing has been printed");
     int count = 0;
     for (const ui::PrintedPage& page : documents.back().Pages) {

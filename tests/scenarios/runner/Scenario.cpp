@@ -339,6 +339,19 @@ std::vector<std::string> Runner::TakeBlock() {
 }
 
 bool Runner::Step(const ui::LoopInfo& loop) {
+  if (loop.ModalForm != nullptr) {
+    if (auto it = acknowledged_.find(ui::text::Lower(loop.ModalForm->Name())); it != acknowledged_.end()) {
+      if (++acknowledgedClicks_ > kMaxAcknowledgedClicks) {
+        Fail("the acknowledged window " + loop.ModalForm->Name() + " came back more than " +
+             std::to_string(kMaxAcknowledgedClicks) + " times");
+      }
+      for (const std::string& button : it->second) {
+        if (!loop.ModalForm->IsShown()) break;
+        UsableControl(loop.ModalForm->Name() + "." + button).UserClick();
+      }
+      return true;
+    }
+  }
   const Line* outer = current_;
   if (next_ >= lines_.size()) Fail("the scenario ended while the " + loop.What + " was still open");
   const Line& l = lines_[next_++];
@@ -350,6 +363,17 @@ bool Runner::Step(const ui::LoopInfo& loop) {
 }
 
 std::optional<int> Runner::AnswerMessageBox(const ui::MessageBoxRequest& box) {
+  if (auto it = acknowledgedMessages_.find(box.Number); box.Number != 0 && it != acknowledgedMessages_.end()) {
+    if (++acknowledgedClicks_ > kMaxAcknowledgedClicks) {
+      Fail("the acknowledged message " + std::to_string(box.Number) + " came back more than " +
+           std::to_string(kMaxAcknowledgedClicks) + " times");
+    }
+    auto possible = ui::PossibleAnswers(box);
+    if (std::find(possible.begin(), possible.end(), it->second) == possible.end()) {
+      Fail("the acknowledged answer is no button of the message box: " + ui::DescribeMessageBox(box, ""));
+    }
+    return it->second;
+  }
   const Line* outer = current_;
   std::string what = ui::DescribeMessageBox(box, "");
   while (true) {
@@ -510,6 +534,27 @@ void Runner::Execute(const Line& line, Context context) {
     program_->Backend().Advance(ui::text::ToInt(v) * factor);
     return;
   }
+  if (verb == "remember") {
+    need(1, "remember Form.Control.Property");
+    remembered_[ui::text::Lower(args[0].Text)] = PropertyText(args[0].Text);
+    return;
+  }
+  if (verb == "acknowledge") {
+    need(1, "acknowledge Form.Button [Button ...] | acknowledge message N Answer");
+    if (EqualNoCase(args[0].Text, "message") && !args[0].Quoted) {
+      need(3, "acknowledge message N OK|Cancel|Yes|No|Abort|Retry|Ignore");
+      const Answer* a = Lookup(kAnswers, args[2].Text);
+      if (!a || !AsNumber(args[1].Text)) Fail("write: acknowledge message N OK|Cancel|Yes|No|Abort|Retry|Ignore");
+      acknowledgedMessages_[ui::text::ToInt(args[1].Text)] = a->Value;
+      return;
+    }
+    const auto parts = SplitRef(args[0].Text);
+    if (parts.size() != 2) Fail("write: acknowledge Form.Button [Button ...]");
+    std::vector<std::string> buttons{parts[1]};
+    for (std::size_t k = 1; k < args.size(); ++k) buttons.push_back(args[k].Text);
+    acknowledged_[ui::text::Lower(parts[0])] = buttons;
+    return;
+  }
   if (verb == "close") {
     need(1, "close Form");
     ui::Form& f = ShownForm(args[0].Text);
@@ -655,29 +700,36 @@ std::string FormProperty(ui::Ui& ui, ui::Form& f, const std::string& name) {
 
 }  // namespace
 
-void Runner::ExpectProperty(const std::vector<Token>& args) {
-  if (args.size() != 3 || args[1].Text != "=") Fail("write: expect Form.Control.Property = value");
-  const std::string& ref = args[0].Text;
-  const std::string& want = args[2].Text;
+std::string Runner::PropertyText(const std::string& ref) {
   auto parts = SplitRef(ref);
   ui::Ui& ui = TheUi();
   ui::Form* f = ui.FindForm(parts[0]);
   if (!f) Fail("there is no form " + parts[0]);
-  std::string actual;
   if (parts.size() == 2 && (EqualNoCase(parts[1], "Loaded") || f->Loaded())) {
     auto [name, arg] = ui::text::SplitArgument(parts[1]);
     if (f->Find(name, arg ? ui::text::ToInt(*arg) : -1)) Fail("'" + ref + "' names a control: add the property");
-    actual = FormProperty(ui, *f, parts[1]);
-  } else if (!f->Loaded()) {
-    Fail(f->Name() + " is not loaded (expect " + f->Name() + ".Loaded = False checks that)");
-  } else if (parts.size() == 3) {
+    return FormProperty(ui, *f, parts[1]);
+  }
+  if (!f->Loaded()) Fail(f->Name() + " is not loaded (expect " + f->Name() + ".Loaded = False checks that)");
+  if (parts.size() == 3) {
     auto [name, arg] = ui::text::SplitArgument(parts[1]);
     ui::Control* c = f->Find(name, arg ? ui::text::ToInt(*arg) : -1);
     if (!c) Fail(f->Name() + " has no control " + parts[1]);
-    actual = c->Property(parts[2]);
-  } else {
-    Fail("write: expect Form.Property = value or expect Form.Control.Property = value");
+    return c->Property(parts[2]);
   }
+  Fail("write: expect Form.Property = value or expect Form.Control.Property = value");
+}
+
+void Runner::ExpectProperty(const std::vector<Token>& args) {
+  if (args.size() != 3 || args[1].Text != "=") Fail("write: expect Form.Control.Property = value");
+  const std::string& ref = args[0].Text;
+  std::string want = args[2].Text;
+  if (!args[2].Quoted && EqualNoCase(want, "remembered")) {
+    const auto it = remembered_.find(ui::text::Lower(ref));
+    if (it == remembered_.end()) Fail("nothing was remembered of " + ref);
+    want = it->second;
+  }
+  const std::string actual = PropertyText(ref);
   if (actual != want) Fail(Differ(ref, want, actual));
 }
 
@@ -756,6 +808,25 @@ Result RunFile(Program& program, const fs::path& file) {
   s << in.rdbuf();
   Runner runner(program, file.filename().string(), s.str());
   return runner.Run();
+}
+
+std::string SubstituteValues(std::string_view text, const std::map<std::string, std::string>& values) {
+  std::string out;
+  std::size_t at = 0;
+  while (true) {
+    const std::size_t open = text.find("${", at);
+    if (open == std::string_view::npos) break;
+    const std::size_t close = text.find('}', open + 2);
+    if (close == std::string_view::npos) throw std::invalid_argument("a ${ without its }");
+    const std::string name(text.substr(open + 2, close - open - 2));
+    const auto it = values.find(name);
+    if (it == values.end()) throw std::invalid_argument("no value for ${" + name + "}");
+    out.append(text.substr(at, open - at));
+    out += it->second;
+    at = close + 1;
+  }
+  out.append(text.substr(at));
+  return out;
 }
 
 std::filesystem::path ShippedFolder() {

@@ -87,6 +87,8 @@ class Runner : private ui::HeadlessDriver {
   std::optional<std::optional<std::string>> AnswerInputBox(const ui::InputBoxRequest& box) override;
 
   void ExpectProperty(const std::vector<Token>& args);
+  // The text of "Form.Property" or "Form.Control.Property".
+  std::string PropertyText(const std::string& ref);
   void ExpectFile(const std::vector<Token>& args);
   void ExpectRecord(const std::vector<Token>& args);
   void SelectEntry(ui::Control& c, const Token& entry);
@@ -101,6 +103,13 @@ class Runner : private ui::HeadlessDriver {
   bool started_ = false;
   std::size_t failuresSeen_ = 0;
   std::map<std::string, Command> commands_;
+  // Modal windows answered by the runner: the form's name (lower case) and the buttons clicked in
+  // turn; numbered messages answered by it; how many times the runner answered.
+  std::map<std::string, std::vector<std::string>> acknowledged_;
+  std::map<int, int> acknowledgedMessages_;  // message number, answer
+  int acknowledgedClicks_ = 0;
+  // The texts kept by "remember", by their reference in lower case.
+  std::map<std::string, std::string> remembered_;
 };
 
 // Splits a line into words and "quoted texts" (escapes \" \\ \r \n \t); "#" outside quotes
@@ -108,6 +117,13 @@ class Runner : private ui::HeadlessDriver {
 std::vector<Token> Tokenize(std::string_view line);
 
 Result RunFile(Program& program, const std::filesystem::path& file);
+
+// The text with every ${NAME} replaced by its value (names of letters, digits and '_'); an
+// unknown name throws std::invalid_argument naming it.
+std::string SubstituteValues(std::string_view text, const std::map<std::string, std::string>& values);
+
+// The most clicks of acknowledged windows in one scenario; one more fails it.
+inline constexpr int kMaxAcknowledgedClicks = 500;
 
 // The program's shipped data, found as the program finds it: $PLZ_DATA_DIR, else share/plenzo
 // beside the runner's bin folder. A missing folder stops the scenario with the reason.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -188,6 +190,28 @@ TEST(Scenario, Tokenize) {
   EXPECT_EQ(t[2].Text, "=");
   EXPECT_EQ(t[3].Text, "a \"b\"\r\n");
   EXPECT_TRUE(t[3].Quoted);
+}
+
+TEST(Scenario, ValuesReplaceTheirNamesAndAnUnknownNameIsRefused) {
+  const std::map<std::string, std::string> values = {{"UNITS", "Mnu_NonMetric"}, {"FLOW", "440"}};
+  struct Case {
+    std::string text;
+    std::string expected;  // empty: refused
+  };
+  const Case cases[] = {
+      {"click Frm_MaiN.${UNITS}\n", "click Frm_MaiN.Mnu_NonMetric\n"},
+      {"type F.T \"${FLOW}\" # ${FLOW}", "type F.T \"440\" # 440"},
+      {"no names at all", "no names at all"},
+      {"type F.T \"${RATE}\"", ""},
+      {"type F.T \"${FLOW\"", ""},
+  };
+  for (const Case& c : cases) {
+    if (c.expected.empty()) {
+      EXPECT_THROW(SubstituteValues(c.text, values), std::invalid_argument) << c.text;
+    } else {
+      EXPECT_EQ(SubstituteValues(c.text, values), c.expected);
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,12 +11,31 @@
 #include "SaveFaults.h"
 #include "ui/Text.h"
 
-// run_scenario [--sample] FILE: runs one scenario against the program (with --sample, against the
-// small sample windows of the runner's own tests); exit code 0 when it passes.
+// run_scenario [--sample] [--set NAME=VALUE ...] FILE: runs one scenario against the program
+// (with --sample, against the small sample windows of the runner's own tests), each ${NAME} of
+// the file replaced by its value first; exit code 0 when it passes.
 int main(int argc, char** argv) {
-  const bool sample = argc == 3 && std::string(argv[1]) == "--sample";
-  if (argc != 2 && !sample) {
-    std::fprintf(stderr, "usage: run_scenario [--sample] FILE.scn\n");
+  bool sample = false;
+  std::map<std::string, std::string> values;
+  int k = 1;
+  for (; k < argc - 1; ++k) {
+    const std::string arg = argv[k];
+    if (arg == "--sample") {
+      sample = true;
+    } else if (arg == "--set" && k + 1 < argc - 1) {
+      const std::string pair = argv[++k];
+      const std::size_t eq = pair.find('=');
+      if (eq == std::string::npos || eq == 0) {
+        std::fprintf(stderr, "--set takes NAME=VALUE, not %s\n", pair.c_str());
+        return 2;
+      }
+      values[pair.substr(0, eq)] = pair.substr(eq + 1);
+    } else {
+      break;
+    }
+  }
+  if (k != argc - 1) {
+    std::fprintf(stderr, "usage: run_scenario [--sample] [--set NAME=VALUE ...] FILE.scn\n");
     return 2;
   }
   const std::filesystem::path file = argv[argc - 1];
@@ -30,8 +51,15 @@ int main(int argc, char** argv) {
     }
     std::ostringstream text;
     text << in.rdbuf();
+    std::string script;
+    try {
+      script = plz::scenario::SubstituteValues(text.str(), values);
+    } catch (const std::invalid_argument& e) {
+      std::fprintf(stderr, "%s: %s\n", file.string().c_str(), e.what());
+      return 1;
+    }
     plz::scenario::PlenzoProgram program;
-    plz::scenario::Runner runner(program, file.filename().string(), text.str());
+    plz::scenario::Runner runner(program, file.filename().string(), script);
     plz::scenario::AddPlenzoCommands(runner);
     // savefault write|sync|rename|off: every later save fails at that step (or none does).
     runner.AddCommand("savefault", [](plz::scenario::Runner& run, const std::vector<plz::scenario::Token>& args) {

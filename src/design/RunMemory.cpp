@@ -1,0 +1,28 @@
+#include "design/RunMemory.h"
+
+namespace plz::design {
+
+void ForgetRunMemory(DesignRecords& r) {
+  for (core::Flag* asked : {&r.SacRvp.ParamsKnown, &r.SoftSacRvp.ParamsKnown, &r.CationTrainRvp.ParamsKnown,
+                            &r.WacRvp.ParamsKnown, &r.SbaRvp.ParamsKnown, &r.AnionTrainRvp.ParamsKnown,
+                            &r.WbaRvp.ParamsKnown, &r.NitrateRvp.ParamsKnown, &r.DealkSbaRvp.ParamsKnown}) {
+    *asked = core::FlagFalse;
+  }
+  r.CationTrainDesign.WacInjectionTime = 0;
+  r.CationTrainRvp.WacInjectionTime = 0;
+  for (double* load : {&r.SbaRvp.OrganicLoad, &r.WbaRvp.OrganicLoad, &r.AnionTrainRvp.SbaOrganicLoad,
+                       &r.AnionTrainRvp.WbaOrganicLoad, &r.SbaDesign.OrganicLoad, &r.WbaDesign.OrganicLoad,
+                       &r.AnionTrainDesign.SbaOrganicLoad, &r.AnionTrainDesign.WbaOrganicLoad}) {
+    *load = 0;
+  }
+  for (core::Flag* pass : {&r.RegenDesign.Running, &r.RegenRvp.Running, &r.RegenDesign.SbaCapacityFromRegen,
+                           &r.RegenDesign.SacCapacityFromRegen, &r.RegenDesign.AnionFlowLimitAsked,
+                           &r.RegenDesign.CationFlowLimitAsked, &r.RegenRvp.AnionRunLonger, &r.RegenRvp.CationRunLonger,
+                           &r.RegenRvp.WacTimeChanged, &r.RegenDesign.WacTimeChanged}) {
+    *pass = core::FlagFalse;
+  }
+  r.RegenDesign.SilicaRisk = 0;
+  r.RegenRvp.SilicaRisk = 0;
+}
+
+}  // namespace plz::design

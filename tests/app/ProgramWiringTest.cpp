@@ -1,0 +1,435 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "app/Program.h"
+#include "design/DesignLoops.h"
+#include "support/HeadlessUi.h"
+#include "support/TempFolder.h"
+
+// Every hook and call point that the sources declare is assigned in the real program: the
+// headers are read for the hook sets and their std::function members, the program built
+// headless is asked which of them hold a target.
+namespace plz::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// --- The members of an aggregate, in declaration order, without naming them. ---
+
+struct AnyField {
+  template <class T>
+  operator T&() const&&;  // never defined: only asked in unevaluated contexts
+};
+
+template <class T, class... A>
+constexpr std::size_t FieldCount() {
+  if constexpr (requires { T{A{}..., AnyField{}}; }) {
+    return FieldCount<T, A..., AnyField>();
+  } else {
+    return sizeof...(A);
+  }
+}
+
+template <class F>
+struct IsFunction : std::false_type {};
+template <class R, class... A>
+struct IsFunction<std::function<R(A...)>> : std::true_type {};
+
+// Nothing for a member that is no std::function, else whether it holds a target.
+template <class F>
+std::optional<bool> Slot(const F& f) {
+  if constexpr (IsFunction<std::remove_cvref_t<F>>::value) {
+    return static_cast<bool>(f);
+  } else {
+    return std::nullopt;
+  }
+}
+
+template <class T>
+std::vector<std::optional<bool>> Members(T& hooks) {
+  constexpr std::size_t n = FieldCount<T>();
+  static_assert(n >= 1 && n <= 40, "a hook set of more than 40 members: extend the list below");
+  // clang-format off
+  if constexpr (n == 1) { auto& [f0] = hooks; return {Slot(f0)};
+  } else if constexpr (n == 2) { auto& [f0, f1] = hooks; return {Slot(f0), Slot(f1)};
+  } else if constexpr (n == 3) { auto& [f0, f1, f2] = hooks; return {Slot(f0), Slot(f1), Slot(f2)};
+  } else if constexpr (n == 4) { auto& [f0, f1, f2, f3] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3)};
+  } else if constexpr (n == 5) { auto& [f0, f1, f2, f3, f4] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4)};
+  } else if constexpr (n == 6) { auto& [f0, f1, f2, f3, f4, f5] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5)};
+  } else if constexpr (n == 7) { auto& [f0, f1, f2, f3, f4, f5, f6] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6)};
+  } else if constexpr (n == 8) { auto& [f0, f1, f2, f3, f4, f5, f6, f7] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6), Slot(f7)};
+  } else if constexpr (n == 9) { auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6), Slot(f7), Slot(f8)};
+  } else if constexpr (n == 10) { auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6), Slot(f7), Slot(f8), Slot(f9)};
+  } else if constexpr (n == 11) { auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6), Slot(f7), Slot(f8), Slot(f9), Slot(f10)};
+  } else if constexpr (n == 12) { auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6), Slot(f7), Slot(f8), Slot(f9), Slot(f10), Slot(f11)};
+  } else if constexpr (n == 13) { auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6), Slot(f7), Slot(f8), Slot(f9), Slot(f10), Slot(f11), Slot(f12)};
+  } else if constexpr (n == 14) { auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6), Slot(f7), Slot(f8), Slot(f9), Slot(f10), Slot(f11), Slot(f12), Slot(f13)};
+  } else if constexpr (n == 15) { auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6), Slot(f7), Slot(f8), Slot(f9), Slot(f10), Slot(f11), Slot(f12), Slot(f13), Slot(f14)};
+  } else if constexpr (n == 16) { auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6), Slot(f7), Slot(f8), Slot(f9), Slot(f10), Slot(f11), Slot(f12), Slot(f13), Slot(f14), Slot(f15)};
+  } else if constexpr (n == 17) { auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6), Slot(f7), Slot(f8), Slot(f9), Slot(f10), Slot(f11), Slot(f12), Slot(f13), Slot(f14), Slot(f15), Slot(f16)};
+  } else if constexpr (n == 18) { auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6), Slot(f7), Slot(f8), Slot(f9), Slot(f10), Slot(f11), Slot(f12), Slot(f13), Slot(f14), Slot(f15), Slot(f16), Slot(f17)};
+  } else if constexpr (n == 19) { auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6), Slot(f7), Slot(f8), Slot(f9), Slot(f10), Slot(f11), Slot(f12), Slot(f13), Slot(f14), Slot(f15), Slot(f16), Slot(f17), Slot(f18)};
+  } else if constexpr (n == 20) { auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6), Slot(f7), Slot(f8), Slot(f9), Slot(f10), Slot(f11), Slot(f12), Slot(f13), Slot(f14), Slot(f15), Slot(f16), Slot(f17), Slot(f18), Slot(f19)};
+  } else if constexpr (n == 21) { auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6), Slot(f7), Slot(f8), Slot(f9), Slot(f10), Slot(f11), Slot(f12), Slot(f13), Slot(f14), Slot(f15), Slot(f16), Slot(f17), Slot(f18), Slot(f19), Slot(f20)};
+  } else if constexpr (n == 22) { auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20, f21] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6), Slot(f7), Slot(f8), Slot(f9), Slot(f10), Slot(f11), Slot(f12), Slot(f13), Slot(f14), Slot(f15), Slot(f16), Slot(f17), Slot(f18), Slot(f19), Slot(f20), Slot(f21)};
+  } else if constexpr (n == 23) { auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20, f21, f22] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6), Slot(f7), Slot(f8), Slot(f9), Slot(f10), Slot(f11), Slot(f12), Slot(f13), Slot(f14), Slot(f15), Slot(f16), Slot(f17), Slot(f18), Slot(f19), Slot(f20), Slot(f21), Slot(f22)};
+  } else if constexpr (n == 24) { auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20, f21, f22, f23] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6), Slot(f7), Slot(f8), Slot(f9), Slot(f10), Slot(f11), Slot(f12), Slot(f13), Slot(f14), Slot(f15), Slot(f16), Slot(f17), Slot(f18), Slot(f19), Slot(f20), Slot(f21), Slot(f22), Slot(f23)};
+  } else if constexpr (n == 25) { auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20, f21, f22, f23, f24] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6), Slot(f7), Slot(f8), Slot(f9), Slot(f10), Slot(f11), Slot(f12), Slot(f13), Slot(f14), Slot(f15), Slot(f16), Slot(f17), Slot(f18), Slot(f19), Slot(f20), Slot(f21), Slot(f22), Slot(f23), Slot(f24)};
+  } else if constexpr (n == 26) { auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20, f21, f22, f23, f24, f25] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6), Slot(f7), Slot(f8), Slot(f9), Slot(f10), Slot(f11), Slot(f12), Slot(f13), Slot(f14), Slot(f15), Slot(f16), Slot(f17), Slot(f18), Slot(f19), Slot(f20), Slot(f21), Slot(f22), Slot(f23), Slot(f24), Slot(f25)};
+  } else if constexpr (n == 27) { auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20, f21, f22, f23, f24, f25, f26] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6), Slot(f7), Slot(f8), Slot(f9), Slot(f10), Slot(f11), Slot(f12), Slot(f13), Slot(f14), Slot(f15), Slot(f16), Slot(f17), Slot(f18), Slot(f19), Slot(f20), Slot(f21), Slot(f22), Slot(f23), Slot(f24), Slot(f25), Slot(f26)};
+  } else if constexpr (n == 28) { auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20, f21, f22, f23, f24, f25, f26, f27] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6), Slot(f7), Slot(f8), Slot(f9), Slot(f10), Slot(f11), Slot(f12), Slot(f13), Slot(f14), Slot(f15), Slot(f16), Slot(f17), Slot(f18), Slot(f19), Slot(f20), Slot(f21), Slot(f22), Slot(f23), Slot(f24), Slot(f25), Slot(f26), Slot(f27)};
+  } else if constexpr (n == 29) { auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20, f21, f22, f23, f24, f25, f26, f27, f28] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6), Slot(f7), Slot(f8), Slot(f9), Slot(f10), Slot(f11), Slot(f12), Slot(f13), Slot(f14), Slot(f15), Slot(f16), Slot(f17), Slot(f18), Slot(f19), Slot(f20), Slot(f21), Slot(f22), Slot(f23), Slot(f24), Slot(f25), Slot(f26), Slot(f27), Slot(f28)};
+  } else if constexpr (n == 30) { auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20, f21, f22, f23, f24, f25, f26, f27, f28, f29] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6), Slot(f7), Slot(f8), Slot(f9), Slot(f10), Slot(f11), Slot(f12), Slot(f13), Slot(f14), Slot(f15), Slot(f16), Slot(f17), Slot(f18), Slot(f19), Slot(f20), Slot(f21), Slot(f22), Slot(f23), Slot(f24), Slot(f25), Slot(f26), Slot(f27), Slot(f28), Slot(f29)};
+  } else if constexpr (n == 31) { auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20, f21, f22, f23, f24, f25, f26, f27, f28, f29, f30] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6), Slot(f7), Slot(f8), Slot(f9), Slot(f10), Slot(f11), Slot(f12), Slot(f13), Slot(f14), Slot(f15), Slot(f16), Slot(f17), Slot(f18), Slot(f19), Slot(f20), Slot(f21), Slot(f22), Slot(f23), Slot(f24), Slot(f25), Slot(f26), Slot(f27), Slot(f28), Slot(f29), Slot(f30)};
+  } else if constexpr (n == 32) { auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20, f21, f22, f23, f24, f25, f26, f27, f28, f29, f30, f31] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6), Slot(f7), Slot(f8), Slot(f9), Slot(f10), Slot(f11), Slot(f12), Slot(f13), Slot(f14), Slot(f15), Slot(f16), Slot(f17), Slot(f18), Slot(f19), Slot(f20), Slot(f21), Slot(f22), Slot(f23), Slot(f24), Slot(f25), Slot(f26), Slot(f27), Slot(f28), Slot(f29), Slot(f30), Slot(f31)};
+  } else if constexpr (n == 33) { auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20, f21, f22, f23, f24, f25, f26, f27, f28, f29, f30, f31, f32] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6), Slot(f7), Slot(f8), Slot(f9), Slot(f10), Slot(f11), Slot(f12), Slot(f13), Slot(f14), Slot(f15), Slot(f16), Slot(f17), Slot(f18), Slot(f19), Slot(f20), Slot(f21), Slot(f22), Slot(f23), Slot(f24), Slot(f25), Slot(f26), Slot(f27), Slot(f28), Slot(f29), Slot(f30), Slot(f31), Slot(f32)};
+  } else if constexpr (n == 34) { auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20, f21, f22, f23, f24, f25, f26, f27, f28, f29, f30, f31, f32, f33] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6), Slot(f7), Slot(f8), Slot(f9), Slot(f10), Slot(f11), Slot(f12), Slot(f13), Slot(f14), Slot(f15), Slot(f16), Slot(f17), Slot(f18), Slot(f19), Slot(f20), Slot(f21), Slot(f22), Slot(f23), Slot(f24), Slot(f25), Slot(f26), Slot(f27), Slot(f28), Slot(f29), Slot(f30), Slot(f31), Slot(f32), Slot(f33)};
+  } else if constexpr (n == 35) { auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20, f21, f22, f23, f24, f25, f26, f27, f28, f29, f30, f31, f32, f33, f34] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6), Slot(f7), Slot(f8), Slot(f9), Slot(f10), Slot(f11), Slot(f12), Slot(f13), Slot(f14), Slot(f15), Slot(f16), Slot(f17), Slot(f18), Slot(f19), Slot(f20), Slot(f21), Slot(f22), Slot(f23), Slot(f24), Slot(f25), Slot(f26), Slot(f27), Slot(f28), Slot(f29), Slot(f30), Slot(f31), Slot(f32), Slot(f33), Slot(f34)};
+  } else if constexpr (n == 36) { auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20, f21, f22, f23, f24, f25, f26, f27, f28, f29, f30, f31, f32, f33, f34, f35] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6), Slot(f7), Slot(f8), Slot(f9), Slot(f10), Slot(f11), Slot(f12), Slot(f13), Slot(f14), Slot(f15), Slot(f16), Slot(f17), Slot(f18), Slot(f19), Slot(f20), Slot(f21), Slot(f22), Slot(f23), Slot(f24), Slot(f25), Slot(f26), Slot(f27), Slot(f28), Slot(f29), Slot(f30), Slot(f31), Slot(f32), Slot(f33), Slot(f34), Slot(f35)};
+  } else if constexpr (n == 37) { auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20, f21, f22, f23, f24, f25, f26, f27, f28, f29, f30, f31, f32, f33, f34, f35, f36] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6), Slot(f7), Slot(f8), Slot(f9), Slot(f10), Slot(f11), Slot(f12), Slot(f13), Slot(f14), Slot(f15), Slot(f16), Slot(f17), Slot(f18), Slot(f19), Slot(f20), Slot(f21), Slot(f22), Slot(f23), Slot(f24), Slot(f25), Slot(f26), Slot(f27), Slot(f28), Slot(f29), Slot(f30), Slot(f31), Slot(f32), Slot(f33), Slot(f34), Slot(f35), Slot(f36)};
+  } else if constexpr (n == 38) { auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20, f21, f22, f23, f24, f25, f26, f27, f28, f29, f30, f31, f32, f33, f34, f35, f36, f37] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6), Slot(f7), Slot(f8), Slot(f9), Slot(f10), Slot(f11), Slot(f12), Slot(f13), Slot(f14), Slot(f15), Slot(f16), Slot(f17), Slot(f18), Slot(f19), Slot(f20), Slot(f21), Slot(f22), Slot(f23), Slot(f24), Slot(f25), Slot(f26), Slot(f27), Slot(f28), Slot(f29), Slot(f30), Slot(f31), Slot(f32), Slot(f33), Slot(f34), Slot(f35), Slot(f36), Slot(f37)};
+  } else if constexpr (n == 39) { auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20, f21, f22, f23, f24, f25, f26, f27, f28, f29, f30, f31, f32, f33, f34, f35, f36, f37, f38] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6), Slot(f7), Slot(f8), Slot(f9), Slot(f10), Slot(f11), Slot(f12), Slot(f13), Slot(f14), Slot(f15), Slot(f16), Slot(f17), Slot(f18), Slot(f19), Slot(f20), Slot(f21), Slot(f22), Slot(f23), Slot(f24), Slot(f25), Slot(f26), Slot(f27), Slot(f28), Slot(f29), Slot(f30), Slot(f31), Slot(f32), Slot(f33), Slot(f34), Slot(f35), Slot(f36), Slot(f37), Slot(f38)};
+  } else if constexpr (n == 40) { auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20, f21, f22, f23, f24, f25, f26, f27, f28, f29, f30, f31, f32, f33, f34, f35, f36, f37, f38, f39] = hooks; return {Slot(f0), Slot(f1), Slot(f2), Slot(f3), Slot(f4), Slot(f5), Slot(f6), Slot(f7), Slot(f8), Slot(f9), Slot(f10), Slot(f11), Slot(f12), Slot(f13), Slot(f14), Slot(f15), Slot(f16), Slot(f17), Slot(f18), Slot(f19), Slot(f20), Slot(f21), Slot(f22), Slot(f23), Slot(f24), Slot(f25), Slot(f26), Slot(f27), Slot(f28), Slot(f29), Slot(f30), Slot(f31), Slot(f32), Slot(f33), Slot(f34), Slot(f35), Slot(f36), Slot(f37), Slot(f38), Slot(f39)};
+  }
+  // clang-format on
+  return {};
+}
+
+// Whether each std::function member of the set is assigned, in declaration order.
+template <class T>
+std::vector<bool> Assigned(T& hooks) {
+  std::vector<bool> out;
+  for (const std::optional<bool>& m : Members(hooks)) {
+    if (m) out.push_back(*m);
+  }
+  return out;
+}
+
+// --- The hook sets as the headers declare them. ---
+
+struct DeclaredSet {
+  std::string File;
+  std::vector<std::string> Members;  // the std::function members, in declaration order
+};
+
+// The structs and classes of a header with public-style std::function members (names without a
+// trailing underscore), nested bodies skipped.
+std::map<std::string, DeclaredSet> ParseHookSets(const std::string& text, const std::string& file) {
+  static const std::regex head(R"(^(?:struct|class) (\w+)(?: final)?(?: : [^{]*)? \{)");
+  static const std::regex member(R"(^\s*(?:std::function<.*>|Step|Check|Loop)\s+(\w+)\s*(?:=\s*\{\}\s*)?;)");
+  std::map<std::string, DeclaredSet> sets;
+  std::istringstream in(text);
+  std::string line;
+  std::string current;
+  int depth = 0;
+  while (std::getline(in, line)) {
+    std::smatch m;
+    if (depth == 0) {
+      if (std::regex_search(line, m, head)) {
+        current = m[1];
+        depth = 1;
+      }
+      continue;
+    }
+    if (depth == 1 && std::regex_search(line, m, member) && m[1].str().back() != '_') {
+      DeclaredSet& set = sets[current];
+      set.File = file;
+      set.Members.push_back(m[1]);
+    }
+    for (char c : line) {
+      if (c == '{') ++depth;
+      if (c == '}') --depth;
+    }
+    if (depth <= 0) depth = 0;
+  }
+  return sets;
+}
+
+// Every header of the areas; the forms layer's events and the Qt backend hold no program hooks.
+std::map<std::string, DeclaredSet> DeclaredHookSets(const fs::path& src) {
+  std::map<std::string, DeclaredSet> all;
+  for (const auto& entry : fs::recursive_directory_iterator(src)) {
+    if (entry.path().extension() != ".h") continue;
+    const std::string area = fs::relative(entry.path(), src).begin()->string();
+    if (area == "ui" || area == "qtui") continue;
+    std::ifstream file(entry.path());
+    std::stringstream text;
+    text << file.rdbuf();
+    for (auto& [name, set] : ParseHookSets(text.str(), fs::relative(entry.path(), src).string())) {
+      EXPECT_EQ(all.count(name), 0U) << "two hook sets named " << name;
+      all[name] = set;
+    }
+  }
+  return all;
+}
+
+// --- The comparison. ---
+
+// Hook sets that no long-lived object of the program holds: their callers build them for one
+// use, with every member they need.
+const std::map<std::string, std::string>& BuiltPerUse() {
+  static const std::map<std::string, std::string> sets = {
+      {"ApplicationOptions", "the start-up options of main()"},
+      {"ShellOptions", "the start-up options of main()"},
+      {"ReaderHooks", "the project readers, per file read"},
+      {"TrainCalls", "the duo-bed train designs, per call"},
+      {"WarningCollection", "the design-warning reminder, per collection"},
+      {"ReportEnv", "the printing, per report"},
+      {"CostPrintHooks", "the printing, per report"},
+      {"QuestionnaireEnv", "the printing, per questionnaire"},
+      {"SingleStageHooks", "the printing, per report"},
+      {"PolishingHooks", "the printing, per report"},
+      {"RegenPageHooks", "the printing, per report"},
+  };
+  return sets;
+}
+
+// The call points left unset on purpose, each with what builds it or why the program leaves it.
+const std::map<std::string, std::string>& NotBuiltYet() {
+  static const std::string existing = "built with the existing-plant evaluations";
+  static const std::map<std::string, std::string> points = {
+      {"DesignSteps.BalanceExistingRuns", existing},
+      {"DesignSteps.CalcAnionTrainExisting", existing},
+      {"DesignSteps.CalcCationTrainExisting", existing},
+      {"DesignSteps.CalcDealkSbaExisting", existing},
+      {"DesignSteps.CalcExistingResinVolumes", existing},
+      {"DesignSteps.CalcNitrateExisting", existing},
+      {"DesignSteps.CalcPolishExisting", existing},
+      {"DesignSteps.CalcSacExisting", existing},
+      {"DesignSteps.CalcSbaExisting", existing},
+      {"DesignSteps.CalcScavengerExisting", existing},
+      {"DesignSteps.CalcSoftSacExisting", existing},
+      {"DesignSteps.CalcWacExisting", existing},
+      {"DesignSteps.CalcWbaExisting", existing},
+      {"DesignSteps.ClearExistingRegenResults", existing},
+      {"DesignSteps.RunPolishExisting", existing},
+      {"DesignSteps.StandardVesselScan", existing + " (the scan of a run on given vessels)"},
+      {"ProjectHooks.DestroyWindow", "not built: the windows have no reset of their own fields yet"},
+      // Unset is the program's behaviour: the clock, or the forms registry.
+      {"CostHooks.Today", "unset: the system clock; tests fix the day"},
+      {"ProjectFileHooks.Year", "unset: the system clock; tests fix the year"},
+      {"ProjectFileHooks.BeforeRename", "a test seam between writing and renaming a saved project"},
+      {"ProjectHooks.LoadProjectReference", "unset: the project reference window through the forms registry"},
+      {"ProjectHooks.ShowProjectReference", "unset: the project reference window through the forms registry"},
+      {"ProjectHooks.ShowCurrencyFromQuickSelection", "unset: the currency window through the forms registry"},
+      {"ResinChoiceHooks.ScavengerNoneChosen", "unset: the scavenger position that the layout window writes"},
+      {"ResinEnv.sacSlot", "the slots give every model they create its own view of the SAC slot"},
+      {"ShellHooks.EndProgram", "the Qt program assigns it on its backend; headless there is no event loop"},
+  };
+  return points;
+}
+
+// What is wrong with the program's hooks: every member unset that is not on the list, every
+// entry of the list that is assigned by now, every set that the program table does not check.
+std::vector<std::string> WiringFaults(const std::map<std::string, DeclaredSet>& declared,
+                                      const std::map<std::string, std::vector<bool>>& program,
+                                      const std::map<std::string, std::string>& perUse,
+                                      const std::map<std::string, std::string>& notBuilt) {
+  std::vector<std::string> faults;
+  std::set<std::string> unsetOnList;
+  for (const auto& [name, set] : declared) {
+    if (perUse.count(name) != 0) continue;
+    const auto found = program.find(name);
+    if (found == program.end()) {
+      faults.push_back(name + " (" + set.File + ") is not in the program's table of hook sets");
+      continue;
+    }
+    if (found->second.size() != set.Members.size()) {
+      faults.push_back(name + ": the program holds " + std::to_string(found->second.size()) +
+                       " std::function members, the header declares " + std::to_string(set.Members.size()));
+      continue;
+    }
+    for (std::size_t k = 0; k < set.Members.size(); ++k) {
+      const std::string key = name + "." + set.Members[k];
+      if (found->second[k]) continue;
+      if (notBuilt.count(key) != 0) {
+        unsetOnList.insert(key);
+      } else {
+        faults.push_back(key + " is not assigned in the program");
+      }
+    }
+  }
+  for (const auto& [key, builder] : notBuilt) {
+    if (unsetOnList.count(key) == 0) faults.push_back(key + " is assigned or gone: take it off the list");
+  }
+  for (const auto& [name, members] : program) {
+    if (declared.count(name) == 0) faults.push_back(name + " is checked but no header declares it");
+  }
+  return faults;
+}
+
+shell::ApplicationOptions Options(const fs::path& folder) {
+  shell::ApplicationOptions options;
+  options.StartFolder = folder;
+  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
+  return options;
+}
+
+// Every long-lived hook set of the program, by the name of its type.
+std::map<std::string, std::vector<bool>> ProgramHookSets(Program& p) {
+  std::map<std::string, std::vector<bool>> sets;
+  sets["ProjectReferenceHooks"] = Assigned(p.ProjectFile().Hooks());
+  sets["ProjectFileHooks"] = Assigned(p.ProjectFile().Files().Hooks());
+  sets["DesignSteps"] = Assigned(p.Calc().Steps());
+  design::DesignLoops loops = design::FullDesignLoops();
+  sets["DesignLoops"] = Assigned(loops);
+  sets["CalculationLinks"] = Assigned(p.Calc().Links());
+  sets["SheetExportHooks"] = Assigned(p.Exports().Hooks());
+  sets["ShellHooks"] = Assigned(p.App().Shell().Hooks());
+  sets["ProjectHooks"] = Assigned(p.App().Project().Hooks());
+  sets["ChoiceLayoutHooks"] = Assigned(p.ChoiceLayout().Hooks());
+  sets["ExistingPlantHooks"] = Assigned(p.ExistingPlant().Hooks());
+  sets["InputHooks"] = Assigned(p.Inputs().Hooks());
+  sets["PolishChoiceHooks"] = Assigned(p.PolishChoice().Hooks());
+  sets["ResinChoiceHooks"] = Assigned(p.ResinChoice().Hooks());
+  sets["RegenParamHooks"] = Assigned(p.RegenParam().Hooks());
+  sets["PlantParamHooks"] = Assigned(p.PlantParam().Hooks());
+  sets["ResultShowHooks"] = Assigned(p.Results().Hooks());
+  sets["PerformanceHooks"] = Assigned(p.DesignResults().PerformanceFill().Hooks());
+  sets["PolishChainHooks"] = Assigned(p.PolishResults().Hooks());
+  sets["PolishWindowHooks"] = Assigned(p.PolishResults().WindowHooks());
+  sets["MechanicalHooks"] = Assigned(p.MechanicalResults().Fill().Hooks());
+  sets["RegenResultHooks"] = Assigned(p.RegenResults().Hooks());
+  sets["SingleLineChainHooks"] = Assigned(p.SingleResults().Hooks());
+  sets["SingleLineHooks"] = Assigned(p.SingleResults().WindowHooks());
+  sets["PrintSetupHooks"] = Assigned(p.Printing().Hooks());
+  sets["ReportSections"] = Assigned(p.Printing().Sections());
+  sets["TreatedWaterHooks"] = Assigned(p.TreatedWater().Hooks());
+  sets["FeedWaterHooks"] = Assigned(p.Water().Hooks());
+  sets["CostHooks"] = Assigned(p.Cost().Hooks());
+  sets["ResinEnv"] = Assigned(p.App().ResinSlots().Hooks);
+  // The windows and objects with hook members of their own, member by member.
+  shell::Shell& shell = p.App().Shell();
+  const auto is = [](const auto& f) { return static_cast<bool>(f); };
+  const projectfile::Frm_OpenPzFiLe& open = p.ProjectFile().Files().OpenDialog();
+  sets["Frm_OpenPzFiLe"] = {is(open.CostPickCheck)};
+  const shell::Frm_WelCoMePlz& welcome = shell.Welcome();
+  sets["Frm_WelCoMePlz"] = {is(welcome.Version), is(welcome.MainWindowGeometry), is(welcome.Activated),
+                            is(welcome.WaitEnded)};
+  const shell::frm_About& about = shell.About();
+  sets["frm_About"] = {is(about.Version), is(about.MainWindowGeometry)};
+  sets["Frm_ConDLeaK"] = {is(p.Special().CondenserLeak().PolishLoads)};
+  sets["Frm_ReSultSize"] = {is(p.MechanicalResults().Window().FullResultOk)};
+  const results::Frm_ReSultReg& flowSheet = p.RegenResults().FlowSheet();
+  sets["Frm_ReSultReg"] = {is(flowSheet.OnBack), is(flowSheet.OnNext), is(flowSheet.ResultsLocked),
+                           is(flowSheet.DesignCell)};
+  const results::Frm_ResultNeuTral& summary = p.RegenResults().Summary();
+  sets["Frm_ResultNeuTral"] = {is(summary.OnBack), is(summary.OnNext), is(summary.OnWaste), is(summary.ResultsLocked)};
+  sets["Frm_ToolKit"] = {is(p.Tools().ToolKit().StartCalculator)};
+  const cost::Frm_CostEco& costInput = p.Cost().CostInput();
+  sets["Frm_CostEco"] = {is(costInput.RunCostComparison), is(costInput.ShowRetrofitReference)};
+  sets["Frm_ResultEco"] = {is(p.Cost().Results().CompareCount)};
+  sets["CostComparison"] = {is(p.Cost().Comparison().ReadRetrofit)};
+  return sets;
+}
+
+TEST(ProgramWiring, EveryHookAndCallPointThatTheSourcesDeclareIsAssigned) {
+  test::TempFolder tmp;
+  Program program{Options(tmp / "plenzo")};
+  test::ReportScriptFailures(*program.App().Headless());
+  program.StartUp();
+  const std::map<std::string, DeclaredSet> declared = DeclaredHookSets(fs::path(PLZ_SOURCE_DIR) / "src");
+  ASSERT_GT(declared.size(), 20U) << "the headers were not found under " << PLZ_SOURCE_DIR;
+  for (const std::string& fault : WiringFaults(declared, ProgramHookSets(program), BuiltPerUse(), NotBuiltYet())) {
+    ADD_FAILURE() << fault;
+  }
+}
+
+TEST(ProgramWiring, TheHeaderReadingFindsTheHookMembersOfEachSet) {
+  const std::string header = R"(#pragma once
+struct TankHooks {
+  // A comment std::function<void()> Commented;
+  std::function<void()> Fill;
+  std::function<std::optional<double>(int stage, bool wet)> Level = {};
+  int Count = 0;
+  bool Full() const { std::function<void()> local; return false; }
+};
+class Frm_Tank : public ui::Form {
+ public:
+  std::function<bool()> Drain;
+ private:
+  std::function<void()> watcher_;
+};
+struct Calls {
+  using Step = std::function<void(Context&)>;
+  Step Begin;
+  Check Ended;
+};
+struct Plain {
+  int Value = 0;
+};
+)";
+  const std::map<std::string, DeclaredSet> sets = ParseHookSets(header, "tank/Tank.h");
+  ASSERT_EQ(sets.size(), 3U);
+  EXPECT_EQ(sets.at("TankHooks").Members, (std::vector<std::string>{"Fill", "Level"}));
+  EXPECT_EQ(sets.at("Frm_Tank").Members, (std::vector<std::string>{"Drain"}));
+  EXPECT_EQ(sets.at("Calls").Members, (std::vector<std::string>{"Begin", "Ended"}));
+  EXPECT_EQ(sets.at("Calls").File, "tank/Tank.h");
+}
+
+TEST(ProgramWiring, TheMembersOfAnAggregateAreReadInOrderAndOnlyFunctionsCount) {
+  struct Mixed {
+    std::function<void()> First;
+    int Count = 3;
+    std::function<int(int)> Second;
+    std::function<bool()> Third = [] { return true; };
+  } mixed;
+  mixed.Second = [](int v) { return v; };
+  EXPECT_EQ(Assigned(mixed), (std::vector<bool>{false, true, true}));
+}
+
+TEST(ProgramWiring, AnUnsetHookAStaleEntryAndAnUncheckedSetAreEachReported) {
+  const std::map<std::string, DeclaredSet> declared = {
+      {"TankHooks", {"tank/Tank.h", {"Fill", "Drain"}}},
+      {"PumpHooks", {"pump/Pump.h", {"Start"}}},
+      {"ReportEnv", {"print/Report.h", {"Settings"}}},
+  };
+  struct Case {
+    const char* What;
+    std::map<std::string, std::vector<bool>> Program;
+    std::map<std::string, std::string> NotBuilt;
+    std::vector<std::string> Faults;
+  };
+  const Case cases[] = {
+      {"all assigned", {{"TankHooks", {true, true}}, {"PumpHooks", {true}}}, {}, {}},
+      {"a new hook left unset",
+       {{"TankHooks", {true, false}}, {"PumpHooks", {true}}},
+       {},
+       {"TankHooks.Drain is not assigned in the program"}},
+      {"an unset hook on the list",
+       {{"TankHooks", {true, true}}, {"PumpHooks", {false}}},
+       {{"PumpHooks.Start", "the pump issue"}},
+       {}},
+      {"a listed hook assigned by now",
+       {{"TankHooks", {true, true}}, {"PumpHooks", {true}}},
+       {{"PumpHooks.Start", "the pump issue"}},
+       {"PumpHooks.Start is assigned or gone: take it off the list"}},
+      {"a set the table does not check",
+       {{"TankHooks", {true, true}}},
+       {},
+       {"PumpHooks (pump/Pump.h) is not in the program's table of hook sets"}},
+      {"a member added to the header only",
+       {{"TankHooks", {true}}, {"PumpHooks", {true}}},
+       {},
+       {"TankHooks: the program holds 1 std::function members, the header declares 2"}},
+  };
+  const std::map<std::string, std::string> perUse = {{"ReportEnv", "per report"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(WiringFaults(declared, c.Program, perUse, c.NotBuilt), c.Faults) << c.What;
+  }
+}
+
+}  // namespace
+}  // namespace plz::app

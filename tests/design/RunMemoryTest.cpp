@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "design/RunMemory.h"
+
+namespace plz::design {
+namespace {
+
+// The memory of a run is forgotten; the confirmed parameters of the new-plant designs are not.
+TEST(RunMemory, ForgettingClearsWhatTheLastRunNotedAndKeepsTheNewPlantParameters) {
+  DesignRecords r;
+  r.SacRvp.ParamsKnown = r.WbaRvp.ParamsKnown = r.DealkSbaRvp.ParamsKnown = core::FlagTrue;
+  r.SacDesign.ParamsKnown = r.PolishRvp.ParamsKnown = core::FlagTrue;
+  r.CationTrainDesign.WacInjectionTime = r.CationTrainRvp.WacInjectionTime = 12;
+  r.SbaDesign.OrganicLoad = r.AnionTrainRvp.WbaOrganicLoad = 3.5;
+  r.RegenDesign.Running = r.RegenRvp.CationRunLonger = r.RegenDesign.AnionFlowLimitAsked = core::FlagTrue;
+  r.RegenDesign.SilicaRisk = r.RegenRvp.SilicaRisk = 2;
+  r.RegenDesign.Done = core::FlagTrue;
+
+  ForgetRunMemory(r);
+
+  EXPECT_EQ(r.SacRvp.ParamsKnown, core::FlagFalse);
+  EXPECT_EQ(r.WbaRvp.ParamsKnown, core::FlagFalse);
+  EXPECT_EQ(r.DealkSbaRvp.ParamsKnown, core::FlagFalse);
+  EXPECT_EQ(r.CationTrainDesign.WacInjectionTime, 0);
+  EXPECT_EQ(r.CationTrainRvp.WacInjectionTime, 0);
+  EXPECT_EQ(r.SbaDesign.OrganicLoad, 0);
+  EXPECT_EQ(r.AnionTrainRvp.WbaOrganicLoad, 0);
+  EXPECT_EQ(r.RegenDesign.Running, core::FlagFalse);
+  EXPECT_EQ(r.RegenRvp.CationRunLonger, core::FlagFalse);
+  EXPECT_EQ(r.RegenDesign.AnionFlowLimitAsked, core::FlagFalse);
+  EXPECT_EQ(r.RegenDesign.SilicaRisk, 0);
+  EXPECT_EQ(r.RegenRvp.SilicaRisk, 0);
+  // Not part of the run's memory.
+  EXPECT_EQ(r.SacDesign.ParamsKnown, core::FlagTrue);
+  EXPECT_EQ(r.PolishRvp.ParamsKnown, core::FlagTrue);
+  EXPECT_EQ(r.RegenDesign.Done, core::FlagTrue);
+}
+
+}  // namespace
+}  // namespace plz::design
