@@ -106,10 +106,13 @@ TEST_F(NextTest, EndPointSilicaIsBroughtCloseToTheAverage) {
   }
 }
 
-TEST_F(NextTest, LowSilicaLimitsTheEndPointConductivitySilently) {
+// Low silica limits the end-point conductivity, and the engineer is told the values used.
+TEST_F(NextTest, LowSilicaLimitsTheEndPointConductivityAndSaysSo) {
   Open();
-  Require("3", "4", "0.02", "0.07");
+  Require("3", "5", "0.02", "0.07");
+  backend.AnswerMessageBox(ui::mb::OK, "5 was changed to 2 microsiemens/cm,\nthe average conductivity 3 to 1");
   Next();
+  EXPECT_EQ(backend.PendingAnswers(), 0u);
   EXPECT_EQ(T1(1), "2");
   EXPECT_EQ(T1(0), "1");
   ExpectHandedTo("ReGenPaRam");
