@@ -403,7 +403,7 @@ void SingleStageReport::PrintSingleStageRegenOut() {
              Fmt(RegenValue(R::SacSafetyCoefficientCopy), "0.00"), "  "});
   }
   // The report's first page carries its number, as the detailed report's pages do.
-  p.PrintLine({Tab(95), "Page ", p.Page()});
+  p.PrintLine({Tab(95), "Page", p.Page()});
   p.SetFontItalic(false);
 }
 

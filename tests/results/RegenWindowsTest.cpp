@@ -156,7 +156,7 @@ TEST_F(RegenWindowsTest, SwitchingToTheAnionFrameAsksNoSilicaQuestion) {
     records.RegenDesign.SilicaRisk = c.Risk;
     message.Number = 0;
     const size_t before = backend.MessageBoxes().size();
-    if (c.Notice) backend.AnswerMessageBox(ui::mb::OK, "LBA stepwise regeneration");
+    if (c.Notice) backend.AnswerMessageBox(ui::mb::Yes, "silica precipitation");  // the answer is not read
     sheet.Show();
     if (!sheet.Frame4.Visible()) sheet.CmdSwitchTo.UserClick();
     ASSERT_TRUE(sheet.Frame4.Visible());
