@@ -64,8 +64,8 @@ void Frm_ChoiceLaYout::Design() {
   Label2.SetCaption("Anion Exchanger Stage");
   Label1.SetContainer(&Frame9);
   Label2.SetContainer(&Frame9);
-  Label1.Move(600, 150, 2800, 255);
-  Label2.Move(4100, 150, 2800, 255);
+  Label1.Move(600, 100, 2800, 255);
+  Label2.Move(4100, 100, 2800, 255);
   const char* captions[] = {"Regeneration system ",  " Regeneration system", "Inert resin top layer",
                             "Inert resin top layer", "Cation vessel",        "Anion vessel"};
   for (int k = 0; k <= 5; ++k) {
@@ -104,10 +104,12 @@ void Frm_ChoiceLaYout::Design() {
        {&LstSysCat, &LstSysWAC, &LstInCat, &LstVesCat, &LstSysAn, &LstSysWBA, &LstInAn, &LstVesAn}) {
     list->SetContainer(&Frame9);
   }
+  // The side labels stand left of the system lists they name.
   const char* sides[] = {"SAC", "WAC", "SBA", "WBA"};
   for (int k = 0; k <= 3; ++k) {
     Label12(k).SetCaption(sides[k]);
     Label12(k).SetContainer(&Frame9);
+    Label12(k).Move(k < 2 ? 130 : 3630, k % 2 == 0 ? 600 : 1760, 440, 255);
     Label12(k).SetVisible(false);
   }
   Label13.SetCaption("[Mixed-Bed]");
@@ -122,6 +124,8 @@ void Frm_ChoiceLaYout::Design() {
   Label4.SetCaption("Anion vessel");
   Label3.SetContainer(&Frame9);
   Label4.SetContainer(&Frame9);
+  Label3.Move(600, 3450, 2800, 220);
+  Label4.Move(4100, 3450, 2800, 220);
 
   // The "Out of Selection" panels, one per side.
   Frame8.SetContainer(&Frame9);
@@ -132,8 +136,11 @@ void Frm_ChoiceLaYout::Design() {
     ui::Frame& panel = k == 0 ? Frame8 : Frame6;
     panel.SetVisible(false);
     ImgOut(k).SetContainer(&panel);
+    ImgOut(k).Move(1300, 1700, 800, 800);
     LblOut(k).SetContainer(&panel);
     LblOut(k).SetCaption("Out of Selection");
+    LblOut(k).SetAlignment(2);
+    LblOut(k).Move(200, 2600, 3000, 300);
   }
 
   // The polishing frame lies over the anion column.
@@ -142,14 +149,18 @@ void Frm_ChoiceLaYout::Design() {
   Frame4.SetVisible(false);
   Label6.SetCaption("Polishing Stage");
   Label6.SetContainer(&Frame4);
+  Label6.Move(600, 100, 2800, 255);
   for (const char* item : kPolishing) LstPolish.AddItem(item);
   LstPolish.SetContainer(&Frame4);
+  LstPolish.Move(600, 600, 2800, 1300);
   Label7.SetCaption("  Polishing stage regeneration  ");
   Label7.SetContainer(&Frame4);
+  Label7.Move(600, 2150, 2900, 255);
   const char* regen[] = {"Thoroughfare", "Periodic", "Use of fully regenerated ready-to-use resins"};
   for (int k = 0; k <= 2; ++k) {
     Option1(k).SetCaption(regen[k]);
     Option1(k).SetContainer(&Frame4);
+    Option1(k).Move(600, 2500 + k * 380, 2950, k == 2 ? 500 : 300);
     Option1(k).SetEnabled(false);
   }
   Option1(1).SetValue(true);
@@ -160,17 +171,28 @@ void Frm_ChoiceLaYout::Design() {
   for (int k = 0; k <= 2; ++k) {
     Option4(k).SetCaption(positions[k]);
     Option4(k).SetContainer(&Frame5);
+    Option4(k).Move(120, 330 + k * 360, 1860, 300);
   }
   Option4(0).SetValue(true);
 
-  CmdPolish.SetCaption("&Polishing stage");
+  // Right of the layout area, under the scavenger: the bulb with its close button, the
+  // polishing and unlock buttons, the logo; Back and Continue along the bottom.
+  PicBulb.Move(7400, 1800, 600, 600);
   CmdBulb.SetCaption("&X");
+  CmdBulb.Move(8100, 1800, 400, 375);
+  CmdPolish.SetCaption("&Polishing stage");
+  CmdPolish.Move(7400, 2600, 2100, 450);
   CmdUnlock.SetCaption("&Unlock");
-  CmdContinue.SetCaption("&Continue");
-  CmdBack.SetCaption("&Back");
-  Check2.SetCaption("&Display picture on vessel selection");
-  Check2.Move(120, 5700, 4000, 300);
+  CmdUnlock.Move(7400, 3200, 2100, 450);
+  PicPlenzo.Move(7400, 4500, 1300, 750);
   LblF1.SetCaption("F1");
+  LblF1.Move(9000, 4500, 400, 255);
+  Check2.SetCaption("&Display picture on vessel selection");
+  Check2.Move(120, 5750, 4000, 300);
+  CmdBack.SetCaption("&Back");
+  CmdBack.Move(6200, 6700, 1500, 450);
+  CmdContinue.SetCaption("&Continue");
+  CmdContinue.Move(7900, 6700, 1500, 450);
 }
 
 void Frm_ChoiceLaYout::Wire() {
@@ -264,6 +286,9 @@ void Frm_ChoiceLaYout::InitLayoutDefaults() {
   auto cationPanel = [this](int width) {
     Frame8.SetVisible(true);
     if (width > 0) Frame8.SetWidth(width);
+    // A strip left at its design width shows no caption.
+    ImgOut(0).SetVisible(width > 0);
+    LblOut(0).SetVisible(width > 0);
   };
   auto anionPanel = [this] {
     Frame6.SetVisible(true);
@@ -443,9 +468,18 @@ void Frm_ChoiceLaYout::WriteSnapshot(core::SnapshotWriter& out) {
 void Frm_ChoiceLaYout::RestoreSnapshot(core::SnapshotReader& in) {
   Load();
   core::StepGuard steps(Skips());
+  // A list saved without a choice may have been given one by another list's rules on the way
+  // (the WAC system list fills and selects "Co-Current" when the layout comes before the
+  // system): it ends as it was saved, with nothing selected.
+  std::vector<ui::ListBox*> unchosen;
   for (const char* name : kSnapshotLists) {
     const std::optional<std::string> text = in.Next();
-    if (!text || text->empty()) continue;
+    if (!text || text->empty()) {
+      if (text) {
+        if (auto* list = dynamic_cast<ui::ListBox*>(Find(name))) unchosen.push_back(list);
+      }
+      continue;
+    }
     steps.Run([&] {
       auto* list = dynamic_cast<ui::ListBox*>(Find(name));
       if (list == nullptr) return;
@@ -471,6 +505,9 @@ void Frm_ChoiceLaYout::RestoreSnapshot(core::SnapshotReader& in) {
       if (v >= 0 && v <= 1) Check1.SetValue(v);
       if (LstSysCat.ListIndex() == Sys::WorkingMb) Check1.SetVisible(true);
     });
+  }
+  for (ui::ListBox* list : unchosen) {
+    if (list->ListIndex() >= 0) steps.Run([&] { list->SetListIndex(-1); });
   }
 }
 

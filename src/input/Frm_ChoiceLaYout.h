@@ -77,10 +77,6 @@ class Frm_ChoiceLaYout : public shell::WizardStep, public core::InputSection {
   void ShowScavengerPicture();
 
   ui::Frame& Frame9 = Add<ui::Frame>("Frame9");
-  ui::Frame& Frame8 = Add<ui::Frame>("Frame8");
-  ui::Frame& Frame6 = Add<ui::Frame>("Frame6");
-  ui::ControlArray<ui::Image>& ImgOut = AddArray<ui::Image>("ImgOut", 0, 1);
-  ui::ControlArray<ui::Label>& LblOut = AddArray<ui::Label>("LblOut", 0, 1);
   ui::Label& Label1 = Add<ui::Label>("Label1");                               // "Cation Exchanger Stage"
   ui::Label& Label2 = Add<ui::Label>("Label2");                               // "Anion Exchanger Stage"
   ui::ControlArray<ui::Label>& Label5 = AddArray<ui::Label>("Label5", 0, 5);  // list captions
@@ -97,6 +93,11 @@ class Frm_ChoiceLaYout : public shell::WizardStep, public core::InputSection {
   ui::CheckBox& Check1 = Add<ui::CheckBox>("Check1");
   ui::Label& Label3 = Add<ui::Label>("Label3");
   ui::Label& Label4 = Add<ui::Label>("Label4");
+  // Made after the lists they cover, so that they lie over them.
+  ui::Frame& Frame8 = Add<ui::Frame>("Frame8");
+  ui::Frame& Frame6 = Add<ui::Frame>("Frame6");
+  ui::ControlArray<ui::Image>& ImgOut = AddArray<ui::Image>("ImgOut", 0, 1);
+  ui::ControlArray<ui::Label>& LblOut = AddArray<ui::Label>("LblOut", 0, 1);
 
   ui::Frame& Frame4 = Add<ui::Frame>("Frame4");
   ui::Label& Label6 = Add<ui::Label>("Label6");  // "Polishing Stage"

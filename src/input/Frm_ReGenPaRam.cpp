@@ -164,9 +164,10 @@ void Frm_ReGenPaRam::Design() {
   }
 
   PicBulb.SetToolTipText("Default values (Alt+X)");
-  PicBulb.Move(7700, 2200, 500, 500);
+  // In the heading, clear of the frames that the processes move about.
+  PicBulb.Move(7700, 100, 500, 500);
   CmdBulb.SetCaption("&X");
-  CmdBulb.Move(8300, 2200, 400, 400);
+  CmdBulb.Move(8300, 150, 400, 400);
   CmdBack.Move(5800, 6700, 1500, 500);
   CmdContinue.Move(7500, 6700, 1500, 500);
   CmdContinue.SetDefault(true);
@@ -275,6 +276,7 @@ void Frm_ReGenPaRam::OnLoad() {
         Frame7.SetVisible(false);
         Frame8.SetVisible(false);
         Frame10.SetVisible(true);
+        Frame9.SetLeft(7540);  // beside the wider water frame
       });
       if (!Metric()) steps.Run([&] { Label8(2).SetCaption("ppm as CaCO3"); });
       steps.Run([&] {
@@ -314,6 +316,14 @@ void Frm_ReGenPaRam::OnLoad() {
           Frame11.SetWidth(3600);
         }
         if (process != core::process::DealkalisationSoftening) Frame1.SetEnabled(false);
+        // The frames it comes to lie over have no use here: they give it their place.
+        const ui::Rect& over = Frame11.Common().Geometry;
+        for (ui::Frame* f : {&Frame1, &Frame3, &Frame4, &Frame5}) {
+          const ui::Rect& r = f->Common().Geometry;
+          if (r.Left < over.Left + over.Width && over.Left < r.Left + r.Width && r.Top < over.Top + over.Height &&
+              over.Top < r.Top + r.Height)
+            f->SetVisible(false);
+        }
       });
     }
     if (process == core::process::NitrateRemoval) {

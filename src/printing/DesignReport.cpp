@@ -348,7 +348,10 @@ void DesignReport::HeaderBlock() {
   Step([&] {
     p.Print({Tab(6), l18, Tab(38)});
     p.SetFontBold(true);
-    p.PrintLine({core::TrimText(r.Text[1]) + " - " + core::TrimText(r.Text[2]), " ", core::TrimText(r.Text[3])});
+    // The project references stand apart from the address they follow.
+    const std::string references = core::TrimText(r.Text[3]);
+    p.PrintLine({core::TrimText(r.Text[1]) + " - " + core::TrimText(r.Text[2]),
+                 references.empty() ? std::string() : " - " + references});
     p.SetFontBold(false);
   });
   const std::string l19 = Next();
@@ -595,8 +598,13 @@ void DesignReport::PlantRows() {
     Step([&] { p.Print({l56}); });
   }
   const std::string l58 = Next();
+  // The number of units only where a polishing stage is.
   Step([&] {
-    p.PrintLine({Tab(68), l58 + "  ", polishing ? Fmt(Parse(quality_.PolishingData[3]), "#0") : std::string("0")});
+    if (polishing) {
+      p.PrintLine({Tab(68), l58 + "  ", Fmt(Parse(quality_.PolishingData[3]), "#0")});
+    } else {
+      p.PrintLine();
+    }
   });
   Step([&] { p.PrintLine(); });
 }

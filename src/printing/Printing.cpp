@@ -70,7 +70,11 @@ Printing::Printing(const shell::WindowContext& context)
           context.Inputs,
           context.Records,
           [this] { return setup_.Settings(); },
-          [this] { return services_.CurrentProject().File().NameofFiLe; },
+          // The report names the project file, not where it lies on this machine.
+          [this] {
+            const std::string file = core::TrimText(services_.CurrentProject().File().NameofFiLe);
+            return file.empty() ? file : std::filesystem::path(file).filename().string();
+          },
           [this] { return services_.CurrentProject().File().NameRef; },
           [this] { return sections_.SavedResultsShown && sections_.SavedResultsShown(); },
           [this]() -> std::optional<double> {

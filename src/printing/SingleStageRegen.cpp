@@ -397,11 +397,13 @@ void SingleStageReport::PrintSingleStageRegenOut() {
   p.Print({Tab(7), NextOrFail(), " ", env_.State.RunState.Version});
   p.Print({Tab(50), NextOrFail(), "      "});
   if (process == P::DealkalisationSba || process == P::NitrateRemoval) {
-    p.PrintLine({Fmt(RegenValue(R::SbaSafetyCoefficientCopy), "0.00")});
+    p.Print({Fmt(RegenValue(R::SbaSafetyCoefficientCopy), "0.00")});
   } else {
     p.Print({Fmt(RegenValue(R::WacSafetyCoefficientCopy), "0.00"), "  ",
              Fmt(RegenValue(R::SacSafetyCoefficientCopy), "0.00"), "  "});
   }
+  // The report's first page carries its number, as the detailed report's pages do.
+  p.PrintLine({Tab(95), "Page", p.Page()});
   p.SetFontItalic(false);
 }
 

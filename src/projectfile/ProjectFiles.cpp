@@ -363,6 +363,8 @@ void ProjectFiles::FinishOpen(bool bound) {
   shell::WindowServices& services = context_.Services;
   core::RunState& run = context_.State.RunState;
   auto step = [&](auto&& body) { core::SkipOnFailure(context_.Ui.Skips(), body); };
+  // The project just read is its file: printing it offers no save.
+  run.ProjectSaved = core::FlagTrue;
   if (run.CustomVesselMode == 0) services.SetNavigation(23, false);
   services.SetMenuEnabled("Mnu_popup_DisPlayReSult", run.ProcessCode == core::process::Demineralisation);
   step([&] {

@@ -669,10 +669,11 @@ void ProjectWriter::EcoData(Lines& out) {
     out.push_back(Shortest(in.Lines, enc_.Separators()));
     out.push_back(Shortest(in.LinesInService, enc_.Separators()));
     out.push_back(sysCat);
-    out.push_back(c.CationLayout == 3 ? OneLine(w_.ListText(kLayout, "LstSysWAC", "")) : std::string(kNothing));
+    out.push_back(c.CationLayout == 3 ? OneLine(w_.ListText(kLayout, "LstSysWAC", std::string(kNothing)))
+                                      : std::string(kNothing));
     out.push_back(OneLine(w_.ListText(kLayout, "LstSysAn", "")));
     const bool wba = c.AnionLayout == 1 || c.AnionLayout == 3 || c.AnionLayout == 6;
-    out.push_back(wba ? OneLine(w_.ListText(kLayout, "LstSysWBA", "")) : std::string(kNothing));
+    out.push_back(wba ? OneLine(w_.ListText(kLayout, "LstSysWBA", std::string(kNothing))) : std::string(kNothing));
     Nothing(out, 6);
     out.push_back(mb ? "0" : scaled(CellNumber(design, "Label16", 0)));
     out.push_back(scaled(mb ? CellNumber(mbView, "Label2", 0) : CellNumber(design, "Label16", 1)));

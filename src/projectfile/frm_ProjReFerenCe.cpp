@@ -277,6 +277,12 @@ void frm_ProjReFerenCe::FormLoad() {
   std::error_code ec;
   // The window works without its logo.
   if (fs::is_regular_file(logo, ec)) PicPlenzo.SetPicture(logo.string());
+  // The pictures of the design-type tabs, drawn by the picture generator.
+  const char* tabPictures[3] = {"kpronew.bmp", "kproeval.bmp", "kproretro.bmp"};
+  for (int tab = 0; tab < 3; ++tab) {
+    const fs::path file = state_.RunState.StartFolder / tabPictures[tab];
+    if (fs::is_regular_file(file, ec)) PicKpro(tab).SetPicture(file.string());
+  }
   Text1(0).SetText(hooks_.DesignerReference ? Trim(hooks_.DesignerReference()) : std::string());
   services_.SetStatusPanel(shell::names::PanelProgStep, state_.RunState.ProcessTitle);
   if (Process() == core::process::OrganicScavenger) {

@@ -36,8 +36,6 @@ class frm_ProjReFerenCe : public ui::Form, public core::InputSection {
   ui::ControlArray<ui::CheckBox>& Check1 = AddArray<ui::CheckBox>("Check1", 0, 1);
   ui::ComboBox& Combo2 = Add<ui::ComboBox>("Combo2");
   ui::PictureBox& PicPlenzo = Add<ui::PictureBox>("PicPlenzo");
-  ui::CommandButton& CmdContinue = Add<ui::CommandButton>("CmdContinue");
-  ui::CommandButton& CmdBack = Add<ui::CommandButton>("CmdBack");
   ui::Label& LblStatus = Add<ui::Label>("LblStatus");
 
   // Design-type page.
@@ -57,6 +55,10 @@ class frm_ProjReFerenCe : public ui::Form, public core::InputSection {
   ui::ControlArray<ui::Label>& Label3 = AddArray<ui::Label>("Label3", 0, 8);
   ui::ControlArray<ui::Label>& Label10 = AddArray<ui::Label>("Label10", 0, 3);
   ui::CheckBox& Check2 = Add<ui::CheckBox>("Check2");
+
+  // The arrows, made last so that they stay over the information frame that they close.
+  ui::CommandButton& CmdContinue = Add<ui::CommandButton>("CmdContinue");
+  ui::CommandButton& CmdBack = Add<ui::CommandButton>("CmdBack");
 
  private:
   void DesignReferencePage();

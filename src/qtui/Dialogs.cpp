@@ -1,12 +1,16 @@
 #include "qtui/Dialogs.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace plz::qtui {
 
@@ -129,10 +133,34 @@ void MessageDialog::reject() {
   if (escapeAnswer_ != 0) Choose(escapeAnswer_);
 }
 
+void PlaceInsideMainWindow(QWidget& w) {
+  QWidget* main = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (qobject_cast<QMainWindow*>(top) && top->isVisible()) main = top;
+  }
+  const QSize size = w.isVisible() ? w.frameGeometry().size() : w.sizeHint().expandedTo(w.size());
+  QScreen* screen = main ? main->screen() : QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->availableGeometry() : QRect();
+  const QRect over = main ? main->frameGeometry() : area;
+  if (over.isEmpty()) return;
+  QRect r(QPoint(0, 0), size);
+  r.moveCenter(over.center());
+  // Inside the main window where it fits, then inside the work area.
+  for (const QRect& bound : {over, area}) {
+    if (bound.isEmpty()) continue;
+    if (r.width() <= bound.width()) r.moveLeft(std::clamp(r.left(), bound.left(), bound.right() - r.width() + 1));
+    if (r.height() <= bound.height()) r.moveTop(std::clamp(r.top(), bound.top(), bound.bottom() - r.height() + 1));
+  }
+  if (!area.isEmpty()) r.moveTopLeft(QPoint(std::max(r.left(), area.left()), std::max(r.top(), area.top())));
+  w.move(r.topLeft());
+}
+
 int RunMessageBox(const MessageRequest& request, const HelpOpener& help, QWidget* parent) {
   MessageDialog box(request, help, parent);
   // Modal to its window only, so that the help window stays usable beside it.
   if (parent) box.setWindowModality(Qt::WindowModal);
+  box.adjustSize();
+  PlaceInsideMainWindow(box);
   box.exec();
   return box.Answer() != 0 ? box.Answer() : kAnswerCancel;
 }
@@ -178,6 +206,8 @@ InputDialog::InputDialog(const InputRequest& request, HelpOpener help, QWidget* 
 std::optional<QString> RunInputBox(const InputRequest& request, const HelpOpener& help, QWidget* parent) {
   InputDialog box(request, help, parent);
   if (parent) box.setWindowModality(Qt::WindowModal);
+  box.adjustSize();
+  PlaceInsideMainWindow(box);
   if (box.exec() != QDialog::Accepted) return std::nullopt;
   return box.Field()->text();
 }

@@ -11,6 +11,10 @@ class QPushButton;
 
 namespace plz::qtui {
 
+// Puts the top-level window `w` (at its size hint when not shown yet) centred over the program's
+// main window, wholly inside it where it fits and always inside the screen's work area.
+void PlaceInsideMainWindow(QWidget& w);
+
 // Answers of the message box, as the platform numbers them.
 enum MessageAnswer {
   kAnswerOk = 1,

@@ -675,7 +675,23 @@ void FormView::RefreshForm() {
                              : QSize(s.ToPixels(p.ClientWidth), s.ToPixels(p.ClientHeight));
   const QPoint pos(s.ToPixels(p.Geometry.Left), s.ToPixels(p.Geometry.Top));
   if (main_) {
-    if (pos != appliedPos_ || client != appliedClient_) main_->setGeometry(QRect(pos, client));
+    if (pos != appliedPos_ || client != appliedClient_) {
+      // The form's place is that of the whole window, title bar included, and the window stays
+      // inside the screen's work area.
+      QSize size = client;
+      QPoint at = pos;
+      if (QScreen* screen = main_->screen()) {
+        const QRect area = screen->availableGeometry();
+        const QSize frame = main_->frameGeometry().size() - main_->geometry().size();
+        size = size.boundedTo(area.size() - frame);
+        at.setX(
+            std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width() - frame.width())));
+        at.setY(
+            std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height() - frame.height())));
+      }
+      main_->resize(size);
+      main_->move(at);
+    }
   } else if (sub_) {
     if (client != appliedClient_ || pos != appliedPos_) {
       surface_->SetClientSize(client);

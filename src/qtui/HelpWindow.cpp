@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "qtui/Dialogs.h"
+
 namespace fs = std::filesystem;
 
 namespace plz::qtui {
@@ -54,6 +56,11 @@ void HelpWindow::ShowTopic(int topic) {
     browser_->setSource(QUrl::fromLocalFile(QString::fromStdString(current_.string())));
   } else {
     browser_->setPlainText("The help pages are missing from " + QString::fromStdString(folder_.string()) + ".");
+  }
+  // First shown over the main window, inside it; then where the engineer put it.
+  if (!placed_) {
+    PlaceInsideMainWindow(*this);
+    placed_ = true;
   }
   show();
   raise();

@@ -25,6 +25,7 @@ class HelpWindow : public QWidget {
 
  private:
   std::filesystem::path folder_;
+  bool placed_ = false;
   std::filesystem::path current_;
   QTextBrowser* browser_ = nullptr;
 };

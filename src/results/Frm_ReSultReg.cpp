@@ -308,9 +308,13 @@ void Frm_ReSultReg::SwitchFrames() {
   Frame3.SetVisible(false);
   Frame4.SetVisible(true);
   CmdSwitchTo.SetCaption("Cation Exchanger");
+  // The dump-step question belongs to the calculation, which asked it; here only the notice of
+  // the stepwise regeneration is shown, and only for a line with a WBA.
+  const std::int16_t anion = context_.State.PlantConfig.AnionLayout;
+  const bool wba = anion == 1 || (anion >= 3 && anion <= 7);
   shell::Message& m = context_.Messages.TheMessage();
-  if (m.Number != core::Msg::StepwiseSilicaLoad &&
-      (context_.Records.RegenDesign.SilicaRisk != 0 || context_.Records.RegenRvp.SilicaRisk != 0)) {
+  if (wba && m.Number != core::Msg::StepwiseSilicaLoad &&
+      (context_.Records.RegenDesign.SilicaRisk == 2 || context_.Records.RegenRvp.SilicaRisk == 2)) {
     m.Number = core::Msg::StepwiseSilicaLoad;
     context_.Messages.ShowMessage();
   }

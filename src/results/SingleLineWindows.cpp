@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Codes.h"
+#include "core/Files.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/NumberText.h"
@@ -11,6 +12,7 @@
 #include "core/WorkingStores.h"
 #include "design/DesignRecords.h"
 #include "results/CustomValueRange.h"
+#include "results/Frm_ResultDesiGn.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
@@ -199,6 +201,7 @@ void Frm_ReSultDSN::Design() {
   PicGraph.SetVisible(false);
   CmdRegen.Move(10200, 7500, 1000, 700);
   CmdRegen.SetCaption("");
+  CmdRegen.SetStyle(1);  // the arrow of the result windows, set on load
   CmdRegen.SetToolTipText("Regeneration flow sheet");
   Timer1.SetInterval(0);
   LblStatus.SetCaption("N");
@@ -253,6 +256,8 @@ void Frm_ReSultDSN::OnLoad() {
   const int p = rs.ProcessCode;
   const bool metric = core::IsSet(state_.UnitSystem.Metric);
   context_.Services.CenterOnMainForm(*this);
+  steps.Run(
+      [&] { CmdRegen.SetPicture(core::ResolveFileNoCase(rs.StartFolder, Frm_ResultDesiGn::kNextPicture).string()); });
   SetCaption(rs.DesignType == 1   ? " Design Results - New plant"
              : rs.DesignType == 2 ? " Design Results - Existing Plant performance Evaluation"
                                   : " Design Results - Existing Plant Retrofit");

@@ -1,5 +1,7 @@
 // Next and Continue of the feed-water window, the process rules and the hand-over.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "core/Checked.h"
 #include "core/Codes.h"
@@ -91,10 +93,17 @@ void Frm_FeedWaTer::NextPage() {
     Ask(core::Msg::FeedIonsMissing);
     return;
   }
+  const bool limited = main_.ChanGeDeFault != core::FlagTrue &&
+                       state_.RunState.ProcessCode != core::process::BrackishSoftening &&
+                       !core::IsSet(state_.RunState.Unlocked);
+  // A feed too salty whichever side a balance would raise is refused before anything changes.
+  if (limited && std::max(IonValue(Row::TotalCations), IonValue(Row::TotalAnions)) > 40 * f) {
+    Ask(core::Msg::TotalSaltsTooHigh);
+    return;
+  }
   if (!CheckIonBalance()) return;
   bool refused = false;
-  if (main_.ChanGeDeFault != core::FlagTrue && state_.RunState.ProcessCode != core::process::BrackishSoftening &&
-      !core::IsSet(state_.RunState.Unlocked) && IonValue(Row::TotalCations) > 40 * f) {
+  if (limited && IonValue(Row::TotalCations) > 40 * f) {
     Ask(core::Msg::TotalSaltsTooHigh);
     refused = true;
   }
@@ -318,19 +327,24 @@ bool Frm_FeedWaTer::CheckSecondPage(bool& refused) {
     FocusBox(box);
     refused = true;
   };
-  steps.Run([&] {
+  // The checks stop at the first refusal, with the focus on its box.
+  auto check = [&](const std::function<void()>& step) {
+    if (!refused) steps.Run(step);
+  };
+  check([&] {
     if (TxtWater(Box::WaterCost).Text().empty()) return;
     const double cost = BoxValue(Box::WaterCost);
     const float rate = static_cast<float>(state_.CurrencyState.Rate);
     const double limit = static_cast<double>((metric ? 10.0f : 30.0f) * rate);
     if ((cost <= 0 || cost > limit) && Ask(core::Msg::FeedWaterCostUnrealistic) == "7") refuse(Box::WaterCost);
   });
-  steps.Run([&] {
+  check([&] {
     if (Check2.Value() != 1) return;
     if (BoxValue(Box::Suspended) > 0 && Ask(core::Msg::PermeateSuspendedSolids) == "7") refuse(Box::Suspended);
-    if (BoxValue(Box::NonPolar) < 100 && Ask(core::Msg::PermeateOrganicsNonPolar) == "7") refuse(Box::NonPolar);
+    if (!refused && BoxValue(Box::NonPolar) < 100 && Ask(core::Msg::PermeateOrganicsNonPolar) == "7")
+      refuse(Box::NonPolar);
   });
-  steps.Run([&] {
+  check([&] {
     const double c = BoxValue(Box::TempC);
     const double f = BoxValue(Box::TempF);
     if (c != 0 && TxtWater(Box::TempF).Text().empty()) {
@@ -339,7 +353,7 @@ bool Frm_FeedWaTer::CheckSecondPage(bool& refused) {
       TxtWater(Box::TempC).SetText(core::Format(5.0 / 9.0 * (f - 32), "##0", seps));
     }
   });
-  steps.Run([&] {
+  check([&] {
     const std::int16_t layout = state_.PlantConfig.CationLayout;
     if (layout == 1 || layout == 2 || process == core::process::NitrateRemoval ||
         process == core::process::DealkalisationSoftening) {
@@ -350,17 +364,17 @@ bool Frm_FeedWaTer::CheckSecondPage(bool& refused) {
       refuse(Box::Silica);
     }
   });
-  steps.Run([&] {
+  check([&] {
     if (BoxValue(Box::Silica) <= 100) return;
     if (Ask(core::Msg::SilicaQuiteHigh) == "7") refused = true;
     FocusBox(Box::Silica);
   });
-  steps.Run([&] {
+  check([&] {
     if (BoxValue(Box::Silica) >= 0.02) return;
     Ask(core::Msg::FeedSilicaTooLow);
     refuse(Box::Silica);
   });
-  steps.Run([&] {
+  check([&] {
     const double ph = BoxValue(Box::Ph);
     const double pAlk = IonValue(Row::PAlkalinity);
     if ((pAlk > 0 && ph <= 8.3) || (pAlk <= 0 && ph > 8.3)) {
@@ -372,7 +386,7 @@ bool Frm_FeedWaTer::CheckSecondPage(bool& refused) {
       refuse(Box::Ph);
     }
   });
-  steps.Run([&] {
+  check([&] {
     if (!TxtWater(Box::FreeCo2).Text().empty() || refused) return;
     if (process != core::process::RoPermeate || BoxValue(Box::Ph) >= 8) {
       EstimateFreeCo2();
@@ -393,7 +407,7 @@ bool Frm_FeedWaTer::CheckSecondPage(bool& refused) {
     }
   });
   bool closed = false;
-  steps.Run([&] {
+  check([&] {
     const double tmax = (process == core::process::SofteningWac || process == core::process::BrackishSoftening)
                             ? 90
                             : (process == core::process::Softening ? 110 : 45);
@@ -419,7 +433,7 @@ bool Frm_FeedWaTer::CheckSecondPage(bool& refused) {
     }
   });
   if (closed) return false;
-  steps.Run([&] {
+  check([&] {
     const double share = BoxValue(Box::NonPolar);
     if (share < 0 || share > 100) {
       Ask(core::Msg::InputNotAccepted);

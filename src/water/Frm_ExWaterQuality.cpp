@@ -113,7 +113,7 @@ void Frm_ExWaterQuality::Design() {
     }
   }
   Frame10.SetContainer(&Frame1);
-  Frame10.Move(0, 840, 9100, 480);
+  Frame10.Move(0, 840, 9100, 420);
   Frame10.SetBorderStyle(0);
   Frame9.SetContainer(&Frame1);
   Frame9.Move(0, 2040, 9100, 480);
@@ -122,10 +122,11 @@ void Frm_ExWaterQuality::Design() {
   for (int k = 0; k < 5; ++k) {
     units(k).SetCaption(unitTexts[k]);
     units(k).SetContainer(&Frame1);
-    units(k).Move(k == 0 ? 2800 : (k == 1 || k == 3 ? 7000 : 8000), 60, 1000, 255);
+    units(k).Move(k == 0 ? 2800 : (k == 1 || k == 3 ? 7000 : 8000), 50, 1000, 240);
   }
-  units(3).Move(4900, 1500, 1000, 255);
-  units(4).Move(3900, 1500, 1000, 255);
+  // The silica rows' units stand over their own boxes.
+  units(3).Move(4900, 1265, 1000, 235);
+  units(4).Move(2800, 1265, 1000, 235);
 
   Label3.SetCaption(
       "Fill-in either the conductivity or Na-level boxes. Plenzo will automatically adjust the ppm or ppb levels. ");
@@ -163,7 +164,7 @@ void Frm_ExWaterQuality::Design() {
   PicBulb1.Move(8800, 5400, 480, 480);
   PicBulb1.SetToolTipText("Default values");
   CmdBulb.SetCaption("&X");
-  CmdBulb.Move(-2000, 0, 300, 300);  // keyboard access only
+  CmdBulb.Move(8800, 5920, 480, 300);  // the bulb's close button, under it
   CmdUnlock.SetCaption("&Unlock");
   CmdUnlock.Move(240, 6300, 1200, 375);
   CmdBack.SetCaption("&Back");

@@ -6,6 +6,7 @@
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "ui/Ui.h"
 #include "water/FeedWaterUnits.h"
 #include "water/Frm_ExWaterQuality.h"
 #include "water/TreatedWaterRules.h"
@@ -141,8 +142,15 @@ bool Frm_ExWaterQuality::GeneralChecks() {
   // Low silica needs a low end-point conductivity.
   if (plant.CationRegenSys != 5 && plant.CationRegenSys != 6 && plant.AnionLayout > 1 && Value(Text1(2)) < 0.05 &&
       Value(Text1(1)) > 2 && locked) {
+    // The engineer is told what was changed, and to what.
+    std::string told = "With a residual silica below 0.05 mg/l the end-point conductivity is limited:\n" +
+                       core::TrimText(Text1(1).Text()) + " was changed to 2 microsiemens/cm";
     SetNumber(Text1(1), 2);
-    if (Value(Text1(0)) >= 2) SetNumber(Text1(0), 1);
+    if (Value(Text1(0)) >= 2) {
+      told += ",\nthe average conductivity " + core::TrimText(Text1(0).Text()) + " to 1 microsiemens/cm";
+      SetNumber(Text1(0), 1);
+    }
+    TheUi().MsgBox(told + ".", ui::mb::OKOnly + ui::mb::Information, "Treated water");
   }
   if (Value(Text1(2)) < 0.005) {
     Refuse(Msg::ResidualSilicaOutOfRange, &Text1(2));

@@ -368,6 +368,53 @@ TEST_F(ProjectFileTest, PrintingAProjectNeverSavedOffersASaveFirst) {
   }
 }
 
+// A calculation unloads the layout window; the save restores it from the working snapshot and
+// writes "Nothing" for the hidden weak-vessel lists that had no choice, in LAYOUT and ECODATA.
+TEST_F(ProjectFileTest, WeakVesselListsWithoutAChoiceAreSavedAsNothingAfterACalculation) {
+  Enter(1, false);
+  auto& layout = program->ChoiceLayout().Window();
+  layout.Unload();
+  layout.LstSysCat.SetListIndex(input::Sys::CoCurrent);
+  layout.LstVesCat.SetListIndex(input::CatVes::WacSac);
+  layout.LstSysAn.SetListIndex(input::Sys::CoCurrent);
+  layout.LstVesAn.SetListIndex(input::AnVes::WbaSba);
+  ASSERT_EQ(layout.LstSysWAC.ListIndex(), -1);
+  ASSERT_EQ(layout.LstSysWBA.ListIndex(), -1);
+  Files().Hooks().ReadProcessChoices(1);
+  program->App().Inputs().WriteWorkingSnapshot();
+  layout.Unload();
+  const std::vector<std::string> lines = Lines(test::ReadFileBytes(Save()));
+  auto at = [&](const char* keyword) {
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      if (core::TrimText(lines[k]) == keyword) return k;
+    }
+    ADD_FAILURE() << "no " << keyword;
+    return std::size_t{0};
+  };
+  const std::size_t l = at("LAYOUT"), e = at("ECODATA");
+  ASSERT_LT(e + 14, lines.size());
+  EXPECT_EQ(core::TrimText(lines[l + 3]), "Co-Current");  // the cation system itself
+  EXPECT_EQ(core::TrimText(lines[l + 8]), "Nothing");     // LstSysWAC
+  EXPECT_EQ(core::TrimText(lines[l + 9]), "Nothing");     // LstSysWBA
+  EXPECT_EQ(core::TrimText(lines[e + 12]), "Nothing");    // the WAC's system
+  EXPECT_EQ(core::TrimText(lines[e + 14]), "Nothing");    // the WBA's system
+}
+
+// A project just opened is its file: printing it asks no save.
+TEST_F(ProjectFileTest, PrintingAProjectJustOpenedOffersNoSave) {
+  Enter(1);
+  CalculateDemineralisation();
+  const fs::path file = Save();
+  ASSERT_TRUE(program->App().Project().CloseProject(true));
+  EXPECT_FALSE(core::IsSet(State().RunState.ProjectSaved));
+  ASSERT_TRUE(Open(file));
+  EXPECT_TRUE(core::IsSet(State().RunState.ProjectSaved));
+  backend.WhenWaiting([this] { backend.Advance(printing::Frm_PrintStarting::kShowMs); });
+  backend.PrintRecorder().ClearDocuments();
+  ASSERT_TRUE(program->App().Shell().RunCommand("Mnu_PrntDesignResult"));  // no message waits
+  EXPECT_FALSE(backend.PrintRecorder().Documents().empty());
+}
+
 // A project saved twice before anything was calculated keeps its references: no snapshot holds
 // them yet, so the window that shows them is the only copy.
 TEST_F(ProjectFileTest, ASecondSaveBeforeAnyCalculationKeepsTheReferences) {

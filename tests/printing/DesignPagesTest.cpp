@@ -76,7 +76,8 @@ TEST_F(DesignPagesTest, TheDesignBasisPrintsItsRowsInBothUnitSystems) {
     EXPECT_EQ(At(page, "Number of lines", 50), "2");
     EXPECT_EQ(At(page, "Train", 50), "[WAC]-[SAC]-[Deg]-[WBA]-[SBA]");
     EXPECT_EQ(At(page, "Polishing stage", 50), "None");
-    EXPECT_NE(LineText(page, LineOf(page, "Polishing stage")).find("Units :  0"), std::string::npos);
+    EXPECT_EQ(LineText(page, LineOf(page, "Polishing stage")).find("Units :"), std::string::npos)
+        << "no number of units without a polishing stage";
     EXPECT_EQ(LineText(page, LineOf(page, "Regenerants")), "RegenerantsHCl   5%          NaOH   4%");
     EXPECT_EQ(LineText(page, LineOf(page, "This report holds")), "This report holds    4  pages, this one included.")
         << "three pages and the layout page";
@@ -90,15 +91,21 @@ TEST_F(DesignPagesTest, TheHeaderReadsTheReferencesFromTheSnapshot) {
                   {"", "Acme Engineering", "Harbour Road 5", "Ref 12/7", "Mill Paper Co", "Riverside", "J. Smith", "",
                    "1", "0", "Nothing", "Dr."}}});
   printing->Setup().TxtID(0).SetText("A. Designer");
+  project.File().NameofFiLe = (folder.Path() / "ProjPlz" / "Mill line 2.plz").string();
   const ui::PrintedPage& page = BasisPage();
   EXPECT_EQ(At(page, "Company :", 33), "Acme Engineering");
   EXPECT_NE(LineText(page, LineOf(page, "Company :")).find("To the attention of :   Dr. J. Smith"), std::string::npos);
   EXPECT_EQ(At(page, "Engineering company :", 38), "Acme Engineering - Harbour Road 5");
+  EXPECT_NE(LineText(page, LineOf(page, "Engineering company :")).find("Harbour Road 5 - Ref 12/7"), std::string::npos)
+      << "the references apart from the address";
   EXPECT_EQ(At(page, "Plant user :", 38), "Mill Paper Co");
   EXPECT_EQ(At(page, "Prepared by :", 75), "Prepared by :");
   EXPECT_NE(LineText(page, LineOf(page, "Prepared by :")).find("A. Designer"), std::string::npos)
       << "an empty 'prepared by' prints the designer of the print setup";
-  EXPECT_NE(LineText(page, LineOf(page, "Project file :")).find("- NPD"), std::string::npos);
+  const std::string file = LineText(page, LineOf(page, "Project file :"));
+  EXPECT_NE(file.find("- NPD"), std::string::npos);
+  EXPECT_NE(file.find("Mill line 2.plz"), std::string::npos) << file;
+  EXPECT_EQ(file.find("ProjPlz"), std::string::npos) << "the file's name, not where it lies: " << file;
 }
 
 TEST_F(DesignPagesTest, TheQualityRowsComeFromTheSnapshotAndAnOpenWindowKeepsItsEdits) {

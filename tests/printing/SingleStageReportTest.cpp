@@ -653,7 +653,7 @@ TEST_F(SingleStageTest, TheClosingBlockPrintsWasteDisclaimerAndFooter) {
     EXPECT_EQ(LineText(page, disclaimer + 2), "Third line.") << "empty lines keep their place";
     const int footer = LineOf(page, "Plenzo ion-exchange design");
     EXPECT_EQ(footer, disclaimer + (c.blankBeforeFooter ? 5 : 4));
-    EXPECT_EQ(LineText(page, footer + 1), "Version 2.4.1Safety coefficients :      " + c.coefficients);
+    EXPECT_EQ(LineText(page, footer + 1), "Version 2.4.1Safety coefficients :      " + c.coefficients + "Page 1 ");
   }
   EXPECT_EQ(wasteCalls, 0) << "a waste block the results screen filled stays as shown";
 }

@@ -136,6 +136,37 @@ TEST_F(RegenWindowsTest, DosageChecksAtCalc) {
   EXPECT_EQ(reRuns, 1);
 }
 
+// The flow sheet asks no dump-step question (the calculation did): switching to the anion frame
+// shows only the notice of a stepwise regeneration, and only for a line with a WBA.
+TEST_F(RegenWindowsTest, SwitchingToTheAnionFrameAsksNoSilicaQuestion) {
+  const struct {
+    const char* Name;
+    std::int16_t AnionLayout;
+    std::int16_t Risk;
+    bool Notice;
+  } cases[] = {
+      {"SBA alone, risk 1", 2, 1, false},
+      {"SBA alone, risk 2", 2, 2, false},
+      {"WBA - SBA, risk 1", 3, 1, false},
+      {"layered WBA SBA, risk 2", 4, 2, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    state.PlantConfig.AnionLayout = c.AnionLayout;
+    records.RegenDesign.SilicaRisk = c.Risk;
+    message.Number = 0;
+    const size_t before = backend.MessageBoxes().size();
+    if (c.Notice) backend.AnswerMessageBox(ui::mb::Yes, "silica precipitation");  // the answer is not read
+    sheet.Show();
+    if (!sheet.Frame4.Visible()) sheet.CmdSwitchTo.UserClick();
+    ASSERT_TRUE(sheet.Frame4.Visible());
+    EXPECT_EQ(backend.MessageBoxes().size(), before + (c.Notice ? 1 : 0));
+    sheet.CmdSwitchTo.UserClick();  // back to the cation frame
+    sheet.Hide();
+  }
+  records.RegenDesign.SilicaRisk = 0;
+}
+
 TEST_F(RegenWindowsTest, RowFourteenBlinksOncePerSecondUnderSilicaRisk) {
   records.RegenDesign.SilicaRisk = 1;
   sheet.Show();

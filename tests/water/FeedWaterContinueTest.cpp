@@ -63,7 +63,7 @@ TEST_F(FeedWaterContinue, ChecksOfTheSecondPage) {
     std::vector<Reply> Replies;
     bool GoesOn;
   } cases[] = {
-      {"silica empty", 1, 0, false, {{Box::Silica, ""}}, {{5, ui::mb::OK}, {43, ui::mb::OK}}, false},
+      {"silica empty", 1, 0, false, {{Box::Silica, ""}}, {{5, ui::mb::OK}}, false},
       {"single SAC fills silica", 1, 2, false, {{Box::Silica, ""}}, {}, true},
       {"silica 0.02", 1, 0, false, {{Box::Silica, "0.02"}}, {}, true},
       {"silica 0.019", 1, 0, false, {{Box::Silica, "0.019"}}, {{43, ui::mb::OK}}, false},
@@ -101,6 +101,34 @@ TEST_F(FeedWaterContinue, ChecksOfTheSecondPage) {
     Continue();
     EXPECT_EQ(layout, c.GoesOn ? 1 : 0);
     EXPECT_EQ(w.IsShown(), !c.GoesOn);
+  }
+}
+
+// Several wrong boxes: one Continue shows the first refusal only, with the focus on its box.
+TEST_F(FeedWaterContinue, SeveralWrongBoxesStopAtTheFirstRefusal) {
+  const struct {
+    const char* Name;
+    std::vector<std::pair<int, const char*>> Boxes;
+    int Message;
+    int Focus;
+  } cases[] = {
+      {"silica and pH empty, 2 deg C", {{Box::Silica, ""}, {Box::Ph, ""}, {Box::TempC, "2"}}, 5, Box::Silica},
+      {"pH 3 and 2 deg C", {{Box::Ph, "3"}, {Box::TempC, "2"}}, 6, Box::Ph},
+      {"2 deg C and non polar 120", {{Box::TempC, "2"}, {Box::NonPolar, "120"}}, 7, Box::TempC},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Reload();
+    state.RunState.ProcessCode = 1;
+    layout = 0;
+    ReachSecondPage();
+    for (const auto& [box, text] : c.Boxes) w.TxtWater(box).SetText(text);
+    const size_t before = backend.MessageBoxes().size();
+    Answer(c.Message);
+    Continue();
+    EXPECT_EQ(backend.MessageBoxes().size(), before + 1);
+    EXPECT_EQ(layout, 0);
+    EXPECT_EQ(w.ActiveControl(), &w.TxtWater(c.Focus));
   }
 }
 

@@ -47,7 +47,8 @@ TEST_F(FeedWaterNext, TotalSaltsLimit) {
     if (c.Refused) Answer(3);
     Next();
     EXPECT_EQ(OnSecondPage(), !c.Refused);
-    EXPECT_EQ(w.Text4.Text(), "Unknown");
+    // A refused water is left as typed; an accepted one without a name is called "Unknown".
+    EXPECT_EQ(w.Text4.Text(), c.Refused ? "" : "Unknown");
   }
 }
 

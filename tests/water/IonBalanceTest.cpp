@@ -47,6 +47,18 @@ TEST_F(IonBalance, FirstCheckShowsTheFrameSecondBalancesOnChloride) {
   EXPECT_EQ(w.BalancingInProgress, core::FlagFalse);
 }
 
+// A feed far too salty for the program is refused by Next before the balance touches a box.
+TEST_F(IonBalance, AnAbsurdFeedIsRefusedBeforeTheBalanceChangesIt) {
+  EnterIons({{Row::Calcium, "500"}, {Row::Sodium, "1"}, {Row::Chloride, "1"}, {Row::MAlkalinity, "1"}});
+  w.Text4.SetText("Brine");
+  Answer(core::Msg::TotalSaltsTooHigh);
+  w.CmdNext.UserClick();
+  EXPECT_EQ(backend.PendingAnswers(), 0u);
+  EXPECT_EQ(w.TxtWater(Row::Chloride).Text(), "1");
+  EXPECT_FALSE(w.Frame6.Visible());
+  EXPECT_FALSE(w.Frame2.Visible());
+}
+
 TEST_F(IonBalance, CationsShortGrowSodiumInItsEntryUnit) {
   Open();
   Enter(Row::Calcium, Unit::Meq, "2.5");

@@ -43,8 +43,8 @@ TEST_F(NextTest, GeneralLimitsOfConductivityAndSilica) {
       {"0.5", "1.0", "0.02", "0.07", 0},
       {"2", "1", "0.02", "0.07", Msg::EndpointBelowAverage},
       {"2", "4", "0.05", "0.04", Msg::EndpointBelowAverage},
-      {"2", "4", "0.004", "0.05", Msg::ResidualSilicaOutOfRange},
-      {"2", "4", "0.005", "0.05", 0},
+      {"1", "2", "0.004", "0.05", Msg::ResidualSilicaOutOfRange},
+      {"1", "2", "0.005", "0.05", 0},
       {"2", "4", "abc", "0.05", Msg::InvalidNumber},
   };
   for (const LimitCase& c : cases) {
@@ -100,16 +100,19 @@ TEST_F(NextTest, EndPointSilicaIsBroughtCloseToTheAverage) {
     state.PlantConfig.CationRegenSys = c.CationRegen;
     state.PlantConfig.AnionRegenSys = c.AnionRegen;
     Open();
-    Require("2", "4", "0.02", c.EndSilica);
+    Require("1", "2", "0.02", c.EndSilica);
     Next();
     EXPECT_EQ(T1(3), c.Expected);
   }
 }
 
-TEST_F(NextTest, LowSilicaLimitsTheEndPointConductivitySilently) {
+// Low silica limits the end-point conductivity, and the engineer is told the values used.
+TEST_F(NextTest, LowSilicaLimitsTheEndPointConductivityAndSaysSo) {
   Open();
-  Require("3", "4", "0.02", "0.07");
+  Require("3", "5", "0.02", "0.07");
+  backend.AnswerMessageBox(ui::mb::OK, "5 was changed to 2 microsiemens/cm,\nthe average conductivity 3 to 1");
   Next();
+  EXPECT_EQ(backend.PendingAnswers(), 0u);
   EXPECT_EQ(T1(1), "2");
   EXPECT_EQ(T1(0), "1");
   ExpectHandedTo("ReGenPaRam");
@@ -117,7 +120,7 @@ TEST_F(NextTest, LowSilicaLimitsTheEndPointConductivitySilently) {
 
 TEST_F(NextTest, CloseEndPointWarnsOnceUntilAnotherMessageComes) {
   Open();
-  Require("2", "4", "0.02", "0.04");
+  Require("1", "2", "0.02", "0.04");
   backend.AnswerMessageBox(ui::mb::No, "Difference between SiO2 leakage and end-point is very low.");
   Next();
   ExpectRefused(Msg::SilicaLeakEndpointClose);
@@ -130,10 +133,10 @@ TEST_F(NextTest, CloseEndPointWarnsOnceUntilAnotherMessageComes) {
   // After another message the warning comes again; a yes goes on.
   steps.clear();
   Open();
-  Require("0.1", "4", "0.02", "0.04");
+  Require("0.1", "2", "0.02", "0.04");
   backend.AnswerMessageBox(ui::mb::OK);
   Next();
-  w.Text1(0).SetText("2");
+  w.Text1(0).SetText("1");
   backend.AnswerMessageBox(ui::mb::Yes);
   Next();
   EXPECT_EQ(Messages().back(), Msg::SilicaLeakEndpointClose);
@@ -266,7 +269,7 @@ TEST_F(NextTest, PolishingStageNeedsASecondPressOnItsPage) {
   state.PlantConfig.PolishLayout = 2;
   feed.TxtWater(Box::TempC).SetText("20");
   Open();
-  Require("2", "4", "0.02", "0.07");
+  Require("1", "2", "0.02", "0.07");
   Next();
   EXPECT_TRUE(w.Frame2.Visible());
   EXPECT_TRUE(steps.empty());
@@ -285,7 +288,7 @@ TEST_F(NextTest, PolishingStageNeedsASecondPressOnItsPage) {
 TEST_F(NextTest, BackClosesThePolishingPageFirst) {
   state.PlantConfig.PolishLayout = 2;
   Open();
-  Require("2", "4", "0.02", "0.07");
+  Require("1", "2", "0.02", "0.07");
   Next();
   w.CmdBack.UserClick();
   EXPECT_FALSE(w.Frame2.Visible());

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Program.h"
+#include "core/Codes.h"
+#include "input/Frm_InPutParam.h"
+#include "qtui/Dialogs.h"
+#include "qtui/GeometryCheck.h"
+#include "qtui/QtBackend.h"
+#include "qtui/QtFixture.h"
+#include "qtui/QtProgramFixture.h"
+#include "support/TempFolder.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using plz::qtui::StackedControls;
+
+// Where the windows lay controls over each other on purpose.
+const std::vector<StackedControls>& Stacked() {
+  static const std::vector<StackedControls> stacked = {
+      // The "Out of Selection" panels cover the column of a side that the process does not
+      // use, and the polishing frame is shown over the anion column.
+      {"Frm_ChoiceLaYout", "Frame8", "*"},
+      {"Frm_ChoiceLaYout", "Frame6", "*"},
+      {"Frm_ChoiceLaYout", "Frame4", "*"},
+  };
+  return stacked;
+}
+
+// Closes every modal box or window that a window's start opens, so the walk goes on.
+void CloseModalsAsTheyOpen() {
+  auto* poll = new QTimer(qApp);
+  poll->setInterval(20);
+  QObject::connect(poll, &QTimer::timeout, poll, [] {
+    if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible()) {
+      if (auto* d = qobject_cast<QDialog*>(w)) {
+        d->reject();
+      } else {
+        w->close();
+      }
+    }
+  });
+  poll->start();
+}
+
+class GeometryTest : public plz::test::QtFixture {};
+
+class Frm_Crowded : public plz::ui::Form {
+ public:
+  explicit Frm_Crowded(plz::ui::Ui& ui) : Form(ui, "Frm_Crowded") {
+    SetCaption("Crowded");
+    SetClientSize(4000, 3000);
+    CmdApart.Move(120, 120, 1200, 375);
+    CmdApart.SetCaption("Apart");
+    CmdOut.Move(3400, 120, 1200, 375);  // past the right edge
+    CmdOut.SetCaption("Out");
+    CmdUnder.Move(120, 700, 1200, 375);
+    CmdUnder.SetCaption("Under");
+    FraCover.Move(60, 600, 2000, 800);  // made later, so drawn over CmdUnder
+    FraPanel.Move(2200, 1500, 1700, 1400);
+    LstBehind.Move(2300, 1600, 1400, 600);
+    CmdBlank.Move(120, 2000, 600, 600);
+    CmdBlank.SetStyle(1);
+  }
+  plz::ui::CommandButton& CmdApart = Add<plz::ui::CommandButton>("CmdApart");
+  plz::ui::CommandButton& CmdOut = Add<plz::ui::CommandButton>("CmdOut");
+  plz::ui::CommandButton& CmdUnder = Add<plz::ui::CommandButton>("CmdUnder");
+  plz::ui::ListBox& LstBehind = Add<plz::ui::ListBox>("LstBehind");
+  plz::ui::Frame& FraCover = Add<plz::ui::Frame>("FraCover");
+  plz::ui::Frame& FraPanel = Add<plz::ui::Frame>("FraPanel");
+  plz::ui::CommandButton& CmdBlank = Add<plz::ui::CommandButton>("CmdBlank");
+};
+
+// Each kind of fault is named once, and a stacking that the window means is left alone.
+TEST_F(GeometryTest, EachPlacementFaultIsNamedAndMeantStackingIsNot) {
+  plz::test::TempFolder tmp;
+  plz::qtui::QtBackend backend(tmp / "help");
+  plz::ui::Ui ui(backend);
+  auto& f = ui.AddForm<Frm_Crowded>();
+  f.Show();
+  backend.Refresh();
+  QApplication::processEvents();
+  auto widgetOf = [&](const plz::ui::Control& c) { return backend.WidgetOf(c); };
+  const std::vector<StackedControls> meant = {{"Frm_Crowded", "FraPanel", "LstBehind"}};
+  const std::vector<std::string> faults = plz::qtui::GeometryFaults(f, widgetOf, meant);
+  std::string all;
+  for (const std::string& m : faults) all += m + "\n";
+  const std::vector<std::string> expected = {
+      "Frm_Crowded.CmdOut: (3400, 120, 1200 x 375) lies outside the window (4000 x 3000)",
+      "Frm_Crowded.CmdUnder (120, 700, 1200 x 375) and FraCover (60, 600, 2000 x 800) overlap",
+      "Frm_Crowded.CmdUnder: a click at its centre reaches FraCover",
+      "Frm_Crowded.CmdBlank: a button without picture or caption",
+  };
+  EXPECT_EQ(faults, expected) << all;
+  // Without the stacking named, the panel over the list is two faults more.
+  EXPECT_EQ(plz::qtui::GeometryFaults(f, widgetOf, {}).size(), expected.size() + 2);
+}
+
+// One program on the Qt backend, its windows checked as they are shown.
+struct CheckedProgram {
+  CheckedProgram(bool metric, const fs::path& folder) {
+    plz::shell::ApplicationOptions options;
+    options.StartFolder = folder / "plenzo";
+    if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
+    program = std::make_unique<plz::app::Program>(options, std::make_unique<plz::qtui::QtBackend>(folder / "help"));
+    app().State().UnitSystem.Metric = metric ? plz::core::FlagTrue : plz::core::FlagFalse;
+    plz::core::SetUnitFactors(app().State().UnitSystem);
+    units = metric ? "metric" : "US";
+  }
+  plz::shell::Application& app() { return program->App(); }
+  plz::qtui::QtBackend& backend() { return static_cast<plz::qtui::QtBackend&>(app().Ui().TheBackend()); }
+
+  // The faults of a shown form, each once, with the arrangement it was seen in.
+  void Check(const plz::ui::Form& f, const std::string& arrangement) {
+    backend().Refresh();
+    QApplication::processEvents();
+    if (!f.Loaded() || !f.IsShown()) return;
+    for (const std::string& m : plz::qtui::GeometryFaults(
+             f, [&](const plz::ui::Control& c) { return backend().WidgetOf(c); }, Stacked())) {
+      faults.emplace(m, units + ", " + arrangement);
+    }
+  }
+  // Shows `f` (when it shows at all), checks it, unloads it.
+  void ShowAndCheck(plz::ui::Form& f, const std::string& arrangement,
+                    const std::function<void(plz::ui::Form&)>& then = nullptr) {
+    try {
+      f.Show();
+    } catch (const std::exception& e) {
+      faults.emplace(f.Name() + " does not show: " + e.what(), units + ", " + arrangement);
+      return;
+    }
+    Check(f, arrangement);
+    if (then && f.Loaded()) {
+      then(f);
+      Check(f, arrangement);
+    }
+    try {
+      f.Unload();
+    } catch (const std::exception&) {
+    }
+  }
+
+  std::unique_ptr<plz::app::Program> program;
+  std::string units;
+  std::map<std::string, std::string> faults;  // fault, where first seen
+};
+
+// Windows whose placement faults are known and not mended yet: they are listed, not failed.
+// Every other window, the wizard's among them, must be free of faults.
+const char* const kNotYetMended[] = {
+    "Frm_FeedWaTer",   "Frm_OptimDUC",   "Frm_PrntConFig", "Frm_DefWaTerList", "Frm_WasTeConc",  "Frm_ReSultRegMB",
+    "Frm_ReSultShow",  "Frm_PlantParam", "Frm_CostEco",    "Frm_WarnAnions",   "Frm_Eplating",   "Frm_ToolKit",
+    "Frm_ChoiCeReSin", "Frm_ReSultSize", "Frm_CusTomDia",  "Frm_ShtResult",    "Frm_InPutParam", "Frm_CurrencyUpd",
+    "Frm_CondAnaL",    "frm_About",      "Frm_Navigate",   "Frm_DIoutIX",      "Frm_CalcOver",   "Frm_AsPerchlo",
+    "Frm_AddSpecie",   "frm_OptimDUA"};
+
+// The windows whose arrangement follows the process and the design type.
+const char* const kArranged[] = {"Frm_ChoiceLaYout", "Frm_PlantParam",  "Frm_ExWaterQuality", "Frm_ReGenPaRam",
+                                 "Frm_FeedWaTer",    "Frm_ChoiCeReSin", "Frm_ChoicePolish",   "Frm_FeedDaTaRvp"};
+
+// Every window of the program, in both unit systems, and the wizard windows in each process and
+// design type: every control inside its container, none over another unless meant, every button,
+// list and box reached by a click at its centre, every picture button with a picture or caption.
+TEST_F(GeometryTest, EveryWindowKeepsItsControlsInPlaceApartAndWithinReach) {
+  CloseModalsAsTheyOpen();
+  std::map<std::string, std::string> faults;
+  for (const bool metric : {true, false}) {
+    plz::test::TempFolder tmp;
+    CheckedProgram p(metric, tmp.Path());
+    plz::ui::Form& main = p.app().Shell().Main();
+    main.Show();
+    p.Check(main, "main window");
+    for (plz::ui::Form* f : p.app().Ui().Forms()) {
+      if (f != &main) p.ShowAndCheck(*f, "as loaded");
+    }
+    namespace dt = plz::core::design_type;
+    // Every process as a new plant; the existing plants and custom vessels for demineralisation.
+    std::vector<std::pair<int, int>> arrangements;
+    for (int process = 1; process <= 19; ++process) arrangements.emplace_back(process, dt::NewPlant);
+    for (int designType : {dt::Evaluation, dt::Retrofit, dt::NewPlantCustomVessels})
+      arrangements.emplace_back(1, designType);
+    for (const auto& [process, designType] : arrangements) {
+      plz::core::RunState& run = p.app().State().RunState;
+      run.ProcessCode = static_cast<std::int16_t>(process);
+      run.DesignType = static_cast<std::int16_t>(designType);
+      run.CustomVesselMode = designType == dt::NewPlantCustomVessels ? 1 : 0;
+      const std::string arrangement =
+          "process " + std::to_string(process) + ", design type " + std::to_string(designType);
+      for (const char* name : kArranged) {
+        plz::ui::Form* f = p.app().Ui().FindForm(name);
+        if (f == nullptr) continue;
+        p.ShowAndCheck(*f, arrangement, [&](plz::ui::Form& w) {
+          // The layout window's polishing frame, and its working mixed bed.
+          if (w.Name() != "Frm_ChoiceLaYout") return;
+          auto* polish = dynamic_cast<plz::ui::CommandButton*>(w.Find("CmdPolish"));
+          if (polish && polish->Visible() && polish->Enabled()) polish->UserClick();
+          p.Check(w, arrangement + ", polishing frame shown");
+          auto* system = dynamic_cast<plz::ui::ListBox*>(w.Find("LstSysCat"));
+          if (system && system->Visible() && system->Enabled()) system->UserSelect(5);
+        });
+      }
+    }
+    faults.insert(p.faults.begin(), p.faults.end());
+  }
+  std::string all, pending;
+  size_t failing = 0;
+  for (const auto& [fault, where] : faults) {
+    const std::string form = fault.substr(0, fault.find('.'));
+    const bool later = std::find(std::begin(kNotYetMended), std::end(kNotYetMended), form) != std::end(kNotYetMended);
+    (later ? pending : all) += fault + "   [" + where + "]\n";
+    if (!later) ++failing;
+  }
+  if (!pending.empty()) std::cout << "Placement faults of windows not yet mended:\n" << pending;
+  EXPECT_EQ(failing, 0u) << failing << " placement faults:\n" << all;
+}
+
+}  // namespace
