@@ -259,7 +259,8 @@ TEST_F(InPutParamTest, TheStandardValuesFollowTheExchangerAndTheUnits) {
   auto none = [](core::DesignState&, Frm_InPutParam&) {};
   const DefaultCase cases[] = {
       {"SAC counter-flow HCl", "SAC", true, none, 5, "103"},
-      {"SAC counter-flow HCl, US", "SAC", false, none, 5, "3.5"},
+      {"SAC counter-flow HCl, US", "SAC", false,
+       [this](core::DesignState&, Frm_InPutParam&) { slots.Sac.Get<FakeSac>().levelMin = 2.5; }, 5, "3.5"},
       {"SAC safety", "SAC", true, none, 1, "128"},
       {"SAC co-flow, stepwise H2SO4", "SAC", true,
        [](core::DesignState& s, Frm_InPutParam&) {
