@@ -26,6 +26,16 @@ std::string ProgramDesignHost::ShowMessage(int number, const std::string& arg) {
   return message.Answer;
 }
 
+std::string ProgramDesignHost::ShowMessageQuoting(int number,
+                                                  const std::vector<std::pair<std::string, std::string>>& values) {
+  shell::MessageInputs& inputs = app_.MessageInputs();
+  for (const auto& [key, text] : values) inputs.SetValue(key, [text] { return text; });
+  const std::string answer = ShowMessage(number);
+  // The values belong to this box only.
+  for (const auto& value : values) inputs.SetValue(value.first, {});
+  return answer;
+}
+
 void ProgramDesignHost::ShowDesignParameters(design::DesignParameterDialog& dialog) {
   if (links_.ShowDesignParameters) links_.ShowDesignParameters(dialog);
 }

@@ -41,6 +41,7 @@ class ProgramDesignHost final : public design::DesignHost {
  public:
   ProgramDesignHost(shell::Application& app, const CalculationLinks& links) : app_(app), links_(links) {}
   std::string ShowMessage(int number, const std::string& arg = {}) override;
+  std::string ShowMessageQuoting(int number, const std::vector<std::pair<std::string, std::string>>& values) override;
   void ShowDesignParameters(design::DesignParameterDialog& dialog) override;
   bool ShowWindow(std::string_view formName, bool modal) override;
   void DoEvents() override;

@@ -27,15 +27,39 @@ SkipKind KindOf(const std::exception& e) {
   return SkipKind::Run;
 }
 
+// The project's own folder and the folder the compiler ran in, given by the build; a file outside
+// the project keeps its whole path.
+#ifndef PLZ_SOURCE_ROOT
+#define PLZ_SOURCE_ROOT ""
+#endif
+#ifndef PLZ_COMPILE_DIR
+#define PLZ_COMPILE_DIR ""
+#endif
+
 std::string GuardLocation(const SourceLocation& where) {
-  std::string_view file = where.file_name();
-  for (std::string_view top : {"/src/", "/tests/"}) {
-    if (const auto at = file.rfind(top); at != std::string_view::npos) {
-      file.remove_prefix(at + 1);
-      break;
-    }
+  return GuardLocation(where, PLZ_SOURCE_ROOT, PLZ_COMPILE_DIR);
+}
+
+std::string GuardLocation(const SourceLocation& where, std::string_view root, std::string_view compileDir) {
+  std::string file = where.file_name();
+  // A name relative to the folder the compiler ran in ("../../src/core/X.cpp").
+  if (!file.empty() && file.front() != '/' && !compileDir.empty()) {
+    file = (std::filesystem::path(compileDir) / file).lexically_normal().generic_string();
   }
-  return std::string(file) + ":" + std::to_string(where.line()) + " (" + where.function_name() + ")";
+  while (!root.empty() && root.back() == '/') root.remove_suffix(1);
+  std::string_view name = file;
+  if (!root.empty() && name.size() > root.size() && name.starts_with(root) && name[root.size()] == '/') {
+    name.remove_prefix(root.size() + 1);
+  } else {
+    // No root known: from the last top folder of the tree on.
+    std::size_t cut = std::string_view::npos;
+    for (std::string_view top : {"/src/", "/tests/"}) {
+      const auto at = name.rfind(top);
+      if (at != std::string_view::npos && (cut == std::string_view::npos || at > cut)) cut = at;
+    }
+    if (cut != std::string_view::npos) name.remove_prefix(cut + 1);
+  }
+  return std::string(name) + ":" + std::to_string(where.line()) + " (" + where.function_name() + ")";
 }
 
 void SkipLog::Record(const std::exception& e, const SourceLocation& where) {

@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The record of the failures that guarded steps skipped: what failed and where. The application
@@ -46,8 +47,10 @@ struct SkippedStep {
 const char* SkipKindName(SkipKind kind);  // "calculation", "file", "run-time"
 // The kind of a failure as core knows it (the forms layer refines its own errors).
 SkipKind KindOf(const std::exception& e);
-// file:line (function) of a guard, the file from its source folder on.
+// file:line (function) of a guard, the file from the project's folder on ("src/core/X.cpp").
 std::string GuardLocation(const SourceLocation& where);
+// The same with the project's folder and the compiler's folder (for relative names) given.
+std::string GuardLocation(const SourceLocation& where, std::string_view root, std::string_view compileDir = {});
 
 class SkipLog {
  public:

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/SkipLog.h"
 
@@ -40,6 +42,11 @@ class DesignHost {
   // A numbered message (core::Msg) with the value its text takes; returns the answer as the
   // message record holds it ("6" Yes, "7" No, "2" Cancel, "1" OK; unchanged for OK-only boxes).
   virtual std::string ShowMessage(int number, const std::string& arg = {}) = 0;
+  // A numbered message whose text quotes values by name ({=Name}), each given as its text.
+  virtual std::string ShowMessageQuoting(int number, const std::vector<std::pair<std::string, std::string>>& values) {
+    (void)values;
+    return ShowMessage(number);
+  }
   // The design-parameter dialog for the exchanger code in the record ("SAC", "WAC", "SBA", ...),
   // shown modally; the record carries the values both ways.
   virtual void ShowDesignParameters(DesignParameterDialog& dialog) = 0;

@@ -68,12 +68,16 @@ void UnitDesigns(DesignContext& ctx, const DesignSteps& steps) {
     Call(steps.DesignPolishing, ctx);
     return;
   }
+  const bool polishing = process == core::process::CondensatePolishing || process == core::process::DiPolishing;
+  // The run time this check may raise is the one every design of the line uses, the scavenger's too.
+  if (!polishing && InRange(ctx.State.PlantConfig.AnionLayout, 3, 8) && !core::IsPlating(process)) {
+    CheckAnionIonicLoad(ctx);
+  }
   if (ctx.State.PlantConfig.ScavengerPos > 0) Call(steps.DesignScavenger, ctx);
-  if (process == core::process::CondensatePolishing || process == core::process::DiPolishing) {
+  if (polishing) {
     PolishWithRequiredQuality(ctx, steps, steps.DesignPolishing);
     return;
   }
-  if (InRange(ctx.State.PlantConfig.AnionLayout, 3, 8) && !core::IsPlating(process)) CheckAnionIonicLoad(ctx);
   CationSide(ctx, steps);
   AnionSide(ctx, steps);
 }

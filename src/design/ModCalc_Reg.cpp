@@ -52,6 +52,34 @@ double VolumeAtFlow(const core::DesignState& s, double gross, double limit) {
   return CheckedDiv(gross, limit * F(s.UnitSystem.SpecificFlow));
 }
 
+// The internal areas of every vessel the steps, the backwash and the compaction read.
+std::vector<double> VesselAreas(const DesignRecords& d) {
+  const CationTrainDesign& ct = d.CationTrainDesign;
+  const AnionTrainDesign& at = d.AnionTrainDesign;
+  return {d.SacDesign.VesselArea,
+          d.SoftSacDesign.VesselArea,
+          d.WacDesign.VesselArea,
+          ct.SacVesselArea,
+          ct.WacVesselArea,
+          ct.CommonVesselArea,
+          d.SbaDesign.VesselArea,
+          d.WbaDesign.VesselArea,
+          at.SbaVesselArea,
+          at.WbaVesselArea,
+          at.CommonVesselArea,
+          d.NitrateDesign.VesselArea,
+          d.DealkSbaDesign.VesselArea,
+          d.ScavengerDesign.VesselArea,
+          d.PolishDesign.VesselArea};
+}
+
+// The waters that follow the vessels' areas alone: compaction and backwash.
+void CalcAreaWaters(DesignContext& ctx) {
+  const auto& c = ctx.State.PlantConfig;
+  if (Packed(c.CationRegenSys) || Packed(c.AnionRegenSys)) CalcCompaction(ctx);
+  if (!(c.CationLayout == 9 && core::IsSet(c.ReadyToUse))) CalcBackwash(ctx);
+}
+
 void ClearStepTables(RegenDesign& r) {
   for (int i = 1; i <= 3; ++i) {
     r.AcidStepConcentration[i] = r.AcidStepTime[i] = r.AcidStepDosage[i] = 0;
@@ -96,7 +124,7 @@ bool AskFlowLimit(DesignContext& ctx, int message, double& volume, double& capac
                   core::Flag& fromRegen, std::int16_t warning) {
   RegenDesign& r = ctx.Records.RegenDesign;
   const double flow = CheckedDiv(r.GrossFlowRate, volume);
-  const std::string answer = ctx.Host.ShowMessage(message, FormatValue(ctx, flow, "##0.0"));
+  const std::string answer = ctx.Host.ShowMessageQuoting(message, {{"SpecificFlow", FormatValue(ctx, flow, "##0.0")}});
   if (!IsYes(answer)) {
     asked = core::FlagTrue;
     return false;
@@ -305,10 +333,10 @@ void RunRegenerationSequence(DesignContext& ctx, const DesignLoops& loops) {
     ctx.Stores.WriteWarnFlag(warn::NaohConcentrationLow, 0);
     ctx.Stores.WriteWarnFlag(warn::WbaOrganicCritical, 0);
   }
-  if (Packed(c.CationRegenSys) || Packed(c.AnionRegenSys)) CalcCompaction(ctx);
-  if (!(c.CationLayout == 9 && core::IsSet(c.ReadyToUse))) CalcBackwash(ctx);
+  CalcAreaWaters(ctx);
 
   ctx.Stores.WriteWarnFlag(warn::RegenerationNotConverged, 0);
+  std::vector<double> areas = VesselAreas(ctx.Records);
   for (int pass = 1;; ++pass) {
     RunPassSteps(ctx);
     CalcRegenerationSchedule(ctx);
@@ -316,7 +344,21 @@ void RunRegenerationSequence(DesignContext& ctx, const DesignLoops& loops) {
       SaveRegenerationResults(ctx);
       break;
     }
-    if (CheckDesignConvergence(ctx, loops)) break;
+    bool stable = CheckDesignConvergence(ctx, loops);
+    // A design re-run by the check may have widened its vessel: the steps, the backwash and the
+    // compaction then run once more on the final vessels.
+    if (std::vector<double> now = VesselAreas(ctx.Records); now != areas) {
+      areas = std::move(now);
+      // The areas of the final vessels; the amounts stay those of the schedule.
+      const double acid = r.CationRegenerantAmount, caustic = r.AnionRegenerantAmount, brine = r.BrineAmount;
+      CollectDesignVolumes(ctx);
+      r.CationRegenerantAmount = acid;
+      r.AnionRegenerantAmount = caustic;
+      r.BrineAmount = brine;
+      CalcAreaWaters(ctx);
+      stable = false;
+    }
+    if (stable) break;
     if (pass >= kMaxRegenPasses) {
       // Keep the last pass, stored by its convergence check, and say so.
       ctx.Stores.WriteWarnFlag(warn::RegenerationNotConverged, 1);

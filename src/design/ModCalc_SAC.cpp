@@ -52,7 +52,8 @@ void ConductivityCheck(DesignContext& ctx) {
     ctx.Stores.WriteWarnFlag(core::StoWarn::SacLeakHigh, 1);
     return;
   }
-  if (!IsYes(ctx.Host.ShowMessage(core::Msg::ConductivityNotAchieved))) {
+  const std::string expected = FormatValue(ctx, r.Conductivity, "#0.00");
+  if (!IsYes(ctx.Host.ShowMessageQuoting(core::Msg::ConductivityNotAchieved, {{"Conductivity", expected}}))) {
     ctx.Stores.WriteWarnFlag(core::StoWarn::SacLeakHigh, 1);
     return;
   }

@@ -6,6 +6,7 @@
 #include "core/Codes.h"
 #include "core/Engineering.h"
 #include "core/Msg.h"
+#include "core/NumberText.h"
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
 #include "design/DesignParameterDialog.h"
@@ -34,6 +35,16 @@ bool LevelFixedByCustomVolume(DesignContext& ctx) {
          ctx.Stores.ReadCustomValue(core::StoCusPz::KeepChemicalAmounts) == 1;
 }
 
+// Message 69 with the expected leakage and the band the estimate is held good for: a quarter
+// either way.
+std::string AskLeakage(DesignContext& ctx, double leakage) {
+  const std::string pattern = core::ChooseFormatByMagnitude(leakage);
+  const auto text = [&](double x) { return FormatValue(ctx, x, pattern); };
+  return ctx.Host.ShowMessageQuoting(
+      core::Msg::HardnessLeakNotAchieved,
+      {{"LeakTH", text(leakage)}, {"LeakTHLow", text(0.75 * leakage)}, {"LeakTHHigh", text(1.25 * leakage)}});
+}
+
 // Message 69 and the raise of the NaCl level until the leakage is met or the level limit.
 void LeakageCheck(DesignContext& ctx) {
   SoftSacDesign& r = ctx.Records.SoftSacDesign;
@@ -46,7 +57,7 @@ void LeakageCheck(DesignContext& ctx) {
     spec.HardnessLeak = m.LeakTH;
     return;
   }
-  if (!IsYes(ctx.Host.ShowMessage(core::Msg::HardnessLeakNotAchieved))) {
+  if (!IsYes(AskLeakage(ctx, m.LeakTH))) {
     if (CoFlow(ctx)) ctx.Stores.WriteWarnFlag(core::StoWarn::SacLeakHigh, 1);
     spec.HardnessLeak = m.LeakTH;
     return;

@@ -58,7 +58,8 @@ void DesignWacColumn(DesignContext& ctx) {
   if (!SofteningProcess(ctx)) {
     r.HourIonLoad = fw.MAlkalinity * s.PlantInput.RunTime / conc;
     const double threshold = r.HardnessRatio < 0.9 ? 6 : 12;
-    if (r.HourIonLoad < threshold) {
+    // A run time raised by an earlier Yes carries the threshold itself: not asked again.
+    if (r.HourIonLoad < threshold * (1 - 1e-9)) {
       if (IsYes(ctx.Host.ShowMessage(core::Msg::IonicLoadTooLowIncreaseTime))) {
         ctx.Stores.WriteWarnFlag(core::StoWarn::IncreaseRegenInterval, 1);
         r.HourIonLoad = threshold;
@@ -117,6 +118,11 @@ void RunWacDesignLoop(DesignContext& ctx) {
   const auto& fw = s.FeedWater;
   auto& m = Model(ctx);
   m.CapTot = m.f_CapTot() * (Process(ctx) == core::process::BrackishSoftening ? 1.0 : r.SafetyFactor);
+  // The load of one run follows the run time the design ends with: the regeneration may have
+  // stretched it since the entry.
+  if (!SofteningProcess(ctx)) {
+    r.HourIonLoad = fw.MAlkalinity * s.PlantInput.RunTime / static_cast<double>(s.UnitSystem.Concentration);
+  }
   EvalWacCapacityFactors(ctx, SofteningProcess(ctx) ? 2 : 1);
   if (!core::IsSet(r.CapacityFromRegen)) r.OperatingCapacity = r.ModelCapacity;
 

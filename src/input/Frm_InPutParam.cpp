@@ -724,7 +724,7 @@ void Frm_InPutParam::ChkAddOH_Click() {
   } else {
     Label2(0).SetCaption("Selected Chemical(s) = NaCl " + Num(regen.NaclConc) + "%");
     Text2(6).SetText("0");
-    Text2(5).SetText(Fmt(Default(core::Defaults::ScavNaclAlone), "##0.0"));
+    Text2(5).SetText(Fmt(OfferedLevel(Default(core::Defaults::ScavNaclAlone), 3), "##0.0"));
     LblOHtoBrine.SetVisible(false);
     Text2(6).SetVisible(true);
   }

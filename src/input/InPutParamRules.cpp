@@ -57,7 +57,23 @@ bool LevelAccepted(double level, std::int16_t kind, const design::ResinSlots& sl
   }
 }
 
+// A standard level that the check would refuse for lying below the resin's lowest level: that
+// lowest level is offered instead, so that the default button never offers a refused value.
+double LevelAtLeastLowest(double standard, std::int16_t kind, const design::ResinSlots& slots, core::RunState& run) {
+  try {
+    if (design::CheckRegenLevelRange(standard, kind, slots, run)) return standard;
+  } catch (const std::exception&) {
+    return standard;  // no model: nothing to compare with
+  }
+  const double lowest = run.RegLevelMin;
+  return standard < lowest ? lowest : standard;
+}
+
 }  // namespace
+
+double Frm_InPutParam::OfferedLevel(double standard, std::int16_t kind) {
+  return LevelAtLeastLowest(standard, kind, slots_, state_.RunState);
+}
 
 // The limits that messages 142 and 150 quote, per litre of resin and as amounts on the volume.
 void Frm_InPutParam::SetDosageLimitValues(double volume, double swelling) {
@@ -501,7 +517,7 @@ void Frm_InPutParam::DefaultSacParameters() {
       const bool co = coFlow || mixedBed;
       record = hcl ? (co ? DemSacCoHcl : DemSacRevHcl) : (co ? DemSacCoH2so4 : DemSacRevH2so4);
     }
-    Text1(5).SetText(Num(Default(record)));
+    Text1(5).SetText(Num(OfferedLevel(Default(record), 1)));
   }
   const bool block = plant.CationRegenSys == 3 || plant.CationRegenSys == 4;
   Text1(1).SetText(block ? Fmt(0.85, "0.00") : Num(Default(SafetySac)));
@@ -550,9 +566,9 @@ void Frm_InPutParam::DefaultSbaParameters() {
         Text2(5).SetText(Fmt(45 * static_cast<double>(state_.UnitSystem.RegenLevel), "##0.0"));
       }
     } else if (p == core::process::DealkalisationSba) {
-      Text2(5).SetText(Num(Default(coFlow ? DealkSbaCoNacl : DealkSbaRevNacl)));
+      Text2(5).SetText(Num(OfferedLevel(Default(coFlow ? DealkSbaCoNacl : DealkSbaRevNacl), 2)));
     } else {
-      Text2(5).SetText(Num(Default(coFlow || mixedBed ? DemSbaCoNaoh : DemSbaRevNaoh)));
+      Text2(5).SetText(Num(OfferedLevel(Default(coFlow || mixedBed ? DemSbaCoNaoh : DemSbaRevNaoh), 2)));
     }
   }
   const bool block = plant.AnionRegenSys == 3 || plant.AnionRegenSys == 4;
@@ -582,7 +598,7 @@ void Frm_InPutParam::DefaultScavengerParameters() {
   using namespace core::Defaults;
   Text2(1).SetText(Fmt(1, "0.0"));
   Text2(6).SetText(Fmt(Default(ScavNaoh), "##0.0"));
-  Text2(5).SetText(Fmt(Default(ScavNaclNaoh), "##0.0"));
+  Text2(5).SetText(Fmt(OfferedLevel(Default(ScavNaclNaoh), 3), "##0.0"));
   ChkAddOH.SetValue(1);
 }
 

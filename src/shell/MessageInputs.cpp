@@ -79,6 +79,7 @@ std::string MessageInputs::StateValue(std::string_view key) const {
 bool MessageInputs::Condition(std::string_view key) const {
   if (key.starts_with("cationlayout=")) return Equals(key.substr(13), state_.PlantConfig.CationLayout);
   if (key.starts_with("designtype=")) return Equals(key.substr(11), state_.RunState.DesignType);
+  if (key == "cocurrent") return state_.PlantConfig.CationRegenSys == 5;
   const auto it = conditions_.find(key);
   return it != conditions_.end() && it->second && it->second();
 }

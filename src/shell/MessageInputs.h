@@ -28,7 +28,8 @@ class MessageInputs : public core::MessageContext {
   // "MaxWbaShareLba", "CurrentFolder", "RecommendedRatio",
   // "ResidualSilicaLimit"); empty when nobody gives it.
   std::string Value(std::string_view key) const override;
-  // A registered condition; "cationlayout=N" and "designtype=N" read the design state.
+  // A registered condition; "cationlayout=N", "designtype=N" and "cocurrent" (the cation side
+  // regenerated co-currently) read the design state.
   bool Condition(std::string_view key) const override;
 
  private:

@@ -264,5 +264,48 @@ TEST_F(CalculationTest, TheHostAnswersThroughTheMessageRoutine) {
   EXPECT_FALSE(calc.Host().CustomStageDiameter(1).has_value());
 }
 
+// The values a design quotes reach the text of its message, and only that box's.
+TEST_F(CalculationTest, TheValuesADesignQuotesAreInTheMessageText) {
+  struct Case {
+    int number;
+    std::vector<std::pair<std::string, std::string>> values;
+    bool us;
+    std::string line;
+  };
+  const Case cases[] = {
+      {core::Msg::ConductivityNotAchieved,
+       {{"Conductivity", "2.01"}},
+       false,
+       "Expected conductivity = 2.01 microsiemens/cm"},
+      {core::Msg::HardnessLeakNotAchieved,
+       {{"LeakTH", "0.012"}, {"LeakTHLow", "0.009"}, {"LeakTHHigh", "0.015"}},
+       false,
+       "Expected hardness leakage = 0.012 meq/l\nThe estimated hardness leakage will lie between 0.009 and 0.015"},
+      {core::Msg::HardnessLeakNotAchieved,
+       {{"LeakTH", "0.60"}, {"LeakTHLow", "0.45"}, {"LeakTHHigh", "0.75"}},
+       true,
+       "Expected hardness leakage = 0.60 ppm as CaCO3\nThe estimated hardness leakage will lie between 0.45 and 0.75"},
+      {core::Msg::HardnessLeakNotAchieved,
+       {{"LeakTH", "0.60"}, {"LeakTHLow", "0.45"}, {"LeakTHHigh", "0.75"}},
+       false,
+       "With co-current regeneration the estimated leakage will lie between 0.45 and 0.75"},
+      {core::Msg::SacFlowRateHigh, {{"SpecificFlow", "62.5"}}, false, "is equal to 62.5 Bv/h"},
+  };
+  for (const Case& c : cases) {
+    State().UnitSystem.Metric = core::ToFlag(!c.us);
+    State().PlantConfig.CationRegenSys = c.line.starts_with("With co-current") ? 5 : 3;
+    backend.AnswerMessageBox(ui::mb::No);
+    calc.Host().ShowMessageQuoting(c.number, c.values);
+    std::string shown = backend.MessageBoxes().back().Request.Prompt;
+    for (auto at = shown.find('\r'); at != std::string::npos; at = shown.find('\r')) shown.erase(at, 1);
+    const std::string& wanted = c.line;
+    EXPECT_NE(shown.find(wanted), std::string::npos) << shown;
+    // Shown again without values: the figures of the last box are gone.
+    backend.AnswerMessageBox(ui::mb::No);
+    calc.Host().ShowMessage(c.number);
+    EXPECT_EQ(backend.MessageBoxes().back().Request.Prompt.find(c.values[0].second), std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace plz::app

@@ -131,6 +131,34 @@ TEST(GuardedStep, EverySkipIsRecordedWithItsKindAndTheGuardsPlace) {
   EXPECT_EQ(skips.Count(), c::SkipLog::kMaxKept + 8);
 }
 
+// The place is cut at the project's folder, also when a folder above it is named src or tests.
+TEST(GuardedStep, ThePlaceStartsAtTheProjectsFolder) {
+  struct Case {
+    const char* root;
+    const char* compileDir;
+    const char* file;
+    const char* expected;
+  };
+  const char* inside = "/home/me/src/plenzo/build/test";
+  const Case cases[] = {
+      {"/home/me/src/plenzo", inside, "/home/me/src/plenzo/tests/core/CheckedTest.cpp", "tests/core/CheckedTest.cpp"},
+      {"/home/me/src/plenzo/", inside, "/home/me/src/plenzo/src/core/Checked.cpp", "src/core/Checked.cpp"},
+      {"/work/tests/plenzo", "", "/work/tests/plenzo/src/design/ModCalc_Reg.cpp", "src/design/ModCalc_Reg.cpp"},
+      // Names relative to the compiler's folder: the build folder inside the checkout, or beside it.
+      {"/home/me/src/plenzo", inside, "../../tests/core/CheckedTest.cpp", "tests/core/CheckedTest.cpp"},
+      {"/home/me/src/plenzo", "/home/me/src/build", "../plenzo/src/core/Checked.cpp", "src/core/Checked.cpp"},
+      // A file outside a known root, and no root: from the last top folder on.
+      {"/elsewhere", "", "/home/me/src/plenzo/tests/core/CheckedTest.cpp", "tests/core/CheckedTest.cpp"},
+      {"", "", "/opt/src/x/src/core/Checked.cpp", "src/core/Checked.cpp"},
+      {"/home/me/src/plen", "", "/home/me/src/plenzo/src/core/Checked.cpp", "src/core/Checked.cpp"},
+  };
+  for (const Case& c : cases) {
+    const auto where = c::SourceLocation::current(c.file, 12, "f");
+    EXPECT_EQ(c::GuardLocation(where, c.root, c.compileDir), std::string(c.expected) + ":12 (f)")
+        << c.root << " " << c.file;
+  }
+}
+
 TEST(GuardedStep, AFailureEndsTheProcedureWithItsMessage) {
   std::string shown;
   int stepsDone = 0;

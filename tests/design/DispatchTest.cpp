@@ -225,6 +225,21 @@ TEST_F(Dispatch, IonicLoadCheckAsksMessage61AndRaisesTheRunTime) {
   }
 }
 
+// The run time raised by message 61 is the one every design of the line starts from, the
+// scavenger in front of it too.
+TEST_F(Dispatch, TheScavengerIsDesignedForTheRaisedRunTime) {
+  Plant(1, 3, 3, 0, 1);
+  state.FeedWater.StrongAnions = 2;
+  state.PlantInput.RunTime = 10;
+  host.answers[core::Msg::IonicLoadTooLowIncreaseTime] = {"6"};
+  std::vector<double> seen;
+  steps.DesignScavenger = [&](DesignContext& c) { seen.push_back(c.State.PlantInput.RunTime); };
+  steps.DesignCationTrain = [&](DesignContext& c) { seen.push_back(c.State.PlantInput.RunTime); };
+  DispatchNewDesignCalc(ctx, steps);
+  EXPECT_EQ(seen, (std::vector<double>{17, 17}));
+  EXPECT_EQ(host.messages, (std::vector<int>{core::Msg::IonicLoadTooLowIncreaseTime}));
+}
+
 TEST_F(Dispatch, IonicLoadIsNotCheckedForPlatingOrSingleAnionColumns) {
   for (auto [process, anion] :
        {std::pair{12, 3}, std::pair{13, 4}, std::pair{1, 1}, std::pair{1, 2}, std::pair{1, 9}}) {

@@ -126,7 +126,7 @@ class FakeWac final : public resins::WacResinModel {
   double f_RegLevWAC_Max() const override { return 180; }
   double f_BaseCapWAC(double, double, double) const override { return baseCap; }
   double f_kWAC1(double) const override { return 1; }
-  double f_kWAC2(double&) const override { return 1; }
+  double f_kWAC2(double& load) const override { return 1 + perLoad * load; }
   double f_kWAC3() const override { return 1; }
   double f_kWAC4(double) const override { return 1; }
   double f_kWAC5(double) const override { return 1; }
@@ -134,6 +134,7 @@ class FakeWac final : public resins::WacResinModel {
   double f_HardLeakPlateau(double) const override { return plateau; }
 
   double baseCap = 2000, inertDepth = 0, plateau = 0;
+  double perLoad = 0;               // kWAC2 grows by this per meq/l x h of load
   mutable double lastDiameter = 0;  // the vessel diameter of the last inert depth asked
 };
 

@@ -131,6 +131,8 @@ TEST_F(SacLine, ConductivityDeclinedReplacesTheRequirementOnce) {
   host.answers[core::Msg::ConductivityNotAchieved] = {"7"};
   DesignSacColumn(ctx);
   EXPECT_EQ(host.messages, (std::vector<int>{core::Msg::ConductivityNotAchieved}));
+  using Quoted = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(host.quoted[core::Msg::ConductivityNotAchieved], (Quoted{{"Conductivity", "2.01"}}));
   EXPECT_EQ(Flag(core::StoWarn::SacLeakHigh), 1);
   EXPECT_NEAR(state.TreatedWaterSpec.EndConductivity, 3.0, 1e-12);
   EXPECT_NEAR(state.TreatedWaterSpec.AvgConductivity, 2.0, 1e-12);

@@ -34,6 +34,10 @@ class FakeHost final : public DesignHost {
     if (it->second.size() > 1) it->second.pop_front();
     return a;
   }
+  std::string ShowMessageQuoting(int number, const std::vector<std::pair<std::string, std::string>>& values) override {
+    quoted[number] = values;
+    return ShowMessage(number);
+  }
   void ShowDesignParameters(DesignParameterDialog& dialog) override {
     shown.push_back(dialog);
     auto it = confirm.find(dialog.ExchangerCode);
@@ -58,6 +62,8 @@ class FakeHost final : public DesignHost {
   std::map<int, std::deque<std::string>> answers;  // message number -> answers in turn
   std::map<std::string, std::function<void(DesignParameterDialog&)>> confirm;
   std::vector<int> messages;
+  // The values each message quoted last, by name.
+  std::map<int, std::vector<std::pair<std::string, std::string>>> quoted;
   std::vector<DesignParameterDialog> shown;
   std::vector<AnionWarning> warnings;
   std::int16_t warningAck = -1;

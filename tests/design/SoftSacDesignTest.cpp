@@ -92,6 +92,10 @@ TEST_F(Softener, DeclinedLeakageBecomesTheRequirement) {
   host.answers[core::Msg::HardnessLeakNotAchieved] = {"7"};
   DesignSofteningSac(ctx);
   EXPECT_EQ(host.messages, (std::vector<int>{core::Msg::HardnessLeakNotAchieved}));
+  // The expected leakage and the band the estimate is held good for.
+  using Quoted = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(host.quoted[core::Msg::HardnessLeakNotAchieved],
+            (Quoted{{"LeakTH", "0.012"}, {"LeakTHLow", "0.009"}, {"LeakTHHigh", "0.015"}}));
   EXPECT_NEAR(state.TreatedWaterSpec.HardnessLeak, 0.012, 1e-12);
   EXPECT_EQ(Flag(core::StoWarn::SacLeakHigh), 0);  // counter-flow: the new requirement stops the question
   // Co-flow: the leakage is not divided and flag 25 stops the question.

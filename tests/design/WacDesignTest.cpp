@@ -63,6 +63,32 @@ TEST_F(WacLine, LowAlkalinityLoadLengthensTheRunAndDesignsTheColumn) {
   EXPECT_EQ(Flag(core::StoWarn::WacCapacityUnreasonable), 0);
 }
 
+// A run time stretched after the design (as the regeneration does at its flow limit) carries its
+// own load: the next design pass rates the capacity as a fresh design at that time would.
+TEST_F(WacLine, TheCapacityFollowsTheRunTimeTheDesignEndsWith) {
+  wac->perLoad = 0.05;
+  host.answers[core::Msg::IonicLoadTooLowIncreaseTime] = {"6"};
+  DesignWacColumn(ctx);
+  state.PlantInput.RunTime *= 1.05;
+  RunWacDesignLoop(ctx);
+  const WacDesign first = records.WacDesign;
+  // Calculated again from the run time kept: no question, the same bed.
+  host.messages.clear();
+  DesignWacColumn(ctx);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_NEAR(first.HourIonLoad, 6.3, 1e-9);
+  EXPECT_DOUBLE_EQ(records.WacDesign.ModelCapacity, first.ModelCapacity);
+  EXPECT_DOUBLE_EQ(records.WacDesign.ResinVolume, first.ResinVolume);
+  // The run time an earlier Yes set carries the threshold (12 / 1.4 h of 1.4 meq/l, which the
+  // arithmetic gives back as 11.999...): asked once only.
+  SetWater(1.0, 0.5, 1.4, 3);
+  state.PlantInput.RunTime = 2;
+  host.answers[core::Msg::IonicLoadTooLowIncreaseTime] = {"6"};
+  DesignWacColumn(ctx);
+  DesignWacColumn(ctx);
+  EXPECT_EQ(host.messages, (std::vector<int>{core::Msg::IonicLoadTooLowIncreaseTime}));
+}
+
 TEST_F(WacLine, UsUnitsGiveTheSameBed) {
   // The same water in US units: 5.84 gpg, 88.1 gpm for 3 h = 15858 gal; capacity 0.9 x 43700 =
   // 39330: V = 5.84 x 15858 / 39330 = 2.3547 ft3 = 0.06669 m3. Curve C: 0.076 x 0.0667 + 0.89 =

@@ -259,7 +259,8 @@ TEST_F(InPutParamTest, TheStandardValuesFollowTheExchangerAndTheUnits) {
   auto none = [](core::DesignState&, Frm_InPutParam&) {};
   const DefaultCase cases[] = {
       {"SAC counter-flow HCl", "SAC", true, none, 5, "103"},
-      {"SAC counter-flow HCl, US", "SAC", false, none, 5, "3.5"},
+      {"SAC counter-flow HCl, US", "SAC", false,
+       [this](core::DesignState&, Frm_InPutParam&) { slots.Sac.Get<FakeSac>().levelMin = 2.5; }, 5, "3.5"},
       {"SAC safety", "SAC", true, none, 1, "128"},
       {"SAC co-flow, stepwise H2SO4", "SAC", true,
        [](core::DesignState& s, Frm_InPutParam&) {
@@ -590,6 +591,54 @@ TEST_F(InPutParamTest, NaohAddedToTheBrineIsTwelvePerCentOfTheDosage) {
   w.ChkAddOH.SetValue(0);
   EXPECT_EQ(w.Text2(6).Text(), "0");
   EXPECT_TRUE(w.Text2(6).Visible());
+}
+
+// A standard level below the resin's lowest is offered as that lowest level, so that the
+// default button never fills in a value its own confirmation refuses.
+TEST_F(InPutParamTest, TheDefaultButtonOffersOnlyLevelsTheCheckAccepts) {
+  std::vector<double> table(core::WorkingStores::DefaultRecordCount);
+  table[core::Defaults::DemSacRevHcl - 1] = 20;   // the SAC takes 40 to 200
+  table[core::Defaults::DemSbaRevNaoh - 1] = 10;  // the SBA 30 to 160
+  table[core::Defaults::ScavNaclNaoh - 1] = 15;   // the scavenger 50 to 250
+  table[core::Defaults::ScavNaclAlone - 1] = 20;
+  table[core::Defaults::ScavNaoh - 1] = 2;
+  table[core::Defaults::SafetySac - 1] = 0.9;
+  table[core::Defaults::SafetySba - 1] = 0.9;
+  stores.WriteDefaultTable(true, table);
+  struct Case {
+    const char* code;
+    std::function<void(Frm_InPutParam&)> after;  // what the engineer does past the button
+    std::function<std::string(Frm_InPutParam&)> level;
+    const char* expected;
+  };
+  const auto sac = [](Frm_InPutParam& w) { return w.Text1(5).Text(); };
+  const auto anion = [](Frm_InPutParam& w) { return w.Text2(5).Text(); };
+  const Case cases[] = {
+      {"SAC", [](Frm_InPutParam&) {}, sac, "40"},
+      {"SBA", [](Frm_InPutParam&) {}, anion, "30"},
+      {"SCAV", [](Frm_InPutParam& w) { w.Text2(8).SetText("60"); }, anion, "50.0"},
+      // The brine without NaOH takes its own standard, raised the same way.
+      {"SCAV",
+       [](Frm_InPutParam& w) {
+         w.ChkAddOH.SetValue(0);
+         w.Text2(8).SetText("60");
+       },
+       anion, "50.0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    state.RunState.ProcessCode =
+        std::string(c.code) == "SCAV" ? core::process::OrganicScavenger : core::process::Demineralisation;
+    Frm_InPutParam& w = Open(c.code);
+    w.Show();
+    w.PicBulb_Click();
+    c.after(w);
+    EXPECT_EQ(c.level(w), c.expected);
+    const std::size_t before = backend.MessageBoxes().size();
+    w.Command1_Click();
+    EXPECT_EQ(backend.MessageBoxes().size(), before) << backend.MessageBoxes().back().Request.Prompt;
+    EXPECT_FALSE(core::IsSet(w.Rejected));
+  }
 }
 
 }  // namespace

@@ -68,6 +68,8 @@ class Runner : private ui::HeadlessDriver {
   ui::Form& ShownForm(const std::string& name);
   // The lines starting with "|" that follow the current line, without the "| " mark.
   std::vector<std::string> TakeBlock();
+  // The runner as the backend's driver, for an action that plays the user itself for a while.
+  ui::HeadlessDriver& AsDriver() { return *this; }
 
  private:
   struct Line {
