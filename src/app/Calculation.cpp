@@ -373,9 +373,11 @@ void Calculation::ExistingRunBody() {
     }
     if (!core::IsSet(FullReSultOk())) {
       if (!core::IsSet(run.InputsUnloaded)) UnloadInputWindows();
+      design::BeginExistingCalculation(app_.Records(), state_);
       design::DispatchExistingPlantCalc(ctx_, steps_);
     }
   } else {
+    design::BeginExistingCalculation(app_.Records(), state_);
     design::RunStep(steps_.StandardVesselScan, ctx_);
   }
 }

@@ -10,10 +10,16 @@
 #include "design/ModCalc_NeuTral.h"
 #include "design/ModCalc_Reg.h"
 #include "design/ModCalc_SAC.h"
+#include "design/ModCalc_SACrvp.h"
 #include "design/ModCalc_SBA.h"
+#include "design/ModCalc_SBArvp.h"
 #include "design/ModCalc_SoftSAC.h"
+#include "design/ModCalc_SoftSACrvp.h"
+#include "design/ModCalc_VolRvp.h"
 #include "design/ModCalc_WAC.h"
+#include "design/ModCalc_WACrvp.h"
 #include "design/ModCalc_WBA.h"
+#include "design/ModCalc_WBArvp.h"
 #include "design/modCalc_SCAV.h"
 #include "water/PolishInputsReading.h"
 
@@ -69,6 +75,12 @@ void Program::WireCalculation() {
   steps.DesignDealkSba = design::DesignDealkSba;
   steps.DesignSbaColumn = design::DesignSbaColumn;
   steps.DesignWbaColumn = design::DesignWbaColumn;
+  steps.CalcExistingResinVolumes = design::CalcExistingResinVolumes;
+  steps.CalcSacExisting = design::CalcSacExisting;
+  steps.CalcWbaExisting = design::CalcWbaExisting;
+  steps.CalcSbaExisting = design::CalcSbaExisting;
+  steps.CalcWacExisting = design::CalcWacExisting;
+  steps.CalcSoftSacExisting = design::CalcSoftSacExisting;
   steps.BeginRun = [](design::DesignContext& ctx) { design::BeginAnionCalculation(ctx.Records); };
   steps.RerunRequested = [](design::DesignContext& ctx) {
     return design::TakeAnionRestartRequest(ctx.Records.AnionTrainDesign);
@@ -141,6 +153,9 @@ void Program::WireCalculation() {
     calc.ForgetNewDesignParams();
     calc.ForgetExistingParams();
   };
+  // Close Project and the resets: no result or answer of the last calculation on given vessels
+  // carries into the next one.
+  project.ForgetRunMemory = [this] { design::BeginExistingCalculation(app_.Records(), app_.State()); };
 }
 
 }  // namespace plz::app

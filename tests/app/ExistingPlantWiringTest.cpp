@@ -50,6 +50,8 @@ class ExistingPlantWiringTest : public ::testing::Test {
 };
 
 TEST_F(ExistingPlantWiringTest, WithoutTheEvaluationsTheWindowSaysSoAndStays) {
+  // A line of which one unit has no evaluation on given vessels cannot run.
+  program->Calc().Steps().CalcSbaExisting = nullptr;
   for (int type :
        {core::design_type::Evaluation, core::design_type::Retrofit, core::design_type::NewPlantCustomVessels}) {
     program->App().State().RunState.DesignType = static_cast<std::int16_t>(type);
@@ -72,7 +74,9 @@ TEST_F(ExistingPlantWiringTest, WithoutTheEvaluationsTheWindowSaysSoAndStays) {
 // behind it the run ends on its first failure and leaves the program ready.
 TEST_F(ExistingPlantWiringTest, WithAnEvaluationNextRunsTheCalculationOnTheGatheredVessels) {
   int volumes = 0;
-  program->Calc().Steps().CalcExistingResinVolumes = [&](design::DesignContext&) { ++volumes; };
+  design::DesignSteps& steps = program->Calc().Steps();
+  steps.CalcExistingResinVolumes = [&](design::DesignContext&) { ++volumes; };
+  steps.CalcSacExisting = steps.CalcSbaExisting = [](design::DesignContext&) {};
   Describe();
   w.CmdNext.UserClick();
   backend.AnswerMessageBox(ui::mb::OK, "The calculation stopped.");
