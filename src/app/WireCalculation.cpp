@@ -7,6 +7,7 @@
 #include "design/ModCalC_PoLish.h"
 #include "design/ModCalc_DeAlkSBA.h"
 #include "design/ModCalc_DeNitr.h"
+#include "design/ModCalc_DeNitrRvp.h"
 #include "design/ModCalc_NeuTral.h"
 #include "design/ModCalc_Reg.h"
 #include "design/ModCalc_SAC.h"
@@ -21,6 +22,7 @@
 #include "design/ModCalc_WBA.h"
 #include "design/ModCalc_WBArvp.h"
 #include "design/modCalc_SCAV.h"
+#include "design/modCalc_SCAVrvp.h"
 #include "water/PolishInputsReading.h"
 
 namespace plz::app {
@@ -81,6 +83,9 @@ void Program::WireCalculation() {
   steps.CalcSbaExisting = design::CalcSbaExisting;
   steps.CalcWacExisting = design::CalcWacExisting;
   steps.CalcSoftSacExisting = design::CalcSoftSacExisting;
+  steps.CalcNitrateExisting = design::CalcNitrateExisting;
+  steps.CalcDealkSbaExisting = design::CalcDealkSbaExisting;
+  steps.CalcScavengerExisting = design::CalcScavengerExisting;
   steps.BeginRun = [](design::DesignContext& ctx) { design::BeginAnionCalculation(ctx.Records); };
   steps.RerunRequested = [](design::DesignContext& ctx) {
     return design::TakeAnionRestartRequest(ctx.Records.AnionTrainDesign);

@@ -251,7 +251,8 @@ std::int16_t CheckSbaOrganicsExisting(DesignContext& ctx) {
   m.MaxOrgSBA = m.f_MaxOrgSBA();
   m.OrgSBAbrine = m.f_OrgSBAbrine();
   auto limit = [&] { return st.ReadWarnFlag(W::AnionOrganicLoadExceeded) == 1 ? m.OrgSBAbrine : m.MaxOrgSBA; };
-  if (r.OrganicLoad > limit() && memo.Organics != 3) {
+  // A load the last correction brought to the limit may lie a rounding step above it.
+  if (r.OrganicLoad > limit() * (1 + 1e-9) && memo.Organics != 3) {
     if (memo.Organics == 1) {
       r.SafetyFactor = limit() * r.SafetyFactor / r.OrganicLoad;
       result = 0;
