@@ -67,6 +67,14 @@ void Program::WireCalculation() {
   links.CustomStageDiameter = [this](int stage) { return inputs_.CustomDiameters().StageDiameter(stage); };
   links.TrainWindows = [this]() -> design::DuoBedWindows* { return &trainWindows_.Windows(); };
   links.ShowResults = [this] { results_.ShowResultOverview(); };
+  // The expected conductivity that messages 31 and 32 quote: that of the SAC column.
+  app_.MessageInputs().SetValue("Conductivity", [this] {
+    const core::DesignState& s = app_.State();
+    const design::DesignRecords& r = app_.Records();
+    const bool fresh = s.RunState.DesignType == core::design_type::NewPlant;
+    return core::Format(fresh ? r.SacDesign.Conductivity : r.SacRvp.Conductivity, "#0.00",
+                        core::SeparatorsFor(s.RunState.DecimalSeparator));
+  });
 
   design::DesignSteps& steps = calc.Steps();
   steps.DesignScavenger = design::DesignScavenger;

@@ -37,6 +37,9 @@ void Program::WireInputSteps() {
     hooks.ShowPlantParam = [this] { plant_.Show(); };
     hooks.ShowExWaterQuality = [this] { treated_.Requirements().Show(); };
     hooks.RunNewDesignCalculation = [&shell] { shell.RunCommand("Mnu_popup_StartCalcNew"); };
+    hooks.SetRegenerantEquivalents = [this] {
+      design::RunStep(calc_.Steps().SetRegenerantEquivalents, calc_.Context());
+    };
 
     // The steps that lead here.
     treated_.Hooks().ShowReGenPaRam = [this] { regen_.Show(); };

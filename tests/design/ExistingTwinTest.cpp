@@ -5,6 +5,7 @@
 #include "design/ModCalc_SACrvp.h"
 #include "design/ModCalc_SBArvp.h"
 #include "design/ModCalc_WBArvp.h"
+#include "resins/SacResinModel.h"
 #include "support/TempFolder.h"
 
 namespace plz::design::test {
@@ -43,9 +44,12 @@ class SameVessels : public ::testing::Test {
 
 // The new design rates the capacity at the bed depth and specific flow it assumed, and stops
 // when they are within 5 % and 2 % of the sized vessel's; the evaluation rates them at the
-// vessel's own. The throughputs agree to what that tolerance moves the capacity factors of
-// depth and flow: well within 1 %.
+// vessel's own. Only the depth and flow factors may differ; every other formula is the same.
 constexpr double kTwinTolerance = 0.01;
+// The SAC line below ends its design loop on a depth estimate whose depth factor is 1, while the
+// sized bed (1.76 m) gives 0.985: the evaluation's run is 1.5 % shorter, and that is right, the
+// water the vessel really treats at its real depth.
+constexpr double kDepthTolerance = 0.02;
 
 TEST_F(SameVessels, SacAndSbaOfTheLineRunAsDesigned) {
   Design(Line::SacSba);
@@ -60,10 +64,17 @@ TEST_F(SameVessels, SacAndSbaOfTheLineRunAsDesigned) {
   stores.WriteRegenValue(R::SbaNaohDosage, sba.RegenLevel);
   stores.WriteRegenValue(R::SbaSafetyCoefficient, sba.SafetyFactor);
 
+  const auto& model = slots.Sac.Get<resins::SacResinModel>();
+  const double designDepthFactor = model.kSAC3, designFlowFactor = model.kSAC7;
+  const double designThroughput = sac.ResinVolume * sac.OperatingCapacity / sac.TotalCations;
+
   CalcSacExisting(ctx);
   CalcSbaExisting(ctx);
-  EXPECT_NEAR(records.SacRvp.Throughput, designedRun, kTwinTolerance * designedRun);
-  EXPECT_NEAR(Hours(records.SacRvp.Throughput), state.PlantInput.RunTime, kTwinTolerance * state.PlantInput.RunTime);
+  // Exactly the design's water once the two factors of the vessel replace the assumed ones.
+  const double factors = model.kSAC3 / designDepthFactor * (model.kSAC7 / designFlowFactor);
+  EXPECT_NEAR(records.SacRvp.Throughput, designThroughput * factors, 1e-9 * designThroughput);
+  EXPECT_NEAR(records.SacRvp.Throughput, designedRun, kDepthTolerance * designedRun);
+  EXPECT_NEAR(Hours(records.SacRvp.Throughput), state.PlantInput.RunTime, kDepthTolerance * state.PlantInput.RunTime);
   EXPECT_NEAR(records.SacRvp.RegenerantAmount, sac.RegenerantAmount, 1e-9 * sac.RegenerantAmount);
   // Same leakage formula, same level: the same conductivity.
   EXPECT_NEAR(records.SacRvp.Conductivity, sac.Conductivity, 1e-9);
