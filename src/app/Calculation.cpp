@@ -411,9 +411,13 @@ void Calculation::ExistingRunBody() {
     }
     if (!core::IsSet(FullReSultOk())) {
       if (!core::IsSet(run.InputsUnloaded)) UnloadInputWindows();
+      design::BeginExistingCalculation(app_.Records(), state_);
+      // As for a new plant: the processes without a regeneration window have no other call.
+      design::RunStep(steps_.SetRegenerantEquivalents, ctx_);
       design::DispatchExistingPlantCalc(ctx_, steps_);
     }
   } else {
+    design::BeginExistingCalculation(app_.Records(), state_);
     design::RunStep(steps_.StandardVesselScan, ctx_);
   }
 }
@@ -442,7 +446,12 @@ void Calculation::RunExistingPlantCalculation() {
     ExistingRunBody();
     completed = true;
   });
-  if (completed) FinishExistingRun();
+  if (completed) {
+    FinishExistingRun();
+    return;
+  }
+  // No unit keeps what it computed before the failure: nothing shows it as a result.
+  design::BeginExistingCalculation(app_.Records(), state_);
 }
 
 void Calculation::ShowResults() {

@@ -7,15 +7,23 @@
 #include "design/ModCalC_PoLish.h"
 #include "design/ModCalc_DeAlkSBA.h"
 #include "design/ModCalc_DeNitr.h"
+#include "design/ModCalc_DeNitrRvp.h"
 #include "design/ModCalc_NeuTral.h"
 #include "design/ModCalc_Reg.h"
 #include "design/ModCalc_SAC.h"
+#include "design/ModCalc_SACrvp.h"
 #include "design/ModCalc_SBA.h"
+#include "design/ModCalc_SBArvp.h"
 #include "design/ModCalc_SoftSAC.h"
+#include "design/ModCalc_SoftSACrvp.h"
+#include "design/ModCalc_VolRvp.h"
 #include "design/ModCalc_WAC.h"
+#include "design/ModCalc_WACrvp.h"
 #include "design/ModCalc_WBA.h"
+#include "design/ModCalc_WBArvp.h"
 #include "design/RunMemory.h"
 #include "design/modCalc_SCAV.h"
+#include "design/modCalc_SCAVrvp.h"
 #include "water/PolishInputsReading.h"
 
 namespace plz::app {
@@ -60,6 +68,14 @@ void Program::WireCalculation() {
   links.CustomStageDiameter = [this](int stage) { return inputs_.CustomDiameters().StageDiameter(stage); };
   links.TrainWindows = [this]() -> design::DuoBedWindows* { return &trainWindows_.Windows(); };
   links.ShowResults = [this] { results_.ShowResultOverview(); };
+  // The expected conductivity that messages 31 and 32 quote: that of the SAC column.
+  app_.MessageInputs().SetValue("Conductivity", [this] {
+    const core::DesignState& s = app_.State();
+    const design::DesignRecords& r = app_.Records();
+    const bool fresh = s.RunState.DesignType == core::design_type::NewPlant;
+    return core::Format(fresh ? r.SacDesign.Conductivity : r.SacRvp.Conductivity, "#0.00",
+                        core::SeparatorsFor(s.RunState.DecimalSeparator));
+  });
 
   design::DesignSteps& steps = calc.Steps();
   steps.DesignScavenger = design::DesignScavenger;
@@ -70,6 +86,15 @@ void Program::WireCalculation() {
   steps.DesignDealkSba = design::DesignDealkSba;
   steps.DesignSbaColumn = design::DesignSbaColumn;
   steps.DesignWbaColumn = design::DesignWbaColumn;
+  steps.CalcExistingResinVolumes = design::CalcExistingResinVolumes;
+  steps.CalcSacExisting = design::CalcSacExisting;
+  steps.CalcWbaExisting = design::CalcWbaExisting;
+  steps.CalcSbaExisting = design::CalcSbaExisting;
+  steps.CalcWacExisting = design::CalcWacExisting;
+  steps.CalcSoftSacExisting = design::CalcSoftSacExisting;
+  steps.CalcNitrateExisting = design::CalcNitrateExisting;
+  steps.CalcDealkSbaExisting = design::CalcDealkSbaExisting;
+  steps.CalcScavengerExisting = design::CalcScavengerExisting;
   steps.BeginRun = [](design::DesignContext& ctx) { design::BeginAnionCalculation(ctx.Records); };
   steps.RerunRequested = [](design::DesignContext& ctx) {
     return design::TakeAnionRestartRequest(ctx.Records.AnionTrainDesign);
@@ -143,7 +168,12 @@ void Program::WireCalculation() {
     calc.ForgetNewDesignParams();
     calc.ForgetExistingParams();
   };
-  project.ForgetRunMemory = [this] { design::ForgetRunMemory(app_.Records()); };
+  // Close Project and the resets: no result or answer of the last calculation, on new or on given
+  // vessels, carries into the next one.
+  project.ForgetRunMemory = [this] {
+    design::ForgetRunMemory(app_.Records());
+    design::BeginExistingCalculation(app_.Records(), app_.State());
+  };
 }
 
 }  // namespace plz::app

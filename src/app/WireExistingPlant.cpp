@@ -1,6 +1,7 @@
 #include "app/Program.h"
 #include "core/Codes.h"
 #include "design/DesignSteps.h"
+#include "design/Dispatch.h"
 
 namespace plz::app {
 
@@ -40,7 +41,7 @@ void Program::WireExistingPlant() {
     const design::DesignSteps& steps = calc_.Steps();
     const core::RunState& run = app_.State().RunState;
     const bool scan = run.CustomVesselMode != 0 && run.VesselSelect == 1;
-    if (scan ? static_cast<bool>(steps.StandardVesselScan) : static_cast<bool>(steps.CalcExistingResinVolumes))
+    if (scan ? static_cast<bool>(steps.StandardVesselScan) : design::ExistingPlantCalcBuilt(app_.State(), steps))
       return true;
     app_.Ui().MsgBox(kNoCalculationText, ui::mb::OKOnly | ui::mb::Exclamation);
     return false;

@@ -23,14 +23,13 @@ namespace {
 
 double F(float factor) { return static_cast<double>(factor); }
 
-// The members the nitrate design asks of the model in the SBA slot, whichever family it is.
-struct NitrateModel {
-  std::function<double()> orgEffic, capTot, maxOrg, orgBrine;
-  std::function<double(double, double)> leakNo3, kSba6, kSba7;
-  std::function<double(float, float, float)> baseCap;
-  std::function<double(double)> kSba1;
-  double *LeakSBA, *BaseCapSBA, *kSBA1, *kSBA6, *kSBA7, *CapTot, *MaxOrgSBA, *OrgSBAbrine;
-};
+bool TunedVolume(DesignContext& ctx) { return ctx.Stores.ReadCustomValue(core::StoCusPz::TuneSbaVolume) > 0; }
+
+double Throughput(DesignContext& ctx) {
+  const auto& s = ctx.State;
+  return F(s.UnitSystem.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime +
+         ctx.Stores.ReadRegenValue(core::StoRegVa::SbaGrossAddition);
+}
 
 template <class M>
 NitrateModel Bind(M& m) {
@@ -48,6 +47,10 @@ NitrateModel Bind(M& m) {
     double arg = level;
     return m.f_kSBA1(arg);
   };
+  n.dpSba = [&m](double velocity) { return m.f_DpSBA(velocity); };
+  n.maxDp = [&m] { return m.f_MaxDpSBA(); };
+  n.DpSBA = &m.DpSBA;
+  n.MaxDpSBA = &m.MaxDpSBA;
   n.LeakSBA = &m.LeakSBA;
   n.BaseCapSBA = &m.BaseCapSBA;
   n.kSBA1 = &m.kSBA1;
@@ -59,20 +62,12 @@ NitrateModel Bind(M& m) {
   return n;
 }
 
-NitrateModel Model(DesignContext& ctx) {
+}  // namespace
+
+NitrateModel NitrateModelOf(DesignContext& ctx) {
   if (auto* n = ctx.Slots.Sba.As<resins::NitrateResinModel>()) return Bind(*n);
   return Bind(ctx.Slots.Sba.Get<resins::SbaResinModel>());
 }
-
-bool TunedVolume(DesignContext& ctx) { return ctx.Stores.ReadCustomValue(core::StoCusPz::TuneSbaVolume) > 0; }
-
-double Throughput(DesignContext& ctx) {
-  const auto& s = ctx.State;
-  return F(s.UnitSystem.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime +
-         ctx.Stores.ReadRegenValue(core::StoRegVa::SbaGrossAddition);
-}
-
-}  // namespace
 
 void DesignNitrateSba(DesignContext& ctx) {
   NitrateDesign& r = ctx.Records.NitrateDesign;
@@ -82,7 +77,7 @@ void DesignNitrateSba(DesignContext& ctx) {
   r.RegenLevel = r.Velocity = r.OrganicLoad = r.SafetyFactor = 0;
   r.PreviousBedDepth = r.BedDepth = r.WallThickness = 0;
   r.WaterViscosity = core::CalcWaterViscosity(s.FeedWater.TempC);
-  NitrateModel m = Model(ctx);
+  NitrateModel m = NitrateModelOf(ctx);
   if (core::IsSet(s.RunState.AskDesignParams)) {
     r.OrganicsRemoval = m.orgEffic();
     DesignParameterDialog dialog;
@@ -153,7 +148,7 @@ void EvalNitrateCapacity(DesignContext& ctx) {
   r.ChlorideRatio = static_cast<float>(CheckedDiv(fw.Chloride, fw.Nitrate));
   r.SulfateRatio = static_cast<float>(CheckedDiv(fw.Sulfate, fw.Nitrate));
   r.AlkalinityRatio = static_cast<float>(CheckedDiv(fw.MAlkalinity, fw.Nitrate));
-  NitrateModel m = Model(ctx);
+  NitrateModel m = NitrateModelOf(ctx);
   *m.LeakSBA = m.leakNo3(r.RegenLevel, s.RegenInput.RegenTempC);
   auto& spec = s.TreatedWaterSpec;
   spec.EndSilica = s.PlantConfig.AnionRegenSys == 5 ? 25 : 10;
@@ -176,7 +171,7 @@ std::int16_t CheckNitrateOrganics(DesignContext& ctx) {
   NitrateDesign& r = ctx.Records.NitrateDesign;
   core::DesignState& s = ctx.State;
   const auto& u = s.UnitSystem;
-  NitrateModel m = Model(ctx);
+  NitrateModel m = NitrateModelOf(ctx);
   const double water = s.PlantInput.NetFlow / F(u.FlowRate) * s.PlantInput.RunTime +
                        ctx.Stores.ReadRegenValue(core::StoRegVa::SbaGrossAddition) / F(u.WaterVolume);
   r.OrganicLoad = r.OrganicsRemoval / 100 * s.FeedWater.OrganicsPolar *
@@ -215,7 +210,7 @@ std::int16_t CheckNitrateOrganics(DesignContext& ctx) {
 
 std::int16_t ShowNitrateWarning(DesignContext& ctx) {
   const NitrateDesign& r = ctx.Records.NitrateDesign;
-  NitrateModel m = Model(ctx);
+  NitrateModel m = NitrateModelOf(ctx);
   const double organics = F(ctx.State.UnitSystem.Organics);
   AnionWarning w;
   w.Kind = 1;

@@ -5,11 +5,25 @@
 // model in ResinSlots.Sba is a nitrate-selective one or an SBA model in nitrate service. Results
 // in ctx.Records.NitrateDesign; the nitrate leakage in the model's LeakSBA.
 #include <cstdint>
+#include <functional>
 
 #include "design/DesignContext.h"
 #include "design/SingleColumnVessels.h"  // SizeNitrateVessel, CheckNitrateSwollenHeight, ...
 
 namespace plz::design {
+
+// The members the nitrate design asks of the model in the SBA slot, whichever family it is.
+struct NitrateModel {
+  std::function<double()> orgEffic, capTot, maxOrg, orgBrine;
+  std::function<double(double, double)> leakNo3, kSba6, kSba7;
+  std::function<double(float, float, float)> baseCap;
+  std::function<double(double)> kSba1, dpSba;
+  std::function<double()> maxDp;
+  double *LeakSBA, *BaseCapSBA, *kSBA1, *kSBA6, *kSBA7, *CapTot, *MaxOrgSBA, *OrgSBAbrine, *DpSBA, *MaxDpSBA;
+};
+// The model in the SBA slot as the nitrate calculations ask it; CalcError when the slot holds
+// neither family.
+NitrateModel NitrateModelOf(DesignContext& ctx);
 
 // Entry of a new design: the parameters from the dialog (code "SBA", NaCl caption) or the
 // stores, then the loop.

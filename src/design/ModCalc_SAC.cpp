@@ -238,17 +238,9 @@ void CalcSacConductivityLeakage(DesignContext& ctx) {
   }
   if (m.NaLeak < 24) m.NaLeak = 24;
   if (config.AnionLayout >= 2 && config.PolishLayout < 5) {
-    m.NaLeak = m.NaLeak * 40 / 23;
-    r.Conductivity = CheckedExp(1.031 * CheckedLog(m.NaLeak) - 5.22587);
+    r.Conductivity = ConductivityBehindSba(m.NaLeak);
   } else if (config.AnionLayout == 1 || config.PolishLayout > 4) {
-    m.NaLeak = m.NaLeak * 58.5 / 23;
-    const double g =
-        s.PlantInput.DegasifierPos == 3
-            ? (fw.MAlkalinity - fw.PAlkalinity) / static_cast<double>(s.UnitSystem.Concentration) * 44 + fw.FreeCo2
-            : s.PlantInput.ResidualCo2;
-    r.Conductivity = CheckedExp(0.991 * CheckedLog(m.NaLeak / 1000) + 0.79);
-    // Without carbon dioxide the salt alone conducts.
-    if (g > 0) r.Conductivity += CheckedExp(0.552 * CheckedLog(g) + 0.0095);
+    r.Conductivity = ConductivityBehindWba(m.NaLeak, CarbonDioxideAfterCation(s));
   }
 }
 

@@ -38,7 +38,7 @@ double RunWaterPerResin(DesignContext& ctx, double volume) {
   const auto& p = ctx.State.PlantInput;
   const double water = p.NetFlow / F(u.FlowRate) * p.RunTime +
                        ctx.Stores.ReadRegenValue(core::StoRegVa::SbaGrossAddition) / F(u.WaterVolume);
-  return CheckedDiv(water, F(u.ResinVolume) * volume / F(u.LitreToFt3));
+  return CheckedDiv(water, ResinLitres(u, volume));
 }
 
 // The SBA leakage of silica for the current level (silica leakage steps 1 to 3).
@@ -51,7 +51,7 @@ void EvalSilicaLeakage(DesignContext& ctx) {
   if (s.PlantConfig.CationRegenSys == 5) {
     // Without a SAC stage that left a sodium leakage there is nothing to correct for.
     const auto* sac = ctx.Slots.Sac.As<resins::SacResinModel>();
-    if (sac != nullptr && sac->NaLeak > 0) m.LeakSBA *= 0.303 * CheckedLog(0.00125 * sac->NaLeak) + 1.11;
+    if (sac != nullptr) m.LeakSBA *= CoFlowSilicaLeakFactor(sac->NaLeak);
   }
 }
 
@@ -283,15 +283,15 @@ std::int16_t CheckSbaNaohToSilica(DesignContext& ctx) {
   if (!Plating(ctx)) {
     auto& m = Model(ctx);
     r.SilicaLoad = s.FeedWater.Silica * RunWaterPerResin(ctx, r.ResinVolume);
-    if (r.SilicaLoad >= 30) {
+    if (r.SilicaLoad >= kMaxSilicaLoad) {
       if (TunedVolume(ctx)) {
         // A tuned volume keeps its silica load: report it instead of rescaling on every pass.
         ctx.Stores.WriteWarnFlag(core::StoWarn::NaohLowForSilica, 1);
       } else {
-        r.SafetyFactor = r.SafetyFactor * 29.5 / r.SilicaLoad;
+        r.SafetyFactor = r.SafetyFactor * kCutSilicaLoad / r.SilicaLoad;
         ctx.Stores.WriteRegenValue(core::StoRegVa::SbaSafetyCoefficient, r.SafetyFactor);
         EvalSbaCapacity(ctx);
-        r.SilicaLoad = 29.5;
+        r.SilicaLoad = kCutSilicaLoad;
         result = 0;
       }
     }
@@ -319,19 +319,24 @@ std::int16_t CheckSbaNaohToSilica(DesignContext& ctx) {
 
 std::int16_t ShowSbaWarning(DesignContext& ctx, std::int16_t kind) {
   const SbaDesign& r = ctx.Records.SbaDesign;
+  return AskSbaLoadWarning(ctx, kind, r.OrganicLoad, r.SilicaLoad, r.NaohToSilica, !core::IsSet(r.OrganicsOk));
+}
+
+std::int16_t AskSbaLoadWarning(DesignContext& ctx, std::int16_t kind, double organicLoad, double silicaLoad,
+                               double naohToSilica, bool highlightLoad) {
   const auto& m = Model(ctx);
   const double organics = F(ctx.State.UnitSystem.Organics);
   AnionWarning w;
   w.Kind = kind;
   w.Empty[0] = w.Empty[1] = true;
-  w.Cells[2] = r.OrganicLoad / organics;
+  w.Cells[2] = organicLoad / organics;
   w.Cells[3] = m.MaxOrgSBA / organics;
   w.Cells[7] = m.OrgSBAbrine / organics;
-  w.Cells[4] = r.SilicaLoad;
-  w.Cells[5] = r.NaohToSilica;
+  w.Cells[4] = silicaLoad;
+  w.Cells[5] = naohToSilica;
   w.Cells[6] = m.MinNaOHtoSi;
-  w.HighlightSilica = kind == 2 && r.NaohToSilica < m.MinNaOHtoSi;
-  w.HighlightLoad = kind == 1 && !core::IsSet(r.OrganicsOk);
+  w.HighlightSilica = kind == 2 && naohToSilica < m.MinNaOHtoSi;
+  w.HighlightLoad = kind == 1 && highlightLoad;
   return AnswerAnionWarning(ctx, w) ? -1 : 0;
 }
 

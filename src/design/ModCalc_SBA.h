@@ -22,6 +22,9 @@ std::int16_t CheckSbaNaohToSilica(DesignContext& ctx);
 // The anion warning window, kind 1 organic load or 2 silica load; -1 when the engineer chose to
 // correct, 0 otherwise.
 std::int16_t ShowSbaWarning(DesignContext& ctx, std::int16_t kind);
+// The same window with the figures of any SBA record (new plant or given vessels).
+std::int16_t AskSbaLoadWarning(DesignContext& ctx, std::int16_t kind, double organicLoad, double silicaLoad,
+                               double naohToSilica, bool highlightLoad);
 
 // The organics reaching an anion column: the feed's polar organics less what a scavenger of the
 // line removes (none without a scavenger), mg/l as KMnO4.

@@ -1,5 +1,6 @@
 #include "design/SingleColumnShared.h"
 
+#include "core/Checked.h"
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
 
@@ -46,6 +47,34 @@ double AcidEquivalentWeight(const DesignContext& ctx) {
 
 double CausticEquivalentWeight(const DesignContext& ctx) {
   return core::IsSet(ctx.State.UnitSystem.Metric) ? 40 : 0.1144;
+}
+
+double CarbonDioxideAfterCation(const core::DesignState& state) {
+  const core::FeedWater& fw = state.FeedWater;
+  if (state.PlantInput.DegasifierPos != 3) return state.PlantInput.ResidualCo2;
+  return (fw.MAlkalinity - fw.PAlkalinity) / static_cast<double>(state.UnitSystem.Concentration) * 44 + fw.FreeCo2;
+}
+
+double ConductivityBehindSba(double& naLeak) {
+  naLeak = naLeak * 40 / 23;
+  return core::CheckedExp(1.031 * core::CheckedLog(naLeak) - 5.22587);
+}
+
+double ConductivityBehindWba(double& naLeak, double co2) {
+  naLeak = naLeak * 58.5 / 23;
+  double conductivity = core::CheckedExp(0.991 * core::CheckedLog(naLeak / 1000) + 0.79);
+  // Without carbon dioxide the salt alone conducts.
+  if (co2 > 0) conductivity += core::CheckedExp(0.552 * core::CheckedLog(co2) + 0.0095);
+  return conductivity;
+}
+
+double CoFlowSilicaLeakFactor(double sacNaLeak) {
+  if (!(sacNaLeak > 0)) return 1;
+  return 0.303 * core::CheckedLog(0.00125 * sacNaLeak) + 1.11;
+}
+
+double ResinLitres(const core::UnitSystem& u, double volume) {
+  return static_cast<double>(u.ResinVolume) * volume / static_cast<double>(u.LitreToFt3);
 }
 
 }  // namespace plz::design

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/DesignState.h"
 #include "core/NumberText.h"
 #include "design/DesignContext.h"
 #include "design/DesignParameterDialog.h"
@@ -39,5 +40,29 @@ bool AnswerAnionWarning(DesignContext& ctx, const AnionWarning& warning);
 // Equivalent weights of the regenerants in the engineer's units.
 double AcidEquivalentWeight(const DesignContext& ctx);
 double CausticEquivalentWeight(const DesignContext& ctx);
+
+}  // namespace plz::design
+
+namespace plz::design {
+
+// The formulas that the designs of new plants and the evaluations on given vessels share.
+
+// Carbon dioxide reaching the anion resin behind the cation, mg/l: without a degasifier the
+// alkalinity turned into CO2 plus the free CO2 of the feed, else the residual CO2.
+double CarbonDioxideAfterCation(const core::DesignState& state);
+// Treated-water conductivity, uS/cm, from the sodium leakage in ug/l as Na (already at least
+// 24): behind an SBA the leakage as NaOH; behind a WBA alone the leakage as NaCl and the CO2
+// (mg/l) that passes the WBA. The leakage is converted in place, as the model field keeps it.
+double ConductivityBehindSba(double& naLeak);
+double ConductivityBehindWba(double& naLeak, double co2);
+// The silica leakage of an SBA behind a co-flow regenerated SAC grows with that SAC's sodium
+// leakage (ug/l as NaOH): the factor on the SBA leakage; 1 without a sodium leakage.
+double CoFlowSilicaLeakFactor(double sacNaLeak);
+// The silica an SBA may take per run and litre of resin before its capacity is cut, and the load
+// the cut aims at, g/l.
+inline constexpr double kMaxSilicaLoad = 30;
+inline constexpr double kCutSilicaLoad = 29.5;
+// Litres of resin (in both unit systems the basis of the loads per litre) of a volume in m3 or ft3.
+double ResinLitres(const core::UnitSystem& u, double volume);
 
 }  // namespace plz::design

@@ -18,15 +18,25 @@ namespace {
 
 double F(float factor) { return static_cast<double>(factor); }
 
-// Water of one run for the organics the bed holds, or nothing when the water brings none.
-double ThroughputForLoading(const DesignContext& ctx, double litres, double loading) {
-  const ScavengerDesign& r = ctx.Records.ScavengerDesign;
-  const double removed = r.OrganicsRemoval * ctx.State.FeedWater.OrganicsPolar / 100;
+}  // namespace
+
+double ScavengerThroughput(const core::DesignState& state, const ScavengerDesign& r, double litres, double loading) {
+  const double removed = r.OrganicsRemoval * state.FeedWater.OrganicsPolar / 100;
   if (removed <= 0) return -1;
-  return litres * loading / removed * F(ctx.State.UnitSystem.WaterVolume);
+  return litres * loading / removed * F(state.UnitSystem.WaterVolume);
 }
 
-}  // namespace
+void LimitScavengerRun(const core::DesignState& state, ScavengerDesign& r, double litres) {
+  const auto& u = state.UnitSystem;
+  // Water without organics to remove runs the bed to its longest run.
+  const bool noOrganics = r.NetThroughput < 0;
+  if (noOrganics || static_cast<float>(CheckedDiv(r.NetThroughput, r.ServiceFlow)) >
+                        static_cast<float>(kMaxScavengerRunHours * F(u.MinutesUs))) {
+    r.NetThroughput = r.ServiceFlow / F(u.FlowRateAux) * kMaxScavengerRunHours * F(u.WaterVolume);
+    r.OrganicLoading =
+        r.OrganicsRemoval * state.FeedWater.OrganicsPolar / 100 * (r.NetThroughput / F(u.WaterVolume)) / litres;
+  }
+}
 
 void DesignScavenger(DesignContext& ctx) {
   ScavengerDesign& r = ctx.Records.ScavengerDesign;
@@ -81,15 +91,8 @@ void RunScavengerLoop(DesignContext& ctx) {
   r.ResinVolume = custom > 0 ? custom / F(u.ResinVolume) : r.ServiceFlow / (12.5 * F(u.SpecificFlow));
   r.OrganicLoading = r.SafetyFactor * m.f_BaseCapSBA((2 * r.NaOHLevel + r.NaClLevel) / F(u.RegenLevel));
   const auto litres = [&] { return F(u.ResinVolume) * r.ResinVolume / F(u.LitreToFt3); };
-  r.NetThroughput = ThroughputForLoading(ctx, litres(), r.OrganicLoading);
-  // Water without organics to remove runs the bed to its longest run.
-  const bool noOrganics = r.NetThroughput < 0;
-  if (noOrganics ||
-      static_cast<float>(CheckedDiv(r.NetThroughput, r.ServiceFlow)) > static_cast<float>(kMaxScavengerRunHours * mu)) {
-    r.NetThroughput = r.ServiceFlow / F(u.FlowRateAux) * kMaxScavengerRunHours * F(u.WaterVolume);
-    r.OrganicLoading =
-        r.OrganicsRemoval * s.FeedWater.OrganicsPolar / 100 * (r.NetThroughput / F(u.WaterVolume)) / litres();
-  }
+  r.NetThroughput = ScavengerThroughput(s, r, litres(), r.OrganicLoading);
+  LimitScavengerRun(s, r, litres());
   if (alone) {
     for (int pass = 0;; ++pass) {
       if (pass == kMaxDesignPasses * 10) {
@@ -103,7 +106,7 @@ void RunScavengerLoop(DesignContext& ctx) {
       }
       if (run >= t) break;
       r.ResinVolume *= 1.025;
-      const double grown = ThroughputForLoading(ctx, litres(), r.OrganicLoading);
+      const double grown = ScavengerThroughput(s, r, litres(), r.OrganicLoading);
       if (grown >= 0) r.NetThroughput = grown;
       if (static_cast<float>(q / r.ResinVolume) > static_cast<float>(5 * F(u.SpecificFlow))) continue;
       t = CheckedDiv(CheckedDiv(r.NetThroughput, q), mu);

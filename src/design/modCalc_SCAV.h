@@ -4,7 +4,9 @@
 // loading per run from the scavenger model, the throughput per run limited to 90 days, for the
 // stand-alone process a bed stretched to last the plant's run, and the vessel. Results in
 // ctx.Records.ScavengerDesign.
+#include "core/DesignState.h"
 #include "design/DesignContext.h"
+#include "design/ScavengerDesign.h"
 #include "design/SingleColumnVessels.h"  // SizeScavengerVessel, CheckScavengerVelocity, ...
 
 namespace plz::design {
@@ -16,5 +18,12 @@ inline constexpr double kMaxScavengerRunHours = 2160;
 void DesignScavenger(DesignContext& ctx);
 // Volume, organic loading, throughput and vessel; called again by the regeneration.
 void RunScavengerLoop(DesignContext& ctx);
+
+// Shared with the scavenger on given vessels. The water of one run for the organics a bed of
+// `litres` holds at `loading` g/l; negative when the water brings no organics to remove.
+double ScavengerThroughput(const core::DesignState& state, const ScavengerDesign& r, double litres, double loading);
+// A run longer than kMaxScavengerRunHours, or one without organics, is cut to that run, with the
+// loading the bed then takes up.
+void LimitScavengerRun(const core::DesignState& state, ScavengerDesign& r, double litres);
 
 }  // namespace plz::design

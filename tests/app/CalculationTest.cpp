@@ -241,6 +241,8 @@ TEST_F(CalculationTest, AnExistingPlantRunMarksTheVesselsOfItsLayoutsForTheScan)
       {9, 9, {}},
   };
   State().RunState.DesignType = core::design_type::Evaluation;
+  // The marks come before the evaluations, which without resin models would stop every run.
+  calc.Steps() = design::DesignSteps{};
   for (const Case& c : cases) {
     Stores().ClearWarnFlags();
     State().PlantConfig.CationLayout = static_cast<std::int16_t>(c.cation);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/Program.h"
+#include "core/CalcError.h"
 #include "core/Codes.h"
 #include "core/StoreRecords.h"
 #include "support/HeadlessUi.h"
@@ -50,6 +51,8 @@ class ExistingPlantWiringTest : public ::testing::Test {
 };
 
 TEST_F(ExistingPlantWiringTest, WithoutTheEvaluationsTheWindowSaysSoAndStays) {
+  // A line of which one unit has no evaluation on given vessels cannot run.
+  program->Calc().Steps().CalcSbaExisting = nullptr;
   for (int type :
        {core::design_type::Evaluation, core::design_type::Retrofit, core::design_type::NewPlantCustomVessels}) {
     program->App().State().RunState.DesignType = static_cast<std::int16_t>(type);
@@ -68,21 +71,44 @@ TEST_F(ExistingPlantWiringTest, WithoutTheEvaluationsTheWindowSaysSoAndStays) {
   }
 }
 
-// With an evaluation call point the run starts on the gathered vessels; with no unit evaluation
-// behind it the run ends on its first failure and leaves the program ready.
+// With an evaluation call point the run starts on the gathered vessels and ends on the layout
+// overview, the program ready.
 TEST_F(ExistingPlantWiringTest, WithAnEvaluationNextRunsTheCalculationOnTheGatheredVessels) {
   int volumes = 0;
-  program->Calc().Steps().CalcExistingResinVolumes = [&](design::DesignContext&) { ++volumes; };
+  design::DesignSteps& steps = program->Calc().Steps();
+  steps.CalcExistingResinVolumes = [&](design::DesignContext&) { ++volumes; };
+  steps.CalcSacExisting = steps.CalcSbaExisting = [](design::DesignContext&) {};
   Describe();
   w.CmdNext.UserClick();
-  backend.AnswerMessageBox(ui::mb::OK, "The calculation stopped.");
   w.CmdNext.UserClick();
   EXPECT_FALSE(w.Loaded());
+  EXPECT_EQ(program->Calc().FailedRuns(), 0);
+  EXPECT_TRUE(program->Results().Overview().IsShown());
   EXPECT_GE(volumes, 1);
   EXPECT_DOUBLE_EQ(program->App().Stores().ReadSizeValue(core::StoSizVa::SacDiameter), 2.0);
   EXPECT_DOUBLE_EQ(program->App().Stores().ReadSizeValue(core::StoSizVa::SacResinVolume), 4.0);
   EXPECT_FALSE(core::IsSet(program->App().State().RunState.CalcRunning));
   EXPECT_EQ(backend.PendingAnswers(), 0U);
+}
+
+// A failure inside an evaluation ends the run with one message; the units evaluated before it
+// keep nothing, no result window shows, and the description can be opened and run again.
+TEST_F(ExistingPlantWiringTest, AFailingEvaluationStopsTheRunWithOneMessageAndNoResult) {
+  design::DesignSteps& steps = program->Calc().Steps();
+  steps.CalcExistingResinVolumes = [](design::DesignContext&) {};
+  steps.CalcSacExisting = [](design::DesignContext& ctx) { ctx.Records.SacRvp.Throughput = 500; };
+  steps.CalcSbaExisting = [](design::DesignContext&) { throw core::CalcError("Division by zero"); };
+  Describe();
+  w.CmdNext.UserClick();
+  backend.AnswerMessageBox(ui::mb::OK, "The calculation stopped.\nDivision by zero");
+  w.CmdNext.UserClick();
+  EXPECT_EQ(backend.PendingAnswers(), 0U);
+  EXPECT_EQ(program->Calc().FailedRuns(), 1);
+  EXPECT_EQ(program->App().Records().SacRvp.Throughput, 0);
+  EXPECT_FALSE(program->Results().Overview().Loaded());
+  EXPECT_FALSE(core::IsSet(program->App().State().RunState.CalcRunning));
+  EXPECT_TRUE(program->App().Shell().RunCommand("Mnu_popup_PlantDescri"));
+  EXPECT_TRUE(w.IsShown());
 }
 
 // Custom vessels chosen automatically: loading the window hands over at once; without the vessel
