@@ -284,8 +284,11 @@ void Calculation::StopRun(const std::string& what) {
 // out, and the engineer is told what failed.
 void Calculation::RunGuarded(const std::function<void()>& body) {
   std::string failure;
+  app_.Stores().Revalidate();
   const bool completed = core::EndOnFailure(body, [&](const std::string& what) { failure = what; });
   state_.RunState.CalcRunning = core::FlagFalse;
+  // The stores of the finished run replace their files, each as a whole.
+  app_.Stores().Flush();
   if (!completed) {
     app_.Services().SetBusy(false);
     StopRun(failure);
