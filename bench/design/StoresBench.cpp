@@ -8,55 +8,13 @@
 
 #include <string>
 
-#include "design/AnionTrain.h"
-#include "design/CationTrain.h"
-#include "design/DesignLoops.h"
-#include "design/Dispatch.h"
-#include "design/ModCalC_PoLish.h"
-#include "design/ModCalc_NeuTral.h"
-#include "design/ModCalc_Reg.h"
-#include "design/PolishGathered.h"
-#include "design/TrainInputs.h"
+#include "design/FullDesignInputs.h"
 #include "support/TempFolder.h"
 
 namespace plz::design {
 namespace {
 
 using core::StoreMode;
-
-// The call points as the program joins them for a demineralisation line.
-DesignSteps ProgramSteps() {
-  DesignSteps steps;
-  steps.BeginRun = [](DesignContext& ctx) { BeginAnionCalculation(ctx.Records); };
-  steps.RerunRequested = [](DesignContext& ctx) { return TakeAnionRestartRequest(ctx.Records.AnionTrainDesign); };
-  steps.SetRegenerantEquivalents = [](DesignContext& ctx) {
-    SetRegenerantEquivalents(ctx.State, ctx.Records.NeutralBalance);
-  };
-  steps.DesignCationTrain = [](DesignContext& ctx) {
-    DesignCationTrain(ctx, TrainCalls{[&ctx] { ClearRegenerationResults(ctx); }});
-  };
-  steps.DesignAnionTrain = [](DesignContext& ctx) { DesignAnionTrain(ctx); };
-  steps.CalcRegeneration = [loops = FullDesignLoops()](DesignContext& ctx) { CalcRegeneration(ctx, loops); };
-  steps.BalanceRegenerantWastes = [loops = FullDesignLoops()](DesignContext& ctx) {
-    BalanceRegenerantWastes(ctx, loops);
-  };
-  steps.DesignPolishing = [](DesignContext& ctx) { DesignPolishing(ctx); };
-  return steps;
-}
-
-// The duo-bed line of the train tests with a regenerable mixed bed behind it.
-void PrepareMixedBedLine(const trains::Line& line, core::DesignState& state, core::WorkingStores& stores,
-                         ResinSlots& slots, DesignRecords& records) {
-  trains::Prepare(line, state, stores, slots, records);
-  state.FeedWater.SodiumPct = 100 * state.FeedWater.Sodium / state.FeedWater.TotalCations;
-  gathered::WriteWallDefaults(stores);
-  state.PlantConfig.PolishLayout = 1;
-  gathered::Put(slots, slots.Polishing, "MBGel10", state, stores);
-  PolishInputs& in = records.PolishDesign.Inputs;
-  in.FeedTempC = 20;
-  in.FeedTempF = 68;
-  in.DiFlow = in.PolisherFlow = state.PlantInput.NetFlow;
-}
 
 struct Bench {
   plz::test::TempFolder folder;
@@ -73,15 +31,13 @@ struct Bench {
 // stores the files replaced at its end.
 void BM_FullDesign(benchmark::State& bench, StoreMode mode) {
   Bench b(mode);
-  const DesignSteps steps = ProgramSteps();
+  const DesignSteps steps = full::ProgramSteps();
   const trains::Line line{3, 3, 1, 1, true};
   for (auto _ : bench) {
     bench.PauseTiming();
-    PrepareMixedBedLine(line, b.state, b.stores, b.slots, b.records);
+    full::PrepareMixedBedLine(line, b.state, b.stores, b.slots, b.records);
     bench.ResumeTiming();
-    RunStep(steps.BeginRun, b.ctx);
-    RunStep(steps.SetRegenerantEquivalents, b.ctx);
-    DispatchNewDesignCalc(b.ctx, steps);
+    full::Run(b.ctx, steps);
     b.stores.Flush();
     benchmark::ClobberMemory();
   }
