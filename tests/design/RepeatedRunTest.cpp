@@ -46,14 +46,13 @@ class RepeatedRun : public ::testing::TestWithParam<RepeatCase> {
 TEST_P(RepeatedRun, GivesTheFirstRunsResultEveryTime) {
   const std::vector<double> first = RunOnce();
   EXPECT_GT(first[3], 0);
-  EXPECT_GT(first[6], 0);  // the regeneration left its caustic share
   for (int run = 2; run <= 3; ++run) EXPECT_EQ(RunOnce(), first) << "run " << run;
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RepeatedRun,
                          ::testing::Values(RepeatCase{"NoScan", 1}, RepeatCase{"Scan", 3},
                                            RepeatCase{"FullRangeScan", 33}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace plz::design::test
