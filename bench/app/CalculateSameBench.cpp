@@ -32,12 +32,15 @@ void CalculateSame(benchmark::State& state, plz::core::StoreMode stores) {
     plz::shell::Application& app = program.Plenzo().App();
     plz::ui::HeadlessBackend& backend = *app.Headless();
     double volume = 0;
+    state.counters["SbaVolumeBefore"] = app.Records().AnionTrainDesign.SbaVolume;
+    state.counters["WbaVolumeBefore"] = app.Records().AnionTrainDesign.WbaVolume;
     for (auto _ : state) {
       if (!app.Shell().RunCommand("Mnu_popup_StartCalcSame")) r.Fail("no Calculate same");
       volume = app.Records().AnionTrainDesign.SbaVolume;
       benchmark::DoNotOptimize(volume);
     }
     state.counters["SbaVolume"] = volume;
+    state.counters["SacVolume"] = app.Records().CationTrainDesign.SacVolume;
     state.counters["Boxes"] = static_cast<double>(backend.MessageBoxes().size());
   });
   const plz::scenario::Result result = runner.Run();
