@@ -53,6 +53,21 @@ void RequireFinite(double value, const char* file, std::int16_t record) {
   }
 }
 
+// Replaces the held store's file with its bytes; false when it cannot be saved.
+template <class Image, class StampOf>
+bool SaveImage(Image& image, const StampOf& stampOf) {
+  try {
+    SaveFileAtomically(image.Path,
+                       std::string_view(reinterpret_cast<const char*>(image.Bytes.data()), image.Bytes.size()));
+  } catch (const FileError&) {
+    return false;
+  }
+  image.Changed = false;
+  image.Stamp = stampOf(image.Path);
+  image.OnDisk = image.Bytes;
+  return true;
+}
+
 }  // namespace
 
 WorkingStores::WorkingStores(fs::path startFolder, DesignState& state, std::unique_ptr<RecordAccess> access)
@@ -153,6 +168,10 @@ void WorkingStores::WriteRecords(Store store, std::int32_t first, std::size_t le
   if (image.Bytes.size() < at + bytes.size()) image.Bytes.resize(at + bytes.size(), std::byte{0});
   std::memcpy(image.Bytes.data() + at, bytes.data(), bytes.size());
   image.Changed = true;
+  // A missing file is created by its first use, as the file-backed stores create it.
+  if (mode_ == StoreMode::Held && !image.Stamp.Exists) {
+    SaveImage(image, [this](const fs::path& path) { return StampOf(path); });
+  }
 }
 
 // The whole file replaced at once, now: its caller must know whether it was written.
@@ -186,15 +205,7 @@ bool WorkingStores::Flush() {
       image.Changed = false;
       continue;
     }
-    try {
-      SaveFileAtomically(image.Path,
-                         std::string_view(reinterpret_cast<const char*>(image.Bytes.data()), image.Bytes.size()));
-      image.Changed = false;
-      image.Stamp = StampOf(image.Path);
-      image.OnDisk = image.Bytes;
-    } catch (const FileError&) {
-      all = false;
-    }
+    if (!SaveImage(image, [this](const fs::path& path) { return StampOf(path); })) all = false;
   }
   return all;
 }

@@ -296,14 +296,17 @@ TEST(HeldStores, FilesChangeOnlyAtAFlushAndOnlyWhereAStoreChanged) {
   EXPECT_EQ(stores.ReadRegenValue(1), 1.0);
   EXPECT_EQ(stores.ReadCustomValue(1), 1.0);
   stores.WriteRegenValue(1, 2.0);
+  // A missing file is created by its first use; later writes wait for the flush.
   stores.WriteWarnFlag(1, 1);
+  EXPECT_EQ(ReadFileBytes(folder / "StoWarn"), Bytes({1, 0}));
+  stores.WriteWarnFlag(2, 1);
   EXPECT_EQ(stores.ReadRegenValue(1), 2.0);
   EXPECT_EQ(ReadFileBytes(folder / "StoRegVa"), Bytes({0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));
-  EXPECT_FALSE(std::filesystem::exists(folder / "StoWarn"));
+  EXPECT_EQ(ReadFileBytes(folder / "StoWarn"), Bytes({1, 0}));
   const std::uintmax_t custom = Inode(folder / "StoCusPz");
   ASSERT_TRUE(stores.Flush());
   EXPECT_EQ(ReadFileBytes(folder / "StoRegVa"), Bytes({0, 0, 0, 0, 0, 0, 0, 0x40}));
-  EXPECT_EQ(ReadFileBytes(folder / "StoWarn"), Bytes({1, 0}));
+  EXPECT_EQ(ReadFileBytes(folder / "StoWarn"), Bytes({1, 0, 1, 0}));
   EXPECT_EQ(Inode(folder / "StoCusPz"), custom);
   EXPECT_FALSE(std::filesystem::exists(folder / "StoSizVa"));
   // Nothing changed since: nothing is written again.
@@ -315,6 +318,7 @@ TEST(HeldStores, FilesChangeOnlyAtAFlushAndOnlyWhereAStoreChanged) {
 TEST(HeldStores, AFileChangedOnDiskIsReadAgainUnlessItsStoreChangedInMemory) {
   TempFolder folder;
   DesignState state;
+  WriteFileBytes(folder / "StoCusPz", std::string(8, '\0'));
   WorkingStores stores(folder.Path(), state, StoreMode::Held);
   EXPECT_EQ(stores.ReadRegenValue(1), 0.0);
   EXPECT_EQ(stores.ReadCustomValue(1), 0.0);
