@@ -295,6 +295,7 @@ void Calculation::StopRun(const std::string& what) {
 // out, and the engineer is told what failed.
 void Calculation::RunGuarded(const std::function<void()>& body) {
   std::string failure;
+  app_.Stores().Revalidate();
   const bool completed = core::EndOnFailure(body, [&](const std::string& what) { failure = what; });
   state_.RunState.CalcRunning = core::FlagFalse;
   core::WorkingStores& stores = app_.Stores();
@@ -302,6 +303,8 @@ void Calculation::RunGuarded(const std::function<void()>& body) {
     lastGoodCustom_.resize(core::WorkingStores::CustomValueCount);
     for (std::int16_t r = 1; r <= core::WorkingStores::CustomValueCount; ++r)
       lastGoodCustom_[static_cast<std::size_t>(r - 1)] = stores.ReadCustomValue(r);
+    // The stores of the finished run replace their files, each as a whole.
+    stores.Flush();
     return;
   }
   app_.Services().SetBusy(false);
@@ -327,6 +330,7 @@ void Calculation::RunGuarded(const std::function<void()>& body) {
         "\nThe values changed since the last complete design were dropped: calculate again to go on "
         "from that design.";
   }
+  stores.Flush();
   StopRun(failure);
 }
 

@@ -1,12 +1,16 @@
 #include "core/WorkingStores.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "core/CalcError.h"
+#include "core/FileError.h"
 #include "core/Files.h"
 
 namespace fs = std::filesystem;
@@ -49,6 +53,21 @@ void RequireFinite(double value, const char* file, std::int16_t record) {
   }
 }
 
+// Replaces the held store's file with its bytes; false when it cannot be saved.
+template <class Image, class StampOf>
+bool SaveImage(Image& image, const StampOf& stampOf) {
+  try {
+    SaveFileAtomically(image.Path,
+                       std::string_view(reinterpret_cast<const char*>(image.Bytes.data()), image.Bytes.size()));
+  } catch (const FileError&) {
+    return false;
+  }
+  image.Changed = false;
+  image.Stamp = stampOf(image.Path);
+  image.OnDisk = image.Bytes;
+  return true;
+}
+
 }  // namespace
 
 WorkingStores::WorkingStores(fs::path startFolder, DesignState& state, std::unique_ptr<RecordAccess> access)
@@ -56,99 +75,239 @@ WorkingStores::WorkingStores(fs::path startFolder, DesignState& state, std::uniq
   if (!access_) access_ = MakeFileRecordAccess();
 }
 
+WorkingStores::WorkingStores(fs::path startFolder, DesignState& state, StoreMode mode)
+    : WorkingStores(std::move(startFolder), state) {
+  mode_ = mode;
+}
+
+const char* WorkingStores::FileName(Store store) {
+  switch (store) {
+    case Warn: return WarnFile;
+    case Regen: return RegenFile;
+    case Size: return SizeFile;
+    case Custom: return CustomFile;
+    case MetricDefaults: return MetricDefaultsFile;
+    default: return UsDefaultsFile;
+  }
+}
+
 fs::path WorkingStores::FilePath(const char* name) const { return ResolveFileNoCase(startFolder_, name); }
 
 fs::path WorkingStores::DefaultTablePath(bool metric) const {
-  return FilePath(metric ? MetricDefaultsFile : UsDefaultsFile);
+  const Store store = DefaultsStore(metric);
+  if (mode_ != StoreMode::Files && images_[store].Loaded) return images_[store].Path;
+  if (mode_ == StoreMode::Detached) return startFolder_ / FileName(store);
+  return FilePath(FileName(store));
+}
+
+WorkingStores::FileStamp WorkingStores::StampOf(const fs::path& path) const {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return {};
+  return {true, static_cast<std::uintmax_t>(st.st_size),
+          static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+          static_cast<std::uintmax_t>(st.st_ino)};
+}
+
+fs::path WorkingStores::StorePath(Store store) {
+  if (mode_ == StoreMode::Files) return FilePath(FileName(store));
+  return Loaded(store).Path;
+}
+
+// The store's file read once: its name looked up without regard to case, its bytes kept.
+WorkingStores::Image& WorkingStores::Loaded(Store store) {
+  Image& image = images_[store];
+  if (image.Loaded) return image;
+  image = Image{};
+  image.Loaded = true;
+  if (mode_ == StoreMode::Detached) {
+    image.Path = startFolder_ / FileName(store);
+    return image;
+  }
+  image.Path = FilePath(FileName(store));
+  image.Stamp = StampOf(image.Path);
+  if (!image.Stamp.Exists) return image;
+  try {
+    const std::string data = ReadWholeFile(image.Path);
+    image.Bytes.resize(data.size());
+    if (!data.empty()) std::memcpy(image.Bytes.data(), data.data(), data.size());
+    image.OnDisk = image.Bytes;
+  } catch (const FileError&) {
+    image.Unreadable = true;
+  }
+  return image;
+}
+
+// As the file gives them: zero past its end, nothing before record 1.
+bool WorkingStores::ReadRecords(Store store, std::int32_t first, std::size_t length, std::span<std::byte> out) {
+  if (mode_ == StoreMode::Files) return access_->Read(StorePath(store), first, length, out);
+  const Image& image = Loaded(store);
+  if (image.Unreadable) return access_->Read(image.Path, first, length, out);
+  std::fill(out.begin(), out.end(), std::byte{0});
+  if (first < 1) return false;
+  const std::size_t at = static_cast<std::size_t>(first - 1) * length;
+  if (at < image.Bytes.size()) {
+    std::memcpy(out.data(), image.Bytes.data() + at, std::min(out.size(), image.Bytes.size() - at));
+  }
+  return true;
+}
+
+// As the file takes them: the bytes grow to the last one written, a gap before them zero.
+void WorkingStores::WriteRecords(Store store, std::int32_t first, std::size_t length,
+                                 std::span<const std::byte> bytes) {
+  if (mode_ == StoreMode::Files) {
+    access_->Write(StorePath(store), first, length, bytes);
+    return;
+  }
+  Image& image = Loaded(store);
+  if (image.Unreadable) {
+    access_->Write(image.Path, first, length, bytes);
+    return;
+  }
+  if (first < 1 || bytes.empty()) return;
+  const std::size_t at = static_cast<std::size_t>(first - 1) * length;
+  if (image.Bytes.size() < at + bytes.size()) image.Bytes.resize(at + bytes.size(), std::byte{0});
+  std::memcpy(image.Bytes.data() + at, bytes.data(), bytes.size());
+  image.Changed = true;
+  // A missing file is created by its first use, as the file-backed stores create it.
+  if (mode_ == StoreMode::Held && !image.Stamp.Exists) {
+    SaveImage(image, [this](const fs::path& path) { return StampOf(path); });
+  }
+}
+
+// The whole file replaced at once, now: its caller must know whether it was written.
+bool WorkingStores::ReplaceRecords(Store store, std::span<const std::byte> bytes) {
+  if (mode_ == StoreMode::Files) return access_->Replace(StorePath(store), bytes);
+  Image& image = Loaded(store);
+  if (image.Unreadable) return access_->Replace(image.Path, bytes);
+  std::vector<std::byte> data = image.Bytes;
+  if (data.size() < bytes.size()) data.resize(bytes.size(), std::byte{0});
+  if (!bytes.empty()) std::memcpy(data.data(), bytes.data(), bytes.size());
+  if (mode_ == StoreMode::Held) {
+    try {
+      SaveFileAtomically(image.Path, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+    } catch (const FileError&) {
+      return false;
+    }
+    image.Stamp = StampOf(image.Path);
+    image.Changed = false;
+    image.OnDisk = data;
+  }
+  image.Bytes = std::move(data);
+  return true;
+}
+
+bool WorkingStores::Flush() {
+  if (mode_ != StoreMode::Held) return true;
+  bool all = true;
+  for (Image& image : images_) {
+    if (!image.Loaded || image.Unreadable || !image.Changed) continue;
+    if (image.Stamp.Exists && image.Bytes == image.OnDisk && StampOf(image.Path) == image.Stamp) {
+      image.Changed = false;
+      continue;
+    }
+    if (!SaveImage(image, [this](const fs::path& path) { return StampOf(path); })) all = false;
+  }
+  return all;
+}
+
+void WorkingStores::Revalidate() {
+  if (mode_ != StoreMode::Held) return;
+  for (Image& image : images_) {
+    if (image.Loaded && !image.Changed && StampOf(image.Path) != image.Stamp) image.Loaded = false;
+  }
 }
 
 std::int16_t WorkingStores::WriteWarnFlag(std::int16_t record, std::int16_t value) {
   std::array<std::byte, kFlagLength> bytes{};
   PutInt16(bytes, value);
-  access_->Write(FilePath(WarnFile), record, kFlagLength, bytes);
+  WriteRecords(Warn, record, kFlagLength, bytes);
   state_.RunState.Discard = value;
   return 0;
 }
 
 std::int16_t WorkingStores::ReadWarnFlag(std::int16_t record) {
   std::array<std::byte, kFlagLength> bytes{};
-  if (!access_->Read(FilePath(WarnFile), record, kFlagLength, bytes)) return 0;
+  if (!ReadRecords(Warn, record, kFlagLength, bytes)) return 0;
   return GetInt16(bytes);
 }
 
 void WorkingStores::ClearWarnFlags() {
   // One write of the whole range gives the same bytes as 81 single writes of 0.
   std::vector<std::byte> zeros(kFlagLength * WarnFlagCount, std::byte{0});
-  access_->Write(FilePath(WarnFile), 1, kFlagLength, zeros);
+  WriteRecords(Warn, 1, kFlagLength, zeros);
   state_.RunState.Discard = 0;
 }
 
-void WorkingStores::WriteDoubles(const fs::path& path, std::int16_t first, std::span<const double> values) {
+void WorkingStores::WriteDoubles(Store store, std::int16_t first, std::span<const double> values) {
   std::vector<std::byte> bytes(values.size() * kValueLength);
   for (std::size_t i = 0; i < values.size(); ++i) {
-    RequireFinite(values[i], path.filename().c_str(), static_cast<std::int16_t>(first + static_cast<int>(i)));
+    RequireFinite(values[i], FileName(store), static_cast<std::int16_t>(first + static_cast<int>(i)));
     PutDouble(std::span(bytes).subspan(i * kValueLength, kValueLength), values[i]);
   }
-  access_->Write(path, first, kValueLength, bytes);
+  WriteRecords(store, first, kValueLength, bytes);
 }
 
-std::vector<double> WorkingStores::ReadDoubles(const fs::path& path, std::int16_t first, std::int16_t count) {
+std::vector<double> WorkingStores::ReadDoubles(Store store, std::int16_t first, std::int16_t count) {
   std::vector<double> values(count > 0 ? static_cast<std::size_t>(count) : 0, 0.0);
   std::vector<std::byte> bytes(values.size() * kValueLength);
-  if (values.empty() || !access_->Read(path, first, kValueLength, bytes)) return values;
+  if (values.empty() || !ReadRecords(store, first, kValueLength, bytes)) return values;
   for (std::size_t i = 0; i < values.size(); ++i) {
     values[i] = GetDouble(std::span<const std::byte>(bytes).subspan(i * kValueLength, kValueLength));
   }
   return values;
 }
 
-double WorkingStores::ReadDouble(const char* file, std::int16_t record) {
-  return ReadDoubles(FilePath(file), record, 1)[0];
+double WorkingStores::ReadDouble(Store store, std::int16_t record) {
+  std::array<std::byte, kValueLength> bytes{};
+  if (!ReadRecords(store, record, kValueLength, bytes)) return 0.0;
+  return GetDouble(bytes);
 }
 
 void WorkingStores::WriteRegenValue(std::int16_t record, double value) {
-  WriteDoubles(FilePath(RegenFile), record, std::span(&value, 1));
+  WriteDoubles(Regen, record, std::span(&value, 1));
 }
-double WorkingStores::ReadRegenValue(std::int16_t record) { return ReadDouble(RegenFile, record); }
-void WorkingStores::ClearRegenValues() {
-  WriteDoubles(FilePath(RegenFile), 1, std::vector<double>(RegenResultCount, 0.0));
-}
+double WorkingStores::ReadRegenValue(std::int16_t record) { return ReadDouble(Regen, record); }
+void WorkingStores::ClearRegenValues() { WriteDoubles(Regen, 1, std::vector<double>(RegenResultCount, 0.0)); }
 void WorkingStores::WriteRegenValues(std::int16_t first, std::span<const double> values) {
-  WriteDoubles(FilePath(RegenFile), first, values);
+  WriteDoubles(Regen, first, values);
 }
 std::vector<double> WorkingStores::ReadRegenValues(std::int16_t first, std::int16_t count) {
-  return ReadDoubles(FilePath(RegenFile), first, count);
+  return ReadDoubles(Regen, first, count);
 }
 
 void WorkingStores::WriteSizeValue(std::int16_t record, double value) {
-  WriteDoubles(FilePath(SizeFile), record, std::span(&value, 1));
+  WriteDoubles(Size, record, std::span(&value, 1));
 }
-double WorkingStores::ReadSizeValue(std::int16_t record) { return ReadDouble(SizeFile, record); }
-void WorkingStores::ClearSizeValues() { WriteDoubles(FilePath(SizeFile), 1, std::vector<double>(SizeValueCount, 0.0)); }
+double WorkingStores::ReadSizeValue(std::int16_t record) { return ReadDouble(Size, record); }
+void WorkingStores::ClearSizeValues() { WriteDoubles(Size, 1, std::vector<double>(SizeValueCount, 0.0)); }
 
 void WorkingStores::WriteCustomValue(std::int16_t record, double value) {
-  WriteDoubles(FilePath(CustomFile), record, std::span(&value, 1));
+  WriteDoubles(Custom, record, std::span(&value, 1));
 }
-double WorkingStores::ReadCustomValue(std::int16_t record) { return ReadDouble(CustomFile, record); }
-void WorkingStores::ClearCustomValues() {
-  WriteDoubles(FilePath(CustomFile), 1, std::vector<double>(CustomValueCount, 0.0));
-}
+double WorkingStores::ReadCustomValue(std::int16_t record) { return ReadDouble(Custom, record); }
+void WorkingStores::ClearCustomValues() { WriteDoubles(Custom, 1, std::vector<double>(CustomValueCount, 0.0)); }
 
 double WorkingStores::ReadDefaultValue(std::int16_t record) {
-  return ReadDoubles(DefaultTablePath(IsSet(state_.UnitSystem.Metric)), record, 1)[0];
+  return ReadDouble(DefaultsStore(IsSet(state_.UnitSystem.Metric)), record);
 }
 
 std::vector<double> WorkingStores::ReadDefaultTable(bool metric) {
-  return ReadDoubles(DefaultTablePath(metric), 1, DefaultRecordCount);
+  return ReadDoubles(DefaultsStore(metric), 1, DefaultRecordCount);
 }
 
 void WorkingStores::WriteDefaultTable(bool metric, std::span<const double> values) {
-  WriteDoubles(DefaultTablePath(metric), 1, values.first(std::min<std::size_t>(values.size(), DefaultRecordCount)));
+  WriteDoubles(DefaultsStore(metric), 1, values.first(std::min<std::size_t>(values.size(), DefaultRecordCount)));
 }
 
 std::optional<std::vector<double>> WorkingStores::TryReadDefaultTable(bool metric) {
+  const Store store = DefaultsStore(metric);
+  // The editor reads the file as it is now, whatever changed it since.
+  if (mode_ == StoreMode::Held && images_[store].Loaded && !images_[store].Changed &&
+      StampOf(images_[store].Path) != images_[store].Stamp) {
+    images_[store].Loaded = false;
+  }
   std::vector<std::byte> bytes(DefaultRecordCount * kValueLength);
-  if (!access_->Read(DefaultTablePath(metric), 1, kValueLength, bytes)) return std::nullopt;
+  if (!ReadRecords(store, 1, kValueLength, bytes)) return std::nullopt;
   std::vector<double> values(DefaultRecordCount);
   for (std::size_t i = 0; i < values.size(); ++i) {
     values[i] = GetDouble(std::span<const std::byte>(bytes).subspan(i * kValueLength, kValueLength));
@@ -157,14 +316,14 @@ std::optional<std::vector<double>> WorkingStores::TryReadDefaultTable(bool metri
 }
 
 bool WorkingStores::TryWriteDefaultTable(bool metric, std::span<const double> values) {
-  const fs::path path = DefaultTablePath(metric);
+  const Store store = DefaultsStore(metric);
   values = values.first(std::min<std::size_t>(values.size(), DefaultRecordCount));
   std::vector<std::byte> bytes(values.size() * kValueLength);
   for (std::size_t i = 0; i < values.size(); ++i) {
-    RequireFinite(values[i], path.filename().c_str(), static_cast<std::int16_t>(i + 1));
+    RequireFinite(values[i], FileName(store), static_cast<std::int16_t>(i + 1));
     PutDouble(std::span(bytes).subspan(i * kValueLength, kValueLength), values[i]);
   }
-  return access_->Replace(path, bytes);
+  return ReplaceRecords(store, bytes);
 }
 
 }  // namespace plz::core

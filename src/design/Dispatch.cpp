@@ -164,6 +164,9 @@ void CheckAnionIonicLoad(DesignContext& ctx) {
 void DispatchNewDesignCalc(DesignContext& ctx, const DesignSteps& steps) {
   ctx.State.ScanMemo.LowLoadKept = core::FlagFalse;
   const bool designsRun = UnitDesignsRun(ctx.State);
+  // The caustic share the last regeneration left feeds the passes of its own run only: the unit
+  // designs of a new run start without it, as on the first run.
+  if (designsRun) ctx.Stores.WriteRegenValue(core::StoRegVa::CausticWasteShare, 0);
   if (designsRun) UnitDesigns(ctx, steps);
 
   ctx.Host.SetBusy(true);

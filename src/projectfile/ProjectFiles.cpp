@@ -100,6 +100,8 @@ std::vector<std::string> ProjectFiles::BuildLines(const std::string& nameRef) {
 ProjectFiles::WriteOutcome ProjectFiles::Write(bool replace) {
   shell::ProjectFileState& file = context_.Services.CurrentProject().File();
   shell::MessageRoutine& messages = context_.Messages;
+  // The working stores go to their files with the project.
+  context_.Stores.Flush();
   auto notSaved = [&] {
     messages.TheMessage().Number = core::Msg::FileNotSaved;
     messages.ShowMessage();
@@ -268,6 +270,7 @@ void ProjectFiles::SaveAs() {
 
 void ProjectFiles::Open() {
   shell::WindowServices& services = context_.Services;
+  context_.Stores.Revalidate();
   services.SetMenuEnabled("Mnu_DelProject", false);
   context_.State.RunState.ResultsShown = core::FlagFalse;
   const DialogResult r = open_.Run(Frm_OpenPzFiLe::Mode::Open);

@@ -7,7 +7,7 @@ namespace plz::shell {
 
 Application::Application(ApplicationOptions options, std::unique_ptr<ui::Backend> backend)
     : options_(std::move(options)),
-      stores_(options_.StartFolder, state_),
+      stores_(options_.StartFolder, state_, options_.Stores),
       inputs_(options_.StartFolder, state_, stores_),
       backend_(std::move(backend)) {
   if (!backend_) {
@@ -37,6 +37,17 @@ Application::Application(ApplicationOptions options, std::unique_ptr<ui::Backend
   shell_->Hooks().LoadSelectedCurrency = [this] {
     core::LoadSelectedCurrency(options_.StartFolder, state_.CurrencyState);
   };
+}
+
+// The windows go first, so that what they write on the way out reaches the files too.
+Application::~Application() {
+  services_.reset();
+  project_.reset();
+  shell_.reset();
+  messages_.reset();
+  messageInputs_.reset();
+  ui_.reset();
+  stores_.Flush();
 }
 
 }  // namespace plz::shell

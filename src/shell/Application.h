@@ -29,6 +29,9 @@ struct ApplicationOptions {
   std::filesystem::path ShippedFolder;  // the program's shipped data files; empty for none
   // The number format of the user's locale; "." and "," when not given.
   std::function<core::NumberSeparators()> LocaleNumbers = {};
+  // The working stores held in memory and written at the end of a run, on save and on exit;
+  // Files reads and writes every record on its file.
+  core::StoreMode Stores = core::StoreMode::Held;
 };
 
 // The one application object: it owns all program state. Nothing lives outside it.
@@ -36,6 +39,7 @@ class Application {
  public:
   // Without a backend the program runs headless (tests).
   explicit Application(ApplicationOptions options, std::unique_ptr<ui::Backend> backend = nullptr);
+  ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 

@@ -246,6 +246,7 @@ bool Project::NewProject(int process) {
   if (spec == nullptr) return false;
   // The program never changes its current folder, so process 1 has no folder to go back to.
   if (!CloseProject(false)) return false;
+  stores_.Revalidate();
 
   state_.RunState.ProcessTitle = std::string(spec->Title);
   state_.RunState.ProcessCode = spec->Process;

@@ -228,6 +228,7 @@ bool Shell::ExitProgram() {
   exiting_ = true;
   WriteSettings();
   CloseProject(true);
+  stores_.Flush();
   ended_ = true;
   if (hooks_.EndProgram) hooks_.EndProgram();
   return true;

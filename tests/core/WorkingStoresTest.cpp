@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
+#include <csignal>
+#include <functional>
 #include <limits>
+#include <map>
 #include <string>
 
 #include "core/CalcError.h"
@@ -182,6 +186,194 @@ TEST_F(WorkingStoresTest, RecordNumbersBelowOneAreIgnored) {
   EXPECT_EQ(stores.ReadWarnFlag(0), 0);
   EXPECT_EQ(stores.ReadRegenValue(-1), 0.0);
   EXPECT_FALSE(std::filesystem::exists(folder / "StoRegVa") && ReadFileBytes(folder / "StoRegVa").size() > 0);
+}
+
+// ---- Stores held in memory ----
+
+// Every file of the folder with its bytes.
+std::map<std::string, std::string> FolderBytes(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    files[entry.path().filename().string()] = ReadFileBytes(entry.path());
+  }
+  return files;
+}
+
+struct HistoryCase {
+  const char* name;
+  std::function<void(const TempFolder&)> seed;  // the files before the program starts
+  std::function<void(WorkingStores&)> calls;
+};
+
+// The same calls leave the same files, whether every call goes to the file or the stores are
+// held and flushed once; the records read back the same too.
+TEST(HeldStores, LeaveTheBytesTheFileStoresWrite) {
+  const std::vector<double> table(114, 2.5);
+  const HistoryCase cases[] = {
+      {"every store in a fresh folder", [](const TempFolder&) {},
+       [&](WorkingStores& s) {
+         s.WriteWarnFlag(3, -1);
+         s.WriteRegenValue(2, 1.5);
+         s.WriteSizeValue(1, -2.0);
+         s.WriteCustomValue(1, 0.1);
+         s.WriteRegenValues(101, std::vector<double>{1.25, 0, -3});
+         s.WriteDefaultTable(true, table);
+         s.WriteDefaultTable(false, std::vector<double>(20, 7.0));
+       }},
+      {"clears keep the records after their range",
+       [](const TempFolder& f) {
+         WriteFileBytes(f / "StoWarn", std::string(200, '\x01'));
+         WriteFileBytes(f / "StoRegVa", std::string(1000, '\x02'));
+         WriteFileBytes(f / "StoSizVa", std::string(3, '\x03'));
+       },
+       [](WorkingStores& s) {
+         s.ClearWarnFlags();
+         s.ClearRegenValues();
+         s.ClearSizeValues();
+         s.ClearCustomValues();
+         s.WriteRegenValue(100, 9);
+       }},
+      {"a gap after a short file found by another spelling",
+       [](const TempFolder& f) {
+         WriteFileBytes(f / "storegva", Bytes({0, 0, 0, 0, 0, 0, 0xF0}));
+       },
+       [](WorkingStores& s) {
+         s.WriteRegenValue(10, 4);
+         s.WriteWarnFlag(5, 1);
+         s.WriteWarnFlag(2, 3);
+       }},
+      {"reads alone create no file", [](const TempFolder&) {},
+       [](WorkingStores& s) {
+         s.ReadWarnFlag(1);
+         s.ReadRegenValues(1, 100);
+         s.ReadSizeValue(3);
+         s.ReadDefaultValue(4);
+         s.ReadDefaultTable(false);
+       }},
+      {"record numbers below one and empty blocks write nothing", [](const TempFolder&) {},
+       [](WorkingStores& s) {
+         s.WriteWarnFlag(0, 5);
+         s.WriteRegenValue(-1, 5);
+         s.WriteRegenValues(4, {});
+       }},
+      {"the editor's save keeps what follows the table",
+       [](const TempFolder& f) { WriteFileBytes(f / "DefoMetr.plz", std::string(912, '\0') + "tail"); },
+       [&](WorkingStores& s) {
+         s.WriteDefaultTable(true, std::vector<double>(5, 1.0));
+         EXPECT_TRUE(s.TryWriteDefaultTable(true, table));
+         s.WriteDefaultTable(true, std::vector<double>(2, 3.0));
+       }},
+  };
+  for (const HistoryCase& c : cases) {
+    TempFolder onFiles, held;
+    c.seed(onFiles);
+    c.seed(held);
+    DesignState s1, s2;
+    WorkingStores files(onFiles.Path(), s1);
+    WorkingStores memory(held.Path(), s2, StoreMode::Held);
+    c.calls(files);
+    c.calls(memory);
+    EXPECT_EQ(memory.ReadRegenValues(1, 120), files.ReadRegenValues(1, 120)) << c.name;
+    for (std::int16_t r = 1; r <= 100; ++r) ASSERT_EQ(memory.ReadWarnFlag(r), files.ReadWarnFlag(r)) << c.name;
+    EXPECT_EQ(memory.ReadDefaultTable(true), files.ReadDefaultTable(true)) << c.name;
+    EXPECT_TRUE(memory.Flush()) << c.name;
+    EXPECT_EQ(FolderBytes(held.Path()), FolderBytes(onFiles.Path())) << c.name;
+  }
+}
+
+std::uintmax_t Inode(const std::filesystem::path& p) {
+  struct stat st {};
+  return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// Until a flush the files stay as they were; a flush writes the changed stores only.
+TEST(HeldStores, FilesChangeOnlyAtAFlushAndOnlyWhereAStoreChanged) {
+  TempFolder folder;
+  DesignState state;
+  WriteFileBytes(folder / "StoRegVa", Bytes({0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));
+  WriteFileBytes(folder / "StoCusPz", Bytes({0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));
+  WorkingStores stores(folder.Path(), state, StoreMode::Held);
+  EXPECT_EQ(stores.ReadRegenValue(1), 1.0);
+  EXPECT_EQ(stores.ReadCustomValue(1), 1.0);
+  stores.WriteRegenValue(1, 2.0);
+  // A missing file is created by its first use; later writes wait for the flush.
+  stores.WriteWarnFlag(1, 1);
+  EXPECT_EQ(ReadFileBytes(folder / "StoWarn"), Bytes({1, 0}));
+  stores.WriteWarnFlag(2, 1);
+  EXPECT_EQ(stores.ReadRegenValue(1), 2.0);
+  EXPECT_EQ(ReadFileBytes(folder / "StoRegVa"), Bytes({0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));
+  EXPECT_EQ(ReadFileBytes(folder / "StoWarn"), Bytes({1, 0}));
+  const std::uintmax_t custom = Inode(folder / "StoCusPz");
+  ASSERT_TRUE(stores.Flush());
+  EXPECT_EQ(ReadFileBytes(folder / "StoRegVa"), Bytes({0, 0, 0, 0, 0, 0, 0, 0x40}));
+  EXPECT_EQ(ReadFileBytes(folder / "StoWarn"), Bytes({1, 0, 1, 0}));
+  EXPECT_EQ(Inode(folder / "StoCusPz"), custom);
+  EXPECT_FALSE(std::filesystem::exists(folder / "StoSizVa"));
+  // Nothing changed since: nothing is written again.
+  const std::uintmax_t regen = Inode(folder / "StoRegVa");
+  ASSERT_TRUE(stores.Flush());
+  EXPECT_EQ(Inode(folder / "StoRegVa"), regen);
+}
+
+TEST(HeldStores, AFileChangedOnDiskIsReadAgainUnlessItsStoreChangedInMemory) {
+  TempFolder folder;
+  DesignState state;
+  WriteFileBytes(folder / "StoCusPz", std::string(8, '\0'));
+  WorkingStores stores(folder.Path(), state, StoreMode::Held);
+  EXPECT_EQ(stores.ReadRegenValue(1), 0.0);
+  EXPECT_EQ(stores.ReadCustomValue(1), 0.0);
+  stores.WriteCustomValue(1, 5.0);
+  WriteFileBytes(folder / "StoRegVa", Bytes({0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));
+  WriteFileBytes(folder / "StoCusPz", Bytes({0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));
+  EXPECT_EQ(stores.ReadRegenValue(1), 0.0);  // read once: the change is not seen yet
+  stores.Revalidate();
+  EXPECT_EQ(stores.ReadRegenValue(1), 1.0);
+  EXPECT_EQ(stores.ReadCustomValue(1), 5.0);
+  // The editor reads its table as the file now holds it.
+  EXPECT_EQ(stores.TryReadDefaultTable(true)->at(0), 0.0);
+  WriteFileBytes(folder / "DefoMetr.plz", Bytes({0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));
+  EXPECT_EQ(stores.TryReadDefaultTable(true)->at(0), 1.0);
+}
+
+TEST(HeldStores, DetachedStoresNeverTouchTheFolder) {
+  TempFolder folder;
+  DesignState state;
+  WriteFileBytes(folder / "StoRegVa", Bytes({0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));
+  const auto before = FolderBytes(folder.Path());
+  WorkingStores stores(folder.Path(), state, StoreMode::Detached);
+  EXPECT_EQ(stores.ReadRegenValue(1), 0.0);
+  stores.WriteRegenValue(1, 3.0);
+  stores.WriteWarnFlag(2, 1);
+  EXPECT_TRUE(stores.TryWriteDefaultTable(true, std::vector<double>(114, 1.0)));
+  EXPECT_EQ(stores.ReadRegenValue(1), 3.0);
+  EXPECT_EQ(stores.ReadDefaultTable(true)[0], 1.0);
+  EXPECT_TRUE(stores.Flush());
+  EXPECT_EQ(FolderBytes(folder.Path()), before);
+}
+
+// A program killed after a flush and in the middle of the next run leaves the flushed stores,
+// whole, and the next start reads them.
+TEST(HeldStores, AKillBetweenFlushesLeavesTheLastFlushedStores) {
+  TempFolder folder;
+  EXPECT_EXIT(
+      {
+        DesignState state;
+        WorkingStores stores(folder.Path(), state, StoreMode::Held);
+        stores.ClearRegenValues();
+        stores.WriteRegenValue(7, 1.5);
+        stores.WriteWarnFlag(4, 1);
+        stores.Flush();
+        stores.ClearRegenValues();
+        stores.ClearWarnFlags();
+        stores.WriteRegenValue(7, 99);
+        std::raise(SIGKILL);
+      },
+      ::testing::KilledBySignal(SIGKILL), "");
+  EXPECT_EQ(ReadFileBytes(folder / "StoRegVa").size(), 100u * 8);
+  DesignState state;
+  WorkingStores next(folder.Path(), state, StoreMode::Held);
+  EXPECT_EQ(next.ReadRegenValue(7), 1.5);
+  EXPECT_EQ(next.ReadWarnFlag(4), 1);
 }
 
 }  // namespace

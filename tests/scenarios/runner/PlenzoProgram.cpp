@@ -73,13 +73,18 @@ void PlenzoProgram::Build(const fs::path& startFolder) {
   shell::ApplicationOptions options;
   options.StartFolder = startFolder;
   options.ShippedFolder = ShippedFolder();
+  options.Stores = Stores;
+  folder_ = startFolder;
   program_ = MakeBackend ? std::make_unique<app::Program>(std::move(options), MakeBackend())
                          : std::make_unique<app::Program>(std::move(options));
 }
 
 void PlenzoProgram::StartUp() { program_->StartUp(); }
 
-void PlenzoProgram::Stop() { program_.reset(); }
+void PlenzoProgram::Stop() {
+  program_.reset();
+  if (Stopped) Stopped(folder_);
+}
 
 std::optional<std::string> PlenzoProgram::ReadRecord(std::string_view name) {
   shell::Application& application = program_->App();

@@ -24,12 +24,17 @@ class PlenzoProgram : public Program {
   app::Program& Plenzo() { return *program_; }
   // The backend of the next start; unset, the plain headless one.
   std::function<std::unique_ptr<ui::HeadlessBackend>()> MakeBackend;
+  // The working stores of the next start: held in memory as in the program, or on their files.
+  core::StoreMode Stores = core::StoreMode::Held;
+  // Called with the start folder each time the program has ended and written its files.
+  std::function<void(const std::filesystem::path&)> Stopped;
   // A call point of the calculation counted (its own work still runs), or made to fail.
   bool WatchStep(const std::string& name);
   bool FailStep(const std::string& name, const std::string& error);
 
  private:
   std::unique_ptr<app::Program> program_;
+  std::filesystem::path folder_;
   std::map<std::string, int> stepCalls_;
 };
 

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -11,17 +12,102 @@
 #include "SaveFaults.h"
 #include "ui/Text.h"
 
-// run_scenario [--sample] [--set NAME=VALUE ...] FILE: runs one scenario against the program
-// (with --sample, against the small sample windows of the runner's own tests), each ${NAME} of
-// the file replaced by its value first; exit code 0 when it passes.
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every file of a start folder by its path in the folder, with its bytes.
+using FolderFiles = std::map<std::string, std::string>;
+
+FolderFiles ReadFolder(const fs::path& folder) {
+  FolderFiles files;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file()) continue;
+    std::ifstream in(it->path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    files[fs::relative(it->path(), folder).generic_string()] = bytes.str();
+  }
+  return files;
+}
+
+// savefault write|sync|rename|off: every later save fails at that step (or none does).
+void AddSaveFaults(plz::scenario::Runner& runner) {
+  runner.AddCommand("savefault", [](plz::scenario::Runner& run, const std::vector<plz::scenario::Token>& args) {
+    using plz::scenario::SaveFault;
+    using plz::ui::text::EqualNoCase;
+    if (args.size() != 1) run.Fail("write: savefault write|sync|rename|off");
+    const std::string& kind = args[0].Text;
+    SaveFault f = SaveFault::None;
+    if (EqualNoCase(kind, "write")) {
+      f = SaveFault::Write;
+    } else if (EqualNoCase(kind, "sync")) {
+      f = SaveFault::Sync;
+    } else if (EqualNoCase(kind, "rename")) {
+      f = SaveFault::Rename;
+    } else if (!EqualNoCase(kind, "off")) {
+      run.Fail("write: savefault write|sync|rename|off");
+    }
+    plz::scenario::SetSaveFault(f);
+  });
+}
+
+// Runs the scenario once with the stores of `mode`; the start folder as each end of the program left it.
+plz::scenario::Result Play(const std::string& name, const std::string& text, plz::core::StoreMode mode,
+                           std::vector<FolderFiles>* ends) {
+  plz::scenario::PlenzoProgram program;
+  program.Stores = mode;
+  if (ends) program.Stopped = [ends](const fs::path& folder) { ends->push_back(ReadFolder(folder)); };
+  plz::scenario::Runner runner(program, name, text);
+  plz::scenario::AddPlenzoCommands(runner);
+  AddSaveFaults(runner);
+  plz::scenario::SetSaveFault(plz::scenario::SaveFault::None);
+  const plz::scenario::Result r = runner.Run();
+  plz::scenario::SetSaveFault(plz::scenario::SaveFault::None);
+  return r;
+}
+
+// The first difference between the folders the held and the file-backed stores left; empty when none.
+std::string CompareEnds(const std::vector<FolderFiles>& held, const std::vector<FolderFiles>& files) {
+  if (held.size() != files.size()) return "the program ended a different number of times";
+  for (std::size_t end = 0; end < held.size(); ++end) {
+    const std::string when = " at end " + std::to_string(end + 1) + " of the program";
+    for (const auto& [path, bytes] : files[end]) {
+      const auto it = held[end].find(path);
+      if (it == held[end].end()) return "\"" + path + "\" is missing with the stores held in memory" + when;
+      if (it->second != bytes) {
+        std::size_t at = 0;
+        while (at < bytes.size() && at < it->second.size() && bytes[at] == it->second[at]) ++at;
+        return "\"" + path + "\" differs at byte " + std::to_string(at) + " (" + std::to_string(it->second.size()) +
+               " bytes held, " + std::to_string(bytes.size()) + " on files)" + when;
+      }
+    }
+    for (const auto& [path, bytes] : held[end]) {
+      if (!files[end].contains(path)) return "\"" + path + "\" is only written with the stores held in memory" + when;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+// run_scenario [--sample | --compare-stores] [--set NAME=VALUE ...] FILE: runs one scenario against
+// the program (with --sample, against the small sample windows of the runner's own tests), each
+// ${NAME} of the file replaced by its value first; with --compare-stores it runs twice, with the
+// stores held in memory and on their files, and the start folders must be the same byte for byte
+// after every end of the program. Exit code 0 when it passes.
 int main(int argc, char** argv) {
   bool sample = false;
+  bool compare = false;
   std::map<std::string, std::string> values;
   int k = 1;
   for (; k < argc - 1; ++k) {
     const std::string arg = argv[k];
     if (arg == "--sample") {
       sample = true;
+    } else if (arg == "--compare-stores") {
+      compare = true;
     } else if (arg == "--set" && k + 1 < argc - 1) {
       const std::string pair = argv[++k];
       const std::size_t eq = pair.find('=');
@@ -34,8 +120,8 @@ int main(int argc, char** argv) {
       break;
     }
   }
-  if (k != argc - 1) {
-    std::fprintf(stderr, "usage: run_scenario [--sample] [--set NAME=VALUE ...] FILE.scn\n");
+  if (k != argc - 1 || (sample && compare)) {
+    std::fprintf(stderr, "usage: run_scenario [--sample | --compare-stores] [--set NAME=VALUE ...] FILE.scn\n");
     return 2;
   }
   const std::filesystem::path file = argv[argc - 1];
@@ -58,28 +144,20 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s: %s\n", file.string().c_str(), e.what());
       return 1;
     }
-    plz::scenario::PlenzoProgram program;
-    plz::scenario::Runner runner(program, file.filename().string(), script);
-    plz::scenario::AddPlenzoCommands(runner);
-    // savefault write|sync|rename|off: every later save fails at that step (or none does).
-    runner.AddCommand("savefault", [](plz::scenario::Runner& run, const std::vector<plz::scenario::Token>& args) {
-      using plz::scenario::SaveFault;
-      using plz::ui::text::EqualNoCase;
-      if (args.size() != 1) run.Fail("write: savefault write|sync|rename|off");
-      const std::string& kind = args[0].Text;
-      SaveFault f = SaveFault::None;
-      if (EqualNoCase(kind, "write")) {
-        f = SaveFault::Write;
-      } else if (EqualNoCase(kind, "sync")) {
-        f = SaveFault::Sync;
-      } else if (EqualNoCase(kind, "rename")) {
-        f = SaveFault::Rename;
-      } else if (!EqualNoCase(kind, "off")) {
-        run.Fail("write: savefault write|sync|rename|off");
+    const std::string name = file.filename().string();
+    std::vector<FolderFiles> held;
+    std::vector<FolderFiles> files;
+    r = Play(name, script, plz::core::StoreMode::Held, compare ? &held : nullptr);
+    if (r.Passed && compare) {
+      const plz::scenario::Result onFiles = Play(name, script, plz::core::StoreMode::Files, &files);
+      if (!onFiles.Passed) {
+        r = onFiles;
+        r.Message = "with the stores on their files: " + r.Message;
+      } else if (const std::string difference = CompareEnds(held, files); !difference.empty()) {
+        r.Passed = false;
+        r.Message = name + ": the stores held in memory leave other files: " + difference;
       }
-      plz::scenario::SetSaveFault(f);
-    });
-    r = runner.Run();
+    }
   }
   if (!r.Passed) {
     std::fprintf(stderr, "%s\n", r.Message.c_str());
