@@ -185,6 +185,7 @@ const std::map<std::string, std::string>& BuiltPerUse() {
       {"ShellOptions", "the start-up options of main()"},
       {"ReaderHooks", "the project readers, per file read"},
       {"TrainCalls", "the duo-bed train designs, per call"},
+      {"NitrateModel", "the nitrate evaluations, per model in the SBA slot"},
       {"WarningCollection", "the design-warning reminder, per collection"},
       {"ReportEnv", "the printing, per report"},
       {"CostPrintHooks", "the printing, per report"},
@@ -305,7 +306,7 @@ std::map<std::string, std::vector<bool>> ProgramHookSets(Program& p) {
   shell::Shell& shell = p.App().Shell();
   const auto is = [](const auto& f) { return static_cast<bool>(f); };
   const projectfile::Frm_OpenPzFiLe& open = p.ProjectFile().Files().OpenDialog();
-  sets["Frm_OpenPzFiLe"] = {is(open.CostPickCheck)};
+  sets["Frm_OpenPzFiLe"] = {is(open.CostPickCheck), is(open.ExistingColumnFollows)};
   const shell::Frm_WelCoMePlz& welcome = shell.Welcome();
   sets["Frm_WelCoMePlz"] = {is(welcome.Version), is(welcome.MainWindowGeometry), is(welcome.Activated),
                             is(welcome.WaitEnded)};
@@ -323,6 +324,8 @@ std::map<std::string, std::vector<bool>> ProgramHookSets(Program& p) {
   sets["Frm_CostEco"] = {is(costInput.RunCostComparison), is(costInput.ShowRetrofitReference)};
   sets["Frm_ResultEco"] = {is(p.Cost().Results().CompareCount)};
   sets["CostComparison"] = {is(p.Cost().Comparison().ReadRetrofit)};
+  const cost::Frm_InFoExist& retrofit = p.Cost().RetrofitReference();
+  sets["Frm_InFoExist"] = {is(retrofit.RunCostComparison), is(retrofit.CancelPicking)};
   return sets;
 }
 

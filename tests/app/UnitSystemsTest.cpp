@@ -198,7 +198,8 @@ std::string SofteningRequirements(const Typed& t) {
 
 std::string DeminRequirements(const Typed&) {
   return "expect Frm_ExWaterQuality.Shown = True\n"
-         "type Frm_ExWaterQuality.Text1(0) \"2\"\ntype Frm_ExWaterQuality.Text1(1) \"5\"\n"
+         // With residual silica below 0.05 mg/l these are the conductivities the design works to.
+         "type Frm_ExWaterQuality.Text1(0) \"1\"\ntype Frm_ExWaterQuality.Text1(1) \"2\"\n"
          "type Frm_ExWaterQuality.Text1(2) \"0.02\"\ntype Frm_ExWaterQuality.Text1(3) \"0.05\"\n"
          "click Frm_ExWaterQuality.CmdNext\n";
 }

@@ -293,7 +293,7 @@ TEST_F(SingleLine, WacSofteningPlateauAndBrackishSodaColumn) {
 // WAC followed by the softener (process 5)
 
 struct WacSac : SingleLine {
-  void Setup(std::int16_t layout, std::int16_t sys, std::int16_t wacSys) {
+  void Prepare(std::int16_t layout, std::int16_t sys, std::int16_t wacSys) {
     WacLine();
     state.RunState.ProcessCode = P::DealkalisationSoftening;
     state.PlantConfig.CationLayout = layout;
@@ -326,7 +326,7 @@ struct WacSac : SingleLine {
 };
 
 TEST_F(WacSac, SeparateVesselsCoCurrent) {
-  Setup(3, 5, 5);
+  Prepare(3, 5, 5);
   chain.Next();
   EXPECT_EQ(dsn.Label10(15).Caption(), "SX-10");
   EXPECT_EQ(dsn.Label10(0).Caption(), "1,000");
@@ -357,7 +357,7 @@ TEST_F(WacSac, SeparateVesselsCoCurrent) {
 }
 
 TEST_F(WacSac, LayeredBedSharesTheVesselCells) {
-  Setup(4, 1, 1);
+  Prepare(4, 1, 1);
   state.RegenInput.RegenWater = 1;
   wac->DpWAC = 12;
   soft->DpSAC = 20;
@@ -379,7 +379,7 @@ TEST_F(WacSac, LayeredBedSharesTheVesselCells) {
 }
 
 TEST_F(WacSac, ExistingLayeredBedAndDome) {
-  Setup(5, 2, 2);
+  Prepare(5, 2, 2);
   state.RunState.DesignType = 2;
   records.SoftSacRvp.Throughput = 550;
   records.SoftSacRvp.OperatingCapacity = 900;
@@ -404,7 +404,7 @@ TEST_F(WacSac, ExistingLayeredBedAndDome) {
 }
 
 TEST_F(WacSac, ExistingSeparateVesselsStrativCompactions) {
-  Setup(3, 1, 1);
+  Prepare(3, 1, 1);
   state.RunState.DesignType = 2;
   wac->ComPaction = 6;
   records.SoftSacRvp.Throughput = 550;
@@ -642,7 +642,7 @@ TEST_F(AnionLine, NitrateExistingVesselTypes) {
 }
 
 TEST_F(WacSac, UsUnitsDivideTheCapacityAndKeepTheVolume) {
-  Setup(3, 2, 2);
+  Prepare(3, 2, 2);
   Us();
   Reg(R::SacResinVolume, 1010);
   records.SoftSacDesign.VesselArea = 20;
@@ -682,7 +682,7 @@ TEST_F(AnionLine, NitrateUsUnits) {
 // Organic scavenger (process 14)
 
 struct Scavenger : SingleLine {
-  void Setup(double naoh) {
+  void Prepare(double naoh) {
     state.RunState.ProcessCode = P::OrganicScavenger;
     state.PlantConfig.ScavengerPos = 1;
     auto& d = records.ScavengerDesign;
@@ -707,7 +707,7 @@ struct Scavenger : SingleLine {
 };
 
 TEST_F(Scavenger, PlainBrineNewPlant) {
-  Setup(0);
+  Prepare(0);
   state.FeedWater.Suspended = 5;
   chain.Next();
   EXPECT_EQ(dsn.Label7(0).Caption(), "1,025");
@@ -730,7 +730,7 @@ TEST_F(Scavenger, PlainBrineNewPlant) {
 }
 
 TEST_F(Scavenger, AlkalineBrineExistingPlantUs) {
-  Setup(20);
+  Prepare(20);
   state.RunState.DesignType = 2;
   Us();
   static_cast<design::ScavengerDesign&>(records.ScavengerRvp) = records.ScavengerDesign;
@@ -756,7 +756,7 @@ TEST_F(Scavenger, AlkalineBrineExistingPlantUs) {
 // Boron removal (process 15)
 
 struct Boron : SingleLine {
-  void Setup(double neutral, double naoh) {
+  void Prepare(double neutral, double naoh) {
     state.RunState.ProcessCode = P::BoronRemoval;
     state.PlantConfig.AnionLayout = 1;
     state.PlantInput.NetFlow = 50;
@@ -790,7 +790,7 @@ struct Boron : SingleLine {
 };
 
 TEST_F(Boron, NeutralisedWithNaohAndPrintable) {
-  Setup(1, 85);
+  Prepare(1, 85);
   chain.Next();
   EXPECT_EQ(dsn.Label1(0).Caption(), "Boron endpoint as % of feed");
   EXPECT_EQ(dsn.Label7(7).Caption(), "2,020");  // 2 x (10 + 50 x 20)
@@ -825,7 +825,7 @@ TEST_F(Boron, NeutralisedWithNaohAndPrintable) {
 }
 
 TEST_F(Boron, WithoutNeutralisationAndSulfuric) {
-  Setup(0, 0);
+  Prepare(0, 0);
   state.PlantConfig.AcidType = 1;
   chain.Next();
   EXPECT_EQ(dsn.Label7(9).Caption(), "H2SO4");
@@ -840,7 +840,7 @@ TEST_F(Boron, WithoutNeutralisationAndSulfuric) {
 }
 
 TEST_F(Boron, SodaAshUs) {
-  Setup(1, 0);
+  Prepare(1, 0);
   Us();
   chain.Next();
   EXPECT_EQ(dsn.Label10(9).Caption(), "Na2CO3");
