@@ -480,10 +480,14 @@ void Frm_FeedDaTaRvp::CmdBack_Click() {
 
 // ---- Boxes ----
 
-double Frm_FeedDaTaRvp::VesselArea(double diameter, double wall) const {
+double Frm_FeedDaTaRvp::InsideDiameter(double diameter, double wall) const {
   const core::UnitSystem& u = state_.UnitSystem;
   const double f = u.ResinVolume;
-  const double inside = diameter / f - 2 * wall * u.InchToFt / f;
+  return diameter / f - 2 * wall * u.InchToFt / f;
+}
+
+double Frm_FeedDaTaRvp::VesselArea(double diameter, double wall) const {
+  const double inside = InsideDiameter(diameter, wall);
   return 3.14159265359 / 4 * inside * inside;
 }
 
@@ -565,8 +569,7 @@ void Frm_FeedDaTaRvp::TxtWall_LostFocus(int k) {
   if (Dia(k) <= 0) return;
   // A wall that leaves no inside diameter (or no finite one) is refused before any area is shown.
   const double wall = Wall(k);
-  const double inside =
-      Dia(k) / state_.UnitSystem.ResinVolume - 2 * wall * state_.UnitSystem.InchToFt / state_.UnitSystem.ResinVolume;
+  const double inside = InsideDiameter(Dia(k), wall);
   if (!std::isfinite(wall) || wall < 0 || !std::isfinite(inside) || inside <= 0) {
     messages_.TheMessage().Number = core::Msg::InvalidNumber;
     messages_.ShowMessage();

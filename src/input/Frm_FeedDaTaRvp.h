@@ -58,6 +58,7 @@ class Frm_FeedDaTaRvp : public shell::WizardStep, public core::InputSection {
   void FocusFirstEmptyDiameter();
 
   // The inside cross-section of a vessel, in the window's units.
+  double InsideDiameter(double diameter, double wall) const;
   double VesselArea(double diameter, double wall) const;
   void RecomputeArea(int k);
 

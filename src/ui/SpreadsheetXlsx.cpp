@@ -6,28 +6,11 @@
 #include <tuple>
 
 #include "ui/Spreadsheet.h"
+#include "ui/Text.h"
 
 namespace plz::ui {
 
 namespace {
-
-void Encode(char32_t cp, std::string& out) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 struct FormatKey {
   bool Bold;
@@ -164,7 +147,7 @@ std::string WorkbookText(std::string_view s) {
     // Characters that no XML text can hold are left out; the line ends stay.
     const bool control = cp < 0x20 && cp != U'\t' && cp != U'\n';
     if (control || cp == 0xFFFE || cp == 0xFFFF) continue;
-    Encode(cp, out);
+    out += text::FromCodePoint(static_cast<int>(cp));
   }
   return out;
 }

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <optional>
 
+#include "ui/Text.h"
+
 namespace plz::test {
 
 namespace {
@@ -61,24 +63,6 @@ struct Element {
   }
 };
 
-void AppendUtf8(char32_t cp, std::string& out) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 std::string Unescape(std::string_view s) {
   std::string out;
   for (std::size_t i = 0; i < s.size(); ++i) {
@@ -101,7 +85,7 @@ std::string Unescape(std::string_view s) {
       const char* first = e.data() + (hex ? 2 : 1);
       const auto [end, ec] = std::from_chars(first, e.data() + e.size(), cp, hex ? 16 : 10);
       if (ec != std::errc{} || end != e.data() + e.size()) throw XlsxError("a bad character reference");
-      AppendUtf8(cp, out);
+      out += ui::text::FromCodePoint(static_cast<int>(cp));
     } else {
       throw XlsxError("an unknown entity &" + std::string(e) + ";");
     }
@@ -209,7 +193,7 @@ std::string SheetText(const std::string& s) {
     unsigned v = 0;
     if (s[i] == '_' && i + 6 < s.size() && s[i + 1] == 'x' && s[i + 6] == '_' &&
         std::from_chars(s.data() + i + 2, s.data() + i + 6, v, 16).ptr == s.data() + i + 6) {
-      AppendUtf8(v, out);
+      out += ui::text::FromCodePoint(static_cast<int>(v));
       i += 6;
     } else {
       out += s[i];
