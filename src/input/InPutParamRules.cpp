@@ -601,7 +601,12 @@ void Frm_InPutParam::DefaultScavengerParameters() {
   Text2(1).SetText(Fmt(1, "0.0"));
   Text2(6).SetText(Fmt(Default(ScavNaoh), "##0.0"));
   Text2(5).SetText(Fmt(OfferedLevel(Default(ScavNaclNaoh), 3), "##0.0"));
-  ChkAddOH.SetValue(1);
+  // A box already ticked does not click again: the NaOH still follows the NaCl, as after a tick.
+  if (ChkAddOH.Value() == 1) {
+    ChkAddOH_Click();
+  } else {
+    ChkAddOH.SetValue(1);
+  }
 }
 
 // ---- Amount, volume and dosage of a performance evaluation ----

@@ -316,6 +316,9 @@ TEST_F(InPutParamTest, TheStandardValuesFollowTheExchangerAndTheUnits) {
       {"scavenger safety", "SCAV", true, none, 11, "1.0"},
       {"scavenger NaCl", "SCAV", true, none, 15, "115.0"},
       {"scavenger NaOH is 12 % of the NaCl once added", "SCAV", true, none, 16, "14"},
+      // A dialog shown again keeps its tick: the button gives the same NaOH all the same.
+      {"scavenger NaOH is 12 % of the NaCl with the box already ticked", "SCAV", true,
+       [](core::DesignState&, Frm_InPutParam& w) { w.ChkAddOH.SetValue(1); }, 16, "14"},
   };
   const core::DesignState fresh = state;
   for (const DefaultCase& c : cases) {
