@@ -236,7 +236,9 @@ void Calculation::PrepareSame() {
     step.Run([&] { SetMenu(menu, false); });
   }
   step.Run([&] {
-    if (ui::Form* active = app_.Ui().FindForm(state_.RunState.ActiveForm)) active->Hide();
+    // The main window holds all others: it is never hidden for a step.
+    ui::Form* active = app_.Ui().FindForm(state_.RunState.ActiveForm);
+    if (active != nullptr && active != app_.Ui().FindForm("Frm_MaiN")) active->Hide();
   });
   step.Run([&] {
     if (!core::IsSet(state_.PlantConfig.ResinsBuilt) && !IsUpwProcess(state_)) ReadProcessChoices(3);

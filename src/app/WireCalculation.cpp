@@ -170,6 +170,10 @@ void Program::WireCalculation() {
   };
   // Close Project and the resets: no result or answer of the last calculation, on new or on given
   // vessels, carries into the next one.
+  // A window unloaded for good is released: its own variables start afresh at its next use.
+  project.DestroyWindow = [this](const std::string& window) {
+    if (ui::Form* form = app_.Ui().FindForm(window)) form->Release();
+  };
   project.ForgetRunMemory = [this] {
     design::ForgetRunMemory(app_.Records());
     design::BeginExistingCalculation(app_.Records(), app_.State());

@@ -84,7 +84,8 @@ void DesignSacColumn(DesignContext& ctx) {
   const SacDesign kept = r;
   r = SacDesign{};
   r.ParamsKnown = kept.ParamsKnown;
-  r.SpecificFlow = kept.SpecificFlow;
+  // The specific-flow search starts afresh at each design: started from the last design's end it
+  // settles elsewhere within its tolerance, and the same plant calculated again would differ.
   r.VesselWidened = kept.VesselWidened;
 
   ctx.Stores.WriteWarnFlag(core::StoWarn::SacLeakHigh, 0);

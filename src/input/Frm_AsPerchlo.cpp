@@ -672,4 +672,11 @@ void Frm_AsPerchlo::RunDesign() {
   designing_ = false;
 }
 
+void Frm_AsPerchlo::ResetOwnFields() {
+  CustomDiameter = VesselDiameter = VesselArea = BedVolume = BedChangeDays = 0;
+  PressureDropAccepted = false;
+  designing_ = false;
+  designRuns_ = 0;
+}
+
 }  // namespace plz::input

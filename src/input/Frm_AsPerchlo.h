@@ -67,6 +67,9 @@ class Frm_AsPerchlo : public ui::Form {
   ui::CommandButton& CmdBack = Add<ui::CommandButton>("CmdBack");
   ui::CommandButton& CmdContinue = Add<ui::CommandButton>("CmdContinue");
 
+  // Close Project releases the window: its own variables back to their first values.
+  void ResetOwnFields() override;
+
  private:
   void Design();
   void DesignResults();

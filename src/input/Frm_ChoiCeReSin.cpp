@@ -525,4 +525,6 @@ void Frm_ChoiCeReSin::ReadChoices() {
 
 double Frm_ChoiCeReSin::Feed(FeedValue value) const { return core::ParseNumber(feed_.Text(value), Separators()); }
 
+void Frm_ChoiCeReSin::ResetOwnFields() { UnloadAllowed = false; }
+
 }  // namespace plz::input

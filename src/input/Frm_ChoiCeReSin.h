@@ -61,6 +61,9 @@ class Frm_ChoiCeReSin : public shell::WizardStep, public core::InputSection {
   // Set only by Back around its own unload.
   bool UnloadAllowed = false;
 
+  // Close Project releases the window: its own variables back to their first values.
+  void ResetOwnFields() override;
+
  private:
   void Design();
   void Wire();

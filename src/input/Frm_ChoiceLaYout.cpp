@@ -511,4 +511,9 @@ void Frm_ChoiceLaYout::RestoreSnapshot(core::SnapshotReader& in) {
   }
 }
 
+void Frm_ChoiceLaYout::ResetOwnFields() {
+  PreviewLoaded = PreviewForced = false;
+  quietWba_ = false;
+}
+
 }  // namespace plz::input

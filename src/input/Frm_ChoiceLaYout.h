@@ -124,6 +124,9 @@ class Frm_ChoiceLaYout : public shell::WizardStep, public core::InputSection {
   bool PreviewLoaded = false;
   bool PreviewForced = false;
 
+  // Close Project releases the window: its own variables back to their first values.
+  void ResetOwnFields() override;
+
  private:
   void Design();
   void Wire();

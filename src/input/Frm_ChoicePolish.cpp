@@ -657,4 +657,6 @@ void Frm_ChoicePolish::FocusBox(int box) {
   });
 }
 
+void Frm_ChoicePolish::ResetOwnFields() { pairing_ = false; }
+
 }  // namespace plz::input

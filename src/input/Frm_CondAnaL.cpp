@@ -679,4 +679,9 @@ void Frm_CondAnaL::GatherInputs(std::int16_t mode) {
   }
 }
 
+void Frm_CondAnaL::ResetOwnFields() {
+  ExpectedChemicalConc = CationLoadSum = AnionLoadSum = 0;
+  fileAmines_.reset();
+}
+
 }  // namespace plz::input

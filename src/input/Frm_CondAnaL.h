@@ -79,6 +79,9 @@ class Frm_CondAnaL : public ui::Form, public core::InputSection {
   ui::Label& LblConc = Add<ui::Label>("LblConc");
   ui::Image& Image2 = Add<ui::Image>("Image2");
 
+  // Close Project releases the window: its own variables back to their first values.
+  void ResetOwnFields() override;
+
  private:
   void Design();
   void DesignPanel();

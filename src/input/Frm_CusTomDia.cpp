@@ -325,4 +325,9 @@ void Frm_CusTomDia::CmdCancel_Click() {
   Hide();
 }
 
+void Frm_CusTomDia::ResetOwnFields() {
+  proposed_ = {};
+  editStage_ = -1;
+}
+
 }  // namespace plz::input

@@ -49,6 +49,9 @@ class Frm_CusTomDia : public ui::Form {
   // The diameter the last fill proposed for the stage, as displayed.
   double ProposedDiameter(int stage) const { return proposed_[static_cast<std::size_t>(stage)]; }
 
+  // Close Project releases the window: its own variables back to their first values.
+  void ResetOwnFields() override;
+
  private:
   void Form_Load();
   void Form_Activate();

@@ -1216,4 +1216,10 @@ void Frm_AddSpecie::Add_Click() {
   Unload();
 }
 
+void Frm_Eplating::ResetOwnFields() {
+  SelectedMolWeight = SelectedCationCharge = SelectedAnionCharge = 0;
+  IonUnitFactor = 0;
+  TablesChanged = false;
+}
+
 }  // namespace plz::input

@@ -111,6 +111,9 @@ class Frm_Eplating : public ui::Form, public core::InputSection {
   ui::CommandButton& Command1 = Add<ui::CommandButton>("Command1");
   ui::CommandButton& CmdNext = Add<ui::CommandButton>("CmdNext");
 
+  // Close Project releases the window: its own variables back to their first values.
+  void ResetOwnFields() override;
+
  private:
   void Design();
   void DesignTables();
@@ -185,6 +188,7 @@ class Frm_AddSpecie : public ui::Form {
   Frm_AddSpecie(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages, Frm_Eplating& plating);
 
   bool AddingIons = false;
+  void ResetOwnFields() override { AddingIons = false; }
 
   ui::ControlArray<ui::TextBox>& Text1 = AddArray<ui::TextBox>("Text1", 0, 7);
   ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 0, 6);

@@ -133,8 +133,8 @@ class Frm_InPutParam : public ui::Form {
   bool Metric() const { return core::IsSet(state_.UnitSystem.Metric); }
   bool ReadyPolishing() const;  // ready-to-use resins in a polishing layout
   double Default(std::int16_t record) const;
-  // A standard level of kind 1 (SAC), 2 (SBA) or 3 (scavenger), raised to the resin's lowest
-  // accepted level when it lies below it.
+  // A standard level of kind 1 (SAC), 2 (SBA) or 3 (scavenger), moved to the nearest end of the
+  // resin's accepted range when it lies outside it.
   double OfferedLevel(double standard, std::int16_t kind);
 
   // A refusal: the message, the focus on the box with its text selected, Rejected set.

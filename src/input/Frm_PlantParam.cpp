@@ -663,4 +663,6 @@ void Frm_PlantParam::Refuse(int message, int focus) {
   if (focus >= 0) FocusBox(focus);
 }
 
+void Frm_PlantParam::ResetOwnFields() { silicaAnswer_ = 0; }
+
 }  // namespace plz::input

@@ -81,6 +81,9 @@ class Frm_PlantParam : public shell::WizardStep, public core::InputSection {
   ui::Label& LblF1 = Add<ui::Label>("LblF1");
   ui::CommonDialog& CommonDialog1 = Add<ui::CommonDialog>("CommonDialog1");
 
+  // Close Project releases the window: its own variables back to their first values.
+  void ResetOwnFields() override;
+
  private:
   void Design();
   void Wire();

@@ -591,4 +591,9 @@ void Frm_ReGenPaRam::FocusBox(ui::TextBox& box) {
   });
 }
 
+void Frm_ReGenPaRam::ResetOwnFields() {
+  inputError_ = false;
+  info_.clear();
+}
+
 }  // namespace plz::input

@@ -89,6 +89,9 @@ class Frm_ReGenPaRam : public shell::WizardStep, public core::InputSection {
   ui::CommandButton& CmdContinue = Add<ui::CommandButton>("CmdContinue");
   ui::CommonDialog& CommonDialog1 = Add<ui::CommonDialog>("CommonDialog1");
 
+  // Close Project releases the window: its own variables back to their first values.
+  void ResetOwnFields() override;
+
  private:
   void Design();
   void Wire();

@@ -57,22 +57,24 @@ bool LevelAccepted(double level, std::int16_t kind, const design::ResinSlots& sl
   }
 }
 
-// A standard level that the check would refuse for lying below the resin's lowest level: that
-// lowest level is offered instead, so that the default button never offers a refused value.
-double LevelAtLeastLowest(double standard, std::int16_t kind, const design::ResinSlots& slots, core::RunState& run) {
+// A standard level that the check would refuse for lying outside the resin's range: the nearest
+// end of that range is offered instead, so that the default button never offers a refused value.
+double LevelWithinRange(double standard, std::int16_t kind, const design::ResinSlots& slots, core::RunState& run) {
   try {
     if (design::CheckRegenLevelRange(standard, kind, slots, run)) return standard;
   } catch (const std::exception&) {
     return standard;  // no model: nothing to compare with
   }
   const double lowest = run.RegLevelMin;
-  return standard < lowest ? lowest : standard;
+  const double highest = run.RegLevelMax;
+  if (standard < lowest) return lowest;
+  return highest >= lowest && standard > highest ? highest : standard;
 }
 
 }  // namespace
 
 double Frm_InPutParam::OfferedLevel(double standard, std::int16_t kind) {
-  return LevelAtLeastLowest(standard, kind, slots_, state_.RunState);
+  return LevelWithinRange(standard, kind, slots_, state_.RunState);
 }
 
 // The limits that messages 142 and 150 quote, per litre of resin and as amounts on the volume.
@@ -599,7 +601,12 @@ void Frm_InPutParam::DefaultScavengerParameters() {
   Text2(1).SetText(Fmt(1, "0.0"));
   Text2(6).SetText(Fmt(Default(ScavNaoh), "##0.0"));
   Text2(5).SetText(Fmt(OfferedLevel(Default(ScavNaclNaoh), 3), "##0.0"));
-  ChkAddOH.SetValue(1);
+  // A box already ticked does not click again: the NaOH still follows the NaCl, as after a tick.
+  if (ChkAddOH.Value() == 1) {
+    ChkAddOH_Click();
+  } else {
+    ChkAddOH.SetValue(1);
+  }
 }
 
 // ---- Amount, volume and dosage of a performance evaluation ----

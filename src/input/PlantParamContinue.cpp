@@ -182,6 +182,16 @@ bool Frm_PlantParam::UpwContinue() {
     Say(core::Msg::FeedTemperatureOutsideLimits);
     return false;
   }
+  // The silica bed of process 17 is sized on the typed design flow and silica: neither may be
+  // missing, or the calculation would stop at a division by zero.
+  if (process == core::process::UpwSilicaBoron) {
+    for (int box : {11, 12}) {
+      if (Value(box) <= 0) {
+        Refuse(core::Msg::FillInBoxes, box);
+        return false;
+      }
+    }
+  }
   if (process == core::process::UpwFinalLoop && Value(11) != model->f_Bvh_PoLish()) {
     Say(core::Msg::ChangeDesignBvh);
     if (!messages_.TheMessage().Answered(ui::mb::Yes)) {

@@ -1107,7 +1107,8 @@ void SingleLineResults::FillBoronDesign() {
   const double rv = u.ResinVolume;
   auto& m = context_.Slots.Wba.Get<resins::BoronResinModel>();
 
-  if (!Loaded() && !core::IsSet(state_.RunState.ResultsShown)) {
+  // The boron rows' captions and units: also over saved results, whose section does not hold them.
+  auto captions = [&] {
     w.Load();
     w.Label1(0).SetCaption("Boron endpoint as % of feed");
     w.Label1(16).SetCaption("Mean Boron leakage");
@@ -1122,6 +1123,10 @@ void SingleLineResults::FillBoronDesign() {
     w.Label7(16).SetLeft(4000);
     w.Label7(16).SetVisible(false);
     w.Label10(14).SetVisible(false);
+  };
+  if (Loaded()) captions();
+  if (!Loaded() && !core::IsSet(state_.RunState.ResultsShown)) {
+    captions();
     const double net = state_.PlantInput.NetFlow;
     const double run = state_.PlantInput.RunTime;
     const double added = st.ReadRegenValue(R::WbaGrossAddition);

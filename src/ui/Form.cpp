@@ -98,6 +98,10 @@ void Form::Hide() {
   ui_->TheBackend().FormHidden(*this);
 }
 
+void Form::Release() {
+  if (!loaded_) ResetOwnFields();
+}
+
 bool Form::Unload(int reason) {
   if (!loaded_ || unloading_) return !loaded_;
   unloading_ = true;

@@ -88,6 +88,9 @@ class Form {
   // QueryUnload, then Unload (either may cancel); hides the form, puts every control and form
   // property back to its design state. False when cancelled.
   bool Unload(int reason = unload::FormCode);
+  // The form released for good after its unload: its own variables go back to their initial
+  // values (ResetOwnFields), so that its next use starts afresh. A loaded form is left alone.
+  void Release();
   bool IsShown() const { return loaded_ && shown_; }  // never loads
   bool IsModal() const { return modal_; }
   // The user closing the window with its close box.
@@ -163,6 +166,8 @@ class Form {
   void UserKeyStroke(int keyCode, int keyAscii, int shift = 0);
 
   virtual bool IsMDIForm() const { return false; }
+  // What Release puts back: a form with variables of its own overrides it.
+  virtual void ResetOwnFields() {}
 
   // Error 5 unless the form is shown and enabled.
   void CheckCanTakeFocus() const;

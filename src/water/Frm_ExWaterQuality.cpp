@@ -643,4 +643,9 @@ void Frm_ExWaterQuality::GatherInputs(std::int16_t mode) {
   if (process == core::process::DiPolishing) state_.PlantInput.Lines = Value(Text5(3));
 }
 
+void Frm_ExWaterQuality::ResetOwnFields() {
+  LastConductivity = LastSodium = Co2Conductivity = 0;
+  PolishingInputRejected = core::FlagFalse;
+}
+
 }  // namespace plz::water

@@ -107,6 +107,9 @@ class Frm_ExWaterQuality : public ui::Form, public core::InputSection {
   ui::Line& Line1 = Add<ui::Line>("Line1");
   ui::Line& Line2 = Add<ui::Line>("Line2");
 
+  // Close Project releases the window: its own variables back to their first values.
+  void ResetOwnFields() override;
+
  private:
   void Design();
   void DesignPolishingPage();

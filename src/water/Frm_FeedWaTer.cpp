@@ -857,4 +857,14 @@ void Frm_FeedWaTer::GatherInputs(std::int16_t mode) {
   w.Suspended = BoxValue(Box::Suspended);
 }
 
+void Frm_FeedWaTer::ResetOwnFields() {
+  EntryFactor = 0;
+  ClearingInProgress = DefaultFillInProgress = BalancingInProgress = core::FlagFalse;
+  MixtureFormed = MixtureDone = CondensateEntered = core::FlagFalse;
+  NuMero = 0;
+  restoring_ = false;
+  leaving_ = -1;
+  sulfateToNitrate_ = 0;
+}
+
 }  // namespace plz::water

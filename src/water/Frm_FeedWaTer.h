@@ -148,6 +148,9 @@ class Frm_FeedWaTer : public ui::Form, public core::InputSection {
   ui::CommandButton& CmdEditSce = Add<ui::CommandButton>("CmdEditSce");
   ui::Label& Label6 = Add<ui::Label>("Label6");
 
+  // Close Project releases the window: its own variables back to their first values.
+  void ResetOwnFields() override;
+
  private:
   void Design();
   void DesignSecondPage();

@@ -95,6 +95,21 @@ TEST_F(ProgramTest, TheFeedWaterWindowReachesTheMainWindow) {
   EXPECT_EQ(closes, (std::vector<bool>{false}));
 }
 
+// Close Project releases the windows it unloads: a window's own variables do not carry into the
+// next project.
+TEST_F(ProgramTest, CloseProjectReleasesTheWindowsItUnloads) {
+  water::Frm_FeedWaTer& feed = program.Water().FeedWater();
+  feed.Show();
+  feed.MixtureFormed = core::FlagTrue;
+  feed.NuMero = 3;
+  feed.EntryFactor = 50;
+  ASSERT_TRUE(program.App().Project().CloseProject(true));
+  EXPECT_FALSE(feed.Loaded());
+  EXPECT_EQ(feed.MixtureFormed, core::FlagFalse);
+  EXPECT_EQ(feed.NuMero, 0);
+  EXPECT_EQ(feed.EntryFactor, 0);
+}
+
 TEST_F(ProgramTest, CustomVesselListMenusOpenTheListWindowInTheirMode) {
   input::Frm_CusTomLine& lists = program.Inputs().CustomVesselLists();
   std::vector<bool> closes;

@@ -208,7 +208,6 @@ const std::map<std::string, std::string>& NotBuiltYet() {
       {"DesignSteps.ClearExistingRegenResults", existing},
       {"DesignSteps.RunPolishExisting", existing},
       {"DesignSteps.StandardVesselScan", existing + " (the scan of a run on given vessels)"},
-      {"ProjectHooks.DestroyWindow", "not built: the windows have no reset of their own fields yet"},
       // Unset is the program's behaviour: the clock, or the forms registry.
       {"CostHooks.Today", "unset: the system clock; tests fix the day"},
       {"ProjectFileHooks.Year", "unset: the system clock; tests fix the year"},

@@ -101,13 +101,17 @@ TEST_F(SacLine, DesignsTheColumnOfTheLineInUsUnits) {
   EXPECT_NEAR(state.PlantInput.RunTime, 10, 1e-12);
 }
 
-TEST_F(SacLine, ASecondDesignStartsFromTheSpecificFlowTheFirstEndedWith) {
+// Each design starts its specific-flow search at 25 BV/h: one started where the last ended would
+// settle elsewhere within the tolerance, and the same plant calculated again would differ.
+TEST_F(SacLine, ASecondDesignStartsAfreshAndGivesTheFirstDesign) {
   DesignSacColumn(ctx);
-  ASSERT_EQ(sac->specificFlows.front(), 25);  // the first design of the program's run: 25 BV/h
-  const double ended = records.SacDesign.SpecificFlow;
+  ASSERT_EQ(sac->specificFlows.front(), 25);
+  const double volume = records.SacDesign.ResinVolume;
+  ASSERT_NE(records.SacDesign.SpecificFlow, 25);  // the search moved on
   sac->specificFlows.clear();
   DesignSacColumn(ctx);
-  EXPECT_EQ(sac->specificFlows.front(), ended);
+  EXPECT_EQ(sac->specificFlows.front(), 25);
+  EXPECT_EQ(records.SacDesign.ResinVolume, volume);
 }
 
 TEST_F(SacLine, InjectionTimeByAcidAndSystem) {

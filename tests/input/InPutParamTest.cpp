@@ -316,6 +316,9 @@ TEST_F(InPutParamTest, TheStandardValuesFollowTheExchangerAndTheUnits) {
       {"scavenger safety", "SCAV", true, none, 11, "1.0"},
       {"scavenger NaCl", "SCAV", true, none, 15, "115.0"},
       {"scavenger NaOH is 12 % of the NaCl once added", "SCAV", true, none, 16, "14"},
+      // A dialog shown again keeps its tick: the button gives the same NaOH all the same.
+      {"scavenger NaOH is 12 % of the NaCl with the box already ticked", "SCAV", true,
+       [](core::DesignState&, Frm_InPutParam& w) { w.ChkAddOH.SetValue(1); }, 16, "14"},
   };
   const core::DesignState fresh = state;
   for (const DefaultCase& c : cases) {
@@ -593,40 +596,51 @@ TEST_F(InPutParamTest, NaohAddedToTheBrineIsTwelvePerCentOfTheDosage) {
   EXPECT_TRUE(w.Text2(6).Visible());
 }
 
-// A standard level below the resin's lowest is offered as that lowest level, so that the
-// default button never fills in a value its own confirmation refuses.
+// A standard level outside the resin's range is offered as the nearest end of that range, so
+// that the default button never fills in a value its own confirmation refuses.
 TEST_F(InPutParamTest, TheDefaultButtonOffersOnlyLevelsTheCheckAccepts) {
-  std::vector<double> table(core::WorkingStores::DefaultRecordCount);
-  table[core::Defaults::DemSacRevHcl - 1] = 20;   // the SAC takes 40 to 200
-  table[core::Defaults::DemSbaRevNaoh - 1] = 10;  // the SBA 30 to 160
-  table[core::Defaults::ScavNaclNaoh - 1] = 15;   // the scavenger 50 to 250
-  table[core::Defaults::ScavNaclAlone - 1] = 20;
-  table[core::Defaults::ScavNaoh - 1] = 2;
-  table[core::Defaults::SafetySac - 1] = 0.9;
-  table[core::Defaults::SafetySba - 1] = 0.9;
-  stores.WriteDefaultTable(true, table);
   struct Case {
     const char* code;
+    std::int16_t record;  // the standard the button reads
+    double standard;
     std::function<void(Frm_InPutParam&)> after;  // what the engineer does past the button
     std::function<std::string(Frm_InPutParam&)> level;
     const char* expected;
   };
   const auto sac = [](Frm_InPutParam& w) { return w.Text1(5).Text(); };
   const auto anion = [](Frm_InPutParam& w) { return w.Text2(5).Text(); };
+  const auto nothing = [](Frm_InPutParam&) {};
+  const auto scavenger = [](Frm_InPutParam& w) { w.Text2(8).SetText("60"); };
+  // The brine without NaOH takes its own standard, moved the same way.
+  const auto brineAlone = [](Frm_InPutParam& w) {
+    w.ChkAddOH.SetValue(0);
+    w.Text2(8).SetText("60");
+  };
+  using namespace core::Defaults;
   const Case cases[] = {
-      {"SAC", [](Frm_InPutParam&) {}, sac, "40"},
-      {"SBA", [](Frm_InPutParam&) {}, anion, "30"},
-      {"SCAV", [](Frm_InPutParam& w) { w.Text2(8).SetText("60"); }, anion, "50.0"},
-      // The brine without NaOH takes its own standard, raised the same way.
-      {"SCAV",
-       [](Frm_InPutParam& w) {
-         w.ChkAddOH.SetValue(0);
-         w.Text2(8).SetText("60");
-       },
-       anion, "50.0"},
+      // The SAC takes 40 to 200, the SBA 30 to 160, the scavenger 50 to 250.
+      {"SAC", DemSacRevHcl, 20, nothing, sac, "40"},
+      {"SAC", DemSacRevHcl, 500, nothing, sac, "200"},
+      {"SAC", DemSacRevHcl, 90, nothing, sac, "90"},
+      {"SBA", DemSbaRevNaoh, 10, nothing, anion, "30"},
+      {"SBA", DemSbaRevNaoh, 300, nothing, anion, "160"},
+      {"SCAV", ScavNaclNaoh, 15, scavenger, anion, "50.0"},
+      {"SCAV", ScavNaclNaoh, 400, scavenger, anion, "250.0"},
+      {"SCAV", ScavNaclAlone, 20, brineAlone, anion, "50.0"},
+      {"SCAV", ScavNaclAlone, 900, brineAlone, anion, "250.0"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.code);
+    SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.standard));
+    std::vector<double> table(core::WorkingStores::DefaultRecordCount);
+    table[DemSacRevHcl - 1] = 90;
+    table[DemSbaRevNaoh - 1] = 60;
+    table[ScavNaclNaoh - 1] = 150;
+    table[ScavNaclAlone - 1] = 160;
+    table[ScavNaoh - 1] = 2;
+    table[SafetySac - 1] = 0.9;
+    table[SafetySba - 1] = 0.9;
+    table[c.record - 1] = c.standard;
+    stores.WriteDefaultTable(true, table);
     state.RunState.ProcessCode =
         std::string(c.code) == "SCAV" ? core::process::OrganicScavenger : core::process::Demineralisation;
     Frm_InPutParam& w = Open(c.code);

@@ -171,7 +171,9 @@ TEST_F(UpwLoopTest, RefusedEntries) {
     const char* tempC;
     const char* tempF;
     bool resin;
-    int message;  // 0: accepted
+    int message;                    // 0: accepted
+    const char* designFlow = "35";  // process 17: the design flow and the silica typed
+    const char* silica = "20";
   };
   const Case cases[] = {
       {16, "", "22", "72", true, Msg::FillInBoxes},
@@ -181,6 +183,10 @@ TEST_F(UpwLoopTest, RefusedEntries) {
       {17, "40", "60", "77", true, 0},
       {17, "40", "60", "140", true, Msg::FeedTemperatureOutsideLimits},
       {16, "40", "2x", "72", true, Msg::InvalidNumber},
+      // The silica bed of process 17 needs its design flow and its silica.
+      {17, "40", "22", "72", true, Msg::FillInBoxes, "", "20"},
+      {17, "40", "22", "72", true, Msg::FillInBoxes, "0", "20"},
+      {17, "40", "22", "72", true, Msg::FillInBoxes, "35", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.flow) + " " + c.tempC + " " + c.tempF);
@@ -190,7 +196,10 @@ TEST_F(UpwLoopTest, RefusedEntries) {
     Fill(c.tempC, c.tempF);
     w.ValPlant(0).SetText(c.flow);
     if (c.resin) w.ListUPW.UserSelect(1);
-    if (c.process == 17) w.ValPlant(11).SetText("35");
+    if (c.process == 17) {
+      w.ValPlant(11).SetText(c.designFlow);
+      w.ValPlant(12).SetText(c.silica);
+    }
     if (c.message != 0) backend.AnswerMessageBox(ui::mb::OK);
     Continue();
     if (c.message == 0) {

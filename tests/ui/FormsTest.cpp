@@ -62,6 +62,20 @@ TEST_F(FormsTest, UnloadPutsControlsBackToDesignAndKeepsFields) {
   EXPECT_EQ(probe.loads, 2);
 }
 
+// Released after its unload, a form's own variables start afresh; a loaded form keeps them, and
+// the release does not load it.
+TEST_F(FormsTest, ReleaseResetsTheOwnFieldsOfAnUnloadedFormOnly) {
+  probe.Show();
+  probe.cancelValidate = true;
+  probe.Release();
+  EXPECT_TRUE(probe.cancelValidate);
+  ASSERT_TRUE(probe.Unload());
+  probe.Release();
+  EXPECT_FALSE(probe.cancelValidate);
+  EXPECT_FALSE(probe.Loaded());
+  EXPECT_EQ(probe.loads, 1);
+}
+
 // Setting a value from code fires the user's event, only when the value changes.
 TEST_F(FormsTest, ProgrammaticChangesFireEventsOnlyWhenTheValueChanges) {
   struct Case {

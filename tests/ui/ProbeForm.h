@@ -14,6 +14,7 @@ class Frm_Probe : public ui::Form {
 
   std::vector<std::string> log;
   bool cancelValidate = false;
+  void ResetOwnFields() override { cancelValidate = false; }
   bool cancelQueryUnload = false;
   bool cancelUnload = false;
   int loads = 0;

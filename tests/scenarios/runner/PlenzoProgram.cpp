@@ -1,6 +1,8 @@
 #include "PlenzoProgram.h"
 
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -9,6 +11,8 @@
 #include "core/CalcError.h"
 #include "core/StoreRecords.h"
 #include "design/DesignSteps.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
 #include "ui/Printer.h"
 #include "ui/Text.h"
 
@@ -148,6 +152,26 @@ bool PlenzoProgram::FailStep(const std::string& name, const std::string& error) 
   return true;
 }
 
+namespace {
+
+// The text of every label and text box of the loaded result windows, by "Form.Control(i)".
+std::map<std::string, std::string> ResultCells(ui::Ui& ui) {
+  std::map<std::string, std::string> cells;
+  for (ui::Form* form : ui.Forms()) {
+    if (!form->Loaded() || ui::text::Lower(form->Name()).rfind("frm_result", 0) != 0) continue;
+    for (ui::Control* c : form->Controls()) {
+      if (const auto* label = dynamic_cast<const ui::Label*>(c)) {
+        cells[form->Name() + "." + c->FullName()] = label->Caption();
+      } else if (const auto* box = dynamic_cast<const ui::TextBox*>(c)) {
+        cells[form->Name() + "." + c->FullName()] = box->Text();
+      }
+    }
+  }
+  return cells;
+}
+
+}  // namespace
+
 void AddPlenzoCommands(Runner& runner) {
   auto plenzo = [](Runner& r) -> PlenzoProgram& {
     auto* program = dynamic_cast<PlenzoProgram*>(&r.TheProgram());
@@ -206,6 +230,37 @@ void AddPlenzoCommands(Runner& runner) {
     if (!fs::copy_file(from, r.StartFolder() / rel, fs::copy_options::overwrite_existing, ec)) {
       r.Fail("cannot receive \"" + args[0].Text + "\": " + ec.message());
     }
+  });
+  // results remember: keeps the text of every cell of the loaded result windows; results same:
+  // each of them shows the same text again, and no cell is missing or added.
+  auto kept = std::make_shared<std::map<std::string, std::string>>();
+  runner.AddCommand("results", [kept](Runner& r, const std::vector<Token>& args) {
+    if (args.size() != 1) r.Fail("write: results remember|same");
+    if (ui::text::EqualNoCase(args[0].Text, "remember")) {
+      *kept = ResultCells(r.TheUi());
+      if (kept->empty()) r.Fail("no result window is loaded");
+      return;
+    }
+    if (!ui::text::EqualNoCase(args[0].Text, "same")) r.Fail("write: results remember|same");
+    if (kept->empty()) r.Fail("no results were remembered");
+    const std::map<std::string, std::string> now = ResultCells(r.TheUi());
+    std::string differences;
+    int count = 0;
+    auto differ = [&](const std::string& cell, const std::string& before, const std::string& after) {
+      if (++count <= 10) differences += "\n  " + cell + ": \"" + before + "\" then \"" + after + "\"";
+    };
+    for (const auto& [cell, text] : *kept) {
+      const auto found = now.find(cell);
+      if (found == now.end()) {
+        differ(cell, text, "(not loaded)");
+      } else if (found->second != text) {
+        differ(cell, text, found->second);
+      }
+    }
+    for (const auto& [cell, text] : now) {
+      if (kept->count(cell) == 0) differ(cell, "(not loaded)", text);
+    }
+    if (count > 0) r.Fail(std::to_string(count) + " result cells differ:" + differences);
   });
   runner.AddCommand("folder", [](Runner& r, const std::vector<Token>& args) {
     if (args.size() != 2 || !args[0].Quoted) r.Fail("write: folder \"name\" exists|missing");
