@@ -17,11 +17,13 @@ const std::string kNines(400, '9');
 const std::string kExtremeTexts[] = {"1e308", "-1e308", "1e-320", kNines, "NaN", "inf"};
 // Boxes whose text the window computes from others when the focus leaves (the condensate's
 // dissolved solids from its conductivity, its cation and anion totals from the ions): what was typed there
-// gives way without a message.
-const std::string kComputedBoxes[] = {"Frm_CondAnaL.Text1(4)", "Frm_CondAnaL.Text1(11)", "Frm_CondAnaL.Text1(12)"};
+// gives way without a message; so does the UPW loop's specific flow, which follows from its two
+// conductivities.
+const std::string kComputedBoxes[] = {"Frm_CondAnaL.Text1(4)", "Frm_CondAnaL.Text1(11)", "Frm_CondAnaL.Text1(12)",
+                                      "Frm_PlantParam.ValPlant(11)"};
 
-// Plays the user while a box is swept: every message is acknowledged with its cancelling or only
-// button and counted, input boxes are cancelled, a window that opens is closed.
+// Plays the user while a box is swept: every message is counted and answered so that the engineer
+// stays where he is (Yes to "continue?", OK), input boxes are cancelled, a window that opens is closed.
 class SweepAnswers : public ui::HeadlessDriver {
  public:
   static constexpr int kMaxSteps = 200;
@@ -39,7 +41,7 @@ class SweepAnswers : public ui::HeadlessDriver {
   std::optional<int> AnswerMessageBox(const ui::MessageBoxRequest& box) override {
     ++Messages;
     const std::vector<int> answers = ui::PossibleAnswers(box);
-    for (const int pick : {ui::mb::Cancel, ui::mb::No, ui::mb::OK}) {
+    for (const int pick : {ui::mb::Yes, ui::mb::OK, ui::mb::Retry}) {
       for (const int a : answers) {
         if (a == pick) return a;
       }
