@@ -204,9 +204,7 @@ const std::map<std::string, std::string>& NotBuiltYet() {
       {"DesignSteps.BalanceExistingRuns", existing},
       {"DesignSteps.CalcAnionTrainExisting", existing},
       {"DesignSteps.CalcCationTrainExisting", existing},
-      {"DesignSteps.CalcPolishExisting", existing},
       {"DesignSteps.ClearExistingRegenResults", existing},
-      {"DesignSteps.RunPolishExisting", existing},
       {"DesignSteps.StandardVesselScan", existing + " (the scan of a run on given vessels)"},
       {"ProjectHooks.DestroyWindow", "not built: the windows have no reset of their own fields yet"},
       // Unset is the program's behaviour: the clock, or the forms registry.
