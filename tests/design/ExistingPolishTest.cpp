@@ -5,10 +5,12 @@
 
 #include "core/Codes.h"
 #include "core/Engineering.h"
+#include "core/NumberText.h"
 #include "core/StoreRecords.h"
 #include "design/FakePolishModels.h"
 #include "design/ModCalC_PoLishRvp.h"
 #include "design/PolishShared.h"
+#include "design/SingleColumnShared.h"
 #include "design/SingleDesignFixture.h"
 
 namespace plz::design::test {
@@ -258,6 +260,135 @@ TEST_F(ExistingPolish, RegenerationWithoutRegenerantIsSkipped) {
   EXPECT_EQ(d().AcidAmount, 0);
   EXPECT_NEAR(d().AcidConcentration, 6.1, 1e-12);
   EXPECT_GT(host.Skips().Count(), 0U);
+}
+
+// A working mixed bed of 1 m3 cation and 2 m3 anion resin: the cation resin (1,000 eq/m3) runs
+// 1,000 m3 at 1 meq/l, shorter than the anion's 1,200 m3, so the anion capacity used is 500 eq/m3
+// and the silica load 1,000 m3 x 6 mg/l / 2,000 l = 3 g/l in both unit systems, whatever inlet
+// silica an earlier condensate evaluation left.
+class ExistingWorkingBed : public ExistingPolish {
+ protected:
+  void Plant(bool metric, double silica) {
+    Units(metric);
+    state.RunState.ProcessCode = core::process::Demineralisation;
+    state.PlantConfig.CationLayout = core::layout::WorkingMixedBed;
+    state.PlantConfig.CationRegenSys = core::regen::WorkingMixedBed;
+    state.RunState.AskDesignParams = core::FlagTrue;
+    state.PlantInput.NetFlow = Q(50);
+    state.PlantInput.DegasifierPos = 1;
+    state.FeedWater.TempC = 20;
+    state.FeedWater.TotalCations = C(1);
+    state.FeedWater.Silica = silica;
+    state.FeedWater.StrongAnions = C(1 - silica / 60);
+    mb = &Put<FakeMixedBed>(slots.Polishing);
+    sac = &Put<FakeSac>(slots.Sac);
+    sac->baseCap = K(1000);
+    sba = &Put<FakeSba>(slots.Sba);
+    sba->baseCap = K(600);
+    records.ResinVolumesRvp.SacVolume = V(1);
+    records.ResinVolumesRvp.SbaVolume = V(2);
+    stores.WriteSizeValue(sz::MbArea, A(1));
+    const double level = static_cast<double>(state.UnitSystem.RegenLevel);
+    host.confirm["SAC"] = [this, level](DesignParameterDialog& dialog) {
+      dialog.CationParameter[5] = core::DoubleText(100 * level, Separators(ctx));
+      dialog.CationParameter[1] = "1";
+    };
+    host.confirm["SBA"] = [this, level](DesignParameterDialog& dialog) {
+      dialog.AnionParameter[5] = core::DoubleText(80 * level, Separators(ctx));
+      dialog.AnionParameter[1] = "1";
+      dialog.AnionParameter[8] = "80";
+    };
+  }
+};
+
+TEST_F(ExistingWorkingBed, CationResinSetsTheRunInBothUnitSystems) {
+  for (bool metric : {true, false}) {
+    SCOPED_TRACE(metric ? "metric" : "US");
+    Plant(metric, 6);
+    d().SilicaIn = 6;  // left by an earlier condensate evaluation
+    d().ParamsKnown = core::FlagFalse;
+    CalcPolishExisting(ctx);
+    const double tol = metric ? 1e-9 : 5e-3;
+    EXPECT_EQ(d().SilicaIn, 0);
+    EXPECT_NEAR(ToM3(d().CationRun), 1000, 1000 * tol);
+    EXPECT_NEAR(ToM3(d().AnionRun), 1000, 1000 * tol);
+    EXPECT_NEAR(ToEqM3(d().SacCapacity), 1000, 1000 * tol);
+    EXPECT_NEAR(ToEqM3(d().SbaCapacity), 500, 500 * tol);
+    EXPECT_NEAR(d().SilicaLoading, 3, 3 * tol);
+    EXPECT_NEAR(d().SbaSafetyFactor, 1, 1e-12);
+    EXPECT_NEAR(d().AcidAmount, d().SacRegenLevel * d().SacVolume, 1e-9);
+    EXPECT_TRUE(core::IsSet(d().ParamsKnown));
+    EXPECT_TRUE(core::IsSet(d().LoopDone));
+    EXPECT_EQ(Flag(sw::MbPressureDropHigh), 0);
+    EXPECT_NEAR(d().MbVelocity, metric ? 50 : Q(50) / A(1), 1e-9);
+  }
+}
+
+// 30 mg/l of silica loads 15 g/l at the first pass: the anion safety factor falls until the load
+// is 9.5 g/l; a ready-to-use bed takes one pass. A second run with the same parameters reads them
+// from the stores without the dialog.
+TEST_F(ExistingWorkingBed, SilicaLoadBroughtBackAndRepeatedRun) {
+  Plant(true, 30);
+  CalcPolishExisting(ctx);
+  EXPECT_NEAR(d().SilicaLoading, 9.5, 1e-9);
+  EXPECT_NEAR(d().AnionRun, 9.5 * 2000 / 30, 1e-6);
+  EXPECT_LT(d().SbaSafetyFactor, 0.6);
+  const double first = d().AnionRun;
+  const std::size_t dialogs = host.shown.size();
+  state.RunState.AskDesignParams = core::FlagFalse;
+  CalcPolishExisting(ctx);
+  EXPECT_EQ(host.shown.size(), dialogs);
+  EXPECT_NEAR(d().AnionRun, first, 1e-9);
+
+  Plant(true, 30);
+  state.PlantConfig.ReadyToUse = core::FlagTrue;
+  CalcPolishExisting(ctx);
+  EXPECT_NEAR(d().SbaRegenLevel, sba->levelMax, 1e-12);
+  EXPECT_NEAR(d().SilicaLoading, 15, 1e-9);  // one pass: the load is checked, not re-run
+}
+
+// The pressure drops of the condensate vessels: gradient x depth x viscosity against the
+// model's largest; a vessel described without an area is skipped and keeps its flag.
+TEST_F(ExistingPolish, CondensatePressureDrops) {
+  struct Case {
+    const char* name;
+    double maxDp;
+    double sbaArea;
+    std::int16_t sac1, sac2, sbaFlag;
+  } cases[] = {
+      {"within", 100, 1, 0, 0, 0},
+      {"above", 1, 1, 1, 1, 1},
+      {"no SBA area", 1, 0, 1, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Condensate(8);
+    for (std::int16_t f :
+         {sw::PolishSac1PressureDropHigh, sw::PolishSac2PressureDropHigh, sw::PolishSbaPressureDropHigh})
+      stores.WriteWarnFlag(f, 0);
+    sac->maxDp = c.maxDp;
+    sba->maxDp = c.maxDp;
+    stores.WriteSizeValue(sz::PolishSbaArea, c.sbaArea);
+    d().ServiceFlow = 100;
+    d().WaterTemp = 20;
+    d().LeadSacVolume = 1;
+    d().SepSbaVolume = 2;
+    d().TrailSacVolume = 0.5;
+    const std::size_t skipped = host.Skips().Count();
+    CheckPolishPressureDropsExisting(ctx);
+    const double mu = core::CalcWaterViscosity(20);
+    EXPECT_NEAR(sac->DpSAC, 2 * 1 * mu, 1e-12);
+    EXPECT_NEAR(d().TrailSacPressureDrop, 2 * 1 * mu, 1e-12);
+    EXPECT_NEAR(d().TrailSacVelocity, 200, 1e-12);
+    EXPECT_EQ(Flag(sw::PolishSac1PressureDropHigh), c.sac1);
+    EXPECT_EQ(Flag(sw::PolishSac2PressureDropHigh), c.sac2);
+    if (c.sbaArea > 0) {
+      EXPECT_EQ(host.Skips().Count(), skipped);
+    } else {
+      EXPECT_EQ(host.Skips().Count(), skipped + 1);
+    }
+    EXPECT_EQ(Flag(sw::PolishSbaPressureDropHigh), c.sbaFlag);
+  }
 }
 
 }  // namespace
