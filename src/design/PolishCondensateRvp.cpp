@@ -340,7 +340,9 @@ void CalcCondenserLeakRunExisting(DesignContext& ctx) {
     PolishRvp& d = Rvp(ctx);
     core::DesignState& s = ctx.State;
     const std::int16_t layout = Layout(ctx);
+    // The entered leak run, not the one an earlier run of the same design left.
     double& H = s.PlantInput.PolishRunLeak;
+    H = s.PlantInput.PolishRunLeakEntered;
     if (ctx.Stores.ReadWarnFlag(core::StoWarn::CondenserLeakRuntimeGiven) == 0) H = 0;
     const RunFactors q(ctx);
     double r1 = 0, r2 = 0;

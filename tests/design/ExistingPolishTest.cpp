@@ -167,7 +167,7 @@ TEST_F(ExistingPolish, CondensateSeparateVesselsCrudAndLeak) {
     Condensate(8);
     stores.WriteWarnFlag(sw::PolishAtConductivityBreak, 1);
     stores.WriteWarnFlag(sw::CondenserLeakRuntimeGiven, 1);
-    state.PlantInput.PolishRunLeak = 50;
+    state.PlantInput.PolishRunLeakEntered = 50;
     d().LeadSacVolume = V(1);
     d().SepSbaVolume = V(2);
     d().TrailSacVolume = V(0.5);
@@ -183,6 +183,12 @@ TEST_F(ExistingPolish, CondensateSeparateVesselsCrudAndLeak) {
     EXPECT_NEAR(pi().PolishRunLeak, 80, 80 * tol);
     EXPECT_NEAR(d().LeadSacSpecificFlow, metric ? 100 : Q(100) / V(1), 1e-3);
     EXPECT_EQ(Flag(sw::SacFlowRateHigh), 0);
+    // The same design evaluated again gives the same runs.
+    const double leak = pi().PolishRunLeak, sacRun = pi().PolishRunSac, sbaRun = pi().PolishRunMb;
+    RunPolishExisting(ctx);
+    EXPECT_EQ(pi().PolishRunLeak, leak);
+    EXPECT_EQ(pi().PolishRunSac, sacRun);
+    EXPECT_EQ(pi().PolishRunMb, sbaRun);
   }
 }
 
@@ -191,7 +197,7 @@ TEST_F(ExistingPolish, CondensateSeparateVesselsCrudAndLeak) {
 TEST_F(ExistingPolish, CondensateLeadSacAndMixedBed) {
   Condensate(7);
   stores.WriteWarnFlag(sw::CondenserLeakRuntimeGiven, 1);
-  state.PlantInput.PolishRunLeak = 500;
+  state.PlantInput.PolishRunLeakEntered = 500;
   d().LeadSacVolume = 0.5;
   d().SacVolume = 1;
   d().SbaVolume = 2;
