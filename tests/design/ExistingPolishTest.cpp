@@ -193,23 +193,30 @@ TEST_F(ExistingPolish, CondensateSeparateVesselsCrudAndLeak) {
 }
 
 // [SAC]-[MB]: the mixed bed's cation capacity is 0 and never limits; a lead SAC twice as fast as
-// its load allows gets the rounded limit in flag 55; a leak run below the entered time counts 0.
+// its load allows gets the rounded limit in flag 55 (Bv/h in both unit systems); a leak run below
+// the entered time counts 0.
 TEST_F(ExistingPolish, CondensateLeadSacAndMixedBed) {
-  Condensate(7);
-  stores.WriteWarnFlag(sw::CondenserLeakRuntimeGiven, 1);
-  state.PlantInput.PolishRunLeakEntered = 500;
-  d().LeadSacVolume = 0.5;
-  d().SacVolume = 1;
-  d().SbaVolume = 2;
-  RunPolishExisting(ctx);
-  EXPECT_EQ(d().SacCapacity, 0);
-  EXPECT_NEAR(pi().PolishRunMb, 320, 1e-9);
-  EXPECT_NEAR(pi().PolishRunSac, 100, 1e-9);
-  EXPECT_EQ(Flag(sw::SacFlowRateHigh), 100);
-  EXPECT_EQ(Flag(sw::MbFlowRateHigh), 0);
-  EXPECT_EQ(pi().PolishRunLeak, 0);
-  // The crud behind the lead SAC counts a fifth.
-  EXPECT_NEAR(d().MbSolidsLoad, 100 * 320 * 0.01 * 0.2 * 0.8 / 3000, 1e-9);
+  for (bool metric : {true, false}) {
+    SCOPED_TRACE(metric ? "metric" : "US");
+    Units(metric);
+    Condensate(7);
+    stores.WriteWarnFlag(sw::SacFlowRateHigh, 0);
+    stores.WriteWarnFlag(sw::CondenserLeakRuntimeGiven, 1);
+    state.PlantInput.PolishRunLeakEntered = 500;
+    d().LeadSacVolume = V(0.5);
+    d().SacVolume = V(1);
+    d().SbaVolume = V(2);
+    RunPolishExisting(ctx);
+    const double tol = metric ? 1e-9 : 5e-3;
+    EXPECT_EQ(d().SacCapacity, 0);
+    EXPECT_NEAR(pi().PolishRunMb, 320, 320 * tol);
+    EXPECT_NEAR(pi().PolishRunSac, 100, 100 * tol);
+    EXPECT_EQ(Flag(sw::SacFlowRateHigh), 100);
+    EXPECT_EQ(Flag(sw::MbFlowRateHigh), 0);
+    EXPECT_EQ(pi().PolishRunLeak, 0);
+    // The crud behind the lead SAC counts a fifth.
+    EXPECT_NEAR(d().MbSolidsLoad, 100 * 320 * 0.01 * 0.2 * 0.8 / 3000, 1e-9 + 0.017 * tol);
+  }
 }
 
 // The free water volume of a mixed-bed vessel: area x height as stored (m or ft) with the dished
@@ -266,6 +273,33 @@ TEST_F(ExistingPolish, RegenerationWithoutRegenerantIsSkipped) {
   EXPECT_EQ(d().AcidAmount, 0);
   EXPECT_NEAR(d().AcidConcentration, 6.1, 1e-12);
   EXPECT_GT(host.Skips().Count(), 0U);
+}
+
+// The regeneration water of the separate vessels of layout 8, metric: hydrochloric acid at 5 % for
+// both SACs (100 g/l x 1.5 m3 = 150 kg, 3 m3), caustic at 5 % for the SBA (80 g/l x 2 m3, 3.2 m3),
+// the SAC rinse of 4 Bv (6 m3); the fake models give no backwash or displacement. With the
+// compaction systems 21 the concentrations are 4 %.
+TEST_F(ExistingPolish, SeparateVesselsRegenerationWater) {
+  for (std::int16_t sys : {0, 21}) {
+    SCOPED_TRACE("system " + std::to_string(sys));
+    Condensate(8);
+    state.PlantConfig.AcidType = 0;
+    state.PlantConfig.CationRegenSys = sys;
+    state.PlantConfig.AnionRegenSys = sys;
+    sac->RegLevSAC = 100;
+    sba->RegLevSBA = 80;
+    d().LeadSacVolume = 1;
+    d().TrailSacVolume = 0.5;
+    d().SepSbaVolume = 2;
+    CalcPolishRegenWaterExisting(ctx);
+    const double c = sys == 21 ? 4 : 5;
+    EXPECT_EQ(d().AcidConcentration, c);
+    EXPECT_EQ(d().CausticConcentration, c);
+    EXPECT_NEAR(d().AcidWater, 150 / (c * 10), 1e-12);
+    EXPECT_NEAR(d().SacRinseWater, 6, 1e-12);
+    EXPECT_EQ(d().MbRegenWater, 0);
+    EXPECT_NEAR(d().RegenWater, 150 / (c * 10) + 6 + 160 / (c * 10), 1e-12);
+  }
 }
 
 // A working mixed bed of 1 m3 cation and 2 m3 anion resin: the cation resin (1,000 eq/m3) runs
