@@ -387,6 +387,28 @@ TEST_F(ExistingWorkingBed, SilicaLoadBroughtBackAndRepeatedRun) {
   EXPECT_NEAR(d().SilicaLoading, 15, 1e-9);  // one pass: the load is checked, not re-run
 }
 
+// A mixed bed alone (layout 9 on another regeneration system) holds the resin's smallest NaOH to
+// silica ratio of 40: 80 g/l over 3 g/l is 26.7, and as the Part checks twice in a pass (steps 5
+// and 8) the anion safety factor falls to 2/3 and then 4/9 in the first pass; the second pass runs
+// 533 m3 on the anion side with 1.6 g/l of silica (ratio 50) and ends, in both unit systems.
+TEST_F(ExistingWorkingBed, MixedBedAloneHoldsTheNaohToSilicaRatio) {
+  for (bool metric : {true, false}) {
+    SCOPED_TRACE(metric ? "metric" : "US");
+    Plant(metric, 6);
+    state.PlantConfig.CationRegenSys = 1;
+    mb->minNaohToSi = 40;
+    d().ParamsKnown = core::FlagFalse;
+    CalcPolishExisting(ctx);
+    const double tol = metric ? 1e-6 : 5e-3;
+    EXPECT_NEAR(d().SilicaLoading, 1.6, 1.6 * tol);
+    EXPECT_NEAR(d().NaohToSilicaRatio, 50, 50 * tol);
+    EXPECT_NEAR(d().SbaSafetyFactor, 4.0 / 9, 4.0 / 9 * tol);
+    EXPECT_NEAR(ToM3(d().AnionRun), 1600.0 / 3, 1600.0 / 3 * tol);
+    EXPECT_NEAR(ToM3(d().CationRun), ToM3(d().AnionRun), 1e-6);
+    EXPECT_TRUE(core::IsSet(d().LoopDone));
+  }
+}
+
 // The pressure drops of the condensate vessels: gradient x depth x viscosity against the
 // model's largest; a vessel described without an area is skipped and keeps its flag.
 TEST_F(ExistingPolish, CondensatePressureDrops) {
