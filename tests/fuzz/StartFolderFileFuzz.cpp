@@ -7,11 +7,12 @@
 
 #include "ProgramPlay.h"
 #include "core/Files.h"
+#include "shell/Frm_MaiN.h"
 #include "shell/Shell.h"
 
 namespace {
 
-// A file of the start folder and the main-window command whose window reads it (none: the
+// A file of the start folder and the main-window menu entry whose window reads it (none: the
 // start-up or a design reads it).
 struct FolderFile {
   std::string_view Name;
@@ -54,8 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     program.Plenzo().StartUp();
     program.Plenzo().App().Headless()->Advance(8000);  // the welcome window closes
+    // The menu entry, when the engineer can reach it now.
     if (!file.Command.empty() && !program.Plenzo().App().Ended()) {
-      program.Plenzo().App().Shell().RunCommand(file.Command);
+      plz::ui::Menu& entry = program.Plenzo().App().Shell().Main().Mnu(file.Command);
+      if (entry.Usable()) entry.UserClick();
     }
     while (!player.Exhausted() && !program.Plenzo().App().Ended()) {
       if (!player.Act()) break;
