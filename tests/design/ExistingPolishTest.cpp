@@ -262,6 +262,44 @@ TEST_F(ExistingPolish, MixedBedRegenerationWater) {
   }
 }
 
+// The same mixed bed in US units (models answering in gpm/ft2 and gal/ft3, levels in lb/ft3, the
+// vessel in ft and ft2): the injections, step waters, free volume and throughput in US gallons are
+// the metric cubic metres, within the program's rounded factors (0.062 lb/ft3 per g/l, 264 gal per
+// m3: about 0.6 %).
+TEST_F(ExistingPolish, MixedBedRegenerationWaterInBothUnitSystems) {
+  for (std::int16_t mode : {0, 2}) {
+    double metricWater = 0, metricGross = 0;
+    for (bool metric : {true, false}) {
+      SCOPED_TRACE(std::string(metric ? "metric" : "US") + " mode " + std::to_string(mode));
+      Units(metric);
+      Condensate(1);
+      const auto& u = state.UnitSystem;
+      mb->backwashMb = 10 * static_cast<double>(u.Velocity);
+      mb->velHoh = 5 * static_cast<double>(u.Velocity);
+      mb->displacement = 2 * static_cast<double>(u.BedVolumes);
+      mb->rinse = 5 * static_cast<double>(u.BedVolumes);
+      stores.WriteSizeValue(sz::MbCylHeight, Len(4));
+      state.PlantConfig.MbRegenMode = mode;
+      state.RegenInput.RegenWaterTemp = 20;
+      d().SacVolume = V(1);
+      d().SbaVolume = V(2);
+      d().SacRegenLevel = 100 * static_cast<double>(u.RegenLevel);
+      d().SbaRegenLevel = 100 * static_cast<double>(u.RegenLevel);
+      d().ServiceFlow = Q(100);
+      state.PlantInput.PolishRunMb = 300;
+      CalcPolishRegenWaterExisting(ctx);
+      if (metric) {
+        metricWater = d().MbRegenWater;
+        metricGross = d().GrossThroughput;
+        continue;
+      }
+      EXPECT_NEAR(ToM3(d().MbRegenWater), metricWater, metricWater * 1e-2);
+      EXPECT_NEAR(ToM3(d().GrossThroughput), metricGross, metricGross * 1e-2);
+      EXPECT_NEAR(d().CausticConcentration, 5.1 * 0.98, 1e-12);
+    }
+  }
+}
+
 // Without regenerant an injection is skipped (and recorded) instead of a loop without end.
 TEST_F(ExistingPolish, RegenerationWithoutRegenerantIsSkipped) {
   Condensate(1);
