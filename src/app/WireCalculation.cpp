@@ -5,6 +5,7 @@
 #include "design/CationTrain.h"
 #include "design/DesignLoops.h"
 #include "design/ModCalC_PoLish.h"
+#include "design/ModCalC_PoLishRvp.h"
 #include "design/ModCalc_DeAlkSBA.h"
 #include "design/ModCalc_DeNitr.h"
 #include "design/ModCalc_DeNitrRvp.h"
@@ -95,6 +96,8 @@ void Program::WireCalculation() {
   steps.CalcNitrateExisting = design::CalcNitrateExisting;
   steps.CalcDealkSbaExisting = design::CalcDealkSbaExisting;
   steps.CalcScavengerExisting = design::CalcScavengerExisting;
+  steps.CalcPolishExisting = design::CalcPolishExisting;
+  steps.RunPolishExisting = design::RunPolishExisting;
   steps.BeginRun = [](design::DesignContext& ctx) { design::BeginAnionCalculation(ctx.Records); };
   steps.RerunRequested = [](design::DesignContext& ctx) {
     return design::TakeAnionRestartRequest(ctx.Records.AnionTrainDesign);

@@ -150,6 +150,10 @@ struct PlantInput {
   double PolishRunSac = 0;
   double PolishRunMb = 0;
   double PolishRunLeak = 0;
+  // The run time in case of condenser leak as entered on the polishing choice; PolishRunLeak
+  // holds the run the evaluation on given vessels found, so that a repeated run starts again
+  // from what was entered.
+  double PolishRunLeakEntered = 0;
   double PolishMaxFlow = 0;
 };
 

@@ -138,9 +138,26 @@ struct DealkSbaRvp : DealkSbaDesign {
 // The organic scavenger of process 14 (it has no ParamsAsked: the dialog shows at every run).
 struct ScavengerRvp : ScavengerDesign {};
 
-// The mixed bed or polisher on given vessels.
+// The mixed bed, working mixed bed or condensate polishers on given vessels. The fields of the
+// new-plant twin keep their meaning (WaterTemp and WaterTempF the service temperature,
+// LeakCationLoad and LeakAnionLoad the loads with condenser in-leakage, NaohToSilicaRatio,
+// Viscosity the viscosity at the service temperature); RegenWater is the water of one
+// regeneration of the whole stage, MbRegenWater that of the mixed bed alone.
 struct PolishRvp : PolishDesign {
   core::Flag ParamsAsked = core::FlagFalse;
+  double MbVelocity = 0;        // service velocity through the mixed bed
+  double MbBedDepth = 0;        // (SacVolume + SbaVolume) / vessel area
+  double LeadSacBedDepth = 0;   // condensate layouts 7 and 8
+  double SepSbaBedDepth = 0;    // layout 8
+  double TrailSacBedDepth = 0;  // layout 8
+  double SbaVelocity = 0;       // separate SBA of layout 8
+  double LeadSacRegenLevel = 0;
+  double MbBackwashVelocity = 0;
+  double CationRun = 0;  // water per run allowed by the cation resin
+  double AcidWater = 0;  // diluted acid of the lead (and trailing) SAC
+  double MbRegenWater = 0;
+  double SilicaIn = 0;  // inlet silica of a condensate, mg/l; 0 outside condensate polishing
+  double SolidsIn = 0;  // inlet crud of a condensate, mg/l
 };
 
 // The state of the regeneration of the plant on given vessels, with the flags the unit

@@ -142,9 +142,9 @@ void WorkingBedPass(DesignContext& ctx) {
   CheckPolishingOrganics(ctx);
 }
 
-// The five design parameters of the working mixed bed, from the dialog or the stores.
-void WorkingBedParameters(DesignContext& ctx) {
-  PolishDesign& d = Rec(ctx);
+}  // namespace
+
+void AskWorkingBedParameters(DesignContext& ctx, PolishDesign& d) {
   core::DesignState& s = ctx.State;
   namespace rv = core::StoRegVa;
   const bool ready = polish::ReadyBed(s);
@@ -191,6 +191,10 @@ void WorkingBedParameters(DesignContext& ctx) {
   P.RegLevSAC_PoLish() = d.SacRegenLevel;
   if (!(d.OrganicsRemoval > 0)) d.OrganicsRemoval = 80;
 }
+
+namespace {
+
+void WorkingBedParameters(DesignContext& ctx) { AskWorkingBedParameters(ctx, Rec(ctx)); }
 
 void UpwSilicaBed(DesignContext& ctx) {
   PolishDesign& d = Rec(ctx);

@@ -13,6 +13,13 @@ namespace plz::design {
 void DesignPolishing(DesignContext& ctx);
 void DesignCationPolisher(DesignContext& ctx);
 
+struct PolishDesign;
+
+// The five design parameters of a working mixed bed (levels, safety coefficients, organics
+// removal), from the design-parameter dialog or the stores, into `d` and the polishing model; the
+// new design and the evaluation of a given bed share them.
+void AskWorkingBedParameters(DesignContext& ctx, PolishDesign& d);
+
 // The working mixed bed; also re-entered by the regeneration and the regenerant-waste balance.
 void RunPolishingLoop(DesignContext& ctx);
 void CalcPolishingCapacities(DesignContext& ctx);

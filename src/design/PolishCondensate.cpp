@@ -7,6 +7,7 @@
 #include "core/StoreRecords.h"
 #include "design/ModCalC_PoLish.h"
 #include "design/PolishCommon.h"
+#include "design/PolishShared.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
 
@@ -154,15 +155,9 @@ void SetPolishingRegenLevels(DesignContext& ctx) {
 
   d.CationLoad = fw.TotalCations;
   d.AnionLoad = fw.TotalAnions;
-  if (s.PlantInput.CondenserLeakFlow != 99999) {
-    const double QL = s.PlantInput.CondenserLeakFlow;
-    const double v = s.PlantInput.CondenserLeakTds / 58.5 * C * QL;
-    d.LeakCationLoad = CheckedDiv(d.CationLoad * Q + v, Q + QL);
-    d.LeakAnionLoad = CheckedDiv(d.AnionLoad * Q + v, Q + QL);
-  } else {
-    d.LeakCationLoad = d.CationLoad + s.PlantInput.CondenserLeakTds;
-    d.LeakAnionLoad = d.AnionLoad + s.PlantInput.CondenserLeakTds;
-  }
+  const polish::LeakLoads leak = polish::CondenserLeakLoads(s, d.CationLoad, d.AnionLoad);
+  d.LeakCationLoad = leak.Cation;
+  d.LeakAnionLoad = leak.Anion;
   d.InletSilica = fw.Silica;
   d.InletIron = fw.Suspended;
   d.WaterTemp = fw.TempC;

@@ -4,6 +4,7 @@
 #include "core/StoreRecords.h"
 #include "design/ModCalC_PoLish.h"
 #include "design/PolishCommon.h"
+#include "design/PolishShared.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
 
@@ -18,42 +19,15 @@ namespace {
 resins::SacResinModel& SacModel(DesignContext& ctx) { return ctx.Slots.Sac.Get<resins::SacResinModel>(); }
 resins::SbaResinModel& SbaModel(DesignContext& ctx) { return ctx.Slots.Sba.Get<resins::SbaResinModel>(); }
 
-struct Injection {
-  double Volume = 0;
-  double Flow = 0;
-  double Time = 0;
-};
-
-// Regenerant volume of an amount at a concentration, m3 (US gal).
-double RegenerantVolume(const DesignContext& ctx, double amount, double concentration) {
-  const auto& u = ctx.State.UnitSystem;
-  return CheckedDiv(amount * F(u.Mass), concentration * 10) * F(u.WaterVolume);
-}
-
-// Injection lasting at least `minMinutes`: the concentration falls by 2 % a pass until the
-// injection is long enough; `concentration` ends 0.98 times the one of the last volume.
-Injection Inject(DesignContext& ctx, double& concentration, double amount, double area, double velocity,
-                 double minMinutes) {
-  // With no regenerant the time never grows.
-  if (!(amount > 0)) throw core::CalcError("Invalid procedure call or argument: regenerant amount not above 0");
-  const auto& u = ctx.State.UnitSystem;
-  Injection in;
-  for (int pass = 0;; ++pass) {
-    in.Volume = RegenerantVolume(ctx, amount, concentration);
-    in.Flow = area * velocity;
-    in.Time = CheckedDiv(F(u.MinutesMetric), in.Flow) * in.Volume;
-    concentration *= 0.98;
-    if (in.Time >= minMinutes) break;
-    if (pass == polish::kMaxShareSteps) {
-      polish::NoteLoopBound(ctx);
-      break;
-    }
-  }
-  return in;
-}
+using polish::Inject;
+using polish::Injection;
 
 double Backwash(const DesignContext& ctx, double area, double velocity, double minutes) {
-  return area * velocity * minutes / F(ctx.State.UnitSystem.MinutesMetric);
+  return polish::BackwashWater(ctx.State.UnitSystem, area, velocity, minutes);
+}
+
+double RegenerantVolume(const DesignContext& ctx, double amount, double concentration) {
+  return polish::RegenerantVolume(ctx.State.UnitSystem, amount, concentration);
 }
 
 void HohBalance(DesignContext& ctx) {
@@ -129,9 +103,8 @@ void CalcPolishingRegenVolumes(DesignContext& ctx) {
     if (mixedBed) Ba = a.Flow * a.Time / MM + Da;
     if (cfg.MbRegenMode == 2) Ba = Bc = 0;
     // Free volume of the vessel: ft3 in US units, brought to gallons with the other waters.
-    const double D = d.VesselDiameter;
     const double Hc = d.CylindricalHeight / F(u.ResinVolume);
-    const double Wv = (0.13 * D * D * D + Hc * A - (d.SacVolume + d.SbaVolume)) * F(u.Ft3ToM3) * F(u.WaterVolume);
+    const double Wv = polish::MixedBedFreeVolume(u, d.VesselDiameter, A, Hc, d.SacVolume + d.SbaVolume);
     d.RegenWater = Wv + Wb + a.Volume + Da + Ba + Wr + Vc + Dc + Bc;
     if (mixedBed) {
       d.GrossThroughput = d.ServiceFlow * s.PlantInput.PolishRunMb * F(u.MinutesUs) + d.RegenWater;

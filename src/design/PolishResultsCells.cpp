@@ -55,6 +55,9 @@ class Filler {
     const std::int16_t layout = s_.PlantConfig.PolishLayout;
     if (process == core::process::UpwFinalLoop || process == core::process::UpwSilicaBoron) {
       UpwBed();
+    } else if (process == core::process::CondensatePolishing && !NewPlant()) {
+      // Every run on given vessels leaves its condensate results in the existing-plant record.
+      GivenCondensateVessels();
     } else if (process == core::process::CondensatePolishing && (layout == 7 || layout == 8)) {
       LeadSac();
       if (layout == 8) {
@@ -68,7 +71,11 @@ class Filler {
       SingleCationPolisher();
     } else {
       if (s_.PlantConfig.ScavengerPos > 0 && s_.PlantConfig.CationRegenSys == 6) ScavengerColumn();
-      MixedBed();
+      if (NewPlant()) {
+        MixedBed();
+      } else {
+        GivenMixedBed();
+      }
     }
     ReadyToUse();
     return std::move(cells_);
@@ -78,6 +85,8 @@ class Filler {
   static core::NumberSeparators SeparatorsFor(char decimal) { return core::SeparatorsFor(decimal); }
 
   bool Metric() const { return core::IsSet(u_.Metric); }
+  bool NewPlant() const { return s_.RunState.DesignType == core::design_type::NewPlant; }
+  double Size(std::int16_t record) { return ctx_.Stores.ReadSizeValue(record); }
   double Fv() const { return F(u_.ResinVolume); }
   double Mus() const { return F(u_.MinutesUs); }
   double Up25(double v) const { return core::RoundUpTo25(v, Metric()); }
@@ -397,6 +406,202 @@ class Filler {
       cells_.CrudInColumnC = true;
       Set(26, d_.MbSolidsLoad);
       cells_.Hidden.push_back(27);
+    }
+  }
+
+  // The mixed bed on given vessels, from the existing-plant record and the vessel store.
+  void GivenMixedBed() {
+    PolishModel P = polish::Model(ctx_);
+    const ModelNames names = PolishModelNames(ctx_.Slots.Polishing);
+    const auto& cfg = s_.PlantConfig;
+    const PolishRvp& r = ctx_.Records.PolishRvp;
+    const bool ready = polish::ReadyBed(s_);
+    namespace z = core::StoSizVa;
+    if (!ready) {
+      cells_.NameLine[1] = NameLine(names.Grade, names.CationMb);
+      cells_.NameLine[2] = NameLine(names.Grade, names.AnionMb);
+    }
+    Text(24, CationForm());
+    Text(25, AnionForm());
+    cells_.ShownCationVolume = Fv() * Size(z::SacResinVolume);
+    cells_.ShownAnionVolume = Fv() * Size(z::SbaResinVolume);
+    if (ready) Set(66, Fv() * Size(z::MbResinVolume));
+    const double vc = cells_.ShownCationVolume;
+    const double va = cells_.ShownAnionVolume;
+    Text(0, FormatValue(ctx_, vc, core::ChooseFormatByMagnitude(vc)));
+    Text(1, FormatValue(ctx_, va, core::ChooseFormatByMagnitude(va)));
+    Set(2, r.ServiceFlow);
+    Set(3, s_.PlantInput.RunTime);
+    if (r.SacCapacity == 0) {
+      Text(4, "");
+    } else {
+      SetCapacity(4, r.SacCapacity);
+    }
+    SetCapacity(5, r.SbaCapacity);
+    Set(7, r.SilicaLoading);
+    Set(28, ready ? r.CationRun : ctx_.Stores.ReadRegenValue(core::StoRegVa::SacNetThroughputExisting));
+    Set(29, r.CationRun);
+    Text(8, CationChemical());
+    Text(9, "NaOH");
+    Set(10, r.SacRegenLevel);
+    Set(11, r.SbaRegenLevel);
+    // The chemicals of one regeneration of the installed resins.
+    Set(14, r.AcidAmount);
+    Set(15, r.CausticAmount);
+    Set(16, Fv() * Size(z::MbDiameter));
+    const double A = Size(z::MbArea);
+    Set(17, A);
+    const bool hForm = cfg.PolishHForm == core::FlagTrue;
+    const bool ohForm = cfg.PolishOhForm == core::FlagTrue;
+    SetOver(18, (hForm ? 1 : P.SwellingSAC()) * vc, A);
+    SetOver(20, (ohForm ? 1 : P.f_SwellingSBA()) * va, A);
+    if (s_.RunState.DesignType == core::design_type::Evaluation && ready) {
+      SetOver(19, Fv() * Size(z::MbResinVolume), A);
+    } else {
+      double bed = Back(18) + Back(20);
+      if (cfg.InertBufferDepth != 0 && Back(17) > 0) bed += Back(66) / Back(17);
+      Set(19, bed);
+    }
+    Set(21, Fv() * Size(z::MbCylHeight));
+    Set(22, r.MbVelocity);
+    Set(23, P.DpMB());
+    Set(27, r.SbaOrganicLoad / F(u_.Organics));
+  }
+
+  // The vessels of a condensate polishing plant on given vessels.
+  void GivenCondensateVessels() {
+    const auto& cfg = s_.PlantConfig;
+    const auto& pi = s_.PlantInput;
+    const PolishRvp& r = ctx_.Records.PolishRvp;
+    const std::int16_t layout = cfg.PolishLayout;
+    namespace z = core::StoSizVa;
+    cells_.PlainCells = {16, 1, 0, 52, 61, 3, 42};
+    if (layout > 6) {
+      auto& S = Sac();
+      cells_.NameLine[0] = NameLine(S.GradeResin, S.NameResin);
+      Text(30, CationForm());
+      Set(31, Size(z::PolishSacResinVolume) * Fv());
+      const double net = pi.PolishRunSac * pi.NetFlow * Mus();
+      Set(32, pi.NetFlow);
+      Set(33, pi.PolishRunSac);
+      Set(34, net);
+      Set(35, net + r.RegenWater);
+      SetCapacity(36, S.BaseCapSAC);
+      Set(38, r.LeadSacSolidsLoad);
+      Text(39, CationChemical());
+      Set(40, S.RegLevSAC);
+      Set(41, r.LeadSacVolume * S.RegLevSAC);
+      Set(42, Size(z::PolishSacDiameter) * Fv());
+      Set(43, Size(z::PolishSacArea));
+      SetOver(44, Back(31), Size(z::PolishSacArea));
+      Set(45, Size(z::PolishSacCylHeight) * Fv());
+      Set(46, r.LeadSacVelocity);
+      Set(47, S.DpSAC);
+    }
+    if (layout == 8) {
+      GivenSeparateVessels();
+      return;
+    }
+    PolishModel P = polish::Model(ctx_);
+    const ModelNames names = PolishModelNames(ctx_.Slots.Polishing);
+    cells_.NameLine[1] = NameLine(names.Grade, names.CationMb);
+    cells_.NameLine[2] = NameLine(names.Grade, names.AnionMb);
+    Text(24, CationForm());
+    Text(25, AnionForm());
+    if (cfg.InertBufferDepth > 0) {
+      Set(66, Size(z::MbResinVolume) * Fv());
+      Text(67, "Buffer beads");
+    } else {
+      cells_.NameLine[3] = "";
+      Text(67, "");
+    }
+    Set(0, Size(z::SacResinVolume) * Fv());
+    Set(1, Size(z::SbaResinVolume) * Fv());
+    Set(2, r.ServiceFlow);
+    Set(3, pi.PolishRunMb);
+    if (r.SacCapacity == 0) {
+      Text(4, "");
+    } else {
+      SetCapacity(4, r.SacCapacity);
+    }
+    SetCapacity(5, r.SbaCapacity);
+    Set(7, r.SilicaLoading);
+    const double net = Mus() * r.ServiceFlow * pi.PolishRunMb;
+    Set(28, net);
+    Set(29, net + r.RegenWater);
+    Text(8, CationChemical());
+    Text(9, "NaOH");
+    Set(10, r.SacRegenLevel);
+    Set(11, r.SbaRegenLevel);
+    Set(14, r.AcidAmount);
+    Set(15, r.CausticAmount);
+    Set(16, Size(z::MbDiameter) * Fv());
+    const double A = Size(z::MbArea);
+    Set(17, A);
+    // The regenerated heights: a resin in sodium or chloride form swells by its ratio.
+    SetOver(18, Size(z::SacResinVolume) * Fv() * (cfg.PolishHForm != core::FlagTrue ? P.f_SwellingSAC() : 1), A);
+    SetOver(20, Size(z::SbaResinVolume) * Fv() * (cfg.PolishOhForm != core::FlagTrue ? P.f_SwellingSBA() : 1), A);
+    Set(19, Back(18) + Back(20) + cfg.InertBufferDepth * Fv());
+    cells_.CrudInColumnC = true;
+    Set(26, r.MbSolidsLoad);
+    cells_.Hidden.push_back(27);
+    Set(21, Size(z::MbCylHeight) * Fv());
+    Set(22, r.MbVelocity);
+    Set(23, P.DpMB());
+  }
+
+  // The separate SBA (left) and the trailing SAC (right) of [SAC]-[SBA]-[SAC] on given vessels.
+  void GivenSeparateVessels() {
+    auto& S = Sac();
+    auto& A = Sba();
+    const auto& cfg = s_.PlantConfig;
+    const auto& pi = s_.PlantInput;
+    const PolishRvp& r = ctx_.Records.PolishRvp;
+    namespace z = core::StoSizVa;
+    cells_.NameLine[1] = NameLine(A.GradeResin, A.NameResin);
+    Text(24, AnionForm());
+    Set(0, Size(z::PolishSbaResinVolume) * Fv());
+    const double sbaNet = pi.PolishRunMb * pi.NetFlow * Mus();
+    Set(48, pi.NetFlow);
+    Set(49, pi.PolishRunMb);
+    Set(50, sbaNet);
+    Set(51, sbaNet + r.RegenWater);
+    SetCapacity(4, A.BaseCapSBA);
+    Set(26, r.MbSolidsLoad);
+    if (SilicaShown()) Set(6, r.SilicaLoading);
+    Text(8, "NaOH");
+    Set(10, A.RegLevSBA);
+    Set(14, r.SepSbaVolume * A.RegLevSBA);
+    Set(52, Size(z::PolishSbaDiameter) * Fv());
+    Set(53, Size(z::PolishSbaArea));
+    SetOver(18, (cfg.PolishOhForm != 0 ? 1 : A.f_Swelling()) * Back(0), Size(z::PolishSbaArea));
+    Set(54, Size(z::PolishSbaCylHeight) * Fv());
+    Set(55, r.SbaVelocity);
+    Set(56, A.DpSBA);
+
+    cells_.NameLine[2] = NameLine(S.GradeResin, S.NameResin);
+    Text(25, CationForm());
+    Set(1, Size(z::PolishVessel2ResinVolume) * Fv());
+    const double sacNet = 15 * pi.PolishRunSac * pi.NetFlow * Mus();
+    Set(57, pi.NetFlow);
+    Set(58, 15 * pi.PolishRunSac);
+    Set(59, sacNet);
+    Set(60, sacNet + r.RegenWater);
+    Text(5, "");
+    Text(7, "");
+    Text(9, CationChemical());
+    Set(11, r.LeadSacRegenLevel);
+    Set(15, r.TrailSacVolume * S.RegLevSAC);
+    Set(61, Size(z::PolishVessel2Diameter) * Fv());
+    Set(62, Size(z::PolishVessel2Area));
+    SetOver(20, Back(1), Size(z::PolishVessel2Area));
+    Set(63, Size(z::PolishVessel2CylHeight) * Fv());
+    Set(64, r.TrailSacVelocity);
+    Set(65, r.TrailSacPressureDrop);
+    if (cfg.CationInert != 0) {
+      Set(68, Fv() * S.f_InertDepth(Size(z::PolishSacDiameter)));
+      Set(69, Fv() * A.f_InertDepth(Size(z::PolishSbaDiameter)));
+      Set(70, Fv() * S.f_InertDepth(Size(z::PolishVessel2Diameter)));
     }
   }
 

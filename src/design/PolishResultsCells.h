@@ -32,6 +32,8 @@ class PolishCells {
   // Cells (and name line 3 as -1) made visible or hidden by the fill, in the order it did so.
   std::vector<int> Shown;
   std::vector<int> Hidden;
+  // Cells set back to the default mouse pointer and the window-text colour.
+  std::vector<int> PlainCells;
   // Condensate polishing: the crud load of the bed (cell 26) stands in column C.
   bool CrudInColumnC = false;
   // The mixed bed's volumes as cells 0 and 1 show them, litres (ft3).
@@ -54,9 +56,10 @@ struct UpwFeedTemperature {
   double Fahrenheit = 0;
 };
 
-// The cells of the polishing stage of a new design (design type 1), or of the UPW loop: lead SAC,
-// separate SBA and trailing SAC of condensate polishing, the [SAC]-[SBA] pair, the single cation
-// polisher, the mixed bed and the UPW bed; row captions by unit system and process.
+// The cells of the polishing stage, or of the UPW loop: lead SAC, separate SBA and trailing SAC of
+// condensate polishing, the [SAC]-[SBA] pair, the single cation polisher, the mixed bed and the
+// UPW bed; row captions by unit system and process. A run on given vessels shows its mixed bed
+// and its condensate vessels from the existing-plant record and the vessel store.
 PolishCells FillPolishResultCells(DesignContext& ctx, const UpwFeedTemperature& upw = {});
 
 // The text a cell is shown with: a numeric caption not above 0 becomes empty, others take the

@@ -635,6 +635,7 @@ void Frm_ChoicePolish::GatherInputs(std::int16_t mode) {
   input.PolishRunSac = value(0);
   input.PolishRunMb = value(1);
   input.PolishRunLeak = value(2);
+  input.PolishRunLeakEntered = input.PolishRunLeak;
   input.PolishMaxFlow = value(3);
   stores_.WriteWarnFlag(core::StoWarn::PolishRuntimeFixed, (value(0) > 0 || value(1) > 0) ? 1 : 0);
   stores_.WriteWarnFlag(core::StoWarn::CondenserLeakRuntimeGiven, value(2) > 0 ? 1 : 0);

@@ -388,6 +388,11 @@ void Frm_ReSultMB::WriteCells(const design::PolishCells& cells) {
   }
   for (int k : cells.Shown) (k < 0 ? Label1(3) : Label2(k)).SetVisible(true);
   for (int k : cells.Hidden) (k < 0 ? Label1(3) : Label2(k)).SetVisible(false);
+  for (int k : cells.PlainCells) {
+    Label2(k).SetMousePointer(ui::pointer::Default);
+    Label2(k).SetForeColor(ui::sys::WindowText);
+  }
+  if (cells.CrudInColumnC) Label2(26).SetLeft(7300);
 }
 
 void Frm_ReSultMB::OnActivate() {

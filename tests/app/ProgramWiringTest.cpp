@@ -204,9 +204,7 @@ const std::map<std::string, std::string>& NotBuiltYet() {
       {"DesignSteps.BalanceExistingRuns", existing},
       {"DesignSteps.CalcAnionTrainExisting", existing},
       {"DesignSteps.CalcCationTrainExisting", existing},
-      {"DesignSteps.CalcPolishExisting", existing},
       {"DesignSteps.ClearExistingRegenResults", existing},
-      {"DesignSteps.RunPolishExisting", existing},
       {"DesignSteps.StandardVesselScan", existing + " (the scan of a run on given vessels)"},
       // Unset is the program's behaviour: the clock, or the forms registry.
       {"CostHooks.Today", "unset: the system clock; tests fix the day"},

@@ -143,7 +143,7 @@ class FakeSba final : public resins::SbaResinModel {
   explicit FakeSba(resins::ResinEnv env) : SbaResinModel(std::move(env)) { TypeSBA = 1; }
   const char* ClassName() const override { return "FakeSba"; }
   double f_DpSBA(double) const override { return 2; }
-  double f_MaxDpSBA() const override { return 100; }
+  double f_MaxDpSBA() const override { return maxDp; }
   double f_Swelling() const override { return 1.1; }
   double f_CapTot() const override { return 1300; }
   double f_BackWash() const override { return 0; }
@@ -194,6 +194,7 @@ class FakeSba final : public resins::SbaResinModel {
 
   double baseCap = 600, silicaLeak = 0.02, leakPerLevel = 0, levelMax = 160, maxOrg = 10, orgBrine = 20, inertDepth = 0;
   double minNaohToSi = 1, dealkCap = 500, dealkCapOh = 700, nitrateCap = 400, nitrateLeak = 5;
+  double maxDp = 100;
 
  private:
   float orgEffic_ = 70;

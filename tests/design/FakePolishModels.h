@@ -27,12 +27,12 @@ class FakeMixedBed final : public resins::MixedBedResinModel {
   double f_RegLevSAC_Max() const override { return 200; }
   double f_RegLevSBA_Min() const override { return 40; }
   double f_RegLevSBA_Max() const override { return 200; }
-  double f_BackWashMB() const override { return 10; }
+  double f_BackWashMB() const override { return backwashMb; }
   double f_BackWashSBA() const override { return 8; }
   double f_BackWashSAC() const override { return 12; }
   double f_VelHOH() const override { return velHoh; }
-  double f_Displct() const override { return 2; }
-  double f_Rinse() const override { return 5; }
+  double f_Displct() const override { return displacement; }
+  double f_Rinse() const override { return rinse; }
   double f_BaseCapSAC(double) const override { return baseCapSac; }
   double f_BaseCapSBA(double) const override { return baseCapSba; }
   double f_CapSACinLeak() const override { return capInLeak; }
@@ -51,6 +51,7 @@ class FakeMixedBed final : public resins::MixedBedResinModel {
   double dpGradient = 10, swellSac = 1.1, swellSba = 1.2, maxDp = 100, bvh = 50, bvhMax = 120, propSac = 40;
   double levelSac = 100, levelSba = 80, velHoh = 5, baseCapSac = 1500, baseCapSba = 800, capInLeak = 1000;
   double capSi = 20, maxOrg = 10, orgEffic = 50, minNaohToSi = 2;
+  double backwashMb = 10, displacement = 2, rinse = 5;
 };
 
 class FakePolishCation final : public resins::PolishCationResinModel {
