@@ -185,6 +185,7 @@ const std::map<std::string, std::string>& BuiltPerUse() {
       {"ShellOptions", "the start-up options of main()"},
       {"ReaderHooks", "the project readers, per file read"},
       {"TrainCalls", "the duo-bed train designs, per call"},
+      {"VesselScanCalls", "the standard-vessel scan, per run"},
       {"NitrateModel", "the nitrate evaluations, per model in the SBA slot"},
       {"WarningCollection", "the design-warning reminder, per collection"},
       {"ReportEnv", "the printing, per report"},
@@ -207,7 +208,6 @@ const std::map<std::string, std::string>& NotBuiltYet() {
       {"DesignSteps.CalcPolishExisting", existing},
       {"DesignSteps.ClearExistingRegenResults", existing},
       {"DesignSteps.RunPolishExisting", existing},
-      {"DesignSteps.StandardVesselScan", existing + " (the scan of a run on given vessels)"},
       {"ProjectHooks.DestroyWindow", "not built: the windows have no reset of their own fields yet"},
       // Unset is the program's behaviour: the clock, or the forms registry.
       {"CostHooks.Today", "unset: the system clock; tests fix the day"},
