@@ -41,12 +41,12 @@ double ThroughputRunLength(const DesignContext& ctx, std::int16_t record) {
   switch (record) {
     case R::WacRegenIntervalExisting: throughput = r.WacRvp.Throughput; break;
     case R::SacRegenIntervalExisting:
-      throughput = process == Softening || process == DealkalisationSoftening ? r.SoftSacRvp.Throughput
-                                                                              : r.SacRvp.Throughput;
+      throughput =
+          process == Softening || process == DealkalisationSoftening ? r.SoftSacRvp.Throughput : r.SacRvp.Throughput;
       break;
     case R::WbaRegenIntervalExisting: throughput = r.WbaRvp.Throughput; break;
     case R::SbaRegenIntervalExisting:
-      throughput = process == NitrateRemoval     ? r.NitrateRvp.Throughput
+      throughput = process == NitrateRemoval      ? r.NitrateRvp.Throughput
                    : process == DealkalisationSba ? r.DealkSbaRvp.Throughput
                                                   : r.SbaRvp.Throughput;
       break;
@@ -78,9 +78,7 @@ void ReviseVesselScanFlags(const core::DesignState& state, core::WorkingStores& 
   const int mode = state.RunState.CustomVesselMode;
   const bool series = mode == 2 || mode == 4;
   const bool fits = core::IsSet(state.VesselScan.ListFits);
-  auto isShort = [&](std::int16_t record) {
-    return fits && reached && reached(record) < state.PlantInput.RunTarget;
-  };
+  auto isShort = [&](std::int16_t record) { return fits && reached && reached(record) < state.PlantInput.RunTarget; };
   auto flag = [&](std::int16_t record) { return stores.ReadWarnFlag(record); };
   auto set = [&](std::int16_t record, bool on) { stores.WriteWarnFlag(record, on ? 1 : 0); };
 
@@ -185,12 +183,13 @@ int RunStandardVesselScan(DesignContext& ctx, const VesselScanCalls& calls) {
   run.ExistingInfoGiven = core::FlagFalse;
   Call(calls.OpenProgress);
   ctx.Host.SetBusy(true);
-  // Every pass but the last moves a vessel one entry up the list; the list's length plus one
-  // passes reach its end from any start.
-  const int maxPasses = std::max(calls.ListLength ? calls.ListLength() : 0, 0) + 1;
   int evaluations = 0;
+  int maxPasses = 1;
   for (int pass = 1; !core::IsSet(run.ScanDone); ++pass) {
     if (!core::IsSet(run.InputsUnloaded)) Call(calls.GatherInputs);
+    // Every pass but the last moves a vessel one entry up the list; the list's length plus one
+    // passes reach its end from any start. The list is known once the inputs are read.
+    if (pass == 1) maxPasses = std::max(calls.ListLength ? calls.ListLength() : 0, 0) + 1;
     const auto before = VesselPositions(ctx.State);
     Call(calls.SelectVessels);
     // A selection that changed no vessel would repeat the last evaluation.

@@ -1,5 +1,3 @@
-#include "design/StandardVesselScan.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,6 +8,7 @@
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "design/SingleDesignFixture.h"
+#include "design/StandardVesselScan.h"
 
 namespace plz::design::test {
 namespace {
@@ -42,7 +41,7 @@ class VesselScan : public SingleDesign {
     calls.SelectVessels = [this] {
       core::VesselScan& v = state.VesselScan;
       std::int16_t* positions[] = {&v.WacEntry, &v.LayeredCationEntry, &v.SacEntry,
-                                   &v.WbaEntry, &v.LayeredAnionEntry, &v.SbaEntry};
+                                   &v.WbaEntry, &v.LayeredAnionEntry,  &v.SbaEntry};
       const std::int16_t flags[] = {w::StdVesselWac, w::StdVesselLbc, w::StdVesselSac,
                                     w::StdVesselWba, w::StdVesselLba, w::StdVesselSba};
       v.ListFits = core::FlagTrue;
@@ -271,6 +270,17 @@ TEST_F(VesselScan, ThePassesAreBoundedByTheListLength) {
   EXPECT_EQ(RunStandardVesselScan(ctx, calls), 5 + 1);
   EXPECT_EQ(Flag(w::DesignLoopNotSettled), 1);
   EXPECT_EQ(Raised(), Flags{});
+}
+
+// The list is named by the inputs the first pass reads: its length is taken after them.
+TEST_F(VesselScan, TheBoundFollowsTheListTheInputsName) {
+  Plant(core::process::Softening, 2, 0);
+  PrepareVesselScanFlags(state.PlantConfig, stores);
+  listLength = 0;
+  calls.GatherInputs = [this] { listLength = 8; };
+  onDispatch = [&] { reached[R::SacRegenIntervalExisting] = 3.0 * (state.VesselScan.SacEntry - 1); };
+  EXPECT_EQ(RunStandardVesselScan(ctx, calls), 5);
+  EXPECT_EQ(Flag(w::DesignLoopNotSettled), 0);
 }
 
 TEST_F(VesselScan, TheRunLengthFromTheThroughputFollowsTheProcess) {
