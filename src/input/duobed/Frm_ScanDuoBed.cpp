@@ -53,7 +53,7 @@ Frm_ScanDuoBed::Frm_ScanDuoBed(ui::Ui& ui, shell::WindowServices& services, core
 }
 
 void Frm_ScanDuoBed::Form_Load() {
-  services_.CenterOnMainForm(*this);
+  services_.CenterOnMainFormHigh(*this);
   run_.ActiveForm = Name();
   const bool automatic = run_.CustomVesselMode != 0 && run_.VesselSelect == 1;
   if (automatic) Label5.SetVisible(true);
