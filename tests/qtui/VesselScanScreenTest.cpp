@@ -65,12 +65,14 @@ TEST_F(VesselScanScreenTest, TheProgressWindowMovesWhileTheScanWaits) {
         progressShown = progress.IsShown();
         firstValue = progress.ProgressBar1.Value();
         waited.start();
-        if (QWidget* p = backend.WindowOf(progress)) p->grab().save(plz::test::ArtifactFile("vessel-scan-progress-1.png"));
+        if (QWidget* p = backend.WindowOf(progress))
+          p->grab().save(plz::test::ArtifactFile("vessel-scan-progress-1.png"));
         return;
       }
       if (waited.elapsed() < 3000) return;
       laterValue = progress.ProgressBar1.Value();
-      if (QWidget* p = backend.WindowOf(progress)) p->grab().save(plz::test::ArtifactFile("vessel-scan-progress-2.png"));
+      if (QWidget* p = backend.WindowOf(progress))
+        p->grab().save(plz::test::ArtifactFile("vessel-scan-progress-2.png"));
       backend.Dispatch([&] {
         dialog.CmdBulb.UserClick();
         dialog.Command1.UserClick();
