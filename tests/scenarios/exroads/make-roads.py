@@ -10,7 +10,7 @@ FEED = {'C0': ('3', '150'), 'C1': ('1', '50'), 'C2': ('1', '50'), 'C6': ('3', '1
 def mm(v): return {800:'2.6',1000:'3.3',1200:'4',1400:'4.6',1600:'5.25',2000:'6.5',2400:'7.9',2800:'9.2',3200:'10.5'}[v]
 def cyl(v): return {2000:'6.6',2200:'7.2',2500:'8.2',3000:'9.8'}[v]
 def wall(v): return {8:'0.3',10:'0.4'}[v]
-def vol(v): return {1000:'35',1500:'53',1600:'56',1800:'64',4000:'141',2000:'71'}[v]
+def vol(v): return {800:'28',1000:'35',1500:'53',1600:'56',1800:'64',4000:'141',2000:'71'}[v]
 
 PROC = {
  'softening': dict(num='02', title='Softening on SAC', menu='MnuSoftSAC', layout=[], quality=[('0','0.02','1'),('1','0.1','5')],
@@ -40,13 +40,25 @@ PROC = {
 }
 PROC['softening-wac'] = dict(PROC['dealkalisation-wac'], num='10', title='Softening on WAC', menu='MnuSoftWAC',
     feed={'C0': ('2','100'),'C1':('1','50'),'C2':('1','50'),'C6':('0.25','12.5'),'C8':('0.25','12.5'),'C11':('3.5','175')})
+# Brackish water softening on given vessels asks for the acid used per regeneration or the
+# optimised acid consumption (ChkOptiH); its WAC swells more, so the given vessel holds less resin.
+PROC['brackish-softening'] = dict(PROC['softening-wac'], num='11', title='Brackish water softening on WAC',
+    menu='MnuBrackishSoft', cols=[(0,1200,8,2000,800)], bulb='CmdBulb ChkOptiH Command1')
+# RO permeate demineralisation: its design conditions are confirmed first (Frm_YesNo), and its
+# feed is a permeate (below 1.5 meq/l).
+PROC['ro-permeate'] = dict(PROC['demineralisation'], num='07', layout=[('LstSysCat','4'),('LstSysAn','4')], title='RO permeate demineralisation', menu='MnuROpoLish',
+    confirm='Frm_YesNo.CmdYes', confirm_feed='Frm_YesNo.CmdYes', acks=('Frm_WarnAnions.CmdYes',),
+    feed={'C0': ('0.2','10'),'C1':('0.1','5'),'C2':('0.5','25'),'C6':('0.3','15'),'C8':('0.1','5'),'C11':('0.4','20')})
 PROC['dealkalisation-softening']['types'] = (2,4)
+PROC['ro-permeate']['target'] = '72'
+PROC['brackish-softening']['types'] = (2,4)
 PROC['dealkalisation-softening']['target'] = '20'
 PICKVALS = {'softening': {3: ('1.2', '4')}, 'dealkalisation-wac': {1: ('0.8', '2.6')}, 'dealkalisation-sba': {6: ('2', '6.5')},
             'dealkalisation-softening': {1: ('0.8', '2.6'), 3: ('1', '3.3')}, 'nitrate-removal': {6: ('1.2', '4')},
-            'demineralisation': {3: ('2.4', '7.9'), 6: ('3.2', '10.5')}, 'softening-wac': {1: ('1', '3.3')}}
+            'demineralisation': {3: ('2.4', '7.9'), 6: ('3.2', '10.5')}, 'softening-wac': {1: ('1', '3.3')},
+            'brackish-softening': {1: ('1', '3.3')}, 'ro-permeate': {3: ('2', '6.5'), 6: ('3.2', '10.5')}}
 PICKS = {'softening': [3], 'dealkalisation-wac': [1], 'dealkalisation-sba': [6], 'dealkalisation-softening': [1, 3],
-         'nitrate-removal': [6], 'demineralisation': [3, 6], 'softening-wac': [1], 'organic-scavenger': []}
+         'nitrate-removal': [6], 'demineralisation': [3, 6], 'softening-wac': [1], 'brackish-softening': [1], 'ro-permeate': [3, 6], 'organic-scavenger': []}
 for k, v in PROC.items():
     v['picks'] = PICKS[k]
     v['pickvals'] = PICKVALS.get(k, {})
@@ -62,7 +74,9 @@ def road(name, p, t):
             '# The reminders, the questions and the design-parameter dialogs are answered as they come.',
             'acknowledge Frm_WarNingReMinder.CmdOK']
     if p['dialog'] is None:
-        body.append('acknowledge Frm_InPutParam.CmdBulb Command1')
+        body.append(f"acknowledge Frm_InPutParam.{p.get('bulb', 'CmdBulb Command1')}")
+    for extra in p.get('acks', ()):
+        body.append(f'acknowledge {extra}')
     for m, a in (('31','No'),('61','Yes'),('63','Yes'),('199','Yes'),('212','OK'),('220','OK')):
         body.append(f'acknowledge message {m} {a}')
     if t == 4:
@@ -76,7 +90,9 @@ def road(name, p, t):
         vals['LW'] = ('8', '0.3')
         vals['LH'] = (str(p['listcyl']), cyl(p['listcyl']))
         body += ['click Frm_CusTomLine.CmdClose', 'expect message 59', 'answer message Yes']
-    body += [f"click Frm_MaiN.{p['menu']}", 'type frm_ProjReFerenCe.Text1(0) "A. Martin"',
+    body.append(f"click Frm_MaiN.{p['menu']}")
+    if p.get('confirm'): body.append(f"click {p['confirm']}")
+    body += ['type frm_ProjReFerenCe.Text1(0) "A. Martin"',
              'type frm_ProjReFerenCe.Text1(3) "Line 1"', 'click frm_ProjReFerenCe.CmdContinue']
     if t == 2: body.append('select frm_ProjReFerenCe.SSTab1 1')
     if t == 3: body.append('select frm_ProjReFerenCe.SSTab1 2')
@@ -87,6 +103,7 @@ def road(name, p, t):
         body.append(f'type Frm_FeedWaTer.TxtWater({k[1:]}) "${{{k}}}"')
     body += ['click Frm_FeedWaTer.CmdNext', 'type Frm_FeedWaTer.TxtWater(15) "10"', 'type Frm_FeedWaTer.TxtWater(16) "7.5"',
              'type Frm_FeedWaTer.TxtWater(18) "15"', 'click Frm_FeedWaTer.CmdContinue']
+    if p.get('confirm_feed'): body.append(f"click {p['confirm_feed']}")
     if p['layout'] is not None:
         body.append('expect Frm_ChoiceLaYout.Shown = True')
         for lst, i in p['layout']: body.append(f'select Frm_ChoiceLaYout.{lst} {i}')
