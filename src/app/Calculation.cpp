@@ -12,6 +12,7 @@
 #include "core/StoreRecords.h"
 #include "design/DesignRecords.h"
 #include "design/Dispatch.h"
+#include "design/StandardVesselScan.h"
 #include "ui/Ui.h"
 
 namespace plz::app {
@@ -76,22 +77,6 @@ constexpr std::string_view kResultWindows[] = {
 constexpr std::string_view kScanWindows[] = {"Frm_ScanDuoBed", "Frm_OptimDUArvp", "Frm_OptimDUCrvp"};
 
 bool IsUpwProcess(const core::DesignState& s) { return core::IsUpw(s.RunState.ProcessCode); }
-
-// The use-standard-vessel flags of the vessels the layouts have; the others keep their values.
-void PrepareVesselScanFlags(const core::PlantConfig& plant, core::WorkingStores& stores) {
-  namespace w = core::StoWarn;
-  const int c = plant.CationLayout;
-  const int a = plant.AnionLayout;
-  if (c == 4 || c == 5) {
-    stores.WriteWarnFlag(w::StdVesselLbc, 1);
-  } else if (c >= 1 && c <= 8) {
-    if (c != 2) stores.WriteWarnFlag(w::StdVesselWac, 1);
-    if (c >= 2) stores.WriteWarnFlag(w::StdVesselSac, 1);
-  }
-  if (a == 1 || a == 3) stores.WriteWarnFlag(w::StdVesselWba, 1);
-  if (a == 2 || a == 3) stores.WriteWarnFlag(w::StdVesselSba, 1);
-  if (a == 4 || a == 5) stores.WriteWarnFlag(w::StdVesselLba, 1);
-}
 
 }  // namespace
 
@@ -262,6 +247,7 @@ void Calculation::PrepareSame() {
 }
 
 void Calculation::StartCalcNew() {
+  if (scanRunning_) return;  // the scan lets events through; a second run would share its stores
   PrepareNew();
   if (state_.RunState.DesignType == core::design_type::NewPlant) {
     RunNewDesignCalculation();
@@ -276,6 +262,7 @@ void Calculation::StartCalcNew() {
 }
 
 void Calculation::StartCalcSame() {
+  if (scanRunning_) return;  // the scan lets events through; a second run would share its stores
   PrepareSame();
   if (state_.RunState.DesignType == core::design_type::NewPlant) {
     RunNewDesignCalculation();
@@ -378,6 +365,7 @@ void Calculation::FinishNewRun() {
 }
 
 void Calculation::RunNewDesignCalculation() {
+  if (scanRunning_) return;  // the scan lets events through; a second run would share its stores
   RunGuarded([&] {
     // A unit design may ask for the whole run again with new design parameters; after the last
     // allowed re-run the results of that run stand, with a design warning.
@@ -403,7 +391,7 @@ void Calculation::ExistingRunBody() {
   stores.WriteWarnFlag(core::StoWarn::PolisherThroughputLimit, 0);
   stores.WriteWarnFlag(core::StoWarn::PolisherCrudLimited, 0);
   run.ScanDone = core::FlagFalse;
-  PrepareVesselScanFlags(state_.PlantConfig, stores);
+  design::PrepareVesselScanFlags(state_.PlantConfig, stores);
   state_.VesselScan.ListFits = core::FlagTrue;
   run.CalcRunning = core::FlagTrue;
   const bool regenEdited = core::IsSet(state_.CustomEdit.Regen);
@@ -424,6 +412,11 @@ void Calculation::ExistingRunBody() {
     }
   } else {
     design::BeginExistingCalculation(app_.Records(), state_);
+    struct Scanning {
+      bool& on;
+      explicit Scanning(bool& flag) : on(flag) { on = true; }
+      ~Scanning() { on = false; }
+    } scanning(scanRunning_);
     design::RunStep(steps_.StandardVesselScan, ctx_);
   }
 }
@@ -447,6 +440,7 @@ void Calculation::FinishExistingRun() {
 }
 
 void Calculation::RunExistingPlantCalculation() {
+  if (scanRunning_) return;  // the scan lets events through; a second run would share its stores
   bool completed = false;
   RunGuarded([&] {
     ExistingRunBody();
@@ -572,6 +566,7 @@ void Calculation::ChangeParam() {
 }
 
 void Calculation::DisPlayReSult() {
+  if (scanRunning_) return;  // the scan lets events through; a second run would share its stores
   core::RunState& run = state_.RunState;
   if (ui::Form* reference = app_.Ui().FindForm("frm_ProjReFerenCe"); reference != nullptr && reference->Loaded()) {
     reference->Hide();

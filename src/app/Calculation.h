@@ -104,6 +104,8 @@ class Calculation {
 
   // frm_MaiN.PrintReaDy: a print command is running.
   bool PrintReaDy = false;
+  // True while the standard-vessel scan runs: the Calculate commands are refused meanwhile.
+  bool ScanRunning() const { return scanRunning_; }
   // Runs ended on a failure since the program started.
   int FailedRuns() const { return failedRuns_; }
 
@@ -131,6 +133,7 @@ class Calculation {
   core::DesignState& state_;
   CalculationLinks links_;
   design::DesignSteps steps_;
+  bool scanRunning_ = false;
   ProgramDesignHost host_;
   design::DesignContext ctx_;
   shell::Frm_CalcOver& calcOver_;

@@ -97,6 +97,7 @@ class Program {
   void WirePolishResults();
   void WireMechanicalResults();
   void WireExistingPlant();
+  void WireVesselScan();
   void WireExports();
   // The design engine's reading of the wizard windows' choices into PlantConfig and the resin slots.
   void ReadProcessChoices(int mode);

@@ -1,7 +1,10 @@
 #include "app/Program.h"
 #include "core/Codes.h"
+#include "core/Files.h"
+#include "core/VesselListFile.h"
 #include "design/DesignSteps.h"
 #include "design/Dispatch.h"
+#include "design/StandardVesselScan.h"
 
 namespace plz::app {
 
@@ -41,8 +44,8 @@ void Program::WireExistingPlant() {
     const design::DesignSteps& steps = calc_.Steps();
     const core::RunState& run = app_.State().RunState;
     const bool scan = run.CustomVesselMode != 0 && run.VesselSelect == 1;
-    if (scan ? static_cast<bool>(steps.StandardVesselScan) : design::ExistingPlantCalcBuilt(app_.State(), steps))
-      return true;
+    const bool built = design::ExistingPlantCalcBuilt(app_.State(), steps);
+    if (built && (!scan || static_cast<bool>(steps.StandardVesselScan))) return true;
     app_.Ui().MsgBox(kNoCalculationText, ui::mb::OKOnly | ui::mb::Exclamation);
     return false;
   };
@@ -51,10 +54,55 @@ void Program::WireExistingPlant() {
     if (ui::Form* aid = app_.Ui().FindForm("Frm_CalcAid"); aid != nullptr && aid->Loaded()) aid->Unload();
   };
 
+  WireVesselScan();
+
   // "Plant Description" of the navigation.
   app_.Shell().SetCommand("Mnu_popup_PlantDescri", [this] {
     if (ReturnToInputStep()) existing_.Show();
   });
+}
+
+// The automatic standard-vessel scan of a new plant on custom vessels, on the evaluations of the
+// given vessels and the progress window.
+void Program::WireVesselScan() {
+  calc_.Steps().StandardVesselScan = [this](design::DesignContext& ctx) {
+    design::DesignSteps& steps = calc_.Steps();
+    core::DesignState& state = app_.State();
+    input::Frm_ScanDuoBed& progress = trainWindows_.Progress();
+    design::VesselScanCalls calls;
+    calls.GatherInputs = [this, &state] {
+      app_.Inputs().GatherDesignInputs(1);
+      if (!core::IsSet(state.PlantConfig.ResinsBuilt)) ReadProcessChoices(3);
+    };
+    calls.SelectVessels = [this, &state] {
+      core::SetUnitFactors(state.UnitSystem);
+      app_.Inputs().GatherDesignInputs(3);
+    };
+    calls.UnloadInputs = [this] { calc_.UnloadInputWindows(); };
+    calls.Dispatch = [&ctx, &steps] {
+      design::RunStep(steps.SetRegenerantEquivalents, ctx);
+      design::DispatchExistingPlantCalc(ctx, steps);
+    };
+    // The regeneration of the given vessels writes the times between regenerations; until it
+    // runs, the evaluations' throughputs give them.
+    calls.Reached = [this, &ctx, &steps](std::int16_t record) {
+      if (steps.BalanceExistingRuns) return app_.Stores().ReadRegenValue(record);
+      return design::ThroughputRunLength(ctx, record);
+    };
+    calls.OpenProgress = [&progress] {
+      progress.Load();
+      progress.SetCaption("Scanning for vessel selection");
+      progress.Show();
+    };
+    calls.CloseProgress = [&progress] { progress.Close(); };
+    calls.ListLength = [&state] {
+      const std::string& name = state.VesselScan.ListName;
+      if (!core::IsSafeFileName(name)) return 0;
+      const core::VesselListFile list(core::ResolveFileNoCase(state.RunState.StartFolder, name));
+      return list.Exists() ? static_cast<int>(list.ReadEntries().size()) : 0;
+    };
+    design::RunStandardVesselScan(ctx, calls);
+  };
 }
 
 }  // namespace plz::app

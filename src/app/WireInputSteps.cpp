@@ -98,11 +98,6 @@ void Program::WireInputSteps() {
     // name not registered yet shows nothing). The calculation command is not built yet either.
     shell::WindowServices& services = app_.Services();
     auto showByName = [&services](const char* name) { return [&services, name] { services.ShowForm(name); }; };
-    auto loadByName = [&services](const char* name) {
-      return [&services, name] {
-        if (ui::Form* window = services.FindForm(name)) window->Load();
-      };
-    };
     auto calculate = [&services] { services.RunCommand("Mnu_popup_StartCalcNew"); };
     input::PlantParamHooks& plant = plant_.Hooks();
     plant.ShowProjectReference = [this] { projectFile_.Reference().Show(); };
@@ -110,14 +105,14 @@ void Program::WireInputSteps() {
     plant.RunNewDesignCalculation = calculate;
     input::PolishChoiceHooks& polish = polish_.Hooks();
     polish.ShowReGenPaRam = [this] { regen_.Show(); };
-    polish.ShowFeedDaTaRvp = showByName("Frm_FeedDaTaRvp");
+    polish.ShowFeedDaTaRvp = [this] { existing_.Continue(); };
     polish.RunNewDesignCalculation = calculate;
     polish.StartCalcNew = calculate;
     input::ResinChoiceHooks& resin = resinChoice_.Hooks();
     resin.ShowChoiceLayout = [this] { layout_.Show(); };
     resin.RunNewDesignCalculation = calculate;
     resin.ShowFeedDaTaRvp = showByName("Frm_FeedDaTaRvp");
-    resin.LoadFeedDaTaRvp = loadByName("Frm_FeedDaTaRvp");
+    resin.LoadFeedDaTaRvp = [this] { existing_.Continue(); };
     input::ChoiceLayoutHooks& layout = layout_.Hooks();
     layout.ShowCondensateAnalysis = showByName("Frm_CondAnaL");
     layout.ShowElectroPlating = showByName("Frm_Eplating");

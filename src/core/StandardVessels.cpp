@@ -143,10 +143,14 @@ void StandardVesselSelection::SelectStandardVessels() {
     const bool anion = RecordsOf(kind).Anion;
     std::int16_t& position = Position(kind);
     bool found = false;
+    std::optional<ListEntry> last;
+    int lastNumber = 0;
     for (int number = position > 0 ? position : 1; number <= kMaxEntries; ++number) {
       scan.Entry = static_cast<std::int16_t>(number);
       const auto entry = entryAt(number);
       if (!entry) break;
+      last = entry;
+      lastNumber = number;
       const ListVessel& own = anion && entry->Anion ? *entry->Anion : entry->Cation;
       if (!Suits(kind, own)) continue;
       bool all = true;
@@ -165,7 +169,22 @@ void StandardVesselSelection::SelectStandardVessels() {
       found = true;
       break;
     }
-    if (!found) passedEnd();
+    if (!found) {
+      // A kind that has no vessel yet takes the largest one, the last of the list, so that the
+      // evaluation runs on it.
+      if (position == 0 && last) {
+        const ListVessel& own = anion && last->Anion ? *last->Anion : last->Cation;
+        Store(kind, own);
+        position = static_cast<std::int16_t>(lastNumber + 1);
+        if (kind == VesselKind::Sac && last->Anion) {
+          for (VesselKind f : followers) {
+            Store(f, *last->Anion);
+            Position(f) = position;
+          }
+        }
+      }
+      passedEnd();
+    }
   }
 }
 

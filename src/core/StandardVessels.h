@@ -33,8 +33,8 @@ class StandardVesselSelection {
   // passes the kind's tests, stores its sizes in StoSizVa and keeps the entry after it as the
   // kind's position. In a series list the flagged anion kinds take the anion vessel of the
   // entry the SAC takes (that entry must suit all of them). Sets VesselScan.ListFits; a kind
-  // that runs past the end of the list keeps its vessel, clears ListFits and, once per call,
-  // shows message 149.
+  // that runs past the end of the list keeps its vessel (one without a vessel yet takes the last
+  // of the list), clears ListFits and, once per call, shows message 149.
   void SelectStandardVessels();
 
   // The tests a vessel of the list must pass for a kind: the velocity of the net flow through

@@ -13,6 +13,16 @@ ExistingPlant::ExistingPlant(const shell::WindowContext& context)
   inputs_.Register(core::Section::DataRvp, window_);
 }
 
+void ExistingPlant::Continue() {
+  const core::RunState& run = window_.RunStateOf();
+  if (run.CustomVesselMode != 0 && run.VesselSelect == 1) {
+    window_.Load();
+    window_.CmdNext_Click();
+    return;
+  }
+  window_.Show();
+}
+
 ExistingPlant::~ExistingPlant() { inputs_.Unregister(core::Section::DataRvp); }
 
 }  // namespace plz::input

@@ -20,6 +20,9 @@ class ExistingPlant {
 
   // Shows the window without waiting, loading it first when needed.
   void Show() { window_.Show(); }
+  // The step after the resin or polishing window: the window shown, or, when the vessels are
+  // chosen from the list automatically, the calculation started at once without it.
+  void Continue();
 
  private:
   core::InputSections& inputs_;

@@ -278,9 +278,9 @@ void Frm_FeedDaTaRvp::CheckVesselVelocity() {
   const double limit = (state_.RunState.ProcessCode == core::process::RoPermeate ? 100 : 50) * V;
   const double flow = Num(hooks_.PlantNetFlowText ? hooks_.PlantNetFlowText() : std::string());
   for (int k = 0; k <= 5; ++k) {
-    // A vessel whose area is not worked out yet has no velocity to check.
-    if (!(Dia(k) > 0) || Area(k) == 0) continue;
-    if (static_cast<float>(flow / Area(k)) > limit) VelocityOk = false;
+    if (!(Dia(k) > 0)) continue;
+    // A vessel without a free cross-section carries no flow at all.
+    if (!(Area(k) > 0) || static_cast<float>(flow / Area(k)) > limit) VelocityOk = false;
   }
   if (!VelocityOk) Say(core::Msg::VesselTooSmallForFlow);
   if ((plant.AnionLayout == 4 || plant.AnionLayout == 5) && Cyl(4) < 2000 * L) {

@@ -3,6 +3,7 @@
 // vessel column.
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "core/Codes.h"
 #include "core/GuardedStep.h"
@@ -13,7 +14,7 @@ namespace plz::input {
 
 namespace {
 
-constexpr const char* kKinds[] = {"WAC", "LBC", "SAC", "WBA", "LBA", "SBA"};
+constexpr const char* kKinds[] = {"WAC", "LBC", "SAC", "WBA", "LBA", "SBA", "WBA"};
 // More entries than any list holds: the filling stops there.
 constexpr int kMaxEntries = 5000;
 
@@ -25,10 +26,11 @@ std::optional<core::VesselListFile> ListFile(const core::DesignState& state, con
   return core::VesselListFile(*path);
 }
 
-int VesselsOf(int layout) {
-  if (layout == 0) return 0;
-  return layout == 1 || layout == 2 || layout == 4 || layout == 5 ? 1 : 2;
-}
+// The columns in the order the vessels are picked: the cation vessels, then the anion vessels
+// from the first (the separate WBA of anion layout 6) to the last.
+constexpr int kPickOrder[] = {0, 1, 2, 6, 3, 4, 5};
+
+bool IsAnionColumn(int k) { return k >= 3; }
 
 }  // namespace
 
@@ -56,7 +58,7 @@ double Frm_FeedDaTaRvp::FindStandardVessel(int record) const {
 }
 
 void Frm_FeedDaTaRvp::ShowNextVesselToPick() {
-  for (int k = 0; k <= 5; ++k) {
+  for (int k : kPickOrder) {
     if (TxtDia(k).Enabled() && TxtDia(k).Showing() && TxtDia(k).Text().empty()) {
       Label11.SetCaption(kKinds[k]);
       return;
@@ -64,34 +66,30 @@ void Frm_FeedDaTaRvp::ShowNextVesselToPick() {
   }
 }
 
+std::vector<int> Frm_FeedDaTaRvp::PickColumns() const {
+  std::vector<int> columns;
+  for (int k : kPickOrder) {
+    if (Frame1(k).Enabled() && TxtDia(k).Showing()) columns.push_back(k);
+  }
+  return columns;
+}
+
+// Each Ok fills the next vessel column that the arrangement shows; a series entry fills its
+// cation column and the next anion column.
 void Frm_FeedDaTaRvp::CmdOkStdEq_Click() {
-  const int cation = state_.PlantConfig.CationLayout;
-  const int anion = state_.PlantConfig.AnionLayout;
   CmdClear.SetVisible(true);
   Frame3.SetVisible(true);
-  VesselsToPick = static_cast<std::int16_t>(VesselsOf(cation) + VesselsOf(anion));
+  const std::vector<int> columns = PickColumns();
+  VesselsToPick = static_cast<std::int16_t>(columns.size());
   auto done = [&](int k) { return PickDone[static_cast<std::size_t>(k)]; };
-  auto in = [](int v, std::initializer_list<int> values) {
-    for (int x : values) {
-      if (x == v) return true;
+  PickColumn = columns.empty() ? 5 : static_cast<std::int16_t>(columns.back());
+  for (int k : columns) {
+    if (!done(k)) {
+      PickColumn = static_cast<std::int16_t>(k);
+      break;
     }
-    return false;
-  };
-  if (!in(cation, {0, 2, 4, 5}) && !done(0)) {
-    PickColumn = 0;
-  } else if (in(cation, {4, 5}) && !done(1)) {
-    PickColumn = 1;
-  } else if (!in(cation, {0, 1, 4, 5}) && !done(2)) {
-    PickColumn = 2;
-  } else if (!in(anion, {2, 4, 5}) && !done(3)) {
-    PickColumn = 3;
-  } else if (in(anion, {4, 5}) && !done(4)) {
-    PickColumn = 4;
-  } else {
-    PickColumn = 5;
   }
   core::SkipOnFailure(Skips(), [&] { ApplyStandardVessel(); });
-  if (PickColumn <= 4) PickDone[static_cast<std::size_t>(PickColumn)] = true;
   const int mode = state_.RunState.CustomVesselMode;
   if (mode == 3 || mode == 4) {
     for (int k = 0; k < kColumns; ++k) {
@@ -122,21 +120,36 @@ void Frm_FeedDaTaRvp::ApplyStandardVessel() {
     TxtCyl(p).SetText(plain(v.Height));
   };
   const core::ListVessel first = read(r);
-  fill(PickColumn, first, true);
   const bool pair = core::IsSeriesCode(first.TypeCode);
-  if (pair) {
-    const core::ListVessel second = read(r + core::VesselListFile::VesselRecords);
-    fill(5, second, false);
-    const int t = second.TypeCode;
-    if (t == 12 || t == 13) Check1(5).SetValue(1);
-    if (t == 13) Check2(5).SetValue(1);
+  const core::ListVessel second = pair ? read(r + core::VesselListFile::VesselRecords) : core::ListVessel{};
+  auto ticks = [&](int k, int t, bool series) {
+    if (t == (series ? 12 : 2) || t == (series ? 13 : 3)) Check1(k).SetValue(1);
+    if (t == (series ? 13 : 3)) Check2(k).SetValue(1);
+  };
+  auto mark = [&](int k) {
+    if (!PickDone[static_cast<std::size_t>(k)]) ++VesselsPicked;
+    PickDone[static_cast<std::size_t>(k)] = true;
+  };
+  if (pair && IsAnionColumn(PickColumn)) {
+    // No cation column is left to take the pair's cation vessel.
+    fill(PickColumn, second, false);
+    ticks(PickColumn, second.TypeCode, true);
+    mark(PickColumn);
   } else {
-    const int t = first.TypeCode;
-    if (t == 2 || t == 3) Check1(PickColumn).SetValue(1);
-    if (t == 3) Check2(PickColumn).SetValue(1);
+    fill(PickColumn, first, true);
+    if (!pair) ticks(PickColumn, first.TypeCode, false);
+    mark(PickColumn);
+    if (pair) {
+      for (int k : PickColumns()) {
+        if (!IsAnionColumn(k) || PickDone[static_cast<std::size_t>(k)]) continue;
+        fill(k, second, false);
+        ticks(k, second.TypeCode, true);
+        mark(k);
+        break;
+      }
+    }
   }
-  ++VesselsPicked;
-  if (pair) VesselsPicked = VesselsToPick;
+  if (VesselsPicked > VesselsToPick) VesselsPicked = VesselsToPick;
   ShowNextVesselToPick();
   if (VesselsPicked == VesselsToPick) Frame2.SetVisible(false);
 }

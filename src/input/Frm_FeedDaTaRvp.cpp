@@ -283,8 +283,15 @@ void Frm_FeedDaTaRvp::Wire() {
   };
   Label1.On().Click = [this](int index) { Label1_Click(index); };
   TxtRefH.On().Change = [this](int k) { TxtRefH_Change(k); };
-  TxtDia.On().Change = [this](int) { CheckPass = 0; };
-  TxtWall.On().Change = [this](int) { CheckPass = 0; };
+  // The area follows every change of the diameter or the wall, however the box is left.
+  TxtDia.On().Change = [this](int k) {
+    CheckPass = 0;
+    AreaFromBoxes(k);
+  };
+  TxtWall.On().Change = [this](int k) {
+    CheckPass = 0;
+    AreaFromBoxes(k);
+  };
   TxtCyl.On().Change = [this](int) { CheckPass = 0; };
   TxtVol.On().Change = [this](int) {
     const int type = state_.RunState.DesignType;
@@ -324,10 +331,8 @@ void Frm_FeedDaTaRvp::OnLoad() {
   FailedColumn = -1;
   steps.Run([&] { PicPlenzo.SetPicture((run.StartFolder / "plenzoZovova.bmp").string()); });
   steps.Run([&] { services_.SetNavigation(core::nav::ExistingPlant, true); });
-  if (AutomaticVessels()) {
-    CmdNext_Click();
-    return;
-  }
+  // The automatic vessel choice starts the calculation from the step before (ExistingPlant::
+  // Continue), never from here: a window is loaded by whatever touches it first.
   steps.Run([&] { services_.CenterOnMainForm(*this); });
   UnloadByProgram = false;
   if (!core::IsSet(state_.UnitSystem.Metric)) {
@@ -424,7 +429,7 @@ void Frm_FeedDaTaRvp::OnActivate() {
   }
   steps.Run([&] { SetUpPlantFrames(); });
   // A plant restored from a file stays locked until Unlock.
-  const int last = Opened() ? -1 : type == core::design_type::Evaluation ? 5 : 6;
+  const int last = Opened() ? -1 : kColumns - 1;
   for (int k = 0; k <= last; ++k) {
     if (TxtDia(k).Visible()) {
       TxtDia(k).SetEnabled(true);
@@ -489,6 +494,18 @@ double Frm_FeedDaTaRvp::InsideDiameter(double diameter, double wall) const {
 double Frm_FeedDaTaRvp::VesselArea(double diameter, double wall) const {
   const double inside = InsideDiameter(diameter, wall);
   return 3.14159265359 / 4 * inside * inside;
+}
+
+void Frm_FeedDaTaRvp::AreaFromBoxes(int k) {
+  const double wall = Wall(k);
+  const double inside = InsideDiameter(Dia(k), wall);
+  const bool usable = Numeric(TxtDia(k)) && Numeric(TxtWall(k)) && Dia(k) > 0 && std::isfinite(wall) && wall >= 0 &&
+                      std::isfinite(inside) && inside > 0;
+  if (usable) {
+    RecomputeArea(k);
+  } else {
+    LblArea(k).SetCaption("");
+  }
 }
 
 void Frm_FeedDaTaRvp::RecomputeArea(int k) {
@@ -625,9 +642,8 @@ void Frm_FeedDaTaRvp::LockVesselBoxes() {
 }
 
 void Frm_FeedDaTaRvp::CmdUnlock_Click() {
-  const bool evaluation = state_.RunState.DesignType == core::design_type::Evaluation;
-  const int last = evaluation ? 5 : 6;
-  for (int k = 0; k <= last; ++k) {
+  // Column 6 too: the second WBA of anion layout 6 can be edited in every design type.
+  for (int k = 0; k < kColumns; ++k) {
     if (Dia(k) > 0) {
       TxtDia(k).SetEnabled(true);
       TxtWall(k).SetEnabled(true);
@@ -636,7 +652,7 @@ void Frm_FeedDaTaRvp::CmdUnlock_Click() {
     if (Vol(k) > 0) TxtVol(k).SetEnabled(true);
     if (RefH(k) > 0) TxtRefH(k).SetEnabled(true);
   }
-  if (!evaluation) {
+  if (state_.RunState.DesignType != core::design_type::Evaluation) {
     for (int k : {0, 3, 6}) {
       if (Dia(k) > 0) TxtRefH(k).SetEnabled(true);
     }

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/DesignState.h"
 #include "core/InputSections.h"
@@ -55,17 +56,23 @@ class Frm_FeedDaTaRvp : public shell::WizardStep, public core::InputSection {
   void FillStandardVesselCombo();
   double FindStandardVessel(int record) const;
   void ShowNextVesselToPick();
+  // The vessel columns the arrangement shows, in the order they are picked.
+  std::vector<int> PickColumns() const;
   void FocusFirstEmptyDiameter();
 
   // The inside cross-section of a vessel, in the window's units.
   double InsideDiameter(double diameter, double wall) const;
   double VesselArea(double diameter, double wall) const;
   void RecomputeArea(int k);
+  // The area of column k from its boxes; empty while they give no inside diameter.
+  void AreaFromBoxes(int k);
 
   bool SnapshotWanted() override;
   void WriteSnapshot(core::SnapshotWriter& out) override;
   void RestoreSnapshot(core::SnapshotReader& in) override;
   void GatherInputs(std::int16_t mode) override;
+
+  const core::RunState& RunStateOf() const { return state_.RunState; }
 
   // Window-level state.
   std::int16_t CheckPass = 0;
@@ -75,7 +82,7 @@ class Frm_FeedDaTaRvp : public shell::WizardStep, public core::InputSection {
   std::int16_t VesselsToPick = 0;
   std::int16_t VesselsPicked = 0;
   std::int16_t PickColumn = 0;
-  std::array<bool, 6> PickDone{};
+  std::array<bool, kColumns> PickDone{};
 
   ui::PictureBox& PicPlenzo = Add<ui::PictureBox>("PicPlenzo");
   ui::Label& LblF1 = Add<ui::Label>("LblF1");

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "app/Program.h"
 #include "core/CalcError.h"
 #include "core/Codes.h"
 #include "core/StoreRecords.h"
+#include "core/VesselListFile.h"
 #include "support/HeadlessUi.h"
 #include "support/TempFolder.h"
 
@@ -111,18 +113,92 @@ TEST_F(ExistingPlantWiringTest, AFailingEvaluationStopsTheRunWithOneMessageAndNo
   EXPECT_TRUE(w.IsShown());
 }
 
-// Custom vessels chosen automatically: loading the window hands over at once; without the vessel
-// scan nothing runs and the window never shows.
-TEST_F(ExistingPlantWiringTest, AutomaticStandardVesselsWithoutTheScan) {
-  core::RunState& run = program->App().State().RunState;
-  run.DesignType = core::design_type::NewPlantCustomVessels;
-  run.CustomVesselMode = 1;
-  run.VesselSelect = 1;
-  backend.AnswerMessageBox(ui::mb::OK, "not part of this version");
+// Custom vessels chosen automatically from a list of three: touching the window starts nothing;
+// Continue of the resin window runs the scan without showing it, with the progress window up
+// meanwhile and the Calculate commands refused, and the scan ends on the layout overview with
+// the first vessel whose run reaches the required time.
+TEST_F(ExistingPlantWiringTest, AutomaticVesselsRunTheScanFromContinueNeverFromLoad) {
+  core::DesignState& s = program->App().State();
+  s.RunState.DesignType = core::design_type::NewPlantCustomVessels;
+  s.RunState.CustomVesselMode = 1;
+  s.RunState.VesselSelect = 1;
+  s.RunState.ProcessCode = core::process::Softening;
+  s.PlantConfig.AnionLayout = 0;
+  s.PlantInput.NetFlow = 20;
+  s.PlantInput.RunTarget = 7;
+  // The inputs of an earlier run stand: the scan reads no window.
+  s.RunState.InputsUnloaded = core::FlagTrue;
+  s.VesselScan.ListName = "Line A.smt";
+  core::VesselListFile list(s.RunState.StartFolder / "Line A.smt");
+  int record = 1;
+  for (double d : {800.0, 1200.0, 1600.0}) {
+    list.WriteEntry(record, core::ListEntry{{d * d / 1e6, d, 0, d * d / 1.27e6, 2000, 1}, {}});
+    record += core::VesselListFile::VesselRecords;
+  }
+  design::DesignSteps& steps = program->Calc().Steps();
+  std::vector<double> diameters;
+  bool progressShown = true;
+  int refused = 0;
+  steps.CalcExistingResinVolumes = [](design::DesignContext&) {};
+  steps.CalcSoftSacExisting = [&](design::DesignContext& ctx) {
+    const double d = ctx.Stores.ReadSizeValue(core::StoSizVa::SacDiameter);
+    diameters.push_back(d);
+    ctx.Records.SoftSacRvp.Throughput = d * 100;  // 4, 6 and 8 hours at 20 m3/h
+    progressShown = progressShown && program->TrainWindows().Progress().IsShown() &&
+                    program->TrainWindows().Progress().Caption() == "Scanning for vessel selection";
+    if (diameters.size() == 1) {
+      program->Calc().StartCalcNew();
+      program->Calc().StartCalcSame();
+      refused = program->Calc().ScanRunning() ? 1 : 0;
+    }
+  };
+
+  w.Load();
+  w.TxtDia(2).Text();
+  EXPECT_TRUE(diameters.empty());
   program->ResinChoice().Hooks().LoadFeedDaTaRvp();
   EXPECT_FALSE(w.IsShown());
-  EXPECT_EQ(backend.PendingAnswers(), 0U);
+  EXPECT_EQ(diameters, (std::vector<double>{0.8, 1.2, 1.6, 1.6}));
+  EXPECT_TRUE(progressShown);
+  EXPECT_EQ(refused, 1);
+  EXPECT_FALSE(program->Calc().ScanRunning());
+  EXPECT_FALSE(program->TrainWindows().Progress().Loaded());
   EXPECT_EQ(program->Calc().FailedRuns(), 0);
+  EXPECT_TRUE(program->Results().Overview().IsShown());
+  EXPECT_FALSE(core::IsSet(s.RunState.CalcRunning));
+  EXPECT_EQ(backend.PendingAnswers(), 0U);
+}
+
+// A list whose largest vessel still runs too short: the scan takes it, says so once with message
+// 149 and ends on the layout overview.
+TEST_F(ExistingPlantWiringTest, AListTooSmallEndsWithMessage149OnItsLargestVessel) {
+  core::DesignState& s = program->App().State();
+  s.RunState.DesignType = core::design_type::NewPlantCustomVessels;
+  s.RunState.CustomVesselMode = 1;
+  s.RunState.VesselSelect = 1;
+  s.RunState.ProcessCode = core::process::Softening;
+  s.PlantConfig.AnionLayout = 0;
+  s.PlantInput.NetFlow = 20;
+  s.PlantInput.RunTarget = 24;
+  s.RunState.InputsUnloaded = core::FlagTrue;
+  s.VesselScan.ListName = "Line A.smt";
+  core::VesselListFile list(s.RunState.StartFolder / "Line A.smt");
+  list.WriteEntry(1, core::ListEntry{{1.0, 1000, 0, 0.79, 2000, 1}, {}});
+  list.WriteEntry(7, core::ListEntry{{2.0, 1400, 0, 1.54, 2000, 1}, {}});
+  std::vector<double> diameters;
+  design::DesignSteps& steps = program->Calc().Steps();
+  steps.CalcExistingResinVolumes = [](design::DesignContext&) {};
+  steps.CalcSoftSacExisting = [&](design::DesignContext& ctx) {
+    diameters.push_back(ctx.Stores.ReadSizeValue(core::StoSizVa::SacDiameter));
+    ctx.Records.SoftSacRvp.Throughput = 100;
+  };
+  backend.AnswerMessageBox(ui::mb::OK, "The largest available vessel does not fit");
+  program->ResinChoice().Hooks().LoadFeedDaTaRvp();
+  EXPECT_EQ(backend.PendingAnswers(), 0U);
+  EXPECT_EQ(diameters, (std::vector<double>{1.0, 1.4, 1.4}));
+  EXPECT_EQ(program->Calc().FailedRuns(), 0);
+  EXPECT_TRUE(program->Results().Overview().IsShown());
+  EXPECT_FALSE(core::IsSet(s.RunState.CalcRunning));
 }
 
 TEST_F(ExistingPlantWiringTest, PlantDescriptionShowsTheWindowAgain) {

@@ -185,6 +185,7 @@ const std::map<std::string, std::string>& BuiltPerUse() {
       {"ShellOptions", "the start-up options of main()"},
       {"ReaderHooks", "the project readers, per file read"},
       {"TrainCalls", "the duo-bed train designs, per call"},
+      {"VesselScanCalls", "the standard-vessel scan, per run"},
       {"NitrateModel", "the nitrate evaluations, per model in the SBA slot"},
       {"WarningCollection", "the design-warning reminder, per collection"},
       {"ReportEnv", "the printing, per report"},
@@ -205,7 +206,6 @@ const std::map<std::string, std::string>& NotBuiltYet() {
       {"DesignSteps.CalcAnionTrainExisting", existing},
       {"DesignSteps.CalcCationTrainExisting", existing},
       {"DesignSteps.ClearExistingRegenResults", existing},
-      {"DesignSteps.StandardVesselScan", existing + " (the scan of a run on given vessels)"},
       // Unset is the program's behaviour: the clock, or the forms registry.
       {"CostHooks.Today", "unset: the system clock; tests fix the day"},
       {"ProjectFileHooks.Year", "unset: the system clock; tests fix the year"},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -90,6 +92,38 @@ TEST_F(ExistingPlantTest, AreaFollowsDiameterAndWall) {
   }
 }
 
+// The area follows a typed diameter at once, even when the engineer goes straight from the
+// diameter to Next: the volume and checks never see the area of the diameter before.
+TEST_F(ExistingPlantTest, AreaFollowsEveryChangeWithoutLeavingTheBox) {
+  Open();
+  w.TxtWall(2).SetText("10");
+  w.TxtDia(2).SetText("2000");
+  EXPECT_EQ(w.LblArea(2).Caption(), "3.08");
+  w.TxtDia(2).SetText("1000");
+  EXPECT_EQ(w.LblArea(2).Caption(), "0.75");
+  w.TxtWall(2).SetText("");
+  EXPECT_EQ(w.LblArea(2).Caption(), "0.79");
+  // No inside diameter left, or no number: no area at all.
+  w.TxtWall(2).SetText("600");
+  EXPECT_EQ(w.LblArea(2).Caption(), "");
+  w.TxtWall(2).SetText("10");
+  w.TxtDia(2).SetText("abc");
+  EXPECT_EQ(w.LblArea(2).Caption(), "");
+}
+
+// On custom vessels a vessel without any free cross-section is reported as too small for the
+// flow, and Next stops there.
+TEST_F(ExistingPlantTest, ACustomVesselWithoutAreaIsReported) {
+  state.RunState.DesignType = core::design_type::NewPlantCustomVessels;
+  Open();
+  Vessel(2, "2000", "3000", "", "10");
+  w.LblArea(2).SetCaption("0.00");
+  backend.AnswerMessageBox(ui::mb::OK);
+  Next();
+  EXPECT_EQ(Messages(), (std::vector<int>{core::Msg::VesselTooSmallForFlow}));
+  EXPECT_TRUE(steps.empty());
+}
+
 TEST_F(ExistingPlantTest, ResinHeightFillsTheVolumeOfItsVessel) {
   Open();
   w.LblArea(2).SetCaption("3.08");
@@ -149,8 +183,8 @@ TEST_F(ExistingPlantTest, FramesFollowTheLayouts) {
     if (w.Frame1(5).Visible()) {
       EXPECT_EQ(w.Frame1(5).Left(), c.sbaLeft) << c.cation << "/" << c.anion;
     }
-    // Column 6 is never released in a performance evaluation.
-    EXPECT_FALSE(w.TxtDia(6).Enabled());
+    // The second WBA of anion layout 6 can be edited in a performance evaluation too.
+    EXPECT_EQ(w.TxtDia(6).Usable(), c.anion == 6) << c.cation << "/" << c.anion;
     state.RunState.ProgramUnload = core::FlagTrue;
     w.Unload();
     state.RunState.ProgramUnload = core::FlagFalse;
@@ -414,6 +448,80 @@ TEST_F(ExistingPlantTest, StandardVesselsArePickedOnePerVessel) {
   EXPECT_TRUE(w.Frame2.Visible());
   EXPECT_EQ(w.TxtDia(0).Text(), "");
   EXPECT_EQ(w.VesselsPicked, 0);
+}
+
+// Each Ok fills the next vessel column that the layouts show, the separate WBA of anion layout 6
+// included; a series entry fills its cation column and the next anion column, and the panel
+// goes only when every vessel has its entry.
+TEST_F(ExistingPlantTest, StandardVesselsFillTheColumnsTheArrangementShows) {
+  struct Case {
+    const char* what;
+    int cation, anion;
+    bool series;
+    std::vector<int> columns;  // filled, in turn
+    int oks;
+  } cases[] = {
+      {"[WAC] [SAC] / [WBA] [SBA]", 3, 3, false, {0, 2, 3, 5}, 4},
+      {"layered vessels", 4, 4, false, {1, 4}, 2},
+      {"[SAC] / [WBA] [SBA]", 2, 3, false, {2, 3, 5}, 3},
+      {"[WAC]", 1, 0, false, {0}, 1},
+      {"[SAC] / [WBA] - [WBA SBA]", 2, 6, false, {2, 6, 4}, 3},
+      {"no cation vessel", 0, 2, false, {5}, 1},
+      {"series [SAC] / [SBA]", 2, 2, true, {2, 5}, 1},
+      {"series [SAC] / [WBA]", 2, 1, true, {2, 3}, 1},
+      {"series [SAC] / [WBA  SBA]", 2, 4, true, {2, 4}, 1},
+      {"series [WAC] [SAC] / [WBA] [SBA]", 3, 3, true, {0, 3, 2, 5}, 2},
+  };
+  for (const Case& c : cases) {
+    state.RunState.DesignType = core::design_type::NewPlantCustomVessels;
+    state.RunState.CustomVesselMode = static_cast<std::int16_t>(c.series ? 2 : 1);
+    state.PlantConfig.CationLayout = static_cast<std::int16_t>(c.cation);
+    state.PlantConfig.AnionLayout = static_cast<std::int16_t>(c.anion);
+    std::vector<core::ListEntry> entries;
+    if (c.series) {
+      entries.push_back({{1.5, 1200, 0, 1.13, 2000, 11}, core::ListVessel{1.2, 1100, 0, 0.95, 2100, 12}});
+    } else {
+      entries.push_back({{1.5, 1200, 0, 1.13, 2000, 1}, std::nullopt});
+    }
+    std::ofstream(folder.Path() / "Std.smt", std::ios::binary | std::ios::trunc)
+        << core::VesselListFile::Encode(entries);
+    Open();
+    for (int ok = 0; ok < c.oks; ++ok) {
+      ASSERT_TRUE(w.Frame2.Visible()) << c.what << " " << ok;
+      w.CmdOkStdEq.UserClick();
+    }
+    EXPECT_FALSE(w.Frame2.Visible()) << c.what;
+    std::vector<int> filled;
+    for (int k : {0, 1, 2, 6, 3, 4, 5}) {
+      if (!w.TxtDia(k).Text().empty()) filled.push_back(k);
+    }
+    std::vector<int> expected = c.columns;
+    std::sort(expected.begin(), expected.end(), [](int a, int b) {
+      auto rank = [](int k) { return k == 6 ? 3 : k < 3 ? k : k + 1; };
+      return rank(a) < rank(b);
+    });
+    EXPECT_EQ(filled, expected) << c.what;
+    if (c.series) {
+      // The anion column takes the pair's anion vessel.
+      EXPECT_EQ(w.TxtDia(c.columns[1]).Text(), "1100") << c.what;
+      EXPECT_EQ(w.Check1(c.columns[1]).Value(), 1) << c.what;
+    }
+    state.RunState.ProgramUnload = core::FlagTrue;
+    w.Unload();
+    state.RunState.ProgramUnload = core::FlagFalse;
+  }
+}
+
+// Reading a list never creates it: a list that is gone leaves the panel empty and no file.
+TEST_F(ExistingPlantTest, AMissingVesselListIsNotCreated) {
+  state.RunState.DesignType = core::design_type::NewPlantCustomVessels;
+  state.RunState.CustomVesselMode = 1;
+  Open();
+  EXPECT_EQ(w.Combo1(0).ListCount(), 0);
+  EXPECT_EQ(w.FindStandardVessel(1), 0);
+  w.CmdOkStdEq.UserClick();
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Std.smt"));
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Std.SMT"));
 }
 
 TEST_F(ExistingPlantTest, SnapshotRestoresTheBoxesAsOpened) {

@@ -5,7 +5,7 @@
 namespace plz::input {
 
 DuoBedTrialWindows::DuoBedTrialWindows(const shell::WindowContext& context)
-    : progress_(context.Ui.AddForm<Frm_ScanDuoBed>(context.Services)),
+    : progress_(context.Ui.AddForm<Frm_ScanDuoBed>(context.Services, context.State.RunState)),
       cation_(context.Ui.AddForm<Frm_OptimDUC>(context)),
       anion_(context.Ui.AddForm<frm_OptimDUA>(context)) {
   windows_.Progress = &progress_;

@@ -1,5 +1,6 @@
 #include "input/duobed/Frm_ScanDuoBed.h"
 
+#include "core/Codes.h"
 #include "ui/Ui.h"
 
 namespace plz::input {
@@ -9,14 +10,18 @@ const char* const kMarks[Frm_ScanDuoBed::kBoxes] = {"55", "50", "45", "40", "35"
 
 }  // namespace
 
-Frm_ScanDuoBed::Frm_ScanDuoBed(ui::Ui& ui, shell::WindowServices& services)
-    : Form(ui, "Frm_ScanDuoBed"), services_(services) {
+Frm_ScanDuoBed::Frm_ScanDuoBed(ui::Ui& ui, shell::WindowServices& services, core::RunState& run)
+    : Form(ui, "Frm_ScanDuoBed"), services_(services), run_(run) {
   SetCaption("Please Wait...");
   SetBorderStyle(3);
   SetClientSize(6600, 2700);
   Label6.Move(240, 120, 6120, 300);
   Label6.SetAlignment(2);
   Label6.SetCaption("..Scanning in progress, please wait..");
+  Label5.Move(240, 420, 6120, 300);
+  Label5.SetAlignment(2);
+  Label5.SetCaption("<<  Completing this step can require a few minutes >>");
+  Label5.SetVisible(false);
   Frame1.Move(240, 480, 6120, 1080);
   Frame1.SetCaption("Specific flow-rate through the weak resin, Bv/h");
   for (int i = 0; i < kBoxes; ++i) {
@@ -44,16 +49,42 @@ Frm_ScanDuoBed::Frm_ScanDuoBed(ui::Ui& ui, shell::WindowServices& services)
 
   On().Load = [this] { Form_Load(); };
   On().Unload = [this](bool&) { Form_Unload(); };
+  Timer1.On().Timer = [this](int) { Timer1_Timer(); };
 }
 
 void Frm_ScanDuoBed::Form_Load() {
-  services_.CenterOnMainForm(*this);
-  Frame1.SetVisible(true);
+  services_.CenterOnMainFormHigh(*this);
+  run_.ActiveForm = Name();
+  const bool automatic = run_.CustomVesselMode != 0 && run_.VesselSelect == 1;
+  if (automatic) Label5.SetVisible(true);
   for (int i = 0; i < kBoxes; ++i) Text1(i).SetVisible(false);
-  ProgressBar1.SetVisible(false);
   Frame2.SetVisible(false);
   Label2.SetVisible(false);
+  counter_ = 0;
+  if (run_.DesignType == core::design_type::NewPlant) {
+    ProgressBar1.SetVisible(false);
+    Frame1.SetVisible(true);
+    Timer1.SetEnabled(false);
+    return;
+  }
+  Frame1.SetVisible(false);
+  ProgressBar1.SetVisible(true);
+  ProgressBar1.SetValue(ProgressBar1.Min());
+  ProgressBar1.SetMax(automatic ? 300 : 90);
+  Timer1.SetInterval(automatic ? 800 : 500);
   Timer1.SetEnabled(true);
+}
+
+// The bar sweeps from 1 to its maximum and starts again: it shows activity, not progress.
+void Frm_ScanDuoBed::Timer1_Timer() {
+  if (counter_ == 0) counter_ = 1;
+  ProgressBar1.SetValue(counter_);
+  if (counter_ >= ProgressBar1.Max()) {
+    counter_ = 1;
+    ProgressBar1.SetValue(ProgressBar1.Min());
+  } else {
+    ++counter_;
+  }
 }
 
 void Frm_ScanDuoBed::Form_Unload() {

@@ -119,6 +119,13 @@ std::optional<std::string> PlenzoProgram::ReadRecord(std::string_view name) {
     }
     return Number(application.Stores().ReadCustomValue(static_cast<std::int16_t>(std::stoi(std::string(field)))));
   }
+  if (name.starts_with("StoSizVa.")) {
+    const std::string_view field = name.substr(9);
+    if (field.empty() || field.size() > 3 || field.find_first_not_of("0123456789") != std::string_view::npos) {
+      return std::nullopt;
+    }
+    return Number(application.Stores().ReadSizeValue(static_cast<std::int16_t>(std::stoi(std::string(field)))));
+  }
   if (name.starts_with("StoWarn.")) {
     const std::string_view field = name.substr(8);
     std::int16_t record = 0;

@@ -1,0 +1,219 @@
+#include "design/StandardVesselScan.h"
+
+#include <algorithm>
+
+#include "core/Codes.h"
+#include "core/DesignState.h"
+#include "core/StoreRecords.h"
+#include "core/WorkingStores.h"
+#include "design/DesignContext.h"
+#include "design/DesignRecords.h"
+#include "design/SingleColumnShared.h"
+
+namespace plz::design {
+
+namespace {
+
+namespace w = core::StoWarn;
+namespace R = core::StoRegVa;
+
+constexpr std::int16_t kFlags[] = {w::StdVesselWac, w::StdVesselLbc, w::StdVesselSac,
+                                   w::StdVesselWba, w::StdVesselLba, w::StdVesselSba};
+
+void Call(const std::function<void()>& f) {
+  if (f) f();
+}
+
+void ClearVesselFlags(core::WorkingStores& stores) {
+  for (std::int16_t flag : kFlags) stores.WriteWarnFlag(flag, 0);
+}
+
+}  // namespace
+
+double ThroughputRunLength(const DesignContext& ctx, std::int16_t record) {
+  using namespace core::process;
+  const core::DesignState& s = ctx.State;
+  const DesignRecords& r = ctx.Records;
+  const int process = s.RunState.ProcessCode;
+  const double flow = s.UnitSystem.MinutesUs * s.PlantInput.NetFlow;
+  if (!(flow > 0)) return 0;
+  double throughput = 0;
+  switch (record) {
+    case R::WacRegenIntervalExisting: throughput = r.WacRvp.Throughput; break;
+    case R::SacRegenIntervalExisting:
+      throughput =
+          process == Softening || process == DealkalisationSoftening ? r.SoftSacRvp.Throughput : r.SacRvp.Throughput;
+      break;
+    case R::WbaRegenIntervalExisting: throughput = r.WbaRvp.Throughput; break;
+    case R::SbaRegenIntervalExisting:
+      throughput = process == NitrateRemoval      ? r.NitrateRvp.Throughput
+                   : process == DealkalisationSba ? r.DealkSbaRvp.Throughput
+                                                  : r.SbaRvp.Throughput;
+      break;
+    default: break;
+  }
+  return throughput / flow;
+}
+
+void PrepareVesselScanFlags(const core::PlantConfig& plant, core::WorkingStores& stores) {
+  ClearVesselFlags(stores);
+  const int c = plant.CationLayout;
+  const int a = plant.AnionLayout;
+  if (c == 4 || c == 5) {
+    stores.WriteWarnFlag(w::StdVesselLbc, 1);
+  } else if (c >= 1 && c <= 8) {
+    if (c != 2) stores.WriteWarnFlag(w::StdVesselWac, 1);
+    if (c >= 2) stores.WriteWarnFlag(w::StdVesselSac, 1);
+  }
+  if (a == 1 || a == 3) stores.WriteWarnFlag(w::StdVesselWba, 1);
+  if (a == 2 || a == 3) stores.WriteWarnFlag(w::StdVesselSba, 1);
+  if (a == 4 || a == 5) stores.WriteWarnFlag(w::StdVesselLba, 1);
+}
+
+void ReviseVesselScanFlags(const core::DesignState& state, core::WorkingStores& stores, const ReachedTime& reached) {
+  const int c = state.PlantConfig.CationLayout;
+  const int a = state.PlantConfig.AnionLayout;
+  const bool process5 = state.RunState.ProcessCode == core::process::DealkalisationSoftening;
+  // Both kinds of series list pair each anion vessel with its cation vessel.
+  const int mode = state.RunState.CustomVesselMode;
+  const bool series = mode == 2 || mode == 4;
+  const bool fits = core::IsSet(state.VesselScan.ListFits);
+  auto isShort = [&](std::int16_t record) { return fits && reached && reached(record) < state.PlantInput.RunTarget; };
+  auto flag = [&](std::int16_t record) { return stores.ReadWarnFlag(record); };
+  auto set = [&](std::int16_t record, bool on) { stores.WriteWarnFlag(record, on ? 1 : 0); };
+
+  const bool sacShort = isShort(R::SacRegenIntervalExisting);
+  if (c == 0) {
+    set(w::StdVesselSac, false);
+    set(w::StdVesselWac, false);
+  } else if (c <= 8) {
+    if (process5 && c == 3) {
+      const bool wacShort = !sacShort && isShort(R::WacRegenIntervalExisting);
+      set(w::StdVesselSac, sacShort);
+      set(w::StdVesselWac, wacShort);
+    } else if (process5) {
+      set(w::StdVesselLbc, sacShort);
+    } else if (c == 2) {
+      if (sacShort) {
+        set(w::StdVesselSac, true);
+      } else {
+        set(w::StdVesselSac, false);
+        set(w::StdVesselWac, false);
+      }
+    } else if (c >= 3) {
+      // The two vessels of a WAC+SAC train take turns growing while the SAC run is short.
+      if (sacShort) {
+        if (flag(w::StdVesselWac) == 1) {
+          set(w::StdVesselWac, false);
+          set(w::StdVesselSac, true);
+        } else if (flag(w::StdVesselSac) == 1) {
+          set(w::StdVesselSac, false);
+          set(w::StdVesselWac, true);
+        }
+      } else {
+        set(w::StdVesselSac, false);
+        set(w::StdVesselWac, false);
+      }
+    }
+    if (c == 1) set(w::StdVesselWac, isShort(R::WacRegenIntervalExisting));
+  }
+
+  const bool sacFlagged = flag(w::StdVesselSac) == 1;
+  const bool sbaShort = isShort(R::SbaRegenIntervalExisting);
+  switch (a) {
+    case 0:
+      set(w::StdVesselSba, false);
+      set(w::StdVesselWba, false);
+      set(w::StdVesselLba, false);
+      break;
+    case 1:
+      if (isShort(R::WbaRegenIntervalExisting)) {
+        set(w::StdVesselWba, true);
+        if (series) set(w::StdVesselSac, true);
+      } else {
+        set(w::StdVesselWba, series && sacFlagged);
+      }
+      break;
+    case 2:
+      if (sbaShort) {
+        set(w::StdVesselSba, true);
+        if (series) set(w::StdVesselSac, true);
+      } else if (series && sacFlagged) {
+        set(w::StdVesselSba, true);
+      } else {
+        set(w::StdVesselSba, false);
+        set(w::StdVesselWba, false);
+      }
+      break;
+    case 3:
+      if (sbaShort) {
+        const std::int16_t sba = flag(w::StdVesselSba);
+        if (sba == 0) {
+          set(w::StdVesselWba, false);
+          set(w::StdVesselSba, true);
+        } else if (sba == 1) {
+          set(w::StdVesselSba, false);
+          set(w::StdVesselWba, true);
+        }
+      } else if (series && sacFlagged) {
+        set(w::StdVesselSba, true);
+      } else {
+        set(w::StdVesselSba, false);
+        set(w::StdVesselWba, false);
+      }
+      break;
+    case 4:
+    case 5: set(w::StdVesselLba, sbaShort); break;
+    default: break;
+  }
+}
+
+bool AnyVesselFlagged(core::WorkingStores& stores) {
+  return std::any_of(std::begin(kFlags), std::end(kFlags),
+                     [&](std::int16_t flag) { return stores.ReadWarnFlag(flag) == 1; });
+}
+
+std::array<std::int16_t, 6> VesselPositions(const core::DesignState& state) {
+  const core::VesselScan& v = state.VesselScan;
+  return {v.WacEntry, v.LayeredCationEntry, v.SacEntry, v.WbaEntry, v.LayeredAnionEntry, v.SbaEntry};
+}
+
+int RunStandardVesselScan(DesignContext& ctx, const VesselScanCalls& calls) {
+  core::RunState& run = ctx.State.RunState;
+  run.ExistingInfoGiven = core::FlagFalse;
+  Call(calls.OpenProgress);
+  ctx.Host.SetBusy(true);
+  int evaluations = 0;
+  int maxPasses = 1;
+  for (int pass = 1; !core::IsSet(run.ScanDone); ++pass) {
+    if (!core::IsSet(run.InputsUnloaded)) Call(calls.GatherInputs);
+    // Every pass but the last moves a vessel one entry up the list; the list's length plus one
+    // passes reach its end from any start. The list is known once the inputs are read.
+    if (pass == 1) maxPasses = std::max(calls.ListLength ? calls.ListLength() : 0, 0) + 1;
+    const auto before = VesselPositions(ctx.State);
+    Call(calls.SelectVessels);
+    // A selection that changed no vessel would repeat the last evaluation.
+    if (pass > 1 && VesselPositions(ctx.State) == before) break;
+    if (!core::IsSet(run.InputsUnloaded)) Call(calls.UnloadInputs);
+    Call(calls.Dispatch);
+    ++evaluations;
+    ReviseVesselScanFlags(ctx.State, ctx.Stores, calls.Reached);
+    // The progress window repaints and its timer ticks between the passes.
+    ctx.Host.DoEvents();
+    if (!AnyVesselFlagged(ctx.Stores)) break;
+    if (pass >= maxPasses) {
+      NoteLoopCapReached(ctx);
+      break;
+    }
+  }
+  ClearVesselFlags(ctx.Stores);
+  run.ScanDone = core::FlagTrue;
+  if (!core::IsSet(run.InputsUnloaded)) Call(calls.UnloadInputs);
+  Call(calls.Dispatch);
+  ++evaluations;
+  Call(calls.CloseProgress);
+  ctx.Host.SetBusy(false);
+  return evaluations;
+}
+
+}  // namespace plz::design
