@@ -5,6 +5,8 @@
 #include "design/CationTrain.h"
 #include "design/DesignLoops.h"
 #include "design/ModCalC_PoLish.h"
+#include "design/ModCalc_DUArvp.h"
+#include "design/ModCalc_DUCrvp.h"
 #include "design/ModCalc_DeAlkSBA.h"
 #include "design/ModCalc_DeNitr.h"
 #include "design/ModCalc_DeNitrRvp.h"
@@ -95,6 +97,8 @@ void Program::WireCalculation() {
   steps.CalcNitrateExisting = design::CalcNitrateExisting;
   steps.CalcDealkSbaExisting = design::CalcDealkSbaExisting;
   steps.CalcScavengerExisting = design::CalcScavengerExisting;
+  steps.CalcCationTrainExisting = design::CalcCationTrainExisting;
+  steps.CalcAnionTrainExisting = design::CalcAnionTrainExisting;
   steps.BeginRun = [](design::DesignContext& ctx) { design::BeginAnionCalculation(ctx.Records); };
   steps.RerunRequested = [](design::DesignContext& ctx) {
     return design::TakeAnionRestartRequest(ctx.Records.AnionTrainDesign);

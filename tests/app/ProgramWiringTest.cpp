@@ -202,8 +202,6 @@ const std::map<std::string, std::string>& NotBuiltYet() {
   static const std::string existing = "built with the existing-plant evaluations";
   static const std::map<std::string, std::string> points = {
       {"DesignSteps.BalanceExistingRuns", existing},
-      {"DesignSteps.CalcAnionTrainExisting", existing},
-      {"DesignSteps.CalcCationTrainExisting", existing},
       {"DesignSteps.CalcPolishExisting", existing},
       {"DesignSteps.ClearExistingRegenResults", existing},
       {"DesignSteps.RunPolishExisting", existing},
