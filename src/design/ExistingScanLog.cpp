@@ -102,8 +102,8 @@ std::vector<std::string> CationScanBlockExisting(DesignContext& ctx) {
     put(r.LayeredWacShare, "#0.0");
     put(r.AlkalinityEndpoint * 100, "##0.0");
     put(r.WacModelCapacity / d, CapacityPattern(ctx, "#,##0"));
-    const double required = CheckedDiv(
-        Factor(s.UnitSystem.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime * r.WacIonicLoad, wac);
+    const double required =
+        CheckedDiv(Factor(s.UnitSystem.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime * r.WacIonicLoad, wac);
     const bool before = !(r.RunBedVolumes > r.BreakthroughBedVolumes) && r.WacModelCapacity > required;
     put((before ? required : r.WacRunCapacity) / d, CapacityPattern(ctx, "###,##0"));
     put(r.WacThroughput, "#,##0");

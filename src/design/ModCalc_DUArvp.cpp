@@ -219,8 +219,7 @@ void Geometry(DesignContext& ctx) {
   const bool layered = layout >= 4 && layout <= 6;
   r.SbaBedDepth = CheckedDiv(Vs(ctx), ctx.Stores.ReadSizeValue(layered ? Z::LbaArea : Z::SbaArea));
   const double sep = v.WbaSepVolumeCoFlow != 0 ? v.WbaSepVolumeCoFlow : v.WbaSepVolume;
-  r.WbaVolume =
-      (plant.WbaRegenSys == core::regen::CoFlow && layout != 6 ? v.WbaVolumeCoFlow : v.WbaVolume) + sep;
+  r.WbaVolume = (plant.WbaRegenSys == core::regen::CoFlow && layout != 6 ? v.WbaVolumeCoFlow : v.WbaVolume) + sep;
   r.WbaBedDepth = CheckedDiv(r.WbaVolume, ctx.Stores.ReadSizeValue(layered ? Z::LbaArea : Z::WbaArea));
   r.WbaSepBedDepth = layout == 6 ? CheckedDiv(sep, ctx.Stores.ReadSizeValue(Z::Vessel7Area)) : 0;
   r.WbaSpecificFlow = CheckedDiv(r.ServiceFlow, r.WbaVolume);
@@ -604,8 +603,9 @@ void CalcAnionTrainExisting(DesignContext& ctx) {
   } else {
     st.WriteWarnFlag(W::SilicaLeakHigh, 0);
   }
-  st.WriteWarnFlag(W::WbaSbaCapacityHigh,
-                   static_cast<float>(r.ResinLoading) > static_cast<float>(900 * Factor(s.UnitSystem.Capacity)) ? 1 : 0);
+  st.WriteWarnFlag(
+      W::WbaSbaCapacityHigh,
+      static_cast<float>(r.ResinLoading) > static_cast<float>(900 * Factor(s.UnitSystem.Capacity)) ? 1 : 0);
 }
 
 void RunAnionTrainLoopExisting(DesignContext& ctx) {
@@ -718,8 +718,8 @@ void FitWbaToThroughputExisting(DesignContext& ctx) {
   wba.CapTot = wba.f_CapTot();
   const double ct = wba.CapTot;
   const double c0 = r.WbaOperatingCapacity;
-  r.BreakthroughExponent = -CheckedDiv((r.RunBedVolumes - r.BreakthroughBedVolumes) * sa / Factor(u.Concentration),
-                                       ct / fc - c0 / fc);
+  r.BreakthroughExponent =
+      -CheckedDiv((r.RunBedVolumes - r.BreakthroughBedVolumes) * sa / Factor(u.Concentration), ct / fc - c0 / fc);
   r.FmaEndpoint = 1 - CheckedExp(r.BreakthroughExponent);
   r.WbaRunCapacity = fc * (c0 / fc + r.FmaEndpoint * (ct / fc - c0 / fc));
   r.FmaLeakage = CheckedDiv(t * sa - r.WbaRunCapacity * vw, t);
@@ -887,9 +887,9 @@ std::int16_t CheckTrainOrganicsExisting(DesignContext& ctx, int kind) {
     auto& wba = Wba(ctx);
     const double e = wba.f_OrgEffic();
     const double perBv = vw / fK / fL3 * o;
-    r.WbaOrganicLoad = CheckedDiv(e / 100 * (perBv * r.BreakthroughBedVolumes) +
-                                      e / 150 * (perBv * (r.RunBedVolumes - r.BreakthroughBedVolumes)),
-                                  fRV * vw / fL3);
+    r.WbaOrganicLoad = CheckedDiv(
+        e / 100 * (perBv * r.BreakthroughBedVolumes) + e / 150 * (perBv * (r.RunBedVolumes - r.BreakthroughBedVolumes)),
+        fRV * vw / fL3);
     if (r.WbaOrganicLoad < 0) r.WbaOrganicLoad = 0;
     wba.MaxOrgWBA = wba.f_MaxOrgWBA();
     if (!(r.WbaOrganicLoad > wba.MaxOrgWBA)) return -1;
@@ -902,13 +902,11 @@ std::int16_t CheckTrainOrganicsExisting(DesignContext& ctx, int kind) {
   auto& sba = Sba(ctx);
   sba.MaxOrgSBA = sba.f_MaxOrgSBA();
   sba.OrgSBAbrine = sba.f_OrgSBAbrine();
-  r.SbaOrganicLoad =
-      CheckedDiv((r.SbaThroughput / Factor(u.WaterVolume) * o - r.WbaOrganicLoad * vw * fRV / fL3) *
-                     (r.OrganicsRemoval / 100),
-                 fRV * vs / fL3);
+  r.SbaOrganicLoad = CheckedDiv(
+      (r.SbaThroughput / Factor(u.WaterVolume) * o - r.WbaOrganicLoad * vw * fRV / fL3) * (r.OrganicsRemoval / 100),
+      fRV * vs / fL3);
   if (r.SbaOrganicLoad < 0) r.SbaOrganicLoad = 0;
-  const double limit =
-      ctx.Stores.ReadWarnFlag(W::AnionOrganicLoadExceeded) == 1 ? sba.OrgSBAbrine : sba.MaxOrgSBA;
+  const double limit = ctx.Stores.ReadWarnFlag(W::AnionOrganicLoadExceeded) == 1 ? sba.OrgSBAbrine : sba.MaxOrgSBA;
   if (!(r.SbaOrganicLoad > limit)) {
     ctx.Stores.WriteWarnFlag(W::AnionOrganicLoadExceeded, r.SbaOrganicLoad > sba.MaxOrgSBA ? 1 : 0);
     return -1;
@@ -967,15 +965,15 @@ void ShowAnionOverallValuesExisting(DesignContext& ctx) {
   const double vs = Vs(ctx);
   view->SetResult(9, FormatValue(ctx, r.WbaOrganicLoad, "#0.0"));
   const double w = BoxValue(ctx, view->Result(9));
-  view->SetResult(10, FormatValue(ctx,
-                                  CheckedDiv((r.Throughput / fWV * o - r.WbaVolume * w * fRV / fL3) *
-                                                 (r.OrganicsRemoval / 100),
-                                             fRV * vs / fL3),
-                                  "#0.0"));
+  view->SetResult(
+      10, FormatValue(ctx,
+                      CheckedDiv((r.Throughput / fWV * o - r.WbaVolume * w * fRV / fL3) * (r.OrganicsRemoval / 100),
+                                 fRV * vs / fL3),
+                      "#0.0"));
   view->SetResult(11, FormatValue(ctx, CheckedDiv(r.Throughput / fWV * s.FeedWater.Silica, vs / fL3 * fRV), "#0.0"));
-  view->SetResult(12, FormatValue(ctx,
-                                  CheckedDiv(Sba(ctx).RegLevSBA / Factor(u.RegenLevel), BoxValue(ctx, view->Result(11))),
-                                  "##0.0"));
+  view->SetResult(
+      12, FormatValue(ctx, CheckedDiv(Sba(ctx).RegLevSBA / Factor(u.RegenLevel), BoxValue(ctx, view->Result(11))),
+                      "##0.0"));
   view->SetResult(13, FormatValue(ctx, CapacityShown(ctx, r.WbaOperatingCapacity), CapacityPattern(ctx, "#,##0")));
 }
 

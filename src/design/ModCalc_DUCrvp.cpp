@@ -124,11 +124,9 @@ double BreakthroughBv(const DesignContext& ctx) {
 double ShownWacCapacity(DesignContext& ctx) {
   const CationTrainRvp& r = ctx.Records.CationTrainRvp;
   const auto& s = ctx.State;
-  const double required =
-      CheckedDiv(Factor(s.UnitSystem.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime * r.WacIonicLoad,
-                 WacVolume(ctx));
-  return !(r.RunBedVolumes > r.BreakthroughBedVolumes) && r.WacModelCapacity > required ? required
-                                                                                        : r.WacRunCapacity;
+  const double required = CheckedDiv(
+      Factor(s.UnitSystem.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime * r.WacIonicLoad, WacVolume(ctx));
+  return !(r.RunBedVolumes > r.BreakthroughBedVolumes) && r.WacModelCapacity > required ? required : r.WacRunCapacity;
 }
 
 // Capacities shown in meq/l, or in kgr/ft3 in US units.
@@ -515,8 +513,7 @@ void CalcCationTrainExisting(DesignContext& ctx) {
   WriteCationScanLogExisting(ctx, 1);
   // The regeneration results are cleared by their own call point (ClearExistingRegenResults).
   r.PreviousResinLoading = 1.0;
-  r.LayeredWacShare =
-      core::IsSet(s.RunState.Unlocked) ? st.ReadDefaultValue(core::Defaults::MinWacShareLbc) : 35;
+  r.LayeredWacShare = core::IsSet(s.RunState.Unlocked) ? st.ReadDefaultValue(core::Defaults::MinWacShareLbc) : 35;
   r.OptimumPanel = r.OperatingMode == 23 ? 2 : 1;
   auto& wac = Wac(ctx);
   wac.CapTot = wac.f_CapTot();
@@ -606,8 +603,7 @@ void EvalTrainWacCapacityExisting(DesignContext& ctx) {
   }
   if (r.WacInjectionTime == 0) r.WacInjectionTime = s.PlantConfig.AcidType == 0 ? 20 : 30;
   wac.kWAC5 = wac.f_kWAC5(r.WacInjectionTime);
-  r.WacModelCapacity =
-      r.WacSafetyFactor * wac.BaseCapWAC * wac.kWAC1 * wac.kWAC2 * wac.kWAC3 * wac.kWAC4 * wac.kWAC5;
+  r.WacModelCapacity = r.WacSafetyFactor * wac.BaseCapWAC * wac.kWAC1 * wac.kWAC2 * wac.kWAC3 * wac.kWAC4 * wac.kWAC5;
   r.WacOperatingCapacity = r.WacModelCapacity;
 }
 

@@ -233,16 +233,22 @@ TEST_P(CationScanAtHighestEndpoint, EndsAfterOnePassWithOneLoggedBlock) {
 }
 
 // In US units the capacities are logged in kgr/ft3 with one decimal.
-INSTANTIATE_TEST_SUITE_P(
-    Units, CationScanAtHighestEndpoint,
-    ::testing::Values(CationScanCase{true, 11385.766180189446, 13158.199073583257, 45.71385121346062,
-                                     {"35.0", "80.0", "1,500", "3,444", "11,386", "1,000", "45.7", "2.242", "13,158",
-                                      "11,386", "110", "VolWAC      = 4.00", "VolSAC      = 50.00",
-                                      "KgH     = 2285.69"}},
-                      CationScanCase{false, 3890.4551250518093, 4509.473237915618, 45.610918986807356,
-                                     {"35.0", "80.0", "1.5", "3.4", "3,890", "1.0", "45.6", "2.242", "4,509", "3,890",
-                                      "110", "VolWAC      = 4.00", "VolSAC      = 50.00", "KgH     = 2280.55"}}),
-    [](const auto& c) { return c.param.metric ? std::string("Metric") : std::string("Us"); });
+INSTANTIATE_TEST_SUITE_P(Units, CationScanAtHighestEndpoint,
+                         ::testing::Values(CationScanCase{true,
+                                                          11385.766180189446,
+                                                          13158.199073583257,
+                                                          45.71385121346062,
+                                                          {"35.0", "80.0", "1,500", "3,444", "11,386", "1,000", "45.7",
+                                                           "2.242", "13,158", "11,386", "110", "VolWAC      = 4.00",
+                                                           "VolSAC      = 50.00", "KgH     = 2285.69"}},
+                                           CationScanCase{false,
+                                                          3890.4551250518093,
+                                                          4509.473237915618,
+                                                          45.610918986807356,
+                                                          {"35.0", "80.0", "1.5", "3.4", "3,890", "1.0", "45.6",
+                                                           "2.242", "4,509", "3,890", "110", "VolWAC      = 4.00",
+                                                           "VolSAC      = 50.00", "KgH     = 2280.55"}}),
+                         [](const auto& c) { return c.param.metric ? std::string("Metric") : std::string("Us"); });
 
 struct BreakthroughCase {
   bool metric;
