@@ -505,7 +505,9 @@ void CalcCationTrainExisting(DesignContext& ctx) {
     ~LogEnd() {
       try {
         WriteCationScanLogExisting(ctx, 3);
-        if (ScanProgressView* p = Progress(ctx); p != nullptr && p->IsOpen()) p->Close();
+        // The vessel scan keeps its progress window to the end of the scan.
+        ScanProgressView* p = Progress(ctx);
+        if (p != nullptr && p->IsOpen() && ctx.State.RunState.VesselSelect != 1) p->Close();
       } catch (...) {
       }
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -524,6 +525,64 @@ TEST_F(GivenTrain, AnionScanEndsAtZeroWhenTheWbaOutlastsTheSba) {
   EXPECT_EQ(lines[271], "300");
   EXPECT_EQ(lines.back(), "ENDREG");
 }
+
+// ---- The progress window ----
+
+struct ProgressCase {
+  const char* name;
+  bool anion, metric;
+  int mode;
+  std::int16_t vesselSelect, infoGiven;
+  int opened;
+  std::string caption, temperature, scanning;
+  bool openAtEnd;
+  int events;
+};
+
+class ProgressWindow : public GivenTrain, public ::testing::WithParamInterface<ProgressCase> {};
+
+// The scans show it and close it at their end; the automatic vessel scan shows it once and keeps
+// it for the rest of the scan; a run to breakthrough never shows it. Scans let window events run.
+TEST_P(ProgressWindow, ShownByTheScans) {
+  const ProgressCase& c = GetParam();
+  Units(c.metric);
+  state.RegenInput.RegenTempF = 68;
+  state.RunState.VesselSelect = c.vesselSelect;
+  state.RunState.ExistingInfoGiven = c.infoGiven;
+  if (c.vesselSelect == 1) state.RunState.CustomVesselMode = 2;
+  Reg(c.anion ? R::AnionOperatingMode : R::CationOperatingMode, c.mode);
+  if (c.anion) {
+    CalcAnionTrainExisting(ctx);
+  } else {
+    CalcCationTrainExisting(ctx);
+  }
+  const RecordingProgress& p = host.progress;
+  EXPECT_EQ(p.opened, c.opened) << c.name;
+  EXPECT_EQ(p.caption, c.caption) << c.name;
+  EXPECT_EQ(p.temperature, c.temperature) << c.name;
+  EXPECT_EQ(p.scanning, c.scanning) << c.name;
+  EXPECT_EQ(p.open, c.openAtEnd) << c.name;
+  if (c.events > 0) EXPECT_GE(host.events, c.events) << c.name;
+  if (c.vesselSelect == 1) EXPECT_EQ(state.RunState.ExistingInfoGiven, core::FlagTrue) << c.name;
+  if (c.anion && c.opened > 0) {
+    EXPECT_EQ(p.ratio, std::to_string(std::lround(records.AnionTrainRvp.RegenRatio)) + "%") << c.name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProgressWindow,
+    ::testing::Values(ProgressCase{"cation scan", false, true, 3, 0, 0, 1, "Running Cation resins evaluation", "", "",
+                                   false, 1},
+                      ProgressCase{"cation to breakthrough", false, true, 1, 0, 0, 0, "", "", "", false, 0},
+                      ProgressCase{"anion scan metric", true, true, 3, 0, 0, 1, "Running Anion resins evaluation",
+                                   "20°C", "Minimum regeneration ratio", false, 1},
+                      ProgressCase{"anion scan US", true, false, 3, 0, 0, 1, "Running Anion resins evaluation", "68°F",
+                                   "Minimum regeneration ratio", false, 1},
+                      ProgressCase{"anion to breakthrough", true, true, 1, 0, 0, 0, "", "", "", false, 0},
+                      // The vessel scan opened the window before: it only shows it, once, and lets events run.
+                      ProgressCase{"cation vessel scan", false, true, 3, 1, 0, 0, "", "", "", false, 1},
+                      ProgressCase{"anion vessel scan", true, true, 3, 1, 0, 0, "", "", "", false, 1}),
+    [](const auto& c) { return "Case" + std::to_string(c.index); });
 
 // ---- The log reader ----
 

@@ -102,9 +102,7 @@ Frm_OptimDUArvp::Frm_OptimDUArvp(ui::Ui& ui, const shell::WindowContext& context
   };
 }
 
-bool Frm_OptimDUArvp::Layered() const {
-  return state_.PlantConfig.AnionLayout == 4 && !PerformanceEvaluation();
-}
+bool Frm_OptimDUArvp::Layered() const { return state_.PlantConfig.AnionLayout == 4 && !PerformanceEvaluation(); }
 
 void Frm_OptimDUArvp::Form_Load() {
   state_.RunState.ActiveForm = Name();
@@ -113,8 +111,9 @@ void Frm_OptimDUArvp::Form_Load() {
   const bool metric = core::IsSet(state_.UnitSystem.Metric);
   if (metric) {
     Text1(4).SetText("0");
-    Label1(13).SetCaption("NaOH amount " + core::DoubleText(regen.RegenTempC, seps) + "\xC2\xB0"
-                                                                                     "C");
+    Label1(13).SetCaption("NaOH amount " + core::DoubleText(regen.RegenTempC, seps) +
+                          "\xC2\xB0"
+                          "C");
     Label6(12).SetCaption("liters " + core::DoubleText(regen.NaohConc, seps) + "%");
   } else {
     for (int i : {2, 4, 10}) Label6(i).SetCaption("gals");
@@ -124,8 +123,9 @@ void Frm_OptimDUArvp::Form_Load() {
     Label1(6).SetCaption("Organic load as TOC");
     Label6(11).SetCaption("lbs 100%");
     Label6(12).SetCaption("gals " + core::DoubleText(regen.NaohConc, seps) + "%");
-    Label1(13).SetCaption("NaOH amount " + core::DoubleText(regen.RegenTempF, seps) + "\xC2\xB0"
-                                                                                     "F");
+    Label1(13).SetCaption("NaOH amount " + core::DoubleText(regen.RegenTempF, seps) +
+                          "\xC2\xB0"
+                          "F");
     Label6(15).SetCaption("lbs/ft3");
     // The capacities are shown in thousands of grains.
     for (int i : {5, 13}) Label6(i).SetCaption("kgr/ft3");

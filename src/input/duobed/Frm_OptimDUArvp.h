@@ -14,8 +14,8 @@ class Frm_OptimDUArvp : public ExistingDuoBedForm {
   // 1 organic load, 2 NaOH-to-silica: -1 when the engineer keeps the design, 0 to correct it.
   std::int16_t OutOfRange(std::int16_t kind);
 
-  ui::ControlArray<ui::Label>& Label6 = AddArray<ui::Label>("Label6", 0, 15);   // units
-  ui::ControlArray<ui::Label>& Label7 = AddArray<ui::Label>("Label7", 0, 15);   // results
+  ui::ControlArray<ui::Label>& Label6 = AddArray<ui::Label>("Label6", 0, 15);    // units
+  ui::ControlArray<ui::Label>& Label7 = AddArray<ui::Label>("Label7", 0, 15);    // results
   ui::ControlArray<ui::Label>& Label15 = AddArray<ui::Label>("Label15", 0, 15);  // optimum
   ui::ControlArray<ui::Label>& Label13 = AddArray<ui::Label>("Label13", 2, 8);   // guideline limits
   ui::ControlArray<ui::Label>& Label12 = AddArray<ui::Label>("Label12", 0, 4);   // guideline captions
