@@ -278,7 +278,8 @@ bool AssistedResults(DesignContext& ctx) {
   if (view == nullptr) return true;
   const double volume = st.ReadRegenValue(R::CationAcidVolume);
   view->SetBox(3, volume == 0 ? std::string() : NumberText(ctx, volume));
-  view->SetBox(2, FormatValue(ctx, st.ReadRegenValue(R::CationAcidAmount), "#,##0"));
+  // A retrofit keeps record 117 at 0 until its results: the box shows the trial's own amount.
+  view->SetBox(2, FormatValue(ctx, Evaluation(ctx) ? st.ReadRegenValue(R::CationAcidAmount) : r.AcidAmount, "#,##0"));
   if (ctx.Host.KeepSameData() || core::IsSet(ctx.Records.RegenRvp.WacBvhChanged)) {
     view->Continue();
   } else {
