@@ -1,13 +1,14 @@
 // The WAC + SAC and WBA + SBA trains evaluated on given vessels with the mode-3 end-point scan:
 // the vessels, resin volumes, chemical amounts and coefficients are the ones a new-plant train
-// design sized (BM_TrainDesign/Scan), so both scans work on the same line. The logs are written as
-// in the program.
+// design sized (BM_TrainDesign/Scan), so both scans work on the same line; the design runs outside
+// the timing. The logs are written as in the program.
 #include <benchmark/benchmark.h>
 
 #include "core/Codes.h"
 #include "core/StoreRecords.h"
 #include "design/ModCalc_DUArvp.h"
 #include "design/ModCalc_DUCrvp.h"
+#include "design/TrainHost.h"
 #include "design/TrainInputs.h"
 #include "support/TempFolder.h"
 
@@ -47,34 +48,36 @@ void GiveDesignedVessels(const CationTrainDesign& c, const AnionTrainDesign& a, 
   stores.ClearWarnFlags();
 }
 
-void BM_ExistingTrainScan(benchmark::State& bench, bool metric) {
+void BM_ExistingTrainScan(benchmark::State& bench, bool metric, core::StoreMode mode) {
   plz::test::TempFolder folder;
   core::DesignState state;
-  core::WorkingStores stores(folder.Path(), state);
+  core::WorkingStores stores(folder.Path(), state, mode);
   ResinSlots slots;
   DesignRecords records;
-  gathered::QuietHost host;
+  test::TrainHost host;
+  host.withWindows = false;
   DesignContext ctx{state, stores, slots, records, host};
   const trains::Line line{3, 3, 3, 3, metric};
-  trains::Prepare(line, state, stores, slots, records);
-  trains::Design(ctx);
-  const CationTrainDesign cation = records.CationTrainDesign;
-  const AnionTrainDesign anion = records.AnionTrainDesign;
   for (auto _ : bench) {
+    // The new-plant design leaves the resins and balances the evaluation works with.
     bench.PauseTiming();
     trains::Prepare(line, state, stores, slots, records);
-    GiveDesignedVessels(cation, anion, state, stores);
+    trains::Design(ctx);
+    GiveDesignedVessels(records.CationTrainDesign, records.AnionTrainDesign, state, stores);
     bench.ResumeTiming();
     CalcCationTrainExisting(ctx);
     CalcAnionTrainExisting(ctx);
+    stores.Flush();
     benchmark::ClobberMemory();
   }
   bench.counters["cation_m3"] = records.CationTrainRvp.Throughput;
   bench.counters["anion_m3"] = records.AnionTrainRvp.Throughput;
 }
 
-BENCHMARK_CAPTURE(BM_ExistingTrainScan, Metric, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ExistingTrainScan, Us, false)->Unit(benchmark::kMillisecond);
+// Every record on its file, and held in memory as the program keeps them.
+BENCHMARK_CAPTURE(BM_ExistingTrainScan, MetricFiles, true, core::StoreMode::Files)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ExistingTrainScan, MetricHeld, true, core::StoreMode::Held)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ExistingTrainScan, UsHeld, false, core::StoreMode::Held)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace plz::design
