@@ -1,5 +1,7 @@
 #include "input/duobed/ExistingDuoBedForm.h"
 
+#include <cmath>
+
 #include "core/Codes.h"
 #include "core/GuardedStep.h"
 #include "ui/Ui.h"
@@ -192,11 +194,10 @@ void ExistingDuoBedForm::Text1_LostFocus(int index) {
   const double m = static_cast<double>(state_.UnitSystem.Mass);
   const double v = Value(index);
   if (!(v > 0) || !(s > 0)) return;
-  if (index == 3) {
-    Text1(2).SetText(core::Format(v / w * s / k / m, "###0", Separators()));
-  } else {
-    Text1(3).SetText(core::Format(m * v / (s / k) * w, "###0", Separators()));
-  }
+  const double other = index == 3 ? v / w * s / k / m : m * v / (s / k) * w;
+  // An amount beyond any number leaves the other box as it was; the trial's check refuses it.
+  if (!std::isfinite(other) || std::fabs(other) > 1e15) return;
+  Text1(index == 3 ? 2 : 3).SetText(core::Format(other, "###0", Separators()));
 }
 
 }  // namespace plz::input
