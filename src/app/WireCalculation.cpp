@@ -6,6 +6,8 @@
 #include "design/DesignLoops.h"
 #include "design/ModCalC_PoLish.h"
 #include "design/ModCalC_PoLishRvp.h"
+#include "design/ModCalc_DUArvp.h"
+#include "design/ModCalc_DUCrvp.h"
 #include "design/ModCalc_DeAlkSBA.h"
 #include "design/ModCalc_DeNitr.h"
 #include "design/ModCalc_DeNitrRvp.h"
@@ -98,6 +100,8 @@ void Program::WireCalculation() {
   steps.CalcScavengerExisting = design::CalcScavengerExisting;
   steps.CalcPolishExisting = design::CalcPolishExisting;
   steps.RunPolishExisting = design::RunPolishExisting;
+  steps.CalcCationTrainExisting = design::CalcCationTrainExisting;
+  steps.CalcAnionTrainExisting = design::CalcAnionTrainExisting;
   steps.BeginRun = [](design::DesignContext& ctx) { design::BeginAnionCalculation(ctx.Records); };
   steps.RerunRequested = [](design::DesignContext& ctx) {
     return design::TakeAnionRestartRequest(ctx.Records.AnionTrainDesign);

@@ -5,6 +5,12 @@
 #include "design/DesignSteps.h"
 #include "design/Dispatch.h"
 #include "design/StandardVesselScan.h"
+#include "core/Msg.h"
+#include "core/NumberText.h"
+#include "design/DesignSteps.h"
+#include "design/Dispatch.h"
+#include "resins/WacResinModel.h"
+#include "resins/WbaResinModel.h"
 
 namespace plz::app {
 
@@ -53,6 +59,18 @@ void Program::WireExistingPlant() {
   hooks.UnloadCalcAid = [this] {
     if (ui::Form* aid = app_.Ui().FindForm("Frm_CalcAid"); aid != nullptr && aid->Loaded()) aid->Unload();
   };
+  // The largest specific flow that messages 130 (WAC) and 131 (WBA) quote: that of the resin's model.
+  app_.MessageInputs().SetValue("BvhMax", [this] {
+    design::ResinSlots& slots = app_.ResinSlots();
+    const bool wba = app_.Message().Number == core::Msg::WbaFlowRateAboveMax;
+    try {
+      const double v =
+          wba ? slots.Wba.Get<resins::WbaResinModel>().f_BvHmax() : slots.Wac.Get<resins::WacResinModel>().f_BvHmax();
+      return core::DoubleText(v, core::SeparatorsFor(app_.State().RunState.DecimalSeparator));
+    } catch (const core::CalcError&) {
+      return std::string();
+    }
+  });
 
   WireVesselScan();
 

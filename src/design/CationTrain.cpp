@@ -558,8 +558,9 @@ double EvalTrainSacCapacity(DesignContext& ctx) {
   return cap;
 }
 
-double CalcTrainSacLeakage(DesignContext& ctx) {
-  const CationTrainDesign& r = ctx.Records.CationTrainDesign;
+double CalcTrainSacLeakage(DesignContext& ctx) { return TrainSacLeakage(ctx, ctx.Records.CationTrainDesign); }
+
+double TrainSacLeakage(DesignContext& ctx, const CationTrainDesign& r) {
   const auto& s = ctx.State;
   const auto& fw = s.FeedWater;
   const auto& plant = s.PlantConfig;

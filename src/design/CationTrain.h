@@ -3,6 +3,7 @@
 // operating mode (breakthrough sizing, assisted trials, automatic scan), the WAC capacity from
 // its alkalinity-breakthrough model, the SAC stage behind it and the vessels. Results in
 // ctx.Records.CationTrainDesign.
+#include "design/CationTrainDesign.h"
 #include "design/DesignContext.h"
 #include "design/TrainCommon.h"
 
@@ -27,5 +28,8 @@ void CalcTrainSacPart(DesignContext& ctx);
 double EvalTrainSacCapacity(DesignContext& ctx);
 // Expected treated-water conductivity after the train, uS/cm.
 double CalcTrainSacLeakage(DesignContext& ctx);
+// The same for the SAC level in the SAC model and the shares and leakage of a train record; the
+// train on given vessels shares it.
+double TrainSacLeakage(DesignContext& ctx, const CationTrainDesign& r);
 
 }  // namespace plz::design

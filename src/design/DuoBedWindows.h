@@ -9,6 +9,7 @@
 namespace plz::design {
 
 struct DesignContext;
+class ExistingDuoBedView;
 
 class ScanProgressView {
  public:
@@ -64,6 +65,9 @@ struct DuoBedWindows {
   ScanProgressView* Progress = nullptr;
   DuoBedTrialView* Cation = nullptr;
   DuoBedTrialView* Anion = nullptr;
+  // The assisted windows of the trains on given vessels (design/ExistingTrainViews.h).
+  ExistingDuoBedView* ExistingCation = nullptr;
+  ExistingDuoBedView* ExistingAnion = nullptr;
 };
 
 }  // namespace plz::design

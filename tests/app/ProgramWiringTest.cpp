@@ -203,8 +203,6 @@ const std::map<std::string, std::string>& NotBuiltYet() {
   static const std::string existing = "built with the existing-plant evaluations";
   static const std::map<std::string, std::string> points = {
       {"DesignSteps.BalanceExistingRuns", existing},
-      {"DesignSteps.CalcAnionTrainExisting", existing},
-      {"DesignSteps.CalcCationTrainExisting", existing},
       {"DesignSteps.ClearExistingRegenResults", existing},
       // Unset is the program's behaviour: the clock, or the forms registry.
       {"CostHooks.Today", "unset: the system clock; tests fix the day"},

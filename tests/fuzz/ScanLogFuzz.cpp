@@ -1,4 +1,5 @@
 #include "FuzzSupport.h"
+#include "design/ExistingScanLog.h"
 #include "design/ScanLog.h"
 
 // The optimisation logs of the duo-bed scans as the trial windows read them back.
@@ -12,6 +13,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (const auto& a : anion) {
     if (a && a->size() > 10) __builtin_trap();
+  }
+  // The logs of the trains on given vessels.
+  for (int captions : {10, 16}) {
+    const auto given = plz::design::ReadExistingOptimum(bytes, captions);
+    if (given.size() != static_cast<std::size_t>(captions)) __builtin_trap();
+    for (const auto& g : given) {
+      if (g && g->size() > 10) __builtin_trap();
+    }
   }
   return 0;
 }

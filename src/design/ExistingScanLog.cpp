@@ -1,0 +1,229 @@
+#include "design/ExistingScanLog.h"
+
+#include <exception>
+#include <utility>
+
+#include "core/Checked.h"
+#include "core/Codes.h"
+#include "core/Files.h"
+#include "core/TextFile.h"
+#include "core/WorkingStores.h"
+#include "design/DesignContext.h"
+#include "design/DesignRecords.h"
+#include "design/DuoBedWindows.h"
+#include "design/ExistingTrainViews.h"
+#include "design/ResinSlots.h"
+#include "design/ScanLog.h"
+#include "design/SingleColumnShared.h"
+#include "design/TrainCommon.h"
+#include "resins/SacResinModel.h"
+#include "resins/SbaResinModel.h"
+
+namespace plz::design {
+
+using core::CheckedDiv;
+
+namespace {
+
+// Capacities in meq/l, or in kgr/ft3 with one decimal in US units.
+double CapacityDivisor(const DesignContext& ctx) { return core::IsSet(ctx.State.UnitSystem.Metric) ? 1.0 : 1000.0; }
+const char* CapacityPattern(const DesignContext& ctx, const char* metric) {
+  return core::IsSet(ctx.State.UnitSystem.Metric) ? metric : "##0.0";
+}
+
+// The lines made in turn; a failing value ends the block there.
+template <class Maker>
+std::vector<std::string> Block(Maker&& make) {
+  std::vector<std::string> lines;
+  try {
+    make(lines);
+  } catch (const std::exception&) {
+  }
+  return lines;
+}
+
+void Append(OptimisationLogFile& log, const std::vector<std::string>& lines) {
+  for (const auto& line : lines) log.WriteLine(line);
+}
+
+void Open(DesignContext& ctx, const char* name) {
+  OptimisationLogFile& log = ctx.Records.OptimisationLog;
+  // A log left open by a train that stopped is closed first.
+  log.Close();
+  log.Open(core::ResolveFileNoCase(ctx.Stores.StartFolder(), name));
+}
+
+void Optimum(DesignContext& ctx, std::vector<std::string> (*block)(DesignContext&)) {
+  OptimisationLogFile& log = ctx.Records.OptimisationLog;
+  if (!log.IsOpen()) return;
+  log.WriteLine("OPTIM");
+  Append(log, block(ctx));
+  log.WriteLine("ENDREG");
+  log.Close();
+}
+
+std::string Cut10(const std::string& line) {
+  std::string s = line.substr(0, 10);
+  const auto first = s.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  const auto last = s.find_last_not_of(' ');
+  return s.substr(first, last - first + 1);
+}
+
+template <class Set>
+void ShowOptimum(DesignContext& ctx, const char* name, int captions, Set&& set) {
+  try {
+    const auto path = core::FindFileNoCase(ctx.Stores.StartFolder(), name);
+    if (!path) return;
+    const auto lines = ReadExistingOptimum(core::ReadWholeFile(*path), captions);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i]) set(static_cast<int>(i), *lines[i]);
+    }
+  } catch (const std::exception&) {
+  }
+}
+
+ExistingDuoBedView* View(DesignContext& ctx, bool cation) {
+  DuoBedWindows* w = ctx.Host.TrainWindows();
+  if (w == nullptr) return nullptr;
+  return cation ? w->ExistingCation : w->ExistingAnion;
+}
+
+}  // namespace
+
+std::vector<std::string> CationScanBlockExisting(DesignContext& ctx) {
+  return Block([&](std::vector<std::string>& out) {
+    CationTrainRvp& r = ctx.Records.CationTrainRvp;
+    const auto& s = ctx.State;
+    const ResinVolumesRvp& v = ctx.Records.ResinVolumesRvp;
+    const double wac = s.PlantConfig.WacRegenSys == core::regen::CoFlow ? v.WacVolumeCoFlow : v.WacVolume;
+    const double d = CapacityDivisor(ctx);
+    auto put = [&](double value, const char* pattern) { out.push_back(FormatValue(ctx, value, pattern)); };
+    put(r.LayeredWacShare, "#0.0");
+    put(r.AlkalinityEndpoint * 100, "##0.0");
+    put(r.WacModelCapacity / d, CapacityPattern(ctx, "#,##0"));
+    const double required =
+        CheckedDiv(Factor(s.UnitSystem.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime * r.WacIonicLoad, wac);
+    const bool before = !(r.RunBedVolumes > r.BreakthroughBedVolumes) && r.WacModelCapacity > required;
+    put((before ? required : r.WacRunCapacity) / d, CapacityPattern(ctx, "###,##0"));
+    put(r.WacThroughput, "#,##0");
+    put(r.SacOperatingCapacity / d, CapacityPattern(ctx, "#,##0"));
+    put(ctx.Slots.Sac.Get<resins::SacResinModel>().RegLevSAC, "##0.0");
+    put(r.Conductivity, "0.##0");
+    put(r.SacThroughput, "#,##0");
+    const double pair = r.SacThroughput < r.WacThroughput ? r.SacThroughput : r.WacThroughput;
+    put(pair, "#,##0");
+    r.ResinLoading = CheckedDiv((s.FeedWater.StrongAnions + s.FeedWater.MAlkalinity) * pair, wac + v.SacVolume);
+    put(r.RegenRatio, "##0");
+    out.push_back("VolWAC      = " + FormatValue(ctx, wac, "#0.00"));
+    out.push_back("VolSAC      = " + FormatValue(ctx, v.SacVolume, "#0.00"));
+    out.push_back("KgH     = " + FormatValue(ctx, r.AcidAmount, "#0.00"));
+  });
+}
+
+std::vector<std::string> AnionScanBlockExisting(DesignContext& ctx) {
+  return Block([&](std::vector<std::string>& out) {
+    const AnionTrainRvp& r = ctx.Records.AnionTrainRvp;
+    const auto& s = ctx.State;
+    const double d = CapacityDivisor(ctx);
+    auto put = [&](double value, const char* pattern) { out.push_back(FormatValue(ctx, value, pattern)); };
+    put(r.LayeredWbaShare, "#0.0");
+    put(r.FmaEndpoint * 100, "##0.0");
+    put(r.WbaOperatingCapacity / d, CapacityPattern(ctx, "#,##0"));
+    const double required = CheckedDiv(
+        Factor(s.UnitSystem.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime * r.WbaIonicLoad, r.WbaVolume);
+    const bool before = !(r.RunBedVolumes > r.BreakthroughBedVolumes) && required < r.WbaOperatingCapacity;
+    put((before ? required : r.WbaRunCapacity) / d, CapacityPattern(ctx, "###,##0"));
+    put(r.WbaOrganicLoad, "##0.0");
+    put(r.WbaSafetyFactor, "0.00");
+    put(r.WbaThroughput, "#,##0");
+    put(r.SbaOperatingCapacity / d, CapacityPattern(ctx, "#,##0"));
+    put(ctx.Slots.Sba.Get<resins::SbaResinModel>().RegLevSBA, "##0.0");
+    put(r.SbaOrganicLoad, "#0.0");
+    put(r.SilicaLoadPerLitre, "#0.0");
+    put(r.NaOHToSilica, "##0.0");
+    put(s.TreatedWaterSpec.AvgSilica, "0.##0");
+    put(r.SbaSafetyFactor, "0.00");
+    put(r.SbaThroughput, "#,##0");
+    put(r.Throughput, "#,##0");
+    put(r.RegenRatio, "##0");
+  });
+}
+
+void WriteCationScanLogExisting(DesignContext& ctx, int step) {
+  OptimisationLogFile& log = ctx.Records.OptimisationLog;
+  try {
+    if (step == 1) {
+      Open(ctx, kCationLogName);
+    } else if (step == 2) {
+      // The block also sets the resin loading, also when no log is open.
+      const auto lines = CationScanBlockExisting(ctx);
+      Append(log, lines);
+    } else if (log.IsOpen()) {
+      log.WriteLine("ENDREG");
+      log.Close();
+    }
+  } catch (const std::exception&) {
+  }
+}
+
+void WriteAnionScanLogExisting(DesignContext& ctx, int step) {
+  OptimisationLogFile& log = ctx.Records.OptimisationLog;
+  try {
+    if (step == 1) {
+      Open(ctx, kAnionLogName);
+    } else if (step == 2) {
+      if (log.IsOpen()) Append(log, AnionScanBlockExisting(ctx));
+    } else {
+      Optimum(ctx, &AnionScanBlockExisting);
+    }
+  } catch (const std::exception&) {
+  }
+}
+
+void LogCationOptimumExisting(DesignContext& ctx) {
+  try {
+    Optimum(ctx, &CationScanBlockExisting);
+  } catch (const std::exception&) {
+  }
+}
+
+void LogAnionOptimumExisting(DesignContext& ctx) {
+  try {
+    Optimum(ctx, &AnionScanBlockExisting);
+  } catch (const std::exception&) {
+  }
+}
+
+std::vector<std::optional<std::string>> ReadExistingOptimum(std::string bytes, int captions) {
+  std::vector<std::optional<std::string>> out(static_cast<std::size_t>(captions));
+  core::TextFileReader in = core::TextFileReader::FromBytes(std::move(bytes));
+  for (;;) {
+    if (in.AtEnd()) return out;
+    if (Cut10(in.ReadLine()) == "OPTIM") break;
+  }
+  for (int a = 0; a < captions; ++a) {
+    // The block's third line (the model capacity) is not shown.
+    for (int skip = a == 2 ? 2 : 1; skip > 0; --skip) {
+      if (in.AtEnd()) return out;
+      const std::string line = Cut10(in.ReadLine());
+      if (line == "ENDREG") return out;
+      if (skip == 1) out[static_cast<std::size_t>(a)] = line;
+    }
+  }
+  return out;
+}
+
+void ShowCationOptimumExisting(DesignContext& ctx) {
+  ExistingDuoBedView* view = View(ctx, true);
+  if (view == nullptr) return;
+  ShowOptimum(ctx, kCationLogName, 10, [&](int i, const std::string& text) { view->SetOptimum(i, text); });
+}
+
+void ShowAnionOptimumExisting(DesignContext& ctx) {
+  ExistingDuoBedView* view = View(ctx, false);
+  if (view == nullptr) return;
+  ShowOptimum(ctx, kAnionLogName, 16, [&](int i, const std::string& text) { view->SetOptimum(i, text); });
+}
+
+}  // namespace plz::design
