@@ -10,6 +10,7 @@
 #include "design/ModCalc_DeNitrRvp.h"
 #include "design/ModCalc_NeuTral.h"
 #include "design/ModCalc_Reg.h"
+#include "design/ModCalc_RegRvp.h"
 #include "design/ModCalc_SAC.h"
 #include "design/ModCalc_SACrvp.h"
 #include "design/ModCalc_SBA.h"
@@ -95,6 +96,14 @@ void Program::WireCalculation() {
   steps.CalcNitrateExisting = design::CalcNitrateExisting;
   steps.CalcDealkSbaExisting = design::CalcDealkSbaExisting;
   steps.CalcScavengerExisting = design::CalcScavengerExisting;
+  steps.ClearExistingRegenResults = design::ClearExistingRegenResults;
+  // The regeneration re-runs the train evaluations through their call points.
+  steps.BalanceExistingRuns = [&steps](design::DesignContext& ctx) {
+    design::ExistingRegenCalls calls;
+    calls.CalcCationTrain = [&steps](design::DesignContext& c) { design::RunStep(steps.CalcCationTrainExisting, c); };
+    calls.CalcAnionTrain = [&steps](design::DesignContext& c) { design::RunStep(steps.CalcAnionTrainExisting, c); };
+    design::BalanceExistingRuns(ctx, calls);
+  };
   steps.BeginRun = [](design::DesignContext& ctx) { design::BeginAnionCalculation(ctx.Records); };
   steps.RerunRequested = [](design::DesignContext& ctx) {
     return design::TakeAnionRestartRequest(ctx.Records.AnionTrainDesign);

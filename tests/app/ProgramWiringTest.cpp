@@ -185,6 +185,7 @@ const std::map<std::string, std::string>& BuiltPerUse() {
       {"ShellOptions", "the start-up options of main()"},
       {"ReaderHooks", "the project readers, per file read"},
       {"TrainCalls", "the duo-bed train designs, per call"},
+      {"ExistingRegenCalls", "the regeneration of given vessels, per call"},
       {"NitrateModel", "the nitrate evaluations, per model in the SBA slot"},
       {"WarningCollection", "the design-warning reminder, per collection"},
       {"ReportEnv", "the printing, per report"},
@@ -201,11 +202,9 @@ const std::map<std::string, std::string>& BuiltPerUse() {
 const std::map<std::string, std::string>& NotBuiltYet() {
   static const std::string existing = "built with the existing-plant evaluations";
   static const std::map<std::string, std::string> points = {
-      {"DesignSteps.BalanceExistingRuns", existing},
       {"DesignSteps.CalcAnionTrainExisting", existing},
       {"DesignSteps.CalcCationTrainExisting", existing},
       {"DesignSteps.CalcPolishExisting", existing},
-      {"DesignSteps.ClearExistingRegenResults", existing},
       {"DesignSteps.RunPolishExisting", existing},
       {"DesignSteps.StandardVesselScan", existing + " (the scan of a run on given vessels)"},
       {"ProjectHooks.DestroyWindow", "not built: the windows have no reset of their own fields yet"},
