@@ -340,12 +340,12 @@ void CalcExistingHclRegeneration(DesignContext& ctx) {
   const auto& c = s.PlantConfig;
   RegenRvp& r = ctx.Records.RegenRvp;
   const double amount = r.CationRegenerantAmount;
-  const bool custom = Custom(ctx, cus::AcidStep1Concentration) > 0;
-  const double ct = custom ? Custom(ctx, cus::AcidStep1Concentration) : HclTargetConcentration(s.FeedWater.SodiumPct);
   if (!(amount > 0)) {
     NoAcid(ctx);
     return;
   }
+  const bool custom = Custom(ctx, cus::AcidStep1Concentration) > 0;
+  const double ct = custom ? Custom(ctx, cus::AcidStep1Concentration) : HclTargetConcentration(s.FeedWater.SodiumPct);
   double c1 = r.AcidStepConcentration[1] == ct ? ct : (custom ? ct : 5.0);
   r.AcidStepConcentration = {0, c1, 0, 0};
   r.AcidStepDosage = {};
@@ -403,6 +403,11 @@ void CalcExistingSulfuricConstantRegeneration(DesignContext& ctx) {
   DesignRecords& d = ctx.Records;
   RegenRvp& r = d.RegenRvp;
   const double vu = F(u.Velocity);
+  const double amount = r.CationRegenerantAmount;
+  if (!(amount > 0)) {
+    NoAcid(ctx);
+    return;
+  }
   r.AcidStepChanged = core::FlagFalse;
   r.CalciumShare = CalciumShare(ctx);
   const double x = r.CalciumShare;
@@ -416,11 +421,6 @@ void CalcExistingSulfuricConstantRegeneration(DesignContext& ctx) {
     v = 1.1 * m.VelAcidSAC;
   }
   v = CustomOr(ctx, cus::AcidStep1Velocity, v);
-  const double amount = r.CationRegenerantAmount;
-  if (!(amount > 0)) {
-    NoAcid(ctx);
-    return;
-  }
   r.AcidStepDosage = {};
   Repeats guard(ctx);
   for (;;) {
@@ -484,6 +484,10 @@ void CalcExistingSulfuricStepwiseRegeneration(DesignContext& ctx) {
     if (cl == 2) total = d.SacRvp.RegenLevel;
     if (Train(cl)) total = ctx.Slots.Sac.Get<resins::SacResinModel>().RegLevSAC;
     r.SacVolume = d.ResinVolumesRvp.SacVolume;
+  }
+  if (!(total * r.SacVolume > 0)) {
+    NoAcid(ctx);
+    return;
   }
   r.CalciumShare = CalciumShare(ctx);
   const double x = r.CalciumShare;
@@ -566,11 +570,6 @@ void CalcExistingSulfuricStepwiseRegeneration(DesignContext& ctx) {
   if (Custom(ctx, cus::AcidStep1Velocity) != 0) v = Custom(ctx, cus::AcidStep1Velocity);
   if (cl != 9 && c.AnionLayout != 9) velAcid = ctx.Slots.Sac.Get<resins::SacResinModel>().f_VelAcidSAC();
   if (sacModel != nullptr) sacModel->VelAcidSAC = velAcid;
-
-  if (!(total * r.SacVolume > 0)) {
-    NoAcid(ctx);
-    return;
-  }
   auto volumes = [&] {
     for (int i = 1; i <= 3; ++i) {
       r.AcidStepVolume[i] = conc[i] != 0 ? RegenSolutionVolume(u, r.SacVolume * dose[i], conc[i]) : 0;
