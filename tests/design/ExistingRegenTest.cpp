@@ -7,7 +7,9 @@
 #include "core/MessageCatalogue.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "design/ModCalc_NeuTral.h"
 #include "design/ModCalc_RegRvp.h"
+#include "design/Modcalc_WasTe.h"
 #include "design/RegenFormulas.h"
 #include "design/SingleDesignFixture.h"
 
@@ -602,6 +604,72 @@ TEST_F(TrainConvergence, APassThatNeverSettlesStopsAtTheBound) {
   EXPECT_EQ(recalcs, kMaxExistingRegenPasses);
   EXPECT_EQ(Flag(W::RegenerationNotConverged), 1);
 }
+
+// ---- neutralisation and waste water of the plant in place ----
+
+TEST_F(RegenOnVessels, TheBalanceFiguresOfAPlantInPlaceComeFromItsEvaluations) {
+  state.PlantConfig.CationLayout = 2;
+  state.PlantConfig.AnionLayout = 2;
+  state.RegenInput.Neutralisation = 0;
+  state.PlantInput.DegasifierPos = 2;
+  records.SacRvp.TotalCations = 4;
+  records.SacRvp.Throughput = 1000;
+  records.SbaRvp.TotalAnions = 3;
+  records.SbaRvp.Throughput = 900;
+  stores.WriteRegenValue(R::CationRegenerantAmount, 200);  // 5479 eq of HCl
+  stores.WriteRegenValue(R::AnionRegenerantAmount, 160);   // 4000 eq of NaOH
+  BalanceRegenerantWastes(ctx, DesignLoops{});
+  const NeutralBalance& nb = records.NeutralBalance;
+  EXPECT_NEAR(nb.CationSalinity, 4000, 1e-9);
+  EXPECT_NEAR(nb.ExcessAcid, 200 * 1000 / 36.5 - 4000, 1e-9);
+  EXPECT_NEAR(nb.AnionSalinity, 2700, 1e-9);
+  EXPECT_NEAR(nb.ExcessCaustic, 4000 - 2700, 1e-9);
+  // A plant in place is not neutralised by raising a regenerant.
+  EXPECT_EQ(Regen(R::AnionRegenerantAmount), 160);
+}
+
+struct WastePlant {
+  const char* name;
+  std::int16_t designType, cationLayout, anionLayout;
+};
+class WasteBalance : public RegenOnVessels, public ::testing::WithParamInterface<WastePlant> {};
+
+// The waste of one regeneration holds the ions the resins took plus the regenerants.
+TEST_P(WasteBalance, TheWasteIonsAreTheRemovedIonsPlusTheRegenerants) {
+  const WastePlant& plant = GetParam();
+  state.RunState.DesignType = plant.designType;
+  state.PlantConfig.CationLayout = plant.cationLayout;
+  state.PlantConfig.AnionLayout = plant.anionLayout;
+  auto& fw = state.FeedWater;
+  fw.Calcium = 2;
+  fw.Magnesium = 1;
+  fw.Sodium = 1;
+  fw.Chloride = 2;
+  fw.Sulfate = 1.5;
+  fw.Nitrate = 0.5;
+  if (plant.designType == core::design_type::NewPlant) {
+    stores.WriteRegenValue(R::SacThroughput, 1000);
+    stores.WriteRegenValue(R::SbaThroughput, 900);
+  } else if (plant.cationLayout == 2) {
+    records.SacRvp.Throughput = 1000;
+    records.SbaRvp.Throughput = 900;
+  } else {
+    records.CationTrainRvp.Throughput = 1000;
+    records.AnionTrainRvp.Throughput = 900;
+  }
+  stores.WriteRegenValue(R::CationRegenerantAmount, 200);
+  stores.WriteRegenValue(R::AnionRegenerantAmount, 160);
+  const WasteComposition waste = CalcWasteComposition(WasteInputsFromDesign(ctx));
+  const double cations = waste.CalciumLoad / 20 + waste.MagnesiumLoad / 12.15 + waste.SodiumLoad / 23;
+  const double anions = waste.ChlorideLoad / 35.5 + waste.SulfateLoad / 48 + waste.NitrateLoad / 62;
+  EXPECT_NEAR(cations, 1000 * 4 + 160 * 1000 / 40.0, 0.02 * cations) << plant.name;
+  EXPECT_NEAR(anions, 900 * 4 + 200 * 1000 / 36.5, 0.02 * anions) << plant.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WasteBalance,
+                         ::testing::Values(WastePlant{"new SAC and SBA", core::design_type::NewPlant, 2, 2},
+                                           WastePlant{"evaluated SAC and SBA", core::design_type::Evaluation, 2, 2},
+                                           WastePlant{"retrofitted trains", core::design_type::Retrofit, 4, 4}));
 
 }  // namespace
 }  // namespace plz::design::test
