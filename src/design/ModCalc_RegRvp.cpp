@@ -681,12 +681,18 @@ void ChangeOneLevel(DesignContext& ctx, const ExistingRegenCalls& calls, bool ca
     r.AnionRunLonger = core::FlagFalse;
     if (c.CationLayout == 2 && reduce) {
       SacRvp& sac = d.SacRvp;
+      // The evaluation replaces a requirement it cannot meet with what it achieves, so the lowered
+      // level is held against the requirement in force before it.
+      const core::TreatedWaterSpec required = s.TreatedWaterSpec;
       sac.RegenLevel -= rl;
       const bool last = sac.RegenLevel <= ctx.Slots.Sac.Get<resins::SacResinModel>().f_RegLevSAC_Min();
       ReevaluateSac(ctx);
       if (last) r.Balancing = core::FlagFalse;
-      if (sac.Conductivity > s.TreatedWaterSpec.AvgConductivity) {
+      if (sac.Conductivity > required.AvgConductivity) {
         sac.RegenLevel += rl;
+        s.TreatedWaterSpec = required;
+        ReevaluateSac(ctx);
+        s.TreatedWaterSpec = required;
         r.Balancing = core::FlagFalse;
       }
       ctx.Stores.WriteRegenValue(core::StoRegVa::SacAcidDosage, sac.RegenLevel);
