@@ -68,7 +68,11 @@ std::string ReadWholeFile(const fs::path& path) {
 
 void SaveFileAtomically(const fs::path& path, std::string_view bytes) { SaveFileAtomically(path, bytes, {}); }
 
-void SaveFileAtomically(const fs::path& path, std::string_view bytes, const std::function<void()>& beforeRename) {
+namespace {
+
+// The temporary file, then the rename; `sync` makes the file and the folder's entry durable.
+void WriteAtomically(const fs::path& path, std::string_view bytes, const std::function<void()>& beforeRename,
+                     bool sync) {
   std::string name = ".";
   name += path.filename().string();
   name += ".XXXXXX";
@@ -85,7 +89,7 @@ void SaveFileAtomically(const fs::path& path, std::string_view bytes, const std:
     ok = w > 0;
     if (ok) done += static_cast<std::size_t>(w);
   }
-  ok = ok && ::fsync(fd) == 0;
+  ok = ok && (!sync || ::fsync(fd) == 0);
   ok = (::close(fd) == 0) && ok;
   if (ok && beforeRename) beforeRename();
   ok = ok && ::rename(tmpl.c_str(), path.c_str()) == 0;
@@ -94,6 +98,7 @@ void SaveFileAtomically(const fs::path& path, std::string_view bytes, const std:
     ::unlink(tmpl.c_str());
     throw FileError(text);
   }
+  if (!sync) return;
   // The rename itself is made durable: the folder's entry is synced too.
   const std::string folder = path.has_parent_path() ? path.parent_path().string() : std::string(".");
   const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -101,6 +106,16 @@ void SaveFileAtomically(const fs::path& path, std::string_view bytes, const std:
     ::fsync(dir);
     ::close(dir);
   }
+}
+
+}  // namespace
+
+void SaveFileAtomically(const fs::path& path, std::string_view bytes, const std::function<void()>& beforeRename) {
+  WriteAtomically(path, bytes, beforeRename, true);
+}
+
+void CopyFileAtomically(const fs::path& from, const fs::path& to) {
+  WriteAtomically(to, ReadWholeFile(from), {}, false);
 }
 
 bool IsSaveTemporaryName(std::string_view name) {

@@ -21,6 +21,10 @@ void SaveFileAtomically(const std::filesystem::path& path, std::string_view byte
 void SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                         const std::function<void()>& beforeRename);
 
+// Copies a file the program can copy again (a shipped file): whole or not at all under `to`,
+// like a save, but not synced to the disk. FileError when it cannot be read or written.
+void CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Whether a name is that of the temporary file of a save (".NAME.XXXXXX").
 bool IsSaveTemporaryName(std::string_view name);
 // Removes the temporary files that interrupted saves left in the folder, each at least

@@ -19,9 +19,9 @@ int SeedInto(const fs::path& target, const fs::path& source) {
     if (e.is_directory()) {
       copied += SeedInto(ResolveFileNoCase(target, name), e.path());
     } else if (e.is_regular_file() && !FindFileNoCase(target, name)) {
-      fs::copy_file(e.path(), target / name);
-      // A read-only source must not leave read-only copies behind.
-      fs::permissions(target / name, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+      // Each file arrives whole or not at all: a copy cut short (a full disk, a signal) must not
+      // leave a half file that later starts would take for the shipped one.
+      CopyFileAtomically(e.path(), target / name);
       ++copied;
     }
   }

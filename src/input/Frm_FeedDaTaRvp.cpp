@@ -492,7 +492,9 @@ double Frm_FeedDaTaRvp::VesselArea(double diameter, double wall) const {
 }
 
 void Frm_FeedDaTaRvp::RecomputeArea(int k) {
-  LblArea(k).SetCaption(core::Format(VesselArea(Dia(k), Wall(k)), "#0.00", Separators()));
+  // A vessel too large for any area shows none; its boxes refuse it when they are left.
+  const double area = VesselArea(Dia(k), Wall(k));
+  LblArea(k).SetCaption(std::isfinite(area) ? core::Format(area, "#0.00", Separators()) : "");
 }
 
 bool Frm_FeedDaTaRvp::Numeric(const ui::TextBox& box) const {
@@ -535,7 +537,9 @@ void Frm_FeedDaTaRvp::TxtRefH_Change(int k) {
   if (!Opened()) {
     const double area = j < 0 ? 0.0 : Area(j);
     const bool metric = core::IsSet(state_.UnitSystem.Metric);
-    TxtVol(k).SetText(core::Format(RefH(k) * area, metric ? "#,##0" : "#,##0.0", Separators()));
+    // A height too large for any volume leaves the volume empty, for Next to ask again.
+    const double volume = RefH(k) * area;
+    TxtVol(k).SetText(std::isfinite(volume) ? core::Format(volume, metric ? "#,##0" : "#,##0.0", Separators()) : "");
     if (Vol(k) == 0) TxtVol(k).SetText("");
   }
   CheckPass = 0;
@@ -543,6 +547,14 @@ void Frm_FeedDaTaRvp::TxtRefH_Change(int k) {
 
 void Frm_FeedDaTaRvp::TxtDia_LostFocus(int k) {
   if (!Numeric(TxtDia(k))) {
+    messages_.TheMessage().Number = core::Msg::InvalidNumber;
+    messages_.ShowMessage();
+    FocusBox(TxtDia(k));
+    return;
+  }
+  // A diameter whose vessel has no finite area is refused like a wrong number.
+  const double wall = std::isfinite(Wall(k)) ? Wall(k) : 0.0;
+  if (!std::isfinite(Dia(k)) || !std::isfinite(VesselArea(Dia(k), wall))) {
     messages_.TheMessage().Number = core::Msg::InvalidNumber;
     messages_.ShowMessage();
     FocusBox(TxtDia(k));
@@ -570,7 +582,8 @@ void Frm_FeedDaTaRvp::TxtWall_LostFocus(int k) {
   // A wall that leaves no inside diameter (or no finite one) is refused before any area is shown.
   const double wall = Wall(k);
   const double inside = InsideDiameter(Dia(k), wall);
-  if (!std::isfinite(wall) || wall < 0 || !std::isfinite(inside) || inside <= 0) {
+  if (!std::isfinite(wall) || wall < 0 || !std::isfinite(inside) || inside <= 0 ||
+      !std::isfinite(VesselArea(Dia(k), wall))) {
     messages_.TheMessage().Number = core::Msg::InvalidNumber;
     messages_.ShowMessage();
     FocusBox(TxtWall(k));

@@ -55,8 +55,9 @@ std::string LineEncoder::ResultText(std::string_view caption) const {
   return OneLine(caption);
 }
 
-std::string LineDecoder::Trimmed30(std::string_view line) { return core::TrimText(CutChars(line, 30)); }
-std::string LineDecoder::Trimmed100(std::string_view line) { return core::TrimText(CutChars(line, 100)); }
+// A text read back is what the writer's OneLine leaves of it: control characters become blanks.
+std::string LineDecoder::Trimmed30(std::string_view line) { return core::TrimText(OneLine(CutChars(line, 30))); }
+std::string LineDecoder::Trimmed100(std::string_view line) { return core::TrimText(OneLine(CutChars(line, 100))); }
 
 namespace {
 // A number too large for the platform reads as 0, as a text that is no number does.

@@ -77,7 +77,7 @@ std::string SavedResultsReload::Decoded(std::string_view line, Decode how) const
     case Decode::Number: return dec.NumberCell(line);
     case Decode::Positive: return dec.PositiveCell(line);
     case Decode::PositiveText: return dec.Number(line) > 0 ? LineDecoder::Trimmed30(line) : std::string();
-    case Decode::Text60: return core::TrimText(CutChars(line, 60));
+    case Decode::Text60: return core::TrimText(OneLine(CutChars(line, 60)));
     case Decode::Text30: break;
   }
   return LineDecoder::Trimmed30(line);

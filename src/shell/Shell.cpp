@@ -158,6 +158,8 @@ void Shell::StartUp() {
 
 void Shell::WelcomeWaitEnded() {
   ui_.SetScreenMousePointer(ui::pointer::Default);
+  // A window the engineer opened modally during the wait keeps the screen: no quick selection over it.
+  if (ui_.ModalForm() != nullptr) return;
   if (stores_.ReadWarnFlag(core::StoWarn::QuickSelectionHidden) != 1 && hooks_.ShowQuickSelection) {
     hooks_.ShowQuickSelection();
   }

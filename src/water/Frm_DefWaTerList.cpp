@@ -213,6 +213,10 @@ void Frm_DefWaTerList::CustomLayout() {
   steps.Run([&] { services_.CenterOnMainFormHigh(*this); });
 }
 
+void Frm_DefWaTerList::EndSummary() {
+  if (IsShown() && !IsModal()) Unload();
+}
+
 void Frm_DefWaTerList::ArrangeForDownload() {
   core::StepGuard steps(Skips());
   steps.Run([&] { Label9.SetTop(List2.Height() + 150); });

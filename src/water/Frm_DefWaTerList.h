@@ -20,6 +20,9 @@ class Frm_DefWaTerList : public ui::Form {
 
   // The window set up for copying typical analyses into the library.
   void ArrangeForDownload();
+  // Closes the feed-water summary this window shows without waiting, so that it can be shown
+  // again as a list the engineer must answer.
+  void EndSummary();
   // The layout that puts the custom waters first.
   void CustomLayout();
 

@@ -673,6 +673,7 @@ void Frm_FeedWaTer::ResetUnitOptions() {
 
 void Frm_FeedWaTer::DefaultWaterFill() {
   main_.DeFaultStep = 0;
+  list_.EndSummary();
   list_.Load();
   list_.SetCaption("Default water selection");
   if (list_.List1.ListCount() < 2 && list_.List2.ListCount() == 0) {

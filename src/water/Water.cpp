@@ -389,6 +389,7 @@ void Water::EditDefoWater() {
 }
 
 void Water::ViewDefaultWaters() {
+  list_.EndSummary();
   list_.Load();
   list_.SetCaption("Default water selection");
   list_.Show(true);
@@ -408,6 +409,7 @@ void Water::CreateDefaultWater() {
 }
 
 void Water::ModifyDefaultWater() {
+  list_.EndSummary();
   list_.Load();
   list_.SetCaption("Default water selection");
   list_.CmdDel.SetVisible(false);
@@ -433,6 +435,7 @@ void Water::DeleteDefaultWater() {
 }
 
 void Water::DownloadTypicalAnalyses() {
+  list_.EndSummary();
   list_.Load();
   list_.ArrangeForDownload();
   list_.Show(true);

@@ -28,9 +28,12 @@ class Typed {
  public:
   explicit Typed(bool metric) : metric_(metric) {}
   bool Metric() const { return metric_; }
-  std::string Ions(double meq) const { return Text(metric_ ? meq : meq * 50); }     // ppm as CaCO3
-  std::string Flow(double m3h) const { return Text(metric_ ? m3h : m3h * 4.405); }  // US gpm
-  std::string Dosage(double gl) const { return Text(metric_ ? gl : gl * 0.062); }   // lb/ft3
+  std::string Ions(double meq) const { return Text(metric_ ? meq : meq * 50); }           // ppm as CaCO3
+  std::string Flow(double m3h) const { return Text(metric_ ? m3h : m3h * 4.405); }        // US gpm
+  std::string Dosage(double gl) const { return Text(metric_ ? gl : gl * 0.062); }         // lb/ft3
+  std::string Length(double mm) const { return Text(metric_ ? mm : mm / 1000 * 3.281); }  // ft
+  std::string Wall(double mm) const { return Text(metric_ ? mm : mm / 25.4); }            // inches
+  std::string Volume(double l) const { return Text(metric_ ? l : l / 1000 / 0.02832); }   // ft3
   std::string Plain(double v) const { return Text(v); }
 
  private:
@@ -56,6 +59,10 @@ struct Plant {
   std::vector<Feed> Feeds;
   // The results compared, each with the relative difference it may show.
   std::vector<std::pair<const char*, double>> Compared;
+  // A plant in place (design type 2, an evaluation, or 3, a retrofit): the lines of its vessels
+  // in the existing-plant description, which give the run time.
+  int DesignType = 1;
+  std::function<std::string(const Typed&)> Vessels;
 };
 
 std::string FeedLines(const Feed& f, const Typed& t) {
@@ -84,13 +91,15 @@ std::string Script(const Plant& p, const Feed& f, const Typed& t) {
   s += std::string("click Frm_MaiN.") + p.Menu + "\n";
   s += "type frm_ProjReFerenCe.Text1(0) \"A. Martin\"\n";
   s += "type frm_ProjReFerenCe.Text1(3) \"Line 1\"\n";
-  s += "click frm_ProjReFerenCe.CmdContinue\nclick frm_ProjReFerenCe.CmdContinue\n";
+  s += "click frm_ProjReFerenCe.CmdContinue\n";
+  if (p.DesignType != 1) s += "select frm_ProjReFerenCe.SSTab1 " + std::to_string(p.DesignType - 1) + "\n";
+  s += "click frm_ProjReFerenCe.CmdContinue\n";
   s += FeedLines(f, t);
   s += p.Layout(t);
   s += "expect Frm_PlantParam.Shown = True\n";
   s += "type Frm_PlantParam.ValPlant(0) \"" + t.Flow(p.Flow) + "\"\n";
   s += "type Frm_PlantParam.ValPlant(1) \"1\"\ntype Frm_PlantParam.ValPlant(2) \"1\"\n";
-  s += "type Frm_PlantParam.ValPlant(3) \"" + t.Plain(p.RunTime) + "\"\n";
+  if (p.DesignType == 1) s += "type Frm_PlantParam.ValPlant(3) \"" + t.Plain(p.RunTime) + "\"\n";
   s += "click Frm_PlantParam.CmdContinue\n";
   if (p.Requirements) s += p.Requirements(t);
   s += "expect Frm_ReGenPaRam.Shown = True\n";
@@ -100,6 +109,7 @@ std::string Script(const Plant& p, const Feed& f, const Typed& t) {
     s += "type Frm_ReGenPaRam.Text1(" + std::to_string(k) + ") \"" + conc[k] + "\"\n";
   }
   s += "click Frm_ReGenPaRam.CmdContinue\nexpect Frm_ChoiCeReSin.Shown = True\nclick Frm_ChoiCeReSin.CmdContinue\n";
+  if (p.Vessels) s += "expect Frm_FeedDaTaRvp.Shown = True\n" + p.Vessels(t);
   s += f.Asked;
   s += p.Dialogs(t);
   s += "expect record RunState.CalcRunning = False\nexpect Frm_ReSultShow.Shown = True\ncollect\n";
@@ -122,32 +132,39 @@ Results Collect(scenario::PlenzoProgram& program) {
   const double water = u.WaterVolume;  // m3 to US gallons
   const double flow = u.FlowRate;      // m3/h to US gpm
   const design::DesignRecords& d = app.Records();
+  // A plant in place is evaluated into records of its own, of the same shape.
+  const bool inPlace = app.State().RunState.DesignType != core::design_type::NewPlant;
+  const design::SoftSacDesign& soft = inPlace ? d.SoftSacRvp : d.SoftSacDesign;
+  const design::SacDesign& sac = inPlace ? d.SacRvp : d.SacDesign;
+  const design::SbaDesign& sba = inPlace ? d.SbaRvp : d.SbaDesign;
   auto put = [&](const char* name, double v) {
     if (v != 0) r[name] = v;
   };
-  put("SoftSac.ResinVolume", d.SoftSacDesign.ResinVolume * volume);
-  put("SoftSac.OperatingCapacity", d.SoftSacDesign.OperatingCapacity / capacity);
-  put("SoftSac.Hardness", d.SoftSacDesign.Hardness / conc);
-  put("SoftSac.RegenLevel", d.SoftSacDesign.RegenLevel / level);
-  put("SoftSac.RegenerantAmount", d.SoftSacDesign.RegenerantAmount * mass);
-  put("SoftSac.RunTime", d.SoftSacDesign.RunTime);
-  put("SoftSac.SpecificFlow", d.SoftSacDesign.SpecificFlow);
-  put("SoftSac.GrossFlow", d.SoftSacDesign.GrossFlow / flow);
+  // The resin a vessel in place holds is its installed volume.
+  const design::ResinVolumesRvp& installed = d.ResinVolumesRvp;
+  put("SoftSac.ResinVolume", (inPlace ? installed.SacVolume : soft.ResinVolume) * volume);
+  put("SoftSac.OperatingCapacity", soft.OperatingCapacity / capacity);
+  put("SoftSac.Hardness", soft.Hardness / conc);
+  put("SoftSac.RegenLevel", soft.RegenLevel / level);
+  put("SoftSac.RegenerantAmount", soft.RegenerantAmount * mass);
+  put("SoftSac.RunTime", soft.RunTime);
+  put("SoftSac.SpecificFlow", soft.SpecificFlow);
+  put("SoftSac.GrossFlow", soft.GrossFlow / flow);
   put("Wac.ResinVolume", d.WacDesign.ResinVolume * volume);
   put("Wac.OperatingCapacity", d.WacDesign.OperatingCapacity / capacity);
   put("Wac.IonicLoad", d.WacDesign.IonicLoad / conc);
   // The WAC amount comes from equivalents and the US equivalent weights in pounds.
   put("Wac.RegenerantAmount", d.WacDesign.RegenerantAmount * (metric ? 1 : 0.4536));
   put("Wac.RegenRatio", d.WacDesign.RegenRatio);
-  put("Sac.ResinVolume", d.SacDesign.ResinVolume * volume);
-  put("Sac.OperatingCapacity", d.SacDesign.OperatingCapacity / capacity);
-  put("Sac.TotalCations", d.SacDesign.TotalCations / conc);
-  put("Sac.RegenerantAmount", d.SacDesign.RegenerantAmount * mass);
-  put("Sac.GrossFlow", d.SacDesign.GrossFlow / flow);
-  put("Sba.ResinVolume", d.SbaDesign.ResinVolume * volume);
-  put("Sba.OperatingCapacity", d.SbaDesign.OperatingCapacity / capacity);
-  put("Sba.TotalAnions", d.SbaDesign.TotalAnions / conc);
-  put("Sba.RegenerantAmount", d.SbaDesign.RegenerantAmount * mass);
+  put("Sac.ResinVolume", (inPlace ? installed.SacVolume : sac.ResinVolume) * volume);
+  put("Sac.OperatingCapacity", sac.OperatingCapacity / capacity);
+  put("Sac.TotalCations", sac.TotalCations / conc);
+  put("Sac.RegenerantAmount", sac.RegenerantAmount * mass);
+  put("Sac.GrossFlow", sac.GrossFlow / flow);
+  put("Sba.ResinVolume", (inPlace ? installed.SbaVolume : sba.ResinVolume) * volume);
+  put("Sba.OperatingCapacity", sba.OperatingCapacity / capacity);
+  put("Sba.TotalAnions", sba.TotalAnions / conc);
+  put("Sba.RegenerantAmount", sba.RegenerantAmount * mass);
   const auto& ct = d.CationTrainDesign;
   put("CationTrain.WacVolume", ct.WacVolume * volume);
   put("CationTrain.WacOperatingCapacity", ct.WacOperatingCapacity / capacity);
@@ -158,6 +175,10 @@ Results Collect(scenario::PlenzoProgram& program) {
   put("AnionTrain.RegenRatio", at.RegenRatio);
   put("AnionTrain.SbaGrossThroughput", at.SbaGrossThroughput / water);
   put("RunTime", app.State().PlantInput.RunTime);
+  // The water a vessel in place treats per run.
+  put("SoftSac.Throughput", d.SoftSacRvp.Throughput / water);
+  put("Sac.Throughput", d.SacRvp.Throughput / water);
+  put("Sba.Throughput", d.SbaRvp.Throughput / water);
   core::WorkingStores& st = app.Stores();
   put("AcidAmount", st.ReadRegenValue(core::StoRegVa::AcidAmount) * mass);
   put("SacGrossAddition", st.ReadRegenValue(core::StoRegVa::SacGrossAddition) / water);
@@ -204,6 +225,19 @@ std::string DeminRequirements(const Typed&) {
          "click Frm_ExWaterQuality.CmdNext\n";
 }
 
+// The design dialog of a unit in place, with the values it offers.
+std::string InPlaceDialog() { return "click Frm_InPutParam.CmdBulb\nclick Frm_InPutParam.Command1\n"; }
+
+// One vessel in place: diameter, wall, cylinder height (mm) and, when given, its resin (litres).
+std::string Vessel(const Typed& t, int column, double dia, double wall, double cyl, double litres) {
+  const std::string c = "(" + std::to_string(column) + ") \"";
+  std::string s = "type Frm_FeedDaTaRvp.TxtDia" + c + t.Length(dia) + "\"\n";
+  s += "type Frm_FeedDaTaRvp.TxtWall" + c + t.Wall(wall) + "\"\n";
+  s += "type Frm_FeedDaTaRvp.TxtCyl" + c + t.Length(cyl) + "\"\n";
+  if (litres > 0) s += "type Frm_FeedDaTaRvp.TxtVol" + c + t.Volume(litres) + "\"\n";
+  return s;
+}
+
 // Loads, levels, ratios and run times depend on no vessel: they agree to the last digit.
 constexpr double kSame = 1e-6;
 // Volumes, capacities, amounts and flows go through the vessel sizing, whose diameters step by
@@ -240,7 +274,9 @@ const std::vector<Plant>& Plants() {
         {"SoftSac.SpecificFlow", kBedVolumes},
         {"SoftSac.GrossFlow", kSized},
         {"SoftSac.RunTime", kSame},
-        {"RunTime", kSame}}},
+        {"RunTime", kSame}},
+       1,
+       nullptr},
       {"SAC + SBA counter-current",
        "MnuDemin",
        [](const Typed&) {
@@ -268,7 +304,9 @@ const std::vector<Plant>& Plants() {
         {"Sba.RegenerantAmount", kSized},
         {"NaohAmount", kSized},
         {"SbaGrossAddition", kSized},
-        {"RunTime", kSame}}},
+        {"RunTime", kSame}},
+       1,
+       nullptr},
       {"WAC + SAC / WBA + SBA",
        "MnuDemin",
        [](const Typed&) {
@@ -293,7 +331,9 @@ const std::vector<Plant>& Plants() {
         {"CationTrain.RegenRatio", kSame},
         {"AnionTrain.RegenRatio", kSame},
         {"AnionTrain.SbaGrossThroughput", kSized},
-        {"RunTime", kSame}}},
+        {"RunTime", kSame}},
+       1,
+       nullptr},
       {"dealkalisation on WAC",
        "MnuDeAlkWAC",
        [](const Typed&) {
@@ -310,7 +350,58 @@ const std::vector<Plant>& Plants() {
         {"Wac.IonicLoad", kSame},
         {"Wac.RegenRatio", kSame},
         {"Wac.RegenerantAmount", kEquivalents},
-        {"RunTime", kSame}}},
+        {"RunTime", kSame}},
+       1,
+       nullptr},
+      {"softening in place (evaluation)",
+       "MnuSoftSAC",
+       [](const Typed&) {
+         return std::string("expect Frm_ChoiceLaYout.Shown = True\nclick Frm_ChoiceLaYout.CmdContinue\n");
+       },
+       20,
+       0,
+       SofteningRequirements,
+       [](const Typed&) { return InPlaceDialog(); },
+       {{3, 1, 1, 3, 1, 1, 10}},
+       // The run follows from the resin the vessel holds: every result goes through it.
+       {{"SoftSac.ResinVolume", kSized},
+        {"SoftSac.OperatingCapacity", kSized},
+        {"SoftSac.Hardness", kSame},
+        {"SoftSac.RegenLevel", kSame},
+        {"SoftSac.RegenerantAmount", kSized},
+        {"SoftSac.Throughput", kSized}},
+       2,
+       [](const Typed& t) {
+         return Vessel(t, 2, 1200, 8, 2000, 1000) + "click Frm_FeedDaTaRvp.CmdNext\nclick Frm_FeedDaTaRvp.CmdNext\n";
+       }},
+      {"SAC + SBA line in place (retrofit)",
+       "MnuDemin",
+       [](const Typed&) {
+         return std::string(
+             "expect Frm_ChoiceLaYout.Shown = True\n"
+             "select Frm_ChoiceLaYout.LstSysCat 4\nselect Frm_ChoiceLaYout.LstVesCat 2\n"
+             "select Frm_ChoiceLaYout.LstSysAn 4\nselect Frm_ChoiceLaYout.LstVesAn 2\n"
+             "click Frm_ChoiceLaYout.CmdContinue\n");
+       },
+       100,
+       0,
+       DeminRequirements,
+       [](const Typed&) { return InPlaceDialog() + InPlaceDialog(); },
+       {{2, 0.5, 1.5, 1.5, 1, 1.5, 5}},
+       {{"Sac.ResinVolume", kSized},
+        {"Sac.OperatingCapacity", kSized},
+        {"Sac.TotalCations", kSame},
+        {"Sac.RegenerantAmount", kSized},
+        {"Sba.ResinVolume", kSized},
+        {"Sba.OperatingCapacity", kSized},
+        {"Sba.TotalAnions", kSame},
+        {"Sba.RegenerantAmount", kSized},
+        {"Sac.Throughput", kSized},
+        {"Sba.Throughput", kSized}},
+       3,
+       [](const Typed& t) {
+         return Vessel(t, 2, 2000, 10, 3000, 0) + Vessel(t, 5, 2000, 10, 3000, 0) + "click Frm_FeedDaTaRvp.CmdNext\n";
+       }},
   };
   return plants;
 }

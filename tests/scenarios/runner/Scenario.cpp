@@ -245,6 +245,10 @@ Result Runner::Run() {
       while (next_ < lines_.size()) {
         const Line& l = lines_[next_++];
         current_ = &l;
+        if (beforeLine_ && started_) {
+          beforeLine_(*this, l.Tokens);
+          CheckNoSwallowedFailure();
+        }
         Execute(l, Context::Top);
         CheckNoSwallowedFailure();
       }

@@ -57,6 +57,8 @@ class Runner : private ui::HeadlessDriver {
 
   // Extending the language: a verb and what it does (a later area adds its own actions).
   void AddCommand(const std::string& verb, Command command);
+  // Called before each line of the scenario's top level, with its words.
+  void BeforeEachLine(Command hook) { beforeLine_ = std::move(hook); }
 
   // For commands.
   [[noreturn]] void Fail(const std::string& text) const;
@@ -105,6 +107,7 @@ class Runner : private ui::HeadlessDriver {
   bool started_ = false;
   std::size_t failuresSeen_ = 0;
   std::map<std::string, Command> commands_;
+  Command beforeLine_;
   // Modal windows answered by the runner: the form's name (lower case) and the buttons clicked in
   // turn; numbered messages answered by it; how many times the runner answered.
   std::map<std::string, std::vector<std::string>> acknowledged_;

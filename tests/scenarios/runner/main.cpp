@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BoxSweep.h"
 #include "PlenzoProgram.h"
 #include "SampleProgram.h"
 #include "SaveFaults.h"
@@ -55,13 +56,14 @@ void AddSaveFaults(plz::scenario::Runner& runner) {
 
 // Runs the scenario once with the stores of `mode`; the start folder as each end of the program left it.
 plz::scenario::Result Play(const std::string& name, const std::string& text, plz::core::StoreMode mode,
-                           std::vector<FolderFiles>* ends) {
+                           std::vector<FolderFiles>* ends, bool sweep = false) {
   plz::scenario::PlenzoProgram program;
   program.Stores = mode;
   if (ends) program.Stopped = [ends](const fs::path& folder) { ends->push_back(ReadFolder(folder)); };
   plz::scenario::Runner runner(program, name, text);
   plz::scenario::AddPlenzoCommands(runner);
   AddSaveFaults(runner);
+  if (sweep) plz::scenario::AddBoxSweep(runner);
   plz::scenario::SetSaveFault(plz::scenario::SaveFault::None);
   const plz::scenario::Result r = runner.Run();
   plz::scenario::SetSaveFault(plz::scenario::SaveFault::None);
@@ -92,14 +94,16 @@ std::string CompareEnds(const std::vector<FolderFiles>& held, const std::vector<
 
 }  // namespace
 
-// run_scenario [--sample | --compare-stores] [--set NAME=VALUE ...] FILE: runs one scenario against
+// run_scenario [--sample | --compare-stores | --sweep] [--set NAME=VALUE ...] FILE: runs one scenario against
 // the program (with --sample, against the small sample windows of the runner's own tests), each
 // ${NAME} of the file replaced by its value first; with --compare-stores it runs twice, with the
 // stores held in memory and on their files, and the start folders must be the same byte for byte
-// after every end of the program. Exit code 0 when it passes.
+// after every end of the program; with --sweep the text boxes of each window are swept with
+// extreme texts before the engineer goes on from it (BoxSweep.h). Exit code 0 when it passes.
 int main(int argc, char** argv) {
   bool sample = false;
   bool compare = false;
+  bool sweep = false;
   std::map<std::string, std::string> values;
   int k = 1;
   for (; k < argc - 1; ++k) {
@@ -108,6 +112,8 @@ int main(int argc, char** argv) {
       sample = true;
     } else if (arg == "--compare-stores") {
       compare = true;
+    } else if (arg == "--sweep") {
+      sweep = true;
     } else if (arg == "--set" && k + 1 < argc - 1) {
       const std::string pair = argv[++k];
       const std::size_t eq = pair.find('=');
@@ -120,8 +126,9 @@ int main(int argc, char** argv) {
       break;
     }
   }
-  if (k != argc - 1 || (sample && compare)) {
-    std::fprintf(stderr, "usage: run_scenario [--sample | --compare-stores] [--set NAME=VALUE ...] FILE.scn\n");
+  if (k != argc - 1 || (sample && (compare || sweep))) {
+    std::fprintf(stderr,
+                 "usage: run_scenario [--sample | --compare-stores | --sweep] [--set NAME=VALUE ...] FILE.scn\n");
     return 2;
   }
   const std::filesystem::path file = argv[argc - 1];
@@ -147,7 +154,7 @@ int main(int argc, char** argv) {
     const std::string name = file.filename().string();
     std::vector<FolderFiles> held;
     std::vector<FolderFiles> files;
-    r = Play(name, script, plz::core::StoreMode::Held, compare ? &held : nullptr);
+    r = Play(name, script, plz::core::StoreMode::Held, compare ? &held : nullptr, sweep);
     if (r.Passed && compare) {
       const plz::scenario::Result onFiles = Play(name, script, plz::core::StoreMode::Files, &files);
       if (!onFiles.Passed) {

@@ -1,0 +1,143 @@
+#include "BoxSweep.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/Controls.h"
+#include "ui/HeadlessBackend.h"
+#include "ui/Text.h"
+
+namespace plz::scenario {
+
+namespace {
+
+const std::string kNines(400, '9');
+const std::string kExtremeTexts[] = {"1e308", "-1e308", "1e-320", kNines, "NaN", "inf"};
+// Boxes whose text the window computes from others when the focus leaves (the condensate's
+// dissolved solids from its conductivity, its cation and anion totals from the ions): what was typed there
+// gives way without a message.
+const std::string kComputedBoxes[] = {"Frm_CondAnaL.Text1(4)", "Frm_CondAnaL.Text1(11)", "Frm_CondAnaL.Text1(12)"};
+
+// Plays the user while a box is swept: every message is acknowledged with its cancelling or only
+// button and counted, input boxes are cancelled, a window that opens is closed.
+class SweepAnswers : public ui::HeadlessDriver {
+ public:
+  static constexpr int kMaxSteps = 200;
+  int Messages = 0;
+
+  bool Step(const ui::LoopInfo& loop) override {
+    if (++steps_ > kMaxSteps) throw ui::ScriptFailure("the sweep met a " + loop.What + " that did not end");
+    if (loop.ModalForm != nullptr && loop.ModalForm->IsShown()) {
+      loop.ModalForm->UserClose();
+    } else if (loop.ModalForm == nullptr) {
+      return false;
+    }
+    return true;
+  }
+  std::optional<int> AnswerMessageBox(const ui::MessageBoxRequest& box) override {
+    ++Messages;
+    const std::vector<int> answers = ui::PossibleAnswers(box);
+    for (const int pick : {ui::mb::Cancel, ui::mb::No, ui::mb::OK}) {
+      for (const int a : answers) {
+        if (a == pick) return a;
+      }
+    }
+    return answers.empty() ? ui::mb::OK : answers.front();
+  }
+  std::optional<std::optional<std::string>> AnswerInputBox(const ui::InputBoxRequest&) override {
+    return std::optional<std::string>();
+  }
+
+ private:
+  int steps_ = 0;
+};
+
+// Types `text` into the box and leaves it with Tab; false when the focus could not reach it.
+bool TypeAndLeave(ui::Form& form, ui::TextBox& box, const std::string& text) {
+  if (!box.Usable()) return false;
+  if (form.ActiveControl() != &box && !box.SetFocus()) return false;
+  // An edit of the whole text: also takes an empty text back.
+  box.UserEdited(text, static_cast<int>(text.size()));
+  form.UserTab();
+  return true;
+}
+
+void Sweep(Runner& run, ui::Form& form) {
+  ui::HeadlessBackend& backend = run.TheProgram().Backend();
+  SweepAnswers answers;
+  backend.SetDriver(&answers);
+  struct Restore {
+    ui::HeadlessBackend& Backend;
+    Runner& Run;
+    ~Restore() { Backend.SetDriver(&Run.AsDriver()); }
+  } restore{backend, run};
+  std::vector<ui::TextBox*> boxes;
+  for (ui::Control* c : form.Controls()) {
+    if (c->Type() == ui::ControlType::TextBox && c->Showing() && c->Usable())
+      boxes.push_back(static_cast<ui::TextBox*>(c));
+  }
+  std::vector<std::string> faults;
+  for (ui::TextBox* swept : boxes) {
+    if (!form.IsShown()) break;
+    ui::TextBox& box = *swept;
+    if (!box.Usable()) continue;
+    // What every box shows: a box may fill another one (days into hours), and each gets its text back.
+    std::vector<std::string> before;
+    for (ui::TextBox* b : boxes) before.push_back(b->Text());
+    for (const std::string& extreme : kExtremeTexts) {
+      if (!box.Usable() || !form.IsShown()) break;
+      if (form.ActiveControl() != &box && !box.SetFocus()) break;
+      box.UserType(extreme);
+      const std::string typed = box.Text();
+      const int messages = answers.Messages;
+      form.UserTab();
+      const bool computed = std::find(std::begin(kComputedBoxes), std::end(kComputedBoxes),
+                                      form.Name() + "." + box.FullName()) != std::end(kComputedBoxes);
+      if (answers.Messages == messages && box.Text() != typed && !computed) {
+        faults.push_back(form.Name() + "." + box.FullName() + " turned \"" + typed.substr(0, 20) + "\" into \"" +
+                         box.Text().substr(0, 20) + "\" without a word");
+      }
+    }
+    // The swept box first, then the others, until every box shows what it showed (a few rounds).
+    const std::size_t self = static_cast<std::size_t>(std::find(boxes.begin(), boxes.end(), swept) - boxes.begin());
+    if (form.IsShown() && box.Text() != before[self]) TypeAndLeave(form, box, before[self]);
+    for (int round = 0; round < 3; ++round) {
+      for (std::size_t k = 0; k < boxes.size() && form.IsShown(); ++k) {
+        if (boxes[k]->Text() != before[k] && boxes[k]->Usable()) TypeAndLeave(form, *boxes[k], before[k]);
+      }
+    }
+    // Boxes that fill each other when one is emptied (degrees C and F) cannot both be emptied by
+    // typing: those get their text back as the window's own code would set it.
+    for (std::size_t k = 0; k < boxes.size() && form.IsShown(); ++k) {
+      if (boxes[k]->Text() != before[k]) boxes[k]->SetText(before[k]);
+    }
+  }
+  if (!faults.empty()) {
+    std::string text = "the sweep of " + form.Name() + " found:";
+    for (const std::string& f : faults) text += "\n  " + f;
+    run.Fail(text);
+  }
+}
+
+}  // namespace
+
+void AddBoxSweep(Runner& runner) {
+  runner.BeforeEachLine([](Runner& run, const std::vector<Token>& words) {
+    if (words.size() < 2 || !ui::text::EqualNoCase(words[0].Text, "click")) return;
+    const std::string& ref = words[1].Text;
+    const std::size_t dot = ref.find('.');
+    if (dot == std::string::npos) return;
+    ui::Form* form = run.TheUi().FindForm(ref.substr(0, dot));
+    if (form == nullptr || !form->IsShown()) return;
+    if (ui::Form* modal = run.TheUi().ModalForm(); modal != nullptr && modal != form) return;
+    // Only before the buttons that go on from a window: its boxes are filled by then.
+    const std::string control = ui::text::Lower(ref.substr(dot + 1));
+    for (const char* go : {"cmdnext", "cmdcontinue", "cmdok", "command1"}) {
+      if (control == go) return Sweep(run, *form);
+    }
+  });
+}
+
+}  // namespace plz::scenario
