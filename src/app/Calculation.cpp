@@ -56,6 +56,7 @@ std::int16_t ProgramDesignHost::ShowAnionWarning(const design::AnionWarning& war
 bool ProgramDesignHost::KeepSameData() const { return core::IsSet(app_.State().RunState.KeepSameData); }
 
 int ProgramDesignHost::LastMessageNumber() const { return app_.Message().Number; }
+std::int16_t ProgramDesignHost::DialogAnswer() const { return app_.Dialog().YNaction; }
 
 std::optional<double> ProgramDesignHost::CustomStageDiameter(int stage) const {
   if (!core::IsSet(app_.State().CustomEdit.Diameters) || !links_.CustomStageDiameter) return std::nullopt;

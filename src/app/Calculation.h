@@ -49,6 +49,7 @@ class ProgramDesignHost final : public design::DesignHost {
   std::int16_t ShowAnionWarning(const design::AnionWarning& warning) override;
   bool KeepSameData() const override;
   int LastMessageNumber() const override;
+  std::int16_t DialogAnswer() const override;
   std::optional<double> CustomStageDiameter(int stage) const override;
   design::DuoBedWindows* TrainWindows() override;
   core::SkipLog& Skips() override { return app_.Skips(); }

@@ -13,6 +13,7 @@
 #include "design/ModCalc_DeNitrRvp.h"
 #include "design/ModCalc_NeuTral.h"
 #include "design/ModCalc_Reg.h"
+#include "design/ModCalc_RegRvp.h"
 #include "design/ModCalc_SAC.h"
 #include "design/ModCalc_SACrvp.h"
 #include "design/ModCalc_SBA.h"
@@ -102,6 +103,17 @@ void Program::WireCalculation() {
   steps.RunPolishExisting = design::RunPolishExisting;
   steps.CalcCationTrainExisting = design::CalcCationTrainExisting;
   steps.CalcAnionTrainExisting = design::CalcAnionTrainExisting;
+  steps.ClearExistingRegenResults = design::ClearExistingRegenResults;
+  // The regeneration re-runs the train evaluations through their call points.
+  steps.BalanceExistingRuns = [&steps](design::DesignContext& ctx) {
+    design::ExistingRegenCalls calls;
+    calls.CalcCationTrain = [&steps](design::DesignContext& c) { design::RunStep(steps.CalcCationTrainExisting, c); };
+    calls.CalcAnionTrain = [&steps](design::DesignContext& c) { design::RunStep(steps.CalcAnionTrainExisting, c); };
+    // A changed acid step re-runs the SAC part of the cation train, a changed WAC flow its loop.
+    calls.RecalcCationTrain = design::CalcTrainSacPartExisting;
+    calls.ScanCationTrain = design::RunCationTrainLoopExisting;
+    design::BalanceExistingRuns(ctx, calls);
+  };
   steps.BeginRun = [](design::DesignContext& ctx) { design::BeginAnionCalculation(ctx.Records); };
   steps.RerunRequested = [](design::DesignContext& ctx) {
     return design::TakeAnionRestartRequest(ctx.Records.AnionTrainDesign);

@@ -322,7 +322,7 @@ std::vector<MessageEntry> BuildCatalogue() {
           "NOTICE\n"
           "Potential Net throughput on cation resins  = {=CationThroughput}{?us| gals| m3}\n"
           "Potential Net throughput on anion resins  = {=AnionThroughput}{?us| gals| m3}\n"
-          "Declared potential of existing plant = {=RunTarget}{?us| gals| m3}\n"
+          "Declared potential of existing plant = {=RunTarget}\n"
           "Do you want Plenzo to try to balance the throughputs?")}},
       {M(ConsiderLayoutChange),
        {D(okOnly,

@@ -68,6 +68,8 @@ class DesignHost {
   virtual bool KeepSameData() const { return false; }
   // The number of the message shown last (Message.Number); 0 before any.
   virtual int LastMessageNumber() const { return 0; }
+  // The button that closed the last five-line dialog (Frm_YesNo.YNaction): 1 No, 2 Yes, 0 none.
+  virtual std::int16_t DialogAnswer() const { return 0; }
   // The custom diameter of a stage (0 WAC, 1 SAC, 2 layered cation, 3 WBA, 4 SBA, 8 scavenger) in
   // m (US ft), while CustomEdit.Diameters is set and the stage's entry is not empty.
   virtual std::optional<double> CustomStageDiameter(int stage) const {

@@ -172,6 +172,35 @@ struct RegenRvp : RegenDesign {
   core::Flag CationRunLonger = core::FlagFalse;
   core::Flag AnionRunLonger = core::FlagFalse;
   std::int16_t BalancePass = 0;
+
+  // The results of given vessels without a new-plant twin (StoRegVa 81 to 100).
+  double WacNetThroughput = 0;       // 81
+  double SacNetThroughput = 0;       // 82
+  double WbaNetThroughput = 0;       // 83
+  double SbaNetThroughput = 0;       // 84
+  double CationPotential = 0;        // 85: the smaller non-zero of 81 and 82
+  double AnionPotential = 0;         // 86: the smaller non-zero of 83 and 84
+  double WacInterval = 0;            // 87: hours between two regenerations
+  double SacInterval = 0;            // 88
+  double WbaInterval = 0;            // 89
+  double SbaInterval = 0;            // 90
+  double WacVolume = 0;              // 91: resin volumes the regeneration is based on
+  double SacVolume = 0;              // 92
+  double WbaVolume = 0;              // 93
+  double SbaVolume = 0;              // 94
+  double SacNetFlow = 0;             // 95
+  double WacNetFlow = 0;             // 96
+  double SbaNetFlow = 0;             // 97
+  double WbaNetFlow = 0;             // 98
+  double LayeredCationBackwash = 0;  // 99 (and 56 for cation layouts 4 and above)
+  double LayeredAnionBackwash = 0;   // 57 for anion layouts above 3
+  core::Flag TrainLoopDone = core::FlagFalse;
+  // Message 34 is shown once per calculation.
+  core::Flag AcidMessageShown = core::FlagFalse;
+  // The acid of a WAC or cation train before the acid taken by the water through the WAC, and
+  // the amount last written with that acid, so that the term is added once.
+  double AcidBeforeWacWater = 0;
+  double AcidWithWacWater = -1;
 };
 
 struct DesignRecords;

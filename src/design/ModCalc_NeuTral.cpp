@@ -28,12 +28,57 @@ bool Train(std::int16_t layout) { return layout >= 3 && layout <= 8; }
 
 }  // namespace
 
+namespace {
+
+// The figures of a plant on given vessels, from its evaluation records.
+void CalcExistingBalanceFigures(DesignContext& ctx) {
+  const auto& s = ctx.State;
+  const auto& c = s.PlantConfig;
+  DesignRecords& d = ctx.Records;
+  NeutralBalance& nb = d.NeutralBalance;
+  auto& st = ctx.Stores;
+  const bool mixedBed = c.CationLayout == 9 || c.AnionLayout == 9;
+  nb.CationSalinity = 0;
+  if (mixedBed) {
+    nb.CationSalinity = d.PolishRvp.CationLoad * d.PolishRvp.CationRun;
+  } else if (c.CationLayout == 2) {
+    nb.CationSalinity = d.SacRvp.TotalCations * d.SacRvp.Throughput;
+  } else if (Train(c.CationLayout)) {
+    const CationTrainRvp& t = d.CationTrainRvp;
+    nb.CationSalinity =
+        (t.Throughput + st.ReadRegenValue(rv::WacExtraThroughput)) * t.WacIonicLoad + t.SacIonicLoad * t.Throughput;
+  }
+  nb.ExcessAcid = CheckedDiv(st.ReadRegenValue(rv::CationRegenerantAmount) * 1000, nb.AcidEqWeight) - nb.CationSalinity;
+  double sbaThroughput = 0;
+  if (mixedBed) {
+    nb.AnionSalinity = d.PolishRvp.AnionLoad * d.PolishRvp.AnionRun;
+  } else if (Train(c.AnionLayout)) {
+    const AnionTrainRvp& t = d.AnionTrainRvp;
+    nb.AnionSalinity = (t.SbaIonicLoad + t.WbaIonicLoad) * t.Throughput;
+    sbaThroughput = t.SbaThroughput;
+  } else if (c.AnionLayout == 2) {
+    nb.AnionSalinity = d.SbaRvp.TotalAnions * d.SbaRvp.Throughput;
+    sbaThroughput = d.SbaRvp.Throughput;
+  } else {
+    nb.AnionSalinity = d.WbaRvp.IonicLoad * d.WbaRvp.Throughput;
+  }
+  const double weak = s.FeedWater.Silica / 60 * F(s.UnitSystem.Concentration) + nb.Co2Load;
+  nb.ExcessCaustic = CheckedDiv(st.ReadRegenValue(rv::AnionRegenerantAmount) * 1000, nb.NaOHEqWeight) +
+                     0.5 * sbaThroughput * weak - nb.AnionSalinity;
+}
+
+}  // namespace
+
 void CalcBalanceFigures(DesignContext& ctx) {
   const auto& s = ctx.State;
   const auto& c = s.PlantConfig;
   DesignRecords& d = ctx.Records;
   NeutralBalance& nb = d.NeutralBalance;
   auto& st = ctx.Stores;
+  if (s.RunState.DesignType != core::design_type::NewPlant) {
+    CalcExistingBalanceFigures(ctx);
+    return;
+  }
   const bool mixedBed = c.CationLayout == 9 || c.AnionLayout == 9;
   if (mixedBed) {
     nb.CationSalinity = st.ReadRegenValue(rv::SacThroughput) * d.PolishDesign.CationLoad;

@@ -13,6 +13,7 @@
 #include "core/WorkingStores.h"
 #include "design/DesignRecords.h"
 #include "design/ModCalc_Reg.h"
+#include "design/RegenFormulas.h"
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
 #include "design/TrainVessels.h"
@@ -62,12 +63,10 @@ class Repeats {
 
 // Solution volume of an amount as 100 % at a concentration in % w/w.
 double SolutionVolume(const core::UnitSystem& u, double amount, double concentration) {
-  return CheckedDiv(F(u.Mass) * amount, concentration * 10) * F(u.WaterVolume);
+  return RegenSolutionVolume(u, amount, concentration);
 }
 // Minutes of a volume at a flow.
-double Minutes(const core::UnitSystem& u, double flow, double volume) {
-  return CheckedDiv(F(u.MinutesMetric), flow) * volume;
-}
+double Minutes(const core::UnitSystem& u, double flow, double volume) { return InjectionMinutes(u, flow, volume); }
 
 bool TrainCation(std::int16_t layout) { return layout >= 3 && layout <= 8; }
 bool TrainAnion(std::int16_t layout) { return layout >= 3 && layout <= 8; }
@@ -160,10 +159,7 @@ double CalciumShare(DesignContext& ctx) {
 
 // A multiple of 0.25 %: x / 25 rounded half up to two decimals, times 25.
 double QuarterPercent(double x) { return core::RoundHalfUp(x / 25, 2) * 25; }
-double CoflowCurve(double share) {
-  const double s = std::min(share, 73.0);
-  return QuarterPercent(7.4166667 - 0.36 * s + 0.007333 * s * s - 0.00005 * s * s * s);
-}
+double CoflowCurve(double share) { return CoflowAcidConcentration(share); }
 
 }  // namespace
 
@@ -175,7 +171,7 @@ void CalcHclRegeneration(DesignContext& ctx) {
   const auto& c = s.PlantConfig;
   RegenDesign& r = ctx.Records.RegenDesign;
   ctx.Stores.WriteWarnFlag(warn::AcidConcentrationLow, 0);
-  const double cMin = std::min(5.0, 6.4307 - 0.6213 * core::CheckedLog(s.FeedWater.SodiumPct));
+  const double cMin = HclTargetConcentration(s.FeedWater.SodiumPct);
   r.AcidStepConcentration = {0, CustomOr(ctx, cus::AcidStep1Concentration, 5.0), 0, 0};
   r.AcidInjectionVelocity = CustomOr(ctx, cus::AcidStep1Velocity, SacAcidVelocity(ctx));
   Repeats guard(ctx);
@@ -336,7 +332,7 @@ void CalcSulfuricStepwiseRegeneration(DesignContext& ctx) {
   if (conc[2] == 0 && conc[3] == 0) {
     dose[1] = total;
   } else if (conc[3] != 0 && total >= threshold) {
-    dose[1] = (21.8271 * core::CheckedLog(total / rl) - 69.3678) * rl;
+    dose[1] = CalcH2so4StepCorrelation(total / rl) * rl;
     dose[2] = (total - dose[1]) / 2;
     dose[3] = total - dose[1] - dose[2];
   } else {
@@ -784,7 +780,7 @@ void CalcCationDisplacementRinse(DesignContext& ctx) {
     } else if (c.AnionLayout == 9) {
       dia = d.PolishDesign.VesselDiameter;
     }
-    const double factor = std::clamp(0.4255 * core::CheckedLog(CheckedDiv(dia, F(u.Length))) + 0.6101, 1.0, 1.2);
+    const double factor = CationRecyclingFactor(dia, F(u.Length));
     disp *= factor;
     if (c.CationLayout == 3) disp *= 1.5;
     if (S(disp) > S(4 * F(u.BedVolumes))) disp = 4 * F(u.BedVolumes);
@@ -894,7 +890,7 @@ void CalcAnionDisplacementRinse(DesignContext& ctx) {
   }
   if (recycle) {
     rinse = 0;
-    const double factor = std::clamp(0.8511 * core::CheckedLog(CheckedDiv(dia, F(u.Length))) + 0.2202, 1.0, 1.4);
+    const double factor = AnionRecyclingFactor(dia, F(u.Length));
     disp *= factor;
     if (c.AnionLayout == 3 && c.WbaRegenSys == 5 && c.AnionRegenSys != 5) disp *= 1.5;
     if (S(disp) > S(4 * F(u.BedVolumes))) disp = 4 * F(u.BedVolumes);
@@ -914,12 +910,11 @@ void CalcAnionDisplacementRinse(DesignContext& ctx) {
 namespace {
 
 double Water(const core::UnitSystem& u, double minutes, double area, double velocity) {
-  return minutes * area * velocity / F(u.MinutesMetric);
+  return AreaWater(u, minutes, area, velocity);
 }
 // The compaction velocity of a vessel above 2.5 m rises with its diameter.
 double DiameterCorrected(const core::UnitSystem& u, double velocity, double diameter) {
-  const double metres = CheckedDiv(diameter, F(u.Length));
-  return metres > 2.5 ? velocity * (0.2 * metres + 0.5) : velocity;
+  return CompactionDiameterCorrected(velocity, diameter, F(u.Length));
 }
 
 }  // namespace

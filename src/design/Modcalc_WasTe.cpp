@@ -291,8 +291,10 @@ WasteInputs WasteInputsFromDesign(DesignContext& ctx) {
   const auto& s = ctx.State;
   const auto& u = s.UnitSystem;
   const auto& c = s.PlantConfig;
-  const RegenDesign& r = ctx.Records.RegenDesign;
   const DesignRecords& d = ctx.Records;
+  // A plant on given vessels: its own regeneration and evaluation records.
+  const bool fresh = s.RunState.DesignType == 1;
+  const RegenDesign& r = fresh ? d.RegenDesign : static_cast<const RegenDesign&>(d.RegenRvp);
   auto& st = ctx.Stores;
   namespace rv = core::StoRegVa;
   WasteInputs in;
@@ -329,28 +331,37 @@ WasteInputs WasteInputsFromDesign(DesignContext& ctx) {
   v[12] = r.LayeredAnionCompactionWater;
   v[13] = r.CausticSolutionVolume;
   v[15] = r.AnionDisplacementVolume;
+  if (!fresh) {
+    v[1] += d.RegenRvp.LayeredCationBackwash;
+    v[11] += d.RegenRvp.LayeredAnionBackwash;
+  }
   double total = 0;
   for (double x : v) total += x;
   in.TotalWaterVolume = total + r.CationRinseVolume + r.WacRinseVolume + r.AnionRinseVolume;
   const NeutralBalance& nb = d.NeutralBalance;
   in.ExcessAcid = nb.ExcessAcid / u.KiloUs;
   in.ExcessAlkalinity = nb.ExcessCaustic / u.KiloUs;
-  in.CationThroughput = st.ReadRegenValue(rv::SacThroughput);
-  in.AnionThroughput = st.ReadRegenValue(rv::SbaThroughput);
+  const bool cationTrain = c.CationLayout >= 3 && c.CationLayout <= 8;
+  const bool anionTrain = c.AnionLayout >= 3 && c.AnionLayout <= 8;
+  in.CationThroughput = fresh         ? st.ReadRegenValue(rv::SacThroughput)
+                        : cationTrain ? d.CationTrainRvp.Throughput
+                                      : d.SacRvp.Throughput;
+  in.AnionThroughput = fresh        ? st.ReadRegenValue(rv::SbaThroughput)
+                       : anionTrain ? d.AnionTrainRvp.Throughput
+                                    : d.SbaRvp.Throughput;
   in.AcidAmount = st.ReadRegenValue(rv::CationRegenerantAmount);
   in.CausticAmount = st.ReadRegenValue(rv::AnionRegenerantAmount);
 
   // The mixed bed's own figures; the flow-sheet rows are the polishing window's.
   const PolishDesign& pd = d.PolishDesign;
   in.PolishThroughput = pd.GrossThroughput;
-  const bool fresh = s.RunState.DesignType == 1;
   in.PolishAcidAmount = fresh ? pd.AcidAmount : st.ReadRegenValue(rv::CationRegenerantAmount);
   in.PolishCausticAmount = fresh ? pd.CausticAmount : st.ReadRegenValue(rv::AnionRegenerantAmount);
   in.BalanceExcessAcid = nb.ExcessAcid;
   in.BalanceExcessCaustic = nb.ExcessCaustic;
 
   if (c.ScavengerPos > 0 || in.ProcessCode == p::OrganicScavenger) {
-    const ScavengerDesign& sc = d.ScavengerDesign;
+    const ScavengerDesign& sc = fresh ? d.ScavengerDesign : static_cast<const ScavengerDesign&>(d.ScavengerRvp);
     in.ScavThroughput = sc.NetThroughput;
     in.ScavVolumeShown = sc.ResinVolume * u.ResinVolume;
     in.ScavNaclAmount = sc.ResinVolume * sc.NaClLevel;
@@ -379,25 +390,34 @@ WasteInputs WasteInputsFromDesign(DesignContext& ctx) {
     case p::DealkalisationWac:
     case p::SofteningWac:
     case p::DealkalisationSoftening:
-      in.LineThroughput = st.ReadRegenValue(rv::WacThroughput);
-      in.LineAcidAmount = d.WacDesign.RegenerantAmount;
-      in.SoftenerThroughput = st.ReadRegenValue(rv::SacThroughput);
+      in.LineThroughput = fresh ? st.ReadRegenValue(rv::WacThroughput) : d.WacRvp.Throughput;
+      in.LineAcidAmount = fresh ? d.WacDesign.RegenerantAmount : d.WacRvp.RegenerantAmount;
+      in.SoftenerThroughput = fresh ? st.ReadRegenValue(rv::SacThroughput) : d.SoftSacRvp.Throughput;
       break;
-    case p::Softening: in.LineThroughput = st.ReadRegenValue(rv::SacThroughput); break;
+    case p::Softening:
+      in.LineThroughput = fresh ? st.ReadRegenValue(rv::SacThroughput) : d.SoftSacRvp.Throughput;
+      break;
     case p::DealkalisationSba:
-    case p::NitrateRemoval: in.LineThroughput = st.ReadRegenValue(rv::SbaThroughput); break;
+      in.LineThroughput = fresh ? st.ReadRegenValue(rv::SbaThroughput) : d.DealkSbaRvp.Throughput;
+      break;
+    case p::NitrateRemoval:
+      in.LineThroughput = fresh ? st.ReadRegenValue(rv::SbaThroughput) : d.NitrateRvp.Throughput;
+      break;
     default: break;
   }
+  const ResinVolumesRvp& vol = d.ResinVolumesRvp;
   if (in.ProcessCode == p::NitrateRemoval) {
-    in.LineNaclAmount = st.ReadRegenValue(rv::SbaResinVolume) * d.NitrateDesign.RegenLevel;
+    in.LineNaclAmount = fresh ? st.ReadRegenValue(rv::SbaResinVolume) * d.NitrateDesign.RegenLevel
+                              : vol.SbaVolume * d.NitrateRvp.RegenLevel;
   } else if (in.ProcessCode == p::DealkalisationSba) {
-    in.LineNaclAmount = d.DealkSbaDesign.RegenerantAmount;
+    in.LineNaclAmount = fresh ? d.DealkSbaDesign.RegenerantAmount : d.DealkSbaRvp.RegenerantAmount;
   } else {
-    in.LineNaclAmount = d.SoftSacDesign.RegenerantAmount;
+    in.LineNaclAmount = fresh ? d.SoftSacDesign.RegenerantAmount : d.SoftSacRvp.RegenerantAmount;
   }
   // Hardness taken per cycle: eq per m3 of resin times m3, in either unit system.
-  in.SoftenerExchange =
-      d.SoftSacDesign.OperatingCapacity / u.Capacity * st.ReadRegenValue(rv::SacResinVolume) * u.Ft3ToM3;
+  const double softCapacity = fresh ? d.SoftSacDesign.OperatingCapacity : d.SoftSacRvp.OperatingCapacity;
+  const double softVolume = fresh ? st.ReadRegenValue(rv::SacResinVolume) : vol.SacVolume;
+  in.SoftenerExchange = softCapacity / u.Capacity * softVolume * u.Ft3ToM3;
   return in;
 }
 

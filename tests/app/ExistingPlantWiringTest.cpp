@@ -80,6 +80,8 @@ TEST_F(ExistingPlantWiringTest, WithAnEvaluationNextRunsTheCalculationOnTheGathe
   design::DesignSteps& steps = program->Calc().Steps();
   steps.CalcExistingResinVolumes = [&](design::DesignContext&) { ++volumes; };
   steps.CalcSacExisting = steps.CalcSbaExisting = [](design::DesignContext&) {};
+  // No resin models are chosen here: the regeneration has nothing to regenerate.
+  steps.BalanceExistingRuns = [](design::DesignContext&) {};
   Describe();
   w.CmdNext.UserClick();
   w.CmdNext.UserClick();

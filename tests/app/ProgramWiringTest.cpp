@@ -186,6 +186,7 @@ const std::map<std::string, std::string>& BuiltPerUse() {
       {"ReaderHooks", "the project readers, per file read"},
       {"TrainCalls", "the duo-bed train designs, per call"},
       {"VesselScanCalls", "the standard-vessel scan, per run"},
+      {"ExistingRegenCalls", "the regeneration of given vessels, per call"},
       {"NitrateModel", "the nitrate evaluations, per model in the SBA slot"},
       {"WarningCollection", "the design-warning reminder, per collection"},
       {"ReportEnv", "the printing, per report"},
@@ -202,8 +203,6 @@ const std::map<std::string, std::string>& BuiltPerUse() {
 const std::map<std::string, std::string>& NotBuiltYet() {
   static const std::string existing = "built with the existing-plant evaluations";
   static const std::map<std::string, std::string> points = {
-      {"DesignSteps.BalanceExistingRuns", existing},
-      {"DesignSteps.ClearExistingRegenResults", existing},
       // Unset is the program's behaviour: the clock, or the forms registry.
       {"CostHooks.Today", "unset: the system clock; tests fix the day"},
       {"ProjectFileHooks.Year", "unset: the system clock; tests fix the year"},

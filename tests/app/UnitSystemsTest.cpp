@@ -185,6 +185,11 @@ Results Collect(scenario::PlenzoProgram& program) {
   put("SbaGrossAddition", st.ReadRegenValue(core::StoRegVa::SbaGrossAddition) / water);
   put("NaohAmount", st.ReadRegenValue(core::StoRegVa::NaohAmount) * mass);
   put("NaclAmount", st.ReadRegenValue(core::StoRegVa::NaclAmount) * mass);
+  // The regeneration of the vessels in place: its regenerants and the runs it leaves.
+  put("Regen.CationRegenerant", st.ReadRegenValue(core::StoRegVa::CationRegenerantAmount) * mass);
+  put("Regen.AnionRegenerant", st.ReadRegenValue(core::StoRegVa::AnionRegenerantAmount) * mass);
+  put("Regen.CationPotential", st.ReadRegenValue(core::StoRegVa::PotentialThroughput1) / water);
+  put("Regen.AnionPotential", st.ReadRegenValue(core::StoRegVa::PotentialThroughput2) / water);
   return r;
 }
 
@@ -386,7 +391,12 @@ const std::vector<Plant>& Plants() {
        100,
        0,
        DeminRequirements,
-       [](const Typed&) { return InPlaceDialog() + InPlaceDialog(); },
+       // The runs of the vessels lie too far apart to balance: a retrofit is told so.
+       [](const Typed&) {
+         return InPlaceDialog() + InPlaceDialog() +
+                "expect Frm_YesNo.Label1(3).Caption = \"Please consider changing the layout\"\n"
+                "click Frm_YesNo.CmdYes\n";
+       },
        {{2, 0.5, 1.5, 1.5, 1, 1.5, 5}},
        {{"Sac.ResinVolume", kSized},
         {"Sac.OperatingCapacity", kSized},
@@ -397,7 +407,11 @@ const std::vector<Plant>& Plants() {
         {"Sba.TotalAnions", kSame},
         {"Sba.RegenerantAmount", kSized},
         {"Sac.Throughput", kSized},
-        {"Sba.Throughput", kSized}},
+        {"Sba.Throughput", kSized},
+        {"Regen.CationRegenerant", kSized},
+        {"Regen.AnionRegenerant", kSized},
+        {"Regen.CationPotential", kSized},
+        {"Regen.AnionPotential", kSized}},
        3,
        [](const Typed& t) {
          return Vessel(t, 2, 2000, 10, 3000, 0) + Vessel(t, 5, 2000, 10, 3000, 0) + "click Frm_FeedDaTaRvp.CmdNext\n";

@@ -22,17 +22,17 @@ class FakeSac final : public resins::SacResinModel {
   const char* ClassName() const override { return "FakeSac"; }
   resins::NaLeakUnit LeakUnit() const override { return unit; }
   double f_Swelling() const override { return swelling; }
-  double f_Rinse() const override { return 4; }
+  double f_Rinse() const override { return rinse; }
   double f_CapTot() const override { return capTot; }
   double f_InertDepth(double) const override { return 0; }
   double f_DpSAC(double) const override { return dpGradient; }
-  double f_DisplaceRecycl() const override { return 0; }
-  double f_DisplaceNoRecycl() const override { return 0; }
+  double f_DisplaceRecycl() const override { return displaceRecycl; }
+  double f_DisplaceNoRecycl() const override { return displace; }
   double f_MaxDpSAC() const override { return maxDp; }
-  double f_VelAcidSAC() const override { return 0; }
-  double f_BackWash() const override { return 0; }
+  double f_VelAcidSAC() const override { return velAcid; }
+  double f_BackWash() const override { return backWash; }
   double f_BvHmax() const override { return 60; }
-  double f_ComPaction() const override { return 0; }
+  double f_ComPaction() const override { return compaction; }
   double f_RegLevSAC_Min() const override { return levelMin; }
   double f_RegLevSAC_Max() const override { return levelMax; }
   double f_RegLevSAC(double, double) const override { return 0; }
@@ -62,6 +62,8 @@ class FakeSac final : public resins::SacResinModel {
   double baseCap = 1000, capPerLevel = 0, naLeak = 200, leakPerLevel = 0;
   double capInLeak = 0;                       // the capacity under condenser in-leakage
   mutable std::vector<double> specificFlows;  // the arguments of f_kSAC7, in turn
+  // The regeneration figures, in the engineer's units.
+  double rinse = 4, displace = 0, displaceRecycl = 0, velAcid = 0, backWash = 0, compaction = 0;
 };
 
 class FakeSoftening final : public resins::SofteningResinModel {
@@ -69,15 +71,15 @@ class FakeSoftening final : public resins::SofteningResinModel {
   explicit FakeSoftening(resins::ResinEnv env) : SofteningResinModel(std::move(env)) {}
   const char* ClassName() const override { return "FakeSoftening"; }
   double f_Swelling() const override { return 1.05; }
-  double f_Rinse() const override { return 4; }
+  double f_Rinse() const override { return rinse; }
   double f_CapTot() const override { return 2000; }
   double f_InertDepth(double) const override { return inertDepth; }
   double f_DpSAC(double) const override { return dpGradient; }
-  double f_DisplaceNoRecycl() const override { return 0; }
+  double f_DisplaceNoRecycl() const override { return displace; }
   double f_MaxDpSAC() const override { return 100; }
-  double f_ComPaction() const override { return 0; }
-  double f_VelBrine() const override { return 0; }
-  double f_BackWash() const override { return 0; }
+  double f_ComPaction() const override { return compaction; }
+  double f_VelBrine() const override { return velBrine; }
+  double f_BackWash() const override { return backWash; }
   double f_BvHmax() const override { return 60; }
   double f_RegLevSAC_Min() const override { return 50; }
   double f_RegLevSAC_Max() const override { return levelMax; }
@@ -100,6 +102,7 @@ class FakeSoftening final : public resins::SofteningResinModel {
 
   double dpGradient = 2, baseCap = 1200, leak = 1, leakPerLevel = 0, levelMax = 250, inertDepth = 0;
   mutable std::vector<double> depths, flows;  // the arguments of f_kSAC3 and f_kSAC6, in turn
+  double rinse = 4, displace = 0, velBrine = 0, backWash = 0, compaction = 0;
 };
 
 class FakeWac final : public resins::WacResinModel {
@@ -107,7 +110,7 @@ class FakeWac final : public resins::WacResinModel {
   explicit FakeWac(resins::ResinEnv env) : WacResinModel(std::move(env)) {}
   const char* ClassName() const override { return "FakeWac"; }
   double f_Swelling() const override { return 1.2; }
-  double f_Rinse() const override { return 4; }
+  double f_Rinse() const override { return rinse; }
   double f_CapTot() const override { return 4000; }
   double f_InertDepth(double d) const override {
     lastDiameter = d;
@@ -115,12 +118,12 @@ class FakeWac final : public resins::WacResinModel {
   }
   double f_DpWAC(double) const override { return 2; }
   double f_Swelling_Max(double) const override { return 1.5; }
-  double f_DisplaceRecycl() const override { return 0; }
-  double f_DisplaceNoRecycl() const override { return 0; }
+  double f_DisplaceRecycl() const override { return displaceRecycl; }
+  double f_DisplaceNoRecycl() const override { return displace; }
   double f_MaxDpWAC() const override { return 100; }
-  double f_ComPaction() const override { return 0; }
-  double f_VelAcidWAC() const override { return 0; }
-  double f_BackWash() const override { return 0; }
+  double f_ComPaction() const override { return compaction; }
+  double f_VelAcidWAC() const override { return velAcid; }
+  double f_BackWash() const override { return backWash; }
   double f_BvHmax() const override { return 60; }
   double f_RegLevWAC_Min() const override { return 50; }
   double f_RegLevWAC_Max() const override { return 180; }
@@ -136,6 +139,7 @@ class FakeWac final : public resins::WacResinModel {
   double baseCap = 2000, inertDepth = 0, plateau = 0;
   double perLoad = 0;               // kWAC2 grows by this per meq/l x h of load
   mutable double lastDiameter = 0;  // the vessel diameter of the last inert depth asked
+  double rinse = 4, displace = 0, displaceRecycl = 0, velAcid = 0, backWash = 0, compaction = 0;
 };
 
 class FakeSba final : public resins::SbaResinModel {
@@ -146,8 +150,8 @@ class FakeSba final : public resins::SbaResinModel {
   double f_MaxDpSBA() const override { return maxDp; }
   double f_Swelling() const override { return 1.1; }
   double f_CapTot() const override { return 1300; }
-  double f_BackWash() const override { return 0; }
-  double f_ComPaction() const override { return 0; }
+  double f_BackWash() const override { return backWash; }
+  double f_ComPaction() const override { return compaction; }
   double f_InertDepth(double) const override { return inertDepth; }
   double f_BvHmax() const override { return 60; }
   double f_BaseCapSBA(double, double&) const override { return baseCap; }
@@ -166,10 +170,10 @@ class FakeSba final : public resins::SbaResinModel {
   double f_kSBA8(double) const override { return 1; }
   // mg/l SiO2, falling by `leakPerLevel` per g/l above 60.
   double f_LeakSBA(double level, double&, double) const override { return silicaLeak - leakPerLevel * (level - 60); }
-  double f_DisplaceRecycl() const override { return 0; }
-  double f_DisplaceNoRecycl() const override { return 0; }
-  double f_Rinse() const override { return 0; }
-  double f_VelNaOH() const override { return 0; }
+  double f_DisplaceRecycl() const override { return displaceRecycl; }
+  double f_DisplaceNoRecycl() const override { return displace; }
+  double f_Rinse() const override { return rinse; }
+  double f_VelNaOH() const override { return velNaoh; }
   double f_RecycleTime() const override { return 0; }
   double f_RegLevSBA_Min() const override { return 30; }
   double f_RegLevSBA_Max() const override { return levelMax; }
@@ -196,6 +200,8 @@ class FakeSba final : public resins::SbaResinModel {
   double minNaohToSi = 1, dealkCap = 500, dealkCapOh = 700, nitrateCap = 400, nitrateLeak = 5;
   double maxDp = 100;
 
+  double rinse = 0, displace = 0, displaceRecycl = 0, velNaoh = 0, backWash = 0, compaction = 0;
+
  private:
   float orgEffic_ = 70;
   double capSbaToSi_ = 0;
@@ -211,7 +217,7 @@ class FakeWba final : public resins::WbaResinModel {
   double f_CapTot() const override { return 1600; }
   double f_InertDepth(double) const override { return 0; }
   double f_kDpWBA(double) const override { return 1; }
-  double f_BackWash() const override { return 0; }
+  double f_BackWash() const override { return backWash; }
   double f_BvHmax() const override { return 40; }
   double f_BaseCapWBA(double co2, double) const override {
     lastCo2 = co2;
@@ -224,15 +230,16 @@ class FakeWba final : public resins::WbaResinModel {
   double f_BaseCapWBA_New(double) const override { return baseCap; }
   double f_MaxOrgWBA() const override { return maxOrg; }
   double f_OrgEffic() const override { return 50; }
-  double f_DisplaceRecycl() const override { return 0; }
-  double f_DisplaceNoRecycl() const override { return 0; }
-  double f_Rinse() const override { return 0; }
-  double f_ComPaction() const override { return 0; }
+  double f_DisplaceRecycl() const override { return displaceRecycl; }
+  double f_DisplaceNoRecycl() const override { return displace; }
+  double f_Rinse() const override { return rinse; }
+  double f_ComPaction() const override { return compaction; }
   double f_VelNaOH() const override { return 0; }
   double f_RecycleTime() const override { return 0; }
 
   double baseCap = 1000, kWba4 = 1, maxOrg = 50;
   mutable double lastCo2 = 0;  // the carbon dioxide of the last capacity asked
+  double rinse = 0, displace = 0, displaceRecycl = 0, backWash = 0, compaction = 0;
 };
 
 class FakeBoron final : public resins::BoronResinModel {

@@ -28,6 +28,12 @@ class FakeHost final : public DesignHost {
   std::string ShowMessage(int number, const std::string& = {}) override {
     messages.push_back(number);
     last = number;
+    // A five-line dialog: its button from the script, none when nothing is scripted.
+    lastDialog = 0;
+    if (auto d = dialogs.find(number); d != dialogs.end() && !d->second.empty()) {
+      lastDialog = d->second.front();
+      if (d->second.size() > 1) d->second.pop_front();
+    }
     auto it = answers.find(number);
     if (it == answers.end() || it->second.empty()) return "1";
     std::string a = it->second.front();
@@ -53,13 +59,16 @@ class FakeHost final : public DesignHost {
   }
   bool KeepSameData() const override { return keepSameData; }
   int LastMessageNumber() const override { return last; }
+  std::int16_t DialogAnswer() const override { return lastDialog; }
   std::optional<double> CustomStageDiameter(int stage) const override {
     auto it = diameters.find(stage);
     if (it == diameters.end()) return std::nullopt;
     return it->second;
   }
 
-  std::map<int, std::deque<std::string>> answers;  // message number -> answers in turn
+  std::map<int, std::deque<std::string>> answers;   // message number -> answers in turn
+  std::map<int, std::deque<std::int16_t>> dialogs;  // message number -> dialog buttons in turn
+  std::int16_t lastDialog = 0;
   std::map<std::string, std::function<void(DesignParameterDialog&)>> confirm;
   std::vector<int> messages;
   // The values each message quoted last, by name.
