@@ -18,7 +18,8 @@ int SeedInto(const fs::path& target, const fs::path& source) {
     const std::string name = e.path().filename().string();
     if (e.is_directory()) {
       copied += SeedInto(ResolveFileNoCase(target, name), e.path());
-    } else if (e.is_regular_file() && !FindFileNoCase(target, name)) {
+    } else if (e.is_regular_file() && !IsSaveTemporaryName(name) && !FindFileNoCase(target, name)) {
+      // A save under way in the shipped folder leaves a temporary file there, which is not copied.
       // Each file arrives whole or not at all: a copy cut short (a full disk, a signal) must not
       // leave a half file that later starts would take for the shipped one.
       CopyFileAtomically(e.path(), target / name);

@@ -419,10 +419,11 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
           w_.SetText(kReg, column, r, "");
     });
     in.Skip(1);
+    // A zero cell stays blank, as the current format reads it back (the remarks column excepted).
     for (int r = 0; r <= 20; ++r) {
       for (const char* column :
            {"Label13", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19", "Label20"})
-        PutOne(in, kReg, column, r, Decode::Text30);
+        PutOne(in, kReg, column, r, Decode::Text30, std::string_view(column) != "Label19");
     }
     in.Skip(10);
     Put(in, kReg, "Label22", 0, 6, Decode::Text30);

@@ -100,6 +100,8 @@ TEST_F(ExistingPlantWiringTest, WithAnEvaluationNextRunsTheCalculationOnTheGathe
 TEST_F(ExistingPlantWiringTest, AFailingEvaluationStopsTheRunWithOneMessageAndNoResult) {
   design::DesignSteps& steps = program->Calc().Steps();
   steps.CalcExistingResinVolumes = [](design::DesignContext&) {};
+  // Without the regeneration of the vessels the scan takes the runs from the throughputs.
+  steps.BalanceExistingRuns = {};
   steps.CalcSacExisting = [](design::DesignContext& ctx) { ctx.Records.SacRvp.Throughput = 500; };
   steps.CalcSbaExisting = [](design::DesignContext&) { throw core::CalcError("Division by zero"); };
   Describe();
@@ -142,6 +144,8 @@ TEST_F(ExistingPlantWiringTest, AutomaticVesselsRunTheScanFromContinueNeverFromL
   bool progressShown = true;
   int refused = 0;
   steps.CalcExistingResinVolumes = [](design::DesignContext&) {};
+  // Without the regeneration of the vessels the scan takes the runs from the throughputs.
+  steps.BalanceExistingRuns = {};
   steps.CalcSoftSacExisting = [&](design::DesignContext& ctx) {
     const double d = ctx.Stores.ReadSizeValue(core::StoSizVa::SacDiameter);
     diameters.push_back(d);
@@ -190,6 +194,8 @@ TEST_F(ExistingPlantWiringTest, AListTooSmallEndsWithMessage149OnItsLargestVesse
   std::vector<double> diameters;
   design::DesignSteps& steps = program->Calc().Steps();
   steps.CalcExistingResinVolumes = [](design::DesignContext&) {};
+  // Without the regeneration of the vessels the scan takes the runs from the throughputs.
+  steps.BalanceExistingRuns = {};
   steps.CalcSoftSacExisting = [&](design::DesignContext& ctx) {
     diameters.push_back(ctx.Stores.ReadSizeValue(core::StoSizVa::SacDiameter));
     ctx.Records.SoftSacRvp.Throughput = 100;

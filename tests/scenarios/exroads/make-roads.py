@@ -72,7 +72,9 @@ def road(name, p, t):
     L.append(f"# {p['title']}: {TYPE[t][1]}.")
     body = ['start', 'advance 8s', 'click Frm_StartFast.CmdClose', 'click Frm_MaiN.${UNITS}',
             '# The reminders, the questions and the design-parameter dialogs are answered as they come.',
-            'acknowledge Frm_WarNingReMinder.CmdOK']
+            'acknowledge Frm_WarNingReMinder.CmdOK',
+            '# The run balancing of the regeneration: balanced when asked, its notice acknowledged.',
+            'acknowledge Frm_YesNo.CmdYes']
     if p['dialog'] is None:
         body.append(f"acknowledge Frm_InPutParam.{p.get('bulb', 'CmdBulb Command1')}")
     for extra in p.get('acks', ()):
