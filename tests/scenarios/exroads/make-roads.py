@@ -44,10 +44,10 @@ PROC['softening-wac'] = dict(PROC['dealkalisation-wac'], num='10', title='Soften
 # optimised acid consumption (ChkOptiH); its WAC swells more, so the given vessel holds less resin.
 PROC['brackish-softening'] = dict(PROC['softening-wac'], num='11', title='Brackish water softening on WAC',
     menu='MnuBrackishSoft', cols=[(0,1200,8,2000,800)], bulb='CmdBulb ChkOptiH Command1')
-# RO permeate demineralisation: its design conditions are confirmed first (Frm_YesNo), and its
-# feed is a permeate (below 1.5 meq/l).
+# RO permeate demineralisation: its design conditions are confirmed (Frm_YesNo, answered by the
+# acknowledgement of every road), and its feed is a permeate (below 1.5 meq/l).
 PROC['ro-permeate'] = dict(PROC['demineralisation'], num='07', layout=[('LstSysCat','4'),('LstSysAn','4')], title='RO permeate demineralisation', menu='MnuROpoLish',
-    confirm='Frm_YesNo.CmdYes', confirm_feed='Frm_YesNo.CmdYes', acks=('Frm_WarnAnions.CmdYes',),
+    acks=('Frm_WarnAnions.CmdYes',),
     feed={'C0': ('0.2','10'),'C1':('0.1','5'),'C2':('0.5','25'),'C6':('0.3','15'),'C8':('0.1','5'),'C11':('0.4','20')})
 PROC['dealkalisation-softening']['types'] = (2,4)
 PROC['ro-permeate']['target'] = '72'
