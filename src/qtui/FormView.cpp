@@ -488,10 +488,14 @@ QWidget* FormView::CreateWidget(ControlView& v, QWidget* parent) {
       l->setFocusPolicy(Qt::TabFocus);
       l->setUniformItemSizes(true);
       auto* list = static_cast<ui::ListControl*>(c);
-      QObject::connect(l, &QListWidget::currentRowChanged, b, [b, list, l](int shown) {
-        const int row = shown - FolderChainRows(list);
-        if (row < 0 || b->Refreshing()) return;
-        if (l->selectionMode() != QAbstractItemView::SingleSelection) return;
+      // A row chosen by the mouse or the keys; a list taking the focus makes its first row
+      // current without choosing it, which is no selection.
+      QObject::connect(l, &QListWidget::itemSelectionChanged, b, [b, list, l] {
+        if (b->Refreshing() || l->selectionMode() != QAbstractItemView::SingleSelection) return;
+        const QList<QListWidgetItem*> chosen = l->selectedItems();
+        if (chosen.size() != 1) return;
+        const int row = l->row(chosen.front()) - FolderChainRows(list);
+        if (row < 0) return;
         b->Dispatch([list, row] {
           if (list->ListIndex() != row) list->UserSelect(row);
         });

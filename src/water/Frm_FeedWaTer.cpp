@@ -236,9 +236,10 @@ void Frm_FeedWaTer::Design() {
   CmdBulb.SetToolTipText("Default analysis (Alt+X)");
   CmdBulb.Move(6850, 160, 255, 255);
   CmdClear.SetCaption("Clea&r All ");
-  CmdClear.Move(7000, 5500, 1300, 375);
+  // Below the sources frame unfolded to its table.
+  CmdClear.Move(7000, 6150, 1300, 375);
   CmdUnlock.SetCaption("&Unlock");
-  CmdUnlock.Move(8400, 5500, 1300, 375);
+  CmdUnlock.Move(8400, 6150, 1300, 375);
   CmdBack.SetCaption("&Back");
   CmdBack.Move(7000, 7200, 1300, 375);
   CmdNext.SetCaption("&Next");
@@ -248,7 +249,7 @@ void Frm_FeedWaTer::Design() {
   CmdCancel.SetToolTipText("Close current project");
   CmdCancel.Move(8400, 7200, 1300, 375);
   CmdCancel.SetVisible(false);
-  PicPlenzo.Move(9800, 5500, 1300, 1300);
+  PicPlenzo.Move(9800, 6150, 1300, 750);
   PicPlenzo.SetBorderStyle(0);
   LblF1.SetCaption("F1");
   LblF1.Move(10800, 120, 300, 255);
@@ -290,7 +291,7 @@ void Frm_FeedWaTer::DesignSecondPage() {
   for (int k = 0; k < 8; ++k) {
     Label20(k).SetCaption(kPageUnits[k]);
     Label20(k).SetContainer(&Frame2);
-    Label20(k).Move(k == 3 ? 5850 : 4250, 900 + unitTops[k] * 420, 1000, 255);
+    Label20(k).Move(k == 3 ? 5850 : 4250, 900 + unitTops[k] * 420, k == 3 ? 600 : 1000, 255);
   }
   Check2.SetCaption("Check the box if the water origin is a RO or NF or UF permeate");
   Check2.SetContainer(&Frame2);

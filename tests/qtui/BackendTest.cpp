@@ -779,3 +779,39 @@ TEST_F(QtBackendTest, TheFolderListShowsItsPathAboveItsSubFolders) {
 }
 
 }  // namespace
+
+namespace {
+
+class Frm_QtPick : public plz::ui::Form {
+ public:
+  explicit Frm_QtPick(plz::ui::Ui& ui) : Form(ui, "Frm_QtPick") {
+    SetCaption("Pick");
+    SetClientSize(4000, 3000);
+    LstPick.Move(120, 120, 3000, 1800);
+    for (const char* item : {"Co-current", "Counter-current", "Packed bed"}) LstPick.AddItem(item);
+    LstPick.On().Click = [this](int) { ++clicks; };
+  }
+  plz::ui::ListBox& LstPick = Add<plz::ui::ListBox>("LstPick");
+  int clicks = 0;
+};
+
+// A list that gets the focus as its window is activated makes its first row current; the
+// program does not take that for the engineer's choice.
+TEST_F(QtBackendTest, AListTakingTheFocusChoosesNothing) {
+  auto& f = ui.AddForm<Frm_QtPick>();
+  ShowAndActivate(f);
+  auto* l = Widget<QListWidget>(f.LstPick);
+  ASSERT_NE(l, nullptr);
+  l->setCurrentRow(-1, QItemSelectionModel::Clear);
+  QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(l, &in);
+  QTest::qWait(20);
+  EXPECT_EQ(f.LstPick.ListIndex(), -1);
+  EXPECT_EQ(f.clicks, 0);
+  // A row clicked is chosen.
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(1)).center());
+  EXPECT_TRUE(RunUntil([&] { return f.LstPick.ListIndex() == 1; }));
+  EXPECT_EQ(f.clicks, 1);
+}
+
+}  // namespace

@@ -40,8 +40,16 @@ const std::vector<StackedControls>& Stacked() {
       {"Frm_ChoiceLaYout", "Frame8", "*"},
       {"Frm_ChoiceLaYout", "Frame6", "*"},
       {"Frm_ChoiceLaYout", "Frame4", "*"},
+      // The legend of the feed-water sources lies over the right-hand part of their table.
+      {"Frm_FeedWaTer", "Frame4", "*"},
   };
   return stacked;
+}
+
+// The feed-water sources frame shows only its line of options until a mixture is chosen.
+const std::vector<plz::qtui::FoldingFrame>& Folding() {
+  static const std::vector<plz::qtui::FoldingFrame> folding = {{"Frm_FeedWaTer", "Frame3"}};
+  return folding;
 }
 
 // Closes every modal box or window that a window's start opens, so the walk goes on.
@@ -113,6 +121,41 @@ TEST_F(GeometryTest, EachPlacementFaultIsNamedAndMeantStackingIsNot) {
   EXPECT_EQ(plz::qtui::GeometryFaults(f, widgetOf, {}).size(), expected.size() + 2);
 }
 
+class Frm_Folding : public plz::ui::Form {
+ public:
+  explicit Frm_Folding(plz::ui::Ui& ui) : Form(ui, "Frm_Folding") {
+    SetCaption("Folding");
+    SetClientSize(4000, 3000);
+    FraFold.Move(120, 120, 3000, 600);
+    OptFirst.SetContainer(&FraFold);
+    OptFirst.Move(120, 200, 2000, 255);
+    LblPeeks.SetContainer(&FraFold);
+    LblPeeks.Move(2200, 450, 500, 255);  // half under the fold
+    TxtBelow.SetContainer(&FraFold);
+    TxtBelow.Move(120, 900, 1200, 315);  // wholly under it
+  }
+  plz::ui::Frame& FraFold = Add<plz::ui::Frame>("FraFold");
+  plz::ui::OptionButton& OptFirst = Add<plz::ui::OptionButton>("OptFirst");
+  plz::ui::Label& LblPeeks = Add<plz::ui::Label>("LblPeeks");
+  plz::ui::TextBox& TxtBelow = Add<plz::ui::TextBox>("TxtBelow");
+};
+
+// A folded frame hides what lies wholly below its height; what peeks out is still a fault.
+TEST_F(GeometryTest, AFoldedFrameHidesWhatLiesWhollyBelowItsFold) {
+  plz::test::TempFolder tmp;
+  plz::qtui::QtBackend backend(tmp / "help");
+  plz::ui::Ui ui(backend);
+  auto& f = ui.AddForm<Frm_Folding>();
+  f.Show();
+  backend.Refresh();
+  QApplication::processEvents();
+  auto widgetOf = [&](const plz::ui::Control& c) { return backend.WidgetOf(c); };
+  const std::string peeks = "Frm_Folding.LblPeeks: (2200, 450, 500 x 255) lies outside FraFold (3000 x 600)";
+  EXPECT_EQ(plz::qtui::GeometryFaults(f, widgetOf, {}, {{"Frm_Folding", "FraFold"}}), std::vector<std::string>{peeks});
+  const std::vector<std::string> unfolded = plz::qtui::GeometryFaults(f, widgetOf, {});
+  EXPECT_EQ(unfolded.size(), 3u);  // the box outside the frame, its click, and the label
+}
+
 // One program on the Qt backend, its windows checked as they are shown.
 struct CheckedProgram {
   CheckedProgram(bool metric, const fs::path& folder) {
@@ -133,7 +176,7 @@ struct CheckedProgram {
     QApplication::processEvents();
     if (!f.Loaded() || !f.IsShown()) return;
     for (const std::string& m : plz::qtui::GeometryFaults(
-             f, [&](const plz::ui::Control& c) { return backend().WidgetOf(c); }, Stacked())) {
+             f, [&](const plz::ui::Control& c) { return backend().WidgetOf(c); }, Stacked(), Folding())) {
       faults.emplace(m, units + ", " + arrangement);
     }
   }
@@ -165,11 +208,11 @@ struct CheckedProgram {
 // Windows whose placement faults are known and not mended yet: they are listed, not failed.
 // Every other window, the wizard's among them, must be free of faults.
 const char* const kNotYetMended[] = {
-    "Frm_FeedWaTer",   "Frm_OptimDUC",   "Frm_PrntConFig",  "Frm_DefWaTerList", "Frm_WasTeConc",  "Frm_ReSultRegMB",
-    "Frm_ReSultShow",  "Frm_PlantParam", "Frm_CostEco",     "Frm_WarnAnions",   "Frm_Eplating",   "Frm_ToolKit",
-    "Frm_ChoiCeReSin", "Frm_ReSultSize", "Frm_CusTomDia",   "Frm_ShtResult",    "Frm_InPutParam", "Frm_CurrencyUpd",
-    "Frm_CondAnaL",    "frm_About",      "Frm_Navigate",    "Frm_DIoutIX",      "Frm_CalcOver",   "Frm_AsPerchlo",
-    "Frm_AddSpecie",   "frm_OptimDUA",   "Frm_TechDaTaShow"};
+    "Frm_OptimDUC",   "Frm_PrntConFig",  "Frm_DefWaTerList", "Frm_WasTeConc",  "Frm_ReSultRegMB", "Frm_ReSultShow",
+    "Frm_PlantParam", "Frm_CostEco",     "Frm_WarnAnions",   "Frm_Eplating",   "Frm_ToolKit",     "Frm_ChoiCeReSin",
+    "Frm_ReSultSize", "Frm_CusTomDia",   "Frm_ShtResult",    "Frm_InPutParam", "Frm_CurrencyUpd", "Frm_CondAnaL",
+    "frm_About",      "Frm_Navigate",    "Frm_DIoutIX",      "Frm_CalcOver",   "Frm_AsPerchlo",   "Frm_AddSpecie",
+    "frm_OptimDUA",   "Frm_TechDaTaShow"};
 
 // Single faults known and not mended yet in windows that are otherwise checked.
 const char* const kKnownFaults[] = {
@@ -212,6 +255,12 @@ TEST_F(GeometryTest, EveryWindowKeepsItsControlsInPlaceApartAndWithinReach) {
         plz::ui::Form* f = p.app().Ui().FindForm(name);
         if (f == nullptr) continue;
         p.ShowAndCheck(*f, arrangement, [&](plz::ui::Form& w) {
+          // The feed water's table of sources, unfolded.
+          if (w.Name() == "Frm_FeedWaTer") {
+            auto* mixture = dynamic_cast<plz::ui::OptionButton*>(w.Find("option1", 1));
+            if (mixture && mixture->Visible() && mixture->Enabled()) mixture->UserClick();
+            return;
+          }
           // The layout window's polishing frame, and its working mixed bed.
           if (w.Name() != "Frm_ChoiceLaYout") return;
           auto* polish = dynamic_cast<plz::ui::CommandButton*>(w.Find("CmdPolish"));
