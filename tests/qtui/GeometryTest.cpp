@@ -17,6 +17,7 @@
 #include "app/Program.h"
 #include "core/Codes.h"
 #include "input/Frm_InPutParam.h"
+#include "qtui/CaptionCheck.h"
 #include "qtui/Dialogs.h"
 #include "qtui/GeometryCheck.h"
 #include "qtui/QtBackend.h"
@@ -42,6 +43,10 @@ const std::vector<StackedControls>& Stacked() {
       {"Frm_ChoiceLaYout", "Frame4", "*"},
       // The legend of the feed-water sources lies over the right-hand part of their table.
       {"Frm_FeedWaTer", "Frame4", "*"},
+      // The title band of the design-parameter dialog lies over its operating-mode frame.
+      {"Frm_InPutParam", "Frame4", "Frame1"},
+      // The cost-comparison panel of the information dialog covers its lines of text.
+      {"Frm_YesNo", "Frame3", "*"},
   };
   return stacked;
 }
@@ -285,6 +290,67 @@ TEST_F(GeometryTest, EveryWindowKeepsItsControlsInPlaceApartAndWithinReach) {
   }
   if (!pending.empty()) std::cout << "Placement faults of windows not yet mended:\n" << pending;
   EXPECT_EQ(failing, 0u) << failing << " placement faults:\n" << all;
+}
+
+// The design-parameter dialog of the WBA+SBA train, in both unit systems: its anion frame in
+// place and every caption whole.
+TEST_F(GeometryTest, TheAnionTrainDialogShowsItsControlsInPlaceAndItsCaptionsWhole) {
+  CloseModalsAsTheyOpen();
+  std::string all;
+  for (const bool metric : {true, false}) {
+    plz::test::TempFolder tmp;
+    CheckedProgram p(metric, tmp.Path());
+    p.app().Shell().Main().Show();
+    plz::core::DesignState& s = p.app().State();
+    s.RunState.ProcessCode = plz::core::process::Demineralisation;
+    s.RunState.DesignType = plz::core::design_type::NewPlant;
+    plz::ui::Form* f = p.app().Ui().FindForm("Frm_InPutParam");
+    ASSERT_NE(f, nullptr);
+    f->Load();
+    auto* code = dynamic_cast<plz::ui::Label*>(f->Find("Label9"));
+    ASSERT_NE(code, nullptr);
+    code->SetCaption("DUA");
+    f->Show();
+    p.Check(*f, "DUA");
+    for (const std::string& m :
+         plz::qtui::CaptionMisfits(*f, [&](const plz::ui::Control& c) { return p.backend().WidgetOf(c); })) {
+      all += p.units + " " + m + "\n";
+    }
+    ASSERT_NE(f->Find("Label5", 8), nullptr);
+    EXPECT_TRUE(f->Find("Label5", 8)->Visible());
+    s.RunState.ProgramUnload = plz::core::FlagTrue;
+    f->Unload();
+    s.RunState.ProgramUnload = plz::core::FlagFalse;
+    for (const auto& [fault, where] : p.faults) all += fault + "   [" + where + "]\n";
+  }
+  EXPECT_TRUE(all.empty()) << all;
+}
+
+// The information on the cost comparison (message 198): the dialog holds its panel's whole text
+// and its buttons below it, in both unit systems.
+TEST_F(GeometryTest, TheCostComparisonInformationShowsItsWholeText) {
+  std::string all;
+  for (const bool metric : {true, false}) {
+    plz::test::TempFolder tmp;
+    CheckedProgram p(metric, tmp.Path());
+    p.app().Shell().Main().Show();
+    plz::shell::Frm_YesNo& dialog = p.app().Dialog();
+    bool seen = false;
+    WhenModal([&](QWidget*) {
+      seen = dialog.IsShown() && dialog.Frame3.Visible();
+      p.Check(dialog, "message 198");
+      for (const std::string& m :
+           plz::qtui::CaptionMisfits(dialog, [&](const plz::ui::Control& c) { return p.backend().WidgetOf(c); })) {
+        all += p.units + " " + m + "\n";
+      }
+      p.backend().Dispatch([&] { dialog.CmdYes.UserClick(); });
+    });
+    p.app().Messages().TheMessage().Number = 198;
+    p.app().Messages().ShowMessage();
+    EXPECT_TRUE(seen);
+    for (const auto& [fault, where] : p.faults) all += fault + "   [" + where + "]\n";
+  }
+  EXPECT_TRUE(all.empty()) << all;
 }
 
 }  // namespace
