@@ -421,16 +421,21 @@ void FormView::BuildControls() {
       if (auto* combo = As<QComboBox>(w); combo && combo->lineEdit()) Register(combo->lineEdit(), c);
     }
   }
-  // Containers exist now: put every widget into its own.
-  for (auto& [c, v] : views_) {
+  // Containers exist now: put every widget into its own, in the form's order, so that a control
+  // made later lies over one made earlier, as on the platform.
+  for (ui::Control* c : form_->Controls()) {
+    ControlView& v = views_[c];
     if (v.Widget && !dynamic_cast<QToolBar*>(v.Widget.data()) && v.Widget != (main_ ? main_->statusBar() : nullptr)) {
       QWidget* parent = ContainerWidget(*c);
       if (v.Widget->parentWidget() != parent) v.Widget->setParent(parent);
+      else v.Widget->raise();
     }
   }
-  // Lines and shapes lie under the other controls, as on the platform.
-  for (auto& [c, v] : views_) {
-    if (v.Widget && (c->Type() == ControlType::Line || c->Type() == ControlType::Shape)) v.Widget->lower();
+  // Lines and shapes lie under the other controls, as on the platform, the earlier under the later.
+  const std::vector<ui::Control*>& all = form_->Controls();
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {
+    ControlView& v = views_[*it];
+    if (v.Widget && ((*it)->Type() == ControlType::Line || (*it)->Type() == ControlType::Shape)) v.Widget->lower();
   }
 }
 

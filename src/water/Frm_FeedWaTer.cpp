@@ -262,9 +262,11 @@ void Frm_FeedWaTer::DesignSecondPage() {
   Label7.Move(120, 120, 6000, 255);
   Label2.SetContainer(&Frame2);
   Label2.Move(120, 420, 2000, 255);
+  // "One source" or "Source n", its flow or share, and the unit.
+  const int sourceLefts[] = {2200, 3400, 4000}, sourceWidths[] = {1100, 500, 600};
   for (int k = 0; k < 3; ++k) {
     Label28(k).SetContainer(&Frame2);
-    Label28(k).Move(2200 + k * 700, 420, 650, 255);
+    Label28(k).Move(sourceLefts[k], 420, sourceWidths[k], 255);
   }
   Label28(0).SetCaption("One source");
   Label28(1).SetCaption("100");

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -220,9 +222,7 @@ const char* const kNotYetMended[] = {
     "frm_OptimDUA",   "Frm_TechDaTaShow"};
 
 // Single faults known and not mended yet in windows that are otherwise checked.
-const char* const kKnownFaults[] = {
-    // In US units the anion system list comes out above the shown polishing frame.
-    "Frm_ChoiceLaYout.LstPolish: a click at its centre reaches LstSysAn"};
+const std::vector<std::string> kKnownFaults = {};
 
 // The windows whose arrangement follows the process and the design type.
 const char* const kArranged[] = {"Frm_ChoiceLaYout", "Frm_PlantParam",  "Frm_ExWaterQuality", "Frm_ReGenPaRam",
@@ -283,8 +283,8 @@ TEST_F(GeometryTest, EveryWindowKeepsItsControlsInPlaceApartAndWithinReach) {
   for (const auto& [fault, where] : faults) {
     const std::string form = fault.substr(0, fault.find('.'));
     const bool later = std::find(std::begin(kNotYetMended), std::end(kNotYetMended), form) != std::end(kNotYetMended) ||
-                       std::any_of(std::begin(kKnownFaults), std::end(kKnownFaults),
-                                   [&fault](const char* known) { return fault.rfind(known, 0) == 0; });
+                       std::any_of(kKnownFaults.begin(), kKnownFaults.end(),
+                                   [&fault](const std::string& known) { return fault.rfind(known, 0) == 0; });
     (later ? pending : all) += fault + "   [" + where + "]\n";
     if (!later) ++failing;
   }
@@ -349,6 +349,30 @@ TEST_F(GeometryTest, TheCostComparisonInformationShowsItsWholeText) {
     p.app().Messages().ShowMessage();
     EXPECT_TRUE(seen);
     for (const auto& [fault, where] : p.faults) all += fault + "   [" + where + "]\n";
+  }
+  EXPECT_TRUE(all.empty()) << all;
+}
+
+// The layout window's lists show every row without a scroll bar, in both unit systems.
+TEST_F(GeometryTest, TheLayoutListsShowEveryRow) {
+  CloseModalsAsTheyOpen();
+  std::string all;
+  for (const bool metric : {true, false}) {
+    plz::test::TempFolder tmp;
+    CheckedProgram p(metric, tmp.Path());
+    p.app().Shell().Main().Show();
+    p.app().State().RunState.ProcessCode = plz::core::process::Demineralisation;
+    p.app().State().RunState.DesignType = plz::core::design_type::NewPlant;
+    plz::ui::Form* f = p.app().Ui().FindForm("Frm_ChoiceLaYout");
+    ASSERT_NE(f, nullptr);
+    f->Show();
+    p.Check(*f, "process 1");
+    for (const char* name : {"LstSysCat", "LstInCat", "LstVesCat", "LstSysAn", "LstInAn", "LstVesAn"}) {
+      auto* l = qobject_cast<QListWidget*>(p.backend().WidgetOf(*f->Find(name)));
+      ASSERT_NE(l, nullptr) << name;
+      if (l->isVisible() && l->verticalScrollBar()->isVisible()) all += p.units + " " + name + " scrolls\n";
+    }
+    f->Unload();
   }
   EXPECT_TRUE(all.empty()) << all;
 }
