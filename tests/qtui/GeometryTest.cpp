@@ -215,11 +215,10 @@ struct CheckedProgram {
 // Windows whose placement faults are known and not mended yet: they are listed, not failed.
 // Every other window, the wizard's among them, must be free of faults.
 const char* const kNotYetMended[] = {
-    "Frm_OptimDUC",   "Frm_PrntConFig",  "Frm_DefWaTerList", "Frm_WasTeConc",  "Frm_ReSultRegMB", "Frm_ReSultShow",
-    "Frm_PlantParam", "Frm_CostEco",     "Frm_WarnAnions",   "Frm_Eplating",   "Frm_ToolKit",     "Frm_ChoiCeReSin",
-    "Frm_ReSultSize", "Frm_CusTomDia",   "Frm_ShtResult",    "Frm_InPutParam", "Frm_CurrencyUpd", "Frm_CondAnaL",
-    "frm_About",      "Frm_Navigate",    "Frm_DIoutIX",      "Frm_CalcOver",   "Frm_AsPerchlo",   "Frm_AddSpecie",
-    "frm_OptimDUA",   "Frm_TechDaTaShow"};
+    "Frm_OptimDUC",   "Frm_PrntConFig", "Frm_DefWaTerList", "Frm_WasTeConc",   "Frm_ReSultRegMB", "Frm_ReSultShow",
+    "Frm_PlantParam", "Frm_CostEco",    "Frm_WarnAnions",   "Frm_Eplating",    "Frm_ToolKit",     "Frm_ChoiCeReSin",
+    "Frm_ReSultSize", "Frm_CusTomDia",  "Frm_ShtResult",    "Frm_CurrencyUpd", "Frm_CondAnaL",    "frm_About",
+    "Frm_Navigate",   "Frm_DIoutIX",    "Frm_CalcOver",     "Frm_AsPerchlo",   "frm_OptimDUA",    "Frm_TechDaTaShow"};
 
 // Single faults known and not mended yet in windows that are otherwise checked.
 const std::vector<std::string> kKnownFaults = {};
