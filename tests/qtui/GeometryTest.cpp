@@ -47,6 +47,8 @@ const std::vector<StackedControls>& Stacked() {
       {"Frm_FeedWaTer", "Frame4", "*"},
       // The title band of the design-parameter dialog lies over its operating-mode frame.
       {"Frm_InPutParam", "Frame4", "Frame1"},
+      // The arsenic/perchlorate table opens its editor over the cell being typed in.
+      {"Frm_AsPerchlo", "TxtFeed", "*"},
       // The cost-comparison panel of the information dialog covers its lines of text.
       {"Frm_YesNo", "Frame3", "*"},
   };
@@ -218,7 +220,7 @@ const char* const kNotYetMended[] = {
     "Frm_OptimDUC",   "Frm_PrntConFig", "Frm_DefWaTerList", "Frm_WasTeConc",   "Frm_ReSultRegMB", "Frm_ReSultShow",
     "Frm_PlantParam", "Frm_CostEco",    "Frm_WarnAnions",   "Frm_Eplating",    "Frm_ToolKit",     "Frm_ChoiCeReSin",
     "Frm_ReSultSize", "Frm_CusTomDia",  "Frm_ShtResult",    "Frm_CurrencyUpd", "Frm_CondAnaL",    "frm_About",
-    "Frm_Navigate",   "Frm_DIoutIX",    "Frm_CalcOver",     "Frm_AsPerchlo",   "frm_OptimDUA",    "Frm_TechDaTaShow"};
+    "Frm_Navigate",   "Frm_DIoutIX",    "Frm_CalcOver",     "frm_OptimDUA",    "Frm_TechDaTaShow"};
 
 // Single faults known and not mended yet in windows that are otherwise checked.
 const std::vector<std::string> kKnownFaults = {};
