@@ -80,6 +80,9 @@ void ParametersFromDialog(DesignContext& ctx) {
   AnionTrainDesign& r = ctx.Records.AnionTrainDesign;
   DesignParameterDialog dialog;
   dialog.ExchangerCode = "DUA";
+  // A first showing offers the automatic optimisation, as the cation train's dialog does; a
+  // mode stored by an earlier run replaces it.
+  dialog.DuoBedOptimisation = 2;
   if (core::IsSet(r.ParamsKnown)) {
     dialog.AnionParameter[0] = FormatValue(ctx, Regen(ctx, rv::WbaSafetyCoefficientCopy), "#0.00");
     dialog.AnionParameter[1] = FormatValue(ctx, Regen(ctx, rv::SbaSafetyCoefficientCopy), "#0.00");

@@ -19,6 +19,7 @@ constexpr int kHelpTopic = 10;
 constexpr int kLayoutStep = core::nav::Layout;
 constexpr int kCalculateSame = core::nav::CalculateSame;
 
+constexpr int kListRowHeight = 210;  // a list row in the window's font, in twips
 constexpr const char* kSystems[] = {"Strativ",    "Packed Bed", "Air Block", "Water Block",
                                     "Co-Current", "Working MB", "U.F.D"};
 constexpr const char* kInert[] = {"None", "IN-8", "IN-7", "I.X.layer"};
@@ -75,8 +76,8 @@ void Frm_ChoiceLaYout::Design() {
   // Over the regeneration-system and inert-layer lists of each side.
   Label5(0).Move(600, 380, 2800, 220);
   Label5(1).Move(4100, 380, 2800, 220);
-  Label5(2).Move(600, 2280, 2800, 220);
-  Label5(3).Move(4100, 2280, 2800, 220);
+  Label5(2).Move(600, 2500, 2800, 220);
+  Label5(3).Move(4100, 2500, 2800, 220);
   Label5(4).SetVisible(false);  // Label3 and Label4 carry the vessel captions
   Label5(5).SetVisible(false);
 
@@ -92,14 +93,16 @@ void Frm_ChoiceLaYout::Design() {
     list->AddItem("Co-Current");
     list->SetVisible(false);
   }
-  LstSysCat.Move(600, 600, 2800, 1100);
-  LstSysWAC.Move(600, 1760, 2800, 500);
-  LstInCat.Move(600, 2500, 2800, 900);
-  LstVesCat.Move(600, 3700, 2800, 1400);
-  LstSysAn.Move(4100, 600, 2800, 1100);
-  LstSysWBA.Move(4100, 1760, 2800, 500);
-  LstInAn.Move(4100, 2500, 2800, 900);
-  LstVesAn.Move(4100, 3700, 2800, 1600);
+  // Each list as high as its rows, so that none needs a scroll bar.
+  auto rows = [](int n) { return 60 + n * kListRowHeight; };
+  LstSysCat.Move(600, 600, 2800, rows(7));
+  LstSysWAC.Move(600, 2160, 2800, rows(1));
+  LstInCat.Move(600, 2720, 2800, rows(4));
+  LstVesCat.Move(600, 3880, 2800, rows(6));
+  LstSysAn.Move(4100, 600, 2800, rows(7));
+  LstSysWBA.Move(4100, 2160, 2800, rows(1));
+  LstInAn.Move(4100, 2720, 2800, rows(4));
+  LstVesAn.Move(4100, 3880, 2800, rows(7));
   for (ui::ListBox* list :
        {&LstSysCat, &LstSysWAC, &LstInCat, &LstVesCat, &LstSysAn, &LstSysWBA, &LstInAn, &LstVesAn}) {
     list->SetContainer(&Frame9);
@@ -109,23 +112,23 @@ void Frm_ChoiceLaYout::Design() {
   for (int k = 0; k <= 3; ++k) {
     Label12(k).SetCaption(sides[k]);
     Label12(k).SetContainer(&Frame9);
-    Label12(k).Move(k < 2 ? 130 : 3630, k % 2 == 0 ? 600 : 1760, 440, 255);
+    Label12(k).Move(k < 2 ? 130 : 3630, k % 2 == 0 ? 600 : 2160, 440, 255);
     Label12(k).SetVisible(false);
   }
   Label13.SetCaption("[Mixed-Bed]");
   Label13.SetContainer(&Frame9);
-  Label13.Move(600, 3900, 6300, 400);
+  Label13.Move(600, 4080, 6300, 400);
   Label13.SetVisible(false);
   Check1.SetCaption("Use of fully regenerated ready-to-use resins");
   Check1.SetContainer(&Frame9);
-  Check1.Move(600, 4500, 6300, 300);
+  Check1.Move(600, 4680, 6300, 300);
   Check1.SetVisible(false);
   Label3.SetCaption("Cation vessel");
   Label4.SetCaption("Anion vessel");
   Label3.SetContainer(&Frame9);
   Label4.SetContainer(&Frame9);
-  Label3.Move(600, 3450, 2800, 220);
-  Label4.Move(4100, 3450, 2800, 220);
+  Label3.Move(600, 3660, 2800, 220);
+  Label4.Move(4100, 3660, 2800, 220);
 
   // The "Out of Selection" panels, one per side.
   Frame8.SetContainer(&Frame9);

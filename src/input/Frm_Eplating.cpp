@@ -1039,7 +1039,7 @@ Frm_AddSpecie::Frm_AddSpecie(ui::Ui& ui, core::DesignState& state, shell::Messag
   Text1(0).Move(2400, 260, 1800, 315);
   Frame1.Move(120, 800, 5760, 3000);
   const char* captions[] = {"", "Molecular weight", "Cation", "Anion", "K+", "K-", "Valency"};
-  const int tops[] = {0, 1200, 300, 300, 700, 700, 700};
+  const int tops[] = {0, 1200, 300, 300, 1740, 1740, 700};  // K+ and K- beside their boxes
   const int lefts[] = {0, 120, 2300, 4000, 1850, 3600, 120};
   const int widths[] = {0, 1700, 1500, 1500, 400, 350, 1700};
   for (int i = 1; i <= 6; ++i) {
@@ -1052,7 +1052,7 @@ Frm_AddSpecie::Frm_AddSpecie(ui::Ui& ui, core::DesignState& state, shell::Messag
   const int boxTop[8] = {0, 1160, 660, 660, 1700, 1700, 1160, 2200};
   for (int i = 1; i <= 7; ++i) {
     Text1(i).SetContainer(&Frame1);
-    Text1(i).Move(boxLeft[i], boxTop[i], 1500, 315);
+    Text1(i).Move(boxLeft[i], boxTop[i], 1250, 315);  // the K- caption fits between the columns
     const bool cation = i == 1 || i == 2 || i == 4;
     Text1(i).SetBackColor(cation ? kPink : kCyan);
   }

@@ -166,6 +166,7 @@ void Frm_InPutParam::Design() {
     Label4(i).SetCaption(cationUnits[i]);
   }
   row(Label1(0), Text1(0), Label4(0), kRowTop[0], false);
+  Label4(0).SetWidth(kRightCaptionLeft - kUnitLeft - 60);  // the SAC column follows on its row
   row(Label1(1), Text1(1), Label4(1), kRowTop[0], true);
   row(Label1(2), Text1(2), Label4(2), kRowTop[1], false);
   row(Label1(3), Text1(3), Label4(3), kRowTop[2], false);
@@ -216,6 +217,7 @@ void Frm_InPutParam::Design() {
     Label7(i).SetCaption(anionUnits[i]);
   }
   row(Label5(0), Text2(0), Label7(0), kRowTop[0], false);
+  Label7(0).SetWidth(kRightCaptionLeft - kUnitLeft - 60);
   row(Label5(1), Text2(1), Label7(1), kRowTop[0], true);
   row(Label5(2), Text2(2), Label7(2), kRowTop[1], false);
   row(Label5(3), Text2(3), Label7(3), kRowTop[2], false);
@@ -240,7 +242,9 @@ void Frm_InPutParam::Design() {
   LblOHtoBrine.SetVisible(false);
   row(Label5(7), Text2(7), Label7(7), kRowTop[4], false);
   Label7(7).SetWidth(1300);
-  Label5(8).Move(5000, kRowTop[4] + 30, 2850, 255);
+  // Two lines beside the dump step, so that the whole caption shows.
+  Label5(8).Move(5450, kRowTop[4] - 90, 2400, 420);
+  Label5(8).SetWordWrap(true);
   Text2(8).Move(7900, kRowTop[4], 700, kBoxHeight);
   Text2(8).SetAlignment(1);
   Text2(8).SetText("80");

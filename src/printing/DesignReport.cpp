@@ -126,6 +126,14 @@ ReferenceValues DesignReport::ReadReferences() const {
   return r;
 }
 
+// The water's name as the last calculation took it; a project opened and not calculated again
+// has it in the feed water's section of the working snapshot.
+std::string DesignReport::WaterName() const {
+  if (!env_.State.FeedWater.Name.empty()) return env_.State.FeedWater.Name;
+  core::SnapshotReader in = env_.Inputs.ReadSection(core::Section::FeedWater);
+  return core::TrimText(Line(in));
+}
+
 QualityValues DesignReport::ReadQuality() const {
   QualityValues q;
   core::SnapshotReader in = env_.Inputs.ReadSection(core::Section::WaterQual);
@@ -439,7 +447,7 @@ void DesignReport::FeedWaterBlock() {
     p.SetFontBold(true);
     p.Print({s2, "  "});
     p.SetFontBold(false);
-    p.PrintLine({f.Name});
+    p.PrintLine({WaterName()});
     p.PrintLine();
   });
   const std::string s3 = Next(), s4 = Next(), s5 = Next();

@@ -99,6 +99,7 @@ class DesignReport {
   // The values of the input windows that the report reads: from the working snapshot when it
   // holds the section, else from the window when it is loaded; never loads or unloads one.
   ReferenceValues ReadReferences() const;
+  std::string WaterName() const;
   QualityValues ReadQuality() const;
   PlatingValues ReadPlating() const;
   // A caption of a result window's control array; empty while the window is not registered or

@@ -234,10 +234,15 @@ bool Printing::LayoutNine() const {
 }
 
 ReportKind Printing::DetailedReportKind() const {
-  if (state_.PlantConfig.CationLayout == 1 || SingleStageProcess(state_.RunState.ProcessCode)) {
+  const bool costDone = stores_.ReadWarnFlag(core::StoWarn::CostEvaluationDone) == 1;
+  // A comparison closes the open project first (design type 0): the process left in the state
+  // then belongs to no project and does not make the job a single-stage report.
+  const bool projectOpen = state_.RunState.DesignType != 0;
+  if ((projectOpen || !costDone) &&
+      (state_.PlantConfig.CationLayout == 1 || SingleStageProcess(state_.RunState.ProcessCode))) {
     return ReportKind::SingleStage;
   }
-  if (stores_.ReadWarnFlag(core::StoWarn::CostEvaluationDone) == 1) return ReportKind::CostEvaluation;
+  if (costDone) return ReportKind::CostEvaluation;
   return ReportKind::Full;
 }
 

@@ -21,12 +21,14 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QStyleOptionFrame>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "qtui/CaptionWidgets.h"
 #include "qtui/Colors.h"
@@ -81,6 +83,28 @@ Qt::CursorShape CursorFor(int pointer) {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The folders from the root down to a folder list's path: the list draws them above the
+// sub-folders, each a step further in, so that it shows where it is.
+std::vector<std::filesystem::path> FolderChain(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> chain;
+  fs::path p = fs::path(path).lexically_normal();
+  if (!p.empty() && !p.has_filename() && p != p.root_path()) p = p.parent_path();
+  for (int depth = 0; !p.empty() && depth < 256; ++depth) {
+    chain.push_back(p);
+    if (p == p.root_path() || p.parent_path() == p) break;
+    p = p.parent_path();
+  }
+  std::reverse(chain.begin(), chain.end());
+  return chain;
+}
+
+// The rows of a folder list above its sub-folders.
+int FolderChainRows(const ui::ListControl* list) {
+  if (list->Type() != ui::ControlType::DirList) return 0;
+  return static_cast<int>(FolderChain(static_cast<const ui::DirListBox*>(list)->Path()).size());
+}
 
 QPalette Theme() { return QApplication::palette(); }
 
@@ -397,16 +421,21 @@ void FormView::BuildControls() {
       if (auto* combo = As<QComboBox>(w); combo && combo->lineEdit()) Register(combo->lineEdit(), c);
     }
   }
-  // Containers exist now: put every widget into its own.
-  for (auto& [c, v] : views_) {
+  // Containers exist now: put every widget into its own, in the form's order, so that a control
+  // made later lies over one made earlier, as on the platform.
+  for (ui::Control* c : form_->Controls()) {
+    ControlView& v = views_[c];
     if (v.Widget && !dynamic_cast<QToolBar*>(v.Widget.data()) && v.Widget != (main_ ? main_->statusBar() : nullptr)) {
       QWidget* parent = ContainerWidget(*c);
       if (v.Widget->parentWidget() != parent) v.Widget->setParent(parent);
+      else v.Widget->raise();
     }
   }
-  // Lines and shapes lie under the other controls, as on the platform.
-  for (auto& [c, v] : views_) {
-    if (v.Widget && (c->Type() == ControlType::Line || c->Type() == ControlType::Shape)) v.Widget->lower();
+  // Lines and shapes lie under the other controls, as on the platform, the earlier under the later.
+  const std::vector<ui::Control*>& all = form_->Controls();
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {
+    ControlView& v = views_[*it];
+    if (v.Widget && ((*it)->Type() == ControlType::Line || (*it)->Type() == ControlType::Shape)) v.Widget->lower();
   }
 }
 
@@ -464,9 +493,14 @@ QWidget* FormView::CreateWidget(ControlView& v, QWidget* parent) {
       l->setFocusPolicy(Qt::TabFocus);
       l->setUniformItemSizes(true);
       auto* list = static_cast<ui::ListControl*>(c);
-      QObject::connect(l, &QListWidget::currentRowChanged, b, [b, list, l](int row) {
-        if (row < 0 || b->Refreshing()) return;
-        if (l->selectionMode() != QAbstractItemView::SingleSelection) return;
+      // A row chosen by the mouse or the keys; a list taking the focus makes its first row
+      // current without choosing it, which is no selection.
+      QObject::connect(l, &QListWidget::itemSelectionChanged, b, [b, list, l] {
+        if (b->Refreshing() || l->selectionMode() != QAbstractItemView::SingleSelection) return;
+        const QList<QListWidgetItem*> chosen = l->selectedItems();
+        if (chosen.size() != 1) return;
+        const int row = l->row(chosen.front()) - FolderChainRows(list);
+        if (row < 0) return;
         b->Dispatch([list, row] {
           if (list->ListIndex() != row) list->UserSelect(row);
         });
@@ -477,10 +511,18 @@ QWidget* FormView::CreateWidget(ControlView& v, QWidget* parent) {
         b->Dispatch([list, row] { list->UserSelect(row); });
       });
       QObject::connect(l, &QListWidget::itemDoubleClicked, b, [b, list, l](QListWidgetItem* item) {
-        const int row = l->row(item);
-        b->Dispatch([list, row] {
-          if (list->Type() == ControlType::DirList) static_cast<ui::DirListBox*>(list)->UserOpen(row);
-          else list->UserDblClick();
+        const int shown = l->row(item);
+        b->Dispatch([list, shown] {
+          if (list->Type() != ControlType::DirList) return list->UserDblClick();
+          auto* dir = static_cast<ui::DirListBox*>(list);
+          // A folder above goes up to it; a sub-folder opens.
+          const std::vector<std::filesystem::path> chain = FolderChain(dir->Path());
+          const int lead = static_cast<int>(chain.size());
+          if (shown < lead) {
+            if (dir->Usable() && shown != lead - 1) dir->SetPath(chain[static_cast<std::size_t>(shown)].string());
+          } else {
+            dir->UserOpen(shown - lead);
+          }
         });
       });
       return l;
@@ -988,16 +1030,33 @@ void FormView::RefreshControl(ControlView& v) {
                           : multi == 2 ? QAbstractItemView::ExtendedSelection
                           : style == 1 ? QAbstractItemView::NoSelection
                                        : QAbstractItemView::SingleSelection);
-      bool same = l->count() == static_cast<int>(items.size());
-      for (int i = 0; same && i < l->count(); ++i)
-        same = l->item(i)->text() == Q(items[static_cast<std::size_t>(i)].Text);
+      // A folder list shows its path's folders, then the sub-folders one step further in.
+      std::vector<QString> texts;
+      int lead = 0;
+      if (c->Type() == ControlType::DirList) {
+        const std::vector<std::filesystem::path> chain = FolderChain(static_cast<ui::DirListBox*>(c)->Path());
+        lead = static_cast<int>(chain.size());
+        for (int depth = 0; depth < lead; ++depth) {
+          const std::filesystem::path& folder = chain[static_cast<std::size_t>(depth)];
+          const std::string name = folder.has_filename() ? folder.filename().string() : folder.string();
+          texts.push_back(QString(2 * depth, ' ') + Q(name));
+        }
+      }
+      for (const auto& it : items) texts.push_back(QString(2 * lead, ' ') + Q(it.Text));
+      bool same = l->count() == static_cast<int>(texts.size());
+      for (int i = 0; same && i < l->count(); ++i) same = l->item(i)->text() == texts[static_cast<std::size_t>(i)];
       if (!same) {
         l->clear();
-        for (const auto& it : items) l->addItem(Q(it.Text));
+        const QStyle* st = l->style();
+        for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
+          auto* item = new QListWidgetItem(texts[static_cast<std::size_t>(i)], l);
+          if (c->Type() == ControlType::DirList)
+            item->setIcon(st->standardIcon(i < lead ? QStyle::SP_DirOpenIcon : QStyle::SP_DirIcon));
+        }
       }
-      for (int i = 0; i < l->count(); ++i) {
+      for (int i = lead; i < l->count(); ++i) {
         QListWidgetItem* item = l->item(i);
-        const bool sel = items[static_cast<std::size_t>(i)].Selected;
+        const bool sel = items[static_cast<std::size_t>(i - lead)].Selected;
         if (style == 1) {
           item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
           item->setCheckState(sel ? Qt::Checked : Qt::Unchecked);
@@ -1006,13 +1065,15 @@ void FormView::RefreshControl(ControlView& v) {
         }
       }
       const int idx = list->ListData().ListIndex;
-      if (l->currentRow() != idx) {
-        l->setCurrentRow(idx, multi || style ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect);
+      // Without a sub-folder chosen, the folder list marks the folder it is in.
+      const int shown = idx >= 0 ? idx + lead : lead - 1;
+      if (l->currentRow() != shown) {
+        l->setCurrentRow(shown, multi || style ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect);
       }
-      if (idx < 0) l->clearSelection();
+      if (shown < 0) l->clearSelection();
       const int top = list->ListData().TopIndex;
-      if (v.TopIndex != top && top >= 0 && top < l->count())
-        l->scrollToItem(l->item(top), QAbstractItemView::PositionAtTop);
+      if (v.TopIndex != top && top >= 0 && top + lead < l->count())
+        l->scrollToItem(l->item(top == 0 ? 0 : top + lead), QAbstractItemView::PositionAtTop);
       v.TopIndex = top;
       break;
     }

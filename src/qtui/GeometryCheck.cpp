@@ -94,13 +94,24 @@ std::string Where(const ui::Rect& r) {
 
 std::vector<std::string> GeometryFaults(const ui::Form& form,
                                         const std::function<QWidget*(const ui::Control&)>& widgetOf,
-                                        const std::vector<StackedControls>& stacked) {
+                                        const std::vector<StackedControls>& stacked,
+                                        const std::vector<FoldingFrame>& folding) {
   std::vector<std::string> out;
   const std::string prefix = form.Name() + ".";
+  // Under a folded frame, wholly below its height.
+  auto foldedAway = [&](const ui::Control& c) {
+    for (const ui::Control* k = &c; k->Container(); k = k->Container()) {
+      const ui::Control& box = *k->Container();
+      for (const FoldingFrame& f : folding) {
+        if (f.Form == form.Name() && Matches(f.Frame, box) && k->Common().Geometry.Top >= box.Height()) return true;
+      }
+    }
+    return false;
+  };
   std::vector<const ui::Control*> shown;
   std::map<const QWidget*, const ui::Control*> controlOf;
   for (const ui::Control* c : form.Controls()) {
-    if (!Placed(c->Type()) || !Shown(*c)) continue;
+    if (!Placed(c->Type()) || !Shown(*c) || foldedAway(*c)) continue;
     shown.push_back(c);
     if (QWidget* w = widgetOf(*c)) controlOf[w] = c;
   }

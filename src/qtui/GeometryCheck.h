@@ -19,6 +19,13 @@ struct StackedControls {
   std::string Lower;
 };
 
+// A frame that folds to a height which shows only its first line: its controls that lie wholly
+// below that height are hidden by the fold, not misplaced.
+struct FoldingFrame {
+  std::string Form;
+  std::string Frame;
+};
+
 // The placement faults of a shown form as drawn, each as "Form.Control: what", for the controls
 // shown (visible up to the form, on the current tab page):
 // - a control that does not lie inside its container's client area;
@@ -29,6 +36,7 @@ struct StackedControls {
 // - a button (or a graphical option button) with neither a picture nor a caption.
 std::vector<std::string> GeometryFaults(const ui::Form& form,
                                         const std::function<QWidget*(const ui::Control&)>& widgetOf,
-                                        const std::vector<StackedControls>& stacked);
+                                        const std::vector<StackedControls>& stacked,
+                                        const std::vector<FoldingFrame>& folding = {});
 
 }  // namespace plz::qtui

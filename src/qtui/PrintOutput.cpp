@@ -15,6 +15,7 @@
 #include <array>
 #include <system_error>
 
+#include "qtui/Dialogs.h"
 #include "qtui/Fonts.h"
 #include "qtui/Pictures.h"
 #include "ui/PictureInfo.h"
@@ -202,6 +203,7 @@ bool QtPrintDevice::WritePdf(const ui::PrintedDocument& doc) {
     if (!ec) {
       fs::remove(temporary, ec);
       lastPdf_ = target;
+      ShowPdfNotice();
       return true;
     }
     if (ec == std::errc::file_exists) continue;
@@ -211,6 +213,7 @@ bool QtPrintDevice::WritePdf(const ui::PrintedDocument& doc) {
       fs::rename(temporary, target, renamed);
       if (!renamed) {
         lastPdf_ = target;
+        ShowPdfNotice();
         return true;
       }
     }
@@ -218,6 +221,20 @@ bool QtPrintDevice::WritePdf(const ui::PrintedDocument& doc) {
   }
   fs::remove(temporary, ec);
   return false;
+}
+
+// The writer's own notice, as a printer driver's: the engineer reads where the file is and goes
+// on working; the print job does not wait for it.
+void QtPrintDevice::ShowPdfNotice() {
+  MessageRequest request;
+  request.Text = QStringLiteral("The PDF file is written to\n") + QString::fromStdString(lastPdf_.string());
+  request.Title = QString::fromUtf8(ui::kPdfWriterName);
+  request.Style = 64;  // OK, information
+  pdfNotice_ = std::make_unique<MessageDialog>(request, nullptr);
+  pdfNotice_->setObjectName("PdfNotice");
+  pdfNotice_->adjustSize();
+  PlaceInsideMainWindow(*pdfNotice_);
+  pdfNotice_->show();
 }
 
 bool QtPrintDevice::PrintOnPrinter(const ui::PrintedDocument& doc) {

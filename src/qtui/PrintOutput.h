@@ -9,6 +9,7 @@
 #include "ui/Printer.h"
 
 class QBuffer;
+class QDialog;
 class QPaintDevice;
 class QPdfWriter;
 class QPrinter;
@@ -39,6 +40,8 @@ class QtPrintDevice : public ui::PrintDevice {
 
   // The file the PDF writer wrote last; empty before.
   const std::filesystem::path& LastPdf() const { return lastPdf_; }
+  // The notice that says where the last PDF file went; null before the first.
+  QDialog* PdfNotice() const { return pdfNotice_.get(); }
 
  private:
   QPaintDevice& MeasuringDevice(const std::string& printer);
@@ -49,7 +52,10 @@ class QtPrintDevice : public ui::PrintDevice {
   std::unique_ptr<QBuffer> measureBuffer_;
   std::unique_ptr<QPdfWriter> measurePdf_;
   std::map<std::string, std::unique_ptr<QPrinter>> printers_;
+  void ShowPdfNotice();
+
   std::filesystem::path lastPdf_;
+  std::unique_ptr<QDialog> pdfNotice_;
   int temporaries_ = 0;
 };
 

@@ -21,12 +21,18 @@ constexpr const char* kCostLabels[] = {
     "Hide to permanently avoid this mge to be displayed",
 };
 constexpr const char* kVuv = "  - Vuv";
+
+constexpr int kClientWidth = 7560, kClientHeight = 3915, kButtonsTop = 3240;
+// The panel's paragraphs, each as high as its text wraps in the panel's width.
+constexpr int kPanelTops[] = {120, 480, 960, 1860, 2760, 3240, 3720};
+constexpr int kPanelHeights[] = {300, 420, 840, 840, 420, 420, 300};
+constexpr int kPanelHeight = 4140, kPanelButtonsTop = 4350, kPanelClientHeight = 5000;
 }  // namespace
 
 Frm_YesNo::Frm_YesNo(ui::Ui& ui, const Message& message) : Form(ui, "Frm_YesNo"), message_(message) {
   SetCaption(std::string(core::DialogCaption));
   SetBorderStyle(3);
-  SetClientSize(7560, 3915);
+  SetClientSize(kClientWidth, kClientHeight);
 
   const int tops[] = {180, 720, 1140, 1560, 1980};
   for (int i = 0; i <= 4; ++i) {
@@ -48,25 +54,24 @@ Frm_YesNo::Frm_YesNo(ui::Ui& ui, const Message& message) : Form(ui, "Frm_YesNo")
   Picture1.Move(120, 1440, 1215, 1215);
   Picture1.SetVisible(false);
 
-  Frame3.Move(120, 60, 7320, 2960);
+  Frame3.Move(120, 60, 7320, kPanelHeight);
   Frame3.SetVisible(false);
-  const int frameTops[] = {120, 480, 960, 1560, 2160, 2460, 2700};
   for (int i = 0; i <= 6; ++i) {
     ui::Label& l = Label6(i);
     l.SetContainer(&Frame3);
-    l.Move(120, frameTops[i], 7080, i == 2 || i == 3 ? 600 : 300);
+    l.Move(120, kPanelTops[i], 7080, kPanelHeights[i]);
     l.SetWordWrap(true);
     l.SetCaption(kCostLabels[i]);
     if (i == 0) l.SetFontBold(true);
   }
 
-  CmdCancel.Move(360, 3240, 1575, 495);
+  CmdCancel.Move(360, kButtonsTop, 1575, 495);
   CmdCancel.SetCaption("&Cancel");
   CmdCancel.SetVisible(false);
-  CmdNo.Move(3600, 3240, 1575, 495);
+  CmdNo.Move(3600, kButtonsTop, 1575, 495);
   CmdNo.SetCaption("No");
   CmdNo.SetCancel(true);
-  CmdYes.Move(5640, 3240, 1575, 495);
+  CmdYes.Move(5640, kButtonsTop, 1575, 495);
   CmdYes.SetCaption("Yes");
   CmdYes.SetDefault(true);
   CmdCancel.SetTabIndex(0);
@@ -99,6 +104,12 @@ Frm_YesNo::Frm_YesNo(ui::Ui& ui, const Message& message) : Form(ui, "Frm_YesNo")
     }
     CommonDialog1.ShowHelp();  // the dialog stays open, the answer unchanged
   };
+}
+
+void Frm_YesNo::ShowCostPanel(bool shown) {
+  Frame3.SetVisible(shown);
+  SetClientSize(kClientWidth, shown ? kPanelClientHeight : kClientHeight);
+  for (ui::CommandButton* b : {&CmdCancel, &CmdNo, &CmdYes}) b->SetTop(shown ? kPanelButtonsTop : kButtonsTop);
 }
 
 bool Frm_YesNo::ShowInfoDialog(const std::string& line1, const std::string& line2, const std::string& line3,

@@ -28,6 +28,9 @@ class Frm_YesNo : public ui::Form {
   // It survives the unload, so callers read it after ShowInfoDialog.
   std::int16_t YNaction = 0;
 
+  // Shows or hides the cost-comparison panel; the dialog grows to hold its whole text.
+  void ShowCostPanel(bool shown);
+
   // Writes the five lines, shows the dialog modally, unloads it; true when a button answered.
   bool ShowInfoDialog(const std::string& line1, const std::string& line2, const std::string& line3,
                       const std::string& line4, const std::string& line5);

@@ -86,7 +86,7 @@ void MessageRoutine::PrepareDialog(const core::DialogSpec& spec) {
   Apply(dialog_.CmdCancel, spec.Cancel);
   if (spec.NoIsDefault) dialog_.CmdNo.SetDefault(true);
   dialog_.Image2.SetVisible(spec.ShowImage2);
-  dialog_.Frame3.SetVisible(spec.ShowFrame3);
+  dialog_.ShowCostPanel(spec.ShowFrame3);
   dialog_.CommonDialog1.SetHelpFile((startFolder_ / core::HelpFileName).string());
   if (dialog_.CmdCancel.Caption() == "Help") dialog_.CommonDialog1.SetHelpContext(spec.HelpTopic);
 }

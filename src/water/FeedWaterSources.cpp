@@ -40,26 +40,32 @@ constexpr const char* kCondensateUnits[8] = {"°C", "°F", "µS/cm at 25°C", "m
 }  // namespace
 
 void Frm_FeedWaTer::DesignSources() {
+  // The table lies wholly below the folded height, so that the folded frame shows the line of
+  // the two options alone: headings, flows, shares, condensate boxes, then the totals.
+  constexpr int kHeadingTop = 720, kFlowTop = 1000, kShareTop = 1350, kCheckTop = 1720;
+  constexpr int kFirstColumn = 820, kColumnStep = 460, kColumnWidth = 420;
+  constexpr int kTotalLeft = kFirstColumn + kMaxSources * kColumnStep, kTotalUnitLeft = kTotalLeft + 540;
   Label23(0).SetCaption("Source");
   Label23(0).SetContainer(&Frame3);
-  Label23(0).Move(120, 700, 800, 255);
+  Label23(0).Move(120, kHeadingTop, 680, 255);
   Label24(1).SetCaption("m3/h");
   Label25(1).SetCaption("%");
   Label24(1).SetContainer(&Frame3);
-  Label24(1).Move(120, 1000, 800, 255);
+  Label24(1).Move(120, kFlowTop + 30, 680, 255);
   Label25(1).SetContainer(&Frame3);
-  Label25(1).Move(120, 1350, 800, 255);
+  Label25(1).Move(120, kShareTop + 30, 680, 255);
   for (int k = 1; k <= kMaxSources; ++k) {
-    const int left = 950 + (k - 1) * 520;
+    const int left = kFirstColumn + (k - 1) * kColumnStep;
     Label23(k).SetCaption(std::to_string(k));
     Label23(k).SetContainer(&Frame3);
-    Label23(k).Move(left, 700, 480, 255);
+    Label23(k).Move(left, kHeadingTop, kColumnWidth, 255);
+    Label23(k).SetAlignment(2);
     Text3(k).SetContainer(&Frame3);
-    Text3(k).Move(left, 1000, 480, 315);
+    Text3(k).Move(left, kFlowTop, kColumnWidth, 315);
     Text5(k).SetContainer(&Frame3);
-    Text5(k).Move(left, 1350, 480, 315);
+    Text5(k).Move(left, kShareTop, kColumnWidth, 315);
     Check3(k).SetContainer(&Frame3);
-    Check3(k).Move(left + 120, 1700, 255, 255);
+    Check3(k).Move(left + (kColumnWidth - 255) / 2, kCheckTop, 255, 255);
     if (k > 1) Check3(k).SetToolTipText("Check if source is a condensate");
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Label23(k), &Text3(k), &Text5(k), &Check3(k)}) {
       c->SetEnabled(false);
@@ -68,29 +74,30 @@ void Frm_FeedWaTer::DesignSources() {
   Check3(1).SetVisible(false);
   Label27.SetCaption("Total");
   Label27.SetContainer(&Frame3);
-  Label27.Move(3550, 700, 500, 255);
+  Label27.Move(kTotalLeft, kHeadingTop, 520, 255);
   Label24(0).SetCaption("m3/h");
   Label25(0).SetCaption("%");
   Label24(0).SetContainer(&Frame3);
   Label25(0).SetContainer(&Frame3);
   Label26(0).SetContainer(&Frame3);
   Label26(1).SetContainer(&Frame3);
-  Label24(0).Move(3550, 450, 500, 255);
-  Label26(0).Move(3550, 1000, 500, 255);
-  Label26(1).Move(3550, 1350, 500, 255);
-  Label25(0).Move(3550, 1650, 500, 255);
+  Label26(0).Move(kTotalLeft, kFlowTop + 30, 520, 255);
+  Label26(1).Move(kTotalLeft, kShareTop + 30, 520, 255);
+  Label24(0).Move(kTotalUnitLeft, kFlowTop + 30, 420, 255);
+  Label25(0).Move(kTotalUnitLeft, kShareTop + 30, 420, 255);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&Label24(0), &Label25(0), &NberSources}) {
     c->SetEnabled(false);
   }
   CmdOk.SetCaption("Ok");
   CmdOk.SetContainer(&Frame3);
-  CmdOk.Move(3450, 1750, 600, 315);
+  CmdOk.Move(kTotalLeft, kCheckTop - 30, 800, 375);
   ChkRecSce.SetCaption("Keep record of every source characteristics");
   ChkRecSce.SetValue(1);
   ChkRecSce.SetVisible(false);
 
   Frame4.SetContainer(&Frame3);
-  Frame4.Move(1950, 650, 2100, 1580);
+  // Over columns 3 to 5, the totals and Ok.
+  Frame4.Move(kFirstColumn + 2 * kColumnStep - 40, kHeadingTop - 40, 2380, 1520);
   Label29(0).SetCaption("Fill-in either the m3/h or the percent box.");
   Label29(1).SetCaption("Check if source is a condensate. Do not insert condensate feed between normal water sources.");
   Label29(2).SetCaption("Not good !");
@@ -99,11 +106,11 @@ void Frm_FeedWaTer::DesignSources() {
     Label29(k).SetContainer(&Frame4);
     Label29(k).SetWordWrap(true);
   }
-  Label29(0).Move(60, 30, 2000, 390);
-  Label29(1).Move(360, 420, 1700, 600);
+  Label29(0).Move(60, 30, 2260, 390);
+  Label29(1).Move(360, 420, 1960, 600);
   Label29(1).SetFontSize(7);
-  Label29(2).Move(60, 1030, 900, 255);
-  Label29(3).Move(1050, 1030, 900, 255);
+  Label29(2).Move(60, 1030, 900, 220);
+  Label29(3).Move(1050, 1030, 900, 220);
   Check4(0).SetContainer(&Frame4);
   Check4(0).Move(60, 450, 255, 255);
   Check4(0).SetValue(1);
@@ -111,9 +118,9 @@ void Frm_FeedWaTer::DesignSources() {
   const int good[4] = {7, 8, 3, 4};
   for (int n = 0; n < 4; ++n) {
     Check4(notGood[n]).SetContainer(&Frame4);
-    Check4(notGood[n]).Move(60 + n * 220, 1270, 200, 255);
+    Check4(notGood[n]).Move(60 + n * 220, 1250, 200, 255);
     Check4(good[n]).SetContainer(&Frame4);
-    Check4(good[n]).Move(1050 + n * 220, 1270, 200, 255);
+    Check4(good[n]).Move(1050 + n * 220, 1250, 200, 255);
   }
   for (int i : {1, 2, 3, 4}) Check4(i).SetValue(1);
   for (int i : {5, 6, 7, 8}) Check4(i).SetEnabled(false);
@@ -151,7 +158,7 @@ void Frm_FeedWaTer::DesignCondensate() {
       ui::Label& unit = Label32(r.UnitLabel);
       unit.SetCaption(kCondensateUnits[r.UnitLabel]);
       unit.SetContainer(&Frame5);
-      unit.Move(fahrenheit ? 5850 : 4000, fahrenheit ? 500 + (line - 1) * 360 : top, 1400, 255);
+      unit.Move(fahrenheit ? 5850 : 4000, fahrenheit ? 500 + (line - 1) * 360 : top, fahrenheit ? 600 : 1400, 255);
     }
     if (!fahrenheit) ++line;
   }

@@ -85,38 +85,41 @@ void Frm_ExWaterQuality::Design() {
   PicPlenzo.Move(120, 120, 1200, 900);
 
   Frame1.Move(240, 1100, 9100, 3000);
+  // The end-point rows lie in borderless frames of their own, inside the frame's border.
+  constexpr int kInset = 60;
   for (int row = 0; row < 4; ++row) {
     ui::Control* container = &Frame1;
     int top = 300 + row * 600;
     if (row == 1) container = &Frame10;
     if (row == 3) container = &Frame9;
     if (row == 1 || row == 3) top = 60;
+    const int shift = container == &Frame1 ? 0 : kInset;
     Label2(row).SetCaption(kRows[row].Caption);
     Label2(row).SetContainer(container);
-    Label2(row).Move(120, top, 2600, 255);
+    Label2(row).Move(120 - shift, top, 2600, 255);
     Text1(row).SetContainer(container);
-    Text1(row).Move(2800, top, 1000, 315);
+    Text1(row).Move(2800 - shift, top, 1000, 315);
     Text1(row).SetTabIndex(row * 3 + 1);
     Text2(row).SetContainer(container);
-    Text2(row).Move(row <= 1 ? 7000 : 4900, top, 1000, 315);
+    Text2(row).Move((row <= 1 ? 7000 : 4900) - shift, top, 1000, 315);
     Text2(row).SetTabIndex(row * 3 + 2);
     if (row <= 1) {
       Label4(row).SetCaption("or");
       Label4(row).SetContainer(container);
-      Label4(row).Move(4000, top, 300, 255);
+      Label4(row).Move(4000 - shift, top, 300, 255);
       Label2(row + 4).SetCaption(kRows[row].AltCaption);
       Label2(row + 4).SetContainer(container);
-      Label2(row + 4).Move(4400, top, 2500, 255);
+      Label2(row + 4).Move(4400 - shift, top, 2500, 255);
       Text3(row).SetContainer(container);
-      Text3(row).Move(8000, top, 900, 315);
+      Text3(row).Move(8000 - shift, top, 900, 315);
       Text3(row).SetTabIndex(row * 3 + 3);
     }
   }
   Frame10.SetContainer(&Frame1);
-  Frame10.Move(0, 840, 9100, 420);
+  Frame10.Move(kInset, 840, 9100 - 2 * kInset, 420);
   Frame10.SetBorderStyle(0);
   Frame9.SetContainer(&Frame1);
-  Frame9.Move(0, 2040, 9100, 480);
+  Frame9.Move(kInset, 2040, 9100 - 2 * kInset, 480);
   Frame9.SetBorderStyle(0);
   const char* unitTexts[5] = {"µS/cm", "µg/l (ppb)", "mg/l (ppm)", "µg/l (ppb)", "mg/l (ppm)"};
   for (int k = 0; k < 5; ++k) {

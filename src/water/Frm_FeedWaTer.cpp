@@ -236,9 +236,10 @@ void Frm_FeedWaTer::Design() {
   CmdBulb.SetToolTipText("Default analysis (Alt+X)");
   CmdBulb.Move(6850, 160, 255, 255);
   CmdClear.SetCaption("Clea&r All ");
-  CmdClear.Move(7000, 5500, 1300, 375);
+  // Below the sources frame unfolded to its table.
+  CmdClear.Move(7000, 6150, 1300, 375);
   CmdUnlock.SetCaption("&Unlock");
-  CmdUnlock.Move(8400, 5500, 1300, 375);
+  CmdUnlock.Move(8400, 6150, 1300, 375);
   CmdBack.SetCaption("&Back");
   CmdBack.Move(7000, 7200, 1300, 375);
   CmdNext.SetCaption("&Next");
@@ -248,7 +249,7 @@ void Frm_FeedWaTer::Design() {
   CmdCancel.SetToolTipText("Close current project");
   CmdCancel.Move(8400, 7200, 1300, 375);
   CmdCancel.SetVisible(false);
-  PicPlenzo.Move(9800, 5500, 1300, 1300);
+  PicPlenzo.Move(9800, 6150, 1300, 750);
   PicPlenzo.SetBorderStyle(0);
   LblF1.SetCaption("F1");
   LblF1.Move(10800, 120, 300, 255);
@@ -261,9 +262,11 @@ void Frm_FeedWaTer::DesignSecondPage() {
   Label7.Move(120, 120, 6000, 255);
   Label2.SetContainer(&Frame2);
   Label2.Move(120, 420, 2000, 255);
+  // "One source" or "Source n", its flow or share, and the unit.
+  const int sourceLefts[] = {2200, 3400, 4000}, sourceWidths[] = {1100, 500, 600};
   for (int k = 0; k < 3; ++k) {
     Label28(k).SetContainer(&Frame2);
-    Label28(k).Move(2200 + k * 700, 420, 650, 255);
+    Label28(k).Move(sourceLefts[k], 420, sourceWidths[k], 255);
   }
   Label28(0).SetCaption("One source");
   Label28(1).SetCaption("100");
@@ -290,7 +293,7 @@ void Frm_FeedWaTer::DesignSecondPage() {
   for (int k = 0; k < 8; ++k) {
     Label20(k).SetCaption(kPageUnits[k]);
     Label20(k).SetContainer(&Frame2);
-    Label20(k).Move(k == 3 ? 5850 : 4250, 900 + unitTops[k] * 420, 1000, 255);
+    Label20(k).Move(k == 3 ? 5850 : 4250, 900 + unitTops[k] * 420, k == 3 ? 600 : 1000, 255);
   }
   Check2.SetCaption("Check the box if the water origin is a RO or NF or UF permeate");
   Check2.SetContainer(&Frame2);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,30 @@ int Count(const std::vector<std::string>& lines, const std::string& what) {
   int n = 0;
   for (const auto& l : lines) n += l == what ? 1 : 0;
   return n;
+}
+
+// The first showing of each train's dialog comes with an operating mode chosen: the automatic
+// optimisation, unless the layout stops the WAC at breakthrough.
+TEST_F(Trains, BothTrainDialogsOpenWithAnOperatingModeChosen) {
+  Prepare({3, 3, 3, 3, true});
+  state.RunState.AskDesignParams = core::FlagTrue;
+  host.confirm["DUC"] = [](DesignParameterDialog& d) { d.CationParameter = {"0.9", "0.9", "115"}; };
+  host.confirm["DUA"] = [](DesignParameterDialog& d) {
+    d.AnionParameter[0] = d.AnionParameter[1] = "0.9";
+    d.AnionParameter[2] = "140";
+  };
+  try {
+    trains::Design(ctx);
+  } catch (const std::exception& e) {
+    FAIL() << e.what();
+  }
+  std::map<std::string, int> modes;
+  for (const DesignParameterDialog& d : host.dialogs) modes.emplace(d.ExchangerCode, d.DuoBedOptimisation);
+  ASSERT_EQ(modes.count("DUA"), 1U);
+  ASSERT_EQ(modes.count("DUC"), 1U);
+  EXPECT_EQ(modes["DUA"], 2);
+  EXPECT_GE(modes["DUC"], 0);
+  EXPECT_EQ(records.AnionTrainDesign.OperatingMode, 3);
 }
 
 // A full-range cation scan logs one block per flow from 50 down to 3 BV/h, "OPTIM" after the

@@ -172,6 +172,19 @@ TEST_F(CostPrintTest, ThreeDesignsPrintOnePageWithEveryRowInItsColumns) {
   EXPECT_TRUE(ui::ItemsOnLine(page, legend + 2).back()->TextFont.Italic);
 }
 
+// The comparison closed a softening project first (no design type, no layout): the process
+// left in the state does not turn the print into an empty single-stage report.
+TEST_F(CostPrintTest, AComparisonAfterASofteningProjectPrintsTheComparison) {
+  state.RunState.DesignType = 0;
+  state.RunState.ProcessCode = core::process::Softening;
+  state.PlantConfig.CationLayout = 0;
+  state.PlantConfig.AnionLayout = 0;
+  const ui::PrintedDocument& d = Print();
+  ASSERT_EQ(d.Pages.size(), 1U);
+  EXPECT_TRUE(PageHas(d.Pages[0], "COMPARATIVE COST EVALUATION")) << Dump(d.Pages[0]);
+  EXPECT_EQ(Columns(d.Pages[0], "Design"), (Texts{"Design.1", "Design.2", "Design.3"}));
+}
+
 TEST_F(CostPrintTest, TheLargestNetDiWaterPrintsBoldAndTheRestRegular) {
   const ui::PrintedPage& page = Print().Pages.at(0);
   const int line = LineOf(page, "DI water produced per year (net)");

@@ -108,6 +108,18 @@ TEST_F(DesignPagesTest, TheHeaderReadsTheReferencesFromTheSnapshot) {
   EXPECT_EQ(file.find("ProjPlz"), std::string::npos) << "the file's name, not where it lies: " << file;
 }
 
+// A project opened and printed without a calculation names its water as it was saved.
+TEST_F(DesignPagesTest, TheFeedWaterBlockNamesTheWater) {
+  state.FeedWater.Name.clear();
+  WriteSnapshot({{"FEEDWATER", {"River intake", "3", "", "3.00"}}});
+  const ui::PrintedPage& opened = BasisPage();
+  EXPECT_NE(LineOf(opened, "River intake"), 0) << Dump(opened);
+  // After a calculation, the water it took.
+  state.FeedWater.Name = "Well 4";
+  const ui::PrintedPage& calculated = BasisPage();
+  EXPECT_NE(LineOf(calculated, "Well 4"), 0) << Dump(calculated);
+}
+
 TEST_F(DesignPagesTest, TheQualityRowsComeFromTheSnapshotAndAnOpenWindowKeepsItsEdits) {
   WriteQuality({"0.2", "1", "0.02", "0.05"}, {"0.04", "0.2"}, {});
   auto& window = ui.AddForm<FakeQualityWindow>();

@@ -143,6 +143,7 @@ TEST_F(PrintJobsTest, TheReportKindAndItsPagesFollowProcessAndLayout) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    state.RunState.DesignType = core::design_type::NewPlant;  // a project is open
     state.RunState.ProcessCode = c.process;
     state.PlantConfig.CationLayout = c.cation;
     state.PlantConfig.AnionLayout = c.anion;

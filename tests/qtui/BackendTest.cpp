@@ -720,3 +720,98 @@ TEST_F(QtBackendTest, TimersTickWhileAModalFormIsUp) {
 }
 
 }  // namespace
+
+namespace {
+
+class Frm_QtFolders : public plz::ui::Form {
+ public:
+  explicit Frm_QtFolders(plz::ui::Ui& ui) : Form(ui, "Frm_QtFolders") {
+    SetCaption("Folders");
+    SetClientSize(4000, 3000);
+    DirList.Move(120, 120, 3000, 2400);
+    DirList.On().Change = [this](int) { ++changes; };
+  }
+  plz::ui::DirListBox& DirList = Add<plz::ui::DirListBox>("DirList");
+  int changes = 0;
+};
+
+// The folder list shows where it is: the folders from the root to its path, then the
+// sub-folders; a double click on a folder above goes up, on a sub-folder opens it.
+TEST_F(QtBackendTest, TheFolderListShowsItsPathAboveItsSubFolders) {
+  const fs::path projects = tmp / "plenzo" / "ProjPlz";
+  fs::create_directories(projects / "Line 2");
+  fs::create_directories(projects / "archive");
+  auto& f = ui.AddForm<Frm_QtFolders>();
+  f.DirList.SetPath(projects.string());
+  ShowAndActivate(f);
+  auto* l = Widget<QListWidget>(f.DirList);
+  ASSERT_NE(l, nullptr);
+  std::vector<fs::path> chain;
+  for (fs::path p = projects; !p.empty(); p = p.parent_path()) {
+    chain.insert(chain.begin(), p);
+    if (p == p.root_path()) break;
+  }
+  const int lead = static_cast<int>(chain.size());
+  ASSERT_EQ(l->count(), lead + 2);
+  EXPECT_EQ(l->item(0)->text(), "/");
+  EXPECT_EQ(l->item(lead - 1)->text().trimmed(), "ProjPlz");
+  EXPECT_EQ(l->item(lead)->text(), QString(2 * lead, ' ') + "archive");
+  EXPECT_EQ(l->item(lead + 1)->text().trimmed(), "Line 2");
+  EXPECT_EQ(l->currentRow(), lead - 1);  // the folder it is in
+
+  // A click on a sub-folder chooses it; a double click opens it.
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(lead + 1)).center());
+  EXPECT_TRUE(RunUntil([&] { return f.DirList.ListIndex() == 1; }));
+  QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(lead + 1)).center());
+  EXPECT_TRUE(RunUntil([&] { return f.DirList.Path() == (projects / "Line 2").string(); }));
+  backend.Refresh();
+  EXPECT_EQ(l->count(), lead + 1);
+  EXPECT_EQ(l->item(lead)->text().trimmed(), "Line 2");
+
+  // Up two folders, to the start folder.
+  const QPoint start = l->visualItemRect(l->item(lead - 2)).center();
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, start);
+  QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, start);
+  EXPECT_TRUE(RunUntil([&] { return f.DirList.Path() == (tmp / "plenzo").string(); }));
+  backend.Refresh();
+  EXPECT_EQ(l->item(l->currentRow())->text().trimmed(), "plenzo");
+  EXPECT_EQ(f.changes, 3);
+}
+
+}  // namespace
+
+namespace {
+
+class Frm_QtPick : public plz::ui::Form {
+ public:
+  explicit Frm_QtPick(plz::ui::Ui& ui) : Form(ui, "Frm_QtPick") {
+    SetCaption("Pick");
+    SetClientSize(4000, 3000);
+    LstPick.Move(120, 120, 3000, 1800);
+    for (const char* item : {"Co-current", "Counter-current", "Packed bed"}) LstPick.AddItem(item);
+    LstPick.On().Click = [this](int) { ++clicks; };
+  }
+  plz::ui::ListBox& LstPick = Add<plz::ui::ListBox>("LstPick");
+  int clicks = 0;
+};
+
+// A list that gets the focus as its window is activated makes its first row current; the
+// program does not take that for the engineer's choice.
+TEST_F(QtBackendTest, AListTakingTheFocusChoosesNothing) {
+  auto& f = ui.AddForm<Frm_QtPick>();
+  ShowAndActivate(f);
+  auto* l = Widget<QListWidget>(f.LstPick);
+  ASSERT_NE(l, nullptr);
+  l->setCurrentRow(-1, QItemSelectionModel::Clear);
+  QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(l, &in);
+  QTest::qWait(20);
+  EXPECT_EQ(f.LstPick.ListIndex(), -1);
+  EXPECT_EQ(f.clicks, 0);
+  // A row clicked is chosen.
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(1)).center());
+  EXPECT_TRUE(RunUntil([&] { return f.LstPick.ListIndex() == 1; }));
+  EXPECT_EQ(f.clicks, 1);
+}
+
+}  // namespace

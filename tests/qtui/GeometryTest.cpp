@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include "app/Program.h"
 #include "core/Codes.h"
 #include "input/Frm_InPutParam.h"
+#include "qtui/CaptionCheck.h"
 #include "qtui/Dialogs.h"
 #include "qtui/GeometryCheck.h"
 #include "qtui/QtBackend.h"
@@ -40,8 +43,22 @@ const std::vector<StackedControls>& Stacked() {
       {"Frm_ChoiceLaYout", "Frame8", "*"},
       {"Frm_ChoiceLaYout", "Frame6", "*"},
       {"Frm_ChoiceLaYout", "Frame4", "*"},
+      // The legend of the feed-water sources lies over the right-hand part of their table.
+      {"Frm_FeedWaTer", "Frame4", "*"},
+      // The title band of the design-parameter dialog lies over its operating-mode frame.
+      {"Frm_InPutParam", "Frame4", "Frame1"},
+      // The arsenic/perchlorate table opens its editor over the cell being typed in.
+      {"Frm_AsPerchlo", "TxtFeed", "*"},
+      // The cost-comparison panel of the information dialog covers its lines of text.
+      {"Frm_YesNo", "Frame3", "*"},
   };
   return stacked;
+}
+
+// The feed-water sources frame shows only its line of options until a mixture is chosen.
+const std::vector<plz::qtui::FoldingFrame>& Folding() {
+  static const std::vector<plz::qtui::FoldingFrame> folding = {{"Frm_FeedWaTer", "Frame3"}};
+  return folding;
 }
 
 // Closes every modal box or window that a window's start opens, so the walk goes on.
@@ -113,6 +130,41 @@ TEST_F(GeometryTest, EachPlacementFaultIsNamedAndMeantStackingIsNot) {
   EXPECT_EQ(plz::qtui::GeometryFaults(f, widgetOf, {}).size(), expected.size() + 2);
 }
 
+class Frm_Folding : public plz::ui::Form {
+ public:
+  explicit Frm_Folding(plz::ui::Ui& ui) : Form(ui, "Frm_Folding") {
+    SetCaption("Folding");
+    SetClientSize(4000, 3000);
+    FraFold.Move(120, 120, 3000, 600);
+    OptFirst.SetContainer(&FraFold);
+    OptFirst.Move(120, 200, 2000, 255);
+    LblPeeks.SetContainer(&FraFold);
+    LblPeeks.Move(2200, 450, 500, 255);  // half under the fold
+    TxtBelow.SetContainer(&FraFold);
+    TxtBelow.Move(120, 900, 1200, 315);  // wholly under it
+  }
+  plz::ui::Frame& FraFold = Add<plz::ui::Frame>("FraFold");
+  plz::ui::OptionButton& OptFirst = Add<plz::ui::OptionButton>("OptFirst");
+  plz::ui::Label& LblPeeks = Add<plz::ui::Label>("LblPeeks");
+  plz::ui::TextBox& TxtBelow = Add<plz::ui::TextBox>("TxtBelow");
+};
+
+// A folded frame hides what lies wholly below its height; what peeks out is still a fault.
+TEST_F(GeometryTest, AFoldedFrameHidesWhatLiesWhollyBelowItsFold) {
+  plz::test::TempFolder tmp;
+  plz::qtui::QtBackend backend(tmp / "help");
+  plz::ui::Ui ui(backend);
+  auto& f = ui.AddForm<Frm_Folding>();
+  f.Show();
+  backend.Refresh();
+  QApplication::processEvents();
+  auto widgetOf = [&](const plz::ui::Control& c) { return backend.WidgetOf(c); };
+  const std::string peeks = "Frm_Folding.LblPeeks: (2200, 450, 500 x 255) lies outside FraFold (3000 x 600)";
+  EXPECT_EQ(plz::qtui::GeometryFaults(f, widgetOf, {}, {{"Frm_Folding", "FraFold"}}), std::vector<std::string>{peeks});
+  const std::vector<std::string> unfolded = plz::qtui::GeometryFaults(f, widgetOf, {});
+  EXPECT_EQ(unfolded.size(), 3u);  // the box outside the frame, its click, and the label
+}
+
 // One program on the Qt backend, its windows checked as they are shown.
 struct CheckedProgram {
   CheckedProgram(bool metric, const fs::path& folder) {
@@ -133,7 +185,7 @@ struct CheckedProgram {
     QApplication::processEvents();
     if (!f.Loaded() || !f.IsShown()) return;
     for (const std::string& m : plz::qtui::GeometryFaults(
-             f, [&](const plz::ui::Control& c) { return backend().WidgetOf(c); }, Stacked())) {
+             f, [&](const plz::ui::Control& c) { return backend().WidgetOf(c); }, Stacked(), Folding())) {
       faults.emplace(m, units + ", " + arrangement);
     }
   }
@@ -165,16 +217,13 @@ struct CheckedProgram {
 // Windows whose placement faults are known and not mended yet: they are listed, not failed.
 // Every other window, the wizard's among them, must be free of faults.
 const char* const kNotYetMended[] = {
-    "Frm_FeedWaTer",   "Frm_OptimDUC",   "Frm_PrntConFig",  "Frm_DefWaTerList", "Frm_WasTeConc",  "Frm_ReSultRegMB",
-    "Frm_ReSultShow",  "Frm_PlantParam", "Frm_CostEco",     "Frm_WarnAnions",   "Frm_Eplating",   "Frm_ToolKit",
-    "Frm_ChoiCeReSin", "Frm_ReSultSize", "Frm_CusTomDia",   "Frm_ShtResult",    "Frm_InPutParam", "Frm_CurrencyUpd",
-    "Frm_CondAnaL",    "frm_About",      "Frm_Navigate",    "Frm_DIoutIX",      "Frm_CalcOver",   "Frm_AsPerchlo",
-    "Frm_AddSpecie",   "frm_OptimDUA",   "Frm_TechDaTaShow"};
+    "Frm_OptimDUC",   "Frm_PrntConFig", "Frm_DefWaTerList", "Frm_WasTeConc",   "Frm_ReSultRegMB", "Frm_ReSultShow",
+    "Frm_PlantParam", "Frm_CostEco",    "Frm_WarnAnions",   "Frm_Eplating",    "Frm_ToolKit",     "Frm_ChoiCeReSin",
+    "Frm_ReSultSize", "Frm_CusTomDia",  "Frm_ShtResult",    "Frm_CurrencyUpd", "Frm_CondAnaL",    "frm_About",
+    "Frm_Navigate",   "Frm_DIoutIX",    "Frm_CalcOver",     "frm_OptimDUA",    "Frm_TechDaTaShow"};
 
 // Single faults known and not mended yet in windows that are otherwise checked.
-const char* const kKnownFaults[] = {
-    // In US units the anion system list comes out above the shown polishing frame.
-    "Frm_ChoiceLaYout.LstPolish: a click at its centre reaches LstSysAn"};
+const std::vector<std::string> kKnownFaults = {};
 
 // The windows whose arrangement follows the process and the design type.
 const char* const kArranged[] = {"Frm_ChoiceLaYout", "Frm_PlantParam",  "Frm_ExWaterQuality", "Frm_ReGenPaRam",
@@ -212,6 +261,12 @@ TEST_F(GeometryTest, EveryWindowKeepsItsControlsInPlaceApartAndWithinReach) {
         plz::ui::Form* f = p.app().Ui().FindForm(name);
         if (f == nullptr) continue;
         p.ShowAndCheck(*f, arrangement, [&](plz::ui::Form& w) {
+          // The feed water's table of sources, unfolded.
+          if (w.Name() == "Frm_FeedWaTer") {
+            auto* mixture = dynamic_cast<plz::ui::OptionButton*>(w.Find("option1", 1));
+            if (mixture && mixture->Visible() && mixture->Enabled()) mixture->UserClick();
+            return;
+          }
           // The layout window's polishing frame, and its working mixed bed.
           if (w.Name() != "Frm_ChoiceLaYout") return;
           auto* polish = dynamic_cast<plz::ui::CommandButton*>(w.Find("CmdPolish"));
@@ -229,13 +284,98 @@ TEST_F(GeometryTest, EveryWindowKeepsItsControlsInPlaceApartAndWithinReach) {
   for (const auto& [fault, where] : faults) {
     const std::string form = fault.substr(0, fault.find('.'));
     const bool later = std::find(std::begin(kNotYetMended), std::end(kNotYetMended), form) != std::end(kNotYetMended) ||
-                       std::any_of(std::begin(kKnownFaults), std::end(kKnownFaults),
-                                   [&fault](const char* known) { return fault.rfind(known, 0) == 0; });
+                       std::any_of(kKnownFaults.begin(), kKnownFaults.end(),
+                                   [&fault](const std::string& known) { return fault.rfind(known, 0) == 0; });
     (later ? pending : all) += fault + "   [" + where + "]\n";
     if (!later) ++failing;
   }
   if (!pending.empty()) std::cout << "Placement faults of windows not yet mended:\n" << pending;
   EXPECT_EQ(failing, 0u) << failing << " placement faults:\n" << all;
+}
+
+// The design-parameter dialog of the WBA+SBA train, in both unit systems: its anion frame in
+// place and every caption whole.
+TEST_F(GeometryTest, TheAnionTrainDialogShowsItsControlsInPlaceAndItsCaptionsWhole) {
+  CloseModalsAsTheyOpen();
+  std::string all;
+  for (const bool metric : {true, false}) {
+    plz::test::TempFolder tmp;
+    CheckedProgram p(metric, tmp.Path());
+    p.app().Shell().Main().Show();
+    plz::core::DesignState& s = p.app().State();
+    s.RunState.ProcessCode = plz::core::process::Demineralisation;
+    s.RunState.DesignType = plz::core::design_type::NewPlant;
+    plz::ui::Form* f = p.app().Ui().FindForm("Frm_InPutParam");
+    ASSERT_NE(f, nullptr);
+    f->Load();
+    auto* code = dynamic_cast<plz::ui::Label*>(f->Find("Label9"));
+    ASSERT_NE(code, nullptr);
+    code->SetCaption("DUA");
+    f->Show();
+    p.Check(*f, "DUA");
+    for (const std::string& m :
+         plz::qtui::CaptionMisfits(*f, [&](const plz::ui::Control& c) { return p.backend().WidgetOf(c); })) {
+      all += p.units + " " + m + "\n";
+    }
+    ASSERT_NE(f->Find("Label5", 8), nullptr);
+    EXPECT_TRUE(f->Find("Label5", 8)->Visible());
+    s.RunState.ProgramUnload = plz::core::FlagTrue;
+    f->Unload();
+    s.RunState.ProgramUnload = plz::core::FlagFalse;
+    for (const auto& [fault, where] : p.faults) all += fault + "   [" + where + "]\n";
+  }
+  EXPECT_TRUE(all.empty()) << all;
+}
+
+// The information on the cost comparison (message 198): the dialog holds its panel's whole text
+// and its buttons below it, in both unit systems.
+TEST_F(GeometryTest, TheCostComparisonInformationShowsItsWholeText) {
+  std::string all;
+  for (const bool metric : {true, false}) {
+    plz::test::TempFolder tmp;
+    CheckedProgram p(metric, tmp.Path());
+    p.app().Shell().Main().Show();
+    plz::shell::Frm_YesNo& dialog = p.app().Dialog();
+    bool seen = false;
+    WhenModal([&](QWidget*) {
+      seen = dialog.IsShown() && dialog.Frame3.Visible();
+      p.Check(dialog, "message 198");
+      for (const std::string& m :
+           plz::qtui::CaptionMisfits(dialog, [&](const plz::ui::Control& c) { return p.backend().WidgetOf(c); })) {
+        all += p.units + " " + m + "\n";
+      }
+      p.backend().Dispatch([&] { dialog.CmdYes.UserClick(); });
+    });
+    p.app().Messages().TheMessage().Number = 198;
+    p.app().Messages().ShowMessage();
+    EXPECT_TRUE(seen);
+    for (const auto& [fault, where] : p.faults) all += fault + "   [" + where + "]\n";
+  }
+  EXPECT_TRUE(all.empty()) << all;
+}
+
+// The layout window's lists show every row without a scroll bar, in both unit systems.
+TEST_F(GeometryTest, TheLayoutListsShowEveryRow) {
+  CloseModalsAsTheyOpen();
+  std::string all;
+  for (const bool metric : {true, false}) {
+    plz::test::TempFolder tmp;
+    CheckedProgram p(metric, tmp.Path());
+    p.app().Shell().Main().Show();
+    p.app().State().RunState.ProcessCode = plz::core::process::Demineralisation;
+    p.app().State().RunState.DesignType = plz::core::design_type::NewPlant;
+    plz::ui::Form* f = p.app().Ui().FindForm("Frm_ChoiceLaYout");
+    ASSERT_NE(f, nullptr);
+    f->Show();
+    p.Check(*f, "process 1");
+    for (const char* name : {"LstSysCat", "LstInCat", "LstVesCat", "LstSysAn", "LstInAn", "LstVesAn"}) {
+      auto* l = qobject_cast<QListWidget*>(p.backend().WidgetOf(*f->Find(name)));
+      ASSERT_NE(l, nullptr) << name;
+      if (l->isVisible() && l->verticalScrollBar()->isVisible()) all += p.units + " " + name + " scrolls\n";
+    }
+    f->Unload();
+  }
+  EXPECT_TRUE(all.empty()) << all;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "QtFixture.h"
+#include "qtui/Dialogs.h"
 #include "qtui/PrintOutput.h"
 #include "support/Bitmaps.h"
 #include "support/TempFolder.h"
@@ -177,6 +180,23 @@ TEST_F(PdfPrintTest, TwoPagesOnEachPaperAndOrientation) {
     EXPECT_EQ(e.path().extension(), ".pdf") << e.path();
   }
   EXPECT_EQ(entries, 4);
+}
+
+// After each file the writer says where it is, without stopping the program.
+TEST_F(PdfPrintTest, TheWriterSaysWhereTheFileIs) {
+  WriteFileBytes(folder / "Logo00.bmp", MakeBmp(60, 24, 11811, 0x40));
+  EXPECT_EQ(device.PdfNotice(), nullptr);
+  const fs::path first = PrintTwoPages(ui::paper::A4, ui::orientation::Portrait);
+  auto* notice = dynamic_cast<qtui::MessageDialog*>(device.PdfNotice());
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->isVisible());
+  EXPECT_FALSE(notice->isModal());
+  EXPECT_EQ(notice->TextLabel()->text().toStdString(), "The PDF file is written to\n" + first.string());
+  const fs::path second = PrintTwoPages(ui::paper::A4, ui::orientation::Portrait);
+  ASSERT_NE(first, second);
+  notice = dynamic_cast<qtui::MessageDialog*>(device.PdfNotice());
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->TextLabel()->text().endsWith(Q(second)));
 }
 
 TEST_F(PdfPrintTest, ThePdfWriterIsAlwaysAPrinter) {

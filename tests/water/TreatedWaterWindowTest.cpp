@@ -47,6 +47,22 @@ TEST_F(WindowTest, SofteningShowsHardnessRowsAndTheRoundedFeedSilica) {
   EXPECT_EQ(w.Text3(0).Text(), "");
 }
 
+// The end-point rows sit in borderless frames that leave the requirement frame's border whole,
+// each box where the rows above have theirs.
+TEST_F(WindowTest, TheEndPointRowsLeaveTheFramesBorderWhole) {
+  state.RunState.ProcessCode = 1;
+  Open();
+  constexpr int kBorder = 30;  // two pixels of border
+  for (ui::Frame* row : {&w.Frame10, &w.Frame9}) {
+    SCOPED_TRACE(row->Name());
+    EXPECT_GE(row->Left(), kBorder);
+    EXPECT_LE(row->Left() + row->Width(), w.Frame1.Width() - kBorder);
+  }
+  EXPECT_EQ(w.Frame10.Left() + w.Text1(1).Left(), w.Text1(0).Left());
+  EXPECT_EQ(w.Frame9.Left() + w.Text2(3).Left(), w.Text2(2).Left());
+  EXPECT_EQ(w.Frame10.Left() + w.Text3(1).Left(), w.Text3(0).Left());
+}
+
 TEST_F(WindowTest, SofteningUnitsInUsUnits) {
   UseUsUnits();
   state.RunState.ProcessCode = 5;
