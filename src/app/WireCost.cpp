@@ -13,8 +13,8 @@ void Program::WireCost() {
                                                                {"mnu_AddResinToPrice", cost::PricingMode::Add},
                                                                {"mnu_ReplaceResin", cost::PricingMode::Replace},
                                                                {"mnu_DelResinPrice", cost::PricingMode::Delete}};
-  for (const auto& [command, mode] : pricing) {
-    shell.SetCommand(command, [this, &shell, mode = mode] {
+  for (const auto& [command, pricingMode] : pricing) {
+    shell.SetCommand(command, [this, &shell, mode = pricingMode] {
       shell.Main().Mnu("mnu_Metric").SetEnabled(false);
       shell.Main().Mnu("Mnu_NonMetric").SetEnabled(false);
       shell.RunCommand("Mnu_CloseProject");
@@ -33,8 +33,8 @@ void Program::WireCost() {
       {"mnu_ChemCostEntry", cost::Frm_CostEco::Mode::Enter},
       {"mnu_ChemCostEdit", cost::Frm_CostEco::Mode::Edit},
       {"mnu_ChemCostDel", cost::Frm_CostEco::Mode::Delete}};
-  for (const auto& [command, mode] : lists) {
-    shell.SetCommand(command, [this, mode = mode] { cost_.CostInput().ShowInMode(mode); });
+  for (const auto& [command, listMode] : lists) {
+    shell.SetCommand(command, [this, mode = listMode] { cost_.CostInput().ShowInMode(mode); });
   }
   // The comparison picks its project files in the file dialog's cost mode.
   projectfile::Frm_OpenPzFiLe& dialog = projectFile_.Files().OpenDialog();

@@ -139,8 +139,8 @@ void Program::WireInput() {
   shell.SetCommand("Mnu_CustLineEntry", [this] { inputs_.OpenCustomVesselList("Enter"); });
   const std::pair<const char*, const char*> closingFirst[] = {
       {"Mnu_CustLineModif", "Modif"}, {"Mnu_CustLineEdit", "Edit"}, {"mnu_DelCustLine", "Delete"}};
-  for (const auto& [command, mode] : closingFirst) {
-    shell.SetCommand(command, [this, &shell, mode = std::string(mode)] {
+  for (const auto& [command, listMode] : closingFirst) {
+    shell.SetCommand(command, [this, &shell, mode = std::string(listMode)] {
       shell.RunCommand("Mnu_CloseProject");
       inputs_.OpenCustomVesselList(mode);
     });
