@@ -267,9 +267,7 @@ class Results {
     return core::IsSet(u.Metric) ? concentration * volume : concentration * volume * kGrainEq;
   }
   // Equivalents of a summary figure: eq, or kilograins as CaCO3.
-  double SummaryEq(double figure) {
-    return core::IsSet(State().UnitSystem.Metric) ? figure : figure * 1000 * kGrainEq;
-  }
+  double SummaryEq(double figure) { return core::IsSet(State().UnitSystem.Metric) ? figure : figure * 1000 * kGrainEq; }
   // Grams of an ion from mg/l in a displayed volume.
   double Grams(double mgPerLitre, double volume) {
     return mgPerLitre * volume / static_cast<double>(State().UnitSystem.WaterVolume);
