@@ -12,11 +12,6 @@
 #include "SampleProgram.h"
 #include "SaveFaults.h"
 #include "ui/Text.h"
-#include "ui/Controls.h"
-#include "ui/Form.h"
-#include "ui/Ui.h"
-#include "core/WorkingStores.h"
-#include "app/Program.h"
 
 namespace {
 
@@ -68,22 +63,6 @@ plz::scenario::Result Play(const std::string& name, const std::string& text, plz
   plz::scenario::Runner runner(program, name, text);
   plz::scenario::AddPlenzoCommands(runner);
   AddSaveFaults(runner);
-  runner.AddCommand("dump", [&program](plz::scenario::Runner& run, const std::vector<plz::scenario::Token>& args) {
-    if (args.empty()) return;
-    if (args[0].Text == "regen") {
-      for (int i = 1; i <= 140; ++i) std::fprintf(stderr, "R%d=%.10g\n", i, program.Plenzo().App().Stores().ReadRegenValue(i));
-      return;
-    }
-    for (plz::ui::Form* f : program.TheUi().Forms()) {
-      if (f->Name() != args[0].Text) continue;
-      for (plz::ui::Control* c : f->Controls()) {
-        if (auto* l = dynamic_cast<plz::ui::Label*>(c)) {
-          if (!l->Caption().empty()) std::fprintf(stderr, "%s(%d)=[%s]%s\n", c->Name().c_str(), c->Index(), l->Caption().c_str(), l->Visible() ? "" : " hidden");
-        }
-      }
-    }
-    (void)run;
-  });
   if (sweep) plz::scenario::AddBoxSweep(runner);
   plz::scenario::SetSaveFault(plz::scenario::SaveFault::None);
   const plz::scenario::Result r = runner.Run();
