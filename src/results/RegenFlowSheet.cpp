@@ -806,7 +806,10 @@ void Filler::ExistingCation() {
     Cell(6, col::RemarkUnit) = "%";
     AcidThroughWacRows(true);
     Try([&] {
-      if (train) {
+      if (train && A() == 1) {
+        // One constant step writes no step rows: the dilution water of the regeneration itself.
+        Cell(6, col::Volume) = T(R(rv::WacExtraThroughput));
+      } else if (train) {
         Cell(6, col::Volume) = A() == 0 ? "0" : T(NC(18, col::Volume) + NC(19, col::Volume) + NC(20, col::Volume));
       } else {
         Cell(6, col::Volume) = A() == 0
