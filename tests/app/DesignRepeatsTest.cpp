@@ -444,6 +444,7 @@ TEST(DesignRepeats, TheWasteWaterHoldsTheRemovedIonsAndTheRegenerants) {
       {"SAC and SBA in place", "existing-demin-balancing", {}, kCalculated},
       {"SAC and SBA in place, US units", "existing-demin-balancing-us", {}, kCalculated},
       {"trains in place, HCl", "existing-train-regen-hcl", {}, kCalculated},
+      {"trains in place, HCl, US units", "existing-train-regen-hcl-us", {}, kCalculated},
       {"trains in place, constant H2SO4", "existing-train-regen-constant", {}, kCalculated},
       {"trains retrofitted, stepwise H2SO4", "existing-train-regen-stepwise", {}, kCalculated},
       {"softener in place", "existing-softening-evaluation", {}, kCalculated},
