@@ -69,7 +69,10 @@ std::string InputsOf(const Design& d) {
     if (!through.empty() && line == through) return out + line + "\n";
     if (through.empty() && line == kCalculationStart) return out;
     for (const auto& [from, to] : d.replaced) {
-      if (line == from) line = to;
+      if (line == from) {
+        line = to;
+        break;
+      }
     }
     out += line + "\n";
   }
@@ -449,6 +452,22 @@ TEST(DesignRepeats, TheWasteWaterHoldsTheRemovedIonsAndTheRegenerants) {
       {"trains retrofitted, stepwise H2SO4", "existing-train-regen-stepwise", {}, kCalculated},
       {"softener in place", "existing-softening-evaluation", {}, kCalculated},
       {"softener retrofitted", "existing-softening-regen-retrofit", {}, kCalculated},
+      {"softener retrofitted, US units",
+       "existing-softening-regen-retrofit",
+       {{"click Frm_StartFast.CmdClose", "click Frm_StartFast.CmdClose\nclick Frm_MaiN.Mnu_NonMetric"},
+        {"type Frm_FeedWaTer.TxtWater(0) \"3\"", "type Frm_FeedWaTer.TxtWater(0) \"150\""},
+        {"type Frm_FeedWaTer.TxtWater(1) \"1\"", "type Frm_FeedWaTer.TxtWater(1) \"50\""},
+        {"type Frm_FeedWaTer.TxtWater(2) \"1\"", "type Frm_FeedWaTer.TxtWater(2) \"50\""},
+        {"type Frm_FeedWaTer.TxtWater(6) \"3\"", "type Frm_FeedWaTer.TxtWater(6) \"150\""},
+        {"type Frm_FeedWaTer.TxtWater(8) \"1\"", "type Frm_FeedWaTer.TxtWater(8) \"50\""},
+        {"type Frm_FeedWaTer.TxtWater(11) \"1\"", "type Frm_FeedWaTer.TxtWater(11) \"50\""},
+        {"type Frm_PlantParam.ValPlant(0) \"20\"", "type Frm_PlantParam.ValPlant(0) \"88.06\""},
+        {"type Frm_ExWaterQuality.Text1(0) \"0.02\"", "type Frm_ExWaterQuality.Text1(0) \"1\""},
+        {"type Frm_ExWaterQuality.Text1(1) \"0.1\"", "type Frm_ExWaterQuality.Text1(1) \"5\""},
+        {"type Frm_FeedDaTaRvp.TxtDia(2) \"1200\"", "type Frm_FeedDaTaRvp.TxtDia(2) \"3.937\""},
+        {"type Frm_FeedDaTaRvp.TxtWall(2) \"8\"", "type Frm_FeedDaTaRvp.TxtWall(2) \"0.315\""},
+        {"type Frm_FeedDaTaRvp.TxtCyl(2) \"2000\"", "type Frm_FeedDaTaRvp.TxtCyl(2) \"6.562\""}},
+       kCalculated},
   };
   for (const Design& d : designs) {
     SCOPED_TRACE(d.name);
