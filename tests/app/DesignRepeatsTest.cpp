@@ -443,6 +443,12 @@ TEST(DesignRepeats, TheWasteWaterHoldsTheRemovedIonsAndTheRegenerants) {
   const Design designs[] = {
       {"new SAC and SBA", "calc-demin-run", {}},
       {"new WAC+SAC and WBA+SBA", "regen-demin-flowsheet", {}},
+      {"new WAC+SAC and WBA+SBA, constant H2SO4",
+       "regen-demin-flowsheet",
+       {{"type Frm_FeedWaTer.TxtWater(0) \"3\"", "type Frm_FeedWaTer.TxtWater(0) \"0.5\""},
+        {"type Frm_FeedWaTer.TxtWater(1) \"1\"", "type Frm_FeedWaTer.TxtWater(1) \"0.5\""},
+        {"type Frm_FeedWaTer.TxtWater(2) \"1\"", "type Frm_FeedWaTer.TxtWater(2) \"4\""},
+        {"click Frm_ReGenPaRam.CmdContinue", "click Frm_ReGenPaRam.Option1(1)\nclick Frm_ReGenPaRam.CmdContinue"}}},
       {"new softener", "calc-softening-results", {}},
       {"SAC and SBA in place", "existing-demin-balancing", {}, kCalculated},
       {"SAC and SBA in place, US units", "existing-demin-balancing-us", {}, kCalculated},

@@ -171,6 +171,11 @@ TEST(RegenFlowSheet, AcidRowsByAcidKind) {
     EXPECT_NEAR(N(v(6, col::Velocity)), N(v(3, col::FlowRate)) / wacArea, 1e-12);
     EXPECT_EQ(v(5, col::StepName), "");
   }
+  // The raw water that dilutes the acid between the SAC and the WAC is the row's volume.
+  in.R[rv::WacExtraThroughput] = 9;
+  v = Fill(in);
+  EXPECT_EQ(v(6, col::Volume), "9");
+  EXPECT_EQ(v(6, col::WaterKind), "Raw");
 
   // Stepwise sulfuric acid in three steps: the average through the WAC.
   in = Plant();
