@@ -252,10 +252,9 @@ class Results {
   }
 
   // The chemical amounts of the performance results (cells 64 to 69) and the gross throughput
-  // per cycle of the SAC and SBA columns (cells 24 and 27; the pairs show theirs there too).
+  // per cycle of the SBA column (cell 27; an anion pair shows its own there too).
   void KeepAmounts(ui::Form& f) {
     for (int i = 0; i < 6; ++i) amounts_[i] = Caption(f, "Label16", 64 + i);
-    cationGross_ = Caption(f, "Label16", 24);
     anionGross_ = Caption(f, "Label16", 27);
   }
 
@@ -370,7 +369,7 @@ class Results {
   PlenzoProgram& program_;
   Walk& walk_;
   std::array<std::string, 6> amounts_{};
-  std::string cationGross_, anionGross_, gross_;
+  std::string anionGross_, gross_;
 };
 
 // A runner over the real program with the actions of these tests:
@@ -436,7 +435,7 @@ TEST(DesignRepeats, EveryFlowSheetStepIsItsFlowForItsTime) {
 }
 
 // The waste water of one regeneration holds what the plant removed and what its regenerants
-// brought, less nothing: new plants and plants in place, metric and US, demineralisation lines
+// brought: new plants and plants in place, metric and US, demineralisation lines
 // and softeners.
 TEST(DesignRepeats, TheWasteWaterHoldsTheRemovedIonsAndTheRegenerants) {
   constexpr const char* kCalculated = "expect record RunState.CalcRunning = False";
