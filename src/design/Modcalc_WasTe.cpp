@@ -335,13 +335,22 @@ WasteInputs WasteInputsFromDesign(DesignContext& ctx) {
     v[1] += d.RegenRvp.LayeredCationBackwash;
     v[11] += d.RegenRvp.LayeredAnionBackwash;
   }
+  const bool cationTrain = c.CationLayout >= 3 && c.CationLayout <= 8;
+  if (!fresh && cationTrain && c.AcidType == 2) {
+    // The flow sheet of a train in place shows the water added to each acid step on its way to
+    // the WAC: the flow through the WAC less the step's flow, over the step's time.
+    v[6] = 0;
+    for (int k = 1; k <= 3; ++k) {
+      if (k == 3 && r.AcidStepDosage[3] == 0) continue;
+      v[6] += (r.StepFlow[k] - r.AcidStepFlow[k]) * r.AcidStepTime[k] / static_cast<double>(u.MinutesMetric);
+    }
+  }
   double total = 0;
   for (double x : v) total += x;
   in.TotalWaterVolume = total + r.CationRinseVolume + r.WacRinseVolume + r.AnionRinseVolume;
   const NeutralBalance& nb = d.NeutralBalance;
   in.ExcessAcid = nb.ExcessAcid / u.KiloUs;
   in.ExcessAlkalinity = nb.ExcessCaustic / u.KiloUs;
-  const bool cationTrain = c.CationLayout >= 3 && c.CationLayout <= 8;
   const bool anionTrain = c.AnionLayout >= 3 && c.AnionLayout <= 8;
   in.CationThroughput = fresh         ? st.ReadRegenValue(rv::SacThroughput)
                         : cationTrain ? d.CationTrainRvp.Throughput

@@ -294,7 +294,10 @@ void Filler::NewCation() {
     Cell(6, col::StepName) = " Acid through WAC";
     Cell(6, col::RemarkUnit) = "%";
     AcidThroughWacRows(false);
-    Cell(6, col::Volume) = A() == 0 ? "0" : T(NC(18, col::Volume) + NC(19, col::Volume) + NC(20, col::Volume));
+    // One constant step writes no step rows: the dilution water of the regeneration itself.
+    Cell(6, col::Volume) = A() == 0   ? "0"
+                           : A() == 1 ? T(R(rv::WacExtraThroughput))
+                                      : T(NC(18, col::Volume) + NC(19, col::Volume) + NC(20, col::Volume));
     Cell(6, col::WaterKind) = A() == 0 ? "" : "Raw";
     Cell(6, col::Duration) = T(NC(3, col::Duration) + NC(4, col::Duration) + NC(5, col::Duration));
     if (A() == 0) {
@@ -806,7 +809,10 @@ void Filler::ExistingCation() {
     Cell(6, col::RemarkUnit) = "%";
     AcidThroughWacRows(true);
     Try([&] {
-      if (train) {
+      if (train && A() == 1) {
+        // One constant step writes no step rows: the dilution water of the regeneration itself.
+        Cell(6, col::Volume) = T(R(rv::WacExtraThroughput));
+      } else if (train) {
         Cell(6, col::Volume) = A() == 0 ? "0" : T(NC(18, col::Volume) + NC(19, col::Volume) + NC(20, col::Volume));
       } else {
         Cell(6, col::Volume) = A() == 0

@@ -13,6 +13,7 @@
 
 #include "PlenzoProgram.h"
 #include "Scenario.h"
+#include "core/Codes.h"
 #include "core/DesignState.h"
 #include "core/Msg.h"
 #include "core/NumberText.h"
@@ -53,21 +54,29 @@ struct Design {
   const char* name;
   const char* scenario;
   std::vector<std::pair<std::string, std::string>> replaced;
+  // Plants in place: the scenario is played as written through this line, the calculation
+  // included; empty: through the resin choice, whose Continue the autopilot then answers.
+  const char* through = "";
 };
 
 constexpr const char* kCalculationStart = "click Frm_ChoiCeReSin.CmdContinue";
 
 std::string InputsOf(const Design& d) {
   const std::string text = ReadFile(fs::path(PLZ_SCENARIO_DIR) / (std::string(d.scenario) + ".scn"));
+  const std::string through = d.through;
   std::string out;
   for (std::string line : Lines(text)) {
-    if (line == kCalculationStart) return out;
+    if (!through.empty() && line == through) return out + line + "\n";
+    if (through.empty() && line == kCalculationStart) return out;
     for (const auto& [from, to] : d.replaced) {
-      if (line == from) line = to;
+      if (line == from) {
+        line = to;
+        break;
+      }
     }
     out += line + "\n";
   }
-  ADD_FAILURE() << d.scenario << " has no line \"" << kCalculationStart << "\"";
+  ADD_FAILURE() << d.scenario << " has no line \"" << (through.empty() ? kCalculationStart : d.through) << "\"";
   return out;
 }
 
@@ -135,6 +144,14 @@ struct Walk {
   std::vector<std::string> Faults;  // steps and amounts that do not add up
   int FlowSheets = 0;
   int Steps = 0;  // flow-sheet steps checked
+  // The equivalents of one regeneration's waste water (low-volume fraction) against what the
+  // plant removed and the regenerants it used, as the result windows show them.
+  struct Balance {
+    const char* what;
+    double waste, expected;
+    double rounding;  // of the fraction's volume as shown, relative
+  };
+  std::vector<Balance> Waste;
 };
 
 class Results {
@@ -157,7 +174,12 @@ class Results {
       if (name == "Frm_CalcOver") return;
       if (name == "Frm_ResultDesiGn") KeepAmounts(*shown);
       if (name == "Frm_ReSultReg") CheckDeminSheet(*shown);
-      if (name == "Frm_ReSultDSNreg") CheckSingleLineSheet(*shown);
+      if (name == "Frm_ReSultDSN") gross_ = Caption(*shown, "Label7", 4);
+      if (name == "Frm_ReSultDSNreg") {
+        CheckSingleLineSheet(*shown);
+        SofteningWaste(*shown);
+      }
+      if (name == "Frm_ResultNeuTral") DeminWaste(runner, *shown);
       Click(*shown, Next(name));
       if (ui.ActiveForm() == shown) runner.Fail(name + " stayed after " + Next(name));
     }
@@ -229,10 +251,87 @@ class Results {
     }
   }
 
-  // The chemical amounts of the performance results (cells 64 to 69).
+  // The chemical amounts of the performance results (cells 64 to 69) and the gross throughput
+  // per cycle of the SBA column (cell 27; an anion pair shows its own there too).
   void KeepAmounts(ui::Form& f) {
     for (int i = 0; i < 6; ++i) amounts_[i] = Caption(f, "Label16", 64 + i);
+    anionGross_ = Caption(f, "Label16", 27);
   }
+
+  double Number(ui::Form& f, const char* name, int index) {
+    const auto n = Shown(Caption(f, name, index));
+    return n ? n->first : 0;
+  }
+  // Equivalents of a feed concentration times a displayed volume: meq/l x m3, or grains per
+  // gallon as CaCO3 x gallons.
+  double FeedEq(double concentration, double volume) {
+    const auto& u = State().UnitSystem;
+    return core::IsSet(u.Metric) ? concentration * volume : concentration * volume * kGrainEq;
+  }
+  // Equivalents of a summary figure: eq, or kilograins as CaCO3.
+  double SummaryEq(double figure) { return core::IsSet(State().UnitSystem.Metric) ? figure : figure * 1000 * kGrainEq; }
+  // Grams of an ion from mg/l in a displayed volume.
+  double Grams(double mgPerLitre, double volume) {
+    return mgPerLitre * volume / static_cast<double>(State().UnitSystem.WaterVolume);
+  }
+
+  // The summary's balance and then the waste water it leads to: the cations in the waste are the
+  // cations removed and the caustic's sodium; the strong anions are the acid's and the chloride,
+  // nitrate and sulfate removed; the free acid or alkalinity is the netted excess.
+  void DeminWaste(Runner& runner, ui::Form& summary) {
+    const double salinity = SummaryEq(Number(summary, "Label2", 0));
+    const double acid = SummaryEq(Number(summary, "Label2", 1));
+    const double excessAcid = SummaryEq(Number(summary, "Label2", 2));
+    const double caustic = SummaryEq(Number(summary, "Label2", 4));
+    const double excessCaustic = SummaryEq(Number(summary, "Label2", 5));
+    ui::Control* button = summary.Find("CmdWaste");
+    if (button == nullptr || !button->Usable()) runner.Fail("the summary offers no waste water");
+    button->UserClick();
+    ui::Form* waste = nullptr;
+    for (ui::Form* f : program_.TheUi().Forms()) {
+      if (f->Name() == "Frm_WasTeConc" && f->IsShown()) waste = f;
+    }
+    if (waste == nullptr) runner.Fail("CmdWaste showed no waste water");
+    const double low = Number(*waste, "Label2", 0);
+    const double rounding = Rounding(Caption(*waste, "Label2", 0));
+    auto ion = [&](int row, double eqWeight) { return Grams(Number(*waste, "Label2", row), low) / eqWeight; };
+    const double cations = ion(1, 20) + ion(2, 12.15) + ion(3, 23) + ion(4, 39);
+    const double anions = ion(5, 35.5) + ion(6, 62) + ion(7, 48);
+    const auto& fw = State().FeedWater;
+    const double strongRemoved = FeedEq(fw.Chloride + fw.Nitrate + fw.Sulfate, Number(anionGross_));
+    // The free acid and alkalinity cells: meq/l, or grains per gallon as CaCO3.
+    const double free = FeedEq(Number(*waste, "Label2", 8) - Number(*waste, "Label2", 9), low);
+    walk_.Waste.push_back({"cations", cations, salinity + caustic, rounding});
+    walk_.Waste.push_back({"strong anions", anions, acid + strongRemoved, rounding});
+    walk_.Waste.push_back({"excess acid less excess caustic", free, excessAcid - excessCaustic, rounding});
+    Click(*waste, "Command1");
+  }
+
+  // A softener's waste holds the brine's chloride: the hardness removed as calcium and magnesium
+  // chloride, the rest as sodium chloride.
+  void SofteningWaste(ui::Form& f) {
+    if (State().RunState.ProcessCode != core::process::Softening) return;
+    const double low = Number(f, "Label9", 0);
+    const double hardness = Grams(Number(f, "Label9", 2), low) / 55.5 + Grams(Number(f, "Label9", 3), low) / 47.65;
+    const double brine = Grams(Number(f, "Label9", 1), low) / 58.5 + hardness;
+    const auto& fw = State().FeedWater;
+    const double injected = Number(f, "Label3", 1) * 10 * Number(f, "Label4", 24) /
+                            static_cast<double>(State().UnitSystem.WaterVolume) * 1000 / 58.5;
+    const double rounding = Rounding(Caption(f, "Label9", 0));
+    walk_.Waste.push_back({"hardness", hardness, FeedEq(fw.Calcium + fw.Magnesium, Number(gross_)), rounding});
+    walk_.Waste.push_back({"chloride", brine, injected, rounding});
+  }
+  double Number(const std::string& text) {
+    const auto n = Shown(text);
+    return n ? n->first : 0;
+  }
+  double Rounding(const std::string& text) {
+    const auto n = Shown(text);
+    return n && n->first > 0 ? n->second / n->first : 1;
+  }
+
+  // One grain of CaCO3, 64.79891 mg, in equivalents of 50 g.
+  static constexpr double kGrainEq = 0.06479891 / 50;
 
   // The regenerant of the injection rows (volume x concentration) against the amount of the
   // performance results.
@@ -270,6 +369,7 @@ class Results {
   PlenzoProgram& program_;
   Walk& walk_;
   std::array<std::string, 6> amounts_{};
+  std::string anionGross_, gross_;
 };
 
 // A runner over the real program with the actions of these tests:
@@ -331,6 +431,62 @@ TEST(DesignRepeats, EveryFlowSheetStepIsItsFlowForItsTime) {
     EXPECT_EQ(run.Walked().FlowSheets, 1);
     EXPECT_GT(run.Walked().Steps, 2);
     for (const std::string& fault : run.Walked().Faults) ADD_FAILURE() << fault;
+  }
+}
+
+// The waste water of one regeneration holds what the plant removed and what its regenerants
+// brought: new plants and plants in place, metric and US, demineralisation lines
+// and softeners.
+TEST(DesignRepeats, TheWasteWaterHoldsTheRemovedIonsAndTheRegenerants) {
+  constexpr const char* kCalculated = "expect record RunState.CalcRunning = False";
+  const Design designs[] = {
+      {"new SAC and SBA", "calc-demin-run", {}},
+      {"new WAC+SAC and WBA+SBA", "regen-demin-flowsheet", {}},
+      {"new WAC+SAC and WBA+SBA, constant H2SO4",
+       "regen-demin-flowsheet",
+       {{"type Frm_FeedWaTer.TxtWater(0) \"3\"", "type Frm_FeedWaTer.TxtWater(0) \"0.5\""},
+        {"type Frm_FeedWaTer.TxtWater(1) \"1\"", "type Frm_FeedWaTer.TxtWater(1) \"0.5\""},
+        {"type Frm_FeedWaTer.TxtWater(2) \"1\"", "type Frm_FeedWaTer.TxtWater(2) \"4\""},
+        {"click Frm_ReGenPaRam.CmdContinue", "click Frm_ReGenPaRam.Option1(1)\nclick Frm_ReGenPaRam.CmdContinue"}}},
+      {"new softener", "calc-softening-results", {}},
+      {"SAC and SBA in place", "existing-demin-balancing", {}, kCalculated},
+      {"SAC and SBA in place, US units", "existing-demin-balancing-us", {}, kCalculated},
+      {"trains in place, HCl", "existing-train-regen-hcl", {}, kCalculated},
+      {"trains in place, HCl, US units", "existing-train-regen-hcl-us", {}, kCalculated},
+      {"trains in place, constant H2SO4", "existing-train-regen-constant", {}, kCalculated},
+      {"trains retrofitted, stepwise H2SO4", "existing-train-regen-stepwise", {}, kCalculated},
+      {"softener in place", "existing-softening-evaluation", {}, kCalculated},
+      {"softener retrofitted", "existing-softening-regen-retrofit", {}, kCalculated},
+      {"softener retrofitted, US units",
+       "existing-softening-regen-retrofit",
+       {{"click Frm_StartFast.CmdClose", "click Frm_StartFast.CmdClose\nclick Frm_MaiN.Mnu_NonMetric"},
+        {"type Frm_FeedWaTer.TxtWater(0) \"3\"", "type Frm_FeedWaTer.TxtWater(0) \"150\""},
+        {"type Frm_FeedWaTer.TxtWater(1) \"1\"", "type Frm_FeedWaTer.TxtWater(1) \"50\""},
+        {"type Frm_FeedWaTer.TxtWater(2) \"1\"", "type Frm_FeedWaTer.TxtWater(2) \"50\""},
+        {"type Frm_FeedWaTer.TxtWater(6) \"3\"", "type Frm_FeedWaTer.TxtWater(6) \"150\""},
+        {"type Frm_FeedWaTer.TxtWater(8) \"1\"", "type Frm_FeedWaTer.TxtWater(8) \"50\""},
+        {"type Frm_FeedWaTer.TxtWater(11) \"1\"", "type Frm_FeedWaTer.TxtWater(11) \"50\""},
+        {"type Frm_PlantParam.ValPlant(0) \"20\"", "type Frm_PlantParam.ValPlant(0) \"88.06\""},
+        {"type Frm_ExWaterQuality.Text1(0) \"0.02\"", "type Frm_ExWaterQuality.Text1(0) \"1\""},
+        {"type Frm_ExWaterQuality.Text1(1) \"0.1\"", "type Frm_ExWaterQuality.Text1(1) \"5\""},
+        {"type Frm_FeedDaTaRvp.TxtDia(2) \"1200\"", "type Frm_FeedDaTaRvp.TxtDia(2) \"3.937\""},
+        {"type Frm_FeedDaTaRvp.TxtWall(2) \"8\"", "type Frm_FeedDaTaRvp.TxtWall(2) \"0.315\""},
+        {"type Frm_FeedDaTaRvp.TxtCyl(2) \"2000\"", "type Frm_FeedDaTaRvp.TxtCyl(2) \"6.562\""}},
+       kCalculated},
+  };
+  for (const Design& d : designs) {
+    SCOPED_TRACE(d.name);
+    const std::string played = *d.through ? InputsOf(d) : InputsOf(d) + "calculate " + kCalculationStart + "\n";
+    DesignRun run(d.name, played + "results\n");
+    const scenario::Result r = run.Run();
+    ASSERT_TRUE(r.Passed) << r.Message;
+    ASSERT_FALSE(run.Walked().Waste.empty());
+    for (const Walk::Balance& b : run.Walked().Waste) {
+      SCOPED_TRACE(b.what);
+      EXPECT_GT(std::fabs(b.expected), 0);
+      // Within 2 %, and the rounding of the volume by which the concentrations are shown.
+      EXPECT_NEAR(b.waste, b.expected, (0.02 + b.rounding) * std::fabs(b.expected)) << b.waste << " eq in the waste";
+    }
   }
 }
 

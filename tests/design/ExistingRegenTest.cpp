@@ -628,6 +628,32 @@ TEST_F(RegenOnVessels, TheBalanceFiguresOfAPlantInPlaceComeFromItsEvaluations) {
   EXPECT_EQ(Regen(R::AnionRegenerantAmount), 160);
 }
 
+// The waste reads the acid-through-WAC row as the flow sheet of a stepwise train in place shows it:
+// the water added between each step and the WAC, not the dilution of the regenerant amount.
+TEST_F(RegenOnVessels, TheWasteTakesTheStepwiseDilutionWaterTheFlowSheetShows) {
+  state.RunState.DesignType = core::design_type::Retrofit;
+  state.PlantConfig.CationLayout = 3;
+  state.PlantConfig.AnionLayout = 3;
+  state.PlantConfig.AcidType = 2;
+  RegenRvp& rr = records.RegenRvp;
+  rr.WacExtraThroughput = 24.3;
+  rr.AcidStepFlow = {0, 15, 15, 0};
+  rr.StepFlow = {0, 60, 30, 0};
+  rr.AcidStepTime = {0, 30, 20, 0};
+  rr.AcidStepDosage = {0, 20, 44, 0};
+  EXPECT_NEAR(WasteInputsFromDesign(ctx).FlowSheetVolume[6], 45 * 30 / 60.0 + 15 * 20 / 60.0, 1e-12);
+  // A third step counts when it has a dosage.
+  rr.AcidStepFlow[3] = 15;
+  rr.StepFlow[3] = 45;
+  rr.AcidStepTime[3] = 10;
+  EXPECT_NEAR(WasteInputsFromDesign(ctx).FlowSheetVolume[6], 27.5, 1e-12);
+  rr.AcidStepDosage[3] = 30;
+  EXPECT_NEAR(WasteInputsFromDesign(ctx).FlowSheetVolume[6], 32.5, 1e-12);
+  // Constant sulfuric acid shows the dilution water itself.
+  state.PlantConfig.AcidType = 1;
+  EXPECT_NEAR(WasteInputsFromDesign(ctx).FlowSheetVolume[6], 24.3, 1e-12);
+}
+
 struct WastePlant {
   const char* name;
   std::int16_t designType, cationLayout, anionLayout;

@@ -171,6 +171,11 @@ TEST(RegenFlowSheet, AcidRowsByAcidKind) {
     EXPECT_NEAR(N(v(6, col::Velocity)), N(v(3, col::FlowRate)) / wacArea, 1e-12);
     EXPECT_EQ(v(5, col::StepName), "");
   }
+  // The raw water that dilutes the acid between the SAC and the WAC is the row's volume.
+  in.R[rv::WacExtraThroughput] = 9;
+  v = Fill(in);
+  EXPECT_EQ(v(6, col::Volume), "9");
+  EXPECT_EQ(v(6, col::WaterKind), "Raw");
 
   // Stepwise sulfuric acid in three steps: the average through the WAC.
   in = Plant();
@@ -418,11 +423,17 @@ TEST(RegenFlowSheet, ExistingPlantRows) {
   EXPECT_NEAR(N(v(17, col::Volume)), 6 * (3 + 5), 1e-12);
   EXPECT_FALSE(v.Row26Shown);
 
-  // Sulfuric acid at constant concentration on a train: flow and velocity of the injection.
+  // Sulfuric acid at constant concentration on a train: flow and velocity of the injection, and
+  // the raw water that dilutes the acid between the SAC and the WAC, which the regeneration
+  // counts in its filtered raw water.
   in.Plant.AcidType = 1;
+  in.R[rv::WacExtraThroughput] = 12;
   v = Fill(in);
   EXPECT_EQ(v(6, col::FlowRate), "15");
   EXPECT_EQ(v(6, col::Velocity), "7.5");
+  EXPECT_EQ(v(6, col::Volume), "12");
+  EXPECT_EQ(v(6, col::WaterKind), "Raw");
+  in.R[rv::WacExtraThroughput] = 0;
 
   // Without a SAC model the existing-plant fill passes over the failing cells.
   in.SacComPaction.reset();
