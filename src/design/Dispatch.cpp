@@ -170,7 +170,25 @@ void DispatchNewDesignCalc(DesignContext& ctx, const DesignSteps& steps) {
   if (designsRun) UnitDesigns(ctx, steps);
 
   ctx.Host.SetBusy(true);
-  if (!core::IsPolishingProcess(ctx.State.RunState.ProcessCode)) Call(steps.CalcRegeneration, ctx);
+  const bool regenerated = !core::IsPolishingProcess(ctx.State.RunState.ProcessCode);
+  const double runTime = ctx.State.PlantInput.RunTime;
+  if (regenerated) Call(steps.CalcRegeneration, ctx);
+  // The regeneration stretched the run time the engineer let raise (message 61): the designs
+  // then run once more from that run time, with the parameters just given, as a second
+  // calculation would, so that calculating again gives the same design.
+  if (designsRun && regenerated && ctx.State.PlantInput.RunTime != runTime &&
+      ctx.Stores.ReadWarnFlag(core::StoWarn::IncreaseRegenInterval) == 1) {
+    core::Flag& ask = ctx.State.RunState.AskDesignParams;
+    const core::Flag asked = ask;
+    ask = core::FlagFalse;
+    // What a calculation with the same parameters starts from: no regeneration results, no
+    // warnings yet.
+    ctx.Stores.ClearRegenValues();
+    ctx.Stores.ClearWarnFlags();
+    UnitDesigns(ctx, steps);
+    Call(steps.CalcRegeneration, ctx);
+    ask = asked;
+  }
   ctx.Stores.WriteWarnFlag(core::StoWarn::SacVolumeRaisedForFlow, 0);
   ctx.Stores.WriteWarnFlag(core::StoWarn::WbaVolumeByMaxFlow, 0);
   ctx.Stores.WriteWarnFlag(core::StoWarn::WacVolumeByMaxFlow, 0);

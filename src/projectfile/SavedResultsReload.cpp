@@ -416,7 +416,9 @@ void SavedResultsReload::FormatWaste(std::string_view form, std::string_view low
       const double v = core::ParseNumber(text, seps);
       const char* pattern =
           design::WasteCellPattern(singleLine, s.RunState.ProcessCode, core::IsSet(s.UnitSystem.Metric), i, isLow, v);
-      w_.SetText(form, control, i, core::Format(v, pattern, seps));
+      // Only the decimals the pattern shows: a value the pattern would round stays as read.
+      const std::string shown = core::Format(v, pattern, seps);
+      if (core::ParseNumber(shown, seps) == v) w_.SetText(form, control, i, shown);
     }
   }
 }
