@@ -537,9 +537,10 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
     }
     if (LineDecoder::Trimmed30(in.Next()) == "WASTE COMPO") {
       for (int i = 0; i <= 9; ++i) {
-        PutOne(in, kWaste, "Label2", i, Decode::OlderNumber);
-        PutOne(in, kWaste, "Label4", i, Decode::OlderPositive);
+        PutOne(in, kWaste, "Label2", i, Decode::OlderCell);
+        PutOne(in, kWaste, "Label4", i, Decode::OlderCell);
       }
+      in.Then([this] { FormatWaste(kWaste, "Label2", "Label4", 14, false); });
     }
     const std::string block = LineDecoder::Trimmed30(in.Next());
     if (block == "SCAVENGER RESULT") {
@@ -566,9 +567,10 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
       }
       if (LineDecoder::Trimmed30(in.Next()) == "WASTE COMPO SCAV") {
         for (int i = 10; i <= 14; ++i) {
-          PutOne(in, kWaste, "Label2", i, Decode::OlderNumber);
-          PutOne(in, kWaste, "Label4", i, Decode::OlderPositive);
+          PutOne(in, kWaste, "Label2", i, Decode::OlderCell);
+          PutOne(in, kWaste, "Label4", i, Decode::OlderCell);
         }
+        in.Then([this] { FormatWaste(kWaste, "Label2", "Label4", 14, false); });
       }
     }
   } catch (const EndOfFile&) {

@@ -677,20 +677,24 @@ TEST_F(OlderResults, DemineralisationCellsComeBackAsTheyWereShown) {
     EXPECT_EQ(State().SavedResult.VolumeText, "1,500");
     EXPECT_EQ(State().SavedResult.RunTime, 12);
     EXPECT_EQ(Cell("Frm_ReSultReg", "Label13", 0), "Step 0");
-    EXPECT_EQ(Cell("Frm_ReSultReg", "Label20", 20), "Step 167");
+    // A word in a number column comes back empty, as a save in the current format reads it.
+    EXPECT_EQ(Cell("Frm_ReSultReg", "Label20", 20), "");
     EXPECT_EQ(Cell("Frm_ReSultReg", "Label22", 5), "Dose 5");
     EXPECT_EQ(Cell("Frm_ReSultMB", "Label1", 1), "Polish 0");
     EXPECT_EQ(Cell("Frm_ReSultMB", "Label2", 67), "Polish 69");
-    EXPECT_EQ(Cell("Frm_ReSultReg", "Label16", 21), "Scav 34");  // the scavenger rows of the new block
-    EXPECT_EQ(Cell("Frm_ReSultReg", "Label20", 24), "Scav 53");
+    EXPECT_EQ(Cell("Frm_ReSultReg", "Label16", 21), "");  // the scavenger rows of the new block
+    EXPECT_EQ(Cell("Frm_ReSultReg", "Label20", 24), "");
+    EXPECT_EQ(Cell("Frm_ReSultReg", "Label19", 24), "Scav 52");
     // In-leakage and high-volume waste: the text when it is a number above 0, else empty.
     EXPECT_EQ(Cell("Frm_ConDLeaK", "Text1", 0), "");
     EXPECT_EQ(Cell("Frm_ConDLeaK", "Label4", 0), "5");
     EXPECT_EQ(Cell("Frm_ConDLeaK", "Text1", 1), "");
-    EXPECT_EQ(Cell("Frm_ConDLeaK", "Label4", 1), "2.50");
+    EXPECT_EQ(Cell("Frm_ConDLeaK", "Label4", 1), "2.5");
     EXPECT_EQ(Cell("Frm_WasTeConc", "Label2", 9), "Low 9");
-    EXPECT_EQ(Cell("Frm_WasTeConc", "Label4", 0), "");
-    EXPECT_EQ(Cell("Frm_WasTeConc", "Label4", 1), "2.50");
+    // Waste cells as they were written: a 0 stays 0 (in the pattern of its row), a number
+    // keeps its decimals.
+    EXPECT_EQ(Cell("Frm_WasTeConc", "Label4", 0), "0.0");
+    EXPECT_EQ(Cell("Frm_WasTeConc", "Label4", 1), "2.5");
     EXPECT_EQ(Cell("Frm_WasTeConc", "Label2", 14), "ScavWaste 8");
     EXPECT_FALSE(program->App().Shell().Main().Mnu("mnu_Save").Enabled());
   }
@@ -734,7 +738,7 @@ TEST_F(OlderResults, SingleLineResultsOfAnotherKindShowMessage82AndChangeNothing
   EXPECT_EQ(dsn.Label7(17).Caption(), "Value 0");  // the first resin's grade code
   EXPECT_EQ(dsn.Label7(0).Caption(), "Value 4");
   EXPECT_EQ(Cell("Frm_ReSultDSNreg", "Label1", 7), "Value 122");
-  EXPECT_EQ(Cell("Frm_ReSultDSNreg", "Label4", 46), "Value 196");
+  EXPECT_EQ(Cell("Frm_ReSultDSNreg", "Label4", 46), "");  // a word where the total volume belongs
 }
 
 // The keyword lines of a canned project of each kind, at the line numbers that the section
