@@ -1,6 +1,7 @@
 #include "design/Dispatch.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/Checked.h"
 #include "core/Codes.h"
@@ -167,6 +168,11 @@ void DispatchNewDesignCalc(DesignContext& ctx, const DesignSteps& steps) {
   // The caustic share the last regeneration left feeds the passes of its own run only: the unit
   // designs of a new run start without it, as on the first run.
   if (designsRun) ctx.Stores.WriteRegenValue(core::StoRegVa::CausticWasteShare, 0);
+  // The stores as the designs found them, for a second run from the same start.
+  using Stores = core::WorkingStores;
+  const std::vector<double> regenAtStart = ctx.Stores.ReadRegenValues(1, Stores::RegenResultCount);
+  std::vector<std::int16_t> warningsAtStart;
+  for (std::int16_t k = 1; k <= Stores::WarnFlagCount; ++k) warningsAtStart.push_back(ctx.Stores.ReadWarnFlag(k));
   if (designsRun) UnitDesigns(ctx, steps);
 
   ctx.Host.SetBusy(true);
@@ -181,10 +187,11 @@ void DispatchNewDesignCalc(DesignContext& ctx, const DesignSteps& steps) {
     core::Flag& ask = ctx.State.RunState.AskDesignParams;
     const core::Flag asked = ask;
     ask = core::FlagFalse;
-    // What a calculation with the same parameters starts from: no regeneration results, no
-    // warnings yet.
-    ctx.Stores.ClearRegenValues();
-    ctx.Stores.ClearWarnFlags();
+    // What a calculation with the same parameters starts its designs from: the stores as this
+    // run found them (the answer to message 61 is not kept: the run time now carries it).
+    ctx.Stores.WriteRegenValues(1, regenAtStart);
+    for (std::int16_t k = 1; k <= Stores::WarnFlagCount; ++k)
+      ctx.Stores.WriteWarnFlag(k, warningsAtStart[static_cast<std::size_t>(k - 1)]);
     UnitDesigns(ctx, steps);
     Call(steps.CalcRegeneration, ctx);
     ask = asked;
