@@ -18,6 +18,11 @@ void Program::WireSingleResults() {
         design::FormatWasteComposition(composition, in, core::SeparatorsFor(app_.State().RunState.DecimalSeparator));
     singleResults_.WriteWasteBlock(composition, cells);
   };
+  hooks.WriteSavedWasteNames = [this] {
+    const core::DesignState& s = app_.State();
+    singleResults_.WriteWasteNames(
+        design::SingleLineWasteNames(s.RunState.ProcessCode, s.PlantConfig.AcidType, core::IsSet(s.UnitSystem.Metric)));
+  };
   // The performance results hand a single-line design over to the same chain.
   designResults_.PerformanceFill().Hooks().SingleLineResults = [this](bool) { singleResults_.Next(); };
   results::ResultShowHooks& overview = results_.Hooks();

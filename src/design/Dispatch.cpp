@@ -1,6 +1,7 @@
 #include "design/Dispatch.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/Checked.h"
 #include "core/Codes.h"
@@ -167,10 +168,34 @@ void DispatchNewDesignCalc(DesignContext& ctx, const DesignSteps& steps) {
   // The caustic share the last regeneration left feeds the passes of its own run only: the unit
   // designs of a new run start without it, as on the first run.
   if (designsRun) ctx.Stores.WriteRegenValue(core::StoRegVa::CausticWasteShare, 0);
+  // The stores as the designs found them, for a second run from the same start.
+  using Stores = core::WorkingStores;
+  const std::vector<double> regenAtStart = ctx.Stores.ReadRegenValues(1, Stores::RegenResultCount);
+  std::vector<std::int16_t> warningsAtStart;
+  for (std::int16_t k = 1; k <= Stores::WarnFlagCount; ++k) warningsAtStart.push_back(ctx.Stores.ReadWarnFlag(k));
   if (designsRun) UnitDesigns(ctx, steps);
 
   ctx.Host.SetBusy(true);
-  if (!core::IsPolishingProcess(ctx.State.RunState.ProcessCode)) Call(steps.CalcRegeneration, ctx);
+  const bool regenerated = !core::IsPolishingProcess(ctx.State.RunState.ProcessCode);
+  const double runTime = ctx.State.PlantInput.RunTime;
+  if (regenerated) Call(steps.CalcRegeneration, ctx);
+  // The regeneration stretched the run time the engineer let raise (message 61): the designs
+  // then run once more from that run time, with the parameters just given, as a second
+  // calculation would, so that calculating again gives the same design.
+  if (designsRun && regenerated && ctx.State.PlantInput.RunTime != runTime &&
+      ctx.Stores.ReadWarnFlag(core::StoWarn::IncreaseRegenInterval) == 1) {
+    core::Flag& ask = ctx.State.RunState.AskDesignParams;
+    const core::Flag asked = ask;
+    ask = core::FlagFalse;
+    // What a calculation with the same parameters starts its designs from: the stores as this
+    // run found them (the answer to message 61 is not kept: the run time now carries it).
+    ctx.Stores.WriteRegenValues(1, regenAtStart);
+    for (std::int16_t k = 1; k <= Stores::WarnFlagCount; ++k)
+      ctx.Stores.WriteWarnFlag(k, warningsAtStart[static_cast<std::size_t>(k - 1)]);
+    UnitDesigns(ctx, steps);
+    Call(steps.CalcRegeneration, ctx);
+    ask = asked;
+  }
   ctx.Stores.WriteWarnFlag(core::StoWarn::SacVolumeRaisedForFlow, 0);
   ctx.Stores.WriteWarnFlag(core::StoWarn::WbaVolumeByMaxFlow, 0);
   ctx.Stores.WriteWarnFlag(core::StoWarn::WacVolumeByMaxFlow, 0);

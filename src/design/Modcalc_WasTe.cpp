@@ -132,6 +132,21 @@ void Scavenger(WasteComposition& w, const WasteInputs& in) {
   w.Scavenger = true;
 }
 
+// The salt names of the single-line block; the free-acid row of the WAC lines.
+bool SaltNames(WasteComposition& w, std::int16_t process, bool hcl, bool metric) {
+  switch (process) {
+    case p::DealkalisationWac:
+    case p::SofteningWac:
+    case p::DealkalisationSoftening:
+      w.SaltName = {"", hcl ? "NaCl" : "Na2SO4", hcl ? "CaCl2" : "CaSO4", hcl ? "MgCl2" : "MgSO4",
+                    std::string(hcl ? "HCl" : "H2SO4") + (metric ? "" : " as CaCO3")};
+      w.Unit4 = metric ? "meq/l" : "ppm*";
+      return true;
+    case p::Softening: w.SaltName = {"", "", "CaCl2", "MgCl2", ""}; return false;
+    default: return false;
+  }
+}
+
 // The single-line members write cells 0 to 4 of the block.
 void SingleLine(WasteComposition& w, const WasteInputs& in) {
   const std::int16_t process = in.ProcessCode;
@@ -164,12 +179,7 @@ void SingleLine(WasteComposition& w, const WasteInputs& in) {
     }
     w.FreeAcid = fAcid * (in.LineAcidAmount * m * 1000 / wAcid - alk * t / c);
   };
-  auto wacNames = [&] {
-    w.SaltName = {"", hcl ? "NaCl" : "Na2SO4", hcl ? "CaCl2" : "CaSO4", hcl ? "MgCl2" : "MgSO4",
-                  std::string(hcl ? "HCl" : "H2SO4") + (in.Metric ? "" : " as CaCO3")};
-    w.Unit4 = in.Metric ? "meq/l" : "ppm*";
-    freeAcidRow = true;
-  };
+  auto wacNames = [&] { freeAcidRow = SaltNames(w, process, hcl, in.Metric); };
   switch (process) {
     case p::DealkalisationWac:
       wacPart();
@@ -200,7 +210,7 @@ void SingleLine(WasteComposition& w, const WasteInputs& in) {
       w.CalciumLoad = t * ca / c * 55.5;
       w.MagnesiumLoad = t * mg / c * 47.65;
       w.SodiumLoad = 58.5 * (in.LineNaclAmount * m * 1000 / 58.5 - in.SoftenerExchange);
-      w.SaltName = {"", "", "CaCl2", "MgCl2", ""};
+      SaltNames(w, process, hcl, in.Metric);
       break;
     case p::DealkalisationSba: {
       const double a = t * (no3 + so4 + alk) / c + t * fw.FreeCo2 / 44;
@@ -274,6 +284,39 @@ WasteComposition CalcWasteComposition(const WasteInputs& in) {
   w.Written = true;
   if (in.ScavengerPos > 0) Scavenger(w, in);
   return w;
+}
+
+WasteComposition SingleLineWasteNames(std::int16_t process, std::int16_t acidType, bool metric) {
+  WasteComposition w;
+  switch (process) {
+    case p::Softening:
+    case p::DealkalisationWac:
+    case p::DealkalisationSba:
+    case p::DealkalisationSoftening:
+    case p::NitrateRemoval:
+    case p::SofteningWac:
+      w.SingleLine = true;
+      w.Written = true;
+      SaltNames(w, process, acidType == 0, metric);
+      break;
+    default: break;
+  }
+  return w;
+}
+
+const char* WasteCellPattern(bool singleLine, std::int16_t process, bool metric, int row, bool low, double value) {
+  if (singleLine) {
+    if (row == 0 && process == p::Softening) return VolumePattern(value);
+    if (row == 0) return metric ? "##0.0" : "#,##0";
+    if (row == 4 &&
+        (process == p::DealkalisationWac || process == p::SofteningWac || process == p::DealkalisationSoftening))
+      return "##0.0";
+    return "#,##0";
+  }
+  if (row == 0 || row == 10) return VolumePattern(value);
+  if (row == 8 || row == 9) return low ? "###,##0.0" : "###,##0";
+  if (row >= 11) return "#,##0";
+  return "###,##0";
 }
 
 WasteCells FormatWasteComposition(const WasteComposition& w, const WasteInputs& in,

@@ -103,6 +103,14 @@ struct WasteComposition {
 };
 
 WasteComposition CalcWasteComposition(const WasteInputs& in);
+// The salt names and the unit of row 4 of a single-line block alone (SingleLine and Written set
+// for the processes that have one): they follow the process, the acid and the units.
+WasteComposition SingleLineWasteNames(std::int16_t process, std::int16_t acidType, bool metric);
+
+// The pattern a waste cell shows its number in: a row of the single-line block (0 to 4) or of the
+// waste-water window (0 to 14), of the low- or the high-volume fraction. Saved cells come back
+// with three decimals at most and take it again.
+const char* WasteCellPattern(bool singleLine, std::int16_t process, bool metric, int row, bool low, double value);
 
 // The text of each cell in the window's patterns; an empty cell for a zero fraction.
 struct WasteCells {

@@ -91,6 +91,14 @@ std::string LineDecoder::Cell(std::string_view line) const {
   return t;
 }
 
+std::string LineDecoder::PlainText(std::string_view line, std::size_t chars) { return OneLine(CutChars(line, chars)); }
+
+std::string LineDecoder::PlainCell(std::string_view line, std::size_t chars) const {
+  const std::string t = Trimmed30(line);
+  if (core::IsNumeric(t, seps_)) return NumberCell(t);
+  return PlainText(line, chars);
+}
+
 std::string LineDecoder::NumberCell(std::string_view line) const {
   const double n = Number(line);
   const std::string digits = core::Format(n, "0", seps_);

@@ -67,6 +67,10 @@ class LineDecoder {
   std::string NumberCell(std::string_view line) const;
   // A number above 0 unscaled, anything else empty.
   std::string PositiveCell(std::string_view line) const;
+  // A line written as it stood (not padded): a numeric line unscaled, any other text kept with
+  // its blanks, as the caption showed it (" WAC backwash"), cut to `chars` characters.
+  std::string PlainCell(std::string_view line, std::size_t chars = 30) const;
+  static std::string PlainText(std::string_view line, std::size_t chars);
   const core::NumberSeparators& Separators() const { return seps_; }
 
  private:

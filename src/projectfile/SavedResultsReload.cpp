@@ -12,6 +12,7 @@
 #include "core/Msg.h"
 #include "core/NumberText.h"
 #include "core/Text.h"
+#include "design/Modcalc_WasTe.h"
 #include "projectfile/OlderProjectLayout.h"
 #include "shell/MessageRoutine.h"
 #include "shell/Project.h"
@@ -78,6 +79,8 @@ std::string SavedResultsReload::Decoded(std::string_view line, Decode how) const
     case Decode::Positive: return dec.PositiveCell(line);
     case Decode::PositiveText: return dec.Number(line) > 0 ? LineDecoder::Trimmed30(line) : std::string();
     case Decode::Text60: return core::TrimText(OneLine(CutChars(line, 60)));
+    case Decode::Plain: return dec.PlainCell(line);
+    case Decode::PlainText60: return LineDecoder::PlainText(line, 60);
     case Decode::Text30: break;
   }
   return LineDecoder::Trimmed30(line);
@@ -292,7 +295,7 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
   in.Seek(p.DiRegen.First + 1);
   in.Then([this] { w_.Load(kReg); });
   for (int r = 0; r <= 25; ++r) {
-    PutOne(in, kReg, "Label13", r, Decode::Cell, true);
+    PutOne(in, kReg, "Label13", r, Decode::Plain, true);
     if (r <= 21 || r == 25) PutOne(in, kReg, "Label14", r, Decode::Cell, true);
     if (r <= 20 || r == 25) PutOne(in, kReg, "Label15", r, Decode::Cell, true);
     for (const char* column : {"Label16", "Label17", "Label18"}) PutOne(in, kReg, column, r, Decode::Number, true);
@@ -334,7 +337,7 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
       w_.SetText(kRegMb, "Label15", 9, "");
     });
     for (int r = 0; r <= 16; ++r) {
-      PutOne(in, kRegMb, "Label3", r, Decode::Text60);
+      PutOne(in, kRegMb, "Label3", r, Decode::PlainText60);
       PutOne(in, kRegMb, "Label4", r, Decode::Cell, true);
       for (const char* column : {"Label6", "Label7", "Label8"}) PutOne(in, kRegMb, column, r, Decode::Number, true);
       PutOne(in, kRegMb, "Label9", r, Decode::Text30);
@@ -374,11 +377,33 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
     PutOne(in, kLeak, "Label4", i, Decode::Positive);
   }
   in.Seek(p.WasteCompo.First + 1);
+  // The waste cells were written as they stood: an empty cell comes back empty, a 0 as 0.
   for (int i = 0; i <= 14; ++i) {
-    PutOne(in, kWaste, "Label2", i, Decode::Number);
-    PutOne(in, kWaste, "Label4", i, Decode::Positive);
+    PutOne(in, kWaste, "Label2", i, Decode::Cell);
+    PutOne(in, kWaste, "Label4", i, Decode::Cell);
   }
+  in.Then([this] { FormatWaste(kWaste, "Label2", "Label4", 14, false); });
   Apply(context_.Ui.Skips(), in.Plan());
+}
+
+// The waste cells in the patterns a calculation shows them in.
+void SavedResultsReload::FormatWaste(std::string_view form, std::string_view low, std::string_view high, int last,
+                                     bool singleLine) {
+  const core::DesignState& s = context_.State;
+  const core::NumberSeparators seps = Dec().Separators();
+  for (int i = 0; i <= last; ++i) {
+    for (const bool isLow : {true, false}) {
+      const std::string_view control = isLow ? low : high;
+      const std::string text = w_.Text(form, control, i);
+      if (!core::IsNumeric(text, seps)) continue;
+      const double v = core::ParseNumber(text, seps);
+      const char* pattern =
+          design::WasteCellPattern(singleLine, s.RunState.ProcessCode, core::IsSet(s.UnitSystem.Metric), i, isLow, v);
+      // Only the decimals the pattern shows: a value the pattern would round stays as read.
+      const std::string shown = core::Format(v, pattern, seps);
+      if (core::ParseNumber(shown, seps) == v) w_.SetText(form, control, i, shown);
+    }
+  }
 }
 
 void SavedResultsReload::FillOlderDi(Cursor& in) {
@@ -526,7 +551,7 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
           PutOne(in, kWaste, "Label2", i, Decode::Text30);
           PutOne(in, kWaste, "Label4", i, Decode::PositiveText);
         }
-      }
+        }
     }
   } catch (const EndOfFile&) {
     // A block the file ends in is left out; what came before it stands.
@@ -561,14 +586,17 @@ void SavedResultsReload::FillDsn(const ProjectLayout& p) {
   Put(in, kDsn, "Label11", 0, 12, Decode::Cell);
   in.Skip(12 + 1);
   in.Then([this] { w_.Load(kDsnReg); });
-  Put(in, kDsnReg, "Label1", 0, 11, Decode::Text60);
+  Put(in, kDsnReg, "Label1", 0, 11, Decode::PlainText60);
   in.Skip(11);
-  Put(in, kDsnReg, "Label3", 0, 2, Decode::Number, true);
+  // A concentration cell may hold a remark ("(*) 10% NaCl + 1.25% NaOH"); the waste cells were
+  // written as they stood, so an empty one comes back empty.
+  Put(in, kDsnReg, "Label3", 0, 2, Decode::Cell, true);
   Put(in, kDsnReg, "Label4", 0, 45, Decode::Cell, true);
   in.Skip(15);
   Put(in, kDsnReg, "Label4", 45, 2, Decode::Number, true);
-  Put(in, kDsnReg, "Label12", 0, 5, Decode::Number);
-  Put(in, kDsnReg, "Label9", 0, 5, Decode::Number);
+  Put(in, kDsnReg, "Label12", 0, 5, Decode::Cell);
+  Put(in, kDsnReg, "Label9", 0, 5, Decode::Cell);
+  in.Then([this] { FormatWaste(kDsnReg, "Label9", "Label12", 4, true); });
   Apply(context_.Ui.Skips(), in.Plan());
 }
 

@@ -23,6 +23,9 @@ enum class Decode {
   PositiveText,  // the line trimmed when it reads as a number above 0, else empty
   Text30,        // the line cut to 30 characters and trimmed
   Text60,        // the same with 60 characters
+  // A line written as the caption stood (no padding): a number unscaled, a text with its blanks.
+  Plain,
+  PlainText60,  // a text with its blanks, cut to 60 characters
 };
 
 class SavedResultsReload {
@@ -52,6 +55,7 @@ class SavedResultsReload {
   void ArrangeBrackishWater();
   void ClearDiWindows();
   void RecomputePolish(Cursor& in);
+  void FormatWaste(std::string_view form, std::string_view low, std::string_view high, int last, bool singleLine);
 
   // Reads `count` lines into cells first..first+count-1 of a control array.
   void Put(Cursor& in, std::string_view form, std::string_view control, int first, int count, Decode how,

@@ -131,6 +131,9 @@ void PerformanceResults::OverviewNext() {
         FormatResultLabels();
         window_.Show();
       } else {
+        // The chain passes the window by, but its cells are printed and read by the windows
+        // after it: they take the format a calculation gives them too.
+        if (c.CationLayout < 9 && c.AnionLayout < 9 && process == core::process::PlatingRinse) FormatResultLabels();
         window_.Next();
       }
     } else if (hooks_.SingleLineResults) {

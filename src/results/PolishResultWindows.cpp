@@ -395,6 +395,17 @@ void Frm_ReSultMB::WriteCells(const design::PolishCells& cells) {
   if (cells.CrudInColumnC) Label2(26).SetLeft(7300);
 }
 
+void Frm_ReSultMB::ShowSavedCells() {
+  Load();
+  const core::NumberSeparators seps = Seps(state_);
+  for (int k = 0; k < kCells; ++k) Label2(k).SetCaption(design::FormatPolishCell(k, Label2(k).Caption(), seps));
+  if (!Metric(state_)) {
+    Label5(7).SetCaption("Exch.capacity as CaCO3");
+    if (!Condensate()) Label5(9).SetCaption("Organic load as TOC");
+  }
+  if (Condensate()) Label5(9).SetCaption("Crud load as Fe");
+}
+
 void Frm_ReSultMB::OnActivate() {
   state_.RunState.ActiveForm = Name();
   const core::NumberSeparators seps = Seps(state_);

@@ -33,6 +33,9 @@ class Frm_ReSultMB : public ui::Form {
 
   // Writes the cells of a new design and shows the re-formatted numbers.
   void WriteCells(const design::PolishCells& cells);
+  // Saved results put back: the cells take the format a new design shows them in, and the row
+  // captions that follow the units and the process (not saved) are set as for a new design.
+  void ShowSavedCells();
 
   ui::ControlArray<ui::Label>& Label2 = AddArray<ui::Label>("Label2", 0, kCells - 1);  // cells
   ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 0, 3);           // resin names

@@ -190,6 +190,7 @@ void PolishResults::RecomputeSavedResults() {
     sheet.TotalWater = totals.TotalWater;
     regen_.WriteSheet(sheet);
   }
+  if (design_.Loaded()) design_.ShowSavedCells();
   if (!design_.Loaded() || state_.RunState.ProcessCode != core::process::CondensatePolishing || c.PolishLayout != 8 ||
       c.CationInert == 0) {
     return;

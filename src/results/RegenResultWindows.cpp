@@ -209,6 +209,12 @@ void RegenResultWindows::ShowFlowSheet() {
     if (!PassesOver())
       FormatRegenFlowSheet(sheet, state_.PlantConfig.AcidType, core::SeparatorsFor(state_.RunState.DecimalSeparator));
     flowSheet_.Put(sheet);
+  } else if (Locked() && !PassesOver()) {
+    // Saved results keep three decimals without their shown format: the format pass of a new
+    // design gives them the look they were saved with.
+    RegenFlowSheetView sheet = flowSheet_.Sheet();
+    FormatRegenFlowSheet(sheet, state_.PlantConfig.AcidType, core::SeparatorsFor(state_.RunState.DecimalSeparator));
+    flowSheet_.Put(sheet);
   }
   if (ui::Form* sizes = context_.Ui.FindForm("Frm_ReSultSize"); sizes != nullptr && sizes->Loaded()) sizes->Hide();
   flowSheet_.SetUnitHeadings();

@@ -185,7 +185,6 @@ class Summary {
     Try([&] { v_.Label2[10] = T(core::CheckedDiv(a * perVolume, in_.Regen.AcidStrength) * u_.WaterVolume); });
     v_.Label6[10] = std::string(AcidName()) + " consumption as " + T(c) + " %";
     Try([&] { v_.Label2[11] = T(core::CheckedDiv(a, c / 100)); });
-    v_.Label6[8] = "NaOH consumption as " + T(in_.Regen.NaohConc) + " %";
     Try([&] {
       v_.Label2[8] = T(core::CheckedDiv(P(v_.Label2[7]) * perVolume, in_.Regen.AcidStrength) * u_.WaterVolume);
     });
@@ -211,6 +210,7 @@ class Summary {
     v_.Label6[12] = in_.Plant.AcidType == 0 ? "HCl amount to neutral" : "H2SO4 amount to neutral";
     const double c = AcidConcentration();
     v_.Label6[10] = std::string(AcidName()) + " consumption as " + T(c) + " %";
+    v_.Label6[8] = "NaOH consumption as " + T(in_.Regen.NaohConc) + " %";
     v_.Label3[8] = std::string(Metric() ? "liters " : "gals ") + T(c) + " %";
     v_.Label3[7] = Metric() ? "kg 100%" : "lbs 100%";
     v_.Label3[9] = std::string(Metric() ? "liters " : "gals ") + T(in_.Regen.NaohConc) + " %";

@@ -119,8 +119,22 @@ void SingleLineResults::FillWacLineDesign() {
   const bool oneVessel = p == P::DealkalisationSoftening && (c.CationLayout == 4 || c.CationLayout == 5);
   const double existingVolume = c.WacRegenSys == 5 ? vols.WacVolumeCoFlow : vols.WacVolume;
 
+  const auto& fw = state_.FeedWater;
+  // The row captions and units the section does not hold: also over saved results.
+  auto captions = [&] {
+    if (p == P::SofteningWac) {
+      w.Label1(0).SetCaption("Hardness leak (plateau)");
+      w.LblUnit(11).SetCaption(metric ? "meq/l" : "ppm(2)");
+    }
+    w.Label1(16).SetCaption(fresh && p == P::BrackishSoftening && st.ReadRegenValue(R::FullConversion) == 1
+                                ? "Max. hardness leak"
+                                : "Hardness leak (avge)");
+    w.LblUnit(12).SetCaption(metric ? "meq/l" : "ppm(2)");
+    if (!metric && fresh) w.Label12.SetVisible(true);
+  };
   if (Loaded()) {
     if (hooks_.LoadSavedDsnResults) hooks_.LoadSavedDsnResults();
+    captions();
   } else if (!shown) {
     w.Load();
     w.Label7(17).SetCaption(core::TrimText(m.NameResin));
@@ -164,20 +178,13 @@ void SingleLineResults::FillWacLineDesign() {
     Put(w.Label7(10), CheckedDiv(src.RegenerantAmount, fresh ? resin : existingVolume));
     Put(w.Label7(11), src.RegenerantAmount);
     Put(w.Label7(12), src.RegenRatio);
-    const auto& fw = state_.FeedWater;
+    captions();
     if (p == P::SofteningWac) {
-      w.Label1(0).SetCaption("Hardness leak (plateau)");
-      w.LblUnit(11).SetCaption(metric ? "meq/l" : "ppm(2)");
       Put(w.Label7(14), m.f_HardLeakPlateau(CheckedDiv(fw.Magnesium + fw.Calcium, fw.MAlkalinity)));
     }
-    w.Label1(16).SetCaption(fresh && p == P::BrackishSoftening && st.ReadRegenValue(R::FullConversion) == 1
-                                ? "Max. hardness leak"
-                                : "Hardness leak (avge)");
-    w.LblUnit(12).SetCaption(metric ? "meq/l" : "ppm(2)");
     Put(w.Label7(15), fresh && p == P::DealkalisationSoftening
                           ? (fw.Magnesium + fw.Calcium - fw.MAlkalinity) * (metric ? 1 : 17.12)
                           : state_.TreatedWaterSpec.HardnessLeak);
-    if (!metric && fresh) w.Label12.SetVisible(true);
 
     Put(w.Label8(0), D * rv);
     Put(w.Label8(1), area);
@@ -607,6 +614,7 @@ void SingleLineResults::FillDealkSbaDesign() {
 
   if (Loaded()) {
     if (hooks_.LoadSavedDsnResults) hooks_.LoadSavedDsnResults();
+    w.Label1(16).SetCaption(metric ? "Organic load KMnO4" : "Organic load TOC");
   } else if (!core::IsSet(state_.RunState.ResultsShown)) {
     w.Load();
     w.Label1(16).SetCaption(metric ? "Organic load KMnO4" : "Organic load TOC");
@@ -781,6 +789,7 @@ void SingleLineResults::FillNitrateDesign() {
 
   if (Loaded()) {
     if (hooks_.LoadSavedDsnResults) hooks_.LoadSavedDsnResults();
+    w.Label1(16).SetCaption(metric ? "Organic load KMnO4" : "Organic load TOC");
   } else if (!core::IsSet(state_.RunState.ResultsShown)) {
     w.Load();
     w.Label1(16).SetCaption(metric ? "Organic load KMnO4" : "Organic load TOC");
@@ -941,6 +950,7 @@ void SingleLineResults::FillScavengerDesign() {
 
   if (Loaded()) {
     if (hooks_.LoadSavedDsnResults) hooks_.LoadSavedDsnResults();
+    w.Label1(16).SetCaption(metric ? "Organic load KMnO4" : "Organic load TOC");
   } else if (!core::IsSet(state_.RunState.ResultsShown)) {
     w.Load();
     w.Label1(16).SetCaption(metric ? "Organic load KMnO4" : "Organic load TOC");

@@ -115,7 +115,15 @@ void SingleLineResults::Next() {
       FillBoronDesign();
     }
   });
-  if (Loaded() && p != P::BoronRemoval && hooks_.LoadSavedDsnResults) hooks_.LoadSavedDsnResults();
+  // The fills of saved results clear their flow sheet before they show it: the saved cells go
+  // back last, in the format a new design shows them in.
+  if (Loaded() && hooks_.LoadSavedDsnResults) {
+    core::SkipOnFailure(design_.Skips(), [&] {
+      hooks_.LoadSavedDsnResults();
+      if (hooks_.WriteSavedWasteNames) hooks_.WriteSavedWasteNames();
+      FormatResultLabels(2);
+    });
+  }
 }
 
 void SingleLineResults::Put(ui::Label& cell, double value) { cell.SetCaption(core::DoubleText(value, Seps(state_))); }
@@ -325,8 +333,16 @@ void SingleLineResults::WriteWasteBlock(const design::WasteComposition& composit
   for (int i = 0; i <= 4; ++i) {
     regen_.Label9(i).SetCaption(cells.Low[static_cast<std::size_t>(i)]);
     regen_.Label12(i).SetCaption(cells.High[static_cast<std::size_t>(i)]);
+  }
+  WriteWasteNames(composition);
+}
+
+void SingleLineResults::WriteWasteNames(const design::WasteComposition& composition) {
+  if (!composition.SingleLine || !composition.Written) return;
+  regen_.Load();
+  for (int i = 1; i <= 4; ++i) {
     const std::string& salt = composition.SaltName[static_cast<std::size_t>(i)];
-    if (i > 0 && !salt.empty()) regen_.Label8(i).SetCaption(salt);
+    if (!salt.empty()) regen_.Label8(i).SetCaption(salt);
   }
   if (!composition.Unit4.empty()) regen_.Label10(4).SetCaption(composition.Unit4);
 }

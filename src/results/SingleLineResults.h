@@ -18,6 +18,9 @@ struct SingleLineChainHooks {
   std::function<void()> CollectMechanicalWarnings;
   // The waste-water block of the flow sheet from the design's numbers (unset: left as it is).
   std::function<void()> CalcWasteComposition;
+  // The salt names and the unit of the waste-water block over saved results, which do not hold
+  // them (unset: left as they are).
+  std::function<void()> WriteSavedWasteNames;
 };
 
 // The result chain of the single-line processes: the two windows, the fills of each process,
@@ -61,6 +64,8 @@ class SingleLineResults {
   void CheckDsnDiameter();
   // The waste block of the flow sheet: cells 0 to 4 of both fractions and the salt names.
   void WriteWasteBlock(const design::WasteComposition& composition, const design::WasteCells& cells);
+  // The salt names and the unit of the waste block alone.
+  void WriteWasteNames(const design::WasteComposition& composition);
 
   Frm_ReSultDSN& DesignWindow() { return design_; }
   Frm_ReSultDSNreg& RegenWindow() { return regen_; }

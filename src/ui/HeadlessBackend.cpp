@@ -210,6 +210,8 @@ void HeadlessBackend::Advance(std::int64_t ms) {
 
 void HeadlessBackend::ShowHelp(const std::filesystem::path&, int topic) { helpTopics_.push_back(topic); }
 
+void HeadlessBackend::FormShown(Form& form) { formsShown_.push_back(form.Name()); }
+
 MailResult HeadlessBackend::ComposeMail(const MailMessage& message) {
   std::vector<std::string> call{kMailProgram};
   for (auto& a : MailArguments(message)) call.push_back(std::move(a));

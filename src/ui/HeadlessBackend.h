@@ -106,6 +106,9 @@ class HeadlessBackend : public Backend {
   int TextWidth(const Font& font, const std::string& text) override;
   int TextHeight(const Font& font, const std::string& text) override;
   void MousePointerChanged(int pointer) override { pointers_.push_back(pointer); }
+  // The names of the forms in the order they were shown (each time a hidden form shows).
+  void FormShown(Form& form) override;
+  const std::vector<std::string>& FormsShown() const { return formsShown_; }
   // The printers: documents printed are recorded there.
   ui::PrintDevice* Printing() override { return &printDevice_; }
   HeadlessPrintDevice& PrintRecorder() { return printDevice_; }
@@ -137,6 +140,7 @@ class HeadlessBackend : public Backend {
   std::function<void(const std::string&)> report_;
   std::vector<ShownMessageBox> boxes_;
   std::vector<InputBoxRequest> inputs_;
+  std::vector<std::string> formsShown_;
   std::vector<std::string> failures_;
   std::vector<int> helpTopics_;
   std::vector<std::filesystem::path> trashed_;

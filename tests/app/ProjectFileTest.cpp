@@ -155,7 +155,9 @@ class ProjectFileTest : public ::testing::Test {
     program->Results().Overview().CmdNext.UserClick();
     // The waste-water window as the regeneration's balance left it.
     results::Frm_WasTeConc& waste = program->RegenResults().Waste();
-    const char* low[] = {"12.5", "40", "8.25", "1,500", "0.5", "35", "2", "70", "0", "1.25", "0", "0", "0", "0", "0"};
+    // Zeros as the window's patterns show them (one decimal for the free acid and the volumes).
+    const char* low[] = {"12.5", "40",   "8.25", "1,500", "0.5", "35", "2", "70",
+                         "0.0",  "1.25", "0.0",  "0",     "0",   "0",  "0"};
     for (int i = 0; i <= 14; ++i) {
       waste.Label2(i).SetCaption(low[i]);
       waste.Label4(i).SetCaption(i % 3 == 0 ? "" : "3.5");
@@ -484,6 +486,9 @@ TEST_F(ProjectFileTest, EditResultsOfASofteningProjectRefillsBothSingleLineWindo
     reg.Label12(i).SetCaption("1,500");
   }
   reg.Label9(3).SetCaption("3.5");
+  // The salt names a softening calculation gives its waste block.
+  reg.Label8(2).SetCaption("CaCl2");
+  reg.Label8(3).SetCaption("MgCl2");
   chain.FormatResultLabels(2);
   const auto design = Shown("Frm_ReSultDSN");
   const auto regen = Shown("Frm_ReSultDSNreg");
@@ -542,7 +547,7 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
       {"Frm_ReSultSize", "Label16", 4, "1,250", "1,250"},
       {"Frm_ReSultSize", "Label16", 64, "IN-8", "IN-8"},
       {"Frm_ReSultSize", "Label16", 109, "0", "0"},
-      {"Frm_ReSultReg", "Label13", 0, " WAC backwash", "WAC backwash"},
+      {"Frm_ReSultReg", "Label13", 0, " WAC backwash", " WAC backwash"},  // the leading blank kept
       {"Frm_ReSultReg", "Label14", 3, "2.50", "2.5"},
       {"Frm_ReSultReg", "Label16", 3, "0", ""},           // a flow of 0 is left empty
       {"Frm_ReSultReg", "Label17", 3, "n.a.", ""},        // a word where a number belongs
@@ -553,9 +558,9 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
       {"Frm_ResultNeuTral", "Label5", 3, "5.00", "5"},
       {"Frm_ResultNeuTral", "Label2", 13, "1,500", "1,500"},
       {"Frm_ReSultMB", "Label1", 1, "Polisher resin", "Polisher resin"},
-      {"Frm_ReSultMB", "Label2", 68, "-2.5", "-2.5"},
+      {"Frm_ReSultMB", "Label2", 68, "2.5", "2.50"},  // in the format of a new design
       {"Frm_ReSultMB", "Label5", 18, "Pressure drop at 25 C", "Pressure drop at 25 C"},
-      {"Frm_ReSultRegMB", "Label3", 7, longName.c_str(), longName.c_str() + 1},
+      {"Frm_ReSultRegMB", "Label3", 7, longName.c_str(), longName.c_str()},
       {"Frm_ReSultRegMB", "Label4", 7, "0", ""},
       {"Frm_ReSultRegMB", "Label9", 16, "Demin", "Demin"},
       {"Frm_ReSultRegMB", "Label15", 7, "3.25", "3.25"},

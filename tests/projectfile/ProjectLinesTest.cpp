@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <string>
 
+#include "core/Codes.h"
+#include "core/NumberText.h"
+#include "design/Modcalc_WasTe.h"
 #include "projectfile/ProjectFileNames.h"
 #include "projectfile/ProjectLines.h"
 #include "support/TempFolder.h"
@@ -73,6 +76,68 @@ TEST(ProjectLines, ResultCellsAndHugeNumbers) {
   // A number beyond what a project holds reads as 0 instead of failing.
   EXPECT_EQ(dec.Unscaled("1e400"), "0.0");
   EXPECT_EQ(dec.Index("99999999"), 32767);
+}
+
+// Lines written as the caption stood (the flow-sheet step names, the plain result lines) come
+// back as they were shown: a text keeps its blanks, a number is unscaled.
+TEST(ProjectLines, PlainLinesComeBackAsTheCaptionStood) {
+  struct Case {
+    const char* shown;
+    const char* back;
+  } cases[] = {{" WAC backwash", " WAC backwash"},
+               {" NaOH injection at 15°C", " NaOH injection at 15°C"},
+               {"Demin", "Demin"},
+               {"", ""},
+               {"12.5", "12.5"},
+               {"1,500", "1,500"},
+               {" 0.75 ", "0.75"}};
+  const LineEncoder enc(kPoint);
+  const LineDecoder dec(kPoint);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    EXPECT_EQ(dec.PlainCell(enc.ResultText(c.shown)), c.back);
+  }
+  // The step names of the polishing flow sheet keep up to 60 characters, their blank included.
+  const std::string name = " Backwash of the cation exchanger, then settling";
+  EXPECT_EQ(LineDecoder::PlainText(name, 60), name);
+  EXPECT_EQ(LineDecoder::PlainText(name, 30), name.substr(0, 30));
+}
+
+// A waste cell shown in its pattern, saved and read back as a cell, then formatted in the same
+// pattern, shows what it showed: an empty cell stays empty, a zero keeps its decimal.
+TEST(ProjectLines, WasteCellsComeBackInTheirPatterns) {
+  namespace P = core::process;
+  struct Case {
+    bool singleLine;
+    std::int16_t process;
+    bool metric;
+    int row;
+    bool low;
+    double value;
+    const char* shown;
+  } cases[] = {
+      {true, P::Softening, true, 0, false, 4.0, "4.0"},           // a small volume
+      {true, P::DealkalisationWac, true, 0, true, 8.0, "8.0"},    // a WAC line's volume, metric
+      {true, P::DealkalisationWac, false, 0, true, 413, "413"},   // and in gallons
+      {true, P::SofteningWac, false, 4, false, 195, "195.0"},     // the free acid
+      {true, P::Softening, true, 2, true, 1500, "1,500"},         // a salt
+      {false, P::Demineralisation, true, 9, true, 0, "0.0"},      // free alkalinity, low volume
+      {false, P::Demineralisation, true, 9, false, 12, "12"},     // and high volume
+      {false, P::Demineralisation, true, 0, true, 150.4, "150"},  // a large volume
+  };
+  const LineEncoder enc(kPoint);
+  const LineDecoder dec(kPoint);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    const char* pattern = design::WasteCellPattern(c.singleLine, c.process, c.metric, c.row, c.low, c.value);
+    ASSERT_EQ(core::Format(c.value, pattern, kPoint), c.shown);
+    const std::string back = dec.Cell(enc.ResultText(c.shown));
+    const double v = core::ParseNumber(back, kPoint);
+    EXPECT_EQ(core::Format(v, design::WasteCellPattern(c.singleLine, c.process, c.metric, c.row, c.low, v), kPoint),
+              c.shown);
+  }
+  // An empty cell is written empty and read back empty, not as 0.
+  EXPECT_EQ(dec.Cell(enc.ResultText("")), "");
 }
 
 TEST(ProjectFileNames, CopyExtensionIsTheFileNamesOwn) {

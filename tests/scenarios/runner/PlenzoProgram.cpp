@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -161,20 +162,54 @@ bool PlenzoProgram::FailStep(const std::string& name, const std::string& error) 
 
 namespace {
 
-// The text of every label and text box of the loaded result windows, by "Form.Control(i)".
-std::map<std::string, std::string> ResultCells(ui::Ui& ui) {
-  std::map<std::string, std::string> cells;
+// The result windows: the performance, sizing, regeneration, polishing and single-line windows
+// ("Frm_Result..."), and the waste-water, external-vessel and in-leakage windows of the chain.
+bool IsResultWindow(const ui::Form& form) {
+  const std::string name = ui::text::Lower(form.Name());
+  return name.rfind("frm_result", 0) == 0 || name == "frm_wasteconc" || name == "frm_extvesselsize" ||
+         name == "frm_condleak";
+}
+
+// The text of every label and text box of each loaded result window, by window and
+// "Form.Control(i)".
+using WindowCells = std::map<std::string, std::map<std::string, std::string>>;
+WindowCells ResultCells(ui::Ui& ui) {
+  WindowCells cells;
   for (ui::Form* form : ui.Forms()) {
-    if (!form->Loaded() || ui::text::Lower(form->Name()).rfind("frm_result", 0) != 0) continue;
+    if (!form->Loaded() || !IsResultWindow(*form)) continue;
+    auto& window = cells[form->Name()];
     for (ui::Control* c : form->Controls()) {
       if (const auto* label = dynamic_cast<const ui::Label*>(c)) {
-        cells[form->Name() + "." + c->FullName()] = label->Caption();
+        window[form->Name() + "." + c->FullName()] = label->Caption();
       } else if (const auto* box = dynamic_cast<const ui::TextBox*>(c)) {
-        cells[form->Name() + "." + c->FullName()] = box->Text();
+        window[form->Name() + "." + c->FullName()] = box->Text();
       }
     }
   }
   return cells;
+}
+
+// What "results remember" keeps: the cells, the result windows shown since the last remember,
+// the place in the backend's list of shown forms, and the cells named as exceptions since.
+struct KeptResults {
+  WindowCells Cells;
+  std::set<std::string> Shown;
+  std::size_t ShownFrom = 0;
+  std::set<std::string> Exempt;  // lower case; "form.control(*)" names a whole array
+};
+
+std::set<std::string> ShownSince(const ui::HeadlessBackend& backend, std::size_t from) {
+  std::set<std::string> shown;
+  const auto& names = backend.FormsShown();
+  for (std::size_t k = from; k < names.size(); ++k) shown.insert(names[k]);
+  return shown;
+}
+
+bool Exempt(const std::set<std::string>& exempt, const std::string& cell) {
+  const std::string lower = ui::text::Lower(cell);
+  if (exempt.count(lower) != 0) return true;
+  const std::size_t paren = lower.find('(');
+  return paren != std::string::npos && exempt.count(lower.substr(0, paren) + "(*)") != 0;
 }
 
 }  // namespace
@@ -239,33 +274,61 @@ void AddPlenzoCommands(Runner& runner) {
     }
   });
   // results remember: keeps the text of every cell of the loaded result windows; results same:
-  // each of them shows the same text again, and no cell is missing or added.
-  auto kept = std::make_shared<std::map<std::string, std::string>>();
+  // each of them shows the same text again, and no cell is missing or added. A window loaded on
+  // one side only counts when it was shown there (since the remember, or before it): a window
+  // that the program loads without ever showing it shows the engineer nothing.
+  // results exempt F.C(i) ...: cells that "results same" passes over (F.C(*) a whole array),
+  // each a cell the saved results cannot hold; the next remember forgets them.
+  auto kept = std::make_shared<KeptResults>();
   runner.AddCommand("results", [kept](Runner& r, const std::vector<Token>& args) {
-    if (args.size() != 1) r.Fail("write: results remember|same");
-    if (ui::text::EqualNoCase(args[0].Text, "remember")) {
-      *kept = ResultCells(r.TheUi());
-      if (kept->empty()) r.Fail("no result window is loaded");
+    if (args.empty()) r.Fail("write: results remember|same|exempt");
+    const ui::HeadlessBackend& backend = r.TheProgram().Backend();
+    if (ui::text::EqualNoCase(args[0].Text, "exempt")) {
+      if (args.size() < 2) r.Fail("write: results exempt Form.Control(i) ...");
+      for (std::size_t k = 1; k < args.size(); ++k) kept->Exempt.insert(ui::text::Lower(args[k].Text));
       return;
     }
-    if (!ui::text::EqualNoCase(args[0].Text, "same")) r.Fail("write: results remember|same");
-    if (kept->empty()) r.Fail("no results were remembered");
-    const std::map<std::string, std::string> now = ResultCells(r.TheUi());
+    if (args.size() != 1) r.Fail("write: results remember|same|exempt");
+    if (ui::text::EqualNoCase(args[0].Text, "remember")) {
+      kept->Cells = ResultCells(r.TheUi());
+      kept->Shown = ShownSince(backend, kept->ShownFrom);
+      kept->ShownFrom = backend.FormsShown().size();
+      kept->Exempt.clear();
+      if (kept->Cells.empty()) r.Fail("no result window is loaded");
+      return;
+    }
+    if (!ui::text::EqualNoCase(args[0].Text, "same")) r.Fail("write: results remember|same|exempt");
+    if (kept->Cells.empty()) r.Fail("no results were remembered");
+    const WindowCells now = ResultCells(r.TheUi());
+    const std::set<std::string> shownNow = ShownSince(backend, kept->ShownFrom);
     std::string differences;
     int count = 0;
     auto differ = [&](const std::string& cell, const std::string& before, const std::string& after) {
-      if (++count <= 10) differences += "\n  " + cell + ": \"" + before + "\" then \"" + after + "\"";
+      if (Exempt(kept->Exempt, cell)) return;
+      if (++count <= 12) differences += "\n  " + cell + ": \"" + before + "\" then \"" + after + "\"";
     };
-    for (const auto& [cell, text] : *kept) {
-      const auto found = now.find(cell);
+    for (const auto& [window, cells] : kept->Cells) {
+      const auto found = now.find(window);
       if (found == now.end()) {
-        differ(cell, text, "(not loaded)");
-      } else if (found->second != text) {
-        differ(cell, text, found->second);
+        if (kept->Shown.count(window) == 0) continue;
+        for (const auto& [cell, text] : cells) differ(cell, text, "(not loaded)");
+        continue;
+      }
+      for (const auto& [cell, text] : cells) {
+        const auto other = found->second.find(cell);
+        if (other == found->second.end()) {
+          differ(cell, text, "(missing)");
+        } else if (other->second != text) {
+          differ(cell, text, other->second);
+        }
+      }
+      for (const auto& [cell, text] : found->second) {
+        if (cells.count(cell) == 0) differ(cell, "(missing)", text);
       }
     }
-    for (const auto& [cell, text] : now) {
-      if (kept->count(cell) == 0) differ(cell, "(not loaded)", text);
+    for (const auto& [window, cells] : now) {
+      if (kept->Cells.count(window) != 0 || shownNow.count(window) == 0) continue;
+      for (const auto& [cell, text] : cells) differ(cell, "(not loaded)", text);
     }
     if (count > 0) r.Fail(std::to_string(count) + " result cells differ:" + differences);
   });
