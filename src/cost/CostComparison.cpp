@@ -55,13 +55,12 @@ class ProjectLines {
 };
 
 // The lines of a file, at most `count`; empty when it cannot be read.
-std::vector<std::string> FileLines(const fs::path& file) {
+std::vector<std::string> FileLines(const fs::path& file, core::SkipLog& skips) {
   std::vector<std::string> lines;
-  try {
+  core::SkipOnFailure(skips, [&] {
     core::TextFileReader in(file);
     while (!in.AtEnd()) lines.push_back(in.ReadLine());
-  } catch (const std::exception&) {
-  }
+  });
   return lines;
 }
 
@@ -152,7 +151,7 @@ void CostComparison::CancelPicking() {
 }
 
 bool CostComparison::AcceptPickedFile(const fs::path& file) {
-  const std::vector<std::string> lines = FileLines(file);
+  const std::vector<std::string> lines = FileLines(file, results_.Skips());
   auto line = [&](std::size_t i) { return i < lines.size() ? core::TrimText(lines[i]) : std::string(); };
   const bool older = core::UpperText(line(2)) == kOlderFormatTag;
   const core::NumberSeparators seps = Separators();

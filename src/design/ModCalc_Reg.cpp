@@ -7,6 +7,7 @@
 #include "core/CalcError.h"
 #include "core/Checked.h"
 #include "core/Codes.h"
+#include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
@@ -631,10 +632,7 @@ void SaveRegenerationResults(DesignContext& ctx) {
       r.WbaCompactionWater,
   };
   // A failed write leaves the records as they were; the calculation goes on.
-  try {
-    ctx.Stores.WriteRegenValues(1, v);
-  } catch (const std::exception&) {
-  }
+  core::SkipOnFailure(ctx.Host.Skips(), [&] { ctx.Stores.WriteRegenValues(1, v); });
 }
 
 void SumRegenerationVolumes(DesignContext& ctx) {

@@ -7,6 +7,7 @@
 #include "core/Checked.h"
 #include "core/Codes.h"
 #include "core/DesignState.h"
+#include "core/GuardedStep.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "results/RegenFormat.h"
@@ -48,12 +49,8 @@ class Filler {
   std::string& Cell(int row, int c) { return v_(row, c); }
   double NC(int row, int c) const { return N(v_(row, c)); }
   // The existing-plant fill passes over each failing assignment.
-  void Try(const std::function<void()>& step) {
-    try {
-      step();
-    } catch (const std::exception&) {
-    }
-  }
+  void Try(const std::function<void()>& step) { core::SkipOnFailure(Skips(), step); }
+  core::SkipLog& Skips() { return in_.Skips ? *in_.Skips : ownSkips_; }
   bool Metric() const { return core::IsSet(u_.Metric); }
   const char* BvUnit() const { return Metric() ? "Bv" : "gals/ft3"; }
   double Minutes() const { return u_.MinutesMetric; }
@@ -101,6 +98,7 @@ class Filler {
   const RegenFillInputs& in_;
   RegenFlowSheetView& v_;
   const core::UnitSystem& u_;
+  core::SkipLog ownSkips_;  // when the caller gives no log
   double minDisplacementVelocity_ = 0;
 };
 
@@ -842,10 +840,7 @@ void Filler::ExistingCation() {
       vmin = (C(cz::AcidStep1Velocity) > 0 ? 0.7 : 0.85) * Need(in_.SacVelAcidSAC, "VelAcidSAC");
     }
     bool below = true;
-    try {
-      below = Div(q, area) < vmin;
-    } catch (const std::exception&) {
-    }
+    Try([&] { below = Div(q, area) < vmin; });
     if (below) {
       Cell(7, col::Velocity) = T(vmin);
       Cell(7, col::FlowRate) = T(area * vmin);
@@ -1046,10 +1041,7 @@ void Filler::ExistingAnion() {
       s15 = lbaArea;
     }
     bool below = true;
-    try {
-      below = Div(NC(15, col::FlowRate), s15) < vmin;
-    } catch (const std::exception&) {
-    }
+    Try([&] { below = Div(NC(15, col::FlowRate), s15) < vmin; });
     if (below) {
       if (la == 1) {
         Cell(15, col::Velocity) = core::SingleText(static_cast<float>(vmin), in_.Seps);
@@ -1133,14 +1125,13 @@ void Filler::Run() {
   Clear();
   if (in_.Plant.ScavengerPos > 0) ScavengerRows();
   if (in_.DesignType == core::design_type::NewPlant) {
-    try {
+    // The first failing step ends the new-design fill; its later rows stay cleared.
+    Try([&] {
       NewCation();
       NewAnion();
       AcidThroughWacRows(false);
       ContactWarning();
-    } catch (const std::exception&) {
-      // The first failing step ends the new-design fill; its later rows stay cleared.
-    }
+    });
   } else {
     ExistingCation();
     ExistingAnion();

@@ -60,6 +60,7 @@ RegenFillInputs RegenResultWindows::FillInputs() const {
   RegenFillInputs in;
   const core::DesignState& s = state_;
   in.Seps = core::SeparatorsFor(s.RunState.DecimalSeparator);
+  in.Skips = &context_.Ui.Skips();
   in.DesignType = s.RunState.DesignType;
   in.ProcessCode = s.RunState.ProcessCode;
   in.Plant = s.PlantConfig;
@@ -123,6 +124,7 @@ RegenSummaryInputs RegenResultWindows::SummaryInputs() const {
   RegenSummaryInputs in;
   const core::DesignState& s = state_;
   in.Seps = core::SeparatorsFor(s.RunState.DecimalSeparator);
+  in.Skips = &context_.Ui.Skips();
   in.DesignType = s.RunState.DesignType;
   in.Plant = s.PlantConfig;
   in.Regen = s.RegenInput;
