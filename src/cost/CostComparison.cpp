@@ -10,6 +10,7 @@
 #include "core/FileError.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
+#include "core/ProgramUnloadGuard.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
@@ -139,13 +140,13 @@ void CostComparison::RunCostComparison() {
 }
 
 void CostComparison::CancelPicking() {
-  core::RunState& run = state_.RunState;
-  run.ProgramUnload = core::FlagTrue;
-  if (ui::Form* dialog = services_.FindForm("Frm_OpenPzFiLe"); dialog != nullptr && dialog->Loaded()) {
-    dialog->Unload();
+  {
+    const core::ProgramUnloadGuard unloading(state_.RunState);
+    if (ui::Form* dialog = services_.FindForm("Frm_OpenPzFiLe"); dialog != nullptr && dialog->Loaded()) {
+      dialog->Unload();
+    }
+    input_.Unload();
   }
-  input_.Unload();
-  run.ProgramUnload = core::FlagFalse;
   eval_.Picking = core::FlagFalse;
   services_.SetMenuEnabled("Mnu_DelProject", true);
 }

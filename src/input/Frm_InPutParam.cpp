@@ -4,6 +4,7 @@
 
 #include "core/Codes.h"
 #include "core/GuardedStep.h"
+#include "core/ProgramUnloadGuard.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "resins/SbaResinModel.h"
@@ -770,9 +771,8 @@ void Frm_InPutParam::PicBulb_Click() {
 void Frm_InPutParam::Exchange(design::DesignParameterDialog& dialog) {
   core::RunState& run = state_.RunState;
   if (Loaded()) {
-    run.ProgramUnload = core::FlagTrue;
+    const core::ProgramUnloadGuard unloading(run);
     Unload();
-    run.ProgramUnload = core::FlagFalse;
   }
   Load();
   Label9.SetCaption(dialog.ExchangerCode);
@@ -824,9 +824,8 @@ void Frm_InPutParam::Exchange(design::DesignParameterDialog& dialog) {
   dialog.Rejected = Rejected;
   dialog.AmountDosage = DerivedDosage;
 
-  run.ProgramUnload = core::FlagTrue;
+  const core::ProgramUnloadGuard unloading(run);
   Unload();
-  run.ProgramUnload = core::FlagFalse;
 }
 
 }  // namespace plz::input

@@ -1,4 +1,5 @@
 #include "core/Codes.h"
+#include "core/ProgramUnloadGuard.h"
 #include "core/Text.h"
 #include "printing/CondensateReport.h"
 #include "ui/Controls.h"
@@ -235,9 +236,8 @@ void CondensateReport::ExternalVessels() {
     core::Flag& flag;
     ~Unload() {
       if (form == nullptr || !form->Loaded() || form->Visible()) return;
-      flag = core::FlagTrue;
+      const core::ProgramUnloadGuard unloading(flag);
       form->Unload();
-      flag = core::FlagFalse;
     }
   } unload{loadedHere ? sizes : nullptr, env_.State.RunState.ProgramUnload};
   if (loadedHere) sizes->Load();

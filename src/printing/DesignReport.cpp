@@ -4,6 +4,7 @@
 
 #include "core/Codes.h"
 #include "core/GuardedStep.h"
+#include "core/ProgramUnloadGuard.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "printing/TrainCodes.h"
@@ -843,12 +844,7 @@ void DesignReport::Footer() {
 void DesignReport::UnloadHiddenWindow(const char* name) {
   ui::Form* form = env_.Ui.FindForm(name);
   if (form == nullptr || !form->Loaded() || form->Visible()) return;
-  // The unload runs as the program's own; the flag goes back on every way out.
-  struct Reset {
-    core::Flag& flag;
-    ~Reset() { flag = core::FlagFalse; }
-  } reset{env_.State.RunState.ProgramUnload};
-  env_.State.RunState.ProgramUnload = core::FlagTrue;
+  const core::ProgramUnloadGuard unloading(env_.State.RunState);
   form->Unload();
 }
 

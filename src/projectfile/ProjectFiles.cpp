@@ -10,6 +10,7 @@
 #include "core/Files.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
+#include "core/ProgramUnloadGuard.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "core/WorkingStores.h"
@@ -169,8 +170,7 @@ bool ProjectFiles::WriteProjectFile(bool replace) { return Write(replace) == Wri
 
 void ProjectFiles::UnloadInputWindows() {
   core::RunState& run = context_.State.RunState;
-  const core::Flag before = run.ProgramUnload;
-  run.ProgramUnload = core::FlagTrue;
+  const core::ProgramUnloadGuard unloading(run);
   auto unload = [&](const char* name) {
     core::SkipOnFailure(context_.Ui.Skips(), [&] {
       if (ui::Form* w = context_.Ui.FindForm(name); w != nullptr && w->Loaded()) w->Unload();
@@ -187,7 +187,6 @@ void ProjectFiles::UnloadInputWindows() {
     unload("Frm_PlantParam");
   }
   for (const char* name : kInputWindows) unload(name);
-  run.ProgramUnload = before;
 }
 
 void ProjectFiles::Save() {

@@ -4,6 +4,7 @@
 #include "core/Codes.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
+#include "core/ProgramUnloadGuard.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "ui/Ui.h"
@@ -209,9 +210,10 @@ void Frm_ExWaterQuality::WeakBaseAnionStage() {
     if (Value(Text1(0)) <= Co2Conductivity && stores_.ReadWarnFlag(W::PredictQuality) == 0) {
       if (Ask(Msg::Co2ConductivityTooHigh, 6)) {
         // Back to the plant step with the entries discarded.
-        state_.RunState.ProgramUnload = core::FlagTrue;
-        Unload();
-        state_.RunState.ProgramUnload = core::FlagFalse;
+        {
+          const core::ProgramUnloadGuard unloading(state_.RunState);
+          Unload();
+        }
         if (hooks_.ShowPlantParam) hooks_.ShowPlantParam();
       }
       return;
