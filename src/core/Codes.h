@@ -47,6 +47,7 @@ inline constexpr std::int16_t WorkingMixedBed = 6;
 
 // RunState.DesignType.
 namespace design_type {
+inline constexpr std::int16_t None = 0;                   // no project open
 inline constexpr std::int16_t NewPlant = 1;               // "NPD"
 inline constexpr std::int16_t Evaluation = 2;             // "EPE": performance of an existing plant
 inline constexpr std::int16_t Retrofit = 3;               // "EPR"

@@ -160,7 +160,7 @@ void ScheduleAnionPair(DesignContext& ctx) {
         (r.WbaThroughput * t.WbaIonicLoad + r.SbaThroughput * t.SbaIonicLoad) * t.RegenRatio / 100 * naoh / 1000;
   }
   t.CausticAmount = r.AnionRegenerantAmount;
-  if (s.RunState.DesignType == 1) {
+  if (s.RunState.DesignType == core::design_type::NewPlant) {
     const double flow = CheckedDiv(r.GrossFlowRate, r.SbaResinVolume);
     if (S(flow) > S(55 * F(u.SpecificFlow))) {
       t.SbaSafetyFactor *= 55 * F(u.SpecificFlow) / flow;

@@ -237,7 +237,7 @@ ReportKind Printing::DetailedReportKind() const {
   const bool costDone = stores_.ReadWarnFlag(core::StoWarn::CostEvaluationDone) == 1;
   // A comparison closes the open project first (design type 0): the process left in the state
   // then belongs to no project and does not make the job a single-stage report.
-  const bool projectOpen = state_.RunState.DesignType != 0;
+  const bool projectOpen = state_.RunState.DesignType != core::design_type::None;
   if ((projectOpen || !costDone) &&
       (state_.PlantConfig.CationLayout == 1 || SingleStageProcess(state_.RunState.ProcessCode))) {
     return ReportKind::SingleStage;

@@ -51,7 +51,7 @@ void ProjectReader::ApplyHeader(const ProjectLayout& p) {
   run.VesselSelect = h.VesselSelect;
   run.ChangeWater = core::ToFlag(h.ChangeWater);
   run.Unlocked = core::ToFlag(h.Unlocked);
-  if (h.DesignType == 1) {
+  if (h.DesignType == core::design_type::NewPlant) {
     records_.RegenDesign.SilicaRisk = h.DumpStep ? 1 : 0;
   } else {
     records_.RegenRvp.SilicaRisk = h.DumpStep ? 1 : 0;
@@ -89,7 +89,7 @@ void ProjectReader::Reference(const ProjectLayout& p) {
   Run([&] {
     auto* tabs = dynamic_cast<ui::TabControl*>(w_.Find(kReference, "SSTab1"));
     if (tabs == nullptr) return;
-    tabs->SetTab(h.DesignType == 4 ? 0 : h.DesignType - 1);
+    tabs->SetTab(h.DesignType == core::design_type::NewPlantCustomVessels ? 0 : h.DesignType - 1);
   });
   // The tab's own handling resets the calculation state; the header's values stand.
   core::RunState& run = state_.RunState;
@@ -374,7 +374,7 @@ void ProjectReader::Existing(const ProjectLayout& p) {
     if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled("Mnu_popup_PlantDescri", true);
     if (hooks_.SetNavigation) hooks_.SetNavigation(7, false);
   });
-  if (p.Header.DesignType != 2) return;
+  if (p.Header.DesignType != core::design_type::Evaluation) return;
   auto& c = state_.PlantConfig;
   Run([&] {
     const bool sacH = w_.OptionSet(kExisting, "Option2", 0);
@@ -420,7 +420,7 @@ void ProjectReader::KnownParameters() {
   const auto& c = state_.PlantConfig;
   const int process = state_.RunState.ProcessCode;
   auto& r = records_;
-  const bool design = state_.RunState.DesignType == 1;
+  const bool design = state_.RunState.DesignType == core::design_type::NewPlant;
   auto set = [design](core::Flag& newPlant, core::Flag& existing) { (design ? newPlant : existing) = core::FlagTrue; };
   if (c.CationLayout == 9 || c.AnionLayout == 9) {
     set(r.PolishDesign.ParamsKnown, r.PolishRvp.ParamsKnown);

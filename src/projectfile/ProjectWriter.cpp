@@ -256,7 +256,8 @@ void ProjectWriter::Header(Lines& out, const SaveHeader& h) {
     out.push_back(LineEncoder::Digits(run.VesselSelect));
     out.emplace_back(core::IsSet(run.ChangeWater) ? "Change Water" : "Same Water");
     out.emplace_back(core::IsSet(run.Unlocked) ? "Unlock Control" : "Lock Control");
-    const std::int16_t risk = run.DesignType == 1 ? records_.RegenDesign.SilicaRisk : records_.RegenRvp.SilicaRisk;
+    const std::int16_t risk =
+        run.DesignType == core::design_type::NewPlant ? records_.RegenDesign.SilicaRisk : records_.RegenRvp.SilicaRisk;
     out.push_back(enc_.Field30(risk == 1 ? "DumpStep" : "No Dumpstep"));
     Nothing(out, 10);
     out.emplace_back("ProcessNum");
@@ -480,7 +481,7 @@ void ProjectWriter::Polishing(Lines& out) {
 
 void ProjectWriter::Existing(Lines& out) {
   const auto& run = state_.RunState;
-  const bool content = run.DesignType != 1 && run.VesselSelect != 1;
+  const bool content = run.DesignType != core::design_type::NewPlant && run.VesselSelect != 1;
   Section(out, content ? length::Existing : 1, [&] {
     out.emplace_back("EXISTING");
     if (run.CustomVesselMode == 0) inputs_.RestoreFormSection(core::Section::DataRvp);
@@ -516,7 +517,7 @@ void ProjectWriter::DiResults(Lines& out) {
     for (int i = 0; i <= 132; ++i) out.push_back(Cell30(design, "Label16", i));
     Nothing(out, 16);
     const auto& units = state_.UnitSystem;
-    double v = state_.RunState.DesignType == 1
+    double v = state_.RunState.DesignType == core::design_type::NewPlant
                    ? stores_.ReadRegenValue(core::StoRegVa::SacResinVolume) * units.ResinVolume * 1000.0
                    : static_cast<double>(units.ResinVolume) * records_.ResinVolumesRvp.SacVolume * 1000.0;
     v = core::RoundUpTo25(v, core::IsSet(units.Metric));
@@ -677,14 +678,16 @@ void ProjectWriter::EcoData(Lines& out) {
     Nothing(out, 6);
     out.push_back(mb ? "0" : scaled(CellNumber(design, "Label16", 0)));
     out.push_back(scaled(mb ? CellNumber(mbView, "Label2", 0) : CellNumber(design, "Label16", 1)));
-    out.push_back(mb ? "0"
-                     : scaled(CellNumber(design, "Label16", 2) +
-                              (state_.RunState.DesignType == 1 ? 0.0 : CellNumber(design, "Label16", 94))));
+    out.push_back(
+        mb ? "0"
+           : scaled(CellNumber(design, "Label16", 2) + (state_.RunState.DesignType == core::design_type::NewPlant
+                                                            ? 0.0
+                                                            : CellNumber(design, "Label16", 94))));
     out.push_back(scaled(mb ? CellNumber(mbView, "Label2", 1) : CellNumber(design, "Label16", 3)));
     double inert = 0;
     for (int i = 40; i <= 45; ++i) inert += CellNumber("Frm_ReSultSize", "Label16", i);
     out.push_back(scaled(inert));
-    if (state_.RunState.DesignType == 1) {
+    if (state_.RunState.DesignType == core::design_type::NewPlant) {
       out.push_back(scaled(in.NetFlow * in.RunTime * state_.UnitSystem.MinutesUs));
       out.push_back(scaled(in.RunTime));
     } else {

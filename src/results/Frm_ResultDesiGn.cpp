@@ -292,7 +292,7 @@ void Frm_ResultDesiGn::OnLoad() {
   steps.Run([&] { CmdNext.SetPicture(core::ResolveFileNoCase(folder, kNextPicture).string()); });
   steps.Run([&] { context_.Services.CenterOnMainForm(*this); });
   steps.Run([&] {
-    if (state_.RunState.DesignType == 2 && !core::IsSet(state_.RunState.ChangeWater)) {
+    if (state_.RunState.DesignType == core::design_type::Evaluation && !core::IsSet(state_.RunState.ChangeWater)) {
       Label14(0).SetCaption("Volume as entered");
       Label14(7).SetCaption("Ionic form as entered");
     }

@@ -438,7 +438,7 @@ void PerformanceResults::Complete(bool filled) {
         steps.Run([&] { context_.Services.SetNavigation(b, false); });
       }
     }
-    if (s.RunState.DesignType == 2 && !core::IsSet(s.RunState.ChangeWater)) {
+    if (s.RunState.DesignType == core::design_type::Evaluation && !core::IsSet(s.RunState.ChangeWater)) {
       const std::int16_t records[] = {core::StoSizVa::WacResinVolume, core::StoSizVa::SacResinVolume,
                                       core::StoSizVa::WbaResinVolume, core::StoSizVa::SbaResinVolume};
       for (int i = 0; i < 4; ++i) {

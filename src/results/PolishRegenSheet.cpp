@@ -945,7 +945,8 @@ void SetPolishExcess(PolishRegenSheet& sheet, const PolishRegenInputs& in) {
   const auto& nb = in.Records.NeutralBalance;
   const auto& d = in.Records.PolishDesign;
   const bool plantBalance =
-      (c.CationLayout == 9 || c.AnionLayout == 9) && (s.RunState.DesignType == 1 || s.RunState.DesignType == 2);
+      (c.CationLayout == 9 || c.AnionLayout == 9) &&
+      (s.RunState.DesignType == core::design_type::NewPlant || s.RunState.DesignType == core::design_type::Evaluation);
   const double eOh = plantBalance ? nb.ExcessCaustic : d.ExcessCausticEq;
   const double eH = plantBalance ? nb.ExcessAcid : d.ExcessAcidEq;
   const bool causticExcess = eOh > eH;

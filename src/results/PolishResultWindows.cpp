@@ -301,7 +301,9 @@ void Frm_ReSultMB::OnLoad() {
     if (ready) caption += std::string(" - fully regenerated resins") + (upw ? " - UPW grade" : "");
     SetCaption(caption);
     for (int k : {0, 1, 3, 10, 11}) Label2(k).SetForeColor(kBlack);
-    Label2(16).SetForeColor(state_.RunState.DesignType != 1 || c.CationRegenSys == 6 ? kBlack : ui::Rgb(0, 192, 0));
+    Label2(16).SetForeColor(state_.RunState.DesignType != core::design_type::NewPlant || c.CationRegenSys == 6
+                                ? kBlack
+                                : ui::Rgb(0, 192, 0));
     for (int k = 0; k <= 65; ++k) Label2(k).SetMousePointer(ui::pointer::Default);
     if (state_.RunState.DesignType == core::design_type::Evaluation) Label5(2).SetCaption("Ionic form as entered");
   }
@@ -314,7 +316,7 @@ void Frm_ReSultMB::OnLoad() {
   if (Condensate()) {
     SetCaption(c.CationRegenSys == 30 ? "Condensate polishing design result - External regeneration"
                                       : "Condensate polishing design result - In-situ regeneration");
-    if (state_.RunState.DesignType != 1) {
+    if (state_.RunState.DesignType != core::design_type::NewPlant) {
       for (int k : {0, 1, 31}) Label2(k).SetForeColor(kBlack);
     }
     Label2(3).SetForeColor(kBlack);
@@ -352,7 +354,7 @@ void Frm_ReSultMB::OnLoad() {
   if (upw) {
     for (int k = 0; k < kCells; ++k) Label2(k).SetBackColor(kCell);
   }
-  if (!(state_.RunState.DesignType == 1 && Condensate())) {
+  if (!(state_.RunState.DesignType == core::design_type::NewPlant && Condensate())) {
     if (c.PolishLayout == 8) CmdCustRatio.SetVisible(false);
     CmdCustBvh.SetVisible(false);
   }
@@ -510,7 +512,8 @@ void Frm_ReSultMB::CellClicked(int index) {
   if (hooks_.SavedResultsShown && hooks_.SavedResultsShown()) return;
   const bool condensate = Condensate();
   const bool wmb = c.CationRegenSys == 6;
-  if (condensate && state_.RunState.DesignType == 2 && (index == 42 || index == 16 || index == 61 || index == 52)) {
+  if (condensate && state_.RunState.DesignType == core::design_type::Evaluation &&
+      (index == 42 || index == 16 || index == 61 || index == 52)) {
     return;
   }
   if (condensate && (index == 33 || index == 2 || index == 49 || index == 3 || index == 58)) return;

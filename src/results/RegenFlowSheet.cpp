@@ -366,8 +366,9 @@ void Filler::AcidThroughWacAvg() {
   if (A() == 1) {
     Cell(6, col::FlowRate) = T(NC(3, col::FlowRate));
     Cell(6, col::Velocity) =
-        T(Div(NC(6, col::FlowRate),
-              in_.DesignType == 1 ? NewWacArea() : ((L() == 4 || L() == 5) ? Sz(sz::LbcArea) : Sz(sz::WacArea))));
+        T(Div(NC(6, col::FlowRate), in_.DesignType == core::design_type::NewPlant
+                                        ? NewWacArea()
+                                        : ((L() == 4 || L() == 5) ? Sz(sz::LbcArea) : Sz(sz::WacArea))));
     return;
   }
   int n = 1;

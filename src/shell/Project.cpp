@@ -165,7 +165,7 @@ bool Project::CloseProject(bool alreadyConfirmed) {
   status.SetPanelPicture(5, "");
   ResetToNothing();
   state_.RunState.ResultsShown = core::FlagFalse;
-  state_.RunState.DesignType = 0;
+  state_.RunState.DesignType = core::design_type::None;
   return true;
 }
 
@@ -266,7 +266,7 @@ bool Project::NewProject(int process) {
     if (spec->ExistingPlantTabs[tab - 1]) disabled.push_back(tab);
   }
   LoadProjectReference(disabled);
-  if (spec->NewPlantOnly) state_.RunState.DesignType = 1;
+  if (spec->NewPlantOnly) state_.RunState.DesignType = core::design_type::NewPlant;
   ShowProjectReference();
   return true;
 }
