@@ -38,11 +38,23 @@ constexpr bool IsPolishingProcess(int p) {
   return p == process::CondensatePolishing || p == process::DiPolishing || IsUpw(p);
 }
 
-// Regeneration-system codes of PlantConfig (CationRegenSys, AnionRegenSys, WacRegenSys, ...).
+// Regeneration-system codes of PlantConfig (CationRegenSys, AnionRegenSys, WacRegenSys,
+// WbaRegenSys): the position in the list of systems + 1; in condensate polishing 20 + the in-situ
+// option, or 30.
 namespace regen {
+inline constexpr std::int16_t None = 0;  // no vessel on that side
+inline constexpr std::int16_t Strativ = 1;
+inline constexpr std::int16_t PackedBed = 2;
 inline constexpr std::int16_t AirBlock = 3;
-inline constexpr std::int16_t CoFlow = 5;
+inline constexpr std::int16_t WaterBlock = 4;
+inline constexpr std::int16_t CoFlow = 5;  // co-current: selects the co-flow resin classes
 inline constexpr std::int16_t WorkingMixedBed = 6;
+inline constexpr std::int16_t Ufd = 7;  // "U.F.D"
+inline constexpr std::int16_t CondensateStrativ = 21;
+inline constexpr std::int16_t CondensatePackedBedFloatingInert = 22;
+inline constexpr std::int16_t CondensatePackedBed = 23;  // without floating inert
+inline constexpr std::int16_t CondensateCoFlow = 25;
+inline constexpr std::int16_t CondensateExternal = 30;  // external regeneration
 }  // namespace regen
 
 // RunState.DesignType.
@@ -54,12 +66,6 @@ inline constexpr std::int16_t Retrofit = 3;               // "EPR"
 inline constexpr std::int16_t NewPlantCustomVessels = 4;  // "NPDc"
 }  // namespace design_type
 constexpr bool IsExistingPlant(int t) { return t == design_type::Evaluation || t == design_type::Retrofit; }
-
-// PlantConfig regeneration-system codes (the position in the list of systems + 1).
-namespace regen_system {
-inline constexpr std::int16_t CoFlow = 5;
-inline constexpr std::int16_t WorkingMixedBed = 6;
-}  // namespace regen_system
 
 // Layout codes with a meaning of their own (PlantConfig cation, anion and polishing layouts).
 namespace layout {

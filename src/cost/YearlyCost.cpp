@@ -3,14 +3,15 @@
 #include <cstdlib>
 
 #include "core/Checked.h"
+#include "core/Codes.h"
 #include "core/GuardedStep.h"
 
 namespace plz::cost {
 
 namespace {
 
-bool Cleaned(std::int16_t system) { return system == 2 || system == 7; }  // packed bed, U.F.D
-bool Blocked(std::int16_t system) { return system == 3 || system == 4; }  // air block, water block
+bool Cleaned(std::int16_t system) { return system == core::regen::PackedBed || system == core::regen::Ufd; }
+bool Blocked(std::int16_t system) { return system == core::regen::AirBlock || system == core::regen::WaterBlock; }
 
 double Number(const CostRows& rows, int r, int k, const core::NumberSeparators& seps) {
   return core::ParseNumber(rows.Cell(r, k), seps);

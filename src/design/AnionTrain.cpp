@@ -44,7 +44,9 @@ double Q(const DesignContext& ctx) { return NetThroughputPerRun(ctx); }
 
 double DefaultRatioBase(const DesignContext& ctx) {
   const auto& p = ctx.State.PlantConfig;
-  return (p.AnionLayout == 4 && p.AnionRegenSys == 3) || p.AnionRegenSys == 4 ? 125 : 115;
+  return (p.AnionLayout == 4 && p.AnionRegenSys == core::regen::AirBlock) || p.AnionRegenSys == core::regen::WaterBlock
+             ? 125
+             : 115;
 }
 
 double TotalAnionsOf(const DesignContext& ctx, const AnionTrainDesign& r) {
@@ -421,9 +423,10 @@ bool RunAnionTrainLoop(DesignContext& ctx) {
       r.WbaSafetyFactor = Regen(ctx, rv::WbaSafetyCoefficient);
       r.RegenRatio = Regen(ctx, rv::AnionRegenRatio);
       const auto& p = s.PlantConfig;
-      r.DefaultRatioBase = (p.AnionLayout == 4 && p.AnionRegenSys == 3) || p.AnionRegenSys == 4
-                               ? 125
-                               : ctx.Stores.ReadDefaultValue(core::Defaults::RatioWbaSba);
+      r.DefaultRatioBase =
+          (p.AnionLayout == 4 && p.AnionRegenSys == core::regen::AirBlock) || p.AnionRegenSys == core::regen::WaterBlock
+              ? 125
+              : ctx.Stores.ReadDefaultValue(core::Defaults::RatioWbaSba);
       r.TotalAnions = TotalAnionsOf(ctx, r);
       r.SbaBedDepthEstimate = 2 * Factor(u.Length);
       r.WbaVolume = CheckedDiv(r.GrossFlow, r.WbaSpecificFlow);

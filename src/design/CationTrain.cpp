@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Checked.h"
+#include "core/Codes.h"
 #include "core/Engineering.h"
 #include "core/NumberText.h"
 #include "core/StoreRecords.h"
@@ -147,7 +148,7 @@ void DesignCationTrain(DesignContext& ctx, const TrainCalls& calls) {
   ctx.Stores.WriteWarnFlag(core::StoWarn::SacLeakHigh, 0);
   ctx.Records.NeutralBalance.AcidEqWeight = AcidEquivalentWeight(ctx);
 
-  r.AcidInjectionTime = s.PlantConfig.AcidType != 0 || s.PlantConfig.CationRegenSys == 5 ? 20 : 15;
+  r.AcidInjectionTime = s.PlantConfig.AcidType != 0 || s.PlantConfig.CationRegenSys == core::regen::CoFlow ? 20 : 15;
   r.WaterViscosity = core::CalcWaterViscosity(fw.TempC);
   r.HardnessToAlkalinity = CheckedDiv(fw.Magnesium + fw.Calcium, fw.MAlkalinity);
   r.AlkalinityRunLoad = fw.MAlkalinity * s.PlantInput.RunTime / Factor(s.UnitSystem.Concentration);
@@ -191,7 +192,8 @@ void DesignCationTrain(DesignContext& ctx, const TrainCalls& calls) {
 
   auto& spec = s.TreatedWaterSpec;
   if (ctx.Stores.ReadWarnFlag(core::StoWarn::SacLeakHigh) == 1 && r.Conductivity > spec.AvgConductivity) {
-    if (s.PlantConfig.CationRegenSys == 5) spec.EndConductivity += r.Conductivity - spec.AvgConductivity;
+    if (s.PlantConfig.CationRegenSys == core::regen::CoFlow)
+      spec.EndConductivity += r.Conductivity - spec.AvgConductivity;
     spec.EndConductivity = RoundAsShown(ctx, spec.EndConductivity, spec.EndConductivity > 10 ? "##0" : "##0.0");
     spec.AvgConductivity = r.Conductivity;
   }
@@ -565,7 +567,7 @@ double TrainSacLeakage(DesignContext& ctx, const CationTrainDesign& r) {
   const auto& fw = s.FeedWater;
   const auto& plant = s.PlantConfig;
   auto& sac = ctx.Slots.Sac.Get<resins::SacResinModel>();
-  const bool coFlow = plant.CationRegenSys == 5;
+  const bool coFlow = plant.CationRegenSys == core::regen::CoFlow;
   sac.NaLeak = sac.f_NaLeak(sac.RegLevSAC, r.SodiumShare, r.AlkalinityShare);
   if (!(sac.NaLeak > 0)) sac.NaLeak = 0.01;
   sac.NaLeak = sac.NaLeak *

@@ -136,7 +136,7 @@ void WorkingBedPass(DesignContext& ctx) {
 
   d.SilicaLoading = CheckedDiv(s.FeedWater.Silica * (Q / F(u.FlowRate) * t + Wa / F(u.WaterVolume)),
                                polish::Litres(ctx, d.SbaVolume));
-  if (s.PlantConfig.CationRegenSys != 6) CheckPolishingNaohToSilica(ctx);
+  if (s.PlantConfig.CationRegenSys != core::regen::WorkingMixedBed) CheckPolishingNaohToSilica(ctx);
   d.AcidAmount = d.SacRegenLevel * d.SacVolume;
   d.CausticAmount = d.SbaRegenLevel * d.SbaVolume;
   CheckPolishingOrganics(ctx);
@@ -661,7 +661,7 @@ void DesignPolishing(DesignContext& ctx) {
   if (process == core::process::CondensatePolishing) {
     d.ServiceFlow = s.PlantInput.NetFlow;
     SetPolishingRegenLevels(ctx);
-  } else if (s.PlantConfig.CationRegenSys == 6) {
+  } else if (s.PlantConfig.CationRegenSys == core::regen::WorkingMixedBed) {
     if (polish::WorkingBed(s) || process == core::process::DiPolishing) {
       WorkingBedParameters(ctx);
       RunPolishingLoop(ctx);

@@ -145,7 +145,7 @@ void TakeParameters(DesignContext& ctx) {
   core::WorkingStores& st = ctx.Stores;
   const double conc = Factor(s.UnitSystem.Concentration);
   const auto& fw = s.FeedWater;
-  r.DefaultRatioBase = s.PlantConfig.AnionRegenSys == 3 && s.PlantConfig.AnionLayout == 4
+  r.DefaultRatioBase = s.PlantConfig.AnionRegenSys == core::regen::AirBlock && s.PlantConfig.AnionLayout == 4
                            ? 125
                            : st.ReadDefaultValue(core::Defaults::RatioWbaSba);
   r.TotalAnions = fw.Sulfate + fw.Chloride + fw.Nitrate + fw.OtherAnions + r.Co2Load + Si(ctx);

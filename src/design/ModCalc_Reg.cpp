@@ -36,7 +36,7 @@ void Run(const DesignLoops::Loop& loop, DesignContext& ctx) {
 }
 bool Custom(DesignContext& ctx, std::int16_t record) { return ctx.Stores.ReadCustomValue(record) > 0; }
 
-bool Packed(std::int16_t system) { return system == 1 || system == 7; }
+bool Packed(std::int16_t system) { return system == core::regen::Strativ || system == core::regen::Ufd; }
 bool TrainLayout(std::int16_t layout) { return layout >= 3 && layout <= 8; }
 
 // Net throughput per cycle.
@@ -421,8 +421,9 @@ bool CheckDesignConvergence(DesignContext& ctx, const DesignLoops& loops) {
     }
   } else if (c.CationLayout == 2) {
     const float flow = S(CheckedDiv(r.GrossFlowRate, r.SacResinVolume));
-    bool ok = Within(r.SacResinVolume, d.SacDesign.ResinVolume) && !core::IsSet(r.AcidTimeShort) &&
-              (flow <= r.SpecificFlowLimit || core::IsSet(r.CationFlowLimitAsked) || c.CationRegenSys == 5);
+    bool ok =
+        Within(r.SacResinVolume, d.SacDesign.ResinVolume) && !core::IsSet(r.AcidTimeShort) &&
+        (flow <= r.SpecificFlowLimit || core::IsSet(r.CationFlowLimitAsked) || c.CationRegenSys == core::regen::CoFlow);
     // Always called: it widens the vessel when the bed is too high.
     ok = Call(loops.CheckSacSwollenHeight, ctx) && ok;
     if (!ok) {
@@ -467,8 +468,9 @@ bool CheckDesignConvergence(DesignContext& ctx, const DesignLoops& loops) {
       }
     } else {
       const float flow = S(CheckedDiv(r.GrossFlowRate, r.SbaResinVolume));
-      bool ok = Within(r.SbaResinVolume, d.SbaDesign.ResinVolume) &&
-                (flow <= r.SpecificFlowLimit || core::IsSet(r.AnionFlowLimitAsked) || c.AnionRegenSys == 5);
+      bool ok =
+          Within(r.SbaResinVolume, d.SbaDesign.ResinVolume) &&
+          (flow <= r.SpecificFlowLimit || core::IsSet(r.AnionFlowLimitAsked) || c.AnionRegenSys == core::regen::CoFlow);
       ok = Call(loops.CheckSbaSwollenHeight, ctx) && ok;
       if (!ok) {
         stable = false;
@@ -657,12 +659,12 @@ void SumRegenerationVolumes(DesignContext& ctx) {
   }
   const double total = r.DecationizedWaterVolume + r.LineGrossAddition + r.RawWaterVolume;
   const double acidSteps = r.AcidStepVolume[1] + r.AcidStepVolume[2] + r.AcidStepVolume[3];
-  const double coflowAcid = c.CationRegenSys == 5 ? acidSteps : 0;
+  const double coflowAcid = c.CationRegenSys == core::regen::CoFlow ? acidSteps : 0;
   r.SacGrossAddition =
       total - (r.WacExtraThroughput + coflowAcid + r.SacBackwashVolume + r.WacBackwashWater + r.BlockWaterVolumeCation);
   r.WacGrossAddition =
       total - (r.WacBackwashWater + r.WacExtraThroughput + r.SacBackwashVolume + r.BlockWaterVolumeCation);
-  const double coflowCaustic = c.AnionRegenSys == 5 ? r.CausticSolutionVolume : 0;
+  const double coflowCaustic = c.AnionRegenSys == core::regen::CoFlow ? r.CausticSolutionVolume : 0;
   const double anionOwn = r.WbaBackwashWater + r.SbaBackwashWater + coflowCaustic + r.BlockWaterVolumeAnion;
   const bool mixedBed = c.CationLayout == 9 || c.AnionLayout == 9;
   r.SbaGrossAddition = r.DecationizedWaterVolume + r.LineGrossAddition + (mixedBed ? r.RawWaterVolume : 0) - anionOwn;
@@ -688,14 +690,14 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
 
   // Water-block waters.
   if (r.BlockWaterVolumeCation != 0) {
-    if (c.CationRegenSys == 4) {
+    if (c.CationRegenSys == core::regen::WaterBlock) {
       r.BlockWaterVolumeCation = F(S(r.BlockWaterVolumeCation)) + 1.3 * r.CationDisplacementVolume;
     } else if (c.CationLayout == 9) {
       r.BlockWaterVolumeCation = F(S(r.BlockWaterVolumeCation)) + r.CationDisplacementVolume;
     }
   }
   if (r.BlockWaterVolumeAnion != 0) {
-    if (c.AnionRegenSys == 4) {
+    if (c.AnionRegenSys == core::regen::WaterBlock) {
       r.BlockWaterVolumeAnion = F(S(r.BlockWaterVolumeAnion)) + 1.3 * r.AnionDisplacementVolume;
     } else if (c.AnionLayout == 9) {
       r.BlockWaterVolumeAnion = F(S(r.BlockWaterVolumeAnion)) + r.AnionDisplacementVolume;
@@ -715,7 +717,7 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
                             r.CausticSolutionVolume + r.BlockWaterVolumeCation + r.BlockWaterVolumeAnion;
     }
   } else {
-    if (c.CationRegenSys != 5) {
+    if (c.CationRegenSys != core::regen::CoFlow) {
       const double w = r.WacCompactionWater + r.SacCompactionWater + r.LayeredCationCompactionWater;
       if (s.RegenInput.CationCompactWater == 1) {
         r.LineGrossAddition += w;
@@ -725,7 +727,7 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
         r.RawWaterVolume += w;
       }
     }
-    if (c.AnionRegenSys != 5) {
+    if (c.AnionRegenSys != core::regen::CoFlow) {
       const double w = r.SbaCompactionWater + r.WbaCompactionWater + r.LayeredAnionCompactionWater;
       if (s.RegenInput.AnionCompactWater == 1) {
         r.LineGrossAddition += w;
@@ -733,10 +735,10 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
         r.DecationizedWaterVolume += w;
       }
     }
-    if (process == p::Softening && c.CationRegenSys != 5 && s.RegenInput.RegenWater != 0) {
+    if (process == p::Softening && c.CationRegenSys != core::regen::CoFlow && s.RegenInput.RegenWater != 0) {
       r.RawWaterVolume += r.WacBackwashWater + r.SacBackwashVolume + r.CationRinseVolume;
       r.LineGrossAddition += r.CationDisplacementVolume + r.DsnChemicalVolume;
-    } else if (c.CationRegenSys == 5 || process == p::Softening) {
+    } else if (c.CationRegenSys == core::regen::CoFlow || process == p::Softening) {
       r.RawWaterVolume += acidSteps + r.CationDisplacementVolume + r.WacBackwashWater + r.SacBackwashVolume +
                           r.WacExtraThroughput + r.CationRinseVolume + r.DsnChemicalVolume;
     } else {
@@ -744,7 +746,7 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
       r.RawWaterVolume += r.WacBackwashWater + r.SacBackwashVolume + r.WacExtraThroughput + r.CationRinseVolume +
                           r.BlockWaterVolumeCation;
     }
-    if (c.AnionRegenSys == 5) {
+    if (c.AnionRegenSys == core::regen::CoFlow) {
       r.DecationizedWaterVolume += r.WbaBackwashWater + r.SbaBackwashWater + r.AnionRinseVolume +
                                    r.BlockWaterVolumeAnion + r.AnionDisplacementVolume + r.CausticSolutionVolume;
       if (process == p::BoronRemoval) r.DecationizedWaterVolume += r.CationDisplacementVolume;

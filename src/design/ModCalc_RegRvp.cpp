@@ -87,9 +87,10 @@ void SaveExistingRegenResults(DesignContext& ctx) {
   const bool mixedBed = MixedBedLine(c);
   const PolishRvp& pr = ctx.Records.PolishRvp;
   const double rec56 = c.CationLayout < 4 ? r.SacBackwashVolume : r.LayeredCationBackwash;
-  const double rec57 = (c.AnionRegenSys == 1 || c.AnionRegenSys == 7) ? r.SbaCompactionWater
-                       : c.AnionLayout <= 3                           ? r.SbaBackwashWater
-                                                                      : r.LayeredAnionBackwash;
+  const double rec57 = (c.AnionRegenSys == core::regen::Strativ || c.AnionRegenSys == core::regen::Ufd)
+                           ? r.SbaCompactionWater
+                       : c.AnionLayout <= 3 ? r.SbaBackwashWater
+                                            : r.LayeredAnionBackwash;
   const std::vector<double> v = {
       r.BlockWaterVolumeAnion,    // 1
       r.BlockWaterVolumeCation,   // 2
@@ -302,7 +303,7 @@ void RunPass(DesignContext& ctx) {
       } else {
         CalcExistingSulfuricStepwiseRegeneration(ctx);
       }
-      if (c.CationLayout > 2 && c.CationRegenSys != 6) CalcExistingWacAcidRegeneration(ctx);
+      if (c.CationLayout > 2 && c.CationRegenSys != core::regen::WorkingMixedBed) CalcExistingWacAcidRegeneration(ctx);
     }
     if (process == p::DealkalisationSoftening && c.CationLayout == 3) CalcExistingWacRinseProcess5(ctx);
     CalcExistingCationRinse(ctx);
@@ -332,11 +333,13 @@ void RunExistingRegenSequence(DesignContext& ctx, const ExistingRegenCalls& call
     CalcExistingAnionBackwash(ctx);
   } else {
     if (c.CationLayout > 0) {
-      if (c.CationRegenSys == 1 || c.CationRegenSys == 7) CalcExistingCationCompaction(ctx);
+      if (c.CationRegenSys == core::regen::Strativ || c.CationRegenSys == core::regen::Ufd)
+        CalcExistingCationCompaction(ctx);
       CalcExistingCationBackwash(ctx);
     }
     if (c.AnionLayout > 0) {
-      if (c.AnionRegenSys == 1 || c.AnionRegenSys == 7) CalcExistingAnionCompaction(ctx);
+      if (c.AnionRegenSys == core::regen::Strativ || c.AnionRegenSys == core::regen::Ufd)
+        CalcExistingAnionCompaction(ctx);
       CalcExistingAnionBackwash(ctx);
     }
   }
@@ -427,12 +430,12 @@ void CalcExistingUnitGrossAdditions(DesignContext& ctx) {
     return;
   }
   const double total = r.LineGrossAddition + r.DecationizedWaterVolume + r.RawWaterVolume;
-  r.SacGrossAddition = total - (c.CationRegenSys == 5 ? acidSteps : 0) - r.WacExtraThroughput - r.SacBackwashVolume -
-                       r.WacBackwashWater - r.BlockWaterVolumeCation;
+  r.SacGrossAddition = total - (c.CationRegenSys == core::regen::CoFlow ? acidSteps : 0) - r.WacExtraThroughput -
+                       r.SacBackwashVolume - r.WacBackwashWater - r.BlockWaterVolumeCation;
   r.WacGrossAddition =
       total - r.WacBackwashWater - r.WacExtraThroughput - r.SacBackwashVolume - r.BlockWaterVolumeCation;
   const double anionBackwash = r.WbaBackwashWater + r.SbaBackwashWater + r.LayeredAnionBackwash;
-  const double coflowCaustic = c.AnionRegenSys == 5 ? r.CausticSolutionVolume : 0;
+  const double coflowCaustic = c.AnionRegenSys == core::regen::CoFlow ? r.CausticSolutionVolume : 0;
   const double product = r.LineGrossAddition + r.DecationizedWaterVolume;
   r.SbaGrossAddition =
       product + (MixedBedLine(c) ? r.RawWaterVolume : 0) - anionBackwash - coflowCaustic - r.BlockWaterVolumeAnion;
@@ -455,14 +458,14 @@ void CalcExistingRegenTotals(DesignContext& ctx) {
   const double acidSteps = r.AcidStepVolume[1] + r.AcidStepVolume[2] + r.AcidStepVolume[3];
   // Water-block additions.
   if (r.BlockWaterVolumeCation != 0) {
-    if (c.CationRegenSys == 4) {
+    if (c.CationRegenSys == core::regen::WaterBlock) {
       r.BlockWaterVolumeCation += 1.3 * r.CationDisplacementVolume;
     } else if (cl == 9) {
       r.BlockWaterVolumeCation += r.CationDisplacementVolume;
     }
   }
   if (r.BlockWaterVolumeAnion != 0) {
-    if (c.AnionRegenSys == 4) {
+    if (c.AnionRegenSys == core::regen::WaterBlock) {
       r.BlockWaterVolumeAnion += 1.3 * r.AnionDisplacementVolume;
     } else if (al == 9) {
       r.BlockWaterVolumeAnion += r.AnionDisplacementVolume;
@@ -471,18 +474,18 @@ void CalcExistingRegenTotals(DesignContext& ctx) {
   const double cationBackwash = r.WacBackwashWater + r.SacBackwashVolume + r.LayeredCationBackwash;
   const double anionBackwash = r.WbaBackwashWater + r.SbaBackwashWater + r.LayeredAnionBackwash;
   if (!MixedBedLine(c)) {
-    if (c.CationRegenSys != 5) {
+    if (c.CationRegenSys != core::regen::CoFlow) {
       const double compaction = r.WacCompactionWater + r.SacCompactionWater + r.LayeredCationCompactionWater;
       (s.RegenInput.CationCompactWater == 1 ? demin : s.RegenInput.CationCompactWater == 2 ? decat : raw) += compaction;
     }
-    if (c.AnionRegenSys != 5) {
+    if (c.AnionRegenSys != core::regen::CoFlow) {
       const double compaction = r.WbaCompactionWater + r.SbaCompactionWater + r.LayeredAnionCompactionWater;
       (s.RegenInput.AnionCompactWater == 1 ? demin : decat) += compaction;
     }
-    if (c.CationRegenSys != 5 && process != p::Softening) {
+    if (c.CationRegenSys != core::regen::CoFlow && process != p::Softening) {
       demin += acidSteps + r.CationDisplacementVolume;
       raw += cationBackwash + r.WacExtraThroughput + r.CationRinseVolume + r.BlockWaterVolumeCation;
-    } else if (process == p::Softening && c.CationRegenSys != 5) {
+    } else if (process == p::Softening && c.CationRegenSys != core::regen::CoFlow) {
       if (s.RegenInput.RegenWater == 0) {
         raw += acidSteps + r.CationDisplacementVolume + r.WacExtraThroughput + r.CationRinseVolume +
                r.DsnChemicalVolume + cationBackwash;
@@ -496,7 +499,7 @@ void CalcExistingRegenTotals(DesignContext& ctx) {
     }
     const double anionProduct = r.AnionDisplacementVolume + r.CausticSolutionVolume;
     const double anionRest = anionBackwash + r.AnionRinseVolume + r.BlockWaterVolumeAnion;
-    if (c.AnionRegenSys != 5) {
+    if (c.AnionRegenSys != core::regen::CoFlow) {
       demin += anionProduct;
       decat += anionRest;
     } else {
@@ -757,7 +760,7 @@ void ApplyMinimumDosages(DesignContext& ctx) {
   const RegenRvp& r = d.RegenRvp;
   const NeutralBalance& nb = d.NeutralBalance;
   const double rl = Rl(s);
-  if (c.CationRegenSys == 6) return;
+  if (c.CationRegenSys == core::regen::WorkingMixedBed) return;
   const double cationResin = r.SacVolume + r.WacVolume;
   if (Train(c.CationLayout) && cationResin > 0) {
     CationTrainRvp& t = d.CationTrainRvp;

@@ -102,7 +102,7 @@ void CationBlockWater(DesignContext& ctx, bool wholeInjection) {
   const auto& c = ctx.State.PlantConfig;
   const double mm = F(ctx.State.UnitSystem.MinutesMetric);
   const double time = wholeInjection ? TimeSum(r) : r.AcidStepTime[1];
-  if (c.CationRegenSys == 4) {
+  if (c.CationRegenSys == core::regen::WaterBlock) {
     r.BlockWaterVolumeCation = time * r.AcidStepFlow[1] * 1.3 / mm;
   } else if (c.CationLayout == 9) {
     r.BlockWaterVolumeCation = TimeSum(r) * r.AcidStepFlow[1] / mm;
@@ -194,12 +194,12 @@ void CalcExistingCationCompaction(DesignContext& ctx) {
     case 3:
       if (s.RunState.ProcessCode == p::DealkalisationWac) break;
       sac(sz::SacDiameter, sz::SacArea, r.SacCompactionWater);
-      if (c.WacRegenSys <= 2) wac();
+      if (c.WacRegenSys <= core::regen::PackedBed) wac();
       break;
     case 4:
     case 5: sac(sz::LbcDiameter, sz::LbcArea, r.LayeredCationCompactionWater); break;
     case 1:
-      if (c.WacRegenSys <= 2) wac();
+      if (c.WacRegenSys <= core::regen::PackedBed) wac();
       break;
     default: break;
   }
@@ -222,14 +222,14 @@ void CalcExistingAnionCompaction(DesignContext& ctx) {
     m.ComPaction = m.f_ComPaction();
     r.WbaCompactionWater = AreaWater(u, 3, Size(ctx, sz::WbaArea), m.ComPaction);
   };
-  const bool packed = c.AnionRegenSys == 1 || c.AnionRegenSys == 7;
+  const bool packed = c.AnionRegenSys == core::regen::Strativ || c.AnionRegenSys == core::regen::Ufd;
   if (c.AnionLayout == 1) {
     if (packed) wba();
   } else if (c.AnionLayout == 2) {
     sba(sz::SbaDiameter, sz::SbaArea, r.SbaCompactionWater);
   } else if (c.AnionLayout == 3) {
     sba(sz::SbaDiameter, sz::SbaArea, r.SbaCompactionWater);
-    if (c.WbaRegenSys == 1 || c.WbaRegenSys == 7) wba();
+    if (c.WbaRegenSys == core::regen::Strativ || c.WbaRegenSys == core::regen::Ufd) wba();
   } else if (Train(c.AnionLayout)) {
     sba(sz::LbaDiameter, sz::LbaArea, r.LayeredAnionCompactionWater);
     if (c.AnionLayout == 6 && ctx.Records.ResinVolumesRvp.WbaSepVolume != 0) wba();
@@ -264,7 +264,7 @@ void CalcExistingCationBackwash(DesignContext& ctx) {
   if (cl == 1) {
     wac();
   } else if (process == p::DealkalisationSoftening && cl == 3) {
-    if (c.WacRegenSys == 5) wac();
+    if (c.WacRegenSys == core::regen::CoFlow) wac();
     sac(sz::SacArea, r.SacBackwashVolume);
   } else if (process == p::DealkalisationSoftening && cl > 3) {
     sac(sz::WacArea, r.LayeredCationBackwash);
@@ -273,13 +273,14 @@ void CalcExistingCationBackwash(DesignContext& ctx) {
   } else if (cl == 2) {
     sac(sz::SacArea, r.SacBackwashVolume);
   } else if (cl == 3) {
-    if (c.WacRegenSys == 5) wac();
+    if (c.WacRegenSys == core::regen::CoFlow) wac();
     sac(sz::SacArea, r.SacBackwashVolume);
   }
-  if (c.CationRegenSys == 3 || c.CationRegenSys == 4) {
+  if (c.CationRegenSys == core::regen::AirBlock || c.CationRegenSys == core::regen::WaterBlock) {
     r.SacBackwashVolume /= 20;
     r.LayeredCationBackwash /= 20;
-  } else if (c.CationRegenSys == 1 || c.CationRegenSys == 2 || c.CationRegenSys == 7) {
+  } else if (c.CationRegenSys == core::regen::Strativ || c.CationRegenSys == core::regen::PackedBed ||
+             c.CationRegenSys == core::regen::Ufd) {
     r.SacBackwashVolume = r.LayeredCationBackwash = 0;
   }
 }
@@ -314,19 +315,20 @@ void CalcExistingAnionBackwash(DesignContext& ctx) {
       r.MbBackwashWater = AreaWater(u, 30, Size(ctx, sz::MbArea), r.MbBackwashVelocity);
     });
   } else {
-    if (al == 1 || (al == 6 && c.WbaRegenSys >= 2 && c.WbaRegenSys <= 4)) {
+    if (al == 1 || (al == 6 && c.WbaRegenSys >= core::regen::PackedBed && c.WbaRegenSys <= core::regen::WaterBlock)) {
       wba();
     } else if (al == 3) {
-      if (c.WbaRegenSys == 5) wba();
+      if (c.WbaRegenSys == core::regen::CoFlow) wba();
       sba(sz::SbaArea, r.SbaBackwashWater);
     } else if (al == 2) {
       sba(sz::SbaArea, r.SbaBackwashWater);
     } else if (Train(al)) {
       sba(sz::LbaArea, r.LayeredAnionBackwash);
     }
-    if (c.AnionRegenSys < 2 || c.AnionRegenSys == 7) r.SbaBackwashWater = r.LayeredAnionBackwash = 0;
+    if (c.AnionRegenSys < core::regen::PackedBed || c.AnionRegenSys == core::regen::Ufd)
+      r.SbaBackwashWater = r.LayeredAnionBackwash = 0;
   }
-  if (c.AnionRegenSys == 3 || c.AnionRegenSys == 4) {
+  if (c.AnionRegenSys == core::regen::AirBlock || c.AnionRegenSys == core::regen::WaterBlock) {
     r.SbaBackwashWater /= 20;
     r.LayeredAnionBackwash /= 20;
   }
@@ -496,7 +498,7 @@ void CalcExistingSulfuricStepwiseRegeneration(DesignContext& ctx) {
   conc = {};
   if (cl == 9) {
     conc[1] = CoflowAcidConcentration(x);
-  } else if (c.CationRegenSys == 5) {
+  } else if (c.CationRegenSys == core::regen::CoFlow) {
     conc[1] = CoflowAcidConcentration(x);
     if (conc[1] > 5) {
       conc[1] = 5;
@@ -562,7 +564,7 @@ void CalcExistingSulfuricStepwiseRegeneration(DesignContext& ctx) {
     v = 1.05 * ctx.Slots.Sac.Get<resins::SacResinModel>().f_VelAcidSAC();
   } else if (cl == 9) {
     v = x < 15 ? MixedBed(ctx).f_VelHOH() : 8 * vu;
-  } else if (c.CationRegenSys == 3 || c.CationRegenSys == 4) {
+  } else if (c.CationRegenSys == core::regen::AirBlock || c.CationRegenSys == core::regen::WaterBlock) {
     v = 8 * vu;
   } else {
     v = (x < 60 ? 15 : 20) * vu;
@@ -645,7 +647,7 @@ void CalcExistingSulfuricStepwiseRegeneration(DesignContext& ctx) {
     }
     break;
   }
-  if (c.CationRegenSys == 5) r.AcidStepChanged = core::FlagFalse;
+  if (c.CationRegenSys == core::regen::CoFlow) r.AcidStepChanged = core::FlagFalse;
   r.AcidInjectionVelocity = v;
   CationBlockWater(ctx, true);
 }
@@ -759,7 +761,7 @@ void CalcExistingBrineRegeneration(DesignContext& ctx) {
   ctx.Stores.WriteWarnFlag(warn::NaclVelocityLow, 0);
   const bool anion = process == p::NitrateRemoval || process == p::DealkalisationSba;
   const bool customConc = Custom(ctx, cus::DsnStep1Concentration) > 0;
-  double conc = process == p::NitrateRemoval      ? (c.AnionRegenSys == 5 ? 8 : 6)
+  double conc = process == p::NitrateRemoval      ? (c.AnionRegenSys == core::regen::CoFlow ? 8 : 6)
                 : process == p::DealkalisationSba ? 5
                                                   : 10;
   conc = CustomOr(ctx, cus::DsnStep1Concentration, conc);
@@ -832,7 +834,8 @@ void CalcExistingNaohInjection(DesignContext& ctx) {
   if (S(c2) > S(ceiling)) c2 = ceiling;
   const double longest = train.SilicaLoadPerLitre > 10 && Train(al) ? 40 : al == 3 ? 75 : 60;
   // The velocity limit in the engineer's velocity unit.
-  const bool fast = c.AnionRegenSys == 0 || c.AnionRegenSys == 1 || c.AnionRegenSys == 5 || c.AnionRegenSys == 7;
+  const bool fast = c.AnionRegenSys == core::regen::None || c.AnionRegenSys == core::regen::Strativ ||
+                    c.AnionRegenSys == core::regen::CoFlow || c.AnionRegenSys == core::regen::Ufd;
   const double highest = (fast ? 12 : 8) * vu;
   if (al == 9) {
     r.NaohBaseVelocity = MixedBed(ctx).f_VelHOH();
@@ -873,7 +876,7 @@ void CalcExistingNaohInjection(DesignContext& ctx) {
       if (Custom(ctx, kSecondCausticConcentration) <= 0) c2 = 2 * c1;
       r.CausticSolutionVolume += RegenSolutionVolume(u, amount / 2, c2);
     }
-    if (c.AnionRegenSys == 4) {
+    if (c.AnionRegenSys == core::regen::WaterBlock) {
       r.BlockWaterVolumeAnion = r.NaohInjectionTime * r.NaohInjectionFlowRate * 1.3 / mm;
     } else if (al == 9) {
       r.BlockWaterVolumeAnion = r.NaohInjectionFlowRate / mm * r.NaohInjectionTime;
@@ -940,7 +943,7 @@ void CalcExistingCationRinse(DesignContext& ctx) {
       dia = Size(ctx, sz::WacDiameter);
     }
     disp *= dia > 0 ? CationRecyclingFactor(dia, len) : 1;
-    if (cl == 3 && c.WacRegenSys == 5) disp *= 1.5;
+    if (cl == 3 && c.WacRegenSys == core::regen::CoFlow) disp *= 1.5;
     if (S(disp) > S(4 * F(u.BedVolumes))) disp = 4 * F(u.BedVolumes);
   } else if (cl == 1) {
     auto& m = ctx.Slots.Wac.Get<resins::WacResinModel>();
@@ -959,7 +962,7 @@ void CalcExistingCationRinse(DesignContext& ctx) {
     disp = CustomOr(ctx, cus::AcidDisplacementValue, disp);
     rinse = CustomOr(ctx, cus::CationRinseValue, rinse);
   }
-  const double wacOwn = c.WacRegenSys == 5 ? vol.WacVolumeCoFlow : vol.WacVolume;
+  const double wacOwn = c.WacRegenSys == core::regen::CoFlow ? vol.WacVolumeCoFlow : vol.WacVolume;
   double wac = 0, sac = vol.SacVolume;
   if (process == p::DealkalisationSoftening && cl == 3) {
     wac = 0;
@@ -1016,7 +1019,8 @@ void CalcExistingAnionRinse(DesignContext& ctx) {
     }
     // No vessel chosen for the layout: the factor of a small vessel.
     disp *= dia > 0 ? AnionRecyclingFactor(dia, len) : 1;
-    if (al == 6 || (al == 3 && c.WbaRegenSys == 5 && c.AnionRegenSys != 5)) disp *= 1.5;
+    if (al == 6 || (al == 3 && c.WbaRegenSys == core::regen::CoFlow && c.AnionRegenSys != core::regen::CoFlow))
+      disp *= 1.5;
     if (S(disp) > S(4 * F(u.BedVolumes))) disp = 4 * F(u.BedVolumes);
   } else {
     if (al == 9) {
@@ -1039,10 +1043,10 @@ void CalcExistingAnionRinse(DesignContext& ctx) {
     r.WbaVolume = 0;
     r.SbaVolume = vol.SbaVolume;
   } else if (al == 1) {
-    r.WbaVolume = c.WbaRegenSys == 5 ? vol.WbaVolumeCoFlow : vol.WbaVolume;
+    r.WbaVolume = c.WbaRegenSys == core::regen::CoFlow ? vol.WbaVolumeCoFlow : vol.WbaVolume;
     r.SbaVolume = 0;
   } else if (al >= 3) {
-    r.WbaVolume = (c.WbaRegenSys == 5 && al != 6 ? vol.WbaVolumeCoFlow : vol.WbaVolume) +
+    r.WbaVolume = (c.WbaRegenSys == core::regen::CoFlow && al != 6 ? vol.WbaVolumeCoFlow : vol.WbaVolume) +
                   (vol.WbaSepVolumeCoFlow != 0 ? vol.WbaSepVolumeCoFlow : vol.WbaSepVolume);
     r.SbaVolume = vol.SbaVolume;
   }
@@ -1061,9 +1065,9 @@ void CalcExistingWacRinseProcess5(DesignContext& ctx) {
   auto& m = ctx.Slots.Wac.Get<resins::WacResinModel>();
   r.AcidDisplacementValue = m.f_DisplaceNoRecycl();
   r.CationRinseValue = m.f_Rinse();
-  r.WacVolume = c.WacRegenSys == 5 ? d.ResinVolumesRvp.WacVolumeCoFlow : d.ResinVolumesRvp.WacVolume;
+  r.WacVolume = c.WacRegenSys == core::regen::CoFlow ? d.ResinVolumesRvp.WacVolumeCoFlow : d.ResinVolumesRvp.WacVolume;
   r.WacDisplacementVolume = r.WacVolume * r.AcidDisplacementValue;
-  if (c.CationRegenSys == 4) r.BlockWaterVolumeCation += 1.3 * r.CationDisplacementVolume;
+  if (c.CationRegenSys == core::regen::WaterBlock) r.BlockWaterVolumeCation += 1.3 * r.CationDisplacementVolume;
   r.WacRinseVolume = r.WacVolume * r.CationRinseValue;
 }
 

@@ -98,7 +98,7 @@ void CationBlockWater(DesignContext& ctx) {
   RegenDesign& r = ctx.Records.RegenDesign;
   const auto& c = ctx.State.PlantConfig;
   const double mm = F(ctx.State.UnitSystem.MinutesMetric);
-  if (c.CationRegenSys == 4) {
+  if (c.CationRegenSys == core::regen::WaterBlock) {
     r.BlockWaterVolumeCation = AcidTimeSum(r) * r.AcidStepFlow[1] * 1.3 / mm;
   } else if (c.CationLayout == 9) {
     r.BlockWaterVolumeCation = AcidTimeSum(r) * r.AcidStepFlow[1] / mm;
@@ -206,8 +206,9 @@ void CalcSulfuricConstantRegeneration(DesignContext& ctx) {
   RegenDesign& r = ctx.Records.RegenDesign;
   r.CalciumShare = CalciumShare(ctx);
   const double share = r.CalciumShare;
-  double conc = c.CationRegenSys == 5 ? CoflowCurve(share)
-                                      : std::min(5.0, QuarterPercent(8.0996 - 1.7023 * core::CheckedLog(share)));
+  double conc = c.CationRegenSys == core::regen::CoFlow
+                    ? CoflowCurve(share)
+                    : std::min(5.0, QuarterPercent(8.0996 - 1.7023 * core::CheckedLog(share)));
   conc = CustomOr(ctx, cus::AcidStep1Concentration, conc);
   r.AcidStepConcentration = {0, conc, 0, 0};
   Repeats guard(ctx);
@@ -301,7 +302,7 @@ void CalcSulfuricStepwiseRegeneration(DesignContext& ctx) {
   conc = {};
   if (c.CationLayout == 9) {
     conc[1] = CoflowCurve(share);
-  } else if (c.CationRegenSys == 5) {
+  } else if (c.CationRegenSys == core::regen::CoFlow) {
     const double curve = CoflowCurve(share);
     if (curve > 5) {
       conc[1] = 5.0;
@@ -357,9 +358,9 @@ void CalcSulfuricStepwiseRegeneration(DesignContext& ctx) {
   }
 
   double v = 0;
-  if (c.CationRegenSys == 3) {
+  if (c.CationRegenSys == core::regen::AirBlock) {
     v = 8 * F(u.Velocity);
-  } else if (c.CationRegenSys == 4) {
+  } else if (c.CationRegenSys == core::regen::WaterBlock) {
     v = 6 * F(u.Velocity);
   } else {
     v = (share < 60 ? 15 : 20) * F(u.Velocity);
@@ -439,7 +440,7 @@ void CalcSulfuricStepwiseRegeneration(DesignContext& ctx) {
     break;
   }
   r.AcidInjectionVelocity = v;
-  if (c.CationRegenSys == 5) r.AcidTimeShort = core::FlagFalse;
+  if (c.CationRegenSys == core::regen::CoFlow) r.AcidTimeShort = core::FlagFalse;
   CationBlockWater(ctx);
 }
 
@@ -594,9 +595,11 @@ void CalcCausticRegeneration(DesignContext& ctx) {
     WithSbaModel(ctx, [&](auto& m) { base = m.f_VelNaOH(); });
     r.NaohBaseVelocity = base * (process == p::RoPermeate ? 0.9 : 1);
   }
-  const double highest = (c.AnionRegenSys <= 1 || c.AnionRegenSys == 5 || c.AnionRegenSys == 7) ? 12 * vu
-                         : c.AnionRegenSys == 4                                                 ? 6 * vu
-                                                                                                : 8 * vu;
+  const double highest = (c.AnionRegenSys <= core::regen::Strativ || c.AnionRegenSys == core::regen::CoFlow ||
+                          c.AnionRegenSys == core::regen::Ufd)
+                             ? 12 * vu
+                         : c.AnionRegenSys == core::regen::WaterBlock ? 6 * vu
+                                                                      : 8 * vu;
   double v = r.NaohBaseVelocity;
   if (process == p::BoronRemoval) {
     if (Custom(ctx, cus::DsnStep2Velocity)) {
@@ -656,7 +659,7 @@ void CalcCausticRegeneration(DesignContext& ctx) {
     r.CausticSolutionVolume += r.CausticSolutionVolume / 2;
   }
   const double mm = F(u.MinutesMetric);
-  if (c.AnionRegenSys == 4) {
+  if (c.AnionRegenSys == core::regen::WaterBlock) {
     r.BlockWaterVolumeAnion = r.NaohInjectionTime * r.NaohInjectionFlowRate * 1.3 / mm;
   } else if (c.AnionLayout == 9) {
     r.BlockWaterVolumeAnion = r.NaohInjectionFlowRate / mm * r.NaohInjectionTime;
@@ -702,7 +705,7 @@ void CalcBrineRegeneration(DesignContext& ctx) {
   ctx.Stores.WriteWarnFlag(warn::NaclVelocityLow, 0);
   const bool anion = process == p::NitrateRemoval || process == p::DealkalisationSba;
   const bool customConc = Custom(ctx, cus::DsnStep1Concentration);
-  double conc = process == p::NitrateRemoval      ? (c.AnionRegenSys == 5 ? 8 : 6)
+  double conc = process == p::NitrateRemoval      ? (c.AnionRegenSys == core::regen::CoFlow ? 8 : 6)
                 : process == p::DealkalisationSba ? 5
                                                   : 10;
   conc = CustomOr(ctx, cus::DsnStep1Concentration, conc);
@@ -733,10 +736,10 @@ void CalcBrineRegeneration(DesignContext& ctx) {
   const double mm = F(u.MinutesMetric);
   const double block = r.DsnChemicalFlow * 1.3 / mm * r.DsnChemicalTime;
   if (anion) {
-    r.BlockWaterVolumeAnion = c.AnionRegenSys == 4 ? block : 0;
+    r.BlockWaterVolumeAnion = c.AnionRegenSys == core::regen::WaterBlock ? block : 0;
     if (conc < 5 || r.DsnChemicalTime < 20) ctx.Stores.WriteWarnFlag(warn::NaclConcentrationLow, 1);
   } else {
-    r.BlockWaterVolumeCation = c.CationRegenSys == 4 ? block : 0;
+    r.BlockWaterVolumeCation = c.CationRegenSys == core::regen::WaterBlock ? block : 0;
     if (conc < 8 || r.DsnChemicalTime < 15) ctx.Stores.WriteWarnFlag(warn::NaclConcentrationLow, 1);
   }
   if (v < model) ctx.Stores.WriteWarnFlag(warn::NaclVelocityLow, 1);
@@ -892,7 +895,8 @@ void CalcAnionDisplacementRinse(DesignContext& ctx) {
     rinse = 0;
     const double factor = AnionRecyclingFactor(dia, F(u.Length));
     disp *= factor;
-    if (c.AnionLayout == 3 && c.WbaRegenSys == 5 && c.AnionRegenSys != 5) disp *= 1.5;
+    if (c.AnionLayout == 3 && c.WbaRegenSys == core::regen::CoFlow && c.AnionRegenSys != core::regen::CoFlow)
+      disp *= 1.5;
     if (S(disp) > S(4 * F(u.BedVolumes))) disp = 4 * F(u.BedVolumes);
   } else if (custom) {
     rinse = CustomOr(ctx, cus::AnionRinseValue, rinse);
@@ -926,7 +930,7 @@ void CalcCompaction(DesignContext& ctx) {
   RegenDesign& r = ctx.Records.RegenDesign;
   DesignRecords& d = ctx.Records;
   const std::int16_t process = s.RunState.ProcessCode;
-  const auto packed = [](std::int16_t sys) { return sys == 1 || sys == 7; };
+  const auto packed = [](std::int16_t sys) { return sys == core::regen::Strativ || sys == core::regen::Ufd; };
   const double factor7 = process == p::RoPermeate ? 1.2 : 1;
   auto wac = [&] {
     auto& m = ctx.Slots.Wac.Get<resins::WacResinModel>();
@@ -1015,7 +1019,9 @@ void CalcBackwash(DesignContext& ctx) {
   DesignRecords& d = ctx.Records;
   const std::int16_t process = s.RunState.ProcessCode;
   const double viscosity = core::CalcWaterViscosity(s.FeedWater.TempC);
-  const auto blocked = [](std::int16_t sys) { return sys == 3 || sys == 4 || sys == 5; };
+  const auto blocked = [](std::int16_t sys) {
+    return sys == core::regen::AirBlock || sys == core::regen::WaterBlock || sys == core::regen::CoFlow;
+  };
   auto wac = [&] {
     auto& m = ctx.Slots.Wac.Get<resins::WacResinModel>();
     m.BackWash = CheckedDiv(m.f_BackWash(), viscosity);
@@ -1102,8 +1108,9 @@ void CalcBackwash(DesignContext& ctx) {
       }
     }
   }
-  if (c.CationRegenSys == 3 || c.CationRegenSys == 4) r.SacBackwashVolume /= 20;
-  if (c.AnionRegenSys == 3 || c.AnionRegenSys == 4) r.SbaBackwashWater /= 20;
+  if (c.CationRegenSys == core::regen::AirBlock || c.CationRegenSys == core::regen::WaterBlock)
+    r.SacBackwashVolume /= 20;
+  if (c.AnionRegenSys == core::regen::AirBlock || c.AnionRegenSys == core::regen::WaterBlock) r.SbaBackwashWater /= 20;
 }
 
 // ---------------------------------------------------------------- organic scavenger

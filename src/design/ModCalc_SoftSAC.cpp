@@ -27,7 +27,7 @@ resins::SofteningResinModel& Model(DesignContext& ctx) { return ctx.Slots.Sac.Ge
 bool AfterWac(const DesignContext& ctx) {
   return ctx.State.RunState.ProcessCode == core::process::DealkalisationSoftening;
 }
-bool CoFlow(const DesignContext& ctx) { return ctx.State.PlantConfig.CationRegenSys == 5; }
+bool CoFlow(const DesignContext& ctx) { return ctx.State.PlantConfig.CationRegenSys == core::regen::CoFlow; }
 double Hardness(const core::FeedWater& fw) { return fw.Magnesium + fw.Calcium; }
 
 bool LevelFixedByCustomVolume(DesignContext& ctx) {

@@ -70,7 +70,8 @@ class Filler {
     } else if (layout >= 3 && layout <= 5) {
       SingleCationPolisher();
     } else {
-      if (s_.PlantConfig.ScavengerPos > 0 && s_.PlantConfig.CationRegenSys == 6) ScavengerColumn();
+      if (s_.PlantConfig.ScavengerPos > 0 && s_.PlantConfig.CationRegenSys == core::regen::WorkingMixedBed)
+        ScavengerColumn();
       if (NewPlant()) {
         MixedBed();
       } else {

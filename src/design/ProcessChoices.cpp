@@ -65,10 +65,10 @@ void ReadCondensateChoices(const ProcessChoiceInput::PolishWindow& polish, core:
       config.AnionRegenSys = static_cast<std::int16_t>(20 + i);
     }
   }
-  if (config.CationRegenSys == 21) {
+  if (config.CationRegenSys == core::regen::CondensateStrativ) {
     config.CationInert = 1;
     config.AnionInert = 1;
-  } else if (config.CationRegenSys == 22) {
+  } else if (config.CationRegenSys == core::regen::CondensatePackedBedFloatingInert) {
     config.CationInert = 2;
     config.AnionInert = 2;
   }
@@ -95,7 +95,8 @@ void ReadLayoutChoices(const ProcessChoiceInput::LayoutWindow& layout, std::int1
   if (auto i = layout.LstInCat.First()) config.CationInert = *i;
   if (auto i = layout.LstSysAn.First()) config.AnionRegenSys = static_cast<std::int16_t>(*i + 1);
 
-  if (config.CationRegenSys == 6 || config.AnionRegenSys == 6) {  // working mixed bed
+  if (config.CationRegenSys == core::regen::WorkingMixedBed ||
+      config.AnionRegenSys == core::regen::WorkingMixedBed) {  // working mixed bed
     config.CationLayout = 9;
     config.AnionLayout = 9;
     if (layout.Check1) config.ReadyToUse = FlagTrue;
@@ -210,7 +211,8 @@ void CreateResinObjects(const ProcessChoiceInput& input, ChoiceTargets targets) 
   // The delivered forms of the polishing resins, read before the models whose price records
   // follow them are created.
   const auto& polish = input.Polish;
-  if ((config.CationRegenSys == 6 || (config.PolishLayout > 0 && config.PolishLayout != 3)) &&
+  if ((config.CationRegenSys == core::regen::WorkingMixedBed ||
+       (config.PolishLayout > 0 && config.PolishLayout != 3)) &&
       state.RunState.DesignType != core::design_type::Evaluation) {
     config.PolishHForm = ToFlag(IsSet(config.ReadyToUse) || polish.Option1_0);
     config.PolishOhForm = ToFlag(IsSet(config.ReadyToUse) || polish.Option2_0);
@@ -220,7 +222,7 @@ void CreateResinObjects(const ProcessChoiceInput& input, ChoiceTargets targets) 
     const CondensateClasses classes = CondensateClassesFor(polish.LstSAC.Text(), polish.LstSBA.Text());
     if (config.PolishLayout == 7 || config.PolishLayout == 8) Fill(slots.Sac, classes.Sac, targets);
     if (config.PolishLayout == 8) Fill(slots.Sba, classes.Sba, targets);
-  } else if (config.CationRegenSys == 6) {
+  } else if (config.CationRegenSys == core::regen::WorkingMixedBed) {
     const WorkingMixedBedClasses classes = WorkingMixedBedClassesFor(IsSet(config.ReadyToUse), polish.LstMBready.Text(),
                                                                      polish.LstSAC.Text(), polish.LstSBA.Text());
     Fill(slots.Polishing, classes.Polishing, targets);
@@ -237,10 +239,11 @@ void CreateResinObjects(const ProcessChoiceInput& input, ChoiceTargets targets) 
       Fill(slots.Sac,
            (process == core::process::Softening || process == core::process::DealkalisationSoftening)
                ? SofteningSacClass(entry)
-               : DemineralisationSacClass(entry, config.CationRegenSys == 5),
+               : DemineralisationSacClass(entry, config.CationRegenSys == core::regen::CoFlow),
            targets);
     }
-    if (config.AnionLayout > 1) Fill(slots.Sba, SbaClass(resin.LstSBA.Text(), config.AnionRegenSys == 5), targets);
+    if (config.AnionLayout > 1)
+      Fill(slots.Sba, SbaClass(resin.LstSBA.Text(), config.AnionRegenSys == core::regen::CoFlow), targets);
     if (config.CationLayout > 0 && config.CationLayout != 2) Fill(slots.Wac, WacClass(resin.LstWAC.Text()), targets);
     if (config.AnionLayout > 0 && config.AnionLayout != 2) Fill(slots.Wba, WbaClass(resin.LstWBA.Text()), targets);
   }

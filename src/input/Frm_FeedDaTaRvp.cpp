@@ -344,8 +344,8 @@ void Frm_FeedDaTaRvp::OnLoad() {
     Label15(1).SetCaption("feet");
     Label15(2).SetCaption("ft3");
   }
-  const bool bulb =
-      plant.CationLayout == 2 && plant.AnionLayout == 4 && plant.CationRegenSys == 3 && plant.AnionRegenSys == 3;
+  const bool bulb = plant.CationLayout == 2 && plant.AnionLayout == 4 &&
+                    plant.CationRegenSys == core::regen::AirBlock && plant.AnionRegenSys == core::regen::AirBlock;
   PicBulb.SetVisible(bulb);
   CmdBulb.SetVisible(bulb);
   if (type == core::design_type::Evaluation) {
@@ -853,7 +853,7 @@ void Frm_FeedDaTaRvp::SetUpPlantFrames() {
         if (retrofit) {
           TxtRefH(0).SetVisible(true);
           hide({&TxtRefH(2), &TxtVol(2), &TxtVol(0)});
-          if (plant.WacRegenSys == 1) TxtRefH(0).SetVisible(false);
+          if (plant.WacRegenSys == core::regen::Strativ) TxtRefH(0).SetVisible(false);
         }
         break;
       case 4:
@@ -892,7 +892,7 @@ void Frm_FeedDaTaRvp::SetUpPlantFrames() {
         if (retrofit) {
           TxtRefH(3).SetVisible(true);
           hide({&TxtRefH(5), &TxtVol(3), &TxtVol(5)});
-          if (plant.WbaRegenSys == 1) TxtRefH(3).SetVisible(false);
+          if (plant.WbaRegenSys == core::regen::Strativ) TxtRefH(3).SetVisible(false);
         }
         break;
       case 4:

@@ -563,7 +563,7 @@ void Frm_InPutParam::SetUpDesignParameters() {
                        p == core::process::OrganicScavenger;
     Label7(4).SetCaption(VolText() + Num(brine ? regen.NaclConc : regen.NaohConc) + " %");
     if (!scavenger) ChkBrineOk.SetEnabled(true);
-    if (core::IsSet(plant.ReadyToUse) && plant.AnionRegenSys == 6) {
+    if (core::IsSet(plant.ReadyToUse) && plant.AnionRegenSys == core::regen::WorkingMixedBed) {
       Label2(0).SetCaption("Use of fully regenerated resins");
       Text2(5).SetText("0");
     } else {

@@ -201,7 +201,8 @@ void Frm_ReGenPaRam::Wire() {
 
 bool Frm_ReGenPaRam::PassesThrough() const {
   return core::IsSet(state_.PlantConfig.ReadyToUse) &&
-         (state_.PlantConfig.AnionRegenSys == 6 || state_.RunState.ProcessCode == core::process::DiPolishing);
+         (state_.PlantConfig.AnionRegenSys == core::regen::WorkingMixedBed ||
+          state_.RunState.ProcessCode == core::process::DiPolishing);
 }
 
 bool Frm_ReGenPaRam::Share(double calcium, double divisor, double& share) {
@@ -237,7 +238,8 @@ void Frm_ReGenPaRam::OnLoad() {
         Option1(share > 0.15 ? 1 : 2).SetEnabled(false);
       });
     }
-    if (config.CationRegenSys == 5 || config.AnionRegenSys == 5) steps.Run([&] { Choose(Option4, 1); });
+    if (config.CationRegenSys == core::regen::CoFlow || config.AnionRegenSys == core::regen::CoFlow)
+      steps.Run([&] { Choose(Option4, 1); });
     if (config.CationLayout == 4) {
       steps.Run([&] {
         Option1(1).SetEnabled(false);
@@ -302,7 +304,7 @@ void Frm_ReGenPaRam::OnLoad() {
         Frame2.SetVisible(false);
         for (ui::Frame* f : {&Frame4, &Frame5, &Frame6, &Frame9}) f->SetEnabled(false);
         Choose(Option7, 0);
-        if (config.CationRegenSys == 5) {
+        if (config.CationRegenSys == core::regen::CoFlow) {
           Choose(Option9, 0);
           Option9(1).SetEnabled(false);
         } else {
@@ -366,13 +368,15 @@ void Frm_ReGenPaRam::OnActivate() {
   if (!PassesThrough()) {
     steps.Run([&] { services_.SetNavigation(kRegenStep, true); });
   }
-  if (process == core::process::DiPolishing || (config.CationRegenSys != 1 && config.CationRegenSys != 7)) {
+  if (process == core::process::DiPolishing ||
+      (config.CationRegenSys != core::regen::Strativ && config.CationRegenSys != core::regen::Ufd)) {
     steps.Run([&] {
       Frame7.SetEnabled(false);
       for (int k = 0; k <= 2; ++k) Option5(k).SetEnabled(false);
     });
   }
-  if (process == core::process::DiPolishing || (config.AnionRegenSys != 1 && config.AnionRegenSys != 7)) {
+  if (process == core::process::DiPolishing ||
+      (config.AnionRegenSys != core::regen::Strativ && config.AnionRegenSys != core::regen::Ufd)) {
     steps.Run([&] {
       Frame8.SetEnabled(false);
       for (int k = 0; k <= 1; ++k) Option6(k).SetEnabled(false);
@@ -403,8 +407,9 @@ void Frm_ReGenPaRam::OnActivate() {
       Choose(Option3, 1);
     });
   }
-  if (config.CationRegenSys == 5 || config.AnionRegenSys == 5) steps.Run([&] { Choose(Option4, 1); });
-  steps.Run([&] { Option9(1).SetEnabled(config.CationRegenSys != 5); });
+  if (config.CationRegenSys == core::regen::CoFlow || config.AnionRegenSys == core::regen::CoFlow)
+    steps.Run([&] { Choose(Option4, 1); });
+  steps.Run([&] { Option9(1).SetEnabled(config.CationRegenSys != core::regen::CoFlow); });
   if (config.CationLayout == core::layout::WorkingMixedBed || config.AnionLayout == core::layout::WorkingMixedBed ||
       (process == core::process::DealkalisationSoftening && config.CationLayout == 4)) {
     steps.Run([&] {

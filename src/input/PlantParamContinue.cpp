@@ -63,7 +63,7 @@ void Frm_PlantParam::CmdContinue_Click() {
   if (series) {
     services_.SetNavigation(kFineTuning, false);
     bool marked = plant.CationLayout > 2;
-    if (plant.AnionRegenSys == 1) {
+    if (plant.AnionRegenSys == core::regen::Strativ) {
       if (plant.AnionLayout == 3 || plant.AnionLayout > 4) marked = false;
     } else if (plant.AnionLayout > 2) {
       marked = true;
@@ -104,8 +104,9 @@ void Frm_PlantParam::CmdContinue_Click() {
       return Refuse(core::Msg::ResidualCo2NotSupported, 7);
     }
   }
-  if (plant.CationRegenSys != 6 && Frame1.Visible() && process != core::process::DealkalisationSoftening &&
-      plant.CationLayout > 1 && Degasifier() == NoDegasifier && mAlkalinity / u > 2) {
+  if (plant.CationRegenSys != core::regen::WorkingMixedBed && Frame1.Visible() &&
+      process != core::process::DealkalisationSoftening && plant.CationLayout > 1 && Degasifier() == NoDegasifier &&
+      mAlkalinity / u > 2) {
     Say(core::Msg::DegasifierRecommended);
     if (!messages_.TheMessage().Answered(ui::mb::Yes)) return;
   }

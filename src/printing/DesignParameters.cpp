@@ -410,7 +410,8 @@ void DesignReport::ParameterNotes() {
     Step([&] { p.Print({Tab(2), l54}); });
   }
   const std::string l55 = Next();
-  if (c.CationRegenSys == 2 || c.AnionRegenSys == 2) Step([&] { p.Print({Tab(2), l55}); });
+  if (c.CationRegenSys == core::regen::PackedBed || c.AnionRegenSys == core::regen::PackedBed)
+    Step([&] { p.Print({Tab(2), l55}); });
   Step([&] {
     p.SetFontBold(true);
     p.Print({Tab(2)});

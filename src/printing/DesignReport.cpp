@@ -820,7 +820,7 @@ void DesignReport::Footer() {
   const std::string l85 = Next();
   Step([&] { p.Print({l85, " ", env_.State.RunState.Version, "   "}); });
   Next();
-  const bool workingMb = c.CationRegenSys == 6;
+  const bool workingMb = c.CationRegenSys == core::regen::WorkingMixedBed;
   const std::int16_t records[] = {
       R::WacSafetyCoefficientCopy, workingMb ? R::PolishSacSafetyCoefficient : R::SacSafetyCoefficientCopy,
       R::WbaSafetyCoefficientCopy, workingMb ? R::PolishSbaSafetyCoefficient : R::SbaSafetyCoefficientCopy};

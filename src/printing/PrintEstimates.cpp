@@ -96,7 +96,8 @@ void DesignReport::EstimateOutletQuality() {
             const double load = c.PolishLayout == 5 ? rec.AnionTrainDesign.WbaOrganicLoad : rec.WbaDesign.OrganicLoad;
             taken = litres(env_.Stores.ReadRegenValue(R::WbaResinVolume)) * load;
           } else {
-            const double wba = c.WbaRegenSys == 5 ? rec.ResinVolumesRvp.WbaVolumeCoFlow : rec.ResinVolumesRvp.WbaVolume;
+            const double wba = c.WbaRegenSys == core::regen::CoFlow ? rec.ResinVolumesRvp.WbaVolumeCoFlow
+                                                                    : rec.ResinVolumesRvp.WbaVolume;
             run = cubic(rec.WbaRvp.Throughput);
             fed = run * f.OrganicsPolar;
             taken = rec.WbaRvp.OrganicLoad * litres(wba);
@@ -121,7 +122,7 @@ void DesignReport::EstimateOutletQuality() {
                                                      u.LitreToFt3);
           } else {
             const design::ResinVolumesRvp& v = rec.ResinVolumesRvp;
-            const double w = c.WbaRegenSys == 5 ? v.WbaVolumeCoFlow : v.WbaVolume;
+            const double w = c.WbaRegenSys == core::regen::CoFlow ? v.WbaVolumeCoFlow : v.WbaVolume;
             const double w2 = v.WbaSepVolumeCoFlow != 0 ? v.WbaSepVolumeCoFlow : v.WbaSepVolume;
             fed = f.OrganicsPolar * cubic(rec.SbaRvp.Throughput + rec.AnionTrainRvp.Throughput);
             taken = u.ResinVolume * core::CheckedDiv(rec.SbaRvp.OrganicLoad * v.SbaVolume + rec.WbaRvp.OrganicLoad * w +

@@ -338,7 +338,8 @@ void Printing::PrintDetailedResults() {
               Section(sections_.PrintRegenResults);
               Section(sections_.PrintRegenTiming);
             }
-            if ((c.PolishLayout > 0 || process == P::DiPolishing || upw || c.CationRegenSys == 6) &&
+            if ((c.PolishLayout > 0 || process == P::DiPolishing || upw ||
+                 c.CationRegenSys == core::regen::WorkingMixedBed) &&
                 !core::IsSet(state_.RunState.ChangeWater) && process != P::CondensatePolishing) {
               if (!(LayoutNine() || process == P::DiPolishing || upw)) printer.NewPage();
               Section(sections_.PrintPolishingStage);
@@ -420,8 +421,9 @@ void Printing::PrintShortResults() {
 
 void Printing::PrintShortDesignResults() {
   const int process = state_.RunState.ProcessCode;
-  const bool shortReport = core::IsDemineralisationLine(process) && state_.PlantConfig.CationRegenSys != 6 &&
-                           state_.PlantConfig.AnionRegenSys != 6;
+  const bool shortReport = core::IsDemineralisationLine(process) &&
+                           state_.PlantConfig.CationRegenSys != core::regen::WorkingMixedBed &&
+                           state_.PlantConfig.AnionRegenSys != core::regen::WorkingMixedBed;
   // Without the short page the detailed report serves.
   if (shortReport && sections_.PrintShortResultPage) {
     PrintShortResults();

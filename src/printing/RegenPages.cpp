@@ -231,7 +231,7 @@ void RegenPages::CationRows() {
   std::array<std::string, 4> names;
   for (std::string& name : names) name = Next();
   const std::string step1 = Trimmed(kName, 1);
-  const bool holdDown = c.CationRegenSys == 3 || c.CationRegenSys == 4;
+  const bool holdDown = c.CationRegenSys == core::regen::AirBlock || c.CationRegenSys == core::regen::WaterBlock;
   std::string name;
   if (step1 == "SAC compaction") name = names[0];
   if (step1 == "SAC backwash") name = names[1] + (holdDown ? " (+)" : "");
@@ -387,7 +387,7 @@ void RegenPages::CationTail() {
 
   // Row 8: resin settling of the Strativ and U.F.D systems.
   const std::string settling = Next();
-  if (c.CationRegenSys == 1 || c.CationRegenSys == 7) {
+  if (c.CationRegenSys == core::regen::Strativ || c.CationRegenSys == core::regen::Ufd) {
     Step([&] { p.Print({Tab(6), settling}); });
     Step([&] { p.PrintLine({Tab(84), Sheet(kDuration, 8)}); });
   }
@@ -427,7 +427,7 @@ void RegenPages::AnionRows() {
   std::array<std::string, 4> names;
   for (std::string& name : names) name = Next();
   const std::string step11 = Trimmed(kName, 11);
-  const bool holdDown = c.AnionRegenSys == 3 || c.AnionRegenSys == 4;
+  const bool holdDown = c.AnionRegenSys == core::regen::AirBlock || c.AnionRegenSys == core::regen::WaterBlock;
   std::string name;
   if (step11 == "SBA compaction") name = names[0];
   if (step11 == "SBA backwash") name = names[1] + (holdDown ? " (+)" : "");
@@ -519,7 +519,7 @@ void RegenPages::AnionTail() {
 
   // Row 16: resin settling of the Strativ and U.F.D systems.
   const std::string settling = Next();
-  if (c.AnionRegenSys == 1 || c.AnionRegenSys == 7) {
+  if (c.AnionRegenSys == core::regen::Strativ || c.AnionRegenSys == core::regen::Ufd) {
     Step([&] { p.Print({Tab(6), settling}); });
     Step([&] { p.PrintLine({Tab(84), Sheet(kDuration, 16)}); });
   }
@@ -549,7 +549,7 @@ void RegenPages::AnionTail() {
 void RegenPages::Notes() {
   ui::Printer& p = env_.Printer;
   const core::PlantConfig& c = env_.State.PlantConfig;
-  auto holdDown = [](int system) { return system == 3 || system == 4; };
+  auto holdDown = [](int system) { return system == core::regen::AirBlock || system == core::regen::WaterBlock; };
 
   // The note of the " (+)" mark stays open; the next tab starts a new line.
   const std::string plus = Next();

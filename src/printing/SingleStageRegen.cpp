@@ -15,15 +15,7 @@ namespace R = core::StoRegVa;
 
 constexpr ui::Colour kBlue = 0xFF0000;
 
-// Regeneration systems, as the plant configuration numbers them.
-namespace sys {
-constexpr int Strativ = 1;
-constexpr int PackedBed = 2;
-constexpr int AirBlock = 3;
-constexpr int WaterBlock = 4;
-constexpr int CoCurrent = 5;
-constexpr int Ufd = 7;
-}  // namespace sys
+namespace sys = core::regen;
 
 bool Stratified(int system) { return system == sys::Strativ || system == sys::Ufd; }
 
@@ -262,8 +254,8 @@ void SingleStageReport::PrintSingleStageRegen() {
   const core::PlantConfig& c = env_.State.PlantConfig;
   const bool softened = env_.State.RegenInput.RegenWater != 0;
   // S: a stratified SAC with the WAC regenerated in the same system; C: co-current.
-  const bool stratified = Stratified(c.CationRegenSys) && c.WacRegenSys != sys::CoCurrent;
-  const bool coCurrent = c.CationRegenSys == sys::CoCurrent;
+  const bool stratified = Stratified(c.CationRegenSys) && c.WacRegenSys != sys::CoFlow;
+  const bool coCurrent = c.CationRegenSys == sys::CoFlow;
   auto row = [&](const std::string& label, int r, const std::string& water) {
     p.PrintLine({label, Tab(50), Reg("Label4", 5 * r), Tab(65), Reg("Label4", 5 * r + 1), Tab(80),
                  Reg("Label4", 5 * r + 2), Tab(95), Reg("Label4", 5 * r + 4), Tab(108), water});
@@ -325,7 +317,7 @@ void SingleStageReport::PrintSingleStageRegen() {
     const std::string settling = Next(), settlingCoCurrentWac = Next();
     if (Stratified(c.CationRegenSys)) {
       Step([&] {
-        p.PrintLine({c.WacRegenSys != sys::CoCurrent ? settling : settlingCoCurrentWac, Tab(80), Reg("Label4", 42)});
+        p.PrintLine({c.WacRegenSys != sys::CoFlow ? settling : settlingCoCurrentWac, Tab(80), Reg("Label4", 42)});
       });
     }
   }

@@ -379,7 +379,8 @@ void ProjectReader::Existing(const ProjectLayout& p) {
   Run([&] {
     const bool sacH = w_.OptionSet(kExisting, "Option2", 0);
     const bool sbaOh = w_.OptionSet(kExisting, "Option4", 0);
-    if (p.Header.ProcessCode == core::process::CondensatePolishing || c.CationRegenSys == 6) {
+    if (p.Header.ProcessCode == core::process::CondensatePolishing ||
+        c.CationRegenSys == core::regen::WorkingMixedBed) {
       if (sacH) c.PolishHForm = core::FlagTrue;
       if (sbaOh) c.PolishOhForm = core::FlagTrue;
       return;

@@ -84,7 +84,7 @@ double ProjectWriter::CellNumber(std::string_view form, std::string_view control
 bool ProjectWriter::HasPolishingStage() const {
   const auto& c = state_.PlantConfig;
   const int p = state_.RunState.ProcessCode;
-  return c.PolishLayout > 0 || c.CationRegenSys == 6 || p == 6 || p == 9;
+  return c.PolishLayout > 0 || c.CationRegenSys == core::regen::WorkingMixedBed || p == 6 || p == 9;
 }
 
 bool ProjectWriter::MixedBed() const {
@@ -719,7 +719,7 @@ void ProjectWriter::EcoData(Lines& out) {
     auto price = [&](bool wanted, double record) {
       return wanted && record != 0 ? enc_.Printed(static_cast<int>(record)) : std::string("0");
     };
-    const bool regenerableMb = c.CationRegenSys == 6 && !core::IsSet(c.ReadyToUse);
+    const bool regenerableMb = c.CationRegenSys == core::regen::WorkingMixedBed && !core::IsSet(c.ReadyToUse);
     const auto* mixed = slots_.Polishing.As<resins::MixedBedResinModel>();
     double wac = 0, sac = 0, wbaPrice = 0, sba = 0;
     if (auto* m = slots_.Wac.As<resins::WacResinModel>()) wac = m->PriceWAC;

@@ -380,7 +380,7 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
 
   in.Seek(p.SizeExternal.First + 1);
   for (int i = 0; i <= 8; ++i) {
-    if (s.PlantConfig.CationRegenSys == 30) {
+    if (s.PlantConfig.CationRegenSys == core::regen::CondensateExternal) {
       PutOne(in, kExternal, "Label4", i, Decode::Cell);
     } else {
       in.Next();
@@ -499,7 +499,7 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
   try {
     if (LineDecoder::Trimmed30(in.Next()) == "SIZE EXTERNAL") {
       for (int i = 0; i <= 8; ++i) {
-        if (c.CationRegenSys == 30) {
+        if (c.CationRegenSys == core::regen::CondensateExternal) {
           PutOne(in, kExternal, "Label4", i, Decode::OlderCell);
         } else {
           in.Next();

@@ -183,7 +183,7 @@ void MechanicalResults::Complete(bool filled) {
       for (auto [j, text] : units) window_.Label15(j).SetCaption(text);
     });
   }
-  if (c.CationRegenSys != 6) {
+  if (c.CationRegenSys != core::regen::WorkingMixedBed) {
     if (c.AnionLayout == 4) {
       steps.Run([&] { Put(20, Num(19) + Num(21)); });
       steps.Run([&] { Put(26, Num(25) + Num(27)); });
@@ -234,7 +234,7 @@ void MechanicalResults::FillSizeCationNew() {
   const double vb = layout == 3 ? DomeOfType3(S::WacVesselType, S::WacDiameter) : 0.0;
   const double sww = wac.SwellinG;
   auto depth = [&](double diameter) {
-    wac.InertDepth = c.WacRegenSys == 5 ? 0.0 : wac.f_InertDepth(diameter);
+    wac.InertDepth = c.WacRegenSys == core::regen::CoFlow ? 0.0 : wac.f_InertDepth(diameter);
     return wac.InertDepth;
   };
   if (layout == 4) {
@@ -388,7 +388,7 @@ void MechanicalResults::FillSizeAnionNew() {
   const double vs = Reg(R::SbaResinVolume);
   const double sw = wba.SwellinG;
   auto wbaDepth = [&](double diameter) {
-    wba.InertDepth = c.WbaRegenSys == 5 ? 0.0 : wba.f_InertDepth(diameter);
+    wba.InertDepth = c.WbaRegenSys == core::regen::CoFlow ? 0.0 : wba.f_InertDepth(diameter);
     return wba.InertDepth;
   };
   auto sbaDepth = [&](double diameter) {
@@ -564,9 +564,11 @@ void MechanicalResults::FillExisting() {
     });
   }
   steps.Run([&] {
-    fill_.WbaVolume = c.WbaRegenSys == 5 && c.AnionLayout != 6 ? volumes.WbaVolumeCoFlow : volumes.WbaVolume;
+    fill_.WbaVolume =
+        c.WbaRegenSys == core::regen::CoFlow && c.AnionLayout != 6 ? volumes.WbaVolumeCoFlow : volumes.WbaVolume;
   });
-  steps.Run([&] { fill_.WacVolume = c.WacRegenSys == 5 ? volumes.WacVolumeCoFlow : volumes.WacVolume; });
+  steps.Run(
+      [&] { fill_.WacVolume = c.WacRegenSys == core::regen::CoFlow ? volumes.WacVolumeCoFlow : volumes.WacVolume; });
   core::SkipOnFailure(window_.Skips(), [&] {
     if (c.CationLayout == 2) {
       FillSizeSacExisting();
@@ -722,7 +724,7 @@ void MechanicalResults::FillSizeWacSacExisting() {
   Put(12, as);
   heights(aw, as);
   if (!retrofit) sac.InertDepth = sac.f_InertDepth(Siz(S::SacDiameter));
-  if (c.WacRegenSys != 5) {
+  if (c.WacRegenSys != core::regen::CoFlow) {
     if (!retrofit) wac.InertDepth = wac.f_InertDepth(Siz(S::WacDiameter));
     Put(34, f * wac.InertDepth);
     Put(40, RoundUp25(f * aw * wac.InertDepth));
@@ -762,7 +764,7 @@ void MechanicalResults::FillSizeWbaExisting() {
   Put(49, f * Siz(S::WbaCylHeight));
   Put(55, context_.Records.WbaRvp.Velocity);
   Put(61, wba.DpWBA);
-  if (c.WbaRegenSys == 5) return;
+  if (c.WbaRegenSys == core::regen::CoFlow) return;
   Put(67, InertText(c.AnionInert));
   if (!retrofit) wba.InertDepth = wba.f_InertDepth(Siz(S::WbaDiameter));
   Put(37, f * wba.InertDepth);
@@ -869,7 +871,7 @@ void MechanicalResults::FillSizeWbaSbaExisting() {
   Put(15, as);
   heights(ab, db, as);
   if (!retrofit) sba.InertDepth = sba.f_InertDepth(Siz(S::SbaDiameter));
-  if (c.WbaRegenSys != 5) {
+  if (c.WbaRegenSys != core::regen::CoFlow) {
     if (!retrofit) wba.InertDepth = wba.f_InertDepth(Siz(S::WbaDiameter));
     Put(37, f * wba.InertDepth);
     Put(43, RoundUp25(f * ab * wba.InertDepth));
@@ -938,8 +940,8 @@ void MechanicalResults::CheckMinBedDepth() {
   const core::PlantConfig& c = s.PlantConfig;
   if (hooks_.FullResultOk && core::IsSet(hooks_.FullResultOk())) return;
   const float mm = s.UnitSystem.LengthMm;
-  const float cation = mm * (c.CationRegenSys == 5 ? 800.0f : 1250.0f);
-  const float anion = mm * (c.AnionRegenSys == 5 ? 800.0f : 1250.0f);
+  const float cation = mm * (c.CationRegenSys == core::regen::CoFlow ? 800.0f : 1250.0f);
+  const float anion = mm * (c.AnionRegenSys == core::regen::CoFlow ? 800.0f : 1250.0f);
   const float weak = 800.0f * mm;
   if (c.CationLayout == 2 || c.CationLayout == 3) {
     if (Num(24) < static_cast<double>(cation)) Warn(W::SacHeightLow, 1);
@@ -981,7 +983,7 @@ void MechanicalResults::HighlightSizeWarnings() {
   const bool noClass = Between(c.CationRegenSys, 3, 6) || Between(c.WacRegenSys, 3, 6);
   if (noClass) {
     cls = 0;
-  } else if (c.CationRegenSys == 1 || c.CationRegenSys == 7) {
+  } else if (c.CationRegenSys == core::regen::Strativ || c.CationRegenSys == core::regen::Ufd) {
     if (c.CationLayout == 3 || !Empty(91)) {
       if (load > 0.5 * k) {
         cls = 3;
@@ -991,7 +993,7 @@ void MechanicalResults::HighlightSizeWarnings() {
         cls = 1;
       }
     }
-  } else if (c.CationRegenSys == 2) {
+  } else if (c.CationRegenSys == core::regen::PackedBed) {
     if (load > 0.7 * k) {
       cls = 124;
     } else if (load > 0.5 * k) {

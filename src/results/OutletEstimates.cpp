@@ -25,7 +25,7 @@ double OutletEstimates::PolarAfterScavenger() const {
 
 double OutletEstimates::InstalledWba() const {
   const design::ResinVolumesRvp& v = records_.ResinVolumesRvp;
-  return state_.PlantConfig.WbaRegenSys == 5 ? v.WbaVolumeCoFlow : v.WbaVolume;
+  return state_.PlantConfig.WbaRegenSys == core::regen::CoFlow ? v.WbaVolumeCoFlow : v.WbaVolume;
 }
 
 double OutletEstimates::Bounded(double average) const {

@@ -148,19 +148,20 @@ void PerformanceResults::OverviewNext() {
   if (!core::IsSet(s.RunState.ResultsShown) && hooks_.CollectProcessWarnings) hooks_.CollectProcessWarnings();
   s.RunState.AskDesignParams = core::FlagTrue;
 
-  const bool ownWindow =
-      c.CationLayout != 1 && process != core::process::Softening && process != core::process::DealkalisationSba &&
-      process != core::process::DealkalisationSoftening && process != core::process::CondensatePolishing &&
-      process != core::process::NitrateRemoval && process != core::process::DiPolishing &&
-      process != core::process::OrganicScavenger && process != core::process::BoronRemoval && c.CationRegenSys != 6;
+  const bool ownWindow = c.CationLayout != 1 && process != core::process::Softening &&
+                         process != core::process::DealkalisationSba &&
+                         process != core::process::DealkalisationSoftening &&
+                         process != core::process::CondensatePolishing && process != core::process::NitrateRemoval &&
+                         process != core::process::DiPolishing && process != core::process::OrganicScavenger &&
+                         process != core::process::BoronRemoval && c.CationRegenSys != core::regen::WorkingMixedBed;
   if (!ownWindow) {
     overview_.Unload();
     if (c.CationLayout == 1) {
       context_.Services.SetNavigation(core::nav::TreatedWater, false);
       context_.Services.SetNavigation(core::nav::PolishingStage, false);
     }
-    const bool polishing =
-        c.CationRegenSys == 6 || process == core::process::CondensatePolishing || process == core::process::DiPolishing;
+    const bool polishing = c.CationRegenSys == core::regen::WorkingMixedBed ||
+                           process == core::process::CondensatePolishing || process == core::process::DiPolishing;
     if (polishing && c.CationLayout != 1 && process != core::process::DealkalisationSoftening) {
       if (hooks_.PolishingResults) hooks_.PolishingResults();
     } else if (hooks_.SingleLineResults) {
@@ -583,7 +584,7 @@ void PerformanceResults::CheckBvPerHour() {
     test(mb.SbaVolume + mb.SacVolume, WarningResin::Polishing, specificFlow);
     return;
   }
-  const double wac = c.WacRegenSys == 5 ? v.WacVolumeCoFlow : v.WacVolume;
+  const double wac = c.WacRegenSys == core::regen::CoFlow ? v.WacVolumeCoFlow : v.WacVolume;
   if (c.CationLayout == 2) test(v.SacVolume, WarningResin::Sac);
   if (c.CationLayout == 1) test(wac, WarningResin::Wac);
   if (cationTrain && process != core::process::DealkalisationSoftening) {
@@ -591,10 +592,11 @@ void PerformanceResults::CheckBvPerHour() {
     test(v.SacVolume, WarningResin::Sac);
   }
   if (c.AnionLayout == 2) test(v.SbaVolume, WarningResin::Sba);
-  if (c.AnionLayout == 1) test(c.WbaRegenSys == 5 ? v.WbaVolumeCoFlow : v.WbaVolume, WarningResin::Wba);
+  if (c.AnionLayout == 1)
+    test(c.WbaRegenSys == core::regen::CoFlow ? v.WbaVolumeCoFlow : v.WbaVolume, WarningResin::Wba);
   if (anionTrain) {
     // The WBA of the train, with the separate WBA vessel of anion layout 6.
-    const double layered = c.WbaRegenSys == 5 && c.AnionLayout != 6 ? v.WbaVolumeCoFlow : v.WbaVolume;
+    const double layered = c.WbaRegenSys == core::regen::CoFlow && c.AnionLayout != 6 ? v.WbaVolumeCoFlow : v.WbaVolume;
     const double separate = v.WbaSepVolumeCoFlow != 0 ? v.WbaSepVolumeCoFlow : v.WbaSepVolume;
     test(layered + separate, WarningResin::Wba);
     test(v.SbaVolume, WarningResin::Sba);

@@ -362,7 +362,7 @@ void FillMixedBedSteps(PolishRegenSheet& sheet, const PolishRegenInputs& in, con
   const auto& d = f.D();
   const auto& u = f.u_;
   const auto& c = in.State.PlantConfig;
-  const bool wmb = c.CationRegenSys == 6;
+  const bool wmb = c.CationRegenSys == core::regen::WorkingMixedBed;
   const bool line9 = c.CationLayout == 9 || c.AnionLayout == 9;
   const bool simultaneous = c.MbRegenMode == 2;
   const bool recycle = in.State.RegenInput.RinseMode == 1 && line9;
@@ -530,7 +530,7 @@ VesselMember LeadSac(const Fill& f, const PolishRegenInputs& in, const PolishWat
           c.CationRegenSys,
           d.SacBackwashVelocity,
           d.LeadSacVolume,
-          c.CationRegenSys == 30 ? d.ExtCationVesselArea : d.LeadSacArea,
+          c.CationRegenSys == core::regen::CondensateExternal ? d.ExtCationVesselArea : d.LeadSacArea,
           d.AcidConcentration,
           in.State.RegenInput.AcidStrength,
           [sac] { return sac().f_VelAcidSAC(); },
@@ -554,7 +554,7 @@ void FillCondensateSbaSacSteps(PolishRegenSheet& sheet, const PolishRegenInputs&
   const std::int16_t cat = c.CationRegenSys;
   // Under external regeneration the anion code keeps an older value; the SBA then follows the
   // cation vessel's system as well.
-  const std::int16_t an = cat == 30 ? cat : c.AnionRegenSys;
+  const std::int16_t an = cat == core::regen::CondensateExternal ? cat : c.AnionRegenSys;
   for (int r = 0; r <= 12; ++r) f.ClearRow(r);
   for (int r = 2; r <= 12; ++r) f.ClearUnit(r);
   f.R(13).Name = BackwashName(cat, " Compaction SAC", " Backwash SAC");
@@ -571,10 +571,11 @@ void FillCondensateSbaSacSteps(PolishRegenSheet& sheet, const PolishRegenInputs&
   f.Unit(8) = "%";
   f.Unit(2) = "%";
   for (int r : {3, 4, 9, 10}) f.Unit(r) = bv;
-  if (an != 22) f.R(1).Name = BackwashName(an, " Compaction SBA", " Backwash SBA");
+  if (an != core::regen::CondensatePackedBedFloatingInert)
+    f.R(1).Name = BackwashName(an, " Compaction SBA", " Backwash SBA");
   auto sba = [&in]() -> const resins::SbaResinModel& { return in.Slots.Sba.Get<resins::SbaResinModel>(); };
   auto sac = [&in]() -> const resins::SacResinModel& { return in.Slots.Sac.Get<resins::SacResinModel>(); };
-  const bool external = cat == 30;
+  const bool external = cat == core::regen::CondensateExternal;
   FillVesselRegenSteps(
       f, {1, 2, 3, 4, an, d.SbaBackwashVelocity, d.SepSbaVolume, external ? d.ExtAnionVesselArea : d.SepSbaArea,
           d.CausticConcentration, in.State.RegenInput.NaohStrength, [sba] { return sba().f_VelNaOH(); },
@@ -675,7 +676,7 @@ void FillExistingMixedBedSteps(PolishRegenSheet& sheet, const PolishRegenInputs&
     namespace Z = core::StoSizVa;
     const double A = f.Size(Z::MbArea), H = f.Size(Z::MbCylHeight), Dm = f.Size(Z::MbDiameter);
     const double Va = e.SbaVolume, Vc = e.SacVolume;
-    const bool wmb = c.CationRegenSys == 6;
+    const bool wmb = c.CationRegenSys == core::regen::WorkingMixedBed;
     const char* F1 = f.M("##0.0", "##,##0");
     const PolishWaterKinds w = WaterKindsFor(in.State);
     f.Put(
@@ -865,7 +866,7 @@ void FillPolishRegenRows(PolishRegenSheet& sheet, const PolishRegenInputs& in, c
     return;
   }
   const bool inPlace = condensate ? c.PolishLayout < 8 && c.CationRegenSys >= 10 && c.CationRegenSys <= 29
-                                  : c.PolishLayout > 0 || c.CationRegenSys == 6;
+                                  : c.PolishLayout > 0 || c.CationRegenSys == core::regen::WorkingMixedBed;
   if (inPlace) {
     if (c.ScavengerPos > 0 && (c.CationLayout == 9 || c.AnionLayout == 9)) FillScavengerSteps(sheet, in);
     if (c.PolishLayout >= 3 && c.PolishLayout <= 5) {
@@ -876,7 +877,8 @@ void FillPolishRegenRows(PolishRegenSheet& sheet, const PolishRegenInputs& in, c
   }
   if (condensate && c.PolishLayout >= 7) FillCondensateLeadSacSteps(sheet, in, w);
   if (condensate && c.PolishLayout == 8) FillCondensateSbaSacSteps(sheet, in, w);
-  if (condensate && c.CationRegenSys == 30 && c.PolishLayout < 8) FillExternalMbRegenSteps(sheet, in, w);
+  if (condensate && c.CationRegenSys == core::regen::CondensateExternal && c.PolishLayout < 8)
+    FillExternalMbRegenSteps(sheet, in, w);
   if (c.PolishLayout == 2) FillSacSbaPolisherSteps(sheet, in, w);
 }
 

@@ -301,7 +301,8 @@ void Frm_ReSultMB::OnLoad() {
     if (ready) caption += std::string(" - fully regenerated resins") + (upw ? " - UPW grade" : "");
     SetCaption(caption);
     for (int k : {0, 1, 3, 10, 11}) Label2(k).SetForeColor(kBlack);
-    Label2(16).SetForeColor(state_.RunState.DesignType != core::design_type::NewPlant || c.CationRegenSys == 6
+    Label2(16).SetForeColor(state_.RunState.DesignType != core::design_type::NewPlant ||
+                                    c.CationRegenSys == core::regen::WorkingMixedBed
                                 ? kBlack
                                 : ui::Rgb(0, 192, 0));
     for (int k = 0; k <= 65; ++k) Label2(k).SetMousePointer(ui::pointer::Default);
@@ -314,8 +315,9 @@ void Frm_ReSultMB::OnLoad() {
     Label2(67).SetVisible(true);
   }
   if (Condensate()) {
-    SetCaption(c.CationRegenSys == 30 ? "Condensate polishing design result - External regeneration"
-                                      : "Condensate polishing design result - In-situ regeneration");
+    SetCaption(c.CationRegenSys == core::regen::CondensateExternal
+                   ? "Condensate polishing design result - External regeneration"
+                   : "Condensate polishing design result - In-situ regeneration");
     if (state_.RunState.DesignType != core::design_type::NewPlant) {
       for (int k : {0, 1, 31}) Label2(k).SetForeColor(kBlack);
     }
@@ -360,7 +362,7 @@ void Frm_ReSultMB::OnLoad() {
   }
   // Vessel headings of the columns that hold a vessel.
   const bool leadSac = Condensate() && (c.PolishLayout == 7 || c.PolishLayout == 8);
-  const bool scavenger = c.CationRegenSys == 6 && c.ScavengerPos > 0;
+  const bool scavenger = c.CationRegenSys == core::regen::WorkingMixedBed && c.ScavengerPos > 0;
   Label3(0).SetVisible(leadSac);
   Label3(4).SetVisible(scavenger && !leadSac);
   Label3(1).SetVisible(true);
@@ -432,9 +434,10 @@ void Frm_ReSultMB::OnActivate() {
     for (int k = 0; k <= 2; ++k) Label1(k).SetTop(400);
     Label5(0).SetTop(400);
     Label1(2).SetWidth(1700);
-    if (c.CationRegenSys != 25) {
+    if (c.CationRegenSys != core::regen::CondensateCoFlow) {
       LblSystUsed.SetVisible(true);
-      LblSystUsed.SetCaption(c.CationRegenSys == 21 ? " Strativ system " : " Packed-Bed system ");
+      LblSystUsed.SetCaption(c.CationRegenSys == core::regen::CondensateStrativ ? " Strativ system "
+                                                                                : " Packed-Bed system ");
     }
     if (c.CationInert != 0) {
       Label5(19).SetVisible(true);
@@ -511,7 +514,7 @@ void Frm_ReSultMB::CellClicked(int index) {
   const auto& c = state_.PlantConfig;
   if (hooks_.SavedResultsShown && hooks_.SavedResultsShown()) return;
   const bool condensate = Condensate();
-  const bool wmb = c.CationRegenSys == 6;
+  const bool wmb = c.CationRegenSys == core::regen::WorkingMixedBed;
   if (condensate && state_.RunState.DesignType == core::design_type::Evaluation &&
       (index == 42 || index == 16 || index == 61 || index == 52)) {
     return;
@@ -996,11 +999,12 @@ void Frm_ReSultRegMB::OnLoad() {
     for (int r = 2; r <= 7; ++r) Label3(r).SetHelpContextID(451);
   }
   if (state_.RunState.ProcessCode == core::process::CondensatePolishing) {
-    SetCaption(c.CationRegenSys == 30 ? "Condensate polishing regeneration process details - External regeneration"
-                                      : "Condensate polishing regeneration process details - In-situ regeneration");
+    SetCaption(c.CationRegenSys == core::regen::CondensateExternal
+                   ? "Condensate polishing regeneration process details - External regeneration"
+                   : "Condensate polishing regeneration process details - In-situ regeneration");
     Frame1.SetHeight(4700);
     Frame5.SetVisible(false);
-    if (c.CationRegenSys == 30) {
+    if (c.CationRegenSys == core::regen::CondensateExternal) {
       CmdExtVessel.SetVisible(true);
       PicReadMe.SetVisible(true);
     }

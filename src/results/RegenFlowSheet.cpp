@@ -227,7 +227,7 @@ void Filler::NewCation() {
       Cell(1, col::Volume) = Fmt(R(rv::SacBackwashVolume));
     }
     const int w = in_.Plant.WacRegenSys;
-    if (w == 1 || w == 7) {
+    if (w == core::regen::Strativ || w == core::regen::Ufd) {
       const double c = Need(in_.WacComPaction, "ComPaction");
       Cell(0, col::StepName) = " WAC compaction";
       Cell(0, col::Velocity) = T(c);
@@ -235,7 +235,7 @@ void Filler::NewCation() {
       Cell(0, col::Duration) = "3";
       Cell(0, col::WaterKind) = CationCompactWater();
       Cell(0, col::Volume) = T(R(rv::WacBackwashVolume));
-    } else if (w != 2) {
+    } else if (w != core::regen::PackedBed) {
       const double b = Need(in_.WacBackWash, "BackWash");
       Cell(0, col::StepName) = " WAC backwash";
       Cell(0, col::Velocity) = T(b);
@@ -477,7 +477,7 @@ void Filler::NewAnion() {
   };
   auto wbaRule = [&] {
     const int w = in_.Plant.WbaRegenSys;
-    if (w == 1 || w == 7) {
+    if (w == core::regen::Strativ || w == core::regen::Ufd) {
       const double c = Need(in_.WbaComPaction, "ComPaction");
       Cell(10, col::StepName) = " WBA compaction";
       Cell(10, col::Velocity) = T(c);
@@ -485,7 +485,7 @@ void Filler::NewAnion() {
       Cell(10, col::WaterKind) = AnionCompactWater();
       Cell(10, col::FlowRate) = T(at.WbaVesselArea * c);
       Cell(10, col::Volume) = T(R(rv::SacNetThroughputExisting));
-    } else if (w != 2) {
+    } else if (w != core::regen::PackedBed) {
       const double b = Need(in_.WbaBackWash, "BackWash");
       Cell(10, col::StepName) = " WBA backwash";
       Cell(10, col::Velocity) = T(b);
@@ -671,7 +671,7 @@ void Filler::ExistingCation() {
   const int s = S();
   const bool train = l >= 3 && l <= 8;
   const double wacVolume =
-      train ? (in_.Plant.WacRegenSys == 5 ? in_.Volumes.WacVolumeCoFlow : in_.Volumes.WacVolume) : 0;
+      train ? (in_.Plant.WacRegenSys == core::regen::CoFlow ? in_.Volumes.WacVolumeCoFlow : in_.Volumes.WacVolume) : 0;
   const double sacVolume = in_.Volumes.SacVolume;
   const double area = (l == 4 || l == 5) ? Sz(sz::LbcArea) : Sz(sz::SacArea);
   const std::string water = InjectionWater();
@@ -681,13 +681,13 @@ void Filler::ExistingCation() {
   auto wacRow = [&] {
     if (s == 2) return;
     const int w = in_.Plant.WacRegenSys;
-    if (w == 5) {
+    if (w == core::regen::CoFlow) {
       Try([&] { Cell(0, col::StepName) = " WAC backwash"; });
       Try([&] { Cell(0, col::Velocity) = T(Need(in_.WacBackWash, "BackWash")); });
       Try([&] { Cell(0, col::Duration) = "15"; });
       Try([&] { Cell(0, col::WaterKind) = "Raw"; });
       Try([&] { Cell(0, col::FlowRate) = T(Sz(sz::WacArea) * Need(in_.WacBackWash, "BackWash")); });
-    } else if (w <= 2) {
+    } else if (w <= core::regen::PackedBed) {
       Try([&] { Cell(0, col::StepName) = " WAC Compaction"; });
       Try([&] { Cell(0, col::Velocity) = T(Need(in_.WacComPaction, "ComPaction")); });
       Try([&] { Cell(0, col::Duration) = "3"; });
@@ -874,8 +874,9 @@ void Filler::ExistingAnion() {
   const double lbaArea = Sz(sz::LbaArea);
   const double sbaArea = Sz(sz::SbaArea);
   const auto& vol = in_.Volumes;
-  const double wbaVolume = (la == 6) ? (vol.WbaSepVolume + vol.WbaSepVolumeCoFlow)
-                                     : (in_.Plant.WbaRegenSys == 5 ? vol.WbaVolumeCoFlow : vol.WbaVolume);
+  const double wbaVolume = (la == 6)
+                               ? (vol.WbaSepVolume + vol.WbaSepVolumeCoFlow)
+                               : (in_.Plant.WbaRegenSys == core::regen::CoFlow ? vol.WbaVolumeCoFlow : vol.WbaVolume);
   const double ra = wbaVolume + vol.SbaVolume;
   auto stepDuration = [&](int row) {
     Try([&] { Cell(row, col::Duration) = T(Div(Minutes(), NC(row, col::FlowRate)) * NC(row, col::Volume)); });
@@ -939,18 +940,18 @@ void Filler::ExistingAnion() {
     layered();
   } else if (la >= 1 && la <= 8) {
     const int w = in_.Plant.WbaRegenSys;
-    if (w == 5) {
+    if (w == core::regen::CoFlow) {
       wbaBackwash();
-    } else if (w != 2) {
+    } else if (w != core::regen::PackedBed) {
       wbaCompaction("Decat");
     }
     volumeFromFlow10();
     if (s == 1 || s == 7) Try([&] { AddAnionCompactionRows(wbaArea); });
     if (s == 3 || s == 4 || (s == 5 && la != 1)) Try([&] { AddAnionBackwashRows(wbaArea); });
     if (la != 1 && s != 2) sbaFlowVolume();
-    if (w == 5 && s == 2) {
+    if (w == core::regen::CoFlow && s == 2) {
       wbaBackwash();
-    } else if (w < 2 && la < 2) {
+    } else if (w < core::regen::PackedBed && la < 2) {
       wbaCompaction(AnionCompactWater());
     }
     volumeFromFlow10();

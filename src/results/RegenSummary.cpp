@@ -116,11 +116,11 @@ class Summary {
     add(25);
     raw += in_.R[rv::BlockWaterVolumeCation];
     decat += in_.R[rv::BlockWaterVolumeAnion];
-    if (in_.Plant.CationRegenSys == 4) {
+    if (in_.Plant.CationRegenSys == core::regen::WaterBlock) {
       v_.BlockNote = true;
       v_.Label6[6] = "Filtered Raw water (3)";
     }
-    if (in_.Plant.AnionRegenSys == 4) {
+    if (in_.Plant.AnionRegenSys == core::regen::WaterBlock) {
       v_.BlockNote = true;
       v_.Label6[5] = "Decationized water (3)";
     }

@@ -147,7 +147,7 @@ void Frm_ReSultShow::ShowSheetLayeredCation() {
     }
   } else {
     const design::ResinVolumesRvp& v = rec.ResinVolumesRvp;
-    const double w = c.WacRegenSys == 5 ? v.WacVolumeCoFlow : v.WacVolume;
+    const double w = c.WacRegenSys == core::regen::CoFlow ? v.WacVolumeCoFlow : v.WacVolume;
     const double area = stores.ReadSizeValue(Z::LbcArea);
     L(1).SetCaption(f.Volume(w));
     L(6).SetCaption(f.Volume(v.SacVolume * s));
@@ -181,7 +181,7 @@ void Frm_ReSultShow::ShowSheetLayeredAnion() {
   } else {
     const design::ResinVolumesRvp& v = rec.ResinVolumesRvp;
     double w = v.WbaVolume;
-    if (c.AnionLayout != 6 && c.WbaRegenSys == 5) w = v.WbaVolumeCoFlow;
+    if (c.AnionLayout != 6 && c.WbaRegenSys == core::regen::CoFlow) w = v.WbaVolumeCoFlow;
     const double a = Evaluation(state_) && core::IsSet(c.AnionOhForm) ? model::SwellinG(context_.Slots.Sba) : 1.0;
     const double area = stores.ReadSizeValue(Z::LbaArea);
     L(1).SetCaption(f.Volume(w));
@@ -223,7 +223,7 @@ void Frm_ReSultShow::ShowSheetWba() {
     if (c.AnionLayout == 6) {
       w = v.WbaSepVolumeCoFlow != 0 ? v.WbaSepVolumeCoFlow : v.WbaSepVolume;
     } else {
-      w = c.WbaRegenSys == 5 ? v.WbaVolumeCoFlow : v.WbaVolume;
+      w = c.WbaRegenSys == core::regen::CoFlow ? v.WbaVolumeCoFlow : v.WbaVolume;
     }
     L(1).SetCaption(f.Volume(w));
     if (c.AnionLayout == 6) {
@@ -292,9 +292,9 @@ void Frm_ReSultShow::ShowSheetSba() {
     L(2).SetCaption(f.Diameter(stores.ReadSizeValue(Z::SbaDiameter)));
     L(3).SetCaption(f.Height(v.SbaVolume * a, stores.ReadSizeValue(Z::SbaArea)));
   }
-  if (process == core::process::CondensatePolishing && c.CationRegenSys == 30) {
+  if (process == core::process::CondensatePolishing && c.CationRegenSys == core::regen::CondensateExternal) {
     L(4).SetCaption("External");
-  } else if (process == core::process::CondensatePolishing && c.CationRegenSys == 21) {
+  } else if (process == core::process::CondensatePolishing && c.CationRegenSys == core::regen::CondensateStrativ) {
     L(4).SetCaption("In-situ");
   } else {
     L(4).SetCaption(RegenSystemText(c.AnionRegenSys));
@@ -383,9 +383,9 @@ void Frm_ReSultShow::ShowSheetSac(int variant) {
       steps.Run([&] { L(3).SetCaption(f.Height(v, stores.ReadSizeValue(Z::SacArea))); });
     });
   }
-  if (process == core::process::CondensatePolishing && c.CationRegenSys == 30) {
+  if (process == core::process::CondensatePolishing && c.CationRegenSys == core::regen::CondensateExternal) {
     L(4).SetCaption("External");
-  } else if (process == core::process::CondensatePolishing && c.CationRegenSys == 21) {
+  } else if (process == core::process::CondensatePolishing && c.CationRegenSys == core::regen::CondensateStrativ) {
     L(4).SetCaption("In-situ");
   } else {
     L(4).SetCaption(RegenSystemText(c.CationRegenSys));
@@ -418,7 +418,7 @@ void Frm_ReSultShow::ShowSheetWac() {
     L(4).SetCaption("Co-Current");
   } else {
     const design::ResinVolumesRvp& v = rec.ResinVolumesRvp;
-    const double w = c.WacRegenSys == 5 ? v.WacVolumeCoFlow : v.WacVolume;
+    const double w = c.WacRegenSys == core::regen::CoFlow ? v.WacVolumeCoFlow : v.WacVolume;
     L(1).SetCaption(f.Volume(w));
     L(2).SetCaption(f.Diameter(stores.ReadSizeValue(Z::WacDiameter)));
     L(3).SetCaption(f.Height(w, stores.ReadSizeValue(Z::WacArea)));
@@ -531,7 +531,8 @@ void Frm_ReSultShow::ShowSheetPolishMixed() {
       L(12).SetCaption("No regeneration");
     } else if (pair) {
       L(12).SetCaption("Co-Current");
-    } else if (state_.RunState.ProcessCode == core::process::CondensatePolishing && c.CationRegenSys == 30) {
+    } else if (state_.RunState.ProcessCode == core::process::CondensatePolishing &&
+               c.CationRegenSys == core::regen::CondensateExternal) {
       L(12).SetCaption("External");
     } else {
       L(12).SetCaption("In situ");

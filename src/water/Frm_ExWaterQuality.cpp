@@ -385,7 +385,7 @@ void Frm_ExWaterQuality::OnActivate() {
     });
     return;
   }
-  if (plant.CationRegenSys == 5) {
+  if (plant.CationRegenSys == core::regen::CoFlow) {
     steps.Run([&] {
       const double average = Value(Text1(0));
       if (average > 0 && 1.5 * average > Value(Text1(1))) SetNumber(Text1(1), 1.5 * average);

@@ -141,8 +141,8 @@ bool Frm_ExWaterQuality::GeneralChecks() {
     return false;
   }
   // Low silica needs a low end-point conductivity.
-  if (plant.CationRegenSys != 5 && plant.CationRegenSys != 6 && plant.AnionLayout > 1 && Value(Text1(2)) < 0.05 &&
-      Value(Text1(1)) > 2 && locked) {
+  if (plant.CationRegenSys != core::regen::CoFlow && plant.CationRegenSys != core::regen::WorkingMixedBed &&
+      plant.AnionLayout > 1 && Value(Text1(2)) < 0.05 && Value(Text1(1)) > 2 && locked) {
     // The engineer is told what was changed, and to what.
     std::string told = "With a residual silica below 0.05 mg/l the end-point conductivity is limited:\n" +
                        core::TrimText(Text1(1).Text()) + " was changed to 2 microsiemens/cm";
@@ -159,9 +159,10 @@ bool Frm_ExWaterQuality::GeneralChecks() {
   }
   // The end-point silica stays close to the average.
   const double average = Value(Text1(2));
-  if (average + 0.05 < Value(Text1(3)) && plant.CationRegenSys != 5 && plant.AnionRegenSys != 5 && locked) {
+  if (average + 0.05 < Value(Text1(3)) && plant.CationRegenSys != core::regen::CoFlow &&
+      plant.AnionRegenSys != core::regen::CoFlow && locked) {
     SetNumber(Text1(3), average + 0.05);
-  } else if (average + 0.5 < Value(Text1(3)) && plant.AnionRegenSys == 5 && locked) {
+  } else if (average + 0.5 < Value(Text1(3)) && plant.AnionRegenSys == core::regen::CoFlow && locked) {
     SetNumber(Text1(3), average + 0.5);
   }
   if (Value(Text1(3)) - Value(Text1(2)) < 0.03 && !core::TrimText(Text1(2).Text()).empty() &&
@@ -177,7 +178,8 @@ bool Frm_ExWaterQuality::GeneralChecks() {
     return false;
   }
   if (plant.AnionLayout == 1) return true;
-  if ((plant.CationRegenSys == 5 || plant.AnionRegenSys == 5) && Value(Text1(2)) < 0.02 && locked) {
+  if ((plant.CationRegenSys == core::regen::CoFlow || plant.AnionRegenSys == core::regen::CoFlow) &&
+      Value(Text1(2)) < 0.02 && locked) {
     if (!Ask(Msg::LowSilicaNeedsCounterCurrent, 7)) {
       Leave(hooks_.ShowChoiceLayout);
       return false;
