@@ -37,7 +37,8 @@ void CalcExistingBalanceFigures(DesignContext& ctx) {
   DesignRecords& d = ctx.Records;
   NeutralBalance& nb = d.NeutralBalance;
   auto& st = ctx.Stores;
-  const bool mixedBed = c.CationLayout == 9 || c.AnionLayout == 9;
+  const bool mixedBed =
+      c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
   nb.CationSalinity = 0;
   if (mixedBed) {
     nb.CationSalinity = d.PolishRvp.CationLoad * d.PolishRvp.CationRun;
@@ -79,7 +80,8 @@ void CalcBalanceFigures(DesignContext& ctx) {
     CalcExistingBalanceFigures(ctx);
     return;
   }
-  const bool mixedBed = c.CationLayout == 9 || c.AnionLayout == 9;
+  const bool mixedBed =
+      c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
   if (mixedBed) {
     nb.CationSalinity = st.ReadRegenValue(rv::SacThroughput) * d.PolishDesign.CationLoad;
   } else if (c.CationLayout == 2) {
@@ -131,7 +133,7 @@ void BalanceRegenerantWastes(DesignContext& ctx, const DesignLoops& loops) {
       if (last == Side::Acid) return;
       last = Side::Caustic;
       const double add = (nb.ExcessAcid - nb.ExcessCaustic) * nb.NaOHEqWeight / 1000;
-      if (c.CationLayout == 9 || c.AnionLayout == 9) {
+      if (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed) {
         PolishDesign& pd = d.PolishDesign;
         pd.CausticAmount += add;
         const double level = CheckedDiv(pd.CausticAmount, pd.SbaVolume);
@@ -170,7 +172,7 @@ void BalanceRegenerantWastes(DesignContext& ctx, const DesignLoops& loops) {
       if (last == Side::Caustic) return;
       last = Side::Acid;
       const double add = (nb.ExcessCaustic - nb.ExcessAcid) * nb.AcidEqWeight / 1000;
-      if (c.CationLayout == 9 || c.AnionLayout == 9) {
+      if (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed) {
         PolishDesign& pd = d.PolishDesign;
         pd.AcidAmount += add;
         const double level = CheckedDiv(pd.AcidAmount, pd.SacVolume);

@@ -78,7 +78,7 @@ std::vector<double> VesselAreas(const DesignRecords& d) {
 void CalcAreaWaters(DesignContext& ctx) {
   const auto& c = ctx.State.PlantConfig;
   if (Packed(c.CationRegenSys) || Packed(c.AnionRegenSys)) CalcCompaction(ctx);
-  if (!(c.CationLayout == 9 && core::IsSet(c.ReadyToUse))) CalcBackwash(ctx);
+  if (!(c.CationLayout == core::layout::WorkingMixedBed && core::IsSet(c.ReadyToUse))) CalcBackwash(ctx);
 }
 
 void ClearStepTables(RegenDesign& r) {
@@ -92,7 +92,7 @@ void RunPassSteps(DesignContext& ctx) {
   const auto& s = ctx.State;
   const auto& c = s.PlantConfig;
   const std::int16_t process = s.RunState.ProcessCode;
-  if (c.CationLayout == 9 && core::IsSet(c.ReadyToUse)) return;
+  if (c.CationLayout == core::layout::WorkingMixedBed && core::IsSet(c.ReadyToUse)) return;
   if (c.CationLayout > 0) {
     if (process == p::Softening || process == p::DealkalisationSoftening) {
       CalcBrineRegeneration(ctx);
@@ -104,7 +104,7 @@ void RunPassSteps(DesignContext& ctx) {
         default: break;
       }
     }
-    if (c.CationLayout != 2 && c.CationLayout != 9) CalcWacAcidRegeneration(ctx);
+    if (c.CationLayout != 2 && c.CationLayout != core::layout::WorkingMixedBed) CalcWacAcidRegeneration(ctx);
     CalcCationDisplacementRinse(ctx);
   }
   if (c.AnionLayout > 0 && process != p::NitrateRemoval && process != p::DealkalisationSba) {
@@ -227,7 +227,7 @@ void CollectDesignVolumes(DesignContext& ctx) {
     r.CationRegenerantAmount = d.WacDesign.RegenerantAmount;
     r.CationVesselArea = d.WacDesign.VesselArea;
     anionSide = false;
-  } else if (c.CationLayout == 9) {
+  } else if (c.CationLayout == core::layout::WorkingMixedBed) {
     r.CationRegenerantAmount = d.PolishDesign.AcidAmount;
     r.AnionRegenerantAmount = d.PolishDesign.CausticAmount;
     r.CationVesselArea = r.AnionVesselArea = d.PolishDesign.VesselArea;
@@ -447,8 +447,8 @@ bool CheckDesignConvergence(DesignContext& ctx, const DesignLoops& loops) {
   }
 
   // Anion side.
-  if (c.AnionLayout == 2 || c.AnionLayout == 9) {
-    if (c.AnionLayout == 9) {
+  if (c.AnionLayout == 2 || c.AnionLayout == core::layout::WorkingMixedBed) {
+    if (c.AnionLayout == core::layout::WorkingMixedBed) {
       const double sba = d.PolishDesign.SbaVolume;
       if (std::fabs(sba - r.PolishSbaVolume) > 0.002 * std::fabs(sba)) {
         Run(loops.RunPolishingLoop, ctx);
@@ -666,7 +666,8 @@ void SumRegenerationVolumes(DesignContext& ctx) {
       total - (r.WacBackwashWater + r.WacExtraThroughput + r.SacBackwashVolume + r.BlockWaterVolumeCation);
   const double coflowCaustic = c.AnionRegenSys == core::regen::CoFlow ? r.CausticSolutionVolume : 0;
   const double anionOwn = r.WbaBackwashWater + r.SbaBackwashWater + coflowCaustic + r.BlockWaterVolumeAnion;
-  const bool mixedBed = c.CationLayout == 9 || c.AnionLayout == 9;
+  const bool mixedBed =
+      c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
   r.SbaGrossAddition = r.DecationizedWaterVolume + r.LineGrossAddition + (mixedBed ? r.RawWaterVolume : 0) - anionOwn;
   r.WbaGrossAddition = r.DecationizedWaterVolume + r.LineGrossAddition - anionOwn;
 }
@@ -692,20 +693,20 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
   if (r.BlockWaterVolumeCation != 0) {
     if (c.CationRegenSys == core::regen::WaterBlock) {
       r.BlockWaterVolumeCation = F(S(r.BlockWaterVolumeCation)) + 1.3 * r.CationDisplacementVolume;
-    } else if (c.CationLayout == 9) {
+    } else if (c.CationLayout == core::layout::WorkingMixedBed) {
       r.BlockWaterVolumeCation = F(S(r.BlockWaterVolumeCation)) + r.CationDisplacementVolume;
     }
   }
   if (r.BlockWaterVolumeAnion != 0) {
     if (c.AnionRegenSys == core::regen::WaterBlock) {
       r.BlockWaterVolumeAnion = F(S(r.BlockWaterVolumeAnion)) + 1.3 * r.AnionDisplacementVolume;
-    } else if (c.AnionLayout == 9) {
+    } else if (c.AnionLayout == core::layout::WorkingMixedBed) {
       r.BlockWaterVolumeAnion = F(S(r.BlockWaterVolumeAnion)) + r.AnionDisplacementVolume;
     }
   }
 
   const double acidSteps = r.AcidStepVolume[1] + r.AcidStepVolume[2] + r.AcidStepVolume[3];
-  if (c.CationLayout == 9 || c.AnionLayout == 9) {
+  if (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed) {
     if (c.MbRegenMode == 2) r.BlockWaterVolumeAnion = r.BlockWaterVolumeCation = 0;
     if (!core::IsSet(c.ReadyToUse)) {
       const PolishDesign& pd = d.PolishDesign;
@@ -835,7 +836,7 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
     const double runTime = process == p::DealkalisationSoftening ? d.SoftSacDesign.RunTime : s.PlantInput.RunTime;
     r.SacThroughput = r.SacGrossAddition + mUs * s.PlantInput.NetFlow * runTime;
   }
-  if (c.CationLayout == 9) {
+  if (c.CationLayout == core::layout::WorkingMixedBed) {
     const PolishDesign& pd = d.PolishDesign;
     r.PolishSacVolume = CheckedDiv(r.SacThroughput * pd.CationLoad, pd.SacCapacity);
     r.SacResinVolume = r.PolishSacVolume;
@@ -940,7 +941,7 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
     r.WbaOperatingCapacity = CheckedDiv(r.WbaThroughput * t.WbaIonicLoad, r.WbaResinVolume);
   }
   r.SbaThroughput = n + r.SbaGrossAddition;
-  if (c.AnionLayout == 9) {
+  if (c.AnionLayout == core::layout::WorkingMixedBed) {
     PolishDesign& pd = d.PolishDesign;
     r.PolishSbaVolume = CheckedDiv(r.SbaThroughput * pd.AnionLoad, pd.SbaCapacity);
     r.SbaResinVolume = r.PolishSbaVolume;

@@ -104,7 +104,7 @@ void CationBlockWater(DesignContext& ctx, bool wholeInjection) {
   const double time = wholeInjection ? TimeSum(r) : r.AcidStepTime[1];
   if (c.CationRegenSys == core::regen::WaterBlock) {
     r.BlockWaterVolumeCation = time * r.AcidStepFlow[1] * 1.3 / mm;
-  } else if (c.CationLayout == 9) {
+  } else if (c.CationLayout == core::layout::WorkingMixedBed) {
     r.BlockWaterVolumeCation = TimeSum(r) * r.AcidStepFlow[1] / mm;
   } else {
     r.BlockWaterVolumeCation = 0;
@@ -352,7 +352,7 @@ void CalcExistingHclRegeneration(DesignContext& ctx) {
   r.AcidStepConcentration = {0, c1, 0, 0};
   r.AcidStepDosage = {};
   double v = 0;
-  if (c.CationLayout == 9) {
+  if (c.CationLayout == core::layout::WorkingMixedBed) {
     v = MixedBed(ctx).f_VelHOH();
   } else {
     auto& m = ctx.Slots.Sac.Get<resins::SacResinModel>();
@@ -415,7 +415,7 @@ void CalcExistingSulfuricConstantRegeneration(DesignContext& ctx) {
   const double x = r.CalciumShare;
   double c1 = CustomOr(ctx, cus::AcidStep1Concentration, ExistingSulfuricConstantConcentration(x));
   double v = 0;
-  if (c.CationLayout == 9) {
+  if (c.CationLayout == core::layout::WorkingMixedBed) {
     v = x < 15 ? MixedBed(ctx).f_VelHOH() : 8 * vu;
   } else {
     auto& m = ctx.Slots.Sac.Get<resins::SacResinModel>();
@@ -435,7 +435,7 @@ void CalcExistingSulfuricConstantRegeneration(DesignContext& ctx) {
       v *= 1.025;
     }
     if (!guard.Next()) break;
-    if (c.CationLayout == 9) {
+    if (c.CationLayout == core::layout::WorkingMixedBed) {
       if (r.AcidStepTime[1] >= 15) break;
       // A mixed bed lowers its acid without a floor of its own: never to 0 or below.
       if (c1 - 0.25 <= 0) {
@@ -570,7 +570,8 @@ void CalcExistingSulfuricStepwiseRegeneration(DesignContext& ctx) {
     v = (x < 60 ? 15 : 20) * vu;
   }
   if (Custom(ctx, cus::AcidStep1Velocity) != 0) v = Custom(ctx, cus::AcidStep1Velocity);
-  if (cl != 9 && c.AnionLayout != 9) velAcid = ctx.Slots.Sac.Get<resins::SacResinModel>().f_VelAcidSAC();
+  if (cl != 9 && c.AnionLayout != core::layout::WorkingMixedBed)
+    velAcid = ctx.Slots.Sac.Get<resins::SacResinModel>().f_VelAcidSAC();
   if (sacModel != nullptr) sacModel->VelAcidSAC = velAcid;
   auto volumes = [&] {
     for (int i = 1; i <= 3; ++i) {

@@ -100,7 +100,7 @@ void CationBlockWater(DesignContext& ctx) {
   const double mm = F(ctx.State.UnitSystem.MinutesMetric);
   if (c.CationRegenSys == core::regen::WaterBlock) {
     r.BlockWaterVolumeCation = AcidTimeSum(r) * r.AcidStepFlow[1] * 1.3 / mm;
-  } else if (c.CationLayout == 9) {
+  } else if (c.CationLayout == core::layout::WorkingMixedBed) {
     r.BlockWaterVolumeCation = AcidTimeSum(r) * r.AcidStepFlow[1] / mm;
   } else {
     r.BlockWaterVolumeCation = 0;
@@ -126,7 +126,7 @@ resins::MixedBedResinModel* MixedBed(DesignContext& ctx) {
 // The acid velocity of the SAC model for the process (90 % for RO permeate), stored in the model.
 double SacAcidVelocity(DesignContext& ctx) {
   auto& m = ctx.Slots.Sac.Get<resins::SacResinModel>();
-  if (ctx.State.PlantConfig.CationLayout == 9) {
+  if (ctx.State.PlantConfig.CationLayout == core::layout::WorkingMixedBed) {
     if (auto* mb = MixedBed(ctx)) {
       m.VelAcidSAC = mb->f_VelHOH();
       return m.VelAcidSAC;
@@ -231,7 +231,7 @@ void CalcSulfuricConstantRegeneration(DesignContext& ctx) {
     r.AcidTimeShort = core::FlagFalse;
     if (c.CationLayout >= 2 && c.CationLayout <= 8) HandBackAcidTime(ctx);
     if (AcidTimeSum(r) >= 15 || !guard.Next()) break;
-    if (c.CationLayout == 9) {
+    if (c.CationLayout == core::layout::WorkingMixedBed) {
       // A mixed bed lowers its acid until the time is long enough, never to 0 or below.
       if (r.AcidStepConcentration[1] - 0.25 <= 0) {
         ctx.Stores.WriteWarnFlag(warn::AcidConcentrationLow, 1);
@@ -287,7 +287,7 @@ void CalcSulfuricStepwiseRegeneration(DesignContext& ctx) {
   auto& dose = r.AcidStepDosage;
   double total = ctx.Records.SacDesign.RegenLevel;
   double volume = ctx.Records.SacDesign.ResinVolume;
-  if (c.CationLayout == 9) {
+  if (c.CationLayout == core::layout::WorkingMixedBed) {
     total = ctx.Records.PolishDesign.SacRegenLevel;
     volume = ctx.Records.PolishDesign.SacVolume;
   } else if (TrainCation(c.CationLayout)) {
@@ -300,7 +300,7 @@ void CalcSulfuricStepwiseRegeneration(DesignContext& ctx) {
   const double threshold = 60 * rl;
 
   conc = {};
-  if (c.CationLayout == 9) {
+  if (c.CationLayout == core::layout::WorkingMixedBed) {
     conc[1] = CoflowCurve(share);
   } else if (c.CationRegenSys == core::regen::CoFlow) {
     const double curve = CoflowCurve(share);
@@ -574,8 +574,9 @@ void CalcCausticRegeneration(DesignContext& ctx) {
   double c1 = process == p::BoronRemoval ? 3.5 : 4;
   // The paired and mixed beds dilute the caustic by their silica load per litre.
   if (c.AnionLayout > 2 && !core::IsPlating(process)) {
-    c1 = c.AnionLayout == 9 ? -1.5131 * core::CheckedLog(ctx.Records.PolishDesign.SilicaLoading) + 7.1465
-                            : -1.8205 * core::CheckedLog(train.SilicaLoadPerLitre) + 6.9299;
+    c1 = c.AnionLayout == core::layout::WorkingMixedBed
+             ? -1.5131 * core::CheckedLog(ctx.Records.PolishDesign.SilicaLoading) + 7.1465
+             : -1.8205 * core::CheckedLog(train.SilicaLoadPerLitre) + 6.9299;
   }
   c1 = CustomOr(ctx, cus::NaohConcentration, c1);
   if (r.SilicaRisk == 2) {
@@ -586,7 +587,7 @@ void CalcCausticRegeneration(DesignContext& ctx) {
   if (c1 < 1.5) c1 = 1.5;
   if (S(c1) > S(ceiling)) c1 = ceiling;
   const double longest = TrainAnion(c.AnionLayout) && train.SilicaLoadPerLitre > 10 ? 40 : c.AnionLayout == 3 ? 75 : 60;
-  if (c.AnionLayout == 9 && MixedBed(ctx) != nullptr) {
+  if (c.AnionLayout == core::layout::WorkingMixedBed && MixedBed(ctx) != nullptr) {
     r.NaohBaseVelocity = MixedBed(ctx)->f_VelHOH();
   } else if (c.AnionLayout <= 1) {
     r.NaohBaseVelocity = 4 * vu;
@@ -661,7 +662,7 @@ void CalcCausticRegeneration(DesignContext& ctx) {
   const double mm = F(u.MinutesMetric);
   if (c.AnionRegenSys == core::regen::WaterBlock) {
     r.BlockWaterVolumeAnion = r.NaohInjectionTime * r.NaohInjectionFlowRate * 1.3 / mm;
-  } else if (c.AnionLayout == 9) {
+  } else if (c.AnionLayout == core::layout::WorkingMixedBed) {
     r.BlockWaterVolumeAnion = r.NaohInjectionFlowRate / mm * r.NaohInjectionTime;
   } else {
     r.BlockWaterVolumeAnion = 0;
@@ -756,7 +757,7 @@ void CalcCationDisplacementRinse(DesignContext& ctx) {
   const std::int16_t process = s.RunState.ProcessCode;
   const CationTrainDesign& t = d.CationTrainDesign;
   double disp = 0, rinse = 0;
-  if (c.CationLayout == 9 && MixedBed(ctx) != nullptr) {
+  if (c.CationLayout == core::layout::WorkingMixedBed && MixedBed(ctx) != nullptr) {
     disp = MixedBed(ctx)->f_Displct();
     rinse = s.RegenInput.RinseMode == 1 ? 0 : MixedBed(ctx)->f_Rinse();
   } else if (c.CationLayout == 1) {
@@ -780,7 +781,7 @@ void CalcCationDisplacementRinse(DesignContext& ctx) {
       dia = t.CommonVesselDiameter;
     } else if (c.CationLayout == 3) {
       dia = CheckedDiv(t.SacDiameter, F(u.Length)) > 2.5 ? t.SacDiameter : t.WacDiameter;
-    } else if (c.AnionLayout == 9) {
+    } else if (c.AnionLayout == core::layout::WorkingMixedBed) {
       dia = d.PolishDesign.VesselDiameter;
     }
     const double factor = CationRecyclingFactor(dia, F(u.Length));
@@ -806,7 +807,7 @@ void CalcCationDisplacementRinse(DesignContext& ctx) {
   } else if (TrainCation(c.CationLayout)) {
     wac = t.WacVolume;
     sac = t.SacVolume;
-  } else if (c.CationLayout == 9) {
+  } else if (c.CationLayout == core::layout::WorkingMixedBed) {
     sac = d.PolishDesign.SacVolume;
   } else if (c.CationLayout == 2) {
     sac = process == p::Softening ? d.SoftSacDesign.ResinVolume : d.SacDesign.ResinVolume;
@@ -852,7 +853,7 @@ void CalcAnionDisplacementRinse(DesignContext& ctx) {
       if (!recycle && process != p::BoronRemoval) rinse = m->f_Rinse();
     }
     if (!recycle && process == p::BoronRemoval) r.AcidDisplacementValue = 2 * disp;
-  } else if (c.AnionLayout == 9) {
+  } else if (c.AnionLayout == core::layout::WorkingMixedBed) {
     if (auto* mb = MixedBed(ctx)) {
       disp = mb->f_Displct();
       if (!recycle) rinse = mb->f_Rinse();
@@ -875,7 +876,7 @@ void CalcAnionDisplacementRinse(DesignContext& ctx) {
     } else {
       dia = t.SbaDiameter;
     }
-  } else if (c.AnionLayout == 9) {
+  } else if (c.AnionLayout == core::layout::WorkingMixedBed) {
     sba = d.PolishDesign.SbaVolume;
     dia = d.PolishDesign.VesselDiameter;
   } else if (c.AnionLayout == 1) {
@@ -1101,7 +1102,7 @@ void CalcBackwash(DesignContext& ctx) {
       m.BackWash = CheckedDiv(m.f_BackWash(), viscosity);
       r.SbaBackwashWater = Water(u, 15, d.SbaDesign.VesselArea, m.BackWash);
     }
-    if (c.AnionLayout == 9) {
+    if (c.AnionLayout == core::layout::WorkingMixedBed) {
       if (auto* mb = MixedBed(ctx)) {
         r.MbBackwashVelocity = CheckedDiv(mb->f_BackWashMB(), viscosity);
         r.MbBackwashWater = Water(u, 30, d.PolishDesign.VesselArea, r.MbBackwashVelocity);

@@ -267,7 +267,7 @@ WasteComposition CalcWasteComposition(const WasteInputs& in) {
     case p::PlatingRinse2: return w;
     default: break;
   }
-  if (in.CationLayout == 9 || in.AnionLayout == 9) {
+  if (in.CationLayout == core::layout::WorkingMixedBed || in.AnionLayout == core::layout::WorkingMixedBed) {
     Polishing(w, in);
   } else {
     Demineralisation(w, in);

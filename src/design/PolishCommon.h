@@ -30,7 +30,8 @@ inline PolishModel Model(DesignContext& ctx) { return PolishModel(ctx.Slots.Poli
 
 // The working mixed bed: a cation or anion layout of 9.
 inline bool WorkingBed(const core::DesignState& s) {
-  return s.PlantConfig.CationLayout == 9 || s.PlantConfig.AnionLayout == 9;
+  return s.PlantConfig.CationLayout == core::layout::WorkingMixedBed ||
+         s.PlantConfig.AnionLayout == core::layout::WorkingMixedBed;
 }
 inline bool ReadyBed(const core::DesignState& s) { return core::IsSet(s.PlantConfig.ReadyToUse); }
 inline bool Condensate(const core::DesignState& s) {

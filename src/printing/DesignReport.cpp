@@ -268,7 +268,9 @@ std::int16_t DesignReport::PageCount() const {
   const int process = Process();
   const bool short2 = process == P::BoronRemoval || core::IsUpw(process);
   std::int16_t pages = 3;
-  if (short2 || c.CationLayout == 9 || c.AnionLayout == 9 || process == P::DiPolishing) pages = 2;
+  if (short2 || c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed ||
+      process == P::DiPolishing)
+    pages = 2;
   if (!short2) {
     if (c.PolishLayout > 0) ++pages;
     const PrintSettings settings = env_.Settings();
@@ -533,7 +535,7 @@ std::string DesignReport::TrainText() {
   const core::PlantConfig& c = env_.State.PlantConfig;
   PrintJob& job = env_.Job;
   std::string text;
-  if (c.CationLayout == 9 || c.AnionLayout == 9) {
+  if (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed) {
     text = LabelText(job.LineBuffer);
   } else {
     BuildTrainCodes(job, c.CationLayout, c.AnionLayout, c.PolishLayout, c.ScavengerPos);
@@ -571,7 +573,8 @@ void DesignReport::PlantRows() {
     std::string value;
     if (s.RunState.DesignType == core::design_type::NewPlant) {
       value = Fmt(di ? env_.Records.PolishDesign.ServiceFlow : s.PlantInput.NetFlow, flowPattern);
-    } else if (c.AnionLayout == 1 || (c.CationLayout != 9 && c.AnionLayout != 9)) {
+    } else if (c.AnionLayout == 1 ||
+               (c.CationLayout != core::layout::WorkingMixedBed && c.AnionLayout != core::layout::WorkingMixedBed)) {
       // The smaller of the two net flows, the SAC flow on a tie.
       const std::string sac = Cell("Frm_ResultDesiGn", "Label16", 6);
       const std::string other = Cell("Frm_ResultDesiGn", "Label16", c.AnionLayout == 1 ? 7 : 9);
@@ -627,8 +630,8 @@ void DesignReport::QualityRows() {
   const bool N9 = !P9;
   // The print option of this job: a design with a mixed-bed layout prints no estimate, the
   // stored option stays as the engineer set it.
-  const bool Pset =
-      env_.Stores.ReadWarnFlag(core::StoWarn::PrintOutletQuality) == 1 && c.CationLayout != 9 && c.AnionLayout != 9;
+  const bool Pset = env_.Stores.ReadWarnFlag(core::StoWarn::PrintOutletQuality) == 1 &&
+                    c.CationLayout != core::layout::WorkingMixedBed && c.AnionLayout != core::layout::WorkingMixedBed;
   const bool Q = env_.Stores.ReadWarnFlag(core::StoWarn::PredictQuality) == 1;
   const bool E = Pset || Q;
   const bool polishing = c.PolishLayout > 0 || P9;

@@ -149,7 +149,7 @@ void DesignReport::EstimateOutletQuality() {
     if (newPlant) {
       const design::PolishDesign& pd = rec.PolishDesign;
       taken = litres(env_.Stores.ReadRegenValue(R::PolishSbaVolume)) * pd.SbaOrganicLoad;
-      run = c.CationLayout == 9 || c.AnionLayout == 9 || di
+      run = c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed || di
                 ? cubic(u.MinutesUs * pd.ServiceFlow * s.PlantInput.PolishRunMb + pd.SepRegenWater)
                 : cubic(pd.GrossThroughput);
       if (c.CationLayout == 5) {

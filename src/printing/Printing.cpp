@@ -230,7 +230,8 @@ bool SingleStageProcess(int process) {
 }  // namespace
 
 bool Printing::LayoutNine() const {
-  return state_.PlantConfig.CationLayout == 9 || state_.PlantConfig.AnionLayout == 9;
+  return state_.PlantConfig.CationLayout == core::layout::WorkingMixedBed ||
+         state_.PlantConfig.AnionLayout == core::layout::WorkingMixedBed;
 }
 
 ReportKind Printing::DetailedReportKind() const {

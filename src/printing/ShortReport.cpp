@@ -856,7 +856,7 @@ void ShortReport::PrintShortResultQuality() {
   const std::string l69 = read();
   if (a != 0) p.Print({Tab(112 + sh), l69});
   p.Print({Tab(112 + a + sh)});
-  if (c.AnionLayout != 2 && c.AnionLayout != 9) p.Print({l69});
+  if (c.AnionLayout != 2 && c.AnionLayout != core::layout::WorkingMixedBed) p.Print({l69});
   const std::string l70 = read();
   const std::string l71 = read();
   p.Print({Tab(130 + a + sh)});

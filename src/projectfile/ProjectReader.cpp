@@ -423,7 +423,7 @@ void ProjectReader::KnownParameters() {
   auto& r = records_;
   const bool design = state_.RunState.DesignType == core::design_type::NewPlant;
   auto set = [design](core::Flag& newPlant, core::Flag& existing) { (design ? newPlant : existing) = core::FlagTrue; };
-  if (c.CationLayout == 9 || c.AnionLayout == 9) {
+  if (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed) {
     set(r.PolishDesign.ParamsKnown, r.PolishRvp.ParamsKnown);
   } else if (process == core::process::DealkalisationSoftening) {
     set(r.WacDesign.ParamsKnown, r.WacRvp.ParamsKnown);

@@ -88,7 +88,8 @@ bool ProjectWriter::HasPolishingStage() const {
 }
 
 bool ProjectWriter::MixedBed() const {
-  return state_.PlantConfig.CationLayout == 9 || state_.PlantConfig.AnionLayout == 9;
+  return state_.PlantConfig.CationLayout == core::layout::WorkingMixedBed ||
+         state_.PlantConfig.AnionLayout == core::layout::WorkingMixedBed;
 }
 
 std::vector<std::string> ProjectWriter::Build(const SaveHeader& h) {
@@ -217,7 +218,7 @@ std::string ProjectWriter::ProcessDescription() {
           default: return cation + "-" + A;
         }
       };
-      if (c.CationLayout == 9 || c.AnionLayout == 9) {
+      if (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed) {
         train = "Working MB";
         prefix = "demineralization: ";
       } else if (c.ScavengerPos == 2) {

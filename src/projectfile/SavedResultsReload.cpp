@@ -450,8 +450,8 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
     Put(in, kNeutral, "Label2", 0, 14, Decode::OlderCell);
     in.Skip(20 + 1);
     const int process = s.RunState.ProcessCode;
-    if (c.CationLayout == 9 || c.AnionLayout == 9 || c.PolishLayout > 0 ||
-        process == core::process::CondensatePolishing || process == core::process::DiPolishing) {
+    if (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed ||
+        c.PolishLayout > 0 || process == core::process::CondensatePolishing || process == core::process::DiPolishing) {
       in.Then([this] { w_.Load(kMb); });
       Put(in, kMb, "Label1", 1, 2, Decode::Text30);
       Put(in, kMb, "Label2", 0, 68, Decode::OlderCell);

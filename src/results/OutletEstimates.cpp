@@ -98,12 +98,13 @@ void OutletEstimates::CalcOutletOrganicsDi() {
     if (NewPlant()) {
       const design::PolishDesign& pd = records_.PolishDesign;
       OrganicsRetained = pd.SbaOrganicLoad * Litres(stores_.ReadRegenValue(R::PolishSbaVolume));
-      const bool mixedBedLine = c.CationLayout == 9 || c.AnionLayout == 9;
+      const bool mixedBedLine =
+          c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
       const double run =
           mixedBedLine || diWater
               ? Cubic(state_.UnitSystem.MinutesUs * pd.ServiceFlow * state_.PlantInput.PolishRunMb + pd.SepRegenWater)
               : Cubic(pd.GrossThroughput);
-      if (c.CationLayout == 9) {
+      if (c.CationLayout == core::layout::WorkingMixedBed) {
         OrganicsFed = PolarAfterScavenger() * run;
       } else {
         OrganicsFed = (diWater ? f.OrganicsPolar : OutletOrganicsAnion - f.OrganicsNonPolar) * run;

@@ -203,7 +203,7 @@ PolishWaterKinds WaterKindsFor(const core::DesignState& s) {
     } else {
       w = {"Raw", "Decat"};
     }
-  } else if (c.CationLayout == 9 || c.AnionLayout == 9) {
+  } else if (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed) {
     w = {"Raw", "Demin"};
   } else if (c.PolishLayout == 3) {
     w.Rinse = "Raw";
@@ -363,7 +363,7 @@ void FillMixedBedSteps(PolishRegenSheet& sheet, const PolishRegenInputs& in, con
   const auto& u = f.u_;
   const auto& c = in.State.PlantConfig;
   const bool wmb = c.CationRegenSys == core::regen::WorkingMixedBed;
-  const bool line9 = c.CationLayout == 9 || c.AnionLayout == 9;
+  const bool line9 = c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
   const bool simultaneous = c.MbRegenMode == 2;
   const bool recycle = in.State.RegenInput.RinseMode == 1 && line9;
   const double A = d.VesselArea, Dm = d.VesselDiameter, H = d.CylindricalHeight;
@@ -756,7 +756,8 @@ void FillExistingMixedBedSteps(PolishRegenSheet& sheet, const PolishRegenInputs&
     r11.Water = w.Rinse;
     f.Put(
         r12.Flow, [&] { return 25 * F(u.Velocity) * A; }, F1);
-    if (in.State.RegenInput.RinseMode == 1 && (c.CationLayout == 9 || c.AnionLayout == 9)) {
+    if (in.State.RegenInput.RinseMode == 1 &&
+        (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed)) {
       sheet.Unit[4].clear();
       r12.Value.clear();
       r12.Volume.clear();
@@ -868,7 +869,9 @@ void FillPolishRegenRows(PolishRegenSheet& sheet, const PolishRegenInputs& in, c
   const bool inPlace = condensate ? c.PolishLayout < 8 && c.CationRegenSys >= 10 && c.CationRegenSys <= 29
                                   : c.PolishLayout > 0 || c.CationRegenSys == core::regen::WorkingMixedBed;
   if (inPlace) {
-    if (c.ScavengerPos > 0 && (c.CationLayout == 9 || c.AnionLayout == 9)) FillScavengerSteps(sheet, in);
+    if (c.ScavengerPos > 0 &&
+        (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed))
+      FillScavengerSteps(sheet, in);
     if (c.PolishLayout >= 3 && c.PolishLayout <= 5) {
       FillSinglePolisherSteps(sheet, in, w);
     } else {
@@ -947,7 +950,7 @@ void SetPolishExcess(PolishRegenSheet& sheet, const PolishRegenInputs& in) {
   const auto& nb = in.Records.NeutralBalance;
   const auto& d = in.Records.PolishDesign;
   const bool plantBalance =
-      (c.CationLayout == 9 || c.AnionLayout == 9) &&
+      (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed) &&
       (s.RunState.DesignType == core::design_type::NewPlant || s.RunState.DesignType == core::design_type::Evaluation);
   const double eOh = plantBalance ? nb.ExcessCaustic : d.ExcessCausticEq;
   const double eH = plantBalance ? nb.ExcessAcid : d.ExcessAcidEq;

@@ -296,7 +296,7 @@ void Frm_ReSultMB::OnLoad() {
   const bool ready = core::IsSet(c.ReadyToUse);
   if (ready)
     SetCaption(std::string("Polising stage design results - fully regenerated resins") + (upw ? " - UPW grade" : ""));
-  if (c.CationLayout == 9 || c.AnionLayout == 9 || upw) {
+  if (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed || upw) {
     std::string caption = "Mixed Bed design results";
     if (ready) caption += std::string(" - fully regenerated resins") + (upw ? " - UPW grade" : "");
     SetCaption(caption);
@@ -621,7 +621,9 @@ void Frm_ReSultMB::Reset() {
   core::WorkingStores& st = context_.Stores;
   for (std::int16_t r : {C::MaxDpPolishCation, C::MaxDpPolishSba, C::MaxDpMixedBed}) st.WriteCustomValue(r, 0);
   const auto& c = state_.PlantConfig;
-  if ((c.CationLayout == 9 || c.AnionLayout == 9) && c.ScavengerPos > 0) st.WriteCustomValue(C::MaxDpScavenger, 0);
+  if ((c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed) &&
+      c.ScavengerPos > 0)
+    st.WriteCustomValue(C::MaxDpScavenger, 0);
   Calc();
 }
 
@@ -972,7 +974,7 @@ void Frm_ReSultRegMB::WriteSheet(const PolishRegenSheet& s) {
 void Frm_ReSultRegMB::OnLoad() {
   const auto& c = state_.PlantConfig;
   const bool metric = Metric(state_);
-  const bool line9 = c.CationLayout == 9 || c.AnionLayout == 9;
+  const bool line9 = c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
   context_.Services.CenterOnMainForm(*this);
   if (c.PolishLayout == 8) {
     for (int r = 0; r < PolishRegenSheet::kRows; ++r) Label3(r).SetMousePointer(ui::pointer::Default);
@@ -1063,7 +1065,9 @@ void Frm_ReSultRegMB::OnActivate() {
     if (c.PolishLayout != 8) s.SetNavigation(core::nav::MixedBedRatio, true);
     s.SetNavigation(core::nav::DesignBvh, true);
   }
-  const bool scav = (c.CationLayout == 9 || c.AnionLayout == 9) && c.ScavengerPos > 0;
+  const bool scav =
+      (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed) &&
+      c.ScavengerPos > 0;
   for (ui::Label* l : {&Label16, &Label17, &Label11(0), &Label11(1), &Label15(8), &Label15(9)}) l->SetVisible(scav);
   for (int r = 0; r < PolishRegenSheet::kRows; ++r) {
     for (ui::Label* l : {&Label4(r), &Label6(r), &Label7(r), &Label8(r)}) {

@@ -121,7 +121,7 @@ void PolishResults::Next() {
       s.SetNavigation(b, false);
     }
   }
-  const bool line9 = c.CationLayout == 9 || c.AnionLayout == 9;
+  const bool line9 = c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
   if (condensate || run.ProcessCode == core::process::DiPolishing || line9) {
     if (line9) {
       s.SetNavigation(core::nav::ResinSelection, false);
