@@ -73,6 +73,41 @@ inline constexpr std::int16_t None = 0;
 inline constexpr std::int16_t WorkingMixedBed = 9;  // "Working MB" chosen as the cation or anion stage
 }  // namespace layout
 
+// PlantConfig.CationLayout (9: layout::WorkingMixedBed).
+namespace cation_layout {
+inline constexpr std::int16_t None = 0;
+inline constexpr std::int16_t Wac = 1;            // [WAC]
+inline constexpr std::int16_t Sac = 2;            // [SAC]
+inline constexpr std::int16_t WacSac = 3;         // [WAC] - [SAC]
+inline constexpr std::int16_t WacSacLayered = 4;  // [WAC  SAC] in one vessel
+inline constexpr std::int16_t WacSacPlate = 5;    // [WAC | SAC] in one vessel with a plate
+}  // namespace cation_layout
+
+// PlantConfig.AnionLayout (9: layout::WorkingMixedBed).
+namespace anion_layout {
+inline constexpr std::int16_t None = 0;
+inline constexpr std::int16_t Wba = 1;              // [WBA]
+inline constexpr std::int16_t Sba = 2;              // [SBA]
+inline constexpr std::int16_t WbaSba = 3;           // [WBA] - [SBA]
+inline constexpr std::int16_t WbaSbaLayered = 4;    // [WBA  SBA] in one vessel
+inline constexpr std::int16_t WbaSbaPlate = 5;      // [WBA | SBA] in one vessel with a plate
+inline constexpr std::int16_t WbaThenLayered = 6;   // [WBA] - [WBA  SBA]
+inline constexpr std::int16_t WbaThenPolisher = 7;  // [WBA] followed by a polishing stage
+}  // namespace anion_layout
+
+// PlantConfig.PolishLayout.
+namespace polish_layout {
+inline constexpr std::int16_t None = 0;
+inline constexpr std::int16_t MixedBed = 1;          // [MB]
+inline constexpr std::int16_t SacSba = 2;            // [SAC] - [SBA]
+inline constexpr std::int16_t Wac = 3;               // [WAC]
+inline constexpr std::int16_t Sac = 4;               // [SAC]
+inline constexpr std::int16_t SacSbaAfterWba = 5;    // [SAC] - [SBA] behind a [WBA] alone
+inline constexpr std::int16_t MixedBedAfterWba = 6;  // [MB] behind a [WBA] alone
+inline constexpr std::int16_t SacMixedBed = 7;       // condensate: lead SAC, then a mixed bed
+inline constexpr std::int16_t SacSbaSac = 8;         // condensate: SAC, SBA and trailing SAC
+}  // namespace polish_layout
+
 // The buttons of the navigation window (CmdNavig index; the Navigate menu mirrors most).
 namespace nav {
 inline constexpr int FeedWater = 0;

@@ -44,7 +44,8 @@ double Q(const DesignContext& ctx) { return NetThroughputPerRun(ctx); }
 
 double DefaultRatioBase(const DesignContext& ctx) {
   const auto& p = ctx.State.PlantConfig;
-  return (p.AnionLayout == 4 && p.AnionRegenSys == core::regen::AirBlock) || p.AnionRegenSys == core::regen::WaterBlock
+  return (p.AnionLayout == core::anion_layout::WbaSbaLayered && p.AnionRegenSys == core::regen::AirBlock) ||
+                 p.AnionRegenSys == core::regen::WaterBlock
              ? 125
              : 115;
 }
@@ -404,7 +405,7 @@ bool RunAnionTrainLoop(DesignContext& ctx) {
     r.RetryRequested = core::FlagFalse;
     if (core::IsSet(r.FirstPass) && (!running || restart)) {
       r.OptimumPairCapacity = 1.0;
-      r.WbaSpecificFlow = (scanMode && s.PlantConfig.AnionLayout == 3 ? 40 : 50) * sf;
+      r.WbaSpecificFlow = (scanMode && s.PlantConfig.AnionLayout == core::anion_layout::WbaSba ? 40 : 50) * sf;
       r.ScanFinished = 0;
       r.OptimumRegenRatio = 0;
       r.LevelClampCount = 0;
@@ -424,7 +425,8 @@ bool RunAnionTrainLoop(DesignContext& ctx) {
       r.RegenRatio = Regen(ctx, rv::AnionRegenRatio);
       const auto& p = s.PlantConfig;
       r.DefaultRatioBase =
-          (p.AnionLayout == 4 && p.AnionRegenSys == core::regen::AirBlock) || p.AnionRegenSys == core::regen::WaterBlock
+          (p.AnionLayout == core::anion_layout::WbaSbaLayered && p.AnionRegenSys == core::regen::AirBlock) ||
+                  p.AnionRegenSys == core::regen::WaterBlock
               ? 125
               : ctx.Stores.ReadDefaultValue(core::Defaults::RatioWbaSba);
       r.TotalAnions = TotalAnionsOf(ctx, r);

@@ -170,7 +170,8 @@ void CalcTrainSbaPart(DesignContext& ctx) {
         step.Do([&] { CheckTrainNaohToSilica(ctx); });
         if (step.If([&] {
               return ctx.Stores.ReadDefaultValue(core::Defaults::LbaStepwiseSilicaLoad) < r.SilicaLoadPerLitre &&
-                     r.RegenRatio < 140 && s.PlantConfig.AnionLayout == 3 && r.WbaGrossThroughput > 0;
+                     r.RegenRatio < 140 && s.PlantConfig.AnionLayout == core::anion_layout::WbaSba &&
+                     r.WbaGrossThroughput > 0;
             })) {
           r.RegenRatio = 140;
           step.Do(caustic);

@@ -391,7 +391,8 @@ void PolisherAfterDemineralisation(DesignContext& ctx) {
     const double na = SacModel(ctx).NaLeak;
     const double leakSi = std::max(SbaModel(ctx).LeakSBA, 0.02);
     d.CationLoad = CheckedDiv(A * C * Qc + na / 40000 * C * Qdi, Fl);
-    if (s.PlantConfig.PolishLayout == 5 || s.PlantConfig.PolishLayout == 6) {
+    if (s.PlantConfig.PolishLayout == core::polish_layout::SacSbaAfterWba ||
+        s.PlantConfig.PolishLayout == core::polish_layout::MixedBedAfterWba) {
       d.CationLoad = na / 40000 * C;
       const double co2 = s.PlantInput.DegasifierPos == 3
                              ? s.FeedWater.FreeCo2 / 44 * C + (s.FeedWater.MAlkalinity - s.FeedWater.PAlkalinity)

@@ -96,7 +96,7 @@ void RunPassSteps(DesignContext& ctx) {
   if (c.CationLayout > 0) {
     if (process == p::Softening || process == p::DealkalisationSoftening) {
       CalcBrineRegeneration(ctx);
-    } else if (c.CationLayout != 1) {
+    } else if (c.CationLayout != core::cation_layout::Wac) {
       switch (c.AcidType) {
         case 0: CalcHclRegeneration(ctx); break;
         case 1: CalcSulfuricConstantRegeneration(ctx); break;
@@ -104,7 +104,8 @@ void RunPassSteps(DesignContext& ctx) {
         default: break;
       }
     }
-    if (c.CationLayout != 2 && c.CationLayout != core::layout::WorkingMixedBed) CalcWacAcidRegeneration(ctx);
+    if (c.CationLayout != core::cation_layout::Sac && c.CationLayout != core::layout::WorkingMixedBed)
+      CalcWacAcidRegeneration(ctx);
     CalcCationDisplacementRinse(ctx);
   }
   if (c.AnionLayout > 0 && process != p::NitrateRemoval && process != p::DealkalisationSba) {
@@ -216,14 +217,14 @@ void CollectDesignVolumes(DesignContext& ctx) {
   RegenDesign& r = ctx.Records.RegenDesign;
   DesignRecords& d = ctx.Records;
   bool anionSide = true;
-  if (c.CationLayout == 2 && process == p::Softening) {
+  if (c.CationLayout == core::cation_layout::Sac && process == p::Softening) {
     r.BrineAmount = d.SoftSacDesign.RegenerantAmount;
     r.CationVesselArea = d.SoftSacDesign.VesselArea;
     anionSide = false;
-  } else if (c.CationLayout == 2) {
+  } else if (c.CationLayout == core::cation_layout::Sac) {
     r.CationRegenerantAmount = d.SacDesign.RegenerantAmount;
     r.CationVesselArea = d.SacDesign.VesselArea;
-  } else if (c.CationLayout == 1) {
+  } else if (c.CationLayout == core::cation_layout::Wac) {
     r.CationRegenerantAmount = d.WacDesign.RegenerantAmount;
     r.CationVesselArea = d.WacDesign.VesselArea;
     anionSide = false;
@@ -236,15 +237,15 @@ void CollectDesignVolumes(DesignContext& ctx) {
     r.BrineAmount = d.SoftSacDesign.RegenerantAmount;
     r.CationRegenerantAmount = d.WacDesign.RegenerantAmount;
     r.CationVesselArea = d.SoftSacDesign.VesselArea;
-    if (c.CationLayout == 3) r.WacVesselArea = d.WacDesign.VesselArea;
+    if (c.CationLayout == core::cation_layout::WacSac) r.WacVesselArea = d.WacDesign.VesselArea;
   } else if (TrainLayout(c.CationLayout)) {
     const CationTrainDesign& t = d.CationTrainDesign;
     r.CationRegenerantAmount = t.AcidAmount;
-    r.CationVesselArea = c.CationLayout == 3 ? t.SacVesselArea : t.CommonVesselArea;
+    r.CationVesselArea = c.CationLayout == core::cation_layout::WacSac ? t.SacVesselArea : t.CommonVesselArea;
   }
   if (!anionSide) return;
   if (process == p::Softening) return;
-  if (c.AnionLayout == 2 && process != p::DealkalisationSba && process != p::NitrateRemoval) {
+  if (c.AnionLayout == core::anion_layout::Sba && process != p::DealkalisationSba && process != p::NitrateRemoval) {
     r.AnionRegenerantAmount = d.SbaDesign.RegenerantAmount;
     r.AnionVesselArea = d.SbaDesign.VesselArea;
   } else if (process == p::NitrateRemoval) {
@@ -254,7 +255,7 @@ void CollectDesignVolumes(DesignContext& ctx) {
     r.BrineAmount = d.DealkSbaDesign.RegenerantAmount;
     r.AnionRegenerantAmount = d.DealkSbaDesign.CausticAmount;
     r.AnionVesselArea = d.DealkSbaDesign.VesselArea;
-  } else if (c.AnionLayout == 1) {
+  } else if (c.AnionLayout == core::anion_layout::Wba) {
     // The boron design keeps its regeneration acid in the organic-load field.
     if (process == p::BoronRemoval) r.CationRegenerantAmount = d.WbaDesign.OrganicLoad;
     r.AnionRegenerantAmount = d.WbaDesign.RegenerantAmount;
@@ -407,7 +408,7 @@ bool CheckDesignConvergence(DesignContext& ctx, const DesignLoops& loops) {
   }
 
   // Cation side.
-  if (c.CationLayout != 2 && (process == p::SofteningWac || process == p::BrackishSoftening)) {
+  if (c.CationLayout != core::cation_layout::Sac && (process == p::SofteningWac || process == p::BrackishSoftening)) {
     const double flow = CheckedDiv(r.GrossFlowRate, r.WacResinVolume);
     if (std::fabs(d.WacDesign.SpecificFlow - flow) > 0.005 * std::fabs(d.WacDesign.SpecificFlow)) {
       d.WacDesign.SpecificFlow = flow;
@@ -419,7 +420,7 @@ bool CheckDesignConvergence(DesignContext& ctx, const DesignLoops& loops) {
       Run(loops.RunSofteningLoop, ctx);
       stable = false;
     }
-  } else if (c.CationLayout == 2) {
+  } else if (c.CationLayout == core::cation_layout::Sac) {
     const float flow = S(CheckedDiv(r.GrossFlowRate, r.SacResinVolume));
     bool ok =
         Within(r.SacResinVolume, d.SacDesign.ResinVolume) && !core::IsSet(r.AcidTimeShort) &&
@@ -447,7 +448,7 @@ bool CheckDesignConvergence(DesignContext& ctx, const DesignLoops& loops) {
   }
 
   // Anion side.
-  if (c.AnionLayout == 2 || c.AnionLayout == core::layout::WorkingMixedBed) {
+  if (c.AnionLayout == core::anion_layout::Sba || c.AnionLayout == core::layout::WorkingMixedBed) {
     if (c.AnionLayout == core::layout::WorkingMixedBed) {
       const double sba = d.PolishDesign.SbaVolume;
       if (std::fabs(sba - r.PolishSbaVolume) > 0.002 * std::fabs(sba)) {
@@ -528,14 +529,14 @@ bool CheckDesignConvergence(DesignContext& ctx, const DesignLoops& loops) {
     }
   }
 
-  if (c.AnionLayout == 1) {
+  if (c.AnionLayout == core::anion_layout::Wba) {
     const bool height = Call(loops.CheckWbaSwollenHeight, ctx);
     if (!Within(r.WbaResinVolume, d.WbaDesign.ResinVolume) || !height) {
       Run(loops.RunWbaLoop, ctx);
       stable = false;
     }
   }
-  if (c.CationLayout == 1 || process == p::DealkalisationSoftening) {
+  if (c.CationLayout == core::cation_layout::Wac || process == p::DealkalisationSoftening) {
     const bool height = Call(loops.CheckWacSwollenHeight, ctx);
     if (!Within(r.WacResinVolume, d.WacDesign.ResinVolume) || !height) {
       d.WacDesign.ResinVolume = r.WacResinVolume;
@@ -776,7 +777,7 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
   const double gross = r.GrossFlowRate;
 
   // Cation side.
-  if (c.CationLayout == 1) {
+  if (c.CationLayout == core::cation_layout::Wac) {
     WacDesign& w = d.WacDesign;
     r.WacThroughput = n + r.WacGrossAddition;
     const bool softening = process == p::SofteningWac || process == p::BrackishSoftening;
@@ -817,7 +818,7 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
   } else if (TrainLayout(c.CationLayout)) {
     CationTrainDesign& t = d.CationTrainDesign;
     r.WacThroughput = n + r.WacGrossAddition;
-    const double limit = c.CationLayout == 3 ? 40 : 50;
+    const double limit = c.CationLayout == core::cation_layout::WacSac ? 40 : 50;
     if (Custom(ctx, core::StoCusPz::TuneWacVolume)) {
       r.WacResinVolume = t.WacVolume;
     } else {
@@ -850,7 +851,7 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
         ((r.WacThroughput + r.WacExtraThroughput) * t.WacIonicLoad + r.SacThroughput * t.SacIonicLoad) * t.RegenRatio /
         100 * nb.AcidEqWeight / 1000;
     t.AcidAmount = r.CationRegenerantAmount;
-  } else if (c.CationLayout == 2 && process != p::Softening) {
+  } else if (c.CationLayout == core::cation_layout::Sac && process != p::Softening) {
     SacDesign& sac = d.SacDesign;
     r.SacResinVolume = Custom(ctx, core::StoCusPz::TuneSacVolume)
                            ? sac.ResinVolume
@@ -872,7 +873,7 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
         soft.OperatingCapacity = CheckedDiv(r.SacThroughput * soft.Hardness, r.SacResinVolume);
         soft.CapacityFromRegen = core::FlagTrue;
       };
-      if (c.CationLayout == 3 && AboveFlow(s, gross, r.SacResinVolume, 50)) {
+      if (c.CationLayout == core::cation_layout::WacSac && AboveFlow(s, gross, r.SacResinVolume, 50)) {
         // Asked once per design run; the answer holds for the later passes.
         if (!core::IsSet(r.SoftenerFlowAsked)) {
           r.SoftenerFlowAnswer = IsYes(ctx.Host.ShowMessage(core::Msg::SacFlowHighIncreaseTime)) ? 6 : 7;
@@ -904,9 +905,10 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
   }
 
   // Anion side.
-  if (c.CationLayout == 1 || process == p::Softening || process == p::DealkalisationSoftening) return;
+  if (c.CationLayout == core::cation_layout::Wac || process == p::Softening || process == p::DealkalisationSoftening)
+    return;
   r.WbaThroughput = n + r.WbaGrossAddition;
-  if (c.AnionLayout == 1) {
+  if (c.AnionLayout == core::anion_layout::Wba) {
     WbaDesign& w = d.WbaDesign;
     if (Custom(ctx, core::StoCusPz::TuneWbaVolume)) {
       r.WbaResinVolume = w.ResinVolume;
@@ -947,7 +949,7 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
     r.SbaResinVolume = r.PolishSbaVolume;
     r.AnionRegenerantAmount = pd.SbaRegenLevel * r.PolishSbaVolume;
     pd.CausticAmount = r.AnionRegenerantAmount;
-  } else if (process == p::NitrateRemoval && c.AnionLayout == 2) {
+  } else if (process == p::NitrateRemoval && c.AnionLayout == core::anion_layout::Sba) {
     NitrateDesign& nd = d.NitrateDesign;
     r.SbaResinVolume = CheckedDiv(r.SbaThroughput * fw.Nitrate, nd.OperatingCapacity);
     r.BrineAmount = nd.RegenLevel * r.SbaResinVolume;
@@ -957,7 +959,7 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
     r.SbaResinVolume = CheckedDiv(r.SbaThroughput * dk.IonicLoad, dk.OperatingCapacity);
     r.BrineAmount = dk.RegenLevel * r.SbaResinVolume;
     dk.RegenerantAmount = r.BrineAmount;
-  } else if (c.AnionLayout == 2) {
+  } else if (c.AnionLayout == core::anion_layout::Sba) {
     SbaDesign& sba = d.SbaDesign;
     r.SbaResinVolume = Custom(ctx, core::StoCusPz::TuneSbaVolume)
                            ? sba.ResinVolume

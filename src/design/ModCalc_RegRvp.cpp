@@ -293,7 +293,7 @@ void RunPass(DesignContext& ctx) {
     } else if (process == p::DealkalisationSoftening) {
       CalcExistingBrineRegeneration(ctx);
       CalcExistingWacAcidRegeneration(ctx);
-    } else if (c.CationLayout == 1) {
+    } else if (c.CationLayout == core::cation_layout::Wac) {
       CalcExistingWacAcidRegeneration(ctx);
     } else {
       if (c.AcidType == 0) {
@@ -305,7 +305,8 @@ void RunPass(DesignContext& ctx) {
       }
       if (c.CationLayout > 2 && c.CationRegenSys != core::regen::WorkingMixedBed) CalcExistingWacAcidRegeneration(ctx);
     }
-    if (process == p::DealkalisationSoftening && c.CationLayout == 3) CalcExistingWacRinseProcess5(ctx);
+    if (process == p::DealkalisationSoftening && c.CationLayout == core::cation_layout::WacSac)
+      CalcExistingWacRinseProcess5(ctx);
     CalcExistingCationRinse(ctx);
   }
   if (c.AnionLayout > 0) {
@@ -377,7 +378,8 @@ bool CheckExistingRegenConvergence(DesignContext& ctx, const ExistingRegenCalls&
   // A re-run that leaves the amount and the throughput as they were changes nothing the
   // regeneration depends on: the pass stands.
   const auto moved = [](double before, double after) { return std::fabs(after - before) > 1e-9 * std::fabs(after); };
-  if (s.RunState.ProcessCode != p::Softening && c.CationLayout == 2 && core::IsSet(r.AcidStepChanged)) {
+  if (s.RunState.ProcessCode != p::Softening && c.CationLayout == core::cation_layout::Sac &&
+      core::IsSet(r.AcidStepChanged)) {
     const double amount = d.SacRvp.RegenerantAmount, throughput = d.SacRvp.Throughput;
     RunSacServiceExisting(ctx);
     if (moved(amount, d.SacRvp.RegenerantAmount) || moved(throughput, d.SacRvp.Throughput)) stable = false;
@@ -649,8 +651,8 @@ bool DecideReduce(DesignContext& ctx, double cationRun, double anionRun) {
   if (sbaLeak != 0 || sacLeak != 0) return !(sbaLeak == 1 && sacLeak == 1);
   const bool anionShorter = anionRun < cationRun;
   if ((Train(c.CationLayout) && !anionShorter) || (c.AnionLayout > 2 && anionShorter)) return true;
-  if (c.AnionLayout == 1) return anionShorter;
-  if (st.ReadWarnFlag(warn::AnionOrganicLoadExceeded) == 1 && c.AnionLayout == 2) return true;
+  if (c.AnionLayout == core::anion_layout::Wba) return anionShorter;
+  if (st.ReadWarnFlag(warn::AnionOrganicLoadExceeded) == 1 && c.AnionLayout == core::anion_layout::Sba) return true;
   ctx.Host.ShowMessageQuoting(core::Msg::ChooseDosageChange,
                               {{"DosageSide", anionRun >= cationRun ? std::string("NaOH") : std::string("acid")}});
   return ctx.Host.DialogAnswer() == core::DialogYes;
@@ -682,7 +684,7 @@ void ChangeOneLevel(DesignContext& ctx, const ExistingRegenCalls& calls, bool ca
     }
     r.CationRunLonger = core::FlagTrue;
     r.AnionRunLonger = core::FlagFalse;
-    if (c.CationLayout == 2 && reduce) {
+    if (c.CationLayout == core::cation_layout::Sac && reduce) {
       SacRvp& sac = d.SacRvp;
       // The evaluation replaces a requirement it cannot meet with what it achieves, so the lowered
       // level is held against the requirement in force before it.
@@ -701,7 +703,7 @@ void ChangeOneLevel(DesignContext& ctx, const ExistingRegenCalls& calls, bool ca
       ctx.Stores.WriteRegenValue(core::StoRegVa::SacAcidDosage, sac.RegenLevel);
     } else if (Train(c.CationLayout) && reduce) {
       Run(calls.CalcCationTrain, ctx);
-    } else if (c.AnionLayout == 2 && !reduce) {
+    } else if (c.AnionLayout == core::anion_layout::Sba && !reduce) {
       SbaRvp& sba = d.SbaRvp;
       const double raised = sba.RegenLevel + rl;
       if (raised <= ctx.Slots.Sba.Get<resins::SbaResinModel>().f_RegLevSBA_Max()) {
@@ -721,7 +723,7 @@ void ChangeOneLevel(DesignContext& ctx, const ExistingRegenCalls& calls, bool ca
   }
   r.AnionRunLonger = core::FlagTrue;
   r.CationRunLonger = core::FlagFalse;
-  if (c.AnionLayout == 2 && reduce) {
+  if (c.AnionLayout == core::anion_layout::Sba && reduce) {
     SbaRvp& sba = d.SbaRvp;
     auto& model = ctx.Slots.Sba.Get<resins::SbaResinModel>();
     const double lowered = sba.RegenLevel - rl;
@@ -739,7 +741,7 @@ void ChangeOneLevel(DesignContext& ctx, const ExistingRegenCalls& calls, bool ca
     }
   } else if (Train(c.AnionLayout) && reduce) {
     Run(calls.CalcAnionTrain, ctx);
-  } else if (c.CationLayout == 2 && !reduce) {
+  } else if (c.CationLayout == core::cation_layout::Sac && !reduce) {
     SacRvp& sac = d.SacRvp;
     const double raised = sac.RegenLevel + 2.5 * rl;
     if (raised < ctx.Slots.Sac.Get<resins::SacResinModel>().f_RegLevSAC_Max()) {
@@ -793,16 +795,18 @@ void BalanceExistingRuns(DesignContext& ctx, const ExistingRegenCalls& calls) {
   bool asked = false;
   // Each loop makes one regeneration; besides the balancing passes there are at most the pass
   // that ends the balancing and the one that finds the runs apart.
-  for (int loops = 0; core::IsSet(r.Balancing) && c.CationLayout != 0 && c.AnionLayout != 0; ++loops) {
+  for (int loops = 0; core::IsSet(r.Balancing) && c.CationLayout != core::cation_layout::None &&
+                      c.AnionLayout != core::anion_layout::None;
+       ++loops) {
     if (loops > kMaxRunBalancePasses + 1) {
       ctx.Stores.WriteWarnFlag(warn::DesignLoopNotSettled, 1);
       break;
     }
     StartExistingRegeneration(ctx);
     RunExistingRegenSequence(ctx, calls);
-    if (c.CationLayout == 2) r.WacInterval = 0;
-    if (c.AnionLayout == 2) r.WbaInterval = 0;
-    if (c.AnionLayout == 1) r.SbaInterval = 0;
+    if (c.CationLayout == core::cation_layout::Sac) r.WacInterval = 0;
+    if (c.AnionLayout == core::anion_layout::Sba) r.WbaInterval = 0;
+    if (c.AnionLayout == core::anion_layout::Wba) r.SbaInterval = 0;
     if (run.DesignType != core::design_type::NewPlantCustomVessels) run.ScanDone = core::FlagTrue;
     if (run.ScanDone != 0) run.ExistingInfoGiven = core::FlagFalse;
     if (run.DesignType == core::design_type::NewPlant || core::IsSet(run.ChangeWater) ||
@@ -840,7 +844,7 @@ void BalanceExistingRuns(DesignContext& ctx, const ExistingRegenCalls& calls) {
   }
   const std::int16_t process = run.ProcessCode;
   if (process == p::Softening || process == p::DealkalisationSba || process == p::DealkalisationSoftening ||
-      process == p::NitrateRemoval || process == p::OrganicScavenger || c.CationLayout == 1) {
+      process == p::NitrateRemoval || process == p::OrganicScavenger || c.CationLayout == core::cation_layout::Wac) {
     StartExistingRegeneration(ctx);
     RunExistingRegenSequence(ctx, calls);
   }

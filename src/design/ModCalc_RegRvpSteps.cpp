@@ -223,16 +223,16 @@ void CalcExistingAnionCompaction(DesignContext& ctx) {
     r.WbaCompactionWater = AreaWater(u, 3, Size(ctx, sz::WbaArea), m.ComPaction);
   };
   const bool packed = c.AnionRegenSys == core::regen::Strativ || c.AnionRegenSys == core::regen::Ufd;
-  if (c.AnionLayout == 1) {
+  if (c.AnionLayout == core::anion_layout::Wba) {
     if (packed) wba();
-  } else if (c.AnionLayout == 2) {
+  } else if (c.AnionLayout == core::anion_layout::Sba) {
     sba(sz::SbaDiameter, sz::SbaArea, r.SbaCompactionWater);
-  } else if (c.AnionLayout == 3) {
+  } else if (c.AnionLayout == core::anion_layout::WbaSba) {
     sba(sz::SbaDiameter, sz::SbaArea, r.SbaCompactionWater);
     if (c.WbaRegenSys == core::regen::Strativ || c.WbaRegenSys == core::regen::Ufd) wba();
   } else if (Train(c.AnionLayout)) {
     sba(sz::LbaDiameter, sz::LbaArea, r.LayeredAnionCompactionWater);
-    if (c.AnionLayout == 6 && ctx.Records.ResinVolumesRvp.WbaSepVolume != 0) wba();
+    if (c.AnionLayout == core::anion_layout::WbaThenLayered && ctx.Records.ResinVolumesRvp.WbaSepVolume != 0) wba();
   }
 }
 
@@ -664,7 +664,7 @@ void CalcExistingWacAcidRegeneration(DesignContext& ctx) {
   const bool hcl = c.AcidType == 0;
   const double vu = F(u.Velocity);
   const double amount = r.CationRegenerantAmount;
-  if (c.CationLayout == 1 || process == p::DealkalisationSoftening) {
+  if (c.CationLayout == core::cation_layout::Wac || process == p::DealkalisationSoftening) {
     double conc = CustomOr(ctx, cus::DsnStep2Concentration, hcl ? 5.0 : 0.75);
     double w =
         CustomOr(ctx, cus::DsnStep1Velocity, hcl ? ctx.Slots.Wac.Get<resins::WacResinModel>().f_VelAcidWAC() : 12 * vu);
@@ -701,7 +701,10 @@ void CalcExistingWacAcidRegeneration(DesignContext& ctx) {
       r.WacExtraThroughput = 0;
       r.StepFlow[1] = r.AcidStepFlow[1];
     } else {
-      const double area = Size(ctx, (c.CationLayout == 4 || c.CationLayout == 5) ? sz::LbcArea : sz::WacArea);
+      const double area = Size(ctx, (c.CationLayout == core::cation_layout::WacSacLayered ||
+                                     c.CationLayout == core::cation_layout::WacSacPlate)
+                                        ? sz::LbcArea
+                                        : sz::WacArea);
       double conc = 1.0;
       Repeats guard(ctx);
       for (;;) {
@@ -774,7 +777,7 @@ void CalcExistingBrineRegeneration(DesignContext& ctx) {
   }
   double w = CustomOr(ctx, cus::DsnStep2Velocity, model);
   const double area = anion ? r.AnionVesselArea : r.CationVesselArea;
-  const double longest = c.CationLayout == 3 ? 30 : 50;
+  const double longest = c.CationLayout == core::cation_layout::WacSac ? 30 : 50;
   const double floor = anion ? 5 : 8;
   double& block = anion ? r.BlockWaterVolumeAnion : r.BlockWaterVolumeCation;
   if (!(r.BrineAmount > 0)) {

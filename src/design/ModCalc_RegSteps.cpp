@@ -570,7 +570,7 @@ void CalcCausticRegeneration(DesignContext& ctx) {
   const AnionTrainDesign& train = ctx.Records.AnionTrainDesign;
   const double vu = F(u.Velocity);
   ctx.Stores.WriteWarnFlag(warn::NaohConcentrationLow, 0);
-  const double ceiling = c.AnionLayout == 2 ? 8 : 5;
+  const double ceiling = c.AnionLayout == core::anion_layout::Sba ? 8 : 5;
   double c1 = process == p::BoronRemoval ? 3.5 : 4;
   // The paired and mixed beds dilute the caustic by their silica load per litre.
   if (c.AnionLayout > 2 && !core::IsPlating(process)) {
@@ -586,7 +586,9 @@ void CalcCausticRegeneration(DesignContext& ctx) {
   }
   if (c1 < 1.5) c1 = 1.5;
   if (S(c1) > S(ceiling)) c1 = ceiling;
-  const double longest = TrainAnion(c.AnionLayout) && train.SilicaLoadPerLitre > 10 ? 40 : c.AnionLayout == 3 ? 75 : 60;
+  const double longest = TrainAnion(c.AnionLayout) && train.SilicaLoadPerLitre > 10 ? 40
+                         : c.AnionLayout == core::anion_layout::WbaSba              ? 75
+                                                                                    : 60;
   if (c.AnionLayout == core::layout::WorkingMixedBed && MixedBed(ctx) != nullptr) {
     r.NaohBaseVelocity = MixedBed(ctx)->f_VelHOH();
   } else if (c.AnionLayout <= 1) {
@@ -626,8 +628,9 @@ void CalcCausticRegeneration(DesignContext& ctx) {
           if (r.SilicaRisk == 2) r.CausticSolutionVolume /= 2;
           for (;;) {
             r.NaohInjectionFlowRate = r.AnionVesselArea * v;
-            const double wbaVelocity =
-                c.AnionLayout == 3 ? CheckedDiv(r.NaohInjectionFlowRate, train.WbaVesselArea) : v;
+            const double wbaVelocity = c.AnionLayout == core::anion_layout::WbaSba
+                                           ? CheckedDiv(r.NaohInjectionFlowRate, train.WbaVesselArea)
+                                           : v;
             r.NaohInjectionTime = Minutes(u, r.NaohInjectionFlowRate, r.CausticSolutionVolume);
             if (r.ThoroughfareNaoh > amount) r.ThoroughfareNaoh = amount;
             r.NaohThroughWbaTime = CheckedDiv((amount - r.ThoroughfareNaoh) * F(u.Mass), c1 * 10) *
@@ -643,7 +646,7 @@ void CalcCausticRegeneration(DesignContext& ctx) {
           if ((timeOk && wbaOk) || c1 - 0.1 <= 0 || !guard.Next()) break;
           c1 -= 0.1;
         }
-        if (c.AnionLayout == 1 && c1 < 1.5 && guard.Next()) {
+        if (c.AnionLayout == core::anion_layout::Wba && c1 < 1.5 && guard.Next()) {
           r.AnionRegenerantAmount *= 1.025;
           c1 = 1.5;
           wba.RegenRatio *= 1.025;
@@ -667,7 +670,7 @@ void CalcCausticRegeneration(DesignContext& ctx) {
   } else {
     r.BlockWaterVolumeAnion = 0;
   }
-  const double low = (r.SilicaRisk == 2 || c.AnionLayout == 1) ? 1.5 : 2;
+  const double low = (r.SilicaRisk == 2 || c.AnionLayout == core::anion_layout::Wba) ? 1.5 : 2;
   if (c1 < low) ctx.Stores.WriteWarnFlag(warn::NaohConcentrationLow, 1);
 }
 
@@ -718,7 +721,7 @@ void CalcBrineRegeneration(DesignContext& ctx) {
   }
   double v = CustomOr(ctx, cus::DsnStep2Velocity, model);
   const double area = anion ? r.AnionVesselArea : r.CationVesselArea;
-  const double limit = (anion || c.CationLayout == 3) ? 40 : 50;
+  const double limit = (anion || c.CationLayout == core::cation_layout::WacSac) ? 40 : 50;
   const double floor = anion ? 5 : 8;
   Repeats guard(ctx);
   for (;;) {
@@ -760,7 +763,7 @@ void CalcCationDisplacementRinse(DesignContext& ctx) {
   if (c.CationLayout == core::layout::WorkingMixedBed && MixedBed(ctx) != nullptr) {
     disp = MixedBed(ctx)->f_Displct();
     rinse = s.RegenInput.RinseMode == 1 ? 0 : MixedBed(ctx)->f_Rinse();
-  } else if (c.CationLayout == 1) {
+  } else if (c.CationLayout == core::cation_layout::Wac) {
     auto& m = ctx.Slots.Wac.Get<resins::WacResinModel>();
     disp = m.f_DisplaceNoRecycl();
     rinse = m.f_Rinse();
@@ -779,14 +782,14 @@ void CalcCationDisplacementRinse(DesignContext& ctx) {
     double dia = d.SacDesign.VesselDiameter;
     if (IsLayeredLayout(c.CationLayout)) {
       dia = t.CommonVesselDiameter;
-    } else if (c.CationLayout == 3) {
+    } else if (c.CationLayout == core::cation_layout::WacSac) {
       dia = CheckedDiv(t.SacDiameter, F(u.Length)) > 2.5 ? t.SacDiameter : t.WacDiameter;
     } else if (c.AnionLayout == core::layout::WorkingMixedBed) {
       dia = d.PolishDesign.VesselDiameter;
     }
     const double factor = CationRecyclingFactor(dia, F(u.Length));
     disp *= factor;
-    if (c.CationLayout == 3) disp *= 1.5;
+    if (c.CationLayout == core::cation_layout::WacSac) disp *= 1.5;
     if (S(disp) > S(4 * F(u.BedVolumes))) disp = 4 * F(u.BedVolumes);
   } else {
     WithSacModel(ctx, [&](auto& m) {
@@ -809,9 +812,9 @@ void CalcCationDisplacementRinse(DesignContext& ctx) {
     sac = t.SacVolume;
   } else if (c.CationLayout == core::layout::WorkingMixedBed) {
     sac = d.PolishDesign.SacVolume;
-  } else if (c.CationLayout == 2) {
+  } else if (c.CationLayout == core::cation_layout::Sac) {
     sac = process == p::Softening ? d.SoftSacDesign.ResinVolume : d.SacDesign.ResinVolume;
-  } else if (c.CationLayout == 1) {
+  } else if (c.CationLayout == core::cation_layout::Wac) {
     wac = d.WacDesign.ResinVolume;
   }
   if (process != p::DealkalisationSoftening) {
@@ -823,7 +826,7 @@ void CalcCationDisplacementRinse(DesignContext& ctx) {
   r.CationRinseVolume = sac * rinse;
   r.WacDisplacementVolume = wac * r.WacDisplacementBv;
   r.WacRinseVolume = wac * r.WacRinseBv;
-  if (c.CationLayout == 4 || c.CationLayout == 5) {
+  if (c.CationLayout == core::cation_layout::WacSacLayered || c.CationLayout == core::cation_layout::WacSacPlate) {
     // One vessel: both displacements are the vessel's, each counted once.
     r.WacDisplacementVolume += r.CationDisplacementVolume;
     r.CationDisplacementVolume = r.WacDisplacementVolume;
@@ -841,7 +844,7 @@ void CalcAnionDisplacementRinse(DesignContext& ctx) {
   double disp = 0, rinse = r.AnionRinseValue;
   const bool recycle = s.RegenInput.RinseMode == 1;
   const bool custom = s.CustomEdit.Regen == core::FlagTrue;
-  if (c.AnionLayout == 1) {
+  if (c.AnionLayout == core::anion_layout::Wba) {
     auto* m = ctx.Slots.Wba.As<resins::WbaResinModel>();
     if (m == nullptr) {
       // The boron-selective column.
@@ -869,9 +872,9 @@ void CalcAnionDisplacementRinse(DesignContext& ctx) {
     wba = t.WbaVolume;
     sba = t.SbaVolume;
     // Layout 6 ends in a layered vessel: its diameter stands for the pair.
-    if (IsLayeredLayout(c.AnionLayout) || c.AnionLayout == 6) {
+    if (IsLayeredLayout(c.AnionLayout) || c.AnionLayout == core::anion_layout::WbaThenLayered) {
       dia = t.CommonVesselDiameter;
-    } else if (c.AnionLayout == 3 || c.AnionLayout == 7) {
+    } else if (c.AnionLayout == core::anion_layout::WbaSba || c.AnionLayout == core::anion_layout::WbaThenPolisher) {
       dia = CheckedDiv(t.WbaDiameter, F(u.Length)) > 2.5 ? t.WbaDiameter : t.SbaDiameter;
     } else {
       dia = t.SbaDiameter;
@@ -879,7 +882,7 @@ void CalcAnionDisplacementRinse(DesignContext& ctx) {
   } else if (c.AnionLayout == core::layout::WorkingMixedBed) {
     sba = d.PolishDesign.SbaVolume;
     dia = d.PolishDesign.VesselDiameter;
-  } else if (c.AnionLayout == 1) {
+  } else if (c.AnionLayout == core::anion_layout::Wba) {
     wba = d.WbaDesign.ResinVolume;
     dia = d.WbaDesign.VesselDiameter;
   } else if (process == p::NitrateRemoval) {
@@ -896,7 +899,8 @@ void CalcAnionDisplacementRinse(DesignContext& ctx) {
     rinse = 0;
     const double factor = AnionRecyclingFactor(dia, F(u.Length));
     disp *= factor;
-    if (c.AnionLayout == 3 && c.WbaRegenSys == core::regen::CoFlow && c.AnionRegenSys != core::regen::CoFlow)
+    if (c.AnionLayout == core::anion_layout::WbaSba && c.WbaRegenSys == core::regen::CoFlow &&
+        c.AnionRegenSys != core::regen::CoFlow)
       disp *= 1.5;
     if (S(disp) > S(4 * F(u.BedVolumes))) disp = 4 * F(u.BedVolumes);
   } else if (custom) {
@@ -944,20 +948,21 @@ void CalcCompaction(DesignContext& ctx) {
     water = Water(u, 3, d.SoftSacDesign.VesselArea, m.ComPaction);
   };
   if (packed(c.CationRegenSys)) {
-    if (c.CationLayout == 1) {
+    if (c.CationLayout == core::cation_layout::Wac) {
       wac();
-    } else if (c.CationLayout == 2 && process == p::Softening) {
+    } else if (c.CationLayout == core::cation_layout::Sac && process == p::Softening) {
       softener(r.SacCompactionWater);
-    } else if (c.CationLayout == 2) {
+    } else if (c.CationLayout == core::cation_layout::Sac) {
       auto& m = ctx.Slots.Sac.Get<resins::SacResinModel>();
       m.ComPaction = DiameterCorrected(u, m.f_ComPaction() * factor7, d.SacDesign.VesselDiameter);
       r.SacCompactionWater = Water(u, 3, d.SacDesign.VesselArea, m.ComPaction);
-    } else if (process == p::DealkalisationSoftening && c.CationLayout == 3) {
+    } else if (process == p::DealkalisationSoftening && c.CationLayout == core::cation_layout::WacSac) {
       if (packed(c.WacRegenSys)) wac();
       softener(r.SacCompactionWater);
-    } else if (process == p::DealkalisationSoftening && (c.CationLayout == 4 || c.CationLayout == 5)) {
+    } else if (process == p::DealkalisationSoftening && (c.CationLayout == core::cation_layout::WacSacLayered ||
+                                                         c.CationLayout == core::cation_layout::WacSacPlate)) {
       softener(r.LayeredCationCompactionWater);
-    } else if (c.CationLayout == 3) {
+    } else if (c.CationLayout == core::cation_layout::WacSac) {
       const CationTrainDesign& t = d.CationTrainDesign;
       if (packed(c.WacRegenSys)) {
         auto& m = ctx.Slots.Wac.Get<resins::WacResinModel>();
@@ -975,7 +980,7 @@ void CalcCompaction(DesignContext& ctx) {
     }
   }
   if (packed(c.AnionRegenSys)) {
-    if (c.AnionLayout == 1) {
+    if (c.AnionLayout == core::anion_layout::Wba) {
       if (auto* m = ctx.Slots.Wba.As<resins::WbaResinModel>()) {
         m->ComPaction = m->f_ComPaction();
         r.WbaCompactionWater = Water(u, 3, d.WbaDesign.VesselArea, m->ComPaction);
@@ -988,11 +993,11 @@ void CalcCompaction(DesignContext& ctx) {
         m.ComPaction = DiameterCorrected(u, m.f_ComPaction(), dia);
         r.SbaCompactionWater = Water(u, 3, area, m.ComPaction);
       });
-    } else if (c.AnionLayout == 2) {
+    } else if (c.AnionLayout == core::anion_layout::Sba) {
       auto& m = ctx.Slots.Sba.Get<resins::SbaResinModel>();
       m.ComPaction = DiameterCorrected(u, m.f_ComPaction() * factor7, d.SbaDesign.VesselDiameter);
       r.SbaCompactionWater = Water(u, 3, d.SbaDesign.VesselArea, m.ComPaction);
-    } else if (c.AnionLayout == 3) {
+    } else if (c.AnionLayout == core::anion_layout::WbaSba) {
       const AnionTrainDesign& t = d.AnionTrainDesign;
       if (packed(c.WbaRegenSys)) {
         if (auto* m = ctx.Slots.Wba.As<resins::WbaResinModel>()) {
@@ -1036,16 +1041,16 @@ void CalcBackwash(DesignContext& ctx) {
     });
   };
   if (process != p::NitrateRemoval && process != p::DealkalisationSba) {
-    if (process == p::DealkalisationSoftening && c.CationLayout == 3) {
+    if (process == p::DealkalisationSoftening && c.CationLayout == core::cation_layout::WacSac) {
       wac();
       sac();
     } else if (blocked(c.CationRegenSys)) {
-      if (c.CationLayout == 1 || process == p::DealkalisationSoftening) wac();
+      if (c.CationLayout == core::cation_layout::Wac || process == p::DealkalisationSoftening) wac();
       if (c.CationLayout > 1 && !TrainCation(c.CationLayout)) sac();
       if (process == p::DealkalisationSoftening && c.CationLayout > 1) sac();
     }
     const CationTrainDesign& t = d.CationTrainDesign;
-    if (process != p::DealkalisationSoftening && c.CationLayout == 3) {
+    if (process != p::DealkalisationSoftening && c.CationLayout == core::cation_layout::WacSac) {
       auto& m = ctx.Slots.Wac.Get<resins::WacResinModel>();
       m.BackWash = CheckedDiv(m.f_BackWash(), viscosity);
       r.WacBackwashWater = Water(u, 15, t.WacVesselArea, m.BackWash);
@@ -1073,7 +1078,7 @@ void CalcBackwash(DesignContext& ctx) {
       auto& m = ctx.Slots.Scavenger.Get<resins::ScavengerResinModel>();
       m.BackWash = CheckedDiv(m.f_BackWash(), viscosity);
       r.SbaBackwashWater = Water(u, 15, d.ScavengerDesign.VesselArea, m.BackWash);
-    } else if (c.AnionLayout == 1) {
+    } else if (c.AnionLayout == core::anion_layout::Wba) {
       if (auto* m = ctx.Slots.Wba.As<resins::WbaResinModel>()) {
         m->BackWash = CheckedDiv(m->f_BackWash(), viscosity);
         r.WbaBackwashWater = Water(u, 15, d.WbaDesign.VesselArea, m->BackWash);
@@ -1082,7 +1087,7 @@ void CalcBackwash(DesignContext& ctx) {
         b.BackWash = CheckedDiv(b.f_BackWash(), viscosity);
         r.WbaBackwashWater = Water(u, 15, d.WbaDesign.VesselArea, b.BackWash);
       }
-    } else if (c.AnionLayout == 3 || c.AnionLayout == 7) {
+    } else if (c.AnionLayout == core::anion_layout::WbaSba || c.AnionLayout == core::anion_layout::WbaThenPolisher) {
       const AnionTrainDesign& t = d.AnionTrainDesign;
       if (auto* m = ctx.Slots.Wba.As<resins::WbaResinModel>()) {
         m->BackWash = CheckedDiv(m->f_BackWash(), viscosity);
@@ -1097,7 +1102,7 @@ void CalcBackwash(DesignContext& ctx) {
       auto& m = ctx.Slots.Sba.Get<resins::SbaResinModel>();
       m.BackWash = CheckedDiv(m.f_BackWash(), viscosity) * 0.8;
       r.SbaBackwashWater = Water(u, 15, d.AnionTrainDesign.CommonVesselArea, m.BackWash);
-    } else if (c.AnionLayout == 2 && blocked(c.AnionRegenSys)) {
+    } else if (c.AnionLayout == core::anion_layout::Sba && blocked(c.AnionRegenSys)) {
       auto& m = ctx.Slots.Sba.Get<resins::SbaResinModel>();
       m.BackWash = CheckedDiv(m.f_BackWash(), viscosity);
       r.SbaBackwashWater = Water(u, 15, d.SbaDesign.VesselArea, m.BackWash);

@@ -240,7 +240,7 @@ void CalcSacConductivityLeakage(DesignContext& ctx) {
   if (m.NaLeak < 24) m.NaLeak = 24;
   if (config.AnionLayout >= 2 && config.PolishLayout < 5) {
     r.Conductivity = ConductivityBehindSba(m.NaLeak);
-  } else if (config.AnionLayout == 1 || config.PolishLayout > 4) {
+  } else if (config.AnionLayout == core::anion_layout::Wba || config.PolishLayout > 4) {
     r.Conductivity = ConductivityBehindWba(m.NaLeak, CarbonDioxideAfterCation(s));
   }
 }

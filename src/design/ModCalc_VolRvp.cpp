@@ -138,7 +138,8 @@ class VolumeRun {
     const core::PlantConfig& c = s_.PlantConfig;
     const int process = s_.RunState.ProcessCode;
     ResinSlots& slots = ctx_.Slots;
-    if (c.CationLayout > 0 && c.CationLayout != 2 && c.CationRegenSys != core::regen::WorkingMixedBed) {
+    if (c.CationLayout > 0 && c.CationLayout != core::cation_layout::Sac &&
+        c.CationRegenSys != core::regen::WorkingMixedBed) {
       step_.Run([&] { CationModel(slots.Wac).SwellinG = CationModel(slots.Wac).f_Swelling(); });
       step_.Run([&] {
         double* field = CationInertField(slots.Wac);
@@ -165,7 +166,8 @@ class VolumeRun {
         }
       });
     }
-    if (c.AnionLayout > 0 && c.AnionLayout != 2 && c.AnionRegenSys != core::regen::WorkingMixedBed) {
+    if (c.AnionLayout > 0 && c.AnionLayout != core::anion_layout::Sba &&
+        c.AnionRegenSys != core::regen::WorkingMixedBed) {
       step_.Run([&] { AnionSwelling(slots.Wba) = AnionSwellingRule(slots.Wba); });
       step_.Run([&] {
         if (auto d = Custom(C::WbaInertDepth)) {
@@ -178,7 +180,7 @@ class VolumeRun {
         }
       });
     }
-    if (c.AnionLayout == 6) {
+    if (c.AnionLayout == core::anion_layout::WbaThenLayered) {
       step_.Run([&] {
         if (auto d = Custom(C::SecondWbaInertDepth)) {
           v_.WbaSepInertDepth = *d;

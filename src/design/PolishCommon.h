@@ -39,7 +39,8 @@ inline bool Condensate(const core::DesignState& s) {
 }
 // The polishing layout, with layout 6 ([MB] behind a single WBA) designed as layout 1.
 inline std::int16_t MbLayout(const core::DesignState& s) {
-  return s.PlantConfig.PolishLayout == 6 ? std::int16_t{1} : s.PlantConfig.PolishLayout;
+  return s.PlantConfig.PolishLayout == core::polish_layout::MixedBedAfterWba ? std::int16_t{1}
+                                                                             : s.PlantConfig.PolishLayout;
 }
 inline bool CustomVolumes(const core::DesignState& s) { return core::IsSet(s.CustomEdit.MbRatio); }
 

@@ -242,8 +242,8 @@ void SizeMixedBedVessel(DesignContext& ctx) {
     });
   }
 
-  if (!condensate && cfg.PolishLayout != 2) return;
-  const bool pair = cfg.PolishLayout == 2;
+  if (!condensate && cfg.PolishLayout != core::polish_layout::SacSba) return;
+  const bool pair = cfg.PolishLayout == core::polish_layout::SacSba;
   if (pair) {
     d.LeadSacVolume = d.SacVolume;
     d.SepSbaVolume = d.SbaVolume;

@@ -282,7 +282,8 @@ void Frm_ChoicePolish::OnLoad() {
 
 void Frm_ChoicePolish::EnableSteps() {
   const core::PlantConfig& config = state_.PlantConfig;
-  if ((NewPlant() && config.PolishLayout != 0 && config.PolishLayout != 3) ||
+  if ((NewPlant() && config.PolishLayout != core::polish_layout::None &&
+       config.PolishLayout != core::polish_layout::Wac) ||
       config.CationRegenSys == core::regen::WorkingMixedBed || config.AnionRegenSys == core::regen::WorkingMixedBed) {
     services_.SetNavigation(kPolishStep, true);
   }
@@ -470,7 +471,7 @@ void Frm_ChoicePolish::CmdContinue_Click() {
   const std::int16_t process = state_.RunState.ProcessCode;
   if (Value(3) == 0) Text1(3).SetText("");
   if (Check1.Value() == 1) Say(core::Msg::MbInertLayerNoAdvantage);
-  if (config.PolishLayout != 3) {
+  if (config.PolishLayout != core::polish_layout::Wac) {
     const bool resin = ReadyToUse() ? LstMBready.ListIndex() >= 0 : LstSAC.ListIndex() >= 0;
     const bool scavengerNeeded = config.ScavengerPos > 0 && (process == core::process::DiPolishing ||
                                                              config.CationRegenSys == core::regen::WorkingMixedBed);
@@ -568,7 +569,7 @@ PolishChoices Frm_ChoicePolish::Choices() const {
 
 bool Frm_ChoicePolish::SnapshotWanted() {
   const core::PlantConfig& config = state_.PlantConfig;
-  return Loaded() && ((config.PolishLayout > 0 && config.PolishLayout != 3) ||
+  return Loaded() && ((config.PolishLayout > 0 && config.PolishLayout != core::polish_layout::Wac) ||
                       config.CationLayout == core::layout::WorkingMixedBed);
 }
 

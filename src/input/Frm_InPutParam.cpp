@@ -612,7 +612,7 @@ void Frm_InPutParam::SetUpDesignParameters() {
     const int last = evaluation ? 1 : 2;
     for (int i = 0; i <= last; ++i) EnableAnion(i);
     ChkBrineOk.SetEnabled(true);
-    if (plant.AnionLayout == 3 && evaluation) EnableAnion(7);
+    if (plant.AnionLayout == core::anion_layout::WbaSba && evaluation) EnableAnion(7);
     if (evaluation) {
       EnableAnion(3);
       EnableAnion(4);
@@ -634,7 +634,7 @@ void Frm_InPutParam::SetUpDesignParameters() {
     Label5(8).SetVisible(true);
     Label7(8).SetVisible(true);
     Text2(8).SetVisible(true);
-    if (plant.PolishLayout == 5) {
+    if (plant.PolishLayout == core::polish_layout::SacSbaAfterWba) {
       Option1(0).SetValue(true);
       Option1(1).SetEnabled(false);
       Option1(2).SetEnabled(false);

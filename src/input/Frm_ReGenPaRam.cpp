@@ -227,7 +227,7 @@ void Frm_ReGenPaRam::OnLoad() {
         for (int k = 0; k <= 2; ++k) Option2(k).SetCaption(kCausticUs[k]);
       });
     }
-    if (!IsOneOf(process, {6, 9, 12, 13, 15}) && config.CationLayout != 1) {
+    if (!IsOneOf(process, {6, 9, 12, 13, 15}) && config.CationLayout != core::cation_layout::Wac) {
       steps.Run([&] {
         double share = 0;
         bool found = Share(state_.FeedWater.Calcium, state_.FeedWater.TotalCations, share);
@@ -240,7 +240,7 @@ void Frm_ReGenPaRam::OnLoad() {
     }
     if (config.CationRegenSys == core::regen::CoFlow || config.AnionRegenSys == core::regen::CoFlow)
       steps.Run([&] { Choose(Option4, 1); });
-    if (config.CationLayout == 4) {
+    if (config.CationLayout == core::cation_layout::WacSacLayered) {
       steps.Run([&] {
         Option1(1).SetEnabled(false);
         Option1(2).SetEnabled(false);
@@ -288,7 +288,8 @@ void Frm_ReGenPaRam::OnLoad() {
       steps.Run([&] { SelectCausticByWaterTemperature(); });
     }
     if (config.CationLayout == core::layout::WorkingMixedBed || config.AnionLayout == core::layout::WorkingMixedBed ||
-        (process == core::process::DealkalisationSoftening && config.CationLayout != 4)) {
+        (process == core::process::DealkalisationSoftening &&
+         config.CationLayout != core::cation_layout::WacSacLayered)) {
       steps.Run([&] {
         Option4(0).SetEnabled(false);
         Choose(Option4, 1);
@@ -344,7 +345,7 @@ void Frm_ReGenPaRam::OnLoad() {
       });
     }
   }
-  if (config.CationLayout == 1) {
+  if (config.CationLayout == core::cation_layout::Wac) {
     steps.Run([&] {
       Option1(0).SetEnabled(true);
       Option1(1).SetEnabled(true);
@@ -382,13 +383,13 @@ void Frm_ReGenPaRam::OnActivate() {
       for (int k = 0; k <= 1; ++k) Option6(k).SetEnabled(false);
     });
   }
-  if (config.CationLayout == 4) {
+  if (config.CationLayout == core::cation_layout::WacSacLayered) {
     steps.Run([&] {
       Option1(1).SetEnabled(false);
       Option1(2).SetEnabled(false);
     });
   }
-  if (config.CationLayout == 1) {
+  if (config.CationLayout == core::cation_layout::Wac) {
     steps.Run([&] {
       Option1(2).SetEnabled(false);
       Option1(1).SetEnabled(true);
@@ -411,14 +412,16 @@ void Frm_ReGenPaRam::OnActivate() {
     steps.Run([&] { Choose(Option4, 1); });
   steps.Run([&] { Option9(1).SetEnabled(config.CationRegenSys != core::regen::CoFlow); });
   if (config.CationLayout == core::layout::WorkingMixedBed || config.AnionLayout == core::layout::WorkingMixedBed ||
-      (process == core::process::DealkalisationSoftening && config.CationLayout == 4)) {
+      (process == core::process::DealkalisationSoftening &&
+       config.CationLayout == core::cation_layout::WacSacLayered)) {
     steps.Run([&] {
       Option4(0).SetEnabled(false);
       Choose(Option4, 1);
       Option1(1).SetEnabled(true);
     });
   }
-  if (!IsOneOf(process, {6, 9, 12, 13, 15}) && config.CationLayout != 1) steps.Run([&] { AcidByFeedWindow(); });
+  if (!IsOneOf(process, {6, 9, 12, 13, 15}) && config.CationLayout != core::cation_layout::Wac)
+    steps.Run([&] { AcidByFeedWindow(); });
   if (process == core::process::DealkalisationSoftening) {
     steps.Run([&] {
       Text1(Naoh).SetEnabled(false);
@@ -435,7 +438,7 @@ void Frm_ReGenPaRam::AcidByFeedWindow() {
   if (!Share(Number(feed_.Text(water::FeedValue::Calcium)), Number(feed_.Text(water::FeedValue::TotalCations)), share))
     return;
   const bool sulfuric = Option1(1).Value() || Option1(2).Value();
-  if (share > 0.15 && state_.PlantConfig.CationLayout != 4) {
+  if (share > 0.15 && state_.PlantConfig.CationLayout != core::cation_layout::WacSacLayered) {
     Option1(1).SetEnabled(false);
     Option1(2).SetEnabled(true);
     Choose(Option1, sulfuric ? 2 : 0);

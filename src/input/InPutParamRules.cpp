@@ -512,7 +512,8 @@ void Frm_InPutParam::DefaultSacParameters() {
     std::int16_t record = 0;
     if (p == core::process::Softening || p == core::process::DealkalisationSoftening) {
       record = coFlow ? SoftSacCoNacl : SoftSacRevNacl;
-      if (p == core::process::DealkalisationSoftening && plant.CationLayout == 4) record = DealkSoftSacNacl;
+      if (p == core::process::DealkalisationSoftening && plant.CationLayout == core::cation_layout::WacSacLayered)
+        record = DealkSoftSacNacl;
     } else if (core::IsPlating(p)) {
       record = hcl ? (coFlow ? PlatingSacCoHcl : PlatingSacRevHcl) : (coFlow ? PlatingSacCoH2so4 : PlatingSacRevH2so4);
     } else {
@@ -532,7 +533,8 @@ void Frm_InPutParam::DefaultDucParameters() {
   const bool block = plant.CationRegenSys == core::regen::AirBlock || plant.CationRegenSys == core::regen::WaterBlock;
   Text1(0).SetText(block ? Fmt(0.85, "0.00") : Num(Default(SafetyWac)));
   Text1(1).SetText(block ? Fmt(0.85, "0.00") : Num(Default(SafetySac)));
-  Text1(2).SetText(Num(Default(plant.CationLayout == 4 ? RatioWacSacLayered : RatioWacThenSac)));
+  Text1(2).SetText(
+      Num(Default(plant.CationLayout == core::cation_layout::WacSacLayered ? RatioWacSacLayered : RatioWacThenSac)));
 }
 
 void Frm_InPutParam::DefaultWbaParameters() {
@@ -709,7 +711,7 @@ void Frm_InPutParam::Text2_LostFocus(int index) {
   }
   if (!Empty(Text2(3))) {
     double volume = sbaVolume;
-    if (state_.PlantConfig.AnionLayout == 1) {
+    if (state_.PlantConfig.AnionLayout == core::anion_layout::Wba) {
       volume = state_.PlantConfig.WbaRegenSys == core::regen::CoFlow ? installed.WbaVolumeCoFlow : installed.WbaVolume;
     }
     if (volume > 0) DerivedDosage = Val(Text2(3)) / volume;

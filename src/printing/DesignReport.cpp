@@ -546,7 +546,7 @@ std::string DesignReport::TrainText() {
       case 1: text = C + "-[Deg]-" + A; break;
       case 2:
         text = C;
-        if (c.AnionLayout != 2) text += "-[WBA]";
+        if (c.AnionLayout != core::anion_layout::Sba) text += "-[WBA]";
         text += "-[Deg]-";
         if (c.AnionLayout >= 2 && c.AnionLayout <= 8) text += "[SBA]";
         break;
@@ -573,11 +573,11 @@ void DesignReport::PlantRows() {
     std::string value;
     if (s.RunState.DesignType == core::design_type::NewPlant) {
       value = Fmt(di ? env_.Records.PolishDesign.ServiceFlow : s.PlantInput.NetFlow, flowPattern);
-    } else if (c.AnionLayout == 1 ||
+    } else if (c.AnionLayout == core::anion_layout::Wba ||
                (c.CationLayout != core::layout::WorkingMixedBed && c.AnionLayout != core::layout::WorkingMixedBed)) {
       // The smaller of the two net flows, the SAC flow on a tie.
       const std::string sac = Cell("Frm_ResultDesiGn", "Label16", 6);
-      const std::string other = Cell("Frm_ResultDesiGn", "Label16", c.AnionLayout == 1 ? 7 : 9);
+      const std::string other = Cell("Frm_ResultDesiGn", "Label16", c.AnionLayout == core::anion_layout::Wba ? 7 : 9);
       if (!di) value = Fmt(Parse(Parse(other) >= Parse(sac) ? sac : other), flowPattern);
     } else {
       value = Fmt(env_.Stores.ReadRegenValue(core::StoRegVa::SacNetFlowExisting), flowPattern);
@@ -601,7 +601,7 @@ void DesignReport::PlantRows() {
   const std::string l55 = Next();
   Step([&] { p.Print({Tab(6), l55, Tab(50)}); });
   const std::string l56 = Next();
-  const bool polishing = c.PolishLayout != 0 || di;
+  const bool polishing = c.PolishLayout != core::polish_layout::None || di;
   Next();
   if (polishing) {
     BuildTrainCodes(env_.Job, c.CationLayout, c.AnionLayout, c.PolishLayout, c.ScavengerPos);
@@ -729,9 +729,11 @@ void DesignReport::QualityRows() {
       p.Print({Tab(6), l72});
       if (N9) {
         p.Print({Tab(52), opt(job.EstimatedPh, [&](double v) { return Fmt(v, "#0.0"); })});
-        if (c.AnionLayout != 1) p.Print({Tab(77), opt(job.EstimatedPhEnd, [&](double v) { return Fmt(v, "#0.0"); })});
+        if (c.AnionLayout != core::anion_layout::Wba)
+          p.Print({Tab(77), opt(job.EstimatedPhEnd, [&](double v) { return Fmt(v, "#0.0"); })});
       }
-      if (c.PolishLayout == 1 || c.PolishLayout == 2) p.PrintLine({Tab(92), Fmt(7, "#0.0")});
+      if (c.PolishLayout == core::polish_layout::MixedBed || c.PolishLayout == core::polish_layout::SacSba)
+        p.PrintLine({Tab(92), Fmt(7, "#0.0")});
     });
     std::string label = Next();
     const std::string l74 = Next();
@@ -743,12 +745,12 @@ void DesignReport::QualityRows() {
       if (Process() != P::RoPermeate) {
         if (P9) {
           p.Print({Fmt(s.FeedWater.OrganicsPolar / divisor, "#0.00")});
-        } else if (c.AnionLayout == 1) {
+        } else if (c.AnionLayout == core::anion_layout::Wba) {
           p.Print({opt(job.EstimatedWbaOrganics, organics)});
         } else {
           p.Print({opt(job.EstimatedSbaOrganics, organics)});
         }
-        if (c.PolishLayout == 1 || c.PolishLayout == 2) {
+        if (c.PolishLayout == core::polish_layout::MixedBed || c.PolishLayout == core::polish_layout::SacSba) {
           p.Print({Tab(92), opt(job.EstimatedPolishOrganics, organics)});
         }
       }
@@ -930,7 +932,7 @@ void DesignReport::PrintPlatingData() {
     case 1: train = C + " - Deg - " + A; break;
     case 2:
       train = C;
-      if (c.AnionLayout != 2) train += " - [WBA]";
+      if (c.AnionLayout != core::anion_layout::Sba) train += " - [WBA]";
       train += " - Deg - ";
       if (c.AnionLayout >= 2 && c.AnionLayout <= 8) train += "[SBA]";
       break;

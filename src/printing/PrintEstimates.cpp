@@ -63,7 +63,7 @@ void DesignReport::EstimateOutletQuality() {
     if (conductivity < 0.25) conductivity = 0.25;
     job.EstimatedConductivity = conductivity;
     step([&] { job.EstimatedSodiumEnd = SodiumFromConductivity(s.TreatedWaterSpec.EndConductivity, c.AnionLayout); });
-    if (c.AnionLayout == 1) {
+    if (c.AnionLayout == core::anion_layout::Wba) {
       double co2 = 0;
       step([&] {
         co2 = s.PlantInput.DegasifierPos == 3
@@ -84,7 +84,7 @@ void DesignReport::EstimateOutletQuality() {
         step([&] { job.EstimatedPhEnd = core::CalcPhFromCausticLeakage(*job.EstimatedSodiumEnd); });
       }
     }
-    if (c.AnionLayout == 1) {
+    if (c.AnionLayout == core::anion_layout::Wba) {
       // Organics after a WBA alone; without polar organics only the non-polar ones pass.
       step([&] {
         double average = 0;
@@ -93,7 +93,9 @@ void DesignReport::EstimateOutletQuality() {
           if (newPlant) {
             run = cubic(env_.Stores.ReadRegenValue(R::WbaThroughput));
             fed = polarAfterScavenger * run;
-            const double load = c.PolishLayout == 5 ? rec.AnionTrainDesign.WbaOrganicLoad : rec.WbaDesign.OrganicLoad;
+            const double load = c.PolishLayout == core::polish_layout::SacSbaAfterWba
+                                    ? rec.AnionTrainDesign.WbaOrganicLoad
+                                    : rec.WbaDesign.OrganicLoad;
             taken = litres(env_.Stores.ReadRegenValue(R::WbaResinVolume)) * load;
           } else {
             const double wba = c.WbaRegenSys == core::regen::CoFlow ? rec.ResinVolumesRvp.WbaVolumeCoFlow
@@ -152,7 +154,7 @@ void DesignReport::EstimateOutletQuality() {
       run = c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed || di
                 ? cubic(u.MinutesUs * pd.ServiceFlow * s.PlantInput.PolishRunMb + pd.SepRegenWater)
                 : cubic(pd.GrossThroughput);
-      if (c.CationLayout == 5) {
+      if (c.CationLayout == core::cation_layout::WacSacPlate) {
         fed = polarAfterScavenger * run;
       } else if (di) {
         fed = run * f.OrganicsPolar;

@@ -239,8 +239,8 @@ ReportKind Printing::DetailedReportKind() const {
   // A comparison closes the open project first (design type 0): the process left in the state
   // then belongs to no project and does not make the job a single-stage report.
   const bool projectOpen = state_.RunState.DesignType != core::design_type::None;
-  if ((projectOpen || !costDone) &&
-      (state_.PlantConfig.CationLayout == 1 || SingleStageProcess(state_.RunState.ProcessCode))) {
+  if ((projectOpen || !costDone) && (state_.PlantConfig.CationLayout == core::cation_layout::Wac ||
+                                     SingleStageProcess(state_.RunState.ProcessCode))) {
     return ReportKind::SingleStage;
   }
   if (costDone) return ReportKind::CostEvaluation;

@@ -328,7 +328,7 @@ double RegenPages::AcidFlow(int row, int step) const {
 void RegenPages::AcidThroughWac() {
   ui::Printer& p = env_.Printer;
   const core::PlantConfig& c = env_.State.PlantConfig;
-  const bool wacAhead = c.CationLayout != 2 && c.CationLayout < 9;
+  const bool wacAhead = c.CationLayout != core::cation_layout::Sac && c.CationLayout < 9;
   const std::string name = Next();
   if (wacAhead && c.AcidType != 2) {
     Step([&] { p.Print({Tab(6), name}); });
@@ -376,7 +376,7 @@ void RegenPages::CationTail() {
 
   // The displacement through the WAC of a WAC and SAC in two vessels; the line stays open.
   const std::string throughWac = Next();
-  if (c.CationLayout == 3) {
+  if (c.CationLayout == core::cation_layout::WacSac) {
     Step([&] { p.Print({Tab(6), throughWac}); });
     Step([&] { p.Print({Tab(55), FmtText(Sheet(kFlow, 7), "#0.0")}); });
     Step([&] {
@@ -481,7 +481,7 @@ void RegenPages::AnionTail() {
 
   // Row 14: the caustic through the WBA; its water and volume go on the next line.
   const std::string throughWba = Next();
-  if (c.AnionLayout == 3 || c.AnionLayout == 6) {
+  if (c.AnionLayout == core::anion_layout::WbaSba || c.AnionLayout == core::anion_layout::WbaThenLayered) {
     Step([&] { p.Print({Tab(6), throughWba + " " + (SilicaRisk(1) ? "(*)" : "")}); });
     Step([&] { p.Print({Tab(41), Trimmed(kRemark, 14)}); });
     Step([&] { p.Print({Tab(46), "% "}); });
@@ -506,7 +506,7 @@ void RegenPages::AnionTail() {
 
   // The displacement through the WBA of a WBA and SBA in two vessels; the line stays open.
   const std::string throughWbaLine = Next();
-  if (c.AnionLayout == 3) {
+  if (c.AnionLayout == core::anion_layout::WbaSba) {
     Step([&] { p.Print({Tab(6), throughWbaLine}); });
     Step([&] { p.Print({Tab(55), Sheet(kFlow, 15)}); });
     Step([&] {

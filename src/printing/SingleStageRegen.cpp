@@ -50,9 +50,9 @@ void SingleStageReport::RegenerationSteps() {
 
   // W: the rows of a lone WAC column and of the boron resin; K: the kept water label of the
   // scavenger and of boron removal; S: softened water dilutes and displaces the brine.
-  const bool wac = c.CationLayout == 1 || process == P::BoronRemoval;
+  const bool wac = c.CationLayout == core::cation_layout::Wac || process == P::BoronRemoval;
   const bool kept = process == P::OrganicScavenger || process == P::BoronRemoval;
-  const bool softened = env_.State.RegenInput.RegenWater != 0 && c.CationLayout != 1;
+  const bool softened = env_.State.RegenInput.RegenWater != 0 && c.CationLayout != core::cation_layout::Wac;
   const bool brackish = process == P::BrackishSoftening;
   const int first = wac ? 0 : 1, injection = wac ? 2 : 4, displacement = wac ? 3 : 5, rinse = wac ? 6 : 7;
   auto cells = [&](int row, std::string_view flow, std::string_view velocity, std::string_view time,
@@ -171,7 +171,9 @@ void SingleStageReport::RegenerationSteps() {
     const bool anionStratified =
         (process == P::DealkalisationSba || process == P::NitrateRemoval) && Stratified(c.AnionRegenSys);
     if (process != P::OrganicScavenger && (Stratified(c.CationRegenSys) || anionStratified)) {
-      Step([&] { p.Print({Tab(6), settling, Tab(80), TextCell(c.CationLayout == 1 ? 27 : 32, "#,##0")}); });
+      Step([&] {
+        p.Print({Tab(6), settling, Tab(80), TextCell(c.CationLayout == core::cation_layout::Wac ? 27 : 32, "#,##0")});
+      });
     }
   }
 
@@ -324,12 +326,12 @@ void SingleStageReport::PrintSingleStageRegen() {
   {
     tab6();
     const std::string rinse = Next(), water = Next();
-    if (c.CationLayout == 3) Step([&] { row(rinse, 6, water); });
+    if (c.CationLayout == core::cation_layout::WacSac) Step([&] { row(rinse, 6, water); });
   }
   {
     tab6();
     const std::string rinse = Next(), rinseLayered = Next(), water = Next();
-    Step([&] { row(c.CationLayout == 3 ? rinse : rinseLayered, 7, water); });
+    Step([&] { row(c.CationLayout == core::cation_layout::WacSac ? rinse : rinseLayered, 7, water); });
   }
   const std::string total = Next();
   Step([&] {

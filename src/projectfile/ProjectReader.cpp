@@ -282,7 +282,7 @@ void ProjectReader::Regeneration(const ProjectLayout& p) {
   Run([&] { w_.Load(kRegen); });
   Run([&] {
     std::int16_t acid = dec_.Index(p.At(s, 2));
-    if (acid == 2 && state_.PlantConfig.CationLayout == 1) acid = 1;
+    if (acid == 2 && state_.PlantConfig.CationLayout == core::cation_layout::Wac) acid = 1;
     w_.SetOption(kRegen, "Option1", acid);
     if (acid >= 0 && acid <= 2) state_.PlantConfig.AcidType = acid;
   });
@@ -429,16 +429,16 @@ void ProjectReader::KnownParameters() {
     set(r.WacDesign.ParamsKnown, r.WacRvp.ParamsKnown);
     set(r.SoftSacDesign.ParamsKnown, r.SoftSacRvp.ParamsKnown);
   } else {
-    if (c.CationLayout == 1) {
+    if (c.CationLayout == core::cation_layout::Wac) {
       set(r.WacDesign.ParamsKnown, r.WacRvp.ParamsKnown);
-    } else if (c.CationLayout == 2) {
+    } else if (c.CationLayout == core::cation_layout::Sac) {
       set(r.SacDesign.ParamsKnown, r.SacRvp.ParamsKnown);
     } else {
       set(r.CationTrainDesign.ParamsKnown, r.CationTrainRvp.ParamsKnown);
     }
-    if (c.AnionLayout == 1) {
+    if (c.AnionLayout == core::anion_layout::Wba) {
       set(r.WbaDesign.ParamsKnown, r.WbaRvp.ParamsKnown);
-    } else if (c.AnionLayout == 2) {
+    } else if (c.AnionLayout == core::anion_layout::Sba) {
       set(r.SbaDesign.ParamsKnown, r.SbaRvp.ParamsKnown);
     } else {
       set(r.AnionTrainDesign.ParamsKnown, r.AnionTrainRvp.ParamsKnown);

@@ -158,7 +158,7 @@ std::string ProjectWriter::ProcessDescription() {
       break;
     case 5:
       prefix = "DeAlk + Softening: ";
-      train = c.CationLayout == 4 ? "[WAC SAC]" : "[WAC]-[SAC]";
+      train = c.CationLayout == core::cation_layout::WacSacLayered ? "[WAC SAC]" : "[WAC]-[SAC]";
       regen = acid + " & NaCl";
       break;
     case 10:
@@ -184,12 +184,14 @@ std::string ProjectWriter::ProcessDescription() {
       break;
     case 6:
       prefix = "Condensate polish: ";
-      train = c.PolishLayout == 1 ? "[MB]" : c.PolishLayout == 7 ? "[SAC]-[MB]" : "[SAC]-[SBA]-[SAC]";
+      train = c.PolishLayout == core::polish_layout::MixedBed      ? "[MB]"
+              : c.PolishLayout == core::polish_layout::SacMixedBed ? "[SAC]-[MB]"
+                                                                   : "[SAC]-[SBA]-[SAC]";
       regen = acid + "-NaOH ";
       break;
     case 9:
       prefix = "DI polishing: ";
-      train = c.PolishLayout == 1 ? "[MB]" : "[SAC]-[SBA]";
+      train = c.PolishLayout == core::polish_layout::MixedBed ? "[MB]" : "[SAC]-[SBA]";
       regen = acid + "-NaOH " + temperature;
       break;
     default: {
@@ -198,11 +200,11 @@ std::string ProjectWriter::ProcessDescription() {
                                                           : "Electro-plating: ";
       regen = acid + "-NaOH " + temperature;
       const int an = c.AnionLayout;
-      const std::string C = c.CationLayout == 1   ? "[WAC]"
-                            : c.CationLayout == 2 ? "[SAC]"
-                            : c.CationLayout == 3 ? "[WAC]-[SAC]"
-                            : c.CationLayout == 4 ? "[WAC SAC]"
-                                                  : "[WAC|SAC]";
+      const std::string C = c.CationLayout == core::cation_layout::Wac             ? "[WAC]"
+                            : c.CationLayout == core::cation_layout::Sac           ? "[SAC]"
+                            : c.CationLayout == core::cation_layout::WacSac        ? "[WAC]-[SAC]"
+                            : c.CationLayout == core::cation_layout::WacSacLayered ? "[WAC SAC]"
+                                                                                   : "[WAC|SAC]";
       const std::string A = (an == 1 || an == 7) ? "[WBA]"
                             : an == 2            ? "[SBA]"
                             : an == 3            ? "[WBA]-[SBA]"
@@ -671,10 +673,12 @@ void ProjectWriter::EcoData(Lines& out) {
     out.push_back(Shortest(in.Lines, enc_.Separators()));
     out.push_back(Shortest(in.LinesInService, enc_.Separators()));
     out.push_back(sysCat);
-    out.push_back(c.CationLayout == 3 ? OneLine(w_.ListText(kLayout, "LstSysWAC", std::string(kNothing)))
-                                      : std::string(kNothing));
+    out.push_back(c.CationLayout == core::cation_layout::WacSac
+                      ? OneLine(w_.ListText(kLayout, "LstSysWAC", std::string(kNothing)))
+                      : std::string(kNothing));
     out.push_back(OneLine(w_.ListText(kLayout, "LstSysAn", "")));
-    const bool wba = c.AnionLayout == 1 || c.AnionLayout == 3 || c.AnionLayout == 6;
+    const bool wba = c.AnionLayout == core::anion_layout::Wba || c.AnionLayout == core::anion_layout::WbaSba ||
+                     c.AnionLayout == core::anion_layout::WbaThenLayered;
     out.push_back(wba ? OneLine(w_.ListText(kLayout, "LstSysWBA", std::string(kNothing))) : std::string(kNothing));
     Nothing(out, 6);
     out.push_back(mb ? "0" : scaled(CellNumber(design, "Label16", 0)));
@@ -709,7 +713,9 @@ void ProjectWriter::EcoData(Lines& out) {
       out.push_back(scaled(CellNumber(mbRegen, "Label15", 5)));
     } else {
       out.push_back(scaled(CellNumber(design, "Label16", c.CationLayout >= 3 && c.CationLayout <= 8 ? 65 : 66)));
-      const int naoh = c.AnionLayout == 1 ? 67 : (c.AnionLayout >= 3 && c.AnionLayout <= 8) ? 68 : 69;
+      const int naoh = c.AnionLayout == core::anion_layout::Wba     ? 67
+                       : (c.AnionLayout >= 3 && c.AnionLayout <= 8) ? 68
+                                                                    : 69;
       out.push_back(scaled(CellNumber(design, "Label16", naoh)));
       out.push_back(scaled(CellNumber(neutral, "Label5", 4)));
       out.push_back(scaled(CellNumber(neutral, "Label5", 5)));

@@ -288,7 +288,7 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
     w_.Load(kDesign);
   });
   Put(in, kDesign, "NameRes", 0, 18, Decode::Text30);
-  if (s.PlantConfig.AnionLayout == 6) {
+  if (s.PlantConfig.AnionLayout == core::anion_layout::WbaThenLayered) {
     in.Then([this] {
       for (int i = 94; i <= 109; ++i) w_.SetVisible(kDesign, "Label16", i, true);
       for (int i = 70; i <= 92; ++i) w_.SetVisible(kSize, "Label16", i, true);
@@ -364,7 +364,7 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
     in.Skip(10);
     for (int i : {8, 9, 14}) PutOne(in, kRegMb, "Label14", i, Decode::Text60);
     in.Skip(10);
-    if (s.PlantConfig.PolishLayout == 2) {
+    if (s.PlantConfig.PolishLayout == core::polish_layout::SacSba) {
       in.Then([this] {
         if (auto* value = dynamic_cast<ui::Label*>(w_.Find(kRegMb, "Label4", 7))) {
           value->SetLeft(3000);
@@ -412,7 +412,7 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
     in.Then([this, t = Decoded(first, Decode::Text30)] { w_.SetText(kDesign, "NameRes", kOlderNameLines[0], t); });
     for (std::size_t k = 1; k < std::size(kOlderNameLines); ++k)
       PutOne(in, kDesign, "NameRes", kOlderNameLines[k], Decode::Text30);
-    if (c.AnionLayout == 6) {
+    if (c.AnionLayout == core::anion_layout::WbaThenLayered) {
       in.Then([this] {
         for (int i = 94; i <= 109; ++i) w_.SetVisible(kDesign, "Label16", i, true);
         for (int i = 70; i <= 92; ++i) w_.SetVisible(kSize, "Label16", i, true);
@@ -478,7 +478,7 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
       in.Skip(10);
       for (int i : {8, 9, 14}) PutOne(in, kRegMb, "Label14", i, Decode::Text60);
       in.Skip(10);
-      if (c.PolishLayout == 2) {
+      if (c.PolishLayout == core::polish_layout::SacSba) {
         in.Then([this] {
           if (auto* value = dynamic_cast<ui::Label*>(w_.Find(kRegMb, "Label4", 7))) {
             value->SetLeft(3000);

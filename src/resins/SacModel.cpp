@@ -227,7 +227,8 @@ double SacModel::f_kSAC4(double EndCond) const {
   double q = 0;
   // With no residual carbon dioxide left after the degasifier it adds no conductivity.
   const double co2 = State().PlantInput.ResidualCo2;
-  if (State().PlantConfig.AnionLayout == 1 && co2 > 0) q = CheckedExp(0.552 * CheckedLog(co2) + 0.0095);
+  if (State().PlantConfig.AnionLayout == core::anion_layout::Wba && co2 > 0)
+    q = CheckedExp(0.552 * CheckedLog(co2) + 0.0095);
   const double m = EndCond - q;
   double x = m;
   if (m > 4) x = 4;

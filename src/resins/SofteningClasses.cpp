@@ -140,8 +140,8 @@ double SofteningModel::f_InertDepth(double VesselDia) const {
 // ---------------------------------------------------------------- regeneration levels
 
 double SofteningModel::f_RegLevSAC_Min() const {
-  const bool layered =
-      State().RunState.ProcessCode == core::process::DealkalisationSoftening && State().PlantConfig.CationLayout == 4;
+  const bool layered = State().RunState.ProcessCode == core::process::DealkalisationSoftening &&
+                       State().PlantConfig.CationLayout == core::cation_layout::WacSacLayered;
   return (layered ? 200.0 : 50.0) * Units().RegenLevel;
 }
 

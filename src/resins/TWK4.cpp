@@ -99,7 +99,7 @@ double TWK4::f_Swelling() const {
   h = CheckedDiv(fw.Calcium + fw.Magnesium, fw.MAlkalinity);
 
   const bool newPlant = State().RunState.DesignType == core::design_type::NewPlant;
-  const bool single = State().PlantConfig.CationLayout == 1;
+  const bool single = State().PlantConfig.CationLayout == core::cation_layout::Wac;
   WacCapacityRecord record{};
   if (newPlant) {
     record = single ? WacCapacityRecord::WacDesignModelCapacity : WacCapacityRecord::CationTrainDesignWacRunCapacity;

@@ -77,7 +77,7 @@ void AnionSide(const core::DesignState& s, const design::ResinVolumesRvp& rvp, R
   const int deg = s.PlantInput.DegasifierPos;
   const bool degFirst = deg == kDegBeforeWba || deg == kDegAfterWba;
   const bool noDeg = deg == kDegBeforeSac || deg == kNoDegasifier;
-  if (c.AnionLayout == 1 || c.PolishLayout == 5) {
+  if (c.AnionLayout == core::anion_layout::Wba || c.PolishLayout == core::polish_layout::SacSbaAfterWba) {
     if (deg == kDegBeforeWba) row.Place("DEG", kDegasifier);
     row.Place("WBA", picture::WbaAlone(s));
     if (deg == kDegAfterWba) row.Place("DEG", kDegasifier);
@@ -109,7 +109,8 @@ void AnionSide(const core::DesignState& s, const design::ResinVolumesRvp& rvp, R
     case 5:
       if (degFirst) row.Place("DEG", kDegasifier);
       if (degFirst || noDeg) {
-        row.Place("DUA", c.AnionLayout == 4 ? picture::LayeredAnion(s) : picture::LayeredAnionPlate(s));
+        row.Place("DUA", c.AnionLayout == core::anion_layout::WbaSbaLayered ? picture::LayeredAnion(s)
+                                                                            : picture::LayeredAnionPlate(s));
       }
       break;
     case 6:
@@ -253,11 +254,12 @@ LayoutPlan PlanLayout(const core::DesignState& s, const design::ResinVolumesRvp&
   }
 
   if (mixedBedLine || process == core::process::DiPolishing ||
-      (process == core::process::CondensatePolishing && c.PolishLayout != 8)) {
+      (process == core::process::CondensatePolishing && c.PolishLayout != core::polish_layout::SacSbaSac)) {
     if (s.PlantInput.DegasifierPos != kNoDegasifier && c.CationLayout == core::layout::WorkingMixedBed) {
       row.Place("DEG", kDegasifier);
     }
-    if (process == core::process::CondensatePolishing && c.PolishLayout == 7) row.Place("SAC", "\\saccfr.bmp");
+    if (process == core::process::CondensatePolishing && c.PolishLayout == core::polish_layout::SacMixedBed)
+      row.Place("SAC", "\\saccfr.bmp");
   }
 
   if ((c.PolishLayout >= 1 && c.PolishLayout <= 7) || mixedBedLine || process == core::process::DiPolishing ||
@@ -274,7 +276,7 @@ LayoutPlan PlanLayout(const core::DesignState& s, const design::ResinVolumesRvp&
     }
   }
 
-  if (process == core::process::CondensatePolishing && c.PolishLayout == 8) {
+  if (process == core::process::CondensatePolishing && c.PolishLayout == core::polish_layout::SacSbaSac) {
     row.Place("SAC", picture::CondensateSac(s));
     row.Place("SBA", picture::CondensateSba(s));
     row.Place("SAC", picture::CondensateSac(s));

@@ -184,7 +184,7 @@ void MechanicalResults::Complete(bool filled) {
     });
   }
   if (c.CationRegenSys != core::regen::WorkingMixedBed) {
-    if (c.AnionLayout == 4) {
+    if (c.AnionLayout == core::anion_layout::WbaSbaLayered) {
       steps.Run([&] { Put(20, Num(19) + Num(21)); });
       steps.Run([&] { Put(26, Num(25) + Num(27)); });
       steps.Run([&] { Put(32, Num(31) + Num(33)); });
@@ -564,20 +564,21 @@ void MechanicalResults::FillExisting() {
     });
   }
   steps.Run([&] {
-    fill_.WbaVolume =
-        c.WbaRegenSys == core::regen::CoFlow && c.AnionLayout != 6 ? volumes.WbaVolumeCoFlow : volumes.WbaVolume;
+    fill_.WbaVolume = c.WbaRegenSys == core::regen::CoFlow && c.AnionLayout != core::anion_layout::WbaThenLayered
+                          ? volumes.WbaVolumeCoFlow
+                          : volumes.WbaVolume;
   });
   steps.Run(
       [&] { fill_.WacVolume = c.WacRegenSys == core::regen::CoFlow ? volumes.WacVolumeCoFlow : volumes.WacVolume; });
   core::SkipOnFailure(window_.Skips(), [&] {
-    if (c.CationLayout == 2) {
+    if (c.CationLayout == core::cation_layout::Sac) {
       FillSizeSacExisting();
     } else {
       FillSizeWacSacExisting();
     }
   });
   core::SkipOnFailure(window_.Skips(), [&] {
-    if (c.AnionLayout == 1) {
+    if (c.AnionLayout == core::anion_layout::Wba) {
       FillSizeWbaExisting();
     } else if (Between(c.AnionLayout, 3, 8)) {
       FillSizeWbaSbaExisting();
@@ -596,7 +597,7 @@ void MechanicalResults::FillExisting() {
       Put(40 + col, RoundUp25(Num(40 + col)));
     });
   }
-  if (c.AnionLayout == 6) {
+  if (c.AnionLayout == core::anion_layout::WbaThenLayered) {
     const double a7 = Siz(S::Vessel7Area);
     const double v7 = volumes.WbaSepVolumeCoFlow != 0 ? volumes.WbaSepVolumeCoFlow : volumes.WbaSepVolume;
     auto wba = [&]() -> resins::WbaResinModel& { return context_.Slots.Wba.Get<resins::WbaResinModel>(); };
@@ -906,7 +907,7 @@ void MechanicalResults::SumLayeredHeights() {
   const core::DesignState& s = context_.State;
   if (hooks_.FullResultOk && core::IsSet(hooks_.FullResultOk())) return;
   if (s.RunState.CustomVesselMode >= 3) return;
-  if (s.PlantConfig.CationLayout == 4) {
+  if (s.PlantConfig.CationLayout == core::cation_layout::WacSacLayered) {
     Put(29, Num(28) + Num(30));
     Put(23, Num(22) + Num(24));
     Put(17, Num(16) + Num(18));
@@ -927,7 +928,7 @@ void MechanicalResults::SumLayeredHeights() {
     Put(k + 36, Num(k) - (Num(k - 12) + m));
     colour(k + 36);
   }
-  if (s.PlantConfig.AnionLayout == 6 && !Empty(78)) {
+  if (s.PlantConfig.AnionLayout == core::anion_layout::WbaThenLayered && !Empty(78)) {
     const double m = Max(Num(74), Num(73), Num(72));
     window_.Label16(88).SetVisible(true);
     Put(88, Num(78) - (Num(76) + m));
@@ -943,16 +944,17 @@ void MechanicalResults::CheckMinBedDepth() {
   const float cation = mm * (c.CationRegenSys == core::regen::CoFlow ? 800.0f : 1250.0f);
   const float anion = mm * (c.AnionRegenSys == core::regen::CoFlow ? 800.0f : 1250.0f);
   const float weak = 800.0f * mm;
-  if (c.CationLayout == 2 || c.CationLayout == 3) {
+  if (c.CationLayout == core::cation_layout::Sac || c.CationLayout == core::cation_layout::WacSac) {
     if (Num(24) < static_cast<double>(cation)) Warn(W::SacHeightLow, 1);
   }
-  if (c.AnionLayout == 2 || c.AnionLayout == 3) {
+  if (c.AnionLayout == core::anion_layout::Sba || c.AnionLayout == core::anion_layout::WbaSba) {
     if (Num(27) < static_cast<double>(anion)) Warn(W::SbaHeightLow, 1);
   }
   if (Between(c.CationLayout, 3, 8) && Num(22) < static_cast<double>(weak)) Warn(W::WacHeightLow, 1);
   if (Between(c.AnionLayout, 3, 8) && Num(25) < static_cast<double>(weak)) Warn(W::WbaHeightLow, 1);
   // A second WBA column that no fill wrote has no height to check.
-  if (c.AnionLayout == 6 && !Empty(73) && Num(73) < static_cast<double>(weak)) Warn(W::WbaHeightLow, 1);
+  if (c.AnionLayout == core::anion_layout::WbaThenLayered && !Empty(73) && Num(73) < static_cast<double>(weak))
+    Warn(W::WbaHeightLow, 1);
 }
 
 void MechanicalResults::HighlightSizeWarnings() {
@@ -964,9 +966,10 @@ void MechanicalResults::HighlightSizeWarnings() {
   int areaCell = 0, throughputCell = 0, loadCell = 0;
   if (Between(c.CationLayout, 0, 2)) {
     areaCell = 12, throughputCell = 24, loadCell = 91;
-  } else if (c.CationLayout == 3) {
+  } else if (c.CationLayout == core::cation_layout::WacSac) {
     areaCell = 10, throughputCell = 22, loadCell = 89;
-  } else if (c.CationLayout == 4 || c.CationLayout == 5) {
+  } else if (c.CationLayout == core::cation_layout::WacSacLayered ||
+             c.CationLayout == core::cation_layout::WacSacPlate) {
     areaCell = 11, throughputCell = 22, loadCell = 89;
   } else {
     return;
@@ -984,7 +987,7 @@ void MechanicalResults::HighlightSizeWarnings() {
   if (noClass) {
     cls = 0;
   } else if (c.CationRegenSys == core::regen::Strativ || c.CationRegenSys == core::regen::Ufd) {
-    if (c.CationLayout == 3 || !Empty(91)) {
+    if (c.CationLayout == core::cation_layout::WacSac || !Empty(91)) {
       if (load > 0.5 * k) {
         cls = 3;
       } else if (load > 0.35 * k) {

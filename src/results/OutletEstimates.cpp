@@ -124,8 +124,9 @@ void OutletEstimates::CalcOutletOrganicsWba() {
   if (state_.FeedWater.OrganicsPolar == 0) return;
   core::SkipOnFailure(skips_, [&] {
     if (NewPlant()) {
-      const double load = state_.PlantConfig.PolishLayout == 5 ? records_.AnionTrainDesign.WbaOrganicLoad
-                                                               : records_.WbaDesign.OrganicLoad;
+      const double load = state_.PlantConfig.PolishLayout == core::polish_layout::SacSbaAfterWba
+                              ? records_.AnionTrainDesign.WbaOrganicLoad
+                              : records_.WbaDesign.OrganicLoad;
       OrganicsRetained = load * Litres(stores_.ReadRegenValue(R::WbaResinVolume));
       const double run = Cubic(stores_.ReadRegenValue(R::WbaThroughput));
       OrganicsFed = PolarAfterScavenger() * run;
@@ -154,7 +155,7 @@ void OutletEstimates::CalcOutletSodium(double endConductivity) {
   double c = 0;
   double k = 0;
   core::SkipOnFailure(skips_, [&] { c = CationSideConductivity(); });
-  if (state_.PlantConfig.AnionLayout == 1 || state_.PlantConfig.PolishLayout > 4) {
+  if (state_.PlantConfig.AnionLayout == core::anion_layout::Wba || state_.PlantConfig.PolishLayout > 4) {
     core::SkipOnFailure(skips_, [&] { k = core::CheckedExp(0.552 * core::CheckedLog(OutletCo2()) + 0.0095); });
   }
   if (c < 0.25) c = 0.25;

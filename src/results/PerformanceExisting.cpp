@@ -51,11 +51,13 @@ void PerformanceResults::FillExistingPlant() {
   const double wacInUse = c.WacRegenSys == core::regen::CoFlow ? v.WacVolumeCoFlow : v.WacVolume;
   // Anion layout 6: the WBA layer of the layered vessel; the separate WBA has its own column.
   // Layouts without installed volumes of their own (7, 8) take the rule of the layouts 1 to 5.
-  const double wbaInUse = c.AnionLayout != 6 && c.WbaRegenSys == core::regen::CoFlow ? v.WbaVolumeCoFlow : v.WbaVolume;
+  const double wbaInUse = c.AnionLayout != core::anion_layout::WbaThenLayered && c.WbaRegenSys == core::regen::CoFlow
+                              ? v.WbaVolumeCoFlow
+                              : v.WbaVolume;
   core::SkipOnFailure(window_.Skips(), [&] { window_.NameRes(2).SetCaption("Tarvon"); });
   ExistingCation(wacInUse);
   ExistingAnion(wbaInUse);
-  if (c.AnionLayout == 6) ExistingSecondWba();
+  if (c.AnionLayout == core::anion_layout::WbaThenLayered) ExistingSecondWba();
 }
 
 void PerformanceResults::ExistingCation(double wacInUse) {

@@ -205,7 +205,7 @@ PolishWaterKinds WaterKindsFor(const core::DesignState& s) {
     }
   } else if (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed) {
     w = {"Raw", "Demin"};
-  } else if (c.PolishLayout == 3) {
+  } else if (c.PolishLayout == core::polish_layout::Wac) {
     w.Rinse = "Raw";
   }
   return w;
@@ -369,7 +369,7 @@ void FillMixedBedSteps(PolishRegenSheet& sheet, const PolishRegenInputs& in, con
   const double A = d.VesselArea, Dm = d.VesselDiameter, H = d.CylindricalHeight;
   namespace R = core::StoRegVa;
   const char* F1 = f.M("##0.0", "##,##0");
-  if (c.PolishLayout == 1) {
+  if (c.PolishLayout == core::polish_layout::MixedBed) {
     for (int r = 13; r <= 16; ++r) f.ClearRow(r);
     for (int uidx : {6, 7, 8, 9}) sheet.Unit.at(static_cast<std::size_t>(uidx)).clear();
   }
@@ -879,10 +879,10 @@ void FillPolishRegenRows(PolishRegenSheet& sheet, const PolishRegenInputs& in, c
     }
   }
   if (condensate && c.PolishLayout >= 7) FillCondensateLeadSacSteps(sheet, in, w);
-  if (condensate && c.PolishLayout == 8) FillCondensateSbaSacSteps(sheet, in, w);
+  if (condensate && c.PolishLayout == core::polish_layout::SacSbaSac) FillCondensateSbaSacSteps(sheet, in, w);
   if (condensate && c.CationRegenSys == core::regen::CondensateExternal && c.PolishLayout < 8)
     FillExternalMbRegenSteps(sheet, in, w);
-  if (c.PolishLayout == 2) FillSacSbaPolisherSteps(sheet, in, w);
+  if (c.PolishLayout == core::polish_layout::SacSba) FillSacSbaPolisherSteps(sheet, in, w);
 }
 
 void TotalPolishRegen(PolishRegenSheet& sheet, const core::DesignState& s) {
@@ -908,7 +908,7 @@ void TotalPolishRegen(PolishRegenSheet& sheet, const core::DesignState& s) {
       if (row(r).Water == "Demin") Dw += P(row(r).Volume);
     }
   };
-  if (c.PolishLayout == 2) {
+  if (c.PolishLayout == core::polish_layout::SacSba) {
     float a = 0, b = 0;
     for (int r = 1; r <= 4; ++r) a += core::ToSingle(P(row(r).Duration));
     for (int r = 6; r <= 10; ++r) b += core::ToSingle(P(row(r).Duration));
@@ -983,7 +983,7 @@ void SetPolishExcess(PolishRegenSheet& sheet, const PolishRegenInputs& in) {
 
 void BlankPolishRegenCells(PolishRegenSheet& sheet, const core::DesignState& s) {
   const auto& c = s.PlantConfig;
-  if (c.MbRegenMode == 2 && c.PolishLayout != 2) sheet.Unit[10].clear();
+  if (c.MbRegenMode == 2 && c.PolishLayout != core::polish_layout::SacSba) sheet.Unit[10].clear();
   // A 100 % caustic has no stock volume; an acid neutraliser keeps its volume.
   const std::string& unit = sheet.ChemicalUnit;
   const bool naoh = unit.size() >= 4 && unit.compare(unit.size() - 4, 4, "NaOH") == 0;

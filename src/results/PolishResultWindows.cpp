@@ -323,13 +323,13 @@ void Frm_ReSultMB::OnLoad() {
     }
     Label2(3).SetForeColor(kBlack);
     for (int k : {0, 31, 1}) Label2(k).SetHelpContextID(530);
-    if (c.PolishLayout == 8) {
+    if (c.PolishLayout == core::polish_layout::SacSbaSac) {
       Label1(1).SetForeColor(kBlue);
       Label1(2).SetForeColor(kRed);
     }
   }
   const bool single = c.PolishLayout >= 3 && c.PolishLayout <= 5;
-  if (single || (Condensate() && c.PolishLayout == 8)) {
+  if (single || (Condensate() && c.PolishLayout == core::polish_layout::SacSbaSac)) {
     for (int k = 48; k <= 65; ++k) Label2(k).SetVisible(true);
     for (int k : {2, 3, 28, 29, 16, 17, 19, 21, 22, 23}) Label2(k).SetVisible(false);
     if (!Condensate()) {
@@ -357,17 +357,18 @@ void Frm_ReSultMB::OnLoad() {
     for (int k = 0; k < kCells; ++k) Label2(k).SetBackColor(kCell);
   }
   if (!(state_.RunState.DesignType == core::design_type::NewPlant && Condensate())) {
-    if (c.PolishLayout == 8) CmdCustRatio.SetVisible(false);
+    if (c.PolishLayout == core::polish_layout::SacSbaSac) CmdCustRatio.SetVisible(false);
     CmdCustBvh.SetVisible(false);
   }
   // Vessel headings of the columns that hold a vessel.
-  const bool leadSac = Condensate() && (c.PolishLayout == 7 || c.PolishLayout == 8);
+  const bool leadSac = Condensate() && (c.PolishLayout == core::polish_layout::SacMixedBed ||
+                                        c.PolishLayout == core::polish_layout::SacSbaSac);
   const bool scavenger = c.CationRegenSys == core::regen::WorkingMixedBed && c.ScavengerPos > 0;
   Label3(0).SetVisible(leadSac);
   Label3(4).SetVisible(scavenger && !leadSac);
   Label3(1).SetVisible(true);
   Label3(3).SetVisible(true);
-  Label3(2).SetVisible(!single && !(Condensate() && c.PolishLayout == 8));
+  Label3(2).SetVisible(!single && !(Condensate() && c.PolishLayout == core::polish_layout::SacSbaSac));
 }
 
 void Frm_ReSultMB::WriteCells(const design::PolishCells& cells) {
@@ -421,12 +422,12 @@ void Frm_ReSultMB::OnActivate() {
   const std::int16_t limit = context_.Stores.ReadWarnFlag(core::StoWarn::PolisherThroughputLimit);
   if (core::IsSet(c.ReadyToUse)) {
     Label2(27).SetCaption("");
-  } else if (limit == 1 && c.PolishLayout != 8) {
+  } else if (limit == 1 && c.PolishLayout != core::polish_layout::SacSbaSac) {
     highlight(7);
   } else if (limit == 2) {
     highlight(27);
   }
-  if (c.PolishLayout == 8) {
+  if (c.PolishLayout == core::polish_layout::SacSbaSac) {
     if (limit == 1) highlight(6);
     Frame1.SetLeft(7900);
     Label1(2).SetAlignment(0);
@@ -501,8 +502,9 @@ void Frm_ReSultMB::AskNewResultValue() {
 bool Frm_ReSultMB::DosageInRange(int cell, double v) {
   // Each dosage against the model of its own column: in condensate polishing the lead and the
   // trailing SAC are the SAC slot's, the separate SBA the SBA slot's.
-  const bool separate = Condensate() && state_.PlantConfig.PolishLayout == 8;
-  const bool leadSac = Condensate() && (state_.PlantConfig.PolishLayout == 7 || state_.PlantConfig.PolishLayout == 8);
+  const bool separate = Condensate() && state_.PlantConfig.PolishLayout == core::polish_layout::SacSbaSac;
+  const bool leadSac = Condensate() && (state_.PlantConfig.PolishLayout == core::polish_layout::SacMixedBed ||
+                                        state_.PlantConfig.PolishLayout == core::polish_layout::SacSbaSac);
   std::int16_t kind = cell == 11 ? 6 : 5;
   if (separate && cell == 10) kind = 2;
   if (separate && cell == 11) kind = 1;
@@ -521,7 +523,7 @@ void Frm_ReSultMB::CellClicked(int index) {
   }
   if (condensate && (index == 33 || index == 2 || index == 49 || index == 3 || index == 58)) return;
   if (wmb && (index == 0 || index == 1 || index == 3 || index == 10 || index == 11 || index == 16)) return;
-  if (index == 3 && c.PolishLayout == 6) return;
+  if (index == 3 && c.PolishLayout == core::polish_layout::MixedBedAfterWba) return;
   shell::Message& message = context_.Messages.TheMessage();
   // The single polisher's capacity is the only capacity the design reads back.
   const bool capacity = index == 4 && c.PolishLayout >= 3 && c.PolishLayout <= 5;
@@ -537,7 +539,7 @@ void Frm_ReSultMB::CellClicked(int index) {
       core::WorkingStores& st = context_.Stores;
       design::PolishModel pm(context_.Slots.Polishing);
       const double fv = F(state_.UnitSystem.ResinVolume);
-      const bool layout8 = c.PolishLayout == 8;
+      const bool layout8 = c.PolishLayout == core::polish_layout::SacSbaSac;
       auto swell = [&](bool sba) -> double {
         if (sba) {
           if (layout8) {
@@ -976,7 +978,7 @@ void Frm_ReSultRegMB::OnLoad() {
   const bool metric = Metric(state_);
   const bool line9 = c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
   context_.Services.CenterOnMainForm(*this);
-  if (c.PolishLayout == 8) {
+  if (c.PolishLayout == core::polish_layout::SacSbaSac) {
     for (int r = 0; r < PolishRegenSheet::kRows; ++r) Label3(r).SetMousePointer(ui::pointer::Default);
   }
   WriteSheet(PolishRegenSheet::Initial(metric));
@@ -1014,7 +1016,7 @@ void Frm_ReSultRegMB::OnLoad() {
     Frame3.SetVisible(true);
     Frame3.SetWidth(10220);
     Frame5.SetVisible(false);
-    if (c.PolishLayout == 3) {
+    if (c.PolishLayout == core::polish_layout::Wac) {
       Label3(13).SetCaption(" Backwash WAC");
       Label3(14).SetCaption(std::string(c.AcidType == 0 ? " HCl " : " H2SO4 ") + "injection through WAC");
       Label3(15).SetCaption(" Displacement WAC");
@@ -1062,7 +1064,7 @@ void Frm_ReSultRegMB::OnActivate() {
   }
   s.SetNavigation(core::nav::PolishingRegenFlowSheet, true);
   if (p == core::process::CondensatePolishing) {
-    if (c.PolishLayout != 8) s.SetNavigation(core::nav::MixedBedRatio, true);
+    if (c.PolishLayout != core::polish_layout::SacSbaSac) s.SetNavigation(core::nav::MixedBedRatio, true);
     s.SetNavigation(core::nav::DesignBvh, true);
   }
   const bool scav =

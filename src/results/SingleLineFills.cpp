@@ -116,7 +116,8 @@ void SingleLineResults::FillWacLineDesign() {
   const design::WacDesign& src = fresh ? d : e;
   const design::ResinVolumesRvp& vols = context_.Records.ResinVolumesRvp;
   const double rv = u.ResinVolume;
-  const bool oneVessel = p == P::DealkalisationSoftening && (c.CationLayout == 4 || c.CationLayout == 5);
+  const bool oneVessel = p == P::DealkalisationSoftening && (c.CationLayout == core::cation_layout::WacSacLayered ||
+                                                             c.CationLayout == core::cation_layout::WacSacPlate);
   const double existingVolume = c.WacRegenSys == core::regen::CoFlow ? vols.WacVolumeCoFlow : vols.WacVolume;
 
   if (Loaded()) {
@@ -219,7 +220,8 @@ void SingleLineResults::FillWacLineDesign() {
 
   if (p == P::DealkalisationSoftening) {
     if (!shown) FillWacSacSecond();
-    const bool one = c.CationLayout == 4 || c.CationLayout == 5;
+    const bool one =
+        c.CationLayout == core::cation_layout::WacSacLayered || c.CationLayout == core::cation_layout::WacSacPlate;
     for (int k = 1; k <= 5; ++k) {
       w.Label7(k).SetWidth(one ? 2550 : 1100);
       w.Label10(k).SetVisible(!one);
@@ -405,7 +407,8 @@ void SingleLineResults::WacSacCells() {
   const bool metric = core::IsSet(u.Metric);
   const bool fresh = state_.RunState.DesignType == core::design_type::NewPlant;
   const auto& c = state_.PlantConfig;
-  const bool layered = c.CationLayout == 4 || c.CationLayout == 5;
+  const bool layered =
+      c.CationLayout == core::cation_layout::WacSacLayered || c.CationLayout == core::cation_layout::WacSacPlate;
   const double rv = u.ResinVolume;
   auto& s = context_.Slots.Sac.Get<resins::SofteningResinModel>();
   const auto& wm = context_.Slots.Wac.Get<resins::WacResinModel>();

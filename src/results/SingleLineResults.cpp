@@ -101,7 +101,7 @@ void SingleLineResults::Next() {
   namespace P = core::process;
   const int p = state_.RunState.ProcessCode;
   core::SkipOnFailure(design_.Skips(), [&] {
-    if (state_.PlantConfig.CationLayout == 1 || p == P::DealkalisationSoftening) {
+    if (state_.PlantConfig.CationLayout == core::cation_layout::Wac || p == P::DealkalisationSoftening) {
       FillWacLineDesign();
     } else if (p == P::Softening) {
       FillSoftSacDesign();
@@ -378,9 +378,10 @@ void SingleLineResults::CheckFilteredLoad() {
   const bool wacNotBlock = !(c.WacRegenSys >= core::regen::AirBlock && c.WacRegenSys <= core::regen::WorkingMixedBed);
   const bool ruleA =
       ((c.CationRegenSys == core::regen::Strativ || c.CationRegenSys == core::regen::Ufd) && wacNotBlock) ||
-      (c.AnionLayout == 2 && (c.AnionRegenSys == core::regen::Strativ || c.AnionRegenSys == core::regen::Ufd));
+      (c.AnionLayout == core::anion_layout::Sba &&
+       (c.AnionRegenSys == core::regen::Strativ || c.AnionRegenSys == core::regen::Ufd));
   const bool ruleB = (c.CationRegenSys == core::regen::PackedBed && wacNotBlock) ||
-                     (c.AnionLayout == 2 && c.AnionRegenSys == core::regen::PackedBed);
+                     (c.AnionLayout == core::anion_layout::Sba && c.AnionRegenSys == core::regen::PackedBed);
   std::int16_t cls = 0;
   if (ruleA) {
     if (L > 0.5 * f) cls = 3;

@@ -376,8 +376,8 @@ void Frm_ExWaterQuality::OnActivate() {
   if (process == core::process::Softening || process == core::process::DealkalisationSoftening ||
       process == core::process::NitrateRemoval)
     return;
-  if (plant.AnionLayout == 0) return;
-  if (plant.AnionLayout == 1 || plant.AnionLayout == 7) {
+  if (plant.AnionLayout == core::anion_layout::None) return;
+  if (plant.AnionLayout == core::anion_layout::Wba || plant.AnionLayout == core::anion_layout::WbaThenPolisher) {
     steps.Run([&] {
       const std::string silica = feed_.TxtWater(Box::Silica).Text();
       Text1(2).SetText(silica);

@@ -166,8 +166,8 @@ bool Frm_ExWaterQuality::GeneralChecks() {
     SetNumber(Text1(3), average + 0.5);
   }
   if (Value(Text1(3)) - Value(Text1(2)) < 0.03 && !core::TrimText(Text1(2).Text()).empty() &&
-      messages_.TheMessage().Number != Msg::SilicaLeakEndpointClose && plant.AnionLayout != 1 &&
-      plant.AnionLayout != 7) {
+      messages_.TheMessage().Number != Msg::SilicaLeakEndpointClose && plant.AnionLayout != core::anion_layout::Wba &&
+      plant.AnionLayout != core::anion_layout::WbaThenPolisher) {
     if (Ask(Msg::SilicaLeakEndpointClose, 7)) {
       FocusBox(Text1(3));
       return false;
@@ -177,7 +177,7 @@ bool Frm_ExWaterQuality::GeneralChecks() {
     HandOver();
     return false;
   }
-  if (plant.AnionLayout == 1) return true;
+  if (plant.AnionLayout == core::anion_layout::Wba) return true;
   if ((plant.CationRegenSys == core::regen::CoFlow || plant.AnionRegenSys == core::regen::CoFlow) &&
       Value(Text1(2)) < 0.02 && locked) {
     if (!Ask(Msg::LowSilicaNeedsCounterCurrent, 7)) {
@@ -207,7 +207,7 @@ bool Frm_ExWaterQuality::CondensateChecks() {
 }
 
 void Frm_ExWaterQuality::WeakBaseAnionStage() {
-  if (state_.PlantConfig.AnionLayout == 1) {
+  if (state_.PlantConfig.AnionLayout == core::anion_layout::Wba) {
     EstimateCo2Conductivity();
     if (Value(Text1(0)) <= Co2Conductivity && stores_.ReadWarnFlag(W::PredictQuality) == 0) {
       if (Ask(Msg::Co2ConductivityTooHigh, 6)) {
