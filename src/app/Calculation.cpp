@@ -8,6 +8,7 @@
 #include "core/GuardedStep.h"
 #include "core/InputSections.h"
 #include "core/Msg.h"
+#include "core/ProgramUnloadGuard.h"
 #include "core/SavedResults.h"
 #include "core/StoreRecords.h"
 #include "design/DesignRecords.h"
@@ -110,10 +111,10 @@ void Calculation::DestroyWindow(std::string_view name) {
 }
 
 void Calculation::UnloadScanWindows() {
-  core::RunState& run = state_.RunState;
-  run.ProgramUnload = core::FlagTrue;
-  for (std::string_view name : kScanWindows) UnloadByName(name);
-  run.ProgramUnload = core::FlagFalse;
+  {
+    const core::ProgramUnloadGuard unloading(state_.RunState);
+    for (std::string_view name : kScanWindows) UnloadByName(name);
+  }
   for (std::string_view name : kScanWindows) DestroyWindow(name);
 }
 
@@ -481,9 +482,10 @@ void Calculation::UnloadInputWindows() {
   }
   const bool existing = run.DesignType != core::design_type::NewPlant;
   if (existing) windows.push_back("Frm_FeedDaTaRvp");
-  run.ProgramUnload = core::FlagTrue;
-  for (std::string_view name : windows) UnloadByName(name);
-  run.ProgramUnload = core::FlagFalse;
+  {
+    const core::ProgramUnloadGuard unloading(run);
+    for (std::string_view name : windows) UnloadByName(name);
+  }
   for (std::string_view name :
        {"frm_ProjReFerenCe", "Frm_CondAnaL", "Frm_Eplating", "Frm_FeedWaTer", "Frm_ChoiceLaYout", "Frm_PlantParam",
         "Frm_ExWaterQuality", "Frm_ReGenPaRam", "Frm_ChoiCeReSin", "Frm_ChoicePolish"}) {
@@ -494,10 +496,10 @@ void Calculation::UnloadInputWindows() {
 }
 
 void Calculation::UnloadResultWindows() {
-  core::RunState& run = state_.RunState;
-  run.ProgramUnload = core::FlagTrue;
-  for (std::string_view name : kResultWindows) UnloadByName(name);
-  run.ProgramUnload = core::FlagFalse;
+  {
+    const core::ProgramUnloadGuard unloading(state_.RunState);
+    for (std::string_view name : kResultWindows) UnloadByName(name);
+  }
   for (std::string_view name : kResultWindows) DestroyWindow(name);
 }
 
@@ -519,9 +521,10 @@ void Calculation::CalcDiffWater() {
   state_.PlantInput.NetFlow = app_.Stores().ReadRegenValue(core::StoRegVa::GrossFlowRate);
   run.DesignType = core::design_type::Evaluation;
   state_.RegenInput.Neutralisation = 0;
-  run.ProgramUnload = core::FlagTrue;
-  UnloadByName("Frm_FeedWaTer");
-  run.ProgramUnload = core::FlagFalse;
+  {
+    const core::ProgramUnloadGuard unloading(run);
+    UnloadByName("Frm_FeedWaTer");
+  }
   app_.Services().ShowForm("Frm_FeedWaTer");
 }
 

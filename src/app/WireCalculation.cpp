@@ -1,6 +1,7 @@
 #include "app/Program.h"
 #include "core/InputSections.h"
 #include "core/NumberText.h"
+#include "core/ProgramUnloadGuard.h"
 #include "design/AnionTrain.h"
 #include "design/CationTrain.h"
 #include "design/DesignLoops.h"
@@ -64,9 +65,10 @@ void Program::WireCalculation() {
     }
     window.Show(true);
     const std::int16_t ack = window.Ack;
-    run.ProgramUnload = core::FlagTrue;
-    window.Unload();
-    run.ProgramUnload = core::FlagFalse;
+    {
+      const core::ProgramUnloadGuard unloading(run);
+      window.Unload();
+    }
     return ack;
   };
   links.CustomStageDiameter = [this](int stage) { return inputs_.CustomDiameters().StageDiameter(stage); };
@@ -135,9 +137,8 @@ void Program::WireCalculation() {
   // again before the design runs.
   auto polishInputs = [this](design::DesignContext& ctx) {
     ctx.Records.PolishDesign.Inputs = water::PolishInputsFromSnapshot(app_.Inputs(), treated_.Requirements());
-    ctx.State.RunState.ProgramUnload = core::FlagTrue;
+    const core::ProgramUnloadGuard unloading(ctx.State.RunState);
     treated_.Requirements().Unload();
-    ctx.State.RunState.ProgramUnload = core::FlagFalse;
   };
   steps.DesignPolishing = [polishInputs](design::DesignContext& ctx) {
     polishInputs(ctx);
@@ -151,9 +152,8 @@ void Program::WireCalculation() {
     app_.Inputs().RestoreFormSection(core::Section::WaterQual);
   };
   steps.UnloadRequiredQuality = [this](design::DesignContext& ctx) {
-    ctx.State.RunState.ProgramUnload = core::FlagTrue;
+    const core::ProgramUnloadGuard unloading(ctx.State.RunState);
     treated_.Requirements().Unload();
-    ctx.State.RunState.ProgramUnload = core::FlagFalse;
   };
   steps.EnablePrintResults = [this](design::DesignContext&) {
     app_.Services().SetMenuEnabled("Mnu_PrntDesignResult", true);

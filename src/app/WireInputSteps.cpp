@@ -1,6 +1,7 @@
 #include <string>
 
 #include "app/Program.h"
+#include "core/ProgramUnloadGuard.h"
 #include "design/ModCalc_Reg.h"
 
 namespace plz::app {
@@ -86,11 +87,8 @@ void Program::WireInputSteps() {
     regen_.Hooks().ShowChoicePolish = [this] { polish_.Show(); };
     regen_.Hooks().LoadChoiceResin = [this] { resinChoice_.Window().Load(); };
     regen_.Hooks().UnloadChoiceResin = [this] {
-      core::RunState& run = app_.State().RunState;
-      const core::Flag before = run.ProgramUnload;
-      run.ProgramUnload = core::FlagTrue;
+      const core::ProgramUnloadGuard unloading(app_.State().RunState);
       resinChoice_.Window().Unload();
-      run.ProgramUnload = before;
     };
   }
   {

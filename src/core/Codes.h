@@ -38,15 +38,28 @@ constexpr bool IsPolishingProcess(int p) {
   return p == process::CondensatePolishing || p == process::DiPolishing || IsUpw(p);
 }
 
-// Regeneration-system codes of PlantConfig (CationRegenSys, AnionRegenSys, WacRegenSys, ...).
+// Regeneration-system codes of PlantConfig (CationRegenSys, AnionRegenSys, WacRegenSys,
+// WbaRegenSys): the position in the list of systems + 1; in condensate polishing 20 + the in-situ
+// option, or 30.
 namespace regen {
+inline constexpr std::int16_t None = 0;  // no vessel on that side
+inline constexpr std::int16_t Strativ = 1;
+inline constexpr std::int16_t PackedBed = 2;
 inline constexpr std::int16_t AirBlock = 3;
-inline constexpr std::int16_t CoFlow = 5;
+inline constexpr std::int16_t WaterBlock = 4;
+inline constexpr std::int16_t CoFlow = 5;  // co-current: selects the co-flow resin classes
 inline constexpr std::int16_t WorkingMixedBed = 6;
+inline constexpr std::int16_t Ufd = 7;  // "U.F.D"
+inline constexpr std::int16_t CondensateStrativ = 21;
+inline constexpr std::int16_t CondensatePackedBedFloatingInert = 22;
+inline constexpr std::int16_t CondensatePackedBed = 23;  // without floating inert
+inline constexpr std::int16_t CondensateCoFlow = 25;
+inline constexpr std::int16_t CondensateExternal = 30;  // external regeneration
 }  // namespace regen
 
 // RunState.DesignType.
 namespace design_type {
+inline constexpr std::int16_t None = 0;                   // no project open
 inline constexpr std::int16_t NewPlant = 1;               // "NPD"
 inline constexpr std::int16_t Evaluation = 2;             // "EPE": performance of an existing plant
 inline constexpr std::int16_t Retrofit = 3;               // "EPR"
@@ -54,17 +67,46 @@ inline constexpr std::int16_t NewPlantCustomVessels = 4;  // "NPDc"
 }  // namespace design_type
 constexpr bool IsExistingPlant(int t) { return t == design_type::Evaluation || t == design_type::Retrofit; }
 
-// PlantConfig regeneration-system codes (the position in the list of systems + 1).
-namespace regen_system {
-inline constexpr std::int16_t CoFlow = 5;
-inline constexpr std::int16_t WorkingMixedBed = 6;
-}  // namespace regen_system
-
 // Layout codes with a meaning of their own (PlantConfig cation, anion and polishing layouts).
 namespace layout {
 inline constexpr std::int16_t None = 0;
 inline constexpr std::int16_t WorkingMixedBed = 9;  // "Working MB" chosen as the cation or anion stage
 }  // namespace layout
+
+// PlantConfig.CationLayout (9: layout::WorkingMixedBed).
+namespace cation_layout {
+inline constexpr std::int16_t None = 0;
+inline constexpr std::int16_t Wac = 1;            // [WAC]
+inline constexpr std::int16_t Sac = 2;            // [SAC]
+inline constexpr std::int16_t WacSac = 3;         // [WAC] - [SAC]
+inline constexpr std::int16_t WacSacLayered = 4;  // [WAC  SAC] in one vessel
+inline constexpr std::int16_t WacSacPlate = 5;    // [WAC | SAC] in one vessel with a plate
+}  // namespace cation_layout
+
+// PlantConfig.AnionLayout (9: layout::WorkingMixedBed).
+namespace anion_layout {
+inline constexpr std::int16_t None = 0;
+inline constexpr std::int16_t Wba = 1;              // [WBA]
+inline constexpr std::int16_t Sba = 2;              // [SBA]
+inline constexpr std::int16_t WbaSba = 3;           // [WBA] - [SBA]
+inline constexpr std::int16_t WbaSbaLayered = 4;    // [WBA  SBA] in one vessel
+inline constexpr std::int16_t WbaSbaPlate = 5;      // [WBA | SBA] in one vessel with a plate
+inline constexpr std::int16_t WbaThenLayered = 6;   // [WBA] - [WBA  SBA]
+inline constexpr std::int16_t WbaThenPolisher = 7;  // [WBA] followed by a polishing stage
+}  // namespace anion_layout
+
+// PlantConfig.PolishLayout.
+namespace polish_layout {
+inline constexpr std::int16_t None = 0;
+inline constexpr std::int16_t MixedBed = 1;          // [MB]
+inline constexpr std::int16_t SacSba = 2;            // [SAC] - [SBA]
+inline constexpr std::int16_t Wac = 3;               // [WAC]
+inline constexpr std::int16_t Sac = 4;               // [SAC]
+inline constexpr std::int16_t SacSbaAfterWba = 5;    // [SAC] - [SBA] behind a [WBA] alone
+inline constexpr std::int16_t MixedBedAfterWba = 6;  // [MB] behind a [WBA] alone
+inline constexpr std::int16_t SacMixedBed = 7;       // condensate: lead SAC, then a mixed bed
+inline constexpr std::int16_t SacSbaSac = 8;         // condensate: SAC, SBA and trailing SAC
+}  // namespace polish_layout
 
 // The buttons of the navigation window (CmdNavig index; the Navigate menu mirrors most).
 namespace nav {

@@ -10,6 +10,7 @@
 #include "core/FileError.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
+#include "core/ProgramUnloadGuard.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
@@ -55,13 +56,12 @@ class ProjectLines {
 };
 
 // The lines of a file, at most `count`; empty when it cannot be read.
-std::vector<std::string> FileLines(const fs::path& file) {
+std::vector<std::string> FileLines(const fs::path& file, core::SkipLog& skips) {
   std::vector<std::string> lines;
-  try {
+  core::SkipOnFailure(skips, [&] {
     core::TextFileReader in(file);
     while (!in.AtEnd()) lines.push_back(in.ReadLine());
-  } catch (const std::exception&) {
-  }
+  });
   return lines;
 }
 
@@ -140,19 +140,19 @@ void CostComparison::RunCostComparison() {
 }
 
 void CostComparison::CancelPicking() {
-  core::RunState& run = state_.RunState;
-  run.ProgramUnload = core::FlagTrue;
-  if (ui::Form* dialog = services_.FindForm("Frm_OpenPzFiLe"); dialog != nullptr && dialog->Loaded()) {
-    dialog->Unload();
+  {
+    const core::ProgramUnloadGuard unloading(state_.RunState);
+    if (ui::Form* dialog = services_.FindForm("Frm_OpenPzFiLe"); dialog != nullptr && dialog->Loaded()) {
+      dialog->Unload();
+    }
+    input_.Unload();
   }
-  input_.Unload();
-  run.ProgramUnload = core::FlagFalse;
   eval_.Picking = core::FlagFalse;
   services_.SetMenuEnabled("Mnu_DelProject", true);
 }
 
 bool CostComparison::AcceptPickedFile(const fs::path& file) {
-  const std::vector<std::string> lines = FileLines(file);
+  const std::vector<std::string> lines = FileLines(file, results_.Skips());
   auto line = [&](std::size_t i) { return i < lines.size() ? core::TrimText(lines[i]) : std::string(); };
   const bool older = core::UpperText(line(2)) == kOlderFormatTag;
   const core::NumberSeparators seps = Separators();

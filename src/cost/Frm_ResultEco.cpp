@@ -4,6 +4,7 @@
 
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
+#include "core/ProgramUnloadGuard.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
@@ -317,12 +318,10 @@ void Frm_ResultEco::CmdAbout_Click() {
 void Frm_ResultEco::FormUnload() {
   Timer1.SetInterval(0);
   Timer1.SetEnabled(false);
-  core::RunState& run = state_.RunState;
-  run.ProgramUnload = core::FlagTrue;
   if (ui::Form* dialog = services_.FindForm("Frm_OpenPzFiLe"); dialog != nullptr && dialog->Loaded()) {
+    const core::ProgramUnloadGuard unloading(state_.RunState);
     dialog->Unload();
   }
-  run.ProgramUnload = core::FlagFalse;
   services_.CloseProject();
   messages_.TheMessage().Number = 0;
 }

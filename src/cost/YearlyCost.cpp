@@ -3,14 +3,15 @@
 #include <cstdlib>
 
 #include "core/Checked.h"
+#include "core/Codes.h"
 #include "core/GuardedStep.h"
 
 namespace plz::cost {
 
 namespace {
 
-bool Cleaned(std::int16_t system) { return system == 2 || system == 7; }  // packed bed, U.F.D
-bool Blocked(std::int16_t system) { return system == 3 || system == 4; }  // air block, water block
+bool Cleaned(std::int16_t system) { return system == core::regen::PackedBed || system == core::regen::Ufd; }
+bool Blocked(std::int16_t system) { return system == core::regen::AirBlock || system == core::regen::WaterBlock; }
 
 double Number(const CostRows& rows, int r, int k, const core::NumberSeparators& seps) {
   return core::ParseNumber(rows.Cell(r, k), seps);
@@ -108,14 +109,14 @@ void RunDesignColumnYear(CostEvaluation& eval, CostRows& rows, const CostInputs&
     eval.DowntimeDays = 0;
     double days = 0;
     if (cationCleaned) {
-      if (pc.CationLayout == 2) days += C;
-      else if (pc.CationLayout == 3) days += Cleaned(pc.WacRegenSys) ? 2 * C : C;
-      else if (pc.CationLayout == 5) days += 1.5 * C;
+      if (pc.CationLayout == core::cation_layout::Sac) days += C;
+      else if (pc.CationLayout == core::cation_layout::WacSac) days += Cleaned(pc.WacRegenSys) ? 2 * C : C;
+      else if (pc.CationLayout == core::cation_layout::WacSacPlate) days += 1.5 * C;
     }
     if (anionCleaned) {
-      if (pc.AnionLayout == 2) days += A;
-      else if (pc.AnionLayout == 3) days += Cleaned(pc.WbaRegenSys) ? 2 * A : A;
-      else if (pc.AnionLayout == 5) days += 1.5 * A;
+      if (pc.AnionLayout == core::anion_layout::Sba) days += A;
+      else if (pc.AnionLayout == core::anion_layout::WbaSba) days += Cleaned(pc.WbaRegenSys) ? 2 * A : A;
+      else if (pc.AnionLayout == core::anion_layout::WbaSbaPlate) days += 1.5 * A;
     }
     eval.DowntimeDays = core::ToSingle(days * eval.Lines);
   });

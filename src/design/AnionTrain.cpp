@@ -44,7 +44,10 @@ double Q(const DesignContext& ctx) { return NetThroughputPerRun(ctx); }
 
 double DefaultRatioBase(const DesignContext& ctx) {
   const auto& p = ctx.State.PlantConfig;
-  return (p.AnionLayout == 4 && p.AnionRegenSys == 3) || p.AnionRegenSys == 4 ? 125 : 115;
+  return (p.AnionLayout == core::anion_layout::WbaSbaLayered && p.AnionRegenSys == core::regen::AirBlock) ||
+                 p.AnionRegenSys == core::regen::WaterBlock
+             ? 125
+             : 115;
 }
 
 double TotalAnionsOf(const DesignContext& ctx, const AnionTrainDesign& r) {
@@ -402,7 +405,7 @@ bool RunAnionTrainLoop(DesignContext& ctx) {
     r.RetryRequested = core::FlagFalse;
     if (core::IsSet(r.FirstPass) && (!running || restart)) {
       r.OptimumPairCapacity = 1.0;
-      r.WbaSpecificFlow = (scanMode && s.PlantConfig.AnionLayout == 3 ? 40 : 50) * sf;
+      r.WbaSpecificFlow = (scanMode && s.PlantConfig.AnionLayout == core::anion_layout::WbaSba ? 40 : 50) * sf;
       r.ScanFinished = 0;
       r.OptimumRegenRatio = 0;
       r.LevelClampCount = 0;
@@ -421,9 +424,11 @@ bool RunAnionTrainLoop(DesignContext& ctx) {
       r.WbaSafetyFactor = Regen(ctx, rv::WbaSafetyCoefficient);
       r.RegenRatio = Regen(ctx, rv::AnionRegenRatio);
       const auto& p = s.PlantConfig;
-      r.DefaultRatioBase = (p.AnionLayout == 4 && p.AnionRegenSys == 3) || p.AnionRegenSys == 4
-                               ? 125
-                               : ctx.Stores.ReadDefaultValue(core::Defaults::RatioWbaSba);
+      r.DefaultRatioBase =
+          (p.AnionLayout == core::anion_layout::WbaSbaLayered && p.AnionRegenSys == core::regen::AirBlock) ||
+                  p.AnionRegenSys == core::regen::WaterBlock
+              ? 125
+              : ctx.Stores.ReadDefaultValue(core::Defaults::RatioWbaSba);
       r.TotalAnions = TotalAnionsOf(ctx, r);
       r.SbaBedDepthEstimate = 2 * Factor(u.Length);
       r.WbaVolume = CheckedDiv(r.GrossFlow, r.WbaSpecificFlow);

@@ -25,7 +25,7 @@ namespace rv = core::StoRegVa;
 namespace {
 
 bool Plating(const DesignContext& ctx) { return core::IsPlating(ctx.State.RunState.ProcessCode); }
-bool CoFlowAnion(const DesignContext& ctx) { return ctx.State.PlantConfig.AnionRegenSys == 5; }
+bool CoFlowAnion(const DesignContext& ctx) { return ctx.State.PlantConfig.AnionRegenSys == core::regen::CoFlow; }
 
 // The steps of the SBA part: a failing step is skipped and a failing test counts as passed, and
 // every such failure is recorded so that the design ends with a warning.
@@ -132,15 +132,15 @@ void CalcTrainSbaPart(DesignContext& ctx) {
       step.Do([&] { m.RegLevSBA = LevelFor(m, r, coFlow, r.SbaEfficiency); });
       step.Do([&] {
         double leak = m.f_LeakSBA(m.RegLevSBA, r.SilicaShare, r.SbaBedDepthEstimate);
-        if (s.PlantConfig.CationRegenSys == 5 && s.PlantConfig.PolishLayout < 5) {
+        if (s.PlantConfig.CationRegenSys == core::regen::CoFlow && s.PlantConfig.PolishLayout < 5) {
           leak *= 0.303 * CheckedLog(0.00125 * ctx.Slots.Sac.Get<resins::SacResinModel>().NaLeak) + 1.11;
         }
         leak *= r.SbaSafetyFactor;
         m.LeakSBA = leak <= 0 ? 0.005 : leak;
       });
       const bool raise = step.If([&] {
-        return (coFlow || s.PlantConfig.CationRegenSys == 5) && m.LeakSBA > s.TreatedWaterSpec.AvgSilica && !assisted &&
-               !running;
+        return (coFlow || s.PlantConfig.CationRegenSys == core::regen::CoFlow) &&
+               m.LeakSBA > s.TreatedWaterSpec.AvgSilica && !assisted && !running;
       });
       if (raise) {
         r.RegenRatio += 2.5;
@@ -170,7 +170,8 @@ void CalcTrainSbaPart(DesignContext& ctx) {
         step.Do([&] { CheckTrainNaohToSilica(ctx); });
         if (step.If([&] {
               return ctx.Stores.ReadDefaultValue(core::Defaults::LbaStepwiseSilicaLoad) < r.SilicaLoadPerLitre &&
-                     r.RegenRatio < 140 && s.PlantConfig.AnionLayout == 3 && r.WbaGrossThroughput > 0;
+                     r.RegenRatio < 140 && s.PlantConfig.AnionLayout == core::anion_layout::WbaSba &&
+                     r.WbaGrossThroughput > 0;
             })) {
           r.RegenRatio = 140;
           step.Do(caustic);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Checked.h"
+#include "core/Codes.h"
 #include "core/Engineering.h"
 #include "core/NumberText.h"
 #include "core/StoreRecords.h"
@@ -60,7 +61,8 @@ void ParametersFromDialog(DesignContext& ctx, bool& fromDialog) {
   const auto& s = ctx.State;
   DesignParameterDialog dialog;
   dialog.ExchangerCode = "DUC";
-  const bool stopAtBreakthrough = s.PlantConfig.CationLayout == 3 && s.PlantInput.DegasifierPos == 0;
+  const bool stopAtBreakthrough =
+      s.PlantConfig.CationLayout == core::cation_layout::WacSac && s.PlantInput.DegasifierPos == 0;
   if (stopAtBreakthrough) {
     dialog.DuoBedOptimisation = 0;
     dialog.DuoBedOptionEnabled = {true, false, false};
@@ -147,7 +149,7 @@ void DesignCationTrain(DesignContext& ctx, const TrainCalls& calls) {
   ctx.Stores.WriteWarnFlag(core::StoWarn::SacLeakHigh, 0);
   ctx.Records.NeutralBalance.AcidEqWeight = AcidEquivalentWeight(ctx);
 
-  r.AcidInjectionTime = s.PlantConfig.AcidType != 0 || s.PlantConfig.CationRegenSys == 5 ? 20 : 15;
+  r.AcidInjectionTime = s.PlantConfig.AcidType != 0 || s.PlantConfig.CationRegenSys == core::regen::CoFlow ? 20 : 15;
   r.WaterViscosity = core::CalcWaterViscosity(fw.TempC);
   r.HardnessToAlkalinity = CheckedDiv(fw.Magnesium + fw.Calcium, fw.MAlkalinity);
   r.AlkalinityRunLoad = fw.MAlkalinity * s.PlantInput.RunTime / Factor(s.UnitSystem.Concentration);
@@ -180,7 +182,7 @@ void DesignCationTrain(DesignContext& ctx, const TrainCalls& calls) {
     trial->Open(ctx);
     if (r.OptimumPanel == 2) trial->ShowOptimumPanel();
   }
-  if (s.PlantConfig.CationLayout == 3) {
+  if (s.PlantConfig.CationLayout == core::cation_layout::WacSac) {
     r.MinWacShare = 20;
   } else {
     r.MinWacShare = core::IsSet(s.RunState.Unlocked) ? ctx.Stores.ReadDefaultValue(core::Defaults::MinWacShareLbc) : 35;
@@ -191,7 +193,8 @@ void DesignCationTrain(DesignContext& ctx, const TrainCalls& calls) {
 
   auto& spec = s.TreatedWaterSpec;
   if (ctx.Stores.ReadWarnFlag(core::StoWarn::SacLeakHigh) == 1 && r.Conductivity > spec.AvgConductivity) {
-    if (s.PlantConfig.CationRegenSys == 5) spec.EndConductivity += r.Conductivity - spec.AvgConductivity;
+    if (s.PlantConfig.CationRegenSys == core::regen::CoFlow)
+      spec.EndConductivity += r.Conductivity - spec.AvgConductivity;
     spec.EndConductivity = RoundAsShown(ctx, spec.EndConductivity, spec.EndConductivity > 10 ? "##0" : "##0.0");
     spec.AvgConductivity = r.Conductivity;
   }
@@ -231,7 +234,7 @@ void RunCationTrainLoop(DesignContext& ctx, const TrainCalls& calls) {
     EvalTrainWacCapacityFactors(ctx, 1);
     r.WacRunCapacity = r.WacOperatingCapacity;
     r.WacVolume = CheckedDiv((Regen(ctx, rv::WacGrossAddition) + t) * m, r.WacOperatingCapacity);
-    const double l = (s.PlantConfig.CationLayout == 3 ? 40 : 50) * sf;
+    const double l = (s.PlantConfig.CationLayout == core::cation_layout::WacSac ? 40 : 50) * sf;
     if (core::IsSet(ctx.Records.RegenDesign.TrainCapacityFromRegen) && r.WacVolume < r.GrossFlow / l) {
       r.WacVolume = r.GrossFlow / l;
     }
@@ -252,7 +255,7 @@ void RunCationTrainLoop(DesignContext& ctx, const TrainCalls& calls) {
     if (core::IsSet(r.FirstPass) && !running) {
       r.PrevResinLoading = 1;
       const bool scan = r.OperatingMode == 3 || r.OperatingMode == 33 || r.OperatingMode == 23;
-      r.WacSpecificFlow = (s.PlantConfig.CationLayout == 3 && scan ? 40 : 50) * sf;
+      r.WacSpecificFlow = (s.PlantConfig.CationLayout == core::cation_layout::WacSac && scan ? 40 : 50) * sf;
       r.BestWacFlow = r.WacSpecificFlow;
       r.ScanDone = core::FlagFalse;
       r.BestRegenRatio = 0;
@@ -358,7 +361,7 @@ void EvalTrainWacCapacityFactors(DesignContext& ctx, int kind) {
   wac.kWAC5 = wac.f_kWAC5(r.WacInjectionTime);
   r.WacOperatingCapacity =
       r.WacSafetyFactor * wac.BaseCapWAC * wac.kWAC1 * wac.kWAC2 * wac.kWAC3 * wac.kWAC4 * wac.kWAC5;
-  if (s.PlantConfig.CationLayout == 4) r.WacOperatingCapacity *= 0.85;
+  if (s.PlantConfig.CationLayout == core::cation_layout::WacSacLayered) r.WacOperatingCapacity *= 0.85;
 }
 
 double CalcWacCapacityInTrain(DesignContext& ctx) {
@@ -379,7 +382,7 @@ double CalcWacCapacityInTrain(DesignContext& ctx) {
       result = u * CheckedDiv(((0.9 - ratio) * 100 * p + c / u) * (1 - ep) - (ct / u) * (1 - ratio - ep), ratio);
     }
   }
-  if (ctx.State.PlantConfig.CationLayout == 4) result *= 0.85;
+  if (ctx.State.PlantConfig.CationLayout == core::cation_layout::WacSacLayered) result *= 0.85;
   return result;
 }
 
@@ -565,7 +568,7 @@ double TrainSacLeakage(DesignContext& ctx, const CationTrainDesign& r) {
   const auto& fw = s.FeedWater;
   const auto& plant = s.PlantConfig;
   auto& sac = ctx.Slots.Sac.Get<resins::SacResinModel>();
-  const bool coFlow = plant.CationRegenSys == 5;
+  const bool coFlow = plant.CationRegenSys == core::regen::CoFlow;
   sac.NaLeak = sac.f_NaLeak(sac.RegLevSAC, r.SodiumShare, r.AlkalinityShare);
   if (!(sac.NaLeak > 0)) sac.NaLeak = 0.01;
   sac.NaLeak = sac.NaLeak *
@@ -577,7 +580,8 @@ double TrainSacLeakage(DesignContext& ctx, const CationTrainDesign& r) {
     sac.NaLeak = 40 * sac.NaLeak / 23;
     return CheckedExp(1.031 * CheckedLog(sac.NaLeak) - 5.22587);
   }
-  if (plant.AnionLayout == 1 || (plant.AnionLayout == 0 && plant.PolishLayout > 4)) {
+  if (plant.AnionLayout == core::anion_layout::Wba ||
+      (plant.AnionLayout == core::anion_layout::None && plant.PolishLayout > 4)) {
     sac.NaLeak = 58.5 * sac.NaLeak / 23;
     const double co2 = s.PlantInput.DegasifierPos == 3
                            ? (fw.MAlkalinity - fw.PAlkalinity) / Factor(s.UnitSystem.Concentration) * 44 + fw.FreeCo2

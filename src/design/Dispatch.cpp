@@ -48,7 +48,7 @@ void AnionSide(DesignContext& ctx, const DesignSteps& steps) {
   const int process = ctx.State.RunState.ProcessCode;
   const int anion = ctx.State.PlantConfig.AnionLayout;
   if (!InRange(anion, 1, 8)) return;
-  if (InRange(anion, 3, 8) || ctx.State.PlantConfig.PolishLayout == 5) {
+  if (InRange(anion, 3, 8) || ctx.State.PlantConfig.PolishLayout == core::polish_layout::SacSbaAfterWba) {
     Call(steps.DesignAnionTrain, ctx);
   } else if (process == core::process::NitrateRemoval) {
     Call(steps.DesignNitrateSba, ctx);
@@ -97,7 +97,7 @@ void Tail(DesignContext& ctx, const DesignSteps& steps, bool designsRan) {
       Call(steps.DesignPolishing, ctx);
     } else if (plant.PolishLayout > 0) {
       Call(steps.RestoreRequiredQuality, ctx);
-      if (plant.PolishLayout == 1 || plant.PolishLayout == 2) {
+      if (plant.PolishLayout == core::polish_layout::MixedBed || plant.PolishLayout == core::polish_layout::SacSba) {
         Call(steps.DesignPolishing, ctx);
       } else if (InRange(plant.PolishLayout, 3, 5)) {
         Call(steps.DesignCationPolisher, ctx);

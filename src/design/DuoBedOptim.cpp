@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Checked.h"
+#include "core/Codes.h"
 #include "core/NumberText.h"
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
@@ -225,7 +226,8 @@ void StepAnionAutoScan(DesignContext& ctx) {
   if (sba.LeakSBA > spec.AvgSilica) {
     ctx.Stores.WriteWarnFlag(core::StoWarn::SilicaLeakHigh, 1);
     spec.AvgSilica = RoundAsShown(ctx, sba.LeakSBA + 0.005, "#0.00");
-    spec.EndSilica = RoundAsShown(ctx, sba.LeakSBA + (s.PlantConfig.AnionRegenSys == 5 ? 0.1 : 0.05), "#0.00");
+    spec.EndSilica =
+        RoundAsShown(ctx, sba.LeakSBA + (s.PlantConfig.AnionRegenSys == core::regen::CoFlow ? 0.1 : 0.05), "#0.00");
   } else {
     ctx.Stores.WriteWarnFlag(core::StoWarn::SilicaLeakHigh, 0);
   }

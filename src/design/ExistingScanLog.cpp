@@ -6,6 +6,7 @@
 #include "core/Checked.h"
 #include "core/Codes.h"
 #include "core/Files.h"
+#include "core/GuardedStep.h"
 #include "core/TextFile.h"
 #include "core/WorkingStores.h"
 #include "design/DesignContext.h"
@@ -33,12 +34,9 @@ const char* CapacityPattern(const DesignContext& ctx, const char* metric) {
 
 // The lines made in turn; a failing value ends the block there.
 template <class Maker>
-std::vector<std::string> Block(Maker&& make) {
+std::vector<std::string> Block(DesignContext& ctx, Maker&& make) {
   std::vector<std::string> lines;
-  try {
-    make(lines);
-  } catch (const std::exception&) {
-  }
+  core::SkipOnFailure(ctx.Host.Skips(), [&] { make(lines); });
   return lines;
 }
 
@@ -72,15 +70,14 @@ std::string Cut10(const std::string& line) {
 
 template <class Set>
 void ShowOptimum(DesignContext& ctx, const char* name, int captions, Set&& set) {
-  try {
+  core::SkipOnFailure(ctx.Host.Skips(), [&] {
     const auto path = core::FindFileNoCase(ctx.Stores.StartFolder(), name);
     if (!path) return;
     const auto lines = ReadExistingOptimum(core::ReadWholeFile(*path), captions);
     for (std::size_t i = 0; i < lines.size(); ++i) {
       if (lines[i]) set(static_cast<int>(i), *lines[i]);
     }
-  } catch (const std::exception&) {
-  }
+  });
 }
 
 ExistingDuoBedView* View(DesignContext& ctx, bool cation) {
@@ -92,7 +89,7 @@ ExistingDuoBedView* View(DesignContext& ctx, bool cation) {
 }  // namespace
 
 std::vector<std::string> CationScanBlockExisting(DesignContext& ctx) {
-  return Block([&](std::vector<std::string>& out) {
+  return Block(ctx, [&](std::vector<std::string>& out) {
     CationTrainRvp& r = ctx.Records.CationTrainRvp;
     const auto& s = ctx.State;
     const ResinVolumesRvp& v = ctx.Records.ResinVolumesRvp;
@@ -122,7 +119,7 @@ std::vector<std::string> CationScanBlockExisting(DesignContext& ctx) {
 }
 
 std::vector<std::string> AnionScanBlockExisting(DesignContext& ctx) {
-  return Block([&](std::vector<std::string>& out) {
+  return Block(ctx, [&](std::vector<std::string>& out) {
     const AnionTrainRvp& r = ctx.Records.AnionTrainRvp;
     const auto& s = ctx.State;
     const double d = CapacityDivisor(ctx);
@@ -152,7 +149,7 @@ std::vector<std::string> AnionScanBlockExisting(DesignContext& ctx) {
 
 void WriteCationScanLogExisting(DesignContext& ctx, int step) {
   OptimisationLogFile& log = ctx.Records.OptimisationLog;
-  try {
+  core::SkipOnFailure(ctx.Host.Skips(), [&] {
     if (step == 1) {
       Open(ctx, kCationLogName);
     } else if (step == 2) {
@@ -163,13 +160,12 @@ void WriteCationScanLogExisting(DesignContext& ctx, int step) {
       log.WriteLine("ENDREG");
       log.Close();
     }
-  } catch (const std::exception&) {
-  }
+  });
 }
 
 void WriteAnionScanLogExisting(DesignContext& ctx, int step) {
   OptimisationLogFile& log = ctx.Records.OptimisationLog;
-  try {
+  core::SkipOnFailure(ctx.Host.Skips(), [&] {
     if (step == 1) {
       Open(ctx, kAnionLogName);
     } else if (step == 2) {
@@ -177,22 +173,15 @@ void WriteAnionScanLogExisting(DesignContext& ctx, int step) {
     } else {
       Optimum(ctx, &AnionScanBlockExisting);
     }
-  } catch (const std::exception&) {
-  }
+  });
 }
 
 void LogCationOptimumExisting(DesignContext& ctx) {
-  try {
-    Optimum(ctx, &CationScanBlockExisting);
-  } catch (const std::exception&) {
-  }
+  core::SkipOnFailure(ctx.Host.Skips(), [&] { Optimum(ctx, &CationScanBlockExisting); });
 }
 
 void LogAnionOptimumExisting(DesignContext& ctx) {
-  try {
-    Optimum(ctx, &AnionScanBlockExisting);
-  } catch (const std::exception&) {
-  }
+  core::SkipOnFailure(ctx.Host.Skips(), [&] { Optimum(ctx, &AnionScanBlockExisting); });
 }
 
 std::vector<std::optional<std::string>> ReadExistingOptimum(std::string bytes, int captions) {

@@ -136,7 +136,7 @@ void WorkingBedPass(DesignContext& ctx) {
 
   d.SilicaLoading = CheckedDiv(s.FeedWater.Silica * (Q / F(u.FlowRate) * t + Wa / F(u.WaterVolume)),
                                polish::Litres(ctx, d.SbaVolume));
-  if (s.PlantConfig.CationRegenSys != 6) CheckPolishingNaohToSilica(ctx);
+  if (s.PlantConfig.CationRegenSys != core::regen::WorkingMixedBed) CheckPolishingNaohToSilica(ctx);
   d.AcidAmount = d.SacRegenLevel * d.SacVolume;
   d.CausticAmount = d.SbaRegenLevel * d.SbaVolume;
   CheckPolishingOrganics(ctx);
@@ -391,7 +391,8 @@ void PolisherAfterDemineralisation(DesignContext& ctx) {
     const double na = SacModel(ctx).NaLeak;
     const double leakSi = std::max(SbaModel(ctx).LeakSBA, 0.02);
     d.CationLoad = CheckedDiv(A * C * Qc + na / 40000 * C * Qdi, Fl);
-    if (s.PlantConfig.PolishLayout == 5 || s.PlantConfig.PolishLayout == 6) {
+    if (s.PlantConfig.PolishLayout == core::polish_layout::SacSbaAfterWba ||
+        s.PlantConfig.PolishLayout == core::polish_layout::MixedBedAfterWba) {
       d.CationLoad = na / 40000 * C;
       const double co2 = s.PlantInput.DegasifierPos == 3
                              ? s.FeedWater.FreeCo2 / 44 * C + (s.FeedWater.MAlkalinity - s.FeedWater.PAlkalinity)
@@ -661,7 +662,7 @@ void DesignPolishing(DesignContext& ctx) {
   if (process == core::process::CondensatePolishing) {
     d.ServiceFlow = s.PlantInput.NetFlow;
     SetPolishingRegenLevels(ctx);
-  } else if (s.PlantConfig.CationRegenSys == 6) {
+  } else if (s.PlantConfig.CationRegenSys == core::regen::WorkingMixedBed) {
     if (polish::WorkingBed(s) || process == core::process::DiPolishing) {
       WorkingBedParameters(ctx);
       RunPolishingLoop(ctx);

@@ -116,7 +116,7 @@ void CalcPolishCapacitiesExisting(DesignContext& ctx) {
   core::DesignState& s = ctx.State;
   const auto& fw = s.FeedWater;
   float w = 1;
-  if (polish::WorkingBed(s) || s.PlantConfig.PolishLayout == 1) {
+  if (polish::WorkingBed(s) || s.PlantConfig.PolishLayout == core::polish_layout::MixedBed) {
     w = polish::ReadyBed(s) ? 1.0F : polish::Single(ctx.Stores.ReadDefaultValue(core::Defaults::WorkingMbCoefficient));
   }
   auto& sac = SacModel(ctx);

@@ -145,7 +145,8 @@ void TakeParameters(DesignContext& ctx) {
   core::WorkingStores& st = ctx.Stores;
   const double conc = Factor(s.UnitSystem.Concentration);
   const auto& fw = s.FeedWater;
-  r.DefaultRatioBase = s.PlantConfig.AnionRegenSys == 3 && s.PlantConfig.AnionLayout == 4
+  r.DefaultRatioBase = s.PlantConfig.AnionRegenSys == core::regen::AirBlock &&
+                               s.PlantConfig.AnionLayout == core::anion_layout::WbaSbaLayered
                            ? 125
                            : st.ReadDefaultValue(core::Defaults::RatioWbaSba);
   r.TotalAnions = fw.Sulfate + fw.Chloride + fw.Nitrate + fw.OtherAnions + r.Co2Load + Si(ctx);
@@ -230,7 +231,8 @@ double BalancingWbaVolume(const DesignContext& ctx) {
   const auto& plant = ctx.State.PlantConfig;
   const ResinVolumesRvp& v = ctx.Records.ResinVolumesRvp;
   const bool coFlow = plant.WbaRegenSys == core::regen::CoFlow;
-  if (plant.AnionLayout == 6) return v.WbaVolume + (coFlow ? v.WbaSepVolumeCoFlow : v.WbaSepVolume);
+  if (plant.AnionLayout == core::anion_layout::WbaThenLayered)
+    return v.WbaVolume + (coFlow ? v.WbaSepVolumeCoFlow : v.WbaSepVolume);
   return coFlow ? v.WbaVolumeCoFlow : v.WbaVolume + v.WbaSepVolumeCoFlow + v.WbaSepVolume;
 }
 
@@ -243,7 +245,7 @@ double CationThroughput(const DesignContext& ctx) {
 void AssistedInput(DesignContext& ctx) {
   AnionTrainRvp& r = ctx.Records.AnionTrainRvp;
   core::WorkingStores& st = ctx.Stores;
-  const bool layered = ctx.State.PlantConfig.AnionLayout == 4 && !Evaluation(ctx);
+  const bool layered = ctx.State.PlantConfig.AnionLayout == core::anion_layout::WbaSbaLayered && !Evaluation(ctx);
   ExistingDuoBedView* view = View(ctx);
   if (view != nullptr) {
     view->Open(ctx);

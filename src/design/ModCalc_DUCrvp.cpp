@@ -142,7 +142,8 @@ const char* CapacityPattern(const DesignContext& ctx, const char* metric) {
 // The mode of a chosen option (0 stop at breakthrough, 1 assisted, 2 automatic).
 double ModeOfOption(const DesignContext& ctx, int option, bool showOptimum) {
   const auto& s = ctx.State;
-  if (option == 0 || (s.PlantConfig.CationLayout == 3 && s.PlantInput.DegasifierPos == 0)) return 1;
+  if (option == 0 || (s.PlantConfig.CationLayout == core::cation_layout::WacSac && s.PlantInput.DegasifierPos == 0))
+    return 1;
   if (option == 1) return showOptimum ? 23 : 2;
   return 3;
 }
@@ -165,7 +166,7 @@ void TakeParameters(DesignContext& ctx) {
   }
   DesignParameterDialog dialog;
   dialog.ExchangerCode = "DUC";
-  if (s.PlantInput.DegasifierPos != 0 || s.PlantConfig.CationLayout != 3) {
+  if (s.PlantInput.DegasifierPos != 0 || s.PlantConfig.CationLayout != core::cation_layout::WacSac) {
     dialog.DuoBedOptimisation = 2;
   } else {
     dialog.DuoBedOptimisation = 0;
@@ -205,7 +206,7 @@ void AssistedInput(DesignContext& ctx, double& previousAcid) {
   CationTrainRvp& r = ctx.Records.CationTrainRvp;
   core::DesignState& s = ctx.State;
   core::WorkingStores& st = ctx.Stores;
-  const bool layered = s.PlantConfig.CationLayout == 4;
+  const bool layered = s.PlantConfig.CationLayout == core::cation_layout::WacSacLayered;
   previousAcid = 100000;
   ExistingDuoBedView* view = View(ctx);
   const bool silent = view == nullptr || ctx.Host.KeepSameData() || core::IsSet(ctx.Records.RegenRvp.WacBvhChanged);

@@ -151,7 +151,7 @@ void EvalNitrateCapacity(DesignContext& ctx) {
   NitrateModel m = NitrateModelOf(ctx);
   *m.LeakSBA = m.leakNo3(r.RegenLevel, s.RegenInput.RegenTempC);
   auto& spec = s.TreatedWaterSpec;
-  spec.EndSilica = s.PlantConfig.AnionRegenSys == 5 ? 25 : 10;
+  spec.EndSilica = s.PlantConfig.AnionRegenSys == core::regen::CoFlow ? 25 : 10;
   *m.BaseCapSBA = m.baseCap(r.ChlorideRatio, r.SulfateRatio, r.AlkalinityRatio);
   *m.kSBA1 = m.kSba1(r.RegenLevel);
   *m.kSBA6 = m.kSba6(spec.EndSilica, spec.AvgSilica);

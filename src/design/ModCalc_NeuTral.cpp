@@ -37,11 +37,12 @@ void CalcExistingBalanceFigures(DesignContext& ctx) {
   DesignRecords& d = ctx.Records;
   NeutralBalance& nb = d.NeutralBalance;
   auto& st = ctx.Stores;
-  const bool mixedBed = c.CationLayout == 9 || c.AnionLayout == 9;
+  const bool mixedBed =
+      c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
   nb.CationSalinity = 0;
   if (mixedBed) {
     nb.CationSalinity = d.PolishRvp.CationLoad * d.PolishRvp.CationRun;
-  } else if (c.CationLayout == 2) {
+  } else if (c.CationLayout == core::cation_layout::Sac) {
     nb.CationSalinity = d.SacRvp.TotalCations * d.SacRvp.Throughput;
   } else if (Train(c.CationLayout)) {
     const CationTrainRvp& t = d.CationTrainRvp;
@@ -56,7 +57,7 @@ void CalcExistingBalanceFigures(DesignContext& ctx) {
     const AnionTrainRvp& t = d.AnionTrainRvp;
     nb.AnionSalinity = (t.SbaIonicLoad + t.WbaIonicLoad) * t.Throughput;
     sbaThroughput = t.SbaThroughput;
-  } else if (c.AnionLayout == 2) {
+  } else if (c.AnionLayout == core::anion_layout::Sba) {
     nb.AnionSalinity = d.SbaRvp.TotalAnions * d.SbaRvp.Throughput;
     sbaThroughput = d.SbaRvp.Throughput;
   } else {
@@ -79,10 +80,11 @@ void CalcBalanceFigures(DesignContext& ctx) {
     CalcExistingBalanceFigures(ctx);
     return;
   }
-  const bool mixedBed = c.CationLayout == 9 || c.AnionLayout == 9;
+  const bool mixedBed =
+      c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
   if (mixedBed) {
     nb.CationSalinity = st.ReadRegenValue(rv::SacThroughput) * d.PolishDesign.CationLoad;
-  } else if (c.CationLayout == 2) {
+  } else if (c.CationLayout == core::cation_layout::Sac) {
     nb.CationSalinity = st.ReadRegenValue(rv::SacThroughput) * d.SacDesign.TotalCations;
   } else if (Train(c.CationLayout)) {
     const CationTrainDesign& t = d.CationTrainDesign;
@@ -97,9 +99,9 @@ void CalcBalanceFigures(DesignContext& ctx) {
   } else if (Train(c.AnionLayout)) {
     const AnionTrainDesign& t = d.AnionTrainDesign;
     nb.AnionSalinity = st.ReadRegenValue(rv::WbaThroughput) * t.WbaIonicLoad + sbaThroughput * t.SbaIonicLoad;
-  } else if (c.AnionLayout == 1) {
+  } else if (c.AnionLayout == core::anion_layout::Wba) {
     nb.AnionSalinity = st.ReadRegenValue(rv::WbaThroughput) * d.WbaDesign.IonicLoad;
-  } else if (c.AnionLayout == 2) {
+  } else if (c.AnionLayout == core::anion_layout::Sba) {
     nb.AnionSalinity = sbaThroughput * d.SbaDesign.TotalAnions;
   }
   const double weak = s.FeedWater.Silica / 60 * F(s.UnitSystem.Concentration) + nb.Co2Load;
@@ -131,7 +133,7 @@ void BalanceRegenerantWastes(DesignContext& ctx, const DesignLoops& loops) {
       if (last == Side::Acid) return;
       last = Side::Caustic;
       const double add = (nb.ExcessAcid - nb.ExcessCaustic) * nb.NaOHEqWeight / 1000;
-      if (c.CationLayout == 9 || c.AnionLayout == 9) {
+      if (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed) {
         PolishDesign& pd = d.PolishDesign;
         pd.CausticAmount += add;
         const double level = CheckedDiv(pd.CausticAmount, pd.SbaVolume);
@@ -147,14 +149,14 @@ void BalanceRegenerantWastes(DesignContext& ctx, const DesignLoops& loops) {
         m.RegLevSBA = level;
         t.RegenRatio = CheckedDiv(CheckedDiv(t.CausticAmount * 100000, nb.NaOHEqWeight), nb.AnionSalinity);
         rerun = loops.RunAnionTrainLoop;
-      } else if (c.AnionLayout == 2) {
+      } else if (c.AnionLayout == core::anion_layout::Sba) {
         SbaDesign& sba = d.SbaDesign;
         sba.RegenerantAmount += add;
         const double level = CheckedDiv(sba.RegenerantAmount, sba.ResinVolume);
         moved = Moved(level, sba.RegenLevel);
         sba.RegenLevel = level;
         rerun = loops.RunSbaLoop;
-      } else if (c.AnionLayout == 1) {
+      } else if (c.AnionLayout == core::anion_layout::Wba) {
         WbaDesign& wba = d.WbaDesign;
         wba.RegenerantAmount += add;
         const double ratio = CheckedDiv(CheckedDiv(wba.RegenerantAmount * 100000, nb.NaOHEqWeight), nb.AnionSalinity);
@@ -170,7 +172,7 @@ void BalanceRegenerantWastes(DesignContext& ctx, const DesignLoops& loops) {
       if (last == Side::Caustic) return;
       last = Side::Acid;
       const double add = (nb.ExcessCaustic - nb.ExcessAcid) * nb.AcidEqWeight / 1000;
-      if (c.CationLayout == 9 || c.AnionLayout == 9) {
+      if (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed) {
         PolishDesign& pd = d.PolishDesign;
         pd.AcidAmount += add;
         const double level = CheckedDiv(pd.AcidAmount, pd.SacVolume);
@@ -186,7 +188,7 @@ void BalanceRegenerantWastes(DesignContext& ctx, const DesignLoops& loops) {
         m.RegLevSAC = level;
         t.RegenRatio = CheckedDiv(CheckedDiv(t.AcidAmount * 100000, nb.AcidEqWeight), nb.CationSalinity);
         rerun = loops.RunCationTrainLoop;
-      } else if (c.CationLayout == 2) {
+      } else if (c.CationLayout == core::cation_layout::Sac) {
         SacDesign& sac = d.SacDesign;
         sac.RegenerantAmount += add;
         const double level = CheckedDiv(sac.RegenerantAmount, sac.ResinVolume);

@@ -7,6 +7,7 @@
 #include "core/CalcError.h"
 #include "core/Checked.h"
 #include "core/Codes.h"
+#include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
@@ -35,7 +36,7 @@ void Run(const DesignLoops::Loop& loop, DesignContext& ctx) {
 }
 bool Custom(DesignContext& ctx, std::int16_t record) { return ctx.Stores.ReadCustomValue(record) > 0; }
 
-bool Packed(std::int16_t system) { return system == 1 || system == 7; }
+bool Packed(std::int16_t system) { return system == core::regen::Strativ || system == core::regen::Ufd; }
 bool TrainLayout(std::int16_t layout) { return layout >= 3 && layout <= 8; }
 
 // Net throughput per cycle.
@@ -77,7 +78,7 @@ std::vector<double> VesselAreas(const DesignRecords& d) {
 void CalcAreaWaters(DesignContext& ctx) {
   const auto& c = ctx.State.PlantConfig;
   if (Packed(c.CationRegenSys) || Packed(c.AnionRegenSys)) CalcCompaction(ctx);
-  if (!(c.CationLayout == 9 && core::IsSet(c.ReadyToUse))) CalcBackwash(ctx);
+  if (!(c.CationLayout == core::layout::WorkingMixedBed && core::IsSet(c.ReadyToUse))) CalcBackwash(ctx);
 }
 
 void ClearStepTables(RegenDesign& r) {
@@ -91,11 +92,11 @@ void RunPassSteps(DesignContext& ctx) {
   const auto& s = ctx.State;
   const auto& c = s.PlantConfig;
   const std::int16_t process = s.RunState.ProcessCode;
-  if (c.CationLayout == 9 && core::IsSet(c.ReadyToUse)) return;
+  if (c.CationLayout == core::layout::WorkingMixedBed && core::IsSet(c.ReadyToUse)) return;
   if (c.CationLayout > 0) {
     if (process == p::Softening || process == p::DealkalisationSoftening) {
       CalcBrineRegeneration(ctx);
-    } else if (c.CationLayout != 1) {
+    } else if (c.CationLayout != core::cation_layout::Wac) {
       switch (c.AcidType) {
         case 0: CalcHclRegeneration(ctx); break;
         case 1: CalcSulfuricConstantRegeneration(ctx); break;
@@ -103,7 +104,8 @@ void RunPassSteps(DesignContext& ctx) {
         default: break;
       }
     }
-    if (c.CationLayout != 2 && c.CationLayout != 9) CalcWacAcidRegeneration(ctx);
+    if (c.CationLayout != core::cation_layout::Sac && c.CationLayout != core::layout::WorkingMixedBed)
+      CalcWacAcidRegeneration(ctx);
     CalcCationDisplacementRinse(ctx);
   }
   if (c.AnionLayout > 0 && process != p::NitrateRemoval && process != p::DealkalisationSba) {
@@ -159,7 +161,7 @@ void ScheduleAnionPair(DesignContext& ctx) {
         (r.WbaThroughput * t.WbaIonicLoad + r.SbaThroughput * t.SbaIonicLoad) * t.RegenRatio / 100 * naoh / 1000;
   }
   t.CausticAmount = r.AnionRegenerantAmount;
-  if (s.RunState.DesignType == 1) {
+  if (s.RunState.DesignType == core::design_type::NewPlant) {
     const double flow = CheckedDiv(r.GrossFlowRate, r.SbaResinVolume);
     if (S(flow) > S(55 * F(u.SpecificFlow))) {
       t.SbaSafetyFactor *= 55 * F(u.SpecificFlow) / flow;
@@ -215,18 +217,18 @@ void CollectDesignVolumes(DesignContext& ctx) {
   RegenDesign& r = ctx.Records.RegenDesign;
   DesignRecords& d = ctx.Records;
   bool anionSide = true;
-  if (c.CationLayout == 2 && process == p::Softening) {
+  if (c.CationLayout == core::cation_layout::Sac && process == p::Softening) {
     r.BrineAmount = d.SoftSacDesign.RegenerantAmount;
     r.CationVesselArea = d.SoftSacDesign.VesselArea;
     anionSide = false;
-  } else if (c.CationLayout == 2) {
+  } else if (c.CationLayout == core::cation_layout::Sac) {
     r.CationRegenerantAmount = d.SacDesign.RegenerantAmount;
     r.CationVesselArea = d.SacDesign.VesselArea;
-  } else if (c.CationLayout == 1) {
+  } else if (c.CationLayout == core::cation_layout::Wac) {
     r.CationRegenerantAmount = d.WacDesign.RegenerantAmount;
     r.CationVesselArea = d.WacDesign.VesselArea;
     anionSide = false;
-  } else if (c.CationLayout == 9) {
+  } else if (c.CationLayout == core::layout::WorkingMixedBed) {
     r.CationRegenerantAmount = d.PolishDesign.AcidAmount;
     r.AnionRegenerantAmount = d.PolishDesign.CausticAmount;
     r.CationVesselArea = r.AnionVesselArea = d.PolishDesign.VesselArea;
@@ -235,15 +237,15 @@ void CollectDesignVolumes(DesignContext& ctx) {
     r.BrineAmount = d.SoftSacDesign.RegenerantAmount;
     r.CationRegenerantAmount = d.WacDesign.RegenerantAmount;
     r.CationVesselArea = d.SoftSacDesign.VesselArea;
-    if (c.CationLayout == 3) r.WacVesselArea = d.WacDesign.VesselArea;
+    if (c.CationLayout == core::cation_layout::WacSac) r.WacVesselArea = d.WacDesign.VesselArea;
   } else if (TrainLayout(c.CationLayout)) {
     const CationTrainDesign& t = d.CationTrainDesign;
     r.CationRegenerantAmount = t.AcidAmount;
-    r.CationVesselArea = c.CationLayout == 3 ? t.SacVesselArea : t.CommonVesselArea;
+    r.CationVesselArea = c.CationLayout == core::cation_layout::WacSac ? t.SacVesselArea : t.CommonVesselArea;
   }
   if (!anionSide) return;
   if (process == p::Softening) return;
-  if (c.AnionLayout == 2 && process != p::DealkalisationSba && process != p::NitrateRemoval) {
+  if (c.AnionLayout == core::anion_layout::Sba && process != p::DealkalisationSba && process != p::NitrateRemoval) {
     r.AnionRegenerantAmount = d.SbaDesign.RegenerantAmount;
     r.AnionVesselArea = d.SbaDesign.VesselArea;
   } else if (process == p::NitrateRemoval) {
@@ -253,7 +255,7 @@ void CollectDesignVolumes(DesignContext& ctx) {
     r.BrineAmount = d.DealkSbaDesign.RegenerantAmount;
     r.AnionRegenerantAmount = d.DealkSbaDesign.CausticAmount;
     r.AnionVesselArea = d.DealkSbaDesign.VesselArea;
-  } else if (c.AnionLayout == 1) {
+  } else if (c.AnionLayout == core::anion_layout::Wba) {
     // The boron design keeps its regeneration acid in the organic-load field.
     if (process == p::BoronRemoval) r.CationRegenerantAmount = d.WbaDesign.OrganicLoad;
     r.AnionRegenerantAmount = d.WbaDesign.RegenerantAmount;
@@ -406,7 +408,7 @@ bool CheckDesignConvergence(DesignContext& ctx, const DesignLoops& loops) {
   }
 
   // Cation side.
-  if (c.CationLayout != 2 && (process == p::SofteningWac || process == p::BrackishSoftening)) {
+  if (c.CationLayout != core::cation_layout::Sac && (process == p::SofteningWac || process == p::BrackishSoftening)) {
     const double flow = CheckedDiv(r.GrossFlowRate, r.WacResinVolume);
     if (std::fabs(d.WacDesign.SpecificFlow - flow) > 0.005 * std::fabs(d.WacDesign.SpecificFlow)) {
       d.WacDesign.SpecificFlow = flow;
@@ -418,10 +420,11 @@ bool CheckDesignConvergence(DesignContext& ctx, const DesignLoops& loops) {
       Run(loops.RunSofteningLoop, ctx);
       stable = false;
     }
-  } else if (c.CationLayout == 2) {
+  } else if (c.CationLayout == core::cation_layout::Sac) {
     const float flow = S(CheckedDiv(r.GrossFlowRate, r.SacResinVolume));
-    bool ok = Within(r.SacResinVolume, d.SacDesign.ResinVolume) && !core::IsSet(r.AcidTimeShort) &&
-              (flow <= r.SpecificFlowLimit || core::IsSet(r.CationFlowLimitAsked) || c.CationRegenSys == 5);
+    bool ok =
+        Within(r.SacResinVolume, d.SacDesign.ResinVolume) && !core::IsSet(r.AcidTimeShort) &&
+        (flow <= r.SpecificFlowLimit || core::IsSet(r.CationFlowLimitAsked) || c.CationRegenSys == core::regen::CoFlow);
     // Always called: it widens the vessel when the bed is too high.
     ok = Call(loops.CheckSacSwollenHeight, ctx) && ok;
     if (!ok) {
@@ -445,8 +448,8 @@ bool CheckDesignConvergence(DesignContext& ctx, const DesignLoops& loops) {
   }
 
   // Anion side.
-  if (c.AnionLayout == 2 || c.AnionLayout == 9) {
-    if (c.AnionLayout == 9) {
+  if (c.AnionLayout == core::anion_layout::Sba || c.AnionLayout == core::layout::WorkingMixedBed) {
+    if (c.AnionLayout == core::layout::WorkingMixedBed) {
       const double sba = d.PolishDesign.SbaVolume;
       if (std::fabs(sba - r.PolishSbaVolume) > 0.002 * std::fabs(sba)) {
         Run(loops.RunPolishingLoop, ctx);
@@ -466,8 +469,9 @@ bool CheckDesignConvergence(DesignContext& ctx, const DesignLoops& loops) {
       }
     } else {
       const float flow = S(CheckedDiv(r.GrossFlowRate, r.SbaResinVolume));
-      bool ok = Within(r.SbaResinVolume, d.SbaDesign.ResinVolume) &&
-                (flow <= r.SpecificFlowLimit || core::IsSet(r.AnionFlowLimitAsked) || c.AnionRegenSys == 5);
+      bool ok =
+          Within(r.SbaResinVolume, d.SbaDesign.ResinVolume) &&
+          (flow <= r.SpecificFlowLimit || core::IsSet(r.AnionFlowLimitAsked) || c.AnionRegenSys == core::regen::CoFlow);
       ok = Call(loops.CheckSbaSwollenHeight, ctx) && ok;
       if (!ok) {
         stable = false;
@@ -525,14 +529,14 @@ bool CheckDesignConvergence(DesignContext& ctx, const DesignLoops& loops) {
     }
   }
 
-  if (c.AnionLayout == 1) {
+  if (c.AnionLayout == core::anion_layout::Wba) {
     const bool height = Call(loops.CheckWbaSwollenHeight, ctx);
     if (!Within(r.WbaResinVolume, d.WbaDesign.ResinVolume) || !height) {
       Run(loops.RunWbaLoop, ctx);
       stable = false;
     }
   }
-  if (c.CationLayout == 1 || process == p::DealkalisationSoftening) {
+  if (c.CationLayout == core::cation_layout::Wac || process == p::DealkalisationSoftening) {
     const bool height = Call(loops.CheckWacSwollenHeight, ctx);
     if (!Within(r.WacResinVolume, d.WacDesign.ResinVolume) || !height) {
       d.WacDesign.ResinVolume = r.WacResinVolume;
@@ -631,10 +635,7 @@ void SaveRegenerationResults(DesignContext& ctx) {
       r.WbaCompactionWater,
   };
   // A failed write leaves the records as they were; the calculation goes on.
-  try {
-    ctx.Stores.WriteRegenValues(1, v);
-  } catch (const std::exception&) {
-  }
+  core::SkipOnFailure(ctx.Host.Skips(), [&] { ctx.Stores.WriteRegenValues(1, v); });
 }
 
 void SumRegenerationVolumes(DesignContext& ctx) {
@@ -659,14 +660,15 @@ void SumRegenerationVolumes(DesignContext& ctx) {
   }
   const double total = r.DecationizedWaterVolume + r.LineGrossAddition + r.RawWaterVolume;
   const double acidSteps = r.AcidStepVolume[1] + r.AcidStepVolume[2] + r.AcidStepVolume[3];
-  const double coflowAcid = c.CationRegenSys == 5 ? acidSteps : 0;
+  const double coflowAcid = c.CationRegenSys == core::regen::CoFlow ? acidSteps : 0;
   r.SacGrossAddition =
       total - (r.WacExtraThroughput + coflowAcid + r.SacBackwashVolume + r.WacBackwashWater + r.BlockWaterVolumeCation);
   r.WacGrossAddition =
       total - (r.WacBackwashWater + r.WacExtraThroughput + r.SacBackwashVolume + r.BlockWaterVolumeCation);
-  const double coflowCaustic = c.AnionRegenSys == 5 ? r.CausticSolutionVolume : 0;
+  const double coflowCaustic = c.AnionRegenSys == core::regen::CoFlow ? r.CausticSolutionVolume : 0;
   const double anionOwn = r.WbaBackwashWater + r.SbaBackwashWater + coflowCaustic + r.BlockWaterVolumeAnion;
-  const bool mixedBed = c.CationLayout == 9 || c.AnionLayout == 9;
+  const bool mixedBed =
+      c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
   r.SbaGrossAddition = r.DecationizedWaterVolume + r.LineGrossAddition + (mixedBed ? r.RawWaterVolume : 0) - anionOwn;
   r.WbaGrossAddition = r.DecationizedWaterVolume + r.LineGrossAddition - anionOwn;
 }
@@ -690,22 +692,22 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
 
   // Water-block waters.
   if (r.BlockWaterVolumeCation != 0) {
-    if (c.CationRegenSys == 4) {
+    if (c.CationRegenSys == core::regen::WaterBlock) {
       r.BlockWaterVolumeCation = F(S(r.BlockWaterVolumeCation)) + 1.3 * r.CationDisplacementVolume;
-    } else if (c.CationLayout == 9) {
+    } else if (c.CationLayout == core::layout::WorkingMixedBed) {
       r.BlockWaterVolumeCation = F(S(r.BlockWaterVolumeCation)) + r.CationDisplacementVolume;
     }
   }
   if (r.BlockWaterVolumeAnion != 0) {
-    if (c.AnionRegenSys == 4) {
+    if (c.AnionRegenSys == core::regen::WaterBlock) {
       r.BlockWaterVolumeAnion = F(S(r.BlockWaterVolumeAnion)) + 1.3 * r.AnionDisplacementVolume;
-    } else if (c.AnionLayout == 9) {
+    } else if (c.AnionLayout == core::layout::WorkingMixedBed) {
       r.BlockWaterVolumeAnion = F(S(r.BlockWaterVolumeAnion)) + r.AnionDisplacementVolume;
     }
   }
 
   const double acidSteps = r.AcidStepVolume[1] + r.AcidStepVolume[2] + r.AcidStepVolume[3];
-  if (c.CationLayout == 9 || c.AnionLayout == 9) {
+  if (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed) {
     if (c.MbRegenMode == 2) r.BlockWaterVolumeAnion = r.BlockWaterVolumeCation = 0;
     if (!core::IsSet(c.ReadyToUse)) {
       const PolishDesign& pd = d.PolishDesign;
@@ -717,7 +719,7 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
                             r.CausticSolutionVolume + r.BlockWaterVolumeCation + r.BlockWaterVolumeAnion;
     }
   } else {
-    if (c.CationRegenSys != 5) {
+    if (c.CationRegenSys != core::regen::CoFlow) {
       const double w = r.WacCompactionWater + r.SacCompactionWater + r.LayeredCationCompactionWater;
       if (s.RegenInput.CationCompactWater == 1) {
         r.LineGrossAddition += w;
@@ -727,7 +729,7 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
         r.RawWaterVolume += w;
       }
     }
-    if (c.AnionRegenSys != 5) {
+    if (c.AnionRegenSys != core::regen::CoFlow) {
       const double w = r.SbaCompactionWater + r.WbaCompactionWater + r.LayeredAnionCompactionWater;
       if (s.RegenInput.AnionCompactWater == 1) {
         r.LineGrossAddition += w;
@@ -735,10 +737,10 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
         r.DecationizedWaterVolume += w;
       }
     }
-    if (process == p::Softening && c.CationRegenSys != 5 && s.RegenInput.RegenWater != 0) {
+    if (process == p::Softening && c.CationRegenSys != core::regen::CoFlow && s.RegenInput.RegenWater != 0) {
       r.RawWaterVolume += r.WacBackwashWater + r.SacBackwashVolume + r.CationRinseVolume;
       r.LineGrossAddition += r.CationDisplacementVolume + r.DsnChemicalVolume;
-    } else if (c.CationRegenSys == 5 || process == p::Softening) {
+    } else if (c.CationRegenSys == core::regen::CoFlow || process == p::Softening) {
       r.RawWaterVolume += acidSteps + r.CationDisplacementVolume + r.WacBackwashWater + r.SacBackwashVolume +
                           r.WacExtraThroughput + r.CationRinseVolume + r.DsnChemicalVolume;
     } else {
@@ -746,7 +748,7 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
       r.RawWaterVolume += r.WacBackwashWater + r.SacBackwashVolume + r.WacExtraThroughput + r.CationRinseVolume +
                           r.BlockWaterVolumeCation;
     }
-    if (c.AnionRegenSys == 5) {
+    if (c.AnionRegenSys == core::regen::CoFlow) {
       r.DecationizedWaterVolume += r.WbaBackwashWater + r.SbaBackwashWater + r.AnionRinseVolume +
                                    r.BlockWaterVolumeAnion + r.AnionDisplacementVolume + r.CausticSolutionVolume;
       if (process == p::BoronRemoval) r.DecationizedWaterVolume += r.CationDisplacementVolume;
@@ -775,7 +777,7 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
   const double gross = r.GrossFlowRate;
 
   // Cation side.
-  if (c.CationLayout == 1) {
+  if (c.CationLayout == core::cation_layout::Wac) {
     WacDesign& w = d.WacDesign;
     r.WacThroughput = n + r.WacGrossAddition;
     const bool softening = process == p::SofteningWac || process == p::BrackishSoftening;
@@ -816,7 +818,7 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
   } else if (TrainLayout(c.CationLayout)) {
     CationTrainDesign& t = d.CationTrainDesign;
     r.WacThroughput = n + r.WacGrossAddition;
-    const double limit = c.CationLayout == 3 ? 40 : 50;
+    const double limit = c.CationLayout == core::cation_layout::WacSac ? 40 : 50;
     if (Custom(ctx, core::StoCusPz::TuneWacVolume)) {
       r.WacResinVolume = t.WacVolume;
     } else {
@@ -835,7 +837,7 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
     const double runTime = process == p::DealkalisationSoftening ? d.SoftSacDesign.RunTime : s.PlantInput.RunTime;
     r.SacThroughput = r.SacGrossAddition + mUs * s.PlantInput.NetFlow * runTime;
   }
-  if (c.CationLayout == 9) {
+  if (c.CationLayout == core::layout::WorkingMixedBed) {
     const PolishDesign& pd = d.PolishDesign;
     r.PolishSacVolume = CheckedDiv(r.SacThroughput * pd.CationLoad, pd.SacCapacity);
     r.SacResinVolume = r.PolishSacVolume;
@@ -849,7 +851,7 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
         ((r.WacThroughput + r.WacExtraThroughput) * t.WacIonicLoad + r.SacThroughput * t.SacIonicLoad) * t.RegenRatio /
         100 * nb.AcidEqWeight / 1000;
     t.AcidAmount = r.CationRegenerantAmount;
-  } else if (c.CationLayout == 2 && process != p::Softening) {
+  } else if (c.CationLayout == core::cation_layout::Sac && process != p::Softening) {
     SacDesign& sac = d.SacDesign;
     r.SacResinVolume = Custom(ctx, core::StoCusPz::TuneSacVolume)
                            ? sac.ResinVolume
@@ -871,7 +873,7 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
         soft.OperatingCapacity = CheckedDiv(r.SacThroughput * soft.Hardness, r.SacResinVolume);
         soft.CapacityFromRegen = core::FlagTrue;
       };
-      if (c.CationLayout == 3 && AboveFlow(s, gross, r.SacResinVolume, 50)) {
+      if (c.CationLayout == core::cation_layout::WacSac && AboveFlow(s, gross, r.SacResinVolume, 50)) {
         // Asked once per design run; the answer holds for the later passes.
         if (!core::IsSet(r.SoftenerFlowAsked)) {
           r.SoftenerFlowAnswer = IsYes(ctx.Host.ShowMessage(core::Msg::SacFlowHighIncreaseTime)) ? 6 : 7;
@@ -903,9 +905,10 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
   }
 
   // Anion side.
-  if (c.CationLayout == 1 || process == p::Softening || process == p::DealkalisationSoftening) return;
+  if (c.CationLayout == core::cation_layout::Wac || process == p::Softening || process == p::DealkalisationSoftening)
+    return;
   r.WbaThroughput = n + r.WbaGrossAddition;
-  if (c.AnionLayout == 1) {
+  if (c.AnionLayout == core::anion_layout::Wba) {
     WbaDesign& w = d.WbaDesign;
     if (Custom(ctx, core::StoCusPz::TuneWbaVolume)) {
       r.WbaResinVolume = w.ResinVolume;
@@ -940,13 +943,13 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
     r.WbaOperatingCapacity = CheckedDiv(r.WbaThroughput * t.WbaIonicLoad, r.WbaResinVolume);
   }
   r.SbaThroughput = n + r.SbaGrossAddition;
-  if (c.AnionLayout == 9) {
+  if (c.AnionLayout == core::layout::WorkingMixedBed) {
     PolishDesign& pd = d.PolishDesign;
     r.PolishSbaVolume = CheckedDiv(r.SbaThroughput * pd.AnionLoad, pd.SbaCapacity);
     r.SbaResinVolume = r.PolishSbaVolume;
     r.AnionRegenerantAmount = pd.SbaRegenLevel * r.PolishSbaVolume;
     pd.CausticAmount = r.AnionRegenerantAmount;
-  } else if (process == p::NitrateRemoval && c.AnionLayout == 2) {
+  } else if (process == p::NitrateRemoval && c.AnionLayout == core::anion_layout::Sba) {
     NitrateDesign& nd = d.NitrateDesign;
     r.SbaResinVolume = CheckedDiv(r.SbaThroughput * fw.Nitrate, nd.OperatingCapacity);
     r.BrineAmount = nd.RegenLevel * r.SbaResinVolume;
@@ -956,7 +959,7 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
     r.SbaResinVolume = CheckedDiv(r.SbaThroughput * dk.IonicLoad, dk.OperatingCapacity);
     r.BrineAmount = dk.RegenLevel * r.SbaResinVolume;
     dk.RegenerantAmount = r.BrineAmount;
-  } else if (c.AnionLayout == 2) {
+  } else if (c.AnionLayout == core::anion_layout::Sba) {
     SbaDesign& sba = d.SbaDesign;
     r.SbaResinVolume = Custom(ctx, core::StoCusPz::TuneSbaVolume)
                            ? sba.ResinVolume

@@ -87,9 +87,10 @@ void SaveExistingRegenResults(DesignContext& ctx) {
   const bool mixedBed = MixedBedLine(c);
   const PolishRvp& pr = ctx.Records.PolishRvp;
   const double rec56 = c.CationLayout < 4 ? r.SacBackwashVolume : r.LayeredCationBackwash;
-  const double rec57 = (c.AnionRegenSys == 1 || c.AnionRegenSys == 7) ? r.SbaCompactionWater
-                       : c.AnionLayout <= 3                           ? r.SbaBackwashWater
-                                                                      : r.LayeredAnionBackwash;
+  const double rec57 = (c.AnionRegenSys == core::regen::Strativ || c.AnionRegenSys == core::regen::Ufd)
+                           ? r.SbaCompactionWater
+                       : c.AnionLayout <= 3 ? r.SbaBackwashWater
+                                            : r.LayeredAnionBackwash;
   const std::vector<double> v = {
       r.BlockWaterVolumeAnion,    // 1
       r.BlockWaterVolumeCation,   // 2
@@ -292,7 +293,7 @@ void RunPass(DesignContext& ctx) {
     } else if (process == p::DealkalisationSoftening) {
       CalcExistingBrineRegeneration(ctx);
       CalcExistingWacAcidRegeneration(ctx);
-    } else if (c.CationLayout == 1) {
+    } else if (c.CationLayout == core::cation_layout::Wac) {
       CalcExistingWacAcidRegeneration(ctx);
     } else {
       if (c.AcidType == 0) {
@@ -302,9 +303,10 @@ void RunPass(DesignContext& ctx) {
       } else {
         CalcExistingSulfuricStepwiseRegeneration(ctx);
       }
-      if (c.CationLayout > 2 && c.CationRegenSys != 6) CalcExistingWacAcidRegeneration(ctx);
+      if (c.CationLayout > 2 && c.CationRegenSys != core::regen::WorkingMixedBed) CalcExistingWacAcidRegeneration(ctx);
     }
-    if (process == p::DealkalisationSoftening && c.CationLayout == 3) CalcExistingWacRinseProcess5(ctx);
+    if (process == p::DealkalisationSoftening && c.CationLayout == core::cation_layout::WacSac)
+      CalcExistingWacRinseProcess5(ctx);
     CalcExistingCationRinse(ctx);
   }
   if (c.AnionLayout > 0) {
@@ -332,11 +334,13 @@ void RunExistingRegenSequence(DesignContext& ctx, const ExistingRegenCalls& call
     CalcExistingAnionBackwash(ctx);
   } else {
     if (c.CationLayout > 0) {
-      if (c.CationRegenSys == 1 || c.CationRegenSys == 7) CalcExistingCationCompaction(ctx);
+      if (c.CationRegenSys == core::regen::Strativ || c.CationRegenSys == core::regen::Ufd)
+        CalcExistingCationCompaction(ctx);
       CalcExistingCationBackwash(ctx);
     }
     if (c.AnionLayout > 0) {
-      if (c.AnionRegenSys == 1 || c.AnionRegenSys == 7) CalcExistingAnionCompaction(ctx);
+      if (c.AnionRegenSys == core::regen::Strativ || c.AnionRegenSys == core::regen::Ufd)
+        CalcExistingAnionCompaction(ctx);
       CalcExistingAnionBackwash(ctx);
     }
   }
@@ -374,7 +378,8 @@ bool CheckExistingRegenConvergence(DesignContext& ctx, const ExistingRegenCalls&
   // A re-run that leaves the amount and the throughput as they were changes nothing the
   // regeneration depends on: the pass stands.
   const auto moved = [](double before, double after) { return std::fabs(after - before) > 1e-9 * std::fabs(after); };
-  if (s.RunState.ProcessCode != p::Softening && c.CationLayout == 2 && core::IsSet(r.AcidStepChanged)) {
+  if (s.RunState.ProcessCode != p::Softening && c.CationLayout == core::cation_layout::Sac &&
+      core::IsSet(r.AcidStepChanged)) {
     const double amount = d.SacRvp.RegenerantAmount, throughput = d.SacRvp.Throughput;
     RunSacServiceExisting(ctx);
     if (moved(amount, d.SacRvp.RegenerantAmount) || moved(throughput, d.SacRvp.Throughput)) stable = false;
@@ -427,12 +432,12 @@ void CalcExistingUnitGrossAdditions(DesignContext& ctx) {
     return;
   }
   const double total = r.LineGrossAddition + r.DecationizedWaterVolume + r.RawWaterVolume;
-  r.SacGrossAddition = total - (c.CationRegenSys == 5 ? acidSteps : 0) - r.WacExtraThroughput - r.SacBackwashVolume -
-                       r.WacBackwashWater - r.BlockWaterVolumeCation;
+  r.SacGrossAddition = total - (c.CationRegenSys == core::regen::CoFlow ? acidSteps : 0) - r.WacExtraThroughput -
+                       r.SacBackwashVolume - r.WacBackwashWater - r.BlockWaterVolumeCation;
   r.WacGrossAddition =
       total - r.WacBackwashWater - r.WacExtraThroughput - r.SacBackwashVolume - r.BlockWaterVolumeCation;
   const double anionBackwash = r.WbaBackwashWater + r.SbaBackwashWater + r.LayeredAnionBackwash;
-  const double coflowCaustic = c.AnionRegenSys == 5 ? r.CausticSolutionVolume : 0;
+  const double coflowCaustic = c.AnionRegenSys == core::regen::CoFlow ? r.CausticSolutionVolume : 0;
   const double product = r.LineGrossAddition + r.DecationizedWaterVolume;
   r.SbaGrossAddition =
       product + (MixedBedLine(c) ? r.RawWaterVolume : 0) - anionBackwash - coflowCaustic - r.BlockWaterVolumeAnion;
@@ -455,14 +460,14 @@ void CalcExistingRegenTotals(DesignContext& ctx) {
   const double acidSteps = r.AcidStepVolume[1] + r.AcidStepVolume[2] + r.AcidStepVolume[3];
   // Water-block additions.
   if (r.BlockWaterVolumeCation != 0) {
-    if (c.CationRegenSys == 4) {
+    if (c.CationRegenSys == core::regen::WaterBlock) {
       r.BlockWaterVolumeCation += 1.3 * r.CationDisplacementVolume;
     } else if (cl == 9) {
       r.BlockWaterVolumeCation += r.CationDisplacementVolume;
     }
   }
   if (r.BlockWaterVolumeAnion != 0) {
-    if (c.AnionRegenSys == 4) {
+    if (c.AnionRegenSys == core::regen::WaterBlock) {
       r.BlockWaterVolumeAnion += 1.3 * r.AnionDisplacementVolume;
     } else if (al == 9) {
       r.BlockWaterVolumeAnion += r.AnionDisplacementVolume;
@@ -471,18 +476,18 @@ void CalcExistingRegenTotals(DesignContext& ctx) {
   const double cationBackwash = r.WacBackwashWater + r.SacBackwashVolume + r.LayeredCationBackwash;
   const double anionBackwash = r.WbaBackwashWater + r.SbaBackwashWater + r.LayeredAnionBackwash;
   if (!MixedBedLine(c)) {
-    if (c.CationRegenSys != 5) {
+    if (c.CationRegenSys != core::regen::CoFlow) {
       const double compaction = r.WacCompactionWater + r.SacCompactionWater + r.LayeredCationCompactionWater;
       (s.RegenInput.CationCompactWater == 1 ? demin : s.RegenInput.CationCompactWater == 2 ? decat : raw) += compaction;
     }
-    if (c.AnionRegenSys != 5) {
+    if (c.AnionRegenSys != core::regen::CoFlow) {
       const double compaction = r.WbaCompactionWater + r.SbaCompactionWater + r.LayeredAnionCompactionWater;
       (s.RegenInput.AnionCompactWater == 1 ? demin : decat) += compaction;
     }
-    if (c.CationRegenSys != 5 && process != p::Softening) {
+    if (c.CationRegenSys != core::regen::CoFlow && process != p::Softening) {
       demin += acidSteps + r.CationDisplacementVolume;
       raw += cationBackwash + r.WacExtraThroughput + r.CationRinseVolume + r.BlockWaterVolumeCation;
-    } else if (process == p::Softening && c.CationRegenSys != 5) {
+    } else if (process == p::Softening && c.CationRegenSys != core::regen::CoFlow) {
       if (s.RegenInput.RegenWater == 0) {
         raw += acidSteps + r.CationDisplacementVolume + r.WacExtraThroughput + r.CationRinseVolume +
                r.DsnChemicalVolume + cationBackwash;
@@ -496,7 +501,7 @@ void CalcExistingRegenTotals(DesignContext& ctx) {
     }
     const double anionProduct = r.AnionDisplacementVolume + r.CausticSolutionVolume;
     const double anionRest = anionBackwash + r.AnionRinseVolume + r.BlockWaterVolumeAnion;
-    if (c.AnionRegenSys != 5) {
+    if (c.AnionRegenSys != core::regen::CoFlow) {
       demin += anionProduct;
       decat += anionRest;
     } else {
@@ -646,8 +651,8 @@ bool DecideReduce(DesignContext& ctx, double cationRun, double anionRun) {
   if (sbaLeak != 0 || sacLeak != 0) return !(sbaLeak == 1 && sacLeak == 1);
   const bool anionShorter = anionRun < cationRun;
   if ((Train(c.CationLayout) && !anionShorter) || (c.AnionLayout > 2 && anionShorter)) return true;
-  if (c.AnionLayout == 1) return anionShorter;
-  if (st.ReadWarnFlag(warn::AnionOrganicLoadExceeded) == 1 && c.AnionLayout == 2) return true;
+  if (c.AnionLayout == core::anion_layout::Wba) return anionShorter;
+  if (st.ReadWarnFlag(warn::AnionOrganicLoadExceeded) == 1 && c.AnionLayout == core::anion_layout::Sba) return true;
   ctx.Host.ShowMessageQuoting(core::Msg::ChooseDosageChange,
                               {{"DosageSide", anionRun >= cationRun ? std::string("NaOH") : std::string("acid")}});
   return ctx.Host.DialogAnswer() == core::DialogYes;
@@ -679,7 +684,7 @@ void ChangeOneLevel(DesignContext& ctx, const ExistingRegenCalls& calls, bool ca
     }
     r.CationRunLonger = core::FlagTrue;
     r.AnionRunLonger = core::FlagFalse;
-    if (c.CationLayout == 2 && reduce) {
+    if (c.CationLayout == core::cation_layout::Sac && reduce) {
       SacRvp& sac = d.SacRvp;
       // The evaluation replaces a requirement it cannot meet with what it achieves, so the lowered
       // level is held against the requirement in force before it.
@@ -698,7 +703,7 @@ void ChangeOneLevel(DesignContext& ctx, const ExistingRegenCalls& calls, bool ca
       ctx.Stores.WriteRegenValue(core::StoRegVa::SacAcidDosage, sac.RegenLevel);
     } else if (Train(c.CationLayout) && reduce) {
       Run(calls.CalcCationTrain, ctx);
-    } else if (c.AnionLayout == 2 && !reduce) {
+    } else if (c.AnionLayout == core::anion_layout::Sba && !reduce) {
       SbaRvp& sba = d.SbaRvp;
       const double raised = sba.RegenLevel + rl;
       if (raised <= ctx.Slots.Sba.Get<resins::SbaResinModel>().f_RegLevSBA_Max()) {
@@ -718,7 +723,7 @@ void ChangeOneLevel(DesignContext& ctx, const ExistingRegenCalls& calls, bool ca
   }
   r.AnionRunLonger = core::FlagTrue;
   r.CationRunLonger = core::FlagFalse;
-  if (c.AnionLayout == 2 && reduce) {
+  if (c.AnionLayout == core::anion_layout::Sba && reduce) {
     SbaRvp& sba = d.SbaRvp;
     auto& model = ctx.Slots.Sba.Get<resins::SbaResinModel>();
     const double lowered = sba.RegenLevel - rl;
@@ -736,7 +741,7 @@ void ChangeOneLevel(DesignContext& ctx, const ExistingRegenCalls& calls, bool ca
     }
   } else if (Train(c.AnionLayout) && reduce) {
     Run(calls.CalcAnionTrain, ctx);
-  } else if (c.CationLayout == 2 && !reduce) {
+  } else if (c.CationLayout == core::cation_layout::Sac && !reduce) {
     SacRvp& sac = d.SacRvp;
     const double raised = sac.RegenLevel + 2.5 * rl;
     if (raised < ctx.Slots.Sac.Get<resins::SacResinModel>().f_RegLevSAC_Max()) {
@@ -757,7 +762,7 @@ void ApplyMinimumDosages(DesignContext& ctx) {
   const RegenRvp& r = d.RegenRvp;
   const NeutralBalance& nb = d.NeutralBalance;
   const double rl = Rl(s);
-  if (c.CationRegenSys == 6) return;
+  if (c.CationRegenSys == core::regen::WorkingMixedBed) return;
   const double cationResin = r.SacVolume + r.WacVolume;
   if (Train(c.CationLayout) && cationResin > 0) {
     CationTrainRvp& t = d.CationTrainRvp;
@@ -790,16 +795,18 @@ void BalanceExistingRuns(DesignContext& ctx, const ExistingRegenCalls& calls) {
   bool asked = false;
   // Each loop makes one regeneration; besides the balancing passes there are at most the pass
   // that ends the balancing and the one that finds the runs apart.
-  for (int loops = 0; core::IsSet(r.Balancing) && c.CationLayout != 0 && c.AnionLayout != 0; ++loops) {
+  for (int loops = 0; core::IsSet(r.Balancing) && c.CationLayout != core::cation_layout::None &&
+                      c.AnionLayout != core::anion_layout::None;
+       ++loops) {
     if (loops > kMaxRunBalancePasses + 1) {
       ctx.Stores.WriteWarnFlag(warn::DesignLoopNotSettled, 1);
       break;
     }
     StartExistingRegeneration(ctx);
     RunExistingRegenSequence(ctx, calls);
-    if (c.CationLayout == 2) r.WacInterval = 0;
-    if (c.AnionLayout == 2) r.WbaInterval = 0;
-    if (c.AnionLayout == 1) r.SbaInterval = 0;
+    if (c.CationLayout == core::cation_layout::Sac) r.WacInterval = 0;
+    if (c.AnionLayout == core::anion_layout::Sba) r.WbaInterval = 0;
+    if (c.AnionLayout == core::anion_layout::Wba) r.SbaInterval = 0;
     if (run.DesignType != core::design_type::NewPlantCustomVessels) run.ScanDone = core::FlagTrue;
     if (run.ScanDone != 0) run.ExistingInfoGiven = core::FlagFalse;
     if (run.DesignType == core::design_type::NewPlant || core::IsSet(run.ChangeWater) ||
@@ -837,7 +844,7 @@ void BalanceExistingRuns(DesignContext& ctx, const ExistingRegenCalls& calls) {
   }
   const std::int16_t process = run.ProcessCode;
   if (process == p::Softening || process == p::DealkalisationSba || process == p::DealkalisationSoftening ||
-      process == p::NitrateRemoval || process == p::OrganicScavenger || c.CationLayout == 1) {
+      process == p::NitrateRemoval || process == p::OrganicScavenger || c.CationLayout == core::cation_layout::Wac) {
     StartExistingRegeneration(ctx);
     RunExistingRegenSequence(ctx, calls);
   }

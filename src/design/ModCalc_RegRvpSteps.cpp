@@ -102,9 +102,9 @@ void CationBlockWater(DesignContext& ctx, bool wholeInjection) {
   const auto& c = ctx.State.PlantConfig;
   const double mm = F(ctx.State.UnitSystem.MinutesMetric);
   const double time = wholeInjection ? TimeSum(r) : r.AcidStepTime[1];
-  if (c.CationRegenSys == 4) {
+  if (c.CationRegenSys == core::regen::WaterBlock) {
     r.BlockWaterVolumeCation = time * r.AcidStepFlow[1] * 1.3 / mm;
-  } else if (c.CationLayout == 9) {
+  } else if (c.CationLayout == core::layout::WorkingMixedBed) {
     r.BlockWaterVolumeCation = TimeSum(r) * r.AcidStepFlow[1] / mm;
   } else {
     r.BlockWaterVolumeCation = 0;
@@ -194,12 +194,12 @@ void CalcExistingCationCompaction(DesignContext& ctx) {
     case 3:
       if (s.RunState.ProcessCode == p::DealkalisationWac) break;
       sac(sz::SacDiameter, sz::SacArea, r.SacCompactionWater);
-      if (c.WacRegenSys <= 2) wac();
+      if (c.WacRegenSys <= core::regen::PackedBed) wac();
       break;
     case 4:
     case 5: sac(sz::LbcDiameter, sz::LbcArea, r.LayeredCationCompactionWater); break;
     case 1:
-      if (c.WacRegenSys <= 2) wac();
+      if (c.WacRegenSys <= core::regen::PackedBed) wac();
       break;
     default: break;
   }
@@ -222,17 +222,17 @@ void CalcExistingAnionCompaction(DesignContext& ctx) {
     m.ComPaction = m.f_ComPaction();
     r.WbaCompactionWater = AreaWater(u, 3, Size(ctx, sz::WbaArea), m.ComPaction);
   };
-  const bool packed = c.AnionRegenSys == 1 || c.AnionRegenSys == 7;
-  if (c.AnionLayout == 1) {
+  const bool packed = c.AnionRegenSys == core::regen::Strativ || c.AnionRegenSys == core::regen::Ufd;
+  if (c.AnionLayout == core::anion_layout::Wba) {
     if (packed) wba();
-  } else if (c.AnionLayout == 2) {
+  } else if (c.AnionLayout == core::anion_layout::Sba) {
     sba(sz::SbaDiameter, sz::SbaArea, r.SbaCompactionWater);
-  } else if (c.AnionLayout == 3) {
+  } else if (c.AnionLayout == core::anion_layout::WbaSba) {
     sba(sz::SbaDiameter, sz::SbaArea, r.SbaCompactionWater);
-    if (c.WbaRegenSys == 1 || c.WbaRegenSys == 7) wba();
+    if (c.WbaRegenSys == core::regen::Strativ || c.WbaRegenSys == core::regen::Ufd) wba();
   } else if (Train(c.AnionLayout)) {
     sba(sz::LbaDiameter, sz::LbaArea, r.LayeredAnionCompactionWater);
-    if (c.AnionLayout == 6 && ctx.Records.ResinVolumesRvp.WbaSepVolume != 0) wba();
+    if (c.AnionLayout == core::anion_layout::WbaThenLayered && ctx.Records.ResinVolumesRvp.WbaSepVolume != 0) wba();
   }
 }
 
@@ -264,7 +264,7 @@ void CalcExistingCationBackwash(DesignContext& ctx) {
   if (cl == 1) {
     wac();
   } else if (process == p::DealkalisationSoftening && cl == 3) {
-    if (c.WacRegenSys == 5) wac();
+    if (c.WacRegenSys == core::regen::CoFlow) wac();
     sac(sz::SacArea, r.SacBackwashVolume);
   } else if (process == p::DealkalisationSoftening && cl > 3) {
     sac(sz::WacArea, r.LayeredCationBackwash);
@@ -273,13 +273,14 @@ void CalcExistingCationBackwash(DesignContext& ctx) {
   } else if (cl == 2) {
     sac(sz::SacArea, r.SacBackwashVolume);
   } else if (cl == 3) {
-    if (c.WacRegenSys == 5) wac();
+    if (c.WacRegenSys == core::regen::CoFlow) wac();
     sac(sz::SacArea, r.SacBackwashVolume);
   }
-  if (c.CationRegenSys == 3 || c.CationRegenSys == 4) {
+  if (c.CationRegenSys == core::regen::AirBlock || c.CationRegenSys == core::regen::WaterBlock) {
     r.SacBackwashVolume /= 20;
     r.LayeredCationBackwash /= 20;
-  } else if (c.CationRegenSys == 1 || c.CationRegenSys == 2 || c.CationRegenSys == 7) {
+  } else if (c.CationRegenSys == core::regen::Strativ || c.CationRegenSys == core::regen::PackedBed ||
+             c.CationRegenSys == core::regen::Ufd) {
     r.SacBackwashVolume = r.LayeredCationBackwash = 0;
   }
 }
@@ -314,19 +315,20 @@ void CalcExistingAnionBackwash(DesignContext& ctx) {
       r.MbBackwashWater = AreaWater(u, 30, Size(ctx, sz::MbArea), r.MbBackwashVelocity);
     });
   } else {
-    if (al == 1 || (al == 6 && c.WbaRegenSys >= 2 && c.WbaRegenSys <= 4)) {
+    if (al == 1 || (al == 6 && c.WbaRegenSys >= core::regen::PackedBed && c.WbaRegenSys <= core::regen::WaterBlock)) {
       wba();
     } else if (al == 3) {
-      if (c.WbaRegenSys == 5) wba();
+      if (c.WbaRegenSys == core::regen::CoFlow) wba();
       sba(sz::SbaArea, r.SbaBackwashWater);
     } else if (al == 2) {
       sba(sz::SbaArea, r.SbaBackwashWater);
     } else if (Train(al)) {
       sba(sz::LbaArea, r.LayeredAnionBackwash);
     }
-    if (c.AnionRegenSys < 2 || c.AnionRegenSys == 7) r.SbaBackwashWater = r.LayeredAnionBackwash = 0;
+    if (c.AnionRegenSys < core::regen::PackedBed || c.AnionRegenSys == core::regen::Ufd)
+      r.SbaBackwashWater = r.LayeredAnionBackwash = 0;
   }
-  if (c.AnionRegenSys == 3 || c.AnionRegenSys == 4) {
+  if (c.AnionRegenSys == core::regen::AirBlock || c.AnionRegenSys == core::regen::WaterBlock) {
     r.SbaBackwashWater /= 20;
     r.LayeredAnionBackwash /= 20;
   }
@@ -350,7 +352,7 @@ void CalcExistingHclRegeneration(DesignContext& ctx) {
   r.AcidStepConcentration = {0, c1, 0, 0};
   r.AcidStepDosage = {};
   double v = 0;
-  if (c.CationLayout == 9) {
+  if (c.CationLayout == core::layout::WorkingMixedBed) {
     v = MixedBed(ctx).f_VelHOH();
   } else {
     auto& m = ctx.Slots.Sac.Get<resins::SacResinModel>();
@@ -413,7 +415,7 @@ void CalcExistingSulfuricConstantRegeneration(DesignContext& ctx) {
   const double x = r.CalciumShare;
   double c1 = CustomOr(ctx, cus::AcidStep1Concentration, ExistingSulfuricConstantConcentration(x));
   double v = 0;
-  if (c.CationLayout == 9) {
+  if (c.CationLayout == core::layout::WorkingMixedBed) {
     v = x < 15 ? MixedBed(ctx).f_VelHOH() : 8 * vu;
   } else {
     auto& m = ctx.Slots.Sac.Get<resins::SacResinModel>();
@@ -433,7 +435,7 @@ void CalcExistingSulfuricConstantRegeneration(DesignContext& ctx) {
       v *= 1.025;
     }
     if (!guard.Next()) break;
-    if (c.CationLayout == 9) {
+    if (c.CationLayout == core::layout::WorkingMixedBed) {
       if (r.AcidStepTime[1] >= 15) break;
       // A mixed bed lowers its acid without a floor of its own: never to 0 or below.
       if (c1 - 0.25 <= 0) {
@@ -496,7 +498,7 @@ void CalcExistingSulfuricStepwiseRegeneration(DesignContext& ctx) {
   conc = {};
   if (cl == 9) {
     conc[1] = CoflowAcidConcentration(x);
-  } else if (c.CationRegenSys == 5) {
+  } else if (c.CationRegenSys == core::regen::CoFlow) {
     conc[1] = CoflowAcidConcentration(x);
     if (conc[1] > 5) {
       conc[1] = 5;
@@ -562,13 +564,14 @@ void CalcExistingSulfuricStepwiseRegeneration(DesignContext& ctx) {
     v = 1.05 * ctx.Slots.Sac.Get<resins::SacResinModel>().f_VelAcidSAC();
   } else if (cl == 9) {
     v = x < 15 ? MixedBed(ctx).f_VelHOH() : 8 * vu;
-  } else if (c.CationRegenSys == 3 || c.CationRegenSys == 4) {
+  } else if (c.CationRegenSys == core::regen::AirBlock || c.CationRegenSys == core::regen::WaterBlock) {
     v = 8 * vu;
   } else {
     v = (x < 60 ? 15 : 20) * vu;
   }
   if (Custom(ctx, cus::AcidStep1Velocity) != 0) v = Custom(ctx, cus::AcidStep1Velocity);
-  if (cl != 9 && c.AnionLayout != 9) velAcid = ctx.Slots.Sac.Get<resins::SacResinModel>().f_VelAcidSAC();
+  if (cl != 9 && c.AnionLayout != core::layout::WorkingMixedBed)
+    velAcid = ctx.Slots.Sac.Get<resins::SacResinModel>().f_VelAcidSAC();
   if (sacModel != nullptr) sacModel->VelAcidSAC = velAcid;
   auto volumes = [&] {
     for (int i = 1; i <= 3; ++i) {
@@ -645,7 +648,7 @@ void CalcExistingSulfuricStepwiseRegeneration(DesignContext& ctx) {
     }
     break;
   }
-  if (c.CationRegenSys == 5) r.AcidStepChanged = core::FlagFalse;
+  if (c.CationRegenSys == core::regen::CoFlow) r.AcidStepChanged = core::FlagFalse;
   r.AcidInjectionVelocity = v;
   CationBlockWater(ctx, true);
 }
@@ -661,7 +664,7 @@ void CalcExistingWacAcidRegeneration(DesignContext& ctx) {
   const bool hcl = c.AcidType == 0;
   const double vu = F(u.Velocity);
   const double amount = r.CationRegenerantAmount;
-  if (c.CationLayout == 1 || process == p::DealkalisationSoftening) {
+  if (c.CationLayout == core::cation_layout::Wac || process == p::DealkalisationSoftening) {
     double conc = CustomOr(ctx, cus::DsnStep2Concentration, hcl ? 5.0 : 0.75);
     double w =
         CustomOr(ctx, cus::DsnStep1Velocity, hcl ? ctx.Slots.Wac.Get<resins::WacResinModel>().f_VelAcidWAC() : 12 * vu);
@@ -698,7 +701,10 @@ void CalcExistingWacAcidRegeneration(DesignContext& ctx) {
       r.WacExtraThroughput = 0;
       r.StepFlow[1] = r.AcidStepFlow[1];
     } else {
-      const double area = Size(ctx, (c.CationLayout == 4 || c.CationLayout == 5) ? sz::LbcArea : sz::WacArea);
+      const double area = Size(ctx, (c.CationLayout == core::cation_layout::WacSacLayered ||
+                                     c.CationLayout == core::cation_layout::WacSacPlate)
+                                        ? sz::LbcArea
+                                        : sz::WacArea);
       double conc = 1.0;
       Repeats guard(ctx);
       for (;;) {
@@ -759,7 +765,7 @@ void CalcExistingBrineRegeneration(DesignContext& ctx) {
   ctx.Stores.WriteWarnFlag(warn::NaclVelocityLow, 0);
   const bool anion = process == p::NitrateRemoval || process == p::DealkalisationSba;
   const bool customConc = Custom(ctx, cus::DsnStep1Concentration) > 0;
-  double conc = process == p::NitrateRemoval      ? (c.AnionRegenSys == 5 ? 8 : 6)
+  double conc = process == p::NitrateRemoval      ? (c.AnionRegenSys == core::regen::CoFlow ? 8 : 6)
                 : process == p::DealkalisationSba ? 5
                                                   : 10;
   conc = CustomOr(ctx, cus::DsnStep1Concentration, conc);
@@ -771,7 +777,7 @@ void CalcExistingBrineRegeneration(DesignContext& ctx) {
   }
   double w = CustomOr(ctx, cus::DsnStep2Velocity, model);
   const double area = anion ? r.AnionVesselArea : r.CationVesselArea;
-  const double longest = c.CationLayout == 3 ? 30 : 50;
+  const double longest = c.CationLayout == core::cation_layout::WacSac ? 30 : 50;
   const double floor = anion ? 5 : 8;
   double& block = anion ? r.BlockWaterVolumeAnion : r.BlockWaterVolumeCation;
   if (!(r.BrineAmount > 0)) {
@@ -832,7 +838,8 @@ void CalcExistingNaohInjection(DesignContext& ctx) {
   if (S(c2) > S(ceiling)) c2 = ceiling;
   const double longest = train.SilicaLoadPerLitre > 10 && Train(al) ? 40 : al == 3 ? 75 : 60;
   // The velocity limit in the engineer's velocity unit.
-  const bool fast = c.AnionRegenSys == 0 || c.AnionRegenSys == 1 || c.AnionRegenSys == 5 || c.AnionRegenSys == 7;
+  const bool fast = c.AnionRegenSys == core::regen::None || c.AnionRegenSys == core::regen::Strativ ||
+                    c.AnionRegenSys == core::regen::CoFlow || c.AnionRegenSys == core::regen::Ufd;
   const double highest = (fast ? 12 : 8) * vu;
   if (al == 9) {
     r.NaohBaseVelocity = MixedBed(ctx).f_VelHOH();
@@ -873,7 +880,7 @@ void CalcExistingNaohInjection(DesignContext& ctx) {
       if (Custom(ctx, kSecondCausticConcentration) <= 0) c2 = 2 * c1;
       r.CausticSolutionVolume += RegenSolutionVolume(u, amount / 2, c2);
     }
-    if (c.AnionRegenSys == 4) {
+    if (c.AnionRegenSys == core::regen::WaterBlock) {
       r.BlockWaterVolumeAnion = r.NaohInjectionTime * r.NaohInjectionFlowRate * 1.3 / mm;
     } else if (al == 9) {
       r.BlockWaterVolumeAnion = r.NaohInjectionFlowRate / mm * r.NaohInjectionTime;
@@ -940,7 +947,7 @@ void CalcExistingCationRinse(DesignContext& ctx) {
       dia = Size(ctx, sz::WacDiameter);
     }
     disp *= dia > 0 ? CationRecyclingFactor(dia, len) : 1;
-    if (cl == 3 && c.WacRegenSys == 5) disp *= 1.5;
+    if (cl == 3 && c.WacRegenSys == core::regen::CoFlow) disp *= 1.5;
     if (S(disp) > S(4 * F(u.BedVolumes))) disp = 4 * F(u.BedVolumes);
   } else if (cl == 1) {
     auto& m = ctx.Slots.Wac.Get<resins::WacResinModel>();
@@ -959,7 +966,7 @@ void CalcExistingCationRinse(DesignContext& ctx) {
     disp = CustomOr(ctx, cus::AcidDisplacementValue, disp);
     rinse = CustomOr(ctx, cus::CationRinseValue, rinse);
   }
-  const double wacOwn = c.WacRegenSys == 5 ? vol.WacVolumeCoFlow : vol.WacVolume;
+  const double wacOwn = c.WacRegenSys == core::regen::CoFlow ? vol.WacVolumeCoFlow : vol.WacVolume;
   double wac = 0, sac = vol.SacVolume;
   if (process == p::DealkalisationSoftening && cl == 3) {
     wac = 0;
@@ -1016,7 +1023,8 @@ void CalcExistingAnionRinse(DesignContext& ctx) {
     }
     // No vessel chosen for the layout: the factor of a small vessel.
     disp *= dia > 0 ? AnionRecyclingFactor(dia, len) : 1;
-    if (al == 6 || (al == 3 && c.WbaRegenSys == 5 && c.AnionRegenSys != 5)) disp *= 1.5;
+    if (al == 6 || (al == 3 && c.WbaRegenSys == core::regen::CoFlow && c.AnionRegenSys != core::regen::CoFlow))
+      disp *= 1.5;
     if (S(disp) > S(4 * F(u.BedVolumes))) disp = 4 * F(u.BedVolumes);
   } else {
     if (al == 9) {
@@ -1039,10 +1047,10 @@ void CalcExistingAnionRinse(DesignContext& ctx) {
     r.WbaVolume = 0;
     r.SbaVolume = vol.SbaVolume;
   } else if (al == 1) {
-    r.WbaVolume = c.WbaRegenSys == 5 ? vol.WbaVolumeCoFlow : vol.WbaVolume;
+    r.WbaVolume = c.WbaRegenSys == core::regen::CoFlow ? vol.WbaVolumeCoFlow : vol.WbaVolume;
     r.SbaVolume = 0;
   } else if (al >= 3) {
-    r.WbaVolume = (c.WbaRegenSys == 5 && al != 6 ? vol.WbaVolumeCoFlow : vol.WbaVolume) +
+    r.WbaVolume = (c.WbaRegenSys == core::regen::CoFlow && al != 6 ? vol.WbaVolumeCoFlow : vol.WbaVolume) +
                   (vol.WbaSepVolumeCoFlow != 0 ? vol.WbaSepVolumeCoFlow : vol.WbaSepVolume);
     r.SbaVolume = vol.SbaVolume;
   }
@@ -1061,9 +1069,9 @@ void CalcExistingWacRinseProcess5(DesignContext& ctx) {
   auto& m = ctx.Slots.Wac.Get<resins::WacResinModel>();
   r.AcidDisplacementValue = m.f_DisplaceNoRecycl();
   r.CationRinseValue = m.f_Rinse();
-  r.WacVolume = c.WacRegenSys == 5 ? d.ResinVolumesRvp.WacVolumeCoFlow : d.ResinVolumesRvp.WacVolume;
+  r.WacVolume = c.WacRegenSys == core::regen::CoFlow ? d.ResinVolumesRvp.WacVolumeCoFlow : d.ResinVolumesRvp.WacVolume;
   r.WacDisplacementVolume = r.WacVolume * r.AcidDisplacementValue;
-  if (c.CationRegenSys == 4) r.BlockWaterVolumeCation += 1.3 * r.CationDisplacementVolume;
+  if (c.CationRegenSys == core::regen::WaterBlock) r.BlockWaterVolumeCation += 1.3 * r.CationDisplacementVolume;
   r.WacRinseVolume = r.WacVolume * r.CationRinseValue;
 }
 

@@ -98,9 +98,9 @@ void CationBlockWater(DesignContext& ctx) {
   RegenDesign& r = ctx.Records.RegenDesign;
   const auto& c = ctx.State.PlantConfig;
   const double mm = F(ctx.State.UnitSystem.MinutesMetric);
-  if (c.CationRegenSys == 4) {
+  if (c.CationRegenSys == core::regen::WaterBlock) {
     r.BlockWaterVolumeCation = AcidTimeSum(r) * r.AcidStepFlow[1] * 1.3 / mm;
-  } else if (c.CationLayout == 9) {
+  } else if (c.CationLayout == core::layout::WorkingMixedBed) {
     r.BlockWaterVolumeCation = AcidTimeSum(r) * r.AcidStepFlow[1] / mm;
   } else {
     r.BlockWaterVolumeCation = 0;
@@ -126,7 +126,7 @@ resins::MixedBedResinModel* MixedBed(DesignContext& ctx) {
 // The acid velocity of the SAC model for the process (90 % for RO permeate), stored in the model.
 double SacAcidVelocity(DesignContext& ctx) {
   auto& m = ctx.Slots.Sac.Get<resins::SacResinModel>();
-  if (ctx.State.PlantConfig.CationLayout == 9) {
+  if (ctx.State.PlantConfig.CationLayout == core::layout::WorkingMixedBed) {
     if (auto* mb = MixedBed(ctx)) {
       m.VelAcidSAC = mb->f_VelHOH();
       return m.VelAcidSAC;
@@ -206,8 +206,9 @@ void CalcSulfuricConstantRegeneration(DesignContext& ctx) {
   RegenDesign& r = ctx.Records.RegenDesign;
   r.CalciumShare = CalciumShare(ctx);
   const double share = r.CalciumShare;
-  double conc = c.CationRegenSys == 5 ? CoflowCurve(share)
-                                      : std::min(5.0, QuarterPercent(8.0996 - 1.7023 * core::CheckedLog(share)));
+  double conc = c.CationRegenSys == core::regen::CoFlow
+                    ? CoflowCurve(share)
+                    : std::min(5.0, QuarterPercent(8.0996 - 1.7023 * core::CheckedLog(share)));
   conc = CustomOr(ctx, cus::AcidStep1Concentration, conc);
   r.AcidStepConcentration = {0, conc, 0, 0};
   Repeats guard(ctx);
@@ -230,7 +231,7 @@ void CalcSulfuricConstantRegeneration(DesignContext& ctx) {
     r.AcidTimeShort = core::FlagFalse;
     if (c.CationLayout >= 2 && c.CationLayout <= 8) HandBackAcidTime(ctx);
     if (AcidTimeSum(r) >= 15 || !guard.Next()) break;
-    if (c.CationLayout == 9) {
+    if (c.CationLayout == core::layout::WorkingMixedBed) {
       // A mixed bed lowers its acid until the time is long enough, never to 0 or below.
       if (r.AcidStepConcentration[1] - 0.25 <= 0) {
         ctx.Stores.WriteWarnFlag(warn::AcidConcentrationLow, 1);
@@ -286,7 +287,7 @@ void CalcSulfuricStepwiseRegeneration(DesignContext& ctx) {
   auto& dose = r.AcidStepDosage;
   double total = ctx.Records.SacDesign.RegenLevel;
   double volume = ctx.Records.SacDesign.ResinVolume;
-  if (c.CationLayout == 9) {
+  if (c.CationLayout == core::layout::WorkingMixedBed) {
     total = ctx.Records.PolishDesign.SacRegenLevel;
     volume = ctx.Records.PolishDesign.SacVolume;
   } else if (TrainCation(c.CationLayout)) {
@@ -299,9 +300,9 @@ void CalcSulfuricStepwiseRegeneration(DesignContext& ctx) {
   const double threshold = 60 * rl;
 
   conc = {};
-  if (c.CationLayout == 9) {
+  if (c.CationLayout == core::layout::WorkingMixedBed) {
     conc[1] = CoflowCurve(share);
-  } else if (c.CationRegenSys == 5) {
+  } else if (c.CationRegenSys == core::regen::CoFlow) {
     const double curve = CoflowCurve(share);
     if (curve > 5) {
       conc[1] = 5.0;
@@ -357,9 +358,9 @@ void CalcSulfuricStepwiseRegeneration(DesignContext& ctx) {
   }
 
   double v = 0;
-  if (c.CationRegenSys == 3) {
+  if (c.CationRegenSys == core::regen::AirBlock) {
     v = 8 * F(u.Velocity);
-  } else if (c.CationRegenSys == 4) {
+  } else if (c.CationRegenSys == core::regen::WaterBlock) {
     v = 6 * F(u.Velocity);
   } else {
     v = (share < 60 ? 15 : 20) * F(u.Velocity);
@@ -439,7 +440,7 @@ void CalcSulfuricStepwiseRegeneration(DesignContext& ctx) {
     break;
   }
   r.AcidInjectionVelocity = v;
-  if (c.CationRegenSys == 5) r.AcidTimeShort = core::FlagFalse;
+  if (c.CationRegenSys == core::regen::CoFlow) r.AcidTimeShort = core::FlagFalse;
   CationBlockWater(ctx);
 }
 
@@ -569,12 +570,13 @@ void CalcCausticRegeneration(DesignContext& ctx) {
   const AnionTrainDesign& train = ctx.Records.AnionTrainDesign;
   const double vu = F(u.Velocity);
   ctx.Stores.WriteWarnFlag(warn::NaohConcentrationLow, 0);
-  const double ceiling = c.AnionLayout == 2 ? 8 : 5;
+  const double ceiling = c.AnionLayout == core::anion_layout::Sba ? 8 : 5;
   double c1 = process == p::BoronRemoval ? 3.5 : 4;
   // The paired and mixed beds dilute the caustic by their silica load per litre.
   if (c.AnionLayout > 2 && !core::IsPlating(process)) {
-    c1 = c.AnionLayout == 9 ? -1.5131 * core::CheckedLog(ctx.Records.PolishDesign.SilicaLoading) + 7.1465
-                            : -1.8205 * core::CheckedLog(train.SilicaLoadPerLitre) + 6.9299;
+    c1 = c.AnionLayout == core::layout::WorkingMixedBed
+             ? -1.5131 * core::CheckedLog(ctx.Records.PolishDesign.SilicaLoading) + 7.1465
+             : -1.8205 * core::CheckedLog(train.SilicaLoadPerLitre) + 6.9299;
   }
   c1 = CustomOr(ctx, cus::NaohConcentration, c1);
   if (r.SilicaRisk == 2) {
@@ -584,8 +586,10 @@ void CalcCausticRegeneration(DesignContext& ctx) {
   }
   if (c1 < 1.5) c1 = 1.5;
   if (S(c1) > S(ceiling)) c1 = ceiling;
-  const double longest = TrainAnion(c.AnionLayout) && train.SilicaLoadPerLitre > 10 ? 40 : c.AnionLayout == 3 ? 75 : 60;
-  if (c.AnionLayout == 9 && MixedBed(ctx) != nullptr) {
+  const double longest = TrainAnion(c.AnionLayout) && train.SilicaLoadPerLitre > 10 ? 40
+                         : c.AnionLayout == core::anion_layout::WbaSba              ? 75
+                                                                                    : 60;
+  if (c.AnionLayout == core::layout::WorkingMixedBed && MixedBed(ctx) != nullptr) {
     r.NaohBaseVelocity = MixedBed(ctx)->f_VelHOH();
   } else if (c.AnionLayout <= 1) {
     r.NaohBaseVelocity = 4 * vu;
@@ -594,9 +598,11 @@ void CalcCausticRegeneration(DesignContext& ctx) {
     WithSbaModel(ctx, [&](auto& m) { base = m.f_VelNaOH(); });
     r.NaohBaseVelocity = base * (process == p::RoPermeate ? 0.9 : 1);
   }
-  const double highest = (c.AnionRegenSys <= 1 || c.AnionRegenSys == 5 || c.AnionRegenSys == 7) ? 12 * vu
-                         : c.AnionRegenSys == 4                                                 ? 6 * vu
-                                                                                                : 8 * vu;
+  const double highest = (c.AnionRegenSys <= core::regen::Strativ || c.AnionRegenSys == core::regen::CoFlow ||
+                          c.AnionRegenSys == core::regen::Ufd)
+                             ? 12 * vu
+                         : c.AnionRegenSys == core::regen::WaterBlock ? 6 * vu
+                                                                      : 8 * vu;
   double v = r.NaohBaseVelocity;
   if (process == p::BoronRemoval) {
     if (Custom(ctx, cus::DsnStep2Velocity)) {
@@ -622,8 +628,9 @@ void CalcCausticRegeneration(DesignContext& ctx) {
           if (r.SilicaRisk == 2) r.CausticSolutionVolume /= 2;
           for (;;) {
             r.NaohInjectionFlowRate = r.AnionVesselArea * v;
-            const double wbaVelocity =
-                c.AnionLayout == 3 ? CheckedDiv(r.NaohInjectionFlowRate, train.WbaVesselArea) : v;
+            const double wbaVelocity = c.AnionLayout == core::anion_layout::WbaSba
+                                           ? CheckedDiv(r.NaohInjectionFlowRate, train.WbaVesselArea)
+                                           : v;
             r.NaohInjectionTime = Minutes(u, r.NaohInjectionFlowRate, r.CausticSolutionVolume);
             if (r.ThoroughfareNaoh > amount) r.ThoroughfareNaoh = amount;
             r.NaohThroughWbaTime = CheckedDiv((amount - r.ThoroughfareNaoh) * F(u.Mass), c1 * 10) *
@@ -639,7 +646,7 @@ void CalcCausticRegeneration(DesignContext& ctx) {
           if ((timeOk && wbaOk) || c1 - 0.1 <= 0 || !guard.Next()) break;
           c1 -= 0.1;
         }
-        if (c.AnionLayout == 1 && c1 < 1.5 && guard.Next()) {
+        if (c.AnionLayout == core::anion_layout::Wba && c1 < 1.5 && guard.Next()) {
           r.AnionRegenerantAmount *= 1.025;
           c1 = 1.5;
           wba.RegenRatio *= 1.025;
@@ -656,14 +663,14 @@ void CalcCausticRegeneration(DesignContext& ctx) {
     r.CausticSolutionVolume += r.CausticSolutionVolume / 2;
   }
   const double mm = F(u.MinutesMetric);
-  if (c.AnionRegenSys == 4) {
+  if (c.AnionRegenSys == core::regen::WaterBlock) {
     r.BlockWaterVolumeAnion = r.NaohInjectionTime * r.NaohInjectionFlowRate * 1.3 / mm;
-  } else if (c.AnionLayout == 9) {
+  } else if (c.AnionLayout == core::layout::WorkingMixedBed) {
     r.BlockWaterVolumeAnion = r.NaohInjectionFlowRate / mm * r.NaohInjectionTime;
   } else {
     r.BlockWaterVolumeAnion = 0;
   }
-  const double low = (r.SilicaRisk == 2 || c.AnionLayout == 1) ? 1.5 : 2;
+  const double low = (r.SilicaRisk == 2 || c.AnionLayout == core::anion_layout::Wba) ? 1.5 : 2;
   if (c1 < low) ctx.Stores.WriteWarnFlag(warn::NaohConcentrationLow, 1);
 }
 
@@ -702,7 +709,7 @@ void CalcBrineRegeneration(DesignContext& ctx) {
   ctx.Stores.WriteWarnFlag(warn::NaclVelocityLow, 0);
   const bool anion = process == p::NitrateRemoval || process == p::DealkalisationSba;
   const bool customConc = Custom(ctx, cus::DsnStep1Concentration);
-  double conc = process == p::NitrateRemoval      ? (c.AnionRegenSys == 5 ? 8 : 6)
+  double conc = process == p::NitrateRemoval      ? (c.AnionRegenSys == core::regen::CoFlow ? 8 : 6)
                 : process == p::DealkalisationSba ? 5
                                                   : 10;
   conc = CustomOr(ctx, cus::DsnStep1Concentration, conc);
@@ -714,7 +721,7 @@ void CalcBrineRegeneration(DesignContext& ctx) {
   }
   double v = CustomOr(ctx, cus::DsnStep2Velocity, model);
   const double area = anion ? r.AnionVesselArea : r.CationVesselArea;
-  const double limit = (anion || c.CationLayout == 3) ? 40 : 50;
+  const double limit = (anion || c.CationLayout == core::cation_layout::WacSac) ? 40 : 50;
   const double floor = anion ? 5 : 8;
   Repeats guard(ctx);
   for (;;) {
@@ -733,10 +740,10 @@ void CalcBrineRegeneration(DesignContext& ctx) {
   const double mm = F(u.MinutesMetric);
   const double block = r.DsnChemicalFlow * 1.3 / mm * r.DsnChemicalTime;
   if (anion) {
-    r.BlockWaterVolumeAnion = c.AnionRegenSys == 4 ? block : 0;
+    r.BlockWaterVolumeAnion = c.AnionRegenSys == core::regen::WaterBlock ? block : 0;
     if (conc < 5 || r.DsnChemicalTime < 20) ctx.Stores.WriteWarnFlag(warn::NaclConcentrationLow, 1);
   } else {
-    r.BlockWaterVolumeCation = c.CationRegenSys == 4 ? block : 0;
+    r.BlockWaterVolumeCation = c.CationRegenSys == core::regen::WaterBlock ? block : 0;
     if (conc < 8 || r.DsnChemicalTime < 15) ctx.Stores.WriteWarnFlag(warn::NaclConcentrationLow, 1);
   }
   if (v < model) ctx.Stores.WriteWarnFlag(warn::NaclVelocityLow, 1);
@@ -753,10 +760,10 @@ void CalcCationDisplacementRinse(DesignContext& ctx) {
   const std::int16_t process = s.RunState.ProcessCode;
   const CationTrainDesign& t = d.CationTrainDesign;
   double disp = 0, rinse = 0;
-  if (c.CationLayout == 9 && MixedBed(ctx) != nullptr) {
+  if (c.CationLayout == core::layout::WorkingMixedBed && MixedBed(ctx) != nullptr) {
     disp = MixedBed(ctx)->f_Displct();
     rinse = s.RegenInput.RinseMode == 1 ? 0 : MixedBed(ctx)->f_Rinse();
-  } else if (c.CationLayout == 1) {
+  } else if (c.CationLayout == core::cation_layout::Wac) {
     auto& m = ctx.Slots.Wac.Get<resins::WacResinModel>();
     disp = m.f_DisplaceNoRecycl();
     rinse = m.f_Rinse();
@@ -775,14 +782,14 @@ void CalcCationDisplacementRinse(DesignContext& ctx) {
     double dia = d.SacDesign.VesselDiameter;
     if (IsLayeredLayout(c.CationLayout)) {
       dia = t.CommonVesselDiameter;
-    } else if (c.CationLayout == 3) {
+    } else if (c.CationLayout == core::cation_layout::WacSac) {
       dia = CheckedDiv(t.SacDiameter, F(u.Length)) > 2.5 ? t.SacDiameter : t.WacDiameter;
-    } else if (c.AnionLayout == 9) {
+    } else if (c.AnionLayout == core::layout::WorkingMixedBed) {
       dia = d.PolishDesign.VesselDiameter;
     }
     const double factor = CationRecyclingFactor(dia, F(u.Length));
     disp *= factor;
-    if (c.CationLayout == 3) disp *= 1.5;
+    if (c.CationLayout == core::cation_layout::WacSac) disp *= 1.5;
     if (S(disp) > S(4 * F(u.BedVolumes))) disp = 4 * F(u.BedVolumes);
   } else {
     WithSacModel(ctx, [&](auto& m) {
@@ -803,11 +810,11 @@ void CalcCationDisplacementRinse(DesignContext& ctx) {
   } else if (TrainCation(c.CationLayout)) {
     wac = t.WacVolume;
     sac = t.SacVolume;
-  } else if (c.CationLayout == 9) {
+  } else if (c.CationLayout == core::layout::WorkingMixedBed) {
     sac = d.PolishDesign.SacVolume;
-  } else if (c.CationLayout == 2) {
+  } else if (c.CationLayout == core::cation_layout::Sac) {
     sac = process == p::Softening ? d.SoftSacDesign.ResinVolume : d.SacDesign.ResinVolume;
-  } else if (c.CationLayout == 1) {
+  } else if (c.CationLayout == core::cation_layout::Wac) {
     wac = d.WacDesign.ResinVolume;
   }
   if (process != p::DealkalisationSoftening) {
@@ -819,7 +826,7 @@ void CalcCationDisplacementRinse(DesignContext& ctx) {
   r.CationRinseVolume = sac * rinse;
   r.WacDisplacementVolume = wac * r.WacDisplacementBv;
   r.WacRinseVolume = wac * r.WacRinseBv;
-  if (c.CationLayout == 4 || c.CationLayout == 5) {
+  if (c.CationLayout == core::cation_layout::WacSacLayered || c.CationLayout == core::cation_layout::WacSacPlate) {
     // One vessel: both displacements are the vessel's, each counted once.
     r.WacDisplacementVolume += r.CationDisplacementVolume;
     r.CationDisplacementVolume = r.WacDisplacementVolume;
@@ -837,7 +844,7 @@ void CalcAnionDisplacementRinse(DesignContext& ctx) {
   double disp = 0, rinse = r.AnionRinseValue;
   const bool recycle = s.RegenInput.RinseMode == 1;
   const bool custom = s.CustomEdit.Regen == core::FlagTrue;
-  if (c.AnionLayout == 1) {
+  if (c.AnionLayout == core::anion_layout::Wba) {
     auto* m = ctx.Slots.Wba.As<resins::WbaResinModel>();
     if (m == nullptr) {
       // The boron-selective column.
@@ -849,7 +856,7 @@ void CalcAnionDisplacementRinse(DesignContext& ctx) {
       if (!recycle && process != p::BoronRemoval) rinse = m->f_Rinse();
     }
     if (!recycle && process == p::BoronRemoval) r.AcidDisplacementValue = 2 * disp;
-  } else if (c.AnionLayout == 9) {
+  } else if (c.AnionLayout == core::layout::WorkingMixedBed) {
     if (auto* mb = MixedBed(ctx)) {
       disp = mb->f_Displct();
       if (!recycle) rinse = mb->f_Rinse();
@@ -865,17 +872,17 @@ void CalcAnionDisplacementRinse(DesignContext& ctx) {
     wba = t.WbaVolume;
     sba = t.SbaVolume;
     // Layout 6 ends in a layered vessel: its diameter stands for the pair.
-    if (IsLayeredLayout(c.AnionLayout) || c.AnionLayout == 6) {
+    if (IsLayeredLayout(c.AnionLayout) || c.AnionLayout == core::anion_layout::WbaThenLayered) {
       dia = t.CommonVesselDiameter;
-    } else if (c.AnionLayout == 3 || c.AnionLayout == 7) {
+    } else if (c.AnionLayout == core::anion_layout::WbaSba || c.AnionLayout == core::anion_layout::WbaThenPolisher) {
       dia = CheckedDiv(t.WbaDiameter, F(u.Length)) > 2.5 ? t.WbaDiameter : t.SbaDiameter;
     } else {
       dia = t.SbaDiameter;
     }
-  } else if (c.AnionLayout == 9) {
+  } else if (c.AnionLayout == core::layout::WorkingMixedBed) {
     sba = d.PolishDesign.SbaVolume;
     dia = d.PolishDesign.VesselDiameter;
-  } else if (c.AnionLayout == 1) {
+  } else if (c.AnionLayout == core::anion_layout::Wba) {
     wba = d.WbaDesign.ResinVolume;
     dia = d.WbaDesign.VesselDiameter;
   } else if (process == p::NitrateRemoval) {
@@ -892,7 +899,9 @@ void CalcAnionDisplacementRinse(DesignContext& ctx) {
     rinse = 0;
     const double factor = AnionRecyclingFactor(dia, F(u.Length));
     disp *= factor;
-    if (c.AnionLayout == 3 && c.WbaRegenSys == 5 && c.AnionRegenSys != 5) disp *= 1.5;
+    if (c.AnionLayout == core::anion_layout::WbaSba && c.WbaRegenSys == core::regen::CoFlow &&
+        c.AnionRegenSys != core::regen::CoFlow)
+      disp *= 1.5;
     if (S(disp) > S(4 * F(u.BedVolumes))) disp = 4 * F(u.BedVolumes);
   } else if (custom) {
     rinse = CustomOr(ctx, cus::AnionRinseValue, rinse);
@@ -926,7 +935,7 @@ void CalcCompaction(DesignContext& ctx) {
   RegenDesign& r = ctx.Records.RegenDesign;
   DesignRecords& d = ctx.Records;
   const std::int16_t process = s.RunState.ProcessCode;
-  const auto packed = [](std::int16_t sys) { return sys == 1 || sys == 7; };
+  const auto packed = [](std::int16_t sys) { return sys == core::regen::Strativ || sys == core::regen::Ufd; };
   const double factor7 = process == p::RoPermeate ? 1.2 : 1;
   auto wac = [&] {
     auto& m = ctx.Slots.Wac.Get<resins::WacResinModel>();
@@ -939,20 +948,21 @@ void CalcCompaction(DesignContext& ctx) {
     water = Water(u, 3, d.SoftSacDesign.VesselArea, m.ComPaction);
   };
   if (packed(c.CationRegenSys)) {
-    if (c.CationLayout == 1) {
+    if (c.CationLayout == core::cation_layout::Wac) {
       wac();
-    } else if (c.CationLayout == 2 && process == p::Softening) {
+    } else if (c.CationLayout == core::cation_layout::Sac && process == p::Softening) {
       softener(r.SacCompactionWater);
-    } else if (c.CationLayout == 2) {
+    } else if (c.CationLayout == core::cation_layout::Sac) {
       auto& m = ctx.Slots.Sac.Get<resins::SacResinModel>();
       m.ComPaction = DiameterCorrected(u, m.f_ComPaction() * factor7, d.SacDesign.VesselDiameter);
       r.SacCompactionWater = Water(u, 3, d.SacDesign.VesselArea, m.ComPaction);
-    } else if (process == p::DealkalisationSoftening && c.CationLayout == 3) {
+    } else if (process == p::DealkalisationSoftening && c.CationLayout == core::cation_layout::WacSac) {
       if (packed(c.WacRegenSys)) wac();
       softener(r.SacCompactionWater);
-    } else if (process == p::DealkalisationSoftening && (c.CationLayout == 4 || c.CationLayout == 5)) {
+    } else if (process == p::DealkalisationSoftening && (c.CationLayout == core::cation_layout::WacSacLayered ||
+                                                         c.CationLayout == core::cation_layout::WacSacPlate)) {
       softener(r.LayeredCationCompactionWater);
-    } else if (c.CationLayout == 3) {
+    } else if (c.CationLayout == core::cation_layout::WacSac) {
       const CationTrainDesign& t = d.CationTrainDesign;
       if (packed(c.WacRegenSys)) {
         auto& m = ctx.Slots.Wac.Get<resins::WacResinModel>();
@@ -970,7 +980,7 @@ void CalcCompaction(DesignContext& ctx) {
     }
   }
   if (packed(c.AnionRegenSys)) {
-    if (c.AnionLayout == 1) {
+    if (c.AnionLayout == core::anion_layout::Wba) {
       if (auto* m = ctx.Slots.Wba.As<resins::WbaResinModel>()) {
         m->ComPaction = m->f_ComPaction();
         r.WbaCompactionWater = Water(u, 3, d.WbaDesign.VesselArea, m->ComPaction);
@@ -983,11 +993,11 @@ void CalcCompaction(DesignContext& ctx) {
         m.ComPaction = DiameterCorrected(u, m.f_ComPaction(), dia);
         r.SbaCompactionWater = Water(u, 3, area, m.ComPaction);
       });
-    } else if (c.AnionLayout == 2) {
+    } else if (c.AnionLayout == core::anion_layout::Sba) {
       auto& m = ctx.Slots.Sba.Get<resins::SbaResinModel>();
       m.ComPaction = DiameterCorrected(u, m.f_ComPaction() * factor7, d.SbaDesign.VesselDiameter);
       r.SbaCompactionWater = Water(u, 3, d.SbaDesign.VesselArea, m.ComPaction);
-    } else if (c.AnionLayout == 3) {
+    } else if (c.AnionLayout == core::anion_layout::WbaSba) {
       const AnionTrainDesign& t = d.AnionTrainDesign;
       if (packed(c.WbaRegenSys)) {
         if (auto* m = ctx.Slots.Wba.As<resins::WbaResinModel>()) {
@@ -1015,7 +1025,9 @@ void CalcBackwash(DesignContext& ctx) {
   DesignRecords& d = ctx.Records;
   const std::int16_t process = s.RunState.ProcessCode;
   const double viscosity = core::CalcWaterViscosity(s.FeedWater.TempC);
-  const auto blocked = [](std::int16_t sys) { return sys == 3 || sys == 4 || sys == 5; };
+  const auto blocked = [](std::int16_t sys) {
+    return sys == core::regen::AirBlock || sys == core::regen::WaterBlock || sys == core::regen::CoFlow;
+  };
   auto wac = [&] {
     auto& m = ctx.Slots.Wac.Get<resins::WacResinModel>();
     m.BackWash = CheckedDiv(m.f_BackWash(), viscosity);
@@ -1029,16 +1041,16 @@ void CalcBackwash(DesignContext& ctx) {
     });
   };
   if (process != p::NitrateRemoval && process != p::DealkalisationSba) {
-    if (process == p::DealkalisationSoftening && c.CationLayout == 3) {
+    if (process == p::DealkalisationSoftening && c.CationLayout == core::cation_layout::WacSac) {
       wac();
       sac();
     } else if (blocked(c.CationRegenSys)) {
-      if (c.CationLayout == 1 || process == p::DealkalisationSoftening) wac();
+      if (c.CationLayout == core::cation_layout::Wac || process == p::DealkalisationSoftening) wac();
       if (c.CationLayout > 1 && !TrainCation(c.CationLayout)) sac();
       if (process == p::DealkalisationSoftening && c.CationLayout > 1) sac();
     }
     const CationTrainDesign& t = d.CationTrainDesign;
-    if (process != p::DealkalisationSoftening && c.CationLayout == 3) {
+    if (process != p::DealkalisationSoftening && c.CationLayout == core::cation_layout::WacSac) {
       auto& m = ctx.Slots.Wac.Get<resins::WacResinModel>();
       m.BackWash = CheckedDiv(m.f_BackWash(), viscosity);
       r.WacBackwashWater = Water(u, 15, t.WacVesselArea, m.BackWash);
@@ -1066,7 +1078,7 @@ void CalcBackwash(DesignContext& ctx) {
       auto& m = ctx.Slots.Scavenger.Get<resins::ScavengerResinModel>();
       m.BackWash = CheckedDiv(m.f_BackWash(), viscosity);
       r.SbaBackwashWater = Water(u, 15, d.ScavengerDesign.VesselArea, m.BackWash);
-    } else if (c.AnionLayout == 1) {
+    } else if (c.AnionLayout == core::anion_layout::Wba) {
       if (auto* m = ctx.Slots.Wba.As<resins::WbaResinModel>()) {
         m->BackWash = CheckedDiv(m->f_BackWash(), viscosity);
         r.WbaBackwashWater = Water(u, 15, d.WbaDesign.VesselArea, m->BackWash);
@@ -1075,7 +1087,7 @@ void CalcBackwash(DesignContext& ctx) {
         b.BackWash = CheckedDiv(b.f_BackWash(), viscosity);
         r.WbaBackwashWater = Water(u, 15, d.WbaDesign.VesselArea, b.BackWash);
       }
-    } else if (c.AnionLayout == 3 || c.AnionLayout == 7) {
+    } else if (c.AnionLayout == core::anion_layout::WbaSba || c.AnionLayout == core::anion_layout::WbaThenPolisher) {
       const AnionTrainDesign& t = d.AnionTrainDesign;
       if (auto* m = ctx.Slots.Wba.As<resins::WbaResinModel>()) {
         m->BackWash = CheckedDiv(m->f_BackWash(), viscosity);
@@ -1090,20 +1102,21 @@ void CalcBackwash(DesignContext& ctx) {
       auto& m = ctx.Slots.Sba.Get<resins::SbaResinModel>();
       m.BackWash = CheckedDiv(m.f_BackWash(), viscosity) * 0.8;
       r.SbaBackwashWater = Water(u, 15, d.AnionTrainDesign.CommonVesselArea, m.BackWash);
-    } else if (c.AnionLayout == 2 && blocked(c.AnionRegenSys)) {
+    } else if (c.AnionLayout == core::anion_layout::Sba && blocked(c.AnionRegenSys)) {
       auto& m = ctx.Slots.Sba.Get<resins::SbaResinModel>();
       m.BackWash = CheckedDiv(m.f_BackWash(), viscosity);
       r.SbaBackwashWater = Water(u, 15, d.SbaDesign.VesselArea, m.BackWash);
     }
-    if (c.AnionLayout == 9) {
+    if (c.AnionLayout == core::layout::WorkingMixedBed) {
       if (auto* mb = MixedBed(ctx)) {
         r.MbBackwashVelocity = CheckedDiv(mb->f_BackWashMB(), viscosity);
         r.MbBackwashWater = Water(u, 30, d.PolishDesign.VesselArea, r.MbBackwashVelocity);
       }
     }
   }
-  if (c.CationRegenSys == 3 || c.CationRegenSys == 4) r.SacBackwashVolume /= 20;
-  if (c.AnionRegenSys == 3 || c.AnionRegenSys == 4) r.SbaBackwashWater /= 20;
+  if (c.CationRegenSys == core::regen::AirBlock || c.CationRegenSys == core::regen::WaterBlock)
+    r.SacBackwashVolume /= 20;
+  if (c.AnionRegenSys == core::regen::AirBlock || c.AnionRegenSys == core::regen::WaterBlock) r.SbaBackwashWater /= 20;
 }
 
 // ---------------------------------------------------------------- organic scavenger

@@ -91,7 +91,7 @@ void DesignSacColumn(DesignContext& ctx) {
   ctx.Stores.WriteWarnFlag(core::StoWarn::SacLeakHigh, 0);
   ctx.Stores.WriteWarnFlag(core::StoWarn::SacPressureDropHigh, 0);
   r.EstimatedDepth = 2 * static_cast<double>(s.UnitSystem.Length);
-  r.InjectionTime = s.PlantConfig.AcidType == 0 && s.PlantConfig.CationRegenSys != 5 ? 15 : 20;
+  r.InjectionTime = s.PlantConfig.AcidType == 0 && s.PlantConfig.CationRegenSys != core::regen::CoFlow ? 15 : 20;
   r.WaterViscosity = core::CalcWaterViscosity(s.FeedWater.TempC);
 
   if (core::IsSet(s.RunState.AskDesignParams)) {
@@ -136,7 +136,7 @@ void RunSacDesignLoop(DesignContext& ctx) {
 
     if (ctx.Stores.ReadWarnFlag(core::StoWarn::SacLeakHigh) == 1 && r.Conductivity > spec.AvgConductivity) {
       // The requirement is not met and was accepted: the achievable values replace it.
-      if (s.PlantConfig.CationRegenSys == 5) {
+      if (s.PlantConfig.CationRegenSys == core::regen::CoFlow) {
         spec.EndConductivity = spec.EndConductivity + r.Conductivity - spec.AvgConductivity;
       } else if (r.Conductivity * 1.2 >= spec.EndConductivity) {
         spec.EndConductivity = r.Conductivity * 1.5;
@@ -232,7 +232,7 @@ void CalcSacConductivityLeakage(DesignContext& ctx) {
   m.NaLeak = m.f_NaLeak(r.RegenLevel, fw.SodiumPct, fw.AlkalinityPct);
   if (m.NaLeak <= 0) m.NaLeak = 0.01;
   r.TotalCations = FeedCations(fw);
-  const double f = config.CationRegenSys == 5 ? 1.0 : r.SafetyFactor;
+  const double f = config.CationRegenSys == core::regen::CoFlow ? 1.0 : r.SafetyFactor;
   m.NaLeak = f * 1.0 * m.f_K1(s.RegenInput.CationCompactWater, r.TotalCations, fw.SodiumPct) * m.NaLeak;
   if (m.LeakUnit() == resins::NaLeakUnit::PercentOfStrongAnions) {
     m.NaLeak = 1000 * 23 * (fw.StrongAnions / static_cast<double>(s.UnitSystem.Concentration) / 100) * m.NaLeak;
@@ -240,7 +240,7 @@ void CalcSacConductivityLeakage(DesignContext& ctx) {
   if (m.NaLeak < 24) m.NaLeak = 24;
   if (config.AnionLayout >= 2 && config.PolishLayout < 5) {
     r.Conductivity = ConductivityBehindSba(m.NaLeak);
-  } else if (config.AnionLayout == 1 || config.PolishLayout > 4) {
+  } else if (config.AnionLayout == core::anion_layout::Wba || config.PolishLayout > 4) {
     r.Conductivity = ConductivityBehindWba(m.NaLeak, CarbonDioxideAfterCation(s));
   }
 }

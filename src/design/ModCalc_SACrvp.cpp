@@ -217,7 +217,7 @@ void CalcSacConductivityLeakageExisting(DesignContext& ctx) {
   if (m.NaLeak < 24) m.NaLeak = 24;
   if (c.AnionLayout >= 2 && c.AnionLayout <= 8) {
     r.Conductivity = ConductivityBehindSba(m.NaLeak);
-  } else if (c.AnionLayout == 1 || c.PolishLayout > 4) {
+  } else if (c.AnionLayout == core::anion_layout::Wba || c.PolishLayout > 4) {
     r.Conductivity = ConductivityBehindWba(m.NaLeak, CarbonDioxideAfterCation(s));
   }
 }

@@ -48,7 +48,7 @@ void EvalSilicaLeakage(DesignContext& ctx) {
   auto& m = Model(ctx);
   double pSi = CheckedDiv(100 * F(s.UnitSystem.Concentration) * s.FeedWater.Silica / 60, r.TotalAnions);
   m.LeakSBA = r.SafetyFactor * m.f_LeakSBA(r.RegenLevel, pSi, r.EstimatedBedDepth);
-  if (s.PlantConfig.CationRegenSys == 5) {
+  if (s.PlantConfig.CationRegenSys == core::regen::CoFlow) {
     // Without a SAC stage that left a sodium leakage there is nothing to correct for.
     const auto* sac = ctx.Slots.Sac.As<resins::SacResinModel>();
     if (sac != nullptr) m.LeakSBA *= CoFlowSilicaLeakFactor(sac->NaLeak);
@@ -215,8 +215,8 @@ void EvalSbaCapacity(DesignContext& ctx) {
     r.SilicaShare = CheckedDiv(100 * F(u.Concentration) * fw.Silica / 60, r.TotalAnions);
     if (!core::IsSet(ctx.Records.RegenDesign.SbaCapacityFromRegen)) {
       if (r.AssumedSpecificFlow <= 0) r.AssumedSpecificFlow = 25 * F(u.SpecificFlow);
-      m.BaseCapSBA =
-          s.PlantConfig.AnionRegenSys == 5 ? m.f_BaseCapSBA(r.RegenLevel, r.SilicaShare) : m.f_BaseCapSBA(r.RegenLevel);
+      m.BaseCapSBA = s.PlantConfig.AnionRegenSys == core::regen::CoFlow ? m.f_BaseCapSBA(r.RegenLevel, r.SilicaShare)
+                                                                        : m.f_BaseCapSBA(r.RegenLevel);
       if (Plating(ctx)) {
         r.OperatingCapacity = r.SafetyFactor * m.BaseCapSBA;
       } else {

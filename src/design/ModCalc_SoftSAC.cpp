@@ -27,7 +27,7 @@ resins::SofteningResinModel& Model(DesignContext& ctx) { return ctx.Slots.Sac.Ge
 bool AfterWac(const DesignContext& ctx) {
   return ctx.State.RunState.ProcessCode == core::process::DealkalisationSoftening;
 }
-bool CoFlow(const DesignContext& ctx) { return ctx.State.PlantConfig.CationRegenSys == 5; }
+bool CoFlow(const DesignContext& ctx) { return ctx.State.PlantConfig.CationRegenSys == core::regen::CoFlow; }
 double Hardness(const core::FeedWater& fw) { return fw.Magnesium + fw.Calcium; }
 
 bool LevelFixedByCustomVolume(DesignContext& ctx) {
@@ -191,7 +191,7 @@ void CalcSofteningResinVolume(DesignContext& ctx) {
     if (!core::IsSet(r.CapacityFromRegen)) {
       r.OperatingCapacity = r.SafetyFactor * m.BaseCapSAC * m.kSAC1 * m.kSAC2 * m.kSAC3 * m.kSAC4 * m.kSAC5 * m.kSAC6;
     }
-    if (AfterWac(ctx) && s.PlantConfig.CationLayout == 4) {
+    if (AfterWac(ctx) && s.PlantConfig.CationLayout == core::cation_layout::WacSacLayered) {
       const double level = r.RegenLevel / static_cast<double>(u.RegenLevel);
       const double cap = (level * 0.00286 + 0.31429) * static_cast<double>(u.Capacity) * 1000;
       if (r.OperatingCapacity > cap) r.OperatingCapacity = cap;

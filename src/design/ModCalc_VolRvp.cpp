@@ -138,7 +138,8 @@ class VolumeRun {
     const core::PlantConfig& c = s_.PlantConfig;
     const int process = s_.RunState.ProcessCode;
     ResinSlots& slots = ctx_.Slots;
-    if (c.CationLayout > 0 && c.CationLayout != 2 && c.CationRegenSys != core::regen::WorkingMixedBed) {
+    if (c.CationLayout > 0 && c.CationLayout != core::cation_layout::Sac &&
+        c.CationRegenSys != core::regen::WorkingMixedBed) {
       step_.Run([&] { CationModel(slots.Wac).SwellinG = CationModel(slots.Wac).f_Swelling(); });
       step_.Run([&] {
         double* field = CationInertField(slots.Wac);
@@ -165,7 +166,8 @@ class VolumeRun {
         }
       });
     }
-    if (c.AnionLayout > 0 && c.AnionLayout != 2 && c.AnionRegenSys != core::regen::WorkingMixedBed) {
+    if (c.AnionLayout > 0 && c.AnionLayout != core::anion_layout::Sba &&
+        c.AnionRegenSys != core::regen::WorkingMixedBed) {
       step_.Run([&] { AnionSwelling(slots.Wba) = AnionSwellingRule(slots.Wba); });
       step_.Run([&] {
         if (auto d = Custom(C::WbaInertDepth)) {
@@ -178,7 +180,7 @@ class VolumeRun {
         }
       });
     }
-    if (c.AnionLayout == 6) {
+    if (c.AnionLayout == core::anion_layout::WbaThenLayered) {
       step_.Run([&] {
         if (auto d = Custom(C::SecondWbaInertDepth)) {
           v_.WbaSepInertDepth = *d;
@@ -319,7 +321,8 @@ class VolumeRun {
   void CationGeometry() {
     const core::PlantConfig& c = s_.PlantConfig;
     const int layout = c.CationLayout;
-    const bool packed = c.CationRegenSys == 1 || c.CationRegenSys == 2 || c.CationRegenSys == 7;
+    const bool packed = c.CationRegenSys == core::regen::Strativ || c.CationRegenSys == core::regen::PackedBed ||
+                        c.CationRegenSys == core::regen::Ufd;
     auto wac = [&] { return Read(Z::WacDiameter, Z::WacCylHeight, Z::WacArea, Z::WacVesselType); };
     auto lbc = [&] { return Read(Z::LbcDiameter, Z::LbcCylHeight, Z::LbcArea, Z::LbcVesselType); };
     auto sac = [&] { return Read(Z::SacDiameter, Z::SacCylHeight, Z::SacArea, Z::SacVesselType); };
@@ -371,7 +374,7 @@ class VolumeRun {
         break;
       case 4: {
         const double share = ctx_.Records.CationTrainRvp.LayeredWacShare / 100;
-        const bool packedLayer = c.CationRegenSys == 1 || c.CationRegenSys == 7;
+        const bool packedLayer = c.CationRegenSys == core::regen::Strativ || c.CationRegenSys == core::regen::Ufd;
         step_.Run([&] {
           const Vessel v = lbc();
           v_.WacVolume = share * (packedLayer ? PackedBedVolume(v.A, v.H, 0.2, L_, WacInert(), WacSwell())
@@ -400,7 +403,8 @@ class VolumeRun {
     const core::PlantConfig& c = s_.PlantConfig;
     const int layout = c.AnionLayout;
     if (!In(layout, 1, 6)) return;
-    const bool packed = c.AnionRegenSys == 0 || c.AnionRegenSys == 1 || c.AnionRegenSys == 7;
+    const bool packed = c.AnionRegenSys == core::regen::None || c.AnionRegenSys == core::regen::Strativ ||
+                        c.AnionRegenSys == core::regen::Ufd;
     auto wba = [&] { return Read(Z::WbaDiameter, Z::WbaCylHeight, Z::WbaArea, Z::WbaVesselType); };
     auto lba = [&] { return Read(Z::LbaDiameter, Z::LbaCylHeight, Z::LbaArea, Z::LbaVesselType); };
     auto sba = [&] { return Read(Z::SbaDiameter, Z::SbaCylHeight, Z::SbaArea, Z::SbaVesselType); };

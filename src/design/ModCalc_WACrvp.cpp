@@ -30,7 +30,8 @@ resins::WacResinModel& Model(DesignContext& ctx) { return ctx.Slots.Wac.Get<resi
 
 bool CommonVessel(const core::DesignState& s) {
   return s.RunState.ProcessCode == P::DealkalisationSoftening &&
-         (s.PlantConfig.CationLayout == 4 || s.PlantConfig.CationLayout == 5);
+         (s.PlantConfig.CationLayout == core::cation_layout::WacSacLayered ||
+          s.PlantConfig.CationLayout == core::cation_layout::WacSacPlate);
 }
 
 void TakeParameters(DesignContext& ctx) {

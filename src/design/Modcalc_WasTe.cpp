@@ -107,7 +107,8 @@ void Polishing(WasteComposition& w, const WasteInputs& in) {
   w.NitrateLoad = t * fw.Nitrate * f.No3;
   w.SulfateLoad = t * fw.Sulfate * f.So4;
   AddRegenerants(w, in, in.PolishAcidAmount, in.PolishCausticAmount);
-  const bool caustic = in.BalanceExcessCaustic > in.BalanceExcessAcid && (in.DesignType == 1 || in.DesignType == 2);
+  const bool caustic = in.BalanceExcessCaustic > in.BalanceExcessAcid &&
+                       (in.DesignType == core::design_type::NewPlant || in.DesignType == core::design_type::Evaluation);
   (caustic ? w.FreeAlkalinity : w.FreeAcid) = in.PolishExcess;
   DeminCells(w, in);
 }
@@ -276,7 +277,7 @@ WasteComposition CalcWasteComposition(const WasteInputs& in) {
     case p::PlatingRinse2: return w;
     default: break;
   }
-  if (in.CationLayout == 9 || in.AnionLayout == 9) {
+  if (in.CationLayout == core::layout::WorkingMixedBed || in.AnionLayout == core::layout::WorkingMixedBed) {
     Polishing(w, in);
   } else {
     Demineralisation(w, in);
@@ -336,7 +337,7 @@ WasteInputs WasteInputsFromDesign(DesignContext& ctx) {
   const auto& c = s.PlantConfig;
   const DesignRecords& d = ctx.Records;
   // A plant on given vessels: its own regeneration and evaluation records.
-  const bool fresh = s.RunState.DesignType == 1;
+  const bool fresh = s.RunState.DesignType == core::design_type::NewPlant;
   const RegenDesign& r = fresh ? d.RegenDesign : static_cast<const RegenDesign&>(d.RegenRvp);
   auto& st = ctx.Stores;
   namespace rv = core::StoRegVa;

@@ -30,7 +30,8 @@ inline PolishModel Model(DesignContext& ctx) { return PolishModel(ctx.Slots.Poli
 
 // The working mixed bed: a cation or anion layout of 9.
 inline bool WorkingBed(const core::DesignState& s) {
-  return s.PlantConfig.CationLayout == 9 || s.PlantConfig.AnionLayout == 9;
+  return s.PlantConfig.CationLayout == core::layout::WorkingMixedBed ||
+         s.PlantConfig.AnionLayout == core::layout::WorkingMixedBed;
 }
 inline bool ReadyBed(const core::DesignState& s) { return core::IsSet(s.PlantConfig.ReadyToUse); }
 inline bool Condensate(const core::DesignState& s) {
@@ -38,7 +39,8 @@ inline bool Condensate(const core::DesignState& s) {
 }
 // The polishing layout, with layout 6 ([MB] behind a single WBA) designed as layout 1.
 inline std::int16_t MbLayout(const core::DesignState& s) {
-  return s.PlantConfig.PolishLayout == 6 ? std::int16_t{1} : s.PlantConfig.PolishLayout;
+  return s.PlantConfig.PolishLayout == core::polish_layout::MixedBedAfterWba ? std::int16_t{1}
+                                                                             : s.PlantConfig.PolishLayout;
 }
 inline bool CustomVolumes(const core::DesignState& s) { return core::IsSet(s.CustomEdit.MbRatio); }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Checked.h"
+#include "core/Codes.h"
 #include "core/StoreRecords.h"
 #include "design/ModCalC_PoLish.h"
 #include "design/PolishCommon.h"
@@ -90,7 +91,7 @@ void ClosingStage(DesignContext& ctx, const Quantities& q, bool everyLayout) {
     d.CausticAmount = d.SbaRegenLevel * d.SbaVolume;
     d.AcidAmount = d.SacRegenLevel * d.SacVolume;
   }
-  if (s.PlantConfig.CationRegenSys == 30) {
+  if (s.PlantConfig.CationRegenSys == core::regen::CondensateExternal) {
     CalcPolishingBackwash(ctx);
   } else {
     CalcPolishingRegenVolumes(ctx);

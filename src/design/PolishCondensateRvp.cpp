@@ -411,7 +411,7 @@ void CalcPolishRegenWaterExisting(DesignContext& ctx) {
 
   if (HasLeadSac(layout)) {
     auto& S = SacModel(ctx);
-    const bool sys21 = cfg.CationRegenSys == 21;
+    const bool sys21 = cfg.CationRegenSys == core::regen::CondensateStrativ;
     d.SacBackwashVelocity = sys21 ? S.f_ComPaction() : CheckedDiv(S.f_BackWash(), visc);
     d.SacBackwashWater = polish::BackwashWater(u, size(z::PolishSacArea), d.SacBackwashVelocity, 15);
     d.AcidConcentration = sys21 ? (hcl ? 4 : 5) : (hcl ? 5 : 6);
@@ -425,7 +425,7 @@ void CalcPolishRegenWaterExisting(DesignContext& ctx) {
       d.SacRinseWater += S.f_Rinse() * d.TrailSacVolume;
 
       auto& N = SbaModel(ctx);
-      const bool anion21 = cfg.AnionRegenSys == 21;
+      const bool anion21 = cfg.AnionRegenSys == core::regen::CondensateStrativ;
       d.SbaBackwashVelocity = anion21 ? N.f_ComPaction() : CheckedDiv(N.f_BackWash(), visc);
       d.SbaBackwashWater = polish::BackwashWater(u, size(z::PolishSbaArea), d.SbaBackwashVelocity, 15);
       d.CausticConcentration = anion21 ? 4 : 5;

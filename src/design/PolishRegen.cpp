@@ -1,5 +1,6 @@
 // Backwash and regeneration volumes of the polishing stage, with the H/OH balance.
 #include "core/Checked.h"
+#include "core/Codes.h"
 #include "core/Engineering.h"
 #include "core/StoreRecords.h"
 #include "design/ModCalC_PoLish.h"
@@ -116,7 +117,7 @@ void CalcPolishingRegenVolumes(DesignContext& ctx) {
 
   if (condensate && (layout == 7 || layout == 8)) {
     auto& sac = SacModel(ctx);
-    const bool strativ = cfg.CationRegenSys == 21;
+    const bool strativ = cfg.CationRegenSys == core::regen::CondensateStrativ;
     d.SacBackwashVelocity = strativ ? sac.f_ComPaction() : sac.f_BackWash() / mu;
     d.SacBackwashWater = Backwash(ctx, d.LeadSacArea, d.SacBackwashVelocity, strativ ? 3 : 15);
     d.AcidConcentration = strativ ? (hcl ? 4 : 5) : (hcl ? 5 : 6);
@@ -130,7 +131,7 @@ void CalcPolishingRegenVolumes(DesignContext& ctx) {
       d.SacDisplacementWater += sac.f_DisplaceNoRecycl() * d.TrailSacVolume;
       d.SacRinseWater += sac.f_Rinse() * d.TrailSacVolume;
       auto& sba = SbaModel(ctx);
-      const bool strativA = cfg.AnionRegenSys == 21;
+      const bool strativA = cfg.AnionRegenSys == core::regen::CondensateStrativ;
       d.SbaBackwashVelocity = strativA ? sba.f_ComPaction() : sba.f_BackWash() / mu;
       d.SbaBackwashWater = Backwash(ctx, d.SepSbaArea, d.SbaBackwashVelocity, 15);
       d.CausticConcentration = strativA ? 4 : 5;

@@ -70,7 +70,8 @@ class Filler {
     } else if (layout >= 3 && layout <= 5) {
       SingleCationPolisher();
     } else {
-      if (s_.PlantConfig.ScavengerPos > 0 && s_.PlantConfig.CationRegenSys == 6) ScavengerColumn();
+      if (s_.PlantConfig.ScavengerPos > 0 && s_.PlantConfig.CationRegenSys == core::regen::WorkingMixedBed)
+        ScavengerColumn();
       if (NewPlant()) {
         MixedBed();
       } else {
@@ -114,7 +115,7 @@ class Filler {
   resins::SbaResinModel& Sba() { return ctx_.Slots.Sba.Get<resins::SbaResinModel>(); }
 
   void Captions() {
-    const bool newPlant = s_.RunState.DesignType == 1;
+    const bool newPlant = s_.RunState.DesignType == core::design_type::NewPlant;
     const bool upw = s_.RunState.ProcessCode == core::process::UpwFinalLoop ||
                      s_.RunState.ProcessCode == core::process::UpwSilicaBoron;
     const auto temp = [&](double t, const char* unit) {
@@ -646,7 +647,7 @@ class Filler {
       for (int c : {0, 1, 24, 25, 18, 20, -1, -2}) cells_.Hidden.push_back(c);
       cells_.NameLine[3] = NameLine(names.Grade, names.Name);
       Text(12, "None");
-      if (s_.RunState.DesignType == 1) Set(66, Up25(Back(1) + Back(0)));
+      if (s_.RunState.DesignType == core::design_type::NewPlant) Set(66, Up25(Back(1) + Back(0)));
       Text(67, "H/OH");
     } else {
       cells_.NameLine[1] = NameLine(names.Grade, names.CationMb);

@@ -176,7 +176,7 @@ void SizeMixedBedVessel(DesignContext& ctx) {
   polish::Steps steps(ctx);
   const std::int16_t layout = Layout(ctx);
   const bool condensate = polish::Condensate(s);
-  const bool external = condensate && cfg.CationRegenSys == 30;
+  const bool external = condensate && cfg.CationRegenSys == core::regen::CondensateExternal;
   const bool ready = polish::ReadyBed(s);
   const double L = F(u.Length);
 
@@ -242,8 +242,8 @@ void SizeMixedBedVessel(DesignContext& ctx) {
     });
   }
 
-  if (!condensate && cfg.PolishLayout != 2) return;
-  const bool pair = cfg.PolishLayout == 2;
+  if (!condensate && cfg.PolishLayout != core::polish_layout::SacSba) return;
+  const bool pair = cfg.PolishLayout == core::polish_layout::SacSba;
   if (pair) {
     d.LeadSacVolume = d.SacVolume;
     d.SepSbaVolume = d.SbaVolume;
@@ -274,7 +274,7 @@ void SizeMixedBedVessel(DesignContext& ctx) {
     steps.Do([&] { Round(ctx, d.SepSbaDiameter); });
   }
   if (trailSac) {
-    d.TrailSacBedHeight = cfg.CationRegenSys == 21 ? 1.4 : 1.0;
+    d.TrailSacBedHeight = cfg.CationRegenSys == core::regen::CondensateStrativ ? 1.4 : 1.0;
     steps.Do([&] { d.TrailSacDiameter = DiameterFor(ctx, d.TrailSacVolume, d.TrailSacBedHeight); });
     steps.Do([&] { d.TrailSacArea = AreaOf(ctx, d.TrailSacDiameter); });
     steps.Do([&] { d.TrailSacVelocity = CheckedDiv(d.ServiceFlow, d.TrailSacArea); });
@@ -290,7 +290,8 @@ void SizeMixedBedVessel(DesignContext& ctx) {
     if (trailSac) CustomDiameter(ctx, 7, d.TrailSacDiameter);
   }
 
-  const bool insituSac = cfg.CationRegenSys == 21 || cfg.CationRegenSys == 22;
+  const bool insituSac = cfg.CationRegenSys == core::regen::CondensateStrativ ||
+                         cfg.CationRegenSys == core::regen::CondensatePackedBedFloatingInert;
   if (leadSac) {
     UntilAccepted(ctx, steps, [&] {
       double swelling = 1;
@@ -310,7 +311,7 @@ void SizeMixedBedVessel(DesignContext& ctx) {
           },
           [&] { return d.LeadSacBedHeight <= 2.5 * L && CheckedDiv(d.ServiceFlow, d.LeadSacArea) <= vmax; }, false);
       steps.Do([&] {
-        if (cfg.CationRegenSys == 30 || pair) {
+        if (cfg.CationRegenSys == core::regen::CondensateExternal || pair) {
           d.LeadSacCylHeight = CylHeight(ctx, d.LeadSacBedHeight, 1.4);
         } else if (insituSac) {
           auto& sac = SacModel(ctx);
@@ -324,7 +325,8 @@ void SizeMixedBedVessel(DesignContext& ctx) {
     });
   }
   if (sepSba) {
-    const bool insituSba = cfg.AnionRegenSys == 21 || cfg.AnionRegenSys == 22;
+    const bool insituSba = cfg.AnionRegenSys == core::regen::CondensateStrativ ||
+                           cfg.AnionRegenSys == core::regen::CondensatePackedBedFloatingInert;
     UntilAccepted(ctx, steps, [&] {
       WidenUntil(
           ctx, steps, d.SepSbaDiameter,
@@ -343,7 +345,7 @@ void SizeMixedBedVessel(DesignContext& ctx) {
           },
           [&] { return CheckedDiv(d.ServiceFlow, d.SepSbaArea) <= vmax; }, true);
       steps.Do([&] {
-        if (cfg.CationRegenSys == 30 || pair) {
+        if (cfg.CationRegenSys == core::regen::CondensateExternal || pair) {
           d.SepSbaCylHeight = CylHeight(ctx, d.SbaDesignDepth, 1.4);
         } else if (insituSba) {
           auto& sba = SbaModel(ctx);
@@ -370,7 +372,7 @@ void SizeMixedBedVessel(DesignContext& ctx) {
           [&] { return d.TrailSacBedHeight <= 1.5 * L && CheckedDiv(d.ServiceFlow, d.TrailSacArea) <= vmax; }, false);
       steps.Do(measure);
       steps.Do([&] {
-        if (cfg.CationRegenSys == 30) {
+        if (cfg.CationRegenSys == core::regen::CondensateExternal) {
           d.TrailSacCylHeight = CylHeight(ctx, d.TrailSacBedHeight, 1.3);
         } else if (insituSac) {
           auto& sac = SacModel(ctx);

@@ -54,7 +54,7 @@ void ReadCondensateChoices(const ProcessChoiceInput::PolishWindow& polish, core:
     return;
   }
   config.CationRegenSys = 20;
-  if (config.PolishLayout != 8) {
+  if (config.PolishLayout != core::polish_layout::SacSbaSac) {
     config.CationRegenSys = 25;
     config.AnionRegenSys = 25;
     return;
@@ -65,10 +65,10 @@ void ReadCondensateChoices(const ProcessChoiceInput::PolishWindow& polish, core:
       config.AnionRegenSys = static_cast<std::int16_t>(20 + i);
     }
   }
-  if (config.CationRegenSys == 21) {
+  if (config.CationRegenSys == core::regen::CondensateStrativ) {
     config.CationInert = 1;
     config.AnionInert = 1;
-  } else if (config.CationRegenSys == 22) {
+  } else if (config.CationRegenSys == core::regen::CondensatePackedBedFloatingInert) {
     config.CationInert = 2;
     config.AnionInert = 2;
   }
@@ -82,10 +82,10 @@ void ReadLayoutChoices(const ProcessChoiceInput::LayoutWindow& layout, std::int1
   config.AnionLayout = layout.LstVesAn.First().value_or(0);
   config.PolishLayout = layout.LstPolish.First().value_or(0);
 
-  if (config.AnionLayout == 1) {  // [WBA] alone
-    if (config.PolishLayout == 1) {
+  if (config.AnionLayout == core::anion_layout::Wba) {  // [WBA] alone
+    if (config.PolishLayout == core::polish_layout::MixedBed) {
       config.PolishLayout = 6;
-    } else if (config.PolishLayout == 2) {
+    } else if (config.PolishLayout == core::polish_layout::SacSba) {
       config.PolishLayout = 5;
     }
     if (config.PolishLayout > 0) config.AnionLayout = 7;
@@ -95,7 +95,8 @@ void ReadLayoutChoices(const ProcessChoiceInput::LayoutWindow& layout, std::int1
   if (auto i = layout.LstInCat.First()) config.CationInert = *i;
   if (auto i = layout.LstSysAn.First()) config.AnionRegenSys = static_cast<std::int16_t>(*i + 1);
 
-  if (config.CationRegenSys == 6 || config.AnionRegenSys == 6) {  // working mixed bed
+  if (config.CationRegenSys == core::regen::WorkingMixedBed ||
+      config.AnionRegenSys == core::regen::WorkingMixedBed) {  // working mixed bed
     config.CationLayout = 9;
     config.AnionLayout = 9;
     if (layout.Check1) config.ReadyToUse = FlagTrue;
@@ -103,12 +104,18 @@ void ReadLayoutChoices(const ProcessChoiceInput::LayoutWindow& layout, std::int1
 
   if (auto i = layout.LstInAn.First()) config.AnionInert = *i;
 
-  config.WacRegenSys = (config.CationLayout == 3 && layout.LstSysWAC.IsSelected(0)) ? 5 : config.CationRegenSys;
-  config.WbaRegenSys = ((config.AnionLayout == 3 || config.AnionLayout == 6) && layout.LstSysWBA.IsSelected(0))
+  config.WacRegenSys = (config.CationLayout == core::cation_layout::WacSac && layout.LstSysWAC.IsSelected(0))
                            ? 5
-                           : config.AnionRegenSys;
+                           : config.CationRegenSys;
+  config.WbaRegenSys =
+      ((config.AnionLayout == core::anion_layout::WbaSba || config.AnionLayout == core::anion_layout::WbaThenLayered) &&
+       layout.LstSysWBA.IsSelected(0))
+          ? 5
+          : config.AnionRegenSys;
 
-  if ((config.PolishLayout == 1 || config.PolishLayout == 2) && layout.Option1_2) config.ReadyToUse = FlagTrue;
+  if ((config.PolishLayout == core::polish_layout::MixedBed || config.PolishLayout == core::polish_layout::SacSba) &&
+      layout.Option1_2)
+    config.ReadyToUse = FlagTrue;
 
   if (OneOf(process, {4, 8})) config.CationLayout = 0;
   if (OneOf(process, {2, 3, 5, 10, 11})) config.AnionLayout = 0;
@@ -210,7 +217,8 @@ void CreateResinObjects(const ProcessChoiceInput& input, ChoiceTargets targets) 
   // The delivered forms of the polishing resins, read before the models whose price records
   // follow them are created.
   const auto& polish = input.Polish;
-  if ((config.CationRegenSys == 6 || (config.PolishLayout > 0 && config.PolishLayout != 3)) &&
+  if ((config.CationRegenSys == core::regen::WorkingMixedBed ||
+       (config.PolishLayout > 0 && config.PolishLayout != core::polish_layout::Wac)) &&
       state.RunState.DesignType != core::design_type::Evaluation) {
     config.PolishHForm = ToFlag(IsSet(config.ReadyToUse) || polish.Option1_0);
     config.PolishOhForm = ToFlag(IsSet(config.ReadyToUse) || polish.Option2_0);
@@ -218,9 +226,11 @@ void CreateResinObjects(const ProcessChoiceInput& input, ChoiceTargets targets) 
 
   if (process == core::process::CondensatePolishing) {
     const CondensateClasses classes = CondensateClassesFor(polish.LstSAC.Text(), polish.LstSBA.Text());
-    if (config.PolishLayout == 7 || config.PolishLayout == 8) Fill(slots.Sac, classes.Sac, targets);
-    if (config.PolishLayout == 8) Fill(slots.Sba, classes.Sba, targets);
-  } else if (config.CationRegenSys == 6) {
+    if (config.PolishLayout == core::polish_layout::SacMixedBed ||
+        config.PolishLayout == core::polish_layout::SacSbaSac)
+      Fill(slots.Sac, classes.Sac, targets);
+    if (config.PolishLayout == core::polish_layout::SacSbaSac) Fill(slots.Sba, classes.Sba, targets);
+  } else if (config.CationRegenSys == core::regen::WorkingMixedBed) {
     const WorkingMixedBedClasses classes = WorkingMixedBedClassesFor(IsSet(config.ReadyToUse), polish.LstMBready.Text(),
                                                                      polish.LstSAC.Text(), polish.LstSBA.Text());
     Fill(slots.Polishing, classes.Polishing, targets);
@@ -237,12 +247,15 @@ void CreateResinObjects(const ProcessChoiceInput& input, ChoiceTargets targets) 
       Fill(slots.Sac,
            (process == core::process::Softening || process == core::process::DealkalisationSoftening)
                ? SofteningSacClass(entry)
-               : DemineralisationSacClass(entry, config.CationRegenSys == 5),
+               : DemineralisationSacClass(entry, config.CationRegenSys == core::regen::CoFlow),
            targets);
     }
-    if (config.AnionLayout > 1) Fill(slots.Sba, SbaClass(resin.LstSBA.Text(), config.AnionRegenSys == 5), targets);
-    if (config.CationLayout > 0 && config.CationLayout != 2) Fill(slots.Wac, WacClass(resin.LstWAC.Text()), targets);
-    if (config.AnionLayout > 0 && config.AnionLayout != 2) Fill(slots.Wba, WbaClass(resin.LstWBA.Text()), targets);
+    if (config.AnionLayout > 1)
+      Fill(slots.Sba, SbaClass(resin.LstSBA.Text(), config.AnionRegenSys == core::regen::CoFlow), targets);
+    if (config.CationLayout > 0 && config.CationLayout != core::cation_layout::Sac)
+      Fill(slots.Wac, WacClass(resin.LstWAC.Text()), targets);
+    if (config.AnionLayout > 0 && config.AnionLayout != core::anion_layout::Sba)
+      Fill(slots.Wba, WbaClass(resin.LstWBA.Text()), targets);
   }
 
   CreatePolishingModel(polish, targets);

@@ -5,6 +5,7 @@
 
 #include "core/Checked.h"
 #include "core/Files.h"
+#include "core/GuardedStep.h"
 #include "core/NumberText.h"
 #include "core/WorkingStores.h"
 #include "design/DesignContext.h"
@@ -57,19 +58,16 @@ std::filesystem::path LogPath(const DesignContext& ctx, const char* name) {
 
 // Runs the line makers in turn; the first failure ends the block there.
 template <class Maker>
-std::vector<std::string> Block(Maker&& make) {
+std::vector<std::string> Block(DesignContext& ctx, Maker&& make) {
   std::vector<std::string> lines;
-  try {
-    make(lines);
-  } catch (const std::exception&) {
-  }
+  core::SkipOnFailure(ctx.Host.Skips(), [&] { make(lines); });
   return lines;
 }
 
 void WriteScanLog(DesignContext& ctx, int action, const char* name, double flow, std::size_t fullBlock,
                   std::vector<std::string> (*block)(DesignContext&)) {
   OptimisationLogFile& log = ctx.Records.OptimisationLog;
-  try {
+  core::SkipOnFailure(ctx.Host.Skips(), [&] {
     if (action == 1) {
       log.Open(LogPath(ctx, name));
     } else if (action == 2) {
@@ -80,8 +78,7 @@ void WriteScanLog(DesignContext& ctx, int action, const char* name, double flow,
     } else {
       EndScanLog(ctx);
     }
-  } catch (const std::exception&) {
-  }
+  });
 }
 
 std::string Cut10(const std::string& line) {
@@ -110,7 +107,7 @@ bool ReadCaptions(core::TextFileReader& in, OptimumCaptions& out, std::size_t n)
 
 void ShowOptimum(DesignContext& ctx, const char* name, DuoBedTrialView* view, OptimumCaptions (*read)(std::string)) {
   if (view == nullptr) return;
-  try {
+  core::SkipOnFailure(ctx.Host.Skips(), [&] {
     const auto path = core::FindFileNoCase(ctx.Stores.StartFolder(), name);
     if (!path) return;
     const std::string bytes = core::ReadWholeFile(*path);
@@ -118,8 +115,7 @@ void ShowOptimum(DesignContext& ctx, const char* name, DuoBedTrialView* view, Op
     for (std::size_t i = 0; i < captions.size(); ++i) {
       if (captions[i]) view->SetOptimum(static_cast<int>(i), *captions[i]);
     }
-  } catch (const std::exception&) {
-  }
+  });
 }
 
 }  // namespace
@@ -132,7 +128,7 @@ void EndScanLog(DesignContext& ctx) {
 }
 
 std::vector<std::string> CationScanBlock(DesignContext& ctx) {
-  return Block([&](std::vector<std::string>& out) {
+  return Block(ctx, [&](std::vector<std::string>& out) {
     const CationTrainDesign& r = ctx.Records.CationTrainDesign;
     const auto& s = ctx.State;
     const double d = CapacityDivisor(ctx);
@@ -159,7 +155,7 @@ std::vector<std::string> CationScanBlock(DesignContext& ctx) {
 }
 
 std::vector<std::string> AnionScanBlock(DesignContext& ctx) {
-  return Block([&](std::vector<std::string>& out) {
+  return Block(ctx, [&](std::vector<std::string>& out) {
     const AnionTrainDesign& r = ctx.Records.AnionTrainDesign;
     const auto& s = ctx.State;
     const double d = CapacityDivisor(ctx);

@@ -22,11 +22,7 @@ double RoundAsShown(const DesignContext& ctx, double value, std::string_view pat
 
 double BoxValue(const DesignContext& ctx, const std::string& text) { return core::ParseNumber(text, Separators(ctx)); }
 
-void ShowParameterDialog(DesignContext& ctx, DesignParameterDialog& dialog) {
-  ctx.Host.ShowDesignParameters(dialog);
-  ctx.State.RunState.ProgramUnload = core::FlagTrue;
-  ctx.State.RunState.ProgramUnload = core::FlagFalse;
-}
+void ShowParameterDialog(DesignContext& ctx, DesignParameterDialog& dialog) { ctx.Host.ShowDesignParameters(dialog); }
 
 bool AnswerAnionWarning(DesignContext& ctx, const AnionWarning& warning) {
   if (ctx.Host.KeepSameData()) {

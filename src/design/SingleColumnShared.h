@@ -26,8 +26,8 @@ double RoundAsShown(const DesignContext& ctx, double value, std::string_view pat
 // A box of the dialog read back; an empty box reads 0.
 double BoxValue(const DesignContext& ctx, const std::string& text);
 
-// Shows the design-parameter dialog modally and then lets it go with RunState.ProgramUnload set
-// around the unload, as the dialog refuses to close otherwise.
+// Shows the design-parameter dialog modally; the dialog lets itself go as the program's own
+// unload, as it refuses to close otherwise.
 void ShowParameterDialog(DesignContext& ctx, DesignParameterDialog& dialog);
 
 // "6" is a Yes of a question box.

@@ -199,7 +199,7 @@ void SizeAnionColumn(DesignContext& ctx, Record& r, bool tallBedReduction, const
   const std::int16_t sys = ctx.State.PlantConfig.AnionRegenSys;
   const double vm = CurveVolume(ctx, v.ResinVolume);
   double h = DepthByRegenSystem(ctx, vm, sys);
-  if (tallBedReduction && (sys == 3 || sys == 4) && h >= 2.1) h *= 0.8;
+  if (tallBedReduction && (sys == core::regen::AirBlock || sys == core::regen::WaterBlock) && h >= 2.1) h *= 0.8;
   v.BedDepth = h;
   v.VesselDiameter = CurveDiameter(ctx, vm, h);
   if (auto custom = CustomDiameter(ctx, 4)) v.VesselDiameter = *custom;
@@ -275,7 +275,8 @@ void SizeSacVessel(DesignContext& ctx) {
   const std::int16_t sys = config.CationRegenSys;
   const double vm = CurveVolume(ctx, v.ResinVolume);
   double h = DepthByRegenSystem(ctx, vm, sys);
-  if ((sys == 3 || sys == 4) && h >= 2.1) h *= config.AcidType == 0 ? 0.8 : 0.7;
+  if ((sys == core::regen::AirBlock || sys == core::regen::WaterBlock) && h >= 2.1)
+    h *= config.AcidType == 0 ? 0.8 : 0.7;
   if (h < 0.8) h = 0.8;
   v.BedDepth = h;
   v.VesselDiameter = CurveDiameter(ctx, vm, h);
@@ -353,7 +354,7 @@ void SizeSofteningVessel(DesignContext& ctx) {
   double h = 0;
   if (r.BedDepth == 0 || core::IsSet(r.CapacityFromRegen) || core::IsSet(r.RunTimeFromRegen)) {
     h = DepthByRegenSystem(ctx, vm, sys);
-    if ((sys == 3 || sys == 4) && h >= 2.1) h *= 0.8;
+    if ((sys == core::regen::AirBlock || sys == core::regen::WaterBlock) && h >= 2.1) h *= 0.8;
   } else {
     h = r.BedDepth / F(units.Length);
   }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/Checked.h"
+#include "core/Codes.h"
 #include "core/Engineering.h"
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
@@ -97,7 +98,7 @@ void SizeCationTrainVessels(DesignContext& ctx) {
   r.WacDiameter = DiameterFor(ctx, vWac, h);
 
   // SAC vessel.
-  if (sys == 5) {
+  if (sys == core::regen::CoFlow) {
     h = CurveMU(ctx, vSac);
   } else {
     h = TallBed(TrainCurveL(vSac, sys), sys, true, plant.AcidType == 0 ? 0.8 : 0.7);
@@ -232,7 +233,7 @@ void SizeAnionTrainVessels(DesignContext& ctx) {
   r.WbaBedDepth = h * length;
   r.WbaDiameter = DiameterFor(ctx, vWba, h);
 
-  h = sys == 5 ? CurveMU(ctx, vSba) : TallBed(TrainCurveL(vSba, sys), sys, true, 0.8);
+  h = sys == core::regen::CoFlow ? CurveMU(ctx, vSba) : TallBed(TrainCurveL(vSba, sys), sys, true, 0.8);
   if (h < 0.8) h = 0.8;
   r.SbaBedDepth = h * length;
   r.SbaDiameter = DiameterFor(ctx, vSba, h);

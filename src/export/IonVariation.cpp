@@ -43,7 +43,7 @@ constexpr const char* kColumns[11] = {"D", "E", "F", "G", "H", "I", "J", "K", "L
 std::string At(int column, int row) { return std::string(kColumns[column]) + std::to_string(row); }
 
 // The nitrate leakage factor of the end of the run: lower for the co-flow system.
-double EndLeakFactor(std::int16_t anionRegenSys) { return anionRegenSys == core::regen_system::CoFlow ? 2.5 : 3.5; }
+double EndLeakFactor(std::int16_t anionRegenSys) { return anionRegenSys == core::regen::CoFlow ? 2.5 : 3.5; }
 
 }  // namespace
 

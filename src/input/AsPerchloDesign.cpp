@@ -9,6 +9,7 @@
 #include "core/Engineering.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
+#include "core/ProgramUnloadGuard.h"
 #include "core/Rounding.h"
 #include "core/StoreRecords.h"
 #include "input/Frm_AsPerchlo.h"
@@ -179,10 +180,11 @@ bool Frm_AsPerchlo::CalcPerchlorateDesign() {
     messages_.TheMessage().Number = core::Msg::PerchlorateCapacityTooLow;
     messages_.ShowMessage();
     if (messages_.TheMessage().Answer == "7") {
-      state_.RunState.ProgramUnload = core::FlagTrue;
-      Unload();
-      if (ui::Form* reference = services_.FindForm("frm_ProjReFerenCe")) reference->Unload();
-      state_.RunState.ProgramUnload = core::FlagFalse;
+      {
+        const core::ProgramUnloadGuard unloading(state_.RunState);
+        Unload();
+        if (ui::Form* reference = services_.FindForm("frm_ProjReFerenCe")) reference->Unload();
+      }
       services_.ShowForm("Frm_StartFast");
       return false;
     }

@@ -111,7 +111,8 @@ void Frm_FeedDaTaRvp::CheckExistingResinBeds() {
     steps.Run([&] { sbaSwelling_ = Swelling(slots_.Sba); });
   }
   const int cationSys = plant.CationRegenSys;
-  const bool packed = cationSys == 1 || cationSys == 2 || cationSys == 7 || (cationSys >= 10 && cationSys <= 13);
+  const bool packed = cationSys == core::regen::Strativ || cationSys == core::regen::PackedBed ||
+                      cationSys == core::regen::Ufd || (cationSys >= 10 && cationSys <= 13);
   bedExpansion_ = packed ? 0 : 0.4;
   freeboardAllowance_ = packed ? 25 * state_.UnitSystem.LengthMm : 0;
 
@@ -178,7 +179,7 @@ void Frm_FeedDaTaRvp::CationChecks() {
 void Frm_FeedDaTaRvp::AnionChecks() {
   core::PlantConfig& plant = state_.PlantConfig;
   const int sys = plant.AnionRegenSys;
-  const bool packed = sys == 1 || sys == 2 || sys == 7;
+  const bool packed = sys == core::regen::Strativ || sys == core::regen::PackedBed || sys == core::regen::Ufd;
   bedExpansion_ = packed ? 0 : 0.4;
   freeboardAllowance_ = packed ? 50 * state_.UnitSystem.LengthMm : 0;
   const bool scavenger = state_.RunState.ProcessCode == core::process::OrganicScavenger;

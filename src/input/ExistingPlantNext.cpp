@@ -136,7 +136,7 @@ bool Frm_FeedDaTaRvp::CheckEntries() {
     for (int k = 0; k < kColumns; ++k) {
       const double d = Dia(k);
       if (d > 0 && (d < 200 * L || d > maxDia)) {
-        if (k == 6 && state_.PlantConfig.AnionLayout != 6) break;
+        if (k == 6 && state_.PlantConfig.AnionLayout != core::anion_layout::WbaThenLayered) break;
         Say(core::Msg::VesselDiameterOutOfRange);
         FocusBox(TxtDia(k));
         return false;
@@ -283,11 +283,15 @@ void Frm_FeedDaTaRvp::CheckVesselVelocity() {
     if (!(Area(k) > 0) || static_cast<float>(flow / Area(k)) > limit) VelocityOk = false;
   }
   if (!VelocityOk) Say(core::Msg::VesselTooSmallForFlow);
-  if ((plant.AnionLayout == 4 || plant.AnionLayout == 5) && Cyl(4) < 2000 * L) {
+  if ((plant.AnionLayout == core::anion_layout::WbaSbaLayered ||
+       plant.AnionLayout == core::anion_layout::WbaSbaPlate) &&
+      Cyl(4) < 2000 * L) {
     Say(core::Msg::VesselTooShortForMinDepth);
     VelocityOk = false;
   }
-  if ((plant.CationLayout == 4 || plant.CationLayout == 5) && Cyl(1) < 2000 * L) {
+  if ((plant.CationLayout == core::cation_layout::WacSacLayered ||
+       plant.CationLayout == core::cation_layout::WacSacPlate) &&
+      Cyl(1) < 2000 * L) {
     Say(core::Msg::VesselTooShortForMinDepth);
     VelocityOk = false;
   }

@@ -7,6 +7,7 @@
 #include "core/Codes.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
+#include "core/ProgramUnloadGuard.h"
 #include "core/StoreRecords.h"
 #include "ui/Ui.h"
 
@@ -591,9 +592,8 @@ void Frm_AsPerchlo::CmdContinue_Click() {
         "Do you want to close this session?",
         ui::mb::YesNo | ui::mb::Question | ui::mb::DefaultButton2);
     if (answer == ui::mb::Yes) {
-      state_.RunState.ProgramUnload = core::FlagTrue;
+      const core::ProgramUnloadGuard unloading(state_.RunState);
       Unload();
-      state_.RunState.ProgramUnload = core::FlagFalse;
     }
     return;
   }

@@ -236,37 +236,43 @@ void Frm_ChoiCeReSin::FillResinLists() {
   const std::int16_t process = state_.RunState.ProcessCode;
 
   // Cation side.
-  const bool strativCation = config.CationRegenSys == 1;
+  const bool strativCation = config.CationRegenSys == core::regen::Strativ;
   if (!strativCation) {
     RemoveStrativ(LstSAC);
     RemoveStrativ(LstWAC);
   }
   if (config.CationLayout > 1) SelectText(LstSAC, strativCation ? "Strativ Pel K-660" : "Orvane K1");
-  if (config.CationLayout < core::layout::WorkingMixedBed && config.CationLayout != 2) {
-    const char* wac = config.WacRegenSys == 5 ? "Tarvon WK-4" : (strativCation ? "Strativ WK-4" : "Tarvon WK-4 PX");
+  if (config.CationLayout < core::layout::WorkingMixedBed && config.CationLayout != core::cation_layout::Sac) {
+    const char* wac =
+        config.WacRegenSys == core::regen::CoFlow ? "Tarvon WK-4" : (strativCation ? "Strativ WK-4" : "Tarvon WK-4 PX");
     SelectText(LstWAC, wac);
   }
 
   // Anion side.
-  const bool strativAnion = config.AnionRegenSys == 1;
+  const bool strativAnion = config.AnionRegenSys == core::regen::Strativ;
   const bool lowCaustic = config.CausticTemp <= 35;
   if (strativAnion) {
-    SelectText(LstSBA, config.AnionLayout == 4 || config.AnionLayout == 6 ? "Strativ Pel N-690" : "Strativ Pel N-560");
-    if (config.AnionLayout > 0 && config.AnionLayout != 2) SelectText(LstWBA, "Strativ Pel B-560");
+    SelectText(LstSBA, config.AnionLayout == core::anion_layout::WbaSbaLayered ||
+                               config.AnionLayout == core::anion_layout::WbaThenLayered
+                           ? "Strativ Pel N-690"
+                           : "Strativ Pel N-560");
+    if (config.AnionLayout > 0 && config.AnionLayout != core::anion_layout::Sba)
+      SelectText(LstWBA, "Strativ Pel B-560");
   } else {
     RemoveStrativ(LstSBA);
     RemoveStrativ(LstWBA);
-    if (config.AnionLayout == 4) {
+    if (config.AnionLayout == core::anion_layout::WbaSbaLayered) {
       if (lowCaustic) SelectText(LstSBA, "Orvane NL");
     } else {
       SelectText(LstSBA, "Orvane N1");
     }
-    if (config.AnionLayout != 2) SelectText(LstWBA, "Orvane B1");
+    if (config.AnionLayout != core::anion_layout::Sba) SelectText(LstWBA, "Orvane B1");
   }
   if ((process == core::process::DealkalisationSba || process == core::process::PlatingRinse2) && lowCaustic)
     SelectText(LstSBA, strativAnion ? "Strativ Pel N2-560" : "Orvane N2");
 
-  if (config.AnionLayout == 4 || config.AnionLayout == 5) RemoveText(LstWBA, "Orvane B2");
+  if (config.AnionLayout == core::anion_layout::WbaSbaLayered || config.AnionLayout == core::anion_layout::WbaSbaPlate)
+    RemoveText(LstWBA, "Orvane B2");
   if (IsOneOf(process, {3, 10, 11})) {
     LstSAC.SetEnabled(false);
     LstSBA.SetEnabled(false);
@@ -287,7 +293,7 @@ void Frm_ChoiCeReSin::FillResinLists() {
 
 void Frm_ChoiCeReSin::FillNitrateList() {
   LstSBA.Clear();
-  if (state_.PlantConfig.AnionRegenSys == 1) {
+  if (state_.PlantConfig.AnionRegenSys == core::regen::Strativ) {
     LstSBA.AddItem("Strativ Pel N-560");
   } else {
     LstSBA.AddItem("Orvane N1");
@@ -329,16 +335,16 @@ void Frm_ChoiCeReSin::SacCorrection() {
   const std::int16_t process = state_.RunState.ProcessCode;
   if (process != core::process::Softening && process != core::process::DealkalisationSoftening) return;
   if (LstSAC.ListIndex() < 0 || LstSAC.Text() != "Pellion 710K") return;
-  SelectText(LstSAC, state_.PlantConfig.CationRegenSys == 1 ? "Strativ Pel K-660" : "Orvane K1");
+  SelectText(LstSAC, state_.PlantConfig.CationRegenSys == core::regen::Strativ ? "Strativ Pel K-660" : "Orvane K1");
 }
 
 void Frm_ChoiCeReSin::SbaCorrections() {
   if (LstSBA.ListIndex() < 0) return;
-  if (LstSBA.Text() == "Tarvon NM-3" && state_.PlantConfig.AnionRegenSys != 5) {
+  if (LstSBA.Text() == "Tarvon NM-3" && state_.PlantConfig.AnionRegenSys != core::regen::CoFlow) {
     Say(core::Msg::ResinCoFlowOnly);
     SelectText(LstSBA, "Orvane N2");
   }
-  if (state_.PlantConfig.AnionLayout == 4) {
+  if (state_.PlantConfig.AnionLayout == core::anion_layout::WbaSbaLayered) {
     if (LstSBA.ListIndex() >= 0 && LstSBA.Text() == "Orvane NM") SelectText(LstSBA, "Orvane NL");
     if (LstSBA.ListIndex() >= 0 && LstSBA.Text() == "Strativ Pel NM-660") SelectText(LstSBA, "Strativ Pel N-690");
   }
@@ -388,7 +394,7 @@ void Frm_ChoiCeReSin::CmdBack_Click() {
   Unload();
   UnloadAllowed = false;
   if (process == core::process::Softening) {
-    Run(state_.PlantConfig.CationRegenSys == 5 ? hooks_.ShowExWaterQuality : hooks_.ShowChoiceLayout);
+    Run(state_.PlantConfig.CationRegenSys == core::regen::CoFlow ? hooks_.ShowExWaterQuality : hooks_.ShowChoiceLayout);
   } else if (process == core::process::OrganicScavenger) {
     Run(hooks_.ShowPlantParam);
   } else {
@@ -469,8 +475,9 @@ void Frm_ChoiCeReSin::CmdContinue_Click() {
 
 void Frm_ChoiCeReSin::GoOn() {
   const core::PlantConfig& config = state_.PlantConfig;
-  if (config.PolishLayout == 3) return Run(hooks_.RunNewDesignCalculation);
-  if (config.PolishLayout > 0 || config.CationRegenSys == 6) return Run(hooks_.ShowChoicePolish);
+  if (config.PolishLayout == core::polish_layout::Wac) return Run(hooks_.RunNewDesignCalculation);
+  if (config.PolishLayout > 0 || config.CationRegenSys == core::regen::WorkingMixedBed)
+    return Run(hooks_.ShowChoicePolish);
   if (!core::IsSet(config.ResinsBuilt)) core::SkipOnFailure(Skips(), [&] { ReadChoices(); });
   services_.SetNavigation(kVesselDiameterStep, false);
   if (state_.RunState.DesignType == core::design_type::NewPlant) return Run(hooks_.StartCalcNew);

@@ -232,7 +232,7 @@ void Frm_ChoiceLaYout::Wire() {
     ShowCationVesselPicture();
   };
   Label4.On().Click = [this](int) {
-    if (IsOneOfProcesses({2, 5}) || state_.PlantConfig.CationLayout == 1) return;
+    if (IsOneOfProcesses({2, 5}) || state_.PlantConfig.CationLayout == core::cation_layout::Wac) return;
     PreviewForced = true;
     ShowAnionVesselPicture();
   };
@@ -253,7 +253,7 @@ void Frm_ChoiceLaYout::OnLoad() {
   steps.Run([&] { PicPlenzo.SetPicture((state_.RunState.StartFolder / "plenzoZovova.bmp").string()); });
   steps.Run([&] { PicBulb.SetPicture((state_.RunState.StartFolder / "bulb.bmp").string()); });
   steps.Run([&] { InitLayoutDefaults(); });
-  if (state_.PlantConfig.CationLayout == 1 || OneOf(process, {2, 5, 8})) {
+  if (state_.PlantConfig.CationLayout == core::cation_layout::Wac || OneOf(process, {2, 5, 8})) {
     PicBulb.SetVisible(false);
     CmdBulb.SetVisible(false);
   }

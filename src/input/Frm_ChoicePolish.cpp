@@ -282,8 +282,9 @@ void Frm_ChoicePolish::OnLoad() {
 
 void Frm_ChoicePolish::EnableSteps() {
   const core::PlantConfig& config = state_.PlantConfig;
-  if ((NewPlant() && config.PolishLayout != 0 && config.PolishLayout != 3) || config.CationRegenSys == 6 ||
-      config.AnionRegenSys == 6) {
+  if ((NewPlant() && config.PolishLayout != core::polish_layout::None &&
+       config.PolishLayout != core::polish_layout::Wac) ||
+      config.CationRegenSys == core::regen::WorkingMixedBed || config.AnionRegenSys == core::regen::WorkingMixedBed) {
     services_.SetNavigation(kPolishStep, true);
   }
   if (Condensate()) {
@@ -333,8 +334,8 @@ void Frm_ChoicePolish::OnActivate() {
       if (!ReadyToUse()) Frame2.SetEnabled(true);
       break;
   }
-  Frame5.SetVisible(config.CationRegenSys == 6 && config.ScavengerPos > 0);
-  if (config.CationRegenSys == 6) Frame6.SetVisible(false);
+  Frame5.SetVisible(config.CationRegenSys == core::regen::WorkingMixedBed && config.ScavengerPos > 0);
+  if (config.CationRegenSys == core::regen::WorkingMixedBed) Frame6.SetVisible(false);
   core::SkipOnFailure(Skips(), [&] { EnableSteps(); });
 }
 
@@ -470,10 +471,10 @@ void Frm_ChoicePolish::CmdContinue_Click() {
   const std::int16_t process = state_.RunState.ProcessCode;
   if (Value(3) == 0) Text1(3).SetText("");
   if (Check1.Value() == 1) Say(core::Msg::MbInertLayerNoAdvantage);
-  if (config.PolishLayout != 3) {
+  if (config.PolishLayout != core::polish_layout::Wac) {
     const bool resin = ReadyToUse() ? LstMBready.ListIndex() >= 0 : LstSAC.ListIndex() >= 0;
-    const bool scavengerNeeded =
-        config.ScavengerPos > 0 && (process == core::process::DiPolishing || config.CationRegenSys == 6);
+    const bool scavengerNeeded = config.ScavengerPos > 0 && (process == core::process::DiPolishing ||
+                                                             config.CationRegenSys == core::regen::WorkingMixedBed);
     if (!resin || (scavengerNeeded && LstScav.ListIndex() < 0)) {
       Say(core::Msg::SelectAtLeastOne);
       return;
@@ -524,7 +525,7 @@ void Frm_ChoicePolish::CmdContinue_Click() {
   choices(2);
   choices(3);
   if (NewPlant()) {
-    if (config.CationRegenSys == 6 || config.AnionRegenSys == 6) {
+    if (config.CationRegenSys == core::regen::WorkingMixedBed || config.AnionRegenSys == core::regen::WorkingMixedBed) {
       services_.SetNavigation(kChangeDiameters, false);
       if (hooks_.StartCalcNew) hooks_.StartCalcNew();
     } else if (hooks_.RunNewDesignCalculation) {
@@ -540,7 +541,7 @@ void Frm_ChoicePolish::CmdBack_Click() {
   const std::int16_t process = state_.RunState.ProcessCode;
   const std::function<void()>* next = &hooks_.ShowChoiceResin;
   if (process == core::process::CondensatePolishing || process == core::process::DiPolishing ||
-      (state_.PlantConfig.CationRegenSys == 6 && !ReadyToUse())) {
+      (state_.PlantConfig.CationRegenSys == core::regen::WorkingMixedBed && !ReadyToUse())) {
     next = &hooks_.ShowReGenPaRam;
   } else if (ReadyToUse()) {
     next = &hooks_.ShowExWaterQuality;
@@ -568,7 +569,7 @@ PolishChoices Frm_ChoicePolish::Choices() const {
 
 bool Frm_ChoicePolish::SnapshotWanted() {
   const core::PlantConfig& config = state_.PlantConfig;
-  return Loaded() && ((config.PolishLayout > 0 && config.PolishLayout != 3) ||
+  return Loaded() && ((config.PolishLayout > 0 && config.PolishLayout != core::polish_layout::Wac) ||
                       config.CationLayout == core::layout::WorkingMixedBed);
 }
 

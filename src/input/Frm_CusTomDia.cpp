@@ -136,7 +136,7 @@ void Frm_CusTomDia::ShowDesignDiameters() {
     case 11: ShowStage(0, d.WacDesign); break;
     case 4: ShowStage(4, d.DealkSbaDesign); break;
     case 5:
-      if (plant.CationLayout == 3) {
+      if (plant.CationLayout == core::cation_layout::WacSac) {
         ShowStage(0, d.WacDesign);
         ShowStage(1, d.SoftSacDesign);
       } else {
@@ -144,14 +144,14 @@ void Frm_CusTomDia::ShowDesignDiameters() {
       }
       break;
     case 6:
-      if (plant.PolishLayout == 1) {
+      if (plant.PolishLayout == core::polish_layout::MixedBed) {
         ShowStage(6, d.Polish);
         Label2(6).SetCaption("MB");
-      } else if (plant.PolishLayout == 7) {
+      } else if (plant.PolishLayout == core::polish_layout::SacMixedBed) {
         ShowStage(6, d.Polish);
         ShowStage(1, d.PolishLeadSac);
         Label2(6).SetCaption("MB");
-      } else if (plant.PolishLayout == 8) {
+      } else if (plant.PolishLayout == core::polish_layout::SacSbaSac) {
         ShowStage(1, d.PolishLeadSac);
         ShowStage(4, d.PolishSepSba);
         ShowStage(7, d.PolishTrailSac);

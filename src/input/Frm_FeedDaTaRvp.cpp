@@ -344,8 +344,9 @@ void Frm_FeedDaTaRvp::OnLoad() {
     Label15(1).SetCaption("feet");
     Label15(2).SetCaption("ft3");
   }
-  const bool bulb =
-      plant.CationLayout == 2 && plant.AnionLayout == 4 && plant.CationRegenSys == 3 && plant.AnionRegenSys == 3;
+  const bool bulb = plant.CationLayout == core::cation_layout::Sac &&
+                    plant.AnionLayout == core::anion_layout::WbaSbaLayered &&
+                    plant.CationRegenSys == core::regen::AirBlock && plant.AnionRegenSys == core::regen::AirBlock;
   PicBulb.SetVisible(bulb);
   CmdBulb.SetVisible(bulb);
   if (type == core::design_type::Evaluation) {
@@ -360,7 +361,7 @@ void Frm_FeedDaTaRvp::OnLoad() {
     Label16.SetVisible(false);
     Label17.SetVisible(false);
   }
-  if (plant.AnionLayout == 6) Frame1(6).SetVisible(true);
+  if (plant.AnionLayout == core::anion_layout::WbaThenLayered) Frame1(6).SetVisible(true);
   if (CustomVessels()) {
     CmdOkStdEq.SetVisible(true);
     Label7.SetVisible(false);
@@ -445,7 +446,7 @@ void Frm_FeedDaTaRvp::OnActivate() {
   for (int k = 0; k < kColumns; ++k) {
     if (Check1(k).Enabled() && Check1(k).Visible()) Label1(9).SetEnabled(true);
   }
-  if (state_.PlantConfig.PolishLayout == 8) {
+  if (state_.PlantConfig.PolishLayout == core::polish_layout::SacSbaSac) {
     CmdNext.SetTabIndex(48);
     steps.Run([&] { TxtDia(2).SetFocus(); });
   }
@@ -853,7 +854,7 @@ void Frm_FeedDaTaRvp::SetUpPlantFrames() {
         if (retrofit) {
           TxtRefH(0).SetVisible(true);
           hide({&TxtRefH(2), &TxtVol(2), &TxtVol(0)});
-          if (plant.WacRegenSys == 1) TxtRefH(0).SetVisible(false);
+          if (plant.WacRegenSys == core::regen::Strativ) TxtRefH(0).SetVisible(false);
         }
         break;
       case 4:
@@ -892,7 +893,7 @@ void Frm_FeedDaTaRvp::SetUpPlantFrames() {
         if (retrofit) {
           TxtRefH(3).SetVisible(true);
           hide({&TxtRefH(5), &TxtVol(3), &TxtVol(5)});
-          if (plant.WbaRegenSys == 1) TxtRefH(3).SetVisible(false);
+          if (plant.WbaRegenSys == core::regen::Strativ) TxtRefH(3).SetVisible(false);
         }
         break;
       case 4:
@@ -1038,7 +1039,7 @@ void Frm_FeedDaTaRvp::GatherInputs(std::int16_t mode) {
     put(z::MbResinVolume, Vol(4) / f);
     put(z::SacResinVolume, Vol(2) / f);
     put(z::SbaResinVolume, Vol(5) / f);
-    const int lead = plant.PolishLayout == 8 ? 2 : 0;
+    const int lead = plant.PolishLayout == core::polish_layout::SacSbaSac ? 2 : 0;
     const std::pair<std::int16_t, int> vessels[] = {
         {z::PolishSacDiameter, lead}, {z::PolishVessel2Diameter, 0}, {z::PolishSbaDiameter, 5}};
     for (const auto& [record, k] : vessels) {
@@ -1051,7 +1052,7 @@ void Frm_FeedDaTaRvp::GatherInputs(std::int16_t mode) {
     put(z::PolishVessel2ResinVolume, Vol(0) / f);
     return;
   }
-  const bool separateWba = plant.AnionLayout == 6;
+  const bool separateWba = plant.AnionLayout == core::anion_layout::WbaThenLayered;
   for (int k = 0; k <= 5; ++k) {
     if (separateWba && k == 3) continue;
     const auto r = static_cast<std::int16_t>(k);

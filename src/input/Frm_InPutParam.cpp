@@ -4,6 +4,7 @@
 
 #include "core/Codes.h"
 #include "core/GuardedStep.h"
+#include "core/ProgramUnloadGuard.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "resins/SbaResinModel.h"
@@ -562,7 +563,7 @@ void Frm_InPutParam::SetUpDesignParameters() {
                        p == core::process::OrganicScavenger;
     Label7(4).SetCaption(VolText() + Num(brine ? regen.NaclConc : regen.NaohConc) + " %");
     if (!scavenger) ChkBrineOk.SetEnabled(true);
-    if (core::IsSet(plant.ReadyToUse) && plant.AnionRegenSys == 6) {
+    if (core::IsSet(plant.ReadyToUse) && plant.AnionRegenSys == core::regen::WorkingMixedBed) {
       Label2(0).SetCaption("Use of fully regenerated resins");
       Text2(5).SetText("0");
     } else {
@@ -611,7 +612,7 @@ void Frm_InPutParam::SetUpDesignParameters() {
     const int last = evaluation ? 1 : 2;
     for (int i = 0; i <= last; ++i) EnableAnion(i);
     ChkBrineOk.SetEnabled(true);
-    if (plant.AnionLayout == 3 && evaluation) EnableAnion(7);
+    if (plant.AnionLayout == core::anion_layout::WbaSba && evaluation) EnableAnion(7);
     if (evaluation) {
       EnableAnion(3);
       EnableAnion(4);
@@ -633,7 +634,7 @@ void Frm_InPutParam::SetUpDesignParameters() {
     Label5(8).SetVisible(true);
     Label7(8).SetVisible(true);
     Text2(8).SetVisible(true);
-    if (plant.PolishLayout == 5) {
+    if (plant.PolishLayout == core::polish_layout::SacSbaAfterWba) {
       Option1(0).SetValue(true);
       Option1(1).SetEnabled(false);
       Option1(2).SetEnabled(false);
@@ -770,9 +771,8 @@ void Frm_InPutParam::PicBulb_Click() {
 void Frm_InPutParam::Exchange(design::DesignParameterDialog& dialog) {
   core::RunState& run = state_.RunState;
   if (Loaded()) {
-    run.ProgramUnload = core::FlagTrue;
+    const core::ProgramUnloadGuard unloading(run);
     Unload();
-    run.ProgramUnload = core::FlagFalse;
   }
   Load();
   Label9.SetCaption(dialog.ExchangerCode);
@@ -824,9 +824,8 @@ void Frm_InPutParam::Exchange(design::DesignParameterDialog& dialog) {
   dialog.Rejected = Rejected;
   dialog.AmountDosage = DerivedDosage;
 
-  run.ProgramUnload = core::FlagTrue;
+  const core::ProgramUnloadGuard unloading(run);
   Unload();
-  run.ProgramUnload = core::FlagFalse;
 }
 
 }  // namespace plz::input

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/Codes.h"
 #include "core/DesignState.h"
 #include "core/NumberText.h"
 #include "core/WorkingStores.h"
@@ -129,7 +130,7 @@ class Frm_InPutParam : public ui::Form {
 
   int Process() const { return state_.RunState.ProcessCode; }
   int DesignType() const { return state_.RunState.DesignType; }
-  bool NewPlant() const { return DesignType() == 1; }
+  bool NewPlant() const { return DesignType() == core::design_type::NewPlant; }
   bool Metric() const { return core::IsSet(state_.UnitSystem.Metric); }
   bool ReadyPolishing() const;  // ready-to-use resins in a polishing layout
   double Default(std::int16_t record) const;

@@ -371,8 +371,8 @@ void Frm_PlantParam::SetPlantCaptions() {
       Option5(k).SetCaption(kDegasifiers[k]);
     }
   });
-  if (plant.CationLayout != 3) steps.Run([&] { Option5(0).SetEnabled(false); });
-  if (plant.AnionLayout == 2) steps.Run([&] { Option5(1).SetEnabled(false); });
+  if (plant.CationLayout != core::cation_layout::WacSac) steps.Run([&] { Option5(0).SetEnabled(false); });
+  if (plant.AnionLayout == core::anion_layout::Sba) steps.Run([&] { Option5(1).SetEnabled(false); });
   if (IsOneOf(plant.AnionLayout, {4, 5, 6})) steps.Run([&] { Option5(2).SetEnabled(false); });
   if (WorkingMixedBed()) {
     steps.Run([&] {
@@ -386,7 +386,7 @@ void Frm_PlantParam::SetPlantCaptions() {
     });
   }
   steps.Run([&] {
-    if (plant.CationLayout == 1) {
+    if (plant.CationLayout == core::cation_layout::Wac) {
       Option5(1).SetEnabled(false);
       Option5(2).SetCaption("Degasifier after WAC");
     } else if (process == core::process::DealkalisationSoftening) {

@@ -201,7 +201,8 @@ void Frm_ReGenPaRam::Wire() {
 
 bool Frm_ReGenPaRam::PassesThrough() const {
   return core::IsSet(state_.PlantConfig.ReadyToUse) &&
-         (state_.PlantConfig.AnionRegenSys == 6 || state_.RunState.ProcessCode == core::process::DiPolishing);
+         (state_.PlantConfig.AnionRegenSys == core::regen::WorkingMixedBed ||
+          state_.RunState.ProcessCode == core::process::DiPolishing);
 }
 
 bool Frm_ReGenPaRam::Share(double calcium, double divisor, double& share) {
@@ -226,7 +227,7 @@ void Frm_ReGenPaRam::OnLoad() {
         for (int k = 0; k <= 2; ++k) Option2(k).SetCaption(kCausticUs[k]);
       });
     }
-    if (!IsOneOf(process, {6, 9, 12, 13, 15}) && config.CationLayout != 1) {
+    if (!IsOneOf(process, {6, 9, 12, 13, 15}) && config.CationLayout != core::cation_layout::Wac) {
       steps.Run([&] {
         double share = 0;
         bool found = Share(state_.FeedWater.Calcium, state_.FeedWater.TotalCations, share);
@@ -237,8 +238,9 @@ void Frm_ReGenPaRam::OnLoad() {
         Option1(share > 0.15 ? 1 : 2).SetEnabled(false);
       });
     }
-    if (config.CationRegenSys == 5 || config.AnionRegenSys == 5) steps.Run([&] { Choose(Option4, 1); });
-    if (config.CationLayout == 4) {
+    if (config.CationRegenSys == core::regen::CoFlow || config.AnionRegenSys == core::regen::CoFlow)
+      steps.Run([&] { Choose(Option4, 1); });
+    if (config.CationLayout == core::cation_layout::WacSacLayered) {
       steps.Run([&] {
         Option1(1).SetEnabled(false);
         Option1(2).SetEnabled(false);
@@ -286,7 +288,8 @@ void Frm_ReGenPaRam::OnLoad() {
       steps.Run([&] { SelectCausticByWaterTemperature(); });
     }
     if (config.CationLayout == core::layout::WorkingMixedBed || config.AnionLayout == core::layout::WorkingMixedBed ||
-        (process == core::process::DealkalisationSoftening && config.CationLayout != 4)) {
+        (process == core::process::DealkalisationSoftening &&
+         config.CationLayout != core::cation_layout::WacSacLayered)) {
       steps.Run([&] {
         Option4(0).SetEnabled(false);
         Choose(Option4, 1);
@@ -302,7 +305,7 @@ void Frm_ReGenPaRam::OnLoad() {
         Frame2.SetVisible(false);
         for (ui::Frame* f : {&Frame4, &Frame5, &Frame6, &Frame9}) f->SetEnabled(false);
         Choose(Option7, 0);
-        if (config.CationRegenSys == 5) {
+        if (config.CationRegenSys == core::regen::CoFlow) {
           Choose(Option9, 0);
           Option9(1).SetEnabled(false);
         } else {
@@ -342,7 +345,7 @@ void Frm_ReGenPaRam::OnLoad() {
       });
     }
   }
-  if (config.CationLayout == 1) {
+  if (config.CationLayout == core::cation_layout::Wac) {
     steps.Run([&] {
       Option1(0).SetEnabled(true);
       Option1(1).SetEnabled(true);
@@ -366,25 +369,27 @@ void Frm_ReGenPaRam::OnActivate() {
   if (!PassesThrough()) {
     steps.Run([&] { services_.SetNavigation(kRegenStep, true); });
   }
-  if (process == core::process::DiPolishing || (config.CationRegenSys != 1 && config.CationRegenSys != 7)) {
+  if (process == core::process::DiPolishing ||
+      (config.CationRegenSys != core::regen::Strativ && config.CationRegenSys != core::regen::Ufd)) {
     steps.Run([&] {
       Frame7.SetEnabled(false);
       for (int k = 0; k <= 2; ++k) Option5(k).SetEnabled(false);
     });
   }
-  if (process == core::process::DiPolishing || (config.AnionRegenSys != 1 && config.AnionRegenSys != 7)) {
+  if (process == core::process::DiPolishing ||
+      (config.AnionRegenSys != core::regen::Strativ && config.AnionRegenSys != core::regen::Ufd)) {
     steps.Run([&] {
       Frame8.SetEnabled(false);
       for (int k = 0; k <= 1; ++k) Option6(k).SetEnabled(false);
     });
   }
-  if (config.CationLayout == 4) {
+  if (config.CationLayout == core::cation_layout::WacSacLayered) {
     steps.Run([&] {
       Option1(1).SetEnabled(false);
       Option1(2).SetEnabled(false);
     });
   }
-  if (config.CationLayout == 1) {
+  if (config.CationLayout == core::cation_layout::Wac) {
     steps.Run([&] {
       Option1(2).SetEnabled(false);
       Option1(1).SetEnabled(true);
@@ -403,17 +408,20 @@ void Frm_ReGenPaRam::OnActivate() {
       Choose(Option3, 1);
     });
   }
-  if (config.CationRegenSys == 5 || config.AnionRegenSys == 5) steps.Run([&] { Choose(Option4, 1); });
-  steps.Run([&] { Option9(1).SetEnabled(config.CationRegenSys != 5); });
+  if (config.CationRegenSys == core::regen::CoFlow || config.AnionRegenSys == core::regen::CoFlow)
+    steps.Run([&] { Choose(Option4, 1); });
+  steps.Run([&] { Option9(1).SetEnabled(config.CationRegenSys != core::regen::CoFlow); });
   if (config.CationLayout == core::layout::WorkingMixedBed || config.AnionLayout == core::layout::WorkingMixedBed ||
-      (process == core::process::DealkalisationSoftening && config.CationLayout == 4)) {
+      (process == core::process::DealkalisationSoftening &&
+       config.CationLayout == core::cation_layout::WacSacLayered)) {
     steps.Run([&] {
       Option4(0).SetEnabled(false);
       Choose(Option4, 1);
       Option1(1).SetEnabled(true);
     });
   }
-  if (!IsOneOf(process, {6, 9, 12, 13, 15}) && config.CationLayout != 1) steps.Run([&] { AcidByFeedWindow(); });
+  if (!IsOneOf(process, {6, 9, 12, 13, 15}) && config.CationLayout != core::cation_layout::Wac)
+    steps.Run([&] { AcidByFeedWindow(); });
   if (process == core::process::DealkalisationSoftening) {
     steps.Run([&] {
       Text1(Naoh).SetEnabled(false);
@@ -430,7 +438,7 @@ void Frm_ReGenPaRam::AcidByFeedWindow() {
   if (!Share(Number(feed_.Text(water::FeedValue::Calcium)), Number(feed_.Text(water::FeedValue::TotalCations)), share))
     return;
   const bool sulfuric = Option1(1).Value() || Option1(2).Value();
-  if (share > 0.15 && state_.PlantConfig.CationLayout != 4) {
+  if (share > 0.15 && state_.PlantConfig.CationLayout != core::cation_layout::WacSacLayered) {
     Option1(1).SetEnabled(false);
     Option1(2).SetEnabled(true);
     Choose(Option1, sulfuric ? 2 : 0);

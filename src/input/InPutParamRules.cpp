@@ -505,14 +505,15 @@ void Frm_InPutParam::DefaultSacParameters() {
   const core::PlantConfig& plant = state_.PlantConfig;
   const int p = Process();
   if (NewPlant() || (Empty(Text1(3)) && Empty(Text1(4)))) {
-    const bool coFlow = plant.CationRegenSys == 5;
+    const bool coFlow = plant.CationRegenSys == core::regen::CoFlow;
     const bool mixedBed =
         plant.CationLayout == core::layout::WorkingMixedBed || plant.AnionLayout == core::layout::WorkingMixedBed;
     const bool hcl = plant.AcidType == 0;
     std::int16_t record = 0;
     if (p == core::process::Softening || p == core::process::DealkalisationSoftening) {
       record = coFlow ? SoftSacCoNacl : SoftSacRevNacl;
-      if (p == core::process::DealkalisationSoftening && plant.CationLayout == 4) record = DealkSoftSacNacl;
+      if (p == core::process::DealkalisationSoftening && plant.CationLayout == core::cation_layout::WacSacLayered)
+        record = DealkSoftSacNacl;
     } else if (core::IsPlating(p)) {
       record = hcl ? (coFlow ? PlatingSacCoHcl : PlatingSacRevHcl) : (coFlow ? PlatingSacCoH2so4 : PlatingSacRevH2so4);
     } else {
@@ -521,7 +522,7 @@ void Frm_InPutParam::DefaultSacParameters() {
     }
     Text1(5).SetText(Num(OfferedLevel(Default(record), 1)));
   }
-  const bool block = plant.CationRegenSys == 3 || plant.CationRegenSys == 4;
+  const bool block = plant.CationRegenSys == core::regen::AirBlock || plant.CationRegenSys == core::regen::WaterBlock;
   Text1(1).SetText(block ? Fmt(0.85, "0.00") : Num(Default(SafetySac)));
   if (ReadyPolishing()) Text1(5).SetText("0");
 }
@@ -529,10 +530,11 @@ void Frm_InPutParam::DefaultSacParameters() {
 void Frm_InPutParam::DefaultDucParameters() {
   using namespace core::Defaults;
   const core::PlantConfig& plant = state_.PlantConfig;
-  const bool block = plant.CationRegenSys == 3 || plant.CationRegenSys == 4;
+  const bool block = plant.CationRegenSys == core::regen::AirBlock || plant.CationRegenSys == core::regen::WaterBlock;
   Text1(0).SetText(block ? Fmt(0.85, "0.00") : Num(Default(SafetyWac)));
   Text1(1).SetText(block ? Fmt(0.85, "0.00") : Num(Default(SafetySac)));
-  Text1(2).SetText(Num(Default(plant.CationLayout == 4 ? RatioWacSacLayered : RatioWacThenSac)));
+  Text1(2).SetText(
+      Num(Default(plant.CationLayout == core::cation_layout::WacSacLayered ? RatioWacSacLayered : RatioWacThenSac)));
 }
 
 void Frm_InPutParam::DefaultWbaParameters() {
@@ -553,7 +555,7 @@ void Frm_InPutParam::DefaultSbaParameters() {
   using namespace core::Defaults;
   const core::PlantConfig& plant = state_.PlantConfig;
   const int p = Process();
-  const bool coFlow = plant.AnionRegenSys == 5;
+  const bool coFlow = plant.AnionRegenSys == core::regen::CoFlow;
   const bool mixedBed =
       plant.CationLayout == core::layout::WorkingMixedBed || plant.AnionLayout == core::layout::WorkingMixedBed;
   if (p == core::process::NitrateRemoval) {
@@ -562,7 +564,7 @@ void Frm_InPutParam::DefaultSbaParameters() {
     Text2(5).SetText(Num(Default(coFlow ? PlatingSbaCoNaoh : PlatingSbaRevNaoh)));
   } else if (NewPlant() || (Empty(Text2(3)) && Empty(Text2(4)))) {
     if (p == core::process::RoPermeate) {
-      if (plant.CationRegenSys == 5 || plant.CationRegenSys == 6) {
+      if (plant.CationRegenSys == core::regen::CoFlow || plant.CationRegenSys == core::regen::WorkingMixedBed) {
         Text2(5).SetText(Num(Default(DemSbaCoNaoh)));
       } else {
         Text2(5).SetText(Fmt(45 * static_cast<double>(state_.UnitSystem.RegenLevel), "##0.0"));
@@ -573,7 +575,7 @@ void Frm_InPutParam::DefaultSbaParameters() {
       Text2(5).SetText(Num(OfferedLevel(Default(coFlow || mixedBed ? DemSbaCoNaoh : DemSbaRevNaoh), 2)));
     }
   }
-  const bool block = plant.AnionRegenSys == 3 || plant.AnionRegenSys == 4;
+  const bool block = plant.AnionRegenSys == core::regen::AirBlock || plant.AnionRegenSys == core::regen::WaterBlock;
   Text2(1).SetText(block ? Fmt(0.85, "0.00") : Num(Default(SafetySba)));
   const int type = DesignType();
   if ((type == core::design_type::NewPlant || type == core::design_type::Retrofit) && !core::IsSet(plant.ReadyToUse) &&
@@ -586,7 +588,7 @@ void Frm_InPutParam::DefaultSbaParameters() {
 void Frm_InPutParam::DefaultDuaParameters() {
   using namespace core::Defaults;
   const core::PlantConfig& plant = state_.PlantConfig;
-  const bool block = plant.AnionRegenSys == 3 || plant.AnionRegenSys == 4;
+  const bool block = plant.AnionRegenSys == core::regen::AirBlock || plant.AnionRegenSys == core::regen::WaterBlock;
   Text2(0).SetText(block ? Fmt(0.85, "0.00") : Num(Default(SafetyWba)));
   Text2(1).SetText(block ? Fmt(0.85, "0.00") : Num(Default(SafetySba)));
   const design::AnionTrainDesign& train =
@@ -709,8 +711,8 @@ void Frm_InPutParam::Text2_LostFocus(int index) {
   }
   if (!Empty(Text2(3))) {
     double volume = sbaVolume;
-    if (state_.PlantConfig.AnionLayout == 1) {
-      volume = state_.PlantConfig.WbaRegenSys == 5 ? installed.WbaVolumeCoFlow : installed.WbaVolume;
+    if (state_.PlantConfig.AnionLayout == core::anion_layout::Wba) {
+      volume = state_.PlantConfig.WbaRegenSys == core::regen::CoFlow ? installed.WbaVolumeCoFlow : installed.WbaVolume;
     }
     if (volume > 0) DerivedDosage = Val(Text2(3)) / volume;
     Text2(5).SetText(Fmt(DerivedDosage, "##0.0"));

@@ -63,8 +63,8 @@ void Frm_PlantParam::CmdContinue_Click() {
   if (series) {
     services_.SetNavigation(kFineTuning, false);
     bool marked = plant.CationLayout > 2;
-    if (plant.AnionRegenSys == 1) {
-      if (plant.AnionLayout == 3 || plant.AnionLayout > 4) marked = false;
+    if (plant.AnionRegenSys == core::regen::Strativ) {
+      if (plant.AnionLayout == core::anion_layout::WbaSba || plant.AnionLayout > 4) marked = false;
     } else if (plant.AnionLayout > 2) {
       marked = true;
     }
@@ -104,8 +104,9 @@ void Frm_PlantParam::CmdContinue_Click() {
       return Refuse(core::Msg::ResidualCo2NotSupported, 7);
     }
   }
-  if (plant.CationRegenSys != 6 && Frame1.Visible() && process != core::process::DealkalisationSoftening &&
-      plant.CationLayout > 1 && Degasifier() == NoDegasifier && mAlkalinity / u > 2) {
+  if (plant.CationRegenSys != core::regen::WorkingMixedBed && Frame1.Visible() &&
+      process != core::process::DealkalisationSoftening && plant.CationLayout > 1 && Degasifier() == NoDegasifier &&
+      mAlkalinity / u > 2) {
     Say(core::Msg::DegasifierRecommended);
     if (!messages_.TheMessage().Answered(ui::mb::Yes)) return;
   }
@@ -137,7 +138,8 @@ void Frm_PlantParam::CmdContinue_Click() {
     const double minimum = process == core::process::OrganicScavenger ? 5 : 3;
     if (!skipped && hours < minimum) return Refuse(core::Msg::RegenIntervalOutOfLimits, 3);
   }
-  if ((plant.CationLayout == 3 || plant.AnionLayout == 3) && mode == 2) {
+  if ((plant.CationLayout == core::cation_layout::WacSac || plant.AnionLayout == core::anion_layout::WbaSba) &&
+      mode == 2) {
     return Say(core::Msg::LayoutNotInVesselSeries);
   }
 
@@ -283,7 +285,8 @@ void Frm_PlantParam::GatherInputs(std::int16_t mode) {
   input.LinesInService = Value(2);
   input.RunTime = Value(3);
   input.RunTarget = state_.RunState.CustomVesselMode != 0 ? Value(3) : Value(4);
-  if (state_.PlantConfig.CationLayout != 1 && process != core::process::OrganicScavenger) input.ResidualCo2 = Value(7);
+  if (state_.PlantConfig.CationLayout != core::cation_layout::Wac && process != core::process::OrganicScavenger)
+    input.ResidualCo2 = Value(7);
   if (process == core::process::NitrateRemoval) state_.TreatedWaterSpec.EndConductivity = Value(5);
   if (const int degasifier = Degasifier(); degasifier >= 0) input.DegasifierPos = static_cast<std::int16_t>(degasifier);
   state_.VesselScan.ListName =

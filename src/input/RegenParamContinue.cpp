@@ -167,7 +167,7 @@ void Frm_ReGenPaRam::RestoreSnapshot(core::SnapshotReader& in) {
     line([&, group = group, last = last](const std::string& t) {
       int k = core::ToInt32(Number(t));
       // The stepwise acid is not offered to a single WAC column.
-      if (group == &Option1 && k == 2 && state_.PlantConfig.CationLayout == 1) k = 1;
+      if (group == &Option1 && k == 2 && state_.PlantConfig.CationLayout == core::cation_layout::Wac) k = 1;
       if (k < 0 || k > last) return;
       if (group == &Option2) caustic = k;
       (*group)(k).SetValue(true);

@@ -22,11 +22,6 @@ const char* const kRegen = "Frm_ReSultRegMB";
 constexpr std::int16_t kMixedBed = 1;
 constexpr std::int16_t kSacMixedBed = 7;
 constexpr std::int16_t kSacSbaSac = 8;
-// The regeneration systems of condensate polishing.
-constexpr std::int16_t kStrativ = 21;
-constexpr std::int16_t kPackedBedFloatingInert = 22;
-constexpr std::int16_t kCoFlow = 25;
-constexpr std::int16_t kExternal = 30;
 // The condenser leak given as an average TDS instead of a leak flow.
 constexpr double kAverageTdsGiven = 99999;
 
@@ -140,7 +135,7 @@ void CondensateReport::PerformanceRows() {
                  core::TrimText(reader_.Cell(kResults, "Label1", 2))});
   });
   Step([&] { p.SetFontBold(false); });
-  if (c.CationRegenSys == kExternal) Step([&] { p.PrintLine(); });
+  if (c.CationRegenSys == core::regen::CondensateExternal) Step([&] { p.PrintLine(); });
 
   const std::string l4 = Next();
   const std::string l5 = Next();
@@ -211,7 +206,7 @@ void CondensateReport::PerformanceRows() {
     const std::string text = ResultCell(27);
     if (!text.empty()) p.PrintLine({Tab(kShared), FmtText(text, "#0.0")});
   });
-  if (c.CationRegenSys == kExternal && metric) {
+  if (c.CationRegenSys == core::regen::CondensateExternal && metric) {
     Rule();
     Step([&] { p.PrintLine(); });
   }
@@ -236,9 +231,10 @@ void CondensateReport::VesselRows() {
   const bool metric = Metric();
   const char* length = metric ? "mm" : "feet";
   const std::string system = Next();
-  const std::string name = c.CationRegenSys == kCoFlow || c.CationRegenSys == kExternal ? system
-                           : c.CationRegenSys == kStrativ                               ? std::string("Strativ")
-                                                                                        : std::string("Packed-Bed");
+  const std::string name =
+      c.CationRegenSys == core::regen::CondensateCoFlow || c.CationRegenSys == core::regen::CondensateExternal ? system
+      : c.CationRegenSys == core::regen::CondensateStrativ ? std::string("Strativ")
+                                                           : std::string("Packed-Bed");
   Step([&] {
     if (c.PolishLayout != kMixedBed) p.Print({Tab(kSac1), name});
     if (c.PolishLayout == kSacSbaSac) {
@@ -275,8 +271,9 @@ void CondensateReport::VesselRows() {
     Step([&] { p.PrintLine({metric ? l31 : std::string("ft3"), Tab(kShared), ResultCell(66)}); });
   } else {
     const std::string l29 = Next();
-    if (c.CationRegenSys == kStrativ || c.CationRegenSys == kPackedBedFloatingInert) {
-      const char* grade = c.CationRegenSys == kStrativ ? "(IN-8)" : "(IN-7)";
+    if (c.CationRegenSys == core::regen::CondensateStrativ ||
+        c.CationRegenSys == core::regen::CondensatePackedBedFloatingInert) {
+      const char* grade = c.CationRegenSys == core::regen::CondensateStrativ ? "(IN-8)" : "(IN-7)";
       row(l29 + " " + grade, length, {68, 69, -1, 70},
           [this](const std::string& t) { return FmtText(t, "#,###,###"); });
     }

@@ -1,4 +1,5 @@
 #include "core/Codes.h"
+#include "core/ProgramUnloadGuard.h"
 #include "core/Text.h"
 #include "printing/CondensateReport.h"
 #include "ui/Controls.h"
@@ -16,9 +17,6 @@ const std::string kRule101(101, '_');
 constexpr std::int16_t kMixedBed = 1;
 constexpr std::int16_t kSacMixedBed = 7;
 constexpr std::int16_t kSacSbaSac = 8;
-constexpr std::int16_t kStrativ = 21;
-constexpr std::int16_t kCoFlow = 25;
-constexpr std::int16_t kExternal = 30;
 
 // The columns of the step table.
 constexpr int kStep = 6, kConc = 48, kFlow = 55, kVelocity = 67, kMinutes = 81, kWater = 91, kVolume = 108;
@@ -72,11 +70,12 @@ void CondensateReport::PrintPolishingRegen() {
   p.SetFontItalic(true);
   // The note on the separate downflow regeneration of a mixed bed regenerated in its vessel.
   const std::string note59 = readSaved();
-  if ((layout == kMixedBed || layout == kSacMixedBed) && sys != kExternal && env_.State.PlantConfig.MbRegenMode == 0) {
+  if ((layout == kMixedBed || layout == kSacMixedBed) && sys != core::regen::CondensateExternal &&
+      env_.State.PlantConfig.MbRegenMode == 0) {
     p.PrintLine({Tab(7), note59});
   }
   const std::string note60 = readSaved();
-  if (sys == kExternal) p.PrintLine({Tab(7), note60});
+  if (sys == core::regen::CondensateExternal) p.PrintLine({Tab(7), note60});
   const std::string note61 = readSaved();
   p.SetFontSize(8);
   p.SetFontBold(true);
@@ -118,13 +117,17 @@ void CondensateReport::RegenSteps() {
 
   const bool leadSac = layout == kSacMixedBed || layout == kSacSbaSac;
   const bool mixedBed = layout == kMixedBed || layout == kSacMixedBed;
-  const bool inPlace = mixedBed && sys != kExternal;
-  const bool separate = layout == kSacSbaSac || (mixedBed && sys == kExternal);
+  const bool inPlace = mixedBed && sys != core::regen::CondensateExternal;
+  const bool separate = layout == kSacSbaSac || (mixedBed && sys == core::regen::CondensateExternal);
   const bool modeZero = c.MbRegenMode == 0;
 
   // The lead cation vessel.
   const std::string l13 = read(), l14 = read();
-  if (leadSac) full(sys == kCoFlow ? l13 : sys == kStrativ ? l14 : "", 13, false, general);
+  if (leadSac)
+    full(sys == core::regen::CondensateCoFlow    ? l13
+         : sys == core::regen::CondensateStrativ ? l14
+                                                 : "",
+         13, false, general);
   const std::string l15 = read();
   if (leadSac) full(l15, 14, true, general);
   const std::string l16 = read();
@@ -135,7 +138,7 @@ void CondensateReport::RegenSteps() {
   const std::string l18 = read();
   if (mixedBed) full(l18, 0, false, general);
   const std::string l19 = read();
-  if (mixedBed && sys == kExternal) p.PrintLine({Tab(kStep), l19});
+  if (mixedBed && sys == core::regen::CondensateExternal) p.PrintLine({Tab(kStep), l19});
   const std::string l20 = read();
   if (inPlace) minutesOnly(l20, 1);
   const std::string l21 = read();
@@ -165,7 +168,11 @@ void CondensateReport::RegenSteps() {
   // The SBA vessel, or the SBA of a mixed bed regenerated outside.
   const std::string l34 = read(), l35 = read();
   const std::int16_t anionSys = c.AnionRegenSys;
-  if (layout == kSacSbaSac) full(anionSys == kCoFlow ? l34 : anionSys == kStrativ ? l35 : "", 1, false, anion);
+  if (layout == kSacSbaSac)
+    full(anionSys == core::regen::CondensateCoFlow    ? l34
+         : anionSys == core::regen::CondensateStrativ ? l35
+                                                      : "",
+         1, false, anion);
   const std::string l36 = read();
   if (separate) full(l36, 2, true, anion);
   const std::string l37 = read();
@@ -176,7 +183,9 @@ void CondensateReport::RegenSteps() {
   const std::string suffix = layout <= kSacMixedBed ? " (MB)" : " (2)";
   const std::string l39 = read(), l40 = read();
   if (separate) {
-    const std::string label = sys == kCoFlow ? l39 + suffix : sys == kStrativ ? l40 + " (2)" : l39;
+    const std::string label = sys == core::regen::CondensateCoFlow    ? l39 + suffix
+                              : sys == core::regen::CondensateStrativ ? l40 + " (2)"
+                                                                      : l39;
     full(label, 7, false, general);
   }
   const std::string l41 = read();
@@ -200,12 +209,12 @@ void CondensateReport::RegenTotals() {
   p.PrintLine({kRule101});
   TextColour();
   p.PrintLine();
-  const std::string mark = sys == kExternal ? " (*)" : "";
+  const std::string mark = sys == core::regen::CondensateExternal ? " (*)" : "";
   p.Print({Tab(kStep)});
   p.SetFontBold(true);
   p.SetFontItalic(true);
   const std::string l44 = read(), l45 = read(), l46 = read();
-  p.Print({l44, "  ", sys >= kExternal ? l46 : l45, "        "});
+  p.Print({l44, "  ", sys >= core::regen::CondensateExternal ? l46 : l45, "        "});
   const std::string l47 = read();
   p.Print({l47, "  ", RegenCell("Label1", 1), "  "});
   const std::string l48 = read();
@@ -222,7 +231,7 @@ void CondensateReport::ExternalVessels() {
     env_.File.ReadLabel(env_.Job.LineBuffer);
     return LabelText(env_.Job.LineBuffer);
   };
-  if (c.CationRegenSys != kExternal) {
+  if (c.CationRegenSys != core::regen::CondensateExternal) {
     for (int i = 50; i <= 58; ++i) read();
     return;
   }
@@ -235,9 +244,8 @@ void CondensateReport::ExternalVessels() {
     core::Flag& flag;
     ~Unload() {
       if (form == nullptr || !form->Loaded() || form->Visible()) return;
-      flag = core::FlagTrue;
+      const core::ProgramUnloadGuard unloading(flag);
       form->Unload();
-      flag = core::FlagFalse;
     }
   } unload{loadedHere ? sizes : nullptr, env_.State.RunState.ProgramUnload};
   if (loadedHere) sizes->Load();

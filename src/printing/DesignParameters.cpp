@@ -47,7 +47,7 @@ bool DesignReport::TopDistributorMark() const {
 void DesignReport::CellRow(const char* form, const std::string& label, const std::string& unit, int base, int secondWba,
                            bool pairs, bool endLine) {
   ui::Printer& p = env_.Printer;
-  const bool six = env_.State.PlantConfig.AnionLayout == 6;
+  const bool six = env_.State.PlantConfig.AnionLayout == core::anion_layout::WbaThenLayered;
   Step([&] {
     p.Print({Tab(2), label, Tab(34), unit});
     for (int c = 0; c < 6; ++c) {
@@ -60,7 +60,7 @@ void DesignReport::CellRow(const char* form, const std::string& label, const std
 }
 
 void DesignReport::PrintDesignParameters() {
-  env_.Job.ColumnShift = env_.State.PlantConfig.AnionLayout == 6 ? 17.0f : 0.0f;
+  env_.Job.ColumnShift = env_.State.PlantConfig.AnionLayout == core::anion_layout::WbaThenLayered ? 17.0f : 0.0f;
   ParameterHeading();
   VolumeRows();
   FlowRows();
@@ -102,7 +102,7 @@ void DesignReport::ParameterHeading() {
     TextColour();
     p.PrintLine();
   });
-  const bool six = env_.State.PlantConfig.AnionLayout == 6;
+  const bool six = env_.State.PlantConfig.AnionLayout == core::anion_layout::WbaThenLayered;
   // NameRes(line * 6 + k), k 1 WAC, 2 SAC, 3 WBA, 4 SBA, 5 second WBA.
   auto names = [&](int line) {
     auto name = [&](int k) { return core::TrimText(Cell(kPerformance, "NameRes", line * 6 + k)); };
@@ -130,7 +130,7 @@ void DesignReport::VolumeRows() {
   ui::Printer& p = env_.Printer;
   const core::DesignState& s = env_.State;
   const core::PlantConfig& c = s.PlantConfig;
-  const bool six = c.AnionLayout == 6;
+  const bool six = c.AnionLayout == core::anion_layout::WbaThenLayered;
   const bool metric = Metric();
   const bool newPlant = s.RunState.DesignType == core::design_type::NewPlant;
   auto bold = [&](const std::string& text) {
@@ -172,7 +172,7 @@ void DesignReport::VolumeRows() {
     }
     p.PrintLine();
   });
-  const bool wacText = c.CationLayout != 2 && c.CationLayout < 9;
+  const bool wacText = c.CationLayout != core::cation_layout::Sac && c.CationLayout < 9;
   const bool sbaText = c.AnionLayout >= 2 && c.AnionLayout <= 8;
   // Column texts.
   const std::string l7 = Next(), l8 = Next(), l9 = Next(), l10 = Next();
@@ -181,7 +181,7 @@ void DesignReport::VolumeRows() {
     if (wacText) p.Print({Tab(43), l8});
     p.Print({Tab(59), l9});
     if (six) p.Print({Tab(kSecondWbaColumn), l10});
-    if (c.AnionLayout != 2) p.Print({Tab(ShiftedColumn(76)), l10});
+    if (c.AnionLayout != core::anion_layout::Sba) p.Print({Tab(ShiftedColumn(76)), l10});
   });
   const std::string l11 = Next();
   Step([&] {
@@ -217,7 +217,7 @@ void DesignReport::VolumeRows() {
     if (wacText) p.Print({Tab(43), l17});
     p.Print({Tab(59), core::IsSet(c.CationHForm) ? l17 : l18});
     if (six) p.Print({Tab(kSecondWbaColumn), l19});
-    if (c.AnionLayout != 2) p.Print({Tab(ShiftedColumn(76)), l19});
+    if (c.AnionLayout != core::anion_layout::Sba) p.Print({Tab(ShiftedColumn(76)), l19});
   });
   const std::string l20 = Next(), l21 = Next();
   Step([&] {
@@ -251,7 +251,7 @@ void DesignReport::FlowRows() {
       const std::string caption = core::TrimText(unit(2));
       auto value = [&](int cell) { return Fmt(Parse(Cell(kPerformance, "Label16", cell)) / divisor, "#,###"); };
       p.Print({Tab(2), label, Tab(34), divisor == 1000 ? "thd." + caption : unit(2)});
-      const bool six = env_.State.PlantConfig.AnionLayout == 6;
+      const bool six = env_.State.PlantConfig.AnionLayout == core::anion_layout::WbaThenLayered;
       for (int c = 0; c < 6; ++c) {
         if (c == 3 && six) p.Print({Tab(kSecondWbaColumn), value(second)});
         p.Print({Tab(ShiftedColumn(kColumns[c])), value(base + c)});
@@ -272,7 +272,7 @@ void DesignReport::FlowRows() {
     Step([&] {
       ui::Printer& p = env_.Printer;
       p.Print({Tab(2), l28, Tab(34), unit(6)});
-      const bool six = env_.State.PlantConfig.AnionLayout == 6;
+      const bool six = env_.State.PlantConfig.AnionLayout == core::anion_layout::WbaThenLayered;
       for (int c = 0; c < 6; ++c) {
         if (c == 3 && six) p.Print({Tab(kSecondWbaColumn), Cell(kPerformance, "Label16", 100)});
         p.Print({Tab(ShiftedColumn(kColumns[c])), c == 4 ? std::string() : Cell(kPerformance, "Label16", 34 + c)});
@@ -289,7 +289,7 @@ void DesignReport::LoadRows() {
   ui::Printer& p = env_.Printer;
   const core::DesignState& s = env_.State;
   const core::PlantConfig& c = s.PlantConfig;
-  const bool six = c.AnionLayout == 6;
+  const bool six = c.AnionLayout == core::anion_layout::WbaThenLayered;
   const bool plating = core::IsPlating(Process());
   auto cell = [&](int n) { return Cell(kPerformance, "Label16", n); };
   // A row of cells by column; -1 leaves the column out, tab and all.
@@ -329,19 +329,20 @@ void DesignReport::LoadRows() {
   rule();
   row(Next(), "", {52, -1, 54, 105, 55, 56, 57}, true);
   row(Next(), Cell(kPerformance, "Label15", 10), {58, 59, 60, -1, 61, 62, 63}, true);
-  row(Next(), Cell(kPerformance, "Label15", 11), {64, 65, c.CationLayout == 2 ? 66 : -1, -1, 67, 68, 69}, true);
+  row(Next(), Cell(kPerformance, "Label15", 11),
+      {64, 65, c.CationLayout == core::cation_layout::Sac ? 66 : -1, -1, 67, 68, 69}, true);
   row(Next(), "%", {70, 71, 72, -1, 73, 74, 75}, true);
   const std::string l36 = Next();
   Step([&] {
     const std::string t = Fmt(Metric() ? s.RegenInput.RegenTempC : s.RegenInput.RegenTempF, "##0");
     p.Print({Tab(2), l36, Tab(34), Metric() ? "°C" : "°F"});
-    if (c.AnionLayout == 1) {
+    if (c.AnionLayout == core::anion_layout::Wba) {
       p.Print({Tab(ShiftedColumn(76)), t});
     } else if (c.AnionLayout > 2 && c.AnionLayout < 9) {
       p.Print({Tab(ShiftedColumn(85)), t});
     }
     p.Print({Tab(ShiftedColumn(93))});
-    if (c.AnionLayout != 1) p.Print({t});
+    if (c.AnionLayout != core::anion_layout::Wba) p.Print({t});
     p.PrintLine({""});
   });
   row(Next(), "", {76, -1, 78, 109, 79, -1, 81}, true);
@@ -364,7 +365,7 @@ void DesignReport::VesselRows() {
   const std::string l44 = Next();
   Step([&] {
     p.Print({Tab(2), l44});
-    const bool six = s.PlantConfig.AnionLayout == 6;
+    const bool six = s.PlantConfig.AnionLayout == core::anion_layout::WbaThenLayered;
     for (int c = 0; c < 6; ++c) {
       if (c == 3 && six) p.Print({Tab(kSecondWbaColumn), Cell(kMechanical, "Label16", 75)});
       p.Print({Tab(ShiftedColumn(kColumns[c])), Cell(kMechanical, "Label16", 64 + c)});
@@ -410,7 +411,8 @@ void DesignReport::ParameterNotes() {
     Step([&] { p.Print({Tab(2), l54}); });
   }
   const std::string l55 = Next();
-  if (c.CationRegenSys == 2 || c.AnionRegenSys == 2) Step([&] { p.Print({Tab(2), l55}); });
+  if (c.CationRegenSys == core::regen::PackedBed || c.AnionRegenSys == core::regen::PackedBed)
+    Step([&] { p.Print({Tab(2), l55}); });
   Step([&] {
     p.SetFontBold(true);
     p.Print({Tab(2)});

@@ -4,6 +4,7 @@
 
 #include "core/Codes.h"
 #include "core/GuardedStep.h"
+#include "core/ProgramUnloadGuard.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "printing/TrainCodes.h"
@@ -267,7 +268,9 @@ std::int16_t DesignReport::PageCount() const {
   const int process = Process();
   const bool short2 = process == P::BoronRemoval || core::IsUpw(process);
   std::int16_t pages = 3;
-  if (short2 || c.CationLayout == 9 || c.AnionLayout == 9 || process == P::DiPolishing) pages = 2;
+  if (short2 || c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed ||
+      process == P::DiPolishing)
+    pages = 2;
   if (!short2) {
     if (c.PolishLayout > 0) ++pages;
     const PrintSettings settings = env_.Settings();
@@ -532,7 +535,7 @@ std::string DesignReport::TrainText() {
   const core::PlantConfig& c = env_.State.PlantConfig;
   PrintJob& job = env_.Job;
   std::string text;
-  if (c.CationLayout == 9 || c.AnionLayout == 9) {
+  if (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed) {
     text = LabelText(job.LineBuffer);
   } else {
     BuildTrainCodes(job, c.CationLayout, c.AnionLayout, c.PolishLayout, c.ScavengerPos);
@@ -543,7 +546,7 @@ std::string DesignReport::TrainText() {
       case 1: text = C + "-[Deg]-" + A; break;
       case 2:
         text = C;
-        if (c.AnionLayout != 2) text += "-[WBA]";
+        if (c.AnionLayout != core::anion_layout::Sba) text += "-[WBA]";
         text += "-[Deg]-";
         if (c.AnionLayout >= 2 && c.AnionLayout <= 8) text += "[SBA]";
         break;
@@ -570,10 +573,11 @@ void DesignReport::PlantRows() {
     std::string value;
     if (s.RunState.DesignType == core::design_type::NewPlant) {
       value = Fmt(di ? env_.Records.PolishDesign.ServiceFlow : s.PlantInput.NetFlow, flowPattern);
-    } else if (c.AnionLayout == 1 || (c.CationLayout != 9 && c.AnionLayout != 9)) {
+    } else if (c.AnionLayout == core::anion_layout::Wba ||
+               (c.CationLayout != core::layout::WorkingMixedBed && c.AnionLayout != core::layout::WorkingMixedBed)) {
       // The smaller of the two net flows, the SAC flow on a tie.
       const std::string sac = Cell("Frm_ResultDesiGn", "Label16", 6);
-      const std::string other = Cell("Frm_ResultDesiGn", "Label16", c.AnionLayout == 1 ? 7 : 9);
+      const std::string other = Cell("Frm_ResultDesiGn", "Label16", c.AnionLayout == core::anion_layout::Wba ? 7 : 9);
       if (!di) value = Fmt(Parse(Parse(other) >= Parse(sac) ? sac : other), flowPattern);
     } else {
       value = Fmt(env_.Stores.ReadRegenValue(core::StoRegVa::SacNetFlowExisting), flowPattern);
@@ -597,7 +601,7 @@ void DesignReport::PlantRows() {
   const std::string l55 = Next();
   Step([&] { p.Print({Tab(6), l55, Tab(50)}); });
   const std::string l56 = Next();
-  const bool polishing = c.PolishLayout != 0 || di;
+  const bool polishing = c.PolishLayout != core::polish_layout::None || di;
   Next();
   if (polishing) {
     BuildTrainCodes(env_.Job, c.CationLayout, c.AnionLayout, c.PolishLayout, c.ScavengerPos);
@@ -626,8 +630,8 @@ void DesignReport::QualityRows() {
   const bool N9 = !P9;
   // The print option of this job: a design with a mixed-bed layout prints no estimate, the
   // stored option stays as the engineer set it.
-  const bool Pset =
-      env_.Stores.ReadWarnFlag(core::StoWarn::PrintOutletQuality) == 1 && c.CationLayout != 9 && c.AnionLayout != 9;
+  const bool Pset = env_.Stores.ReadWarnFlag(core::StoWarn::PrintOutletQuality) == 1 &&
+                    c.CationLayout != core::layout::WorkingMixedBed && c.AnionLayout != core::layout::WorkingMixedBed;
   const bool Q = env_.Stores.ReadWarnFlag(core::StoWarn::PredictQuality) == 1;
   const bool E = Pset || Q;
   const bool polishing = c.PolishLayout > 0 || P9;
@@ -725,9 +729,11 @@ void DesignReport::QualityRows() {
       p.Print({Tab(6), l72});
       if (N9) {
         p.Print({Tab(52), opt(job.EstimatedPh, [&](double v) { return Fmt(v, "#0.0"); })});
-        if (c.AnionLayout != 1) p.Print({Tab(77), opt(job.EstimatedPhEnd, [&](double v) { return Fmt(v, "#0.0"); })});
+        if (c.AnionLayout != core::anion_layout::Wba)
+          p.Print({Tab(77), opt(job.EstimatedPhEnd, [&](double v) { return Fmt(v, "#0.0"); })});
       }
-      if (c.PolishLayout == 1 || c.PolishLayout == 2) p.PrintLine({Tab(92), Fmt(7, "#0.0")});
+      if (c.PolishLayout == core::polish_layout::MixedBed || c.PolishLayout == core::polish_layout::SacSba)
+        p.PrintLine({Tab(92), Fmt(7, "#0.0")});
     });
     std::string label = Next();
     const std::string l74 = Next();
@@ -739,12 +745,12 @@ void DesignReport::QualityRows() {
       if (Process() != P::RoPermeate) {
         if (P9) {
           p.Print({Fmt(s.FeedWater.OrganicsPolar / divisor, "#0.00")});
-        } else if (c.AnionLayout == 1) {
+        } else if (c.AnionLayout == core::anion_layout::Wba) {
           p.Print({opt(job.EstimatedWbaOrganics, organics)});
         } else {
           p.Print({opt(job.EstimatedSbaOrganics, organics)});
         }
-        if (c.PolishLayout == 1 || c.PolishLayout == 2) {
+        if (c.PolishLayout == core::polish_layout::MixedBed || c.PolishLayout == core::polish_layout::SacSba) {
           p.Print({Tab(92), opt(job.EstimatedPolishOrganics, organics)});
         }
       }
@@ -819,7 +825,7 @@ void DesignReport::Footer() {
   const std::string l85 = Next();
   Step([&] { p.Print({l85, " ", env_.State.RunState.Version, "   "}); });
   Next();
-  const bool workingMb = c.CationRegenSys == 6;
+  const bool workingMb = c.CationRegenSys == core::regen::WorkingMixedBed;
   const std::int16_t records[] = {
       R::WacSafetyCoefficientCopy, workingMb ? R::PolishSacSafetyCoefficient : R::SacSafetyCoefficientCopy,
       R::WbaSafetyCoefficientCopy, workingMb ? R::PolishSbaSafetyCoefficient : R::SbaSafetyCoefficientCopy};
@@ -843,12 +849,7 @@ void DesignReport::Footer() {
 void DesignReport::UnloadHiddenWindow(const char* name) {
   ui::Form* form = env_.Ui.FindForm(name);
   if (form == nullptr || !form->Loaded() || form->Visible()) return;
-  // The unload runs as the program's own; the flag goes back on every way out.
-  struct Reset {
-    core::Flag& flag;
-    ~Reset() { flag = core::FlagFalse; }
-  } reset{env_.State.RunState.ProgramUnload};
-  env_.State.RunState.ProgramUnload = core::FlagTrue;
+  const core::ProgramUnloadGuard unloading(env_.State.RunState);
   form->Unload();
 }
 
@@ -931,7 +932,7 @@ void DesignReport::PrintPlatingData() {
     case 1: train = C + " - Deg - " + A; break;
     case 2:
       train = C;
-      if (c.AnionLayout != 2) train += " - [WBA]";
+      if (c.AnionLayout != core::anion_layout::Sba) train += " - [WBA]";
       train += " - Deg - ";
       if (c.AnionLayout >= 2 && c.AnionLayout <= 8) train += "[SBA]";
       break;

@@ -143,9 +143,11 @@ bool PolishingPages::LayoutNine() const {
   return c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
 }
 
-bool PolishingPages::AnyMixedBed() const { return env_.State.PlantConfig.PolishLayout == 1 || LayoutNine(); }
+bool PolishingPages::AnyMixedBed() const {
+  return env_.State.PlantConfig.PolishLayout == core::polish_layout::MixedBed || LayoutNine();
+}
 
-bool PolishingPages::Separate() const { return env_.State.PlantConfig.PolishLayout == 2; }
+bool PolishingPages::Separate() const { return env_.State.PlantConfig.PolishLayout == core::polish_layout::SacSba; }
 
 bool PolishingPages::SinglePolisher() const {
   const int layout = env_.State.PlantConfig.PolishLayout;
@@ -197,7 +199,7 @@ void PolishingPages::PolishHeading() {
   Tab(4);
   const std::string l1 = Next();
   Blue();
-  if (c.PolishLayout == 1) {
+  if (c.PolishLayout == core::polish_layout::MixedBed) {
     Step([&] { p.PrintLine({l1}); });
     Next();
     Next();
@@ -236,7 +238,8 @@ void PolishingPages::PolishHeading() {
     Bold(false);
     Tab(91);
     Bold(true);
-    if (c.PolishLayout == 1 || c.PolishLayout == 2 || LayoutNine()) {
+    if (c.PolishLayout == core::polish_layout::MixedBed || c.PolishLayout == core::polish_layout::SacSba ||
+        LayoutNine()) {
       Step([&] { p.PrintLine({"Tarvon"}); });
     } else {
       End();
@@ -506,7 +509,8 @@ void PolishingPages::VesselRows() {
   }
   if (!rtu) {
     Tab(91);
-    if (c.PolishLayout == 1 || c.PolishLayout == 2 || LayoutNine()) {
+    if (c.PolishLayout == core::polish_layout::MixedBed || c.PolishLayout == core::polish_layout::SacSba ||
+        LayoutNine()) {
       Step([&] { p.PrintLine({anionDepth ? ByMagnitude(*anionDepth) : ""}); });
     } else {
       End();
@@ -527,7 +531,8 @@ void PolishingPages::VesselRows() {
   if (AnyMixedBed()) PutAt(75, [&] { return Mb(19); });
   if (!rtu) {
     Tab(91);
-    if (c.PolishLayout == 1 || c.PolishLayout == 2 || LayoutNine()) {
+    if (c.PolishLayout == core::polish_layout::MixedBed || c.PolishLayout == core::polish_layout::SacSba ||
+        LayoutNine()) {
       Step([&] { p.PrintLine({Mb(20)}); });
     } else {
       End();
@@ -536,7 +541,7 @@ void PolishingPages::VesselRows() {
 
   // Resin height exhausted: the swollen bed of the WAC polisher.
   const std::string l32 = Next();
-  if (c.PolishLayout == 3) {
+  if (c.PolishLayout == core::polish_layout::Wac) {
     PutAt(6, [&] { return l32; });
     PutAt(45, [&] { return length; });
     Tab(60);
@@ -564,7 +569,9 @@ void PolishingPages::RegenHeading() {
   Italic(true);
   Tab(6);
   const std::string l36 = Next();
-  Step([&] { p.PrintLine({l36 + (env_.State.PlantConfig.PolishLayout == 1 ? " (*)" : "")}); });
+  Step([&] {
+    p.PrintLine({l36 + (env_.State.PlantConfig.PolishLayout == core::polish_layout::MixedBed ? " (*)" : "")});
+  });
   Bold(false);
   Italic(false);
   const std::string l37 = Next();
@@ -626,7 +633,7 @@ void PolishingPages::MixedBedSteps() {
   };
   auto one = [this] { return Next(); };
 
-  StepRow(LabelText(env_.Job.LineBuffer), 0, either(c.PolishLayout == 1), true);
+  StepRow(LabelText(env_.Job.LineBuffer), 0, either(c.PolishLayout == core::polish_layout::MixedBed), true);
   StepRow(
       Next(), 1, [] { return std::string(); }, true);
   StepRow(Next(), 2, one, true);
@@ -688,7 +695,7 @@ bool PolishingPages::SeparateBedSteps() {
   });
   // Without its marker the file has ended.
   if (!found) return false;
-  const bool wac = c.PolishLayout == 3;
+  const bool wac = c.PolishLayout == core::polish_layout::Wac;
   const bool hcl = c.AcidType == 0;
   const bool pair = Separate();
   const int r0 = pair ? 1 : 13;
@@ -726,8 +733,8 @@ bool PolishingPages::SeparateBedSteps() {
 void PolishingPages::RegenSummary() {
   const core::PlantConfig& c = env_.State.PlantConfig;
   ui::Printer& p = env_.Printer;
-  const bool sheet = c.PolishLayout == 1 || c.PolishLayout == 2;
-  const bool total = c.PolishLayout == 3 || c.PolishLayout == 4;
+  const bool sheet = c.PolishLayout == core::polish_layout::MixedBed || c.PolishLayout == core::polish_layout::SacSba;
+  const bool total = c.PolishLayout == core::polish_layout::Wac || c.PolishLayout == core::polish_layout::Sac;
   const std::string unit = Unit("m3", "gals");
   Bold(true);
   Italic(true);
@@ -856,7 +863,7 @@ void PolishingPages::CondensateFlow() {
   Italic(true);
   const std::string l134 = NextSaved();
   const core::PlantConfig& c = env_.State.PlantConfig;
-  if ((c.MbRegenMode == 0 || c.MbRegenMode == 1) && c.PolishLayout == 1) {
+  if ((c.MbRegenMode == 0 || c.MbRegenMode == 1) && c.PolishLayout == core::polish_layout::MixedBed) {
     Tab(7);
     Step([&] { p.PrintLine({l134}); });
   }

@@ -63,7 +63,7 @@ void DesignReport::EstimateOutletQuality() {
     if (conductivity < 0.25) conductivity = 0.25;
     job.EstimatedConductivity = conductivity;
     step([&] { job.EstimatedSodiumEnd = SodiumFromConductivity(s.TreatedWaterSpec.EndConductivity, c.AnionLayout); });
-    if (c.AnionLayout == 1) {
+    if (c.AnionLayout == core::anion_layout::Wba) {
       double co2 = 0;
       step([&] {
         co2 = s.PlantInput.DegasifierPos == 3
@@ -84,7 +84,7 @@ void DesignReport::EstimateOutletQuality() {
         step([&] { job.EstimatedPhEnd = core::CalcPhFromCausticLeakage(*job.EstimatedSodiumEnd); });
       }
     }
-    if (c.AnionLayout == 1) {
+    if (c.AnionLayout == core::anion_layout::Wba) {
       // Organics after a WBA alone; without polar organics only the non-polar ones pass.
       step([&] {
         double average = 0;
@@ -93,10 +93,13 @@ void DesignReport::EstimateOutletQuality() {
           if (newPlant) {
             run = cubic(env_.Stores.ReadRegenValue(R::WbaThroughput));
             fed = polarAfterScavenger * run;
-            const double load = c.PolishLayout == 5 ? rec.AnionTrainDesign.WbaOrganicLoad : rec.WbaDesign.OrganicLoad;
+            const double load = c.PolishLayout == core::polish_layout::SacSbaAfterWba
+                                    ? rec.AnionTrainDesign.WbaOrganicLoad
+                                    : rec.WbaDesign.OrganicLoad;
             taken = litres(env_.Stores.ReadRegenValue(R::WbaResinVolume)) * load;
           } else {
-            const double wba = c.WbaRegenSys == 5 ? rec.ResinVolumesRvp.WbaVolumeCoFlow : rec.ResinVolumesRvp.WbaVolume;
+            const double wba = c.WbaRegenSys == core::regen::CoFlow ? rec.ResinVolumesRvp.WbaVolumeCoFlow
+                                                                    : rec.ResinVolumesRvp.WbaVolume;
             run = cubic(rec.WbaRvp.Throughput);
             fed = run * f.OrganicsPolar;
             taken = rec.WbaRvp.OrganicLoad * litres(wba);
@@ -121,7 +124,7 @@ void DesignReport::EstimateOutletQuality() {
                                                      u.LitreToFt3);
           } else {
             const design::ResinVolumesRvp& v = rec.ResinVolumesRvp;
-            const double w = c.WbaRegenSys == 5 ? v.WbaVolumeCoFlow : v.WbaVolume;
+            const double w = c.WbaRegenSys == core::regen::CoFlow ? v.WbaVolumeCoFlow : v.WbaVolume;
             const double w2 = v.WbaSepVolumeCoFlow != 0 ? v.WbaSepVolumeCoFlow : v.WbaSepVolume;
             fed = f.OrganicsPolar * cubic(rec.SbaRvp.Throughput + rec.AnionTrainRvp.Throughput);
             taken = u.ResinVolume * core::CheckedDiv(rec.SbaRvp.OrganicLoad * v.SbaVolume + rec.WbaRvp.OrganicLoad * w +
@@ -148,10 +151,10 @@ void DesignReport::EstimateOutletQuality() {
     if (newPlant) {
       const design::PolishDesign& pd = rec.PolishDesign;
       taken = litres(env_.Stores.ReadRegenValue(R::PolishSbaVolume)) * pd.SbaOrganicLoad;
-      run = c.CationLayout == 9 || c.AnionLayout == 9 || di
+      run = c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed || di
                 ? cubic(u.MinutesUs * pd.ServiceFlow * s.PlantInput.PolishRunMb + pd.SepRegenWater)
                 : cubic(pd.GrossThroughput);
-      if (c.CationLayout == 5) {
+      if (c.CationLayout == core::cation_layout::WacSacPlate) {
         fed = polarAfterScavenger * run;
       } else if (di) {
         fed = run * f.OrganicsPolar;

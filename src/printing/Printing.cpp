@@ -230,16 +230,17 @@ bool SingleStageProcess(int process) {
 }  // namespace
 
 bool Printing::LayoutNine() const {
-  return state_.PlantConfig.CationLayout == 9 || state_.PlantConfig.AnionLayout == 9;
+  return state_.PlantConfig.CationLayout == core::layout::WorkingMixedBed ||
+         state_.PlantConfig.AnionLayout == core::layout::WorkingMixedBed;
 }
 
 ReportKind Printing::DetailedReportKind() const {
   const bool costDone = stores_.ReadWarnFlag(core::StoWarn::CostEvaluationDone) == 1;
   // A comparison closes the open project first (design type 0): the process left in the state
   // then belongs to no project and does not make the job a single-stage report.
-  const bool projectOpen = state_.RunState.DesignType != 0;
-  if ((projectOpen || !costDone) &&
-      (state_.PlantConfig.CationLayout == 1 || SingleStageProcess(state_.RunState.ProcessCode))) {
+  const bool projectOpen = state_.RunState.DesignType != core::design_type::None;
+  if ((projectOpen || !costDone) && (state_.PlantConfig.CationLayout == core::cation_layout::Wac ||
+                                     SingleStageProcess(state_.RunState.ProcessCode))) {
     return ReportKind::SingleStage;
   }
   if (costDone) return ReportKind::CostEvaluation;
@@ -338,7 +339,8 @@ void Printing::PrintDetailedResults() {
               Section(sections_.PrintRegenResults);
               Section(sections_.PrintRegenTiming);
             }
-            if ((c.PolishLayout > 0 || process == P::DiPolishing || upw || c.CationRegenSys == 6) &&
+            if ((c.PolishLayout > 0 || process == P::DiPolishing || upw ||
+                 c.CationRegenSys == core::regen::WorkingMixedBed) &&
                 !core::IsSet(state_.RunState.ChangeWater) && process != P::CondensatePolishing) {
               if (!(LayoutNine() || process == P::DiPolishing || upw)) printer.NewPage();
               Section(sections_.PrintPolishingStage);
@@ -420,8 +422,9 @@ void Printing::PrintShortResults() {
 
 void Printing::PrintShortDesignResults() {
   const int process = state_.RunState.ProcessCode;
-  const bool shortReport = core::IsDemineralisationLine(process) && state_.PlantConfig.CationRegenSys != 6 &&
-                           state_.PlantConfig.AnionRegenSys != 6;
+  const bool shortReport = core::IsDemineralisationLine(process) &&
+                           state_.PlantConfig.CationRegenSys != core::regen::WorkingMixedBed &&
+                           state_.PlantConfig.AnionRegenSys != core::regen::WorkingMixedBed;
   // Without the short page the detailed report serves.
   if (shortReport && sections_.PrintShortResultPage) {
     PrintShortResults();

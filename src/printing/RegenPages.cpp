@@ -231,7 +231,7 @@ void RegenPages::CationRows() {
   std::array<std::string, 4> names;
   for (std::string& name : names) name = Next();
   const std::string step1 = Trimmed(kName, 1);
-  const bool holdDown = c.CationRegenSys == 3 || c.CationRegenSys == 4;
+  const bool holdDown = c.CationRegenSys == core::regen::AirBlock || c.CationRegenSys == core::regen::WaterBlock;
   std::string name;
   if (step1 == "SAC compaction") name = names[0];
   if (step1 == "SAC backwash") name = names[1] + (holdDown ? " (+)" : "");
@@ -328,7 +328,7 @@ double RegenPages::AcidFlow(int row, int step) const {
 void RegenPages::AcidThroughWac() {
   ui::Printer& p = env_.Printer;
   const core::PlantConfig& c = env_.State.PlantConfig;
-  const bool wacAhead = c.CationLayout != 2 && c.CationLayout < 9;
+  const bool wacAhead = c.CationLayout != core::cation_layout::Sac && c.CationLayout < 9;
   const std::string name = Next();
   if (wacAhead && c.AcidType != 2) {
     Step([&] { p.Print({Tab(6), name}); });
@@ -376,7 +376,7 @@ void RegenPages::CationTail() {
 
   // The displacement through the WAC of a WAC and SAC in two vessels; the line stays open.
   const std::string throughWac = Next();
-  if (c.CationLayout == 3) {
+  if (c.CationLayout == core::cation_layout::WacSac) {
     Step([&] { p.Print({Tab(6), throughWac}); });
     Step([&] { p.Print({Tab(55), FmtText(Sheet(kFlow, 7), "#0.0")}); });
     Step([&] {
@@ -387,7 +387,7 @@ void RegenPages::CationTail() {
 
   // Row 8: resin settling of the Strativ and U.F.D systems.
   const std::string settling = Next();
-  if (c.CationRegenSys == 1 || c.CationRegenSys == 7) {
+  if (c.CationRegenSys == core::regen::Strativ || c.CationRegenSys == core::regen::Ufd) {
     Step([&] { p.Print({Tab(6), settling}); });
     Step([&] { p.PrintLine({Tab(84), Sheet(kDuration, 8)}); });
   }
@@ -427,7 +427,7 @@ void RegenPages::AnionRows() {
   std::array<std::string, 4> names;
   for (std::string& name : names) name = Next();
   const std::string step11 = Trimmed(kName, 11);
-  const bool holdDown = c.AnionRegenSys == 3 || c.AnionRegenSys == 4;
+  const bool holdDown = c.AnionRegenSys == core::regen::AirBlock || c.AnionRegenSys == core::regen::WaterBlock;
   std::string name;
   if (step11 == "SBA compaction") name = names[0];
   if (step11 == "SBA backwash") name = names[1] + (holdDown ? " (+)" : "");
@@ -481,7 +481,7 @@ void RegenPages::AnionTail() {
 
   // Row 14: the caustic through the WBA; its water and volume go on the next line.
   const std::string throughWba = Next();
-  if (c.AnionLayout == 3 || c.AnionLayout == 6) {
+  if (c.AnionLayout == core::anion_layout::WbaSba || c.AnionLayout == core::anion_layout::WbaThenLayered) {
     Step([&] { p.Print({Tab(6), throughWba + " " + (SilicaRisk(1) ? "(*)" : "")}); });
     Step([&] { p.Print({Tab(41), Trimmed(kRemark, 14)}); });
     Step([&] { p.Print({Tab(46), "% "}); });
@@ -506,7 +506,7 @@ void RegenPages::AnionTail() {
 
   // The displacement through the WBA of a WBA and SBA in two vessels; the line stays open.
   const std::string throughWbaLine = Next();
-  if (c.AnionLayout == 3) {
+  if (c.AnionLayout == core::anion_layout::WbaSba) {
     Step([&] { p.Print({Tab(6), throughWbaLine}); });
     Step([&] { p.Print({Tab(55), Sheet(kFlow, 15)}); });
     Step([&] {
@@ -519,7 +519,7 @@ void RegenPages::AnionTail() {
 
   // Row 16: resin settling of the Strativ and U.F.D systems.
   const std::string settling = Next();
-  if (c.AnionRegenSys == 1 || c.AnionRegenSys == 7) {
+  if (c.AnionRegenSys == core::regen::Strativ || c.AnionRegenSys == core::regen::Ufd) {
     Step([&] { p.Print({Tab(6), settling}); });
     Step([&] { p.PrintLine({Tab(84), Sheet(kDuration, 16)}); });
   }
@@ -549,7 +549,7 @@ void RegenPages::AnionTail() {
 void RegenPages::Notes() {
   ui::Printer& p = env_.Printer;
   const core::PlantConfig& c = env_.State.PlantConfig;
-  auto holdDown = [](int system) { return system == 3 || system == 4; };
+  auto holdDown = [](int system) { return system == core::regen::AirBlock || system == core::regen::WaterBlock; };
 
   // The note of the " (+)" mark stays open; the next tab starts a new line.
   const std::string plus = Next();

@@ -90,7 +90,7 @@ void ShortReport::TextColour() { env_.Printer.SetForeColor(ui::sys::ButtonText);
 void ShortReport::SetShifts() {
   const core::PlantConfig& c = env_.State.PlantConfig;
   env_.Job.ColumnShift = 0;
-  if (c.AnionLayout == 6) env_.Job.ColumnShift = 16;
+  if (c.AnionLayout == core::anion_layout::WbaThenLayered) env_.Job.ColumnShift = 16;
   env_.Job.ScavengerShift = 0;
   if (c.ScavengerPos > 0) env_.Job.ScavengerShift = 16;
 }
@@ -211,7 +211,7 @@ std::string ShortReport::TrainText() {
     case 1: text = cation + "-[Deg]-" + anion; break;
     case 2:
       text = cation;
-      if (c.AnionLayout != 2) text += "-[WBA]";
+      if (c.AnionLayout != core::anion_layout::Sba) text += "-[WBA]";
       text += "-[Deg]-";
       if (c.AnionLayout >= 2 && c.AnionLayout <= 8) text += "[SBA]";
       break;
@@ -799,7 +799,7 @@ void ShortReport::PrintShortResultQuality() {
   const bool metric = Metric();
   const bool evaluation = s.RunState.DesignType == core::design_type::Evaluation;
   env_.Job.ColumnShift = 0;
-  if (c.AnionLayout == 6) env_.Job.ColumnShift = 16;
+  if (c.AnionLayout == core::anion_layout::WbaThenLayered) env_.Job.ColumnShift = 16;
   const int a = A();
   const int sh = S();
   auto read = [&] {
@@ -828,7 +828,7 @@ void ShortReport::PrintShortResultQuality() {
   p.Print({Tab(130 + a + sh), cell(kMechanical, "Label16", 63)});
   const std::string l61 = read();
   const std::string caption = cell(kPolishing, "Label5", 18);
-  if (c.PolishLayout == 1) {
+  if (c.PolishLayout == core::polish_layout::MixedBed) {
     p.PrintLine({Tab(159 + a + sh), cell(kPolishing, "Label2", 23), " ", LastChars(caption, 8)});
   } else if (c.PolishLayout >= 2) {
     p.Print({Tab(151 + a + sh), cell(kPolishing, "Label2", 56), "    ", l61, " ", LastChars(caption, 5)});
@@ -856,7 +856,7 @@ void ShortReport::PrintShortResultQuality() {
   const std::string l69 = read();
   if (a != 0) p.Print({Tab(112 + sh), l69});
   p.Print({Tab(112 + a + sh)});
-  if (c.AnionLayout != 2 && c.AnionLayout != 9) p.Print({l69});
+  if (c.AnionLayout != core::anion_layout::Sba && c.AnionLayout != core::layout::WorkingMixedBed) p.Print({l69});
   const std::string l70 = read();
   const std::string l71 = read();
   p.Print({Tab(130 + a + sh)});
@@ -868,12 +868,12 @@ void ShortReport::PrintShortResultQuality() {
   const bool hydrogen = c.PolishHForm == core::FlagTrue;
   const std::string cationWord = hydrogen ? l72 : l73;
   const std::string anionWord = c.PolishOhForm == core::FlagTrue ? l74 : l75;
-  if (c.PolishLayout == 1 || c.PolishLayout == 2) {
+  if (c.PolishLayout == core::polish_layout::MixedBed || c.PolishLayout == core::polish_layout::SacSba) {
     p.Print({Tab(151 + a + sh), cationWord});
     p.PrintLine({Tab(170 + a + sh), anionWord});
-  } else if (c.PolishLayout == 3) {
+  } else if (c.PolishLayout == core::polish_layout::Wac) {
     p.PrintLine({Tab(151 + a + sh), l72});
-  } else if (c.PolishLayout == 4 || c.PolishLayout == 5) {
+  } else if (c.PolishLayout == core::polish_layout::Sac || c.PolishLayout == core::polish_layout::SacSbaAfterWba) {
     // Left open after the hydrogen form: the next tab to column 5 starts the next line.
     if (hydrogen) {
       p.Print({Tab(151 + a + sh), cationWord});

@@ -15,15 +15,7 @@ namespace R = core::StoRegVa;
 
 constexpr ui::Colour kBlue = 0xFF0000;
 
-// Regeneration systems, as the plant configuration numbers them.
-namespace sys {
-constexpr int Strativ = 1;
-constexpr int PackedBed = 2;
-constexpr int AirBlock = 3;
-constexpr int WaterBlock = 4;
-constexpr int CoCurrent = 5;
-constexpr int Ufd = 7;
-}  // namespace sys
+namespace sys = core::regen;
 
 bool Stratified(int system) { return system == sys::Strativ || system == sys::Ufd; }
 
@@ -58,9 +50,9 @@ void SingleStageReport::RegenerationSteps() {
 
   // W: the rows of a lone WAC column and of the boron resin; K: the kept water label of the
   // scavenger and of boron removal; S: softened water dilutes and displaces the brine.
-  const bool wac = c.CationLayout == 1 || process == P::BoronRemoval;
+  const bool wac = c.CationLayout == core::cation_layout::Wac || process == P::BoronRemoval;
   const bool kept = process == P::OrganicScavenger || process == P::BoronRemoval;
-  const bool softened = env_.State.RegenInput.RegenWater != 0 && c.CationLayout != 1;
+  const bool softened = env_.State.RegenInput.RegenWater != 0 && c.CationLayout != core::cation_layout::Wac;
   const bool brackish = process == P::BrackishSoftening;
   const int first = wac ? 0 : 1, injection = wac ? 2 : 4, displacement = wac ? 3 : 5, rinse = wac ? 6 : 7;
   auto cells = [&](int row, std::string_view flow, std::string_view velocity, std::string_view time,
@@ -179,7 +171,9 @@ void SingleStageReport::RegenerationSteps() {
     const bool anionStratified =
         (process == P::DealkalisationSba || process == P::NitrateRemoval) && Stratified(c.AnionRegenSys);
     if (process != P::OrganicScavenger && (Stratified(c.CationRegenSys) || anionStratified)) {
-      Step([&] { p.Print({Tab(6), settling, Tab(80), TextCell(c.CationLayout == 1 ? 27 : 32, "#,##0")}); });
+      Step([&] {
+        p.Print({Tab(6), settling, Tab(80), TextCell(c.CationLayout == core::cation_layout::Wac ? 27 : 32, "#,##0")});
+      });
     }
   }
 
@@ -262,8 +256,8 @@ void SingleStageReport::PrintSingleStageRegen() {
   const core::PlantConfig& c = env_.State.PlantConfig;
   const bool softened = env_.State.RegenInput.RegenWater != 0;
   // S: a stratified SAC with the WAC regenerated in the same system; C: co-current.
-  const bool stratified = Stratified(c.CationRegenSys) && c.WacRegenSys != sys::CoCurrent;
-  const bool coCurrent = c.CationRegenSys == sys::CoCurrent;
+  const bool stratified = Stratified(c.CationRegenSys) && c.WacRegenSys != sys::CoFlow;
+  const bool coCurrent = c.CationRegenSys == sys::CoFlow;
   auto row = [&](const std::string& label, int r, const std::string& water) {
     p.PrintLine({label, Tab(50), Reg("Label4", 5 * r), Tab(65), Reg("Label4", 5 * r + 1), Tab(80),
                  Reg("Label4", 5 * r + 2), Tab(95), Reg("Label4", 5 * r + 4), Tab(108), water});
@@ -325,19 +319,19 @@ void SingleStageReport::PrintSingleStageRegen() {
     const std::string settling = Next(), settlingCoCurrentWac = Next();
     if (Stratified(c.CationRegenSys)) {
       Step([&] {
-        p.PrintLine({c.WacRegenSys != sys::CoCurrent ? settling : settlingCoCurrentWac, Tab(80), Reg("Label4", 42)});
+        p.PrintLine({c.WacRegenSys != sys::CoFlow ? settling : settlingCoCurrentWac, Tab(80), Reg("Label4", 42)});
       });
     }
   }
   {
     tab6();
     const std::string rinse = Next(), water = Next();
-    if (c.CationLayout == 3) Step([&] { row(rinse, 6, water); });
+    if (c.CationLayout == core::cation_layout::WacSac) Step([&] { row(rinse, 6, water); });
   }
   {
     tab6();
     const std::string rinse = Next(), rinseLayered = Next(), water = Next();
-    Step([&] { row(c.CationLayout == 3 ? rinse : rinseLayered, 7, water); });
+    Step([&] { row(c.CationLayout == core::cation_layout::WacSac ? rinse : rinseLayered, 7, water); });
   }
   const std::string total = Next();
   Step([&] {

@@ -362,7 +362,7 @@ void SingleStageReport::ResinRow() {
     std::string text;
     const int process = Process();
     const bool anion = process == P::DealkalisationSba || process == P::NitrateRemoval;
-    if (env_.State.PlantConfig.CationLayout == 1) {
+    if (env_.State.PlantConfig.CationLayout == core::cation_layout::Wac) {
       text = grade(slots_.Wac) + " " + name(slots_.Wac);
     } else if (anion && name(slots_.Sba) == "1") {
       text = "Tarvon NG-0";
@@ -523,7 +523,7 @@ void SingleStageReport::IonicFormRow() {
   const int process = Process();
   Step([&] {
     p.Print({Tab(6), others, Tab(35), Feed(env_.State.FeedWater.OtherAnions), Tab(45), form, Tab(88)});
-    if (env_.State.PlantConfig.CationLayout == 1 || process == P::DealkalisationSoftening) {
+    if (env_.State.PlantConfig.CationLayout == core::cation_layout::Wac || process == P::DealkalisationSoftening) {
       p.Print({names[0]});
       if (process == P::DealkalisationSoftening) p.Print({Tab(104), names[1]});
     } else if (process == P::Softening) {

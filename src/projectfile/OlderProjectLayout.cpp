@@ -179,12 +179,13 @@ OlderResult ReadOlderProject(std::vector<std::string> lines, bool metricNow, con
         p.ProcessCode == core::process::DiPolishing)
       p.Polishing = in.Take(older::Polishing, "polishing section");
     in.Take(1, "resin section");
-    if (p.DesignType != 1) p.Existing = in.Take(older::Existing, "existing-plant section");
+    if (p.DesignType != core::design_type::NewPlant) p.Existing = in.Take(older::Existing, "existing-plant section");
     p.Parameters = in.Take(1, "design parameters").First;
 
     std::size_t after = 0;
     if (p.WorkingMb) {
-      in.Take(p.DesignType == 1 ? older::MixedBedBlocksNew : older::MixedBedBlocksOther, "design parameters");
+      in.Take(p.DesignType == core::design_type::NewPlant ? older::MixedBedBlocksNew : older::MixedBedBlocksOther,
+              "design parameters");
       p.BlockLimit = in.Next();
       after = in.Next();
     } else {

@@ -68,7 +68,7 @@ bool ProjectFiles::OpenOlderFile(const fs::path& path, std::vector<std::string> 
   hooks.SetNavigation = [&services](int button, bool enabled) { services.SetNavigation(button, enabled); };
   OlderProjectReader reader(context_.Ui, context_.State, context_.Stores, context_.Records, hooks, p);
   reader.ApplyHeader();
-  if (run.DesignType != 1) {
+  if (run.DesignType != core::design_type::NewPlant) {
     services.Menu("Mnu_popup_PlantDescri").SetVisible(true);
     services.SetMenuEnabled("Mnu_popup_PlantDescri", false);
     services.SetNavigation(7, false);
@@ -79,8 +79,11 @@ bool ProjectFiles::OpenOlderFile(const fs::path& path, std::vector<std::string> 
     services.Menu("Mnu_popup_ResinChoice").SetCaption("System and resin selections");
   services.SetStatusPanel(shell::names::PanelProgStep, run.ProcessTitle);
   static constexpr const char* kTypeTexts[] = {"NPDc", "NPD", "EPE", "EPR"};
-  services.SetStatusPanel(shell::names::PanelDesignType,
-                          kTypeTexts[run.DesignType >= 1 && run.DesignType <= 3 ? run.DesignType : 0]);
+  services.SetStatusPanel(
+      shell::names::PanelDesignType,
+      kTypeTexts[run.DesignType >= core::design_type::NewPlant && run.DesignType <= core::design_type::Retrofit
+                     ? run.DesignType
+                     : 0]);
   services.SetStatusPanel(shell::names::PanelFileNow, file.NameofFiLe);
   core::SkipOnFailure(context_.Ui.Skips(), [&] {
     core::LoadSelectedCurrency(context_.Stores.StartFolder(), context_.State.CurrencyState);

@@ -171,7 +171,9 @@ void OlderProjectReader::Reference() {
   Run([&] {
     auto* tabs = dynamic_cast<ui::TabControl*>(w_.Find(kReference, "SSTab1"));
     if (tabs == nullptr) return;
-    tabs->SetTab(p_.DesignType >= 2 && p_.DesignType <= 3 ? p_.DesignType - 1 : 0);
+    tabs->SetTab(p_.DesignType >= core::design_type::Evaluation && p_.DesignType <= core::design_type::Retrofit
+                     ? p_.DesignType - 1
+                     : 0);
   });
   // The tab's own handling resets the calculation state; the file's values stand.
   core::RunState& run = state_.RunState;
@@ -349,7 +351,8 @@ void OlderProjectReader::WaterQuality() {
   }
   Run([&] { w_.SetCheck(kQuality, "Check2", -1, Index(line(14))); });
   Run([&] {
-    const bool predict = LineDecoder::Trimmed30(line(24)) == "Predict" && p_.DesignType == 2;
+    const bool predict =
+        LineDecoder::Trimmed30(line(24)) == "Predict" && p_.DesignType == core::design_type::Evaluation;
     w_.SetCheck(kQuality, "Check1", -1, predict ? 1 : 0);
     stores_.WriteWarnFlag(core::StoWarn::PredictQuality, predict ? 1 : 0);
   });
@@ -487,8 +490,10 @@ void OlderProjectReader::CloseInputs() {
 void OlderProjectReader::Parameters() {
   const auto& c = state_.PlantConfig;
   const int cat = c.CationLayout, an = c.AnionLayout, process = p_.ProcessCode;
-  Block lines = p_.DesignType == 1 ? NewCation(cat, an, process) : OtherCation(cat, an, process);
-  const Block anion = p_.DesignType == 1 ? NewAnion(cat, an, process) : OtherAnion(cat, an, process);
+  Block lines =
+      p_.DesignType == core::design_type::NewPlant ? NewCation(cat, an, process) : OtherCation(cat, an, process);
+  const Block anion =
+      p_.DesignType == core::design_type::NewPlant ? NewAnion(cat, an, process) : OtherAnion(cat, an, process);
   lines.insert(lines.end(), anion.begin(), anion.end());
   // The blocks read up to their limit; past it the last line read stands, as at the end of a file.
   std::size_t next = p_.Parameters + 1;

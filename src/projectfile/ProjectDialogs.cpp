@@ -6,6 +6,7 @@
 
 #include "core/Dates.h"
 #include "core/Files.h"
+#include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
@@ -29,13 +30,12 @@ const std::string& ProjectFilePattern() {
 namespace {
 
 // The first lines of a file, or fewer when it is shorter; nothing when it cannot be read.
-std::vector<std::string> FirstLines(const fs::path& file, int count) {
+std::vector<std::string> FirstLines(const fs::path& file, int count, core::SkipLog& skips) {
   std::vector<std::string> lines;
-  try {
+  core::SkipOnFailure(skips, [&] {
     core::TextFileReader in(file);
     while (!in.AtEnd() && static_cast<int>(lines.size()) < count) lines.push_back(in.ReadLine());
-  } catch (const std::exception&) {
-  }
+  });
   return lines;
 }
 
@@ -203,7 +203,7 @@ void Frm_OpenPzFiLe::Preview() {
     messages_.ShowMessage();
     return;
   }
-  const std::vector<std::string> lines = FirstLines(file, 5);
+  const std::vector<std::string> lines = FirstLines(file, 5, Skips());
   auto line = [&](std::size_t k) { return k < lines.size() ? lines[k] : std::string(); };
   DescriPtion.SetCaption(LineDecoder::Trimmed100(line(0)));
   DaTe.SetCaption(" " + core::FormatDate(when.date) + " ");
@@ -221,7 +221,7 @@ void Frm_OpenPzFiLe::Open() {
     messages_.ShowMessage();
     return;
   }
-  const std::vector<std::string> lines = FirstLines(file, 3);
+  const std::vector<std::string> lines = FirstLines(file, 3, Skips());
   const std::string tag = lines.size() >= 3 ? LineDecoder::Trimmed30(lines[2]) : std::string();
   if (tag != kFormatTag && tag != kOlderFormatTag) {
     // Not a project of a known format: offered for the trash, the very file tested.

@@ -10,6 +10,7 @@
 #include "core/Files.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
+#include "core/ProgramUnloadGuard.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "core/WorkingStores.h"
@@ -169,8 +170,7 @@ bool ProjectFiles::WriteProjectFile(bool replace) { return Write(replace) == Wri
 
 void ProjectFiles::UnloadInputWindows() {
   core::RunState& run = context_.State.RunState;
-  const core::Flag before = run.ProgramUnload;
-  run.ProgramUnload = core::FlagTrue;
+  const core::ProgramUnloadGuard unloading(run);
   auto unload = [&](const char* name) {
     core::SkipOnFailure(context_.Ui.Skips(), [&] {
       if (ui::Form* w = context_.Ui.FindForm(name); w != nullptr && w->Loaded()) w->Unload();
@@ -187,7 +187,6 @@ void ProjectFiles::UnloadInputWindows() {
     unload("Frm_PlantParam");
   }
   for (const char* name : kInputWindows) unload(name);
-  run.ProgramUnload = before;
 }
 
 void ProjectFiles::Save() {
@@ -337,7 +336,7 @@ bool ProjectFiles::OpenFile(const fs::path& path) {
     context_.State.PlantConfig.CationLayout = 1;
   if (run.ProcessCode == core::process::CondensatePolishing)
     services.Menu("Mnu_popup_ResinChoice").SetCaption("System and resin selections");
-  if (run.DesignType != 1) {
+  if (run.DesignType != core::design_type::NewPlant) {
     services.Menu("Mnu_popup_PlantDescri").SetVisible(true);
     services.SetMenuEnabled("Mnu_popup_PlantDescri", false);
     services.SetNavigation(7, false);
@@ -346,8 +345,11 @@ bool ProjectFiles::OpenFile(const fs::path& path) {
   services.MainShell().Main().Plzbar.SetButtonValue("TsdOk", core::IsSet(run.Unlocked) ? 1 : 0);
   services.SetStatusPanel(shell::names::PanelProgStep, run.ProcessTitle);
   static constexpr const char* kTypeTexts[] = {"NPDc", "NPD", "EPE", "EPR", "NPDc"};
-  services.SetStatusPanel(shell::names::PanelDesignType,
-                          kTypeTexts[run.DesignType >= 1 && run.DesignType <= 3 ? run.DesignType : 0]);
+  services.SetStatusPanel(
+      shell::names::PanelDesignType,
+      kTypeTexts[run.DesignType >= core::design_type::NewPlant && run.DesignType <= core::design_type::Retrofit
+                     ? run.DesignType
+                     : 0]);
   services.SetStatusPanel(shell::names::PanelFileNow, file.NameofFiLe);
   core::SkipOnFailure(context_.Ui.Skips(), [&] {
     core::LoadSelectedCurrency(context_.Stores.StartFolder(), context_.State.CurrencyState);

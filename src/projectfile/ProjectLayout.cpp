@@ -166,7 +166,7 @@ void ReadInputSections(Cursor& c, ProjectLayout& p) {
       p.Polishing = Span{keyword.First, static_cast<std::size_t>(length::Polishing)};
     }
   }
-  const bool existing = h.DesignType != 1 && h.VesselSelect != 1;
+  const bool existing = h.DesignType != core::design_type::NewPlant && h.VesselSelect != 1;
   p.Existing = c.Section("EXISTING", existing ? length::Existing : 1);
   if (c.AtEnd()) throw Refused{c.Next() + 1, "the file ends where \"NEWPARAMETERS\" belongs"};
   const std::string keyword = core::TrimText(c.Line(c.Next()));

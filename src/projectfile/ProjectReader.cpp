@@ -51,7 +51,7 @@ void ProjectReader::ApplyHeader(const ProjectLayout& p) {
   run.VesselSelect = h.VesselSelect;
   run.ChangeWater = core::ToFlag(h.ChangeWater);
   run.Unlocked = core::ToFlag(h.Unlocked);
-  if (h.DesignType == 1) {
+  if (h.DesignType == core::design_type::NewPlant) {
     records_.RegenDesign.SilicaRisk = h.DumpStep ? 1 : 0;
   } else {
     records_.RegenRvp.SilicaRisk = h.DumpStep ? 1 : 0;
@@ -89,7 +89,7 @@ void ProjectReader::Reference(const ProjectLayout& p) {
   Run([&] {
     auto* tabs = dynamic_cast<ui::TabControl*>(w_.Find(kReference, "SSTab1"));
     if (tabs == nullptr) return;
-    tabs->SetTab(h.DesignType == 4 ? 0 : h.DesignType - 1);
+    tabs->SetTab(h.DesignType == core::design_type::NewPlantCustomVessels ? 0 : h.DesignType - 1);
   });
   // The tab's own handling resets the calculation state; the header's values stand.
   core::RunState& run = state_.RunState;
@@ -282,7 +282,7 @@ void ProjectReader::Regeneration(const ProjectLayout& p) {
   Run([&] { w_.Load(kRegen); });
   Run([&] {
     std::int16_t acid = dec_.Index(p.At(s, 2));
-    if (acid == 2 && state_.PlantConfig.CationLayout == 1) acid = 1;
+    if (acid == 2 && state_.PlantConfig.CationLayout == core::cation_layout::Wac) acid = 1;
     w_.SetOption(kRegen, "Option1", acid);
     if (acid >= 0 && acid <= 2) state_.PlantConfig.AcidType = acid;
   });
@@ -374,12 +374,13 @@ void ProjectReader::Existing(const ProjectLayout& p) {
     if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled("Mnu_popup_PlantDescri", true);
     if (hooks_.SetNavigation) hooks_.SetNavigation(7, false);
   });
-  if (p.Header.DesignType != 2) return;
+  if (p.Header.DesignType != core::design_type::Evaluation) return;
   auto& c = state_.PlantConfig;
   Run([&] {
     const bool sacH = w_.OptionSet(kExisting, "Option2", 0);
     const bool sbaOh = w_.OptionSet(kExisting, "Option4", 0);
-    if (p.Header.ProcessCode == core::process::CondensatePolishing || c.CationRegenSys == 6) {
+    if (p.Header.ProcessCode == core::process::CondensatePolishing ||
+        c.CationRegenSys == core::regen::WorkingMixedBed) {
       if (sacH) c.PolishHForm = core::FlagTrue;
       if (sbaOh) c.PolishOhForm = core::FlagTrue;
       return;
@@ -420,24 +421,24 @@ void ProjectReader::KnownParameters() {
   const auto& c = state_.PlantConfig;
   const int process = state_.RunState.ProcessCode;
   auto& r = records_;
-  const bool design = state_.RunState.DesignType == 1;
+  const bool design = state_.RunState.DesignType == core::design_type::NewPlant;
   auto set = [design](core::Flag& newPlant, core::Flag& existing) { (design ? newPlant : existing) = core::FlagTrue; };
-  if (c.CationLayout == 9 || c.AnionLayout == 9) {
+  if (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed) {
     set(r.PolishDesign.ParamsKnown, r.PolishRvp.ParamsKnown);
   } else if (process == core::process::DealkalisationSoftening) {
     set(r.WacDesign.ParamsKnown, r.WacRvp.ParamsKnown);
     set(r.SoftSacDesign.ParamsKnown, r.SoftSacRvp.ParamsKnown);
   } else {
-    if (c.CationLayout == 1) {
+    if (c.CationLayout == core::cation_layout::Wac) {
       set(r.WacDesign.ParamsKnown, r.WacRvp.ParamsKnown);
-    } else if (c.CationLayout == 2) {
+    } else if (c.CationLayout == core::cation_layout::Sac) {
       set(r.SacDesign.ParamsKnown, r.SacRvp.ParamsKnown);
     } else {
       set(r.CationTrainDesign.ParamsKnown, r.CationTrainRvp.ParamsKnown);
     }
-    if (c.AnionLayout == 1) {
+    if (c.AnionLayout == core::anion_layout::Wba) {
       set(r.WbaDesign.ParamsKnown, r.WbaRvp.ParamsKnown);
-    } else if (c.AnionLayout == 2) {
+    } else if (c.AnionLayout == core::anion_layout::Sba) {
       set(r.SbaDesign.ParamsKnown, r.SbaRvp.ParamsKnown);
     } else {
       set(r.AnionTrainDesign.ParamsKnown, r.AnionTrainRvp.ParamsKnown);

@@ -84,11 +84,12 @@ double ProjectWriter::CellNumber(std::string_view form, std::string_view control
 bool ProjectWriter::HasPolishingStage() const {
   const auto& c = state_.PlantConfig;
   const int p = state_.RunState.ProcessCode;
-  return c.PolishLayout > 0 || c.CationRegenSys == 6 || p == 6 || p == 9;
+  return c.PolishLayout > 0 || c.CationRegenSys == core::regen::WorkingMixedBed || p == 6 || p == 9;
 }
 
 bool ProjectWriter::MixedBed() const {
-  return state_.PlantConfig.CationLayout == 9 || state_.PlantConfig.AnionLayout == 9;
+  return state_.PlantConfig.CationLayout == core::layout::WorkingMixedBed ||
+         state_.PlantConfig.AnionLayout == core::layout::WorkingMixedBed;
 }
 
 std::vector<std::string> ProjectWriter::Build(const SaveHeader& h) {
@@ -157,7 +158,7 @@ std::string ProjectWriter::ProcessDescription() {
       break;
     case 5:
       prefix = "DeAlk + Softening: ";
-      train = c.CationLayout == 4 ? "[WAC SAC]" : "[WAC]-[SAC]";
+      train = c.CationLayout == core::cation_layout::WacSacLayered ? "[WAC SAC]" : "[WAC]-[SAC]";
       regen = acid + " & NaCl";
       break;
     case 10:
@@ -183,12 +184,14 @@ std::string ProjectWriter::ProcessDescription() {
       break;
     case 6:
       prefix = "Condensate polish: ";
-      train = c.PolishLayout == 1 ? "[MB]" : c.PolishLayout == 7 ? "[SAC]-[MB]" : "[SAC]-[SBA]-[SAC]";
+      train = c.PolishLayout == core::polish_layout::MixedBed      ? "[MB]"
+              : c.PolishLayout == core::polish_layout::SacMixedBed ? "[SAC]-[MB]"
+                                                                   : "[SAC]-[SBA]-[SAC]";
       regen = acid + "-NaOH ";
       break;
     case 9:
       prefix = "DI polishing: ";
-      train = c.PolishLayout == 1 ? "[MB]" : "[SAC]-[SBA]";
+      train = c.PolishLayout == core::polish_layout::MixedBed ? "[MB]" : "[SAC]-[SBA]";
       regen = acid + "-NaOH " + temperature;
       break;
     default: {
@@ -197,11 +200,11 @@ std::string ProjectWriter::ProcessDescription() {
                                                           : "Electro-plating: ";
       regen = acid + "-NaOH " + temperature;
       const int an = c.AnionLayout;
-      const std::string C = c.CationLayout == 1   ? "[WAC]"
-                            : c.CationLayout == 2 ? "[SAC]"
-                            : c.CationLayout == 3 ? "[WAC]-[SAC]"
-                            : c.CationLayout == 4 ? "[WAC SAC]"
-                                                  : "[WAC|SAC]";
+      const std::string C = c.CationLayout == core::cation_layout::Wac             ? "[WAC]"
+                            : c.CationLayout == core::cation_layout::Sac           ? "[SAC]"
+                            : c.CationLayout == core::cation_layout::WacSac        ? "[WAC]-[SAC]"
+                            : c.CationLayout == core::cation_layout::WacSacLayered ? "[WAC SAC]"
+                                                                                   : "[WAC|SAC]";
       const std::string A = (an == 1 || an == 7) ? "[WBA]"
                             : an == 2            ? "[SBA]"
                             : an == 3            ? "[WBA]-[SBA]"
@@ -217,7 +220,7 @@ std::string ProjectWriter::ProcessDescription() {
           default: return cation + "-" + A;
         }
       };
-      if (c.CationLayout == 9 || c.AnionLayout == 9) {
+      if (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed) {
         train = "Working MB";
         prefix = "demineralization: ";
       } else if (c.ScavengerPos == 2) {
@@ -256,7 +259,8 @@ void ProjectWriter::Header(Lines& out, const SaveHeader& h) {
     out.push_back(LineEncoder::Digits(run.VesselSelect));
     out.emplace_back(core::IsSet(run.ChangeWater) ? "Change Water" : "Same Water");
     out.emplace_back(core::IsSet(run.Unlocked) ? "Unlock Control" : "Lock Control");
-    const std::int16_t risk = run.DesignType == 1 ? records_.RegenDesign.SilicaRisk : records_.RegenRvp.SilicaRisk;
+    const std::int16_t risk =
+        run.DesignType == core::design_type::NewPlant ? records_.RegenDesign.SilicaRisk : records_.RegenRvp.SilicaRisk;
     out.push_back(enc_.Field30(risk == 1 ? "DumpStep" : "No Dumpstep"));
     Nothing(out, 10);
     out.emplace_back("ProcessNum");
@@ -480,7 +484,7 @@ void ProjectWriter::Polishing(Lines& out) {
 
 void ProjectWriter::Existing(Lines& out) {
   const auto& run = state_.RunState;
-  const bool content = run.DesignType != 1 && run.VesselSelect != 1;
+  const bool content = run.DesignType != core::design_type::NewPlant && run.VesselSelect != 1;
   Section(out, content ? length::Existing : 1, [&] {
     out.emplace_back("EXISTING");
     if (run.CustomVesselMode == 0) inputs_.RestoreFormSection(core::Section::DataRvp);
@@ -516,7 +520,7 @@ void ProjectWriter::DiResults(Lines& out) {
     for (int i = 0; i <= 132; ++i) out.push_back(Cell30(design, "Label16", i));
     Nothing(out, 16);
     const auto& units = state_.UnitSystem;
-    double v = state_.RunState.DesignType == 1
+    double v = state_.RunState.DesignType == core::design_type::NewPlant
                    ? stores_.ReadRegenValue(core::StoRegVa::SacResinVolume) * units.ResinVolume * 1000.0
                    : static_cast<double>(units.ResinVolume) * records_.ResinVolumesRvp.SacVolume * 1000.0;
     v = core::RoundUpTo25(v, core::IsSet(units.Metric));
@@ -669,22 +673,26 @@ void ProjectWriter::EcoData(Lines& out) {
     out.push_back(Shortest(in.Lines, enc_.Separators()));
     out.push_back(Shortest(in.LinesInService, enc_.Separators()));
     out.push_back(sysCat);
-    out.push_back(c.CationLayout == 3 ? OneLine(w_.ListText(kLayout, "LstSysWAC", std::string(kNothing)))
-                                      : std::string(kNothing));
+    out.push_back(c.CationLayout == core::cation_layout::WacSac
+                      ? OneLine(w_.ListText(kLayout, "LstSysWAC", std::string(kNothing)))
+                      : std::string(kNothing));
     out.push_back(OneLine(w_.ListText(kLayout, "LstSysAn", "")));
-    const bool wba = c.AnionLayout == 1 || c.AnionLayout == 3 || c.AnionLayout == 6;
+    const bool wba = c.AnionLayout == core::anion_layout::Wba || c.AnionLayout == core::anion_layout::WbaSba ||
+                     c.AnionLayout == core::anion_layout::WbaThenLayered;
     out.push_back(wba ? OneLine(w_.ListText(kLayout, "LstSysWBA", std::string(kNothing))) : std::string(kNothing));
     Nothing(out, 6);
     out.push_back(mb ? "0" : scaled(CellNumber(design, "Label16", 0)));
     out.push_back(scaled(mb ? CellNumber(mbView, "Label2", 0) : CellNumber(design, "Label16", 1)));
-    out.push_back(mb ? "0"
-                     : scaled(CellNumber(design, "Label16", 2) +
-                              (state_.RunState.DesignType == 1 ? 0.0 : CellNumber(design, "Label16", 94))));
+    out.push_back(
+        mb ? "0"
+           : scaled(CellNumber(design, "Label16", 2) + (state_.RunState.DesignType == core::design_type::NewPlant
+                                                            ? 0.0
+                                                            : CellNumber(design, "Label16", 94))));
     out.push_back(scaled(mb ? CellNumber(mbView, "Label2", 1) : CellNumber(design, "Label16", 3)));
     double inert = 0;
     for (int i = 40; i <= 45; ++i) inert += CellNumber("Frm_ReSultSize", "Label16", i);
     out.push_back(scaled(inert));
-    if (state_.RunState.DesignType == 1) {
+    if (state_.RunState.DesignType == core::design_type::NewPlant) {
       out.push_back(scaled(in.NetFlow * in.RunTime * state_.UnitSystem.MinutesUs));
       out.push_back(scaled(in.RunTime));
     } else {
@@ -705,7 +713,9 @@ void ProjectWriter::EcoData(Lines& out) {
       out.push_back(scaled(CellNumber(mbRegen, "Label15", 5)));
     } else {
       out.push_back(scaled(CellNumber(design, "Label16", c.CationLayout >= 3 && c.CationLayout <= 8 ? 65 : 66)));
-      const int naoh = c.AnionLayout == 1 ? 67 : (c.AnionLayout >= 3 && c.AnionLayout <= 8) ? 68 : 69;
+      const int naoh = c.AnionLayout == core::anion_layout::Wba     ? 67
+                       : (c.AnionLayout >= 3 && c.AnionLayout <= 8) ? 68
+                                                                    : 69;
       out.push_back(scaled(CellNumber(design, "Label16", naoh)));
       out.push_back(scaled(CellNumber(neutral, "Label5", 4)));
       out.push_back(scaled(CellNumber(neutral, "Label5", 5)));
@@ -716,7 +726,7 @@ void ProjectWriter::EcoData(Lines& out) {
     auto price = [&](bool wanted, double record) {
       return wanted && record != 0 ? enc_.Printed(static_cast<int>(record)) : std::string("0");
     };
-    const bool regenerableMb = c.CationRegenSys == 6 && !core::IsSet(c.ReadyToUse);
+    const bool regenerableMb = c.CationRegenSys == core::regen::WorkingMixedBed && !core::IsSet(c.ReadyToUse);
     const auto* mixed = slots_.Polishing.As<resins::MixedBedResinModel>();
     double wac = 0, sac = 0, wbaPrice = 0, sba = 0;
     if (auto* m = slots_.Wac.As<resins::WacResinModel>()) wac = m->PriceWAC;

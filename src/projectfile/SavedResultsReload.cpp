@@ -274,7 +274,7 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
     w_.Load(kDesign);
   });
   Put(in, kDesign, "NameRes", 0, 18, Decode::Text30);
-  if (s.PlantConfig.AnionLayout == 6) {
+  if (s.PlantConfig.AnionLayout == core::anion_layout::WbaThenLayered) {
     in.Then([this] {
       for (int i = 94; i <= 109; ++i) w_.SetVisible(kDesign, "Label16", i, true);
       for (int i = 70; i <= 92; ++i) w_.SetVisible(kSize, "Label16", i, true);
@@ -350,7 +350,7 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
     in.Skip(10);
     for (int i : {8, 9, 14}) PutOne(in, kRegMb, "Label14", i, Decode::Text60);
     in.Skip(10);
-    if (s.PlantConfig.PolishLayout == 2) {
+    if (s.PlantConfig.PolishLayout == core::polish_layout::SacSba) {
       in.Then([this] {
         if (auto* value = dynamic_cast<ui::Label*>(w_.Find(kRegMb, "Label4", 7))) {
           value->SetLeft(3000);
@@ -366,7 +366,7 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
 
   in.Seek(p.SizeExternal.First + 1);
   for (int i = 0; i <= 8; ++i) {
-    if (s.PlantConfig.CationRegenSys == 30) {
+    if (s.PlantConfig.CationRegenSys == core::regen::CondensateExternal) {
       PutOne(in, kExternal, "Label4", i, Decode::Cell);
     } else {
       in.Next();
@@ -420,7 +420,7 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
     in.Then([this, t = Decoded(first, Decode::Text30)] { w_.SetText(kDesign, "NameRes", kOlderNameLines[0], t); });
     for (std::size_t k = 1; k < std::size(kOlderNameLines); ++k)
       PutOne(in, kDesign, "NameRes", kOlderNameLines[k], Decode::Text30);
-    if (c.AnionLayout == 6) {
+    if (c.AnionLayout == core::anion_layout::WbaThenLayered) {
       in.Then([this] {
         for (int i = 94; i <= 109; ++i) w_.SetVisible(kDesign, "Label16", i, true);
         for (int i = 70; i <= 92; ++i) w_.SetVisible(kSize, "Label16", i, true);
@@ -457,8 +457,8 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
     Put(in, kNeutral, "Label2", 0, 14, Decode::Text30);
     in.Skip(20 + 1);
     const int process = s.RunState.ProcessCode;
-    if (c.CationLayout == 9 || c.AnionLayout == 9 || c.PolishLayout > 0 ||
-        process == core::process::CondensatePolishing || process == core::process::DiPolishing) {
+    if (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed ||
+        c.PolishLayout > 0 || process == core::process::CondensatePolishing || process == core::process::DiPolishing) {
       in.Then([this] { w_.Load(kMb); });
       Put(in, kMb, "Label1", 1, 2, Decode::Text30);
       Put(in, kMb, "Label2", 0, 68, Decode::Text30);
@@ -485,7 +485,7 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
       in.Skip(10);
       for (int i : {8, 9, 14}) PutOne(in, kRegMb, "Label14", i, Decode::Text60);
       in.Skip(10);
-      if (c.PolishLayout == 2) {
+      if (c.PolishLayout == core::polish_layout::SacSba) {
         in.Then([this] {
           if (auto* value = dynamic_cast<ui::Label*>(w_.Find(kRegMb, "Label4", 7))) {
             value->SetLeft(3000);
@@ -506,7 +506,7 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
   try {
     if (LineDecoder::Trimmed30(in.Next()) == "SIZE EXTERNAL") {
       for (int i = 0; i <= 8; ++i) {
-        if (c.CationRegenSys == 30) {
+        if (c.CationRegenSys == core::regen::CondensateExternal) {
           PutOne(in, kExternal, "Label4", i, Decode::Text30);
         } else {
           in.Next();

@@ -290,7 +290,7 @@ void frm_ProjReFerenCe::FormLoad() {
     SSTab1.SetTabEnabled(2, false);
   }
   // A project being read selects its saved tab itself; the tabs stay open to the engineer.
-  if (state_.RunState.DesignType <= 0) SSTab1.SetTab(0);
+  if (state_.RunState.DesignType <= core::design_type::None) SSTab1.SetTab(0);
   if (Process() != core::process::BrackishSoftening && state_.RunState.CustomVesselMode != 0) CheckCustomVesselLists();
   if (Process() == core::process::CondensatePolishing) SSTab1.SetTabEnabled(2, false);
 }
@@ -336,16 +336,16 @@ void frm_ProjReFerenCe::TabChanged() {
   project_.ResetToNothing();
   switch (SSTab1.Tab()) {
     case 0:
-      state_.RunState.DesignType = 1;
+      state_.RunState.DesignType = core::design_type::NewPlant;
       if (listsAvailable_ && !NoCustomVessels(Process())) ChkCustLine.SetValue(0);
       break;
     case 1:
-      state_.RunState.DesignType = 2;
+      state_.RunState.DesignType = core::design_type::Evaluation;
       ChkCustLine.SetValue(0);
       break;
     case 2:
       ChkCustLine.SetValue(0);
-      state_.RunState.DesignType = 3;
+      state_.RunState.DesignType = core::design_type::Retrofit;
       break;
     default: break;
   }
@@ -369,7 +369,7 @@ void frm_ProjReFerenCe::Continue() {
   if (core::IsUpw(Process())) {
     if (ui::Form* plant = services_.FindForm("Frm_PlantParam")) plant->Load();
     Hide();
-    run.DesignType = 1;
+    run.DesignType = core::design_type::NewPlant;
     ShowDesignType();
     services_.ShowForm("Frm_PlantParam");
     return;
@@ -379,7 +379,7 @@ void frm_ProjReFerenCe::Continue() {
     SetCaption(kDesignTypeCaption);
     return;
   }
-  if (run.DesignType < 1) run.DesignType = static_cast<std::int16_t>(SSTab1.Tab() + 1);
+  if (run.DesignType < core::design_type::NewPlant) run.DesignType = static_cast<std::int16_t>(SSTab1.Tab() + 1);
   if (NoDesignTypePage(Process()) || core::IsAdsorber(Process())) TabChanged();
 
   if (ChkCustLine.Value() == 0) {
@@ -394,7 +394,7 @@ void frm_ProjReFerenCe::Continue() {
       run.VesselSelect = 0;
       services_.SetNavigation(core::nav::CustomVesselTuning, false);
     }
-    run.DesignType = 4;
+    run.DesignType = core::design_type::NewPlantCustomVessels;
   } else if (run.DesignType == core::design_type::Evaluation) {
     services_.SetNavigation(core::nav::CustomVesselTuning, false);
     run.CustomVesselMode = 0;
@@ -406,7 +406,7 @@ void frm_ProjReFerenCe::Continue() {
   if (run.DesignType != core::design_type::NewPlant) services_.SetNavigation(core::nav::ExistingPlant, false);
   services_.SetMenuEnabled("Mnu_DefoChange", false);
   // After the status panel: it keeps the code of the selected tab.
-  if (run.ChangeWater == core::FlagTrue) run.DesignType = 2;
+  if (run.ChangeWater == core::FlagTrue) run.DesignType = core::design_type::Evaluation;
   services_.SetMenuEnabled("Mnu_Default", true);
   services_.SetMenuEnabled("mnu_Metric", false);
   services_.SetMenuEnabled("Mnu_NonMetric", false);

@@ -6,6 +6,7 @@
 
 #include "core/CalcError.h"
 #include "core/Checked.h"
+#include "core/Codes.h"
 #include "core/Rounding.h"
 
 namespace plz::resins {
@@ -38,8 +39,10 @@ double AnionResinModel::InertDepthRule(double VesselDia, bool condensateCodes) c
   const double d = core::CheckedDiv(VesselDia, length);
   const std::int16_t s = State().PlantConfig.AnionRegenSys;
   const std::int16_t i = State().PlantConfig.AnionInert;
-  const bool strativ = s == 1 || s == 7 || (condensateCodes && s == 21);
-  const bool packed = s == 2 || (condensateCodes && s == 22);
+  const bool strativ =
+      s == core::regen::Strativ || s == core::regen::Ufd || (condensateCodes && s == core::regen::CondensateStrativ);
+  const bool packed =
+      s == core::regen::PackedBed || (condensateCodes && s == core::regen::CondensatePackedBedFloatingInert);
   double depth = 0;  // metres
   if (strativ && i == 1) {
     depth = core::RoundHalfUp(0.085 * d + 0.03, 2);
@@ -49,7 +52,7 @@ double AnionResinModel::InertDepthRule(double VesselDia, bool condensateCodes) c
     if (depth < 0.15) depth = 0.15;
   } else if (i == 3) {
     depth = 0.3;
-  } else if (s == 3 && i != 0) {
+  } else if (s == core::regen::AirBlock && i != 0) {
     depth = 0.3;
   }
   return depth * length;

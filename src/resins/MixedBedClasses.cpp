@@ -122,7 +122,7 @@ double MixedBedModel::f_BvHmax() const {
   const double uc = Units().Concentration;
   const double cations = State().FeedWater.TotalCations;
   const double load = anionLoad_ ? anionLoad_() : 0;
-  const bool working = State().PlantConfig.CationRegenSys == 6;
+  const bool working = State().PlantConfig.CationRegenSys == core::regen::WorkingMixedBed;
   if ((working && cations < 0.5 * uc) || (load != 0 && load < 0.5 * uc)) return 60;
   if ((working && rules::BelowAsSingle(cations, uc)) || (load != 0 && rules::BelowAsSingle(load, uc))) return 50;
   return 40;

@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/Codes.h"
 #include "resins/MixedBedResinModel.h"
 
 namespace plz::resins {
@@ -107,7 +108,7 @@ class MixedBedModel : public MixedBedResinModel {
  private:
   double Gradient(const mixedbed::PressureLaw& law, double VeloPoLish) const;
   bool Hcl() const { return State().PlantConfig.AcidType == 0; }
-  bool SeparateVessels() const { return State().PlantConfig.PolishLayout == 2; }
+  bool SeparateVessels() const { return State().PlantConfig.PolishLayout == core::polish_layout::SacSba; }
   // The metric or the US figure of a recommended level.
   double ByUnitSystem(double metric, double us) const;
 

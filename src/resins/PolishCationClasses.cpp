@@ -141,7 +141,8 @@ double PolishCationModel::f_VelHOH() const { return 4.0 * Units().Velocity; }
 double PolishCationModel::f_InertDepth(double VesselDia) const {
   const auto& config = State().PlantConfig;
   const std::int16_t s = config.CationRegenSys;
-  return rules::InertLayerDepth(VesselDia, Units(), s == 1 || s == 7, s == 2, s == 3, config.CationInert);
+  return rules::InertLayerDepth(VesselDia, Units(), s == core::regen::Strativ || s == core::regen::Ufd,
+                                s == core::regen::PackedBed, s == core::regen::AirBlock, config.CationInert);
 }
 
 // ---------------------------------------------------------------- classes

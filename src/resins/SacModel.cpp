@@ -227,7 +227,8 @@ double SacModel::f_kSAC4(double EndCond) const {
   double q = 0;
   // With no residual carbon dioxide left after the degasifier it adds no conductivity.
   const double co2 = State().PlantInput.ResidualCo2;
-  if (State().PlantConfig.AnionLayout == 1 && co2 > 0) q = CheckedExp(0.552 * CheckedLog(co2) + 0.0095);
+  if (State().PlantConfig.AnionLayout == core::anion_layout::Wba && co2 > 0)
+    q = CheckedExp(0.552 * CheckedLog(co2) + 0.0095);
   const double m = EndCond - q;
   double x = m;
   if (m > 4) x = 4;
@@ -449,8 +450,9 @@ double SacModel::f_InertDepth(double VesselDia) const {
   const std::int16_t s = State().PlantConfig.CationRegenSys;
   const std::int16_t i = State().PlantConfig.CationInert;
   const bool condensate = data_.hydraulics.inertInCondensate;
-  const bool inA = s == 1 || s == 7 || (condensate && s == 21);
-  const bool inB = s == 2 || (condensate && s == 22);
+  const bool inA =
+      s == core::regen::Strativ || s == core::regen::Ufd || (condensate && s == core::regen::CondensateStrativ);
+  const bool inB = s == core::regen::PackedBed || (condensate && s == core::regen::CondensatePackedBedFloatingInert);
   if (i == 1 && inA) {
     const double depth = core::RoundHalfUp(0.085 * d + 0.03, 2) * length;
     return 0.2 * length > depth ? 0.2 * length : depth;
@@ -459,7 +461,7 @@ double SacModel::f_InertDepth(double VesselDia) const {
     const double depth = core::RoundHalfUp((0.05 * d + 0.06) / 0.05, 0) * 0.05 * length;
     return 0.15 * length > depth ? 0.15 * length : depth;
   }
-  if (i == 3 || (s == 3 && i != 0)) return 0.3 * length;
+  if (i == 3 || (s == core::regen::AirBlock && i != 0)) return 0.3 * length;
   return 0;
 }
 

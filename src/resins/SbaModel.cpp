@@ -255,7 +255,7 @@ double SbaModel::f_kSBA5(double HSBAest) const {
 double SbaModel::f_kSBA6(double EndLeakSBA, double leakSBA) const {
   const auto& m = data_.factors.k6;
   if ((m.coFlow8 != 0 || m.other8 != 0) && State().RunState.ProcessCode == core::process::NitrateRemoval) {
-    return State().PlantConfig.AnionRegenSys == 5 ? m.coFlow8 : m.other8;
+    return State().PlantConfig.AnionRegenSys == core::regen::CoFlow ? m.coFlow8 : m.other8;
   }
   const double x = EndLeakSBA - leakSBA;
   const double k = m.a + m.b * (m.logarithm ? CheckedLog(x) : x);
@@ -364,7 +364,7 @@ double SbaModel::f_Rinse() const {
   const auto& r = data_.regen;
   double bv = r.rinse;
   if (r.rinse6 > 0 && State().RunState.ProcessCode == core::process::CondensatePolishing) bv = r.rinse6;
-  if (r.rinseSys7 > 0 && State().PlantConfig.AnionRegenSys == 7) bv = r.rinseSys7;
+  if (r.rinseSys7 > 0 && State().PlantConfig.AnionRegenSys == core::regen::Ufd) bv = r.rinseSys7;
   return core::RoundHalfUp(bv * Units().BedVolumes, 1);
 }
 
@@ -486,7 +486,7 @@ double SbaModel::f_RegLevSBA(double EffiSBA) const {
 
 double SbaModel::f_MinNaOHtoSi(double TempOH) const {
   const auto& c = data_.caustic;
-  const double coFlow = State().PlantConfig.AnionRegenSys == 5 ? 1.5 : 1;
+  const double coFlow = State().PlantConfig.AnionRegenSys == core::regen::CoFlow ? 1.5 : 1;
   const double first = c.first == sba::kCoFlowFactor ? coFlow : c.first;
   const double second = c.second == sba::kCoFlowFactor ? coFlow : c.second;
   return c.cubic->FromTop(TempOH) * first * second;

@@ -123,7 +123,7 @@ double SofteningModel::f_ComPaction() const {
 
 double SofteningModel::f_VelBrine() const {
   const std::int16_t system = State().PlantConfig.CationRegenSys;
-  if (system == 1 || system == 7) {
+  if (system == core::regen::Strativ || system == core::regen::Ufd) {
     const double t = State().FeedWater.TempC;
     return (5.6667 + 0.1333 * t + 6.776e-21 * CheckedPow(t, 2)) * Units().Velocity * 1.1;
   }
@@ -133,14 +133,15 @@ double SofteningModel::f_VelBrine() const {
 double SofteningModel::f_InertDepth(double VesselDia) const {
   const auto& config = State().PlantConfig;
   const std::int16_t s = config.CationRegenSys;
-  return rules::InertLayerDepth(VesselDia, Units(), s == 1 || s == 7, s == 2, s == 3, config.CationInert);
+  return rules::InertLayerDepth(VesselDia, Units(), s == core::regen::Strativ || s == core::regen::Ufd,
+                                s == core::regen::PackedBed, s == core::regen::AirBlock, config.CationInert);
 }
 
 // ---------------------------------------------------------------- regeneration levels
 
 double SofteningModel::f_RegLevSAC_Min() const {
-  const bool layered =
-      State().RunState.ProcessCode == core::process::DealkalisationSoftening && State().PlantConfig.CationLayout == 4;
+  const bool layered = State().RunState.ProcessCode == core::process::DealkalisationSoftening &&
+                       State().PlantConfig.CationLayout == core::cation_layout::WacSacLayered;
   return (layered ? 200.0 : 50.0) * Units().RegenLevel;
 }
 

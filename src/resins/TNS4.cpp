@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/Checked.h"
+#include "core/Codes.h"
 #include "core/Rounding.h"
 
 namespace plz::resins {
@@ -55,7 +56,7 @@ double TNS4::f_Rinse() const { return core::RoundHalfUp(6.0 * Units().BedVolumes
 
 double TNS4::f_VelNaOH() const {
   const std::int16_t s = State().PlantConfig.AnionRegenSys;
-  if (s == 1 || s == 21) {
+  if (s == core::regen::Strativ || s == core::regen::CondensateStrativ) {
     const double t = State().FeedWater.TempC;
     return (0.00238095 * CheckedPow(t, 2) + 0.016667 * t + 4.92857) * Units().Velocity * 1.2;
   }

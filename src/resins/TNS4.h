@@ -1,6 +1,7 @@
 #pragma once
 // The nitrate-selective class, regenerated with brine. Co-flow regeneration (anion system 5)
 // selects its co-flow laws. Creating it sets its identity and price record; it writes no store.
+#include "core/Codes.h"
 #include "resins/NitrateResinModel.h"
 
 namespace plz::resins {
@@ -41,7 +42,7 @@ class TNS4 final : public NitrateResinModel {
   static constexpr double kPriceRecord = 339;
 
  private:
-  bool CoFlow() const { return State().PlantConfig.AnionRegenSys == 5; }
+  bool CoFlow() const { return State().PlantConfig.AnionRegenSys == core::regen::CoFlow; }
   // The brine level in g/l.
   double Level(double regLevSBA) const;
 };

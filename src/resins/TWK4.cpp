@@ -62,11 +62,11 @@ double Evaluate(const CapacityFit<N>& fit, double r, double s) {
 
 TWK4::TWK4(ResinEnv env) : WacResinModel(std::move(env)) {
   const std::int16_t system = State().PlantConfig.WacRegenSys;
-  if (system == 1 || system == 6) {
+  if (system == core::regen::Strativ || system == core::regen::WorkingMixedBed) {
     GradeResin = "Strativ";
     NameResin = "WK-4";
     PriceWAC = 139;
-  } else if (system == 5) {
+  } else if (system == core::regen::CoFlow) {
     GradeResin = "";
     NameResin = "WK-4";
     PriceWAC = 4;
@@ -99,7 +99,7 @@ double TWK4::f_Swelling() const {
   h = CheckedDiv(fw.Calcium + fw.Magnesium, fw.MAlkalinity);
 
   const bool newPlant = State().RunState.DesignType == core::design_type::NewPlant;
-  const bool single = State().PlantConfig.CationLayout == 1;
+  const bool single = State().PlantConfig.CationLayout == core::cation_layout::Wac;
   WacCapacityRecord record{};
   if (newPlant) {
     record = single ? WacCapacityRecord::WacDesignModelCapacity : WacCapacityRecord::CationTrainDesignWacRunCapacity;
@@ -135,7 +135,7 @@ double TWK4::f_ComPaction() const {
 
 double TWK4::f_VelAcidWAC() const {
   const std::int16_t system = State().PlantConfig.CationRegenSys;
-  if (system == 1 || system == 7) {
+  if (system == core::regen::Strativ || system == core::regen::Ufd) {
     const double t = State().FeedWater.TempC;
     return (6.776e-21 * CheckedPow(t, 2) + 0.1333 * t + 5.6667) * Units().Velocity;
   }
@@ -149,7 +149,8 @@ double TWK4::f_CapTot() const {
 double TWK4::f_InertDepth(double VesselDia) const {
   const auto& config = State().PlantConfig;
   const std::int16_t wac = config.WacRegenSys;
-  return rules::InertLayerDepth(VesselDia, Units(), wac == 1 || wac == 7, wac == 2, config.CationRegenSys == 3,
+  return rules::InertLayerDepth(VesselDia, Units(), wac == core::regen::Strativ || wac == core::regen::Ufd,
+                                wac == core::regen::PackedBed, config.CationRegenSys == core::regen::AirBlock,
                                 config.CationInert);
 }
 

@@ -169,7 +169,8 @@ double WbaModel::f_CapTot() const { return data_.capTot * Units().Capacity; }
 double WbaModel::f_InertDepth(double VesselDia) const {
   const auto& config = State().PlantConfig;
   const std::int16_t s = config.WbaRegenSys;
-  return rules::InertLayerDepth(VesselDia, Units(), s == 1 || s == 7, s == 2, config.AnionRegenSys == 3,
+  return rules::InertLayerDepth(VesselDia, Units(), s == core::regen::Strativ || s == core::regen::Ufd,
+                                s == core::regen::PackedBed, config.AnionRegenSys == core::regen::AirBlock,
                                 config.AnionInert);
 }
 
@@ -324,7 +325,8 @@ double WbaModel::f_ComPaction() const { return Falling(data_.compaction, State()
 
 double WbaModel::f_VelNaOH() const {
   const std::int16_t s = State().PlantConfig.AnionRegenSys;
-  if (s == 1 || s == 7) return Falling(data_.velNaOH, State().FeedWater.TempC) * Units().Velocity * 1.1;
+  if (s == core::regen::Strativ || s == core::regen::Ufd)
+    return Falling(data_.velNaOH, State().FeedWater.TempC) * Units().Velocity * 1.1;
   return 4.0 * Units().Velocity;
 }
 

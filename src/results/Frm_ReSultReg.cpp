@@ -485,7 +485,7 @@ void Frm_ReSultReg::RemarkClicked(int row) {
   const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
   auto num = [&](int r) { return core::ParseNumber(Label14(r).Caption(), seps); };
   if (row == 18 && acid != 1) return;
-  if (row == 6 && (acid == 0 || state_.PlantConfig.CationLayout == 2)) return;
+  if (row == 6 && (acid == 0 || state_.PlantConfig.CationLayout == core::cation_layout::Sac)) return;
   if (row == 5 && num(4) == 0) return;
   if (row >= 3 && row <= 5 && acid == 2 && StepwiseWarnedBy != 14) {
     ShowMessage(core::Msg::StepwiseChangeUncontrolled);

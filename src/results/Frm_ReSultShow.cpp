@@ -315,7 +315,7 @@ void Frm_ReSultShow::PlaceSamplePoint(int slots) {
       PicSample.SetLeft(ImgVessel(n).Left() + 1420);
     });
   }
-  if (state_.PlantConfig.AnionRegenSys == 2) {
+  if (state_.PlantConfig.AnionRegenSys == core::regen::PackedBed) {
     steps.Run([&] {
       ImgSample.Move(ImgSample.Left() + 30, 1100);
       PicSample.Move(ImgSample.Left() + 100, 1430);

@@ -266,7 +266,7 @@ void Frm_ReSultSize::OnLoad() {
     a = 0;
   }
   int b = 400;
-  if (c.AnionLayout == 6) {
+  if (c.AnionLayout == core::anion_layout::WbaThenLayered) {
     Frame3.SetVisible(true);
     b = 0;
   }

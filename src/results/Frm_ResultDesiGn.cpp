@@ -265,7 +265,7 @@ void Frm_ResultDesiGn::OnLoad() {
     a = 0;
   }
   int b = 400;
-  if (c.AnionLayout == 6) {
+  if (c.AnionLayout == core::anion_layout::WbaThenLayered) {
     Frame3.SetVisible(true);
     b = 0;
   }
@@ -292,7 +292,7 @@ void Frm_ResultDesiGn::OnLoad() {
   steps.Run([&] { CmdNext.SetPicture(core::ResolveFileNoCase(folder, kNextPicture).string()); });
   steps.Run([&] { context_.Services.CenterOnMainForm(*this); });
   steps.Run([&] {
-    if (state_.RunState.DesignType == 2 && !core::IsSet(state_.RunState.ChangeWater)) {
+    if (state_.RunState.DesignType == core::design_type::Evaluation && !core::IsSet(state_.RunState.ChangeWater)) {
       Label14(0).SetCaption("Volume as entered");
       Label14(7).SetCaption("Ionic form as entered");
     }
@@ -307,7 +307,7 @@ void Frm_ResultDesiGn::OnLoad() {
     Label14(8).SetCaption("Organic load as TOC");
   });
   steps.Run([&] {
-    if (c.AnionLayout == 6) Frame5.SetVisible(true);
+    if (c.AnionLayout == core::anion_layout::WbaThenLayered) Frame5.SetVisible(true);
   });
   steps.Run([&] {
     if (core::IsSet(state_.CustomEdit.Design) && state_.RunState.CustomVesselMode == 0 && TuningOffered()) {
@@ -330,14 +330,14 @@ void Frm_ResultDesiGn::Activated() {
     Text1(128).SetVisible(false);
     LblCustFactor(128).SetVisible(false);
   }
-  if (c.CationLayout == 2) {
+  if (c.CationLayout == core::cation_layout::Sac) {
     Text1(0).SetVisible(false);
     LblCustFactor(0).SetVisible(false);
   }
-  if (c.AnionLayout == 2) {
+  if (c.AnionLayout == core::anion_layout::Sba) {
     Text1(2).SetVisible(false);
     LblCustFactor(2).SetVisible(false);
-  } else if (c.AnionLayout == 1) {
+  } else if (c.AnionLayout == core::anion_layout::Wba) {
     Text1(3).SetVisible(false);
     LblCustFactor(3).SetVisible(false);
   }

@@ -149,7 +149,7 @@ void Frm_ResultDesiGn::BlinkStep() {
 }
 
 void Frm_ResultDesiGn::CellClicked(int index) {
-  if (index != 57 || state_.PlantConfig.AnionLayout == 1) return;
+  if (index != 57 || state_.PlantConfig.AnionLayout == core::anion_layout::Wba) return;
   auto* info = dynamic_cast<shell::Frm_ShowInfo*>(context_.Services.FindForm("Frm_ShowInfo"));
   if (info == nullptr) return;
   const core::RegenInput& regen = state_.RegenInput;

@@ -109,18 +109,19 @@ Frm_ShtResult::Frm_ShtResult(ui::Ui& ui, const core::DesignState& state) : Form(
   On().Load = [this] {
     const core::PlantConfig& c = state_.PlantConfig;
     // Polishing layout 6, a mixed bed behind a lone WBA, is a mixed bed too.
-    const bool mixedBed = c.PolishLayout == 1 || c.PolishLayout == 6 || c.PolishLayout == 7 ||
-                          c.CationLayout == core::layout::WorkingMixedBed ||
-                          c.AnionLayout == core::layout::WorkingMixedBed;
+    const bool mixedBed =
+        c.PolishLayout == core::polish_layout::MixedBed || c.PolishLayout == core::polish_layout::MixedBedAfterWba ||
+        c.PolishLayout == core::polish_layout::SacMixedBed || c.CationLayout == core::layout::WorkingMixedBed ||
+        c.AnionLayout == core::layout::WorkingMixedBed;
     if (mixedBed && !core::IsSet(c.ReadyToUse)) {
       SetCaption("Mixed bed");
-    } else if (c.PolishLayout == 4) {
+    } else if (c.PolishLayout == core::polish_layout::Sac) {
       SetCaption("Polishing SAC vessel");
-    } else if (c.PolishLayout == 5) {
+    } else if (c.PolishLayout == core::polish_layout::SacSbaAfterWba) {
       SetCaption("[SAC]-[SBA] polishing vessels");
-    } else if (c.PolishLayout == 3) {
+    } else if (c.PolishLayout == core::polish_layout::Wac) {
       SetCaption("Polishing WAC vessel");
-    } else if (c.PolishLayout == 2) {
+    } else if (c.PolishLayout == core::polish_layout::SacSba) {
       SetCaption("Polishing vessels");
     } else if (core::IsSet(c.ReadyToUse)) {
       SetCaption("Ready-to-use Mixed bed");

@@ -6,16 +6,6 @@ namespace plz::results {
 
 namespace {
 
-// Regeneration systems of PlantConfig.
-constexpr int kStrativ = 1;
-constexpr int kPackedBed = 2;
-constexpr int kAirBlock = 3;
-constexpr int kWaterBlock = 4;
-constexpr int kCoCurrent = 5;
-constexpr int kUfd = 7;
-constexpr int kCondensateStrativ = 21;
-constexpr int kCondensateCoFlow = 25;
-
 // Degasifier positions.
 constexpr int kDegBeforeSac = 0;
 constexpr int kDegBeforeWba = 1;
@@ -25,8 +15,8 @@ constexpr int kNoDegasifier = 3;
 const char* const kDegasifier = "\\atmodeg.bmp";
 const char* const kScavenger = "\\scavcfr.bmp";
 
-bool Block(int sys) { return sys == kAirBlock || sys == kWaterBlock; }
-bool StrativLike(int sys) { return sys == kStrativ || sys == kUfd; }
+bool Block(int sys) { return sys == core::regen::AirBlock || sys == core::regen::WaterBlock; }
+bool StrativLike(int sys) { return sys == core::regen::Strativ || sys == core::regen::Ufd; }
 
 class Row {
  public:
@@ -87,7 +77,7 @@ void AnionSide(const core::DesignState& s, const design::ResinVolumesRvp& rvp, R
   const int deg = s.PlantInput.DegasifierPos;
   const bool degFirst = deg == kDegBeforeWba || deg == kDegAfterWba;
   const bool noDeg = deg == kDegBeforeSac || deg == kNoDegasifier;
-  if (c.AnionLayout == 1 || c.PolishLayout == 5) {
+  if (c.AnionLayout == core::anion_layout::Wba || c.PolishLayout == core::polish_layout::SacSbaAfterWba) {
     if (deg == kDegBeforeWba) row.Place("DEG", kDegasifier);
     row.Place("WBA", picture::WbaAlone(s));
     if (deg == kDegAfterWba) row.Place("DEG", kDegasifier);
@@ -119,7 +109,8 @@ void AnionSide(const core::DesignState& s, const design::ResinVolumesRvp& rvp, R
     case 5:
       if (degFirst) row.Place("DEG", kDegasifier);
       if (degFirst || noDeg) {
-        row.Place("DUA", c.AnionLayout == 4 ? picture::LayeredAnion(s) : picture::LayeredAnionPlate(s));
+        row.Place("DUA", c.AnionLayout == core::anion_layout::WbaSbaLayered ? picture::LayeredAnion(s)
+                                                                            : picture::LayeredAnionPlate(s));
       }
       break;
     case 6:
@@ -140,22 +131,22 @@ namespace picture {
 std::string Sac(const core::DesignState& s) {
   const int sys = s.PlantConfig.CationRegenSys;
   if (Block(sys)) return "\\sacblock.bmp";
-  if (sys == kCoCurrent) return "\\saccfr.bmp";
+  if (sys == core::regen::CoFlow) return "\\saccfr.bmp";
   if (StrativLike(sys)) return "\\sacstv.bmp";
   return "\\sacpbed.bmp";
 }
 
 std::string WacOfTrain(const core::DesignState& s) {
-  if (s.PlantConfig.WacRegenSys == kCoCurrent) return "\\waccfr.bmp";
-  if (s.PlantConfig.CationRegenSys == kPackedBed) return "\\wacpbed.bmp";
+  if (s.PlantConfig.WacRegenSys == core::regen::CoFlow) return "\\waccfr.bmp";
+  if (s.PlantConfig.CationRegenSys == core::regen::PackedBed) return "\\wacpbed.bmp";
   return "\\wacstv.bmp";
 }
 
 std::string WacAlone(const core::DesignState& s) {
   const int sys = s.PlantConfig.CationRegenSys;
   const bool newPlant = s.RunState.DesignType == core::design_type::NewPlant;
-  if ((newPlant && StrativLike(sys)) || (!newPlant && s.PlantConfig.WacRegenSys != kCoCurrent)) {
-    return sys == kPackedBed ? "\\wacpbed.bmp" : "\\wacstv.bmp";
+  if ((newPlant && StrativLike(sys)) || (!newPlant && s.PlantConfig.WacRegenSys != core::regen::CoFlow)) {
+    return sys == core::regen::PackedBed ? "\\wacpbed.bmp" : "\\wacstv.bmp";
   }
   return "\\waccfr.bmp";
 }
@@ -165,75 +156,75 @@ std::string LayeredCation(const core::DesignState& s) {
 }
 
 std::string LayeredCationPlate(const core::DesignState& s) {
-  return s.PlantConfig.CationRegenSys == kPackedBed ? "\\lbcpbed.bmp" : "\\lbcstvsep.bmp";
+  return s.PlantConfig.CationRegenSys == core::regen::PackedBed ? "\\lbcpbed.bmp" : "\\lbcstvsep.bmp";
 }
 
 std::string WbaAlone(const core::DesignState& s) {
   const int sys = s.PlantConfig.AnionRegenSys;
   if (StrativLike(sys)) return "\\wbastv.bmp";
-  if (sys == kPackedBed) return "\\wbapbed.bmp";
-  if (sys == kCoCurrent) return "\\wbacfr.bmp";
+  if (sys == core::regen::PackedBed) return "\\wbapbed.bmp";
+  if (sys == core::regen::CoFlow) return "\\wbacfr.bmp";
   return "\\wbablock.bmp";
 }
 
 std::string WbaOfTrainBeforeDegasifier(const core::DesignState& s) {
-  if (s.PlantConfig.WbaRegenSys == kCoCurrent) return "\\wbacfr.bmp";
-  if (s.PlantConfig.AnionRegenSys == kPackedBed) return "\\wbapbed.bmp";
+  if (s.PlantConfig.WbaRegenSys == core::regen::CoFlow) return "\\wbacfr.bmp";
+  if (s.PlantConfig.AnionRegenSys == core::regen::PackedBed) return "\\wbapbed.bmp";
   return "\\wbastv.bmp";
 }
 
 std::string WbaOfTrain(const core::DesignState& s) {
   const int type = s.RunState.DesignType;
-  if (s.PlantConfig.WbaRegenSys == kCoCurrent || s.PlantConfig.AnionRegenSys == kCoCurrent ||
+  if (s.PlantConfig.WbaRegenSys == core::regen::CoFlow || s.PlantConfig.AnionRegenSys == core::regen::CoFlow ||
       (type != core::design_type::Retrofit && type != core::design_type::NewPlantCustomVessels)) {
     return "\\wbacfr.bmp";
   }
-  if (s.PlantConfig.AnionRegenSys == kPackedBed) return "\\wbapbed.bmp";
+  if (s.PlantConfig.AnionRegenSys == core::regen::PackedBed) return "\\wbapbed.bmp";
   return "\\wbastv.bmp";
 }
 
 std::string WbaBeforeLayered(const core::DesignState& s, const design::ResinVolumesRvp& rvp, bool degasifierFirst) {
   if (rvp.WbaSepVolume == 0) return "\\wbacfr.bmp";
-  if (!degasifierFirst && s.PlantConfig.CationRegenSys == kPackedBed) return "\\wbapbed.bmp";
+  if (!degasifierFirst && s.PlantConfig.CationRegenSys == core::regen::PackedBed) return "\\wbapbed.bmp";
   return "\\wbastv.bmp";
 }
 
 std::string Sba(const core::DesignState& s) {
   const int sys = s.PlantConfig.AnionRegenSys;
   if (Block(sys)) return "\\sbablock.bmp";
-  if (sys == kCoCurrent) return "\\sbacfr.bmp";
-  if (s.PlantConfig.CationRegenSys == kPackedBed) return "\\sbapbed.bmp";
+  if (sys == core::regen::CoFlow) return "\\sbacfr.bmp";
+  if (s.PlantConfig.CationRegenSys == core::regen::PackedBed) return "\\sbapbed.bmp";
   return "\\sbastv.bmp";
 }
 
 std::string SbaOfTrain(const core::DesignState& s) {
   const int sys = s.PlantConfig.AnionRegenSys;
   if (Block(sys)) return "\\sbablock.bmp";
-  if (sys == kCoCurrent) return "\\sbacfr.bmp";
-  if (sys == kPackedBed) return "\\sbapbed.bmp";
+  if (sys == core::regen::CoFlow) return "\\sbacfr.bmp";
+  if (sys == core::regen::PackedBed) return "\\sbapbed.bmp";
   return "\\sbastv.bmp";
 }
 
 std::string LayeredAnion(const core::DesignState& s) {
   const int sys = s.PlantConfig.AnionRegenSys;
-  return sys == kAirBlock || sys == kCoCurrent ? "\\lbablock.bmp" : "\\lbastv.bmp";
+  return sys == core::regen::AirBlock || sys == core::regen::CoFlow ? "\\lbablock.bmp" : "\\lbastv.bmp";
 }
 
 std::string LayeredAnionPlate(const core::DesignState& s) {
-  return s.PlantConfig.CationRegenSys == kPackedBed ? "\\lbapbed.bmp" : "\\lbastvsep.bmp";
+  return s.PlantConfig.CationRegenSys == core::regen::PackedBed ? "\\lbapbed.bmp" : "\\lbastvsep.bmp";
 }
 
 std::string CondensateSac(const core::DesignState& s) {
   const int sys = s.PlantConfig.CationRegenSys;
-  if (sys == kCondensateCoFlow) return "\\saccfr.bmp";
-  if (sys == kCondensateStrativ) return "\\sacstv.bmp";
+  if (sys == core::regen::CondensateCoFlow) return "\\saccfr.bmp";
+  if (sys == core::regen::CondensateStrativ) return "\\sacstv.bmp";
   return "\\sacpbed.bmp";
 }
 
 std::string CondensateSba(const core::DesignState& s) {
   const int sys = s.PlantConfig.CationRegenSys;
-  if (sys == kCondensateCoFlow) return "\\sbacfr.bmp";
-  if (sys == kCondensateStrativ) return "\\sbastv.bmp";
+  if (sys == core::regen::CondensateCoFlow) return "\\sbacfr.bmp";
+  if (sys == core::regen::CondensateStrativ) return "\\sbastv.bmp";
   return "\\sbapbed.bmp";
 }
 
@@ -263,11 +254,12 @@ LayoutPlan PlanLayout(const core::DesignState& s, const design::ResinVolumesRvp&
   }
 
   if (mixedBedLine || process == core::process::DiPolishing ||
-      (process == core::process::CondensatePolishing && c.PolishLayout != 8)) {
+      (process == core::process::CondensatePolishing && c.PolishLayout != core::polish_layout::SacSbaSac)) {
     if (s.PlantInput.DegasifierPos != kNoDegasifier && c.CationLayout == core::layout::WorkingMixedBed) {
       row.Place("DEG", kDegasifier);
     }
-    if (process == core::process::CondensatePolishing && c.PolishLayout == 7) row.Place("SAC", "\\saccfr.bmp");
+    if (process == core::process::CondensatePolishing && c.PolishLayout == core::polish_layout::SacMixedBed)
+      row.Place("SAC", "\\saccfr.bmp");
   }
 
   if ((c.PolishLayout >= 1 && c.PolishLayout <= 7) || mixedBedLine || process == core::process::DiPolishing ||
@@ -284,7 +276,7 @@ LayoutPlan PlanLayout(const core::DesignState& s, const design::ResinVolumesRvp&
     }
   }
 
-  if (process == core::process::CondensatePolishing && c.PolishLayout == 8) {
+  if (process == core::process::CondensatePolishing && c.PolishLayout == core::polish_layout::SacSbaSac) {
     row.Place("SAC", picture::CondensateSac(s));
     row.Place("SBA", picture::CondensateSba(s));
     row.Place("SAC", picture::CondensateSac(s));

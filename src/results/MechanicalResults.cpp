@@ -183,8 +183,8 @@ void MechanicalResults::Complete(bool filled) {
       for (auto [j, text] : units) window_.Label15(j).SetCaption(text);
     });
   }
-  if (c.CationRegenSys != 6) {
-    if (c.AnionLayout == 4) {
+  if (c.CationRegenSys != core::regen::WorkingMixedBed) {
+    if (c.AnionLayout == core::anion_layout::WbaSbaLayered) {
       steps.Run([&] { Put(20, Num(19) + Num(21)); });
       steps.Run([&] { Put(26, Num(25) + Num(27)); });
       steps.Run([&] { Put(32, Num(31) + Num(33)); });
@@ -234,7 +234,7 @@ void MechanicalResults::FillSizeCationNew() {
   const double vb = layout == 3 ? DomeOfType3(S::WacVesselType, S::WacDiameter) : 0.0;
   const double sww = wac.SwellinG;
   auto depth = [&](double diameter) {
-    wac.InertDepth = c.WacRegenSys == 5 ? 0.0 : wac.f_InertDepth(diameter);
+    wac.InertDepth = c.WacRegenSys == core::regen::CoFlow ? 0.0 : wac.f_InertDepth(diameter);
     return wac.InertDepth;
   };
   if (layout == 4) {
@@ -388,7 +388,7 @@ void MechanicalResults::FillSizeAnionNew() {
   const double vs = Reg(R::SbaResinVolume);
   const double sw = wba.SwellinG;
   auto wbaDepth = [&](double diameter) {
-    wba.InertDepth = c.WbaRegenSys == 5 ? 0.0 : wba.f_InertDepth(diameter);
+    wba.InertDepth = c.WbaRegenSys == core::regen::CoFlow ? 0.0 : wba.f_InertDepth(diameter);
     return wba.InertDepth;
   };
   auto sbaDepth = [&](double diameter) {
@@ -564,18 +564,21 @@ void MechanicalResults::FillExisting() {
     });
   }
   steps.Run([&] {
-    fill_.WbaVolume = c.WbaRegenSys == 5 && c.AnionLayout != 6 ? volumes.WbaVolumeCoFlow : volumes.WbaVolume;
+    fill_.WbaVolume = c.WbaRegenSys == core::regen::CoFlow && c.AnionLayout != core::anion_layout::WbaThenLayered
+                          ? volumes.WbaVolumeCoFlow
+                          : volumes.WbaVolume;
   });
-  steps.Run([&] { fill_.WacVolume = c.WacRegenSys == 5 ? volumes.WacVolumeCoFlow : volumes.WacVolume; });
+  steps.Run(
+      [&] { fill_.WacVolume = c.WacRegenSys == core::regen::CoFlow ? volumes.WacVolumeCoFlow : volumes.WacVolume; });
   core::SkipOnFailure(window_.Skips(), [&] {
-    if (c.CationLayout == 2) {
+    if (c.CationLayout == core::cation_layout::Sac) {
       FillSizeSacExisting();
     } else {
       FillSizeWacSacExisting();
     }
   });
   core::SkipOnFailure(window_.Skips(), [&] {
-    if (c.AnionLayout == 1) {
+    if (c.AnionLayout == core::anion_layout::Wba) {
       FillSizeWbaExisting();
     } else if (Between(c.AnionLayout, 3, 8)) {
       FillSizeWbaSbaExisting();
@@ -594,7 +597,7 @@ void MechanicalResults::FillExisting() {
       Put(40 + col, RoundUp25(Num(40 + col)));
     });
   }
-  if (c.AnionLayout == 6) {
+  if (c.AnionLayout == core::anion_layout::WbaThenLayered) {
     const double a7 = Siz(S::Vessel7Area);
     const double v7 = volumes.WbaSepVolumeCoFlow != 0 ? volumes.WbaSepVolumeCoFlow : volumes.WbaSepVolume;
     auto wba = [&]() -> resins::WbaResinModel& { return context_.Slots.Wba.Get<resins::WbaResinModel>(); };
@@ -722,7 +725,7 @@ void MechanicalResults::FillSizeWacSacExisting() {
   Put(12, as);
   heights(aw, as);
   if (!retrofit) sac.InertDepth = sac.f_InertDepth(Siz(S::SacDiameter));
-  if (c.WacRegenSys != 5) {
+  if (c.WacRegenSys != core::regen::CoFlow) {
     if (!retrofit) wac.InertDepth = wac.f_InertDepth(Siz(S::WacDiameter));
     Put(34, f * wac.InertDepth);
     Put(40, RoundUp25(f * aw * wac.InertDepth));
@@ -762,7 +765,7 @@ void MechanicalResults::FillSizeWbaExisting() {
   Put(49, f * Siz(S::WbaCylHeight));
   Put(55, context_.Records.WbaRvp.Velocity);
   Put(61, wba.DpWBA);
-  if (c.WbaRegenSys == 5) return;
+  if (c.WbaRegenSys == core::regen::CoFlow) return;
   Put(67, InertText(c.AnionInert));
   if (!retrofit) wba.InertDepth = wba.f_InertDepth(Siz(S::WbaDiameter));
   Put(37, f * wba.InertDepth);
@@ -869,7 +872,7 @@ void MechanicalResults::FillSizeWbaSbaExisting() {
   Put(15, as);
   heights(ab, db, as);
   if (!retrofit) sba.InertDepth = sba.f_InertDepth(Siz(S::SbaDiameter));
-  if (c.WbaRegenSys != 5) {
+  if (c.WbaRegenSys != core::regen::CoFlow) {
     if (!retrofit) wba.InertDepth = wba.f_InertDepth(Siz(S::WbaDiameter));
     Put(37, f * wba.InertDepth);
     Put(43, RoundUp25(f * ab * wba.InertDepth));
@@ -904,7 +907,7 @@ void MechanicalResults::SumLayeredHeights() {
   const core::DesignState& s = context_.State;
   if (hooks_.FullResultOk && core::IsSet(hooks_.FullResultOk())) return;
   if (s.RunState.CustomVesselMode >= 3) return;
-  if (s.PlantConfig.CationLayout == 4) {
+  if (s.PlantConfig.CationLayout == core::cation_layout::WacSacLayered) {
     Put(29, Num(28) + Num(30));
     Put(23, Num(22) + Num(24));
     Put(17, Num(16) + Num(18));
@@ -925,7 +928,7 @@ void MechanicalResults::SumLayeredHeights() {
     Put(k + 36, Num(k) - (Num(k - 12) + m));
     colour(k + 36);
   }
-  if (s.PlantConfig.AnionLayout == 6 && !Empty(78)) {
+  if (s.PlantConfig.AnionLayout == core::anion_layout::WbaThenLayered && !Empty(78)) {
     const double m = Max(Num(74), Num(73), Num(72));
     window_.Label16(88).SetVisible(true);
     Put(88, Num(78) - (Num(76) + m));
@@ -938,19 +941,20 @@ void MechanicalResults::CheckMinBedDepth() {
   const core::PlantConfig& c = s.PlantConfig;
   if (hooks_.FullResultOk && core::IsSet(hooks_.FullResultOk())) return;
   const float mm = s.UnitSystem.LengthMm;
-  const float cation = mm * (c.CationRegenSys == 5 ? 800.0f : 1250.0f);
-  const float anion = mm * (c.AnionRegenSys == 5 ? 800.0f : 1250.0f);
+  const float cation = mm * (c.CationRegenSys == core::regen::CoFlow ? 800.0f : 1250.0f);
+  const float anion = mm * (c.AnionRegenSys == core::regen::CoFlow ? 800.0f : 1250.0f);
   const float weak = 800.0f * mm;
-  if (c.CationLayout == 2 || c.CationLayout == 3) {
+  if (c.CationLayout == core::cation_layout::Sac || c.CationLayout == core::cation_layout::WacSac) {
     if (Num(24) < static_cast<double>(cation)) Warn(W::SacHeightLow, 1);
   }
-  if (c.AnionLayout == 2 || c.AnionLayout == 3) {
+  if (c.AnionLayout == core::anion_layout::Sba || c.AnionLayout == core::anion_layout::WbaSba) {
     if (Num(27) < static_cast<double>(anion)) Warn(W::SbaHeightLow, 1);
   }
   if (Between(c.CationLayout, 3, 8) && Num(22) < static_cast<double>(weak)) Warn(W::WacHeightLow, 1);
   if (Between(c.AnionLayout, 3, 8) && Num(25) < static_cast<double>(weak)) Warn(W::WbaHeightLow, 1);
   // A second WBA column that no fill wrote has no height to check.
-  if (c.AnionLayout == 6 && !Empty(73) && Num(73) < static_cast<double>(weak)) Warn(W::WbaHeightLow, 1);
+  if (c.AnionLayout == core::anion_layout::WbaThenLayered && !Empty(73) && Num(73) < static_cast<double>(weak))
+    Warn(W::WbaHeightLow, 1);
 }
 
 void MechanicalResults::HighlightSizeWarnings() {
@@ -962,9 +966,10 @@ void MechanicalResults::HighlightSizeWarnings() {
   int areaCell = 0, throughputCell = 0, loadCell = 0;
   if (Between(c.CationLayout, 0, 2)) {
     areaCell = 12, throughputCell = 24, loadCell = 91;
-  } else if (c.CationLayout == 3) {
+  } else if (c.CationLayout == core::cation_layout::WacSac) {
     areaCell = 10, throughputCell = 22, loadCell = 89;
-  } else if (c.CationLayout == 4 || c.CationLayout == 5) {
+  } else if (c.CationLayout == core::cation_layout::WacSacLayered ||
+             c.CationLayout == core::cation_layout::WacSacPlate) {
     areaCell = 11, throughputCell = 22, loadCell = 89;
   } else {
     return;
@@ -981,8 +986,8 @@ void MechanicalResults::HighlightSizeWarnings() {
   const bool noClass = Between(c.CationRegenSys, 3, 6) || Between(c.WacRegenSys, 3, 6);
   if (noClass) {
     cls = 0;
-  } else if (c.CationRegenSys == 1 || c.CationRegenSys == 7) {
-    if (c.CationLayout == 3 || !Empty(91)) {
+  } else if (c.CationRegenSys == core::regen::Strativ || c.CationRegenSys == core::regen::Ufd) {
+    if (c.CationLayout == core::cation_layout::WacSac || !Empty(91)) {
       if (load > 0.5 * k) {
         cls = 3;
       } else if (load > 0.35 * k) {
@@ -991,7 +996,7 @@ void MechanicalResults::HighlightSizeWarnings() {
         cls = 1;
       }
     }
-  } else if (c.CationRegenSys == 2) {
+  } else if (c.CationRegenSys == core::regen::PackedBed) {
     if (load > 0.7 * k) {
       cls = 124;
     } else if (load > 0.5 * k) {

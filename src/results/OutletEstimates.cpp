@@ -25,7 +25,7 @@ double OutletEstimates::PolarAfterScavenger() const {
 
 double OutletEstimates::InstalledWba() const {
   const design::ResinVolumesRvp& v = records_.ResinVolumesRvp;
-  return state_.PlantConfig.WbaRegenSys == 5 ? v.WbaVolumeCoFlow : v.WbaVolume;
+  return state_.PlantConfig.WbaRegenSys == core::regen::CoFlow ? v.WbaVolumeCoFlow : v.WbaVolume;
 }
 
 double OutletEstimates::Bounded(double average) const {
@@ -98,12 +98,13 @@ void OutletEstimates::CalcOutletOrganicsDi() {
     if (NewPlant()) {
       const design::PolishDesign& pd = records_.PolishDesign;
       OrganicsRetained = pd.SbaOrganicLoad * Litres(stores_.ReadRegenValue(R::PolishSbaVolume));
-      const bool mixedBedLine = c.CationLayout == 9 || c.AnionLayout == 9;
+      const bool mixedBedLine =
+          c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
       const double run =
           mixedBedLine || diWater
               ? Cubic(state_.UnitSystem.MinutesUs * pd.ServiceFlow * state_.PlantInput.PolishRunMb + pd.SepRegenWater)
               : Cubic(pd.GrossThroughput);
-      if (c.CationLayout == 9) {
+      if (c.CationLayout == core::layout::WorkingMixedBed) {
         OrganicsFed = PolarAfterScavenger() * run;
       } else {
         OrganicsFed = (diWater ? f.OrganicsPolar : OutletOrganicsAnion - f.OrganicsNonPolar) * run;
@@ -123,8 +124,9 @@ void OutletEstimates::CalcOutletOrganicsWba() {
   if (state_.FeedWater.OrganicsPolar == 0) return;
   core::SkipOnFailure(skips_, [&] {
     if (NewPlant()) {
-      const double load = state_.PlantConfig.PolishLayout == 5 ? records_.AnionTrainDesign.WbaOrganicLoad
-                                                               : records_.WbaDesign.OrganicLoad;
+      const double load = state_.PlantConfig.PolishLayout == core::polish_layout::SacSbaAfterWba
+                              ? records_.AnionTrainDesign.WbaOrganicLoad
+                              : records_.WbaDesign.OrganicLoad;
       OrganicsRetained = load * Litres(stores_.ReadRegenValue(R::WbaResinVolume));
       const double run = Cubic(stores_.ReadRegenValue(R::WbaThroughput));
       OrganicsFed = PolarAfterScavenger() * run;
@@ -153,7 +155,7 @@ void OutletEstimates::CalcOutletSodium(double endConductivity) {
   double c = 0;
   double k = 0;
   core::SkipOnFailure(skips_, [&] { c = CationSideConductivity(); });
-  if (state_.PlantConfig.AnionLayout == 1 || state_.PlantConfig.PolishLayout > 4) {
+  if (state_.PlantConfig.AnionLayout == core::anion_layout::Wba || state_.PlantConfig.PolishLayout > 4) {
     core::SkipOnFailure(skips_, [&] { k = core::CheckedExp(0.552 * core::CheckedLog(OutletCo2()) + 0.0095); });
   }
   if (c < 0.25) c = 0.25;

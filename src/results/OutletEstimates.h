@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Codes.h"
 #include "core/DesignState.h"
 #include "core/SkipLog.h"
 #include "core/WorkingStores.h"
@@ -51,7 +52,7 @@ class OutletEstimates {
   double EndPointSodium = 0;
 
  private:
-  bool NewPlant() const { return state_.RunState.DesignType == 1; }
+  bool NewPlant() const { return state_.RunState.DesignType == core::design_type::NewPlant; }
   double Litres(double v) const;
   double Cubic(double q) const;
   double PolarAfterScavenger() const;

@@ -48,14 +48,16 @@ void Names(Frm_ResultDesiGn& w, core::StepGuard& steps, Model* model, int r) {
 void PerformanceResults::FillExistingPlant() {
   const core::PlantConfig& c = context_.State.PlantConfig;
   const design::ResinVolumesRvp& v = context_.Records.ResinVolumesRvp;
-  const double wacInUse = c.WacRegenSys == 5 ? v.WacVolumeCoFlow : v.WacVolume;
+  const double wacInUse = c.WacRegenSys == core::regen::CoFlow ? v.WacVolumeCoFlow : v.WacVolume;
   // Anion layout 6: the WBA layer of the layered vessel; the separate WBA has its own column.
   // Layouts without installed volumes of their own (7, 8) take the rule of the layouts 1 to 5.
-  const double wbaInUse = c.AnionLayout != 6 && c.WbaRegenSys == 5 ? v.WbaVolumeCoFlow : v.WbaVolume;
+  const double wbaInUse = c.AnionLayout != core::anion_layout::WbaThenLayered && c.WbaRegenSys == core::regen::CoFlow
+                              ? v.WbaVolumeCoFlow
+                              : v.WbaVolume;
   core::SkipOnFailure(window_.Skips(), [&] { window_.NameRes(2).SetCaption("Tarvon"); });
   ExistingCation(wacInUse);
   ExistingAnion(wbaInUse);
-  if (c.AnionLayout == 6) ExistingSecondWba();
+  if (c.AnionLayout == core::anion_layout::WbaThenLayered) ExistingSecondWba();
 }
 
 void PerformanceResults::ExistingCation(double wacInUse) {

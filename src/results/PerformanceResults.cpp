@@ -137,7 +137,7 @@ void PerformanceResults::OverviewNext() {
         window_.Next();
       }
     } else if (hooks_.SingleLineResults) {
-      if (c.CationLayout == 1) {
+      if (c.CationLayout == core::cation_layout::Wac) {
         context_.Services.SetNavigation(core::nav::TreatedWater, false);
         context_.Services.SetNavigation(core::nav::PolishingStage, false);
       }
@@ -151,20 +151,21 @@ void PerformanceResults::OverviewNext() {
   if (!core::IsSet(s.RunState.ResultsShown) && hooks_.CollectProcessWarnings) hooks_.CollectProcessWarnings();
   s.RunState.AskDesignParams = core::FlagTrue;
 
-  const bool ownWindow =
-      c.CationLayout != 1 && process != core::process::Softening && process != core::process::DealkalisationSba &&
-      process != core::process::DealkalisationSoftening && process != core::process::CondensatePolishing &&
-      process != core::process::NitrateRemoval && process != core::process::DiPolishing &&
-      process != core::process::OrganicScavenger && process != core::process::BoronRemoval && c.CationRegenSys != 6;
+  const bool ownWindow = c.CationLayout != core::cation_layout::Wac && process != core::process::Softening &&
+                         process != core::process::DealkalisationSba &&
+                         process != core::process::DealkalisationSoftening &&
+                         process != core::process::CondensatePolishing && process != core::process::NitrateRemoval &&
+                         process != core::process::DiPolishing && process != core::process::OrganicScavenger &&
+                         process != core::process::BoronRemoval && c.CationRegenSys != core::regen::WorkingMixedBed;
   if (!ownWindow) {
     overview_.Unload();
-    if (c.CationLayout == 1) {
+    if (c.CationLayout == core::cation_layout::Wac) {
       context_.Services.SetNavigation(core::nav::TreatedWater, false);
       context_.Services.SetNavigation(core::nav::PolishingStage, false);
     }
-    const bool polishing =
-        c.CationRegenSys == 6 || process == core::process::CondensatePolishing || process == core::process::DiPolishing;
-    if (polishing && c.CationLayout != 1 && process != core::process::DealkalisationSoftening) {
+    const bool polishing = c.CationRegenSys == core::regen::WorkingMixedBed ||
+                           process == core::process::CondensatePolishing || process == core::process::DiPolishing;
+    if (polishing && c.CationLayout != core::cation_layout::Wac && process != core::process::DealkalisationSoftening) {
       if (hooks_.PolishingResults) hooks_.PolishingResults();
     } else if (hooks_.SingleLineResults) {
       hooks_.SingleLineResults(false);
@@ -191,9 +192,9 @@ void PerformanceResults::OverviewNext() {
 void PerformanceResults::FillNewPlant() {
   const core::PlantConfig& c = context_.State.PlantConfig;
   if (c.ScavengerPos > 0) core::SkipOnFailure(window_.Skips(), [&] { FillScavengerColumn(); });
-  if (c.CationLayout < 9 && c.CationLayout != 2) FillWac();
+  if (c.CationLayout < 9 && c.CationLayout != core::cation_layout::Sac) FillWac();
   FillSac();
-  if (c.AnionLayout != 2) FillWba();
+  if (c.AnionLayout != core::anion_layout::Sba) FillWba();
   if (Between(c.AnionLayout, 2, 8)) FillSba();
   FillAnionPair();
   CleanUp();
@@ -335,7 +336,7 @@ void PerformanceResults::FillSba() {
   steps.Run([&] { Put(43, std::string(core::IsSet(c.AnionOhForm) ? "Hydroxide" : "Chloride")); });
   steps.Run([&] { Put(57, std::string("NaOH ")); });
   steps.Run([&] { Put(21, Reg(R::GrossFlowRate)); });
-  if (c.AnionLayout == 2) {
+  if (c.AnionLayout == core::anion_layout::Sba) {
     steps.Run([&] { Put(39, sba.OperatingCapacity); });
     steps.Run([&] { Put(47, core::CheckedDiv(sba.OrganicLoad, static_cast<double>(u.Organics))); });
     steps.Run([&] { Put(93, Reg(R::SbaThroughput) * sba.TotalAnions / static_cast<double>(u.KiloUs)); });
@@ -352,7 +353,7 @@ void PerformanceResults::FillSba() {
   steps.Run([&] {
     if (trainLayout) {
       Put(63, core::CheckedDiv(train.CausticAmount, Reg(R::SbaResinVolume)));
-    } else if (c.AnionLayout == 2) {
+    } else if (c.AnionLayout == core::anion_layout::Sba) {
       Put(63, core::CheckedDiv(sba.RegenerantAmount, Reg(R::SbaResinVolume)));
     }
   });
@@ -371,7 +372,7 @@ void PerformanceResults::FillAnionPair() {
     steps.Run([&] { Put(68, train.CausticAmount); });
     steps.Run([&] { Put(74, train.RegenRatio); });
     steps.Run([&] { Put(63, core::CheckedDiv(train.CausticAmount, Reg(R::SbaResinVolume))); });
-  } else if (c.AnionLayout == 2) {
+  } else if (c.AnionLayout == core::anion_layout::Sba) {
     steps.Run([&] {
       const double eq = core::CheckedDiv(sba.RegenLevel, context_.Records.NeutralBalance.NaOHEqWeight);
       Put(75, core::CheckedDiv(eq * 100000, sba.OperatingCapacity));
@@ -423,7 +424,8 @@ void PerformanceResults::SetHeadings(core::StepGuard& steps) {
       steps.Run([&] {
         const std::string& code = overview_.Label6(p).Caption();
         if (code.size() < 4) return;
-        if (code.compare(0, 3, "SBA") == 0 || (code.compare(0, 3, "PSA") == 0 && s.PlantConfig.PolishLayout == 5)) {
+        if (code.compare(0, 3, "SBA") == 0 ||
+            (code.compare(0, 3, "PSA") == 0 && s.PlantConfig.PolishLayout == core::polish_layout::SacSbaAfterWba)) {
           setHeading(column::Sba, code);
         }
       });
@@ -441,7 +443,7 @@ void PerformanceResults::Complete(bool filled) {
         steps.Run([&] { context_.Services.SetNavigation(b, false); });
       }
     }
-    if (s.RunState.DesignType == 2 && !core::IsSet(s.RunState.ChangeWater)) {
+    if (s.RunState.DesignType == core::design_type::Evaluation && !core::IsSet(s.RunState.ChangeWater)) {
       const std::int16_t records[] = {core::StoSizVa::WacResinVolume, core::StoSizVa::SacResinVolume,
                                       core::StoSizVa::WbaResinVolume, core::StoSizVa::SbaResinVolume};
       for (int i = 0; i < 4; ++i) {
@@ -563,16 +565,17 @@ void PerformanceResults::CheckBvPerHour() {
     const double wba = Reg(R::WbaResinVolume), sba = Reg(R::SbaResinVolume);
     if (mixedBed) {
       test(sac + sba, WarningResin::Polishing, specificFlow);
-    } else if (c.CationLayout == 2) {
+    } else if (c.CationLayout == core::cation_layout::Sac) {
       test(sac, WarningResin::Sac);
     }
-    if (c.CationLayout == 1) test(wac, WarningResin::Wac);
+    if (c.CationLayout == core::cation_layout::Wac) test(wac, WarningResin::Wac);
     if (cationTrain) {
       test(wac, WarningResin::Wac);
       test(sac, WarningResin::Sac);
     }
-    if (c.AnionLayout == 2) test(sba, WarningResin::Sba);
-    if (c.AnionLayout == 1 && process != core::process::BoronRemoval) test(wba, WarningResin::Wba);
+    if (c.AnionLayout == core::anion_layout::Sba) test(sba, WarningResin::Sba);
+    if (c.AnionLayout == core::anion_layout::Wba && process != core::process::BoronRemoval)
+      test(wba, WarningResin::Wba);
     if (anionTrain) {
       test(wba, WarningResin::Wba);
       test(sba, WarningResin::Sba);
@@ -586,18 +589,21 @@ void PerformanceResults::CheckBvPerHour() {
     test(mb.SbaVolume + mb.SacVolume, WarningResin::Polishing, specificFlow);
     return;
   }
-  const double wac = c.WacRegenSys == 5 ? v.WacVolumeCoFlow : v.WacVolume;
-  if (c.CationLayout == 2) test(v.SacVolume, WarningResin::Sac);
-  if (c.CationLayout == 1) test(wac, WarningResin::Wac);
+  const double wac = c.WacRegenSys == core::regen::CoFlow ? v.WacVolumeCoFlow : v.WacVolume;
+  if (c.CationLayout == core::cation_layout::Sac) test(v.SacVolume, WarningResin::Sac);
+  if (c.CationLayout == core::cation_layout::Wac) test(wac, WarningResin::Wac);
   if (cationTrain && process != core::process::DealkalisationSoftening) {
     test(wac, WarningResin::Wac);
     test(v.SacVolume, WarningResin::Sac);
   }
-  if (c.AnionLayout == 2) test(v.SbaVolume, WarningResin::Sba);
-  if (c.AnionLayout == 1) test(c.WbaRegenSys == 5 ? v.WbaVolumeCoFlow : v.WbaVolume, WarningResin::Wba);
+  if (c.AnionLayout == core::anion_layout::Sba) test(v.SbaVolume, WarningResin::Sba);
+  if (c.AnionLayout == core::anion_layout::Wba)
+    test(c.WbaRegenSys == core::regen::CoFlow ? v.WbaVolumeCoFlow : v.WbaVolume, WarningResin::Wba);
   if (anionTrain) {
     // The WBA of the train, with the separate WBA vessel of anion layout 6.
-    const double layered = c.WbaRegenSys == 5 && c.AnionLayout != 6 ? v.WbaVolumeCoFlow : v.WbaVolume;
+    const double layered = c.WbaRegenSys == core::regen::CoFlow && c.AnionLayout != core::anion_layout::WbaThenLayered
+                               ? v.WbaVolumeCoFlow
+                               : v.WbaVolume;
     const double separate = v.WbaSepVolumeCoFlow != 0 ? v.WbaSepVolumeCoFlow : v.WbaSepVolume;
     test(layered + separate, WarningResin::Wba);
     test(v.SbaVolume, WarningResin::Sba);

@@ -203,9 +203,9 @@ PolishWaterKinds WaterKindsFor(const core::DesignState& s) {
     } else {
       w = {"Raw", "Decat"};
     }
-  } else if (c.CationLayout == 9 || c.AnionLayout == 9) {
+  } else if (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed) {
     w = {"Raw", "Demin"};
-  } else if (c.PolishLayout == 3) {
+  } else if (c.PolishLayout == core::polish_layout::Wac) {
     w.Rinse = "Raw";
   }
   return w;
@@ -362,14 +362,14 @@ void FillMixedBedSteps(PolishRegenSheet& sheet, const PolishRegenInputs& in, con
   const auto& d = f.D();
   const auto& u = f.u_;
   const auto& c = in.State.PlantConfig;
-  const bool wmb = c.CationRegenSys == 6;
-  const bool line9 = c.CationLayout == 9 || c.AnionLayout == 9;
+  const bool wmb = c.CationRegenSys == core::regen::WorkingMixedBed;
+  const bool line9 = c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
   const bool simultaneous = c.MbRegenMode == 2;
   const bool recycle = in.State.RegenInput.RinseMode == 1 && line9;
   const double A = d.VesselArea, Dm = d.VesselDiameter, H = d.CylindricalHeight;
   namespace R = core::StoRegVa;
   const char* F1 = f.M("##0.0", "##,##0");
-  if (c.PolishLayout == 1) {
+  if (c.PolishLayout == core::polish_layout::MixedBed) {
     for (int r = 13; r <= 16; ++r) f.ClearRow(r);
     for (int uidx : {6, 7, 8, 9}) sheet.Unit.at(static_cast<std::size_t>(uidx)).clear();
   }
@@ -530,7 +530,7 @@ VesselMember LeadSac(const Fill& f, const PolishRegenInputs& in, const PolishWat
           c.CationRegenSys,
           d.SacBackwashVelocity,
           d.LeadSacVolume,
-          c.CationRegenSys == 30 ? d.ExtCationVesselArea : d.LeadSacArea,
+          c.CationRegenSys == core::regen::CondensateExternal ? d.ExtCationVesselArea : d.LeadSacArea,
           d.AcidConcentration,
           in.State.RegenInput.AcidStrength,
           [sac] { return sac().f_VelAcidSAC(); },
@@ -554,7 +554,7 @@ void FillCondensateSbaSacSteps(PolishRegenSheet& sheet, const PolishRegenInputs&
   const std::int16_t cat = c.CationRegenSys;
   // Under external regeneration the anion code keeps an older value; the SBA then follows the
   // cation vessel's system as well.
-  const std::int16_t an = cat == 30 ? cat : c.AnionRegenSys;
+  const std::int16_t an = cat == core::regen::CondensateExternal ? cat : c.AnionRegenSys;
   for (int r = 0; r <= 12; ++r) f.ClearRow(r);
   for (int r = 2; r <= 12; ++r) f.ClearUnit(r);
   f.R(13).Name = BackwashName(cat, " Compaction SAC", " Backwash SAC");
@@ -571,10 +571,11 @@ void FillCondensateSbaSacSteps(PolishRegenSheet& sheet, const PolishRegenInputs&
   f.Unit(8) = "%";
   f.Unit(2) = "%";
   for (int r : {3, 4, 9, 10}) f.Unit(r) = bv;
-  if (an != 22) f.R(1).Name = BackwashName(an, " Compaction SBA", " Backwash SBA");
+  if (an != core::regen::CondensatePackedBedFloatingInert)
+    f.R(1).Name = BackwashName(an, " Compaction SBA", " Backwash SBA");
   auto sba = [&in]() -> const resins::SbaResinModel& { return in.Slots.Sba.Get<resins::SbaResinModel>(); };
   auto sac = [&in]() -> const resins::SacResinModel& { return in.Slots.Sac.Get<resins::SacResinModel>(); };
-  const bool external = cat == 30;
+  const bool external = cat == core::regen::CondensateExternal;
   FillVesselRegenSteps(
       f, {1, 2, 3, 4, an, d.SbaBackwashVelocity, d.SepSbaVolume, external ? d.ExtAnionVesselArea : d.SepSbaArea,
           d.CausticConcentration, in.State.RegenInput.NaohStrength, [sba] { return sba().f_VelNaOH(); },
@@ -675,7 +676,7 @@ void FillExistingMixedBedSteps(PolishRegenSheet& sheet, const PolishRegenInputs&
     namespace Z = core::StoSizVa;
     const double A = f.Size(Z::MbArea), H = f.Size(Z::MbCylHeight), Dm = f.Size(Z::MbDiameter);
     const double Va = e.SbaVolume, Vc = e.SacVolume;
-    const bool wmb = c.CationRegenSys == 6;
+    const bool wmb = c.CationRegenSys == core::regen::WorkingMixedBed;
     const char* F1 = f.M("##0.0", "##,##0");
     const PolishWaterKinds w = WaterKindsFor(in.State);
     f.Put(
@@ -755,7 +756,8 @@ void FillExistingMixedBedSteps(PolishRegenSheet& sheet, const PolishRegenInputs&
     r11.Water = w.Rinse;
     f.Put(
         r12.Flow, [&] { return 25 * F(u.Velocity) * A; }, F1);
-    if (in.State.RegenInput.RinseMode == 1 && (c.CationLayout == 9 || c.AnionLayout == 9)) {
+    if (in.State.RegenInput.RinseMode == 1 &&
+        (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed)) {
       sheet.Unit[4].clear();
       r12.Value.clear();
       r12.Volume.clear();
@@ -865,9 +867,11 @@ void FillPolishRegenRows(PolishRegenSheet& sheet, const PolishRegenInputs& in, c
     return;
   }
   const bool inPlace = condensate ? c.PolishLayout < 8 && c.CationRegenSys >= 10 && c.CationRegenSys <= 29
-                                  : c.PolishLayout > 0 || c.CationRegenSys == 6;
+                                  : c.PolishLayout > 0 || c.CationRegenSys == core::regen::WorkingMixedBed;
   if (inPlace) {
-    if (c.ScavengerPos > 0 && (c.CationLayout == 9 || c.AnionLayout == 9)) FillScavengerSteps(sheet, in);
+    if (c.ScavengerPos > 0 &&
+        (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed))
+      FillScavengerSteps(sheet, in);
     if (c.PolishLayout >= 3 && c.PolishLayout <= 5) {
       FillSinglePolisherSteps(sheet, in, w);
     } else {
@@ -875,9 +879,10 @@ void FillPolishRegenRows(PolishRegenSheet& sheet, const PolishRegenInputs& in, c
     }
   }
   if (condensate && c.PolishLayout >= 7) FillCondensateLeadSacSteps(sheet, in, w);
-  if (condensate && c.PolishLayout == 8) FillCondensateSbaSacSteps(sheet, in, w);
-  if (condensate && c.CationRegenSys == 30 && c.PolishLayout < 8) FillExternalMbRegenSteps(sheet, in, w);
-  if (c.PolishLayout == 2) FillSacSbaPolisherSteps(sheet, in, w);
+  if (condensate && c.PolishLayout == core::polish_layout::SacSbaSac) FillCondensateSbaSacSteps(sheet, in, w);
+  if (condensate && c.CationRegenSys == core::regen::CondensateExternal && c.PolishLayout < 8)
+    FillExternalMbRegenSteps(sheet, in, w);
+  if (c.PolishLayout == core::polish_layout::SacSba) FillSacSbaPolisherSteps(sheet, in, w);
 }
 
 void TotalPolishRegen(PolishRegenSheet& sheet, const core::DesignState& s) {
@@ -903,7 +908,7 @@ void TotalPolishRegen(PolishRegenSheet& sheet, const core::DesignState& s) {
       if (row(r).Water == "Demin") Dw += P(row(r).Volume);
     }
   };
-  if (c.PolishLayout == 2) {
+  if (c.PolishLayout == core::polish_layout::SacSba) {
     float a = 0, b = 0;
     for (int r = 1; r <= 4; ++r) a += core::ToSingle(P(row(r).Duration));
     for (int r = 6; r <= 10; ++r) b += core::ToSingle(P(row(r).Duration));
@@ -945,7 +950,8 @@ void SetPolishExcess(PolishRegenSheet& sheet, const PolishRegenInputs& in) {
   const auto& nb = in.Records.NeutralBalance;
   const auto& d = in.Records.PolishDesign;
   const bool plantBalance =
-      (c.CationLayout == 9 || c.AnionLayout == 9) && (s.RunState.DesignType == 1 || s.RunState.DesignType == 2);
+      (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed) &&
+      (s.RunState.DesignType == core::design_type::NewPlant || s.RunState.DesignType == core::design_type::Evaluation);
   const double eOh = plantBalance ? nb.ExcessCaustic : d.ExcessCausticEq;
   const double eH = plantBalance ? nb.ExcessAcid : d.ExcessAcidEq;
   const bool causticExcess = eOh > eH;
@@ -977,7 +983,7 @@ void SetPolishExcess(PolishRegenSheet& sheet, const PolishRegenInputs& in) {
 
 void BlankPolishRegenCells(PolishRegenSheet& sheet, const core::DesignState& s) {
   const auto& c = s.PlantConfig;
-  if (c.MbRegenMode == 2 && c.PolishLayout != 2) sheet.Unit[10].clear();
+  if (c.MbRegenMode == 2 && c.PolishLayout != core::polish_layout::SacSba) sheet.Unit[10].clear();
   // A 100 % caustic has no stock volume; an acid neutraliser keeps its volume.
   const std::string& unit = sheet.ChemicalUnit;
   const bool naoh = unit.size() >= 4 && unit.compare(unit.size() - 4, 4, "NaOH") == 0;

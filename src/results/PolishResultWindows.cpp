@@ -296,12 +296,15 @@ void Frm_ReSultMB::OnLoad() {
   const bool ready = core::IsSet(c.ReadyToUse);
   if (ready)
     SetCaption(std::string("Polising stage design results - fully regenerated resins") + (upw ? " - UPW grade" : ""));
-  if (c.CationLayout == 9 || c.AnionLayout == 9 || upw) {
+  if (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed || upw) {
     std::string caption = "Mixed Bed design results";
     if (ready) caption += std::string(" - fully regenerated resins") + (upw ? " - UPW grade" : "");
     SetCaption(caption);
     for (int k : {0, 1, 3, 10, 11}) Label2(k).SetForeColor(kBlack);
-    Label2(16).SetForeColor(state_.RunState.DesignType != 1 || c.CationRegenSys == 6 ? kBlack : ui::Rgb(0, 192, 0));
+    Label2(16).SetForeColor(state_.RunState.DesignType != core::design_type::NewPlant ||
+                                    c.CationRegenSys == core::regen::WorkingMixedBed
+                                ? kBlack
+                                : ui::Rgb(0, 192, 0));
     for (int k = 0; k <= 65; ++k) Label2(k).SetMousePointer(ui::pointer::Default);
     if (state_.RunState.DesignType == core::design_type::Evaluation) Label5(2).SetCaption("Ionic form as entered");
   }
@@ -312,20 +315,21 @@ void Frm_ReSultMB::OnLoad() {
     Label2(67).SetVisible(true);
   }
   if (Condensate()) {
-    SetCaption(c.CationRegenSys == 30 ? "Condensate polishing design result - External regeneration"
-                                      : "Condensate polishing design result - In-situ regeneration");
-    if (state_.RunState.DesignType != 1) {
+    SetCaption(c.CationRegenSys == core::regen::CondensateExternal
+                   ? "Condensate polishing design result - External regeneration"
+                   : "Condensate polishing design result - In-situ regeneration");
+    if (state_.RunState.DesignType != core::design_type::NewPlant) {
       for (int k : {0, 1, 31}) Label2(k).SetForeColor(kBlack);
     }
     Label2(3).SetForeColor(kBlack);
     for (int k : {0, 31, 1}) Label2(k).SetHelpContextID(530);
-    if (c.PolishLayout == 8) {
+    if (c.PolishLayout == core::polish_layout::SacSbaSac) {
       Label1(1).SetForeColor(kBlue);
       Label1(2).SetForeColor(kRed);
     }
   }
   const bool single = c.PolishLayout >= 3 && c.PolishLayout <= 5;
-  if (single || (Condensate() && c.PolishLayout == 8)) {
+  if (single || (Condensate() && c.PolishLayout == core::polish_layout::SacSbaSac)) {
     for (int k = 48; k <= 65; ++k) Label2(k).SetVisible(true);
     for (int k : {2, 3, 28, 29, 16, 17, 19, 21, 22, 23}) Label2(k).SetVisible(false);
     if (!Condensate()) {
@@ -352,18 +356,19 @@ void Frm_ReSultMB::OnLoad() {
   if (upw) {
     for (int k = 0; k < kCells; ++k) Label2(k).SetBackColor(kCell);
   }
-  if (!(state_.RunState.DesignType == 1 && Condensate())) {
-    if (c.PolishLayout == 8) CmdCustRatio.SetVisible(false);
+  if (!(state_.RunState.DesignType == core::design_type::NewPlant && Condensate())) {
+    if (c.PolishLayout == core::polish_layout::SacSbaSac) CmdCustRatio.SetVisible(false);
     CmdCustBvh.SetVisible(false);
   }
   // Vessel headings of the columns that hold a vessel.
-  const bool leadSac = Condensate() && (c.PolishLayout == 7 || c.PolishLayout == 8);
-  const bool scavenger = c.CationRegenSys == 6 && c.ScavengerPos > 0;
+  const bool leadSac = Condensate() && (c.PolishLayout == core::polish_layout::SacMixedBed ||
+                                        c.PolishLayout == core::polish_layout::SacSbaSac);
+  const bool scavenger = c.CationRegenSys == core::regen::WorkingMixedBed && c.ScavengerPos > 0;
   Label3(0).SetVisible(leadSac);
   Label3(4).SetVisible(scavenger && !leadSac);
   Label3(1).SetVisible(true);
   Label3(3).SetVisible(true);
-  Label3(2).SetVisible(!single && !(Condensate() && c.PolishLayout == 8));
+  Label3(2).SetVisible(!single && !(Condensate() && c.PolishLayout == core::polish_layout::SacSbaSac));
 }
 
 void Frm_ReSultMB::WriteCells(const design::PolishCells& cells) {
@@ -428,12 +433,12 @@ void Frm_ReSultMB::OnActivate() {
   const std::int16_t limit = context_.Stores.ReadWarnFlag(core::StoWarn::PolisherThroughputLimit);
   if (core::IsSet(c.ReadyToUse)) {
     Label2(27).SetCaption("");
-  } else if (limit == 1 && c.PolishLayout != 8) {
+  } else if (limit == 1 && c.PolishLayout != core::polish_layout::SacSbaSac) {
     highlight(7);
   } else if (limit == 2) {
     highlight(27);
   }
-  if (c.PolishLayout == 8) {
+  if (c.PolishLayout == core::polish_layout::SacSbaSac) {
     if (limit == 1) highlight(6);
     Frame1.SetLeft(7900);
     Label1(2).SetAlignment(0);
@@ -441,9 +446,10 @@ void Frm_ReSultMB::OnActivate() {
     for (int k = 0; k <= 2; ++k) Label1(k).SetTop(400);
     Label5(0).SetTop(400);
     Label1(2).SetWidth(1700);
-    if (c.CationRegenSys != 25) {
+    if (c.CationRegenSys != core::regen::CondensateCoFlow) {
       LblSystUsed.SetVisible(true);
-      LblSystUsed.SetCaption(c.CationRegenSys == 21 ? " Strativ system " : " Packed-Bed system ");
+      LblSystUsed.SetCaption(c.CationRegenSys == core::regen::CondensateStrativ ? " Strativ system "
+                                                                                : " Packed-Bed system ");
     }
     if (c.CationInert != 0) {
       Label5(19).SetVisible(true);
@@ -507,8 +513,9 @@ void Frm_ReSultMB::AskNewResultValue() {
 bool Frm_ReSultMB::DosageInRange(int cell, double v) {
   // Each dosage against the model of its own column: in condensate polishing the lead and the
   // trailing SAC are the SAC slot's, the separate SBA the SBA slot's.
-  const bool separate = Condensate() && state_.PlantConfig.PolishLayout == 8;
-  const bool leadSac = Condensate() && (state_.PlantConfig.PolishLayout == 7 || state_.PlantConfig.PolishLayout == 8);
+  const bool separate = Condensate() && state_.PlantConfig.PolishLayout == core::polish_layout::SacSbaSac;
+  const bool leadSac = Condensate() && (state_.PlantConfig.PolishLayout == core::polish_layout::SacMixedBed ||
+                                        state_.PlantConfig.PolishLayout == core::polish_layout::SacSbaSac);
   std::int16_t kind = cell == 11 ? 6 : 5;
   if (separate && cell == 10) kind = 2;
   if (separate && cell == 11) kind = 1;
@@ -520,13 +527,14 @@ void Frm_ReSultMB::CellClicked(int index) {
   const auto& c = state_.PlantConfig;
   if (hooks_.SavedResultsShown && hooks_.SavedResultsShown()) return;
   const bool condensate = Condensate();
-  const bool wmb = c.CationRegenSys == 6;
-  if (condensate && state_.RunState.DesignType == 2 && (index == 42 || index == 16 || index == 61 || index == 52)) {
+  const bool wmb = c.CationRegenSys == core::regen::WorkingMixedBed;
+  if (condensate && state_.RunState.DesignType == core::design_type::Evaluation &&
+      (index == 42 || index == 16 || index == 61 || index == 52)) {
     return;
   }
   if (condensate && (index == 33 || index == 2 || index == 49 || index == 3 || index == 58)) return;
   if (wmb && (index == 0 || index == 1 || index == 3 || index == 10 || index == 11 || index == 16)) return;
-  if (index == 3 && c.PolishLayout == 6) return;
+  if (index == 3 && c.PolishLayout == core::polish_layout::MixedBedAfterWba) return;
   shell::Message& message = context_.Messages.TheMessage();
   // The single polisher's capacity is the only capacity the design reads back.
   const bool capacity = index == 4 && c.PolishLayout >= 3 && c.PolishLayout <= 5;
@@ -542,7 +550,7 @@ void Frm_ReSultMB::CellClicked(int index) {
       core::WorkingStores& st = context_.Stores;
       design::PolishModel pm(context_.Slots.Polishing);
       const double fv = F(state_.UnitSystem.ResinVolume);
-      const bool layout8 = c.PolishLayout == 8;
+      const bool layout8 = c.PolishLayout == core::polish_layout::SacSbaSac;
       auto swell = [&](bool sba) -> double {
         if (sba) {
           if (layout8) {
@@ -626,7 +634,9 @@ void Frm_ReSultMB::Reset() {
   core::WorkingStores& st = context_.Stores;
   for (std::int16_t r : {C::MaxDpPolishCation, C::MaxDpPolishSba, C::MaxDpMixedBed}) st.WriteCustomValue(r, 0);
   const auto& c = state_.PlantConfig;
-  if ((c.CationLayout == 9 || c.AnionLayout == 9) && c.ScavengerPos > 0) st.WriteCustomValue(C::MaxDpScavenger, 0);
+  if ((c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed) &&
+      c.ScavengerPos > 0)
+    st.WriteCustomValue(C::MaxDpScavenger, 0);
   Calc();
 }
 
@@ -977,9 +987,9 @@ void Frm_ReSultRegMB::WriteSheet(const PolishRegenSheet& s) {
 void Frm_ReSultRegMB::OnLoad() {
   const auto& c = state_.PlantConfig;
   const bool metric = Metric(state_);
-  const bool line9 = c.CationLayout == 9 || c.AnionLayout == 9;
+  const bool line9 = c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
   context_.Services.CenterOnMainForm(*this);
-  if (c.PolishLayout == 8) {
+  if (c.PolishLayout == core::polish_layout::SacSbaSac) {
     for (int r = 0; r < PolishRegenSheet::kRows; ++r) Label3(r).SetMousePointer(ui::pointer::Default);
   }
   WriteSheet(PolishRegenSheet::Initial(metric));
@@ -1004,11 +1014,12 @@ void Frm_ReSultRegMB::OnLoad() {
     for (int r = 2; r <= 7; ++r) Label3(r).SetHelpContextID(451);
   }
   if (state_.RunState.ProcessCode == core::process::CondensatePolishing) {
-    SetCaption(c.CationRegenSys == 30 ? "Condensate polishing regeneration process details - External regeneration"
-                                      : "Condensate polishing regeneration process details - In-situ regeneration");
+    SetCaption(c.CationRegenSys == core::regen::CondensateExternal
+                   ? "Condensate polishing regeneration process details - External regeneration"
+                   : "Condensate polishing regeneration process details - In-situ regeneration");
     Frame1.SetHeight(4700);
     Frame5.SetVisible(false);
-    if (c.CationRegenSys == 30) {
+    if (c.CationRegenSys == core::regen::CondensateExternal) {
       CmdExtVessel.SetVisible(true);
       PicReadMe.SetVisible(true);
     }
@@ -1016,7 +1027,7 @@ void Frm_ReSultRegMB::OnLoad() {
     Frame3.SetVisible(true);
     Frame3.SetWidth(10220);
     Frame5.SetVisible(false);
-    if (c.PolishLayout == 3) {
+    if (c.PolishLayout == core::polish_layout::Wac) {
       Label3(13).SetCaption(" Backwash WAC");
       Label3(14).SetCaption(std::string(c.AcidType == 0 ? " HCl " : " H2SO4 ") + "injection through WAC");
       Label3(15).SetCaption(" Displacement WAC");
@@ -1064,10 +1075,12 @@ void Frm_ReSultRegMB::OnActivate() {
   }
   s.SetNavigation(core::nav::PolishingRegenFlowSheet, true);
   if (p == core::process::CondensatePolishing) {
-    if (c.PolishLayout != 8) s.SetNavigation(core::nav::MixedBedRatio, true);
+    if (c.PolishLayout != core::polish_layout::SacSbaSac) s.SetNavigation(core::nav::MixedBedRatio, true);
     s.SetNavigation(core::nav::DesignBvh, true);
   }
-  const bool scav = (c.CationLayout == 9 || c.AnionLayout == 9) && c.ScavengerPos > 0;
+  const bool scav =
+      (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed) &&
+      c.ScavengerPos > 0;
   for (ui::Label* l : {&Label16, &Label17, &Label11(0), &Label11(1), &Label15(8), &Label15(9)}) l->SetVisible(scav);
   for (int r = 0; r < PolishRegenSheet::kRows; ++r) {
     for (ui::Label* l : {&Label4(r), &Label6(r), &Label7(r), &Label8(r)}) {

@@ -121,13 +121,13 @@ void PolishResults::Next() {
       s.SetNavigation(b, false);
     }
   }
-  const bool line9 = c.CationLayout == 9 || c.AnionLayout == 9;
+  const bool line9 = c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
   if (condensate || run.ProcessCode == core::process::DiPolishing || line9) {
     if (line9) {
       s.SetNavigation(core::nav::ResinSelection, false);
     } else {
       s.SetNavigation(core::nav::ChangeDiameters, false);
-      if (c.PolishLayout != 3) s.SetNavigation(core::nav::PolishingStage, true);
+      if (c.PolishLayout != core::polish_layout::Wac) s.SetNavigation(core::nav::PolishingStage, true);
       s.SetNavigation(core::nav::Layout, false);
       s.SetNavigation(core::nav::ResinSelection, false);
       if (condensate) s.SetNavigation(core::nav::Calculate, false);
@@ -166,13 +166,13 @@ void PolishResults::StoreDisplayedDesignValues() {
     if (c.CationLayout >= 3 && c.CationLayout <= 8) {
       st.WriteRegenValue(R::CationAcidAmount, cell(66));
       if (newPlant) st.WriteRegenValue(R::LbcOptimBox3, r.CationTrainDesign.WacSpecificFlow);
-    } else if (c.CationLayout == 2) {
+    } else if (c.CationLayout == core::cation_layout::Sac) {
       st.WriteRegenValue(R::SacAcidDosage, newPlant ? r.SacDesign.RegenLevel : r.SacRvp.RegenLevel);
     }
     if (c.AnionLayout >= 3 && c.AnionLayout <= 8) {
       st.WriteRegenValue(R::AnionNaohAmount, cell(68));
       if (newPlant) st.WriteRegenValue(R::LbaOptimBox3, r.AnionTrainDesign.WbaSpecificFlow);
-    } else if (c.AnionLayout == 2) {
+    } else if (c.AnionLayout == core::anion_layout::Sba) {
       st.WriteRegenValue(R::SbaNaohDosage, newPlant ? r.SbaDesign.RegenLevel : r.SbaRvp.RegenLevel);
     }
   });
@@ -191,8 +191,8 @@ void PolishResults::RecomputeSavedResults() {
     regen_.WriteSheet(sheet);
   }
   if (design_.Loaded()) design_.ShowSavedCells();
-  if (!design_.Loaded() || state_.RunState.ProcessCode != core::process::CondensatePolishing || c.PolishLayout != 8 ||
-      c.CationInert == 0) {
+  if (!design_.Loaded() || state_.RunState.ProcessCode != core::process::CondensatePolishing ||
+      c.PolishLayout != core::polish_layout::SacSbaSac || c.CationInert == 0) {
     return;
   }
   const core::NumberSeparators seps = Seps(state_);

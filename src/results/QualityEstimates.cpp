@@ -96,7 +96,7 @@ void Frm_ReSultShow::LblOutTank_Click() {
       return metric ? fmt(a * 0.05, "#0.00") : fmt(core::CheckedDiv(a, conc) * 50 * 0.05, "##0.0");
     };
     auto hardnessLeakText = [&] { return fmt(state_.TreatedWaterSpec.HardnessLeak, metric ? "#0.000" : "##0"); };
-    if (c.CationLayout == 1) {
+    if (c.CationLayout == core::cation_layout::Wac) {
       q.Label3(0).SetCaption("");
       q.Label4(1).SetCaption(fmt(w.Silica, "##0.0"));
       steps.Run([&] {
@@ -149,7 +149,7 @@ void Frm_ReSultShow::LblOutTank_Click() {
     const bool mixedBedLine =
         c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
     const bool unlocked = core::IsSet(state_.RunState.Unlocked);
-    if (c.PolishLayout == 0 && !mixedBedLine) {
+    if (c.PolishLayout == core::polish_layout::None && !mixedBedLine) {
       steps.Run([&] {
         const double cond = Estimates.CationSideConductivity();
         steps.Run([&] {
@@ -168,7 +168,7 @@ void Frm_ReSultShow::LblOutTank_Click() {
       });
     } else if (c.PolishLayout > 0) {
       q.Label4(0).SetCaption(fmt(state_.TreatedWaterSpec.PolishConductivity, "#0.00"));
-      if (c.PolishLayout == 5) {
+      if (c.PolishLayout == core::polish_layout::SacSbaAfterWba) {
         steps.Run([&] {
           q.Label4(1).SetCaption(fmt(model::LeakSBA(context_.Slots.Sba), "#0.000"));
           if (static_cast<float>(core::ParseNumber(q.Label4(1).Caption(), seps)) < silicaFloor) {
@@ -192,13 +192,13 @@ void Frm_ReSultShow::LblOutTank_Click() {
           q.Label4(row).SetForeColor(ui::Rgb(255, 255, 0));
         }
       }
-    } else if (predict == 1 && c.PolishLayout == 0) {
+    } else if (predict == 1 && c.PolishLayout == core::polish_layout::None) {
       q.Label3(0).SetCaption("");
       q.Label3(1).SetCaption("");
     }
   }
 
-  if (c.PolishLayout == 3 || c.PolishLayout == 4) {
+  if (c.PolishLayout == core::polish_layout::Wac || c.PolishLayout == core::polish_layout::Sac) {
     const bool unlocked = core::IsSet(state_.RunState.Unlocked);
     steps.Run([&] { q.Label4(1).SetCaption(fmt(model::LeakSBA(context_.Slots.Sba), "#0.000")); });
     steps.Run([&] {
@@ -238,7 +238,7 @@ void Frm_ReSultShow::FillTankDemineralisation() {
 
   q.Label1(3).SetCaption("Outlet water Na");
   q.Label2(2).SetCaption(metric ? "mg/l" : "ppm");
-  if (process == P::DiPolishing || (c.PolishLayout != 0 && process != P::CondensatePolishing)) {
+  if (process == P::DiPolishing || (c.PolishLayout != core::polish_layout::None && process != P::CondensatePolishing)) {
     q.Label3(0).SetCaption(fmt(spec.PolishConductivity, "#0.00"));
     q.Label3(1).SetCaption(fmt(spec.PolishSilica, "##0.000"));
     steps.Run([&] {
@@ -261,17 +261,19 @@ void Frm_ReSultShow::FillTankDemineralisation() {
     double ph = 7.0;
     if (process == P::CondensatePolishing) {
       ph = 7.0;
-    } else if (c.AnionLayout == 1) {
+    } else if (c.AnionLayout == core::anion_layout::Wba) {
       ph = PhBehindWba(Estimates.OutletCo2());
       Estimates.CalcOutletOrganicsWba();
       q.Label4(5).SetCaption(organicsText(Estimates.OutletOrganicsWba));
-    } else if (c.PolishLayout == 1 || c.PolishLayout == 2 || c.PolishLayout == 5 || c.PolishLayout == 6 ||
+    } else if (c.PolishLayout == core::polish_layout::MixedBed || c.PolishLayout == core::polish_layout::SacSba ||
+               c.PolishLayout == core::polish_layout::SacSbaAfterWba ||
+               c.PolishLayout == core::polish_layout::MixedBedAfterWba ||
                c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed) {
       ph = 7.0;
       Estimates.CalcOutletOrganicsAnion();
       Estimates.CalcOutletOrganicsDi();
       q.Label4(5).SetCaption(organicsText(Estimates.OutletOrganicsDi));
-    } else if (c.PolishLayout == 3 || c.PolishLayout == 4) {
+    } else if (c.PolishLayout == core::polish_layout::Wac || c.PolishLayout == core::polish_layout::Sac) {
       ph = 6.0;
       Estimates.CalcOutletOrganicsAnion();
       q.Label4(5).SetCaption(organicsText(Estimates.OutletOrganicsAnion));
@@ -334,7 +336,7 @@ void Frm_ReSultShow::ImgSample_Click() {
     q.Label4(7).SetCaption(SodiumText(Estimates.EndPointSodium, seps));
   };
 
-  if (c.AnionLayout == 1 || c.PolishLayout > 4) {
+  if (c.AnionLayout == core::anion_layout::Wba || c.PolishLayout > 4) {
     q.SetCaption("Estimated DI water quality after WBA");
     double ph = 0;
     const bool phKnown = steps.Run([&] { ph = PhBehindWba(Estimates.OutletCo2()); });

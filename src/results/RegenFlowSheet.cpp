@@ -7,6 +7,7 @@
 #include "core/Checked.h"
 #include "core/Codes.h"
 #include "core/DesignState.h"
+#include "core/GuardedStep.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "results/RegenFormat.h"
@@ -48,12 +49,8 @@ class Filler {
   std::string& Cell(int row, int c) { return v_(row, c); }
   double NC(int row, int c) const { return N(v_(row, c)); }
   // The existing-plant fill passes over each failing assignment.
-  void Try(const std::function<void()>& step) {
-    try {
-      step();
-    } catch (const std::exception&) {
-    }
-  }
+  void Try(const std::function<void()>& step) { core::SkipOnFailure(Skips(), step); }
+  core::SkipLog& Skips() { return in_.Skips ? *in_.Skips : ownSkips_; }
   bool Metric() const { return core::IsSet(u_.Metric); }
   const char* BvUnit() const { return Metric() ? "Bv" : "gals/ft3"; }
   double Minutes() const { return u_.MinutesMetric; }
@@ -101,6 +98,7 @@ class Filler {
   const RegenFillInputs& in_;
   RegenFlowSheetView& v_;
   const core::UnitSystem& u_;
+  core::SkipLog ownSkips_;  // when the caller gives no log
   double minDisplacementVelocity_ = 0;
 };
 
@@ -229,7 +227,7 @@ void Filler::NewCation() {
       Cell(1, col::Volume) = Fmt(R(rv::SacBackwashVolume));
     }
     const int w = in_.Plant.WacRegenSys;
-    if (w == 1 || w == 7) {
+    if (w == core::regen::Strativ || w == core::regen::Ufd) {
       const double c = Need(in_.WacComPaction, "ComPaction");
       Cell(0, col::StepName) = " WAC compaction";
       Cell(0, col::Velocity) = T(c);
@@ -237,7 +235,7 @@ void Filler::NewCation() {
       Cell(0, col::Duration) = "3";
       Cell(0, col::WaterKind) = CationCompactWater();
       Cell(0, col::Volume) = T(R(rv::WacBackwashVolume));
-    } else if (w != 2) {
+    } else if (w != core::regen::PackedBed) {
       const double b = Need(in_.WacBackWash, "BackWash");
       Cell(0, col::StepName) = " WAC backwash";
       Cell(0, col::Velocity) = T(b);
@@ -371,8 +369,9 @@ void Filler::AcidThroughWacAvg() {
   if (A() == 1) {
     Cell(6, col::FlowRate) = T(NC(3, col::FlowRate));
     Cell(6, col::Velocity) =
-        T(Div(NC(6, col::FlowRate),
-              in_.DesignType == 1 ? NewWacArea() : ((L() == 4 || L() == 5) ? Sz(sz::LbcArea) : Sz(sz::WacArea))));
+        T(Div(NC(6, col::FlowRate), in_.DesignType == core::design_type::NewPlant
+                                        ? NewWacArea()
+                                        : ((L() == 4 || L() == 5) ? Sz(sz::LbcArea) : Sz(sz::WacArea))));
     return;
   }
   int n = 1;
@@ -481,7 +480,7 @@ void Filler::NewAnion() {
   };
   auto wbaRule = [&] {
     const int w = in_.Plant.WbaRegenSys;
-    if (w == 1 || w == 7) {
+    if (w == core::regen::Strativ || w == core::regen::Ufd) {
       const double c = Need(in_.WbaComPaction, "ComPaction");
       Cell(10, col::StepName) = " WBA compaction";
       Cell(10, col::Velocity) = T(c);
@@ -489,7 +488,7 @@ void Filler::NewAnion() {
       Cell(10, col::WaterKind) = AnionCompactWater();
       Cell(10, col::FlowRate) = T(at.WbaVesselArea * c);
       Cell(10, col::Volume) = T(R(rv::SacNetThroughputExisting));
-    } else if (w != 2) {
+    } else if (w != core::regen::PackedBed) {
       const double b = Need(in_.WbaBackWash, "BackWash");
       Cell(10, col::StepName) = " WBA backwash";
       Cell(10, col::Velocity) = T(b);
@@ -675,7 +674,7 @@ void Filler::ExistingCation() {
   const int s = S();
   const bool train = l >= 3 && l <= 8;
   const double wacVolume =
-      train ? (in_.Plant.WacRegenSys == 5 ? in_.Volumes.WacVolumeCoFlow : in_.Volumes.WacVolume) : 0;
+      train ? (in_.Plant.WacRegenSys == core::regen::CoFlow ? in_.Volumes.WacVolumeCoFlow : in_.Volumes.WacVolume) : 0;
   const double sacVolume = in_.Volumes.SacVolume;
   const double area = (l == 4 || l == 5) ? Sz(sz::LbcArea) : Sz(sz::SacArea);
   const std::string water = InjectionWater();
@@ -685,13 +684,13 @@ void Filler::ExistingCation() {
   auto wacRow = [&] {
     if (s == 2) return;
     const int w = in_.Plant.WacRegenSys;
-    if (w == 5) {
+    if (w == core::regen::CoFlow) {
       Try([&] { Cell(0, col::StepName) = " WAC backwash"; });
       Try([&] { Cell(0, col::Velocity) = T(Need(in_.WacBackWash, "BackWash")); });
       Try([&] { Cell(0, col::Duration) = "15"; });
       Try([&] { Cell(0, col::WaterKind) = "Raw"; });
       Try([&] { Cell(0, col::FlowRate) = T(Sz(sz::WacArea) * Need(in_.WacBackWash, "BackWash")); });
-    } else if (w <= 2) {
+    } else if (w <= core::regen::PackedBed) {
       Try([&] { Cell(0, col::StepName) = " WAC Compaction"; });
       Try([&] { Cell(0, col::Velocity) = T(Need(in_.WacComPaction, "ComPaction")); });
       Try([&] { Cell(0, col::Duration) = "3"; });
@@ -848,10 +847,7 @@ void Filler::ExistingCation() {
       vmin = (C(cz::AcidStep1Velocity) > 0 ? 0.7 : 0.85) * Need(in_.SacVelAcidSAC, "VelAcidSAC");
     }
     bool below = true;
-    try {
-      below = Div(q, area) < vmin;
-    } catch (const std::exception&) {
-    }
+    Try([&] { below = Div(q, area) < vmin; });
     if (below) {
       Cell(7, col::Velocity) = T(vmin);
       Cell(7, col::FlowRate) = T(area * vmin);
@@ -884,8 +880,9 @@ void Filler::ExistingAnion() {
   const double lbaArea = Sz(sz::LbaArea);
   const double sbaArea = Sz(sz::SbaArea);
   const auto& vol = in_.Volumes;
-  const double wbaVolume = (la == 6) ? (vol.WbaSepVolume + vol.WbaSepVolumeCoFlow)
-                                     : (in_.Plant.WbaRegenSys == 5 ? vol.WbaVolumeCoFlow : vol.WbaVolume);
+  const double wbaVolume = (la == 6)
+                               ? (vol.WbaSepVolume + vol.WbaSepVolumeCoFlow)
+                               : (in_.Plant.WbaRegenSys == core::regen::CoFlow ? vol.WbaVolumeCoFlow : vol.WbaVolume);
   const double ra = wbaVolume + vol.SbaVolume;
   auto stepDuration = [&](int row) {
     Try([&] { Cell(row, col::Duration) = T(Div(Minutes(), NC(row, col::FlowRate)) * NC(row, col::Volume)); });
@@ -949,18 +946,18 @@ void Filler::ExistingAnion() {
     layered();
   } else if (la >= 1 && la <= 8) {
     const int w = in_.Plant.WbaRegenSys;
-    if (w == 5) {
+    if (w == core::regen::CoFlow) {
       wbaBackwash();
-    } else if (w != 2) {
+    } else if (w != core::regen::PackedBed) {
       wbaCompaction("Decat");
     }
     volumeFromFlow10();
     if (s == 1 || s == 7) Try([&] { AddAnionCompactionRows(wbaArea); });
     if (s == 3 || s == 4 || (s == 5 && la != 1)) Try([&] { AddAnionBackwashRows(wbaArea); });
     if (la != 1 && s != 2) sbaFlowVolume();
-    if (w == 5 && s == 2) {
+    if (w == core::regen::CoFlow && s == 2) {
       wbaBackwash();
-    } else if (w < 2 && la < 2) {
+    } else if (w < core::regen::PackedBed && la < 2) {
       wbaCompaction(AnionCompactWater());
     }
     volumeFromFlow10();
@@ -1052,10 +1049,7 @@ void Filler::ExistingAnion() {
       s15 = lbaArea;
     }
     bool below = true;
-    try {
-      below = Div(NC(15, col::FlowRate), s15) < vmin;
-    } catch (const std::exception&) {
-    }
+    Try([&] { below = Div(NC(15, col::FlowRate), s15) < vmin; });
     if (below) {
       if (la == 1) {
         Cell(15, col::Velocity) = core::SingleText(static_cast<float>(vmin), in_.Seps);
@@ -1139,14 +1133,13 @@ void Filler::Run() {
   Clear();
   if (in_.Plant.ScavengerPos > 0) ScavengerRows();
   if (in_.DesignType == core::design_type::NewPlant) {
-    try {
+    // The first failing step ends the new-design fill; its later rows stay cleared.
+    Try([&] {
       NewCation();
       NewAnion();
       AcidThroughWacRows(false);
       ContactWarning();
-    } catch (const std::exception&) {
-      // The first failing step ends the new-design fill; its later rows stay cleared.
-    }
+    });
   } else {
     ExistingCation();
     ExistingAnion();

@@ -6,6 +6,7 @@
 
 #include "core/DesignState.h"
 #include "core/NumberText.h"
+#include "core/SkipLog.h"
 #include "design/DesignRecords.h"
 
 namespace plz::results {
@@ -54,6 +55,7 @@ struct RegenFlowSheetView {
 // holds no model; reading it then fails as the late-bound read would.
 struct RegenFillInputs {
   core::NumberSeparators Seps = core::SeparatorsFor('.');
+  core::SkipLog* Skips = nullptr;  // where the failing cells are recorded
   std::int16_t DesignType = 1;
   std::int16_t ProcessCode = 1;
   core::PlantConfig Plant;

@@ -60,6 +60,7 @@ RegenFillInputs RegenResultWindows::FillInputs() const {
   RegenFillInputs in;
   const core::DesignState& s = state_;
   in.Seps = core::SeparatorsFor(s.RunState.DecimalSeparator);
+  in.Skips = &context_.Ui.Skips();
   in.DesignType = s.RunState.DesignType;
   in.ProcessCode = s.RunState.ProcessCode;
   in.Plant = s.PlantConfig;
@@ -123,6 +124,7 @@ RegenSummaryInputs RegenResultWindows::SummaryInputs() const {
   RegenSummaryInputs in;
   const core::DesignState& s = state_;
   in.Seps = core::SeparatorsFor(s.RunState.DecimalSeparator);
+  in.Skips = &context_.Ui.Skips();
   in.DesignType = s.RunState.DesignType;
   in.Plant = s.PlantConfig;
   in.Regen = s.RegenInput;
@@ -131,7 +133,7 @@ RegenSummaryInputs RegenResultWindows::SummaryInputs() const {
   for (std::int16_t n = 1; n <= 100; ++n) in.R[n] = st.ReadRegenValue(n);
   in.CustomRecyclingTime = st.ReadCustomValue(core::StoCusPz::RinseRecyclingFlow);
   const design::ResinSlots& slots = context_.Slots;
-  if (s.PlantConfig.AnionLayout == 1) {
+  if (s.PlantConfig.AnionLayout == core::anion_layout::Wba) {
     if (auto* m = slots.Wba.As<resins::WbaResinModel>()) in.RecycleTime = m->f_RecycleTime();
   } else if (auto* m = slots.Sba.As<resins::SbaResinModel>()) {
     in.RecycleTime = m->f_RecycleTime();
@@ -159,7 +161,7 @@ void RegenResultWindows::StoreDisplayedSizes() {
   const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
   core::WorkingStores& st = context_.Stores;
   const double divisor = state_.UnitSystem.ResinVolume;
-  const bool secondWba = state_.PlantConfig.AnionLayout == 6;
+  const bool secondWba = state_.PlantConfig.AnionLayout == core::anion_layout::WbaThenLayered;
   auto cell = [&](int index) {
     return sizes != nullptr ? core::ParseNumber(CellText(ui, "Frm_ReSultSize", "Label16", index), seps) : 0.0;
   };

@@ -6,6 +6,7 @@
 #include "core/Checked.h"
 #include "core/Codes.h"
 #include "core/Engineering.h"
+#include "core/GuardedStep.h"
 #include "core/Rounding.h"
 #include "core/StoreRecords.h"
 #include "results/RegenFormat.h"
@@ -65,12 +66,8 @@ class Summary {
   double Duration(int row) const { return P(sheet_(row, col::Duration)); }
   bool Metric() const { return core::IsSet(u_.Metric); }
   // A failing cell is left as it stands.
-  void Try(const std::function<void()>& step) {
-    try {
-      step();
-    } catch (const std::exception&) {
-    }
-  }
+  void Try(const std::function<void()>& step) { core::SkipOnFailure(Skips(), step); }
+  core::SkipLog& Skips() { return in_.Skips ? *in_.Skips : ownSkips_; }
 
   void Scavenger() {
     double time = 0, water = 0;
@@ -119,11 +116,11 @@ class Summary {
     add(25);
     raw += in_.R[rv::BlockWaterVolumeCation];
     decat += in_.R[rv::BlockWaterVolumeAnion];
-    if (in_.Plant.CationRegenSys == 4) {
+    if (in_.Plant.CationRegenSys == core::regen::WaterBlock) {
       v_.BlockNote = true;
       v_.Label6[6] = "Filtered Raw water (3)";
     }
-    if (in_.Plant.AnionRegenSys == 4) {
+    if (in_.Plant.AnionRegenSys == core::regen::WaterBlock) {
       v_.BlockNote = true;
       v_.Label6[5] = "Decationized water (3)";
     }
@@ -220,6 +217,7 @@ class Summary {
   const RegenFlowSheetView& sheet_;
   RegenSummaryView& v_;
   const core::UnitSystem& u_;
+  core::SkipLog ownSkips_;  // when the caller gives no log
 };
 
 }  // namespace

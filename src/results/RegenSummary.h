@@ -6,6 +6,7 @@
 
 #include "core/DesignState.h"
 #include "core/NumberText.h"
+#include "core/SkipLog.h"
 #include "design/DesignRecords.h"
 #include "results/RegenFlowSheet.h"
 
@@ -34,6 +35,7 @@ enum class SummaryPass { Computing, Repeated, Loaded };
 // What the summary reads besides the flow sheet.
 struct RegenSummaryInputs {
   core::NumberSeparators Seps = core::SeparatorsFor('.');
+  core::SkipLog* Skips = nullptr;  // where the failing cells are recorded
   std::int16_t DesignType = 1;
   core::PlantConfig Plant;
   core::RegenInput Regen;

@@ -9,7 +9,8 @@ namespace plz::results {
 
 bool HasPolishingStage(const core::DesignState& state) {
   const core::PlantConfig& c = state.PlantConfig;
-  return c.PolishLayout >= 1 || c.CationRegenSys == 6 || core::IsPolishingProcess(state.RunState.ProcessCode);
+  return c.PolishLayout >= 1 || c.CationRegenSys == core::regen::WorkingMixedBed ||
+         core::IsPolishingProcess(state.RunState.ProcessCode);
 }
 
 void EndResultChain(const shell::WindowContext& context, const ChainEndInputs& in) {

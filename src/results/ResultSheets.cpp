@@ -31,8 +31,9 @@ std::string Joined(const design::ResinSlot& slot, bool trimmed) {
 
 // Polishing layouts drawn as one mixed bed; layout 6 (a mixed bed behind a lone WBA) is one too.
 bool MixedBedLayout(const core::PlantConfig& c) {
-  return c.PolishLayout == 1 || c.PolishLayout == 6 || c.PolishLayout == 7 ||
-         c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
+  return c.PolishLayout == core::polish_layout::MixedBed || c.PolishLayout == core::polish_layout::MixedBedAfterWba ||
+         c.PolishLayout == core::polish_layout::SacMixedBed || c.CationLayout == core::layout::WorkingMixedBed ||
+         c.AnionLayout == core::layout::WorkingMixedBed;
 }
 
 }  // namespace
@@ -58,7 +59,7 @@ void Frm_ReSultShow::ImgVessel_Click(int index) {
     } else if (code == "WAC") {
       ShowSheetWac();
     } else if (code == "SAC") {
-      ShowSheetSac(index == 3 && c.PolishLayout == 8 ? 2 : 1);
+      ShowSheetSac(index == 3 && c.PolishLayout == core::polish_layout::SacSbaSac ? 2 : 1);
     } else if (code == "WBA") {
       ShowSheetWba();
     } else if (code == "SBA") {
@@ -67,11 +68,12 @@ void Frm_ReSultShow::ImgVessel_Click(int index) {
       ShowSheetDegasifier();
     } else if (code == "MB") {
       const bool ready = core::IsSet(c.ReadyToUse);
-      if ((MixedBedLayout(c) || c.PolishLayout == 2) && !ready) {
+      if ((MixedBedLayout(c) || c.PolishLayout == core::polish_layout::SacSba) && !ready) {
         ShowSheetPolishMixed();
-      } else if (c.PolishLayout == 4 || c.PolishLayout == 3) {
+      } else if (c.PolishLayout == core::polish_layout::Sac || c.PolishLayout == core::polish_layout::Wac) {
         ShowSheetPolishSingle();
-      } else if (c.PolishLayout == 5 || c.PolishLayout == 2) {
+      } else if (c.PolishLayout == core::polish_layout::SacSbaAfterWba ||
+                 c.PolishLayout == core::polish_layout::SacSba) {
         ShowSheetPolishMixed();
       } else if (ready) {
         if (c.PolisherResin == 12) {
@@ -147,7 +149,7 @@ void Frm_ReSultShow::ShowSheetLayeredCation() {
     }
   } else {
     const design::ResinVolumesRvp& v = rec.ResinVolumesRvp;
-    const double w = c.WacRegenSys == 5 ? v.WacVolumeCoFlow : v.WacVolume;
+    const double w = c.WacRegenSys == core::regen::CoFlow ? v.WacVolumeCoFlow : v.WacVolume;
     const double area = stores.ReadSizeValue(Z::LbcArea);
     L(1).SetCaption(f.Volume(w));
     L(6).SetCaption(f.Volume(v.SacVolume * s));
@@ -156,7 +158,7 @@ void Frm_ReSultShow::ShowSheetLayeredCation() {
     L(3).SetCaption(f.Height(w, area));
   }
   L(12).SetCaption(RegenSystemText(c.CationRegenSys));
-  L(10).SetCaption(c.CationLayout == 5 ? "Yes" : "No");
+  L(10).SetCaption(c.CationLayout == core::cation_layout::WacSacPlate ? "Yes" : "No");
   sheet_.Show();
 }
 
@@ -181,7 +183,8 @@ void Frm_ReSultShow::ShowSheetLayeredAnion() {
   } else {
     const design::ResinVolumesRvp& v = rec.ResinVolumesRvp;
     double w = v.WbaVolume;
-    if (c.AnionLayout != 6 && c.WbaRegenSys == 5) w = v.WbaVolumeCoFlow;
+    if (c.AnionLayout != core::anion_layout::WbaThenLayered && c.WbaRegenSys == core::regen::CoFlow)
+      w = v.WbaVolumeCoFlow;
     const double a = Evaluation(state_) && core::IsSet(c.AnionOhForm) ? model::SwellinG(context_.Slots.Sba) : 1.0;
     const double area = stores.ReadSizeValue(Z::LbaArea);
     L(1).SetCaption(f.Volume(w));
@@ -192,7 +195,7 @@ void Frm_ReSultShow::ShowSheetLayeredAnion() {
     L(3).SetCaption(f.Height(w, area));
   }
   L(12).SetCaption(RegenSystemText(c.AnionRegenSys));
-  L(10).SetCaption(c.AnionLayout == 5 ? "Yes" : "No");
+  L(10).SetCaption(c.AnionLayout == core::anion_layout::WbaSbaPlate ? "Yes" : "No");
   sheet_.Show();
 }
 
@@ -220,13 +223,13 @@ void Frm_ReSultShow::ShowSheetWba() {
   } else {
     const design::ResinVolumesRvp& v = rec.ResinVolumesRvp;
     double w = 0;
-    if (c.AnionLayout == 6) {
+    if (c.AnionLayout == core::anion_layout::WbaThenLayered) {
       w = v.WbaSepVolumeCoFlow != 0 ? v.WbaSepVolumeCoFlow : v.WbaSepVolume;
     } else {
-      w = c.WbaRegenSys == 5 ? v.WbaVolumeCoFlow : v.WbaVolume;
+      w = c.WbaRegenSys == core::regen::CoFlow ? v.WbaVolumeCoFlow : v.WbaVolume;
     }
     L(1).SetCaption(f.Volume(w));
-    if (c.AnionLayout == 6) {
+    if (c.AnionLayout == core::anion_layout::WbaThenLayered) {
       L(2).SetCaption(f.Diameter(stores.ReadSizeValue(Z::Vessel7Diameter)));
       L(3).SetCaption(f.Height(w, stores.ReadSizeValue(Z::Vessel7Area)));
     } else {
@@ -292,9 +295,9 @@ void Frm_ReSultShow::ShowSheetSba() {
     L(2).SetCaption(f.Diameter(stores.ReadSizeValue(Z::SbaDiameter)));
     L(3).SetCaption(f.Height(v.SbaVolume * a, stores.ReadSizeValue(Z::SbaArea)));
   }
-  if (process == core::process::CondensatePolishing && c.CationRegenSys == 30) {
+  if (process == core::process::CondensatePolishing && c.CationRegenSys == core::regen::CondensateExternal) {
     L(4).SetCaption("External");
-  } else if (process == core::process::CondensatePolishing && c.CationRegenSys == 21) {
+  } else if (process == core::process::CondensatePolishing && c.CationRegenSys == core::regen::CondensateStrativ) {
     L(4).SetCaption("In-situ");
   } else {
     L(4).SetCaption(RegenSystemText(c.AnionRegenSys));
@@ -333,7 +336,7 @@ void Frm_ReSultShow::ShowSheetSac(int variant) {
   PrepareOneColumn("SAC vessel", kRed, 5550);
   CommonCaptions(true, true);
   steps.Run([&] { L(0).SetCaption(Joined(sac, true)); });
-  const bool trailing = variant == 2 && c.PolishLayout == 8;
+  const bool trailing = variant == 2 && c.PolishLayout == core::polish_layout::SacSbaSac;
   if (NewPlant(state_) && process == core::process::CondensatePolishing) {
     steps.Run([&] {
       const double s = core::IsSet(c.PolishHForm) ? model::Swelling(sac) : 1.0;
@@ -383,9 +386,9 @@ void Frm_ReSultShow::ShowSheetSac(int variant) {
       steps.Run([&] { L(3).SetCaption(f.Height(v, stores.ReadSizeValue(Z::SacArea))); });
     });
   }
-  if (process == core::process::CondensatePolishing && c.CationRegenSys == 30) {
+  if (process == core::process::CondensatePolishing && c.CationRegenSys == core::regen::CondensateExternal) {
     L(4).SetCaption("External");
-  } else if (process == core::process::CondensatePolishing && c.CationRegenSys == 21) {
+  } else if (process == core::process::CondensatePolishing && c.CationRegenSys == core::regen::CondensateStrativ) {
     L(4).SetCaption("In-situ");
   } else {
     L(4).SetCaption(RegenSystemText(c.CationRegenSys));
@@ -418,7 +421,7 @@ void Frm_ReSultShow::ShowSheetWac() {
     L(4).SetCaption("Co-Current");
   } else {
     const design::ResinVolumesRvp& v = rec.ResinVolumesRvp;
-    const double w = c.WacRegenSys == 5 ? v.WacVolumeCoFlow : v.WacVolume;
+    const double w = c.WacRegenSys == core::regen::CoFlow ? v.WacVolumeCoFlow : v.WacVolume;
     L(1).SetCaption(f.Volume(w));
     L(2).SetCaption(f.Diameter(stores.ReadSizeValue(Z::WacDiameter)));
     L(3).SetCaption(f.Height(w, stores.ReadSizeValue(Z::WacArea)));
@@ -442,8 +445,9 @@ void Frm_ReSultShow::ShowSheetPolishSingle() {
   CommonCaptions(true, true);
   const design::ResinSlot& polisher = context_.Slots.Polishing;
   L(0).SetCaption(Joined(polisher, false));
-  const double v =
-      c.PolishLayout != 3 && core::IsSet(c.PolishHForm) ? pd.SacVolume * model::SwellinG(polisher) : pd.SacVolume;
+  const double v = c.PolishLayout != core::polish_layout::Wac && core::IsSet(c.PolishHForm)
+                       ? pd.SacVolume * model::SwellinG(polisher)
+                       : pd.SacVolume;
   L(1).SetCaption(f.Volume(v));
   L(2).SetCaption(f.Diameter(pd.VesselDiameter));
   L(3).SetCaption(f.ShownHeight(L(1).Caption(), pd.VesselArea));
@@ -466,7 +470,7 @@ void Frm_ReSultShow::ShowSheetPolishMixed() {
   L(10).SetVisible(false);
   CommonCaptions(true, true);
 
-  if (c.PolishLayout == 5) {
+  if (c.PolishLayout == core::polish_layout::SacSbaAfterWba) {
     L(2).SetVisible(true);
     L(7).SetVisible(true);
     L(11).SetVisible(false);
@@ -501,7 +505,7 @@ void Frm_ReSultShow::ShowSheetPolishMixed() {
     return;
   }
 
-  const bool pair = c.PolishLayout == 2;
+  const bool pair = c.PolishLayout == core::polish_layout::SacSba;
   L(0).SetCaption(model::GradeResin(polisher) + " " + model::NameCationMB(polisher));
   L(5).SetCaption(model::GradeResin(polisher) + " " + model::NameAnionMB(polisher));
   if (pair) {
@@ -531,7 +535,8 @@ void Frm_ReSultShow::ShowSheetPolishMixed() {
       L(12).SetCaption("No regeneration");
     } else if (pair) {
       L(12).SetCaption("Co-Current");
-    } else if (state_.RunState.ProcessCode == core::process::CondensatePolishing && c.CationRegenSys == 30) {
+    } else if (state_.RunState.ProcessCode == core::process::CondensatePolishing &&
+               c.CationRegenSys == core::regen::CondensateExternal) {
       L(12).SetCaption("External");
     } else {
       L(12).SetCaption("In situ");

@@ -37,7 +37,7 @@ namespace Z = core::StoSizVa;
 namespace P = core::process;
 using core::CheckedDiv;
 
-bool Packed(int sys) { return sys == 1 || sys == 7; }
+bool Packed(int sys) { return sys == core::regen::Strativ || sys == core::regen::Ufd; }
 
 // The anion column of processes 4 and 8 holds a nitrate-selective or an SBA model; both carry
 // the members the fills read.
@@ -116,8 +116,9 @@ void SingleLineResults::FillWacLineDesign() {
   const design::WacDesign& src = fresh ? d : e;
   const design::ResinVolumesRvp& vols = context_.Records.ResinVolumesRvp;
   const double rv = u.ResinVolume;
-  const bool oneVessel = p == P::DealkalisationSoftening && (c.CationLayout == 4 || c.CationLayout == 5);
-  const double existingVolume = c.WacRegenSys == 5 ? vols.WacVolumeCoFlow : vols.WacVolume;
+  const bool oneVessel = p == P::DealkalisationSoftening && (c.CationLayout == core::cation_layout::WacSacLayered ||
+                                                             c.CationLayout == core::cation_layout::WacSacPlate);
+  const double existingVolume = c.WacRegenSys == core::regen::CoFlow ? vols.WacVolumeCoFlow : vols.WacVolume;
 
   const auto& fw = state_.FeedWater;
   // The row captions and units the section does not hold: also over saved results.
@@ -226,7 +227,8 @@ void SingleLineResults::FillWacLineDesign() {
 
   if (p == P::DealkalisationSoftening) {
     if (!shown) FillWacSacSecond();
-    const bool one = c.CationLayout == 4 || c.CationLayout == 5;
+    const bool one =
+        c.CationLayout == core::cation_layout::WacSacLayered || c.CationLayout == core::cation_layout::WacSacPlate;
     for (int k = 1; k <= 5; ++k) {
       w.Label7(k).SetWidth(one ? 2550 : 1100);
       w.Label10(k).SetVisible(!one);
@@ -294,7 +296,7 @@ void SingleLineResults::FillWacRegen() {
     g.Label4(2).SetCaption("3");
     g.Label4(3).SetCaption("Raw");
     Put(g.Label4(4), st.ReadRegenValue(R::WacBackwashVolume));
-  } else if (sys == 2) {
+  } else if (sys == core::regen::PackedBed) {
     g.Label1(0).SetCaption("");
   } else {
     Put(g.Label4(0), A * m.BackWash);
@@ -380,7 +382,7 @@ void SingleLineResults::FillWacSacSecond() {
   const auto& c = state_.PlantConfig;
   if (Packed(c.CationRegenSys)) {
     g.Label4(42).SetCaption("10");
-    g.Label1(10).SetCaption(c.WacRegenSys == 5 ? "Settling SAC resin bed" : "Settling resin beds");
+    g.Label1(10).SetCaption(c.WacRegenSys == core::regen::CoFlow ? "Settling SAC resin bed" : "Settling resin beds");
   } else {
     g.Label1(10).SetCaption("");
   }
@@ -412,7 +414,8 @@ void SingleLineResults::WacSacCells() {
   const bool metric = core::IsSet(u.Metric);
   const bool fresh = state_.RunState.DesignType == core::design_type::NewPlant;
   const auto& c = state_.PlantConfig;
-  const bool layered = c.CationLayout == 4 || c.CationLayout == 5;
+  const bool layered =
+      c.CationLayout == core::cation_layout::WacSacLayered || c.CationLayout == core::cation_layout::WacSacPlate;
   const double rv = u.ResinVolume;
   auto& s = context_.Slots.Sac.Get<resins::SofteningResinModel>();
   const auto& wm = context_.Slots.Wac.Get<resins::WacResinModel>();
@@ -461,8 +464,9 @@ void SingleLineResults::WacSacCells() {
   if (fresh || I != 0) Put(w.Label11(7), core::RoundUpTo25(rv * As * I, metric));
   if (fresh) {
     const int sys = c.CationRegenSys;
-    const double cyl = sys == 1 || sys == 2 || sys == 7 ? rv * (CheckedDiv(V, As) + I + 0.05 * u.Length)
-                                                        : rv * 1.75 * CheckedDiv(V, As);
+    const double cyl = sys == core::regen::Strativ || sys == core::regen::PackedBed || sys == core::regen::Ufd
+                           ? rv * (CheckedDiv(V, As) + I + 0.05 * u.Length)
+                           : rv * 1.75 * CheckedDiv(V, As);
     Put(w.Label11(8), core::RoundUpTo25(cyl, metric));
   } else {
     Put(w.Label11(8), rv * st.ReadSizeValue(Z::SacCylHeight));
@@ -503,7 +507,7 @@ void SingleLineResults::WacSacCells() {
     } else if (Packed(sys)) {
       g.Label1(0).SetCaption("Compaction WAC");
       row(0, Aw, wm.ComPaction, "3", "Raw", st.ReadRegenValue(R::WacBackwashVolume));
-    } else if (sys == 2) {
+    } else if (sys == core::regen::PackedBed) {
       g.Label1(0).SetCaption("");
     } else {
       row(0, Aw, wm.BackWash, "15", "Raw", st.ReadRegenValue(R::WacCompactionVolume));
@@ -514,13 +518,13 @@ void SingleLineResults::WacSacCells() {
       g.Label1(1).SetCaption("Compaction SAC");
       if (!fresh && !layered) g.Label1(4).SetCaption("Upward NaCl through SAC");
       row(1, As, s.ComPaction, "3", fresh ? soft : "Raw", st.ReadRegenValue(R::SacBackwashVolume2));
-    } else if (sys == 2) {
+    } else if (sys == core::regen::PackedBed) {
       g.Label1(1).SetCaption("");
     } else {
       row(1, As, s.BackWash, "15", "Raw", st.ReadRegenValue(R::SacBackwashVolume));
       if (fresh) {
-        g.Label3(2).SetVisible(sys == 3 || sys == 4);
-      } else if (sys == 5) {
+        g.Label3(2).SetVisible(sys == core::regen::AirBlock || sys == core::regen::WaterBlock);
+      } else if (sys == core::regen::CoFlow) {
         g.Label3(2).SetVisible(false);
       }
     }
@@ -663,8 +667,9 @@ void SingleLineResults::FillDealkSbaDesign() {
       if (fresh) {
         Put(w.Label8(7), core::RoundUpTo25(rv * A * m.InertDepth, metric));
         const int sys = c.AnionRegenSys;
-        const double cyl = sys <= 2 || sys == 7 ? rv * (CheckedDiv(V, A) + m.InertDepth + 0.05 * u.Length)
-                                                : rv * 1.75 * CheckedDiv(V, A);
+        const double cyl = sys <= core::regen::PackedBed || sys == core::regen::Ufd
+                               ? rv * (CheckedDiv(V, A) + m.InertDepth + 0.05 * u.Length)
+                               : rv * 1.75 * CheckedDiv(V, A);
         Put(w.Label8(8), core::RoundUpTo25(cyl, metric));
       } else {
         if (m.InertDepth != 0) {
@@ -720,7 +725,7 @@ void SingleLineResults::FillDealkSbaRegen() {
   const int sys = state_.PlantConfig.AnionRegenSys;
   core::StepGuard steps(g.Skips());
   WithAnionModel(context_.Slots.Sba, [&](auto& m) {
-    if (Packed(sys) || (sys >= 2 && sys <= 6) || sys == 8) {
+    if (Packed(sys) || (sys >= core::regen::PackedBed && sys <= core::regen::WorkingMixedBed) || sys == 8) {
       const bool compaction = Packed(sys);
       g.Label1(1).SetCaption(compaction ? "Compaction SBA" : "Backwash SBA");
       g.Label1(6).SetCaption(compaction ? "Resin settling" : "");
@@ -839,8 +844,9 @@ void SingleLineResults::FillNitrateDesign() {
       if (fresh) {
         Put(w.Label8(7), core::RoundUpTo25(rv * A * m.InertDepth, metric));
         const int sys = c.AnionRegenSys;
-        const double cyl = sys < 3 || sys == 7 ? rv * (CheckedDiv(V, A) + m.InertDepth + 0.05 * u.Length)
-                                               : rv * 1.75 * CheckedDiv(V, A);
+        const double cyl = sys < core::regen::AirBlock || sys == core::regen::Ufd
+                               ? rv * (CheckedDiv(V, A) + m.InertDepth + 0.05 * u.Length)
+                               : rv * 1.75 * CheckedDiv(V, A);
         Put(w.Label8(8), core::RoundUpTo25(cyl, metric));
       } else {
         if (m.InertDepth != 0) {
@@ -884,7 +890,7 @@ void SingleLineResults::FillNitrateRegen() {
   const int sys = state_.PlantConfig.AnionRegenSys;
   core::StepGuard steps(g.Skips());
   WithAnionModel(context_.Slots.Sba, [&](auto& m) {
-    if (Packed(sys) || (sys >= 2 && sys <= 6) || sys == 8) {
+    if (Packed(sys) || (sys >= core::regen::PackedBed && sys <= core::regen::WorkingMixedBed) || sys == 8) {
       const bool compaction = Packed(sys);
       g.Label1(1).SetCaption(compaction ? "Compaction SBA" : "Backwash SBA");
       g.Label1(6).SetCaption(compaction ? "Resin settling" : "");

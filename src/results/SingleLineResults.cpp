@@ -101,7 +101,7 @@ void SingleLineResults::Next() {
   namespace P = core::process;
   const int p = state_.RunState.ProcessCode;
   core::SkipOnFailure(design_.Skips(), [&] {
-    if (state_.PlantConfig.CationLayout == 1 || p == P::DealkalisationSoftening) {
+    if (state_.PlantConfig.CationLayout == core::cation_layout::Wac || p == P::DealkalisationSoftening) {
       FillWacLineDesign();
     } else if (p == P::Softening) {
       FillSoftSacDesign();
@@ -226,8 +226,9 @@ void SingleLineResults::FillSoftSacDesign() {
     const int sys = state_.PlantConfig.CationRegenSys;
     if (fresh) {
       const double resin = st.ReadRegenValue(R::SacResinVolume);
-      const double cyl = sys == 1 || sys == 2 || sys == 7 ? (1.15 * core::CheckedDiv(resin, area) + depth) * rv
-                                                          : 1.75 * core::CheckedDiv(resin, area) * rv;
+      const double cyl = sys == core::regen::Strativ || sys == core::regen::PackedBed || sys == core::regen::Ufd
+                             ? (1.15 * core::CheckedDiv(resin, area) + depth) * rv
+                             : 1.75 * core::CheckedDiv(resin, area) * rv;
       Put(w.Label8(8), core::RoundUpTo25(cyl, metric));
     } else {
       Put(w.Label8(8), st.ReadSizeValue(Z::SacCylHeight) * rv);
@@ -260,8 +261,10 @@ void SingleLineResults::FillSoftSacRegen() {
   core::StepGuard steps(g.Skips());
 
   // Row 1: compaction or backwash.
-  const bool compaction = sys == 1 || sys == 7;
-  const bool backwash = fresh ? (sys == 3 || sys == 4 || sys == 5) : (sys > 2 && sys != 7);
+  const bool compaction = sys == core::regen::Strativ || sys == core::regen::Ufd;
+  const bool backwash =
+      fresh ? (sys == core::regen::AirBlock || sys == core::regen::WaterBlock || sys == core::regen::CoFlow)
+            : (sys > core::regen::PackedBed && sys != core::regen::Ufd);
   if (compaction) {
     g.Label1(1).SetCaption("Compaction SAC");
     g.Label1(6).SetCaption("Resin settling");
@@ -278,7 +281,7 @@ void SingleLineResults::FillSoftSacRegen() {
     g.Label4(7).SetCaption("15");
     g.Label4(8).SetCaption("Raw");
     Put(g.Label4(9), st.ReadRegenValue(R::SacBackwashVolume));
-    g.Label3(2).SetVisible(fresh && (sys == 3 || sys == 4));
+    g.Label3(2).SetVisible(fresh && (sys == core::regen::AirBlock || sys == core::regen::WaterBlock));
   }
 
   // Row 4: brine injection.
@@ -388,10 +391,13 @@ void SingleLineResults::CheckFilteredLoad() {
   const core::NumberSeparators seps = Seps(state_);
   design_.Label8(11).SetCaption(core::Format(L, core::ChooseFormatByMagnitude(L), seps));
   const double f = u.AreaLoad;
-  const bool wacNotBlock = !(c.WacRegenSys >= 3 && c.WacRegenSys <= 6);
-  const bool ruleA = ((c.CationRegenSys == 1 || c.CationRegenSys == 7) && wacNotBlock) ||
-                     (c.AnionLayout == 2 && (c.AnionRegenSys == 1 || c.AnionRegenSys == 7));
-  const bool ruleB = (c.CationRegenSys == 2 && wacNotBlock) || (c.AnionLayout == 2 && c.AnionRegenSys == 2);
+  const bool wacNotBlock = !(c.WacRegenSys >= core::regen::AirBlock && c.WacRegenSys <= core::regen::WorkingMixedBed);
+  const bool ruleA =
+      ((c.CationRegenSys == core::regen::Strativ || c.CationRegenSys == core::regen::Ufd) && wacNotBlock) ||
+      (c.AnionLayout == core::anion_layout::Sba &&
+       (c.AnionRegenSys == core::regen::Strativ || c.AnionRegenSys == core::regen::Ufd));
+  const bool ruleB = (c.CationRegenSys == core::regen::PackedBed && wacNotBlock) ||
+                     (c.AnionLayout == core::anion_layout::Sba && c.AnionRegenSys == core::regen::PackedBed);
   std::int16_t cls = 0;
   if (ruleA) {
     if (L > 0.5 * f) cls = 3;

@@ -258,9 +258,10 @@ void Frm_ReSultDSN::OnLoad() {
   context_.Services.CenterOnMainForm(*this);
   steps.Run(
       [&] { CmdRegen.SetPicture(core::ResolveFileNoCase(rs.StartFolder, Frm_ResultDesiGn::kNextPicture).string()); });
-  SetCaption(rs.DesignType == 1   ? " Design Results - New plant"
-             : rs.DesignType == 2 ? " Design Results - Existing Plant performance Evaluation"
-                                  : " Design Results - Existing Plant Retrofit");
+  SetCaption(rs.DesignType == core::design_type::NewPlant ? " Design Results - New plant"
+             : rs.DesignType == core::design_type::Evaluation
+                 ? " Design Results - Existing Plant performance Evaluation"
+                 : " Design Results - Existing Plant Retrofit");
   if (p == core::process::OrganicScavenger) {
     Label1(0).SetCaption("Avge leak as KMnO4");
     LblUnit(11).SetCaption("mg/l");
@@ -298,7 +299,7 @@ void Frm_ReSultDSN::OnLoad() {
                                : "Pressure drop at " + core::Format(state_.FeedWater.TempF, "##0", seps) +
                                      "\xC2\xB0"
                                      "F (1)");
-  if (rs.DesignType == 3 || rs.DesignType == 4) {
+  if (rs.DesignType == core::design_type::Retrofit || rs.DesignType == core::design_type::NewPlantCustomVessels) {
     namespace Z = core::StoSizVa;
     bool dome = false;
     for (std::int16_t rec :

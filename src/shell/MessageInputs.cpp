@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/CalcError.h"
+#include "core/Codes.h"
 #include "core/MessageValues.h"
 #include "core/NumberText.h"
 #include "core/StoreRecords.h"
@@ -79,7 +80,7 @@ std::string MessageInputs::StateValue(std::string_view key) const {
 bool MessageInputs::Condition(std::string_view key) const {
   if (key.starts_with("cationlayout=")) return Equals(key.substr(13), state_.PlantConfig.CationLayout);
   if (key.starts_with("designtype=")) return Equals(key.substr(11), state_.RunState.DesignType);
-  if (key == "cocurrent") return state_.PlantConfig.CationRegenSys == 5;
+  if (key == "cocurrent") return state_.PlantConfig.CationRegenSys == core::regen::CoFlow;
   const auto it = conditions_.find(key);
   return it != conditions_.end() && it->second && it->second();
 }

@@ -6,6 +6,7 @@
 
 #include "core/Codes.h"
 #include "core/Msg.h"
+#include "core/ProgramUnloadGuard.h"
 #include "core/StoreRecords.h"
 #include "shell/MainMenu.h"
 #include "shell/WindowServices.h"
@@ -129,7 +130,7 @@ bool Project::CloseProject(bool alreadyConfirmed) {
   state_.RunState.EditSavedResults = core::FlagFalse;
   for (std::int16_t record = 101; record <= 155; ++record) stores_.WriteRegenValue(record, 0);
   stores_.ClearSizeValues();
-  state_.RunState.ProgramUnload = core::FlagTrue;
+  const core::ProgramUnloadGuard unloading(state_.RunState);
   state_.FeedWater.TempC = 0;
   shell_.Main().Plzbar.SetButtonVisible("FeedWater", false);
   state_.RunState.InputsUnloaded = core::FlagFalse;
@@ -164,8 +165,7 @@ bool Project::CloseProject(bool alreadyConfirmed) {
   status.SetPanelPicture(5, "");
   ResetToNothing();
   state_.RunState.ResultsShown = core::FlagFalse;
-  state_.RunState.ProgramUnload = core::FlagFalse;
-  state_.RunState.DesignType = 0;
+  state_.RunState.DesignType = core::design_type::None;
   return true;
 }
 
@@ -225,15 +225,16 @@ void Project::ResetRunState() {
 
 void Project::LeaveResultsStep() {
   state_.RunState.ResultsShown = core::FlagFalse;
-  state_.RunState.ProgramUnload = core::FlagTrue;
-  for (std::string_view name : {"Frm_WasTeConc", "Frm_ExtVesselSize", "Frm_ShowInfo", "Frm_CalcOver"}) {
-    ui::Form* window = ui_.FindForm(name);
-    if (window != nullptr && window->Loaded()) window->Unload();
+  {
+    const core::ProgramUnloadGuard unloading(state_.RunState);
+    for (std::string_view name : {"Frm_WasTeConc", "Frm_ExtVesselSize", "Frm_ShowInfo", "Frm_CalcOver"}) {
+      ui::Form* window = ui_.FindForm(name);
+      if (window != nullptr && window->Loaded()) window->Unload();
+    }
+    if (hooks_.DestroyWindow) {
+      for (const char* name : {"Frm_ExtVesselSize", "Frm_ShowInfo", "Frm_CalcOver"}) hooks_.DestroyWindow(name);
+    }
   }
-  if (hooks_.DestroyWindow) {
-    for (const char* name : {"Frm_ExtVesselSize", "Frm_ShowInfo", "Frm_CalcOver"}) hooks_.DestroyWindow(name);
-  }
-  state_.RunState.ProgramUnload = core::FlagFalse;
   HideActiveWindow();
   for (int button : {15, 16, 19, 17}) SetNavigation(button, false);
   Mnu("mnu_popup_DiffDP").SetEnabled(false);
@@ -265,7 +266,7 @@ bool Project::NewProject(int process) {
     if (spec->ExistingPlantTabs[tab - 1]) disabled.push_back(tab);
   }
   LoadProjectReference(disabled);
-  if (spec->NewPlantOnly) state_.RunState.DesignType = 1;
+  if (spec->NewPlantOnly) state_.RunState.DesignType = core::design_type::NewPlant;
   ShowProjectReference();
   return true;
 }

@@ -3,6 +3,7 @@
 #include "core/Files.h"
 #include "core/MessageCatalogue.h"
 #include "core/Msg.h"
+#include "core/ProgramUnloadGuard.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "shell/Folders.h"
@@ -138,10 +139,11 @@ void Shell::StartUp() {
   if (hooks_.ApplyPrintSettings) hooks_.ApplyPrintSettings();
   main_.SetCaption(std::string(names::CaptionPrefix) + state_.RunState.Version);
 
-  state_.RunState.ProgramUnload = core::FlagTrue;
   state_.RunState.PriceCoefficient = stores_.ReadDefaultValue(core::Defaults::ResinPriceCoefficient);
-  welcome_.Unload();
-  state_.RunState.ProgramUnload = core::FlagFalse;
+  {
+    const core::ProgramUnloadGuard unloading(state_.RunState);
+    welcome_.Unload();
+  }
 
   if (hooks_.LoadSelectedCurrency) hooks_.LoadSelectedCurrency();
   main_.StatusBar2.SetPanelText(std::string(names::PanelCurrency), core::TrimText(state_.CurrencyState.Unit));

@@ -376,8 +376,8 @@ void Frm_ExWaterQuality::OnActivate() {
   if (process == core::process::Softening || process == core::process::DealkalisationSoftening ||
       process == core::process::NitrateRemoval)
     return;
-  if (plant.AnionLayout == 0) return;
-  if (plant.AnionLayout == 1 || plant.AnionLayout == 7) {
+  if (plant.AnionLayout == core::anion_layout::None) return;
+  if (plant.AnionLayout == core::anion_layout::Wba || plant.AnionLayout == core::anion_layout::WbaThenPolisher) {
     steps.Run([&] {
       const std::string silica = feed_.TxtWater(Box::Silica).Text();
       Text1(2).SetText(silica);
@@ -385,7 +385,7 @@ void Frm_ExWaterQuality::OnActivate() {
     });
     return;
   }
-  if (plant.CationRegenSys == 5) {
+  if (plant.CationRegenSys == core::regen::CoFlow) {
     steps.Run([&] {
       const double average = Value(Text1(0));
       if (average > 0 && 1.5 * average > Value(Text1(1))) SetNumber(Text1(1), 1.5 * average);

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Codes.h"
 #include "core/DesignState.h"
 #include "core/InputSections.h"
 #include "core/NumberText.h"
@@ -147,8 +148,8 @@ class Frm_ExWaterQuality : public ui::Form, public core::InputSection {
   bool Coupled() const;  // the three columns of a row stay consistent
   bool Metric() const { return core::IsSet(state_.UnitSystem.Metric); }
   bool Unlocked() const { return state_.RunState.Unlocked == core::FlagTrue; }
-  bool CationCoCurrent() const { return state_.PlantConfig.CationRegenSys == 5; }
-  bool AnionCoCurrent() const { return state_.PlantConfig.AnionRegenSys == 5; }
+  bool CationCoCurrent() const { return state_.PlantConfig.CationRegenSys == core::regen::CoFlow; }
+  bool AnionCoCurrent() const { return state_.PlantConfig.AnionRegenSys == core::regen::CoFlow; }
   bool Numeric(const std::string& text) const;
 
   // Writing boxes: as the locale's general number form, or in a format.

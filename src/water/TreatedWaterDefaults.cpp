@@ -80,7 +80,7 @@ void Frm_ExWaterQuality::PicBulb1_Click() {
       SetNumber(Text1(0), Default(co ? D::QualCoAvgCond : D::QualRevAvgCond));
       SetNumber(Text1(1), Default(co ? D::QualCoMaxCond : D::QualRevMaxCond));
     });
-    if (plant.AnionLayout == 1 || plant.AnionLayout == 7) {
+    if (plant.AnionLayout == core::anion_layout::Wba || plant.AnionLayout == core::anion_layout::WbaThenPolisher) {
       // Behind a weak-base anion alone the silica rows keep the feed silica.
       steps.Run([&] {
         if (CationCoCurrent()) {

@@ -4,6 +4,7 @@
 #include "core/Codes.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
+#include "core/ProgramUnloadGuard.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "ui/Ui.h"
@@ -140,8 +141,8 @@ bool Frm_ExWaterQuality::GeneralChecks() {
     return false;
   }
   // Low silica needs a low end-point conductivity.
-  if (plant.CationRegenSys != 5 && plant.CationRegenSys != 6 && plant.AnionLayout > 1 && Value(Text1(2)) < 0.05 &&
-      Value(Text1(1)) > 2 && locked) {
+  if (plant.CationRegenSys != core::regen::CoFlow && plant.CationRegenSys != core::regen::WorkingMixedBed &&
+      plant.AnionLayout > 1 && Value(Text1(2)) < 0.05 && Value(Text1(1)) > 2 && locked) {
     // The engineer is told what was changed, and to what.
     std::string told = "With a residual silica below 0.05 mg/l the end-point conductivity is limited:\n" +
                        core::TrimText(Text1(1).Text()) + " was changed to 2 microsiemens/cm";
@@ -158,14 +159,15 @@ bool Frm_ExWaterQuality::GeneralChecks() {
   }
   // The end-point silica stays close to the average.
   const double average = Value(Text1(2));
-  if (average + 0.05 < Value(Text1(3)) && plant.CationRegenSys != 5 && plant.AnionRegenSys != 5 && locked) {
+  if (average + 0.05 < Value(Text1(3)) && plant.CationRegenSys != core::regen::CoFlow &&
+      plant.AnionRegenSys != core::regen::CoFlow && locked) {
     SetNumber(Text1(3), average + 0.05);
-  } else if (average + 0.5 < Value(Text1(3)) && plant.AnionRegenSys == 5 && locked) {
+  } else if (average + 0.5 < Value(Text1(3)) && plant.AnionRegenSys == core::regen::CoFlow && locked) {
     SetNumber(Text1(3), average + 0.5);
   }
   if (Value(Text1(3)) - Value(Text1(2)) < 0.03 && !core::TrimText(Text1(2).Text()).empty() &&
-      messages_.TheMessage().Number != Msg::SilicaLeakEndpointClose && plant.AnionLayout != 1 &&
-      plant.AnionLayout != 7) {
+      messages_.TheMessage().Number != Msg::SilicaLeakEndpointClose && plant.AnionLayout != core::anion_layout::Wba &&
+      plant.AnionLayout != core::anion_layout::WbaThenPolisher) {
     if (Ask(Msg::SilicaLeakEndpointClose, 7)) {
       FocusBox(Text1(3));
       return false;
@@ -175,8 +177,9 @@ bool Frm_ExWaterQuality::GeneralChecks() {
     HandOver();
     return false;
   }
-  if (plant.AnionLayout == 1) return true;
-  if ((plant.CationRegenSys == 5 || plant.AnionRegenSys == 5) && Value(Text1(2)) < 0.02 && locked) {
+  if (plant.AnionLayout == core::anion_layout::Wba) return true;
+  if ((plant.CationRegenSys == core::regen::CoFlow || plant.AnionRegenSys == core::regen::CoFlow) &&
+      Value(Text1(2)) < 0.02 && locked) {
     if (!Ask(Msg::LowSilicaNeedsCounterCurrent, 7)) {
       Leave(hooks_.ShowChoiceLayout);
       return false;
@@ -204,14 +207,15 @@ bool Frm_ExWaterQuality::CondensateChecks() {
 }
 
 void Frm_ExWaterQuality::WeakBaseAnionStage() {
-  if (state_.PlantConfig.AnionLayout == 1) {
+  if (state_.PlantConfig.AnionLayout == core::anion_layout::Wba) {
     EstimateCo2Conductivity();
     if (Value(Text1(0)) <= Co2Conductivity && stores_.ReadWarnFlag(W::PredictQuality) == 0) {
       if (Ask(Msg::Co2ConductivityTooHigh, 6)) {
         // Back to the plant step with the entries discarded.
-        state_.RunState.ProgramUnload = core::FlagTrue;
-        Unload();
-        state_.RunState.ProgramUnload = core::FlagFalse;
+        {
+          const core::ProgramUnloadGuard unloading(state_.RunState);
+          Unload();
+        }
         if (hooks_.ShowPlantParam) hooks_.ShowPlantParam();
       }
       return;

@@ -188,7 +188,7 @@ TEST_F(SheetExportTest, AnExistingPlantReadsItsOwnRecordsAndTheCoFlowSystemLower
   records.NitrateRvp.RegenLevel = 100;
   records.NitrateRvp.Throughput = 4000;
   records.ResinVolumesRvp.SbaVolume = 20;
-  state.PlantConfig.AnionRegenSys = core::regen_system::CoFlow;
+  state.PlantConfig.AnionRegenSys = core::regen::CoFlow;
   RunHandedOver(workbook::IonicVariation);
   EXPECT_NEAR(exports.AlkBreakPct, 32.5107, 1e-3);
   EXPECT_EQ(Text("N4"), "30.0");

@@ -15,7 +15,7 @@ TEST_F(ExportScreenTest, TheNitrateFlowSheetShowsTheIonVariationButton) {
   s.RunState.ProcessCode = plz::core::process::NitrateRemoval;
   s.RunState.DesignType = plz::core::design_type::NewPlant;
   s.PlantConfig.AnionLayout = 2;
-  s.PlantConfig.AnionRegenSys = plz::core::regen_system::CoFlow;
+  s.PlantConfig.AnionRegenSys = plz::core::regen::CoFlow;
   app.Shell().Main().Show();
   plz::results::Frm_ReSultDSNreg& regen = program.SingleResults().RegenWindow();
   regen.Show();

@@ -363,7 +363,14 @@ TEST(RegenFlowSheet, UsUnits) {
 TEST(RegenFlowSheet, FailureEndsTheNewDesignFill) {
   RegenFillInputs in = Plant();
   in.SbaRegLevSBA.reset();  // no SBA model
+  core::SkipLog skips;
+  in.Skips = &skips;
   const RegenFlowSheetView v = Fill(in);
+  // The failure is skipped, not hidden: the log names it and the fill's guard.
+  ASSERT_EQ(skips.Count(), 1u);
+  EXPECT_EQ(skips.Skipped()[0].Kind, core::SkipKind::Calculation);
+  EXPECT_NE(skips.Skipped()[0].What.find("RegLevSBA"), std::string::npos);
+  EXPECT_NE(skips.Skipped()[0].Where.find("src/results/RegenFlowSheet.cpp"), std::string::npos);
   EXPECT_EQ(v(13, col::StepName),
             " NaOH injection at 35\xC2\xB0"
             "C");

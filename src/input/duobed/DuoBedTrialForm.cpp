@@ -5,6 +5,7 @@
 #include "core/CalcError.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
+#include "core/ProgramUnloadGuard.h"
 #include "core/StoreRecords.h"
 #include "ui/Ui.h"
 
@@ -138,9 +139,8 @@ void DuoBedTrialForm::Open(design::DesignContext& ctx) {
 
 void DuoBedTrialForm::Close() {
   if (!Loaded()) return;
-  state_.RunState.ProgramUnload = core::FlagTrue;
+  const core::ProgramUnloadGuard unloading(state_.RunState);
   Unload();
-  state_.RunState.ProgramUnload = core::FlagFalse;
 }
 
 void DuoBedTrialForm::ShowOptimumPanel() {

@@ -102,7 +102,9 @@ Frm_OptimDUArvp::Frm_OptimDUArvp(ui::Ui& ui, const shell::WindowContext& context
   };
 }
 
-bool Frm_OptimDUArvp::Layered() const { return state_.PlantConfig.AnionLayout == 4 && !PerformanceEvaluation(); }
+bool Frm_OptimDUArvp::Layered() const {
+  return state_.PlantConfig.AnionLayout == core::anion_layout::WbaSbaLayered && !PerformanceEvaluation();
+}
 
 void Frm_OptimDUArvp::Form_Load() {
   state_.RunState.ActiveForm = Name();
@@ -130,7 +132,7 @@ void Frm_OptimDUArvp::Form_Load() {
     // The capacities are shown in thousands of grains.
     for (int i : {5, 13}) Label6(i).SetCaption("kgr/ft3");
   }
-  if (state_.PlantConfig.AnionLayout == 4) {
+  if (state_.PlantConfig.AnionLayout == core::anion_layout::WbaSbaLayered) {
     Label1(14).SetEnabled(false);
     Text1(4).SetEnabled(false);
     Text1(4).SetText("0");

@@ -164,7 +164,7 @@ void Frm_OptimDUC::FillGuidelines() {
   const auto seps = Separators();
   Label13(3).SetCaption(
       unlocked ? core::DoubleText(stores_.ReadDefaultValue(core::Defaults::MaxWacEndpointOverrun), seps) : "80");
-  if (state_.PlantConfig.CationLayout == 3) {
+  if (state_.PlantConfig.CationLayout == core::cation_layout::WacSac) {
     Label13(2).SetCaption("20");
   } else {
     Label13(2).SetCaption(unlocked ? core::DoubleText(stores_.ReadDefaultValue(core::Defaults::MinWacShareLbc), seps)

@@ -79,7 +79,7 @@ Frm_OptimDUCrvp::Frm_OptimDUCrvp(ui::Ui& ui, const shell::WindowContext& context
   };
 }
 
-bool Frm_OptimDUCrvp::Layered() const { return state_.PlantConfig.CationLayout == 4; }
+bool Frm_OptimDUCrvp::Layered() const { return state_.PlantConfig.CationLayout == core::cation_layout::WacSacLayered; }
 
 void Frm_OptimDUCrvp::Form_Load() {
   state_.RunState.ActiveForm = Name();
