@@ -51,13 +51,20 @@ const std::vector<StackedControls>& Stacked() {
       {"Frm_AsPerchlo", "TxtFeed", "*"},
       // The cost-comparison panel of the information dialog covers its lines of text.
       {"Frm_YesNo", "Frame3", "*"},
+      // A layered vessel's sheet shows the spanning diameter and regeneration cells in place of
+      // the first column's, which it hides.
+      {"Frm_ShtResult", "Label3(11)", "Label3(2)"},
+      {"Frm_ShtResult", "Label3(12)", "Label3(4)"},
   };
   return stacked;
 }
 
-// The feed-water sources frame shows only its line of options until a mixture is chosen.
+// The feed-water sources frame shows only its line of options until a mixture is chosen; the
+// print setup's designer frame only its button until the references are opened; the resin
+// frame of an existing plant cuts off the ionic forms as delivered.
 const std::vector<plz::qtui::FoldingFrame>& Folding() {
-  static const std::vector<plz::qtui::FoldingFrame> folding = {{"Frm_FeedWaTer", "Frame3"}};
+  static const std::vector<plz::qtui::FoldingFrame> folding = {
+      {"Frm_FeedWaTer", "Frame3"}, {"Frm_PrntConFig", "FraDesigner"}, {"Frm_ChoiCeReSin", "Frame1"}};
   return folding;
 }
 
@@ -216,11 +223,10 @@ struct CheckedProgram {
 
 // Windows whose placement faults are known and not mended yet: they are listed, not failed.
 // Every other window, the wizard's among them, must be free of faults.
-const char* const kNotYetMended[] = {
-    "Frm_OptimDUC",   "Frm_PrntConFig", "Frm_DefWaTerList", "Frm_WasTeConc",   "Frm_ReSultRegMB", "Frm_ReSultShow",
-    "Frm_PlantParam", "Frm_CostEco",    "Frm_WarnAnions",   "Frm_Eplating",    "Frm_ToolKit",     "Frm_ChoiCeReSin",
-    "Frm_ReSultSize", "Frm_CusTomDia",  "Frm_ShtResult",    "Frm_CurrencyUpd", "Frm_CondAnaL",    "frm_About",
-    "Frm_Navigate",   "Frm_DIoutIX",    "Frm_CalcOver",     "frm_OptimDUA",    "Frm_TechDaTaShow"};
+const char* const kNotYetMended[] = {"Frm_DefWaTerList", "Frm_WasTeConc",   "Frm_CostEco",   "Frm_WarnAnions",
+                                     "Frm_Eplating",     "Frm_ToolKit",     "Frm_CusTomDia", "Frm_CurrencyUpd",
+                                     "Frm_CondAnaL",     "frm_About",       "Frm_Navigate",  "Frm_DIoutIX",
+                                     "Frm_CalcOver",     "Frm_TechDaTaShow"};
 
 // Single faults known and not mended yet in windows that are otherwise checked.
 const std::vector<std::string> kKnownFaults = {};

@@ -83,6 +83,8 @@ class DuoBedTrialForm : public ui::Form, public design::DuoBedTrialView {
   ui::ControlArray<ui::Label>& Row(std::string_view name) const;
   ui::Label& Label6(int index) const;
   void SetOptimumCells(ui::ControlArray<ui::Label>& cells) { optimum_ = &cells; }
+  // Hides the guideline labels that the window placed nowhere in its guidelines panel.
+  void HideUnplacedGuidelines();
 
   core::NumberSeparators Separators() const;
   double Value(int box) const;
