@@ -55,6 +55,14 @@ const std::vector<StackedControls>& Stacked() {
       // the first column's, which it hides.
       {"Frm_ShtResult", "Label3(11)", "Label3(2)"},
       {"Frm_ShtResult", "Label3(12)", "Label3(4)"},
+      // The bulb picture of the cost basics lies over its Alt+X button, which does the same.
+      {"Frm_CostEco", "PicBulb", "CmdBulb"},
+      // The literature window's empty-list picture covers the document icon, and the file
+      // retrieval's heading picture the literature heading.
+      {"Frm_TechDaTaShow", "Picture2", "OLE1"},
+      {"Frm_TechDaTaShow", "Picture3", "Picture1"},
+      // The about window's white cover slides off its line of text.
+      {"frm_About", "FrCache", "LblDoIt"},
   };
   return stacked;
 }
@@ -63,8 +71,11 @@ const std::vector<StackedControls>& Stacked() {
 // print setup's designer frame only its button until the references are opened; the resin
 // frame of an existing plant cuts off the ionic forms as delivered.
 const std::vector<plz::qtui::FoldingFrame>& Folding() {
-  static const std::vector<plz::qtui::FoldingFrame> folding = {
-      {"Frm_FeedWaTer", "Frame3"}, {"Frm_PrntConFig", "FraDesigner"}, {"Frm_ChoiCeReSin", "Frame1"}};
+  static const std::vector<plz::qtui::FoldingFrame> folding = {{"Frm_FeedWaTer", "Frame3"},
+                                                               {"Frm_PrntConFig", "FraDesigner"},
+                                                               {"Frm_ChoiCeReSin", "Frame1"},
+                                                               {"Frm_CostEco", "Frame1"},
+                                                               {"Frm_WasTeConc", "Frame1"}};
   return folding;
 }
 
@@ -223,10 +234,7 @@ struct CheckedProgram {
 
 // Windows whose placement faults are known and not mended yet: they are listed, not failed.
 // Every other window, the wizard's among them, must be free of faults.
-const char* const kNotYetMended[] = {"Frm_DefWaTerList", "Frm_WasTeConc",   "Frm_CostEco",   "Frm_WarnAnions",
-                                     "Frm_Eplating",     "Frm_ToolKit",     "Frm_CusTomDia", "Frm_CurrencyUpd",
-                                     "Frm_CondAnaL",     "frm_About",       "Frm_Navigate",  "Frm_DIoutIX",
-                                     "Frm_CalcOver",     "Frm_TechDaTaShow"};
+const char* const kNotYetMended[] = {"Frm_Navigate"};
 
 // Single faults known and not mended yet in windows that are otherwise checked.
 const std::vector<std::string> kKnownFaults = {};
@@ -249,6 +257,16 @@ TEST_F(GeometryTest, EveryWindowKeepsItsControlsInPlaceApartAndWithinReach) {
     p.Check(main, "main window");
     for (plz::ui::Form* f : p.app().Ui().Forms()) {
       if (f != &main) p.ShowAndCheck(*f, "as loaded");
+    }
+    // The cost basics in each of the modes its menu entries open it in.
+    for (const char* menu : {"mnu_EconEval", "mnu_ChemCostEntry", "mnu_ChemCostEdit", "mnu_ChemCostDel"}) {
+      p.app().Shell().RunCommand(menu);
+      plz::ui::Form* cost = p.app().Ui().FindForm("Frm_CostEco");
+      if (cost == nullptr || !cost->Loaded()) continue;
+      p.Check(*cost, menu);
+      p.app().State().RunState.ProgramUnload = plz::core::FlagTrue;
+      cost->Unload();
+      p.app().State().RunState.ProgramUnload = plz::core::FlagFalse;
     }
     namespace dt = plz::core::design_type;
     // Every process as a new plant; the existing plants and custom vessels for demineralisation.
