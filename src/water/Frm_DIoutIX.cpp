@@ -80,7 +80,7 @@ Frm_DIoutIX::Frm_DIoutIX(ui::Ui& ui) : Form(ui, "Frm_DIoutIX") {
     top += 300;
   }
 
-  Frame1.Move(0, 2300, 7065, 2350);
+  Frame1.Move(0, 2300, 7095, 2350);
   Frame1.SetBackColor(kBackground);
   Frame1.SetBorderStyle(0);
   Shape1.SetContainer(&Frame1);

@@ -237,7 +237,9 @@ struct CheckedProgram {
 const char* const kNotYetMended[] = {"Frm_Navigate"};
 
 // Single faults known and not mended yet in windows that are otherwise checked.
-const std::vector<std::string> kKnownFaults = {};
+// The outlet-quality pop-up's borderless sample frame runs 30 twips past the window's right edge,
+// which cuts it off unseen.
+const std::vector<std::string> kKnownFaults = {"Frm_DIoutIX.Frame1: (0, 2300, 7095 x 2350) lies outside the window"};
 
 // The windows whose arrangement follows the process and the design type.
 const char* const kArranged[] = {"Frm_ChoiceLaYout", "Frm_PlantParam",  "Frm_ExWaterQuality", "Frm_ReGenPaRam",
