@@ -995,6 +995,20 @@ void Frm_FeedDaTaRvp::RestoreSnapshot(core::SnapshotReader& in) {
 
 // Mode 2: the vessel data into the vessel-size store, lengths and volumes in m and m3 (US ft
 // and ft3), areas as displayed.
+// Released at Close Project: the next plant's description starts with no check passed.
+void Frm_FeedDaTaRvp::ResetOwnFields() {
+  CheckPass = 0;
+  FailedColumn = -1;
+  VelocityOk = true;
+  UnloadByProgram = false;
+  VesselsToPick = 0;
+  VesselsPicked = 0;
+  PickColumn = 0;
+  PickDone = {};
+  wacSwelling_ = sacSwelling_ = wbaSwelling_ = sbaSwelling_ = 1;
+  bedExpansion_ = freeboardAllowance_ = inertHeight_ = 0;
+}
+
 void Frm_FeedDaTaRvp::GatherInputs(std::int16_t mode) {
   if (mode != 2 || !Loaded()) return;
   namespace z = core::StoSizVa;

@@ -64,24 +64,10 @@ class SavedResultsReload::Cursor {
   std::vector<std::function<void()>> plan_;
 };
 
-namespace {
-// The flow-sheet columns of an older file: the remarks are text, the amounts numbers, the
-// rest cells.
-Decode OlderFlowSheet(std::string_view column, std::string_view remarks = "Label19") {
-  if (column == remarks) return Decode::Text30;
-  if (column == "Label13" || column == "Label14" || column == "Label15" || column == "Label4") return Decode::OlderCell;
-  return Decode::OlderNumber;
-}
-}  // namespace
-
 SavedResultsReload::SavedResultsReload(const shell::WindowContext& context) : context_(context), w_(context.Ui) {}
 
 LineDecoder SavedResultsReload::Dec() const {
   return LineDecoder(core::SeparatorsFor(context_.State.RunState.DecimalSeparator));
-}
-
-std::string SavedResultsReload::SavedAgain(std::string_view line) const {
-  return LineEncoder(Dec().Separators()).ResultText(LineDecoder::Trimmed30(line));
 }
 
 std::string SavedResultsReload::Decoded(std::string_view line, Decode how) const {
@@ -93,9 +79,6 @@ std::string SavedResultsReload::Decoded(std::string_view line, Decode how) const
     case Decode::PositiveText: return dec.Number(line) > 0 ? LineDecoder::Trimmed30(line) : std::string();
     case Decode::Text60: return core::TrimText(OneLine(CutChars(line, 60)));
     case Decode::Text30: break;
-    case Decode::OlderCell: return dec.Cell(SavedAgain(line));
-    case Decode::OlderNumber: return dec.NumberCell(SavedAgain(line));
-    case Decode::OlderPositive: return dec.PositiveCell(SavedAgain(line));
   }
   return LineDecoder::Trimmed30(line);
 }
@@ -418,7 +401,7 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
         for (int i = 70; i <= 92; ++i) w_.SetVisible(kSize, "Label16", i, true);
       });
     }
-    Put(in, kDesign, "Label16", 0, 110, Decode::OlderCell);
+    Put(in, kDesign, "Label16", 0, 110, Decode::Text30);
     in.Skip(20);
     in.Then([this, t = Decoded(in.Next(), Decode::Text30)] { context_.State.SavedResult.VolumeText = t; });
     in.Skip(1);
@@ -427,7 +410,7 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
       Copy(kDesign, kSize, "NameRes", 0, 17);
       Copy(kDesign, kSize, "Label16", 0, 3);
     });
-    Put(in, kSize, "Label16", 4, 78, Decode::OlderCell);
+    Put(in, kSize, "Label16", 4, 78, Decode::Text30);
     in.Skip(20);
     in.Then([this] {
       w_.Load(kReg);
@@ -436,25 +419,24 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
           w_.SetText(kReg, column, r, "");
     });
     in.Skip(1);
-    // A zero cell stays blank, as the current format reads it back (the remarks column excepted).
     for (int r = 0; r <= 20; ++r) {
       for (const char* column :
            {"Label13", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19", "Label20"})
-        PutOne(in, kReg, column, r, OlderFlowSheet(column), std::string_view(column) != "Label19");
+        PutOne(in, kReg, column, r, Decode::Text30);
     }
     in.Skip(10);
-    Put(in, kReg, "Label22", 0, 6, Decode::OlderCell);
+    Put(in, kReg, "Label22", 0, 6, Decode::Text30);
     in.Skip(10 + 1);
     in.Then([this] { w_.Load(kNeutral); });
-    Put(in, kNeutral, "Label5", 0, 8, Decode::OlderCell);
-    Put(in, kNeutral, "Label2", 0, 14, Decode::OlderCell);
+    Put(in, kNeutral, "Label5", 0, 8, Decode::Text30);
+    Put(in, kNeutral, "Label2", 0, 14, Decode::Text30);
     in.Skip(20 + 1);
     const int process = s.RunState.ProcessCode;
     if (c.CationLayout == 9 || c.AnionLayout == 9 || c.PolishLayout > 0 ||
         process == core::process::CondensatePolishing || process == core::process::DiPolishing) {
       in.Then([this] { w_.Load(kMb); });
       Put(in, kMb, "Label1", 1, 2, Decode::Text30);
-      Put(in, kMb, "Label2", 0, 68, Decode::OlderCell);
+      Put(in, kMb, "Label2", 0, 68, Decode::Text30);
       in.Skip(20 + 1);
       in.Then([this] {
         w_.Load(kRegMb);
@@ -469,12 +451,12 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
       for (int r = 0; r <= 16; ++r) {
         PutOne(in, kRegMb, "Label3", r, Decode::Text60);
         for (const char* column : {"Label4", "Label6", "Label7", "Label8", "Label9", "Label10"})
-          PutOne(in, kRegMb, column, r, OlderFlowSheet(column, "Label9"), std::string_view(column) != "Label9");
+          PutOne(in, kRegMb, column, r, Decode::Text30);
       }
       in.Skip(20);
-      Put(in, kRegMb, "Label15", 0, 8, Decode::OlderCell);
+      Put(in, kRegMb, "Label15", 0, 8, Decode::Text30);
       in.Skip(10);
-      Put(in, kRegMb, "Label13", 0, 14, Decode::OlderCell);
+      Put(in, kRegMb, "Label13", 0, 14, Decode::Text30);
       in.Skip(10);
       for (int i : {8, 9, 14}) PutOne(in, kRegMb, "Label14", i, Decode::Text60);
       in.Skip(10);
@@ -500,20 +482,20 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
     if (LineDecoder::Trimmed30(in.Next()) == "SIZE EXTERNAL") {
       for (int i = 0; i <= 8; ++i) {
         if (c.CationRegenSys == 30) {
-          PutOne(in, kExternal, "Label4", i, Decode::OlderCell);
+          PutOne(in, kExternal, "Label4", i, Decode::Text30);
         } else {
           in.Next();
         }
       }
       for (int i = 0; i <= 2; ++i) {
-        PutOne(in, kLeak, "Text1", i, Decode::OlderPositive);
-        PutOne(in, kLeak, "Label4", i, Decode::OlderPositive);
+        PutOne(in, kLeak, "Text1", i, Decode::PositiveText);
+        PutOne(in, kLeak, "Label4", i, Decode::PositiveText);
       }
     }
     if (LineDecoder::Trimmed30(in.Next()) == "WASTE COMPO") {
       for (int i = 0; i <= 9; ++i) {
-        PutOne(in, kWaste, "Label2", i, Decode::OlderNumber);
-        PutOne(in, kWaste, "Label4", i, Decode::OlderPositive);
+        PutOne(in, kWaste, "Label2", i, Decode::Text30);
+        PutOne(in, kWaste, "Label4", i, Decode::PositiveText);
       }
     }
     const std::string block = LineDecoder::Trimmed30(in.Next());
@@ -522,27 +504,27 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
       in.Then([this, t = name.substr(name.size() - std::min<std::size_t>(3, name.size()))] {
         w_.SetText(kDesign, "NameRes", 6, t);
       });
-      PutOne(in, kDesign, "Label16", 128, Decode::OlderCell);
-      Put(in, kDesign, "Label16", 110, 5, Decode::OlderCell);
-      for (int i : {118, 117, 121, 123, 125, 127, 120, 122, 124}) PutOne(in, kDesign, "Label16", i, Decode::OlderCell);
-      Put(in, kSize, "Label16", 97, 5, Decode::OlderCell);
-      PutOne(in, kSize, "Label16", 105, Decode::OlderCell);
-      Put(in, kSize, "Label16", 107, 3, Decode::OlderCell);
+      PutOne(in, kDesign, "Label16", 128, Decode::Text30);
+      Put(in, kDesign, "Label16", 110, 5, Decode::Text30);
+      for (int i : {118, 117, 121, 123, 125, 127, 120, 122, 124}) PutOne(in, kDesign, "Label16", i, Decode::Text30);
+      Put(in, kSize, "Label16", 97, 5, Decode::Text30);
+      PutOne(in, kSize, "Label16", 105, Decode::Text30);
+      Put(in, kSize, "Label16", 107, 3, Decode::Text30);
       in.Then([this] { w_.SetText(kSize, "Label16", 96, w_.Text(kDesign, "Label16", 128)); });
     } else if (block == "SCAVRESULT NEW") {
       PutOne(in, kDesign, "NameRes", 12, Decode::Text30);
       PutOne(in, kDesign, "NameRes", 6, Decode::Text30);
-      Put(in, kDesign, "Label16", 110, 19, Decode::OlderCell);
-      Put(in, kSize, "Label16", 97, 13, Decode::OlderCell);
+      Put(in, kDesign, "Label16", 110, 19, Decode::Text30);
+      Put(in, kSize, "Label16", 97, 13, Decode::Text30);
       in.Then([this] { w_.SetText(kSize, "Label16", 96, w_.Text(kDesign, "Label16", 128)); });
       for (int r = 21; r <= 24; ++r) {
         for (const char* column : {"Label16", "Label17", "Label18", "Label19", "Label20"})
-          PutOne(in, kReg, column, r, OlderFlowSheet(column), std::string_view(column) != "Label19");
+          PutOne(in, kReg, column, r, Decode::Text30);
       }
       if (LineDecoder::Trimmed30(in.Next()) == "WASTE COMPO SCAV") {
         for (int i = 10; i <= 14; ++i) {
-          PutOne(in, kWaste, "Label2", i, Decode::OlderNumber);
-          PutOne(in, kWaste, "Label4", i, Decode::OlderPositive);
+          PutOne(in, kWaste, "Label2", i, Decode::Text30);
+          PutOne(in, kWaste, "Label4", i, Decode::PositiveText);
         }
       }
     }
@@ -596,25 +578,25 @@ void SavedResultsReload::FillOlderDsn(Cursor& in) {
       w_.Load(kDsn);
       ArrangeBrackishWater();
     });
-    PutOne(in, kDsn, "Label7", 17, Decode::OlderCell);
-    PutOne(in, kDsn, "Label7", 16, Decode::OlderCell);
-    PutOne(in, kDsn, "Label10", 15, Decode::OlderCell);
-    PutOne(in, kDsn, "Label10", 14, Decode::OlderCell);
-    Put(in, kDsn, "Label7", 0, 15, Decode::OlderCell);
+    PutOne(in, kDsn, "Label7", 17, Decode::Text30);
+    PutOne(in, kDsn, "Label7", 16, Decode::Text30);
+    PutOne(in, kDsn, "Label10", 15, Decode::Text30);
+    PutOne(in, kDsn, "Label10", 14, Decode::Text30);
+    Put(in, kDsn, "Label7", 0, 15, Decode::Text30);
     in.Skip(14);
-    Put(in, kDsn, "Label10", 0, 14, Decode::OlderCell);
+    Put(in, kDsn, "Label10", 0, 14, Decode::Text30);
     in.Skip(15);
-    Put(in, kDsn, "Label8", 0, 11, Decode::OlderCell);
+    Put(in, kDsn, "Label8", 0, 11, Decode::Text30);
     in.Skip(15);
-    Put(in, kDsn, "Label11", 0, 11, Decode::OlderCell);
+    Put(in, kDsn, "Label11", 0, 11, Decode::Text30);
     in.Skip(15 + 1);
     in.Then([this] { w_.Load(kDsnReg); });
     Put(in, kDsnReg, "Label1", 0, 8, Decode::Text60);
     in.Skip(15);
-    Put(in, kDsnReg, "Label3", 0, 2, Decode::OlderNumber, true);
-    Put(in, kDsnReg, "Label4", 0, 40, Decode::OlderCell, true);
+    Put(in, kDsnReg, "Label3", 0, 2, Decode::Text30);
+    Put(in, kDsnReg, "Label4", 0, 40, Decode::Text30);
     in.Skip(15);
-    Put(in, kDsnReg, "Label4", 45, 2, Decode::OlderNumber, true);
+    Put(in, kDsnReg, "Label4", 45, 2, Decode::Text30);
   } catch (const EndOfFile&) {
     NotReadable("the file ends inside its saved results");
     return;

@@ -23,11 +23,6 @@ enum class Decode {
   PositiveText,  // the line trimmed when it reads as a number above 0, else empty
   Text30,        // the line cut to 30 characters and trimmed
   Text60,        // the same with 60 characters
-  // An older file's text as a save in the current format reads it back, so that saving an
-  // older project and opening it again shows what it showed.
-  OlderCell,
-  OlderNumber,
-  OlderPositive,
 };
 
 class SavedResultsReload {
@@ -64,7 +59,6 @@ class SavedResultsReload {
   void PutOne(Cursor& in, std::string_view form, std::string_view control, int index, Decode how,
               bool zeroBlank = false);
   std::string Decoded(std::string_view line, Decode how) const;
-  std::string SavedAgain(std::string_view line) const;
   LineDecoder Dec() const;
   bool UnitsDiffer(const ProjectLayout& p);
   void Copy(std::string_view fromForm, std::string_view toForm, std::string_view control, int first, int last);

@@ -134,8 +134,8 @@ std::vector<Screen> OpenAndWalk(plz::fuzz::PlayedProgram& program) {
 }  // namespace
 
 // A project file received from elsewhere (either format): opened, its results shown with "Edit
-// results" and walked window by window, saved over itself, closed and opened again. The results
-// must come back as they were shown.
+// results" and walked window by window, saved over itself when Save is offered, closed and opened
+// again. The results must come back as they were shown.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes = plz::fuzz::Bytes(data, size);
   const plz::fuzz::FreshFolder folder;
@@ -152,8 +152,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       first = OpenAndWalk(program);
       // Results a project does not hold (an older file) are not compared.
       if (first.size() < 2) return 0;
-      program.Plenzo().App().Shell().RunCommand("mnu_Save");
-      program.Plenzo().App().Shell().RunCommand("Mnu_CloseProject");
+      // Shown saved results are never saved again: Save is used only when the engineer can.
+      plz::shell::Shell& shell = program.Plenzo().App().Shell();
+      if (shell.Main().Mnu("mnu_Save").Enabled()) shell.RunCommand("mnu_Save");
+      shell.RunCommand("Mnu_CloseProject");
       second = OpenAndWalk(program);
     } catch (const ui::ScriptFailure&) {
       return 0;

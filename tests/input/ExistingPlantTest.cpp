@@ -295,6 +295,25 @@ TEST_F(ExistingPlantTest, PerformanceEvaluationNeedsTwoPressesWithoutEdits) {
   EXPECT_EQ(stores.ReadWarnFlag(w::SbaFreeboardLow), 0);
 }
 
+TEST_F(ExistingPlantTest, AReleasedWindowStartsTheNextDescriptionWithNoCheckPassed) {
+  Open();
+  Vessel(2, "2000", "3000", "4000");
+  Vessel(5, "2000", "3000", "4000");
+  Next();
+  ASSERT_EQ(w.CheckPass, 1);
+  w.UnloadByProgram = true;
+  w.Unload();
+  w.Release();  // as Close Project does
+  EXPECT_EQ(w.CheckPass, 0);
+  EXPECT_FALSE(w.UnloadByProgram);
+  Open();
+  Vessel(2, "2000", "3000", "4000");
+  Vessel(5, "2000", "3000", "4000");
+  Next();  // the first press of the new description checks, it does not calculate
+  EXPECT_TRUE(steps.empty());
+  EXPECT_TRUE(w.IsShown());
+}
+
 TEST_F(ExistingPlantTest, ABedTooLargeForItsVesselIsReportedFromTheSecondPress) {
   state.PlantConfig.CationLayout = 1;
   state.PlantConfig.AnionLayout = 0;
