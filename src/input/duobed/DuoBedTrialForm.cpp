@@ -26,6 +26,7 @@ DuoBedTrialForm::DuoBedTrialForm(ui::Ui& ui, const shell::WindowContext& context
       state_(context.State),
       stores_(context.Stores),
       messages_(context.Messages),
+      messageInputs_(context.MessageInputs),
       services_(context.Services),
       captionWidth_(0) {
   SetBorderStyle(3);

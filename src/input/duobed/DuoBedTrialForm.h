@@ -108,6 +108,7 @@ class DuoBedTrialForm : public ui::Form, public design::DuoBedTrialView {
   core::DesignState& state_;
   core::WorkingStores& stores_;
   shell::MessageRoutine& messages_;
+  shell::MessageInputs& messageInputs_;  // the values that messages quote
   shell::WindowServices& services_;
   int captionWidth_;
 

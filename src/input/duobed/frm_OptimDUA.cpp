@@ -218,6 +218,7 @@ void frm_OptimDUA::CmdOk_Click() {
                        r.DefaultRatioBase;
       if (Value(2) * 1.01 < m * 1.01) {
         if (!KeepSameData() && !core::IsSet(r.AutoAdjusted)) {
+          messageInputs_.SetValue("MinRatio", [text = core::Format(m * 1.01, "##0", Separators())] { return text; });
           if (ShowMessage(core::Msg::RegenRatioBelowDerivedMinimum)) {
             stores_.WriteWarnFlag(core::StoWarn::AnionRegenRatioLow, 1);
           } else {
