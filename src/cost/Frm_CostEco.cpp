@@ -112,7 +112,7 @@ Frm_CostEco::Frm_CostEco(ui::Ui& ui, const shell::WindowContext& context, CostEv
   }
   Label7.SetContainer(&Frame1);
   Label7.SetCaption("* As 100% w/w ");
-  Label7.Move(5500, 1330, 1000, 240);
+  Label7.Move(4400, 1650, 1400, 240);  // under the units of the three chemicals
   Label10.SetContainer(&Frame1);
   Label10.SetCaption("Select cost from this list");
   Label10.Move(405, 1950, 1950, 240);
@@ -214,7 +214,9 @@ void Frm_CostEco::ShowInMode(Mode mode) {
 void Frm_CostEco::SetUpMode(Mode mode) {
   Label12.SetCaption(ModeWord(mode));
   if (mode == Mode::Start) {
+    // The chemical costs fold above the price-list reference below them.
     Frame1.SetHeight(2350);
+    Frame3.SetVisible(true);
     return;
   }
   PicBulb.SetVisible(false);
@@ -246,7 +248,6 @@ void Frm_CostEco::FormLoad() {
   steps.Run([&] { PicPlenzo.SetPicture((state_.RunState.StartFolder / "plenzoZovova.bmp").string()); });
   steps.Run([&] { PicBulb.SetPicture((state_.RunState.StartFolder / "bulb.bmp").string()); });
   core::SetUnitFactors(state_.UnitSystem);
-  Frame3.SetVisible(true);
   steps.Run([&] {
     const fs::path path = core::ResolveFileNoCase(state_.RunState.StartFolder, core::CurrencyFileName);
     if (!fs::exists(path)) core::SaveFileAtomically(path, "");

@@ -37,7 +37,7 @@ Frm_CurrencyUpd::Frm_CurrencyUpd(ui::Ui& ui, const shell::WindowContext& context
   constexpr int columns[4] = {240, 1340, 4040, 5540};
   for (int c = 0; c < 4; ++c) {
     Label1(c).SetCaption(headings[c]);
-    Label1(c).Move(columns[c], 1200, 2000, 255);
+    Label1(c).Move(columns[c], 1200, c < 3 ? columns[c + 1] - columns[c] - 60 : 2000, 255);
   }
   for (int k = 0; k < Rows; ++k) {
     const int top = 1500 + k * 300;

@@ -107,7 +107,7 @@ void Frm_CondAnaL::Design() {
     if (r.Unit >= 0) {
       Label2(r.Unit).SetContainer(&FrCondAnal);
       Label2(r.Unit).SetCaption(r.UnitText);
-      Label2(r.Unit).Move(captionLeft + 2950, r.Top + 40, 1250, 285);
+      Label2(r.Unit).Move(captionLeft + 2950, r.Top + 40, r.Left == 0 ? 1020 : 1250, 285);  // clear of "Or"
     }
   }
   Label2(5).SetContainer(&FrCondAnal);

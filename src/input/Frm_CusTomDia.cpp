@@ -55,8 +55,11 @@ Frm_CusTomDia::Frm_CusTomDia(ui::Ui& ui, core::DesignState& state, core::Working
   TxtFeed.SetAlignment(1);
   TxtFeed.SetVisible(false);
   Frame1.Move(120, 4500, 3000, 700);
-  ImgDp.Move(240, 4620, 480, 480);
-  Label5.Move(840, 4700, 2200, 300);
+  // The pressure-drop link inside its frame.
+  ImgDp.SetContainer(&Frame1);
+  ImgDp.Move(120, 120, 480, 480);
+  Label5.SetContainer(&Frame1);
+  Label5.Move(720, 200, 2200, 300);
   Label5.SetCaption("Modify pressure drop limits");
   CmdOk.Move(3600, 4700, 1200, 400);
   CmdOk.SetCaption("OK");
@@ -64,8 +67,8 @@ Frm_CusTomDia::Frm_CusTomDia(ui::Ui& ui, core::DesignState& state, core::Working
   CmdCancel.Move(5000, 4700, 1200, 400);
   CmdCancel.SetCaption("&Cancel ");
   CmdCancel.SetCancel(true);
-  PicPlenzo.Move(6300, 4600, 800, 600);
-  LblF1.Move(6850, 5100, 300, 250);
+  PicPlenzo.Move(6300, 4550, 800, 550);
+  LblF1.Move(6850, 5100, 300, 250);  // under the logo
   LblF1.SetCaption("F1");
 
   On().Load = [this] { Form_Load(); };

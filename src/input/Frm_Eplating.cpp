@@ -86,7 +86,7 @@ void Frm_Eplating::Design() {
   Label6.SetCaption("Species");
   in(Label7, Frame3, 2100, 200, 2000, 285);
   Label7.SetCaption("Load in grams per hour");
-  in(Label15, Frame3, 4200, 150, 3500, 285);
+  in(Label15, Frame3, 4200, 150, 3500, 270);  // above the column headings
   Label15.SetCaption("Equivalent load (eq/h)");
   Label15.SetAlignment(2);
   const char* heads[] = {"Cation", " Weak anion", "Strong anion"};
@@ -131,7 +131,7 @@ void Frm_Eplating::Design() {
   SumL.SetCaption("SumL");
 
   Label26.SetCaption("Operation on Data base");
-  Label26.Move(120, 6050, 3000, 255);
+  Label26.Move(120, 6060, 3000, 240);  // between the frame and its buttons
   CmdAddSp.SetCaption("Add species");
   CmdAddSp.Move(120, 6300, 1500, 450);
   CmdDelSp.SetCaption("Del species");

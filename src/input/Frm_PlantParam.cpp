@@ -71,6 +71,8 @@ void Frm_PlantParam::Design() {
   Picture5.Move(0, 0, 10200, 700);
   Shape5.Move(60, 60, 10080, 7680);
   Shape6.Move(120, 760, 9960, 3300);
+  // The title band holds the logo, the title and the help key.
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&Label26, &PicPlenzo, &LblF1}) c->SetContainer(&Picture5);
   Label26.SetCaption("Plant parameters");
   Label26.Move(1500, 200, 4000, 400);
   PicPlenzo.Move(120, 60, 1200, 600);
@@ -398,9 +400,10 @@ void Frm_PlantParam::SetPlantCaptions() {
     steps.Run([&] {
       Label22(0).SetCaption("Maximum gross flow rate per MB unit");
       Label22(0).SetAlignment(0);
-      Label22(0).SetLeft(4100);
+      // Moved right, the captions end before their boxes.
+      Label22(0).Move(4100, Label22(0).Top(), ValPlant(0).Left() - 60 - 4100, Label22(0).Height());
       Label22(1).SetCaption("Number of units");
-      Label22(1).SetLeft(5650);
+      Label22(1).Move(5650, Label22(1).Top(), ValPlant(1).Left() - 60 - 5650, Label22(1).Height());
     });
   }
   if (designType != core::design_type::NewPlant) {

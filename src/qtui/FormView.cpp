@@ -780,10 +780,17 @@ void FormView::RefreshForm() {
       if (p.MinButton && p.BorderStyle == 2) f |= Qt::WindowMinimizeButtonHint;
       if (p.MaxButton && p.BorderStyle == 2) f |= Qt::WindowMaximizeButtonHint;
     }
-    if (p.BorderStyle == 3 || p.BorderStyle == 4 || modal_) f |= Qt::Dialog;
-    if (window_->windowFlags() != f) {
+    // Every window belongs to the main window and stays above it: a window manager keeps only
+    // dialog-type windows over the window they belong to.
+    QWidget* owner = backend_->MainWindow();
+    if (p.BorderStyle == 3 || p.BorderStyle == 4 || modal_ || owner) f |= Qt::Dialog;
+    if (window_->windowFlags() != f || (owner && window_->parentWidget() != owner)) {
       const bool was = window_->isVisible();
-      window_->setWindowFlags(f);
+      if (owner && window_->parentWidget() != owner) {
+        window_->setParent(owner, f);
+      } else {
+        window_->setWindowFlags(f);
+      }
       if (was) window_->show();
     }
   }

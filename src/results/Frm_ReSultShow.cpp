@@ -277,6 +277,8 @@ void Frm_ReSultShow::BuildLayout() {
 
   for (int k = 1; k <= kSlots; ++k) {
     steps.Run([&] { Label1(k).SetCaption(std::string(1, Label6(k).Caption().back())); });
+    // The number of a slot that holds nothing lies beyond the narrowed row.
+    steps.Run([&] { Label1(k).SetVisible(k <= counter); });
   }
 
   const std::int16_t t = counter == kSlots ? 8 : 7;

@@ -26,7 +26,7 @@ const ui::Colour kScavenger = ui::Rgb(64, 0, 0);
 
 constexpr int kRowTop = 1250;  // top of the first row in the window
 constexpr int kRowStep = 300;
-constexpr int kFrameTop = -150;
+constexpr int kFrameTop = 0;  // the column frames start at the window's top
 constexpr int kCellHeight = 285;
 
 ui::Font CellFont(double size, bool bold) {
@@ -117,11 +117,14 @@ void Frm_ReSultSize::Design() {
   Label1.SetFont(CellFont(14.25, true));
   Label1.SetBackColor(kBackground);
   Label2.SetCaption("+ Based on clean resin bed at start of run");
-  Label2.Move(120, kRowTop + 14 * kRowStep + 60, 4000, 240);
+  // The notes wrap left of the first column frame, the scavenger's included.
+  Label2.Move(120, kRowTop + 14 * kRowStep + 60, 2780, 450);
+  Label2.SetWordWrap(true);
   Label2.SetFont(CellFont(8.25, false));
   Label2.SetBackColor(kBackground);
   Label20.SetCaption("* Excluding the resin in the bottom dome");
-  Label20.Move(120, kRowTop + 14 * kRowStep + 330, 4000, 240);
+  Label20.Move(120, kRowTop + 14 * kRowStep + 540, 2780, 450);
+  Label20.SetWordWrap(true);
   Label20.SetFont(CellFont(8.25, false));
   Label20.SetBackColor(kBackground);
   Label20.SetVisible(false);
@@ -149,7 +152,7 @@ void Frm_ReSultSize::Design() {
   const FrameSpec frames[] = {
       {&Frame1, 2950, 1250}, {&Frame2, 4125, 2975}, {&Frame3, 7000, 1425}, {&Frame4, 8350, 2950}};
   for (const FrameSpec& f : frames) {
-    f.Frame->Move(f.Left, kFrameTop, f.Width, 7000);
+    f.Frame->Move(f.Left, kFrameTop, f.Width, 6850 - kFrameTop);
     f.Frame->SetBackColor(kBackground);
     f.Frame->SetCaption("");
   }
@@ -199,7 +202,7 @@ void Frm_ReSultSize::Design() {
       for (int line = 0; line < 3; ++line) {
         ui::Label& name = NameRes(line * 6 + c.Name);
         name.SetContainer(c.Frame);
-        name.Move(left, 330 + line * 220, width, 220);
+        name.Move(left, 180 - kFrameTop + line * 220, width, 220);
         name.SetAlignment(2);
         name.SetFont(CellFont(line == 0 ? 8.25 : 7.5, line != 1));
         name.SetBackColor(kBackground);
@@ -209,7 +212,7 @@ void Frm_ReSultSize::Design() {
     }
     ui::Label& heading = Label21(k);
     heading.SetContainer(c.Frame);
-    heading.Move(c.Left, 1010, c.Width, 240);
+    heading.Move(c.Left, 860 - kFrameTop, c.Width, 240);
     heading.SetAlignment(2);
     heading.SetFont(CellFont(8.25, true));
     heading.SetForeColor(c.HeadingText);

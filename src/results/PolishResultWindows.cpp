@@ -812,7 +812,7 @@ void Frm_ReSultRegMB::Design() {
   SetCaption("Polishing regeneration flow-sheet");
   SetClientSize(10905, 7300);
   SetBackColor(kBackground);
-  Frame4.Move(5250, -25, 5300, 550);
+  Frame4.Move(5250, 0, 5300, 400);  // the column headings, above the step frames
   Frame2.Move(250, 500, 10400, 1400);
   Frame1.Move(250, 1950, 10400, 4400);
   Frame3.Move(50, 200, 80, 3700);
@@ -826,7 +826,7 @@ void Frm_ReSultRegMB::Design() {
   const char* heads[] = {"m3/h", "m/h", "minutes", "quality", "m3"};
   for (int k = 5; k <= 9; ++k) {
     Label2(k).SetCaption(heads[k - 5]);
-    Label2(k).Move(50 + 1050 * (k - 5), 220, 1000, 255);
+    Label2(k).Move(50 + 1050 * (k - 5), 120, 1000, 255);
     Label2(k).SetAlignment(2);
     Label2(k).SetContainer(&Frame4);
   }
@@ -862,7 +862,7 @@ void Frm_ReSultRegMB::Design() {
   const int totalLeft[] = {300, 3000, 5200, 7600, 3900, 8700};
   for (int k = 0; k <= 5; ++k) {
     Label1(k).SetCaption(totals[k]);
-    Label1(k).Move(totalLeft[k], 4000, k == 0 || k == 2 ? 2500 : 900, 255);
+    Label1(k).Move(totalLeft[k], 4000, k == 0 ? 2500 : k == 2 ? 2350 : 900, 255);
     Label1(k).SetContainer(&Frame1);
     Label1(k).SetBackColor(kBackground);
   }
@@ -876,7 +876,7 @@ void Frm_ReSultRegMB::Design() {
   for (int k = 0; k <= 6; ++k) {
     Label14(k).SetCaption(captions[k]);
     const int row = captionRow[k];
-    Label14(k).Move(row < 3 ? 100 : 5200, 400 + 285 * (row < 3 ? row : row - 3), 2500, 255);
+    Label14(k).Move(row < 3 ? 100 : 5200, 400 + 285 * (row < 3 ? row : row - 3), row < 3 ? 2500 : 1750, 255);
     Label14(k).SetContainer(&Frame5);
   }
   const char* units[] = {"hours", "eq as OH ions", "kg 100% NaOH", "m3", "m3", "m3", "m3", "liters NaOH 35%"};
@@ -887,7 +887,7 @@ void Frm_ReSultRegMB::Design() {
     l.SetCaption(units[k]);
     const int row = unitRow[k];
     const bool right = row >= 3 && row <= 6;
-    l.Move(right ? 8000 : 3800, 400 + 285 * (right ? row - 3 : row == 7 ? 3 : row), 2200, 255);
+    l.Move(right ? 8000 : 3800, 400 + 285 * (right ? row - 3 : row == 7 ? 3 : row), right ? 900 : 1350, 255);
     l.SetContainer(&Frame5);
   }
   const int summaryRow[] = {0, 1, 2, 3, 4, 5, 6, 7, 0, 1};

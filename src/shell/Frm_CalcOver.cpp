@@ -68,7 +68,11 @@ void Frm_CalcOver::Form_Load() {
   const std::filesystem::path logo = state_.RunState.StartFolder / "pictures" / "logosmall.png";
   std::error_code ec;
   if (std::filesystem::is_regular_file(logo, ec)) picPlenzo.SetPicture(logo.string());
-  if (state_.RunState.ProcessCode != core::process::CondensatePolishing) SetHeight(5480);
+  if (state_.RunState.ProcessCode != core::process::CondensatePolishing) {
+    // The shorter window leaves the condensate note out.
+    SetHeight(5480);
+    Label1(11).SetVisible(false);
+  }
   services_.CenterOnMainForm(*this);
   services_.ShowNavigation(2);
 }

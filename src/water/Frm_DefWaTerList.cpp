@@ -77,13 +77,27 @@ Frm_DefWaTerList::Frm_DefWaTerList(ui::Ui& ui, core::DesignState& state, core::W
     Label1(k).SetContainer(&Frame1);
     Label1(k).Move(120, 240 + k * 210, 2400, 210);
   }
+  // Cell 21 is the spare suspended-material box, which the feed-water window never shows; the
+  // cells after it stand on the rows of the non-polar share and the cost.
   for (int k = 0; k <= 23; ++k) {
     Label2(k).SetContainer(&Frame1);
     Label2(k).SetAlignment(1);
-    Label2(k).Move(2600, 240 + std::min(k, 22) * 210, 1200, 210);
+    Label2(k).Move(2600, 240 + (k <= 21 ? k : k - 1) * 210, 1200, 210);
   }
-  for (int k : {0, 1, 2, 3, 4}) Label3(k).SetCaption("mg/l");
+  Label2(21).SetVisible(false);
+  // The units beside the values: the ions' on the first row, then the rows in mg/l and the cost.
+  constexpr int kUnitLeft = 3900;
+  Label4.SetContainer(&Frame1);
+  Label4.Move(kUnitLeft, 240, 1900, 210);
+  const int unitRows[] = {13, 15, 17, 18, 20};
+  for (int k : {0, 1, 2, 3, 4}) {
+    Label3(k).SetCaption("mg/l");
+    Label3(k).SetContainer(&Frame1);
+    Label3(k).Move(kUnitLeft, 240 + unitRows[k] * 210, 1900, 210);
+  }
   Label3(9).SetCaption("USD");
+  Label3(9).SetContainer(&Frame1);
+  Label3(9).Move(kUnitLeft, 240 + 22 * 210, 1900, 210);
   Label4.SetCaption("meq/l");
   for (int k = 0; k < 4; ++k) {
     Label6(k).SetCaption(kRatioHeadings[k]);
@@ -100,7 +114,7 @@ Frm_DefWaTerList::Frm_DefWaTerList(ui::Ui& ui, core::DesignState& state, core::W
   LblForce.SetCaption("Nothing");
   LblForce.SetVisible(false);
   LblF1.SetCaption("F1");
-  LblF1.Move(9200, 120, 300, 255);
+  LblF1.Move(9250, 6660, 300, 255);  // beside the buttons, clear of the sheet
 
   On().Load = [this] {
     FillLists();

@@ -293,7 +293,8 @@ void Frm_FeedWaTer::DesignSecondPage() {
   for (int k = 0; k < 8; ++k) {
     Label20(k).SetCaption(kPageUnits[k]);
     Label20(k).SetContainer(&Frame2);
-    Label20(k).Move(k == 3 ? 5850 : 4250, 900 + unitTops[k] * 420, k == 3 ? 600 : 1000, 255);
+    // The °C caption ends before the °F box beside it.
+    Label20(k).Move(k == 3 ? 5850 : 4250, 900 + unitTops[k] * 420, k == 2 || k == 3 ? 600 : 1000, 255);
   }
   Check2.SetCaption("Check the box if the water origin is a RO or NF or UF permeate");
   Check2.SetContainer(&Frame2);

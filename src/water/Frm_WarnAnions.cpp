@@ -36,7 +36,9 @@ Frm_WarnAnions::Frm_WarnAnions(ui::Ui& ui, core::DesignState& state, core::Worki
   Label13.SetFontBold(true);
   Label13.Move(240, 120, 6000, 375);
   Frame1.Move(240, 550, 6100, 2900);
-  Frame2.Move(240, 3500, 6100, 1300);
+  // The silica page, shown instead of the organics page.
+  Frame2.Move(240, 1000, 6100, 1700);
+  Frame2.SetVisible(false);
   Label1(0).SetCaption("Organic load is above maximum accepted value.  Reducing this load is strongly recommended.");
   Label1(0).SetContainer(&Frame1);
   Label1(1).SetCaption(
@@ -122,7 +124,7 @@ void Frm_WarnAnions::CmdNo_Click() {
 void Frm_WarnAnions::PrepareSilicaCase() {
   Label13.SetCaption("High silica load !");
   Frame1.SetVisible(false);
-  Frame2.SetTop(1000);
+  Frame2.SetVisible(true);
 }
 
 }  // namespace plz::water

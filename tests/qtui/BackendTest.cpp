@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 #include <cstdlib>
 #include <functional>
 
@@ -320,6 +321,25 @@ TEST_F(QtBackendTest, MessageBoxAnswersThroughTheForms) {
     box->OkButton()->click();
   });
   EXPECT_EQ(ui.InputBox("Name of the plant:"), "Plant A");
+}
+
+// A window of fixed border shown beside the main window belongs to it, so that the window manager
+// keeps it above the main window when the engineer clicks the main window's menus.
+TEST_F(QtBackendTest, AWindowBesideTheMainWindowStaysAboveIt) {
+  auto& main = ui.AddForm<Frm_QtMain>();
+  main.Show();
+  auto& f = ui.AddForm<Frm_QtSample>();
+  f.SetBorderStyle(1);
+  f.Show();
+  backend.Refresh();
+  QWidget* w = backend.WindowOf(f);
+  ASSERT_NE(w, nullptr);
+  ASSERT_NE(backend.MainWindow(), nullptr);
+  EXPECT_TRUE(w->isWindow());
+  EXPECT_EQ(w->windowType(), Qt::Dialog);
+  EXPECT_EQ(w->parentWidget(), backend.MainWindow());
+  ASSERT_NE(w->windowHandle(), nullptr);
+  EXPECT_EQ(w->windowHandle()->transientParent(), backend.MainWindow()->windowHandle());
 }
 
 TEST_F(QtBackendTest, MainWindowWithMenusToolbarStatusBarAndAChildInside) {

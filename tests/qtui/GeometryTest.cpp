@@ -51,13 +51,31 @@ const std::vector<StackedControls>& Stacked() {
       {"Frm_AsPerchlo", "TxtFeed", "*"},
       // The cost-comparison panel of the information dialog covers its lines of text.
       {"Frm_YesNo", "Frame3", "*"},
+      // A layered vessel's sheet shows the spanning diameter and regeneration cells in place of
+      // the first column's, which it hides.
+      {"Frm_ShtResult", "Label3(11)", "Label3(2)"},
+      {"Frm_ShtResult", "Label3(12)", "Label3(4)"},
+      // The bulb picture of the cost basics lies over its Alt+X button, which does the same.
+      {"Frm_CostEco", "PicBulb", "CmdBulb"},
+      // The literature window's empty-list picture covers the document icon, and the file
+      // retrieval's heading picture the literature heading.
+      {"Frm_TechDaTaShow", "Picture2", "OLE1"},
+      {"Frm_TechDaTaShow", "Picture3", "Picture1"},
+      // The about window's white cover slides off its line of text.
+      {"frm_About", "FrCache", "LblDoIt"},
   };
   return stacked;
 }
 
-// The feed-water sources frame shows only its line of options until a mixture is chosen.
+// The feed-water sources frame shows only its line of options until a mixture is chosen; the
+// print setup's designer frame only its button until the references are opened; the resin
+// frame of an existing plant cuts off the ionic forms as delivered.
 const std::vector<plz::qtui::FoldingFrame>& Folding() {
-  static const std::vector<plz::qtui::FoldingFrame> folding = {{"Frm_FeedWaTer", "Frame3"}};
+  static const std::vector<plz::qtui::FoldingFrame> folding = {{"Frm_FeedWaTer", "Frame3"},
+                                                               {"Frm_PrntConFig", "FraDesigner"},
+                                                               {"Frm_ChoiCeReSin", "Frame1"},
+                                                               {"Frm_CostEco", "Frame1"},
+                                                               {"Frm_WasTeConc", "Frame1"}};
   return folding;
 }
 
@@ -216,14 +234,12 @@ struct CheckedProgram {
 
 // Windows whose placement faults are known and not mended yet: they are listed, not failed.
 // Every other window, the wizard's among them, must be free of faults.
-const char* const kNotYetMended[] = {
-    "Frm_OptimDUC",   "Frm_PrntConFig", "Frm_DefWaTerList", "Frm_WasTeConc",   "Frm_ReSultRegMB", "Frm_ReSultShow",
-    "Frm_PlantParam", "Frm_CostEco",    "Frm_WarnAnions",   "Frm_Eplating",    "Frm_ToolKit",     "Frm_ChoiCeReSin",
-    "Frm_ReSultSize", "Frm_CusTomDia",  "Frm_ShtResult",    "Frm_CurrencyUpd", "Frm_CondAnaL",    "frm_About",
-    "Frm_Navigate",   "Frm_DIoutIX",    "Frm_CalcOver",     "frm_OptimDUA",    "Frm_TechDaTaShow"};
+const char* const kNotYetMended[] = {"Frm_Navigate"};
 
 // Single faults known and not mended yet in windows that are otherwise checked.
-const std::vector<std::string> kKnownFaults = {};
+// The outlet-quality pop-up's borderless sample frame runs 30 twips past the window's right edge,
+// which cuts it off unseen.
+const std::vector<std::string> kKnownFaults = {"Frm_DIoutIX.Frame1: (0, 2300, 7095 x 2350) lies outside the window"};
 
 // The windows whose arrangement follows the process and the design type.
 const char* const kArranged[] = {"Frm_ChoiceLaYout", "Frm_PlantParam",  "Frm_ExWaterQuality", "Frm_ReGenPaRam",
@@ -243,6 +259,16 @@ TEST_F(GeometryTest, EveryWindowKeepsItsControlsInPlaceApartAndWithinReach) {
     p.Check(main, "main window");
     for (plz::ui::Form* f : p.app().Ui().Forms()) {
       if (f != &main) p.ShowAndCheck(*f, "as loaded");
+    }
+    // The cost basics in each of the modes its menu entries open it in.
+    for (const char* menu : {"mnu_EconEval", "mnu_ChemCostEntry", "mnu_ChemCostEdit", "mnu_ChemCostDel"}) {
+      p.app().Shell().RunCommand(menu);
+      plz::ui::Form* cost = p.app().Ui().FindForm("Frm_CostEco");
+      if (cost == nullptr || !cost->Loaded()) continue;
+      p.Check(*cost, menu);
+      p.app().State().RunState.ProgramUnload = plz::core::FlagTrue;
+      cost->Unload();
+      p.app().State().RunState.ProgramUnload = plz::core::FlagFalse;
     }
     namespace dt = plz::core::design_type;
     // Every process as a new plant; the existing plants and custom vessels for demineralisation.

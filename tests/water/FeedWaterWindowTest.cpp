@@ -30,6 +30,16 @@ TEST_F(FeedWaterWindow, LoadsOnTheFirstPageInTheWorkingUnit) {
   EXPECT_EQ(w.Combo1.Text(), "Custom");
 }
 
+// On the second page the °C caption ends before the °F box that stands on its row.
+TEST_F(FeedWaterWindow, TheCelsiusCaptionEndsBeforeTheFahrenheitBox) {
+  Open();
+  const ui::Label& celsius = w.Label20(2);
+  const ui::TextBox& fahrenheit = w.TxtWater(Box::TempF);
+  EXPECT_EQ(celsius.Container(), fahrenheit.Container());
+  EXPECT_LT(celsius.Top(), fahrenheit.Top() + fahrenheit.Height());
+  EXPECT_LE(celsius.Left() + celsius.Width(), fahrenheit.Left());
+}
+
 TEST_F(FeedWaterWindow, UsUnitsLoadInPpmAsCaCO3) {
   UseUsUnits();
   Open();

@@ -27,6 +27,7 @@ DuoBedTrialForm::DuoBedTrialForm(ui::Ui& ui, const shell::WindowContext& context
       state_(context.State),
       stores_(context.Stores),
       messages_(context.Messages),
+      messageInputs_(context.MessageInputs),
       services_(context.Services),
       captionWidth_(0) {
   SetBorderStyle(3);
@@ -121,7 +122,15 @@ int DuoBedTrialForm::BuildTable(const std::vector<RowSpec>& rows, const Look& lo
   Label11.SetCaption("Guidelines for this case");
   Label11.SetFontBold(true);
   Frame2.SetVisible(false);
-  return top + 240;
+  return top + 300;  // the buttons' line, below the table's frame
+}
+
+void DuoBedTrialForm::HideUnplacedGuidelines() {
+  for (ui::ControlArray<ui::Label>* lines : {&Label12, &Label13, &Label14}) {
+    for (ui::Label* l : lines->Elements()) {
+      if (l->Container() != &Frame1) l->SetVisible(false);
+    }
+  }
 }
 
 ui::ControlArray<ui::Label>& DuoBedTrialForm::Row(std::string_view name) const {

@@ -83,6 +83,8 @@ class DuoBedTrialForm : public ui::Form, public design::DuoBedTrialView {
   ui::ControlArray<ui::Label>& Row(std::string_view name) const;
   ui::Label& Label6(int index) const;
   void SetOptimumCells(ui::ControlArray<ui::Label>& cells) { optimum_ = &cells; }
+  // Hides the guideline labels that the window placed nowhere in its guidelines panel.
+  void HideUnplacedGuidelines();
 
   core::NumberSeparators Separators() const;
   double Value(int box) const;
@@ -106,6 +108,7 @@ class DuoBedTrialForm : public ui::Form, public design::DuoBedTrialView {
   core::DesignState& state_;
   core::WorkingStores& stores_;
   shell::MessageRoutine& messages_;
+  shell::MessageInputs& messageInputs_;  // the values that messages quote
   shell::WindowServices& services_;
   int captionWidth_;
 

@@ -27,6 +27,7 @@ ExistingDuoBedForm::ExistingDuoBedForm(ui::Ui& ui, const shell::WindowContext& c
       state_(context.State),
       stores_(context.Stores),
       messages_(context.Messages),
+      messageInputs_(context.MessageInputs),
       services_(context.Services) {
   SetBorderStyle(3);
   SetWidth(kNarrowWidth);

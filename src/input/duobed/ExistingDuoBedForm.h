@@ -93,6 +93,7 @@ class ExistingDuoBedForm : public ui::Form, public design::ExistingDuoBedView {
   core::DesignState& state_;
   core::WorkingStores& stores_;
   shell::MessageRoutine& messages_;
+  shell::MessageInputs& messageInputs_;  // the values that messages quote
   shell::WindowServices& services_;
   bool errorFlag_ = false;
 

@@ -231,6 +231,7 @@ void Frm_OptimDUArvp::CmdContinue_Click() {
   r.WbaThroughput = r.SbaThroughput = pair;
   const double minimum = design::AnionMinimumRatio(*ctx);
   if (minimum > 1.01 * Value(11)) {
+    messageInputs_.SetValue("MinRatio", [text = core::Format(minimum, "##0", Separators())] { return text; });
     if (Ask(core::Msg::RegenRatioBelowDerivedMinimum)) {
       stores_.WriteWarnFlag(W::AnionRegenRatioLow, 1);
     } else {

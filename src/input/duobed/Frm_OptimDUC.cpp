@@ -110,6 +110,7 @@ Frm_OptimDUC::Frm_OptimDUC(ui::Ui& ui, const shell::WindowContext& context)
   Label10.SetCaption("Optimum");
   Label10.SetAlignment(2);
 
+  HideUnplacedGuidelines();
   SetClientSize(300 + Frame3.Width() + 300, line + 600);
   On().Load = [this] { Form_Load(); };
 }

@@ -69,8 +69,10 @@ frm_OptimDUA::frm_OptimDUA(ui::Ui& ui, const shell::WindowContext& context)
   const int col6 = Label5(6).Left();
   auto place = [&](int box, const char* row, const char* design) {
     Text8(box).SetContainer(&Frame3);
-    Text8(box).Move(col6, kFirstRowTop + kRowHeight * RowOf(row) - 30, 870, kRowHeight + 30);
+    // The box takes the place of the row's cell, between the rows above and below.
+    Text8(box).Move(col6, kFirstRowTop + kRowHeight * RowOf(row) - 15, 870, kRowHeight + 15);
     Text8(box).SetText(design);
+    Row(row)(6).SetVisible(false);
   };
   place(0, "label39", "0.95");
   place(1, "Label26", "");
@@ -135,6 +137,7 @@ frm_OptimDUA::frm_OptimDUA(ui::Ui& ui, const shell::WindowContext& context)
   Label1.SetCaption("Optimum");
   Label1.SetAlignment(2);
 
+  HideUnplacedGuidelines();
   SetClientSize(150 + Frame3.Width() + 150, bottom + 600);
   On().Load = [this] { Form_Load(); };
 }
@@ -215,6 +218,7 @@ void frm_OptimDUA::CmdOk_Click() {
                        r.DefaultRatioBase;
       if (Value(2) * 1.01 < m * 1.01) {
         if (!KeepSameData() && !core::IsSet(r.AutoAdjusted)) {
+          messageInputs_.SetValue("MinRatio", [text = core::Format(m * 1.01, "##0", Separators())] { return text; });
           if (ShowMessage(core::Msg::RegenRatioBelowDerivedMinimum)) {
             stores_.WriteWarnFlag(core::StoWarn::AnionRegenRatioLow, 1);
           } else {

@@ -85,10 +85,10 @@ Frm_TechDaTaShow::Frm_TechDaTaShow(ui::Ui& ui, const shell::WindowContext& conte
   for (ui::Label* l : {&Label4(0), &Label4(1), &Label3}) l->SetWordWrap(true);
 
   CmdDel.SetCaption("&Delete");
-  CmdDel.Move(120, 6180, 1300, 420);
+  CmdDel.Move(120, 6270, 1300, 420);  // under the note line
   CmdDel.SetVisible(false);
   CmdClose.SetCaption("&Close");
-  CmdClose.Move(8240, 6180, 1300, 420);
+  CmdClose.Move(8240, 6270, 1300, 420);
 
   On().Load = [this] { Form_Load(); };
   Combo1.On().Click = [this](int) { Combo1_Click(); };

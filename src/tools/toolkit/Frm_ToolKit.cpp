@@ -145,8 +145,11 @@ Frm_ToolKit::Frm_ToolKit(ui::Ui& ui, core::WorkingStores& stores, Frm_UnitConver
   Label2.SetWordWrap(true);
   Label2.SetBackColor(kBackground);
 
-  Command1.Move(5520, 5400, 850, 375);
+  // The restorer below the tools, shown when the window grows to hold it.
+  Command1.SetContainer(&Frame2);
+  Command1.Move(5470, 3550, 850, 375);
   Command1.SetCaption("Ok");
+  Frame2.SetVisible(false);
 
   On().Load = [this] { Form_Load(); };
   On().Unload = [this](bool&) { Form_Unload(); };
@@ -204,6 +207,7 @@ void Frm_ToolKit::Picture2_Click() {
   }
   SetHeight(kRestorerHeight);
   SetWidth(kOuterWidth);
+  Frame2.SetVisible(true);
   for (std::int16_t record : kRecords) {
     if (stores_.ReadWarnFlag(record) == 0) ChkRestor(record).SetEnabled(false);
   }
