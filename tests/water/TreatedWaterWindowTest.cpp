@@ -63,6 +63,15 @@ TEST_F(WindowTest, TheEndPointRowsLeaveTheFramesBorderWhole) {
   EXPECT_EQ(w.Frame10.Left() + w.Text3(1).Left(), w.Text3(0).Left());
 }
 
+// Both default bulbs show the bulb: the polishing page's is not a blank box.
+TEST_F(WindowTest, BothPagesShowTheirBulb) {
+  state.RunState.ProcessCode = 1;
+  Open();
+  const std::string bulb = (state.RunState.StartFolder / "bulb.bmp").string();
+  EXPECT_EQ(w.PicBulb1.Picture(), bulb);
+  EXPECT_EQ(w.PicBulb2.Picture(), bulb);
+}
+
 TEST_F(WindowTest, SofteningUnitsInUsUnits) {
   UseUsUnits();
   state.RunState.ProcessCode = 5;
