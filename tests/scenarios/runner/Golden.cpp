@@ -58,10 +58,10 @@ std::string CompareWithGolden(const std::string& actual, const std::string& name
   int line = 1;
   for (std::size_t k = 0; k < at; ++k) line += want[k] == '\n' ? 1 : 0;
   const std::size_t from = at > 20 ? at - 20 : 0;
-  return "differs from the reference " + name + " at offset " + std::to_string(at) + ", line " +
-         std::to_string(line) + " (" + std::to_string(actual.size()) + " bytes, the reference " +
-         std::to_string(want.size()) + ")\n  reference: \"" + Printable(want.substr(std::min(from, want.size()), 60)) +
-         "\"\n  actual:    \"" + Printable(actual.substr(std::min(from, actual.size()), 60)) + "\"";
+  return "differs from the reference " + name + " at offset " + std::to_string(at) + ", line " + std::to_string(line) +
+         " (" + std::to_string(actual.size()) + " bytes, the reference " + std::to_string(want.size()) +
+         ")\n  reference: \"" + Printable(want.substr(std::min(from, want.size()), 60)) + "\"\n  actual:    \"" +
+         Printable(actual.substr(std::min(from, actual.size()), 60)) + "\"";
 }
 
 }  // namespace plz::scenario

@@ -740,7 +740,9 @@ void Runner::ExpectProperty(const std::vector<Token>& args) {
 
 void Runner::ExpectFile(const std::vector<Token>& args) {
   if (args.size() < 2 || !args[0].Quoted) {
-    Fail("write: expect file \"name\" exists|missing|bytes \"...\"|contains \"...\"|lines (and | lines below)|golden \"reference\"");
+    Fail(
+        "write: expect file \"name\" exists|missing|bytes \"...\"|contains \"...\"|lines (and | lines below)|golden "
+        "\"reference\"");
   }
   TheUi();
   fs::path rel(args[0].Text);
