@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "Golden.h"
 #include "core/StartFolder.h"
 #include "ui/Text.h"
 
@@ -739,7 +740,9 @@ void Runner::ExpectProperty(const std::vector<Token>& args) {
 
 void Runner::ExpectFile(const std::vector<Token>& args) {
   if (args.size() < 2 || !args[0].Quoted) {
-    Fail("write: expect file \"name\" exists|missing|bytes \"...\"|contains \"...\"|lines (and | lines below)");
+    Fail(
+        "write: expect file \"name\" exists|missing|bytes \"...\"|contains \"...\"|lines (and | lines below)|golden "
+        "\"reference\"");
   }
   TheUi();
   fs::path rel(args[0].Text);
@@ -773,6 +776,13 @@ void Runner::ExpectFile(const std::vector<Token>& args) {
          Quote(want.substr(std::min(from, want.size()), 30)) + "\n  actual:   " + dots +
          Quote(bytes.substr(std::min(from, bytes.size()), 30)));
   }
+  if (EqualNoCase(how, "golden")) {
+    if (args.size() != 3 || !args[2].Quoted) Fail("write: expect file \"name\" golden \"reference\"");
+    if (const std::string differs = CompareWithGolden(bytes, args[2].Text); !differs.empty()) {
+      Fail("the file " + Quote(args[0].Text) + " " + differs);
+    }
+    return;
+  }
   if (EqualNoCase(how, "contains")) {
     if (args.size() < 3) Fail("write: expect file \"name\" contains \"...\"");
     if (bytes.find(args[2].Text) == std::string::npos)
@@ -792,7 +802,7 @@ void Runner::ExpectFile(const std::vector<Token>& args) {
     }
     return;
   }
-  Fail("unknown file check '" + how + "' (exists, missing, bytes, contains, lines)");
+  Fail("unknown file check '" + how + "' (exists, missing, bytes, contains, lines, golden)");
 }
 
 void Runner::ExpectRecord(const std::vector<Token>& args) {
