@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "water/TreatedWaterFixture.h"
 #include "water/TreatedWaterRules.h"
 
@@ -66,8 +68,9 @@ TEST_F(WindowTest, TheEndPointRowsLeaveTheFramesBorderWhole) {
 // Both default bulbs show the bulb: the polishing page's is not a blank box.
 TEST_F(WindowTest, BothPagesShowTheirBulb) {
   state.RunState.ProcessCode = 1;
-  Open();
   const std::string bulb = (state.RunState.StartFolder / "bulb.bmp").string();
+  std::ofstream(bulb) << "BM";
+  Open();
   EXPECT_EQ(w.PicBulb1.Picture(), bulb);
   EXPECT_EQ(w.PicBulb2.Picture(), bulb);
 }
