@@ -1,6 +1,8 @@
 #include "design/ModCalc_Reg.h"
 
 #include <cmath>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -179,6 +181,26 @@ void ScheduleAnionPair(DesignContext& ctx) {
   }
 }
 
+// One value of the regeneration result block and its record.
+struct RegenValue {
+  std::int16_t Record;
+  double Value;
+};
+
+// The values of records 1 to N in record order; every record of the block is given once.
+std::vector<double> RegenBlock(std::span<const RegenValue> values) {
+  std::vector<double> block(values.size(), 0.0);
+  std::vector<bool> given(values.size(), false);
+  for (const RegenValue& v : values) {
+    const auto at = static_cast<std::size_t>(v.Record - 1);
+    if (v.Record < 1 || at >= block.size() || given[at]) {
+      throw std::logic_error("regeneration record " + std::to_string(v.Record) + " out of the block or given twice");
+    }
+    block[at] = v.Value;
+    given[at] = true;
+  }
+  return block;
+}
 }  // namespace
 
 void SetRegenerantEquivalents(const core::DesignState& state, NeutralBalance& balance) {
@@ -550,92 +572,94 @@ bool CheckDesignConvergence(DesignContext& ctx, const DesignLoops& loops) {
 void SaveRegenerationResults(DesignContext& ctx) {
   const RegenDesign& r = ctx.Records.RegenDesign;
   const bool packedAnion = Packed(ctx.State.PlantConfig.AnionRegenSys);
-  const std::vector<double> v = {
-      r.BlockWaterVolumeAnion,
-      r.BlockWaterVolumeCation,
-      r.SacGrossAddition,
-      r.SbaGrossAddition,
-      r.WacGrossAddition,
-      r.WbaGrossAddition,
-      r.LineGrossAddition,
-      r.DecationizedWaterVolume,
-      r.RawWaterVolume,
-      r.WacThroughput,
-      r.WacResinVolume,
-      r.SacThroughput,
-      r.SacResinVolume,
-      r.WbaThroughput,
-      r.WbaResinVolume,
-      r.SbaThroughput,
-      r.SbaResinVolume,
-      r.PolishSacVolume,
-      r.PolishSbaVolume,
-      r.CationRegenerantAmount,
-      r.AnionRegenerantAmount,
-      r.BrineAmount,
-      r.AcidStepConcentration[1],
-      r.AcidStepConcentration[2],
-      r.AcidStepConcentration[3],
-      r.AcidStepTime[1],
-      r.AcidStepTime[2],
-      r.AcidStepTime[3],
-      r.AcidStepDosage[1],
-      r.AcidStepDosage[2],
-      r.AcidStepDosage[3],
-      r.StepFlow[1],
-      r.StepFlow[2],
-      r.StepFlow[3],
-      r.StepVelocity[1],
-      r.StepVelocity[2],
-      r.StepVelocity[3],
-      r.AcidStepFlow[1],
-      r.AcidStepFlow[2],
-      r.AcidStepFlow[3],
-      r.WacExtraThroughput,
-      r.AcidThroughWacConcentration,
-      r.AcidInjectionVelocity,
-      r.DsnChemicalVelocity,
-      r.DsnChemicalConcentration,
-      r.NaohInjectionVelocity,
-      r.NaohConcentration[1],
-      r.NaohInjectionTime,
-      r.NaohThroughWbaTime,
-      r.GrossFlowRate,
-      r.MbBackwashVelocity,
-      r.WacOperatingCapacity,
-      r.WbaOperatingCapacity,
-      r.AnionPairCapacity,
-      r.WacBackwashWater,
-      r.SacBackwashVolume,
-      packedAnion ? r.SbaCompactionWater : r.SbaBackwashWater,
-      r.AnionDisplacementVolume,
-      r.AnionRinseVolume,
-      r.CationDisplacementVolume,
-      r.AcidDisplacementValue,
-      r.NaohDisplacementValue,
-      r.WacDisplacementVolume,
-      r.CationRinseVolume,
-      r.WacRinseVolume,
-      r.WacAcidTime,
-      r.NaohBaseVelocity,
-      r.DsnChemicalFlow,
-      r.DsnChemicalVolume,
-      r.DsnChemicalTime,
-      r.NaohInjectionFlowRate,
-      r.SoftWacAcidAmount,
-      static_cast<double>(r.SoftWacAcidConcentration),
-      r.ThoroughfareWbaNaoh,
-      r.ThoroughfareNaoh,
-      r.WacExchangedLoad,
-      r.CationRinseValue,
-      r.AnionRinseValue,
-      r.SacCompactionWater,
-      r.WacCompactionWater,
-      r.NaohConcentration[2],
-      r.WbaCompactionWater,
+  namespace rv = core::StoRegVa;
+  const RegenValue values[] = {
+      {rv::BlockWaterVolumeAnion, r.BlockWaterVolumeAnion},
+      {rv::BlockWaterVolumeCation, r.BlockWaterVolumeCation},
+      {rv::SacGrossAddition, r.SacGrossAddition},
+      {rv::SbaGrossAddition, r.SbaGrossAddition},
+      {rv::WacGrossAddition, r.WacGrossAddition},
+      {rv::WbaGrossAddition, r.WbaGrossAddition},
+      {rv::LineGrossAddition, r.LineGrossAddition},
+      {rv::DecationizedWaterVolume, r.DecationizedWaterVolume},
+      {rv::RawWaterVolume, r.RawWaterVolume},
+      {rv::WacThroughput, r.WacThroughput},
+      {rv::WacResinVolume, r.WacResinVolume},
+      {rv::SacThroughput, r.SacThroughput},
+      {rv::SacResinVolume, r.SacResinVolume},
+      {rv::WbaThroughput, r.WbaThroughput},
+      {rv::WbaResinVolume, r.WbaResinVolume},
+      {rv::SbaThroughput, r.SbaThroughput},
+      {rv::SbaResinVolume, r.SbaResinVolume},
+      {rv::PolishSacVolume, r.PolishSacVolume},
+      {rv::PolishSbaVolume, r.PolishSbaVolume},
+      {rv::CationRegenerantAmount, r.CationRegenerantAmount},
+      {rv::AnionRegenerantAmount, r.AnionRegenerantAmount},
+      {rv::NaclAmount, r.BrineAmount},
+      {rv::AcidStep1Concentration, r.AcidStepConcentration[1]},
+      {rv::AcidStep2Concentration, r.AcidStepConcentration[2]},
+      {rv::AcidStep3Concentration, r.AcidStepConcentration[3]},
+      {rv::AcidStep1Term, r.AcidStepTime[1]},
+      {rv::AcidStep2Term, r.AcidStepTime[2]},
+      {rv::AcidStep3Term, r.AcidStepTime[3]},
+      {rv::AcidStep1Dosage, r.AcidStepDosage[1]},
+      {rv::AcidStep2Dosage, r.AcidStepDosage[2]},
+      {rv::AcidStep3Dosage, r.AcidStepDosage[3]},
+      {rv::Step1Flow, r.StepFlow[1]},
+      {rv::Step2Flow, r.StepFlow[2]},
+      {rv::Step3Flow, r.StepFlow[3]},
+      {rv::Step1Velocity, r.StepVelocity[1]},
+      {rv::Step2Velocity, r.StepVelocity[2]},
+      {rv::Step3Velocity, r.StepVelocity[3]},
+      {rv::AcidStep1Flow, r.AcidStepFlow[1]},
+      {rv::AcidStep2Flow, r.AcidStepFlow[2]},
+      {rv::AcidStep3Flow, r.AcidStepFlow[3]},
+      {rv::WacExtraThroughput, r.WacExtraThroughput},
+      {rv::AcidThroughWacConcentration, r.AcidThroughWacConcentration},
+      {rv::AcidInjectionVelocity, r.AcidInjectionVelocity},
+      {rv::DsnChemicalVelocity, r.DsnChemicalVelocity},
+      {rv::DsnChemicalConcentration, r.DsnChemicalConcentration},
+      {rv::NaohInjectionVelocity, r.NaohInjectionVelocity},
+      {rv::NaohConcentration, r.NaohConcentration[1]},
+      {rv::NaohInjectionTime, r.NaohInjectionTime},
+      {rv::NaohThroughWbaTime, r.NaohThroughWbaTime},
+      {rv::GrossFlowRate, r.GrossFlowRate},
+      {rv::MbBackwashVelocity, r.MbBackwashVelocity},
+      {rv::WacOperatingCapacity, r.WacOperatingCapacity},
+      {rv::WbaOperatingCapacity, r.WbaOperatingCapacity},
+      {rv::AnionPairCapacity, r.AnionPairCapacity},
+      {rv::WacBackwashWater, r.WacBackwashWater},
+      {rv::SacBackwashVolume, r.SacBackwashVolume},
+      {rv::SbaBackwashVolume, packedAnion ? r.SbaCompactionWater : r.SbaBackwashWater},
+      {rv::AnionDisplacementVolume, r.AnionDisplacementVolume},
+      {rv::AnionRinseVolume, r.AnionRinseVolume},
+      {rv::CationDisplacementVolume, r.CationDisplacementVolume},
+      {rv::AcidDisplacementValue, r.AcidDisplacementValue},
+      {rv::NaohDisplacementValue, r.NaohDisplacementValue},
+      {rv::WacDisplacementVolume, r.WacDisplacementVolume},
+      {rv::CationRinseVolume, r.CationRinseVolume},
+      {rv::WacRinseVolume, r.WacRinseVolume},
+      {rv::WacAcidTime, r.WacAcidTime},
+      {rv::NaohBaseVelocity, r.NaohBaseVelocity},
+      {rv::DsnChemicalFlow, r.DsnChemicalFlow},
+      {rv::DsnChemicalVolume, r.DsnChemicalVolume},
+      {rv::DsnChemicalTime, r.DsnChemicalTime},
+      {rv::NaohInjectionFlowRate, r.NaohInjectionFlowRate},
+      {rv::SoftWacAcidAmount, r.SoftWacAcidAmount},
+      {rv::SoftWacAcidConcentration, static_cast<double>(r.SoftWacAcidConcentration)},
+      {rv::ThoroughfareWbaNaoh, r.ThoroughfareWbaNaoh},
+      {rv::ThoroughfareNaoh, r.ThoroughfareNaoh},
+      {rv::WacExchangedLoad, r.WacExchangedLoad},
+      {rv::CationRinseValue, r.CationRinseValue},
+      {rv::AnionRinseValue, r.AnionRinseValue},
+      {rv::SacCompactionWater, r.SacCompactionWater},
+      {rv::WacCompactionWater, r.WacCompactionWater},
+      {rv::NaohConcentration2, r.NaohConcentration[2]},
+      {rv::WbaCompactionWater, r.WbaCompactionWater},
   };
+  const std::vector<double> block = RegenBlock(values);
   // A failed write leaves the records as they were; the calculation goes on.
-  core::SkipOnFailure(ctx.Host.Skips(), [&] { ctx.Stores.WriteRegenValues(1, v); });
+  core::SkipOnFailure(ctx.Host.Skips(), [&] { ctx.Stores.WriteRegenValues(1, block); });
 }
 
 void SumRegenerationVolumes(DesignContext& ctx) {
