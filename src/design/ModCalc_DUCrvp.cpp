@@ -404,7 +404,8 @@ void PassLoop(DesignContext& ctx, double& previousAcid) {
       r.AlkalinityLeakage = AverageLeakage(ctx, r.WacRunCapacity, r.RunBedVolumes);
       if (r.WacRunCapacity < r.WacModelCapacity) {
         r.WacRunCapacity = r.WacModelCapacity;
-        r.RunBedVolumes = r.BreakthroughBedVolumes;
+        // While the runs are balanced the WAC stops with the anion run, short of breakthrough.
+        if (!Balancing(ctx)) r.RunBedVolumes = r.BreakthroughBedVolumes;
         r.AlkalinityLeakage = 0;
       }
     }

@@ -551,7 +551,7 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
           PutOne(in, kWaste, "Label2", i, Decode::Text30);
           PutOne(in, kWaste, "Label4", i, Decode::PositiveText);
         }
-        }
+      }
     }
   } catch (const EndOfFile&) {
     // A block the file ends in is left out; what came before it stands.

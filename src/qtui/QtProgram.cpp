@@ -58,11 +58,17 @@ int RunMainWindow(shell::Application& app) {
   return QApplication::exec();
 }
 
-int RunProgram(int argc, char** argv, const ProgramBody& body) {
-  QApplication qapp(argc, argv);
-  QApplication::setApplicationDisplayName("Plenzo");
+void NameTheProgram() {
+  // A display name would be added to every title (the narrow navigation window's "Menu" among
+  // them); the application name gives the same fallback to the dialogs without that.
+  QApplication::setApplicationName(QStringLiteral("Plenzo"));
   // The desktop entry plenzo.desktop: its icon and name for the program's windows.
   QGuiApplication::setDesktopFileName(QStringLiteral("plenzo"));
+}
+
+int RunProgram(int argc, char** argv, const ProgramBody& body) {
+  QApplication qapp(argc, argv);
+  NameTheProgram();
   try {
     shell::ApplicationOptions options;
     options.StartFolder = core::DefaultStartFolder(Env("XDG_DATA_HOME"), Env("HOME"));

@@ -36,6 +36,10 @@ int RunMainWindow(shell::Application& app);
 // RunMainWindow; returns the exit code.
 using ProgramBody = std::function<int(shell::ApplicationOptions options, std::unique_ptr<ui::Backend> backend)>;
 
+// Names the Qt application "Plenzo" for its dialogs and the desktop entry, without the window
+// manager's titles getting the name added to each window's own caption.
+void NameTheProgram();
+
 // main(): the Qt application, the options of this user and the Qt backend, handed to the body.
 int RunProgram(int argc, char** argv, const ProgramBody& body);
 

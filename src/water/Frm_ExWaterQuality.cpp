@@ -295,6 +295,7 @@ void Frm_ExWaterQuality::OnLoad() {
   steps.Run([&] { services_.CenterOnMainForm(*this); });
   steps.Run([&] { PicPlenzo.SetPicture((state_.RunState.StartFolder / "plenzoZovova.bmp").string()); });
   steps.Run([&] { PicBulb1.SetPicture((state_.RunState.StartFolder / "bulb.bmp").string()); });
+  steps.Run([&] { PicBulb2.SetPicture((state_.RunState.StartFolder / "bulb.bmp").string()); });
   if (process == core::process::CondensatePolishing || process == core::process::DiPolishing) {
     steps.Run([&] { Frame9.SetVisible(false); });
     steps.Run([&] { Frame10.SetVisible(false); });

@@ -313,6 +313,45 @@ TEST_F(GivenTrain, CationScanDownToTheLowestEndpointFinishesAsModeOne) {
   EXPECT_EQ(CountLines(Log("OptimCat.txt"), "OPTIM"), 0);
 }
 
+struct BalancedRunCase {
+  bool metric;
+  double anionThroughput;  // m3 or gal
+  double leakage, runCapacity;
+};
+class CationRunFollowsTheAnionRun : public GivenTrain, public ::testing::WithParamInterface<BalancedRunCase> {};
+
+// While the runs are balanced the WAC runs as long as the anion train plus the filtered raw water
+// of a regeneration (30) less the water through the WAC (10). Its breakthrough lies at 1500 x 4 /
+// 2 = 3000 m3 (1027 gal in US units): a shorter run stops there without leakage at the model
+// capacity, a longer one leaks. The 50 m3 of SAC outlast the WAC and are held to it.
+TEST_P(CationRunFollowsTheAnionRun, ShortOfBreakthroughToo) {
+  const BalancedRunCase& c = GetParam();
+  Units(c.metric);
+  CationTrainRvp& r = records.CationTrainRvp;
+  r.WacSafetyFactor = r.SacSafetyFactor = 1;
+  r.RegenRatio = 110;
+  records.RegenRvp.Balancing = core::FlagTrue;
+  records.AnionTrainRvp.Throughput = c.anionThroughput;
+  Reg(R::RegenResult09, 30);
+  Reg(R::WacExtraThroughput, 10);
+  CalcCationTrainExisting(ctx);
+  const double run = c.anionThroughput + 20;
+  EXPECT_EQ(r.OperatingMode, 3);
+  EXPECT_NEAR(r.WacThroughput, run, 1e-9 * run);
+  EXPECT_NEAR(r.RunBedVolumes * static_cast<double>(state.UnitSystem.BedVolumes) * 4, run, 1e-9 * run);
+  EXPECT_NEAR(r.AlkalinityLeakage, c.leakage, 1e-6);
+  EXPECT_NEAR(r.WacRunCapacity, c.runCapacity, 1e-3);
+  EXPECT_NEAR(r.SacThroughput, run, 1e-9 * run);
+  EXPECT_NEAR(r.Throughput, run, 1e-9 * run);
+  // The acid is the SAC's least level: 110 % of the run's cations would be less.
+  EXPECT_NEAR(r.AcidAmount, 50 * sac->levelMin, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, CationRunFollowsTheAnionRun,
+                         ::testing::Values(BalancedRunCase{true, 2000, 0, 1500}, BalancedRunCase{false, 600, 0, 1500},
+                                           BalancedRunCase{true, 3990, 0.110372830, 1904.376238}),
+                         [](const auto& c) { return "Case" + std::to_string(c.index); });
+
 // A share above the minimum steps up while the resin loading grows, and never past 60 %.
 struct ShareCase {
   double start, expected;

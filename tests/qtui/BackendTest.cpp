@@ -342,6 +342,20 @@ TEST_F(QtBackendTest, AWindowBesideTheMainWindowStaysAboveIt) {
   EXPECT_EQ(w->windowHandle()->transientParent(), backend.MainWindow()->windowHandle());
 }
 
+// Print screen of the main window pictures its workspace as shown, not its hidden surface.
+TEST_F(QtBackendTest, ThePictureOfTheMainWindowIsItsWorkspace) {
+  auto& main = ui.AddForm<Frm_QtMain>();
+  main.Show();
+  backend.Refresh();
+  ASSERT_NE(backend.MdiArea(), nullptr);
+  const plz::test::TempFolder tmp;
+  const std::filesystem::path file = tmp.Path() / "screen.bmp";
+  ASSERT_TRUE(backend.GrabForm(main, file));
+  const QImage picture(QString::fromStdString(file.string()));
+  EXPECT_EQ(picture.size(), backend.MdiArea()->size() * backend.MdiArea()->devicePixelRatioF());
+  EXPECT_GT(picture.width(), 200);
+}
+
 TEST_F(QtBackendTest, MainWindowWithMenusToolbarStatusBarAndAChildInside) {
   auto& main = ui.AddForm<Frm_QtMain>();
   auto& child = ui.AddForm<Frm_QtSample>(true);

@@ -234,7 +234,11 @@ struct CheckedProgram {
 
 // Windows whose placement faults are known and not mended yet: they are listed, not failed.
 // Every other window, the wizard's among them, must be free of faults.
-const char* const kNotYetMended[] = {"Frm_Navigate"};
+const std::vector<std::string> kNotYetMended = {};
+
+// Controls placed outside their window on purpose: the navigation window's "Calculate same"
+// stands right of its client area, reached from code and the keyboard only.
+const std::vector<std::string> kOutsideOnPurpose = {"Frm_Navigate.CmdNavig(15): "};
 
 // Single faults known and not mended yet in windows that are otherwise checked.
 // The outlet-quality pop-up's borderless sample frame runs 30 twips past the window's right edge,
@@ -309,7 +313,11 @@ TEST_F(GeometryTest, EveryWindowKeepsItsControlsInPlaceApartAndWithinReach) {
   size_t failing = 0;
   for (const auto& [fault, where] : faults) {
     const std::string form = fault.substr(0, fault.find('.'));
-    const bool later = std::find(std::begin(kNotYetMended), std::end(kNotYetMended), form) != std::end(kNotYetMended) ||
+    if (std::any_of(kOutsideOnPurpose.begin(), kOutsideOnPurpose.end(),
+                    [&fault](const std::string& meant) { return fault.rfind(meant, 0) == 0; })) {
+      continue;
+    }
+    const bool later = std::find(kNotYetMended.begin(), kNotYetMended.end(), form) != kNotYetMended.end() ||
                        std::any_of(kKnownFaults.begin(), kKnownFaults.end(),
                                    [&fault](const std::string& known) { return fault.rfind(known, 0) == 0; });
     (later ? pending : all) += fault + "   [" + where + "]\n";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "water/TreatedWaterFixture.h"
 #include "water/TreatedWaterRules.h"
 
@@ -61,6 +63,16 @@ TEST_F(WindowTest, TheEndPointRowsLeaveTheFramesBorderWhole) {
   EXPECT_EQ(w.Frame10.Left() + w.Text1(1).Left(), w.Text1(0).Left());
   EXPECT_EQ(w.Frame9.Left() + w.Text2(3).Left(), w.Text2(2).Left());
   EXPECT_EQ(w.Frame10.Left() + w.Text3(1).Left(), w.Text3(0).Left());
+}
+
+// Both default bulbs show the bulb: the polishing page's is not a blank box.
+TEST_F(WindowTest, BothPagesShowTheirBulb) {
+  state.RunState.ProcessCode = 1;
+  const std::string bulb = (state.RunState.StartFolder / "bulb.bmp").string();
+  std::ofstream(bulb) << "BM";
+  Open();
+  EXPECT_EQ(w.PicBulb1.Picture(), bulb);
+  EXPECT_EQ(w.PicBulb2.Picture(), bulb);
 }
 
 TEST_F(WindowTest, SofteningUnitsInUsUnits) {
