@@ -1,8 +1,6 @@
 #include "design/ModCalc_Reg.h"
 
 #include <cmath>
-#include <span>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,6 +12,7 @@
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
 #include "design/DesignRecords.h"
+#include "design/RegenBlock.h"
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
 #include "design/TrainVessels.h"
@@ -181,26 +180,6 @@ void ScheduleAnionPair(DesignContext& ctx) {
   }
 }
 
-// One value of the regeneration result block and its record.
-struct RegenValue {
-  std::int16_t Record;
-  double Value;
-};
-
-// The values of records 1 to N in record order; every record of the block is given once.
-std::vector<double> RegenBlock(std::span<const RegenValue> values) {
-  std::vector<double> block(values.size(), 0.0);
-  std::vector<bool> given(values.size(), false);
-  for (const RegenValue& v : values) {
-    const auto at = static_cast<std::size_t>(v.Record - 1);
-    if (v.Record < 1 || at >= block.size() || given[at]) {
-      throw std::logic_error("regeneration record " + std::to_string(v.Record) + " out of the block or given twice");
-    }
-    block[at] = v.Value;
-    given[at] = true;
-  }
-  return block;
-}
 }  // namespace
 
 void SetRegenerantEquivalents(const core::DesignState& state, NeutralBalance& balance) {
