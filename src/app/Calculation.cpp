@@ -92,8 +92,8 @@ Calculation::Calculation(shell::Application& app)
 
 core::Flag& Calculation::FullReSultOk() { return links_.FullReSultOk ? links_.FullReSultOk() : ownFullResult_; }
 
-void Calculation::ReadProcessChoices(int mode) {
-  if (links_.ReadProcessChoices) links_.ReadProcessChoices(mode);
+void Calculation::ReadProcessChoices(design::ChoiceStep step) {
+  if (links_.ReadProcessChoices) links_.ReadProcessChoices(step);
 }
 
 void Calculation::SetNavigation(int button, bool enabled) { app_.Services().SetNavigation(button, enabled); }
@@ -228,7 +228,8 @@ void Calculation::PrepareSame() {
     if (active != nullptr && active != app_.Ui().FindForm("Frm_MaiN")) active->Hide();
   });
   step.Run([&] {
-    if (!core::IsSet(state_.PlantConfig.ResinsBuilt) && !IsUpwProcess(state_)) ReadProcessChoices(3);
+    if (!core::IsSet(state_.PlantConfig.ResinsBuilt) && !IsUpwProcess(state_))
+      ReadProcessChoices(design::ChoiceStep::ResinModels);
   });
   step.Run([&] {
     if (state_.RunState.DesignType == core::design_type::NewPlant) {
@@ -337,9 +338,9 @@ bool Calculation::NewRunPass(bool restart) {
     if (!core::IsSet(edit.MbRatio) && !core::IsSet(edit.Regen) && !core::IsSet(edit.Pending)) {
       run.CalcRunning = core::FlagTrue;
       if (!core::IsSet(run.InputsUnloaded)) {
-        app_.Inputs().GatherDesignInputs(1);
+        app_.Inputs().GatherDesignInputs(core::GatherMode::AllWindows);
         core::SetUnitFactors(state_.UnitSystem);
-        if (!core::IsSet(state_.PlantConfig.ResinsBuilt)) ReadProcessChoices(3);
+        if (!core::IsSet(state_.PlantConfig.ResinsBuilt)) ReadProcessChoices(design::ChoiceStep::ResinModels);
       }
     }
     stores.WriteWarnFlag(core::StoWarn::PolisherThroughputLimit, 0);
@@ -400,10 +401,10 @@ void Calculation::ExistingRunBody() {
   if (core::IsSet(FullReSultOk()) || run.CustomVesselMode == 0 || run.VesselSelect != 1 || regenEdited) {
     if (run.VesselSelect == 2) run.VesselSelect = 1;
     if (!regenEdited && (!core::IsSet(run.InputsUnloaded) || core::IsSet(run.ChangeWater))) {
-      app_.Inputs().GatherDesignInputs(1);
-      ReadProcessChoices(3);
+      app_.Inputs().GatherDesignInputs(core::GatherMode::AllWindows);
+      ReadProcessChoices(design::ChoiceStep::ResinModels);
       core::SetUnitFactors(state_.UnitSystem);
-      app_.Inputs().GatherDesignInputs(2);
+      app_.Inputs().GatherDesignInputs(core::GatherMode::ExistingVessels);
     }
     if (!core::IsSet(FullReSultOk())) {
       if (!core::IsSet(run.InputsUnloaded)) UnloadInputWindows();

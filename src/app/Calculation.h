@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/DesignState.h"
+#include "design/ChoiceStep.h"
 #include "design/DesignContext.h"
 #include "design/DesignParameterDialog.h"
 #include "design/DesignSteps.h"
@@ -18,7 +19,7 @@ namespace plz::app {
 // unset unless it says otherwise.
 struct CalculationLinks {
   // The design engine's reading of the wizard choices into PlantConfig and the resin slots.
-  std::function<void(int mode)> ReadProcessChoices;
+  std::function<void(design::ChoiceStep)> ReadProcessChoices;
   // frm_MaiN.FullReSultOk: the results are complete or were loaded, the dispatcher is skipped.
   std::function<core::Flag&()> FullReSultOk;
   // The master file of a re-run with a different feed water.
@@ -128,7 +129,7 @@ class Calculation {
   void SetNavigation(int button, bool enabled);
   void SetMenu(std::string_view name, bool enabled);
   core::Flag& FullReSultOk();
-  void ReadProcessChoices(int mode);
+  void ReadProcessChoices(design::ChoiceStep step);
 
   shell::Application& app_;
   core::DesignState& state_;

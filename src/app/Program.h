@@ -100,7 +100,7 @@ class Program {
   void WireVesselScan();
   void WireExports();
   // The design engine's reading of the wizard windows' choices into PlantConfig and the resin slots.
-  void ReadProcessChoices(int mode);
+  void ReadProcessChoices(design::ChoiceStep step);
   // The common start of a return to an input step; false while a calculation is running, so
   // that no window is shown.
   bool ReturnToInputStep();

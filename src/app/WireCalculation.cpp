@@ -38,7 +38,7 @@ namespace plz::app {
 void Program::WireCalculation() {
   Calculation& calc = calc_;
   CalculationLinks& links = calc.Links();
-  links.ReadProcessChoices = [this](int mode) { ReadProcessChoices(mode); };
+  links.ReadProcessChoices = [this](design::ChoiceStep step) { ReadProcessChoices(step); };
   links.FullReSultOk = [this]() -> core::Flag& { return water_.Main().FullReSultOk; };
   links.MasterFiLe = [this]() -> std::string& { return water_.Main().MasterFiLe; };
   links.ShowDesignParameters = [this](design::DesignParameterDialog& dialog) {

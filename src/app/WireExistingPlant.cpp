@@ -37,9 +37,9 @@ void Program::WireExistingPlant() {
     polish.Option1(sacHydrogen ? 0 : 1).SetValue(true);
   };
   hooks.CalcExistingResinVolumes = [this] {
-    app_.Inputs().GatherDesignInputs(1);
+    app_.Inputs().GatherDesignInputs(core::GatherMode::AllWindows);
     core::SetUnitFactors(app_.State().UnitSystem);
-    app_.Inputs().GatherDesignInputs(2);
+    app_.Inputs().GatherDesignInputs(core::GatherMode::ExistingVessels);
     design::RunStep(calc_.Steps().CalcExistingResinVolumes, calc_.Context());
   };
   // The evaluations on given vessels are call points of the calculation; without them a run
@@ -87,12 +87,12 @@ void Program::WireVesselScan() {
     input::Frm_ScanDuoBed& progress = trainWindows_.Progress();
     design::VesselScanCalls calls;
     calls.GatherInputs = [this, &state] {
-      app_.Inputs().GatherDesignInputs(1);
-      if (!core::IsSet(state.PlantConfig.ResinsBuilt)) ReadProcessChoices(3);
+      app_.Inputs().GatherDesignInputs(core::GatherMode::AllWindows);
+      if (!core::IsSet(state.PlantConfig.ResinsBuilt)) ReadProcessChoices(design::ChoiceStep::ResinModels);
     };
     calls.SelectVessels = [this, &state] {
       core::SetUnitFactors(state.UnitSystem);
-      app_.Inputs().GatherDesignInputs(3);
+      app_.Inputs().GatherDesignInputs(core::GatherMode::StandardVessels);
     };
     calls.UnloadInputs = [this] { calc_.UnloadInputWindows(); };
     calls.Dispatch = [&ctx, &steps] {

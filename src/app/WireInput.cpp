@@ -89,7 +89,7 @@ input::ExternalVesselSizes ExternalVessels(const design::PolishDesign& p) {
 
 }  // namespace
 
-void Program::ReadProcessChoices(int mode) {
+void Program::ReadProcessChoices(design::ChoiceStep step) {
   // Every wizard window that is loaded gives its part; the others read as empty.
   design::ProcessChoiceInput in;
   if (layout_.Window().Loaded()) in.Layout = layout_.Window().Choices();
@@ -128,8 +128,7 @@ void Program::ReadProcessChoices(int mode) {
     in.Polish.Option2_0 = c.Option2_0;
     in.Polish.Check1 = c.Check1;
   }
-  design::ReadProcessChoices(static_cast<std::int16_t>(mode), in,
-                             design::ChoiceTargets{app_.State(), app_.Stores(), app_.ResinSlots()});
+  design::ReadProcessChoices(step, in, design::ChoiceTargets{app_.State(), app_.Stores(), app_.ResinSlots()});
 }
 
 // The custom vessel windows and the default parameters editor.

@@ -22,12 +22,12 @@ void Program::WireInputSteps() {
     treated.PlantLinesText = [this] { return plant_.LinesText(); };
     treated.PlantResidualCo2Text = [this] { return plant_.ResidualCo2Text(); };
     treated.NoDegasifier = [this] { return plant_.NoDegasifier(); };
-    hooks.ReadProcessChoices = [this](int mode) { ReadProcessChoices(mode); };
+    hooks.ReadProcessChoices = [this](design::ChoiceStep step) { ReadProcessChoices(step); };
   }
   {
     // The polishing stage window.
     input::PolishChoiceHooks& hooks = polish_.Hooks();
-    hooks.ReadProcessChoices = [this](int mode) { ReadProcessChoices(mode); };
+    hooks.ReadProcessChoices = [this](design::ChoiceStep step) { ReadProcessChoices(step); };
     hooks.ShowExWaterQuality = [this] { treated_.Requirements().Show(); };
     // The ready-to-use path of the treated-water window leads here.
     treated_.Hooks().ShowChoicePolish = [this] { polish_.Show(); };
@@ -40,7 +40,7 @@ void Program::WireInputSteps() {
     hooks.ShowExWaterQuality = [this] { treated_.Requirements().Show(); };
     hooks.RunNewDesignCalculation = [&shell] { shell.RunCommand("Mnu_popup_StartCalcNew"); };
     hooks.ShowChoiceLayout = [this] { layout_.Show(); };
-    hooks.ReadProcessChoices = [this](int mode) { ReadProcessChoices(mode); };
+    hooks.ReadProcessChoices = [this](design::ChoiceStep step) { ReadProcessChoices(step); };
     hooks.SetRegenerantEquivalents = [this] {
       design::SetRegenerantEquivalents(app_.State(), app_.Records().NeutralBalance);
     };
@@ -58,7 +58,7 @@ void Program::WireInputSteps() {
     hooks.ShowProjectReference = [this] { projectFile_.Reference().Show(); };
     hooks.ShowPlantParam = [this] { plant_.Show(); };
     hooks.ShowExWaterQuality = [this] { treated_.Requirements().Show(); };
-    hooks.ReadProcessChoices = [this](int mode) { ReadProcessChoices(mode); };
+    hooks.ReadProcessChoices = [this](design::ChoiceStep step) { ReadProcessChoices(step); };
 
     // The steps that lead here, and the plant window's look at the anion layout.
     treated_.Hooks().ShowChoiceLayout = [this] { layout_.Show(); };
@@ -71,7 +71,7 @@ void Program::WireInputSteps() {
     // The resin selection window.
     shell::Shell& shell = app_.Shell();
     input::ResinChoiceHooks& hooks = resinChoice_.Hooks();
-    hooks.ReadProcessChoices = [this](int mode) { ReadProcessChoices(mode); };
+    hooks.ReadProcessChoices = [this](design::ChoiceStep step) { ReadProcessChoices(step); };
     hooks.ShowExWaterQuality = [this] { treated_.Requirements().Show(); };
     hooks.ShowPlantParam = [this] { plant_.Show(); };
     hooks.StartCalcNew = [&shell] { shell.RunCommand("Mnu_popup_StartCalcNew"); };

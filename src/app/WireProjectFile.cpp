@@ -10,7 +10,7 @@ namespace plz::app {
 void Program::WireProjectFile() {
   shell::Shell& shell = app_.Shell();
   projectfile::ProjectFiles& files = projectFile_.Files();
-  files.Hooks().ReadProcessChoices = [this](int mode) { ReadProcessChoices(mode); };
+  files.Hooks().ReadProcessChoices = [this](design::ChoiceStep step) { ReadProcessChoices(step); };
   // "Project prepared by" starts with the first designer reference of the print setup.
   projectFile_.Hooks().DesignerReference = [this] { return printing_.Setup().StoredDesigner(); };
   shell.SetCommand("mnu_Save", [&files] { files.Save(); });

@@ -47,7 +47,7 @@ void Program::WireTools() {
   // Info"); a slot without a model of the row's family leaves the row's figures empty.
   shell.SetCommand("mnu_OrgLoad", [this] {
     try {
-      ReadProcessChoices(3);
+      ReadProcessChoices(design::ChoiceStep::ResinModels);
     } catch (const std::exception&) {
       return;
     }

@@ -115,7 +115,7 @@ SnapshotReader InputSections::ReadSection(std::int16_t section) const {
   return SnapshotReader(std::move(lines));
 }
 
-void InputSections::GatherDesignInputs(std::int16_t mode) {
+void InputSections::GatherDesignInputs(GatherMode mode) {
   if (!IsSet(state_.RunState.SnapshotSaved)) {
     WriteWorkingSnapshot();
     state_.RunState.SnapshotSaved = FlagTrue;
@@ -127,15 +127,15 @@ void InputSections::GatherDesignInputs(std::int16_t mode) {
       SkipOnFailure(*skips_, [&] { window->GatherInputs(mode); });  // a window that cannot be read is skipped
     }
   };
-  if (mode == 1) {
+  if (mode == GatherMode::AllWindows) {
     stores_.ClearCustomValues();
     auto& scan = state_.VesselScan;
     scan.WacEntry = scan.SacEntry = scan.WbaEntry = scan.LayeredAnionEntry = scan.SbaEntry = 0;
     scan.LayeredCationEntry = 0;
     gatherAll();
-  } else if (mode == 2) {
+  } else if (mode == GatherMode::ExistingVessels) {
     if (!IsSet(state_.RunState.ChangeWater)) gatherAll();
-  } else if (mode == 3) {
+  } else if (mode == GatherMode::StandardVessels) {
     // Reported by the selection itself where it must be.
     SkipOnFailure(*skips_, [&] {
       if (selectStandardVessels_) selectStandardVessels_();

@@ -61,6 +61,13 @@ class SnapshotReader {
   std::size_t next_ = 0;
 };
 
+// What GatherDesignInputs gathers.
+enum class GatherMode : std::int16_t {
+  AllWindows = 1,       // every window: the inputs of a calculation
+  ExistingVessels = 2,  // the vessel data of an existing plant into the vessel-size store
+  StandardVessels = 3,  // no window: the standard-vessel selection runs
+};
+
 // What an input window contributes to the snapshot and to the gathering of inputs.
 class InputSection {
  public:
@@ -71,9 +78,8 @@ class InputSection {
   virtual void WriteSnapshot(SnapshotWriter& out) = 0;
   // Loads the window when it is not loaded and sets its controls from the lines.
   virtual void RestoreSnapshot(SnapshotReader& in) = 0;
-  // Copies the window into the design state: mode 1 the inputs of a calculation, mode 2 the
-  // vessel data of an existing plant into the vessel-size store.
-  virtual void GatherInputs(std::int16_t /*mode*/) {}
+  // Copies the window into the design state, as far as the mode asks of it.
+  virtual void GatherInputs(GatherMode /*mode*/) {}
 };
 
 class InputSections {
@@ -86,7 +92,7 @@ class InputSections {
   // registration.
   void Register(std::int16_t section, InputSection& window);
   void Unregister(std::int16_t section);
-  // The standard-vessel selection run by GatherDesignInputs in mode 3.
+  // The standard-vessel selection run by GatherDesignInputs(GatherMode::StandardVessels).
   void SetVesselSelection(std::function<void()> selectStandardVessels);
   // Where the failures of windows that are skipped are recorded (the application's log);
   // without one the sections keep their own.
@@ -105,11 +111,11 @@ class InputSections {
   SnapshotReader ReadSection(std::int16_t section) const;
 
   // Copies the input windows into the design state. First, while RunState.SnapshotSaved is
-  // false, writes the snapshot and sets it; then recomputes the unit factors. Mode 1 clears
-  // the custom-value store and the standard-vessel positions and gathers every window; mode 2
-  // gathers the existing-plant vessel data unless RunState.ChangeWater is set; mode 3 selects
-  // the standard vessels. A failing window is skipped.
-  void GatherDesignInputs(std::int16_t mode);
+  // false, writes the snapshot and sets it; then recomputes the unit factors. AllWindows clears
+  // the custom-value store and the standard-vessel positions and gathers every window;
+  // ExistingVessels gathers the existing-plant vessel data unless RunState.ChangeWater is set;
+  // StandardVessels selects the standard vessels. A failing window is skipped.
+  void GatherDesignInputs(GatherMode mode);
 
   std::filesystem::path SnapshotPath() const;
 

@@ -17,6 +17,7 @@
 #include "design/DesignRecords.h"
 #include "design/ModCalc_SACrvp.h"
 #include "design/ModCalc_SBArvp.h"
+#include "design/RegenBlock.h"
 #include "design/ResinSlots.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
@@ -91,110 +92,113 @@ void SaveExistingRegenResults(DesignContext& ctx) {
                            ? r.SbaCompactionWater
                        : c.AnionLayout <= 3 ? r.SbaBackwashWater
                                             : r.LayeredAnionBackwash;
-  const std::vector<double> v = {
-      r.BlockWaterVolumeAnion,    // 1
-      r.BlockWaterVolumeCation,   // 2
-      r.SacGrossAddition,         // 3
-      r.SbaGrossAddition,         // 4
-      r.WacGrossAddition,         // 5
-      r.WbaGrossAddition,         // 6
-      r.LineGrossAddition,        // 7
-      r.DecationizedWaterVolume,  // 8
-      r.RawWaterVolume,           // 9
-      0,
-      0,
-      0,
-      0,
-      0,
-      0,
-      0,
-      0,                              // 10 to 17
-      mixedBed ? pr.SacVolume : 0,    // 18
-      mixedBed ? pr.SbaVolume : 0,    // 19
-      r.CationRegenerantAmount,       // 20
-      r.AnionRegenerantAmount,        // 21
-      r.BrineAmount,                  // 22
-      r.AcidStepConcentration[1],     // 23
-      r.AcidStepConcentration[2],     // 24
-      r.AcidStepConcentration[3],     // 25
-      r.AcidStepTime[1],              // 26
-      r.AcidStepTime[2],              // 27
-      r.AcidStepTime[3],              // 28
-      r.AcidStepDosage[1],            // 29
-      r.AcidStepDosage[2],            // 30
-      r.AcidStepDosage[3],            // 31
-      r.StepFlow[1],                  // 32
-      r.StepFlow[2],                  // 33
-      r.StepFlow[3],                  // 34
-      r.StepVelocity[1],              // 35
-      r.StepVelocity[2],              // 36
-      r.StepVelocity[3],              // 37
-      r.AcidStepFlow[1],              // 38
-      r.AcidStepFlow[2],              // 39
-      r.AcidStepFlow[3],              // 40
-      r.WacExtraThroughput,           // 41
-      r.AcidThroughWacConcentration,  // 42
-      r.AcidInjectionVelocity,        // 43
-      r.DsnChemicalVelocity,          // 44
-      r.DsnChemicalConcentration,     // 45
-      r.NaohInjectionVelocity,        // 46
-      r.NaohConcentration[1],         // 47
-      r.NaohInjectionTime,            // 48
-      r.NaohThroughWbaTime,           // 49
-      r.GrossFlowRate,                // 50
-      r.MbBackwashVelocity,           // 51
-      0,
-      0,
-      0,                                                // 52 to 54
-      r.WacBackwashWater,                               // 55
-      rec56,                                            // 56
-      rec57,                                            // 57
-      r.AnionDisplacementVolume,                        // 58
-      r.AnionRinseVolume,                               // 59
-      r.CationDisplacementVolume,                       // 60
-      r.AcidDisplacementValue,                          // 61
-      r.NaohDisplacementValue,                          // 62
-      r.WacDisplacementVolume,                          // 63
-      r.CationRinseVolume,                              // 64
-      r.WacRinseVolume,                                 // 65
-      r.WacAcidTime,                                    // 66
-      r.NaohBaseVelocity,                               // 67
-      r.DsnChemicalFlow,                                // 68
-      r.DsnChemicalVolume,                              // 69
-      r.DsnChemicalTime,                                // 70
-      r.NaohInjectionFlowRate,                          // 71
-      r.SoftWacAcidAmount,                              // 72
-      static_cast<double>(r.SoftWacAcidConcentration),  // 73
-      r.ThoroughfareWbaNaoh,                            // 74
-      r.ThoroughfareNaoh,                               // 75
-      r.WacExchangedLoad,                               // 76
-      r.CationRinseValue,                               // 77
-      r.AnionRinseValue,                                // 78
-      r.SacCompactionWater,                             // 79
-      r.WacCompactionWater,                             // 80
-      r.WacNetThroughput,                               // 81
-      r.SacNetThroughput,                               // 82
-      r.WbaNetThroughput,                               // 83
-      r.SbaNetThroughput,                               // 84
-      r.CationPotential,                                // 85
-      r.AnionPotential,                                 // 86
-      r.WacInterval,                                    // 87
-      r.SacInterval,                                    // 88
-      r.WbaInterval,                                    // 89
-      r.SbaInterval,                                    // 90
-      r.WacVolume,                                      // 91
-      r.SacVolume,                                      // 92
-      r.WbaVolume,                                      // 93
-      r.SbaVolume,                                      // 94
-      r.SacNetFlow,                                     // 95
-      r.WacNetFlow,                                     // 96
-      r.SbaNetFlow,                                     // 97
-      r.WbaNetFlow,                                     // 98
-      r.LayeredCationBackwash,                          // 99
-      r.NaohConcentration[2],                           // 100
+  namespace rv = core::StoRegVa;
+  const RegenValue values[] = {
+      {rv::BlockWaterVolumeAnion, r.BlockWaterVolumeAnion},
+      {rv::BlockWaterVolumeCation, r.BlockWaterVolumeCation},
+      {rv::SacGrossAddition, r.SacGrossAddition},
+      {rv::SbaGrossAddition, r.SbaGrossAddition},
+      {rv::WacGrossAddition, r.WacGrossAddition},
+      {rv::WbaGrossAddition, r.WbaGrossAddition},
+      {rv::LineGrossAddition, r.LineGrossAddition},
+      {rv::DecationizedWaterVolume, r.DecationizedWaterVolume},
+      {rv::RawWaterVolume, r.RawWaterVolume},
+      // The design's throughputs and resin volumes, and its capacities below, are no results of
+      // given vessels: their records are cleared.
+      {rv::WacThroughput, 0},
+      {rv::WacResinVolume, 0},
+      {rv::SacThroughput, 0},
+      {rv::SacResinVolume, 0},
+      {rv::WbaThroughput, 0},
+      {rv::WbaResinVolume, 0},
+      {rv::SbaThroughput, 0},
+      {rv::SbaResinVolume, 0},
+      {rv::PolishSacVolume, mixedBed ? pr.SacVolume : 0},
+      {rv::PolishSbaVolume, mixedBed ? pr.SbaVolume : 0},
+      {rv::CationRegenerantAmount, r.CationRegenerantAmount},
+      {rv::AnionRegenerantAmount, r.AnionRegenerantAmount},
+      {rv::NaclAmount, r.BrineAmount},
+      {rv::AcidStep1Concentration, r.AcidStepConcentration[1]},
+      {rv::AcidStep2Concentration, r.AcidStepConcentration[2]},
+      {rv::AcidStep3Concentration, r.AcidStepConcentration[3]},
+      {rv::AcidStep1Term, r.AcidStepTime[1]},
+      {rv::AcidStep2Term, r.AcidStepTime[2]},
+      {rv::AcidStep3Term, r.AcidStepTime[3]},
+      {rv::AcidStep1Dosage, r.AcidStepDosage[1]},
+      {rv::AcidStep2Dosage, r.AcidStepDosage[2]},
+      {rv::AcidStep3Dosage, r.AcidStepDosage[3]},
+      {rv::Step1Flow, r.StepFlow[1]},
+      {rv::Step2Flow, r.StepFlow[2]},
+      {rv::Step3Flow, r.StepFlow[3]},
+      {rv::Step1Velocity, r.StepVelocity[1]},
+      {rv::Step2Velocity, r.StepVelocity[2]},
+      {rv::Step3Velocity, r.StepVelocity[3]},
+      {rv::AcidStep1Flow, r.AcidStepFlow[1]},
+      {rv::AcidStep2Flow, r.AcidStepFlow[2]},
+      {rv::AcidStep3Flow, r.AcidStepFlow[3]},
+      {rv::WacExtraThroughput, r.WacExtraThroughput},
+      {rv::AcidThroughWacConcentration, r.AcidThroughWacConcentration},
+      {rv::AcidInjectionVelocity, r.AcidInjectionVelocity},
+      {rv::DsnChemicalVelocity, r.DsnChemicalVelocity},
+      {rv::DsnChemicalConcentration, r.DsnChemicalConcentration},
+      {rv::NaohInjectionVelocity, r.NaohInjectionVelocity},
+      {rv::NaohConcentration, r.NaohConcentration[1]},
+      {rv::NaohInjectionTime, r.NaohInjectionTime},
+      {rv::NaohThroughWbaTime, r.NaohThroughWbaTime},
+      {rv::GrossFlowRate, r.GrossFlowRate},
+      {rv::MbBackwashVelocity, r.MbBackwashVelocity},
+      {rv::WacOperatingCapacity, 0},
+      {rv::WbaOperatingCapacity, 0},
+      {rv::AnionPairCapacity, 0},
+      {rv::WacBackwashWater, r.WacBackwashWater},
+      {rv::SacBackwashVolume, rec56},
+      {rv::SbaBackwashVolume, rec57},
+      {rv::AnionDisplacementVolume, r.AnionDisplacementVolume},
+      {rv::AnionRinseVolume, r.AnionRinseVolume},
+      {rv::CationDisplacementVolume, r.CationDisplacementVolume},
+      {rv::AcidDisplacementValue, r.AcidDisplacementValue},
+      {rv::NaohDisplacementValue, r.NaohDisplacementValue},
+      {rv::WacDisplacementVolume, r.WacDisplacementVolume},
+      {rv::CationRinseVolume, r.CationRinseVolume},
+      {rv::WacRinseVolume, r.WacRinseVolume},
+      {rv::WacAcidTime, r.WacAcidTime},
+      {rv::NaohBaseVelocity, r.NaohBaseVelocity},
+      {rv::DsnChemicalFlow, r.DsnChemicalFlow},
+      {rv::DsnChemicalVolume, r.DsnChemicalVolume},
+      {rv::DsnChemicalTime, r.DsnChemicalTime},
+      {rv::NaohInjectionFlowRate, r.NaohInjectionFlowRate},
+      {rv::SoftWacAcidAmount, r.SoftWacAcidAmount},
+      {rv::SoftWacAcidConcentration, static_cast<double>(r.SoftWacAcidConcentration)},
+      {rv::ThoroughfareWbaNaoh, r.ThoroughfareWbaNaoh},
+      {rv::ThoroughfareNaoh, r.ThoroughfareNaoh},
+      {rv::WacExchangedLoad, r.WacExchangedLoad},
+      {rv::CationRinseValue, r.CationRinseValue},
+      {rv::AnionRinseValue, r.AnionRinseValue},
+      {rv::SacCompactionWater, r.SacCompactionWater},
+      {rv::WacCompactionWater, r.WacCompactionWater},
+      {rv::WacNetThroughputExisting, r.WacNetThroughput},
+      {rv::SacNetThroughputExisting, r.SacNetThroughput},
+      {rv::WbaNetThroughputExisting, r.WbaNetThroughput},
+      {rv::SbaNetThroughputExisting, r.SbaNetThroughput},
+      {rv::PotentialThroughput1, r.CationPotential},
+      {rv::PotentialThroughput2, r.AnionPotential},
+      {rv::WacRegenIntervalExisting, r.WacInterval},
+      {rv::SacRegenIntervalExisting, r.SacInterval},
+      {rv::WbaRegenIntervalExisting, r.WbaInterval},
+      {rv::SbaRegenIntervalExisting, r.SbaInterval},
+      {rv::WacVolumeAddition, r.WacVolume},
+      {rv::SacVolumeAddition, r.SacVolume},
+      {rv::WbaVolumeAddition, r.WbaVolume},
+      {rv::SbaVolumeAddition, r.SbaVolume},
+      {rv::SacNetFlowExisting, r.SacNetFlow},
+      {rv::WacNetFlowExisting, r.WacNetFlow},
+      {rv::SbaNetFlowExisting, r.SbaNetFlow},
+      {rv::WbaNetFlowExisting, r.WbaNetFlow},
+      {rv::LayeredCationBackwashExisting, r.LayeredCationBackwash},
+      {rv::NaohConcentration2Existing, r.NaohConcentration[2]},
   };
   // One write; a value the store refuses ends the calculation with its error.
-  ctx.Stores.WriteRegenValues(1, v);
+  ctx.Stores.WriteRegenValues(1, RegenBlock(values));
 }
 
 // ---------------------------------------------------------------- sequence

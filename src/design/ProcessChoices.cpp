@@ -261,12 +261,12 @@ void CreateResinObjects(const ProcessChoiceInput& input, ChoiceTargets targets) 
   CreatePolishingModel(polish, targets);
 }
 
-void ReadProcessChoices(std::int16_t mode, const ProcessChoiceInput& input, ChoiceTargets targets) {
+void ReadProcessChoices(ChoiceStep step, const ProcessChoiceInput& input, ChoiceTargets targets) {
   core::DesignState& state = targets.State;
-  switch (mode) {
-    case 1: ReadLayoutCodes(input, state); break;
-    case 2: ReadPolishingOptions(input.Polish, state); break;
-    case 3:
+  switch (step) {
+    case ChoiceStep::LayoutCodes: ReadLayoutCodes(input, state); break;
+    case ChoiceStep::PolishingOptions: ReadPolishingOptions(input.Polish, state); break;
+    case ChoiceStep::ResinModels:
       if (state.RunState.ProcessCode == core::process::OrganicScavenger) state.PlantConfig.AnionRegenSys = 5;
       if (state.RunState.ProcessCode == core::process::BoronRemoval) {
         state.PlantConfig.AnionLayout = 1;
@@ -275,6 +275,7 @@ void ReadProcessChoices(std::int16_t mode, const ProcessChoiceInput& input, Choi
       CreateResinObjects(input, targets);
       state.PlantConfig.ResinsBuilt = FlagTrue;
       break;
+    case ChoiceStep::CodeRulesOnly:
     default: break;
   }
   ApplyFixedCodeRules(state);

@@ -10,6 +10,7 @@
 
 #include "core/DesignState.h"
 #include "core/WorkingStores.h"
+#include "design/ChoiceStep.h"
 #include "design/ResinSlots.h"
 
 namespace plz::design {
@@ -71,15 +72,13 @@ struct ChoiceTargets {
   ResinSlots& Slots;
 };
 
-// Mode 1 reads the layout codes (and the condensate-polishing choices of process 6), mode 2 the
-// polishing options, mode 3 builds the resin models; every mode ends with the fixed code rules,
-// and any other mode applies those alone. The wizard windows call it when they are confirmed,
-// the project readers when a project is opened, and the Calculate commands with mode 3 while
-// PlantConfig.ResinsBuilt is false.
-void ReadProcessChoices(std::int16_t mode, const ProcessChoiceInput& input, ChoiceTargets targets);
+// Reads one step of the choices (ChoiceStep), then applies the fixed code rules. The wizard
+// windows call it when they are confirmed, the project readers when a project is opened, and the
+// Calculate commands with ResinModels while PlantConfig.ResinsBuilt is false.
+void ReadProcessChoices(ChoiceStep step, const ProcessChoiceInput& input, ChoiceTargets targets);
 
 // Releases the six slots and creates the models of the current choices into them (kept as they
-// are during a re-run with another feed water). Called by mode 3.
+// are during a re-run with another feed water). Called by the ResinModels step.
 void CreateResinObjects(const ProcessChoiceInput& input, ChoiceTargets targets);
 
 // The environment a model created into these slots gets: the design state, the stores, the way

@@ -83,7 +83,7 @@ void Frm_ChoiceLaYout::CmdContinue_Click() {
 
   pictures_.Unload();
   Hide();
-  if (hooks_.ReadProcessChoices) hooks_.ReadProcessChoices(1);
+  if (hooks_.ReadProcessChoices) hooks_.ReadProcessChoices(design::ChoiceStep::LayoutCodes);
   const std::function<void()>& next =
       process == core::process::DiPolishing ? hooks_.ShowExWaterQuality : hooks_.ShowPlantParam;
   if (next) next();

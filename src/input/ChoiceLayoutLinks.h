@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "design/ChoiceStep.h"
 #include "water/FeedWaterReading.h"
 
 // What the regeneration-system and layout window needs of the windows around it; the
@@ -23,7 +24,7 @@ struct ChoiceLayoutHooks {
   std::function<void()> ShowPlantParam;
   std::function<void()> ShowExWaterQuality;  // process 9
   // ReadProcessChoices of the design engine, reading this window's lists.
-  std::function<void(int mode)> ReadProcessChoices;
+  std::function<void(design::ChoiceStep)> ReadProcessChoices;
 };
 
 }  // namespace plz::input

@@ -527,7 +527,7 @@ void Frm_ChoiCeReSin::RestoreSnapshot(core::SnapshotReader& in) {
 // ---- Helpers ----
 
 void Frm_ChoiCeReSin::ReadChoices() {
-  if (hooks_.ReadProcessChoices) hooks_.ReadProcessChoices(3);
+  if (hooks_.ReadProcessChoices) hooks_.ReadProcessChoices(design::ChoiceStep::ResinModels);
 }
 
 double Frm_ChoiCeReSin::Feed(FeedValue value) const { return core::ParseNumber(feed_.Text(value), Separators()); }

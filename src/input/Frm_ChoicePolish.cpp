@@ -518,12 +518,12 @@ void Frm_ChoicePolish::CmdContinue_Click() {
   }
 
   Hide();
-  auto choices = [this](int mode) {
-    if (hooks_.ReadProcessChoices) hooks_.ReadProcessChoices(mode);
+  auto choices = [this](design::ChoiceStep step) {
+    if (hooks_.ReadProcessChoices) hooks_.ReadProcessChoices(step);
   };
-  if (Condensate()) choices(1);
-  choices(2);
-  choices(3);
+  if (Condensate()) choices(design::ChoiceStep::LayoutCodes);
+  choices(design::ChoiceStep::PolishingOptions);
+  choices(design::ChoiceStep::ResinModels);
   if (NewPlant()) {
     if (config.CationRegenSys == core::regen::WorkingMixedBed || config.AnionRegenSys == core::regen::WorkingMixedBed) {
       services_.SetNavigation(kChangeDiameters, false);
@@ -627,8 +627,8 @@ void Frm_ChoicePolish::RestoreSnapshot(core::SnapshotReader& in) {
   }
 }
 
-void Frm_ChoicePolish::GatherInputs(std::int16_t mode) {
-  if (mode != 1) return;
+void Frm_ChoicePolish::GatherInputs(core::GatherMode mode) {
+  if (mode != core::GatherMode::AllWindows) return;
   core::PlantInput& input = state_.PlantInput;
   // A window never opened has empty boxes.
   const bool loaded = Loaded();

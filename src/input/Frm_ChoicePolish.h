@@ -37,7 +37,7 @@ class Frm_ChoicePolish : public shell::WizardStep, public core::InputSection {
   bool SnapshotWanted() override;
   void WriteSnapshot(core::SnapshotWriter& out) override;
   void RestoreSnapshot(core::SnapshotReader& in) override;
-  void GatherInputs(std::int16_t mode) override;
+  void GatherInputs(core::GatherMode mode) override;
 
   double Value(int box) const { return core::ParseNumber(Text1(box).Text(), Separators()); }
 

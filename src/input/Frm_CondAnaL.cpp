@@ -658,8 +658,8 @@ void Frm_CondAnaL::RestoreSnapshot(core::SnapshotReader& in) {
   LblAmine.SetCaption(Text1(5).Text());
 }
 
-void Frm_CondAnaL::GatherInputs(std::int16_t mode) {
-  if (mode != 1 || state_.RunState.ProcessCode != core::process::CondensatePolishing) return;
+void Frm_CondAnaL::GatherInputs(core::GatherMode mode) {
+  if (mode != core::GatherMode::AllWindows || state_.RunState.ProcessCode != core::process::CondensatePolishing) return;
   core::FeedWater& w = state_.FeedWater;
   const double concentration = state_.UnitSystem.Concentration;
   w.Ph = Box(0);

@@ -37,7 +37,7 @@ class Frm_CondAnaL : public ui::Form, public core::InputSection {
   bool SnapshotWanted() override;
   void WriteSnapshot(core::SnapshotWriter& out) override;
   void RestoreSnapshot(core::SnapshotReader& in) override;
-  void GatherInputs(std::int16_t mode) override;
+  void GatherInputs(core::GatherMode mode) override;
 
   // Window fields.
   double ExpectedChemicalConc = 0;  // mg/l

@@ -909,8 +909,8 @@ void Frm_Eplating::RestoreSnapshot(core::SnapshotReader& in) {
   SumL.SetCaption(core::DoubleText(l, Seps()));
 }
 
-void Frm_Eplating::GatherInputs(std::int16_t mode) {
-  if (mode != 1 || !core::IsPlating(state_.RunState.ProcessCode)) return;
+void Frm_Eplating::GatherInputs(core::GatherMode mode) {
+  if (mode != core::GatherMode::AllWindows || !core::IsPlating(state_.RunState.ProcessCode)) return;
   const core::UnitSystem& units = state_.UnitSystem;
   const bool metric = Metric();
   const double f = metric ? 1 : 50;

@@ -41,7 +41,7 @@ class Frm_Eplating : public ui::Form, public core::InputSection {
   bool SnapshotWanted() override;
   void WriteSnapshot(core::SnapshotWriter& out) override;
   void RestoreSnapshot(core::SnapshotReader& in) override;
-  void GatherInputs(std::int16_t mode) override;
+  void GatherInputs(core::GatherMode mode) override;
 
   // Window values.
   float SelectedMolWeight = 0;

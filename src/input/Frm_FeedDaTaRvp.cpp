@@ -1010,8 +1010,8 @@ void Frm_FeedDaTaRvp::ResetOwnFields() {
   bedExpansion_ = freeboardAllowance_ = inertHeight_ = 0;
 }
 
-void Frm_FeedDaTaRvp::GatherInputs(std::int16_t mode) {
-  if (mode != 2 || !Loaded()) return;
+void Frm_FeedDaTaRvp::GatherInputs(core::GatherMode mode) {
+  if (mode != core::GatherMode::ExistingVessels || !Loaded()) return;
   namespace z = core::StoSizVa;
   const core::UnitSystem& u = state_.UnitSystem;
   const double f = u.ResinVolume;

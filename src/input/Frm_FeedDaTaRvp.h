@@ -70,7 +70,7 @@ class Frm_FeedDaTaRvp : public shell::WizardStep, public core::InputSection {
   bool SnapshotWanted() override;
   void WriteSnapshot(core::SnapshotWriter& out) override;
   void RestoreSnapshot(core::SnapshotReader& in) override;
-  void GatherInputs(std::int16_t mode) override;
+  void GatherInputs(core::GatherMode mode) override;
   void ResetOwnFields() override;
 
   const core::RunState& RunStateOf() const { return state_.RunState; }

@@ -45,7 +45,7 @@ class Frm_PlantParam : public shell::WizardStep, public core::InputSection {
 
   void WriteSnapshot(core::SnapshotWriter& out) override;
   void RestoreSnapshot(core::SnapshotReader& in) override;
-  void GatherInputs(std::int16_t mode) override;
+  void GatherInputs(core::GatherMode mode) override;
 
   double Value(int box) const { return core::ParseNumber(ValPlant(box).Text(), Separators()); }
 

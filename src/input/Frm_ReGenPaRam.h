@@ -47,7 +47,7 @@ class Frm_ReGenPaRam : public shell::WizardStep, public core::InputSection {
 
   void WriteSnapshot(core::SnapshotWriter& out) override;
   void RestoreSnapshot(core::SnapshotReader& in) override;
-  void GatherInputs(std::int16_t mode) override;
+  void GatherInputs(core::GatherMode mode) override;
 
   ui::Frame& Frame1 = Add<ui::Frame>("Frame1");
   ui::ControlArray<ui::OptionButton>& Option1 = AddArray<ui::OptionButton>("Option1", 0, 2);

@@ -39,7 +39,7 @@ class InputWindows {
   // The design-parameter dialog a running calculation shows for each unit design.
   Frm_InPutParam& DesignParameters() { return inPutParam_; }
 
-  // GatherDesignInputs mode 3 runs the standard-vessel selection.
+  // GatherDesignInputs(GatherMode::StandardVessels) runs the standard-vessel selection.
   void ConnectVesselSelection(core::InputSections& inputs);
 
   // The four custom vessel list menus: "Enter", "Modif", "Edit", "Delete"; modal.

@@ -151,10 +151,10 @@ void Frm_PlantParam::CmdContinue_Click() {
   } else if (process == core::process::CondensatePolishing) {
     Run(hooks_.ShowExWaterQuality);
   } else if (IsOneOf(process, {3, 4, 8, 10, 11, 12, 13})) {
-    if (hooks_.ReadProcessChoices) hooks_.ReadProcessChoices(1);
+    if (hooks_.ReadProcessChoices) hooks_.ReadProcessChoices(design::ChoiceStep::LayoutCodes);
     Run(hooks_.ShowReGenPaRam);
   } else if (IsOneOf(process, {1, 2, 5, 7, 9})) {
-    if (hooks_.ReadProcessChoices) hooks_.ReadProcessChoices(1);
+    if (hooks_.ReadProcessChoices) hooks_.ReadProcessChoices(design::ChoiceStep::LayoutCodes);
     Run(hooks_.ShowExWaterQuality);
   }
 }
@@ -275,8 +275,8 @@ void Frm_PlantParam::RestoreSnapshot(core::SnapshotReader& in) {
   }
 }
 
-void Frm_PlantParam::GatherInputs(std::int16_t mode) {
-  if (mode != 1) return;
+void Frm_PlantParam::GatherInputs(core::GatherMode mode) {
+  if (mode != core::GatherMode::AllWindows) return;
   const std::int16_t process = state_.RunState.ProcessCode;
   core::PlantInput& input = state_.PlantInput;
   input.NetFlow = Value(0);

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "design/ChoiceStep.h"
 #include "water/FeedWaterReading.h"
 
 // What the plant capacity window needs of the windows around it; the
@@ -30,7 +31,7 @@ struct PlantParamHooks {
   std::function<void()> ShowReGenPaRam;          // regeneration parameters
   std::function<void()> ShowExWaterQuality;      // treated-water requirements
   // ReadProcessChoices of the design engine, and the calculation of a new design.
-  std::function<void(int mode)> ReadProcessChoices;
+  std::function<void(design::ChoiceStep)> ReadProcessChoices;
   std::function<void()> RunNewDesignCalculation;
 };
 

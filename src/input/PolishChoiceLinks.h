@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "design/ChoiceStep.h"
+
 // What the polishing stage window needs of the windows around it; the
 // shell's services come through shell::WindowServices. The program joins them when
 // it assembles its windows; an unset hook does nothing (a question reads as no).
@@ -33,7 +35,7 @@ struct PolishChoiceHooks {
   std::function<void()> ShowExWaterQuality;  // treated-water requirements
   std::function<void()> ShowFeedDaTaRvp;     // existing-plant description
   // ReadProcessChoices of the design engine over this window's choices.
-  std::function<void(int mode)> ReadProcessChoices;
+  std::function<void(design::ChoiceStep)> ReadProcessChoices;
   // The calculation of a new design, and "Using different design parameters".
   std::function<void()> RunNewDesignCalculation;
   std::function<void()> StartCalcNew;

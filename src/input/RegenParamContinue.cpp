@@ -88,7 +88,8 @@ void Frm_ReGenPaRam::CmdContinue_Click() {
       Run(hooks_.ShowChoiceResin);
       break;
     case 15:
-      if (!core::IsSet(config.ResinsBuilt) && hooks_.ReadProcessChoices) hooks_.ReadProcessChoices(3);
+      if (!core::IsSet(config.ResinsBuilt) && hooks_.ReadProcessChoices)
+        hooks_.ReadProcessChoices(design::ChoiceStep::ResinModels);
       services_.SetNavigation(core::nav::ChangeDiameters, false);
       Run(hooks_.RunNewDesignCalculation);
       break;
@@ -191,8 +192,8 @@ void Frm_ReGenPaRam::RestoreSnapshot(core::SnapshotReader& in) {
   }
 }
 
-void Frm_ReGenPaRam::GatherInputs(std::int16_t mode) {
-  if (mode != 1) return;
+void Frm_ReGenPaRam::GatherInputs(core::GatherMode mode) {
+  if (mode != core::GatherMode::AllWindows) return;
   const std::int16_t process = state_.RunState.ProcessCode;
   const core::PlantConfig& config = state_.PlantConfig;
   core::RegenInput& input = state_.RegenInput;

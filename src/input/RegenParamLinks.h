@@ -2,6 +2,8 @@
 #include <functional>
 #include <string>
 
+#include "design/ChoiceStep.h"
+
 // What the regeneration parameters window needs of the windows around it; the
 // shell's services come through shell::WindowServices. The program joins
 // them when it assembles its windows; an unset hook does nothing (a text hook reads as an empty
@@ -21,7 +23,7 @@ struct RegenParamHooks {
   std::function<void()> UnloadChoiceResin;   // a new regenerant makes its models stale
   std::function<void()> ShowChoicePolish;    // polishing stage
   // ReadProcessChoices of the design engine, and the calculation with new design parameters.
-  std::function<void(int mode)> ReadProcessChoices;
+  std::function<void(design::ChoiceStep)> ReadProcessChoices;
   std::function<void()> RunNewDesignCalculation;
   // The equivalent weights of the regenerants, from PlantConfig.AcidType.
   std::function<void()> SetRegenerantEquivalents;

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "design/ChoiceStep.h"
 #include "water/FeedWaterReading.h"
 
 // What the resin selection window needs of the windows around it; the
@@ -18,7 +19,7 @@ struct ResinChoiceHooks {
   std::function<bool()> ScavengerNoneChosen;
 
   // ReadProcessChoices of the design engine with this window's choices.
-  std::function<void(int mode)> ReadProcessChoices;
+  std::function<void(design::ChoiceStep)> ReadProcessChoices;
 
   // The steps before this one, shown without waiting.
   std::function<void()> ShowExWaterQuality;

@@ -481,9 +481,9 @@ void OlderProjectReader::CloseInputs() {
   });
   Run([&] {
     if (!hooks_.ReadProcessChoices) return;
-    hooks_.ReadProcessChoices(1);
-    hooks_.ReadProcessChoices(2);
-    if (!core::IsSet(state_.PlantConfig.ResinsBuilt)) hooks_.ReadProcessChoices(3);
+    hooks_.ReadProcessChoices(design::ChoiceStep::LayoutCodes);
+    hooks_.ReadProcessChoices(design::ChoiceStep::PolishingOptions);
+    if (!core::IsSet(state_.PlantConfig.ResinsBuilt)) hooks_.ReadProcessChoices(design::ChoiceStep::ResinModels);
   });
 }
 

@@ -387,7 +387,7 @@ void ProjectFiles::FinishOpen(bool bound) {
   step([&] { services.ShowForm("frm_ProjReFerenCe"); });
   if (!core::IsSet(context_.State.PlantConfig.ResinsBuilt) && !IsUpwProcess(run.ProcessCode) &&
       hooks_.ReadProcessChoices) {
-    step([&] { hooks_.ReadProcessChoices(3); });
+    step([&] { hooks_.ReadProcessChoices(design::ChoiceStep::ResinModels); });
   }
   for (const char* menu : {"Mnu_Default", "Mnu_popup_StartCalcNew", "Mnu_popup_StartCalcSame"})
     services.SetMenuEnabled(menu, true);

@@ -16,7 +16,7 @@ namespace plz::projectfile {
 // What the project file commands ask of the program beyond the shell.
 struct ProjectFileHooks {
   // The design engine's reading of the wizard windows (modes 1 to 3).
-  std::function<void(int mode)> ReadProcessChoices;
+  std::function<void(design::ChoiceStep)> ReadProcessChoices;
   // The current year of the reference numbers; unset: the clock's.
   std::function<int()> Year;
   // Runs between writing a saved project to its temporary file and renaming it (tests).

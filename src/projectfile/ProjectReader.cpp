@@ -239,7 +239,7 @@ void ProjectReader::Layout(const ProjectLayout& p) {
     if (w_.ListIndex(kLayout, "LstSysCat") == 5) w_.SetVisible(kLayout, "Check1", -1, true);
   });
   Run([&] {
-    if (hooks_.ReadProcessChoices) hooks_.ReadProcessChoices(1);
+    if (hooks_.ReadProcessChoices) hooks_.ReadProcessChoices(design::ChoiceStep::LayoutCodes);
   });
 }
 
@@ -399,9 +399,9 @@ void ProjectReader::NewParameters(const ProjectLayout& p) {
   });
   Run([&] {
     if (!hooks_.ReadProcessChoices) return;
-    hooks_.ReadProcessChoices(1);
-    hooks_.ReadProcessChoices(2);
-    if (!core::IsSet(state_.PlantConfig.ResinsBuilt)) hooks_.ReadProcessChoices(3);
+    hooks_.ReadProcessChoices(design::ChoiceStep::LayoutCodes);
+    hooks_.ReadProcessChoices(design::ChoiceStep::PolishingOptions);
+    if (!core::IsSet(state_.PlantConfig.ResinsBuilt)) hooks_.ReadProcessChoices(design::ChoiceStep::ResinModels);
   });
   const Span& s = p.NewParameters;
   for (std::int16_t n = 101; n <= 155; ++n) {

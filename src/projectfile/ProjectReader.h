@@ -4,6 +4,7 @@
 
 #include "core/DesignState.h"
 #include "core/WorkingStores.h"
+#include "design/ChoiceStep.h"
 #include "design/DesignRecords.h"
 #include "projectfile/ProjectLayout.h"
 #include "projectfile/ProjectLines.h"
@@ -15,7 +16,7 @@ namespace plz::projectfile {
 // What the reader asks of the program beyond the windows: the design engine's reading of the
 // wizard windows into the configuration codes, and the navigation window.
 struct ReaderHooks {
-  std::function<void(int mode)> ReadProcessChoices;
+  std::function<void(design::ChoiceStep)> ReadProcessChoices;
   std::function<void()> ShowNavigation;
   std::function<void(std::string_view menu, bool enabled)> SetMenuEnabled;
   std::function<void(int button, bool enabled)> SetNavigation;

@@ -487,7 +487,7 @@ void Filler::NewAnion() {
       Cell(10, col::Duration) = "3";
       Cell(10, col::WaterKind) = AnionCompactWater();
       Cell(10, col::FlowRate) = T(at.WbaVesselArea * c);
-      Cell(10, col::Volume) = T(R(rv::SacNetThroughputExisting));
+      Cell(10, col::Volume) = T(R(rv::WbaCompactionWater));
     } else if (w != core::regen::PackedBed) {
       const double b = Need(in_.WbaBackWash, "BackWash");
       Cell(10, col::StepName) = " WBA backwash";
@@ -593,14 +593,14 @@ void Filler::NewAnion() {
   if (twoSteps) {
     v_.Row25Shown = true;
     Cell(25, col::StepName) = name + " (2)";
-    Cell(25, col::Remark) = T(R(rv::WacNetThroughputExisting));
+    Cell(25, col::Remark) = T(R(rv::NaohConcentration2));
     Cell(25, col::RemarkUnit) = "%";
     Cell(25, col::FlowRate) = Cell(13, col::FlowRate);
     Cell(25, col::Velocity) = Cell(13, col::Velocity);
     Cell(25, col::WaterKind) = Cell(13, col::WaterKind);
     Cell(25, col::Duration) = T(NC(13, col::Duration) / 2);
     Cell(25, col::Volume) =
-        T(caustic(0.5 * Need(in_.SbaRegLevSBA, "RegLevSBA"), R(rv::SbaResinVolume), R(rv::WacNetThroughputExisting)));
+        T(caustic(0.5 * Need(in_.SbaRegLevSBA, "RegLevSBA"), R(rv::SbaResinVolume), R(rv::NaohConcentration2)));
   }
 
   // 4. Row 15, NaOH displacement.
@@ -1011,15 +1011,15 @@ void Filler::ExistingAnion() {
   if (twoSteps) {
     v_.Row25Shown = true;
     Cell(25, col::StepName) = name + " (2)";
-    Try([&] { Cell(25, col::Remark) = T(R(rv::RegenResult100)); });
+    Try([&] { Cell(25, col::Remark) = T(R(rv::NaohConcentration2Existing)); });
     Cell(25, col::RemarkUnit) = "%";
     Cell(25, col::FlowRate) = Cell(13, col::FlowRate);
     Cell(25, col::Velocity) = Cell(13, col::Velocity);
     Try([&] { Cell(25, col::Duration) = T(NC(13, col::Duration) / 2); });
     Cell(25, col::WaterKind) = Cell(13, col::WaterKind);
     Try([&] {
-      Cell(25, col::Volume) =
-          T(causticVolume(0.5 * Need(in_.SbaRegLevSBA, "RegLevSBA") * vol.SbaVolume, R(rv::RegenResult100)));
+      Cell(25, col::Volume) = T(
+          causticVolume(0.5 * Need(in_.SbaRegLevSBA, "RegLevSBA") * vol.SbaVolume, R(rv::NaohConcentration2Existing)));
     });
   }
 

@@ -531,7 +531,7 @@ void SingleLineResults::WacSacCells() {
   };
   if (!fresh) {
     if (layered) {
-      row(1, As, s.BackWash, "15", "Raw", st.ReadRegenValue(R::RegenResult99));
+      row(1, As, s.BackWash, "15", "Raw", st.ReadRegenValue(R::LayeredCationBackwashExisting));
     } else {
       sacRow();
     }

@@ -627,8 +627,8 @@ Frm_ExWaterQuality::RequiredAverages Frm_ExWaterQuality::ReadRequiredAverages(co
   return r;
 }
 
-void Frm_ExWaterQuality::GatherInputs(std::int16_t mode) {
-  if (mode != 1) return;
+void Frm_ExWaterQuality::GatherInputs(core::GatherMode mode) {
+  if (mode != core::GatherMode::AllWindows) return;
   const std::int16_t process = state_.RunState.ProcessCode;
   core::TreatedWaterSpec& spec = state_.TreatedWaterSpec;
   spec.AvgConductivity = Value(Text1(0));

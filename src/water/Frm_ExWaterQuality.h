@@ -52,7 +52,7 @@ class Frm_ExWaterQuality : public ui::Form, public core::InputSection {
     std::string Sodium;
   };
   static RequiredAverages ReadRequiredAverages(core::SnapshotReader& in);
-  void GatherInputs(std::int16_t mode) override;
+  void GatherInputs(core::GatherMode mode) override;
 
   core::NumberSeparators Separators() const { return core::SeparatorsFor(state_.RunState.DecimalSeparator); }
   // A box's text as a number (0 when empty or not a number).

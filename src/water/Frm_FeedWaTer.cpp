@@ -814,8 +814,8 @@ void Frm_FeedWaTer::RestoreSnapshot(core::SnapshotReader& in) {
   steps.Run([&] { ActuTotal(); });
 }
 
-void Frm_FeedWaTer::GatherInputs(std::int16_t mode) {
-  if (mode != 1) return;
+void Frm_FeedWaTer::GatherInputs(core::GatherMode mode) {
+  if (mode != core::GatherMode::AllWindows) return;
   const std::int16_t process = state_.RunState.ProcessCode;
   if (process == core::process::CondensatePolishing || process == core::process::DiPolishing ||
       core::IsPlating(process))

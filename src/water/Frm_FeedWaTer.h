@@ -58,7 +58,7 @@ class Frm_FeedWaTer : public ui::Form, public core::InputSection {
   // The snapshot section and the gathering of the feed water.
   void WriteSnapshot(core::SnapshotWriter& out) override;
   void RestoreSnapshot(core::SnapshotReader& in) override;
-  void GatherInputs(std::int16_t mode) override;
+  void GatherInputs(core::GatherMode mode) override;
 
   // The converted value of a row, as a number.
   double IonValue(int row) const;

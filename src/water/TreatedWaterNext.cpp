@@ -293,7 +293,7 @@ void Frm_ExWaterQuality::EstimateCo2Conductivity() {
     co2 = core::ParseNumber(hooks_.PlantResidualCo2Text ? hooks_.PlantResidualCo2Text() : std::string(), Separators());
   } else {
     state_.RunState.SnapshotSaved = core::FlagTrue;
-    core::SkipOnFailure(Skips(), [&] { inputs_.GatherDesignInputs(1); });
+    core::SkipOnFailure(Skips(), [&] { inputs_.GatherDesignInputs(core::GatherMode::AllWindows); });
     state_.RunState.SnapshotSaved = core::FlagFalse;
     const core::FeedWater& w = state_.FeedWater;
     co2 = Co2WithoutDegasifier(w.MAlkalinity, w.PAlkalinity, state_.UnitSystem.Concentration, w.FreeCo2);

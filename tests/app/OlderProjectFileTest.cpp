@@ -209,7 +209,7 @@ TEST_F(OlderProjectFileTest, AUsFileReachesTheDesignInGrainsPerGallon) {
   State().UnitSystem.Metric = core::FlagFalse;
   ASSERT_TRUE(Open(Fixture("demineralisation.k0", {{4, "METRIC_UNIT = FALSE"}})));
   EXPECT_EQ(FeedCaption(water::Row::Calcium), "2.00");
-  program->App().Inputs().GatherDesignInputs(1);
+  program->App().Inputs().GatherDesignInputs(core::GatherMode::AllWindows);
   EXPECT_NEAR(State().FeedWater.Calcium, 2.0 / 50 * static_cast<double>(2.92f), 1e-9);
 }
 

@@ -62,8 +62,8 @@ TEST_F(PolishChoiceWiringTest, TheChoicesReachThePlantCodes) {
   w.LstSAC.SetListIndex(3);
   w.Option6(1).SetValue(true);
   input::PolishChoiceHooks& hooks = program->PolishChoice().Hooks();
-  hooks.ReadProcessChoices(1);
-  hooks.ReadProcessChoices(2);
+  hooks.ReadProcessChoices(design::ChoiceStep::LayoutCodes);
+  hooks.ReadProcessChoices(design::ChoiceStep::PolishingOptions);
   EXPECT_EQ(state.PlantConfig.PolishLayout, 8);
   EXPECT_EQ(state.PlantConfig.CationRegenSys, 21);
   EXPECT_EQ(state.PlantConfig.PolisherResin, 3);
@@ -86,8 +86,8 @@ TEST_F(PolishChoiceWiringTest, ReadyToUseBedIsBuiltFromTheWindow) {
   w.Show();
   w.LstMBready.SetListIndex(1);
   input::PolishChoiceHooks& hooks = program->PolishChoice().Hooks();
-  hooks.ReadProcessChoices(2);
-  hooks.ReadProcessChoices(3);
+  hooks.ReadProcessChoices(design::ChoiceStep::PolishingOptions);
+  hooks.ReadProcessChoices(design::ChoiceStep::ResinModels);
   EXPECT_EQ(state.PlantConfig.PolisherResin, 11);
   EXPECT_EQ(state.PlantConfig.MbRegenMode, 3);
   EXPECT_TRUE(core::IsSet(state.PlantConfig.ResinsBuilt));

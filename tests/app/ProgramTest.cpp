@@ -142,7 +142,7 @@ TEST_F(ProgramTest, TheStandardVesselSelectionRunsInGatheringModeThree) {
   // A flagged SAC and no vessel list chosen: the selection runs off the end of the list.
   program.App().Stores().WriteWarnFlag(core::StoWarn::StdVesselSac, 1);
   backend.AnswerMessageBox(ui::mb::OK, "The largest available vessel does not fit");
-  program.App().Inputs().GatherDesignInputs(3);
+  program.App().Inputs().GatherDesignInputs(core::GatherMode::StandardVessels);
   EXPECT_EQ(program.App().State().VesselScan.ListFits, core::FlagFalse);
 }
 

@@ -93,8 +93,8 @@ class ProjectFileTest : public ::testing::Test {
       s.PlantConfig.PolishLayout = mixedBed ? 1 : 0;
     }
     // The inputs as the last calculation gathered them.
-    Files().Hooks().ReadProcessChoices(1);
-    Files().Hooks().ReadProcessChoices(2);
+    Files().Hooks().ReadProcessChoices(design::ChoiceStep::LayoutCodes);
+    Files().Hooks().ReadProcessChoices(design::ChoiceStep::PolishingOptions);
     s.PlantInput.DegasifierPos = static_cast<std::int16_t>(std::max(0, plant.Option5(0).Value()   ? 0
                                                                        : plant.Option5(1).Value() ? 1
                                                                        : plant.Option5(2).Value() ? 2
@@ -382,7 +382,7 @@ TEST_F(ProjectFileTest, WeakVesselListsWithoutAChoiceAreSavedAsNothingAfterACalc
   layout.LstVesAn.SetListIndex(input::AnVes::WbaSba);
   ASSERT_EQ(layout.LstSysWAC.ListIndex(), -1);
   ASSERT_EQ(layout.LstSysWBA.ListIndex(), -1);
-  Files().Hooks().ReadProcessChoices(1);
+  Files().Hooks().ReadProcessChoices(design::ChoiceStep::LayoutCodes);
   program->App().Inputs().WriteWorkingSnapshot();
   layout.Unload();
   const std::vector<std::string> lines = Lines(test::ReadFileBytes(Save()));

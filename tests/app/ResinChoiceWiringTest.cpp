@@ -50,7 +50,7 @@ TEST_F(ResinChoiceWiringTest, TheChosenGradesBecomeTheModelsOfTheSlots) {
   EXPECT_EQ(slots.Sac.ClassName(), "OrvK1RFR");
   EXPECT_EQ(slots.Sba.ClassName(), "OrvN1RFR");
   EXPECT_FALSE(core::IsSet(program->App().State().PlantConfig.ResinsBuilt));
-  program->ResinChoice().Hooks().ReadProcessChoices(3);
+  program->ResinChoice().Hooks().ReadProcessChoices(design::ChoiceStep::ResinModels);
   EXPECT_EQ(slots.Wac.ClassName(), "TWK4");
   EXPECT_EQ(slots.Wba.ClassName(), "OrvB1");
 
@@ -65,7 +65,7 @@ TEST_F(ResinChoiceWiringTest, TheChosenGradesBecomeTheModelsOfTheSlots) {
   EXPECT_EQ(slots.Sba.ClassName(), "Pel620NRFR");
   EXPECT_TRUE(w.option2(0).Enabled());
   w.option2(0).SetValue(true);
-  program->ResinChoice().Hooks().ReadProcessChoices(3);
+  program->ResinChoice().Hooks().ReadProcessChoices(design::ChoiceStep::ResinModels);
   EXPECT_TRUE(core::IsSet(program->App().State().PlantConfig.CationHForm));
   EXPECT_TRUE(core::IsSet(program->App().State().PlantConfig.AnionOhForm));
   EXPECT_TRUE(core::IsSet(program->App().State().PlantConfig.ResinsBuilt));
@@ -91,7 +91,7 @@ TEST_F(ResinChoiceWiringTest, CoFlowSystemsAndTheScavengerTakeTheirClasses) {
   state.PlantConfig.AnionRegenSys = 5;
   state.PlantConfig.ScavengerPos = 1;
   program->ResinChoice().Show();
-  program->ResinChoice().Hooks().ReadProcessChoices(3);
+  program->ResinChoice().Hooks().ReadProcessChoices(design::ChoiceStep::ResinModels);
   EXPECT_EQ(slots.Sac.ClassName(), "OrvK1CFR");
   EXPECT_EQ(slots.Sba.ClassName(), "OrvN1CFR");
   EXPECT_EQ(slots.Scavenger.ClassName(), "OrvNMscav");

@@ -29,7 +29,7 @@ class TestWindow : public InputSection {
       if (auto line = in.Next()) f = *line;
     }
   }
-  void GatherInputs(std::int16_t mode) override {
+  void GatherInputs(core::GatherMode mode) override {
     gathered.push_back(mode);
     if (failGather) throw std::runtime_error("bad entry");
   }
@@ -39,7 +39,7 @@ class TestWindow : public InputSection {
   bool failWrite = false;
   bool failGather = false;
   bool loaded = false;
-  std::vector<std::int16_t> gathered;
+  std::vector<core::GatherMode> gathered;
 };
 
 class InputSectionsTest : public ::testing::Test {
@@ -127,7 +127,7 @@ TEST_F(InputSectionsTest, GatheringWritesTheSnapshotOnceAndPreparesTheRun) {
   state.VesselScan = {3, 4, 5, 6, 7, 8, FlagTrue, "list.smt"};
   state.UnitSystem.Metric = FlagFalse;
 
-  inputs.GatherDesignInputs(1);
+  inputs.GatherDesignInputs(core::GatherMode::AllWindows);
   EXPECT_EQ(state.RunState.SnapshotSaved, FlagTrue);
   EXPECT_EQ(Snapshot(), "PLANTPARAM\r\n50\r\nREGPARAM\r\n33\r\n");
   EXPECT_EQ(stores.ReadCustomValue(StoCusPz::TuneSacVolume), 0.0);
@@ -138,14 +138,14 @@ TEST_F(InputSectionsTest, GatheringWritesTheSnapshotOnceAndPreparesTheRun) {
   EXPECT_EQ(state.VesselScan.LayeredAnionEntry, 0);
   EXPECT_EQ(state.VesselScan.SbaEntry, 0);
   EXPECT_EQ(state.UnitSystem.Length, 3.281f);
-  EXPECT_EQ(plant.gathered, (std::vector<std::int16_t>{1}));
-  EXPECT_EQ(regen.gathered, (std::vector<std::int16_t>{1}));
+  EXPECT_EQ(plant.gathered, (std::vector<core::GatherMode>{core::GatherMode::AllWindows}));
+  EXPECT_EQ(regen.gathered, (std::vector<core::GatherMode>{core::GatherMode::AllWindows}));
 
   plant.fields = {"60"};
-  inputs.GatherDesignInputs(1);
+  inputs.GatherDesignInputs(core::GatherMode::AllWindows);
   EXPECT_EQ(Snapshot(), "PLANTPARAM\r\n50\r\nREGPARAM\r\n33\r\n");
   state.RunState.SnapshotSaved = FlagFalse;
-  inputs.GatherDesignInputs(1);
+  inputs.GatherDesignInputs(core::GatherMode::AllWindows);
   EXPECT_EQ(Snapshot(), "PLANTPARAM\r\n60\r\nREGPARAM\r\n33\r\n");
 }
 
@@ -157,12 +157,12 @@ TEST_F(InputSectionsTest, ExistingPlantModeAndVesselSelection) {
   state.RunState.SnapshotSaved = FlagTrue;
   stores.WriteCustomValue(1, 5);
 
-  inputs.GatherDesignInputs(2);
-  EXPECT_EQ(rvp.gathered, (std::vector<std::int16_t>{2}));
+  inputs.GatherDesignInputs(core::GatherMode::ExistingVessels);
+  EXPECT_EQ(rvp.gathered, (std::vector<core::GatherMode>{core::GatherMode::ExistingVessels}));
   state.RunState.ChangeWater = FlagTrue;
-  inputs.GatherDesignInputs(2);
-  EXPECT_EQ(rvp.gathered, (std::vector<std::int16_t>{2}));
-  inputs.GatherDesignInputs(3);
+  inputs.GatherDesignInputs(core::GatherMode::ExistingVessels);
+  EXPECT_EQ(rvp.gathered, (std::vector<core::GatherMode>{core::GatherMode::ExistingVessels}));
+  inputs.GatherDesignInputs(core::GatherMode::StandardVessels);
   EXPECT_EQ(selections, 1);
   EXPECT_EQ(stores.ReadCustomValue(1), 5.0);
   EXPECT_FALSE(std::filesystem::exists(folder / "StorData.txt"));

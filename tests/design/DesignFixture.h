@@ -24,7 +24,7 @@ class DesignFixture : public ::testing::Test {
   }
 
   ChoiceTargets Targets() { return {state, stores, slots}; }
-  void Read(std::int16_t mode) { ReadProcessChoices(mode, input, Targets()); }
+  void Read(ChoiceStep step) { ReadProcessChoices(step, input, Targets()); }
   void Create() { CreateResinObjects(input, Targets()); }
   core::PlantConfig& Config() { return state.PlantConfig; }
 

@@ -61,7 +61,7 @@ TEST_F(ProcessChoicesTest, Mode1ReadsTheLayoutWindow) {
     input.Layout.LstSysAn = Pick(c.sysAn);
     input.Layout.Check1 = c.check1;
     input.Layout.Option1_2 = c.option1_2;
-    Read(1);
+    Read(ChoiceStep::LayoutCodes);
     EXPECT_EQ(Config().CationLayout, c.cationLayout);
     EXPECT_EQ(Config().AnionLayout, c.anionLayout);
     EXPECT_EQ(Config().PolishLayout, c.polishLayout);
@@ -73,7 +73,7 @@ TEST_F(ProcessChoicesTest, Mode1ReadsTheLayoutWindow) {
 
 TEST_F(ProcessChoicesTest, Mode1TakesTheFirstSelectedItemOfALayoutList) {
   input.Layout.LstVesCat.Selected = {2, 3};
-  Read(1);
+  Read(ChoiceStep::LayoutCodes);
   EXPECT_EQ(Config().CationLayout, 2);
 }
 
@@ -87,7 +87,7 @@ TEST_F(ProcessChoicesTest, Mode1ClearsTheCodesItDoesNotRead) {
   Config().WbaRegenSys = 5;
   Config().InertBufferDepth = 0.2;
   Config().PolisherResin = 4;  // a polishing option, left alone
-  Read(1);
+  Read(ChoiceStep::LayoutCodes);
   EXPECT_EQ(Config().PolishLayout, 0);
   EXPECT_EQ(Config().ScavengerPos, 0);
   EXPECT_EQ(Config().CationInert, 0);
@@ -103,7 +103,7 @@ TEST_F(ProcessChoicesTest, Mode1ReadsScavengerPositionAndInertLayers) {
   input.Layout.LstVesAn = ListChoice::At(3);
   input.Layout.LstInCat = ListChoice::At(1);
   input.Layout.LstInAn = ListChoice::At(3);
-  Read(1);
+  Read(ChoiceStep::LayoutCodes);
   EXPECT_EQ(Config().ScavengerPos, 2);
   EXPECT_EQ(Config().CationInert, 1);
   EXPECT_EQ(Config().AnionInert, 3);
@@ -129,7 +129,7 @@ TEST_F(ProcessChoicesTest, Mode1SetsTheWeakResinSystems) {
     input.Layout.LstSysAn = ListChoice::At(0);   // "Strativ"
     input.Layout.LstSysWAC = c.wacCoFlow ? ListChoice::At(0) : ListChoice::At(1);
     input.Layout.LstSysWBA = c.wbaCoFlow ? ListChoice::At(0) : ListChoice::At(1);
-    Read(1);
+    Read(ChoiceStep::LayoutCodes);
     EXPECT_EQ(Config().WacRegenSys, c.wacSys);
     EXPECT_EQ(Config().WbaRegenSys, c.wbaSys);
   }
@@ -165,7 +165,7 @@ TEST_F(ProcessChoicesTest, Mode1OfCondensatePolishingReadsThePolishingWindow) {
     input.Polish.Option8_0 = c.external;
     if (c.optReg > 0) input.Polish.OptReg[static_cast<std::size_t>(c.optReg)] = true;
     input.Layout.LstVesCat = ListChoice::At(2);  // the layout window is not read for process 6
-    Read(1);
+    Read(ChoiceStep::LayoutCodes);
     EXPECT_EQ(Config().PolishLayout, c.polish);
     EXPECT_EQ(Config().CationRegenSys, c.cationSys);
     EXPECT_EQ(Config().AnionRegenSys, c.anionSys);
@@ -178,7 +178,7 @@ TEST_F(ProcessChoicesTest, Mode1OfCondensatePolishingReadsThePolishingWindow) {
 TEST_F(ProcessChoicesTest, Mode1OfCondensatePolishingTakesTheLastSelectedStage) {
   state.RunState.ProcessCode = 6;
   input.Polish.LstVesCond.Selected = {0, 2};
-  Read(1);
+  Read(ChoiceStep::LayoutCodes);
   EXPECT_EQ(Config().PolishLayout, 8);
 }
 
@@ -187,14 +187,14 @@ TEST_F(ProcessChoicesTest, Mode1OfScavengerAndBoronProcesses) {
   input.Layout.LstVesAn = ListChoice::At(2);
   Config().CationRegenSys = 2;
   state.RunState.ProcessCode = 14;
-  Read(1);
+  Read(ChoiceStep::LayoutCodes);
   EXPECT_EQ(Config().ScavengerPos, 1);
   EXPECT_EQ(Config().CationLayout, 0);
   EXPECT_EQ(Config().AnionLayout, 0);
   EXPECT_EQ(Config().CationRegenSys, 0);
 
   state.RunState.ProcessCode = 15;
-  Read(1);
+  Read(ChoiceStep::LayoutCodes);
   EXPECT_EQ(Config().ScavengerPos, 0);
   EXPECT_EQ(Config().AnionLayout, 1);
   EXPECT_EQ(Config().CationLayout, 0);
@@ -205,14 +205,14 @@ TEST_F(ProcessChoicesTest, Mode2ReadsThePolishingOptions) {
   input.Polish.LstMBready.Selected = {1};
   input.Polish.Option6 = 2;
   input.Polish.Check1 = true;
-  Read(2);
+  Read(ChoiceStep::PolishingOptions);
   EXPECT_EQ(Config().PolisherResin, 3);
   EXPECT_EQ(Config().MbRegenMode, 2);
   EXPECT_DOUBLE_EQ(Config().InertBufferDepth, 0.2);
 
   Config().ReadyToUse = FlagTrue;
   input.Polish.Check1 = false;
-  Read(2);
+  Read(ChoiceStep::PolishingOptions);
   EXPECT_EQ(Config().PolisherResin, 11);
   EXPECT_EQ(Config().InertBufferDepth, 0.0);
 }
@@ -221,7 +221,7 @@ TEST_F(ProcessChoicesTest, Mode2KeepsOptionsWithoutSelection) {
   Config().PolisherResin = 5;
   Config().MbRegenMode = 3;
   Config().ReadyToUse = FlagTrue;  // and no ready-to-use item selected either
-  Read(2);
+  Read(ChoiceStep::PolishingOptions);
   EXPECT_EQ(Config().PolisherResin, 5);
   EXPECT_EQ(Config().MbRegenMode, 3);
 }
@@ -230,7 +230,7 @@ TEST_F(ProcessChoicesTest, Mode2BufferDepthInUsUnits) {
   state.UnitSystem.Metric = FlagFalse;
   core::SetUnitFactors(state.UnitSystem);
   input.Polish.Check1 = true;
-  Read(2);
+  Read(ChoiceStep::PolishingOptions);
   EXPECT_DOUBLE_EQ(Config().InertBufferDepth, 0.2 * static_cast<double>(state.UnitSystem.Length));
 }
 
@@ -242,12 +242,12 @@ TEST_F(ProcessChoicesTest, EveryModeEndsWithTheFixedCodeRules) {
   const Case cases[] = {{1, 2, 2}, {2, 2, 0}, {3, 2, 0},  {5, 2, 0},  {10, 2, 0}, {11, 2, 0},
                         {4, 0, 2}, {8, 0, 2}, {14, 0, 2}, {15, 0, 2}, {6, 2, 2},  {16, 2, 2}};
   for (const auto& c : cases) {
-    for (std::int16_t mode : {0, 2, 7}) {
-      SCOPED_TRACE(testing::Message() << "process " << c.process << " mode " << mode);
+    for (ChoiceStep step : {ChoiceStep::CodeRulesOnly, ChoiceStep::PolishingOptions, static_cast<ChoiceStep>(7)}) {
+      SCOPED_TRACE(testing::Message() << "process " << c.process << " step " << static_cast<int>(step));
       state.RunState.ProcessCode = c.process;
       Config().CationRegenSys = 2;
       Config().AnionRegenSys = 2;
-      Read(mode);
+      Read(step);
       EXPECT_EQ(Config().CationRegenSys, c.cationSys);
       EXPECT_EQ(Config().AnionRegenSys, c.anionSys);
     }
@@ -261,7 +261,7 @@ TEST_F(ProcessChoicesTest, Mode3BuildsTheModelsAndSetsTheFlag) {
   Config().AnionRegenSys = 1;
   input.Resin.LstSAC = ListChoice::Chosen("Orvane K1");
   input.Resin.LstSBA = ListChoice::Chosen("Orvane N1");
-  Read(3);
+  Read(ChoiceStep::ResinModels);
   EXPECT_EQ(Config().ResinsBuilt, FlagTrue);
   EXPECT_EQ(slots.Sac.ClassName(), "OrvK1RFR");
   EXPECT_EQ(slots.Sba.ClassName(), "OrvN1RFR");
@@ -271,7 +271,7 @@ TEST_F(ProcessChoicesTest, Mode3OfScavengerAndBoronProcessesSetsTheAnionCodes) {
   state.RunState.ProcessCode = 14;
   Config().ScavengerPos = 1;
   input.Resin.LstSCAV = ListChoice::Chosen("Orvane NM");
-  Read(3);
+  Read(ChoiceStep::ResinModels);
   EXPECT_EQ(Config().AnionRegenSys, 5);
   EXPECT_EQ(Config().CationRegenSys, 0);
   EXPECT_EQ(slots.Scavenger.ClassName(), "OrvNMscav");
@@ -279,7 +279,7 @@ TEST_F(ProcessChoicesTest, Mode3OfScavengerAndBoronProcessesSetsTheAnionCodes) {
   state.RunState.ProcessCode = 15;
   Config().AnionLayout = 0;
   Config().AnionRegenSys = 2;
-  Read(3);
+  Read(ChoiceStep::ResinModels);
   EXPECT_EQ(Config().AnionLayout, 1);
   EXPECT_EQ(Config().AnionRegenSys, 5);
   EXPECT_EQ(slots.Wba.ClassName(), "PelBSR");

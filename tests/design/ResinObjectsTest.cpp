@@ -405,7 +405,7 @@ TEST_F(ResinObjectsTest, ARerunWithAnotherFeedWaterKeepsTheModels) {
   state.RunState.ChangeWater = FlagTrue;
   input.Resin.LstSAC = ListChoice::Chosen("Orvane K2");
   Config().ResinsBuilt = FlagFalse;
-  Read(3);
+  Read(ChoiceStep::ResinModels);
   EXPECT_EQ(&slots.Sac.Get<resins::SacResinModel>(), &sac);
   EXPECT_EQ(sac.RegLevSAC, 80);
   EXPECT_EQ(All(), "- - OrvN1RFR OrvK1RFR - -");

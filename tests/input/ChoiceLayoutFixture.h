@@ -39,7 +39,9 @@ class ChoiceLayoutFixture : public ::testing::Test, public test::ShellHarness {
     h.ShowElectroPlating = record("Eplating");
     h.ShowPlantParam = record("PlantParam");
     h.ShowExWaterQuality = record("ExWaterQuality");
-    h.ReadProcessChoices = [this](int mode) { steps.push_back("ReadProcessChoices" + std::to_string(mode)); };
+    h.ReadProcessChoices = [this](design::ChoiceStep step) {
+      steps.push_back("ReadProcessChoices" + std::to_string(static_cast<int>(step)));
+    };
     shell.Main().Move(0, 0, 12000, 9000);
     // A water that raises no question.
     feed[FeedValue::Fma] = "3";

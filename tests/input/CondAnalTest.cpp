@@ -317,7 +317,7 @@ TEST_F(CondAnalTest, GatheringFillsTheFeedAndTheLeak) {
     w.Text1(15).SetText(c.average);
     w.Text1(11).SetText("0.5");
     w.Text1(12).SetText("0.4");
-    w.GatherInputs(1);
+    w.GatherInputs(core::GatherMode::AllWindows);
     EXPECT_EQ(state.FeedWater.Ph, 9.2);
     EXPECT_EQ(state.FeedWater.TempC, 40);
     EXPECT_EQ(state.FeedWater.Silica, 0.02);

@@ -212,7 +212,7 @@ TEST_F(EplatingTest, GatheringMixesRinseAndMakeUpWaterByFlow) {
   w.Text2(4).SetText("585");
   w.Text2(6).SetText("10");
   w.CmdNext.UserClick();
-  w.GatherInputs(1);
+  w.GatherInputs(core::GatherMode::AllWindows);
   EXPECT_DOUBLE_EQ(state.FeedWater.PlatingCations, 10);
   EXPECT_DOUBLE_EQ(state.FeedWater.PlatingWeakAnions, 3);
   EXPECT_DOUBLE_EQ(state.FeedWater.PlatingStrongAnions, 7);
@@ -234,7 +234,7 @@ TEST_F(EplatingTest, GatheringMixesRinseAndMakeUpWaterByFlow) {
   w.Text2(1).SetText("20");
   w.Text2(3).SetText("10");
   w.CmdNext.UserClick();
-  w.GatherInputs(1);
+  w.GatherInputs(core::GatherMode::AllWindows);
   EXPECT_DOUBLE_EQ(state.FeedWater.PlatingCations, (2.0 + 4) / 2);  // 20 eq/h over 10 m3/h
   EXPECT_DOUBLE_EQ(state.FeedWater.PlatingWeakAnions, (0 + 1 + 1 + 1) / 2.0);
   EXPECT_DOUBLE_EQ(state.FeedWater.PlatingStrongAnions, (2.0 + 3) / 2);
@@ -268,7 +268,7 @@ TEST_F(EplatingTest, GatheringConvertsTheEquivalentTotalsOfEachIonUnit) {
     w.Text2(1).SetText("25");
     w.Text2(3).SetText("0");
     w.CmdNext.UserClick();
-    w.GatherInputs(1);
+    w.GatherInputs(core::GatherMode::AllWindows);
     const double held = c.metric ? 1 : static_cast<double>(2.92f);
     EXPECT_NEAR(state.FeedWater.PlatingCations, 10 * held, 1e-9);
     EXPECT_NEAR(state.FeedWater.PlatingWeakAnions, 2 * held, 1e-9);

@@ -575,7 +575,7 @@ TEST_F(ExistingPlantTest, GatheringPutsTheVesselsIntoTheSizeStore) {
   Vessel(2, "2000", "3000", "4000", "10");
   w.TxtRefH(0).SetText("1200");
   w.Check2(2).SetValue(1);
-  w.GatherInputs(2);
+  w.GatherInputs(core::GatherMode::ExistingVessels);
   EXPECT_DOUBLE_EQ(stores.ReadSizeValue(z::WacDiameter), 1.5);
   EXPECT_DOUBLE_EQ(stores.ReadSizeValue(7), 0.006);
   EXPECT_DOUBLE_EQ(stores.ReadSizeValue(z::SacCylHeight), 3.0);

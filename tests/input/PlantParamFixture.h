@@ -52,7 +52,9 @@ class PlantParamFixture : public ::testing::Test, public test::ShellHarness {
     h.ShowReGenPaRam = record("ReGenPaRam");
     h.ShowExWaterQuality = record("ExWaterQuality");
     h.RunNewDesignCalculation = record("Calculation");
-    h.ReadProcessChoices = [this](int mode) { steps.push_back("ReadProcessChoices" + std::to_string(mode)); };
+    h.ReadProcessChoices = [this](design::ChoiceStep step) {
+      steps.push_back("ReadProcessChoices" + std::to_string(static_cast<int>(step)));
+    };
   }
 
   void UseUsUnits() {

@@ -27,7 +27,7 @@ TEST_F(PlantInputsTest, GatheredInBothUnitSystems) {
     w.ValPlant(6).SetText("250");
     w.Option5(2).SetValue(true);
     w.ValPlant(7).SetText("4.5");
-    sections.GatherDesignInputs(1);
+    sections.GatherDesignInputs(core::GatherMode::AllWindows);
 
     const core::PlantInput& in = state.PlantInput;
     EXPECT_EQ(in.NetFlow, 120.5);
@@ -53,7 +53,7 @@ TEST_F(PlantInputsTest, WithoutCustomVesselsTheVolumeIsTheTargetAndAWacKeepsItsC
   Capacity("100", "2", "1", "8");
   w.ValPlant(4).SetText("900");
   w.ValPlant(7).SetText("30");
-  sections.GatherDesignInputs(1);
+  sections.GatherDesignInputs(core::GatherMode::AllWindows);
   EXPECT_EQ(state.PlantInput.RunTarget, 900);
   EXPECT_EQ(state.PlantInput.ResidualCo2, 7);
   EXPECT_EQ(state.PlantInput.DegasifierPos, 3);

@@ -46,7 +46,9 @@ class PolishChoiceTest : public ::testing::Test, public test::ShellHarness {
     h.ShowFeedDaTaRvp = record("FeedDaTaRvp");
     h.RunNewDesignCalculation = record("Calculation");
     h.StartCalcNew = record("StartCalcNew");
-    h.ReadProcessChoices = [this](int mode) { steps.push_back("ReadProcessChoices" + std::to_string(mode)); };
+    h.ReadProcessChoices = [this](design::ChoiceStep step) {
+      steps.push_back("ReadProcessChoices" + std::to_string(static_cast<int>(step)));
+    };
   }
 
   void UseUsUnits() {
@@ -409,7 +411,7 @@ TEST_F(PolishChoiceTest, GatheredRunTimesAndStoreRecords) {
   Open();
   w.Text1(1).SetText("24");
   w.Text1(3).SetText("100");
-  w.GatherInputs(1);
+  w.GatherInputs(core::GatherMode::AllWindows);
   EXPECT_EQ(state.PlantInput.PolishRunSac, 0);
   EXPECT_EQ(state.PlantInput.PolishRunMb, 24);
   EXPECT_EQ(state.PlantInput.PolishRunLeak, 0);
@@ -418,7 +420,7 @@ TEST_F(PolishChoiceTest, GatheredRunTimesAndStoreRecords) {
   EXPECT_EQ(stores.ReadWarnFlag(core::StoWarn::CondenserLeakRuntimeGiven), 0);
   w.Text1(1).SetText("");
   w.Text1(2).SetText("12.5");
-  w.GatherInputs(1);
+  w.GatherInputs(core::GatherMode::AllWindows);
   EXPECT_EQ(state.PlantInput.PolishRunLeak, 12.5);
   EXPECT_EQ(stores.ReadWarnFlag(core::StoWarn::PolishRuntimeFixed), 0);
   EXPECT_EQ(stores.ReadWarnFlag(core::StoWarn::CondenserLeakRuntimeGiven), 1);

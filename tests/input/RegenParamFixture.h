@@ -48,7 +48,9 @@ class RegenParamFixture : public ::testing::Test, public test::ShellHarness {
     h.ShowChoicePolish = record("ChoicePolish");
     h.RunNewDesignCalculation = record("Calculation");
     h.SetRegenerantEquivalents = record("Equivalents");
-    h.ReadProcessChoices = [this](int mode) { steps.push_back("ReadProcessChoices" + std::to_string(mode)); };
+    h.ReadProcessChoices = [this](design::ChoiceStep step) {
+      steps.push_back("ReadProcessChoices" + std::to_string(static_cast<int>(step)));
+    };
     h.ShowInformation = [this](const std::string& text) { information.push_back(text); };
   }
 

@@ -18,7 +18,7 @@ TEST_F(RegenInputsTest, GathersTheChoicesAndConcentrations) {
   w.Option9(1).SetValue(true);  // hidden for this process, still gathered
   state.PlantConfig.AcidType = 0;
   state.PlantConfig.CausticTemp = 15;
-  w.GatherInputs(1);
+  w.GatherInputs(core::GatherMode::AllWindows);
   const core::RegenInput& r = state.RegenInput;
   EXPECT_EQ(r.RinseMode, 0);
   EXPECT_EQ(r.RegenMode, 1);
@@ -56,7 +56,7 @@ TEST_F(RegenInputsTest, CausticTemperatureBothUnitSystems) {
     state.PlantConfig.AcidType = 1;
     Open();
     Concentrations("30", "96", "45", "26");
-    w.GatherInputs(1);
+    w.GatherInputs(core::GatherMode::AllWindows);
     EXPECT_DOUBLE_EQ(state.RegenInput.RegenTempC, c.c);
     EXPECT_DOUBLE_EQ(state.RegenInput.RegenTempF, c.f);
     EXPECT_DOUBLE_EQ(state.RegenInput.AcidStrength, core::CalcRegenerantStrength(core::Chemical::H2so4, 96));
@@ -70,7 +70,7 @@ TEST_F(RegenInputsTest, NitrateRemovalTakesTheBrineTemperature) {
   Open();
   w.PicBulb.UserClick();
   state.PlantConfig.CausticTemp = 50;
-  w.GatherInputs(1);
+  w.GatherInputs(core::GatherMode::AllWindows);
   EXPECT_DOUBLE_EQ(state.RegenInput.RegenTempC, 12);
   EXPECT_DOUBLE_EQ(state.RegenInput.RegenTempF, 54);
 }
@@ -80,7 +80,7 @@ TEST_F(RegenInputsTest, ScavengerTakesFixedCausticAndBrineAndKeepsTheOptions) {
   state.RegenInput.RinseMode = 0;
   Open();
   Concentrations("30", "96", "45", "20");
-  w.GatherInputs(1);
+  w.GatherInputs(core::GatherMode::AllWindows);
   EXPECT_DOUBLE_EQ(state.RegenInput.NaohConc, 30);
   EXPECT_DOUBLE_EQ(state.RegenInput.NaclConc, 26);
   EXPECT_EQ(state.RegenInput.RinseMode, 0);  // rinse recycling is chosen but not taken
@@ -103,7 +103,7 @@ TEST_F(RegenInputsTest, RegenerationWaterOfACondensatePolisher) {
       w.Text2(0).SetText("25");
       w.Text2(2).SetText("4");
     }
-    w.GatherInputs(1);
+    w.GatherInputs(core::GatherMode::AllWindows);
     EXPECT_EQ(state.RegenInput.RegenWater, c.water);
     EXPECT_DOUBLE_EQ(state.RegenInput.RegenWaterTemp, c.temp);
     EXPECT_FLOAT_EQ(state.RegenInput.RegenWaterTdsCation, static_cast<float>(c.tds));

@@ -49,12 +49,11 @@ class ResinChoiceFixture : public ::testing::Test, public test::ShellHarness {
     h.StartCalcNew = record("StartCalcNew");
     h.LoadFeedDaTaRvp = record("LoadFeedDaTaRvp");
     h.ShowFeedDaTaRvp = record("ShowFeedDaTaRvp");
-    h.ReadProcessChoices = [this](int mode) {
+    h.ReadProcessChoices = [this](design::ChoiceStep) {
       ++reads;
       // Stand-in for the models' creation: the grades' ionic forms by the tables here.
       if (sodiumOffered.count(w.LstSAC.Text())) stores.WriteWarnFlag(69, sodiumOffered[w.LstSAC.Text()]);
       if (hydroxideOffered.count(w.LstSBA.Text())) stores.WriteWarnFlag(70, hydroxideOffered[w.LstSBA.Text()]);
-      (void)mode;
     };
     services.OnMenuEnabled = [this](std::string_view name, bool enabled) {
       if (name == "mnu_OrgLoad") orgLoadMenu = enabled;

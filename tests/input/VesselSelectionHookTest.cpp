@@ -22,7 +22,7 @@ TEST_F(VesselSelectionHookTest, GatherDesignInputsMode3SelectsAndReportsThroughT
   stores.WriteWarnFlag(core::StoWarn::StdVesselSba, 1);
   state.VesselScan.SbaEntry = 2;
   backend.AnswerMessageBox(ui::mb::OK, "The largest available vessel does not fit\nwith the required throughput.");
-  sections.GatherDesignInputs(3);
+  sections.GatherDesignInputs(core::GatherMode::StandardVessels);
   EXPECT_EQ(backend.MessageBoxes().size(), 1u);
   EXPECT_EQ(message.Number, 149);
   EXPECT_EQ(state.VesselScan.ListFits, core::FlagFalse);
@@ -33,7 +33,7 @@ TEST_F(VesselSelectionHookTest, GatherDesignInputsMode3SelectsAndReportsThroughT
 TEST_F(VesselSelectionHookTest, Mode1ResetsTheLayeredCationPosition) {
   state.RunState.SnapshotSaved = core::FlagTrue;
   state.VesselScan.LayeredCationEntry = 4;
-  sections.GatherDesignInputs(1);
+  sections.GatherDesignInputs(core::GatherMode::AllWindows);
   EXPECT_EQ(state.VesselScan.LayeredCationEntry, 0);
 }
 

@@ -79,7 +79,7 @@ TEST_F(FeedWaterSnapshot, CondensatePolishingSkipsTheRestore) {
 
 TEST_F(FeedWaterSnapshot, GatherFillsTheFeedWater) {
   EnterWater();
-  inputs.GatherDesignInputs(1);
+  inputs.GatherDesignInputs(core::GatherMode::AllWindows);
   const core::FeedWater& f = state.FeedWater;
   EXPECT_EQ(f.Name, "River Mur");
   EXPECT_EQ(f.Calcium, 2);
@@ -126,7 +126,7 @@ TEST_F(FeedWaterSnapshot, GatherHoldsTheIonsTimesTheConcentrationFactor) {
     for (int pass = 0; pass < 2; ++pass) {
       // Once from the typed window, once from the window the snapshot restores.
       state.RunState.SnapshotSaved = core::FlagFalse;
-      inputs.GatherDesignInputs(1);
+      inputs.GatherDesignInputs(core::GatherMode::AllWindows);
       const core::FeedWater& f = state.FeedWater;
       EXPECT_NEAR(f.Calcium, 3 * c.held, 1e-6) << pass;
       EXPECT_NEAR(f.Magnesium, 1 * c.held, 1e-6);
@@ -147,7 +147,7 @@ TEST_F(FeedWaterSnapshot, GatherHoldsTheIonsTimesTheConcentrationFactor) {
 
 TEST_F(FeedWaterSnapshot, SharesOfAnEmptyAnalysisAreOne) {
   Open();
-  inputs.GatherDesignInputs(1);
+  inputs.GatherDesignInputs(core::GatherMode::AllWindows);
   EXPECT_EQ(state.FeedWater.SodiumPct, 1);
   EXPECT_EQ(state.FeedWater.AlkalinityPct, 1);
   EXPECT_EQ(state.FeedWater.MagnesiumPct, 1);
@@ -191,7 +191,7 @@ TEST_F(FeedWaterSummary, SodiumAndPotassiumShare) {
 
 TEST_F(FeedWaterSummary, FromTheSnapshotAfterGathering) {
   EnterWater();
-  inputs.GatherDesignInputs(1);
+  inputs.GatherDesignInputs(core::GatherMode::AllWindows);
   state.FeedWater.SodiumPct = 20;  // as a design module may leave it
   w.TxtWater(Row::Calcium).SetText("");
   water.ShowFeedWaterSummary();

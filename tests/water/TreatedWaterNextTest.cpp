@@ -462,7 +462,7 @@ TEST_F(NextTest, GatheringTakesTheRequirementsAsTheBoxesHoldThem) {
   Require("2", "4", "0.02", "0.07");
   w.Text5(7).SetText("0.1");
   w.Text5(8).SetText("0.01");
-  inputs.GatherDesignInputs(1);
+  inputs.GatherDesignInputs(core::GatherMode::AllWindows);
   const core::TreatedWaterSpec& s = state.TreatedWaterSpec;
   EXPECT_EQ(s.AvgConductivity, 2);
   EXPECT_EQ(s.EndConductivity, 4);
@@ -476,7 +476,7 @@ TEST_F(SofteningNextTest, GatheringGivesTheEndPointInPerCentOfTheHardness) {
   Open();
   w.Text1(0).SetText("0.3");
   w.Text1(1).SetText("0.6");
-  inputs.GatherDesignInputs(1);
+  inputs.GatherDesignInputs(core::GatherMode::AllWindows);
   EXPECT_EQ(state.TreatedWaterSpec.HardnessLeak, 0.3);
   EXPECT_NEAR(state.TreatedWaterSpec.EndHardnessPct, 20, 1e-12);
 }
