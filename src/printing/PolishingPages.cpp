@@ -7,6 +7,7 @@
 #include "core/GuardedStep.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "results/ShownResults.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
@@ -1124,17 +1125,18 @@ void PolishingPages::PrintScavengerRegen() {
   p.SetFontBold(false);
   p.SetFontItalic(false);
   p.PrintLine({""});
+  namespace row = results::waste_row;
+  const results::WasteSheet& sheet = results::ShownResults(env_.Ui).Waste();
   auto waste = [&](const std::string& caption, const std::string& unit, int k) {
-    p.PrintLine({ui::Tab(10), caption, ui::Tab(50), unit, ui::Tab(70), Cell("Frm_WasTeConc", "Label2", k), ui::Tab(90),
-                 Cell("Frm_WasTeConc", "Label4", k)});
+    p.PrintLine({ui::Tab(10), caption, ui::Tab(50), unit, ui::Tab(70), sheet.Low[k], ui::Tab(90), sheet.High[k]});
   };
-  waste(next(), volume, 10);
-  waste("NaCl", conc, 11);
-  waste("Na2SO4", conc, 12);
+  waste(next(), volume, row::ScavengerVolume);
+  waste("NaCl", conc, row::ScavengerNacl);
+  waste("Na2SO4", conc, row::ScavengerNa2so4);
   {
     const std::string metricCaption = next();
     const std::string usCaption = next();
-    waste(Metric() ? metricCaption : usCaption, conc, 14);
+    waste(Metric() ? metricCaption : usCaption, conc, row::ScavengerOrganics);
   }
   rule();
   p.PrintLine();

@@ -5,6 +5,7 @@
 #include "core/GuardedStep.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "results/ShownResults.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
@@ -778,11 +779,8 @@ void RegenPages::PrintWasteComposition() {
     if (hooks_.CalcWasteComposition) hooks_.CalcWasteComposition();
     if (ui::Form* f = env_.Ui.FindForm(kWaste); f != nullptr && f->Loaded()) f->Hide();
   }
-  auto cell = [&](const char* control, int i) { return Cell(kWaste, control, i); };
-  auto volume = [&](const char* control) {
-    const std::string text = cell(control, 0);
-    return FmtText(text, Parse(text) < 10 ? "#0.0" : "#,###,##0");
-  };
+  const results::WasteSheet& sheet = results::ShownResults(env_.Ui).Waste();
+  auto volume = [&](const std::string& text) { return FmtText(text, Parse(text) < 10 ? "#0.0" : "#,###,##0"); };
 
   p.Print({Tab(5)});
   Blue();
@@ -795,8 +793,9 @@ void RegenPages::PrintWasteComposition() {
   p.Print({Tab(6)});
   p.SetFontItalic(true);
   p.SetFontBold(true);
-  p.Print({LabelText(job.SavedLabel), "          ", volume("Label2"), " ", unit, " ", "(1)"});
-  if (toWaste) p.Print({"     ", volume("Label4"), " ", unit, " ", "(2)"});
+  p.Print(
+      {LabelText(job.SavedLabel), "          ", volume(sheet.Low[results::waste_row::Volume]), " ", unit, " ", "(1)"});
+  if (toWaste) p.Print({"     ", volume(sheet.High[results::waste_row::Volume]), " ", unit, " ", "(2)"});
   p.SetFontItalic(false);
   p.SetFontBold(false);
   p.PrintLine();
@@ -809,17 +808,19 @@ void RegenPages::PrintWasteComposition() {
 
   // One row per fraction; the first tab of a row starts its line.
   const std::string grouped = "#,###,##0";
-  auto fraction = [&](const char* mark, const char* control) {
+  namespace row = results::waste_row;
+  using Cells = std::array<std::string, row::Count>;
+  auto fraction = [&](const char* mark, const Cells& cells) {
     p.Print({Tab(6), mark});
     constexpr std::array<int, 7> kColumns = {10, 18, 26, 34, 42, 50, 58};
-    for (int i = 1; i <= 7; ++i) p.Print({Tab(kColumns[i - 1]), FmtText(cell(control, i), grouped)});
+    for (int i = row::Calcium; i <= row::Sulfate; ++i) p.Print({Tab(kColumns[i - 1]), FmtText(cells[i], grouped)});
     p.Print({Tab(68), metric ? "mg/l" : "ppm"});
-    p.Print({Tab(75), FmtText(cell(control, 8), grouped)});
-    p.Print({Tab(90), FmtText(cell(control, 9), grouped)});
+    p.Print({Tab(75), FmtText(cells[row::FreeAcid], grouped)});
+    p.Print({Tab(90), FmtText(cells[row::FreeAlkalinity], grouped)});
     p.PrintLine({Tab(100), metric ? "meq/l" : "gr.as CaCO3/gal"});
   };
-  fraction("(1)", "Label2");
-  if (toWaste) fraction("(2)", "Label4");
+  fraction("(1)", sheet.Low);
+  if (toWaste) fraction("(2)", sheet.High);
 
   env_.File.ReadLabel(job.SavedLabel, PrintJob::kSavedLabelWidth);
   p.Print({Tab(6)});

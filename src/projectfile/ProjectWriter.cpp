@@ -24,6 +24,7 @@
 #include "resins/SofteningResinModel.h"
 #include "resins/WacResinModel.h"
 #include "resins/WbaResinModel.h"
+#include "results/ShownResults.h"
 #include "ui/Controls.h"
 
 namespace plz::projectfile {
@@ -595,9 +596,10 @@ void ProjectWriter::DiResults(Lines& out) {
   });
   Section(out, length::WasteCompo, [&] {
     out.emplace_back("WASTE COMPO");
-    for (int i = 0; i <= 14; ++i) {
-      out.push_back(Cell("Frm_WasTeConc", "Label2", i));
-      out.push_back(Cell("Frm_WasTeConc", "Label4", i));
+    const results::WasteSheet& waste = results::ShownResults(ui_).Waste();
+    for (int i = 0; i < results::waste_row::Count; ++i) {
+      out.push_back(enc_.ResultText(waste.Low[i]));
+      out.push_back(enc_.ResultText(waste.High[i]));
     }
   });
 }

@@ -53,7 +53,8 @@ void RegenResultWindows::CalcWasteComposition() {
   composition_ = design::CalcWasteComposition(in);
   const design::WasteCells cells =
       design::FormatWasteComposition(composition_, in, core::SeparatorsFor(state_.RunState.DecimalSeparator));
-  waste_.WriteComposition(composition_, cells);
+  WasteSheet sheet = waste_.Sheet();
+  if (WriteWasteComposition(composition_, cells, sheet)) waste_.Put(sheet);
 }
 
 RegenFillInputs RegenResultWindows::FillInputs() const {

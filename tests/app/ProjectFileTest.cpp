@@ -158,10 +158,12 @@ class ProjectFileTest : public ::testing::Test {
     // Zeros as the window's patterns show them (one decimal for the free acid and the volumes).
     const char* low[] = {"12.5", "40",   "8.25", "1,500", "0.5", "35", "2", "70",
                          "0.0",  "1.25", "0.0",  "0",     "0",   "0",  "0"};
-    for (int i = 0; i <= 14; ++i) {
-      waste.Label2(i).SetCaption(low[i]);
-      waste.Label4(i).SetCaption(i % 3 == 0 ? "" : "3.5");
+    results::WasteSheet sheet;
+    for (int i = 0; i < results::waste_row::Count; ++i) {
+      sheet.Low[i] = low[i];
+      sheet.High[i] = i % 3 == 0 ? "" : "3.5";
     }
+    waste.Put(sheet);
   }
 
   // The window of that name; a stand-in with these label arrays while the program has none.
@@ -688,10 +690,14 @@ TEST_F(OlderResults, DemineralisationCellsComeBackAsTheyWereShown) {
     EXPECT_EQ(Cell("Frm_ConDLeaK", "Label4", 0), "5");
     EXPECT_EQ(Cell("Frm_ConDLeaK", "Text1", 1), "");
     EXPECT_EQ(Cell("Frm_ConDLeaK", "Label4", 1), "2.50");
-    EXPECT_EQ(Cell("Frm_WasTeConc", "Label2", 9), "Low 9");
-    EXPECT_EQ(Cell("Frm_WasTeConc", "Label4", 0), "");
-    EXPECT_EQ(Cell("Frm_WasTeConc", "Label4", 1), "2.50");
-    EXPECT_EQ(Cell("Frm_WasTeConc", "Label2", 14), "ScavWaste 8");
+    namespace row = results::waste_row;
+    const results::WasteSheet& waste = program->RegenResults().Waste().Sheet();
+    EXPECT_EQ(waste.Low[row::FreeAlkalinity], "Low 9");
+    EXPECT_EQ(waste.High[row::Volume], "");
+    EXPECT_EQ(waste.High[row::Calcium], "2.50");
+    EXPECT_EQ(waste.Low[row::ScavengerOrganics], "ScavWaste 8");
+    EXPECT_EQ(program->RegenResults().Waste().Label2(row::ScavengerOrganics).Caption(), "ScavWaste 8")
+        << "the window shows its sheet";
     EXPECT_FALSE(program->App().Shell().Main().Mnu("mnu_Save").Enabled());
   }
 }
@@ -700,11 +706,13 @@ TEST_F(OlderResults, AFileEndingAmongTheBlocksKeepsWhatCameBeforeOneEndingEarlie
   DiFile(false);
   const std::size_t runTime = runTimeLine;
   ASSERT_TRUE(Open(DiFile(false, runTime)));  // ends with the run-time line
-  program->RegenResults().Waste().Label2(0).SetCaption("stale");
+  results::WasteSheet stale;
+  stale.Low[results::waste_row::Volume] = "stale";
+  program->RegenResults().Waste().Put(stale);
   Files().Reload().LoadSavedDiResults();
   EXPECT_EQ(Cell("Frm_ResultDesiGn", "Label16", 0), "Cell 0");
   EXPECT_EQ(State().SavedResult.RunTime, 12);
-  EXPECT_EQ(Cell("Frm_WasTeConc", "Label2", 0), "stale");
+  EXPECT_EQ(program->RegenResults().Waste().Sheet().Low[results::waste_row::Volume], "stale");
 
   ASSERT_TRUE(Open(DiFile(false, runTime - 1)));  // the run time is missing
   program->DesignResults().Performance().Label16(0).SetCaption("stale");

@@ -10,6 +10,7 @@
 
 #include "ReportFixture.h"
 #include "printing/PolishingPages.h"
+#include "results/Frm_WasTeConc.h"
 
 namespace plz::test {
 
@@ -55,13 +56,6 @@ class FakeRegenSummary : public ui::Form {
  public:
   explicit FakeRegenSummary(ui::Ui& ui) : Form(ui, "Frm_ResultNeuTral") {}
   ui::ControlArray<ui::Label>& Label5 = AddArray<ui::Label>("Label5", 0, 9);
-};
-
-class FakeWasteWindow : public ui::Form {
- public:
-  explicit FakeWasteWindow(ui::Ui& ui) : Form(ui, "Frm_WasTeConc") {}
-  ui::ControlArray<ui::Label>& Label2 = AddArray<ui::Label>("Label2", 0, 14);
-  ui::ControlArray<ui::Label>& Label4 = AddArray<ui::Label>("Label4", 0, 14);
 };
 
 // Where a text stands in a printed document: its page and line.

@@ -14,7 +14,7 @@ struct ScavengerPagesTest : PolishingFixture {
   FakeSizeResults& size = ui.AddForm<FakeSizeResults>();
   FakeRegenSheet& sheet = ui.AddForm<FakeRegenSheet>();
   FakeRegenSummary& summary = ui.AddForm<FakeRegenSummary>();
-  FakeWasteWindow& waste = ui.AddForm<FakeWasteWindow>();
+  results::Frm_WasTeConc& waste = ui.AddForm<results::Frm_WasTeConc>(state);
 
   ScavengerPagesTest() {
     state.PlantConfig.ScavengerPos = 1;
@@ -46,10 +46,12 @@ struct ScavengerPagesTest : PolishingFixture {
     reg.Label15(8).SetCaption("12.8");
     const std::vector<std::pair<int, std::string>> fractions = {
         {10, "3.2"}, {11, "52,000"}, {12, "1,200"}, {14, "850"}};
+    results::WasteSheet scavenger;
     for (const auto& [k, text] : fractions) {
-      waste.Label2(k).SetCaption(text);
-      waste.Label4(k).SetCaption("h" + text);
+      scavenger.Low[k] = text;
+      scavenger.High[k] = "h" + text;
     }
+    waste.Put(scavenger);
   }
 };
 

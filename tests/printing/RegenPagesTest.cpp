@@ -13,6 +13,7 @@
 #include "ReportFixture.h"
 #include "core/CalcError.h"
 #include "printing/RegenPages.h"
+#include "results/Frm_WasTeConc.h"
 
 namespace plz::test {
 namespace {
@@ -39,13 +40,6 @@ class FakeSummary : public ui::Form {
   ui::ControlArray<ui::Label>& Label2 = AddArray<ui::Label>("Label2", 0, 13);
 };
 
-class FakeWaste : public ui::Form {
- public:
-  explicit FakeWaste(ui::Ui& ui) : Form(ui, "Frm_WasTeConc") {}
-  ui::ControlArray<ui::Label>& Label2 = AddArray<ui::Label>("Label2", 0, 14);
-  ui::ControlArray<ui::Label>& Label4 = AddArray<ui::Label>("Label4", 0, 14);
-};
-
 // A flow-sheet row: name, remark, flow, velocity, minutes, water, volume.
 using Row = std::array<const char*, 7>;
 
@@ -54,7 +48,7 @@ using Row = std::array<const char*, 7>;
 struct RegenPagesTest : ReportFixture {
   FakeMechanicalResults& mechanical = ui.AddForm<FakeMechanicalResults>();
   FakeSummary& summary = ui.AddForm<FakeSummary>();
-  FakeWaste& waste = ui.AddForm<FakeWaste>();
+  results::Frm_WasTeConc& waste = ui.AddForm<results::Frm_WasTeConc>(state);
   FakeFlowSheet* sheet = &ui.AddForm<FakeFlowSheet>();
   int wasteComputed = 0;
   std::function<void()> wasteFailure;
@@ -108,10 +102,12 @@ struct RegenPagesTest : ReportFixture {
     for (int i = 0; i < static_cast<int>(balance.size()); ++i) summary.Label2(i).SetCaption(balance[i]);
     const std::vector<const char*> low = {"9.96", "812.6", "150", "2400", "20", "9870", "12", "600", "12.6", "0"};
     const std::vector<const char*> high = {"10", "80", "15", "240", "2", "987", "1.2", "60", "1.4", "0.2"};
+    results::WasteSheet fractions;
     for (int i = 0; i < 10; ++i) {
-      waste.Label2(i).SetCaption(low[i]);
-      waste.Label4(i).SetCaption(high[i]);
+      fractions.Low[i] = low[i];
+      fractions.High[i] = high[i];
     }
+    waste.Put(fractions);
   }
 
   printing::RegenPages Pages() {

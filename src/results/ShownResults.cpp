@@ -1,0 +1,26 @@
+#include "results/ShownResults.h"
+
+#include "results/Frm_WasTeConc.h"
+
+namespace plz::results {
+
+namespace {
+
+template <class Window>
+Window* Find(ui::Ui& ui, std::string_view name) {
+  return dynamic_cast<Window*>(ui.FindForm(name));
+}
+
+}  // namespace
+
+const WasteSheet& ShownResults::Waste() const {
+  static const WasteSheet kFresh;
+  const auto* w = Find<Frm_WasTeConc>(ui_, "Frm_WasTeConc");
+  return w != nullptr ? w->Sheet() : kFresh;
+}
+
+void ShownResults::Put(const WasteSheet& sheet) const {
+  if (auto* w = Find<Frm_WasTeConc>(ui_, "Frm_WasTeConc")) w->Put(sheet);
+}
+
+}  // namespace plz::results
