@@ -1102,11 +1102,12 @@ void PolishingPages::PrintScavengerRegen() {
   p.SetFontBold(false);
   p.Print({ui::Tab(86)});
   p.SetFontBold(true);
-  p.Print({mb ? Reg("Label15", 9) : Cell("Frm_ResultNeuTral", "Label5", 8)});
+  const results::RegenSummarySheet& summary = results::ShownResults(env_.Ui).RegenSummary();
+  p.Print({mb ? Reg("Label15", 9) : summary.Times[results::summary_time::ScavengerTime]});
   p.SetFontBold(false);
   p.Print({ui::Tab(96)});
   p.SetFontBold(true);
-  p.PrintLine({mb ? Reg("Label15", 8) : Cell("Frm_ResultNeuTral", "Label5", 9)});
+  p.PrintLine({mb ? Reg("Label15", 8) : summary.Times[results::summary_time::ScavengerWater]});
   p.SetFontBold(false);
 
   p.Print({ui::Tab(10)});

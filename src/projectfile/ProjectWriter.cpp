@@ -79,8 +79,9 @@ std::string ProjectWriter::Cell30(std::string_view form, std::string_view contro
   return enc_.Field30(Cell(form, control, index));
 }
 double ProjectWriter::CellNumber(std::string_view form, std::string_view control, int index) const {
-  return core::ParseNumber(w_.Text(form, control, index), enc_.Separators());
+  return Number(w_.Text(form, control, index));
 }
+double ProjectWriter::Number(const std::string& text) const { return core::ParseNumber(text, enc_.Separators()); }
 
 bool ProjectWriter::HasPolishingStage() const {
   const auto& c = state_.PlantConfig;
@@ -551,8 +552,9 @@ void ProjectWriter::DiResults(Lines& out) {
   });
   Section(out, length::DiNeutral, [&] {
     out.emplace_back("RESULTNEUTRAL");
-    for (int i = 0; i <= 7; ++i) out.push_back(Cell("Frm_ResultNeuTral", "Label5", i));
-    for (int i = 0; i <= 13; ++i) out.push_back(Cell("Frm_ResultNeuTral", "Label2", i));
+    const results::RegenSummarySheet& summary = results::ShownResults(ui_).RegenSummary();
+    for (int i = 0; i <= results::summary_time::TotalWater; ++i) out.push_back(enc_.ResultText(summary.Times[i]));
+    for (const std::string& cell : summary.Balance) out.push_back(enc_.ResultText(cell));
     Nothing(out, 20);
   });
   const bool polish = HasPolishingStage();
@@ -663,7 +665,8 @@ void ProjectWriter::EcoData(Lines& out) {
   constexpr const char* design = "Frm_ResultDesiGn";
   constexpr const char* mbView = "Frm_ReSultMB";
   constexpr const char* mbRegen = "Frm_ReSultRegMB";
-  constexpr const char* neutral = "Frm_ResultNeuTral";
+  namespace summary_time = results::summary_time;
+  const results::RegenSummarySheet& summary = results::ShownResults(ui_).RegenSummary();
   auto scaled = [&](double v) { return enc_.Scaled(v); };
   Section(out, length::EcoData, [&] {
     out.emplace_back("ECODATA");
@@ -719,9 +722,8 @@ void ProjectWriter::EcoData(Lines& out) {
                        : (c.AnionLayout >= 3 && c.AnionLayout <= 8) ? 68
                                                                     : 69;
       out.push_back(scaled(CellNumber(design, "Label16", naoh)));
-      out.push_back(scaled(CellNumber(neutral, "Label5", 4)));
-      out.push_back(scaled(CellNumber(neutral, "Label5", 5)));
-      out.push_back(scaled(CellNumber(neutral, "Label5", 6)));
+      for (int i : {summary_time::DeminWater, summary_time::DecatWater, summary_time::RawWater})
+        out.push_back(scaled(Number(summary.Times[i])));
     }
     Nothing(out, 10);
     // Price records of the resin models; an empty slot gives "0" and keeps the line.
@@ -745,7 +747,7 @@ void ProjectWriter::EcoData(Lines& out) {
     out.push_back(price(al != 0 && al != 2 && al != 9, wbaPrice));
     out.push_back(al >= 2 && al <= 8 ? price(true, sba) : price(regenerableMb && mixed, mixed ? mixed->PriceSBAMB : 0));
     out.emplace_back("2000");
-    out.push_back(scaled(mb ? CellNumber(mbRegen, "Label15", 0) : CellNumber(neutral, "Label5", 3)));
+    out.push_back(scaled(mb ? CellNumber(mbRegen, "Label15", 0) : Number(summary.Times[summary_time::TotalTime])));
     const double conc = state_.UnitSystem.Concentration;
     out.push_back(scaled(conc != 0 ? state_.FeedWater.TotalCations / conc : 0.0));
     Nothing(out, 10);

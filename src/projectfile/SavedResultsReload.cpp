@@ -28,7 +28,6 @@ namespace {
 constexpr const char* kDesign = "Frm_ResultDesiGn";
 constexpr const char* kSize = "Frm_ReSultSize";
 constexpr const char* kReg = "Frm_ReSultReg";
-constexpr const char* kNeutral = "Frm_ResultNeuTral";
 constexpr const char* kMb = "Frm_ReSultMB";
 constexpr const char* kRegMb = "Frm_ReSultRegMB";
 constexpr const char* kExternal = "Frm_ExtVesselSize";
@@ -313,9 +312,7 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
   Put(in, kReg, "Label22", 0, 6, Decode::Cell);
 
   in.Seek(p.DiNeutral.First + 1);
-  in.Then([this] { w_.Load(kNeutral); });
-  Put(in, kNeutral, "Label5", 0, 8, Decode::Cell);
-  Put(in, kNeutral, "Label2", 0, 14, Decode::Cell);
+  PutSummary(in, Decode::Cell);
 
   // The polishing results, when the file has them.
   in.Seek(p.DiPolish.First + 1);
@@ -392,6 +389,24 @@ void SavedResultsReload::PutWaste(Cursor& in, int row, bool low, Decode how) {
     (low ? sheet.Low : sheet.High)[row] = text;
     sheets_.Put(sheet);
   });
+}
+
+// The times and waters up to the total water, then the balance and chemicals, one cell a line.
+void SavedResultsReload::PutSummary(Cursor& in, Decode how) {
+  for (int i = 0; i <= results::summary_time::TotalWater; ++i) {
+    in.Then([this, i, text = Decoded(in.Next(), how)] {
+      results::RegenSummarySheet sheet = sheets_.RegenSummary();
+      sheet.Times[i] = text;
+      sheets_.Put(sheet);
+    });
+  }
+  for (int i = 0; i < results::summary_balance::Count; ++i) {
+    in.Then([this, i, text = Decoded(in.Next(), how)] {
+      results::RegenSummarySheet sheet = sheets_.RegenSummary();
+      sheet.Balance[i] = text;
+      sheets_.Put(sheet);
+    });
+  }
 }
 
 // A saved waste cell in the pattern a calculation shows it in; a value the pattern would round,
@@ -474,9 +489,7 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
     in.Skip(10);
     Put(in, kReg, "Label22", 0, 6, Decode::Text30);
     in.Skip(10 + 1);
-    in.Then([this] { w_.Load(kNeutral); });
-    Put(in, kNeutral, "Label5", 0, 8, Decode::Text30);
-    Put(in, kNeutral, "Label2", 0, 14, Decode::Text30);
+    PutSummary(in, Decode::Text30);
     in.Skip(20 + 1);
     const int process = s.RunState.ProcessCode;
     if (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed ||

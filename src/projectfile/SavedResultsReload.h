@@ -61,6 +61,8 @@ class SavedResultsReload {
   void FormatWaste();
   void FormatWaste(std::string_view form, std::string_view low, std::string_view high, int last, bool singleLine);
   std::string ShownWaste(const std::string& text, int row, bool low, bool singleLine) const;
+  // Reads the saved cells of the regeneration summary.
+  void PutSummary(Cursor& in, Decode how);
   // Reads one line into a cell of the low- or high-volume fraction of the waste-water sheet.
   void PutWaste(Cursor& in, int row, bool low, Decode how);
 

@@ -242,7 +242,7 @@ void RegenResultWindows::ShowSummary() {
     pass = SummaryPass::Repeated;
   }
   if (pass == SummaryPass::Computing) summary_.Load();
-  RegenSummaryView view = summary_.Summary();
+  RegenSummarySheet view = summary_.Sheet();
   ComputeRegenSummary(SummaryInputs(), flowSheet_.Sheet(), pass, view);
   summary_.Put(view);
   // The waste composition from the unrounded numbers of the design, once per calculation.

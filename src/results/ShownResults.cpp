@@ -1,5 +1,6 @@
 #include "results/ShownResults.h"
 
+#include "results/Frm_ResultNeuTral.h"
 #include "results/Frm_WasTeConc.h"
 
 namespace plz::results {
@@ -21,6 +22,16 @@ const WasteSheet& ShownResults::Waste() const {
 
 void ShownResults::Put(const WasteSheet& sheet) const {
   if (auto* w = Find<Frm_WasTeConc>(ui_, "Frm_WasTeConc")) w->Put(sheet);
+}
+
+const RegenSummarySheet& ShownResults::RegenSummary() const {
+  static const RegenSummarySheet kFresh;
+  const auto* w = Find<Frm_ResultNeuTral>(ui_, "Frm_ResultNeuTral");
+  return w != nullptr ? w->Sheet() : kFresh;
+}
+
+void ShownResults::Put(const RegenSummarySheet& sheet) const {
+  if (auto* w = Find<Frm_ResultNeuTral>(ui_, "Frm_ResultNeuTral")) w->Put(sheet);
 }
 
 }  // namespace plz::results

@@ -1,4 +1,5 @@
 #pragma once
+#include "results/RegenSummary.h"
 #include "results/WasteSheet.h"
 #include "ui/Ui.h"
 
@@ -14,6 +15,8 @@ class ShownResults {
 
   const WasteSheet& Waste() const;
   void Put(const WasteSheet& sheet) const;
+  const RegenSummarySheet& RegenSummary() const;
+  void Put(const RegenSummarySheet& sheet) const;
 
  private:
   ui::Ui& ui_;

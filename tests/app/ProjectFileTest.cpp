@@ -17,6 +17,7 @@
 #include "printing/PrintSetupFile.h"
 #include "projectfile/ProjectLayout.h"
 #include "projectfile/WindowData.h"
+#include "results/ShownResults.h"
 #include "support/HeadlessUi.h"
 #include "support/TempFolder.h"
 #include "ui/Controls.h"
@@ -557,8 +558,6 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
       {"Frm_ReSultReg", "Label19", 9, "Demin", "Demin"},  // water kinds stay words
       {"Frm_ReSultReg", "Label20", 24, "0.75", "0.75"},   // a scavenger row
       {"Frm_ReSultReg", "Label22", 0, "0", "0"},          // dosages keep their 0
-      {"Frm_ResultNeuTral", "Label5", 3, "5.00", "5"},
-      {"Frm_ResultNeuTral", "Label2", 13, "1,500", "1,500"},
       {"Frm_ReSultMB", "Label1", 1, "Polisher resin", "Polisher resin"},
       {"Frm_ReSultMB", "Label2", 68, "2.5", "2.50"},  // in the format of a new design
       {"Frm_ReSultMB", "Label5", 18, "Pressure drop at 25 C", "Pressure drop at 25 C"},
@@ -572,9 +571,19 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   projectfile::WindowData w(ui);
   Enter(1);
   for (const Case& c : cases) w.SetText(c.Form, c.Control, c.Index, c.Shown);
+  // The summary's cells go through its sheet.
+  namespace t = results::summary_time;
+  namespace b = results::summary_balance;
+  const results::ShownResults sheets(ui);
+  results::RegenSummarySheet summary = sheets.RegenSummary();
+  summary.Times[t::TotalTime] = "5.00";
+  summary.Balance[b::CausticConsumptionMass] = "1,500";
+  sheets.Put(summary);
   const fs::path file = Save();
   ASSERT_TRUE(program->App().Project().CloseProject(true));
   for (const Case& c : cases) w.SetText(c.Form, c.Control, c.Index, "stale");
+  summary.Times[t::TotalTime] = summary.Balance[b::CausticConsumptionMass] = "stale";
+  sheets.Put(summary);
 
   ASSERT_TRUE(Open(file));
   State().PlantConfig.AcidType = 2;  // sulfuric acid in steps
@@ -582,6 +591,8 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   program->Results().Overview().CmdNext.UserClick();
   for (const Case& c : cases)
     EXPECT_EQ(w.Text(c.Form, c.Control, c.Index), c.Back) << c.Form << "." << c.Control << "(" << c.Index << ")";
+  EXPECT_EQ(sheets.RegenSummary().Times[t::TotalTime], "5");
+  EXPECT_EQ(sheets.RegenSummary().Balance[b::CausticConsumptionMass], "1,500");
   ui::Control* stepRow = reg.Find("Label13", 18);
   ASSERT_TRUE(stepRow != nullptr && stepRow->Container() != nullptr);
   EXPECT_TRUE(stepRow->Container()->Visible());

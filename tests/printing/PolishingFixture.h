@@ -10,6 +10,7 @@
 
 #include "ReportFixture.h"
 #include "printing/PolishingPages.h"
+#include "results/Frm_ResultNeuTral.h"
 #include "results/Frm_WasTeConc.h"
 
 namespace plz::test {
@@ -50,12 +51,6 @@ class FakeRegenSheet : public ui::Form {
   ui::ControlArray<ui::Label>& Label17 = AddArray<ui::Label>("Label17", 0, 27);
   ui::ControlArray<ui::Label>& Label18 = AddArray<ui::Label>("Label18", 0, 27);
   ui::ControlArray<ui::Label>& Label20 = AddArray<ui::Label>("Label20", 0, 27);
-};
-
-class FakeRegenSummary : public ui::Form {
- public:
-  explicit FakeRegenSummary(ui::Ui& ui) : Form(ui, "Frm_ResultNeuTral") {}
-  ui::ControlArray<ui::Label>& Label5 = AddArray<ui::Label>("Label5", 0, 9);
 };
 
 // Where a text stands in a printed document: its page and line.

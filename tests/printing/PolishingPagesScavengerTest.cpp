@@ -13,7 +13,7 @@ namespace {
 struct ScavengerPagesTest : PolishingFixture {
   FakeSizeResults& size = ui.AddForm<FakeSizeResults>();
   FakeRegenSheet& sheet = ui.AddForm<FakeRegenSheet>();
-  FakeRegenSummary& summary = ui.AddForm<FakeRegenSummary>();
+  results::Frm_ResultNeuTral& summary = ui.AddForm<results::Frm_ResultNeuTral>(Context());
   results::Frm_WasTeConc& waste = ui.AddForm<results::Frm_WasTeConc>(state);
 
   ScavengerPagesTest() {
@@ -40,8 +40,10 @@ struct ScavengerPagesTest : PolishingFixture {
       sheet.Label20(r).SetCaption("w" + std::to_string(r));
     }
     sheet.Label14(21).SetCaption("10% NaCl");
-    summary.Label5(8).SetCaption("80");
-    summary.Label5(9).SetCaption("11.1");
+    results::RegenSummarySheet scavengerTimes;
+    scavengerTimes.Times[results::summary_time::ScavengerTime] = "80";
+    scavengerTimes.Times[results::summary_time::ScavengerWater] = "11.1";
+    summary.Put(scavengerTimes);
     reg.Label15(9).SetCaption("95");
     reg.Label15(8).SetCaption("12.8");
     const std::vector<std::pair<int, std::string>> fractions = {
