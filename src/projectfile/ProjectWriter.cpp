@@ -295,8 +295,9 @@ void ProjectWriter::UpwBranch(Lines& out) {
   });
   Section(out, length::UpwResults, [&] {
     out.emplace_back("RESULTMB");
-    for (int k = 0; k <= 3; ++k) out.push_back(OneLine(core::TrimText(w_.Text("Frm_ReSultMB", "Label1", k))));
-    for (int k = 0; k <= 68; ++k) out.push_back(Cell("Frm_ReSultMB", "Label2", k));
+    const results::PolishResultsSheet& mb = results::ShownResults(ui_).PolishResults();
+    for (const std::string& name : mb.ResinNames) out.push_back(OneLine(core::TrimText(name)));
+    for (int k = 0; k <= 68; ++k) out.push_back(enc_.ResultText(mb.Cells[k]));
     Nothing(out, 20);
   });
 }
@@ -561,12 +562,12 @@ void ProjectWriter::DiResults(Lines& out) {
   Section(out, polish ? length::DiPolish : length::DiNoPolish, [&] {
     out.emplace_back("RESULTMB");
     if (polish) {
-      constexpr const char* mb = "Frm_ReSultMB";
+      const results::PolishResultsSheet& mb = results::ShownResults(ui_).PolishResults();
       constexpr const char* rmb = "Frm_ReSultRegMB";
-      for (int i = 0; i <= 3; ++i) out.push_back(OneLine(core::TrimText(w_.Text(mb, "Label1", i))));
-      for (int i = 0; i <= 68; ++i) out.push_back(Cell(mb, "Label2", i));
-      out.push_back(OneLine(w_.Text(mb, "Label5", 8)));
-      out.push_back(OneLine(w_.Text(mb, "Label5", 18)));
+      for (const std::string& name : mb.ResinNames) out.push_back(OneLine(core::TrimText(name)));
+      for (int i = 0; i <= 68; ++i) out.push_back(enc_.ResultText(mb.Cells[i]));
+      out.push_back(OneLine(mb.RowCaptions[results::polish_row::SilicaLoad]));
+      out.push_back(OneLine(mb.RowCaptions[results::polish_row::PressureDrop]));
       Nothing(out, 18);
       out.emplace_back("RESULTREGMB");
       for (int r = 0; r <= 16; ++r) {
@@ -663,7 +664,9 @@ void ProjectWriter::EcoData(Lines& out) {
   const auto& in = state_.PlantInput;
   const bool mb = MixedBed();
   constexpr const char* design = "Frm_ResultDesiGn";
-  constexpr const char* mbView = "Frm_ReSultMB";
+  const results::PolishResultsSheet& mbView = results::ShownResults(ui_).PolishResults();
+  namespace prow = results::polish_row;
+  namespace pcol = results::polish_col;
   constexpr const char* mbRegen = "Frm_ReSultRegMB";
   namespace summary_time = results::summary_time;
   const results::RegenSummarySheet& summary = results::ShownResults(ui_).RegenSummary();
@@ -687,13 +690,13 @@ void ProjectWriter::EcoData(Lines& out) {
     out.push_back(wba ? OneLine(w_.ListText(kLayout, "LstSysWBA", std::string(kNothing))) : std::string(kNothing));
     Nothing(out, 6);
     out.push_back(mb ? "0" : scaled(CellNumber(design, "Label16", 0)));
-    out.push_back(scaled(mb ? CellNumber(mbView, "Label2", 0) : CellNumber(design, "Label16", 1)));
+    out.push_back(scaled(mb ? Number(mbView(prow::VolumePerVessel, pcol::Left)) : CellNumber(design, "Label16", 1)));
     out.push_back(
         mb ? "0"
            : scaled(CellNumber(design, "Label16", 2) + (state_.RunState.DesignType == core::design_type::NewPlant
                                                             ? 0.0
                                                             : CellNumber(design, "Label16", 94))));
-    out.push_back(scaled(mb ? CellNumber(mbView, "Label2", 1) : CellNumber(design, "Label16", 3)));
+    out.push_back(scaled(mb ? Number(mbView(prow::VolumePerVessel, pcol::Right)) : CellNumber(design, "Label16", 3)));
     double inert = 0;
     for (int i = 40; i <= 45; ++i) inert += CellNumber("Frm_ReSultSize", "Label16", i);
     out.push_back(scaled(inert));
@@ -711,8 +714,8 @@ void ProjectWriter::EcoData(Lines& out) {
     }
     out.emplace_back(w_.OptionSet(kRegen, "Option1", 0) ? "1" : "2");
     if (mb) {
-      out.push_back(scaled(CellNumber(mbView, "Label2", 14)));
-      out.push_back(scaled(CellNumber(mbView, "Label2", 15)));
+      out.push_back(scaled(Number(mbView(prow::RegenerantAmount, pcol::Left))));
+      out.push_back(scaled(Number(mbView(prow::RegenerantAmount, pcol::Right))));
       out.push_back(scaled(CellNumber(mbRegen, "Label15", 4)));
       out.push_back(scaled(CellNumber(mbRegen, "Label15", 6)));
       out.push_back(scaled(CellNumber(mbRegen, "Label15", 5)));

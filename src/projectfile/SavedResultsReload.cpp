@@ -28,7 +28,6 @@ namespace {
 constexpr const char* kDesign = "Frm_ResultDesiGn";
 constexpr const char* kSize = "Frm_ReSultSize";
 constexpr const char* kReg = "Frm_ReSultReg";
-constexpr const char* kMb = "Frm_ReSultMB";
 constexpr const char* kRegMb = "Frm_ReSultRegMB";
 constexpr const char* kExternal = "Frm_ExtVesselSize";
 constexpr const char* kLeak = "Frm_ConDLeaK";
@@ -317,11 +316,10 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
   // The polishing results, when the file has them.
   in.Seek(p.DiPolish.First + 1);
   if (p.DiPolish.Count == static_cast<std::size_t>(length::DiPolish)) {
-    in.Then([this] { w_.Load(kMb); });
-    Put(in, kMb, "Label1", 0, 4, Decode::Text30);
-    Put(in, kMb, "Label2", 0, 69, Decode::Cell);
-    PutOne(in, kMb, "Label5", 8, Decode::Text30);
-    PutOne(in, kMb, "Label5", 18, Decode::Text30);
+    for (int k = 0; k < results::polish_name::Count; ++k) PutPolish(in, &Polish::ResinNames, k, Decode::Text30);
+    for (int k = 0; k <= 68; ++k) PutPolish(in, &Polish::Cells, k, Decode::Cell);
+    PutPolish(in, &Polish::RowCaptions, results::polish_row::SilicaLoad, Decode::Text30);
+    PutPolish(in, &Polish::RowCaptions, results::polish_row::PressureDrop, Decode::Text30);
     in.Skip(18 + 1);
     in.Then([this] {
       w_.Load(kRegMb);
@@ -387,6 +385,16 @@ void SavedResultsReload::PutWaste(Cursor& in, int row, bool low, Decode how) {
   in.Then([this, row, low, text = Decoded(in.Next(), how)] {
     results::WasteSheet sheet = sheets_.Waste();
     (low ? sheet.Low : sheet.High)[row] = text;
+    sheets_.Put(sheet);
+  });
+}
+
+// One line into a cell, resin name or row caption of the polishing results.
+template <std::size_t N>
+void SavedResultsReload::PutPolish(Cursor& in, std::array<std::string, N> Polish::*part, int index, Decode how) {
+  in.Then([this, part, index, text = Decoded(in.Next(), how)] {
+    Polish sheet = sheets_.PolishResults();
+    (sheet.*part)[static_cast<std::size_t>(index)] = text;
     sheets_.Put(sheet);
   });
 }
@@ -494,9 +502,9 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
     const int process = s.RunState.ProcessCode;
     if (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed ||
         c.PolishLayout > 0 || process == core::process::CondensatePolishing || process == core::process::DiPolishing) {
-      in.Then([this] { w_.Load(kMb); });
-      Put(in, kMb, "Label1", 1, 2, Decode::Text30);
-      Put(in, kMb, "Label2", 0, 68, Decode::Text30);
+      for (int k : {results::polish_name::Left, results::polish_name::Right})
+        PutPolish(in, &Polish::ResinNames, k, Decode::Text30);
+      for (int k = 0; k < 68; ++k) PutPolish(in, &Polish::Cells, k, Decode::Text30);
       in.Skip(20 + 1);
       in.Then([this] {
         w_.Load(kRegMb);

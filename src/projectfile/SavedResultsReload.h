@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -61,6 +62,9 @@ class SavedResultsReload {
   void FormatWaste();
   void FormatWaste(std::string_view form, std::string_view low, std::string_view high, int last, bool singleLine);
   std::string ShownWaste(const std::string& text, int row, bool low, bool singleLine) const;
+  using Polish = results::PolishResultsSheet;
+  template <std::size_t N>
+  void PutPolish(Cursor& in, std::array<std::string, N> Polish::*part, int index, Decode how);
   // Reads the saved cells of the regeneration summary.
   void PutSummary(Cursor& in, Decode how);
   // Reads one line into a cell of the low- or high-volume fraction of the waste-water sheet.

@@ -2,6 +2,7 @@
 
 #include "results/Frm_ResultNeuTral.h"
 #include "results/Frm_WasTeConc.h"
+#include "results/PolishResultWindows.h"
 
 namespace plz::results {
 
@@ -32,6 +33,16 @@ const RegenSummarySheet& ShownResults::RegenSummary() const {
 
 void ShownResults::Put(const RegenSummarySheet& sheet) const {
   if (auto* w = Find<Frm_ResultNeuTral>(ui_, "Frm_ResultNeuTral")) w->Put(sheet);
+}
+
+const PolishResultsSheet& ShownResults::PolishResults() const {
+  static const PolishResultsSheet kFresh;
+  const auto* w = Find<Frm_ReSultMB>(ui_, "Frm_ReSultMB");
+  return w != nullptr ? w->Sheet() : kFresh;
+}
+
+void ShownResults::Put(const PolishResultsSheet& sheet) const {
+  if (auto* w = Find<Frm_ReSultMB>(ui_, "Frm_ReSultMB")) w->Put(sheet);
 }
 
 }  // namespace plz::results

@@ -1,4 +1,5 @@
 #pragma once
+#include "results/PolishResultsSheet.h"
 #include "results/RegenSummary.h"
 #include "results/WasteSheet.h"
 #include "ui/Ui.h"
@@ -17,6 +18,8 @@ class ShownResults {
   void Put(const WasteSheet& sheet) const;
   const RegenSummarySheet& RegenSummary() const;
   void Put(const RegenSummarySheet& sheet) const;
+  const PolishResultsSheet& PolishResults() const;
+  void Put(const PolishResultsSheet& sheet) const;
 
  private:
   ui::Ui& ui_;

@@ -558,9 +558,6 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
       {"Frm_ReSultReg", "Label19", 9, "Demin", "Demin"},  // water kinds stay words
       {"Frm_ReSultReg", "Label20", 24, "0.75", "0.75"},   // a scavenger row
       {"Frm_ReSultReg", "Label22", 0, "0", "0"},          // dosages keep their 0
-      {"Frm_ReSultMB", "Label1", 1, "Polisher resin", "Polisher resin"},
-      {"Frm_ReSultMB", "Label2", 68, "2.5", "2.50"},  // in the format of a new design
-      {"Frm_ReSultMB", "Label5", 18, "Pressure drop at 25 C", "Pressure drop at 25 C"},
       {"Frm_ReSultRegMB", "Label3", 7, longName.c_str(), longName.c_str()},
       {"Frm_ReSultRegMB", "Label4", 7, "0", ""},
       {"Frm_ReSultRegMB", "Label9", 16, "Demin", "Demin"},
@@ -579,11 +576,20 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   summary.Times[t::TotalTime] = "5.00";
   summary.Balance[b::CausticConsumptionMass] = "1,500";
   sheets.Put(summary);
+  namespace pr = results::polish_row;
+  results::PolishResultsSheet polish = sheets.PolishResults();
+  polish.ResinNames[results::polish_name::Left] = "Polisher resin";
+  polish(pr::FilteredLoad, results::polish_col::First) = "2.5";
+  polish.RowCaptions[pr::PressureDrop] = "Pressure drop at 25 C";
+  sheets.Put(polish);
   const fs::path file = Save();
   ASSERT_TRUE(program->App().Project().CloseProject(true));
   for (const Case& c : cases) w.SetText(c.Form, c.Control, c.Index, "stale");
   summary.Times[t::TotalTime] = summary.Balance[b::CausticConsumptionMass] = "stale";
   sheets.Put(summary);
+  polish.ResinNames[results::polish_name::Left] = polish(pr::FilteredLoad, results::polish_col::First) =
+      polish.RowCaptions[pr::PressureDrop] = "stale";
+  sheets.Put(polish);
 
   ASSERT_TRUE(Open(file));
   State().PlantConfig.AcidType = 2;  // sulfuric acid in steps
@@ -593,6 +599,10 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
     EXPECT_EQ(w.Text(c.Form, c.Control, c.Index), c.Back) << c.Form << "." << c.Control << "(" << c.Index << ")";
   EXPECT_EQ(sheets.RegenSummary().Times[t::TotalTime], "5");
   EXPECT_EQ(sheets.RegenSummary().Balance[b::CausticConsumptionMass], "1,500");
+  EXPECT_EQ(sheets.PolishResults().ResinNames[results::polish_name::Left], "Polisher resin");
+  EXPECT_EQ(sheets.PolishResults()(pr::FilteredLoad, results::polish_col::First), "2.50")
+      << "in the format of a new design";
+  EXPECT_EQ(sheets.PolishResults().RowCaptions[pr::PressureDrop], "Pressure drop at 25 C");
   ui::Control* stepRow = reg.Find("Label13", 18);
   ASSERT_TRUE(stepRow != nullptr && stepRow->Container() != nullptr);
   EXPECT_TRUE(stepRow->Container()->Visible());
@@ -692,8 +702,9 @@ TEST_F(OlderResults, DemineralisationCellsComeBackAsTheyWereShown) {
     EXPECT_EQ(Cell("Frm_ReSultReg", "Label13", 0), "Step 0");
     EXPECT_EQ(Cell("Frm_ReSultReg", "Label20", 20), "Step 167");
     EXPECT_EQ(Cell("Frm_ReSultReg", "Label22", 5), "Dose 5");
-    EXPECT_EQ(Cell("Frm_ReSultMB", "Label1", 1), "Polish 0");
-    EXPECT_EQ(Cell("Frm_ReSultMB", "Label2", 67), "Polish 69");
+    const results::PolishResultsSheet& polish = program->PolishResults().DesignWindow().Sheet();
+    EXPECT_EQ(polish.ResinNames[results::polish_name::Left], "Polish 0");
+    EXPECT_EQ(polish.Cells[67], "Polish 69");
     EXPECT_EQ(Cell("Frm_ReSultReg", "Label16", 21), "Scav 34");  // the scavenger rows of the new block
     EXPECT_EQ(Cell("Frm_ReSultReg", "Label20", 24), "Scav 53");
     // In-leakage and high-volume waste: the text when it is a number above 0, else empty.

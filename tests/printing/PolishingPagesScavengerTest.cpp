@@ -22,7 +22,7 @@ struct ScavengerPagesTest : PolishingFixture {
         {31, "1,500"}, {32, "25.5"},        {33, "48.0"},     {34, "1224.4"},   {35, "1250.6"},
         {38, "0.86"},  {39, "NaCl + NaOH"}, {40, "160 + 10"}, {41, "240 + 15"}, {42, "1,400"},
         {43, "1.54"},  {45, "2,600"},       {46, "16.56"},    {47, "12.3"},     {68, "0.456"}};
-    for (const auto& [index, text] : mbCells) mb.Label2(index).SetCaption(text);
+    for (const auto& [index, text] : mbCells) mb.SetCell(index, text);
     performance.NameRes(6).SetCaption("Scavenger line");
     performance.NameRes(12).SetCaption("grade S");
     const std::vector<std::pair<int, std::string>> design = {
@@ -169,7 +169,7 @@ TEST_F(ScavengerPagesTest, InFrontOfAWorkingMixedBedThePolishingWindowsHoldItsVa
     EXPECT_EQ(NextLine(), "!!PRINTCOND");
   }
   // An area that reads as 0: the height is left out and the next row starts a new line.
-  mb.Label2(43).SetCaption("");
+  mb.SetCell(43, "");
   PrintScavenger();
   EXPECT_EQ(Row("Resin height as delivered"), "Resin height as deliveredmm");
   EXPECT_EQ(Find(doc, "Vessel cylindrical height").Line, Find(doc, "Resin height as delivered").Line + 1);
