@@ -1099,9 +1099,11 @@ void PolishingPages::PrintScavengerRegen() {
       p.Print({ui::Tab(61), Reg("Label6", 12 + s), ui::Tab(72), Reg("Label7", 12 + s), ui::Tab(86),
                Reg("Label8", 12 + s), ui::Tab(96), Reg("Label10", 12 + s)});
     } else {
-      const char* sheet = "Frm_ReSultReg";
-      p.Print({ui::Tab(61), Cell(sheet, "Label16", 20 + s), ui::Tab(72), Cell(sheet, "Label17", 20 + s), ui::Tab(86),
-               Cell(sheet, "Label18", 20 + s), ui::Tab(96), Cell(sheet, "Label20", 20 + s)});
+      namespace col = results::regen_col;
+      const results::RegenFlowSheetView& sheet = results::ShownResults(env_.Ui).RegenFlowSheet();
+      const int row = results::regen_row::ScavengerRinse - 1 + s;
+      p.Print({ui::Tab(61), sheet(row, col::FlowRate), ui::Tab(72), sheet(row, col::Velocity), ui::Tab(86),
+               sheet(row, col::Duration), ui::Tab(96), sheet(row, col::Volume)});
     }
     p.Print({ui::Tab(108)});
     p.PrintLine({next()});
@@ -1133,7 +1135,9 @@ void PolishingPages::PrintScavengerRegen() {
   p.Print({ui::Tab(10)});
   p.SetFontSize(8);
   p.SetFontItalic(true);
-  p.PrintLine({"(*)", " ", Cell("Frm_ReSultReg", "Label14", 21)});
+  p.PrintLine({"(*)", " ",
+               results::ShownResults(env_.Ui).RegenFlowSheet()(results::regen_row::ScavengerRinse,
+                                                               results::regen_col::Remark)});
   p.SetFontSize(10);
   p.SetFontItalic(false);
   rule();

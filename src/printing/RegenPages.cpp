@@ -19,20 +19,18 @@ namespace R = core::StoRegVa;
 const std::string kRule104(104, '_');
 constexpr ui::Colour kBlue = 0xFF0000;
 
-constexpr const char* kSheet = "Frm_ReSultReg";
 constexpr const char* kWaste = "Frm_WasTeConc";
 constexpr const char* kMechanical = "Frm_ReSultSize";
 constexpr const char* kPerformance = "Frm_ResultDesiGn";
 
-// The flow-sheet columns by their controls.
-constexpr const char* kName = "Label13";
-constexpr const char* kRemark = "Label14";
-constexpr const char* kFlow = "Label16";
-constexpr const char* kVelocity = "Label17";
-constexpr const char* kDuration = "Label18";
-constexpr const char* kWater = "Label19";
-constexpr const char* kVolume = "Label20";
-constexpr const char* kDosage = "Label22";
+// The flow-sheet columns.
+constexpr int kName = results::regen_col::StepName;
+constexpr int kRemark = results::regen_col::Remark;
+constexpr int kFlow = results::regen_col::FlowRate;
+constexpr int kVelocity = results::regen_col::Velocity;
+constexpr int kDuration = results::regen_col::Duration;
+constexpr int kWater = results::regen_col::WaterKind;
+constexpr int kVolume = results::regen_col::Volume;
 
 namespace tcell = results::summary_time;
 namespace bcell = results::summary_balance;
@@ -85,8 +83,13 @@ std::string RegenPages::Cell(const char* form, const char* control, int index) c
   return c == nullptr ? "" : c->Property("Caption");
 }
 
-std::string RegenPages::Sheet(const char* control, int row) const { return Cell(kSheet, control, row); }
-std::string RegenPages::Trimmed(const char* control, int row) const { return core::TrimText(Sheet(control, row)); }
+std::string RegenPages::Sheet(int column, int row) const {
+  return results::ShownResults(env_.Ui).RegenFlowSheet()(row, column);
+}
+std::string RegenPages::Trimmed(int column, int row) const { return core::TrimText(Sheet(column, row)); }
+std::string RegenPages::Dosage(int step) const {
+  return results::ShownResults(env_.Ui).RegenFlowSheet().StepDosage[step];
+}
 std::string RegenPages::Time(int cell) const { return results::ShownResults(env_.Ui).RegenSummary().Times[cell]; }
 std::string RegenPages::Balance(int cell) const { return results::ShownResults(env_.Ui).RegenSummary().Balance[cell]; }
 
@@ -129,7 +132,7 @@ void RegenPages::RawWord(int row) {
 
 void RegenPages::FlowColumns(int row, bool trim) {
   ui::Printer& p = env_.Printer;
-  auto cell = [&](const char* control) { return trim ? Trimmed(control, row) : Sheet(control, row); };
+  auto cell = [&](int column) { return trim ? Trimmed(column, row) : Sheet(column, row); };
   Step([&] { p.Print({Tab(55), cell(kFlow)}); });
   Step([&] { p.Print({Tab(67), cell(kVelocity)}); });
   Step([&] { p.Print({Tab(84), cell(kDuration)}); });
@@ -319,7 +322,7 @@ double RegenPages::AcidFlow(int row, int step) const {
                               ? env_.Stores.ReadRegenValue(R::SacResinVolume)
                               : env_.Records.ResinVolumesRvp.SacVolume;
     const double basis = env_.Stores.ReadRegenValue(R::AcidBasisVolume);
-    const double share = core::CheckedDiv(Parse(Sheet(kDosage, step - 1)) * volume, basis);
+    const double share = core::CheckedDiv(Parse(Dosage(step - 1)) * volume, basis);
     amount = share * acid;
   }
   return core::CheckedDiv(core::CheckedDiv(amount, u.ResinVolume) * u.MinutesMetric, minutes);

@@ -18,9 +18,8 @@ struct RegenPageHooks {
 // sheet with the commercial-chemical lines and the chemical consumption, then the regeneration
 // times, the H/OH balance, the neutralisation, the estimated waste-water composition and the
 // footer. The cells of the regeneration windows are printed as they are displayed: the summary
-// and the waste water from their sheets, the flow sheet by form and control name (a window not
-// loaded prints empty cells). Both halves skip their failing
-// statements; every path reads the same label lines.
+// and the waste water from their sheets through results::ShownResults. Both halves skip their
+// failing statements; every path reads the same label lines.
 class RegenPages {
  public:
   RegenPages(ReportEnv env, RegenPageHooks hooks) : env_(std::move(env)), hooks_(std::move(hooks)) {}
@@ -47,9 +46,11 @@ class RegenPages {
   std::string Fmt(double value, std::string_view pattern) const;
   std::string FmtText(const std::string& text, std::string_view pattern) const;
   std::string Cell(const char* form, const char* control, int index) const;
-  // Flow-sheet cells of a row, and their trimmed text for comparisons.
-  std::string Sheet(const char* control, int row) const;
-  std::string Trimmed(const char* control, int row) const;
+  // Flow-sheet cells of a row by column (results::regen_col), their trimmed text for
+  // comparisons, and the dosage of an acid step.
+  std::string Sheet(int column, int row) const;
+  std::string Trimmed(int column, int row) const;
+  std::string Dosage(int step) const;
   // Cells of the regeneration summary: its times and waters, its balance and chemicals.
   std::string Time(int cell) const;
   std::string Balance(int cell) const;

@@ -534,21 +534,23 @@ void ProjectWriter::DiResults(Lines& out) {
     for (int i = 0; i <= 109; ++i) out.push_back(Cell30(size, "Label16", i));
     Nothing(out, 20);
   });
-  constexpr const char* reg = "Frm_ReSultReg";
   Section(out, length::DiRegen, [&] {
     out.emplace_back("RESULTREG");
-    for (int r = 0; r <= 25; ++r) {
-      out.push_back(Cell(reg, "Label13", r));
-      if (r <= 21 || r == 25) out.push_back(Cell(reg, "Label14", r));
-      if (r <= 20 || r == 25) out.push_back(Cell(reg, "Label15", r));
-      out.push_back(Cell(reg, "Label16", r));
-      out.push_back(Cell(reg, "Label17", r));
-      out.push_back(Cell(reg, "Label18", r));
-      out.push_back(OneLine(w_.Text(reg, "Label19", r)));
-      out.push_back(Cell(reg, "Label20", r));
+    namespace col = results::regen_col;
+    const results::RegenFlowSheetView& reg = results::ShownResults(ui_).RegenFlowSheet();
+    auto cell = [&](int r, int c) { return enc_.ResultText(reg(r, c)); };
+    for (int r = 0; r <= results::regen_row::SecondCausticInjection; ++r) {
+      out.push_back(cell(r, col::StepName));
+      if (r <= 21 || r == 25) out.push_back(cell(r, col::Remark));
+      if (r <= 20 || r == 25) out.push_back(cell(r, col::RemarkUnit));
+      out.push_back(cell(r, col::FlowRate));
+      out.push_back(cell(r, col::Velocity));
+      out.push_back(cell(r, col::Duration));
+      out.push_back(OneLine(reg(r, col::WaterKind)));
+      out.push_back(cell(r, col::Volume));
     }
     Nothing(out, 25);
-    for (int i = 0; i <= 5; ++i) out.push_back(Cell(reg, "Label22", i));
+    for (const std::string& dosage : reg.StepDosage) out.push_back(enc_.ResultText(dosage));
     Nothing(out, 10);
   });
   Section(out, length::DiNeutral, [&] {

@@ -27,7 +27,6 @@ namespace plz::projectfile {
 namespace {
 constexpr const char* kDesign = "Frm_ResultDesiGn";
 constexpr const char* kSize = "Frm_ReSultSize";
-constexpr const char* kReg = "Frm_ReSultReg";
 constexpr const char* kRegMb = "Frm_ReSultRegMB";
 constexpr const char* kExternal = "Frm_ExtVesselSize";
 constexpr const char* kLeak = "Frm_ConDLeaK";
@@ -101,6 +100,25 @@ void SavedResultsReload::Put(Cursor& in, std::string_view form, std::string_view
 void SavedResultsReload::Copy(std::string_view fromForm, std::string_view toForm, std::string_view control, int first,
                               int last) {
   for (int i = first; i <= last; ++i) w_.SetText(toForm, control, i, w_.Text(fromForm, control, i));
+}
+
+// One line into a cell of the regeneration flow sheet, or into the dosage of an acid step.
+void SavedResultsReload::PutRegen(Cursor& in, int row, int column, Decode how, bool zeroBlank) {
+  std::string text = Decoded(in.Next(), how);
+  if (zeroBlank && text == "0") text.clear();
+  in.Then([this, row, column, text = std::move(text)] {
+    results::RegenFlowSheetView sheet = sheets_.RegenFlowSheet();
+    sheet(row, column) = text;
+    sheets_.Put(sheet);
+  });
+}
+
+void SavedResultsReload::PutRegenDosage(Cursor& in, int step, Decode how) {
+  in.Then([this, step, text = Decoded(in.Next(), how)] {
+    results::RegenFlowSheetView sheet = sheets_.RegenFlowSheet();
+    sheet.StepDosage[static_cast<std::size_t>(step)] = text;
+    sheets_.Put(sheet);
+  });
 }
 
 // The polishing totals and the cells the file does not hold, once the polishing windows are back.
@@ -291,24 +309,26 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
 
   // The regeneration flow sheet: rows 0 to 25, the scavenger rows without some columns.
   in.Seek(p.DiRegen.First + 1);
-  in.Then([this] { w_.Load(kReg); });
-  for (int r = 0; r <= 25; ++r) {
-    PutOne(in, kReg, "Label13", r, Decode::Plain, true);
-    if (r <= 21 || r == 25) PutOne(in, kReg, "Label14", r, Decode::Cell, true);
-    if (r <= 20 || r == 25) PutOne(in, kReg, "Label15", r, Decode::Cell, true);
-    for (const char* column : {"Label16", "Label17", "Label18"}) PutOne(in, kReg, column, r, Decode::Number, true);
-    PutOne(in, kReg, "Label19", r, Decode::Text30);
-    PutOne(in, kReg, "Label20", r, Decode::Number, true);
+  namespace col = results::regen_col;
+  in.Then([this] { sheets_.Put(sheets_.RegenFlowSheet()); });  // loads the window
+  for (int r = 0; r <= results::regen_row::SecondCausticInjection; ++r) {
+    PutRegen(in, r, col::StepName, Decode::Plain, true);
+    if (r <= 21 || r == 25) PutRegen(in, r, col::Remark, Decode::Cell, true);
+    if (r <= 20 || r == 25) PutRegen(in, r, col::RemarkUnit, Decode::Cell, true);
+    for (int c : {col::FlowRate, col::Velocity, col::Duration}) PutRegen(in, r, c, Decode::Number, true);
+    PutRegen(in, r, col::WaterKind, Decode::Text30);
+    PutRegen(in, r, col::Volume, Decode::Number, true);
   }
   if (s.PlantConfig.AcidType == 2 && s.PlantConfig.CationLayout > 2) {
     // The rows of the acid steps through the WAC sit in a frame of their own.
     in.Then([this] {
-      if (ui::Control* row = w_.Find(kReg, "Label13", 18); row != nullptr && row->Container() != nullptr)
-        row->Container()->SetVisible(true);
+      results::RegenFlowSheetView sheet = sheets_.RegenFlowSheet();
+      sheet.StepFrameVisible = true;
+      sheets_.Put(sheet);
     });
   }
   in.Skip(25);
-  Put(in, kReg, "Label22", 0, 6, Decode::Cell);
+  for (int i = 0; i < 6; ++i) PutRegenDosage(in, i, Decode::Cell);
 
   in.Seek(p.DiNeutral.First + 1);
   PutSummary(in, Decode::Cell);
@@ -483,19 +503,18 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
     Put(in, kSize, "Label16", 4, 78, Decode::Text30);
     in.Skip(20);
     in.Then([this] {
-      w_.Load(kReg);
-      for (int r = 21; r <= 24; ++r)
-        for (const char* column : {"Label16", "Label17", "Label18", "Label19", "Label20"})
-          w_.SetText(kReg, column, r, "");
+      // The scavenger rows are in a block of their own, when the file has one.
+      results::RegenFlowSheetView sheet = sheets_.RegenFlowSheet();
+      for (int r = results::regen_row::ScavengerRinse; r <= results::regen_row::ScavengerBackwash; ++r)
+        for (int c = results::regen_col::FlowRate; c <= results::regen_col::Volume; ++c) sheet(r, c).clear();
+      sheets_.Put(sheet);
     });
     in.Skip(1);
     for (int r = 0; r <= 20; ++r) {
-      for (const char* column :
-           {"Label13", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19", "Label20"})
-        PutOne(in, kReg, column, r, Decode::Text30);
+      for (int c = 0; c < results::regen_col::Count; ++c) PutRegen(in, r, c, Decode::Text30);
     }
     in.Skip(10);
-    Put(in, kReg, "Label22", 0, 6, Decode::Text30);
+    for (int i = 0; i < 6; ++i) PutRegenDosage(in, i, Decode::Text30);
     in.Skip(10 + 1);
     PutSummary(in, Decode::Text30);
     in.Skip(20 + 1);
@@ -585,9 +604,9 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
       Put(in, kDesign, "Label16", 110, 19, Decode::Text30);
       Put(in, kSize, "Label16", 97, 13, Decode::Text30);
       in.Then([this] { w_.SetText(kSize, "Label16", 96, w_.Text(kDesign, "Label16", 128)); });
-      for (int r = 21; r <= 24; ++r) {
-        for (const char* column : {"Label16", "Label17", "Label18", "Label19", "Label20"})
-          PutOne(in, kReg, column, r, Decode::Text30);
+      for (int r = results::regen_row::ScavengerRinse; r <= results::regen_row::ScavengerBackwash; ++r) {
+        for (int c = results::regen_col::FlowRate; c <= results::regen_col::Volume; ++c)
+          PutRegen(in, r, c, Decode::Text30);
       }
       if (LineDecoder::Trimmed30(in.Next()) == "WASTE COMPO SCAV") {
         for (int i = results::waste_row::ScavengerVolume; i <= results::waste_row::ScavengerOrganics; ++i) {

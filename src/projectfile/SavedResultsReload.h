@@ -67,6 +67,10 @@ class SavedResultsReload {
   void PutPolish(Cursor& in, std::array<std::string, N> Polish::*part, int index, Decode how);
   // Reads the saved cells of the regeneration summary.
   void PutSummary(Cursor& in, Decode how);
+  // Reads one line into a cell of the regeneration flow sheet (`zeroBlank`: a 0 comes back
+  // empty), or into the dosage of an acid step.
+  void PutRegen(Cursor& in, int row, int column, Decode how, bool zeroBlank = false);
+  void PutRegenDosage(Cursor& in, int step, Decode how);
   // Reads one line into a cell of the low- or high-volume fraction of the waste-water sheet.
   void PutWaste(Cursor& in, int row, bool low, Decode how);
 

@@ -69,7 +69,11 @@ const int Frm_ReSultReg::kCustomRecordCount = sizeof(kCustomRecords) / sizeof(kC
 Frm_ReSultReg::Frm_ReSultReg(ui::Ui& ui, const shell::WindowContext& context)
     : Form(ui, "Frm_ReSultReg"), context_(context), state_(context.State) {
   Design();
-  On().Load = [this] { OnLoad(); };
+  sheet_ = fresh_ = DesignedRegenFlowSheet();
+  On().Load = [this] {
+    sheet_ = fresh_;
+    OnLoad();
+  };
   On().Activate = [this] { OnActivate(); };
   On().Unload = [this](bool& cancel) {
     Timer1.SetEnabled(false);
@@ -142,6 +146,7 @@ void Frm_ReSultReg::Design() {
   Frame1.Move(0, 360 + 7 * kRowHeight, 9900, 3 * kRowHeight);
   Frame1.SetBackColor(kBackground);
 
+  const RegenFlowSheetView designed = DesignedRegenFlowSheet();
   for (int r = 0; r < RegenFlowSheetView::kRows; ++r) {
     ui::Frame* container = r <= 9 ? &Frame3 : (r <= 17 || r == 25 || r == 27 ? &Frame4 : &Frame2);
     if (r >= 18 && r <= 20) container = &Frame1;
@@ -154,28 +159,17 @@ void Frm_ReSultReg::Design() {
       cell.SetBackColor(kBackground);
       cell.SetForeColor(kBlack);
       if (c != col::StepName && c != col::RemarkUnit) cell.SetAlignment(1);
-      cell.SetCaption("");
+      cell.SetCaption(designed(r, c));
     }
     ui::Label& name = Label13(r);
     name.SetForeColor(container == &Frame4 ? kBlue : (container == &Frame2 ? kDarkRed : kRed));
   }
   // The scavenger's names stand in reverse order, its regenerant remark on the injection line.
-  const char* scav[] = {"Rinse Scavenger", "Chemicals displacement", "Chemicals injection", "Backwash"};
-  for (int i = 0; i < 4; ++i) {
-    Label13(21 + i).SetCaption(scav[i]);
-    Label13(21 + i).SetTop(360 + (3 - i) * kRowHeight);
-  }
+  for (int i = 0; i < 4; ++i) Label13(21 + i).SetTop(360 + (3 - i) * kRowHeight);
   Label14(21).SetTop(360 + kRowHeight);
   Label14(22).SetTop(360);
-  Label14(21).SetCaption("10% NaCl+1.25% NaOH");
   Label14(21).SetWidth(2000);
   Label14(21).SetLeft(kLeft[col::Remark] - 1300);
-  for (int k = 1; k <= 3; ++k) {
-    Label13(17 + k).SetCaption("Step " + std::to_string(k));
-    Label15(17 + k).SetCaption("%");
-  }
-  Label13(26).SetCaption(" Water blockage flow");
-  Label13(27).SetCaption(" Water blockage flow");
   for (int i = 0; i < 3; ++i) {
     ui::Label& d = Label22(i);
     d.SetContainer(&Frame3);
@@ -325,8 +319,18 @@ void Frm_ReSultReg::BlinkTick() {
   Label13(14).SetForeColor(Label13(14).ForeColor() == kBlue ? kRed : kBlue);
 }
 
+const RegenFlowSheetView& Frm_ReSultReg::Sheet() const { return Loaded() ? sheet_ : fresh_; }
+
 void Frm_ReSultReg::Put(const RegenFlowSheetView& sheet) {
   Load();
+  sheet_ = sheet;
+  Paint();
+}
+
+// The cells and the visibility the fill gave them; a cell the fill hid or the window hid for
+// being empty stays hidden while the window is loaded.
+void Frm_ReSultReg::Paint() {
+  const RegenFlowSheetView& sheet = sheet_;
   for (int r = 0; r < RegenFlowSheetView::kRows; ++r) {
     for (int c = 0; c < col::Count; ++c) {
       ui::Label& cell = CellOf(r, c);
@@ -353,24 +357,6 @@ void Frm_ReSultReg::Put(const RegenFlowSheetView& sheet) {
       sheet.DisplacementRaised
           ? "The NaOH displacement was raised to the minimum velocity: review the custom NaOH velocity."
           : "");
-}
-
-RegenFlowSheetView Frm_ReSultReg::Sheet() const {
-  RegenFlowSheetView v;
-  for (int r = 0; r < RegenFlowSheetView::kRows; ++r) {
-    for (int c = 0; c < col::Count; ++c) v(r, c) = CellOf(r, c).Caption();
-  }
-  for (int i = 0; i < 6; ++i) {
-    v.StepDosage[i] = Label22(i).Caption();
-    v.DosageHidden[i] = !Label22(i).Visible();
-  }
-  v.StepFrameVisible = Frame1.Visible();
-  v.Row25Shown = Label13(25).Visible();
-  v.Row26Shown = Label13(26).Visible();
-  v.Row27Shown = Label13(27).Visible();
-  v.Star1 = Lbl1to20(0).Visible();
-  v.Star11 = Lbl1to20(1).Visible();
-  return v;
 }
 
 void Frm_ReSultReg::SetUnitHeadings() {

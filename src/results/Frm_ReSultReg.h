@@ -17,10 +17,11 @@ class Frm_ReSultReg : public ui::Form {
  public:
   Frm_ReSultReg(ui::Ui& ui, const shell::WindowContext& context);
 
-  // Writes a filled sheet into the cells (and the visibility the fill gave them).
+  // The sheet as shown; the design state while the window is not loaded.
+  const RegenFlowSheetView& Sheet() const;
+  // Loads the window without showing it and shows the sheet (with the visibility the fill gave
+  // its cells).
   void Put(const RegenFlowSheetView& sheet);
-  // The cells read back as a sheet.
-  RegenFlowSheetView Sheet() const;
   // The column headings of the unit system.
   void SetUnitHeadings();
   // Gives the stepwise rows 4 and 5 their green when they are used.
@@ -101,9 +102,12 @@ class Frm_ReSultReg : public ui::Form {
   std::int16_t SilicaRisk() const;
   bool ShowMessage(int number, int yesButton = 0);
   ui::Label& CellOf(int row, int col) const;
+  void Paint();
 
   const shell::WindowContext context_;
   core::DesignState& state_;
+  RegenFlowSheetView sheet_;
+  RegenFlowSheetView fresh_;  // the design state
 };
 
 }  // namespace plz::results

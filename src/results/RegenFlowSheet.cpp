@@ -1151,6 +1151,21 @@ void Filler::Run() {
 
 }  // namespace
 
+RegenFlowSheetView DesignedRegenFlowSheet() {
+  RegenFlowSheetView v;
+  // The scavenger's names stand in reverse order, its regenerant remark on the injection line.
+  const char* scav[] = {"Rinse Scavenger", "Chemicals displacement", "Chemicals injection", "Backwash"};
+  for (int i = 0; i < 4; ++i) v(regen_row::ScavengerRinse + i, col::StepName) = scav[i];
+  v(regen_row::ScavengerRinse, col::Remark) = "10% NaCl+1.25% NaOH";
+  for (int k = 0; k < 3; ++k) {
+    v(regen_row::WacAcidStep1 + k, col::StepName) = "Step " + std::to_string(k + 1);
+    v(regen_row::WacAcidStep1 + k, col::RemarkUnit) = "%";
+  }
+  v(regen_row::CationWaterBlockage, col::StepName) = " Water blockage flow";
+  v(regen_row::AnionWaterBlockage, col::StepName) = " Water blockage flow";
+  return v;
+}
+
 void FillRegenFlowSheet(const RegenFillInputs& in, RegenFlowSheetView& v) { Filler(in, v).Run(); }
 
 void FormatRegenFlowSheet(RegenFlowSheetView& v, std::int16_t acidType, const core::NumberSeparators& seps) {

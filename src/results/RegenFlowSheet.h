@@ -24,10 +24,40 @@ inline constexpr int Volume = 7;
 inline constexpr int Count = 8;
 }  // namespace regen_col
 
+// The rows of the flow sheet by the step they hold (2 and 12 are spare lines of the window).
+namespace regen_row {
+inline constexpr int WacBackwash = 0;    // or its compaction
+inline constexpr int SacBackwash = 1;    // or its compaction, or of the layered bed
+inline constexpr int AcidInjection = 3;  // or the first H2SO4 step
+inline constexpr int AcidStep2 = 4;
+inline constexpr int AcidStep3 = 5;
+inline constexpr int AcidThroughWac = 6;
+inline constexpr int AcidDisplacement = 7;
+inline constexpr int CationSettling = 8;
+inline constexpr int CationRinse = 9;
+inline constexpr int WbaBackwash = 10;
+inline constexpr int SbaBackwash = 11;
+inline constexpr int CausticInjection = 13;
+inline constexpr int CausticThroughWba = 14;
+inline constexpr int CausticDisplacement = 15;
+inline constexpr int AnionSettling = 16;
+inline constexpr int AnionRinse = 17;
+inline constexpr int WacAcidStep1 = 18;    // the acid through the WAC per sulfuric step, to 20
+inline constexpr int ScavengerRinse = 21;  // its remark names the scavenger's regenerant
+inline constexpr int ScavengerDisplacement = 22;
+inline constexpr int ScavengerInjection = 23;
+inline constexpr int ScavengerBackwash = 24;
+inline constexpr int SecondCausticInjection = 25;
+inline constexpr int CationWaterBlockage = 26;
+inline constexpr int AnionWaterBlockage = 27;
+}  // namespace regen_row
+
 // The regeneration flow sheet as text cells: rows 0 to 27 fixed per step kind (cation 0 to 9,
 // the acid through the WAC per sulfuric step 18 to 20, anion 10 to 17 and 25, scavenger 21 to
 // 24, water blockage 26 and 27) and the stepwise-acid dosages with their units. The fills write
-// it; the window shows it; the summary reads it back.
+// it; the window shows it; the summary, printing and the project file read it through
+// results::ShownResults. A fresh sheet holds no text; the window's design state is
+// DesignedRegenFlowSheet().
 struct RegenFlowSheetView {
   static constexpr int kRows = 28;
   std::array<std::array<std::string, regen_col::Count>, kRows> Cells{};
@@ -48,7 +78,11 @@ struct RegenFlowSheetView {
 
   std::string& operator()(int row, int col) { return Cells[row][col]; }
   const std::string& operator()(int row, int col) const { return Cells[row][col]; }
+  bool operator==(const RegenFlowSheetView&) const = default;
 };
+
+// The sheet of the window as designed: the fixed step names and units, nothing calculated.
+RegenFlowSheetView DesignedRegenFlowSheet();
 
 // Everything the fills read, gathered once from the design state, the stores, the records, the
 // resin models and the performance results as shown. A resin member is empty when its slot

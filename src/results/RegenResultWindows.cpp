@@ -216,6 +216,7 @@ void RegenResultWindows::ShowFlowSheet() {
     // Saved results keep three decimals without their shown format: the format pass of a new
     // design gives them the look they were saved with.
     RegenFlowSheetView sheet = flowSheet_.Sheet();
+    sheet.DisplacementRaised = false;  // the notice belongs to the calculation that raised it
     FormatRegenFlowSheet(sheet, state_.PlantConfig.AcidType, core::SeparatorsFor(state_.RunState.DecimalSeparator));
     flowSheet_.Put(sheet);
   }

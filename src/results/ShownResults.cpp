@@ -1,5 +1,6 @@
 #include "results/ShownResults.h"
 
+#include "results/Frm_ReSultReg.h"
 #include "results/Frm_ResultNeuTral.h"
 #include "results/Frm_WasTeConc.h"
 #include "results/PolishResultWindows.h"
@@ -43,6 +44,16 @@ const PolishResultsSheet& ShownResults::PolishResults() const {
 
 void ShownResults::Put(const PolishResultsSheet& sheet) const {
   if (auto* w = Find<Frm_ReSultMB>(ui_, "Frm_ReSultMB")) w->Put(sheet);
+}
+
+const RegenFlowSheetView& ShownResults::RegenFlowSheet() const {
+  static const RegenFlowSheetView kFresh;
+  const auto* w = Find<Frm_ReSultReg>(ui_, "Frm_ReSultReg");
+  return w != nullptr ? w->Sheet() : kFresh;
+}
+
+void ShownResults::Put(const RegenFlowSheetView& sheet) const {
+  if (auto* w = Find<Frm_ReSultReg>(ui_, "Frm_ReSultReg")) w->Put(sheet);
 }
 
 }  // namespace plz::results

@@ -1,5 +1,6 @@
 #pragma once
 #include "results/PolishResultsSheet.h"
+#include "results/RegenFlowSheet.h"
 #include "results/RegenSummary.h"
 #include "results/WasteSheet.h"
 #include "ui/Ui.h"
@@ -20,6 +21,9 @@ class ShownResults {
   void Put(const RegenSummarySheet& sheet) const;
   const PolishResultsSheet& PolishResults() const;
   void Put(const PolishResultsSheet& sheet) const;
+  // The regeneration flow sheet; the window's design state while it is not loaded.
+  const RegenFlowSheetView& RegenFlowSheet() const;
+  void Put(const RegenFlowSheetView& sheet) const;
 
  private:
   ui::Ui& ui_;

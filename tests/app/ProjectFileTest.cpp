@@ -512,20 +512,6 @@ TEST_F(ProjectFileTest, EditResultsOfASofteningProjectRefillsBothSingleLineWindo
 TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   ui::Ui& ui = program->App().Ui();
   WindowOrStandIn("Frm_ReSultSize", {{"Label16", 109}, {"NameRes", 17}});
-  ui::Form& reg = WindowOrStandIn("Frm_ReSultReg", {{"Label13", 27},
-                                                    {"Label14", 27},
-                                                    {"Label15", 27},
-                                                    {"Label16", 27},
-                                                    {"Label17", 27},
-                                                    {"Label18", 27},
-                                                    {"Label19", 27},
-                                                    {"Label20", 27},
-                                                    {"Label22", 5}});
-  // The rows of the acid steps through the WAC sit in a frame shown only for them.
-  if (auto* standIn = dynamic_cast<StandIn*>(&reg)) {
-    ui::Frame& frame = standIn->AddFrame("Frame4");
-    for (int r = 18; r <= 20; ++r) reg.Find("Label13", r)->SetContainer(&frame);
-  }
   WindowOrStandIn("Frm_ResultNeuTral", {{"Label5", 9}, {"Label2", 13}});
   WindowOrStandIn("Frm_ReSultMB", {{"Label1", 3}, {"Label2", 70}, {"Label5", 18}});
   WindowOrStandIn("Frm_ReSultRegMB", {{"Label3", 16},
@@ -550,14 +536,6 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
       {"Frm_ReSultSize", "Label16", 4, "1,250", "1,250"},
       {"Frm_ReSultSize", "Label16", 64, "IN-8", "IN-8"},
       {"Frm_ReSultSize", "Label16", 109, "0", "0"},
-      {"Frm_ReSultReg", "Label13", 0, " WAC backwash", " WAC backwash"},  // the leading blank kept
-      {"Frm_ReSultReg", "Label14", 3, "2.50", "2.5"},
-      {"Frm_ReSultReg", "Label16", 3, "0", ""},           // a flow of 0 is left empty
-      {"Frm_ReSultReg", "Label17", 3, "n.a.", ""},        // a word where a number belongs
-      {"Frm_ReSultReg", "Label18", 25, "12.5", "12.5"},   // the second NaOH injection
-      {"Frm_ReSultReg", "Label19", 9, "Demin", "Demin"},  // water kinds stay words
-      {"Frm_ReSultReg", "Label20", 24, "0.75", "0.75"},   // a scavenger row
-      {"Frm_ReSultReg", "Label22", 0, "0", "0"},          // dosages keep their 0
       {"Frm_ReSultRegMB", "Label3", 7, longName.c_str(), longName.c_str()},
       {"Frm_ReSultRegMB", "Label4", 7, "0", ""},
       {"Frm_ReSultRegMB", "Label9", 16, "Demin", "Demin"},
@@ -565,13 +543,38 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
       {"Frm_ReSultRegMB", "Label15", 8, "7", ""},  // the scavenger summary is not saved
       {"Frm_ReSultRegMB", "Label14", 14, "m3", "m3"},
   };
+  // The flow sheet's cells by row and column; a column of -1 is the dosage of an acid step.
+  namespace col = results::regen_col;
+  struct RegenCase {
+    int Row;
+    int Column;
+    const char* Shown;
+    const char* Back;
+  };
+  const RegenCase regenCases[] = {
+      {0, col::StepName, " WAC backwash", " WAC backwash"},  // the leading blank kept
+      {3, col::Remark, "2.50", "2.5"},
+      {3, col::FlowRate, "0", ""},            // a flow of 0 is left empty
+      {3, col::Velocity, "n.a.", ""},         // a word where a number belongs
+      {25, col::Duration, "12.5", "12.5"},    // the second NaOH injection
+      {9, col::WaterKind, "Demin", "Demin"},  // water kinds stay words
+      {24, col::Volume, "0.75", "0.75"},      // a scavenger row
+      {0, -1, "0", "0"},                      // dosages keep their 0
+  };
+  const results::ShownResults sheets(ui);
+  auto putRegen = [&](bool shown) {
+    results::RegenFlowSheetView reg = sheets.RegenFlowSheet();
+    for (const RegenCase& c : regenCases)
+      (c.Column < 0 ? reg.StepDosage[c.Row] : reg(c.Row, c.Column)) = shown ? c.Shown : "stale";
+    sheets.Put(reg);
+  };
   projectfile::WindowData w(ui);
   Enter(1);
   for (const Case& c : cases) w.SetText(c.Form, c.Control, c.Index, c.Shown);
+  putRegen(true);
   // The summary's cells go through its sheet.
   namespace t = results::summary_time;
   namespace b = results::summary_balance;
-  const results::ShownResults sheets(ui);
   results::RegenSummarySheet summary = sheets.RegenSummary();
   summary.Times[t::TotalTime] = "5.00";
   summary.Balance[b::CausticConsumptionMass] = "1,500";
@@ -585,6 +588,7 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   const fs::path file = Save();
   ASSERT_TRUE(program->App().Project().CloseProject(true));
   for (const Case& c : cases) w.SetText(c.Form, c.Control, c.Index, "stale");
+  putRegen(false);
   summary.Times[t::TotalTime] = summary.Balance[b::CausticConsumptionMass] = "stale";
   sheets.Put(summary);
   polish.ResinNames[results::polish_name::Left] = polish(pr::FilteredLoad, results::polish_col::First) =
@@ -603,9 +607,12 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   EXPECT_EQ(sheets.PolishResults()(pr::FilteredLoad, results::polish_col::First), "2.50")
       << "in the format of a new design";
   EXPECT_EQ(sheets.PolishResults().RowCaptions[pr::PressureDrop], "Pressure drop at 25 C");
-  ui::Control* stepRow = reg.Find("Label13", 18);
-  ASSERT_TRUE(stepRow != nullptr && stepRow->Container() != nullptr);
-  EXPECT_TRUE(stepRow->Container()->Visible());
+  const results::RegenFlowSheetView& reg = sheets.RegenFlowSheet();
+  for (const RegenCase& c : regenCases)
+    EXPECT_EQ(c.Column < 0 ? reg.StepDosage[c.Row] : reg(c.Row, c.Column), c.Back) << c.Row << "," << c.Column;
+  // The rows of the acid steps through the WAC sit in a frame shown only for them.
+  EXPECT_TRUE(reg.StepFrameVisible);
+  EXPECT_TRUE(program->RegenResults().FlowSheet().Frame1.Visible());
 }
 
 // Results saved in the previous layout: display texts by position, a "DI" line or none, the
@@ -675,15 +682,6 @@ class OlderResults : public ProjectFileTest {
 };
 
 TEST_F(OlderResults, DemineralisationCellsComeBackAsTheyWereShown) {
-  WindowOrStandIn("Frm_ReSultReg", {{"Label13", 27},
-                                    {"Label14", 27},
-                                    {"Label15", 27},
-                                    {"Label16", 27},
-                                    {"Label17", 27},
-                                    {"Label18", 27},
-                                    {"Label19", 27},
-                                    {"Label20", 27},
-                                    {"Label22", 5}});
   WindowOrStandIn("Frm_ReSultMB", {{"Label1", 3}, {"Label2", 70}, {"Label5", 18}});
   for (bool kindLine : {true, false}) {
     SCOPED_TRACE(kindLine ? "with the kind line" : "without it");
@@ -699,14 +697,16 @@ TEST_F(OlderResults, DemineralisationCellsComeBackAsTheyWereShown) {
     EXPECT_EQ(Cell("Frm_ResultDesiGn", "Label16", 128), "Scav 20");
     EXPECT_EQ(State().SavedResult.VolumeText, "1,500");
     EXPECT_EQ(State().SavedResult.RunTime, 12);
-    EXPECT_EQ(Cell("Frm_ReSultReg", "Label13", 0), "Step 0");
-    EXPECT_EQ(Cell("Frm_ReSultReg", "Label20", 20), "Step 167");
-    EXPECT_EQ(Cell("Frm_ReSultReg", "Label22", 5), "Dose 5");
+    namespace col = results::regen_col;
+    const results::RegenFlowSheetView& reg = program->RegenResults().FlowSheet().Sheet();
+    EXPECT_EQ(reg(0, col::StepName), "Step 0");
+    EXPECT_EQ(reg(20, col::Volume), "Step 167");
+    EXPECT_EQ(reg.StepDosage[5], "Dose 5");
     const results::PolishResultsSheet& polish = program->PolishResults().DesignWindow().Sheet();
     EXPECT_EQ(polish.ResinNames[results::polish_name::Left], "Polish 0");
     EXPECT_EQ(polish.Cells[67], "Polish 69");
-    EXPECT_EQ(Cell("Frm_ReSultReg", "Label16", 21), "Scav 34");  // the scavenger rows of the new block
-    EXPECT_EQ(Cell("Frm_ReSultReg", "Label20", 24), "Scav 53");
+    EXPECT_EQ(reg(21, col::FlowRate), "Scav 34");  // the scavenger rows of the new block
+    EXPECT_EQ(reg(24, col::Volume), "Scav 53");
     // In-leakage and high-volume waste: the text when it is a number above 0, else empty.
     EXPECT_EQ(Cell("Frm_ConDLeaK", "Text1", 0), "");
     EXPECT_EQ(Cell("Frm_ConDLeaK", "Label4", 0), "5");

@@ -10,6 +10,7 @@
 
 #include "ReportFixture.h"
 #include "printing/PolishingPages.h"
+#include "results/Frm_ReSultReg.h"
 #include "results/Frm_ResultNeuTral.h"
 #include "results/Frm_WasTeConc.h"
 #include "results/PolishResultWindows.h"
@@ -35,16 +36,6 @@ class FakeSizeResults : public ui::Form {
  public:
   explicit FakeSizeResults(ui::Ui& ui) : Form(ui, "Frm_ReSultSize") {}
   ui::ControlArray<ui::Label>& Label16 = AddArray<ui::Label>("Label16", 0, 109);
-};
-
-class FakeRegenSheet : public ui::Form {
- public:
-  explicit FakeRegenSheet(ui::Ui& ui) : Form(ui, "Frm_ReSultReg") {}
-  ui::ControlArray<ui::Label>& Label14 = AddArray<ui::Label>("Label14", 0, 27);
-  ui::ControlArray<ui::Label>& Label16 = AddArray<ui::Label>("Label16", 0, 27);
-  ui::ControlArray<ui::Label>& Label17 = AddArray<ui::Label>("Label17", 0, 27);
-  ui::ControlArray<ui::Label>& Label18 = AddArray<ui::Label>("Label18", 0, 27);
-  ui::ControlArray<ui::Label>& Label20 = AddArray<ui::Label>("Label20", 0, 27);
 };
 
 // Where a text stands in a printed document: its page and line.

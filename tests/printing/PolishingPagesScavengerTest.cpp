@@ -12,7 +12,7 @@ namespace {
 // regeneration windows, and, in front of a working mixed bed, in the polishing windows.
 struct ScavengerPagesTest : PolishingFixture {
   FakeSizeResults& size = ui.AddForm<FakeSizeResults>();
-  FakeRegenSheet& sheet = ui.AddForm<FakeRegenSheet>();
+  results::Frm_ReSultReg& sheet = ui.AddForm<results::Frm_ReSultReg>(Context());
   results::Frm_ResultNeuTral& summary = ui.AddForm<results::Frm_ResultNeuTral>(Context());
   results::Frm_WasTeConc& waste = ui.AddForm<results::Frm_WasTeConc>(state);
 
@@ -33,13 +33,16 @@ struct ScavengerPagesTest : PolishingFixture {
                                                              {100, "1,010"}, {101, "1,050"}, {105, "2,600"},
                                                              {107, "20.1"},  {108, "9.5"},   {109, "0.456"}};
     for (const auto& [index, text] : vessel) size.Label16(index).SetCaption(text);
+    namespace col = results::regen_col;
+    results::RegenFlowSheetView steps = sheet.Sheet();
     for (int r = 21; r <= 24; ++r) {
-      sheet.Label16(r).SetCaption("f" + std::to_string(r));
-      sheet.Label17(r).SetCaption("v" + std::to_string(r));
-      sheet.Label18(r).SetCaption("d" + std::to_string(r));
-      sheet.Label20(r).SetCaption("w" + std::to_string(r));
+      steps(r, col::FlowRate) = "f" + std::to_string(r);
+      steps(r, col::Velocity) = "v" + std::to_string(r);
+      steps(r, col::Duration) = "d" + std::to_string(r);
+      steps(r, col::Volume) = "w" + std::to_string(r);
     }
-    sheet.Label14(21).SetCaption("10% NaCl");
+    steps(results::regen_row::ScavengerRinse, col::Remark) = "10% NaCl";
+    sheet.Put(steps);
     results::RegenSummarySheet scavengerTimes;
     scavengerTimes.Times[results::summary_time::ScavengerTime] = "80";
     scavengerTimes.Times[results::summary_time::ScavengerWater] = "11.1";

@@ -13,6 +13,7 @@
 #include "ReportFixture.h"
 #include "core/CalcError.h"
 #include "printing/RegenPages.h"
+#include "results/Frm_ReSultReg.h"
 #include "results/Frm_ResultNeuTral.h"
 #include "results/Frm_WasTeConc.h"
 
@@ -20,19 +21,6 @@ namespace plz::test {
 namespace {
 
 namespace R = core::StoRegVa;
-
-class FakeFlowSheet : public ui::Form {
- public:
-  explicit FakeFlowSheet(ui::Ui& ui) : Form(ui, "Frm_ReSultReg") {}
-  ui::ControlArray<ui::Label>& Label13 = AddArray<ui::Label>("Label13", 0, 27);
-  ui::ControlArray<ui::Label>& Label14 = AddArray<ui::Label>("Label14", 0, 27);
-  ui::ControlArray<ui::Label>& Label16 = AddArray<ui::Label>("Label16", 0, 27);
-  ui::ControlArray<ui::Label>& Label17 = AddArray<ui::Label>("Label17", 0, 27);
-  ui::ControlArray<ui::Label>& Label18 = AddArray<ui::Label>("Label18", 0, 27);
-  ui::ControlArray<ui::Label>& Label19 = AddArray<ui::Label>("Label19", 0, 27);
-  ui::ControlArray<ui::Label>& Label20 = AddArray<ui::Label>("Label20", 0, 27);
-  ui::ControlArray<ui::Label>& Label22 = AddArray<ui::Label>("Label22", 0, 5);
-};
 
 // A flow-sheet row: name, remark, flow, velocity, minutes, water, volume.
 using Row = std::array<const char*, 7>;
@@ -43,7 +31,7 @@ struct RegenPagesTest : ReportFixture {
   FakeMechanicalResults& mechanical = ui.AddForm<FakeMechanicalResults>();
   results::Frm_ResultNeuTral& summary = ui.AddForm<results::Frm_ResultNeuTral>(Context());
   results::Frm_WasTeConc& waste = ui.AddForm<results::Frm_WasTeConc>(state);
-  FakeFlowSheet* sheet = &ui.AddForm<FakeFlowSheet>();
+  results::Frm_ReSultReg& sheet = ui.AddForm<results::Frm_ReSultReg>(Context());
   int wasteComputed = 0;
   std::function<void()> wasteFailure;
   bool savedResults = false;
@@ -83,9 +71,9 @@ struct RegenPagesTest : ReportFixture {
         {25, {" NaOH injection 35 °C", "4", "6.50", "3.1", "30", "Decat", "3.0"}},
     };
     for (const auto& [r, cells] : rows) SetRow(r, cells);
-    sheet->Label22(0).SetCaption("50");
-    sheet->Label22(1).SetCaption("30");
-    sheet->Label22(2).SetCaption("20");
+    results::RegenFlowSheetView steps = sheet.Sheet();
+    steps.StepDosage = {"50", "30", "20"};
+    sheet.Put(steps);
     mechanical.Label16(10).SetCaption("2.5");
     records.AnionTrainDesign.WbaVesselArea = 3;
     performance.Label16(18).SetCaption("125.0");
@@ -114,10 +102,16 @@ struct RegenPagesTest : ReportFixture {
   }
 
   void SetRow(int r, const Row& cells) {
-    std::array<ui::ControlArray<ui::Label>*, 7> columns = {&sheet->Label13, &sheet->Label14, &sheet->Label16,
-                                                           &sheet->Label17, &sheet->Label18, &sheet->Label19,
-                                                           &sheet->Label20};
-    for (int k = 0; k < 7; ++k) (*columns[k])(r).SetCaption(cells[k]);
+    namespace col = results::regen_col;
+    const int columns[] = {col::StepName, col::Remark,    col::FlowRate, col::Velocity,
+                           col::Duration, col::WaterKind, col::Volume};
+    for (int k = 0; k < 7; ++k) SetCell(r, columns[k], cells[k]);
+  }
+
+  void SetCell(int r, int column, const std::string& text) {
+    results::RegenFlowSheetView cells = sheet.Sheet();
+    cells(r, column) = text;
+    sheet.Put(cells);
   }
 
   // The page of the detailed report that holds the regeneration page.
@@ -243,10 +237,10 @@ TEST_F(RegenPagesTest, TheBedRowsAreNamedByTheirSteps) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cation);
-    sheet->Label13(0).SetCaption(c.wac);
-    sheet->Label13(1).SetCaption(c.cation);
-    sheet->Label13(10).SetCaption(c.wba);
-    sheet->Label13(11).SetCaption(c.anion);
+    SetCell(0, results::regen_col::StepName, c.wac);
+    SetCell(1, results::regen_col::StepName, c.cation);
+    SetCell(10, results::regen_col::StepName, c.wba);
+    SetCell(11, results::regen_col::StepName, c.anion);
     state.PlantConfig.CationRegenSys = static_cast<std::int16_t>(c.system);
     state.PlantConfig.AnionRegenSys = static_cast<std::int16_t>(c.system);
     const ui::PrintedPage& page = RegenPage();
@@ -332,7 +326,7 @@ TEST_F(RegenPagesTest, TheAcidLinesFollowTheRegenerantAndTheSteps) {
     stores.WriteRegenValue(R::AcidStep3Concentration, c.step3);
     stores.WriteRegenValue(R::SacResinVolume, 4);
     stores.WriteRegenValue(R::AcidBasisVolume, 400);
-    sheet->Label17(5).SetCaption(c.velocity5);
+    SetCell(5, results::regen_col::Velocity, c.velocity5);
     const ui::PrintedPage& page = RegenPage();
     for (const std::string& name : c.printed) EXPECT_TRUE(PageHas(page, name)) << name;
     for (const std::string& name : c.absent) EXPECT_FALSE(PageHas(page, name)) << name;
@@ -585,7 +579,7 @@ TEST_F(RegenPagesTest, EveryPathReadsTheSameLabelLines) {
 }
 
 TEST_F(RegenPagesTest, AFailingValueIsLeftOutAndThePageGoesOn) {
-  sheet->Label18(3).SetCaption("");  // no duration: no commercial-acid flow
+  SetCell(3, results::regen_col::Duration, "");  // no duration: no commercial-acid flow
   mechanical.Label16(10).SetCaption("");
   const ui::PrintedPage& page = RegenPage();
   EXPECT_EQ(At(page, "HCl injection", 41, 1), " 5 ");
@@ -599,7 +593,9 @@ TEST_F(RegenPagesTest, AFailingValueIsLeftOutAndThePageGoesOn) {
 }
 
 TEST_F(RegenPagesTest, WithoutTheFlowSheetWindowTheLabelsStillLineUp) {
-  sheet->Unload();
+  state.RunState.ProgramUnload = core::FlagTrue;  // the window stays loaded otherwise
+  ASSERT_TRUE(sheet.Unload());
+  state.RunState.ProgramUnload = core::FlagFalse;
   const ui::PrintedPage& page = RegenPage();
   EXPECT_TRUE(PageHas(page, "Acid displacement"));
   EXPECT_FALSE(PageHas(page, "WAC backwash")) << "the step names are compared with the cells";

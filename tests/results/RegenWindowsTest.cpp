@@ -300,5 +300,33 @@ TEST_F(RegenWindowsTest, SummaryNext) {
   EXPECT_EQ(polish, 2);
 }
 
+// The window keeps the sheet it shows: read back as put, painted into its cells, and the design
+// state again once the window is unloaded.
+TEST_F(RegenWindowsTest, TheWindowShowsAndKeepsItsSheet) {
+  RegenFlowSheetView v = sheet.Sheet();
+  EXPECT_EQ(v(3, col::Remark), "4");
+  EXPECT_EQ(v(regen_row::WacAcidStep1, col::StepName), "") << "the fill's sheet replaced the design captions";
+  v(regen_row::AcidDisplacement, col::FlowRate) = "12.5";
+  v.StepDosage[1] = "30";
+  v.StepFrameVisible = true;
+  sheet.Put(v);
+  EXPECT_EQ(sheet.Sheet(), v);
+  EXPECT_EQ(sheet.Label16(regen_row::AcidDisplacement).Caption(), "12.5");
+  EXPECT_EQ(sheet.Label22(1).Caption(), "30");
+  EXPECT_TRUE(sheet.Frame1.Visible());
+
+  state.RunState.ProgramUnload = core::FlagTrue;
+  ASSERT_TRUE(sheet.Unload());
+  const RegenFlowSheetView designed = DesignedRegenFlowSheet();
+  EXPECT_EQ(sheet.Sheet(), designed);
+  EXPECT_EQ(designed(regen_row::WacAcidStep1, col::StepName), "Step 1");
+  EXPECT_EQ(designed(regen_row::ScavengerBackwash, col::StepName), "Backwash");
+  sheet.Load();
+  EXPECT_EQ(sheet.Sheet(), designed);
+  for (int r = 0; r < RegenFlowSheetView::kRows; ++r)
+    EXPECT_EQ(sheet.Label13(r).Caption(), designed(r, col::StepName)) << "row " << r;
+  EXPECT_EQ(sheet.Label14(regen_row::ScavengerRinse).Caption(), "10% NaCl+1.25% NaOH");
+}
+
 }  // namespace
 }  // namespace plz::results::test
