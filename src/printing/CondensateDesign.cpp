@@ -17,7 +17,6 @@ using ui::Tab;
 const std::string kRule101(101, '_');
 namespace prow = results::polish_row;
 namespace pcol = results::polish_col;
-const char* const kRegen = "Frm_ReSultRegMB";
 
 // The polishing layouts of condensate polishing.
 constexpr std::int16_t kMixedBed = 1;
@@ -48,8 +47,11 @@ const results::PolishResultsSheet& CondensateReport::Results() const {
 std::string CondensateReport::ResultCell(int cell) const { return Results().Cells[cell]; }
 std::string CondensateReport::ResultCell(int row, int col) const { return Results()(row, col); }
 
-std::string CondensateReport::RegenCell(const char* control, int row) const {
-  return reader_.Cell(kRegen, control, row);
+const results::PolishRegenSheet& CondensateReport::RegenSheet() const {
+  return results::ShownResults(env_.Ui).PolishRegen();
+}
+const results::PolishRegenRow& CondensateReport::RegenRow(int row) const {
+  return RegenSheet().Rows.at(static_cast<std::size_t>(row));
 }
 
 // ---- the design page

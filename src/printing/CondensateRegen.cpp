@@ -107,12 +107,12 @@ void CondensateReport::RegenSteps() {
   // A full step line; an empty label prints the values alone.
   auto full = [&](const std::string& label, int row, bool concentration, const std::string& word) {
     p.Print({Tab(kStep), label});
-    if (concentration) p.Print({Tab(kConc), RegenCell("Label4", row) + "%"});
-    p.PrintLine({Tab(kFlow), RegenCell("Label6", row), Tab(kVelocity), RegenCell("Label7", row), Tab(kMinutes),
-                 RegenCell("Label8", row), Tab(kWater), word, Tab(kVolume), RegenCell("Label10", row)});
+    if (concentration) p.Print({Tab(kConc), RegenRow(row).Value + "%"});
+    p.PrintLine({Tab(kFlow), RegenRow(row).Flow, Tab(kVelocity), RegenRow(row).Velocity, Tab(kMinutes),
+                 RegenRow(row).Duration, Tab(kWater), word, Tab(kVolume), RegenRow(row).Volume});
   };
   auto minutesOnly = [&](const std::string& label, int row) {
-    p.PrintLine({Tab(kStep), label, Tab(kMinutes), RegenCell("Label8", row)});
+    p.PrintLine({Tab(kStep), label, Tab(kMinutes), RegenRow(row).Duration});
   };
 
   const bool leadSac = layout == kSacMixedBed || layout == kSacSbaSac;
@@ -216,11 +216,11 @@ void CondensateReport::RegenTotals() {
   const std::string l44 = read(), l45 = read(), l46 = read();
   p.Print({l44, "  ", sys >= core::regen::CondensateExternal ? l46 : l45, "        "});
   const std::string l47 = read();
-  p.Print({l47, "  ", RegenCell("Label1", 1), "  "});
+  p.Print({l47, "  ", RegenSheet().TotalHours, "  "});
   const std::string l48 = read();
   p.Print({l48, mark, "       "});
   const std::string l49 = read();
-  p.PrintLine({l49, "  ", RegenCell("Label1", 3), "  ", metric ? "m3" : "gals", mark});
+  p.PrintLine({l49, "  ", RegenSheet().TotalWater, "  ", metric ? "m3" : "gals", mark});
 }
 
 void CondensateReport::ExternalVessels() {

@@ -52,7 +52,9 @@ class CondensateReport {
   const results::PolishResultsSheet& Results() const;
   std::string ResultCell(int cell) const;
   std::string ResultCell(int row, int col) const;
-  std::string RegenCell(const char* control, int row) const;
+  // The polishing regeneration flow sheet, and a step row of it.
+  const results::PolishRegenSheet& RegenSheet() const;
+  const results::PolishRegenRow& RegenRow(int row) const;
 
   // Blocks of the first page.
   void BasisHead();

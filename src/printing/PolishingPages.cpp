@@ -13,6 +13,8 @@
 
 namespace plz::printing {
 
+namespace rsum = results::polish_regen_summary;
+
 namespace prow = results::polish_row;
 namespace pcol = results::polish_col;
 
@@ -419,13 +421,13 @@ void PolishingPages::ServiceRows() {
   unit("%");
   Tab(60);
   if (AnyMixedBed()) {
-    Put(Reg("Label4", 5));
-    endWith(91, [&] { return Reg("Label4", 2); });
+    Put(RegRow(5).Value);
+    endWith(91, [&] { return RegRow(2).Value; });
   } else if (Separate()) {
-    Put(Reg("Label4", 2));
-    endWith(91, [&] { return Reg("Label4", 7); });
+    Put(RegRow(2).Value);
+    endWith(91, [&] { return RegRow(7).Value; });
   } else {
-    Step([&] { p.PrintLine({Reg("Label4", 14)}); });
+    Step([&] { p.PrintLine({RegRow(14).Value}); });
   }
 }
 
@@ -615,17 +617,17 @@ void PolishingPages::StepRow(const std::string& name, int row, const std::functi
                              bool endLine) {
   ui::Printer& p = env_.Printer;
   PutAt(6, [&] { return name; });
-  PutAt(55, [&] { return Reg("Label6", row); });
-  PutAt(67, [&] { return Reg("Label7", row); });
-  PutAt(81, [&] { return Reg("Label8", row); });
+  PutAt(55, [&] { return RegRow(row).Flow; });
+  PutAt(67, [&] { return RegRow(row).Velocity; });
+  PutAt(81, [&] { return RegRow(row).Duration; });
   Tab(91);
   const std::string w = water();
   if (!w.empty()) Put(w);
   Tab(108);
   if (endLine) {
-    Step([&] { p.PrintLine({Reg("Label10", row)}); });
+    Step([&] { p.PrintLine({RegRow(row).Volume}); });
   } else {
-    Put(Reg("Label10", row));
+    Put(RegRow(row).Volume);
   }
 }
 
@@ -676,7 +678,7 @@ void PolishingPages::MixedBedSteps() {
   }
   // Water draining to the resin level: name and minutes only, the line left open.
   PutAt(6, [&] { return Next(); });
-  PutAt(81, [&] { return Reg("Label8", 8); });
+  PutAt(81, [&] { return RegRow(8).Duration; });
   StepRow(Next(), 9, one, true);
   StepRow(Next(), 10, either(belowNine), true);
   StepRow(Next(), 11, either(belowNine), true);
@@ -754,7 +756,7 @@ void PolishingPages::RegenSummary() {
   Put(Next());
   Put("  ");
   Italic(false);
-  Put(sheet ? Reg("Label15", 0) : Reg("Label1", 1));
+  Put(sheet ? RegSheet().Summary[rsum::TotalTime] : RegSheet().TotalHours);
   Put(" ");
   Put(Next());
   Bold(false);
@@ -762,23 +764,23 @@ void PolishingPages::RegenSummary() {
   const std::string l110 = Next();
   if (sheet) {
     Put(l110);
-    PutAt(110, [&] { return Reg("Label15", 4); });
+    PutAt(110, [&] { return RegSheet().Summary[rsum::DeminWater]; });
     Step([&] { p.PrintLine({" ", unit}); });
     PutAt(6, [&] { return Next(); });
-    Step([&] { p.Print({" ", Reg("Label15", 1), " ", Unit("eq", "kgr.CaCO3"), " "}); });
+    Step([&] { p.Print({" ", RegSheet().Summary[rsum::Excess], " ", Unit("eq", "kgr.CaCO3"), " "}); });
     const std::string l112 = Next();
-    if (ContainsNoCase(Reg("Label14", 8), "OH")) {
+    if (ContainsNoCase(RegSheet().ExcessUnit, "OH")) {
       Put(l112);
       Next();
     } else {
       Put(Next());
     }
     PutAt(75, [&] { return Next(); });
-    const std::string raw = Reg("Label15", 5);
+    const std::string raw = RegSheet().Summary[rsum::RawWater];
     PutAt(110, [&] { return raw; });
     if (!raw.empty()) Step([&] { p.PrintLine({" ", unit}); });
     PutAt(6, [&] { return Next(); });
-    Step([&] { p.Print({" ", Reg("Label15", 2), " ", Reg("Label14", 9)}); });
+    Step([&] { p.Print({" ", RegSheet().Summary[rsum::ChemicalAmount], " ", RegSheet().ChemicalUnit}); });
   } else {
     Skip(5);
   }
@@ -794,7 +796,7 @@ void PolishingPages::RegenSummary() {
     Tab(110);
   }
   Italic(false);
-  Step([&] { p.PrintLine({sheet ? Reg("Label15", 3) : Reg("Label1", 3), " ", unit}); });
+  Step([&] { p.PrintLine({sheet ? RegSheet().Summary[rsum::TotalWater] : RegSheet().TotalWater, " ", unit}); });
   Bold(false);
   NextSaved();
 
@@ -1096,8 +1098,8 @@ void PolishingPages::PrintScavengerRegen() {
   auto step = [&](const std::string& caption, int s) {
     p.Print({ui::Tab(10), caption});
     if (mb) {
-      p.Print({ui::Tab(61), Reg("Label6", 12 + s), ui::Tab(72), Reg("Label7", 12 + s), ui::Tab(86),
-               Reg("Label8", 12 + s), ui::Tab(96), Reg("Label10", 12 + s)});
+      p.Print({ui::Tab(61), RegRow(12 + s).Flow, ui::Tab(72), RegRow(12 + s).Velocity, ui::Tab(86),
+               RegRow(12 + s).Duration, ui::Tab(96), RegRow(12 + s).Volume});
     } else {
       namespace col = results::regen_col;
       const results::RegenFlowSheetView& sheet = results::ShownResults(env_.Ui).RegenFlowSheet();
@@ -1125,11 +1127,11 @@ void PolishingPages::PrintScavengerRegen() {
   p.Print({ui::Tab(86)});
   p.SetFontBold(true);
   const results::RegenSummarySheet& summary = results::ShownResults(env_.Ui).RegenSummary();
-  p.Print({mb ? Reg("Label15", 9) : summary.Times[results::summary_time::ScavengerTime]});
+  p.Print({mb ? RegSheet().Summary[rsum::ScavengerTime] : summary.Times[results::summary_time::ScavengerTime]});
   p.SetFontBold(false);
   p.Print({ui::Tab(96)});
   p.SetFontBold(true);
-  p.PrintLine({mb ? Reg("Label15", 8) : summary.Times[results::summary_time::ScavengerWater]});
+  p.PrintLine({mb ? RegSheet().Summary[rsum::ScavengerWater] : summary.Times[results::summary_time::ScavengerWater]});
   p.SetFontBold(false);
 
   p.Print({ui::Tab(10)});

@@ -56,7 +56,9 @@ class PolishingPages {
   const results::PolishResultsSheet& ShownPolish() const { return results::ShownResults(env_.Ui).PolishResults(); }
   std::string Mb(int cell) const { return ShownPolish().Cells[cell]; }
   std::string Mb(int row, int col) const { return ShownPolish()(row, col); }
-  std::string Reg(const char* control, int index) const { return Cell("Frm_ReSultRegMB", control, index); }
+  // The polishing regeneration flow sheet, and a step row of it.
+  const results::PolishRegenSheet& RegSheet() const { return results::ShownResults(env_.Ui).PolishRegen(); }
+  const results::PolishRegenRow& RegRow(int row) const { return RegSheet().Rows.at(static_cast<std::size_t>(row)); }
   std::string Fmt(double value, std::string_view pattern) const;
   std::string FmtText(const std::string& text, std::string_view pattern) const;
   std::string ByMagnitude(double value) const;

@@ -565,24 +565,26 @@ void ProjectWriter::DiResults(Lines& out) {
     out.emplace_back("RESULTMB");
     if (polish) {
       const results::PolishResultsSheet& mb = results::ShownResults(ui_).PolishResults();
-      constexpr const char* rmb = "Frm_ReSultRegMB";
       for (const std::string& name : mb.ResinNames) out.push_back(OneLine(core::TrimText(name)));
       for (int i = 0; i <= 68; ++i) out.push_back(enc_.ResultText(mb.Cells[i]));
       out.push_back(OneLine(mb.RowCaptions[results::polish_row::SilicaLoad]));
       out.push_back(OneLine(mb.RowCaptions[results::polish_row::PressureDrop]));
       Nothing(out, 18);
       out.emplace_back("RESULTREGMB");
-      for (int r = 0; r <= 16; ++r) {
-        out.push_back(OneLine(w_.Text(rmb, "Label3", r)));
-        for (const char* column : {"Label4", "Label6", "Label7", "Label8", "Label9", "Label10"})
-          out.push_back(Cell(rmb, column, r));
+      const results::PolishRegenSheet& regen = results::ShownResults(ui_).PolishRegen();
+      for (const results::PolishRegenRow& row : regen.Rows) {
+        out.push_back(OneLine(row.Name));
+        for (const std::string* cell : {&row.Value, &row.Flow, &row.Velocity, &row.Duration, &row.Water, &row.Volume})
+          out.push_back(enc_.ResultText(*cell));
       }
       Nothing(out, 20);
-      for (int i = 0; i <= 7; ++i) out.push_back(Cell(rmb, "Label15", i));
+      for (int i = 0; i <= results::polish_regen_summary::StockVolume; ++i)
+        out.push_back(enc_.ResultText(regen.Summary[static_cast<std::size_t>(i)]));
       Nothing(out, 10);
-      for (int i = 0; i <= 13; ++i) out.push_back(Cell(rmb, "Label13", i));
+      for (const std::string& unit : regen.Unit) out.push_back(enc_.ResultText(unit));
       Nothing(out, 10);
-      for (int i : {8, 9, 14}) out.push_back(OneLine(w_.Text(rmb, "Label14", i)));
+      for (const std::string* unit : {&regen.ExcessUnit, &regen.ChemicalUnit, &regen.StockUnit})
+        out.push_back(OneLine(*unit));
       Nothing(out, 10);
     }
     out.push_back(enc_.Scaled(state_.PlantInput.RunTime));
@@ -669,7 +671,8 @@ void ProjectWriter::EcoData(Lines& out) {
   const results::PolishResultsSheet& mbView = results::ShownResults(ui_).PolishResults();
   namespace prow = results::polish_row;
   namespace pcol = results::polish_col;
-  constexpr const char* mbRegen = "Frm_ReSultRegMB";
+  const results::PolishRegenSheet& mbRegen = results::ShownResults(ui_).PolishRegen();
+  namespace regen_summary = results::polish_regen_summary;
   namespace summary_time = results::summary_time;
   const results::RegenSummarySheet& summary = results::ShownResults(ui_).RegenSummary();
   auto scaled = [&](double v) { return enc_.Scaled(v); };
@@ -718,9 +721,9 @@ void ProjectWriter::EcoData(Lines& out) {
     if (mb) {
       out.push_back(scaled(Number(mbView(prow::RegenerantAmount, pcol::Left))));
       out.push_back(scaled(Number(mbView(prow::RegenerantAmount, pcol::Right))));
-      out.push_back(scaled(CellNumber(mbRegen, "Label15", 4)));
-      out.push_back(scaled(CellNumber(mbRegen, "Label15", 6)));
-      out.push_back(scaled(CellNumber(mbRegen, "Label15", 5)));
+      out.push_back(scaled(Number(mbRegen.Summary[regen_summary::DeminWater])));
+      out.push_back(scaled(Number(mbRegen.Summary[regen_summary::DecatWater])));
+      out.push_back(scaled(Number(mbRegen.Summary[regen_summary::RawWater])));
     } else {
       out.push_back(scaled(CellNumber(design, "Label16", c.CationLayout >= 3 && c.CationLayout <= 8 ? 65 : 66)));
       const int naoh = c.AnionLayout == core::anion_layout::Wba     ? 67
@@ -752,7 +755,8 @@ void ProjectWriter::EcoData(Lines& out) {
     out.push_back(price(al != 0 && al != 2 && al != 9, wbaPrice));
     out.push_back(al >= 2 && al <= 8 ? price(true, sba) : price(regenerableMb && mixed, mixed ? mixed->PriceSBAMB : 0));
     out.emplace_back("2000");
-    out.push_back(scaled(mb ? CellNumber(mbRegen, "Label15", 0) : Number(summary.Times[summary_time::TotalTime])));
+    out.push_back(scaled(mb ? Number(mbRegen.Summary[regen_summary::TotalTime])
+                            : Number(summary.Times[summary_time::TotalTime])));
     const double conc = state_.UnitSystem.Concentration;
     out.push_back(scaled(conc != 0 ? state_.FeedWater.TotalCations / conc : 0.0));
     Nothing(out, 10);

@@ -27,7 +27,6 @@ namespace plz::projectfile {
 namespace {
 constexpr const char* kDesign = "Frm_ResultDesiGn";
 constexpr const char* kSize = "Frm_ReSultSize";
-constexpr const char* kRegMb = "Frm_ReSultRegMB";
 constexpr const char* kExternal = "Frm_ExtVesselSize";
 constexpr const char* kLeak = "Frm_ConDLeaK";
 constexpr const char* kDsn = "Frm_ReSultDSN";
@@ -119,6 +118,59 @@ void SavedResultsReload::PutRegenDosage(Cursor& in, int step, Decode how) {
     sheet.StepDosage[static_cast<std::size_t>(step)] = text;
     sheets_.Put(sheet);
   });
+}
+
+// A step cell of the polishing regeneration flow sheet.
+SavedResultsReload::RegenCellOf SavedResultsReload::RowCell(int row, std::string results::PolishRegenRow::*cell) {
+  return [row, cell](results::PolishRegenSheet& s) -> std::string& {
+    return s.Rows.at(static_cast<std::size_t>(row)).*cell;
+  };
+}
+
+void SavedResultsReload::PutPolishRegen(Cursor& in, RegenCellOf cell, Decode how, bool zeroBlank) {
+  std::string text = Decoded(in.Next(), how);
+  if (zeroBlank && text == "0") text.clear();
+  in.Then([this, cell = std::move(cell), text = std::move(text)] {
+    results::PolishRegenSheet sheet = sheets_.PolishRegen();
+    cell(sheet) = text;
+    sheets_.Put(sheet);
+  });
+}
+
+// The summary up to the stock volume (the scavenger's cells are not saved).
+void SavedResultsReload::PutPolishRegenSummary(Cursor& in, Decode how) {
+  for (int k = 0; k <= results::polish_regen_summary::StockVolume; ++k) {
+    PutPolishRegen(
+        in, [k](results::PolishRegenSheet& s) -> std::string& { return s.Summary.at(static_cast<std::size_t>(k)); },
+        how);
+  }
+}
+
+// The unit cells, then, ten lines on, the summary's three unit captions.
+void SavedResultsReload::PutPolishRegenUnits(Cursor& in, Decode unitHow, Decode captionHow) {
+  for (int u = 0; u < results::PolishRegenSheet::kUnits; ++u) {
+    PutPolishRegen(
+        in, [u](results::PolishRegenSheet& s) -> std::string& { return s.Unit.at(static_cast<std::size_t>(u)); },
+        unitHow);
+  }
+  in.Skip(10);
+  using Sheet = results::PolishRegenSheet;
+  for (auto caption : {&Sheet::ExcessUnit, &Sheet::ChemicalUnit, &Sheet::StockUnit})
+    PutPolishRegen(
+        in, [caption](Sheet& s) -> std::string& { return s.*caption; }, captionHow);
+}
+
+// The step cells and units emptied before the saved ones come back.
+void SavedResultsReload::ClearPolishRegen() {
+  results::PolishRegenSheet sheet = sheets_.PolishRegen();
+  for (results::PolishRegenRow& row : sheet.Rows) {
+    for (std::string* cell : {&row.Name, &row.Value, &row.Flow, &row.Velocity, &row.Duration, &row.Water, &row.Volume})
+      cell->clear();
+  }
+  for (std::string& unit : sheet.Unit) unit.clear();
+  sheet.Summary[results::polish_regen_summary::ScavengerWater].clear();
+  sheet.Summary[results::polish_regen_summary::ScavengerTime].clear();
+  sheets_.Put(sheet);
 }
 
 // The polishing totals and the cells the file does not hold, once the polishing windows are back.
@@ -341,37 +393,26 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
     PutPolish(in, &Polish::RowCaptions, results::polish_row::SilicaLoad, Decode::Text30);
     PutPolish(in, &Polish::RowCaptions, results::polish_row::PressureDrop, Decode::Text30);
     in.Skip(18 + 1);
-    in.Then([this] {
-      w_.Load(kRegMb);
-      for (int r = 0; r <= 16; ++r) {
-        for (const char* column : {"Label3", "Label4", "Label6", "Label7", "Label8", "Label9", "Label10"})
-          w_.SetText(kRegMb, column, r, "");
-        if (r <= 13) w_.SetText(kRegMb, "Label13", r, "");
-      }
-      w_.SetText(kRegMb, "Label15", 8, "");
-      w_.SetText(kRegMb, "Label15", 9, "");
-    });
-    for (int r = 0; r <= 16; ++r) {
-      PutOne(in, kRegMb, "Label3", r, Decode::PlainText60);
-      PutOne(in, kRegMb, "Label4", r, Decode::Cell, true);
-      for (const char* column : {"Label6", "Label7", "Label8"}) PutOne(in, kRegMb, column, r, Decode::Number, true);
-      PutOne(in, kRegMb, "Label9", r, Decode::Text30);
-      PutOne(in, kRegMb, "Label10", r, Decode::Number, true);
+    in.Then([this] { ClearPolishRegen(); });
+    using Row = results::PolishRegenRow;
+    for (int r = 0; r < results::PolishRegenSheet::kRows; ++r) {
+      PutPolishRegen(in, RowCell(r, &Row::Name), Decode::PlainText60);
+      PutPolishRegen(in, RowCell(r, &Row::Value), Decode::Cell, true);
+      for (auto cell : {&Row::Flow, &Row::Velocity, &Row::Duration})
+        PutPolishRegen(in, RowCell(r, cell), Decode::Number, true);
+      PutPolishRegen(in, RowCell(r, &Row::Water), Decode::Text30);
+      PutPolishRegen(in, RowCell(r, &Row::Volume), Decode::Number, true);
     }
     in.Skip(20);
-    Put(in, kRegMb, "Label15", 0, 8, Decode::Cell);
+    PutPolishRegenSummary(in, Decode::Cell);
     in.Skip(10);
-    Put(in, kRegMb, "Label13", 0, 14, Decode::Cell);
-    in.Skip(10);
-    for (int i : {8, 9, 14}) PutOne(in, kRegMb, "Label14", i, Decode::Text60);
+    PutPolishRegenUnits(in, Decode::Cell, Decode::Text60);
     in.Skip(10);
     if (s.PlantConfig.PolishLayout == core::polish_layout::SacSba) {
       in.Then([this] {
-        if (auto* value = dynamic_cast<ui::Label*>(w_.Find(kRegMb, "Label4", 7))) {
-          value->SetLeft(3000);
-          value->SetAlignment(1);
-        }
-        if (ui::Control* name = w_.Find(kRegMb, "Label3", 7)) name->SetWidth(3000);
+        results::PolishRegenSheet sheet = sheets_.PolishRegen();
+        sheet.WideRow7 = true;
+        sheets_.Put(sheet);
       });
     }
     RecomputePolish(in);
@@ -525,35 +566,23 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
         PutPolish(in, &Polish::ResinNames, k, Decode::Text30);
       for (int k = 0; k < 68; ++k) PutPolish(in, &Polish::Cells, k, Decode::Text30);
       in.Skip(20 + 1);
-      in.Then([this] {
-        w_.Load(kRegMb);
-        for (int r = 0; r <= 16; ++r) {
-          for (const char* column : {"Label3", "Label4", "Label6", "Label7", "Label8", "Label9", "Label10"})
-            w_.SetText(kRegMb, column, r, "");
-          if (r <= 13) w_.SetText(kRegMb, "Label13", r, "");
-        }
-        w_.SetText(kRegMb, "Label15", 8, "");
-        w_.SetText(kRegMb, "Label15", 9, "");
-      });
-      for (int r = 0; r <= 16; ++r) {
-        PutOne(in, kRegMb, "Label3", r, Decode::Text60);
-        for (const char* column : {"Label4", "Label6", "Label7", "Label8", "Label9", "Label10"})
-          PutOne(in, kRegMb, column, r, Decode::Text30);
+      in.Then([this] { ClearPolishRegen(); });
+      using Row = results::PolishRegenRow;
+      for (int r = 0; r < results::PolishRegenSheet::kRows; ++r) {
+        PutPolishRegen(in, RowCell(r, &Row::Name), Decode::Text60);
+        for (auto cell : {&Row::Value, &Row::Flow, &Row::Velocity, &Row::Duration, &Row::Water, &Row::Volume})
+          PutPolishRegen(in, RowCell(r, cell), Decode::Text30);
       }
       in.Skip(20);
-      Put(in, kRegMb, "Label15", 0, 8, Decode::Text30);
+      PutPolishRegenSummary(in, Decode::Text30);
       in.Skip(10);
-      Put(in, kRegMb, "Label13", 0, 14, Decode::Text30);
-      in.Skip(10);
-      for (int i : {8, 9, 14}) PutOne(in, kRegMb, "Label14", i, Decode::Text60);
+      PutPolishRegenUnits(in, Decode::Text30, Decode::Text60);
       in.Skip(10);
       if (c.PolishLayout == core::polish_layout::SacSba) {
         in.Then([this] {
-          if (auto* value = dynamic_cast<ui::Label*>(w_.Find(kRegMb, "Label4", 7))) {
-            value->SetLeft(3000);
-            value->SetAlignment(1);
-          }
-          if (ui::Control* name = w_.Find(kRegMb, "Label3", 7)) name->SetWidth(3000);
+          results::PolishRegenSheet sheet = sheets_.PolishRegen();
+          sheet.WideRow7 = true;
+          sheets_.Put(sheet);
         });
       }
       RecomputePolish(in);

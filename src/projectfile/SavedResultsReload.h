@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,14 @@ class SavedResultsReload {
   // empty), or into the dosage of an acid step.
   void PutRegen(Cursor& in, int row, int column, Decode how, bool zeroBlank = false);
   void PutRegenDosage(Cursor& in, int step, Decode how);
+  // Reads one line into a cell of the polishing regeneration flow sheet: a step cell, the
+  // summary, the units.
+  using RegenCellOf = std::function<std::string&(results::PolishRegenSheet&)>;
+  static RegenCellOf RowCell(int row, std::string results::PolishRegenRow::*cell);
+  void PutPolishRegen(Cursor& in, RegenCellOf cell, Decode how, bool zeroBlank = false);
+  void PutPolishRegenSummary(Cursor& in, Decode how);
+  void PutPolishRegenUnits(Cursor& in, Decode unitHow, Decode captionHow);
+  void ClearPolishRegen();
   // Reads one line into a cell of the low- or high-volume fraction of the waste-water sheet.
   void PutWaste(Cursor& in, int row, bool low, Decode how);
 

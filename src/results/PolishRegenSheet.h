@@ -1,7 +1,8 @@
 #pragma once
 // The regeneration flow sheet of the polishing stage as texts: 17 step rows, the unit cells, the
 // totals line and the summary. The fills write it step by step and read their own cells back,
-// so that the rounding of a shown figure carries into the figures computed from it.
+// so that the rounding of a shown figure carries into the figures computed from it. The window
+// Frm_ReSultRegMB shows it; printing and the project file read it through results::ShownResults.
 #include <array>
 #include <string>
 
@@ -17,7 +18,23 @@ namespace plz::results {
 struct PolishRegenRow {
   std::string Name, Value, Flow, Velocity, Duration, Water, Volume;
   bool ValueShown = true;
+
+  bool operator==(const PolishRegenRow&) const = default;
 };
+
+// The cells of the summary below the steps.
+namespace polish_regen_summary {
+inline constexpr int TotalTime = 0;       // hours
+inline constexpr int Excess = 1;          // excess regenerant to waste, eq
+inline constexpr int ChemicalAmount = 2;  // the chemical that neutralises it
+inline constexpr int TotalWater = 3;
+inline constexpr int DeminWater = 4;
+inline constexpr int RawWater = 5;
+inline constexpr int DecatWater = 6;
+inline constexpr int StockVolume = 7;  // of the neutralising chemical as delivered
+inline constexpr int ScavengerWater = 8;
+inline constexpr int ScavengerTime = 9;  // minutes
+}  // namespace polish_regen_summary
 
 struct PolishRegenSheet {
   static constexpr int kRows = 17;
@@ -32,6 +49,10 @@ struct PolishRegenSheet {
   std::string StockUnit = "liters NaOH 35%";  // Label14(14)
   bool SeparatorShown = false;                // Line1
   int UpperPanelHeight = 1400;                // Frame2
+  // Saved results of a SAC-SBA polisher: row 7's value moved left under a wider name.
+  bool WideRow7 = false;
+
+  bool operator==(const PolishRegenSheet&) const = default;
 
   // The captions of a freshly loaded window in the unit system.
   static PolishRegenSheet Initial(bool metric);

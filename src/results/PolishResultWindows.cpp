@@ -957,38 +957,49 @@ void Frm_ReSultRegMB::Design() {
        std::initializer_list<ui::Control*>{&CmdWaste, &PicWaste, &CmdBalance, &CmdExtVessel, &PicReadMe}) {
     c->SetVisible(false);
   }
-  WriteSheet(PolishRegenSheet::Initial(true));
+  sheet_ = PolishRegenSheet::Initial(true);
+  Paint();
 }
 
-PolishRegenSheet Frm_ReSultRegMB::ReadSheet() const {
-  PolishRegenSheet s;
-  for (int r = 0; r < PolishRegenSheet::kRows; ++r) {
-    PolishRegenRow& row = s.Rows.at(static_cast<std::size_t>(r));
-    row.Name = Label3(r).Caption();
-    row.Value = Label4(r).Caption();
-    row.ValueShown = Label4(r).Visible();
-    row.Flow = Label6(r).Caption();
-    row.Velocity = Label7(r).Caption();
-    row.Duration = Label8(r).Caption();
-    row.Water = Label9(r).Caption();
-    row.Volume = Label10(r).Caption();
+const PolishRegenSheet& Frm_ReSultRegMB::Sheet() const {
+  if (Loaded()) return sheet_;
+  opening_ = Opening();
+  return opening_;
+}
+
+void Frm_ReSultRegMB::Put(const PolishRegenSheet& sheet) {
+  Load();
+  sheet_ = sheet;
+  Paint();
+}
+
+PolishRegenSheet Frm_ReSultRegMB::Opening() const {
+  const auto& c = state_.PlantConfig;
+  const bool line9 = c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
+  PolishRegenSheet s = PolishRegenSheet::Initial(Metric(state_));
+  auto name = [&](int r) -> std::string& { return s.Rows.at(static_cast<std::size_t>(r)).Name; };
+  if (state_.RegenInput.RinseMode == 1 && line9) name(12) = "  MB final rinse recycling";
+  if (c.MbRegenMode == 2 || c.MbRegenMode == 1) {
+    name(5) = " Upward acid through SAC";
+    name(6) = " Upward displacement SAC";
   }
-  for (int u = 0; u < PolishRegenSheet::kUnits; ++u) {
-    s.Unit.at(static_cast<std::size_t>(u)) = Label13(u).Caption();
-    s.UnitShown.at(static_cast<std::size_t>(u)) = Label13(u).Visible();
+  if (c.MbRegenMode == 2) {
+    name(4).clear();
+    name(7).clear();
   }
-  for (int k = 0; k <= 9; ++k) s.Summary.at(static_cast<std::size_t>(k)) = Label15(k).Caption();
-  s.TotalHours = Label1(1).Caption();
-  s.TotalWater = Label1(3).Caption();
-  s.ExcessUnit = Label14(8).Caption();
-  s.ChemicalUnit = Label14(9).Caption();
-  s.StockUnit = Label14(14).Caption();
-  s.SeparatorShown = Line1.Visible();
-  s.UpperPanelHeight = Frame2.Height();
+  if (state_.RunState.ProcessCode != core::process::CondensatePolishing && c.PolishLayout == core::polish_layout::Wac) {
+    name(13) = " Backwash WAC";
+    name(14) = std::string(c.AcidType == 0 ? " HCl " : " H2SO4 ") + "injection through WAC";
+    name(15) = " Displacement WAC";
+    name(16) = " Rinse WAC";
+  }
   return s;
 }
 
-void Frm_ReSultRegMB::WriteSheet(const PolishRegenSheet& s) {
+// The cells and the visibility the fills gave them; a cell hidden stays hidden while the window
+// is loaded.
+void Frm_ReSultRegMB::Paint() {
+  const PolishRegenSheet& s = sheet_;
   for (int r = 0; r < PolishRegenSheet::kRows; ++r) {
     const PolishRegenRow& row = s.Rows.at(static_cast<std::size_t>(r));
     Label3(r).SetCaption(row.Name);
@@ -1012,6 +1023,11 @@ void Frm_ReSultRegMB::WriteSheet(const PolishRegenSheet& s) {
   Label14(14).SetCaption(s.StockUnit);
   if (s.SeparatorShown) Line1.SetVisible(true);
   Frame2.SetHeight(s.UpperPanelHeight);
+  if (s.WideRow7) {
+    Label4(7).SetLeft(3000);
+    Label4(7).SetAlignment(1);
+    Label3(7).SetWidth(3000);
+  }
 }
 
 void Frm_ReSultRegMB::OnLoad() {
@@ -1022,7 +1038,8 @@ void Frm_ReSultRegMB::OnLoad() {
   if (c.PolishLayout == core::polish_layout::SacSbaSac) {
     for (int r = 0; r < PolishRegenSheet::kRows; ++r) Label3(r).SetMousePointer(ui::pointer::Default);
   }
-  WriteSheet(PolishRegenSheet::Initial(metric));
+  sheet_ = Opening();
+  Paint();
   if (!metric) {
     Label2(5).SetCaption("gpm");
     Label2(6).SetCaption("gpm/ft\xC2\xB2");
@@ -1031,14 +1048,7 @@ void Frm_ReSultRegMB::OnLoad() {
     Label11(0).SetCaption("gals");
     for (int k = 10; k <= 13; ++k) Label14(k).SetCaption("gals");
   }
-  if (state_.RegenInput.RinseMode == 1 && line9) Label3(12).SetCaption("  MB final rinse recycling");
-  if (c.MbRegenMode == 2 || c.MbRegenMode == 1) {
-    Label3(5).SetCaption(" Upward acid through SAC");
-    Label3(6).SetCaption(" Upward displacement SAC");
-  }
   if (c.MbRegenMode == 2) {
-    Label3(4).SetCaption("");
-    Label3(7).SetCaption("");
     for (int r : {2, 3, 5, 6}) Label3(r).SetHelpContextID(460);
   } else if (c.MbRegenMode == 1) {
     for (int r = 2; r <= 7; ++r) Label3(r).SetHelpContextID(451);
@@ -1057,12 +1067,6 @@ void Frm_ReSultRegMB::OnLoad() {
     Frame3.SetVisible(true);
     Frame3.SetWidth(10220);
     Frame5.SetVisible(false);
-    if (c.PolishLayout == core::polish_layout::Wac) {
-      Label3(13).SetCaption(" Backwash WAC");
-      Label3(14).SetCaption(std::string(c.AcidType == 0 ? " HCl " : " H2SO4 ") + "injection through WAC");
-      Label3(15).SetCaption(" Displacement WAC");
-      Label3(16).SetCaption(" Rinse WAC");
-    }
   } else if (c.ScavengerPos > 0 && line9) {
     CmdBalance.SetVisible(true);
     for (int k = 0; k <= 5; ++k) Label1(k).SetVisible(false);

@@ -112,9 +112,10 @@ class Frm_ReSultRegMB : public ui::Form {
  public:
   Frm_ReSultRegMB(ui::Ui& ui, const shell::WindowContext& context, PolishWindowHooks& hooks);
 
-  // The record as its cells read, and the cells from a record.
-  PolishRegenSheet ReadSheet() const;
-  void WriteSheet(const PolishRegenSheet& sheet);
+  // The sheet as shown; while the window is not loaded, the sheet it would show on loading.
+  const PolishRegenSheet& Sheet() const;
+  // Loads the window without showing it and shows the sheet.
+  void Put(const PolishRegenSheet& sheet);
 
   ui::ControlArray<ui::Label>& Label3 = AddArray<ui::Label>("Label3", 0, 16);    // step names
   ui::ControlArray<ui::Label>& Label4 = AddArray<ui::Label>("Label4", 0, 16);    // step values
@@ -155,10 +156,15 @@ class Frm_ReSultRegMB : public ui::Form {
   void Design();
   void OnLoad();
   void OnActivate();
+  // The sheet of a freshly loaded window: the steps of the unit system and of the regeneration.
+  PolishRegenSheet Opening() const;
+  void Paint();
 
   const shell::WindowContext context_;
   core::DesignState& state_;
   PolishWindowHooks& hooks_;
+  PolishRegenSheet sheet_;
+  mutable PolishRegenSheet opening_;
 };
 
 }  // namespace plz::results

@@ -70,7 +70,7 @@ void PolishResults::Next() {
     core::SkipOnFailure(design_.Skips(), [&] {
       const bool fill = !core::IsSet(run.ResultsShown);
       regen_.Load();
-      PolishRegenSheet sheet = regen_.ReadSheet();
+      PolishRegenSheet sheet = regen_.Sheet();
       const PolishRegenInputs in = Inputs();
       if (fill) {
         FillPolishRegenRows(sheet, in, water);
@@ -80,7 +80,7 @@ void PolishResults::Next() {
         }
       }
       if (!condensate || newPlant) BlankPolishRegenCells(sheet, state_);
-      regen_.WriteSheet(sheet);
+      regen_.Put(sheet);
     });
   }
   Navigation();
@@ -93,9 +93,9 @@ void PolishResults::Next() {
     }
     EndChain();
   } else {
-    PolishRegenSheet sheet = regen_.ReadSheet();
+    PolishRegenSheet sheet = regen_.Sheet();
     FormatPolishRegenSheet(sheet, Seps(state_));
-    regen_.WriteSheet(sheet);
+    regen_.Put(sheet);
     regen_.Show();
   }
   shell::WindowServices& s = context_.Services;
@@ -183,12 +183,12 @@ void PolishResults::EndChain() { context_.Services.RunCommand("Results.EndChain"
 void PolishResults::RecomputeSavedResults() {
   const auto& c = state_.PlantConfig;
   if (regen_.Loaded()) {
-    PolishRegenSheet sheet = regen_.ReadSheet();
+    PolishRegenSheet sheet = regen_.Sheet();
     PolishRegenSheet totals = sheet;
     TotalPolishRegen(totals, state_);
     sheet.TotalHours = totals.TotalHours;
     sheet.TotalWater = totals.TotalWater;
-    regen_.WriteSheet(sheet);
+    regen_.Put(sheet);
   }
   if (design_.Loaded()) design_.ShowSavedCells();
   if (!design_.Loaded() || state_.RunState.ProcessCode != core::process::CondensatePolishing ||

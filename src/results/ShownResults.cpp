@@ -56,4 +56,23 @@ void ShownResults::Put(const RegenFlowSheetView& sheet) const {
   if (auto* w = Find<Frm_ReSultReg>(ui_, "Frm_ReSultReg")) w->Put(sheet);
 }
 
+const PolishRegenSheet& ShownResults::PolishRegen() const {
+  // No window: no text at all.
+  static const PolishRegenSheet kFresh = [] {
+    PolishRegenSheet s;
+    s.TotalHours.clear();
+    s.TotalWater.clear();
+    s.ExcessUnit.clear();
+    s.ChemicalUnit.clear();
+    s.StockUnit.clear();
+    return s;
+  }();
+  const auto* w = Find<Frm_ReSultRegMB>(ui_, "Frm_ReSultRegMB");
+  return w != nullptr ? w->Sheet() : kFresh;
+}
+
+void ShownResults::Put(const PolishRegenSheet& sheet) const {
+  if (auto* w = Find<Frm_ReSultRegMB>(ui_, "Frm_ReSultRegMB")) w->Put(sheet);
+}
+
 }  // namespace plz::results

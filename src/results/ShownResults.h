@@ -1,4 +1,5 @@
 #pragma once
+#include "results/PolishRegenSheet.h"
 #include "results/PolishResultsSheet.h"
 #include "results/RegenFlowSheet.h"
 #include "results/RegenSummary.h"
@@ -24,6 +25,10 @@ class ShownResults {
   // The regeneration flow sheet; the window's design state while it is not loaded.
   const RegenFlowSheetView& RegenFlowSheet() const;
   void Put(const RegenFlowSheetView& sheet) const;
+  // The polishing regeneration flow sheet; while the window is not loaded, the sheet it would
+  // show on loading.
+  const PolishRegenSheet& PolishRegen() const;
+  void Put(const PolishRegenSheet& sheet) const;
 
  private:
   ui::Ui& ui_;

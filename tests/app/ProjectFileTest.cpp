@@ -439,23 +439,25 @@ TEST_F(ProjectFileTest, ASecondSaveBeforeAnyCalculationKeepsTheReferences) {
 TEST_F(ProjectFileTest, EditResultsRecomputesThePolishingTotals) {
   results::Frm_ReSultRegMB& regen = program->PolishResults().RegenWindow();
   Enter(1);
-  regen.Load();
-  regen.Label8(0).SetCaption("60");
-  regen.Label8(1).SetCaption("30");
-  regen.Label9(0).SetCaption("Demin");
-  regen.Label10(0).SetCaption("5");
+  results::PolishRegenSheet steps = regen.Sheet();
+  steps.Rows[0].Duration = "60";
+  steps.Rows[1].Duration = "30";
+  steps.Rows[0].Water = "Demin";
+  steps.Rows[0].Volume = "5";
+  regen.Put(steps);
   const fs::path file = Save();
   ASSERT_TRUE(program->App().Project().CloseProject(true));
 
   ASSERT_TRUE(Open(file));
-  regen.Load();
-  regen.Label1(1).SetCaption("stale");
-  regen.Label1(3).SetCaption("stale");
+  steps = regen.Sheet();
+  steps.TotalHours = steps.TotalWater = "stale";
+  regen.Put(steps);
   ASSERT_TRUE(program->App().Shell().RunCommand("Mnu_popup_DisPlayReSult"));
   program->Results().Overview().CmdNext.UserClick();
-  EXPECT_EQ(regen.Label8(0).Caption(), "60");
-  EXPECT_EQ(regen.Label1(1).Caption(), "1.50");  // 90 minutes
-  EXPECT_EQ(regen.Label1(3).Caption(), "5.0");
+  EXPECT_EQ(regen.Sheet().Rows[0].Duration, "60");
+  EXPECT_EQ(regen.Sheet().TotalHours, "1.50");  // 90 minutes
+  EXPECT_EQ(regen.Sheet().TotalWater, "5.0");
+  EXPECT_EQ(regen.Label1(1).Caption(), "1.50");
 }
 
 // Softening: the design window and the regeneration flow sheet as the fill leaves them, with
@@ -514,16 +516,6 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   WindowOrStandIn("Frm_ReSultSize", {{"Label16", 109}, {"NameRes", 17}});
   WindowOrStandIn("Frm_ResultNeuTral", {{"Label5", 9}, {"Label2", 13}});
   WindowOrStandIn("Frm_ReSultMB", {{"Label1", 3}, {"Label2", 70}, {"Label5", 18}});
-  WindowOrStandIn("Frm_ReSultRegMB", {{"Label3", 16},
-                                      {"Label4", 16},
-                                      {"Label6", 16},
-                                      {"Label7", 16},
-                                      {"Label8", 16},
-                                      {"Label9", 16},
-                                      {"Label10", 16},
-                                      {"Label13", 13},
-                                      {"Label14", 14},
-                                      {"Label15", 9}});
   struct Case {
     const char* Form;
     const char* Control;
@@ -536,12 +528,6 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
       {"Frm_ReSultSize", "Label16", 4, "1,250", "1,250"},
       {"Frm_ReSultSize", "Label16", 64, "IN-8", "IN-8"},
       {"Frm_ReSultSize", "Label16", 109, "0", "0"},
-      {"Frm_ReSultRegMB", "Label3", 7, longName.c_str(), longName.c_str()},
-      {"Frm_ReSultRegMB", "Label4", 7, "0", ""},
-      {"Frm_ReSultRegMB", "Label9", 16, "Demin", "Demin"},
-      {"Frm_ReSultRegMB", "Label15", 7, "3.25", "3.25"},
-      {"Frm_ReSultRegMB", "Label15", 8, "7", ""},  // the scavenger summary is not saved
-      {"Frm_ReSultRegMB", "Label14", 14, "m3", "m3"},
   };
   // The flow sheet's cells by row and column; a column of -1 is the dosage of an acid step.
   namespace col = results::regen_col;
@@ -567,6 +553,14 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
     for (const RegenCase& c : regenCases)
       (c.Column < 0 ? reg.StepDosage[c.Row] : reg(c.Row, c.Column)) = shown ? c.Shown : "stale";
     sheets.Put(reg);
+    results::PolishRegenSheet mbRegen = sheets.PolishRegen();
+    mbRegen.Rows[7].Name = shown ? longName : "stale";
+    mbRegen.Rows[7].Value = shown ? "0" : "stale";
+    mbRegen.Rows[16].Water = shown ? "Demin" : "stale";
+    mbRegen.Summary[results::polish_regen_summary::StockVolume] = shown ? "3.25" : "stale";
+    mbRegen.Summary[results::polish_regen_summary::ScavengerWater] = shown ? "7" : "stale";
+    mbRegen.StockUnit = shown ? "m3" : "stale";
+    sheets.Put(mbRegen);
   };
   projectfile::WindowData w(ui);
   Enter(1);
@@ -612,6 +606,13 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
     EXPECT_EQ(c.Column < 0 ? reg.StepDosage[c.Row] : reg(c.Row, c.Column), c.Back) << c.Row << "," << c.Column;
   // The rows of the acid steps through the WAC sit in a frame shown only for them.
   EXPECT_TRUE(reg.StepFrameVisible);
+  const results::PolishRegenSheet& mbRegen = sheets.PolishRegen();
+  EXPECT_EQ(mbRegen.Rows[7].Name, longName);
+  EXPECT_EQ(mbRegen.Rows[7].Value, "") << "a 0 comes back empty";
+  EXPECT_EQ(mbRegen.Rows[16].Water, "Demin");
+  EXPECT_EQ(mbRegen.Summary[results::polish_regen_summary::StockVolume], "3.25");
+  EXPECT_EQ(mbRegen.Summary[results::polish_regen_summary::ScavengerWater], "") << "the scavenger summary is not saved";
+  EXPECT_EQ(mbRegen.StockUnit, "m3");
   EXPECT_TRUE(program->RegenResults().FlowSheet().Frame1.Visible());
 }
 

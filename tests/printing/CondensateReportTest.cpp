@@ -15,18 +15,7 @@
 namespace plz::test {
 namespace {
 
-// Stand-ins of the polishing flow sheet and the condensate windows, with the controls the report
-// reads by name.
-class FakePolishRegen : public ui::Form {
- public:
-  explicit FakePolishRegen(ui::Ui& ui) : Form(ui, "Frm_ReSultRegMB") {}
-  ui::ControlArray<ui::Label>& Label4 = AddArray<ui::Label>("Label4", 0, 16);
-  ui::ControlArray<ui::Label>& Label6 = AddArray<ui::Label>("Label6", 0, 16);
-  ui::ControlArray<ui::Label>& Label7 = AddArray<ui::Label>("Label7", 0, 16);
-  ui::ControlArray<ui::Label>& Label8 = AddArray<ui::Label>("Label8", 0, 16);
-  ui::ControlArray<ui::Label>& Label10 = AddArray<ui::Label>("Label10", 0, 16);
-  ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 0, 5);
-};
+// Stand-ins of the condensate windows, with the controls the report reads by name.
 
 class FakeLeakWindow : public ui::Form {
  public:
@@ -65,7 +54,7 @@ const std::vector<std::string> kAnalysis = {"9.2", "45.4", "98.6", "3.5",  "0.8"
 struct CondensateReportTest : ReportFixture {
   results::PolishWindowHooks polishHooks;
   results::Frm_ReSultMB& results = ui.AddForm<results::Frm_ReSultMB>(Context(), polishHooks);
-  FakePolishRegen& regen = ui.AddForm<FakePolishRegen>();
+  results::Frm_ReSultRegMB& regen = ui.AddForm<results::Frm_ReSultRegMB>(Context(), polishHooks);
   FakeLeakWindow& leak = ui.AddForm<FakeLeakWindow>();
   FakeExternalVessels& external = ui.AddForm<FakeExternalVessels>();
 
@@ -428,15 +417,18 @@ TEST_F(CondensateReportTest, WithoutTheInLeakageWindowTheDesignsOwnCasePrints) {
 }
 
 TEST_F(CondensateReportTest, TheRegenerationPageOfAMixedBed) {
+  results::PolishRegenSheet steps = regen.Sheet();
   for (int r = 0; r <= 16; ++r) {
-    regen.Label6(r).SetCaption("f" + std::to_string(r));
-    regen.Label8(r).SetCaption("m" + std::to_string(r));
-    regen.Label10(r).SetCaption("v" + std::to_string(r));
+    results::PolishRegenRow& row = steps.Rows[static_cast<std::size_t>(r)];
+    row.Flow = "f" + std::to_string(r);
+    row.Duration = "m" + std::to_string(r);
+    row.Volume = "v" + std::to_string(r);
   }
-  regen.Label4(2).SetCaption("4.0");
-  regen.Label4(8).SetCaption("6.0");
-  regen.Label1(1).SetCaption("5.00");
-  regen.Label1(3).SetCaption("270");
+  steps.Rows[2].Value = "4.0";
+  steps.Rows[8].Value = "6.0";
+  steps.TotalHours = "5.00";
+  steps.TotalWater = "270";
+  regen.Put(steps);
   struct Case {
     int layout, system, mode, water;
   };
@@ -498,7 +490,9 @@ TEST_F(CondensateReportTest, TheRegenerationPageInUsUnits) {
   SetUs();
   state.PlantConfig.PolishLayout = 7;
   state.PlantConfig.CationRegenSys = 30;
-  regen.Label1(3).SetCaption("71,300");
+  results::PolishRegenSheet steps = regen.Sheet();
+  steps.TotalWater = "71,300";
+  regen.Put(steps);
   const ui::PrintedPage& page = DesignPage();
   EXPECT_EQ(Row(page, "minutes"), "gpmgpm/ft²minutestypegals");
   EXPECT_NE(Row(page, "Regeneration").find("Total water  71,300  gals (*)"), std::string::npos);

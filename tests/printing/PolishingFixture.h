@@ -18,19 +18,8 @@
 namespace plz::test {
 
 // Stand-ins of the result windows that the polishing and scavenger sections read by name (the
-// polishing results, the summary and the waste water are the program's own windows).
-class FakePolishRegen : public ui::Form {
- public:
-  explicit FakePolishRegen(ui::Ui& ui) : Form(ui, "Frm_ReSultRegMB") {}
-  ui::ControlArray<ui::Label>& Label4 = AddArray<ui::Label>("Label4", 0, 16);
-  ui::ControlArray<ui::Label>& Label6 = AddArray<ui::Label>("Label6", 0, 16);
-  ui::ControlArray<ui::Label>& Label7 = AddArray<ui::Label>("Label7", 0, 16);
-  ui::ControlArray<ui::Label>& Label8 = AddArray<ui::Label>("Label8", 0, 16);
-  ui::ControlArray<ui::Label>& Label10 = AddArray<ui::Label>("Label10", 0, 16);
-  ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 0, 5);
-  ui::ControlArray<ui::Label>& Label15 = AddArray<ui::Label>("Label15", 0, 9);
-  ui::ControlArray<ui::Label>& Label14 = AddArray<ui::Label>("Label14", 0, 14);
-};
+// polishing results and flow sheet, the summary and the waste water are the program's own
+// windows).
 
 class FakeSizeResults : public ui::Form {
  public:
@@ -73,7 +62,7 @@ inline std::string DumpAll(const ui::PrintedDocument& doc) {
 struct PolishingFixture : ReportFixture {
   results::PolishWindowHooks polishHooks;
   results::Frm_ReSultMB& mb = ui.AddForm<results::Frm_ReSultMB>(Context(), polishHooks);
-  FakePolishRegen& reg = ui.AddForm<FakePolishRegen>();
+  results::Frm_ReSultRegMB& reg = ui.AddForm<results::Frm_ReSultRegMB>(Context(), polishHooks);
   std::optional<double> swelling = 1.25;
   bool wasteAvailable = false;
   int wasteCalls = 0;
@@ -102,20 +91,23 @@ struct PolishingFixture : ReportFixture {
         {16, "1,200"}, {17, "1.13"},   {18, "560"},    {19, "1,350"}, {20, "820"},  {21, "2,800"}, {22, "44.2"},
         {23, "35"},    {28, "6000.4"}, {29, "6123.6"}, {66, "1,525"}};
     for (const auto& [index, text] : cells) mb.SetCell(index, text);
-    reg.Label4(5).SetCaption("5.0");
-    reg.Label4(2).SetCaption("4.0");
+    results::PolishRegenSheet steps = reg.Sheet();
+    steps.Rows[5].Value = "5.0";
+    steps.Rows[2].Value = "4.0";
     for (int r = 0; r <= 16; ++r) {
-      reg.Label6(r).SetCaption("F" + std::to_string(r));
-      reg.Label7(r).SetCaption("V" + std::to_string(r));
-      reg.Label8(r).SetCaption("D" + std::to_string(r));
-      reg.Label10(r).SetCaption("W" + std::to_string(r));
+      results::PolishRegenRow& row = steps.Rows[static_cast<std::size_t>(r)];
+      row.Flow = "F" + std::to_string(r);
+      row.Velocity = "V" + std::to_string(r);
+      row.Duration = "D" + std::to_string(r);
+      row.Volume = "W" + std::to_string(r);
     }
     const std::vector<std::string> summary = {"3.5", "12.4", "5.6", "45.8", "40.1", "5.7"};
-    for (int k = 0; k < 6; ++k) reg.Label15(k).SetCaption(summary[k]);
-    reg.Label14(8).SetCaption("eq as OH ions");
-    reg.Label14(9).SetCaption("kg 100% NaOH");
-    reg.Label1(1).SetCaption("2.75");
-    reg.Label1(3).SetCaption("33.3");
+    for (int k = 0; k < 6; ++k) steps.Summary[static_cast<std::size_t>(k)] = summary[k];
+    steps.ExcessUnit = "eq as OH ions";
+    steps.ChemicalUnit = "kg 100% NaOH";
+    steps.TotalHours = "2.75";
+    steps.TotalWater = "33.3";
+    reg.Put(steps);
   }
 
   bool Waste() {

@@ -47,8 +47,10 @@ struct ScavengerPagesTest : PolishingFixture {
     scavengerTimes.Times[results::summary_time::ScavengerTime] = "80";
     scavengerTimes.Times[results::summary_time::ScavengerWater] = "11.1";
     summary.Put(scavengerTimes);
-    reg.Label15(9).SetCaption("95");
-    reg.Label15(8).SetCaption("12.8");
+    results::PolishRegenSheet mbSteps = reg.Sheet();
+    mbSteps.Summary[results::polish_regen_summary::ScavengerTime] = "95";
+    mbSteps.Summary[results::polish_regen_summary::ScavengerWater] = "12.8";
+    reg.Put(mbSteps);
     const std::vector<std::pair<int, std::string>> fractions = {
         {10, "3.2"}, {11, "52,000"}, {12, "1,200"}, {14, "850"}};
     results::WasteSheet scavenger;

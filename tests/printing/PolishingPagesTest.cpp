@@ -231,8 +231,10 @@ TEST_F(PolishingPagesTest, SeparateVesselsAndSinglePolishersPrintTheirOwnColumns
       {48, "45.0"},  {49, "18.5"}, {50, "832.4"}, {51, "850.6"}, {52, "1,000"}, {53, "0.785"}, {54, "2,400"},
       {55, "40.12"}, {56, "22.4"}, {61, "1,100"}, {62, "0.950"}, {63, "2,500"}, {64, "33.3"},  {65, "18.6"}};
   for (const auto& [index, text] : cells) mb.SetCell(index, text);
-  reg.Label4(7).SetCaption("3.5");
-  reg.Label4(14).SetCaption("6.0");
+  results::PolishRegenSheet steps = reg.Sheet();
+  steps.Rows[7].Value = "3.5";
+  steps.Rows[14].Value = "6.0";
+  reg.Put(steps);
   records.PolishDesign.VesselArea = 0.8;
   struct Case {
     std::int16_t layout, acid;

@@ -129,14 +129,42 @@ TEST_F(PolishWindowsFixture, ReloadRecomputesTheTotalsLine) {
   regen.Load();
   EXPECT_EQ(regen.Label1(1).Caption(), "3.75");
   const char* minutes[] = {"20", "10", "28", "30", "", "25", "35", "", "", "", "12", "4", "15"};
+  PolishRegenSheet saved = regen.Sheet();
   for (int r = 0; r <= 12; ++r) {
-    regen.Label8(r).SetCaption(minutes[r]);
-    regen.Label9(r).SetCaption(r == 0 ? "Raw" : "Demin");
-    regen.Label10(r).SetCaption(r == 0 ? "4.0" : "2.0");
+    PolishRegenRow& row = saved.Rows[static_cast<std::size_t>(r)];
+    row.Duration = minutes[r];
+    row.Water = r == 0 ? "Raw" : "Demin";
+    row.Volume = r == 0 ? "4.0" : "2.0";
   }
+  regen.Put(saved);
   chain.RecomputeSavedResults();
-  EXPECT_EQ(regen.Label1(1).Caption(), "3.00");  // 179 minutes, up to 180
-  EXPECT_EQ(regen.Label1(3).Caption(), "24");    // the demineralised water of rows 1 to 12
+  EXPECT_EQ(regen.Sheet().TotalHours, "3.00");  // 179 minutes, up to 180
+  EXPECT_EQ(regen.Sheet().TotalWater, "24");    // the demineralised water of rows 1 to 12
+  EXPECT_EQ(regen.Label1(1).Caption(), "3.00");
+  EXPECT_EQ(regen.Label8(2).Caption(), "28");
+}
+
+// The window keeps the sheet it shows; before it is loaded it reads as it would load, in the
+// units and with the step names of the plant.
+TEST_F(PolishWindowsFixture, TheFlowSheetReadsAsItWouldLoad) {
+  state.PlantConfig.PolishLayout = core::polish_layout::Wac;
+  state.PlantConfig.AcidType = 1;
+  state.UnitSystem.Metric = core::FlagFalse;
+  ASSERT_FALSE(regen.Loaded());
+  const PolishRegenSheet opening = regen.Sheet();
+  EXPECT_FALSE(regen.Loaded()) << "reading does not load the window";
+  EXPECT_EQ(opening.Rows[14].Name, " H2SO4 injection through WAC");
+  EXPECT_EQ(opening.Rows[12].Value, "75");  // the US default of the final rinse
+  regen.Load();
+  EXPECT_EQ(regen.Sheet(), opening);
+  EXPECT_EQ(regen.Label3(14).Caption(), " H2SO4 injection through WAC");
+  PolishRegenSheet changed = opening;
+  changed.Summary[polish_regen_summary::TotalTime] = "2.50";
+  changed.WideRow7 = true;
+  regen.Put(changed);
+  EXPECT_EQ(regen.Sheet(), changed);
+  EXPECT_EQ(regen.Label15(0).Caption(), "2.50");
+  EXPECT_EQ(regen.Label4(7).Left(), 3000);
 }
 
 // Cells 69 and 70, the floating-inert depths of the SBA and the trailing SAC, are not in the
