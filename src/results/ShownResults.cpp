@@ -1,5 +1,6 @@
 #include "results/ShownResults.h"
 
+#include "input/Frm_ConDLeaK.h"
 #include "results/Frm_WasTeConc.h"
 
 namespace plz::results {
@@ -21,6 +22,23 @@ const WasteSheet& ShownResults::Waste() const {
 
 void ShownResults::Put(const WasteSheet& sheet) const {
   if (auto* w = Find<Frm_WasTeConc>(ui_, "Frm_WasTeConc")) w->Put(sheet);
+}
+
+const input::CondenserLeakView& ShownResults::Leak() const {
+  static const input::CondenserLeakView kFresh;
+  auto* w = Find<input::Frm_ConDLeaK>(ui_, "Frm_ConDLeaK");
+  if (w == nullptr) return kFresh;
+  w->Load();
+  return w->Sheet();
+}
+
+const input::CondenserLeakView* ShownResults::LoadedLeak() const {
+  const auto* w = Find<input::Frm_ConDLeaK>(ui_, "Frm_ConDLeaK");
+  return w != nullptr && w->Loaded() ? &w->Sheet() : nullptr;
+}
+
+void ShownResults::Put(const input::CondenserLeakView& view) const {
+  if (auto* w = Find<input::Frm_ConDLeaK>(ui_, "Frm_ConDLeaK")) w->Put(view);
 }
 
 }  // namespace plz::results

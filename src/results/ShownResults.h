@@ -1,4 +1,5 @@
 #pragma once
+#include "input/CondenserLeakView.h"
 #include "results/WasteSheet.h"
 #include "ui/Ui.h"
 
@@ -14,6 +15,13 @@ class ShownResults {
 
   const WasteSheet& Waste() const;
   void Put(const WasteSheet& sheet) const;
+
+  // The in-leakage window of the input area. Reading it loads the window, as reading its cells
+  // does.
+  const input::CondenserLeakView& Leak() const;
+  // The in-leakage view while its window is loaded; nothing otherwise (the window is not loaded).
+  const input::CondenserLeakView* LoadedLeak() const;
+  void Put(const input::CondenserLeakView& view) const;
 
  private:
   ui::Ui& ui_;

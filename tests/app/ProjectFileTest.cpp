@@ -572,9 +572,20 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   projectfile::WindowData w(ui);
   Enter(1);
   for (const Case& c : cases) w.SetText(c.Form, c.Control, c.Index, c.Shown);
+  // The in-leakage rows go by their view: positive numbers come back, anything else empty.
+  input::Frm_ConDLeaK& leakWindow = program->Special().CondenserLeak();
+  input::CondenserLeakView leak;
+  leak.Flow = {"12.50", "", "-3"};
+  leak.Capacity = {"480", "0", "n.a."};
+  leak.AverageTds = "585";  // not saved
+  leakWindow.Put(leak);
   const fs::path file = Save();
   ASSERT_TRUE(program->App().Project().CloseProject(true));
   for (const Case& c : cases) w.SetText(c.Form, c.Control, c.Index, "stale");
+  input::CondenserLeakView stale;
+  stale.Flow.fill("stale");
+  stale.Capacity.fill("stale");
+  leakWindow.Put(stale);
 
   ASSERT_TRUE(Open(file));
   State().PlantConfig.AcidType = 2;  // sulfuric acid in steps
@@ -582,6 +593,11 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   program->Results().Overview().CmdNext.UserClick();
   for (const Case& c : cases)
     EXPECT_EQ(w.Text(c.Form, c.Control, c.Index), c.Back) << c.Form << "." << c.Control << "(" << c.Index << ")";
+  input::CondenserLeakView back;
+  back.Flow[0] = "12.5";
+  back.Capacity[0] = "480";
+  EXPECT_EQ(leakWindow.Sheet(), back);
+  EXPECT_EQ(leakWindow.Text1(0).Text(), "12.5");
   ui::Control* stepRow = reg.Find("Label13", 18);
   ASSERT_TRUE(stepRow != nullptr && stepRow->Container() != nullptr);
   EXPECT_TRUE(stepRow->Container()->Visible());
@@ -686,10 +702,12 @@ TEST_F(OlderResults, DemineralisationCellsComeBackAsTheyWereShown) {
     EXPECT_EQ(Cell("Frm_ReSultReg", "Label16", 21), "Scav 34");  // the scavenger rows of the new block
     EXPECT_EQ(Cell("Frm_ReSultReg", "Label20", 24), "Scav 53");
     // In-leakage and high-volume waste: the text when it is a number above 0, else empty.
-    EXPECT_EQ(Cell("Frm_ConDLeaK", "Text1", 0), "");
-    EXPECT_EQ(Cell("Frm_ConDLeaK", "Label4", 0), "5");
-    EXPECT_EQ(Cell("Frm_ConDLeaK", "Text1", 1), "");
-    EXPECT_EQ(Cell("Frm_ConDLeaK", "Label4", 1), "2.50");
+    const input::CondenserLeakView& leak = program->Special().CondenserLeak().Sheet();
+    EXPECT_EQ(leak.Flow[0], "");
+    EXPECT_EQ(leak.Capacity[0], "5");
+    EXPECT_EQ(leak.Flow[1], "");
+    EXPECT_EQ(leak.Capacity[1], "2.50");
+    EXPECT_EQ(program->Special().CondenserLeak().Label4(1).Caption(), "2.50") << "the window shows its view";
     namespace row = results::waste_row;
     const results::WasteSheet& waste = program->RegenResults().Waste().Sheet();
     EXPECT_EQ(waste.Low[row::FreeAlkalinity], "Low 9");

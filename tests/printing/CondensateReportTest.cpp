@@ -9,6 +9,7 @@
 
 #include "ReportFixture.h"
 #include "core/Files.h"
+#include "input/Frm_ConDLeaK.h"
 #include "printing/CondensateReport.h"
 
 namespace plz::test {
@@ -33,13 +34,6 @@ class FakePolishRegen : public ui::Form {
   ui::ControlArray<ui::Label>& Label8 = AddArray<ui::Label>("Label8", 0, 16);
   ui::ControlArray<ui::Label>& Label10 = AddArray<ui::Label>("Label10", 0, 16);
   ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 0, 5);
-};
-
-class FakeLeakWindow : public ui::Form {
- public:
-  explicit FakeLeakWindow(ui::Ui& ui) : Form(ui, "Frm_ConDLeaK") {}
-  ui::ControlArray<ui::TextBox>& Text1 = AddArray<ui::TextBox>("Text1", 0, 2);
-  ui::ControlArray<ui::Label>& Label4 = AddArray<ui::Label>("Label4", 0, 2);
 };
 
 // Fills its cells from the design when it loads, as the external-vessel window does.
@@ -72,7 +66,8 @@ const std::vector<std::string> kAnalysis = {"9.2", "45.4", "98.6", "3.5",  "0.8"
 struct CondensateReportTest : ReportFixture {
   FakePolishResults& results = ui.AddForm<FakePolishResults>();
   FakePolishRegen& regen = ui.AddForm<FakePolishRegen>();
-  FakeLeakWindow& leak = ui.AddForm<FakeLeakWindow>();
+  input::Frm_ConDLeaK& leak =
+      ui.AddForm<input::Frm_ConDLeaK>(state, Context().Messages, Context().Slots, Context().Services);
   FakeExternalVessels& external = ui.AddForm<FakeExternalVessels>();
 
   CondensateReportTest() {
@@ -376,11 +371,13 @@ TEST_F(CondensateReportTest, UsUnitsAndTheRegenerationSystemRows) {
 
 TEST_F(CondensateReportTest, TheInLeakageBlockAndTheClosingLines) {
   state.RunState.DesignType = core::design_type::Evaluation;
+  // Flows as typed into the window's boxes, capacities as its view holds them.
   leak.Text1(0).SetText("250");
   leak.Text1(1).SetText("12.5");
   leak.Text1(2).SetText("0.5");
-  leak.Label4(0).SetCaption("12");
-  leak.Label4(2).SetCaption("480");
+  input::CondenserLeakView view = leak.Sheet();
+  view.Capacity = {"12", "", "480"};
+  leak.Put(view);
   struct Case {
     bool metric;
     double tds, flow;
