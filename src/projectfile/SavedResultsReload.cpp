@@ -31,7 +31,6 @@ constexpr const char* kReg = "Frm_ReSultReg";
 constexpr const char* kNeutral = "Frm_ResultNeuTral";
 constexpr const char* kMb = "Frm_ReSultMB";
 constexpr const char* kRegMb = "Frm_ReSultRegMB";
-constexpr const char* kExternal = "Frm_ExtVesselSize";
 constexpr const char* kDsn = "Frm_ReSultDSN";
 constexpr const char* kDsnReg = "Frm_ReSultDSNreg";
 
@@ -379,11 +378,17 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
 // in-leakage rows, flow before capacity.
 void SavedResultsReload::PutCondensateWindows(Cursor& in, Decode vessels, Decode leak) {
   const bool external = context_.State.PlantConfig.CationRegenSys == core::regen::CondensateExternal;
-  for (int i = 0; i <= 8; ++i) {
-    if (external) {
-      PutOne(in, kExternal, "Label4", i, vessels);
-    } else {
-      in.Next();
+  for (int v = 0; v < input::ext_vessel::Count; ++v) {
+    for (int k = 0; k < input::ext_col::Count; ++k) {
+      if (!external) {
+        in.Next();
+        continue;
+      }
+      in.Then([this, v, k, text = Decoded(in.Next(), vessels)] {
+        input::ExternalVesselView view = sheets_.ExternalVessels();
+        view(v, k) = text;
+        sheets_.Put(view);
+      });
     }
   }
   for (int i = 0; i < input::CondenserLeakView::kRows; ++i) {

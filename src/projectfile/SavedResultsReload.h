@@ -63,7 +63,7 @@ class SavedResultsReload {
   std::string ShownWaste(const std::string& text, int row, bool low, bool singleLine) const;
   // Reads one line into a cell of the low- or high-volume fraction of the waste-water sheet.
   void PutWaste(Cursor& in, int row, bool low, Decode how);
-  // Reads the "SIZE EXTERNAL" cells: the external-vessel cells, then the in-leakage view.
+  // Reads the "SIZE EXTERNAL" cells into the external-vessel and in-leakage views.
   void PutCondensateWindows(Cursor& in, Decode vessels, Decode leak);
 
   // Reads `count` lines into cells first..first+count-1 of a control array.

@@ -1,6 +1,7 @@
 #include "results/ShownResults.h"
 
 #include "input/Frm_ConDLeaK.h"
+#include "input/Frm_ExtVesselSize.h"
 #include "results/Frm_WasTeConc.h"
 
 namespace plz::results {
@@ -39,6 +40,18 @@ const input::CondenserLeakView* ShownResults::LoadedLeak() const {
 
 void ShownResults::Put(const input::CondenserLeakView& view) const {
   if (auto* w = Find<input::Frm_ConDLeaK>(ui_, "Frm_ConDLeaK")) w->Put(view);
+}
+
+const input::ExternalVesselView& ShownResults::ExternalVessels() const {
+  static const input::ExternalVesselView kFresh;
+  auto* w = Find<input::Frm_ExtVesselSize>(ui_, "Frm_ExtVesselSize");
+  if (w == nullptr) return kFresh;
+  w->Load();
+  return w->Sheet();
+}
+
+void ShownResults::Put(const input::ExternalVesselView& view) const {
+  if (auto* w = Find<input::Frm_ExtVesselSize>(ui_, "Frm_ExtVesselSize")) w->Put(view);
 }
 
 }  // namespace plz::results

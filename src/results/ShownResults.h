@@ -1,5 +1,6 @@
 #pragma once
 #include "input/CondenserLeakView.h"
+#include "input/ExternalVesselView.h"
 #include "results/WasteSheet.h"
 #include "ui/Ui.h"
 
@@ -16,12 +17,14 @@ class ShownResults {
   const WasteSheet& Waste() const;
   void Put(const WasteSheet& sheet) const;
 
-  // The in-leakage window of the input area. Reading it loads the window, as reading its cells
-  // does.
+  // The condensate windows of the input area. Reading them loads the window, as reading its
+  // cells does: the external-vessel window fills itself from the polishing design when it loads.
   const input::CondenserLeakView& Leak() const;
   // The in-leakage view while its window is loaded; nothing otherwise (the window is not loaded).
   const input::CondenserLeakView* LoadedLeak() const;
   void Put(const input::CondenserLeakView& view) const;
+  const input::ExternalVesselView& ExternalVessels() const;
+  void Put(const input::ExternalVesselView& view) const;
 
  private:
   ui::Ui& ui_;

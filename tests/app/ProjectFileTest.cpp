@@ -579,6 +579,13 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   leak.Capacity = {"480", "0", "n.a."};
   leak.AverageTds = "585";  // not saved
   leakWindow.Put(leak);
+  // The external regeneration vessels go by theirs, when the polishing choice regenerates outside.
+  w.SetOption("Frm_ChoicePolish", "Option8", 0);
+  input::Frm_ExtVesselSize& vesselWindow = program->Inputs().ExternalVesselSizes();
+  input::ExternalVesselView vessels;
+  vessels(input::ext_vessel::Cation, input::ext_col::Diameter) = "1,250";
+  vessels(input::ext_vessel::Anion, input::ext_col::Height) = "2,000";
+  vesselWindow.Put(vessels);
   const fs::path file = Save();
   ASSERT_TRUE(program->App().Project().CloseProject(true));
   for (const Case& c : cases) w.SetText(c.Form, c.Control, c.Index, "stale");
@@ -586,9 +593,11 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   stale.Flow.fill("stale");
   stale.Capacity.fill("stale");
   leakWindow.Put(stale);
+  vesselWindow.Put(input::ExternalVesselView{});
 
   ASSERT_TRUE(Open(file));
   State().PlantConfig.AcidType = 2;  // sulfuric acid in steps
+  State().PlantConfig.CationRegenSys = core::regen::CondensateExternal;
   ASSERT_TRUE(program->App().Shell().RunCommand("Mnu_popup_DisPlayReSult"));
   program->Results().Overview().CmdNext.UserClick();
   for (const Case& c : cases)
@@ -598,6 +607,8 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   back.Capacity[0] = "480";
   EXPECT_EQ(leakWindow.Sheet(), back);
   EXPECT_EQ(leakWindow.Text1(0).Text(), "12.5");
+  EXPECT_EQ(vesselWindow.Sheet(), vessels);
+  EXPECT_EQ(vesselWindow.Label4(8).Caption(), "2,000");
   ui::Control* stepRow = reg.Find("Label13", 18);
   ASSERT_TRUE(stepRow != nullptr && stepRow->Container() != nullptr);
   EXPECT_TRUE(stepRow->Container()->Visible());
