@@ -587,14 +587,19 @@ void ProjectWriter::DiResults(Lines& out) {
   });
   Section(out, length::SizeExternal, [&] {
     out.emplace_back("SIZE EXTERNAL");
+    const results::ShownResults shown(ui_);
     if (w_.OptionSet(kPolish, "Option8", 0)) {
-      for (int i = 0; i <= 8; ++i) out.push_back(Cell("Frm_ExtVesselSize", "Label4", i));
+      const input::ExternalVesselView& vessels = shown.ExternalVessels();
+      for (int v = 0; v < input::ext_vessel::Count; ++v) {
+        for (int k = 0; k < input::ext_col::Count; ++k) out.push_back(enc_.ResultText(vessels(v, k)));
+      }
     } else {
       Nothing(out, 9);
     }
-    for (int i = 0; i <= 2; ++i) {
-      out.push_back(Cell("Frm_ConDLeaK", "Text1", i));
-      out.push_back(Cell("Frm_ConDLeaK", "Label4", i));
+    const input::CondenserLeakView& leak = shown.Leak();
+    for (int i = 0; i < input::CondenserLeakView::kRows; ++i) {
+      out.push_back(enc_.ResultText(leak.Flow[i]));
+      out.push_back(enc_.ResultText(leak.Capacity[i]));
     }
   });
   Section(out, length::WasteCompo, [&] {

@@ -16,6 +16,7 @@
 #include "design/SlotLevelLimits.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
+#include "results/ShownResults.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
@@ -796,20 +797,10 @@ void Frm_ReSultMB::CondenserLeak() {
   if (leak == nullptr) return;
   const core::NumberSeparators seps = Seps(state_);
   core::SkipOnFailure(Skips(), [&] {
-    leak->Load();
-    const std::string hours = core::Format(pi.PolishRunLeak, "##0", seps);
-    auto label = [&](const char* name, int index) -> ui::Label& {
-      auto* l = dynamic_cast<ui::Label*>(leak->Find(name, index));
-      if (l == nullptr) throw core::CalcError(std::string("Control not found: ") + name);
-      return *l;
-    };
-    auto* flow = dynamic_cast<ui::TextBox*>(leak->Find("Text1", 0));
-    if (flow == nullptr) throw core::CalcError("Control not found: Text1");
-    flow->SetText(core::Format(pi.CondenserLeakFlow, "##0.00", seps));
-    label("Label4", 0).SetCaption(hours);
-    label("Label6", 1).SetCaption(hours);
-    label("Label6", 0)
-        .SetCaption(core::Format(pi.CondenserLeakTds, core::ChooseFormatByMagnitude(pi.CondenserLeakTds), seps));
+    const ShownResults shown(context_.Ui);
+    input::CondenserLeakView view = shown.Leak();
+    input::WriteDesignLeakCase(pi, seps, view);
+    shown.Put(view);
     leak->Show();
   });
 }
