@@ -1,6 +1,7 @@
 #include <exception>
 
 #include "app/Program.h"
+#include "core/Codes.h"
 #include "core/Msg.h"
 #include "core/Text.h"
 #include "resins/NitrateResinModel.h"
@@ -57,7 +58,7 @@ void Program::WireTools() {
     const design::ResinSlots& slots = app_.ResinSlots();
     OrganicRow sba, wba;
     wba.Present = layout != 2;
-    sba.Present = layout > 1;
+    sba.Present = layout > core::anion_layout::Wba;
     if (wba.Present) {
       if (const auto* m = slots.Wba.As<resins::WbaResinModel>()) {
         wba.Name = "TARVON " + core::TrimText(m->GradeResin) + " " + core::TrimText(m->NameResin);

@@ -524,7 +524,7 @@ void CheckPolishingOrganics(DesignContext& ctx) {
     const double t = s.PlantInput.RunTime;
     const double lf = F(u.ResinVolume) / F(u.LitreToFt3);
     const double sbaVolume = Regen(ctx, core::StoRegVa::SbaResinVolume);
-    if (s.PlantConfig.AnionLayout <= 2) {
+    if (s.PlantConfig.AnionLayout <= core::anion_layout::Sba) {
       X2 = CheckedDiv(G / F(u.FlowRate) * F(X) * t - sbaVolume * ctx.Records.SbaDesign.OrganicLoad * lf,
                       t * G / F(u.FlowRateAux));
     } else {
@@ -591,7 +591,7 @@ void RunPolishingLoop(DesignContext& ctx) {
   d.Co2Load = s.PlantInput.DegasifierPos == 3 ? fw.FreeCo2 / 44 * C + (fw.MAlkalinity - fw.PAlkalinity)
                                               : s.PlantInput.ResidualCo2 / 44 * C;
   if (s.PlantInput.DegasifierPos == 2) d.Co2Load += fw.MAlkalinity - fw.PAlkalinity;
-  if (s.PlantConfig.PolishLayout >= 5) {
+  if (s.PlantConfig.PolishLayout >= core::polish_layout::SacSbaAfterWba) {
     d.CationLoad = SacModel(ctx).NaLeak / 40000 * C;
     d.AnionLoad = fw.Silica / 60 * C + d.Co2Load + d.CationLoad;
   } else {

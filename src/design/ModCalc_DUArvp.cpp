@@ -217,7 +217,7 @@ void Geometry(DesignContext& ctx) {
   const auto& plant = ctx.State.PlantConfig;
   const ResinVolumesRvp& v = ctx.Records.ResinVolumesRvp;
   const int layout = plant.AnionLayout;
-  const bool layered = layout >= 4 && layout <= 6;
+  const bool layered = layout >= core::anion_layout::WbaSbaLayered && layout <= core::anion_layout::WbaThenLayered;
   r.SbaBedDepth = CheckedDiv(Vs(ctx), ctx.Stores.ReadSizeValue(layered ? Z::LbaArea : Z::SbaArea));
   const double sep = v.WbaSepVolumeCoFlow != 0 ? v.WbaSepVolumeCoFlow : v.WbaSepVolume;
   r.WbaVolume = (plant.WbaRegenSys == core::regen::CoFlow && layout != 6 ? v.WbaVolumeCoFlow : v.WbaVolume) + sep;
@@ -237,7 +237,8 @@ double BalancingWbaVolume(const DesignContext& ctx) {
 }
 
 double CationThroughput(const DesignContext& ctx) {
-  return ctx.State.PlantConfig.CationLayout > 2 ? ctx.Records.CationTrainRvp.Throughput : ctx.Records.SacRvp.Throughput;
+  return ctx.State.PlantConfig.CationLayout > core::cation_layout::Sac ? ctx.Records.CationTrainRvp.Throughput
+                                                                       : ctx.Records.SacRvp.Throughput;
 }
 
 // ---- Assisted design ----
@@ -781,7 +782,7 @@ void CalcTrainSbaPartExisting(DesignContext& ctx) {
     r.SilicaShare = CheckedDiv(si * 100, r.SbaIonicLoad);
     double share = r.SilicaShare;
     sba.LeakSBA = sba.f_LeakSBA(sba.RegLevSBA, share, r.SbaBedDepth);
-    if (plant.CationRegenSys == core::regen::CoFlow && plant.PolishLayout < 5) {
+    if (plant.CationRegenSys == core::regen::CoFlow && plant.PolishLayout < core::polish_layout::SacSbaAfterWba) {
       if (const auto* sac = ctx.Slots.Sac.As<resins::SacResinModel>()) {
         sba.LeakSBA *= CoFlowSilicaLeakFactor(sac->NaLeak);
       }
@@ -866,7 +867,7 @@ void CheckTrainNaohToSilicaExisting(DesignContext& ctx) {
     const int layout = s.PlantConfig.AnionLayout;
     if (r.RegenRatio >= 140 && (layout == 3 || layout == 7)) {
       risk = 1;
-    } else if (layout >= 4 && layout <= 6) {
+    } else if (layout >= core::anion_layout::WbaSbaLayered && layout <= core::anion_layout::WbaThenLayered) {
       risk = 2;
     }
   }
@@ -930,7 +931,7 @@ void CalcAnionTrainPressureDropExisting(DesignContext& ctx) {
   const int layout = s.PlantConfig.AnionLayout;
   core::WorkingStores& st = ctx.Stores;
   if (layout == 6) r.WbaSepVelocity = CheckedDiv(r.ServiceFlow, st.ReadSizeValue(Z::Vessel7Area));
-  if (layout >= 4 && layout <= 6) {
+  if (layout >= core::anion_layout::WbaSbaLayered && layout <= core::anion_layout::WbaThenLayered) {
     r.CommonVelocity = CheckedDiv(r.ServiceFlow, st.ReadSizeValue(Z::LbaArea));
     r.WbaVelocity = r.SbaVelocity = r.CommonVelocity;
   } else {

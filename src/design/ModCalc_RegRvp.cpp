@@ -32,8 +32,10 @@ namespace p = core::process;
 namespace warn = core::StoWarn;
 namespace sz = core::StoSizVa;
 
-bool Train(std::int16_t layout) { return layout >= 3 && layout <= 8; }
-bool MixedBedLine(const core::PlantConfig& c) { return c.CationLayout >= 9 || c.AnionLayout >= 9; }
+bool Train(std::int16_t layout) { return core::layout::IsTrain(layout); }
+bool MixedBedLine(const core::PlantConfig& c) {
+  return core::layout::IsMixedBed(c.CationLayout) || core::layout::IsMixedBed(c.AnionLayout);
+}
 
 void Run(const std::function<void(DesignContext&)>& call, DesignContext& ctx) {
   if (call) call(ctx);
@@ -87,11 +89,12 @@ void SaveExistingRegenResults(DesignContext& ctx) {
   const auto& c = ctx.State.PlantConfig;
   const bool mixedBed = MixedBedLine(c);
   const PolishRvp& pr = ctx.Records.PolishRvp;
-  const double rec56 = c.CationLayout < 4 ? r.SacBackwashVolume : r.LayeredCationBackwash;
+  const double rec56 =
+      c.CationLayout < core::cation_layout::WacSacLayered ? r.SacBackwashVolume : r.LayeredCationBackwash;
   const double rec57 = (c.AnionRegenSys == core::regen::Strativ || c.AnionRegenSys == core::regen::Ufd)
                            ? r.SbaCompactionWater
-                       : c.AnionLayout <= 3 ? r.SbaBackwashWater
-                                            : r.LayeredAnionBackwash;
+                       : c.AnionLayout <= core::anion_layout::WbaSba ? r.SbaBackwashWater
+                                                                     : r.LayeredAnionBackwash;
   namespace rv = core::StoRegVa;
   const RegenValue values[] = {
       {rv::BlockWaterVolumeAnion, r.BlockWaterVolumeAnion},
@@ -240,7 +243,7 @@ void StartExistingRegeneration(DesignContext& ctx) {
   const std::int16_t process = s.RunState.ProcessCode;
   const std::int16_t cl = c.CationLayout;
   const std::int16_t al = c.AnionLayout;
-  if (cl >= 1 && cl <= 8) {
+  if (core::layout::IsColumnLine(cl)) {
     if (cl == 2 && process != p::Softening) {
       step.Run([&] { r.CationRegenerantAmount = d.SacRvp.RegenerantAmount; });
       step.Run([&] { r.CationVesselArea = st.ReadSizeValue(sz::SacArea); });
@@ -257,10 +260,11 @@ void StartExistingRegeneration(DesignContext& ctx) {
       step.Run([&] { r.CationVesselArea = st.ReadSizeValue(sz::WacArea); });
     } else {
       step.Run([&] { r.CationRegenerantAmount = d.CationTrainRvp.AcidAmount; });
-      step.Run([&] { r.CationVesselArea = st.ReadSizeValue(cl > 3 ? sz::LbcArea : sz::SacArea); });
+      step.Run(
+          [&] { r.CationVesselArea = st.ReadSizeValue(cl > core::cation_layout::WacSac ? sz::LbcArea : sz::SacArea); });
     }
   }
-  if (al >= 1 && al <= 8) {
+  if (core::layout::IsColumnLine(al)) {
     if (al == 2 && process == p::NitrateRemoval) {
       step.Run([&] { r.BrineAmount = d.NitrateRvp.RegenerantAmount; });
       step.Run([&] { r.AnionVesselArea = st.ReadSizeValue(sz::SbaArea); });
@@ -275,7 +279,8 @@ void StartExistingRegeneration(DesignContext& ctx) {
       step.Run([&] { r.AnionVesselArea = st.ReadSizeValue(sz::WbaArea); });
     } else {
       step.Run([&] { r.AnionRegenerantAmount = d.AnionTrainRvp.CausticAmount; });
-      step.Run([&] { r.AnionVesselArea = st.ReadSizeValue(al > 3 ? sz::LbaArea : sz::SbaArea); });
+      step.Run(
+          [&] { r.AnionVesselArea = st.ReadSizeValue(al > core::anion_layout::WbaSba ? sz::LbaArea : sz::SbaArea); });
     }
   }
   if (cl == 9 || al == 9) {
@@ -291,7 +296,7 @@ void RunPass(DesignContext& ctx) {
   const auto& s = ctx.State;
   const auto& c = s.PlantConfig;
   const std::int16_t process = s.RunState.ProcessCode;
-  if (c.CationLayout > 0) {
+  if (core::layout::HasStage(c.CationLayout)) {
     if (process == p::Softening) {
       CalcExistingBrineRegeneration(ctx);
     } else if (process == p::DealkalisationSoftening) {
@@ -307,13 +312,14 @@ void RunPass(DesignContext& ctx) {
       } else {
         CalcExistingSulfuricStepwiseRegeneration(ctx);
       }
-      if (c.CationLayout > 2 && c.CationRegenSys != core::regen::WorkingMixedBed) CalcExistingWacAcidRegeneration(ctx);
+      if (c.CationLayout > core::cation_layout::Sac && c.CationRegenSys != core::regen::WorkingMixedBed)
+        CalcExistingWacAcidRegeneration(ctx);
     }
     if (process == p::DealkalisationSoftening && c.CationLayout == core::cation_layout::WacSac)
       CalcExistingWacRinseProcess5(ctx);
     CalcExistingCationRinse(ctx);
   }
-  if (c.AnionLayout > 0) {
+  if (core::layout::HasStage(c.AnionLayout)) {
     if (process == p::NitrateRemoval || process == p::DealkalisationSba) {
       CalcExistingBrineRegeneration(ctx);
     } else {
@@ -337,12 +343,12 @@ void RunExistingRegenSequence(DesignContext& ctx, const ExistingRegenCalls& call
   if (MixedBedLine(c)) {
     CalcExistingAnionBackwash(ctx);
   } else {
-    if (c.CationLayout > 0) {
+    if (core::layout::HasStage(c.CationLayout)) {
       if (c.CationRegenSys == core::regen::Strativ || c.CationRegenSys == core::regen::Ufd)
         CalcExistingCationCompaction(ctx);
       CalcExistingCationBackwash(ctx);
     }
-    if (c.AnionLayout > 0) {
+    if (core::layout::HasStage(c.AnionLayout)) {
       if (c.AnionRegenSys == core::regen::Strativ || c.AnionRegenSys == core::regen::Ufd)
         CalcExistingAnionCompaction(ctx);
       CalcExistingAnionBackwash(ctx);
@@ -534,7 +540,7 @@ void CalcExistingRegenTotals(DesignContext& ctx) {
   CalcExistingUnitGrossAdditions(ctx);
 
   const bool changeWater = core::IsSet(s.RunState.ChangeWater);
-  if (cl > 0) {
+  if (core::layout::HasStage(cl)) {
     if (process == p::DealkalisationSoftening) {
       r.WacNetThroughput = d.WacRvp.Throughput - r.WacGrossAddition;
       r.SacNetThroughput = d.SoftSacRvp.Throughput - r.SacGrossAddition;
@@ -573,7 +579,7 @@ void CalcExistingRegenTotals(DesignContext& ctx) {
       r.WacExchangedLoad = (fw.Calcium + fw.Magnesium) * d.WacRvp.Throughput;
     }
   }
-  if (al > 0) {
+  if (core::layout::HasStage(al)) {
     if (al == 1) {
       r.WbaNetThroughput = d.WbaRvp.Throughput - r.WbaGrossAddition;
       r.AnionRegenerantAmount = d.WbaRvp.RegenerantAmount;
@@ -654,7 +660,8 @@ bool DecideReduce(DesignContext& ctx, double cationRun, double anionRun) {
   const std::int16_t sacLeak = st.ReadWarnFlag(warn::SacLeakHigh);
   if (sbaLeak != 0 || sacLeak != 0) return !(sbaLeak == 1 && sacLeak == 1);
   const bool anionShorter = anionRun < cationRun;
-  if ((Train(c.CationLayout) && !anionShorter) || (c.AnionLayout > 2 && anionShorter)) return true;
+  if ((Train(c.CationLayout) && !anionShorter) || (c.AnionLayout > core::anion_layout::Sba && anionShorter))
+    return true;
   if (c.AnionLayout == core::anion_layout::Wba) return anionShorter;
   if (st.ReadWarnFlag(warn::AnionOrganicLoadExceeded) == 1 && c.AnionLayout == core::anion_layout::Sba) return true;
   ctx.Host.ShowMessageQuoting(core::Msg::ChooseDosageChange,

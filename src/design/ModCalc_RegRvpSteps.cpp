@@ -40,7 +40,7 @@ constexpr std::int16_t kSecondCausticConcentration = 51;
 
 double F(float x) { return static_cast<double>(x); }
 float S(double x) { return static_cast<float>(x); }
-bool Train(std::int16_t layout) { return layout >= 3 && layout <= 8; }
+bool Train(std::int16_t layout) { return core::layout::IsTrain(layout); }
 
 double Custom(DesignContext& ctx, std::int16_t record) { return ctx.Stores.ReadCustomValue(record); }
 double CustomOr(DesignContext& ctx, std::int16_t record, double fallback) {
@@ -266,7 +266,7 @@ void CalcExistingCationBackwash(DesignContext& ctx) {
   } else if (process == p::DealkalisationSoftening && cl == 3) {
     if (c.WacRegenSys == core::regen::CoFlow) wac();
     sac(sz::SacArea, r.SacBackwashVolume);
-  } else if (process == p::DealkalisationSoftening && cl > 3) {
+  } else if (process == p::DealkalisationSoftening && cl > core::cation_layout::WacSac) {
     sac(sz::WacArea, r.LayeredCationBackwash);
   } else if (cl == 4 || cl == 5) {
     sac(sz::LbcArea, r.LayeredCationBackwash);
@@ -309,7 +309,7 @@ void CalcExistingAnionBackwash(DesignContext& ctx) {
     });
   };
   const std::int16_t al = c.AnionLayout;
-  if (al >= 9 || c.CationLayout >= 9) {
+  if (core::layout::IsMixedBed(al) || core::layout::IsMixedBed(c.CationLayout)) {
     step.Run([&] {
       r.MbBackwashVelocity = CheckedDiv(MixedBed(ctx).f_BackWashMB(), viscosity);
       r.MbBackwashWater = AreaWater(u, 30, Size(ctx, sz::MbArea), r.MbBackwashVelocity);
@@ -373,7 +373,7 @@ void CalcExistingHclRegeneration(DesignContext& ctx) {
     c1 -= 0.25;
   }
   r.AcidStepChanged = core::FlagFalse;
-  if (c1 < ct && c.CationLayout < 9 && c.AnionLayout < 9) {
+  if (c1 < ct && !core::layout::IsMixedBed(c.CationLayout) && !core::layout::IsMixedBed(c.AnionLayout)) {
     c1 = ct;
     r.AcidStepVolume[1] = RegenSolutionVolume(u, amount, c1);
     r.AcidStepTime[1] = InjectionMinutes(u, r.AcidStepFlow[1], r.AcidStepVolume[1]);
@@ -823,7 +823,7 @@ void CalcExistingNaohInjection(DesignContext& ctx) {
   if (al == 9) {
     const double load = d.PolishRvp.SilicaLoading;
     c1 = load > 0 ? -1.5131 * std::log(load) + 7.1465 : ceiling;
-  } else if (al > 2) {
+  } else if (al > core::anion_layout::Sba) {
     c1 = ExistingTrainCausticConcentration(train.SilicaLoadPerLitre);
   }
   c1 = CustomOr(ctx, cus::NaohConcentration, c1);
@@ -843,7 +843,7 @@ void CalcExistingNaohInjection(DesignContext& ctx) {
   const double highest = (fast ? 12 : 8) * vu;
   if (al == 9) {
     r.NaohBaseVelocity = MixedBed(ctx).f_VelHOH();
-  } else if (al >= 2) {
+  } else if (al >= core::anion_layout::Sba) {
     WithSbaModel(ctx, [&](auto& m) { r.NaohBaseVelocity = m.f_VelNaOH(); });
   } else {
     r.NaohBaseVelocity = 4 * vu;
@@ -936,7 +936,7 @@ void CalcExistingCationRinse(DesignContext& ctx) {
     double dia = 0;
     if (cl == 9) {
       dia = Size(ctx, sz::MbDiameter);
-    } else if (cl >= 4) {
+    } else if (cl >= core::cation_layout::WacSacLayered) {
       dia = Size(ctx, sz::LbcDiameter);
     } else if (cl == 3) {
       const double wac = Size(ctx, sz::WacDiameter);
@@ -970,7 +970,7 @@ void CalcExistingCationRinse(DesignContext& ctx) {
   double wac = 0, sac = vol.SacVolume;
   if (process == p::DealkalisationSoftening && cl == 3) {
     wac = 0;
-  } else if (process == p::DealkalisationSoftening && cl > 3) {
+  } else if (process == p::DealkalisationSoftening && cl > core::cation_layout::WacSac) {
     wac = vol.WacVolumeCoFlow;
   } else if (Train(cl)) {
     wac = wacOwn;
@@ -1000,7 +1000,7 @@ void CalcExistingAnionRinse(DesignContext& ctx) {
   if (s.RegenInput.RinseMode != 0) {
     if (al == 9) {
       disp = MixedBed(ctx).f_Displct();
-    } else if (al >= 2) {
+    } else if (al >= core::anion_layout::Sba) {
       WithSbaModel(ctx, [&](auto& m) { disp = m.f_DisplaceRecycl(); });
     } else {
       disp = ctx.Slots.Wba.Get<resins::WbaResinModel>().f_DisplaceRecycl();
@@ -1010,7 +1010,7 @@ void CalcExistingAnionRinse(DesignContext& ctx) {
     double dia = 0;
     if (!separate && (al == 4 || al == 5)) {
       dia = Size(ctx, sz::LbaDiameter);
-    } else if (separate && al >= 4 && al <= 6) {
+    } else if (separate && al >= core::anion_layout::WbaSbaLayered && al <= core::anion_layout::WbaThenLayered) {
       dia = wbaDia > 2.5 * len ? wbaDia : Size(ctx, sz::LbaDiameter);
     } else if (al == 3) {
       dia = wbaDia > 2.5 * len ? wbaDia : Size(ctx, sz::SbaDiameter);
@@ -1030,7 +1030,7 @@ void CalcExistingAnionRinse(DesignContext& ctx) {
     if (al == 9) {
       disp = MixedBed(ctx).f_Displct();
       rinse = MixedBed(ctx).f_Rinse();
-    } else if (al < 2 || al > 8) {
+    } else if (al < core::anion_layout::Sba || core::layout::IsMixedBed(al)) {
       auto& m = ctx.Slots.Wba.Get<resins::WbaResinModel>();
       disp = m.f_DisplaceNoRecycl();
       rinse = m.f_Rinse();
@@ -1049,7 +1049,7 @@ void CalcExistingAnionRinse(DesignContext& ctx) {
   } else if (al == 1) {
     r.WbaVolume = c.WbaRegenSys == core::regen::CoFlow ? vol.WbaVolumeCoFlow : vol.WbaVolume;
     r.SbaVolume = 0;
-  } else if (al >= 3) {
+  } else if (al >= core::anion_layout::WbaSba) {
     r.WbaVolume = (c.WbaRegenSys == core::regen::CoFlow && al != 6 ? vol.WbaVolumeCoFlow : vol.WbaVolume) +
                   (vol.WbaSepVolumeCoFlow != 0 ? vol.WbaSepVolumeCoFlow : vol.WbaSepVolume);
     r.SbaVolume = vol.SbaVolume;

@@ -34,7 +34,9 @@ double Hardness(const core::FeedWater& fw) { return fw.Calcium + fw.Magnesium; }
 // The unit of a fine-tuned WAC volume: litres (ft3) from the results screen of a line with an
 // anion side, m3 (ft3) from the single-line results screen.
 double CustomVolumeDivisor(const DesignContext& ctx) {
-  return ctx.State.PlantConfig.AnionLayout > 0 ? static_cast<double>(ctx.State.UnitSystem.ResinVolume) : 1.0;
+  return core::layout::HasStage(ctx.State.PlantConfig.AnionLayout)
+             ? static_cast<double>(ctx.State.UnitSystem.ResinVolume)
+             : 1.0;
 }
 
 }  // namespace

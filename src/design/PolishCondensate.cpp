@@ -166,7 +166,7 @@ void SetPolishingRegenLevels(DesignContext& ctx) {
   d.MbAnionShare = Single(0.689 - 0.0962 * core::CheckedLog(CheckedDiv(d.CationLoad, d.AnionLoad)));
   if (d.MbAnionShare > 0.65F) d.MbAnionShare = 0.65F;
   if (d.MbAnionShare < 0.35F) d.MbAnionShare = 0.35F;
-  if (layout > 1) d.MbAnionShare = 0.65F;
+  if (layout > core::polish_layout::MixedBed) d.MbAnionShare = 0.65F;
   if (layout == 8) {
     // Some condensate SBA classes answer the figure without declaring a field for it: the
     // design keeps it in its own record and stores it on the model where the model has room.

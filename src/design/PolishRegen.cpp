@@ -75,7 +75,8 @@ void CalcPolishingRegenVolumes(DesignContext& ctx) {
   const bool hcl = cfg.AcidType == 0;
   const double MM = F(u.MinutesMetric);
 
-  if (!condensate && !(rawLayout >= 3 && rawLayout <= 7)) HohBalance(ctx);
+  if (!condensate && !(rawLayout >= core::polish_layout::Wac && rawLayout <= core::polish_layout::SacMixedBed))
+    HohBalance(ctx);
   if (!condensate) s.RegenInput.RegenWaterTemp = s.FeedWater.TempC;
   const double mu = core::CalcWaterViscosity(s.RegenInput.RegenWaterTemp);
 
@@ -143,7 +144,7 @@ void CalcPolishingRegenVolumes(DesignContext& ctx) {
     stageWater += d.SacBackwashWater + Va + d.SacDisplacementWater + d.SacRinseWater;
   }
 
-  if (!condensate && rawLayout == 2) {
+  if (!condensate && rawLayout == core::polish_layout::SacSba) {
     PolishModel P = polish::Model(ctx);
     d.SacBackwashVelocity = P.f_BackWashSAC() / mu;
     d.SacBackwashWater = Backwash(ctx, d.LeadSacArea, d.SacBackwashVelocity, 15);

@@ -67,7 +67,7 @@ class Filler {
       }
     } else if (layout == 2) {
       SacSbaPair();
-    } else if (layout >= 3 && layout <= 5) {
+    } else if (layout >= core::polish_layout::Wac && layout <= core::polish_layout::SacSbaAfterWba) {
       SingleCationPolisher();
     } else {
       if (s_.PlantConfig.ScavengerPos > 0 && s_.PlantConfig.CationRegenSys == core::regen::WorkingMixedBed)
@@ -301,7 +301,8 @@ class Filler {
     Set(64, d_.SepSbaVelocity);
     Set(56, P.DpSAC());
     Set(65, P.DpSBA());
-    if (polish::ReadyBed(s_) && cfg.CationLayout < 9 && cfg.AnionLayout < 9) {
+    if (polish::ReadyBed(s_) && !core::layout::IsMixedBed(cfg.CationLayout) &&
+        !core::layout::IsMixedBed(cfg.AnionLayout)) {
       Text(27, "");
     } else {
       Set(27, d_.SbaOrganicLoad / F(u_.Organics));
@@ -477,7 +478,7 @@ class Filler {
     const std::int16_t layout = cfg.PolishLayout;
     namespace z = core::StoSizVa;
     cells_.PlainCells = {16, 1, 0, 52, 61, 3, 42};
-    if (layout > 6) {
+    if (layout > core::polish_layout::MixedBedAfterWba) {
       auto& S = Sac();
       cells_.NameLine[0] = NameLine(S.GradeResin, S.NameResin);
       Text(30, CationForm());

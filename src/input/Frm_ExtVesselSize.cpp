@@ -1,5 +1,6 @@
 #include "input/Frm_ExtVesselSize.h"
 
+#include "core/Codes.h"
 #include "core/NumberText.h"
 
 namespace plz::input {
@@ -56,8 +57,8 @@ void Frm_ExtVesselSize::Form_Load() {
   }
   const ExternalVesselSizes sizes = hooks_.ExternalVessels ? hooks_.ExternalVessels() : ExternalVesselSizes{};
   const std::int16_t layout = state_.PlantConfig.PolishLayout;
-  if (layout < 8) ShowRow(1, sizes.MixedBed);
-  if (layout > 1) ShowRow(0, sizes.Cation);
+  if (layout < core::polish_layout::SacSbaSac) ShowRow(1, sizes.MixedBed);
+  if (layout > core::polish_layout::MixedBed) ShowRow(0, sizes.Cation);
   ShowRow(2, sizes.Anion);
   if (layout == 8) Label3(0).SetCaption(Label3(0).Caption() + " and SAC (2)");
 }

@@ -115,7 +115,7 @@ bool Frm_InPutParam::CheckCationFrame() {
       Reject(Text1(0), core::Msg::SafetyCoefficientOutOfRange);
       return false;
     }
-    if (Val(Text1(1)) > 1.1 && layout > 1) {
+    if (Val(Text1(1)) > 1.1 && layout > core::cation_layout::Wac) {
       Reject(Text1(1), core::Msg::SafetyCoefficientOutOfRange);
       return false;
     }
@@ -143,7 +143,7 @@ bool Frm_InPutParam::CheckAnionFrame() {
     Reject(Text2(0), core::Msg::FillInBoxes);
     return false;
   }
-  if (Text2(1).Enabled() && Val(Text2(1)) <= 0 && layout > 1) {
+  if (Text2(1).Enabled() && Val(Text2(1)) <= 0 && layout > core::cation_layout::Wac) {
     Reject(Text2(1), core::Msg::FillInBoxes);
     return false;
   }
@@ -662,7 +662,7 @@ void Frm_InPutParam::Text1_LostFocus(int index) {
       if (c.Converts()) Text1(4).SetText(Fmt(c.Volume(Val(Text1(3))), "#,##0"));
     }
   }
-  if (!Empty(Text1(3)) && state_.PlantConfig.CationLayout > 1) {
+  if (!Empty(Text1(3)) && state_.PlantConfig.CationLayout > core::cation_layout::Wac) {
     if (sacVolume > 0) DerivedDosage = Val(Text1(3)) / sacVolume;
     Text1(5).SetText(Fmt(DerivedDosage, "##0.0"));
     Label3.SetCaption(Text1(5).Text());

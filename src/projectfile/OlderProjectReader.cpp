@@ -49,7 +49,8 @@ bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
 Block NewCation(int cat, int an, int process) {
   if (Between(cat, 3, 8) && process != core::process::DealkalisationSoftening)
     return {S(116), S(123), S(115), R(120), S(125), Skip(10)};
-  if (cat == 2 && process != core::process::Softening && an < 9) return {S(122), S(123), Skip(13)};
+  if (cat == 2 && process != core::process::Softening && !core::layout::IsMixedBed(an))
+    return {S(122), S(123), Skip(13)};
   if (cat == 9 || an == 9) return {S(150), S(152), Skip(13)};
   if (cat == 2 && process == core::process::Softening) return {S(122), S(123), Skip(13)};
   if (cat == 1) return {S(115), S(116), S(119), R(120), Skip(11)};
@@ -70,7 +71,8 @@ Block NewAnion(int cat, int an, int process) {
 Block OtherCation(int cat, int an, int process) {
   if (Between(cat, 3, 8) && process != core::process::DealkalisationSoftening)
     return {S(116), S(123), S(115), R(120), S(119), S(124), S(117), Chk(118), Skip(10)};
-  if (cat == 2 && process != core::process::Softening && an < 9) return {S(122), S(123), Skip(16)};
+  if (cat == 2 && process != core::process::Softening && !core::layout::IsMixedBed(an))
+    return {S(122), S(123), Skip(16)};
   if (cat == 9 || an == 9) return {S(150), S(152), Skip(16)};
   if (process == core::process::Softening) return {S(122), S(123), Skip(16)};
   if (cat == 1) return {S(115), S(116), S(119), R(120), Chk(118), Skip(9)};

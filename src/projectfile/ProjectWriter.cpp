@@ -84,7 +84,7 @@ double ProjectWriter::CellNumber(std::string_view form, std::string_view control
 bool ProjectWriter::HasPolishingStage() const {
   const auto& c = state_.PlantConfig;
   const int p = state_.RunState.ProcessCode;
-  return c.PolishLayout > 0 || c.CationRegenSys == core::regen::WorkingMixedBed || p == 6 || p == 9;
+  return core::layout::HasStage(c.PolishLayout) || c.CationRegenSys == core::regen::WorkingMixedBed || p == 6 || p == 9;
 }
 
 bool ProjectWriter::MixedBed() const {
@@ -235,7 +235,7 @@ std::string ProjectWriter::ProcessDescription() {
         train = joined(C);
         if (c.ScavengerPos == 1) train = "[SCAV]-" + train;
       }
-      if (c.PolishLayout > 0 && train != "Working MB") {
+      if (core::layout::HasStage(c.PolishLayout) && train != "Working MB") {
         const int pl = c.PolishLayout;
         train += "-";
         train += (pl == 1 || pl == 6) ? "[MB]" : (pl == 2 || pl == 5) ? "[SAC]-[SBA]" : pl == 3 ? "[WAC]" : "[SAC]";
@@ -641,15 +641,15 @@ std::string ProjectWriter::TrainText() {
   const int an = c.AnionLayout;
   switch (state_.PlantInput.DegasifierPos) {
     case 0: return "[WAC]-Deg-[SAC]-" + A;
-    case 1: return an >= 2 ? C + "-Deg-" + A + enc_.Printed(type) : C + "-Deg-" + A;
+    case 1: return an >= core::anion_layout::Sba ? C + "-Deg-" + A + enc_.Printed(type) : C + "-Deg-" + A;
     case 2:
       if (an == 1) return C + "-[WBA]" + "-Deg-";
       if (an == 2) return C + "-Deg-" + "[SBA]" + digit;
-      if (an >= 3 && an <= 8) return C + "-[WBA]" + "-Deg-" + "[SBA]" + digit;
+      if (core::layout::IsTrain(an)) return C + "-[WBA]" + "-Deg-" + "[SBA]" + digit;
       return std::string(kNothing);
     default:
       if (an == 1) return C + "-" + A;
-      if (an >= 2) return C + "-" + A + digit;
+      if (an >= core::anion_layout::Sba) return C + "-" + A + digit;
       return std::string(kNothing);
   }
 }
@@ -712,10 +712,8 @@ void ProjectWriter::EcoData(Lines& out) {
       out.push_back(scaled(CellNumber(mbRegen, "Label15", 6)));
       out.push_back(scaled(CellNumber(mbRegen, "Label15", 5)));
     } else {
-      out.push_back(scaled(CellNumber(design, "Label16", c.CationLayout >= 3 && c.CationLayout <= 8 ? 65 : 66)));
-      const int naoh = c.AnionLayout == core::anion_layout::Wba     ? 67
-                       : (c.AnionLayout >= 3 && c.AnionLayout <= 8) ? 68
-                                                                    : 69;
+      out.push_back(scaled(CellNumber(design, "Label16", core::layout::IsTrain(c.CationLayout) ? 65 : 66)));
+      const int naoh = c.AnionLayout == core::anion_layout::Wba ? 67 : core::layout::IsTrain(c.AnionLayout) ? 68 : 69;
       out.push_back(scaled(CellNumber(design, "Label16", naoh)));
       out.push_back(scaled(CellNumber(neutral, "Label5", 4)));
       out.push_back(scaled(CellNumber(neutral, "Label5", 5)));
@@ -738,10 +736,12 @@ void ProjectWriter::EcoData(Lines& out) {
     else if (auto* n = slots_.Sba.As<resins::NitrateResinModel>()) sba = n->PriceSBA;
     else if (auto* s = slots_.Sba.As<resins::ScavengerResinModel>()) sba = s->PriceSBA;
     const int cl = c.CationLayout, al = c.AnionLayout;
-    out.push_back(price(cl == 1 || (cl >= 3 && cl <= 8), wac));
-    out.push_back(cl >= 2 && cl <= 8 ? price(true, sac) : price(regenerableMb && mixed, mixed ? mixed->PriceSACMB : 0));
+    out.push_back(price(cl == 1 || core::layout::IsTrain(cl), wac));
+    out.push_back(core::layout::HasStrongColumn(cl) ? price(true, sac)
+                                                    : price(regenerableMb && mixed, mixed ? mixed->PriceSACMB : 0));
     out.push_back(price(al != 0 && al != 2 && al != 9, wbaPrice));
-    out.push_back(al >= 2 && al <= 8 ? price(true, sba) : price(regenerableMb && mixed, mixed ? mixed->PriceSBAMB : 0));
+    out.push_back(core::layout::HasStrongColumn(al) ? price(true, sba)
+                                                    : price(regenerableMb && mixed, mixed ? mixed->PriceSBAMB : 0));
     out.emplace_back("2000");
     out.push_back(scaled(mb ? CellNumber(mbRegen, "Label15", 0) : CellNumber(neutral, "Label5", 3)));
     const double conc = state_.UnitSystem.Concentration;

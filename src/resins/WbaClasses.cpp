@@ -255,7 +255,7 @@ double WbaModel::RunningCapacity() const {
   const std::int16_t layout = State().PlantConfig.AnionLayout;
   const bool newPlant = State().RunState.DesignType == core::design_type::NewPlant;
   WbaCapacityRecord record{};
-  if (layout >= 3 && layout <= 8) {
+  if (core::layout::IsTrain(layout)) {
     record = newPlant ? WbaCapacityRecord::AnionTrainDesignWbaOperatingCapacity
                       : WbaCapacityRecord::AnionTrainRvpWbaOperatingCapacity;
   } else {

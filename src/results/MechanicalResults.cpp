@@ -197,8 +197,8 @@ void MechanicalResults::Complete(bool filled) {
     });
   }
   const int process = s.RunState.ProcessCode;
-  if (c.AnionLayout >= 9 || c.CationLayout >= 9 || process == core::process::CondensatePolishing ||
-      process == core::process::DiPolishing) {
+  if (core::layout::IsMixedBed(c.AnionLayout) || core::layout::IsMixedBed(c.CationLayout) ||
+      process == core::process::CondensatePolishing || process == core::process::DiPolishing) {
     context_.Services.RunCommand("Results.ShowRegenFlowSheet");
     return;
   }
@@ -300,7 +300,8 @@ void MechanicalResults::FillCationNew() {
   const design::ResinSlot& slot = context_.Slots.Sac;
   auto sac = [&]() -> resins::SacResinModel& { return slot.Get<resins::SacResinModel>(); };
   auto wac = [&]() -> resins::WacResinModel& { return context_.Slots.Wac.Get<resins::WacResinModel>(); };
-  if (layout != 2 && layout < 9) core::SkipOnFailure(window_.Skips(), [&] { FillSizeCationNew(); });
+  if (layout != 2 && !core::layout::IsMixedBed(layout))
+    core::SkipOnFailure(window_.Skips(), [&] { FillSizeCationNew(); });
   core::StepGuard steps(window_.Skips());
   steps.Run([&] { window_.NameRes(2).SetCaption("Tarvon"); });
   steps.Run([&] { window_.NameRes(8).SetCaption(core::TrimText(sac().GradeResin)); });
@@ -477,7 +478,7 @@ void MechanicalResults::FillAnionNew() {
   const design::AnionTrainDesign& train = context_.Records.AnionTrainDesign;
   const int layout = c.AnionLayout;
   if (layout != 2) core::SkipOnFailure(window_.Skips(), [&] { FillSizeAnionNew(); });
-  if (layout <= 1) return;
+  if (layout <= core::anion_layout::Wba) return;
   auto sba = [&]() -> resins::SbaResinModel& { return context_.Slots.Sba.Get<resins::SbaResinModel>(); };
   const double f = F();
   const double vs = Reg(R::SbaResinVolume);

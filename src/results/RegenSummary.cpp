@@ -137,13 +137,13 @@ class Summary {
     const int al = in_.Plant.AnionLayout;
     double acid = 0, caustic = 0;
     if (fresh) {
-      acid = (cl >= 3 && cl <= 8) ? in_.CationTrain.AcidAmount : in_.Sac.RegenerantAmount;
-      caustic = (al >= 3 && al <= 8) ? in_.AnionTrain.CausticAmount
-                                     : (al == 2 ? in_.Sba.RegenerantAmount : in_.Wba.RegenerantAmount);
+      acid = core::layout::IsTrain(cl) ? in_.CationTrain.AcidAmount : in_.Sac.RegenerantAmount;
+      caustic = core::layout::IsTrain(al) ? in_.AnionTrain.CausticAmount
+                                          : (al == 2 ? in_.Sba.RegenerantAmount : in_.Wba.RegenerantAmount);
     } else {
-      acid = (cl >= 3 && cl <= 8) ? in_.CationTrainRvp.AcidAmount : in_.SacRvp.RegenerantAmount;
-      caustic = (al >= 3 && al <= 8) ? in_.AnionTrainRvp.CausticAmount
-                                     : (al == 2 ? in_.SbaRvp.RegenerantAmount : in_.WbaRvp.RegenerantAmount);
+      acid = core::layout::IsTrain(cl) ? in_.CationTrainRvp.AcidAmount : in_.SacRvp.RegenerantAmount;
+      caustic = core::layout::IsTrain(al) ? in_.AnionTrainRvp.CausticAmount
+                                          : (al == 2 ? in_.SbaRvp.RegenerantAmount : in_.WbaRvp.RegenerantAmount);
     }
     const design::NeutralBalance& b = in_.Balance;
     const double kilo = u_.KiloUs;
