@@ -54,10 +54,10 @@ void Program::WireTools() {
     }
     const core::DesignState& s = app_.State();
     const int layout = s.PlantConfig.AnionLayout;
-    if (layout == 0) return;
+    if (layout == core::anion_layout::None) return;
     const design::ResinSlots& slots = app_.ResinSlots();
     OrganicRow sba, wba;
-    wba.Present = layout != 2;
+    wba.Present = layout != core::anion_layout::Sba;
     sba.Present = layout > core::anion_layout::Wba;
     if (wba.Present) {
       if (const auto* m = slots.Wba.As<resins::WbaResinModel>()) {

@@ -97,7 +97,10 @@ inline constexpr std::int16_t WbaThenLayered = 6;   // [WBA] - [WBA  SBA]
 inline constexpr std::int16_t WbaThenPolisher = 7;  // [WBA] followed by a polishing stage
 }  // namespace anion_layout
 
-static_assert(cation_layout::Sac == anion_layout::Sba && cation_layout::WacSac == anion_layout::WbaSba);
+// The cation and anion codes of the same shape are the same numbers.
+static_assert(cation_layout::Sac == anion_layout::Sba && cation_layout::WacSac == anion_layout::WbaSba &&
+              cation_layout::WacSacLayered == anion_layout::WbaSbaLayered &&
+              cation_layout::WacSacPlate == anion_layout::WbaSbaPlate);
 
 // Groups of the cation and anion layout codes: 1 to 8 a line of columns, 2 to 8 those with the
 // strong resin (SAC or SBA), 3 to 8 two resins in series (a train, in two vessels or one), 9 the

@@ -311,9 +311,11 @@ void CheckTrainNaohToSilica(DesignContext& ctx) {
   auto& risk = ctx.Records.RegenDesign.SilicaRisk;
   const std::int16_t layout = s.PlantConfig.AnionLayout;
   if (r.SilicaLoadPerLitre > ctx.Stores.ReadDefaultValue(core::Defaults::LbaStepwiseSilicaLoad)) {
-    if (r.RegenRatio >= 140 && (layout == 3 || layout == 7)) {
+    if (r.RegenRatio >= 140 &&
+        (layout == core::anion_layout::WbaSba || layout == core::anion_layout::WbaThenPolisher)) {
       risk = 1;
-    } else if (layout == 4 || layout == 5 || layout == 6) {
+    } else if (layout == core::anion_layout::WbaSbaLayered || layout == core::anion_layout::WbaSbaPlate ||
+               layout == core::anion_layout::WbaThenLayered) {
       risk = 2;
     }
   } else {

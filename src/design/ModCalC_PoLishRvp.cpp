@@ -224,7 +224,7 @@ void CheckPolishPressureDropsExisting(DesignContext& ctx) {
       if (S.DpSAC > S.f_MaxDpSAC()) ctx.Stores.WriteWarnFlag(w::PolishSac1PressureDropHigh, 1);
     });
   }
-  if (condensate && layout == 8) {
+  if (condensate && layout == core::polish_layout::SacSbaSac) {
     steps.Do([&] {
       auto& A = SbaModel(ctx);
       bed(d.SepSbaVolume, z::PolishSbaArea, d.SepSbaBedDepth, d.SbaVelocity);

@@ -220,9 +220,13 @@ void Geometry(DesignContext& ctx) {
   const bool layered = layout >= core::anion_layout::WbaSbaLayered && layout <= core::anion_layout::WbaThenLayered;
   r.SbaBedDepth = CheckedDiv(Vs(ctx), ctx.Stores.ReadSizeValue(layered ? Z::LbaArea : Z::SbaArea));
   const double sep = v.WbaSepVolumeCoFlow != 0 ? v.WbaSepVolumeCoFlow : v.WbaSepVolume;
-  r.WbaVolume = (plant.WbaRegenSys == core::regen::CoFlow && layout != 6 ? v.WbaVolumeCoFlow : v.WbaVolume) + sep;
+  r.WbaVolume =
+      (plant.WbaRegenSys == core::regen::CoFlow && layout != core::anion_layout::WbaThenLayered ? v.WbaVolumeCoFlow
+                                                                                                : v.WbaVolume) +
+      sep;
   r.WbaBedDepth = CheckedDiv(r.WbaVolume, ctx.Stores.ReadSizeValue(layered ? Z::LbaArea : Z::WbaArea));
-  r.WbaSepBedDepth = layout == 6 ? CheckedDiv(sep, ctx.Stores.ReadSizeValue(Z::Vessel7Area)) : 0;
+  r.WbaSepBedDepth =
+      layout == core::anion_layout::WbaThenLayered ? CheckedDiv(sep, ctx.Stores.ReadSizeValue(Z::Vessel7Area)) : 0;
   r.WbaSpecificFlow = CheckedDiv(r.ServiceFlow, r.WbaVolume);
 }
 
@@ -494,7 +498,7 @@ void Closing(DesignContext& ctx) {
   CheckTrainNaohToSilicaExisting(ctx);
   r.ActualRatio = RatioFor(ctx, r.CausticAmount, r.Throughput);
   const int layout = s.PlantConfig.AnionLayout;
-  if ((layout == 3 || layout == 7) &&
+  if ((layout == core::anion_layout::WbaSba || layout == core::anion_layout::WbaThenPolisher) &&
       r.SilicaLoadPerLitre > ctx.Stores.ReadDefaultValue(core::Defaults::LbaStepwiseSilicaLoad) &&
       r.ActualRatio < 140) {
     r.RegenRatio = 140;
@@ -865,7 +869,8 @@ void CheckTrainNaohToSilicaExisting(DesignContext& ctx) {
   std::int16_t risk = 0;
   if (r.SilicaLoadPerLitre > ctx.Stores.ReadDefaultValue(core::Defaults::LbaStepwiseSilicaLoad)) {
     const int layout = s.PlantConfig.AnionLayout;
-    if (r.RegenRatio >= 140 && (layout == 3 || layout == 7)) {
+    if (r.RegenRatio >= 140 &&
+        (layout == core::anion_layout::WbaSba || layout == core::anion_layout::WbaThenPolisher)) {
       risk = 1;
     } else if (layout >= core::anion_layout::WbaSbaLayered && layout <= core::anion_layout::WbaThenLayered) {
       risk = 2;
@@ -930,7 +935,8 @@ void CalcAnionTrainPressureDropExisting(DesignContext& ctx) {
   const auto& u = s.UnitSystem;
   const int layout = s.PlantConfig.AnionLayout;
   core::WorkingStores& st = ctx.Stores;
-  if (layout == 6) r.WbaSepVelocity = CheckedDiv(r.ServiceFlow, st.ReadSizeValue(Z::Vessel7Area));
+  if (layout == core::anion_layout::WbaThenLayered)
+    r.WbaSepVelocity = CheckedDiv(r.ServiceFlow, st.ReadSizeValue(Z::Vessel7Area));
   if (layout >= core::anion_layout::WbaSbaLayered && layout <= core::anion_layout::WbaThenLayered) {
     r.CommonVelocity = CheckedDiv(r.ServiceFlow, st.ReadSizeValue(Z::LbaArea));
     r.WbaVelocity = r.SbaVelocity = r.CommonVelocity;
@@ -941,15 +947,15 @@ void CalcAnionTrainPressureDropExisting(DesignContext& ctx) {
   auto& wba = Wba(ctx);
   auto& sba = Sba(ctx);
   wba.kDpWBA = wba.f_kDpWBA(r.WbaRunCapacity);
-  const double sepGradient = layout == 6 ? wba.f_DpWBA(r.WbaSepVelocity) : 0.0;
+  const double sepGradient = layout == core::anion_layout::WbaThenLayered ? wba.f_DpWBA(r.WbaSepVelocity) : 0.0;
   const double perLength = Factor(u.Pressure) * r.WaterViscosity / Factor(u.Length);
   sba.DpSBA = sba.f_DpSBA(r.SbaVelocity) * r.SbaBedDepth * perLength;
   wba.DpWBA = wba.f_DpWBA(r.WbaVelocity) * (r.WbaBedDepth - r.WbaSepBedDepth) * perLength;
   sba.MaxDpSBA = sba.f_MaxDpSBA();
   wba.MaxDpWBA = wba.f_MaxDpWBA();
   r.TotalPressureDrop = sba.DpSBA + wba.DpWBA;
-  r.WbaSepPressureDrop = layout == 6 ? r.WbaSepBedDepth * sepGradient * perLength : 0;
-  if (layout == 3 || layout == 5) {
+  r.WbaSepPressureDrop = layout == core::anion_layout::WbaThenLayered ? r.WbaSepBedDepth * sepGradient * perLength : 0;
+  if (layout == core::anion_layout::WbaSba || layout == core::anion_layout::WbaSbaPlate) {
     if (wba.DpWBA > wba.MaxDpWBA) st.WriteWarnFlag(W::WbaPressureDropHigh, 1);
     if (sba.DpSBA > sba.MaxDpSBA) st.WriteWarnFlag(W::SbaPressureDropHigh, 1);
   } else {

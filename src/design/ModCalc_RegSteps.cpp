@@ -111,7 +111,7 @@ void CationBlockWater(DesignContext& ctx) {
 void HandBackAcidTime(DesignContext& ctx) {
   const std::int16_t layout = ctx.State.PlantConfig.CationLayout;
   const double time = AcidTimeSum(ctx.Records.RegenDesign);
-  if (layout == 2) {
+  if (layout == core::cation_layout::Sac) {
     ctx.Records.SacDesign.InjectionTime = time;
   } else if (core::layout::IsTrain(layout)) {
     ctx.Records.CationTrainDesign.AcidInjectionTime = time;

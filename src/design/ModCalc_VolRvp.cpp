@@ -417,7 +417,7 @@ class VolumeRun {
       v_.SbaVolume = B(v) + (packed ? PackedBedVolume(v.A, v.H, 0.05, L_, SbaInert(), SbaSwell())
                                     : FreeboardBedVolume(v.A, v.H, SbaInert(), SbaSwell()));
     };
-    if (layout == 6) {
+    if (layout == core::anion_layout::WbaThenLayered) {
       step_.Run([&] {
         const double a = Size(Z::Vessel7Area), h = Size(Z::Vessel7CylHeight);
         if (c.WbaRegenSys == core::regen::CoFlow) {

@@ -200,7 +200,7 @@ void CalcWacHardnessLeakage(DesignContext& ctx) {
   core::DesignState& s = ctx.State;
   const WacDesign& r = ctx.Records.WacDesign;
   const std::int16_t layout = s.PlantConfig.CationLayout;
-  if (layout != 0 && layout != 1) return;
+  if (layout != core::cation_layout::None && layout != core::cation_layout::Wac) return;
   const bool metric = core::IsSet(s.UnitSystem.Metric);
   const auto& fw = s.FeedWater;
   double leak = 0;

@@ -60,7 +60,7 @@ void Frm_ExtVesselSize::Form_Load() {
   if (layout < core::polish_layout::SacSbaSac) ShowRow(1, sizes.MixedBed);
   if (layout > core::polish_layout::MixedBed) ShowRow(0, sizes.Cation);
   ShowRow(2, sizes.Anion);
-  if (layout == 8) Label3(0).SetCaption(Label3(0).Caption() + " and SAC (2)");
+  if (layout == core::polish_layout::SacSbaSac) Label3(0).SetCaption(Label3(0).Caption() + " and SAC (2)");
 }
 
 }  // namespace plz::input

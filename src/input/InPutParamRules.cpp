@@ -111,7 +111,7 @@ bool Frm_InPutParam::CheckCationFrame() {
   }
   const int layout = state_.PlantConfig.CationLayout;
   if (!core::IsSet(state_.RunState.Unlocked)) {
-    if (Val(Text1(0)) > 1.1 && layout != 2 && layout < core::layout::WorkingMixedBed) {
+    if (Val(Text1(0)) > 1.1 && layout != core::cation_layout::Sac && layout < core::layout::WorkingMixedBed) {
       Reject(Text1(0), core::Msg::SafetyCoefficientOutOfRange);
       return false;
     }
@@ -139,7 +139,8 @@ bool Frm_InPutParam::CheckAnionFrame() {
   }
   const int layout = state_.PlantConfig.AnionLayout;
   // A box the code does not offer cannot be asked for: the engineer could never leave.
-  if (Text2(0).Enabled() && Val(Text2(0)) <= 0 && layout < core::layout::WorkingMixedBed && layout != 2) {
+  if (Text2(0).Enabled() && Val(Text2(0)) <= 0 && layout < core::layout::WorkingMixedBed &&
+      layout != core::anion_layout::Sba) {
     Reject(Text2(0), core::Msg::FillInBoxes);
     return false;
   }

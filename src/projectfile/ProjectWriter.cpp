@@ -205,18 +205,21 @@ std::string ProjectWriter::ProcessDescription() {
                             : c.CationLayout == core::cation_layout::WacSac        ? "[WAC]-[SAC]"
                             : c.CationLayout == core::cation_layout::WacSacLayered ? "[WAC SAC]"
                                                                                    : "[WAC|SAC]";
-      const std::string A = (an == 1 || an == 7) ? "[WBA]"
-                            : an == 2            ? "[SBA]"
-                            : an == 3            ? "[WBA]-[SBA]"
-                            : an == 4            ? "[WBA SBA]"
-                            : an == 6            ? "[WBA]-[WBA SBA]"
-                                                 : "[WBA|SBA]";
-      const bool sbaAfterDeg = an == 2 || an == 3 || an == 4 || an == 5 || an == 6 || an == 8;
+      const std::string A = (an == core::anion_layout::Wba || an == core::anion_layout::WbaThenPolisher) ? "[WBA]"
+                            : an == core::anion_layout::Sba                                              ? "[SBA]"
+                            : an == core::anion_layout::WbaSba                                           ? "[WBA]-[SBA]"
+                            : an == core::anion_layout::WbaSbaLayered                                    ? "[WBA SBA]"
+                            : an == core::anion_layout::WbaThenLayered ? "[WBA]-[WBA SBA]"
+                                                                       : "[WBA|SBA]";
+      const bool sbaAfterDeg = an == core::anion_layout::Sba || an == core::anion_layout::WbaSba ||
+                               an == core::anion_layout::WbaSbaLayered || an == core::anion_layout::WbaSbaPlate ||
+                               an == core::anion_layout::WbaThenLayered || an == 8;
       auto joined = [&](const std::string& cation) {
         switch (in.DegasifierPos) {
           case 0: return std::string("[WAC]-Deg-[SAC]-") + A;
           case 1: return cation + "-Deg-" + A;
-          case 2: return cation + (an != 2 ? "-[WBA]" : "") + "-Deg-" + (sbaAfterDeg ? "[SBA]" : "");
+          case 2:
+            return cation + (an != core::anion_layout::Sba ? "-[WBA]" : "") + "-Deg-" + (sbaAfterDeg ? "[SBA]" : "");
           default: return cation + "-" + A;
         }
       };
@@ -228,7 +231,9 @@ std::string ProjectWriter::ProcessDescription() {
         switch (in.DegasifierPos) {
           case 0: train = base; break;
           case 1: train = base + "-Deg-" + A; break;
-          case 2: train = base + (an != 2 ? "-[WBA]" : "") + "-Deg-" + (sbaAfterDeg ? "[SBA]" : ""); break;
+          case 2:
+            train = base + (an != core::anion_layout::Sba ? "-[WBA]" : "") + "-Deg-" + (sbaAfterDeg ? "[SBA]" : "");
+            break;
           default: train = base + "-" + A; break;
         }
       } else {
@@ -643,12 +648,12 @@ std::string ProjectWriter::TrainText() {
     case 0: return "[WAC]-Deg-[SAC]-" + A;
     case 1: return an >= core::anion_layout::Sba ? C + "-Deg-" + A + enc_.Printed(type) : C + "-Deg-" + A;
     case 2:
-      if (an == 1) return C + "-[WBA]" + "-Deg-";
-      if (an == 2) return C + "-Deg-" + "[SBA]" + digit;
+      if (an == core::anion_layout::Wba) return C + "-[WBA]" + "-Deg-";
+      if (an == core::anion_layout::Sba) return C + "-Deg-" + "[SBA]" + digit;
       if (core::layout::IsTrain(an)) return C + "-[WBA]" + "-Deg-" + "[SBA]" + digit;
       return std::string(kNothing);
     default:
-      if (an == 1) return C + "-" + A;
+      if (an == core::anion_layout::Wba) return C + "-" + A;
       if (an >= core::anion_layout::Sba) return C + "-" + A + digit;
       return std::string(kNothing);
   }
@@ -736,10 +741,12 @@ void ProjectWriter::EcoData(Lines& out) {
     else if (auto* n = slots_.Sba.As<resins::NitrateResinModel>()) sba = n->PriceSBA;
     else if (auto* s = slots_.Sba.As<resins::ScavengerResinModel>()) sba = s->PriceSBA;
     const int cl = c.CationLayout, al = c.AnionLayout;
-    out.push_back(price(cl == 1 || core::layout::IsTrain(cl), wac));
+    out.push_back(price(cl == core::cation_layout::Wac || core::layout::IsTrain(cl), wac));
     out.push_back(core::layout::HasStrongColumn(cl) ? price(true, sac)
                                                     : price(regenerableMb && mixed, mixed ? mixed->PriceSACMB : 0));
-    out.push_back(price(al != 0 && al != 2 && al != 9, wbaPrice));
+    out.push_back(
+        price(al != core::anion_layout::None && al != core::anion_layout::Sba && al != core::layout::WorkingMixedBed,
+              wbaPrice));
     out.push_back(core::layout::HasStrongColumn(al) ? price(true, sba)
                                                     : price(regenerableMb && mixed, mixed ? mixed->PriceSBAMB : 0));
     out.emplace_back("2000");

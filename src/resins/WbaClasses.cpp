@@ -186,7 +186,7 @@ double WbaModel::f_BvHmax() const {
   double bvh = 40;
   if (data_.bvhByLayout) {
     const std::int16_t layout = State().PlantConfig.AnionLayout;
-    bvh = layout == 1 ? 40 : layout == 3 ? 45 : 60;
+    bvh = layout == core::anion_layout::Wba ? 40 : layout == core::anion_layout::WbaSba ? 45 : 60;
   }
   return bvh * Units().SpecificFlow;
 }

@@ -53,11 +53,11 @@ double OutletEstimates::OutletCo2() const {
 void OutletEstimates::CalcOutletOrganicsAnion() {
   if (state_.FeedWater.OrganicsPolar == 0) return;
   const int layout = state_.PlantConfig.AnionLayout;
-  const bool single = layout == 1 || layout == 2;
+  const bool single = layout == core::anion_layout::Wba || layout == core::anion_layout::Sba;
   const bool train = core::layout::IsTrain(layout);
   const bool all = !single && !train;
-  const bool useWba = layout == 1 || all;
-  const bool useSba = layout == 2 || all;
+  const bool useWba = layout == core::anion_layout::Wba || all;
+  const bool useSba = layout == core::anion_layout::Sba || all;
   const bool useTrain = train || all;
   const double p = PolarAfterScavenger();
   core::SkipOnFailure(skips_, [&] {

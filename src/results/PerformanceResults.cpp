@@ -302,7 +302,7 @@ void PerformanceResults::FillWba() {
     steps.Run([&] { Put(37, Reg(R::WbaOperatingCapacity)); });
     steps.Run([&] { Put(46, core::CheckedDiv(wba.OrganicLoad, static_cast<double>(u.Organics))); });
   }
-  if (layout == 1) {
+  if (layout == core::anion_layout::Wba) {
     steps.Run([&] { Put(67, wba.RegenerantAmount); });
     steps.Run([&] { Put(61, core::CheckedDiv(wba.RegenerantAmount, Reg(R::WbaResinVolume))); });
     steps.Run([&] { Put(91, Reg(R::WbaThroughput) * wba.IonicLoad / static_cast<double>(u.KiloUs)); });

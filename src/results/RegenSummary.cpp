@@ -138,12 +138,14 @@ class Summary {
     double acid = 0, caustic = 0;
     if (fresh) {
       acid = core::layout::IsTrain(cl) ? in_.CationTrain.AcidAmount : in_.Sac.RegenerantAmount;
-      caustic = core::layout::IsTrain(al) ? in_.AnionTrain.CausticAmount
-                                          : (al == 2 ? in_.Sba.RegenerantAmount : in_.Wba.RegenerantAmount);
+      caustic = core::layout::IsTrain(al)
+                    ? in_.AnionTrain.CausticAmount
+                    : (al == core::anion_layout::Sba ? in_.Sba.RegenerantAmount : in_.Wba.RegenerantAmount);
     } else {
       acid = core::layout::IsTrain(cl) ? in_.CationTrainRvp.AcidAmount : in_.SacRvp.RegenerantAmount;
-      caustic = core::layout::IsTrain(al) ? in_.AnionTrainRvp.CausticAmount
-                                          : (al == 2 ? in_.SbaRvp.RegenerantAmount : in_.WbaRvp.RegenerantAmount);
+      caustic = core::layout::IsTrain(al)
+                    ? in_.AnionTrainRvp.CausticAmount
+                    : (al == core::anion_layout::Sba ? in_.SbaRvp.RegenerantAmount : in_.WbaRvp.RegenerantAmount);
     }
     const design::NeutralBalance& b = in_.Balance;
     const double kilo = u_.KiloUs;
@@ -176,7 +178,8 @@ class Summary {
   void Consumptions() {
     const int cl = in_.Plant.CationLayout;
     const int al = in_.Plant.AnionLayout;
-    const double a = P(in_.ChemicalAmount[cl == 1 ? 0 : (cl == 2 ? 2 : 1)]);
+    const double a =
+        P(in_.ChemicalAmount[cl == core::cation_layout::Wac ? 0 : (cl == core::cation_layout::Sac ? 2 : 1)]);
     const double perVolume = u_.Mass * u_.ResinVolume;
     const double c = AcidConcentration();
     Try([&] { v_.Label2[10] = T(core::CheckedDiv(a * perVolume, in_.Regen.AcidStrength) * u_.WaterVolume); });
@@ -188,7 +191,7 @@ class Summary {
     Try([&] {
       v_.Label2[9] = T(core::CheckedDiv(P(v_.Label2[6]) * perVolume, in_.Regen.NaohStrength) * u_.WaterVolume);
     });
-    const double n = P(in_.ChemicalAmount[al == 1 ? 3 : (al == 2 ? 5 : 4)]);
+    const double n = P(in_.ChemicalAmount[al == core::anion_layout::Wba ? 3 : (al == core::anion_layout::Sba ? 5 : 4)]);
     Try([&] { v_.Label2[12] = T(core::CheckedDiv(n * perVolume, in_.Regen.NaohStrength) * u_.WaterVolume); });
     Try([&] { v_.Label2[13] = T(core::CheckedDiv(n, in_.Regen.NaohConc / 100)); });
     v_.Label6[12] = in_.Plant.AcidType == 0 ? "HCl amount to neutral" : "H2SO4 amount to neutral";
