@@ -15,7 +15,8 @@ using ui::Tab;
 
 [[maybe_unused]] constexpr ui::Colour kBlue = 0xFF0000;
 const std::string kRule101(101, '_');
-const char* const kResults = "Frm_ReSultMB";
+namespace prow = results::polish_row;
+namespace pcol = results::polish_col;
 const char* const kRegen = "Frm_ReSultRegMB";
 
 // The polishing layouts of condensate polishing.
@@ -41,7 +42,11 @@ std::string LastChars(const std::string& utf8, std::size_t count) {
 
 }  // namespace
 
-std::string CondensateReport::ResultCell(int index) const { return reader_.Cell(kResults, "Label2", index); }
+const results::PolishResultsSheet& CondensateReport::Results() const {
+  return results::ShownResults(env_.Ui).PolishResults();
+}
+std::string CondensateReport::ResultCell(int cell) const { return Results().Cells[cell]; }
+std::string CondensateReport::ResultCell(int row, int col) const { return Results()(row, col); }
 
 std::string CondensateReport::RegenCell(const char* control, int row) const {
   return reader_.Cell(kRegen, control, row);
@@ -99,7 +104,7 @@ void CondensateReport::PerformanceRows() {
   ui::Printer& p = env_.Printer;
   const core::PlantConfig& c = env_.State.PlantConfig;
   const bool metric = Metric();
-  const std::string sacName = reader_.Cell(kResults, "Label1", 0);
+  const std::string sacName = Results().ResinNames[results::polish_name::First];
   const bool sac1 = !sacName.empty();
   // A row of a cell per column; a column of -1 prints nothing.
   auto cells = [&](const std::array<int, 4>& index, const std::function<std::string(const std::string&)>& convert) {
@@ -131,8 +136,8 @@ void CondensateReport::PerformanceRows() {
   Step([&] {
     p.Print({Tab(kCaption), l3});
     p.SetFontBold(true);
-    p.PrintLine({Tab(kSac1), sacName, Tab(kLeft), core::TrimText(reader_.Cell(kResults, "Label1", 1)), Tab(kRight),
-                 core::TrimText(reader_.Cell(kResults, "Label1", 2))});
+    p.PrintLine({Tab(kSac1), sacName, Tab(kLeft), core::TrimText(Results().ResinNames[results::polish_name::Left]),
+                 Tab(kRight), core::TrimText(Results().ResinNames[results::polish_name::Right])});
   });
   Step([&] { p.SetFontBold(false); });
   if (c.CationRegenSys == core::regen::CondensateExternal) Step([&] { p.PrintLine(); });
@@ -142,8 +147,9 @@ void CondensateReport::PerformanceRows() {
   Step([&] {
     p.Print({Tab(kCaption), l4, Tab(kUnit), metric ? l5 : std::string("ft3")});
     p.SetFontBold(true);
-    p.Print({Tab(kSac1), FmtText(ResultCell(31), "#,###,##0"), Tab(kLeft), FmtText(ResultCell(0), "#,###,##0")});
-    p.PrintLine({Tab(kRight), ResultCell(1)});
+    p.Print({Tab(kSac1), FmtText(ResultCell(prow::VolumePerVessel, pcol::First), "#,###,##0"), Tab(kLeft),
+             FmtText(ResultCell(prow::VolumePerVessel, pcol::Left), "#,###,##0")});
+    p.PrintLine({Tab(kRight), ResultCell(prow::VolumePerVessel, pcol::Right)});
   });
   Step([&] { p.SetFontBold(false); });
 
@@ -178,17 +184,17 @@ void CondensateReport::PerformanceRows() {
   // The silica row carries the design temperature of the pressure-drop caption.
   const std::string l17 = Next();
   Step([&] {
-    const std::string temperature = LastChars(reader_.Cell(kResults, "Label5", 18), 6);
+    const std::string temperature = LastChars(Results().RowCaptions[prow::PressureDrop], 6);
     p.Print({Tab(kCaption), l17 + " " + temperature});
   });
   Step([&] { p.Print({Tab(kUnit), "g/l"}); });
   Step([&] {
-    const std::string left = ResultCell(6);
+    const std::string left = ResultCell(prow::SilicaLoad, pcol::Left);
     if (!left.empty()) p.Print({Tab(kLeft), FmtText(left, "#0.0")});
   });
   Step([&] {
     // A right cell that reads as zero is left out and leaves the line open.
-    const std::string right = ResultCell(7);
+    const std::string right = ResultCell(prow::SilicaLoad, pcol::Right);
     const auto value = core::ReadNumber(right, core::SeparatorsFor(env_.State.RunState.DecimalSeparator));
     if (!(value && *value == 0)) p.PrintLine({Tab(kRight), FmtText(right, "#0.0")});
   });
@@ -203,7 +209,7 @@ void CondensateReport::PerformanceRows() {
     });
   }
   Step([&] {
-    const std::string text = ResultCell(27);
+    const std::string text = ResultCell(prow::OrganicLoad, pcol::Right);
     if (!text.empty()) p.PrintLine({Tab(kShared), FmtText(text, "#0.0")});
   });
   if (c.CationRegenSys == core::regen::CondensateExternal && metric) {
@@ -268,7 +274,9 @@ void CondensateReport::VesselRows() {
     const std::string l30 = Next();
     Step([&] { p.Print({Tab(kCaption), l30, Tab(kUnit)}); });
     const std::string l31 = Next();
-    Step([&] { p.PrintLine({metric ? l31 : std::string("ft3"), Tab(kShared), ResultCell(66)}); });
+    Step([&] {
+      p.PrintLine({metric ? l31 : std::string("ft3"), Tab(kShared), ResultCell(prow::VolumePerVessel, pcol::MixedBed)});
+    });
   } else {
     const std::string l29 = Next();
     if (c.CationRegenSys == core::regen::CondensateStrativ ||
@@ -283,7 +291,7 @@ void CondensateReport::VesselRows() {
   row(Next(), length, {45, 54, 21, 63}, magnitude);
   row(Next(), metric ? "m/h" : "gpm/ft²", {46, 55, 22, 64}, magnitude);
   const std::string l34 = Next();
-  const std::string clause = LastChars(reader_.Cell(kResults, "Label5", 18), 9);
+  const std::string clause = LastChars(Results().RowCaptions[prow::PressureDrop], 9);
   row(l34 + " " + clause, metric ? "kpa" : "psi", {47, 56, 23, 65}, magnitude);
   Rule();
   Step([&] { p.PrintLine(); });

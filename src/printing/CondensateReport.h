@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "printing/DesignReport.h"
+#include "results/ShownResults.h"
 
 namespace plz::printing {
 
@@ -47,7 +48,10 @@ class CondensateReport {
   void Rule();
   std::string ReportFont() const;
   std::string DesignKindMark() const;
-  std::string ResultCell(int index) const;
+  // The polishing results, a cell by its number (results::PolishCell).
+  const results::PolishResultsSheet& Results() const;
+  std::string ResultCell(int cell) const;
+  std::string ResultCell(int row, int col) const;
   std::string RegenCell(const char* control, int row) const;
 
   // Blocks of the first page.

@@ -21,10 +21,10 @@
 
 namespace plz::printing {
 
-// What the pages of the detailed report print with. The result and input windows are read by
-// form and control name through the forms registry, so that a window not built yet prints
-// nothing; the input windows' values come from the working snapshot, and an open window is
-// never reloaded or closed by a print.
+// What the pages of the detailed report print with. A result window with a sheet is read through
+// results::ShownResults; the other result windows and the input windows by form and control name
+// through the forms registry, so that a window not built yet prints nothing; the input windows' values come from the
+// working snapshot, and an open window is never reloaded or closed by a print.
 struct ReportEnv {
   ui::Ui& Ui;
   ui::Printer& Printer;

@@ -7,10 +7,14 @@
 #include "core/GuardedStep.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "results/ShownResults.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
 namespace plz::printing {
+
+namespace prow = results::polish_row;
+namespace pcol = results::polish_col;
 
 namespace {
 
@@ -128,7 +132,9 @@ double PolishingPages::Quotient(const std::string& volume, const std::string& ar
 bool PolishingPages::Metric() const { return core::IsSet(env_.State.UnitSystem.Metric); }
 
 // The temperature at the end of the results window's pressure-drop caption ("25 °C").
-std::string PolishingPages::PressureTemperature() const { return LastChars(Cell("Frm_ReSultMB", "Label5", 18), 5); }
+std::string PolishingPages::PressureTemperature() const {
+  return LastChars(ShownPolish().RowCaptions[prow::PressureDrop], 5);
+}
 
 bool PolishingPages::FlagSet(std::int16_t record) {
   bool set = true;
@@ -251,17 +257,17 @@ void PolishingPages::PolishHeading() {
   if (ReadyToUse()) {
     Tab(70);
     Bold(true);
-    Step([&] { p.PrintLine({Cell("Frm_ReSultMB", "Label1", 3)}); });
+    Step([&] { p.PrintLine({ShownPolish().ResinNames[results::polish_name::MixedBed]}); });
     End();
   } else {
     Bold(false);
     Tab(60);
     Bold(true);
-    Put(Cell("Frm_ReSultMB", "Label1", 1));
+    Put(ShownPolish().ResinNames[results::polish_name::Left]);
     Bold(false);
     Tab(91);
     Bold(true);
-    Step([&] { p.PrintLine({Cell("Frm_ReSultMB", "Label1", 2)}); });
+    Step([&] { p.PrintLine({ShownPolish().ResinNames[results::polish_name::Right]}); });
   }
   Bold(false);
 }
@@ -287,16 +293,16 @@ void PolishingPages::ServiceRows() {
   if (rtu) {
     Tab(75);
     Bold(true);
-    Put(Mb(66));
+    Put(Mb(prow::VolumePerVessel, pcol::MixedBed));
   } else {
     Tab(60);
     Bold(true);
-    Put(Mb(0));
+    Put(Mb(prow::VolumePerVessel, pcol::Left));
     // The columns count in the regular font's width, so the Tab comes between the bold values.
     Bold(false);
     Tab(91);
     Bold(true);
-    Step([&] { p.PrintLine({Mb(1)}); });
+    Step([&] { p.PrintLine({Mb(prow::VolumePerVessel, pcol::Right)}); });
   }
   Bold(false);
 
@@ -330,9 +336,9 @@ void PolishingPages::ServiceRows() {
   caption(Next());
   unit(Unit("m3/h", "gpm"));
   if (single) {
-    endWith(60, [&] { return Mb(48); });
+    endWith(60, [&] { return Mb(prow::FlowRate, pcol::Left); });
   } else {
-    endWith(75, [&] { return Mb(2); });
+    endWith(75, [&] { return Mb(prow::FlowRate, pcol::MixedBed); });
   }
 
   // Time between regenerations (the estimated autonomy of ready-to-use resins).
@@ -346,9 +352,9 @@ void PolishingPages::ServiceRows() {
   unit(Next());
   if (process != P::UpwFinalLoop) {
     if (single) {
-      endWith(60, [&] { return Mb(49); });
+      endWith(60, [&] { return Mb(prow::RunTime, pcol::Left); });
     } else {
-      endWith(75, [&] { return Mb(3); });
+      endWith(75, [&] { return Mb(prow::RunTime, pcol::MixedBed); });
     }
   }
 
@@ -376,19 +382,19 @@ void PolishingPages::ServiceRows() {
     const std::string l19 = Next();
     caption(Metric() ? l19 : l19 + " as CaCO3");
     unit(Unit("meq/l", "kgr./ft3"));
-    PutAt(60, [&] { return Mb(4); });
-    endWith(91, [&] { return Mb(5); });
+    PutAt(60, [&] { return Mb(prow::OperatingCapacity, pcol::Left); });
+    endWith(91, [&] { return Mb(prow::OperatingCapacity, pcol::Right); });
 
     const std::string l20 = Next();
     Tab(6);
     Step([&] { p.Print({l20 + " " + PressureTemperature()}); });
     unit("g/l");
-    endWith(91, [&] { return Mb(7); });
+    endWith(91, [&] { return Mb(prow::SilicaLoad, pcol::Right); });
 
     const std::string l21 = Next();
     caption(Metric() ? l21 : "Organic load as TOC");
     unit("g/l");
-    endWith(91, [&] { return Mb(27); });
+    endWith(91, [&] { return Mb(prow::OrganicLoad, pcol::Right); });
   }
   Rule();
   End();
@@ -401,13 +407,13 @@ void PolishingPages::ServiceRows() {
     Skip(4);
     return;
   }
-  PutAt(60, [&] { return Mb(8); });
-  endWith(91, [&] { return Mb(9); });
+  PutAt(60, [&] { return Mb(prow::RegenerantChemical, pcol::Left); });
+  endWith(91, [&] { return Mb(prow::RegenerantChemical, pcol::Right); });
 
   caption(Next());
   unit(Unit("g/l", "lbs/ft3"));
-  PutAt(60, [&] { return Mb(10); });
-  endWith(91, [&] { return Mb(11); });
+  PutAt(60, [&] { return Mb(prow::RegenerantDosage, pcol::Left); });
+  endWith(91, [&] { return Mb(prow::RegenerantDosage, pcol::Right); });
 
   caption(Next());
   unit("%");
@@ -429,9 +435,9 @@ void PolishingPages::ChemicalRows() {
   if (ReadyToUse()) return;
   PutAt(6, [&] { return Next(); });
   PutAt(45, [&] { return Unit("kg", "lbs"); });
-  PutAt(60, [&] { return Mb(14); });
+  PutAt(60, [&] { return Mb(prow::RegenerantAmount, pcol::Left); });
   Tab(91);
-  Step([&] { p.PrintLine({Mb(15)}); });
+  Step([&] { p.PrintLine({Mb(prow::RegenerantAmount, pcol::Right)}); });
 
   const std::string l27 = Next();
   if (AnyMixedBed() || Separate()) {
@@ -488,12 +494,14 @@ void PolishingPages::VesselRows() {
   if (!rtu) {
     Tab(60);
     if (SinglePolisher()) {
-      Step([&] { p.Print({ByMagnitude(Quotient(Mb(0), Mb(53)))}); });
+      Step([&] {
+        p.Print({ByMagnitude(Quotient(Mb(prow::VolumePerVessel, pcol::Left), Mb(prow::VesselArea, pcol::Left)))});
+      });
     } else {
       const int cationArea = Separate() ? 53 : 17;
       const int anionArea = Separate() ? 62 : 17;
-      Step([&] { cationDepth = Quotient(Mb(0), Mb(cationArea)); });
-      Step([&] { anionDepth = Quotient(Mb(1), Mb(anionArea)); });
+      Step([&] { cationDepth = Quotient(Mb(prow::VolumePerVessel, pcol::Left), Mb(cationArea)); });
+      Step([&] { anionDepth = Quotient(Mb(prow::VolumePerVessel, pcol::Right), Mb(anionArea)); });
       if (cationDepth) job.CationBedDepth = *cationDepth;
       if (anionDepth) job.AnionBedDepth = *anionDepth;
       if (cationDepth) Put(ByMagnitude(*cationDepth));
@@ -502,7 +510,7 @@ void PolishingPages::VesselRows() {
   if (AnyMixedBed()) {
     Tab(75);
     if (rtu) {
-      Step([&] { p.PrintLine({Mb(19)}); });
+      Step([&] { p.PrintLine({Mb(prow::RegeneratedHeight, pcol::MixedBed)}); });
     } else if (cationDepth && anionDepth) {
       Put(ByMagnitude(*cationDepth + *anionDepth));
     }
@@ -523,17 +531,19 @@ void PolishingPages::VesselRows() {
   if (!rtu) {
     Tab(60);
     if (SinglePolisher()) {
-      Step([&] { p.Print({ByMagnitude(Quotient(Mb(0), Mb(53)))}); });
+      Step([&] {
+        p.Print({ByMagnitude(Quotient(Mb(prow::VolumePerVessel, pcol::Left), Mb(prow::VesselArea, pcol::Left)))});
+      });
     } else {
-      Put(Mb(18));
+      Put(Mb(prow::RegeneratedHeight, pcol::Left));
     }
   }
-  if (AnyMixedBed()) PutAt(75, [&] { return Mb(19); });
+  if (AnyMixedBed()) PutAt(75, [&] { return Mb(prow::RegeneratedHeight, pcol::MixedBed); });
   if (!rtu) {
     Tab(91);
     if (c.PolishLayout == core::polish_layout::MixedBed || c.PolishLayout == core::polish_layout::SacSba ||
         LayoutNine()) {
-      Step([&] { p.PrintLine({Mb(20)}); });
+      Step([&] { p.PrintLine({Mb(prow::RegeneratedHeight, pcol::Right)}); });
     } else {
       End();
     }
@@ -548,7 +558,9 @@ void PolishingPages::VesselRows() {
     Step([&] {
       const std::optional<double> swelling = hooks_.PolishSwelling ? hooks_.PolishSwelling() : std::nullopt;
       if (!swelling) throw core::CalcError("the polishing model has no swelling");
-      const double depth = core::CheckedDiv(Parse(Mb(0)), env_.Records.PolishDesign.VesselArea) * *swelling;
+      const double depth =
+          core::CheckedDiv(Parse(Mb(prow::VolumePerVessel, pcol::Left)), env_.Records.PolishDesign.VesselArea) *
+          *swelling;
       p.PrintLine({ByMagnitude(depth)});
     });
   }
@@ -965,44 +977,47 @@ void PolishingPages::PrintScavengerStage() {
   row(
       Next(), "",
       [&] {
-        return mb ? Cell("Frm_ReSultMB", "Label1", 0)
+        return mb ? ShownPolish().ResinNames[results::polish_name::First]
                   : Cell(performance, "NameRes", 6) + " " + Cell(performance, "NameRes", 12);
       },
       true);
   const std::string l5 = Next();
   const std::string l6 = Next();
   row(
-      l5, metric ? l6 : "ft3", [&] { return mb ? Mb(31) : FmtText(dr(128), "#,###,##0"); }, true);
+      l5, metric ? l6 : "ft3",
+      [&] { return mb ? Mb(prow::VolumePerVessel, pcol::First) : FmtText(dr(128), "#,###,##0"); }, true);
   const std::string l7 = Next();
   const std::string l8 = Next();
   row(l7, "", [&] { return l8; });
   const std::string flow = Unit("m3/h", "gpm");
   const std::string volume = Unit("m3", "gals");
-  row(Next(), flow, [&] { return TextByMagnitude(mb ? Mb(32) : dr(110)); });
-  row(Next(), volume, [&] { return mb ? FmtText(Mb(34), "#,##0") : FmtText(dr(111), "#,###,##0"); });
-  row(Next(), flow, [&] { return TextByMagnitude(mb ? Mb(32) : dr(112)); });
-  row(Next(), volume, [&] { return mb ? FmtText(Mb(35), "#,##0") : FmtText(dr(113), "#,###,##0"); });
+  row(Next(), flow, [&] { return TextByMagnitude(mb ? Mb(prow::FlowRate, pcol::First) : dr(110)); });
+  row(Next(), volume,
+      [&] { return mb ? FmtText(Mb(prow::NetThroughput, pcol::First), "#,##0") : FmtText(dr(111), "#,###,##0"); });
+  row(Next(), flow, [&] { return TextByMagnitude(mb ? Mb(prow::FlowRate, pcol::First) : dr(112)); });
+  row(Next(), volume,
+      [&] { return mb ? FmtText(Mb(prow::GrossThroughput, pcol::First), "#,##0") : FmtText(dr(113), "#,###,##0"); });
   const std::string l13 = Next();
   const std::string l14 = Next();
-  row(l13, l14, [&] { return FmtText(mb ? Mb(33) : dr(114), "#,##0.0"); });
+  row(l13, l14, [&] { return FmtText(mb ? Mb(prow::RunTime, pcol::First) : dr(114), "#,##0.0"); });
   const std::string l15 = Next();
   const std::string l16 = Next();
-  row(metric ? l15 : l16, "g/l", [&] { return FmtText(mb ? Mb(38) : dr(118), "#0.0"); });
+  row(metric ? l15 : l16, "g/l", [&] { return FmtText(mb ? Mb(prow::OrganicLoad, pcol::First) : dr(118), "#0.0"); });
   const std::string l17 = Next();
   if (mb) {
-    row(l17, "", [&] { return Mb(39); });
+    row(l17, "", [&] { return Mb(prow::RegenerantChemical, pcol::First); });
   } else {
     twoValues(l17, "", "NaCl", dr(120));
   }
   const std::string l18 = Next();
   if (mb) {
-    row(l18, Unit("g/l", "lbs/ft3"), [&] { return Mb(40); });
+    row(l18, Unit("g/l", "lbs/ft3"), [&] { return Mb(prow::RegenerantDosage, pcol::First); });
   } else {
     twoValues(l18, Unit("g/l", "lbs/ft3"), dr(123), dr(122));
   }
   const std::string l19 = Next();
   if (mb) {
-    row(l19, Unit("kg", "lbs"), [&] { return Mb(41); });
+    row(l19, Unit("kg", "lbs"), [&] { return Mb(prow::RegenerantAmount, pcol::First); });
   } else {
     twoValues(l19, Unit("kg", "lbs"), dr(125), dr(124));
   }
@@ -1013,9 +1028,12 @@ void PolishingPages::PrintScavengerStage() {
   End();
 
   const std::string length = Unit("mm", "feet");
-  row(Next(), length, [&] { return TextByMagnitude(mb ? Mb(42) : mech(97)); });
-  row(Next(), Unit("m²", "ft²"), [&] { return FmtText(mb ? Mb(43) : mech(98), "#0.0"); });
-  row(Next(), length, [&] { return mb ? ByMagnitude(Quotient(Mb(31), Mb(43))) : TextByMagnitude(mech(99)); });
+  row(Next(), length, [&] { return TextByMagnitude(mb ? Mb(prow::VesselDiameter, pcol::First) : mech(97)); });
+  row(Next(), Unit("m²", "ft²"), [&] { return FmtText(mb ? Mb(prow::VesselArea, pcol::First) : mech(98), "#0.0"); });
+  row(Next(), length, [&] {
+    return mb ? ByMagnitude(Quotient(Mb(prow::VolumePerVessel, pcol::First), Mb(prow::VesselArea, pcol::First)))
+              : TextByMagnitude(mech(99));
+  });
   if (mb) {
     Next();
     Next();
@@ -1023,15 +1041,18 @@ void PolishingPages::PrintScavengerStage() {
     row(Next(), length, [&] { return TextByMagnitude(mech(100)); });
     row(Next(), length, [&] { return TextByMagnitude(mech(101)); });
   }
-  row(Next(), length, [&] { return TextByMagnitude(mb ? Mb(45) : mech(105)); });
-  row(Next(), Unit("m/h", "gpm/ft²"), [&] { return FmtText(mb ? Mb(46) : mech(107), "#0.0"); });
+  row(Next(), length, [&] { return TextByMagnitude(mb ? Mb(prow::CylindricalHeight, pcol::First) : mech(105)); });
+  row(Next(), Unit("m/h", "gpm/ft²"),
+      [&] { return FmtText(mb ? Mb(prow::LinearVelocity, pcol::First) : mech(107), "#0.0"); });
   const core::FeedWater& f = env_.State.FeedWater;
   const auto seps = core::SeparatorsFor(env_.State.RunState.DecimalSeparator);
   const std::string l29 = Next();
   const std::string temperature =
       metric ? core::DoubleText(f.TempC, seps) + "°C" : core::DoubleText(f.TempF, seps) + "°F";
-  row(l29 + " " + temperature, Unit("kPa", "psi"), [&] { return TextByMagnitude(mb ? Mb(47) : mech(108)); });
-  row(Next(), Unit("kg/m²", "lbs/ft²"), [&] { return mb ? FmtText(Mb(68), "#0.0") : FmtText(mech(109), "#0.00"); });
+  row(l29 + " " + temperature, Unit("kPa", "psi"),
+      [&] { return TextByMagnitude(mb ? Mb(prow::PressureDrop, pcol::First) : mech(108)); });
+  row(Next(), Unit("kg/m²", "lbs/ft²"),
+      [&] { return mb ? FmtText(Mb(prow::FilteredLoad, pcol::First), "#0.0") : FmtText(mech(109), "#0.00"); });
   Rule();
   End();
   // The regeneration block ends at its first failure; the section ends with it.
@@ -1101,11 +1122,12 @@ void PolishingPages::PrintScavengerRegen() {
   p.SetFontBold(false);
   p.Print({ui::Tab(86)});
   p.SetFontBold(true);
-  p.Print({mb ? Reg("Label15", 9) : Cell("Frm_ResultNeuTral", "Label5", 8)});
+  const results::RegenSummarySheet& summary = results::ShownResults(env_.Ui).RegenSummary();
+  p.Print({mb ? Reg("Label15", 9) : summary.Times[results::summary_time::ScavengerTime]});
   p.SetFontBold(false);
   p.Print({ui::Tab(96)});
   p.SetFontBold(true);
-  p.PrintLine({mb ? Reg("Label15", 8) : Cell("Frm_ResultNeuTral", "Label5", 9)});
+  p.PrintLine({mb ? Reg("Label15", 8) : summary.Times[results::summary_time::ScavengerWater]});
   p.SetFontBold(false);
 
   p.Print({ui::Tab(10)});
@@ -1124,17 +1146,18 @@ void PolishingPages::PrintScavengerRegen() {
   p.SetFontBold(false);
   p.SetFontItalic(false);
   p.PrintLine({""});
+  namespace row = results::waste_row;
+  const results::WasteSheet& sheet = results::ShownResults(env_.Ui).Waste();
   auto waste = [&](const std::string& caption, const std::string& unit, int k) {
-    p.PrintLine({ui::Tab(10), caption, ui::Tab(50), unit, ui::Tab(70), Cell("Frm_WasTeConc", "Label2", k), ui::Tab(90),
-                 Cell("Frm_WasTeConc", "Label4", k)});
+    p.PrintLine({ui::Tab(10), caption, ui::Tab(50), unit, ui::Tab(70), sheet.Low[k], ui::Tab(90), sheet.High[k]});
   };
-  waste(next(), volume, 10);
-  waste("NaCl", conc, 11);
-  waste("Na2SO4", conc, 12);
+  waste(next(), volume, row::ScavengerVolume);
+  waste("NaCl", conc, row::ScavengerNacl);
+  waste("Na2SO4", conc, row::ScavengerNa2so4);
   {
     const std::string metricCaption = next();
     const std::string usCaption = next();
-    waste(Metric() ? metricCaption : usCaption, conc, 14);
+    waste(Metric() ? metricCaption : usCaption, conc, row::ScavengerOrganics);
   }
   rule();
   p.PrintLine();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "printing/DesignReport.h"
+#include "results/ShownResults.h"
 
 namespace plz::printing {
 
@@ -51,7 +52,10 @@ class PolishingPages {
 
   // Values.
   std::string Cell(const char* form, const char* control, int index) const;
-  std::string Mb(int index) const { return Cell("Frm_ReSultMB", "Label2", index); }
+  // The polishing results, a cell by its number (results::PolishCell).
+  const results::PolishResultsSheet& ShownPolish() const { return results::ShownResults(env_.Ui).PolishResults(); }
+  std::string Mb(int cell) const { return ShownPolish().Cells[cell]; }
+  std::string Mb(int row, int col) const { return ShownPolish()(row, col); }
   std::string Reg(const char* control, int index) const { return Cell("Frm_ReSultRegMB", control, index); }
   std::string Fmt(double value, std::string_view pattern) const;
   std::string FmtText(const std::string& text, std::string_view pattern) const;

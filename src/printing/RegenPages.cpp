@@ -5,6 +5,7 @@
 #include "core/GuardedStep.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "results/ShownResults.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
@@ -19,7 +20,6 @@ const std::string kRule104(104, '_');
 constexpr ui::Colour kBlue = 0xFF0000;
 
 constexpr const char* kSheet = "Frm_ReSultReg";
-constexpr const char* kSummary = "Frm_ResultNeuTral";
 constexpr const char* kWaste = "Frm_WasTeConc";
 constexpr const char* kMechanical = "Frm_ReSultSize";
 constexpr const char* kPerformance = "Frm_ResultDesiGn";
@@ -34,9 +34,8 @@ constexpr const char* kWater = "Label19";
 constexpr const char* kVolume = "Label20";
 constexpr const char* kDosage = "Label22";
 
-// The summary's consumption volumes, litres (US gals) of commercial chemical.
-constexpr int kAcidConsumption = 10;
-constexpr int kNaohConsumption = 12;
+namespace tcell = results::summary_time;
+namespace bcell = results::summary_balance;
 
 // A number as Str writes it: a blank in the sign's place, a point as the decimal separator.
 std::string StrText(double value) {
@@ -88,7 +87,8 @@ std::string RegenPages::Cell(const char* form, const char* control, int index) c
 
 std::string RegenPages::Sheet(const char* control, int row) const { return Cell(kSheet, control, row); }
 std::string RegenPages::Trimmed(const char* control, int row) const { return core::TrimText(Sheet(control, row)); }
-std::string RegenPages::Summary(const char* control, int index) const { return Cell(kSummary, control, index); }
+std::string RegenPages::Time(int cell) const { return results::ShownResults(env_.Ui).RegenSummary().Times[cell]; }
+std::string RegenPages::Balance(int cell) const { return results::ShownResults(env_.Ui).RegenSummary().Balance[cell]; }
 
 bool RegenPages::SilicaRisk(int code) const {
   return env_.Records.RegenDesign.SilicaRisk == code || env_.Records.RegenRvp.SilicaRisk == code;
@@ -311,7 +311,7 @@ void RegenPages::AcidLine(int row, int step) {
 double RegenPages::AcidFlow(int row, int step) const {
   const core::DesignState& s = env_.State;
   const core::UnitSystem& u = s.UnitSystem;
-  const double acid = Parse(Summary("Label2", kAcidConsumption));
+  const double acid = Parse(Balance(bcell::AcidConsumption));
   const double minutes = Parse(Sheet(kDuration, row));
   double amount = acid;
   if (s.PlantConfig.AcidType == 2) {
@@ -468,7 +468,7 @@ void RegenPages::CausticLine(int row) {
 
 double RegenPages::CausticFlow(int row) const {
   const core::UnitSystem& u = env_.State.UnitSystem;
-  double caustic = Parse(Summary("Label2", kNaohConsumption));
+  double caustic = Parse(Balance(bcell::CausticConsumption));
   if (SilicaRisk(2)) caustic /= 2;
   return core::CheckedDiv(core::CheckedDiv(caustic, u.ResinVolume) * u.MinutesMetric, Parse(Sheet(kDuration, row)));
 }
@@ -541,7 +541,7 @@ void RegenPages::AnionTail() {
     const std::string recycling = Next();
     Step([&] { p.Print({Tab(6), recycling}); });
     Step([&] { p.Print({Tab(55), Cell(kPerformance, "Label16", 18)}); });
-    Step([&] { p.PrintLine({Tab(84), Summary("Label5", 2)}); });
+    Step([&] { p.PrintLine({Tab(84), Time(tcell::RecyclingTime)}); });
   }
   Step([&] { p.PrintLine({""}); });
 }
@@ -613,11 +613,10 @@ void RegenPages::Consumption() {
     const bool hcl = s.PlantConfig.AcidType == 0;
     const std::string chemical = hcl ? " HCl " : " H2SO4 ";
     const double conc = hcl ? r.HclConc : r.H2so4Conc;
-    p.Print(
-        {Tab(55), Summary("Label2", kAcidConsumption) + " " + unit + chemical + core::DoubleText(conc, seps) + "%"});
+    p.Print({Tab(55), Balance(bcell::AcidConsumption) + " " + unit + chemical + core::DoubleText(conc, seps) + "%"});
   });
   Step([&] {
-    p.PrintLine({Tab(84), Summary("Label2", kNaohConsumption) + " " + unit + " NaOH " +
+    p.PrintLine({Tab(84), Balance(bcell::CausticConsumption) + " " + unit + " NaOH " +
                               core::DoubleText(r.NaohConc, seps) + "%"});
   });
   Step([&] { p.PrintLine({""}); });
@@ -649,7 +648,7 @@ void RegenPages::PrintRegenTiming() {
   const std::string total = Next();
   Step([&] { p.Print({total}); });
   boldItalic(false);
-  Step([&] { p.Print({Tab(45), Summary("Label5", 3)}); });
+  Step([&] { p.Print({Tab(45), Time(tcell::TotalTime)}); });
   const std::string hours = Next();
   Step([&] { p.Print({Tab(50), hours}); });
   Step([&] { p.Print({Tab(69)}); });
@@ -657,18 +656,18 @@ void RegenPages::PrintRegenTiming() {
   const std::string totalWater = Next();
   Step([&] { p.Print({totalWater}); });
   boldItalic(false);
-  Step([&] { p.Print({Tab(95), Summary("Label5", 7)}); });
+  Step([&] { p.Print({Tab(95), Time(tcell::TotalWater)}); });
   Step([&] { p.PrintLine({Tab(105), volumeUnit}); });
   Step([&] { p.PrintLine(); });
   // Cation, anion and rinse recycling times beside the demineralised, decationised and raw waters.
   for (int k = 0; k < 3; ++k) {
     const std::string time = Next();
     Step([&] { p.Print({Tab(10), time}); });
-    Step([&] { p.Print({Tab(45), Summary("Label5", k)}); });
+    Step([&] { p.Print({Tab(45), Time(tcell::CationTime + k)}); });
     Step([&] { p.Print({Tab(50), "min"}); });
     const std::string water = Next();
     Step([&] { p.Print({Tab(69), water}); });
-    Step([&] { p.Print({Tab(95), Summary("Label5", 4 + k)}); });
+    Step([&] { p.Print({Tab(95), Time(tcell::DeminWater + k)}); });
     Step([&] { p.PrintLine({Tab(105), volumeUnit}); });
   }
   Rule();
@@ -697,10 +696,10 @@ void RegenPages::PrintRegenTiming() {
     Step([&] { p.PrintLine({Tab(113), unit}); });
   };
   const std::string grouped = "#,###,##0";
-  row(Summary("Label2", 0), FmtText(Summary("Label2", 3), grouped));
-  row(FmtText(Summary("Label2", 1), grouped), FmtText(Summary("Label2", 4), grouped));
+  row(Balance(bcell::CationSalinity), FmtText(Balance(bcell::AnionSalinity), grouped));
+  row(FmtText(Balance(bcell::AcidUsed), grouped), FmtText(Balance(bcell::CausticUsed), grouped));
   Step([&] { p.PrintLine({Tab(47), "_______", Tab(105), "_______"}); });
-  row(Summary("Label2", 2), FmtText(Summary("Label2", 5), grouped));
+  row(Balance(bcell::ExcessAcid), FmtText(Balance(bcell::ExcessAlkalinity), grouped));
   Step([&] { p.PrintLine(); });
 
   // The chemical that neutralises the waste: caustic when no acid is needed.
@@ -710,20 +709,20 @@ void RegenPages::PrintRegenTiming() {
     Step([&] {
       std::string amount, mass, volume;
       double conc = 0;
-      if (Parse(Summary("Label2", 7)) == 0) {
-        amount = Summary("Label2", 6);
+      if (Parse(Balance(bcell::AcidToNeutralise)) == 0) {
+        amount = Balance(bcell::CausticToNeutralise);
         mass = metric ? "Kg NaOH 100%" : "Lbs NaOH 100%";
-        volume = Summary("Label2", 9);
+        volume = Balance(bcell::CausticToNeutraliseVolume);
         conc = r.NaohConc;
       } else if (s.PlantConfig.AcidType == 0) {
-        amount = Summary("Label2", 7);
+        amount = Balance(bcell::AcidToNeutralise);
         mass = metric ? "Kg HCl 100%" : "Lbs HCl 100%";
-        volume = Summary("Label2", 8);
+        volume = Balance(bcell::AcidToNeutraliseVolume);
         conc = r.HclConc;
       } else {
-        amount = Summary("Label2", 7);
+        amount = Balance(bcell::AcidToNeutralise);
         mass = metric ? "Kg H2SO4 100%" : "Lbs H2SO4 100%";
-        volume = Summary("Label2", 8);
+        volume = Balance(bcell::AcidToNeutraliseVolume);
         conc = r.H2so4Conc;
       }
       p.SetFontBold(true);
@@ -778,11 +777,8 @@ void RegenPages::PrintWasteComposition() {
     if (hooks_.CalcWasteComposition) hooks_.CalcWasteComposition();
     if (ui::Form* f = env_.Ui.FindForm(kWaste); f != nullptr && f->Loaded()) f->Hide();
   }
-  auto cell = [&](const char* control, int i) { return Cell(kWaste, control, i); };
-  auto volume = [&](const char* control) {
-    const std::string text = cell(control, 0);
-    return FmtText(text, Parse(text) < 10 ? "#0.0" : "#,###,##0");
-  };
+  const results::WasteSheet& sheet = results::ShownResults(env_.Ui).Waste();
+  auto volume = [&](const std::string& text) { return FmtText(text, Parse(text) < 10 ? "#0.0" : "#,###,##0"); };
 
   p.Print({Tab(5)});
   Blue();
@@ -796,8 +792,9 @@ void RegenPages::PrintWasteComposition() {
   p.Print({Tab(6)});
   p.SetFontItalic(true);
   p.SetFontBold(true);
-  p.Print({LabelText(job.SavedLabel), "          ", volume("Label2"), " ", unit, " ", "(1)"});
-  if (toWaste) p.Print({"     ", volume("Label4"), " ", unit, " ", "(2)"});
+  p.Print(
+      {LabelText(job.SavedLabel), "          ", volume(sheet.Low[results::waste_row::Volume]), " ", unit, " ", "(1)"});
+  if (toWaste) p.Print({"     ", volume(sheet.High[results::waste_row::Volume]), " ", unit, " ", "(2)"});
   p.SetFontItalic(false);
   p.SetFontBold(false);
   p.PrintLine();
@@ -810,17 +807,19 @@ void RegenPages::PrintWasteComposition() {
 
   // One row per fraction; the first tab of a row starts its line.
   const std::string grouped = "#,###,##0";
-  auto fraction = [&](const char* mark, const char* control) {
+  namespace row = results::waste_row;
+  using Cells = std::array<std::string, row::Count>;
+  auto fraction = [&](const char* mark, const Cells& cells) {
     p.Print({Tab(6), mark});
     constexpr std::array<int, 7> kColumns = {10, 18, 26, 34, 42, 50, 58};
-    for (int i = 1; i <= 7; ++i) p.Print({Tab(kColumns[i - 1]), FmtText(cell(control, i), grouped)});
+    for (int i = row::Calcium; i <= row::Sulfate; ++i) p.Print({Tab(kColumns[i - 1]), FmtText(cells[i], grouped)});
     p.Print({Tab(68), metric ? "mg/l" : "ppm"});
-    p.Print({Tab(75), FmtText(cell(control, 8), grouped)});
-    p.Print({Tab(90), FmtText(cell(control, 9), grouped)});
+    p.Print({Tab(75), FmtText(cells[row::FreeAcid], grouped)});
+    p.Print({Tab(90), FmtText(cells[row::FreeAlkalinity], grouped)});
     p.PrintLine({Tab(100), metric ? "meq/l" : "gr.as CaCO3/gal"});
   };
-  fraction("(1)", "Label2");
-  if (toWaste) fraction("(2)", "Label4");
+  fraction("(1)", sheet.Low);
+  if (toWaste) fraction("(2)", sheet.High);
 
   env_.File.ReadLabel(job.SavedLabel, PrintJob::kSavedLabelWidth);
   p.Print({Tab(6)});

@@ -17,8 +17,9 @@ struct RegenPageHooks {
 // The regeneration page of the detailed report: one line per regeneration step of the flow
 // sheet with the commercial-chemical lines and the chemical consumption, then the regeneration
 // times, the H/OH balance, the neutralisation, the estimated waste-water composition and the
-// footer. The cells of the regeneration windows are printed as they are displayed, read by form
-// and control name (a window not loaded prints empty cells). Both halves skip their failing
+// footer. The cells of the regeneration windows are printed as they are displayed: the summary
+// and the waste water from their sheets, the flow sheet by form and control name (a window not
+// loaded prints empty cells). Both halves skip their failing
 // statements; every path reads the same label lines.
 class RegenPages {
  public:
@@ -49,7 +50,9 @@ class RegenPages {
   // Flow-sheet cells of a row, and their trimmed text for comparisons.
   std::string Sheet(const char* control, int row) const;
   std::string Trimmed(const char* control, int row) const;
-  std::string Summary(const char* control, int index) const;
+  // Cells of the regeneration summary: its times and waters, its balance and chemicals.
+  std::string Time(int cell) const;
+  std::string Balance(int cell) const;
   bool SilicaRisk(int code) const;
 
   void Blue();

@@ -14,6 +14,7 @@
 #include "resins/ReadyMixedBedResinModel.h"
 #include "resins/ScavengerResinModel.h"
 #include "resins/UpwMixedBedResinModel.h"
+#include "results/ShownResults.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
@@ -27,7 +28,9 @@ constexpr ui::Colour kBlue = 0xFF0000;
 constexpr const char* kMarker = "!!PRINT SIMPLE RESULT";
 constexpr const char* kPerformance = "Frm_ResultDesiGn";
 constexpr const char* kMechanical = "Frm_ReSultSize";
-constexpr const char* kPolishing = "Frm_ReSultMB";
+namespace prow = results::polish_row;
+namespace pcol = results::polish_col;
+using results::PolishCell;
 constexpr const char* kBrand = "Tarvon";
 
 bool Continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
@@ -105,8 +108,11 @@ ShortReport::Source ShortReport::Design(int index) const {
 ShortReport::Source ShortReport::Mechanical(int index) const {
   return [this, index] { return Cell(kMechanical, "Label16", index); };
 }
-ShortReport::Source ShortReport::Polish(int index) const {
-  return [this, index] { return Cell(kPolishing, "Label2", index); };
+ShortReport::Source ShortReport::Polish(int cell) const {
+  return [this, cell] { return PolishText(cell); };
+}
+std::string ShortReport::PolishText(int cell) const {
+  return results::ShownResults(env_.Ui).PolishResults().Cells[cell];
 }
 
 ShortReport::Row ShortReport::Cells(Source (ShortReport::*source)(int) const, int scavenger, int base, int secondWba,
@@ -507,10 +513,10 @@ void ShortReport::ResinRows() {
   Step([&] { p.Print({Tab(65), Metric() ? l26 : std::string("ft3")}); });
   PrintCells({Design(128), Design(0), {}, Design(1), Design(94), Design(2), {}, Design(3)});
   if (halves) {
-    polishAt(PolishLeft(), Polish(0), false);
-    polishAt(PolishRight(), Polish(1), true);
+    polishAt(PolishLeft(), Polish(PolishCell(prow::VolumePerVessel, pcol::Left)), false);
+    polishAt(PolishRight(), Polish(PolishCell(prow::VolumePerVessel, pcol::Right)), true);
   } else if (single) {
-    polishAt(PolishLeft(), Polish(0), true);
+    polishAt(PolishLeft(), Polish(PolishCell(prow::VolumePerVessel, pcol::Left)), true);
   } else {
     endLine();
   }
@@ -523,9 +529,9 @@ void ShortReport::ResinRows() {
   Step([&] { p.Print({Tab(65), Metric() ? "m3/h" : "gpm"}); });
   PrintCells(Cells(&ShortReport::Design, 112, 16, 97, true));
   if (halves) {
-    polishAt(PolishShared(), Polish(2), true);
+    polishAt(PolishShared(), Polish(PolishCell(prow::FlowRate, pcol::MixedBed)), true);
   } else if (single) {
-    polishAt(PolishLeft(), Polish(48), true);
+    polishAt(PolishLeft(), Polish(PolishCell(prow::FlowRate, pcol::Left)), true);
   } else {
     endLine();
   }
@@ -538,7 +544,7 @@ void ShortReport::ResinRows() {
   Step([&] { p.Print({Tab(65), Cell(kPerformance, "Label15", 2)}); });
   PrintCells(Cells(&ShortReport::Design, 111, 10, 96, true));
   if (halves) {
-    const Source shared = Polish(28);
+    const Source shared = Polish(PolishCell(prow::NetThroughput, pcol::MixedBed));
     polishAt(
         PolishShared(),
         [&] {
@@ -546,7 +552,7 @@ void ShortReport::ResinRows() {
         },
         true);
   } else if (single) {
-    polishAt(PolishLeft(), Polish(50), true);
+    polishAt(PolishLeft(), Polish(PolishCell(prow::NetThroughput, pcol::Left)), true);
   } else {
     endLine();
   }
@@ -577,8 +583,8 @@ void ShortReport::RegenerationRows() {
       endLine();
       return;
     }
-    Step([&] { p.Print({Tab(PolishLeft()), Cell(kPolishing, "Label2", leftCell)}); });
-    Step([&] { p.PrintLine({Tab(PolishRight()), Cell(kPolishing, "Label2", rightCell)}); });
+    Step([&] { p.Print({Tab(PolishLeft()), PolishText(leftCell)}); });
+    Step([&] { p.PrintLine({Tab(PolishRight()), PolishText(rightCell)}); });
   };
 
   // Gross throughput.
@@ -592,10 +598,11 @@ void ShortReport::RegenerationRows() {
   PrintCells(Cells(&ShortReport::Design, 113, 22, 98, true));
   if (polish == 1 || polish == 2) {
     Step([&] {
-      p.PrintLine({Tab(PolishShared()), core::FormatText(Cell(kPolishing, "Label2", 29), "#,###,##0", seps)});
+      p.PrintLine({Tab(PolishShared()),
+                   core::FormatText(PolishText(PolishCell(prow::GrossThroughput, pcol::MixedBed)), "#,###,##0", seps)});
     });
   } else if (polish >= 3 && polish <= 5) {
-    Step([&] { p.PrintLine({Tab(PolishLeft()), Cell(kPolishing, "Label2", 51)}); });
+    Step([&] { p.PrintLine({Tab(PolishLeft()), PolishText(PolishCell(prow::GrossThroughput, pcol::Left))}); });
   } else {
     endLine();
   }
@@ -620,7 +627,7 @@ void ShortReport::RegenerationRows() {
     return text;
   };
   PrintCells(chemicals);
-  polishPair(8, 9);
+  polishPair(PolishCell(prow::RegenerantChemical, pcol::Left), PolishCell(prow::RegenerantChemical, pcol::Right));
 
   // Chemical amounts as 100 %.
   const std::string l36 = Next();
@@ -636,7 +643,7 @@ void ShortReport::RegenerationRows() {
     return text;
   };
   PrintCells(amounts);
-  polishPair(14, 15);
+  polishPair(PolishCell(prow::RegenerantAmount, pcol::Left), PolishCell(prow::RegenerantAmount, pcol::Right));
 
   // Regenerant temperature of the anion side; the line ends at the next tab to column 5.
   const std::string l38 = Next();
@@ -708,22 +715,22 @@ void ShortReport::VesselRows() {
   // the left place.
   auto polishing = [&](int shared, int leftCell, int rightCell, bool bedHeight) {
     if (polish == 1) {
-      Step([&] { p.PrintLine({Tab(PolishShared()), Cell(kPolishing, "Label2", shared)}); });
+      Step([&] { p.PrintLine({Tab(PolishShared()), PolishText(shared)}); });
     } else if (polish <= 0) {
       endLine();
     } else {
       Step([&] {
         std::string text;
         if (bedHeight) {
-          const double volume =
-              core::ParseNumber(Cell(kPolishing, "Label2", 0), core::SeparatorsFor(s.RunState.DecimalSeparator));
+          const double volume = core::ParseNumber(PolishText(PolishCell(prow::VolumePerVessel, pcol::Left)),
+                                                  core::SeparatorsFor(s.RunState.DecimalSeparator));
           text = Fmt(core::CheckedDiv(volume, env_.Records.PolishDesign.VesselArea), metric ? "#,##0" : "##0.0");
         } else {
-          text = Cell(kPolishing, "Label2", leftCell);
+          text = PolishText(leftCell);
         }
         p.Print({Tab(PolishLeft()), text});
       });
-      Step([&] { p.PrintLine({Tab(PolishRight()), Cell(kPolishing, "Label2", rightCell)}); });
+      Step([&] { p.PrintLine({Tab(PolishRight()), PolishText(rightCell)}); });
     }
   };
 
@@ -734,7 +741,8 @@ void ShortReport::VesselRows() {
   label(l49);
   unit(1);
   PrintCells(Cells(&ShortReport::Mechanical, 97, 4, 70, true));
-  polishing(16, 52, 61, false);
+  polishing(PolishCell(prow::VesselDiameter, pcol::MixedBed), PolishCell(prow::VesselDiameter, pcol::Left),
+            PolishCell(prow::VesselDiameter, pcol::Right), false);
 
   const std::string l50 = Next();
   Step([&] {
@@ -752,7 +760,8 @@ void ShortReport::VesselRows() {
   label(l51);
   unit(4);
   PrintCells(Cells(&ShortReport::Mechanical, 100, 22, 73, true));
-  polishing(19, 18, 20, polish == 3 || polish == 4);
+  polishing(PolishCell(prow::RegeneratedHeight, pcol::MixedBed), PolishCell(prow::RegeneratedHeight, pcol::Left),
+            PolishCell(prow::RegeneratedHeight, pcol::Right), polish == 3 || polish == 4);
 
   Step([&] { p.Print({Tab(5), metric ? "SiO2  mg/l" : "SiO2  ppm"}); });
   Step([&] { p.Print({Tab(29), ByMagnitude(f.Silica)}); });
@@ -777,7 +786,8 @@ void ShortReport::VesselRows() {
   label(l56);
   unit(8);
   PrintCells(Cells(&ShortReport::Mechanical, 105, 46, 78, true));
-  polishing(21, 54, 63, false);
+  polishing(PolishCell(prow::CylindricalHeight, pcol::MixedBed), PolishCell(prow::CylindricalHeight, pcol::Left),
+            PolishCell(prow::CylindricalHeight, pcol::Right), false);
 
   const std::string l57 = Next();
   Step([&] { p.Print({Tab(5), l57, " ", metric ? "°C" : "°F"}); });
@@ -786,7 +796,8 @@ void ShortReport::VesselRows() {
   label(l58);
   unit(9);
   PrintCells(Cells(&ShortReport::Mechanical, 107, 52, 79, true));
-  polishing(22, 55, 64, false);
+  polishing(PolishCell(prow::LinearVelocity, pcol::MixedBed), PolishCell(prow::LinearVelocity, pcol::Left),
+            PolishCell(prow::LinearVelocity, pcol::Right), false);
 }
 
 // ---- the closing block: no statement of its own is skipped
@@ -827,12 +838,14 @@ void ShortReport::PrintShortResultQuality() {
   p.Print({Tab(122 + a + sh), cell(kMechanical, "Label16", 62)});
   p.Print({Tab(130 + a + sh), cell(kMechanical, "Label16", 63)});
   const std::string l61 = read();
-  const std::string caption = cell(kPolishing, "Label5", 18);
+  const std::string caption = results::ShownResults(env_.Ui).PolishResults().RowCaptions[prow::PressureDrop];
   if (c.PolishLayout == core::polish_layout::MixedBed) {
-    p.PrintLine({Tab(159 + a + sh), cell(kPolishing, "Label2", 23), " ", LastChars(caption, 8)});
+    p.PrintLine(
+        {Tab(159 + a + sh), PolishText(PolishCell(prow::PressureDrop, pcol::MixedBed)), " ", LastChars(caption, 8)});
   } else if (c.PolishLayout >= core::polish_layout::SacSba) {
-    p.Print({Tab(151 + a + sh), cell(kPolishing, "Label2", 56), "    ", l61, " ", LastChars(caption, 5)});
-    p.PrintLine({Tab(170 + a + sh), cell(kPolishing, "Label2", 65)});
+    p.Print({Tab(151 + a + sh), PolishText(PolishCell(prow::PressureDrop, pcol::Left)), "    ", l61, " ",
+             LastChars(caption, 5)});
+    p.PrintLine({Tab(170 + a + sh), PolishText(PolishCell(prow::PressureDrop, pcol::Right))});
   } else {
     p.PrintLine();
   }

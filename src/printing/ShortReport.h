@@ -16,7 +16,8 @@ std::string ShortReportFont(const std::string& selected, const std::string& lang
 // project references and the train, one table with the feed water on its left and a column
 // per exchanger on its right, and the closing block with the notes, the disclaimer, the safety
 // coefficients and the version. Labels come from the "!!PRINT SIMPLE RESULT" section of the
-// open language file, values from the result windows read by name and the design state.
+// open language file, values from the polishing results' sheet, the other result windows read
+// by name and the design state.
 class ShortReport {
  public:
   ShortReport(ReportEnv env, const design::ResinSlots& slots);
@@ -54,7 +55,9 @@ class ShortReport {
   std::string Cell(const char* form, const char* control, int index) const;
   Source Design(int index) const;
   Source Mechanical(int index) const;
-  Source Polish(int index) const;
+  // A cell of the polishing results by its number (results::PolishCell).
+  Source Polish(int cell) const;
+  std::string PolishText(int cell) const;
   // A row of six cells base + c with the scavenger's and the second WBA's own cells (-1: none);
   // without pairs the two pair columns are left out.
   Row Cells(Source (ShortReport::*source)(int) const, int scavenger, int base, int secondWba, bool pairs) const;

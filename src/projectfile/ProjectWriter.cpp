@@ -24,6 +24,7 @@
 #include "resins/SofteningResinModel.h"
 #include "resins/WacResinModel.h"
 #include "resins/WbaResinModel.h"
+#include "results/ShownResults.h"
 #include "ui/Controls.h"
 
 namespace plz::projectfile {
@@ -78,8 +79,9 @@ std::string ProjectWriter::Cell30(std::string_view form, std::string_view contro
   return enc_.Field30(Cell(form, control, index));
 }
 double ProjectWriter::CellNumber(std::string_view form, std::string_view control, int index) const {
-  return core::ParseNumber(w_.Text(form, control, index), enc_.Separators());
+  return Number(w_.Text(form, control, index));
 }
+double ProjectWriter::Number(const std::string& text) const { return core::ParseNumber(text, enc_.Separators()); }
 
 bool ProjectWriter::HasPolishingStage() const {
   const auto& c = state_.PlantConfig;
@@ -298,8 +300,9 @@ void ProjectWriter::UpwBranch(Lines& out) {
   });
   Section(out, length::UpwResults, [&] {
     out.emplace_back("RESULTMB");
-    for (int k = 0; k <= 3; ++k) out.push_back(OneLine(core::TrimText(w_.Text("Frm_ReSultMB", "Label1", k))));
-    for (int k = 0; k <= 68; ++k) out.push_back(Cell("Frm_ReSultMB", "Label2", k));
+    const results::PolishResultsSheet& mb = results::ShownResults(ui_).PolishResults();
+    for (const std::string& name : mb.ResinNames) out.push_back(OneLine(core::TrimText(name)));
+    for (int k = 0; k <= 68; ++k) out.push_back(enc_.ResultText(mb.Cells[k]));
     Nothing(out, 20);
   });
 }
@@ -555,20 +558,21 @@ void ProjectWriter::DiResults(Lines& out) {
   });
   Section(out, length::DiNeutral, [&] {
     out.emplace_back("RESULTNEUTRAL");
-    for (int i = 0; i <= 7; ++i) out.push_back(Cell("Frm_ResultNeuTral", "Label5", i));
-    for (int i = 0; i <= 13; ++i) out.push_back(Cell("Frm_ResultNeuTral", "Label2", i));
+    const results::RegenSummarySheet& summary = results::ShownResults(ui_).RegenSummary();
+    for (int i = 0; i <= results::summary_time::TotalWater; ++i) out.push_back(enc_.ResultText(summary.Times[i]));
+    for (const std::string& cell : summary.Balance) out.push_back(enc_.ResultText(cell));
     Nothing(out, 20);
   });
   const bool polish = HasPolishingStage();
   Section(out, polish ? length::DiPolish : length::DiNoPolish, [&] {
     out.emplace_back("RESULTMB");
     if (polish) {
-      constexpr const char* mb = "Frm_ReSultMB";
+      const results::PolishResultsSheet& mb = results::ShownResults(ui_).PolishResults();
       constexpr const char* rmb = "Frm_ReSultRegMB";
-      for (int i = 0; i <= 3; ++i) out.push_back(OneLine(core::TrimText(w_.Text(mb, "Label1", i))));
-      for (int i = 0; i <= 68; ++i) out.push_back(Cell(mb, "Label2", i));
-      out.push_back(OneLine(w_.Text(mb, "Label5", 8)));
-      out.push_back(OneLine(w_.Text(mb, "Label5", 18)));
+      for (const std::string& name : mb.ResinNames) out.push_back(OneLine(core::TrimText(name)));
+      for (int i = 0; i <= 68; ++i) out.push_back(enc_.ResultText(mb.Cells[i]));
+      out.push_back(OneLine(mb.RowCaptions[results::polish_row::SilicaLoad]));
+      out.push_back(OneLine(mb.RowCaptions[results::polish_row::PressureDrop]));
       Nothing(out, 18);
       out.emplace_back("RESULTREGMB");
       for (int r = 0; r <= 16; ++r) {
@@ -600,9 +604,10 @@ void ProjectWriter::DiResults(Lines& out) {
   });
   Section(out, length::WasteCompo, [&] {
     out.emplace_back("WASTE COMPO");
-    for (int i = 0; i <= 14; ++i) {
-      out.push_back(Cell("Frm_WasTeConc", "Label2", i));
-      out.push_back(Cell("Frm_WasTeConc", "Label4", i));
+    const results::WasteSheet& waste = results::ShownResults(ui_).Waste();
+    for (int i = 0; i < results::waste_row::Count; ++i) {
+      out.push_back(enc_.ResultText(waste.Low[i]));
+      out.push_back(enc_.ResultText(waste.High[i]));
     }
   });
 }
@@ -664,9 +669,12 @@ void ProjectWriter::EcoData(Lines& out) {
   const auto& in = state_.PlantInput;
   const bool mb = MixedBed();
   constexpr const char* design = "Frm_ResultDesiGn";
-  constexpr const char* mbView = "Frm_ReSultMB";
+  const results::PolishResultsSheet& mbView = results::ShownResults(ui_).PolishResults();
+  namespace prow = results::polish_row;
+  namespace pcol = results::polish_col;
   constexpr const char* mbRegen = "Frm_ReSultRegMB";
-  constexpr const char* neutral = "Frm_ResultNeuTral";
+  namespace summary_time = results::summary_time;
+  const results::RegenSummarySheet& summary = results::ShownResults(ui_).RegenSummary();
   auto scaled = [&](double v) { return enc_.Scaled(v); };
   Section(out, length::EcoData, [&] {
     out.emplace_back("ECODATA");
@@ -687,13 +695,13 @@ void ProjectWriter::EcoData(Lines& out) {
     out.push_back(wba ? OneLine(w_.ListText(kLayout, "LstSysWBA", std::string(kNothing))) : std::string(kNothing));
     Nothing(out, 6);
     out.push_back(mb ? "0" : scaled(CellNumber(design, "Label16", 0)));
-    out.push_back(scaled(mb ? CellNumber(mbView, "Label2", 0) : CellNumber(design, "Label16", 1)));
+    out.push_back(scaled(mb ? Number(mbView(prow::VolumePerVessel, pcol::Left)) : CellNumber(design, "Label16", 1)));
     out.push_back(
         mb ? "0"
            : scaled(CellNumber(design, "Label16", 2) + (state_.RunState.DesignType == core::design_type::NewPlant
                                                             ? 0.0
                                                             : CellNumber(design, "Label16", 94))));
-    out.push_back(scaled(mb ? CellNumber(mbView, "Label2", 1) : CellNumber(design, "Label16", 3)));
+    out.push_back(scaled(mb ? Number(mbView(prow::VolumePerVessel, pcol::Right)) : CellNumber(design, "Label16", 3)));
     double inert = 0;
     for (int i = 40; i <= 45; ++i) inert += CellNumber("Frm_ReSultSize", "Label16", i);
     out.push_back(scaled(inert));
@@ -711,8 +719,8 @@ void ProjectWriter::EcoData(Lines& out) {
     }
     out.emplace_back(w_.OptionSet(kRegen, "Option1", 0) ? "1" : "2");
     if (mb) {
-      out.push_back(scaled(CellNumber(mbView, "Label2", 14)));
-      out.push_back(scaled(CellNumber(mbView, "Label2", 15)));
+      out.push_back(scaled(Number(mbView(prow::RegenerantAmount, pcol::Left))));
+      out.push_back(scaled(Number(mbView(prow::RegenerantAmount, pcol::Right))));
       out.push_back(scaled(CellNumber(mbRegen, "Label15", 4)));
       out.push_back(scaled(CellNumber(mbRegen, "Label15", 6)));
       out.push_back(scaled(CellNumber(mbRegen, "Label15", 5)));
@@ -720,9 +728,8 @@ void ProjectWriter::EcoData(Lines& out) {
       out.push_back(scaled(CellNumber(design, "Label16", core::layout::IsTrain(c.CationLayout) ? 65 : 66)));
       const int naoh = c.AnionLayout == core::anion_layout::Wba ? 67 : core::layout::IsTrain(c.AnionLayout) ? 68 : 69;
       out.push_back(scaled(CellNumber(design, "Label16", naoh)));
-      out.push_back(scaled(CellNumber(neutral, "Label5", 4)));
-      out.push_back(scaled(CellNumber(neutral, "Label5", 5)));
-      out.push_back(scaled(CellNumber(neutral, "Label5", 6)));
+      for (int i : {summary_time::DeminWater, summary_time::DecatWater, summary_time::RawWater})
+        out.push_back(scaled(Number(summary.Times[i])));
     }
     Nothing(out, 10);
     // Price records of the resin models; an empty slot gives "0" and keeps the line.
@@ -750,7 +757,7 @@ void ProjectWriter::EcoData(Lines& out) {
     out.push_back(core::layout::HasStrongColumn(al) ? price(true, sba)
                                                     : price(regenerableMb && mixed, mixed ? mixed->PriceSBAMB : 0));
     out.emplace_back("2000");
-    out.push_back(scaled(mb ? CellNumber(mbRegen, "Label15", 0) : CellNumber(neutral, "Label5", 3)));
+    out.push_back(scaled(mb ? CellNumber(mbRegen, "Label15", 0) : Number(summary.Times[summary_time::TotalTime])));
     const double conc = state_.UnitSystem.Concentration;
     out.push_back(scaled(conc != 0 ? state_.FeedWater.TotalCations / conc : 0.0));
     Nothing(out, 10);

@@ -61,6 +61,7 @@ class ProjectWriter {
   std::string Cell30(std::string_view form, std::string_view control, int index) const;
   std::string Cell(std::string_view form, std::string_view control, int index) const;
   double CellNumber(std::string_view form, std::string_view control, int index) const;
+  double Number(const std::string& text) const;
   bool HasPolishingStage() const;
   bool MixedBed() const;
   std::string TrainText();

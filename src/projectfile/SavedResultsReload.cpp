@@ -28,12 +28,9 @@ namespace {
 constexpr const char* kDesign = "Frm_ResultDesiGn";
 constexpr const char* kSize = "Frm_ReSultSize";
 constexpr const char* kReg = "Frm_ReSultReg";
-constexpr const char* kNeutral = "Frm_ResultNeuTral";
-constexpr const char* kMb = "Frm_ReSultMB";
 constexpr const char* kRegMb = "Frm_ReSultRegMB";
 constexpr const char* kExternal = "Frm_ExtVesselSize";
 constexpr const char* kLeak = "Frm_ConDLeaK";
-constexpr const char* kWaste = "Frm_WasTeConc";
 constexpr const char* kDsn = "Frm_ReSultDSN";
 constexpr const char* kDsnReg = "Frm_ReSultDSNreg";
 
@@ -65,7 +62,8 @@ class SavedResultsReload::Cursor {
   std::vector<std::function<void()>> plan_;
 };
 
-SavedResultsReload::SavedResultsReload(const shell::WindowContext& context) : context_(context), w_(context.Ui) {}
+SavedResultsReload::SavedResultsReload(const shell::WindowContext& context)
+    : context_(context), w_(context.Ui), sheets_(context.Ui) {}
 
 LineDecoder SavedResultsReload::Dec() const {
   return LineDecoder(core::SeparatorsFor(context_.State.RunState.DecimalSeparator));
@@ -313,18 +311,15 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
   Put(in, kReg, "Label22", 0, 6, Decode::Cell);
 
   in.Seek(p.DiNeutral.First + 1);
-  in.Then([this] { w_.Load(kNeutral); });
-  Put(in, kNeutral, "Label5", 0, 8, Decode::Cell);
-  Put(in, kNeutral, "Label2", 0, 14, Decode::Cell);
+  PutSummary(in, Decode::Cell);
 
   // The polishing results, when the file has them.
   in.Seek(p.DiPolish.First + 1);
   if (p.DiPolish.Count == static_cast<std::size_t>(length::DiPolish)) {
-    in.Then([this] { w_.Load(kMb); });
-    Put(in, kMb, "Label1", 0, 4, Decode::Text30);
-    Put(in, kMb, "Label2", 0, 69, Decode::Cell);
-    PutOne(in, kMb, "Label5", 8, Decode::Text30);
-    PutOne(in, kMb, "Label5", 18, Decode::Text30);
+    for (int k = 0; k < results::polish_name::Count; ++k) PutPolish(in, &Polish::ResinNames, k, Decode::Text30);
+    for (int k = 0; k <= 68; ++k) PutPolish(in, &Polish::Cells, k, Decode::Cell);
+    PutPolish(in, &Polish::RowCaptions, results::polish_row::SilicaLoad, Decode::Text30);
+    PutPolish(in, &Polish::RowCaptions, results::polish_row::PressureDrop, Decode::Text30);
     in.Skip(18 + 1);
     in.Then([this] {
       w_.Load(kRegMb);
@@ -378,30 +373,80 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
   }
   in.Seek(p.WasteCompo.First + 1);
   // The waste cells were written as they stood: an empty cell comes back empty, a 0 as 0.
-  for (int i = 0; i <= 14; ++i) {
-    PutOne(in, kWaste, "Label2", i, Decode::Cell);
-    PutOne(in, kWaste, "Label4", i, Decode::Cell);
+  for (int i = 0; i < results::waste_row::Count; ++i) {
+    PutWaste(in, i, true, Decode::Cell);
+    PutWaste(in, i, false, Decode::Cell);
   }
-  in.Then([this] { FormatWaste(kWaste, "Label2", "Label4", 14, false); });
+  in.Then([this] { FormatWaste(); });
   Apply(context_.Ui.Skips(), in.Plan());
 }
 
-// The waste cells in the patterns a calculation shows them in.
-void SavedResultsReload::FormatWaste(std::string_view form, std::string_view low, std::string_view high, int last,
-                                     bool singleLine) {
+void SavedResultsReload::PutWaste(Cursor& in, int row, bool low, Decode how) {
+  in.Then([this, row, low, text = Decoded(in.Next(), how)] {
+    results::WasteSheet sheet = sheets_.Waste();
+    (low ? sheet.Low : sheet.High)[row] = text;
+    sheets_.Put(sheet);
+  });
+}
+
+// One line into a cell, resin name or row caption of the polishing results.
+template <std::size_t N>
+void SavedResultsReload::PutPolish(Cursor& in, std::array<std::string, N> Polish::*part, int index, Decode how) {
+  in.Then([this, part, index, text = Decoded(in.Next(), how)] {
+    Polish sheet = sheets_.PolishResults();
+    (sheet.*part)[static_cast<std::size_t>(index)] = text;
+    sheets_.Put(sheet);
+  });
+}
+
+// The times and waters up to the total water, then the balance and chemicals, one cell a line.
+void SavedResultsReload::PutSummary(Cursor& in, Decode how) {
+  for (int i = 0; i <= results::summary_time::TotalWater; ++i) {
+    in.Then([this, i, text = Decoded(in.Next(), how)] {
+      results::RegenSummarySheet sheet = sheets_.RegenSummary();
+      sheet.Times[i] = text;
+      sheets_.Put(sheet);
+    });
+  }
+  for (int i = 0; i < results::summary_balance::Count; ++i) {
+    in.Then([this, i, text = Decoded(in.Next(), how)] {
+      results::RegenSummarySheet sheet = sheets_.RegenSummary();
+      sheet.Balance[i] = text;
+      sheets_.Put(sheet);
+    });
+  }
+}
+
+// A saved waste cell in the pattern a calculation shows it in; a value the pattern would round,
+// or a word, stays as read.
+std::string SavedResultsReload::ShownWaste(const std::string& text, int row, bool low, bool singleLine) const {
   const core::DesignState& s = context_.State;
   const core::NumberSeparators seps = Dec().Separators();
+  if (!core::IsNumeric(text, seps)) return text;
+  const double v = core::ParseNumber(text, seps);
+  const char* pattern =
+      design::WasteCellPattern(singleLine, s.RunState.ProcessCode, core::IsSet(s.UnitSystem.Metric), row, low, v);
+  const std::string shown = core::Format(v, pattern, seps);
+  return core::ParseNumber(shown, seps) == v ? shown : text;
+}
+
+void SavedResultsReload::FormatWaste() {
+  results::WasteSheet sheet = sheets_.Waste();
+  for (int i = 0; i < results::waste_row::Count; ++i) {
+    sheet.Low[i] = ShownWaste(sheet.Low[i], i, true, false);
+    sheet.High[i] = ShownWaste(sheet.High[i], i, false, false);
+  }
+  sheets_.Put(sheet);
+}
+
+void SavedResultsReload::FormatWaste(std::string_view form, std::string_view low, std::string_view high, int last,
+                                     bool singleLine) {
   for (int i = 0; i <= last; ++i) {
     for (const bool isLow : {true, false}) {
       const std::string_view control = isLow ? low : high;
       const std::string text = w_.Text(form, control, i);
-      if (!core::IsNumeric(text, seps)) continue;
-      const double v = core::ParseNumber(text, seps);
-      const char* pattern =
-          design::WasteCellPattern(singleLine, s.RunState.ProcessCode, core::IsSet(s.UnitSystem.Metric), i, isLow, v);
-      // Only the decimals the pattern shows: a value the pattern would round stays as read.
-      const std::string shown = core::Format(v, pattern, seps);
-      if (core::ParseNumber(shown, seps) == v) w_.SetText(form, control, i, shown);
+      const std::string shown = ShownWaste(text, i, isLow, singleLine);
+      if (shown != text) w_.SetText(form, control, i, shown);
     }
   }
 }
@@ -452,17 +497,15 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
     in.Skip(10);
     Put(in, kReg, "Label22", 0, 6, Decode::Text30);
     in.Skip(10 + 1);
-    in.Then([this] { w_.Load(kNeutral); });
-    Put(in, kNeutral, "Label5", 0, 8, Decode::Text30);
-    Put(in, kNeutral, "Label2", 0, 14, Decode::Text30);
+    PutSummary(in, Decode::Text30);
     in.Skip(20 + 1);
     const int process = s.RunState.ProcessCode;
     if (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed ||
         core::layout::HasStage(c.PolishLayout) || process == core::process::CondensatePolishing ||
         process == core::process::DiPolishing) {
-      in.Then([this] { w_.Load(kMb); });
-      Put(in, kMb, "Label1", 1, 2, Decode::Text30);
-      Put(in, kMb, "Label2", 0, 68, Decode::Text30);
+      for (int k : {results::polish_name::Left, results::polish_name::Right})
+        PutPolish(in, &Polish::ResinNames, k, Decode::Text30);
+      for (int k = 0; k < 68; ++k) PutPolish(in, &Polish::Cells, k, Decode::Text30);
       in.Skip(20 + 1);
       in.Then([this] {
         w_.Load(kRegMb);
@@ -519,9 +562,9 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
       }
     }
     if (LineDecoder::Trimmed30(in.Next()) == "WASTE COMPO") {
-      for (int i = 0; i <= 9; ++i) {
-        PutOne(in, kWaste, "Label2", i, Decode::Text30);
-        PutOne(in, kWaste, "Label4", i, Decode::PositiveText);
+      for (int i = results::waste_row::Volume; i <= results::waste_row::FreeAlkalinity; ++i) {
+        PutWaste(in, i, true, Decode::Text30);
+        PutWaste(in, i, false, Decode::PositiveText);
       }
     }
     const std::string block = LineDecoder::Trimmed30(in.Next());
@@ -548,9 +591,9 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
           PutOne(in, kReg, column, r, Decode::Text30);
       }
       if (LineDecoder::Trimmed30(in.Next()) == "WASTE COMPO SCAV") {
-        for (int i = 10; i <= 14; ++i) {
-          PutOne(in, kWaste, "Label2", i, Decode::Text30);
-          PutOne(in, kWaste, "Label4", i, Decode::PositiveText);
+        for (int i = results::waste_row::ScavengerVolume; i <= results::waste_row::ScavengerOrganics; ++i) {
+          PutWaste(in, i, true, Decode::Text30);
+          PutWaste(in, i, false, Decode::PositiveText);
         }
       }
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -7,12 +8,13 @@
 #include "projectfile/ProjectLayout.h"
 #include "projectfile/ProjectLines.h"
 #include "projectfile/WindowData.h"
+#include "results/ShownResults.h"
 #include "shell/WindowContext.h"
 
 // "Edit results": the result windows refilled from the results saved in the open project file,
-// without calculating. Every cell is reached by window name, control name and index, so a result
-// window takes its saved cells as soon as it is part of the program; the lines of a window that
-// is not there yet are read past.
+// without calculating. A window with a result sheet takes its cells through the sheet; the cells
+// of the others are reached by window name, control name and index. A window that is not part
+// of the program yet reads its lines past.
 namespace plz::projectfile {
 
 // How one saved line becomes a caption.
@@ -55,7 +57,18 @@ class SavedResultsReload {
   void ArrangeBrackishWater();
   void ClearDiWindows();
   void RecomputePolish(Cursor& in);
+  // The waste cells in the patterns a calculation shows them in: of the waste-water sheet, or of
+  // a single-line flow sheet's block.
+  void FormatWaste();
   void FormatWaste(std::string_view form, std::string_view low, std::string_view high, int last, bool singleLine);
+  std::string ShownWaste(const std::string& text, int row, bool low, bool singleLine) const;
+  using Polish = results::PolishResultsSheet;
+  template <std::size_t N>
+  void PutPolish(Cursor& in, std::array<std::string, N> Polish::*part, int index, Decode how);
+  // Reads the saved cells of the regeneration summary.
+  void PutSummary(Cursor& in, Decode how);
+  // Reads one line into a cell of the low- or high-volume fraction of the waste-water sheet.
+  void PutWaste(Cursor& in, int row, bool low, Decode how);
 
   // Reads `count` lines into cells first..first+count-1 of a control array.
   void Put(Cursor& in, std::string_view form, std::string_view control, int first, int count, Decode how,
@@ -69,6 +82,7 @@ class SavedResultsReload {
 
   const shell::WindowContext context_;
   WindowData w_;
+  results::ShownResults sheets_;
 };
 
 }  // namespace plz::projectfile

@@ -29,6 +29,7 @@ Frm_ResultNeuTral::Frm_ResultNeuTral(ui::Ui& ui, const shell::WindowContext& con
     : Form(ui, "Frm_ResultNeuTral"), context_(context), state_(context.State) {
   Design();
   On().Load = [this] {
+    sheet_ = RegenSummarySheet{};
     context_.Services.CenterOnMainForm(*this);
     const int p = state_.RunState.ProcessCode;
     if (core::IsPlating(p)) {
@@ -169,45 +170,39 @@ void Frm_ResultNeuTral::Design() {
   CmdBack.Move(6300, 6900, 1200, 480);
   CmdNext.SetCaption("&Next >>");
   CmdNext.Move(7650, 6900, 1200, 480);
-  Put(RegenSummaryView{});
+  Paint();
 }
 
-void Frm_ResultNeuTral::Put(const RegenSummaryView& v) {
-  for (int i = 0; i < 10; ++i) Label5(i).SetCaption(v.Label5[i]);
-  for (int i = 0; i < 14; ++i) Label2(i).SetCaption(v.Label2[i]);
-  for (int i = 0; i < 17; ++i) {
-    if (i != 11) Label6(i).SetCaption(v.Label6[i]);
+const RegenSummarySheet& Frm_ResultNeuTral::Sheet() const {
+  static const RegenSummarySheet kFresh;
+  return Loaded() ? sheet_ : kFresh;
+}
+
+void Frm_ResultNeuTral::Put(const RegenSummarySheet& sheet) {
+  Load();
+  sheet_ = sheet;
+  Paint();
+}
+
+void Frm_ResultNeuTral::Paint() {
+  const RegenSummarySheet& v = sheet_;
+  for (int i = 0; i < summary_time::Count; ++i) Label5(i).SetCaption(v.Times[i]);
+  for (int i = 0; i < summary_balance::Count; ++i) Label2(i).SetCaption(v.Balance[i]);
+  for (int i = 0; i < summary_caption::Count; ++i) {
+    if (i != 11) Label6(i).SetCaption(v.Captions[i]);
   }
-  for (int i = 0; i < 10; ++i) Label3(i).SetCaption(v.Label3[i]);
-  for (int i = 0; i < 5; ++i) Label12(i).SetCaption(v.Label12[i]);
+  for (int i = 0; i < 10; ++i) Label3(i).SetCaption(v.BalanceUnits[i]);
+  for (int i = 0; i < 5; ++i) Label12(i).SetCaption(v.TimeUnits[i]);
   for (int i = 0; i < 4; ++i) {
-    Label7(i).SetCaption(v.Label7[i]);
-    Label9(i).SetCaption(v.Label9[i]);
+    Label7(i).SetCaption(v.WaterUnits[i]);
+    Label9(i).SetCaption(v.ConsumptionUnits[i]);
   }
   Label4(0).SetVisible(v.CaCO3Headings);
   Label4(1).SetVisible(v.CaCO3Headings);
-  if (v.ScavengerNote) Label10.SetVisible(true);
-  if (v.BlockNote) Label14.SetVisible(true);
+  Label10.SetVisible(v.ScavengerNote);
+  Label14.SetVisible(v.BlockNote);
   Label8(1).SetVisible(v.Unbalanced);
   Shape1.SetVisible(v.Unbalanced);
-}
-
-RegenSummaryView Frm_ResultNeuTral::Summary() const {
-  RegenSummaryView v;
-  for (int i = 0; i < 10; ++i) v.Label5[i] = Label5(i).Caption();
-  for (int i = 0; i < 14; ++i) v.Label2[i] = Label2(i).Caption();
-  for (int i = 0; i < 17; ++i) v.Label6[i] = Label6(i).Caption();
-  for (int i = 0; i < 10; ++i) v.Label3[i] = Label3(i).Caption();
-  for (int i = 0; i < 5; ++i) v.Label12[i] = Label12(i).Caption();
-  for (int i = 0; i < 4; ++i) {
-    v.Label7[i] = Label7(i).Caption();
-    v.Label9[i] = Label9(i).Caption();
-  }
-  v.CaCO3Headings = Label4(0).Visible();
-  v.ScavengerNote = Label10.Visible();
-  v.BlockNote = Label14.Visible();
-  v.Unbalanced = Label8(1).Visible();
-  return v;
 }
 
 void Frm_ResultNeuTral::AskRinseRecycling() {
@@ -239,19 +234,22 @@ void Frm_ResultNeuTral::AskRinseRecycling() {
 
 void Frm_ResultNeuTral::RinseClicked(int index) {
   if ((ResultsLocked && ResultsLocked()) || core::IsSet(state_.RunState.ChangeWater)) return;
-  if (index != 2 || Label5(2).Caption().empty()) return;
+  namespace t = summary_time;
+  if (index != t::RecyclingTime || sheet_.Times[t::RecyclingTime].empty()) return;
   const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
-  CurrentTime = core::ParseNumber(Label5(2).Caption(), seps);
+  CurrentTime = core::ParseNumber(sheet_.Times[t::RecyclingTime], seps);
   AskRinseRecycling();
   // A cancelled, refused or unchanged entry keeps the time on screen and its record alike.
   if (Answer.empty() || core::ParseNumber(Answer, seps) == CurrentTime) return;
   const double v = core::ParseNumber(Answer, seps);
-  Label5(2).SetCaption(core::Format(v, "##0", seps));
+  RegenSummarySheet sheet = sheet_;
+  sheet.Times[t::RecyclingTime] = core::Format(v, "##0", seps);
   context_.Stores.WriteCustomValue(core::StoCusPz::RinseRecyclingFlow, v);
-  const double total =
-      TotalRegenMinutes(core::ParseNumber(Label5(0).Caption(), seps), core::ParseNumber(Label5(1).Caption(), seps),
-                        core::ParseNumber(Label5(2).Caption(), seps), state_.RegenInput.RegenMode);
-  Label5(3).SetCaption(core::Format(core::RoundUpToQuarterHour(total), "#0.00", seps));
+  const double total = TotalRegenMinutes(
+      core::ParseNumber(sheet.Times[t::CationTime], seps), core::ParseNumber(sheet.Times[t::AnionTime], seps),
+      core::ParseNumber(sheet.Times[t::RecyclingTime], seps), state_.RegenInput.RegenMode);
+  sheet.Times[t::TotalTime] = core::Format(core::RoundUpToQuarterHour(total), "#0.00", seps);
+  Put(sheet);
 }
 
 }  // namespace plz::results

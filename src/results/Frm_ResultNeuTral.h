@@ -10,15 +10,16 @@ namespace plz::results {
 
 // The regeneration summary and H/OH balance: regeneration times and waters above, the balance
 // of the cation and anion wastes, the amounts to neutralise and the consumptions below, the
-// waste-water button and the one green cell, the rinse-recycling time.
+// waste-water button and the one green cell, the rinse-recycling time. The window shows its
+// sheet; everything else reads and writes the sheet.
 class Frm_ResultNeuTral : public ui::Form {
  public:
   Frm_ResultNeuTral(ui::Ui& ui, const shell::WindowContext& context);
 
-  // Writes the cells and captions of a summary.
-  void Put(const RegenSummaryView& v);
-  // The cells read back.
-  RegenSummaryView Summary() const;
+  // The sheet as shown; a fresh sheet while the window is not loaded.
+  const RegenSummarySheet& Sheet() const;
+  // Loads the window without showing it and shows the sheet.
+  void Put(const RegenSummarySheet& sheet);
 
   std::function<void()> OnBack;
   std::function<void()> OnNext;
@@ -54,10 +55,12 @@ class Frm_ResultNeuTral : public ui::Form {
 
  private:
   void Design();
+  void Paint();
   void RinseClicked(int index);
 
   const shell::WindowContext context_;
   core::DesignState& state_;
+  RegenSummarySheet sheet_;
 };
 
 }  // namespace plz::results

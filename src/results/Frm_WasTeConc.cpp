@@ -80,7 +80,10 @@ Frm_WasTeConc::Frm_WasTeConc(ui::Ui& ui, const core::DesignState& state) : Form(
   Command1.Move(3000, 5700, 1335, 375);
   Command1.SetCancel(true);
 
-  On().Load = [this] { SetUsCaptions(); };
+  On().Load = [this] {
+    sheet_ = WasteSheet{};
+    SetUsCaptions();
+  };
   On().Activate = [this] { Activated(); };
   Command1.On().Click = [this](int) { Hide(); };
   Command2.On().Click = [this](int) { Switch(); };
@@ -130,12 +133,21 @@ void Frm_WasTeConc::Switch() {
   }
 }
 
-void Frm_WasTeConc::WriteComposition(const design::WasteComposition& w, const design::WasteCells& cells) {
-  if (!w.Written || w.SingleLine) return;
+const WasteSheet& Frm_WasTeConc::Sheet() const {
+  static const WasteSheet kFresh;
+  return Loaded() ? sheet_ : kFresh;
+}
+
+void Frm_WasTeConc::Put(const WasteSheet& sheet) {
   Load();
-  for (int i = 0; i <= 14; ++i) {
-    if (!w.LowPattern[i].empty()) Label2(i).SetCaption(cells.Low[i]);
-    if (!w.HighPattern[i].empty()) Label4(i).SetCaption(cells.High[i]);
+  sheet_ = sheet;
+  Paint();
+}
+
+void Frm_WasTeConc::Paint() {
+  for (int i = 0; i < waste_row::Count; ++i) {
+    Label2(i).SetCaption(sheet_.Low[i]);
+    Label4(i).SetCaption(sheet_.High[i]);
   }
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 #include "core/DesignState.h"
-#include "design/Modcalc_WasTe.h"
+#include "results/WasteSheet.h"
 #include "ui/Form.h"
 
 namespace plz::results {
 
 // The estimated composition of the regeneration waste water: the demineralisation block (rows 0
 // to 9) and the scavenger block (rows 10 to 14), each in a low-volume column (Label2) and a
-// high-volume column (Label4) laid one over the other; Command2 switches the column seen.
+// high-volume column (Label4) laid one over the other; Command2 switches the column seen. The
+// window shows its sheet; everything else reads and writes the sheet.
 class Frm_WasTeConc : public ui::Form {
  public:
   static constexpr int kHelpLow = 701;
@@ -24,16 +25,19 @@ class Frm_WasTeConc : public ui::Form {
   ui::CommandButton& Command2 = Add<ui::CommandButton>("Command2");            // fraction switch
   ui::CommandButton& Command1 = Add<ui::CommandButton>("Command1");            // Close
 
-  // Loads the window without showing it and writes the cells the composition has (the rows with
-  // a pattern); a process without a window composition leaves it untouched.
-  void WriteComposition(const design::WasteComposition& w, const design::WasteCells& cells);
+  // The sheet as shown; a fresh sheet while the window is not loaded.
+  const WasteSheet& Sheet() const;
+  // Loads the window without showing it and shows the sheet.
+  void Put(const WasteSheet& sheet);
 
  private:
+  void Paint();
   void SetUsCaptions();
   void Activated();
   void Switch();
 
   const core::DesignState& state_;
+  WasteSheet sheet_;
 };
 
 }  // namespace plz::results

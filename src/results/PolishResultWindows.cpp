@@ -38,37 +38,37 @@ core::NumberSeparators Seps(const core::DesignState& s) { return core::Separator
 bool Metric(const core::DesignState& s) { return core::IsSet(s.UnitSystem.Metric); }
 double F(float f) { return static_cast<double>(f); }
 
-// The grid: per row the cells of the first vessel, the left, the mixed-bed and the right
-// column (-1 none), the unit caption (-1 none), the caption and the units.
+// The grid: per row the unit caption (-1 none), the caption and the units; its cells are
+// PolishCell(row, column).
 struct GridRow {
-  int First, Left, Mb, Right, Unit;
+  int Unit;
   const char* Caption;
   const char* Metric;
   const char* Us;
 };
 constexpr GridRow kGrid[] = {
-    {31, 0, 66, 1, 0, "Volume per vessel", "liters", "ft3"},
-    {30, 24, 67, 25, -1, "Ionic form as delivered", "", ""},
-    {32, 48, 2, 57, 1, "Flow rate per vessel", "m3/h", "gpm"},
-    {33, 49, 3, 58, 2, "Time between 2 regen.", "hours", "hours"},
-    {34, 50, 28, 59, 3, "Net throughput", "m3", "Gals"},
-    {35, 51, 29, 60, 4, "Gross throughput", "m3", "Gals"},
-    {36, 4, -1, 5, 5, "Operating capacity ", "meq/l", "kgr/ft3"},
-    {37, 6, -1, 7, 6, "Silica load as SiO2", "g/l", "g/l"},
-    {38, 26, -1, 27, 7, "Organic load as KMnO4", "g/l", "g/l"},
-    {39, 8, -1, 9, -1, "Regenerant chemical", "", ""},
-    {40, 10, 12, 11, 8, "Regenerant dosage", "g/l", "lbs/ft3"},
-    {41, 14, 13, 15, 9, "Amount per reg. as 100%", "kg", "lbs"},
-    {42, 52, 16, 61, 10, "Vessel diameter", "mm", "feet"},
-    {43, 53, 17, 62, 11, "Vessel area (internal)", "m\xC2\xB2", "ft\xC2\xB2"},
-    {44, 18, 19, 20, 12, "Resin height regenerated", "mm", "feet"},
-    {45, 54, 21, 63, 13, "Vessel cylindrical height", "mm", "feet"},
-    {46, 55, 22, 64, 14, "Linear velocity", "m/h", "gpm/ft\xC2\xB2"},
-    {47, 56, 23, 65, 15,
+    {0, "Volume per vessel", "liters", "ft3"},
+    {-1, "Ionic form as delivered", "", ""},
+    {1, "Flow rate per vessel", "m3/h", "gpm"},
+    {2, "Time between 2 regen.", "hours", "hours"},
+    {3, "Net throughput", "m3", "Gals"},
+    {4, "Gross throughput", "m3", "Gals"},
+    {5, "Operating capacity ", "meq/l", "kgr/ft3"},
+    {6, "Silica load as SiO2", "g/l", "g/l"},
+    {7, "Organic load as KMnO4", "g/l", "g/l"},
+    {-1, "Regenerant chemical", "", ""},
+    {8, "Regenerant dosage", "g/l", "lbs/ft3"},
+    {9, "Amount per reg. as 100%", "kg", "lbs"},
+    {10, "Vessel diameter", "mm", "feet"},
+    {11, "Vessel area (internal)", "m\xC2\xB2", "ft\xC2\xB2"},
+    {12, "Resin height regenerated", "mm", "feet"},
+    {13, "Vessel cylindrical height", "mm", "feet"},
+    {14, "Linear velocity", "m/h", "gpm/ft\xC2\xB2"},
+    {15,
      "Pressure drop at 15 \xC2\xB0"
      "C",
      "Kpa", "psi"},
-    {68, 69, -1, 70, 16, "Filtered material load", "kg/m\xC2\xB2", "lbs/ft\xC2\xB2"},
+    {16, "Filtered material load", "kg/m\xC2\xB2", "lbs/ft\xC2\xB2"},
 };
 constexpr int kColumnLeft[] = {3900, 5250, 6600, 150};  // the right column lies in Frame1
 constexpr int kCellWidth = 1250;
@@ -84,6 +84,7 @@ constexpr int kEditable[] = {0, 1, 3, 10, 11, 31, 40};
 Frm_ReSultMB::Frm_ReSultMB(ui::Ui& ui, const shell::WindowContext& context, PolishWindowHooks& hooks)
     : Form(ui, "Frm_ReSultMB"), context_(context), state_(context.State), hooks_(hooks) {
   Design();
+  sheet_ = fresh_;
   On().Load = [this] { OnLoad(); };
   On().Activate = [this] { OnActivate(); };
   On().Unload = [this](bool& cancel) { cancel = !core::IsSet(state_.RunState.ProgramUnload); };
@@ -138,10 +139,10 @@ void Frm_ReSultMB::Design() {
       Label4(g.Unit).Move(2850, RowTop(r), 1000, 255);
       Label4(g.Unit).SetBackColor(kBackground);
     }
-    const int cells[] = {g.First, g.Left, g.Mb, g.Right};
-    for (int c = 0; c < 4; ++c) {
-      if (cells[c] < 0) continue;
-      ui::Label& cell = Label2(cells[c]);
+    fresh_.RowCaptions[r - 1] = g.Caption;
+    for (int c = 0; c < polish_col::Count; ++c) {
+      if (PolishCell(r - 1, c) < 0) continue;
+      ui::Label& cell = Label2(PolishCell(r - 1, c));
       cell.SetCaption("");
       cell.Move(kColumnLeft[c], RowTop(r), kCellWidth, 255);
       cell.SetAlignment(2);
@@ -151,7 +152,7 @@ void Frm_ReSultMB::Design() {
     }
   }
   for (int k = 0; k <= 3; ++k) {
-    Label1(k).SetCaption("");
+    SetName(k, "");
     Label1(k).Move(k == 2 ? 150 : kColumnLeft[k == 3 ? 2 : k], 380, 1300, 255);
     if (k == 2) Label1(k).SetContainer(&Frame1);
     Label1(k).SetBackColor(kBackground);
@@ -280,14 +281,43 @@ void Frm_ReSultMB::Design() {
 
 bool Frm_ReSultMB::Condensate() const { return state_.RunState.ProcessCode == core::process::CondensatePolishing; }
 
+const PolishResultsSheet& Frm_ReSultMB::Sheet() const { return Loaded() ? sheet_ : fresh_; }
+
+void Frm_ReSultMB::Put(const PolishResultsSheet& sheet) {
+  Load();
+  sheet_ = sheet;
+  for (int k = 0; k < kCells; ++k) Label2(k).SetCaption(sheet_.Cells[k]);
+  for (int k = 0; k < polish_name::Count; ++k) Label1(k).SetCaption(sheet_.ResinNames[k]);
+  for (int r = 0; r < polish_row::Count; ++r) Label5(r + 1).SetCaption(sheet_.RowCaptions[r]);
+}
+
+void Frm_ReSultMB::SetCell(int cell, const std::string& text) {
+  Load();
+  sheet_.Cells[cell] = text;
+  Label2(cell).SetCaption(text);
+}
+
+void Frm_ReSultMB::SetName(int column, const std::string& text) {
+  Load();
+  sheet_.ResinNames[column] = text;
+  Label1(column).SetCaption(text);
+}
+
+void Frm_ReSultMB::SetRowCaption(int row, const std::string& text) {
+  Load();
+  sheet_.RowCaptions[row] = text;
+  Label5(row + 1).SetCaption(text);
+}
+
 double Frm_ReSultMB::Value(int cell) const { return core::ParseNumber(Label2(cell).Caption(), Seps(state_)); }
 
 void Frm_ReSultMB::OnLoad() {
+  sheet_ = fresh_;
   const auto& c = state_.PlantConfig;
   const std::int16_t p = state_.RunState.ProcessCode;
   const bool upw = core::IsUpw(p);
   context_.Services.CenterOnMainForm(*this);
-  for (int k = 0; k < kCells; ++k) Label2(k).SetCaption("");
+  for (int k = 0; k < kCells; ++k) SetCell(k, "");
   if (!Metric(state_)) {
     for (const GridRow& g : kGrid) {
       if (g.Unit >= 0) Label4(g.Unit).SetCaption(g.Us);
@@ -306,11 +336,11 @@ void Frm_ReSultMB::OnLoad() {
                                 ? kBlack
                                 : ui::Rgb(0, 192, 0));
     for (int k = 0; k <= 65; ++k) Label2(k).SetMousePointer(ui::pointer::Default);
-    if (state_.RunState.DesignType == core::design_type::Evaluation) Label5(2).SetCaption("Ionic form as entered");
+    if (state_.RunState.DesignType == core::design_type::Evaluation) SetRowCaption(1, "Ionic form as entered");
   }
   if (c.InertBufferDepth > 0) {
     Label1(3).SetVisible(true);
-    Label1(3).SetCaption("Pellion 670QB");
+    SetName(3, "Pellion 670QB");
     Label2(66).SetVisible(true);
     Label2(67).SetVisible(true);
   }
@@ -377,20 +407,20 @@ void Frm_ReSultMB::WriteCells(const design::PolishCells& cells) {
   const core::NumberSeparators seps = Seps(state_);
   for (int k = 0; k < kCells; ++k) {
     const auto& text = cells.Cell.at(static_cast<std::size_t>(k));
-    if (text) Label2(k).SetCaption(design::FormatPolishCell(k, *text, seps));
+    if (text) SetCell(k, design::FormatPolishCell(k, *text, seps));
   }
   for (int k = 0; k <= 3; ++k) {
     const auto& name = cells.NameLine.at(static_cast<std::size_t>(k));
-    if (name) Label1(k).SetCaption(*name);
+    if (name) SetName(k, *name);
   }
-  if (cells.TimeRowCaption) Label5(4).SetCaption(*cells.TimeRowCaption);
-  if (cells.HeightRowCaption) Label5(15).SetCaption(*cells.HeightRowCaption);
-  if (cells.PressureDropCaption) Label5(18).SetCaption(*cells.PressureDropCaption);
-  if (cells.SilicaCaption) Label5(8).SetCaption(*cells.SilicaCaption);
-  if (cells.OrganicRowCaption) Label5(9).SetCaption(*cells.OrganicRowCaption);
+  if (cells.TimeRowCaption) SetRowCaption(3, *cells.TimeRowCaption);
+  if (cells.HeightRowCaption) SetRowCaption(14, *cells.HeightRowCaption);
+  if (cells.PressureDropCaption) SetRowCaption(17, *cells.PressureDropCaption);
+  if (cells.SilicaCaption) SetRowCaption(7, *cells.SilicaCaption);
+  if (cells.OrganicRowCaption) SetRowCaption(8, *cells.OrganicRowCaption);
   if (!Metric(state_)) {
-    Label5(7).SetCaption("Exch.capacity as CaCO3");
-    if (!Condensate()) Label5(9).SetCaption("Organic load as TOC");
+    SetRowCaption(6, "Exch.capacity as CaCO3");
+    if (!Condensate()) SetRowCaption(8, "Organic load as TOC");
   }
   for (int k : cells.Shown) (k < 0 ? Label1(3) : Label2(k)).SetVisible(true);
   for (int k : cells.Hidden) (k < 0 ? Label1(3) : Label2(k)).SetVisible(false);
@@ -404,12 +434,12 @@ void Frm_ReSultMB::WriteCells(const design::PolishCells& cells) {
 void Frm_ReSultMB::ShowSavedCells() {
   Load();
   const core::NumberSeparators seps = Seps(state_);
-  for (int k = 0; k < kCells; ++k) Label2(k).SetCaption(design::FormatPolishCell(k, Label2(k).Caption(), seps));
+  for (int k = 0; k < kCells; ++k) SetCell(k, design::FormatPolishCell(k, Label2(k).Caption(), seps));
   if (!Metric(state_)) {
-    Label5(7).SetCaption("Exch.capacity as CaCO3");
-    if (!Condensate()) Label5(9).SetCaption("Organic load as TOC");
+    SetRowCaption(6, "Exch.capacity as CaCO3");
+    if (!Condensate()) SetRowCaption(8, "Organic load as TOC");
   }
-  if (Condensate()) Label5(9).SetCaption("Crud load as Fe");
+  if (Condensate()) SetRowCaption(8, "Crud load as Fe");
 }
 
 void Frm_ReSultMB::OnActivate() {
@@ -433,7 +463,7 @@ void Frm_ReSultMB::OnActivate() {
   };
   const std::int16_t limit = context_.Stores.ReadWarnFlag(core::StoWarn::PolisherThroughputLimit);
   if (core::IsSet(c.ReadyToUse)) {
-    Label2(27).SetCaption("");
+    SetCell(27, "");
   } else if (limit == 1 && c.PolishLayout != core::polish_layout::SacSbaSac) {
     highlight(7);
   } else if (limit == 2) {
@@ -454,8 +484,8 @@ void Frm_ReSultMB::OnActivate() {
     }
     if (c.CationInert != 0) {
       Label5(19).SetVisible(true);
-      Label5(19).SetCaption(std::string("Floating inert ") +
-                            (c.CationInert == 1 ? " (IN-8), minimum" : " (IN-7), minimum "));
+      SetRowCaption(18,
+                    std::string("Floating inert ") + (c.CationInert == 1 ? " (IN-8), minimum" : " (IN-7), minimum "));
       Label4(16).SetVisible(true);
       Label4(16).SetCaption(Metric(state_) ? "mm" : "ft");
       for (int k = 68; k <= 70; ++k) Label2(k).SetVisible(true);
@@ -697,8 +727,8 @@ void Frm_ReSultMB::ApplyCustomMbRatio() {
     const double cation = total * core::ParseNumber(TxtProp(0).Text(), seps) / 100;
     const double anion = total * core::ParseNumber(TxtProp(1).Text(), seps) / 100;
     const char* pattern = metric ? "#,##0" : "#,##0.0";
-    Label2(0).SetCaption(core::Format(core::RoundUpTo25(cation * sacSwell, metric), pattern, seps));
-    Label2(1).SetCaption(core::Format(core::RoundUpTo25(anion * sbaSwell, metric), pattern, seps));
+    SetCell(0, core::Format(core::RoundUpTo25(cation * sacSwell, metric), pattern, seps));
+    SetCell(1, core::Format(core::RoundUpTo25(anion * sbaSwell, metric), pattern, seps));
     Pending();
     namespace C = core::StoCusPz;
     context_.Stores.WriteCustomValue(C::PolishCationVolume, Value(0) / sacSwell / fv);

@@ -4,6 +4,7 @@
 
 #include "core/DesignState.h"
 #include "results/PolishRegenSheet.h"
+#include "results/PolishResultsSheet.h"
 #include "shell/WindowContext.h"
 #include "ui/Form.h"
 
@@ -23,12 +24,12 @@ struct PolishWindowHooks {
   std::function<bool()> SavedResultsShown;
 };
 
-// The polishing stage design results: four vessel columns of nineteen rows (cells Label2), the
-// change of result cells, of the mixed bed's cation/anion ratio and of the design bed volumes per
-// hour, each re-run with CALC and undone with UNDO.
+// The polishing stage design results: four vessel columns of nineteen rows (cells Label2, kept as
+// a PolishResultsSheet that everything else reads and writes), the change of result cells, of the mixed bed's
+// cation/anion ratio and of the design bed volumes per hour, each re-run with CALC and undone with UNDO.
 class Frm_ReSultMB : public ui::Form {
  public:
-  static constexpr int kCells = 71;
+  static constexpr int kCells = kPolishCells;
   Frm_ReSultMB(ui::Ui& ui, const shell::WindowContext& context, PolishWindowHooks& hooks);
 
   // Writes the cells of a new design and shows the re-formatted numbers.
@@ -36,6 +37,14 @@ class Frm_ReSultMB : public ui::Form {
   // Saved results put back: the cells take the format a new design shows them in, and the row
   // captions that follow the units and the process (not saved) are set as for a new design.
   void ShowSavedCells();
+  // The sheet as shown; a fresh sheet while the window is not loaded.
+  const PolishResultsSheet& Sheet() const;
+  // Loads the window without showing it and shows the sheet.
+  void Put(const PolishResultsSheet& sheet);
+  // One cell, resin name or row caption written and shown.
+  void SetCell(int cell, const std::string& text);
+  void SetName(int column, const std::string& text);
+  void SetRowCaption(int row, const std::string& text);
 
   ui::ControlArray<ui::Label>& Label2 = AddArray<ui::Label>("Label2", 0, kCells - 1);  // cells
   ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 0, 3);           // resin names
@@ -92,6 +101,8 @@ class Frm_ReSultMB : public ui::Form {
   core::DesignState& state_;
   PolishWindowHooks& hooks_;
   bool spinning_ = false;
+  PolishResultsSheet fresh_;  // the design state
+  PolishResultsSheet sheet_;
 };
 
 // The regeneration flow sheet of the polishing stage: rows 0 to 12 of the mixed bed or the

@@ -201,11 +201,11 @@ void PolishResults::RecomputeSavedResults() {
   auto diameter = [&](int cell) { return core::ParseNumber(design_.Label2(cell).Caption(), seps) / fv; };
   core::SkipOnFailure(design_.Skips(), [&] {
     const double depth = fv * context_.Slots.Sba.Get<resins::SbaResinModel>().f_InertDepth(diameter(52));
-    design_.Label2(69).SetCaption(design::FormatPolishCell(69, core::DoubleText(depth, seps), seps));
+    design_.SetCell(69, design::FormatPolishCell(69, core::DoubleText(depth, seps), seps));
   });
   core::SkipOnFailure(design_.Skips(), [&] {
     const double depth = fv * context_.Slots.Sac.Get<resins::SacResinModel>().f_InertDepth(diameter(61));
-    design_.Label2(70).SetCaption(design::FormatPolishCell(70, core::DoubleText(depth, seps), seps));
+    design_.SetCell(70, design::FormatPolishCell(70, core::DoubleText(depth, seps), seps));
   });
 }
 

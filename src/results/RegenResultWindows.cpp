@@ -53,7 +53,8 @@ void RegenResultWindows::CalcWasteComposition() {
   composition_ = design::CalcWasteComposition(in);
   const design::WasteCells cells =
       design::FormatWasteComposition(composition_, in, core::SeparatorsFor(state_.RunState.DecimalSeparator));
-  waste_.WriteComposition(composition_, cells);
+  WasteSheet sheet = waste_.Sheet();
+  if (WriteWasteComposition(composition_, cells, sheet)) waste_.Put(sheet);
 }
 
 RegenFillInputs RegenResultWindows::FillInputs() const {
@@ -242,7 +243,7 @@ void RegenResultWindows::ShowSummary() {
     pass = SummaryPass::Repeated;
   }
   if (pass == SummaryPass::Computing) summary_.Load();
-  RegenSummaryView view = summary_.Summary();
+  RegenSummarySheet view = summary_.Sheet();
   ComputeRegenSummary(SummaryInputs(), flowSheet_.Sheet(), pass, view);
   summary_.Put(view);
   // The waste composition from the unrounded numbers of the design, once per calculation.

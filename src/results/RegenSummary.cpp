@@ -17,9 +17,12 @@ namespace {
 
 namespace col = regen_col;
 namespace rv = core::StoRegVa;
+namespace tcell = summary_time;
+namespace bcell = summary_balance;
+namespace cap = summary_caption;
 
 // The captions the window is designed with.
-void DesignTexts(RegenSummaryView& v) {
+void DesignTexts(RegenSummarySheet& v) {
   const char* times[] = {"Cation regeneration time",
                          "Anion regeneration time",
                          "Rinse recycling at ",
@@ -37,16 +40,16 @@ void DesignTexts(RegenSummaryView& v) {
                          "Water",
                          "Chemicals",
                          "Scavenger regeneration time"};
-  for (int i = 0; i < 17; ++i) v.Label6[i] = times[i];
-  v.Label12 = {"mn", "mn", "mn", "hours", "mn"};
-  v.Label7 = {"m3", "m3", "m3", "m3"};
-  v.Label9 = {"liters", "kg", "liters", "kg"};
-  v.Label3 = {"eq", "eq", "eq", "eq", "eq", "eq", "Kg 100%", "kg 100%", "liters 35%", "liters 50%"};
+  for (int i = 0; i < summary_caption::Count; ++i) v.Captions[i] = times[i];
+  v.TimeUnits = {"mn", "mn", "mn", "hours", "mn"};
+  v.WaterUnits = {"m3", "m3", "m3", "m3"};
+  v.ConsumptionUnits = {"liters", "kg", "liters", "kg"};
+  v.BalanceUnits = {"eq", "eq", "eq", "eq", "eq", "eq", "Kg 100%", "kg 100%", "liters 35%", "liters 50%"};
 }
 
 class Summary {
  public:
-  Summary(const RegenSummaryInputs& in, const RegenFlowSheetView& sheet, RegenSummaryView& v)
+  Summary(const RegenSummaryInputs& in, const RegenFlowSheetView& sheet, RegenSummarySheet& v)
       : in_(in), sheet_(sheet), v_(v), u_(in.Units) {}
 
   void Run(SummaryPass pass) {
@@ -75,9 +78,9 @@ class Summary {
       time += Duration(r);
       water += P(sheet_(r, col::Volume));
     }
-    v_.Label5[8] = T(time);
-    v_.Label5[9] = T(water);
-    v_.Label6[4] = "demineralized water (2)";
+    v_.Times[tcell::ScavengerTime] = T(time);
+    v_.Times[tcell::ScavengerWater] = T(water);
+    v_.Captions[cap::DeminWater] = "demineralized water (2)";
     v_.ScavengerNote = true;
   }
 
@@ -91,16 +94,16 @@ class Summary {
       if (r != 14) anion += Duration(r);
     }
     anion += Duration(25);
-    v_.Label5[0] = T(cation);
-    v_.Label5[1] = T(anion);
+    v_.Times[tcell::CationTime] = T(cation);
+    v_.Times[tcell::AnionTime] = T(anion);
     if (in_.Regen.RinseMode == 1) {
       Try([&] {
         const double designed = in_.RecycleTime ? *in_.RecycleTime : 0;
-        v_.Label5[2] = T(in_.CustomRecyclingTime != 0 ? in_.CustomRecyclingTime : designed);
+        v_.Times[tcell::RecyclingTime] = T(in_.CustomRecyclingTime != 0 ? in_.CustomRecyclingTime : designed);
       });
     }
-    const double total = TotalRegenMinutes(cation, anion, P(v_.Label5[2]), in_.Regen.RegenMode);
-    v_.Label5[3] = T(core::RoundUpToQuarterHour(total));
+    const double total = TotalRegenMinutes(cation, anion, P(v_.Times[tcell::RecyclingTime]), in_.Regen.RegenMode);
+    v_.Times[tcell::TotalTime] = T(core::RoundUpToQuarterHour(total));
   }
 
   void Waters() {
@@ -118,17 +121,17 @@ class Summary {
     decat += in_.R[rv::BlockWaterVolumeAnion];
     if (in_.Plant.CationRegenSys == core::regen::WaterBlock) {
       v_.BlockNote = true;
-      v_.Label6[6] = "Filtered Raw water (3)";
+      v_.Captions[cap::RawWater] = "Filtered Raw water (3)";
     }
     if (in_.Plant.AnionRegenSys == core::regen::WaterBlock) {
       v_.BlockNote = true;
-      v_.Label6[5] = "Decationized water (3)";
+      v_.Captions[cap::DecatWater] = "Decationized water (3)";
     }
-    v_.Label5[6] = T(raw);
-    v_.Label5[5] = T(decat);
+    v_.Times[tcell::RawWater] = T(raw);
+    v_.Times[tcell::DecatWater] = T(decat);
     const double deminFigure = in_.Plant.ScavengerPos > 0 ? in_.R[rv::LineGrossAddition] : demin;
-    v_.Label5[4] = T(deminFigure);
-    v_.Label5[7] = T(raw + decat + deminFigure);
+    v_.Times[tcell::DeminWater] = T(deminFigure);
+    v_.Times[tcell::TotalWater] = T(raw + decat + deminFigure);
   }
 
   void Balance() {
@@ -149,19 +152,29 @@ class Summary {
     }
     const design::NeutralBalance& b = in_.Balance;
     const double kilo = u_.KiloUs;
-    Try([&] { v_.Label2[0] = T(b.CationSalinity / kilo); });
-    Try([&] { v_.Label2[1] = T(core::CheckedDiv(acid * 1000, b.AcidEqWeight) / kilo); });
-    Try([&] { v_.Label2[2] = T(P(v_.Label2[1]) - P(v_.Label2[0])); });
-    Try([&] { v_.Label2[3] = T(b.AnionSalinity / kilo); });
-    Try([&] { v_.Label2[4] = T(core::CheckedDiv(caustic * 1000, b.NaOHEqWeight) / kilo); });
-    Try([&] { v_.Label2[5] = T(b.ExcessCaustic / kilo); });
-    Try([&] { v_.Label2[6] = T((P(v_.Label2[2]) - P(v_.Label2[5])) * b.NaOHEqWeight / u_.ResinVolume); });
-    Try([&] { v_.Label2[7] = T((P(v_.Label2[5]) - P(v_.Label2[2])) * b.AcidEqWeight / u_.ResinVolume); });
-    for (int i : {6, 7}) {
-      if (P(v_.Label2[i]) < 0) v_.Label2[i] = "0";
+    Try([&] { v_.Balance[bcell::CationSalinity] = T(b.CationSalinity / kilo); });
+    Try([&] { v_.Balance[bcell::AcidUsed] = T(core::CheckedDiv(acid * 1000, b.AcidEqWeight) / kilo); });
+    Try([&] {
+      v_.Balance[bcell::ExcessAcid] = T(P(v_.Balance[bcell::AcidUsed]) - P(v_.Balance[bcell::CationSalinity]));
+    });
+    Try([&] { v_.Balance[bcell::AnionSalinity] = T(b.AnionSalinity / kilo); });
+    Try([&] { v_.Balance[bcell::CausticUsed] = T(core::CheckedDiv(caustic * 1000, b.NaOHEqWeight) / kilo); });
+    Try([&] { v_.Balance[bcell::ExcessAlkalinity] = T(b.ExcessCaustic / kilo); });
+    Try([&] {
+      v_.Balance[bcell::CausticToNeutralise] =
+          T((P(v_.Balance[bcell::ExcessAcid]) - P(v_.Balance[bcell::ExcessAlkalinity])) * b.NaOHEqWeight /
+            u_.ResinVolume);
+    });
+    Try([&] {
+      v_.Balance[bcell::AcidToNeutralise] =
+          T((P(v_.Balance[bcell::ExcessAlkalinity]) - P(v_.Balance[bcell::ExcessAcid])) * b.AcidEqWeight /
+            u_.ResinVolume);
+    });
+    for (int i : {bcell::CausticToNeutralise, bcell::AcidToNeutralise}) {
+      if (P(v_.Balance[i]) < 0) v_.Balance[i] = "0";
     }
     if (fresh) {
-      v_.Label3[7] = Metric() ? "kg 100%" : "lbs 100%";
+      v_.BalanceUnits[7] = Metric() ? "kg 100%" : "lbs 100%";
     } else {
       const double cation =
           core::PickSmallerNonZero(in_.R[rv::SacRegenIntervalExisting], in_.R[rv::WacRegenIntervalExisting]);
@@ -182,63 +195,73 @@ class Summary {
         P(in_.ChemicalAmount[cl == core::cation_layout::Wac ? 0 : (cl == core::cation_layout::Sac ? 2 : 1)]);
     const double perVolume = u_.Mass * u_.ResinVolume;
     const double c = AcidConcentration();
-    Try([&] { v_.Label2[10] = T(core::CheckedDiv(a * perVolume, in_.Regen.AcidStrength) * u_.WaterVolume); });
-    v_.Label6[10] = std::string(AcidName()) + " consumption as " + T(c) + " %";
-    Try([&] { v_.Label2[11] = T(core::CheckedDiv(a, c / 100)); });
     Try([&] {
-      v_.Label2[8] = T(core::CheckedDiv(P(v_.Label2[7]) * perVolume, in_.Regen.AcidStrength) * u_.WaterVolume);
+      v_.Balance[bcell::AcidConsumption] = T(core::CheckedDiv(a * perVolume, in_.Regen.AcidStrength) * u_.WaterVolume);
+    });
+    v_.Captions[cap::AcidConsumption] = std::string(AcidName()) + " consumption as " + T(c) + " %";
+    Try([&] { v_.Balance[bcell::AcidConsumptionMass] = T(core::CheckedDiv(a, c / 100)); });
+    Try([&] {
+      v_.Balance[bcell::AcidToNeutraliseVolume] =
+          T(core::CheckedDiv(P(v_.Balance[bcell::AcidToNeutralise]) * perVolume, in_.Regen.AcidStrength) *
+            u_.WaterVolume);
     });
     Try([&] {
-      v_.Label2[9] = T(core::CheckedDiv(P(v_.Label2[6]) * perVolume, in_.Regen.NaohStrength) * u_.WaterVolume);
+      v_.Balance[bcell::CausticToNeutraliseVolume] =
+          T(core::CheckedDiv(P(v_.Balance[bcell::CausticToNeutralise]) * perVolume, in_.Regen.NaohStrength) *
+            u_.WaterVolume);
     });
     const double n = P(in_.ChemicalAmount[al == core::anion_layout::Wba ? 3 : (al == core::anion_layout::Sba ? 5 : 4)]);
-    Try([&] { v_.Label2[12] = T(core::CheckedDiv(n * perVolume, in_.Regen.NaohStrength) * u_.WaterVolume); });
-    Try([&] { v_.Label2[13] = T(core::CheckedDiv(n, in_.Regen.NaohConc / 100)); });
-    v_.Label6[12] = in_.Plant.AcidType == 0 ? "HCl amount to neutral" : "H2SO4 amount to neutral";
-    if (in_.Regen.NaohConc == 100) v_.Label2[9] = v_.Label2[12] = "";
+    Try([&] {
+      v_.Balance[bcell::CausticConsumption] =
+          T(core::CheckedDiv(n * perVolume, in_.Regen.NaohStrength) * u_.WaterVolume);
+    });
+    Try([&] { v_.Balance[bcell::CausticConsumptionMass] = T(core::CheckedDiv(n, in_.Regen.NaohConc / 100)); });
+    v_.Captions[cap::AcidToNeutralise] = in_.Plant.AcidType == 0 ? "HCl amount to neutral" : "H2SO4 amount to neutral";
+    if (in_.Regen.NaohConc == 100)
+      v_.Balance[bcell::CausticToNeutraliseVolume] = v_.Balance[bcell::CausticConsumption] = "";
   }
 
   void Captions() {
     if (!Metric()) {
-      v_.Label7 = {"gals", "gals", "gals", "gals"};
-      v_.Label3[6] = "lbs 100%";
-      for (int i = 0; i <= 5; ++i) v_.Label3[i] = "kgr.";
-      v_.Label9 = {"gals", "lbs", "gals", "lbs"};
+      v_.WaterUnits = {"gals", "gals", "gals", "gals"};
+      v_.BalanceUnits[6] = "lbs 100%";
+      for (int i = 0; i <= 5; ++i) v_.BalanceUnits[i] = "kgr.";
+      v_.ConsumptionUnits = {"gals", "lbs", "gals", "lbs"};
       v_.CaCO3Headings = true;
     }
-    v_.Label6[2] = "Rinse recycling at " + in_.GrossFlowSac + (Metric() ? " m3/h" : " gpm");
-    v_.Label6[12] = in_.Plant.AcidType == 0 ? "HCl amount to neutral" : "H2SO4 amount to neutral";
+    v_.Captions[cap::RecyclingTime] = "Rinse recycling at " + in_.GrossFlowSac + (Metric() ? " m3/h" : " gpm");
+    v_.Captions[cap::AcidToNeutralise] = in_.Plant.AcidType == 0 ? "HCl amount to neutral" : "H2SO4 amount to neutral";
     const double c = AcidConcentration();
-    v_.Label6[10] = std::string(AcidName()) + " consumption as " + T(c) + " %";
-    v_.Label6[8] = "NaOH consumption as " + T(in_.Regen.NaohConc) + " %";
-    v_.Label3[8] = std::string(Metric() ? "liters " : "gals ") + T(c) + " %";
-    v_.Label3[7] = Metric() ? "kg 100%" : "lbs 100%";
-    v_.Label3[9] = std::string(Metric() ? "liters " : "gals ") + T(in_.Regen.NaohConc) + " %";
+    v_.Captions[cap::AcidConsumption] = std::string(AcidName()) + " consumption as " + T(c) + " %";
+    v_.Captions[cap::CausticConsumption] = "NaOH consumption as " + T(in_.Regen.NaohConc) + " %";
+    v_.BalanceUnits[8] = std::string(Metric() ? "liters " : "gals ") + T(c) + " %";
+    v_.BalanceUnits[7] = Metric() ? "kg 100%" : "lbs 100%";
+    v_.BalanceUnits[9] = std::string(Metric() ? "liters " : "gals ") + T(in_.Regen.NaohConc) + " %";
   }
 
   const RegenSummaryInputs& in_;
   const RegenFlowSheetView& sheet_;
-  RegenSummaryView& v_;
+  RegenSummarySheet& v_;
   const core::UnitSystem& u_;
   core::SkipLog ownSkips_;  // when the caller gives no log
 };
 
 }  // namespace
 
-RegenSummaryView::RegenSummaryView() { DesignTexts(*this); }
+RegenSummarySheet::RegenSummarySheet() { DesignTexts(*this); }
 
 double TotalRegenMinutes(double cation, double anion, double recycling, std::int16_t regenMode) {
   return regenMode != 0 ? recycling + anion + cation : recycling + (cation > anion ? cation : anion);
 }
 
 void ComputeRegenSummary(const RegenSummaryInputs& in, const RegenFlowSheetView& sheet, SummaryPass pass,
-                         RegenSummaryView& v) {
+                         RegenSummarySheet& v) {
   Summary(in, sheet, v).Run(pass);
 }
 
-void FormatBalanceLabels(RegenSummaryView& v, const core::NumberSeparators& seps) {
-  for (std::string& s : v.Label5) s = FormatRegenCell(s, false, seps);
-  for (std::string& s : v.Label2) s = FormatRegenCell(s, false, seps);
+void FormatBalanceLabels(RegenSummarySheet& v, const core::NumberSeparators& seps) {
+  for (std::string& s : v.Times) s = FormatRegenCell(s, false, seps);
+  for (std::string& s : v.Balance) s = FormatRegenCell(s, false, seps);
 }
 
 }  // namespace plz::results

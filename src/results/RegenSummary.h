@@ -12,22 +12,70 @@
 
 namespace plz::results {
 
-// The regeneration summary as text cells, by the labels of its window: times and waters
-// (Label5), the H/OH balance, neutralisation and consumptions (Label2) and the captions the
-// summary rewrites. A fresh view holds the design texts.
-struct RegenSummaryView {
-  RegenSummaryView();
-  std::array<std::string, 10> Label5{};
-  std::array<std::string, 14> Label2{};
-  std::array<std::string, 17> Label6{};
-  std::array<std::string, 10> Label3{};
-  std::array<std::string, 5> Label12{};
-  std::array<std::string, 4> Label7{};
-  std::array<std::string, 4> Label9{};
-  bool CaCO3Headings = false;  // Label4(0), Label4(1)
-  bool ScavengerNote = false;  // Label10
-  bool BlockNote = false;      // Label14
-  bool Unbalanced = false;     // Label8(1) and Shape1
+// The cells of the summary's times (minutes, the total in hours) and waters.
+namespace summary_time {
+inline constexpr int CationTime = 0;
+inline constexpr int AnionTime = 1;
+inline constexpr int RecyclingTime = 2;  // rinse recycling, the one cell the engineer may change
+inline constexpr int TotalTime = 3;
+inline constexpr int DeminWater = 4;
+inline constexpr int DecatWater = 5;
+inline constexpr int RawWater = 6;
+inline constexpr int TotalWater = 7;
+inline constexpr int ScavengerTime = 8;
+inline constexpr int ScavengerWater = 9;
+inline constexpr int Count = 10;
+}  // namespace summary_time
+
+// The cells of the H/OH balance (eq, kilograins in US units), the chemicals that neutralise the
+// waste and the consumptions of commercial chemical.
+namespace summary_balance {
+inline constexpr int CationSalinity = 0;
+inline constexpr int AcidUsed = 1;
+inline constexpr int ExcessAcid = 2;
+inline constexpr int AnionSalinity = 3;
+inline constexpr int CausticUsed = 4;
+inline constexpr int ExcessAlkalinity = 5;
+inline constexpr int CausticToNeutralise = 6;  // kg (lbs) 100 %
+inline constexpr int AcidToNeutralise = 7;
+inline constexpr int AcidToNeutraliseVolume = 8;  // litres (gals) of commercial chemical
+inline constexpr int CausticToNeutraliseVolume = 9;
+inline constexpr int AcidConsumption = 10;  // litres (gals) of commercial chemical
+inline constexpr int AcidConsumptionMass = 11;
+inline constexpr int CausticConsumption = 12;
+inline constexpr int CausticConsumptionMass = 13;
+inline constexpr int Count = 14;
+}  // namespace summary_balance
+
+// The row captions the summary rewrites.
+namespace summary_caption {
+inline constexpr int RecyclingTime = 2;
+inline constexpr int DeminWater = 4;
+inline constexpr int DecatWater = 5;
+inline constexpr int RawWater = 6;
+inline constexpr int CausticConsumption = 8;
+inline constexpr int AcidConsumption = 10;
+inline constexpr int AcidToNeutralise = 12;
+inline constexpr int Count = 17;
+}  // namespace summary_caption
+
+// The regeneration summary as its window shows it: the cells, the captions and units the summary
+// rewrites and the notes shown. A fresh sheet holds the window's design texts.
+struct RegenSummarySheet {
+  RegenSummarySheet();
+  std::array<std::string, summary_time::Count> Times{};
+  std::array<std::string, summary_balance::Count> Balance{};
+  std::array<std::string, summary_caption::Count> Captions{};
+  std::array<std::string, 10> BalanceUnits{};     // beside the balance cells 0 to 9
+  std::array<std::string, 5> TimeUnits{};         // beside the times
+  std::array<std::string, 4> WaterUnits{};        // beside the waters
+  std::array<std::string, 4> ConsumptionUnits{};  // beside the consumption volume and mass
+  bool CaCO3Headings = false;                     // "as CaCO3" over the balance columns
+  bool ScavengerNote = false;                     // "(2) Including water for Scavenger"
+  bool BlockNote = false;                         // "(3) Including water for resin bed blockage"
+  bool Unbalanced = false;                        // the cation and anion throughputs differ
+
+  bool operator==(const RegenSummarySheet&) const = default;
 };
 
 enum class SummaryPass { Computing, Repeated, Loaded };
@@ -64,12 +112,12 @@ struct RegenSummaryInputs {
 // of the two when they run at the same time, plus the rinse recycling in both cases.
 double TotalRegenMinutes(double cation, double anion, double recycling, std::int16_t regenMode);
 
-// Fills the view for one pass of the flow sheet's Next.
+// Fills the summary for one pass of the flow sheet's Next.
 void ComputeRegenSummary(const RegenSummaryInputs& in, const RegenFlowSheetView& sheet, SummaryPass pass,
-                         RegenSummaryView& v);
+                         RegenSummarySheet& v);
 
 // The display pass over the time and balance cells (sizes 100, 10, 0.1, 0.01; zero and
 // negative numbers empty).
-void FormatBalanceLabels(RegenSummaryView& v, const core::NumberSeparators& seps);
+void FormatBalanceLabels(RegenSummarySheet& v, const core::NumberSeparators& seps);
 
 }  // namespace plz::results

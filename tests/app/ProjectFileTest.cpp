@@ -17,6 +17,7 @@
 #include "printing/PrintSetupFile.h"
 #include "projectfile/ProjectLayout.h"
 #include "projectfile/WindowData.h"
+#include "results/ShownResults.h"
 #include "support/HeadlessUi.h"
 #include "support/TempFolder.h"
 #include "ui/Controls.h"
@@ -158,10 +159,12 @@ class ProjectFileTest : public ::testing::Test {
     // Zeros as the window's patterns show them (one decimal for the free acid and the volumes).
     const char* low[] = {"12.5", "40",   "8.25", "1,500", "0.5", "35", "2", "70",
                          "0.0",  "1.25", "0.0",  "0",     "0",   "0",  "0"};
-    for (int i = 0; i <= 14; ++i) {
-      waste.Label2(i).SetCaption(low[i]);
-      waste.Label4(i).SetCaption(i % 3 == 0 ? "" : "3.5");
+    results::WasteSheet sheet;
+    for (int i = 0; i < results::waste_row::Count; ++i) {
+      sheet.Low[i] = low[i];
+      sheet.High[i] = i % 3 == 0 ? "" : "3.5";
     }
+    waste.Put(sheet);
   }
 
   // The window of that name; a stand-in with these label arrays while the program has none.
@@ -555,11 +558,6 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
       {"Frm_ReSultReg", "Label19", 9, "Demin", "Demin"},  // water kinds stay words
       {"Frm_ReSultReg", "Label20", 24, "0.75", "0.75"},   // a scavenger row
       {"Frm_ReSultReg", "Label22", 0, "0", "0"},          // dosages keep their 0
-      {"Frm_ResultNeuTral", "Label5", 3, "5.00", "5"},
-      {"Frm_ResultNeuTral", "Label2", 13, "1,500", "1,500"},
-      {"Frm_ReSultMB", "Label1", 1, "Polisher resin", "Polisher resin"},
-      {"Frm_ReSultMB", "Label2", 68, "2.5", "2.50"},  // in the format of a new design
-      {"Frm_ReSultMB", "Label5", 18, "Pressure drop at 25 C", "Pressure drop at 25 C"},
       {"Frm_ReSultRegMB", "Label3", 7, longName.c_str(), longName.c_str()},
       {"Frm_ReSultRegMB", "Label4", 7, "0", ""},
       {"Frm_ReSultRegMB", "Label9", 16, "Demin", "Demin"},
@@ -570,9 +568,28 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   projectfile::WindowData w(ui);
   Enter(1);
   for (const Case& c : cases) w.SetText(c.Form, c.Control, c.Index, c.Shown);
+  // The summary's cells go through its sheet.
+  namespace t = results::summary_time;
+  namespace b = results::summary_balance;
+  const results::ShownResults sheets(ui);
+  results::RegenSummarySheet summary = sheets.RegenSummary();
+  summary.Times[t::TotalTime] = "5.00";
+  summary.Balance[b::CausticConsumptionMass] = "1,500";
+  sheets.Put(summary);
+  namespace pr = results::polish_row;
+  results::PolishResultsSheet polish = sheets.PolishResults();
+  polish.ResinNames[results::polish_name::Left] = "Polisher resin";
+  polish(pr::FilteredLoad, results::polish_col::First) = "2.5";
+  polish.RowCaptions[pr::PressureDrop] = "Pressure drop at 25 C";
+  sheets.Put(polish);
   const fs::path file = Save();
   ASSERT_TRUE(program->App().Project().CloseProject(true));
   for (const Case& c : cases) w.SetText(c.Form, c.Control, c.Index, "stale");
+  summary.Times[t::TotalTime] = summary.Balance[b::CausticConsumptionMass] = "stale";
+  sheets.Put(summary);
+  polish.ResinNames[results::polish_name::Left] = polish(pr::FilteredLoad, results::polish_col::First) =
+      polish.RowCaptions[pr::PressureDrop] = "stale";
+  sheets.Put(polish);
 
   ASSERT_TRUE(Open(file));
   State().PlantConfig.AcidType = 2;  // sulfuric acid in steps
@@ -580,6 +597,12 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   program->Results().Overview().CmdNext.UserClick();
   for (const Case& c : cases)
     EXPECT_EQ(w.Text(c.Form, c.Control, c.Index), c.Back) << c.Form << "." << c.Control << "(" << c.Index << ")";
+  EXPECT_EQ(sheets.RegenSummary().Times[t::TotalTime], "5");
+  EXPECT_EQ(sheets.RegenSummary().Balance[b::CausticConsumptionMass], "1,500");
+  EXPECT_EQ(sheets.PolishResults().ResinNames[results::polish_name::Left], "Polisher resin");
+  EXPECT_EQ(sheets.PolishResults()(pr::FilteredLoad, results::polish_col::First), "2.50")
+      << "in the format of a new design";
+  EXPECT_EQ(sheets.PolishResults().RowCaptions[pr::PressureDrop], "Pressure drop at 25 C");
   ui::Control* stepRow = reg.Find("Label13", 18);
   ASSERT_TRUE(stepRow != nullptr && stepRow->Container() != nullptr);
   EXPECT_TRUE(stepRow->Container()->Visible());
@@ -679,8 +702,9 @@ TEST_F(OlderResults, DemineralisationCellsComeBackAsTheyWereShown) {
     EXPECT_EQ(Cell("Frm_ReSultReg", "Label13", 0), "Step 0");
     EXPECT_EQ(Cell("Frm_ReSultReg", "Label20", 20), "Step 167");
     EXPECT_EQ(Cell("Frm_ReSultReg", "Label22", 5), "Dose 5");
-    EXPECT_EQ(Cell("Frm_ReSultMB", "Label1", 1), "Polish 0");
-    EXPECT_EQ(Cell("Frm_ReSultMB", "Label2", 67), "Polish 69");
+    const results::PolishResultsSheet& polish = program->PolishResults().DesignWindow().Sheet();
+    EXPECT_EQ(polish.ResinNames[results::polish_name::Left], "Polish 0");
+    EXPECT_EQ(polish.Cells[67], "Polish 69");
     EXPECT_EQ(Cell("Frm_ReSultReg", "Label16", 21), "Scav 34");  // the scavenger rows of the new block
     EXPECT_EQ(Cell("Frm_ReSultReg", "Label20", 24), "Scav 53");
     // In-leakage and high-volume waste: the text when it is a number above 0, else empty.
@@ -688,10 +712,14 @@ TEST_F(OlderResults, DemineralisationCellsComeBackAsTheyWereShown) {
     EXPECT_EQ(Cell("Frm_ConDLeaK", "Label4", 0), "5");
     EXPECT_EQ(Cell("Frm_ConDLeaK", "Text1", 1), "");
     EXPECT_EQ(Cell("Frm_ConDLeaK", "Label4", 1), "2.50");
-    EXPECT_EQ(Cell("Frm_WasTeConc", "Label2", 9), "Low 9");
-    EXPECT_EQ(Cell("Frm_WasTeConc", "Label4", 0), "");
-    EXPECT_EQ(Cell("Frm_WasTeConc", "Label4", 1), "2.50");
-    EXPECT_EQ(Cell("Frm_WasTeConc", "Label2", 14), "ScavWaste 8");
+    namespace row = results::waste_row;
+    const results::WasteSheet& waste = program->RegenResults().Waste().Sheet();
+    EXPECT_EQ(waste.Low[row::FreeAlkalinity], "Low 9");
+    EXPECT_EQ(waste.High[row::Volume], "");
+    EXPECT_EQ(waste.High[row::Calcium], "2.50");
+    EXPECT_EQ(waste.Low[row::ScavengerOrganics], "ScavWaste 8");
+    EXPECT_EQ(program->RegenResults().Waste().Label2(row::ScavengerOrganics).Caption(), "ScavWaste 8")
+        << "the window shows its sheet";
     EXPECT_FALSE(program->App().Shell().Main().Mnu("mnu_Save").Enabled());
   }
 }
@@ -700,11 +728,13 @@ TEST_F(OlderResults, AFileEndingAmongTheBlocksKeepsWhatCameBeforeOneEndingEarlie
   DiFile(false);
   const std::size_t runTime = runTimeLine;
   ASSERT_TRUE(Open(DiFile(false, runTime)));  // ends with the run-time line
-  program->RegenResults().Waste().Label2(0).SetCaption("stale");
+  results::WasteSheet stale;
+  stale.Low[results::waste_row::Volume] = "stale";
+  program->RegenResults().Waste().Put(stale);
   Files().Reload().LoadSavedDiResults();
   EXPECT_EQ(Cell("Frm_ResultDesiGn", "Label16", 0), "Cell 0");
   EXPECT_EQ(State().SavedResult.RunTime, 12);
-  EXPECT_EQ(Cell("Frm_WasTeConc", "Label2", 0), "stale");
+  EXPECT_EQ(program->RegenResults().Waste().Sheet().Low[results::waste_row::Volume], "stale");
 
   ASSERT_TRUE(Open(DiFile(false, runTime - 1)));  // the run time is missing
   program->DesignResults().Performance().Label16(0).SetCaption("stale");

@@ -11,6 +11,7 @@
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
 #include "design/DesignRecords.h"
+#include "design/DesignWorkspace.h"
 #include "design/ExistingScanLog.h"
 #include "design/ExistingTrainViews.h"
 #include "design/FakeModels.h"
@@ -71,7 +72,7 @@ class ScriptedExistingView final : public ExistingDuoBedView {
 
 // A WAC + SAC and WBA + SBA plant on given vessels, performance evaluation with the entered
 // volumes, fake resin models; the parameters come from the stores.
-class GivenTrain : public ::testing::Test {
+class GivenTrain : public ::testing::Test, protected DesignWorkspace<TrainHost> {
  protected:
   GivenTrain() {
     host.windows.ExistingCation = &cationView;
@@ -186,13 +187,6 @@ class GivenTrain : public ::testing::Test {
     return n;
   }
 
-  plz::test::TempFolder folder;
-  core::DesignState state;
-  core::WorkingStores stores{folder.Path(), state};
-  ResinSlots slots;
-  DesignRecords records;
-  TrainHost host;
-  DesignContext ctx{state, stores, slots, records, host};
   ScriptedExistingView cationView, anionView;
   FakeWac* wac;
   FakeSac* sac;

@@ -2,6 +2,7 @@
 
 #include "core/Codes.h"
 #include "core/StoreRecords.h"
+#include "design/DesignWorkspace.h"
 #include "design/ModCalc_DUArvp.h"
 #include "design/ModCalc_DUCrvp.h"
 #include "design/TrainHost.h"
@@ -18,7 +19,7 @@ namespace W = core::StoWarn;
 // The train line designed as a new plant with the program's own resin models, then evaluated on
 // the vessels and resin volumes the design sized, with the design's acid, caustic, ratios and
 // safety coefficients.
-class SameTrainVessels : public ::testing::TestWithParam<bool> {
+class SameTrainVessels : public ::testing::TestWithParam<bool>, protected DesignWorkspace<TrainHost> {
  protected:
   void DesignThenEvaluate(bool metric) {
     trains::Prepare({3, 3, 3, 3, metric}, state, stores, slots, records);
@@ -56,13 +57,6 @@ class SameTrainVessels : public ::testing::TestWithParam<bool> {
     CalcAnionTrainExisting(ctx);
   }
 
-  plz::test::TempFolder folder;
-  core::DesignState state;
-  core::WorkingStores stores{folder.Path(), state};
-  ResinSlots slots;
-  DesignRecords records;
-  TrainHost host;
-  DesignContext ctx{state, stores, slots, records, host};
   double designedRun = 0;
 };
 

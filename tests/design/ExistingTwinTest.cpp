@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Codes.h"
+#include "design/DesignWorkspace.h"
 #include "design/GatheredInputs.h"
 #include "design/ModCalc_SACrvp.h"
 #include "design/ModCalc_SBArvp.h"
@@ -18,7 +19,7 @@ namespace R = core::StoRegVa;
 // A line designed as a new plant with the program's own resin models and then evaluated as an
 // existing plant on the vessels and resin volumes the design sized, with the design's levels and
 // safety coefficients: the evaluation must give the water of one designed run.
-class SameVessels : public ::testing::Test {
+class SameVessels : public ::testing::Test, protected DesignWorkspace<gathered::QuietHost> {
  protected:
   void Design(Line line) {
     gathered::Prepare(line, state, stores, slots, records);
@@ -32,13 +33,6 @@ class SameVessels : public ::testing::Test {
   // Run length of an evaluated throughput, h.
   double Hours(double throughput) const { return throughput / state.PlantInput.NetFlow; }
 
-  plz::test::TempFolder folder;
-  core::DesignState state;
-  core::WorkingStores stores{folder.Path(), state};
-  ResinSlots slots;
-  DesignRecords records;
-  gathered::QuietHost host;
-  DesignContext ctx{state, stores, slots, records, host};
   double designedRun = 0;
 };
 

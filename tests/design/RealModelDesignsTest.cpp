@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "design/DesignWorkspace.h"
 #include "design/GatheredInputs.h"
 #include "support/TempFolder.h"
 
@@ -12,16 +13,7 @@ using gathered::Line;
 
 // Every single-column line designs with the program's own resin models from stored parameters:
 // no failure, no pass limit reached, and a sound vessel.
-class RealModels : public ::testing::TestWithParam<Line> {
- protected:
-  plz::test::TempFolder folder;
-  core::DesignState state;
-  core::WorkingStores stores{folder.Path(), state};
-  ResinSlots slots;
-  DesignRecords records;
-  gathered::QuietHost host;
-  DesignContext ctx{state, stores, slots, records, host};
-};
+class RealModels : public ::testing::TestWithParam<Line>, protected DesignWorkspace<gathered::QuietHost> {};
 
 template <class Record>
 void ExpectSoundVessel(const Record& r, const char* unit) {

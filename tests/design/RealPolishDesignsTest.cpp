@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "design/DesignWorkspace.h"
 #include "design/PolishGathered.h"
 #include "support/TempFolder.h"
 
@@ -12,16 +13,7 @@ using gathered::Stage;
 
 // Every polishing stage designs with the program's own resin models from stored parameters: no
 // failure, no loop bound reached, and sound vessels.
-class RealPolish : public ::testing::TestWithParam<Stage> {
- protected:
-  plz::test::TempFolder folder;
-  core::DesignState state;
-  core::WorkingStores stores{folder.Path(), state};
-  ResinSlots slots;
-  DesignRecords records;
-  gathered::QuietHost host;
-  DesignContext ctx{state, stores, slots, records, host};
-};
+class RealPolish : public ::testing::TestWithParam<Stage>, protected DesignWorkspace<gathered::QuietHost> {};
 
 void ExpectSound(double volume, double diameter, double area, const char* what) {
   SCOPED_TRACE(what);

@@ -4,6 +4,7 @@
 
 #include "core/StoreRecords.h"
 #include "design/DesignLoops.h"
+#include "design/DesignWorkspace.h"
 #include "design/GatheredInputs.h"
 #include "design/ModCalc_NeuTral.h"
 #include "design/ModCalc_Reg.h"
@@ -59,7 +60,7 @@ TEST(SulfuricSteps, BandsBelongToTheLowerBand) {
 }
 
 // A real single-column line designed with the program's own models, then regenerated.
-class Regenerate : public ::testing::Test {
+class Regenerate : public ::testing::Test, protected DesignWorkspace<gathered::QuietHost> {
  protected:
   void Prepare(Line line) {
     gathered::Prepare(line, state, stores, slots, records);
@@ -75,14 +76,6 @@ class Regenerate : public ::testing::Test {
   }
   double N() const { return state.UnitSystem.MinutesUs * state.PlantInput.NetFlow * state.PlantInput.RunTime; }
   double R(std::int16_t record) { return stores.ReadRegenValue(record); }
-
-  plz::test::TempFolder folder;
-  core::DesignState state;
-  core::WorkingStores stores{folder.Path(), state};
-  ResinSlots slots;
-  DesignRecords records;
-  gathered::QuietHost host;
-  DesignContext ctx{state, stores, slots, records, host};
 };
 
 TEST_F(Regenerate, DemineralisationWithHclConverges) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/StoreRecords.h"
+#include "design/DesignWorkspace.h"
 #include "design/FullDesignInputs.h"
 #include "support/TempFolder.h"
 
@@ -16,7 +17,7 @@ struct RepeatCase {
 
 // A run repeated in one program gives what the first gave: nothing a run leaves in the stores or
 // the records feeds the unit designs of the next.
-class RepeatedRun : public ::testing::TestWithParam<RepeatCase> {
+class RepeatedRun : public ::testing::TestWithParam<RepeatCase>, protected DesignWorkspace<gathered::QuietHost> {
  protected:
   std::vector<double> RunOnce() {
     full::PrepareMixedBedLine(trains::Line{3, 3, GetParam().mode, GetParam().mode, true}, state, stores, slots,
@@ -33,13 +34,6 @@ class RepeatedRun : public ::testing::TestWithParam<RepeatCase> {
             stores.ReadRegenValue(core::StoRegVa::CausticWasteShare)};
   }
 
-  plz::test::TempFolder folder;
-  core::DesignState state;
-  core::WorkingStores stores{folder.Path(), state};
-  ResinSlots slots;
-  DesignRecords records;
-  gathered::QuietHost host;
-  DesignContext ctx{state, stores, slots, records, host};
   const DesignSteps steps = full::ProgramSteps();
 };
 

@@ -12,6 +12,7 @@
 #include "core/TextFile.h"
 #include "design/AnionTrain.h"
 #include "design/CationTrain.h"
+#include "design/DesignWorkspace.h"
 #include "design/ScanLog.h"
 #include "design/TrainHost.h"
 #include "design/TrainInputs.h"
@@ -25,7 +26,7 @@ namespace {
 
 using trains::Line;
 
-class Trains : public ::testing::Test {
+class Trains : public ::testing::Test, protected DesignWorkspace<TrainHost> {
  protected:
   void Prepare(const Line& line) { trains::Prepare(line, state, stores, slots, records); }
   std::vector<std::string> LogLines(const char* name) {
@@ -35,14 +36,6 @@ class Trains : public ::testing::Test {
     return lines;
   }
   std::int16_t Flag(std::int16_t record) { return stores.ReadWarnFlag(record); }
-
-  plz::test::TempFolder folder;
-  core::DesignState state;
-  core::WorkingStores stores{folder.Path(), state};
-  ResinSlots slots;
-  DesignRecords records;
-  TrainHost host;
-  DesignContext ctx{state, stores, slots, records, host};
 };
 
 struct TrainCase {

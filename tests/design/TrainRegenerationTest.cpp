@@ -4,6 +4,7 @@
 
 #include "core/StoreRecords.h"
 #include "design/DesignLoops.h"
+#include "design/DesignWorkspace.h"
 #include "design/ModCalC_PoLish.h"
 #include "design/ModCalc_NeuTral.h"
 #include "design/ModCalc_Reg.h"
@@ -32,7 +33,7 @@ struct PlantCase {
 
 // A WAC+SAC / WBA+SBA demineralisation line designed with the program's own models, then
 // regenerated with every loop the regeneration re-enters.
-class TrainPlant : public ::testing::TestWithParam<PlantCase> {
+class TrainPlant : public ::testing::TestWithParam<PlantCase>, protected DesignWorkspace<TrainHost> {
  protected:
   void DesignAndRegenerate() {
     const PlantCase& p = GetParam();
@@ -61,14 +62,6 @@ class TrainPlant : public ::testing::TestWithParam<PlantCase> {
   }
   double N() const { return state.UnitSystem.MinutesUs * state.PlantInput.NetFlow * state.PlantInput.RunTime; }
   double R(std::int16_t record) { return stores.ReadRegenValue(record); }
-
-  plz::test::TempFolder folder;
-  core::DesignState state;
-  core::WorkingStores stores{folder.Path(), state};
-  ResinSlots slots;
-  DesignRecords records;
-  TrainHost host;
-  DesignContext ctx{state, stores, slots, records, host};
 };
 
 TEST_P(TrainPlant, RegenerationConvergesOnThePairRecords) {

@@ -10,20 +10,13 @@
 #include "ReportFixture.h"
 #include "core/Files.h"
 #include "printing/CondensateReport.h"
+#include "results/PolishResultWindows.h"
 
 namespace plz::test {
 namespace {
 
-// Stand-ins of the polishing windows and the condensate windows, with the controls the report
+// Stand-ins of the polishing flow sheet and the condensate windows, with the controls the report
 // reads by name.
-class FakePolishResults : public ui::Form {
- public:
-  explicit FakePolishResults(ui::Ui& ui) : Form(ui, "Frm_ReSultMB") {}
-  ui::ControlArray<ui::Label>& Label2 = AddArray<ui::Label>("Label2", 0, 70);
-  ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 0, 3);
-  ui::ControlArray<ui::Label>& Label5 = AddArray<ui::Label>("Label5", 0, 28);
-};
-
 class FakePolishRegen : public ui::Form {
  public:
   explicit FakePolishRegen(ui::Ui& ui) : Form(ui, "Frm_ReSultRegMB") {}
@@ -70,7 +63,8 @@ const std::vector<std::string> kAnalysis = {"9.2", "45.4", "98.6", "3.5",  "0.8"
                                             "",    "",     "0.01", "0.05", "0.25", "0.1", "12000"};
 
 struct CondensateReportTest : ReportFixture {
-  FakePolishResults& results = ui.AddForm<FakePolishResults>();
+  results::PolishWindowHooks polishHooks;
+  results::Frm_ReSultMB& results = ui.AddForm<results::Frm_ReSultMB>(Context(), polishHooks);
   FakePolishRegen& regen = ui.AddForm<FakePolishRegen>();
   FakeLeakWindow& leak = ui.AddForm<FakeLeakWindow>();
   FakeExternalVessels& external = ui.AddForm<FakeExternalVessels>();
@@ -100,11 +94,11 @@ struct CondensateReportTest : ReportFixture {
       printing::CondensateReport(printing->Report().Env()).PrintCondensateDesign();
     };
     WriteSnapshot({{"CONDANAL", CondensateLines(kAnalysis, {"", "1.50", "0", "-2", "0.30", ""})}});
-    results.Label1(1).SetCaption("Pellion 710K");
-    results.Label1(2).SetCaption("Pellion 620N");
-    results.Label5(18).SetCaption(
-        "Pressure drop at 45 \xC2\xB0"
-        "C");
+    results.SetName(1, "Pellion 710K");
+    results.SetName(2, "Pellion 620N");
+    results.SetRowCaption(results::polish_row::PressureDrop,
+                          "Pressure drop at 45 \xC2\xB0"
+                          "C");
   }
 
   // The report printed; `skipped` counts the statements that failed on the way.
@@ -129,7 +123,7 @@ struct CondensateReportTest : ReportFixture {
         {0, "1,885.4"}, {1, "2,827.5"}, {2, "250.4"}, {3, "24"}, {28, "6,000"}, {29, "0"},    {4, "1,100"},
         {5, "0"},       {6, "0"},       {7, "0"},     {26, ""},  {27, "3.25"},  {8, "H2SO4"}, {9, "NaOH"},
         {10, "120"},    {11, "0.05"},   {14, "226"},  {15, ""},  {16, "1,600"}, {17, "1.57"}, {19, "3,000"}};
-    for (const auto& [cell, text] : cells) results.Label2(cell).SetCaption(text);
+    for (const auto& [cell, text] : cells) results.SetCell(cell, text);
   }
   ui::PrintedDocument doc_;
   std::size_t skipped = 0;
@@ -272,12 +266,12 @@ TEST_F(CondensateReportTest, TheDesignTableFollowsTheLayoutColumns) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.layout);
     state.PlantConfig.PolishLayout = static_cast<std::int16_t>(c.layout);
-    results.Label1(0).SetCaption(c.layout == 1 ? "" : "Pellion 710K ");
-    results.Label2(31).SetCaption(c.layout == 1 ? "" : "5,425.6");
-    results.Label2(43).SetCaption(c.layout == 1 ? "" : "3.14");
-    results.Label2(53).SetCaption(c.layout == 8 ? "2.0" : "");
-    results.Label2(62).SetCaption(c.layout == 8 ? "2.5" : "");
-    results.Label2(29).SetCaption("7,000");
+    results.SetName(0, c.layout == 1 ? "" : "Pellion 710K ");
+    results.SetCell(31, c.layout == 1 ? "" : "5,425.6");
+    results.SetCell(43, c.layout == 1 ? "" : "3.14");
+    results.SetCell(53, c.layout == 8 ? "2.0" : "");
+    results.SetCell(62, c.layout == 8 ? "2.5" : "");
+    results.SetCell(29, "7,000");
     const ui::PrintedPage& page = DesignPage();
     EXPECT_EQ(LineText(page, 3), "POLISHING UNIT DESIGN");
     EXPECT_EQ(LineText(page, 4), "Condensate polishing plant design     ");
@@ -323,9 +317,9 @@ TEST_F(CondensateReportTest, TheDesignTableFollowsTheLayoutColumns) {
 TEST_F(CondensateReportTest, UsUnitsAndTheRegenerationSystemRows) {
   MixedBedCells();
   SetUs();
-  results.Label5(18).SetCaption(
-      "Pressure drop at 104 \xC2\xB0"
-      "F");
+  results.SetRowCaption(results::polish_row::PressureDrop,
+                        "Pressure drop at 104 \xC2\xB0"
+                        "F");
   struct Case {
     int system;
     double buffer;
@@ -339,9 +333,9 @@ TEST_F(CondensateReportTest, UsUnitsAndTheRegenerationSystemRows) {
       {21, 100, "Strativ", ""},
   };
   state.PlantConfig.PolishLayout = 7;
-  results.Label2(68).SetCaption("0.66");
-  results.Label2(69).SetCaption("0.4");
-  results.Label2(66).SetCaption("120");
+  results.SetCell(68, "0.66");
+  results.SetCell(69, "0.4");
+  results.SetCell(66, "120");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.system);
     state.PlantConfig.CationRegenSys = static_cast<std::int16_t>(c.system);

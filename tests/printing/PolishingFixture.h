@@ -10,18 +10,14 @@
 
 #include "ReportFixture.h"
 #include "printing/PolishingPages.h"
+#include "results/Frm_ResultNeuTral.h"
+#include "results/Frm_WasTeConc.h"
+#include "results/PolishResultWindows.h"
 
 namespace plz::test {
 
-// Stand-ins of the result windows that the polishing and scavenger sections read by name.
-class FakePolishResults : public ui::Form {
- public:
-  explicit FakePolishResults(ui::Ui& ui) : Form(ui, "Frm_ReSultMB") {}
-  ui::ControlArray<ui::Label>& Label2 = AddArray<ui::Label>("Label2", 0, 70);
-  ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 0, 3);
-  ui::ControlArray<ui::Label>& Label5 = AddArray<ui::Label>("Label5", 0, 28);
-};
-
+// Stand-ins of the result windows that the polishing and scavenger sections read by name (the
+// polishing results, the summary and the waste water are the program's own windows).
 class FakePolishRegen : public ui::Form {
  public:
   explicit FakePolishRegen(ui::Ui& ui) : Form(ui, "Frm_ReSultRegMB") {}
@@ -49,19 +45,6 @@ class FakeRegenSheet : public ui::Form {
   ui::ControlArray<ui::Label>& Label17 = AddArray<ui::Label>("Label17", 0, 27);
   ui::ControlArray<ui::Label>& Label18 = AddArray<ui::Label>("Label18", 0, 27);
   ui::ControlArray<ui::Label>& Label20 = AddArray<ui::Label>("Label20", 0, 27);
-};
-
-class FakeRegenSummary : public ui::Form {
- public:
-  explicit FakeRegenSummary(ui::Ui& ui) : Form(ui, "Frm_ResultNeuTral") {}
-  ui::ControlArray<ui::Label>& Label5 = AddArray<ui::Label>("Label5", 0, 9);
-};
-
-class FakeWasteWindow : public ui::Form {
- public:
-  explicit FakeWasteWindow(ui::Ui& ui) : Form(ui, "Frm_WasTeConc") {}
-  ui::ControlArray<ui::Label>& Label2 = AddArray<ui::Label>("Label2", 0, 14);
-  ui::ControlArray<ui::Label>& Label4 = AddArray<ui::Label>("Label4", 0, 14);
 };
 
 // Where a text stands in a printed document: its page and line.
@@ -97,7 +80,8 @@ inline std::string DumpAll(const ui::PrintedDocument& doc) {
 // A mixed bed behind a demineralisation line, regenerated on site in mode 0, with its result
 // cells; the sections print on their own from the shipped language file.
 struct PolishingFixture : ReportFixture {
-  FakePolishResults& mb = ui.AddForm<FakePolishResults>();
+  results::PolishWindowHooks polishHooks;
+  results::Frm_ReSultMB& mb = ui.AddForm<results::Frm_ReSultMB>(Context(), polishHooks);
   FakePolishRegen& reg = ui.AddForm<FakePolishRegen>();
   std::optional<double> swelling = 1.25;
   bool wasteAvailable = false;
@@ -116,17 +100,17 @@ struct PolishingFixture : ReportFixture {
     state.RegenInput.RegenTempC = 40;
     state.RegenInput.RegenTempF = 104;
     printing->Job().ReportTitle = "Ion-exchange plant design";
-    mb.Label1(0).SetCaption("Scavenger resin A");
-    mb.Label1(1).SetCaption("Cation MB resin");
-    mb.Label1(2).SetCaption("Anion MB resin");
-    mb.Label1(3).SetCaption("Ready MB resin");
-    mb.Label5(18).SetCaption("Pressure drop at 25 °C");
+    mb.SetName(0, "Scavenger resin A");
+    mb.SetName(1, "Cation MB resin");
+    mb.SetName(2, "Anion MB resin");
+    mb.SetName(3, "Ready MB resin");
+    mb.SetRowCaption(results::polish_row::PressureDrop, "Pressure drop at 25 °C");
     const std::vector<std::pair<int, std::string>> cells = {
         {0, "600"},    {1, "900"},     {2, "50.0"},    {3, "120.0"},  {4, "1,150"}, {5, "620"},    {7, "1.25"},
         {27, "0.80"},  {8, "HCl"},     {9, "NaOH"},    {10, "80"},    {11, "100"},  {14, "48.0"},  {15, "90.0"},
         {16, "1,200"}, {17, "1.13"},   {18, "560"},    {19, "1,350"}, {20, "820"},  {21, "2,800"}, {22, "44.2"},
         {23, "35"},    {28, "6000.4"}, {29, "6123.6"}, {66, "1,525"}};
-    for (const auto& [index, text] : cells) mb.Label2(index).SetCaption(text);
+    for (const auto& [index, text] : cells) mb.SetCell(index, text);
     reg.Label4(5).SetCaption("5.0");
     reg.Label4(2).SetCaption("4.0");
     for (int r = 0; r <= 16; ++r) {

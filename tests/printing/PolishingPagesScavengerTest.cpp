@@ -13,8 +13,8 @@ namespace {
 struct ScavengerPagesTest : PolishingFixture {
   FakeSizeResults& size = ui.AddForm<FakeSizeResults>();
   FakeRegenSheet& sheet = ui.AddForm<FakeRegenSheet>();
-  FakeRegenSummary& summary = ui.AddForm<FakeRegenSummary>();
-  FakeWasteWindow& waste = ui.AddForm<FakeWasteWindow>();
+  results::Frm_ResultNeuTral& summary = ui.AddForm<results::Frm_ResultNeuTral>(Context());
+  results::Frm_WasTeConc& waste = ui.AddForm<results::Frm_WasTeConc>(state);
 
   ScavengerPagesTest() {
     state.PlantConfig.ScavengerPos = 1;
@@ -22,7 +22,7 @@ struct ScavengerPagesTest : PolishingFixture {
         {31, "1,500"}, {32, "25.5"},        {33, "48.0"},     {34, "1224.4"},   {35, "1250.6"},
         {38, "0.86"},  {39, "NaCl + NaOH"}, {40, "160 + 10"}, {41, "240 + 15"}, {42, "1,400"},
         {43, "1.54"},  {45, "2,600"},       {46, "16.56"},    {47, "12.3"},     {68, "0.456"}};
-    for (const auto& [index, text] : mbCells) mb.Label2(index).SetCaption(text);
+    for (const auto& [index, text] : mbCells) mb.SetCell(index, text);
     performance.NameRes(6).SetCaption("Scavenger line");
     performance.NameRes(12).SetCaption("grade S");
     const std::vector<std::pair<int, std::string>> design = {
@@ -40,16 +40,20 @@ struct ScavengerPagesTest : PolishingFixture {
       sheet.Label20(r).SetCaption("w" + std::to_string(r));
     }
     sheet.Label14(21).SetCaption("10% NaCl");
-    summary.Label5(8).SetCaption("80");
-    summary.Label5(9).SetCaption("11.1");
+    results::RegenSummarySheet scavengerTimes;
+    scavengerTimes.Times[results::summary_time::ScavengerTime] = "80";
+    scavengerTimes.Times[results::summary_time::ScavengerWater] = "11.1";
+    summary.Put(scavengerTimes);
     reg.Label15(9).SetCaption("95");
     reg.Label15(8).SetCaption("12.8");
     const std::vector<std::pair<int, std::string>> fractions = {
         {10, "3.2"}, {11, "52,000"}, {12, "1,200"}, {14, "850"}};
+    results::WasteSheet scavenger;
     for (const auto& [k, text] : fractions) {
-      waste.Label2(k).SetCaption(text);
-      waste.Label4(k).SetCaption("h" + text);
+      scavenger.Low[k] = text;
+      scavenger.High[k] = "h" + text;
     }
+    waste.Put(scavenger);
   }
 };
 
@@ -165,7 +169,7 @@ TEST_F(ScavengerPagesTest, InFrontOfAWorkingMixedBedThePolishingWindowsHoldItsVa
     EXPECT_EQ(NextLine(), "!!PRINTCOND");
   }
   // An area that reads as 0: the height is left out and the next row starts a new line.
-  mb.Label2(43).SetCaption("");
+  mb.SetCell(43, "");
   PrintScavenger();
   EXPECT_EQ(Row("Resin height as delivered"), "Resin height as deliveredmm");
   EXPECT_EQ(Find(doc, "Vessel cylindrical height").Line, Find(doc, "Resin height as delivered").Line + 1);

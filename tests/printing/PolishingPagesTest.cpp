@@ -230,7 +230,7 @@ TEST_F(PolishingPagesTest, SeparateVesselsAndSinglePolishersPrintTheirOwnColumns
   const std::vector<std::pair<int, std::string>> cells = {
       {48, "45.0"},  {49, "18.5"}, {50, "832.4"}, {51, "850.6"}, {52, "1,000"}, {53, "0.785"}, {54, "2,400"},
       {55, "40.12"}, {56, "22.4"}, {61, "1,100"}, {62, "0.950"}, {63, "2,500"}, {64, "33.3"},  {65, "18.6"}};
-  for (const auto& [index, text] : cells) mb.Label2(index).SetCaption(text);
+  for (const auto& [index, text] : cells) mb.SetCell(index, text);
   reg.Label4(7).SetCaption("3.5");
   reg.Label4(14).SetCaption("6.0");
   records.PolishDesign.VesselArea = 0.8;
@@ -356,7 +356,7 @@ TEST_F(PolishingPagesTest, AWorkingMixedBedTakesTheRawWaterLabelsAndItsNote) {
 TEST_F(PolishingPagesTest, ADepthThatCannotBeWorkedOutPrintsNothingNotAnEarlierValue) {
   PrintPolishing();
   ASSERT_EQ(At("Resin bed depth", 60), "531");
-  mb.Label2(17).SetCaption("");
+  mb.SetCell(17, "");
   PrintPolishing();
   EXPECT_EQ(At("Resin bed depth", 60), "");
   EXPECT_EQ(At("Resin bed depth", 75), "");

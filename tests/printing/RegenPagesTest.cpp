@@ -13,6 +13,8 @@
 #include "ReportFixture.h"
 #include "core/CalcError.h"
 #include "printing/RegenPages.h"
+#include "results/Frm_ResultNeuTral.h"
+#include "results/Frm_WasTeConc.h"
 
 namespace plz::test {
 namespace {
@@ -32,20 +34,6 @@ class FakeFlowSheet : public ui::Form {
   ui::ControlArray<ui::Label>& Label22 = AddArray<ui::Label>("Label22", 0, 5);
 };
 
-class FakeSummary : public ui::Form {
- public:
-  explicit FakeSummary(ui::Ui& ui) : Form(ui, "Frm_ResultNeuTral") {}
-  ui::ControlArray<ui::Label>& Label5 = AddArray<ui::Label>("Label5", 0, 9);
-  ui::ControlArray<ui::Label>& Label2 = AddArray<ui::Label>("Label2", 0, 13);
-};
-
-class FakeWaste : public ui::Form {
- public:
-  explicit FakeWaste(ui::Ui& ui) : Form(ui, "Frm_WasTeConc") {}
-  ui::ControlArray<ui::Label>& Label2 = AddArray<ui::Label>("Label2", 0, 14);
-  ui::ControlArray<ui::Label>& Label4 = AddArray<ui::Label>("Label4", 0, 14);
-};
-
 // A flow-sheet row: name, remark, flow, velocity, minutes, water, volume.
 using Row = std::array<const char*, 7>;
 
@@ -53,8 +41,8 @@ using Row = std::array<const char*, 7>;
 // waste, with its regeneration windows filled as the result chain leaves them.
 struct RegenPagesTest : ReportFixture {
   FakeMechanicalResults& mechanical = ui.AddForm<FakeMechanicalResults>();
-  FakeSummary& summary = ui.AddForm<FakeSummary>();
-  FakeWaste& waste = ui.AddForm<FakeWaste>();
+  results::Frm_ResultNeuTral& summary = ui.AddForm<results::Frm_ResultNeuTral>(Context());
+  results::Frm_WasTeConc& waste = ui.AddForm<results::Frm_WasTeConc>(state);
   FakeFlowSheet* sheet = &ui.AddForm<FakeFlowSheet>();
   int wasteComputed = 0;
   std::function<void()> wasteFailure;
@@ -102,16 +90,20 @@ struct RegenPagesTest : ReportFixture {
     records.AnionTrainDesign.WbaVesselArea = 3;
     performance.Label16(18).SetCaption("125.0");
     const std::vector<const char*> times = {"162", "140", "45", "5.25", "80.0", "20.0", "23.4", "123.4"};
-    for (int i = 0; i < static_cast<int>(times.size()); ++i) summary.Label5(i).SetCaption(times[i]);
+    results::RegenSummarySheet cells;
+    for (int i = 0; i < static_cast<int>(times.size()); ++i) cells.Times[i] = times[i];
     const std::vector<const char*> balance = {"1,234.5", "1500.4", "265.9", "2345.6", "2600.2", "254.5", "12.5",
                                               "0",       "",       "312",   "400",    "",       "600"};
-    for (int i = 0; i < static_cast<int>(balance.size()); ++i) summary.Label2(i).SetCaption(balance[i]);
+    for (int i = 0; i < static_cast<int>(balance.size()); ++i) cells.Balance[i] = balance[i];
+    summary.Put(cells);
     const std::vector<const char*> low = {"9.96", "812.6", "150", "2400", "20", "9870", "12", "600", "12.6", "0"};
     const std::vector<const char*> high = {"10", "80", "15", "240", "2", "987", "1.2", "60", "1.4", "0.2"};
+    results::WasteSheet fractions;
     for (int i = 0; i < 10; ++i) {
-      waste.Label2(i).SetCaption(low[i]);
-      waste.Label4(i).SetCaption(high[i]);
+      fractions.Low[i] = low[i];
+      fractions.High[i] = high[i];
     }
+    waste.Put(fractions);
   }
 
   printing::RegenPages Pages() {
@@ -487,8 +479,10 @@ TEST_F(RegenPagesTest, TheNeutralisationLineNamesTheChemicalNeeded) {
   stores.WriteWarnFlag(core::StoWarn::PrintWasteComposition, 1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.acid + " " + std::to_string(c.process));
-    summary.Label2(7).SetCaption(c.acid);
-    summary.Label2(8).SetCaption("52");
+    results::RegenSummarySheet cells = summary.Sheet();
+    cells.Balance[results::summary_balance::AcidToNeutralise] = c.acid;
+    cells.Balance[results::summary_balance::AcidToNeutraliseVolume] = "52";
+    summary.Put(cells);
     state.RegenInput.H2so4Conc = 1.5;
     state.PlantConfig.AcidType = static_cast<std::int16_t>(c.acidType);
     state.RunState.ProcessCode = static_cast<std::int16_t>(c.process);

@@ -12,6 +12,7 @@
 #include "printing/ShortReport.h"
 #include "resins/MixedBedClasses.h"
 #include "resins/ScavengerClasses.h"
+#include "results/PolishResultWindows.h"
 
 namespace plz::test {
 namespace {
@@ -23,17 +24,11 @@ class FakeSizeResults : public ui::Form {
   ui::ControlArray<ui::Label>& Label15 = AddArray<ui::Label>("Label15", 0, 12);
 };
 
-class FakePolishResults : public ui::Form {
- public:
-  explicit FakePolishResults(ui::Ui& ui) : Form(ui, "Frm_ReSultMB") {}
-  ui::ControlArray<ui::Label>& Label2 = AddArray<ui::Label>("Label2", 0, 70);
-  ui::ControlArray<ui::Label>& Label5 = AddArray<ui::Label>("Label5", 0, 28);
-};
-
 // A [WAC]-[SAC]-[Deg]-[WBA]-[SBA] line with its performance, mechanical and polishing cells.
 struct ShortReportTest : ReportFixture {
   FakeSizeResults& size = ui.AddForm<FakeSizeResults>();
-  FakePolishResults& polish = ui.AddForm<FakePolishResults>();
+  results::PolishWindowHooks polishHooks;
+  results::Frm_ReSultMB& polish = ui.AddForm<results::Frm_ReSultMB>(Context(), polishHooks);
   ui::PrintedDocument doc_;
 
   ShortReportTest() {
@@ -72,7 +67,7 @@ struct ShortReportTest : ReportFixture {
     six(m, 58, {"0.58", "0.59", "0.60", "0.61", "0.62", "0.63"});
     size.Label15(1).SetCaption("mm");
     size.Label15(10).SetCaption("bar");
-    polish.Label5(18).SetCaption("Pressure drop at 25 °C");
+    polish.SetRowCaption(results::polish_row::PressureDrop, "Pressure drop at 25 °C");
   }
 
   const ui::PrintedPage& Page() {
@@ -272,7 +267,7 @@ TEST_F(ShortReportTest, ThePolishingColumnsFollowThePolishingLayout) {
       {0, "900"},      {1, "800"},    {2, "30.0"},   {8, "H2SO4"},  {9, "NaOH"}, {14, "8.1"},
       {15, "9.1"},     {16, "1,000"}, {18, "1,100"}, {20, "1,300"}, {23, "0.3"}, {28, "12345.6"},
       {29, "54321.4"}, {48, "12.0"},  {50, "5,000"}, {51, "6,000"}, {56, "0.2"}, {65, "0.25"}};
-  for (const auto& [index, text] : cells) polish.Label2(index).SetCaption(text);
+  for (const auto& [index, text] : cells) polish.SetCell(index, text);
   struct Case {
     std::int16_t layout;
     std::string flowLeft, flowShared, throughputShared, heightLeft, systemLeft, systemShared, systemRight;
@@ -413,8 +408,8 @@ TEST_F(ShortReportTest, TheHeadingPrintsTheReferencesAndTheAddressee) {
 
 // The polishing pressure drop takes the temperature clause from the end of its row's caption.
 TEST_F(ShortReportTest, ThePolishingPressureDropEndsInTheCaptionsTemperature) {
-  polish.Label2(23).SetCaption("0.3");
-  polish.Label2(56).SetCaption("0.2");
+  polish.SetCell(23, "0.3");
+  polish.SetCell(56, "0.2");
   struct Case {
     std::string caption;
     std::int16_t layout;
@@ -424,7 +419,7 @@ TEST_F(ShortReportTest, ThePolishingPressureDropEndsInTheCaptionsTemperature) {
        {Case{"Pressure drop at 104 °F", 1, "0.3t 104 °F"}, Case{"Pressure drop at 104 °F", 2, "0.2at04 °F"},
         Case{"Pressure drop at 5 °C", 1, "0.3 at 5 °C"}, Case{"Pressure drop at 5 °C", 2, "0.2at 5 °C"}}) {
     SCOPED_TRACE(c.caption + " " + std::to_string(c.layout));
-    polish.Label5(18).SetCaption(c.caption);
+    polish.SetRowCaption(results::polish_row::PressureDrop, c.caption);
     state.PlantConfig.PolishLayout = c.layout;
     const ui::PrintedPage& page = Page();
     std::string polishing;
@@ -439,7 +434,7 @@ TEST_F(ShortReportTest, ThePolishingPressureDropEndsInTheCaptionsTemperature) {
 // cell stays empty and the line goes on.
 TEST_F(ShortReportTest, TheSinglePolishersBedHeightComesFromItsVolumeAndArea) {
   state.PlantConfig.PolishLayout = 4;
-  polish.Label2(20).SetCaption("1,300");
+  polish.SetCell(20, "1,300");
   struct Case {
     bool metric;
     std::string volume;
@@ -449,7 +444,7 @@ TEST_F(ShortReportTest, TheSinglePolishersBedHeightComesFromItsVolumeAndArea) {
   for (const Case& c : {Case{true, "900", 1.2, "750"}, Case{false, "53", 12.5, "4.2"}, Case{true, "900", 0, ""}}) {
     SCOPED_TRACE(c.height);
     if (!c.metric) SetUs();
-    polish.Label2(0).SetCaption(c.volume);
+    polish.SetCell(0, c.volume);
     records.PolishDesign.VesselArea = c.area;
     const ui::PrintedPage& page = Page();
     EXPECT_EQ(At(page, "Resin height regenerated", 151), c.height);

@@ -6,6 +6,7 @@
 
 #include "PlenzoProgram.h"
 #include "Scenario.h"
+#include "qtui/PdfBackend.h"
 #include "qtui/PrintOutput.h"
 #include "qtui/QtProgramFixture.h"
 #include "ui/HeadlessBackend.h"
@@ -14,13 +15,6 @@ namespace plz::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The headless program whose printer is the desktop's.
-class CostPdfBackend : public ui::HeadlessBackend {
- public:
-  ui::PrintDevice* Printing() override { return &device; }
-  qtui::QtPrintDevice device;
-};
 
 class CostPrintPdfTest : public QtFixture {
  protected:
@@ -46,9 +40,9 @@ class CostPrintPdfTest : public QtFixture {
     if (closing != std::string::npos) text.insert(closing, "keep pdf\n");
     else text += "\nkeep pdf\n";
     scenario::PlenzoProgram program;
-    CostPdfBackend* backend = nullptr;
+    PdfBackend* backend = nullptr;
     program.MakeBackend = [&backend] {
-      auto made = std::make_unique<CostPdfBackend>();
+      auto made = std::make_unique<PdfBackend>();
       backend = made.get();
       return made;
     };

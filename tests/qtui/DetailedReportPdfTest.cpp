@@ -7,6 +7,7 @@
 
 #include "PlenzoProgram.h"
 #include "Scenario.h"
+#include "qtui/PdfBackend.h"
 #include "qtui/PrintOutput.h"
 #include "qtui/QtProgramFixture.h"
 #include "ui/HeadlessBackend.h"
@@ -15,14 +16,6 @@ namespace plz::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The headless program whose printer is the desktop's: the scenario plays the engineer, the
-// report goes to the real PDF writer.
-class PdfBackend : public ui::HeadlessBackend {
- public:
-  ui::PrintDevice* Printing() override { return &device; }
-  qtui::QtPrintDevice device;
-};
 
 class DetailedReportPdfTest : public QtFixture {};
 

@@ -10,6 +10,7 @@
 #include "Golden.h"
 #include "PlenzoProgram.h"
 #include "Scenario.h"
+#include "qtui/PdfBackend.h"
 #include "qtui/PrintOutput.h"
 #include "qtui/QtProgramFixture.h"
 #include "ui/HeadlessBackend.h"
@@ -18,13 +19,6 @@ namespace plz::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The headless program whose printer is the desktop's, so that the PDF writer writes files.
-class PdfBackend : public ui::HeadlessBackend {
- public:
-  ui::PrintDevice* Printing() override { return &device; }
-  qtui::QtPrintDevice device;
-};
 
 // The scenario without its "printed" lines: they read the headless printer, which this
 // program does not use.

@@ -7,6 +7,7 @@
 
 #include "PlenzoProgram.h"
 #include "Scenario.h"
+#include "qtui/PdfBackend.h"
 #include "qtui/PrintOutput.h"
 #include "qtui/QtProgramFixture.h"
 #include "ui/HeadlessBackend.h"
@@ -15,12 +16,6 @@ namespace plz::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-class PolishingPdfBackend : public ui::HeadlessBackend {
- public:
-  ui::PrintDevice* Printing() override { return &device; }
-  qtui::QtPrintDevice device;
-};
 
 class PolishingReportPdfTest : public QtFixture {
  protected:
@@ -35,9 +30,9 @@ class PolishingReportPdfTest : public QtFixture {
     }
     EXPECT_FALSE(text.empty()) << script;
     scenario::PlenzoProgram program;
-    PolishingPdfBackend* backend = nullptr;
+    PdfBackend* backend = nullptr;
     program.MakeBackend = [&backend] {
-      auto made = std::make_unique<PolishingPdfBackend>();
+      auto made = std::make_unique<PdfBackend>();
       backend = made.get();
       return made;
     };

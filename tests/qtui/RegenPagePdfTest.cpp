@@ -6,6 +6,7 @@
 
 #include "PlenzoProgram.h"
 #include "Scenario.h"
+#include "qtui/PdfBackend.h"
 #include "qtui/PrintOutput.h"
 #include "qtui/QtProgramFixture.h"
 #include "ui/HeadlessBackend.h"
@@ -14,12 +15,6 @@ namespace plz::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-class RegenPdfBackend : public ui::HeadlessBackend {
- public:
-  ui::PrintDevice* Printing() override { return &device; }
-  qtui::QtPrintDevice device;
-};
 
 class RegenPagePdfTest : public QtFixture {};
 
@@ -31,9 +26,9 @@ TEST_F(RegenPagePdfTest, TheRegenerationPageShowsTheFlowSheetAndTheBalance) {
   const std::string text = ScenarioText(script, "\nprinted ");
   ASSERT_FALSE(text.empty()) << script;
   scenario::PlenzoProgram program;
-  RegenPdfBackend* backend = nullptr;
+  PdfBackend* backend = nullptr;
   program.MakeBackend = [&backend] {
-    auto made = std::make_unique<RegenPdfBackend>();
+    auto made = std::make_unique<PdfBackend>();
     backend = made.get();
     return made;
   };

@@ -152,8 +152,7 @@ TEST_F(RegenResultsTest, FlowSheetAndSummaryOfACalculatedPlant) {
       shown = &to.FlowSheet();
       name = "regen-flowsheet-calculated.png";
     } else {
-      to.Summary().Load();
-      to.Summary().Put(from.Summary().Summary());
+      to.Summary().Put(from.Summary().Sheet());
       to.Summary().Show();
       shown = &to.Summary();
       name = "regen-summary-calculated.png";

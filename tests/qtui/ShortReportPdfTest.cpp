@@ -6,6 +6,7 @@
 
 #include "PlenzoProgram.h"
 #include "Scenario.h"
+#include "qtui/PdfBackend.h"
 #include "qtui/PrintOutput.h"
 #include "qtui/QtProgramFixture.h"
 #include "ui/HeadlessBackend.h"
@@ -14,13 +15,6 @@ namespace plz::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The headless program printing on the desktop's PDF writer.
-class ShortPdfBackend : public ui::HeadlessBackend {
- public:
-  ui::PrintDevice* Printing() override { return &device; }
-  qtui::QtPrintDevice device;
-};
 
 class ShortReportPdfTest : public QtFixture {};
 
@@ -32,9 +26,9 @@ TEST_F(ShortReportPdfTest, ACalculatedDemineralisationPlantPrintsItsShortReport)
   const std::string text = ScenarioText(script, "printed ");
   ASSERT_FALSE(text.empty()) << script;
   scenario::PlenzoProgram program;
-  ShortPdfBackend* backend = nullptr;
+  PdfBackend* backend = nullptr;
   program.MakeBackend = [&backend] {
-    auto made = std::make_unique<ShortPdfBackend>();
+    auto made = std::make_unique<PdfBackend>();
     backend = made.get();
     return made;
   };

@@ -6,6 +6,7 @@
 
 #include "PlenzoProgram.h"
 #include "Scenario.h"
+#include "qtui/PdfBackend.h"
 #include "qtui/PrintOutput.h"
 #include "qtui/QtProgramFixture.h"
 #include "ui/HeadlessBackend.h"
@@ -14,13 +15,6 @@ namespace plz::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The headless program whose printer is the desktop's.
-class SingleStagePdfBackend : public ui::HeadlessBackend {
- public:
-  ui::PrintDevice* Printing() override { return &device; }
-  qtui::QtPrintDevice device;
-};
 
 class SingleStageReportPdfTest : public QtFixture {};
 
@@ -44,9 +38,9 @@ TEST_F(SingleStageReportPdfTest, ACalculatedSofteningPlantPrintsItsSingleStageRe
     }
   }
   scenario::PlenzoProgram program;
-  SingleStagePdfBackend* backend = nullptr;
+  PdfBackend* backend = nullptr;
   program.MakeBackend = [&backend] {
-    auto made = std::make_unique<SingleStagePdfBackend>();
+    auto made = std::make_unique<PdfBackend>();
     backend = made.get();
     return made;
   };

@@ -13,6 +13,7 @@
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
 #include "results/PolishResults.h"
+#include "results/ShownResults.h"
 #include "support/HeadlessUi.h"
 #include "support/ShellHarness.h"
 
@@ -48,7 +49,7 @@ TEST_P(CapacityCell, EditableOnlyForTheSinglePolisher) {
   state.PlantConfig.PolishLayout = GetParam().Layout;
   if (GetParam().Layout == 8) state.RunState.ProcessCode = 6;
   mb.Load();
-  mb.Label2(4).SetCaption("500");
+  mb.SetCell(4, "500");
   if (GetParam().Asked) backend.AnswerInputBox("520");
   mb.Label2(4).UserClick();
   EXPECT_EQ(backend.InputBoxes().size(), GetParam().Asked ? 1u : 0u);
@@ -79,7 +80,7 @@ TEST_P(SeparateVesselDosage, AgainstItsOwnColumnsModel) {
   Model(slots.Sac, "OrvK1CFR");
   Model(slots.Sba, "OrvN1CFR");
   mb.Load();
-  mb.Label2(GetParam().Cell).SetCaption("120");
+  mb.SetCell(GetParam().Cell, "120");
   backend.AnswerInputBox(GetParam().Typed);
   if (!GetParam().Taken) {
     backend.AnswerMessageBox(ui::mb::Yes);  // far from the design: confirmed
@@ -101,7 +102,7 @@ TEST_F(PolishWindowsFixture, EditsAreRefusedWhileSavedResultsAreShown) {
   chain.Hooks().SavedResultsShown = [] { return true; };
   state.PlantConfig.PolishLayout = 1;
   mb.Load();
-  mb.Label2(3).SetCaption("20");
+  mb.SetCell(3, "20");
   mb.Label2(3).UserClick();
   EXPECT_TRUE(backend.InputBoxes().empty());
 }
@@ -149,17 +150,38 @@ TEST_F(PolishWindowsFixture, ReloadRecomputesTheInertDepths) {
   Model(slots.Sac, "OrvK1CFR");
   Model(slots.Sba, "OrvN1CFR");
   mb.Load();
-  mb.Label2(52).SetCaption("2,000");
-  mb.Label2(61).SetCaption("1,600");
+  mb.SetCell(52, "2,000");
+  mb.SetCell(61, "1,600");
   chain.RecomputeSavedResults();
   const auto& sba = slots.Sba.Get<resins::SbaResinModel>();
   const auto& sac = slots.Sac.Get<resins::SacResinModel>();
   const core::NumberSeparators seps = core::SeparatorsFor('.');
-  EXPECT_EQ(mb.Label2(69).Caption(),
+  // Printing and the project file read the sheet, which the window shows.
+  const PolishResultsSheet& sheet = ShownResults(ui).PolishResults();
+  namespace row = polish_row;
+  namespace col = polish_col;
+  EXPECT_EQ(sheet(row::FilteredLoad, col::Left),
             design::FormatPolishCell(69, core::DoubleText(1000 * sba.f_InertDepth(2.0), seps), seps));
-  EXPECT_EQ(mb.Label2(70).Caption(),
+  EXPECT_EQ(sheet(row::FilteredLoad, col::Right),
             design::FormatPolishCell(70, core::DoubleText(1000 * sac.f_InertDepth(1.6), seps), seps));
-  EXPECT_FALSE(mb.Label2(69).Caption().empty());
+  EXPECT_FALSE(sheet.Cells[69].empty());
+  for (int k = 0; k < kPolishCells; ++k) EXPECT_EQ(mb.Label2(k).Caption(), sheet.Cells[k]) << k;
+
+  // Unloaded, the window reads as its design state; a sheet put back loads it hidden.
+  state.RunState.ProgramUnload = core::FlagTrue;
+  ASSERT_TRUE(mb.Unload());
+  state.RunState.ProgramUnload = core::FlagFalse;
+  PolishResultsSheet saved = ShownResults(ui).PolishResults();
+  EXPECT_EQ(saved.Cells[69], "");
+  EXPECT_EQ(saved.RowCaptions[row::VolumePerVessel], "Volume per vessel");
+  saved.ResinNames[polish_name::MixedBed] = "Pellion 670QB";
+  saved(row::PressureDrop, col::MixedBed) = "12";
+  ShownResults(ui).Put(saved);
+  EXPECT_TRUE(mb.Loaded());
+  EXPECT_FALSE(mb.IsShown());
+  EXPECT_EQ(mb.Label1(polish_name::MixedBed).Caption(), "Pellion 670QB");
+  EXPECT_EQ(mb.Label2(PolishCell(row::PressureDrop, col::MixedBed)).Caption(), "12");
+  EXPECT_EQ(ShownResults(ui).PolishResults(), saved);
 }
 
 TEST_F(PolishWindowsFixture, CloseBoxIsRefused) {

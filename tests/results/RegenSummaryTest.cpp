@@ -38,9 +38,9 @@ RegenFlowSheetView Sheet() {
   return v;
 }
 
-RegenSummaryView Summarise(const RegenSummaryInputs& in, const RegenFlowSheetView& sheet,
-                           SummaryPass pass = SummaryPass::Computing) {
-  RegenSummaryView v;
+RegenSummarySheet Summarise(const RegenSummaryInputs& in, const RegenFlowSheetView& sheet,
+                            SummaryPass pass = SummaryPass::Computing) {
+  RegenSummarySheet v;
   ComputeRegenSummary(in, sheet, pass, v);
   return v;
 }
@@ -63,11 +63,11 @@ TEST(RegenSummary, TimesAndTotal) {
     in.Regen.RinseMode = c.rinse;
     in.Regen.RegenMode = c.mode;
     in.CustomRecyclingTime = c.custom;
-    const RegenSummaryView v = Summarise(in, Sheet());
-    EXPECT_EQ(v.Label5[0], "78");
-    EXPECT_EQ(v.Label5[1], "140");
-    EXPECT_EQ(v.Label5[2], c.recycling);
-    EXPECT_EQ(v.Label5[3], c.total);
+    const RegenSummarySheet v = Summarise(in, Sheet());
+    EXPECT_EQ(v.Times[summary_time::CationTime], "78");
+    EXPECT_EQ(v.Times[summary_time::AnionTime], "140");
+    EXPECT_EQ(v.Times[summary_time::RecyclingTime], c.recycling);
+    EXPECT_EQ(v.Times[summary_time::TotalTime], c.total);
   }
   // The rule of the summary window's own recomputation is the same one.
   EXPECT_EQ(TotalRegenMinutes(95, 120, 40, 0), 160);
@@ -82,9 +82,9 @@ TEST(RegenSummary, SecondCausticInjectionCounts) {
   sheet(25, col::WaterKind) = "Demin";
   sheet(13, col::Volume) = "4";
   sheet(13, col::WaterKind) = "Demin";
-  const RegenSummaryView v = Summarise(Inputs(), sheet);
-  EXPECT_EQ(v.Label5[1], "170");
-  EXPECT_EQ(v.Label5[4], "6");
+  const RegenSummarySheet v = Summarise(Inputs(), sheet);
+  EXPECT_EQ(v.Times[summary_time::AnionTime], "170");
+  EXPECT_EQ(v.Times[summary_time::DeminWater], "6");
 }
 
 TEST(RegenSummary, WatersByKind) {
@@ -99,12 +99,12 @@ TEST(RegenSummary, WatersByKind) {
   RegenSummaryInputs in = Inputs();
   in.Plant.CationRegenSys = 4;
   in.R[rv::BlockWaterVolumeCation] = 2;
-  RegenSummaryView v = Summarise(in, sheet);
-  EXPECT_EQ(v.Label5[6], "5");
-  EXPECT_EQ(v.Label5[4], "1.5");
-  EXPECT_EQ(v.Label5[5], "1.5");
-  EXPECT_EQ(v.Label5[7], "8");
-  EXPECT_EQ(v.Label6[6], "Filtered Raw water (3)");
+  RegenSummarySheet v = Summarise(in, sheet);
+  EXPECT_EQ(v.Times[summary_time::RawWater], "5");
+  EXPECT_EQ(v.Times[summary_time::DeminWater], "1.5");
+  EXPECT_EQ(v.Times[summary_time::DecatWater], "1.5");
+  EXPECT_EQ(v.Times[summary_time::TotalWater], "8");
+  EXPECT_EQ(v.Captions[summary_caption::RawWater], "Filtered Raw water (3)");
   EXPECT_TRUE(v.BlockNote);
   // With a scavenger the demineralised water is the line's whole regeneration water.
   in.Plant.ScavengerPos = 1;
@@ -112,10 +112,10 @@ TEST(RegenSummary, WatersByKind) {
   sheet(22, col::Duration) = "40";
   sheet(22, col::Volume) = "3";
   v = Summarise(in, sheet);
-  EXPECT_EQ(v.Label5[4], "12");
-  EXPECT_EQ(v.Label5[8], "40");
-  EXPECT_EQ(v.Label5[9], "3");
-  EXPECT_EQ(v.Label6[4], "demineralized water (2)");
+  EXPECT_EQ(v.Times[summary_time::DeminWater], "12");
+  EXPECT_EQ(v.Times[summary_time::ScavengerTime], "40");
+  EXPECT_EQ(v.Times[summary_time::ScavengerWater], "3");
+  EXPECT_EQ(v.Captions[summary_caption::DeminWater], "demineralized water (2)");
 }
 
 TEST(RegenSummary, BalanceAndNeutralisation) {
@@ -130,24 +130,24 @@ TEST(RegenSummary, BalanceAndNeutralisation) {
   in.AnionTrain.CausticAmount = 4.8;  // 120 eq
   in.ChemicalAmount = {"", "5.39", "", "", "4.8", ""};
   in.GrossFlowSac = "100.0";
-  RegenSummaryView v = Summarise(in, Sheet());
-  EXPECT_NEAR(std::stod(v.Label2[2]), 10, 1e-9);
-  EXPECT_EQ(v.Label2[4], "120");
-  EXPECT_EQ(v.Label2[5], "30");
-  EXPECT_EQ(v.Label2[6], "0");  // -0.8 kg of caustic
-  EXPECT_NEAR(std::stod(v.Label2[7]), 0.98, 1e-9);
-  EXPECT_EQ(v.Label6[12], "H2SO4 amount to neutral");
-  EXPECT_EQ(v.Label6[10], "H2SO4 consumption as 96 %");
-  EXPECT_EQ(v.Label6[2], "Rinse recycling at 100.0 m3/h");
-  EXPECT_EQ(v.Label3[8], "liters 96 %");
-  EXPECT_NEAR(std::stod(v.Label2[10]), 5.39 * 1000 / 350, 1e-9);
-  EXPECT_NEAR(std::stod(v.Label2[13]), 4.8 / 0.5, 1e-9);
+  RegenSummarySheet v = Summarise(in, Sheet());
+  EXPECT_NEAR(std::stod(v.Balance[summary_balance::ExcessAcid]), 10, 1e-9);
+  EXPECT_EQ(v.Balance[summary_balance::CausticUsed], "120");
+  EXPECT_EQ(v.Balance[summary_balance::ExcessAlkalinity], "30");
+  EXPECT_EQ(v.Balance[summary_balance::CausticToNeutralise], "0");  // -0.8 kg of caustic
+  EXPECT_NEAR(std::stod(v.Balance[summary_balance::AcidToNeutralise]), 0.98, 1e-9);
+  EXPECT_EQ(v.Captions[summary_caption::AcidToNeutralise], "H2SO4 amount to neutral");
+  EXPECT_EQ(v.Captions[summary_caption::AcidConsumption], "H2SO4 consumption as 96 %");
+  EXPECT_EQ(v.Captions[summary_caption::RecyclingTime], "Rinse recycling at 100.0 m3/h");
+  EXPECT_EQ(v.BalanceUnits[8], "liters 96 %");
+  EXPECT_NEAR(std::stod(v.Balance[summary_balance::AcidConsumption]), 5.39 * 1000 / 350, 1e-9);
+  EXPECT_NEAR(std::stod(v.Balance[summary_balance::CausticConsumptionMass]), 4.8 / 0.5, 1e-9);
   // Caustic of 100 %: no solution volumes.
   in.Regen.NaohConc = 100;
   v = Summarise(in, Sheet());
-  EXPECT_EQ(v.Label2[9], "");
-  EXPECT_EQ(v.Label2[12], "");
-  EXPECT_NE(v.Label2[13], "");
+  EXPECT_EQ(v.Balance[summary_balance::CausticToNeutraliseVolume], "");
+  EXPECT_EQ(v.Balance[summary_balance::CausticConsumption], "");
+  EXPECT_NE(v.Balance[summary_balance::CausticConsumptionMass], "");
 }
 
 // US units: the balance in kilograins, the amounts in lb and the solutions in gallons.
@@ -159,16 +159,17 @@ TEST(RegenSummary, BalanceInUsUnits) {
   in.Balance.ExcessCaustic = 1000;
   in.CationTrain.AcidAmount = 1.048;  // lb: 10 kilograins
   in.ChemicalAmount = {"", "100", "", "", "", ""};
-  const RegenSummaryView v = Summarise(in, Sheet());
-  EXPECT_EQ(v.Label2[0], "7.2");
-  EXPECT_NEAR(std::stod(v.Label2[1]), 10, 1e-9);
-  EXPECT_NEAR(std::stod(v.Label2[2]), 2.8, 1e-9);
-  EXPECT_EQ(v.Label2[5], "1");
-  EXPECT_NEAR(std::stod(v.Label2[6]), 1.8 * 0.1144, 1e-9);  // lb of caustic to neutralise
+  const RegenSummarySheet v = Summarise(in, Sheet());
+  EXPECT_EQ(v.Balance[summary_balance::CationSalinity], "7.2");
+  EXPECT_NEAR(std::stod(v.Balance[summary_balance::AcidUsed]), 10, 1e-9);
+  EXPECT_NEAR(std::stod(v.Balance[summary_balance::ExcessAcid]), 2.8, 1e-9);
+  EXPECT_EQ(v.Balance[summary_balance::ExcessAlkalinity], "1");
+  EXPECT_NEAR(std::stod(v.Balance[summary_balance::CausticToNeutralise]), 1.8 * 0.1144,
+              1e-9);  // lb of caustic to neutralise
   // 100 lb of acid at 350 g/l: 0.4536 x 100 / 350 m3, in gallons.
-  EXPECT_NEAR(std::stod(v.Label2[10]), 0.4536f * 100 / 350 * 264, 1e-3);
-  EXPECT_EQ(v.Label3[7], "lbs 100%");
-  EXPECT_EQ(v.Label9[1], "lbs");
+  EXPECT_NEAR(std::stod(v.Balance[summary_balance::AcidConsumption]), 0.4536f * 100 / 350 * 264, 1e-3);
+  EXPECT_EQ(v.BalanceUnits[7], "lbs 100%");
+  EXPECT_EQ(v.ConsumptionUnits[1], "lbs");
 }
 
 TEST(RegenSummary, UnbalancedThroughputsOfAnExistingPlant) {
@@ -187,31 +188,31 @@ TEST(RegenSummary, UnbalancedThroughputsOfAnExistingPlant) {
 
 TEST(RegenSummary, PassesAndUsCaptions) {
   RegenSummaryInputs in = Inputs(false);
-  RegenSummaryView before;
-  before.Label5[0] = "12.0";
-  RegenSummaryView v = before;
+  RegenSummarySheet before;
+  before.Times[summary_time::CationTime] = "12.0";
+  RegenSummarySheet v = before;
   ComputeRegenSummary(in, Sheet(), SummaryPass::Loaded, v);
-  EXPECT_EQ(v.Label5[0], "12.0");  // nothing computed
-  EXPECT_EQ(v.Label7[0], "gals");
-  EXPECT_EQ(v.Label3[0], "kgr.");
-  EXPECT_EQ(v.Label3[6], "lbs 100%");
+  EXPECT_EQ(v.Times[summary_time::CationTime], "12.0");  // nothing computed
+  EXPECT_EQ(v.WaterUnits[0], "gals");
+  EXPECT_EQ(v.BalanceUnits[0], "kgr.");
+  EXPECT_EQ(v.BalanceUnits[6], "lbs 100%");
   EXPECT_TRUE(v.CaCO3Headings);
-  EXPECT_EQ(v.Label6[2], "Rinse recycling at  gpm");
+  EXPECT_EQ(v.Captions[summary_caption::RecyclingTime], "Rinse recycling at  gpm");
   v = before;
   ComputeRegenSummary(in, Sheet(), SummaryPass::Repeated, v);
-  EXPECT_EQ(v.Label5[0], "12.0");
-  EXPECT_NE(v.Label6[8], "NaOH consumption as 30%");
+  EXPECT_EQ(v.Times[summary_time::CationTime], "12.0");
+  EXPECT_NE(v.Captions[summary_caption::CausticConsumption], "NaOH consumption as 30%");
 }
 
 TEST(RegenSummary, FormatBalanceLabels) {
-  RegenSummaryView v;
+  RegenSummarySheet v;
   const char* in[] = {"1500", "75", "2.75", "12.5", "0.5", "0.05", "0.005", "0", "-3", ""};
   const char* out[] = {"1,500", "75.0", "2.75", "12.5", "0.50", "0.050", "0.0050", "", "", ""};
-  for (int i = 0; i < 10; ++i) v.Label5[i] = in[i];
-  v.Label2[0] = "abc";
+  for (int i = 0; i < 10; ++i) v.Times[i] = in[i];
+  v.Balance[summary_balance::CationSalinity] = "abc";
   FormatBalanceLabels(v, core::SeparatorsFor('.'));
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(v.Label5[i], out[i]) << in[i];
-  EXPECT_EQ(v.Label2[0], "abc");
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(v.Times[i], out[i]) << in[i];
+  EXPECT_EQ(v.Balance[summary_balance::CationSalinity], "abc");
 }
 
 }  // namespace

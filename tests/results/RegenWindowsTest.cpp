@@ -186,19 +186,22 @@ TEST_F(RegenWindowsTest, RowFourteenBlinksOncePerSecondUnderSilicaRisk) {
 // The rinse-recycling time of the summary: Cancel keeps what is shown and stored.
 TEST_F(RegenWindowsTest, RinseRecyclingTime) {
   state.RegenInput.RinseMode = 1;
-  summary.Load();
-  summary.Label5(0).SetCaption("95");
-  summary.Label5(1).SetCaption("120");
-  summary.Label5(2).SetCaption("60");
+  namespace t = summary_time;
+  RegenSummarySheet times;
+  times.Times[t::CationTime] = "95";
+  times.Times[t::AnionTime] = "120";
+  times.Times[t::RecyclingTime] = "60";
+  summary.Put(times);
   backend.AnswerInputBox("37.6");
   summary.Label5.On().Click(2);
-  EXPECT_EQ(summary.Label5(2).Caption(), "38");
+  EXPECT_EQ(summary.Sheet().Times[t::RecyclingTime], "38");
+  EXPECT_EQ(summary.Label5(t::RecyclingTime).Caption(), "38") << "the window shows its sheet";
   EXPECT_EQ(stores.ReadCustomValue(cz::RinseRecyclingFlow), 37.6);
-  EXPECT_EQ(summary.Label5(3).Caption(), "2.75");  // 120 + 38 = 158 -> 165 minutes
+  EXPECT_EQ(summary.Sheet().Times[t::TotalTime], "2.75");  // 120 + 38 = 158 -> 165 minutes
   backend.AnswerInputBox(std::nullopt);
   summary.Label5.On().Click(2);
   EXPECT_EQ(stores.ReadCustomValue(cz::RinseRecyclingFlow), 37.6);
-  EXPECT_EQ(summary.Label5(2).Caption(), "38");
+  EXPECT_EQ(summary.Sheet().Times[t::RecyclingTime], "38");
   backend.AnswerInputBox("14");
   backend.AnswerMessageBox(ui::mb::OK, "minimum of 15 minutes");
   summary.Label5.On().Click(2);
@@ -207,7 +210,7 @@ TEST_F(RegenWindowsTest, RinseRecyclingTime) {
   state.RegenInput.RegenMode = 1;
   backend.AnswerInputBox("40");
   summary.Label5.On().Click(2);
-  EXPECT_EQ(summary.Label5(3).Caption(), "4.25");
+  EXPECT_EQ(summary.Sheet().Times[t::TotalTime], "4.25");
 }
 
 // The flow of the chemical as delivered of an injection step, in both unit systems.

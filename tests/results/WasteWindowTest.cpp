@@ -5,6 +5,7 @@
 #include "core/Codes.h"
 #include "core/DesignState.h"
 #include "results/RegenResultWindows.h"
+#include "results/ShownResults.h"
 #include "support/HeadlessUi.h"
 #include "support/ShellHarness.h"
 
@@ -140,11 +141,17 @@ TEST_F(WasteWindowTest, CompositionCellsFromTheNumbers) {
   windows.CalcWasteComposition();
   EXPECT_TRUE(w.Loaded());
   EXPECT_FALSE(w.IsShown());
-  for (int i = 0; i <= 9; ++i) {
-    EXPECT_EQ(w.Label2(i).Caption(), cells.Low[i]) << i;
-    EXPECT_EQ(w.Label4(i).Caption(), cells.High[i]) << i;
+  // The other areas read the sheet, and the window shows it.
+  const WasteSheet& sheet = ShownResults(ui).Waste();
+  for (int i = 0; i < waste_row::Count; ++i) {
+    if (i <= waste_row::FreeAlkalinity) {
+      EXPECT_EQ(sheet.Low[i], cells.Low[i]) << i;
+      EXPECT_EQ(sheet.High[i], cells.High[i]) << i;
+    }
+    EXPECT_EQ(w.Label2(i).Caption(), sheet.Low[i]) << i;
+    EXPECT_EQ(w.Label4(i).Caption(), sheet.High[i]) << i;
   }
-  EXPECT_EQ(w.Label2(0).Caption(), "22.5");
+  EXPECT_EQ(sheet.Low[waste_row::Volume], "22.5");
   EXPECT_EQ(w.Label4(0).Caption(), "60.0");
   // No scavenger: its rows stay empty, and row 13 is never written.
   for (int i = 10; i <= 14; ++i) EXPECT_EQ(w.Label2(i).Caption(), "") << i;
@@ -155,9 +162,19 @@ TEST_F(WasteWindowTest, CompositionCellsFromTheNumbers) {
   EXPECT_EQ(w.Label2(8).Caption(), acid);
   EXPECT_EQ(inputCalls, 2);
 
-  // After an unload the cells are empty until written again.
+  // After an unload the cells are empty until written again; a sheet put then loads the window
+  // without showing it.
   w.Unload();
+  EXPECT_EQ(ShownResults(ui).Waste(), WasteSheet{});
   EXPECT_EQ(w.Label2(0).Caption(), "");
+  w.Unload();
+  WasteSheet saved;
+  saved.High[waste_row::Sulfate] = "60";
+  ShownResults(ui).Put(saved);
+  EXPECT_TRUE(w.Loaded());
+  EXPECT_FALSE(w.IsShown());
+  EXPECT_EQ(w.Label4(waste_row::Sulfate).Caption(), "60");
+  EXPECT_EQ(ShownResults(ui).Waste(), saved);
 }
 
 TEST_F(WasteWindowTest, ScavengerRowsAndSingleLineProcesses) {
