@@ -1,5 +1,7 @@
 #include "input/ExternalVesselView.h"
 
+#include "core/Codes.h"
+
 namespace plz::input {
 
 ExternalVesselView FillExternalVessels(const ExternalVesselSizes& sizes, std::int16_t polishLayout,
@@ -12,8 +14,8 @@ ExternalVesselView FillExternalVessels(const ExternalVesselSizes& sizes, std::in
     view(v, ext_col::Area) = core::Format(vessel.Area, "#0.00", seps);
     view(v, ext_col::Height) = core::Format(vessel.Height, lengthFormat, seps);
   };
-  if (polishLayout < 8) row(ext_vessel::MixedBed, sizes.MixedBed);
-  if (polishLayout > 1) row(ext_vessel::Cation, sizes.Cation);
+  if (polishLayout < core::polish_layout::SacSbaSac) row(ext_vessel::MixedBed, sizes.MixedBed);
+  if (polishLayout > core::polish_layout::MixedBed) row(ext_vessel::Cation, sizes.Cation);
   row(ext_vessel::Anion, sizes.Anion);
   return view;
 }

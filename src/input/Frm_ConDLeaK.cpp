@@ -172,16 +172,16 @@ std::optional<double> Frm_ConDLeaK::CalcLeakCapacity(int row, double& flow) {
   const double water = static_cast<double>(units.MinutesUs) * q;
   const std::int16_t layout = state_.PlantConfig.PolishLayout;
   double cationHours = 0, anionHours = 0;
-  if (layout == 7 || layout == 8) {
+  if (layout == core::polish_layout::SacMixedBed || layout == core::polish_layout::SacSbaSac) {
     cationHours = core::CheckedDiv(
         core::CheckedDiv(slots_.Sac.Get<resins::SacResinModel>().f_CapSACinLeak() * loads->LeadSacVolume, c), water);
   }
-  if (layout == 8) anionHours = cationHours;
-  if (layout == 1 || layout == 7) {
+  if (layout == core::polish_layout::SacSbaSac) anionHours = cationHours;
+  if (layout == core::polish_layout::MixedBed || layout == core::polish_layout::SacMixedBed) {
     anionHours = core::CheckedDiv(
         core::CheckedDiv(slots_.Polishing.Get<resins::MixedBedResinModel>().BaseCapSBA * loads->SbaVolume, a), water);
   }
-  if (layout == 1) {
+  if (layout == core::polish_layout::MixedBed) {
     cationHours = core::CheckedDiv(
         core::CheckedDiv(slots_.Polishing.Get<resins::MixedBedResinModel>().f_CapSACinLeak() * loads->SacVolume, c),
         water);

@@ -1,5 +1,6 @@
 #include "input/Frm_ExtVesselSize.h"
 
+#include "core/Codes.h"
 #include "core/NumberText.h"
 
 namespace plz::input {
@@ -65,7 +66,7 @@ void Frm_ExtVesselSize::Form_Load() {
   const std::int16_t layout = state_.PlantConfig.PolishLayout;
   sheet_ = FillExternalVessels(sizes, layout, state_.UnitSystem, core::SeparatorsFor(state_.RunState.DecimalSeparator));
   Paint();
-  if (layout == 8) Label3(0).SetCaption(Label3(0).Caption() + " and SAC (2)");
+  if (layout == core::polish_layout::SacSbaSac) Label3(0).SetCaption(Label3(0).Caption() + " and SAC (2)");
 }
 
 }  // namespace plz::input

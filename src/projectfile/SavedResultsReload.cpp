@@ -298,7 +298,7 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
     PutOne(in, kReg, "Label19", r, Decode::Text30);
     PutOne(in, kReg, "Label20", r, Decode::Number, true);
   }
-  if (s.PlantConfig.AcidType == 2 && s.PlantConfig.CationLayout > 2) {
+  if (s.PlantConfig.AcidType == 2 && s.PlantConfig.CationLayout > core::cation_layout::Sac) {
     // The rows of the acid steps through the WAC sit in a frame of their own.
     in.Then([this] {
       if (ui::Control* row = w_.Find(kReg, "Label13", 18); row != nullptr && row->Container() != nullptr)
@@ -517,7 +517,8 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
     in.Skip(20 + 1);
     const int process = s.RunState.ProcessCode;
     if (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed ||
-        c.PolishLayout > 0 || process == core::process::CondensatePolishing || process == core::process::DiPolishing) {
+        core::layout::HasStage(c.PolishLayout) || process == core::process::CondensatePolishing ||
+        process == core::process::DiPolishing) {
       for (int k : {results::polish_name::Left, results::polish_name::Right})
         PutPolish(in, &Polish::ResinNames, k, Decode::Text30);
       for (int k = 0; k < 68; ++k) PutPolish(in, &Polish::Cells, k, Decode::Text30);

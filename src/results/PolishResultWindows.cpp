@@ -359,7 +359,8 @@ void Frm_ReSultMB::OnLoad() {
       Label1(2).SetForeColor(kRed);
     }
   }
-  const bool single = c.PolishLayout >= 3 && c.PolishLayout <= 5;
+  const bool single =
+      c.PolishLayout >= core::polish_layout::Wac && c.PolishLayout <= core::polish_layout::SacSbaAfterWba;
   if (single || (Condensate() && c.PolishLayout == core::polish_layout::SacSbaSac)) {
     for (int k = 48; k <= 65; ++k) Label2(k).SetVisible(true);
     for (int k : {2, 3, 28, 29, 16, 17, 19, 21, 22, 23}) Label2(k).SetVisible(false);
@@ -568,7 +569,8 @@ void Frm_ReSultMB::CellClicked(int index) {
   if (index == 3 && c.PolishLayout == core::polish_layout::MixedBedAfterWba) return;
   shell::Message& message = context_.Messages.TheMessage();
   // The single polisher's capacity is the only capacity the design reads back.
-  const bool capacity = index == 4 && c.PolishLayout >= 3 && c.PolishLayout <= 5;
+  const bool capacity =
+      index == 4 && c.PolishLayout >= core::polish_layout::Wac && c.PolishLayout <= core::polish_layout::SacSbaAfterWba;
   const bool editable =
       index == 0 || index == 1 || index == 3 || capacity || index == 10 || index == 11 || index == 31 || index == 40;
   if (editable && !Label2(index).Caption().empty()) {
@@ -1044,7 +1046,7 @@ void Frm_ReSultRegMB::OnLoad() {
       CmdExtVessel.SetVisible(true);
       PicReadMe.SetVisible(true);
     }
-  } else if (c.PolishLayout >= 3 && c.PolishLayout <= 5) {
+  } else if (c.PolishLayout >= core::polish_layout::Wac && c.PolishLayout <= core::polish_layout::SacSbaAfterWba) {
     Frame3.SetVisible(true);
     Frame3.SetWidth(10220);
     Frame5.SetVisible(false);
@@ -1070,7 +1072,7 @@ void Frm_ReSultRegMB::OnLoad() {
     CmdWaste.SetVisible(true);
     PicWaste.SetVisible(true);
   }
-  if (c.PolishLayout >= 2 && c.PolishLayout <= 6) {
+  if (c.PolishLayout >= core::polish_layout::SacSba && c.PolishLayout <= core::polish_layout::MixedBedAfterWba) {
     for (int r = 0; r < PolishRegenSheet::kRows; ++r) Label3(r).SetHelpContextID(0);
   }
   context_.Services.SetMenuEnabled("Mnu_PrntDesignResult", true);
