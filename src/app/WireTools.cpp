@@ -1,6 +1,7 @@
 #include <exception>
 
 #include "app/Program.h"
+#include "core/Codes.h"
 #include "core/Msg.h"
 #include "core/Text.h"
 #include "resins/NitrateResinModel.h"
@@ -53,11 +54,11 @@ void Program::WireTools() {
     }
     const core::DesignState& s = app_.State();
     const int layout = s.PlantConfig.AnionLayout;
-    if (layout == 0) return;
+    if (layout == core::anion_layout::None) return;
     const design::ResinSlots& slots = app_.ResinSlots();
     OrganicRow sba, wba;
-    wba.Present = layout != 2;
-    sba.Present = layout > 1;
+    wba.Present = layout != core::anion_layout::Sba;
+    sba.Present = layout > core::anion_layout::Wba;
     if (wba.Present) {
       if (const auto* m = slots.Wba.As<resins::WbaResinModel>()) {
         wba.Name = "TARVON " + core::TrimText(m->GradeResin) + " " + core::TrimText(m->NameResin);

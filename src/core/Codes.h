@@ -55,6 +55,8 @@ inline constexpr std::int16_t CondensatePackedBedFloatingInert = 22;
 inline constexpr std::int16_t CondensatePackedBed = 23;  // without floating inert
 inline constexpr std::int16_t CondensateCoFlow = 25;
 inline constexpr std::int16_t CondensateExternal = 30;  // external regeneration
+// A condensate polisher regenerated in its own vessel (codes 10 to 29, the in-situ options).
+constexpr bool IsCondensateInSitu(int code) { return code >= 10 && code < CondensateExternal; }
 }  // namespace regen
 
 // RunState.DesignType.
@@ -94,6 +96,23 @@ inline constexpr std::int16_t WbaSbaPlate = 5;      // [WBA | SBA] in one vessel
 inline constexpr std::int16_t WbaThenLayered = 6;   // [WBA] - [WBA  SBA]
 inline constexpr std::int16_t WbaThenPolisher = 7;  // [WBA] followed by a polishing stage
 }  // namespace anion_layout
+
+// The cation and anion codes of the same shape are the same numbers.
+static_assert(cation_layout::Sac == anion_layout::Sba && cation_layout::WacSac == anion_layout::WbaSba &&
+              cation_layout::WacSacLayered == anion_layout::WbaSbaLayered &&
+              cation_layout::WacSacPlate == anion_layout::WbaSbaPlate);
+
+// Groups of the cation and anion layout codes: 1 to 8 a line of columns, 2 to 8 those with the
+// strong resin (SAC or SBA), 3 to 8 two resins in series (a train, in two vessels or one), 9 the
+// working mixed bed.
+namespace layout {
+// A stage is chosen (also of a polishing layout code).
+constexpr bool HasStage(int code) { return code > None; }
+constexpr bool IsMixedBed(int code) { return code >= WorkingMixedBed; }
+constexpr bool IsColumnLine(int code) { return HasStage(code) && !IsMixedBed(code); }
+constexpr bool HasStrongColumn(int code) { return code >= cation_layout::Sac && !IsMixedBed(code); }
+constexpr bool IsTrain(int code) { return code >= cation_layout::WacSac && !IsMixedBed(code); }
+}  // namespace layout
 
 // PlantConfig.PolishLayout.
 namespace polish_layout {

@@ -340,7 +340,8 @@ void DesignAnionTrain(DesignContext& ctx, const TrainCalls& calls) {
       const double limit =
           core::IsSet(s.RunState.Unlocked) ? ctx.Stores.ReadDefaultValue(core::Defaults::MaxWbaShareLba) : 65;
       const std::int16_t layout = s.PlantConfig.AnionLayout;
-      if ((r.WbaShare >= limit || r.WbaShare < 35) && s.PlantConfig.PolishLayout < 5 && IsLayeredLayout(layout)) {
+      if ((r.WbaShare >= limit || r.WbaShare < 35) &&
+          s.PlantConfig.PolishLayout < core::polish_layout::SacSbaAfterWba && IsLayeredLayout(layout)) {
         ctx.Stores.WriteWarnFlag(core::StoWarn::WbaSbaProportionLow, 1);
       }
     }

@@ -132,7 +132,8 @@ void CalcTrainSbaPart(DesignContext& ctx) {
       step.Do([&] { m.RegLevSBA = LevelFor(m, r, coFlow, r.SbaEfficiency); });
       step.Do([&] {
         double leak = m.f_LeakSBA(m.RegLevSBA, r.SilicaShare, r.SbaBedDepthEstimate);
-        if (s.PlantConfig.CationRegenSys == core::regen::CoFlow && s.PlantConfig.PolishLayout < 5) {
+        if (s.PlantConfig.CationRegenSys == core::regen::CoFlow &&
+            s.PlantConfig.PolishLayout < core::polish_layout::SacSbaAfterWba) {
           leak *= 0.303 * CheckedLog(0.00125 * ctx.Slots.Sac.Get<resins::SacResinModel>().NaLeak) + 1.11;
         }
         leak *= r.SbaSafetyFactor;
@@ -248,7 +249,7 @@ void CalcTrainSbaPart(DesignContext& ctx) {
         m.RegLevSBA = r.NewRegenLevel;
         ++r.LevelAdjustCount;
         const double hundred = 100 * Factor(u.RegenLevel);
-        if (s.PlantConfig.PolishLayout > 4 && m.RegLevSBA < hundred) {
+        if (s.PlantConfig.PolishLayout > core::polish_layout::Sac && m.RegLevSBA < hundred) {
           m.RegLevSBA = hundred;
           r.RegenRatio *= 1.05;
         }
@@ -310,9 +311,11 @@ void CheckTrainNaohToSilica(DesignContext& ctx) {
   auto& risk = ctx.Records.RegenDesign.SilicaRisk;
   const std::int16_t layout = s.PlantConfig.AnionLayout;
   if (r.SilicaLoadPerLitre > ctx.Stores.ReadDefaultValue(core::Defaults::LbaStepwiseSilicaLoad)) {
-    if (r.RegenRatio >= 140 && (layout == 3 || layout == 7)) {
+    if (r.RegenRatio >= 140 &&
+        (layout == core::anion_layout::WbaSba || layout == core::anion_layout::WbaThenPolisher)) {
       risk = 1;
-    } else if (layout == 4 || layout == 5 || layout == 6) {
+    } else if (layout == core::anion_layout::WbaSbaLayered || layout == core::anion_layout::WbaSbaPlate ||
+               layout == core::anion_layout::WbaThenLayered) {
       risk = 2;
     }
   } else {

@@ -576,12 +576,12 @@ double TrainSacLeakage(DesignContext& ctx, const CationTrainDesign& r) {
                (coFlow ? 1.0 : r.SacSafetyFactor);
   if (coFlow) sac.NaLeak = sac.NaLeak * fw.StrongAnions / Factor(s.UnitSystem.Concentration) / 100 * 23 * 1000;
   if (sac.NaLeak < 24) sac.NaLeak = 24;
-  if (plant.AnionLayout > 1) {
+  if (plant.AnionLayout > core::anion_layout::Wba) {
     sac.NaLeak = 40 * sac.NaLeak / 23;
     return CheckedExp(1.031 * CheckedLog(sac.NaLeak) - 5.22587);
   }
   if (plant.AnionLayout == core::anion_layout::Wba ||
-      (plant.AnionLayout == core::anion_layout::None && plant.PolishLayout > 4)) {
+      (plant.AnionLayout == core::anion_layout::None && plant.PolishLayout > core::polish_layout::Sac)) {
     sac.NaLeak = 58.5 * sac.NaLeak / 23;
     const double co2 = s.PlantInput.DegasifierPos == 3
                            ? (fw.MAlkalinity - fw.PAlkalinity) / Factor(s.UnitSystem.Concentration) * 44 + fw.FreeCo2

@@ -90,12 +90,12 @@ void Tail(DesignContext& ctx, const DesignSteps& steps, bool designsRan) {
   const bool balanced = process != Softening && process != DealkalisationSba && process != DealkalisationSoftening &&
                         process != CondensatePolishing && process != NitrateRemoval && process != DiPolishing;
   const bool polishingProcess = process == CondensatePolishing || process == DiPolishing;
-  if (plant.CationLayout > 1 && balanced) {
+  if (plant.CationLayout > core::cation_layout::Wac && balanced) {
     Call(steps.BalanceRegenerantWastes, ctx);
     if (plant.CationLayout == core::layout::WorkingMixedBed && core::IsSet(ctx.State.CustomEdit.Pending)) {
       Call(steps.RestoreRequiredQuality, ctx);
       Call(steps.DesignPolishing, ctx);
-    } else if (plant.PolishLayout > 0) {
+    } else if (core::layout::HasStage(plant.PolishLayout)) {
       Call(steps.RestoreRequiredQuality, ctx);
       if (plant.PolishLayout == core::polish_layout::MixedBed || plant.PolishLayout == core::polish_layout::SacSba) {
         Call(steps.DesignPolishing, ctx);

@@ -37,7 +37,7 @@ bool EndOfRange(double flow, double sf) { return static_cast<float>(flow) <= sta
 void ShowProgressBoxes(DesignContext& ctx, std::int16_t layout, double flow, bool red) {
   ScanProgressView* p = Progress(ctx);
   if (p == nullptr) return;
-  if (layout == 3) {
+  if (layout == core::cation_layout::WacSac) {  // or anion_layout::WbaSba, the same code
     for (int box = 0; box < 3; ++box) p->ShowStep(box, red);
   } else {
     p->ShowStep(0, red);

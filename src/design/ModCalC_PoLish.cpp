@@ -253,7 +253,7 @@ void CationShareSearch(DesignContext& ctx) {
       polish::NoteLoopBound(ctx);
       break;
     }
-    if (layout == 2) {
+    if (layout == core::polish_layout::SacSba) {
       d.SacVolume = d.SbaVolume = CheckedDiv(Fl, B);
       share = 1.0;
     } else {
@@ -261,7 +261,7 @@ void CationShareSearch(DesignContext& ctx) {
       d.SbaVolume = CheckedDiv(Fl, B) * (1 - share);
     }
     d.CationShare = share;
-    if (layout == 5 || layout == 6) {
+    if (layout == core::polish_layout::SacSbaAfterWba || layout == core::polish_layout::MixedBedAfterWba) {
       R = CheckedDiv(CheckedDiv(d.SbaVolume * P.BaseCapSBA(), d.AnionLoad), M * Fl);
       if (R < s.PlantInput.RunTime) {
         d.SbaVolume = CheckedDiv(M * Fl * s.PlantInput.RunTime * d.AnionLoad, P.BaseCapSBA());
@@ -319,7 +319,7 @@ void CustomVolumePath(DesignContext& ctx) {
   if (const double T = polish::Custom(ctx, cp::PolishRuntime); T > 0) {
     if (R < T) {
       d.SbaVolume = CheckedDiv(T * M * Fl * d.InletSilica, P.CapSBAtoSI()) / F(u.ResinVolume) * F(u.LitreToFt3);
-      if (layout != 2) d.SacVolume = d.SbaVolume * 35 / 65;
+      if (layout != core::polish_layout::SacSba) d.SacVolume = d.SbaVolume * 35 / 65;
       polish::RequirePositive(d.SbaVolume, "anion resin volume");
       double g = 1.0;
       for (int pass = 0; R < T; ++pass) {
@@ -339,7 +339,7 @@ void CustomVolumePath(DesignContext& ctx) {
         d.CationShare = CheckedDiv(d.SacVolume, d.SacVolume + d.SbaVolume);
         if (d.CationShare < 0.35) {
           d.SacVolume = d.SbaVolume * 35 / 65;
-        } else if (layout != 2 && d.CationShare > 0.65) {
+        } else if (layout != core::polish_layout::SacSba && d.CationShare > 0.65) {
           // The upper bound mirrors the lower one: the share is brought back to 0.65.
           d.SbaVolume = d.SacVolume * 35 / 65;
         }
@@ -524,7 +524,7 @@ void CheckPolishingOrganics(DesignContext& ctx) {
     const double t = s.PlantInput.RunTime;
     const double lf = F(u.ResinVolume) / F(u.LitreToFt3);
     const double sbaVolume = Regen(ctx, core::StoRegVa::SbaResinVolume);
-    if (s.PlantConfig.AnionLayout <= 2) {
+    if (s.PlantConfig.AnionLayout <= core::anion_layout::Sba) {
       X2 = CheckedDiv(G / F(u.FlowRate) * F(X) * t - sbaVolume * ctx.Records.SbaDesign.OrganicLoad * lf,
                       t * G / F(u.FlowRateAux));
     } else {
@@ -591,7 +591,7 @@ void RunPolishingLoop(DesignContext& ctx) {
   d.Co2Load = s.PlantInput.DegasifierPos == 3 ? fw.FreeCo2 / 44 * C + (fw.MAlkalinity - fw.PAlkalinity)
                                               : s.PlantInput.ResidualCo2 / 44 * C;
   if (s.PlantInput.DegasifierPos == 2) d.Co2Load += fw.MAlkalinity - fw.PAlkalinity;
-  if (s.PlantConfig.PolishLayout >= 5) {
+  if (s.PlantConfig.PolishLayout >= core::polish_layout::SacSbaAfterWba) {
     d.CationLoad = SacModel(ctx).NaLeak / 40000 * C;
     d.AnionLoad = fw.Silica / 60 * C + d.Co2Load + d.CationLoad;
   } else {
@@ -693,7 +693,7 @@ void DesignCationPolisher(DesignContext& ctx) {
   const double customCapacity = polish::Custom(ctx, core::StoCusPz::PolishSbaCapacity);
   if (custom && customCapacity > 0) d.PolisherCapacity = Single(customCapacity);
   const std::int16_t layout = s.PlantConfig.PolishLayout;
-  if (layout == 5 || layout == 6) {
+  if (layout == core::polish_layout::SacSbaAfterWba || layout == core::polish_layout::MixedBedAfterWba) {
     d.AnionRinseSodium = 0;
   } else {
     d.AnionRinseSodium =

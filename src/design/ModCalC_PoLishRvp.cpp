@@ -69,7 +69,7 @@ void RunPolishExisting(DesignContext& ctx) {
     d.Co2Load = s.PlantInput.ResidualCo2 / 44 * C;
     if (degasifier == 2) d.Co2Load += fw.MAlkalinity - fw.PAlkalinity;
   }
-  if (cfg.PolishLayout >= 5) {
+  if (cfg.PolishLayout >= core::polish_layout::SacSbaAfterWba) {
     d.CationLoad = SacModel(ctx).NaLeak / 40000 * C;
     d.AnionLoad = fw.Silica / 60 * C + d.Co2Load + d.CationLoad;
   } else {
@@ -206,7 +206,8 @@ void CheckPolishPressureDropsExisting(DesignContext& ctx) {
     velocity = CheckedDiv(d.ServiceFlow, area);
   };
   polish::Steps steps(ctx);
-  if (s.PlantConfig.CationRegenSys == core::regen::WorkingMixedBed || (condensate && layout < 8)) {
+  if (s.PlantConfig.CationRegenSys == core::regen::WorkingMixedBed ||
+      (condensate && layout < core::polish_layout::SacSbaSac)) {
     ctx.Stores.WriteWarnFlag(w::MbPressureDropHigh, 0);
     steps.Do([&] {
       PolishModel P = polish::Model(ctx);
@@ -215,7 +216,7 @@ void CheckPolishPressureDropsExisting(DesignContext& ctx) {
       if (P.DpMB() > P.f_MaxDpMB()) ctx.Stores.WriteWarnFlag(w::MbPressureDropHigh, 1);
     });
   }
-  if (condensate && layout >= 7) {
+  if (condensate && layout >= core::polish_layout::SacMixedBed) {
     steps.Do([&] {
       auto& S = SacModel(ctx);
       bed(d.LeadSacVolume, z::PolishSacArea, d.LeadSacBedDepth, d.LeadSacVelocity);
@@ -223,7 +224,7 @@ void CheckPolishPressureDropsExisting(DesignContext& ctx) {
       if (S.DpSAC > S.f_MaxDpSAC()) ctx.Stores.WriteWarnFlag(w::PolishSac1PressureDropHigh, 1);
     });
   }
-  if (condensate && layout == 8) {
+  if (condensate && layout == core::polish_layout::SacSbaSac) {
     steps.Do([&] {
       auto& A = SbaModel(ctx);
       bed(d.SepSbaVolume, z::PolishSbaArea, d.SepSbaBedDepth, d.SbaVelocity);

@@ -217,12 +217,16 @@ void Geometry(DesignContext& ctx) {
   const auto& plant = ctx.State.PlantConfig;
   const ResinVolumesRvp& v = ctx.Records.ResinVolumesRvp;
   const int layout = plant.AnionLayout;
-  const bool layered = layout >= 4 && layout <= 6;
+  const bool layered = layout >= core::anion_layout::WbaSbaLayered && layout <= core::anion_layout::WbaThenLayered;
   r.SbaBedDepth = CheckedDiv(Vs(ctx), ctx.Stores.ReadSizeValue(layered ? Z::LbaArea : Z::SbaArea));
   const double sep = v.WbaSepVolumeCoFlow != 0 ? v.WbaSepVolumeCoFlow : v.WbaSepVolume;
-  r.WbaVolume = (plant.WbaRegenSys == core::regen::CoFlow && layout != 6 ? v.WbaVolumeCoFlow : v.WbaVolume) + sep;
+  r.WbaVolume =
+      (plant.WbaRegenSys == core::regen::CoFlow && layout != core::anion_layout::WbaThenLayered ? v.WbaVolumeCoFlow
+                                                                                                : v.WbaVolume) +
+      sep;
   r.WbaBedDepth = CheckedDiv(r.WbaVolume, ctx.Stores.ReadSizeValue(layered ? Z::LbaArea : Z::WbaArea));
-  r.WbaSepBedDepth = layout == 6 ? CheckedDiv(sep, ctx.Stores.ReadSizeValue(Z::Vessel7Area)) : 0;
+  r.WbaSepBedDepth =
+      layout == core::anion_layout::WbaThenLayered ? CheckedDiv(sep, ctx.Stores.ReadSizeValue(Z::Vessel7Area)) : 0;
   r.WbaSpecificFlow = CheckedDiv(r.ServiceFlow, r.WbaVolume);
 }
 
@@ -237,7 +241,8 @@ double BalancingWbaVolume(const DesignContext& ctx) {
 }
 
 double CationThroughput(const DesignContext& ctx) {
-  return ctx.State.PlantConfig.CationLayout > 2 ? ctx.Records.CationTrainRvp.Throughput : ctx.Records.SacRvp.Throughput;
+  return ctx.State.PlantConfig.CationLayout > core::cation_layout::Sac ? ctx.Records.CationTrainRvp.Throughput
+                                                                       : ctx.Records.SacRvp.Throughput;
 }
 
 // ---- Assisted design ----
@@ -493,7 +498,7 @@ void Closing(DesignContext& ctx) {
   CheckTrainNaohToSilicaExisting(ctx);
   r.ActualRatio = RatioFor(ctx, r.CausticAmount, r.Throughput);
   const int layout = s.PlantConfig.AnionLayout;
-  if ((layout == 3 || layout == 7) &&
+  if ((layout == core::anion_layout::WbaSba || layout == core::anion_layout::WbaThenPolisher) &&
       r.SilicaLoadPerLitre > ctx.Stores.ReadDefaultValue(core::Defaults::LbaStepwiseSilicaLoad) &&
       r.ActualRatio < 140) {
     r.RegenRatio = 140;
@@ -781,7 +786,7 @@ void CalcTrainSbaPartExisting(DesignContext& ctx) {
     r.SilicaShare = CheckedDiv(si * 100, r.SbaIonicLoad);
     double share = r.SilicaShare;
     sba.LeakSBA = sba.f_LeakSBA(sba.RegLevSBA, share, r.SbaBedDepth);
-    if (plant.CationRegenSys == core::regen::CoFlow && plant.PolishLayout < 5) {
+    if (plant.CationRegenSys == core::regen::CoFlow && plant.PolishLayout < core::polish_layout::SacSbaAfterWba) {
       if (const auto* sac = ctx.Slots.Sac.As<resins::SacResinModel>()) {
         sba.LeakSBA *= CoFlowSilicaLeakFactor(sac->NaLeak);
       }
@@ -864,9 +869,10 @@ void CheckTrainNaohToSilicaExisting(DesignContext& ctx) {
   std::int16_t risk = 0;
   if (r.SilicaLoadPerLitre > ctx.Stores.ReadDefaultValue(core::Defaults::LbaStepwiseSilicaLoad)) {
     const int layout = s.PlantConfig.AnionLayout;
-    if (r.RegenRatio >= 140 && (layout == 3 || layout == 7)) {
+    if (r.RegenRatio >= 140 &&
+        (layout == core::anion_layout::WbaSba || layout == core::anion_layout::WbaThenPolisher)) {
       risk = 1;
-    } else if (layout >= 4 && layout <= 6) {
+    } else if (layout >= core::anion_layout::WbaSbaLayered && layout <= core::anion_layout::WbaThenLayered) {
       risk = 2;
     }
   }
@@ -929,8 +935,9 @@ void CalcAnionTrainPressureDropExisting(DesignContext& ctx) {
   const auto& u = s.UnitSystem;
   const int layout = s.PlantConfig.AnionLayout;
   core::WorkingStores& st = ctx.Stores;
-  if (layout == 6) r.WbaSepVelocity = CheckedDiv(r.ServiceFlow, st.ReadSizeValue(Z::Vessel7Area));
-  if (layout >= 4 && layout <= 6) {
+  if (layout == core::anion_layout::WbaThenLayered)
+    r.WbaSepVelocity = CheckedDiv(r.ServiceFlow, st.ReadSizeValue(Z::Vessel7Area));
+  if (layout >= core::anion_layout::WbaSbaLayered && layout <= core::anion_layout::WbaThenLayered) {
     r.CommonVelocity = CheckedDiv(r.ServiceFlow, st.ReadSizeValue(Z::LbaArea));
     r.WbaVelocity = r.SbaVelocity = r.CommonVelocity;
   } else {
@@ -940,15 +947,15 @@ void CalcAnionTrainPressureDropExisting(DesignContext& ctx) {
   auto& wba = Wba(ctx);
   auto& sba = Sba(ctx);
   wba.kDpWBA = wba.f_kDpWBA(r.WbaRunCapacity);
-  const double sepGradient = layout == 6 ? wba.f_DpWBA(r.WbaSepVelocity) : 0.0;
+  const double sepGradient = layout == core::anion_layout::WbaThenLayered ? wba.f_DpWBA(r.WbaSepVelocity) : 0.0;
   const double perLength = Factor(u.Pressure) * r.WaterViscosity / Factor(u.Length);
   sba.DpSBA = sba.f_DpSBA(r.SbaVelocity) * r.SbaBedDepth * perLength;
   wba.DpWBA = wba.f_DpWBA(r.WbaVelocity) * (r.WbaBedDepth - r.WbaSepBedDepth) * perLength;
   sba.MaxDpSBA = sba.f_MaxDpSBA();
   wba.MaxDpWBA = wba.f_MaxDpWBA();
   r.TotalPressureDrop = sba.DpSBA + wba.DpWBA;
-  r.WbaSepPressureDrop = layout == 6 ? r.WbaSepBedDepth * sepGradient * perLength : 0;
-  if (layout == 3 || layout == 5) {
+  r.WbaSepPressureDrop = layout == core::anion_layout::WbaThenLayered ? r.WbaSepBedDepth * sepGradient * perLength : 0;
+  if (layout == core::anion_layout::WbaSba || layout == core::anion_layout::WbaSbaPlate) {
     if (wba.DpWBA > wba.MaxDpWBA) st.WriteWarnFlag(W::WbaPressureDropHigh, 1);
     if (sba.DpSBA > sba.MaxDpSBA) st.WriteWarnFlag(W::SbaPressureDropHigh, 1);
   } else {

@@ -294,7 +294,7 @@ bool AssistedResults(DesignContext& ctx) {
 void Geometry(DesignContext& ctx) {
   CationTrainRvp& r = ctx.Records.CationTrainRvp;
   const int layout = ctx.State.PlantConfig.CationLayout;
-  const bool oneVessel = layout == 4 || layout == 5;
+  const bool oneVessel = layout == core::cation_layout::WacSacLayered || layout == core::cation_layout::WacSacPlate;
   const double sacArea = ctx.Stores.ReadSizeValue(oneVessel ? Z::LbcArea : Z::SacArea);
   const double wacArea = ctx.Stores.ReadSizeValue(oneVessel ? Z::LbcArea : Z::WacArea);
   r.SacBedDepth = CheckedDiv(SacVolume(ctx), sacArea);
@@ -751,7 +751,7 @@ void CalcCationTrainPressureDropExisting(DesignContext& ctx) {
   const auto& s = ctx.State;
   const auto& u = s.UnitSystem;
   const int layout = s.PlantConfig.CationLayout;
-  if (layout == 4 || layout == 5) {
+  if (layout == core::cation_layout::WacSacLayered || layout == core::cation_layout::WacSacPlate) {
     r.CommonVelocity = CheckedDiv(r.ServiceFlow, ctx.Stores.ReadSizeValue(Z::LbcArea));
     r.WacVelocity = r.SacVelocity = r.CommonVelocity;
   } else {
@@ -766,7 +766,7 @@ void CalcCationTrainPressureDropExisting(DesignContext& ctx) {
   sac.MaxDpSAC = sac.f_MaxDpSAC();
   wac.MaxDpWAC = wac.f_MaxDpWAC();
   r.TotalPressureDrop = sac.DpSAC + wac.DpWAC;
-  if (layout == 3 || layout == 5) {
+  if (layout == core::cation_layout::WacSac || layout == core::cation_layout::WacSacPlate) {
     if (wac.DpWAC > wac.MaxDpWAC) ctx.Stores.WriteWarnFlag(W::WacPressureDropHigh, 1);
     if (sac.DpSAC > sac.MaxDpSAC) ctx.Stores.WriteWarnFlag(W::SacPressureDropHigh, 1);
   } else if (r.TotalPressureDrop > sac.MaxDpSAC) {

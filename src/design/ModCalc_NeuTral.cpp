@@ -24,7 +24,7 @@ enum class Side { None, Acid, Caustic };
 
 // A re-run is needed when the new value differs from the stored one by more than 2 % of the new.
 bool Moved(double now, double before, double percent = 2) { return std::fabs(now - before) > now * percent / 100; }
-bool Train(std::int16_t layout) { return layout >= 3 && layout <= 8; }
+bool Train(std::int16_t layout) { return core::layout::IsTrain(layout); }
 
 }  // namespace
 

@@ -38,7 +38,7 @@ void Run(const DesignLoops::Loop& loop, DesignContext& ctx) {
 bool Custom(DesignContext& ctx, std::int16_t record) { return ctx.Stores.ReadCustomValue(record) > 0; }
 
 bool Packed(std::int16_t system) { return system == core::regen::Strativ || system == core::regen::Ufd; }
-bool TrainLayout(std::int16_t layout) { return layout >= 3 && layout <= 8; }
+bool TrainLayout(std::int16_t layout) { return core::layout::IsTrain(layout); }
 
 // Net throughput per cycle.
 double NetThroughput(const core::DesignState& s) {
@@ -94,7 +94,7 @@ void RunPassSteps(DesignContext& ctx) {
   const auto& c = s.PlantConfig;
   const std::int16_t process = s.RunState.ProcessCode;
   if (c.CationLayout == core::layout::WorkingMixedBed && core::IsSet(c.ReadyToUse)) return;
-  if (c.CationLayout > 0) {
+  if (core::layout::HasStage(c.CationLayout)) {
     if (process == p::Softening || process == p::DealkalisationSoftening) {
       CalcBrineRegeneration(ctx);
     } else if (c.CationLayout != core::cation_layout::Wac) {
@@ -109,13 +109,14 @@ void RunPassSteps(DesignContext& ctx) {
       CalcWacAcidRegeneration(ctx);
     CalcCationDisplacementRinse(ctx);
   }
-  if (c.AnionLayout > 0 && process != p::NitrateRemoval && process != p::DealkalisationSba) {
+  if (core::layout::HasStage(c.AnionLayout) && process != p::NitrateRemoval && process != p::DealkalisationSba) {
     if (process != p::BoronRemoval || ctx.Stores.ReadRegenValue(core::StoRegVa::BoronNeutralizationStep) == 1) {
       CalcCausticRegeneration(ctx);
     }
     if (process == p::BoronRemoval) CalcWacAcidRegeneration(ctx);
     CalcAnionDisplacementRinse(ctx);
-  } else if (process == p::DealkalisationSba || (process == p::NitrateRemoval && c.AnionLayout > 0)) {
+  } else if (process == p::DealkalisationSba ||
+             (process == p::NitrateRemoval && core::layout::HasStage(c.AnionLayout))) {
     CalcBrineRegeneration(ctx);
     CalcAnionDisplacementRinse(ctx);
   }
@@ -836,7 +837,7 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
     r.WacOperatingCapacity = CheckedDiv(r.WacThroughput * t.WacIonicLoad, r.WacResinVolume);
   }
 
-  if (c.CationLayout > 0 || process == p::DealkalisationSoftening) {
+  if (core::layout::HasStage(c.CationLayout) || process == p::DealkalisationSoftening) {
     const double runTime = process == p::DealkalisationSoftening ? d.SoftSacDesign.RunTime : s.PlantInput.RunTime;
     r.SacThroughput = r.SacGrossAddition + mUs * s.PlantInput.NetFlow * runTime;
   }
@@ -893,11 +894,12 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
           r.SacResinVolume = VolumeAtFlow(s, gross, 50);
           recompute();
         }
-      } else if (c.CationLayout >= 4 && c.CationLayout <= 8 && AboveFlow(s, gross, r.SacResinVolume, 50)) {
+      } else if (c.CationLayout >= core::cation_layout::WacSacLayered && !core::layout::IsMixedBed(c.CationLayout) &&
+                 AboveFlow(s, gross, r.SacResinVolume, 50)) {
         r.SacResinVolume = VolumeAtFlow(s, gross, 50);
         recompute();
       }
-      if (c.CationLayout >= 4 && c.CationLayout <= 8 &&
+      if (c.CationLayout >= core::cation_layout::WacSacLayered && !core::layout::IsMixedBed(c.CationLayout) &&
           CheckedDiv(r.SacResinVolume, soft.VesselArea) < 0.7 * F(u.Length)) {
         r.SacResinVolume = 0.7 * F(u.Length) * soft.VesselArea;
         recompute();

@@ -32,8 +32,10 @@ namespace p = core::process;
 namespace warn = core::StoWarn;
 namespace sz = core::StoSizVa;
 
-bool Train(std::int16_t layout) { return layout >= 3 && layout <= 8; }
-bool MixedBedLine(const core::PlantConfig& c) { return c.CationLayout >= 9 || c.AnionLayout >= 9; }
+bool Train(std::int16_t layout) { return core::layout::IsTrain(layout); }
+bool MixedBedLine(const core::PlantConfig& c) {
+  return core::layout::IsMixedBed(c.CationLayout) || core::layout::IsMixedBed(c.AnionLayout);
+}
 
 void Run(const std::function<void(DesignContext&)>& call, DesignContext& ctx) {
   if (call) call(ctx);
@@ -87,11 +89,12 @@ void SaveExistingRegenResults(DesignContext& ctx) {
   const auto& c = ctx.State.PlantConfig;
   const bool mixedBed = MixedBedLine(c);
   const PolishRvp& pr = ctx.Records.PolishRvp;
-  const double rec56 = c.CationLayout < 4 ? r.SacBackwashVolume : r.LayeredCationBackwash;
+  const double rec56 =
+      c.CationLayout < core::cation_layout::WacSacLayered ? r.SacBackwashVolume : r.LayeredCationBackwash;
   const double rec57 = (c.AnionRegenSys == core::regen::Strativ || c.AnionRegenSys == core::regen::Ufd)
                            ? r.SbaCompactionWater
-                       : c.AnionLayout <= 3 ? r.SbaBackwashWater
-                                            : r.LayeredAnionBackwash;
+                       : c.AnionLayout <= core::anion_layout::WbaSba ? r.SbaBackwashWater
+                                                                     : r.LayeredAnionBackwash;
   namespace rv = core::StoRegVa;
   const RegenValue values[] = {
       {rv::BlockWaterVolumeAnion, r.BlockWaterVolumeAnion},
@@ -240,45 +243,47 @@ void StartExistingRegeneration(DesignContext& ctx) {
   const std::int16_t process = s.RunState.ProcessCode;
   const std::int16_t cl = c.CationLayout;
   const std::int16_t al = c.AnionLayout;
-  if (cl >= 1 && cl <= 8) {
-    if (cl == 2 && process != p::Softening) {
+  if (core::layout::IsColumnLine(cl)) {
+    if (cl == core::cation_layout::Sac && process != p::Softening) {
       step.Run([&] { r.CationRegenerantAmount = d.SacRvp.RegenerantAmount; });
       step.Run([&] { r.CationVesselArea = st.ReadSizeValue(sz::SacArea); });
     } else if (process == p::DealkalisationSoftening) {
       step.Run([&] { r.CationRegenerantAmount = d.WacRvp.RegenerantAmount; });
       step.Run([&] { r.BrineAmount = d.SoftSacRvp.RegenerantAmount; });
       step.Run([&] { r.CationVesselArea = st.ReadSizeValue(sz::SacArea); });
-      if (cl == 3) step.Run([&] { r.WacVesselArea = st.ReadSizeValue(sz::WacArea); });
-    } else if (cl == 2) {
+      if (cl == core::cation_layout::WacSac) step.Run([&] { r.WacVesselArea = st.ReadSizeValue(sz::WacArea); });
+    } else if (cl == core::cation_layout::Sac) {
       step.Run([&] { r.BrineAmount = d.SoftSacRvp.RegenerantAmount; });
       step.Run([&] { r.CationVesselArea = st.ReadSizeValue(sz::SacArea); });
-    } else if (cl == 1) {
+    } else if (cl == core::cation_layout::Wac) {
       step.Run([&] { r.CationRegenerantAmount = d.WacRvp.RegenerantAmount; });
       step.Run([&] { r.CationVesselArea = st.ReadSizeValue(sz::WacArea); });
     } else {
       step.Run([&] { r.CationRegenerantAmount = d.CationTrainRvp.AcidAmount; });
-      step.Run([&] { r.CationVesselArea = st.ReadSizeValue(cl > 3 ? sz::LbcArea : sz::SacArea); });
+      step.Run(
+          [&] { r.CationVesselArea = st.ReadSizeValue(cl > core::cation_layout::WacSac ? sz::LbcArea : sz::SacArea); });
     }
   }
-  if (al >= 1 && al <= 8) {
-    if (al == 2 && process == p::NitrateRemoval) {
+  if (core::layout::IsColumnLine(al)) {
+    if (al == core::anion_layout::Sba && process == p::NitrateRemoval) {
       step.Run([&] { r.BrineAmount = d.NitrateRvp.RegenerantAmount; });
       step.Run([&] { r.AnionVesselArea = st.ReadSizeValue(sz::SbaArea); });
-    } else if (al == 2 && process == p::DealkalisationSba) {
+    } else if (al == core::anion_layout::Sba && process == p::DealkalisationSba) {
       step.Run([&] { r.BrineAmount = d.DealkSbaRvp.RegenerantAmount; });
       step.Run([&] { r.AnionVesselArea = st.ReadSizeValue(sz::SbaArea); });
-    } else if (al == 2) {
+    } else if (al == core::anion_layout::Sba) {
       step.Run([&] { r.AnionRegenerantAmount = d.SbaRvp.RegenerantAmount; });
       step.Run([&] { r.AnionVesselArea = st.ReadSizeValue(sz::SbaArea); });
-    } else if (al == 1) {
+    } else if (al == core::anion_layout::Wba) {
       step.Run([&] { r.AnionRegenerantAmount = d.WbaRvp.RegenerantAmount; });
       step.Run([&] { r.AnionVesselArea = st.ReadSizeValue(sz::WbaArea); });
     } else {
       step.Run([&] { r.AnionRegenerantAmount = d.AnionTrainRvp.CausticAmount; });
-      step.Run([&] { r.AnionVesselArea = st.ReadSizeValue(al > 3 ? sz::LbaArea : sz::SbaArea); });
+      step.Run(
+          [&] { r.AnionVesselArea = st.ReadSizeValue(al > core::anion_layout::WbaSba ? sz::LbaArea : sz::SbaArea); });
     }
   }
-  if (cl == 9 || al == 9) {
+  if (cl == core::layout::WorkingMixedBed || al == core::layout::WorkingMixedBed) {
     step.Run([&] { r.CationRegenerantAmount = d.PolishRvp.AcidAmount; });
     step.Run([&] { r.AnionRegenerantAmount = d.PolishRvp.CausticAmount; });
     step.Run([&] { r.CationVesselArea = r.AnionVesselArea = st.ReadSizeValue(sz::MbArea); });
@@ -291,7 +296,7 @@ void RunPass(DesignContext& ctx) {
   const auto& s = ctx.State;
   const auto& c = s.PlantConfig;
   const std::int16_t process = s.RunState.ProcessCode;
-  if (c.CationLayout > 0) {
+  if (core::layout::HasStage(c.CationLayout)) {
     if (process == p::Softening) {
       CalcExistingBrineRegeneration(ctx);
     } else if (process == p::DealkalisationSoftening) {
@@ -307,13 +312,14 @@ void RunPass(DesignContext& ctx) {
       } else {
         CalcExistingSulfuricStepwiseRegeneration(ctx);
       }
-      if (c.CationLayout > 2 && c.CationRegenSys != core::regen::WorkingMixedBed) CalcExistingWacAcidRegeneration(ctx);
+      if (c.CationLayout > core::cation_layout::Sac && c.CationRegenSys != core::regen::WorkingMixedBed)
+        CalcExistingWacAcidRegeneration(ctx);
     }
     if (process == p::DealkalisationSoftening && c.CationLayout == core::cation_layout::WacSac)
       CalcExistingWacRinseProcess5(ctx);
     CalcExistingCationRinse(ctx);
   }
-  if (c.AnionLayout > 0) {
+  if (core::layout::HasStage(c.AnionLayout)) {
     if (process == p::NitrateRemoval || process == p::DealkalisationSba) {
       CalcExistingBrineRegeneration(ctx);
     } else {
@@ -337,12 +343,12 @@ void RunExistingRegenSequence(DesignContext& ctx, const ExistingRegenCalls& call
   if (MixedBedLine(c)) {
     CalcExistingAnionBackwash(ctx);
   } else {
-    if (c.CationLayout > 0) {
+    if (core::layout::HasStage(c.CationLayout)) {
       if (c.CationRegenSys == core::regen::Strativ || c.CationRegenSys == core::regen::Ufd)
         CalcExistingCationCompaction(ctx);
       CalcExistingCationBackwash(ctx);
     }
-    if (c.AnionLayout > 0) {
+    if (core::layout::HasStage(c.AnionLayout)) {
       if (c.AnionRegenSys == core::regen::Strativ || c.AnionRegenSys == core::regen::Ufd)
         CalcExistingAnionCompaction(ctx);
       CalcExistingAnionBackwash(ctx);
@@ -466,14 +472,14 @@ void CalcExistingRegenTotals(DesignContext& ctx) {
   if (r.BlockWaterVolumeCation != 0) {
     if (c.CationRegenSys == core::regen::WaterBlock) {
       r.BlockWaterVolumeCation += 1.3 * r.CationDisplacementVolume;
-    } else if (cl == 9) {
+    } else if (cl == core::layout::WorkingMixedBed) {
       r.BlockWaterVolumeCation += r.CationDisplacementVolume;
     }
   }
   if (r.BlockWaterVolumeAnion != 0) {
     if (c.AnionRegenSys == core::regen::WaterBlock) {
       r.BlockWaterVolumeAnion += 1.3 * r.AnionDisplacementVolume;
-    } else if (al == 9) {
+    } else if (al == core::layout::WorkingMixedBed) {
       r.BlockWaterVolumeAnion += r.AnionDisplacementVolume;
     }
   }
@@ -534,7 +540,7 @@ void CalcExistingRegenTotals(DesignContext& ctx) {
   CalcExistingUnitGrossAdditions(ctx);
 
   const bool changeWater = core::IsSet(s.RunState.ChangeWater);
-  if (cl > 0) {
+  if (core::layout::HasStage(cl)) {
     if (process == p::DealkalisationSoftening) {
       r.WacNetThroughput = d.WacRvp.Throughput - r.WacGrossAddition;
       r.SacNetThroughput = d.SoftSacRvp.Throughput - r.SacGrossAddition;
@@ -550,7 +556,7 @@ void CalcExistingRegenTotals(DesignContext& ctx) {
       if (!changeWater && s.RunState.DesignType == core::design_type::Retrofit) {
         AddWacWaterAcid(ctx, d.CationTrainRvp.AcidAmount);
       }
-    } else if (cl == 2 && process != p::Softening) {
+    } else if (cl == core::cation_layout::Sac && process != p::Softening) {
       r.SacNetThroughput = d.SacRvp.Throughput - r.SacGrossAddition;
       Interval(ctx, r.SacNetThroughput, r.SacInterval, r.SacNetFlow);
       r.CationRegenerantAmount = d.SacRvp.RegenerantAmount;
@@ -562,45 +568,46 @@ void CalcExistingRegenTotals(DesignContext& ctx) {
       r.SacNetThroughput = d.PolishRvp.CationRun - r.SacGrossAddition;
       Interval(ctx, r.SacNetThroughput, r.SacInterval, r.SacNetFlow);
       r.CationRegenerantAmount = d.PolishRvp.AcidAmount;
-    } else if (cl == 1) {
+    } else if (cl == core::cation_layout::Wac) {
       r.WacNetThroughput = d.WacRvp.Throughput - r.WacGrossAddition;
       Interval(ctx, r.WacNetThroughput, r.WacInterval, r.WacNetFlow);
       r.CationRegenerantAmount = d.WacRvp.RegenerantAmount;
     }
     const auto& fw = s.FeedWater;
-    if (process == p::DealkalisationSoftening || cl == 1) r.WacExchangedLoad = fw.MAlkalinity * d.WacRvp.Throughput;
-    if (cl == 1 && (process == p::SofteningWac || process == p::BrackishSoftening)) {
+    if (process == p::DealkalisationSoftening || cl == core::cation_layout::Wac)
+      r.WacExchangedLoad = fw.MAlkalinity * d.WacRvp.Throughput;
+    if (cl == core::cation_layout::Wac && (process == p::SofteningWac || process == p::BrackishSoftening)) {
       r.WacExchangedLoad = (fw.Calcium + fw.Magnesium) * d.WacRvp.Throughput;
     }
   }
-  if (al > 0) {
-    if (al == 1) {
+  if (core::layout::HasStage(al)) {
+    if (al == core::anion_layout::Wba) {
       r.WbaNetThroughput = d.WbaRvp.Throughput - r.WbaGrossAddition;
       r.AnionRegenerantAmount = d.WbaRvp.RegenerantAmount;
     } else if (Train(al)) {
       r.WbaNetThroughput = d.AnionTrainRvp.Throughput - r.WbaGrossAddition;
     }
-    if (al == 1 || Train(al)) Interval(ctx, r.WbaNetThroughput, r.WbaInterval, r.WbaNetFlow);
-    if (al == 2 && process == p::NitrateRemoval) {
+    if (al == core::anion_layout::Wba || Train(al)) Interval(ctx, r.WbaNetThroughput, r.WbaInterval, r.WbaNetFlow);
+    if (al == core::anion_layout::Sba && process == p::NitrateRemoval) {
       r.SbaNetThroughput = d.NitrateRvp.Throughput - r.SbaGrossAddition;
       r.BrineAmount = d.NitrateRvp.RegenerantAmount;
-    } else if (al == 2 && process == p::DealkalisationSba) {
+    } else if (al == core::anion_layout::Sba && process == p::DealkalisationSba) {
       r.SbaNetThroughput = d.DealkSbaRvp.Throughput - r.SbaGrossAddition;
       r.BrineAmount = d.DealkSbaRvp.RegenerantAmount;
-    } else if (al == 2) {
+    } else if (al == core::anion_layout::Sba) {
       r.SbaNetThroughput = d.SbaRvp.Throughput - r.SbaGrossAddition;
       r.AnionRegenerantAmount = d.SbaRvp.RegenerantAmount;
     } else if (Train(al)) {
       r.SbaNetThroughput = d.AnionTrainRvp.Throughput - r.SbaGrossAddition;
       r.AnionRegenerantAmount = d.AnionTrainRvp.CausticAmount;
-    } else if (al == 9) {
+    } else if (al == core::layout::WorkingMixedBed) {
       r.SbaNetThroughput = d.PolishRvp.AnionRun - r.SbaGrossAddition;
       r.AnionRegenerantAmount = d.PolishRvp.CausticAmount;
     }
     Interval(ctx, r.SbaNetThroughput, r.SbaInterval, r.SbaNetFlow);
-    if (cl == 2) r.WacInterval = 0;
-    if (al == 2) r.WbaInterval = 0;
-    if (al == 1) r.SbaInterval = 0;
+    if (cl == core::cation_layout::Sac) r.WacInterval = 0;
+    if (al == core::anion_layout::Sba) r.WbaInterval = 0;
+    if (al == core::anion_layout::Wba) r.SbaInterval = 0;
     if (MixedBedLine(c)) r.WacInterval = r.WbaInterval = 0;
     s.PlantInput.RunTime = PickSmallerNonZero(PickSmallerNonZero(r.SacInterval, r.WacInterval),
                                               PickSmallerNonZero(r.SbaInterval, r.WbaInterval));
@@ -613,7 +620,8 @@ void CalcExistingRegenTotals(DesignContext& ctx) {
     s.PlantInput.RunTime = PickSmallerNonZero(r.SacInterval, r.WacInterval);
     r.CationPotential = PickSmallerNonZero(r.WacNetThroughput, r.SacNetThroughput);
   }
-  if (al == 3 || al == 5 || al == 6) {
+  if (al == core::anion_layout::WbaSba || al == core::anion_layout::WbaSbaPlate ||
+      al == core::anion_layout::WbaThenLayered) {
     core::StepGuard step(ctx.Host.Skips());
     step.Run([&] { CheckExistingSilicaRisk(ctx); });
   }
@@ -654,7 +662,8 @@ bool DecideReduce(DesignContext& ctx, double cationRun, double anionRun) {
   const std::int16_t sacLeak = st.ReadWarnFlag(warn::SacLeakHigh);
   if (sbaLeak != 0 || sacLeak != 0) return !(sbaLeak == 1 && sacLeak == 1);
   const bool anionShorter = anionRun < cationRun;
-  if ((Train(c.CationLayout) && !anionShorter) || (c.AnionLayout > 2 && anionShorter)) return true;
+  if ((Train(c.CationLayout) && !anionShorter) || (c.AnionLayout > core::anion_layout::Sba && anionShorter))
+    return true;
   if (c.AnionLayout == core::anion_layout::Wba) return anionShorter;
   if (st.ReadWarnFlag(warn::AnionOrganicLoadExceeded) == 1 && c.AnionLayout == core::anion_layout::Sba) return true;
   ctx.Host.ShowMessageQuoting(core::Msg::ChooseDosageChange,

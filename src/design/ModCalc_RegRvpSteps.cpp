@@ -40,7 +40,7 @@ constexpr std::int16_t kSecondCausticConcentration = 51;
 
 double F(float x) { return static_cast<double>(x); }
 float S(double x) { return static_cast<float>(x); }
-bool Train(std::int16_t layout) { return layout >= 3 && layout <= 8; }
+bool Train(std::int16_t layout) { return core::layout::IsTrain(layout); }
 
 double Custom(DesignContext& ctx, std::int16_t record) { return ctx.Stores.ReadCustomValue(record); }
 double CustomOr(DesignContext& ctx, std::int16_t record, double fallback) {
@@ -128,7 +128,7 @@ double CalciumShare(DesignContext& ctx) {
 
 void SetContactTime(DesignContext& ctx, double time) {
   const std::int16_t layout = ctx.State.PlantConfig.CationLayout;
-  if (layout == 2) {
+  if (layout == core::cation_layout::Sac) {
     ctx.Records.SacRvp.AcidContactTime = time;
   } else if (Train(layout)) {
     ctx.Records.CationTrainRvp.AcidContactTime = time;
@@ -261,18 +261,18 @@ void CalcExistingCationBackwash(DesignContext& ctx) {
     });
   };
   const std::int16_t cl = c.CationLayout;
-  if (cl == 1) {
+  if (cl == core::cation_layout::Wac) {
     wac();
-  } else if (process == p::DealkalisationSoftening && cl == 3) {
+  } else if (process == p::DealkalisationSoftening && cl == core::cation_layout::WacSac) {
     if (c.WacRegenSys == core::regen::CoFlow) wac();
     sac(sz::SacArea, r.SacBackwashVolume);
-  } else if (process == p::DealkalisationSoftening && cl > 3) {
+  } else if (process == p::DealkalisationSoftening && cl > core::cation_layout::WacSac) {
     sac(sz::WacArea, r.LayeredCationBackwash);
-  } else if (cl == 4 || cl == 5) {
+  } else if (cl == core::cation_layout::WacSacLayered || cl == core::cation_layout::WacSacPlate) {
     sac(sz::LbcArea, r.LayeredCationBackwash);
-  } else if (cl == 2) {
+  } else if (cl == core::cation_layout::Sac) {
     sac(sz::SacArea, r.SacBackwashVolume);
-  } else if (cl == 3) {
+  } else if (cl == core::cation_layout::WacSac) {
     if (c.WacRegenSys == core::regen::CoFlow) wac();
     sac(sz::SacArea, r.SacBackwashVolume);
   }
@@ -309,18 +309,20 @@ void CalcExistingAnionBackwash(DesignContext& ctx) {
     });
   };
   const std::int16_t al = c.AnionLayout;
-  if (al >= 9 || c.CationLayout >= 9) {
+  if (core::layout::IsMixedBed(al) || core::layout::IsMixedBed(c.CationLayout)) {
     step.Run([&] {
       r.MbBackwashVelocity = CheckedDiv(MixedBed(ctx).f_BackWashMB(), viscosity);
       r.MbBackwashWater = AreaWater(u, 30, Size(ctx, sz::MbArea), r.MbBackwashVelocity);
     });
   } else {
-    if (al == 1 || (al == 6 && c.WbaRegenSys >= core::regen::PackedBed && c.WbaRegenSys <= core::regen::WaterBlock)) {
+    if (al == core::anion_layout::Wba ||
+        (al == core::anion_layout::WbaThenLayered && c.WbaRegenSys >= core::regen::PackedBed &&
+         c.WbaRegenSys <= core::regen::WaterBlock)) {
       wba();
-    } else if (al == 3) {
+    } else if (al == core::anion_layout::WbaSba) {
       if (c.WbaRegenSys == core::regen::CoFlow) wba();
       sba(sz::SbaArea, r.SbaBackwashWater);
-    } else if (al == 2) {
+    } else if (al == core::anion_layout::Sba) {
       sba(sz::SbaArea, r.SbaBackwashWater);
     } else if (Train(al)) {
       sba(sz::LbaArea, r.LayeredAnionBackwash);
@@ -373,7 +375,7 @@ void CalcExistingHclRegeneration(DesignContext& ctx) {
     c1 -= 0.25;
   }
   r.AcidStepChanged = core::FlagFalse;
-  if (c1 < ct && c.CationLayout < 9 && c.AnionLayout < 9) {
+  if (c1 < ct && !core::layout::IsMixedBed(c.CationLayout) && !core::layout::IsMixedBed(c.AnionLayout)) {
     c1 = ct;
     r.AcidStepVolume[1] = RegenSolutionVolume(u, amount, c1);
     r.AcidStepTime[1] = InjectionMinutes(u, r.AcidStepFlow[1], r.AcidStepVolume[1]);
@@ -479,11 +481,11 @@ void CalcExistingSulfuricStepwiseRegeneration(DesignContext& ctx) {
   const double vu = F(u.Velocity);
   const std::int16_t cl = c.CationLayout;
   double total = 0;
-  if (cl == 9) {
+  if (cl == core::layout::WorkingMixedBed) {
     total = d.PolishRvp.SacRegenLevel;
     r.SacVolume = d.PolishRvp.SacVolume;
   } else {
-    if (cl == 2) total = d.SacRvp.RegenLevel;
+    if (cl == core::cation_layout::Sac) total = d.SacRvp.RegenLevel;
     if (Train(cl)) total = ctx.Slots.Sac.Get<resins::SacResinModel>().RegLevSAC;
     r.SacVolume = d.ResinVolumesRvp.SacVolume;
   }
@@ -496,7 +498,7 @@ void CalcExistingSulfuricStepwiseRegeneration(DesignContext& ctx) {
   const double h = 60 * rl;
 
   conc = {};
-  if (cl == 9) {
+  if (cl == core::layout::WorkingMixedBed) {
     conc[1] = CoflowAcidConcentration(x);
   } else if (c.CationRegenSys == core::regen::CoFlow) {
     conc[1] = CoflowAcidConcentration(x);
@@ -562,7 +564,7 @@ void CalcExistingSulfuricStepwiseRegeneration(DesignContext& ctx) {
   double v = 0;
   if (oneStep && Train(cl)) {
     v = 1.05 * ctx.Slots.Sac.Get<resins::SacResinModel>().f_VelAcidSAC();
-  } else if (cl == 9) {
+  } else if (cl == core::layout::WorkingMixedBed) {
     v = x < 15 ? MixedBed(ctx).f_VelHOH() : 8 * vu;
   } else if (c.CationRegenSys == core::regen::AirBlock || c.CationRegenSys == core::regen::WaterBlock) {
     v = 8 * vu;
@@ -570,7 +572,7 @@ void CalcExistingSulfuricStepwiseRegeneration(DesignContext& ctx) {
     v = (x < 60 ? 15 : 20) * vu;
   }
   if (Custom(ctx, cus::AcidStep1Velocity) != 0) v = Custom(ctx, cus::AcidStep1Velocity);
-  if (cl != 9 && c.AnionLayout != core::layout::WorkingMixedBed)
+  if (cl != core::layout::WorkingMixedBed && c.AnionLayout != core::layout::WorkingMixedBed)
     velAcid = ctx.Slots.Sac.Get<resins::SacResinModel>().f_VelAcidSAC();
   if (sacModel != nullptr) sacModel->VelAcidSAC = velAcid;
   auto volumes = [&] {
@@ -615,7 +617,7 @@ void CalcExistingSulfuricStepwiseRegeneration(DesignContext& ctx) {
     r.AcidStepTime[2] = time(2);
     r.AcidStepTime[3] = time(3);
     if (!guard.Next()) break;
-    if (cl == 2) {
+    if (cl == core::cation_layout::Sac) {
       d.SacRvp.AcidContactTime = TimeSum(r);
       if (TimeSum(r) >= 15) {
         r.AcidStepChanged = core::FlagFalse;
@@ -642,7 +644,7 @@ void CalcExistingSulfuricStepwiseRegeneration(DesignContext& ctx) {
       r.AcidStepChanged = core::FlagTrue;
       break;
     }
-    if (cl == 9 && r.AcidStepTime[1] < 15 && v > 3 * vu) {
+    if (cl == core::layout::WorkingMixedBed && r.AcidStepTime[1] < 15 && v > 3 * vu) {
       v *= 0.95;
       continue;
     }
@@ -818,12 +820,12 @@ void CalcExistingNaohInjection(DesignContext& ctx) {
   const std::int16_t al = c.AnionLayout;
   const double vu = F(u.Velocity);
   const double mm = F(u.MinutesMetric);
-  const double ceiling = al == 2 ? 8 : 5;
+  const double ceiling = al == core::anion_layout::Sba ? 8 : 5;
   double c1 = 4;
-  if (al == 9) {
+  if (al == core::layout::WorkingMixedBed) {
     const double load = d.PolishRvp.SilicaLoading;
     c1 = load > 0 ? -1.5131 * std::log(load) + 7.1465 : ceiling;
-  } else if (al > 2) {
+  } else if (al > core::anion_layout::Sba) {
     c1 = ExistingTrainCausticConcentration(train.SilicaLoadPerLitre);
   }
   c1 = CustomOr(ctx, cus::NaohConcentration, c1);
@@ -836,14 +838,14 @@ void CalcExistingNaohInjection(DesignContext& ctx) {
   if (c2 > 0 && c2 < 2) c2 = 2;
   if (S(c1) > S(ceiling)) c1 = ceiling;
   if (S(c2) > S(ceiling)) c2 = ceiling;
-  const double longest = train.SilicaLoadPerLitre > 10 && Train(al) ? 40 : al == 3 ? 75 : 60;
+  const double longest = train.SilicaLoadPerLitre > 10 && Train(al) ? 40 : al == core::anion_layout::WbaSba ? 75 : 60;
   // The velocity limit in the engineer's velocity unit.
   const bool fast = c.AnionRegenSys == core::regen::None || c.AnionRegenSys == core::regen::Strativ ||
                     c.AnionRegenSys == core::regen::CoFlow || c.AnionRegenSys == core::regen::Ufd;
   const double highest = (fast ? 12 : 8) * vu;
-  if (al == 9) {
+  if (al == core::layout::WorkingMixedBed) {
     r.NaohBaseVelocity = MixedBed(ctx).f_VelHOH();
-  } else if (al >= 2) {
+  } else if (al >= core::anion_layout::Sba) {
     WithSbaModel(ctx, [&](auto& m) { r.NaohBaseVelocity = m.f_VelNaOH(); });
   } else {
     r.NaohBaseVelocity = 4 * vu;
@@ -857,18 +859,19 @@ void CalcExistingNaohInjection(DesignContext& ctx) {
     r.BlockWaterVolumeAnion = 0;
   } else {
     const double shortest = r.SilicaRisk == 2 ? 15 : 20;
-    const double wbaArea = al == 3 ? Size(ctx, sz::WbaArea) : 0;
+    const double wbaArea = al == core::anion_layout::WbaSba ? Size(ctx, sz::WbaArea) : 0;
     Repeats guard(ctx);
     for (;;) {
       r.CausticSolutionVolume = RegenSolutionVolume(u, amount / k, c1);
       for (;;) {
         r.NaohInjectionFlowRate = Flow(r.AnionVesselArea, v);
-        const double wbaVelocity = al == 3 ? CheckedDiv(r.NaohInjectionFlowRate, wbaArea) : v;
+        const double wbaVelocity = al == core::anion_layout::WbaSba ? CheckedDiv(r.NaohInjectionFlowRate, wbaArea) : v;
         r.NaohInjectionTime = InjectionMinutes(u, r.NaohInjectionFlowRate, r.CausticSolutionVolume);
         r.NaohThroughWbaTime =
             (amount - r.ThoroughfareNaoh) * F(u.Mass) / (c1 * 10) * (mm / r.NaohInjectionFlowRate) * F(u.WaterVolume);
-        const bool done =
-            (S(r.NaohInjectionTime) <= S(longest) && (wbaVelocity >= 3.5 * vu || al == 9)) || S(v) > S(highest);
+        const bool done = (S(r.NaohInjectionTime) <= S(longest) &&
+                           (wbaVelocity >= 3.5 * vu || al == core::layout::WorkingMixedBed)) ||
+                          S(v) > S(highest);
         if (done || !guard.Next()) break;
         v *= 1.01;
       }
@@ -882,7 +885,7 @@ void CalcExistingNaohInjection(DesignContext& ctx) {
     }
     if (c.AnionRegenSys == core::regen::WaterBlock) {
       r.BlockWaterVolumeAnion = r.NaohInjectionTime * r.NaohInjectionFlowRate * 1.3 / mm;
-    } else if (al == 9) {
+    } else if (al == core::layout::WorkingMixedBed) {
       r.BlockWaterVolumeAnion = r.NaohInjectionFlowRate / mm * r.NaohInjectionTime;
     } else {
       r.BlockWaterVolumeAnion = 0;
@@ -929,31 +932,33 @@ void CalcExistingCationRinse(DesignContext& ctx) {
   const std::int16_t process = s.RunState.ProcessCode;
   const std::int16_t cl = c.CationLayout;
   const double len = F(u.Length);
-  if (process == p::Softening || process == p::DealkalisationSoftening || cl == 1) s.RegenInput.RinseMode = 0;
+  if (process == p::Softening || process == p::DealkalisationSoftening || cl == core::cation_layout::Wac)
+    s.RegenInput.RinseMode = 0;
   double disp = 0, rinse = 0;
   if (s.RegenInput.RinseMode != 0) {
-    disp = cl == 9 ? MixedBed(ctx).f_Displct() : ctx.Slots.Sac.Get<resins::SacResinModel>().f_DisplaceRecycl();
+    disp = cl == core::layout::WorkingMixedBed ? MixedBed(ctx).f_Displct()
+                                               : ctx.Slots.Sac.Get<resins::SacResinModel>().f_DisplaceRecycl();
     double dia = 0;
-    if (cl == 9) {
+    if (cl == core::layout::WorkingMixedBed) {
       dia = Size(ctx, sz::MbDiameter);
-    } else if (cl >= 4) {
+    } else if (cl >= core::cation_layout::WacSacLayered) {
       dia = Size(ctx, sz::LbcDiameter);
-    } else if (cl == 3) {
+    } else if (cl == core::cation_layout::WacSac) {
       const double wac = Size(ctx, sz::WacDiameter);
       dia = wac > 2.5 * len && process != p::DealkalisationSoftening ? wac : Size(ctx, sz::SacDiameter);
-    } else if (cl == 2) {
+    } else if (cl == core::cation_layout::Sac) {
       dia = Size(ctx, sz::SacDiameter);
     } else {
       dia = Size(ctx, sz::WacDiameter);
     }
     disp *= dia > 0 ? CationRecyclingFactor(dia, len) : 1;
-    if (cl == 3 && c.WacRegenSys == core::regen::CoFlow) disp *= 1.5;
+    if (cl == core::cation_layout::WacSac && c.WacRegenSys == core::regen::CoFlow) disp *= 1.5;
     if (S(disp) > S(4 * F(u.BedVolumes))) disp = 4 * F(u.BedVolumes);
-  } else if (cl == 1) {
+  } else if (cl == core::cation_layout::Wac) {
     auto& m = ctx.Slots.Wac.Get<resins::WacResinModel>();
     disp = m.f_DisplaceNoRecycl();
     rinse = m.f_Rinse();
-  } else if (cl == 9) {
+  } else if (cl == core::layout::WorkingMixedBed) {
     disp = MixedBed(ctx).f_Displct();
     rinse = MixedBed(ctx).f_Rinse();
   } else {
@@ -968,13 +973,13 @@ void CalcExistingCationRinse(DesignContext& ctx) {
   }
   const double wacOwn = c.WacRegenSys == core::regen::CoFlow ? vol.WacVolumeCoFlow : vol.WacVolume;
   double wac = 0, sac = vol.SacVolume;
-  if (process == p::DealkalisationSoftening && cl == 3) {
+  if (process == p::DealkalisationSoftening && cl == core::cation_layout::WacSac) {
     wac = 0;
-  } else if (process == p::DealkalisationSoftening && cl > 3) {
+  } else if (process == p::DealkalisationSoftening && cl > core::cation_layout::WacSac) {
     wac = vol.WacVolumeCoFlow;
   } else if (Train(cl)) {
     wac = wacOwn;
-  } else if (cl == 1) {
+  } else if (cl == core::cation_layout::Wac) {
     wac = wacOwn;
     sac = 0;
   }
@@ -998,9 +1003,9 @@ void CalcExistingAnionRinse(DesignContext& ctx) {
   const bool custom = s.CustomEdit.Regen == core::FlagTrue;
   double disp = 0, rinse = 0;
   if (s.RegenInput.RinseMode != 0) {
-    if (al == 9) {
+    if (al == core::layout::WorkingMixedBed) {
       disp = MixedBed(ctx).f_Displct();
-    } else if (al >= 2) {
+    } else if (al >= core::anion_layout::Sba) {
       WithSbaModel(ctx, [&](auto& m) { disp = m.f_DisplaceRecycl(); });
     } else {
       disp = ctx.Slots.Wba.Get<resins::WbaResinModel>().f_DisplaceRecycl();
@@ -1008,29 +1013,31 @@ void CalcExistingAnionRinse(DesignContext& ctx) {
     const bool separate = vol.WbaSepVolume != 0 || vol.WbaSepVolumeCoFlow != 0;
     const double wbaDia = Size(ctx, sz::WbaDiameter);
     double dia = 0;
-    if (!separate && (al == 4 || al == 5)) {
+    if (!separate && (al == core::anion_layout::WbaSbaLayered || al == core::anion_layout::WbaSbaPlate)) {
       dia = Size(ctx, sz::LbaDiameter);
-    } else if (separate && al >= 4 && al <= 6) {
+    } else if (separate && al >= core::anion_layout::WbaSbaLayered && al <= core::anion_layout::WbaThenLayered) {
       dia = wbaDia > 2.5 * len ? wbaDia : Size(ctx, sz::LbaDiameter);
-    } else if (al == 3) {
+    } else if (al == core::anion_layout::WbaSba) {
       dia = wbaDia > 2.5 * len ? wbaDia : Size(ctx, sz::SbaDiameter);
-    } else if (al == 2) {
+    } else if (al == core::anion_layout::Sba) {
       dia = Size(ctx, sz::SbaDiameter);
-    } else if (al == 9) {
+    } else if (al == core::layout::WorkingMixedBed) {
       dia = Size(ctx, sz::MbDiameter);
-    } else if (al == 1) {
+    } else if (al == core::anion_layout::Wba) {
       dia = wbaDia;
     }
     // No vessel chosen for the layout: the factor of a small vessel.
     disp *= dia > 0 ? AnionRecyclingFactor(dia, len) : 1;
-    if (al == 6 || (al == 3 && c.WbaRegenSys == core::regen::CoFlow && c.AnionRegenSys != core::regen::CoFlow))
+    if (al == core::anion_layout::WbaThenLayered ||
+        (al == core::anion_layout::WbaSba && c.WbaRegenSys == core::regen::CoFlow &&
+         c.AnionRegenSys != core::regen::CoFlow))
       disp *= 1.5;
     if (S(disp) > S(4 * F(u.BedVolumes))) disp = 4 * F(u.BedVolumes);
   } else {
-    if (al == 9) {
+    if (al == core::layout::WorkingMixedBed) {
       disp = MixedBed(ctx).f_Displct();
       rinse = MixedBed(ctx).f_Rinse();
-    } else if (al < 2 || al > 8) {
+    } else if (al < core::anion_layout::Sba || core::layout::IsMixedBed(al)) {
       auto& m = ctx.Slots.Wba.Get<resins::WbaResinModel>();
       disp = m.f_DisplaceNoRecycl();
       rinse = m.f_Rinse();
@@ -1043,15 +1050,17 @@ void CalcExistingAnionRinse(DesignContext& ctx) {
     if (custom) rinse = CustomOr(ctx, cus::AnionRinseValue, rinse);
   }
   if (custom) disp = CustomOr(ctx, cus::NaohDisplacementValue, disp);
-  if (al == 2) {
+  if (al == core::anion_layout::Sba) {
     r.WbaVolume = 0;
     r.SbaVolume = vol.SbaVolume;
-  } else if (al == 1) {
+  } else if (al == core::anion_layout::Wba) {
     r.WbaVolume = c.WbaRegenSys == core::regen::CoFlow ? vol.WbaVolumeCoFlow : vol.WbaVolume;
     r.SbaVolume = 0;
-  } else if (al >= 3) {
-    r.WbaVolume = (c.WbaRegenSys == core::regen::CoFlow && al != 6 ? vol.WbaVolumeCoFlow : vol.WbaVolume) +
-                  (vol.WbaSepVolumeCoFlow != 0 ? vol.WbaSepVolumeCoFlow : vol.WbaSepVolume);
+  } else if (al >= core::anion_layout::WbaSba) {
+    r.WbaVolume =
+        (c.WbaRegenSys == core::regen::CoFlow && al != core::anion_layout::WbaThenLayered ? vol.WbaVolumeCoFlow
+                                                                                          : vol.WbaVolume) +
+        (vol.WbaSepVolumeCoFlow != 0 ? vol.WbaSepVolumeCoFlow : vol.WbaSepVolume);
     r.SbaVolume = vol.SbaVolume;
   }
   r.NaohDisplacementValue = disp;

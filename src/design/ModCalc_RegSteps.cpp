@@ -68,8 +68,8 @@ double SolutionVolume(const core::UnitSystem& u, double amount, double concentra
 // Minutes of a volume at a flow.
 double Minutes(const core::UnitSystem& u, double flow, double volume) { return InjectionMinutes(u, flow, volume); }
 
-bool TrainCation(std::int16_t layout) { return layout >= 3 && layout <= 8; }
-bool TrainAnion(std::int16_t layout) { return layout >= 3 && layout <= 8; }
+bool TrainCation(std::int16_t layout) { return core::layout::IsTrain(layout); }
+bool TrainAnion(std::int16_t layout) { return core::layout::IsTrain(layout); }
 
 // The model of the cation slot: the SAC of demineralisation or the softening model.
 template <class Body>
@@ -111,9 +111,9 @@ void CationBlockWater(DesignContext& ctx) {
 void HandBackAcidTime(DesignContext& ctx) {
   const std::int16_t layout = ctx.State.PlantConfig.CationLayout;
   const double time = AcidTimeSum(ctx.Records.RegenDesign);
-  if (layout == 2) {
+  if (layout == core::cation_layout::Sac) {
     ctx.Records.SacDesign.InjectionTime = time;
-  } else if (layout >= 3 && layout <= 8) {
+  } else if (core::layout::IsTrain(layout)) {
     ctx.Records.CationTrainDesign.AcidInjectionTime = time;
   }
 }
@@ -188,8 +188,9 @@ void CalcHclRegeneration(DesignContext& ctx) {
     r.AcidStepTime[1] = Minutes(u, r.AcidStepFlow[1], r.AcidStepVolume[1]);
     if (r.AcidStepTime[1] < 10) ctx.Stores.WriteWarnFlag(warn::AcidConcentrationLow, 1);
     HandBackAcidTime(ctx);
-    if (ctx.Stores.ReadWarnFlag(warn::AcidConcentrationLow) == 0 && r.AcidStepTime[1] < 15 && c.CationLayout < 9 &&
-        c.AnionLayout < 9 && r.AcidTimeRetries <= 4) {
+    if (ctx.Stores.ReadWarnFlag(warn::AcidConcentrationLow) == 0 && r.AcidStepTime[1] < 15 &&
+        !core::layout::IsMixedBed(c.CationLayout) && !core::layout::IsMixedBed(c.AnionLayout) &&
+        r.AcidTimeRetries <= 4) {
       r.AcidTimeShort = core::FlagTrue;
       ++r.AcidTimeRetries;
     }
@@ -229,7 +230,7 @@ void CalcSulfuricConstantRegeneration(DesignContext& ctx) {
       }
     }
     r.AcidTimeShort = core::FlagFalse;
-    if (c.CationLayout >= 2 && c.CationLayout <= 8) HandBackAcidTime(ctx);
+    if (core::layout::HasStrongColumn(c.CationLayout)) HandBackAcidTime(ctx);
     if (AcidTimeSum(r) >= 15 || !guard.Next()) break;
     if (c.CationLayout == core::layout::WorkingMixedBed) {
       // A mixed bed lowers its acid until the time is long enough, never to 0 or below.
@@ -427,7 +428,7 @@ void CalcSulfuricStepwiseRegeneration(DesignContext& ctx) {
         }
       }
     }
-    if (c.CationLayout >= 2 && c.CationLayout <= 8) HandBackAcidTime(ctx);
+    if (core::layout::HasStrongColumn(c.CationLayout)) HandBackAcidTime(ctx);
     if (AcidTimeSum(r) >= 15) {
       r.AcidTimeShort = core::FlagFalse;
       break;
@@ -452,7 +453,7 @@ void CalcWacAcidRegeneration(DesignContext& ctx) {
   const auto& c = s.PlantConfig;
   RegenDesign& r = ctx.Records.RegenDesign;
   const std::int16_t process = s.RunState.ProcessCode;
-  const bool single = c.CationLayout <= 1 || process == p::DealkalisationSoftening;
+  const bool single = c.CationLayout <= core::cation_layout::Wac || process == p::DealkalisationSoftening;
   const bool boron = process == p::BoronRemoval;
   const bool hcl = c.AcidType == 0;
   if (!single && !boron) {
@@ -573,7 +574,7 @@ void CalcCausticRegeneration(DesignContext& ctx) {
   const double ceiling = c.AnionLayout == core::anion_layout::Sba ? 8 : 5;
   double c1 = process == p::BoronRemoval ? 3.5 : 4;
   // The paired and mixed beds dilute the caustic by their silica load per litre.
-  if (c.AnionLayout > 2 && !core::IsPlating(process)) {
+  if (c.AnionLayout > core::anion_layout::Sba && !core::IsPlating(process)) {
     c1 = c.AnionLayout == core::layout::WorkingMixedBed
              ? -1.5131 * core::CheckedLog(ctx.Records.PolishDesign.SilicaLoading) + 7.1465
              : -1.8205 * core::CheckedLog(train.SilicaLoadPerLitre) + 6.9299;
@@ -591,7 +592,7 @@ void CalcCausticRegeneration(DesignContext& ctx) {
                                                                                     : 60;
   if (c.AnionLayout == core::layout::WorkingMixedBed && MixedBed(ctx) != nullptr) {
     r.NaohBaseVelocity = MixedBed(ctx)->f_VelHOH();
-  } else if (c.AnionLayout <= 1) {
+  } else if (c.AnionLayout <= core::anion_layout::Wba) {
     r.NaohBaseVelocity = 4 * vu;
   } else {
     double base = 0;
@@ -637,7 +638,8 @@ void CalcCausticRegeneration(DesignContext& ctx) {
                                    CheckedDiv(F(u.MinutesMetric), r.NaohInjectionFlowRate) * F(u.WaterVolume);
             const bool done =
                 S(v) > S(highest) || (S(r.NaohInjectionTime) <= S(longest) &&
-                                      (wbaVelocity >= 3.5 * vu || c.CationLayout >= 9 || c.AnionLayout >= 9));
+                                      (wbaVelocity >= 3.5 * vu || core::layout::IsMixedBed(c.CationLayout) ||
+                                       core::layout::IsMixedBed(c.AnionLayout)));
             if (done || !guard.Next()) break;
             v *= 1.01;
           }
@@ -1046,8 +1048,8 @@ void CalcBackwash(DesignContext& ctx) {
       sac();
     } else if (blocked(c.CationRegenSys)) {
       if (c.CationLayout == core::cation_layout::Wac || process == p::DealkalisationSoftening) wac();
-      if (c.CationLayout > 1 && !TrainCation(c.CationLayout)) sac();
-      if (process == p::DealkalisationSoftening && c.CationLayout > 1) sac();
+      if (c.CationLayout > core::cation_layout::Wac && !TrainCation(c.CationLayout)) sac();
+      if (process == p::DealkalisationSoftening && c.CationLayout > core::cation_layout::Wac) sac();
     }
     const CationTrainDesign& t = d.CationTrainDesign;
     if (process != p::DealkalisationSoftening && c.CationLayout == core::cation_layout::WacSac) {

@@ -238,9 +238,9 @@ void CalcSacConductivityLeakage(DesignContext& ctx) {
     m.NaLeak = 1000 * 23 * (fw.StrongAnions / static_cast<double>(s.UnitSystem.Concentration) / 100) * m.NaLeak;
   }
   if (m.NaLeak < 24) m.NaLeak = 24;
-  if (config.AnionLayout >= 2 && config.PolishLayout < 5) {
+  if (config.AnionLayout >= core::anion_layout::Sba && config.PolishLayout < core::polish_layout::SacSbaAfterWba) {
     r.Conductivity = ConductivityBehindSba(m.NaLeak);
-  } else if (config.AnionLayout == core::anion_layout::Wba || config.PolishLayout > 4) {
+  } else if (config.AnionLayout == core::anion_layout::Wba || config.PolishLayout > core::polish_layout::Sac) {
     r.Conductivity = ConductivityBehindWba(m.NaLeak, CarbonDioxideAfterCation(s));
   }
 }

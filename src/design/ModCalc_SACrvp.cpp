@@ -215,9 +215,9 @@ void CalcSacConductivityLeakageExisting(DesignContext& ctx) {
   if (coFlow)
     m.NaLeak = m.NaLeak * (fw.StrongAnions / static_cast<double>(s.UnitSystem.Concentration)) / 100 * 23 * 1000;
   if (m.NaLeak < 24) m.NaLeak = 24;
-  if (c.AnionLayout >= 2 && c.AnionLayout <= 8) {
+  if (core::layout::HasStrongColumn(c.AnionLayout)) {
     r.Conductivity = ConductivityBehindSba(m.NaLeak);
-  } else if (c.AnionLayout == core::anion_layout::Wba || c.PolishLayout > 4) {
+  } else if (c.AnionLayout == core::anion_layout::Wba || c.PolishLayout > core::polish_layout::Sac) {
     r.Conductivity = ConductivityBehindWba(m.NaLeak, CarbonDioxideAfterCation(s));
   }
 }

@@ -175,7 +175,7 @@ void RunSbaDesignLoop(DesignContext& ctx) {
       NoteLoopCapReached(ctx);
       return;
     }
-    if (s.PlantConfig.AnionLayout < 9 && !Plating(ctx)) SilicaLeakageStep(ctx);
+    if (!core::layout::IsMixedBed(s.PlantConfig.AnionLayout) && !Plating(ctx)) SilicaLeakageStep(ctx);
     EvalSbaCapacity(ctx);
     r.OrganicsOk = CheckSbaOrganics(ctx);
     if (core::IsSet(r.OrganicsOk)) r.NaohSilicaOk = CheckSbaNaohToSilica(ctx);

@@ -126,7 +126,7 @@ void EvalSoftSacServiceExisting(DesignContext& ctx) {
     spec.HardnessLeak = m.LeakTH;
   }
   r.OperatingCapacity = r.SafetyFactor * m.BaseCapSAC * m.kSAC1 * m.kSAC2 * m.kSAC3 * m.kSAC4 * m.kSAC5 * m.kSAC6;
-  if (AfterWac(ctx) && layout == 4) {
+  if (AfterWac(ctx) && layout == core::cation_layout::WacSacLayered) {
     r.LevelCapacityLimit = (r.RegenLevel / static_cast<double>(s.UnitSystem.RegenLevel) * 0.00286 + 0.31429) *
                            static_cast<double>(s.UnitSystem.Capacity) * 1000;
     if (r.OperatingCapacity > r.LevelCapacityLimit) r.OperatingCapacity = r.LevelCapacityLimit;
@@ -139,7 +139,8 @@ void EvalSoftSacServiceExisting(DesignContext& ctx) {
 
   // One vessel for the WAC and the SAC: a softener run clearly shorter than the WAC run gives
   // the SAC more of the vessel, and both are evaluated again.
-  if (!AfterWac(ctx) || (layout != 4 && layout != 5)) return;
+  if (!AfterWac(ctx) || (layout != core::cation_layout::WacSacLayered && layout != core::cation_layout::WacSacPlate))
+    return;
   WacRvp& wac = ctx.Records.WacRvp;
   const double t = r.Throughput, w = wac.Throughput;
   if (!(std::abs(t - w) > w * 2 / 100 && t < w && wac.WacSharePct > 40)) return;

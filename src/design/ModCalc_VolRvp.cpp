@@ -138,7 +138,7 @@ class VolumeRun {
     const core::PlantConfig& c = s_.PlantConfig;
     const int process = s_.RunState.ProcessCode;
     ResinSlots& slots = ctx_.Slots;
-    if (c.CationLayout > 0 && c.CationLayout != core::cation_layout::Sac &&
+    if (core::layout::HasStage(c.CationLayout) && c.CationLayout != core::cation_layout::Sac &&
         c.CationRegenSys != core::regen::WorkingMixedBed) {
       step_.Run([&] { CationModel(slots.Wac).SwellinG = CationModel(slots.Wac).f_Swelling(); });
       step_.Run([&] {
@@ -151,7 +151,7 @@ class VolumeRun {
         }
       });
     }
-    if (c.CationLayout > 1) {
+    if (c.CationLayout > core::cation_layout::Wac) {
       step_.Run([&] {
         CationModel(slots.Sac).SwellinG =
             process == core::process::Softening ? 1.0 : CationModel(slots.Sac).f_Swelling();
@@ -166,7 +166,7 @@ class VolumeRun {
         }
       });
     }
-    if (c.AnionLayout > 0 && c.AnionLayout != core::anion_layout::Sba &&
+    if (core::layout::HasStage(c.AnionLayout) && c.AnionLayout != core::anion_layout::Sba &&
         c.AnionRegenSys != core::regen::WorkingMixedBed) {
       step_.Run([&] { AnionSwelling(slots.Wba) = AnionSwellingRule(slots.Wba); });
       step_.Run([&] {
@@ -189,7 +189,7 @@ class VolumeRun {
         }
       });
     }
-    if (c.AnionLayout > 1) {
+    if (c.AnionLayout > core::anion_layout::Wba) {
       const bool unitSwelling = process == core::process::DealkalisationSba || process == core::process::NitrateRemoval;
       step_.Run([&] { AnionSwelling(slots.Sba) = unitSwelling ? 1.0 : AnionSwellingRule(slots.Sba); });
       step_.Run([&] {
@@ -229,7 +229,7 @@ class VolumeRun {
       }
     });
     step_.Run([&] {
-      if (c.CationLayout > 0 && !workingMb && core::IsSet(c.AnionOhForm) && !changeWater) {
+      if (core::layout::HasStage(c.CationLayout) && !workingMb && core::IsSet(c.AnionOhForm) && !changeWater) {
         sbaDiv = AnionSwellingRule(slots.Sba);
       }
     });
@@ -417,7 +417,7 @@ class VolumeRun {
       v_.SbaVolume = B(v) + (packed ? PackedBedVolume(v.A, v.H, 0.05, L_, SbaInert(), SbaSwell())
                                     : FreeboardBedVolume(v.A, v.H, SbaInert(), SbaSwell()));
     };
-    if (layout == 6) {
+    if (layout == core::anion_layout::WbaThenLayered) {
       step_.Run([&] {
         const double a = Size(Z::Vessel7Area), h = Size(Z::Vessel7CylHeight);
         if (c.WbaRegenSys == core::regen::CoFlow) {

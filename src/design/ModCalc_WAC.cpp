@@ -34,7 +34,9 @@ double Hardness(const core::FeedWater& fw) { return fw.Calcium + fw.Magnesium; }
 // The unit of a fine-tuned WAC volume: litres (ft3) from the results screen of a line with an
 // anion side, m3 (ft3) from the single-line results screen.
 double CustomVolumeDivisor(const DesignContext& ctx) {
-  return ctx.State.PlantConfig.AnionLayout > 0 ? static_cast<double>(ctx.State.UnitSystem.ResinVolume) : 1.0;
+  return core::layout::HasStage(ctx.State.PlantConfig.AnionLayout)
+             ? static_cast<double>(ctx.State.UnitSystem.ResinVolume)
+             : 1.0;
 }
 
 }  // namespace
@@ -198,7 +200,7 @@ void CalcWacHardnessLeakage(DesignContext& ctx) {
   core::DesignState& s = ctx.State;
   const WacDesign& r = ctx.Records.WacDesign;
   const std::int16_t layout = s.PlantConfig.CationLayout;
-  if (layout != 0 && layout != 1) return;
+  if (layout != core::cation_layout::None && layout != core::cation_layout::Wac) return;
   const bool metric = core::IsSet(s.UnitSystem.Metric);
   const auto& fw = s.FeedWater;
   double leak = 0;

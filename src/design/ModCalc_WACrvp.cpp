@@ -196,7 +196,7 @@ void CalcWacPressureDropExisting(DesignContext& ctx) {
 void CalcWacHardnessLeakExisting(DesignContext& ctx) {
   const WacRvp& r = ctx.Records.WacRvp;
   core::DesignState& s = ctx.State;
-  if (s.PlantConfig.CationLayout > 1) return;
+  if (s.PlantConfig.CationLayout > core::cation_layout::Wac) return;
   const bool metric = core::IsSet(s.UnitSystem.Metric);
   const auto& fw = s.FeedWater;
   auto& spec = s.TreatedWaterSpec;

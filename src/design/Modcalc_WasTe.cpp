@@ -379,7 +379,7 @@ WasteInputs WasteInputsFromDesign(DesignContext& ctx) {
     v[1] += d.RegenRvp.LayeredCationBackwash;
     v[11] += d.RegenRvp.LayeredAnionBackwash;
   }
-  const bool cationTrain = c.CationLayout >= 3 && c.CationLayout <= 8;
+  const bool cationTrain = core::layout::IsTrain(c.CationLayout);
   if (!fresh && cationTrain && c.AcidType == 2) {
     // The flow sheet of a train in place shows the water added to each acid step on its way to
     // the WAC: the flow through the WAC less the step's flow, over the step's time.
@@ -395,7 +395,7 @@ WasteInputs WasteInputsFromDesign(DesignContext& ctx) {
   const NeutralBalance& nb = d.NeutralBalance;
   in.ExcessAcid = nb.ExcessAcid / u.KiloUs;
   in.ExcessAlkalinity = nb.ExcessCaustic / u.KiloUs;
-  const bool anionTrain = c.AnionLayout >= 3 && c.AnionLayout <= 8;
+  const bool anionTrain = core::layout::IsTrain(c.AnionLayout);
   in.CationThroughput = fresh         ? st.ReadRegenValue(rv::SacThroughput)
                         : cationTrain ? d.CationTrainRvp.Throughput
                                       : d.SacRvp.Throughput;

@@ -87,7 +87,7 @@ void ClosingStage(DesignContext& ctx, const Quantities& q, bool everyLayout) {
   const double tM = s.PlantInput.PolishRunMb;
 
   SizeExternalRegenVessels(ctx);
-  if (everyLayout || layout == 1 || layout == 7) {
+  if (everyLayout || layout == core::polish_layout::MixedBed || layout == core::polish_layout::SacMixedBed) {
     d.CausticAmount = d.SbaRegenLevel * d.SbaVolume;
     d.AcidAmount = d.SacRegenLevel * d.SacVolume;
   }
@@ -103,11 +103,12 @@ void ClosingStage(DesignContext& ctx, const Quantities& q, bool everyLayout) {
   const double Wc = F(s.RegenInput.RegenWaterTdsCation);
   const double Wa = F(s.RegenInput.RegenWaterTdsAnion);
   const double W = d.SepRegenWater;
-  if (layout == 1) d.SacVolume = CheckedDiv(q.T(tM) * d.CationLoad + Wc * W, d.SacCapacity);
-  if (layout == 1 || layout == 7) d.SbaVolume += CheckedDiv(Wa * W, P.BaseCapSBA());
-  if (layout == 7 || layout == 8)
+  if (layout == core::polish_layout::MixedBed) d.SacVolume = CheckedDiv(q.T(tM) * d.CationLoad + Wc * W, d.SacCapacity);
+  if (layout == core::polish_layout::MixedBed || layout == core::polish_layout::SacMixedBed)
+    d.SbaVolume += CheckedDiv(Wa * W, P.BaseCapSBA());
+  if (layout == core::polish_layout::SacMixedBed || layout == core::polish_layout::SacSbaSac)
     d.LeadSacVolume = CheckedDiv(q.T(tS) * d.CationLoad + Wc * W, SacModel(ctx).BaseCapSAC);
-  if (layout == 8) d.SepSbaVolume += CheckedDiv(Wa * W, SbaModel(ctx).BaseCapSBA);
+  if (layout == core::polish_layout::SacSbaSac) d.SepSbaVolume += CheckedDiv(Wa * W, SbaModel(ctx).BaseCapSBA);
   SizeMixedBedVessel(ctx);
   CalcPolishingLeakage(ctx);
 }
@@ -123,7 +124,7 @@ void ThroughputFlags(DesignContext& ctx, const Quantities& q) {
   ctx.Stores.WriteWarnFlag(core::StoWarn::PolisherThroughputLimit, 0);
   double capSi = 0;
   double baseCap = 0;
-  if (layout == 8) {
+  if (layout == core::polish_layout::SacSbaSac) {
     auto& a = SbaModel(ctx);
     capSi = d.SepSbaSilicaCapacity;
     baseCap = a.BaseCapSBA;
@@ -166,8 +167,8 @@ void SetPolishingRegenLevels(DesignContext& ctx) {
   d.MbAnionShare = Single(0.689 - 0.0962 * core::CheckedLog(CheckedDiv(d.CationLoad, d.AnionLoad)));
   if (d.MbAnionShare > 0.65F) d.MbAnionShare = 0.65F;
   if (d.MbAnionShare < 0.35F) d.MbAnionShare = 0.35F;
-  if (layout > 1) d.MbAnionShare = 0.65F;
-  if (layout == 8) {
+  if (layout > core::polish_layout::MixedBed) d.MbAnionShare = 0.65F;
+  if (layout == core::polish_layout::SacSbaSac) {
     // Some condensate SBA classes answer the figure without declaring a field for it: the
     // design keeps it in its own record and stores it on the model where the model has room.
     auto& a = SbaModel(ctx);
@@ -199,14 +200,14 @@ void SetPolishingRegenLevels(DesignContext& ctx) {
   };
   // The levels of the separate vessels, where the layout has them: the lead SAC of layouts 7 and
   // 8, the separate SBA and the trailing SAC of layout 8.
-  const bool leadSac = layout == 7 || layout == 8;
+  const bool leadSac = layout == core::polish_layout::SacMixedBed || layout == core::polish_layout::SacSbaSac;
   if (leadSac) {
     steps.Do([&] {
       const double l = customLevel(cp::PolishRegenDosage);
       SacModel(ctx).RegLevSAC = l > 0 ? l : sacLevel();
     });
   }
-  if (layout == 8) {
+  if (layout == core::polish_layout::SacSbaSac) {
     steps.Do([&] {
       const double l = customLevel(cp::PolishCell10Value);
       if (l > 0) {
@@ -227,7 +228,7 @@ void SetPolishingRegenLevels(DesignContext& ctx) {
     PolishModel P = polish::Model(ctx);
     P.BaseCapSBA() = P.f_BaseCapSBA(d.SbaRegenLevel);
   });
-  if (layout == 8) {
+  if (layout == core::polish_layout::SacSbaSac) {
     steps.Do([&] {
       const double l = customLevel(cp::PolishCustom42);
       d.TrailSacRegenLevel = l > 0 ? l : sacLevel();
@@ -244,18 +245,21 @@ void SetPolishingRegenLevels(DesignContext& ctx) {
     auto limit = [&](double load) { return Single(std::min(105 - 100 * load / C, 100.0)) * u.SpecificFlow; };
     const double flow59 = ctx.Stores.ReadCustomValue(cp::PolishDesignBvh2);
     const double flow58 = ctx.Stores.ReadCustomValue(cp::PolishDesignBvh1);
-    if (layout == 1) {
+    if (layout == core::polish_layout::MixedBed) {
       if (custom && flow59 == 0) d.MbSpecificFlow = CheckedDiv(Q, d.SacVolume + d.SbaVolume);
       ctx.Stores.WriteWarnFlag(core::StoWarn::MbFlowRateHigh,
                                Single(d.MbSpecificFlow) > limit(std::max(d.CationLoad, d.AnionLoad)) ? 1 : 0);
-    } else if (layout == 7 || layout == 8) {
+    } else if (layout == core::polish_layout::SacMixedBed || layout == core::polish_layout::SacSbaSac) {
       if (custom && flow58 == 0) d.LeadSacSpecificFlow = Single(CheckedDiv(Q, d.LeadSacVolume));
       ctx.Stores.WriteWarnFlag(core::StoWarn::SacFlowRateHigh, d.LeadSacSpecificFlow > limit(d.CationLoad) ? 1 : 0);
       if (custom && flow59 == 0) {
-        d.MbSpecificFlow = layout == 7 ? CheckedDiv(Q, d.SacVolume + d.SbaVolume) : CheckedDiv(Q, d.SepSbaVolume);
+        d.MbSpecificFlow = layout == core::polish_layout::SacMixedBed ? CheckedDiv(Q, d.SacVolume + d.SbaVolume)
+                                                                      : CheckedDiv(Q, d.SepSbaVolume);
       }
       if (Single(d.MbSpecificFlow) > limit(d.AnionLoad)) {
-        ctx.Stores.WriteWarnFlag(layout == 7 ? core::StoWarn::MbFlowRateHigh : core::StoWarn::SbaFlowRateHigh, 1);
+        ctx.Stores.WriteWarnFlag(
+            layout == core::polish_layout::SacMixedBed ? core::StoWarn::MbFlowRateHigh : core::StoWarn::SbaFlowRateHigh,
+            1);
       } else {
         ctx.Stores.WriteWarnFlag(core::StoWarn::MbFlowRateHigh, 0);
         ctx.Stores.WriteWarnFlag(core::StoWarn::SbaFlowRateHigh, 0);
@@ -279,9 +283,9 @@ void EvalPolishingVariantB(DesignContext& ctx) {
     const double c58 = polish::Custom(ctx, core::StoCusPz::PolishDesignBvh1);
     const double c59 = polish::Custom(ctx, core::StoCusPz::PolishDesignBvh2);
     double& QM = d.MbSpecificFlow;
-    QM = c59 > 0 ? c59 : LoadRule(ctx, layout == 1 ? std::max(CL, AL) : AL) * sf;
+    QM = c59 > 0 ? c59 : LoadRule(ctx, layout == core::polish_layout::MixedBed ? std::max(CL, AL) : AL) * sf;
     QM = std::max(QM, minFlow);
-    if (layout == 7 || layout == 8) {
+    if (layout == core::polish_layout::SacMixedBed || layout == core::polish_layout::SacSbaSac) {
       const double ql = c58 > 0 ? c58 : LoadRule(ctx, CL) * sf;
       d.LeadSacSpecificFlow = Single(std::max(ql, minFlow));
     }
@@ -301,14 +305,14 @@ void EvalPolishingVariantB(DesignContext& ctx) {
       }
       d.VariantPassDone = core::FlagTrue;
       CalcCapSacInLeak(ctx);
-      if (layout == 7 || layout == 8) {
+      if (layout == core::polish_layout::SacMixedBed || layout == core::polish_layout::SacSbaSac) {
         auto& S = SacModel(ctx);
         d.LeadSacVolume = CheckedDiv(Fl, F(d.LeadSacSpecificFlow));
         if (const double v = CustomVolume(ctx, cp::PolishCell31Value); v > 0) d.LeadSacVolume = v;
         tS = q.R(d.LeadSacVolume, S.BaseCapSAC, CL);
         if (LeadSacAsksPass(d, Fl)) d.VariantPassDone = core::FlagFalse;
       }
-      if (layout == 8) {
+      if (layout == core::polish_layout::SacSbaSac) {
         auto& A = SbaModel(ctx);
         d.TrailSacVolume = CheckedDiv(Fl, 120 * sf);
         d.SepSbaVolume = CheckedDiv(Fl, QM);
@@ -323,7 +327,7 @@ void EvalPolishingVariantB(DesignContext& ctx) {
         }
         A.BaseCapSBA = q.Cap(d.SepSbaVolume, tM, AL);
         d.SilicaLoading = q.SiL(d.SepSbaVolume, tM);
-      } else if (layout == 7) {
+      } else if (layout == core::polish_layout::SacMixedBed) {
         double& Vc = d.SacVolume;
         double& Va = d.SbaVolume;
         Vc = 0.35 * Fl / QM;
@@ -345,7 +349,7 @@ void EvalPolishingVariantB(DesignContext& ctx) {
         }
         d.SacCapacity = 0;
         d.SbaCapacity = q.Cap(Va, tM, AL);
-      } else if (layout == 1) {
+      } else if (layout == core::polish_layout::MixedBed) {
         double& Vc = d.SacVolume;
         double& Va = d.SbaVolume;
         double& Kc = d.SacCapacity;
@@ -406,10 +410,11 @@ void EvalPolishingVariantB(DesignContext& ctx) {
 
     const double M = q.M();
     d.LeadSacSolidsLoad = 0;
-    if (layout == 7 || layout == 8) d.LeadSacSolidsLoad = q.SL(d.LeadSacVolume, tS, 1);
-    if (layout == 1) d.MbSolidsLoad = q.SL(d.SacVolume + d.SbaVolume, tM, 1);
-    if (layout == 7) d.MbSolidsLoad = q.SL(d.SacVolume + d.SbaVolume, tM, 0.2);
-    if (layout == 8) d.MbSolidsLoad = q.SL(d.SepSbaVolume, tM, 0.2);
+    if (layout == core::polish_layout::SacMixedBed || layout == core::polish_layout::SacSbaSac)
+      d.LeadSacSolidsLoad = q.SL(d.LeadSacVolume, tS, 1);
+    if (layout == core::polish_layout::MixedBed) d.MbSolidsLoad = q.SL(d.SacVolume + d.SbaVolume, tM, 1);
+    if (layout == core::polish_layout::SacMixedBed) d.MbSolidsLoad = q.SL(d.SacVolume + d.SbaVolume, tM, 0.2);
+    if (layout == core::polish_layout::SacSbaSac) d.MbSolidsLoad = q.SL(d.SepSbaVolume, tM, 0.2);
     if (d.LeadSacSolidsLoad > M) {
       const double r = M / d.LeadSacSolidsLoad;
       tS *= r;
@@ -425,7 +430,7 @@ void EvalPolishingVariantB(DesignContext& ctx) {
       d.MbSolidsLoad = M;
     }
     ThroughputFlags(ctx, q);
-    if (layout == 1 || layout == 7) {
+    if (layout == core::polish_layout::MixedBed || layout == core::polish_layout::SacMixedBed) {
       const double share = CheckedDiv(d.SacVolume, d.SacVolume + d.SbaVolume);
       ctx.Stores.WriteWarnFlag(core::StoWarn::MbProportionOutOfRange, (share > 0.66 || share < 0.34) ? 1 : 0);
     }
@@ -446,7 +451,7 @@ void EvalPolishingVariantA(DesignContext& ctx) {
     const double sf = F(u.SpecificFlow);
     auto held = [&](double bvh) { return std::clamp(bvh, 20.0, 100.0) * sf; };
     double& QM = d.MbSpecificFlow;
-    if (layout == 1) {
+    if (layout == core::polish_layout::MixedBed) {
       QM = held(LoadRule(ctx, std::max(CL, AL)));
       d.LeadSacSpecificFlow = Single(QM);
     } else {
@@ -469,7 +474,7 @@ void EvalPolishingVariantA(DesignContext& ctx) {
       }
       d.VariantPassDone = core::FlagTrue;
       CalcCapSacInLeak(ctx);
-      if (layout == 7 || layout == 8) {
+      if (layout == core::polish_layout::SacMixedBed || layout == core::polish_layout::SacSbaSac) {
         auto& S = SacModel(ctx);
         double& Vl = d.LeadSacVolume;
         Vl = CheckedDiv(q.T(tS) * CL, S.BaseCapSAC);
@@ -489,7 +494,7 @@ void EvalPolishingVariantA(DesignContext& ctx) {
         S.BaseCapSAC = q.Cap(Vl, tS, CL);
         if (LeadSacAsksPass(d, Fl)) d.VariantPassDone = core::FlagFalse;
       }
-      if (layout == 8) {
+      if (layout == core::polish_layout::SacSbaSac) {
         auto& A = SbaModel(ctx);
         double& Vs = d.SepSbaVolume;
         Vs = CheckedDiv(q.T(tM) * AL, A.BaseCapSBA);
@@ -519,7 +524,7 @@ void EvalPolishingVariantA(DesignContext& ctx) {
         d.SilicaLoading = q.SiL(Vs, tM);
         A.BaseCapSBA = q.Cap(Vs, tM, AL);
         d.MbSolidsLoad = q.SL(Vs, tM, 0.2);
-      } else if (layout == 7) {
+      } else if (layout == core::polish_layout::SacMixedBed) {
         double& Vc = d.SacVolume;
         double& Va = d.SbaVolume;
         QM = 100 * sf;
@@ -560,7 +565,7 @@ void EvalPolishingVariantA(DesignContext& ctx) {
         d.SbaCapacity = q.Cap(Va, tM, AL);
         d.SacCapacity = 0;
         d.MbSolidsLoad = q.SL(Vc + Va, tM, 0.2);
-      } else if (layout == 1) {
+      } else if (layout == core::polish_layout::MixedBed) {
         double& Vc = d.SacVolume;
         double& Va = d.SbaVolume;
         double& Kc = d.SacCapacity;
@@ -644,7 +649,7 @@ void CalcCapSacInLeak(DesignContext& ctx) {
   polish::Steps steps(ctx);
   // Each capacity is refreshed only where the layout has its resin: the SAC of layouts 7 and 8,
   // the mixed bed of layouts 1 and 7, the separate SBA of layout 8.
-  if (layout == 7 || layout == 8) {
+  if (layout == core::polish_layout::SacMixedBed || layout == core::polish_layout::SacSbaSac) {
     // The condensate's own monovalent share: a new design has no existing cation train.
     steps.Do([&] {
       auto& S = SacModel(ctx);
@@ -656,13 +661,13 @@ void CalcCapSacInLeak(DesignContext& ctx) {
     });
     steps.Do([&] { SacModel(ctx).CapSACinLeak = SacModel(ctx).f_CapSACinLeak(); });
   }
-  if (layout != 8) {
+  if (layout != core::polish_layout::SacSbaSac) {
     steps.Do([&] {
       PolishModel P = polish::Model(ctx);
       P.CapSACinLeak() = P.f_CapSACinLeak();
     });
   }
-  if (layout == 8) {
+  if (layout == core::polish_layout::SacSbaSac) {
     steps.Do([&] {
       auto& A = SbaModel(ctx);
       double silica = fw.Silica;
@@ -687,9 +692,11 @@ void CalcPolishingLeakage(DesignContext& ctx) {
   const double LAL = d.LeakAnionLoad;
   PolishModel P = polish::Model(ctx);
 
-  double rC = (layout == 7 || layout == 8) ? R(SacModel(ctx).f_CapSACinLeak(), d.LeadSacVolume, LCL)
-                                           : R(P.f_CapSACinLeak(), d.SacVolume, LCL);
-  double rA = layout == 8 ? R(SbaModel(ctx).BaseCapSBA, d.SepSbaVolume, LAL) : R(P.BaseCapSBA(), d.SbaVolume, LAL);
+  double rC = (layout == core::polish_layout::SacMixedBed || layout == core::polish_layout::SacSbaSac)
+                  ? R(SacModel(ctx).f_CapSACinLeak(), d.LeadSacVolume, LCL)
+                  : R(P.f_CapSACinLeak(), d.SacVolume, LCL);
+  double rA = layout == core::polish_layout::SacSbaSac ? R(SbaModel(ctx).BaseCapSBA, d.SepSbaVolume, LAL)
+                                                       : R(P.BaseCapSBA(), d.SbaVolume, LAL);
   if (!(rC > H)) rC = 0;
   if (!(rA > H)) rA = 0;
   if (rC > H && rA > H) {
@@ -698,7 +705,7 @@ void CalcPolishingLeakage(DesignContext& ctx) {
   }
 
   polish::Steps steps(ctx);
-  if (layout == 7 || layout == 8) {
+  if (layout == core::polish_layout::SacMixedBed || layout == core::polish_layout::SacSbaSac) {
     steps.Do([&] {
       auto& S = SacModel(ctx);
       const double needed = CheckedDiv(T * H * LCL, S.CapSACinLeak);
@@ -708,14 +715,14 @@ void CalcPolishingLeakage(DesignContext& ctx) {
       }
     });
   }
-  if (layout == 1) {
+  if (layout == core::polish_layout::MixedBed) {
     // The cation half must last the leak as well; otherwise the leak run would be reported met.
     steps.Do([&] {
       const double needed = CheckedDiv(T * H * LCL, P.CapSACinLeak());
       if (d.SacVolume < needed) d.SacVolume = needed;
     });
   }
-  if (layout == 8) {
+  if (layout == core::polish_layout::SacSbaSac) {
     steps.Do([&] {
       auto& A = SbaModel(ctx);
       const double needed = CheckedDiv(T * H * LAL, A.BaseCapSBA);
@@ -727,7 +734,7 @@ void CalcPolishingLeakage(DesignContext& ctx) {
       }
     });
   }
-  if (layout == 1 || layout == 7) {
+  if (layout == core::polish_layout::MixedBed || layout == core::polish_layout::SacMixedBed) {
     steps.Do([&] {
       const double needed = CheckedDiv(T * H * LAL, P.BaseCapSBA());
       double tM = s.PlantInput.PolishRunMb;
@@ -749,7 +756,7 @@ void CalcPolishingLeakage(DesignContext& ctx) {
         }
         s.PlantInput.PolishRunMb = tM;
       }
-      if (layout == 1) d.SacCapacity = CheckedDiv(T * tM * d.CationLoad, d.SacVolume);
+      if (layout == core::polish_layout::MixedBed) d.SacCapacity = CheckedDiv(T * tM * d.CationLoad, d.SacVolume);
     });
   }
 }

@@ -27,8 +27,12 @@ resins::SacResinModel& SacModel(DesignContext& ctx) { return ctx.Slots.Sac.Get<r
 resins::SbaResinModel& SbaModel(DesignContext& ctx) { return ctx.Slots.Sba.Get<resins::SbaResinModel>(); }
 
 std::int16_t Layout(const DesignContext& ctx) { return ctx.State.PlantConfig.PolishLayout; }
-bool HasMixedBed(std::int16_t layout) { return layout == 1 || layout == 7; }
-bool HasLeadSac(std::int16_t layout) { return layout == 7 || layout == 8; }
+bool HasMixedBed(std::int16_t layout) {
+  return layout == core::polish_layout::MixedBed || layout == core::polish_layout::SacMixedBed;
+}
+bool HasLeadSac(std::int16_t layout) {
+  return layout == core::polish_layout::SacMixedBed || layout == core::polish_layout::SacSbaSac;
+}
 
 // The custom value of a record while the engineer changed the polishing on the results window.
 double CustomLevel(DesignContext& ctx, std::int16_t record) {
@@ -109,7 +113,7 @@ void MixedBedRun(DesignContext& ctx, const RunFactors& q) {
     tM = q.CapacityRun(P.BaseCapSBA(), Va, AL);
     d.SbaCapacity = q.Used(tM, AL, Va);
   }
-  if (layout == 7) {
+  if (layout == core::polish_layout::SacMixedBed) {
     d.SacCapacity = 0;
     return;
   }
@@ -161,7 +165,7 @@ void CalcCondensatePolishExisting(DesignContext& ctx) {
 
   polish::Steps steps(ctx);
   namespace cp = core::StoCusPz;
-  if (layout == 8) {
+  if (layout == core::polish_layout::SacSbaSac) {
     steps.Do([&] {
       auto& A = SbaModel(ctx);
       d.SepSbaSilicaCapacity = A.f_CapSBAtoSI(fw.TempC, d.SilicaIn);
@@ -193,7 +197,7 @@ void CalcCondensatePolishExisting(DesignContext& ctx) {
       S.RegLevSAC = l > 0 ? l : S.f_RegLevSAC(ct.Efficiency, ct.SodiumShare);
     });
   }
-  if (layout == 8) {
+  if (layout == core::polish_layout::SacSbaSac) {
     steps.Do([&] {
       const double l = CustomLevel(ctx, cp::PolishCell10Value);
       auto& A = SbaModel(ctx);
@@ -246,7 +250,7 @@ void CalcLeadSacCapacityExisting(DesignContext& ctx) {
       P.CapSACinLeak() = P.f_CapSACinLeak();
     });
   }
-  if (layout == 8) {
+  if (layout == core::polish_layout::SacSbaSac) {
     steps.Do([&] {
       auto& A = SbaModel(ctx);
       double silica = fw.Silica;
@@ -261,13 +265,13 @@ void CalcCondensateRunsExisting(DesignContext& ctx) {
     core::DesignState& s = ctx.State;
     const std::int16_t layout = Layout(ctx);
     namespace w = core::StoWarn;
-    if (layout == 8) {
+    if (layout == core::polish_layout::SacSbaSac) {
       CheckSpecificFlow(ctx, d.CationLoad, d.LeadSacVolume, w::SacFlowRateHigh);
       CheckSpecificFlow(ctx, d.AnionLoad, d.SepSbaVolume, w::SbaFlowRateHigh);
-    } else if (layout == 7) {
+    } else if (layout == core::polish_layout::SacMixedBed) {
       CheckSpecificFlow(ctx, d.CationLoad, d.LeadSacVolume, w::SacFlowRateHigh);
       CheckSpecificFlow(ctx, d.AnionLoad, d.SacVolume + d.SbaVolume, w::MbFlowRateHigh);
-    } else if (layout == 1) {
+    } else if (layout == core::polish_layout::MixedBed) {
       CheckSpecificFlow(ctx, std::max(d.CationLoad, d.AnionLoad), d.SacVolume + d.SbaVolume, w::MbFlowRateHigh);
     }
     const RunFactors q(ctx);
@@ -275,11 +279,11 @@ void CalcCondensateRunsExisting(DesignContext& ctx) {
     if (HasLeadSac(layout)) {
       s.PlantInput.PolishRunSac = q.CapacityRun(SacModel(ctx).BaseCapSAC, d.LeadSacVolume, d.CationLoad);
     }
-    if (layout == 8) SeparateSbaRun(ctx, q);
+    if (layout == core::polish_layout::SacSbaSac) SeparateSbaRun(ctx, q);
     CheckPolishCrudLoadExisting(ctx);
     CheckPolishPressureDropsExisting(ctx);
     CalcPolishRegenWaterExisting(ctx);
-    if (layout == 1) s.PlantInput.RunTime = s.PlantInput.PolishRunMb;
+    if (layout == core::polish_layout::MixedBed) s.PlantInput.RunTime = s.PlantInput.PolishRunMb;
 
     const double G = ctx.Stores.ReadDefaultValue(core::Defaults::MaxCrudLoadFe);
     ctx.Stores.WriteWarnFlag(w::PolisherCrudLimited, 0);
@@ -287,7 +291,7 @@ void CalcCondensateRunsExisting(DesignContext& ctx) {
     if (G <= d.LeadSacSolidsLoad) ctx.Stores.WriteWarnFlag(w::PolisherCrudLimited, 1);
     ctx.Stores.WriteWarnFlag(w::PolisherThroughputLimit, 0);
     double capSi = 0, baseCap = 0;
-    if (layout == 8) {
+    if (layout == core::polish_layout::SacSbaSac) {
       capSi = SeparateSbaSilicaCapacity(ctx);
       baseCap = d.SbaBaseCapacity;
     } else {
@@ -312,7 +316,7 @@ void CheckPolishCrudLoadExisting(DesignContext& ctx) {
   if (HasLeadSac(layout)) {
     d.LeadSacSolidsLoad = CheckedDiv(q.Fm * tS * d.SolidsIn * 0.8, q.L(d.LeadSacVolume));
     numerator = q.Fm * tM * d.SolidsIn * 0.2 * 0.8;
-    litres = q.L(layout == 7 ? d.SacVolume + d.SbaVolume : d.SepSbaVolume);
+    litres = q.L(layout == core::polish_layout::SacMixedBed ? d.SacVolume + d.SbaVolume : d.SepSbaVolume);
   } else {
     numerator = q.Fm * tM * d.SolidsIn * 0.8;
     litres = q.L(d.SacVolume + d.SbaVolume);
@@ -350,8 +354,9 @@ void CalcCondenserLeakRunExisting(DesignContext& ctx) {
                          ? q.CapacityRun(SacModel(ctx).f_CapSACinLeak(), d.LeadSacVolume, d.LeakCationLoad)
                          : q.CapacityRun(polish::Model(ctx).f_CapSACinLeak(), d.SacVolume, d.LeakCationLoad);
     if (X > H) r1 = X;
-    const double Y = layout == 8 ? q.CapacityRun(SbaModel(ctx).BaseCapSBA, d.SepSbaVolume, d.LeakAnionLoad)
-                                 : q.CapacityRun(polish::Model(ctx).BaseCapSBA(), d.SbaVolume, d.LeakAnionLoad);
+    const double Y = layout == core::polish_layout::SacSbaSac
+                         ? q.CapacityRun(SbaModel(ctx).BaseCapSBA, d.SepSbaVolume, d.LeakAnionLoad)
+                         : q.CapacityRun(polish::Model(ctx).BaseCapSBA(), d.SbaVolume, d.LeakAnionLoad);
     if (Y > H) r2 = Y;
     const double tM = s.PlantInput.PolishRunMb;
     if (tM < r1 || tM < r2) {
@@ -418,7 +423,7 @@ void CalcPolishRegenWaterExisting(DesignContext& ctx) {
     d.AcidWater = polish::RegenerantVolume(u, S.RegLevSAC * d.LeadSacVolume, d.AcidConcentration);
     d.SacDisplacementWater = S.f_DisplaceNoRecycl() * d.LeadSacVolume;
     d.SacRinseWater = S.f_Rinse() * d.LeadSacVolume;
-    if (layout == 8) {
+    if (layout == core::polish_layout::SacSbaSac) {
       d.SacBackwashWater += polish::BackwashWater(u, size(z::PolishVessel2Area), d.SacBackwashVelocity, 15);
       d.AcidWater += polish::RegenerantVolume(u, S.RegLevSAC * d.TrailSacVolume, d.AcidConcentration);
       d.SacDisplacementWater += S.f_DisplaceNoRecycl() * d.TrailSacVolume;

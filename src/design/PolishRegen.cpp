@@ -75,17 +75,20 @@ void CalcPolishingRegenVolumes(DesignContext& ctx) {
   const bool hcl = cfg.AcidType == 0;
   const double MM = F(u.MinutesMetric);
 
-  if (!condensate && !(rawLayout >= 3 && rawLayout <= 7)) HohBalance(ctx);
+  if (!condensate && !(rawLayout >= core::polish_layout::Wac && rawLayout <= core::polish_layout::SacMixedBed))
+    HohBalance(ctx);
   if (!condensate) s.RegenInput.RegenWaterTemp = s.FeedWater.TempC;
   const double mu = core::CalcWaterViscosity(s.RegenInput.RegenWaterTemp);
 
   // What this call adds to the water of the whole stage, each water once.
   double stageWater = 0;
 
-  if (layout == 1 || layout == 3 || layout == 4 || layout == 5 || layout == 7) {
+  if (layout == core::polish_layout::MixedBed || layout == core::polish_layout::Wac ||
+      layout == core::polish_layout::Sac || layout == core::polish_layout::SacSbaAfterWba ||
+      layout == core::polish_layout::SacMixedBed) {
     PolishModel P = polish::Model(ctx);
     const double A = d.VesselArea;
-    const bool mixedBed = layout == 1 || layout == 7;
+    const bool mixedBed = layout == core::polish_layout::MixedBed || layout == core::polish_layout::SacMixedBed;
     d.BackwashVelocity = P.f_BackWashMB() / mu;
     const double Wb = Backwash(ctx, A, d.BackwashVelocity, 15);
     double Vc = 0, Dc = 0, Bc = 0;
@@ -115,7 +118,7 @@ void CalcPolishingRegenVolumes(DesignContext& ctx) {
     stageWater += d.RegenWater;
   }
 
-  if (condensate && (layout == 7 || layout == 8)) {
+  if (condensate && (layout == core::polish_layout::SacMixedBed || layout == core::polish_layout::SacSbaSac)) {
     auto& sac = SacModel(ctx);
     const bool strativ = cfg.CationRegenSys == core::regen::CondensateStrativ;
     d.SacBackwashVelocity = strativ ? sac.f_ComPaction() : sac.f_BackWash() / mu;
@@ -125,7 +128,7 @@ void CalcPolishingRegenVolumes(DesignContext& ctx) {
     d.SacDisplacementWater = sac.f_DisplaceNoRecycl() * d.LeadSacVolume;
     d.SacRinseWater = sac.f_Rinse() * d.LeadSacVolume;
     double Vc = 0;
-    if (layout == 8) {
+    if (layout == core::polish_layout::SacSbaSac) {
       d.SacBackwashWater += Backwash(ctx, d.TrailSacArea, d.SacBackwashVelocity, 15);
       Va += RegenerantVolume(ctx, sac.RegLevSAC * d.TrailSacVolume, d.AcidConcentration);
       d.SacDisplacementWater += sac.f_DisplaceNoRecycl() * d.TrailSacVolume;
@@ -143,7 +146,7 @@ void CalcPolishingRegenVolumes(DesignContext& ctx) {
     stageWater += d.SacBackwashWater + Va + d.SacDisplacementWater + d.SacRinseWater;
   }
 
-  if (!condensate && rawLayout == 2) {
+  if (!condensate && rawLayout == core::polish_layout::SacSba) {
     PolishModel P = polish::Model(ctx);
     d.SacBackwashVelocity = P.f_BackWashSAC() / mu;
     d.SacBackwashWater = Backwash(ctx, d.LeadSacArea, d.SacBackwashVelocity, 15);
@@ -176,7 +179,7 @@ void CalcPolishingBackwash(DesignContext& ctx) {
   const double WV = F(u.WaterVolume);
   double stageWater = 0;
 
-  if (layout == 1 || layout == 7) {
+  if (layout == core::polish_layout::MixedBed || layout == core::polish_layout::SacMixedBed) {
     PolishModel P = polish::Model(ctx);
     d.BackwashVelocity = P.f_BackWashMB() / mu;
     const double Wb = Backwash(ctx, d.ExtMbVesselArea, d.BackwashVelocity, 20);
@@ -198,9 +201,9 @@ void CalcPolishingBackwash(DesignContext& ctx) {
     // The external anion vessel's backwash is not in the bed's own water; the cation vessel's
     // is, unless a lead SAC takes that vessel over below.
     stageWater += d.RegenWater + d.SbaBackwashWater;
-    if (layout == 1) stageWater += d.SacBackwashWater;
+    if (layout == core::polish_layout::MixedBed) stageWater += d.SacBackwashWater;
   }
-  if (layout == 7 || layout == 8) {
+  if (layout == core::polish_layout::SacMixedBed || layout == core::polish_layout::SacSbaSac) {
     auto& sac = SacModel(ctx);
     d.SacBackwashVelocity = sac.f_BackWash() / mu;
     d.SacBackwashWater = Backwash(ctx, d.ExtCationVesselArea, d.SacBackwashVelocity, 15);
@@ -208,7 +211,7 @@ void CalcPolishingBackwash(DesignContext& ctx) {
     double Va = sac.RegLevSAC * d.LeadSacVolume * F(u.Mass) / 50 * WV;
     d.SacDisplacementWater = sac.f_DisplaceRecycl() * d.LeadSacVolume;
     d.SacRinseWater = sac.f_Rinse() * d.LeadSacVolume;
-    if (layout == 8) {
+    if (layout == core::polish_layout::SacSbaSac) {
       d.SacBackwashWater *= 2;
       Va += RegenerantVolume(ctx, sac.RegLevSAC * d.TrailSacVolume, d.AcidConcentration);
       d.SacDisplacementWater += sac.f_DisplaceRecycl() * d.TrailSacVolume;

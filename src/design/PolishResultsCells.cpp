@@ -58,16 +58,17 @@ class Filler {
     } else if (process == core::process::CondensatePolishing && !NewPlant()) {
       // Every run on given vessels leaves its condensate results in the existing-plant record.
       GivenCondensateVessels();
-    } else if (process == core::process::CondensatePolishing && (layout == 7 || layout == 8)) {
+    } else if (process == core::process::CondensatePolishing &&
+               (layout == core::polish_layout::SacMixedBed || layout == core::polish_layout::SacSbaSac)) {
       LeadSac();
-      if (layout == 8) {
+      if (layout == core::polish_layout::SacSbaSac) {
         SeparateSbaAndTrailingSac();
       } else {
         MixedBed();
       }
-    } else if (layout == 2) {
+    } else if (layout == core::polish_layout::SacSba) {
       SacSbaPair();
-    } else if (layout >= 3 && layout <= 5) {
+    } else if (layout >= core::polish_layout::Wac && layout <= core::polish_layout::SacSbaAfterWba) {
       SingleCationPolisher();
     } else {
       if (s_.PlantConfig.ScavengerPos > 0 && s_.PlantConfig.CationRegenSys == core::regen::WorkingMixedBed)
@@ -219,7 +220,9 @@ class Filler {
     const double G = ctx_.Stores.ReadRegenValue(core::StoRegVa::GrossFlowRate);
     cells_.NameLine[1] = NameLine(names.Grade, names.Name);
     Text(24, cfg.PolishHForm != 0 ? "Hydrogen" : "Sodium");
-    const double swell = (layout == 4 || layout == 5) && hForm ? P.SwellinG() : 1;
+    const double swell = (layout == core::polish_layout::Sac || layout == core::polish_layout::SacSbaAfterWba) && hForm
+                             ? P.SwellinG()
+                             : 1;
     Set(0, Up25(Fv() * d_.SacVolume * swell));
     Set(48, G);
     const double net = d_.GrossThroughput - d_.RegenWater;
@@ -237,9 +240,9 @@ class Filler {
     if (A > 0) {
       const double V = Back(0);
       const char* pattern = Metric() ? "#,##0" : "##0.0";
-      const double k = layout == 3 ? 1 : (cfg.PolishHForm != 0 ? 1 : P.SwellinG());
+      const double k = layout == core::polish_layout::Wac ? 1 : (cfg.PolishHForm != 0 ? 1 : P.SwellinG());
       const double low = k * V / A;
-      const double high = layout == 3 ? P.SwellinG() * V / A : 0.97 * k * V / A;
+      const double high = layout == core::polish_layout::Wac ? P.SwellinG() * V / A : 0.97 * k * V / A;
       Text(18, FormatValue(ctx_, low, pattern) + " (" + FormatValue(ctx_, high, pattern) + ")");
     } else {
       Text(18, "");
@@ -301,7 +304,8 @@ class Filler {
     Set(64, d_.SepSbaVelocity);
     Set(56, P.DpSAC());
     Set(65, P.DpSBA());
-    if (polish::ReadyBed(s_) && cfg.CationLayout < 9 && cfg.AnionLayout < 9) {
+    if (polish::ReadyBed(s_) && !core::layout::IsMixedBed(cfg.CationLayout) &&
+        !core::layout::IsMixedBed(cfg.AnionLayout)) {
       Text(27, "");
     } else {
       Set(27, d_.SbaOrganicLoad / F(u_.Organics));
@@ -477,7 +481,7 @@ class Filler {
     const std::int16_t layout = cfg.PolishLayout;
     namespace z = core::StoSizVa;
     cells_.PlainCells = {16, 1, 0, 52, 61, 3, 42};
-    if (layout > 6) {
+    if (layout > core::polish_layout::MixedBedAfterWba) {
       auto& S = Sac();
       cells_.NameLine[0] = NameLine(S.GradeResin, S.NameResin);
       Text(30, CationForm());
@@ -499,7 +503,7 @@ class Filler {
       Set(46, r.LeadSacVelocity);
       Set(47, S.DpSAC);
     }
-    if (layout == 8) {
+    if (layout == core::polish_layout::SacSbaSac) {
       GivenSeparateVessels();
       return;
     }

@@ -181,7 +181,7 @@ void SizeMixedBedVessel(DesignContext& ctx) {
   const double L = F(u.Length);
 
   // Layout 8 has no mixed bed, so no depth of one.
-  if (layout != 8 || external) {
+  if (layout != core::polish_layout::SacSbaSac || external) {
     steps.Do([&] { d.MbDesignDepth = PolishDesignDepth(ctx, d.SacVolume + d.SbaVolume); });
   }
   if (external) {
@@ -190,7 +190,7 @@ void SizeMixedBedVessel(DesignContext& ctx) {
     if (fast) d.MbDesignDepth = 1.0;
   }
 
-  if (polish::WorkingBed(s) || layout == 1 || layout == 7) {
+  if (polish::WorkingBed(s) || layout == core::polish_layout::MixedBed || layout == core::polish_layout::SacMixedBed) {
     steps.Do([&] { d.VesselDiameter = DiameterFor(ctx, d.SacVolume + d.SbaVolume, d.MbDesignDepth); });
     steps.Do([&] { d.MaxBedDepth = 0.4253 * core::CheckedLog(d.VesselDiameter / F(u.LengthMm) / F(u.KiloUs)) + 1.05; });
     if (steps.If([&] { return d.MbDesignDepth > d.MaxBedDepth; })) {
@@ -248,9 +248,9 @@ void SizeMixedBedVessel(DesignContext& ctx) {
     d.LeadSacVolume = d.SacVolume;
     d.SepSbaVolume = d.SbaVolume;
   }
-  const bool leadSac = layout == 7 || layout == 8 || pair;
-  const bool sepSba = layout == 8 || pair;
-  const bool trailSac = condensate && layout == 8;
+  const bool leadSac = layout == core::polish_layout::SacMixedBed || layout == core::polish_layout::SacSbaSac || pair;
+  const bool sepSba = layout == core::polish_layout::SacSbaSac || pair;
+  const bool trailSac = condensate && layout == core::polish_layout::SacSbaSac;
   const double vmax = 130 * F(u.Velocity);
 
   if (leadSac) {
@@ -433,7 +433,7 @@ void SizeExternalRegenVessels(DesignContext& ctx) {
   const auto& u = ctx.State.UnitSystem;
   const std::int16_t layout = Layout(ctx);
   PolishModel P = polish::Model(ctx);
-  if (layout == 1 || layout == 7) {
+  if (layout == core::polish_layout::MixedBed || layout == core::polish_layout::SacMixedBed) {
     d.MbDesignDepth = PolishDesignDepth(ctx, d.SacVolume + d.SbaVolume);
     d.ExtMbVesselDiameter = DiameterFor(ctx, d.SacVolume + d.SbaVolume, d.MbDesignDepth);
     d.MaxBedDepth = 1.1833 * core::CheckedLog(d.ExtMbVesselDiameter / F(u.LengthMm) / F(u.KiloUs)) + 1.2;
@@ -448,20 +448,20 @@ void SizeExternalRegenVessels(DesignContext& ctx) {
     d.BedHeight = d.SacLayerHeight + d.SbaLayerHeight + ctx.State.PlantConfig.InertBufferDepth;
     d.ExtMbVesselHeight = CylHeight(ctx, d.BedHeight, 2);
   }
-  if (layout == 7 || layout == 8) {
+  if (layout == core::polish_layout::SacMixedBed || layout == core::polish_layout::SacSbaSac) {
     d.LeadSacBedHeight = PolishDesignDepth(ctx, d.LeadSacVolume);
     d.ExtCationVesselDiameter = DiameterFor(ctx, d.LeadSacVolume, d.LeadSacBedHeight);
     Round(ctx, d.ExtCationVesselDiameter);
     d.ExtCationVesselArea = AreaOf(ctx, d.ExtCationVesselDiameter);
-    const double swelling = layout == 7 ? P.SwellingSAC() : SacModel(ctx).f_Swelling();
+    const double swelling = layout == core::polish_layout::SacMixedBed ? P.SwellingSAC() : SacModel(ctx).f_Swelling();
     d.ExtCationVesselHeight = CylHeight(ctx, CheckedDiv(swelling * d.LeadSacVolume, d.ExtCationVesselArea), 2);
   }
-  const double V = layout == 8 ? d.SepSbaVolume : d.SbaVolume;
+  const double V = layout == core::polish_layout::SacSbaSac ? d.SepSbaVolume : d.SbaVolume;
   d.SbaDesignDepth = PolishDesignDepth(ctx, V);
   d.ExtAnionVesselDiameter = DiameterFor(ctx, V, d.SbaDesignDepth);
   Round(ctx, d.ExtAnionVesselDiameter);
   d.ExtAnionVesselArea = AreaOf(ctx, d.ExtAnionVesselDiameter);
-  const double swelling = layout == 8 ? SbaModel(ctx).f_Swelling() : P.SwellingSBA();
+  const double swelling = layout == core::polish_layout::SacSbaSac ? SbaModel(ctx).f_Swelling() : P.SwellingSBA();
   d.ExtAnionVesselHeight = CylHeight(ctx, CheckedDiv(swelling * V, d.ExtAnionVesselArea), 2);
 }
 
@@ -507,7 +507,9 @@ bool CalcPolishingPressureDrop(DesignContext& ctx, std::int16_t which) {
   const double Q = s.PlantInput.NetFlow;
   switch (which) {
     case 1: {
-      if (!(polish::WorkingBed(s) || layout == 1 || layout == 7)) return false;
+      if (!(polish::WorkingBed(s) || layout == core::polish_layout::MixedBed ||
+            layout == core::polish_layout::SacMixedBed))
+        return false;
       PolishModel P = polish::Model(ctx);
       if (polish::WorkingBed(s)) {
         const double M = F(u.MinutesUs);
@@ -520,7 +522,8 @@ bool CalcPolishingPressureDrop(DesignContext& ctx, std::int16_t which) {
           P.f_MaxDpMB(), P.MaxDpMB(), true, d.VesselDiameter, d.Velocity);
     }
     case 2: {
-      if (!(condensate && (layout == 7 || layout == 8))) return false;
+      if (!(condensate && (layout == core::polish_layout::SacMixedBed || layout == core::polish_layout::SacSbaSac)))
+        return false;
       auto& sac = SacModel(ctx);
       return RunCheck(
           ctx, core::StoWarn::PolishSac1PressureDropHigh, Q, d.LeadSacArea, d.WaterTemp, d.LeadSacBedHeight,
@@ -528,7 +531,7 @@ bool CalcPolishingPressureDrop(DesignContext& ctx, std::int16_t which) {
           d.LeadSacDiameter, d.LeadSacVelocity);
     }
     case 3: {
-      if (!(condensate && layout == 8)) return false;
+      if (!(condensate && layout == core::polish_layout::SacSbaSac)) return false;
       auto& sba = SbaModel(ctx);
       return RunCheck(
           ctx, core::StoWarn::PolishSbaPressureDropHigh, Q, d.SepSbaArea, d.WaterTemp, d.SepSbaBedHeight,
@@ -536,7 +539,7 @@ bool CalcPolishingPressureDrop(DesignContext& ctx, std::int16_t which) {
           d.SepSbaDiameter, d.SepSbaVelocity);
     }
     case 4: {
-      if (!(condensate && layout == 8)) return false;
+      if (!(condensate && layout == core::polish_layout::SacSbaSac)) return false;
       auto& sac = SacModel(ctx);
       return RunCheck(
           ctx, core::StoWarn::PolishSac2PressureDropHigh, Q, d.TrailSacArea, d.WaterTemp, d.TrailSacBedHeight,

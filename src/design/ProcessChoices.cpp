@@ -88,7 +88,7 @@ void ReadLayoutChoices(const ProcessChoiceInput::LayoutWindow& layout, std::int1
     } else if (config.PolishLayout == core::polish_layout::SacSba) {
       config.PolishLayout = 5;
     }
-    if (config.PolishLayout > 0) config.AnionLayout = 7;
+    if (core::layout::HasStage(config.PolishLayout)) config.AnionLayout = 7;
   }
 
   if (auto i = layout.LstSysCat.First()) config.CationRegenSys = static_cast<std::int16_t>(*i + 1);
@@ -173,7 +173,7 @@ void Fill(ResinSlot& slot, std::string_view className, ChoiceTargets targets) {
 
 void CreatePolishingModel(const ProcessChoiceInput::PolishWindow& polish, ChoiceTargets targets) {
   const core::PlantConfig& config = targets.State.PlantConfig;
-  if (config.PolishLayout <= 0) return;
+  if (!core::layout::HasStage(config.PolishLayout)) return;
   Fill(targets.Slots.Polishing,
        PolishingClass(config.PolishLayout, IsSet(config.ReadyToUse), polish.LstMBready.Text(), polish.LstSAC.Text(),
                       polish.LstSBA.Text()),
@@ -218,7 +218,7 @@ void CreateResinObjects(const ProcessChoiceInput& input, ChoiceTargets targets) 
   // follow them are created.
   const auto& polish = input.Polish;
   if ((config.CationRegenSys == core::regen::WorkingMixedBed ||
-       (config.PolishLayout > 0 && config.PolishLayout != core::polish_layout::Wac)) &&
+       (core::layout::HasStage(config.PolishLayout) && config.PolishLayout != core::polish_layout::Wac)) &&
       state.RunState.DesignType != core::design_type::Evaluation) {
     config.PolishHForm = ToFlag(IsSet(config.ReadyToUse) || polish.Option1_0);
     config.PolishOhForm = ToFlag(IsSet(config.ReadyToUse) || polish.Option2_0);
@@ -242,7 +242,7 @@ void CreateResinObjects(const ProcessChoiceInput& input, ChoiceTargets targets) 
       config.CationHForm = ToFlag(resin.option1_0);
       config.AnionOhForm = ToFlag(resin.option2_0);
     }
-    if (config.CationLayout > 1) {
+    if (config.CationLayout > core::cation_layout::Wac) {
       const std::string entry = resin.LstSAC.Text();
       Fill(slots.Sac,
            (process == core::process::Softening || process == core::process::DealkalisationSoftening)
@@ -250,11 +250,11 @@ void CreateResinObjects(const ProcessChoiceInput& input, ChoiceTargets targets) 
                : DemineralisationSacClass(entry, config.CationRegenSys == core::regen::CoFlow),
            targets);
     }
-    if (config.AnionLayout > 1)
+    if (config.AnionLayout > core::anion_layout::Wba)
       Fill(slots.Sba, SbaClass(resin.LstSBA.Text(), config.AnionRegenSys == core::regen::CoFlow), targets);
-    if (config.CationLayout > 0 && config.CationLayout != core::cation_layout::Sac)
+    if (core::layout::HasStage(config.CationLayout) && config.CationLayout != core::cation_layout::Sac)
       Fill(slots.Wac, WacClass(resin.LstWAC.Text()), targets);
-    if (config.AnionLayout > 0 && config.AnionLayout != core::anion_layout::Sba)
+    if (core::layout::HasStage(config.AnionLayout) && config.AnionLayout != core::anion_layout::Sba)
       Fill(slots.Wba, WbaClass(resin.LstWBA.Text()), targets);
   }
 

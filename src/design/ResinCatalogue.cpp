@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/Codes.h"
 #include "resins/MixedBedClasses.h"
 #include "resins/PelBSR.h"
 #include "resins/PolishCationClasses.h"
@@ -179,10 +180,11 @@ CondensateClasses CondensateClassesFor(std::string_view sacEntry, std::string_vi
 std::string_view PolishingClass(std::int16_t polishLayout, bool readyToUse, std::string_view readyEntry,
                                 std::string_view sacEntry, std::string_view sbaEntry) {
   if (readyToUse) return FindReady(readyEntry).mixedBed;
-  if (polishLayout == 3) return "TWK4poLish";
+  if (polishLayout == core::polish_layout::Wac) return "TWK4poLish";
   const PolishEntry* e = FindPolish(sacEntry, sbaEntry);
   if (e == nullptr) return {};
-  if (polishLayout == 4 || polishLayout == 5) return e->polisher;
+  if (polishLayout == core::polish_layout::Sac || polishLayout == core::polish_layout::SacSbaAfterWba)
+    return e->polisher;
   return e->mixedBed;
 }
 

@@ -227,7 +227,8 @@ std::int16_t AnionSwollenHeight(DesignContext& ctx, Record& r, const SbaSlotVess
 
 bool SharedCationVessel(const DesignContext& ctx) {
   const std::int16_t layout = ctx.State.PlantConfig.CationLayout;
-  return ctx.State.RunState.ProcessCode == core::process::DealkalisationSoftening && (layout == 4 || layout == 5);
+  return ctx.State.RunState.ProcessCode == core::process::DealkalisationSoftening &&
+         (layout == core::cation_layout::WacSacLayered || layout == core::cation_layout::WacSacPlate);
 }
 
 }  // namespace

@@ -186,14 +186,14 @@ std::int16_t CalcCationTrainPressureDrop(DesignContext& ctx) {
   const double resinWac = wac.f_MaxDpWAC();
   sac.MaxDpSAC = customSac > 0 ? customSac : resinSac;
   wac.MaxDpWAC = customWac > 0 ? customWac : resinWac;
-  if (layout == 4) r.TotalPressureDrop = sac.DpSAC + wac.DpWAC;
+  if (layout == core::cation_layout::WacSacLayered) r.TotalPressureDrop = sac.DpSAC + wac.DpWAC;
   bool widened = false;
-  if (layout == 4) {
+  if (layout == core::cation_layout::WacSacLayered) {
     if (r.TotalPressureDrop > sac.MaxDpSAC) {
       r.CommonVesselDiameter = Widen(ctx, r.CommonVesselDiameter);
       widened = true;
     }
-  } else if (layout == 5) {
+  } else if (layout == core::cation_layout::WacSacPlate) {
     if (wac.DpWAC > wac.MaxDpWAC || sac.DpSAC > sac.MaxDpSAC) {
       r.CommonVesselDiameter = Widen(ctx, r.CommonVesselDiameter);
       widened = true;
@@ -209,7 +209,8 @@ std::int16_t CalcCationTrainPressureDrop(DesignContext& ctx) {
       widened = true;
     }
   }
-  if (layout == 4 && r.TotalPressureDrop > resinSac) ctx.Stores.WriteWarnFlag(core::StoWarn::LbcPressureDropHigh, 1);
+  if (layout == core::cation_layout::WacSacLayered && r.TotalPressureDrop > resinSac)
+    ctx.Stores.WriteWarnFlag(core::StoWarn::LbcPressureDropHigh, 1);
   if (wac.DpWAC > resinWac) ctx.Stores.WriteWarnFlag(core::StoWarn::WacPressureDropHigh, 1);
   if (sac.DpSAC > resinSac) ctx.Stores.WriteWarnFlag(core::StoWarn::SacPressureDropHigh, 1);
   return widened ? 0 : -1;
@@ -314,14 +315,14 @@ std::int16_t CalcAnionTrainPressureDrop(DesignContext& ctx) {
   const double resinWba = wba.f_MaxDpWBA();
   sba.MaxDpSBA = customSba > 0 ? customSba : resinSba;
   wba.MaxDpWBA = customWba > 0 ? customWba : resinWba;
-  if (layout == 4) r.TotalPressureDrop = sba.DpSBA + wba.DpWBA;
+  if (layout == core::anion_layout::WbaSbaLayered) r.TotalPressureDrop = sba.DpSBA + wba.DpWBA;
   bool widened = false;
-  if (layout == 4) {
+  if (layout == core::anion_layout::WbaSbaLayered) {
     if (r.TotalPressureDrop > sba.MaxDpSBA) {
       r.CommonVesselDiameter = Widen(ctx, r.CommonVesselDiameter);
       widened = true;
     }
-  } else if (layout == 5) {
+  } else if (layout == core::anion_layout::WbaSbaPlate) {
     if (wba.DpWBA > wba.MaxDpWBA || sba.DpSBA > sba.MaxDpSBA) {
       r.CommonVesselDiameter = Widen(ctx, r.CommonVesselDiameter);
       widened = true;
@@ -337,7 +338,8 @@ std::int16_t CalcAnionTrainPressureDrop(DesignContext& ctx) {
       widened = true;
     }
   }
-  if (layout == 4 && r.TotalPressureDrop > resinSba) ctx.Stores.WriteWarnFlag(core::StoWarn::LbaPressureDropHigh, 1);
+  if (layout == core::anion_layout::WbaSbaLayered && r.TotalPressureDrop > resinSba)
+    ctx.Stores.WriteWarnFlag(core::StoWarn::LbaPressureDropHigh, 1);
   if (wba.DpWBA > resinWba) ctx.Stores.WriteWarnFlag(core::StoWarn::WbaPressureDropHigh, 1);
   if (sba.DpSBA > resinSba) ctx.Stores.WriteWarnFlag(core::StoWarn::SbaPressureDropHigh, 1);
   return widened ? 0 : -1;

@@ -6,6 +6,7 @@
 // The checks return -1 when they accept the vessels unchanged and 0 when they widened one.
 #include <cstdint>
 
+#include "core/Codes.h"
 #include "design/DesignContext.h"
 
 namespace plz::design {
@@ -25,6 +26,8 @@ std::int16_t CalcAnionTrainPressureDrop(DesignContext& ctx);
 double TrainCurveL(double vm, std::int16_t regenSystem);
 
 // Both layouts whose two resins share one vessel.
-inline bool IsLayeredLayout(std::int16_t layout) { return layout == 4 || layout == 5; }
+inline bool IsLayeredLayout(std::int16_t layout) {
+  return layout == core::cation_layout::WacSacLayered || layout == core::cation_layout::WacSacPlate;
+}
 
 }  // namespace plz::design

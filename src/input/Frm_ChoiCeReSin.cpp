@@ -241,7 +241,8 @@ void Frm_ChoiCeReSin::FillResinLists() {
     RemoveStrativ(LstSAC);
     RemoveStrativ(LstWAC);
   }
-  if (config.CationLayout > 1) SelectText(LstSAC, strativCation ? "Strativ Pel K-660" : "Orvane K1");
+  if (config.CationLayout > core::cation_layout::Wac)
+    SelectText(LstSAC, strativCation ? "Strativ Pel K-660" : "Orvane K1");
   if (config.CationLayout < core::layout::WorkingMixedBed && config.CationLayout != core::cation_layout::Sac) {
     const char* wac =
         config.WacRegenSys == core::regen::CoFlow ? "Tarvon WK-4" : (strativCation ? "Strativ WK-4" : "Tarvon WK-4 PX");
@@ -256,7 +257,7 @@ void Frm_ChoiCeReSin::FillResinLists() {
                                config.AnionLayout == core::anion_layout::WbaThenLayered
                            ? "Strativ Pel N-690"
                            : "Strativ Pel N-560");
-    if (config.AnionLayout > 0 && config.AnionLayout != core::anion_layout::Sba)
+    if (core::layout::HasStage(config.AnionLayout) && config.AnionLayout != core::anion_layout::Sba)
       SelectText(LstWBA, "Strativ Pel B-560");
   } else {
     RemoveStrativ(LstSBA);
@@ -476,7 +477,7 @@ void Frm_ChoiCeReSin::CmdContinue_Click() {
 void Frm_ChoiCeReSin::GoOn() {
   const core::PlantConfig& config = state_.PlantConfig;
   if (config.PolishLayout == core::polish_layout::Wac) return Run(hooks_.RunNewDesignCalculation);
-  if (config.PolishLayout > 0 || config.CationRegenSys == core::regen::WorkingMixedBed)
+  if (core::layout::HasStage(config.PolishLayout) || config.CationRegenSys == core::regen::WorkingMixedBed)
     return Run(hooks_.ShowChoicePolish);
   if (!core::IsSet(config.ResinsBuilt)) core::SkipOnFailure(Skips(), [&] { ReadChoices(); });
   services_.SetNavigation(kVesselDiameterStep, false);

@@ -569,8 +569,9 @@ PolishChoices Frm_ChoicePolish::Choices() const {
 
 bool Frm_ChoicePolish::SnapshotWanted() {
   const core::PlantConfig& config = state_.PlantConfig;
-  return Loaded() && ((config.PolishLayout > 0 && config.PolishLayout != core::polish_layout::Wac) ||
-                      config.CationLayout == core::layout::WorkingMixedBed);
+  return Loaded() &&
+         ((core::layout::HasStage(config.PolishLayout) && config.PolishLayout != core::polish_layout::Wac) ||
+          config.CationLayout == core::layout::WorkingMixedBed);
 }
 
 // The section: the condensate layout, the regeneration place and system, the resin lists (the

@@ -66,7 +66,10 @@ Frm_ConDLeaK::Frm_ConDLeaK(ui::Ui& ui, core::DesignState& state, shell::MessageR
   Label7.SetCaption("* Excluding TDS of the condensate flow");
   Label7.Move(120, 1150, 5000, 285);
 
-  On().Load = [this] { Form_Load(); };
+  On().Load = [this] {
+    sheet_ = CondenserLeakView{};
+    Form_Load();
+  };
   On().Activate = [this] { services_.CenterOnMainForm(*this); };
   CmdCalc.On().Click = [this](int) { CmdCalc_Click(); };
   CmdClose.On().Click = [this](int) { Hide(); };
@@ -74,6 +77,7 @@ Frm_ConDLeaK::Frm_ConDLeaK(ui::Ui& ui, core::DesignState& state, shell::MessageR
     Text1(i).SetSelStart(0);
     Text1(i).SetSelLength(static_cast<int>(Text1(i).Text().size()));
   };
+  Text1.On().Change = [this](int i) { sheet_.Flow[i] = Text1(i).Text(); };
   Text1.On().GotFocus = selectAll;
   Text1.On().Click = [this, selectAll](int i) {
     Text1(i).SetFocus();
@@ -88,14 +92,33 @@ void Frm_ConDLeaK::ShowFromResults() {
     messages_.ShowMessage();
     return;
   }
-  const core::NumberSeparators seps = Seps();
   Load();
-  Text1(0).SetText(core::Format(plant.CondenserLeakFlow, "##0.00", seps));
-  Label4(0).SetCaption(core::Format(plant.PolishRunLeak, "##0", seps));
-  Label6(1).SetCaption(Label4(0).Caption());
-  Label6(0).SetCaption(
-      core::Format(plant.CondenserLeakTds, core::ChooseFormatByMagnitude(plant.CondenserLeakTds), seps));
+  CondenserLeakView view = sheet_;
+  WriteDesignLeakCase(plant, Seps(), view);
+  Put(view);
   Show();
+}
+
+const CondenserLeakView& Frm_ConDLeaK::Sheet() const {
+  static const CondenserLeakView kFresh;
+  return Loaded() ? sheet_ : kFresh;
+}
+
+void Frm_ConDLeaK::Put(const CondenserLeakView& view) {
+  Load();
+  sheet_ = view;
+  Paint();
+}
+
+void Frm_ConDLeaK::Paint() {
+  // A copy: painting a flow box writes the box's text back into the view.
+  const CondenserLeakView view = sheet_;
+  for (int row = 0; row < CondenserLeakView::kRows; ++row) {
+    Text1(row).SetText(view.Flow[row]);
+    Label4(row).SetCaption(view.Capacity[row]);
+  }
+  Label6(0).SetCaption(view.AverageTds);
+  Label6(1).SetCaption(view.AverageCapacity);
 }
 
 void Frm_ConDLeaK::Form_Load() {
@@ -129,7 +152,7 @@ std::optional<double> Frm_ConDLeaK::CalcLeakCapacity(int row, double& flow) {
     flow = plant.CondenserLeakFlow;
     return plant.PolishRunLeak;
   }
-  flow = core::ParseNumber(Text1(row).Text(), Seps());
+  flow = core::ParseNumber(sheet_.Flow[row], Seps());
   if (!PolishLoads) return std::nullopt;
   const std::optional<PolishLeakLoads> loads = PolishLoads(state_.RunState.DesignType == core::design_type::NewPlant);
   if (!loads) return std::nullopt;
@@ -149,16 +172,16 @@ std::optional<double> Frm_ConDLeaK::CalcLeakCapacity(int row, double& flow) {
   const double water = static_cast<double>(units.MinutesUs) * q;
   const std::int16_t layout = state_.PlantConfig.PolishLayout;
   double cationHours = 0, anionHours = 0;
-  if (layout == 7 || layout == 8) {
+  if (layout == core::polish_layout::SacMixedBed || layout == core::polish_layout::SacSbaSac) {
     cationHours = core::CheckedDiv(
         core::CheckedDiv(slots_.Sac.Get<resins::SacResinModel>().f_CapSACinLeak() * loads->LeadSacVolume, c), water);
   }
-  if (layout == 8) anionHours = cationHours;
-  if (layout == 1 || layout == 7) {
+  if (layout == core::polish_layout::SacSbaSac) anionHours = cationHours;
+  if (layout == core::polish_layout::MixedBed || layout == core::polish_layout::SacMixedBed) {
     anionHours = core::CheckedDiv(
         core::CheckedDiv(slots_.Polishing.Get<resins::MixedBedResinModel>().BaseCapSBA * loads->SbaVolume, a), water);
   }
-  if (layout == 1) {
+  if (layout == core::polish_layout::MixedBed) {
     cationHours = core::CheckedDiv(
         core::CheckedDiv(slots_.Polishing.Get<resins::MixedBedResinModel>().f_CapSACinLeak() * loads->SacVolume, c),
         water);
@@ -185,16 +208,14 @@ void Frm_ConDLeaK::CmdCalc_Click() {
   }
   const core::NumberSeparators seps = Seps();
   for (int row = 0; row <= 2; ++row) {
-    double flow = core::ParseNumber(Text1(row).Text(), seps);
+    double flow = core::ParseNumber(sheet_.Flow[row], seps);
     std::optional<double> hours;
     // A row that cannot be evaluated shows no capacity, never one left from another row.
     core::SkipOnFailure(Skips(), [&] { hours = CalcLeakCapacity(row, flow); });
-    Text1(row).SetText(core::Format(flow, "##0.00", seps));
-    if (flow == 0 || !hours) {
-      Label4(row).SetCaption("");
-    } else {
-      Label4(row).SetCaption(core::Format(*hours, *hours < 10 ? "0.0" : "#,##0", seps));
-    }
+    CondenserLeakView view = sheet_;
+    view.Flow[row] = core::Format(flow, "##0.00", seps);
+    view.Capacity[row] = flow == 0 || !hours ? "" : core::Format(*hours, *hours < 10 ? "0.0" : "#,##0", seps);
+    Put(view);
   }
 }
 

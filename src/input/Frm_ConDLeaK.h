@@ -6,6 +6,7 @@
 #include "core/DesignState.h"
 #include "core/NumberText.h"
 #include "design/ResinSlots.h"
+#include "input/CondenserLeakView.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowServices.h"
 #include "ui/Controls.h"
@@ -24,7 +25,8 @@ struct PolishLeakLoads {
 };
 
 // The condenser in-leakage calculator on the polishing results: for up to three leak flows, the
-// hours the designed polishers run before their resin is exhausted.
+// hours the designed polishers run before their resin is exhausted. The window shows its view
+// (CondenserLeakView) and keeps the typed flows in it; everything else reads and writes the view.
 class Frm_ConDLeaK : public ui::Form {
  public:
   Frm_ConDLeaK(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages, design::ResinSlots& slots,
@@ -38,6 +40,11 @@ class Frm_ConDLeaK : public ui::Form {
   void ShowFromResults();
   // The capacity of one row in hours; nothing when it cannot be evaluated.
   std::optional<double> CalcLeakCapacity(int row, double& flow);
+
+  // The view as shown; a fresh view while the window is not loaded.
+  const CondenserLeakView& Sheet() const;
+  // Loads the window without showing it and shows the view.
+  void Put(const CondenserLeakView& view);
 
   ui::Label& Label1 = Add<ui::Label>("Label1");
   ui::ControlArray<ui::Label>& Label2 = AddArray<ui::Label>("Label2", 0, 2);
@@ -54,6 +61,7 @@ class Frm_ConDLeaK : public ui::Form {
  private:
   void Form_Load();
   void CmdCalc_Click();
+  void Paint();
   bool Metric() const { return core::IsSet(state_.UnitSystem.Metric); }
   core::NumberSeparators Seps() const { return core::SeparatorsFor(state_.RunState.DecimalSeparator); }
 
@@ -61,6 +69,7 @@ class Frm_ConDLeaK : public ui::Form {
   shell::MessageRoutine& messages_;
   design::ResinSlots& slots_;
   shell::WindowServices& services_;
+  CondenserLeakView sheet_;
 };
 
 }  // namespace plz::input

@@ -1,5 +1,6 @@
 #include "input/Frm_ExtVesselSize.h"
 
+#include "core/Codes.h"
 #include "core/NumberText.h"
 
 namespace plz::input {
@@ -38,14 +39,21 @@ Frm_ExtVesselSize::Frm_ExtVesselSize(ui::Ui& ui, core::DesignState& state, shell
   Command1.On().Click = [this](int) { Hide(); };
 }
 
-void Frm_ExtVesselSize::ShowRow(int row, const ExternalVessel& vessel) {
-  const bool metric = core::IsSet(state_.UnitSystem.Metric);
-  const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
-  const char* lengthFormat = metric ? "#,##0" : "##0.0";
-  Label4(3 * row).SetCaption(
-      core::Format(vessel.Diameter * static_cast<double>(state_.UnitSystem.ResinVolume), lengthFormat, seps));
-  Label4(3 * row + 1).SetCaption(core::Format(vessel.Area, "#0.00", seps));
-  Label4(3 * row + 2).SetCaption(core::Format(vessel.Height, lengthFormat, seps));
+const ExternalVesselView& Frm_ExtVesselSize::Sheet() const {
+  static const ExternalVesselView kFresh;
+  return Loaded() ? sheet_ : kFresh;
+}
+
+void Frm_ExtVesselSize::Put(const ExternalVesselView& view) {
+  Load();
+  sheet_ = view;
+  Paint();
+}
+
+void Frm_ExtVesselSize::Paint() {
+  for (int v = 0; v < ext_vessel::Count; ++v) {
+    for (int k = 0; k < ext_col::Count; ++k) Label4(3 * v + k).SetCaption(sheet_(v, k));
+  }
 }
 
 void Frm_ExtVesselSize::Form_Load() {
@@ -56,10 +64,9 @@ void Frm_ExtVesselSize::Form_Load() {
   }
   const ExternalVesselSizes sizes = hooks_.ExternalVessels ? hooks_.ExternalVessels() : ExternalVesselSizes{};
   const std::int16_t layout = state_.PlantConfig.PolishLayout;
-  if (layout < 8) ShowRow(1, sizes.MixedBed);
-  if (layout > 1) ShowRow(0, sizes.Cation);
-  ShowRow(2, sizes.Anion);
-  if (layout == 8) Label3(0).SetCaption(Label3(0).Caption() + " and SAC (2)");
+  sheet_ = FillExternalVessels(sizes, layout, state_.UnitSystem, core::SeparatorsFor(state_.RunState.DecimalSeparator));
+  Paint();
+  if (layout == core::polish_layout::SacSbaSac) Label3(0).SetCaption(Label3(0).Caption() + " and SAC (2)");
 }
 
 }  // namespace plz::input

@@ -111,11 +111,11 @@ bool Frm_InPutParam::CheckCationFrame() {
   }
   const int layout = state_.PlantConfig.CationLayout;
   if (!core::IsSet(state_.RunState.Unlocked)) {
-    if (Val(Text1(0)) > 1.1 && layout != 2 && layout < core::layout::WorkingMixedBed) {
+    if (Val(Text1(0)) > 1.1 && layout != core::cation_layout::Sac && layout < core::layout::WorkingMixedBed) {
       Reject(Text1(0), core::Msg::SafetyCoefficientOutOfRange);
       return false;
     }
-    if (Val(Text1(1)) > 1.1 && layout > 1) {
+    if (Val(Text1(1)) > 1.1 && layout > core::cation_layout::Wac) {
       Reject(Text1(1), core::Msg::SafetyCoefficientOutOfRange);
       return false;
     }
@@ -139,11 +139,12 @@ bool Frm_InPutParam::CheckAnionFrame() {
   }
   const int layout = state_.PlantConfig.AnionLayout;
   // A box the code does not offer cannot be asked for: the engineer could never leave.
-  if (Text2(0).Enabled() && Val(Text2(0)) <= 0 && layout < core::layout::WorkingMixedBed && layout != 2) {
+  if (Text2(0).Enabled() && Val(Text2(0)) <= 0 && layout < core::layout::WorkingMixedBed &&
+      layout != core::anion_layout::Sba) {
     Reject(Text2(0), core::Msg::FillInBoxes);
     return false;
   }
-  if (Text2(1).Enabled() && Val(Text2(1)) <= 0 && layout > 1) {
+  if (Text2(1).Enabled() && Val(Text2(1)) <= 0 && layout > core::cation_layout::Wac) {
     Reject(Text2(1), core::Msg::FillInBoxes);
     return false;
   }
@@ -662,7 +663,7 @@ void Frm_InPutParam::Text1_LostFocus(int index) {
       if (c.Converts()) Text1(4).SetText(Fmt(c.Volume(Val(Text1(3))), "#,##0"));
     }
   }
-  if (!Empty(Text1(3)) && state_.PlantConfig.CationLayout > 1) {
+  if (!Empty(Text1(3)) && state_.PlantConfig.CationLayout > core::cation_layout::Wac) {
     if (sacVolume > 0) DerivedDosage = Val(Text1(3)) / sacVolume;
     Text1(5).SetText(Fmt(DerivedDosage, "##0.0"));
     Label3.SetCaption(Text1(5).Text());

@@ -62,10 +62,11 @@ void Frm_PlantParam::CmdContinue_Click() {
 
   if (series) {
     services_.SetNavigation(kFineTuning, false);
-    bool marked = plant.CationLayout > 2;
+    bool marked = plant.CationLayout > core::cation_layout::Sac;
     if (plant.AnionRegenSys == core::regen::Strativ) {
-      if (plant.AnionLayout == core::anion_layout::WbaSba || plant.AnionLayout > 4) marked = false;
-    } else if (plant.AnionLayout > 2) {
+      if (plant.AnionLayout == core::anion_layout::WbaSba || plant.AnionLayout > core::anion_layout::WbaSbaLayered)
+        marked = false;
+    } else if (plant.AnionLayout > core::anion_layout::Sba) {
       marked = true;
     }
     if (marked) return Say(core::Msg::DuoVesselSacSbaOnly);
@@ -105,8 +106,8 @@ void Frm_PlantParam::CmdContinue_Click() {
     }
   }
   if (plant.CationRegenSys != core::regen::WorkingMixedBed && Frame1.Visible() &&
-      process != core::process::DealkalisationSoftening && plant.CationLayout > 1 && Degasifier() == NoDegasifier &&
-      mAlkalinity / u > 2) {
+      process != core::process::DealkalisationSoftening && plant.CationLayout > core::cation_layout::Wac &&
+      Degasifier() == NoDegasifier && mAlkalinity / u > 2) {
     Say(core::Msg::DegasifierRecommended);
     if (!messages_.TheMessage().Answered(ui::mb::Yes)) return;
   }

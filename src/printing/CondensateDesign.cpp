@@ -4,6 +4,7 @@
 #include "core/GuardedStep.h"
 #include "core/Text.h"
 #include "printing/CondensateReport.h"
+#include "results/ShownResults.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
@@ -339,16 +340,14 @@ void CondensateReport::LeakageBlock() {
   const bool average = plant.CondenserLeakFlow == kAverageTdsGiven;
   // The in-leakage window's rows; while it is not loaded, the design's own case as the window
   // shows it when opened from the results.
-  ui::Form* window = env_.Ui.FindForm("Frm_ConDLeaK");
-  const bool loaded = window != nullptr && window->Loaded();
-  auto leakCell = [&](const char* control, int index, const char* property) {
-    if (!loaded) {
-      if (index > 0) return std::string();
-      return std::string_view(control) == "Text1" ? Fmt(plant.CondenserLeakFlow, "##0.00")
-                                                  : Fmt(plant.PolishRunLeak, "##0");
-    }
-    ui::Control* cell = window->Find(control, index);
-    return cell == nullptr ? std::string() : cell->Property(property);
+  const input::CondenserLeakView* shown = results::ShownResults(env_.Ui).LoadedLeak();
+  auto flow = [&](int row) {
+    if (shown != nullptr) return shown->Flow[row];
+    return row > 0 ? std::string() : Fmt(plant.CondenserLeakFlow, "##0.00");
+  };
+  auto capacity = [&](int row) {
+    if (shown != nullptr) return shown->Capacity[row];
+    return row > 0 ? std::string() : Fmt(plant.PolishRunLeak, "##0");
   };
   Step([&] {
     p.Print({Tab(10)});
@@ -369,10 +368,10 @@ void CondensateReport::LeakageBlock() {
     Step([&] { p.Print({Tab(10), l36, "  ", metric ? "m3/h" : "gpm"}); });
     const int columns[3] = {42, 55, 70};
     for (int k = 0; k < 3; ++k) {
-      Step([&] { p.Print({Tab(columns[k]), TextByMagnitude(leakCell("Text1", k, "Text"))}); });
+      Step([&] { p.Print({Tab(columns[k]), TextByMagnitude(flow(k))}); });
     }
     Step([&] { p.Print({Tab(10), l37, "  ", l38}); });
-    for (int k = 0; k < 3; ++k) Step([&] { p.Print({Tab(columns[k]), leakCell("Label4", k, "Caption")}); });
+    for (int k = 0; k < 3; ++k) Step([&] { p.Print({Tab(columns[k]), capacity(k)}); });
     Step([&] { p.PrintLine(); });
   }
   Rule();

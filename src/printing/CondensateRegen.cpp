@@ -2,6 +2,7 @@
 #include "core/ProgramUnloadGuard.h"
 #include "core/Text.h"
 #include "printing/CondensateReport.h"
+#include "results/ShownResults.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
@@ -248,10 +249,11 @@ void CondensateReport::ExternalVessels() {
       form->Unload();
     }
   } unload{loadedHere ? sizes : nullptr, env_.State.RunState.ProgramUnload};
-  if (loadedHere) sizes->Load();
-  auto cell = [&](int index) { return reader_.Cell("Frm_ExtVesselSize", "Label4", index); };
+  const input::ExternalVesselView& shown = results::ShownResults(env_.Ui).ExternalVessels();
   auto vessel = [&](const std::string& label, int v) {
-    p.PrintLine({Tab(kStep), label, Tab(67), cell(3 * v), Tab(81), cell(3 * v + 1), Tab(96), cell(3 * v + 2)});
+    namespace col = input::ext_col;
+    p.PrintLine({Tab(kStep), label, Tab(67), shown(v, col::Diameter), Tab(81), shown(v, col::Area), Tab(96),
+                 shown(v, col::Height)});
   };
 
   p.Print({Tab(5)});
@@ -269,12 +271,12 @@ void CondensateReport::ExternalVessels() {
   const char* length = metric ? "mm" : "feet";
   p.PrintLine({Tab(67), length, Tab(81), metric ? "m²" : "ft²", Tab(96), length});
   const std::string l54 = read(), l55 = read();
-  if (c.PolishLayout == kSacMixedBed) vessel(l54, 0);
-  if (c.PolishLayout == kSacSbaSac) vessel(l55, 0);
+  if (c.PolishLayout == kSacMixedBed) vessel(l54, input::ext_vessel::Cation);
+  if (c.PolishLayout == kSacSbaSac) vessel(l55, input::ext_vessel::Cation);
   const std::string l56 = read();
-  if (c.PolishLayout == kMixedBed || c.PolishLayout == kSacMixedBed) vessel(l56, 1);
+  if (c.PolishLayout == kMixedBed || c.PolishLayout == kSacMixedBed) vessel(l56, input::ext_vessel::MixedBed);
   const std::string l57 = read(), l58 = read();
-  vessel(c.PolishLayout == kSacSbaSac ? l57 : l58, 2);
+  vessel(c.PolishLayout == kSacSbaSac ? l57 : l58, input::ext_vessel::Anion);
 }
 
 }  // namespace plz::printing

@@ -172,8 +172,8 @@ void DesignReport::VolumeRows() {
     }
     p.PrintLine();
   });
-  const bool wacText = c.CationLayout != core::cation_layout::Sac && c.CationLayout < 9;
-  const bool sbaText = c.AnionLayout >= 2 && c.AnionLayout <= 8;
+  const bool wacText = c.CationLayout != core::cation_layout::Sac && !core::layout::IsMixedBed(c.CationLayout);
+  const bool sbaText = core::layout::HasStrongColumn(c.AnionLayout);
   // Column texts.
   const std::string l7 = Next(), l8 = Next(), l9 = Next(), l10 = Next();
   Step([&] {
@@ -338,7 +338,7 @@ void DesignReport::LoadRows() {
     p.Print({Tab(2), l36, Tab(34), Metric() ? "°C" : "°F"});
     if (c.AnionLayout == core::anion_layout::Wba) {
       p.Print({Tab(ShiftedColumn(76)), t});
-    } else if (c.AnionLayout > 2 && c.AnionLayout < 9) {
+    } else if (c.AnionLayout > core::anion_layout::Sba && !core::layout::IsMixedBed(c.AnionLayout)) {
       p.Print({Tab(ShiftedColumn(85)), t});
     }
     p.Print({Tab(ShiftedColumn(93))});

@@ -272,7 +272,7 @@ std::int16_t DesignReport::PageCount() const {
       process == P::DiPolishing)
     pages = 2;
   if (!short2) {
-    if (c.PolishLayout > 0) ++pages;
+    if (core::layout::HasStage(c.PolishLayout)) ++pages;
     const PrintSettings settings = env_.Settings();
     const int warnings = env_.WarningCount ? env_.WarningCount() : 0;
     if (settings.DesignLayout || (settings.WarningReport && warnings > 0)) ++pages;
@@ -548,7 +548,7 @@ std::string DesignReport::TrainText() {
         text = C;
         if (c.AnionLayout != core::anion_layout::Sba) text += "-[WBA]";
         text += "-[Deg]-";
-        if (c.AnionLayout >= 2 && c.AnionLayout <= 8) text += "[SBA]";
+        if (core::layout::HasStrongColumn(c.AnionLayout)) text += "[SBA]";
         break;
       default: text = C + "-" + A; break;
     }
@@ -634,7 +634,7 @@ void DesignReport::QualityRows() {
                     c.CationLayout != core::layout::WorkingMixedBed && c.AnionLayout != core::layout::WorkingMixedBed;
   const bool Q = env_.Stores.ReadWarnFlag(core::StoWarn::PredictQuality) == 1;
   const bool E = Pset || Q;
-  const bool polishing = c.PolishLayout > 0 || P9;
+  const bool polishing = core::layout::HasStage(c.PolishLayout) || P9;
   SectionRule();
   Step([&] { p.PrintLine(); });
   Step([&] {
@@ -934,7 +934,7 @@ void DesignReport::PrintPlatingData() {
       train = C;
       if (c.AnionLayout != core::anion_layout::Sba) train += " - [WBA]";
       train += " - Deg - ";
-      if (c.AnionLayout >= 2 && c.AnionLayout <= 8) train += "[SBA]";
+      if (core::layout::HasStrongColumn(c.AnionLayout)) train += "[SBA]";
       break;
     default: train = C + " - " + A; break;
   }

@@ -159,7 +159,7 @@ bool PolishingPages::Separate() const { return env_.State.PlantConfig.PolishLayo
 
 bool PolishingPages::SinglePolisher() const {
   const int layout = env_.State.PlantConfig.PolishLayout;
-  return layout >= 3 && layout <= 5;
+  return layout >= core::polish_layout::Wac && layout <= core::polish_layout::SacSbaAfterWba;
 }
 
 // ---- the polishing section
@@ -636,7 +636,7 @@ void PolishingPages::MixedBedSteps() {
   const core::PlantConfig& c = s.PlantConfig;
   ui::Printer& p = env_.Printer;
   const int mode = c.MbRegenMode;
-  const bool belowNine = c.CationLayout < 9 && c.AnionLayout < 9;
+  const bool belowNine = !core::layout::IsMixedBed(c.CationLayout) && !core::layout::IsMixedBed(c.AnionLayout);
   // The water of a row from one of two labels read one after the other.
   auto either = [&](bool first) {
     return [this, first] {

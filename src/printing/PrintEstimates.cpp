@@ -18,7 +18,8 @@ namespace R = core::StoRegVa;
 // The sodium (ug/l) that goes with a conductivity x (uS/cm): as sodium chloride behind a line
 // without SBA, else as caustic soda. A calculation error for x of 0 or less.
 double SodiumFromConductivity(double x, int anionLayout) {
-  if (anionLayout <= 1 || anionLayout >= 9) return core::CheckedExp(core::CheckedLog(x) + 6.2151) * 23 / 58.5;
+  if (anionLayout <= core::anion_layout::Wba || core::layout::IsMixedBed(anionLayout))
+    return core::CheckedExp(core::CheckedLog(x) + 6.2151) * 23 / 58.5;
   return core::CheckedExp(0.9908 * core::CheckedLog(x) + 4.5579);
 }
 
@@ -53,11 +54,11 @@ void DesignReport::EstimateOutletQuality() {
   const double polarAfterScavenger = (100 - rec.ScavengerDesign.OrganicsRemoval) * f.OrganicsPolar / 100;
 
   // The required conductivity after polishing: for DI-water polishing as for the others.
-  if (c.PolishLayout > 0 || di) {
+  if (core::layout::HasStage(c.PolishLayout) || di) {
     step([&] { job.EstimatedPolishSodium = SodiumFromConductivity(Parse(quality_.PolishingData[7]), c.AnionLayout); });
   }
   if (!di) {
-    const bool train = c.CationLayout >= 3 && c.CationLayout <= 8;
+    const bool train = core::layout::IsTrain(c.CationLayout);
     double conductivity = newPlant ? (train ? rec.CationTrainDesign.Conductivity : rec.SacDesign.Conductivity)
                                    : (train ? rec.CationTrainRvp.Conductivity : rec.SacRvp.Conductivity);
     if (conductivity < 0.25) conductivity = 0.25;
@@ -131,7 +132,7 @@ void DesignReport::EstimateOutletQuality() {
                                                          v.SbaVolume * rec.AnionTrainRvp.SbaOrganicLoad +
                                                          (w + w2) * rec.AnionTrainRvp.WbaOrganicLoad,
                                                      u.LitreToFt3);
-            const bool trainLine = c.AnionLayout >= 3 && c.AnionLayout <= 8;
+            const bool trainLine = core::layout::IsTrain(c.AnionLayout);
             run = cubic(trainLine ? rec.AnionTrainRvp.Throughput : rec.SbaRvp.Throughput);
           }
           average = core::CheckedDiv(fed - taken, run);

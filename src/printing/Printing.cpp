@@ -339,7 +339,7 @@ void Printing::PrintDetailedResults() {
               Section(sections_.PrintRegenResults);
               Section(sections_.PrintRegenTiming);
             }
-            if ((c.PolishLayout > 0 || process == P::DiPolishing || upw ||
+            if ((core::layout::HasStage(c.PolishLayout) || process == P::DiPolishing || upw ||
                  c.CationRegenSys == core::regen::WorkingMixedBed) &&
                 !core::IsSet(state_.RunState.ChangeWater) && process != P::CondensatePolishing) {
               if (!(LayoutNine() || process == P::DiPolishing || upw)) printer.NewPage();
@@ -390,8 +390,8 @@ void Printing::PrintShortResults() {
       auto warnings = [&] {
         if (stores_.ReadWarnFlag(core::StoWarn::WarningsCollected) == 1) CollectWarnings(2);
       };
-      if (state_.PlantConfig.CationLayout > 1 && process != P::Softening && process != P::DealkalisationSba &&
-          process != P::DealkalisationSoftening && process != P::NitrateRemoval) {
+      if (state_.PlantConfig.CationLayout > core::cation_layout::Wac && process != P::Softening &&
+          process != P::DealkalisationSba && process != P::DealkalisationSoftening && process != P::NitrateRemoval) {
         printer.SetOrientation(ui::orientation::Landscape);
         const int copies = setup_.Settings().Copies;
         for (int copy = 1; copy <= copies; ++copy) {

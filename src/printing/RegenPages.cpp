@@ -331,7 +331,7 @@ double RegenPages::AcidFlow(int row, int step) const {
 void RegenPages::AcidThroughWac() {
   ui::Printer& p = env_.Printer;
   const core::PlantConfig& c = env_.State.PlantConfig;
-  const bool wacAhead = c.CationLayout != core::cation_layout::Sac && c.CationLayout < 9;
+  const bool wacAhead = c.CationLayout != core::cation_layout::Sac && !core::layout::IsMixedBed(c.CationLayout);
   const std::string name = Next();
   if (wacAhead && c.AcidType != 2) {
     Step([&] { p.Print({Tab(6), name}); });
@@ -789,7 +789,8 @@ void RegenPages::PrintWasteComposition() {
   TextColour();
   p.PrintLine();
 
-  if (c.CationLayout < 9 && c.AnionLayout < 9) env_.File.ReadLabel(job.SavedLabel, PrintJob::kSavedLabelWidth);
+  if (!core::layout::IsMixedBed(c.CationLayout) && !core::layout::IsMixedBed(c.AnionLayout))
+    env_.File.ReadLabel(job.SavedLabel, PrintJob::kSavedLabelWidth);
   const std::string unit = metric ? "m3" : "gals";
   p.Print({Tab(6)});
   p.SetFontItalic(true);

@@ -219,12 +219,12 @@ std::string ShortReport::TrainText() {
       text = cation;
       if (c.AnionLayout != core::anion_layout::Sba) text += "-[WBA]";
       text += "-[Deg]-";
-      if (c.AnionLayout >= 2 && c.AnionLayout <= 8) text += "[SBA]";
+      if (core::layout::HasStrongColumn(c.AnionLayout)) text += "[SBA]";
       break;
     default: text = cation + "-" + anion; break;
   }
   if (c.ScavengerPos == 1) text = "[Scavenger]-" + text;
-  if (c.PolishLayout > 0) text += " - " + job.PolishTrainCode;
+  if (core::layout::HasStage(c.PolishLayout)) text += " - " + job.PolishTrainCode;
   return text;
 }
 
@@ -842,7 +842,7 @@ void ShortReport::PrintShortResultQuality() {
   if (c.PolishLayout == core::polish_layout::MixedBed) {
     p.PrintLine(
         {Tab(159 + a + sh), PolishText(PolishCell(prow::PressureDrop, pcol::MixedBed)), " ", LastChars(caption, 8)});
-  } else if (c.PolishLayout >= 2) {
+  } else if (c.PolishLayout >= core::polish_layout::SacSba) {
     p.Print({Tab(151 + a + sh), PolishText(PolishCell(prow::PressureDrop, pcol::Left)), "    ", l61, " ",
              LastChars(caption, 5)});
     p.PrintLine({Tab(170 + a + sh), PolishText(PolishCell(prow::PressureDrop, pcol::Right))});
@@ -862,7 +862,7 @@ void ShortReport::PrintShortResultQuality() {
   if (c.ScavengerPos > 0) p.Print({Tab(77), l65});
   const std::string l66 = read();
   p.Print({Tab(77 + sh)});
-  if (c.CationLayout > 2) p.Print({l66});
+  if (c.CationLayout > core::cation_layout::Sac) p.Print({l66});
   const std::string l67 = read();
   const std::string l68 = read();
   p.Print({Tab(93 + sh), core::TrimText(cell(kPerformance, "Label16", 41)) == "Hydrogen" ? l67 : l68});
@@ -873,7 +873,8 @@ void ShortReport::PrintShortResultQuality() {
   const std::string l70 = read();
   const std::string l71 = read();
   p.Print({Tab(130 + a + sh)});
-  if (c.AnionLayout > 1) p.Print({core::TrimText(cell(kPerformance, "Label16", 43)) == "Chloride" ? l70 : l71});
+  if (c.AnionLayout > core::anion_layout::Wba)
+    p.Print({core::TrimText(cell(kPerformance, "Label16", 43)) == "Chloride" ? l70 : l71});
   const std::string l72 = read();
   const std::string l73 = read();
   const std::string l74 = read();

@@ -89,7 +89,8 @@ double SingleStageReport::RegenValue(std::int16_t record) const { return env_.St
 
 bool SingleStageReport::Layered() const {
   const int layout = env_.State.PlantConfig.CationLayout;
-  return Process() == P::DealkalisationSoftening && (layout == 4 || layout == 5);
+  return Process() == P::DealkalisationSoftening &&
+         (layout == core::cation_layout::WacSacLayered || layout == core::cation_layout::WacSacPlate);
 }
 
 // Caustic soda in the brine of the SBA dealkaliser or of the scavenger, new or existing.

@@ -49,19 +49,22 @@ bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
 Block NewCation(int cat, int an, int process) {
   if (Between(cat, 3, 8) && process != core::process::DealkalisationSoftening)
     return {S(116), S(123), S(115), R(120), S(125), Skip(10)};
-  if (cat == 2 && process != core::process::Softening && an < 9) return {S(122), S(123), Skip(13)};
-  if (cat == 9 || an == 9) return {S(150), S(152), Skip(13)};
-  if (cat == 2 && process == core::process::Softening) return {S(122), S(123), Skip(13)};
-  if (cat == 1) return {S(115), S(116), S(119), R(120), Skip(11)};
+  if (cat == core::cation_layout::Sac && process != core::process::Softening && !core::layout::IsMixedBed(an))
+    return {S(122), S(123), Skip(13)};
+  if (cat == core::layout::WorkingMixedBed || an == core::layout::WorkingMixedBed) return {S(150), S(152), Skip(13)};
+  if (cat == core::cation_layout::Sac && process == core::process::Softening) return {S(122), S(123), Skip(13)};
+  if (cat == core::cation_layout::Wac) return {S(115), S(116), S(119), R(120), Skip(11)};
   if (process == core::process::DealkalisationSoftening) return {S(115), S(116), S(122), S(123), Skip(11)};
   return {};
 }
 Block NewAnion(int cat, int an, int process) {
   if (Between(an, 3, 8)) return {S(101), S(131), S(137), R(140), S(143), S(135), kBrine, Skip(10)};
-  if (an == 1) return {S(103), S(101), Skip(16)};
-  if (an == 2 && process != core::process::NitrateRemoval && process != core::process::DealkalisationSba)
+  if (an == core::anion_layout::Wba) return {S(103), S(101), Skip(16)};
+  if (an == core::anion_layout::Sba && process != core::process::NitrateRemoval &&
+      process != core::process::DealkalisationSba)
     return {S(130), S(131), S(135), kBrine, Skip(13)};
-  if (cat == 9 || an == 9) return {S(151), S(153), S(154), Skip(14)};
+  if (cat == core::layout::WorkingMixedBed || an == core::layout::WorkingMixedBed)
+    return {S(151), S(153), S(154), Skip(14)};
   if (process == core::process::NitrateRemoval) return {Skip(10), S(130), S(131), S(135), kBrine, Skip(13)};
   if (process == core::process::DealkalisationSba) return {Skip(10), S(130), S(131), S(135), kBrine, S(144), Skip(12)};
   return {};
@@ -70,20 +73,23 @@ Block NewAnion(int cat, int an, int process) {
 Block OtherCation(int cat, int an, int process) {
   if (Between(cat, 3, 8) && process != core::process::DealkalisationSoftening)
     return {S(116), S(123), S(115), R(120), S(119), S(124), S(117), Chk(118), Skip(10)};
-  if (cat == 2 && process != core::process::Softening && an < 9) return {S(122), S(123), Skip(16)};
-  if (cat == 9 || an == 9) return {S(150), S(152), Skip(16)};
+  if (cat == core::cation_layout::Sac && process != core::process::Softening && !core::layout::IsMixedBed(an))
+    return {S(122), S(123), Skip(16)};
+  if (cat == core::layout::WorkingMixedBed || an == core::layout::WorkingMixedBed) return {S(150), S(152), Skip(16)};
   if (process == core::process::Softening) return {S(122), S(123), Skip(16)};
-  if (cat == 1) return {S(115), S(116), S(119), R(120), Chk(118), Skip(9)};
+  if (cat == core::cation_layout::Wac) return {S(115), S(116), S(119), R(120), Chk(118), Skip(9)};
   if (process == core::process::DealkalisationSoftening) return {S(115), S(116), S(122), S(123)};
   return {};
 }
 Block OtherAnion(int cat, int an, int process) {
   if (Between(an, 3, 8))
     return {S(101), S(131), S(103), R(140), S(102), S(141), S(136), S(135), kBrine, Chk(107), Skip(10)};
-  if (an == 1) return {S(103), S(101), Chk(107), S(136), Skip(16)};
-  if (an == 2 && process != core::process::NitrateRemoval && process != core::process::DealkalisationSba)
+  if (an == core::anion_layout::Wba) return {S(103), S(101), Chk(107), S(136), Skip(16)};
+  if (an == core::anion_layout::Sba && process != core::process::NitrateRemoval &&
+      process != core::process::DealkalisationSba)
     return {S(130), S(131), S(135), kBrine, Skip(16)};
-  if (cat == 9 || an == 9) return {S(151), S(153), S(154), Skip(17)};
+  if (cat == core::layout::WorkingMixedBed || an == core::layout::WorkingMixedBed)
+    return {S(151), S(153), S(154), Skip(17)};
   if (process == core::process::NitrateRemoval) return {Skip(13), S(130), S(131), S(135), Skip(17)};
   if (process == core::process::DealkalisationSba) return {Skip(13), S(130), S(131), S(135), S(144), Skip(17)};
   return {};

@@ -86,7 +86,7 @@ double ProjectWriter::Number(const std::string& text) const { return core::Parse
 bool ProjectWriter::HasPolishingStage() const {
   const auto& c = state_.PlantConfig;
   const int p = state_.RunState.ProcessCode;
-  return c.PolishLayout > 0 || c.CationRegenSys == core::regen::WorkingMixedBed || p == 6 || p == 9;
+  return core::layout::HasStage(c.PolishLayout) || c.CationRegenSys == core::regen::WorkingMixedBed || p == 6 || p == 9;
 }
 
 bool ProjectWriter::MixedBed() const {
@@ -207,18 +207,21 @@ std::string ProjectWriter::ProcessDescription() {
                             : c.CationLayout == core::cation_layout::WacSac        ? "[WAC]-[SAC]"
                             : c.CationLayout == core::cation_layout::WacSacLayered ? "[WAC SAC]"
                                                                                    : "[WAC|SAC]";
-      const std::string A = (an == 1 || an == 7) ? "[WBA]"
-                            : an == 2            ? "[SBA]"
-                            : an == 3            ? "[WBA]-[SBA]"
-                            : an == 4            ? "[WBA SBA]"
-                            : an == 6            ? "[WBA]-[WBA SBA]"
-                                                 : "[WBA|SBA]";
-      const bool sbaAfterDeg = an == 2 || an == 3 || an == 4 || an == 5 || an == 6 || an == 8;
+      const std::string A = (an == core::anion_layout::Wba || an == core::anion_layout::WbaThenPolisher) ? "[WBA]"
+                            : an == core::anion_layout::Sba                                              ? "[SBA]"
+                            : an == core::anion_layout::WbaSba                                           ? "[WBA]-[SBA]"
+                            : an == core::anion_layout::WbaSbaLayered                                    ? "[WBA SBA]"
+                            : an == core::anion_layout::WbaThenLayered ? "[WBA]-[WBA SBA]"
+                                                                       : "[WBA|SBA]";
+      const bool sbaAfterDeg = an == core::anion_layout::Sba || an == core::anion_layout::WbaSba ||
+                               an == core::anion_layout::WbaSbaLayered || an == core::anion_layout::WbaSbaPlate ||
+                               an == core::anion_layout::WbaThenLayered || an == 8;
       auto joined = [&](const std::string& cation) {
         switch (in.DegasifierPos) {
           case 0: return std::string("[WAC]-Deg-[SAC]-") + A;
           case 1: return cation + "-Deg-" + A;
-          case 2: return cation + (an != 2 ? "-[WBA]" : "") + "-Deg-" + (sbaAfterDeg ? "[SBA]" : "");
+          case 2:
+            return cation + (an != core::anion_layout::Sba ? "-[WBA]" : "") + "-Deg-" + (sbaAfterDeg ? "[SBA]" : "");
           default: return cation + "-" + A;
         }
       };
@@ -230,14 +233,16 @@ std::string ProjectWriter::ProcessDescription() {
         switch (in.DegasifierPos) {
           case 0: train = base; break;
           case 1: train = base + "-Deg-" + A; break;
-          case 2: train = base + (an != 2 ? "-[WBA]" : "") + "-Deg-" + (sbaAfterDeg ? "[SBA]" : ""); break;
+          case 2:
+            train = base + (an != core::anion_layout::Sba ? "-[WBA]" : "") + "-Deg-" + (sbaAfterDeg ? "[SBA]" : "");
+            break;
           default: train = base + "-" + A; break;
         }
       } else {
         train = joined(C);
         if (c.ScavengerPos == 1) train = "[SCAV]-" + train;
       }
-      if (c.PolishLayout > 0 && train != "Working MB") {
+      if (core::layout::HasStage(c.PolishLayout) && train != "Working MB") {
         const int pl = c.PolishLayout;
         train += "-";
         train += (pl == 1 || pl == 6) ? "[MB]" : (pl == 2 || pl == 5) ? "[SAC]-[SBA]" : pl == 3 ? "[WAC]" : "[SAC]";
@@ -591,14 +596,19 @@ void ProjectWriter::DiResults(Lines& out) {
   });
   Section(out, length::SizeExternal, [&] {
     out.emplace_back("SIZE EXTERNAL");
+    const results::ShownResults shown(ui_);
     if (w_.OptionSet(kPolish, "Option8", 0)) {
-      for (int i = 0; i <= 8; ++i) out.push_back(Cell("Frm_ExtVesselSize", "Label4", i));
+      const input::ExternalVesselView& vessels = shown.ExternalVessels();
+      for (int v = 0; v < input::ext_vessel::Count; ++v) {
+        for (int k = 0; k < input::ext_col::Count; ++k) out.push_back(enc_.ResultText(vessels(v, k)));
+      }
     } else {
       Nothing(out, 9);
     }
-    for (int i = 0; i <= 2; ++i) {
-      out.push_back(Cell("Frm_ConDLeaK", "Text1", i));
-      out.push_back(Cell("Frm_ConDLeaK", "Label4", i));
+    const input::CondenserLeakView& leak = shown.Leak();
+    for (int i = 0; i < input::CondenserLeakView::kRows; ++i) {
+      out.push_back(enc_.ResultText(leak.Flow[i]));
+      out.push_back(enc_.ResultText(leak.Capacity[i]));
     }
   });
   Section(out, length::WasteCompo, [&] {
@@ -650,15 +660,15 @@ std::string ProjectWriter::TrainText() {
   const int an = c.AnionLayout;
   switch (state_.PlantInput.DegasifierPos) {
     case 0: return "[WAC]-Deg-[SAC]-" + A;
-    case 1: return an >= 2 ? C + "-Deg-" + A + enc_.Printed(type) : C + "-Deg-" + A;
+    case 1: return an >= core::anion_layout::Sba ? C + "-Deg-" + A + enc_.Printed(type) : C + "-Deg-" + A;
     case 2:
-      if (an == 1) return C + "-[WBA]" + "-Deg-";
-      if (an == 2) return C + "-Deg-" + "[SBA]" + digit;
-      if (an >= 3 && an <= 8) return C + "-[WBA]" + "-Deg-" + "[SBA]" + digit;
+      if (an == core::anion_layout::Wba) return C + "-[WBA]" + "-Deg-";
+      if (an == core::anion_layout::Sba) return C + "-Deg-" + "[SBA]" + digit;
+      if (core::layout::IsTrain(an)) return C + "-[WBA]" + "-Deg-" + "[SBA]" + digit;
       return std::string(kNothing);
     default:
-      if (an == 1) return C + "-" + A;
-      if (an >= 2) return C + "-" + A + digit;
+      if (an == core::anion_layout::Wba) return C + "-" + A;
+      if (an >= core::anion_layout::Sba) return C + "-" + A + digit;
       return std::string(kNothing);
   }
 }
@@ -725,10 +735,8 @@ void ProjectWriter::EcoData(Lines& out) {
       out.push_back(scaled(Number(mbRegen.Summary[regen_summary::DecatWater])));
       out.push_back(scaled(Number(mbRegen.Summary[regen_summary::RawWater])));
     } else {
-      out.push_back(scaled(CellNumber(design, "Label16", c.CationLayout >= 3 && c.CationLayout <= 8 ? 65 : 66)));
-      const int naoh = c.AnionLayout == core::anion_layout::Wba     ? 67
-                       : (c.AnionLayout >= 3 && c.AnionLayout <= 8) ? 68
-                                                                    : 69;
+      out.push_back(scaled(CellNumber(design, "Label16", core::layout::IsTrain(c.CationLayout) ? 65 : 66)));
+      const int naoh = c.AnionLayout == core::anion_layout::Wba ? 67 : core::layout::IsTrain(c.AnionLayout) ? 68 : 69;
       out.push_back(scaled(CellNumber(design, "Label16", naoh)));
       for (int i : {summary_time::DeminWater, summary_time::DecatWater, summary_time::RawWater})
         out.push_back(scaled(Number(summary.Times[i])));
@@ -750,10 +758,14 @@ void ProjectWriter::EcoData(Lines& out) {
     else if (auto* n = slots_.Sba.As<resins::NitrateResinModel>()) sba = n->PriceSBA;
     else if (auto* s = slots_.Sba.As<resins::ScavengerResinModel>()) sba = s->PriceSBA;
     const int cl = c.CationLayout, al = c.AnionLayout;
-    out.push_back(price(cl == 1 || (cl >= 3 && cl <= 8), wac));
-    out.push_back(cl >= 2 && cl <= 8 ? price(true, sac) : price(regenerableMb && mixed, mixed ? mixed->PriceSACMB : 0));
-    out.push_back(price(al != 0 && al != 2 && al != 9, wbaPrice));
-    out.push_back(al >= 2 && al <= 8 ? price(true, sba) : price(regenerableMb && mixed, mixed ? mixed->PriceSBAMB : 0));
+    out.push_back(price(cl == core::cation_layout::Wac || core::layout::IsTrain(cl), wac));
+    out.push_back(core::layout::HasStrongColumn(cl) ? price(true, sac)
+                                                    : price(regenerableMb && mixed, mixed ? mixed->PriceSACMB : 0));
+    out.push_back(
+        price(al != core::anion_layout::None && al != core::anion_layout::Sba && al != core::layout::WorkingMixedBed,
+              wbaPrice));
+    out.push_back(core::layout::HasStrongColumn(al) ? price(true, sba)
+                                                    : price(regenerableMb && mixed, mixed ? mixed->PriceSBAMB : 0));
     out.emplace_back("2000");
     out.push_back(scaled(mb ? Number(mbRegen.Summary[regen_summary::TotalTime])
                             : Number(summary.Times[summary_time::TotalTime])));

@@ -27,8 +27,6 @@ namespace plz::projectfile {
 namespace {
 constexpr const char* kDesign = "Frm_ResultDesiGn";
 constexpr const char* kSize = "Frm_ReSultSize";
-constexpr const char* kExternal = "Frm_ExtVesselSize";
-constexpr const char* kLeak = "Frm_ConDLeaK";
 constexpr const char* kDsn = "Frm_ReSultDSN";
 constexpr const char* kDsnReg = "Frm_ReSultDSNreg";
 
@@ -371,7 +369,7 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
     PutRegen(in, r, col::WaterKind, Decode::Text30);
     PutRegen(in, r, col::Volume, Decode::Number, true);
   }
-  if (s.PlantConfig.AcidType == 2 && s.PlantConfig.CationLayout > 2) {
+  if (s.PlantConfig.AcidType == 2 && s.PlantConfig.CationLayout > core::cation_layout::Sac) {
     // The rows of the acid steps through the WAC sit in a frame of their own.
     in.Then([this] {
       results::RegenFlowSheetView sheet = sheets_.RegenFlowSheet();
@@ -421,17 +419,7 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
   in.Then([this, runTime] { context_.State.SavedResult.RunTime = runTime; });
 
   in.Seek(p.SizeExternal.First + 1);
-  for (int i = 0; i <= 8; ++i) {
-    if (s.PlantConfig.CationRegenSys == core::regen::CondensateExternal) {
-      PutOne(in, kExternal, "Label4", i, Decode::Cell);
-    } else {
-      in.Next();
-    }
-  }
-  for (int i = 0; i <= 2; ++i) {
-    PutOne(in, kLeak, "Text1", i, Decode::Positive);
-    PutOne(in, kLeak, "Label4", i, Decode::Positive);
-  }
+  PutCondensateWindows(in, Decode::Cell, Decode::Positive);
   in.Seek(p.WasteCompo.First + 1);
   // The waste cells were written as they stood: an empty cell comes back empty, a 0 as 0.
   for (int i = 0; i < results::waste_row::Count; ++i) {
@@ -440,6 +428,34 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
   }
   in.Then([this] { FormatWaste(); });
   Apply(context_.Ui.Skips(), in.Plan());
+}
+
+// The external regeneration vessels (only for an external regeneration), then the three
+// in-leakage rows, flow before capacity.
+void SavedResultsReload::PutCondensateWindows(Cursor& in, Decode vessels, Decode leak) {
+  const bool external = context_.State.PlantConfig.CationRegenSys == core::regen::CondensateExternal;
+  for (int v = 0; v < input::ext_vessel::Count; ++v) {
+    for (int k = 0; k < input::ext_col::Count; ++k) {
+      if (!external) {
+        in.Next();
+        continue;
+      }
+      in.Then([this, v, k, text = Decoded(in.Next(), vessels)] {
+        input::ExternalVesselView view = sheets_.ExternalVessels();
+        view(v, k) = text;
+        sheets_.Put(view);
+      });
+    }
+  }
+  for (int i = 0; i < input::CondenserLeakView::kRows; ++i) {
+    for (const bool flow : {true, false}) {
+      in.Then([this, i, flow, text = Decoded(in.Next(), leak)] {
+        input::CondenserLeakView view = sheets_.Leak();
+        (flow ? view.Flow : view.Capacity)[i] = text;
+        sheets_.Put(view);
+      });
+    }
+  }
 }
 
 void SavedResultsReload::PutWaste(Cursor& in, int row, bool low, Decode how) {
@@ -561,7 +577,8 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
     in.Skip(20 + 1);
     const int process = s.RunState.ProcessCode;
     if (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed ||
-        c.PolishLayout > 0 || process == core::process::CondensatePolishing || process == core::process::DiPolishing) {
+        core::layout::HasStage(c.PolishLayout) || process == core::process::CondensatePolishing ||
+        process == core::process::DiPolishing) {
       for (int k : {results::polish_name::Left, results::polish_name::Right})
         PutPolish(in, &Polish::ResinNames, k, Decode::Text30);
       for (int k = 0; k < 68; ++k) PutPolish(in, &Polish::Cells, k, Decode::Text30);
@@ -596,17 +613,7 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
   // The optional blocks, each behind its block line; the file may end anywhere among them.
   try {
     if (LineDecoder::Trimmed30(in.Next()) == "SIZE EXTERNAL") {
-      for (int i = 0; i <= 8; ++i) {
-        if (c.CationRegenSys == core::regen::CondensateExternal) {
-          PutOne(in, kExternal, "Label4", i, Decode::Text30);
-        } else {
-          in.Next();
-        }
-      }
-      for (int i = 0; i <= 2; ++i) {
-        PutOne(in, kLeak, "Text1", i, Decode::PositiveText);
-        PutOne(in, kLeak, "Label4", i, Decode::PositiveText);
-      }
+      PutCondensateWindows(in, Decode::Text30, Decode::PositiveText);
     }
     if (LineDecoder::Trimmed30(in.Next()) == "WASTE COMPO") {
       for (int i = results::waste_row::Volume; i <= results::waste_row::FreeAlkalinity; ++i) {

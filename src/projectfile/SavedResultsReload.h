@@ -82,6 +82,8 @@ class SavedResultsReload {
   void ClearPolishRegen();
   // Reads one line into a cell of the low- or high-volume fraction of the waste-water sheet.
   void PutWaste(Cursor& in, int row, bool low, Decode how);
+  // Reads the "SIZE EXTERNAL" cells into the external-vessel and in-leakage views.
+  void PutCondensateWindows(Cursor& in, Decode vessels, Decode leak);
 
   // Reads `count` lines into cells first..first+count-1 of a control array.
   void Put(Cursor& in, std::string_view form, std::string_view control, int first, int count, Decode how,

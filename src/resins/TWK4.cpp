@@ -83,7 +83,7 @@ double TWK4::f_DpWAC(double VelWAC) const {
   const double v = CheckedDiv(VelWAC, Units().Velocity);
   const double g = CheckedExp(1.2847 * CheckedLog(v) - 0.6298);
   const std::int16_t layout = State().PlantConfig.CationLayout;
-  return layout == 4 || layout == 5 ? g : g * 1.15;
+  return layout == core::cation_layout::WacSacLayered || layout == core::cation_layout::WacSacPlate ? g : g * 1.15;
 }
 
 double TWK4::f_Swelling() const {
@@ -158,7 +158,7 @@ double TWK4::f_BackWash() const { return 11.0 * Units().Velocity; }
 
 double TWK4::f_BvHmax() const {
   const std::int16_t layout = State().PlantConfig.CationLayout;
-  const double bvh = layout == 1 ? 40.0 : layout == 3 ? 45.0 : 60.0;
+  const double bvh = layout == core::cation_layout::Wac ? 40.0 : layout == core::cation_layout::WacSac ? 45.0 : 60.0;
   return bvh * Units().SpecificFlow;
 }
 

@@ -186,7 +186,7 @@ double WbaModel::f_BvHmax() const {
   double bvh = 40;
   if (data_.bvhByLayout) {
     const std::int16_t layout = State().PlantConfig.AnionLayout;
-    bvh = layout == 1 ? 40 : layout == 3 ? 45 : 60;
+    bvh = layout == core::anion_layout::Wba ? 40 : layout == core::anion_layout::WbaSba ? 45 : 60;
   }
   return bvh * Units().SpecificFlow;
 }
@@ -255,7 +255,7 @@ double WbaModel::RunningCapacity() const {
   const std::int16_t layout = State().PlantConfig.AnionLayout;
   const bool newPlant = State().RunState.DesignType == core::design_type::NewPlant;
   WbaCapacityRecord record{};
-  if (layout >= 3 && layout <= 8) {
+  if (core::layout::IsTrain(layout)) {
     record = newPlant ? WbaCapacityRecord::AnionTrainDesignWbaOperatingCapacity
                       : WbaCapacityRecord::AnionTrainRvpWbaOperatingCapacity;
   } else {

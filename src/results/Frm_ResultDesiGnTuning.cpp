@@ -93,9 +93,8 @@ void Frm_ResultDesiGn::Calc() {
       });
     };
     const core::PlantConfig& c = state_.PlantConfig;
-    pair(c.CationLayout >= 3 && c.CationLayout <= 8, 0, core::StoCusPz::TuneWacVolume, 1,
-         core::StoCusPz::TuneSacVolume);
-    pair(c.AnionLayout >= 3 && c.AnionLayout <= 8, 2, core::StoCusPz::TuneWbaVolume, 3, core::StoCusPz::TuneSbaVolume);
+    pair(core::layout::IsTrain(c.CationLayout), 0, core::StoCusPz::TuneWacVolume, 1, core::StoCusPz::TuneSacVolume);
+    pair(core::layout::IsTrain(c.AnionLayout), 2, core::StoCusPz::TuneWbaVolume, 3, core::StoCusPz::TuneSbaVolume);
     state_.CustomEdit.Design = core::FlagTrue;
   }
   steps.Run([&] { context_.Services.RunCommand("Mnu_popup_ChangeParam"); });

@@ -240,10 +240,10 @@ LayoutPlan PlanLayout(const core::DesignState& s, const design::ResinVolumesRvp&
 
   if (c.ScavengerPos == 1) row.Place("SCA", kScavenger);
 
-  if (c.CationLayout < 9 && c.AnionLayout < 9 && process != core::process::CondensatePolishing &&
-      process != core::process::DiPolishing) {
+  if (!core::layout::IsMixedBed(c.CationLayout) && !core::layout::IsMixedBed(c.AnionLayout) &&
+      process != core::process::CondensatePolishing && process != core::process::DiPolishing) {
     CationSide(s, row);
-    if (c.AnionLayout >= 1 && c.AnionLayout <= 8) {
+    if (core::layout::IsColumnLine(c.AnionLayout)) {
       row.OpenSlot();
       const int before = row.Count();
       AnionSide(s, rvp, row);
@@ -262,8 +262,8 @@ LayoutPlan PlanLayout(const core::DesignState& s, const design::ResinVolumesRvp&
       row.Place("SAC", "\\saccfr.bmp");
   }
 
-  if ((c.PolishLayout >= 1 && c.PolishLayout <= 7) || mixedBedLine || process == core::process::DiPolishing ||
-      core::IsUpw(process)) {
+  if ((core::layout::HasStage(c.PolishLayout) && c.PolishLayout <= core::polish_layout::SacMixedBed) || mixedBedLine ||
+      process == core::process::DiPolishing || core::IsUpw(process)) {
     switch (c.PolishLayout) {
       case 3: row.Place("MB", "PWC", "\\waccfr.bmp"); break;
       case 4: row.Place("MB", "PSC", "\\saccfr.bmp"); break;

@@ -197,8 +197,8 @@ void MechanicalResults::Complete(bool filled) {
     });
   }
   const int process = s.RunState.ProcessCode;
-  if (c.AnionLayout >= 9 || c.CationLayout >= 9 || process == core::process::CondensatePolishing ||
-      process == core::process::DiPolishing) {
+  if (core::layout::IsMixedBed(c.AnionLayout) || core::layout::IsMixedBed(c.CationLayout) ||
+      process == core::process::CondensatePolishing || process == core::process::DiPolishing) {
     context_.Services.RunCommand("Results.ShowRegenFlowSheet");
     return;
   }
@@ -231,13 +231,13 @@ void MechanicalResults::FillSizeCationNew() {
   Put(0, performance_.Cell(0));
   const double vw = Reg(R::WacResinVolume);
   const double vs = Reg(R::SacResinVolume);
-  const double vb = layout == 3 ? DomeOfType3(S::WacVesselType, S::WacDiameter) : 0.0;
+  const double vb = layout == core::cation_layout::WacSac ? DomeOfType3(S::WacVesselType, S::WacDiameter) : 0.0;
   const double sww = wac.SwellinG;
   auto depth = [&](double diameter) {
     wac.InertDepth = c.WacRegenSys == core::regen::CoFlow ? 0.0 : wac.f_InertDepth(diameter);
     return wac.InertDepth;
   };
-  if (layout == 4) {
+  if (layout == core::cation_layout::WacSacLayered) {
     const double ac = train.CommonVesselArea;
     const double sws = context_.Slots.Sac.Get<resins::SacResinModel>().SwellinG;
     Put(16, core::CheckedDiv(vw * f, ac));
@@ -258,7 +258,7 @@ void MechanicalResults::FillSizeCationNew() {
     Put(53, train.CommonVelocity);
     Put(59, train.TotalPressureDrop);
     Put(65, InertText(c.CationInert));
-  } else if (layout == 5) {
+  } else if (layout == core::cation_layout::WacSacPlate) {
     const double ac = train.CommonVesselArea;
     Put(16, core::CheckedDiv(vw * f, ac));
     Put(22, core::CheckedDiv(vw * f, ac));
@@ -300,7 +300,8 @@ void MechanicalResults::FillCationNew() {
   const design::ResinSlot& slot = context_.Slots.Sac;
   auto sac = [&]() -> resins::SacResinModel& { return slot.Get<resins::SacResinModel>(); };
   auto wac = [&]() -> resins::WacResinModel& { return context_.Slots.Wac.Get<resins::WacResinModel>(); };
-  if (layout != 2 && layout < 9) core::SkipOnFailure(window_.Skips(), [&] { FillSizeCationNew(); });
+  if (layout != core::cation_layout::Sac && !core::layout::IsMixedBed(layout))
+    core::SkipOnFailure(window_.Skips(), [&] { FillSizeCationNew(); });
   core::StepGuard steps(window_.Skips());
   steps.Run([&] { window_.NameRes(2).SetCaption("Tarvon"); });
   steps.Run([&] { window_.NameRes(8).SetCaption(core::TrimText(sac().GradeResin)); });
@@ -318,7 +319,7 @@ void MechanicalResults::FillCationNew() {
     steps.Run([&] { Put(24, core::CheckedDiv(vs * f * sac().SwellinG, a)); });
     steps.Run([&] { Put(30, 0.95 * core::CheckedDiv(vs * f * sac().SwellinG, a)); });
   };
-  if (layout == 4 || layout == 5) {
+  if (layout == core::cation_layout::WacSacLayered || layout == core::cation_layout::WacSacPlate) {
     const double ac = train.CommonVesselArea;
     double ds = 0;
     steps.Run([&] {
@@ -326,7 +327,7 @@ void MechanicalResults::FillCationNew() {
       sac().InertDepth = ds;
     });
     heights(ac);
-    if (layout == 5) {
+    if (layout == core::cation_layout::WacSacPlate) {
       // The SAC inert height shows the WAC layer's depth and the volume the SAC layer's, as the
       // two compartments have always been shown.
       steps.Run([&] { Put(36, f * wac().InertDepth); });
@@ -337,7 +338,7 @@ void MechanicalResults::FillCationNew() {
       });
     }
     steps.Run([&] { Put(60, sac().DpSAC); });
-    if (layout == 5) {
+    if (layout == core::cation_layout::WacSacPlate) {
       steps.Run([&] {
         if (ds != 0) Put(66, InertText(c.CationInert));
       });
@@ -417,8 +418,8 @@ void MechanicalResults::FillSizeAnionNew() {
     Put(51, RoundUp25(PerfPacked(81) ? f * (bed + is + 0.05 * L()) : f * 1.8 * 0.95 * bed));
     if (is != 0) Put(69, InertText(c.AnionInert));
   };
-  if (layout == 3 || Between(layout, 6, 8)) {
-    if (layout == 3) {
+  if (layout == core::anion_layout::WbaSba || Between(layout, 6, 8)) {
+    if (layout == core::anion_layout::WbaSba) {
       Put(7, f * train.WbaDiameter);
       Put(55, train.WbaVelocity);
     }
@@ -428,14 +429,14 @@ void MechanicalResults::FillSizeAnionNew() {
     wbaInert(train.WbaVesselArea, train.WbaDiameter);
     sbaInert(train.SbaVesselArea, train.SbaDiameter);
     Put(61, wba.DpWBA);
-  } else if (layout == 4 || layout == 5) {
+  } else if (layout == core::anion_layout::WbaSbaLayered || layout == core::anion_layout::WbaSbaPlate) {
     const double a = train.CommonVesselArea;
     Put(8, f * train.CommonVesselDiameter);
     Put(14, a);
     wbaHeights(a, 0);
     Put(56, train.CommonVelocity);
     const double wbaBed = core::CheckedDiv(vw * sw, a);
-    if (layout == 4) {
+    if (layout == core::anion_layout::WbaSbaLayered) {
       Put(62, train.TotalPressureDrop);
       const double is = sbaDepth(train.CommonVesselDiameter);
       Put(38, f * is);
@@ -476,8 +477,8 @@ void MechanicalResults::FillAnionNew() {
   const design::SbaDesign& single = context_.Records.SbaDesign;
   const design::AnionTrainDesign& train = context_.Records.AnionTrainDesign;
   const int layout = c.AnionLayout;
-  if (layout != 2) core::SkipOnFailure(window_.Skips(), [&] { FillSizeAnionNew(); });
-  if (layout <= 1) return;
+  if (layout != core::anion_layout::Sba) core::SkipOnFailure(window_.Skips(), [&] { FillSizeAnionNew(); });
+  if (layout <= core::anion_layout::Wba) return;
   auto sba = [&]() -> resins::SbaResinModel& { return context_.Slots.Sba.Get<resins::SbaResinModel>(); };
   const double f = F();
   const double vs = Reg(R::SbaResinVolume);
@@ -488,9 +489,10 @@ void MechanicalResults::FillAnionNew() {
   steps.Run([&] { sba().SwellinG = sba().f_Swelling(); });
   steps.Run([&] { Put(3, performance_.Cell(3)); });
   const bool trainLayout = Between(layout, 3, 8);
-  const double a = layout == 4 || layout == 5 ? train.CommonVesselArea
-                   : trainLayout              ? train.SbaVesselArea
-                                              : single.VesselArea;
+  const double a = layout == core::anion_layout::WbaSbaLayered || layout == core::anion_layout::WbaSbaPlate
+                       ? train.CommonVesselArea
+                   : trainLayout ? train.SbaVesselArea
+                                 : single.VesselArea;
   auto heights = [&] {
     steps.Run([&] {
       const double k = core::IsSet(c.AnionOhForm) ? sba().SwellinG : 1.0;
@@ -525,9 +527,9 @@ void MechanicalResults::FillAnionNew() {
     return;
   }
   heights();
-  if (layout != 4 && layout != 5) {
+  if (layout != core::anion_layout::WbaSbaLayered && layout != core::anion_layout::WbaSbaPlate) {
     steps.Run([&] { Put(57, train.SbaVelocity); });
-    if (layout == 3 || layout == 7) {
+    if (layout == core::anion_layout::WbaSba || layout == core::anion_layout::WbaThenPolisher) {
       steps.Run([&] { Put(9, f * train.SbaDiameter); });
       steps.Run([&] { Put(15, train.SbaVesselArea); });
       inert(train.SbaDiameter);
@@ -666,7 +668,8 @@ void MechanicalResults::FillSizeWacSacExisting() {
   const double f = F();
   const double dw = DomeOfType3(S::WacVesselType, S::WacDiameter);
   double ds = DomeOfType3(S::SacVesselType, S::SacDiameter);
-  if (layout == 4 || layout == 5) ds = DomeOfType3(S::LbcVesselType, S::LbcDiameter);
+  if (layout == core::cation_layout::WacSacLayered || layout == core::cation_layout::WacSacPlate)
+    ds = DomeOfType3(S::LbcVesselType, S::LbcDiameter);
   auto& wac = context_.Slots.Wac.Get<resins::WacResinModel>();
   window_.NameRes(1).SetCaption("Tarvon");
   window_.NameRes(7).SetCaption(wac.GradeResin);
@@ -688,13 +691,13 @@ void MechanicalResults::FillSizeWacSacExisting() {
     Put(24, sac.SwellinG * hs);
     Put(30, 0.95 * sac.SwellinG * hs);
   };
-  if (layout == 4 || layout == 5) {
+  if (layout == core::cation_layout::WacSacLayered || layout == core::cation_layout::WacSacPlate) {
     const double a = Siz(S::LbcArea);
     Put(5, f * Siz(S::LbcDiameter));
     Put(11, a);
     heights(a, a);
     if (!retrofit) sac.InertDepth = sac.f_InertDepth(Siz(S::LbcDiameter));
-    if (layout == 4) {
+    if (layout == core::cation_layout::WacSacLayered) {
       Put(65, InertText(c.CationInert));
       Put(35, f * sac.InertDepth);
       Put(41, RoundUp25(f * a * sac.InertDepth));
@@ -811,7 +814,8 @@ void MechanicalResults::FillSizeWbaSbaExisting() {
   const double f = F();
   const double db = DomeOfType3(S::WbaVesselType, S::WbaDiameter);
   double ds = DomeOfType3(S::SbaVesselType, S::SbaDiameter);
-  if (layout == 4 || layout == 5) ds = DomeOfType3(S::LbaVesselType, S::LbaDiameter);
+  if (layout == core::anion_layout::WbaSbaLayered || layout == core::anion_layout::WbaSbaPlate)
+    ds = DomeOfType3(S::LbaVesselType, S::LbaDiameter);
   auto& wba = context_.Slots.Wba.Get<resins::WbaResinModel>();
   auto& sba = context_.Slots.Sba.Get<resins::SbaResinModel>();
   const double k = type == core::design_type::Evaluation && core::IsSet(c.AnionOhForm) ? sba.SwellinG : 1.0;
@@ -841,7 +845,7 @@ void MechanicalResults::FillSizeWbaSbaExisting() {
     Put(14, a);
     heights(a, 0, a);
     if (!retrofit) sba.InertDepth = sba.f_InertDepth(Siz(S::LbaDiameter));
-    if (layout != 5) {
+    if (layout != core::anion_layout::WbaSbaPlate) {
       Put(68, InertText(c.AnionInert));
       Put(38, f * sba.InertDepth);
       Put(44, RoundUp25(f * a * sba.InertDepth));

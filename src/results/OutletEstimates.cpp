@@ -34,7 +34,7 @@ double OutletEstimates::Bounded(double average) const {
 }
 
 double OutletEstimates::CationSideConductivity() const {
-  const bool train = state_.PlantConfig.CationLayout >= 3 && state_.PlantConfig.CationLayout <= 8;
+  const bool train = core::layout::IsTrain(state_.PlantConfig.CationLayout);
   if (NewPlant()) return train ? records_.CationTrainDesign.Conductivity : records_.SacDesign.Conductivity;
   return train ? records_.CationTrainRvp.Conductivity : records_.SacRvp.Conductivity;
 }
@@ -53,11 +53,11 @@ double OutletEstimates::OutletCo2() const {
 void OutletEstimates::CalcOutletOrganicsAnion() {
   if (state_.FeedWater.OrganicsPolar == 0) return;
   const int layout = state_.PlantConfig.AnionLayout;
-  const bool single = layout == 1 || layout == 2;
-  const bool train = layout >= 3 && layout <= 8;
+  const bool single = layout == core::anion_layout::Wba || layout == core::anion_layout::Sba;
+  const bool train = core::layout::IsTrain(layout);
   const bool all = !single && !train;
-  const bool useWba = layout == 1 || all;
-  const bool useSba = layout == 2 || all;
+  const bool useWba = layout == core::anion_layout::Wba || all;
+  const bool useSba = layout == core::anion_layout::Sba || all;
   const bool useTrain = train || all;
   const double p = PolarAfterScavenger();
   core::SkipOnFailure(skips_, [&] {
@@ -143,7 +143,8 @@ void OutletEstimates::CalcOutletOrganicsWba() {
 
 double OutletEstimates::LeakCorrelationByLayout(double x) const {
   if (x <= 0) return 0;
-  if (state_.PlantConfig.AnionLayout <= 1 || state_.PlantConfig.PolishLayout >= 5) {
+  if (state_.PlantConfig.AnionLayout <= core::anion_layout::Wba ||
+      state_.PlantConfig.PolishLayout >= core::polish_layout::SacSbaAfterWba) {
     return core::CheckedExp(core::CheckedLog(x) + 6.2146) * 23 / 58.5;
   }
   return LeakCorrelation(x);
@@ -155,7 +156,8 @@ void OutletEstimates::CalcOutletSodium(double endConductivity) {
   double c = 0;
   double k = 0;
   core::SkipOnFailure(skips_, [&] { c = CationSideConductivity(); });
-  if (state_.PlantConfig.AnionLayout == core::anion_layout::Wba || state_.PlantConfig.PolishLayout > 4) {
+  if (state_.PlantConfig.AnionLayout == core::anion_layout::Wba ||
+      state_.PlantConfig.PolishLayout > core::polish_layout::Sac) {
     core::SkipOnFailure(skips_, [&] { k = core::CheckedExp(0.552 * core::CheckedLog(OutletCo2()) + 0.0095); });
   }
   if (c < 0.25) c = 0.25;

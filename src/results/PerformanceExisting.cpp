@@ -144,12 +144,13 @@ void PerformanceResults::ExistingAnion(double wbaInUse) {
   const bool trainLayout = Between(layout, 3, 8);
   core::StepGuard steps(window_.Skips());
 
-  if (layout != 2) {
+  if (layout != core::anion_layout::Sba) {
     resins::WbaResinModel* model = context_.Slots.Wba.As<resins::WbaResinModel>();
     steps.Run([&] { window_.NameRes(3).SetCaption("Tarvon"); });
     steps.Run([&] { window_.NameRes(9).SetCaption(Trimmed(Need(model).GradeResin)); });
     steps.Run([&] { window_.NameRes(15).SetCaption(Trimmed(Need(model).NameResin)); });
-    if (layout == 1) steps.Run([&] { Put(61, core::CheckedDiv(wba.RegenerantAmount, wbaInUse)); });
+    if (layout == core::anion_layout::Wba)
+      steps.Run([&] { Put(61, core::CheckedDiv(wba.RegenerantAmount, wbaInUse)); });
     steps.Run([&] { Need(model).SwellinG = Need(model).f_Swelling(); });
     steps.Run([&] { Put(2, core::RoundUpTo25(rv * wbaInUse, metric)); });
     steps.Run([&] { Put(31, Reg(R::WbaRegenIntervalExisting)); });
@@ -163,7 +164,7 @@ void PerformanceResults::ExistingAnion(double wbaInUse) {
       steps.Run([&] { Put(37, train.WbaRunCapacity); });
       steps.Run([&] { Put(46, core::CheckedDiv(train.WbaOrganicLoad, organics)); });
       steps.Run([&] { Put(91, train.Throughput * train.WbaIonicLoad / kilo); });
-    } else if (layout == 1) {
+    } else if (layout == core::anion_layout::Wba) {
       steps.Run([&] { Put(37, wba.OperatingCapacity); });
       steps.Run([&] { Put(46, core::CheckedDiv(wba.OrganicLoad, organics)); });
       steps.Run([&] { Put(67, wba.RegenerantAmount); });
@@ -188,7 +189,7 @@ void PerformanceResults::ExistingAnion(double wbaInUse) {
     steps.Run([&] { Put(43, std::string(core::IsSet(c.AnionOhForm) ? "Hydroxide" : "Chloride")); });
     steps.Run([&] { Put(9, Reg(R::SbaNetFlowExisting)); });
     steps.Run([&] { Put(21, Reg(R::GrossFlowRate)); });
-    if (layout == 2) {
+    if (layout == core::anion_layout::Sba) {
       steps.Run([&] { Put(27, sba.Throughput); });
       steps.Run([&] { Put(39, sba.OperatingCapacity); });
       steps.Run([&] { Put(47, core::CheckedDiv(sba.OrganicLoad, organics)); });
@@ -208,7 +209,7 @@ void PerformanceResults::ExistingAnion(double wbaInUse) {
     steps.Run([&] { Put(81, StrongRegenSystemText(c.AnionRegenSys)); });
     steps.Run(
         [&] { Put(63, core::CheckedDiv(trainLayout ? train.CausticAmount : sba.RegenerantAmount, v.SbaVolume)); });
-    if (layout == 2) steps.Run([&] { Put(69, sba.RegenerantAmount); });
+    if (layout == core::anion_layout::Sba) steps.Run([&] { Put(69, sba.RegenerantAmount); });
   }
 
   if (trainLayout) {
@@ -217,7 +218,7 @@ void PerformanceResults::ExistingAnion(double wbaInUse) {
     steps.Run([&] { Put(69, train.CausticAmount); });
     steps.Run([&] { Put(68, train.CausticAmount); });
     steps.Run([&] { Put(74, train.RegenRatio); });
-  } else if (layout == 2) {
+  } else if (layout == core::anion_layout::Sba) {
     steps.Run([&] {
       const double eq = core::CheckedDiv(sba.RegenLevel, balance.NaOHEqWeight);
       Put(75, core::CheckedDiv(eq * 100000, sba.OperatingCapacity));

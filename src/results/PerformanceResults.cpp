@@ -125,7 +125,7 @@ void PerformanceResults::OverviewNext() {
         process == core::process::RoPermeate || process == core::process::DiPolishing ||
         process == core::process::PlatingRinse || process == core::process::PlatingRinse2) {
       if (hooks_.LoadSavedDiResults) hooks_.LoadSavedDiResults();
-      if (c.CationLayout < 9 && c.AnionLayout < 9 &&
+      if (!core::layout::IsMixedBed(c.CationLayout) && !core::layout::IsMixedBed(c.AnionLayout) &&
           (process == core::process::Demineralisation || process == core::process::RoPermeate ||
            process == core::process::PlatingRinse2)) {
         FormatResultLabels();
@@ -133,7 +133,9 @@ void PerformanceResults::OverviewNext() {
       } else {
         // The chain passes the window by, but its cells are printed and read by the windows
         // after it: they take the format a calculation gives them too.
-        if (c.CationLayout < 9 && c.AnionLayout < 9 && process == core::process::PlatingRinse) FormatResultLabels();
+        if (!core::layout::IsMixedBed(c.CationLayout) && !core::layout::IsMixedBed(c.AnionLayout) &&
+            process == core::process::PlatingRinse)
+          FormatResultLabels();
         window_.Next();
       }
     } else if (hooks_.SingleLineResults) {
@@ -192,7 +194,7 @@ void PerformanceResults::OverviewNext() {
 void PerformanceResults::FillNewPlant() {
   const core::PlantConfig& c = context_.State.PlantConfig;
   if (c.ScavengerPos > 0) core::SkipOnFailure(window_.Skips(), [&] { FillScavengerColumn(); });
-  if (c.CationLayout < 9 && c.CationLayout != core::cation_layout::Sac) FillWac();
+  if (!core::layout::IsMixedBed(c.CationLayout) && c.CationLayout != core::cation_layout::Sac) FillWac();
   FillSac();
   if (c.AnionLayout != core::anion_layout::Sba) FillWba();
   if (Between(c.AnionLayout, 2, 8)) FillSba();
@@ -300,7 +302,7 @@ void PerformanceResults::FillWba() {
     steps.Run([&] { Put(37, Reg(R::WbaOperatingCapacity)); });
     steps.Run([&] { Put(46, core::CheckedDiv(wba.OrganicLoad, static_cast<double>(u.Organics))); });
   }
-  if (layout == 1) {
+  if (layout == core::anion_layout::Wba) {
     steps.Run([&] { Put(67, wba.RegenerantAmount); });
     steps.Run([&] { Put(61, core::CheckedDiv(wba.RegenerantAmount, Reg(R::WbaResinVolume))); });
     steps.Run([&] { Put(91, Reg(R::WbaThroughput) * wba.IonicLoad / static_cast<double>(u.KiloUs)); });

@@ -596,10 +596,10 @@ void FillExternalMbRegenSteps(PolishRegenSheet& sheet, const PolishRegenInputs& 
   const auto& d = f.D();
   const auto& u = f.u_;
   const auto& c = in.State.PlantConfig;
-  const int last = c.PolishLayout >= 7 ? 12 : 16;
+  const int last = c.PolishLayout >= core::polish_layout::SacMixedBed ? 12 : 16;
   for (int r = 0; r <= last; ++r) f.ClearRow(r, r != 0);
   for (int r = 0; r <= 12; ++r) f.ClearUnit(r);
-  if (c.PolishLayout < 2) {
+  if (c.PolishLayout < core::polish_layout::SacSba) {
     for (int r = 14; r <= 16; ++r) f.ClearUnit(r);
   }
   f.R(1).Name = " Transfer SBA to anion exchanger regeneration vessel";
@@ -866,21 +866,23 @@ void FillPolishRegenRows(PolishRegenSheet& sheet, const PolishRegenInputs& in, c
     if (!condensate) FillExistingMixedBedSteps(sheet, in);
     return;
   }
-  const bool inPlace = condensate ? c.PolishLayout < 8 && c.CationRegenSys >= 10 && c.CationRegenSys <= 29
-                                  : c.PolishLayout > 0 || c.CationRegenSys == core::regen::WorkingMixedBed;
+  const bool inPlace =
+      condensate ? c.PolishLayout < core::polish_layout::SacSbaSac && core::regen::IsCondensateInSitu(c.CationRegenSys)
+                 : core::layout::HasStage(c.PolishLayout) || c.CationRegenSys == core::regen::WorkingMixedBed;
   if (inPlace) {
     if (c.ScavengerPos > 0 &&
         (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed))
       FillScavengerSteps(sheet, in);
-    if (c.PolishLayout >= 3 && c.PolishLayout <= 5) {
+    if (c.PolishLayout >= core::polish_layout::Wac && c.PolishLayout <= core::polish_layout::SacSbaAfterWba) {
       FillSinglePolisherSteps(sheet, in, w);
     } else {
       FillMixedBedSteps(sheet, in, w);
     }
   }
-  if (condensate && c.PolishLayout >= 7) FillCondensateLeadSacSteps(sheet, in, w);
+  if (condensate && c.PolishLayout >= core::polish_layout::SacMixedBed) FillCondensateLeadSacSteps(sheet, in, w);
   if (condensate && c.PolishLayout == core::polish_layout::SacSbaSac) FillCondensateSbaSacSteps(sheet, in, w);
-  if (condensate && c.CationRegenSys == core::regen::CondensateExternal && c.PolishLayout < 8)
+  if (condensate && c.CationRegenSys == core::regen::CondensateExternal &&
+      c.PolishLayout < core::polish_layout::SacSbaSac)
     FillExternalMbRegenSteps(sheet, in, w);
   if (c.PolishLayout == core::polish_layout::SacSba) FillSacSbaPolisherSteps(sheet, in, w);
 }
@@ -893,7 +895,7 @@ void TotalPolishRegen(PolishRegenSheet& sheet, const core::DesignState& s) {
   const bool condensate = s.RunState.ProcessCode == core::process::CondensatePolishing;
   const bool metric = core::IsSet(s.UnitSystem.Metric);
   double T = 0, Dw = 0, Rw = 0;
-  if (c.PolishLayout >= 3 && c.PolishLayout <= 5) {
+  if (c.PolishLayout >= core::polish_layout::Wac && c.PolishLayout <= core::polish_layout::SacSbaAfterWba) {
     for (int r = 13; r <= 16; ++r) {
       T += P(row(r).Duration);
       Rw += P(row(r).Volume);
@@ -915,7 +917,7 @@ void TotalPolishRegen(PolishRegenSheet& sheet, const core::DesignState& s) {
     T = c.MbRegenMode == 0 ? static_cast<double>(a) + b : (a - b > 0 ? a : b);
     kinds(1, 10);
   } else {
-    const int last = condensate && c.PolishLayout >= 7 ? 16 : 12;
+    const int last = condensate && c.PolishLayout >= core::polish_layout::SacMixedBed ? 16 : 12;
     for (int r = 0; r <= last; ++r) T += P(row(r).Duration);
     kinds(0, last);
     if (condensate) {
@@ -943,7 +945,7 @@ void SetPolishExcess(PolishRegenSheet& sheet, const PolishRegenInputs& in) {
   const auto& s = in.State;
   if (s.RunState.ProcessCode == core::process::CondensatePolishing) return;
   const auto& c = s.PlantConfig;
-  if (c.PolishLayout >= 3 && c.PolishLayout <= 5) return;
+  if (c.PolishLayout >= core::polish_layout::Wac && c.PolishLayout <= core::polish_layout::SacSbaAfterWba) return;
   const auto& u = s.UnitSystem;
   const bool metric = core::IsSet(u.Metric);
   const core::NumberSeparators seps = core::SeparatorsFor(s.RunState.DecimalSeparator);

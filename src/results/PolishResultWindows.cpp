@@ -16,6 +16,7 @@
 #include "design/SlotLevelLimits.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
+#include "results/ShownResults.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
@@ -358,7 +359,8 @@ void Frm_ReSultMB::OnLoad() {
       Label1(2).SetForeColor(kRed);
     }
   }
-  const bool single = c.PolishLayout >= 3 && c.PolishLayout <= 5;
+  const bool single =
+      c.PolishLayout >= core::polish_layout::Wac && c.PolishLayout <= core::polish_layout::SacSbaAfterWba;
   if (single || (Condensate() && c.PolishLayout == core::polish_layout::SacSbaSac)) {
     for (int k = 48; k <= 65; ++k) Label2(k).SetVisible(true);
     for (int k : {2, 3, 28, 29, 16, 17, 19, 21, 22, 23}) Label2(k).SetVisible(false);
@@ -567,7 +569,8 @@ void Frm_ReSultMB::CellClicked(int index) {
   if (index == 3 && c.PolishLayout == core::polish_layout::MixedBedAfterWba) return;
   shell::Message& message = context_.Messages.TheMessage();
   // The single polisher's capacity is the only capacity the design reads back.
-  const bool capacity = index == 4 && c.PolishLayout >= 3 && c.PolishLayout <= 5;
+  const bool capacity =
+      index == 4 && c.PolishLayout >= core::polish_layout::Wac && c.PolishLayout <= core::polish_layout::SacSbaAfterWba;
   const bool editable =
       index == 0 || index == 1 || index == 3 || capacity || index == 10 || index == 11 || index == 31 || index == 40;
   if (editable && !Label2(index).Caption().empty()) {
@@ -796,20 +799,10 @@ void Frm_ReSultMB::CondenserLeak() {
   if (leak == nullptr) return;
   const core::NumberSeparators seps = Seps(state_);
   core::SkipOnFailure(Skips(), [&] {
-    leak->Load();
-    const std::string hours = core::Format(pi.PolishRunLeak, "##0", seps);
-    auto label = [&](const char* name, int index) -> ui::Label& {
-      auto* l = dynamic_cast<ui::Label*>(leak->Find(name, index));
-      if (l == nullptr) throw core::CalcError(std::string("Control not found: ") + name);
-      return *l;
-    };
-    auto* flow = dynamic_cast<ui::TextBox*>(leak->Find("Text1", 0));
-    if (flow == nullptr) throw core::CalcError("Control not found: Text1");
-    flow->SetText(core::Format(pi.CondenserLeakFlow, "##0.00", seps));
-    label("Label4", 0).SetCaption(hours);
-    label("Label6", 1).SetCaption(hours);
-    label("Label6", 0)
-        .SetCaption(core::Format(pi.CondenserLeakTds, core::ChooseFormatByMagnitude(pi.CondenserLeakTds), seps));
+    const ShownResults shown(context_.Ui);
+    input::CondenserLeakView view = shown.Leak();
+    input::WriteDesignLeakCase(pi, seps, view);
+    shown.Put(view);
     leak->Show();
   });
 }
@@ -1063,7 +1056,7 @@ void Frm_ReSultRegMB::OnLoad() {
       CmdExtVessel.SetVisible(true);
       PicReadMe.SetVisible(true);
     }
-  } else if (c.PolishLayout >= 3 && c.PolishLayout <= 5) {
+  } else if (c.PolishLayout >= core::polish_layout::Wac && c.PolishLayout <= core::polish_layout::SacSbaAfterWba) {
     Frame3.SetVisible(true);
     Frame3.SetWidth(10220);
     Frame5.SetVisible(false);
@@ -1083,7 +1076,7 @@ void Frm_ReSultRegMB::OnLoad() {
     CmdWaste.SetVisible(true);
     PicWaste.SetVisible(true);
   }
-  if (c.PolishLayout >= 2 && c.PolishLayout <= 6) {
+  if (c.PolishLayout >= core::polish_layout::SacSba && c.PolishLayout <= core::polish_layout::MixedBedAfterWba) {
     for (int r = 0; r < PolishRegenSheet::kRows; ++r) Label3(r).SetHelpContextID(0);
   }
   context_.Services.SetMenuEnabled("Mnu_PrntDesignResult", true);

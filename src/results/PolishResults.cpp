@@ -102,7 +102,8 @@ void PolishResults::Next() {
   if (newPlant && state_.RunState.CustomVesselMode == 0 && !condensate) {
     const std::int16_t p = run.ProcessCode;
     if (p != 15 && !core::IsUpw(p)) s.SetNavigation(core::nav::ChangeDiameters, true);
-    if (c.CationLayout < 9 && c.AnionLayout < 9 && p != core::process::DiPolishing && !core::IsUpw(p)) {
+    if (!core::layout::IsMixedBed(c.CationLayout) && !core::layout::IsMixedBed(c.AnionLayout) &&
+        p != core::process::DiPolishing && !core::IsUpw(p)) {
       s.SetNavigation(core::nav::DifferentFeedWater, true);
     }
   }
@@ -163,13 +164,13 @@ void PolishResults::StoreDisplayedDesignValues() {
     return hooks_.ChemicalAmountCell ? core::ParseNumber(hooks_.ChemicalAmountCell(k), Seps(state_)) : 0.0;
   };
   core::SkipOnFailure(design_.Skips(), [&] {
-    if (c.CationLayout >= 3 && c.CationLayout <= 8) {
+    if (core::layout::IsTrain(c.CationLayout)) {
       st.WriteRegenValue(R::CationAcidAmount, cell(66));
       if (newPlant) st.WriteRegenValue(R::LbcOptimBox3, r.CationTrainDesign.WacSpecificFlow);
     } else if (c.CationLayout == core::cation_layout::Sac) {
       st.WriteRegenValue(R::SacAcidDosage, newPlant ? r.SacDesign.RegenLevel : r.SacRvp.RegenLevel);
     }
-    if (c.AnionLayout >= 3 && c.AnionLayout <= 8) {
+    if (core::layout::IsTrain(c.AnionLayout)) {
       st.WriteRegenValue(R::AnionNaohAmount, cell(68));
       if (newPlant) st.WriteRegenValue(R::LbaOptimBox3, r.AnionTrainDesign.WbaSpecificFlow);
     } else if (c.AnionLayout == core::anion_layout::Sba) {

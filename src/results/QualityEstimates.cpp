@@ -53,7 +53,7 @@ void Frm_ReSultShow::LblOutTank_Click() {
   if (!core::IsSet(state_.RunState.Unlocked)) {
     if (w.Silica > 0.05) {
       silicaFloor = 0.02f;
-    } else if (c.PolishLayout <= 0) {
+    } else if (!core::layout::HasStage(c.PolishLayout)) {
       silicaFloor = 0.01f;
     }
   }
@@ -153,8 +153,9 @@ void Frm_ReSultShow::LblOutTank_Click() {
       steps.Run([&] {
         const double cond = Estimates.CationSideConductivity();
         steps.Run([&] {
-          q.Label4(1).SetCaption(c.AnionLayout > 1 ? fmt(model::LeakSBA(context_.Slots.Sba), "#0.000")
-                                                   : fmt(w.Silica, "##0.0"));
+          q.Label4(1).SetCaption(c.AnionLayout > core::anion_layout::Wba
+                                     ? fmt(model::LeakSBA(context_.Slots.Sba), "#0.000")
+                                     : fmt(w.Silica, "##0.0"));
         });
         q.Label4(0).SetCaption(fmt(cond, cond >= 10 ? "##0.0" : "#0.00"));
         if (!unlocked) {
@@ -166,7 +167,7 @@ void Frm_ReSultShow::LblOutTank_Click() {
         Estimates.CalcOutletSodium();
         q.Label4(3).SetCaption(SodiumText(Estimates.OutletSodium, seps));
       });
-    } else if (c.PolishLayout > 0) {
+    } else if (core::layout::HasStage(c.PolishLayout)) {
       q.Label4(0).SetCaption(fmt(state_.TreatedWaterSpec.PolishConductivity, "#0.00"));
       if (c.PolishLayout == core::polish_layout::SacSbaAfterWba) {
         steps.Run([&] {
@@ -336,7 +337,7 @@ void Frm_ReSultShow::ImgSample_Click() {
     q.Label4(7).SetCaption(SodiumText(Estimates.EndPointSodium, seps));
   };
 
-  if (c.AnionLayout == core::anion_layout::Wba || c.PolishLayout > 4) {
+  if (c.AnionLayout == core::anion_layout::Wba || c.PolishLayout > core::polish_layout::Sac) {
     q.SetCaption("Estimated DI water quality after WBA");
     double ph = 0;
     const bool phKnown = steps.Run([&] { ph = PhBehindWba(Estimates.OutletCo2()); });

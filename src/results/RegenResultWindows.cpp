@@ -194,8 +194,9 @@ void RegenResultWindows::StoreDisplayedSizes() {
 
 bool RegenResultWindows::PassesOver() const {
   const int p = state_.RunState.ProcessCode;
-  return state_.PlantConfig.CationLayout >= 9 || state_.PlantConfig.AnionLayout >= 9 ||
-         p == core::process::CondensatePolishing || p == core::process::DiPolishing;
+  return core::layout::IsMixedBed(state_.PlantConfig.CationLayout) ||
+         core::layout::IsMixedBed(state_.PlantConfig.AnionLayout) || p == core::process::CondensatePolishing ||
+         p == core::process::DiPolishing;
 }
 
 void RegenResultWindows::ShowFlowSheet() {

@@ -140,13 +140,15 @@ class Summary {
     const int al = in_.Plant.AnionLayout;
     double acid = 0, caustic = 0;
     if (fresh) {
-      acid = (cl >= 3 && cl <= 8) ? in_.CationTrain.AcidAmount : in_.Sac.RegenerantAmount;
-      caustic = (al >= 3 && al <= 8) ? in_.AnionTrain.CausticAmount
-                                     : (al == 2 ? in_.Sba.RegenerantAmount : in_.Wba.RegenerantAmount);
+      acid = core::layout::IsTrain(cl) ? in_.CationTrain.AcidAmount : in_.Sac.RegenerantAmount;
+      caustic = core::layout::IsTrain(al)
+                    ? in_.AnionTrain.CausticAmount
+                    : (al == core::anion_layout::Sba ? in_.Sba.RegenerantAmount : in_.Wba.RegenerantAmount);
     } else {
-      acid = (cl >= 3 && cl <= 8) ? in_.CationTrainRvp.AcidAmount : in_.SacRvp.RegenerantAmount;
-      caustic = (al >= 3 && al <= 8) ? in_.AnionTrainRvp.CausticAmount
-                                     : (al == 2 ? in_.SbaRvp.RegenerantAmount : in_.WbaRvp.RegenerantAmount);
+      acid = core::layout::IsTrain(cl) ? in_.CationTrainRvp.AcidAmount : in_.SacRvp.RegenerantAmount;
+      caustic = core::layout::IsTrain(al)
+                    ? in_.AnionTrainRvp.CausticAmount
+                    : (al == core::anion_layout::Sba ? in_.SbaRvp.RegenerantAmount : in_.WbaRvp.RegenerantAmount);
     }
     const design::NeutralBalance& b = in_.Balance;
     const double kilo = u_.KiloUs;
@@ -189,7 +191,8 @@ class Summary {
   void Consumptions() {
     const int cl = in_.Plant.CationLayout;
     const int al = in_.Plant.AnionLayout;
-    const double a = P(in_.ChemicalAmount[cl == 1 ? 0 : (cl == 2 ? 2 : 1)]);
+    const double a =
+        P(in_.ChemicalAmount[cl == core::cation_layout::Wac ? 0 : (cl == core::cation_layout::Sac ? 2 : 1)]);
     const double perVolume = u_.Mass * u_.ResinVolume;
     const double c = AcidConcentration();
     Try([&] {
@@ -207,7 +210,7 @@ class Summary {
           T(core::CheckedDiv(P(v_.Balance[bcell::CausticToNeutralise]) * perVolume, in_.Regen.NaohStrength) *
             u_.WaterVolume);
     });
-    const double n = P(in_.ChemicalAmount[al == 1 ? 3 : (al == 2 ? 5 : 4)]);
+    const double n = P(in_.ChemicalAmount[al == core::anion_layout::Wba ? 3 : (al == core::anion_layout::Sba ? 5 : 4)]);
     Try([&] {
       v_.Balance[bcell::CausticConsumption] =
           T(core::CheckedDiv(n * perVolume, in_.Regen.NaohStrength) * u_.WaterVolume);

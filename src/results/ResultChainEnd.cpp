@@ -9,7 +9,7 @@ namespace plz::results {
 
 bool HasPolishingStage(const core::DesignState& state) {
   const core::PlantConfig& c = state.PlantConfig;
-  return c.PolishLayout >= 1 || c.CationRegenSys == core::regen::WorkingMixedBed ||
+  return core::layout::HasStage(c.PolishLayout) || c.CationRegenSys == core::regen::WorkingMixedBed ||
          core::IsPolishingProcess(state.RunState.ProcessCode);
 }
 

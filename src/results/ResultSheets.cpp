@@ -21,7 +21,7 @@ const ui::Colour kBlue = ui::Rgb(0, 0, 255);
 
 bool NewPlant(const core::DesignState& s) { return s.RunState.DesignType == core::design_type::NewPlant; }
 bool Evaluation(const core::DesignState& s) { return s.RunState.DesignType == core::design_type::Evaluation; }
-bool Train(int layout) { return layout >= 3 && layout <= 8; }
+bool Train(int layout) { return core::layout::IsTrain(layout); }
 
 // "Grade Name" as the sheets join them; trimmed: the grade without its outer blanks.
 std::string Joined(const design::ResinSlot& slot, bool trimmed) {

@@ -1,5 +1,7 @@
 #include "results/ShownResults.h"
 
+#include "input/Frm_ConDLeaK.h"
+#include "input/Frm_ExtVesselSize.h"
 #include "results/Frm_ReSultReg.h"
 #include "results/Frm_ResultNeuTral.h"
 #include "results/Frm_WasTeConc.h"
@@ -73,6 +75,35 @@ const PolishRegenSheet& ShownResults::PolishRegen() const {
 
 void ShownResults::Put(const PolishRegenSheet& sheet) const {
   if (auto* w = Find<Frm_ReSultRegMB>(ui_, "Frm_ReSultRegMB")) w->Put(sheet);
+}
+
+const input::CondenserLeakView& ShownResults::Leak() const {
+  static const input::CondenserLeakView kFresh;
+  auto* w = Find<input::Frm_ConDLeaK>(ui_, "Frm_ConDLeaK");
+  if (w == nullptr) return kFresh;
+  w->Load();
+  return w->Sheet();
+}
+
+const input::CondenserLeakView* ShownResults::LoadedLeak() const {
+  const auto* w = Find<input::Frm_ConDLeaK>(ui_, "Frm_ConDLeaK");
+  return w != nullptr && w->Loaded() ? &w->Sheet() : nullptr;
+}
+
+void ShownResults::Put(const input::CondenserLeakView& view) const {
+  if (auto* w = Find<input::Frm_ConDLeaK>(ui_, "Frm_ConDLeaK")) w->Put(view);
+}
+
+const input::ExternalVesselView& ShownResults::ExternalVessels() const {
+  static const input::ExternalVesselView kFresh;
+  auto* w = Find<input::Frm_ExtVesselSize>(ui_, "Frm_ExtVesselSize");
+  if (w == nullptr) return kFresh;
+  w->Load();
+  return w->Sheet();
+}
+
+void ShownResults::Put(const input::ExternalVesselView& view) const {
+  if (auto* w = Find<input::Frm_ExtVesselSize>(ui_, "Frm_ExtVesselSize")) w->Put(view);
 }
 
 }  // namespace plz::results

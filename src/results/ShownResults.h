@@ -1,4 +1,6 @@
 #pragma once
+#include "input/CondenserLeakView.h"
+#include "input/ExternalVesselView.h"
 #include "results/PolishRegenSheet.h"
 #include "results/PolishResultsSheet.h"
 #include "results/RegenFlowSheet.h"
@@ -29,6 +31,15 @@ class ShownResults {
   // show on loading.
   const PolishRegenSheet& PolishRegen() const;
   void Put(const PolishRegenSheet& sheet) const;
+
+  // The condensate windows of the input area. Reading them loads the window, as reading its
+  // cells does: the external-vessel window fills itself from the polishing design when it loads.
+  const input::CondenserLeakView& Leak() const;
+  // The in-leakage view while its window is loaded; nothing otherwise (the window is not loaded).
+  const input::CondenserLeakView* LoadedLeak() const;
+  void Put(const input::CondenserLeakView& view) const;
+  const input::ExternalVesselView& ExternalVessels() const;
+  void Put(const input::ExternalVesselView& view) const;
 
  private:
   ui::Ui& ui_;

@@ -68,14 +68,14 @@ const char* WacSystemText(int code) {
 }
 
 const char* SingleLineResults::WacSacPicture(int cationLayout, int cationSystem, int wacSystem) {
-  if (cationLayout == 3) {
+  if (cationLayout == core::cation_layout::WacSac) {
     if (Packed(cationSystem) && wacSystem == 5) return "DSStvCF.bmp";
     if (Packed(cationSystem) && wacSystem <= 2) return "DSStvAll.bmp";
     if (cationSystem == 2 && wacSystem == 5) return "DSPbedCF.bmp";
     if (cationSystem == 2 && wacSystem == 2) return "DSPbedAL.bmp";
     return "TwoColDS.bmp";
   }
-  return cationLayout == 5 ? "DucSepDS.bmp" : "DUCDS.bmp";
+  return cationLayout == core::cation_layout::WacSacPlate ? "DucSepDS.bmp" : "DUCDS.bmp";
 }
 
 double SingleLineResults::BrineDisplacementFlow(double brineFlow, double amount, double brineTime, double area) {

@@ -733,7 +733,7 @@ void Frm_ReSultDSNreg::Calc() {
       context_.Stores.WriteCustomValue(r, 0);
     }
   } else {
-    const double limit = state_.PlantConfig.CationLayout > 1 ? 15 : 10;
+    const double limit = state_.PlantConfig.CationLayout > core::cation_layout::Wac ? 15 : 10;
     if (context_.Stores.ReadCustomValue(C::DsnStep1Concentration) > limit) {
       context_.Stores.WriteCustomValue(C::DsnStep1Concentration, limit);
     }

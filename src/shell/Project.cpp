@@ -251,8 +251,8 @@ bool Project::NewProject(int process) {
 
   state_.RunState.ProcessTitle = std::string(spec->Title);
   state_.RunState.ProcessCode = spec->Process;
-  if (spec->CationLayout >= 0) state_.PlantConfig.CationLayout = spec->CationLayout;
-  if (spec->AnionLayout >= 0) state_.PlantConfig.AnionLayout = spec->AnionLayout;
+  if (spec->CationLayout >= core::layout::None) state_.PlantConfig.CationLayout = spec->CationLayout;
+  if (spec->AnionLayout >= core::layout::None) state_.PlantConfig.AnionLayout = spec->AnionLayout;
   // The title marks the project open at once, whatever the reference window does with it.
   shell_.Main().StatusBar2.SetPanelText(std::string(names::PanelProgStep), state_.RunState.ProcessTitle);
   if (process == core::process::RoPermeate) shell_.ShowMessage(core::Msg::RoPermeateDesignConditions);

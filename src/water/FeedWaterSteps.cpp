@@ -355,8 +355,8 @@ bool Frm_FeedWaTer::CheckSecondPage(bool& refused) {
   });
   check([&] {
     const std::int16_t layout = state_.PlantConfig.CationLayout;
-    if (layout == 1 || layout == 2 || process == core::process::NitrateRemoval ||
-        process == core::process::DealkalisationSoftening) {
+    if (layout == core::cation_layout::Wac || layout == core::cation_layout::Sac ||
+        process == core::process::NitrateRemoval || process == core::process::DealkalisationSoftening) {
       if (BoxValue(Box::Silica) <= 0) TxtWater(Box::Silica).SetText("8");
       if (BoxValue(Box::Ph) <= 0) TxtWater(Box::Ph).SetText(core::DoubleText(7.5, seps));
     } else if (BoxValue(Box::Silica) <= 0 || BoxValue(Box::Ph) <= 0) {

@@ -142,7 +142,7 @@ bool Frm_ExWaterQuality::GeneralChecks() {
   }
   // Low silica needs a low end-point conductivity.
   if (plant.CationRegenSys != core::regen::CoFlow && plant.CationRegenSys != core::regen::WorkingMixedBed &&
-      plant.AnionLayout > 1 && Value(Text1(2)) < 0.05 && Value(Text1(1)) > 2 && locked) {
+      plant.AnionLayout > core::anion_layout::Wba && Value(Text1(2)) < 0.05 && Value(Text1(1)) > 2 && locked) {
     // The engineer is told what was changed, and to what.
     std::string told = "With a residual silica below 0.05 mg/l the end-point conductivity is limited:\n" +
                        core::TrimText(Text1(1).Text()) + " was changed to 2 microsiemens/cm";
@@ -252,7 +252,9 @@ void Frm_ExWaterQuality::HandOver() {
     if (next) next();
     return;
   }
-  if (process != core::process::CondensatePolishing && plant.PolishLayout > 0 && !PolishingPagePassed()) return;
+  if (process != core::process::CondensatePolishing && core::layout::HasStage(plant.PolishLayout) &&
+      !PolishingPagePassed())
+    return;
   Leave(hooks_.ShowReGenPaRam);
 }
 

@@ -20,11 +20,12 @@ std::optional<double> Apply(PowerLaw law, double x) {
 }  // namespace
 
 std::optional<double> ConductivityFromSodium(double sodium, std::int16_t anionLayout) {
-  return Apply(anionLayout == 1 ? PowerLaw{1.0113, -5.3224} : PowerLaw{1.0093, -4.6004}, sodium);
+  return Apply(anionLayout == core::anion_layout::Wba ? PowerLaw{1.0113, -5.3224} : PowerLaw{1.0093, -4.6004}, sodium);
 }
 
 std::optional<double> SodiumFromConductivity(double conductivity, std::int16_t anionLayout) {
-  return Apply(anionLayout == 1 ? PowerLaw{0.9889, 5.2629} : PowerLaw{0.9908, 4.5579}, conductivity);
+  return Apply(anionLayout == core::anion_layout::Wba ? PowerLaw{0.9889, 5.2629} : PowerLaw{0.9908, 4.5579},
+               conductivity);
 }
 
 double Co2ConductivityOf(double co2) { return Apply(PowerLaw{0.552, 0.0095}, co2).value_or(0.0); }

@@ -579,6 +579,20 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   polish(pr::FilteredLoad, results::polish_col::First) = "2.5";
   polish.RowCaptions[pr::PressureDrop] = "Pressure drop at 25 C";
   sheets.Put(polish);
+  // The in-leakage rows go by their view: positive numbers come back, anything else empty.
+  input::Frm_ConDLeaK& leakWindow = program->Special().CondenserLeak();
+  input::CondenserLeakView leak;
+  leak.Flow = {"12.50", "", "-3"};
+  leak.Capacity = {"480", "0", "n.a."};
+  leak.AverageTds = "585";  // not saved
+  leakWindow.Put(leak);
+  // The external regeneration vessels go by theirs, when the polishing choice regenerates outside.
+  w.SetOption("Frm_ChoicePolish", "Option8", 0);
+  input::Frm_ExtVesselSize& vesselWindow = program->Inputs().ExternalVesselSizes();
+  input::ExternalVesselView vessels;
+  vessels(input::ext_vessel::Cation, input::ext_col::Diameter) = "1,250";
+  vessels(input::ext_vessel::Anion, input::ext_col::Height) = "2,000";
+  vesselWindow.Put(vessels);
   const fs::path file = Save();
   ASSERT_TRUE(program->App().Project().CloseProject(true));
   for (const Case& c : cases) w.SetText(c.Form, c.Control, c.Index, "stale");
@@ -588,9 +602,15 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   polish.ResinNames[results::polish_name::Left] = polish(pr::FilteredLoad, results::polish_col::First) =
       polish.RowCaptions[pr::PressureDrop] = "stale";
   sheets.Put(polish);
+  input::CondenserLeakView stale;
+  stale.Flow.fill("stale");
+  stale.Capacity.fill("stale");
+  leakWindow.Put(stale);
+  vesselWindow.Put(input::ExternalVesselView{});
 
   ASSERT_TRUE(Open(file));
   State().PlantConfig.AcidType = 2;  // sulfuric acid in steps
+  State().PlantConfig.CationRegenSys = core::regen::CondensateExternal;
   ASSERT_TRUE(program->App().Shell().RunCommand("Mnu_popup_DisPlayReSult"));
   program->Results().Overview().CmdNext.UserClick();
   for (const Case& c : cases)
@@ -614,6 +634,13 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   EXPECT_EQ(mbRegen.Summary[results::polish_regen_summary::ScavengerWater], "") << "the scavenger summary is not saved";
   EXPECT_EQ(mbRegen.StockUnit, "m3");
   EXPECT_TRUE(program->RegenResults().FlowSheet().Frame1.Visible());
+  input::CondenserLeakView back;
+  back.Flow[0] = "12.5";
+  back.Capacity[0] = "480";
+  EXPECT_EQ(leakWindow.Sheet(), back);
+  EXPECT_EQ(leakWindow.Text1(0).Text(), "12.5");
+  EXPECT_EQ(vesselWindow.Sheet(), vessels);
+  EXPECT_EQ(vesselWindow.Label4(8).Caption(), "2,000");
 }
 
 // Results saved in the previous layout: display texts by position, a "DI" line or none, the
@@ -709,10 +736,12 @@ TEST_F(OlderResults, DemineralisationCellsComeBackAsTheyWereShown) {
     EXPECT_EQ(reg(21, col::FlowRate), "Scav 34");  // the scavenger rows of the new block
     EXPECT_EQ(reg(24, col::Volume), "Scav 53");
     // In-leakage and high-volume waste: the text when it is a number above 0, else empty.
-    EXPECT_EQ(Cell("Frm_ConDLeaK", "Text1", 0), "");
-    EXPECT_EQ(Cell("Frm_ConDLeaK", "Label4", 0), "5");
-    EXPECT_EQ(Cell("Frm_ConDLeaK", "Text1", 1), "");
-    EXPECT_EQ(Cell("Frm_ConDLeaK", "Label4", 1), "2.50");
+    const input::CondenserLeakView& leak = program->Special().CondenserLeak().Sheet();
+    EXPECT_EQ(leak.Flow[0], "");
+    EXPECT_EQ(leak.Capacity[0], "5");
+    EXPECT_EQ(leak.Flow[1], "");
+    EXPECT_EQ(leak.Capacity[1], "2.50");
+    EXPECT_EQ(program->Special().CondenserLeak().Label4(1).Caption(), "2.50") << "the window shows its view";
     namespace row = results::waste_row;
     const results::WasteSheet& waste = program->RegenResults().Waste().Sheet();
     EXPECT_EQ(waste.Low[row::FreeAlkalinity], "Low 9");

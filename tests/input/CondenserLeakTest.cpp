@@ -90,6 +90,41 @@ TEST_F(CondenserLeakTest, AverageTdsIsConvertedFromItsUnitInUsUnits) {
   EXPECT_EQ(w.Label4(1).Caption(), core::Format(hours, hours < 10 ? "0.0" : "#,##0", core::NumberSeparators{}));
 }
 
+TEST_F(CondenserLeakTest, TheWindowShowsItsViewAndKeepsTheTypedFlowsInIt) {
+  Leak(585, 0.1, 12);
+  w.ShowFromResults();
+  EXPECT_EQ(w.Sheet().Flow[0], "0.10");
+  EXPECT_EQ(w.Sheet().Capacity[0], "12");
+  EXPECT_EQ(w.Sheet().AverageTds, "585");
+  EXPECT_EQ(w.Sheet().AverageCapacity, "12");
+  EXPECT_EQ(w.Label6(0).Caption(), "585");
+  w.Text1(1).UserType("1");
+  EXPECT_EQ(w.Sheet().Flow[1], "1") << "typed into the view";
+  w.CmdCalc.UserClick();
+  EXPECT_EQ(w.Sheet().Flow[1], "1.00");
+  EXPECT_EQ(w.Sheet().Capacity[1], "184");
+  EXPECT_EQ(w.Sheet().Flow[2], "0.00");
+
+  // A view put from outside (a reopened project) is what the window shows.
+  CondenserLeakView saved;
+  saved.Flow = {"", "2.50", "7"};
+  saved.Capacity = {"5", "", "90"};
+  w.Put(saved);
+  EXPECT_EQ(w.Sheet(), saved);
+  EXPECT_EQ(w.Text1(1).Text(), "2.50");
+  EXPECT_EQ(w.Label4(2).Caption(), "90");
+  EXPECT_EQ(w.Label6(0).Caption(), "");
+
+  state.RunState.ProgramUnload = core::FlagTrue;
+  w.Unload();
+  state.RunState.ProgramUnload = core::FlagFalse;
+  EXPECT_EQ(w.Sheet(), CondenserLeakView{});
+  w.Put(saved);
+  EXPECT_TRUE(w.Loaded());
+  EXPECT_FALSE(w.IsShown());
+  EXPECT_EQ(w.Text1(2).Text(), "7");
+}
+
 TEST_F(CondenserLeakTest, InvalidFlowStopsCalc) {
   Leak(585, 0.1, 0);
   w.ShowFromResults();

@@ -250,6 +250,26 @@ TEST_F(ExternalVesselsTest, RowsByPolishingLayout) {
   EXPECT_EQ(ext.Label3(0).Caption(), "Cation exchanger regeneration vessel SAC (1) and SAC (2)");
 }
 
+TEST_F(ExternalVesselsTest, TheWindowShowsItsView) {
+  state.PlantConfig.PolishLayout = 1;
+  EXPECT_EQ(ext.Sheet(), ExternalVesselView{}) << "not loaded";
+  ext.Load();
+  EXPECT_EQ(ext.Sheet()(ext_vessel::MixedBed, ext_col::Diameter), "1,600");
+  EXPECT_EQ(ext.Sheet()(ext_vessel::Anion, ext_col::Height), "2,000");
+  EXPECT_EQ(ext.Sheet()(ext_vessel::Cation, ext_col::Area), "");
+  // A view put from a saved project replaces the filled one; an unloaded window fills itself
+  // first.
+  ext.Unload();
+  ExternalVesselView saved;
+  saved(ext_vessel::Cation, ext_col::Diameter) = "900";
+  saved(ext_vessel::Anion, ext_col::Area) = "0.64";
+  ext.Put(saved);
+  EXPECT_TRUE(ext.Loaded());
+  EXPECT_FALSE(ext.IsShown());
+  EXPECT_EQ(ext.Sheet(), saved);
+  EXPECT_EQ(Cells(), (std::vector<std::string>{"900", "", "", "", "", "", "", "0.64", ""}));
+}
+
 TEST_F(ExternalVesselsTest, UsUnitsAndOkKeepsTheCells) {
   UseUsUnits();
   external.Anion = {4, 12.57, 6.5};

@@ -9,31 +9,13 @@
 
 #include "ReportFixture.h"
 #include "core/Files.h"
+#include "input/Frm_ConDLeaK.h"
+#include "input/Frm_ExtVesselSize.h"
 #include "printing/CondensateReport.h"
 #include "results/PolishResultWindows.h"
 
 namespace plz::test {
 namespace {
-
-// Stand-ins of the condensate windows, with the controls the report reads by name.
-
-class FakeLeakWindow : public ui::Form {
- public:
-  explicit FakeLeakWindow(ui::Ui& ui) : Form(ui, "Frm_ConDLeaK") {}
-  ui::ControlArray<ui::TextBox>& Text1 = AddArray<ui::TextBox>("Text1", 0, 2);
-  ui::ControlArray<ui::Label>& Label4 = AddArray<ui::Label>("Label4", 0, 2);
-};
-
-// Fills its cells from the design when it loads, as the external-vessel window does.
-class FakeExternalVessels : public ui::Form {
- public:
-  explicit FakeExternalVessels(ui::Ui& ui) : Form(ui, "Frm_ExtVesselSize") {
-    On().Load = [this] {
-      for (int i = 0; i <= 8; ++i) Label4(i).SetCaption("v" + std::to_string(i));
-    };
-  }
-  ui::ControlArray<ui::Label>& Label4 = AddArray<ui::Label>("Label4", 0, 8);
-};
 
 // The condensate window's section of the working snapshot: load captions, the analysis boxes,
 // the chemical rows, the panel captions.
@@ -55,8 +37,18 @@ struct CondensateReportTest : ReportFixture {
   results::PolishWindowHooks polishHooks;
   results::Frm_ReSultMB& results = ui.AddForm<results::Frm_ReSultMB>(Context(), polishHooks);
   results::Frm_ReSultRegMB& regen = ui.AddForm<results::Frm_ReSultRegMB>(Context(), polishHooks);
-  FakeLeakWindow& leak = ui.AddForm<FakeLeakWindow>();
-  FakeExternalVessels& external = ui.AddForm<FakeExternalVessels>();
+  input::Frm_ConDLeaK& leak =
+      ui.AddForm<input::Frm_ConDLeaK>(state, Context().Messages, Context().Slots, Context().Services);
+  // The external vessels of the polishing design: 1.25 m, 0.6 m2 and 1800 mm for the first vessel
+  // and so on, each next one a quarter larger.
+  input::InputHooks vesselHooks = [] {
+    input::InputHooks hooks;
+    hooks.ExternalVessels = [] {
+      return input::ExternalVesselSizes{{1.25, 0.6, 1800}, {1.5625, 0.75, 2250}, {1.953125, 0.9375, 2812.5}};
+    };
+    return hooks;
+  }();
+  input::Frm_ExtVesselSize& external = ui.AddForm<input::Frm_ExtVesselSize>(state, Context().Services, vesselHooks);
 
   CondensateReportTest() {
     core::DesignState& s = state;
@@ -359,11 +351,13 @@ TEST_F(CondensateReportTest, UsUnitsAndTheRegenerationSystemRows) {
 
 TEST_F(CondensateReportTest, TheInLeakageBlockAndTheClosingLines) {
   state.RunState.DesignType = core::design_type::Evaluation;
+  // Flows as typed into the window's boxes, capacities as its view holds them.
   leak.Text1(0).SetText("250");
   leak.Text1(1).SetText("12.5");
   leak.Text1(2).SetText("0.5");
-  leak.Label4(0).SetCaption("12");
-  leak.Label4(2).SetCaption("480");
+  input::CondenserLeakView view = leak.Sheet();
+  view.Capacity = {"12", "", "480"};
+  leak.Put(view);
   struct Case {
     bool metric;
     double tds, flow;
@@ -477,8 +471,10 @@ TEST_F(CondensateReportTest, TheRegenerationPageOfAMixedBed) {
     EXPECT_TRUE(PageHas(page, "Values are for one regeneration of one unit."));
     if (!inPlace) {
       EXPECT_EQ(PageHas(page, "Cation regeneration vessel SAC (1)"), c.layout == 7);
-      EXPECT_EQ(At(page, "MB separation and SAC (MB) regeneration vessel", 67), "v3");
-      EXPECT_EQ(At(page, "Anion regeneration vessel", 96), "v8");
+      EXPECT_EQ(At(page, "MB separation and SAC (MB) regeneration vessel", 67), "1,563");
+      EXPECT_EQ(At(page, "MB separation and SAC (MB) regeneration vessel", 81), "0.75");
+      EXPECT_EQ(At(page, "Anion regeneration vessel", 96), "2,813");
+      if (c.layout == 7) EXPECT_EQ(At(page, "Cation regeneration vessel SAC (1)", 67), "1,250");
       EXPECT_FALSE(external.Loaded()) << "loaded for the print alone";
     }
     EXPECT_EQ(ui::TextAt(page, LineOf(page, "Page"), 103), "Page");
@@ -498,8 +494,10 @@ TEST_F(CondensateReportTest, TheRegenerationPageInUsUnits) {
   EXPECT_NE(Row(page, "Regeneration").find("Total water  71,300  gals (*)"), std::string::npos);
   const int units = LineOf(page, "EXTERNAL REGENERATION VESSELS") + 1;
   EXPECT_EQ(LineText(page, units), "feetft²feet");
-  EXPECT_EQ(At(page, "Cation regeneration vessel SAC (1)", 67), "v0");
-  EXPECT_EQ(At(page, "Anion regeneration vessel", 81), "v7");
+  // The window's US patterns: one decimal for the lengths.
+  EXPECT_EQ(At(page, "Cation regeneration vessel SAC (1)", 67), "1.3");
+  EXPECT_EQ(At(page, "Cation regeneration vessel SAC (1)", 96), "1800.0");
+  EXPECT_EQ(At(page, "Anion regeneration vessel", 81), "0.94");
 }
 
 TEST_F(CondensateReportTest, TheSeparateVesselsRegenerationLabels) {
