@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,12 @@ class SavedResultsReload {
   void PutSummary(Cursor& in, Decode how);
   // Reads one line into a cell of the low- or high-volume fraction of the waste-water sheet.
   void PutWaste(Cursor& in, int row, bool low, Decode how);
+  // The mechanical results changed and shown; reads `count` lines into its cells from `first`.
+  void ChangeMechanical(const std::function<void(results::MechanicalSheet&)>& change);
+  void PutSize(Cursor& in, int first, int count, Decode how);
+  // The resin names of the performance results, and its cell `from` into the mechanical cell `to`.
+  void CopyDesignNames();
+  void CopyDesignCell(int from, int to);
   // Reads the "SIZE EXTERNAL" cells into the external-vessel and in-leakage views.
   void PutCondensateWindows(Cursor& in, Decode vessels, Decode leak);
 

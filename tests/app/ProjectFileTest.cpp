@@ -511,7 +511,6 @@ TEST_F(ProjectFileTest, EditResultsOfASofteningProjectRefillsBothSingleLineWindo
 // the rule of its column.
 TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   ui::Ui& ui = program->App().Ui();
-  WindowOrStandIn("Frm_ReSultSize", {{"Label16", 109}, {"NameRes", 17}});
   ui::Form& reg = WindowOrStandIn("Frm_ReSultReg", {{"Label13", 27},
                                                     {"Label14", 27},
                                                     {"Label15", 27},
@@ -547,9 +546,6 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   };
   const std::string longName = " Backwash of the cation exchanger, then settling";  // 49 characters
   const Case cases[] = {
-      {"Frm_ReSultSize", "Label16", 4, "1,250", "1,250"},
-      {"Frm_ReSultSize", "Label16", 64, "IN-8", "IN-8"},
-      {"Frm_ReSultSize", "Label16", 109, "0", "0"},
       {"Frm_ReSultReg", "Label13", 0, " WAC backwash", " WAC backwash"},  // the leading blank kept
       {"Frm_ReSultReg", "Label14", 3, "2.50", "2.5"},
       {"Frm_ReSultReg", "Label16", 3, "0", ""},           // a flow of 0 is left empty
@@ -582,6 +578,15 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   polish(pr::FilteredLoad, results::polish_col::First) = "2.5";
   polish.RowCaptions[pr::PressureDrop] = "Pressure drop at 25 C";
   sheets.Put(polish);
+  // The mechanical cells go through theirs: numbers and words alike, a 0 kept.
+  namespace sr = results::size_row;
+  namespace sc = results::size_col;
+  ASSERT_NE(sheets.LoadedMechanical(), nullptr);
+  results::MechanicalSheet size = *sheets.LoadedMechanical();
+  size(sr::Diameter, sc::Wac) = "1,250";
+  size(sr::InertType, sc::Wac) = "IN-8";
+  size(sr::FilteredLoad, sc::Scavenger) = "0";
+  sheets.Put(size);
   // The in-leakage rows go by their view: positive numbers come back, anything else empty.
   input::Frm_ConDLeaK& leakWindow = program->Special().CondenserLeak();
   input::CondenserLeakView leak;
@@ -604,6 +609,8 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   polish.ResinNames[results::polish_name::Left] = polish(pr::FilteredLoad, results::polish_col::First) =
       polish.RowCaptions[pr::PressureDrop] = "stale";
   sheets.Put(polish);
+  size(sr::Diameter, sc::Wac) = size(sr::InertType, sc::Wac) = size(sr::FilteredLoad, sc::Scavenger) = "stale";
+  sheets.Put(size);
   input::CondenserLeakView stale;
   stale.Flow.fill("stale");
   stale.Capacity.fill("stale");
@@ -623,6 +630,9 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   EXPECT_EQ(sheets.PolishResults()(pr::FilteredLoad, results::polish_col::First), "2.50")
       << "in the format of a new design";
   EXPECT_EQ(sheets.PolishResults().RowCaptions[pr::PressureDrop], "Pressure drop at 25 C");
+  EXPECT_EQ(sheets.Mechanical()(sr::Diameter, sc::Wac), "1,250");
+  EXPECT_EQ(sheets.Mechanical()(sr::InertType, sc::Wac), "IN-8");
+  EXPECT_EQ(sheets.Mechanical()(sr::FilteredLoad, sc::Scavenger), "0");
   input::CondenserLeakView back;
   back.Flow[0] = "12.5";
   back.Capacity[0] = "480";

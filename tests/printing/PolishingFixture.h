@@ -31,12 +31,6 @@ class FakePolishRegen : public ui::Form {
   ui::ControlArray<ui::Label>& Label14 = AddArray<ui::Label>("Label14", 0, 14);
 };
 
-class FakeSizeResults : public ui::Form {
- public:
-  explicit FakeSizeResults(ui::Ui& ui) : Form(ui, "Frm_ReSultSize") {}
-  ui::ControlArray<ui::Label>& Label16 = AddArray<ui::Label>("Label16", 0, 109);
-};
-
 class FakeRegenSheet : public ui::Form {
  public:
   explicit FakeRegenSheet(ui::Ui& ui) : Form(ui, "Frm_ReSultReg") {}
