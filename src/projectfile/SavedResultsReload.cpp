@@ -95,11 +95,6 @@ void SavedResultsReload::Put(Cursor& in, std::string_view form, std::string_view
   for (int i = first; i < first + count; ++i) PutOne(in, form, control, i, how, zeroBlank);
 }
 
-void SavedResultsReload::Copy(std::string_view fromForm, std::string_view toForm, std::string_view control, int first,
-                              int last) {
-  for (int i = first; i <= last; ++i) w_.SetText(toForm, control, i, w_.Text(fromForm, control, i));
-}
-
 // The polishing totals and the cells the file does not hold, once the polishing windows are back.
 void SavedResultsReload::RecomputePolish(Cursor& in) {
   in.Then([this] { context_.Services.RunCommand("Results.RecomputePolishResults"); });

@@ -87,7 +87,6 @@ class SavedResultsReload {
   std::string Decoded(std::string_view line, Decode how) const;
   LineDecoder Dec() const;
   bool UnitsDiffer(const ProjectLayout& p);
-  void Copy(std::string_view fromForm, std::string_view toForm, std::string_view control, int first, int last);
 
   const shell::WindowContext context_;
   WindowData w_;
