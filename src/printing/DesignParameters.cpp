@@ -7,6 +7,7 @@
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "printing/DesignReport.h"
+#include "results/ShownResults.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
@@ -20,7 +21,6 @@ const std::string kRule104(104, '_');
 const std::string kRule101(101, '_');
 constexpr ui::Colour kBlue = 0xFF0000;
 constexpr const char* kPerformance = "Frm_ResultDesiGn";
-constexpr const char* kMechanical = "Frm_ReSultSize";
 
 // The columns of the design-parameter page by cell offset: WAC, WAC+SAC, SAC, WBA, WBA+SBA, SBA.
 constexpr int kColumns[6] = {43, 51, 59, 76, 85, 93};
@@ -56,6 +56,20 @@ void DesignReport::CellRow(const char* form, const std::string& label, const std
       p.Print({Tab(ShiftedColumn(kColumns[c])), Cell(form, "Label16", base + c)});
     }
     if (endLine) p.PrintLine();
+  });
+}
+
+void DesignReport::SizeRow(const std::string& label, const std::string& unit, int row) {
+  ui::Printer& p = env_.Printer;
+  const bool six = env_.State.PlantConfig.AnionLayout == core::anion_layout::WbaThenLayered;
+  const results::MechanicalSheet& size = results::ShownResults(env_.Ui).Mechanical();
+  Step([&] {
+    p.Print({Tab(2), label, Tab(34), unit});
+    for (int c = results::size_col::Wac; c <= results::size_col::Sba; ++c) {
+      if (c == results::size_col::Wba && six) p.Print({Tab(kSecondWbaColumn), size(row, results::size_col::SecondWba)});
+      p.Print({Tab(ShiftedColumn(kColumns[c])), size(row, c)});
+    }
+    p.PrintLine();
   });
 }
 
@@ -351,39 +365,44 @@ void DesignReport::LoadRows() {
 }
 
 void DesignReport::VesselRows() {
+  namespace row = results::size_row;
   ui::Printer& p = env_.Printer;
   const core::DesignState& s = env_.State;
   const bool metric = Metric();
-  auto unit = [&](int k) { return Cell(kMechanical, "Label15", k); };
-  CellRow(kMechanical, Next(), unit(1), 4, 70, true);
-  CellRow(kMechanical, Next(), unit(2), 10, 71, true);
+  const results::MechanicalSheet& size = results::ShownResults(env_.Ui).Mechanical();
+  auto unit = [&](int r) { return size.Units[r]; };
+  SizeRow(Next(), unit(row::Diameter), row::Diameter);
+  SizeRow(Next(), unit(row::Area), row::Area);
   const std::string l40 = Next();
   const std::string l41 = Next();
-  CellRow(kMechanical, s.RunState.DesignType == core::design_type::Evaluation ? l41 : l40, unit(3), 16, 72, true);
-  CellRow(kMechanical, Next(), unit(4), 22, 73, true);
-  CellRow(kMechanical, Next(), unit(5), 28, 74, true);
+  SizeRow(s.RunState.DesignType == core::design_type::Evaluation ? l41 : l40, unit(row::HeightDelivered),
+          row::HeightDelivered);
+  SizeRow(Next(), unit(row::HeightRegenerated), row::HeightRegenerated);
+  SizeRow(Next(), unit(row::HeightExhausted), row::HeightExhausted);
   const std::string l44 = Next();
   Step([&] {
     p.Print({Tab(2), l44});
     const bool six = s.PlantConfig.AnionLayout == core::anion_layout::WbaThenLayered;
-    for (int c = 0; c < 6; ++c) {
-      if (c == 3 && six) p.Print({Tab(kSecondWbaColumn), Cell(kMechanical, "Label16", 75)});
-      p.Print({Tab(ShiftedColumn(kColumns[c])), Cell(kMechanical, "Label16", 64 + c)});
+    for (int c = results::size_col::Wac; c <= results::size_col::Sba; ++c) {
+      if (c == results::size_col::Wba && six)
+        p.Print({Tab(kSecondWbaColumn), size(row::InertType, results::size_col::SecondWba)});
+      p.Print({Tab(ShiftedColumn(kColumns[c])), size(row::InertType, c)});
     }
     p.PrintLine();
   });
-  CellRow(kMechanical, Next(), unit(5), 34, 76, true);
+  SizeRow(Next(), unit(row::HeightExhausted), row::InertHeight);
   const std::string l46 = Next() + (TopDistributorMark() ? " **" : "");
   const std::string l47 = Next();
-  CellRow(kMechanical, l46, metric ? l47 : std::string("ft3"), 40, 77, true);
-  CellRow(kMechanical, Next(), unit(8), 46, 78, true);
-  CellRow(kMechanical, Next(), unit(9), 52, 79, true);
+  SizeRow(l46, metric ? l47 : std::string("ft3"), row::InertVolume);
+  SizeRow(Next(), unit(row::CylindricalHeight), row::CylindricalHeight);
+  SizeRow(Next(), unit(row::Velocity), row::Velocity);
   const std::string temperature = metric ? Fmt(s.FeedWater.TempC, "##0") + "°C" : Fmt(s.FeedWater.TempF, "##0") + "°F";
-  CellRow(kMechanical, Next() + " " + temperature, unit(10), 58, 80, true);
+  SizeRow(Next() + " " + temperature, unit(row::PressureDrop), row::PressureDrop);
   const std::string l51 = Next();
   Step([&] {
-    p.PrintLine({Tab(2), l51, Tab(34), unit(12), Tab(43), Cell(kMechanical, "Label16", 89), Tab(59),
-                 Cell(kMechanical, "Label16", 91)});
+    p.PrintLine({Tab(2), l51, Tab(34), unit(row::FilteredLoad), Tab(43),
+                 size(row::FilteredLoad, results::size_col::Wac), Tab(59),
+                 size(row::FilteredLoad, results::size_col::Sac)});
   });
   Step([&] {
     p.PrintLine();

@@ -151,6 +151,8 @@ class DesignReport {
   // A row of result cells: label, unit and the cells base + c, with the second WBA's cell.
   void CellRow(const char* form, const std::string& label, const std::string& unit, int base, int secondWba, bool pairs,
                bool endLine = true);
+  // A row of the mechanical results: label, unit and the row's cells, with the second WBA's cell.
+  void SizeRow(const std::string& label, const std::string& unit, int row);
 
   ReportEnv env_;
   float silicaLeakFloor_ = 0.01f;

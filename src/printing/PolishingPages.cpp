@@ -925,7 +925,9 @@ void PolishingPages::PrintScavengerStage() {
   const bool metric = Metric();
   const char* performance = "Frm_ResultDesiGn";
   auto dr = [&](int i) { return Cell(performance, "Label16", i); };
-  auto mech = [&](int i) { return Cell("Frm_ReSultSize", "Label16", i); };
+  const results::MechanicalSheet& size = results::ShownResults(env_.Ui).Mechanical();
+  namespace size_row = results::size_row;
+  auto mech = [&](int row) { return size(row, results::size_col::Scavenger); };
 
   End();
   End();
@@ -1030,31 +1032,36 @@ void PolishingPages::PrintScavengerStage() {
   End();
 
   const std::string length = Unit("mm", "feet");
-  row(Next(), length, [&] { return TextByMagnitude(mb ? Mb(prow::VesselDiameter, pcol::First) : mech(97)); });
-  row(Next(), Unit("m²", "ft²"), [&] { return FmtText(mb ? Mb(prow::VesselArea, pcol::First) : mech(98), "#0.0"); });
+  row(Next(), length,
+      [&] { return TextByMagnitude(mb ? Mb(prow::VesselDiameter, pcol::First) : mech(size_row::Diameter)); });
+  row(Next(), Unit("m²", "ft²"),
+      [&] { return FmtText(mb ? Mb(prow::VesselArea, pcol::First) : mech(size_row::Area), "#0.0"); });
   row(Next(), length, [&] {
     return mb ? ByMagnitude(Quotient(Mb(prow::VolumePerVessel, pcol::First), Mb(prow::VesselArea, pcol::First)))
-              : TextByMagnitude(mech(99));
+              : TextByMagnitude(mech(size_row::HeightDelivered));
   });
   if (mb) {
     Next();
     Next();
   } else {
-    row(Next(), length, [&] { return TextByMagnitude(mech(100)); });
-    row(Next(), length, [&] { return TextByMagnitude(mech(101)); });
+    row(Next(), length, [&] { return TextByMagnitude(mech(size_row::HeightRegenerated)); });
+    row(Next(), length, [&] { return TextByMagnitude(mech(size_row::HeightExhausted)); });
   }
-  row(Next(), length, [&] { return TextByMagnitude(mb ? Mb(prow::CylindricalHeight, pcol::First) : mech(105)); });
+  row(Next(), length, [&] {
+    return TextByMagnitude(mb ? Mb(prow::CylindricalHeight, pcol::First) : mech(size_row::CylindricalHeight));
+  });
   row(Next(), Unit("m/h", "gpm/ft²"),
-      [&] { return FmtText(mb ? Mb(prow::LinearVelocity, pcol::First) : mech(107), "#0.0"); });
+      [&] { return FmtText(mb ? Mb(prow::LinearVelocity, pcol::First) : mech(size_row::Velocity), "#0.0"); });
   const core::FeedWater& f = env_.State.FeedWater;
   const auto seps = core::SeparatorsFor(env_.State.RunState.DecimalSeparator);
   const std::string l29 = Next();
   const std::string temperature =
       metric ? core::DoubleText(f.TempC, seps) + "°C" : core::DoubleText(f.TempF, seps) + "°F";
   row(l29 + " " + temperature, Unit("kPa", "psi"),
-      [&] { return TextByMagnitude(mb ? Mb(prow::PressureDrop, pcol::First) : mech(108)); });
-  row(Next(), Unit("kg/m²", "lbs/ft²"),
-      [&] { return mb ? FmtText(Mb(prow::FilteredLoad, pcol::First), "#0.0") : FmtText(mech(109), "#0.00"); });
+      [&] { return TextByMagnitude(mb ? Mb(prow::PressureDrop, pcol::First) : mech(size_row::PressureDrop)); });
+  row(Next(), Unit("kg/m²", "lbs/ft²"), [&] {
+    return mb ? FmtText(Mb(prow::FilteredLoad, pcol::First), "#0.0") : FmtText(mech(size_row::FilteredLoad), "#0.00");
+  });
   Rule();
   End();
   // The regeneration block ends at its first failure; the section ends with it.

@@ -20,7 +20,6 @@ const std::string kRule104(104, '_');
 constexpr ui::Colour kBlue = 0xFF0000;
 
 constexpr const char* kWaste = "Frm_WasTeConc";
-constexpr const char* kMechanical = "Frm_ReSultSize";
 constexpr const char* kPerformance = "Frm_ResultDesiGn";
 
 // The flow-sheet columns.
@@ -383,7 +382,8 @@ void RegenPages::CationTail() {
     Step([&] { p.Print({Tab(6), throughWac}); });
     Step([&] { p.Print({Tab(55), FmtText(Sheet(kFlow, 7), "#0.0")}); });
     Step([&] {
-      const double area = Parse(Cell(kMechanical, "Label16", 10));
+      const double area =
+          Parse(results::ShownResults(env_.Ui).Mechanical()(results::size_row::Area, results::size_col::Wac));
       p.Print({Tab(67), Fmt(core::CheckedDiv(Parse(Sheet(kFlow, 7)), area), "#0.0")});
     });
   }

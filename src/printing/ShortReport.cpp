@@ -27,7 +27,6 @@ using ui::Tab;
 constexpr ui::Colour kBlue = 0xFF0000;
 constexpr const char* kMarker = "!!PRINT SIMPLE RESULT";
 constexpr const char* kPerformance = "Frm_ResultDesiGn";
-constexpr const char* kMechanical = "Frm_ReSultSize";
 namespace prow = results::polish_row;
 namespace pcol = results::polish_col;
 using results::PolishCell;
@@ -106,7 +105,7 @@ ShortReport::Source ShortReport::Design(int index) const {
   return [this, index] { return Cell(kPerformance, "Label16", index); };
 }
 ShortReport::Source ShortReport::Mechanical(int index) const {
-  return [this, index] { return Cell(kMechanical, "Label16", index); };
+  return [this, index] { return results::ShownResults(env_.Ui).Mechanical().Cells[index]; };
 }
 ShortReport::Source ShortReport::Polish(int cell) const {
   return [this, cell] { return PolishText(cell); };
@@ -709,7 +708,10 @@ void ShortReport::VesselRows() {
   const int polish = s.PlantConfig.PolishLayout;
   const bool metric = Metric();
   auto label = [&](const std::string& text) { Step([&] { p.Print({Tab(36), text}); }); };
-  auto unit = [&](int index) { Step([&] { p.Print({Tab(65), Cell(kMechanical, "Label15", index)}); }); };
+  namespace size_row = results::size_row;
+  auto unit = [&](int row) {
+    Step([&] { p.Print({Tab(65), results::ShownResults(env_.Ui).Mechanical().Units[row]}); });
+  };
   auto endLine = [&] { Step([&] { p.PrintLine(); }); };
   // The polishing cells after the SBA cell; `bedHeight` puts the single polisher's bed height in
   // the left place.
@@ -739,7 +741,7 @@ void ShortReport::VesselRows() {
   Step([&] { p.Print({Tab(29), Feed(f.MAlkalinity)}); });
   const std::string l49 = Next();
   label(l49);
-  unit(1);
+  unit(size_row::Diameter);
   PrintCells(Cells(&ShortReport::Mechanical, 97, 4, 70, true));
   polishing(PolishCell(prow::VesselDiameter, pcol::MixedBed), PolishCell(prow::VesselDiameter, pcol::Left),
             PolishCell(prow::VesselDiameter, pcol::Right), false);
@@ -758,7 +760,7 @@ void ShortReport::VesselRows() {
   });
   const std::string l51 = Next();
   label(l51);
-  unit(4);
+  unit(size_row::HeightRegenerated);
   PrintCells(Cells(&ShortReport::Mechanical, 100, 22, 73, true));
   polishing(PolishCell(prow::RegeneratedHeight, pcol::MixedBed), PolishCell(prow::RegeneratedHeight, pcol::Left),
             PolishCell(prow::RegeneratedHeight, pcol::Right), polish == 3 || polish == 4);
@@ -775,7 +777,7 @@ void ShortReport::VesselRows() {
   Step([&] { p.Print({Tab(29), ByMagnitude(f.FreeCo2)}); });
   const std::string l54 = Next();
   label(l54);
-  unit(5);
+  unit(size_row::HeightExhausted);
   PrintCells(Cells(&ShortReport::Mechanical, -1, 34, 76, true));
   endLine();
 
@@ -784,7 +786,7 @@ void ShortReport::VesselRows() {
   Step([&] { p.Print({Tab(29), Fmt(f.Ph, "#0.0")}); });
   const std::string l56 = Next();
   label(l56);
-  unit(8);
+  unit(size_row::CylindricalHeight);
   PrintCells(Cells(&ShortReport::Mechanical, 105, 46, 78, true));
   polishing(PolishCell(prow::CylindricalHeight, pcol::MixedBed), PolishCell(prow::CylindricalHeight, pcol::Left),
             PolishCell(prow::CylindricalHeight, pcol::Right), false);
@@ -794,7 +796,7 @@ void ShortReport::VesselRows() {
   Step([&] { p.Print({Tab(29), Fmt(metric ? f.TempC : f.TempF, "##0")}); });
   const std::string l58 = Next();
   label(l58);
-  unit(9);
+  unit(size_row::Velocity);
   PrintCells(Cells(&ShortReport::Mechanical, 107, 52, 79, true));
   polishing(PolishCell(prow::LinearVelocity, pcol::MixedBed), PolishCell(prow::LinearVelocity, pcol::Left),
             PolishCell(prow::LinearVelocity, pcol::Right), false);
@@ -828,15 +830,20 @@ void ShortReport::PrintShortResultQuality() {
   const double organics = core::CheckedDiv(f.OrganicsNonPolar + f.OrganicsPolar, s.UnitSystem.Organics);
   p.Print({Tab(29), Fmt(organics, "#0.0")});
   p.Print({Tab(36), read(), " ", Fmt(metric ? f.TempC : f.TempF, "##0"), " ", metric ? "°C" : "°F"});
-  p.Print({Tab(65), cell(kMechanical, "Label15", 10)});
-  if (c.ScavengerPos > 0) p.Print({Tab(77), cell(kMechanical, "Label16", 108)});
-  p.Print({Tab(77 + sh), cell(kMechanical, "Label16", 58)});
-  p.Print({Tab(85 + sh), cell(kMechanical, "Label16", 59)});
-  p.Print({Tab(93 + sh), cell(kMechanical, "Label16", 60)});
-  if (a != 0) p.Print({Tab(112 + sh), cell(kMechanical, "Label16", 80)});
-  p.Print({Tab(112 + a + sh), cell(kMechanical, "Label16", 61)});
-  p.Print({Tab(122 + a + sh), cell(kMechanical, "Label16", 62)});
-  p.Print({Tab(130 + a + sh), cell(kMechanical, "Label16", 63)});
+  {
+    namespace col = results::size_col;
+    const results::MechanicalSheet& size = results::ShownResults(env_.Ui).Mechanical();
+    constexpr int dp = results::size_row::PressureDrop;
+    p.Print({Tab(65), size.Units[dp]});
+    if (c.ScavengerPos > 0) p.Print({Tab(77), size(dp, col::Scavenger)});
+    p.Print({Tab(77 + sh), size(dp, col::Wac)});
+    p.Print({Tab(85 + sh), size(dp, col::WacSac)});
+    p.Print({Tab(93 + sh), size(dp, col::Sac)});
+    if (a != 0) p.Print({Tab(112 + sh), size(dp, col::SecondWba)});
+    p.Print({Tab(112 + a + sh), size(dp, col::Wba)});
+    p.Print({Tab(122 + a + sh), size(dp, col::WbaSba)});
+    p.Print({Tab(130 + a + sh), size(dp, col::Sba)});
+  }
   const std::string l61 = read();
   const std::string caption = results::ShownResults(env_.Ui).PolishResults().RowCaptions[prow::PressureDrop];
   if (c.PolishLayout == core::polish_layout::MixedBed) {

@@ -520,7 +520,6 @@ void ProjectWriter::NewParameters(Lines& out) {
 
 void ProjectWriter::DiResults(Lines& out) {
   constexpr const char* design = "Frm_ResultDesiGn";
-  constexpr const char* size = "Frm_ReSultSize";
   Section(out, length::DiDesign, [&] {
     out.emplace_back("DESIGN_RESULT");
     out.emplace_back("DI");
@@ -536,7 +535,8 @@ void ProjectWriter::DiResults(Lines& out) {
   });
   Section(out, length::DiSize, [&] {
     out.emplace_back("RESULTSIZE");
-    for (int i = 0; i <= 109; ++i) out.push_back(Cell30(size, "Label16", i));
+    const results::MechanicalSheet& size = results::ShownResults(ui_).Mechanical();
+    for (const std::string& cell : size.Cells) out.push_back(enc_.Field30(enc_.ResultText(cell)));
     Nothing(out, 20);
   });
   Section(out, length::DiRegen, [&] {
@@ -713,7 +713,9 @@ void ProjectWriter::EcoData(Lines& out) {
                                                             : CellNumber(design, "Label16", 94))));
     out.push_back(scaled(mb ? Number(mbView(prow::VolumePerVessel, pcol::Right)) : CellNumber(design, "Label16", 3)));
     double inert = 0;
-    for (int i = 40; i <= 45; ++i) inert += CellNumber("Frm_ReSultSize", "Label16", i);
+    const results::MechanicalSheet& size = results::ShownResults(ui_).Mechanical();
+    for (int col = results::size_col::Wac; col <= results::size_col::Sba; ++col)
+      inert += Number(size(results::size_row::InertVolume, col));
     out.push_back(scaled(inert));
     if (state_.RunState.DesignType == core::design_type::NewPlant) {
       out.push_back(scaled(in.NetFlow * in.RunTime * state_.UnitSystem.MinutesUs));

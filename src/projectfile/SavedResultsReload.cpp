@@ -26,7 +26,6 @@ namespace plz::projectfile {
 
 namespace {
 constexpr const char* kDesign = "Frm_ResultDesiGn";
-constexpr const char* kSize = "Frm_ReSultSize";
 constexpr const char* kDsn = "Frm_ReSultDSN";
 constexpr const char* kDsnReg = "Frm_ReSultDSNreg";
 
@@ -92,11 +91,6 @@ void SavedResultsReload::PutOne(Cursor& in, std::string_view form, std::string_v
 void SavedResultsReload::Put(Cursor& in, std::string_view form, std::string_view control, int first, int count,
                              Decode how, bool zeroBlank) {
   for (int i = first; i < first + count; ++i) PutOne(in, form, control, i, how, zeroBlank);
-}
-
-void SavedResultsReload::Copy(std::string_view fromForm, std::string_view toForm, std::string_view control, int first,
-                              int last) {
-  for (int i = first; i <= last; ++i) w_.SetText(toForm, control, i, w_.Text(fromForm, control, i));
 }
 
 // One line into a cell of the regeneration flow sheet, or into the dosage of an acid step.
@@ -328,8 +322,36 @@ void Apply(core::SkipLog& skips, std::vector<std::function<void()>>& plan) {
 void SavedResultsReload::ClearDiWindows() {
   for (int i = 0; i <= 128; ++i) w_.SetText(kDesign, "Label16", i, "");
   for (int i = 0; i <= 17; ++i) w_.SetText(kDesign, "NameRes", i, "");
-  for (int i = 0; i <= 109; ++i) w_.SetText(kSize, "Label16", i, "");
-  for (int i = 0; i <= 17; ++i) w_.SetText(kSize, "NameRes", i, "");
+  ChangeMechanical([](results::MechanicalSheet& sheet) {
+    sheet.Cells = {};
+    sheet.Names = {};
+  });
+}
+
+void SavedResultsReload::ChangeMechanical(const std::function<void(results::MechanicalSheet&)>& change) {
+  const results::MechanicalSheet* shown = sheets_.LoadedMechanical();
+  if (shown == nullptr) return;
+  results::MechanicalSheet sheet = *shown;
+  change(sheet);
+  sheets_.Put(sheet);
+}
+
+void SavedResultsReload::PutSize(Cursor& in, int first, int count, Decode how) {
+  for (int i = first; i < first + count; ++i) {
+    in.Then([this, i, text = Decoded(in.Next(), how)] {
+      ChangeMechanical([&](results::MechanicalSheet& sheet) { sheet.Cells[i] = text; });
+    });
+  }
+}
+
+void SavedResultsReload::CopyDesignNames() {
+  ChangeMechanical([this](results::MechanicalSheet& sheet) {
+    for (int i = 0; i < results::kSizeNameCount; ++i) sheet.Names[i] = w_.Text(kDesign, "NameRes", i);
+  });
+}
+
+void SavedResultsReload::CopyDesignCell(int from, int to) {
+  ChangeMechanical([&](results::MechanicalSheet& sheet) { sheet.Cells[to] = w_.Text(kDesign, "Label16", from); });
 }
 
 void SavedResultsReload::FillDi(const ProjectLayout& p) {
@@ -343,7 +365,6 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
   if (s.PlantConfig.AnionLayout == core::anion_layout::WbaThenLayered) {
     in.Then([this] {
       for (int i = 94; i <= 109; ++i) w_.SetVisible(kDesign, "Label16", i, true);
-      for (int i = 70; i <= 92; ++i) w_.SetVisible(kSize, "Label16", i, true);
     });
   }
   Put(in, kDesign, "Label16", 0, 133, Decode::Cell);
@@ -351,11 +372,8 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
   in.Then([this, volume = Decoded(in.Next(), Decode::Number)] { context_.State.SavedResult.VolumeText = volume; });
 
   in.Seek(p.DiSize.First + 1);
-  in.Then([this] {
-    w_.Load(kSize);
-    Copy(kDesign, kSize, "NameRes", 0, 17);
-  });
-  Put(in, kSize, "Label16", 0, 110, Decode::Cell);
+  in.Then([this] { CopyDesignNames(); });
+  PutSize(in, 0, results::kSizeCellCount, Decode::Cell);
 
   // The regeneration flow sheet: rows 0 to 25, the scavenger rows without some columns.
   in.Seek(p.DiRegen.First + 1);
@@ -545,7 +563,6 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
     if (c.AnionLayout == core::anion_layout::WbaThenLayered) {
       in.Then([this] {
         for (int i = 94; i <= 109; ++i) w_.SetVisible(kDesign, "Label16", i, true);
-        for (int i = 70; i <= 92; ++i) w_.SetVisible(kSize, "Label16", i, true);
       });
     }
     Put(in, kDesign, "Label16", 0, 110, Decode::Text30);
@@ -553,11 +570,10 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
     in.Then([this, t = Decoded(in.Next(), Decode::Text30)] { context_.State.SavedResult.VolumeText = t; });
     in.Skip(1);
     in.Then([this] {
-      w_.Load(kSize);
-      Copy(kDesign, kSize, "NameRes", 0, 17);
-      Copy(kDesign, kSize, "Label16", 0, 3);
+      CopyDesignNames();
+      for (int i = 0; i <= 3; ++i) CopyDesignCell(i, i);
     });
-    Put(in, kSize, "Label16", 4, 78, Decode::Text30);
+    PutSize(in, 4, 78, Decode::Text30);
     in.Skip(20);
     in.Then([this] {
       // The scavenger rows are in a block of their own, when the file has one.
@@ -630,16 +646,16 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
       PutOne(in, kDesign, "Label16", 128, Decode::Text30);
       Put(in, kDesign, "Label16", 110, 5, Decode::Text30);
       for (int i : {118, 117, 121, 123, 125, 127, 120, 122, 124}) PutOne(in, kDesign, "Label16", i, Decode::Text30);
-      Put(in, kSize, "Label16", 97, 5, Decode::Text30);
-      PutOne(in, kSize, "Label16", 105, Decode::Text30);
-      Put(in, kSize, "Label16", 107, 3, Decode::Text30);
-      in.Then([this] { w_.SetText(kSize, "Label16", 96, w_.Text(kDesign, "Label16", 128)); });
+      PutSize(in, 97, 5, Decode::Text30);
+      PutSize(in, 105, 1, Decode::Text30);
+      PutSize(in, 107, 3, Decode::Text30);
+      in.Then([this] { CopyDesignCell(128, 96); });
     } else if (block == "SCAVRESULT NEW") {
       PutOne(in, kDesign, "NameRes", 12, Decode::Text30);
       PutOne(in, kDesign, "NameRes", 6, Decode::Text30);
       Put(in, kDesign, "Label16", 110, 19, Decode::Text30);
-      Put(in, kSize, "Label16", 97, 13, Decode::Text30);
-      in.Then([this] { w_.SetText(kSize, "Label16", 96, w_.Text(kDesign, "Label16", 128)); });
+      PutSize(in, 97, 13, Decode::Text30);
+      in.Then([this] { CopyDesignCell(128, 96); });
       for (int r = results::regen_row::ScavengerRinse; r <= results::regen_row::ScavengerBackwash; ++r) {
         for (int c = results::regen_col::FlowRate; c <= results::regen_col::Volume; ++c)
           PutRegen(in, r, c, Decode::Text30);

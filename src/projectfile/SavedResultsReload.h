@@ -82,6 +82,12 @@ class SavedResultsReload {
   void ClearPolishRegen();
   // Reads one line into a cell of the low- or high-volume fraction of the waste-water sheet.
   void PutWaste(Cursor& in, int row, bool low, Decode how);
+  // The mechanical results changed and shown; reads `count` lines into its cells from `first`.
+  void ChangeMechanical(const std::function<void(results::MechanicalSheet&)>& change);
+  void PutSize(Cursor& in, int first, int count, Decode how);
+  // The resin names of the performance results, and its cell `from` into the mechanical cell `to`.
+  void CopyDesignNames();
+  void CopyDesignCell(int from, int to);
   // Reads the "SIZE EXTERNAL" cells into the external-vessel and in-leakage views.
   void PutCondensateWindows(Cursor& in, Decode vessels, Decode leak);
 
@@ -93,7 +99,6 @@ class SavedResultsReload {
   std::string Decoded(std::string_view line, Decode how) const;
   LineDecoder Dec() const;
   bool UnitsDiffer(const ProjectLayout& p);
-  void Copy(std::string_view fromForm, std::string_view toForm, std::string_view control, int first, int last);
 
   const shell::WindowContext context_;
   WindowData w_;

@@ -44,7 +44,7 @@ struct RowText {
   int Unit;
   const char* UnitText;
 };
-const RowText kRows[14] = {
+const RowText kRows[size_row::Count] = {
     {0, "Volume as delivered", 0, "liters"},
     {1, "Vessel diameter", 1, "mm"},
     {2, "Internal vessel area", 2, "m\xc2\xb2"},
@@ -89,6 +89,7 @@ std::int16_t InertDepthRecord(int index) {
 Frm_ReSultSize::Frm_ReSultSize(ui::Ui& ui, const shell::WindowContext& context)
     : Form(ui, "Frm_ReSultSize"), context_(context), state_(context.State) {
   Design();
+  sheet_ = fresh_;
   On().Load = [this] { OnLoad(); };
   On().Activate = [this] { Activated(); };
   On().Unload = [this](bool& cancel) {
@@ -128,7 +129,7 @@ void Frm_ReSultSize::Design() {
   Label20.SetFont(CellFont(8.25, false));
   Label20.SetBackColor(kBackground);
   Label20.SetVisible(false);
-  for (int r = 0; r < 14; ++r) {
+  for (int r = 0; r < size_row::Count; ++r) {
     const RowText& row = kRows[r];
     const int top = kRowTop + r * kRowStep;
     ui::Label& caption = Label14(row.Caption);
@@ -139,6 +140,7 @@ void Frm_ReSultSize::Design() {
     if (row.Unit >= 0) {
       ui::Label& unit = Label15(row.Unit);
       unit.SetCaption(row.UnitText);
+      fresh_.Units[r] = row.UnitText;
       unit.Move(2150, top, 750, kCellHeight);
       unit.SetFont(CellFont(8.25, false));
       unit.SetBackColor(kBackground);
@@ -187,8 +189,8 @@ void Frm_ReSultSize::Design() {
   }
   for (int k = 0; k < 8; ++k) {
     const ColumnSpec& c = columns[k];
-    for (int r = 0; r < 14; ++r) {
-      const int index = kSizeCells[r][k];
+    for (int r = 0; r < size_row::Count; ++r) {
+      const int index = SizeCell(r, k);
       if (index < 0) continue;
       ui::Label& cell = Label16(index);
       cell.SetContainer(c.Frame);
@@ -256,11 +258,46 @@ void Frm_ReSultSize::Design() {
 }
 
 void Frm_ReSultSize::ClearCells() {
-  for (int i = 0; i <= 109; ++i) Label16(i).SetCaption("");
-  for (int i = 0; i <= 17; ++i) NameRes(i).SetCaption("");
+  for (int i = 0; i < kSizeCellCount; ++i) SetCell(i, "");
+  for (int i = 0; i < kSizeNameCount; ++i) SetName(i, "");
+}
+
+const MechanicalSheet& Frm_ReSultSize::Sheet() const {
+  static const MechanicalSheet kEmpty;
+  return Loaded() ? sheet_ : kEmpty;
+}
+
+void Frm_ReSultSize::Put(const MechanicalSheet& sheet) {
+  Load();
+  sheet_ = sheet;
+  for (int i = 0; i < kSizeCellCount; ++i) Label16(i).SetCaption(sheet_.Cells[i]);
+  for (int i = 0; i < kSizeNameCount; ++i) NameRes(i).SetCaption(sheet_.Names[i]);
+  for (int r = 0; r < size_row::Count; ++r) {
+    if (kRows[r].Unit >= 0) Label15(kRows[r].Unit).SetCaption(sheet_.Units[r]);
+  }
+}
+
+void Frm_ReSultSize::SetCell(int cell, const std::string& text) {
+  Load();
+  sheet_.Cells[cell] = text;
+  Label16(cell).SetCaption(text);
+}
+
+void Frm_ReSultSize::SetName(int line, const std::string& text) {
+  Load();
+  sheet_.Names[line] = text;
+  NameRes(line).SetCaption(text);
+}
+
+void Frm_ReSultSize::SetUnit(int row, const std::string& text) {
+  if (kRows[row].Unit < 0) return;
+  Load();
+  sheet_.Units[row] = text;
+  Label15(kRows[row].Unit).SetCaption(text);
 }
 
 void Frm_ReSultSize::OnLoad() {
+  sheet_ = fresh_;
   const core::PlantConfig& c = state_.PlantConfig;
   const core::RunState& run = state_.RunState;
   int a = 500;
@@ -334,7 +371,7 @@ void Frm_ReSultSize::Label16_Click(int index) {
   const bool cationLonger = tc > ta;
   for (const InertCell& c : kInertCells) {
     if (c.Index != index || c.Cation != cationLonger) continue;
-    const std::string& text = Label16(index).Caption();
+    const std::string text = sheet_.Cells[index];
     if (text.empty()) break;
     const double current = core::ParseNumber(text, Seps());
     const std::string answer = AskInertDepth(current);

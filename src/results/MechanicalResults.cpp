@@ -64,12 +64,12 @@ core::NumberSeparators MechanicalResults::Seps() const {
 }
 
 void MechanicalResults::Put(int cell, double value) {
-  window_.Label16(cell).SetCaption(core::DoubleText(core::Checked(value), Seps()));
+  window_.SetCell(cell, core::DoubleText(core::Checked(value), Seps()));
 }
 
-void MechanicalResults::Put(int cell, const std::string& text) { window_.Label16(cell).SetCaption(text); }
+void MechanicalResults::Put(int cell, const std::string& text) { window_.SetCell(cell, text); }
 
-double MechanicalResults::Num(int cell) const { return core::ParseNumber(window_.Label16(cell).Caption(), Seps()); }
+double MechanicalResults::Num(int cell) const { return core::ParseNumber(window_.Cell(cell), Seps()); }
 
 double MechanicalResults::PerfNum(int cell) const {
   return core::ParseNumber(performance_.Label16(cell).Caption(), Seps());
@@ -148,8 +148,8 @@ void MechanicalResults::FillScavenger() {
   const design::ScavengerDesign& scav = context_.Records.ScavengerDesign;
   const design::ResinSlot& slot = context_.Slots.Scavenger;
   core::StepGuard steps(window_.Skips());
-  steps.Run([&] { window_.NameRes(6).SetCaption(core::TrimText(slot.Get<resins::ScavengerResinModel>().GradeResin)); });
-  steps.Run([&] { window_.NameRes(12).SetCaption(core::TrimText(slot.Get<resins::ScavengerResinModel>().NameResin)); });
+  steps.Run([&] { window_.SetName(6, core::TrimText(slot.Get<resins::ScavengerResinModel>().GradeResin)); });
+  steps.Run([&] { window_.SetName(12, core::TrimText(slot.Get<resins::ScavengerResinModel>().NameResin)); });
   steps.Run([&] { Put(96, RoundUp25(F() * scav.ResinVolume)); });
   steps.Run([&] { Put(97, F() * scav.VesselDiameter); });
   steps.Run([&] { Put(98, scav.VesselArea); });
@@ -175,12 +175,15 @@ void MechanicalResults::Complete(bool filled) {
   if (filled) steps.Run([&] { CheckVesselDiameter(); });
   if (!core::IsSet(s.UnitSystem.Metric)) {
     steps.Run([&] {
-      for (int j = 0; j <= 12; ++j) {
-        if (window_.Label15(j).Caption() == "mm") window_.Label15(j).SetCaption("feet");
+      window_.Load();
+      for (int r = 0; r < size_row::Count; ++r) {
+        if (window_.Sheet().Units[r] == "mm") window_.SetUnit(r, "feet");
       }
       const std::pair<int, const char*> units[] = {
-          {0, "ft3"}, {2, "ft\xc2\xb2"}, {7, "ft3"}, {9, "gpm/ft\xc2\xb2"}, {10, "psi"}, {12, "lbs/ft\xc2\xb2"}};
-      for (auto [j, text] : units) window_.Label15(j).SetCaption(text);
+          {size_row::Volume, "ft3"},       {size_row::Area, "ft\xc2\xb2"},
+          {size_row::InertVolume, "ft3"},  {size_row::Velocity, "gpm/ft\xc2\xb2"},
+          {size_row::PressureDrop, "psi"}, {size_row::FilteredLoad, "lbs/ft\xc2\xb2"}};
+      for (auto [r, text] : units) window_.SetUnit(r, text);
     });
   }
   if (c.CationRegenSys != core::regen::WorkingMixedBed) {
@@ -224,9 +227,9 @@ void MechanicalResults::FillSizeCationNew() {
   const int layout = c.CationLayout;
   const double f = F();
   auto& wac = context_.Slots.Wac.Get<resins::WacResinModel>();
-  window_.NameRes(1).SetCaption("Tarvon");
-  window_.NameRes(7).SetCaption(core::TrimText(wac.GradeResin));
-  window_.NameRes(13).SetCaption(core::TrimText(wac.NameResin));
+  window_.SetName(1, "Tarvon");
+  window_.SetName(7, core::TrimText(wac.GradeResin));
+  window_.SetName(13, core::TrimText(wac.NameResin));
   wac.SwellinG = wac.f_Swelling();
   Put(0, performance_.Cell(0));
   const double vw = Reg(R::WacResinVolume);
@@ -303,9 +306,9 @@ void MechanicalResults::FillCationNew() {
   if (layout != core::cation_layout::Sac && !core::layout::IsMixedBed(layout))
     core::SkipOnFailure(window_.Skips(), [&] { FillSizeCationNew(); });
   core::StepGuard steps(window_.Skips());
-  steps.Run([&] { window_.NameRes(2).SetCaption("Tarvon"); });
-  steps.Run([&] { window_.NameRes(8).SetCaption(core::TrimText(sac().GradeResin)); });
-  steps.Run([&] { window_.NameRes(14).SetCaption(core::TrimText(sac().NameResin)); });
+  steps.Run([&] { window_.SetName(2, "Tarvon"); });
+  steps.Run([&] { window_.SetName(8, core::TrimText(sac().GradeResin)); });
+  steps.Run([&] { window_.SetName(14, core::TrimText(sac().NameResin)); });
   steps.Run([&] { sac().SwellinG = sac().f_Swelling(); });
   steps.Run([&] { Put(1, performance_.Cell(1)); });
   const double f = F();
@@ -379,9 +382,9 @@ void MechanicalResults::FillSizeAnionNew() {
   const double f = F();
   auto& wba = context_.Slots.Wba.Get<resins::WbaResinModel>();
   auto sba = [&]() -> resins::SbaResinModel& { return context_.Slots.Sba.Get<resins::SbaResinModel>(); };
-  window_.NameRes(3).SetCaption("Tarvon");
-  window_.NameRes(9).SetCaption(core::TrimText(wba.GradeResin));
-  window_.NameRes(15).SetCaption(core::TrimText(wba.NameResin));
+  window_.SetName(3, "Tarvon");
+  window_.SetName(9, core::TrimText(wba.GradeResin));
+  window_.SetName(15, core::TrimText(wba.NameResin));
   wba.SwellinG = wba.f_Swelling();
   Put(2, performance_.Cell(2));
   const double b = DomeOfType3(S::WbaVesselType, S::WbaDiameter);
@@ -483,9 +486,9 @@ void MechanicalResults::FillAnionNew() {
   const double f = F();
   const double vs = Reg(R::SbaResinVolume);
   core::StepGuard steps(window_.Skips());
-  steps.Run([&] { window_.NameRes(4).SetCaption("Tarvon"); });
-  steps.Run([&] { window_.NameRes(10).SetCaption(core::TrimText(sba().GradeResin)); });
-  steps.Run([&] { window_.NameRes(16).SetCaption(core::TrimText(sba().NameResin)); });
+  steps.Run([&] { window_.SetName(4, "Tarvon"); });
+  steps.Run([&] { window_.SetName(10, core::TrimText(sba().GradeResin)); });
+  steps.Run([&] { window_.SetName(16, core::TrimText(sba().NameResin)); });
   steps.Run([&] { sba().SwellinG = sba().f_Swelling(); });
   steps.Run([&] { Put(3, performance_.Cell(3)); });
   const bool trainLayout = Between(layout, 3, 8);
@@ -548,9 +551,9 @@ void MechanicalResults::FillExisting() {
   const design::AnionTrainRvp& train = context_.Records.AnionTrainRvp;
   const double f = F();
   core::StepGuard steps(window_.Skips());
-  steps.Run([&] { window_.NameRes(2).SetCaption("Tarvon"); });
+  steps.Run([&] { window_.SetName(2, "Tarvon"); });
   for (int line : {5, 11, 17}) {
-    steps.Run([&] { window_.NameRes(line).SetCaption(performance_.NameRes(line).Caption()); });
+    steps.Run([&] { window_.SetName(line, performance_.NameRes(line).Caption()); });
   }
   if (type == core::design_type::Retrofit) {
     steps.Run([&] {
@@ -640,8 +643,8 @@ void MechanicalResults::FillSizeSacExisting() {
   auto& sac = context_.Slots.Sac.Get<resins::SacResinModel>();
   const double f = F();
   const double a = Siz(S::SacArea);
-  window_.NameRes(14).SetCaption(core::TrimText(sac.NameResin));
-  window_.NameRes(8).SetCaption(core::TrimText(sac.GradeResin));
+  window_.SetName(14, core::TrimText(sac.NameResin));
+  window_.SetName(8, core::TrimText(sac.GradeResin));
   sac.SwellinG = sac.f_Swelling();
   Put(1, performance_.Cell(1));
   Put(6, f * Siz(S::SacDiameter));
@@ -671,13 +674,13 @@ void MechanicalResults::FillSizeWacSacExisting() {
   if (layout == core::cation_layout::WacSacLayered || layout == core::cation_layout::WacSacPlate)
     ds = DomeOfType3(S::LbcVesselType, S::LbcDiameter);
   auto& wac = context_.Slots.Wac.Get<resins::WacResinModel>();
-  window_.NameRes(1).SetCaption("Tarvon");
-  window_.NameRes(7).SetCaption(wac.GradeResin);
-  window_.NameRes(13).SetCaption(wac.NameResin);
+  window_.SetName(1, "Tarvon");
+  window_.SetName(7, wac.GradeResin);
+  window_.SetName(13, wac.NameResin);
   wac.SwellinG = wac.f_Swelling();
   auto& sac = context_.Slots.Sac.Get<resins::SacResinModel>();
-  window_.NameRes(14).SetCaption(core::TrimText(sac.NameResin));
-  window_.NameRes(8).SetCaption(core::TrimText(sac.GradeResin));
+  window_.SetName(14, core::TrimText(sac.NameResin));
+  window_.SetName(8, core::TrimText(sac.GradeResin));
   sac.SwellinG = sac.f_Swelling();
   Put(0, performance_.Cell(0));
   Put(1, performance_.Cell(1));
@@ -754,9 +757,9 @@ void MechanicalResults::FillSizeWbaExisting() {
   const double a = Siz(S::WbaArea);
   const double db = DomeOfType3(S::WbaVesselType, S::WbaDiameter);
   auto& wba = context_.Slots.Wba.Get<resins::WbaResinModel>();
-  window_.NameRes(3).SetCaption("Tarvon");
-  window_.NameRes(9).SetCaption(core::TrimText(wba.GradeResin));
-  window_.NameRes(15).SetCaption(core::TrimText(wba.NameResin));
+  window_.SetName(3, "Tarvon");
+  window_.SetName(9, core::TrimText(wba.GradeResin));
+  window_.SetName(15, core::TrimText(wba.NameResin));
   wba.SwellinG = wba.f_Swelling();
   Put(2, performance_.Cell(2));
   Put(7, f * Siz(S::WbaDiameter));
@@ -782,9 +785,9 @@ void MechanicalResults::FillSizeSbaExisting() {
   const double f = F();
   const double a = Siz(S::SbaArea);
   auto& sba = context_.Slots.Sba.Get<resins::SbaResinModel>();
-  window_.NameRes(4).SetCaption("Tarvon");
-  window_.NameRes(16).SetCaption(core::TrimText(sba.NameResin));
-  window_.NameRes(10).SetCaption(core::TrimText(sba.GradeResin));
+  window_.SetName(4, "Tarvon");
+  window_.SetName(16, core::TrimText(sba.NameResin));
+  window_.SetName(10, core::TrimText(sba.GradeResin));
   sba.SwellinG = sba.f_Swelling();
   Put(3, performance_.Cell(3));
   Put(9, f * Siz(S::SbaDiameter));
@@ -819,13 +822,13 @@ void MechanicalResults::FillSizeWbaSbaExisting() {
   auto& wba = context_.Slots.Wba.Get<resins::WbaResinModel>();
   auto& sba = context_.Slots.Sba.Get<resins::SbaResinModel>();
   const double k = type == core::design_type::Evaluation && core::IsSet(c.AnionOhForm) ? sba.SwellinG : 1.0;
-  window_.NameRes(3).SetCaption("Tarvon");
-  window_.NameRes(9).SetCaption(wba.GradeResin);
-  window_.NameRes(15).SetCaption(wba.NameResin);
+  window_.SetName(3, "Tarvon");
+  window_.SetName(9, wba.GradeResin);
+  window_.SetName(15, wba.NameResin);
   wba.SwellinG = wba.f_Swelling();
-  window_.NameRes(4).SetCaption("Tarvon");
-  window_.NameRes(16).SetCaption(core::TrimText(sba.NameResin));
-  window_.NameRes(10).SetCaption(core::TrimText(sba.GradeResin));
+  window_.SetName(4, "Tarvon");
+  window_.SetName(16, core::TrimText(sba.NameResin));
+  window_.SetName(10, core::TrimText(sba.GradeResin));
   sba.SwellinG = sba.f_Swelling();
   Put(2, performance_.Cell(2));
   Put(3, performance_.Cell(3));
@@ -1033,17 +1036,16 @@ void MechanicalResults::HighlightSizeWarnings() {
 
 void MechanicalResults::FormatSizeLabels() {
   const core::NumberSeparators seps = Seps();
-  for (int i = 0; i <= 109; ++i) {
+  for (int i = 0; i < kSizeCellCount; ++i) {
     core::SkipOnFailure(window_.Skips(), [&] {
-      ui::Label& cell = window_.Label16(i);
-      const auto value = core::ReadNumber(cell.Caption(), seps);
+      const auto value = core::ReadNumber(window_.Cell(i), seps);
       if (!value) return;  // words and empty cells stay as they are
       if (*value == 0) {
-        cell.SetCaption("");
+        window_.SetCell(i, "");
         return;
       }
       // A negative figure (a freeboard short of room) keeps its sign in the same pattern.
-      cell.SetCaption(core::Format(*value, SizeCellPattern(i, std::abs(*value)), seps));
+      window_.SetCell(i, core::Format(*value, SizeCellPattern(i, std::abs(*value)), seps));
     });
   }
 }

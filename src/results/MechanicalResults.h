@@ -52,7 +52,7 @@ class MechanicalResults {
   void Put(int cell, double value);
   void Put(int cell, const std::string& text);
   double Num(int cell) const;
-  bool Empty(int cell) const { return window_.Label16(cell).Caption().empty(); }
+  bool Empty(int cell) const { return window_.Cell(cell).empty(); }
   double PerfNum(int cell) const;
   bool PerfPacked(int cell) const;
   double Reg(std::int16_t record) const;

@@ -11,6 +11,7 @@
 #include "resins/WbaResinModel.h"
 #include "results/Frm_ResultDesiGn.h"
 #include "results/ResultChainEnd.h"
+#include "results/ShownResults.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
 
@@ -158,14 +159,12 @@ RegenSummaryInputs RegenResultWindows::SummaryInputs() const {
 
 void RegenResultWindows::StoreDisplayedSizes() {
   ui::Ui& ui = context_.Ui;
-  ui::Form* sizes = ui.FindForm("Frm_ReSultSize");
+  const MechanicalSheet* sizes = ShownResults(ui).LoadedMechanical();
   const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
   core::WorkingStores& st = context_.Stores;
   const double divisor = state_.UnitSystem.ResinVolume;
   const bool secondWba = state_.PlantConfig.AnionLayout == core::anion_layout::WbaThenLayered;
-  auto cell = [&](int index) {
-    return sizes != nullptr ? core::ParseNumber(CellText(ui, "Frm_ReSultSize", "Label16", index), seps) : 0.0;
-  };
+  auto cell = [&](int index) { return sizes != nullptr ? core::ParseNumber(sizes->Cells[index], seps) : 0.0; };
   namespace sz = core::StoSizVa;
   if (sizes != nullptr) {
     for (int k = 0; k < 6; ++k) {

@@ -3,6 +3,7 @@
 #include "input/Frm_ConDLeaK.h"
 #include "input/Frm_ExtVesselSize.h"
 #include "results/Frm_ReSultReg.h"
+#include "results/Frm_ReSultSize.h"
 #include "results/Frm_ResultNeuTral.h"
 #include "results/Frm_WasTeConc.h"
 #include "results/PolishResultWindows.h"
@@ -104,6 +105,23 @@ const input::ExternalVesselView& ShownResults::ExternalVessels() const {
 
 void ShownResults::Put(const input::ExternalVesselView& view) const {
   if (auto* w = Find<input::Frm_ExtVesselSize>(ui_, "Frm_ExtVesselSize")) w->Put(view);
+}
+
+const MechanicalSheet& ShownResults::Mechanical() const {
+  static const MechanicalSheet kFresh;
+  const auto* w = Find<Frm_ReSultSize>(ui_, "Frm_ReSultSize");
+  return w != nullptr ? w->Sheet() : kFresh;
+}
+
+const MechanicalSheet* ShownResults::LoadedMechanical() const {
+  auto* w = Find<Frm_ReSultSize>(ui_, "Frm_ReSultSize");
+  if (w == nullptr) return nullptr;
+  w->Load();
+  return &w->Sheet();
+}
+
+void ShownResults::Put(const MechanicalSheet& sheet) const {
+  if (auto* w = Find<Frm_ReSultSize>(ui_, "Frm_ReSultSize")) w->Put(sheet);
 }
 
 }  // namespace plz::results

@@ -1,6 +1,7 @@
 #pragma once
 #include "input/CondenserLeakView.h"
 #include "input/ExternalVesselView.h"
+#include "results/MechanicalSheet.h"
 #include "results/PolishRegenSheet.h"
 #include "results/PolishResultsSheet.h"
 #include "results/RegenFlowSheet.h"
@@ -40,6 +41,12 @@ class ShownResults {
   void Put(const input::CondenserLeakView& view) const;
   const input::ExternalVesselView& ExternalVessels() const;
   void Put(const input::ExternalVesselView& view) const;
+  // The mechanical results; an empty sheet while the window is not loaded.
+  const MechanicalSheet& Mechanical() const;
+  // The same with the window loaded (hidden) first, as reading a cell loads it; nothing while
+  // the window is not part of the program.
+  const MechanicalSheet* LoadedMechanical() const;
+  void Put(const MechanicalSheet& sheet) const;
 
  private:
   ui::Ui& ui_;

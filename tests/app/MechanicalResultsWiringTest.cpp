@@ -64,7 +64,7 @@ class InertDepthRerun : public ::testing::Test {
     ASSERT_TRUE(program->App().Shell().RunCommand("Results.ShowMechanicalResults"));
     ASSERT_TRUE(Window().IsShown());
     ASSERT_EQ(reminders.size(), 2U);
-    Window().Label16(36).SetCaption("300");
+    Window().SetCell(36, "300");
   }
 
   test::TempFolder tmp;

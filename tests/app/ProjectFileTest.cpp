@@ -513,22 +513,9 @@ TEST_F(ProjectFileTest, EditResultsOfASofteningProjectRefillsBothSingleLineWindo
 // the rule of its column.
 TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   ui::Ui& ui = program->App().Ui();
-  WindowOrStandIn("Frm_ReSultSize", {{"Label16", 109}, {"NameRes", 17}});
   WindowOrStandIn("Frm_ResultNeuTral", {{"Label5", 9}, {"Label2", 13}});
   WindowOrStandIn("Frm_ReSultMB", {{"Label1", 3}, {"Label2", 70}, {"Label5", 18}});
-  struct Case {
-    const char* Form;
-    const char* Control;
-    int Index;
-    const char* Shown;
-    const char* Back;
-  };
   const std::string longName = " Backwash of the cation exchanger, then settling";  // 49 characters
-  const Case cases[] = {
-      {"Frm_ReSultSize", "Label16", 4, "1,250", "1,250"},
-      {"Frm_ReSultSize", "Label16", 64, "IN-8", "IN-8"},
-      {"Frm_ReSultSize", "Label16", 109, "0", "0"},
-  };
   // The flow sheet's cells by row and column; a column of -1 is the dosage of an acid step.
   namespace col = results::regen_col;
   struct RegenCase {
@@ -564,7 +551,6 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   };
   projectfile::WindowData w(ui);
   Enter(1);
-  for (const Case& c : cases) w.SetText(c.Form, c.Control, c.Index, c.Shown);
   putRegen(true);
   // The summary's cells go through its sheet.
   namespace t = results::summary_time;
@@ -579,6 +565,15 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   polish(pr::FilteredLoad, results::polish_col::First) = "2.5";
   polish.RowCaptions[pr::PressureDrop] = "Pressure drop at 25 C";
   sheets.Put(polish);
+  // The mechanical cells go through theirs: numbers and words alike, a 0 kept.
+  namespace sr = results::size_row;
+  namespace sc = results::size_col;
+  ASSERT_NE(sheets.LoadedMechanical(), nullptr);
+  results::MechanicalSheet size = *sheets.LoadedMechanical();
+  size(sr::Diameter, sc::Wac) = "1,250";
+  size(sr::InertType, sc::Wac) = "IN-8";
+  size(sr::FilteredLoad, sc::Scavenger) = "0";
+  sheets.Put(size);
   // The in-leakage rows go by their view: positive numbers come back, anything else empty.
   input::Frm_ConDLeaK& leakWindow = program->Special().CondenserLeak();
   input::CondenserLeakView leak;
@@ -595,13 +590,14 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   vesselWindow.Put(vessels);
   const fs::path file = Save();
   ASSERT_TRUE(program->App().Project().CloseProject(true));
-  for (const Case& c : cases) w.SetText(c.Form, c.Control, c.Index, "stale");
   putRegen(false);
   summary.Times[t::TotalTime] = summary.Balance[b::CausticConsumptionMass] = "stale";
   sheets.Put(summary);
   polish.ResinNames[results::polish_name::Left] = polish(pr::FilteredLoad, results::polish_col::First) =
       polish.RowCaptions[pr::PressureDrop] = "stale";
   sheets.Put(polish);
+  size(sr::Diameter, sc::Wac) = size(sr::InertType, sc::Wac) = size(sr::FilteredLoad, sc::Scavenger) = "stale";
+  sheets.Put(size);
   input::CondenserLeakView stale;
   stale.Flow.fill("stale");
   stale.Capacity.fill("stale");
@@ -613,8 +609,6 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   State().PlantConfig.CationRegenSys = core::regen::CondensateExternal;
   ASSERT_TRUE(program->App().Shell().RunCommand("Mnu_popup_DisPlayReSult"));
   program->Results().Overview().CmdNext.UserClick();
-  for (const Case& c : cases)
-    EXPECT_EQ(w.Text(c.Form, c.Control, c.Index), c.Back) << c.Form << "." << c.Control << "(" << c.Index << ")";
   EXPECT_EQ(sheets.RegenSummary().Times[t::TotalTime], "5");
   EXPECT_EQ(sheets.RegenSummary().Balance[b::CausticConsumptionMass], "1,500");
   EXPECT_EQ(sheets.PolishResults().ResinNames[results::polish_name::Left], "Polisher resin");
@@ -634,6 +628,9 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   EXPECT_EQ(mbRegen.Summary[results::polish_regen_summary::ScavengerWater], "") << "the scavenger summary is not saved";
   EXPECT_EQ(mbRegen.StockUnit, "m3");
   EXPECT_TRUE(program->RegenResults().FlowSheet().Frame1.Visible());
+  EXPECT_EQ(sheets.Mechanical()(sr::Diameter, sc::Wac), "1,250");
+  EXPECT_EQ(sheets.Mechanical()(sr::InertType, sc::Wac), "IN-8");
+  EXPECT_EQ(sheets.Mechanical()(sr::FilteredLoad, sc::Scavenger), "0");
   input::CondenserLeakView back;
   back.Flow[0] = "12.5";
   back.Capacity[0] = "480";

@@ -268,10 +268,10 @@ TEST_F(DesignPagesTest, TheVesselRowsReadTheMechanicalResultsOnceTheyExist) {
   const ui::PrintedPage& before = ParameterPage();
   EXPECT_EQ(LineText(before, LineOf(before, "Vessel diameter")), "Vessel diameter")
       << "no mechanical results window yet: the labels alone";
-  auto& mechanical = ui.AddForm<FakeMechanicalResults>();
-  mechanical.Label16(6).SetCaption("1,600");
-  mechanical.Label15(1).SetCaption("mm");
-  mechanical.Label16(89).SetCaption("0.8");
+  auto& mechanical = ui.AddForm<results::Frm_ReSultSize>(Context());
+  mechanical.SetCell(results::SizeCell(results::size_row::Diameter, results::size_col::Sac), "1,600");
+  mechanical.SetUnit(results::size_row::Diameter, "mm");
+  mechanical.SetCell(results::SizeCell(results::size_row::FilteredLoad, results::size_col::Wac), "0.8");
   const ui::PrintedPage& page = ParameterPage();
   EXPECT_EQ(At(page, "Vessel diameter", 34), "mm");
   EXPECT_EQ(At(page, "Vessel diameter", 59), "1,600");

@@ -17,16 +17,6 @@
 
 namespace plz::test {
 
-// Stand-ins of the result windows that the polishing and scavenger sections read by name (the
-// polishing results and flow sheet, the summary and the waste water are the program's own
-// windows).
-
-class FakeSizeResults : public ui::Form {
- public:
-  explicit FakeSizeResults(ui::Ui& ui) : Form(ui, "Frm_ReSultSize") {}
-  ui::ControlArray<ui::Label>& Label16 = AddArray<ui::Label>("Label16", 0, 109);
-};
-
 // Where a text stands in a printed document: its page and line.
 struct Spot {
   const ui::PrintedPage* Page = nullptr;

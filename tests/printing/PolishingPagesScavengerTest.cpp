@@ -11,7 +11,7 @@ namespace {
 // An organic scavenger in front of the line: its columns in the design, mechanical and
 // regeneration windows, and, in front of a working mixed bed, in the polishing windows.
 struct ScavengerPagesTest : PolishingFixture {
-  FakeSizeResults& size = ui.AddForm<FakeSizeResults>();
+  results::Frm_ReSultSize& size = ui.AddForm<results::Frm_ReSultSize>(Context());
   results::Frm_ReSultReg& sheet = ui.AddForm<results::Frm_ReSultReg>(Context());
   results::Frm_ResultNeuTral& summary = ui.AddForm<results::Frm_ResultNeuTral>(Context());
   results::Frm_WasTeConc& waste = ui.AddForm<results::Frm_WasTeConc>(state);
@@ -32,7 +32,7 @@ struct ScavengerPagesTest : PolishingFixture {
     const std::vector<std::pair<int, std::string>> vessel = {{97, "1,400"},  {98, "1.539"},  {99, "975"},
                                                              {100, "1,010"}, {101, "1,050"}, {105, "2,600"},
                                                              {107, "20.1"},  {108, "9.5"},   {109, "0.456"}};
-    for (const auto& [index, text] : vessel) size.Label16(index).SetCaption(text);
+    for (const auto& [index, text] : vessel) size.SetCell(index, text);
     namespace col = results::regen_col;
     results::RegenFlowSheetView steps = sheet.Sheet();
     for (int r = 21; r <= 24; ++r) {

@@ -28,7 +28,7 @@ using Row = std::array<const char*, 7>;
 // A [WAC]-[SAC]-[WBA]-[SBA] line in two vessels per side, co-current, hydrochloric acid, rinse to
 // waste, with its regeneration windows filled as the result chain leaves them.
 struct RegenPagesTest : ReportFixture {
-  FakeMechanicalResults& mechanical = ui.AddForm<FakeMechanicalResults>();
+  results::Frm_ReSultSize& mechanical = ui.AddForm<results::Frm_ReSultSize>(Context());
   results::Frm_ResultNeuTral& summary = ui.AddForm<results::Frm_ResultNeuTral>(Context());
   results::Frm_WasTeConc& waste = ui.AddForm<results::Frm_WasTeConc>(state);
   results::Frm_ReSultReg& sheet = ui.AddForm<results::Frm_ReSultReg>(Context());
@@ -74,7 +74,7 @@ struct RegenPagesTest : ReportFixture {
     results::RegenFlowSheetView steps = sheet.Sheet();
     steps.StepDosage = {"50", "30", "20"};
     sheet.Put(steps);
-    mechanical.Label16(10).SetCaption("2.5");
+    mechanical.SetCell(10, "2.5");
     records.AnionTrainDesign.WbaVesselArea = 3;
     performance.Label16(18).SetCaption("125.0");
     const std::vector<const char*> times = {"162", "140", "45", "5.25", "80.0", "20.0", "23.4", "123.4"};
@@ -580,7 +580,7 @@ TEST_F(RegenPagesTest, EveryPathReadsTheSameLabelLines) {
 
 TEST_F(RegenPagesTest, AFailingValueIsLeftOutAndThePageGoesOn) {
   SetCell(3, results::regen_col::Duration, "");  // no duration: no commercial-acid flow
-  mechanical.Label16(10).SetCaption("");
+  mechanical.SetCell(10, "");
   const ui::PrintedPage& page = RegenPage();
   EXPECT_EQ(At(page, "HCl injection", 41, 1), " 5 ");
   EXPECT_EQ(At(page, "HCl injection", 55, 1), "");

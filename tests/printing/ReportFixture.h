@@ -9,6 +9,7 @@
 #include "core/Codes.h"
 #include "core/InputSections.h"
 #include "core/StoreRecords.h"
+#include "results/Frm_ReSultSize.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/Printer.h"
@@ -21,13 +22,6 @@ class FakePerformanceResults : public ui::Form {
   explicit FakePerformanceResults(ui::Ui& ui) : Form(ui, "Frm_ResultDesiGn") {}
   ui::ControlArray<ui::Label>& Label16 = AddArray<ui::Label>("Label16", 0, 132);
   ui::ControlArray<ui::Label>& NameRes = AddArray<ui::Label>("NameRes", 0, 17);
-  ui::ControlArray<ui::Label>& Label15 = AddArray<ui::Label>("Label15", 0, 12);
-};
-
-class FakeMechanicalResults : public ui::Form {
- public:
-  explicit FakeMechanicalResults(ui::Ui& ui) : Form(ui, "Frm_ReSultSize") {}
-  ui::ControlArray<ui::Label>& Label16 = AddArray<ui::Label>("Label16", 0, 91);
   ui::ControlArray<ui::Label>& Label15 = AddArray<ui::Label>("Label15", 0, 12);
 };
 

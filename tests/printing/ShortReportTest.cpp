@@ -17,16 +17,9 @@
 namespace plz::test {
 namespace {
 
-class FakeSizeResults : public ui::Form {
- public:
-  explicit FakeSizeResults(ui::Ui& ui) : Form(ui, "Frm_ReSultSize") {}
-  ui::ControlArray<ui::Label>& Label16 = AddArray<ui::Label>("Label16", 0, 109);
-  ui::ControlArray<ui::Label>& Label15 = AddArray<ui::Label>("Label15", 0, 12);
-};
-
 // A [WAC]-[SAC]-[Deg]-[WBA]-[SBA] line with its performance, mechanical and polishing cells.
 struct ShortReportTest : ReportFixture {
-  FakeSizeResults& size = ui.AddForm<FakeSizeResults>();
+  results::Frm_ReSultSize& size = ui.AddForm<results::Frm_ReSultSize>(Context());
   results::PolishWindowHooks polishHooks;
   results::Frm_ReSultMB& polish = ui.AddForm<results::Frm_ReSultMB>(Context(), polishHooks);
   ui::PrintedDocument doc_;
@@ -58,15 +51,17 @@ struct ShortReportTest : ReportFixture {
     performance.Label15(4).SetCaption("m3 per cycle");
     performance.Label15(6).SetCaption("meq/l");
     performance.Label15(11).SetCaption("kg");
-    ui::ControlArray<ui::Label>& m = size.Label16;
-    six(m, 4, {"1,600", "", "1,800", "1,400", "", "1,700"});
-    six(m, 22, {"1,210", "1,220", "1,230", "1,240", "1,250", "1,260"});
-    six(m, 64, {"IP", "IP", "IP", "IP", "IP", "IP"});
-    six(m, 46, {"2,460", "2,470", "2,480", "2,490", "2,500", "2,510"});
-    six(m, 52, {"25.2", "25.3", "25.4", "25.5", "25.6", "25.7"});
-    six(m, 58, {"0.58", "0.59", "0.60", "0.61", "0.62", "0.63"});
-    size.Label15(1).SetCaption("mm");
-    size.Label15(10).SetCaption("bar");
+    auto m = [&](int base, std::vector<std::string> texts) {
+      for (std::size_t c = 0; c < texts.size(); ++c) size.SetCell(base + static_cast<int>(c), texts[c]);
+    };
+    m(4, {"1,600", "", "1,800", "1,400", "", "1,700"});
+    m(22, {"1,210", "1,220", "1,230", "1,240", "1,250", "1,260"});
+    m(64, {"IP", "IP", "IP", "IP", "IP", "IP"});
+    m(46, {"2,460", "2,470", "2,480", "2,490", "2,500", "2,510"});
+    m(52, {"25.2", "25.3", "25.4", "25.5", "25.6", "25.7"});
+    m(58, {"0.58", "0.59", "0.60", "0.61", "0.62", "0.63"});
+    size.SetUnit(results::size_row::Diameter, "mm");
+    size.SetUnit(results::size_row::PressureDrop, "bar");
     polish.SetRowCaption(results::polish_row::PressureDrop, "Pressure drop at 25 °C");
   }
 
@@ -197,8 +192,8 @@ TEST_F(ShortReportTest, TheScavengerAndTheSecondWbaShiftTheColumnsOfEveryRow) {
     state.PlantConfig.AnionLayout = c.anion;
     performance.Label16(128).SetCaption("SCV");
     performance.Label16(94).SetCaption("W2V");
-    size.Label16(108).SetCaption("0.11");
-    size.Label16(80).SetCaption("0.22");
+    size.SetCell(108, "0.11");
+    size.SetCell(80, "0.22");
     const ui::PrintedPage& page = Page();
     EXPECT_EQ(At(page, "FEED-WATER ANALYSIS", c.polishing), "POLISHING");
     EXPECT_EQ(At(page, "Resin volume(1)", 77), c.scavenger > 0 ? "SCV" : "1,200");

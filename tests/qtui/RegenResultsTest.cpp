@@ -93,8 +93,8 @@ TEST_F(RegenResultsTest, FlowSheetAndSummaryAreDrawnWhole) {
   st.WriteSizeValue(sz::SbaArea, 2.54);
   // The flow sheet takes the vessel areas as the mechanical results show them.
   plz::results::Frm_ReSultSize& sizes = program.MechanicalResults().Window();
-  sizes.Label16(12).SetCaption("3.14");
-  sizes.Label16(15).SetCaption("2.54");
+  sizes.SetCell(12, "3.14");
+  sizes.SetCell(15, "2.54");
   plz::design::DesignRecords& r = app.Records();
   r.ResinVolumesRvp.SacVolume = 4.5;
   r.ResinVolumesRvp.SbaVolume = 5.2;

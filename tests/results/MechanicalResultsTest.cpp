@@ -14,6 +14,7 @@
 #include "results/DesignResultWindows.h"
 #include "results/MechanicalResultWindows.h"
 #include "results/ResultsFixture.h"
+#include "results/ShownResults.h"
 
 namespace plz::results::test {
 namespace {
@@ -119,6 +120,49 @@ TEST_F(MechanicalFixture, LoadFollowsTheLayoutUnitsAndTemperature) {
     // The diameters of given vessels take the button-text colour.
     EXPECT_EQ(w.Label16(4).ForeColor(), c.DesignType == 1 ? ui::Rgb(0, 0, 0) : ui::sys::ButtonText);
   }
+}
+
+TEST_F(MechanicalFixture, TheWindowShowsItsSheetAndOthersReadIt) {
+  const ShownResults shown(ui);
+  EXPECT_EQ(shown.Mechanical(), MechanicalSheet{}) << "a window not loaded reads as an empty sheet";
+  ASSERT_NE(shown.LoadedMechanical(), nullptr);
+  EXPECT_TRUE(w.Loaded());
+  EXPECT_EQ(w.Sheet().Units[size_row::Diameter], "mm") << "loaded: the units as designed";
+  EXPECT_EQ(w.Sheet().Units[size_row::InertType], "");
+  MechanicalSheet sheet = w.Sheet();
+  sheet(size_row::Diameter, size_col::Sba) = "1,800";
+  sheet(size_row::FilteredLoad, size_col::Scavenger) = "0.45";
+  sheet.Names[SizeName(size_name::Grade, size_name::Sba)] = "N1";
+  sheet.Units[size_row::PressureDrop] = "bar";
+  shown.Put(sheet);
+  EXPECT_EQ(shown.Mechanical(), sheet);
+  EXPECT_EQ(w.Label16(9).Caption(), "1,800");
+  EXPECT_EQ(w.Label16(109).Caption(), "0.45");
+  EXPECT_EQ(w.NameRes(10).Caption(), "N1");
+  EXPECT_EQ(w.Label15(10).Caption(), "bar");
+  state.RunState.ProgramUnload = core::FlagTrue;
+  w.Unload();
+  state.RunState.ProgramUnload = core::FlagFalse;
+  EXPECT_EQ(shown.Mechanical(), MechanicalSheet{});
+  w.Load();
+  EXPECT_EQ(w.Cell(9), "") << "a reloaded window starts afresh";
+  EXPECT_EQ(w.Sheet().Units[size_row::PressureDrop], "kPa");
+}
+
+TEST_F(MechanicalFixture, UsUnitsGoThroughTheSheet) {
+  Metric(false);
+  Next();
+  const MechanicalSheet& sheet = w.Sheet();
+  const std::pair<int, const char*> units[] = {{size_row::Volume, "ft3"},
+                                               {size_row::Diameter, "feet"},
+                                               {size_row::Freeboard, "feet"},
+                                               {size_row::InertVolume, "ft3"},
+                                               {size_row::PressureDrop, "psi"},
+                                               {size_row::InertType, ""},
+                                               {size_row::Velocity, "gpm/ft\xc2\xb2"}};
+  for (auto [row, text] : units) EXPECT_EQ(sheet.Units[row], text) << row;
+  EXPECT_EQ(w.Label15(1).Caption(), "feet");
+  EXPECT_EQ(w.Label15(11).Caption(), "feet");
 }
 
 TEST_F(MechanicalFixture, ADomeVesselMarksTheHeightRows) {
@@ -720,7 +764,7 @@ TEST_F(MechanicalFixture, VesselDiameterLimitInBothUnits) {
     w.Load();
     w.ClearCells();
     warningCollections = 0;
-    for (const auto& [cell, text] : c.Cells) w.Label16(cell).SetCaption(text);
+    for (const auto& [cell, text] : c.Cells) w.SetCell(cell, text);
     mech.Fill().CheckVesselDiameter();
     EXPECT_EQ(stores.ReadWarnFlag(W::VesselDiameterUnrealistic), c.Flag);
     EXPECT_EQ(warningCollections, c.Collections);
@@ -732,7 +776,7 @@ TEST_F(MechanicalFixture, FreeboardIsCylinderLessInertAndTheTallestBed) {
   w.Load();
   const std::pair<int, const char*> cells[] = {{48, "2000"}, {36, "200"}, {18, "1500"}, {24, "1560"}, {30, "1480"},
                                                {47, "3000"}, {35, "150"}, {17, "1900"}, {23, "2950"}, {29, "2000"}};
-  for (auto [cell, text] : cells) w.Label16(cell).SetCaption(text);
+  for (auto [cell, text] : cells) w.SetCell(cell, text);
   mech.Fill().SumLayeredHeights();
   EXPECT_EQ(w.Cell(84), "240");
   EXPECT_EQ(w.Label16(84).BackColor(), ui::Rgb(243, 239, 226));
@@ -740,7 +784,7 @@ TEST_F(MechanicalFixture, FreeboardIsCylinderLessInertAndTheTallestBed) {
   EXPECT_EQ(w.Label16(83).BackColor(), ui::Rgb(255, 0, 0));
   EXPECT_EQ(w.Label16(83).ForeColor(), ui::Rgb(255, 255, 0));
   EXPECT_EQ(w.Cell(82), "");  // no cylindrical height, no freeboard
-  w.Label16(83).SetCaption("-12.3456");
+  w.SetCell(83, "-12.3456");
   mech.Fill().FormatSizeLabels();
   EXPECT_EQ(w.Cell(83), "-12.3");
 }
@@ -751,7 +795,7 @@ TEST_F(MechanicalFixture, FormatPassByMagnitude) {
       {0, {"12.4", "12"}},     {96, {"1275.2", "1,275"}}, {6, {"1600", "1,600"}},     {54, {"24.56", "24.6"}},
       {12, {"2.011", "2.01"}}, {58, {"0.1", "0.10"}},     {60, {"0.05", "0.050"}},    {62, {"0.005", "0.0050"}},
       {64, {"IN-8", "IN-8"}},  {42, {"0", ""}},           {84, {"-1234.5", "-1,235"}}};
-  for (const auto& [cell, texts] : cells) w.Label16(cell).SetCaption(texts.first);
+  for (const auto& [cell, texts] : cells) w.SetCell(cell, texts.first);
   mech.Fill().FormatSizeLabels();
   for (const auto& [cell, texts] : cells) EXPECT_EQ(w.Cell(cell), texts.second) << cell;
 }
@@ -775,7 +819,7 @@ TEST_P(MinBedDepth, FlagsTheShallowBeds) {
   state.PlantConfig.CationRegenSys = c.CationRegen;
   state.PlantConfig.AnionRegenSys = c.AnionRegen;
   w.Load();
-  for (const auto& [cell, text] : c.Cells) w.Label16(cell).SetCaption(text);
+  for (const auto& [cell, text] : c.Cells) w.SetCell(cell, text);
   mech.Fill().CheckMinBedDepth();
   for (std::int16_t flag : {W::WacHeightLow, W::SacHeightLow, W::WbaHeightLow, W::SbaHeightLow}) {
     const bool expected = std::find(c.Flags.begin(), c.Flags.end(), flag) != c.Flags.end();
@@ -825,7 +869,7 @@ TEST_P(FilteredLoad, ClassAndColour) {
   // One square metre of bed and the throughput per cycle in the engineer's units.
   const double area = static_cast<double>(u.Area);
   w.Load();
-  for (int cell : {10, 11, 12}) w.Label16(cell).SetCaption(core::DoubleText(area, core::SeparatorsFor('.')));
+  for (int cell : {10, 11, 12}) w.SetCell(cell, core::DoubleText(area, core::SeparatorsFor('.')));
   const std::string g = core::DoubleText(c.Throughput * static_cast<double>(u.WaterVolume), core::SeparatorsFor('.'));
   PerfCell(22, g);
   PerfCell(24, g);
@@ -861,7 +905,7 @@ struct InertFixture : MechanicalFixture {
     stores.WriteRegenValue(R::SbaRegenIntervalExisting, 19);
     w.Show();
     for (auto [cell, text] : {std::pair{34, "200"}, {35, "250"}, {36, "300"}, {37, "200"}}) {
-      w.Label16(cell).SetCaption(text);
+      w.SetCell(cell, text);
     }
   }
 };
@@ -937,7 +981,7 @@ TEST_F(InertFixture, AnionSideRespondsWithoutRunLengthsInFeet) {
   Metric(false);
   stores.WriteRegenValue(R::SacRegenIntervalExisting, 0);
   stores.WriteRegenValue(R::SbaRegenIntervalExisting, 0);
-  w.Label16(37).SetCaption("0.66");
+  w.SetCell(37, "0.66");
   backend.AnswerInputBox("1", "in feet,");
   w.Label16(37).UserClick();
   w.Label16(36).UserClick();
