@@ -622,16 +622,20 @@ void ProjectWriter::DiResults(Lines& out) {
 }
 
 void ProjectWriter::DsnResults(Lines& out) {
-  constexpr const char* dsn = "Frm_ReSultDSN";
   constexpr const char* reg = "Frm_ReSultDSNreg";
   Section(out, length::Dsn, [&] {
     out.emplace_back("DESIGN_RESULT");
     out.emplace_back("DSN");
-    for (int i = 0; i <= 17; ++i) out.push_back(Cell(dsn, "Label7", i));
-    for (int i = 0; i <= 17; ++i) out.push_back(Cell(dsn, "Label10", i));
+    static const results::SingleLineSheet kNone;
+    const results::SingleLineSheet* loaded = results::ShownResults(ui_).LoadedSingleLine();
+    const results::SingleLineSheet& dsn = loaded != nullptr ? *loaded : kNone;
+    for (const auto& column : dsn.Cells) {
+      for (const std::string& cell : column) out.push_back(enc_.ResultText(cell));
+    }
     Nothing(out, 18);
-    for (int i = 0; i <= 11; ++i) out.push_back(Cell(dsn, "Label8", i));
-    for (int i = 0; i <= 11; ++i) out.push_back(Cell(dsn, "Label11", i));
+    for (const auto& column : dsn.Vessels) {
+      for (const std::string& cell : column) out.push_back(enc_.ResultText(cell));
+    }
     Nothing(out, 12);
     out.emplace_back("RESULTRDSNREG");
     for (int i = 0; i <= 10; ++i) out.push_back(OneLine(w_.Text(reg, "Label1", i)));

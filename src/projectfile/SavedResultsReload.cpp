@@ -26,7 +26,6 @@ namespace plz::projectfile {
 
 namespace {
 constexpr const char* kDesign = "Frm_ResultDesiGn";
-constexpr const char* kDsn = "Frm_ReSultDSN";
 constexpr const char* kDsnReg = "Frm_ReSultDSNreg";
 
 struct EndOfFile {};
@@ -675,29 +674,33 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
 
 // ---- Single-line processes ----
 
-void SavedResultsReload::ArrangeBrackishWater() {
-  if (context_.State.RunState.ProcessCode != core::process::BrackishSoftening) return;
-  if (ui::Control* grade = w_.Find(kDsn, "Label7", 17)) grade->Move(3800, 200);
-  w_.SetText(kDsn, "Label10", 9, "Na2CO3");
-  for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 14, 15}) {
-    w_.SetVisible(kDsn, "Label10", i, false);
-    if (ui::Control* cell = w_.Find(kDsn, "Label7", i)) cell->SetLeft(3800);
+void SavedResultsReload::LoadDsn() {
+  if (const results::SingleLineSheet* shown = sheets_.LoadedSingleLine()) sheets_.Put(*shown);
+}
+
+// Lines into cells of a column of the single-line design results: performance cells by number,
+// or vessel rows.
+void SavedResultsReload::PutDsn(Cursor& in, bool vessel, int col, int first, int count, Decode how) {
+  for (int i = first; i < first + count; ++i) {
+    in.Then([this, vessel, col, i, text = Decoded(in.Next(), how)] {
+      const results::SingleLineSheet* shown = sheets_.LoadedSingleLine();
+      if (shown == nullptr) return;
+      results::SingleLineSheet sheet = *shown;
+      (vessel ? sheet.Vessels[col][i] : sheet.Cells[col][i]) = text;
+      sheets_.Put(sheet);
+    });
   }
-  w_.SetVisible(kDsn, "Label10", 16, false);
-  w_.SetVisible(kDsn, "Label10", 17, false);
 }
 
 void SavedResultsReload::FillDsn(const ProjectLayout& p) {
   Cursor in(p.Lines, p.Dsn.First + 2);
-  in.Then([this] {
-    w_.Load(kDsn);
-    ArrangeBrackishWater();
-  });
-  Put(in, kDsn, "Label7", 0, 18, Decode::Cell);
-  Put(in, kDsn, "Label10", 0, 18, Decode::Cell);
+  in.Then([this] { LoadDsn(); });
+  namespace col = results::dsn_col;
+  PutDsn(in, false, col::First, 0, results::dsn_row::Count, Decode::Cell);
+  PutDsn(in, false, col::Second, 0, results::dsn_row::Count, Decode::Cell);
   in.Skip(18);
-  Put(in, kDsn, "Label8", 0, 12, Decode::Cell);
-  Put(in, kDsn, "Label11", 0, 12, Decode::Cell);
+  PutDsn(in, true, col::First, 0, results::dsn_vessel::Count, Decode::Cell);
+  PutDsn(in, true, col::Second, 0, results::dsn_vessel::Count, Decode::Cell);
   in.Skip(12 + 1);
   in.Then([this] { w_.Load(kDsnReg); });
   Put(in, kDsnReg, "Label1", 0, 11, Decode::PlainText60);
@@ -716,21 +719,20 @@ void SavedResultsReload::FillDsn(const ProjectLayout& p) {
 
 void SavedResultsReload::FillOlderDsn(Cursor& in) {
   try {
-    in.Then([this] {
-      w_.Load(kDsn);
-      ArrangeBrackishWater();
-    });
-    PutOne(in, kDsn, "Label7", 17, Decode::Text30);
-    PutOne(in, kDsn, "Label7", 16, Decode::Text30);
-    PutOne(in, kDsn, "Label10", 15, Decode::Text30);
-    PutOne(in, kDsn, "Label10", 14, Decode::Text30);
-    Put(in, kDsn, "Label7", 0, 15, Decode::Text30);
+    in.Then([this] { LoadDsn(); });
+    namespace col = results::dsn_col;
+    namespace row = results::dsn_row;
+    PutDsn(in, false, col::First, results::DsnCell(row::Name, col::First), 1, Decode::Text30);
+    PutDsn(in, false, col::First, results::DsnCell(row::Grade, col::First), 1, Decode::Text30);
+    PutDsn(in, false, col::Second, results::DsnCell(row::Name, col::Second), 1, Decode::Text30);
+    PutDsn(in, false, col::Second, results::DsnCell(row::Grade, col::Second), 1, Decode::Text30);
+    PutDsn(in, false, col::First, 0, 15, Decode::Text30);
     in.Skip(14);
-    Put(in, kDsn, "Label10", 0, 14, Decode::Text30);
+    PutDsn(in, false, col::Second, 0, 14, Decode::Text30);
     in.Skip(15);
-    Put(in, kDsn, "Label8", 0, 11, Decode::Text30);
+    PutDsn(in, true, col::First, 0, 11, Decode::Text30);
     in.Skip(15);
-    Put(in, kDsn, "Label11", 0, 11, Decode::Text30);
+    PutDsn(in, true, col::Second, 0, 11, Decode::Text30);
     in.Skip(15 + 1);
     in.Then([this] { w_.Load(kDsnReg); });
     Put(in, kDsnReg, "Label1", 0, 8, Decode::Text60);

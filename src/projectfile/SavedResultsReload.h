@@ -55,7 +55,9 @@ class SavedResultsReload {
   void FillDsn(const ProjectLayout& p);
   void FillOlderDi(Cursor& in);
   void FillOlderDsn(Cursor& in);
-  void ArrangeBrackishWater();
+  // Loads the single-line design results, in the layout of their process.
+  void LoadDsn();
+  void PutDsn(Cursor& in, bool vessel, int col, int first, int count, Decode how);
   void ClearDiWindows();
   void RecomputePolish(Cursor& in);
   // The waste cells in the patterns a calculation shows them in: of the waste-water sheet, or of

@@ -342,6 +342,45 @@ void Frm_ReSultDSN::OnActivate() {
   LblStatus.SetCaption("N");
 }
 
+const SingleLineSheet& Frm_ReSultDSN::Sheet() const {
+  static const SingleLineSheet kEmpty;
+  if (!Loaded()) return kEmpty;
+  for (int i = 0; i < dsn_row::Count; ++i) {
+    sheet_.Cells[dsn_col::First][i] = Label7(i).Caption();
+    sheet_.Cells[dsn_col::Second][i] = Label10(i).Caption();
+  }
+  for (int i = 0; i < dsn_vessel::Count; ++i) {
+    sheet_.Vessels[dsn_col::First][i] = Label8(i).Caption();
+    sheet_.Vessels[dsn_col::Second][i] = Label11(i).Caption();
+  }
+  sheet_.SecondSystemShown = Label10(dsn_row::RegenSystem).Visible();
+  return sheet_;
+}
+
+void Frm_ReSultDSN::Put(const SingleLineSheet& sheet) {
+  Load();
+  if (state_.RunState.ProcessCode == core::process::BrackishSoftening) ArrangeBrackishWater();
+  for (int i = 0; i < dsn_row::Count; ++i) {
+    Label7(i).SetCaption(sheet.Cells[dsn_col::First][i]);
+    Label10(i).SetCaption(sheet.Cells[dsn_col::Second][i]);
+  }
+  for (int i = 0; i < dsn_vessel::Count; ++i) {
+    Label8(i).SetCaption(sheet.Vessels[dsn_col::First][i]);
+    Label11(i).SetCaption(sheet.Vessels[dsn_col::Second][i]);
+  }
+}
+
+// The WAC column alone across both, with the soda of its co-current step in the second.
+void Frm_ReSultDSN::ArrangeBrackishWater() {
+  Label7(dsn_row::Name).Move(3800, 200);
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 14, 15}) {
+    Label10(i).SetVisible(false);
+    Label7(i).SetLeft(3800);
+  }
+  Label10(16).SetVisible(false);
+  Label10(17).SetVisible(false);
+}
+
 std::int16_t Frm_ReSultDSN::FirstVolumeRecord() const {
   namespace C = core::StoCusPz;
   namespace P = core::process;

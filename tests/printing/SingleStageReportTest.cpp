@@ -12,6 +12,7 @@
 #include "core/FileError.h"
 #include "core/Text.h"
 #include "printing/SingleStageReport.h"
+#include "results/SingleLineWindows.h"
 
 namespace plz::test {
 namespace {
@@ -19,16 +20,7 @@ namespace {
 namespace P = core::process;
 namespace R = core::StoRegVa;
 
-// Stand-ins of the two single-line result windows, with the controls the report reads.
-class FakeDsn : public ui::Form {
- public:
-  explicit FakeDsn(ui::Ui& ui) : Form(ui, "Frm_ReSultDSN") {}
-  ui::ControlArray<ui::Label>& Label7 = AddArray<ui::Label>("Label7", 0, 17);
-  ui::ControlArray<ui::Label>& Label10 = AddArray<ui::Label>("Label10", 0, 17);
-  ui::ControlArray<ui::Label>& Label8 = AddArray<ui::Label>("Label8", 0, 11);
-  ui::ControlArray<ui::Label>& Label11 = AddArray<ui::Label>("Label11", 0, 11);
-};
-
+// A stand-in of the single-line flow sheet, with the controls the report reads.
 class FakeDsnReg : public ui::Form {
  public:
   explicit FakeDsnReg(ui::Ui& ui) : Form(ui, "Frm_ReSultDSNreg") {}
@@ -63,7 +55,8 @@ const ui::PrintedItem& ItemAt(const ui::PrintedPage& page, int line, int column)
 // A softening plant on SAC as the single-line windows show it, with the report wired into the
 // print jobs as the program wires it.
 struct SingleStageTest : ReportFixture {
-  FakeDsn& dsn = ui.AddForm<FakeDsn>();
+  results::SingleLineHooks dsnHooks;
+  results::Frm_ReSultDSN& dsn = ui.AddForm<results::Frm_ReSultDSN>(Context(), dsnHooks);
   FakeDsnReg& reg = ui.AddForm<FakeDsnReg>();
   std::string nitrateLeakError;
   double nitrateLeak = 0;
