@@ -64,11 +64,8 @@ std::string SingleStageReport::Plain(double value) const {
   return core::DoubleText(value, core::SeparatorsFor(env_.State.RunState.DecimalSeparator));
 }
 
-std::string SingleStageReport::Caption(const char* form, const char* control, int index) const {
-  ui::Form* f = env_.Ui.FindForm(form);
-  if (f == nullptr || !f->Loaded()) return "";
-  ui::Control* c = f->Find(control, index);
-  return c == nullptr ? "" : c->Property("Caption");
+const results::SingleLineRegenSheet& SingleStageReport::Regen() const {
+  return results::ShownResults(env_.Ui).SingleLineRegen();
 }
 
 std::string SingleStageReport::Dsn(int row, int col) const {
@@ -80,12 +77,12 @@ std::string SingleStageReport::DsnVessel(int row, int col) const {
 }
 
 std::string SingleStageReport::NumberCell(int index, std::string_view pattern) const {
-  const double v = Parse(Reg("Label4", index));
+  const double v = Parse(Regen().Cells.at(static_cast<std::size_t>(index)));
   return Fmt(v, pattern.empty() ? core::ChooseFormatByMagnitude(v) : std::string(pattern));
 }
 
 std::string SingleStageReport::TextCell(int index, std::string_view pattern) const {
-  const std::string caption = Reg("Label4", index);
+  const std::string caption = Regen().Cells.at(static_cast<std::size_t>(index));
   const std::string format = pattern.empty() ? core::ChooseFormatByMagnitude(Parse(caption)) : std::string(pattern);
   return core::FormatText(caption, format, core::SeparatorsFor(env_.State.RunState.DecimalSeparator));
 }

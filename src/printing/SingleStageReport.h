@@ -24,8 +24,8 @@ struct SingleStageHooks {
 // dealkalisation with softening, nitrate removal, WAC and brackish-water softening, organic
 // scavenger, boron removal): the body from its section of the language file, with the
 // regeneration table of the WAC+SAC line, and the closing block with the waste water, the
-// disclaimer and the footer. Values are the result windows' cells as displayed: the design results
-// through their sheet, the flow sheet's cells by name.
+// disclaimer and the footer. Values are the result windows' cells as displayed, read through
+// their sheets.
 class SingleStageReport {
  public:
   SingleStageReport(ReportEnv env, design::ResinSlots& slots, SingleStageHooks hooks);
@@ -57,8 +57,8 @@ class SingleStageReport {
   // A performance or vessel cell of the design results as shown.
   std::string Dsn(int row, int col) const;
   std::string DsnVessel(int row, int col) const;
-  std::string Caption(const char* form, const char* control, int index) const;
-  std::string Reg(const char* control, int index) const { return Caption("Frm_ReSultDSNreg", control, index); }
+  // The flow sheet as shown.
+  const results::SingleLineRegenSheet& Regen() const;
   double RegenValue(std::int16_t record) const;
   bool Layered() const;
   bool CausticInBrine() const;

@@ -142,4 +142,26 @@ void ShownResults::Put(const SingleLineSheet& sheet) const {
   if (auto* w = Find<Frm_ReSultDSN>(ui_, "Frm_ReSultDSN")) w->Put(sheet);
 }
 
+const SingleLineRegenSheet& ShownResults::SingleLineRegen() const {
+  static const SingleLineRegenSheet kFresh;
+  const auto* w = Find<Frm_ReSultDSNreg>(ui_, "Frm_ReSultDSNreg");
+  return w != nullptr ? w->Sheet() : kFresh;
+}
+
+bool ShownResults::SingleLineRegenLoaded() const {
+  const auto* w = Find<Frm_ReSultDSNreg>(ui_, "Frm_ReSultDSNreg");
+  return w != nullptr && w->Loaded();
+}
+
+const SingleLineRegenSheet* ShownResults::LoadedSingleLineRegen() const {
+  auto* w = Find<Frm_ReSultDSNreg>(ui_, "Frm_ReSultDSNreg");
+  if (w == nullptr) return nullptr;
+  w->Load();
+  return &w->Sheet();
+}
+
+void ShownResults::Put(const SingleLineRegenSheet& sheet) const {
+  if (auto* w = Find<Frm_ReSultDSNreg>(ui_, "Frm_ReSultDSNreg")) w->Put(sheet);
+}
+
 }  // namespace plz::results

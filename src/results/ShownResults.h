@@ -54,6 +54,14 @@ class ShownResults {
   // the window is not part of the program.
   const SingleLineSheet* LoadedSingleLine() const;
   void Put(const SingleLineSheet& sheet) const;
+  // The single-line regeneration flow sheet; an empty sheet while the window is not loaded.
+  const SingleLineRegenSheet& SingleLineRegen() const;
+  // Whether its window is loaded (never loads it).
+  bool SingleLineRegenLoaded() const;
+  // The same with the window loaded (hidden) first; nothing while the window is not part of the
+  // program.
+  const SingleLineRegenSheet* LoadedSingleLineRegen() const;
+  void Put(const SingleLineRegenSheet& sheet) const;
 
  private:
   ui::Ui& ui_;

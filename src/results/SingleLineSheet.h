@@ -82,4 +82,44 @@ struct SingleLineSheet {
   bool operator==(const SingleLineSheet&) const = default;
 };
 
+// The step columns of the single-line regeneration flow sheet.
+namespace dsn_regen_col {
+inline constexpr int Flow = 0;
+inline constexpr int Velocity = 1;
+inline constexpr int Minutes = 2;
+inline constexpr int Water = 3;
+inline constexpr int Volume = 4;
+inline constexpr int Count = 5;
+}  // namespace dsn_regen_col
+
+// The cells of the flow sheet: nine step rows of five, then the total minutes and volume.
+namespace dsn_regen_cell {
+inline constexpr int Steps = 9;
+inline constexpr int TotalMinutes = 45;
+inline constexpr int TotalVolume = 46;
+inline constexpr int Count = 47;
+}  // namespace dsn_regen_cell
+
+constexpr int DsnRegenCell(int row, int col) { return row * dsn_regen_col::Count + col; }
+
+// The rows of the waste-water block: the unit row, then a row per salt.
+inline constexpr int kDsnWasteRows = 5;
+
+// The single-line regeneration flow sheet as the window shows it: the step names, the cells by
+// number (see DsnRegenCell), the regenerant concentrations and the waste-water block in its two
+// fractions. A window not loaded shows an empty sheet.
+struct SingleLineRegenSheet {
+  std::array<std::string, 11> Names{};
+  std::array<std::string, dsn_regen_cell::Count> Cells{};
+  std::array<std::string, 3> Concentrations{};
+  std::array<std::string, kDsnWasteRows> Salts{};
+  std::array<std::string, kDsnWasteRows> Low{};
+  std::array<std::string, kDsnWasteRows> High{};
+  std::array<std::string, kDsnWasteRows> WasteUnits{};
+
+  std::string& operator()(int row, int col) { return Cells[DsnRegenCell(row, col)]; }
+  const std::string& operator()(int row, int col) const { return Cells[DsnRegenCell(row, col)]; }
+  bool operator==(const SingleLineRegenSheet&) const = default;
+};
+
 }  // namespace plz::results

@@ -653,6 +653,39 @@ void Frm_ReSultDSNreg::Design() {
   Timer1.SetInterval(0);
 }
 
+namespace {
+
+// The controls of each part of the flow sheet, in sheet order.
+template <class Body>
+void EachRegenCell(const Frm_ReSultDSNreg& w, SingleLineRegenSheet& sheet, Body&& body) {
+  for (std::size_t i = 0; i < sheet.Names.size(); ++i) body(w.Label1(static_cast<int>(i)), sheet.Names[i]);
+  for (std::size_t i = 0; i < sheet.Cells.size(); ++i) body(w.Label4(static_cast<int>(i)), sheet.Cells[i]);
+  for (std::size_t i = 0; i < sheet.Concentrations.size(); ++i)
+    body(w.Label3(static_cast<int>(i)), sheet.Concentrations[i]);
+  for (int i = 0; i < kDsnWasteRows; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    body(w.Label8(i), sheet.Salts[k]);
+    body(w.Label9(i), sheet.Low[k]);
+    body(w.Label12(i), sheet.High[k]);
+    body(w.Label10(i), sheet.WasteUnits[k]);
+  }
+}
+
+}  // namespace
+
+const SingleLineRegenSheet& Frm_ReSultDSNreg::Sheet() const {
+  static const SingleLineRegenSheet kEmpty;
+  if (!Loaded()) return kEmpty;
+  EachRegenCell(*this, sheet_, [](ui::Label& l, std::string& text) { text = l.Caption(); });
+  return sheet_;
+}
+
+void Frm_ReSultDSNreg::Put(const SingleLineRegenSheet& sheet) {
+  Load();
+  sheet_ = sheet;
+  EachRegenCell(*this, sheet_, [](ui::Label& l, std::string& text) { l.SetCaption(text); });
+}
+
 void Frm_ReSultDSNreg::OnLoad() {
   const int p = state_.RunState.ProcessCode;
   context_.Services.CenterOnMainForm(*this);

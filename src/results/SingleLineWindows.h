@@ -94,6 +94,11 @@ class Frm_ReSultDSNreg : public ui::Form {
  public:
   Frm_ReSultDSNreg(ui::Ui& ui, const shell::WindowContext& context, SingleLineHooks& hooks);
 
+  // The cells as shown; an empty sheet while the window is not loaded.
+  const SingleLineRegenSheet& Sheet() const;
+  // Loads the window without showing it and shows the sheet.
+  void Put(const SingleLineRegenSheet& sheet);
+
   // The text of the last custom entry (empty: nothing to apply) and the value shown in the
   // clicked cell.
   std::string EntryText;
@@ -142,6 +147,7 @@ class Frm_ReSultDSNreg : public ui::Form {
   const shell::WindowContext context_;
   core::DesignState& state_;
   SingleLineHooks& hooks_;
+  mutable SingleLineRegenSheet sheet_;
 };
 
 }  // namespace plz::results

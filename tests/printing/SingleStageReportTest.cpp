@@ -20,18 +20,6 @@ namespace {
 namespace P = core::process;
 namespace R = core::StoRegVa;
 
-// A stand-in of the single-line flow sheet, with the controls the report reads.
-class FakeDsnReg : public ui::Form {
- public:
-  explicit FakeDsnReg(ui::Ui& ui) : Form(ui, "Frm_ReSultDSNreg") {}
-  ui::ControlArray<ui::Label>& Label4 = AddArray<ui::Label>("Label4", 0, 46);
-  ui::ControlArray<ui::Label>& Label3 = AddArray<ui::Label>("Label3", 0, 2);
-  ui::ControlArray<ui::Label>& Label8 = AddArray<ui::Label>("Label8", 0, 4);
-  ui::ControlArray<ui::Label>& Label9 = AddArray<ui::Label>("Label9", 0, 4);
-  ui::ControlArray<ui::Label>& Label12 = AddArray<ui::Label>("Label12", 0, 4);
-  ui::ControlArray<ui::Label>& Label10 = AddArray<ui::Label>("Label10", 0, 4);
-};
-
 // The line of the section marker in the shipped language file, from 1.
 int MarkerLine(const std::string& marker) {
   std::ifstream in(ShippedFolder() / "English.lge", std::ios::binary);
@@ -57,7 +45,7 @@ const ui::PrintedItem& ItemAt(const ui::PrintedPage& page, int line, int column)
 struct SingleStageTest : ReportFixture {
   results::SingleLineHooks dsnHooks;
   results::Frm_ReSultDSN& dsn = ui.AddForm<results::Frm_ReSultDSN>(Context(), dsnHooks);
-  FakeDsnReg& reg = ui.AddForm<FakeDsnReg>();
+  results::Frm_ReSultDSNreg& reg = ui.AddForm<results::Frm_ReSultDSNreg>(Context(), dsnHooks);
   std::string nitrateLeakError;
   double nitrateLeak = 0;
   int wasteCalls = 0;
@@ -638,7 +626,7 @@ TEST_F(SingleStageTest, TheClosingBlockPrintsWasteDisclaimerAndFooter) {
     if (waste != 0) {
       EXPECT_EQ(LineText(page, waste), "WASTE WATER OF THE REGENERATION7.5 (2+3+4)2.5 (2+3)m3");
       EXPECT_EQ(LineText(page, waste + 1), "NaCl31,00052,000mg/l");
-      EXPECT_EQ(LineText(page, waste + 2), "CaCl2");
+      EXPECT_EQ(LineText(page, waste + 2), "CaCl2mg/l") << "the window's unit of every salt row";
     }
     const int disclaimer = LineOf(page, "Values are estimates.");
     ASSERT_NE(disclaimer, 0);
