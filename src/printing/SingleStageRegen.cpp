@@ -3,6 +3,7 @@
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "printing/SingleStageReport.h"
+#include "results/ShownResults.h"
 #include "ui/Form.h"
 
 namespace plz::printing {
@@ -12,6 +13,8 @@ namespace {
 using ui::Tab;
 namespace P = core::process;
 namespace R = core::StoRegVa;
+namespace regen_cell = results::dsn_regen_cell;
+namespace regen_col = results::dsn_regen_col;
 
 constexpr ui::Colour kBlue = 0xFF0000;
 
@@ -124,11 +127,11 @@ void SingleStageReport::RegenerationSteps() {
       std::string concentration;
       const auto seps = core::SeparatorsFor(env_.State.RunState.DecimalSeparator);
       if (process == P::Softening || process == P::DealkalisationSba || process == P::NitrateRemoval) {
-        concentration = core::FormatText(Reg("Label3", 1), "0.0", seps) + "%";
+        concentration = core::FormatText(Regen().Concentrations[1], "0.0", seps) + "%";
       } else if (process == P::OrganicScavenger && caustic) {
         concentration = "NaCl 10%+NaOH 1.25%";
       } else {
-        concentration = core::FormatText(Reg("Label3", 0), "0.0", seps) + "%";
+        concentration = core::FormatText(Regen().Concentrations[0], "0.0", seps) + "%";
       }
       p.Print({label + " " + concentration});
     });
@@ -194,7 +197,9 @@ void SingleStageReport::RegenerationSteps() {
       const auto seps = core::SeparatorsFor(env_.State.RunState.DecimalSeparator);
       Step([&] { p.Print({Tab(6)}); });
       const std::string soda = Next(), naoh = Next();
-      Step([&] { p.Print({(carbonate ? soda : naoh) + " " + core::FormatText(Reg("Label3", 1), "0.0", seps) + "%"}); });
+      Step([&] {
+        p.Print({(carbonate ? soda : naoh) + " " + core::FormatText(Regen().Concentrations[1], "0.0", seps) + "%"});
+      });
       Step([&] { cells(4, "", "", "#,##0", "", false); });
       const std::string injectionWater = Next();
       Step([&] { p.PrintLine({Tab(108), brackish ? injectionWater : keptWater_}); });
@@ -236,7 +241,7 @@ void SingleStageReport::RegenerationSteps() {
     p.SetFontBold(false);
     p.Print({Tab(95)});
     p.SetFontBold(true);
-    p.PrintLine({Reg("Label4", 46)});
+    p.PrintLine({Regen().Cells[regen_cell::TotalVolume]});
     p.SetFontBold(false);
   });
   Step([&] {
@@ -259,8 +264,8 @@ void SingleStageReport::PrintSingleStageRegen() {
   const bool stratified = Stratified(c.CationRegenSys) && c.WacRegenSys != sys::CoFlow;
   const bool coCurrent = c.CationRegenSys == sys::CoFlow;
   auto row = [&](const std::string& label, int r, const std::string& water) {
-    p.PrintLine({label, Tab(50), Reg("Label4", 5 * r), Tab(65), Reg("Label4", 5 * r + 1), Tab(80),
-                 Reg("Label4", 5 * r + 2), Tab(95), Reg("Label4", 5 * r + 4), Tab(108), water});
+    p.PrintLine({label, Tab(50), Regen()(r, regen_col::Flow), Tab(65), Regen()(r, regen_col::Velocity), Tab(80),
+                 Regen()(r, regen_col::Minutes), Tab(95), Regen()(r, regen_col::Volume), Tab(108), water});
   };
   auto tab6 = [&] { Step([&] { p.Print({Tab(6)}); }); };
 
@@ -319,7 +324,8 @@ void SingleStageReport::PrintSingleStageRegen() {
     const std::string settling = Next(), settlingCoCurrentWac = Next();
     if (Stratified(c.CationRegenSys)) {
       Step([&] {
-        p.PrintLine({c.WacRegenSys != sys::CoFlow ? settling : settlingCoCurrentWac, Tab(80), Reg("Label4", 42)});
+        p.PrintLine(
+            {c.WacRegenSys != sys::CoFlow ? settling : settlingCoCurrentWac, Tab(80), Regen()(8, regen_col::Minutes)});
       });
     }
   }
@@ -341,11 +347,11 @@ void SingleStageReport::PrintSingleStageRegen() {
     p.SetFontBold(false);
     p.Print({Tab(80)});
     p.SetFontBold(true);
-    p.Print({Reg("Label4", 45)});
+    p.Print({Regen().Cells[regen_cell::TotalMinutes]});
     p.SetFontBold(false);
     p.Print({Tab(95)});
     p.SetFontBold(true);
-    p.PrintLine({Reg("Label4", 46)});
+    p.PrintLine({Regen().Cells[regen_cell::TotalVolume]});
     p.SetFontBold(false);
   });
 }
@@ -362,8 +368,8 @@ void SingleStageReport::PrintSingleStageRegenOut() {
                      process == P::NitrateRemoval;
   if (waste) {
     // A block the results screen has filled stays as it is shown.
-    ui::Form* sheet = env_.Ui.FindForm("Frm_ReSultDSNreg");
-    if (sheet != nullptr && sheet->Loaded() && !(Parse(Reg("Label9", 0)) > 0) && hooks_.CalcWasteComposition) {
+    const results::ShownResults shown(env_.Ui);
+    if (shown.SingleLineRegenLoaded() && !(Parse(Regen().Low[0]) > 0) && hooks_.CalcWasteComposition) {
       hooks_.CalcWasteComposition();
     }
     PrintSingleStageWaste();
@@ -413,18 +419,18 @@ void SingleStageReport::PrintSingleStageWaste() {
   p.SetFontItalic(false);
   p.Print({Tab(65)});
   p.SetFontBold(true);
-  p.Print({Reg("Label12", 0), " "});
+  p.Print({Regen().High[0], " "});
   p.SetFontBold(false);
   p.Print({"(2+3+4)", Tab(85)});
   p.SetFontBold(true);
-  p.Print({Reg("Label9", 0), " "});
+  p.Print({Regen().Low[0], " "});
   p.SetFontBold(false);
-  p.PrintLine({"(2+3)", Tab(108), Reg("Label10", 0)});
+  p.PrintLine({"(2+3)", Tab(108), Regen().WasteUnits[0]});
   NextOrFail();
   NextOrFail();
   for (int k = 1; k <= 4; ++k) {
-    p.PrintLine({Tab(15), Reg("Label8", k), Tab(65), Reg("Label12", k), Tab(85), Reg("Label9", k), Tab(108),
-                 Reg("Label10", k)});
+    p.PrintLine({Tab(15), Regen().Salts[k], Tab(65), Regen().High[k], Tab(85), Regen().Low[k], Tab(108),
+                 Regen().WasteUnits[k]});
     if (k > 1) NextOrFail();
   }
 }

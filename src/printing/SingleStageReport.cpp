@@ -5,6 +5,7 @@
 #include "core/Codes.h"
 #include "core/GuardedStep.h"
 #include "core/Text.h"
+#include "results/ShownResults.h"
 #include "ui/Form.h"
 
 namespace plz::printing {
@@ -13,6 +14,9 @@ namespace {
 
 using ui::Tab;
 namespace P = core::process;
+namespace row = results::dsn_row;
+constexpr int first = results::dsn_col::First;
+constexpr int second = results::dsn_col::Second;
 
 constexpr ui::Colour kBlue = 0xFF0000;
 constexpr double kUsFeedFactor = 17.123;
@@ -60,27 +64,25 @@ std::string SingleStageReport::Plain(double value) const {
   return core::DoubleText(value, core::SeparatorsFor(env_.State.RunState.DecimalSeparator));
 }
 
-std::string SingleStageReport::Caption(const char* form, const char* control, int index) const {
-  ui::Form* f = env_.Ui.FindForm(form);
-  if (f == nullptr || !f->Loaded()) return "";
-  ui::Control* c = f->Find(control, index);
-  return c == nullptr ? "" : c->Property("Caption");
+const results::SingleLineRegenSheet& SingleStageReport::Regen() const {
+  return results::ShownResults(env_.Ui).SingleLineRegen();
 }
 
-bool SingleStageReport::Shown(const char* form, const char* control, int index) const {
-  ui::Form* f = env_.Ui.FindForm(form);
-  if (f == nullptr || !f->Loaded()) return false;
-  ui::Control* c = f->Find(control, index);
-  return c != nullptr && c->Visible();
+std::string SingleStageReport::Dsn(int row, int col) const {
+  return results::ShownResults(env_.Ui).SingleLine()(row, col);
+}
+
+std::string SingleStageReport::DsnVessel(int row, int col) const {
+  return results::ShownResults(env_.Ui).SingleLine().Vessel(row, col);
 }
 
 std::string SingleStageReport::NumberCell(int index, std::string_view pattern) const {
-  const double v = Parse(Reg("Label4", index));
+  const double v = Parse(Regen().Cells.at(static_cast<std::size_t>(index)));
   return Fmt(v, pattern.empty() ? core::ChooseFormatByMagnitude(v) : std::string(pattern));
 }
 
 std::string SingleStageReport::TextCell(int index, std::string_view pattern) const {
-  const std::string caption = Reg("Label4", index);
+  const std::string caption = Regen().Cells.at(static_cast<std::size_t>(index));
   const std::string format = pattern.empty() ? core::ChooseFormatByMagnitude(Parse(caption)) : std::string(pattern);
   return core::FormatText(caption, format, core::SeparatorsFor(env_.State.RunState.DecimalSeparator));
 }
@@ -392,9 +394,9 @@ void SingleStageReport::OperatingRows() {
   // A right half of label, unit and the two columns; one value across both in the layered case.
   auto pair = [&](const std::string& label, const std::string& unit, int cell, bool oneValue) {
     if (oneValue && layered) {
-      p.Print({Tab(45), label, Tab(75), unit, Tab(95), Dsn("Label7", cell)});
+      p.Print({Tab(45), label, Tab(75), unit, Tab(95), Dsn(cell, first)});
     } else {
-      p.PrintLine({Tab(45), label, Tab(75), unit, Tab(88), Dsn("Label7", cell), Tab(104), Dsn("Label10", cell)});
+      p.PrintLine({Tab(45), label, Tab(75), unit, Tab(88), Dsn(cell, first), Tab(104), Dsn(cell, second)});
     }
   };
   auto left = [&](const std::string& label, double value) { p.Print({Tab(6), label, Tab(35), Feed(value)}); };
@@ -405,11 +407,11 @@ void SingleStageReport::OperatingRows() {
       left(magnesium, f.Magnesium);
       p.Print({Tab(45), volume, Tab(75), metric ? litres : "ft3", Tab(88)});
       p.SetFontBold(true);
-      p.Print({Dsn("Label7", 0)});
+      p.Print({Dsn(row::Volume, first)});
       p.SetFontBold(false);
       p.Print({Tab(104)});
       p.SetFontBold(true);
-      p.PrintLine({Dsn("Label10", 0)});
+      p.PrintLine({Dsn(row::Volume, second)});
       p.SetFontBold(false);
     });
   }
@@ -447,10 +449,11 @@ void SingleStageReport::OperatingRows() {
       const bool grams = process == P::OrganicScavenger || process == P::BoronRemoval;
       const std::string unit = grams ? "g/l" : (metric ? "meq/l" : "kgr/ft3");
       if (process == P::OrganicScavenger) {
-        p.PrintLine({Tab(45), metric ? loadMetric : loadUs, Tab(75), unit, Tab(88), Dsn("Label7", 15)});
+        p.PrintLine({Tab(45), metric ? loadMetric : loadUs, Tab(75), unit, Tab(88), Dsn(row::OrganicLoad, first)});
       } else {
         const std::string label = process == P::DealkalisationSba ? capacity + " *" : capacity;
-        p.PrintLine({Tab(45), label, Tab(75), unit, Tab(88), Dsn("Label7", 6), Tab(104), Dsn("Label10", 6)});
+        p.PrintLine({Tab(45), label, Tab(75), unit, Tab(88), Dsn(row::OperatingCapacity, first), Tab(104),
+                     Dsn(row::OperatingCapacity, second)});
       }
     });
   }
@@ -478,9 +481,10 @@ void SingleStageReport::OperatingRows() {
     Step([&] {
       const double sum = f.Nitrate + f.Chloride + f.Sulfate + f.OtherAnions;
       left(mineral, sum);
-      p.Print({Tab(45), system, Tab(88), Dsn("Label7", 13)});
+      p.Print({Tab(45), system, Tab(88), Dsn(row::RegenSystem, first)});
       // The window hides the second system wherever it has none to show.
-      if (Shown("Frm_ReSultDSN", "Label10", 13)) p.PrintLine({Tab(104), Dsn("Label10", 13)});
+      if (results::ShownResults(env_.Ui).SingleLine().SecondSystemShown)
+        p.PrintLine({Tab(104), Dsn(row::RegenSystem, second)});
     });
   }
 }
@@ -492,24 +496,24 @@ void SingleStageReport::RegenerantRow() {
   Step([&] {
     p.Print({Tab(45), regenerant, Tab(88)});
     const double acid = env_.State.PlantConfig.AcidType == 0 ? in.HclConc : in.H2so4Conc;
-    const std::string acidText = Dsn("Label7", 9) + " " + Plain(acid) + "%";
+    const std::string acidText = Dsn(row::Regenerant, first) + " " + Plain(acid) + "%";
     switch (Process()) {
       case P::DealkalisationWac:
       case P::SofteningWac: p.Print({acidText, Tab(104)}); break;
       case P::DealkalisationSoftening:
-        p.PrintLine({acidText, Tab(104), Dsn("Label10", 9) + " " + Plain(in.NaclConc) + "%"});
+        p.PrintLine({acidText, Tab(104), Dsn(row::Regenerant, second) + " " + Plain(in.NaclConc) + "%"});
         break;
       case P::BrackishSoftening: p.PrintLine({acidText, Tab(104), "Na2CO3"}); break;
       case P::BoronRemoval: {
-        const std::string second = Dsn("Label10", 9);
-        p.PrintLine({acidText, Tab(104), second + " " + (second == "NaOH" ? Plain(in.NaohConc) + "%" : "")});
+        const std::string caustic = Dsn(row::Regenerant, second);
+        p.PrintLine({acidText, Tab(104), caustic + " " + (caustic == "NaOH" ? Plain(in.NaohConc) + "%" : "")});
         break;
       }
       default:
         if (CausticInBrine()) {
           p.PrintLine({"NaCl " + Plain(in.NaclConc) + "%" + " " + " + NaOH " + Plain(in.NaohConc) + "%"});
         } else {
-          p.PrintLine({Dsn("Label7", 9) + " " + Plain(in.NaclConc) + "%"});
+          p.PrintLine({Dsn(row::Regenerant, first) + " " + Plain(in.NaclConc) + "%"});
         }
         break;
     }
@@ -556,9 +560,9 @@ void SingleStageReport::VesselRows() {
     p.Print({Tab(45), label});
     if (hasUnit) p.Print({Tab(75), unit});
     if (single && layered) {
-      p.Print({Tab(95), Dsn("Label8", k)});
+      p.Print({Tab(95), DsnVessel(k, first)});
     } else {
-      p.PrintLine({Tab(88), Dsn("Label8", k), Tab(104), Dsn("Label11", k)});
+      p.PrintLine({Tab(88), DsnVessel(k, first), Tab(104), DsnVessel(k, second)});
     }
   };
   auto left = [&](const std::string& label, const std::string& value) { p.Print({Tab(6), label, Tab(35), value}); };
@@ -621,9 +625,10 @@ void SingleStageReport::VesselRows() {
       p.Print({Tab(45), pressure, " ", temperature, degrees});
       p.Print({Tab(75), metric ? "kPa" : "psi"});
       if (layered) {
-        p.Print({Tab(95), Dsn("Label8", 10)});
+        p.Print({Tab(95), DsnVessel(results::dsn_vessel::PressureDrop, first)});
       } else {
-        p.PrintLine({Tab(88), Dsn("Label8", 10), Tab(104), Dsn("Label11", 10)});
+        p.PrintLine({Tab(88), DsnVessel(results::dsn_vessel::PressureDrop, first), Tab(104),
+                     DsnVessel(results::dsn_vessel::PressureDrop, second)});
       }
     });
   }
@@ -663,7 +668,7 @@ void SingleStageReport::LeakageRow() {
       }
       case P::DealkalisationSba: p.Print({lines[2]}); break;
       case P::BoronRemoval:
-        p.PrintLine({lines[3], Tab(75), metric ? "mg/l" : "ppm", Tab(88), Dsn("Label7", 15)});
+        p.PrintLine({lines[3], Tab(75), metric ? "mg/l" : "ppm", Tab(88), Dsn(row::OrganicLoad, first)});
         break;
       default: break;
     }

@@ -5,6 +5,7 @@
 
 #include "design/ResinSlots.h"
 #include "printing/DesignReport.h"
+#include "results/SingleLineSheet.h"
 
 namespace plz::printing {
 
@@ -23,7 +24,8 @@ struct SingleStageHooks {
 // dealkalisation with softening, nitrate removal, WAC and brackish-water softening, organic
 // scavenger, boron removal): the body from its section of the language file, with the
 // regeneration table of the WAC+SAC line, and the closing block with the waste water, the
-// disclaimer and the footer. Values are the result windows' cells as displayed, read by name.
+// disclaimer and the footer. Values are the result windows' cells as displayed, read through
+// their sheets.
 class SingleStageReport {
  public:
   SingleStageReport(ReportEnv env, design::ResinSlots& slots, SingleStageHooks hooks);
@@ -52,10 +54,11 @@ class SingleStageReport {
   // pattern formats by magnitude.
   std::string NumberCell(int index, std::string_view pattern) const;
   std::string TextCell(int index, std::string_view pattern) const;
-  std::string Caption(const char* form, const char* control, int index) const;
-  bool Shown(const char* form, const char* control, int index) const;
-  std::string Dsn(const char* control, int index) const { return Caption("Frm_ReSultDSN", control, index); }
-  std::string Reg(const char* control, int index) const { return Caption("Frm_ReSultDSNreg", control, index); }
+  // A performance or vessel cell of the design results as shown.
+  std::string Dsn(int row, int col) const;
+  std::string DsnVessel(int row, int col) const;
+  // The flow sheet as shown.
+  const results::SingleLineRegenSheet& Regen() const;
   double RegenValue(std::int16_t record) const;
   bool Layered() const;
   bool CausticInBrine() const;

@@ -622,26 +622,34 @@ void ProjectWriter::DiResults(Lines& out) {
 }
 
 void ProjectWriter::DsnResults(Lines& out) {
-  constexpr const char* dsn = "Frm_ReSultDSN";
-  constexpr const char* reg = "Frm_ReSultDSNreg";
   Section(out, length::Dsn, [&] {
     out.emplace_back("DESIGN_RESULT");
     out.emplace_back("DSN");
-    for (int i = 0; i <= 17; ++i) out.push_back(Cell(dsn, "Label7", i));
-    for (int i = 0; i <= 17; ++i) out.push_back(Cell(dsn, "Label10", i));
+    static const results::SingleLineSheet kNone;
+    const results::SingleLineSheet* loaded = results::ShownResults(ui_).LoadedSingleLine();
+    const results::SingleLineSheet& dsn = loaded != nullptr ? *loaded : kNone;
+    for (const auto& column : dsn.Cells) {
+      for (const std::string& cell : column) out.push_back(enc_.ResultText(cell));
+    }
     Nothing(out, 18);
-    for (int i = 0; i <= 11; ++i) out.push_back(Cell(dsn, "Label8", i));
-    for (int i = 0; i <= 11; ++i) out.push_back(Cell(dsn, "Label11", i));
+    for (const auto& column : dsn.Vessels) {
+      for (const std::string& cell : column) out.push_back(enc_.ResultText(cell));
+    }
     Nothing(out, 12);
     out.emplace_back("RESULTRDSNREG");
-    for (int i = 0; i <= 10; ++i) out.push_back(OneLine(w_.Text(reg, "Label1", i)));
+    static const results::SingleLineRegenSheet kNoRegen;
+    const results::SingleLineRegenSheet* shownRegen = results::ShownResults(ui_).LoadedSingleLineRegen();
+    const results::SingleLineRegenSheet& regen = shownRegen != nullptr ? *shownRegen : kNoRegen;
+    for (const std::string& name : regen.Names) out.push_back(OneLine(name));
     Nothing(out, 11);
-    for (int i = 0; i <= 1; ++i) out.push_back(Cell(reg, "Label3", i));
-    for (int i = 0; i <= 44; ++i) out.push_back(Cell(reg, "Label4", i));
+    for (int i = 0; i <= 1; ++i) out.push_back(enc_.ResultText(regen.Concentrations[i]));
+    namespace regen_cell = results::dsn_regen_cell;
+    for (int i = 0; i < regen_cell::Steps * results::dsn_regen_col::Count; ++i)
+      out.push_back(enc_.ResultText(regen.Cells[i]));
     Nothing(out, 15);
-    for (int i = 45; i <= 46; ++i) out.push_back(Cell(reg, "Label4", i));
-    for (int i = 0; i <= 4; ++i) out.push_back(Cell(reg, "Label12", i));
-    for (int i = 0; i <= 4; ++i) out.push_back(Cell(reg, "Label9", i));
+    for (int i : {regen_cell::TotalMinutes, regen_cell::TotalVolume}) out.push_back(enc_.ResultText(regen.Cells[i]));
+    for (const std::string& high : regen.High) out.push_back(enc_.ResultText(high));
+    for (const std::string& low : regen.Low) out.push_back(enc_.ResultText(low));
     Nothing(out, 9);
   });
 }

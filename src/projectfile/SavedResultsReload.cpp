@@ -26,8 +26,6 @@ namespace plz::projectfile {
 
 namespace {
 constexpr const char* kDesign = "Frm_ResultDesiGn";
-constexpr const char* kDsn = "Frm_ReSultDSN";
-constexpr const char* kDsnReg = "Frm_ReSultDSNreg";
 
 struct EndOfFile {};
 
@@ -534,16 +532,15 @@ void SavedResultsReload::FormatWaste() {
   sheets_.Put(sheet);
 }
 
-void SavedResultsReload::FormatWaste(std::string_view form, std::string_view low, std::string_view high, int last,
-                                     bool singleLine) {
-  for (int i = 0; i <= last; ++i) {
-    for (const bool isLow : {true, false}) {
-      const std::string_view control = isLow ? low : high;
-      const std::string text = w_.Text(form, control, i);
-      const std::string shown = ShownWaste(text, i, isLow, singleLine);
-      if (shown != text) w_.SetText(form, control, i, shown);
-    }
+void SavedResultsReload::FormatDsnWaste() {
+  const results::SingleLineRegenSheet* shown = sheets_.LoadedSingleLineRegen();
+  if (shown == nullptr) return;
+  results::SingleLineRegenSheet sheet = *shown;
+  for (int i = 0; i < results::kDsnWasteRows; ++i) {
+    sheet.Low[i] = ShownWaste(sheet.Low[i], i, true, true);
+    sheet.High[i] = ShownWaste(sheet.High[i], i, false, true);
   }
+  if (sheet != *shown) sheets_.Put(sheet);
 }
 
 void SavedResultsReload::FillOlderDi(Cursor& in) {
@@ -675,70 +672,90 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
 
 // ---- Single-line processes ----
 
-void SavedResultsReload::ArrangeBrackishWater() {
-  if (context_.State.RunState.ProcessCode != core::process::BrackishSoftening) return;
-  if (ui::Control* grade = w_.Find(kDsn, "Label7", 17)) grade->Move(3800, 200);
-  w_.SetText(kDsn, "Label10", 9, "Na2CO3");
-  for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 14, 15}) {
-    w_.SetVisible(kDsn, "Label10", i, false);
-    if (ui::Control* cell = w_.Find(kDsn, "Label7", i)) cell->SetLeft(3800);
+void SavedResultsReload::LoadDsn() {
+  if (const results::SingleLineSheet* shown = sheets_.LoadedSingleLine()) sheets_.Put(*shown);
+}
+
+// Lines into cells of a column of the single-line design results: performance cells by number,
+// or vessel rows.
+void SavedResultsReload::PutDsn(Cursor& in, bool vessel, int col, int first, int count, Decode how) {
+  for (int i = first; i < first + count; ++i) {
+    in.Then([this, vessel, col, i, text = Decoded(in.Next(), how)] {
+      const results::SingleLineSheet* shown = sheets_.LoadedSingleLine();
+      if (shown == nullptr) return;
+      results::SingleLineSheet sheet = *shown;
+      (vessel ? sheet.Vessels[col][i] : sheet.Cells[col][i]) = text;
+      sheets_.Put(sheet);
+    });
   }
-  w_.SetVisible(kDsn, "Label10", 16, false);
-  w_.SetVisible(kDsn, "Label10", 17, false);
+}
+
+// Lines into cells of one part of the single-line flow sheet.
+void SavedResultsReload::PutDsnRegen(Cursor& in, DsnRegenPart part, int first, int count, Decode how, bool zeroBlank) {
+  for (int i = first; i < first + count; ++i) {
+    std::string text = Decoded(in.Next(), how);
+    if (zeroBlank && text == "0") text.clear();
+    in.Then([this, part, i, text = std::move(text)] {
+      const results::SingleLineRegenSheet* shown = sheets_.LoadedSingleLineRegen();
+      if (shown == nullptr) return;
+      results::SingleLineRegenSheet sheet = *shown;
+      std::visit([&](auto member) { (sheet.*member).at(static_cast<std::size_t>(i)) = text; }, part);
+      sheets_.Put(sheet);
+    });
+  }
 }
 
 void SavedResultsReload::FillDsn(const ProjectLayout& p) {
   Cursor in(p.Lines, p.Dsn.First + 2);
-  in.Then([this] {
-    w_.Load(kDsn);
-    ArrangeBrackishWater();
-  });
-  Put(in, kDsn, "Label7", 0, 18, Decode::Cell);
-  Put(in, kDsn, "Label10", 0, 18, Decode::Cell);
+  in.Then([this] { LoadDsn(); });
+  namespace col = results::dsn_col;
+  PutDsn(in, false, col::First, 0, results::dsn_row::Count, Decode::Cell);
+  PutDsn(in, false, col::Second, 0, results::dsn_row::Count, Decode::Cell);
   in.Skip(18);
-  Put(in, kDsn, "Label8", 0, 12, Decode::Cell);
-  Put(in, kDsn, "Label11", 0, 12, Decode::Cell);
+  PutDsn(in, true, col::First, 0, results::dsn_vessel::Count, Decode::Cell);
+  PutDsn(in, true, col::Second, 0, results::dsn_vessel::Count, Decode::Cell);
   in.Skip(12 + 1);
-  in.Then([this] { w_.Load(kDsnReg); });
-  Put(in, kDsnReg, "Label1", 0, 11, Decode::PlainText60);
+  in.Then([this] { sheets_.LoadedSingleLineRegen(); });
+  using Sheet = results::SingleLineRegenSheet;
+  PutDsnRegen(in, &Sheet::Names, 0, 11, Decode::PlainText60);
   in.Skip(11);
   // A concentration cell may hold a remark ("(*) 10% NaCl + 1.25% NaOH"); the waste cells were
   // written as they stood, so an empty one comes back empty.
-  Put(in, kDsnReg, "Label3", 0, 2, Decode::Cell, true);
-  Put(in, kDsnReg, "Label4", 0, 45, Decode::Cell, true);
+  PutDsnRegen(in, &Sheet::Concentrations, 0, 2, Decode::Cell, true);
+  PutDsnRegen(in, &Sheet::Cells, 0, 45, Decode::Cell, true);
   in.Skip(15);
-  Put(in, kDsnReg, "Label4", 45, 2, Decode::Number, true);
-  Put(in, kDsnReg, "Label12", 0, 5, Decode::Cell);
-  Put(in, kDsnReg, "Label9", 0, 5, Decode::Cell);
-  in.Then([this] { FormatWaste(kDsnReg, "Label9", "Label12", 4, true); });
+  PutDsnRegen(in, &Sheet::Cells, 45, 2, Decode::Number, true);
+  PutDsnRegen(in, &Sheet::High, 0, 5, Decode::Cell);
+  PutDsnRegen(in, &Sheet::Low, 0, 5, Decode::Cell);
+  in.Then([this] { FormatDsnWaste(); });
   Apply(context_.Ui.Skips(), in.Plan());
 }
 
 void SavedResultsReload::FillOlderDsn(Cursor& in) {
   try {
-    in.Then([this] {
-      w_.Load(kDsn);
-      ArrangeBrackishWater();
-    });
-    PutOne(in, kDsn, "Label7", 17, Decode::Text30);
-    PutOne(in, kDsn, "Label7", 16, Decode::Text30);
-    PutOne(in, kDsn, "Label10", 15, Decode::Text30);
-    PutOne(in, kDsn, "Label10", 14, Decode::Text30);
-    Put(in, kDsn, "Label7", 0, 15, Decode::Text30);
+    in.Then([this] { LoadDsn(); });
+    namespace col = results::dsn_col;
+    namespace row = results::dsn_row;
+    PutDsn(in, false, col::First, results::DsnCell(row::Name, col::First), 1, Decode::Text30);
+    PutDsn(in, false, col::First, results::DsnCell(row::Grade, col::First), 1, Decode::Text30);
+    PutDsn(in, false, col::Second, results::DsnCell(row::Name, col::Second), 1, Decode::Text30);
+    PutDsn(in, false, col::Second, results::DsnCell(row::Grade, col::Second), 1, Decode::Text30);
+    PutDsn(in, false, col::First, 0, 15, Decode::Text30);
     in.Skip(14);
-    Put(in, kDsn, "Label10", 0, 14, Decode::Text30);
+    PutDsn(in, false, col::Second, 0, 14, Decode::Text30);
     in.Skip(15);
-    Put(in, kDsn, "Label8", 0, 11, Decode::Text30);
+    PutDsn(in, true, col::First, 0, 11, Decode::Text30);
     in.Skip(15);
-    Put(in, kDsn, "Label11", 0, 11, Decode::Text30);
+    PutDsn(in, true, col::Second, 0, 11, Decode::Text30);
     in.Skip(15 + 1);
-    in.Then([this] { w_.Load(kDsnReg); });
-    Put(in, kDsnReg, "Label1", 0, 8, Decode::Text60);
+    in.Then([this] { sheets_.LoadedSingleLineRegen(); });
+    using Sheet = results::SingleLineRegenSheet;
+    PutDsnRegen(in, &Sheet::Names, 0, 8, Decode::Text60);
     in.Skip(15);
-    Put(in, kDsnReg, "Label3", 0, 2, Decode::Text30);
-    Put(in, kDsnReg, "Label4", 0, 40, Decode::Text30);
+    PutDsnRegen(in, &Sheet::Concentrations, 0, 2, Decode::Text30);
+    PutDsnRegen(in, &Sheet::Cells, 0, 40, Decode::Text30);
     in.Skip(15);
-    Put(in, kDsnReg, "Label4", 45, 2, Decode::Text30);
+    PutDsnRegen(in, &Sheet::Cells, 45, 2, Decode::Text30);
   } catch (const EndOfFile&) {
     NotReadable("the file ends inside its saved results");
     return;

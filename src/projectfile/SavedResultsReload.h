@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "projectfile/ProjectLayout.h"
@@ -55,13 +56,23 @@ class SavedResultsReload {
   void FillDsn(const ProjectLayout& p);
   void FillOlderDi(Cursor& in);
   void FillOlderDsn(Cursor& in);
-  void ArrangeBrackishWater();
+  // Loads the single-line design results, in the layout of their process.
+  void LoadDsn();
+  void PutDsn(Cursor& in, bool vessel, int col, int first, int count, Decode how);
+  // A part of the single-line flow sheet: names, cells, concentrations or a waste fraction.
+  using DsnRegenPart =
+      std::variant<std::array<std::string, 11> results::SingleLineRegenSheet::*,
+                   std::array<std::string, results::dsn_regen_cell::Count> results::SingleLineRegenSheet::*,
+                   std::array<std::string, 3> results::SingleLineRegenSheet::*,
+                   std::array<std::string, results::kDsnWasteRows> results::SingleLineRegenSheet::*>;
+  void PutDsnRegen(Cursor& in, DsnRegenPart part, int first, int count, Decode how, bool zeroBlank = false);
   void ClearDiWindows();
   void RecomputePolish(Cursor& in);
   // The waste cells in the patterns a calculation shows them in: of the waste-water sheet, or of
   // a single-line flow sheet's block.
   void FormatWaste();
-  void FormatWaste(std::string_view form, std::string_view low, std::string_view high, int last, bool singleLine);
+  // The same for the waste block of the single-line flow sheet.
+  void FormatDsnWaste();
   std::string ShownWaste(const std::string& text, int row, bool low, bool singleLine) const;
   using Polish = results::PolishResultsSheet;
   template <std::size_t N>

@@ -7,6 +7,7 @@
 #include "results/Frm_ResultNeuTral.h"
 #include "results/Frm_WasTeConc.h"
 #include "results/PolishResultWindows.h"
+#include "results/SingleLineWindows.h"
 
 namespace plz::results {
 
@@ -122,6 +123,45 @@ const MechanicalSheet* ShownResults::LoadedMechanical() const {
 
 void ShownResults::Put(const MechanicalSheet& sheet) const {
   if (auto* w = Find<Frm_ReSultSize>(ui_, "Frm_ReSultSize")) w->Put(sheet);
+}
+
+const SingleLineSheet& ShownResults::SingleLine() const {
+  static const SingleLineSheet kFresh;
+  const auto* w = Find<Frm_ReSultDSN>(ui_, "Frm_ReSultDSN");
+  return w != nullptr ? w->Sheet() : kFresh;
+}
+
+const SingleLineSheet* ShownResults::LoadedSingleLine() const {
+  auto* w = Find<Frm_ReSultDSN>(ui_, "Frm_ReSultDSN");
+  if (w == nullptr) return nullptr;
+  w->Load();
+  return &w->Sheet();
+}
+
+void ShownResults::Put(const SingleLineSheet& sheet) const {
+  if (auto* w = Find<Frm_ReSultDSN>(ui_, "Frm_ReSultDSN")) w->Put(sheet);
+}
+
+const SingleLineRegenSheet& ShownResults::SingleLineRegen() const {
+  static const SingleLineRegenSheet kFresh;
+  const auto* w = Find<Frm_ReSultDSNreg>(ui_, "Frm_ReSultDSNreg");
+  return w != nullptr ? w->Sheet() : kFresh;
+}
+
+bool ShownResults::SingleLineRegenLoaded() const {
+  const auto* w = Find<Frm_ReSultDSNreg>(ui_, "Frm_ReSultDSNreg");
+  return w != nullptr && w->Loaded();
+}
+
+const SingleLineRegenSheet* ShownResults::LoadedSingleLineRegen() const {
+  auto* w = Find<Frm_ReSultDSNreg>(ui_, "Frm_ReSultDSNreg");
+  if (w == nullptr) return nullptr;
+  w->Load();
+  return &w->Sheet();
+}
+
+void ShownResults::Put(const SingleLineRegenSheet& sheet) const {
+  if (auto* w = Find<Frm_ReSultDSNreg>(ui_, "Frm_ReSultDSNreg")) w->Put(sheet);
 }
 
 }  // namespace plz::results

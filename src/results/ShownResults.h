@@ -6,6 +6,7 @@
 #include "results/PolishResultsSheet.h"
 #include "results/RegenFlowSheet.h"
 #include "results/RegenSummary.h"
+#include "results/SingleLineSheet.h"
 #include "results/WasteSheet.h"
 #include "ui/Ui.h"
 
@@ -47,6 +48,20 @@ class ShownResults {
   // the window is not part of the program.
   const MechanicalSheet* LoadedMechanical() const;
   void Put(const MechanicalSheet& sheet) const;
+  // The single-line design results; an empty sheet while the window is not loaded.
+  const SingleLineSheet& SingleLine() const;
+  // The same with the window loaded (hidden) first, as reading a cell loads it; nothing while
+  // the window is not part of the program.
+  const SingleLineSheet* LoadedSingleLine() const;
+  void Put(const SingleLineSheet& sheet) const;
+  // The single-line regeneration flow sheet; an empty sheet while the window is not loaded.
+  const SingleLineRegenSheet& SingleLineRegen() const;
+  // Whether its window is loaded (never loads it).
+  bool SingleLineRegenLoaded() const;
+  // The same with the window loaded (hidden) first; nothing while the window is not part of the
+  // program.
+  const SingleLineRegenSheet* LoadedSingleLineRegen() const;
+  void Put(const SingleLineRegenSheet& sheet) const;
 
  private:
   ui::Ui& ui_;

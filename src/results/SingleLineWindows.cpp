@@ -342,6 +342,45 @@ void Frm_ReSultDSN::OnActivate() {
   LblStatus.SetCaption("N");
 }
 
+const SingleLineSheet& Frm_ReSultDSN::Sheet() const {
+  static const SingleLineSheet kEmpty;
+  if (!Loaded()) return kEmpty;
+  for (int i = 0; i < dsn_row::Count; ++i) {
+    sheet_.Cells[dsn_col::First][i] = Label7(i).Caption();
+    sheet_.Cells[dsn_col::Second][i] = Label10(i).Caption();
+  }
+  for (int i = 0; i < dsn_vessel::Count; ++i) {
+    sheet_.Vessels[dsn_col::First][i] = Label8(i).Caption();
+    sheet_.Vessels[dsn_col::Second][i] = Label11(i).Caption();
+  }
+  sheet_.SecondSystemShown = Label10(dsn_row::RegenSystem).Visible();
+  return sheet_;
+}
+
+void Frm_ReSultDSN::Put(const SingleLineSheet& sheet) {
+  Load();
+  if (state_.RunState.ProcessCode == core::process::BrackishSoftening) ArrangeBrackishWater();
+  for (int i = 0; i < dsn_row::Count; ++i) {
+    Label7(i).SetCaption(sheet.Cells[dsn_col::First][i]);
+    Label10(i).SetCaption(sheet.Cells[dsn_col::Second][i]);
+  }
+  for (int i = 0; i < dsn_vessel::Count; ++i) {
+    Label8(i).SetCaption(sheet.Vessels[dsn_col::First][i]);
+    Label11(i).SetCaption(sheet.Vessels[dsn_col::Second][i]);
+  }
+}
+
+// The WAC column alone across both, with the soda of its co-current step in the second.
+void Frm_ReSultDSN::ArrangeBrackishWater() {
+  Label7(dsn_row::Name).Move(3800, 200);
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 14, 15}) {
+    Label10(i).SetVisible(false);
+    Label7(i).SetLeft(3800);
+  }
+  Label10(16).SetVisible(false);
+  Label10(17).SetVisible(false);
+}
+
 std::int16_t Frm_ReSultDSN::FirstVolumeRecord() const {
   namespace C = core::StoCusPz;
   namespace P = core::process;
@@ -612,6 +651,39 @@ void Frm_ReSultDSNreg::Design() {
   CmdIonVar.Move(7400, 4900, 2000, 500);
   CmdIonVar.SetVisible(false);
   Timer1.SetInterval(0);
+}
+
+namespace {
+
+// The controls of each part of the flow sheet, in sheet order.
+template <class Body>
+void EachRegenCell(const Frm_ReSultDSNreg& w, SingleLineRegenSheet& sheet, Body&& body) {
+  for (std::size_t i = 0; i < sheet.Names.size(); ++i) body(w.Label1(static_cast<int>(i)), sheet.Names[i]);
+  for (std::size_t i = 0; i < sheet.Cells.size(); ++i) body(w.Label4(static_cast<int>(i)), sheet.Cells[i]);
+  for (std::size_t i = 0; i < sheet.Concentrations.size(); ++i)
+    body(w.Label3(static_cast<int>(i)), sheet.Concentrations[i]);
+  for (int i = 0; i < kDsnWasteRows; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    body(w.Label8(i), sheet.Salts[k]);
+    body(w.Label9(i), sheet.Low[k]);
+    body(w.Label12(i), sheet.High[k]);
+    body(w.Label10(i), sheet.WasteUnits[k]);
+  }
+}
+
+}  // namespace
+
+const SingleLineRegenSheet& Frm_ReSultDSNreg::Sheet() const {
+  static const SingleLineRegenSheet kEmpty;
+  if (!Loaded()) return kEmpty;
+  EachRegenCell(*this, sheet_, [](ui::Label& l, std::string& text) { text = l.Caption(); });
+  return sheet_;
+}
+
+void Frm_ReSultDSNreg::Put(const SingleLineRegenSheet& sheet) {
+  Load();
+  sheet_ = sheet;
+  EachRegenCell(*this, sheet_, [](ui::Label& l, std::string& text) { l.SetCaption(text); });
 }
 
 void Frm_ReSultDSNreg::OnLoad() {

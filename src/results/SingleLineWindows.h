@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/DesignState.h"
+#include "results/SingleLineSheet.h"
 #include "shell/WindowContext.h"
 #include "ui/Form.h"
 
@@ -20,10 +21,17 @@ struct SingleLineHooks {
 // The design results of the single-line processes: a performance table of one or two resin
 // columns, a mechanical table of one or two vessel columns, notes, the button to the
 // regeneration flow sheet and the panel that fine-tunes the resin volumes. The fills write its
-// cells; from then on the cells are the record of the results.
+// cells; from then on the cells are the record of the results, which other areas read and write
+// as a SingleLineSheet through ShownResults.
 class Frm_ReSultDSN : public ui::Form {
  public:
   Frm_ReSultDSN(ui::Ui& ui, const shell::WindowContext& context, SingleLineHooks& hooks);
+
+  // The cells as shown; an empty sheet while the window is not loaded.
+  const SingleLineSheet& Sheet() const;
+  // Loads the window without showing it and shows the sheet, in the layout of brackish-water
+  // softening for that process.
+  void Put(const SingleLineSheet& sheet);
 
   // The custom-value record of the first resin of the process (0: none).
   std::int16_t FirstVolumeRecord() const;
@@ -71,9 +79,12 @@ class Frm_ReSultDSN : public ui::Form {
   double ShownVolume(int index) const;
   bool Ask(int number);
 
+  void ArrangeBrackishWater();
+
   const shell::WindowContext context_;
   core::DesignState& state_;
   SingleLineHooks& hooks_;
+  mutable SingleLineSheet sheet_;
 };
 
 // The regeneration flow sheet of the single-line processes: nine step rows of flow, velocity,
@@ -82,6 +93,11 @@ class Frm_ReSultDSN : public ui::Form {
 class Frm_ReSultDSNreg : public ui::Form {
  public:
   Frm_ReSultDSNreg(ui::Ui& ui, const shell::WindowContext& context, SingleLineHooks& hooks);
+
+  // The cells as shown; an empty sheet while the window is not loaded.
+  const SingleLineRegenSheet& Sheet() const;
+  // Loads the window without showing it and shows the sheet.
+  void Put(const SingleLineRegenSheet& sheet);
 
   // The text of the last custom entry (empty: nothing to apply) and the value shown in the
   // clicked cell.
@@ -131,6 +147,7 @@ class Frm_ReSultDSNreg : public ui::Form {
   const shell::WindowContext context_;
   core::DesignState& state_;
   SingleLineHooks& hooks_;
+  mutable SingleLineRegenSheet sheet_;
 };
 
 }  // namespace plz::results

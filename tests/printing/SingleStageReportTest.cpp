@@ -12,33 +12,13 @@
 #include "core/FileError.h"
 #include "core/Text.h"
 #include "printing/SingleStageReport.h"
+#include "results/SingleLineWindows.h"
 
 namespace plz::test {
 namespace {
 
 namespace P = core::process;
 namespace R = core::StoRegVa;
-
-// Stand-ins of the two single-line result windows, with the controls the report reads.
-class FakeDsn : public ui::Form {
- public:
-  explicit FakeDsn(ui::Ui& ui) : Form(ui, "Frm_ReSultDSN") {}
-  ui::ControlArray<ui::Label>& Label7 = AddArray<ui::Label>("Label7", 0, 17);
-  ui::ControlArray<ui::Label>& Label10 = AddArray<ui::Label>("Label10", 0, 17);
-  ui::ControlArray<ui::Label>& Label8 = AddArray<ui::Label>("Label8", 0, 11);
-  ui::ControlArray<ui::Label>& Label11 = AddArray<ui::Label>("Label11", 0, 11);
-};
-
-class FakeDsnReg : public ui::Form {
- public:
-  explicit FakeDsnReg(ui::Ui& ui) : Form(ui, "Frm_ReSultDSNreg") {}
-  ui::ControlArray<ui::Label>& Label4 = AddArray<ui::Label>("Label4", 0, 46);
-  ui::ControlArray<ui::Label>& Label3 = AddArray<ui::Label>("Label3", 0, 2);
-  ui::ControlArray<ui::Label>& Label8 = AddArray<ui::Label>("Label8", 0, 4);
-  ui::ControlArray<ui::Label>& Label9 = AddArray<ui::Label>("Label9", 0, 4);
-  ui::ControlArray<ui::Label>& Label12 = AddArray<ui::Label>("Label12", 0, 4);
-  ui::ControlArray<ui::Label>& Label10 = AddArray<ui::Label>("Label10", 0, 4);
-};
 
 // The line of the section marker in the shipped language file, from 1.
 int MarkerLine(const std::string& marker) {
@@ -63,8 +43,9 @@ const ui::PrintedItem& ItemAt(const ui::PrintedPage& page, int line, int column)
 // A softening plant on SAC as the single-line windows show it, with the report wired into the
 // print jobs as the program wires it.
 struct SingleStageTest : ReportFixture {
-  FakeDsn& dsn = ui.AddForm<FakeDsn>();
-  FakeDsnReg& reg = ui.AddForm<FakeDsnReg>();
+  results::SingleLineHooks dsnHooks;
+  results::Frm_ReSultDSN& dsn = ui.AddForm<results::Frm_ReSultDSN>(Context(), dsnHooks);
+  results::Frm_ReSultDSNreg& reg = ui.AddForm<results::Frm_ReSultDSNreg>(Context(), dsnHooks);
   std::string nitrateLeakError;
   double nitrateLeak = 0;
   int wasteCalls = 0;
@@ -645,7 +626,7 @@ TEST_F(SingleStageTest, TheClosingBlockPrintsWasteDisclaimerAndFooter) {
     if (waste != 0) {
       EXPECT_EQ(LineText(page, waste), "WASTE WATER OF THE REGENERATION7.5 (2+3+4)2.5 (2+3)m3");
       EXPECT_EQ(LineText(page, waste + 1), "NaCl31,00052,000mg/l");
-      EXPECT_EQ(LineText(page, waste + 2), "CaCl2");
+      EXPECT_EQ(LineText(page, waste + 2), "CaCl2mg/l") << "the window's unit of every salt row";
     }
     const int disclaimer = LineOf(page, "Values are estimates.");
     ASSERT_NE(disclaimer, 0);

@@ -10,6 +10,7 @@
 #include "design/FakeModels.h"
 #include "design/ModCalc_SoftSAC.h"
 #include "design/SingleDesignFixture.h"
+#include "results/ShownResults.h"
 #include "results/SingleLineResults.h"
 #include "support/HeadlessUi.h"
 #include "support/ShellHarness.h"
@@ -117,6 +118,45 @@ TEST_F(SofteningResults, NewPlantCellsFromTheDesignAndTheRegeneration) {
   EXPECT_TRUE(menus["Mnu_PrntShortResult"]);
   EXPECT_TRUE(menus["mnu_Save"]);
   EXPECT_TRUE(services.Navigation[core::nav::ChangeDiameters]);
+}
+
+// Other areas meet both windows through their sheets: the cells as shown, named by what they
+// hold, and a sheet put back is what the windows show.
+TEST_F(SofteningResults, TheSheetsAreWhatTheWindowsShow) {
+  chain.FillSoftSacDesign();
+  const ShownResults shown(ui);
+  SingleLineSheet design = shown.SingleLine();
+  EXPECT_EQ(design(dsn_row::Name, dsn_col::First), "SX-10");
+  EXPECT_EQ(design(dsn_row::Volume, dsn_col::First), "556");
+  EXPECT_EQ(design(dsn_row::RegenSystem, dsn_col::First), "Packed Bed");
+  EXPECT_EQ(design.Vessel(dsn_vessel::Diameter, dsn_col::First), "650");
+  EXPECT_EQ(design.SecondSystemShown, dsn.Label10(dsn_row::RegenSystem).Visible());
+  SingleLineRegenSheet regen = shown.SingleLineRegen();
+  EXPECT_EQ(regen.Names[4], "NaCl injection through SAC");
+  EXPECT_EQ(regen.Concentrations[1], "10.0");
+  EXPECT_EQ(regen(5, dsn_regen_col::Flow), "0.44");
+  EXPECT_EQ(regen(5, dsn_regen_col::Minutes), "135");
+  EXPECT_EQ(regen.Cells[dsn_regen_cell::TotalVolume], "3.25");
+
+  design(dsn_row::Grade, dsn_col::Second) = "GR-2";  // the second column keeps it in cell 14
+  design.Vessel(dsn_vessel::Velocity, dsn_col::Second) = "21.5";
+  shown.Put(design);
+  EXPECT_EQ(dsn.Label10(14).Caption(), "GR-2");
+  EXPECT_EQ(dsn.Label11(9).Caption(), "21.5");
+  EXPECT_EQ(shown.SingleLine(), design);
+  regen.Low[1] = "1,234";
+  regen(8, dsn_regen_col::Minutes) = "8";
+  shown.Put(regen);
+  EXPECT_EQ(reg.Label9(1).Caption(), "1,234");
+  EXPECT_EQ(reg.Label4(42).Caption(), "8");
+  EXPECT_EQ(shown.SingleLineRegen(), regen);
+
+  // Brackish-water softening shows the WAC column across both.
+  state.RunState.ProcessCode = core::process::BrackishSoftening;
+  shown.Put(design);
+  EXPECT_FALSE(dsn.Label10(dsn_row::Volume).Visible());
+  EXPECT_EQ(dsn.Label7(dsn_row::Volume).Left(), 3800);
+  EXPECT_EQ(dsn.Label7(dsn_row::Name).Top(), 200);
 }
 
 TEST_F(SofteningResults, UsUnitsDivideTheCapacityAndSkipTheRounding) {
