@@ -1,6 +1,7 @@
 #pragma once
 #include "input/CondenserLeakView.h"
 #include "input/ExternalVesselView.h"
+#include "results/DesignSheet.h"
 #include "results/MechanicalSheet.h"
 #include "results/PolishRegenSheet.h"
 #include "results/PolishResultsSheet.h"
@@ -47,6 +48,10 @@ class ShownResults {
   // the window is not part of the program.
   const MechanicalSheet* LoadedMechanical() const;
   void Put(const MechanicalSheet& sheet) const;
+  // The performance results, with the window loaded (hidden) first, as reading a cell loads it;
+  // an empty sheet while the window is not part of the program.
+  const DesignSheet& Design() const;
+  void Put(const DesignSheet& sheet) const;
 
  private:
   ui::Ui& ui_;
