@@ -516,7 +516,7 @@ void ProjectWriter::DiResults(Lines& out) {
   Section(out, length::DiDesign, [&] {
     out.emplace_back("DESIGN_RESULT");
     out.emplace_back("DI");
-    const results::DesignSheet& design = results::ShownResults(ui_).Design();
+    const results::DesignSheet& design = results::ShownResults(ui_).LoadedDesign();
     for (const std::string& name : design.Names) out.push_back(OneLine(name));
     for (const std::string& cell : design.Cells) out.push_back(enc_.Field30(enc_.ResultText(cell)));
     Nothing(out, 16);
@@ -698,7 +698,7 @@ void ProjectWriter::EcoData(Lines& out) {
     out.push_back(wba ? OneLine(w_.ListText(kLayout, "LstSysWBA", std::string(kNothing))) : std::string(kNothing));
     Nothing(out, 6);
     // The volumes of the performance results (the window loaded, as reading a cell loads it).
-    auto design = [&](int row, int col) { return Number(results::ShownResults(ui_).Design()(row, col)); };
+    auto design = [&](int row, int col) { return Number(results::ShownResults(ui_).LoadedDesign()(row, col)); };
     namespace drow = results::design_row;
     namespace dcol = results::column;
     out.push_back(mb ? "0" : scaled(design(drow::Volume, dcol::Wac)));

@@ -347,7 +347,7 @@ void SavedResultsReload::PutSize(Cursor& in, int first, int count, Decode how) {
 }
 
 void SavedResultsReload::ChangeDesign(const std::function<void(results::DesignSheet&)>& change) {
-  results::DesignSheet sheet = sheets_.Design();
+  results::DesignSheet sheet = sheets_.LoadedDesign();
   change(sheet);
   sheets_.Put(sheet);
 }
@@ -368,13 +368,13 @@ void SavedResultsReload::PutDesignName(Cursor& in, int line, Decode how) {
 
 void SavedResultsReload::CopyDesignNames() {
   ChangeMechanical([this](results::MechanicalSheet& sheet) {
-    const results::DesignSheet& design = sheets_.Design();
+    const results::DesignSheet& design = sheets_.LoadedDesign();
     for (int i = 0; i < results::kSizeNameCount; ++i) sheet.Names[i] = design.Names[i];
   });
 }
 
 void SavedResultsReload::CopyDesignCell(int from, int to) {
-  ChangeMechanical([&](results::MechanicalSheet& sheet) { sheet.Cells[to] = sheets_.Design().Cells[from]; });
+  ChangeMechanical([&](results::MechanicalSheet& sheet) { sheet.Cells[to] = sheets_.LoadedDesign().Cells[from]; });
 }
 
 void SavedResultsReload::FillDi(const ProjectLayout& p) {

@@ -259,6 +259,11 @@ void Frm_ResultDesiGn::ClearCells() {
   for (int i = 0; i < kDesignNameCount; ++i) SetName(i, "");
 }
 
+const DesignSheet& Frm_ResultDesiGn::Sheet() const {
+  static const DesignSheet kEmpty;
+  return Loaded() ? sheet_ : kEmpty;
+}
+
 void Frm_ResultDesiGn::Put(const DesignSheet& sheet) {
   Load();
   sheet_ = sheet;

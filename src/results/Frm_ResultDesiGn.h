@@ -29,13 +29,15 @@ class Frm_ResultDesiGn : public ui::Form {
     Load();
     return sheet_.Names[line];
   }
-  // The sheet as shown; the window's design while it is not loaded.
-  const DesignSheet& Sheet() const { return Loaded() ? sheet_ : fresh_; }
+  // The sheet as shown; an empty sheet while the window is not loaded.
+  const DesignSheet& Sheet() const;
   // Loads the window without showing it and shows the sheet.
   void Put(const DesignSheet& sheet);
   // One cell or resin name line written and shown.
   void SetCell(int cell, const std::string& text);
   void SetName(int line, const std::string& text);
+  // The unit caption of a row (none for the text rows).
+  void SetUnit(int row, const std::string& text);
 
   // The Next button: hands over to the mechanical results (nothing while they are not built).
   void Next();
@@ -83,7 +85,6 @@ class Frm_ResultDesiGn : public ui::Form {
   // Fine tuning applies to new plants: the evaluation of existing plants ignores tuned volumes.
   bool TuningOffered() const;
   bool clearingBoxes_ = false;
-  void SetUnit(int row, const std::string& text);
 
   const shell::WindowContext context_;
   core::DesignState& state_;

@@ -127,6 +127,12 @@ void ShownResults::Put(const MechanicalSheet& sheet) const {
 
 const DesignSheet& ShownResults::Design() const {
   static const DesignSheet kFresh;
+  const auto* w = Find<Frm_ResultDesiGn>(ui_, "Frm_ResultDesiGn");
+  return w != nullptr ? w->Sheet() : kFresh;
+}
+
+const DesignSheet& ShownResults::LoadedDesign() const {
+  static const DesignSheet kFresh;
   auto* w = Find<Frm_ResultDesiGn>(ui_, "Frm_ResultDesiGn");
   if (w == nullptr) return kFresh;
   w->Load();

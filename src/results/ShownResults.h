@@ -48,9 +48,11 @@ class ShownResults {
   // the window is not part of the program.
   const MechanicalSheet* LoadedMechanical() const;
   void Put(const MechanicalSheet& sheet) const;
-  // The performance results, with the window loaded (hidden) first, as reading a cell loads it;
-  // an empty sheet while the window is not part of the program.
+  // The performance results; an empty sheet while the window is not loaded.
   const DesignSheet& Design() const;
+  // The same with the window loaded (hidden) first, as reading a cell loads it; an empty sheet
+  // while the window is not part of the program.
+  const DesignSheet& LoadedDesign() const;
   void Put(const DesignSheet& sheet) const;
 
  private:
