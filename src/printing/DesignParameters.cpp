@@ -20,7 +20,6 @@ using ui::Tab;
 const std::string kRule104(104, '_');
 const std::string kRule101(101, '_');
 constexpr ui::Colour kBlue = 0xFF0000;
-constexpr const char* kPerformance = "Frm_ResultDesiGn";
 
 // The columns of the design-parameter page by cell offset: WAC, WAC+SAC, SAC, WBA, WBA+SBA, SBA.
 constexpr int kColumns[6] = {43, 51, 59, 76, 85, 93};
@@ -44,16 +43,19 @@ bool DesignReport::TopDistributorMark() const {
   return ticked;
 }
 
-void DesignReport::CellRow(const char* form, const std::string& label, const std::string& unit, int base, int secondWba,
-                           bool pairs, bool endLine) {
+std::string DesignReport::DesignText(int cell) const { return results::ShownResults(env_.Ui).Design().Cells[cell]; }
+std::string DesignReport::DesignUnit(int row) const { return results::ShownResults(env_.Ui).Design().Units[row]; }
+
+void DesignReport::CellRow(const std::string& label, const std::string& unit, int base, int secondWba, bool pairs,
+                           bool endLine) {
   ui::Printer& p = env_.Printer;
   const bool six = env_.State.PlantConfig.AnionLayout == core::anion_layout::WbaThenLayered;
   Step([&] {
     p.Print({Tab(2), label, Tab(34), unit});
     for (int c = 0; c < 6; ++c) {
       if (!pairs && (c == 1 || c == 4)) continue;
-      if (c == 3 && six && secondWba >= 0) p.Print({Tab(kSecondWbaColumn), Cell(form, "Label16", secondWba)});
-      p.Print({Tab(ShiftedColumn(kColumns[c])), Cell(form, "Label16", base + c)});
+      if (c == 3 && six && secondWba >= 0) p.Print({Tab(kSecondWbaColumn), DesignText(secondWba)});
+      p.Print({Tab(ShiftedColumn(kColumns[c])), DesignText(base + c)});
     }
     if (endLine) p.PrintLine();
   });
@@ -119,7 +121,7 @@ void DesignReport::ParameterHeading() {
   const bool six = env_.State.PlantConfig.AnionLayout == core::anion_layout::WbaThenLayered;
   // NameRes(line * 6 + k), k 1 WAC, 2 SAC, 3 WBA, 4 SBA, 5 second WBA.
   auto names = [&](int line) {
-    auto name = [&](int k) { return core::TrimText(Cell(kPerformance, "NameRes", line * 6 + k)); };
+    auto name = [&](int k) { return core::TrimText(results::ShownResults(env_.Ui).Design().Names[line * 6 + k]); };
     p.SetFontBold(true);
     p.Print({Tab(43), name(1), Tab(59), name(2)});
     if (six) p.Print({Tab(kSecondWbaColumn), name(5)});
@@ -152,7 +154,7 @@ void DesignReport::VolumeRows() {
     p.Print({text});
     p.SetFontBold(false);
   };
-  auto volume = [&](int cell) { return core::TrimText(Cell(kPerformance, "Label16", cell)); };
+  auto volume = [&](int cell) { return core::TrimText(DesignText(cell)); };
   // Base volume: without the swelling of the delivered ionic form.
   const std::string l5 = Next();
   const std::string l6 = Next();
@@ -170,7 +172,7 @@ void DesignReport::VolumeRows() {
         newPlant ? env_.Stores.ReadRegenValue(core::StoRegVa::SacResinVolume) : env_.Records.ResinVolumesRvp.SacVolume;
     bold(Fmt(core::RoundUpTo25(s.UnitSystem.ResinVolume * sac, metric), "#,###,##0"));
   });
-  if (six) Step([&] { p.Print({Tab(kSecondWbaColumn), Cell(kPerformance, "Label16", 94)}); });
+  if (six) Step([&] { p.Print({Tab(kSecondWbaColumn), DesignText(94)}); });
   Step([&] {
     p.Print({Tab(ShiftedColumn(76))});
     bold(volume(2));
@@ -254,17 +256,18 @@ void DesignReport::VolumeRows() {
 
 void DesignReport::FlowRows() {
   const bool metric = Metric();
-  auto unit = [&](int k) { return Cell(kPerformance, "Label15", k); };
-  CellRow(kPerformance, Next(), unit(1), 4, 95, true);
+  auto unit = [&](int row) { return DesignUnit(row); };
+  namespace drow = results::design_row;
+  CellRow(Next(), unit(drow::NetFlow), 4, 95, true);
   // The throughputs in thousands when the WAC column holds 100000 or more.
   auto throughput = [&](int base, int second) {
     const std::string label = Next();
     Step([&] {
       ui::Printer& p = env_.Printer;
-      const double divisor = Parse(Cell(kPerformance, "Label16", base)) >= 100000 ? 1000 : 1;
-      const std::string caption = core::TrimText(unit(2));
-      auto value = [&](int cell) { return Fmt(Parse(Cell(kPerformance, "Label16", cell)) / divisor, "#,###"); };
-      p.Print({Tab(2), label, Tab(34), divisor == 1000 ? "thd." + caption : unit(2)});
+      const double divisor = Parse(DesignText(base)) >= 100000 ? 1000 : 1;
+      const std::string caption = core::TrimText(unit(drow::NetThroughput));
+      auto value = [&](int cell) { return Fmt(Parse(DesignText(cell)) / divisor, "#,###"); };
+      p.Print({Tab(2), label, Tab(34), divisor == 1000 ? "thd." + caption : unit(drow::NetThroughput)});
       const bool six = env_.State.PlantConfig.AnionLayout == core::anion_layout::WbaThenLayered;
       for (int c = 0; c < 6; ++c) {
         if (c == 3 && six) p.Print({Tab(kSecondWbaColumn), value(second)});
@@ -274,29 +277,29 @@ void DesignReport::FlowRows() {
     });
   };
   throughput(10, 96);
-  CellRow(kPerformance, Next(), unit(3).substr(0, 8), 16, 97, true);
+  CellRow(Next(), unit(drow::GrossFlow).substr(0, 8), 16, 97, true);
   throughput(22, 98);
   const std::string l26 = Next();
   const std::string l27 = Next();
-  CellRow(kPerformance, l26, l27, 28, 99, true);
+  CellRow(l26, l27, 28, 99, true);
   const std::string suffix = metric ? "" : " as CaCO3";
   const std::string l28 = Next() + suffix;
   if (core::IsPlating(Process())) {
     // The pair column of the anion side stays empty for the electro-plating processes.
     Step([&] {
       ui::Printer& p = env_.Printer;
-      p.Print({Tab(2), l28, Tab(34), unit(6)});
+      p.Print({Tab(2), l28, Tab(34), unit(drow::OperatingCapacity)});
       const bool six = env_.State.PlantConfig.AnionLayout == core::anion_layout::WbaThenLayered;
       for (int c = 0; c < 6; ++c) {
-        if (c == 3 && six) p.Print({Tab(kSecondWbaColumn), Cell(kPerformance, "Label16", 100)});
-        p.Print({Tab(ShiftedColumn(kColumns[c])), c == 4 ? std::string() : Cell(kPerformance, "Label16", 34 + c)});
+        if (c == 3 && six) p.Print({Tab(kSecondWbaColumn), DesignText(100)});
+        p.Print({Tab(ShiftedColumn(kColumns[c])), c == 4 ? std::string() : DesignText(34 + c)});
       }
       p.PrintLine();
     });
   } else {
-    CellRow(kPerformance, l28, unit(6), 34, 100, true);
+    CellRow(l28, unit(drow::OperatingCapacity), 34, 100, true);
   }
-  CellRow(kPerformance, Next() + suffix, unit(9), 88, 101, true);
+  CellRow(Next() + suffix, unit(drow::IonicLoad), 88, 101, true);
 }
 
 void DesignReport::LoadRows() {
@@ -305,7 +308,7 @@ void DesignReport::LoadRows() {
   const core::PlantConfig& c = s.PlantConfig;
   const bool six = c.AnionLayout == core::anion_layout::WbaThenLayered;
   const bool plating = core::IsPlating(Process());
-  auto cell = [&](int n) { return Cell(kPerformance, "Label16", n); };
+  auto cell = [&](int n) { return DesignText(n); };
   // A row of cells by column; -1 leaves the column out, tab and all.
   auto row = [&](const std::string& label, const std::string& unit, std::array<int, 7> cells, bool endLine) {
     Step([&] {
@@ -342,8 +345,8 @@ void DesignReport::LoadRows() {
   };
   rule();
   row(Next(), "", {52, -1, 54, 105, 55, 56, 57}, true);
-  row(Next(), Cell(kPerformance, "Label15", 10), {58, 59, 60, -1, 61, 62, 63}, true);
-  row(Next(), Cell(kPerformance, "Label15", 11),
+  row(Next(), DesignUnit(results::design_row::Dosage), {58, 59, 60, -1, 61, 62, 63}, true);
+  row(Next(), DesignUnit(results::design_row::ChemicalAmount),
       {64, 65, c.CationLayout == core::cation_layout::Sac ? 66 : -1, -1, 67, 68, 69}, true);
   row(Next(), "%", {70, 71, 72, -1, 73, 74, 75}, true);
   const std::string l36 = Next();

@@ -8,6 +8,7 @@
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "printing/TrainCodes.h"
+#include "results/ShownResults.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
@@ -576,8 +577,11 @@ void DesignReport::PlantRows() {
     } else if (c.AnionLayout == core::anion_layout::Wba ||
                (c.CationLayout != core::layout::WorkingMixedBed && c.AnionLayout != core::layout::WorkingMixedBed)) {
       // The smaller of the two net flows, the SAC flow on a tie.
-      const std::string sac = Cell("Frm_ResultDesiGn", "Label16", 6);
-      const std::string other = Cell("Frm_ResultDesiGn", "Label16", c.AnionLayout == core::anion_layout::Wba ? 7 : 9);
+      const results::DesignSheet& design = results::ShownResults(env_.Ui).Design();
+      const std::string sac = design(results::design_row::NetFlow, results::column::Sac);
+      const std::string other =
+          design(results::design_row::NetFlow,
+                 c.AnionLayout == core::anion_layout::Wba ? results::column::Wba : results::column::Sba);
       if (!di) value = Fmt(Parse(Parse(other) >= Parse(sac) ? sac : other), flowPattern);
     } else {
       value = Fmt(env_.Stores.ReadRegenValue(core::StoRegVa::SacNetFlowExisting), flowPattern);

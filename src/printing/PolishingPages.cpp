@@ -103,13 +103,6 @@ void PolishingPages::TextColour() {
 
 // ---- values
 
-std::string PolishingPages::Cell(const char* form, const char* control, int index) const {
-  ui::Form* f = env_.Ui.FindForm(form);
-  if (f == nullptr || !f->Loaded()) return "";
-  ui::Control* c = f->Find(control, index);
-  return c == nullptr ? "" : c->Property("Caption");
-}
-
 std::string PolishingPages::Fmt(double value, std::string_view pattern) const {
   return core::Format(value, pattern, core::SeparatorsFor(env_.State.RunState.DecimalSeparator));
 }
@@ -923,8 +916,10 @@ void PolishingPages::PrintScavengerStage() {
   if (!found) return;
   const bool mb = LayoutNine();
   const bool metric = Metric();
-  const char* performance = "Frm_ResultDesiGn";
-  auto dr = [&](int i) { return Cell(performance, "Label16", i); };
+  // The scavenger column of the performance results, and the NaOH half of its chemical rows.
+  namespace drow = results::design_row;
+  auto scav = [&](int row) { return results::ShownResults(env_.Ui).Design()(row, results::column::Scavenger); };
+  auto naoh = [&](int row) { return results::ShownResults(env_.Ui).Design().Cells[results::ScavengerNaohCell(row)]; };
   const results::MechanicalSheet& size = results::ShownResults(env_.Ui).Mechanical();
   namespace size_row = results::size_row;
   auto mech = [&](int row) { return size(row, results::size_col::Scavenger); };
@@ -982,48 +977,54 @@ void PolishingPages::PrintScavengerStage() {
       Next(), "",
       [&] {
         return mb ? ShownPolish().ResinNames[results::polish_name::First]
-                  : Cell(performance, "NameRes", 6) + " " + Cell(performance, "NameRes", 12);
+                  : results::ShownResults(env_.Ui).Design().Names[results::DesignName(1, 0)] + " " +
+                        results::ShownResults(env_.Ui).Design().Names[results::DesignName(2, 0)];
       },
       true);
   const std::string l5 = Next();
   const std::string l6 = Next();
   row(
       l5, metric ? l6 : "ft3",
-      [&] { return mb ? Mb(prow::VolumePerVessel, pcol::First) : FmtText(dr(128), "#,###,##0"); }, true);
+      [&] { return mb ? Mb(prow::VolumePerVessel, pcol::First) : FmtText(scav(drow::Volume), "#,###,##0"); }, true);
   const std::string l7 = Next();
   const std::string l8 = Next();
   row(l7, "", [&] { return l8; });
   const std::string flow = Unit("m3/h", "gpm");
   const std::string volume = Unit("m3", "gals");
-  row(Next(), flow, [&] { return TextByMagnitude(mb ? Mb(prow::FlowRate, pcol::First) : dr(110)); });
-  row(Next(), volume,
-      [&] { return mb ? FmtText(Mb(prow::NetThroughput, pcol::First), "#,##0") : FmtText(dr(111), "#,###,##0"); });
-  row(Next(), flow, [&] { return TextByMagnitude(mb ? Mb(prow::FlowRate, pcol::First) : dr(112)); });
-  row(Next(), volume,
-      [&] { return mb ? FmtText(Mb(prow::GrossThroughput, pcol::First), "#,##0") : FmtText(dr(113), "#,###,##0"); });
+  row(Next(), flow, [&] { return TextByMagnitude(mb ? Mb(prow::FlowRate, pcol::First) : scav(drow::NetFlow)); });
+  row(Next(), volume, [&] {
+    return mb ? FmtText(Mb(prow::NetThroughput, pcol::First), "#,##0")
+              : FmtText(scav(drow::NetThroughput), "#,###,##0");
+  });
+  row(Next(), flow, [&] { return TextByMagnitude(mb ? Mb(prow::FlowRate, pcol::First) : scav(drow::GrossFlow)); });
+  row(Next(), volume, [&] {
+    return mb ? FmtText(Mb(prow::GrossThroughput, pcol::First), "#,##0")
+              : FmtText(scav(drow::GrossThroughput), "#,###,##0");
+  });
   const std::string l13 = Next();
   const std::string l14 = Next();
-  row(l13, l14, [&] { return FmtText(mb ? Mb(prow::RunTime, pcol::First) : dr(114), "#,##0.0"); });
+  row(l13, l14, [&] { return FmtText(mb ? Mb(prow::RunTime, pcol::First) : scav(drow::RunTime), "#,##0.0"); });
   const std::string l15 = Next();
   const std::string l16 = Next();
-  row(metric ? l15 : l16, "g/l", [&] { return FmtText(mb ? Mb(prow::OrganicLoad, pcol::First) : dr(118), "#0.0"); });
+  row(metric ? l15 : l16, "g/l",
+      [&] { return FmtText(mb ? Mb(prow::OrganicLoad, pcol::First) : scav(drow::OrganicLoad), "#0.0"); });
   const std::string l17 = Next();
   if (mb) {
     row(l17, "", [&] { return Mb(prow::RegenerantChemical, pcol::First); });
   } else {
-    twoValues(l17, "", "NaCl", dr(120));
+    twoValues(l17, "", "NaCl", naoh(drow::Regenerant));
   }
   const std::string l18 = Next();
   if (mb) {
     row(l18, Unit("g/l", "lbs/ft3"), [&] { return Mb(prow::RegenerantDosage, pcol::First); });
   } else {
-    twoValues(l18, Unit("g/l", "lbs/ft3"), dr(123), dr(122));
+    twoValues(l18, Unit("g/l", "lbs/ft3"), scav(drow::Dosage), naoh(drow::Dosage));
   }
   const std::string l19 = Next();
   if (mb) {
     row(l19, Unit("kg", "lbs"), [&] { return Mb(prow::RegenerantAmount, pcol::First); });
   } else {
-    twoValues(l19, Unit("kg", "lbs"), dr(125), dr(124));
+    twoValues(l19, Unit("kg", "lbs"), scav(drow::ChemicalAmount), naoh(drow::ChemicalAmount));
   }
   const std::string l20 = Next();
   const std::string l21 = Next();
@@ -1121,7 +1122,10 @@ void PolishingPages::PrintScavengerRegen() {
   {
     const std::string withCaustic = next();
     const std::string brine = next();
-    const bool caustic = !Cell("Frm_ResultDesiGn", "Label16", 120).empty();
+    const bool caustic = !results::ShownResults(env_.Ui)
+                              .Design()
+                              .Cells[results::ScavengerNaohCell(results::design_row::Regenerant)]
+                              .empty();
     step((caustic ? withCaustic : brine) + " (*)", 2);
   }
   step(next(), 3);

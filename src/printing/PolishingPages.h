@@ -51,7 +51,6 @@ class PolishingPages {
   void TextColour();
 
   // Values.
-  std::string Cell(const char* form, const char* control, int index) const;
   // The polishing results, a cell by its number (results::PolishCell).
   const results::PolishResultsSheet& ShownPolish() const { return results::ShownResults(env_.Ui).PolishResults(); }
   std::string Mb(int cell) const { return ShownPolish().Cells[cell]; }

@@ -20,7 +20,6 @@ const std::string kRule104(104, '_');
 constexpr ui::Colour kBlue = 0xFF0000;
 
 constexpr const char* kWaste = "Frm_WasTeConc";
-constexpr const char* kPerformance = "Frm_ResultDesiGn";
 
 // The flow-sheet columns.
 constexpr int kName = results::regen_col::StepName;
@@ -73,13 +72,6 @@ std::string RegenPages::Fmt(double value, std::string_view pattern) const {
 
 std::string RegenPages::FmtText(const std::string& text, std::string_view pattern) const {
   return core::FormatText(text, pattern, core::SeparatorsFor(env_.State.RunState.DecimalSeparator));
-}
-
-std::string RegenPages::Cell(const char* form, const char* control, int index) const {
-  ui::Form* f = env_.Ui.FindForm(form);
-  if (f == nullptr || !f->Loaded()) return "";
-  ui::Control* c = f->Find(control, index);
-  return c == nullptr ? "" : c->Property("Caption");
 }
 
 std::string RegenPages::Sheet(int column, int row) const {
@@ -543,7 +535,9 @@ void RegenPages::AnionTail() {
     Step([&] { p.PrintLine({""}); });
     const std::string recycling = Next();
     Step([&] { p.Print({Tab(6), recycling}); });
-    Step([&] { p.Print({Tab(55), Cell(kPerformance, "Label16", 18)}); });
+    Step([&] {
+      p.Print({Tab(55), results::ShownResults(env_.Ui).Design()(results::design_row::GrossFlow, results::column::Sac)});
+    });
     Step([&] { p.PrintLine({Tab(84), Time(tcell::RecyclingTime)}); });
   }
   Step([&] { p.PrintLine({""}); });

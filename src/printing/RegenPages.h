@@ -45,7 +45,6 @@ class RegenPages {
   double Parse(const std::string& text) const;
   std::string Fmt(double value, std::string_view pattern) const;
   std::string FmtText(const std::string& text, std::string_view pattern) const;
-  std::string Cell(const char* form, const char* control, int index) const;
   // Flow-sheet cells of a row by column (results::regen_col), their trimmed text for
   // comparisons, and the dosage of an acid step.
   std::string Sheet(int column, int row) const;

@@ -26,7 +26,6 @@ using ui::Tab;
 
 constexpr ui::Colour kBlue = 0xFF0000;
 constexpr const char* kMarker = "!!PRINT SIMPLE RESULT";
-constexpr const char* kPerformance = "Frm_ResultDesiGn";
 namespace prow = results::polish_row;
 namespace pcol = results::polish_col;
 using results::PolishCell;
@@ -97,12 +96,12 @@ void ShortReport::SetShifts() {
   if (c.ScavengerPos > 0) env_.Job.ScavengerShift = 16;
 }
 
-std::string ShortReport::Cell(const char* form, const char* control, int index) const {
-  return references_.Cell(form, control, index);
-}
-
 ShortReport::Source ShortReport::Design(int index) const {
-  return [this, index] { return Cell(kPerformance, "Label16", index); };
+  return [this, index] { return results::ShownResults(env_.Ui).Design().Cells[index]; };
+}
+std::string ShortReport::DesignUnit(int row) const { return results::ShownResults(env_.Ui).Design().Units[row]; }
+std::string ShortReport::DesignCellText(int row, int col) const {
+  return results::ShownResults(env_.Ui).Design()(row, col);
 }
 ShortReport::Source ShortReport::Mechanical(int index) const {
   return [this, index] { return results::ShownResults(env_.Ui).Mechanical().Cells[index]; };
@@ -446,7 +445,9 @@ void ShortReport::ResinRows() {
   };
   auto endLine = [&] { Step([&] { p.PrintLine(); }); };
   auto text = [](const std::string& value) -> Source { return [value] { return value; }; };
-  auto name = [this](int index) -> Source { return [this, index] { return Cell(kPerformance, "NameRes", index); }; };
+  auto name = [this](int index) -> Source {
+    return [this, index] { return results::ShownResults(env_.Ui).Design().Names[index]; };
+  };
   auto scavenger = [this](const char* member) -> Source { return [this, member] { return ScavengerMember(member); }; };
   auto polishMember = [this](const char* member) -> Source { return [this, member] { return PolishMember(member); }; };
 
@@ -540,7 +541,7 @@ void ShortReport::ResinRows() {
   left(l29, f.OtherCations);
   const std::string l30 = Next();
   label(l30);
-  Step([&] { p.Print({Tab(65), Cell(kPerformance, "Label15", 2)}); });
+  Step([&] { p.Print({Tab(65), DesignUnit(results::design_row::NetThroughput)}); });
   PrintCells(Cells(&ShortReport::Design, 111, 10, 96, true));
   if (halves) {
     const Source shared = Polish(PolishCell(prow::NetThroughput, pcol::MixedBed));
@@ -593,7 +594,7 @@ void ShortReport::RegenerationRows() {
   Step([&] { p.Print({Tab(29), Feed(f.TotalCations)}); });
   const std::string l32 = Next();
   label(l32);
-  unit([&] { return FirstChars(Cell(kPerformance, "Label15", 4), 8); });
+  unit([&] { return FirstChars(DesignUnit(results::design_row::GrossThroughput), 8); });
   PrintCells(Cells(&ShortReport::Design, 113, 22, 98, true));
   if (polish == 1 || polish == 2) {
     Step([&] {
@@ -609,7 +610,7 @@ void ShortReport::RegenerationRows() {
   // Operating capacity.
   const std::string l33 = Next();
   label(l33 + " (2)");
-  unit([&] { return Cell(kPerformance, "Label15", 6); });
+  unit([&] { return DesignUnit(results::design_row::OperatingCapacity); });
   PrintCells(Cells(&ShortReport::Design, -1, 34, 100, true));
   endLine();
 
@@ -620,8 +621,9 @@ void ShortReport::RegenerationRows() {
   label(l35);
   Row chemicals = Cells(&ShortReport::Design, -1, 52, 105, false);
   chemicals[0] = [this] {
-    const std::string caustic = Cell(kPerformance, "Label16", 120);
-    std::string text = Cell(kPerformance, "Label16", 121);
+    const results::DesignSheet& design = results::ShownResults(env_.Ui).Design();
+    const std::string caustic = design.Cells[results::ScavengerNaohCell(results::design_row::Regenerant)];
+    std::string text = design(results::design_row::Regenerant, results::column::Scavenger);
     if (!caustic.empty()) text += " & " + caustic;
     return text;
   };
@@ -633,11 +635,12 @@ void ShortReport::RegenerationRows() {
   left(l36, f.Nitrate);
   const std::string l37 = Next();
   label(l37);
-  unit([&] { return Cell(kPerformance, "Label15", 11); });
+  unit([&] { return DesignUnit(results::design_row::ChemicalAmount); });
   Row amounts = Cells(&ShortReport::Design, -1, 64, -1, true);
   amounts[0] = [this] {
-    const std::string caustic = Cell(kPerformance, "Label16", 124);
-    std::string text = Cell(kPerformance, "Label16", 125);
+    const results::DesignSheet& design = results::ShownResults(env_.Ui).Design();
+    const std::string caustic = design.Cells[results::ScavengerNaohCell(results::design_row::ChemicalAmount)];
+    std::string text = design(results::design_row::ChemicalAmount, results::column::Scavenger);
     if (!caustic.empty()) text += " & " + core::TrimText(caustic);
     return text;
   };
@@ -823,7 +826,6 @@ void ShortReport::PrintShortResultQuality() {
     env_.File.ReadLabel(env_.Job.SavedLabel, PrintJob::kSavedLabelWidth);
     return LabelText(env_.Job.SavedLabel);
   };
-  auto cell = [&](const char* form, const char* control, int index) { return Cell(form, control, index); };
 
   // Line 1: total organics, and the pressure drops at the feed temperature.
   p.Print({Tab(5), read(), " ", metric ? "mg/l" : "ppm"});
@@ -872,7 +874,9 @@ void ShortReport::PrintShortResultQuality() {
   if (c.CationLayout > core::cation_layout::Sac) p.Print({l66});
   const std::string l67 = read();
   const std::string l68 = read();
-  p.Print({Tab(93 + sh), core::TrimText(cell(kPerformance, "Label16", 41)) == "Hydrogen" ? l67 : l68});
+  p.Print(
+      {Tab(93 + sh),
+       core::TrimText(DesignCellText(results::design_row::IonicForm, results::column::Sac)) == "Hydrogen" ? l67 : l68});
   const std::string l69 = read();
   if (a != 0) p.Print({Tab(112 + sh), l69});
   p.Print({Tab(112 + a + sh)});
@@ -881,7 +885,8 @@ void ShortReport::PrintShortResultQuality() {
   const std::string l71 = read();
   p.Print({Tab(130 + a + sh)});
   if (c.AnionLayout > core::anion_layout::Wba)
-    p.Print({core::TrimText(cell(kPerformance, "Label16", 43)) == "Chloride" ? l70 : l71});
+    p.Print({core::TrimText(DesignCellText(results::design_row::IonicForm, results::column::Sba)) == "Chloride" ? l70
+                                                                                                                : l71});
   const std::string l72 = read();
   const std::string l73 = read();
   const std::string l74 = read();

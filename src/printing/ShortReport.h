@@ -52,8 +52,10 @@ class ShortReport {
   int PolishRight() const { return 170 + A() + S(); }
   void SetShifts();
 
-  std::string Cell(const char* form, const char* control, int index) const;
   Source Design(int index) const;
+  // The unit caption of a row and a cell of the performance sheet (results::design_row).
+  std::string DesignUnit(int row) const;
+  std::string DesignCellText(int row, int col) const;
   Source Mechanical(int index) const;
   // A cell of the polishing results by its number (results::PolishCell).
   Source Polish(int cell) const;

@@ -75,12 +75,6 @@ void ProjectWriter::Nothing(Lines& out, int times) {
 std::string ProjectWriter::Cell(std::string_view form, std::string_view control, int index) const {
   return enc_.ResultText(w_.Text(form, control, index));
 }
-std::string ProjectWriter::Cell30(std::string_view form, std::string_view control, int index) const {
-  return enc_.Field30(Cell(form, control, index));
-}
-double ProjectWriter::CellNumber(std::string_view form, std::string_view control, int index) const {
-  return Number(w_.Text(form, control, index));
-}
 double ProjectWriter::Number(const std::string& text) const { return core::ParseNumber(text, enc_.Separators()); }
 
 bool ProjectWriter::HasPolishingStage() const {
@@ -519,12 +513,12 @@ void ProjectWriter::NewParameters(Lines& out) {
 // ---- Saved results ----
 
 void ProjectWriter::DiResults(Lines& out) {
-  constexpr const char* design = "Frm_ResultDesiGn";
   Section(out, length::DiDesign, [&] {
     out.emplace_back("DESIGN_RESULT");
     out.emplace_back("DI");
-    for (int i = 0; i <= 17; ++i) out.push_back(OneLine(w_.Text(design, "NameRes", i)));
-    for (int i = 0; i <= 132; ++i) out.push_back(Cell30(design, "Label16", i));
+    const results::DesignSheet& design = results::ShownResults(ui_).LoadedDesign();
+    for (const std::string& name : design.Names) out.push_back(OneLine(name));
+    for (const std::string& cell : design.Cells) out.push_back(enc_.Field30(enc_.ResultText(cell)));
     Nothing(out, 16);
     const auto& units = state_.UnitSystem;
     double v = state_.RunState.DesignType == core::design_type::NewPlant
@@ -685,7 +679,6 @@ void ProjectWriter::EcoData(Lines& out) {
   const auto& c = state_.PlantConfig;
   const auto& in = state_.PlantInput;
   const bool mb = MixedBed();
-  constexpr const char* design = "Frm_ResultDesiGn";
   const results::PolishResultsSheet& mbView = results::ShownResults(ui_).PolishResults();
   namespace prow = results::polish_row;
   namespace pcol = results::polish_col;
@@ -712,14 +705,18 @@ void ProjectWriter::EcoData(Lines& out) {
                      c.AnionLayout == core::anion_layout::WbaThenLayered;
     out.push_back(wba ? OneLine(w_.ListText(kLayout, "LstSysWBA", std::string(kNothing))) : std::string(kNothing));
     Nothing(out, 6);
-    out.push_back(mb ? "0" : scaled(CellNumber(design, "Label16", 0)));
-    out.push_back(scaled(mb ? Number(mbView(prow::VolumePerVessel, pcol::Left)) : CellNumber(design, "Label16", 1)));
+    // The volumes of the performance results (the window loaded, as reading a cell loads it).
+    auto design = [&](int row, int col) { return Number(results::ShownResults(ui_).LoadedDesign()(row, col)); };
+    namespace drow = results::design_row;
+    namespace dcol = results::column;
+    out.push_back(mb ? "0" : scaled(design(drow::Volume, dcol::Wac)));
+    out.push_back(scaled(mb ? Number(mbView(prow::VolumePerVessel, pcol::Left)) : design(drow::Volume, dcol::Sac)));
     out.push_back(
         mb ? "0"
-           : scaled(CellNumber(design, "Label16", 2) + (state_.RunState.DesignType == core::design_type::NewPlant
-                                                            ? 0.0
-                                                            : CellNumber(design, "Label16", 94))));
-    out.push_back(scaled(mb ? Number(mbView(prow::VolumePerVessel, pcol::Right)) : CellNumber(design, "Label16", 3)));
+           : scaled(design(drow::Volume, dcol::Wba) + (state_.RunState.DesignType == core::design_type::NewPlant
+                                                           ? 0.0
+                                                           : design(drow::Volume, dcol::SecondWba))));
+    out.push_back(scaled(mb ? Number(mbView(prow::VolumePerVessel, pcol::Right)) : design(drow::Volume, dcol::Sba)));
     double inert = 0;
     const results::MechanicalSheet& size = results::ShownResults(ui_).Mechanical();
     for (int col = results::size_col::Wac; col <= results::size_col::Sba; ++col)
@@ -745,9 +742,12 @@ void ProjectWriter::EcoData(Lines& out) {
       out.push_back(scaled(Number(mbRegen.Summary[regen_summary::DecatWater])));
       out.push_back(scaled(Number(mbRegen.Summary[regen_summary::RawWater])));
     } else {
-      out.push_back(scaled(CellNumber(design, "Label16", core::layout::IsTrain(c.CationLayout) ? 65 : 66)));
-      const int naoh = c.AnionLayout == core::anion_layout::Wba ? 67 : core::layout::IsTrain(c.AnionLayout) ? 68 : 69;
-      out.push_back(scaled(CellNumber(design, "Label16", naoh)));
+      const int acid = core::layout::IsTrain(c.CationLayout) ? dcol::CationPair : dcol::Sac;
+      out.push_back(scaled(design(drow::ChemicalAmount, acid)));
+      const int naoh = c.AnionLayout == core::anion_layout::Wba ? dcol::Wba
+                       : core::layout::IsTrain(c.AnionLayout)   ? dcol::AnionPair
+                                                                : dcol::Sba;
+      out.push_back(scaled(design(drow::ChemicalAmount, naoh)));
       for (int i : {summary_time::DeminWater, summary_time::DecatWater, summary_time::RawWater})
         out.push_back(scaled(Number(summary.Times[i])));
     }

@@ -58,9 +58,7 @@ class ProjectWriter {
   template <class Body>
   void Section(Lines& out, std::size_t count, Body&& body);
   void Nothing(Lines& out, int times);
-  std::string Cell30(std::string_view form, std::string_view control, int index) const;
   std::string Cell(std::string_view form, std::string_view control, int index) const;
-  double CellNumber(std::string_view form, std::string_view control, int index) const;
   double Number(const std::string& text) const;
   bool HasPolishingStage() const;
   bool MixedBed() const;

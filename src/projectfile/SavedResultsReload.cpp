@@ -25,7 +25,6 @@ namespace fs = std::filesystem;
 namespace plz::projectfile {
 
 namespace {
-constexpr const char* kDesign = "Frm_ResultDesiGn";
 
 struct EndOfFile {};
 
@@ -318,8 +317,11 @@ void Apply(core::SkipLog& skips, std::vector<std::function<void()>>& plan) {
 // ---- Demineralisation line ----
 
 void SavedResultsReload::ClearDiWindows() {
-  for (int i = 0; i <= 128; ++i) w_.SetText(kDesign, "Label16", i, "");
-  for (int i = 0; i <= 17; ++i) w_.SetText(kDesign, "NameRes", i, "");
+  // The copies beside the second WBA (from 129) keep their text.
+  ChangeDesign([](results::DesignSheet& sheet) {
+    for (int i = 0; i <= 128; ++i) sheet.Cells[i].clear();
+    sheet.Names = {};
+  });
   ChangeMechanical([](results::MechanicalSheet& sheet) {
     sheet.Cells = {};
     sheet.Names = {};
@@ -342,30 +344,43 @@ void SavedResultsReload::PutSize(Cursor& in, int first, int count, Decode how) {
   }
 }
 
+void SavedResultsReload::ChangeDesign(const std::function<void(results::DesignSheet&)>& change) {
+  results::DesignSheet sheet = sheets_.LoadedDesign();
+  change(sheet);
+  sheets_.Put(sheet);
+}
+
+void SavedResultsReload::PutDesign(Cursor& in, int first, int count, Decode how) {
+  for (int i = first; i < first + count; ++i) {
+    in.Then([this, i, text = Decoded(in.Next(), how)] {
+      ChangeDesign([&](results::DesignSheet& sheet) { sheet.Cells[i] = text; });
+    });
+  }
+}
+
+void SavedResultsReload::PutDesignName(Cursor& in, int line, Decode how) {
+  in.Then([this, line, text = Decoded(in.Next(), how)] {
+    ChangeDesign([&](results::DesignSheet& sheet) { sheet.Names[line] = text; });
+  });
+}
+
 void SavedResultsReload::CopyDesignNames() {
   ChangeMechanical([this](results::MechanicalSheet& sheet) {
-    for (int i = 0; i < results::kSizeNameCount; ++i) sheet.Names[i] = w_.Text(kDesign, "NameRes", i);
+    const results::DesignSheet& design = sheets_.LoadedDesign();
+    for (int i = 0; i < results::kSizeNameCount; ++i) sheet.Names[i] = design.Names[i];
   });
 }
 
 void SavedResultsReload::CopyDesignCell(int from, int to) {
-  ChangeMechanical([&](results::MechanicalSheet& sheet) { sheet.Cells[to] = w_.Text(kDesign, "Label16", from); });
+  ChangeMechanical([&](results::MechanicalSheet& sheet) { sheet.Cells[to] = sheets_.LoadedDesign().Cells[from]; });
 }
 
 void SavedResultsReload::FillDi(const ProjectLayout& p) {
   core::DesignState& s = context_.State;
   Cursor in(p.Lines, p.DiDesign.First + 2);
-  in.Then([this] {
-    ClearDiWindows();
-    w_.Load(kDesign);
-  });
-  Put(in, kDesign, "NameRes", 0, 18, Decode::Text30);
-  if (s.PlantConfig.AnionLayout == core::anion_layout::WbaThenLayered) {
-    in.Then([this] {
-      for (int i = 94; i <= 109; ++i) w_.SetVisible(kDesign, "Label16", i, true);
-    });
-  }
-  Put(in, kDesign, "Label16", 0, 133, Decode::Cell);
+  in.Then([this] { ClearDiWindows(); });
+  for (int i = 0; i < results::kDesignNameCount; ++i) PutDesignName(in, i, Decode::Text30);
+  PutDesign(in, 0, results::kDesignCellCount, Decode::Cell);
   in.Skip(16);
   in.Then([this, volume = Decoded(in.Next(), Decode::Number)] { context_.State.SavedResult.VolumeText = volume; });
 
@@ -550,19 +565,12 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
   try {
     std::string first = in.Next();
     if (LineDecoder::Trimmed30(first) == "DI") first = in.Next();
-    in.Then([this] {
-      ClearDiWindows();
-      w_.Load(kDesign);
+    in.Then([this] { ClearDiWindows(); });
+    in.Then([this, t = Decoded(first, Decode::Text30)] {
+      ChangeDesign([&](results::DesignSheet& sheet) { sheet.Names[kOlderNameLines[0]] = t; });
     });
-    in.Then([this, t = Decoded(first, Decode::Text30)] { w_.SetText(kDesign, "NameRes", kOlderNameLines[0], t); });
-    for (std::size_t k = 1; k < std::size(kOlderNameLines); ++k)
-      PutOne(in, kDesign, "NameRes", kOlderNameLines[k], Decode::Text30);
-    if (c.AnionLayout == core::anion_layout::WbaThenLayered) {
-      in.Then([this] {
-        for (int i = 94; i <= 109; ++i) w_.SetVisible(kDesign, "Label16", i, true);
-      });
-    }
-    Put(in, kDesign, "Label16", 0, 110, Decode::Text30);
+    for (std::size_t k = 1; k < std::size(kOlderNameLines); ++k) PutDesignName(in, kOlderNameLines[k], Decode::Text30);
+    PutDesign(in, 0, 110, Decode::Text30);
     in.Skip(20);
     in.Then([this, t = Decoded(in.Next(), Decode::Text30)] { context_.State.SavedResult.VolumeText = t; });
     in.Skip(1);
@@ -638,19 +646,19 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
     if (block == "SCAVENGER RESULT") {
       const std::string name = LineDecoder::Trimmed30(in.Next());
       in.Then([this, t = name.substr(name.size() - std::min<std::size_t>(3, name.size()))] {
-        w_.SetText(kDesign, "NameRes", 6, t);
+        ChangeDesign([&](results::DesignSheet& sheet) { sheet.Names[6] = t; });
       });
-      PutOne(in, kDesign, "Label16", 128, Decode::Text30);
-      Put(in, kDesign, "Label16", 110, 5, Decode::Text30);
-      for (int i : {118, 117, 121, 123, 125, 127, 120, 122, 124}) PutOne(in, kDesign, "Label16", i, Decode::Text30);
+      PutDesign(in, 128, 1, Decode::Text30);
+      PutDesign(in, 110, 5, Decode::Text30);
+      for (int i : {118, 117, 121, 123, 125, 127, 120, 122, 124}) PutDesign(in, i, 1, Decode::Text30);
       PutSize(in, 97, 5, Decode::Text30);
       PutSize(in, 105, 1, Decode::Text30);
       PutSize(in, 107, 3, Decode::Text30);
       in.Then([this] { CopyDesignCell(128, 96); });
     } else if (block == "SCAVRESULT NEW") {
-      PutOne(in, kDesign, "NameRes", 12, Decode::Text30);
-      PutOne(in, kDesign, "NameRes", 6, Decode::Text30);
-      Put(in, kDesign, "Label16", 110, 19, Decode::Text30);
+      PutDesignName(in, 12, Decode::Text30);
+      PutDesignName(in, 6, Decode::Text30);
+      PutDesign(in, 110, 19, Decode::Text30);
       PutSize(in, 97, 13, Decode::Text30);
       in.Then([this] { CopyDesignCell(128, 96); });
       for (int r = results::regen_row::ScavengerRinse; r <= results::regen_row::ScavengerBackwash; ++r) {

@@ -96,6 +96,11 @@ class SavedResultsReload {
   // The mechanical results changed and shown; reads `count` lines into its cells from `first`.
   void ChangeMechanical(const std::function<void(results::MechanicalSheet&)>& change);
   void PutSize(Cursor& in, int first, int count, Decode how);
+  // The performance results changed and shown; reads `count` lines into its cells from `first`,
+  // one line into a resin name line.
+  void ChangeDesign(const std::function<void(results::DesignSheet&)>& change);
+  void PutDesign(Cursor& in, int first, int count, Decode how);
+  void PutDesignName(Cursor& in, int line, Decode how);
   // The resin names of the performance results, and its cell `from` into the mechanical cell `to`.
   void CopyDesignNames();
   void CopyDesignCell(int from, int to);

@@ -35,7 +35,7 @@ struct RowText {
   int Unit;
   const char* UnitText;
 };
-const RowText kRows[16] = {
+const RowText kRows[design_row::Count] = {
     {0, "Volume as delivered", 0, "liters"},  {1, "Net flow-rate", 1, "m3/h"},
     {2, "Net throughput", 2, "m3"},           {3, "Gross flow-rate", 3, "m3/h"},
     {4, "Gross throughput", 4, "m3"},         {5, "Time between 2 reg.", 5, "hours"},
@@ -51,6 +51,7 @@ const RowText kRows[16] = {
 Frm_ResultDesiGn::Frm_ResultDesiGn(ui::Ui& ui, const shell::WindowContext& context)
     : Form(ui, "Frm_ResultDesiGn"), context_(context), state_(context.State) {
   Design();
+  sheet_ = fresh_;
   On().Load = [this] { OnLoad(); };
   On().Activate = [this] { Activated(); };
   On().Unload = [this](bool& cancel) {
@@ -99,6 +100,7 @@ void Frm_ResultDesiGn::Design() {
     if (row.Unit >= 0) {
       ui::Label& unit = Label15(row.Unit);
       unit.SetCaption(row.UnitText);
+      fresh_.Units[r] = row.UnitText;
       unit.Move(2100, top, 780, kCellHeight);
       unit.SetFont(CellFont(8.25, false));
       unit.SetBackColor(kBackground);
@@ -253,11 +255,46 @@ void Frm_ResultDesiGn::Design() {
 }
 
 void Frm_ResultDesiGn::ClearCells() {
-  for (int i = 0; i <= 132; ++i) Label16(i).SetCaption("");
-  for (int i = 0; i <= 17; ++i) NameRes(i).SetCaption("");
+  for (int i = 0; i < kDesignCellCount; ++i) SetCell(i, "");
+  for (int i = 0; i < kDesignNameCount; ++i) SetName(i, "");
+}
+
+const DesignSheet& Frm_ResultDesiGn::Sheet() const {
+  static const DesignSheet kEmpty;
+  return Loaded() ? sheet_ : kEmpty;
+}
+
+void Frm_ResultDesiGn::Put(const DesignSheet& sheet) {
+  Load();
+  sheet_ = sheet;
+  for (int i = 0; i < kDesignCellCount; ++i) Label16(i).SetCaption(sheet_.Cells[i]);
+  for (int i = 0; i < kDesignNameCount; ++i) NameRes(i).SetCaption(sheet_.Names[i]);
+  for (int r = 0; r < design_row::Count; ++r) {
+    if (kRows[r].Unit >= 0) Label15(kRows[r].Unit).SetCaption(sheet_.Units[r]);
+  }
+}
+
+void Frm_ResultDesiGn::SetCell(int cell, const std::string& text) {
+  Load();
+  sheet_.Cells[cell] = text;
+  Label16(cell).SetCaption(text);
+}
+
+void Frm_ResultDesiGn::SetName(int line, const std::string& text) {
+  Load();
+  sheet_.Names[line] = text;
+  NameRes(line).SetCaption(text);
+}
+
+void Frm_ResultDesiGn::SetUnit(int row, const std::string& text) {
+  if (kRows[row].Unit < 0) return;
+  Load();
+  sheet_.Units[row] = text;
+  Label15(kRows[row].Unit).SetCaption(text);
 }
 
 void Frm_ResultDesiGn::OnLoad() {
+  sheet_ = fresh_;
   const core::PlantConfig& c = state_.PlantConfig;
   int a = 500;
   if (c.ScavengerPos > 0) {
@@ -299,9 +336,12 @@ void Frm_ResultDesiGn::OnLoad() {
   });
   steps.Run([&] {
     if (core::IsSet(state_.UnitSystem.Metric)) return;
-    const std::pair<int, const char*> units[] = {{0, "ft3"},     {1, "gpm"},  {2, "gals"},     {3, "gpm"}, {4, "gals"},
-                                                 {6, "kgr/ft3"}, {9, "kgr."}, {10, "lbs/ft3"}, {11, "lbs"}};
-    for (auto [i, text] : units) Label15(i).SetCaption(text);
+    namespace row = design_row;
+    const std::pair<int, const char*> units[] = {
+        {row::Volume, "ft3"},     {row::NetFlow, "gpm"},          {row::NetThroughput, "gals"},
+        {row::GrossFlow, "gpm"},  {row::GrossThroughput, "gals"}, {row::OperatingCapacity, "kgr/ft3"},
+        {row::IonicLoad, "kgr."}, {row::Dosage, "lbs/ft3"},       {row::ChemicalAmount, "lbs"}};
+    for (auto [r, text] : units) SetUnit(r, text);
     Label14(15).SetCaption("Ionic load as CaCO3");
     Label14(6).SetCaption("Capacity as CaCO3");
     Label14(8).SetCaption("Organic load as TOC");

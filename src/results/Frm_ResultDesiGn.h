@@ -5,54 +5,39 @@
 
 #include "core/DesignState.h"
 #include "core/NumberText.h"
+#include "results/DesignSheet.h"
 #include "shell/WindowContext.h"
 #include "ui/Form.h"
 
 namespace plz::results {
 
-// The columns of the performance and mechanical results, in index order.
-namespace column {
-inline constexpr int Wac = 0;
-inline constexpr int CationPair = 1;
-inline constexpr int Sac = 2;
-inline constexpr int Wba = 3;
-inline constexpr int AnionPair = 4;
-inline constexpr int Sba = 5;
-inline constexpr int SecondWba = 6;
-inline constexpr int Scavenger = 7;
-}  // namespace column
-
-// The cell of each row and column of the performance results (-1: no cell). The scavenger's
-// chemical rows 11 to 13 hold two cells; this table gives the NaCl one.
-inline constexpr std::array<std::array<int, 8>, 16> kDesignCells = {{
-    {0, -1, 1, 2, -1, 3, 94, 128},
-    {4, 5, 6, 7, 8, 9, 95, 110},
-    {10, 11, 12, 13, 14, 15, 96, 111},
-    {16, 17, 18, 19, 20, 21, 97, 112},
-    {22, 23, 24, 25, 26, 27, 98, 113},
-    {28, 29, 30, 31, 32, 33, 99, 114},
-    {34, 35, 36, 37, 38, 39, 100, 115},
-    {88, 89, 90, 91, 92, 93, 101, 116},
-    {40, 82, 41, 42, 87, 43, 102, 117},
-    {44, 83, 45, 46, 86, 47, 103, 118},
-    {48, 84, 49, 50, 85, 51, 104, 119},
-    {52, 53, 54, 55, 56, 57, 105, 121},
-    {58, 59, 60, 61, 62, 63, 106, 123},
-    {64, 65, 66, 67, 68, 69, 107, 125},
-    {70, 71, 72, 73, 74, 75, 108, 126},
-    {76, 77, 78, 79, 80, 81, 109, 127},
-}};
-
 // The performance design results of a demineralisation line: one column per exchanger. The
-// cells Label16 are the record of the design as shown; the mechanical results, the reports and
-// the project file read them back.
+// cells (Label16), resin names (NameRes) and units (Label15) are kept as a DesignSheet that the
+// fill writes and everything else reads through ShownResults.
 class Frm_ResultDesiGn : public ui::Form {
  public:
   Frm_ResultDesiGn(ui::Ui& ui, const shell::WindowContext& context);
 
   // Every cell and name line to the empty text.
   void ClearCells();
-  const std::string& Cell(int index) { return Label16(index).Caption(); }
+  // One cell as shown; reading it loads the window, as reading its caption does.
+  const std::string& Cell(int index) {
+    Load();
+    return sheet_.Cells[index];
+  }
+  const std::string& ResinName(int line) {
+    Load();
+    return sheet_.Names[line];
+  }
+  // The sheet as shown; an empty sheet while the window is not loaded.
+  const DesignSheet& Sheet() const;
+  // Loads the window without showing it and shows the sheet.
+  void Put(const DesignSheet& sheet);
+  // One cell or resin name line written and shown.
+  void SetCell(int cell, const std::string& text);
+  void SetName(int line, const std::string& text);
+  // The unit caption of a row (none for the text rows).
+  void SetUnit(int row, const std::string& text);
 
   // The Next button: hands over to the mechanical results (nothing while they are not built).
   void Next();
@@ -103,6 +88,8 @@ class Frm_ResultDesiGn : public ui::Form {
 
   const shell::WindowContext context_;
   core::DesignState& state_;
+  DesignSheet fresh_;  // the window's design
+  DesignSheet sheet_;
 };
 
 }  // namespace plz::results

@@ -39,7 +39,7 @@ void Frm_ResultDesiGn::VolumeChanged(int index) {
   if (clearingBoxes_) return;
   core::StepGuard steps(Skips());
   steps.Run([&] {
-    const double shown = core::ParseNumber(Label16(index).Caption(), Seps());
+    const double shown = core::ParseNumber(sheet_.Cells[index], Seps());
     if (shown == 0) return;  // an empty or zero volume keeps the factor as it is
     const double typed = core::ParseNumber(Text1(index).Text(), Seps());
     LblCustFactor(index).SetCaption(core::Format(typed / shown, "0.00", Seps()));
@@ -59,14 +59,14 @@ void Frm_ResultDesiGn::Calc() {
     steps.Run([&] {
       // An empty, zero or non-numeric box leaves its column's volume shown; 1 keeps it as well.
       const double typed = core::ParseNumber(Text1(i).Text(), seps);
-      if (typed != 1 && typed != 0) Label16(i).SetCaption(core::DoubleText(core::RoundUpTo25(typed, metric), seps));
+      if (typed != 1 && typed != 0) SetCell(i, core::DoubleText(core::RoundUpTo25(typed, metric), seps));
     });
     steps.Run([&] {
-      const double volume = core::ParseNumber(Label16(i).Caption(), seps);
-      Label16(i).SetCaption(core::Format(volume, "#,##0", seps));
+      const double volume = core::ParseNumber(sheet_.Cells[i], seps);
+      SetCell(i, core::Format(volume, "#,##0", seps));
     });
     steps.Run([&] {
-      if (core::ParseNumber(Label16(i).Caption(), seps) <= 0) Label16(i).SetCaption("");
+      if (core::ParseNumber(sheet_.Cells[i], seps) <= 0) SetCell(i, "");
     });
   }
   steps.Run([&] { stores.WriteCustomValue(core::StoCusPz::KeepChemicalAmounts, ChkKeepHOH.Value() == 1 ? 1 : 0); });
@@ -79,7 +79,7 @@ void Frm_ResultDesiGn::Calc() {
     for (auto [i, record] : kTuneBoxes) {
       steps.Run([&, box = i, r = record] {
         const bool typed = core::ParseNumber(Text1(box).Text(), seps) != 0;
-        stores.WriteCustomValue(r, typed ? core::ParseNumber(Label16(box).Caption(), seps) : 0);
+        stores.WriteCustomValue(r, typed ? core::ParseNumber(sheet_.Cells[box], seps) : 0);
       });
     }
     // A train is designed on both of its volumes once one is tuned: the other keeps the volume
@@ -88,8 +88,8 @@ void Frm_ResultDesiGn::Calc() {
       if (!train) return;
       steps.Run([&] {
         const double a = stores.ReadCustomValue(first), b = stores.ReadCustomValue(second);
-        if (a > 0 && b <= 0) stores.WriteCustomValue(second, core::ParseNumber(Label16(secondBox).Caption(), seps));
-        if (b > 0 && a <= 0) stores.WriteCustomValue(first, core::ParseNumber(Label16(firstBox).Caption(), seps));
+        if (a > 0 && b <= 0) stores.WriteCustomValue(second, core::ParseNumber(sheet_.Cells[secondBox], seps));
+        if (b > 0 && a <= 0) stores.WriteCustomValue(first, core::ParseNumber(sheet_.Cells[firstBox], seps));
       });
     };
     const core::PlantConfig& c = state_.PlantConfig;

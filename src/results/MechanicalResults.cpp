@@ -71,12 +71,10 @@ void MechanicalResults::Put(int cell, const std::string& text) { window_.SetCell
 
 double MechanicalResults::Num(int cell) const { return core::ParseNumber(window_.Cell(cell), Seps()); }
 
-double MechanicalResults::PerfNum(int cell) const {
-  return core::ParseNumber(performance_.Label16(cell).Caption(), Seps());
-}
+double MechanicalResults::PerfNum(int cell) const { return core::ParseNumber(performance_.Cell(cell), Seps()); }
 
 bool MechanicalResults::PerfPacked(int cell) const {
-  const std::string text = core::TrimText(performance_.Label16(cell).Caption());
+  const std::string text = core::TrimText(performance_.Cell(cell));
   return text == "Strativ" || text == "U.F.D" || text == "Packed Bed";
 }
 
@@ -553,7 +551,7 @@ void MechanicalResults::FillExisting() {
   core::StepGuard steps(window_.Skips());
   steps.Run([&] { window_.SetName(2, "Tarvon"); });
   for (int line : {5, 11, 17}) {
-    steps.Run([&] { window_.SetName(line, performance_.NameRes(line).Caption()); });
+    steps.Run([&] { window_.SetName(line, performance_.ResinName(line)); });
   }
   if (type == core::design_type::Retrofit) {
     steps.Run([&] {

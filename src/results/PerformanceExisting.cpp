@@ -37,9 +37,9 @@ std::string Trimmed(const std::string& s) {
 // Brand, product line and grade of resin column r, and the model's swelling stored into it.
 template <class Model>
 void Names(Frm_ResultDesiGn& w, core::StepGuard& steps, Model* model, int r) {
-  steps.Run([&] { w.NameRes(r).SetCaption("Tarvon"); });
-  steps.Run([&] { w.NameRes(6 + r).SetCaption(Trimmed(Need(model).GradeResin)); });
-  steps.Run([&] { w.NameRes(12 + r).SetCaption(Trimmed(Need(model).NameResin)); });
+  steps.Run([&] { w.SetName(r, "Tarvon"); });
+  steps.Run([&] { w.SetName(6 + r, Trimmed(Need(model).GradeResin)); });
+  steps.Run([&] { w.SetName(12 + r, Trimmed(Need(model).NameResin)); });
   steps.Run([&] { Need(model).SwellinG = Need(model).f_Swelling(); });
 }
 
@@ -54,7 +54,7 @@ void PerformanceResults::FillExistingPlant() {
   const double wbaInUse = c.AnionLayout != core::anion_layout::WbaThenLayered && c.WbaRegenSys == core::regen::CoFlow
                               ? v.WbaVolumeCoFlow
                               : v.WbaVolume;
-  core::SkipOnFailure(window_.Skips(), [&] { window_.NameRes(2).SetCaption("Tarvon"); });
+  core::SkipOnFailure(window_.Skips(), [&] { window_.SetName(2, "Tarvon"); });
   ExistingCation(wacInUse);
   ExistingAnion(wbaInUse);
   if (c.AnionLayout == core::anion_layout::WbaThenLayered) ExistingSecondWba();
@@ -146,9 +146,9 @@ void PerformanceResults::ExistingAnion(double wbaInUse) {
 
   if (layout != core::anion_layout::Sba) {
     resins::WbaResinModel* model = context_.Slots.Wba.As<resins::WbaResinModel>();
-    steps.Run([&] { window_.NameRes(3).SetCaption("Tarvon"); });
-    steps.Run([&] { window_.NameRes(9).SetCaption(Trimmed(Need(model).GradeResin)); });
-    steps.Run([&] { window_.NameRes(15).SetCaption(Trimmed(Need(model).NameResin)); });
+    steps.Run([&] { window_.SetName(3, "Tarvon"); });
+    steps.Run([&] { window_.SetName(9, Trimmed(Need(model).GradeResin)); });
+    steps.Run([&] { window_.SetName(15, Trimmed(Need(model).NameResin)); });
     if (layout == core::anion_layout::Wba)
       steps.Run([&] { Put(61, core::CheckedDiv(wba.RegenerantAmount, wbaInUse)); });
     steps.Run([&] { Need(model).SwellinG = Need(model).f_Swelling(); });
@@ -234,7 +234,7 @@ void PerformanceResults::ExistingSecondWba() {
   core::StepGuard steps(window_.Skips());
   for (int i = 94; i <= 109; ++i) steps.Run([&] { window_.Label16(i).SetVisible(true); });
   for (auto [to, from] : {std::pair{5, 3}, {11, 9}, {17, 15}}) {
-    steps.Run([&] { window_.NameRes(to).SetCaption(window_.NameRes(from).Caption()); });
+    steps.Run([&] { window_.SetName(to, window_.ResinName(from)); });
   }
   steps.Run([&] {
     const double volume = v.WbaSepVolumeCoFlow != 0 ? v.WbaSepVolumeCoFlow : v.WbaSepVolume;
@@ -243,7 +243,7 @@ void PerformanceResults::ExistingSecondWba() {
   });
   const std::pair<int, int> copies[] = {{95, 7},   {96, 13},  {97, 19},  {98, 25},  {99, 31},  {100, 37}, {101, 91},
                                         {102, 42}, {103, 46}, {105, 55}, {129, 37}, {130, 91}, {131, 42}, {132, 46}};
-  for (auto [to, from] : copies) steps.Run([&] { Put(to, window_.Label16(from).Caption()); });
+  for (auto [to, from] : copies) steps.Run([&] { Put(to, window_.Cell(from)); });
   steps.Run([&] { Put(109, WeakRegenSystemText(s.PlantConfig.WbaRegenSys)); });
 }
 

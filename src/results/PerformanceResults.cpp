@@ -40,9 +40,9 @@ void NameLines(Frm_ResultDesiGn& w, core::StepGuard& steps, Model* model, int r)
     const auto e = s.find_last_not_of(' ');
     return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
   };
-  steps.Run([&] { w.NameRes(r).SetCaption("Tarvon"); });
-  steps.Run([&] { w.NameRes(6 + r).SetCaption(trim(Need(model).GradeResin)); });
-  steps.Run([&] { w.NameRes(12 + r).SetCaption(trim(Need(model).NameResin)); });
+  steps.Run([&] { w.SetName(r, "Tarvon"); });
+  steps.Run([&] { w.SetName(6 + r, trim(Need(model).GradeResin)); });
+  steps.Run([&] { w.SetName(12 + r, trim(Need(model).NameResin)); });
   steps.Run([&] { Need(model).SwellinG = Need(model).f_Swelling(); });
 }
 
@@ -91,12 +91,12 @@ core::NumberSeparators PerformanceResults::Seps() const {
 }
 
 void PerformanceResults::Put(int cell, double value) {
-  window_.Label16(cell).SetCaption(core::DoubleText(core::Checked(value), Seps()));
+  window_.SetCell(cell, core::DoubleText(core::Checked(value), Seps()));
 }
 
-void PerformanceResults::Put(int cell, const std::string& text) { window_.Label16(cell).SetCaption(text); }
+void PerformanceResults::Put(int cell, const std::string& text) { window_.SetCell(cell, text); }
 
-double PerformanceResults::Num(int cell) const { return core::ParseNumber(window_.Label16(cell).Caption(), Seps()); }
+double PerformanceResults::Num(int cell) const { return core::ParseNumber(window_.Cell(cell), Seps()); }
 
 double PerformanceResults::Reg(std::int16_t record) const { return context_.Stores.ReadRegenValue(record); }
 
@@ -386,7 +386,7 @@ void PerformanceResults::CleanUp() {
   const int process = context_.State.RunState.ProcessCode;
   for (int cell : {46, 47, 51}) {
     core::SkipOnFailure(window_.Skips(), [&] {
-      const std::string& text = window_.Label16(cell).Caption();
+      const std::string& text = window_.Cell(cell);
       const auto value = core::ReadNumber(text, Seps());
       if (process == core::process::PlatingRinse || process == core::process::PlatingRinse2 || !value || *value <= 0)
         Put(cell, std::string());
@@ -455,7 +455,7 @@ void PerformanceResults::Complete(bool filled) {
     if (!core::IsSet(u.Metric)) {
       for (int cell : {34, 35, 36, 37, 38, 39, 100}) {
         steps.Run([&] {
-          if (!window_.Label16(cell).Caption().empty()) Put(cell, Num(cell) / 1000);
+          if (!window_.Cell(cell).empty()) Put(cell, Num(cell) / 1000);
         });
       }
       steps.Run([&] { Put(129, Num(129) / 1000); });
@@ -474,18 +474,16 @@ void PerformanceResults::Complete(bool filled) {
 
 void PerformanceResults::FormatResultLabels() {
   const core::NumberSeparators seps = Seps();
-  for (int i = 0; i <= 132; ++i) {
+  for (int i = 0; i < kDesignCellCount; ++i) {
     core::SkipOnFailure(window_.Skips(), [&] {
-      ui::Label& cell = window_.Label16(i);
-      const std::string& text = cell.Caption();
-      const auto value = core::ReadNumber(text, seps);
+      const auto value = core::ReadNumber(window_.Cell(i), seps);
       if (!value) return;
       if (*value <= 0) {
-        cell.SetCaption("");
+        window_.SetCell(i, "");
         return;
       }
       const bool volume = i <= 3 || i == 94 || i == 128;
-      cell.SetCaption(core::Format(*value, volume ? "#,##0" : ResultCellPattern(*value), seps));
+      window_.SetCell(i, core::Format(*value, volume ? "#,##0" : ResultCellPattern(*value), seps));
     });
   }
 }
@@ -497,10 +495,10 @@ namespace plz::results {
 void PerformanceResults::FillScavengerColumn() {
   const core::UnitSystem& u = context_.State.UnitSystem;
   const design::ScavengerDesign& d = context_.Records.ScavengerDesign;
-  window_.NameRes(0).SetCaption("Tarvon");
+  window_.SetName(0, "Tarvon");
   resins::ScavengerResinModel& model = Need(context_.Slots.Scavenger.As<resins::ScavengerResinModel>());
-  window_.NameRes(6).SetCaption(model.GradeResin);
-  window_.NameRes(12).SetCaption(model.NameResin);
+  window_.SetName(6, model.GradeResin);
+  window_.SetName(12, model.NameResin);
   Put(128, core::RoundUpTo25(static_cast<double>(u.ResinVolume) * d.ResinVolume, core::IsSet(u.Metric)));
   Put(110, d.ServiceFlow);
   Put(111, d.NetThroughput - d.RegenWater);

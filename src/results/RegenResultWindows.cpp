@@ -17,18 +17,6 @@
 
 namespace plz::results {
 
-namespace {
-
-// The text of a label of another window by its name and index; empty when there is none.
-std::string CellText(ui::Ui& ui, std::string_view form, std::string_view control, int index) {
-  ui::Form* f = ui.FindForm(form);
-  if (f == nullptr) return {};
-  auto* label = dynamic_cast<ui::Label*>(f->Find(control, index));
-  return label != nullptr ? label->Caption() : std::string();
-}
-
-}  // namespace
-
 RegenResultWindows::RegenResultWindows(const shell::WindowContext& context)
     : context_(context),
       state_(context.State),
@@ -38,7 +26,7 @@ RegenResultWindows::RegenResultWindows(const shell::WindowContext& context)
   flowSheet_.OnBack = [this] { context_.Services.ShowForm("Frm_ReSultSize"); };
   flowSheet_.OnNext = [this] { ShowSummary(); };
   flowSheet_.ResultsLocked = [this] { return Locked(); };
-  flowSheet_.DesignCell = [this](int index) { return CellText(context_.Ui, "Frm_ResultDesiGn", "Label16", index); };
+  flowSheet_.DesignCell = [this](int index) { return ShownResults(context_.Ui).LoadedDesign().Cells[index]; };
   summary_.OnBack = [this] { flowSheet_.Show(); };
   summary_.OnNext = [this] { SummaryNext(); };
   summary_.ResultsLocked = [this] { return Locked(); };
@@ -113,12 +101,12 @@ RegenFillInputs RegenResultWindows::FillInputs() const {
     in.ScavRinse = m->Rinse;
   }
   ui::Ui& ui = context_.Ui;
-  in.SacRegenSystemText = CellText(ui, "Frm_ResultDesiGn", "Label16", 78);
-  in.SbaRegenSystemText = CellText(ui, "Frm_ResultDesiGn", "Label16", 81);
-  in.GrossFlowSac = CellText(ui, "Frm_ResultDesiGn", "Label16", 18);
-  in.GrossFlowWba = CellText(ui, "Frm_ResultDesiGn", "Label16", 19);
-  in.GrossFlowSba = CellText(ui, "Frm_ResultDesiGn", "Label16", 21);
-  in.ScavengerNacl = CellText(ui, "Frm_ResultDesiGn", "Label16", 125);
+  in.SacRegenSystemText = ShownResults(ui).LoadedDesign()(design_row::RegenSystem, column::Sac);
+  in.SbaRegenSystemText = ShownResults(ui).LoadedDesign()(design_row::RegenSystem, column::Sba);
+  in.GrossFlowSac = ShownResults(ui).LoadedDesign()(design_row::GrossFlow, column::Sac);
+  in.GrossFlowWba = ShownResults(ui).LoadedDesign()(design_row::GrossFlow, column::Wba);
+  in.GrossFlowSba = ShownResults(ui).LoadedDesign()(design_row::GrossFlow, column::Sba);
+  in.ScavengerNacl = ShownResults(ui).LoadedDesign()(design_row::ChemicalAmount, column::Scavenger);
   return in;
 }
 
@@ -152,8 +140,9 @@ RegenSummaryInputs RegenResultWindows::SummaryInputs() const {
   in.SbaRvp = r.SbaRvp;
   in.WbaRvp = r.WbaRvp;
   in.AnionTrainRvp = r.AnionTrainRvp;
-  for (int k = 0; k < 6; ++k) in.ChemicalAmount[k] = CellText(context_.Ui, "Frm_ResultDesiGn", "Label16", 64 + k);
-  in.GrossFlowSac = CellText(context_.Ui, "Frm_ResultDesiGn", "Label16", 18);
+  for (int k = 0; k < 6; ++k)
+    in.ChemicalAmount[k] = ShownResults(context_.Ui).LoadedDesign()(design_row::ChemicalAmount, k);
+  in.GrossFlowSac = ShownResults(context_.Ui).LoadedDesign()(design_row::GrossFlow, column::Sac);
   return in;
 }
 

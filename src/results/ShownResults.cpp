@@ -4,6 +4,7 @@
 #include "input/Frm_ExtVesselSize.h"
 #include "results/Frm_ReSultReg.h"
 #include "results/Frm_ReSultSize.h"
+#include "results/Frm_ResultDesiGn.h"
 #include "results/Frm_ResultNeuTral.h"
 #include "results/Frm_WasTeConc.h"
 #include "results/PolishResultWindows.h"
@@ -162,6 +163,24 @@ const SingleLineRegenSheet* ShownResults::LoadedSingleLineRegen() const {
 
 void ShownResults::Put(const SingleLineRegenSheet& sheet) const {
   if (auto* w = Find<Frm_ReSultDSNreg>(ui_, "Frm_ReSultDSNreg")) w->Put(sheet);
+}
+
+const DesignSheet& ShownResults::Design() const {
+  static const DesignSheet kFresh;
+  const auto* w = Find<Frm_ResultDesiGn>(ui_, "Frm_ResultDesiGn");
+  return w != nullptr ? w->Sheet() : kFresh;
+}
+
+const DesignSheet& ShownResults::LoadedDesign() const {
+  static const DesignSheet kFresh;
+  auto* w = Find<Frm_ResultDesiGn>(ui_, "Frm_ResultDesiGn");
+  if (w == nullptr) return kFresh;
+  w->Load();
+  return w->Sheet();
+}
+
+void ShownResults::Put(const DesignSheet& sheet) const {
+  if (auto* w = Find<Frm_ResultDesiGn>(ui_, "Frm_ResultDesiGn")) w->Put(sheet);
 }
 
 }  // namespace plz::results

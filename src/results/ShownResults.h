@@ -1,6 +1,7 @@
 #pragma once
 #include "input/CondenserLeakView.h"
 #include "input/ExternalVesselView.h"
+#include "results/DesignSheet.h"
 #include "results/MechanicalSheet.h"
 #include "results/PolishRegenSheet.h"
 #include "results/PolishResultsSheet.h"
@@ -62,6 +63,12 @@ class ShownResults {
   // program.
   const SingleLineRegenSheet* LoadedSingleLineRegen() const;
   void Put(const SingleLineRegenSheet& sheet) const;
+  // The performance results; an empty sheet while the window is not loaded.
+  const DesignSheet& Design() const;
+  // The same with the window loaded (hidden) first, as reading a cell loads it; an empty sheet
+  // while the window is not part of the program.
+  const DesignSheet& LoadedDesign() const;
+  void Put(const DesignSheet& sheet) const;
 
  private:
   ui::Ui& ui_;

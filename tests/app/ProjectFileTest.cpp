@@ -764,7 +764,7 @@ TEST_F(OlderResults, AFileEndingAmongTheBlocksKeepsWhatCameBeforeOneEndingEarlie
   EXPECT_EQ(program->RegenResults().Waste().Sheet().Low[results::waste_row::Volume], "stale");
 
   ASSERT_TRUE(Open(DiFile(false, runTime - 1)));  // the run time is missing
-  program->DesignResults().Performance().Label16(0).SetCaption("stale");
+  program->DesignResults().Performance().SetCell(0, "stale");
   backend.AnswerMessageBox(ui::mb::OK, "cannot be shown");
   Files().Reload().LoadSavedDiResults();
   EXPECT_EQ(Cell("Frm_ResultDesiGn", "Label16", 0), "stale");

@@ -209,9 +209,9 @@ TEST_F(DesignPagesTest, ExistingPlantsPrintTheSmallerNetFlowAndTheirInstalledVol
     SCOPED_TRACE(c.flow);
     state.PlantConfig.CationLayout = c.cation;
     state.PlantConfig.AnionLayout = c.anion;
-    performance.Label16(6).SetCaption(c.sac);
-    performance.Label16(7).SetCaption(c.wba);
-    performance.Label16(9).SetCaption(c.sba);
+    performance.SetCell(6, c.sac);
+    performance.SetCell(7, c.wba);
+    performance.SetCell(9, c.sba);
     EXPECT_EQ(At(BasisPage(), "Net treated-water flow", 50), c.flow);
   }
   state.PlantConfig.CationLayout = 3;
@@ -230,11 +230,11 @@ TEST_F(DesignPagesTest, ExistingPlantsPrintTheSmallerNetFlowAndTheirInstalledVol
 }
 
 TEST_F(DesignPagesTest, TheDesignParameterColumnsFollowTheLayoutAndUnits) {
-  performance.Label16(10).SetCaption("250,000");
-  performance.Label16(12).SetCaption("180,000");
-  performance.Label16(34).SetCaption("1,100");
-  performance.Label16(47).SetCaption("3.2");
-  performance.NameRes(5).SetCaption("WBA two");
+  performance.SetCell(10, "250,000");
+  performance.SetCell(12, "180,000");
+  performance.SetCell(34, "1,100");
+  performance.SetCell(47, "3.2");
+  performance.SetName(5, "WBA two");
   stores.WriteWarnFlag(core::StoWarn::AnionOrganicLoadExceeded, 1);
   state.PlantConfig.AnionLayout = 6;
   struct Case {

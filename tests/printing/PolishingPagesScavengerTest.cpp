@@ -23,12 +23,12 @@ struct ScavengerPagesTest : PolishingFixture {
         {38, "0.86"},  {39, "NaCl + NaOH"}, {40, "160 + 10"}, {41, "240 + 15"}, {42, "1,400"},
         {43, "1.54"},  {45, "2,600"},       {46, "16.56"},    {47, "12.3"},     {68, "0.456"}};
     for (const auto& [index, text] : mbCells) mb.SetCell(index, text);
-    performance.NameRes(6).SetCaption("Scavenger line");
-    performance.NameRes(12).SetCaption("grade S");
+    performance.SetName(6, "Scavenger line");
+    performance.SetName(12, "grade S");
     const std::vector<std::pair<int, std::string>> design = {
         {128, "1500.4"}, {110, "30.2"}, {111, "1234.5"}, {112, "31.0"}, {113, "1260"}, {114, "40"},
         {118, "0.75"},   {120, ""},     {123, "160"},    {122, ""},     {125, "240"},  {124, ""}};
-    for (const auto& [index, text] : design) performance.Label16(index).SetCaption(text);
+    for (const auto& [index, text] : design) performance.SetCell(index, text);
     const std::vector<std::pair<int, std::string>> vessel = {{97, "1,400"},  {98, "1.539"},  {99, "975"},
                                                              {100, "1,010"}, {101, "1,050"}, {105, "2,600"},
                                                              {107, "20.1"},  {108, "9.5"},   {109, "0.456"}};
@@ -140,7 +140,7 @@ TEST_F(ScavengerPagesTest, InFrontOfAWorkingMixedBedThePolishingWindowsHoldItsVa
     SCOPED_TRACE(cationNine);
     state.PlantConfig.CationLayout = cationNine ? 9 : 3;
     state.PlantConfig.AnionLayout = cationNine ? 3 : 9;
-    performance.Label16(120).SetCaption("NaOH");
+    performance.SetCell(120, "NaOH");
     PrintScavenger();
     EXPECT_EQ(At("Resin", 75), "Scavenger resin A");
     EXPECT_EQ(At("Resin volume per vessel", 75), "1,500");

@@ -76,7 +76,7 @@ struct RegenPagesTest : ReportFixture {
     sheet.Put(steps);
     mechanical.SetCell(10, "2.5");
     records.AnionTrainDesign.WbaVesselArea = 3;
-    performance.Label16(18).SetCaption("125.0");
+    performance.SetCell(18, "125.0");
     const std::vector<const char*> times = {"162", "140", "45", "5.25", "80.0", "20.0", "23.4", "123.4"};
     results::RegenSummarySheet cells;
     for (int i = 0; i < static_cast<int>(times.size()); ++i) cells.Times[i] = times[i];

@@ -10,6 +10,7 @@
 #include "core/InputSections.h"
 #include "core/StoreRecords.h"
 #include "results/Frm_ReSultSize.h"
+#include "results/Frm_ResultDesiGn.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/Printer.h"
@@ -17,14 +18,6 @@
 namespace plz::test {
 
 // Stand-ins of the result windows, with the controls the report reads by name.
-class FakePerformanceResults : public ui::Form {
- public:
-  explicit FakePerformanceResults(ui::Ui& ui) : Form(ui, "Frm_ResultDesiGn") {}
-  ui::ControlArray<ui::Label>& Label16 = AddArray<ui::Label>("Label16", 0, 132);
-  ui::ControlArray<ui::Label>& NameRes = AddArray<ui::Label>("NameRes", 0, 17);
-  ui::ControlArray<ui::Label>& Label15 = AddArray<ui::Label>("Label15", 0, 12);
-};
-
 class FakeOverview : public ui::Form {
  public:
   explicit FakeOverview(ui::Ui& ui) : Form(ui, "Frm_ReSultShow") {}
@@ -73,7 +66,7 @@ inline bool PageHas(const ui::PrintedPage& page, const std::string& text) { retu
 // A demineralisation design as the report reads it: a [WAC]-[SAC]-[WBA]-[SBA] line with a
 // degasifier, its feed water, plant data and result cells.
 struct ReportFixture : PrintingFixture {
-  FakePerformanceResults& performance = ui.AddForm<FakePerformanceResults>();
+  results::Frm_ResultDesiGn& performance = ui.AddForm<results::Frm_ResultDesiGn>(Context());
 
   ReportFixture() {
     StartUp();
@@ -117,14 +110,14 @@ struct ReportFixture : PrintingFixture {
     stores.WriteRegenValue(core::StoRegVa::WbaResinVolume, 1.5);
     records.AnionTrainDesign.SbaOrganicLoad = 1;
     records.AnionTrainDesign.WbaOrganicLoad = 2;
-    performance.Label16(0).SetCaption("1,200");
-    performance.Label16(6).SetCaption("125.0");
-    performance.NameRes(1).SetCaption("WAC resin");
-    performance.NameRes(2).SetCaption("SAC resin");
-    performance.NameRes(3).SetCaption("WBA resin");
-    performance.NameRes(4).SetCaption("SBA resin");
-    performance.Label15(1).SetCaption("m3/h");
-    performance.Label15(2).SetCaption("m3");
+    performance.SetCell(0, "1,200");
+    performance.SetCell(6, "125.0");
+    performance.SetName(1, "WAC resin");
+    performance.SetName(2, "SAC resin");
+    performance.SetName(3, "WBA resin");
+    performance.SetName(4, "SBA resin");
+    performance.SetUnit(1, "m3/h");
+    performance.SetUnit(2, "m3");
   }
 
   void SetUs() {

@@ -33,24 +33,23 @@ struct ShortReportTest : ReportFixture {
     polish.Load();
     state.RegenInput.RegenTempC = 35.4;
     state.RegenInput.RegenTempF = 95;
-    auto six = [](ui::ControlArray<ui::Label>& cells, int base, std::vector<std::string> texts) {
-      for (std::size_t c = 0; c < texts.size(); ++c) cells(base + static_cast<int>(c)).SetCaption(texts[c]);
+    auto six = [&](int base, std::vector<std::string> texts) {
+      for (std::size_t c = 0; c < texts.size(); ++c) performance.SetCell(base + static_cast<int>(c), texts[c]);
     };
-    ui::ControlArray<ui::Label>& d = performance.Label16;
-    six(d, 0, {"1,200", "1,500", "900", "1,100"});
-    six(d, 16, {"60.1", "60.2", "60.3", "60.4", "60.5", "60.6"});
-    six(d, 10, {"1,001", "1,002", "1,003", "1,004", "1,005", "1,006"});
-    six(d, 22, {"2,201", "2,202", "2,203", "2,204", "2,205", "2,206"});
-    six(d, 34, {"3.41", "3.42", "3.43", "3.44", "3.45", "3.46"});
-    six(d, 52, {"HCl", "", "HCl", "NaOH", "", "NaOH"});
-    six(d, 64, {"64.1", "64.2", "64.3", "64.4", "64.5", "64.6"});
-    six(d, 70, {"101", "102", "103", "104", "105", "106"});
-    six(d, 76, {"Co-flow", "", "Counter-flow", "Co-flow", "", "Counter-flow"});
-    d(41).SetCaption("Hydrogen");
-    d(43).SetCaption("Chloride");
-    performance.Label15(4).SetCaption("m3 per cycle");
-    performance.Label15(6).SetCaption("meq/l");
-    performance.Label15(11).SetCaption("kg");
+    six(0, {"1,200", "1,500", "900", "1,100"});
+    six(16, {"60.1", "60.2", "60.3", "60.4", "60.5", "60.6"});
+    six(10, {"1,001", "1,002", "1,003", "1,004", "1,005", "1,006"});
+    six(22, {"2,201", "2,202", "2,203", "2,204", "2,205", "2,206"});
+    six(34, {"3.41", "3.42", "3.43", "3.44", "3.45", "3.46"});
+    six(52, {"HCl", "", "HCl", "NaOH", "", "NaOH"});
+    six(64, {"64.1", "64.2", "64.3", "64.4", "64.5", "64.6"});
+    six(70, {"101", "102", "103", "104", "105", "106"});
+    six(76, {"Co-flow", "", "Counter-flow", "Co-flow", "", "Counter-flow"});
+    performance.SetCell(41, "Hydrogen");
+    performance.SetCell(43, "Chloride");
+    performance.SetUnit(4, "m3 per cycle");
+    performance.SetUnit(6, "meq/l");
+    performance.SetUnit(13, "kg");
     auto m = [&](int base, std::vector<std::string> texts) {
       for (std::size_t c = 0; c < texts.size(); ++c) size.SetCell(base + static_cast<int>(c), texts[c]);
     };
@@ -190,8 +189,8 @@ TEST_F(ShortReportTest, TheScavengerAndTheSecondWbaShiftTheColumnsOfEveryRow) {
     SCOPED_TRACE(testing::Message() << c.scavenger << " " << c.anion);
     state.PlantConfig.ScavengerPos = c.scavenger;
     state.PlantConfig.AnionLayout = c.anion;
-    performance.Label16(128).SetCaption("SCV");
-    performance.Label16(94).SetCaption("W2V");
+    performance.SetCell(128, "SCV");
+    performance.SetCell(94, "W2V");
     size.SetCell(108, "0.11");
     size.SetCell(80, "0.22");
     const ui::PrintedPage& page = Page();
@@ -233,10 +232,10 @@ TEST_F(ShortReportTest, TheScavengerColumnJoinsItsChemicalsAndPrintsItsModelsNam
   for (const Case& c :
        {Case{"NaOH", " 12 ", "NaCl & NaOH", "40 & 12"}, Case{"", "", "NaCl", "40"}, Case{"", "  ", "NaCl", "40 & "}}) {
     SCOPED_TRACE(c.chemical);
-    performance.Label16(120).SetCaption(c.caustic);
-    performance.Label16(121).SetCaption("NaCl");
-    performance.Label16(124).SetCaption(c.causticAmount);
-    performance.Label16(125).SetCaption("40");
+    performance.SetCell(120, c.caustic);
+    performance.SetCell(121, "NaCl");
+    performance.SetCell(124, c.causticAmount);
+    performance.SetCell(125, "40");
     const ui::PrintedPage& page = Page();
     EXPECT_EQ(At(page, "Regenerant", 77), c.chemical);
     EXPECT_EQ(At(page, "Regenerant as 100 %", 77), c.amount);
@@ -330,7 +329,7 @@ TEST_F(ShortReportTest, TheIonicFormsFollowTheCaptionsLayoutsAndDesignType) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sacCaption);
-    performance.Label16(41).SetCaption(c.sacCaption);
+    performance.SetCell(41, c.sacCaption);
     state.PlantConfig.CationLayout = c.cation;
     state.PlantConfig.AnionLayout = c.anion;
     state.RunState.DesignType = c.designType;

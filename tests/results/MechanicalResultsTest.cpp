@@ -61,7 +61,7 @@ struct MechanicalFixture : ResultsFixture {
   bool IsMetric() const { return core::IsSet(state.UnitSystem.Metric); }
   double Up25(double v) const { return core::RoundUpTo25(v, IsMetric()); }
 
-  void PerfCell(int i, const std::string& text) { perf.Label16(i).SetCaption(text); }
+  void PerfCell(int i, const std::string& text) { perf.SetCell(i, text); }
   // What the window shows for a value: its pattern by magnitude, empty for 0.
   std::string Shown(int cell, double value) {
     if (value == 0) return "";

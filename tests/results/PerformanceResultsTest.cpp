@@ -6,6 +6,7 @@
 #include "resins/SbaResinModel.h"
 #include "results/DesignResultWindows.h"
 #include "results/ResultsFixture.h"
+#include "results/ShownResults.h"
 
 namespace plz::results::test {
 namespace {
@@ -242,6 +243,42 @@ TEST_F(PerformanceFixture, SecondNextAfterTheChainKeepsTheCells) {
   records.SacDesign.OperatingCapacity = 9999;
   Next();
   EXPECT_EQ(w.Cell(36), "1.20");  // neither refilled nor divided again
+}
+
+// The window shows its sheet: every cell, name line and unit caption is the sheet's text, in
+// both unit systems; the sheet put back into a window that was unloaded comes back as it was.
+TEST_F(PerformanceFixture, WindowShowsItsSheetAndTakesItBack) {
+  for (const bool metric : {true, false}) {
+    w.Unload();
+    state.RunState.ProgramUnload = core::FlagTrue;
+    w.Unload();
+    state.RunState.ProgramUnload = core::FlagFalse;
+    Metric(metric);
+    state.PlantConfig.CationLayout = 3;
+    state.PlantConfig.AnionLayout = 3;
+    Next();
+    const DesignSheet shown = ShownResults(ui).Design();
+    for (int i = 0; i < kDesignCellCount; ++i) EXPECT_EQ(shown.Cells[i], w.Label16(i).Caption()) << i;
+    for (int i = 0; i < kDesignNameCount; ++i) EXPECT_EQ(shown.Names[i], w.NameRes(i).Caption()) << i;
+    EXPECT_EQ(shown(design_row::Volume, column::Sac), w.Label16(1).Caption());
+    EXPECT_EQ(shown(design_row::RegenSystem, column::Sba), w.Label16(81).Caption());
+    EXPECT_EQ(shown.Names[DesignName(0, 2)], "Tarvon");
+    EXPECT_FALSE(shown(design_row::Volume, column::Wac).empty());
+    EXPECT_EQ(shown.Units[design_row::Volume], metric ? "liters" : "ft3");
+    EXPECT_EQ(shown.Units[design_row::IonicLoad], w.Label15(9).Caption());
+    EXPECT_TRUE(shown.Units[design_row::Regenerant].empty());
+
+    state.RunState.ProgramUnload = core::FlagTrue;
+    w.Unload();
+    state.RunState.ProgramUnload = core::FlagFalse;
+    EXPECT_TRUE(w.Sheet().Cells[1].empty());  // not loaded: the window's design
+    ShownResults(ui).Put(shown);
+    EXPECT_TRUE(w.Loaded());
+    EXPECT_FALSE(w.IsShown());
+    EXPECT_EQ(w.Sheet(), shown);
+    EXPECT_EQ(w.Label16(1).Caption(), shown.Cells[1]);
+    EXPECT_EQ(w.NameRes(8).Caption(), shown.Names[8]);
+  }
 }
 
 TEST_F(PerformanceFixture, WindowLoadFollowsTheLayoutAndUnits) {
