@@ -1,5 +1,8 @@
 #include "results/ShownResults.h"
 
+#include <string_view>
+#include <utility>
+
 #include "input/Frm_ConDLeaK.h"
 #include "input/Frm_ExtVesselSize.h"
 #include "results/Frm_ReSultReg.h"
@@ -19,47 +22,75 @@ Window* Find(ui::Ui& ui, std::string_view name) {
   return dynamic_cast<Window*>(ui.FindForm(name));
 }
 
+// The sheet the window shows; `fresh` while the window is not part of the program.
+template <class Window, class Sheet>
+const Sheet& SheetOf(ui::Ui& ui, std::string_view name, const Sheet& fresh) {
+  const auto* w = Find<Window>(ui, name);
+  return w != nullptr ? w->Sheet() : fresh;
+}
+
+// The sheet with its window loaded (hidden) first, as reading a cell loads it; nothing while the
+// window is not part of the program.
+template <class Window>
+auto LoadedSheetOf(ui::Ui& ui, std::string_view name) -> decltype(&std::declval<Window&>().Sheet()) {
+  auto* w = Find<Window>(ui, name);
+  if (w == nullptr) return nullptr;
+  w->Load();
+  return &w->Sheet();
+}
+
+template <class Window, class Sheet>
+void PutTo(ui::Ui& ui, std::string_view name, const Sheet& sheet) {
+  if (auto* w = Find<Window>(ui, name)) w->Put(sheet);
+}
+
+template <class Window>
+bool IsLoaded(ui::Ui& ui, std::string_view name) {
+  const auto* w = Find<Window>(ui, name);
+  return w != nullptr && w->Loaded();
+}
+
+constexpr std::string_view kWaste = "Frm_WasTeConc";
+constexpr std::string_view kSummary = "Frm_ResultNeuTral";
+constexpr std::string_view kPolish = "Frm_ReSultMB";
+constexpr std::string_view kFlowSheet = "Frm_ReSultReg";
+constexpr std::string_view kPolishRegen = "Frm_ReSultRegMB";
+constexpr std::string_view kLeak = "Frm_ConDLeaK";
+constexpr std::string_view kExternal = "Frm_ExtVesselSize";
+constexpr std::string_view kMechanical = "Frm_ReSultSize";
+constexpr std::string_view kSingleLine = "Frm_ReSultDSN";
+constexpr std::string_view kSingleLineRegen = "Frm_ReSultDSNreg";
+constexpr std::string_view kDesign = "Frm_ResultDesiGn";
+
 }  // namespace
 
 const WasteSheet& ShownResults::Waste() const {
   static const WasteSheet kFresh;
-  const auto* w = Find<Frm_WasTeConc>(ui_, "Frm_WasTeConc");
-  return w != nullptr ? w->Sheet() : kFresh;
+  return SheetOf<Frm_WasTeConc>(ui_, kWaste, kFresh);
 }
 
-void ShownResults::Put(const WasteSheet& sheet) const {
-  if (auto* w = Find<Frm_WasTeConc>(ui_, "Frm_WasTeConc")) w->Put(sheet);
-}
+void ShownResults::Put(const WasteSheet& sheet) const { PutTo<Frm_WasTeConc>(ui_, kWaste, sheet); }
 
 const RegenSummarySheet& ShownResults::RegenSummary() const {
   static const RegenSummarySheet kFresh;
-  const auto* w = Find<Frm_ResultNeuTral>(ui_, "Frm_ResultNeuTral");
-  return w != nullptr ? w->Sheet() : kFresh;
+  return SheetOf<Frm_ResultNeuTral>(ui_, kSummary, kFresh);
 }
 
-void ShownResults::Put(const RegenSummarySheet& sheet) const {
-  if (auto* w = Find<Frm_ResultNeuTral>(ui_, "Frm_ResultNeuTral")) w->Put(sheet);
-}
+void ShownResults::Put(const RegenSummarySheet& sheet) const { PutTo<Frm_ResultNeuTral>(ui_, kSummary, sheet); }
 
 const PolishResultsSheet& ShownResults::PolishResults() const {
   static const PolishResultsSheet kFresh;
-  const auto* w = Find<Frm_ReSultMB>(ui_, "Frm_ReSultMB");
-  return w != nullptr ? w->Sheet() : kFresh;
+  return SheetOf<Frm_ReSultMB>(ui_, kPolish, kFresh);
 }
 
-void ShownResults::Put(const PolishResultsSheet& sheet) const {
-  if (auto* w = Find<Frm_ReSultMB>(ui_, "Frm_ReSultMB")) w->Put(sheet);
-}
+void ShownResults::Put(const PolishResultsSheet& sheet) const { PutTo<Frm_ReSultMB>(ui_, kPolish, sheet); }
 
 const RegenFlowSheetView& ShownResults::RegenFlowSheet() const {
   static const RegenFlowSheetView kFresh;
-  const auto* w = Find<Frm_ReSultReg>(ui_, "Frm_ReSultReg");
-  return w != nullptr ? w->Sheet() : kFresh;
+  return SheetOf<Frm_ReSultReg>(ui_, kFlowSheet, kFresh);
 }
 
-void ShownResults::Put(const RegenFlowSheetView& sheet) const {
-  if (auto* w = Find<Frm_ReSultReg>(ui_, "Frm_ReSultReg")) w->Put(sheet);
-}
+void ShownResults::Put(const RegenFlowSheetView& sheet) const { PutTo<Frm_ReSultReg>(ui_, kFlowSheet, sheet); }
 
 const PolishRegenSheet& ShownResults::PolishRegen() const {
   // No window: no text at all.
@@ -72,115 +103,79 @@ const PolishRegenSheet& ShownResults::PolishRegen() const {
     s.StockUnit.clear();
     return s;
   }();
-  const auto* w = Find<Frm_ReSultRegMB>(ui_, "Frm_ReSultRegMB");
-  return w != nullptr ? w->Sheet() : kFresh;
+  return SheetOf<Frm_ReSultRegMB>(ui_, kPolishRegen, kFresh);
 }
 
-void ShownResults::Put(const PolishRegenSheet& sheet) const {
-  if (auto* w = Find<Frm_ReSultRegMB>(ui_, "Frm_ReSultRegMB")) w->Put(sheet);
-}
+void ShownResults::Put(const PolishRegenSheet& sheet) const { PutTo<Frm_ReSultRegMB>(ui_, kPolishRegen, sheet); }
 
 const input::CondenserLeakView& ShownResults::Leak() const {
   static const input::CondenserLeakView kFresh;
-  auto* w = Find<input::Frm_ConDLeaK>(ui_, "Frm_ConDLeaK");
-  if (w == nullptr) return kFresh;
-  w->Load();
-  return w->Sheet();
+  const auto* view = LoadedSheetOf<input::Frm_ConDLeaK>(ui_, kLeak);
+  return view != nullptr ? *view : kFresh;
 }
 
 const input::CondenserLeakView* ShownResults::LoadedLeak() const {
-  const auto* w = Find<input::Frm_ConDLeaK>(ui_, "Frm_ConDLeaK");
-  return w != nullptr && w->Loaded() ? &w->Sheet() : nullptr;
+  return IsLoaded<input::Frm_ConDLeaK>(ui_, kLeak) ? &Find<input::Frm_ConDLeaK>(ui_, kLeak)->Sheet() : nullptr;
 }
 
-void ShownResults::Put(const input::CondenserLeakView& view) const {
-  if (auto* w = Find<input::Frm_ConDLeaK>(ui_, "Frm_ConDLeaK")) w->Put(view);
-}
+void ShownResults::Put(const input::CondenserLeakView& view) const { PutTo<input::Frm_ConDLeaK>(ui_, kLeak, view); }
 
 const input::ExternalVesselView& ShownResults::ExternalVessels() const {
   static const input::ExternalVesselView kFresh;
-  auto* w = Find<input::Frm_ExtVesselSize>(ui_, "Frm_ExtVesselSize");
-  if (w == nullptr) return kFresh;
-  w->Load();
-  return w->Sheet();
+  const auto* view = LoadedSheetOf<input::Frm_ExtVesselSize>(ui_, kExternal);
+  return view != nullptr ? *view : kFresh;
 }
 
 void ShownResults::Put(const input::ExternalVesselView& view) const {
-  if (auto* w = Find<input::Frm_ExtVesselSize>(ui_, "Frm_ExtVesselSize")) w->Put(view);
+  PutTo<input::Frm_ExtVesselSize>(ui_, kExternal, view);
 }
 
 const MechanicalSheet& ShownResults::Mechanical() const {
   static const MechanicalSheet kFresh;
-  const auto* w = Find<Frm_ReSultSize>(ui_, "Frm_ReSultSize");
-  return w != nullptr ? w->Sheet() : kFresh;
+  return SheetOf<Frm_ReSultSize>(ui_, kMechanical, kFresh);
 }
 
 const MechanicalSheet* ShownResults::LoadedMechanical() const {
-  auto* w = Find<Frm_ReSultSize>(ui_, "Frm_ReSultSize");
-  if (w == nullptr) return nullptr;
-  w->Load();
-  return &w->Sheet();
+  return LoadedSheetOf<Frm_ReSultSize>(ui_, kMechanical);
 }
 
-void ShownResults::Put(const MechanicalSheet& sheet) const {
-  if (auto* w = Find<Frm_ReSultSize>(ui_, "Frm_ReSultSize")) w->Put(sheet);
-}
+void ShownResults::Put(const MechanicalSheet& sheet) const { PutTo<Frm_ReSultSize>(ui_, kMechanical, sheet); }
 
 const SingleLineSheet& ShownResults::SingleLine() const {
   static const SingleLineSheet kFresh;
-  const auto* w = Find<Frm_ReSultDSN>(ui_, "Frm_ReSultDSN");
-  return w != nullptr ? w->Sheet() : kFresh;
+  return SheetOf<Frm_ReSultDSN>(ui_, kSingleLine, kFresh);
 }
 
-const SingleLineSheet* ShownResults::LoadedSingleLine() const {
-  auto* w = Find<Frm_ReSultDSN>(ui_, "Frm_ReSultDSN");
-  if (w == nullptr) return nullptr;
-  w->Load();
-  return &w->Sheet();
-}
+const SingleLineSheet* ShownResults::LoadedSingleLine() const { return LoadedSheetOf<Frm_ReSultDSN>(ui_, kSingleLine); }
 
-void ShownResults::Put(const SingleLineSheet& sheet) const {
-  if (auto* w = Find<Frm_ReSultDSN>(ui_, "Frm_ReSultDSN")) w->Put(sheet);
-}
+void ShownResults::Put(const SingleLineSheet& sheet) const { PutTo<Frm_ReSultDSN>(ui_, kSingleLine, sheet); }
 
 const SingleLineRegenSheet& ShownResults::SingleLineRegen() const {
   static const SingleLineRegenSheet kFresh;
-  const auto* w = Find<Frm_ReSultDSNreg>(ui_, "Frm_ReSultDSNreg");
-  return w != nullptr ? w->Sheet() : kFresh;
+  return SheetOf<Frm_ReSultDSNreg>(ui_, kSingleLineRegen, kFresh);
 }
 
-bool ShownResults::SingleLineRegenLoaded() const {
-  const auto* w = Find<Frm_ReSultDSNreg>(ui_, "Frm_ReSultDSNreg");
-  return w != nullptr && w->Loaded();
-}
+bool ShownResults::SingleLineRegenLoaded() const { return IsLoaded<Frm_ReSultDSNreg>(ui_, kSingleLineRegen); }
 
 const SingleLineRegenSheet* ShownResults::LoadedSingleLineRegen() const {
-  auto* w = Find<Frm_ReSultDSNreg>(ui_, "Frm_ReSultDSNreg");
-  if (w == nullptr) return nullptr;
-  w->Load();
-  return &w->Sheet();
+  return LoadedSheetOf<Frm_ReSultDSNreg>(ui_, kSingleLineRegen);
 }
 
 void ShownResults::Put(const SingleLineRegenSheet& sheet) const {
-  if (auto* w = Find<Frm_ReSultDSNreg>(ui_, "Frm_ReSultDSNreg")) w->Put(sheet);
+  PutTo<Frm_ReSultDSNreg>(ui_, kSingleLineRegen, sheet);
 }
 
 const DesignSheet& ShownResults::Design() const {
   static const DesignSheet kFresh;
-  const auto* w = Find<Frm_ResultDesiGn>(ui_, "Frm_ResultDesiGn");
-  return w != nullptr ? w->Sheet() : kFresh;
+  return SheetOf<Frm_ResultDesiGn>(ui_, kDesign, kFresh);
 }
 
 const DesignSheet& ShownResults::LoadedDesign() const {
   static const DesignSheet kFresh;
-  auto* w = Find<Frm_ResultDesiGn>(ui_, "Frm_ResultDesiGn");
-  if (w == nullptr) return kFresh;
-  w->Load();
-  return w->Sheet();
+  const auto* sheet = LoadedSheetOf<Frm_ResultDesiGn>(ui_, kDesign);
+  return sheet != nullptr ? *sheet : kFresh;
 }
 
-void ShownResults::Put(const DesignSheet& sheet) const {
-  if (auto* w = Find<Frm_ResultDesiGn>(ui_, "Frm_ResultDesiGn")) w->Put(sheet);
-}
+void ShownResults::Put(const DesignSheet& sheet) const { PutTo<Frm_ResultDesiGn>(ui_, kDesign, sheet); }
 
 }  // namespace plz::results
