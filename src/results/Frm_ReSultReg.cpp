@@ -4,6 +4,7 @@
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "results/CustomValueRange.h"
+#include "results/ResetToDefault.h"
 #include "shell/Frm_CalcOver.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowServices.h"
@@ -599,13 +600,9 @@ void Frm_ReSultReg::Calc() {
 }
 
 void Frm_ReSultReg::Undo() {
-  if (ShowMessage(core::Msg::ResetToDefaultDesign, ui::mb::Yes)) {
-    state_.CustomEdit.Pending = core::FlagTrue;
-    CmdReset.SetVisible(false);
-    Calc();
-  } else {
-    state_.CustomEdit.Pending = core::FlagFalse;
-  }
+  if (!ResetToDefaultDesignConfirmed(context_.Messages, state_)) return;
+  CmdReset.SetVisible(false);
+  Calc();
 }
 
 }  // namespace plz::results

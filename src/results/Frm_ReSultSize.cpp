@@ -10,6 +10,7 @@
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
 #include "results/Frm_ResultDesiGn.h"
+#include "results/ResetToDefault.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
@@ -441,14 +442,7 @@ void Frm_ReSultSize::CmdCalc_Click() {
 }
 
 void Frm_ReSultSize::CmdReset_Click() {
-  shell::Message& m = context_.Messages.TheMessage();
-  m.Number = core::Msg::ResetToDefaultDesign;
-  context_.Messages.ShowMessage();
-  if (!m.Answered(ui::mb::Yes)) {
-    state_.CustomEdit.Pending = core::FlagFalse;
-    return;
-  }
-  state_.CustomEdit.Pending = core::FlagTrue;
+  if (!ResetToDefaultDesignConfirmed(context_.Messages, state_)) return;
   CmdReset.SetVisible(false);
   CmdCalc_Click();
 }

@@ -10,6 +10,7 @@
 #include "core/Rounding.h"
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
+#include "results/ResetToDefault.h"
 #include "shell/Frm_CalcOver.h"
 #include "shell/MessageRoutine.h"
 #include "shell/Shell.h"
@@ -488,14 +489,7 @@ void Frm_ResultDesiGn::Calc() {
 }
 
 void Frm_ResultDesiGn::Undo() {
-  shell::Message& m = context_.Messages.TheMessage();
-  m.Number = core::Msg::ResetToDefaultDesign;
-  context_.Messages.ShowMessage();
-  if (!m.Answered(ui::mb::Yes)) {
-    state_.CustomEdit.Pending = core::FlagFalse;
-    return;
-  }
-  state_.CustomEdit.Pending = core::FlagTrue;
+  if (!ResetToDefaultDesignConfirmed(context_.Messages, state_)) return;
   CmdReset.SetVisible(false);
   FrGoSet.SetVisible(false);
   Calc();

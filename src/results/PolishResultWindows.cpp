@@ -16,6 +16,7 @@
 #include "design/SlotLevelLimits.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
+#include "results/ResetToDefault.h"
 #include "results/ShownResults.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowServices.h"
@@ -656,12 +657,7 @@ void Frm_ReSultMB::Calc() {
 }
 
 void Frm_ReSultMB::Reset() {
-  ShowMessage(core::Msg::ResetToDefaultDesign);
-  if (!context_.Messages.TheMessage().Answered(ui::mb::Yes)) {
-    state_.CustomEdit.Pending = core::FlagFalse;
-    return;
-  }
-  state_.CustomEdit.Pending = core::FlagTrue;
+  if (!ResetToDefaultDesignConfirmed(context_.Messages, state_)) return;
   CmdReset.SetVisible(false);
   namespace C = core::StoCusPz;
   core::WorkingStores& st = context_.Stores;

@@ -13,6 +13,7 @@
 #include "design/DesignRecords.h"
 #include "results/CustomValueRange.h"
 #include "results/Frm_ResultDesiGn.h"
+#include "results/ResetToDefault.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
@@ -483,11 +484,7 @@ void Frm_ReSultDSN::Calc() {
 }
 
 void Frm_ReSultDSN::Undo() {
-  if (!Ask(core::Msg::ResetToDefaultDesign) || !context_.Messages.TheMessage().Answered(ui::mb::Yes)) {
-    state_.CustomEdit.Pending = core::FlagFalse;
-    return;
-  }
-  state_.CustomEdit.Pending = core::FlagTrue;
+  if (!ResetToDefaultDesignConfirmed(context_.Messages, state_)) return;
   CmdReset.SetVisible(false);
   ClearTuning();
   state_.CustomEdit.Design = core::FlagFalse;
@@ -817,14 +814,7 @@ void Frm_ReSultDSNreg::Calc() {
 }
 
 void Frm_ReSultDSNreg::Undo() {
-  shell::Message& m = context_.Messages.TheMessage();
-  m.Number = core::Msg::ResetToDefaultDesign;
-  context_.Messages.ShowMessage();
-  if (!m.Answered(ui::mb::Yes)) {
-    state_.CustomEdit.Pending = core::FlagFalse;
-    return;
-  }
-  state_.CustomEdit.Pending = core::FlagTrue;
+  if (!ResetToDefaultDesignConfirmed(context_.Messages, state_)) return;
   CmdReset.SetVisible(false);
   FrGoSet.SetVisible(false);
   Calc();
