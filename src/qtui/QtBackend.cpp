@@ -111,8 +111,12 @@ QtBackend::QtBackend(std::filesystem::path helpFolder) : helpFolder_(std::move(h
 QtBackend::~QtBackend() {
   std::vector<QPointer<QWidget>> windows = graveyard_;
   for (auto& [f, v] : views_) windows.emplace_back(v->Window());
-  views_.clear();
+  // No event may reach a form while the views go: hiding one window changes its neighbours.
+  ui_ = nullptr;
   targets_.clear();
+  auto views = std::move(views_);
+  views_.clear();
+  views.clear();
   // Windows inside the main window go with it; the rest are deleted here.
   for (auto& w : windows) {
     if (w && !w->parentWidget()) delete w.data();
@@ -123,6 +127,20 @@ QtBackend::~QtBackend() {
 }
 
 void QtBackend::Attach(ui::Ui& ui) { ui_ = &ui; }
+
+void QtBackend::Detach(ui::Ui& ui) {
+  if (ui_ != &ui) return;
+  // The forms go next: drop every view of them, with no event reaching them meanwhile.
+  ui_ = nullptr;
+  if (timers_) timers_->stop();
+  targets_.clear();
+  auto views = std::move(views_);
+  views_.clear();
+  for (auto& [f, v] : views) {
+    if (QWidget* w = v->Window()) graveyard_.emplace_back(w);
+  }
+  views.clear();
+}
 
 FormView* QtBackend::ViewOf(const ui::Form& f) const {
   auto it = views_.find(&f);

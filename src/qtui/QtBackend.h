@@ -56,6 +56,7 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
 
   // ui::Backend
   void Attach(ui::Ui& ui) override;
+  void Detach(ui::Ui& ui) override;
   void FormLoaded(ui::Form&) override;
   void FormShown(ui::Form&) override;
   void FormHidden(ui::Form&) override;

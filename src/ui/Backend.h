@@ -36,6 +36,8 @@ class Backend {
 
   // Called once by the Ui that runs on this backend (loops fire its timers).
   virtual void Attach(Ui&) {}
+  // Called by that Ui as it goes, before its forms: nothing may reach them afterwards.
+  virtual void Detach(Ui&) {}
 
   // Notifications; the forms layer has already changed its data.
   virtual void FormLoaded(Form&) {}

@@ -33,6 +33,9 @@ class HeadlessBackend : public Backend {
   HeadlessBackend();
 
   void Attach(Ui& ui) override { ui_ = &ui; }
+  void Detach(Ui& ui) override {
+    if (ui_ == &ui) ui_ = nullptr;
+  }
 
   // Message boxes. `expectText`, when not empty, must be part of the prompt.
   void AnswerMessageBox(int answer, std::string expectText = "");

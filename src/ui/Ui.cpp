@@ -33,7 +33,10 @@ Ui::Ui(Backend& backend, core::SkipLog& skips) : backend_(&backend), skips_(&ski
   printer_ = std::make_unique<Printer>(*device);
 }
 
-Ui::~Ui() { skips_->SetWatcher({}); }
+Ui::~Ui() {
+  skips_->SetWatcher({});
+  backend_->Detach(*this);
+}
 
 void Ui::Register(std::unique_ptr<Form> f) {
   if (FindForm(f->Name())) throw UiError(5, "A form named " + f->Name() + " is already registered");

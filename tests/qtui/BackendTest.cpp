@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -631,6 +632,32 @@ class Frm_QtDoc : public plz::ui::Form {
   }
   plz::ui::TextBox& TxtNote = Add<plz::ui::TextBox>("TxtNote");
 };
+
+TEST_F(QtBackendTest, NoEventReachesTheFormsOfAUiThatHasGone) {
+  Log log;
+  QPointer<QWidget> window;
+  QPointer<QWidget> field;
+  {
+    plz::ui::Ui other{backend};
+    other.AddForm<Frm_QtMain>();
+    auto& a = other.AddForm<Frm_QtDoc>("DocA", log, 0);
+    a.Show();
+    backend.Refresh();
+    window = backend.WindowOf(a);
+    field = backend.WidgetOf(a.TxtNote);
+    ASSERT_TRUE(window && field);
+    window->showMaximized();
+  }
+  // The windows are deleted later; what reaches them meanwhile must not reach the gone forms.
+  ASSERT_TRUE(window && field);
+  QEvent state(QEvent::WindowStateChange);
+  QCoreApplication::sendEvent(window, &state);
+  QFocusEvent focus(QEvent::FocusIn);
+  QCoreApplication::sendEvent(field, &focus);
+  QTest::mouseClick(field, Qt::LeftButton);
+  QTest::qWait(20);
+  EXPECT_TRUE(window.isNull());
+}
 
 TEST_F(QtBackendTest, ClickingAnotherChildActivatesIt) {
   Log log;
