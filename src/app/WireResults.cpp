@@ -8,6 +8,11 @@ void Program::WireResults() {
   results::ResultShowHooks& hooks = results_.Hooks();
   hooks.SavedResultsShown = [this] { return core::IsSet(water_.Main().FullReSultOk); };
   app_.Shell().SetCommand("Frm_ReSultShow.Show", [this] { results_.Overview().Show(); });
+  app_.Project().Hooks().MarkResultMode = [this](std::string_view window, const char* mode) {
+    if (window == designResults_.Performance().Name()) designResults_.Performance().MarkOpenedFor(mode);
+    if (window == singleResults_.DesignWindow().Name()) singleResults_.DesignWindow().MarkOpenedFor(mode);
+    if (window == polishResults_.DesignWindow().Name()) polishResults_.DesignWindow().MarkOpenedFor(mode);
+  };
 
   // The performance and mechanical results of a demineralisation line.
   results::PerformanceHooks& performance = designResults_.PerformanceFill().Hooks();

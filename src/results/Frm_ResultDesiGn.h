@@ -17,6 +17,8 @@ namespace plz::results {
 class Frm_ResultDesiGn : public ui::Form {
  public:
   Frm_ResultDesiGn(ui::Ui& ui, const shell::WindowContext& context);
+  // Opened from the navigation panel for an edit: "V" the resin volumes; read on activation.
+  void MarkOpenedFor(const char* mode) { LblStatus.SetCaption(mode); }
 
   // Every cell and name line to the empty text.
   void ClearCells();

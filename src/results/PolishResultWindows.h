@@ -31,6 +31,9 @@ class Frm_ReSultMB : public ui::Form {
  public:
   static constexpr int kCells = kPolishCells;
   Frm_ReSultMB(ui::Ui& ui, const shell::WindowContext& context, PolishWindowHooks& hooks);
+  // Opened from the navigation panel for an edit: "R" the resin ratio, "B" the backwash; read on
+  // activation.
+  void MarkOpenedFor(const char* mode) { LblStatus.SetCaption(mode); }
 
   // Writes the cells of a new design and shows the re-formatted numbers.
   void WriteCells(const design::PolishCells& cells);

@@ -26,6 +26,8 @@ struct SingleLineHooks {
 class Frm_ReSultDSN : public ui::Form {
  public:
   Frm_ReSultDSN(ui::Ui& ui, const shell::WindowContext& context, SingleLineHooks& hooks);
+  // Opened from the navigation panel for an edit: "V" the resin volumes; read on activation.
+  void MarkOpenedFor(const char* mode) { LblStatus.SetCaption(mode); }
 
   // The cells as shown; an empty sheet while the window is not loaded.
   const SingleLineSheet& Sheet() const;

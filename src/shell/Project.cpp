@@ -435,9 +435,7 @@ void Project::HideActiveWindow() {
 }
 
 void Project::SetResultMode(std::string_view window, const char* mode) {
-  ui::Form* form = ui_.FindForm(window);
-  if (form == nullptr) return;
-  if (auto* status = dynamic_cast<ui::Label*>(form->Find("LblStatus"))) status->SetCaption(mode);
+  if (hooks_.MarkResultMode) hooks_.MarkResultMode(window, mode);
 }
 
 void Project::NavigationClicked(int index) {

@@ -48,6 +48,9 @@ struct ProjectHooks {
   // The currency window opened from the quick selection (Lblstarted "yes", Label6 hidden),
   // not modal. Unset: Frm_CurrencyUpd through the forms registry.
   std::function<void()> ShowCurrencyFromQuickSelection;
+  // The result window a navigation button opens for an edit is told which edit ("V" the resin
+  // volumes, "R" the mixed-bed ratio, "B" its backwash) before it shows.
+  std::function<void(std::string_view window, const char* mode)> MarkResultMode;
 };
 
 // A process of the New Project menu.

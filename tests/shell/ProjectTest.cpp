@@ -606,7 +606,7 @@ struct ResultButtonCase {
   int Button;
   int Process;
   const char* Window;
-  const char* Mode;  // LblStatus afterwards, "" when untouched
+  const char* Mode;  // the edit the window is told of, "" none
 };
 
 class NavigationResults : public ProjectTest, public ::testing::WithParamInterface<ResultButtonCase> {};
@@ -622,17 +622,20 @@ TEST_P(NavigationResults, ShowTheResultWindowOfTheProcess) {
   input.Show();
   state().RunState.ActiveForm = "Frm_Input";
   state().RunState.ProcessCode = static_cast<std::int16_t>(c.Process);
+  // The window is told its edit before it shows (its activation reads it).
+  std::vector<std::string> marked;
+  project().Hooks().MarkResultMode = [&](std::string_view window, const char* mode) {
+    const ui::Form* f = app.Ui().FindForm(window);
+    marked.push_back(std::string(window) + " " + mode + (f != nullptr && f->IsShown() ? " shown" : ""));
+  };
   Frm_Navigate& nav = project().Navigation();
   nav.Show();
   project().SetNavButton(c.Button, true);
   nav.SSTab1.SetTab(c.Button == 8 ? 1 : (c.Button <= 14 ? 1 : 2));
   nav.CmdNavig(c.Button).UserClick();
-  for (StubWindow* w : windows) {
-    EXPECT_EQ(w->IsShown(), w->Name() == c.Window) << w->Name();
-    if (w->Loaded()) {
-      EXPECT_EQ(w->LblStatus.Caption(), w->Name() == c.Window ? c.Mode : "") << w->Name();
-    }
-  }
+  for (StubWindow* w : windows) EXPECT_EQ(w->IsShown(), w->Name() == c.Window) << w->Name();
+  EXPECT_EQ(marked,
+            *c.Mode ? std::vector<std::string>{std::string(c.Window) + " " + c.Mode} : std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
