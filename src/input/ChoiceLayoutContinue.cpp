@@ -36,7 +36,7 @@ void Frm_ChoiceLaYout::CmdContinue_Click() {
     if (!Ask(core::Msg::LowFmaWbaSbaPair)) return;
   }
 
-  const auto incomplete = [this](const ui::ListBox& system, const ui::ListBox& vessel) {
+  const auto incomplete = [](const ui::ListBox& system, const ui::ListBox& vessel) {
     if (system.ListIndex() < 0) return true;
     return !Is(system, Sys::WorkingMb) && vessel.ListIndex() <= 0;
   };

@@ -11,10 +11,6 @@
 
 namespace plz::input {
 
-namespace {
-constexpr const char* kNo = "7";
-}  // namespace
-
 bool Frm_FeedDaTaRvp::Said(int message, int answer) {
   messages_.TheMessage().Number = message;
   messages_.ShowMessage();

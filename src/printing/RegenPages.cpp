@@ -19,8 +19,6 @@ namespace R = core::StoRegVa;
 const std::string kRule104(104, '_');
 constexpr ui::Colour kBlue = 0xFF0000;
 
-constexpr const char* kWaste = "Frm_WasTeConc";
-
 // The flow-sheet columns.
 constexpr int kName = results::regen_col::StepName;
 constexpr int kRemark = results::regen_col::Remark;
@@ -772,7 +770,7 @@ void RegenPages::PrintWasteComposition() {
   // Results still being worked on: the composition of the current design, the window hidden.
   if (!(env_.SavedResultsShown && env_.SavedResultsShown())) {
     if (hooks_.CalcWasteComposition) hooks_.CalcWasteComposition();
-    if (ui::Form* f = env_.Ui.FindForm(kWaste); f != nullptr && f->Loaded()) f->Hide();
+    if (ui::Form* f = env_.Ui.FindForm("Frm_WasTeConc"); f != nullptr && f->Loaded()) f->Hide();
   }
   const results::WasteSheet& sheet = results::ShownResults(env_.Ui).Waste();
   auto volume = [&](const std::string& text) { return FmtText(text, Parse(text) < 10 ? "#0.0" : "#,###,##0"); };

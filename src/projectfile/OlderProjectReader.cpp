@@ -260,8 +260,7 @@ void OlderProjectReader::Condensate() {
     totalCations = core::ParseNumber(rounded, dec_.Separators());
   });
   const std::pair<int, std::size_t> boxes[] = {{12, 10}, {9, 11}, {10, 12}, {11, 13}, {14, 14}, {13, 15}};
-  for (const auto& [box, k] : boxes)
-    Run([&, box = box, k = k] { w_.SetText(kCondensate, "Text1", box, Value(line(k))); });
+  for (const auto& [box, k] : boxes) Run([&, b = box, n = k] { w_.SetText(kCondensate, "Text1", b, Value(line(n))); });
   const std::int16_t code = Index(line(26));
   const std::string name = LineDecoder::Trimmed30(line(27));
   Run([&] {
@@ -330,7 +329,7 @@ void OlderProjectReader::Layout() {
                                                       {"LstPolish", p_.PolishKey},
                                                       {"LstSysWAC", LineDecoder::Trimmed30(line(9))},
                                                       {"LstSysWBA", LineDecoder::Trimmed30(line(10))}};
-  for (const auto& [list, key] : keys) Run([&, list = list, key = key] { w_.SelectListText(kLayout, list, key); });
+  for (const auto& [list, key] : keys) Run([&, l = list, text = key] { w_.SelectListText(kLayout, l, text); });
   Run([&] { w_.SetOption(kLayout, "Option1", Index(line(13))); });
   Run([&] {
     if (w_.ListIndex(kLayout, "LstPolish") == 0) return;
@@ -352,7 +351,7 @@ void OlderProjectReader::WaterQuality() {
                                                {"Text3", 0}, {"Text4", 0}, {"Text3", 1}, {"Text4", 1}};
   std::size_t k = 2;
   for (const auto& [box, index] : boxes) {
-    Run([&, box = box, index = index] { w_.SetText(kQuality, box, index, Value(line(k))); });
+    Run([&, b = box, i = index] { w_.SetText(kQuality, b, i, Value(line(k))); });
     ++k;
   }
   Run([&] { w_.SetCheck(kQuality, "Check2", -1, Index(line(14))); });
@@ -537,7 +536,7 @@ void OlderProjectReader::Scavenger() {
   Run([&] { w_.SelectListText(kResin, "LstSCAV", LineDecoder::Trimmed30(p_.At(s, 3))); });
   const std::pair<std::size_t, std::int16_t> values[] = {{4, 145}, {5, 132}, {6, 134}};
   for (const auto& [k, record] : values)
-    Run([&, k = k, record = record] { stores_.WriteRegenValue(record, StoreValue(p_.At(s, k))); });
+    Run([&, n = k, r = record] { stores_.WriteRegenValue(r, StoreValue(p_.At(s, n))); });
 }
 
 }  // namespace plz::projectfile

@@ -1,0 +1,2 @@
+// Inside its own area a window's controls may be named.
+constexpr const char* kWaste = "Frm_WasTeConc";
