@@ -2,7 +2,8 @@
 #include <functional>
 #include <string>
 
-#include "results/PolishResultWindows.h"
+#include "results/Frm_ReSultMB.h"
+#include "results/Frm_ReSultRegMB.h"
 #include "shell/WindowContext.h"
 
 namespace plz::design {

@@ -12,7 +12,8 @@
 #include "input/Frm_ConDLeaK.h"
 #include "input/Frm_ExtVesselSize.h"
 #include "printing/CondensateReport.h"
-#include "results/PolishResultWindows.h"
+#include "results/Frm_ReSultMB.h"
+#include "results/Frm_ReSultRegMB.h"
 
 namespace plz::test {
 namespace {

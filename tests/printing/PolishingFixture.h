@@ -10,10 +10,11 @@
 
 #include "ReportFixture.h"
 #include "printing/PolishingPages.h"
+#include "results/Frm_ReSultMB.h"
 #include "results/Frm_ReSultReg.h"
+#include "results/Frm_ReSultRegMB.h"
 #include "results/Frm_ResultNeuTral.h"
 #include "results/Frm_WasTeConc.h"
-#include "results/PolishResultWindows.h"
 
 namespace plz::test {
 

@@ -12,7 +12,8 @@
 #include "printing/ShortReport.h"
 #include "resins/MixedBedClasses.h"
 #include "resins/ScavengerClasses.h"
-#include "results/PolishResultWindows.h"
+#include "results/Frm_ReSultMB.h"
+#include "results/Frm_ReSultRegMB.h"
 
 namespace plz::test {
 namespace {

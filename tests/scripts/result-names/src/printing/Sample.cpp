@@ -5,9 +5,7 @@ namespace sample {
 
 constexpr const char* kWaste = "Frm_WasTeConc";
 
-std::string Read(plz::ui::Ui& ui) {
-  return ui.FindForm("Frm_ResultDesiGn")->Find("Label16", 3)->Property("Caption");
-}
+std::string Read(plz::ui::Ui& ui) { return ui.FindForm("Frm_ResultDesiGn")->Find("Label16", 3)->Property("Caption"); }
 
 }  // namespace sample
 

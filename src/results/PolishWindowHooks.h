@@ -1,0 +1,16 @@
+#pragma once
+#include <functional>
+
+namespace plz::results {
+
+// What the two polishing windows ask of the program; unset hooks do nothing.
+struct PolishWindowHooks {
+  // The Next button of the design results: the flow sheet.
+  std::function<void()> Next;
+  // The waste-water composition of the finished design, written into its window.
+  std::function<void()> CalcWasteComposition;
+  // frm_MaiN.FullReSultOk: the results were loaded from a project file.
+  std::function<bool()> SavedResultsShown;
+};
+
+}  // namespace plz::results
