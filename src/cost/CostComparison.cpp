@@ -237,7 +237,7 @@ bool CostComparison::ReadDesignColumn(const fs::path& file) {
     const double cls = number(in->Next(true));
     loadClass = cls > 0 ? core::ToInt16(cls) : 21;
     while (core::TrimText(in->Last()) != "ECODATA") in->Next(true);
-    results_.Label1(k).SetCaption(nameRef);
+    results_.SetHead(k, nameRef);
   } catch (const std::exception&) {
     return false;
   }
@@ -333,7 +333,7 @@ bool CostComparison::ReadDesignColumn(const fs::path& file) {
   put(row::RegenDuration, eval_.RegenDuration, "#0.00");
   const std::string cations = next();
   steps.Run([&] { eval_.TotalCations = scaled(cations, false); });
-  results_.LblSyst(k).SetCaption(file.string());
+  results_.SetFile(k, file.string());
   in.reset();
 
   RunDesignColumnYear(eval_, results_, Inputs(), loadClass, results_.Skips());
@@ -351,7 +351,7 @@ void CostComparison::FillExistingColumn(const RetrofitFigures& plant) {
   };
   steps.Run([&] {
     eval_.WaterCosts.at(static_cast<std::size_t>(k)) = input_.Text1(3).Text();
-    results_.Label1(k).SetCaption("Existing");
+    results_.SetHead(k, "Existing");
     eval_.ProjectFiles.at(static_cast<std::size_t>(k)) = "Existing";
   });
   steps.Run([&] { eval_.LinesInService = core::ToInt16(plant.LinesInService); });
@@ -490,39 +490,29 @@ void CostComparison::CompareAndShow(bool existing) {
     });
   }
   for (int j = 0; j < 5; ++j) {
-    steps.Run([&] {
-      if (core::ToSingle(P(row::Production, j)) != l2) return;
-      ui::Label& cell = results_.Row(row::Production)(j);
-      cell.SetBorderStyle(1);
-      cell.SetBackStyle(1);
-      cell.SetBackColor(ui::Rgb(255, 255, 192));
-    });
+    steps.Run([&] { results_.SetLargestProduction(j, core::ToSingle(P(row::Production, j)) == l2); });
   }
   const bool newPlants = run.DesignType == core::design_type::NewPlant;
   if (!newPlants) {
     for (int k = 0; k < 5; ++k) results_.SetCell(row::RelativeSaving, k, "");
-    results_.LblUnit(17).SetCaption("");
-    results_.LblPage2(17).SetCaption("");
+    results_.SetSavingRow(SavingRow::Dropped);
   }
 
   services_.SetMenuEnabled("mnu_PrinT", true);
   services_.SetMenuEnabled("Mnu_PrntDesignResult", true);
   steps.Run([&] {
     int width = results_.Width();
+    const CostResultsSheet& sheet = results_.Sheet();
     for (int i : {4, 3, 2}) {
-      if (results_.Label1(i).Caption().empty()) width -= 1500;
+      if (sheet.Heads[static_cast<std::size_t>(i)].empty()) width -= 1500;
     }
-    if (results_.Label1(4).Caption().empty()) width += 1450;
+    if (sheet.Heads[4].empty()) width += 1450;
     results_.SetWidth(width);
   });
   steps.Run([&] { services_.CenterOnMainForm(results_); });
   results_.Show();
   // The saving row means something between new-plant designs only, and with two columns or more.
-  if (!newPlants || m < 1) {
-    results_.LblPage2(17).SetVisible(false);
-    results_.LblUnit(17).SetVisible(false);
-    for (int k = 0; k < 5; ++k) results_.Row(row::RelativeSaving)(k).SetVisible(false);
-  }
+  if (newPlants && m < 1) results_.SetSavingRow(SavingRow::Hidden);
   services_.SetMenuEnabled("mnu_Save", false);
   services_.SetMenuEnabled("Mnu_SaveAs", false);
 }

@@ -198,6 +198,11 @@ core::NumberSeparators Frm_CostEco::Separators() const { return core::Separators
 double Frm_CostEco::ChemicalCost(int i) const { return core::ParseNumber(Text1(i).Text(), Separators()); }
 double Frm_CostEco::WaterCost() const { return core::ParseNumber(Text1(3).Text(), Separators()); }
 double Frm_CostEco::CurrencyRate() const { return Rate(); }
+CostInputView Frm_CostEco::Entries() const {
+  if (!Loaded()) return {};
+  return {Label6(1).Caption(), {Text1(0).Text(), Text1(1).Text(), Text1(2).Text()}};
+}
+
 double Frm_CostEco::Rate() const { return core::ParseNumber(Label6(2).Caption(), Separators()); }
 
 void Frm_CostEco::Say(int message) {

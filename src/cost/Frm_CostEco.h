@@ -8,6 +8,7 @@
 #include "core/NumberText.h"
 #include "core/WorkingStores.h"
 #include "cost/CostEvaluation.h"
+#include "cost/CostInputView.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowContext.h"
 #include "shell/WindowServices.h"
@@ -47,6 +48,8 @@ class Frm_CostEco : public ui::Form {
   double CurrencyRate() const;
   std::string CurrencySymbol() const { return Label6(1).Caption(); }
   bool Retrofit() const { return Check1.Value() == 1; }
+  // The currency and chemical costs as shown, for the print; empty while not loaded (never loads).
+  CostInputView Entries() const;
   core::NumberSeparators Separators() const;
 
   ui::PictureBox& PicPlenzo = Add<ui::PictureBox>("PicPlenzo");

@@ -1,5 +1,6 @@
 #include "cost/Frm_ResultEco.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "core/GuardedStep.h"
@@ -75,6 +76,9 @@ constexpr int kPage2Order[19] = {32, 33, 34, 35, 36, 37, 40, 41, 42, 43, 44, 38,
 constexpr ui::Colour kBlue = ui::Rgb(0, 0, 255);
 constexpr ui::Colour kRed = ui::Rgb(255, 0, 0);
 constexpr ui::Colour kWhite = ui::Rgb(255, 255, 255);
+constexpr ui::Colour kLightYellow = ui::Rgb(255, 255, 192);
+// The caption and unit of the saving row on page 2.
+constexpr int kSavingLine = row::RelativeSaving - 31;
 
 }  // namespace
 
@@ -166,14 +170,69 @@ core::NumberSeparators Frm_ResultEco::Separators() const {
   return core::SeparatorsFor(state_.RunState.DecimalSeparator);
 }
 
-std::string Frm_ResultEco::Cell(int row, int column) const {
-  return rows_.at(static_cast<std::size_t>(row))->operator()(column).Caption();
+ui::ControlArray<ui::Label>& Frm_ResultEco::Row(int row) {
+  ui::ControlArray<ui::Label>* values = rows_.at(static_cast<std::size_t>(row));
+  if (values == nullptr) throw std::out_of_range("no row " + std::to_string(row) + " in the cost comparison");
+  return *values;
 }
 
-void Frm_ResultEco::SetCell(int row, int column, const std::string& text) { Row(row)(column).SetCaption(text); }
+std::string Frm_ResultEco::Cell(int row, int column) const { return sheet_(row, column); }
+
+void Frm_ResultEco::SetCell(int row, int column, const std::string& text) {
+  Load();
+  ui::Label& cell = Row(row)(column);
+  sheet_(row, column) = text;
+  cell.SetCaption(text);
+}
+
+void Frm_ResultEco::SetHead(int column, const std::string& text) {
+  Load();
+  ui::Label& head = Label1(column);
+  sheet_.Heads.at(static_cast<std::size_t>(column)) = text;
+  head.SetCaption(text);
+}
+
+void Frm_ResultEco::SetFile(int column, const std::string& path) {
+  Load();
+  ui::Label& file = LblSyst(column);
+  sheet_.Files.at(static_cast<std::size_t>(column)) = path;
+  file.SetCaption(path);
+}
+
+void Frm_ResultEco::SetLargestProduction(int column, bool largest) {
+  Load();
+  ui::Label& cell = Row(row::Production)(column);
+  bool& framed = sheet_.LargestProduction.at(static_cast<std::size_t>(column));
+  if (framed == largest) return;
+  framed = largest;
+  cell.SetBorderStyle(largest ? 1 : 0);
+  cell.SetBackStyle(1);
+  cell.SetBackColor(largest ? kLightYellow : ui::sys::ButtonFace);
+}
+
+void Frm_ResultEco::SetSavingRow(SavingRow saving) {
+  Load();
+  if (saving == SavingRow::Dropped) {
+    LblUnit(kSavingLine).SetCaption("");
+    LblPage2(kSavingLine).SetCaption("");
+  } else if (sheet_.Saving == SavingRow::Dropped) {
+    CaptionSavingRow();
+  }
+  sheet_.Saving = saving;
+  const bool shown = saving == SavingRow::Shown;
+  LblPage2(kSavingLine).SetVisible(shown);
+  LblUnit(kSavingLine).SetVisible(shown);
+  for (int k = 0; k < CostColumns; ++k) Row(row::RelativeSaving)(k).SetVisible(shown);
+}
+
+void Frm_ResultEco::CaptionSavingRow() {
+  LblPage2(kSavingLine).SetCaption(kPage2[kSavingLine].caption);
+  LblUnit(kSavingLine).SetCaption(symbol_);
+}
 
 void Frm_ResultEco::FormLoad() {
   detailsShown_ = false;
+  sheet_ = CostResultsSheet{};
   core::StepGuard steps(Skips());
   steps.Run([&] { services_.CenterOnMainForm(*this); });
   for (int k = 0; k < CostColumns; ++k) {
@@ -182,8 +241,10 @@ void Frm_ResultEco::FormLoad() {
       if (values != nullptr) (*values)(k).SetCaption("");
     }
   }
-  const std::string symbol = input_.Loaded() ? input_.CurrencySymbol() : std::string();
-  for (int i : {7, 9, 10, 11, 12, 13, 14, 17, 19}) LblUnit(i).SetCaption(symbol);
+  symbol_ = input_.Loaded() ? input_.CurrencySymbol() : std::string();
+  const std::string& symbol = symbol_;
+  for (int i : {7, 9, 10, 11, 12, 13, 14, 19}) LblUnit(i).SetCaption(symbol);
+  CaptionSavingRow();
   if (core::IsSet(state_.UnitSystem.Metric)) {
     LblUnit(15).SetCaption(symbol + "/m3");
   } else {
@@ -256,7 +317,7 @@ void Frm_ResultEco::Timer1_Timer() {
 
 void Frm_ResultEco::Label1_Click(int column) {
   // A header over no design opens nothing.
-  if (Label1(column).Caption().empty()) return;
+  if (sheet_.Heads.at(static_cast<std::size_t>(column)).empty()) return;
   auto* info = dynamic_cast<shell::Frm_ShowInfo*>(services_.FindForm("Frm_ShowInfo"));
   if (info == nullptr) return;
   const std::size_t k = static_cast<std::size_t>(column);
@@ -267,11 +328,11 @@ void Frm_ResultEco::Label1_Click(int column) {
   info->Frame1.Move(60, 0, 4740, 4300);
   info->Label4(0).SetCaption(input_.Label3(0).Caption());
   info->Label4(1).SetCaption(input_.Label3(0).Caption());
-  const bool existing = Label1(column).Caption() == "Existing";
+  const bool existing = sheet_.Heads[k] == "Existing";
   if (!existing) {
     // A file that vanished or ends early leaves the systems it did not reach empty.
     core::SkipOnFailure(Skips(), [&] {
-      core::TextFileReader in(LblSyst(column).Caption());
+      core::TextFileReader in(sheet_.Files[k]);
       auto next = [&] { return core::TrimText(in.ReadLine()); };
       while (next() != "ECODATA") {
       }
@@ -324,6 +385,8 @@ void Frm_ResultEco::FormUnload() {
   }
   services_.CloseProject();
   messages_.TheMessage().Number = 0;
+  // The controls go back to their design state.
+  sheet_ = CostResultsSheet{};
 }
 
 }  // namespace plz::cost

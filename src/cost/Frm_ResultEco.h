@@ -7,6 +7,7 @@
 #include "core/NumberText.h"
 #include "core/WorkingStores.h"
 #include "cost/CostEvaluation.h"
+#include "cost/CostResultsSheet.h"
 #include "cost/YearlyCost.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowContext.h"
@@ -18,8 +19,8 @@ namespace plz::cost {
 class Frm_CostEco;
 
 // The comparison table of up to five designs, one per column, on two pages under one header
-// row; the cheapest column blinks once page 2 was shown. Every cell is display text that the
-// comparison run writes and reads back (CostRows).
+// row; the cheapest column blinks once page 2 was shown. The table is kept as a CostResultsSheet
+// that the comparison run writes and reads back (CostRows) and printing reads through ShownCost.
 class Frm_ResultEco : public ui::Form, public CostRows {
   // The value arrays by their number; page 1's are made before the page-2 frame, which covers
   // them when it shows.
@@ -37,10 +38,19 @@ class Frm_ResultEco : public ui::Form, public CostRows {
   // takes part; read when the window loads.
   std::function<int()> CompareCount;
 
-  // CostRows: the cells of value arrays 3 to 20 and 32 to 50.
+  // CostRows: the value cells of the sheet. A write loads the window and shows the cell.
   std::string Cell(int row, int column) const override;
   void SetCell(int row, int column, const std::string& text) override;
-  ui::ControlArray<ui::Label>& Row(int row) { return *rows_.at(static_cast<std::size_t>(row)); }
+  // The head and project file of a column, the frame of the largest yearly production and the
+  // saving row, written to the sheet and shown (loading the window).
+  void SetHead(int column, const std::string& text);
+  void SetFile(int column, const std::string& path);
+  void SetLargestProduction(int column, bool largest);
+  void SetSavingRow(SavingRow saving);
+  // The table as shown; a fresh sheet while the window is not loaded.
+  const CostResultsSheet& Sheet() const { return sheet_; }
+  // The labels of a row of the sheet.
+  ui::ControlArray<ui::Label>& Row(int row);
 
   ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 0, 4);
   // Caption (Label23) and unit (Label22) of value array n are element n - 1; Label23(0) is the
@@ -72,6 +82,8 @@ class Frm_ResultEco : public ui::Form, public CostRows {
   void Label1_Click(int column);
   core::NumberSeparators Separators() const;
   bool MakePage1Rows();
+  // The caption and unit of the saving row as the window loads them.
+  void CaptionSavingRow();
 
   core::DesignState& state_;
   core::WorkingStores& stores_;
@@ -80,6 +92,8 @@ class Frm_ResultEco : public ui::Form, public CostRows {
   CostEvaluation& eval_;
   Frm_CostEco& input_;
   bool detailsShown_ = false;
+  std::string symbol_;  // the currency symbol of the unit captions
+  CostResultsSheet sheet_;
 };
 
 }  // namespace plz::cost

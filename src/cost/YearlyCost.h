@@ -5,62 +5,21 @@
 #include "core/NumberText.h"
 #include "core/SkipLog.h"
 #include "cost/CostEvaluation.h"
+#include "cost/CostResultsSheet.h"
 
 // The yearly cost model of one column of the comparison: regenerations a year, the yearly
 // chemicals and service water, their costs, the resin cost, the ten-year operating cost and the
 // cost of one m3 (1,000 US gallons) of demineralised water.
 namespace plz::cost {
 
-// The cells of the comparison table as display text: row by the number of its label array
-// (3 to 20 on page 1, 32 to 50 on page 2), column 0 to 4. The results window is one; a test
-// keeps them in a map.
+// The cells of the comparison table as display text, row by row:: and column 0 to 4. The results
+// window is one; a test keeps them in a map.
 class CostRows {
  public:
   virtual ~CostRows() = default;
   virtual std::string Cell(int row, int column) const = 0;
   virtual void SetCell(int row, int column, const std::string& text) = 0;
 };
-
-// The row numbers, by what they show.
-namespace row {
-inline constexpr int RegenSystem = 3;
-inline constexpr int Lines = 4;
-inline constexpr int CationVolume = 5;
-inline constexpr int AnionVolume = 6;
-inline constexpr int RunTime = 7;
-inline constexpr int RegenDuration = 8;
-inline constexpr int NetFlow = 9;
-inline constexpr int Throughput = 10;
-inline constexpr int Acid = 11;
-inline constexpr int AcidAmount = 12;
-inline constexpr int Caustic = 13;
-inline constexpr int NaohAmount = 14;
-inline constexpr int DiPerRegen = 15;
-inline constexpr int DcPerRegen = 16;
-inline constexpr int FrPerRegen = 17;
-inline constexpr int AcidNet = 18;
-inline constexpr int NaohNet = 19;
-inline constexpr int RegensPerDay = 20;
-inline constexpr int RegensPerYear = 32;
-inline constexpr int AcidYear = 33;
-inline constexpr int NaohYear = 34;
-inline constexpr int DiYear = 35;
-inline constexpr int DcYear = 36;
-inline constexpr int FrYear = 37;
-inline constexpr int ResinCost = 38;
-inline constexpr int RelativeResinCost = 39;
-inline constexpr int AcidCost = 40;
-inline constexpr int NaohCost = 41;
-inline constexpr int WaterCost = 42;
-inline constexpr int RegenCost = 43;
-inline constexpr int RegenCostPerM3 = 44;
-inline constexpr int TenYearCost = 45;
-inline constexpr int ProcessCost = 46;
-inline constexpr int RelativeProcessCost = 47;
-inline constexpr int RelativeSaving = 48;
-inline constexpr int Production = 49;
-inline constexpr int DiWaterCost = 50;
-}  // namespace row
 
 // What the model reads besides the column's figures: the plant codes of the column, the unit
 // factors, the costs of the cost input window (currency per ton or per 1,000 lbs; water per m3

@@ -7,8 +7,7 @@
 #include "core/Msg.h"
 #include "core/NumberText.h"
 #include "core/Text.h"
-#include "ui/Controls.h"
-#include "ui/Form.h"
+#include "cost/ShownCost.h"
 
 namespace plz::printing {
 
@@ -18,18 +17,11 @@ using ui::Tab;
 
 constexpr ui::Colour kBlue = 0xFF0000;
 constexpr const char* kMarker = "!!ECONOMICS";
-constexpr const char* kResults = "Frm_ResultEco";
-constexpr const char* kInput = "Frm_CostEco";
 constexpr int kSecondPage = 3;
 
 std::string Rule() { return std::string(104, '_'); }
 
-// A control of a loaded window; none while the window is not registered or not loaded.
-ui::Control* Find(ui::Ui& ui, const char* form, const char* control, int index) {
-  ui::Form* f = ui.FindForm(form);
-  if (f == nullptr || !f->Loaded()) return nullptr;
-  return f->Find(control, index);
-}
+bool IsColumn(int column) { return column >= 0 && column < cost::CostColumns; }
 
 }  // namespace
 
@@ -44,19 +36,19 @@ void CostPrint::Step(const std::function<void()>& statement) { core::SkipOnFailu
 
 bool CostPrint::Metric() const { return core::IsSet(env_.State.UnitSystem.Metric); }
 
-std::string CostPrint::Result(const char* control, int column) const {
-  const ui::Control* c = Find(env_.Ui, kResults, control, column);
-  return c == nullptr ? "" : c->Property("Caption");
+std::string CostPrint::Result(int row, int column) const {
+  return results_ != nullptr && IsColumn(column) ? (*results_)(row, column) : "";
 }
 
-std::string CostPrint::Input(const char* control, int index) const {
-  const ui::Control* c = Find(env_.Ui, kInput, control, index);
-  if (c == nullptr) return "";
-  if (dynamic_cast<const ui::Label*>(c) != nullptr) return c->Property("Caption");
-  return c->Property("Text");
+std::string CostPrint::Head(int column) const {
+  return results_ != nullptr && IsColumn(column) ? results_->Heads[static_cast<std::size_t>(column)] : "";
 }
 
-std::string CostPrint::Currency() const { return core::TrimText(Input("Label6", 1)); }
+std::string CostPrint::ChemicalCost(int chemical) const {
+  return input_.ChemicalCosts.at(static_cast<std::size_t>(chemical));
+}
+
+std::string CostPrint::Currency() const { return core::TrimText(input_.Currency); }
 
 std::string CostPrint::ReadUnit(const char* us) {
   const std::string line = Next();
@@ -113,8 +105,8 @@ void CostPrint::UnitText(const std::string& unit) {
   Step([&] { env_.Printer.Print({Tab(45), unit}); });
 }
 
-CostPrint::CellText CostPrint::Row(const char* control) const {
-  return [this, control](int k) { return Result(control, k); };
+CostPrint::CellText CostPrint::Row(int row) const {
+  return [this, row](int k) { return Result(row, k); };
 }
 
 // ---- the print-out
@@ -125,6 +117,9 @@ void CostPrint::PrintCostEvaluation() {
     env_.File.Close();
     env_.Job.FileNumber = 0;
   };
+  const cost::ShownCost shown(env_.Ui);
+  results_ = shown.Results();
+  input_ = shown.Input();
   if (hooks_.OpenLanguageFile) hooks_.OpenLanguageFile();
   try {
     p.SetOrientation(ui::orientation::Portrait);
@@ -188,7 +183,7 @@ void CostPrint::Top() {
 
   // The column headers, then the column numbers of the page.
   Label();
-  Cells(Row("Label1"), {}, true);
+  Cells([&](int k) { return Head(k); }, {}, true);
   Label();
   Cells(
       [&](int k) -> std::string {
@@ -200,68 +195,67 @@ void CostPrint::Top() {
 
 void CostPrint::PlantRows() {
   Label();
-  Cells(Row("Label3"));
+  Cells(Row(cost::row::RegenSystem));
   Label();
-  Cells(Row("Label4"));
-  for (const char* control : {"Label5", "Label6"}) {
+  Cells(Row(cost::row::Lines));
+  for (int r : {cost::row::CationVolume, cost::row::AnionVolume}) {
     Label();
     UnitText(ReadUnit("ft3"));
-    Cells(Row(control));
+    Cells(Row(r));
   }
   Heading();
-  for (const char* control : {"Label7", "Label8"}) {
+  for (int r : {cost::row::RunTime, cost::row::RegenDuration}) {
     Label();
     UnitText(ReadUnit());
-    Cells(Row(control));
+    Cells(Row(r));
   }
-  const std::pair<const char*, std::string> rows[] = {{"Label9", Pair("m3/h", "gpm")},
-                                                      {"Label10", Pair("m3", "gals")},
-                                                      {"Label11", ""},
-                                                      {"Label12", Pair("kg", "lbs")},
-                                                      {"Label13", ""},
-                                                      {"Label14", Pair("kg", "lbs")},
-                                                      {"Label15", Pair("m3", "gals")},
-                                                      {"Label16", Pair("m3", "gals")},
-                                                      {"Label17", Pair("m3", "gals")}};
-  for (const auto& [control, unit] : rows) {
+  const std::pair<int, std::string> rows[] = {{cost::row::NetFlow, Pair("m3/h", "gpm")},
+                                              {cost::row::Throughput, Pair("m3", "gals")},
+                                              {cost::row::Acid, ""},
+                                              {cost::row::AcidAmount, Pair("kg", "lbs")},
+                                              {cost::row::Caustic, ""},
+                                              {cost::row::NaohAmount, Pair("kg", "lbs")},
+                                              {cost::row::DiPerRegen, Pair("m3", "gals")},
+                                              {cost::row::DcPerRegen, Pair("m3", "gals")},
+                                              {cost::row::FrPerRegen, Pair("m3", "gals")}};
+  for (const auto& [r, unit] : rows) {
     Label();
     if (!unit.empty()) UnitText(unit);
-    Cells(Row(control));
+    Cells(Row(r));
   }
 }
 
 void CostPrint::ChemicalRows() {
   const std::string consumption = Pair("g/m3 DI", "lbs/thd.gals DI");
-  for (const char* control : {"Label18", "Label19"}) {
+  for (int r : {cost::row::AcidNet, cost::row::NaohNet}) {
     Label();
     UnitText(consumption);
-    Cells(Row(control));
+    Cells(Row(r));
   }
   Label();
-  Cells(Row("Label20"));
+  Cells(Row(cost::row::RegensPerDay));
 
   Heading();
   Label();
-  Cells(Row("Label32"));
-  for (const char* control : {"Label33", "Label34"}) {
+  Cells(Row(cost::row::RegensPerYear));
+  for (int r : {cost::row::AcidYear, cost::row::NaohYear}) {
     Label();
     Step([&] { env_.Printer.Print({Tab(45)}); });
     Next();  // the weight unit of the label file is not printed
     UnitText(Pair("tons", "thd.lbs"));
-    Cells(Row(control));
+    Cells(Row(r));
   }
   const std::string volume = Pair("m3", "thd.gals");
-  for (const char* control : {"Label35", "Label36", "Label37"}) {
+  for (int r : {cost::row::DiYear, cost::row::DcYear, cost::row::FrYear}) {
     Label();
     UnitText(volume);
-    Cells(Row(control));
+    Cells(Row(r));
   }
-  // The largest net DI water of the comparison prints bold, as the window marks it.
+  // The largest net DI water of the comparison prints bold, as the window frames it.
   Label();
   UnitText(volume);
-  Cells(Row("Label49"), [&](int k) {
-    const auto* cell = dynamic_cast<const ui::Label*>(Find(env_.Ui, kResults, "Label49", k));
-    return cell != nullptr && cell->BorderStyle() == 1;
+  Cells(Row(cost::row::Production), [&](int k) {
+    return results_ != nullptr && IsColumn(k) && results_->LargestProduction[static_cast<std::size_t>(k)];
   });
 
   // The unit costs the comparison used, chosen by each design's chemicals.
@@ -271,18 +265,18 @@ void CostPrint::ChemicalRows() {
   Step([&] { env_.Printer.Print({Tab(45)}); });
   UnitText(symbol + "/" + ReadUnit("thd.lbs"));
   Cells([&](int k) -> std::string {
-    const std::string acid = core::TrimText(Result("Label11", k));
-    if (k == p_) return acid == "HCl" ? Input("Text1", 0) : Input("Text1", 1);
+    const std::string acid = core::TrimText(Result(cost::row::Acid, k));
+    if (k == p_) return acid == "HCl" ? ChemicalCost(0) : ChemicalCost(1);
     if (k >= n_) return "";
-    if (acid == "HCl") return Input("Text1", 0);
-    if (acid == "H2SO4") return k == p_ + 1 ? core::TrimText(Input("Text1", 1)) : Input("Text1", 1);
+    if (acid == "HCl") return ChemicalCost(0);
+    if (acid == "H2SO4") return k == p_ + 1 ? core::TrimText(ChemicalCost(1)) : ChemicalCost(1);
     return "";
   });
-  auto caustic = [&](int k) { return k < n_ && Result("Label13", k) == "NaOH"; };
+  auto caustic = [&](int k) { return k < n_ && Result(cost::row::Caustic, k) == "NaOH"; };
   Label();
   Step([&] { env_.Printer.Print({Tab(45)}); });
   UnitText(symbol + "/" + ReadUnit("thd.lbs"));
-  Cells([&](int k) -> std::string { return caustic(k) ? Input("Text1", 2) : ""; });
+  Cells([&](int k) -> std::string { return caustic(k) ? ChemicalCost(2) : ""; });
   Label();
   UnitText(symbol + Pair("/m3", "/thd.gals"));
   Cells([&](int k) -> std::string {
@@ -300,44 +294,43 @@ void CostPrint::CostRows() {
   Heading();
   Label();
   UnitText(symbol);
-  Cells(Row("Label38"));
+  Cells(Row(cost::row::ResinCost));
   Label();
   UnitText("%");
-  Cells(Row("Label39"));
+  Cells(Row(cost::row::RelativeResinCost));
 
   Heading();
-  for (const char* control : {"Label40", "Label41", "Label42", "Label43"}) {
+  for (int r : {cost::row::AcidCost, cost::row::NaohCost, cost::row::WaterCost, cost::row::RegenCost}) {
     Label();
     UnitText(symbol);
-    Cells(Row(control));
+    Cells(Row(r));
   }
   // In US units the per-volume regeneration cost has a caption of its own.
   const std::string perVolume = Next();
   Step([&] { env_.Printer.Print({Tab(5), Metric() ? perVolume : std::string("Cost to 1,000 gals DI (gross)")}); });
   UnitText(symbol);
-  Cells(Row("Label44"));
+  Cells(Row(cost::row::RegenCostPerM3));
 
   Heading();
   Label();
   UnitText(symbol);
-  Cells(Row("Label45"));
+  Cells(Row(cost::row::TenYearCost));
   Label();
   UnitText(symbol + Pair("/m3", "/Thd.gals"));
-  Cells(Row("Label46"));
+  Cells(Row(cost::row::ProcessCost));
   Label();
   UnitText("%");
-  Cells(Row("Label47"));
+  Cells(Row(cost::row::RelativeProcessCost));
   // The saving row only where the window shows it; its label line is read all the same.
   const std::string saving = Next();
-  const ui::Control* caption = Find(env_.Ui, kResults, "LblPage2", 17);
-  if (caption != nullptr && caption->Visible()) {
+  if (results_ != nullptr && results_->Saving == cost::SavingRow::Shown) {
     Step([&] { env_.Printer.Print({Tab(5), saving}); });
     UnitText(symbol);
-    Cells(Row("Label48"));
+    Cells(Row(cost::row::RelativeSaving));
   }
   Label();
   UnitText(symbol + Pair("/m3", "/thd.gals"));
-  Cells(Row("Label50"));
+  Cells(Row(cost::row::DiWaterCost));
 }
 
 void CostPrint::Footer() {

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "cost/CostInputView.h"
+#include "cost/CostResultsSheet.h"
 #include "printing/DesignReport.h"
 
 namespace plz::printing {
@@ -27,8 +29,8 @@ struct CostPrintHooks {
 
 // The printed cost comparison: three design columns to a portrait page, columns 4 and 5 on a
 // second page that repeats the whole page. Labels come from the "!!ECONOMICS" section, 61
-// lines a page; values are the cells of the cost results window and the costs of the cost
-// input window, read by name and printed as they show.
+// lines a page; values are the sheet of the cost results window and the entries of the cost
+// input window (cost::ShownCost), printed as they show.
 class CostPrint {
  public:
   CostPrint(ReportEnv env, CostPrintHooks hooks) : env_(std::move(env)), hooks_(std::move(hooks)) {}
@@ -44,10 +46,13 @@ class CostPrint {
   std::string Next();
   void Step(const std::function<void()>& statement);
   bool Metric() const;
-  std::string Result(const char* control, int column) const;
-  std::string Input(const char* control, int index) const;
+  // A cell, a column head, a chemical cost (0 HCl, 1 H2SO4, 2 NaOH) as shown; empty without
+  // the window or past the columns.
+  std::string Result(int row, int column) const;
+  std::string Head(int column) const;
+  std::string ChemicalCost(int chemical) const;
   std::string Currency() const;
-  CellText Row(const char* control) const;
+  CellText Row(int row) const;
 
   void PrintPage();
   void Top();
@@ -73,6 +78,8 @@ class CostPrint {
   ReportEnv env_;
   CostPrintHooks hooks_;
   CostComparisonValues values_;
+  const cost::CostResultsSheet* results_ = nullptr;  // none: the results window is not loaded
+  cost::CostInputView input_;
   int n_ = 1;  // the columns of the comparison
   int p_ = 0;  // the first column of the page
 };

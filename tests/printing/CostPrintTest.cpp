@@ -7,36 +7,21 @@
 #include <vector>
 
 #include "ReportFixture.h"
+#include "core/ProgramUnloadGuard.h"
 #include "core/Text.h"
+#include "cost/CostWindows.h"
 #include "printing/CostPrint.h"
 
 namespace plz::test {
 namespace {
 
-// Stand-ins of the cost windows with the controls the print reads by name.
-class FakeCostResults : public ui::Form {
- public:
-  explicit FakeCostResults(ui::Ui& ui) : Form(ui, "Frm_ResultEco") {
-    for (int n = 3; n <= 20; ++n) Rows[n] = &AddArray<ui::Label>("Label" + std::to_string(n), 0, 4);
-    for (int n = 32; n <= 50; ++n) Rows[n] = &AddArray<ui::Label>("Label" + std::to_string(n), 0, 4);
-  }
-  std::array<ui::ControlArray<ui::Label>*, 51> Rows{};
-  ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 0, 4);
-  ui::ControlArray<ui::Label>& LblPage2 = AddArray<ui::Label>("LblPage2", 1, 19);
-  ui::Label& Cell(int row, int k) { return (*Rows.at(static_cast<std::size_t>(row)))(k); }
-};
-
-class FakeCostInput : public ui::Form {
- public:
-  explicit FakeCostInput(ui::Ui& ui) : Form(ui, "Frm_CostEco") {}
-  ui::ControlArray<ui::Label>& Label6 = AddArray<ui::Label>("Label6", 0, 2);
-  ui::ControlArray<ui::TextBox>& Text1 = AddArray<ui::TextBox>("Text1", 0, 5);
-};
-
-// A completed comparison of up to five designs, printed through the detailed print job.
+// A completed comparison of up to five designs, printed through the detailed print job: the
+// results window's sheet filled as the comparison fills it, the costs typed into the cost input
+// window.
 struct CostPrintTest : PrintingFixture {
-  FakeCostResults& results = ui.AddForm<FakeCostResults>();
-  FakeCostInput& input = ui.AddForm<FakeCostInput>();
+  cost::CostWindows windows{Context()};
+  cost::Frm_ResultEco& results = windows.Results();
+  cost::Frm_CostEco& input = windows.CostInput();
   printing::CostComparisonValues values;
   ui::PrintedDocument doc;
 
@@ -55,8 +40,8 @@ struct CostPrintTest : PrintingFixture {
       hooks.ShowMessage = [this](int number) { shell.ShowMessage(number); };
       printing::CostPrint(printing->Report().Env(), std::move(hooks)).PrintCostEvaluation();
     };
-    results.Load();
     input.Load();
+    results.Load();
     input.Label6(1).SetCaption(" EUR ");
     input.Text1(0).SetText("180");
     input.Text1(1).SetText("95");
@@ -81,23 +66,22 @@ struct CostPrintTest : PrintingFixture {
       const bool used = k < n;
       const bool plant = existing && k == files;
       const std::string tag = "." + std::to_string(k + 1);
-      results.Label1(k).SetCaption(used ? (plant ? "Existing" : "Design" + tag) : "");
-      for (ui::ControlArray<ui::Label>* row : results.Rows) {
-        if (row == nullptr) continue;
-        (*row)(k).SetCaption(used ? (*row)(k).Name().substr(5) + tag : "");
-        (*row)(k).SetBorderStyle(0);
+      results.SetHead(k, used ? (plant ? "Existing" : "Design" + tag) : "");
+      for (int r = 0; r <= cost::row::DiWaterCost; ++r) {
+        if (cost::CostRowIndex(r) < 0) continue;
+        results.SetCell(r, k, used ? std::to_string(r) + tag : "");
       }
+      results.SetLargestProduction(k, k == 1);
       const std::string acid = k % 2 == 0 ? "HCl" : "H2SO4";
-      results.Cell(11, k).SetCaption(used ? (plant ? acid : acid + " ") : "");
-      results.Cell(13, k).SetCaption(used ? "NaOH" : "");
+      results.SetCell(cost::row::Acid, k, used ? (plant ? acid : acid + " ") : "");
+      results.SetCell(cost::row::Caustic, k, used ? "NaOH" : "");
       values.WaterCosts.at(static_cast<std::size_t>(k)) = used ? std::to_string(k + 1) + ".5" : "";
       if (k < files) values.ProjectLines.at(static_cast<std::size_t>(k)) = "Project " + std::to_string(k + 1);
     }
     // A comparison before this one left its project lines in the columns it filled.
     for (int k = files; k < 5; ++k) values.ProjectLines.at(static_cast<std::size_t>(k)) = "Earlier project";
     values.ExistingLine = " - [WAC] - [SAC]";
-    results.Cell(49, 1).SetBorderStyle(1);
-    results.LblPage2(17).SetVisible(true);
+    results.SetSavingRow(cost::SavingRow::Shown);
   }
 
   const ui::PrintedDocument& Print() {
@@ -293,19 +277,25 @@ TEST_F(CostPrintTest, TheExistingPlantTakesItsCostsByItsAcidWithoutATrailingBlan
   // An H2SO4 design in the second column prints the trimmed cost; any other acid in the first
   // column takes the H2SO4 cost as well.
   Compare(2, false);
-  results.Cell(11, 0).SetCaption("HNO3");
+  results.SetCell(cost::row::Acid, 0, "HNO3");
   input.Text1(1).SetText(" 95 ");
   const ui::PrintedPage& first = Print().Pages.at(0);
   EXPECT_EQ(Columns(first, "Acid cost as 100%"), (Texts{" 95 ", "95", ""}));
 }
 
 TEST_F(CostPrintTest, AHiddenSavingRowConsumesItsLabelLine) {
-  results.LblPage2(17).SetVisible(false);
-  const ui::PrintedPage& page = Print().Pages.at(0);
-  EXPECT_FALSE(PageHas(page, "Relative saving per year"));
-  EXPECT_FALSE(PageHas(page, "48.1"));
-  EXPECT_EQ(LineOf(page, "One m3 DI water cost (net)"), LineOf(page, "Relative process cost") + 1);
-  EXPECT_TRUE(PageHas(page, "Page 1"));
+  for (cost::SavingRow saving : {cost::SavingRow::Hidden, cost::SavingRow::Dropped}) {
+    SCOPED_TRACE(saving == cost::SavingRow::Hidden ? "hidden" : "dropped");
+    results.SetSavingRow(saving);
+    const ui::PrintedPage& page = Print().Pages.at(0);
+    EXPECT_FALSE(PageHas(page, "Relative saving per year"));
+    EXPECT_FALSE(PageHas(page, "48.1"));
+    EXPECT_EQ(LineOf(page, "One m3 DI water cost (net)"), LineOf(page, "Relative process cost") + 1);
+    EXPECT_TRUE(PageHas(page, "Page 1"));
+  }
+  // Shown again, it prints again.
+  results.SetSavingRow(cost::SavingRow::Shown);
+  EXPECT_EQ(Columns(Print().Pages.at(0), "Relative saving per year"), (Texts{"48.1", "48.2", "48.3"}));
 }
 
 TEST_F(CostPrintTest, AWaterCostThatIsNoNumberPrintsAsItStands) {
@@ -315,8 +305,12 @@ TEST_F(CostPrintTest, AWaterCostThatIsNoNumberPrintsAsItStands) {
 }
 
 TEST_F(CostPrintTest, WindowsNotLoadedPrintTheLabelsWithoutValues) {
-  results.Unload();
-  input.Unload();
+  {
+    const core::ProgramUnloadGuard unloading(state.RunState);
+    results.Unload();
+    input.Unload();
+  }
+  ASSERT_FALSE(input.Loaded());
   const ui::PrintedPage& page = Print().Pages.at(0);
   EXPECT_EQ(Columns(page, "Regeneration system"), (Texts{"", "", ""}));
   EXPECT_EQ(Columns(page, "Acid cost as 100%"), (Texts{"", "", ""}));

@@ -90,7 +90,8 @@ TEST_P(GoldenPrintTest, ThePrintedTextIsTheReferences) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PrintScenarios, GoldenPrintTest,
-                         ::testing::Values("print-condensate-detailed", "print-cost-evaluation", "print-demin-detailed",
+                         ::testing::Values("cost-retrofit-evaluation", "print-condensate-detailed",
+                                           "print-cost-evaluation", "print-demin-detailed",
                                            "print-demin-mixedbed-detailed", "print-demin-regen",
                                            "print-demin-scavenger-detailed", "print-demin-short",
                                            "print-softening-detailed"),
