@@ -375,6 +375,17 @@ Canvas Small(const std::string& kind) {
     c.Rect(10, 17, 12, 20, kWater);
     return c;
   }
+  if (kind == "condleak") {  // the condenser's tube bundle, a drop leaking into the condensate
+    constexpr Rgb kFace{233, 226, 199};
+    Canvas c(32, 32, kFace);
+    c.Rect(3, 3, 28, 18, kShell);
+    c.Rect(5, 5, 26, 16, kInside);
+    for (int y = 7; y <= 14; y += 3) c.Rect(5, y, 26, y, kWater);
+    c.Rect(15, 19, 16, 21, kRegen);
+    c.Disc(16, 25, 4, kRegen);
+    c.Disc(15, 24, 1, kWhite);
+    return c;
+  }
   if (kind == "tap") {
     Canvas c(40, 40, kWhite);
     c.Rect(0, 10, 26, 18, kShell);
@@ -414,13 +425,14 @@ int main(int argc, char** argv) {
       std::istringstream fields(line);
       std::string name, unit, system;
       if (!(fields >> name >> unit >> system)) throw std::runtime_error("bad line: " + line);
-      Canvas c = unit == "deg"                      ? Degasifier()
-                 : unit == "dealksoft"              ? DealkSoftening(system)
-                 : unit == "back" || unit == "next" ? ButtonArrow(unit == "next")
-                 : unit == "bulb"                   ? Bulb()
-                 : unit == "samplepoint" || unit == "samplevalve" || unit == "tap" || unit == "glass"
-                     ? Small(unit)
-                     : Vessel(unit, system);
+      Canvas c =
+          unit == "deg"                      ? Degasifier()
+          : unit == "dealksoft"              ? DealkSoftening(system)
+          : unit == "back" || unit == "next" ? ButtonArrow(unit == "next")
+          : unit == "bulb"                   ? Bulb()
+          : unit == "samplepoint" || unit == "samplevalve" || unit == "tap" || unit == "glass" || unit == "condleak"
+              ? Small(unit)
+              : Vessel(unit, system);
       plz::core::SaveFileAtomically(out / name, c.Bmp());
     }
   } catch (const std::exception& e) {

@@ -1,5 +1,7 @@
 #include "results/Frm_ReSultMB.h"
 
+#include <filesystem>
+
 #include "core/CalcError.h"
 #include "core/Checked.h"
 #include "core/Codes.h"
@@ -316,6 +318,10 @@ void Frm_ReSultMB::OnLoad() {
   const std::int16_t p = state_.RunState.ProcessCode;
   const bool upw = core::IsUpw(p);
   context_.Services.CenterOnMainForm(*this);
+  core::SkipOnFailure(Skips(), [&] {
+    const std::filesystem::path leak = state_.RunState.StartFolder / "condleak.bmp";
+    if (std::filesystem::is_regular_file(leak)) PicCondLeak.SetPicture(leak.string());
+  });
   for (int k = 0; k < kCells; ++k) SetCell(k, "");
   if (!Metric(state_)) {
     for (const GridRow& g : kGrid) {

@@ -54,6 +54,9 @@ TEST_F(PolishResultsScreenTest, CondensateWindowsAreDrawn) {
   plz::results::PolishResults& chain = program.PolishResults();
   ASSERT_TRUE(chain.DesignWindow().IsShown());
   EXPECT_EQ(chain.DesignWindow().Label2(31).Caption(), "5,475");  // 5.2 m3 x 1.05, up to 25 l
+  // The in-leakage link of condensate polishing shows its picture, not an empty box.
+  EXPECT_TRUE(chain.DesignWindow().PicCondLeak.Visible());
+  EXPECT_TRUE(chain.DesignWindow().PicCondLeak.Picture().ends_with("condleak.bmp"));
   ASSERT_TRUE(SaveWindow(chain.DesignWindow(), "polish-design-results.png"));
   chain.DesignWindow().CmdNext.Press();
   ASSERT_TRUE(chain.RegenWindow().IsShown());
