@@ -36,7 +36,7 @@ void SetText(ui::Label& l, const char* text, int left, int top, int width) {
   l.SetBackColor(kBackground);
 }
 
-void Cell(ui::Label& l, int left, int top, int width) {
+void PlaceCell(ui::Label& l, int left, int top, int width) {
   l.SetCaption("");
   l.Move(left, top, width, 240);
   l.SetAlignment(2);
@@ -144,13 +144,13 @@ void Frm_ReSultDSN::Design() {
   Label1(1).SetCaption("Tarvon Resin");
   Label1(1).Move(120, 120, 2600, 240);
   Label1(1).SetBackColor(kBackground);
-  for (int i : {16, 17}) Cell(Label7(i), 2900, i == 16 ? 60 : 300, 1500);
-  for (int i : {14, 15}) Cell(Label10(i), 4500, i == 14 ? 60 : 300, 1500);
+  for (int i : {16, 17}) PlaceCell(Label7(i), 2900, i == 16 ? 60 : 300, 1500);
+  for (int i : {14, 15}) PlaceCell(Label10(i), 4500, i == 14 ? 60 : 300, 1500);
   int top = 600;
   for (const PerfRow& r : kPerfRows) {
     SetText(Label1(r.Caption), r.Text, 120, top, 2700);
-    Cell(Label7(r.First), 2900, top, 1500);
-    Cell(Label10(r.Second), 4500, top, 1500);
+    PlaceCell(Label7(r.First), 2900, top, 1500);
+    PlaceCell(Label10(r.Second), 4500, top, 1500);
     if (r.Unit >= 0) SetText(LblUnit(r.Unit), r.Metric, 6100, top, 900);
     top += 270;
   }
@@ -158,8 +158,8 @@ void Frm_ReSultDSN::Design() {
   for (int i = 0; i <= 11; ++i) {
     const MechRow& r = kMechRows[i];
     SetText(Label3(i), r.Text, 7100, top, 2300);
-    Cell(Label8(i), 9450, top, 900);
-    Cell(Label11(i), 10380, top, 900);
+    PlaceCell(Label8(i), 9450, top, 900);
+    PlaceCell(Label11(i), 10380, top, 900);
     if (r.Unit >= 0) SetText(LblUnit(r.Unit), r.Metric, 9450, top, 0);
     top += 270;
   }
@@ -180,9 +180,9 @@ void Frm_ReSultDSN::Design() {
   FrMixed.SetVisible(false);
   for (int i : {0, 1, 3, 4}) Label9(i).SetContainer(&FrMixed);
   SetText(Label9(0), "Mixed water", 60, 60, 2600);
-  Cell(Label9(1), 2780, 60, 1500);
+  PlaceCell(Label9(1), 2780, 60, 1500);
   SetText(Label9(4), "Maximum NO3", 60, 330, 2600);
-  Cell(Label9(3), 2780, 330, 1500);
+  PlaceCell(Label9(3), 2780, 330, 1500);
   for (int i : {23, 24}) {
     LblUnit(i).SetContainer(&FrMixed);
     SetText(LblUnit(i), i == 23 ? "m3/h" : "mg/l", 4380, i == 23 ? 60 : 330, 900);
@@ -249,6 +249,8 @@ void Frm_ReSultDSN::Design() {
   CmdReset.SetCaption("UNDO");
   CmdReset.SetToolTipText("Click to restore Plenzo results");
   CmdReset.Move(1120, 100, 1000, 500);
+  fresh_.SecondSystemShown = Label10(dsn_row::RegenSystem).Visible();
+  sheet_ = fresh_;
 }
 
 void Frm_ReSultDSN::OnLoad() {
@@ -288,11 +290,7 @@ void Frm_ReSultDSN::OnLoad() {
     }
     if (p == core::process::BoronRemoval) LblUnit(12).SetCaption("ppm");
   }
-  for (int i = 0; i <= 17; ++i) {
-    Label7(i).SetCaption("");
-    Label10(i).SetCaption("");
-  }
-  for (int i = 0; i <= 10; ++i) Label8(i).SetCaption("");
+  sheet_ = fresh_;
   const core::NumberSeparators seps = Seps(state_);
   Label3(10).SetCaption(metric ? "Pressure drop at " + core::Format(state_.FeedWater.TempC, "##0", seps) +
                                      "\xC2\xB0"
@@ -338,40 +336,60 @@ void Frm_ReSultDSN::OnActivate() {
   context_.Services.SetNavigation(core::nav::MechanicalResults, true);
   if (LblStatus.Caption() == "V") {
     FrCustVol.SetVisible(true);
-    if (Label10(0).Caption().empty()) TxtVol(1).SetEnabled(false);
+    if (sheet_(dsn_row::Volume, dsn_col::Second).empty()) TxtVol(1).SetEnabled(false);
   }
   LblStatus.SetCaption("N");
 }
 
 const SingleLineSheet& Frm_ReSultDSN::Sheet() const {
   static const SingleLineSheet kEmpty;
-  if (!Loaded()) return kEmpty;
-  for (int i = 0; i < dsn_row::Count; ++i) {
-    sheet_.Cells[dsn_col::First][i] = Label7(i).Caption();
-    sheet_.Cells[dsn_col::Second][i] = Label10(i).Caption();
-  }
-  for (int i = 0; i < dsn_vessel::Count; ++i) {
-    sheet_.Vessels[dsn_col::First][i] = Label8(i).Caption();
-    sheet_.Vessels[dsn_col::Second][i] = Label11(i).Caption();
-  }
-  sheet_.SecondSystemShown = Label10(dsn_row::RegenSystem).Visible();
-  return sheet_;
+  return Loaded() ? sheet_ : kEmpty;
 }
 
 void Frm_ReSultDSN::Put(const SingleLineSheet& sheet) {
   Load();
   if (state_.RunState.ProcessCode == core::process::BrackishSoftening) ArrangeBrackishWater();
+  const bool shown = sheet_.SecondSystemShown;
+  sheet_ = sheet;
+  sheet_.SecondSystemShown = shown;
   for (int i = 0; i < dsn_row::Count; ++i) {
-    Label7(i).SetCaption(sheet.Cells[dsn_col::First][i]);
-    Label10(i).SetCaption(sheet.Cells[dsn_col::Second][i]);
+    Label7(i).SetCaption(sheet_.Cells[dsn_col::First][i]);
+    Label10(i).SetCaption(sheet_.Cells[dsn_col::Second][i]);
   }
   for (int i = 0; i < dsn_vessel::Count; ++i) {
-    Label8(i).SetCaption(sheet.Vessels[dsn_col::First][i]);
-    Label11(i).SetCaption(sheet.Vessels[dsn_col::Second][i]);
+    Label8(i).SetCaption(sheet_.Vessels[dsn_col::First][i]);
+    Label11(i).SetCaption(sheet_.Vessels[dsn_col::Second][i]);
   }
 }
 
-// The WAC column alone across both, with the soda of its co-current step in the second.
+void Frm_ReSultDSN::SetCell(int row, int col, const std::string& text) {
+  Load();
+  sheet_(row, col) = text;
+  (col == dsn_col::First ? Label7 : Label10)(DsnCell(row, col)).SetCaption(text);
+}
+
+void Frm_ReSultDSN::SetVessel(int row, int col, const std::string& text) {
+  Load();
+  sheet_.Vessel(row, col) = text;
+  (col == dsn_col::First ? Label8 : Label11)(row).SetCaption(text);
+}
+
+void Frm_ReSultDSN::ShowSecondSystem(bool shown) {
+  sheet_.SecondSystemShown = shown;
+  Label10(dsn_row::RegenSystem).SetVisible(shown);
+}
+
+void Frm_ReSultDSN::ArrangeWacLine(bool maxHardnessLeak) {
+  const bool metric = core::IsSet(state_.UnitSystem.Metric);
+  if (state_.RunState.ProcessCode == core::process::SofteningWac) {
+    Label1(0).SetCaption("Hardness leak (plateau)");
+    LblUnit(11).SetCaption(metric ? "meq/l" : "ppm(2)");
+  }
+  Label1(16).SetCaption(maxHardnessLeak ? "Max. hardness leak" : "Hardness leak (avge)");
+  LblUnit(12).SetCaption(metric ? "meq/l" : "ppm(2)");
+  if (!metric && state_.RunState.DesignType == core::design_type::NewPlant) Label12.SetVisible(true);
+}
+
 void Frm_ReSultDSN::ArrangeBrackishWater() {
   Label7(dsn_row::Name).Move(3800, 200);
   for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 14, 15}) {
@@ -381,6 +399,73 @@ void Frm_ReSultDSN::ArrangeBrackishWater() {
   Label10(16).SetVisible(false);
   Label10(17).SetVisible(false);
 }
+
+void Frm_ReSultDSN::ArrangeWacSac(bool oneVessel) {
+  namespace row = dsn_row;
+  for (int r : {row::NetFlow, row::NetThroughput, row::GrossFlow, row::GrossThroughput, row::RunTime}) {
+    Label7(r).SetWidth(oneVessel ? 2550 : 1100);
+    Label10(r).SetVisible(!oneVessel);
+  }
+  Label7(row::RegenSystem).SetWidth(oneVessel ? 2750 : 1300);
+  ShowSecondSystem(!oneVessel);
+  namespace vessel = dsn_vessel;
+  for (int r : {vessel::Diameter, vessel::Area, vessel::PressureDrop, vessel::Velocity, vessel::CylindricalHeight}) {
+    Label8(r).SetWidth(oneVessel ? 1850 : 900);
+    Label11(r).SetVisible(!oneVessel);
+  }
+}
+
+void Frm_ReSultDSN::ArrangeAnionColumn(bool narrow) {
+  Label1(16).SetCaption(core::IsSet(state_.UnitSystem.Metric) ? "Organic load KMnO4" : "Organic load TOC");
+  if (narrow) {
+    for (int i = 0; i <= 14; ++i) Label7(i).SetWidth(1100);
+  }
+}
+
+void Frm_ReSultDSN::ArrangeSecondChemical() {
+  Label7(dsn_row::Name).SetLeft(3800);
+  Label7(dsn_row::Grade).SetLeft(3750);
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 14, 15}) {
+    Label10(i).SetVisible(false);
+    Label7(i).SetLeft(3800);
+  }
+  Label10(16).SetVisible(false);
+  Label10(17).SetVisible(false);
+  ShowSecondSystem(false);
+  Label7(dsn_row::RegenSystem).SetWidth(2300);
+}
+
+void Frm_ReSultDSN::ArrangeBoron() {
+  Load();
+  Label1(0).SetCaption("Boron endpoint as % of feed");
+  Label1(16).SetCaption("Mean Boron leakage");
+  Label1(9).SetCaption("Boron load");
+  LblUnit(6).SetCaption("g/l");
+  LblUnit(7).SetCaption("grams");
+  LblUnit(11).SetVisible(false);
+  LblUnit(12).SetCaption("ppm");
+  ui::Label& name = Label7(dsn_row::Name);
+  name.Move(3000, 150, 1600, name.Height());
+  Label7(dsn_row::Grade).SetLeft(4000);
+  Label7(dsn_row::Grade).SetVisible(false);
+  Label10(DsnCell(dsn_row::Grade, dsn_col::Second)).SetVisible(false);
+}
+
+void Frm_ReSultDSN::HideEmptyGrades() {
+  Load();
+  for (int col : {dsn_col::First, dsn_col::Second}) {
+    if (sheet_(dsn_row::Grade, col).empty())
+      (col == dsn_col::First ? Label7 : Label10)(DsnCell(dsn_row::Grade, col)).SetVisible(false);
+  }
+}
+
+void Frm_ReSultDSN::MarkFilteredLoad(bool warned) {
+  ui::Label& cell = Label8(dsn_vessel::FilteredLoad);
+  cell.SetBackColor(warned ? ui::Rgb(255, 0, 0) : kCell);
+  cell.SetForeColor(warned ? ui::Rgb(255, 255, 0) : kBlack);
+}
+
+void Frm_ReSultDSN::ShowAnionRemark() { Label5.SetVisible(true); }
 
 std::int16_t Frm_ReSultDSN::FirstVolumeRecord() const {
   namespace C = core::StoCusPz;
@@ -399,7 +484,7 @@ std::int16_t Frm_ReSultDSN::FirstVolumeRecord() const {
 }
 
 double Frm_ReSultDSN::ShownVolume(int index) const {
-  return core::ParseNumber((index == 0 ? Label7(0) : Label10(0)).Caption(), Seps(state_));
+  return core::ParseNumber(sheet_(dsn_row::Volume, index == 0 ? dsn_col::First : dsn_col::Second), Seps(state_));
 }
 
 void Frm_ReSultDSN::VolumeChanged(int index) {
@@ -519,21 +604,24 @@ Frm_ReSultDSNreg::Frm_ReSultDSNreg(ui::Ui& ui, const shell::WindowContext& conte
       return;
     }
     namespace C = core::StoCusPz;
+    const std::string shown = sheet_.Concentrations[static_cast<std::size_t>(i)];
     std::int16_t record = 0;
-    if (!Label3(i).Caption().empty()) {
-      if (i == 0) record = C::DsnStep2Concentration;
-      if (i == 1) record = p == core::process::BoronRemoval ? C::NaohConcentration : C::DsnStep1Concentration;
+    if (!shown.empty()) {
+      if (i == dsn_regen_conc::FirstInjection) record = C::DsnStep2Concentration;
+      if (i == dsn_regen_conc::SecondInjection)
+        record = p == core::process::BoronRemoval ? C::NaohConcentration : C::DsnStep1Concentration;
     }
-    CellClicked(Label3(i), record);
+    CellClicked(shown, record);
   };
   Label4.On().Click = [this](int i) {
     namespace C = core::StoCusPz;
+    const std::string shown = sheet_.Cells[static_cast<std::size_t>(i)];
     std::int16_t record = 0;
-    if (!Label4(i).Caption().empty()) {
-      if (i == 11) record = C::DsnStep1Velocity;
-      if (i == 21) record = C::DsnStep2Velocity;
+    if (!shown.empty()) {
+      if (i == DsnRegenCell(dsn_regen_row::FirstInjection, dsn_regen_col::Velocity)) record = C::DsnStep1Velocity;
+      if (i == DsnRegenCell(dsn_regen_row::SecondInjection, dsn_regen_col::Velocity)) record = C::DsnStep2Velocity;
     }
-    CellClicked(Label4(i), record);
+    CellClicked(shown, record);
   };
   CmdCalc.On().Click = [this](int) { Calc(); };
   CmdReset.On().Click = [this](int) { Undo(); };
@@ -576,7 +664,7 @@ void Frm_ReSultDSNreg::Design() {
     SetText(name, r == 8 ? "" : names[r], 120, top, 2000);
     for (int k = 0; k <= 4; ++k) {
       ui::Label& c = Label4(5 * r + k);
-      Cell(c, 3000 + k * 1000, top, 950);
+      PlaceCell(c, 3000 + k * 1000, top, 950);
       c.SetBackColor(kBackground);
     }
   }
@@ -584,7 +672,7 @@ void Frm_ReSultDSNreg::Design() {
   SetText(Label1(9), "%", 2700, 700 + 4 * 330, 250);
   for (int i = 0; i <= 2; ++i) {
     const int row = i == 0 ? 2 : (i == 1 ? 4 : 1);
-    Cell(Label3(i), 2150, 700 + row * 330, 550);
+    PlaceCell(Label3(i), 2150, 700 + row * 330, 550);
   }
   Label3(2).SetCaption("1/20 cycles");
   Label3(2).SetWidth(840);  // the frequency text reaches to the next column
@@ -599,7 +687,7 @@ void Frm_ReSultDSNreg::Design() {
   const int totalTop = 700 + 9 * 330 + 60;
   SetText(LblTotal, "T o t a l", 120, totalTop, 2000);
   for (int i : {45, 46}) {
-    Cell(Label4(i), i == 45 ? 5000 : 7000, totalTop, 950);
+    PlaceCell(Label4(i), i == 45 ? 5000 : 7000, totalTop, 950);
     Label4(i).SetForeColor(kBlue);
   }
   SetText(Label13(0), "min", 5000, totalTop + 260, 950);
@@ -616,8 +704,8 @@ void Frm_ReSultDSNreg::Design() {
     const int top = 340 + i * 300;
     for (ui::Label* l : {&Label8(i), &Label9(i), &Label12(i), &Label10(i)}) l->SetContainer(&FrWaste);
     SetText(Label8(i), salts[i], 60, top, 900);
-    Cell(Label9(i), 980, top, 850);
-    Cell(Label12(i), 980, top, 850);
+    PlaceCell(Label9(i), 980, top, 850);
+    PlaceCell(Label12(i), 980, top, 850);
     Label12(i).SetVisible(false);
     SetText(Label10(i), i == 0 ? "m3" : "mg/l", 1880, top, 620);
   }
@@ -648,6 +736,17 @@ void Frm_ReSultDSNreg::Design() {
   CmdIonVar.Move(7400, 4900, 2000, 500);
   CmdIonVar.SetVisible(false);
   Timer1.SetInterval(0);
+
+  for (int r = 0; r < 8; ++r) fresh_.Names[static_cast<std::size_t>(r)] = names[r];
+  fresh_.Names[dsn_regen_name::FirstPercent] = "%";
+  fresh_.Names[dsn_regen_name::SecondPercent] = "%";
+  fresh_.Concentrations[dsn_regen_conc::BackwashFrequency] = "1/20 cycles";
+  for (int i = 0; i < kDsnWasteRows; ++i) {
+    fresh_.Salts[static_cast<std::size_t>(i)] = salts[i];
+    fresh_.WasteUnits[static_cast<std::size_t>(i)] = i == 0 ? "m3" : "mg/l";
+  }
+  sheet_ = fresh_;
+  Paint();
 }
 
 namespace {
@@ -672,27 +771,99 @@ void EachRegenCell(const Frm_ReSultDSNreg& w, SingleLineRegenSheet& sheet, Body&
 
 const SingleLineRegenSheet& Frm_ReSultDSNreg::Sheet() const {
   static const SingleLineRegenSheet kEmpty;
-  if (!Loaded()) return kEmpty;
-  EachRegenCell(*this, sheet_, [](ui::Label& l, std::string& text) { text = l.Caption(); });
-  return sheet_;
+  return Loaded() ? sheet_ : kEmpty;
 }
 
 void Frm_ReSultDSNreg::Put(const SingleLineRegenSheet& sheet) {
   Load();
   sheet_ = sheet;
+  Paint();
+}
+
+void Frm_ReSultDSNreg::Paint() {
   EachRegenCell(*this, sheet_, [](ui::Label& l, std::string& text) { l.SetCaption(text); });
+}
+
+namespace {
+
+std::string& At(auto& part, int index) { return part[static_cast<std::size_t>(index)]; }
+
+}  // namespace
+
+void Frm_ReSultDSNreg::SetCell(int cell, const std::string& text) {
+  Load();
+  At(sheet_.Cells, cell) = text;
+  Label4(cell).SetCaption(text);
+}
+
+void Frm_ReSultDSNreg::SetName(int line, const std::string& text) {
+  Load();
+  At(sheet_.Names, line) = text;
+  Label1(line).SetCaption(text);
+}
+
+void Frm_ReSultDSNreg::SetConcentration(int index, const std::string& text) {
+  Load();
+  At(sheet_.Concentrations, index) = text;
+  Label3(index).SetCaption(text);
+}
+
+void Frm_ReSultDSNreg::SetSalt(int row, const std::string& text) {
+  Load();
+  At(sheet_.Salts, row) = text;
+  Label8(row).SetCaption(text);
+}
+
+void Frm_ReSultDSNreg::SetLow(int row, const std::string& text) {
+  Load();
+  At(sheet_.Low, row) = text;
+  Label9(row).SetCaption(text);
+}
+
+void Frm_ReSultDSNreg::SetHigh(int row, const std::string& text) {
+  Load();
+  At(sheet_.High, row) = text;
+  Label12(row).SetCaption(text);
+}
+
+void Frm_ReSultDSNreg::SetWasteUnit(int row, const std::string& text) {
+  Load();
+  At(sheet_.WasteUnits, row) = text;
+  Label10(row).SetCaption(text);
+}
+
+void Frm_ReSultDSNreg::ShowBackwashFrequency(bool shown) {
+  Label3(dsn_regen_conc::BackwashFrequency).SetVisible(shown);
+}
+
+void Frm_ReSultDSNreg::ArrangeBrineRemark(bool remark, bool fresh) {
+  ui::Label& cell = Label3(dsn_regen_conc::SecondInjection);
+  if (remark) {
+    Label1(dsn_regen_name::SecondPercent).SetVisible(false);
+    cell.SetTop(4700);
+    if (fresh) {
+      cell.SetLeft(1250);
+      cell.SetAutoSize(true);
+      cell.SetBorderStyle(0);
+      cell.SetBackColor(kBackground);
+    } else {
+      cell.SetLeft(250);
+    }
+  }
+  cell.SetForeColor(ui::sys::WindowText);
 }
 
 void Frm_ReSultDSNreg::OnLoad() {
   const int p = state_.RunState.ProcessCode;
+  sheet_ = fresh_;
   context_.Services.CenterOnMainForm(*this);
   if (!core::IsSet(state_.UnitSystem.Metric)) {
     Label2(5).SetCaption("gpm");
     Label2(6).SetCaption("gpm/ft\xC2\xB2");
     Label2(9).SetCaption("gals");
-    Label10(0).SetCaption("gals");
+    SetWasteUnit(0, "gals");
     Label13(1).SetCaption("gals");
-    for (int i = 1; i <= 4; ++i) Label10(i).SetCaption("ppm");
+    for (int i = 1; i <= 4; ++i) SetWasteUnit(i, "ppm");
   }
   namespace P = core::process;
   if (p == P::Softening || p == P::DealkalisationWac || p == P::DealkalisationSba || p == P::NitrateRemoval)
@@ -710,11 +881,11 @@ void Frm_ReSultDSNreg::OnLoad() {
 
 void Frm_ReSultDSNreg::OnActivate() {
   state_.RunState.ActiveForm = Name();
-  for (int i = 0; i <= 2; ++i) {
-    if (Label3(i).Caption().empty()) Label3(i).SetVisible(false);
+  for (int i = 0; i < dsn_regen_conc::Count; ++i) {
+    if (At(sheet_.Concentrations, i).empty()) Label3(i).SetVisible(false);
   }
-  for (int i = 0; i <= 46; ++i) {
-    if (Label4(i).Caption().empty()) Label4(i).SetVisible(false);
+  for (int i = 0; i < dsn_regen_cell::Count; ++i) {
+    if (At(sheet_.Cells, i).empty()) Label4(i).SetVisible(false);
   }
   shell::WindowServices& s = context_.Services;
   s.SetNavigation(core::nav::RegenFlowSheet, true);
@@ -726,7 +897,7 @@ void Frm_ReSultDSNreg::OnActivate() {
   namespace P = core::process;
   if (p == P::DealkalisationSba &&
       (context_.Records.DealkSbaDesign.CausticLevel > 0 || context_.Records.DealkSbaRvp.CausticLevel > 0)) {
-    Label8(4).SetCaption("NaHCO3/CO3");
+    SetSalt(4, "NaHCO3/CO3");
   }
   if (p != P::BrackishSoftening && p != P::OrganicScavenger && p != P::BoronRemoval && hooks_.CalcWasteComposition) {
     core::SkipOnFailure(Skips(), [&] { hooks_.CalcWasteComposition(); });
@@ -772,10 +943,10 @@ void Frm_ReSultDSNreg::AskDsnRegenParameter() {
   EntryText = answer;
 }
 
-void Frm_ReSultDSNreg::CellClicked(ui::Label& cell, std::int16_t record) {
+void Frm_ReSultDSNreg::CellClicked(const std::string& shown, std::int16_t record) {
   if (record != 0) {
     const core::NumberSeparators seps = Seps(state_);
-    ShownValue = core::ParseNumber(cell.Caption(), seps);
+    ShownValue = core::ParseNumber(shown, seps);
     AskDsnRegenParameter();
     const double x = core::ParseNumber(EntryText, seps);
     if (!EntryText.empty() && x != ShownValue && x > 0) {
@@ -835,7 +1006,7 @@ void Frm_ReSultDSNreg::ToggleWaste() {
     Label9(i).SetVisible(!showHigh);
     Label12(i).SetVisible(showHigh);
   }
-  Label8(0).SetCaption(showHigh ? "High volume" : "Low volume");
+  SetSalt(0, showHigh ? "High volume" : "Low volume");
 }
 
 void Frm_ReSultDSNreg::StartHighlight(int index) {
@@ -850,7 +1021,7 @@ void Frm_ReSultDSNreg::HighlightTick() {
   if (Timer1.Interval() == 0 || !Timer1.Enabled()) return;
   ImgArrow.SetVisible(!ImgArrow.Visible());
   const core::NumberSeparators seps = Seps(state_);
-  const bool low = Label8(0).Caption() == "Low volume";
+  const bool low = sheet_.Salts[0] == "Low volume";
   const int blinking = low ? 4 : 6;
   for (int n = 0; n < 6; ++n) {
     ui::Label& c = Label4(kVolumeCells[n]);
@@ -858,7 +1029,7 @@ void Frm_ReSultDSNreg::HighlightTick() {
       c.SetForeColor(kBlack);
       continue;
     }
-    const bool turnRed = core::ParseNumber(c.Caption(), seps) > 0 && c.ForeColor() == kBlack;
+    const bool turnRed = core::ParseNumber(At(sheet_.Cells, kVolumeCells[n]), seps) > 0 && c.ForeColor() == kBlack;
     c.SetForeColor(turnRed ? kRed : kBlack);
   }
 }

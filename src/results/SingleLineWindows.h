@@ -20,9 +20,9 @@ struct SingleLineHooks {
 
 // The design results of the single-line processes: a performance table of one or two resin
 // columns, a mechanical table of one or two vessel columns, notes, the button to the
-// regeneration flow sheet and the panel that fine-tunes the resin volumes. The fills write its
-// cells; from then on the cells are the record of the results, which other areas read and write
-// as a SingleLineSheet through ShownResults.
+// regeneration flow sheet and the panel that fine-tunes the resin volumes. The cells (Label7 and
+// Label10, Label8 and Label11) are kept as a SingleLineSheet that the fills write and everything
+// else reads and writes through ShownResults.
 class Frm_ReSultDSN : public ui::Form {
  public:
   Frm_ReSultDSN(ui::Ui& ui, const shell::WindowContext& context, SingleLineHooks& hooks);
@@ -32,6 +32,41 @@ class Frm_ReSultDSN : public ui::Form {
   // Loads the window without showing it and shows the sheet, in the layout of brackish-water
   // softening for that process.
   void Put(const SingleLineSheet& sheet);
+  // One performance or vessel cell written and shown; reading one loads the window, as reading
+  // its caption does.
+  void SetCell(int row, int col, const std::string& text);
+  void SetVessel(int row, int col, const std::string& text);
+  const std::string& Cell(int row, int col) {
+    Load();
+    return sheet_(row, col);
+  }
+  const std::string& Vessel(int row, int col) {
+    Load();
+    return sheet_.Vessel(row, col);
+  }
+
+  // The layouts the fills choose. The WAC line's leakage captions (the maximum hardness leak of
+  // a full conversion).
+  void ArrangeWacLine(bool maxHardnessLeak);
+  // The WAC column alone across both, with the soda of its co-current step in the second.
+  void ArrangeBrackishWater();
+  // The WAC and SAC of process 5 in one vessel or in two.
+  void ArrangeWacSac(bool oneVessel);
+  // The organic-load caption of an anion column; narrow: the first column leaves room for a
+  // second chemical.
+  void ArrangeAnionColumn(bool narrow);
+  // One column with a second regeneration chemical beside it (caustic with the brine).
+  void ArrangeSecondChemical();
+  // The boron rows' captions and units, and the resin name across the column.
+  void ArrangeBoron();
+  // The grade lines hidden where they are empty.
+  void HideEmptyGrades();
+  // The filtered-load cell in the warning colours or the plain ones.
+  void MarkFilteredLoad(bool warned);
+  // The remark on the anions of dealkalisation.
+  void ShowAnionRemark();
+  // The second column's regeneration system shown or hidden (kept in the sheet).
+  void ShowSecondSystem(bool shown);
 
   // The custom-value record of the first resin of the process (0: none).
   std::int16_t FirstVolumeRecord() const;
@@ -79,12 +114,11 @@ class Frm_ReSultDSN : public ui::Form {
   double ShownVolume(int index) const;
   bool Ask(int number);
 
-  void ArrangeBrackishWater();
-
   const shell::WindowContext context_;
   core::DesignState& state_;
   SingleLineHooks& hooks_;
-  mutable SingleLineSheet sheet_;
+  SingleLineSheet fresh_;  // the window's design
+  SingleLineSheet sheet_;
 };
 
 // The regeneration flow sheet of the single-line processes: nine step rows of flow, velocity,
@@ -98,6 +132,30 @@ class Frm_ReSultDSNreg : public ui::Form {
   const SingleLineRegenSheet& Sheet() const;
   // Loads the window without showing it and shows the sheet.
   void Put(const SingleLineRegenSheet& sheet);
+  // One part of the sheet written and shown: a step cell by number (see DsnRegenCell), a name
+  // line, a concentration, a line of the waste-water block.
+  void SetCell(int cell, const std::string& text);
+  void SetName(int line, const std::string& text);
+  void SetConcentration(int index, const std::string& text);
+  void SetSalt(int row, const std::string& text);
+  void SetLow(int row, const std::string& text);
+  void SetHigh(int row, const std::string& text);
+  void SetWasteUnit(int row, const std::string& text);
+  // One step cell as shown; reading it loads the window.
+  const std::string& Cell(int cell) {
+    Load();
+    return sheet_.Cells[static_cast<std::size_t>(cell)];
+  }
+  const std::string& Concentration(int index) {
+    Load();
+    return sheet_.Concentrations[static_cast<std::size_t>(index)];
+  }
+
+  // The layouts the fills choose: the backwash frequency beside the SAC backwash, and the
+  // remark on the alkaline brine below the steps (placed as a new design's or an existing
+  // plant's).
+  void ShowBackwashFrequency(bool shown);
+  void ArrangeBrineRemark(bool remark, bool fresh);
 
   // The text of the last custom entry (empty: nothing to apply) and the value shown in the
   // clicked cell.
@@ -137,7 +195,9 @@ class Frm_ReSultDSNreg : public ui::Form {
   void Design();
   void OnLoad();
   void OnActivate();
-  void CellClicked(ui::Label& cell, std::int16_t record);
+  void CellClicked(const std::string& shown, std::int16_t record);
+  // Every label of the sheet to its text.
+  void Paint();
   void Calc();
   void Undo();
   void ToggleWaste();
@@ -147,7 +207,8 @@ class Frm_ReSultDSNreg : public ui::Form {
   const shell::WindowContext context_;
   core::DesignState& state_;
   SingleLineHooks& hooks_;
-  mutable SingleLineRegenSheet sheet_;
+  SingleLineRegenSheet fresh_;  // the window's design
+  SingleLineRegenSheet sheet_;
 };
 
 }  // namespace plz::results
