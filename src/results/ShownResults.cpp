@@ -5,13 +5,14 @@
 
 #include "input/Frm_ConDLeaK.h"
 #include "input/Frm_ExtVesselSize.h"
+#include "results/Frm_ReSultDSN.h"
+#include "results/Frm_ReSultDSNreg.h"
 #include "results/Frm_ReSultReg.h"
 #include "results/Frm_ReSultSize.h"
 #include "results/Frm_ResultDesiGn.h"
 #include "results/Frm_ResultNeuTral.h"
 #include "results/Frm_WasTeConc.h"
 #include "results/PolishResultWindows.h"
-#include "results/SingleLineWindows.h"
 
 namespace plz::results {
 

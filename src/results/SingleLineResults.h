@@ -2,7 +2,8 @@
 #include <functional>
 
 #include "design/Modcalc_WasTe.h"
-#include "results/SingleLineWindows.h"
+#include "results/Frm_ReSultDSN.h"
+#include "results/Frm_ReSultDSNreg.h"
 #include "shell/WindowContext.h"
 
 namespace plz::results {

@@ -12,7 +12,8 @@
 #include "core/FileError.h"
 #include "core/Text.h"
 #include "printing/SingleStageReport.h"
-#include "results/SingleLineWindows.h"
+#include "results/Frm_ReSultDSN.h"
+#include "results/Frm_ReSultDSNreg.h"
 
 namespace plz::test {
 namespace {
