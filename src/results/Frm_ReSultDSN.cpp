@@ -460,6 +460,11 @@ void Frm_ReSultDSN::MarkFilteredLoad(bool warned) {
 
 void Frm_ReSultDSN::ShowAnionRemark() { Label5.SetVisible(true); }
 
+void Frm_ReSultDSN::ShowFlowDiagram(const char* picture) {
+  core::SkipOnFailure(
+      Skips(), [&] { Image1.SetPicture(core::ResolveFileNoCase(state_.RunState.StartFolder, picture).string()); });
+}
+
 std::int16_t Frm_ReSultDSN::FirstVolumeRecord() const {
   namespace C = core::StoCusPz;
   namespace P = core::process;

@@ -55,6 +55,9 @@ class Frm_ReSultDSN : public ui::Form {
   void HideEmptyGrades();
   // The filtered-load cell in the warning colours or the plain ones.
   void MarkFilteredLoad(bool warned);
+  // The flow diagram of the process, a picture of the start folder (a missing one leaves the
+  // image empty).
+  void ShowFlowDiagram(const char* picture);
   // The remark on the anions of dealkalisation.
   void ShowAnionRemark();
   // The second column's regeneration system shown or hidden (kept in the sheet).

@@ -12,7 +12,9 @@ namespace plz::results {
 
 // The regeneration flow sheet of the single-line processes: nine step rows of flow, velocity,
 // minutes, water and volume, the totals, the regenerant concentrations, four cells that take a
-// custom value for the next run and the waste-water block in its two fractions.
+// custom value for the next run and the waste-water block in its two fractions. What it shows
+// is kept as a SingleLineRegenSheet that the fills write and everything else reads and writes
+// through ShownResults.
 class Frm_ReSultDSNreg : public ui::Form {
  public:
   Frm_ReSultDSNreg(ui::Ui& ui, const shell::WindowContext& context, SingleLineHooks& hooks);

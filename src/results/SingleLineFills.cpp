@@ -4,12 +4,10 @@
 // regeneration store and the resin models, then runs the chain's closing steps.
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 #include "core/Checked.h"
 #include "core/Codes.h"
-#include "core/Files.h"
 #include "core/GuardedStep.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
@@ -232,12 +230,7 @@ void SingleLineResults::FillWacLineDesign() {
     if (!shown) FillWacSacSecond();
     w.ArrangeWacSac(c.CationLayout == core::cation_layout::WacSacLayered ||
                     c.CationLayout == core::cation_layout::WacSacPlate);
-    // A missing picture leaves the image empty.
-    core::SkipOnFailure(w.Skips(), [&] {
-      const std::filesystem::path file = core::ResolveFileNoCase(
-          state_.RunState.StartFolder, WacSacPicture(c.CationLayout, c.CationRegenSys, c.WacRegenSys));
-      w.Image1.SetPicture(file.string());
-    });
+    w.ShowFlowDiagram(WacSacPicture(c.CationLayout, c.CationRegenSys, c.WacRegenSys));
   } else {
     FillWacRegen();
   }
