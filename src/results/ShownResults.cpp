@@ -5,6 +5,8 @@
 
 #include "input/Frm_ConDLeaK.h"
 #include "input/Frm_ExtVesselSize.h"
+#include "results/Frm_ReSultDSN.h"
+#include "results/Frm_ReSultDSNreg.h"
 #include "results/Frm_ReSultMB.h"
 #include "results/Frm_ReSultReg.h"
 #include "results/Frm_ReSultRegMB.h"
@@ -12,7 +14,6 @@
 #include "results/Frm_ResultDesiGn.h"
 #include "results/Frm_ResultNeuTral.h"
 #include "results/Frm_WasTeConc.h"
-#include "results/SingleLineWindows.h"
 
 namespace plz::results {
 

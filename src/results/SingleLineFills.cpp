@@ -4,12 +4,10 @@
 // regeneration store and the resin models, then runs the chain's closing steps.
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 #include "core/Checked.h"
 #include "core/Codes.h"
-#include "core/Files.h"
 #include "core/GuardedStep.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
@@ -36,6 +34,20 @@ namespace R = core::StoRegVa;
 namespace Z = core::StoSizVa;
 namespace P = core::process;
 using core::CheckedDiv;
+
+// The cells of both sheets by name: the performance and vessel rows of the two columns, the
+// step rows and columns of the flow sheet, its name lines and concentrations.
+namespace perf = dsn_row;
+namespace vessel = dsn_vessel;
+namespace step = dsn_regen_row;
+namespace col = dsn_regen_col;
+namespace name = dsn_regen_name;
+namespace conc = dsn_regen_conc;
+constexpr int kFirst = dsn_col::First;
+constexpr int kSecond = dsn_col::Second;
+constexpr int kTotalMinutes = dsn_regen_cell::TotalMinutes;
+constexpr int kTotalVolume = dsn_regen_cell::TotalVolume;
+constexpr int Step(int row, int column) { return DsnRegenCell(row, column); }
 
 bool Packed(int sys) { return sys == core::regen::Strativ || sys == core::regen::Ufd; }
 
@@ -123,28 +135,20 @@ void SingleLineResults::FillWacLineDesign() {
   const auto& fw = state_.FeedWater;
   // The row captions and units the section does not hold: also over saved results.
   auto captions = [&] {
-    if (p == P::SofteningWac) {
-      w.Label1(0).SetCaption("Hardness leak (plateau)");
-      w.LblUnit(11).SetCaption(metric ? "meq/l" : "ppm(2)");
-    }
-    w.Label1(16).SetCaption(fresh && p == P::BrackishSoftening && st.ReadRegenValue(R::FullConversion) == 1
-                                ? "Max. hardness leak"
-                                : "Hardness leak (avge)");
-    w.LblUnit(12).SetCaption(metric ? "meq/l" : "ppm(2)");
-    if (!metric && fresh) w.Label12.SetVisible(true);
+    w.ArrangeWacLine(fresh && p == P::BrackishSoftening && st.ReadRegenValue(R::FullConversion) == 1);
   };
   if (Loaded()) {
     if (hooks_.LoadSavedDsnResults) hooks_.LoadSavedDsnResults();
     captions();
   } else if (!shown) {
     w.Load();
-    w.Label7(17).SetCaption(core::TrimText(m.NameResin));
-    w.Label7(16).SetCaption(core::TrimText(m.GradeResin));
+    w.SetCell(perf::Name, kFirst, core::TrimText(m.NameResin));
+    w.SetCell(perf::Grade, kFirst, core::TrimText(m.GradeResin));
     m.SwellinG = m.f_Swelling();
     if (p == P::SofteningWac || p == P::BrackishSoftening) {
-      w.Label7(14).SetCaption("");
+      w.SetCell(perf::Leakage, kFirst, "");
     } else {
-      Put(w.Label7(14), 100 * st.ReadRegenValue(R::WbaSafetyCoefficientCopy));
+      Put(perf::Leakage, kFirst, 100 * st.ReadRegenValue(R::WbaSafetyCoefficientCopy));
     }
     // The diameter the column shows: the design's for a new plant, the vessel's otherwise.
     const double D = fresh ? d.VesselDiameter : st.ReadSizeValue(oneVessel ? Z::LbcDiameter : Z::WacDiameter);
@@ -163,95 +167,76 @@ void SingleLineResults::FillWacLineDesign() {
     const double net = state_.PlantInput.NetFlow;
     const double interval = st.ReadRegenValue(R::WacRegenIntervalExisting);
 
-    Put(w.Label7(0), core::RoundUpTo25((fresh ? resin : existingVolume) * rv, metric));
-    Put(w.Label7(1), net);
-    Put(w.Label7(2), fresh ? state_.PlantInput.RunTime * net * u.MinutesUs : net * interval * u.MinutesUs);
-    Put(w.Label7(3), net);
-    Put(w.Label7(4), fresh ? st.ReadRegenValue(R::WacThroughput) : e.Throughput);
-    Put(w.Label7(5), fresh ? state_.PlantInput.RunTime : interval);
-    Put(w.Label7(7), st.ReadRegenValue(R::RegenResult76) / u.KiloUs);
+    Put(perf::Volume, kFirst, core::RoundUpTo25((fresh ? resin : existingVolume) * rv, metric));
+    Put(perf::NetFlow, kFirst, net);
+    Put(perf::NetThroughput, kFirst,
+        fresh ? state_.PlantInput.RunTime * net * u.MinutesUs : net * interval * u.MinutesUs);
+    Put(perf::GrossFlow, kFirst, net);
+    Put(perf::GrossThroughput, kFirst, fresh ? st.ReadRegenValue(R::WacThroughput) : e.Throughput);
+    Put(perf::RunTime, kFirst, fresh ? state_.PlantInput.RunTime : interval);
+    Put(perf::IonicLoad, kFirst, st.ReadRegenValue(R::RegenResult76) / u.KiloUs);
     const double regenCapacity = st.ReadRegenValue(R::WacOperatingCapacity);
-    Put(w.Label7(6), fresh ? (regenCapacity != 0 ? regenCapacity : d.OperatingCapacity) : e.OperatingCapacity);
-    if (!metric) Put(w.Label7(6), Read(w.Label7(6)) / 1000);
-    w.Label7(8).SetCaption("Hydrogen");
-    w.Label7(9).SetCaption(c.AcidType == 0 ? "HCl" : "H2SO4");
-    w.Label7(13).SetCaption(WacSystemText(c.WacRegenSys));
-    Put(w.Label7(10), CheckedDiv(src.RegenerantAmount, fresh ? resin : existingVolume));
-    Put(w.Label7(11), src.RegenerantAmount);
-    Put(w.Label7(12), src.RegenRatio);
+    Put(perf::OperatingCapacity, kFirst,
+        fresh ? (regenCapacity != 0 ? regenCapacity : d.OperatingCapacity) : e.OperatingCapacity);
+    if (!metric) Put(perf::OperatingCapacity, kFirst, Read(perf::OperatingCapacity, kFirst) / 1000);
+    w.SetCell(perf::IonicForm, kFirst, "Hydrogen");
+    w.SetCell(perf::Regenerant, kFirst, c.AcidType == 0 ? "HCl" : "H2SO4");
+    w.SetCell(perf::RegenSystem, kFirst, WacSystemText(c.WacRegenSys));
+    Put(perf::Dosage, kFirst, CheckedDiv(src.RegenerantAmount, fresh ? resin : existingVolume));
+    Put(perf::Amount, kFirst, src.RegenerantAmount);
+    Put(perf::RegenRatio, kFirst, src.RegenRatio);
     captions();
     if (p == P::SofteningWac) {
-      Put(w.Label7(14), m.f_HardLeakPlateau(CheckedDiv(fw.Magnesium + fw.Calcium, fw.MAlkalinity)));
+      Put(perf::Leakage, kFirst, m.f_HardLeakPlateau(CheckedDiv(fw.Magnesium + fw.Calcium, fw.MAlkalinity)));
     }
-    Put(w.Label7(15), fresh && p == P::DealkalisationSoftening
-                          ? (fw.Magnesium + fw.Calcium - fw.MAlkalinity) * (metric ? 1 : 17.12)
-                          : state_.TreatedWaterSpec.HardnessLeak);
+    Put(perf::OrganicLoad, kFirst,
+        fresh && p == P::DealkalisationSoftening ? (fw.Magnesium + fw.Calcium - fw.MAlkalinity) * (metric ? 1 : 17.12)
+                                                 : state_.TreatedWaterSpec.HardnessLeak);
 
-    Put(w.Label8(0), D * rv);
-    Put(w.Label8(1), area);
-    Put(w.Label8(2), H);
-    Put(w.Label8(3), p == P::BrackishSoftening ? m.f_Swelling_Max(regCarb) * H : H);
-    Put(w.Label8(4), (p == P::BrackishSoftening ? m.f_Swelling() : m.SwellinG) * H);
-    Put(w.Label8(9), src.Velocity);
+    PutVessel(vessel::Diameter, kFirst, D * rv);
+    PutVessel(vessel::Area, kFirst, area);
+    PutVessel(vessel::HeightDelivered, kFirst, H);
+    PutVessel(vessel::HeightRegenerated, kFirst, p == P::BrackishSoftening ? m.f_Swelling_Max(regCarb) * H : H);
+    PutVessel(vessel::HeightExhausted, kFirst, (p == P::BrackishSoftening ? m.f_Swelling() : m.SwellinG) * H);
+    PutVessel(vessel::Velocity, kFirst, src.Velocity);
     if (fresh) {
       const double cyl = p == P::BrackishSoftening ? 1.5 * m.f_Swelling_Max(regCarb) * H : 1.75 * m.f_Swelling() * H;
-      Put(w.Label8(8), core::RoundUpTo25(cyl, metric));
+      PutVessel(vessel::CylindricalHeight, kFirst, core::RoundUpTo25(cyl, metric));
     } else {
-      Put(w.Label8(8), st.ReadSizeValue(oneVessel ? Z::LbcCylHeight : Z::WacCylHeight) * rv);
+      PutVessel(vessel::CylindricalHeight, kFirst,
+                st.ReadSizeValue(oneVessel ? Z::LbcCylHeight : Z::WacCylHeight) * rv);
     }
-    Put(w.Label8(10), m.DpWAC);
+    PutVessel(vessel::PressureDrop, kFirst, m.DpWAC);
     if (m.InertDepth != 0) {
-      w.Label8(5).SetCaption(InertText(c.CationInert));
-      Put(w.Label8(6), m.InertDepth * rv);
+      w.SetVessel(vessel::InertType, kFirst, InertText(c.CationInert));
+      PutVessel(vessel::InertHeight, kFirst, m.InertDepth * rv);
       // The dome under the bed holds inert material only in an existing vessel of type 2.
       double inert = area * m.InertDepth * rv;
       if (!fresh && st.ReadSizeValue(Z::WacVesselType) == 2) inert += DomeVolume(D, rv);
-      Put(w.Label8(7), core::RoundUpTo25(inert, metric));
+      PutVessel(vessel::InertVolume, kFirst, core::RoundUpTo25(inert, metric));
     }
   }
 
   if (!Loaded() && p == P::BrackishSoftening) {
-    w.Label7(17).Move(3800, 200, w.Label7(17).Width(), w.Label7(17).Height());
-    w.Label10(9).SetCaption("Na2CO3");
-    for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 8, 14, 15}) {
-      w.Label10(k).SetVisible(false);
-      w.Label7(k).SetLeft(3800);
-    }
-    w.Label10(16).SetVisible(false);
-    w.Label10(17).SetVisible(false);
+    w.ArrangeBrackishWater();
+    w.SetCell(perf::Regenerant, kSecond, "Na2CO3");
     const double soda = st.ReadRegenValue(R::RegenResult72);
-    Put(w.Label10(10), CheckedDiv(soda, fresh ? st.ReadRegenValue(R::WacResinVolume) : vols.WacVolumeCoFlow));
-    Put(w.Label10(11), soda);
-    w.Label10(13).SetCaption("Co-Current");
+    Put(perf::Dosage, kSecond, CheckedDiv(soda, fresh ? st.ReadRegenValue(R::WacResinVolume) : vols.WacVolumeCoFlow));
+    Put(perf::Amount, kSecond, soda);
+    w.SetCell(perf::RegenSystem, kSecond, "Co-Current");
   }
 
   if (p == P::DealkalisationSoftening) {
     if (!shown) FillWacSacSecond();
-    const bool one =
-        c.CationLayout == core::cation_layout::WacSacLayered || c.CationLayout == core::cation_layout::WacSacPlate;
-    for (int k = 1; k <= 5; ++k) {
-      w.Label7(k).SetWidth(one ? 2550 : 1100);
-      w.Label10(k).SetVisible(!one);
-    }
-    w.Label7(13).SetWidth(one ? 2750 : 1300);
-    w.Label10(13).SetVisible(!one);
-    for (int k : {0, 1, 10, 9, 8}) {
-      w.Label8(k).SetWidth(one ? 1850 : 900);
-      w.Label11(k).SetVisible(!one);
-    }
-    // A missing picture leaves the image empty.
-    core::SkipOnFailure(w.Skips(), [&] {
-      const std::filesystem::path file = core::ResolveFileNoCase(
-          state_.RunState.StartFolder, WacSacPicture(c.CationLayout, c.CationRegenSys, c.WacRegenSys));
-      w.Image1.SetPicture(file.string());
-    });
+    w.ArrangeWacSac(c.CationLayout == core::cation_layout::WacSacLayered ||
+                    c.CationLayout == core::cation_layout::WacSacPlate);
+    w.ShowFlowDiagram(WacSacPicture(c.CationLayout, c.CationRegenSys, c.WacRegenSys));
   } else {
     FillWacRegen();
   }
   CheckFilteredLoad();
   CheckDsnDiameter();
-  if (w.Label7(16).Caption().empty()) w.Label7(16).SetVisible(false);
-  if (w.Label10(14).Caption().empty()) w.Label10(14).SetVisible(false);
+  w.HideEmptyGrades();
   FormatResultLabels(2);
   w.Show();
   CloseChain();
@@ -260,18 +245,18 @@ void SingleLineResults::FillWacLineDesign() {
 void SingleLineResults::FillWacRegen() {
   Frm_ReSultDSNreg& g = regen_;
   g.Load();
-  for (int i = 0; i <= 39; ++i) g.Label4(i).SetCaption("");
-  g.Label1(1).SetCaption("");
-  g.Label1(7).SetCaption("");
+  ClearRegenCells(Step(step::Settling, col::Flow));
+  g.SetName(name::SecondBackwash, "");
+  g.SetName(name::SecondRinse, "");
   const int p = state_.RunState.ProcessCode;
   if (p == P::BrackishSoftening) {
-    g.Label1(4).SetCaption("Na2CO3 through WAC");
-    g.Label1(5).SetCaption("Displacement WAC");
+    g.SetName(name::SecondInjection, "Na2CO3 through WAC");
+    g.SetName(name::SecondDisplacement, "Displacement WAC");
   } else {
-    g.Label1(4).SetCaption("");
-    g.Label1(5).SetCaption("");
-    g.Label3(1).SetCaption("");
-    g.Label1(9).SetCaption("");
+    g.SetName(name::SecondInjection, "");
+    g.SetName(name::SecondDisplacement, "");
+    g.SetConcentration(conc::SecondInjection, "");
+    g.SetName(name::SecondPercent, "");
   }
   if (Loaded()) return;
 
@@ -282,81 +267,99 @@ void SingleLineResults::FillWacRegen() {
   const auto& m = context_.Slots.Wac.Get<resins::WacResinModel>();
   const double A = fresh ? context_.Records.WacDesign.VesselArea : st.ReadSizeValue(Z::WacArea);
   const double M = fresh ? context_.Records.WacDesign.RegenerantAmount : context_.Records.WacRvp.RegenerantAmount;
-  const double shownArea = Read(design_.Label8(1));
+  const double shownArea = ReadVessel(vessel::Area, kFirst);
   const int sys = c.CationRegenSys;
   core::StepGuard steps(g.Skips());
 
-  g.Label1(2).SetCaption(c.AcidType == 0 ? "HCl injection through WAC" : "H2SO4 injection through WAC");
-  Put(g.Label3(0), st.ReadRegenValue(R::AcidThroughWacConcentration));
+  g.SetName(name::FirstInjection, c.AcidType == 0 ? "HCl injection through WAC" : "H2SO4 injection through WAC");
+  PutConcentration(conc::FirstInjection, st.ReadRegenValue(R::AcidThroughWacConcentration));
   if (Packed(sys)) {
-    g.Label1(0).SetCaption("Compaction WAC");
-    if (p != P::BrackishSoftening) g.Label1(5).SetCaption("Resin settling ");
-    Put(g.Label4(0), A * m.ComPaction);
-    Put(g.Label4(1), m.ComPaction);
-    g.Label4(2).SetCaption("3");
-    g.Label4(3).SetCaption("Raw");
-    Put(g.Label4(4), st.ReadRegenValue(R::WacBackwashVolume));
+    g.SetName(name::FirstBackwash, "Compaction WAC");
+    if (p != P::BrackishSoftening) g.SetName(name::SecondDisplacement, "Resin settling ");
+    PutRegen(Step(step::FirstBackwash, col::Flow), A * m.ComPaction);
+    PutRegen(Step(step::FirstBackwash, col::Velocity), m.ComPaction);
+    g.SetCell(Step(step::FirstBackwash, col::Minutes), "3");
+    g.SetCell(Step(step::FirstBackwash, col::Water), "Raw");
+    PutRegen(Step(step::FirstBackwash, col::Volume), st.ReadRegenValue(R::WacBackwashVolume));
   } else if (sys == core::regen::PackedBed) {
-    g.Label1(0).SetCaption("");
+    g.SetName(name::FirstBackwash, "");
   } else {
-    Put(g.Label4(0), A * m.BackWash);
-    steps.Run([&] { Put(g.Label4(1), fresh ? CheckedDiv(Read(g.Label4(0)), shownArea) : m.BackWash); });
-    g.Label4(2).SetCaption("15");
-    g.Label4(3).SetCaption("Raw");
-    Put(g.Label4(4), st.ReadRegenValue(R::WacCompactionVolume));
+    PutRegen(Step(step::FirstBackwash, col::Flow), A * m.BackWash);
+    steps.Run([&] {
+      PutRegen(Step(step::FirstBackwash, col::Velocity),
+               fresh ? CheckedDiv(ReadRegen(Step(step::FirstBackwash, col::Flow)), shownArea) : m.BackWash);
+    });
+    g.SetCell(Step(step::FirstBackwash, col::Minutes), "15");
+    g.SetCell(Step(step::FirstBackwash, col::Water), "Raw");
+    PutRegen(Step(step::FirstBackwash, col::Volume), st.ReadRegenValue(R::WacCompactionVolume));
   }
 
   const double acidFlow = st.ReadRegenValue(R::Step1Flow);
   const double acidTime = st.ReadRegenValue(R::RegenResult66);
-  Put(g.Label4(10), acidFlow);
-  steps.Run([&] { Put(g.Label4(11), CheckedDiv(acidFlow, shownArea)); });
-  Put(g.Label4(12), acidTime);
-  g.Label4(13).SetCaption("Raw");
-  Put(g.Label4(14), st.ReadRegenValue(R::WacExtraThroughput));
+  PutRegen(Step(step::FirstInjection, col::Flow), acidFlow);
+  steps.Run([&] { PutRegen(Step(step::FirstInjection, col::Velocity), CheckedDiv(acidFlow, shownArea)); });
+  PutRegen(Step(step::FirstInjection, col::Minutes), acidTime);
+  g.SetCell(Step(step::FirstInjection, col::Water), "Raw");
+  PutRegen(Step(step::FirstInjection, col::Volume), st.ReadRegenValue(R::WacExtraThroughput));
 
   const double displacement = st.ReadRegenValue(R::RegenResult60);
   steps.Run([&] {
     const double commercial = CheckedDiv(CheckedDiv(u.Mass * M, state_.RegenInput.AcidStrength) * 60, acidTime);
-    Put(g.Label4(15), u.FlowRate * (acidFlow / u.FlowRate - commercial));
+    PutRegen(Step(step::FirstDisplacement, col::Flow), u.FlowRate * (acidFlow / u.FlowRate - commercial));
   });
-  steps.Run([&] { Put(g.Label4(16), CheckedDiv(Read(g.Label4(15)), shownArea)); });
-  steps.Run([&] { Put(g.Label4(17), CheckedDiv(displacement * u.MinutesMetric, Read(g.Label4(15)))); });
-  g.Label4(18).SetCaption("Raw");
-  Put(g.Label4(19), displacement);
+  steps.Run([&] {
+    PutRegen(Step(step::FirstDisplacement, col::Velocity),
+             CheckedDiv(ReadRegen(Step(step::FirstDisplacement, col::Flow)), shownArea));
+  });
+  steps.Run([&] {
+    PutRegen(Step(step::FirstDisplacement, col::Minutes),
+             CheckedDiv(displacement * u.MinutesMetric, ReadRegen(Step(step::FirstDisplacement, col::Flow))));
+  });
+  g.SetCell(Step(step::FirstDisplacement, col::Water), "Raw");
+  PutRegen(Step(step::FirstDisplacement, col::Volume), displacement);
 
   const double net = state_.PlantInput.NetFlow;
   const double rinse = st.ReadRegenValue(R::RegenResult64);
-  Put(g.Label4(30), net);
-  steps.Run([&] { Put(g.Label4(31), CheckedDiv(net, shownArea)); });
-  steps.Run([&] { Put(g.Label4(32), CheckedDiv(rinse * u.MinutesMetric, net)); });
-  g.Label4(33).SetCaption("Raw");
-  Put(g.Label4(34), rinse);
+  PutRegen(Step(step::FirstRinse, col::Flow), net);
+  steps.Run([&] { PutRegen(Step(step::FirstRinse, col::Velocity), CheckedDiv(net, shownArea)); });
+  steps.Run([&] { PutRegen(Step(step::FirstRinse, col::Minutes), CheckedDiv(rinse * u.MinutesMetric, net)); });
+  g.SetCell(Step(step::FirstRinse, col::Water), "Raw");
+  PutRegen(Step(step::FirstRinse, col::Volume), rinse);
 
   if (p == P::BrackishSoftening) {
-    Put(g.Label3(1), st.ReadRegenValue(R::RegenResult73));
-    Put(g.Label4(21), st.ReadRegenValue(R::RegenResult44));
-    Put(g.Label4(20), Read(g.Label4(21)) * A);
+    PutConcentration(conc::SecondInjection, st.ReadRegenValue(R::RegenResult73));
+    PutRegen(Step(step::SecondInjection, col::Velocity), st.ReadRegenValue(R::RegenResult44));
+    PutRegen(Step(step::SecondInjection, col::Flow), ReadRegen(Step(step::SecondInjection, col::Velocity)) * A);
     steps.Run([&] {
-      Put(g.Label4(24), u.WaterVolume * CheckedDiv(u.Mass * st.ReadRegenValue(R::RegenResult72),
-                                                   10 * st.ReadRegenValue(R::RegenResult73)));
+      PutRegen(Step(step::SecondInjection, col::Volume),
+               u.WaterVolume *
+                   CheckedDiv(u.Mass * st.ReadRegenValue(R::RegenResult72), 10 * st.ReadRegenValue(R::RegenResult73)));
     });
-    steps.Run([&] { Put(g.Label4(22), CheckedDiv(u.MinutesMetric, Read(g.Label4(20))) * Read(g.Label4(24))); });
-    g.Label4(23).SetCaption("Raw");
-    Put(g.Label4(29), displacement);
-    g.Label4(28).SetCaption("Raw");
-    g.Label4(25).SetCaption(g.Label4(20).Caption());
-    g.Label4(26).SetCaption(g.Label4(21).Caption());
-    steps.Run([&] { Put(g.Label4(27), CheckedDiv(u.MinutesMetric, Read(g.Label4(25))) * Read(g.Label4(29))); });
+    steps.Run([&] {
+      PutRegen(Step(step::SecondInjection, col::Minutes),
+               CheckedDiv(u.MinutesMetric, ReadRegen(Step(step::SecondInjection, col::Flow))) *
+                   ReadRegen(Step(step::SecondInjection, col::Volume)));
+    });
+    g.SetCell(Step(step::SecondInjection, col::Water), "Raw");
+    PutRegen(Step(step::SecondDisplacement, col::Volume), displacement);
+    g.SetCell(Step(step::SecondDisplacement, col::Water), "Raw");
+    g.SetCell(Step(step::SecondDisplacement, col::Flow), g.Cell(Step(step::SecondInjection, col::Flow)));
+    g.SetCell(Step(step::SecondDisplacement, col::Velocity), g.Cell(Step(step::SecondInjection, col::Velocity)));
+    steps.Run([&] {
+      PutRegen(Step(step::SecondDisplacement, col::Minutes),
+               CheckedDiv(u.MinutesMetric, ReadRegen(Step(step::SecondDisplacement, col::Flow))) *
+                   ReadRegen(Step(step::SecondDisplacement, col::Volume)));
+    });
   } else if (Packed(sys)) {
-    g.Label4(27).SetCaption("10");
+    g.SetCell(Step(step::SecondDisplacement, col::Minutes), "10");
   }
 
   double time = 0;
-  for (int r = 0; r <= 8; ++r) time += Read(g.Label4(5 * r + 2));
-  Put(g.Label4(45), time);
+  for (int r = 0; r <= 8; ++r) time += ReadRegen(Step(r, col::Minutes));
+  PutRegen(kTotalMinutes, time);
   double total = 0;
-  for (int r = 0; r <= 7; ++r) total += Read(g.Label4(5 * r + 4));
-  Put(g.Label4(46), total);
+  for (int r = 0; r <= 7; ++r) total += ReadRegen(Step(r, col::Volume));
+  PutRegen(kTotalVolume, total);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -368,8 +371,8 @@ void SingleLineResults::FillWacSacSecond() {
     return;
   }
   auto& s = context_.Slots.Sac.Get<resins::SofteningResinModel>();
-  design_.Label10(15).SetCaption(core::TrimText(s.NameResin));
-  design_.Label10(14).SetCaption(core::TrimText(s.GradeResin));
+  design_.SetCell(perf::Name, kSecond, core::TrimText(s.NameResin));
+  design_.SetCell(perf::Grade, kSecond, core::TrimText(s.GradeResin));
   s.SwellinG = s.f_Swelling();
   if (state_.RunState.DesignType == core::design_type::NewPlant) {
     Dome = 0;
@@ -381,17 +384,21 @@ void SingleLineResults::FillWacSacSecond() {
   Frm_ReSultDSNreg& g = regen_;
   const auto& c = state_.PlantConfig;
   if (Packed(c.CationRegenSys)) {
-    g.Label4(42).SetCaption("10");
-    g.Label1(10).SetCaption(c.WacRegenSys == core::regen::CoFlow ? "Settling SAC resin bed" : "Settling resin beds");
+    g.SetCell(Step(step::Settling, col::Minutes), "10");
+    g.SetName(name::Settling, c.WacRegenSys == core::regen::CoFlow ? "Settling SAC resin bed" : "Settling resin beds");
   } else {
-    g.Label1(10).SetCaption("");
+    g.SetName(name::Settling, "");
   }
-  const double wac = Read(g.Label4(2)) + Read(g.Label4(12)) + Read(g.Label4(17)) + Read(g.Label4(32));
-  const double sac = Read(g.Label4(7)) + Read(g.Label4(22)) + Read(g.Label4(27)) + Read(g.Label4(37));
-  Put(g.Label4(45), state_.RegenInput.RegenMode != 0 ? wac + sac : std::max(wac, sac));
+  const double wac =
+      ReadRegen(Step(step::FirstBackwash, col::Minutes)) + ReadRegen(Step(step::FirstInjection, col::Minutes)) +
+      ReadRegen(Step(step::FirstDisplacement, col::Minutes)) + ReadRegen(Step(step::FirstRinse, col::Minutes));
+  const double sac =
+      ReadRegen(Step(step::SecondBackwash, col::Minutes)) + ReadRegen(Step(step::SecondInjection, col::Minutes)) +
+      ReadRegen(Step(step::SecondDisplacement, col::Minutes)) + ReadRegen(Step(step::SecondRinse, col::Minutes));
+  PutRegen(kTotalMinutes, state_.RegenInput.RegenMode != 0 ? wac + sac : std::max(wac, sac));
   double total = 0;
-  for (int r = 0; r <= 7; ++r) total += Read(g.Label4(5 * r + 4));
-  Put(g.Label4(46), total);
+  for (int r = 0; r <= 7; ++r) total += ReadRegen(Step(r, col::Volume));
+  PutRegen(kTotalVolume, total);
   CheckFilteredLoad();
 }
 
@@ -433,105 +440,108 @@ void SingleLineResults::WacSacCells() {
   Frm_ReSultDSN& w = design_;
 
   // Table 1: the SAC performance column.
-  Put(w.Label10(0), core::RoundUpTo25(rv * V, metric));
-  Put(w.Label10(1), net);
-  Put(w.Label10(2), fresh ? state_.PlantInput.RunTime * net * u.MinutesUs : net * interval * u.MinutesUs);
-  Put(w.Label10(3), net);
-  Put(w.Label10(4), throughput);
-  Put(w.Label10(5), fresh ? sd.RunTime : interval);
-  Put(w.Label10(7), throughput * ss.Hardness / u.KiloUs);
-  Put(w.Label10(6), ss.OperatingCapacity);
-  if (!metric) Put(w.Label10(6), Read(w.Label10(6)) / 1000);
-  w.Label10(8).SetCaption("Sodium");
-  w.Label10(9).SetCaption("NaCl");
-  w.Label10(13).SetCaption(RegenSystemText(c.CationRegenSys));
-  Put(w.Label10(10), ss.RegenLevel);
-  Put(w.Label10(11), ss.RegenerantAmount);
-  Put(w.Label10(12), CheckedDiv(CheckedDiv(ss.RegenLevel * 100000, context_.Records.NeutralBalance.NaClEqWeight),
-                                ss.OperatingCapacity));
+  Put(perf::Volume, kSecond, core::RoundUpTo25(rv * V, metric));
+  Put(perf::NetFlow, kSecond, net);
+  Put(perf::NetThroughput, kSecond,
+      fresh ? state_.PlantInput.RunTime * net * u.MinutesUs : net * interval * u.MinutesUs);
+  Put(perf::GrossFlow, kSecond, net);
+  Put(perf::GrossThroughput, kSecond, throughput);
+  Put(perf::RunTime, kSecond, fresh ? sd.RunTime : interval);
+  Put(perf::IonicLoad, kSecond, throughput * ss.Hardness / u.KiloUs);
+  Put(perf::OperatingCapacity, kSecond, ss.OperatingCapacity);
+  if (!metric) Put(perf::OperatingCapacity, kSecond, Read(perf::OperatingCapacity, kSecond) / 1000);
+  w.SetCell(perf::IonicForm, kSecond, "Sodium");
+  w.SetCell(perf::Regenerant, kSecond, "NaCl");
+  w.SetCell(perf::RegenSystem, kSecond, RegenSystemText(c.CationRegenSys));
+  Put(perf::Dosage, kSecond, ss.RegenLevel);
+  Put(perf::Amount, kSecond, ss.RegenerantAmount);
+  Put(perf::RegenRatio, kSecond,
+      CheckedDiv(CheckedDiv(ss.RegenLevel * 100000, context_.Records.NeutralBalance.NaClEqWeight),
+                 ss.OperatingCapacity));
 
   // Table 2: the SAC vessel and the cells the layered bed shares.
-  Put(w.Label11(0), rv * D);
-  Put(w.Label11(1), As);
-  const double shown = Read(w.Label10(0));
-  Put(w.Label11(2), CheckedDiv(shown - Dome, As));
-  Put(w.Label11(3), CheckedDiv(shown - Dome, As));
-  Put(w.Label11(4), s.SwellinG * CheckedDiv(shown - Dome, As));
-  Put(w.Label11(9), ss.Velocity);
+  PutVessel(vessel::Diameter, kSecond, rv * D);
+  PutVessel(vessel::Area, kSecond, As);
+  const double shown = Read(perf::Volume, kSecond);
+  PutVessel(vessel::HeightDelivered, kSecond, CheckedDiv(shown - Dome, As));
+  PutVessel(vessel::HeightRegenerated, kSecond, CheckedDiv(shown - Dome, As));
+  PutVessel(vessel::HeightExhausted, kSecond, s.SwellinG * CheckedDiv(shown - Dome, As));
+  PutVessel(vessel::Velocity, kSecond, ss.Velocity);
   s.InertDepth = s.f_InertDepth(D);
   const double I = s.InertDepth;
-  Put(w.Label11(6), rv * I);
-  if (fresh || I != 0) Put(w.Label11(7), core::RoundUpTo25(rv * As * I, metric));
+  PutVessel(vessel::InertHeight, kSecond, rv * I);
+  if (fresh || I != 0) PutVessel(vessel::InertVolume, kSecond, core::RoundUpTo25(rv * As * I, metric));
   if (fresh) {
     const int sys = c.CationRegenSys;
     const double cyl = sys == core::regen::Strativ || sys == core::regen::PackedBed || sys == core::regen::Ufd
                            ? rv * (CheckedDiv(V, As) + I + 0.05 * u.Length)
                            : rv * 1.75 * CheckedDiv(V, As);
-    Put(w.Label11(8), core::RoundUpTo25(cyl, metric));
+    PutVessel(vessel::CylindricalHeight, kSecond, core::RoundUpTo25(cyl, metric));
   } else {
-    Put(w.Label11(8), rv * st.ReadSizeValue(Z::SacCylHeight));
+    PutVessel(vessel::CylindricalHeight, kSecond, rv * st.ReadSizeValue(Z::SacCylHeight));
   }
-  if (I != 0) w.Label11(5).SetCaption(InertText(c.CationInert));
+  if (I != 0) w.SetVessel(vessel::InertType, kSecond, InertText(c.CationInert));
   if (layered) {
     if (fresh) {
-      Put(w.Label8(8), core::RoundUpTo25(rv * 1.75 * CheckedDiv(V + st.ReadRegenValue(R::WacResinVolume), As), metric));
+      PutVessel(vessel::CylindricalHeight, kFirst,
+                core::RoundUpTo25(rv * 1.75 * CheckedDiv(V + st.ReadRegenValue(R::WacResinVolume), As), metric));
     }
-    Put(w.Label8(9), ss.Velocity);
-    Put(w.Label8(10), wm.DpWAC + s.DpSAC);
+    PutVessel(vessel::Velocity, kFirst, ss.Velocity);
+    PutVessel(vessel::PressureDrop, kFirst, wm.DpWAC + s.DpSAC);
   }
-  Put(w.Label11(10), s.DpSAC);
+  PutVessel(vessel::PressureDrop, kSecond, s.DpSAC);
 
   // The flow sheet of the process.
   Frm_ReSultDSNreg& g = regen_;
   g.Load();
   if (layered) {
-    g.Label1(1).SetCaption("Backwash Layered bed");
-    g.Label1(0).SetCaption("");
+    g.SetName(name::SecondBackwash, "Backwash Layered bed");
+    g.SetName(name::FirstBackwash, "");
   }
-  for (int i = 0; i <= 39; ++i) g.Label4(i).SetCaption("");
-  Put(g.Label3(0), st.ReadRegenValue(R::AcidThroughWacConcentration));
+  ClearRegenCells(Step(step::Settling, col::Flow));
+  PutConcentration(conc::FirstInjection, st.ReadRegenValue(R::AcidThroughWacConcentration));
   core::StepGuard steps(g.Skips());
   const int sys = c.CationRegenSys;
   auto row = [&](int r, double area, double velocity, const char* minutes, const char* water, double volume) {
-    Put(g.Label4(5 * r), area * velocity);
-    Put(g.Label4(5 * r + 1), velocity);
-    g.Label4(5 * r + 2).SetCaption(minutes);
-    g.Label4(5 * r + 3).SetCaption(water);
-    Put(g.Label4(5 * r + 4), volume);
+    PutRegen(Step(r, col::Flow), area * velocity);
+    PutRegen(Step(r, col::Velocity), velocity);
+    g.SetCell(Step(r, col::Minutes), minutes);
+    g.SetCell(Step(r, col::Water), water);
+    PutRegen(Step(r, col::Volume), volume);
   };
   const char* soft = state_.RegenInput.RegenWater == 0 ? "Raw" : "Soft";
   // Rows 0 and 1: the WAC backwash or compaction, then the SAC's.
   if (!layered) {
     if (fresh) {
-      row(0, Aw, wm.BackWash, "15", "Raw", st.ReadRegenValue(R::WacCompactionVolume));
+      row(step::FirstBackwash, Aw, wm.BackWash, "15", "Raw", st.ReadRegenValue(R::WacCompactionVolume));
     } else if (Packed(sys)) {
-      g.Label1(0).SetCaption("Compaction WAC");
-      row(0, Aw, wm.ComPaction, "3", "Raw", st.ReadRegenValue(R::WacBackwashVolume));
+      g.SetName(name::FirstBackwash, "Compaction WAC");
+      row(step::FirstBackwash, Aw, wm.ComPaction, "3", "Raw", st.ReadRegenValue(R::WacBackwashVolume));
     } else if (sys == core::regen::PackedBed) {
-      g.Label1(0).SetCaption("");
+      g.SetName(name::FirstBackwash, "");
     } else {
-      row(0, Aw, wm.BackWash, "15", "Raw", st.ReadRegenValue(R::WacCompactionVolume));
+      row(step::FirstBackwash, Aw, wm.BackWash, "15", "Raw", st.ReadRegenValue(R::WacCompactionVolume));
     }
   }
   auto sacRow = [&] {
     if (Packed(sys)) {
-      g.Label1(1).SetCaption("Compaction SAC");
-      if (!fresh && !layered) g.Label1(4).SetCaption("Upward NaCl through SAC");
-      row(1, As, s.ComPaction, "3", fresh ? soft : "Raw", st.ReadRegenValue(R::SacBackwashVolume2));
+      g.SetName(name::SecondBackwash, "Compaction SAC");
+      if (!fresh && !layered) g.SetName(name::SecondInjection, "Upward NaCl through SAC");
+      row(step::SecondBackwash, As, s.ComPaction, "3", fresh ? soft : "Raw", st.ReadRegenValue(R::SacBackwashVolume2));
     } else if (sys == core::regen::PackedBed) {
-      g.Label1(1).SetCaption("");
+      g.SetName(name::SecondBackwash, "");
     } else {
-      row(1, As, s.BackWash, "15", "Raw", st.ReadRegenValue(R::SacBackwashVolume));
+      row(step::SecondBackwash, As, s.BackWash, "15", "Raw", st.ReadRegenValue(R::SacBackwashVolume));
       if (fresh) {
-        g.Label3(2).SetVisible(sys == core::regen::AirBlock || sys == core::regen::WaterBlock);
+        g.ShowBackwashFrequency(sys == core::regen::AirBlock || sys == core::regen::WaterBlock);
       } else if (sys == core::regen::CoFlow) {
-        g.Label3(2).SetVisible(false);
+        g.ShowBackwashFrequency(false);
       }
     }
   };
   if (!fresh) {
     if (layered) {
-      row(1, As, s.BackWash, "15", "Raw", st.ReadRegenValue(R::LayeredCationBackwashExisting));
+      row(step::SecondBackwash, As, s.BackWash, "15", "Raw", st.ReadRegenValue(R::LayeredCationBackwashExisting));
     } else {
       sacRow();
     }
@@ -541,63 +551,81 @@ void SingleLineResults::WacSacCells() {
   const double acidFlow = st.ReadRegenValue(R::Step1Flow);
   const double acidTime = st.ReadRegenValue(R::RegenResult66);
   const double Vd = st.ReadRegenValue(!fresh && layered ? R::RegenResult60 : R::RegenResult63);
-  Put(g.Label4(10), acidFlow);
-  steps.Run([&] { Put(g.Label4(11), CheckedDiv(acidFlow, Aw)); });
-  Put(g.Label4(12), acidTime);
-  g.Label4(13).SetCaption("Raw");
-  Put(g.Label4(14), st.ReadRegenValue(R::WacExtraThroughput));
+  PutRegen(Step(step::FirstInjection, col::Flow), acidFlow);
+  steps.Run([&] { PutRegen(Step(step::FirstInjection, col::Velocity), CheckedDiv(acidFlow, Aw)); });
+  PutRegen(Step(step::FirstInjection, col::Minutes), acidTime);
+  g.SetCell(Step(step::FirstInjection, col::Water), "Raw");
+  PutRegen(Step(step::FirstInjection, col::Volume), st.ReadRegenValue(R::WacExtraThroughput));
   steps.Run([&] {
     const double commercial = CheckedDiv(CheckedDiv(u.Mass * Mw, state_.RegenInput.AcidStrength) * 60, acidTime);
-    Put(g.Label4(15), u.FlowRate * (acidFlow / u.FlowRate - commercial));
+    PutRegen(Step(step::FirstDisplacement, col::Flow), u.FlowRate * (acidFlow / u.FlowRate - commercial));
   });
-  steps.Run([&] { Put(g.Label4(16), CheckedDiv(Read(g.Label4(15)), Aw)); });
-  steps.Run([&] { Put(g.Label4(17), CheckedDiv(Vd * u.MinutesMetric, Read(g.Label4(15)))); });
-  g.Label4(18).SetCaption("Raw");
-  Put(g.Label4(19), Vd);
+  steps.Run([&] {
+    PutRegen(Step(step::FirstDisplacement, col::Velocity),
+             CheckedDiv(ReadRegen(Step(step::FirstDisplacement, col::Flow)), Aw));
+  });
+  steps.Run([&] {
+    PutRegen(Step(step::FirstDisplacement, col::Minutes),
+             CheckedDiv(Vd * u.MinutesMetric, ReadRegen(Step(step::FirstDisplacement, col::Flow))));
+  });
+  g.SetCell(Step(step::FirstDisplacement, col::Water), "Raw");
+  PutRegen(Step(step::FirstDisplacement, col::Volume), Vd);
   if (!layered) {
     const double wacRinse = st.ReadRegenValue(R::RegenResult65);
-    Put(g.Label4(30), net);
-    steps.Run([&] { Put(g.Label4(31), CheckedDiv(net, Aw)); });
-    steps.Run([&] { Put(g.Label4(32), CheckedDiv(wacRinse * u.MinutesMetric, net)); });
-    g.Label4(33).SetCaption("Raw");
-    Put(g.Label4(34), wacRinse);
+    PutRegen(Step(step::FirstRinse, col::Flow), net);
+    steps.Run([&] { PutRegen(Step(step::FirstRinse, col::Velocity), CheckedDiv(net, Aw)); });
+    steps.Run([&] { PutRegen(Step(step::FirstRinse, col::Minutes), CheckedDiv(wacRinse * u.MinutesMetric, net)); });
+    g.SetCell(Step(step::FirstRinse, col::Water), "Raw");
+    PutRegen(Step(step::FirstRinse, col::Volume), wacRinse);
   } else {
-    g.Label1(7).SetCaption("Rinse layered bed");
-    g.Label1(6).SetCaption("");
+    g.SetName(name::SecondRinse, "Rinse layered bed");
+    g.SetName(name::FirstRinse, "");
   }
-  Put(g.Label3(1), st.ReadRegenValue(R::DsnChemicalConcentration));
+  PutConcentration(conc::SecondInjection, st.ReadRegenValue(R::DsnChemicalConcentration));
   if (fresh) sacRow();
 
   // Rows 4, 5 and 7: the brine through the SAC, its displacement and the rinse.
   const double brineFlow = st.ReadRegenValue(R::ScavChemicalFlow);
   const double brineVolume = st.ReadRegenValue(R::ScavChemicalVolume);
-  Put(g.Label4(24), brineVolume);
-  Put(g.Label4(20), brineFlow);
-  steps.Run([&] { Put(g.Label4(21), CheckedDiv(brineFlow, As)); });
-  steps.Run([&] { Put(g.Label4(22), CheckedDiv(brineVolume * u.MinutesMetric, Read(g.Label4(20)))); });
-  g.Label4(23).SetCaption("Raw");
+  PutRegen(Step(step::SecondInjection, col::Volume), brineVolume);
+  PutRegen(Step(step::SecondInjection, col::Flow), brineFlow);
+  steps.Run([&] { PutRegen(Step(step::SecondInjection, col::Velocity), CheckedDiv(brineFlow, As)); });
+  steps.Run([&] {
+    PutRegen(Step(step::SecondInjection, col::Minutes),
+             CheckedDiv(brineVolume * u.MinutesMetric, ReadRegen(Step(step::SecondInjection, col::Flow))));
+  });
+  g.SetCell(Step(step::SecondInjection, col::Water), "Raw");
   const double sacDisplacement = st.ReadRegenValue(R::RegenResult60);
-  Put(g.Label4(29), sacDisplacement);
+  PutRegen(Step(step::SecondDisplacement, col::Volume), sacDisplacement);
   steps.Run([&] {
     if (Packed(sys)) {
-      Put(g.Label4(25), brineFlow);
+      PutRegen(Step(step::SecondDisplacement, col::Flow), brineFlow);
     } else {
       const double concentrated =
           CheckedDiv(CheckedDiv(u.Mass * ss.RegenerantAmount, state_.RegenInput.NaclStrength) * 60,
                      st.ReadRegenValue(R::ScavChemicalTime));
-      Put(g.Label4(25), u.FlowRate * (brineFlow / u.FlowRate - concentrated));
+      PutRegen(Step(step::SecondDisplacement, col::Flow), u.FlowRate * (brineFlow / u.FlowRate - concentrated));
     }
   });
-  steps.Run([&] { Put(g.Label4(26), CheckedDiv(Read(g.Label4(25)), As)); });
+  steps.Run([&] {
+    PutRegen(Step(step::SecondDisplacement, col::Velocity),
+             CheckedDiv(ReadRegen(Step(step::SecondDisplacement, col::Flow)), As));
+  });
   // The displacement takes its own flow, not the brine's.
-  steps.Run([&] { Put(g.Label4(27), CheckedDiv(sacDisplacement * u.MinutesMetric, Read(g.Label4(25)))); });
-  g.Label4(28).SetCaption("Raw");
+  steps.Run([&] {
+    PutRegen(Step(step::SecondDisplacement, col::Minutes),
+             CheckedDiv(sacDisplacement * u.MinutesMetric, ReadRegen(Step(step::SecondDisplacement, col::Flow))));
+  });
+  g.SetCell(Step(step::SecondDisplacement, col::Water), "Raw");
   const double rinse = st.ReadRegenValue(R::RegenResult64) + (layered ? st.ReadRegenValue(R::RegenResult65) : 0);
-  Put(g.Label4(39), rinse);
-  steps.Run([&] { Put(g.Label4(36), CheckedDiv(net, As)); });
-  steps.Run([&] { Put(g.Label4(37), CheckedDiv(u.MinutesMetric, net) * Read(g.Label4(39))); });
-  g.Label4(38).SetCaption("Raw");
-  Put(g.Label4(35), net);
+  PutRegen(Step(step::SecondRinse, col::Volume), rinse);
+  steps.Run([&] { PutRegen(Step(step::SecondRinse, col::Velocity), CheckedDiv(net, As)); });
+  steps.Run([&] {
+    PutRegen(Step(step::SecondRinse, col::Minutes),
+             CheckedDiv(u.MinutesMetric, net) * ReadRegen(Step(step::SecondRinse, col::Volume)));
+  });
+  g.SetCell(Step(step::SecondRinse, col::Water), "Raw");
+  PutRegen(Step(step::SecondRinse, col::Flow), net);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -618,14 +646,11 @@ void SingleLineResults::FillDealkSbaDesign() {
 
   if (Loaded()) {
     if (hooks_.LoadSavedDsnResults) hooks_.LoadSavedDsnResults();
-    w.Label1(16).SetCaption(metric ? "Organic load KMnO4" : "Organic load TOC");
+    w.ArrangeAnionColumn(false);
   } else if (!core::IsSet(state_.RunState.ResultsShown)) {
     w.Load();
-    w.Label1(16).SetCaption(metric ? "Organic load KMnO4" : "Organic load TOC");
-    if (d.CausticLevel > 0 || e.CausticLevel > 0) {
-      for (int i = 0; i <= 14; ++i) w.Label7(i).SetWidth(1100);
-    }
-    w.Label5.SetVisible(true);
+    w.ArrangeAnionColumn(d.CausticLevel > 0 || e.CausticLevel > 0);
+    w.ShowAnionRemark();
     WithAnionModel(context_.Slots.Sba, [&](auto& m) {
       const double V = fresh ? st.ReadRegenValue(R::SbaResinVolume) : context_.Records.ResinVolumesRvp.SbaVolume;
       const double throughput = fresh ? st.ReadRegenValue(R::SbaThroughput) : e.Throughput;
@@ -633,71 +658,62 @@ void SingleLineResults::FillDealkSbaDesign() {
       const double A = fresh ? d.VesselArea : st.ReadSizeValue(Z::SbaArea);
       Dome = !fresh && st.ReadSizeValue(Z::SbaVesselType) == 3 ? 0.13 * std::pow(D, 3) * rv : 0;
       m.SwellinG = 1;
-      w.Label7(17).SetCaption(core::TrimText(m.NameResin));
-      w.Label7(16).SetCaption(core::TrimText(m.GradeResin));
-      Put(w.Label7(0), core::RoundUpTo25(rv * V, metric));
-      Put(w.Label7(1), fresh ? state_.PlantInput.NetFlow : st.ReadRegenValue(R::SbaNetFlowExisting));
-      Put(w.Label7(2), state_.PlantInput.RunTime * state_.PlantInput.NetFlow * u.MinutesUs);
-      Put(w.Label7(3), state_.PlantInput.NetFlow);
-      Put(w.Label7(4), throughput);
-      Put(w.Label7(5), state_.PlantInput.RunTime);
-      Put(w.Label7(6), src.OperatingCapacity);
-      if (!metric) Put(w.Label7(6), Read(w.Label7(6)) / 1000);
-      Put(w.Label7(7), throughput * src.IonicLoad / u.KiloUs);
-      w.Label7(8).SetCaption("Chloride");
-      w.Label7(9).SetCaption("NaCl");
-      w.Label10(9).SetCaption(caustic ? "NaOH" : "");
-      Put(w.Label7(10), src.RegenLevel);
-      Put(w.Label10(10), src.CausticLevel);
-      Put(w.Label7(11), V * src.RegenLevel);
-      Put(w.Label10(11), V * src.CausticLevel);
-      w.Label7(12).SetCaption("");
-      w.Label7(13).SetCaption(RegenSystemText(c.AnionRegenSys));
-      Put(w.Label7(15), src.OrganicLoad / u.Organics);
+      w.SetCell(perf::Name, kFirst, core::TrimText(m.NameResin));
+      w.SetCell(perf::Grade, kFirst, core::TrimText(m.GradeResin));
+      Put(perf::Volume, kFirst, core::RoundUpTo25(rv * V, metric));
+      Put(perf::NetFlow, kFirst, fresh ? state_.PlantInput.NetFlow : st.ReadRegenValue(R::SbaNetFlowExisting));
+      Put(perf::NetThroughput, kFirst, state_.PlantInput.RunTime * state_.PlantInput.NetFlow * u.MinutesUs);
+      Put(perf::GrossFlow, kFirst, state_.PlantInput.NetFlow);
+      Put(perf::GrossThroughput, kFirst, throughput);
+      Put(perf::RunTime, kFirst, state_.PlantInput.RunTime);
+      Put(perf::OperatingCapacity, kFirst, src.OperatingCapacity);
+      if (!metric) Put(perf::OperatingCapacity, kFirst, Read(perf::OperatingCapacity, kFirst) / 1000);
+      Put(perf::IonicLoad, kFirst, throughput * src.IonicLoad / u.KiloUs);
+      w.SetCell(perf::IonicForm, kFirst, "Chloride");
+      w.SetCell(perf::Regenerant, kFirst, "NaCl");
+      w.SetCell(perf::Regenerant, kSecond, caustic ? "NaOH" : "");
+      Put(perf::Dosage, kFirst, src.RegenLevel);
+      Put(perf::Dosage, kSecond, src.CausticLevel);
+      Put(perf::Amount, kFirst, V * src.RegenLevel);
+      Put(perf::Amount, kSecond, V * src.CausticLevel);
+      w.SetCell(perf::RegenRatio, kFirst, "");
+      w.SetCell(perf::RegenSystem, kFirst, RegenSystemText(c.AnionRegenSys));
+      Put(perf::OrganicLoad, kFirst, src.OrganicLoad / u.Organics);
 
-      Put(w.Label8(0), rv * D);
-      Put(w.Label8(1), A);
-      const double shown = Read(w.Label7(0));
-      Put(w.Label8(2), CheckedDiv(shown - Dome, A));
-      Put(w.Label8(3), CheckedDiv(shown - Dome, A));
-      Put(w.Label8(4), CheckedDiv((shown - Dome) * m.SwellinG, A));
-      Put(w.Label8(9), src.Velocity);
+      PutVessel(vessel::Diameter, kFirst, rv * D);
+      PutVessel(vessel::Area, kFirst, A);
+      const double shown = Read(perf::Volume, kFirst);
+      PutVessel(vessel::HeightDelivered, kFirst, CheckedDiv(shown - Dome, A));
+      PutVessel(vessel::HeightRegenerated, kFirst, CheckedDiv(shown - Dome, A));
+      PutVessel(vessel::HeightExhausted, kFirst, CheckedDiv((shown - Dome) * m.SwellinG, A));
+      PutVessel(vessel::Velocity, kFirst, src.Velocity);
       m.InertDepth = m.f_InertDepth(D);
-      Put(w.Label8(6), rv * m.InertDepth);
+      PutVessel(vessel::InertHeight, kFirst, rv * m.InertDepth);
       if (fresh) {
-        Put(w.Label8(7), core::RoundUpTo25(rv * A * m.InertDepth, metric));
+        PutVessel(vessel::InertVolume, kFirst, core::RoundUpTo25(rv * A * m.InertDepth, metric));
         const int sys = c.AnionRegenSys;
         const double cyl = sys <= core::regen::PackedBed || sys == core::regen::Ufd
                                ? rv * (CheckedDiv(V, A) + m.InertDepth + 0.05 * u.Length)
                                : rv * 1.75 * CheckedDiv(V, A);
-        Put(w.Label8(8), core::RoundUpTo25(cyl, metric));
+        PutVessel(vessel::CylindricalHeight, kFirst, core::RoundUpTo25(cyl, metric));
       } else {
         if (m.InertDepth != 0) {
           double inert = rv * A * m.InertDepth;
           if (st.ReadSizeValue(Z::SbaVesselType) == 2) inert += 0.13 * std::pow(D, 3) * rv;
-          Put(w.Label8(7), core::RoundUpTo25(inert, metric));
+          PutVessel(vessel::InertVolume, kFirst, core::RoundUpTo25(inert, metric));
         }
-        Put(w.Label8(8), rv * st.ReadSizeValue(Z::SbaCylHeight));
+        PutVessel(vessel::CylindricalHeight, kFirst, rv * st.ReadSizeValue(Z::SbaCylHeight));
       }
-      if (m.InertDepth != 0) w.Label8(5).SetCaption(InertText(c.AnionInert));
-      Put(w.Label8(10), m.DpSBA);
+      if (m.InertDepth != 0) w.SetVessel(vessel::InertType, kFirst, InertText(c.AnionInert));
+      PutVessel(vessel::PressureDrop, kFirst, m.DpSBA);
     });
     if (!fresh) CheckFilteredLoad();
   }
   CheckFilteredLoad();
   FillDealkSbaRegen();
   if (caustic) {
-    w.Label7(17).SetLeft(3800);
-    w.Label7(16).SetLeft(3750);
-    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 14, 15}) {
-      w.Label10(i).SetVisible(false);
-      w.Label7(i).SetLeft(3800);
-    }
-    w.Label10(16).SetVisible(false);
-    w.Label10(17).SetVisible(false);
-    w.Label10(13).SetCaption(RegenSystemText(c.AnionRegenSys));
-    w.Label10(13).SetVisible(false);
-    w.Label7(13).SetWidth(2300);
+    w.SetCell(perf::RegenSystem, kSecond, RegenSystemText(c.AnionRegenSys));
+    w.ArrangeSecondChemical();
   }
   CheckDsnDiameter();
   FormatResultLabels(2);
@@ -712,66 +728,77 @@ void SingleLineResults::FillDealkSbaRegen() {
                                             : static_cast<const design::DealkSbaDesign&>(context_.Records.DealkSbaRvp);
   Frm_ReSultDSNreg& g = regen_;
   g.Load();
-  for (int i = 0; i <= 39; ++i) g.Label4(i).SetCaption("");
-  for (int i = 0; i <= 3; ++i) g.Label1(i).SetCaption("");
-  g.Label3(0).SetCaption("");
-  g.Label1(8).SetCaption("");
+  ClearRegenCells(Step(step::Settling, col::Flow));
+  for (int i = name::FirstBackwash; i <= name::FirstDisplacement; ++i) g.SetName(i, "");
+  g.SetConcentration(conc::FirstInjection, "");
+  g.SetName(name::FirstPercent, "");
   if (Loaded()) return;
   core::WorkingStores& st = context_.Stores;
   const core::UnitSystem& u = state_.UnitSystem;
   const double A = fresh ? src.VesselArea : st.ReadSizeValue(Z::SbaArea);
-  const double Am = Read(design_.Label8(1));
+  const double Am = ReadVessel(vessel::Area, kFirst);
   const char* W = state_.RegenInput.RegenWater == 0 ? "Raw" : "Soft";
   const int sys = state_.PlantConfig.AnionRegenSys;
   core::StepGuard steps(g.Skips());
   WithAnionModel(context_.Slots.Sba, [&](auto& m) {
     if (Packed(sys) || (sys >= core::regen::PackedBed && sys <= core::regen::WorkingMixedBed) || sys == 8) {
       const bool compaction = Packed(sys);
-      g.Label1(1).SetCaption(compaction ? "Compaction SBA" : "Backwash SBA");
-      g.Label1(6).SetCaption(compaction ? "Resin settling" : "");
+      g.SetName(name::SecondBackwash, compaction ? "Compaction SBA" : "Backwash SBA");
+      g.SetName(name::FirstRinse, compaction ? "Resin settling" : "");
       const double v = compaction ? m.ComPaction : m.BackWash;
-      Put(g.Label4(5), A * v);
-      Put(g.Label4(6), v);
-      g.Label4(7).SetCaption(compaction ? "3" : "15");
-      g.Label4(8).SetCaption("Raw");
-      g.Label4(32).SetCaption(compaction ? "10" : "");
-      Put(g.Label4(9), Read(g.Label4(5)) * Read(g.Label4(7)) / u.MinutesMetric);
+      PutRegen(Step(step::SecondBackwash, col::Flow), A * v);
+      PutRegen(Step(step::SecondBackwash, col::Velocity), v);
+      g.SetCell(Step(step::SecondBackwash, col::Minutes), compaction ? "3" : "15");
+      g.SetCell(Step(step::SecondBackwash, col::Water), "Raw");
+      g.SetCell(Step(step::FirstRinse, col::Minutes), compaction ? "10" : "");
+      PutRegen(Step(step::SecondBackwash, col::Volume), ReadRegen(Step(step::SecondBackwash, col::Flow)) *
+                                                            ReadRegen(Step(step::SecondBackwash, col::Minutes)) /
+                                                            u.MinutesMetric);
     } else {
-      g.Label1(1).SetCaption("");
-      g.Label1(6).SetCaption("");
+      g.SetName(name::SecondBackwash, "");
+      g.SetName(name::FirstRinse, "");
     }
   });
-  g.Label1(7).SetCaption("Rinse SBA");
-  g.Label1(5).SetCaption("Displacement SBA");
-  g.Label1(4).SetCaption(src.CausticLevel > 0 ? "Alkaline NaCl brine" : "NaCl injection through SBA");
-  Put(g.Label3(1), st.ReadRegenValue(R::DsnChemicalConcentration));
+  g.SetName(name::SecondRinse, "Rinse SBA");
+  g.SetName(name::SecondDisplacement, "Displacement SBA");
+  g.SetName(name::SecondInjection, src.CausticLevel > 0 ? "Alkaline NaCl brine" : "NaCl injection through SBA");
+  PutConcentration(conc::SecondInjection, st.ReadRegenValue(R::DsnChemicalConcentration));
   const double brineFlow = st.ReadRegenValue(R::ScavChemicalFlow);
   const double brineTime = st.ReadRegenValue(R::ScavChemicalTime);
-  Put(g.Label4(20), brineFlow);
-  steps.Run([&] { Put(g.Label4(21), CheckedDiv(brineFlow, Am)); });
-  Put(g.Label4(22), brineTime);
-  g.Label4(23).SetCaption(W);
-  Put(g.Label4(24), st.ReadRegenValue(R::ScavChemicalVolume));
+  PutRegen(Step(step::SecondInjection, col::Flow), brineFlow);
+  steps.Run([&] { PutRegen(Step(step::SecondInjection, col::Velocity), CheckedDiv(brineFlow, Am)); });
+  PutRegen(Step(step::SecondInjection, col::Minutes), brineTime);
+  g.SetCell(Step(step::SecondInjection, col::Water), W);
+  PutRegen(Step(step::SecondInjection, col::Volume), st.ReadRegenValue(R::ScavChemicalVolume));
   const double displacement = st.ReadRegenValue(R::RegenResult58);
-  steps.Run([&] { Put(g.Label4(25), BrineDisplacementFlow(brineFlow, src.RegenerantAmount, brineTime, Am)); });
-  steps.Run([&] { Put(g.Label4(26), CheckedDiv(Read(g.Label4(25)), Am)); });
-  steps.Run([&] { Put(g.Label4(27), CheckedDiv(displacement * u.MinutesMetric, Read(g.Label4(25)))); });
-  g.Label4(28).SetCaption(W);
-  Put(g.Label4(29), displacement);
+  steps.Run([&] {
+    PutRegen(Step(step::SecondDisplacement, col::Flow),
+             BrineDisplacementFlow(brineFlow, src.RegenerantAmount, brineTime, Am));
+  });
+  steps.Run([&] {
+    PutRegen(Step(step::SecondDisplacement, col::Velocity),
+             CheckedDiv(ReadRegen(Step(step::SecondDisplacement, col::Flow)), Am));
+  });
+  steps.Run([&] {
+    PutRegen(Step(step::SecondDisplacement, col::Minutes),
+             CheckedDiv(displacement * u.MinutesMetric, ReadRegen(Step(step::SecondDisplacement, col::Flow))));
+  });
+  g.SetCell(Step(step::SecondDisplacement, col::Water), W);
+  PutRegen(Step(step::SecondDisplacement, col::Volume), displacement);
   const double net = state_.PlantInput.NetFlow;
   const double rinse = st.ReadRegenValue(R::RegenResult59);
-  Put(g.Label4(35), net);
-  steps.Run([&] { Put(g.Label4(36), CheckedDiv(net, Am)); });
-  steps.Run([&] { Put(g.Label4(37), CheckedDiv(rinse * u.MinutesMetric, net)); });
-  g.Label4(38).SetCaption("Raw");
-  Put(g.Label4(39), rinse);
+  PutRegen(Step(step::SecondRinse, col::Flow), net);
+  steps.Run([&] { PutRegen(Step(step::SecondRinse, col::Velocity), CheckedDiv(net, Am)); });
+  steps.Run([&] { PutRegen(Step(step::SecondRinse, col::Minutes), CheckedDiv(rinse * u.MinutesMetric, net)); });
+  g.SetCell(Step(step::SecondRinse, col::Water), "Raw");
+  PutRegen(Step(step::SecondRinse, col::Volume), rinse);
   double time = 0, total = 0;
   for (int r = 0; r <= 7; ++r) {
-    time += Read(g.Label4(5 * r + 2));
-    total += Read(g.Label4(5 * r + 4));
+    time += ReadRegen(Step(r, col::Minutes));
+    total += ReadRegen(Step(r, col::Volume));
   }
-  Put(g.Label4(45), time);
-  Put(g.Label4(46), total);
+  PutRegen(kTotalMinutes, time);
+  PutRegen(kTotalVolume, total);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -794,10 +821,10 @@ void SingleLineResults::FillNitrateDesign() {
 
   if (Loaded()) {
     if (hooks_.LoadSavedDsnResults) hooks_.LoadSavedDsnResults();
-    w.Label1(16).SetCaption(metric ? "Organic load KMnO4" : "Organic load TOC");
+    w.ArrangeAnionColumn(false);
   } else if (!core::IsSet(state_.RunState.ResultsShown)) {
     w.Load();
-    w.Label1(16).SetCaption(metric ? "Organic load KMnO4" : "Organic load TOC");
+    w.ArrangeAnionColumn(false);
     WithAnionModel(context_.Slots.Sba, [&](auto& m) {
       const double V = fresh ? st.ReadRegenValue(R::SbaResinVolume) : context_.Records.ResinVolumesRvp.SbaVolume;
       const double throughput = fresh ? st.ReadRegenValue(R::SbaThroughput) : e.Throughput;
@@ -806,58 +833,60 @@ void SingleLineResults::FillNitrateDesign() {
       Dome = !fresh && st.ReadSizeValue(Z::SbaVesselType) == 3 ? 0.13 * std::pow(D, 3) * rv : 0;
       m.SwellinG = m.f_Swelling();
       const std::string name = core::TrimText(m.NameResin);
-      w.Label7(17).SetCaption(name == "1" ? "Tarvon NG-0" : name);
-      w.Label7(16).SetCaption(core::TrimText(m.GradeResin));
-      Put(w.Label7(0), core::RoundUpTo25(rv * V, metric));
-      Put(w.Label7(1), fresh ? state_.PlantInput.NetFlow : st.ReadRegenValue(R::SbaNetFlowExisting));
-      Put(w.Label7(2), state_.PlantInput.RunTime * state_.PlantInput.NetFlow * u.MinutesUs);
-      Put(w.Label7(3), state_.PlantInput.NetFlow);
-      Put(w.Label7(4), throughput);
-      Put(w.Label7(5), state_.PlantInput.RunTime);
-      Put(w.Label7(7), throughput * state_.FeedWater.Nitrate / u.KiloUs);
-      Put(w.Label7(6), src.OperatingCapacity);
-      if (!metric) Put(w.Label7(6), Read(w.Label7(6)) / 1000);
-      w.Label7(8).SetCaption("Chloride");
+      w.SetCell(perf::Name, kFirst, name == "1" ? "Tarvon NG-0" : name);
+      w.SetCell(perf::Grade, kFirst, core::TrimText(m.GradeResin));
+      Put(perf::Volume, kFirst, core::RoundUpTo25(rv * V, metric));
+      Put(perf::NetFlow, kFirst, fresh ? state_.PlantInput.NetFlow : st.ReadRegenValue(R::SbaNetFlowExisting));
+      Put(perf::NetThroughput, kFirst, state_.PlantInput.RunTime * state_.PlantInput.NetFlow * u.MinutesUs);
+      Put(perf::GrossFlow, kFirst, state_.PlantInput.NetFlow);
+      Put(perf::GrossThroughput, kFirst, throughput);
+      Put(perf::RunTime, kFirst, state_.PlantInput.RunTime);
+      Put(perf::IonicLoad, kFirst, throughput * state_.FeedWater.Nitrate / u.KiloUs);
+      Put(perf::OperatingCapacity, kFirst, src.OperatingCapacity);
+      if (!metric) Put(perf::OperatingCapacity, kFirst, Read(perf::OperatingCapacity, kFirst) / 1000);
+      w.SetCell(perf::IonicForm, kFirst, "Chloride");
       const core::NumberSeparators seps = Seps(state_);
-      w.Label7(9).SetCaption(metric ? "NaCl " + core::DoubleText(state_.RegenInput.RegenTempC, seps) +
-                                          "\xC2\xB0"
-                                          "C"
-                                    : "NaCl " + core::DoubleText(state_.RegenInput.RegenTempF, seps) +
-                                          "\xC2\xB0"
-                                          "F");
-      w.Label7(13).SetCaption(RegenSystemText(c.AnionRegenSys));
-      Put(w.Label7(10), src.RegenLevel);
-      Put(w.Label7(11), src.RegenerantAmount);
-      Put(w.Label7(12), CheckedDiv(CheckedDiv(src.RegenLevel * 100000, context_.Records.NeutralBalance.NaClEqWeight),
-                                   src.OperatingCapacity));
-      Put(w.Label7(15), src.OrganicLoad / u.Organics);
+      w.SetCell(perf::Regenerant, kFirst,
+                metric ? "NaCl " + core::DoubleText(state_.RegenInput.RegenTempC, seps) +
+                             "\xC2\xB0"
+                             "C"
+                       : "NaCl " + core::DoubleText(state_.RegenInput.RegenTempF, seps) +
+                             "\xC2\xB0"
+                             "F");
+      w.SetCell(perf::RegenSystem, kFirst, RegenSystemText(c.AnionRegenSys));
+      Put(perf::Dosage, kFirst, src.RegenLevel);
+      Put(perf::Amount, kFirst, src.RegenerantAmount);
+      Put(perf::RegenRatio, kFirst,
+          CheckedDiv(CheckedDiv(src.RegenLevel * 100000, context_.Records.NeutralBalance.NaClEqWeight),
+                     src.OperatingCapacity));
+      Put(perf::OrganicLoad, kFirst, src.OrganicLoad / u.Organics);
 
-      Put(w.Label8(0), rv * D);
-      Put(w.Label8(1), A);
-      const double shown = Read(w.Label7(0));
-      Put(w.Label8(2), CheckedDiv(shown - Dome, A));
-      Put(w.Label8(3), CheckedDiv(shown - Dome, A));
-      Put(w.Label8(4), CheckedDiv((shown - Dome) * m.SwellinG, A));
-      Put(w.Label8(9), src.Velocity);
+      PutVessel(vessel::Diameter, kFirst, rv * D);
+      PutVessel(vessel::Area, kFirst, A);
+      const double shown = Read(perf::Volume, kFirst);
+      PutVessel(vessel::HeightDelivered, kFirst, CheckedDiv(shown - Dome, A));
+      PutVessel(vessel::HeightRegenerated, kFirst, CheckedDiv(shown - Dome, A));
+      PutVessel(vessel::HeightExhausted, kFirst, CheckedDiv((shown - Dome) * m.SwellinG, A));
+      PutVessel(vessel::Velocity, kFirst, src.Velocity);
       m.InertDepth = m.f_InertDepth(D);
-      Put(w.Label8(6), rv * m.InertDepth);
+      PutVessel(vessel::InertHeight, kFirst, rv * m.InertDepth);
       if (fresh) {
-        Put(w.Label8(7), core::RoundUpTo25(rv * A * m.InertDepth, metric));
+        PutVessel(vessel::InertVolume, kFirst, core::RoundUpTo25(rv * A * m.InertDepth, metric));
         const int sys = c.AnionRegenSys;
         const double cyl = sys < core::regen::AirBlock || sys == core::regen::Ufd
                                ? rv * (CheckedDiv(V, A) + m.InertDepth + 0.05 * u.Length)
                                : rv * 1.75 * CheckedDiv(V, A);
-        Put(w.Label8(8), core::RoundUpTo25(cyl, metric));
+        PutVessel(vessel::CylindricalHeight, kFirst, core::RoundUpTo25(cyl, metric));
       } else {
         if (m.InertDepth != 0) {
           double inert = A * m.InertDepth;
           if (st.ReadSizeValue(Z::SbaVesselType) == 2) inert += 0.13 * std::pow(D, 3);
-          Put(w.Label8(7), core::RoundUpTo25(rv * inert, metric));
+          PutVessel(vessel::InertVolume, kFirst, core::RoundUpTo25(rv * inert, metric));
         }
-        Put(w.Label8(8), rv * st.ReadSizeValue(Z::SbaCylHeight));
+        PutVessel(vessel::CylindricalHeight, kFirst, rv * st.ReadSizeValue(Z::SbaCylHeight));
       }
-      if (m.InertDepth != 0) w.Label8(5).SetCaption(InertText(c.AnionInert));
-      Put(w.Label8(10), m.DpSBA);
+      if (m.InertDepth != 0) w.SetVessel(vessel::InertType, kFirst, InertText(c.AnionInert));
+      PutVessel(vessel::PressureDrop, kFirst, m.DpSBA);
     });
     if (!fresh) CheckFilteredLoad();
   }
@@ -877,66 +906,75 @@ void SingleLineResults::FillNitrateRegen() {
       fresh ? context_.Records.NitrateDesign : static_cast<const design::NitrateDesign&>(context_.Records.NitrateRvp);
   Frm_ReSultDSNreg& g = regen_;
   g.Load();
-  for (int i = 0; i <= 39; ++i) g.Label4(i).SetCaption("");
-  for (int i = 0; i <= 3; ++i) g.Label1(i).SetCaption("");
-  g.Label3(0).SetCaption("");
-  g.Label1(8).SetCaption("");
+  ClearRegenCells(Step(step::Settling, col::Flow));
+  for (int i = name::FirstBackwash; i <= name::FirstDisplacement; ++i) g.SetName(i, "");
+  g.SetConcentration(conc::FirstInjection, "");
+  g.SetName(name::FirstPercent, "");
   if (Loaded()) return;
   core::WorkingStores& st = context_.Stores;
   const core::UnitSystem& u = state_.UnitSystem;
   const double A = fresh ? src.VesselArea : st.ReadSizeValue(Z::SbaArea);
-  const double S = Read(design_.Label8(1));
+  const double S = ReadVessel(vessel::Area, kFirst);
   const char* W = state_.RegenInput.RegenWater == 0 ? "Raw" : "No nitrate";
   const int sys = state_.PlantConfig.AnionRegenSys;
   core::StepGuard steps(g.Skips());
   WithAnionModel(context_.Slots.Sba, [&](auto& m) {
     if (Packed(sys) || (sys >= core::regen::PackedBed && sys <= core::regen::WorkingMixedBed) || sys == 8) {
       const bool compaction = Packed(sys);
-      g.Label1(1).SetCaption(compaction ? "Compaction SBA" : "Backwash SBA");
-      g.Label1(6).SetCaption(compaction ? "Resin settling" : "");
+      g.SetName(name::SecondBackwash, compaction ? "Compaction SBA" : "Backwash SBA");
+      g.SetName(name::FirstRinse, compaction ? "Resin settling" : "");
       const double v = compaction ? m.ComPaction : m.BackWash;
-      Put(g.Label4(5), A * v);
-      Put(g.Label4(6), v);
-      g.Label4(7).SetCaption(compaction ? "3" : "15");
-      g.Label4(8).SetCaption("Raw");
-      Put(g.Label4(9), Read(g.Label4(5)) * Read(g.Label4(7)) / u.MinutesMetric);
-      g.Label4(32).SetCaption(compaction ? "10" : "");
+      PutRegen(Step(step::SecondBackwash, col::Flow), A * v);
+      PutRegen(Step(step::SecondBackwash, col::Velocity), v);
+      g.SetCell(Step(step::SecondBackwash, col::Minutes), compaction ? "3" : "15");
+      g.SetCell(Step(step::SecondBackwash, col::Water), "Raw");
+      PutRegen(Step(step::SecondBackwash, col::Volume), ReadRegen(Step(step::SecondBackwash, col::Flow)) *
+                                                            ReadRegen(Step(step::SecondBackwash, col::Minutes)) /
+                                                            u.MinutesMetric);
+      g.SetCell(Step(step::FirstRinse, col::Minutes), compaction ? "10" : "");
     } else {
-      g.Label1(1).SetCaption("");
-      g.Label1(6).SetCaption("");
+      g.SetName(name::SecondBackwash, "");
+      g.SetName(name::FirstRinse, "");
     }
   });
-  g.Label1(7).SetCaption("Rinse SBA");
-  g.Label1(5).SetCaption("Displacement SBA");
-  g.Label1(4).SetCaption("NaCl injection through SBA");
-  Put(g.Label3(1), st.ReadRegenValue(R::DsnChemicalConcentration));
+  g.SetName(name::SecondRinse, "Rinse SBA");
+  g.SetName(name::SecondDisplacement, "Displacement SBA");
+  g.SetName(name::SecondInjection, "NaCl injection through SBA");
+  PutConcentration(conc::SecondInjection, st.ReadRegenValue(R::DsnChemicalConcentration));
   const double brineFlow = st.ReadRegenValue(R::ScavChemicalFlow);
   const double brineTime = st.ReadRegenValue(R::ScavChemicalTime);
-  Put(g.Label4(20), brineFlow);
-  steps.Run([&] { Put(g.Label4(21), CheckedDiv(brineFlow, S)); });
-  Put(g.Label4(22), brineTime);
-  g.Label4(23).SetCaption(W);
-  Put(g.Label4(24), st.ReadRegenValue(R::ScavChemicalVolume));
+  PutRegen(Step(step::SecondInjection, col::Flow), brineFlow);
+  steps.Run([&] { PutRegen(Step(step::SecondInjection, col::Velocity), CheckedDiv(brineFlow, S)); });
+  PutRegen(Step(step::SecondInjection, col::Minutes), brineTime);
+  g.SetCell(Step(step::SecondInjection, col::Water), W);
+  PutRegen(Step(step::SecondInjection, col::Volume), st.ReadRegenValue(R::ScavChemicalVolume));
   const double displacement = st.ReadRegenValue(R::RegenResult58);
   steps.Run([&] {
-    Put(g.Label4(25), Packed(sys) ? brineFlow : BrineDisplacementFlow(brineFlow, src.RegenerantAmount, brineTime, S));
+    PutRegen(Step(step::SecondDisplacement, col::Flow),
+             Packed(sys) ? brineFlow : BrineDisplacementFlow(brineFlow, src.RegenerantAmount, brineTime, S));
   });
-  steps.Run([&] { Put(g.Label4(26), CheckedDiv(Read(g.Label4(25)), S)); });
-  steps.Run([&] { Put(g.Label4(27), CheckedDiv(displacement * u.MinutesMetric, Read(g.Label4(25)))); });
-  g.Label4(28).SetCaption(W);
-  Put(g.Label4(29), displacement);
+  steps.Run([&] {
+    PutRegen(Step(step::SecondDisplacement, col::Velocity),
+             CheckedDiv(ReadRegen(Step(step::SecondDisplacement, col::Flow)), S));
+  });
+  steps.Run([&] {
+    PutRegen(Step(step::SecondDisplacement, col::Minutes),
+             CheckedDiv(displacement * u.MinutesMetric, ReadRegen(Step(step::SecondDisplacement, col::Flow))));
+  });
+  g.SetCell(Step(step::SecondDisplacement, col::Water), W);
+  PutRegen(Step(step::SecondDisplacement, col::Volume), displacement);
   const double net = state_.PlantInput.NetFlow;
   const double rinse = st.ReadRegenValue(R::RegenResult59);
-  Put(g.Label4(35), net);
-  steps.Run([&] { Put(g.Label4(36), CheckedDiv(net, S)); });
-  steps.Run([&] { Put(g.Label4(37), CheckedDiv(rinse * u.MinutesMetric, net)); });
-  g.Label4(38).SetCaption("Raw");
-  Put(g.Label4(39), rinse);
+  PutRegen(Step(step::SecondRinse, col::Flow), net);
+  steps.Run([&] { PutRegen(Step(step::SecondRinse, col::Velocity), CheckedDiv(net, S)); });
+  steps.Run([&] { PutRegen(Step(step::SecondRinse, col::Minutes), CheckedDiv(rinse * u.MinutesMetric, net)); });
+  g.SetCell(Step(step::SecondRinse, col::Water), "Raw");
+  PutRegen(Step(step::SecondRinse, col::Volume), rinse);
   double time = 0, total = 0;
-  for (int r = 0; r <= 8; ++r) time += Read(g.Label4(5 * r + 2));
-  for (int r = 0; r <= 7; ++r) total += Read(g.Label4(5 * r + 4));
-  Put(g.Label4(45), time);
-  Put(g.Label4(46), total);
+  for (int r = 0; r <= 8; ++r) time += ReadRegen(Step(r, col::Minutes));
+  for (int r = 0; r <= 7; ++r) total += ReadRegen(Step(r, col::Volume));
+  PutRegen(kTotalMinutes, time);
+  PutRegen(kTotalVolume, total);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -956,60 +994,48 @@ void SingleLineResults::FillScavengerDesign() {
 
   if (Loaded()) {
     if (hooks_.LoadSavedDsnResults) hooks_.LoadSavedDsnResults();
-    w.Label1(16).SetCaption(metric ? "Organic load KMnO4" : "Organic load TOC");
+    w.ArrangeAnionColumn(false);
   } else if (!core::IsSet(state_.RunState.ResultsShown)) {
     w.Load();
-    w.Label1(16).SetCaption(metric ? "Organic load KMnO4" : "Organic load TOC");
-    if (context_.Records.ScavengerDesign.NaOHLevel > 0) {
-      for (int i = 0; i <= 14; ++i) w.Label7(i).SetWidth(1100);
-    }
+    w.ArrangeAnionColumn(context_.Records.ScavengerDesign.NaOHLevel > 0);
     const double V = src.ResinVolume;
     const double A = src.VesselArea;
-    w.Label7(17).SetCaption(core::TrimText(m.NameResin));
-    w.Label7(16).SetCaption(core::TrimText(m.GradeResin));
+    w.SetCell(perf::Name, kFirst, core::TrimText(m.NameResin));
+    w.SetCell(perf::Grade, kFirst, core::TrimText(m.GradeResin));
     m.SwellinG = 1;
-    Put(w.Label7(0), fresh ? core::RoundUpTo25(rv * V, metric) : rv * V);
-    Put(w.Label7(1), state_.PlantInput.NetFlow);
-    Put(w.Label7(2), src.NetThroughput);
-    Put(w.Label7(3), state_.PlantInput.NetFlow);
-    Put(w.Label7(4), src.RegenWater + src.NetThroughput);
-    Put(w.Label7(5), CheckedDiv(CheckedDiv(src.NetThroughput, state_.PlantInput.NetFlow), u.MinutesUs));
-    w.Label7(8).SetCaption("Chloride");
-    w.Label7(9).SetCaption("NaCl");
-    w.Label10(9).SetCaption(src.NaOHLevel != 0 ? "NaOH" : "");
-    Put(w.Label7(10), src.NaClLevel);
-    Put(w.Label10(10), src.NaOHLevel);
-    Put(w.Label7(11), src.NaClLevel * V);
-    Put(w.Label10(11), V * src.NaOHLevel);
-    w.Label7(12).SetCaption("");
-    w.Label7(13).SetCaption("Co-current");
-    Put(w.Label7(14), state_.FeedWater.OrganicsPolar * (100 - m.f_OrgEffic()) / 100 / u.Organics);
-    Put(w.Label7(15), src.OrganicLoading / u.Organics);
-    Put(w.Label8(0), rv * src.VesselDiameter);
-    Put(w.Label8(1), A);
-    const double shown = Read(w.Label7(0));
-    Put(w.Label8(2), CheckedDiv(shown, A));
-    Put(w.Label8(3), CheckedDiv(shown, A));
-    Put(w.Label8(4), CheckedDiv(shown * m.SwellinG, A));
-    Put(w.Label8(8),
-        fresh ? core::RoundUpTo25(CheckedDiv(V, A) * 1.75 * rv, metric) : st.ReadSizeValue(Z::SbaCylHeight) * rv);
-    Put(w.Label8(9), src.Velocity);
-    Put(w.Label8(10), m.DpSBA);
+    Put(perf::Volume, kFirst, fresh ? core::RoundUpTo25(rv * V, metric) : rv * V);
+    Put(perf::NetFlow, kFirst, state_.PlantInput.NetFlow);
+    Put(perf::NetThroughput, kFirst, src.NetThroughput);
+    Put(perf::GrossFlow, kFirst, state_.PlantInput.NetFlow);
+    Put(perf::GrossThroughput, kFirst, src.RegenWater + src.NetThroughput);
+    Put(perf::RunTime, kFirst, CheckedDiv(CheckedDiv(src.NetThroughput, state_.PlantInput.NetFlow), u.MinutesUs));
+    w.SetCell(perf::IonicForm, kFirst, "Chloride");
+    w.SetCell(perf::Regenerant, kFirst, "NaCl");
+    w.SetCell(perf::Regenerant, kSecond, src.NaOHLevel != 0 ? "NaOH" : "");
+    Put(perf::Dosage, kFirst, src.NaClLevel);
+    Put(perf::Dosage, kSecond, src.NaOHLevel);
+    Put(perf::Amount, kFirst, src.NaClLevel * V);
+    Put(perf::Amount, kSecond, V * src.NaOHLevel);
+    w.SetCell(perf::RegenRatio, kFirst, "");
+    w.SetCell(perf::RegenSystem, kFirst, "Co-current");
+    Put(perf::Leakage, kFirst, state_.FeedWater.OrganicsPolar * (100 - m.f_OrgEffic()) / 100 / u.Organics);
+    Put(perf::OrganicLoad, kFirst, src.OrganicLoading / u.Organics);
+    PutVessel(vessel::Diameter, kFirst, rv * src.VesselDiameter);
+    PutVessel(vessel::Area, kFirst, A);
+    const double shown = Read(perf::Volume, kFirst);
+    PutVessel(vessel::HeightDelivered, kFirst, CheckedDiv(shown, A));
+    PutVessel(vessel::HeightRegenerated, kFirst, CheckedDiv(shown, A));
+    PutVessel(vessel::HeightExhausted, kFirst, CheckedDiv(shown * m.SwellinG, A));
+    PutVessel(vessel::CylindricalHeight, kFirst,
+              fresh ? core::RoundUpTo25(CheckedDiv(V, A) * 1.75 * rv, metric) : st.ReadSizeValue(Z::SbaCylHeight) * rv);
+    PutVessel(vessel::Velocity, kFirst, src.Velocity);
+    PutVessel(vessel::PressureDrop, kFirst, m.DpSBA);
   }
   CheckFilteredLoad();
   FillScavengerRegen();
   if (src.NaOHLevel != 0) {
-    w.Label7(17).SetLeft(3800);
-    w.Label7(16).SetLeft(3750);
-    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 14, 15}) {
-      w.Label10(i).SetVisible(false);
-      w.Label7(i).SetLeft(3800);
-    }
-    w.Label10(16).SetVisible(false);
-    w.Label10(17).SetVisible(false);
-    w.Label10(13).SetCaption("Co-Current");
-    w.Label10(13).SetVisible(false);
-    w.Label7(13).SetWidth(2300);
+    w.SetCell(perf::RegenSystem, kSecond, "Co-Current");
+    w.ArrangeSecondChemical();
   }
   CheckDsnDiameter();
   FormatResultLabels(2);
@@ -1025,10 +1051,10 @@ void SingleLineResults::FillScavengerDesign() {
 void SingleLineResults::FillScavengerRegen() {
   Frm_ReSultDSNreg& g = regen_;
   g.Load();
-  for (int i = 0; i <= 46; ++i) g.Label4(i).SetCaption("");
-  for (int i = 0; i <= 3; ++i) g.Label1(i).SetCaption("");
-  g.Label3(0).SetCaption("");
-  g.Label1(8).SetCaption("");
+  ClearRegenCells(dsn_regen_cell::Count);
+  for (int i = name::FirstBackwash; i <= name::FirstDisplacement; ++i) g.SetName(i, "");
+  g.SetConcentration(conc::FirstInjection, "");
+  g.SetName(name::FirstPercent, "");
   if (Loaded()) return;
   core::WorkingStores& st = context_.Stores;
   const core::UnitSystem& u = state_.UnitSystem;
@@ -1039,76 +1065,72 @@ void SingleLineResults::FillScavengerRegen() {
                                            : static_cast<const design::ScavengerDesign&>(context_.Records.ScavengerRvp);
   const auto& m = context_.Slots.Scavenger.Get<resins::ScavengerResinModel>();
   const core::NumberSeparators seps = Seps(state_);
-  const double A = Read(design_.Label8(1));
+  const double A = ReadVessel(vessel::Area, kFirst);
   const double R68 = st.ReadRegenValue(R::ScavChemicalFlow);
   const double R69 = st.ReadRegenValue(R::ScavChemicalVolume);
   const double R70 = st.ReadRegenValue(R::ScavChemicalTime);
   const char* volumePattern = metric ? "##0.0" : "###,##0";
   const char* flowPattern = metric ? "##0.0" : "##0";
-  auto put = [&](int cell, double v, const char* pattern) {
-    g.Label4(cell).SetCaption(core::Format(v, pattern, seps));
-  };
+  auto put = [&](int cell, double v, const char* pattern) { g.SetCell(cell, core::Format(v, pattern, seps)); };
   core::StepGuard steps(g.Skips());
 
-  g.Label1(1).SetCaption("Backwash SBA");
-  g.Label1(6).SetCaption("");
-  g.Label1(7).SetCaption("Rinse SBA");
-  g.Label1(5).SetCaption("Displacement SBA");
+  g.SetName(name::SecondBackwash, "Backwash SBA");
+  g.SetName(name::FirstRinse, "");
+  g.SetName(name::SecondRinse, "Rinse SBA");
+  g.SetName(name::SecondDisplacement, "Displacement SBA");
   const bool caustic = src.NaOHLevel > 0;
-  g.Label1(4).SetCaption(caustic ? "Alkaline brine injection (*)" : "NaCl injection through SBA");
+  g.SetName(name::SecondInjection, caustic ? "Alkaline brine injection (*)" : "NaCl injection through SBA");
   if (caustic) {
-    g.Label3(1).SetCaption("(*) 10% NaCl + 1.25% NaOH");
-    g.Label1(9).SetVisible(false);
-    if (fresh) {
-      g.Label3(1).SetTop(4700);
-      g.Label3(1).SetLeft(1250);
-      g.Label3(1).SetAutoSize(true);
-      g.Label3(1).SetBorderStyle(0);
-      g.Label3(1).SetBackColor(ui::Rgb(233, 226, 199));
-    } else {
-      g.Label3(1).SetTop(4700);
-      g.Label3(1).SetLeft(250);
-    }
+    g.SetConcentration(conc::SecondInjection, "(*) 10% NaCl + 1.25% NaOH");
   } else {
-    g.Label3(1).SetCaption("10");
+    g.SetConcentration(conc::SecondInjection, "10");
   }
-  g.Label3(1).SetForeColor(ui::sys::WindowText);
+  g.ArrangeBrineRemark(caustic, fresh);
 
-  put(5, m.BackWash * src.VesselArea, "##0.0");
-  put(6, m.BackWash, "#0.0");
-  g.Label4(7).SetCaption("15");
-  g.Label4(8).SetCaption("Raw");
-  put(9, Read(g.Label4(7)) * Read(g.Label4(5)) / u.MinutesMetric, volumePattern);
+  put(Step(step::SecondBackwash, col::Flow), m.BackWash * src.VesselArea, "##0.0");
+  put(Step(step::SecondBackwash, col::Velocity), m.BackWash, "#0.0");
+  g.SetCell(Step(step::SecondBackwash, col::Minutes), "15");
+  g.SetCell(Step(step::SecondBackwash, col::Water), "Raw");
+  put(Step(step::SecondBackwash, col::Volume),
+      ReadRegen(Step(step::SecondBackwash, col::Minutes)) * ReadRegen(Step(step::SecondBackwash, col::Flow)) /
+          u.MinutesMetric,
+      volumePattern);
 
-  put(20, R68, flowPattern);
-  steps.Run([&] { put(21, CheckedDiv(R68, A), "#0.0"); });
-  put(22, R70, "##0");
-  g.Label4(23).SetCaption("Demin");
-  put(24, R69, volumePattern);
+  put(Step(step::SecondInjection, col::Flow), R68, flowPattern);
+  steps.Run([&] { put(Step(step::SecondInjection, col::Velocity), CheckedDiv(R68, A), "#0.0"); });
+  put(Step(step::SecondInjection, col::Minutes), R70, "##0");
+  g.SetCell(Step(step::SecondInjection, col::Water), "Demin");
+  put(Step(step::SecondInjection, col::Volume), R69, volumePattern);
 
   steps.Run([&] {
     const double concentrated =
-        CheckedDiv(CheckedDiv(u.Mass * Read(design_.Label7(11)), state_.RegenInput.NaclStrength) * 60, R70);
-    put(25, u.FlowRate * (R68 / u.FlowRate - concentrated), flowPattern);
+        CheckedDiv(CheckedDiv(u.Mass * Read(perf::Amount, kFirst), state_.RegenInput.NaclStrength) * 60, R70);
+    put(Step(step::SecondDisplacement, col::Flow), u.FlowRate * (R68 / u.FlowRate - concentrated), flowPattern);
   });
-  steps.Run([&] { put(26, CheckedDiv(Read(g.Label4(25)), A), "#0.0"); });
-  steps.Run([&] { put(27, CheckedDiv(m.Displct * u.MinutesMetric, Read(g.Label4(25))), "##0"); });
-  g.Label4(28).SetCaption("Demin");
-  put(29, m.Displct, volumePattern);
+  steps.Run([&] {
+    put(Step(step::SecondDisplacement, col::Velocity),
+        CheckedDiv(ReadRegen(Step(step::SecondDisplacement, col::Flow)), A), "#0.0");
+  });
+  steps.Run([&] {
+    put(Step(step::SecondDisplacement, col::Minutes),
+        CheckedDiv(m.Displct * u.MinutesMetric, ReadRegen(Step(step::SecondDisplacement, col::Flow))), "##0");
+  });
+  g.SetCell(Step(step::SecondDisplacement, col::Water), "Demin");
+  put(Step(step::SecondDisplacement, col::Volume), m.Displct, volumePattern);
 
   const double net = state_.PlantInput.NetFlow;
-  put(35, net, flowPattern);
-  steps.Run([&] { put(36, CheckedDiv(net, A), "#0.0"); });
-  steps.Run([&] { put(37, CheckedDiv(m.Rinse * u.MinutesMetric, net), "##0"); });
-  g.Label4(38).SetCaption("Demin");
-  put(39, m.Rinse, volumePattern);
-  g.Label4(32).SetCaption("");
+  put(Step(step::SecondRinse, col::Flow), net, flowPattern);
+  steps.Run([&] { put(Step(step::SecondRinse, col::Velocity), CheckedDiv(net, A), "#0.0"); });
+  steps.Run([&] { put(Step(step::SecondRinse, col::Minutes), CheckedDiv(m.Rinse * u.MinutesMetric, net), "##0"); });
+  g.SetCell(Step(step::SecondRinse, col::Water), "Demin");
+  put(Step(step::SecondRinse, col::Volume), m.Rinse, volumePattern);
+  g.SetCell(Step(step::FirstRinse, col::Minutes), "");
 
   double time = 0, total = 0;
-  for (int r = 0; r <= 8; ++r) time += Read(g.Label4(5 * r + 2));
-  for (int r = 0; r <= 7; ++r) total += Read(g.Label4(5 * r + 4));
-  put(45, time, "##0");
-  put(46, total, volumePattern);
+  for (int r = 0; r <= 8; ++r) time += ReadRegen(Step(r, col::Minutes));
+  for (int r = 0; r <= 7; ++r) total += ReadRegen(Step(r, col::Volume));
+  put(kTotalMinutes, time, "##0");
+  put(kTotalVolume, total, volumePattern);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1125,20 +1147,9 @@ void SingleLineResults::FillBoronDesign() {
 
   // The boron rows' captions and units: also over saved results, whose section does not hold them.
   auto captions = [&] {
-    w.Load();
-    w.Label1(0).SetCaption("Boron endpoint as % of feed");
-    w.Label1(16).SetCaption("Mean Boron leakage");
-    w.Label1(9).SetCaption("Boron load");
-    w.LblUnit(6).SetCaption("g/l");
-    w.LblUnit(7).SetCaption("grams");
-    w.LblUnit(11).SetVisible(false);
-    w.LblUnit(12).SetCaption("ppm");
-    w.Label7(17).SetCaption(m.NameResin);
-    w.Label7(17).Move(3000, 150, 1600, w.Label7(17).Height());
-    w.Label7(16).SetCaption(m.GradeResin);
-    w.Label7(16).SetLeft(4000);
-    w.Label7(16).SetVisible(false);
-    w.Label10(14).SetVisible(false);
+    w.ArrangeBoron();
+    w.SetCell(perf::Name, kFirst, m.NameResin);
+    w.SetCell(perf::Grade, kFirst, m.GradeResin);
   };
   if (Loaded()) captions();
   if (!Loaded() && !core::IsSet(state_.RunState.ResultsShown)) {
@@ -1147,46 +1158,47 @@ void SingleLineResults::FillBoronDesign() {
     const double run = state_.PlantInput.RunTime;
     const double added = st.ReadRegenValue(R::WbaGrossAddition);
     const double boron = state_.FeedWater.Silica;
-    Put(w.Label7(0), core::RoundUpTo25(rv * d.ResinVolume, metric));
-    Put(w.Label7(1), net);
-    Put(w.Label7(2), net * run * u.MinutesUs);
-    Put(w.Label7(3), net);
-    Put(w.Label7(4), added + u.MinutesUs * net * run);
-    Put(w.Label7(5), run);
-    Put(w.Label7(7), boron * (added / u.WaterVolume + net / u.FlowRate * run));
-    Put(w.Label7(6), d.OperatingCapacity / 1000);
-    w.Label7(8).SetCaption("Free base");
+    Put(perf::Volume, kFirst, core::RoundUpTo25(rv * d.ResinVolume, metric));
+    Put(perf::NetFlow, kFirst, net);
+    Put(perf::NetThroughput, kFirst, net * run * u.MinutesUs);
+    Put(perf::GrossFlow, kFirst, net);
+    Put(perf::GrossThroughput, kFirst, added + u.MinutesUs * net * run);
+    Put(perf::RunTime, kFirst, run);
+    Put(perf::IonicLoad, kFirst, boron * (added / u.WaterVolume + net / u.FlowRate * run));
+    Put(perf::OperatingCapacity, kFirst, d.OperatingCapacity / 1000);
+    w.SetCell(perf::IonicForm, kFirst, "Free base");
     const int acid = state_.PlantConfig.AcidType;
-    w.Label7(9).SetCaption(acid == 0 ? "HCl" : "H2SO4");
-    w.Label7(13).SetCaption("Co-Current");
-    Put(w.Label7(14), st.ReadRegenValue(R::BoronEndpoint));
+    w.SetCell(perf::Regenerant, kFirst, acid == 0 ? "HCl" : "H2SO4");
+    w.SetCell(perf::RegenSystem, kFirst, "Co-Current");
+    Put(perf::Leakage, kFirst, st.ReadRegenValue(R::BoronEndpoint));
     m.LeakBSR = m.f_LeakBSR(boron);
-    Put(w.Label7(15), m.LeakBSR);
-    Put(w.Label7(10), CheckedDiv(d.OrganicLoad, d.ResinVolume));
-    Put(w.Label7(11), d.OrganicLoad);
-    Put(w.Label7(12), st.ReadRegenValue(acid == 0 ? R::BoronHclRatio : R::BoronH2so4Ratio));
+    Put(perf::OrganicLoad, kFirst, m.LeakBSR);
+    Put(perf::Dosage, kFirst, CheckedDiv(d.OrganicLoad, d.ResinVolume));
+    Put(perf::Amount, kFirst, d.OrganicLoad);
+    Put(perf::RegenRatio, kFirst, st.ReadRegenValue(acid == 0 ? R::BoronHclRatio : R::BoronH2so4Ratio));
     if (st.ReadRegenValue(R::BoronNeutralizationStep) == 1) {
       const double naoh = st.ReadRegenValue(R::BoronNaohNeutralization);
-      Put(w.Label10(10), CheckedDiv(d.RegenerantAmount, d.ResinVolume));
-      Put(w.Label10(11), d.RegenerantAmount);
-      w.Label10(9).SetCaption(naoh == 0 ? "Na2CO3" : "NaOH");
-      Put(w.Label10(12), naoh == 0 ? st.ReadRegenValue(R::BoronSodaAshNeutralization) : naoh);
-      w.Label10(13).SetCaption("Co-Current");
+      Put(perf::Dosage, kSecond, CheckedDiv(d.RegenerantAmount, d.ResinVolume));
+      Put(perf::Amount, kSecond, d.RegenerantAmount);
+      w.SetCell(perf::Regenerant, kSecond, naoh == 0 ? "Na2CO3" : "NaOH");
+      Put(perf::RegenRatio, kSecond, naoh == 0 ? st.ReadRegenValue(R::BoronSodaAshNeutralization) : naoh);
+      w.SetCell(perf::RegenSystem, kSecond, "Co-Current");
     }
-    Put(w.Label8(0), rv * d.VesselDiameter);
-    Put(w.Label8(1), d.VesselArea);
-    const double shown = Read(w.Label7(0));
-    Put(w.Label8(2), CheckedDiv(shown, d.VesselArea));
-    Put(w.Label8(3), m.f_Swelling() * CheckedDiv(shown, d.VesselArea));
-    Put(w.Label8(4), CheckedDiv(shown, d.VesselArea) * 1.03);
-    Put(w.Label8(8), core::RoundUpTo25(Read(w.Label8(3)) * 1.75, metric));
-    Put(w.Label8(9), CheckedDiv(net, d.VesselArea));
-    Put(w.Label8(10), m.DpWBA);
-    const double area = Read(w.Label8(1));
+    PutVessel(vessel::Diameter, kFirst, rv * d.VesselDiameter);
+    PutVessel(vessel::Area, kFirst, d.VesselArea);
+    const double shown = Read(perf::Volume, kFirst);
+    PutVessel(vessel::HeightDelivered, kFirst, CheckedDiv(shown, d.VesselArea));
+    PutVessel(vessel::HeightRegenerated, kFirst, m.f_Swelling() * CheckedDiv(shown, d.VesselArea));
+    PutVessel(vessel::HeightExhausted, kFirst, CheckedDiv(shown, d.VesselArea) * 1.03);
+    PutVessel(vessel::CylindricalHeight, kFirst,
+              core::RoundUpTo25(ReadVessel(vessel::HeightRegenerated, kFirst) * 1.75, metric));
+    PutVessel(vessel::Velocity, kFirst, CheckedDiv(net, d.VesselArea));
+    PutVessel(vessel::PressureDrop, kFirst, m.DpWBA);
+    const double area = ReadVessel(vessel::Area, kFirst);
     if (area > 0) {
-      state_.DesignResult.FilteredLoad =
-          Read(w.Label7(4)) / u.WaterVolume * state_.FeedWater.Suspended / (area / u.Area) / 1000 * u.AreaLoad;
-      Put(w.Label8(11), state_.DesignResult.FilteredLoad);
+      state_.DesignResult.FilteredLoad = Read(perf::GrossThroughput, kFirst) / u.WaterVolume *
+                                         state_.FeedWater.Suspended / (area / u.Area) / 1000 * u.AreaLoad;
+      PutVessel(vessel::FilteredLoad, kFirst, state_.DesignResult.FilteredLoad);
     }
   }
   if (!Loaded()) {
@@ -1206,81 +1218,94 @@ void SingleLineResults::FillBoronDesign() {
 void SingleLineResults::FillBoronRegen() {
   Frm_ReSultDSNreg& g = regen_;
   g.Load();
-  for (int i = 0; i <= 39; ++i) g.Label4(i).SetCaption("");
-  g.Label1(1).SetCaption("");
-  g.Label1(7).SetCaption("");
+  ClearRegenCells(Step(step::Settling, col::Flow));
+  g.SetName(name::SecondBackwash, "");
+  g.SetName(name::SecondRinse, "");
   if (Loaded()) return;
   core::WorkingStores& st = context_.Stores;
   const core::UnitSystem& u = state_.UnitSystem;
   const design::WbaDesign& d = context_.Records.WbaDesign;
   const auto& m = context_.Slots.Wba.Get<resins::BoronResinModel>();
-  const double S = Read(design_.Label8(1));
-  const bool step = st.ReadRegenValue(R::BoronNeutralizationStep) == 1;
+  const double S = ReadVessel(vessel::Area, kFirst);
+  const bool neutralization = st.ReadRegenValue(R::BoronNeutralizationStep) == 1;
   const std::string chemical = st.ReadRegenValue(R::BoronNaohNeutralization) == 0 ? "Na2CO3 " : "NaOH ";
   core::StepGuard steps(g.Skips());
 
-  g.Label1(0).SetCaption("Backwash resin");
-  g.Label1(2).SetCaption(std::string(state_.PlantConfig.AcidType == 0 ? "HCl " : "H2SO4 ") + "injection");
-  g.Label1(3).SetCaption("Acid displacement");
-  if (step) {
-    g.Label1(4).SetCaption(chemical + "recirculation");
-    g.Label1(5).SetCaption(chemical + "displacement");
+  g.SetName(name::FirstBackwash, "Backwash resin");
+  g.SetName(name::FirstInjection, std::string(state_.PlantConfig.AcidType == 0 ? "HCl " : "H2SO4 ") + "injection");
+  g.SetName(name::FirstDisplacement, "Acid displacement");
+  if (neutralization) {
+    g.SetName(name::SecondInjection, chemical + "recirculation");
+    g.SetName(name::SecondDisplacement, chemical + "displacement");
   } else {
-    g.Label1(4).SetCaption("");
-    g.Label1(5).SetCaption("");
-    g.Label3(1).SetCaption("");
-    g.Label1(9).SetCaption("");
+    g.SetName(name::SecondInjection, "");
+    g.SetName(name::SecondDisplacement, "");
+    g.SetConcentration(conc::SecondInjection, "");
+    g.SetName(name::SecondPercent, "");
   }
-  g.Label1(6).SetCaption("");
+  g.SetName(name::FirstRinse, "");
 
-  Put(g.Label4(0), d.VesselArea * m.BackWash);
-  steps.Run([&] { Put(g.Label4(1), CheckedDiv(Read(g.Label4(0)), S)); });
-  g.Label4(2).SetCaption("15");
-  g.Label4(3).SetCaption("Permeate");
-  Put(g.Label4(4), Read(g.Label4(0)) * Read(g.Label4(2)) / u.MinutesMetric);
-  Put(g.Label3(0), st.ReadRegenValue(R::AcidThroughWacConcentration));
+  PutRegen(Step(step::FirstBackwash, col::Flow), d.VesselArea * m.BackWash);
+  steps.Run([&] {
+    PutRegen(Step(step::FirstBackwash, col::Velocity), CheckedDiv(ReadRegen(Step(step::FirstBackwash, col::Flow)), S));
+  });
+  g.SetCell(Step(step::FirstBackwash, col::Minutes), "15");
+  g.SetCell(Step(step::FirstBackwash, col::Water), "Permeate");
+  PutRegen(Step(step::FirstBackwash, col::Volume), ReadRegen(Step(step::FirstBackwash, col::Flow)) *
+                                                       ReadRegen(Step(step::FirstBackwash, col::Minutes)) /
+                                                       u.MinutesMetric);
+  PutConcentration(conc::FirstInjection, st.ReadRegenValue(R::AcidThroughWacConcentration));
 
   const double acidFlow = st.ReadRegenValue(R::Step1Flow);
   const double acidTime = st.ReadRegenValue(R::RegenResult66);
   const double displacement = st.ReadRegenValue(R::RegenResult58);
-  Put(g.Label4(10), acidFlow);
-  steps.Run([&] { Put(g.Label4(11), CheckedDiv(acidFlow, S)); });
-  Put(g.Label4(12), acidTime);
-  g.Label4(13).SetCaption("Permeate");
-  Put(g.Label4(14), st.ReadRegenValue(R::WacExtraThroughput));
+  PutRegen(Step(step::FirstInjection, col::Flow), acidFlow);
+  steps.Run([&] { PutRegen(Step(step::FirstInjection, col::Velocity), CheckedDiv(acidFlow, S)); });
+  PutRegen(Step(step::FirstInjection, col::Minutes), acidTime);
+  g.SetCell(Step(step::FirstInjection, col::Water), "Permeate");
+  PutRegen(Step(step::FirstInjection, col::Volume), st.ReadRegenValue(R::WacExtraThroughput));
   steps.Run([&] {
     const double commercial =
         CheckedDiv(CheckedDiv(u.Mass * d.OrganicLoad, state_.RegenInput.AcidStrength) * 60, acidTime);
-    Put(g.Label4(15), u.FlowRate * (acidFlow / u.FlowRate - commercial));
+    PutRegen(Step(step::FirstDisplacement, col::Flow), u.FlowRate * (acidFlow / u.FlowRate - commercial));
   });
-  steps.Run([&] { Put(g.Label4(16), CheckedDiv(Read(g.Label4(15)), S)); });
-  steps.Run([&] { Put(g.Label4(17), CheckedDiv(displacement * 2 / 3 * u.MinutesMetric, Read(g.Label4(15)))); });
-  g.Label4(18).SetCaption("Permeate");
-  Put(g.Label4(19), displacement / 3 * 2);
+  steps.Run([&] {
+    PutRegen(Step(step::FirstDisplacement, col::Velocity),
+             CheckedDiv(ReadRegen(Step(step::FirstDisplacement, col::Flow)), S));
+  });
+  steps.Run([&] {
+    PutRegen(Step(step::FirstDisplacement, col::Minutes),
+             CheckedDiv(displacement * 2 / 3 * u.MinutesMetric, ReadRegen(Step(step::FirstDisplacement, col::Flow))));
+  });
+  g.SetCell(Step(step::FirstDisplacement, col::Water), "Permeate");
+  PutRegen(Step(step::FirstDisplacement, col::Volume), displacement / 3 * 2);
 
-  if (step) {
-    Put(g.Label3(1), st.ReadRegenValue(R::NaohConcentration));
+  if (neutralization) {
+    PutConcentration(conc::SecondInjection, st.ReadRegenValue(R::NaohConcentration));
     const double flow = st.ReadRegenValue(R::RegenResult71);
-    Put(g.Label4(20), flow);
-    steps.Run([&] { Put(g.Label4(21), CheckedDiv(flow, S)); });
-    Put(g.Label4(22), st.ReadRegenValue(R::NaohInjectionTime));
-    g.Label4(23).SetCaption("Permeate");
+    PutRegen(Step(step::SecondInjection, col::Flow), flow);
+    steps.Run([&] { PutRegen(Step(step::SecondInjection, col::Velocity), CheckedDiv(flow, S)); });
+    PutRegen(Step(step::SecondInjection, col::Minutes), st.ReadRegenValue(R::NaohInjectionTime));
+    g.SetCell(Step(step::SecondInjection, col::Water), "Permeate");
     steps.Run([&] {
-      Put(g.Label4(24),
-          u.WaterVolume * CheckedDiv(u.Mass * d.RegenerantAmount, 10 * st.ReadRegenValue(R::NaohConcentration)));
+      PutRegen(Step(step::SecondInjection, col::Volume),
+               u.WaterVolume * CheckedDiv(u.Mass * d.RegenerantAmount, 10 * st.ReadRegenValue(R::NaohConcentration)));
     });
-    g.Label4(26).SetCaption(core::SingleText(8 * u.Velocity, Seps(state_)));
-    Put(g.Label4(25), Read(g.Label4(26)) * S);
-    steps.Run([&] { Put(g.Label4(27), CheckedDiv(displacement / 3 * u.MinutesMetric, Read(g.Label4(25)))); });
-    g.Label4(28).SetCaption("Permeate");
-    Put(g.Label4(29), displacement / 3);
+    g.SetCell(Step(step::SecondDisplacement, col::Velocity), core::SingleText(8 * u.Velocity, Seps(state_)));
+    PutRegen(Step(step::SecondDisplacement, col::Flow), ReadRegen(Step(step::SecondDisplacement, col::Velocity)) * S);
+    steps.Run([&] {
+      PutRegen(Step(step::SecondDisplacement, col::Minutes),
+               CheckedDiv(displacement / 3 * u.MinutesMetric, ReadRegen(Step(step::SecondDisplacement, col::Flow))));
+    });
+    g.SetCell(Step(step::SecondDisplacement, col::Water), "Permeate");
+    PutRegen(Step(step::SecondDisplacement, col::Volume), displacement / 3);
   }
 
   double time = 0, total = 0;
-  for (int r = 0; r <= 8; ++r) time += Read(g.Label4(5 * r + 2));
-  for (int r = 0; r <= 7; ++r) total += Read(g.Label4(5 * r + 4));
-  Put(g.Label4(45), time);
-  Put(g.Label4(46), total);
+  for (int r = 0; r <= 8; ++r) time += ReadRegen(Step(r, col::Minutes));
+  for (int r = 0; r <= 7; ++r) total += ReadRegen(Step(r, col::Volume));
+  PutRegen(kTotalMinutes, time);
+  PutRegen(kTotalVolume, total);
 }
 
 }  // namespace plz::results

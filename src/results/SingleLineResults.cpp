@@ -24,13 +24,30 @@ namespace {
 
 core::NumberSeparators Seps(const core::DesignState& s) { return core::SeparatorsFor(s.RunState.DecimalSeparator); }
 
-// The re-format of one cell: empty for a number of 0 or less, else the pattern by magnitude.
-void Reformat(ui::Label& cell, bool whole, bool regenPass, const core::NumberSeparators& seps) {
-  core::SkipOnFailure(cell.Parent().Skips(), [&] {
-    const std::string& t = cell.Caption();
+// The cells of both sheets by name: the performance and vessel rows of the two columns, the
+// step rows and columns of the flow sheet, its name lines and concentrations.
+namespace perf = dsn_row;
+namespace vessel = dsn_vessel;
+namespace step = dsn_regen_row;
+namespace col = dsn_regen_col;
+namespace name = dsn_regen_name;
+namespace conc = dsn_regen_conc;
+constexpr int kFirst = dsn_col::First;
+constexpr int kSecond = dsn_col::Second;
+constexpr int kTotalMinutes = dsn_regen_cell::TotalMinutes;
+constexpr int kTotalVolume = dsn_regen_cell::TotalVolume;
+constexpr int Step(int row, int column) { return DsnRegenCell(row, column); }
+
+// The re-format of one cell, written back through `set`: empty for a number of 0 or less, else
+// the pattern by magnitude.
+template <class Set>
+void Reformat(core::SkipLog& skips, const std::string& text, bool whole, bool regenPass,
+              const core::NumberSeparators& seps, Set&& set) {
+  core::SkipOnFailure(skips, [&] {
+    const std::string t = text;
     const double v = core::ParseNumber(t, seps);
     if (core::IsNumeric(t, seps) && v <= 0) {
-      cell.SetCaption("");
+      set("");
       return;
     }
     const char* pattern = "0.0000";
@@ -43,7 +60,7 @@ void Reformat(ui::Label& cell, bool whole, bool regenPass, const core::NumberSep
     } else if (v >= 0.01) {
       pattern = "0.000";
     }
-    cell.SetCaption(core::FormatText(t, pattern, seps));
+    set(core::FormatText(t, pattern, seps));
   });
 }
 
@@ -126,9 +143,33 @@ void SingleLineResults::Next() {
   }
 }
 
-void SingleLineResults::Put(ui::Label& cell, double value) { cell.SetCaption(core::DoubleText(value, Seps(state_))); }
+void SingleLineResults::Put(int row, int col, double value) {
+  design_.SetCell(row, col, core::DoubleText(value, Seps(state_)));
+}
 
-double SingleLineResults::Read(const ui::Label& cell) const { return core::ParseNumber(cell.Caption(), Seps(state_)); }
+void SingleLineResults::PutVessel(int row, int col, double value) {
+  design_.SetVessel(row, col, core::DoubleText(value, Seps(state_)));
+}
+
+void SingleLineResults::PutRegen(int cell, double value) {
+  regen_.SetCell(cell, core::DoubleText(value, Seps(state_)));
+}
+
+void SingleLineResults::PutConcentration(int index, double value) {
+  regen_.SetConcentration(index, core::DoubleText(value, Seps(state_)));
+}
+
+double SingleLineResults::Read(int row, int col) { return core::ParseNumber(design_.Cell(row, col), Seps(state_)); }
+
+double SingleLineResults::ReadVessel(int row, int col) {
+  return core::ParseNumber(design_.Vessel(row, col), Seps(state_));
+}
+
+double SingleLineResults::ReadRegen(int cell) { return core::ParseNumber(regen_.Cell(cell), Seps(state_)); }
+
+void SingleLineResults::ClearRegenCells(int end) {
+  for (int i = 0; i < end; ++i) regen_.SetCell(i, "");
+}
 
 void SingleLineResults::FinishFill(const std::function<void()>& regenFill, bool checks) {
   regenFill();
@@ -175,8 +216,8 @@ void SingleLineResults::FillSoftSacDesign() {
     const design::SoftSacDesign& d = context_.Records.SoftSacDesign;
     const design::SoftSacRvp& e = context_.Records.SoftSacRvp;
     const design::SoftSacDesign& src = fresh ? d : e;
-    design_.Label7(17).SetCaption(core::TrimText(model.NameResin));
-    design_.Label7(16).SetCaption(core::TrimText(model.GradeResin));
+    design_.SetCell(perf::Name, kFirst, core::TrimText(model.NameResin));
+    design_.SetCell(perf::Grade, kFirst, core::TrimText(model.GradeResin));
     model.SwellinG = model.f_Swelling();
 
     const double rv = u.ResinVolume;
@@ -191,50 +232,50 @@ void SingleLineResults::FillSoftSacDesign() {
 
     const double volume =
         fresh ? st.ReadRegenValue(R::SacResinVolume) * rv : context_.Records.ResinVolumesRvp.SacVolume * rv;
-    Put(w.Label7(0), core::RoundUpTo25(volume, metric));
+    Put(perf::Volume, kFirst, core::RoundUpTo25(volume, metric));
     const double netFlow = fresh ? state_.PlantInput.NetFlow : st.ReadRegenValue(R::SacNetFlowExisting);
-    Put(w.Label7(1), netFlow);
-    Put(w.Label7(2), state_.PlantInput.RunTime * state_.PlantInput.NetFlow * u.MinutesUs);
-    Put(w.Label7(3), st.ReadRegenValue(R::GrossFlowRate));
+    Put(perf::NetFlow, kFirst, netFlow);
+    Put(perf::NetThroughput, kFirst, state_.PlantInput.RunTime * state_.PlantInput.NetFlow * u.MinutesUs);
+    Put(perf::GrossFlow, kFirst, st.ReadRegenValue(R::GrossFlowRate));
     const double throughput = fresh ? st.ReadRegenValue(R::SacThroughput) : e.Throughput;
-    Put(w.Label7(4), throughput);
-    Put(w.Label7(5), state_.PlantInput.RunTime);
-    Put(w.Label7(6), src.OperatingCapacity);
-    if (!metric) Put(w.Label7(6), Read(w.Label7(6)) / 1000);
-    Put(w.Label7(7), (state_.FeedWater.Magnesium + state_.FeedWater.Calcium) * throughput / u.KiloUs);
-    w.Label7(8).SetCaption("Sodium");
-    w.Label7(9).SetCaption("NaCl");
-    Put(w.Label7(10), src.RegenLevel);
-    Put(w.Label7(11), src.RegenerantAmount);
-    Put(w.Label7(12),
+    Put(perf::GrossThroughput, kFirst, throughput);
+    Put(perf::RunTime, kFirst, state_.PlantInput.RunTime);
+    Put(perf::OperatingCapacity, kFirst, src.OperatingCapacity);
+    if (!metric) Put(perf::OperatingCapacity, kFirst, Read(perf::OperatingCapacity, kFirst) / 1000);
+    Put(perf::IonicLoad, kFirst, (state_.FeedWater.Magnesium + state_.FeedWater.Calcium) * throughput / u.KiloUs);
+    w.SetCell(perf::IonicForm, kFirst, "Sodium");
+    w.SetCell(perf::Regenerant, kFirst, "NaCl");
+    Put(perf::Dosage, kFirst, src.RegenLevel);
+    Put(perf::Amount, kFirst, src.RegenerantAmount);
+    Put(perf::RegenRatio, kFirst,
         core::CheckedDiv(core::CheckedDiv(src.RegenLevel * 100000, context_.Records.NeutralBalance.NaClEqWeight),
                          src.OperatingCapacity));
-    w.Label7(13).SetCaption(RegenSystemText(state_.PlantConfig.CationRegenSys));
+    w.SetCell(perf::RegenSystem, kFirst, RegenSystemText(state_.PlantConfig.CationRegenSys));
 
-    Put(w.Label8(0), diameter * rv);
-    Put(w.Label8(1), area);
-    const double vol = Read(w.Label7(0));
+    PutVessel(vessel::Diameter, kFirst, diameter * rv);
+    PutVessel(vessel::Area, kFirst, area);
+    const double vol = Read(perf::Volume, kFirst);
     const double bed = core::CheckedDiv(vol - Dome, area);
-    Put(w.Label8(2), bed);
-    Put(w.Label8(3), bed);
-    Put(w.Label8(4), core::CheckedDiv((vol - Dome) * model.SwellinG, area));
-    if (depth != 0) w.Label8(5).SetCaption(InertText(state_.PlantConfig.CationInert));
-    Put(w.Label8(6), depth * rv);
+    PutVessel(vessel::HeightDelivered, kFirst, bed);
+    PutVessel(vessel::HeightRegenerated, kFirst, bed);
+    PutVessel(vessel::HeightExhausted, kFirst, core::CheckedDiv((vol - Dome) * model.SwellinG, area));
+    if (depth != 0) w.SetVessel(vessel::InertType, kFirst, InertText(state_.PlantConfig.CationInert));
+    PutVessel(vessel::InertHeight, kFirst, depth * rv);
     double inert = area * depth * rv;
     if (!fresh && vesselType == 2) inert += 0.13 * std::pow(sizeDia, 3) * rv;
-    Put(w.Label8(7), core::RoundUpTo25(inert, metric));
+    PutVessel(vessel::InertVolume, kFirst, core::RoundUpTo25(inert, metric));
     const int sys = state_.PlantConfig.CationRegenSys;
     if (fresh) {
       const double resin = st.ReadRegenValue(R::SacResinVolume);
       const double cyl = sys == core::regen::Strativ || sys == core::regen::PackedBed || sys == core::regen::Ufd
                              ? (1.15 * core::CheckedDiv(resin, area) + depth) * rv
                              : 1.75 * core::CheckedDiv(resin, area) * rv;
-      Put(w.Label8(8), core::RoundUpTo25(cyl, metric));
+      PutVessel(vessel::CylindricalHeight, kFirst, core::RoundUpTo25(cyl, metric));
     } else {
-      Put(w.Label8(8), st.ReadSizeValue(Z::SacCylHeight) * rv);
+      PutVessel(vessel::CylindricalHeight, kFirst, st.ReadSizeValue(Z::SacCylHeight) * rv);
     }
-    Put(w.Label8(9), src.Velocity);
-    Put(w.Label8(10), model.DpSAC);
+    PutVessel(vessel::Velocity, kFirst, src.Velocity);
+    PutVessel(vessel::PressureDrop, kFirst, model.DpSAC);
   }
   FinishFill([this] { FillSoftSacRegen(); }, true);
 }
@@ -242,12 +283,12 @@ void SingleLineResults::FillSoftSacDesign() {
 void SingleLineResults::FillSoftSacRegen() {
   Frm_ReSultDSNreg& g = regen_;
   g.Load();
-  for (int i = 0; i <= 39; ++i) g.Label4(i).SetCaption("");
-  for (int i = 0; i <= 3; ++i) g.Label1(i).SetCaption("");
-  g.Label3(0).SetCaption("");
-  g.Label1(8).SetCaption("");
+  ClearRegenCells(Step(step::Settling, col::Flow));
+  for (int i = name::FirstBackwash; i <= name::FirstDisplacement; ++i) g.SetName(i, "");
+  g.SetConcentration(conc::FirstInjection, "");
+  g.SetName(name::FirstPercent, "");
   if (Loaded()) return;
-  g.Label1(6).SetCaption("");
+  g.SetName(name::FirstRinse, "");
 
   namespace R = core::StoRegVa;
   namespace Z = core::StoSizVa;
@@ -256,7 +297,7 @@ void SingleLineResults::FillSoftSacRegen() {
   const bool fresh = state_.RunState.DesignType == core::design_type::NewPlant;
   const auto& model = context_.Slots.Sac.Get<resins::SofteningResinModel>();
   const double area = fresh ? context_.Records.SoftSacDesign.VesselArea : st.ReadSizeValue(Z::SacArea);
-  const double A = Read(design_.Label8(1));
+  const double A = ReadVessel(vessel::Area, kFirst);
   const int sys = state_.PlantConfig.CationRegenSys;
   core::StepGuard steps(g.Skips());
 
@@ -266,76 +307,84 @@ void SingleLineResults::FillSoftSacRegen() {
       fresh ? (sys == core::regen::AirBlock || sys == core::regen::WaterBlock || sys == core::regen::CoFlow)
             : (sys > core::regen::PackedBed && sys != core::regen::Ufd);
   if (compaction) {
-    g.Label1(1).SetCaption("Compaction SAC");
-    g.Label1(6).SetCaption("Resin settling");
-    Put(g.Label4(5), area * model.ComPaction);
-    Put(g.Label4(6), model.ComPaction);
-    g.Label4(7).SetCaption("3");
-    g.Label4(8).SetCaption("Raw");
-    Put(g.Label4(9), Read(g.Label4(5)) * Read(g.Label4(7)) / u.MinutesMetric);
-    g.Label4(32).SetCaption("10");
+    g.SetName(name::SecondBackwash, "Compaction SAC");
+    g.SetName(name::FirstRinse, "Resin settling");
+    PutRegen(Step(step::SecondBackwash, col::Flow), area * model.ComPaction);
+    PutRegen(Step(step::SecondBackwash, col::Velocity), model.ComPaction);
+    g.SetCell(Step(step::SecondBackwash, col::Minutes), "3");
+    g.SetCell(Step(step::SecondBackwash, col::Water), "Raw");
+    PutRegen(Step(step::SecondBackwash, col::Volume), ReadRegen(Step(step::SecondBackwash, col::Flow)) *
+                                                          ReadRegen(Step(step::SecondBackwash, col::Minutes)) /
+                                                          u.MinutesMetric);
+    g.SetCell(Step(step::FirstRinse, col::Minutes), "10");
   } else if (backwash) {
-    g.Label1(1).SetCaption(fresh ? " Backwash SAC" : "Backwash SAC");
-    Put(g.Label4(5), area * model.BackWash);
-    Put(g.Label4(6), model.BackWash);
-    g.Label4(7).SetCaption("15");
-    g.Label4(8).SetCaption("Raw");
-    Put(g.Label4(9), st.ReadRegenValue(R::SacBackwashVolume));
-    g.Label3(2).SetVisible(fresh && (sys == core::regen::AirBlock || sys == core::regen::WaterBlock));
+    g.SetName(name::SecondBackwash, fresh ? " Backwash SAC" : "Backwash SAC");
+    PutRegen(Step(step::SecondBackwash, col::Flow), area * model.BackWash);
+    PutRegen(Step(step::SecondBackwash, col::Velocity), model.BackWash);
+    g.SetCell(Step(step::SecondBackwash, col::Minutes), "15");
+    g.SetCell(Step(step::SecondBackwash, col::Water), "Raw");
+    PutRegen(Step(step::SecondBackwash, col::Volume), st.ReadRegenValue(R::SacBackwashVolume));
+    g.ShowBackwashFrequency(fresh && (sys == core::regen::AirBlock || sys == core::regen::WaterBlock));
   }
 
   // Row 4: brine injection.
   const double brineFlow = st.ReadRegenValue(R::ScavChemicalFlow);
   const double brineTime = st.ReadRegenValue(R::ScavChemicalTime);
   const char* water = state_.RegenInput.RegenWater == 0 ? "Raw" : "Soft";
-  g.Label1(4).SetCaption("NaCl injection through SAC");
-  Put(g.Label3(1), st.ReadRegenValue(R::DsnChemicalConcentration));
-  Put(g.Label4(20), brineFlow);
-  steps.Run([&] { Put(g.Label4(21), core::CheckedDiv(brineFlow, A)); });
-  Put(g.Label4(22), brineTime);
-  g.Label4(23).SetCaption(water);
-  Put(g.Label4(24), st.ReadRegenValue(R::ScavChemicalVolume));
+  g.SetName(name::SecondInjection, "NaCl injection through SAC");
+  PutConcentration(conc::SecondInjection, st.ReadRegenValue(R::DsnChemicalConcentration));
+  PutRegen(Step(step::SecondInjection, col::Flow), brineFlow);
+  steps.Run([&] { PutRegen(Step(step::SecondInjection, col::Velocity), core::CheckedDiv(brineFlow, A)); });
+  PutRegen(Step(step::SecondInjection, col::Minutes), brineTime);
+  g.SetCell(Step(step::SecondInjection, col::Water), water);
+  PutRegen(Step(step::SecondInjection, col::Volume), st.ReadRegenValue(R::ScavChemicalVolume));
 
   // Row 5: displacement.
   steps.Run([&] {
     if (compaction) {
-      Put(g.Label4(25), brineFlow);
+      PutRegen(Step(step::SecondDisplacement, col::Flow), brineFlow);
     } else {
       const double amount = (fresh ? context_.Records.SoftSacDesign : context_.Records.SoftSacRvp).RegenerantAmount;
       const double concentrated =
           core::CheckedDiv(core::CheckedDiv(60 * u.Mass * amount, state_.RegenInput.NaclStrength), brineTime);
-      Put(g.Label4(25), u.FlowRate * (brineFlow / u.FlowRate - concentrated));
+      PutRegen(Step(step::SecondDisplacement, col::Flow), u.FlowRate * (brineFlow / u.FlowRate - concentrated));
     }
   });
   const double displacement = st.ReadRegenValue(R::RegenResult60);
-  steps.Run([&] { Put(g.Label4(26), core::CheckedDiv(Read(g.Label4(25)), A)); });
-  steps.Run([&] { Put(g.Label4(27), core::CheckedDiv(displacement * u.MinutesMetric, Read(g.Label4(25)))); });
-  g.Label4(28).SetCaption(water);
-  Put(g.Label4(29), displacement);
+  steps.Run([&] {
+    PutRegen(Step(step::SecondDisplacement, col::Velocity),
+             core::CheckedDiv(ReadRegen(Step(step::SecondDisplacement, col::Flow)), A));
+  });
+  steps.Run([&] {
+    PutRegen(Step(step::SecondDisplacement, col::Minutes),
+             core::CheckedDiv(displacement * u.MinutesMetric, ReadRegen(Step(step::SecondDisplacement, col::Flow))));
+  });
+  g.SetCell(Step(step::SecondDisplacement, col::Water), water);
+  PutRegen(Step(step::SecondDisplacement, col::Volume), displacement);
 
   // Row 7: rinse at the service flow.
   const double net = state_.PlantInput.NetFlow;
   const double rinse = st.ReadRegenValue(R::RegenResult64);
-  Put(g.Label4(35), net);
-  steps.Run([&] { Put(g.Label4(36), core::CheckedDiv(net, A)); });
-  steps.Run([&] { Put(g.Label4(37), core::CheckedDiv(rinse * u.MinutesMetric, net)); });
-  g.Label4(38).SetCaption("Raw");
-  Put(g.Label4(39), rinse);
+  PutRegen(Step(step::SecondRinse, col::Flow), net);
+  steps.Run([&] { PutRegen(Step(step::SecondRinse, col::Velocity), core::CheckedDiv(net, A)); });
+  steps.Run([&] { PutRegen(Step(step::SecondRinse, col::Minutes), core::CheckedDiv(rinse * u.MinutesMetric, net)); });
+  g.SetCell(Step(step::SecondRinse, col::Water), "Raw");
+  PutRegen(Step(step::SecondRinse, col::Volume), rinse);
 
   double time = 0;
-  for (int r = 0; r <= 8; ++r) time += Read(g.Label4(5 * r + 2));
-  Put(g.Label4(45), time);
+  for (int r = 0; r <= 8; ++r) time += ReadRegen(Step(r, col::Minutes));
+  PutRegen(kTotalMinutes, time);
   double total = 0;
-  for (int r = 0; r <= 7; ++r) total += Read(g.Label4(5 * r + 4));
-  Put(g.Label4(46), total);
+  for (int r = 0; r <= 7; ++r) total += ReadRegen(Step(r, col::Volume));
+  PutRegen(kTotalVolume, total);
 }
 
 void SingleLineResults::WriteWasteBlock(const design::WasteComposition& composition, const design::WasteCells& cells) {
   if (!composition.SingleLine || !composition.Written) return;
   regen_.Load();
-  for (int i = 0; i <= 4; ++i) {
-    regen_.Label9(i).SetCaption(cells.Low[static_cast<std::size_t>(i)]);
-    regen_.Label12(i).SetCaption(cells.High[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < kDsnWasteRows; ++i) {
+    regen_.SetLow(i, cells.Low[static_cast<std::size_t>(i)]);
+    regen_.SetHigh(i, cells.High[static_cast<std::size_t>(i)]);
   }
   WriteWasteNames(composition);
 }
@@ -345,9 +394,9 @@ void SingleLineResults::WriteWasteNames(const design::WasteComposition& composit
   regen_.Load();
   for (int i = 1; i <= 4; ++i) {
     const std::string& salt = composition.SaltName[static_cast<std::size_t>(i)];
-    if (!salt.empty()) regen_.Label8(i).SetCaption(salt);
+    if (!salt.empty()) regen_.SetSalt(i, salt);
   }
-  if (!composition.Unit4.empty()) regen_.Label10(4).SetCaption(composition.Unit4);
+  if (!composition.Unit4.empty()) regen_.SetWasteUnit(4, composition.Unit4);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -357,22 +406,38 @@ void SingleLineResults::FormatResultLabels(int target) {
   if (target != 2) return;
   const core::NumberSeparators seps = Seps(state_);
   design_.Load();
-  for (int i = 0; i <= 17; ++i) {
-    if (i != 17) Reformat(design_.Label7(i), i == 0, false, seps);
+  core::SkipLog& skips = design_.Skips();
+  // Every cell but the first column's resin name; the volumes in whole units.
+  auto cell = [&](int row, int column) {
+    Reformat(skips, design_.Cell(row, column), row == perf::Volume, false, seps,
+             [&](const std::string& t) { design_.SetCell(row, column, t); });
+  };
+  auto vesselCell = [&](int row, int column) {
+    Reformat(skips, design_.Vessel(row, column), false, false, seps,
+             [&](const std::string& t) { design_.SetVessel(row, column, t); });
+  };
+  for (int r = 0; r < perf::Count; ++r) {
+    if (r != perf::Name) cell(r, kFirst);
   }
-  for (int i = 0; i <= 11; ++i) Reformat(design_.Label11(i), false, false, seps);
-  for (int i = 0; i <= 17; ++i) Reformat(design_.Label10(i), i == 0, false, seps);
-  for (int i = 0; i <= 11; ++i) Reformat(design_.Label8(i), false, false, seps);
-  regen_.Load();
-  for (int i = 0; i <= 2; ++i) Reformat(regen_.Label3(i), false, false, seps);
-  for (int i = 0; i <= 46; ++i) Reformat(regen_.Label4(i), false, false, seps);
+  for (int r = 0; r < vessel::Count; ++r) vesselCell(r, kSecond);
+  for (int r = 0; r < perf::Count; ++r) cell(r, kSecond);
+  for (int r = 0; r < vessel::Count; ++r) vesselCell(r, kFirst);
+  FormatRegenCells(false);
 }
 
-void SingleLineResults::FormatDsnRegenLabels() {
+void SingleLineResults::FormatDsnRegenLabels() { FormatRegenCells(true); }
+
+void SingleLineResults::FormatRegenCells(bool regenPass) {
   const core::NumberSeparators seps = Seps(state_);
   regen_.Load();
-  for (int i = 0; i <= 2; ++i) Reformat(regen_.Label3(i), false, true, seps);
-  for (int i = 0; i <= 46; ++i) Reformat(regen_.Label4(i), false, true, seps);
+  core::SkipLog& skips = regen_.Skips();
+  for (int i = 0; i < conc::Count; ++i) {
+    Reformat(skips, regen_.Concentration(i), false, regenPass, seps,
+             [&](const std::string& t) { regen_.SetConcentration(i, t); });
+  }
+  for (int i = 0; i < dsn_regen_cell::Count; ++i) {
+    Reformat(skips, regen_.Cell(i), false, regenPass, seps, [&](const std::string& t) { regen_.SetCell(i, t); });
+  }
 }
 
 void SingleLineResults::CheckFilteredLoad() {
@@ -382,14 +447,14 @@ void SingleLineResults::CheckFilteredLoad() {
   const auto& c = state_.PlantConfig;
   if (!(state_.FeedWater.Suspended > 0) || c.ScavengerPos == 1) return;
   const core::UnitSystem& u = state_.UnitSystem;
-  const double T = Read(design_.Label7(4));
-  const double A = Read(design_.Label8(1));
+  const double T = Read(perf::GrossThroughput, kFirst);
+  const double A = ReadVessel(vessel::Area, kFirst);
   // An area of 0 has no load to show; every fill writes an area above 0.
   if (A == 0) return;
   const double L = (T / u.WaterVolume) * state_.FeedWater.Suspended / (A / u.Area) / 1000 * u.AreaLoad;
   state_.DesignResult.FilteredLoad = L;
   const core::NumberSeparators seps = Seps(state_);
-  design_.Label8(11).SetCaption(core::Format(L, core::ChooseFormatByMagnitude(L), seps));
+  design_.SetVessel(vessel::FilteredLoad, kFirst, core::Format(L, core::ChooseFormatByMagnitude(L), seps));
   const double f = u.AreaLoad;
   const bool wacNotBlock = !(c.WacRegenSys >= core::regen::AirBlock && c.WacRegenSys <= core::regen::WorkingMixedBed);
   const bool ruleA =
@@ -409,20 +474,14 @@ void SingleLineResults::CheckFilteredLoad() {
     else if (L > 0.2 * f) cls = 4;
   }
   if (cls != 0) st.WriteWarnFlag(W::FilteredLoadClass, cls);
-  if (st.ReadWarnFlag(W::FilteredLoadClass) > 0) {
-    design_.Label8(11).SetBackColor(ui::Rgb(255, 0, 0));
-    design_.Label8(11).SetForeColor(ui::Rgb(255, 255, 0));
-  } else {
-    design_.Label8(11).SetBackColor(ui::Rgb(243, 239, 226));
-    design_.Label8(11).SetForeColor(ui::Rgb(0, 0, 0));
-  }
+  design_.MarkFilteredLoad(st.ReadWarnFlag(W::FilteredLoadClass) > 0);
   if (hooks_.CollectMechanicalWarnings) hooks_.CollectMechanicalWarnings();
 }
 
 void SingleLineResults::CheckDsnDiameter() {
   const core::UnitSystem& u = state_.UnitSystem;
   const float limit = core::IsSet(u.Metric) ? 4000 * u.LengthMm : 5000 * u.LengthMm;
-  if (Read(design_.Label8(0)) > limit || Read(design_.Label11(0)) > limit) {
+  if (ReadVessel(vessel::Diameter, kFirst) > limit || ReadVessel(vessel::Diameter, kSecond) > limit) {
     context_.Stores.WriteWarnFlag(core::StoWarn::VesselDiameterUnrealistic, 1);
     if (hooks_.CollectMechanicalWarnings) hooks_.CollectMechanicalWarnings();
   }

@@ -2,7 +2,8 @@
 #include <functional>
 
 #include "design/Modcalc_WasTe.h"
-#include "results/SingleLineWindows.h"
+#include "results/Frm_ReSultDSN.h"
+#include "results/Frm_ReSultDSNreg.h"
 #include "shell/WindowContext.h"
 
 namespace plz::results {
@@ -85,8 +86,20 @@ class SingleLineResults {
   // The brine displacement flow of an anion column: raised to the lowest velocity on the shown
   // area when it comes out below it, with a warning.
   double BrineDisplacementFlow(double brineFlow, double amount, double brineTime, double area);
-  void Put(ui::Label& cell, double value);
-  double Read(const ui::Label& cell) const;
+  // A performance or vessel cell of the design results, a step cell or a concentration of the
+  // flow sheet, written as the number's text and read back as a number.
+  void Put(int row, int col, double value);
+  void PutVessel(int row, int col, double value);
+  void PutRegen(int cell, double value);
+  void PutConcentration(int index, double value);
+  double Read(int row, int col);
+  double ReadVessel(int row, int col);
+  double ReadRegen(int cell);
+  // The step cells before `end` to the empty text.
+  void ClearRegenCells(int end);
+  // The re-format of the flow sheet's cells; the pass of the flow sheet's button keeps 0.1 in
+  // two decimals.
+  void FormatRegenCells(bool regenPass);
 
   const shell::WindowContext context_;
   core::DesignState& state_;

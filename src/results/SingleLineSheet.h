@@ -92,6 +92,47 @@ inline constexpr int Volume = 4;
 inline constexpr int Count = 5;
 }  // namespace dsn_regen_col
 
+// The step rows of the flow sheet, top to bottom in cell order: the steps of the first resin
+// column (the WAC of a WAC line) and of the second (the SAC, or the one column of an anion
+// process), then the settling of the beds.
+namespace dsn_regen_row {
+inline constexpr int FirstBackwash = 0;
+inline constexpr int SecondBackwash = 1;
+inline constexpr int FirstInjection = 2;
+inline constexpr int FirstDisplacement = 3;
+inline constexpr int SecondInjection = 4;
+inline constexpr int SecondDisplacement = 5;
+inline constexpr int FirstRinse = 6;
+inline constexpr int SecondRinse = 7;
+inline constexpr int Settling = 8;
+}  // namespace dsn_regen_row
+
+// The name lines of the flow sheet: a step name per row, the "%" beside each injection's
+// concentration, then the settling step's name.
+namespace dsn_regen_name {
+inline constexpr int FirstBackwash = 0;
+inline constexpr int SecondBackwash = 1;
+inline constexpr int FirstInjection = 2;
+inline constexpr int FirstDisplacement = 3;
+inline constexpr int SecondInjection = 4;
+inline constexpr int SecondDisplacement = 5;
+inline constexpr int FirstRinse = 6;
+inline constexpr int SecondRinse = 7;
+inline constexpr int FirstPercent = 8;
+inline constexpr int SecondPercent = 9;
+inline constexpr int Settling = 10;
+inline constexpr int Count = 11;
+}  // namespace dsn_regen_name
+
+// The cells beside the step names: the concentration of each injection and the backwash
+// frequency.
+namespace dsn_regen_conc {
+inline constexpr int FirstInjection = 0;
+inline constexpr int SecondInjection = 1;
+inline constexpr int BackwashFrequency = 2;
+inline constexpr int Count = 3;
+}  // namespace dsn_regen_conc
+
 // The cells of the flow sheet: nine step rows of five, then the total minutes and volume.
 namespace dsn_regen_cell {
 inline constexpr int Steps = 9;
@@ -109,9 +150,9 @@ inline constexpr int kDsnWasteRows = 5;
 // number (see DsnRegenCell), the regenerant concentrations and the waste-water block in its two
 // fractions. A window not loaded shows an empty sheet.
 struct SingleLineRegenSheet {
-  std::array<std::string, 11> Names{};
+  std::array<std::string, dsn_regen_name::Count> Names{};
   std::array<std::string, dsn_regen_cell::Count> Cells{};
-  std::array<std::string, 3> Concentrations{};
+  std::array<std::string, dsn_regen_conc::Count> Concentrations{};
   std::array<std::string, kDsnWasteRows> Salts{};
   std::array<std::string, kDsnWasteRows> Low{};
   std::array<std::string, kDsnWasteRows> High{};

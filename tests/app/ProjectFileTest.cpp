@@ -473,27 +473,32 @@ TEST_F(ProjectFileTest, EditResultsOfASofteningProjectRefillsBothSingleLineWindo
   dsn.Load();
   reg.Load();
   const char* cells[] = {"556", "1.25", "1,080", "Packed Bed", "", "0.005", "12.5", "Tarvon"};
-  for (int i = 0; i <= 17; ++i) {
-    dsn.Label7(i).SetCaption(cells[i % 8]);
-    dsn.Label10(i).SetCaption(cells[(i + 3) % 8]);
+  results::SingleLineSheet sheet = dsn.Sheet();
+  namespace col = results::dsn_col;
+  for (std::size_t i = 0; i <= 17; ++i) {
+    sheet.Cells[col::First][i] = cells[i % 8];
+    sheet.Cells[col::Second][i] = cells[(i + 3) % 8];
   }
-  for (int i = 0; i <= 11; ++i) {
-    dsn.Label8(i).SetCaption(cells[(i + 1) % 8]);
-    dsn.Label11(i).SetCaption(cells[(i + 5) % 8]);
+  for (std::size_t i = 0; i <= 11; ++i) {
+    sheet.Vessels[col::First][i] = cells[(i + 1) % 8];
+    sheet.Vessels[col::Second][i] = cells[(i + 5) % 8];
   }
+  dsn.Put(sheet);
+  results::SingleLineRegenSheet flow = reg.Sheet();
   const char* steps[] = {"0.44", "10.0", "135", "Soft", "6.00"};
-  for (int i = 0; i <= 46; ++i) reg.Label4(i).SetCaption(steps[i % 5]);
-  for (int i = 0; i <= 7; ++i) reg.Label1(i).SetCaption(" Step " + std::to_string(i));
-  reg.Label3(0).SetCaption("10.0");
-  reg.Label3(1).SetCaption("26.5");
-  for (int i = 0; i <= 4; ++i) {
-    reg.Label9(i).SetCaption(steps[i]);
-    reg.Label12(i).SetCaption("1,500");
+  for (std::size_t i = 0; i <= 46; ++i) flow.Cells[i] = steps[i % 5];
+  for (std::size_t i = 0; i <= 7; ++i) flow.Names[i] = " Step " + std::to_string(i);
+  flow.Concentrations[0] = "10.0";
+  flow.Concentrations[1] = "26.5";
+  for (std::size_t i = 0; i <= 4; ++i) {
+    flow.Low[i] = steps[i];
+    flow.High[i] = "1,500";
   }
-  reg.Label9(3).SetCaption("3.5");
+  flow.Low[3] = "3.5";
   // The salt names a softening calculation gives its waste block.
-  reg.Label8(2).SetCaption("CaCl2");
-  reg.Label8(3).SetCaption("MgCl2");
+  flow.Salts[2] = "CaCl2";
+  flow.Salts[3] = "MgCl2";
+  reg.Put(flow);
   chain.FormatResultLabels(2);
   const auto design = Shown("Frm_ReSultDSN");
   const auto regen = Shown("Frm_ReSultDSNreg");

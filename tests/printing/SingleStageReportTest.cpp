@@ -12,7 +12,8 @@
 #include "core/FileError.h"
 #include "core/Text.h"
 #include "printing/SingleStageReport.h"
-#include "results/SingleLineWindows.h"
+#include "results/Frm_ReSultDSN.h"
+#include "results/Frm_ReSultDSNreg.h"
 
 namespace plz::test {
 namespace {
@@ -84,7 +85,7 @@ struct SingleStageTest : ReportFixture {
     };
     hooks.CalcWasteComposition = [this] {
       ++wasteCalls;
-      reg.Label9(0).SetCaption("4.2");
+      reg.SetLow(0, "4.2");
     };
     report = std::make_unique<printing::SingleStageReport>(printing->Report().Env(), slots, hooks);
     printing->Sections().PrintSingleStageResult = [this] { report->PrintSingleStageResult(); };
@@ -94,30 +95,30 @@ struct SingleStageTest : ReportFixture {
     reg.Show();
     const std::vector<std::string> perf = {"850", "25.0", "1,250", "26.5", "1,310", "50.0", "1,050",
                                            "",    "",     "NaCl",  "150",  "127",   "160",  "Co-Current"};
-    for (int k = 0; k < static_cast<int>(perf.size()); ++k) dsn.Label7(k).SetCaption(perf[k]);
-    dsn.Label10(13).SetVisible(false);
+    for (int k = 0; k < static_cast<int>(perf.size()); ++k) dsn.SetCell(k, results::dsn_col::First, perf[k]);
+    dsn.ShowSecondSystem(false);
     const std::vector<std::string> mech = {"1,200", "1.13", "750",   "760",  "800", "IN-8",
                                            "150",   "170",  "1,800", "22.1", "18"};
-    for (int k = 0; k < static_cast<int>(mech.size()); ++k) dsn.Label8(k).SetCaption(mech[k]);
+    for (int k = 0; k < static_cast<int>(mech.size()); ++k) dsn.SetVessel(k, results::dsn_col::First, mech[k]);
     // Row r: flow, velocity, minutes, water, volume.
     const std::vector<std::vector<std::string>> steps = {
         {"", "", "", "", ""}, {"12.0", "10.6", "10", "Raw", "2.0"},  {"", "", "", "", ""},
         {"", "", "", "", ""}, {"3.4", "3.0", "25.5", "Soft", "1.4"}, {"3.4", "3.0", "20", "Soft", "1.1"},
         {"", "", "", "", ""}, {"25.0", "22.1", "12", "Raw", "5.0"},  {"", "", "8", "", ""}};
     for (int r = 0; r < static_cast<int>(steps.size()); ++r) {
-      for (int k = 0; k < 5; ++k) reg.Label4(5 * r + k).SetCaption(steps[r][k]);
+      for (int k = 0; k < 5; ++k) reg.SetCell(5 * r + k, steps[r][k]);
     }
-    reg.Label4(45).SetCaption("67.5");
-    reg.Label4(46).SetCaption("9.5");
-    reg.Label3(1).SetCaption("10");
+    reg.SetCell(45, "67.5");
+    reg.SetCell(46, "9.5");
+    reg.SetConcentration(1, "10");
     const std::vector<std::string> names = {"", "NaCl", "CaCl2", "MgCl2", ""};
-    for (int k = 0; k < 5; ++k) reg.Label8(k).SetCaption(names[k]);
-    reg.Label12(0).SetCaption("7.5");
-    reg.Label9(0).SetCaption("2.5");
-    reg.Label12(1).SetCaption("31,000");
-    reg.Label9(1).SetCaption("52,000");
-    reg.Label10(0).SetCaption("m3");
-    reg.Label10(1).SetCaption("mg/l");
+    for (int k = 0; k < 5; ++k) reg.SetSalt(k, names[k]);
+    reg.SetHigh(0, "7.5");
+    reg.SetLow(0, "2.5");
+    reg.SetHigh(1, "31,000");
+    reg.SetLow(1, "52,000");
+    reg.SetWasteUnit(0, "m3");
+    reg.SetWasteUnit(1, "mg/l");
     stores.WriteRegenValue(R::WacSafetyCoefficientCopy, 1.1);
     stores.WriteRegenValue(R::SacSafetyCoefficientCopy, 1.05);
     stores.WriteRegenValue(R::SbaSafetyCoefficientCopy, 1.2);
@@ -303,7 +304,7 @@ TEST_F(SingleStageTest, TheRegenerationStepsFollowTheRegenerationSystem) {
       {2, 0, "", "Raw (2)"},
       {1, 0, "Compaction12.010.6102.00Raw (1)", "Raw (2)"},
   };
-  reg.Label4(32).SetCaption("8");  // the settling time of a column other than a lone WAC
+  reg.SetCell(32, "8");  // the settling time of a column other than a lone WAC
   for (const Case& c : cases) {
     SCOPED_TRACE("system " + std::to_string(c.system));
     state.PlantConfig.CationRegenSys = static_cast<std::int16_t>(c.system);
@@ -345,12 +346,12 @@ TEST_F(SingleStageTest, TheLayeredWacSacPrintsOneValueAcrossBothColumnsAndItsOwn
   state.RegenInput.H2so4Conc = 1.5;
   stores.WriteRegenValue(R::AcidThroughWacConcentration, 1.5);
   stores.WriteRegenValue(R::DsnChemicalConcentration, 10);
-  dsn.Label7(9).SetCaption("H2SO4");
-  dsn.Label10(9).SetCaption("NaCl");
-  dsn.Label10(0).SetCaption("900");
-  dsn.Label10(6).SetCaption("1,100");
-  reg.Label4(0).SetCaption("");
-  reg.Label4(10).SetCaption("6.0");
+  dsn.SetCell(results::dsn_row::Regenerant, results::dsn_col::First, "H2SO4");
+  dsn.SetCell(results::dsn_row::Regenerant, results::dsn_col::Second, "NaCl");
+  dsn.SetCell(results::dsn_row::Volume, results::dsn_col::Second, "900");
+  dsn.SetCell(results::dsn_row::OperatingCapacity, results::dsn_col::Second, "1,100");
+  reg.SetCell(0, "");
+  reg.SetCell(10, "6.0");
   const ui::PrintedPage& page = Page();
   EXPECT_TRUE(PageHas(page, "DEALKALISATION AND SOFTENING PLANT"));
   EXPECT_EQ(At(page, "Calcium", 88), "WK-4");
@@ -386,16 +387,16 @@ TEST_F(SingleStageTest, TheLoneWacColumnsPrintTheWacRowsAndBrackishWaterItsSodaS
   state.PlantConfig.CationRegenSys = 5;
   state.RegenInput.HclConc = 5;
   state.RegenInput.RegenWater = 1;  // softened water, which a lone WAC does not use
-  dsn.Label7(9).SetCaption("HCl");
-  reg.Label3(0).SetCaption("5");
-  reg.Label3(1).SetCaption("8");
+  dsn.SetCell(results::dsn_row::Regenerant, results::dsn_col::First, "HCl");
+  reg.SetConcentration(0, "5");
+  reg.SetConcentration(1, "8");
   const std::vector<std::vector<std::string>> steps = {
       {"9.0", "8.0", "10", "Raw", "1.5"}, {"", "", "", "", ""},
       {"4.0", "3.5", "30", "Raw", "2.0"}, {"4.0", "3.5", "15", "Raw", "1.0"},
       {"2.2", "1.9", "40", "Raw", "1.5"}, {"2.2", "1.9", "20", "Raw", "0.7"},
       {"18.0", "16.0", "9", "Raw", "2.7"}};
   for (int r = 0; r < static_cast<int>(steps.size()); ++r) {
-    for (int k = 0; k < 5; ++k) reg.Label4(5 * r + k).SetCaption(steps[r][k]);
+    for (int k = 0; k < 5; ++k) reg.SetCell(5 * r + k, steps[r][k]);
   }
   for (const Case& c :
        {Case{P::DealkalisationWac, "RegenerantHCl 5%", ""}, Case{P::SofteningWac, "RegenerantHCl 5%", "0.020"},
@@ -438,7 +439,7 @@ TEST_F(SingleStageTest, TheWacSacTableFollowsTheSystemsAndTheRegenerationWater) 
   state.RunState.ProcessCode = P::DealkalisationSoftening;
   stores.WriteRegenValue(R::AcidThroughWacConcentration, 5);
   stores.WriteRegenValue(R::DsnChemicalConcentration, 10);
-  for (int k = 0; k < 40; ++k) reg.Label4(k).SetCaption(std::to_string(k));
+  for (int k = 0; k < 40; ++k) reg.SetCell(k, std::to_string(k));
   const std::vector<Case> cases = {
       {2,
        2,
@@ -525,7 +526,7 @@ TEST_F(SingleStageTest, CausticInTheBrineIsTakenFromEitherRecord) {
   state.PlantConfig.CationLayout = 0;
   state.PlantConfig.CationRegenSys = 0;
   state.PlantConfig.AnionRegenSys = 5;
-  reg.Label3(0).SetCaption("");
+  reg.SetConcentration(0, "");
   const std::vector<Case> cases = {
       {P::DealkalisationSba, 0, 2, "RegenerantNaCl 10%  + NaOH 4%", "Brine with caustic soda 10.0%"},
       {P::DealkalisationSba, 2, 0, "RegenerantNaCl 10%  + NaOH 4%", "Brine with caustic soda 10.0%"},
@@ -584,11 +585,11 @@ TEST_F(SingleStageTest, ProcessRowsOfTheAnionAndBoronResins) {
     state.FeedWater.Silica = 1.2;
     stores.WriteRegenValue(R::BoronNeutralizationStep, 1);
     stores.WriteRegenValue(R::BoronNaohNeutralization, 85);
-    dsn.Label7(9).SetCaption("HCl");
-    dsn.Label10(9).SetCaption("NaOH");
-    dsn.Label7(15).SetCaption("0.35");
-    reg.Label3(0).SetCaption("5");
-    reg.Label3(1).SetCaption("4");
+    dsn.SetCell(results::dsn_row::Regenerant, results::dsn_col::First, "HCl");
+    dsn.SetCell(results::dsn_row::Regenerant, results::dsn_col::Second, "NaOH");
+    dsn.SetCell(results::dsn_row::OrganicLoad, results::dsn_col::First, "0.35");
+    reg.SetConcentration(0, "5");
+    reg.SetConcentration(1, "4");
     state.RegenInput.HclConc = 5;
     state.RegenInput.NaohConc = 4;
     const ui::PrintedPage& page = Page();
@@ -640,7 +641,7 @@ TEST_F(SingleStageTest, TheClosingBlockPrintsWasteDisclaimerAndFooter) {
 }
 
 TEST_F(SingleStageTest, AnEmptyWasteBlockIsWorkedOutBeforeItPrints) {
-  reg.Label9(0).SetCaption("");
+  reg.SetLow(0, "");
   const ui::PrintedPage& page = Page();
   EXPECT_EQ(wasteCalls, 1);
   EXPECT_EQ(ui::TextAt(page, LineOf(page, "WASTE WATER OF THE REGENERATION"), 85), "4.2");

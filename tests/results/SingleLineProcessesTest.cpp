@@ -8,6 +8,7 @@
 #include "core/NumberText.h"
 #include "core/StoreRecords.h"
 #include "design/FakeModels.h"
+#include "results/ShownResults.h"
 #include "results/SingleLineResults.h"
 #include "support/HeadlessUi.h"
 #include "support/ShellHarness.h"
@@ -83,6 +84,51 @@ struct SingleLine : plz::test::ShellHarness, ::testing::Test {
     reg.Unload();
     state.RunState.ProgramUnload = core::FlagFalse;
     state.RunState.ResultsShown = core::FlagFalse;
+  }
+  // Every cell of both windows shows its sheet's text.
+  void ExpectPaintedSheets() {
+    const SingleLineSheet& d = dsn.Sheet();
+    for (int c : {dsn_col::First, dsn_col::Second}) {
+      const ui::ControlArray<ui::Label>& perf = c == dsn_col::First ? dsn.Label7 : dsn.Label10;
+      const ui::ControlArray<ui::Label>& vessel = c == dsn_col::First ? dsn.Label8 : dsn.Label11;
+      for (int r = 0; r < dsn_row::Count; ++r) EXPECT_EQ(perf(DsnCell(r, c)).Caption(), d(r, c)) << r << " " << c;
+      for (int r = 0; r < dsn_vessel::Count; ++r) EXPECT_EQ(vessel(r).Caption(), d.Vessel(r, c)) << r << " " << c;
+    }
+    EXPECT_EQ(d.SecondSystemShown, dsn.Label10(dsn_row::RegenSystem).Visible());
+    const SingleLineRegenSheet& g = reg.Sheet();
+    for (int i = 0; i < dsn_regen_name::Count; ++i) EXPECT_EQ(reg.Label1(i).Caption(), g.Names[i]) << i;
+    for (int i = 0; i < dsn_regen_cell::Count; ++i) EXPECT_EQ(reg.Label4(i).Caption(), g.Cells[i]) << i;
+    for (int i = 0; i < dsn_regen_conc::Count; ++i) EXPECT_EQ(reg.Label3(i).Caption(), g.Concentrations[i]) << i;
+    for (int i = 0; i < kDsnWasteRows; ++i) {
+      EXPECT_EQ(reg.Label8(i).Caption(), g.Salts[i]) << i;
+      EXPECT_EQ(reg.Label9(i).Caption(), g.Low[i]) << i;
+      EXPECT_EQ(reg.Label12(i).Caption(), g.High[i]) << i;
+      EXPECT_EQ(reg.Label10(i).Caption(), g.WasteUnits[i]) << i;
+    }
+  }
+  // The fill of the prepared design: its sheets are what the windows show, the same sheets put
+  // into windows loaded anew show them again, and a second calculation gives the same sheets.
+  void ExpectSheetsStand() {
+    chain.Next();
+    ExpectPaintedSheets();
+    const SingleLineSheet design = dsn.Sheet();
+    const SingleLineRegenSheet regen = reg.Sheet();
+    EXPECT_FALSE(design(dsn_row::Volume, dsn_col::First).empty());
+    EXPECT_FALSE(regen.Cells[dsn_regen_cell::TotalVolume].empty());
+    Rerun();
+    const ShownResults shown(ui);
+    shown.Put(design);
+    shown.Put(regen);
+    ExpectPaintedSheets();
+    SingleLineSheet repainted = shown.SingleLine();
+    repainted.SecondSystemShown = design.SecondSystemShown;  // the layout is the fill's
+    EXPECT_EQ(repainted, design);
+    EXPECT_EQ(shown.SingleLineRegen(), regen);
+    Rerun();
+    chain.Next();
+    ExpectPaintedSheets();
+    EXPECT_EQ(dsn.Sheet(), design);
+    EXPECT_EQ(reg.Sheet(), regen);
   }
   void ExpectChainClosed() {
     EXPECT_TRUE(dsn.IsShown());
@@ -872,6 +918,56 @@ TEST_F(SingleLine, VolumeCalcLeavesTheRegenerationFlag) {
   EXPECT_EQ(reruns, 1);
   EXPECT_TRUE(core::IsSet(state.CustomEdit.Regen));
   EXPECT_EQ(stores.ReadCustomValue(core::StoCusPz::DsnStep2Concentration), 6);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The sheets of every fill
+
+TEST_F(SingleLine, TheWacLineSheetsStand) {
+  WacLine();
+  ExpectSheetsStand();
+}
+
+TEST_F(SingleLine, TheBrackishWaterSheetsStand) {
+  WacLine();
+  state.RunState.ProcessCode = P::BrackishSoftening;
+  Reg(R::FullConversion, 1);
+  Reg(R::RegenResult72, 30);
+  Reg(R::RegenResult73, 5);
+  Reg(R::RegenResult44, 4);
+  ExpectSheetsStand();
+  EXPECT_EQ(dsn.Sheet()(dsn_row::Regenerant, dsn_col::Second), "Na2CO3");
+}
+
+TEST_F(WacSac, TheSheetsStandInOneVesselAndInTwo) {
+  for (std::int16_t layout : {3, 4}) {
+    SCOPED_TRACE(layout);
+    Prepare(layout, 1, 1);
+    ExpectSheetsStand();
+    EXPECT_EQ(dsn.Sheet().SecondSystemShown, layout == 3);
+    Rerun();
+  }
+}
+
+TEST_F(AnionLine, TheSheetsStandWithCausticAndForNitrate) {
+  Dealk(20);
+  ExpectSheetsStand();
+  EXPECT_FALSE(dsn.Sheet().SecondSystemShown);
+  Rerun();
+  Us();
+  Nitrate();
+  ExpectSheetsStand();
+}
+
+TEST_F(Scavenger, TheAlkalineBrineSheetsStand) {
+  Prepare(20);
+  ExpectSheetsStand();
+  EXPECT_EQ(reg.Sheet().Concentrations[dsn_regen_conc::SecondInjection], "(*) 10% NaCl + 1.25% NaOH");
+}
+
+TEST_F(Boron, TheNeutralisedSheetsStand) {
+  Prepare(1, 85);
+  ExpectSheetsStand();
 }
 
 }  // namespace

@@ -232,15 +232,15 @@ TEST_F(SofteningResults, ReformatRules) {
                {"", "", ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.in);
-    reg.Label4(9).SetCaption(c.in);
+    reg.SetCell(DsnRegenCell(dsn_regen_row::SecondBackwash, dsn_regen_col::Volume), c.in);
     chain.FormatResultLabels(2);
     EXPECT_EQ(reg.Label4(9).Caption(), c.formatted);
-    reg.Label4(9).SetCaption(c.in);
+    reg.SetCell(DsnRegenCell(dsn_regen_row::SecondBackwash, dsn_regen_col::Volume), c.in);
     chain.FormatDsnRegenLabels();
     EXPECT_EQ(reg.Label4(9).Caption(), c.regenPass);
   }
-  dsn.Label7(0).SetCaption("12.4");
-  dsn.Label7(17).SetCaption("5");
+  dsn.SetCell(dsn_row::Volume, dsn_col::First, "12.4");
+  dsn.SetCell(dsn_row::Name, dsn_col::First, "5");
   chain.FormatResultLabels(3);
   EXPECT_EQ(dsn.Label7(0).Caption(), "12.4");
   chain.FormatResultLabels(2);
@@ -261,16 +261,17 @@ TEST_F(SofteningResults, FilteredLoadClasses) {
     SCOPED_TRACE(c.load);
     state.PlantConfig.CationRegenSys = static_cast<std::int16_t>(c.sys);
     state.PlantConfig.WacRegenSys = static_cast<std::int16_t>(c.sys);
-    dsn.Label7(4).SetCaption(core::DoubleText(c.load * 1000, core::SeparatorsFor('.')));  // m3 on 1 m2
-    dsn.Label8(1).SetCaption("1");
+    dsn.SetCell(dsn_row::GrossThroughput, dsn_col::First,
+                core::DoubleText(c.load * 1000, core::SeparatorsFor('.')));  // m3 on 1 m2
+    dsn.SetVessel(dsn_vessel::Area, dsn_col::First, "1");
     chain.CheckFilteredLoad();
     EXPECT_EQ(stores.ReadWarnFlag(core::StoWarn::FilteredLoadClass), c.cls);
     EXPECT_EQ(dsn.Label8(11).BackColor(), c.cls ? ui::Rgb(255, 0, 0) : ui::Rgb(243, 239, 226));
   }
-  dsn.Label8(0).SetCaption("4000");
+  dsn.SetVessel(dsn_vessel::Diameter, dsn_col::First, "4000");
   chain.CheckDsnDiameter();
   EXPECT_EQ(stores.ReadWarnFlag(core::StoWarn::VesselDiameterUnrealistic), 0);
-  dsn.Label11(0).SetCaption("4001");
+  dsn.SetVessel(dsn_vessel::Diameter, dsn_col::Second, "4001");
   chain.CheckDsnDiameter();
   EXPECT_EQ(stores.ReadWarnFlag(core::StoWarn::VesselDiameterUnrealistic), 1);
 }
@@ -334,8 +335,8 @@ TEST_F(SofteningResults, FlowSheetCustomValuesLimitAndUndo) {
 TEST_F(SofteningResults, WasteToggleAndHighlight) {
   chain.FillSoftSacDesign();
   reg.Show();
-  reg.Label4(14).SetCaption("0");
-  reg.Label4(24).SetCaption("0.25");
+  reg.SetCell(DsnRegenCell(dsn_regen_row::FirstInjection, dsn_regen_col::Volume), "0");
+  reg.SetCell(DsnRegenCell(dsn_regen_row::SecondInjection, dsn_regen_col::Volume), "0.25");
   reg.Label9.On().Click(0);
   EXPECT_EQ(reg.Label4(24).ForeColor(), ui::Rgb(255, 0, 0));
   EXPECT_EQ(reg.Label4(14).ForeColor(), ui::Rgb(0, 0, 0));
