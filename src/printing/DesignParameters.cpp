@@ -499,10 +499,9 @@ void DesignReport::PrintDesignLayout() {
   // The vessels as the layout overview draws them, side by side: from the window while it is
   // loaded, else from the plan it is drawn from. A slot without picture takes its place.
   std::vector<std::string> pictures;
-  if (ui::Form* overview = env_.Ui.FindForm("Frm_ReSultShow"); overview != nullptr && overview->Loaded()) {
-    for (int k = 1; k <= 8; ++k) {
-      ui::Control* image = overview->Find("ImgVessel", k);
-      if (image != nullptr && image->Visible()) pictures.push_back(image->Property("Picture"));
+  if (const results::ShownResults shown(env_.Ui); shown.OverviewLoaded()) {
+    for (const results::OverviewSlot& slot : shown.Overview().Slots) {
+      if (slot.Shown) pictures.push_back(slot.Picture);
     }
   } else if (env_.PlannedVessels) {
     pictures = env_.PlannedVessels();

@@ -6,6 +6,7 @@
 #include "input/Frm_ConDLeaK.h"
 #include "input/Frm_ExtVesselSize.h"
 #include "results/Frm_ReSultReg.h"
+#include "results/Frm_ReSultShow.h"
 #include "results/Frm_ReSultSize.h"
 #include "results/Frm_ResultDesiGn.h"
 #include "results/Frm_ResultNeuTral.h"
@@ -61,6 +62,7 @@ constexpr std::string_view kMechanical = "Frm_ReSultSize";
 constexpr std::string_view kSingleLine = "Frm_ReSultDSN";
 constexpr std::string_view kSingleLineRegen = "Frm_ReSultDSNreg";
 constexpr std::string_view kDesign = "Frm_ResultDesiGn";
+constexpr std::string_view kOverview = "Frm_ReSultShow";
 
 }  // namespace
 
@@ -177,5 +179,12 @@ const DesignSheet& ShownResults::LoadedDesign() const {
 }
 
 void ShownResults::Put(const DesignSheet& sheet) const { PutTo<Frm_ResultDesiGn>(ui_, kDesign, sheet); }
+
+const OverviewSheet& ShownResults::Overview() const {
+  static const OverviewSheet kFresh;
+  return SheetOf<Frm_ReSultShow>(ui_, kOverview, kFresh);
+}
+
+bool ShownResults::OverviewLoaded() const { return IsLoaded<Frm_ReSultShow>(ui_, kOverview); }
 
 }  // namespace plz::results
