@@ -354,17 +354,17 @@ void PolishingPages::ServiceRows() {
   }
 
   // Throughputs, rounded to whole units.
-  auto throughput = [&](int singleCell, int unitCell) {
+  auto throughput = [&](int row) {
     if (single) {
-      endWith(60, [&] { return Fmt(Parse(Mb(singleCell)), "#,###,##0"); });
+      endWith(60, [&] { return Fmt(Parse(Mb(row, pcol::Left)), "#,###,##0"); });
     } else {
-      endWith(75, [&] { return Fmt(Parse(Mb(unitCell)), "#,###,##0"); });
+      endWith(75, [&] { return Fmt(Parse(Mb(row, pcol::MixedBed)), "#,###,##0"); });
     }
   };
   caption(Next());
   if (process != P::UpwFinalLoop) {
     unit(Unit("m3", "gals"));
-    throughput(50, 28);
+    throughput(prow::NetThroughput);
   }
 
   if (core::IsUpw(process)) {
@@ -372,7 +372,7 @@ void PolishingPages::ServiceRows() {
   } else {
     caption(Next());
     unit(Unit("m3", "gals"));
-    throughput(51, 29);
+    throughput(prow::GrossThroughput);
 
     const std::string l19 = Next();
     caption(Metric() ? l19 : l19 + " as CaCO3");
@@ -443,22 +443,22 @@ void PolishingPages::ChemicalRows() {
   }
 }
 
-// A vessel row: the mixed bed's one cell at Tab 75, else the cation column's cell and, for
-// separate vessels, the anion column's, both formatted.
-void PolishingPages::VesselRow(const std::string& caption, const std::string& unit, int mixedBed, int cation, int anion,
+// A vessel row: the mixed bed's one cell at Tab 75, else the cation (left) column's cell and,
+// for separate vessels, the anion (right) column's, both formatted.
+void PolishingPages::VesselRow(const std::string& caption, const std::string& unit, int row,
                                const std::function<std::string(const std::string&)>& format) {
   ui::Printer& p = env_.Printer;
   PutAt(6, [&] { return caption; });
   PutAt(45, [&] { return unit; });
   if (AnyMixedBed()) {
     Tab(75);
-    Step([&] { p.PrintLine({Mb(mixedBed)}); });
+    Step([&] { p.PrintLine({Mb(row, pcol::MixedBed)}); });
     return;
   }
-  PutAt(60, [&] { return format(Mb(cation)); });
+  PutAt(60, [&] { return format(Mb(row, pcol::Left)); });
   Tab(91);
   if (Separate()) {
-    Step([&] { p.PrintLine({format(Mb(anion))}); });
+    Step([&] { p.PrintLine({format(Mb(row, pcol::Right))}); });
   } else {
     End();
   }
@@ -477,9 +477,9 @@ void PolishingPages::VesselRows() {
   Rule();
   End();
   const std::string l28 = Next();
-  VesselRow(l28, length, 16, 52, 61, byMagnitude);
+  VesselRow(l28, length, prow::VesselDiameter, byMagnitude);
   const std::string l29 = Next();
-  VesselRow(l29, Unit("m²", "ft²"), 17, 53, 62, fixed("#0.00"));
+  VesselRow(l29, Unit("m²", "ft²"), prow::VesselArea, fixed("#0.00"));
 
   // The bed depths, volume over area. A depth that cannot be worked out this time prints
   // nothing, and the depths of an earlier print are not shown for it.
@@ -493,10 +493,11 @@ void PolishingPages::VesselRows() {
         p.Print({ByMagnitude(Quotient(Mb(prow::VolumePerVessel, pcol::Left), Mb(prow::VesselArea, pcol::Left)))});
       });
     } else {
-      const int cationArea = Separate() ? 53 : 17;
-      const int anionArea = Separate() ? 62 : 17;
-      Step([&] { cationDepth = Quotient(Mb(prow::VolumePerVessel, pcol::Left), Mb(cationArea)); });
-      Step([&] { anionDepth = Quotient(Mb(prow::VolumePerVessel, pcol::Right), Mb(anionArea)); });
+      // Separate vessels have an area each, a polisher pair the mixed bed's one.
+      const int cationArea = Separate() ? pcol::Left : pcol::MixedBed;
+      const int anionArea = Separate() ? pcol::Right : pcol::MixedBed;
+      Step([&] { cationDepth = Quotient(Mb(prow::VolumePerVessel, pcol::Left), Mb(prow::VesselArea, cationArea)); });
+      Step([&] { anionDepth = Quotient(Mb(prow::VolumePerVessel, pcol::Right), Mb(prow::VesselArea, anionArea)); });
       if (cationDepth) job.CationBedDepth = *cationDepth;
       if (anionDepth) job.AnionBedDepth = *anionDepth;
       if (cationDepth) Put(ByMagnitude(*cationDepth));
@@ -561,11 +562,11 @@ void PolishingPages::VesselRows() {
   }
 
   const std::string l33 = Next();
-  VesselRow(l33, length, 21, 54, 63, byMagnitude);
+  VesselRow(l33, length, prow::CylindricalHeight, byMagnitude);
   const std::string l34 = Next();
-  VesselRow(l34, Unit("m/h", "gpm/ft²"), 22, 55, 64, fixed("##0.0"));
+  VesselRow(l34, Unit("m/h", "gpm/ft²"), prow::LinearVelocity, fixed("##0.0"));
   const std::string l35 = Next();
-  VesselRow(l35 + " " + PressureTemperature(), Unit("kpa", "psi"), 23, 56, 65, fixed("#,##0"));
+  VesselRow(l35 + " " + PressureTemperature(), Unit("kpa", "psi"), prow::PressureDrop, fixed("#,##0"));
   Rule();
   End();
 }
@@ -977,8 +978,13 @@ void PolishingPages::PrintScavengerStage() {
       Next(), "",
       [&] {
         return mb ? ShownPolish().ResinNames[results::polish_name::First]
-                  : results::ShownResults(env_.Ui).Design().Names[results::DesignName(1, 0)] + " " +
-                        results::ShownResults(env_.Ui).Design().Names[results::DesignName(2, 0)];
+                  : results::ShownResults(env_.Ui)
+                            .Design()
+                            .Names[results::DesignName(results::design_name::Grade, results::design_name::Scavenger)] +
+                        " " +
+                        results::ShownResults(env_.Ui)
+                            .Design()
+                            .Names[results::DesignName(results::design_name::Name, results::design_name::Scavenger)];
       },
       true);
   const std::string l5 = Next();

@@ -28,6 +28,16 @@ constexpr ui::Colour kBlue = 0xFF0000;
 constexpr const char* kMarker = "!!PRINT SIMPLE RESULT";
 namespace prow = results::polish_row;
 namespace pcol = results::polish_col;
+namespace drow = results::design_row;
+namespace srow = results::size_row;
+// The performance and the mechanical results share their column order.
+static_assert(results::size_col::Wac == results::column::Wac &&
+              results::size_col::WacSac == results::column::CationPair &&
+              results::size_col::Sac == results::column::Sac && results::size_col::Wba == results::column::Wba &&
+              results::size_col::WbaSba == results::column::AnionPair &&
+              results::size_col::Sba == results::column::Sba &&
+              results::size_col::SecondWba == results::column::SecondWba &&
+              results::size_col::Scavenger == results::column::Scavenger);
 using results::PolishCell;
 constexpr const char* kBrand = "Tarvon";
 
@@ -96,15 +106,15 @@ void ShortReport::SetShifts() {
   if (c.ScavengerPos > 0) env_.Job.ScavengerShift = 16;
 }
 
-ShortReport::Source ShortReport::Design(int index) const {
-  return [this, index] { return results::ShownResults(env_.Ui).Design().Cells[index]; };
+ShortReport::Source ShortReport::Design(int row, int col) const {
+  return [this, row, col] { return results::ShownResults(env_.Ui).Design()(row, col); };
 }
 std::string ShortReport::DesignUnit(int row) const { return results::ShownResults(env_.Ui).Design().Units[row]; }
 std::string ShortReport::DesignCellText(int row, int col) const {
   return results::ShownResults(env_.Ui).Design()(row, col);
 }
-ShortReport::Source ShortReport::Mechanical(int index) const {
-  return [this, index] { return results::ShownResults(env_.Ui).Mechanical().Cells[index]; };
+ShortReport::Source ShortReport::Mechanical(int row, int col) const {
+  return [this, row, col] { return results::ShownResults(env_.Ui).Mechanical()(row, col); };
 }
 ShortReport::Source ShortReport::Polish(int cell) const {
   return [this, cell] { return PolishText(cell); };
@@ -113,17 +123,18 @@ std::string ShortReport::PolishText(int cell) const {
   return results::ShownResults(env_.Ui).PolishResults().Cells[cell];
 }
 
-ShortReport::Row ShortReport::Cells(Source (ShortReport::*source)(int) const, int scavenger, int base, int secondWba,
+ShortReport::Row ShortReport::Cells(Source (ShortReport::*source)(int, int) const, int sheetRow, Beside beside,
                                     bool pairs) const {
+  namespace col = results::column;
   Row row;
-  if (scavenger >= 0) row[0] = (this->*source)(scavenger);
-  row[1] = (this->*source)(base);
-  if (pairs) row[2] = (this->*source)(base + 1);
-  row[3] = (this->*source)(base + 2);
-  if (secondWba >= 0) row[4] = (this->*source)(secondWba);
-  row[5] = (this->*source)(base + 3);
-  if (pairs) row[6] = (this->*source)(base + 4);
-  row[7] = (this->*source)(base + 5);
+  if (beside == Beside::Both) row[0] = (this->*source)(sheetRow, col::Scavenger);
+  row[1] = (this->*source)(sheetRow, col::Wac);
+  if (pairs) row[2] = (this->*source)(sheetRow, col::CationPair);
+  row[3] = (this->*source)(sheetRow, col::Sac);
+  if (beside != Beside::None) row[4] = (this->*source)(sheetRow, col::SecondWba);
+  row[5] = (this->*source)(sheetRow, col::Wba);
+  if (pairs) row[6] = (this->*source)(sheetRow, col::AnionPair);
+  row[7] = (this->*source)(sheetRow, col::Sba);
   return row;
 }
 
@@ -445,14 +456,22 @@ void ShortReport::ResinRows() {
   };
   auto endLine = [&] { Step([&] { p.PrintLine(); }); };
   auto text = [](const std::string& value) -> Source { return [value] { return value; }; };
-  auto name = [this](int index) -> Source {
-    return [this, index] { return results::ShownResults(env_.Ui).Design().Names[index]; };
+  namespace dn = results::design_name;
+  // The names of a line over the exchanger columns, the scavenger's own given.
+  auto names = [this](int line, Source scavenger) -> Row {
+    auto name = [this, line](int column) -> Source {
+      return [this, line, column] {
+        return results::ShownResults(env_.Ui).Design().Names[results::DesignName(line, column)];
+      };
+    };
+    return {std::move(scavenger), name(dn::Wac), {}, name(dn::Sac),
+            name(dn::SecondWba),  name(dn::Wba), {}, name(dn::Sba)};
   };
   auto scavenger = [this](const char* member) -> Source { return [this, member] { return ScavengerMember(member); }; };
   auto polishMember = [this](const char* member) -> Source { return [this, member] { return PolishMember(member); }; };
 
   // The brand line: every design item bold.
-  PrintCells({text(kBrand), name(1), {}, name(2), name(5), name(3), {}, name(4)}, true);
+  PrintCells(names(dn::Maker, text(kBrand)), true);
   if (halves) {
     // Ends at the next row's tab to column 5.
     for (int column : {PolishLeft(), PolishRight()}) {
@@ -479,7 +498,7 @@ void ShortReport::ResinRows() {
   left(l20, f.Calcium);
   const std::string l21 = Next();
   label(l21);
-  PrintCells({scavenger("GradeResin"), name(7), {}, name(8), name(11), name(9), {}, name(10)});
+  PrintCells(names(dn::Grade, scavenger("GradeResin")));
   if (halves) {
     polishAt(PolishLeft(), polishMember("GradeResin"), false);
     polishAt(PolishRight(), polishMember("GradeResin"), true);
@@ -494,7 +513,7 @@ void ShortReport::ResinRows() {
   left(l22, f.Magnesium);
   const std::string l23 = Next();
   label(l23);
-  PrintCells({scavenger("NameResin"), name(13), {}, name(14), name(17), name(15), {}, name(16)});
+  PrintCells(names(dn::Name, scavenger("NameResin")));
   if (halves) {
     polishAt(PolishLeft(), polishMember("NameCationMB"), false);
     polishAt(PolishRight(), polishMember("NameAnionMB"), true);
@@ -511,7 +530,7 @@ void ShortReport::ResinRows() {
   label(l25 + "(1)");
   const std::string l26 = Next();
   Step([&] { p.Print({Tab(65), Metric() ? l26 : std::string("ft3")}); });
-  PrintCells({Design(128), Design(0), {}, Design(1), Design(94), Design(2), {}, Design(3)});
+  PrintCells(Cells(&ShortReport::Design, drow::Volume, Beside::Both, false));
   if (halves) {
     polishAt(PolishLeft(), Polish(PolishCell(prow::VolumePerVessel, pcol::Left)), false);
     polishAt(PolishRight(), Polish(PolishCell(prow::VolumePerVessel, pcol::Right)), true);
@@ -527,7 +546,7 @@ void ShortReport::ResinRows() {
   const std::string l28 = Next();
   label(l28);
   Step([&] { p.Print({Tab(65), Metric() ? "m3/h" : "gpm"}); });
-  PrintCells(Cells(&ShortReport::Design, 112, 16, 97, true));
+  PrintCells(Cells(&ShortReport::Design, drow::GrossFlow, Beside::Both, true));
   if (halves) {
     polishAt(PolishShared(), Polish(PolishCell(prow::FlowRate, pcol::MixedBed)), true);
   } else if (single) {
@@ -542,7 +561,7 @@ void ShortReport::ResinRows() {
   const std::string l30 = Next();
   label(l30);
   Step([&] { p.Print({Tab(65), DesignUnit(results::design_row::NetThroughput)}); });
-  PrintCells(Cells(&ShortReport::Design, 111, 10, 96, true));
+  PrintCells(Cells(&ShortReport::Design, drow::NetThroughput, Beside::Both, true));
   if (halves) {
     const Source shared = Polish(PolishCell(prow::NetThroughput, pcol::MixedBed));
     polishAt(
@@ -595,7 +614,7 @@ void ShortReport::RegenerationRows() {
   const std::string l32 = Next();
   label(l32);
   unit([&] { return FirstChars(DesignUnit(results::design_row::GrossThroughput), 8); });
-  PrintCells(Cells(&ShortReport::Design, 113, 22, 98, true));
+  PrintCells(Cells(&ShortReport::Design, drow::GrossThroughput, Beside::Both, true));
   if (polish == 1 || polish == 2) {
     Step([&] {
       p.PrintLine({Tab(PolishShared()),
@@ -611,7 +630,7 @@ void ShortReport::RegenerationRows() {
   const std::string l33 = Next();
   label(l33 + " (2)");
   unit([&] { return DesignUnit(results::design_row::OperatingCapacity); });
-  PrintCells(Cells(&ShortReport::Design, -1, 34, 100, true));
+  PrintCells(Cells(&ShortReport::Design, drow::OperatingCapacity, Beside::SecondWba, true));
   endLine();
 
   // Regenerant chemicals; the scavenger's brine with its caustic.
@@ -619,7 +638,7 @@ void ShortReport::RegenerationRows() {
   left(l34, f.Chloride);
   const std::string l35 = Next();
   label(l35);
-  Row chemicals = Cells(&ShortReport::Design, -1, 52, 105, false);
+  Row chemicals = Cells(&ShortReport::Design, drow::Regenerant, Beside::SecondWba, false);
   chemicals[0] = [this] {
     const results::DesignSheet& design = results::ShownResults(env_.Ui).Design();
     const std::string caustic = design.Cells[results::ScavengerNaohCell(results::design_row::Regenerant)];
@@ -636,7 +655,7 @@ void ShortReport::RegenerationRows() {
   const std::string l37 = Next();
   label(l37);
   unit([&] { return DesignUnit(results::design_row::ChemicalAmount); });
-  Row amounts = Cells(&ShortReport::Design, -1, 64, -1, true);
+  Row amounts = Cells(&ShortReport::Design, drow::ChemicalAmount, Beside::None, true);
   amounts[0] = [this] {
     const results::DesignSheet& design = results::ShownResults(env_.Ui).Design();
     const std::string caustic = design.Cells[results::ScavengerNaohCell(results::design_row::ChemicalAmount)];
@@ -669,7 +688,7 @@ void ShortReport::RegenerationRows() {
   const std::string l41 = Next();
   label(l41);
   unit([] { return std::string("%"); });
-  PrintCells(Cells(&ShortReport::Design, -1, 70, -1, true));
+  PrintCells(Cells(&ShortReport::Design, drow::RegenRatio, Beside::None, true));
   endLine();
 
   // Regeneration system.
@@ -679,7 +698,7 @@ void ShortReport::RegenerationRows() {
   label(l43);
   Step([&] { p.Print({Tab(65)}); });
   const std::string l44 = Next();
-  Row systems = Cells(&ShortReport::Design, -1, 76, 109, false);
+  Row systems = Cells(&ShortReport::Design, drow::RegenSystem, Beside::SecondWba, false);
   systems[0] = [l44] { return l44; };
   PrintCells(systems);
   const std::string l45 = Next();
@@ -745,7 +764,7 @@ void ShortReport::VesselRows() {
   const std::string l49 = Next();
   label(l49);
   unit(size_row::Diameter);
-  PrintCells(Cells(&ShortReport::Mechanical, 97, 4, 70, true));
+  PrintCells(Cells(&ShortReport::Mechanical, srow::Diameter, Beside::Both, true));
   polishing(PolishCell(prow::VesselDiameter, pcol::MixedBed), PolishCell(prow::VesselDiameter, pcol::Left),
             PolishCell(prow::VesselDiameter, pcol::Right), false);
 
@@ -764,7 +783,7 @@ void ShortReport::VesselRows() {
   const std::string l51 = Next();
   label(l51);
   unit(size_row::HeightRegenerated);
-  PrintCells(Cells(&ShortReport::Mechanical, 100, 22, 73, true));
+  PrintCells(Cells(&ShortReport::Mechanical, srow::HeightRegenerated, Beside::Both, true));
   polishing(PolishCell(prow::RegeneratedHeight, pcol::MixedBed), PolishCell(prow::RegeneratedHeight, pcol::Left),
             PolishCell(prow::RegeneratedHeight, pcol::Right), polish == 3 || polish == 4);
 
@@ -772,7 +791,7 @@ void ShortReport::VesselRows() {
   Step([&] { p.Print({Tab(29), ByMagnitude(f.Silica)}); });
   const std::string l52 = Next();
   label(l52);
-  PrintCells(Cells(&ShortReport::Mechanical, -1, 64, 75, true));
+  PrintCells(Cells(&ShortReport::Mechanical, srow::InertType, Beside::SecondWba, true));
   endLine();
 
   const std::string l53 = Next();
@@ -781,7 +800,7 @@ void ShortReport::VesselRows() {
   const std::string l54 = Next();
   label(l54);
   unit(size_row::HeightExhausted);
-  PrintCells(Cells(&ShortReport::Mechanical, -1, 34, 76, true));
+  PrintCells(Cells(&ShortReport::Mechanical, srow::InertHeight, Beside::SecondWba, true));
   endLine();
 
   const std::string l55 = Next();
@@ -790,7 +809,7 @@ void ShortReport::VesselRows() {
   const std::string l56 = Next();
   label(l56);
   unit(size_row::CylindricalHeight);
-  PrintCells(Cells(&ShortReport::Mechanical, 105, 46, 78, true));
+  PrintCells(Cells(&ShortReport::Mechanical, srow::CylindricalHeight, Beside::Both, true));
   polishing(PolishCell(prow::CylindricalHeight, pcol::MixedBed), PolishCell(prow::CylindricalHeight, pcol::Left),
             PolishCell(prow::CylindricalHeight, pcol::Right), false);
 
@@ -800,7 +819,7 @@ void ShortReport::VesselRows() {
   const std::string l58 = Next();
   label(l58);
   unit(size_row::Velocity);
-  PrintCells(Cells(&ShortReport::Mechanical, 107, 52, 79, true));
+  PrintCells(Cells(&ShortReport::Mechanical, srow::Velocity, Beside::Both, true));
   polishing(PolishCell(prow::LinearVelocity, pcol::MixedBed), PolishCell(prow::LinearVelocity, pcol::Left),
             PolishCell(prow::LinearVelocity, pcol::Right), false);
 }
