@@ -17,6 +17,7 @@ namespace rsum = results::polish_regen_summary;
 
 namespace prow = results::polish_row;
 namespace pcol = results::polish_col;
+namespace pstep = results::polish_step;
 
 namespace {
 
@@ -414,13 +415,13 @@ void PolishingPages::ServiceRows() {
   unit("%");
   Tab(60);
   if (AnyMixedBed()) {
-    Put(RegRow(5).Value);
-    endWith(91, [&] { return RegRow(2).Value; });
+    Put(RegRow(pstep::AcidInjection).Value);
+    endWith(91, [&] { return RegRow(pstep::CausticInjection).Value; });
   } else if (Separate()) {
-    Put(RegRow(2).Value);
-    endWith(91, [&] { return RegRow(7).Value; });
+    Put(RegRow(pstep::FirstInjection).Value);
+    endWith(91, [&] { return RegRow(pstep::PolisherSbaInjection).Value; });
   } else {
-    Step([&] { p.PrintLine({RegRow(14).Value}); });
+    Step([&] { p.PrintLine({RegRow(pstep::LowerInjection).Value}); });
   }
 }
 
@@ -641,13 +642,14 @@ void PolishingPages::MixedBedSteps() {
   };
   auto one = [this] { return Next(); };
 
-  StepRow(LabelText(env_.Job.LineBuffer), 0, either(c.PolishLayout == core::polish_layout::MixedBed), true);
+  StepRow(LabelText(env_.Job.LineBuffer), pstep::Backwash, either(c.PolishLayout == core::polish_layout::MixedBed),
+          true);
   StepRow(
-      Next(), 1, [] { return std::string(); }, true);
-  StepRow(Next(), 2, one, true);
-  StepRow(Next(), 3, one, true);
+      Next(), pstep::Settling, [] { return std::string(); }, true);
+  StepRow(Next(), pstep::CausticInjection, one, true);
+  StepRow(Next(), pstep::CausticDisplacement, one, true);
   if (mode == 0 || mode == 1) {
-    StepRow(Next(), 4, one, true);
+    StepRow(Next(), pstep::SacWater, one, true);
   } else {
     Next();
     Next();
@@ -662,23 +664,23 @@ void PolishingPages::MixedBedSteps() {
     Next();
     return w;
   };
-  StepRow(modeName(), 5, waterThenSpare, true);
-  StepRow(modeName(), 6, waterThenSpare, true);
+  StepRow(modeName(), pstep::AcidInjection, waterThenSpare, true);
+  StepRow(modeName(), pstep::AcidDisplacement, waterThenSpare, true);
   if (mode == 0 || mode == 1) {
-    StepRow(Next(), 7, one, true);
+    StepRow(Next(), pstep::SbaWater, one, true);
   } else {
     Next();
     Next();
   }
   // Water draining to the resin level: name and minutes only, the line left open.
   PutAt(6, [&] { return Next(); });
-  PutAt(81, [&] { return RegRow(8).Duration; });
-  StepRow(Next(), 9, one, true);
-  StepRow(Next(), 10, either(belowNine), true);
-  StepRow(Next(), 11, either(belowNine), true);
+  PutAt(81, [&] { return RegRow(pstep::Draining).Duration; });
+  StepRow(Next(), pstep::AirMixing, one, true);
+  StepRow(Next(), pstep::FillingLow, either(belowNine), true);
+  StepRow(Next(), pstep::FillingHigh, either(belowNine), true);
   const std::string recycling = Next();
   const std::string rinse = Next();
-  StepRow(s.RegenInput.RinseMode == 1 && LayoutNine() ? recycling : rinse, 12, either(belowNine), true);
+  StepRow(s.RegenInput.RinseMode == 1 && LayoutNine() ? recycling : rinse, pstep::FinalRinse, either(belowNine), true);
 
   // The footnote naming the regeneration mode.
   End();
@@ -706,7 +708,11 @@ bool PolishingPages::SeparateBedSteps() {
   const bool wac = c.PolishLayout == core::polish_layout::Wac;
   const bool hcl = c.AcidType == 0;
   const bool pair = Separate();
-  const int r0 = pair ? 1 : 13;
+  // The SAC of a pair, else the single polisher below the mixed bed's rows.
+  const int backwash = pair ? pstep::FirstBackwash : pstep::LowerBackwash;
+  const int injection = pair ? pstep::FirstInjection : pstep::LowerInjection;
+  const int displacement = pair ? pstep::FirstDisplacement : pstep::LowerDisplacement;
+  const int rinse = pair ? pstep::FirstRinse : pstep::LowerRinse;
   auto waterThenSpare = [this] {
     const std::string w = Next();
     Next();
@@ -719,19 +725,19 @@ bool PolishingPages::SeparateBedSteps() {
     return first ? a : b;
   };
 
-  StepRow(pick(wac), r0, waterThenSpare, true);
+  StepRow(pick(wac), backwash, waterThenSpare, true);
   {
     const std::string l86 = Next(), l87 = Next(), l88 = Next(), l89 = Next();
-    StepRow(wac ? (hcl ? l86 : l87) : (hcl ? l88 : l89), r0 + 1, waterThenSpare, false);
+    StepRow(wac ? (hcl ? l86 : l87) : (hcl ? l88 : l89), injection, waterThenSpare, false);
   }
-  StepRow(pick(wac), r0 + 2, waterThenSpare, false);
-  StepRow(pick(wac), r0 + 3, waterThenSpare, false);
+  StepRow(pick(wac), displacement, waterThenSpare, false);
+  StepRow(pick(wac), rinse, waterThenSpare, false);
   const std::string l100 = Next();
   if (pair) {
-    StepRow(l100, 6, one, true);
-    StepRow(Next(), 7, one, true);
-    StepRow(Next(), 9, one, true);
-    StepRow(Next(), 10, one, true);
+    StepRow(l100, pstep::PolisherSbaBackwash, one, true);
+    StepRow(Next(), pstep::PolisherSbaInjection, one, true);
+    StepRow(Next(), pstep::PolisherSbaDisplacement, one, true);
+    StepRow(Next(), pstep::PolisherSbaRinse, one, true);
   } else {
     Skip(7);
   }
@@ -1112,8 +1118,9 @@ void PolishingPages::PrintScavengerRegen() {
   auto step = [&](const std::string& caption, int s) {
     p.Print({ui::Tab(10), caption});
     if (mb) {
-      p.Print({ui::Tab(61), RegRow(12 + s).Flow, ui::Tab(72), RegRow(12 + s).Velocity, ui::Tab(86),
-               RegRow(12 + s).Duration, ui::Tab(96), RegRow(12 + s).Volume});
+      // The scavenger's four steps are the rows below the mixed bed's.
+      const results::PolishRegenRow& row = RegRow(pstep::LowerBackwash - 1 + s);
+      p.Print({ui::Tab(61), row.Flow, ui::Tab(72), row.Velocity, ui::Tab(86), row.Duration, ui::Tab(96), row.Volume});
     } else {
       namespace col = results::regen_col;
       const results::RegenFlowSheetView& sheet = results::ShownResults(env_.Ui).RegenFlowSheet();
