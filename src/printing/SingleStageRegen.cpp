@@ -60,11 +60,12 @@ void SingleStageReport::RegenerationSteps() {
   const int first = wac ? 0 : 1, injection = wac ? 2 : 4, displacement = wac ? 3 : 5, rinse = wac ? 6 : 7;
   auto cells = [&](int row, std::string_view flow, std::string_view velocity, std::string_view time,
                    std::string_view volume, bool numbers) {
-    auto cell = [&](int index, std::string_view pattern) {
+    auto cell = [&](int col, std::string_view pattern) {
+      const int index = results::DsnRegenCell(row, col);
       return numbers ? NumberCell(index, pattern) : TextCell(index, pattern);
     };
-    p.Print({Tab(55), cell(5 * row, flow), Tab(65), cell(5 * row + 1, velocity), Tab(80), cell(5 * row + 2, time),
-             Tab(95), cell(5 * row + 4, volume)});
+    p.Print({Tab(55), cell(regen_col::Flow, flow), Tab(65), cell(regen_col::Velocity, velocity), Tab(80),
+             cell(regen_col::Minutes, time), Tab(95), cell(regen_col::Volume, volume)});
   };
 
   // The first step: compaction, backwash or, for a packed bed, nothing.
@@ -93,9 +94,10 @@ void SingleStageReport::RegenerationSteps() {
     } else {
       Step([&] {
         // The text of the flow and the numbers of the others.
-        p.Print({Tab(55), TextCell(5 * first, "")});
-        p.Print({Tab(65), NumberCell(5 * first + 1, ""), Tab(80), NumberCell(5 * first + 2, "##0"), Tab(95),
-                 NumberCell(5 * first + 4, "")});
+        p.Print({Tab(55), TextCell(results::DsnRegenCell(first, regen_col::Flow), "")});
+        p.Print({Tab(65), NumberCell(results::DsnRegenCell(first, regen_col::Velocity), ""), Tab(80),
+                 NumberCell(results::DsnRegenCell(first, regen_col::Minutes), "##0"), Tab(95),
+                 NumberCell(results::DsnRegenCell(first, regen_col::Volume), "")});
       });
       const std::string raw = Next(), boronWater = Next();
       Step([&] {
@@ -173,9 +175,11 @@ void SingleStageReport::RegenerationSteps() {
     const std::string settling = Next();
     const bool anionStratified =
         (process == P::DealkalisationSba || process == P::NitrateRemoval) && Stratified(c.AnionRegenSys);
+    // The settling's step row, before the rinse of a lone WAC or of a SAC.
+    const int settlingRow = c.CationLayout == core::cation_layout::Wac ? 5 : 6;
     if (process != P::OrganicScavenger && (Stratified(c.CationRegenSys) || anionStratified)) {
       Step([&] {
-        p.Print({Tab(6), settling, Tab(80), TextCell(c.CationLayout == core::cation_layout::Wac ? 27 : 32, "#,##0")});
+        p.Print({Tab(6), settling, Tab(80), TextCell(results::DsnRegenCell(settlingRow, regen_col::Minutes), "#,##0")});
       });
     }
   }
@@ -237,7 +241,7 @@ void SingleStageReport::RegenerationSteps() {
     p.SetFontBold(false);
     p.Print({Tab(80)});
     p.SetFontBold(true);
-    p.Print({TextCell(45, "#,##0")});
+    p.Print({TextCell(regen_cell::TotalMinutes, "#,##0")});
     p.SetFontBold(false);
     p.Print({Tab(95)});
     p.SetFontBold(true);
