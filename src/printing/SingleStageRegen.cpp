@@ -15,6 +15,7 @@ namespace P = core::process;
 namespace R = core::StoRegVa;
 namespace regen_cell = results::dsn_regen_cell;
 namespace regen_col = results::dsn_regen_col;
+namespace waste = results::dsn_waste_row;
 
 constexpr ui::Colour kBlue = 0xFF0000;
 
@@ -129,11 +130,12 @@ void SingleStageReport::RegenerationSteps() {
       std::string concentration;
       const auto seps = core::SeparatorsFor(env_.State.RunState.DecimalSeparator);
       if (process == P::Softening || process == P::DealkalisationSba || process == P::NitrateRemoval) {
-        concentration = core::FormatText(Regen().Concentrations[1], "0.0", seps) + "%";
+        concentration =
+            core::FormatText(Regen().Concentrations[results::dsn_concentration::Chemical], "0.0", seps) + "%";
       } else if (process == P::OrganicScavenger && caustic) {
         concentration = "NaCl 10%+NaOH 1.25%";
       } else {
-        concentration = core::FormatText(Regen().Concentrations[0], "0.0", seps) + "%";
+        concentration = core::FormatText(Regen().Concentrations[results::dsn_concentration::Acid], "0.0", seps) + "%";
       }
       p.Print({label + " " + concentration});
     });
@@ -202,7 +204,8 @@ void SingleStageReport::RegenerationSteps() {
       Step([&] { p.Print({Tab(6)}); });
       const std::string soda = Next(), naoh = Next();
       Step([&] {
-        p.Print({(carbonate ? soda : naoh) + " " + core::FormatText(Regen().Concentrations[1], "0.0", seps) + "%"});
+        p.Print({(carbonate ? soda : naoh) + " " +
+                 core::FormatText(Regen().Concentrations[results::dsn_concentration::Chemical], "0.0", seps) + "%"});
       });
       Step([&] { cells(4, "", "", "#,##0", "", false); });
       const std::string injectionWater = Next();
@@ -373,7 +376,7 @@ void SingleStageReport::PrintSingleStageRegenOut() {
   if (waste) {
     // A block the results screen has filled stays as it is shown.
     const results::ShownResults shown(env_.Ui);
-    if (shown.SingleLineRegenLoaded() && !(Parse(Regen().Low[0]) > 0) && hooks_.CalcWasteComposition) {
+    if (shown.SingleLineRegenLoaded() && !(Parse(Regen().Low[waste::Volume]) > 0) && hooks_.CalcWasteComposition) {
       hooks_.CalcWasteComposition();
     }
     PrintSingleStageWaste();
@@ -423,19 +426,19 @@ void SingleStageReport::PrintSingleStageWaste() {
   p.SetFontItalic(false);
   p.Print({Tab(65)});
   p.SetFontBold(true);
-  p.Print({Regen().High[0], " "});
+  p.Print({Regen().High[waste::Volume], " "});
   p.SetFontBold(false);
   p.Print({"(2+3+4)", Tab(85)});
   p.SetFontBold(true);
-  p.Print({Regen().Low[0], " "});
+  p.Print({Regen().Low[waste::Volume], " "});
   p.SetFontBold(false);
-  p.PrintLine({"(2+3)", Tab(108), Regen().WasteUnits[0]});
+  p.PrintLine({"(2+3)", Tab(108), Regen().WasteUnits[waste::Volume]});
   NextOrFail();
   NextOrFail();
-  for (int k = 1; k <= 4; ++k) {
+  for (int k = waste::FirstSalt; k < results::kDsnWasteRows; ++k) {
     p.PrintLine({Tab(15), Regen().Salts[k], Tab(65), Regen().High[k], Tab(85), Regen().Low[k], Tab(108),
                  Regen().WasteUnits[k]});
-    if (k > 1) NextOrFail();
+    if (k > waste::FirstSalt) NextOrFail();
   }
 }
 
