@@ -38,7 +38,6 @@ static_assert(results::size_col::Wac == results::column::Wac &&
               results::size_col::Sba == results::column::Sba &&
               results::size_col::SecondWba == results::column::SecondWba &&
               results::size_col::Scavenger == results::column::Scavenger);
-using results::PolishCell;
 constexpr const char* kBrand = "Tarvon";
 
 bool Continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
@@ -116,11 +115,11 @@ std::string ShortReport::DesignCellText(int row, int col) const {
 ShortReport::Source ShortReport::Mechanical(int row, int col) const {
   return [this, row, col] { return results::ShownResults(env_.Ui).Mechanical()(row, col); };
 }
-ShortReport::Source ShortReport::Polish(int cell) const {
-  return [this, cell] { return PolishText(cell); };
+ShortReport::Source ShortReport::Polish(int row, int col) const {
+  return [this, row, col] { return PolishText(row, col); };
 }
-std::string ShortReport::PolishText(int cell) const {
-  return results::ShownResults(env_.Ui).PolishResults().Cells[cell];
+std::string ShortReport::PolishText(int row, int col) const {
+  return results::ShownResults(env_.Ui).PolishResults()(row, col);
 }
 
 ShortReport::Row ShortReport::Cells(Source (ShortReport::*source)(int, int) const, int sheetRow, Beside beside,
@@ -532,10 +531,10 @@ void ShortReport::ResinRows() {
   Step([&] { p.Print({Tab(65), Metric() ? l26 : std::string("ft3")}); });
   PrintCells(Cells(&ShortReport::Design, drow::Volume, Beside::Both, false));
   if (halves) {
-    polishAt(PolishLeft(), Polish(PolishCell(prow::VolumePerVessel, pcol::Left)), false);
-    polishAt(PolishRight(), Polish(PolishCell(prow::VolumePerVessel, pcol::Right)), true);
+    polishAt(PolishLeft(), Polish(prow::VolumePerVessel, pcol::Left), false);
+    polishAt(PolishRight(), Polish(prow::VolumePerVessel, pcol::Right), true);
   } else if (single) {
-    polishAt(PolishLeft(), Polish(PolishCell(prow::VolumePerVessel, pcol::Left)), true);
+    polishAt(PolishLeft(), Polish(prow::VolumePerVessel, pcol::Left), true);
   } else {
     endLine();
   }
@@ -548,9 +547,9 @@ void ShortReport::ResinRows() {
   Step([&] { p.Print({Tab(65), Metric() ? "m3/h" : "gpm"}); });
   PrintCells(Cells(&ShortReport::Design, drow::GrossFlow, Beside::Both, true));
   if (halves) {
-    polishAt(PolishShared(), Polish(PolishCell(prow::FlowRate, pcol::MixedBed)), true);
+    polishAt(PolishShared(), Polish(prow::FlowRate, pcol::MixedBed), true);
   } else if (single) {
-    polishAt(PolishLeft(), Polish(PolishCell(prow::FlowRate, pcol::Left)), true);
+    polishAt(PolishLeft(), Polish(prow::FlowRate, pcol::Left), true);
   } else {
     endLine();
   }
@@ -563,7 +562,7 @@ void ShortReport::ResinRows() {
   Step([&] { p.Print({Tab(65), DesignUnit(results::design_row::NetThroughput)}); });
   PrintCells(Cells(&ShortReport::Design, drow::NetThroughput, Beside::Both, true));
   if (halves) {
-    const Source shared = Polish(PolishCell(prow::NetThroughput, pcol::MixedBed));
+    const Source shared = Polish(prow::NetThroughput, pcol::MixedBed);
     polishAt(
         PolishShared(),
         [&] {
@@ -571,7 +570,7 @@ void ShortReport::ResinRows() {
         },
         true);
   } else if (single) {
-    polishAt(PolishLeft(), Polish(PolishCell(prow::NetThroughput, pcol::Left)), true);
+    polishAt(PolishLeft(), Polish(prow::NetThroughput, pcol::Left), true);
   } else {
     endLine();
   }
@@ -597,13 +596,13 @@ void ShortReport::RegenerationRows() {
   auto unit = [&](const std::function<std::string()>& text) { Step([&] { p.Print({Tab(65), text()}); }); };
   auto endLine = [&] { Step([&] { p.PrintLine(); }); };
   // The chemicals and their amounts of both polishing columns, or nothing without polishing.
-  auto polishPair = [&](int leftCell, int rightCell) {
+  auto polishPair = [&](int row) {
     if (polish <= 0) {
       endLine();
       return;
     }
-    Step([&] { p.Print({Tab(PolishLeft()), PolishText(leftCell)}); });
-    Step([&] { p.PrintLine({Tab(PolishRight()), PolishText(rightCell)}); });
+    Step([&] { p.Print({Tab(PolishLeft()), PolishText(row, pcol::Left)}); });
+    Step([&] { p.PrintLine({Tab(PolishRight()), PolishText(row, pcol::Right)}); });
   };
 
   // Gross throughput.
@@ -618,10 +617,10 @@ void ShortReport::RegenerationRows() {
   if (polish == 1 || polish == 2) {
     Step([&] {
       p.PrintLine({Tab(PolishShared()),
-                   core::FormatText(PolishText(PolishCell(prow::GrossThroughput, pcol::MixedBed)), "#,###,##0", seps)});
+                   core::FormatText(PolishText(prow::GrossThroughput, pcol::MixedBed), "#,###,##0", seps)});
     });
   } else if (polish >= 3 && polish <= 5) {
-    Step([&] { p.PrintLine({Tab(PolishLeft()), PolishText(PolishCell(prow::GrossThroughput, pcol::Left))}); });
+    Step([&] { p.PrintLine({Tab(PolishLeft()), PolishText(prow::GrossThroughput, pcol::Left)}); });
   } else {
     endLine();
   }
@@ -647,7 +646,7 @@ void ShortReport::RegenerationRows() {
     return text;
   };
   PrintCells(chemicals);
-  polishPair(PolishCell(prow::RegenerantChemical, pcol::Left), PolishCell(prow::RegenerantChemical, pcol::Right));
+  polishPair(prow::RegenerantChemical);
 
   // Chemical amounts as 100 %.
   const std::string l36 = Next();
@@ -664,7 +663,7 @@ void ShortReport::RegenerationRows() {
     return text;
   };
   PrintCells(amounts);
-  polishPair(PolishCell(prow::RegenerantAmount, pcol::Left), PolishCell(prow::RegenerantAmount, pcol::Right));
+  polishPair(prow::RegenerantAmount);
 
   // Regenerant temperature of the anion side; the line ends at the next tab to column 5.
   const std::string l38 = Next();
@@ -737,24 +736,24 @@ void ShortReport::VesselRows() {
   auto endLine = [&] { Step([&] { p.PrintLine(); }); };
   // The polishing cells after the SBA cell; `bedHeight` puts the single polisher's bed height in
   // the left place.
-  auto polishing = [&](int shared, int leftCell, int rightCell, bool bedHeight) {
+  auto polishing = [&](int row, bool bedHeight) {
     if (polish == 1) {
-      Step([&] { p.PrintLine({Tab(PolishShared()), PolishText(shared)}); });
+      Step([&] { p.PrintLine({Tab(PolishShared()), PolishText(row, pcol::MixedBed)}); });
     } else if (polish <= 0) {
       endLine();
     } else {
       Step([&] {
         std::string text;
         if (bedHeight) {
-          const double volume = core::ParseNumber(PolishText(PolishCell(prow::VolumePerVessel, pcol::Left)),
+          const double volume = core::ParseNumber(PolishText(prow::VolumePerVessel, pcol::Left),
                                                   core::SeparatorsFor(s.RunState.DecimalSeparator));
           text = Fmt(core::CheckedDiv(volume, env_.Records.PolishDesign.VesselArea), metric ? "#,##0" : "##0.0");
         } else {
-          text = PolishText(leftCell);
+          text = PolishText(row, pcol::Left);
         }
         p.Print({Tab(PolishLeft()), text});
       });
-      Step([&] { p.PrintLine({Tab(PolishRight()), PolishText(rightCell)}); });
+      Step([&] { p.PrintLine({Tab(PolishRight()), PolishText(row, pcol::Right)}); });
     }
   };
 
@@ -765,8 +764,7 @@ void ShortReport::VesselRows() {
   label(l49);
   unit(size_row::Diameter);
   PrintCells(Cells(&ShortReport::Mechanical, srow::Diameter, Beside::Both, true));
-  polishing(PolishCell(prow::VesselDiameter, pcol::MixedBed), PolishCell(prow::VesselDiameter, pcol::Left),
-            PolishCell(prow::VesselDiameter, pcol::Right), false);
+  polishing(prow::VesselDiameter, false);
 
   const std::string l50 = Next();
   Step([&] {
@@ -784,8 +782,7 @@ void ShortReport::VesselRows() {
   label(l51);
   unit(size_row::HeightRegenerated);
   PrintCells(Cells(&ShortReport::Mechanical, srow::HeightRegenerated, Beside::Both, true));
-  polishing(PolishCell(prow::RegeneratedHeight, pcol::MixedBed), PolishCell(prow::RegeneratedHeight, pcol::Left),
-            PolishCell(prow::RegeneratedHeight, pcol::Right), polish == 3 || polish == 4);
+  polishing(prow::RegeneratedHeight, polish == 3 || polish == 4);
 
   Step([&] { p.Print({Tab(5), metric ? "SiO2  mg/l" : "SiO2  ppm"}); });
   Step([&] { p.Print({Tab(29), ByMagnitude(f.Silica)}); });
@@ -810,8 +807,7 @@ void ShortReport::VesselRows() {
   label(l56);
   unit(size_row::CylindricalHeight);
   PrintCells(Cells(&ShortReport::Mechanical, srow::CylindricalHeight, Beside::Both, true));
-  polishing(PolishCell(prow::CylindricalHeight, pcol::MixedBed), PolishCell(prow::CylindricalHeight, pcol::Left),
-            PolishCell(prow::CylindricalHeight, pcol::Right), false);
+  polishing(prow::CylindricalHeight, false);
 
   const std::string l57 = Next();
   Step([&] { p.Print({Tab(5), l57, " ", metric ? "°C" : "°F"}); });
@@ -820,8 +816,7 @@ void ShortReport::VesselRows() {
   label(l58);
   unit(size_row::Velocity);
   PrintCells(Cells(&ShortReport::Mechanical, srow::Velocity, Beside::Both, true));
-  polishing(PolishCell(prow::LinearVelocity, pcol::MixedBed), PolishCell(prow::LinearVelocity, pcol::Left),
-            PolishCell(prow::LinearVelocity, pcol::Right), false);
+  polishing(prow::LinearVelocity, false);
 }
 
 // ---- the closing block: no statement of its own is skipped
@@ -868,12 +863,10 @@ void ShortReport::PrintShortResultQuality() {
   const std::string l61 = read();
   const std::string caption = results::ShownResults(env_.Ui).PolishResults().RowCaptions[prow::PressureDrop];
   if (c.PolishLayout == core::polish_layout::MixedBed) {
-    p.PrintLine(
-        {Tab(159 + a + sh), PolishText(PolishCell(prow::PressureDrop, pcol::MixedBed)), " ", LastChars(caption, 8)});
+    p.PrintLine({Tab(159 + a + sh), PolishText(prow::PressureDrop, pcol::MixedBed), " ", LastChars(caption, 8)});
   } else if (c.PolishLayout >= core::polish_layout::SacSba) {
-    p.Print({Tab(151 + a + sh), PolishText(PolishCell(prow::PressureDrop, pcol::Left)), "    ", l61, " ",
-             LastChars(caption, 5)});
-    p.PrintLine({Tab(170 + a + sh), PolishText(PolishCell(prow::PressureDrop, pcol::Right))});
+    p.Print({Tab(151 + a + sh), PolishText(prow::PressureDrop, pcol::Left), "    ", l61, " ", LastChars(caption, 5)});
+    p.PrintLine({Tab(170 + a + sh), PolishText(prow::PressureDrop, pcol::Right)});
   } else {
     p.PrintLine();
   }

@@ -59,9 +59,9 @@ class ShortReport {
   std::string DesignCellText(int row, int col) const;
   // A cell of the mechanical sheet (results::size_row, results::size_col).
   Source Mechanical(int row, int col) const;
-  // A cell of the polishing results by its number (results::PolishCell).
-  Source Polish(int cell) const;
-  std::string PolishText(int cell) const;
+  // A cell of the polishing results (results::polish_row, results::polish_col).
+  Source Polish(int row, int col) const;
+  std::string PolishText(int row, int col) const;
   // The cells a row prints beside its six columns: the second WBA's and the scavenger's, the
   // second WBA's alone, or none.
   enum class Beside { Both, SecondWba, None };
