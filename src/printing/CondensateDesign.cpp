@@ -45,7 +45,6 @@ std::string LastChars(const std::string& utf8, std::size_t count) {
 const results::PolishResultsSheet& CondensateReport::Results() const {
   return results::ShownResults(env_.Ui).PolishResults();
 }
-std::string CondensateReport::ResultCell(int cell) const { return Results().Cells[cell]; }
 std::string CondensateReport::ResultCell(int row, int col) const { return Results()(row, col); }
 
 const results::PolishRegenSheet& CondensateReport::RegenSheet() const {
@@ -109,12 +108,13 @@ void CondensateReport::PerformanceRows() {
   const bool metric = Metric();
   const std::string sacName = Results().ResinNames[results::polish_name::First];
   const bool sac1 = !sacName.empty();
-  // A row of a cell per column; a column of -1 prints nothing.
-  auto cells = [&](const std::array<int, 4>& index, const std::function<std::string(const std::string&)>& convert) {
-    const int columns[4] = {kSac1, kLeft, kShared, kRight};
-    for (int i = 0; i < 4; ++i) {
-      if (index[i] < 0) continue;
-      Step([&] { p.Print({Tab(columns[i]), convert(ResultCell(index[i]))}); });
+  // A row of the polishing results, a cell per column that has one; without the mixed bed its
+  // column prints nothing.
+  auto cells = [&](int row, const std::function<std::string(const std::string&)>& convert, bool mixedBed = true) {
+    const int columns[results::polish_col::Count] = {kSac1, kLeft, kShared, kRight};
+    for (int col = 0; col < results::polish_col::Count; ++col) {
+      if (results::PolishCell(row, col) < 0 || (col == pcol::MixedBed && !mixedBed)) continue;
+      Step([&] { p.Print({Tab(columns[col]), convert(ResultCell(row, col))}); });
     }
     Step([&] { p.PrintLine(); });
   };
@@ -169,20 +169,20 @@ void CondensateReport::PerformanceRows() {
 
   const std::string l11 = Next();
   caption(l11, metric ? "m3/h" : "gpm");
-  cells({32, 48, 2, 57}, pattern("###.#"));
+  cells(prow::FlowRate, pattern("###.#"));
   const std::string l12 = Next();
   const std::string l13 = Next();
   caption(l12, l13);
-  cells({33, 49, 3, 58}, pattern("#,###,###"));
+  cells(prow::RunTime, pattern("#,###,###"));
   const std::string l14 = Next();
   caption(l14, metric ? "m3" : "gals");
-  cells({34, 50, 28, 59}, parsed("#,###,###"));
+  cells(prow::NetThroughput, parsed("#,###,###"));
   const std::string l15 = Next();
   caption(l15, metric ? "m3" : "gals");
-  cells({35, 51, c.PolishLayout == kSacSbaSac ? -1 : 29, 60}, parsed("#,###,###"));
+  cells(prow::GrossThroughput, parsed("#,###,###"), c.PolishLayout != kSacSbaSac);
   const std::string l16 = Next();
   caption(l16, metric ? "meq/l" : "gr./ft3");
-  cells({36, 4, -1, 5}, pattern("#,###,###"));
+  cells(prow::OperatingCapacity, pattern("#,###,###"));
 
   // The silica row carries the design temperature of the pressure-drop caption.
   const std::string l17 = Next();
@@ -203,11 +203,11 @@ void CondensateReport::PerformanceRows() {
   });
   const std::string l18 = Next();
   caption(l18, "g/l");
-  for (const auto& place : {std::pair{kSac1, 38}, std::pair{kLeft, 26}}) {
+  for (const auto& place : {std::pair{kSac1, pcol::First}, std::pair{kLeft, pcol::Left}}) {
     const auto column = place.first;
-    const int cell = place.second;
+    const int col = place.second;
     Step([&] {
-      const std::string text = ResultCell(cell);
+      const std::string text = ResultCell(prow::OrganicLoad, col);
       if (!text.empty()) p.Print({Tab(column), FmtText(text, "#0.0")});
     });
   }
@@ -221,15 +221,16 @@ void CondensateReport::PerformanceRows() {
   }
   const std::string l19 = Next();
   caption(l19, "");
-  cells({39, 8, -1, 9}, [](const std::string& t) { return t; });
+  cells(prow::RegenerantChemical, [](const std::string& t) { return t; });
   const std::string l20 = Next();
   caption(l20, metric ? "g/l" : "lbs/ft3");
-  cells({40, 10, -1, 11}, [this](const std::string& t) { return TextByMagnitude(t); });
+  cells(
+      prow::RegenerantDosage, [this](const std::string& t) { return TextByMagnitude(t); }, false);
   const std::string l21 = Next();
   caption(l21, "%");
   const std::string l22 = Next();
   caption(l22, metric ? "kg" : "lbs");
-  cells({41, 14, -1, 15}, pattern("#,###,###"));
+  cells(prow::RegenerantAmount, pattern("#,###,###"), false);
   const std::string l23 = Next();
   Step([&] { p.Print({Tab(kCaption), l23}); });
 }
@@ -256,21 +257,22 @@ void CondensateReport::VesselRows() {
   Step([&] { p.PrintLine(); });
 
   auto magnitude = [this](const std::string& t) { return t.empty() ? std::string() : TextByMagnitude(t); };
-  auto row = [&](const std::string& label, const std::string& unit, const std::array<int, 4>& index,
+  // A row of the polishing results, a cell per column that has one.
+  auto row = [&](const std::string& label, const std::string& unit, int resultRow,
                  const std::function<std::string(const std::string&)>& convert) {
     Step([&] { p.Print({Tab(kCaption), label, Tab(kUnit), unit}); });
-    const int columns[4] = {kSac1, kLeft, kShared, kRight};
-    for (int i = 0; i < 4; ++i) {
-      if (index[i] < 0) continue;
-      Step([&] { p.Print({Tab(columns[i]), convert(ResultCell(index[i]))}); });
+    const int columns[results::polish_col::Count] = {kSac1, kLeft, kShared, kRight};
+    for (int col = 0; col < results::polish_col::Count; ++col) {
+      if (results::PolishCell(resultRow, col) < 0) continue;
+      Step([&] { p.Print({Tab(columns[col]), convert(ResultCell(resultRow, col))}); });
     }
     Step([&] { p.PrintLine(); });
   };
-  row(Next(), length, {42, 52, 16, 61}, magnitude);
-  row(Next(), metric ? "m²" : "ft²", {43, 53, 17, 62},
+  row(Next(), length, prow::VesselDiameter, magnitude);
+  row(Next(), metric ? "m²" : "ft²", prow::VesselArea,
       [this](const std::string& t) { return t.empty() ? std::string() : FmtText(t, "#0.00"); });
   BedDepthRow();
-  row(Next(), length, {44, 18, 19, 20}, magnitude);
+  row(Next(), length, prow::RegeneratedHeight, magnitude);
   if (c.InertBufferDepth > 0) {
     const std::string l29 = Next();
     Step([&] { p.PrintLine({Tab(kCaption), l29, Tab(78), "Pellion 670QB"}); });
@@ -285,17 +287,17 @@ void CondensateReport::VesselRows() {
     if (c.CationRegenSys == core::regen::CondensateStrativ ||
         c.CationRegenSys == core::regen::CondensatePackedBedFloatingInert) {
       const char* grade = c.CationRegenSys == core::regen::CondensateStrativ ? "(IN-8)" : "(IN-7)";
-      row(l29 + " " + grade, length, {68, 69, -1, 70},
+      row(l29 + " " + grade, length, prow::FilteredLoad,
           [this](const std::string& t) { return FmtText(t, "#,###,###"); });
     }
     Next();
     Next();
   }
-  row(Next(), length, {45, 54, 21, 63}, magnitude);
-  row(Next(), metric ? "m/h" : "gpm/ft²", {46, 55, 22, 64}, magnitude);
+  row(Next(), length, prow::CylindricalHeight, magnitude);
+  row(Next(), metric ? "m/h" : "gpm/ft²", prow::LinearVelocity, magnitude);
   const std::string l34 = Next();
   const std::string clause = LastChars(Results().RowCaptions[prow::PressureDrop], 9);
-  row(l34 + " " + clause, metric ? "kpa" : "psi", {47, 56, 23, 65}, magnitude);
+  row(l34 + " " + clause, metric ? "kpa" : "psi", prow::PressureDrop, magnitude);
   Rule();
   Step([&] { p.PrintLine(); });
 }
@@ -307,20 +309,21 @@ void CondensateReport::BedDepthRow() {
   PrintJob& job = env_.Job;
   const std::int16_t layout = env_.State.PlantConfig.PolishLayout;
   const std::string label = Next();
-  auto depth = [&](int volume, int area) {
-    const double a = Parse(ResultCell(area));
-    const double d = a == 0 ? 0 : Parse(ResultCell(volume)) / a;
+  // The volume of one column over the area of another (a mixed bed's layers share its area).
+  auto depth = [&](int volumeCol, int areaCol) {
+    const double a = Parse(ResultCell(prow::VesselArea, areaCol));
+    const double d = a == 0 ? 0 : Parse(ResultCell(prow::VolumePerVessel, volumeCol)) / a;
     return std::isfinite(d) && d > 0 ? d : 0.0;
   };
   auto shown = [&](double d) { return d > 0 ? ByMagnitude(d) : std::string(); };
   Step([&] { p.Print({Tab(kCaption), label, Tab(kUnit), Metric() ? "mm" : "feet", Tab(kSac1)}); });
-  job.CationBedDepth = depth(31, 43);
+  job.CationBedDepth = depth(pcol::First, pcol::First);
   Step([&] { p.Print({shown(job.CationBedDepth), Tab(kLeft)}); });
-  job.CationBedDepth = depth(0, 17);
-  job.AnionBedDepth = depth(1, 17);
+  job.CationBedDepth = depth(pcol::Left, pcol::MixedBed);
+  job.AnionBedDepth = depth(pcol::Right, pcol::MixedBed);
   if (layout == kSacSbaSac) {
-    job.CationBedDepth = depth(0, 53);
-    job.AnionBedDepth = depth(1, 62);
+    job.CationBedDepth = depth(pcol::Left, pcol::Left);
+    job.AnionBedDepth = depth(pcol::Right, pcol::Right);
   }
   Step([&] { p.Print({shown(job.CationBedDepth)}); });
   if (layout <= kSacMixedBed)

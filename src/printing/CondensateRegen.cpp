@@ -11,6 +11,7 @@ namespace plz::printing {
 namespace {
 
 using ui::Tab;
+namespace pstep = results::polish_step;
 
 [[maybe_unused]] constexpr ui::Colour kBlue = 0xFF0000;
 const std::string kRule101(101, '_');
@@ -128,44 +129,44 @@ void CondensateReport::RegenSteps() {
     full(sys == core::regen::CondensateCoFlow    ? l13
          : sys == core::regen::CondensateStrativ ? l14
                                                  : "",
-         13, false, general);
+         pstep::LowerBackwash, false, general);
   const std::string l15 = read();
-  if (leadSac) full(l15, 14, true, general);
+  if (leadSac) full(l15, pstep::LowerInjection, true, general);
   const std::string l16 = read();
-  if (leadSac) full(l16, 15, false, general);
+  if (leadSac) full(l16, pstep::LowerDisplacement, false, general);
   const std::string l17 = read();
-  if (leadSac) full(l17, 16, false, general);
+  if (leadSac) full(l17, pstep::LowerRinse, false, general);
   // The mixed bed.
   const std::string l18 = read();
-  if (mixedBed) full(l18, 0, false, general);
+  if (mixedBed) full(l18, pstep::Backwash, false, general);
   const std::string l19 = read();
   if (mixedBed && sys == core::regen::CondensateExternal) p.PrintLine({Tab(kStep), l19});
   const std::string l20 = read();
-  if (inPlace) minutesOnly(l20, 1);
+  if (inPlace) minutesOnly(l20, pstep::Settling);
   const std::string l21 = read();
-  if (inPlace) full(l21, 2, false, anion);
+  if (inPlace) full(l21, pstep::CausticInjection, false, anion);
   const std::string l22 = read();
-  if (inPlace) full(l22, 3, false, anion);
+  if (inPlace) full(l22, pstep::CausticDisplacement, false, anion);
   const std::string l23 = read();
-  if (inPlace && modeZero) full(l23, 4, false, general);
+  if (inPlace && modeZero) full(l23, pstep::SacWater, false, general);
   const std::string l24 = read();
-  if (inPlace) full(l24, 5, false, general);
+  if (inPlace) full(l24, pstep::AcidInjection, false, general);
   const std::string l25 = read();
-  if (inPlace) full(l25, 6, false, general);
+  if (inPlace) full(l25, pstep::AcidDisplacement, false, general);
   const std::string l26 = read();
-  if (inPlace && modeZero) full(l26, 7, false, anion);
+  if (inPlace && modeZero) full(l26, pstep::SbaWater, false, anion);
   const std::string l27 = read();
-  if (inPlace) minutesOnly(l27, 8);
+  if (inPlace) minutesOnly(l27, pstep::Draining);
   const std::string l28 = read();
   const std::string l29 = read();
-  if (inPlace) full(l28, 9, false, l29);
+  if (inPlace) full(l28, pstep::AirMixing, false, l29);
   const std::string l30 = read();
-  if (inPlace) full(l30, 10, false, general);
+  if (inPlace) full(l30, pstep::FillingLow, false, general);
   const std::string l31 = read();
-  if (inPlace) full(l31, 11, false, general);
+  if (inPlace) full(l31, pstep::FillingHigh, false, general);
   read();  // never printed
   const std::string l33 = read();
-  if (inPlace) full(l33, 12, false, general);
+  if (inPlace) full(l33, pstep::FinalRinse, false, general);
   // The SBA vessel, or the SBA of a mixed bed regenerated outside.
   const std::string l34 = read(), l35 = read();
   const std::int16_t anionSys = c.AnionRegenSys;
@@ -173,13 +174,13 @@ void CondensateReport::RegenSteps() {
     full(anionSys == core::regen::CondensateCoFlow    ? l34
          : anionSys == core::regen::CondensateStrativ ? l35
                                                       : "",
-         1, false, anion);
+         pstep::FirstBackwash, false, anion);
   const std::string l36 = read();
-  if (separate) full(l36, 2, true, anion);
+  if (separate) full(l36, pstep::FirstInjection, true, anion);
   const std::string l37 = read();
-  if (separate) full(l37, 3, false, anion);
+  if (separate) full(l37, pstep::FirstDisplacement, false, anion);
   const std::string l38 = read();
-  if (separate) full(l38, 4, false, anion);
+  if (separate) full(l38, pstep::FirstRinse, false, anion);
   // The second SAC vessel, or the SAC of a mixed bed regenerated outside.
   const std::string suffix = layout <= kSacMixedBed ? " (MB)" : " (2)";
   const std::string l39 = read(), l40 = read();
@@ -187,14 +188,14 @@ void CondensateReport::RegenSteps() {
     const std::string label = sys == core::regen::CondensateCoFlow    ? l39 + suffix
                               : sys == core::regen::CondensateStrativ ? l40 + " (2)"
                                                                       : l39;
-    full(label, 7, false, general);
+    full(label, pstep::SecondSacBackwash, false, general);
   }
   const std::string l41 = read();
-  if (separate) full(l41 + suffix, 8, true, general);
+  if (separate) full(l41 + suffix, pstep::SecondSacInjection, true, general);
   const std::string l42 = read();
-  if (separate) full(l42 + suffix, 9, false, general);
+  if (separate) full(l42 + suffix, pstep::SecondSacDisplacement, false, general);
   const std::string l43 = read();
-  if (separate) full(l43 + suffix, 10, false, general);
+  if (separate) full(l43 + suffix, pstep::SecondSacRinse, false, general);
 }
 
 void CondensateReport::RegenTotals() {

@@ -48,9 +48,8 @@ class CondensateReport {
   void Rule();
   std::string ReportFont() const;
   std::string DesignKindMark() const;
-  // The polishing results, a cell by its number (results::PolishCell).
+  // The polishing results, a cell by its row and column (results::polish_row, polish_col).
   const results::PolishResultsSheet& Results() const;
-  std::string ResultCell(int cell) const;
   std::string ResultCell(int row, int col) const;
   // The polishing regeneration flow sheet, and a step row of it.
   const results::PolishRegenSheet& RegenSheet() const;

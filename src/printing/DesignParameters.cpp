@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/Codes.h"
 #include "core/Files.h"
@@ -21,7 +24,8 @@ const std::string kRule104(104, '_');
 const std::string kRule101(101, '_');
 constexpr ui::Colour kBlue = 0xFF0000;
 
-// The columns of the design-parameter page by cell offset: WAC, WAC+SAC, SAC, WBA, WBA+SBA, SBA.
+// The print columns of the design-parameter page by results::column: WAC, WAC+SAC, SAC, WBA,
+// WBA+SBA, SBA.
 constexpr int kColumns[6] = {43, 51, 59, 76, 85, 93};
 constexpr int kSecondWbaColumn = 76;
 
@@ -43,21 +47,22 @@ bool DesignReport::TopDistributorMark() const {
   return ticked;
 }
 
-std::string DesignReport::DesignText(int cell) const { return results::ShownResults(env_.Ui).Design().Cells[cell]; }
+std::string DesignReport::DesignText(int row, int col) const {
+  return results::ShownResults(env_.Ui).Design()(row, col);
+}
 std::string DesignReport::DesignUnit(int row) const { return results::ShownResults(env_.Ui).Design().Units[row]; }
 
-void DesignReport::CellRow(const std::string& label, const std::string& unit, int base, int secondWba, bool pairs,
-                           bool endLine) {
+void DesignReport::CellRow(const std::string& label, const std::string& unit, int row) {
+  namespace col = results::column;
   ui::Printer& p = env_.Printer;
   const bool six = env_.State.PlantConfig.AnionLayout == core::anion_layout::WbaThenLayered;
   Step([&] {
     p.Print({Tab(2), label, Tab(34), unit});
-    for (int c = 0; c < 6; ++c) {
-      if (!pairs && (c == 1 || c == 4)) continue;
-      if (c == 3 && six && secondWba >= 0) p.Print({Tab(kSecondWbaColumn), DesignText(secondWba)});
-      p.Print({Tab(ShiftedColumn(kColumns[c])), DesignText(base + c)});
+    for (int c = col::Wac; c <= col::Sba; ++c) {
+      if (c == col::Wba && six) p.Print({Tab(kSecondWbaColumn), DesignText(row, col::SecondWba)});
+      p.Print({Tab(ShiftedColumn(kColumns[c])), DesignText(row, c)});
     }
-    if (endLine) p.PrintLine();
+    p.PrintLine();
   });
 }
 
@@ -119,25 +124,27 @@ void DesignReport::ParameterHeading() {
     p.PrintLine();
   });
   const bool six = env_.State.PlantConfig.AnionLayout == core::anion_layout::WbaThenLayered;
-  // NameRes(line * 6 + k), k 1 WAC, 2 SAC, 3 WBA, 4 SBA, 5 second WBA.
   auto names = [&](int line) {
-    auto name = [&](int k) { return core::TrimText(results::ShownResults(env_.Ui).Design().Names[line * 6 + k]); };
+    namespace dn = results::design_name;
+    auto name = [&](int k) {
+      return core::TrimText(results::ShownResults(env_.Ui).Design().Names[results::DesignName(line, k)]);
+    };
     p.SetFontBold(true);
-    p.Print({Tab(43), name(1), Tab(59), name(2)});
-    if (six) p.Print({Tab(kSecondWbaColumn), name(5)});
-    p.PrintLine({Tab(ShiftedColumn(76)), name(3), Tab(ShiftedColumn(93)), name(4)});
+    p.Print({Tab(43), name(dn::Wac), Tab(59), name(dn::Sac)});
+    if (six) p.Print({Tab(kSecondWbaColumn), name(dn::SecondWba)});
+    p.PrintLine({Tab(ShiftedColumn(76)), name(dn::Wba), Tab(ShiftedColumn(93)), name(dn::Sba)});
     p.SetFontBold(false);
   };
   const std::string l3 = Next();
   Step([&] {
     p.Print({Tab(2), l3});
-    names(0);
+    names(results::design_name::Maker);
   });
-  Step([&] { names(1); });
+  Step([&] { names(results::design_name::Grade); });
   const std::string l4 = Next();
   Step([&] {
     p.Print({Tab(2), l4});
-    names(2);
+    names(results::design_name::Name);
   });
   Step([&] { p.PrintLine(); });
 }
@@ -154,13 +161,14 @@ void DesignReport::VolumeRows() {
     p.Print({text});
     p.SetFontBold(false);
   };
-  auto volume = [&](int cell) { return core::TrimText(DesignText(cell)); };
+  namespace col = results::column;
+  auto volume = [&](int c) { return core::TrimText(DesignText(results::design_row::Volume, c)); };
   // Base volume: without the swelling of the delivered ionic form.
   const std::string l5 = Next();
   const std::string l6 = Next();
   Step([&] {
     p.Print({Tab(2), l5, Tab(34), metric ? l6 : std::string("ft3"), Tab(43)});
-    bold(volume(0));
+    bold(volume(col::Wac));
   });
   Step([&] {
     p.Print({Tab(59)});
@@ -172,10 +180,10 @@ void DesignReport::VolumeRows() {
         newPlant ? env_.Stores.ReadRegenValue(core::StoRegVa::SacResinVolume) : env_.Records.ResinVolumesRvp.SacVolume;
     bold(Fmt(core::RoundUpTo25(s.UnitSystem.ResinVolume * sac, metric), "#,###,##0"));
   });
-  if (six) Step([&] { p.Print({Tab(kSecondWbaColumn), DesignText(94)}); });
+  if (six) Step([&] { p.Print({Tab(kSecondWbaColumn), DesignText(results::design_row::Volume, col::SecondWba)}); });
   Step([&] {
     p.Print({Tab(ShiftedColumn(76))});
-    bold(volume(2));
+    bold(volume(col::Wba));
   });
   Step([&] {
     p.Print({Tab(ShiftedColumn(93))});
@@ -184,7 +192,7 @@ void DesignReport::VolumeRows() {
                                   : env_.Records.ResinVolumesRvp.SbaVolume;
       bold(Fmt(s.UnitSystem.ResinVolume * sba, "#,##0"));
     } else {
-      bold(volume(3));
+      bold(volume(col::Sba));
     }
     p.PrintLine();
   });
@@ -213,17 +221,17 @@ void DesignReport::VolumeRows() {
   const std::string l12 = Next(), l13 = Next(), l14 = Next();
   Step([&] {
     p.Print({Tab(2), evaluation ? l13 : l12, Tab(34), metric ? l14 : std::string("ft3"), Tab(43)});
-    bold(volume(0));
+    bold(volume(col::Wac));
     p.Print({Tab(59)});
-    bold(volume(1));
+    bold(volume(col::Sac));
     if (six) {
       p.Print({Tab(kSecondWbaColumn)});
-      bold(volume(94));
+      bold(volume(col::SecondWba));
     }
     p.Print({Tab(ShiftedColumn(76))});
-    bold(volume(2));
+    bold(volume(col::Wba));
     p.Print({Tab(ShiftedColumn(93))});
-    bold(volume(3));
+    bold(volume(col::Sba));
     p.PrintLine();
   });
   // Delivered ionic form.
@@ -258,30 +266,31 @@ void DesignReport::FlowRows() {
   const bool metric = Metric();
   auto unit = [&](int row) { return DesignUnit(row); };
   namespace drow = results::design_row;
-  CellRow(Next(), unit(drow::NetFlow), 4, 95, true);
+  namespace col = results::column;
+  CellRow(Next(), unit(drow::NetFlow), drow::NetFlow);
   // The throughputs in thousands when the WAC column holds 100000 or more.
-  auto throughput = [&](int base, int second) {
+  auto throughput = [&](int row) {
     const std::string label = Next();
     Step([&] {
       ui::Printer& p = env_.Printer;
-      const double divisor = Parse(DesignText(base)) >= 100000 ? 1000 : 1;
+      const double divisor = Parse(DesignText(row, col::Wac)) >= 100000 ? 1000 : 1;
       const std::string caption = core::TrimText(unit(drow::NetThroughput));
-      auto value = [&](int cell) { return Fmt(Parse(DesignText(cell)) / divisor, "#,###"); };
+      auto value = [&](int c) { return Fmt(Parse(DesignText(row, c)) / divisor, "#,###"); };
       p.Print({Tab(2), label, Tab(34), divisor == 1000 ? "thd." + caption : unit(drow::NetThroughput)});
       const bool six = env_.State.PlantConfig.AnionLayout == core::anion_layout::WbaThenLayered;
-      for (int c = 0; c < 6; ++c) {
-        if (c == 3 && six) p.Print({Tab(kSecondWbaColumn), value(second)});
-        p.Print({Tab(ShiftedColumn(kColumns[c])), value(base + c)});
+      for (int c = col::Wac; c <= col::Sba; ++c) {
+        if (c == col::Wba && six) p.Print({Tab(kSecondWbaColumn), value(col::SecondWba)});
+        p.Print({Tab(ShiftedColumn(kColumns[c])), value(c)});
       }
       p.PrintLine();
     });
   };
-  throughput(10, 96);
-  CellRow(Next(), unit(drow::GrossFlow).substr(0, 8), 16, 97, true);
-  throughput(22, 98);
+  throughput(drow::NetThroughput);
+  CellRow(Next(), unit(drow::GrossFlow).substr(0, 8), drow::GrossFlow);
+  throughput(drow::GrossThroughput);
   const std::string l26 = Next();
   const std::string l27 = Next();
-  CellRow(l26, l27, 28, 99, true);
+  CellRow(l26, l27, drow::RunTime);
   const std::string suffix = metric ? "" : " as CaCO3";
   const std::string l28 = Next() + suffix;
   if (core::IsPlating(Process())) {
@@ -290,16 +299,17 @@ void DesignReport::FlowRows() {
       ui::Printer& p = env_.Printer;
       p.Print({Tab(2), l28, Tab(34), unit(drow::OperatingCapacity)});
       const bool six = env_.State.PlantConfig.AnionLayout == core::anion_layout::WbaThenLayered;
-      for (int c = 0; c < 6; ++c) {
-        if (c == 3 && six) p.Print({Tab(kSecondWbaColumn), DesignText(100)});
-        p.Print({Tab(ShiftedColumn(kColumns[c])), c == 4 ? std::string() : DesignText(34 + c)});
+      for (int c = col::Wac; c <= col::Sba; ++c) {
+        if (c == col::Wba && six) p.Print({Tab(kSecondWbaColumn), DesignText(drow::OperatingCapacity, col::SecondWba)});
+        p.Print({Tab(ShiftedColumn(kColumns[c])),
+                 c == col::AnionPair ? std::string() : DesignText(drow::OperatingCapacity, c)});
       }
       p.PrintLine();
     });
   } else {
-    CellRow(l28, unit(drow::OperatingCapacity), 34, 100, true);
+    CellRow(l28, unit(drow::OperatingCapacity), drow::OperatingCapacity);
   }
-  CellRow(Next() + suffix, unit(drow::IonicLoad), 88, 101, true);
+  CellRow(Next() + suffix, unit(drow::IonicLoad), drow::IonicLoad);
 }
 
 void DesignReport::LoadRows() {
@@ -308,23 +318,32 @@ void DesignReport::LoadRows() {
   const core::PlantConfig& c = s.PlantConfig;
   const bool six = c.AnionLayout == core::anion_layout::WbaThenLayered;
   const bool plating = core::IsPlating(Process());
-  auto cell = [&](int n) { return DesignText(n); };
-  // A row of cells by column; -1 leaves the column out, tab and all.
-  auto row = [&](const std::string& label, const std::string& unit, std::array<int, 7> cells, bool endLine) {
+  namespace drow = results::design_row;
+  namespace col = results::column;
+  // A row of the performance results in print order, with the second WBA beside the SAC; the
+  // columns `left` are left out, tab and all.
+  auto row = [&](const std::string& label, const std::string& unit, int designRow, const std::vector<int>& left,
+                 bool endLine) {
     Step([&] {
       p.Print({Tab(2), label});
       if (!unit.empty()) p.Print({Tab(34), unit});
-      const int columns[7] = {43, 51, 59, kSecondWbaColumn, ShiftedColumn(76), ShiftedColumn(85), ShiftedColumn(93)};
-      for (int i = 0; i < 7; ++i) {
-        if (cells[i] < 0 || (i == 3 && !six)) continue;
-        p.Print({Tab(columns[i]), cell(cells[i])});
+      const std::pair<int, int> columns[7] = {{col::Wac, 43},
+                                              {col::CationPair, 51},
+                                              {col::Sac, 59},
+                                              {col::SecondWba, kSecondWbaColumn},
+                                              {col::Wba, ShiftedColumn(76)},
+                                              {col::AnionPair, ShiftedColumn(85)},
+                                              {col::Sba, ShiftedColumn(93)}};
+      for (const auto& [column, tab] : columns) {
+        if (std::find(left.begin(), left.end(), column) != left.end() || (column == col::SecondWba && !six)) continue;
+        p.Print({Tab(tab), DesignText(designRow, column)});
       }
       if (endLine) p.PrintLine();
     });
   };
   const std::string l30 = Next();
   if (!plating) {
-    row(Metric() ? l30 : std::string("Organic load as TOC"), "g/l", {44, 83, 45, 103, 46, 86, 47}, false);
+    row(Metric() ? l30 : std::string("Organic load as TOC"), "g/l", drow::OrganicLoad, {}, false);
     Step([&] {
       p.Print({" "});
       if (env_.Stores.ReadWarnFlag(core::StoWarn::AnionOrganicLoadExceeded) == 1) p.Print({"(+)"});
@@ -332,7 +351,7 @@ void DesignReport::LoadRows() {
     });
   }
   const std::string l31 = Next();
-  if (!plating) row(l31, "g/l", {48, 84, 49, -1, 50, 85, 51}, true);
+  if (!plating) row(l31, "g/l", drow::SilicaLoad, {col::SecondWba}, true);
   Step([&] { p.PrintLine(); });
   auto rule = [&] {
     Step([&] {
@@ -344,11 +363,14 @@ void DesignReport::LoadRows() {
     });
   };
   rule();
-  row(Next(), "", {52, -1, 54, 105, 55, 56, 57}, true);
-  row(Next(), DesignUnit(results::design_row::Dosage), {58, 59, 60, -1, 61, 62, 63}, true);
-  row(Next(), DesignUnit(results::design_row::ChemicalAmount),
-      {64, 65, c.CationLayout == core::cation_layout::Sac ? 66 : -1, -1, 67, 68, 69}, true);
-  row(Next(), "%", {70, 71, 72, -1, 73, 74, 75}, true);
+  row(Next(), "", drow::Regenerant, {col::CationPair}, true);
+  row(Next(), DesignUnit(drow::Dosage), drow::Dosage, {col::SecondWba}, true);
+  // The SAC's amount only for a lone SAC.
+  row(Next(), DesignUnit(drow::ChemicalAmount), drow::ChemicalAmount,
+      c.CationLayout == core::cation_layout::Sac ? std::vector<int>{col::SecondWba}
+                                                 : std::vector<int>{col::Sac, col::SecondWba},
+      true);
+  row(Next(), "%", drow::RegenRatio, {col::SecondWba}, true);
   const std::string l36 = Next();
   Step([&] {
     const std::string t = Fmt(Metric() ? s.RegenInput.RegenTempC : s.RegenInput.RegenTempF, "##0");
@@ -362,7 +384,7 @@ void DesignReport::LoadRows() {
     if (c.AnionLayout != core::anion_layout::Wba) p.Print({t});
     p.PrintLine({""});
   });
-  row(Next(), "", {76, -1, 78, 109, 79, -1, 81}, true);
+  row(Next(), "", drow::RegenSystem, {col::CationPair, col::AnionPair}, true);
   Step([&] { p.PrintLine(); });
   rule();
 }
@@ -499,10 +521,9 @@ void DesignReport::PrintDesignLayout() {
   // The vessels as the layout overview draws them, side by side: from the window while it is
   // loaded, else from the plan it is drawn from. A slot without picture takes its place.
   std::vector<std::string> pictures;
-  if (ui::Form* overview = env_.Ui.FindForm("Frm_ReSultShow"); overview != nullptr && overview->Loaded()) {
-    for (int k = 1; k <= 8; ++k) {
-      ui::Control* image = overview->Find("ImgVessel", k);
-      if (image != nullptr && image->Visible()) pictures.push_back(image->Property("Picture"));
+  if (const results::ShownResults shown(env_.Ui); shown.OverviewLoaded()) {
+    for (const results::OverviewSlot& slot : shown.Overview().Slots) {
+      if (slot.Shown) pictures.push_back(slot.Picture);
     }
   } else if (env_.PlannedVessels) {
     pictures = env_.PlannedVessels();

@@ -148,12 +148,12 @@ class DesignReport {
   void LoadRows();
   void VesselRows();
   void ParameterNotes();
-  // A cell and a row's unit caption of the performance sheet (results::design_row).
-  std::string DesignText(int cell) const;
+  // A cell by row and column and a row's unit caption of the performance sheet
+  // (results::design_row, results::column).
+  std::string DesignText(int row, int col) const;
   std::string DesignUnit(int row) const;
-  // A row of performance cells: label, unit and the cells base + c, with the second WBA's cell.
-  void CellRow(const std::string& label, const std::string& unit, int base, int secondWba, bool pairs,
-               bool endLine = true);
+  // A row of the performance results: label, unit and the row's cells, with the second WBA's cell.
+  void CellRow(const std::string& label, const std::string& unit, int row);
   // A row of the mechanical results: label, unit and the row's cells, with the second WBA's cell.
   void SizeRow(const std::string& label, const std::string& unit, int row);
 

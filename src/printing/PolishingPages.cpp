@@ -17,6 +17,7 @@ namespace rsum = results::polish_regen_summary;
 
 namespace prow = results::polish_row;
 namespace pcol = results::polish_col;
+namespace pstep = results::polish_step;
 
 namespace {
 
@@ -354,17 +355,17 @@ void PolishingPages::ServiceRows() {
   }
 
   // Throughputs, rounded to whole units.
-  auto throughput = [&](int singleCell, int unitCell) {
+  auto throughput = [&](int row) {
     if (single) {
-      endWith(60, [&] { return Fmt(Parse(Mb(singleCell)), "#,###,##0"); });
+      endWith(60, [&] { return Fmt(Parse(Mb(row, pcol::Left)), "#,###,##0"); });
     } else {
-      endWith(75, [&] { return Fmt(Parse(Mb(unitCell)), "#,###,##0"); });
+      endWith(75, [&] { return Fmt(Parse(Mb(row, pcol::MixedBed)), "#,###,##0"); });
     }
   };
   caption(Next());
   if (process != P::UpwFinalLoop) {
     unit(Unit("m3", "gals"));
-    throughput(50, 28);
+    throughput(prow::NetThroughput);
   }
 
   if (core::IsUpw(process)) {
@@ -372,7 +373,7 @@ void PolishingPages::ServiceRows() {
   } else {
     caption(Next());
     unit(Unit("m3", "gals"));
-    throughput(51, 29);
+    throughput(prow::GrossThroughput);
 
     const std::string l19 = Next();
     caption(Metric() ? l19 : l19 + " as CaCO3");
@@ -414,13 +415,13 @@ void PolishingPages::ServiceRows() {
   unit("%");
   Tab(60);
   if (AnyMixedBed()) {
-    Put(RegRow(5).Value);
-    endWith(91, [&] { return RegRow(2).Value; });
+    Put(RegRow(pstep::AcidInjection).Value);
+    endWith(91, [&] { return RegRow(pstep::CausticInjection).Value; });
   } else if (Separate()) {
-    Put(RegRow(2).Value);
-    endWith(91, [&] { return RegRow(7).Value; });
+    Put(RegRow(pstep::FirstInjection).Value);
+    endWith(91, [&] { return RegRow(pstep::PolisherSbaInjection).Value; });
   } else {
-    Step([&] { p.PrintLine({RegRow(14).Value}); });
+    Step([&] { p.PrintLine({RegRow(pstep::LowerInjection).Value}); });
   }
 }
 
@@ -443,22 +444,22 @@ void PolishingPages::ChemicalRows() {
   }
 }
 
-// A vessel row: the mixed bed's one cell at Tab 75, else the cation column's cell and, for
-// separate vessels, the anion column's, both formatted.
-void PolishingPages::VesselRow(const std::string& caption, const std::string& unit, int mixedBed, int cation, int anion,
+// A vessel row: the mixed bed's one cell at Tab 75, else the cation (left) column's cell and,
+// for separate vessels, the anion (right) column's, both formatted.
+void PolishingPages::VesselRow(const std::string& caption, const std::string& unit, int row,
                                const std::function<std::string(const std::string&)>& format) {
   ui::Printer& p = env_.Printer;
   PutAt(6, [&] { return caption; });
   PutAt(45, [&] { return unit; });
   if (AnyMixedBed()) {
     Tab(75);
-    Step([&] { p.PrintLine({Mb(mixedBed)}); });
+    Step([&] { p.PrintLine({Mb(row, pcol::MixedBed)}); });
     return;
   }
-  PutAt(60, [&] { return format(Mb(cation)); });
+  PutAt(60, [&] { return format(Mb(row, pcol::Left)); });
   Tab(91);
   if (Separate()) {
-    Step([&] { p.PrintLine({format(Mb(anion))}); });
+    Step([&] { p.PrintLine({format(Mb(row, pcol::Right))}); });
   } else {
     End();
   }
@@ -477,9 +478,9 @@ void PolishingPages::VesselRows() {
   Rule();
   End();
   const std::string l28 = Next();
-  VesselRow(l28, length, 16, 52, 61, byMagnitude);
+  VesselRow(l28, length, prow::VesselDiameter, byMagnitude);
   const std::string l29 = Next();
-  VesselRow(l29, Unit("m²", "ft²"), 17, 53, 62, fixed("#0.00"));
+  VesselRow(l29, Unit("m²", "ft²"), prow::VesselArea, fixed("#0.00"));
 
   // The bed depths, volume over area. A depth that cannot be worked out this time prints
   // nothing, and the depths of an earlier print are not shown for it.
@@ -493,10 +494,11 @@ void PolishingPages::VesselRows() {
         p.Print({ByMagnitude(Quotient(Mb(prow::VolumePerVessel, pcol::Left), Mb(prow::VesselArea, pcol::Left)))});
       });
     } else {
-      const int cationArea = Separate() ? 53 : 17;
-      const int anionArea = Separate() ? 62 : 17;
-      Step([&] { cationDepth = Quotient(Mb(prow::VolumePerVessel, pcol::Left), Mb(cationArea)); });
-      Step([&] { anionDepth = Quotient(Mb(prow::VolumePerVessel, pcol::Right), Mb(anionArea)); });
+      // Separate vessels have an area each, a polisher pair the mixed bed's one.
+      const int cationArea = Separate() ? pcol::Left : pcol::MixedBed;
+      const int anionArea = Separate() ? pcol::Right : pcol::MixedBed;
+      Step([&] { cationDepth = Quotient(Mb(prow::VolumePerVessel, pcol::Left), Mb(prow::VesselArea, cationArea)); });
+      Step([&] { anionDepth = Quotient(Mb(prow::VolumePerVessel, pcol::Right), Mb(prow::VesselArea, anionArea)); });
       if (cationDepth) job.CationBedDepth = *cationDepth;
       if (anionDepth) job.AnionBedDepth = *anionDepth;
       if (cationDepth) Put(ByMagnitude(*cationDepth));
@@ -561,11 +563,11 @@ void PolishingPages::VesselRows() {
   }
 
   const std::string l33 = Next();
-  VesselRow(l33, length, 21, 54, 63, byMagnitude);
+  VesselRow(l33, length, prow::CylindricalHeight, byMagnitude);
   const std::string l34 = Next();
-  VesselRow(l34, Unit("m/h", "gpm/ft²"), 22, 55, 64, fixed("##0.0"));
+  VesselRow(l34, Unit("m/h", "gpm/ft²"), prow::LinearVelocity, fixed("##0.0"));
   const std::string l35 = Next();
-  VesselRow(l35 + " " + PressureTemperature(), Unit("kpa", "psi"), 23, 56, 65, fixed("#,##0"));
+  VesselRow(l35 + " " + PressureTemperature(), Unit("kpa", "psi"), prow::PressureDrop, fixed("#,##0"));
   Rule();
   End();
 }
@@ -640,13 +642,14 @@ void PolishingPages::MixedBedSteps() {
   };
   auto one = [this] { return Next(); };
 
-  StepRow(LabelText(env_.Job.LineBuffer), 0, either(c.PolishLayout == core::polish_layout::MixedBed), true);
+  StepRow(LabelText(env_.Job.LineBuffer), pstep::Backwash, either(c.PolishLayout == core::polish_layout::MixedBed),
+          true);
   StepRow(
-      Next(), 1, [] { return std::string(); }, true);
-  StepRow(Next(), 2, one, true);
-  StepRow(Next(), 3, one, true);
+      Next(), pstep::Settling, [] { return std::string(); }, true);
+  StepRow(Next(), pstep::CausticInjection, one, true);
+  StepRow(Next(), pstep::CausticDisplacement, one, true);
   if (mode == 0 || mode == 1) {
-    StepRow(Next(), 4, one, true);
+    StepRow(Next(), pstep::SacWater, one, true);
   } else {
     Next();
     Next();
@@ -661,23 +664,23 @@ void PolishingPages::MixedBedSteps() {
     Next();
     return w;
   };
-  StepRow(modeName(), 5, waterThenSpare, true);
-  StepRow(modeName(), 6, waterThenSpare, true);
+  StepRow(modeName(), pstep::AcidInjection, waterThenSpare, true);
+  StepRow(modeName(), pstep::AcidDisplacement, waterThenSpare, true);
   if (mode == 0 || mode == 1) {
-    StepRow(Next(), 7, one, true);
+    StepRow(Next(), pstep::SbaWater, one, true);
   } else {
     Next();
     Next();
   }
   // Water draining to the resin level: name and minutes only, the line left open.
   PutAt(6, [&] { return Next(); });
-  PutAt(81, [&] { return RegRow(8).Duration; });
-  StepRow(Next(), 9, one, true);
-  StepRow(Next(), 10, either(belowNine), true);
-  StepRow(Next(), 11, either(belowNine), true);
+  PutAt(81, [&] { return RegRow(pstep::Draining).Duration; });
+  StepRow(Next(), pstep::AirMixing, one, true);
+  StepRow(Next(), pstep::FillingLow, either(belowNine), true);
+  StepRow(Next(), pstep::FillingHigh, either(belowNine), true);
   const std::string recycling = Next();
   const std::string rinse = Next();
-  StepRow(s.RegenInput.RinseMode == 1 && LayoutNine() ? recycling : rinse, 12, either(belowNine), true);
+  StepRow(s.RegenInput.RinseMode == 1 && LayoutNine() ? recycling : rinse, pstep::FinalRinse, either(belowNine), true);
 
   // The footnote naming the regeneration mode.
   End();
@@ -705,7 +708,11 @@ bool PolishingPages::SeparateBedSteps() {
   const bool wac = c.PolishLayout == core::polish_layout::Wac;
   const bool hcl = c.AcidType == 0;
   const bool pair = Separate();
-  const int r0 = pair ? 1 : 13;
+  // The SAC of a pair, else the single polisher below the mixed bed's rows.
+  const int backwash = pair ? pstep::FirstBackwash : pstep::LowerBackwash;
+  const int injection = pair ? pstep::FirstInjection : pstep::LowerInjection;
+  const int displacement = pair ? pstep::FirstDisplacement : pstep::LowerDisplacement;
+  const int rinse = pair ? pstep::FirstRinse : pstep::LowerRinse;
   auto waterThenSpare = [this] {
     const std::string w = Next();
     Next();
@@ -718,19 +725,19 @@ bool PolishingPages::SeparateBedSteps() {
     return first ? a : b;
   };
 
-  StepRow(pick(wac), r0, waterThenSpare, true);
+  StepRow(pick(wac), backwash, waterThenSpare, true);
   {
     const std::string l86 = Next(), l87 = Next(), l88 = Next(), l89 = Next();
-    StepRow(wac ? (hcl ? l86 : l87) : (hcl ? l88 : l89), r0 + 1, waterThenSpare, false);
+    StepRow(wac ? (hcl ? l86 : l87) : (hcl ? l88 : l89), injection, waterThenSpare, false);
   }
-  StepRow(pick(wac), r0 + 2, waterThenSpare, false);
-  StepRow(pick(wac), r0 + 3, waterThenSpare, false);
+  StepRow(pick(wac), displacement, waterThenSpare, false);
+  StepRow(pick(wac), rinse, waterThenSpare, false);
   const std::string l100 = Next();
   if (pair) {
-    StepRow(l100, 6, one, true);
-    StepRow(Next(), 7, one, true);
-    StepRow(Next(), 9, one, true);
-    StepRow(Next(), 10, one, true);
+    StepRow(l100, pstep::PolisherSbaBackwash, one, true);
+    StepRow(Next(), pstep::PolisherSbaInjection, one, true);
+    StepRow(Next(), pstep::PolisherSbaDisplacement, one, true);
+    StepRow(Next(), pstep::PolisherSbaRinse, one, true);
   } else {
     Skip(7);
   }
@@ -977,8 +984,13 @@ void PolishingPages::PrintScavengerStage() {
       Next(), "",
       [&] {
         return mb ? ShownPolish().ResinNames[results::polish_name::First]
-                  : results::ShownResults(env_.Ui).Design().Names[results::DesignName(1, 0)] + " " +
-                        results::ShownResults(env_.Ui).Design().Names[results::DesignName(2, 0)];
+                  : results::ShownResults(env_.Ui)
+                            .Design()
+                            .Names[results::DesignName(results::design_name::Grade, results::design_name::Scavenger)] +
+                        " " +
+                        results::ShownResults(env_.Ui)
+                            .Design()
+                            .Names[results::DesignName(results::design_name::Name, results::design_name::Scavenger)];
       },
       true);
   const std::string l5 = Next();
@@ -1106,8 +1118,9 @@ void PolishingPages::PrintScavengerRegen() {
   auto step = [&](const std::string& caption, int s) {
     p.Print({ui::Tab(10), caption});
     if (mb) {
-      p.Print({ui::Tab(61), RegRow(12 + s).Flow, ui::Tab(72), RegRow(12 + s).Velocity, ui::Tab(86),
-               RegRow(12 + s).Duration, ui::Tab(96), RegRow(12 + s).Volume});
+      // The scavenger's four steps are the rows below the mixed bed's.
+      const results::PolishRegenRow& row = RegRow(pstep::LowerBackwash - 1 + s);
+      p.Print({ui::Tab(61), row.Flow, ui::Tab(72), row.Velocity, ui::Tab(86), row.Duration, ui::Tab(96), row.Volume});
     } else {
       namespace col = results::regen_col;
       const results::RegenFlowSheetView& sheet = results::ShownResults(env_.Ui).RegenFlowSheet();

@@ -51,9 +51,8 @@ class PolishingPages {
   void TextColour();
 
   // Values.
-  // The polishing results, a cell by its number (results::PolishCell).
+  // The polishing results, a cell by its row and column (results::polish_row, polish_col).
   const results::PolishResultsSheet& ShownPolish() const { return results::ShownResults(env_.Ui).PolishResults(); }
-  std::string Mb(int cell) const { return ShownPolish().Cells[cell]; }
   std::string Mb(int row, int col) const { return ShownPolish()(row, col); }
   // The polishing regeneration flow sheet, and a step row of it.
   const results::PolishRegenSheet& RegSheet() const { return results::ShownResults(env_.Ui).PolishRegen(); }
@@ -82,7 +81,8 @@ class PolishingPages {
   void ServiceRows();
   void ChemicalRows();
   void VesselRows();
-  void VesselRow(const std::string& caption, const std::string& unit, int mixedBed, int cation, int anion,
+  // A row of the polishing results (results::polish_row).
+  void VesselRow(const std::string& caption, const std::string& unit, int row,
                  const std::function<std::string(const std::string&)>& format);
   void RegenHeading();
   void MixedBedSteps();

@@ -14,6 +14,7 @@ namespace plz::printing {
 namespace {
 
 using ui::Tab;
+namespace rrow = results::regen_row;
 namespace R = core::StoRegVa;
 
 const std::string kRule104(104, '_');
@@ -215,9 +216,9 @@ void RegenPages::CationRows() {
   const std::string wac = Next();
   if (Trimmed(kName, 0) == "WAC backwash") Step([&] { p.Print({Tab(6), wac}); });
   Step([&] { p.Print({Tab(41), Sheet(kRemark, 0)}); });
-  FlowColumns(0);
-  RawWord(0);
-  Volume(0);
+  FlowColumns(rrow::WacBackwash);
+  RawWord(rrow::WacBackwash);
+  Volume(rrow::WacBackwash);
 
   // Row 1: the SAC or the layered cation bed.
   std::array<std::string, 4> names;
@@ -230,9 +231,9 @@ void RegenPages::CationRows() {
   if (step1 == "LBC compaction") name = names[2];
   if (step1 == "LBC backwash") name = names[3] + (holdDown ? " (+)" : "");
   Step([&] { p.Print({Tab(6), name}); });
-  FlowColumns(1, true);
-  WaterWord(1, "Raw");
-  Volume(1, true);
+  FlowColumns(rrow::SacBackwash, true);
+  WaterWord(rrow::SacBackwash, "Raw");
+  Volume(rrow::SacBackwash, true);
 
   AcidInjection();
   AcidThroughWac();
@@ -255,10 +256,10 @@ void RegenPages::AcidInjection() {
   }
   Step([&] { p.Print({Tab(41), Sheet(kRemark, 3)}); });
   Step([&] { p.Print({Tab(46), "% "}); });
-  FlowColumns(3);
-  WaterWord(3, "Raw");
-  Volume(3);
-  AcidLine(3, 1);
+  FlowColumns(rrow::AcidInjection);
+  WaterWord(rrow::AcidInjection, "Raw");
+  Volume(rrow::AcidInjection);
+  AcidLine(rrow::AcidInjection, 1);
   if (hcl) return;
 
   // The second and third steps of sulphuric acid in steps.
@@ -268,10 +269,10 @@ void RegenPages::AcidInjection() {
     Step([&] { p.Print({Tab(6), second + " (2)"}); });
     Step([&] { p.Print({Tab(41), Sheet(kRemark, 4)}); });
     Step([&] { p.Print({Tab(46), "% "}); });
-    FlowColumns(4);
-    WaterWord(4, "Raw");
-    Volume(4);
-    AcidLine(4, 2);
+    FlowColumns(rrow::AcidStep2);
+    WaterWord(rrow::AcidStep2, "Raw");
+    Volume(rrow::AcidStep2);
+    AcidLine(rrow::AcidStep2, 2);
   } else {
     Skip(2);
   }
@@ -281,10 +282,10 @@ void RegenPages::AcidInjection() {
     Step([&] { p.Print({Tab(6), third + " (3)"}); });
     Step([&] { p.Print({Tab(41), Sheet(kRemark, 5)}); });
     if (velocity) Step([&] { p.Print({Tab(46), "% "}); });
-    FlowColumns(5);
-    WaterWord(5, "Raw");
-    Volume(5);
-    if (velocity) AcidLine(5, 3);
+    FlowColumns(rrow::AcidStep3);
+    WaterWord(rrow::AcidStep3, "Raw");
+    Volume(rrow::AcidStep3);
+    if (velocity) AcidLine(rrow::AcidStep3, 3);
   } else {
     Skip(2);
   }
@@ -325,9 +326,9 @@ void RegenPages::AcidThroughWac() {
   if (wacAhead && c.AcidType != 2) {
     Step([&] { p.Print({Tab(6), name}); });
     Step([&] { p.Print({Tab(41), Sheet(kRemark, 6) + " %"}); });
-    FlowColumns(6);
-    RawWord(6);
-    Volume(6);
+    FlowColumns(rrow::AcidThroughWac);
+    RawWord(rrow::AcidThroughWac);
+    Volume(rrow::AcidThroughWac);
     Skip(3);
     return;
   }
@@ -362,9 +363,9 @@ void RegenPages::CationTail() {
   Step([&] { p.Print({Tab(41), Sheet(kRemark, 7)}); });
   const std::string bv = Next();
   Step([&] { p.Print({Tab(46), metric ? bv : "gals/ft3"}); });
-  FlowColumns(7);
-  WaterWord(7, "Raw");
-  Volume(7);
+  FlowColumns(rrow::AcidDisplacement);
+  WaterWord(rrow::AcidDisplacement, "Raw");
+  Volume(rrow::AcidDisplacement);
 
   // The displacement through the WAC of a WAC and SAC in two vessels; the line stays open.
   const std::string throughWac = Next();
@@ -392,9 +393,9 @@ void RegenPages::CationTail() {
     Step([&] { p.Print({Tab(41), Sheet(kRemark, 9)}); });
     const std::string unit = Next();
     Step([&] { p.Print({Tab(46), metric ? unit : "gals/ft3"}); });
-    FlowColumns(9);
-    RawWord(9);
-    Volume(9);
+    FlowColumns(rrow::CationRinse);
+    RawWord(rrow::CationRinse);
+    Volume(rrow::CationRinse);
   } else {
     Skip(2);
   }
@@ -412,9 +413,9 @@ void RegenPages::AnionRows() {
   if (Trimmed(kName, 10) == "WBA backwash") Step([&] { p.Print({Tab(6), wba}); });
   Step([&] { p.Print({Tab(41), Sheet(kRemark, 10)}); });
   Step([&] { p.Print({Tab(46), "      "}); });
-  FlowColumns(10);
-  WaterWord(10, "Decat");
-  Volume(10);
+  FlowColumns(rrow::WbaBackwash);
+  WaterWord(rrow::WbaBackwash, "Decat");
+  Volume(rrow::WbaBackwash);
 
   // Row 11: the SBA or the layered anion bed.
   std::array<std::string, 4> names;
@@ -427,9 +428,9 @@ void RegenPages::AnionRows() {
   if (step11 == "LBA compaction") name = names[2];
   if (step11 == "LBA backwash") name = names[3] + (holdDown ? " (+)" : "");
   Step([&] { p.Print({Tab(6), name}); });
-  FlowColumns(11);
-  WaterWord(11, "Decat");
-  Volume(11);
+  FlowColumns(rrow::SbaBackwash);
+  WaterWord(rrow::SbaBackwash, "Decat");
+  Volume(rrow::SbaBackwash);
 
   // Row 13, the caustic injection; in two steps it is followed by row 25 with the same name.
   const bool twoSteps = SilicaRisk(2);
@@ -437,18 +438,18 @@ void RegenPages::AnionRows() {
   Step([&] { p.Print({Tab(6), causticName_ + (twoSteps ? " (1)" : "")}); });
   Step([&] { p.Print({Tab(41), Sheet(kRemark, 13)}); });
   Step([&] { p.Print({Tab(46), "% "}); });
-  FlowColumns(13);
-  causticWater_ = WaterWord(13, "Decat");
-  Volume(13);
-  CausticLine(13);
+  FlowColumns(rrow::CausticInjection);
+  causticWater_ = WaterWord(rrow::CausticInjection, "Decat");
+  Volume(rrow::CausticInjection);
+  CausticLine(rrow::CausticInjection);
   if (twoSteps) {
     Step([&] { p.Print({Tab(6), causticName_ + " (2)"}); });
     Step([&] { p.Print({Tab(41), Sheet(kRemark, 25)}); });
     Step([&] { p.Print({Tab(46), "% "}); });
-    FlowColumns(25);
+    FlowColumns(rrow::SecondCausticInjection);
     Step([&] { p.Print({Tab(95), causticWater_}); });
-    Volume(25);
-    CausticLine(25);
+    Volume(rrow::SecondCausticInjection);
+    CausticLine(rrow::SecondCausticInjection);
   }
 }
 
@@ -481,8 +482,8 @@ void RegenPages::AnionTail() {
     Step([&] { p.Print({Tab(55), Sheet(kFlow, 14)}); });
     Step([&] { p.Print({Tab(67), Sheet(kVelocity, 14)}); });
     Step([&] { p.PrintLine({Tab(84), Sheet(kDuration, 14)}); });
-    WaterWord(14, "Decat");
-    Volume(14);
+    WaterWord(rrow::CausticThroughWba, "Decat");
+    Volume(rrow::CausticThroughWba);
   } else {
     Skip(2);
   }
@@ -493,9 +494,9 @@ void RegenPages::AnionTail() {
   Step([&] { p.Print({Tab(41), Sheet(kRemark, 15)}); });
   const std::string bv = Next();
   Step([&] { p.Print({Tab(46), metric ? bv : "gals/ft3"}); });
-  FlowColumns(15);
-  WaterWord(15, "Decat");
-  Volume(15);
+  FlowColumns(rrow::CausticDisplacement);
+  WaterWord(rrow::CausticDisplacement, "Decat");
+  Volume(rrow::CausticDisplacement);
 
   // The displacement through the WBA of a WBA and SBA in two vessels; the line stays open.
   const std::string throughWbaLine = Next();
@@ -524,9 +525,9 @@ void RegenPages::AnionTail() {
     Step([&] { p.Print({Tab(41), Sheet(kRemark, 17)}); });
     const std::string unit = Next();
     Step([&] { p.Print({Tab(46), metric ? unit : "gals/ft3"}); });
-    FlowColumns(17);
-    WaterWord(17, "Decat");
-    Volume(17);
+    FlowColumns(rrow::AnionRinse);
+    WaterWord(rrow::AnionRinse, "Decat");
+    Volume(rrow::AnionRinse);
     Next();
   } else {
     Skip(3);

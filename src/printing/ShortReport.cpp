@@ -28,7 +28,16 @@ constexpr ui::Colour kBlue = 0xFF0000;
 constexpr const char* kMarker = "!!PRINT SIMPLE RESULT";
 namespace prow = results::polish_row;
 namespace pcol = results::polish_col;
-using results::PolishCell;
+namespace drow = results::design_row;
+namespace srow = results::size_row;
+// The performance and the mechanical results share their column order.
+static_assert(results::size_col::Wac == results::column::Wac &&
+              results::size_col::WacSac == results::column::CationPair &&
+              results::size_col::Sac == results::column::Sac && results::size_col::Wba == results::column::Wba &&
+              results::size_col::WbaSba == results::column::AnionPair &&
+              results::size_col::Sba == results::column::Sba &&
+              results::size_col::SecondWba == results::column::SecondWba &&
+              results::size_col::Scavenger == results::column::Scavenger);
 constexpr const char* kBrand = "Tarvon";
 
 bool Continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
@@ -96,34 +105,35 @@ void ShortReport::SetShifts() {
   if (c.ScavengerPos > 0) env_.Job.ScavengerShift = 16;
 }
 
-ShortReport::Source ShortReport::Design(int index) const {
-  return [this, index] { return results::ShownResults(env_.Ui).Design().Cells[index]; };
+ShortReport::Source ShortReport::Design(int row, int col) const {
+  return [this, row, col] { return results::ShownResults(env_.Ui).Design()(row, col); };
 }
 std::string ShortReport::DesignUnit(int row) const { return results::ShownResults(env_.Ui).Design().Units[row]; }
 std::string ShortReport::DesignCellText(int row, int col) const {
   return results::ShownResults(env_.Ui).Design()(row, col);
 }
-ShortReport::Source ShortReport::Mechanical(int index) const {
-  return [this, index] { return results::ShownResults(env_.Ui).Mechanical().Cells[index]; };
+ShortReport::Source ShortReport::Mechanical(int row, int col) const {
+  return [this, row, col] { return results::ShownResults(env_.Ui).Mechanical()(row, col); };
 }
-ShortReport::Source ShortReport::Polish(int cell) const {
-  return [this, cell] { return PolishText(cell); };
+ShortReport::Source ShortReport::Polish(int row, int col) const {
+  return [this, row, col] { return PolishText(row, col); };
 }
-std::string ShortReport::PolishText(int cell) const {
-  return results::ShownResults(env_.Ui).PolishResults().Cells[cell];
+std::string ShortReport::PolishText(int row, int col) const {
+  return results::ShownResults(env_.Ui).PolishResults()(row, col);
 }
 
-ShortReport::Row ShortReport::Cells(Source (ShortReport::*source)(int) const, int scavenger, int base, int secondWba,
+ShortReport::Row ShortReport::Cells(Source (ShortReport::*source)(int, int) const, int sheetRow, Beside beside,
                                     bool pairs) const {
+  namespace col = results::column;
   Row row;
-  if (scavenger >= 0) row[0] = (this->*source)(scavenger);
-  row[1] = (this->*source)(base);
-  if (pairs) row[2] = (this->*source)(base + 1);
-  row[3] = (this->*source)(base + 2);
-  if (secondWba >= 0) row[4] = (this->*source)(secondWba);
-  row[5] = (this->*source)(base + 3);
-  if (pairs) row[6] = (this->*source)(base + 4);
-  row[7] = (this->*source)(base + 5);
+  if (beside == Beside::Both) row[0] = (this->*source)(sheetRow, col::Scavenger);
+  row[1] = (this->*source)(sheetRow, col::Wac);
+  if (pairs) row[2] = (this->*source)(sheetRow, col::CationPair);
+  row[3] = (this->*source)(sheetRow, col::Sac);
+  if (beside != Beside::None) row[4] = (this->*source)(sheetRow, col::SecondWba);
+  row[5] = (this->*source)(sheetRow, col::Wba);
+  if (pairs) row[6] = (this->*source)(sheetRow, col::AnionPair);
+  row[7] = (this->*source)(sheetRow, col::Sba);
   return row;
 }
 
@@ -445,14 +455,22 @@ void ShortReport::ResinRows() {
   };
   auto endLine = [&] { Step([&] { p.PrintLine(); }); };
   auto text = [](const std::string& value) -> Source { return [value] { return value; }; };
-  auto name = [this](int index) -> Source {
-    return [this, index] { return results::ShownResults(env_.Ui).Design().Names[index]; };
+  namespace dn = results::design_name;
+  // The names of a line over the exchanger columns, the scavenger's own given.
+  auto names = [this](int line, Source scavenger) -> Row {
+    auto name = [this, line](int column) -> Source {
+      return [this, line, column] {
+        return results::ShownResults(env_.Ui).Design().Names[results::DesignName(line, column)];
+      };
+    };
+    return {std::move(scavenger), name(dn::Wac), {}, name(dn::Sac),
+            name(dn::SecondWba),  name(dn::Wba), {}, name(dn::Sba)};
   };
   auto scavenger = [this](const char* member) -> Source { return [this, member] { return ScavengerMember(member); }; };
   auto polishMember = [this](const char* member) -> Source { return [this, member] { return PolishMember(member); }; };
 
   // The brand line: every design item bold.
-  PrintCells({text(kBrand), name(1), {}, name(2), name(5), name(3), {}, name(4)}, true);
+  PrintCells(names(dn::Maker, text(kBrand)), true);
   if (halves) {
     // Ends at the next row's tab to column 5.
     for (int column : {PolishLeft(), PolishRight()}) {
@@ -479,7 +497,7 @@ void ShortReport::ResinRows() {
   left(l20, f.Calcium);
   const std::string l21 = Next();
   label(l21);
-  PrintCells({scavenger("GradeResin"), name(7), {}, name(8), name(11), name(9), {}, name(10)});
+  PrintCells(names(dn::Grade, scavenger("GradeResin")));
   if (halves) {
     polishAt(PolishLeft(), polishMember("GradeResin"), false);
     polishAt(PolishRight(), polishMember("GradeResin"), true);
@@ -494,7 +512,7 @@ void ShortReport::ResinRows() {
   left(l22, f.Magnesium);
   const std::string l23 = Next();
   label(l23);
-  PrintCells({scavenger("NameResin"), name(13), {}, name(14), name(17), name(15), {}, name(16)});
+  PrintCells(names(dn::Name, scavenger("NameResin")));
   if (halves) {
     polishAt(PolishLeft(), polishMember("NameCationMB"), false);
     polishAt(PolishRight(), polishMember("NameAnionMB"), true);
@@ -511,12 +529,12 @@ void ShortReport::ResinRows() {
   label(l25 + "(1)");
   const std::string l26 = Next();
   Step([&] { p.Print({Tab(65), Metric() ? l26 : std::string("ft3")}); });
-  PrintCells({Design(128), Design(0), {}, Design(1), Design(94), Design(2), {}, Design(3)});
+  PrintCells(Cells(&ShortReport::Design, drow::Volume, Beside::Both, false));
   if (halves) {
-    polishAt(PolishLeft(), Polish(PolishCell(prow::VolumePerVessel, pcol::Left)), false);
-    polishAt(PolishRight(), Polish(PolishCell(prow::VolumePerVessel, pcol::Right)), true);
+    polishAt(PolishLeft(), Polish(prow::VolumePerVessel, pcol::Left), false);
+    polishAt(PolishRight(), Polish(prow::VolumePerVessel, pcol::Right), true);
   } else if (single) {
-    polishAt(PolishLeft(), Polish(PolishCell(prow::VolumePerVessel, pcol::Left)), true);
+    polishAt(PolishLeft(), Polish(prow::VolumePerVessel, pcol::Left), true);
   } else {
     endLine();
   }
@@ -527,11 +545,11 @@ void ShortReport::ResinRows() {
   const std::string l28 = Next();
   label(l28);
   Step([&] { p.Print({Tab(65), Metric() ? "m3/h" : "gpm"}); });
-  PrintCells(Cells(&ShortReport::Design, 112, 16, 97, true));
+  PrintCells(Cells(&ShortReport::Design, drow::GrossFlow, Beside::Both, true));
   if (halves) {
-    polishAt(PolishShared(), Polish(PolishCell(prow::FlowRate, pcol::MixedBed)), true);
+    polishAt(PolishShared(), Polish(prow::FlowRate, pcol::MixedBed), true);
   } else if (single) {
-    polishAt(PolishLeft(), Polish(PolishCell(prow::FlowRate, pcol::Left)), true);
+    polishAt(PolishLeft(), Polish(prow::FlowRate, pcol::Left), true);
   } else {
     endLine();
   }
@@ -542,9 +560,9 @@ void ShortReport::ResinRows() {
   const std::string l30 = Next();
   label(l30);
   Step([&] { p.Print({Tab(65), DesignUnit(results::design_row::NetThroughput)}); });
-  PrintCells(Cells(&ShortReport::Design, 111, 10, 96, true));
+  PrintCells(Cells(&ShortReport::Design, drow::NetThroughput, Beside::Both, true));
   if (halves) {
-    const Source shared = Polish(PolishCell(prow::NetThroughput, pcol::MixedBed));
+    const Source shared = Polish(prow::NetThroughput, pcol::MixedBed);
     polishAt(
         PolishShared(),
         [&] {
@@ -552,7 +570,7 @@ void ShortReport::ResinRows() {
         },
         true);
   } else if (single) {
-    polishAt(PolishLeft(), Polish(PolishCell(prow::NetThroughput, pcol::Left)), true);
+    polishAt(PolishLeft(), Polish(prow::NetThroughput, pcol::Left), true);
   } else {
     endLine();
   }
@@ -578,13 +596,13 @@ void ShortReport::RegenerationRows() {
   auto unit = [&](const std::function<std::string()>& text) { Step([&] { p.Print({Tab(65), text()}); }); };
   auto endLine = [&] { Step([&] { p.PrintLine(); }); };
   // The chemicals and their amounts of both polishing columns, or nothing without polishing.
-  auto polishPair = [&](int leftCell, int rightCell) {
+  auto polishPair = [&](int row) {
     if (polish <= 0) {
       endLine();
       return;
     }
-    Step([&] { p.Print({Tab(PolishLeft()), PolishText(leftCell)}); });
-    Step([&] { p.PrintLine({Tab(PolishRight()), PolishText(rightCell)}); });
+    Step([&] { p.Print({Tab(PolishLeft()), PolishText(row, pcol::Left)}); });
+    Step([&] { p.PrintLine({Tab(PolishRight()), PolishText(row, pcol::Right)}); });
   };
 
   // Gross throughput.
@@ -595,14 +613,14 @@ void ShortReport::RegenerationRows() {
   const std::string l32 = Next();
   label(l32);
   unit([&] { return FirstChars(DesignUnit(results::design_row::GrossThroughput), 8); });
-  PrintCells(Cells(&ShortReport::Design, 113, 22, 98, true));
+  PrintCells(Cells(&ShortReport::Design, drow::GrossThroughput, Beside::Both, true));
   if (polish == 1 || polish == 2) {
     Step([&] {
       p.PrintLine({Tab(PolishShared()),
-                   core::FormatText(PolishText(PolishCell(prow::GrossThroughput, pcol::MixedBed)), "#,###,##0", seps)});
+                   core::FormatText(PolishText(prow::GrossThroughput, pcol::MixedBed), "#,###,##0", seps)});
     });
   } else if (polish >= 3 && polish <= 5) {
-    Step([&] { p.PrintLine({Tab(PolishLeft()), PolishText(PolishCell(prow::GrossThroughput, pcol::Left))}); });
+    Step([&] { p.PrintLine({Tab(PolishLeft()), PolishText(prow::GrossThroughput, pcol::Left)}); });
   } else {
     endLine();
   }
@@ -611,7 +629,7 @@ void ShortReport::RegenerationRows() {
   const std::string l33 = Next();
   label(l33 + " (2)");
   unit([&] { return DesignUnit(results::design_row::OperatingCapacity); });
-  PrintCells(Cells(&ShortReport::Design, -1, 34, 100, true));
+  PrintCells(Cells(&ShortReport::Design, drow::OperatingCapacity, Beside::SecondWba, true));
   endLine();
 
   // Regenerant chemicals; the scavenger's brine with its caustic.
@@ -619,7 +637,7 @@ void ShortReport::RegenerationRows() {
   left(l34, f.Chloride);
   const std::string l35 = Next();
   label(l35);
-  Row chemicals = Cells(&ShortReport::Design, -1, 52, 105, false);
+  Row chemicals = Cells(&ShortReport::Design, drow::Regenerant, Beside::SecondWba, false);
   chemicals[0] = [this] {
     const results::DesignSheet& design = results::ShownResults(env_.Ui).Design();
     const std::string caustic = design.Cells[results::ScavengerNaohCell(results::design_row::Regenerant)];
@@ -628,7 +646,7 @@ void ShortReport::RegenerationRows() {
     return text;
   };
   PrintCells(chemicals);
-  polishPair(PolishCell(prow::RegenerantChemical, pcol::Left), PolishCell(prow::RegenerantChemical, pcol::Right));
+  polishPair(prow::RegenerantChemical);
 
   // Chemical amounts as 100 %.
   const std::string l36 = Next();
@@ -636,7 +654,7 @@ void ShortReport::RegenerationRows() {
   const std::string l37 = Next();
   label(l37);
   unit([&] { return DesignUnit(results::design_row::ChemicalAmount); });
-  Row amounts = Cells(&ShortReport::Design, -1, 64, -1, true);
+  Row amounts = Cells(&ShortReport::Design, drow::ChemicalAmount, Beside::None, true);
   amounts[0] = [this] {
     const results::DesignSheet& design = results::ShownResults(env_.Ui).Design();
     const std::string caustic = design.Cells[results::ScavengerNaohCell(results::design_row::ChemicalAmount)];
@@ -645,7 +663,7 @@ void ShortReport::RegenerationRows() {
     return text;
   };
   PrintCells(amounts);
-  polishPair(PolishCell(prow::RegenerantAmount, pcol::Left), PolishCell(prow::RegenerantAmount, pcol::Right));
+  polishPair(prow::RegenerantAmount);
 
   // Regenerant temperature of the anion side; the line ends at the next tab to column 5.
   const std::string l38 = Next();
@@ -669,7 +687,7 @@ void ShortReport::RegenerationRows() {
   const std::string l41 = Next();
   label(l41);
   unit([] { return std::string("%"); });
-  PrintCells(Cells(&ShortReport::Design, -1, 70, -1, true));
+  PrintCells(Cells(&ShortReport::Design, drow::RegenRatio, Beside::None, true));
   endLine();
 
   // Regeneration system.
@@ -679,7 +697,7 @@ void ShortReport::RegenerationRows() {
   label(l43);
   Step([&] { p.Print({Tab(65)}); });
   const std::string l44 = Next();
-  Row systems = Cells(&ShortReport::Design, -1, 76, 109, false);
+  Row systems = Cells(&ShortReport::Design, drow::RegenSystem, Beside::SecondWba, false);
   systems[0] = [l44] { return l44; };
   PrintCells(systems);
   const std::string l45 = Next();
@@ -718,24 +736,24 @@ void ShortReport::VesselRows() {
   auto endLine = [&] { Step([&] { p.PrintLine(); }); };
   // The polishing cells after the SBA cell; `bedHeight` puts the single polisher's bed height in
   // the left place.
-  auto polishing = [&](int shared, int leftCell, int rightCell, bool bedHeight) {
+  auto polishing = [&](int row, bool bedHeight) {
     if (polish == 1) {
-      Step([&] { p.PrintLine({Tab(PolishShared()), PolishText(shared)}); });
+      Step([&] { p.PrintLine({Tab(PolishShared()), PolishText(row, pcol::MixedBed)}); });
     } else if (polish <= 0) {
       endLine();
     } else {
       Step([&] {
         std::string text;
         if (bedHeight) {
-          const double volume = core::ParseNumber(PolishText(PolishCell(prow::VolumePerVessel, pcol::Left)),
+          const double volume = core::ParseNumber(PolishText(prow::VolumePerVessel, pcol::Left),
                                                   core::SeparatorsFor(s.RunState.DecimalSeparator));
           text = Fmt(core::CheckedDiv(volume, env_.Records.PolishDesign.VesselArea), metric ? "#,##0" : "##0.0");
         } else {
-          text = PolishText(leftCell);
+          text = PolishText(row, pcol::Left);
         }
         p.Print({Tab(PolishLeft()), text});
       });
-      Step([&] { p.PrintLine({Tab(PolishRight()), PolishText(rightCell)}); });
+      Step([&] { p.PrintLine({Tab(PolishRight()), PolishText(row, pcol::Right)}); });
     }
   };
 
@@ -745,9 +763,8 @@ void ShortReport::VesselRows() {
   const std::string l49 = Next();
   label(l49);
   unit(size_row::Diameter);
-  PrintCells(Cells(&ShortReport::Mechanical, 97, 4, 70, true));
-  polishing(PolishCell(prow::VesselDiameter, pcol::MixedBed), PolishCell(prow::VesselDiameter, pcol::Left),
-            PolishCell(prow::VesselDiameter, pcol::Right), false);
+  PrintCells(Cells(&ShortReport::Mechanical, srow::Diameter, Beside::Both, true));
+  polishing(prow::VesselDiameter, false);
 
   const std::string l50 = Next();
   Step([&] {
@@ -764,15 +781,14 @@ void ShortReport::VesselRows() {
   const std::string l51 = Next();
   label(l51);
   unit(size_row::HeightRegenerated);
-  PrintCells(Cells(&ShortReport::Mechanical, 100, 22, 73, true));
-  polishing(PolishCell(prow::RegeneratedHeight, pcol::MixedBed), PolishCell(prow::RegeneratedHeight, pcol::Left),
-            PolishCell(prow::RegeneratedHeight, pcol::Right), polish == 3 || polish == 4);
+  PrintCells(Cells(&ShortReport::Mechanical, srow::HeightRegenerated, Beside::Both, true));
+  polishing(prow::RegeneratedHeight, polish == 3 || polish == 4);
 
   Step([&] { p.Print({Tab(5), metric ? "SiO2  mg/l" : "SiO2  ppm"}); });
   Step([&] { p.Print({Tab(29), ByMagnitude(f.Silica)}); });
   const std::string l52 = Next();
   label(l52);
-  PrintCells(Cells(&ShortReport::Mechanical, -1, 64, 75, true));
+  PrintCells(Cells(&ShortReport::Mechanical, srow::InertType, Beside::SecondWba, true));
   endLine();
 
   const std::string l53 = Next();
@@ -781,7 +797,7 @@ void ShortReport::VesselRows() {
   const std::string l54 = Next();
   label(l54);
   unit(size_row::HeightExhausted);
-  PrintCells(Cells(&ShortReport::Mechanical, -1, 34, 76, true));
+  PrintCells(Cells(&ShortReport::Mechanical, srow::InertHeight, Beside::SecondWba, true));
   endLine();
 
   const std::string l55 = Next();
@@ -790,9 +806,8 @@ void ShortReport::VesselRows() {
   const std::string l56 = Next();
   label(l56);
   unit(size_row::CylindricalHeight);
-  PrintCells(Cells(&ShortReport::Mechanical, 105, 46, 78, true));
-  polishing(PolishCell(prow::CylindricalHeight, pcol::MixedBed), PolishCell(prow::CylindricalHeight, pcol::Left),
-            PolishCell(prow::CylindricalHeight, pcol::Right), false);
+  PrintCells(Cells(&ShortReport::Mechanical, srow::CylindricalHeight, Beside::Both, true));
+  polishing(prow::CylindricalHeight, false);
 
   const std::string l57 = Next();
   Step([&] { p.Print({Tab(5), l57, " ", metric ? "°C" : "°F"}); });
@@ -800,9 +815,8 @@ void ShortReport::VesselRows() {
   const std::string l58 = Next();
   label(l58);
   unit(size_row::Velocity);
-  PrintCells(Cells(&ShortReport::Mechanical, 107, 52, 79, true));
-  polishing(PolishCell(prow::LinearVelocity, pcol::MixedBed), PolishCell(prow::LinearVelocity, pcol::Left),
-            PolishCell(prow::LinearVelocity, pcol::Right), false);
+  PrintCells(Cells(&ShortReport::Mechanical, srow::Velocity, Beside::Both, true));
+  polishing(prow::LinearVelocity, false);
 }
 
 // ---- the closing block: no statement of its own is skipped
@@ -849,12 +863,10 @@ void ShortReport::PrintShortResultQuality() {
   const std::string l61 = read();
   const std::string caption = results::ShownResults(env_.Ui).PolishResults().RowCaptions[prow::PressureDrop];
   if (c.PolishLayout == core::polish_layout::MixedBed) {
-    p.PrintLine(
-        {Tab(159 + a + sh), PolishText(PolishCell(prow::PressureDrop, pcol::MixedBed)), " ", LastChars(caption, 8)});
+    p.PrintLine({Tab(159 + a + sh), PolishText(prow::PressureDrop, pcol::MixedBed), " ", LastChars(caption, 8)});
   } else if (c.PolishLayout >= core::polish_layout::SacSba) {
-    p.Print({Tab(151 + a + sh), PolishText(PolishCell(prow::PressureDrop, pcol::Left)), "    ", l61, " ",
-             LastChars(caption, 5)});
-    p.PrintLine({Tab(170 + a + sh), PolishText(PolishCell(prow::PressureDrop, pcol::Right))});
+    p.Print({Tab(151 + a + sh), PolishText(prow::PressureDrop, pcol::Left), "    ", l61, " ", LastChars(caption, 5)});
+    p.PrintLine({Tab(170 + a + sh), PolishText(prow::PressureDrop, pcol::Right)});
   } else {
     p.PrintLine();
   }

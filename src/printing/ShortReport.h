@@ -52,17 +52,21 @@ class ShortReport {
   int PolishRight() const { return 170 + A() + S(); }
   void SetShifts();
 
-  Source Design(int index) const;
-  // The unit caption of a row and a cell of the performance sheet (results::design_row).
+  // A cell of the performance sheet by row and column (results::design_row, results::column),
+  // the unit caption of a row and a cell's text.
+  Source Design(int row, int col) const;
   std::string DesignUnit(int row) const;
   std::string DesignCellText(int row, int col) const;
-  Source Mechanical(int index) const;
-  // A cell of the polishing results by its number (results::PolishCell).
-  Source Polish(int cell) const;
-  std::string PolishText(int cell) const;
-  // A row of six cells base + c with the scavenger's and the second WBA's own cells (-1: none);
-  // without pairs the two pair columns are left out.
-  Row Cells(Source (ShortReport::*source)(int) const, int scavenger, int base, int secondWba, bool pairs) const;
+  // A cell of the mechanical sheet (results::size_row, results::size_col).
+  Source Mechanical(int row, int col) const;
+  // A cell of the polishing results (results::polish_row, results::polish_col).
+  Source Polish(int row, int col) const;
+  std::string PolishText(int row, int col) const;
+  // The cells a row prints beside its six columns: the second WBA's and the scavenger's, the
+  // second WBA's alone, or none.
+  enum class Beside { Both, SecondWba, None };
+  // A row of a sheet over the exchanger columns; without pairs the two pair columns are left out.
+  Row Cells(Source (ShortReport::*source)(int, int) const, int sheetRow, Beside beside, bool pairs) const;
   // Tabs to each printed column of the row and prints its cell; `bold` prints each cell bold.
   void PrintCells(const Row& row, bool bold = false);
   std::string PolishMember(const char* member) const;

@@ -15,6 +15,7 @@ namespace P = core::process;
 namespace R = core::StoRegVa;
 namespace regen_cell = results::dsn_regen_cell;
 namespace regen_col = results::dsn_regen_col;
+namespace waste = results::dsn_waste_row;
 
 constexpr ui::Colour kBlue = 0xFF0000;
 
@@ -60,11 +61,12 @@ void SingleStageReport::RegenerationSteps() {
   const int first = wac ? 0 : 1, injection = wac ? 2 : 4, displacement = wac ? 3 : 5, rinse = wac ? 6 : 7;
   auto cells = [&](int row, std::string_view flow, std::string_view velocity, std::string_view time,
                    std::string_view volume, bool numbers) {
-    auto cell = [&](int index, std::string_view pattern) {
+    auto cell = [&](int col, std::string_view pattern) {
+      const int index = results::DsnRegenCell(row, col);
       return numbers ? NumberCell(index, pattern) : TextCell(index, pattern);
     };
-    p.Print({Tab(55), cell(5 * row, flow), Tab(65), cell(5 * row + 1, velocity), Tab(80), cell(5 * row + 2, time),
-             Tab(95), cell(5 * row + 4, volume)});
+    p.Print({Tab(55), cell(regen_col::Flow, flow), Tab(65), cell(regen_col::Velocity, velocity), Tab(80),
+             cell(regen_col::Minutes, time), Tab(95), cell(regen_col::Volume, volume)});
   };
 
   // The first step: compaction, backwash or, for a packed bed, nothing.
@@ -93,9 +95,10 @@ void SingleStageReport::RegenerationSteps() {
     } else {
       Step([&] {
         // The text of the flow and the numbers of the others.
-        p.Print({Tab(55), TextCell(5 * first, "")});
-        p.Print({Tab(65), NumberCell(5 * first + 1, ""), Tab(80), NumberCell(5 * first + 2, "##0"), Tab(95),
-                 NumberCell(5 * first + 4, "")});
+        p.Print({Tab(55), TextCell(results::DsnRegenCell(first, regen_col::Flow), "")});
+        p.Print({Tab(65), NumberCell(results::DsnRegenCell(first, regen_col::Velocity), ""), Tab(80),
+                 NumberCell(results::DsnRegenCell(first, regen_col::Minutes), "##0"), Tab(95),
+                 NumberCell(results::DsnRegenCell(first, regen_col::Volume), "")});
       });
       const std::string raw = Next(), boronWater = Next();
       Step([&] {
@@ -127,11 +130,12 @@ void SingleStageReport::RegenerationSteps() {
       std::string concentration;
       const auto seps = core::SeparatorsFor(env_.State.RunState.DecimalSeparator);
       if (process == P::Softening || process == P::DealkalisationSba || process == P::NitrateRemoval) {
-        concentration = core::FormatText(Regen().Concentrations[1], "0.0", seps) + "%";
+        concentration =
+            core::FormatText(Regen().Concentrations[results::dsn_concentration::Chemical], "0.0", seps) + "%";
       } else if (process == P::OrganicScavenger && caustic) {
         concentration = "NaCl 10%+NaOH 1.25%";
       } else {
-        concentration = core::FormatText(Regen().Concentrations[0], "0.0", seps) + "%";
+        concentration = core::FormatText(Regen().Concentrations[results::dsn_concentration::Acid], "0.0", seps) + "%";
       }
       p.Print({label + " " + concentration});
     });
@@ -173,9 +177,11 @@ void SingleStageReport::RegenerationSteps() {
     const std::string settling = Next();
     const bool anionStratified =
         (process == P::DealkalisationSba || process == P::NitrateRemoval) && Stratified(c.AnionRegenSys);
+    // The settling's step row, before the rinse of a lone WAC or of a SAC.
+    const int settlingRow = c.CationLayout == core::cation_layout::Wac ? 5 : 6;
     if (process != P::OrganicScavenger && (Stratified(c.CationRegenSys) || anionStratified)) {
       Step([&] {
-        p.Print({Tab(6), settling, Tab(80), TextCell(c.CationLayout == core::cation_layout::Wac ? 27 : 32, "#,##0")});
+        p.Print({Tab(6), settling, Tab(80), TextCell(results::DsnRegenCell(settlingRow, regen_col::Minutes), "#,##0")});
       });
     }
   }
@@ -198,7 +204,8 @@ void SingleStageReport::RegenerationSteps() {
       Step([&] { p.Print({Tab(6)}); });
       const std::string soda = Next(), naoh = Next();
       Step([&] {
-        p.Print({(carbonate ? soda : naoh) + " " + core::FormatText(Regen().Concentrations[1], "0.0", seps) + "%"});
+        p.Print({(carbonate ? soda : naoh) + " " +
+                 core::FormatText(Regen().Concentrations[results::dsn_concentration::Chemical], "0.0", seps) + "%"});
       });
       Step([&] { cells(4, "", "", "#,##0", "", false); });
       const std::string injectionWater = Next();
@@ -237,7 +244,7 @@ void SingleStageReport::RegenerationSteps() {
     p.SetFontBold(false);
     p.Print({Tab(80)});
     p.SetFontBold(true);
-    p.Print({TextCell(45, "#,##0")});
+    p.Print({TextCell(regen_cell::TotalMinutes, "#,##0")});
     p.SetFontBold(false);
     p.Print({Tab(95)});
     p.SetFontBold(true);
@@ -369,7 +376,7 @@ void SingleStageReport::PrintSingleStageRegenOut() {
   if (waste) {
     // A block the results screen has filled stays as it is shown.
     const results::ShownResults shown(env_.Ui);
-    if (shown.SingleLineRegenLoaded() && !(Parse(Regen().Low[0]) > 0) && hooks_.CalcWasteComposition) {
+    if (shown.SingleLineRegenLoaded() && !(Parse(Regen().Low[waste::Volume]) > 0) && hooks_.CalcWasteComposition) {
       hooks_.CalcWasteComposition();
     }
     PrintSingleStageWaste();
@@ -419,19 +426,19 @@ void SingleStageReport::PrintSingleStageWaste() {
   p.SetFontItalic(false);
   p.Print({Tab(65)});
   p.SetFontBold(true);
-  p.Print({Regen().High[0], " "});
+  p.Print({Regen().High[waste::Volume], " "});
   p.SetFontBold(false);
   p.Print({"(2+3+4)", Tab(85)});
   p.SetFontBold(true);
-  p.Print({Regen().Low[0], " "});
+  p.Print({Regen().Low[waste::Volume], " "});
   p.SetFontBold(false);
-  p.PrintLine({"(2+3)", Tab(108), Regen().WasteUnits[0]});
+  p.PrintLine({"(2+3)", Tab(108), Regen().WasteUnits[waste::Volume]});
   NextOrFail();
   NextOrFail();
-  for (int k = 1; k <= 4; ++k) {
+  for (int k = waste::FirstSalt; k < results::kDsnWasteRows; ++k) {
     p.PrintLine({Tab(15), Regen().Salts[k], Tab(65), Regen().High[k], Tab(85), Regen().Low[k], Tab(108),
                  Regen().WasteUnits[k]});
-    if (k > 1) NextOrFail();
+    if (k > waste::FirstSalt) NextOrFail();
   }
 }
 

@@ -38,8 +38,23 @@ inline constexpr int RegenSystem = 15;
 inline constexpr int Count = 16;
 }  // namespace design_row
 
+// The resin-name columns of the performance results and their three lines.
+namespace design_name {
+inline constexpr int Scavenger = 0;
+inline constexpr int Wac = 1;
+inline constexpr int Sac = 2;
+inline constexpr int Wba = 3;
+inline constexpr int Sba = 4;
+inline constexpr int SecondWba = 5;
+inline constexpr int Count = 6;
+inline constexpr int Maker = 0;
+inline constexpr int Grade = 1;
+inline constexpr int Name = 2;
+inline constexpr int Lines = 3;
+}  // namespace design_name
+
 inline constexpr int kDesignCellCount = 133;
-inline constexpr int kDesignNameCount = 18;
+inline constexpr int kDesignNameCount = design_name::Lines * design_name::Count;
 
 // The cell of each row and column of the performance results (-1: no cell), the order in which
 // the project file keeps them. The scavenger's chemical rows 11 to 13 hold two cells; this table
@@ -67,9 +82,8 @@ inline constexpr std::array<std::array<int, column::Count>, design_row::Count> k
 constexpr int DesignCell(int row, int col) { return kDesignCells[row][col]; }
 // The NaOH half of a scavenger chemical row (rows 11 to 13).
 constexpr int ScavengerNaohCell(int row) { return kDesignCells[row][column::Scavenger] - 1; }
-// The resin-name lines (maker, grade, name) of the name columns: scavenger, WAC, SAC, WBA, SBA,
-// second WBA.
-constexpr int DesignName(int line, int nameColumn) { return line * 6 + nameColumn; }
+// A resin-name line (design_name::Maker ...) of a name column (design_name::Wac ...).
+constexpr int DesignName(int line, int nameColumn) { return line * design_name::Count + nameColumn; }
 
 // The performance results as the window shows them: the cells by number (see DesignCell), the
 // resin names by DesignName and the unit caption of each row (none for the text rows).

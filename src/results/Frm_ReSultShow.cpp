@@ -76,7 +76,7 @@ Frm_ReSultShow::Frm_ReSultShow(ui::Ui& ui, const shell::WindowContext& context, 
       Estimates(context.State, context.Records, context.Stores, context.Ui.Skips()),
       context_(context),
       state_(context.State),
-      sheet_(sheet),
+      vesselSheet_(sheet),
       quality_(quality),
       hooks_(hooks) {
   Design();
@@ -84,14 +84,14 @@ Frm_ReSultShow::Frm_ReSultShow(ui::Ui& ui, const shell::WindowContext& context, 
   On().Load = [this] {
     SheetOpened = core::FlagFalse;
     Estimates.Reset();
-    SlotKind.fill("");
+    sheet_ = OverviewSheet{};
     const int process = state_.RunState.ProcessCode;
-    const bool samplePoint = (process == core::process::Demineralisation || process == core::process::RoPermeate ||
-                              process == core::process::DiPolishing) &&
-                             state_.PlantConfig.CationLayout != core::layout::WorkingMixedBed &&
-                             state_.PlantConfig.AnionLayout != core::layout::WorkingMixedBed;
-    ImgSample.SetVisible(samplePoint);
-    PicSample.SetVisible(samplePoint);
+    sheet_.SamplePoint = (process == core::process::Demineralisation || process == core::process::RoPermeate ||
+                          process == core::process::DiPolishing) &&
+                         state_.PlantConfig.CationLayout != core::layout::WorkingMixedBed &&
+                         state_.PlantConfig.AnionLayout != core::layout::WorkingMixedBed;
+    ImgSample.SetVisible(sheet_.SamplePoint);
+    PicSample.SetVisible(sheet_.SamplePoint);
     FeedListOpened = core::FlagFalse;
     BuildLayout();
     context_.Services.CenterOnMainForm(*this);
@@ -260,26 +260,8 @@ void Frm_ReSultShow::BuildLayout() {
   steps.Run([&] { CmdNext.SetPicture(picture(Frm_ResultDesiGn::kNextPicture)); });
   for (int i = 0; i < kDots; ++i) steps.Run([&] { Shape6(i).SetFillColor(kCyan); });
 
-  const LayoutPlan plan = PlanLayout(state_, context_.Records.ResinVolumesRvp);
-  int counter = 0;
-  for (const std::optional<PlacedUnit>& unit : plan.Slots) {
-    ++counter;
-    if (counter > kSlots) continue;  // counted, never drawn
-    const int k = counter;
-    steps.Run([&] { ImgVessel(k).SetVisible(true); });
-    if (!unit) continue;
-    steps.Run([&] { ImgVessel(k).SetPicture(picture(unit->Picture)); });
-    SlotKind[static_cast<std::size_t>(k)] = unit->Kind;
-    steps.Run([&] { Label6(k).SetCaption(unit->Code + std::to_string(k)); });
-  }
-  if (plan.SampleLabel) steps.Run([&] { Label5.SetCaption(*plan.SampleLabel); });
-  if (plan.DiWaterFeed) steps.Run([&] { LblFeedTank.SetCaption("D.I WATER TANK"); });
-
-  for (int k = 1; k <= kSlots; ++k) {
-    steps.Run([&] { Label1(k).SetCaption(std::string(1, Label6(k).Caption().back())); });
-    // The number of a slot that holds nothing lies beyond the narrowed row.
-    steps.Run([&] { Label1(k).SetVisible(k <= counter); });
-  }
+  const int counter = Fill(PlanLayout(state_, context_.Records.ResinVolumesRvp), picture);
+  Paint(steps);
 
   const std::int16_t t = counter == kSlots ? 8 : 7;
   const std::int16_t s = static_cast<std::int16_t>(t - counter);
@@ -305,9 +287,55 @@ void Frm_ReSultShow::BuildLayout() {
   }
 }
 
+int Frm_ReSultShow::Fill(const LayoutPlan& plan, const std::function<std::string(const std::string&)>& picture) {
+  int counter = 0;
+  for (const std::optional<PlacedUnit>& unit : plan.Slots) {
+    ++counter;
+    if (counter > kSlots) continue;  // counted, never drawn
+    OverviewSlot& slot = sheet_.Slot(counter);
+    slot.Shown = true;
+    if (!unit) continue;
+    slot.Picture = picture(unit->Picture);
+    slot.Kind = unit->Kind;
+    slot.Code = unit->Code + std::to_string(counter);
+  }
+  if (plan.SampleLabel) sheet_.SampleVessel = *plan.SampleLabel;
+  if (plan.DiWaterFeed) sheet_.FeedTank = "D.I WATER TANK";
+  for (int k = 1; k <= kSlots; ++k) {
+    OverviewSlot& slot = sheet_.Slot(k);
+    slot.Number = std::string(1, slot.Code.back());
+    // The number of a slot that holds nothing lies beyond the narrowed row.
+    slot.NumberShown = k <= counter;
+  }
+  return counter;
+}
+
+void Frm_ReSultShow::Paint(core::StepGuard& steps) {
+  for (int k = 1; k <= kSlots; ++k) {
+    OverviewSlot& slot = sheet_.Slot(k);
+    if (!slot.Shown) continue;
+    steps.Run([&] { ImgVessel(k).SetVisible(true); });
+    if (slot.Kind.empty()) continue;
+    // A picture the window cannot load is not shown.
+    if (!steps.Run([&] { ImgVessel(k).SetPicture(slot.Picture); })) slot.Picture.clear();
+    steps.Run([&] { Label6(k).SetCaption(slot.Code); });
+  }
+  steps.Run([&] { Label5.SetCaption(sheet_.SampleVessel); });
+  steps.Run([&] { LblFeedTank.SetCaption(sheet_.FeedTank); });
+  for (int k = 1; k <= kSlots; ++k) {
+    steps.Run([&] { Label1(k).SetCaption(sheet_.Slot(k).Number); });
+    steps.Run([&] { Label1(k).SetVisible(sheet_.Slot(k).NumberShown); });
+  }
+}
+
+const OverviewSheet& Frm_ReSultShow::Sheet() const {
+  static const OverviewSheet kFresh;
+  return Loaded() ? sheet_ : kFresh;
+}
+
 void Frm_ReSultShow::PlaceSamplePoint(int slots) {
   core::StepGuard steps(Skips());
-  int n = LastDigit(Label5.Caption());
+  int n = LastDigit(sheet_.SampleVessel);
   // DI water enters the polishing stage: the sample point stands in the row, behind the last
   // vessel, where the narrowed frame still shows it.
   if (state_.RunState.ProcessCode == core::process::DiPolishing) n = slots;
@@ -337,7 +365,7 @@ void Frm_ReSultShow::AnimationStep() {
 }
 
 void Frm_ReSultShow::ClosePopups() {
-  if (core::IsSet(SheetOpened)) sheet_.Unload();
+  if (core::IsSet(SheetOpened)) vesselSheet_.Unload();
   if (core::IsSet(FeedListOpened)) {
     if (ui::Form* list = context_.Services.FindForm("Frm_DefWaTerList")) list->Unload();
   }

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "core/DesignState.h"
+#include "core/GuardedStep.h"
 #include "results/Frm_ShtResult.h"
 #include "results/LayoutPlan.h"
 #include "results/OutletEstimates.h"
+#include "results/OverviewSheet.h"
 #include "results/ResultsLinks.h"
 #include "results/SheetRules.h"
 #include "shell/WindowContext.h"
@@ -21,7 +23,8 @@ namespace plz::results {
 // The layout overview, the first window of the result chain: the plant as a row of vessel
 // pictures between the feed-water and the treated-water tank, with the water flowing along the
 // pipe. A picture opens its vessel sheet; the tanks and the sample point open the quality
-// estimates. The hidden labels Label6(k) carry each slot's vessel code and number.
+// estimates. The window shows its sheet (the slots, the feed tank, the sample point's vessel),
+// which its load fills from the layout plan; everything else reads the sheet.
 class Frm_ReSultShow : public ui::Form {
  public:
   Frm_ReSultShow(ui::Ui& ui, const shell::WindowContext& context, Frm_ShtResult& sheet, water::Frm_DIoutIX& quality,
@@ -39,8 +42,9 @@ class Frm_ReSultShow : public ui::Form {
   void PicPlenzo_Click();
   void ImgSample_Click();
 
-  // The kind of vessel drawn in each slot (0 unused).
-  std::array<std::string, 9> SlotKind;
+  // The sheet as shown; a fresh sheet while the window is not loaded.
+  const OverviewSheet& Sheet() const;
+
   std::int16_t FlowStep = 0;
   core::Flag SheetOpened = core::FlagFalse;
   core::Flag FeedListOpened = core::FlagFalse;
@@ -80,6 +84,10 @@ class Frm_ReSultShow : public ui::Form {
  private:
   void Design();
   void BuildLayout();
+  // Writes the sheet from the plan, the pictures as `picture` finds them; gives the number of
+  // slots counted.
+  int Fill(const LayoutPlan& plan, const std::function<std::string(const std::string&)>& picture);
+  void Paint(core::StepGuard& steps);
   void PlaceSamplePoint(int slots);
   bool SavedResultsShown() const { return hooks_.SavedResultsShown && hooks_.SavedResultsShown(); }
   SheetFormat Format() const;
@@ -105,7 +113,8 @@ class Frm_ReSultShow : public ui::Form {
 
   const shell::WindowContext context_;
   core::DesignState& state_;
-  Frm_ShtResult& sheet_;
+  Frm_ShtResult& vesselSheet_;
+  OverviewSheet sheet_;
   water::Frm_DIoutIX& quality_;
   ResultShowHooks& hooks_;
 };

@@ -394,7 +394,8 @@ void PerformanceResults::CleanUp() {
   }
 }
 
-// The column headings "Vessel n" of a demineralisation line, from the codes of the overview.
+// The column headings "Vessel n" of a demineralisation line, from the codes of the overview
+// (loaded first: its load builds the row from the design state).
 void PerformanceResults::SetHeadings(core::StepGuard& steps) {
   const core::DesignState& s = context_.State;
   if (s.RunState.ProcessCode == core::process::Demineralisation) {
@@ -417,14 +418,16 @@ void PerformanceResults::SetHeadings(core::StepGuard& steps) {
     for (const Heading& h : headings) {
       for (int p = 1; p <= 7; ++p) {
         steps.Run([&] {
-          const std::string& code = overview_.Label6(p).Caption();
+          overview_.Load();
+          const std::string& code = overview_.Sheet().Slot(p).Code;
           if (code.size() >= 4 && code.compare(0, 3, h.Code) == 0) setHeading(h.Column, code);
         });
       }
     }
     for (int p = 1; p <= 7; ++p) {
       steps.Run([&] {
-        const std::string& code = overview_.Label6(p).Caption();
+        overview_.Load();
+        const std::string& code = overview_.Sheet().Slot(p).Code;
         if (code.size() < 4) return;
         if (code.compare(0, 3, "SBA") == 0 ||
             (code.compare(0, 3, "PSA") == 0 && s.PlantConfig.PolishLayout == core::polish_layout::SacSbaAfterWba)) {

@@ -22,6 +22,44 @@ struct PolishRegenRow {
   bool operator==(const PolishRegenRow&) const = default;
 };
 
+// The step rows of the flow sheet. A mixed bed takes rows 0 to 12 and the vessel shown below it
+// (a lead SAC, a single polisher, the scavenger) rows 13 to 16. Separate vessels take rows 1 to 4
+// for the first (the SAC of SAC and SBA polishers, the SBA of condensate polishing) and the
+// second vessel's rows after it.
+namespace polish_step {
+inline constexpr int Backwash = 0;  // separates the mixed bed's resins
+inline constexpr int Settling = 1;
+inline constexpr int CausticInjection = 2;  // through the SBA
+inline constexpr int CausticDisplacement = 3;
+inline constexpr int SacWater = 4;       // upward through the SAC
+inline constexpr int AcidInjection = 5;  // through the SAC
+inline constexpr int AcidDisplacement = 6;
+inline constexpr int SbaWater = 7;  // downward through the SBA
+inline constexpr int Draining = 8;  // to the resin level
+inline constexpr int AirMixing = 9;
+inline constexpr int FillingLow = 10;
+inline constexpr int FillingHigh = 11;
+inline constexpr int FinalRinse = 12;
+inline constexpr int LowerBackwash = 13;
+inline constexpr int LowerInjection = 14;
+inline constexpr int LowerDisplacement = 15;
+inline constexpr int LowerRinse = 16;
+inline constexpr int FirstBackwash = 1;
+inline constexpr int FirstInjection = 2;
+inline constexpr int FirstDisplacement = 3;
+inline constexpr int FirstRinse = 4;
+// The SBA of SAC and SBA polishers.
+inline constexpr int PolisherSbaBackwash = 6;
+inline constexpr int PolisherSbaInjection = 7;
+inline constexpr int PolisherSbaDisplacement = 9;
+inline constexpr int PolisherSbaRinse = 10;
+// The second SAC of condensate polishing (or the SAC of a mixed bed regenerated outside).
+inline constexpr int SecondSacBackwash = 7;
+inline constexpr int SecondSacInjection = 8;
+inline constexpr int SecondSacDisplacement = 9;
+inline constexpr int SecondSacRinse = 10;
+}  // namespace polish_step
+
 // The cells of the summary below the steps.
 namespace polish_regen_summary {
 inline constexpr int TotalTime = 0;       // hours

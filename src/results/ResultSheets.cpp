@@ -43,9 +43,9 @@ void Frm_ReSultShow::ImgVessel_Click(int index) {
   core::StepGuard steps(Skips());
   steps.Run([&] { ClosePopups(); });
   if (index < 1 || index > 8) return;
-  const std::string& code = SlotKind[static_cast<std::size_t>(index)];
+  const std::string& code = sheet_.Slot(index).Kind;
   if (code.empty()) return;
-  steps.Run([&] { sheet_.Load(); });
+  steps.Run([&] { vesselSheet_.Load(); });
   SheetOpened = core::FlagTrue;
 
   const core::PlantConfig& c = state_.PlantConfig;
@@ -88,33 +88,33 @@ void Frm_ReSultShow::ImgVessel_Click(int index) {
 
 void Frm_ReSultShow::CommonCaptions(bool rowCaptions, bool units) {
   if (rowCaptions && Evaluation(state_)) {
-    sheet_.Label1(1).SetCaption("Resin volume as entered");
-    sheet_.Label1(3).SetCaption("Resin height");
+    vesselSheet_.Label1(1).SetCaption("Resin volume as entered");
+    vesselSheet_.Label1(3).SetCaption("Resin height");
   }
   if (units && !core::IsSet(state_.UnitSystem.Metric)) {
-    sheet_.Label2(0).SetCaption("ft3");
-    sheet_.Label2(1).SetCaption("feet");
-    sheet_.Label2(2).SetCaption("feet");
+    vesselSheet_.Label2(0).SetCaption("ft3");
+    vesselSheet_.Label2(1).SetCaption("feet");
+    vesselSheet_.Label2(2).SetCaption("feet");
   }
 }
 
 void Frm_ReSultShow::PrepareTwoColumns(const char* caption, ui::Colour colour) {
-  sheet_.SetCaption(caption);
-  for (int i = 0; i <= 12; ++i) sheet_.Label3(i).SetForeColor(colour);
-  sheet_.Label3(2).SetVisible(false);
-  sheet_.Label3(4).SetVisible(false);
+  vesselSheet_.SetCaption(caption);
+  for (int i = 0; i <= 12; ++i) vesselSheet_.Label3(i).SetForeColor(colour);
+  vesselSheet_.Label3(2).SetVisible(false);
+  vesselSheet_.Label3(4).SetVisible(false);
   CommonCaptions(true, true);
 }
 
 void Frm_ReSultShow::PrepareOneColumn(const char* caption, ui::Colour colour, int width) {
-  sheet_.SetCaption(caption);
-  sheet_.Label1(5).SetVisible(false);
-  sheet_.SetWidth(width);
-  sheet_.SetHeight(2500);
-  for (int i = 5; i <= 12; ++i) sheet_.Label3(i).SetVisible(false);
+  vesselSheet_.SetCaption(caption);
+  vesselSheet_.Label1(5).SetVisible(false);
+  vesselSheet_.SetWidth(width);
+  vesselSheet_.SetHeight(2500);
+  for (int i = 5; i <= 12; ++i) vesselSheet_.Label3(i).SetVisible(false);
   for (int i = 0; i <= 4; ++i) {
-    sheet_.Label3(i).SetForeColor(colour);
-    sheet_.Label3(i).SetVisible(true);
+    vesselSheet_.Label3(i).SetForeColor(colour);
+    vesselSheet_.Label3(i).SetVisible(true);
   }
 }
 
@@ -124,7 +124,7 @@ void Frm_ReSultShow::ShowSheetLayeredCation() {
   const design::DesignRecords& rec = context_.Records;
   const core::PlantConfig& c = state_.PlantConfig;
   core::WorkingStores& stores = context_.Stores;
-  auto& L = sheet_.Label3;
+  auto& L = vesselSheet_.Label3;
   PrepareTwoColumns("LBC vessel", kRed);
   L(0).SetCaption(Joined(context_.Slots.Wac, false));
   L(5).SetCaption(Joined(context_.Slots.Sac, false));
@@ -159,7 +159,7 @@ void Frm_ReSultShow::ShowSheetLayeredCation() {
   }
   L(12).SetCaption(RegenSystemText(c.CationRegenSys));
   L(10).SetCaption(c.CationLayout == core::cation_layout::WacSacPlate ? "Yes" : "No");
-  sheet_.Show();
+  vesselSheet_.Show();
 }
 
 void Frm_ReSultShow::ShowSheetLayeredAnion() {
@@ -168,7 +168,7 @@ void Frm_ReSultShow::ShowSheetLayeredAnion() {
   const design::DesignRecords& rec = context_.Records;
   const core::PlantConfig& c = state_.PlantConfig;
   core::WorkingStores& stores = context_.Stores;
-  auto& L = sheet_.Label3;
+  auto& L = vesselSheet_.Label3;
   PrepareTwoColumns("LBA vessel", kDarkBlue);
   L(0).SetCaption(Joined(context_.Slots.Wba, false));
   L(5).SetCaption(Joined(context_.Slots.Sba, false));
@@ -196,7 +196,7 @@ void Frm_ReSultShow::ShowSheetLayeredAnion() {
   }
   L(12).SetCaption(RegenSystemText(c.AnionRegenSys));
   L(10).SetCaption(c.AnionLayout == core::anion_layout::WbaSbaPlate ? "Yes" : "No");
-  sheet_.Show();
+  vesselSheet_.Show();
 }
 
 void Frm_ReSultShow::ShowSheetWba() {
@@ -205,7 +205,7 @@ void Frm_ReSultShow::ShowSheetWba() {
   const design::DesignRecords& rec = context_.Records;
   const core::PlantConfig& c = state_.PlantConfig;
   core::WorkingStores& stores = context_.Stores;
-  auto& L = sheet_.Label3;
+  auto& L = vesselSheet_.Label3;
   PrepareOneColumn("WBA vessel", kBlue, 5550);
   CommonCaptions(true, true);
   L(0).SetCaption(Joined(context_.Slots.Wba, true));
@@ -238,7 +238,7 @@ void Frm_ReSultShow::ShowSheetWba() {
     }
     L(4).SetCaption(RegenSystemText(c.WbaRegenSys, true));
   }
-  sheet_.Show();
+  vesselSheet_.Show();
 }
 
 void Frm_ReSultShow::ShowSheetSba() {
@@ -248,7 +248,7 @@ void Frm_ReSultShow::ShowSheetSba() {
   const core::PlantConfig& c = state_.PlantConfig;
   core::WorkingStores& stores = context_.Stores;
   const int process = state_.RunState.ProcessCode;
-  auto& L = sheet_.Label3;
+  auto& L = vesselSheet_.Label3;
   PrepareOneColumn("SBA vessel", kDarkBlue, 5550);
   CommonCaptions(true, true);
   const design::ResinSlot& sba = context_.Slots.Sba;
@@ -302,14 +302,14 @@ void Frm_ReSultShow::ShowSheetSba() {
   } else {
     L(4).SetCaption(RegenSystemText(c.AnionRegenSys));
   }
-  sheet_.Show();
+  vesselSheet_.Show();
 }
 
 void Frm_ReSultShow::ShowSheetScavenger() {
   if (SavedResultsShown()) return;
   core::StepGuard steps(Skips());
   const SheetFormat f = Format();
-  auto& L = sheet_.Label3;
+  auto& L = vesselSheet_.Label3;
   PrepareOneColumn("Organic Scavenger vessel", ui::Rgb(64, 0, 0), 5550);
   CommonCaptions(false, true);
   steps.Run([&] { L(0).SetCaption(Joined(context_.Slots.Scavenger, false)); });
@@ -320,7 +320,7 @@ void Frm_ReSultShow::ShowSheetScavenger() {
     steps.Run([&] { L(3).SetCaption(f.Height(d.ResinVolume, d.VesselArea)); });
   }
   L(4).SetCaption("Co-Current");
-  sheet_.Show();
+  vesselSheet_.Show();
 }
 
 void Frm_ReSultShow::ShowSheetSac(int variant) {
@@ -332,7 +332,7 @@ void Frm_ReSultShow::ShowSheetSac(int variant) {
   core::WorkingStores& stores = context_.Stores;
   const int process = state_.RunState.ProcessCode;
   const design::ResinSlot& sac = context_.Slots.Sac;
-  auto& L = sheet_.Label3;
+  auto& L = vesselSheet_.Label3;
   PrepareOneColumn("SAC vessel", kRed, 5550);
   CommonCaptions(true, true);
   steps.Run([&] { L(0).SetCaption(Joined(sac, true)); });
@@ -393,7 +393,7 @@ void Frm_ReSultShow::ShowSheetSac(int variant) {
   } else {
     L(4).SetCaption(RegenSystemText(c.CationRegenSys));
   }
-  sheet_.Show();
+  vesselSheet_.Show();
 }
 
 void Frm_ReSultShow::ShowSheetWac() {
@@ -402,7 +402,7 @@ void Frm_ReSultShow::ShowSheetWac() {
   const design::DesignRecords& rec = context_.Records;
   const core::PlantConfig& c = state_.PlantConfig;
   core::WorkingStores& stores = context_.Stores;
-  auto& L = sheet_.Label3;
+  auto& L = vesselSheet_.Label3;
   PrepareOneColumn("WAC vessel", kRed, 5550);
   CommonCaptions(true, true);
   const std::string grade = model::GradeResin(context_.Slots.Wac);
@@ -427,7 +427,7 @@ void Frm_ReSultShow::ShowSheetWac() {
     L(3).SetCaption(f.Height(w, stores.ReadSizeValue(Z::WacArea)));
     L(4).SetCaption(RegenSystemText(c.WacRegenSys, true));
   }
-  sheet_.Show();
+  vesselSheet_.Show();
 }
 
 void Frm_ReSultShow::ShowSheetPolishSingle() {
@@ -435,13 +435,13 @@ void Frm_ReSultShow::ShowSheetPolishSingle() {
   const SheetFormat f = Format();
   const design::PolishDesign& pd = context_.Records.PolishDesign;
   const core::PlantConfig& c = state_.PlantConfig;
-  auto& L = sheet_.Label3;
-  sheet_.SetCaption("Polishing stage");
-  sheet_.Label1(5).SetVisible(false);
-  sheet_.SetWidth(5100);
-  sheet_.SetHeight(2500);
-  for (int i = 10; i <= 12; ++i) sheet_.Label3(i).SetVisible(false);
-  for (int i = 0; i <= 12; ++i) sheet_.Label3(i).SetForeColor(kRed);
+  auto& L = vesselSheet_.Label3;
+  vesselSheet_.SetCaption("Polishing stage");
+  vesselSheet_.Label1(5).SetVisible(false);
+  vesselSheet_.SetWidth(5100);
+  vesselSheet_.SetHeight(2500);
+  for (int i = 10; i <= 12; ++i) vesselSheet_.Label3(i).SetVisible(false);
+  for (int i = 0; i <= 12; ++i) vesselSheet_.Label3(i).SetForeColor(kRed);
   CommonCaptions(true, true);
   const design::ResinSlot& polisher = context_.Slots.Polishing;
   L(0).SetCaption(Joined(polisher, false));
@@ -452,7 +452,7 @@ void Frm_ReSultShow::ShowSheetPolishSingle() {
   L(2).SetCaption(f.Diameter(pd.VesselDiameter));
   L(3).SetCaption(f.ShownHeight(L(1).Caption(), pd.VesselArea));
   L(4).SetCaption("Co-Current");
-  sheet_.Show();
+  vesselSheet_.Show();
 }
 
 void Frm_ReSultShow::ShowSheetPolishMixed() {
@@ -463,10 +463,10 @@ void Frm_ReSultShow::ShowSheetPolishMixed() {
   const core::PlantConfig& c = state_.PlantConfig;
   core::WorkingStores& stores = context_.Stores;
   const design::ResinSlot& polisher = context_.Slots.Polishing;
-  auto& L = sheet_.Label3;
-  sheet_.SetCaption("Polishing stage");
-  sheet_.SetHeight(2500);
-  sheet_.Label1(5).SetVisible(false);
+  auto& L = vesselSheet_.Label3;
+  vesselSheet_.SetCaption("Polishing stage");
+  vesselSheet_.SetHeight(2500);
+  vesselSheet_.Label1(5).SetVisible(false);
   L(10).SetVisible(false);
   CommonCaptions(true, true);
 
@@ -501,7 +501,7 @@ void Frm_ReSultShow::ShowSheetPolishMixed() {
     L(9).SetCaption("Co-Current");
     L(4).SetVisible(true);
     L(9).SetVisible(true);
-    sheet_.Show();
+    vesselSheet_.Show();
     return;
   }
 
@@ -552,7 +552,7 @@ void Frm_ReSultShow::ShowSheetPolishMixed() {
     L(8).SetCaption(f.Height(anion, area));
     L(12).SetCaption("In situ");
   }
-  sheet_.Show();
+  vesselSheet_.Show();
 }
 
 void Frm_ReSultShow::ShowSheetReadyMixedBed() {
@@ -561,11 +561,11 @@ void Frm_ReSultShow::ShowSheetReadyMixedBed() {
   const design::PolishDesign& pd = context_.Records.PolishDesign;
   core::WorkingStores& stores = context_.Stores;
   const design::ResinSlot& polisher = context_.Slots.Polishing;
-  auto& L = sheet_.Label3;
-  sheet_.SetCaption("Polishing stage");
-  sheet_.SetWidth(5200);
-  sheet_.SetHeight(2425);
-  sheet_.Frame2.SetVisible(false);
+  auto& L = vesselSheet_.Label3;
+  vesselSheet_.SetCaption("Polishing stage");
+  vesselSheet_.SetWidth(5200);
+  vesselSheet_.SetHeight(2425);
+  vesselSheet_.Frame2.SetVisible(false);
   for (int i : {5, 7, 8, 9, 11, 12}) L(i).SetVisible(false);
   for (int i = 0; i <= 4; ++i) L(i).SetForeColor(ui::Rgb(0, 64, 0));
   CommonCaptions(true, true);
@@ -583,22 +583,22 @@ void Frm_ReSultShow::ShowSheetReadyMixedBed() {
   L(2).SetCaption(f.Diameter(pd.VesselDiameter));
   L(3).SetCaption(f.ShownHeight(L(1).Caption(), pd.VesselArea));
   L(4).SetCaption("No regen.");
-  sheet_.Show();
+  vesselSheet_.Show();
 }
 
 void Frm_ReSultShow::ShowSheetDegasifier() {
   if (SavedResultsShown()) return;
   const core::FeedWater& w = state_.FeedWater;
   const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
-  sheet_.SetCaption("Atmospheric degasifier");
-  sheet_.Frame2.SetVisible(true);
-  sheet_.SetWidth(5350);
+  vesselSheet_.SetCaption("Atmospheric degasifier");
+  vesselSheet_.Frame2.SetVisible(true);
+  vesselSheet_.SetWidth(5350);
   const bool metric = core::IsSet(state_.UnitSystem.Metric);
-  if (!metric) sheet_.Label5.SetCaption("ppm");
-  sheet_.Label4(1).SetCaption(core::DoubleText(state_.PlantInput.ResidualCo2, seps));
+  if (!metric) vesselSheet_.Label5.SetCaption("ppm");
+  vesselSheet_.Label4(1).SetCaption(core::DoubleText(state_.PlantInput.ResidualCo2, seps));
   const double alkalinity = metric ? w.MAlkalinity - w.PAlkalinity : (w.MAlkalinity - w.PAlkalinity) / 2.92;
-  sheet_.Label4(0).SetCaption(core::Format(alkalinity * 44 + w.FreeCo2, "#,##0", seps));
-  sheet_.Show();
+  vesselSheet_.Label4(0).SetCaption(core::Format(alkalinity * 44 + w.FreeCo2, "#,##0", seps));
+  vesselSheet_.Show();
 }
 
 }  // namespace plz::results

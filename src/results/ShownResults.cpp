@@ -10,6 +10,7 @@
 #include "results/Frm_ReSultMB.h"
 #include "results/Frm_ReSultReg.h"
 #include "results/Frm_ReSultRegMB.h"
+#include "results/Frm_ReSultShow.h"
 #include "results/Frm_ReSultSize.h"
 #include "results/Frm_ResultDesiGn.h"
 #include "results/Frm_ResultNeuTral.h"
@@ -63,6 +64,7 @@ constexpr std::string_view kMechanical = "Frm_ReSultSize";
 constexpr std::string_view kSingleLine = "Frm_ReSultDSN";
 constexpr std::string_view kSingleLineRegen = "Frm_ReSultDSNreg";
 constexpr std::string_view kDesign = "Frm_ResultDesiGn";
+constexpr std::string_view kOverview = "Frm_ReSultShow";
 
 }  // namespace
 
@@ -179,5 +181,12 @@ const DesignSheet& ShownResults::LoadedDesign() const {
 }
 
 void ShownResults::Put(const DesignSheet& sheet) const { PutTo<Frm_ResultDesiGn>(ui_, kDesign, sheet); }
+
+const OverviewSheet& ShownResults::Overview() const {
+  static const OverviewSheet kFresh;
+  return SheetOf<Frm_ReSultShow>(ui_, kOverview, kFresh);
+}
+
+bool ShownResults::OverviewLoaded() const { return IsLoaded<Frm_ReSultShow>(ui_, kOverview); }
 
 }  // namespace plz::results

@@ -3,6 +3,7 @@
 #include "input/ExternalVesselView.h"
 #include "results/DesignSheet.h"
 #include "results/MechanicalSheet.h"
+#include "results/OverviewSheet.h"
 #include "results/PolishRegenSheet.h"
 #include "results/PolishResultsSheet.h"
 #include "results/RegenFlowSheet.h"
@@ -69,6 +70,10 @@ class ShownResults {
   // while the window is not part of the program.
   const DesignSheet& LoadedDesign() const;
   void Put(const DesignSheet& sheet) const;
+  // The layout overview; a fresh sheet while the window is not loaded.
+  const OverviewSheet& Overview() const;
+  // Whether its window is loaded (never loads it).
+  bool OverviewLoaded() const;
 
  private:
   ui::Ui& ui_;

@@ -145,6 +145,16 @@ constexpr int DsnRegenCell(int row, int col) { return row * dsn_regen_col::Count
 
 // The rows of the waste-water block: the unit row, then a row per salt.
 inline constexpr int kDsnWasteRows = 5;
+namespace dsn_waste_row {
+inline constexpr int Volume = 0;  // the fraction's volume, m3 (gals)
+inline constexpr int FirstSalt = 1;
+}  // namespace dsn_waste_row
+
+// The regenerant concentrations beside the steps, %.
+namespace dsn_concentration {
+inline constexpr int Acid = 0;      // the acid through the WAC
+inline constexpr int Chemical = 1;  // the brine, or the second regenerant
+}  // namespace dsn_concentration
 
 // The single-line regeneration flow sheet as the window shows it: the step names, the cells by
 // number (see DsnRegenCell), the regenerant concentrations and the waste-water block in its two

@@ -5,11 +5,15 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ReportFixture.h"
+#include "results/LayoutPlan.h"
+#include "results/ResultWindows.h"
 #include "support/Bitmaps.h"
 #include "support/TempFolder.h"
+#include "water/Frm_DIoutIX.h"
 
 namespace plz::test {
 namespace {
@@ -326,26 +330,31 @@ TEST_F(DesignPagesTest, ThePlatingPageTakesThePlaceOfTheFeedWater) {
 }
 
 TEST_F(DesignPagesTest, TheLayoutPageShowsTheVesselsSideBySide) {
-  auto& overview = ui.AddForm<FakeOverview>();
+  auto& quality = ui.AddForm<water::Frm_DIoutIX>();
+  results::ResultWindows windows(Context(), quality);
+  // The fixture's line draws a WAC, a SAC, the degasifier, a WBA and a SBA.
   const std::string bmp = MakeBmp(40, 80, 3780);
-  for (int k = 1; k <= 8; ++k) {
-    WriteFileBytes(folder / ("v" + std::to_string(k) + ".bmp"), bmp);
-    overview.ImgVessel(k).SetPicture((folder / ("v" + std::to_string(k) + ".bmp")).string());
-    overview.ImgVessel(k).SetVisible(k <= 4);
+  for (std::string_view name : results::kLayoutPictures) WriteFileBytes(folder / std::string(name.substr(1)), bmp);
+  for (const char* name : {"plenzoZovova.bmp", "samplepoint.bmp", "samplevalve.bmp", "resnext.bmp"}) {
+    WriteFileBytes(folder / name, bmp);
   }
+  windows.Overview().Load();
   const ui::PrintedDocument doc = PrintDetailed();
   const ui::PrintedPage& page = doc.Pages.back();
   EXPECT_TRUE(PageHas(page, "PLANT LAYOUT"));
   std::vector<double> xs;
+  std::vector<std::string> names;
   for (const ui::PrintedItem& item : page.Items) {
     if (item.Type == ui::PrintedItem::Kind::Picture) {
       xs.push_back(item.X / ui::kTwipsPerCm);
+      names.push_back(item.PictureFile.filename().string());
       EXPECT_NEAR(item.Y / ui::kTwipsPerCm, 3.8, 1e-9);
     }
   }
-  const double d = 3.0 - 4 * 0.063;
-  ASSERT_EQ(xs.size(), 4U);
-  for (int i = 0; i < 4; ++i) EXPECT_NEAR(xs[i], 3.7 + i * d, 1e-9);
+  EXPECT_EQ(names, (std::vector<std::string>{"wacstv.bmp", "sacpbed.bmp", "atmodeg.bmp", "wbastv.bmp", "sbastv.bmp"}));
+  const double d = 3.0 - 5 * 0.063;
+  ASSERT_EQ(xs.size(), 5U);
+  for (int i = 0; i < 5; ++i) EXPECT_NEAR(xs[i], 8.0 - 1.075 * 5 + i * d, 1e-9);
   EXPECT_EQ(LineText(page, LineOf(page, "Page")), "Page " + std::to_string(doc.Pages.size()));
 }
 

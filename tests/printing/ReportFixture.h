@@ -17,13 +17,6 @@
 
 namespace plz::test {
 
-// Stand-ins of the result windows, with the controls the report reads by name.
-class FakeOverview : public ui::Form {
- public:
-  explicit FakeOverview(ui::Ui& ui) : Form(ui, "Frm_ReSultShow") {}
-  ui::ControlArray<ui::Image>& ImgVessel = AddArray<ui::Image>("ImgVessel", 1, 8);
-};
-
 // All the text of a line of a page, left to right.
 inline std::string LineText(const ui::PrintedPage& page, int line) {
   std::string out;

@@ -318,8 +318,14 @@ TEST_P(LayoutTable, CodesPicturesAndKindsFollowTheLayout) {
   EXPECT_EQ(Pictures(), c.Pictures);
   const int used = static_cast<int>(c.Kinds.size());
   for (int k = 1; k <= 8; ++k) {
-    EXPECT_EQ(overview.SlotKind[static_cast<std::size_t>(k)], k <= used ? c.Kinds[static_cast<std::size_t>(k - 1)] : "")
-        << "slot " << k;
+    const OverviewSlot& slot = overview.Sheet().Slot(k);
+    EXPECT_EQ(slot.Kind, k <= used ? c.Kinds[static_cast<std::size_t>(k - 1)] : "") << "slot " << k;
+    // The sheet holds what the slot shows.
+    EXPECT_EQ(slot.Shown, overview.ImgVessel(k).Visible()) << "slot " << k;
+    EXPECT_EQ(slot.Picture, overview.ImgVessel(k).Picture()) << "slot " << k;
+    EXPECT_EQ(slot.Code, overview.Label6(k).Caption()) << "slot " << k;
+    EXPECT_EQ(slot.Number, overview.Label1(k).Caption()) << "slot " << k;
+    EXPECT_EQ(slot.NumberShown, overview.Label1(k).Visible()) << "slot " << k;
     EXPECT_EQ(overview.ImgVessel(k).Visible(), k <= used) << "slot " << k;
     // The number above a picture is the slot number; unused slots would show the 6 of "Label6".
     EXPECT_EQ(overview.Label1(k).Caption(), k <= used ? std::to_string(k) : "6");
@@ -346,7 +352,7 @@ TEST_F(ResultsFixture, AnAnionLayoutWithoutUnitsCountsAnEmptySlot) {
   EXPECT_EQ(Codes(), "SAC1");
   EXPECT_TRUE(overview.ImgVessel(2).Visible());
   EXPECT_EQ(overview.ImgVessel(2).Picture(), "");
-  EXPECT_EQ(overview.SlotKind[2], "");
+  EXPECT_EQ(overview.Sheet().Slot(2).Kind, "");
   EXPECT_EQ(overview.Label5.Caption(), "Vessel 5");
 }
 
@@ -401,6 +407,8 @@ TEST_F(ResultsFixture, DiWaterPolishingKeepsItsSamplePointInTheNarrowedRow) {
   windows.ShowResultOverview();
   EXPECT_EQ(overview.LblFeedTank.Caption(), "D.I WATER TANK");
   EXPECT_EQ(overview.Label5.Caption(), "Vessel");
+  EXPECT_EQ(overview.Sheet().FeedTank, "D.I WATER TANK");
+  EXPECT_EQ(overview.Sheet().SampleVessel, "Vessel");
   EXPECT_EQ(Codes(), "PMB1");
   // One vessel: the frame is 2095 wide, and the sample point lies inside it.
   EXPECT_EQ(overview.Frame1.Width(), 2095);
@@ -436,6 +444,8 @@ TEST_F(ResultsFixture, PicturesAreFoundWithoutRegardToCaseAndAMissingOneLeavesIt
   EXPECT_EQ(std::filesystem::path(overview.ImgVessel(1).Picture()).filename(), "SACSTV.BMP");
   EXPECT_TRUE(overview.ImgVessel(2).Visible());
   EXPECT_EQ(overview.ImgVessel(2).Picture(), "");
+  EXPECT_EQ(overview.Sheet().Slot(2).Picture, "") << "the sheet holds what is shown";
+  EXPECT_EQ(overview.Sheet().Slot(2).Kind, "SBA");
   EXPECT_EQ(Codes(), "SAC1 SBA2");
 }
 
