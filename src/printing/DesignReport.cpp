@@ -85,13 +85,6 @@ std::string DesignReport::ReportFont() const {
   return font.empty() ? "Arial" : font;
 }
 
-std::string DesignReport::Cell(const char* form, const char* control, int index) const {
-  ui::Form* f = env_.Ui.FindForm(form);
-  if (f == nullptr || !f->Loaded()) return "";
-  ui::Control* c = f->Find(control, index);
-  return c == nullptr ? "" : c->Property("Caption");
-}
-
 namespace {
 
 // A value of a loaded window's control, by name; empty for a window not loaded.

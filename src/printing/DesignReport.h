@@ -102,9 +102,6 @@ class DesignReport {
   std::string WaterName() const;
   QualityValues ReadQuality() const;
   PlatingValues ReadPlating() const;
-  // A caption of a result window's control array; empty while the window is not registered or
-  // not loaded.
-  std::string Cell(const char* form, const char* control, int index) const;
 
   // What the pages print with, for the other pages of the reports.
   const ReportEnv& Env() const { return env_; }
