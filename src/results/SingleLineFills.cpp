@@ -94,15 +94,16 @@ double SingleLineResults::BrineDisplacementFlow(double brineFlow, double amount,
   const core::UnitSystem& u = state_.UnitSystem;
   const double concentrated = CheckedDiv(CheckedDiv(u.Mass * amount, state_.RegenInput.NaclStrength) * 60, brineTime);
   const double q = u.FlowRate * (brineFlow / u.FlowRate - concentrated);
-  // A NaCl solution no stronger than the injected brine leaves no dilution water: the
-  // displacement then runs at the lowest velocity on the shown area, and the engineer is told.
+  // A NaCl solution little or no stronger than the injected brine leaves too little dilution
+  // water: the displacement then runs at the lowest velocity on the shown area, and the
+  // engineer is told.
   const double minimum = 3 * static_cast<double>(u.Velocity);
   if (area > 0 && q / area < minimum) {
     const double raised = minimum * area;
     regen_.TheUi().MsgBox("The displacement flow of the brine comes out below " +
                               core::SingleText(3 * u.Velocity, Seps(state_)) +
                               (core::IsSet(u.Metric) ? " m/h" : " gpm/ft\xC2\xB2") +
-                              " (NaCl solution not stronger than the injected brine): it is raised to that velocity.",
+                              " (the NaCl solution is too weak for the injected brine): it is raised to that velocity.",
                           ui::mb::Exclamation, "Displacement flow");
     return raised;
   }
@@ -601,10 +602,8 @@ void SingleLineResults::WacSacCells() {
     if (Packed(sys)) {
       PutRegen(Step(step::SecondDisplacement, col::Flow), brineFlow);
     } else {
-      const double concentrated =
-          CheckedDiv(CheckedDiv(u.Mass * ss.RegenerantAmount, state_.RegenInput.NaclStrength) * 60,
-                     st.ReadRegenValue(R::ScavChemicalTime));
-      PutRegen(Step(step::SecondDisplacement, col::Flow), u.FlowRate * (brineFlow / u.FlowRate - concentrated));
+      PutRegen(Step(step::SecondDisplacement, col::Flow),
+               BrineDisplacementFlow(brineFlow, ss.RegenerantAmount, st.ReadRegenValue(R::ScavChemicalTime), As));
     }
   });
   steps.Run([&] {

@@ -345,9 +345,7 @@ void SingleLineResults::FillSoftSacRegen() {
       PutRegen(Step(step::SecondDisplacement, col::Flow), brineFlow);
     } else {
       const double amount = (fresh ? context_.Records.SoftSacDesign : context_.Records.SoftSacRvp).RegenerantAmount;
-      const double concentrated =
-          core::CheckedDiv(core::CheckedDiv(60 * u.Mass * amount, state_.RegenInput.NaclStrength), brineTime);
-      PutRegen(Step(step::SecondDisplacement, col::Flow), u.FlowRate * (brineFlow / u.FlowRate - concentrated));
+      PutRegen(Step(step::SecondDisplacement, col::Flow), BrineDisplacementFlow(brineFlow, amount, brineTime, A));
     }
   });
   const double displacement = st.ReadRegenValue(R::RegenResult60);

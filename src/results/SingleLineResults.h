@@ -83,8 +83,8 @@ class SingleLineResults {
   void CloseChain();
   // The SAC column and the flow sheet of process 5 for either design type.
   void WacSacCells();
-  // The brine displacement flow of an anion column: raised to the lowest velocity on the shown
-  // area when it comes out below it, with a warning.
+  // The brine displacement flow of a softening SAC or an anion column: raised to the lowest
+  // velocity on the shown area when it comes out below it, with a warning.
   double BrineDisplacementFlow(double brineFlow, double amount, double brineTime, double area);
   // A performance or vessel cell of the design results, a step cell or a concentration of the
   // flow sheet, written as the number's text and read back as a number.

@@ -30,8 +30,9 @@ TEST_F(SingleLineResultsTest, SofteningWindowsAreDrawn) {
   st.WriteRegenValue(R::SacThroughput, 205);
   st.WriteRegenValue(R::GrossFlowRate, 20.5);
   st.WriteRegenValue(R::DsnChemicalConcentration, 10);
-  st.WriteRegenValue(R::ScavChemicalFlow, 1.2);
-  st.WriteRegenValue(R::ScavChemicalVolume, 0.6);
+  // 187.5 kg of NaCl as 10 % brine in 30 minutes; 1.25 m3/h of it is the 300 g/l stock.
+  st.WriteRegenValue(R::ScavChemicalFlow, 3.75);
+  st.WriteRegenValue(R::ScavChemicalVolume, 1.875);
   st.WriteRegenValue(R::ScavChemicalTime, 30);
   st.WriteRegenValue(R::RegenResult60, 1.5);
   st.WriteRegenValue(R::RegenResult64, 4);
@@ -55,6 +56,7 @@ TEST_F(SingleLineResultsTest, SofteningWindowsAreDrawn) {
   backend.Refresh();
   QApplication::processEvents();
   ASSERT_TRUE(chain.RegenWindow().IsShown());
+  EXPECT_EQ(chain.RegenWindow().Label4(25).Caption(), "2.50");  // 3.75 - 1.25 m3/h of dilution water
   ASSERT_TRUE(SaveWindow(chain.RegenWindow(), "single-regen-flow-sheet.png"));
 }
 

@@ -358,7 +358,7 @@ struct WacSac : SingleLine {
     Reg(R::SacResinVolume, 1.0);
     Reg(R::SacThroughput, 600);
     Reg(R::DsnChemicalConcentration, 10);
-    Reg(R::ScavChemicalFlow, 6);
+    Reg(R::ScavChemicalFlow, 10);
     Reg(R::ScavChemicalVolume, 2);
     Reg(R::ScavChemicalTime, 40);
     Reg(R::RegenResult60, 2);
@@ -387,19 +387,51 @@ TEST_F(WacSac, SeparateVesselsCoCurrent) {
   EXPECT_EQ(reg.Label4(9).Caption(), "1.50");
   EXPECT_FALSE(reg.Label3(2).Visible());
   EXPECT_EQ(reg.Label1(10).Caption(), "");
-  // The SAC displacement: 6 - 120 / 300 x 60 / 40 = 5.4 m3/h, and 2 m3 at its own flow.
-  EXPECT_EQ(reg.Label4(25).Caption(), "5.40");
-  EXPECT_EQ(reg.Label4(27).Caption(), "22.2");
+  // The SAC displacement: 10 - 120 / 300 x 60 / 40 = 9.4 m3/h, and 2 m3 at its own flow.
+  EXPECT_EQ(reg.Label4(25).Caption(), "9.40");
+  EXPECT_EQ(reg.Label4(27).Caption(), "12.8");
   // W: backwash, acid, 3 m3 displaced at 9.714 m3/h, 2 m3 rinsed at 60 m3/h; S: backwash, brine,
   // displacement, 10 m3 rinsed at 60 m3/h.
   const double w = 15 + 30 + 3 * 60 / 9.714286 + 2;
-  const double s = 15 + 20 + 2 * 60 / 5.4 + 10;
+  const double s = 15 + 12 + 2 * 60 / 9.4 + 10;
   EXPECT_NEAR(Num(reg.Label4(45)), std::max(w, s), 0.5);
   state.RunState.ResultsShown = core::FlagFalse;
   state.RegenInput.RegenMode = 1;
   chain.Next();
   EXPECT_NEAR(Num(reg.Label4(45)), w + s, 0.5);
   ExpectChainClosed();
+}
+
+// A NaCl stock weaker than the 10 % brine asks more than the brine flow: the SAC displacement is
+// raised to 3 m/h (1.23 gpm/ft2) on the 2 m2 (ft2) and the engineer told; a Strativ bed displaces
+// at the brine flow and is left alone.
+TEST_F(WacSac, WeakStockRaisesTheSacDisplacement) {
+  struct Case {
+    bool us;
+    std::int16_t sys;
+    const char* flow;
+    const char* velocity;
+    const char* minutes;
+    const char* said;
+  } cases[] = {{false, 5, "6.00", "3.00", "20.0", "below 3 m/h"},
+               {true, 5, "2.46", "1.23", "0.81", "below 1.23 gpm/ft\xC2\xB2"},
+               {false, 1, "10.0", "5.00", "12.0", nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flow);
+    Rerun();
+    state.UnitSystem.Metric = c.us ? core::FlagFalse : core::FlagTrue;
+    core::SetUnitFactors(state.UnitSystem);
+    Prepare(3, c.sys, c.sys);
+    state.RegenInput.NaclStrength = 15;  // 10 - 120 / 15 x 60 / 40 = -2 m3/h
+    if (c.said) backend.AnswerMessageBox(ui::mb::OK, c.said);
+    const std::size_t said = backend.MessageBoxes().size();
+    chain.Next();
+    EXPECT_EQ(backend.MessageBoxes().size(), said + (c.said ? 1 : 0));
+    EXPECT_EQ(reg.Label4(25).Caption(), c.flow);
+    EXPECT_EQ(reg.Label4(26).Caption(), c.velocity);
+    EXPECT_EQ(reg.Label4(27).Caption(), c.minutes);  // 2 m3 (gal) displaced
+    EXPECT_FALSE(reg.Label4(45).Caption().empty());
+  }
 }
 
 TEST_F(WacSac, LayeredBedSharesTheVesselCells) {
@@ -415,7 +447,7 @@ TEST_F(WacSac, LayeredBedSharesTheVesselCells) {
   EXPECT_EQ(reg.Label4(39).Caption(), "12.0");  // 10 + 2
   EXPECT_EQ(reg.Label1(10).Caption(), "Settling resin beds");
   EXPECT_EQ(reg.Label4(42).Caption(), "10.0");
-  EXPECT_EQ(reg.Label4(25).Caption(), "6.00");  // the brine flow for Strativ
+  EXPECT_EQ(reg.Label4(25).Caption(), "10.0");  // the brine flow for Strativ
   EXPECT_EQ(dsn.Label8(10).Caption(), "32.0");
   EXPECT_EQ(dsn.Label7(1).Width(), 2550);
   EXPECT_FALSE(dsn.Label10(1).Visible());
@@ -692,6 +724,7 @@ TEST_F(WacSac, UsUnitsDivideTheCapacityAndKeepTheVolume) {
   Us();
   Reg(R::SacResinVolume, 1010);
   records.SoftSacDesign.VesselArea = 20;
+  Reg(R::ScavChemicalFlow, 40);  // 2 gpm/ft2
   state.PlantInput.NetFlow = 100;
   Reg(R::RegenResult64, 1000);
   chain.Next();

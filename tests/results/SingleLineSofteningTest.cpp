@@ -68,7 +68,7 @@ struct SofteningResults : plz::test::ShellHarness, ::testing::Test {
     stores.WriteRegenValue(R::SacThroughput, 205);
     stores.WriteRegenValue(R::GrossFlowRate, 20.5);
     stores.WriteRegenValue(R::DsnChemicalConcentration, 10);
-    stores.WriteRegenValue(R::ScavChemicalFlow, 1.0);
+    stores.WriteRegenValue(R::ScavChemicalFlow, 2.5);
     stores.WriteRegenValue(R::ScavChemicalVolume, 0.25);
     stores.WriteRegenValue(R::ScavChemicalTime, 30);
     stores.WriteRegenValue(R::RegenResult60, 1);
@@ -104,13 +104,13 @@ TEST_F(SofteningResults, NewPlantCellsFromTheDesignAndTheRegeneration) {
   EXPECT_EQ(reg.Label1(4).Caption(), "NaCl injection through SAC");
   EXPECT_EQ(reg.Label3(1).Caption(), "10.0");
   EXPECT_EQ(reg.Label4(22).Caption(), "30.0");
-  // Displacement: 1.0 - 60 x 83.33 kg / 300 g/l / 30 min = 0.4444 m3/h; 1 m3 in 135 minutes.
-  EXPECT_EQ(reg.Label4(25).Caption(), "0.44");
-  EXPECT_EQ(reg.Label4(27).Caption(), "135");
+  // Displacement: 2.5 - 60 x 83.33 kg / 300 g/l / 30 min = 1.944 m3/h; 1 m3 in 30.9 minutes.
+  EXPECT_EQ(reg.Label4(25).Caption(), "1.94");
+  EXPECT_EQ(reg.Label4(27).Caption(), "30.9");
   EXPECT_EQ(reg.Label4(35).Caption(), "20.0");
   EXPECT_EQ(reg.Label4(37).Caption(), "6.00");  // 2 m3 x 60 / 20
   EXPECT_EQ(reg.Label4(46).Caption(), "3.25");  // 0.25 + 1 + 2
-  EXPECT_EQ(reg.Label4(45).Caption(), "171");   // 30 + 135 + 6
+  EXPECT_EQ(reg.Label4(45).Caption(), "66.9");  // 30 + 30.9 + 6
   // The end of the chain.
   EXPECT_TRUE(dsn.IsShown());
   EXPECT_TRUE(core::IsSet(state.RunState.ResultsShown));
@@ -134,8 +134,8 @@ TEST_F(SofteningResults, TheSheetsAreWhatTheWindowsShow) {
   SingleLineRegenSheet regen = shown.SingleLineRegen();
   EXPECT_EQ(regen.Names[4], "NaCl injection through SAC");
   EXPECT_EQ(regen.Concentrations[1], "10.0");
-  EXPECT_EQ(regen(5, dsn_regen_col::Flow), "0.44");
-  EXPECT_EQ(regen(5, dsn_regen_col::Minutes), "135");
+  EXPECT_EQ(regen(5, dsn_regen_col::Flow), "1.94");
+  EXPECT_EQ(regen(5, dsn_regen_col::Minutes), "30.9");
   EXPECT_EQ(regen.Cells[dsn_regen_cell::TotalVolume], "3.25");
 
   design(dsn_row::Grade, dsn_col::Second) = "GR-2";  // the second column keeps it in cell 14
