@@ -90,15 +90,17 @@ const char* SingleLineResults::WacSacPicture(int cationLayout, int cationSystem,
   return cationLayout == core::cation_layout::WacSacPlate ? "DucSepDS.bmp" : "DUCDS.bmp";
 }
 
-double SingleLineResults::BrineDisplacementFlow(double brineFlow, double amount, double brineTime, double area) {
+double SingleLineResults::BrineDisplacementFlow(double brineFlow, double amount, double brineTime, double area,
+                                                BrineFloor floor) {
   const core::UnitSystem& u = state_.UnitSystem;
   const double concentrated = CheckedDiv(CheckedDiv(u.Mass * amount, state_.RegenInput.NaclStrength) * 60, brineTime);
   const double q = u.FlowRate * (brineFlow / u.FlowRate - concentrated);
   // A NaCl solution little or no stronger than the injected brine leaves too little dilution
-  // water: the displacement then runs at the lowest velocity on the shown area, and the
-  // engineer is told.
+  // water (a softener's, none at all): the displacement then runs at the lowest velocity on the
+  // shown area, and the engineer is told.
   const double minimum = 3 * static_cast<double>(u.Velocity);
-  if (area > 0 && q / area < minimum) {
+  const bool raise = floor == BrineFloor::LowestVelocity ? q / area < minimum : q <= 0;
+  if (area > 0 && raise) {
     const double raised = minimum * area;
     regen_.TheUi().MsgBox("The displacement flow of the brine comes out below " +
                               core::SingleText(3 * u.Velocity, Seps(state_)) +
@@ -603,7 +605,8 @@ void SingleLineResults::WacSacCells() {
       PutRegen(Step(step::SecondDisplacement, col::Flow), brineFlow);
     } else {
       PutRegen(Step(step::SecondDisplacement, col::Flow),
-               BrineDisplacementFlow(brineFlow, ss.RegenerantAmount, st.ReadRegenValue(R::ScavChemicalTime), As));
+               BrineDisplacementFlow(brineFlow, ss.RegenerantAmount, st.ReadRegenValue(R::ScavChemicalTime), As,
+                                     BrineFloor::NoneLeft));
     }
   });
   steps.Run([&] {
@@ -772,7 +775,7 @@ void SingleLineResults::FillDealkSbaRegen() {
   const double displacement = st.ReadRegenValue(R::RegenResult58);
   steps.Run([&] {
     PutRegen(Step(step::SecondDisplacement, col::Flow),
-             BrineDisplacementFlow(brineFlow, src.RegenerantAmount, brineTime, Am));
+             BrineDisplacementFlow(brineFlow, src.RegenerantAmount, brineTime, Am, BrineFloor::LowestVelocity));
   });
   steps.Run([&] {
     PutRegen(Step(step::SecondDisplacement, col::Velocity),
@@ -950,7 +953,9 @@ void SingleLineResults::FillNitrateRegen() {
   const double displacement = st.ReadRegenValue(R::RegenResult58);
   steps.Run([&] {
     PutRegen(Step(step::SecondDisplacement, col::Flow),
-             Packed(sys) ? brineFlow : BrineDisplacementFlow(brineFlow, src.RegenerantAmount, brineTime, S));
+             Packed(sys)
+                 ? brineFlow
+                 : BrineDisplacementFlow(brineFlow, src.RegenerantAmount, brineTime, S, BrineFloor::LowestVelocity));
   });
   steps.Run([&] {
     PutRegen(Step(step::SecondDisplacement, col::Velocity),

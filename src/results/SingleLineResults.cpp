@@ -345,7 +345,8 @@ void SingleLineResults::FillSoftSacRegen() {
       PutRegen(Step(step::SecondDisplacement, col::Flow), brineFlow);
     } else {
       const double amount = (fresh ? context_.Records.SoftSacDesign : context_.Records.SoftSacRvp).RegenerantAmount;
-      PutRegen(Step(step::SecondDisplacement, col::Flow), BrineDisplacementFlow(brineFlow, amount, brineTime, A));
+      PutRegen(Step(step::SecondDisplacement, col::Flow),
+               BrineDisplacementFlow(brineFlow, amount, brineTime, A, BrineFloor::NoneLeft));
     }
   });
   const double displacement = st.ReadRegenValue(R::RegenResult60);

@@ -83,9 +83,12 @@ class SingleLineResults {
   void CloseChain();
   // The SAC column and the flow sheet of process 5 for either design type.
   void WacSacCells();
-  // The brine displacement flow of a softening SAC or an anion column: raised to the lowest
-  // velocity on the shown area when it comes out below it, with a warning.
-  double BrineDisplacementFlow(double brineFlow, double amount, double brineTime, double area);
+  // When the brine displacement flow is raised to the lowest velocity on the shown area, with a
+  // warning: an anion column's whenever it comes out below it, a softening SAC's only when no
+  // dilution water is left (a slow displacement of a softener is its design).
+  enum class BrineFloor { LowestVelocity, NoneLeft };
+  // The brine displacement flow of a softening SAC or an anion column.
+  double BrineDisplacementFlow(double brineFlow, double amount, double brineTime, double area, BrineFloor floor);
   // A performance or vessel cell of the design results, a step cell or a concentration of the
   // flow sheet, written as the number's text and read back as a number.
   void Put(int row, int col, double value);
