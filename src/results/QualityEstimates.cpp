@@ -1,5 +1,5 @@
-// The quality estimates of the layout overview: the treated-water tank and the sample point of
-// the demineralisation line, shown in the outlet-quality pop-up.
+#include "results/QualityEstimates.h"
+
 #include <cmath>
 #include <string>
 
@@ -11,8 +11,8 @@
 #include "core/InputSections.h"
 #include "core/NumberText.h"
 #include "core/StoreRecords.h"
-#include "results/Frm_ReSultShow.h"
 #include "results/ModelMembers.h"
+#include "ui/Ui.h"
 #include "water/Frm_DIoutIX.h"
 #include "water/Frm_ExWaterQuality.h"
 
@@ -44,9 +44,27 @@ double OrganicsCellValue(const std::string& text, const core::NumberSeparators& 
 
 }  // namespace
 
-void Frm_ReSultShow::LblOutTank_Click() {
+QualityEstimates::QualityEstimates(const shell::WindowContext& context, water::Frm_DIoutIX& popup)
+    : Estimates(context.State, context.Records, context.Stores, context.Ui.Skips()),
+      context_(context),
+      state_(context.State),
+      popup_(popup) {}
+
+bool QualityEstimates::HasTankEstimate() const {
   const int process = state_.RunState.ProcessCode;
-  if (process == P::OrganicScavenger) return;
+  return process != P::OrganicScavenger && process != P::DealkalisationSba && process != P::BrackishSoftening &&
+         !core::IsPlating(process) && !core::IsUpw(process);
+}
+
+bool QualityEstimates::HasSampleEstimate() const {
+  const int process = state_.RunState.ProcessCode;
+  const core::PlantConfig& c = state_.PlantConfig;
+  if (process != P::Demineralisation && process != P::RoPermeate && process != P::DiPolishing) return false;
+  return c.CationLayout != core::layout::WorkingMixedBed && c.AnionLayout != core::layout::WorkingMixedBed;
+}
+
+void QualityEstimates::ShowTank() {
+  const int process = state_.RunState.ProcessCode;
   const core::PlantConfig& c = state_.PlantConfig;
   const core::FeedWater& w = state_.FeedWater;
   float silicaFloor = 0.005f;
@@ -57,21 +75,13 @@ void Frm_ReSultShow::LblOutTank_Click() {
       silicaFloor = 0.01f;
     }
   }
-  if (SavedResultsShown()) return;
-  if (process == P::DealkalisationSba || process == P::BrackishSoftening || core::IsPlating(process) ||
-      core::IsUpw(process)) {
-    return;
-  }
-
-  ClosePopups();
-  water::Frm_DIoutIX& q = quality_;
+  water::Frm_DIoutIX& q = popup_;
   q.Load();
   q.SetHeight(2950);
-  QualityPopupOpen = core::FlagTrue;
   const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
   const bool metric = core::IsSet(state_.UnitSystem.Metric);
   const float conc = state_.UnitSystem.Concentration;
-  core::StepGuard steps(Skips());
+  core::StepGuard steps(context_.Ui.Skips());
   auto fmt = [&](double v, const char* pattern) { return core::Format(v, pattern, seps); };
 
   if (process == P::NitrateRemoval) {
@@ -223,13 +233,13 @@ void Frm_ReSultShow::LblOutTank_Click() {
   q.Show();
 }
 
-void Frm_ReSultShow::FillTankDemineralisation() {
-  water::Frm_DIoutIX& q = quality_;
+void QualityEstimates::FillTankDemineralisation() {
+  water::Frm_DIoutIX& q = popup_;
   const core::PlantConfig& c = state_.PlantConfig;
   const int process = state_.RunState.ProcessCode;
   const bool metric = core::IsSet(state_.UnitSystem.Metric);
   const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
-  core::StepGuard steps(Skips());
+  core::StepGuard steps(context_.Ui.Skips());
   auto fmt = [&](double v, const char* pattern) { return core::Format(v, pattern, seps); };
   auto organicsText = [&](double v) {
     const std::string text = fmt(v / state_.UnitSystem.Organics, "#0.00");
@@ -287,24 +297,18 @@ void Frm_ReSultShow::FillTankDemineralisation() {
   });
 }
 
-void Frm_ReSultShow::ImgSample_Click() {
-  const core::PlantConfig& c = state_.PlantConfig;
+void QualityEstimates::ShowSamplePoint() {
   const core::FeedWater& w = state_.FeedWater;
+  const core::PlantConfig& c = state_.PlantConfig;
   const core::TreatedWaterSpec& spec = state_.TreatedWaterSpec;
   const int process = state_.RunState.ProcessCode;
   const float silicaFloor = w.Silica > 0.05 ? 0.02f : 0.01f;
-  if (SavedResultsShown()) return;
-  if (process != P::Demineralisation && process != P::RoPermeate && process != P::DiPolishing) return;
-  if (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed) return;
-
-  ClosePopups();
-  water::Frm_DIoutIX& q = quality_;
+  water::Frm_DIoutIX& q = popup_;
   q.Load();
   q.SetHeight(2500);
   q.Frame1.SetTop(-50);
-  QualityPopupOpen = core::FlagTrue;
   {
-    core::StepGuard pictures(Skips());
+    core::StepGuard pictures(context_.Ui.Skips());
     const std::filesystem::path folder = state_.RunState.StartFolder;
     pictures.Run([&] { q.Image1.SetPicture(core::ResolveFileNoCase(folder, "tap.bmp").string()); });
     pictures.Run([&] { q.Image3.SetPicture(core::ResolveFileNoCase(folder, "glass.bmp").string()); });
@@ -315,7 +319,7 @@ void Frm_ReSultShow::ImgSample_Click() {
     const std::string text = fmt(v / state_.UnitSystem.Organics, "#0.00");
     return v == 1 ? "<=" + text : text;
   };
-  core::StepGuard steps(Skips());
+  core::StepGuard steps(context_.Ui.Skips());
   if (!core::IsSet(state_.UnitSystem.Metric)) {
     q.Label3(9).SetCaption("µmhos");
     q.Label3(8).SetCaption("ppm");
