@@ -25,7 +25,13 @@ class QualityEstimates {
   OutletEstimates Estimates;
 
  private:
+  // The tank by line: softening and dealkalisation, demineralisation.
+  void FillTankSoftening();
   void FillTankDemineralisation();
+  // The estimates of a demineralisation line held to their floors and against the requirement.
+  void CheckTankDemineralisation(float silicaFloor);
+  // A WAC or SAC polishing stage behind the line.
+  void FillTankPolishingStage(float silicaFloor);
 
   const shell::WindowContext context_;
   core::DesignState& state_;
