@@ -13,7 +13,6 @@
 #include "shell/Project.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
-#include "water/Frm_DIoutIX.h"
 
 namespace plz::results {
 
@@ -70,20 +69,19 @@ int LastDigit(const std::string& caption) {
 
 }  // namespace
 
-Frm_ReSultShow::Frm_ReSultShow(ui::Ui& ui, const shell::WindowContext& context, Frm_ShtResult& sheet,
-                               water::Frm_DIoutIX& quality, ResultShowHooks& hooks)
+Frm_ReSultShow::Frm_ReSultShow(ui::Ui& ui, const shell::WindowContext& context, VesselPopupFill& vessels,
+                               QualityEstimates& quality, ResultShowHooks& hooks)
     : Form(ui, "Frm_ReSultShow"),
-      Estimates(context.State, context.Records, context.Stores, context.Ui.Skips()),
       context_(context),
       state_(context.State),
-      vesselSheet_(sheet),
+      vessels_(vessels),
       quality_(quality),
       hooks_(hooks) {
   Design();
 
   On().Load = [this] {
     SheetOpened = core::FlagFalse;
-    Estimates.Reset();
+    quality_.Estimates.Reset();
     sheet_ = OverviewSheet{};
     const int process = state_.RunState.ProcessCode;
     sheet_.SamplePoint = (process == core::process::Demineralisation || process == core::process::RoPermeate ||
@@ -365,15 +363,11 @@ void Frm_ReSultShow::AnimationStep() {
 }
 
 void Frm_ReSultShow::ClosePopups() {
-  if (core::IsSet(SheetOpened)) vesselSheet_.Unload();
+  if (core::IsSet(SheetOpened)) vessels_.Popup().Unload();
   if (core::IsSet(FeedListOpened)) {
     if (ui::Form* list = context_.Services.FindForm("Frm_DefWaTerList")) list->Unload();
   }
-  if (core::IsSet(QualityPopupOpen)) quality_.Unload();
-}
-
-SheetFormat Frm_ReSultShow::Format() const {
-  return SheetFormat(state_.UnitSystem, core::SeparatorsFor(state_.RunState.DecimalSeparator));
+  if (core::IsSet(QualityPopupOpen)) quality_.Popup().Unload();
 }
 
 void Frm_ReSultShow::LblFeedTank_Click() {
@@ -385,6 +379,31 @@ void Frm_ReSultShow::LblFeedTank_Click() {
 void Frm_ReSultShow::PicPlenzo_Click() {
   ClosePopups();
   context_.Services.ShowAbout();
+}
+
+void Frm_ReSultShow::ImgVessel_Click(int index) {
+  if (SavedResultsShown()) return;
+  core::StepGuard steps(Skips());
+  steps.Run([&] { ClosePopups(); });
+  if (index < 1 || index > kSlots) return;
+  const std::string& kind = sheet_.Slot(index).Kind;
+  if (kind.empty()) return;
+  SheetOpened = core::FlagTrue;
+  vessels_.Show(kind, index);
+}
+
+void Frm_ReSultShow::LblOutTank_Click() {
+  if (SavedResultsShown() || !quality_.HasTankEstimate()) return;
+  ClosePopups();
+  QualityPopupOpen = core::FlagTrue;
+  quality_.ShowTank();
+}
+
+void Frm_ReSultShow::ImgSample_Click() {
+  if (SavedResultsShown() || !quality_.HasSampleEstimate()) return;
+  ClosePopups();
+  QualityPopupOpen = core::FlagTrue;
+  quality_.ShowSamplePoint();
 }
 
 }  // namespace plz::results

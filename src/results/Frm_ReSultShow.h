@@ -5,29 +5,25 @@
 
 #include "core/DesignState.h"
 #include "core/GuardedStep.h"
-#include "results/Frm_ShtResult.h"
 #include "results/LayoutPlan.h"
-#include "results/OutletEstimates.h"
 #include "results/OverviewSheet.h"
+#include "results/QualityEstimates.h"
 #include "results/ResultsLinks.h"
-#include "results/SheetRules.h"
+#include "results/VesselPopupFill.h"
 #include "shell/WindowContext.h"
 #include "ui/Form.h"
-
-namespace plz::water {
-class Frm_DIoutIX;
-}  // namespace plz::water
 
 namespace plz::results {
 
 // The layout overview, the first window of the result chain: the plant as a row of vessel
 // pictures between the feed-water and the treated-water tank, with the water flowing along the
-// pipe. A picture opens its vessel sheet; the tanks and the sample point open the quality
-// estimates. The window shows its sheet (the slots, the feed tank, the sample point's vessel),
-// which its load fills from the layout plan; everything else reads the sheet.
+// pipe. A picture opens its vessel sheet (VesselPopupFill); the treated-water tank and the sample
+// point open the quality estimates (QualityEstimates). The window shows its sheet (the slots,
+// the feed tank, the sample point's vessel), which its load fills from the layout plan;
+// everything else reads the sheet.
 class Frm_ReSultShow : public ui::Form {
  public:
-  Frm_ReSultShow(ui::Ui& ui, const shell::WindowContext& context, Frm_ShtResult& sheet, water::Frm_DIoutIX& quality,
+  Frm_ReSultShow(ui::Ui& ui, const shell::WindowContext& context, VesselPopupFill& vessels, QualityEstimates& quality,
                  ResultShowHooks& hooks);
 
   // Closes the pop-ups this window opened: the sheet, the feed-water list, the quality window.
@@ -49,7 +45,6 @@ class Frm_ReSultShow : public ui::Form {
   core::Flag SheetOpened = core::FlagFalse;
   core::Flag FeedListOpened = core::FlagFalse;
   core::Flag QualityPopupOpen = core::FlagFalse;
-  OutletEstimates Estimates;
 
   ui::Frame& Frame1 = Add<ui::Frame>("Frame1");
   ui::Shape& Shape3 = Add<ui::Shape>("Shape3");
@@ -90,32 +85,12 @@ class Frm_ReSultShow : public ui::Form {
   void Paint(core::StepGuard& steps);
   void PlaceSamplePoint(int slots);
   bool SavedResultsShown() const { return hooks_.SavedResultsShown && hooks_.SavedResultsShown(); }
-  SheetFormat Format() const;
-
-  // The vessel sheets.
-  void PrepareTwoColumns(const char* caption, ui::Colour colour);
-  void PrepareOneColumn(const char* caption, ui::Colour colour, int width);
-  void CommonCaptions(bool rowCaptions, bool units);
-  void ShowSheetLayeredCation();
-  void ShowSheetLayeredAnion();
-  void ShowSheetWba();
-  void ShowSheetSba();
-  void ShowSheetScavenger();
-  void ShowSheetSac(int variant);
-  void ShowSheetWac();
-  void ShowSheetPolishSingle();
-  void ShowSheetPolishMixed();
-  void ShowSheetReadyMixedBed();
-  void ShowSheetDegasifier();
-
-  // The quality estimates.
-  void FillTankDemineralisation();
 
   const shell::WindowContext context_;
   core::DesignState& state_;
-  Frm_ShtResult& vesselSheet_;
+  VesselPopupFill& vessels_;
+  QualityEstimates& quality_;
   OverviewSheet sheet_;
-  water::Frm_DIoutIX& quality_;
   ResultShowHooks& hooks_;
 };
 

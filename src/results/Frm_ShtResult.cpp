@@ -107,6 +107,7 @@ Frm_ShtResult::Frm_ShtResult(ui::Ui& ui, const core::DesignState& state) : Form(
   Label5.SetBackColor(kBackground);
 
   On().Load = [this] {
+    sheet_ = VesselPopupSheet{};
     const core::PlantConfig& c = state_.PlantConfig;
     // Polishing layout 6, a mixed bed behind a lone WBA, is a mixed bed too.
     const bool mixedBed =
@@ -114,21 +115,54 @@ Frm_ShtResult::Frm_ShtResult(ui::Ui& ui, const core::DesignState& state) : Form(
         c.PolishLayout == core::polish_layout::SacMixedBed || c.CationLayout == core::layout::WorkingMixedBed ||
         c.AnionLayout == core::layout::WorkingMixedBed;
     if (mixedBed && !core::IsSet(c.ReadyToUse)) {
-      SetCaption("Mixed bed");
+      sheet_.Caption = "Mixed bed";
     } else if (c.PolishLayout == core::polish_layout::Sac) {
-      SetCaption("Polishing SAC vessel");
+      sheet_.Caption = "Polishing SAC vessel";
     } else if (c.PolishLayout == core::polish_layout::SacSbaAfterWba) {
-      SetCaption("[SAC]-[SBA] polishing vessels");
+      sheet_.Caption = "[SAC]-[SBA] polishing vessels";
     } else if (c.PolishLayout == core::polish_layout::Wac) {
-      SetCaption("Polishing WAC vessel");
+      sheet_.Caption = "Polishing WAC vessel";
     } else if (c.PolishLayout == core::polish_layout::SacSba) {
-      SetCaption("Polishing vessels");
+      sheet_.Caption = "Polishing vessels";
     } else if (core::IsSet(c.ReadyToUse)) {
-      SetCaption("Ready-to-use Mixed bed");
+      sheet_.Caption = "Ready-to-use Mixed bed";
     }
+    SetCaption(sheet_.Caption);
   };
   On().Click = [this] { Unload(); };
   Frame2.On().Click = [this](int) { Unload(); };
+}
+
+const VesselPopupSheet& Frm_ShtResult::Sheet() const {
+  static const VesselPopupSheet kFresh;
+  return Loaded() ? sheet_ : kFresh;
+}
+
+void Frm_ShtResult::Put(const VesselPopupSheet& sheet) {
+  Load();
+  sheet_ = sheet;
+  SetCaption(sheet_.Caption);
+  const VesselColumn* columns[] = {&sheet_.First, &sheet_.Second};
+  for (int k = 0; k < 2; ++k) {
+    const VesselColumn& c = *columns[k];
+    const int first = 5 * k;
+    Label3(first).SetCaption(c.Resin);
+    Label3(first + 1).SetCaption(c.Volume);
+    Label3(first + 2).SetCaption(c.Diameter);
+    Label3(first + 3).SetCaption(c.Height);
+    Label3(first + 4).SetCaption(c.RegenSystem);
+  }
+  Label3(10).SetCaption(sheet_.NozzlePlate);
+  Label3(11).SetCaption(sheet_.SharedDiameter);
+  Label3(12).SetCaption(sheet_.SharedRegenSystem);
+  Label1(1).SetCaption(sheet_.VolumeCaption);
+  Label1(3).SetCaption(sheet_.HeightCaption);
+  Label2(0).SetCaption(sheet_.VolumeUnit);
+  Label2(1).SetCaption(sheet_.DiameterUnit);
+  Label2(2).SetCaption(sheet_.HeightUnit);
+  Label4(0).SetCaption(sheet_.InletCo2);
+  Label4(1).SetCaption(sheet_.OutletCo2);
+  Label5.SetCaption(sheet_.Co2Unit);
 }
 
 }  // namespace plz::results

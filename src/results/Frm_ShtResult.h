@@ -1,12 +1,14 @@
 #pragma once
 #include "core/DesignState.h"
+#include "results/VesselPopupSheet.h"
 #include "ui/Form.h"
 
 namespace plz::results {
 
 // The vessel sheet of the layout overview: a grid of six rows (resin, volume, diameter, height,
 // regeneration system, nozzle plate) in two columns, and a hidden group of degasifier rows.
-// The sheet procedures of the overview fill it; a click on its bare area closes it.
+// The window shows its sheet, which the vessel sheet fill writes; a click on its bare area closes
+// it.
 class Frm_ShtResult : public ui::Form {
  public:
   Frm_ShtResult(ui::Ui& ui, const core::DesignState& state);
@@ -18,8 +20,14 @@ class Frm_ShtResult : public ui::Form {
   ui::ControlArray<ui::Label>& Label4 = AddArray<ui::Label>("Label4", 0, 1);   // degasifier values
   ui::Label& Label5 = Add<ui::Label>("Label5");                                // degasifier unit
 
+  // The sheet as shown; a fresh sheet while the window is not loaded.
+  const VesselPopupSheet& Sheet() const;
+  // Loads the window without showing it and shows the sheet.
+  void Put(const VesselPopupSheet& sheet);
+
  private:
   const core::DesignState& state_;
+  VesselPopupSheet sheet_;
 };
 
 }  // namespace plz::results

@@ -1,5 +1,5 @@
-// The quality estimates of the layout overview: the treated-water tank and the sample point of
-// the demineralisation line, shown in the outlet-quality pop-up.
+#include "results/QualityEstimates.h"
+
 #include <cmath>
 #include <string>
 
@@ -11,8 +11,8 @@
 #include "core/InputSections.h"
 #include "core/NumberText.h"
 #include "core/StoreRecords.h"
-#include "results/Frm_ReSultShow.h"
 #include "results/ModelMembers.h"
+#include "ui/Ui.h"
 #include "water/Frm_DIoutIX.h"
 #include "water/Frm_ExWaterQuality.h"
 
@@ -44,9 +44,27 @@ double OrganicsCellValue(const std::string& text, const core::NumberSeparators& 
 
 }  // namespace
 
-void Frm_ReSultShow::LblOutTank_Click() {
+QualityEstimates::QualityEstimates(const shell::WindowContext& context, water::Frm_DIoutIX& popup)
+    : Estimates(context.State, context.Records, context.Stores, context.Ui.Skips()),
+      context_(context),
+      state_(context.State),
+      popup_(popup) {}
+
+bool QualityEstimates::HasTankEstimate() const {
   const int process = state_.RunState.ProcessCode;
-  if (process == P::OrganicScavenger) return;
+  return process != P::OrganicScavenger && process != P::DealkalisationSba && process != P::BrackishSoftening &&
+         !core::IsPlating(process) && !core::IsUpw(process);
+}
+
+bool QualityEstimates::HasSampleEstimate() const {
+  const int process = state_.RunState.ProcessCode;
+  const core::PlantConfig& c = state_.PlantConfig;
+  if (process != P::Demineralisation && process != P::RoPermeate && process != P::DiPolishing) return false;
+  return c.CationLayout != core::layout::WorkingMixedBed && c.AnionLayout != core::layout::WorkingMixedBed;
+}
+
+void QualityEstimates::ShowTank() {
+  const int process = state_.RunState.ProcessCode;
   const core::PlantConfig& c = state_.PlantConfig;
   const core::FeedWater& w = state_.FeedWater;
   float silicaFloor = 0.005f;
@@ -57,21 +75,12 @@ void Frm_ReSultShow::LblOutTank_Click() {
       silicaFloor = 0.01f;
     }
   }
-  if (SavedResultsShown()) return;
-  if (process == P::DealkalisationSba || process == P::BrackishSoftening || core::IsPlating(process) ||
-      core::IsUpw(process)) {
-    return;
-  }
-
-  ClosePopups();
-  water::Frm_DIoutIX& q = quality_;
+  water::Frm_DIoutIX& q = popup_;
   q.Load();
   q.SetHeight(2950);
-  QualityPopupOpen = core::FlagTrue;
   const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
   const bool metric = core::IsSet(state_.UnitSystem.Metric);
-  const float conc = state_.UnitSystem.Concentration;
-  core::StepGuard steps(Skips());
+  core::StepGuard steps(context_.Ui.Skips());
   auto fmt = [&](double v, const char* pattern) { return core::Format(v, pattern, seps); };
 
   if (process == P::NitrateRemoval) {
@@ -90,146 +99,177 @@ void Frm_ReSultShow::LblOutTank_Click() {
       q.Label2(3).SetCaption("ppm CaCO3");
       q.Label1(5).SetCaption("Outlet organics as TOC");
     }
-    const double a = w.MAlkalinity;
-    const bool noDegasifier = state_.PlantInput.DegasifierPos == 3;
-    auto fivePercent = [&] {
-      return metric ? fmt(a * 0.05, "#0.00") : fmt(core::CheckedDiv(a, conc) * 50 * 0.05, "##0.0");
-    };
-    auto hardnessLeakText = [&] { return fmt(state_.TreatedWaterSpec.HardnessLeak, metric ? "#0.000" : "##0"); };
-    if (c.CationLayout == core::cation_layout::Wac) {
-      q.Label3(0).SetCaption("");
-      q.Label4(1).SetCaption(fmt(w.Silica, "##0.0"));
-      steps.Run([&] {
-        const double mode = state_.RunState.DesignType == core::design_type::NewPlant
-                                ? context_.Records.WacDesign.Param120
-                                : context_.Records.WacRvp.Param120;
-        if (process == P::SofteningWac) {
-          q.Label4(2).SetCaption("6.5");
-        } else if (mode != 1) {
-          const double r = 100 * context_.Stores.ReadRegenValue(core::StoRegVa::WacEndpointValue);
-          double ph = core::ParseNumber(fmt(0.9618 * core::CheckedLog(r) + 2.2854, "#0.0"), seps);
-          if (noDegasifier) ph -= 0.5;
-          q.Label4(2).SetCaption(core::DoubleText(ph, seps));
-        } else {
-          q.Label4(2).SetCaption(noDegasifier ? "ab. 4.5" : "ab. 5.5");
-        }
-      });
-      steps.Run([&] {
-        const double h = w.Calcium + w.Magnesium;
-        std::string text;
-        if (core::CheckedDiv(h, a) >= 1) {
-          text = metric ? fmt(h - a, "##0.00") : fmt(core::CheckedDiv(h - a, conc) * 50, "##0.0");
-        } else {
-          text = fmt(state_.TreatedWaterSpec.HardnessLeak, "##0.00");
-        }
-        if (core::ParseNumber(text, seps) < 0) text = "0";
-        q.Label4(3).SetCaption(text);
-      });
-      if (w.OrganicsPolar > 0) q.Label4(5).SetCaption(fmt(w.OrganicsPolar / state_.UnitSystem.Organics, "#0.00"));
-      steps.Run([&] { q.Label4(4).SetCaption(process == P::SofteningWac ? "" : fivePercent()); });
-    } else if (process == P::Softening) {
-      q.Label3(0).SetCaption("");
-      q.Label3(1).SetCaption(fmt(w.Silica, "##0"));
-      steps.Run([&] { q.Label3(4).SetCaption(fmt(metric ? a : core::CheckedDiv(a * 50, conc), "##0.0")); });
-      q.Label4(2).SetCaption(fmt(w.Ph, "#0.0"));
-      q.Label3(3).SetCaption(hardnessLeakText());
-      steps.Run([&] { q.Label4(3).SetCaption(fmt(model::LeakTH(context_.Slots.Sac), metric ? "#0.000" : "##0")); });
-    } else if (process == P::DealkalisationSoftening) {
-      q.Label3(0).SetCaption("");
-      q.Label4(1).SetCaption(fmt(w.Silica, "##0"));
-      q.Label3(3).SetCaption(hardnessLeakText());
-      steps.Run([&] { q.Label4(4).SetCaption(fivePercent()); });
-      q.Label4(2).SetCaption(noDegasifier ? "ab. 4.5" : "ab. 5.5");
+    if (c.CationLayout == core::cation_layout::Wac || process == P::Softening ||
+        process == P::DealkalisationSoftening) {
+      FillTankSoftening();
     } else {
       FillTankDemineralisation();
     }
   }
 
-  if (process == P::Demineralisation) {
-    const bool mixedBedLine =
-        c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
-    const bool unlocked = core::IsSet(state_.RunState.Unlocked);
-    if (c.PolishLayout == core::polish_layout::None && !mixedBedLine) {
-      steps.Run([&] {
-        const double cond = Estimates.CationSideConductivity();
-        steps.Run([&] {
-          q.Label4(1).SetCaption(c.AnionLayout > core::anion_layout::Wba
-                                     ? fmt(model::LeakSBA(context_.Slots.Sba), "#0.000")
-                                     : fmt(w.Silica, "##0.0"));
-        });
-        q.Label4(0).SetCaption(fmt(cond, cond >= 10 ? "##0.0" : "#0.00"));
-        if (!unlocked) {
-          if (core::ParseNumber(q.Label4(0).Caption(), seps) < 0.25) q.Label4(0).SetCaption(fmt(0.25, "#0.00"));
-          if (static_cast<float>(core::ParseNumber(q.Label4(1).Caption(), seps)) < silicaFloor) {
-            q.Label4(1).SetCaption(fmt(silicaFloor, "0.000"));
-          }
-        }
-        Estimates.CalcOutletSodium();
-        q.Label4(3).SetCaption(SodiumText(Estimates.OutletSodium, seps));
-      });
-    } else if (core::layout::HasStage(c.PolishLayout)) {
-      q.Label4(0).SetCaption(fmt(state_.TreatedWaterSpec.PolishConductivity, "#0.00"));
-      if (c.PolishLayout == core::polish_layout::SacSbaAfterWba) {
-        steps.Run([&] {
-          q.Label4(1).SetCaption(fmt(model::LeakSBA(context_.Slots.Sba), "#0.000"));
-          if (static_cast<float>(core::ParseNumber(q.Label4(1).Caption(), seps)) < silicaFloor) {
-            q.Label4(1).SetCaption(fmt(silicaFloor, "0.000"));
-          }
-        });
-      } else {
-        q.Label4(1).SetCaption(fmt(state_.TreatedWaterSpec.PolishSilica, "##0.00"));
-      }
-    }
-    const std::int16_t predict = context_.Stores.ReadWarnFlag(core::StoWarn::PredictQuality);
-    if (predict == 0) {
-      for (int row : {0, 1}) {
-        const double required = core::ParseNumber(q.Label3(row).Caption(), seps);
-        const double estimated = core::ParseNumber(q.Label4(row).Caption(), seps);
-        if (required >= estimated) {
-          q.Label4(row).SetBackColor(ui::Rgb(128, 255, 255));
-          q.Label4(row).SetForeColor(ui::sys::WindowText);
-        } else {
-          q.Label4(row).SetBackColor(ui::Rgb(255, 0, 0));
-          q.Label4(row).SetForeColor(ui::Rgb(255, 255, 0));
-        }
-      }
-    } else if (predict == 1 && c.PolishLayout == core::polish_layout::None) {
-      q.Label3(0).SetCaption("");
-      q.Label3(1).SetCaption("");
-    }
-  }
-
+  if (process == P::Demineralisation) CheckTankDemineralisation(silicaFloor);
   if (c.PolishLayout == core::polish_layout::Wac || c.PolishLayout == core::polish_layout::Sac) {
-    const bool unlocked = core::IsSet(state_.RunState.Unlocked);
-    steps.Run([&] { q.Label4(1).SetCaption(fmt(model::LeakSBA(context_.Slots.Sba), "#0.000")); });
-    steps.Run([&] {
-      const double cond = Estimates.CationSideConductivity();
-      const double required = state_.TreatedWaterSpec.PolishConductivity;
-      q.Label4(0).SetCaption(cond > required ? fmt(cond / 1.2, "##0.00") : fmt(required, "#0.00"));
-    });
-    if (!unlocked) {
-      if (core::ParseNumber(q.Label4(0).Caption(), seps) < 0.2) q.Label4(0).SetCaption(fmt(0.2, "#0.00"));
-      if (static_cast<float>(core::ParseNumber(q.Label4(1).Caption(), seps)) < silicaFloor) {
-        q.Label4(1).SetCaption(fmt(silicaFloor, "0.000"));
-      }
-    }
-    steps.Run([&] {
-      Estimates.OutletSodium = LeakCorrelation(core::ParseNumber(q.Label4(0).Caption(), seps));
-      q.Label4(3).SetCaption(SodiumText(Estimates.OutletSodium, seps));
-    });
+    FillTankPolishingStage(silicaFloor);
   }
 
   if (!(OrganicsCellValue(q.Label4(5).Caption(), seps) > 0)) q.Label4(5).SetCaption("");
   q.Show();
 }
 
-void Frm_ReSultShow::FillTankDemineralisation() {
-  water::Frm_DIoutIX& q = quality_;
+void QualityEstimates::FillTankSoftening() {
+  water::Frm_DIoutIX& q = popup_;
+  const core::PlantConfig& c = state_.PlantConfig;
+  const core::FeedWater& w = state_.FeedWater;
+  const int process = state_.RunState.ProcessCode;
+  const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
+  const bool metric = core::IsSet(state_.UnitSystem.Metric);
+  const float conc = state_.UnitSystem.Concentration;
+  core::StepGuard steps(context_.Ui.Skips());
+  auto fmt = [&](double v, const char* pattern) { return core::Format(v, pattern, seps); };
+  const double a = w.MAlkalinity;
+  const bool noDegasifier = state_.PlantInput.DegasifierPos == 3;
+  auto fivePercent = [&] {
+    return metric ? fmt(a * 0.05, "#0.00") : fmt(core::CheckedDiv(a, conc) * 50 * 0.05, "##0.0");
+  };
+  auto hardnessLeakText = [&] { return fmt(state_.TreatedWaterSpec.HardnessLeak, metric ? "#0.000" : "##0"); };
+  if (c.CationLayout == core::cation_layout::Wac) {
+    q.Label3(0).SetCaption("");
+    q.Label4(1).SetCaption(fmt(w.Silica, "##0.0"));
+    steps.Run([&] {
+      const double mode = state_.RunState.DesignType == core::design_type::NewPlant
+                              ? context_.Records.WacDesign.Param120
+                              : context_.Records.WacRvp.Param120;
+      if (process == P::SofteningWac) {
+        q.Label4(2).SetCaption("6.5");
+      } else if (mode != 1) {
+        const double r = 100 * context_.Stores.ReadRegenValue(core::StoRegVa::WacEndpointValue);
+        double ph = core::ParseNumber(fmt(0.9618 * core::CheckedLog(r) + 2.2854, "#0.0"), seps);
+        if (noDegasifier) ph -= 0.5;
+        q.Label4(2).SetCaption(core::DoubleText(ph, seps));
+      } else {
+        q.Label4(2).SetCaption(noDegasifier ? "ab. 4.5" : "ab. 5.5");
+      }
+    });
+    steps.Run([&] {
+      const double h = w.Calcium + w.Magnesium;
+      std::string text;
+      if (core::CheckedDiv(h, a) >= 1) {
+        text = metric ? fmt(h - a, "##0.00") : fmt(core::CheckedDiv(h - a, conc) * 50, "##0.0");
+      } else {
+        text = fmt(state_.TreatedWaterSpec.HardnessLeak, "##0.00");
+      }
+      if (core::ParseNumber(text, seps) < 0) text = "0";
+      q.Label4(3).SetCaption(text);
+    });
+    if (w.OrganicsPolar > 0) q.Label4(5).SetCaption(fmt(w.OrganicsPolar / state_.UnitSystem.Organics, "#0.00"));
+    steps.Run([&] { q.Label4(4).SetCaption(process == P::SofteningWac ? "" : fivePercent()); });
+  } else if (process == P::Softening) {
+    q.Label3(0).SetCaption("");
+    q.Label3(1).SetCaption(fmt(w.Silica, "##0"));
+    steps.Run([&] { q.Label3(4).SetCaption(fmt(metric ? a : core::CheckedDiv(a * 50, conc), "##0.0")); });
+    q.Label4(2).SetCaption(fmt(w.Ph, "#0.0"));
+    q.Label3(3).SetCaption(hardnessLeakText());
+    steps.Run([&] { q.Label4(3).SetCaption(fmt(model::LeakTH(context_.Slots.Sac), metric ? "#0.000" : "##0")); });
+  } else if (process == P::DealkalisationSoftening) {
+    q.Label3(0).SetCaption("");
+    q.Label4(1).SetCaption(fmt(w.Silica, "##0"));
+    q.Label3(3).SetCaption(hardnessLeakText());
+    steps.Run([&] { q.Label4(4).SetCaption(fivePercent()); });
+    q.Label4(2).SetCaption(noDegasifier ? "ab. 4.5" : "ab. 5.5");
+  }
+}
+
+void QualityEstimates::CheckTankDemineralisation(float silicaFloor) {
+  water::Frm_DIoutIX& q = popup_;
+  const core::PlantConfig& c = state_.PlantConfig;
+  const core::FeedWater& w = state_.FeedWater;
+  const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
+  core::StepGuard steps(context_.Ui.Skips());
+  auto fmt = [&](double v, const char* pattern) { return core::Format(v, pattern, seps); };
+  const bool mixedBedLine =
+      c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
+  const bool unlocked = core::IsSet(state_.RunState.Unlocked);
+  if (c.PolishLayout == core::polish_layout::None && !mixedBedLine) {
+    steps.Run([&] {
+      const double cond = Estimates.CationSideConductivity();
+      steps.Run([&] {
+        q.Label4(1).SetCaption(c.AnionLayout > core::anion_layout::Wba
+                                   ? fmt(model::LeakSBA(context_.Slots.Sba), "#0.000")
+                                   : fmt(w.Silica, "##0.0"));
+      });
+      q.Label4(0).SetCaption(fmt(cond, cond >= 10 ? "##0.0" : "#0.00"));
+      if (!unlocked) {
+        if (core::ParseNumber(q.Label4(0).Caption(), seps) < 0.25) q.Label4(0).SetCaption(fmt(0.25, "#0.00"));
+        if (static_cast<float>(core::ParseNumber(q.Label4(1).Caption(), seps)) < silicaFloor) {
+          q.Label4(1).SetCaption(fmt(silicaFloor, "0.000"));
+        }
+      }
+      Estimates.CalcOutletSodium();
+      q.Label4(3).SetCaption(SodiumText(Estimates.OutletSodium, seps));
+    });
+  } else if (core::layout::HasStage(c.PolishLayout)) {
+    q.Label4(0).SetCaption(fmt(state_.TreatedWaterSpec.PolishConductivity, "#0.00"));
+    if (c.PolishLayout == core::polish_layout::SacSbaAfterWba) {
+      steps.Run([&] {
+        q.Label4(1).SetCaption(fmt(model::LeakSBA(context_.Slots.Sba), "#0.000"));
+        if (static_cast<float>(core::ParseNumber(q.Label4(1).Caption(), seps)) < silicaFloor) {
+          q.Label4(1).SetCaption(fmt(silicaFloor, "0.000"));
+        }
+      });
+    } else {
+      q.Label4(1).SetCaption(fmt(state_.TreatedWaterSpec.PolishSilica, "##0.00"));
+    }
+  }
+  const std::int16_t predict = context_.Stores.ReadWarnFlag(core::StoWarn::PredictQuality);
+  if (predict == 0) {
+    for (int row : {0, 1}) {
+      const double required = core::ParseNumber(q.Label3(row).Caption(), seps);
+      const double estimated = core::ParseNumber(q.Label4(row).Caption(), seps);
+      if (required >= estimated) {
+        q.Label4(row).SetBackColor(ui::Rgb(128, 255, 255));
+        q.Label4(row).SetForeColor(ui::sys::WindowText);
+      } else {
+        q.Label4(row).SetBackColor(ui::Rgb(255, 0, 0));
+        q.Label4(row).SetForeColor(ui::Rgb(255, 255, 0));
+      }
+    }
+  } else if (predict == 1 && c.PolishLayout == core::polish_layout::None) {
+    q.Label3(0).SetCaption("");
+    q.Label3(1).SetCaption("");
+  }
+}
+
+void QualityEstimates::FillTankPolishingStage(float silicaFloor) {
+  water::Frm_DIoutIX& q = popup_;
+  const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
+  core::StepGuard steps(context_.Ui.Skips());
+  auto fmt = [&](double v, const char* pattern) { return core::Format(v, pattern, seps); };
+  const bool unlocked = core::IsSet(state_.RunState.Unlocked);
+  steps.Run([&] { q.Label4(1).SetCaption(fmt(model::LeakSBA(context_.Slots.Sba), "#0.000")); });
+  steps.Run([&] {
+    const double cond = Estimates.CationSideConductivity();
+    const double required = state_.TreatedWaterSpec.PolishConductivity;
+    q.Label4(0).SetCaption(cond > required ? fmt(cond / 1.2, "##0.00") : fmt(required, "#0.00"));
+  });
+  if (!unlocked) {
+    if (core::ParseNumber(q.Label4(0).Caption(), seps) < 0.2) q.Label4(0).SetCaption(fmt(0.2, "#0.00"));
+    if (static_cast<float>(core::ParseNumber(q.Label4(1).Caption(), seps)) < silicaFloor) {
+      q.Label4(1).SetCaption(fmt(silicaFloor, "0.000"));
+    }
+  }
+  steps.Run([&] {
+    Estimates.OutletSodium = LeakCorrelation(core::ParseNumber(q.Label4(0).Caption(), seps));
+    q.Label4(3).SetCaption(SodiumText(Estimates.OutletSodium, seps));
+  });
+}
+
+void QualityEstimates::FillTankDemineralisation() {
+  water::Frm_DIoutIX& q = popup_;
   const core::PlantConfig& c = state_.PlantConfig;
   const int process = state_.RunState.ProcessCode;
   const bool metric = core::IsSet(state_.UnitSystem.Metric);
   const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
-  core::StepGuard steps(Skips());
+  core::StepGuard steps(context_.Ui.Skips());
   auto fmt = [&](double v, const char* pattern) { return core::Format(v, pattern, seps); };
   auto organicsText = [&](double v) {
     const std::string text = fmt(v / state_.UnitSystem.Organics, "#0.00");
@@ -287,24 +327,18 @@ void Frm_ReSultShow::FillTankDemineralisation() {
   });
 }
 
-void Frm_ReSultShow::ImgSample_Click() {
-  const core::PlantConfig& c = state_.PlantConfig;
+void QualityEstimates::ShowSamplePoint() {
   const core::FeedWater& w = state_.FeedWater;
+  const core::PlantConfig& c = state_.PlantConfig;
   const core::TreatedWaterSpec& spec = state_.TreatedWaterSpec;
   const int process = state_.RunState.ProcessCode;
   const float silicaFloor = w.Silica > 0.05 ? 0.02f : 0.01f;
-  if (SavedResultsShown()) return;
-  if (process != P::Demineralisation && process != P::RoPermeate && process != P::DiPolishing) return;
-  if (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed) return;
-
-  ClosePopups();
-  water::Frm_DIoutIX& q = quality_;
+  water::Frm_DIoutIX& q = popup_;
   q.Load();
   q.SetHeight(2500);
   q.Frame1.SetTop(-50);
-  QualityPopupOpen = core::FlagTrue;
   {
-    core::StepGuard pictures(Skips());
+    core::StepGuard pictures(context_.Ui.Skips());
     const std::filesystem::path folder = state_.RunState.StartFolder;
     pictures.Run([&] { q.Image1.SetPicture(core::ResolveFileNoCase(folder, "tap.bmp").string()); });
     pictures.Run([&] { q.Image3.SetPicture(core::ResolveFileNoCase(folder, "glass.bmp").string()); });
@@ -315,7 +349,7 @@ void Frm_ReSultShow::ImgSample_Click() {
     const std::string text = fmt(v / state_.UnitSystem.Organics, "#0.00");
     return v == 1 ? "<=" + text : text;
   };
-  core::StepGuard steps(Skips());
+  core::StepGuard steps(context_.Ui.Skips());
   if (!core::IsSet(state_.UnitSystem.Metric)) {
     q.Label3(9).SetCaption("µmhos");
     q.Label3(8).SetCaption("ppm");

@@ -10,7 +10,9 @@ ResultWindows::ResultWindows(const shell::WindowContext& context, water::Frm_DIo
     : state_(context.State),
       stores_(context.Stores),
       sheet_(context.Ui.AddForm<Frm_ShtResult>(context.State)),
-      overview_(context.Ui.AddForm<Frm_ReSultShow>(context, sheet_, quality, hooks_)) {}
+      vesselFill_(context, sheet_),
+      quality_(context, quality),
+      overview_(context.Ui.AddForm<Frm_ReSultShow>(context, vesselFill_, quality_, hooks_)) {}
 
 void ResultWindows::ShowResultOverview() {
   // Cleared here, once per calculation, and not by every load of the overview, so that the

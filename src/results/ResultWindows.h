@@ -1,17 +1,16 @@
 #pragma once
 #include "results/Frm_ReSultShow.h"
 #include "results/Frm_ShtResult.h"
+#include "results/QualityEstimates.h"
+#include "results/VesselPopupFill.h"
 #include "shell/WindowContext.h"
-
-namespace plz::water {
-class Frm_DIoutIX;
-}  // namespace plz::water
 
 namespace plz::results {
 
-// The windows of the layout overview, registered once with the forms layer: the overview and
-// its vessel sheet (the quality pop-up belongs to the water windows). The application object
-// owns one and joins its hooks.
+// The windows of the layout overview, registered once with the forms layer, and the fills of its
+// pop-ups: the overview, its vessel sheet and the vessel sheet fill, and the quality estimates
+// (the quality pop-up belongs to the water windows). The application object owns one and joins
+// its hooks.
 class ResultWindows {
  public:
   ResultWindows(const shell::WindowContext& context, water::Frm_DIoutIX& quality);
@@ -21,6 +20,8 @@ class ResultWindows {
   ResultShowHooks& Hooks() { return hooks_; }
   Frm_ReSultShow& Overview() { return overview_; }
   Frm_ShtResult& Sheet() { return sheet_; }
+  VesselPopupFill& VesselFill() { return vesselFill_; }
+  QualityEstimates& Quality() { return quality_; }
 
   // The end of a calculation: clears the flow-rate warnings of the run once (not for condensate
   // polishing), builds the overview anew from the finished design state and shows it, not modal.
@@ -31,6 +32,8 @@ class ResultWindows {
   core::WorkingStores& stores_;
   ResultShowHooks hooks_;
   Frm_ShtResult& sheet_;
+  VesselPopupFill vesselFill_;
+  QualityEstimates quality_;
   Frm_ReSultShow& overview_;
 };
 

@@ -263,6 +263,57 @@ TEST_F(Sheets, ReadyToUseBedRoundsTheAnionPartFirst) {
   EXPECT_EQ(Cell(0), "Orvane MZ");
 }
 
+// The pop-up paints its sheet: the cells read by name are the captions shown, and a closed
+// pop-up reads as a fresh sheet.
+TEST_F(Sheets, SheetNamesWhatThePopupShows) {
+  Metric(false);
+  state.PlantConfig.CationLayout = 5;
+  state.PlantConfig.CationHForm = core::FlagTrue;
+  state.PlantConfig.CationRegenSys = 1;
+  stores.WriteRegenValue(R::WacResinVolume, 35.75);
+  stores.WriteRegenValue(R::SacResinVolume, 50);
+  records.CationTrainDesign.CommonVesselDiameter = 5.25;
+  records.CationTrainDesign.CommonVesselArea = 21.6;
+  Open(1);
+  ASSERT_TRUE(sheet.IsShown());
+  const VesselPopupSheet& s = sheet.Sheet();
+  EXPECT_EQ(s.Caption, "LBC vessel");
+  EXPECT_EQ(s.First.Volume, "36");
+  EXPECT_EQ(s.First.Height, "1.7");
+  EXPECT_EQ(s.SharedDiameter, "5.3");
+  EXPECT_EQ(s.NozzlePlate, "Yes");
+  EXPECT_EQ(s.SharedRegenSystem, "Strativ");
+  EXPECT_EQ(s.VolumeUnit, "ft3");
+  EXPECT_EQ(s.HeightUnit, "feet");
+  const std::string* cells[] = {&s.First.Resin,       &s.First.Volume,       &s.First.Diameter, &s.First.Height,
+                                &s.First.RegenSystem, &s.Second.Resin,       &s.Second.Volume,  &s.Second.Diameter,
+                                &s.Second.Height,     &s.Second.RegenSystem, &s.NozzlePlate,    &s.SharedDiameter,
+                                &s.SharedRegenSystem};
+  for (int i = 0; i <= 12; ++i) EXPECT_EQ(*cells[i], Cell(i)) << "cell " << i;
+  EXPECT_EQ(sheet.Caption(), s.Caption);
+  EXPECT_EQ(sheet.Label2(0).Caption(), s.VolumeUnit);
+  EXPECT_EQ(sheet.Label2(2).Caption(), s.HeightUnit);
+  EXPECT_EQ(sheet.Label1(1).Caption(), s.VolumeCaption);
+  sheet.On().Click();
+  EXPECT_EQ(sheet.Sheet(), VesselPopupSheet{});
+
+  // The degasifier rows in US units.
+  state.PlantInput.DegasifierPos = 1;
+  state.PlantConfig.CationLayout = 2;
+  state.FeedWater.MAlkalinity = 2.92;
+  state.FeedWater.FreeCo2 = 6;
+  state.PlantInput.ResidualCo2 = 5;
+  records.SacDesign.VesselArea = 1;
+  Open(2);
+  ASSERT_TRUE(sheet.IsShown());
+  EXPECT_EQ(sheet.Sheet().Caption, "Atmospheric degasifier");
+  EXPECT_EQ(sheet.Sheet().InletCo2, "50");  // 1 x 44 + 6
+  EXPECT_EQ(sheet.Sheet().OutletCo2, "5");
+  EXPECT_EQ(sheet.Sheet().Co2Unit, "ppm");
+  EXPECT_EQ(sheet.Label4(0).Caption(), "50");
+  EXPECT_EQ(sheet.Label5.Caption(), "ppm");
+}
+
 TEST_F(Sheets, DegasifierCarbonDioxide) {
   state.PlantInput.DegasifierPos = 1;
   state.FeedWater.MAlkalinity = 3;

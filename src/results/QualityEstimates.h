@@ -1,0 +1,41 @@
+#pragma once
+#include "core/DesignState.h"
+#include "results/OutletEstimates.h"
+#include "shell/WindowContext.h"
+#include "water/Frm_DIoutIX.h"
+
+namespace plz::results {
+
+// Filling the outlet-quality pop-up from the layout overview: the average quality in the
+// treated-water tank and, for a demineralisation line, the estimates at the sample point behind
+// the anion side. The outlet estimates keep their values between clicks.
+class QualityEstimates {
+ public:
+  QualityEstimates(const shell::WindowContext& context, water::Frm_DIoutIX& popup);
+
+  water::Frm_DIoutIX& Popup() { return popup_; }
+
+  // Whether the process has an estimate for the treated-water tank, for the sample point.
+  bool HasTankEstimate() const;
+  bool HasSampleEstimate() const;
+  // Load the pop-up, fill it and show it.
+  void ShowTank();
+  void ShowSamplePoint();
+
+  OutletEstimates Estimates;
+
+ private:
+  // The tank by line: softening and dealkalisation, demineralisation.
+  void FillTankSoftening();
+  void FillTankDemineralisation();
+  // The estimates of a demineralisation line held to their floors and against the requirement.
+  void CheckTankDemineralisation(float silicaFloor);
+  // A WAC or SAC polishing stage behind the line.
+  void FillTankPolishingStage(float silicaFloor);
+
+  const shell::WindowContext context_;
+  core::DesignState& state_;
+  water::Frm_DIoutIX& popup_;
+};
+
+}  // namespace plz::results
