@@ -12,37 +12,21 @@
 #include "design/DesignRecords.h"
 #include "results/CustomValueRange.h"
 #include "results/ResetToDefault.h"
+#include "results/SingleLineLook.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
 
 namespace plz::results {
 
+using namespace single_line;
+
 namespace {
 
-const ui::Colour kBackground = ui::Rgb(233, 226, 199);
-const ui::Colour kCell = ui::Rgb(243, 239, 226);
 const ui::Colour kBlue = ui::Rgb(0, 0, 192);
 const ui::Colour kEditBack = ui::Rgb(192, 255, 192);
 const ui::Colour kEditFore = ui::Rgb(0, 128, 0);
-const ui::Colour kBlack = ui::Rgb(0, 0, 0);
 const ui::Colour kRed = ui::Rgb(255, 0, 0);
-
-void SetText(ui::Label& l, const char* text, int left, int top, int width) {
-  l.SetCaption(text);
-  l.Move(left, top, width, 240);
-  l.SetBackColor(kBackground);
-}
-
-void PlaceCell(ui::Label& l, int left, int top, int width) {
-  l.SetCaption("");
-  l.Move(left, top, width, 240);
-  l.SetAlignment(2);
-  l.SetBackColor(kCell);
-  l.SetForeColor(ui::sys::WindowText);
-}
-
-core::NumberSeparators Seps(const core::DesignState& s) { return core::SeparatorsFor(s.RunState.DecimalSeparator); }
 
 constexpr int kVolumeCells[] = {14, 19, 24, 29, 34, 39};
 }  // namespace
