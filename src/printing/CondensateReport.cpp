@@ -5,6 +5,7 @@
 #include "core/Codes.h"
 #include "core/GuardedStep.h"
 #include "core/Text.h"
+#include "input/Frm_CondAnaL.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
@@ -100,14 +101,11 @@ CondensateValues CondensateReport::ReadCondensate() const {
     for (int r = 0; r < rows && !in.AtEnd() && r < 1000; ++r) v.ChemicalLoads.push_back(Line(in));
     return v;
   }
-  ui::Form* form = env_.Ui.FindForm("Frm_CondAnaL");
+  auto* form = dynamic_cast<input::Frm_CondAnaL*>(env_.Ui.FindForm("Frm_CondAnaL"));
   if (form == nullptr || !form->Loaded()) return v;
-  for (int i = 0; i < static_cast<int>(v.Text.size()); ++i) {
-    if (ui::Control* box = form->Find("Text1", i)) v.Text[i] = box->Property("Text");
-  }
-  if (auto* list = dynamic_cast<ui::ListBox*>(form->Find("List1", 4))) {
-    for (int r = 0; r < list->ListCount(); ++r) v.ChemicalLoads.push_back(list->List(r));
-  }
+  for (int i = 0; i < static_cast<int>(v.Text.size()); ++i) v.Text[i] = form->Text1(i).Text();
+  const ui::ListBox& loads = form->List1(4);
+  for (int r = 0; r < loads.ListCount(); ++r) v.ChemicalLoads.push_back(loads.List(r));
   return v;
 }
 

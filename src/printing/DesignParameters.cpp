@@ -9,6 +9,7 @@
 #include "core/Rounding.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "input/Frm_FeedDaTaRvp.h"
 #include "printing/DesignReport.h"
 #include "results/ShownResults.h"
 #include "ui/Controls.h"
@@ -37,12 +38,11 @@ int DesignReport::ShiftedColumn(int column) const {
 
 bool DesignReport::TopDistributorMark() const {
   if (env_.State.RunState.CustomVesselMode >= 1) return false;
-  ui::Form* form = env_.Ui.FindForm("Frm_FeedDaTaRvp");
+  const auto* form = dynamic_cast<const input::Frm_FeedDaTaRvp*>(env_.Ui.FindForm("Frm_FeedDaTaRvp"));
   if (form == nullptr || !form->Loaded()) return false;
   bool ticked = false;
   for (int i = 0; i <= 6; ++i) {
-    ui::Control* box = form->Find("Check1", i);
-    if (box != nullptr && box->Property("Value") == "1") ticked = true;
+    if (form->Check1(i).Value() == 1) ticked = true;
   }
   return ticked;
 }
