@@ -10,6 +10,7 @@
 #include "ReportFixture.h"
 #include "core/Files.h"
 #include "input/Frm_ConDLeaK.h"
+#include "input/Frm_CondAnaL.h"
 #include "input/Frm_ExtVesselSize.h"
 #include "printing/CondensateReport.h"
 #include "results/Frm_ReSultMB.h"
@@ -213,6 +214,21 @@ TEST_F(CondensateReportTest, TheAnalysisPrintsItsCellsAndTheChemicalsWithALoad) 
     EXPECT_EQ(At(page, "Conductivity", 84), "MicroSiemens/cm");
     EXPECT_EQ(Row(page, "Regenerants"), "RegenerantsH2SO4   2.5%          NaOH   4%");
   }
+}
+
+TEST_F(CondensateReportTest, WithoutItsSectionTheAnalysisPrintsFromTheLoadedWindow) {
+  WriteSnapshot({});
+  auto& window = ui.AddForm<input::Frm_CondAnaL>(state, stores, Context().Messages, messageInputs, Context().Services);
+  window.Load();
+  for (int i = 0; i < static_cast<int>(kAnalysis.size()); ++i) window.Text1(i).SetText(kAnalysis[i]);
+  window.List1(4).Clear();
+  for (const char* load : {"", "1.50", "0", "-2", "0.30", ""}) window.List1(4).AddItem(load);
+  const ui::PrintedPage& page = FirstPage();
+  EXPECT_EQ(At(page, "pH", 40), "9.20");
+  EXPECT_EQ(At(page, "Morpholine", 40), "1.50");
+  EXPECT_EQ(At(page, "Trisodium phosphate", 40), "0.30");
+  EXPECT_FALSE(PageHas(page, "Ammonia as NH3"));
+  EXPECT_EQ(At(page, "Cooling-water TDS", 40), "12,000");
 }
 
 TEST_F(CondensateReportTest, TheTrainAndTheFooterFollowTheLayout) {
