@@ -1,6 +1,7 @@
 #include "qtui/Dialogs.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,6 +57,9 @@ QStyle::StandardPixmap IconOf(int style, bool* has) {
     default: *has = false; return QStyle::SP_MessageBoxInformation;
   }
 }
+
+// The room the title bar's icon and buttons take beside the title.
+constexpr int kTitleBarButtons = 110;
 
 QString TitleOr(const QString& title) { return title.isEmpty() ? QApplication::applicationDisplayName() : title; }
 }  // namespace
@@ -114,6 +118,13 @@ MessageDialog::MessageDialog(const MessageRequest& request, HelpOpener help, QWi
   chosen->setDefault(true);
   chosen->setFocus();
   if (escapeAnswer_ == 0) setWindowFlag(Qt::WindowCloseButtonHint, false);
+  // Wide enough for the whole title beside the title bar's buttons, as far as the screen allows.
+  QFont titleFont = font();
+  titleFont.setBold(true);
+  const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarButtons;
+  const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+  const int most = screen != nullptr ? screen->availableGeometry().width() * 9 / 10 : titleWidth;
+  outer->addStrut(std::min(titleWidth, most));
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

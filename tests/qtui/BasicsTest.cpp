@@ -176,6 +176,24 @@ TEST_F(QtBasics, MessageBoxAnswersWithPlatformNumbers) {
   }
 }
 
+TEST_F(QtBasics, MessageBoxIsWideEnoughForItsTitle) {
+  // A short text under a long title: the box widens so the title is not cut.
+  const char* title = "Plenzo - User's Information - Vuv106";
+  int width = 0;
+  int titleWidth = 0;
+  WhenModal([&](QWidget* w) {
+    auto* box = qobject_cast<MessageDialog*>(w);
+    ASSERT_NE(box, nullptr);
+    QFont bold = box->font();
+    bold.setBold(true);
+    titleWidth = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+    width = box->width();
+    box->ButtonFor(kAnswerNo)->click();
+  });
+  EXPECT_EQ(RunMessageBox({"Exit?", title, 4 + 16, 0}, {}, nullptr), kAnswerNo);
+  EXPECT_GT(width, titleWidth);
+}
+
 TEST_F(QtBasics, MessageBoxEscapeDoesNothingWithoutCancelAndHelpKeepsItOpen) {
   std::vector<int> helpTopics;
   std::string title, text;
