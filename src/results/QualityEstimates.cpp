@@ -21,6 +21,8 @@ namespace plz::results {
 namespace {
 
 namespace P = core::process;
+namespace R = water::outlet_row;
+namespace S = water::sample_row;
 
 // The pH behind a WBA from the carbon dioxide left, held between 5.5 and 7.0.
 double PhBehindWba(double co2) {
@@ -78,46 +80,47 @@ void QualityEstimates::ShowTank() {
   water::Frm_DIoutIX& q = popup_;
   q.Load();
   q.SetHeight(2950);
+  water::OutletQualitySheet s = q.Sheet();
   const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
   const bool metric = core::IsSet(state_.UnitSystem.Metric);
   core::StepGuard steps(context_.Ui.Skips());
   auto fmt = [&](double v, const char* pattern) { return core::Format(v, pattern, seps); };
 
   if (process == P::NitrateRemoval) {
-    q.SetCaption(" Outlet water quality");
+    s.Caption = " Outlet water quality";
     q.SetHeight(1350);
-    for (ui::Label* l : {&q.Label1(1), &q.Label2(1), &q.Label3(1), &q.Label4(1)}) l->SetVisible(false);
-    q.Label1(0).SetCaption("Outlet Nitrate level");
-    q.Label2(0).SetCaption(metric ? "mg/l" : "ppm");
-    steps.Run([&] { q.Label4(0).SetCaption("<= " + fmt(model::LeakSBA(context_.Slots.Sba), "##0")); });
+    q.HideTankRow(R::Silica);
+    s.Tank[R::Conductivity].Caption = "Outlet Nitrate level";
+    s.Tank[R::Conductivity].Unit = metric ? "mg/l" : "ppm";
+    steps.Run([&] { s.Tank[R::Conductivity].Estimated = "<= " + fmt(model::LeakSBA(context_.Slots.Sba), "##0"); });
   } else {
-    q.SetCaption("Plant outlet water quality (average)");
+    s.Caption = "Plant outlet water quality (average)";
     if (!metric) {
-      q.Label2(1).SetCaption("ppm");
-      q.Label2(4).SetCaption("ppm");
-      q.Label2(2).SetCaption("ppm CaCO3");
-      q.Label2(3).SetCaption("ppm CaCO3");
-      q.Label1(5).SetCaption("Outlet organics as TOC");
+      s.Tank[R::Silica].Unit = "ppm";
+      s.Tank[R::Organics].Unit = "ppm";
+      s.Tank[R::HardnessOrSodium].Unit = "ppm CaCO3";
+      s.Tank[R::Alkalinity].Unit = "ppm CaCO3";
+      s.Tank[R::Organics].Caption = "Outlet organics as TOC";
     }
     if (c.CationLayout == core::cation_layout::Wac || process == P::Softening ||
         process == P::DealkalisationSoftening) {
-      FillTankSoftening();
+      FillTankSoftening(s);
     } else {
-      FillTankDemineralisation();
+      FillTankDemineralisation(s);
     }
   }
 
-  if (process == P::Demineralisation) CheckTankDemineralisation(silicaFloor);
+  if (process == P::Demineralisation) CheckTankDemineralisation(s, silicaFloor);
   if (c.PolishLayout == core::polish_layout::Wac || c.PolishLayout == core::polish_layout::Sac) {
-    FillTankPolishingStage(silicaFloor);
+    FillTankPolishingStage(s, silicaFloor);
   }
 
-  if (!(OrganicsCellValue(q.Label4(5).Caption(), seps) > 0)) q.Label4(5).SetCaption("");
+  if (!(OrganicsCellValue(s.Tank[R::Organics].Estimated, seps) > 0)) s.Tank[R::Organics].Estimated = "";
+  q.Put(s);
   q.Show();
 }
 
-void QualityEstimates::FillTankSoftening() {
-  water::Frm_DIoutIX& q = popup_;
+void QualityEstimates::FillTankSoftening(water::OutletQualitySheet& s) {
   const core::PlantConfig& c = state_.PlantConfig;
   const core::FeedWater& w = state_.FeedWater;
   const int process = state_.RunState.ProcessCode;
@@ -133,21 +136,21 @@ void QualityEstimates::FillTankSoftening() {
   };
   auto hardnessLeakText = [&] { return fmt(state_.TreatedWaterSpec.HardnessLeak, metric ? "#0.000" : "##0"); };
   if (c.CationLayout == core::cation_layout::Wac) {
-    q.Label3(0).SetCaption("");
-    q.Label4(1).SetCaption(fmt(w.Silica, "##0.0"));
+    s.Tank[R::Conductivity].Required = "";
+    s.Tank[R::Silica].Estimated = fmt(w.Silica, "##0.0");
     steps.Run([&] {
       const double mode = state_.RunState.DesignType == core::design_type::NewPlant
                               ? context_.Records.WacDesign.Param120
                               : context_.Records.WacRvp.Param120;
       if (process == P::SofteningWac) {
-        q.Label4(2).SetCaption("6.5");
+        s.Tank[R::Ph].Estimated = "6.5";
       } else if (mode != 1) {
         const double r = 100 * context_.Stores.ReadRegenValue(core::StoRegVa::WacEndpointValue);
         double ph = core::ParseNumber(fmt(0.9618 * core::CheckedLog(r) + 2.2854, "#0.0"), seps);
         if (noDegasifier) ph -= 0.5;
-        q.Label4(2).SetCaption(core::DoubleText(ph, seps));
+        s.Tank[R::Ph].Estimated = core::DoubleText(ph, seps);
       } else {
-        q.Label4(2).SetCaption(noDegasifier ? "ab. 4.5" : "ab. 5.5");
+        s.Tank[R::Ph].Estimated = noDegasifier ? "ab. 4.5" : "ab. 5.5";
       }
     });
     steps.Run([&] {
@@ -159,28 +162,29 @@ void QualityEstimates::FillTankSoftening() {
         text = fmt(state_.TreatedWaterSpec.HardnessLeak, "##0.00");
       }
       if (core::ParseNumber(text, seps) < 0) text = "0";
-      q.Label4(3).SetCaption(text);
+      s.Tank[R::HardnessOrSodium].Estimated = text;
     });
-    if (w.OrganicsPolar > 0) q.Label4(5).SetCaption(fmt(w.OrganicsPolar / state_.UnitSystem.Organics, "#0.00"));
-    steps.Run([&] { q.Label4(4).SetCaption(process == P::SofteningWac ? "" : fivePercent()); });
+    if (w.OrganicsPolar > 0) s.Tank[R::Organics].Estimated = fmt(w.OrganicsPolar / state_.UnitSystem.Organics, "#0.00");
+    steps.Run([&] { s.Tank[R::Alkalinity].Estimated = process == P::SofteningWac ? "" : fivePercent(); });
   } else if (process == P::Softening) {
-    q.Label3(0).SetCaption("");
-    q.Label3(1).SetCaption(fmt(w.Silica, "##0"));
-    steps.Run([&] { q.Label3(4).SetCaption(fmt(metric ? a : core::CheckedDiv(a * 50, conc), "##0.0")); });
-    q.Label4(2).SetCaption(fmt(w.Ph, "#0.0"));
-    q.Label3(3).SetCaption(hardnessLeakText());
-    steps.Run([&] { q.Label4(3).SetCaption(fmt(model::LeakTH(context_.Slots.Sac), metric ? "#0.000" : "##0")); });
+    s.Tank[R::Conductivity].Required = "";
+    s.Tank[R::Silica].Required = fmt(w.Silica, "##0");
+    steps.Run([&] { s.Tank[R::Alkalinity].Required = fmt(metric ? a : core::CheckedDiv(a * 50, conc), "##0.0"); });
+    s.Tank[R::Ph].Estimated = fmt(w.Ph, "#0.0");
+    s.Tank[R::HardnessOrSodium].Required = hardnessLeakText();
+    steps.Run([&] {
+      s.Tank[R::HardnessOrSodium].Estimated = fmt(model::LeakTH(context_.Slots.Sac), metric ? "#0.000" : "##0");
+    });
   } else if (process == P::DealkalisationSoftening) {
-    q.Label3(0).SetCaption("");
-    q.Label4(1).SetCaption(fmt(w.Silica, "##0"));
-    q.Label3(3).SetCaption(hardnessLeakText());
-    steps.Run([&] { q.Label4(4).SetCaption(fivePercent()); });
-    q.Label4(2).SetCaption(noDegasifier ? "ab. 4.5" : "ab. 5.5");
+    s.Tank[R::Conductivity].Required = "";
+    s.Tank[R::Silica].Estimated = fmt(w.Silica, "##0");
+    s.Tank[R::HardnessOrSodium].Required = hardnessLeakText();
+    steps.Run([&] { s.Tank[R::Alkalinity].Estimated = fivePercent(); });
+    s.Tank[R::Ph].Estimated = noDegasifier ? "ab. 4.5" : "ab. 5.5";
   }
 }
 
-void QualityEstimates::CheckTankDemineralisation(float silicaFloor) {
-  water::Frm_DIoutIX& q = popup_;
+void QualityEstimates::CheckTankDemineralisation(water::OutletQualitySheet& s, float silicaFloor) {
   const core::PlantConfig& c = state_.PlantConfig;
   const core::FeedWater& w = state_.FeedWater;
   const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
@@ -193,78 +197,72 @@ void QualityEstimates::CheckTankDemineralisation(float silicaFloor) {
     steps.Run([&] {
       const double cond = Estimates.CationSideConductivity();
       steps.Run([&] {
-        q.Label4(1).SetCaption(c.AnionLayout > core::anion_layout::Wba
-                                   ? fmt(model::LeakSBA(context_.Slots.Sba), "#0.000")
-                                   : fmt(w.Silica, "##0.0"));
+        s.Tank[R::Silica].Estimated = c.AnionLayout > core::anion_layout::Wba
+                                          ? fmt(model::LeakSBA(context_.Slots.Sba), "#0.000")
+                                          : fmt(w.Silica, "##0.0");
       });
-      q.Label4(0).SetCaption(fmt(cond, cond >= 10 ? "##0.0" : "#0.00"));
+      s.Tank[R::Conductivity].Estimated = fmt(cond, cond >= 10 ? "##0.0" : "#0.00");
       if (!unlocked) {
-        if (core::ParseNumber(q.Label4(0).Caption(), seps) < 0.25) q.Label4(0).SetCaption(fmt(0.25, "#0.00"));
-        if (static_cast<float>(core::ParseNumber(q.Label4(1).Caption(), seps)) < silicaFloor) {
-          q.Label4(1).SetCaption(fmt(silicaFloor, "0.000"));
+        if (core::ParseNumber(s.Tank[R::Conductivity].Estimated, seps) < 0.25)
+          s.Tank[R::Conductivity].Estimated = fmt(0.25, "#0.00");
+        if (static_cast<float>(core::ParseNumber(s.Tank[R::Silica].Estimated, seps)) < silicaFloor) {
+          s.Tank[R::Silica].Estimated = fmt(silicaFloor, "0.000");
         }
       }
       Estimates.CalcOutletSodium();
-      q.Label4(3).SetCaption(SodiumText(Estimates.OutletSodium, seps));
+      s.Tank[R::HardnessOrSodium].Estimated = SodiumText(Estimates.OutletSodium, seps);
     });
   } else if (core::layout::HasStage(c.PolishLayout)) {
-    q.Label4(0).SetCaption(fmt(state_.TreatedWaterSpec.PolishConductivity, "#0.00"));
+    s.Tank[R::Conductivity].Estimated = fmt(state_.TreatedWaterSpec.PolishConductivity, "#0.00");
     if (c.PolishLayout == core::polish_layout::SacSbaAfterWba) {
       steps.Run([&] {
-        q.Label4(1).SetCaption(fmt(model::LeakSBA(context_.Slots.Sba), "#0.000"));
-        if (static_cast<float>(core::ParseNumber(q.Label4(1).Caption(), seps)) < silicaFloor) {
-          q.Label4(1).SetCaption(fmt(silicaFloor, "0.000"));
+        s.Tank[R::Silica].Estimated = fmt(model::LeakSBA(context_.Slots.Sba), "#0.000");
+        if (static_cast<float>(core::ParseNumber(s.Tank[R::Silica].Estimated, seps)) < silicaFloor) {
+          s.Tank[R::Silica].Estimated = fmt(silicaFloor, "0.000");
         }
       });
     } else {
-      q.Label4(1).SetCaption(fmt(state_.TreatedWaterSpec.PolishSilica, "##0.00"));
+      s.Tank[R::Silica].Estimated = fmt(state_.TreatedWaterSpec.PolishSilica, "##0.00");
     }
   }
   const std::int16_t predict = context_.Stores.ReadWarnFlag(core::StoWarn::PredictQuality);
   if (predict == 0) {
-    for (int row : {0, 1}) {
-      const double required = core::ParseNumber(q.Label3(row).Caption(), seps);
-      const double estimated = core::ParseNumber(q.Label4(row).Caption(), seps);
-      if (required >= estimated) {
-        q.Label4(row).SetBackColor(ui::Rgb(128, 255, 255));
-        q.Label4(row).SetForeColor(ui::sys::WindowText);
-      } else {
-        q.Label4(row).SetBackColor(ui::Rgb(255, 0, 0));
-        q.Label4(row).SetForeColor(ui::Rgb(255, 255, 0));
-      }
+    for (int row : {R::Conductivity, R::Silica}) {
+      const double required = core::ParseNumber(s.Tank[row].Required, seps);
+      const double estimated = core::ParseNumber(s.Tank[row].Estimated, seps);
+      popup_.MarkEstimate(row, required >= estimated);
     }
   } else if (predict == 1 && c.PolishLayout == core::polish_layout::None) {
-    q.Label3(0).SetCaption("");
-    q.Label3(1).SetCaption("");
+    s.Tank[R::Conductivity].Required = "";
+    s.Tank[R::Silica].Required = "";
   }
 }
 
-void QualityEstimates::FillTankPolishingStage(float silicaFloor) {
-  water::Frm_DIoutIX& q = popup_;
+void QualityEstimates::FillTankPolishingStage(water::OutletQualitySheet& s, float silicaFloor) {
   const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
   core::StepGuard steps(context_.Ui.Skips());
   auto fmt = [&](double v, const char* pattern) { return core::Format(v, pattern, seps); };
   const bool unlocked = core::IsSet(state_.RunState.Unlocked);
-  steps.Run([&] { q.Label4(1).SetCaption(fmt(model::LeakSBA(context_.Slots.Sba), "#0.000")); });
+  steps.Run([&] { s.Tank[R::Silica].Estimated = fmt(model::LeakSBA(context_.Slots.Sba), "#0.000"); });
   steps.Run([&] {
     const double cond = Estimates.CationSideConductivity();
     const double required = state_.TreatedWaterSpec.PolishConductivity;
-    q.Label4(0).SetCaption(cond > required ? fmt(cond / 1.2, "##0.00") : fmt(required, "#0.00"));
+    s.Tank[R::Conductivity].Estimated = cond > required ? fmt(cond / 1.2, "##0.00") : fmt(required, "#0.00");
   });
   if (!unlocked) {
-    if (core::ParseNumber(q.Label4(0).Caption(), seps) < 0.2) q.Label4(0).SetCaption(fmt(0.2, "#0.00"));
-    if (static_cast<float>(core::ParseNumber(q.Label4(1).Caption(), seps)) < silicaFloor) {
-      q.Label4(1).SetCaption(fmt(silicaFloor, "0.000"));
+    if (core::ParseNumber(s.Tank[R::Conductivity].Estimated, seps) < 0.2)
+      s.Tank[R::Conductivity].Estimated = fmt(0.2, "#0.00");
+    if (static_cast<float>(core::ParseNumber(s.Tank[R::Silica].Estimated, seps)) < silicaFloor) {
+      s.Tank[R::Silica].Estimated = fmt(silicaFloor, "0.000");
     }
   }
   steps.Run([&] {
-    Estimates.OutletSodium = LeakCorrelation(core::ParseNumber(q.Label4(0).Caption(), seps));
-    q.Label4(3).SetCaption(SodiumText(Estimates.OutletSodium, seps));
+    Estimates.OutletSodium = LeakCorrelation(core::ParseNumber(s.Tank[R::Conductivity].Estimated, seps));
+    s.Tank[R::HardnessOrSodium].Estimated = SodiumText(Estimates.OutletSodium, seps);
   });
 }
 
-void QualityEstimates::FillTankDemineralisation() {
-  water::Frm_DIoutIX& q = popup_;
+void QualityEstimates::FillTankDemineralisation(water::OutletQualitySheet& s) {
   const core::PlantConfig& c = state_.PlantConfig;
   const int process = state_.RunState.ProcessCode;
   const bool metric = core::IsSet(state_.UnitSystem.Metric);
@@ -277,15 +275,15 @@ void QualityEstimates::FillTankDemineralisation() {
   };
   const core::TreatedWaterSpec& spec = state_.TreatedWaterSpec;
 
-  q.Label1(3).SetCaption("Outlet water Na");
-  q.Label2(2).SetCaption(metric ? "mg/l" : "ppm");
+  s.Tank[R::HardnessOrSodium].Caption = "Outlet water Na";
+  s.Tank[R::HardnessOrSodium].Unit = metric ? "mg/l" : "ppm";
   if (process == P::DiPolishing || (c.PolishLayout != core::polish_layout::None && process != P::CondensatePolishing)) {
-    q.Label3(0).SetCaption(fmt(spec.PolishConductivity, "#0.00"));
-    q.Label3(1).SetCaption(fmt(spec.PolishSilica, "##0.000"));
+    s.Tank[R::Conductivity].Required = fmt(spec.PolishConductivity, "#0.00");
+    s.Tank[R::Silica].Required = fmt(spec.PolishSilica, "##0.000");
     steps.Run([&] {
       Estimates.OutletSodium = LeakCorrelation(spec.PolishConductivity);
-      q.Label3(3).SetCaption(SodiumText(Estimates.OutletSodium, seps));
-      q.Label4(3).SetCaption(SodiumText(Estimates.OutletSodium, seps));
+      s.Tank[R::HardnessOrSodium].Required = SodiumText(Estimates.OutletSodium, seps);
+      s.Tank[R::HardnessOrSodium].Estimated = SodiumText(Estimates.OutletSodium, seps);
     });
   } else {
     // The requirement before polishing as the requirement window last saved it; the window
@@ -293,9 +291,9 @@ void QualityEstimates::FillTankDemineralisation() {
     core::SnapshotReader section = context_.Inputs.ReadSection(core::Section::WaterQual);
     const water::Frm_ExWaterQuality::RequiredAverages required =
         water::Frm_ExWaterQuality::ReadRequiredAverages(section);
-    q.Label3(0).SetCaption(core::FormatText(required.Conductivity, "##0.00", seps));
-    q.Label3(3).SetCaption(core::FormatText(required.Sodium, "##0.000", seps));
-    q.Label3(1).SetCaption(fmt(spec.AvgSilica, "##0.000"));
+    s.Tank[R::Conductivity].Required = core::FormatText(required.Conductivity, "##0.00", seps);
+    s.Tank[R::HardnessOrSodium].Required = core::FormatText(required.Sodium, "##0.000", seps);
+    s.Tank[R::Silica].Required = fmt(spec.AvgSilica, "##0.000");
   }
 
   steps.Run([&] {
@@ -305,7 +303,7 @@ void QualityEstimates::FillTankDemineralisation() {
     } else if (c.AnionLayout == core::anion_layout::Wba) {
       ph = PhBehindWba(Estimates.OutletCo2());
       Estimates.CalcOutletOrganicsWba();
-      q.Label4(5).SetCaption(organicsText(Estimates.OutletOrganicsWba));
+      s.Tank[R::Organics].Estimated = organicsText(Estimates.OutletOrganicsWba);
     } else if (c.PolishLayout == core::polish_layout::MixedBed || c.PolishLayout == core::polish_layout::SacSba ||
                c.PolishLayout == core::polish_layout::SacSbaAfterWba ||
                c.PolishLayout == core::polish_layout::MixedBedAfterWba ||
@@ -313,17 +311,17 @@ void QualityEstimates::FillTankDemineralisation() {
       ph = 7.0;
       Estimates.CalcOutletOrganicsAnion();
       Estimates.CalcOutletOrganicsDi();
-      q.Label4(5).SetCaption(organicsText(Estimates.OutletOrganicsDi));
+      s.Tank[R::Organics].Estimated = organicsText(Estimates.OutletOrganicsDi);
     } else if (c.PolishLayout == core::polish_layout::Wac || c.PolishLayout == core::polish_layout::Sac) {
       ph = 6.0;
       Estimates.CalcOutletOrganicsAnion();
-      q.Label4(5).SetCaption(organicsText(Estimates.OutletOrganicsAnion));
+      s.Tank[R::Organics].Estimated = organicsText(Estimates.OutletOrganicsAnion);
     } else {
       Estimates.CalcOutletOrganicsAnion();
-      q.Label4(5).SetCaption(organicsText(Estimates.OutletOrganicsAnion));
+      s.Tank[R::Organics].Estimated = organicsText(Estimates.OutletOrganicsAnion);
       ph = core::CalcPhFromCausticLeakage(model::NaLeak(context_.Slots.Sac));
     }
-    q.Label4(2).SetCaption(fmt(ph, "#0.0"));
+    s.Tank[R::Ph].Estimated = fmt(ph, "#0.0");
   });
 }
 
@@ -337,6 +335,7 @@ void QualityEstimates::ShowSamplePoint() {
   q.Load();
   q.SetHeight(2500);
   q.Frame1.SetTop(-50);
+  water::OutletQualitySheet s = q.Sheet();
   {
     core::StepGuard pictures(context_.Ui.Skips());
     const std::filesystem::path folder = state_.RunState.StartFolder;
@@ -351,70 +350,72 @@ void QualityEstimates::ShowSamplePoint() {
   };
   core::StepGuard steps(context_.Ui.Skips());
   if (!core::IsSet(state_.UnitSystem.Metric)) {
-    q.Label3(9).SetCaption("µmhos");
-    q.Label3(8).SetCaption("ppm");
-    q.Label3(6).SetCaption("ppm");
-    q.Label3(7).SetCaption("ppm TOC");
+    s.Sample[S::Conductivity].Unit = "µmhos";
+    s.Sample[S::Silica].Unit = "ppm";
+    s.Sample[S::Sodium].Unit = "ppm";
+    s.Sample[S::Organics].Unit = "ppm TOC";
   }
   // The required end-point conductivity raised to 1.25 times the average shown where it is
   // lower: the figure of this pop-up only, the requirement itself stays as entered.
   auto endPoint = [&] {
-    const double average = core::ParseNumber(q.Label4(13).Caption(), seps);
+    const double average = core::ParseNumber(s.Sample[S::Conductivity].Average, seps);
     double end = spec.EndConductivity;
     if (!(end / 1.25 > average)) end = 1.25 * average;
-    q.Label4(12).SetCaption(fmt(end, end > 1 ? "#0.0" : "#0.00"));
+    s.Sample[S::Conductivity].EndPoint = fmt(end, end > 1 ? "#0.0" : "#0.00");
     return end;
   };
   auto sodium = [&](double end) {
     Estimates.CalcOutletSodium(end);
-    q.Label4(6).SetCaption(SodiumText(Estimates.OutletSodium, seps));
-    q.Label4(7).SetCaption(SodiumText(Estimates.EndPointSodium, seps));
+    s.Sample[S::Sodium].Average = SodiumText(Estimates.OutletSodium, seps);
+    s.Sample[S::Sodium].EndPoint = SodiumText(Estimates.EndPointSodium, seps);
   };
 
   if (c.AnionLayout == core::anion_layout::Wba || c.PolishLayout > core::polish_layout::Sac) {
-    q.SetCaption("Estimated DI water quality after WBA");
+    s.Caption = "Estimated DI water quality after WBA";
     double ph = 0;
     const bool phKnown = steps.Run([&] { ph = PhBehindWba(Estimates.OutletCo2()); });
     Estimates.CalcOutletOrganicsWba();
-    q.Label4(8).SetCaption(organicsText(Estimates.OutletOrganicsWba));
-    q.Label4(11).SetCaption(fmt(w.Silica, "##0.0"));
-    q.Label4(10).SetCaption(fmt(w.Silica, "##0.0"));
-    if (phKnown) q.Label4(9).SetCaption(fmt(ph, "#0.0"));
-    steps.Run([&] { q.Label4(13).SetCaption(fmt(Estimates.CationSideConductivity(), "##0.00")); });
+    s.Sample[S::Organics].Average = organicsText(Estimates.OutletOrganicsWba);
+    s.Sample[S::Silica].Average = fmt(w.Silica, "##0.0");
+    s.Sample[S::Silica].EndPoint = fmt(w.Silica, "##0.0");
+    if (phKnown) s.Sample[S::Ph].Average = fmt(ph, "#0.0");
+    steps.Run([&] { s.Sample[S::Conductivity].Average = fmt(Estimates.CationSideConductivity(), "##0.00"); });
     sodium(endPoint());
   } else {
-    q.SetCaption("Estimated DI water quality after SBA");
+    s.Caption = "Estimated DI water quality after SBA";
     steps.Run([&] {
       const double ph = process == P::DiPolishing
                             ? core::CalcPhFromCausticLeakage(LeakCorrelation(spec.AvgConductivity))
                             : core::CalcPhFromCausticLeakage(model::NaLeak(context_.Slots.Sac));
-      q.Label4(9).SetCaption(fmt(ph, "#0.0"));
+      s.Sample[S::Ph].Average = fmt(ph, "#0.0");
     });
     if (process == P::DiPolishing) {
-      q.SetCaption("Water quality after SBA");
-      q.Label2(8).SetCaption("Estimated pH");
-      q.Label4(13).SetCaption(fmt(spec.AvgConductivity, "#0.00"));
-      q.Label4(11).SetCaption(fmt(spec.AvgSilica, "#0.000"));
-      steps.Run([&] { q.Label4(6).SetCaption(fmt(LeakCorrelation(spec.AvgConductivity) / 1000, "#0.000")); });
-      q.Label4(8).SetCaption(fmt(w.OrganicsPolar / state_.UnitSystem.Organics, "#0.00"));
+      s.Caption = "Water quality after SBA";
+      s.Sample[S::Ph].Caption = "Estimated pH";
+      s.Sample[S::Conductivity].Average = fmt(spec.AvgConductivity, "#0.00");
+      s.Sample[S::Silica].Average = fmt(spec.AvgSilica, "#0.000");
+      steps.Run([&] { s.Sample[S::Sodium].Average = fmt(LeakCorrelation(spec.AvgConductivity) / 1000, "#0.000"); });
+      s.Sample[S::Organics].Average = fmt(w.OrganicsPolar / state_.UnitSystem.Organics, "#0.00");
     } else {
       const double cond = Estimates.CationSideConductivity();
-      steps.Run([&] { q.Label4(11).SetCaption(fmt(model::LeakSBA(context_.Slots.Sba), "#0.000")); });
-      q.Label4(13).SetCaption(fmt(cond, cond >= 10 ? "##0.0" : "#0.00"));
+      steps.Run([&] { s.Sample[S::Silica].Average = fmt(model::LeakSBA(context_.Slots.Sba), "#0.000"); });
+      s.Sample[S::Conductivity].Average = fmt(cond, cond >= 10 ? "##0.0" : "#0.00");
       if (!core::IsSet(state_.RunState.Unlocked)) {
-        if (core::ParseNumber(q.Label4(13).Caption(), seps) < 0.25) q.Label4(13).SetCaption(fmt(0.25, "#0.00"));
-        if (static_cast<float>(core::ParseNumber(q.Label4(11).Caption(), seps)) < silicaFloor) {
-          q.Label4(11).SetCaption(fmt(silicaFloor, "0.000"));
+        if (core::ParseNumber(s.Sample[S::Conductivity].Average, seps) < 0.25)
+          s.Sample[S::Conductivity].Average = fmt(0.25, "#0.00");
+        if (static_cast<float>(core::ParseNumber(s.Sample[S::Silica].Average, seps)) < silicaFloor) {
+          s.Sample[S::Silica].Average = fmt(silicaFloor, "0.000");
         }
       }
       const double end = endPoint();
-      if (w.Silica > 0.05) q.Label4(10).SetCaption(fmt(spec.EndSilica, "0.00"));
+      if (w.Silica > 0.05) s.Sample[S::Silica].EndPoint = fmt(spec.EndSilica, "0.00");
       sodium(end);
       Estimates.CalcOutletOrganicsAnion();
-      q.Label4(8).SetCaption(organicsText(Estimates.OutletOrganicsAnion));
+      s.Sample[S::Organics].Average = organicsText(Estimates.OutletOrganicsAnion);
     }
   }
-  if (!(OrganicsCellValue(q.Label4(8).Caption(), seps) > 0)) q.Label4(8).SetCaption("");
+  if (!(OrganicsCellValue(s.Sample[S::Organics].Average, seps) > 0)) s.Sample[S::Organics].Average = "";
+  q.Put(s);
   q.Show();
 }
 

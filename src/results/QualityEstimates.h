@@ -8,7 +8,8 @@ namespace plz::results {
 
 // Filling the outlet-quality pop-up from the layout overview: the average quality in the
 // treated-water tank and, for a demineralisation line, the estimates at the sample point behind
-// the anion side. The outlet estimates keep their values between clicks.
+// the anion side. The fill writes the pop-up's sheet, never its labels; the outlet estimates keep
+// their values between clicks.
 class QualityEstimates {
  public:
   QualityEstimates(const shell::WindowContext& context, water::Frm_DIoutIX& popup);
@@ -26,12 +27,12 @@ class QualityEstimates {
 
  private:
   // The tank by line: softening and dealkalisation, demineralisation.
-  void FillTankSoftening();
-  void FillTankDemineralisation();
+  void FillTankSoftening(water::OutletQualitySheet& s);
+  void FillTankDemineralisation(water::OutletQualitySheet& s);
   // The estimates of a demineralisation line held to their floors and against the requirement.
-  void CheckTankDemineralisation(float silicaFloor);
+  void CheckTankDemineralisation(water::OutletQualitySheet& s, float silicaFloor);
   // A WAC or SAC polishing stage behind the line.
-  void FillTankPolishingStage(float silicaFloor);
+  void FillTankPolishingStage(water::OutletQualitySheet& s, float silicaFloor);
 
   const shell::WindowContext context_;
   core::DesignState& state_;

@@ -6,46 +6,40 @@ namespace {
 
 const ui::Colour kBackground = ui::Rgb(233, 226, 199);
 
-// Plant-outlet rows from the top: cell index, unit index (-1 none), caption, unit.
+// Plant-outlet rows from the top: the row (its cell index) and its unit label (-1 none).
 struct Row {
   int Cell;
   int Unit;
-  const char* Caption;
-  const char* UnitText;
 };
 constexpr Row kRows[] = {
-    {0, 0, "Outlet Water Conductivity", "MicroS/cm"},
-    {1, 1, "Outlet Water SiO2", "mg/l"},
-    {3, 2, "Outlet Water hardness", "meq/l"},
-    {4, 3, "Outlet Water Alkalinity", "meq/l"},
-    {2, -1, "Outlet Water pH", ""},
-    {5, 4, "Outlet organics as KMnO4", "mg/l"},
+    {outlet_row::Conductivity, 0}, {outlet_row::Silica, 1}, {outlet_row::HardnessOrSodium, 2},
+    {outlet_row::Alkalinity, 3},   {outlet_row::Ph, -1},    {outlet_row::Organics, 4},
 };
 
-// Sample-point rows from the top: caption, average cell, end-point caption and cell (-1 none),
-// unit label (-1 none) and its left.
-struct SampleRow {
+// Sample-point rows from the top: the row, its caption, average cell, end-point caption and cell
+// (-1 none), unit label (-1 none) and the unit's left.
+struct SampleCells {
+  int Row;
   int Caption;
-  const char* Text;
   int Average;
   int EndCaption;
   int EndPoint;
   int Unit;
-  const char* UnitText;
   int UnitLeft;
 };
-constexpr SampleRow kSample[] = {
-    {12, "Conductivity (*)", 13, 11, 12, 9, "µS/cm", 6150},
-    {6, "Sodium as Na (*)", 6, 7, 7, 6, "mg/l", 6150},
-    {10, "Silica as SiO2 (*)", 11, 9, 10, 8, "mg/l", 6150},
-    {5, "Organics", 8, -1, -1, 7, "mg/l as KMnO4", 3900},
-    {8, "pH", 9, -1, -1, -1, "", 0},
+constexpr SampleCells kSample[] = {
+    {sample_row::Conductivity, 12, 13, 11, 12, 9, 6150},
+    {sample_row::Sodium, 6, 6, 7, 7, 6, 6150},
+    {sample_row::Silica, 10, 11, 9, 10, 8, 6150},
+    {sample_row::Organics, 5, 8, -1, -1, 7, 3900},
+    {sample_row::Ph, 8, 9, -1, -1, -1, 0},
 };
 
 }  // namespace
 
 Frm_DIoutIX::Frm_DIoutIX(ui::Ui& ui) : Form(ui, "Frm_DIoutIX") {
-  SetCaption("Outlet water quality");
+  const OutletQualitySheet fresh;
+  SetCaption(fresh.Caption);
   SetClientSize(7065, 4830);
   SetBorderStyle(4);
   SetBackColor(kBackground);
@@ -60,11 +54,11 @@ Frm_DIoutIX::Frm_DIoutIX(ui::Ui& ui) : Form(ui, "Frm_DIoutIX") {
   }
   int top = 450;
   for (const Row& r : kRows) {
-    Label1(r.Cell).SetCaption(r.Caption);
+    Label1(r.Cell).SetCaption(fresh.Tank[r.Cell].Caption);
     Label1(r.Cell).Move(195, top + 30, 2850, 255);
     Label1(r.Cell).SetBackColor(kBackground);
     if (r.Unit >= 0) {
-      Label2(r.Unit).SetCaption(r.UnitText);
+      Label2(r.Unit).SetCaption(fresh.Tank[r.Cell].Unit);
       Label2(r.Unit).Move(3100, top + 30, 1100, 255);
       Label2(r.Unit).SetBackColor(kBackground);
     }
@@ -93,10 +87,10 @@ Frm_DIoutIX::Frm_DIoutIX(ui::Ui& ui) : Form(ui, "Frm_DIoutIX") {
   Image3.SetContainer(&Frame1);
   Image3.Move(240, 960, 540, 780);
   top = 250;
-  for (const SampleRow& r : kSample) {
+  for (const SampleCells& r : kSample) {
     ui::Label& caption = Label2(r.Caption);
     caption.SetContainer(&Frame1);
-    caption.SetCaption(r.Text);
+    caption.SetCaption(fresh.Sample[r.Row].Caption);
     caption.Move(1050, top + 30, 1750, 255);
     caption.SetBackColor(kBackground);
     ui::Label& average = Label4(r.Average);
@@ -122,7 +116,7 @@ Frm_DIoutIX::Frm_DIoutIX(ui::Ui& ui) : Form(ui, "Frm_DIoutIX") {
     if (r.Unit >= 0) {
       ui::Label& unit = Label3(r.Unit);
       unit.SetContainer(&Frame1);
-      unit.SetCaption(r.UnitText);
+      unit.SetCaption(fresh.Sample[r.Row].Unit);
       unit.Move(r.UnitLeft, top + 30, r.UnitLeft == 3900 ? 1800 : 900, 255);
       unit.SetBackColor(kBackground);
     }
@@ -133,8 +127,51 @@ Frm_DIoutIX::Frm_DIoutIX(ui::Ui& ui) : Form(ui, "Frm_DIoutIX") {
   Label7.Move(1050, 1800, 3500, 255);
   Label7.SetBackColor(kBackground);
 
+  On().Load = [this] { sheet_ = OutletQualitySheet{}; };
   On().Click = [this] { Unload(); };
   Frame1.On().Click = [this](int) { Unload(); };
+}
+
+const OutletQualitySheet& Frm_DIoutIX::Sheet() const {
+  static const OutletQualitySheet kFresh;
+  return Loaded() ? sheet_ : kFresh;
+}
+
+void Frm_DIoutIX::Put(const OutletQualitySheet& sheet) {
+  Load();
+  sheet_ = sheet;
+  SetCaption(sheet_.Caption);
+  for (const Row& r : kRows) {
+    const OutletRow& row = sheet_.Tank[r.Cell];
+    Label1(r.Cell).SetCaption(row.Caption);
+    if (r.Unit >= 0) Label2(r.Unit).SetCaption(row.Unit);
+    Label3(r.Cell).SetCaption(row.Required);
+    Label4(r.Cell).SetCaption(row.Estimated);
+  }
+  for (const SampleCells& r : kSample) {
+    const SampleRow& row = sheet_.Sample[r.Row];
+    Label2(r.Caption).SetCaption(row.Caption);
+    Label4(r.Average).SetCaption(row.Average);
+    if (r.EndPoint >= 0) Label4(r.EndPoint).SetCaption(row.EndPoint);
+    if (r.Unit >= 0) Label3(r.Unit).SetCaption(row.Unit);
+  }
+}
+
+void Frm_DIoutIX::HideTankRow(int row) {
+  for (ui::Label* l : {&Label1(row), &Label3(row), &Label4(row)}) l->SetVisible(false);
+  for (const Row& r : kRows) {
+    if (r.Cell == row && r.Unit >= 0) Label2(r.Unit).SetVisible(false);
+  }
+}
+
+void Frm_DIoutIX::MarkEstimate(int row, bool withinRequired) {
+  if (withinRequired) {
+    Label4(row).SetBackColor(ui::Rgb(128, 255, 255));
+    Label4(row).SetForeColor(ui::sys::WindowText);
+  } else {
+    Label4(row).SetBackColor(ui::Rgb(255, 0, 0));
+    Label4(row).SetForeColor(ui::Rgb(255, 255, 0));
+  }
 }
 
 }  // namespace plz::water

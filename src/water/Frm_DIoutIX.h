@@ -1,12 +1,14 @@
 #pragma once
 #include "ui/Form.h"
+#include "water/OutletQualitySheet.h"
 
 namespace plz::water {
 
 // The outlet-quality pop-up of the layout overview. The upper table sets the required beside
 // the estimated plant-outlet figures; the frame below holds the sample-point table of average
 // and end-point figures. The opener fills it, sets its height (and the frame's top) to show one
-// of the two, and shows it; a click on the window or on its frame closes it.
+// of the two, and shows it; a click on the window or on its frame closes it. The window shows
+// its sheet, which the quality estimates write.
 class Frm_DIoutIX : public ui::Form {
  public:
   explicit Frm_DIoutIX(ui::Ui& ui);
@@ -25,6 +27,18 @@ class Frm_DIoutIX : public ui::Form {
   ui::Image& Image1 = Add<ui::Image>("Image1");  // a tap
   ui::Image& Image3 = Add<ui::Image>("Image3");  // a glass of water
   ui::Label& Label7 = Add<ui::Label>("Label7");  // footnote
+
+  // The sheet as shown; a fresh sheet while the window is not loaded.
+  const OutletQualitySheet& Sheet() const;
+  // Loads the window without showing it and shows the sheet.
+  void Put(const OutletQualitySheet& sheet);
+  // Hides a row of the plant-outlet table (`outlet_row`) until the window is unloaded.
+  void HideTankRow(int row);
+  // Colours an estimate of the plant-outlet table as within its requirement or beyond it.
+  void MarkEstimate(int row, bool withinRequired);
+
+ private:
+  OutletQualitySheet sheet_;
 };
 
 }  // namespace plz::water

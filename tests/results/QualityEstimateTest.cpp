@@ -368,5 +368,52 @@ TEST_F(Quality, SamplePointUnitsInUsUnits) {
   EXPECT_EQ(q.Label3(7).Caption(), "ppm TOC");
 }
 
+// The sheet names each cell the pop-up shows, in both unit systems, and reads fresh once the
+// pop-up is closed.
+TEST_F(Quality, SheetNamesWhatThePopupShows) {
+  namespace R = water::outlet_row;
+  namespace S = water::sample_row;
+  // Plant-outlet rows: unit label (-1 none). Sample rows: caption, average, end-point, unit.
+  const int tankUnit[] = {0, 1, -1, 2, 3, 4};
+  const int sampleCells[][4] = {{12, 13, 12, 9}, {6, 6, 7, 6}, {10, 11, 10, 8}, {5, 8, -1, 7}, {8, 9, -1, -1}};
+  for (bool metric : {true, false}) {
+    SCOPED_TRACE(metric ? "metric" : "US");
+    Metric(metric);
+    Tank();
+    ASSERT_TRUE(q.IsShown());
+    const water::OutletQualitySheet& sheet = q.Sheet();
+    EXPECT_EQ(sheet.Caption, q.Caption());
+    for (int row = 0; row < R::Count; ++row) {
+      const water::OutletRow& r = sheet.Tank[row];
+      EXPECT_EQ(r.Caption, q.Label1(row).Caption()) << row;
+      if (tankUnit[row] >= 0) EXPECT_EQ(r.Unit, q.Label2(tankUnit[row]).Caption()) << row;
+      EXPECT_EQ(r.Required, q.Label3(row).Caption()) << row;
+      EXPECT_EQ(r.Estimated, q.Label4(row).Caption()) << row;
+    }
+    EXPECT_EQ(sheet.Tank[R::HardnessOrSodium].Caption, "Outlet water Na");
+    EXPECT_EQ(sheet.Tank[R::HardnessOrSodium].Unit, metric ? "mg/l" : "ppm");
+    EXPECT_EQ(sheet.Tank[R::Organics].Caption, metric ? "Outlet organics as KMnO4" : "Outlet organics as TOC");
+    EXPECT_FALSE(sheet.Tank[R::Conductivity].Estimated.empty());
+
+    Sample();
+    ASSERT_TRUE(q.IsShown());
+    EXPECT_EQ(sheet.Caption, q.Caption());
+    for (int row = 0; row < S::Count; ++row) {
+      const water::SampleRow& r = sheet.Sample[row];
+      const int* cells = sampleCells[row];
+      EXPECT_EQ(r.Caption, q.Label2(cells[0]).Caption()) << row;
+      EXPECT_EQ(r.Average, q.Label4(cells[1]).Caption()) << row;
+      if (cells[2] >= 0) EXPECT_EQ(r.EndPoint, q.Label4(cells[2]).Caption()) << row;
+      if (cells[3] >= 0) EXPECT_EQ(r.Unit, q.Label3(cells[3]).Caption()) << row;
+    }
+    EXPECT_EQ(sheet.Sample[S::Conductivity].Unit, metric ? "µS/cm" : "µmhos");
+    EXPECT_FALSE(sheet.Sample[S::Conductivity].EndPoint.empty());
+
+    q.Unload();
+    EXPECT_EQ(q.Sheet(), water::OutletQualitySheet{});
+    EXPECT_EQ(q.Label4(R::Conductivity).Caption(), "");
+  }
+}
+
 }  // namespace
 }  // namespace plz::results::test
