@@ -724,22 +724,26 @@ void SingleLineResults::FillDealkSbaDesign() {
   CloseChain();
 }
 
-void SingleLineResults::FillDealkSbaRegen() {
-  const bool fresh = state_.RunState.DesignType == core::design_type::NewPlant;
-  const design::DealkSbaDesign& src = fresh ? context_.Records.DealkSbaDesign
-                                            : static_cast<const design::DealkSbaDesign&>(context_.Records.DealkSbaRvp);
+// The brine regeneration of the one anion column of dealkalisation on SBA and of nitrate removal:
+// the flow sheet cleared of the first column (false while saved results are shown), then
+// backwash or compaction, the NaCl injection, its displacement and the rinse, and the totals.
+bool SingleLineResults::StartAnionBrine() {
   Frm_ReSultDSNreg& g = regen_;
   g.Load();
   ClearRegenCells(Step(step::Settling, col::Flow));
   for (int i = name::FirstBackwash; i <= name::FirstDisplacement; ++i) g.SetName(i, "");
   g.SetConcentration(conc::FirstInjection, "");
   g.SetName(name::FirstPercent, "");
-  if (Loaded()) return;
+  return !Loaded();
+}
+
+void SingleLineResults::FillAnionBrineSteps(const AnionBrine& b) {
+  Frm_ReSultDSNreg& g = regen_;
   core::WorkingStores& st = context_.Stores;
   const core::UnitSystem& u = state_.UnitSystem;
-  const double A = fresh ? src.VesselArea : st.ReadSizeValue(Z::SbaArea);
+  const double A = b.VesselArea;
   const double Am = ReadVessel(vessel::Area, kFirst);
-  const char* W = state_.RegenInput.RegenWater == 0 ? "Raw" : "Soft";
+  const char* W = b.Water;
   const int sys = state_.PlantConfig.AnionRegenSys;
   core::StepGuard steps(g.Skips());
   WithAnionModel(context_.Slots.Sba, [&](auto& m) {
@@ -763,7 +767,7 @@ void SingleLineResults::FillDealkSbaRegen() {
   });
   g.SetName(name::SecondRinse, "Rinse SBA");
   g.SetName(name::SecondDisplacement, "Displacement SBA");
-  g.SetName(name::SecondInjection, src.CausticLevel > 0 ? "Alkaline NaCl brine" : "NaCl injection through SBA");
+  g.SetName(name::SecondInjection, b.InjectionName);
   PutConcentration(conc::SecondInjection, st.ReadRegenValue(R::DsnChemicalConcentration));
   const double brineFlow = st.ReadRegenValue(R::ScavChemicalFlow);
   const double brineTime = st.ReadRegenValue(R::ScavChemicalTime);
@@ -775,7 +779,9 @@ void SingleLineResults::FillDealkSbaRegen() {
   const double displacement = st.ReadRegenValue(R::RegenResult58);
   steps.Run([&] {
     PutRegen(Step(step::SecondDisplacement, col::Flow),
-             BrineDisplacementFlow(brineFlow, src.RegenerantAmount, brineTime, Am, BrineFloor::LowestVelocity));
+             b.PackedTakesBrine && Packed(sys)
+                 ? brineFlow
+                 : BrineDisplacementFlow(brineFlow, b.RegenerantAmount, brineTime, Am, BrineFloor::LowestVelocity));
   });
   steps.Run([&] {
     PutRegen(Step(step::SecondDisplacement, col::Velocity),
@@ -795,12 +801,21 @@ void SingleLineResults::FillDealkSbaRegen() {
   g.SetCell(Step(step::SecondRinse, col::Water), "Raw");
   PutRegen(Step(step::SecondRinse, col::Volume), rinse);
   double time = 0, total = 0;
-  for (int r = 0; r <= 7; ++r) {
-    time += ReadRegen(Step(r, col::Minutes));
-    total += ReadRegen(Step(r, col::Volume));
-  }
+  for (int r = 0; r <= b.LastTimedRow; ++r) time += ReadRegen(Step(r, col::Minutes));
+  for (int r = 0; r <= step::SecondRinse; ++r) total += ReadRegen(Step(r, col::Volume));
   PutRegen(kTotalMinutes, time);
   PutRegen(kTotalVolume, total);
+}
+
+void SingleLineResults::FillDealkSbaRegen() {
+  const bool fresh = state_.RunState.DesignType == core::design_type::NewPlant;
+  const design::DealkSbaDesign& src = fresh ? context_.Records.DealkSbaDesign
+                                            : static_cast<const design::DealkSbaDesign&>(context_.Records.DealkSbaRvp);
+  if (!StartAnionBrine()) return;
+  const double area = fresh ? src.VesselArea : context_.Stores.ReadSizeValue(Z::SbaArea);
+  FillAnionBrineSteps({area, state_.RegenInput.RegenWater == 0 ? "Raw" : "Soft",
+                       src.CausticLevel > 0 ? "Alkaline NaCl brine" : "NaCl injection through SBA",
+                       src.RegenerantAmount, false, step::SecondRinse});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -906,79 +921,10 @@ void SingleLineResults::FillNitrateRegen() {
   const bool fresh = state_.RunState.DesignType == core::design_type::NewPlant;
   const design::NitrateDesign& src =
       fresh ? context_.Records.NitrateDesign : static_cast<const design::NitrateDesign&>(context_.Records.NitrateRvp);
-  Frm_ReSultDSNreg& g = regen_;
-  g.Load();
-  ClearRegenCells(Step(step::Settling, col::Flow));
-  for (int i = name::FirstBackwash; i <= name::FirstDisplacement; ++i) g.SetName(i, "");
-  g.SetConcentration(conc::FirstInjection, "");
-  g.SetName(name::FirstPercent, "");
-  if (Loaded()) return;
-  core::WorkingStores& st = context_.Stores;
-  const core::UnitSystem& u = state_.UnitSystem;
-  const double A = fresh ? src.VesselArea : st.ReadSizeValue(Z::SbaArea);
-  const double S = ReadVessel(vessel::Area, kFirst);
-  const char* W = state_.RegenInput.RegenWater == 0 ? "Raw" : "No nitrate";
-  const int sys = state_.PlantConfig.AnionRegenSys;
-  core::StepGuard steps(g.Skips());
-  WithAnionModel(context_.Slots.Sba, [&](auto& m) {
-    if (Packed(sys) || (sys >= core::regen::PackedBed && sys <= core::regen::WorkingMixedBed) || sys == 8) {
-      const bool compaction = Packed(sys);
-      g.SetName(name::SecondBackwash, compaction ? "Compaction SBA" : "Backwash SBA");
-      g.SetName(name::FirstRinse, compaction ? "Resin settling" : "");
-      const double v = compaction ? m.ComPaction : m.BackWash;
-      PutRegen(Step(step::SecondBackwash, col::Flow), A * v);
-      PutRegen(Step(step::SecondBackwash, col::Velocity), v);
-      g.SetCell(Step(step::SecondBackwash, col::Minutes), compaction ? "3" : "15");
-      g.SetCell(Step(step::SecondBackwash, col::Water), "Raw");
-      PutRegen(Step(step::SecondBackwash, col::Volume), ReadRegen(Step(step::SecondBackwash, col::Flow)) *
-                                                            ReadRegen(Step(step::SecondBackwash, col::Minutes)) /
-                                                            u.MinutesMetric);
-      g.SetCell(Step(step::FirstRinse, col::Minutes), compaction ? "10" : "");
-    } else {
-      g.SetName(name::SecondBackwash, "");
-      g.SetName(name::FirstRinse, "");
-    }
-  });
-  g.SetName(name::SecondRinse, "Rinse SBA");
-  g.SetName(name::SecondDisplacement, "Displacement SBA");
-  g.SetName(name::SecondInjection, "NaCl injection through SBA");
-  PutConcentration(conc::SecondInjection, st.ReadRegenValue(R::DsnChemicalConcentration));
-  const double brineFlow = st.ReadRegenValue(R::ScavChemicalFlow);
-  const double brineTime = st.ReadRegenValue(R::ScavChemicalTime);
-  PutRegen(Step(step::SecondInjection, col::Flow), brineFlow);
-  steps.Run([&] { PutRegen(Step(step::SecondInjection, col::Velocity), CheckedDiv(brineFlow, S)); });
-  PutRegen(Step(step::SecondInjection, col::Minutes), brineTime);
-  g.SetCell(Step(step::SecondInjection, col::Water), W);
-  PutRegen(Step(step::SecondInjection, col::Volume), st.ReadRegenValue(R::ScavChemicalVolume));
-  const double displacement = st.ReadRegenValue(R::RegenResult58);
-  steps.Run([&] {
-    PutRegen(Step(step::SecondDisplacement, col::Flow),
-             Packed(sys)
-                 ? brineFlow
-                 : BrineDisplacementFlow(brineFlow, src.RegenerantAmount, brineTime, S, BrineFloor::LowestVelocity));
-  });
-  steps.Run([&] {
-    PutRegen(Step(step::SecondDisplacement, col::Velocity),
-             CheckedDiv(ReadRegen(Step(step::SecondDisplacement, col::Flow)), S));
-  });
-  steps.Run([&] {
-    PutRegen(Step(step::SecondDisplacement, col::Minutes),
-             CheckedDiv(displacement * u.MinutesMetric, ReadRegen(Step(step::SecondDisplacement, col::Flow))));
-  });
-  g.SetCell(Step(step::SecondDisplacement, col::Water), W);
-  PutRegen(Step(step::SecondDisplacement, col::Volume), displacement);
-  const double net = state_.PlantInput.NetFlow;
-  const double rinse = st.ReadRegenValue(R::RegenResult59);
-  PutRegen(Step(step::SecondRinse, col::Flow), net);
-  steps.Run([&] { PutRegen(Step(step::SecondRinse, col::Velocity), CheckedDiv(net, S)); });
-  steps.Run([&] { PutRegen(Step(step::SecondRinse, col::Minutes), CheckedDiv(rinse * u.MinutesMetric, net)); });
-  g.SetCell(Step(step::SecondRinse, col::Water), "Raw");
-  PutRegen(Step(step::SecondRinse, col::Volume), rinse);
-  double time = 0, total = 0;
-  for (int r = 0; r <= 8; ++r) time += ReadRegen(Step(r, col::Minutes));
-  for (int r = 0; r <= 7; ++r) total += ReadRegen(Step(r, col::Volume));
-  PutRegen(kTotalMinutes, time);
-  PutRegen(kTotalVolume, total);
+  if (!StartAnionBrine()) return;
+  const double area = fresh ? src.VesselArea : context_.Stores.ReadSizeValue(Z::SbaArea);
+  FillAnionBrineSteps({area, state_.RegenInput.RegenWater == 0 ? "Raw" : "No nitrate", "NaCl injection through SBA",
+                       src.RegenerantAmount, true, step::Settling});
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -48,6 +48,17 @@ class SingleLineResults {
   void FillWacSacSecond();
   void FillWacSacSecondExisting();
   void FillDealkSbaDesign();
+  // What the brine regenerations of dealkalisation on SBA and of nitrate removal differ in.
+  struct AnionBrine {
+    double VesselArea;  // of the design, for the backwash flow
+    const char* Water;  // of the injection and displacement
+    const char* InjectionName;
+    double RegenerantAmount;
+    bool PackedTakesBrine;  // a Strativ or U.F.D bed displaces at the brine flow
+    int LastTimedRow;       // the last step row counted in the total minutes
+  };
+  bool StartAnionBrine();
+  void FillAnionBrineSteps(const AnionBrine& b);
   void FillDealkSbaRegen();
   void FillNitrateDesign();
   void FillNitrateRegen();
