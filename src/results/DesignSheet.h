@@ -2,6 +2,8 @@
 #include <array>
 #include <string>
 
+#include "results/ResinNameLines.h"
+
 namespace plz::results {
 
 // The columns of the performance and mechanical results, in index order.
@@ -38,20 +40,7 @@ inline constexpr int RegenSystem = 15;
 inline constexpr int Count = 16;
 }  // namespace design_row
 
-// The resin-name columns of the performance results and their three lines.
-namespace design_name {
-inline constexpr int Scavenger = 0;
-inline constexpr int Wac = 1;
-inline constexpr int Sac = 2;
-inline constexpr int Wba = 3;
-inline constexpr int Sba = 4;
-inline constexpr int SecondWba = 5;
-inline constexpr int Count = 6;
-inline constexpr int Maker = 0;
-inline constexpr int Grade = 1;
-inline constexpr int Name = 2;
-inline constexpr int Lines = 3;
-}  // namespace design_name
+namespace design_name = resin_name;
 
 inline constexpr int kDesignCellCount = 133;
 inline constexpr int kDesignNameCount = design_name::Lines * design_name::Count;

@@ -2,6 +2,8 @@
 #include <array>
 #include <string>
 
+#include "results/ResinNameLines.h"
+
 namespace plz::results {
 
 // The rows of the mechanical results, top to bottom.
@@ -37,20 +39,7 @@ inline constexpr int Scavenger = 7;
 inline constexpr int Count = 8;
 }  // namespace size_col
 
-// The resin-name columns and their three lines (maker, grade, name).
-namespace size_name {
-inline constexpr int Scavenger = 0;
-inline constexpr int Wac = 1;
-inline constexpr int Sac = 2;
-inline constexpr int Wba = 3;
-inline constexpr int Sba = 4;
-inline constexpr int SecondWba = 5;
-inline constexpr int Count = 6;
-inline constexpr int Maker = 0;
-inline constexpr int Grade = 1;
-inline constexpr int Name = 2;
-inline constexpr int Lines = 3;
-}  // namespace size_name
+namespace size_name = resin_name;
 
 inline constexpr int kSizeCellCount = 110;
 inline constexpr int kSizeNameCount = size_name::Lines * size_name::Count;

@@ -22,6 +22,7 @@
 #include "resins/ScavengerResinModel.h"
 #include "resins/SofteningResinModel.h"
 #include "resins/WacResinModel.h"
+#include "results/SingleLineFillNames.h"
 #include "results/SingleLineResults.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
@@ -35,19 +36,7 @@ namespace Z = core::StoSizVa;
 namespace P = core::process;
 using core::CheckedDiv;
 
-// The cells of both sheets by name: the performance and vessel rows of the two columns, the
-// step rows and columns of the flow sheet, its name lines and concentrations.
-namespace perf = dsn_row;
-namespace vessel = dsn_vessel;
-namespace step = dsn_regen_row;
-namespace col = dsn_regen_col;
-namespace name = dsn_regen_name;
-namespace conc = dsn_regen_conc;
-constexpr int kFirst = dsn_col::First;
-constexpr int kSecond = dsn_col::Second;
-constexpr int kTotalMinutes = dsn_regen_cell::TotalMinutes;
-constexpr int kTotalVolume = dsn_regen_cell::TotalVolume;
-constexpr int Step(int row, int column) { return DsnRegenCell(row, column); }
+using namespace single_fill;
 
 bool Packed(int sys) { return sys == core::regen::Strativ || sys == core::regen::Ufd; }
 

@@ -15,6 +15,7 @@
 #include "design/DesignRecords.h"
 #include "design/ResinSlots.h"
 #include "resins/SofteningResinModel.h"
+#include "results/SingleLineFillNames.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
 
@@ -24,19 +25,7 @@ namespace {
 
 core::NumberSeparators Seps(const core::DesignState& s) { return core::SeparatorsFor(s.RunState.DecimalSeparator); }
 
-// The cells of both sheets by name: the performance and vessel rows of the two columns, the
-// step rows and columns of the flow sheet, its name lines and concentrations.
-namespace perf = dsn_row;
-namespace vessel = dsn_vessel;
-namespace step = dsn_regen_row;
-namespace col = dsn_regen_col;
-namespace name = dsn_regen_name;
-namespace conc = dsn_regen_conc;
-constexpr int kFirst = dsn_col::First;
-constexpr int kSecond = dsn_col::Second;
-constexpr int kTotalMinutes = dsn_regen_cell::TotalMinutes;
-constexpr int kTotalVolume = dsn_regen_cell::TotalVolume;
-constexpr int Step(int row, int column) { return DsnRegenCell(row, column); }
+using namespace single_fill;
 
 // The re-format of one cell, written back through `set`: empty for a number of 0 or less, else
 // the pattern by magnitude.
