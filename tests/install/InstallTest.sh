@@ -26,6 +26,10 @@ entry=$prefix/share/applications/plenzo.desktop
 desktop-file-validate "$entry" || fail "the installed desktop entry does not validate"
 grep -qx "Exec=plenzo" "$entry" || fail "the entry does not start plenzo"
 grep -qx "Icon=plenzo" "$entry" || fail "the entry does not name the icon plenzo"
+metainfo=$prefix/share/metainfo/org.example.plenzo.metainfo.xml
+[ -f "$metainfo" ] || fail "no AppStream entry at share/metainfo/org.example.plenzo.metainfo.xml"
+grep -q '<launchable type="desktop-id">plenzo.desktop</launchable>' "$metainfo" || fail "the AppStream entry does not name plenzo.desktop"
+appstreamcli validate --no-net --pedantic "$metainfo" >"$work/metainfo.log" 2>&1 || { cat "$work/metainfo.log"; fail "the installed AppStream entry does not validate"; }
 for n in 16 22 24 32 48 64 128 256; do
   icon=$prefix/share/icons/hicolor/${n}x${n}/apps/plenzo.png
   [ -f "$icon" ] || fail "no ${n}x${n} icon"
