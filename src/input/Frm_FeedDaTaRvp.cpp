@@ -1,8 +1,8 @@
 #include "input/Frm_FeedDaTaRvp.h"
 
 #include <cmath>
-#include <limits>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 
 #include "core/Codes.h"
