@@ -57,7 +57,7 @@ TEST_F(CustomVesselListTest, EnteringANewListWritesEachEntryAndSortsAtSave) {
     EXPECT_FALSE(line.CmdBack.Visible());
     // A refused entry (no height) says why, is not written and keeps what was typed.
     Type(line.TxtSAC(0), "1000");
-    backend.AnswerMessageBox(ui::mb::OK, "Value(s) or selection not accepted");
+    backend.AnswerMessageBox(ui::mb::OK, "Please fill in the boxes with a valid number");
     line.CmdStart.UserClick();
     EXPECT_EQ(line.Cursor(), 1);
     EXPECT_EQ(line.TxtSAC(0).Text(), "1000");

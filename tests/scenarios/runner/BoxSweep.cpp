@@ -1,6 +1,7 @@
 #include "BoxSweep.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -134,7 +135,15 @@ void AddBoxSweep(Runner& runner) {
   runner.OnEachMessageBox([](Runner& run, const ui::MessageBoxRequest& box) {
     if (box.Prompt.starts_with(kStoppedText)) run.Fail("the sweep met a stopped calculation: " + box.Prompt);
   });
-  runner.BeforeEachLine([](Runner& run, const std::vector<Token>& words) {
+  // The window swept last, until something is typed or chosen: a second click that goes on from
+  // it (a two-step Next) finds its boxes swept already, and sweeping them again would undo the
+  // first step.
+  auto lastSwept = std::make_shared<std::string>();
+  runner.BeforeEachLine([lastSwept](Runner& run, const std::vector<Token>& words) {
+    if (words.empty()) return;
+    for (const char* edit : {"type", "press", "select", "dblclick"}) {
+      if (ui::text::EqualNoCase(words[0].Text, edit)) lastSwept->clear();
+    }
     if (words.size() < 2 || !ui::text::EqualNoCase(words[0].Text, "click")) return;
     const std::string& ref = words[1].Text;
     const std::size_t dot = ref.find('.');
@@ -146,8 +155,12 @@ void AddBoxSweep(Runner& runner) {
     const std::string control = ui::text::Lower(ref.substr(dot + 1));
     // The assisted trials go on with Calculate, a custom vessel list with Next (CmdStart).
     for (const char* go : {"cmdnext", "cmdcontinue", "cmdok", "command1", "cmdcalc", "cmdstart"}) {
-      if (control == go) return Sweep(run, *form);
+      if (control != go) continue;
+      if (*lastSwept == form->Name()) return;
+      *lastSwept = form->Name();
+      return Sweep(run, *form);
     }
+    lastSwept->clear();
   });
 }
 
