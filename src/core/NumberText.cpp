@@ -187,6 +187,37 @@ bool IsNumeric(std::string_view text, const NumberSeparators& seps) { return Rea
 
 double ParseNumber(std::string_view text, const NumberSeparators& seps) { return ReadNumber(text, seps).value_or(0.0); }
 
+namespace {
+
+// Whether every thousands separator of the whole part stands before exactly three digits.
+bool GroupsOfThree(std::string_view text, const NumberSeparators& seps) {
+  if (seps.thousands == '\0') return true;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == seps.decimal || text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd') break;
+    if (text[i] != seps.thousands) continue;
+    std::size_t digits = 0;
+    while (i + 1 + digits < text.size() && IsDigit(text[i + 1 + digits])) ++digits;
+    if (digits != 3) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<double> ReadPlainNumber(std::string_view text, const NumberSeparators& seps) {
+  const std::optional<double> v = ReadNumber(text, seps);
+  if (!v || !GroupsOfThree(text, seps)) return std::nullopt;
+  const double size = std::fabs(*v);
+  if (size != 0 && (size < kSmallestTypedQuantity || size > kLargestTypedQuantity)) return std::nullopt;
+  return v;
+}
+
+std::optional<double> ReadPlainPositive(std::string_view text, const NumberSeparators& seps) {
+  const std::optional<double> v = ReadPlainNumber(text, seps);
+  if (!v || !(*v > 0)) return std::nullopt;
+  return v;
+}
+
 std::string NumberSample(const NumberSeparators& locale) { return Format(9999.99, "#,###.##", locale); }
 
 char DetectDecimalSeparator(const NumberSeparators& locale) {

@@ -27,6 +27,20 @@ bool IsNumeric(std::string_view text, const NumberSeparators& seps);
 // "Nothing" or anything that is not a number. Never fails.
 double ParseNumber(std::string_view text, const NumberSeparators& seps);
 
+// The magnitudes a typed quantity of a plant lies within (or is 0): beyond them no plant is
+// meant, and the calculations run out of digits.
+inline constexpr double kSmallestTypedQuantity = 1e-6;
+inline constexpr double kLargestTypedQuantity = 1e10;
+
+// The number of a text typed as a quantity: the rules of ReadNumber, but a thousands separator
+// only before a group of three digits (so "1,5" is no number with the point as decimal
+// separator), and a value that is 0 or of a magnitude within the bounds above. Nothing for any
+// other text, the empty one included.
+std::optional<double> ReadPlainNumber(std::string_view text, const NumberSeparators& seps);
+
+// A plain number above 0, or nothing.
+std::optional<double> ReadPlainPositive(std::string_view text, const NumberSeparators& seps);
+
 // The sample 9999.99 under "#,###.##" in the given locale separators ("9,999.99").
 std::string NumberSample(const NumberSeparators& locale);
 

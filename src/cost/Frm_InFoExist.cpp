@@ -252,7 +252,9 @@ void Frm_InFoExist::FormLoad() {
 bool Frm_InFoExist::PassesNumberTest(int box) const {
   const std::string text = core::TrimText(Text1(box).Text());
   if (text.empty() || text == std::string(1, state_.RunState.DecimalSeparator)) return true;
-  return core::IsNumeric(text, Separators()) &&
+  // A figure beyond any plant (1e308, 1e-320) is refused like letters: the comparison cannot
+  // cost it.
+  return core::ReadPlainNumber(text, Separators()).has_value() &&
          core::FindWrongDecimalSeparator(text, state_.RunState.DecimalSeparator) == 0;
 }
 
@@ -266,6 +268,10 @@ void Frm_InFoExist::CmdContinue_Click() {
   const core::NumberSeparators seps = Separators();
   for (int i = 0; i < BoxCount; ++i) {
     if (!PassesNumberTest(i)) return StopAt(i, core::Msg::InvalidNumber);
+  }
+  // No figure of a plant is negative.
+  for (int i = 0; i < BoxCount; ++i) {
+    if (Number(i) < 0) return StopAt(i, core::Msg::FillInBoxes);
   }
   if (Number(kDi) == 0 && Number(kDc) == 0) return StopAt(kDc, core::Msg::FillInBoxes);
   if (Number(kSac) == 0) return StopAt(kSac, core::Msg::FillInBoxes);

@@ -399,7 +399,21 @@ void Frm_FeedDaTaRvp::EndBedChecks() {
   if (!tooLarge) FailedColumn = static_cast<std::int16_t>(FailedColumn - 20);
   messages_.TheMessage().Number = tooLarge ? core::Msg::ResinVolumeTooLarge : core::Msg::ResinHeightTooLow;
   messages_.ShowMessage();
-  if (messages_.TheMessage().Answer != std::to_string(ui::mb::No)) {
+  const bool confirmed = messages_.TheMessage().Answer != std::to_string(ui::mb::No);
+  if (confirmed && tooLarge && state_.RunState.DesignType == core::design_type::Evaluation) {
+    // A volume ten times what the vessel holds is no plant to calculate, whatever the answer.
+    int k = FailedColumn;
+    if (!TxtVol(k).Enabled() && k > 0) --k;
+    const double estimate = Num(Label8.Caption());
+    if (estimate > 0 && Vol(k) > 10 * estimate) {
+      Say(core::Msg::InputNotAccepted);
+      FocusBox(TxtVol(k));
+      FailedColumn = static_cast<std::int16_t>(k);
+      CheckPass = 0;
+      return;
+    }
+  }
+  if (confirmed) {
     FailedColumn = -1;
     const double L = state_.UnitSystem.LengthMm;
     auto record = [&](int k, std::int16_t r, double limit) {

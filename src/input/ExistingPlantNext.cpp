@@ -111,7 +111,7 @@ bool Frm_FeedDaTaRvp::CheckEntries() {
       }
     }
   }
-  for (int k : {0, 3}) {
+  for (int k = 0; k < kColumns; ++k) {
     if (!TxtRefH(k).Text().empty() && !Numeric(TxtRefH(k))) {
       Say(core::Msg::InvalidNumber);
       FocusBox(TxtRefH(k));

@@ -1,10 +1,12 @@
 #include "input/Frm_CusTomLine.h"
 
+#include <optional>
 #include <system_error>
 
 #include "core/Files.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
+#include "core/NumberText.h"
 #include "core/Text.h"
 #include "core/VesselGeometry.h"
 #include "ui/Ui.h"
@@ -384,11 +386,29 @@ void Frm_CusTomLine::Box_LostFocus(bool anion, int index) {
   });
 }
 
+bool Frm_CusTomLine::BoxRefused(ui::TextBox& box, bool required) {
+  const std::string text = core::TrimText(box.Text());
+  if (text.empty() && !required) return false;
+  const std::optional<double> v = core::ReadPlainNumber(text, Separators());
+  // A box the engineer typed in says why it is refused and keeps what was typed.
+  const int message = !v ? core::Msg::InvalidNumber : (required ? !(*v > 0) : *v < 0) ? core::Msg::InputNotAccepted : 0;
+  if (message == 0) return false;
+  ShowMessage(message);
+  if (box.Usable()) box.SetFocus();
+  SelectAll(box);
+  return true;
+}
+
 bool Frm_CusTomLine::EntryAccepted() {
   const bool series = Series();
   const int second = Predefined() ? 3 : 2;  // the resin volume or the height
-  if (!(Number(TxtSAC(0)) > 0) || !(Number(TxtSAC(second)) > 0)) return false;
-  if (series && (!(Number(TxtSBA(0)) > 0) || !(Number(TxtSBA(second)) > 0))) return false;
+  for (ui::ControlArray<ui::TextBox>* boxes : {&TxtSAC, &TxtSBA}) {
+    if (boxes == &TxtSBA && !series) break;
+    if (BoxRefused((*boxes)(0), true)) return false;
+    // The wall may stay empty.
+    if ((*boxes)(1).Enabled() && BoxRefused((*boxes)(1), false)) return false;
+    if (BoxRefused((*boxes)(second), true)) return false;
+  }
   // A new vessel is written with the figures of its boxes as they read now; an entry shown
   // from the list keeps its own unless a box was left. A vessel without volume would end the list.
   if (Mode() == "Enter" || Mode() == "AddItem") {
@@ -646,8 +666,8 @@ void Frm_CusTomLine::CmdStart_Click() {
   }
 }
 
-void Frm_CusTomLine::EnterNext() {
-  if (!EntryAccepted()) return;
+bool Frm_CusTomLine::EnterNext() {
+  if (!EntryAccepted()) return false;
   CmdClose.SetCaption("Save && Exit");
   CmdClose.SetWidth(1750);
   CmdClose.SetVisible(true);
@@ -657,6 +677,7 @@ void Frm_CusTomLine::EnterNext() {
   CmdBack.SetVisible(false);
   EmptyGrid();
   FocusDiameter();
+  return true;
 }
 
 void Frm_CusTomLine::BrowseNext() {
@@ -691,7 +712,8 @@ void Frm_CusTomLine::AddItemNext() {
 void Frm_CusTomLine::CmdClose_Click() {
   const std::string& mode = Mode();
   if (mode == "Enter") {
-    if (!listName_.empty() && (!TxtSAC(0).Text().empty() || !TxtSAC(2).Text().empty())) EnterNext();
+    // A typed vessel that is refused keeps the window open: the list is not saved without it.
+    if (!listName_.empty() && (!TxtSAC(0).Text().empty() || !TxtSAC(2).Text().empty()) && !EnterNext()) return;
     ShowMessage(core::Msg::StopVesselSeriesEntry);
     if (messages_.TheMessage().Answered(ui::mb::No)) return;
   }

@@ -95,10 +95,13 @@ class Frm_CusTomLine : public ui::Form {
   void Box_LostFocus(bool anion, int index);
   void SelectAll(ui::TextBox& box);
 
-  void EnterNext();
+  bool EnterNext();
   void ModifNext();
   void AddItemNext();
   void BrowseNext();
+  // A box that is no plain number (message 1), or not above 0 (message 9; the wall: below 0),
+  // gets the focus back; an empty box that is not required passes.
+  bool BoxRefused(ui::TextBox& box, bool required);
   bool EntryAccepted();
   void RefreshComputed(bool anion);
   void EmptyGrid();

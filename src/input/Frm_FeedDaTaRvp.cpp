@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 
 #include "core/Codes.h"
@@ -518,7 +519,8 @@ void Frm_FeedDaTaRvp::RecomputeArea(int k) {
 bool Frm_FeedDaTaRvp::Numeric(const ui::TextBox& box) const {
   const std::string& text = box.Text();
   if (text.empty() || text == std::string(1, state_.RunState.DecimalSeparator)) return true;
-  return core::IsNumeric(text, Separators()) &&
+  // Beyond any vessel (1e308, 1e-320) a number is refused like letters.
+  return core::ReadPlainNumber(text, Separators()).has_value() &&
          core::FindWrongDecimalSeparator(text, state_.RunState.DecimalSeparator) == 0;
 }
 
@@ -556,7 +558,8 @@ void Frm_FeedDaTaRvp::TxtRefH_Change(int k) {
     const double area = j < 0 ? 0.0 : Area(j);
     const bool metric = core::IsSet(state_.UnitSystem.Metric);
     // A height too large for any volume leaves the volume empty, for Next to ask again.
-    const double volume = RefH(k) * area;
+    // A height that is no plain number ("1,5") gives no volume either: Next refuses it.
+    const double volume = Numeric(TxtRefH(k)) ? RefH(k) * area : std::numeric_limits<double>::infinity();
     TxtVol(k).SetText(std::isfinite(volume) ? core::Format(volume, metric ? "#,##0" : "#,##0.0", Separators()) : "");
     if (Vol(k) == 0) TxtVol(k).SetText("");
   }

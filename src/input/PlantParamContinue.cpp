@@ -5,7 +5,9 @@
 #include "core/Codes.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
+#include "core/NumberText.h"
 #include "core/StoreRecords.h"
+#include "core/Text.h"
 #include "core/VesselListFile.h"
 #include "input/Frm_PlantParam.h"
 
@@ -133,7 +135,18 @@ void Frm_PlantParam::CmdContinue_Click() {
     core::SkipOnFailure(Skips(),
                         [&] { ValPlant(3).SetText(core::DoubleText(core::Checked(Value(8) * 24), Separators())); });
   }
-  if (designType == core::design_type::NewPlant && process != core::process::CondensatePolishing) {
+  // The least run time of a design on custom vessels chooses the vessels as the run time of a new
+  // plant sizes them: it is checked the same way.
+  const bool runTimeTyped = designType == core::design_type::NewPlant ||
+                            (designType == core::design_type::NewPlantCustomVessels && ValPlant(3).Enabled());
+  if (runTimeTyped && process != core::process::CondensatePolishing && ValPlant(3).Visible()) {
+    const std::string& text = ValPlant(3).Text();
+    const bool skippable = process == core::process::OrganicScavenger && core::TrimText(text).empty();
+    if (!skippable && !core::ReadPlainNumber(text, Separators())) {
+      return Refuse(core::TrimText(text).empty() ? core::Msg::InputNotAccepted : core::Msg::InvalidNumber, 3);
+    }
+  }
+  if (runTimeTyped && process != core::process::CondensatePolishing) {
     const double hours = Value(3);
     const bool skipped = process == core::process::OrganicScavenger && hours == 0;
     const double minimum = process == core::process::OrganicScavenger ? 5 : 3;

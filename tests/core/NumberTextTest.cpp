@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "core/CalcError.h"
 #include "core/NumberText.h"
@@ -148,6 +150,44 @@ TEST(ParseNumber, ThePlatformsNumericRules) {
     EXPECT_DOUBLE_EQ(c::ParseNumber(k.text, kPoint), k.point) << "[" << k.text << "]";
     EXPECT_DOUBLE_EQ(c::ParseNumber(k.text, kComma), k.comma) << "[" << k.text << "] comma";
   }
+}
+
+TEST(ReadPlainNumber, AQuantityAnEngineerMeans) {
+  const std::string nines(400, '9');
+  const struct {
+    std::string text;
+    std::optional<double> point;  // with "." decimal
+    std::optional<double> comma;  // with "," decimal
+  } cases[] = {
+      {"1.5", 1.5, std::nullopt},
+      {"1,5", std::nullopt, 1.5},
+      {"1,500", 1500, 1.5},
+      {"12,345,678.5", 12345678.5, std::nullopt},
+      {"1,50", std::nullopt, 1.5},
+      {"1,5000", std::nullopt, 1.5},
+      {"0", 0, 0},
+      {"-2", -2, -2},
+      {"1e-6", 1e-6, 1e-6},
+      {"1e-7", std::nullopt, std::nullopt},
+      {"1e-320", std::nullopt, std::nullopt},
+      {"1e10", 1e10, 1e10},
+      {"1e11", std::nullopt, std::nullopt},
+      {"1e308", std::nullopt, std::nullopt},
+      {"-1e308", std::nullopt, std::nullopt},
+      {nines, std::nullopt, std::nullopt},
+      {"NaN", std::nullopt, std::nullopt},
+      {"inf", std::nullopt, std::nullopt},
+      {"abc", std::nullopt, std::nullopt},
+      {"\t", std::nullopt, std::nullopt},
+      {"", std::nullopt, std::nullopt},
+  };
+  for (const auto& k : cases) {
+    EXPECT_EQ(c::ReadPlainNumber(k.text, kPoint), k.point) << "[" << k.text << "]";
+    EXPECT_EQ(c::ReadPlainNumber(k.text, kComma), k.comma) << "[" << k.text << "] comma";
+  }
+  EXPECT_EQ(c::ReadPlainPositive("0", kPoint), std::nullopt);
+  EXPECT_EQ(c::ReadPlainPositive("-3", kPoint), std::nullopt);
+  EXPECT_EQ(c::ReadPlainPositive("2,400", kPoint), 2400);
 }
 
 TEST(ParseNumber, ReadsBackWhatFormatWrote) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "app/Calculation.h"
 #include "app/Program.h"
 #include "ui/Controls.h"
 #include "ui/HeadlessBackend.h"
@@ -126,6 +127,11 @@ class Player : public ui::HeadlessDriver {
     return true;
   }
   std::optional<int> AnswerMessageBox(const ui::MessageBoxRequest& box) override {
+    // A calculation that stops on an error no check caught is a finding, not a box to answer.
+    if (box.Prompt.starts_with(app::Calculation::kStoppedText)) {
+      std::fprintf(stderr, "fault: %s\n", box.Prompt.c_str());
+      std::abort();
+    }
     const std::vector<int> answers = ui::PossibleAnswers(box);
     if (answers.empty()) return ui::mb::OK;
     if (!Exhausted()) return answers[static_cast<std::size_t>(Pick(static_cast<int>(answers.size())))];

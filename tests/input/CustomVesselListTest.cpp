@@ -55,11 +55,23 @@ TEST_F(CustomVesselListTest, EnteringANewListWritesEachEntryAndSortsAtSave) {
     EXPECT_EQ(line.CmdClose.Caption(), "Save && Exit");
     EXPECT_EQ(line.TxtSAC(0).Text(), "");
     EXPECT_FALSE(line.CmdBack.Visible());
-    // A refused entry (no height) is not written and keeps what was typed.
+    // A refused entry (no height) says why, is not written and keeps what was typed.
     Type(line.TxtSAC(0), "1000");
+    backend.AnswerMessageBox(ui::mb::OK, "Please fill in the boxes with a valid number");
     line.CmdStart.UserClick();
     EXPECT_EQ(line.Cursor(), 1);
     EXPECT_EQ(line.TxtSAC(0).Text(), "1000");
+    EXPECT_EQ(line.ActiveControl(), &line.TxtSAC(2));
+    // A diameter beyond any vessel, or with a stray comma, is no number.
+    for (const char* text : {"1e308", "1,5", "inf"}) {
+      Type(line.TxtSAC(0), text);
+      backend.AnswerMessageBox(ui::mb::OK, "Please fill in the boxes with a valid number");
+      line.CmdStart.UserClick();
+      EXPECT_EQ(line.Cursor(), 1) << text;
+      EXPECT_EQ(line.TxtSAC(0).Text(), text);
+      EXPECT_EQ(line.ActiveControl(), &line.TxtSAC(0)) << text;
+    }
+    Type(line.TxtSAC(0), "1000");
     Type(line.TxtSAC(2), "2000");
     line.OptDistrib(2).UserClick();  // cross on bottom
     line.CmdStart.UserClick();

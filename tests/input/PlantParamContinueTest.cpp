@@ -157,6 +157,31 @@ TEST_F(PlantContinueTest, MinimumRunTimeByProcessAndDesignType) {
   }
 }
 
+TEST_F(PlantContinueTest, LeastRunTimeOnCustomVesselsIsAPlainNumber) {
+  const struct {
+    const char* hours;
+    int message;  // 0: accepted
+  } cases[] = {{"-1e308", Msg::InvalidNumber}, {"1e-320", Msg::InvalidNumber},       {"1e308", Msg::InvalidNumber},
+               {"", Msg::InputNotAccepted},    {"2", Msg::RegenIntervalOutOfLimits}, {"16", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hours);
+    state.RunState.DesignType = core::design_type::NewPlantCustomVessels;
+    state.RunState.VesselSelect = 1;
+    steps.clear();
+    OpenReady();
+    ASSERT_TRUE(w.ValPlant(3).Enabled());
+    w.ValPlant(3).SetText(c.hours);
+    if (c.message != 0) backend.AnswerMessageBox(ui::mb::OK);
+    Continue();
+    EXPECT_EQ(steps.empty(), c.message != 0);
+    if (c.message != 0) {
+      ExpectRefused(c.message, "ValPlant(3)");
+      EXPECT_EQ(Box(3), c.hours);
+    }
+    w.Unload();
+  }
+}
+
 TEST_F(PlantContinueTest, DaysBoxGivesTheHoursChecked) {
   OpenReady();
   w.ValPlant(3).SetText("");

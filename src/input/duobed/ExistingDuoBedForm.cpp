@@ -51,9 +51,11 @@ ExistingDuoBedForm::ExistingDuoBedForm(ui::Ui& ui, const shell::WindowContext& c
   CmdGuide.SetCaption("&Guidelines");
   Text1.On().Click = [this](int index) { FocusBox(index); };
   Text1.On().GotFocus = [this](int index) {
+    edited_[static_cast<std::size_t>(index)] = false;
     Text1(index).SetSelStart(0);
     Text1(index).SetSelLength(static_cast<int>(Text1(index).Text().size()));
   };
+  Text1.On().Change = [this](int index) { edited_[static_cast<std::size_t>(index)] = true; };
   Text1.On().LostFocus = [this](int index) { Text1_LostFocus(index); };
   for (int i = 0; i <= 11; ++i) Text1(i).SetVisible(false);
   for (int i = 0; i <= 19; ++i) Label1(i).SetVisible(false);
@@ -152,7 +154,9 @@ double ExistingDuoBedForm::Value(int box) const { return core::ParseNumber(Text1
 bool ExistingDuoBedForm::Numeric(int box) const {
   const std::string text = Text1(box).Text();
   const auto first = text.find_first_not_of(' ');
-  return first == std::string::npos || core::IsNumeric(text, Separators());
+  // A number beyond any plant (1e308, 1e-320) or with a stray thousands separator ("1,5") is
+  // refused like letters: the calculation could only stop on it or misread it.
+  return first == std::string::npos || core::ReadPlainNumber(text, Separators()).has_value();
 }
 
 bool ExistingDuoBedForm::Ask(int number) {
@@ -188,6 +192,11 @@ void ExistingDuoBedForm::Form_Activate() {
 
 void ExistingDuoBedForm::Text1_LostFocus(int index) {
   if (index != 2 && index != 3) return;
+  // Only a box the engineer changed fills the other one; a text that is no number is left for
+  // Calculate to refuse, and what the other box holds stays.
+  if (!edited_[static_cast<std::size_t>(index)]) return;
+  edited_[static_cast<std::size_t>(index)] = false;
+  if (!core::ReadPlainPositive(Text1(index).Text(), Separators())) return;
   const bool metric = core::IsSet(state_.UnitSystem.Metric);
   const double k = metric ? 1000 : 1;
   const double s = SolutionStrength();
@@ -198,7 +207,9 @@ void ExistingDuoBedForm::Text1_LostFocus(int index) {
   const double other = index == 3 ? v / w * s / k / m : m * v / (s / k) * w;
   // An amount beyond any number leaves the other box as it was; the trial's check refuses it.
   if (!std::isfinite(other) || std::fabs(other) > 1e15) return;
-  Text1(index == 3 ? 2 : 3).SetText(core::Format(other, "###0", Separators()));
+  const int filled = index == 3 ? 2 : 3;
+  Text1(filled).SetText(core::Format(other, "###0", Separators()));
+  edited_[static_cast<std::size_t>(filled)] = false;
 }
 
 }  // namespace plz::input

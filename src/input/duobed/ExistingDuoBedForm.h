@@ -4,6 +4,7 @@
 // Calculate / Continue / Guidelines buttons, the exchange with the calculation
 // (design::ExistingDuoBedView) and the conversion between the regenerant mass and solution
 // volume boxes.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,9 @@ class ExistingDuoBedForm : public ui::Form, public design::ExistingDuoBedView {
                 ui::ControlArray<ui::Label>& results, ui::ControlArray<ui::Label>& optimum, ui::Colour boxBack,
                 int optimumLeft);
 
+  // Above 0 and below 1.15; the smallest an engineer means is 0.01, below it the trial divides by
+  // next to nothing.
+  static bool SafetyCoefficientInRange(double v) { return v >= 0.01 && v < 1.15; }
   core::NumberSeparators Separators() const;
   double Value(int box) const;
   bool Numeric(int box) const;
@@ -102,6 +106,8 @@ class ExistingDuoBedForm : public ui::Form, public design::ExistingDuoBedView {
   void Text1_LostFocus(int index);
 
   design::DesignContext* design_ = nullptr;
+  // The boxes typed in since they got the focus.
+  std::array<bool, 12> edited_{};
   ui::ControlArray<ui::Label>* results_ = nullptr;
   ui::ControlArray<ui::Label>* optimum_ = nullptr;
 };

@@ -155,6 +155,8 @@ bool Frm_OptimDUArvp::CheckDuaRvpInputs() {
   std::vector<int> boxes = {0, 2, 3, 9, 10};
   if (Layered()) boxes.push_back(1);
   if (ratioShown) boxes.push_back(11);
+  // The dump step, where the engineer can change it.
+  if (Text1(4).Enabled()) boxes.push_back(4);
   std::sort(boxes.begin(), boxes.end());
   for (int box : boxes) {
     if (!Numeric(box)) {
@@ -170,8 +172,7 @@ bool Frm_OptimDUArvp::CheckDuaRvpInputs() {
     ok = false;
   };
   for (int box : {10, 9}) {
-    const double v = Value(box);
-    if (!(v > 0 && v < 1.15)) refuse(box, core::Msg::SafetyCoefficientOutOfRange);
+    if (!SafetyCoefficientInRange(Value(box))) refuse(box, core::Msg::SafetyCoefficientOutOfRange);
   }
   // A hidden ratio box holds what the calculation wrote: it is not the engineer's entry.
   if (ratioShown) {
@@ -184,6 +185,8 @@ bool Frm_OptimDUArvp::CheckDuaRvpInputs() {
   if (!(Value(0) > 0)) refuse(0, core::Msg::InputNotAccepted);
   if (Layered() && !(Value(1) > 0)) refuse(1, core::Msg::InputNotAccepted);
   if (PerformanceEvaluation() && !(Value(2) > 0)) refuse(2, core::Msg::InputNotAccepted);
+  // A share of the caustic.
+  if (Text1(4).Enabled() && !(Value(4) >= 0 && Value(4) < 100)) refuse(4, core::Msg::InputNotAccepted);
   return ok;
 }
 

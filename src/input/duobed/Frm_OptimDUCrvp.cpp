@@ -1,5 +1,7 @@
 #include "input/duobed/Frm_OptimDUCrvp.h"
 
+#include <algorithm>
+
 #include "core/Codes.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
@@ -114,6 +116,9 @@ bool Frm_OptimDUCrvp::CheckDucRvpInputs() {
   std::vector<int> boxes = {0, 5, 6};
   if (Layered()) boxes.insert(boxes.begin() + 1, 1);
   if (ratioShown) boxes.push_back(7);
+  // The amount boxes the engineer fills in a performance evaluation.
+  if (PerformanceEvaluation()) boxes.insert(boxes.end(), {2, 3});
+  std::sort(boxes.begin(), boxes.end());
   for (int box : boxes) {
     if (!Numeric(box)) {
       Tell(core::Msg::InvalidNumber);
@@ -128,8 +133,7 @@ bool Frm_OptimDUCrvp::CheckDucRvpInputs() {
     ok = false;
   };
   for (int box : {5, 6}) {
-    const double v = Value(box);
-    if (!(v > 0 && v < 1.15)) refuse(box, core::Msg::SafetyCoefficientOutOfRange);
+    if (!SafetyCoefficientInRange(Value(box))) refuse(box, core::Msg::SafetyCoefficientOutOfRange);
   }
   // A hidden ratio box is not the engineer's entry: it is not checked.
   if (ratioShown) {

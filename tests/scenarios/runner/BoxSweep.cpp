@@ -1,8 +1,10 @@
 #include "BoxSweep.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/Controls.h"
@@ -14,6 +16,8 @@ namespace plz::scenario {
 namespace {
 
 const std::string kNines(400, '9');
+// The box of a calculation that ended on an error (app::Calculation::kStoppedText).
+constexpr std::string_view kStoppedText = "The calculation stopped.";
 const std::string kExtremeTexts[] = {"1e308", "-1e308", "1e-320", kNines, "NaN", "inf"};
 // Boxes whose text the window computes from others when the focus leaves (the condensate's
 // dissolved solids from its conductivity, its cation and anion totals from the ions): what was typed there
@@ -126,7 +130,20 @@ void Sweep(Runner& run, ui::Form& form) {
 }  // namespace
 
 void AddBoxSweep(Runner& runner) {
-  runner.BeforeEachLine([](Runner& run, const std::vector<Token>& words) {
+  // A calculation stopped by an error that no check caught is a fault, even where the scenario
+  // expects it.
+  runner.OnEachMessageBox([](Runner& run, const ui::MessageBoxRequest& box) {
+    if (box.Prompt.starts_with(kStoppedText)) run.Fail("the sweep met a stopped calculation: " + box.Prompt);
+  });
+  // The window swept last, until something is typed or chosen: a second click that goes on from
+  // it (a two-step Next) finds its boxes swept already, and sweeping them again would undo the
+  // first step.
+  auto lastSwept = std::make_shared<std::string>();
+  runner.BeforeEachLine([lastSwept](Runner& run, const std::vector<Token>& words) {
+    if (words.empty()) return;
+    for (const char* edit : {"type", "press", "select", "dblclick"}) {
+      if (ui::text::EqualNoCase(words[0].Text, edit)) lastSwept->clear();
+    }
     if (words.size() < 2 || !ui::text::EqualNoCase(words[0].Text, "click")) return;
     const std::string& ref = words[1].Text;
     const std::size_t dot = ref.find('.');
@@ -136,9 +153,14 @@ void AddBoxSweep(Runner& runner) {
     if (ui::Form* modal = run.TheUi().ModalForm(); modal != nullptr && modal != form) return;
     // Only before the buttons that go on from a window: its boxes are filled by then.
     const std::string control = ui::text::Lower(ref.substr(dot + 1));
-    for (const char* go : {"cmdnext", "cmdcontinue", "cmdok", "command1"}) {
-      if (control == go) return Sweep(run, *form);
+    // The assisted trials go on with Calculate, a custom vessel list with Next (CmdStart).
+    for (const char* go : {"cmdnext", "cmdcontinue", "cmdok", "command1", "cmdcalc", "cmdstart"}) {
+      if (control != go) continue;
+      if (*lastSwept == form->Name()) return;
+      *lastSwept = form->Name();
+      return Sweep(run, *form);
     }
+    lastSwept->clear();
   });
 }
 

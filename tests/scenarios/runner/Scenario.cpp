@@ -368,6 +368,7 @@ bool Runner::Step(const ui::LoopInfo& loop) {
 }
 
 std::optional<int> Runner::AnswerMessageBox(const ui::MessageBoxRequest& box) {
+  if (messageHook_) messageHook_(*this, box);
   if (auto it = acknowledgedMessages_.find(box.Number); box.Number != 0 && it != acknowledgedMessages_.end()) {
     if (++acknowledgedClicks_ > kMaxAcknowledgedClicks) {
       Fail("the acknowledged message " + std::to_string(box.Number) + " came back more than " +

@@ -59,6 +59,10 @@ class Runner : private ui::HeadlessDriver {
   void AddCommand(const std::string& verb, Command command);
   // Called before each line of the scenario's top level, with its words.
   void BeforeEachLine(Command hook) { beforeLine_ = std::move(hook); }
+  // Called with each message box the program shows while the scenario answers it.
+  void OnEachMessageBox(std::function<void(Runner&, const ui::MessageBoxRequest&)> hook) {
+    messageHook_ = std::move(hook);
+  }
 
   // For commands.
   [[noreturn]] void Fail(const std::string& text) const;
@@ -108,6 +112,7 @@ class Runner : private ui::HeadlessDriver {
   std::size_t failuresSeen_ = 0;
   std::map<std::string, Command> commands_;
   Command beforeLine_;
+  std::function<void(Runner&, const ui::MessageBoxRequest&)> messageHook_;
   // Modal windows answered by the runner: the form's name (lower case) and the buttons clicked in
   // turn; numbered messages answered by it; how many times the runner answered.
   std::map<std::string, std::vector<std::string>> acknowledged_;
