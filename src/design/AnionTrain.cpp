@@ -201,7 +201,8 @@ struct DesignEnd {
   DesignContext& ctx;
   ~DesignEnd() {
     try {
-      EndScanLog(ctx);
+      // The anion log ends without a closing line; it is saved here so that the next log can open.
+      ctx.Records.OptimisationLog.Close();
       if (ScanProgressView* p = Progress(ctx); p != nullptr && p->IsOpen()) p->Close();
       if (DuoBedTrialView* w = TrialWindow(ctx); w != nullptr && w->IsOpen()) w->Close();
     } catch (...) {
@@ -359,7 +360,6 @@ void DesignAnionTrain(DesignContext& ctx, const TrainCalls& calls) {
   ctx.Stores.WriteWarnFlag(core::StoWarn::SbaCapacityState, r.SbaOperatingCapacity >= sba.CapTot ? 1 : 0);
   ctx.Stores.WriteWarnFlag(core::StoWarn::WbaSbaCapacityHigh,
                            SingleGreater(r.PairCapacity, 900 * Factor(s.UnitSystem.Capacity)) ? 1 : 0);
-  WriteAnionScanLog(ctx, 3);
 }
 
 bool RunAnionTrainLoop(DesignContext& ctx) {

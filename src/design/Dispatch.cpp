@@ -135,8 +135,7 @@ double AnionLoadRate(const core::DesignState& state) {
 
 double CorrectedRunTime(double loadRate, double runTime) {
   if (!(loadRate > 0)) return 0;
-  // Rounded up, so that the corrected time always carries the lowest load.
-  double t = std::ceil(kMinAnionLoadPerRun / loadRate);
+  double t = core::RoundHalfEven(kMinAnionLoadPerRun / loadRate);
   if (t - runTime < 1) t += 1;
   return t > kMaxProposedRunTime ? kMaxProposedRunTime : t;
 }

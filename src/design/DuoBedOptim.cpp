@@ -358,7 +358,7 @@ void StepAnionManualOptim(DesignContext& ctx) {
     cell("label34", Text(ctx, r.SbaBedDepthEstimate, "#,##0.0"));
     cell("label35", Text(ctx, CheckedDiv(s.PlantInput.NetFlow, r.SbaVolume), "##0.0"));
     const bool floor = !core::IsSet(s.RunState.Unlocked) && sba.LeakSBA < 0.01;
-    cell("label36", Text(ctx, floor ? 0.01 : sba.LeakSBA, "#0.000"));
+    cell("label36", floor ? std::string("0.01") : Text(ctx, sba.LeakSBA, "#0.000"));
     cell("label39", Text(ctx, r.SbaSafetyFactor, "0.00"));
     cell("label37", Text(ctx, r.PairCapacity, "###,##0"));
     cell("label38", Text(ctx, r.RegenRatio, "##0"));

@@ -891,12 +891,13 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
                                     mUs * gross);
           soft.RunTimeFromRegen = core::FlagTrue;
         } else {
-          r.SacResinVolume = VolumeAtFlow(s, gross, 50);
+          // Cut to 50 BV/h of the net flow, as the layered vessels below.
+          r.SacResinVolume = VolumeAtFlow(s, s.PlantInput.NetFlow, 50);
           recompute();
         }
       } else if (c.CationLayout >= core::cation_layout::WacSacLayered && !core::layout::IsMixedBed(c.CationLayout) &&
                  AboveFlow(s, gross, r.SacResinVolume, 50)) {
-        r.SacResinVolume = VolumeAtFlow(s, gross, 50);
+        r.SacResinVolume = VolumeAtFlow(s, s.PlantInput.NetFlow, 50);
         recompute();
       }
       if (c.CationLayout >= core::cation_layout::WacSacLayered && !core::layout::IsMixedBed(c.CationLayout) &&

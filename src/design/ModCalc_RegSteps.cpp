@@ -136,6 +136,14 @@ double SacAcidVelocity(DesignContext& ctx) {
   return m.VelAcidSAC * (ctx.State.RunState.ProcessCode == p::RoPermeate ? 0.9 : 1);
 }
 
+// The sulfuric acid velocity of a regenerable mixed bed: the model's below a calcium share of 15 %,
+// 8 m/h from there on.
+double MixedBedSulfuricVelocity(DesignContext& ctx, double share) {
+  auto* mb = MixedBed(ctx);
+  if (share >= 15 || mb == nullptr) return 8 * F(ctx.State.UnitSystem.Velocity);
+  return mb->f_VelHOH();
+}
+
 // Step-1 flow and time at the velocity, the velocity raised by 2.5 % while the time is above 40 min.
 void AcidStep1AtVelocity(DesignContext& ctx) {
   RegenDesign& r = ctx.Records.RegenDesign;
@@ -214,7 +222,9 @@ void CalcSulfuricConstantRegeneration(DesignContext& ctx) {
   r.AcidStepConcentration = {0, conc, 0, 0};
   Repeats guard(ctx);
   for (;;) {
-    r.AcidInjectionVelocity = CustomOr(ctx, cus::AcidStep1Velocity, SacAcidVelocity(ctx));
+    const bool mixedBed = c.CationLayout == core::layout::WorkingMixedBed;
+    r.AcidInjectionVelocity =
+        CustomOr(ctx, cus::AcidStep1Velocity, mixedBed ? MixedBedSulfuricVelocity(ctx, share) : SacAcidVelocity(ctx));
     r.AcidStepVolume = {0, SolutionVolume(u, r.CationRegenerantAmount, r.AcidStepConcentration[1]), 0, 0};
     AcidStep1AtVelocity(ctx);
     if (TrainCation(c.CationLayout)) {
@@ -298,7 +308,9 @@ void CalcSulfuricStepwiseRegeneration(DesignContext& ctx) {
   const double rl = F(u.RegenLevel);
   r.CalciumShare = CalciumShare(ctx);
   const double share = r.CalciumShare;
-  const double threshold = 60 * rl;
+  // A third step found before the WAC contact time was corrected keeps its place at 95 % of the level.
+  const bool keepThird = TrainCation(c.CationLayout) && conc[3] != 0 && core::IsSet(r.WacTimeChanged);
+  const double threshold = keepThird ? 0.95 * ctx.Slots.Sac.Get<resins::SacResinModel>().RegLevSAC : 60 * rl;
 
   conc = {};
   if (c.CationLayout == core::layout::WorkingMixedBed) {
@@ -358,8 +370,14 @@ void CalcSulfuricStepwiseRegeneration(DesignContext& ctx) {
     dose[1] = dose[2] = (total - dose[3]) / 2;
   }
 
+  const bool mixedBed = c.CationLayout == core::layout::WorkingMixedBed;
+  auto& m = ctx.Slots.Sac.Get<resins::SacResinModel>();
   double v = 0;
-  if (c.CationRegenSys == core::regen::AirBlock) {
+  if (conc[2] == 0 && conc[3] == 0 && TrainCation(c.CationLayout)) {
+    v = 1.05 * m.f_VelAcidSAC();
+  } else if (mixedBed) {
+    v = MixedBedSulfuricVelocity(ctx, share);
+  } else if (c.CationRegenSys == core::regen::AirBlock) {
     v = 8 * F(u.Velocity);
   } else if (c.CationRegenSys == core::regen::WaterBlock) {
     v = 6 * F(u.Velocity);
@@ -380,8 +398,7 @@ void CalcSulfuricStepwiseRegeneration(DesignContext& ctx) {
     }
   };
   volumes();
-  auto& m = ctx.Slots.Sac.Get<resins::SacResinModel>();
-  m.VelAcidSAC = m.f_VelAcidSAC();
+  m.VelAcidSAC = mixedBed ? 5 * F(u.Velocity) : m.f_VelAcidSAC();
   const double floor = 1.05 * m.VelAcidSAC;
 
   Repeats guard(ctx);
@@ -427,6 +444,12 @@ void CalcSulfuricStepwiseRegeneration(DesignContext& ctx) {
               r.AcidStepVolume[i] != 0 || i == 1 ? Minutes(u, r.AcidStepFlow[1], r.AcidStepVolume[i]) : 0;
         }
       }
+    }
+    if (mixedBed) {
+      // A mixed bed slows its acid until the first step lasts 15 minutes, down to 3 m/h.
+      if (r.AcidStepTime[1] >= 15 || S(v) <= S(3 * F(u.Velocity))) break;
+      v *= 0.95;
+      continue;
     }
     if (core::layout::HasStrongColumn(c.CationLayout)) HandBackAcidTime(ctx);
     if (AcidTimeSum(r) >= 15) {
@@ -959,10 +982,13 @@ void CalcCompaction(DesignContext& ctx) {
       m.ComPaction = DiameterCorrected(u, m.f_ComPaction() * factor7, d.SacDesign.VesselDiameter);
       r.SacCompactionWater = Water(u, 3, d.SacDesign.VesselArea, m.ComPaction);
     } else if (process == p::DealkalisationSoftening && c.CationLayout == core::cation_layout::WacSac) {
+      // Process 5 sizes its WAC and softener in their own records, never the train's: compact
+      // those vessels, as the backwash does.
       if (packed(c.WacRegenSys)) wac();
       softener(r.SacCompactionWater);
     } else if (process == p::DealkalisationSoftening && (c.CationLayout == core::cation_layout::WacSacLayered ||
                                                          c.CationLayout == core::cation_layout::WacSacPlate)) {
+      // The softener's vessel again: process 5 sizes no common train vessel.
       softener(r.LayeredCationCompactionWater);
     } else if (c.CationLayout == core::cation_layout::WacSac) {
       const CationTrainDesign& t = d.CationTrainDesign;

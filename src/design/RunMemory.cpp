@@ -3,9 +3,9 @@
 namespace plz::design {
 
 void ForgetRunMemory(DesignRecords& r) {
-  for (core::Flag* asked : {&r.SacRvp.ParamsKnown, &r.SoftSacRvp.ParamsKnown, &r.CationTrainRvp.ParamsKnown,
-                            &r.WacRvp.ParamsKnown, &r.SbaRvp.ParamsKnown, &r.AnionTrainRvp.ParamsKnown,
-                            &r.WbaRvp.ParamsKnown, &r.NitrateRvp.ParamsKnown, &r.DealkSbaRvp.ParamsKnown}) {
+  for (core::Flag* asked : {&r.SacRvp.ParamsAsked, &r.SoftSacRvp.ParamsAsked, &r.CationTrainRvp.ParamsAsked,
+                            &r.WacRvp.ParamsAsked, &r.SbaRvp.ParamsAsked, &r.AnionTrainRvp.ParamsAsked,
+                            &r.WbaRvp.ParamsAsked, &r.NitrateRvp.ParamsAsked, &r.DealkSbaRvp.ParamsAsked}) {
     *asked = core::FlagFalse;
   }
   r.CationTrainDesign.WacInjectionTime = 0;

@@ -32,7 +32,8 @@ double Vm(const DesignContext& ctx, double volume) { return volume * Factor(ctx.
 // Curve M in metric units, curve U in US units, on vm m3.
 double CurveMU(const DesignContext& ctx, double vm) { return Metric(ctx) ? BedDepthCurveB(vm) : BedDepthCurveC(vm); }
 
-// Diameter of vm m3 at depth m, in the engineer's length unit, rounded as offered.
+// Diameter of vm m3 at depth m, in the engineer's length unit, rounded as offered. Every vessel
+// passes its depth in metres, so the US diameters agree with the metric ones.
 double DiameterFor(const DesignContext& ctx, double vm, double depthM) {
   const double d = Factor(ctx.State.UnitSystem.Length) * CheckedSqrt(CheckedDiv(4 * vm, kPi * depthM));
   return RoundVesselDiameter(d, Metric(ctx));
@@ -67,6 +68,7 @@ double TallBed(double depth, std::int16_t sys, bool atLimit, double factor) {
 }  // namespace
 
 double TrainCurveL(double vm, std::int16_t regenSystem) {
+  // The small-volume factor reads the volume in m3, as the curve does, in US units too.
   const double g = regenSystem == 3 || regenSystem == 4 || regenSystem == 5 ? SmallVolumeFactor(vm) : 1.0;
   return BedDepthCurveA(vm, g);
 }
@@ -93,8 +95,10 @@ void SizeCationTrainVessels(DesignContext& ctx) {
   } else {
     h = CurveMU(ctx, vWac);
   }
+  // Bed depths are worked in metres: the lowest is 0.8 m in US units too.
   if (h < 0.8) h = 0.8;
   r.WacBedDepth = h * length;
+  // The depth is in metres, so the diameter takes it without the length factor.
   r.WacDiameter = DiameterFor(ctx, vWac, h);
 
   // SAC vessel.
@@ -103,6 +107,7 @@ void SizeCationTrainVessels(DesignContext& ctx) {
   } else {
     h = TallBed(TrainCurveL(vSac, sys), sys, true, plant.AcidType == 0 ? 0.8 : 0.7);
   }
+  // Bed depths are worked in metres: the lowest is 0.8 m in US units too.
   if (h < 0.8) h = 0.8;
   r.SacBedDepth = h * length;
   r.SacDiameter = DiameterFor(ctx, vSac, h);
@@ -230,11 +235,14 @@ void SizeAnionTrainVessels(DesignContext& ctx) {
   const double vSba = Vm(ctx, r.SbaVolume);
 
   double h = layered ? TrainCurveL(vWba, sys) : CurveMU(ctx, vWba);
+  // Bed depths are worked in metres: the lowest is 0.8 m in US units too.
   if (h < 0.8) h = 0.8;
   r.WbaBedDepth = h * length;
+  // The depth is in metres, so the diameter takes it without the length factor.
   r.WbaDiameter = DiameterFor(ctx, vWba, h);
 
   h = sys == core::regen::CoFlow ? CurveMU(ctx, vSba) : TallBed(TrainCurveL(vSba, sys), sys, true, 0.8);
+  // Bed depths are worked in metres: the lowest is 0.8 m in US units too.
   if (h < 0.8) h = 0.8;
   r.SbaBedDepth = h * length;
   r.SbaDiameter = DiameterFor(ctx, vSba, h);

@@ -5,10 +5,12 @@
 namespace plz::design {
 namespace {
 
-// The memory of a run is forgotten; the confirmed parameters of the new-plant designs are not.
-TEST(RunMemory, ForgettingClearsWhatTheLastRunNotedAndKeepsTheNewPlantParameters) {
+// The memory of a run is forgotten; the confirmed parameters of every design are not, so that the
+// next dialog comes up filled.
+TEST(RunMemory, ForgettingClearsWhatTheLastRunNotedAndKeepsTheKnownParameters) {
   DesignRecords r;
-  r.SacRvp.ParamsKnown = r.WbaRvp.ParamsKnown = r.DealkSbaRvp.ParamsKnown = core::FlagTrue;
+  r.SacRvp.ParamsAsked = r.WbaRvp.ParamsAsked = r.DealkSbaRvp.ParamsAsked = core::FlagTrue;
+  r.SacRvp.ParamsKnown = r.DealkSbaRvp.ParamsKnown = core::FlagTrue;
   r.SacDesign.ParamsKnown = r.PolishRvp.ParamsKnown = core::FlagTrue;
   r.CationTrainDesign.WacInjectionTime = r.CationTrainRvp.WacInjectionTime = 12;
   r.SbaDesign.OrganicLoad = r.AnionTrainRvp.WbaOrganicLoad = 3.5;
@@ -18,9 +20,9 @@ TEST(RunMemory, ForgettingClearsWhatTheLastRunNotedAndKeepsTheNewPlantParameters
 
   ForgetRunMemory(r);
 
-  EXPECT_EQ(r.SacRvp.ParamsKnown, core::FlagFalse);
-  EXPECT_EQ(r.WbaRvp.ParamsKnown, core::FlagFalse);
-  EXPECT_EQ(r.DealkSbaRvp.ParamsKnown, core::FlagFalse);
+  EXPECT_EQ(r.SacRvp.ParamsAsked, core::FlagFalse);
+  EXPECT_EQ(r.WbaRvp.ParamsAsked, core::FlagFalse);
+  EXPECT_EQ(r.DealkSbaRvp.ParamsAsked, core::FlagFalse);
   EXPECT_EQ(r.CationTrainDesign.WacInjectionTime, 0);
   EXPECT_EQ(r.CationTrainRvp.WacInjectionTime, 0);
   EXPECT_EQ(r.SbaDesign.OrganicLoad, 0);
@@ -31,6 +33,8 @@ TEST(RunMemory, ForgettingClearsWhatTheLastRunNotedAndKeepsTheNewPlantParameters
   EXPECT_EQ(r.RegenDesign.SilicaRisk, 0);
   EXPECT_EQ(r.RegenRvp.SilicaRisk, 0);
   // Not part of the run's memory.
+  EXPECT_EQ(r.SacRvp.ParamsKnown, core::FlagTrue);
+  EXPECT_EQ(r.DealkSbaRvp.ParamsKnown, core::FlagTrue);
   EXPECT_EQ(r.SacDesign.ParamsKnown, core::FlagTrue);
   EXPECT_EQ(r.PolishRvp.ParamsKnown, core::FlagTrue);
   EXPECT_EQ(r.RegenDesign.Done, core::FlagTrue);

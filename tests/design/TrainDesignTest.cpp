@@ -164,11 +164,13 @@ TEST_F(Trains, SilentScanWritesItsLog) {
   EXPECT_TRUE(host.progress.boxes.count(0) && host.progress.boxes.count(1) && host.progress.boxes.count(2));
 }
 
+// Outside the assisted trials the anion log ends with the chosen block, without a closing line.
 TEST_F(Trains, FullRangeAnionScanShowsTheChosenBlock) {
   Prepare({3, 4, 1, 33, true});
   trains::Design(ctx);
   const auto lines = LogLines(kAnionLogName);
-  EXPECT_EQ(lines.back(), "ENDREG");
+  EXPECT_EQ(Count(lines, "ENDREG"), 0);
+  EXPECT_FALSE(records.OptimisationLog.IsOpen());
   EXPECT_GE(Count(lines, "OPTIM"), 1);
   const auto optimum = ReadAnionOptimum(core::ReadWholeFile(folder.Path() / kAnionLogName));
   ASSERT_TRUE(optimum[0].has_value());
