@@ -49,20 +49,11 @@ void Program::WireCalculation() {
     core::RunState& run = app_.State().RunState;
     window.Load();
     if (warning.Kind == 2) window.PrepareSilicaCase();
-    const core::NumberSeparators seps = core::SeparatorsFor(run.DecimalSeparator);
-    for (int k = 0; k < 8; ++k) {
-      const auto i = static_cast<std::size_t>(k);
-      window.Label18(k).SetCaption(warning.Empty[i] ? std::string() : core::Format(warning.Cells[i], "##0.0#", seps));
-    }
-    const ui::Colour red = ui::Rgb(255, 0, 0), yellow = ui::Rgb(255, 255, 0);
-    if (warning.HighlightLoad) {
-      window.Label18(2).SetForeColor(red);
-      window.Label18(2).SetBackColor(yellow);
-    }
-    if (warning.HighlightSilica) {
-      window.Label18(4).SetForeColor(red);
-      window.Label18(4).SetBackColor(yellow);
-    }
+    std::array<bool, 8> overLimit{};
+    overLimit[0] = warning.HighlightWba;
+    overLimit[2] = warning.HighlightLoad;
+    overLimit[4] = warning.HighlightSilica;
+    window.PutFigures(warning.Cells, warning.Empty, overLimit);
     window.Show(true);
     const std::int16_t ack = window.Ack;
     {

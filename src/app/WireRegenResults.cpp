@@ -15,7 +15,8 @@ void Program::WireRegenResults() {
   // The end of the result chain, with or without polishing results.
   app_.Shell().SetCommand("Results.EndChain", [this] {
     const water::MainWaterState& main = water_.Main();
-    results::EndResultChain(app_.Context(), {core::IsSet(main.FullReSultOk), !main.MasterFiLe.empty()});
+    results::EndResultChain(app_.Context(), {core::IsSet(main.FullReSultOk), !main.MasterFiLe.empty(),
+                                             [this](int cell) { return designResults_.Performance().Cell(cell); }});
   });
 }
 

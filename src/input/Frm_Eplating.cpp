@@ -646,6 +646,9 @@ void Frm_Eplating::SetLoadCaptions() {
 
 void Frm_Eplating::CmdNext_Click() {
   for (int i = 0; i <= 7; ++i) {
+    // The make-up boxes 4 to 7 are checked too while they can be typed in: their numbers feed the
+    // make-up water; disabled, they keep a text the engineer cannot correct and are passed over.
+    if (i >= 4 && !Text2(i).Enabled()) continue;
     if (!Acceptable(Text2(i).Text())) {
       Say(core::Msg::InvalidNumber);
       FocusSelected(Text2(i));
@@ -757,6 +760,8 @@ void Frm_Eplating::EplatingStepBack() {
   } else if (!Frame7.Visible()) {
     Frame7.SetVisible(true);
     Frame2.SetVisible(false);
+    // The alkaline table goes too: the type step may turn the water to acid, whose O&k shows only
+    // its own table.
     Frame1.SetVisible(false);
     Frame6.SetVisible(false);
     Frame8.SetVisible(false);
@@ -1093,6 +1098,10 @@ Frm_AddSpecie::Frm_AddSpecie(ui::Ui& ui, core::DesignState& state, shell::Messag
   Command2.On().Click = [this](int) { Unload(); };
   Text1.On().Click = [this](int i) {
     Text1(i).SetFocus();
+    Text1(i).SetSelStart(0);
+    Text1(i).SetSelLength(static_cast<int>(Text1(i).Text().size()));
+  };
+  Text1.On().GotFocus = [this](int i) {
     Text1(i).SetSelStart(0);
     Text1(i).SetSelLength(static_cast<int>(Text1(i).Text().size()));
   };

@@ -155,6 +155,11 @@ void Frm_FeedDaTaRvp::Design() {
     Check2(k).SetEnabled(false);
     Check2(k).SetVisible(false);
     TxtRefH(k).SetToolTipText("Resin height in the reference ionic form");
+    if (k == 0 || k == 3 || k == 6) {
+      in(TxtCapa(k), kRowMaxH);
+      TxtCapa(k).SetAlignment(1);
+      TxtCapa(k).SetVisible(false);
+    }
   }
   Frame1(6).SetVisible(false);
   for (ui::Label* caption : {&Label16, &Label7, &Label17, &Label10}) caption->SetBackStyle(0);

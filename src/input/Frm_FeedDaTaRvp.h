@@ -99,6 +99,8 @@ class Frm_FeedDaTaRvp : public shell::WizardStep, public core::InputSection {
   ui::ControlArray<ui::TextBox>& TxtRefH = AddArray<ui::TextBox>("TxtRefH", 0, kColumns - 1);
   ui::ControlArray<ui::TextBox>& TxtVol = AddArray<ui::TextBox>("TxtVol", 0, kColumns - 1);
   ui::ControlArray<ui::Label>& LblMaxH = AddArray<ui::Label>("LblMaxH", 0, kColumns - 1);
+  // The total capacity of the WAC and WBA columns: kept with the window, never saved or locked.
+  ui::ControlArray<ui::TextBox>& TxtCapa = AddArray<ui::TextBox>("TxtCapa", {0, 3, 6});
   ui::ControlArray<ui::OptionButton>& Option1 = AddArray<ui::OptionButton>("Option1", 0, 1);
   ui::ControlArray<ui::OptionButton>& Option2 = AddArray<ui::OptionButton>("Option2", 0, 1);
   ui::ControlArray<ui::OptionButton>& Option3 = AddArray<ui::OptionButton>("Option3", 0, 1);

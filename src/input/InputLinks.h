@@ -3,8 +3,8 @@
 #include <optional>
 
 // What the custom-vessel windows need of the resin models and the unit designs; the shell's
-// services come through shell::WindowServices. An unset hook does nothing (a value hook gives
-// nothing): the resin models' limits and the design records are not joined yet.
+// services come through shell::WindowServices; the program joins the hooks to the resin models and
+// the design records. An unset hook does nothing (a value hook gives nothing).
 namespace plz::input {
 
 // The pressure-drop limits that the resin models state, in the engineer's unit.

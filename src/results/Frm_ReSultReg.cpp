@@ -352,12 +352,15 @@ void Frm_ReSultReg::Paint() {
   for (int r : {26, 27}) Label16(r).SetAutoSize(!sheet(r, col::FlowRate).empty());
   if (!sheet(1, col::Remark).empty()) Label14(1).SetAutoSize(true);
   if (!sheet(11, col::Remark).empty()) Label14(11).SetAutoSize(true);
-  if (sheet.Star1) Lbl1to20(0).SetVisible(true);
-  if (sheet.Star11) Lbl1to20(1).SetVisible(true);
   LblNotice.SetCaption(
       sheet.DisplacementRaised
           ? "The NaOH displacement was raised to the minimum velocity: review the custom NaOH velocity."
           : "");
+}
+
+void Frm_ReSultReg::MarkOneInTwentyRows() {
+  if (CellOf(1, col::Remark).Caption().rfind("1/20", 0) == 0) Lbl1to20(0).SetVisible(true);
+  if (CellOf(11, col::Remark).Caption().rfind("1/20", 0) == 0) Lbl1to20(1).SetVisible(true);
 }
 
 void Frm_ReSultReg::SetUnitHeadings() {

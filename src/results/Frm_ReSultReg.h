@@ -22,6 +22,9 @@ class Frm_ReSultReg : public ui::Form {
   // Loads the window without showing it and shows the sheet (with the visibility the fill gave
   // its cells).
   void Put(const RegenFlowSheetView& sheet);
+  // The star of the backwash rows 1 and 11 whose remark reads "1/20 ..."; a star once shown
+  // stays while the window is loaded.
+  void MarkOneInTwentyRows();
   // The column headings of the unit system.
   void SetUnitHeadings();
   // Gives the stepwise rows 4 and 5 their green when they are used.

@@ -222,6 +222,9 @@ void Frm_ReSultRegMB::Paint() {
   Label14(14).SetCaption(s.StockUnit);
   if (s.SeparatorShown) Line1.SetVisible(true);
   Frame2.SetHeight(s.UpperPanelHeight);
+  if (s.NamesWithoutHelp) {
+    for (int r = 0; r <= 12; ++r) Label3(r).SetHelpContextID(0);
+  }
   if (s.WideRow7) {
     Label4(7).SetLeft(3000);
     Label4(7).SetAlignment(1);

@@ -41,7 +41,7 @@ class Frm_ResultDesiGn : public ui::Form {
   // The unit caption of a row (none for the text rows).
   void SetUnit(int row, const std::string& text);
 
-  // The Next button: hands over to the mechanical results (nothing while they are not built).
+  // The Next button: hands over to the mechanical results (nothing while no program joins them).
   void Next();
   // The Back and Next pictures, from the start folder.
   static constexpr const char* kBackPicture = "resback.bmp";

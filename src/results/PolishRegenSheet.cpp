@@ -602,6 +602,7 @@ void FillExternalMbRegenSteps(PolishRegenSheet& sheet, const PolishRegenInputs& 
   if (c.PolishLayout < core::polish_layout::SacSba) {
     for (int r = 14; r <= 16; ++r) f.ClearUnit(r);
   }
+  sheet.NamesWithoutHelp = true;
   f.R(1).Name = " Transfer SBA to anion exchanger regeneration vessel";
   f.R(2).Name = " NaOH injection through SBA";
   f.R(3).Name = " Displacement SBA";

@@ -89,6 +89,8 @@ struct PolishRegenSheet {
   int UpperPanelHeight = 1400;                // Frame2
   // Saved results of a SAC-SBA polisher: row 7's value moved left under a wider name.
   bool WideRow7 = false;
+  // The step names of rows 0 to 12 carry no help topic (the external regeneration's own steps).
+  bool NamesWithoutHelp = false;
 
   bool operator==(const PolishRegenSheet&) const = default;
 

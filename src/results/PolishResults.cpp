@@ -1,14 +1,19 @@
 #include "results/PolishResults.h"
 
+#include <vector>
+
 #include "core/Codes.h"
 #include "core/GuardedStep.h"
 #include "core/NumberText.h"
+#include "core/ProgramUnloadGuard.h"
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
 #include "design/DesignRecords.h"
 #include "design/PolishResultsCells.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
+#include "results/Frm_ReSultShow.h"
+#include "results/ResultChainEnd.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
 
@@ -42,6 +47,11 @@ PolishRegenInputs PolishResults::Inputs() const {
 }
 
 void PolishResults::ShowPolishResults() {
+  // A re-run of the design with another feed water shows no polishing results.
+  if (core::IsSet(state_.RunState.ChangeWater)) {
+    EndChain();
+    return;
+  }
   if (!Saved() && !core::IsSet(state_.RunState.ResultsShown) && hooks_.Cells) {
     core::SkipOnFailure(design_.Skips(), [&] {
       const design::PolishCells cells = hooks_.Cells();
@@ -52,8 +62,36 @@ void PolishResults::ShowPolishResults() {
       }
     });
   }
+  if (state_.RunState.ProcessCode == core::process::Demineralisation) SetVesselHeadings();
   if (!core::IsSet(state_.PlantConfig.ReadyToUse) && hooks_.CollectPolishWarnings) hooks_.CollectPolishWarnings();
   design_.Show();
+}
+
+// The headings "Vessel n" of the polishing columns, n the slot of the unit in the layout
+// overview (loaded for its codes, then unloaded); the last matching slot gives the heading.
+void PolishResults::SetVesselHeadings() {
+  auto* overview = dynamic_cast<Frm_ReSultShow*>(context_.Services.FindForm("Frm_ReSultShow"));
+  if (overview == nullptr) return;
+  struct Heading {
+    const char* Code;
+    int Label;
+  };
+  std::vector<Heading> headings = {{"PMB", 2}, {"PSC", 1}};
+  if (state_.PlantConfig.PolishLayout < core::polish_layout::SacSbaAfterWba) headings.push_back({"PSA", 3});
+  core::SkipOnFailure(design_.Skips(), [&] {
+    overview->Load();
+    for (const Heading& h : headings) {
+      for (int slot = 1; slot <= OverviewSheet::kSlots; ++slot) {
+        const std::string& code = overview->Sheet().Slot(slot).Code;
+        if (code.size() < 4 || code.compare(0, 3, h.Code) != 0) continue;
+        const double n = core::ParseNumber(code.substr(code.size() - 1), Seps(state_));
+        design_.Label3(h.Label).SetVisible(true);
+        design_.Label3(h.Label).SetCaption("Vessel " + core::DoubleText(n, Seps(state_)));
+      }
+    }
+    const core::ProgramUnloadGuard unloading(state_.RunState);
+    overview->Unload();
+  });
 }
 
 void PolishResults::Next() {
@@ -154,29 +192,7 @@ void PolishResults::Navigation() {
 }
 
 void PolishResults::StoreDisplayedDesignValues() {
-  if (core::IsSet(state_.RunState.EditSavedResults)) return;
-  const auto& c = state_.PlantConfig;
-  const auto& r = context_.Records;
-  const bool newPlant = state_.RunState.DesignType == core::design_type::NewPlant;
-  core::WorkingStores& st = context_.Stores;
-  namespace R = core::StoRegVa;
-  auto cell = [&](int k) {
-    return hooks_.ChemicalAmountCell ? core::ParseNumber(hooks_.ChemicalAmountCell(k), Seps(state_)) : 0.0;
-  };
-  core::SkipOnFailure(design_.Skips(), [&] {
-    if (core::layout::IsTrain(c.CationLayout)) {
-      st.WriteRegenValue(R::CationAcidAmount, cell(66));
-      if (newPlant) st.WriteRegenValue(R::LbcOptimBox3, r.CationTrainDesign.WacSpecificFlow);
-    } else if (c.CationLayout == core::cation_layout::Sac) {
-      st.WriteRegenValue(R::SacAcidDosage, newPlant ? r.SacDesign.RegenLevel : r.SacRvp.RegenLevel);
-    }
-    if (core::layout::IsTrain(c.AnionLayout)) {
-      st.WriteRegenValue(R::AnionNaohAmount, cell(68));
-      if (newPlant) st.WriteRegenValue(R::LbaOptimBox3, r.AnionTrainDesign.WbaSpecificFlow);
-    } else if (c.AnionLayout == core::anion_layout::Sba) {
-      st.WriteRegenValue(R::SbaNaohDosage, newPlant ? r.SbaDesign.RegenLevel : r.SbaRvp.RegenLevel);
-    }
-  });
+  core::SkipOnFailure(design_.Skips(), [&] { StoreFinalRegenParameters(context_, hooks_.ChemicalAmountCell); });
 }
 
 void PolishResults::EndChain() { context_.Services.RunCommand("Results.EndChain"); }

@@ -53,6 +53,7 @@ class PolishResults {
   bool Saved() const { return hooks_.SavedResultsShown && hooks_.SavedResultsShown(); }
   PolishRegenInputs Inputs() const;
   void StoreDisplayedDesignValues();
+  void SetVesselHeadings();
   void Navigation();
   void EndChain();
 

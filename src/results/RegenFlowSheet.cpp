@@ -880,9 +880,15 @@ void Filler::ExistingAnion() {
   const double lbaArea = Sz(sz::LbaArea);
   const double sbaArea = Sz(sz::SbaArea);
   const auto& vol = in_.Volumes;
-  const double wbaVolume = (la == 6)
-                               ? (vol.WbaSepVolume + vol.WbaSepVolumeCoFlow)
-                               : (in_.Plant.WbaRegenSys == core::regen::CoFlow ? vol.WbaVolumeCoFlow : vol.WbaVolume);
+  // Installed WBA: the layered share of a train (layout 6 counts its counter-flow volume) and the
+  // separate WBA vessel of layout 6; a single WBA of layout 1; none in the other layouts.
+  const bool coFlow = in_.Plant.WbaRegenSys == core::regen::CoFlow;
+  double wbaVolume = 0;
+  if (la >= 3 && la <= 8) {
+    wbaVolume = (coFlow && la != 6 ? vol.WbaVolumeCoFlow : vol.WbaVolume) + vol.WbaSepVolumeCoFlow + vol.WbaSepVolume;
+  } else if (la == 1) {
+    wbaVolume = coFlow ? vol.WbaVolumeCoFlow : vol.WbaVolume;
+  }
   const double ra = wbaVolume + vol.SbaVolume;
   auto stepDuration = [&](int row) {
     Try([&] { Cell(row, col::Duration) = T(Div(Minutes(), NC(row, col::FlowRate)) * NC(row, col::Volume)); });
@@ -1116,8 +1122,6 @@ void Filler::ContactWarning() {
 }
 
 void Filler::StarsAndTidy() {
-  if (Cell(1, col::Remark).rfind("1/20", 0) == 0) v_.Star1 = true;
-  if (Cell(11, col::Remark).rfind("1/20", 0) == 0) v_.Star11 = true;
   if (A() == 2) {
     if (N(v_.StepDosage[2]) == 0) Cell(5, col::Remark) = "0";
     if (NC(4, col::Remark) == 0) Cell(4, col::Remark) = "0";

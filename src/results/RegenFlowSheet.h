@@ -69,7 +69,6 @@ struct RegenFlowSheetView {
   bool Row25Shown = false;        // the second caustic injection
   bool Row26Shown = false;        // the cation water-blockage name
   bool Row27Shown = false;        // the anion water-blockage name
-  bool Star1 = false, Star11 = false;
   // The acid contact-time flag of the sulfuric steps (-1: not written, hydrochloric acid 0).
   int ContactState = -1;
   // The NaOH displacement flow came out at or below zero under a custom NaOH velocity and was

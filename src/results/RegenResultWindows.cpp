@@ -209,6 +209,7 @@ void RegenResultWindows::ShowFlowSheet() {
     FormatRegenFlowSheet(sheet, state_.PlantConfig.AcidType, core::SeparatorsFor(state_.RunState.DecimalSeparator));
     flowSheet_.Put(sheet);
   }
+  if (flowSheet_.Loaded()) flowSheet_.MarkOneInTwentyRows();
   if (ui::Form* sizes = context_.Ui.FindForm("Frm_ReSultSize"); sizes != nullptr && sizes->Loaded()) sizes->Hide();
   flowSheet_.SetUnitHeadings();
   if (PassesOver()) {

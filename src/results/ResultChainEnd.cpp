@@ -2,6 +2,10 @@
 
 #include "core/Codes.h"
 #include "core/GuardedStep.h"
+#include "core/NumberText.h"
+#include "core/StoreRecords.h"
+#include "core/WorkingStores.h"
+#include "design/DesignRecords.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
 
@@ -21,24 +25,35 @@ void EndResultChain(const shell::WindowContext& context, const ChainEndInputs& i
   core::SkipLog& skips = context.Ui.Skips();
   auto step = [&](auto&& f) { core::SkipOnFailure(skips, f); };
 
-  if (!HasPolishingStage(state)) {
+  // The chain ends at the regeneration summary: no polishing stage, or a re-run with another
+  // feed water, which shows no polishing results.
+  const bool atSummary = !HasPolishingStage(state) || core::IsSet(run.ChangeWater);
+  bool finished = true;
+  if (atSummary) {
     const bool otherWater = core::IsSet(run.ChangeWater);
     step([&] { s.SetNavigation(core::nav::ChangeDiameters, !otherWater); });
     step([&] { s.SetNavigation(core::nav::FineTuneVolumes, !otherWater); });
     step([&] { s.SetNavigation(core::nav::ModifyRegeneration, true); });
-    if (run.DesignType == core::design_type::NewPlant && p != core::process::BoronRemoval) {
-      step([&] { s.SetNavigation(core::nav::ChangeDiameters, true); });
+    // A working mixed bed ends its step here; its polishing results finish the chain.
+    finished = state.PlantConfig.CationRegenSys != core::regen::WorkingMixedBed;
+  }
+  if (finished) {
+    for (const char* m : {"mnu_PrinT", "Mnu_PrntDesignResult", "Mnu_PrntShortResult"}) {
+      step([&] { s.SetMenuEnabled(m, true); });
     }
-    if (!core::IsPlating(p)) step([&] { s.SetNavigation(core::nav::DifferentFeedWater, true); });
+    if (atSummary) {
+      if (run.DesignType == core::design_type::NewPlant && p != core::process::BoronRemoval) {
+        step([&] { s.SetNavigation(core::nav::ChangeDiameters, true); });
+      }
+      if (!core::IsPlating(p)) step([&] { s.SetNavigation(core::nav::DifferentFeedWater, true); });
+      step([&] { StoreFinalRegenParameters(context, in.ChemicalAmountCell); });
+    }
+    if (!in.SavedResults) {
+      for (const char* m : {"mnu_Save", "Mnu_SaveAs"}) step([&] { s.SetMenuEnabled(m, true); });
+    }
+    step([&] { s.ShowForm("Frm_CalcOver"); });
+    state.RunState.ResultsShown = core::FlagTrue;
   }
-  for (const char* m : {"mnu_PrinT", "Mnu_PrntDesignResult", "Mnu_PrntShortResult"}) {
-    step([&] { s.SetMenuEnabled(m, true); });
-  }
-  if (!in.SavedResults) {
-    for (const char* m : {"mnu_Save", "Mnu_SaveAs"}) step([&] { s.SetMenuEnabled(m, true); });
-  }
-  step([&] { s.ShowForm("Frm_CalcOver"); });
-  state.RunState.ResultsShown = core::FlagTrue;
 
   // The results of a saved project or of a design bound to its master are not to be redesigned.
   if (in.SavedResults) {
@@ -50,6 +65,34 @@ void EndResultChain(const shell::WindowContext& context, const ChainEndInputs& i
     for (int b = core::nav::Layout; b <= core::nav::ExistingPlant; ++b) step([&] { s.SetNavigation(b, false); });
     step([&] { s.SetNavigation(core::nav::ChangeDiameters, false); });
     step([&] { s.SetNavigation(core::nav::CustomVesselTuning, false); });
+  }
+}
+
+void StoreFinalRegenParameters(const shell::WindowContext& context,
+                               const std::function<std::string(int cell)>& chemicalAmountCell) {
+  const core::DesignState& state = context.State;
+  if (core::IsSet(state.RunState.EditSavedResults)) return;
+  const auto& c = state.PlantConfig;
+  const auto& r = context.Records;
+  const bool newPlant = state.RunState.DesignType == core::design_type::NewPlant;
+  core::WorkingStores& st = context.Stores;
+  namespace R = core::StoRegVa;
+  auto cell = [&](int k) {
+    return chemicalAmountCell
+               ? core::ParseNumber(chemicalAmountCell(k), core::SeparatorsFor(state.RunState.DecimalSeparator))
+               : 0.0;
+  };
+  if (core::layout::IsTrain(c.CationLayout)) {
+    st.WriteRegenValue(R::CationAcidAmount, cell(66));
+    if (newPlant) st.WriteRegenValue(R::LbcOptimBox3, r.CationTrainDesign.WacSpecificFlow);
+  } else if (c.CationLayout == core::cation_layout::Sac) {
+    st.WriteRegenValue(R::SacAcidDosage, newPlant ? r.SacDesign.RegenLevel : r.SacRvp.RegenLevel);
+  }
+  if (core::layout::IsTrain(c.AnionLayout)) {
+    st.WriteRegenValue(R::AnionNaohAmount, cell(68));
+    if (newPlant) st.WriteRegenValue(R::LbaOptimBox3, r.AnionTrainDesign.WbaSpecificFlow);
+  } else if (c.AnionLayout == core::anion_layout::Sba) {
+    st.WriteRegenValue(R::SbaNaohDosage, newPlant ? r.SbaDesign.RegenLevel : r.SbaRvp.RegenLevel);
   }
 }
 

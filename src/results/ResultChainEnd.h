@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "core/DesignState.h"
 #include "shell/WindowContext.h"
 
@@ -9,6 +12,8 @@ namespace plz::results {
 struct ChainEndInputs {
   bool SavedResults = false;   // FullReSultOk: results shown from a project file
   bool BoundToMaster = false;  // a design re-run from a master project
+  // The chemical amount cells of the performance results (66 cation, 68 anion), as shown.
+  std::function<std::string(int cell)> ChemicalAmountCell;
 };
 
 // Whether the plant has a polishing stage after its regeneration summary.
@@ -19,5 +24,11 @@ bool HasPolishingStage(const core::DesignState& state);
 // end-of-calculation window, and the results-shown flag. A plant with polishing keeps the buttons
 // its polishing results set and gets only the common part.
 void EndResultChain(const shell::WindowContext& context, const ChainEndInputs& in);
+
+// The regeneration levels, amounts and specific flows of the line as the engineer last saw them,
+// back into the design-parameter records: a later run with the same parameters, or with another
+// feed water, and the project file start from them. Nothing while saved results are edited.
+void StoreFinalRegenParameters(const shell::WindowContext& context,
+                               const std::function<std::string(int cell)>& chemicalAmountCell);
 
 }  // namespace plz::results

@@ -121,6 +121,19 @@ void Frm_WarnAnions::CmdNo_Click() {
   Hide();
 }
 
+void Frm_WarnAnions::PutFigures(const std::array<double, 8>& values, const std::array<bool, 8>& empty,
+                                const std::array<bool, 8>& overLimit) {
+  const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    ui::Label& cell = Label18(static_cast<int>(k));
+    cell.SetCaption(empty[k] ? std::string() : core::Format(values[k], "##0.0", seps));
+    if (overLimit[k]) {
+      cell.SetForeColor(ui::Rgb(255, 0, 0));
+      cell.SetBackColor(ui::Rgb(255, 255, 0));
+    }
+  }
+}
+
 void Frm_WarnAnions::PrepareSilicaCase() {
   Label13.SetCaption("High silica load !");
   Frame1.SetVisible(false);

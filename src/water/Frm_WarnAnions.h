@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "core/DesignState.h"
@@ -22,6 +23,10 @@ class Frm_WarnAnions : public ui::Form {
   void CmdNo_Click();
   // The silica case: its title, the organic-load frame hidden, the silica frame moved up.
   void PrepareSilicaCase();
+  // The figures the caller found, an empty cell where it has none; a figure over its limit is
+  // drawn red on yellow.
+  void PutFigures(const std::array<double, 8>& values, const std::array<bool, 8>& empty,
+                  const std::array<bool, 8>& overLimit);
 
   // 0 after Yes, -1 after No.
   std::int16_t Ack = 0;

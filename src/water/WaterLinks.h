@@ -28,9 +28,9 @@ struct FeedWaterHooks {
   // Writes the feed-water window's analysis as the default water named in it; false, with the
   // reason said, when the file cannot be written.
   std::function<bool()> SaveDefoWater;
-  // A new calculation (a re-run with a new water); unset: the calculation is not built yet.
+  // A new calculation (a re-run with a new water); unset: nothing.
   std::function<void()> StartCalcNew;
-  // The sources workbook; unset: its window is not built yet.
+  // The sources workbook; unset: nothing.
   std::function<void()> ShowSourcesWorkbook;
 };
 

@@ -164,6 +164,15 @@ TEST_F(EplatingTest, OkChecksTheLoadAndNextCompletesThePlantData) {
   Answer();
   w.CmdNext.UserClick();
   EXPECT_EQ(Messages().back(), core::Msg::InvalidNumber);
+  // With the make-up analysis given, the disabled make-up boxes keep their text and are passed
+  // over: the window goes on to the make-up water's analysis.
+  const std::size_t said = Messages().size();
+  w.Option2(0).SetValue(true);
+  ASSERT_FALSE(w.Text2(6).Enabled());
+  w.CmdNext.UserClick();
+  EXPECT_EQ(Messages().size(), said);
+  EXPECT_FALSE(w.IsShown());
+  EXPECT_EQ(w.Text2(6).Text(), "1x");
 }
 
 TEST_F(EplatingTest, EquivalentsAreConvertedOnceWithTheirUnit) {
@@ -405,6 +414,24 @@ TEST_F(EplatingTest, SnapshotRestoresTheLoadAndThePlantData) {
   w.CmdSum.UserClick();
   EXPECT_EQ(w.Text1(1).Text(), "4.00");
   EXPECT_EQ(w.LblStatus.Caption(), "");
+}
+
+// Every box of the entry window selects its whole text when the focus comes into it.
+TEST_F(EplatingTest, SpeciesEntryBoxesSelectTheirTextOnFocus) {
+  Open(true, 0);
+  Frm_AddSpecie& add = special.AddSpecie();
+  w.CmdAddSp.UserClick();
+  ASSERT_TRUE(add.IsShown());
+  add.Command3.UserClick();
+  add.Text1(0).SetText("NiSO4");
+  add.Text1(1).SetText("154.7");
+  add.Text1(1).SetFocus();
+  add.Text1(0).SetFocus();
+  EXPECT_EQ(add.Text1(0).SelStart(), 0);
+  EXPECT_EQ(add.Text1(0).SelLength(), 5);
+  add.Text1(1).SetFocus();
+  EXPECT_EQ(add.Text1(1).SelLength(), 5);
+  add.Command2.UserClick();
 }
 
 }  // namespace

@@ -548,8 +548,13 @@ TEST_F(ExistingPlantTest, SnapshotRestoresTheBoxesAsOpened) {
   Vessel(2, "2000", "3000", "4000", "10");
   w.Check2(2).SetValue(1);
   w.Option4(1).SetValue(true);
+  w.TxtCapa(3).SetText("1.2");
   core::SnapshotWriter out;
   w.WriteSnapshot(out);
+  // The total-capacity boxes of the WAC and WBA columns stand in their columns and are not
+  // part of the saved plant.
+  for (int k : {0, 3, 6}) EXPECT_EQ(w.TxtCapa(k).Container(), &w.Frame1(k)) << k;
+  for (const std::string& line : out.Lines()) EXPECT_NE(line, "1.2");
   state.RunState.ProgramUnload = core::FlagTrue;
   w.Unload();
   state.RunState.ProgramUnload = core::FlagFalse;
@@ -562,6 +567,8 @@ TEST_F(ExistingPlantTest, SnapshotRestoresTheBoxesAsOpened) {
   EXPECT_TRUE(w.Option4(1).Value());
   w.Show();  // a restored plant is locked until Unlock
   EXPECT_FALSE(w.TxtDia(2).Enabled());
+  EXPECT_TRUE(w.TxtCapa(0).Enabled());
+  EXPECT_EQ(w.TxtCapa(3).Text(), "");
   w.CmdUnlock.UserClick();
   EXPECT_TRUE(w.TxtDia(2).Enabled());
   EXPECT_EQ(w.LblStatus.Caption(), "");

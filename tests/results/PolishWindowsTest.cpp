@@ -291,6 +291,31 @@ TEST_F(PolishWindowsFixture, SecondNextShowsTheSameSheet) {
   EXPECT_EQ(regen.Label6(0).Caption(), "8.00");
 }
 
+// With simultaneous injections the injection and displacement names of a mixed bed point to the
+// help on that mode; the steps of an external regeneration carry no help topic.
+TEST_F(PolishWindowsFixture, StepNameHelpOfSimultaneousInjections) {
+  for (bool external : {false, true}) {
+    SCOPED_TRACE(external ? "external" : "in place");
+    state.RunState.ProcessCode = external ? core::process::CondensatePolishing : core::process::Demineralisation;
+    state.RunState.ResultsShown = core::FlagFalse;
+    state.PlantConfig.PolishLayout = 1;
+    state.PlantConfig.CationRegenSys = external ? core::regen::CondensateExternal : 0;
+    state.PlantConfig.MbRegenMode = 2;
+    Model(slots.Polishing, "MBGelOrv08");
+    records.PolishDesign.VesselArea = 1;
+    records.PolishDesign.ExtMbVesselArea = 1.5;
+    records.PolishDesign.BackwashVelocity = 8;
+    mb.Show();
+    mb.CmdNext.UserClick();
+    ASSERT_TRUE(regen.IsShown());
+    for (int r : {2, 3, 5, 6}) EXPECT_EQ(regen.Label3(r).HelpContextID(), external ? 0 : 460) << r;
+    state.RunState.ProgramUnload = core::FlagTrue;
+    regen.Unload();
+    mb.Unload();
+    state.RunState.ProgramUnload = core::FlagFalse;
+  }
+}
+
 }  // namespace
 }  // namespace plz::results
 

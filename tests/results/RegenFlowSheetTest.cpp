@@ -123,7 +123,6 @@ TEST(RegenFlowSheet, CationBackwashAndCompactionRows) {
     EXPECT_EQ(v(1, col::Remark), c.remark1);
     EXPECT_EQ(v(8, col::StepName), c.row8);
     EXPECT_NEAR(N(v(1, col::Volume)), c.volume1, 1e-9);
-    EXPECT_EQ(v.Star1, std::string(c.remark1).size() > 0);
   }
   // Co-current on a single SAC whose results read "Co-Current": no remark.
   RegenFillInputs in = Plant();
@@ -468,6 +467,27 @@ TEST(RegenFlowSheet, ExistingPlantRows) {
   EXPECT_EQ(v(14, col::Duration), "90");
   EXPECT_EQ(v(15, col::Velocity), "");
   EXPECT_EQ(v(14, col::Remark), "");
+
+  // The anion bed that is displaced and rinsed: the layered WBA share, the separate WBA and the
+  // SBA in layout 6 (a co-flow system still counts the counter-flow share there); a single WBA
+  // in layout 1; no WBA in layout 2.
+  struct BedCase {
+    int layout, wbaSystem;
+    double bed;
+  };
+  for (const BedCase& c : {BedCase{6, 3, 2 + 1 + 5}, BedCase{6, 5, 2 + 1 + 5}, BedCase{3, 5, 0.5 + 1 + 5},
+                           BedCase{3, 3, 2 + 1 + 5}, BedCase{1, 5, 0.5 + 5}, BedCase{1, 3, 2 + 5}, BedCase{2, 3, 5}}) {
+    SCOPED_TRACE(testing::Message() << "layout " << c.layout << " WBA system " << c.wbaSystem);
+    in.Plant.AnionLayout = static_cast<std::int16_t>(c.layout);
+    in.Plant.WbaRegenSys = static_cast<std::int16_t>(c.wbaSystem);
+    in.Volumes.WbaVolume = 2;
+    in.Volumes.WbaVolumeCoFlow = 0.5;
+    in.GrossFlowWba = in.GrossFlowSba = "120";
+    v = Fill(in);
+    EXPECT_NEAR(N(v(15, col::Volume)), 3 * c.bed, 1e-12);
+    EXPECT_NEAR(N(v(17, col::Volume)), 6 * c.bed, 1e-12);
+    EXPECT_NEAR(N(v(17, col::Duration)), 60.0 / 120 * 6 * c.bed, 1e-9);
+  }
 }
 
 TEST(RegenFlowSheet, FormatPass) {

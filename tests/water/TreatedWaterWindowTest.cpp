@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 
 #include "water/TreatedWaterFixture.h"
@@ -306,6 +307,27 @@ TEST_F(WarnAnionsTest, LoadsWithTheBrineWashRefused) {
   EXPECT_FALSE(d.Label18(7).Visible());
   EXPECT_EQ(d.Height(), 5650);
   EXPECT_EQ(d.Label19(0).Caption(), "g/l KMnO4");
+}
+
+// One decimal in every cell; the loads over their limits (the WBA's, the SBA's, the silica) in
+// red on yellow, the others as designed.
+TEST_F(WarnAnionsTest, FiguresWithOneDecimalAndTheLoadsOverTheirLimitsMarked) {
+  d.Load();
+  const ui::Colour normal = d.Label18(1).BackColor();
+  std::array<bool, 8> empty{};
+  empty[6] = true;
+  std::array<bool, 8> over{};
+  over[0] = true;
+  over[4] = true;
+  d.PutFigures({12.345, 10, 0.26, 4, 1.06, 3.1, 2.5, 6}, empty, over);
+  const char* texts[] = {"12.3", "10.0", "0.3", "4.0", "1.1", "3.1", "", "6.0"};
+  for (int k = 0; k < 8; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(d.Label18(k).Caption(), texts[k]);
+    const bool marked = k == 0 || k == 4;
+    EXPECT_EQ(d.Label18(k).BackColor(), marked ? ui::Rgb(255, 255, 0) : normal);
+    if (marked) EXPECT_EQ(d.Label18(k).ForeColor(), ui::Rgb(255, 0, 0));
+  }
 }
 
 TEST_F(WarnAnionsTest, UsUnitsShowOrganicsAsToc) {
