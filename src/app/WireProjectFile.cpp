@@ -12,7 +12,7 @@ void Program::WireProjectFile() {
   projectfile::ProjectFiles& files = projectFile_.Files();
   files.Hooks().ReadProcessChoices = [this](design::ChoiceStep step) { ReadProcessChoices(step); };
   // "Project prepared by" starts with the first designer reference of the print setup.
-  projectFile_.Hooks().DesignerReference = [this] { return printing_.Setup().StoredDesigner(); };
+  projectFile_.Hooks().DesignerReference = [this] { return printing_.Setup().Designer(); };
   shell.SetCommand("mnu_Save", [&files] { files.Save(); });
   shell.SetCommand("Mnu_SaveAs", [&files] { files.SaveAs(); });
   shell.SetCommand("mnu_OpenProject", [&files] { files.Open(); });

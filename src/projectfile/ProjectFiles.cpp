@@ -327,6 +327,9 @@ bool ProjectFiles::OpenFile(const fs::path& path) {
   shell::WindowServices& services = context_.Services;
   hooks.ShowNavigation = [&services] { services.ShowNavigation(0); };
   hooks.SetMenuEnabled = [&services](std::string_view menu, bool enabled) { services.SetMenuEnabled(menu, enabled); };
+  hooks.SetToolButtonVisible = [&services](std::string_view key, bool visible) {
+    services.SetToolButtonVisible(key, visible);
+  };
   hooks.SetNavigation = [&services](int button, bool enabled) { services.SetNavigation(button, enabled); };
   ProjectReader reader(context_.Ui, context_.State, context_.Stores, context_.Records, hooks);
   reader.ApplyHeader(p);
@@ -420,7 +423,16 @@ std::filesystem::path ProjectFiles::PickFileForCost() {
   return r.Aborted ? fs::path() : fs::path(r.NameofFiLe);
 }
 
-void ProjectFiles::ChangeProjectsFolder() { open_.Run(Frm_OpenPzFiLe::Mode::Folder); }
+// The folder options are a mode of the open dialog, reached like Open: the project is closed
+// first (message 190), and the dialog always ends cancelled.
+void ProjectFiles::ChangeProjectsFolder() {
+  shell::WindowServices& services = context_.Services;
+  services.CloseProject();
+  services.SetMenuEnabled("Mnu_DelProject", false);
+  context_.State.RunState.ResultsShown = core::FlagFalse;
+  open_.Run(Frm_OpenPzFiLe::Mode::Folder);
+  services.SetMenuEnabled("Mnu_DelProject", true);
+}
 
 void ProjectFiles::SendByMail() {
   std::vector<std::string> attachments;

@@ -935,6 +935,26 @@ TEST_F(ProjectFileTest, AMetricFileOpenedInUsUnitsFillsNothing) {
   EXPECT_EQ(File().NameofFiLe, "other.k0");
 }
 
+// Opening sets all three regenerant equivalent weights of the file's units and acid.
+TEST_F(ProjectFileTest, OpeningSetsTheRegenerantEquivalentWeights) {
+  struct Case {
+    bool metric;
+    double nacl, naoh, acid;
+  };
+  for (const Case c : {Case{true, 58.5, 40, 36.5}, Case{false, 0.1675, 0.1144, 0.1048}}) {
+    State().UnitSystem.Metric = c.metric ? core::FlagTrue : core::FlagFalse;
+    Enter(2);
+    const fs::path file = Save(c.metric ? "metric" : "us");
+    program->App().Records().NeutralBalance = design::NeutralBalance{};
+    ASSERT_TRUE(Open(file));
+    const design::NeutralBalance& n = program->App().Records().NeutralBalance;
+    EXPECT_EQ(n.NaClEqWeight, c.nacl) << c.metric;
+    EXPECT_EQ(n.NaOHEqWeight, c.naoh) << c.metric;
+    EXPECT_EQ(n.AcidEqWeight, c.acid) << c.metric;
+    ASSERT_TRUE(program->App().Project().CloseProject(true));
+  }
+}
+
 TEST_F(ProjectFileTest, NumberedCopiesInAFolderWhoseNameHoldsK) {
   Enter(2);
   fs::create_directories(tmp / "plenzo" / "jobs.k1");
