@@ -1148,7 +1148,7 @@ TEST_F(ProjectFileTest, ASavedDesignRunsThroughTheCostEvaluation) {
   input.Text1(2).SetText("400");
   auto& dialog = Files().OpenDialog();
   backend.WhenModal("Frm_OpenPzFiLe", [&] {
-    EXPECT_TRUE(dialog.Frame1.Visible());
+    EXPECT_TRUE(dialog.Frame2.Visible());
     EXPECT_EQ(dialog.Label6.Caption(), "2");
     dialog.CmdLess.UserClick();
     dialog.CmdLess.UserClick();  // not below one
@@ -1157,8 +1157,10 @@ TEST_F(ProjectFileTest, ASavedDesignRunsThroughTheCostEvaluation) {
     dialog.Filelist.SetPath(file.parent_path().string());
     for (int k = 0; k < dialog.Filelist.ListCount(); ++k)
       if (dialog.Filelist.List(k) == file.filename().string()) dialog.Filelist.SetListIndex(k);
-    backend.AnswerInputBox("0.5", "feed-water cost");
     dialog.CmdOpen.UserClick();
+    ASSERT_TRUE(dialog.Frame1.Visible()) << "the file holds no feed-water cost";
+    dialog.Text1.SetText("0.5");
+    dialog.CmdOK.UserClick();
   });
   input.CmdContinue.UserClick();
   cost::Frm_ResultEco& results = program->Cost().Results();
