@@ -32,7 +32,7 @@ void Program::WireProjectFile() {
     }
   };
   // The print setup opened for the designer references shows the mail page after its OK.
-  printing_.Hooks().OpenMailSendDialog = [&files] { files.SendByMail(); };
+  printing_.Hooks().OpenMailSendDialog = [&files] { files.SendByMail(true); };
   shell.SetCommand("MnuSendMail", [this, &files] {
     core::WorkingStores& stores = app_.Stores();
     // A design not saved yet is offered a save first, so that the file can go with the mail.

@@ -433,6 +433,9 @@ Frm_SavePzFiLe::Frm_SavePzFiLe(ui::Ui& ui, core::DesignState& state, shell::Mess
     Filelist.SetPath(folder);
     addedCount_ = 0;
   };
+  On().Activate = [this] {
+    if (LblStep.Caption() == "SMAIL" && TxtToWho(0).Usable()) TxtToWho(0).SetFocus();
+  };
   dirlist.On().Change = [this](int) {
     const std::string path = dirlist.Path();
     const bool pdf = path.size() >= 3 && core::UpperText(path.substr(path.size() - 3)) == "PDF";
@@ -501,14 +504,15 @@ std::optional<std::string> MailSignature(const std::vector<std::string>& printSe
   return signature;
 }
 
-void Frm_SavePzFiLe::RunMail(const std::vector<std::string>& attachments, const std::vector<std::string>& printSetup) {
+void Frm_SavePzFiLe::RunMail(const std::vector<std::string>& attachments, const std::vector<std::string>& printSetup,
+                             MailCaller caller) {
   result_ = DialogResult{};
   const bool fresh = !Loaded();
   Load();
   if (fresh) {
     if (auto signature = MailSignature(printSetup)) TxtSigned.SetText(*signature);
   }
-  SetCaption("PLENZO - Send Design results");
+  SetCaption(caller == MailCaller::PrintSetup ? "PLENZO - Send file through Internet" : "PLENZO - Send Design results");
   LblStep.SetCaption("SMAIL");
   Frame1.SetVisible(false);
   Frame2.SetVisible(true);
@@ -573,6 +577,7 @@ void Frm_SavePzFiLe::Send() {
     }
     return true;
   };
+  // Kept from the mail program's command line: a part that could add recipients or options.
   if (!plainPart(local) || !plainPart(domain)) {
     TheUi().MsgBox("The e-mail address is not valid.", ui::mb::OKOnly | ui::mb::Exclamation);
     return;
@@ -599,6 +604,7 @@ void Frm_SavePzFiLe::Send() {
     messages_.ShowMessage();
     return;
   }
+  // The message waits in the engineer's mail program, not sent: say so.
   TheUi().MsgBox("Your mail program was opened with the message. Check it and send it from there.",
                  ui::mb::OKOnly | ui::mb::Information);
 }

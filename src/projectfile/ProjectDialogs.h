@@ -124,7 +124,10 @@ class Frm_SavePzFiLe : public ui::Form {
   DialogResult RunSave(const std::string& nameRef, const std::string& name);
   // Mail mode: the mail page; the attachments proposed and the lines of the print setup file,
   // whose designer references sign the message.
-  void RunMail(const std::vector<std::string>& attachments, const std::vector<std::string>& printSetup = {});
+  // The print setup's OK in mail mode opens it under a caption of its own.
+  enum class MailCaller { Results, PrintSetup };
+  void RunMail(const std::vector<std::string>& attachments, const std::vector<std::string>& printSetup = {},
+               MailCaller caller = MailCaller::Results);
 
   // File page.
   ui::Frame& Frame1 = Add<ui::Frame>("Frame1");

@@ -234,6 +234,11 @@ void ProjectFiles::SaveAs() {
       const std::string user = core::TrimText(w.Text("frm_ProjReFerenCe", "Text1", 4));
       name = !company.empty() && !user.empty() ? company + " - " + user : !company.empty() ? company : user;
       if (!core::IsSafeFileName(name)) name.clear();
+      if (!IsUpwProcess(context_.State.RunState.ProcessCode)) {
+        const core::ProgramUnloadGuard unloading(context_.State.RunState);
+        if (ui::Form* reference = context_.Ui.FindForm("frm_ProjReFerenCe"); reference != nullptr && reference->Loaded())
+          reference->Unload();
+      }
     }
     const DialogResult r = save_.RunSave(file.NameRef, name);
     if (r.Aborted) {
@@ -434,11 +439,12 @@ void ProjectFiles::ChangeProjectsFolder() {
   services.SetMenuEnabled("Mnu_DelProject", true);
 }
 
-void ProjectFiles::SendByMail() {
+void ProjectFiles::SendByMail(bool fromPrintSetup) {
   std::vector<std::string> attachments;
   shell::ProjectFileState& file = context_.Services.CurrentProject().File();
   if (context_.State.RunState.ProjectSaved && !file.NameofFiLe.empty()) attachments.push_back(file.NameofFiLe);
-  save_.RunMail(attachments, hooks_.PrintSetupLines ? hooks_.PrintSetupLines() : std::vector<std::string>{});
+  save_.RunMail(attachments, hooks_.PrintSetupLines ? hooks_.PrintSetupLines() : std::vector<std::string>{},
+                fromPrintSetup ? Frm_SavePzFiLe::MailCaller::PrintSetup : Frm_SavePzFiLe::MailCaller::Results);
 }
 
 }  // namespace plz::projectfile

@@ -1103,6 +1103,43 @@ TEST_F(ProjectFileTest, MailCommandIntroducesItselfAndSignsWithTheDesignerRefere
   EXPECT_TRUE(shown);
 }
 
+// The mail page takes the focus into the address; opened from the print setup it has that
+// caller's caption.
+TEST_F(ProjectFileTest, MailPageCaptionFollowsItsCallerAndFocusesTheAddress) {
+  auto& dialog = Files().SaveDialog();
+  const std::pair<bool, const char*> callers[] = {{false, "PLENZO - Send Design results"},
+                                                  {true, "PLENZO - Send file through Internet"}};
+  for (const auto& [fromPrintSetup, caption] : callers) {
+    std::string shownCaption;
+    bool focused = false;
+    backend.WhenModal("Frm_SavePzFiLe", [&] {
+      shownCaption = dialog.Caption();
+      focused = dialog.ActiveControl() == &dialog.TxtToWho(0);
+      dialog.CmdClose.UserClick();
+    });
+    Files().SendByMail(fromPrintSetup);
+    EXPECT_EQ(shownCaption, caption);
+    EXPECT_TRUE(focused) << caption;
+  }
+}
+
+// The default name of Save As is drawn from the project reference window, which is then unloaded.
+TEST_F(ProjectFileTest, SaveAsUnloadsTheReferenceWindowAfterTheDefaultName) {
+  program->ProjectFile().Reference().Load();
+  Enter(2);
+  auto& dialog = Files().SaveDialog();
+  std::string name;
+  bool referenceLoaded = true;
+  backend.WhenModal("Frm_SavePzFiLe", [&] {
+    name = dialog.Text1.Text();
+    referenceLoaded = program->ProjectFile().Reference().Loaded();
+    dialog.CmdCancel.UserClick();
+  });
+  Files().SaveAs();
+  EXPECT_EQ(name, "Engineering Ltd - Plant Owner");
+  EXPECT_FALSE(referenceLoaded);
+}
+
 // The cost evaluation's call point: it decides whether a picked project can be compared.
 TEST_F(ProjectFileTest, CostPickHandsTheFileToTheCostEvaluationsCheck) {
   Enter(2);
@@ -1112,7 +1149,7 @@ TEST_F(ProjectFileTest, CostPickHandsTheFileToTheCostEvaluationsCheck) {
   bool comparable = false;
   dialog.CostPickCheck = [&](const fs::path& f) {
     checked.push_back(f);
-    return comparable;
+    return comparable ? projectfile::Frm_OpenPzFiLe::CostPick::Taken : projectfile::Frm_OpenPzFiLe::CostPick::Refused;
   };
   backend.WhenModal("Frm_OpenPzFiLe", [&] {
     EXPECT_EQ(dialog.Caption(), "File loading for cost evaluation . . ");
