@@ -145,23 +145,62 @@ TEST_F(OlderProjectFileTest, AnOpenedFileSavesAndReopensUnchanged) {
   }
 }
 
-TEST_F(OlderProjectFileTest, ACutFileOpensNothingWhereverItIsCut) {
-  program->ProjectFile().Reference().Text1(1).SetText("Still open");
+// A file cut short opens: every line after the cut reads as the last one kept. Only load items
+// that the file cannot hold are refused.
+TEST_F(OlderProjectFileTest, ACutFileOpensWhereverItIsCut) {
   for (const char* name : {"demineralisation.k0", "plating.k0", "mixedbed-retrofit.k0", "softening-evaluation.k0"}) {
     SCOPED_TRACE(name);
     const std::vector<std::string> lines = projectfile::SplitProjectLines(test::ReadFileBytes(kFixtures / name));
     const fs::path cut = tmp / "plenzo" / "ProjPlz" / "cut.k0";
-    // Cuts inside the scavenger or the safety-factor tail: every line counts; a cut just
-    // before "SCAVENGER" leaves a whole file without a scavenger section.
-    for (std::size_t n = 3; n < lines.size(); ++n) {
-      if (n + 1 <= lines.size() && projectfile::LineDecoder::Trimmed30(lines[n]) == "SCAVENGER") continue;
+    const bool plating = std::string(name) == "plating.k0";
+    // From the process line on; the plating file's three load items end on line 80.
+    for (std::size_t n = plating ? 80 : 23; n < lines.size(); n += n + 12 < lines.size() ? 11 : 1) {
       test::WriteFileBytes(cut, Joined(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(n))));
-      backend.AnswerMessageBox(ui::mb::OK, "cannot be opened");
-      EXPECT_FALSE(Files().OpenFile(cut)) << "cut after line " << n;
+      EXPECT_TRUE(Open(cut)) << "cut after line " << n;
     }
   }
+  // A cut inside the load items leaves a count that the file does not hold.
+  const std::vector<std::string> lines = projectfile::SplitProjectLines(test::ReadFileBytes(kFixtures / "plating.k0"));
+  const fs::path cut = tmp / "plenzo" / "ProjPlz" / "cut.k0";
+  test::WriteFileBytes(cut, Joined(std::vector<std::string>(lines.begin(), lines.begin() + 70)));
+  program->ProjectFile().Reference().Text1(1).SetText("Still open");
+  backend.AnswerMessageBox(ui::mb::OK, "line 65: more load items than the file holds");
+  EXPECT_FALSE(Files().OpenFile(cut));
   EXPECT_EQ(program->ProjectFile().Reference().Text1(1).Text(), "Still open");
 }
+
+struct Variant {
+  const char* What;
+  std::vector<std::pair<std::size_t, std::string>> Edits;
+  const char* LastEntryOf;  // a layout list left on its last entry, or none
+  double Record116;         // a design parameter: 1.2 in the fixture, scaled by 1000
+  double Record145;         // the scavenger's record: 0 when its section is not read
+};
+
+class LayoutVariant : public OlderProjectFileTest, public ::testing::WithParamInterface<Variant> {};
+
+// Layouts the previous program wrote open, with every section after them in its place.
+TEST_P(LayoutVariant, OpensWithTheSectionsAfterItInPlace) {
+  const Variant& v = GetParam();
+  ASSERT_TRUE(Open(Fixture("demineralisation.k0", v.Edits))) << v.What;
+  if (*v.LastEntryOf) {
+    auto* list = dynamic_cast<ui::ListControl*>(program->App().Ui().FindForm("Frm_ChoiceLaYout")->Find(v.LastEntryOf));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->ListIndex(), list->ListCount() - 1) << v.What;
+  }
+  EXPECT_DOUBLE_EQ(Stores().ReadRegenValue(116), v.Record116) << v.What;
+  EXPECT_DOUBLE_EQ(Stores().ReadRegenValue(145), v.Record145) << v.What;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LayoutVariant,
+    ::testing::Values(Variant{"as written", {}, "", 1.2, 120},
+                      Variant{"cation vessel line without 1", {{108, "[WAC] - [SAC]"}}, "LstVesCat", 1.2, 120},
+                      Variant{"anion vessel line without 1", {{113, "[WBA] - [SBA]"}}, "LstVesAn", 1.2, 120},
+                      Variant{"polishing line without 1", {{114, "[MB]"}}, "LstPolish", 1.2, 120},
+                      Variant{"no safety-factor line", {{290, "SAFETY"}}, "", 1.2, 0},
+                      Variant{"no scavenger section", {{295, "Nothing"}}, "", 1.2, 0},
+                      Variant{"numbers as they stand", {{5, "9,999.99"}}, "", 1150, 120000})));
 
 struct Damage {
   const char* What;
@@ -184,8 +223,6 @@ TEST_P(DamagedFile, GivesItsMessageAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, DamagedFile,
                          ::testing::Values(Damage{"unknown process", 23, "DESALINATION", "unknown process"},
-                                           Damage{"vessel line without its mark", 108, "[WAC] - [SAC]", "end mark"},
-                                           Damage{"polishing line without its mark", 114, "[MB]", "end mark"},
                                            Damage{"US units", 4, "METRIC_UNIT = FALSE", "different Unit System"},
                                            Damage{"US unit word", 4, "US unit", "different Unit System"}));
 
