@@ -43,12 +43,9 @@ void Program::WireCost() {
   dialog.CostPickCheck = [this](const std::filesystem::path& file) {
     using Pick = projectfile::Frm_OpenPzFiLe::CostPick;
     switch (cost_.Comparison().AcceptPickedFile(file)) {
-      case cost::CostComparison::Pick::Taken:
-        return Pick::Taken;
-      case cost::CostComparison::Pick::NoCost:
-        return Pick::NoCost;
-      case cost::CostComparison::Pick::Refused:
-        break;
+      case cost::CostComparison::Pick::Taken: return Pick::Taken;
+      case cost::CostComparison::Pick::NoCost: return Pick::NoCost;
+      case cost::CostComparison::Pick::Refused: break;
     }
     return Pick::Refused;
   };

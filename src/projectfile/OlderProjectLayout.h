@@ -66,10 +66,10 @@ struct OlderProject {
   // The list keys of the vessel and polishing lines of the layout section: the text before its
   // "1"; none when the line holds no "1" (the list then ends on its last entry).
   std::optional<std::string> CationVesselKey, AnionVesselKey, PolishKey;
-  bool WaterPolishing = false;  // the treated-water section has its polishing part
-  bool WorkingMb = false;       // a working mixed bed: no safety-factor line follows the parameters
-  std::size_t Parameters = 0;   // index of the opening line of the design parameters
-  std::size_t BlockLimit = 0;   // the first index the parameter blocks may not read
+  bool WaterPolishing = false;              // the treated-water section has its polishing part
+  bool WorkingMb = false;                   // a working mixed bed: no safety-factor line follows the parameters
+  std::size_t Parameters = 0;               // index of the opening line of the design parameters
+  std::size_t BlockLimit = 0;               // the first index the parameter blocks may not read
   std::optional<std::size_t> SafetyFactor;  // none: the scan ran to the end of the file
   Span Scavenger;
   bool Bound = false;

@@ -292,7 +292,8 @@ void Frm_OpenPzFiLe::CostEntered() {
   const double limit = state_.CurrencyState.Rate * (metric ? 10 : 30);
   Label12.SetCaption("0 <= Value <= " + core::Format(limit, "#,##0.00", seps));
   const std::string text = Text1.Text();
-  if (!text.empty() && (!core::IsNumeric(text, seps) || core::FindWrongDecimalSeparator(text, state_.RunState.DecimalSeparator) != 0)) {
+  if (!text.empty() &&
+      (!core::IsNumeric(text, seps) || core::FindWrongDecimalSeparator(text, state_.RunState.DecimalSeparator) != 0)) {
     messages_.TheMessage().Number = core::Msg::InvalidNumber;
     messages_.ShowMessage();
     return;

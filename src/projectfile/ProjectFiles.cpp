@@ -236,7 +236,8 @@ void ProjectFiles::SaveAs() {
       if (!core::IsSafeFileName(name)) name.clear();
       if (!IsUpwProcess(context_.State.RunState.ProcessCode)) {
         const core::ProgramUnloadGuard unloading(context_.State.RunState);
-        if (ui::Form* reference = context_.Ui.FindForm("frm_ProjReFerenCe"); reference != nullptr && reference->Loaded())
+        if (ui::Form* reference = context_.Ui.FindForm("frm_ProjReFerenCe");
+            reference != nullptr && reference->Loaded())
           reference->Unload();
       }
     }
