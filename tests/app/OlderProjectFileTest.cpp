@@ -221,18 +221,14 @@ TEST_P(LayoutVariant, OpensWithTheSectionsAfterItInPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, LayoutVariant,
-    ::testing::Values(Variant{"as written", {}, "", 1.2, 120},
-                      Variant{"cation vessel line without 1", {{108, "[WAC] - [SAC]"}}, "LstVesCat", 1.2, 120},
-                      Variant{"anion vessel line without 1",
-                              {{113, "[WBA] - [SBA]"}},
-                              "",
-                              1.2,
-                              120,
-                              "not available in this context"},
-                      Variant{"polishing line without 1", {{114, "[MB]"}}, "LstPolish", 1.2, 120},
-                      Variant{"no safety-factor line", {{290, "SAFETY"}}, "", 1.2, 0},
-                      Variant{"no scavenger section", {{295, "Nothing"}}, "", 1.2, 0},
-                      Variant{"numbers as they stand", {{5, "9,999.99"}}, "", 1200, 120000}));
+    ::testing::Values(
+        Variant{"as written", {}, "", 1.2, 120},
+        Variant{"cation vessel line without 1", {{108, "[WAC] - [SAC]"}}, "LstVesCat", 1.2, 120},
+        Variant{"anion vessel line without 1", {{113, "[WBA] - [SBA]"}}, "", 1.2, 120, "not available in this context"},
+        Variant{"polishing line without 1", {{114, "[MB]"}}, "LstPolish", 1.2, 120},
+        Variant{"no safety-factor line", {{290, "SAFETY"}}, "", 1.2, 0},
+        Variant{"no scavenger section", {{295, "Nothing"}}, "", 1.2, 0},
+        Variant{"numbers as they stand", {{5, "9,999.99"}}, "", 1200, 120000}));
 
 struct Damage {
   const char* What;
