@@ -41,8 +41,16 @@ void Program::WireCost() {
   cost_.Hooks().PickProjectFile = [this] { return projectFile_.Files().PickFileForCost(); };
   cost_.Hooks().CompareCount = [&dialog] { return dialog.Loaded() ? dialog.CompareCount() : 2; };
   dialog.CostPickCheck = [this](const std::filesystem::path& file) {
-    return cost_.Comparison().AcceptPickedFile(file);
+    using Pick = projectfile::Frm_OpenPzFiLe::CostPick;
+    switch (cost_.Comparison().AcceptPickedFile(file)) {
+      case cost::CostComparison::Pick::Taken: return Pick::Taken;
+      case cost::CostComparison::Pick::NoCost: return Pick::NoCost;
+      case cost::CostComparison::Pick::Refused: break;
+    }
+    return Pick::Refused;
   };
+  dialog.TakeWaterCost = [this](const std::string& cost) { cost_.Comparison().TakeWaterCost(cost); };
+  dialog.DefaultWaterCost = [this] { return cost_.Comparison().DefaultWaterCost(); };
   // While the plant in place follows as one more column, at most four files are compared.
   dialog.ExistingColumnFollows = [this] { return core::IsSet(cost_.Evaluation().ExistingInfoGiven); };
   app_.Project().Hooks().ForgetCostPicking = [this] { cost_.Evaluation().Picking = core::FlagFalse; };

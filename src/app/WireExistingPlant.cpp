@@ -12,12 +12,6 @@
 
 namespace plz::app {
 
-namespace {
-constexpr const char* kNoCalculationText =
-    "The calculation on given vessels (existing plant or custom vessels) is not part of this "
-    "version of Plenzo.\nThe vessel description is kept; no calculation was run.";
-}  // namespace
-
 // The existing-plant description: the windows it reads and returns to, and the calculation it
 // starts.
 void Program::WireExistingPlant() {
@@ -41,17 +35,6 @@ void Program::WireExistingPlant() {
     core::SetUnitFactors(app_.State().UnitSystem);
     app_.Inputs().GatherDesignInputs(core::GatherMode::ExistingVessels);
     design::RunStep(calc_.Steps().CalcExistingResinVolumes, calc_.Context());
-  };
-  // The evaluations on given vessels are call points of the calculation; without them a run
-  // would show results that nothing computed.
-  hooks.ExistingCalculationAvailable = [this] {
-    const design::DesignSteps& steps = calc_.Steps();
-    const core::RunState& run = app_.State().RunState;
-    const bool scan = run.CustomVesselMode != 0 && run.VesselSelect == 1;
-    const bool built = design::ExistingPlantCalcBuilt(app_.State(), steps);
-    if (built && (!scan || static_cast<bool>(steps.StandardVesselScan))) return true;
-    app_.Ui().MsgBox(kNoCalculationText, ui::mb::OKOnly | ui::mb::Exclamation);
-    return false;
   };
   hooks.RunExistingPlantCalculation = [this] { calc_.RunExistingPlantCalculation(); };
   hooks.UnloadCalcAid = [this] {

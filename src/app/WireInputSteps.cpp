@@ -92,8 +92,7 @@ void Program::WireInputSteps() {
     };
   }
   {
-    // Targets that exist but were not joined, and the windows of later areas by their names (a
-    // name not registered yet shows nothing). The calculation command is not built yet either.
+    // The windows of later areas by their names, and the calculation command by its menu name.
     shell::WindowServices& services = app_.Services();
     auto showByName = [&services](const char* name) { return [&services, name] { services.ShowForm(name); }; };
     auto calculate = [&services] { services.RunCommand("Mnu_popup_StartCalcNew"); };

@@ -12,7 +12,7 @@ void Program::WireProjectFile() {
   projectfile::ProjectFiles& files = projectFile_.Files();
   files.Hooks().ReadProcessChoices = [this](design::ChoiceStep step) { ReadProcessChoices(step); };
   // "Project prepared by" starts with the first designer reference of the print setup.
-  projectFile_.Hooks().DesignerReference = [this] { return printing_.Setup().StoredDesigner(); };
+  projectFile_.Hooks().DesignerReference = [this] { return printing_.Setup().Designer(); };
   shell.SetCommand("mnu_Save", [&files] { files.Save(); });
   shell.SetCommand("Mnu_SaveAs", [&files] { files.SaveAs(); });
   shell.SetCommand("mnu_OpenProject", [&files] { files.Open(); });
@@ -32,7 +32,7 @@ void Program::WireProjectFile() {
     }
   };
   // The print setup opened for the designer references shows the mail page after its OK.
-  printing_.Hooks().OpenMailSendDialog = [&files] { files.SendByMail(); };
+  printing_.Hooks().OpenMailSendDialog = [&files] { files.SendByMail(true); };
   shell.SetCommand("MnuSendMail", [this, &files] {
     core::WorkingStores& stores = app_.Stores();
     // A design not saved yet is offered a save first, so that the file can go with the mail.

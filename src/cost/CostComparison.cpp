@@ -80,7 +80,6 @@ CostComparison::CostComparison(const shell::WindowContext& context, CostHooks& h
       stores_(context.Stores),
       messages_(context.Messages),
       services_(context.Services),
-      ui_(context.Ui),
       hooks_(hooks),
       eval_(eval),
       input_(input),
@@ -151,7 +150,7 @@ void CostComparison::CancelPicking() {
   services_.SetMenuEnabled("Mnu_DelProject", true);
 }
 
-bool CostComparison::AcceptPickedFile(const fs::path& file) {
+CostComparison::Pick CostComparison::AcceptPickedFile(const fs::path& file) {
   const std::vector<std::string> lines = FileLines(file, results_.Skips());
   auto line = [&](std::size_t i) { return i < lines.size() ? core::TrimText(lines[i]) : std::string(); };
   const bool older = core::UpperText(line(2)) == kOlderFormatTag;
@@ -159,7 +158,7 @@ bool CostComparison::AcceptPickedFile(const fs::path& file) {
   auto refuse = [&](int message) {
     messages_.TheMessage().Number = message;
     messages_.ShowMessage();
-    return false;
+    return Pick::Refused;
   };
   bool comparable = false;
   if (older) {
@@ -170,27 +169,33 @@ bool CostComparison::AcceptPickedFile(const fs::path& file) {
     comparable = process == 1 || process == 7 || process == 9;
   }
   if (!comparable || FindLine(lines, 0, "ECODATA") < 0) return refuse(core::Msg::NoEconomicEvaluation);
+  // Line 4 names the unit system in either format.
+  const std::string units = core::UpperText(line(3));
+  const bool metricFile = units == "METRIC" || units == "METRIC_UNIT = TRUE";
+  if (metricFile != core::IsSet(state_.UnitSystem.Metric)) return refuse(core::Msg::UnitSystemMismatch);
   const int feed = FindLine(lines, 23, older ? "WATER PART 2" : "FEEDWATER");
   if (feed < 0) return refuse(core::Msg::NoEconomicEvaluation);
-  if (!older) {
-    const bool metricFile = core::ParseNumber(line(static_cast<std::size_t>(feed) + 1), seps) == 0;
-    if (metricFile != core::IsSet(state_.UnitSystem.Metric)) return refuse(core::Msg::UnitSystemMismatch);
-  }
   const std::string stored = line(static_cast<std::size_t>(feed) + (older ? 12 : 32));
   if (core::ParseNumber(stored, seps) > 0) {
     input_.Text1(3).SetText(stored);
-    return true;
+    return Pick::Taken;
   }
-  // No cost in the file: the engineer gives one, the program's default in the currency offered.
-  const double rate = input_.CurrencyRate();
-  const std::string offer = core::Format(stores_.ReadDefaultValue(core::Defaults::PriceWater) * rate, "##0.00", seps);
-  const std::string unit = core::IsSet(state_.UnitSystem.Metric) ? "m3" : "1,000 US gallons";
-  const std::string typed = ui_.InputBox("This project holds no feed-water cost. Enter the cost of one " + unit +
-                                             " of filtered feed water in " + input_.CurrencySymbol() + ":",
-                                         "Plenzo - Cost evaluation", offer);
-  if (core::TrimText(typed).empty()) return false;
-  input_.Text1(3).SetText(core::TrimText(typed));
-  return true;
+  return Pick::NoCost;
+}
+
+void CostComparison::TakeWaterCost(const std::string& typed) {
+  const core::NumberSeparators seps = Separators();
+  input_.Text1(3).SetText(core::DoubleText(core::ParseNumber(typed, seps), seps));
+}
+
+std::string CostComparison::DefaultWaterCost() const {
+  const bool metric = core::IsSet(state_.UnitSystem.Metric);
+  const double rate = state_.CurrencyState.Rate;
+  // An RO permeate design has its own default.
+  const double cost = state_.RunState.ProcessTitle == kRoTitle
+                          ? rate * (metric ? 2.1 : 8)
+                          : stores_.ReadDefaultValue(core::Defaults::PriceWater) * rate;
+  return core::Format(cost, "##0.00", Separators());
 }
 
 bool CostComparison::ReadDesignColumn(const fs::path& file) {

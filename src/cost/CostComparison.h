@@ -54,8 +54,14 @@ class CostComparison {
   // compared.
   void RunCostComparison();
   // Whether a file picked in the file dialog can be compared (message 74 or 96 when not); it
-  // puts the file's water cost, as stored, into the cost input window, or asks for one.
-  bool AcceptPickedFile(const std::filesystem::path& file);
+  // puts the file's water cost, as stored, into the cost input window. NoCost: the file holds
+  // none, the dialog asks the engineer for it (TakeWaterCost).
+  enum class Pick { Refused, Taken, NoCost };
+  Pick AcceptPickedFile(const std::filesystem::path& file);
+  // A feed-water cost the engineer typed for a file without one, into the cost input window.
+  void TakeWaterCost(const std::string& typed);
+  // The program's default feed-water cost in the selected currency, "##0.00".
+  std::string DefaultWaterCost() const;
 
   // One design column from its project file, then its yearly block. False when the file ends
   // or fails before its "ECODATA" line (nothing after the header is taken then).
@@ -78,7 +84,6 @@ class CostComparison {
   core::WorkingStores& stores_;
   shell::MessageRoutine& messages_;
   shell::WindowServices& services_;
-  ui::Ui& ui_;
   CostHooks& hooks_;
   CostEvaluation& eval_;
   Frm_CostEco& input_;

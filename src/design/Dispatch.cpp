@@ -247,38 +247,6 @@ void DispatchExistingPlantCalc(DesignContext& ctx, const DesignSteps& steps) {
   }
 }
 
-bool ExistingPlantCalcBuilt(const core::DesignState& state, const DesignSteps& steps) {
-  using namespace core::process;
-  const int process = state.RunState.ProcessCode;
-  const int cation = state.PlantConfig.CationLayout;
-  const int anion = state.PlantConfig.AnionLayout;
-  auto set = [](const DesignSteps::Step& step) { return static_cast<bool>(step); };
-  if (process != OrganicScavenger && !set(steps.CalcExistingResinVolumes)) return false;
-  if (process == CondensatePolishing) return set(steps.RunPolishExisting);
-  if (cation >= core::layout::WorkingMixedBed || anion >= core::layout::WorkingMixedBed) {
-    return set(steps.CalcPolishExisting);
-  }
-  if (process == OrganicScavenger) return set(steps.CalcScavengerExisting);
-  bool built = true;
-  if (cation == 1 || process == DealkalisationSoftening) {
-    built = built && set(steps.CalcWacExisting);
-  } else if (cation == 2 || process == Softening) {
-    built = built && set(process == Softening ? steps.CalcSoftSacExisting : steps.CalcSacExisting);
-  }
-  if (process == DealkalisationSoftening) built = built && set(steps.CalcSoftSacExisting);
-  if (InRange(cation, 3, 8) && process != DealkalisationSoftening) built = built && set(steps.CalcCationTrainExisting);
-  if (process == NitrateRemoval) {
-    built = built && set(steps.CalcNitrateExisting);
-  } else if (process == DealkalisationSba) {
-    built = built && set(steps.CalcDealkSbaExisting);
-  } else if (anion == 2) {
-    built = built && set(steps.CalcSbaExisting);
-  }
-  if (anion == 1) built = built && set(steps.CalcWbaExisting);
-  if (InRange(anion, 3, 8)) built = built && set(steps.CalcAnionTrainExisting);
-  return built;
-}
-
 double CalcLog10(double x) { return core::CheckedDiv(core::CheckedLog(x), std::log(10.0)); }
 
 double CalcPhFromCausticLeakage(double x) { return CalcLog10(x / 40000000.0) + 14; }

@@ -25,9 +25,6 @@ void CheckAnionIonicLoad(DesignContext& ctx);
 
 void DispatchNewDesignCalc(DesignContext& ctx, const DesignSteps& steps);
 void DispatchExistingPlantCalc(DesignContext& ctx, const DesignSteps& steps);
-// Whether every evaluation the existing-plant dispatcher runs for this process and layout has
-// its call point; a plant whose units are not all built cannot be calculated on its vessels.
-bool ExistingPlantCalcBuilt(const core::DesignState& state, const DesignSteps& steps);
 
 // log10 x as ln x / ln 10; CalcError for x <= 0.
 double CalcLog10(double x);

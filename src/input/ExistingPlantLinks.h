@@ -22,9 +22,6 @@ struct ExistingPlantHooks {
   std::function<void(bool sbaHydroxide, bool sacHydrogen)> SetPolishIonicForms;
   // The installed resin volumes of the given vessels into the design records.
   std::function<void()> CalcExistingResinVolumes;
-  // Whether the calculation of this kind of plant can run; when not, the window says why and
-  // stays open.
-  std::function<bool()> ExistingCalculationAvailable;
   // Hides nothing: runs the calculation of the existing plant (or of the custom vessels).
   std::function<void()> RunExistingPlantCalculation;
   // The vessel calculator of the tools area, closed when the window goes on.

@@ -22,12 +22,7 @@ void Frm_FeedDaTaRvp::CmdNext_Click() {
   core::PlantConfig& plant = state_.PlantConfig;
   const int type = run.DesignType;
   const bool evaluation = type == core::design_type::Evaluation;
-  auto available = [&] {
-    if (!hooks_.ExistingCalculationAvailable || hooks_.ExistingCalculationAvailable()) return true;
-    return false;
-  };
   if (AutomaticVessels()) {
-    if (!available()) return;
     Hide();
     Run(hooks_.RunExistingPlantCalculation);
     return;
@@ -84,7 +79,6 @@ void Frm_FeedDaTaRvp::CmdNext_Click() {
     });
   }
   if (!CheckSpecificFlows()) return;
-  if (!available()) return;
   for (int k = 0; k < kColumns; ++k) TxtRefH(k).SetEnabled(false);
   Hide();
   Run(hooks_.RunExistingPlantCalculation);

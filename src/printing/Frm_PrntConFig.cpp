@@ -263,6 +263,8 @@ std::string Frm_PrntConFig::StoredDesigner() const {
   return core::TrimText(FitLabel(read->Lines[0], 30));
 }
 
+std::string Frm_PrntConFig::Designer() const { return core::TrimText(TxtID(0).Text()); }
+
 void Frm_PrntConFig::Message(int number) {
   messages_.TheMessage().Number = number;
   messages_.ShowMessage();

@@ -66,6 +66,8 @@ class Frm_PrntConFig : public ui::Form {
   void ApplyAtStartUp();
   // The designer stored in the file: the first 30 characters of line 1, trimmed.
   std::string StoredDesigner() const;
+  // The designer as the window holds it now ("Prepared by *", trimmed), saved or not.
+  std::string Designer() const;
 
   // Printer, font, language.
   ui::Label& LblPrinter = Add<ui::Label>("LblPrinter");

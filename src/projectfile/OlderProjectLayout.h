@@ -11,8 +11,10 @@
 
 // The structure of a project file of the previous format: one value a line, every section at
 // its place by the process, the design type and the layout texts, the design parameters up to
-// the "SAFETY FACTOR" line and an optional scavenger section. The whole file is checked before
-// anything is filled from it; a damaged, truncated or shifted file is refused with its line.
+// the "SAFETY FACTOR" line and an optional scavenger section. The whole file is laid out before
+// anything is filled from it. A file that ends early reads on with its last line in every line
+// after it; only a process the windows do not know, or more load items than the file holds, is
+// refused with its line.
 namespace plz::projectfile {
 
 inline constexpr int kOlderHeaderLines = 50;
@@ -61,13 +63,14 @@ struct OlderProject {
   Span Plating, FeedWater, Condensate, PlantParam, Layout, WaterQuality, PlantEnd, Regeneration, Resin, Polishing,
       Existing;
   int PlatingRows = 0;
-  // The list keys of the vessel and polishing lines of the layout section: the text before its "1".
-  std::string CationVesselKey, AnionVesselKey, PolishKey;
-  bool WaterPolishing = false;  // the treated-water section has its polishing part
-  bool WorkingMb = false;       // a working mixed bed: no safety-factor line follows the parameters
-  std::size_t Parameters = 0;   // index of the opening line of the design parameters
-  std::size_t BlockLimit = 0;   // the first index the parameter blocks may not read
-  std::optional<std::size_t> SafetyFactor;
+  // The list keys of the vessel and polishing lines of the layout section: the text before its
+  // "1"; none when the line holds no "1" (the list then ends on its last entry).
+  std::optional<std::string> CationVesselKey, AnionVesselKey, PolishKey;
+  bool WaterPolishing = false;              // the treated-water section has its polishing part
+  bool WorkingMb = false;                   // a working mixed bed: no safety-factor line follows the parameters
+  std::size_t Parameters = 0;               // index of the opening line of the design parameters
+  std::size_t BlockLimit = 0;               // the first index the parameter blocks may not read
+  std::optional<std::size_t> SafetyFactor;  // none: the scan ran to the end of the file
   Span Scavenger;
   bool Bound = false;
   std::string Master;

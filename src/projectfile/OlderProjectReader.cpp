@@ -1,6 +1,8 @@
 #include "projectfile/OlderProjectReader.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -320,16 +322,27 @@ void OlderProjectReader::Layout() {
     const std::string t = LineDecoder::Trimmed30(line(k));
     return t == "No inert" || t.empty() ? std::string("None") : t;
   };
-  const std::pair<const char*, std::string> keys[] = {{"LstVesCat", p_.CationVesselKey},
-                                                      {"LstInCat", inert(3)},
-                                                      {"LstSysCat", LineDecoder::Trimmed30(line(4))},
-                                                      {"LstSysAn", LineDecoder::Trimmed30(line(5))},
-                                                      {"LstInAn", inert(6)},
-                                                      {"LstVesAn", p_.AnionVesselKey},
-                                                      {"LstPolish", p_.PolishKey},
-                                                      {"LstSysWAC", LineDecoder::Trimmed30(line(9))},
-                                                      {"LstSysWBA", LineDecoder::Trimmed30(line(10))}};
-  for (const auto& [list, key] : keys) Run([&, l = list, text = key] { w_.SelectListText(kLayout, l, text); });
+  const std::pair<const char*, std::optional<std::string>> keys[] = {{"LstVesCat", p_.CationVesselKey},
+                                                                     {"LstInCat", inert(3)},
+                                                                     {"LstSysCat", LineDecoder::Trimmed30(line(4))},
+                                                                     {"LstSysAn", LineDecoder::Trimmed30(line(5))},
+                                                                     {"LstInAn", inert(6)},
+                                                                     {"LstVesAn", p_.AnionVesselKey},
+                                                                     {"LstPolish", p_.PolishKey},
+                                                                     {"LstSysWAC", LineDecoder::Trimmed30(line(9))},
+                                                                     {"LstSysWBA", LineDecoder::Trimmed30(line(10))}};
+  for (const auto& [list, key] : keys) {
+    if (key) {
+      Run([&, l = list, text = *key] { w_.SelectListText(kLayout, l, text); });
+      continue;
+    }
+    // A line without its "1" matches every entry and ends on the last; the entries on the way
+    // are passed over, so that their notices are not shown.
+    Run([&, l = list] {
+      auto* control = dynamic_cast<ui::ListControl*>(w_.Find(kLayout, l));
+      if (control != nullptr) control->SetListIndex(control->ListCount() - 1);
+    });
+  }
   Run([&] { w_.SetOption(kLayout, "Option1", Index(line(13))); });
   Run([&] {
     if (w_.ListIndex(kLayout, "LstPolish") == 0) return;

@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "core/Currency.h"
 #include "core/Dates.h"
 #include "core/Files.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
+#include "core/NumberText.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
 #include "projectfile/ProjectFileNames.h"
@@ -97,19 +99,40 @@ Frm_OpenPzFiLe::Frm_OpenPzFiLe(ui::Ui& ui, core::DesignState& state, shell::Mess
   CmdSavePath.Move(3300, 1200, 2400, 420);
   Frame3.SetVisible(false);
   CmdSavePath.SetVisible(false);
-  Frame1.SetCaption("Number of files to be selected for the economical evaluation");
-  Frame1.Move(240, 3060, 7320, 500);
-  Label6.SetContainer(&Frame1);
+  Frame2.SetCaption("Number of files to be selected for the economical evaluation");
+  Frame2.Move(240, 3060, 7320, 500);
+  Label6.SetContainer(&Frame2);
   Label6.SetCaption("2");
   Label6.Move(5700, 200, 400, 255);
   Label6.SetAlignment(2);
   Label6.SetBorderStyle(1);
-  CmdLess.SetContainer(&Frame1);
+  CmdLess.SetContainer(&Frame2);
   CmdLess.SetCaption("-");
   CmdLess.Move(6200, 170, 450, 300);
-  CmdMore.SetContainer(&Frame1);
+  CmdMore.SetContainer(&Frame2);
   CmdMore.SetCaption("+");
   CmdMore.Move(6700, 170, 450, 300);
+  Frame2.SetVisible(false);
+  Frame1.Move(240, 3560, 7320, 2040);
+  Label9.SetCaption("Comparative cost evaluation process");
+  Label10(0).SetCaption("The cost of the feed water to the Ion-Exchange plant is unknown !");
+  Label10(1).SetCaption("Enter the value into this box");
+  Label10(2).SetCaption("Or");
+  Check1.SetCaption("Use Plenzo default feed water cost");
+  CmdOK.SetCaption("Ok");
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&Label9, &Label10(0), &Label10(1), &Text1, &Label11,
+                                                            &Label10(2), &Check1, &CmdOK, &Label12})
+    c->SetContainer(&Frame1);
+  Label9.Move(120, 120, 7080, 255);
+  Label10(0).Move(120, 420, 7080, 255);
+  Label10(1).Move(120, 780, 2600, 255);
+  Text1.Move(2760, 740, 1200, 315);
+  Label11.Move(4020, 780, 3000, 255);
+  Label10(2).Move(120, 1200, 600, 255);
+  Check1.Move(760, 1180, 4000, 300);
+  CmdOK.Move(5760, 1140, 1200, 380);
+  Label12.Move(120, 1620, 7080, 255);
+  Label12.SetVisible(false);
   Frame1.SetVisible(false);
 
   On().Load = [this] {
@@ -131,6 +154,8 @@ Frm_OpenPzFiLe::Frm_OpenPzFiLe(ui::Ui& ui, core::DesignState& state, shell::Mess
   CmdSavePath.On().Click = [this](int) { SavePath(); };
   CmdLess.On().Click = [this](int) { StepCount(-1); };
   CmdMore.On().Click = [this](int) { StepCount(1); };
+  CmdOK.On().Click = [this](int) { CostEntered(); };
+  Check1.On().Click = [this](int) { DefaultCostClicked(); };
   Option1(0).On().Click = [this](int) { Label13(0).SetVisible(true); };
   Option1(1).On().Click = [this](int) { Label13(0).SetVisible(false); };
   On().QueryUnload = [this](bool& cancel, int reason) {
@@ -183,7 +208,7 @@ DialogResult Frm_OpenPzFiLe::Run(Mode mode) {
       services_.SetMenuEnabled("Mnu_DelProject", false);
       Label1.SetVisible(false);
       Label8.SetVisible(false);
-      Frame1.SetVisible(true);
+      Frame2.SetVisible(true);
       if (ExistingColumnFollows && ExistingColumnFollows() && CompareCount() > 4) Label6.SetCaption("4");
       break;
   }
@@ -233,10 +258,58 @@ void Frm_OpenPzFiLe::Open() {
     }
     return;
   }
-  if (mode_ == Mode::CostPick && CostPickCheck && !CostPickCheck(file)) return;
+  if (mode_ == Mode::CostPick && CostPickCheck) {
+    const CostPick pick = CostPickCheck(file);
+    if (pick == CostPick::Refused) return;
+    if (pick == CostPick::NoCost) {
+      // The cost typed for this file, once Ok has accepted it.
+      const double typed = core::ParseNumber(Text1.Text(), core::SeparatorsFor(state_.RunState.DecimalSeparator));
+      if (!(typed > 0)) return AskWaterCost();
+      CmdOpen.SetEnabled(true);
+      if (TakeWaterCost) TakeWaterCost(Text1.Text());
+      Text1.SetText("");
+      Check1.SetValue(0);
+      Label11.SetVisible(false);
+    }
+  }
   result_.NameofFiLe = file.string();
   if (mode_ == Mode::CostPick) Hide();
   else Unload();
+}
+
+void Frm_OpenPzFiLe::AskWaterCost() {
+  core::SkipOnFailure(Skips(), [&] { core::LoadSelectedCurrency(state_.RunState.StartFolder, state_.CurrencyState); });
+  const bool metric = core::IsSet(state_.UnitSystem.Metric);
+  Label11.SetCaption(core::TrimText(state_.CurrencyState.Unit) + (metric ? " per m3" : " per thd.gals"));
+  Label11.SetVisible(true);
+  CmdOpen.SetEnabled(false);
+  Frame1.SetVisible(true);
+}
+
+void Frm_OpenPzFiLe::CostEntered() {
+  const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
+  const bool metric = core::IsSet(state_.UnitSystem.Metric);
+  const double limit = state_.CurrencyState.Rate * (metric ? 10 : 30);
+  Label12.SetCaption("0 <= Value <= " + core::Format(limit, "#,##0.00", seps));
+  const std::string text = Text1.Text();
+  if (!text.empty() &&
+      (!core::IsNumeric(text, seps) || core::FindWrongDecimalSeparator(text, state_.RunState.DecimalSeparator) != 0)) {
+    messages_.TheMessage().Number = core::Msg::InvalidNumber;
+    messages_.ShowMessage();
+    return;
+  }
+  const double cost = core::ParseNumber(text, seps);
+  if (!text.empty() && cost > 0 && cost < limit) {
+    Frame1.SetVisible(false);
+    CmdOpen.SetEnabled(true);
+    Open();
+    return;
+  }
+  Label12.SetVisible(true);
+}
+
+void Frm_OpenPzFiLe::DefaultCostClicked() {
+  Text1.SetText(Check1.Value() == 1 && DefaultWaterCost ? DefaultWaterCost() : std::string());
 }
 
 void Frm_OpenPzFiLe::Delete() {
@@ -361,6 +434,9 @@ Frm_SavePzFiLe::Frm_SavePzFiLe(ui::Ui& ui, core::DesignState& state, shell::Mess
     Filelist.SetPath(folder);
     addedCount_ = 0;
   };
+  On().Activate = [this] {
+    if (LblStep.Caption() == "SMAIL" && TxtToWho(0).Usable()) TxtToWho(0).SetFocus();
+  };
   dirlist.On().Change = [this](int) {
     const std::string path = dirlist.Path();
     const bool pdf = path.size() >= 3 && core::UpperText(path.substr(path.size() - 3)) == "PDF";
@@ -429,14 +505,15 @@ std::optional<std::string> MailSignature(const std::vector<std::string>& printSe
   return signature;
 }
 
-void Frm_SavePzFiLe::RunMail(const std::vector<std::string>& attachments, const std::vector<std::string>& printSetup) {
+void Frm_SavePzFiLe::RunMail(const std::vector<std::string>& attachments, const std::vector<std::string>& printSetup,
+                             MailCaller caller) {
   result_ = DialogResult{};
   const bool fresh = !Loaded();
   Load();
   if (fresh) {
     if (auto signature = MailSignature(printSetup)) TxtSigned.SetText(*signature);
   }
-  SetCaption("PLENZO - Send Design results");
+  SetCaption(caller == MailCaller::PrintSetup ? "PLENZO - Send file through Internet" : "PLENZO - Send Design results");
   LblStep.SetCaption("SMAIL");
   Frame1.SetVisible(false);
   Frame2.SetVisible(true);
@@ -501,6 +578,7 @@ void Frm_SavePzFiLe::Send() {
     }
     return true;
   };
+  // Kept from the mail program's command line: a part that could add recipients or options.
   if (!plainPart(local) || !plainPart(domain)) {
     TheUi().MsgBox("The e-mail address is not valid.", ui::mb::OKOnly | ui::mb::Exclamation);
     return;
@@ -527,6 +605,7 @@ void Frm_SavePzFiLe::Send() {
     messages_.ShowMessage();
     return;
   }
+  // The message waits in the engineer's mail program, not sent: say so.
   TheUi().MsgBox("Your mail program was opened with the message. Check it and send it from there.",
                  ui::mb::OKOnly | ui::mb::Information);
 }

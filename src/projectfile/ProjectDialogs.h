@@ -39,9 +39,14 @@ class Frm_OpenPzFiLe : public ui::Form {
   DialogResult Run(Mode mode);
 
   // The cost evaluation's call point in cost-pick mode: whether a picked file of a known format
-  // can be compared (it also takes the file's water cost). False keeps the dialog open. Unset
-  // while the cost evaluation is not part of the program: every file of a known format is taken.
-  std::function<bool(const std::filesystem::path& file)> CostPickCheck;
+  // can be compared (it also takes the file's water cost). Refused keeps the dialog open; NoCost
+  // asks the engineer for the cost in Frame1, which TakeWaterCost receives. Unset while the cost
+  // evaluation is not part of the program: every file of a known format is taken.
+  enum class CostPick { Refused, Taken, NoCost };
+  std::function<CostPick(const std::filesystem::path& file)> CostPickCheck;
+  std::function<void(const std::string& cost)> TakeWaterCost;
+  // The program's default feed-water cost in the selected currency ("Use Plenzo default ...").
+  std::function<std::string()> DefaultWaterCost;
   // Whether the plant in place follows the picked files as one more column (at most four picks).
   std::function<bool()> ExistingColumnFollows;
 
@@ -67,11 +72,21 @@ class Frm_OpenPzFiLe : public ui::Form {
 
   // Cost-pick mode: the frame with the number of files to compare, "2" when the dialog loads,
   // stepped between 1 and 5 (4 while the plant in place takes part as a column).
-  ui::Frame& Frame1 = Add<ui::Frame>("Frame1");
+  ui::Frame& Frame2 = Add<ui::Frame>("Frame2");
   ui::Label& Label6 = Add<ui::Label>("Label6");
   ui::CommandButton& CmdLess = Add<ui::CommandButton>("CmdLess");
   ui::CommandButton& CmdMore = Add<ui::CommandButton>("CmdMore");
   int CompareCount() const;
+
+  // Cost-pick mode: the feed-water cost of a picked file that holds none.
+  ui::Frame& Frame1 = Add<ui::Frame>("Frame1");
+  ui::Label& Label9 = Add<ui::Label>("Label9");
+  ui::ControlArray<ui::Label>& Label10 = AddArray<ui::Label>("Label10", 0, 2);
+  ui::TextBox& Text1 = Add<ui::TextBox>("Text1");
+  ui::Label& Label11 = Add<ui::Label>("Label11");
+  ui::CheckBox& Check1 = Add<ui::CheckBox>("Check1");
+  ui::CommandButton& CmdOK = Add<ui::CommandButton>("CmdOK");
+  ui::Label& Label12 = Add<ui::Label>("Label12");
 
   // The file picked last, as the preview tested it.
   std::filesystem::path Selected() const;
@@ -83,6 +98,9 @@ class Frm_OpenPzFiLe : public ui::Form {
   void Cancel();
   void SavePath();
   void StepCount(int step);
+  void AskWaterCost();
+  void CostEntered();
+  void DefaultCostClicked();
 
   core::DesignState& state_;
   shell::MessageRoutine& messages_;
@@ -106,7 +124,10 @@ class Frm_SavePzFiLe : public ui::Form {
   DialogResult RunSave(const std::string& nameRef, const std::string& name);
   // Mail mode: the mail page; the attachments proposed and the lines of the print setup file,
   // whose designer references sign the message.
-  void RunMail(const std::vector<std::string>& attachments, const std::vector<std::string>& printSetup = {});
+  // The print setup's OK in mail mode opens it under a caption of its own.
+  enum class MailCaller { Results, PrintSetup };
+  void RunMail(const std::vector<std::string>& attachments, const std::vector<std::string>& printSetup = {},
+               MailCaller caller = MailCaller::Results);
 
   // File page.
   ui::Frame& Frame1 = Add<ui::Frame>("Frame1");

@@ -7,8 +7,7 @@
 namespace plz::projectfile {
 
 struct ProjectReferenceHooks {
-  // The first designer reference of the print settings ("Prepared by *"); empty while unset: the
-  // print settings window is not built yet.
+  // The first designer reference of the print settings ("Prepared by *"); empty while unset.
   std::function<std::string()> DesignerReference;
 };
 

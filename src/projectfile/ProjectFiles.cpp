@@ -234,6 +234,12 @@ void ProjectFiles::SaveAs() {
       const std::string user = core::TrimText(w.Text("frm_ProjReFerenCe", "Text1", 4));
       name = !company.empty() && !user.empty() ? company + " - " + user : !company.empty() ? company : user;
       if (!core::IsSafeFileName(name)) name.clear();
+      if (!IsUpwProcess(context_.State.RunState.ProcessCode)) {
+        const core::ProgramUnloadGuard unloading(context_.State.RunState);
+        if (ui::Form* reference = context_.Ui.FindForm("frm_ProjReFerenCe");
+            reference != nullptr && reference->Loaded())
+          reference->Unload();
+      }
     }
     const DialogResult r = save_.RunSave(file.NameRef, name);
     if (r.Aborted) {
@@ -327,6 +333,9 @@ bool ProjectFiles::OpenFile(const fs::path& path) {
   shell::WindowServices& services = context_.Services;
   hooks.ShowNavigation = [&services] { services.ShowNavigation(0); };
   hooks.SetMenuEnabled = [&services](std::string_view menu, bool enabled) { services.SetMenuEnabled(menu, enabled); };
+  hooks.SetToolButtonVisible = [&services](std::string_view key, bool visible) {
+    services.SetToolButtonVisible(key, visible);
+  };
   hooks.SetNavigation = [&services](int button, bool enabled) { services.SetNavigation(button, enabled); };
   ProjectReader reader(context_.Ui, context_.State, context_.Stores, context_.Records, hooks);
   reader.ApplyHeader(p);
@@ -420,13 +429,23 @@ std::filesystem::path ProjectFiles::PickFileForCost() {
   return r.Aborted ? fs::path() : fs::path(r.NameofFiLe);
 }
 
-void ProjectFiles::ChangeProjectsFolder() { open_.Run(Frm_OpenPzFiLe::Mode::Folder); }
+// The folder options are a mode of the open dialog, reached like Open: the project is closed
+// first (message 190), and the dialog always ends cancelled.
+void ProjectFiles::ChangeProjectsFolder() {
+  shell::WindowServices& services = context_.Services;
+  services.CloseProject();
+  services.SetMenuEnabled("Mnu_DelProject", false);
+  context_.State.RunState.ResultsShown = core::FlagFalse;
+  open_.Run(Frm_OpenPzFiLe::Mode::Folder);
+  services.SetMenuEnabled("Mnu_DelProject", true);
+}
 
-void ProjectFiles::SendByMail() {
+void ProjectFiles::SendByMail(bool fromPrintSetup) {
   std::vector<std::string> attachments;
   shell::ProjectFileState& file = context_.Services.CurrentProject().File();
   if (context_.State.RunState.ProjectSaved && !file.NameofFiLe.empty()) attachments.push_back(file.NameofFiLe);
-  save_.RunMail(attachments, hooks_.PrintSetupLines ? hooks_.PrintSetupLines() : std::vector<std::string>{});
+  save_.RunMail(attachments, hooks_.PrintSetupLines ? hooks_.PrintSetupLines() : std::vector<std::string>{},
+                fromPrintSetup ? Frm_SavePzFiLe::MailCaller::PrintSetup : Frm_SavePzFiLe::MailCaller::Results);
 }
 
 }  // namespace plz::projectfile

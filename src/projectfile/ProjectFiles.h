@@ -43,7 +43,8 @@ class ProjectFiles {
   void Open();                  // "Open Project ..."
   void Delete();                // "Delete Project"
   void ChangeProjectsFolder();  // "Change default projects folder"
-  void SendByMail();            // "Sent Plenzo Result by E-mail"
+  // "Sent Plenzo Result by E-mail"; the print setup's OK in mail mode opens it too.
+  void SendByMail(bool fromPrintSetup = false);
   // One project file picked for the cost comparison (the dialog's CostPickCheck decides
   // whether it can be compared); empty when the engineer cancelled.
   std::filesystem::path PickFileForCost();

@@ -9,6 +9,7 @@
 #include "core/NumberText.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "design/ModCalc_Reg.h"
 #include "ui/Controls.h"
 
 namespace plz::projectfile {
@@ -182,6 +183,9 @@ void ProjectReader::FeedWater(const ProjectLayout& p) {
   Run([&] {
     if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled("mnu_FeedWater", true);
   });
+  Run([&] {
+    if (hooks_.SetToolButtonVisible) hooks_.SetToolButtonVisible("FeedWater", true);
+  });
 }
 
 void ProjectReader::Condensate(const ProjectLayout& p) {
@@ -303,11 +307,7 @@ void ProjectReader::Regeneration(const ProjectLayout& p) {
                                      : w_.OptionSet(kRegen, "Option2", 1) ? 35
                                                                           : 50;
   });
-  // The regenerant equivalent weights of the acid and the caustic.
-  const bool metric = core::IsSet(state_.UnitSystem.Metric);
-  const bool sulfuric = state_.PlantConfig.AcidType != 0;
-  records_.NeutralBalance.NaOHEqWeight = metric ? 40 : 0.1144;
-  records_.NeutralBalance.AcidEqWeight = metric ? (sulfuric ? 49 : 36.5) : (sulfuric ? 0.1395 : 0.1048);
+  Run([&] { design::SetRegenerantEquivalents(state_, records_.NeutralBalance); });
 }
 
 void ProjectReader::Resin(const ProjectLayout& p) {

@@ -19,6 +19,7 @@ struct ReaderHooks {
   std::function<void(design::ChoiceStep)> ReadProcessChoices;
   std::function<void()> ShowNavigation;
   std::function<void(std::string_view menu, bool enabled)> SetMenuEnabled;
+  std::function<void(std::string_view key, bool visible)> SetToolButtonVisible;
   std::function<void(int button, bool enabled)> SetNavigation;
 };
 

@@ -46,6 +46,10 @@ ui::Menu& WindowServices::Menu(std::string_view name) const { return shell_.Main
 
 void WindowServices::SetMenuEnabled(std::string_view name, bool enabled) { Menu(name).SetEnabled(enabled); }
 
+void WindowServices::SetToolButtonVisible(std::string_view key, bool visible) {
+  shell_.Main().Plzbar.SetButtonVisible(std::string(key), visible);
+}
+
 void WindowServices::SetStatusPanel(std::string_view key, const std::string& text) {
   shell_.Main().StatusBar2.SetPanelText(std::string(key), text);
 }

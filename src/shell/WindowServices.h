@@ -49,6 +49,8 @@ class WindowServices {
   // A menu entry of the main window by name (raises for an unknown name).
   ui::Menu& Menu(std::string_view name) const;
   virtual void SetMenuEnabled(std::string_view name, bool enabled);
+  // A button of the main window's toolbar by key ("FeedWater", ...).
+  virtual void SetToolButtonVisible(std::string_view key, bool visible);
   // A panel of the main window's status bar by key ("ProgStep", "SelCur", ...).
   virtual void SetStatusPanel(std::string_view key, const std::string& text);
   std::string StatusPanel(std::string_view key) const;

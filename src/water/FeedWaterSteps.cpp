@@ -320,6 +320,9 @@ bool Frm_FeedWaTer::CheckSecondPage(bool& refused) {
   const core::NumberSeparators seps = Separators();
   core::StepGuard steps(Skips());
   steps.Run([&] { services_.SetMenuEnabled("mnu_FeedWater", true); });
+  steps.Run([&] {
+    if (!core::IsPlating(process)) services_.SetToolButtonVisible("FeedWater", true);
+  });
   if (!PageNumbersOnly(Box::Silica, Box::WaterCost)) return false;
   refused = false;
   steps.Run([&] { core::LoadSelectedCurrency(state_.RunState.StartFolder, state_.CurrencyState); });

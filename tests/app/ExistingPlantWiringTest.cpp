@@ -52,27 +52,6 @@ class ExistingPlantWiringTest : public ::testing::Test {
   input::Frm_FeedDaTaRvp& w = program->ExistingPlant().Window();
 };
 
-TEST_F(ExistingPlantWiringTest, WithoutTheEvaluationsTheWindowSaysSoAndStays) {
-  // A line of which one unit has no evaluation on given vessels cannot run.
-  program->Calc().Steps().CalcSbaExisting = nullptr;
-  for (int type :
-       {core::design_type::Evaluation, core::design_type::Retrofit, core::design_type::NewPlantCustomVessels}) {
-    program->App().State().RunState.DesignType = static_cast<std::int16_t>(type);
-    Describe();
-    // A performance evaluation shows the swollen heights at the first press.
-    if (type == core::design_type::Evaluation) w.CmdNext.UserClick();
-    backend.AnswerMessageBox(ui::mb::OK, "not part of this version");
-    w.CmdNext.UserClick();
-    EXPECT_TRUE(w.IsShown()) << type;
-    EXPECT_EQ(backend.PendingAnswers(), 0U) << type;
-    EXPECT_EQ(program->Calc().FailedRuns(), 0) << type;
-    EXPECT_FALSE(core::IsSet(program->App().State().RunState.CalcRunning));
-    program->App().State().RunState.ProgramUnload = core::FlagTrue;
-    w.Unload();
-    program->App().State().RunState.ProgramUnload = core::FlagFalse;
-  }
-}
-
 // With an evaluation call point the run starts on the gathered vessels and ends on the layout
 // overview, the program ready.
 TEST_F(ExistingPlantWiringTest, WithAnEvaluationNextRunsTheCalculationOnTheGatheredVessels) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "shell/MainMenu.h"
 #include "support/HeadlessUi.h"
 #include "support/TempFolder.h"
+#include "ui/HeadlessBackend.h"
 #include "water/FeedWaterUnits.h"
 
 namespace fs = std::filesystem;
@@ -145,23 +147,88 @@ TEST_F(OlderProjectFileTest, AnOpenedFileSavesAndReopensUnchanged) {
   }
 }
 
-TEST_F(OlderProjectFileTest, ACutFileOpensNothingWhereverItIsCut) {
-  program->ProjectFile().Reference().Text1(1).SetText("Still open");
+// Answers every message with its first button: the windows filled from a cut file give the
+// notices of whatever their lists end on.
+class FirstAnswer : public ui::HeadlessDriver {
+ public:
+  bool Step(const ui::LoopInfo&) override { return false; }
+  std::optional<int> AnswerMessageBox(const ui::MessageBoxRequest& box) override {
+    switch (box.ButtonSet()) {
+      case ui::mb::AbortRetryIgnore: return ui::mb::Abort;
+      case ui::mb::RetryCancel: return ui::mb::Retry;
+      case ui::mb::YesNo:
+      case ui::mb::YesNoCancel: return ui::mb::Yes;
+      default: return ui::mb::OK;
+    }
+  }
+  std::optional<std::optional<std::string>> AnswerInputBox(const ui::InputBoxRequest&) override {
+    return std::optional<std::string>();
+  }
+};
+
+// A file cut short opens: every line after the cut reads as the last one kept. Only load items
+// that the file cannot hold are refused.
+TEST_F(OlderProjectFileTest, ACutFileOpensWhereverItIsCut) {
+  FirstAnswer answers;
+  backend.SetDriver(&answers);
   for (const char* name : {"demineralisation.k0", "plating.k0", "mixedbed-retrofit.k0", "softening-evaluation.k0"}) {
     SCOPED_TRACE(name);
     const std::vector<std::string> lines = projectfile::SplitProjectLines(test::ReadFileBytes(kFixtures / name));
     const fs::path cut = tmp / "plenzo" / "ProjPlz" / "cut.k0";
-    // Cuts inside the scavenger or the safety-factor tail: every line counts; a cut just
-    // before "SCAVENGER" leaves a whole file without a scavenger section.
-    for (std::size_t n = 3; n < lines.size(); ++n) {
-      if (n + 1 <= lines.size() && projectfile::LineDecoder::Trimmed30(lines[n]) == "SCAVENGER") continue;
+    const bool plating = std::string(name) == "plating.k0";
+    // From the process line on; the plating file's three load items end on line 80.
+    for (std::size_t n = plating ? 80 : 23; n < lines.size(); n += n + 12 < lines.size() ? 11 : 1) {
       test::WriteFileBytes(cut, Joined(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(n))));
-      backend.AnswerMessageBox(ui::mb::OK, "cannot be opened");
-      EXPECT_FALSE(Files().OpenFile(cut)) << "cut after line " << n;
+      EXPECT_TRUE(Open(cut)) << "cut after line " << n;
     }
   }
+  // A cut inside the load items leaves a count that the file does not hold.
+  const std::vector<std::string> lines = projectfile::SplitProjectLines(test::ReadFileBytes(kFixtures / "plating.k0"));
+  const fs::path cut = tmp / "plenzo" / "ProjPlz" / "cut.k0";
+  test::WriteFileBytes(cut, Joined(std::vector<std::string>(lines.begin(), lines.begin() + 70)));
+  program->ProjectFile().Reference().Text1(1).SetText("Still open");
+  backend.AnswerMessageBox(ui::mb::OK, "line 65: more load items than the file holds");
+  EXPECT_FALSE(Files().OpenFile(cut));
   EXPECT_EQ(program->ProjectFile().Reference().Text1(1).Text(), "Still open");
+  backend.SetDriver(nullptr);
 }
+
+struct Variant {
+  const char* What;
+  std::vector<std::pair<std::size_t, std::string>> Edits;
+  const char* LastEntryOf;  // a layout list left on its last entry, or none
+  double Record116;         // a design parameter, "1150" in the fixture
+  double Record145;         // the scavenger's record: 0 when its section is not read
+  // The layout window's own notice for the last entry, which it then leaves.
+  const char* Notice = "";
+};
+
+class LayoutVariant : public OlderProjectFileTest, public ::testing::WithParamInterface<Variant> {};
+
+// Layouts the previous program wrote open, with every section after them in its place.
+TEST_P(LayoutVariant, OpensWithTheSectionsAfterItInPlace) {
+  const Variant& v = GetParam();
+  if (*v.Notice) backend.AnswerMessageBox(ui::mb::OK, v.Notice);
+  ASSERT_TRUE(Open(Fixture("demineralisation.k0", v.Edits))) << v.What;
+  if (*v.LastEntryOf) {
+    auto* list = dynamic_cast<ui::ListControl*>(program->App().Ui().FindForm("Frm_ChoiceLaYout")->Find(v.LastEntryOf));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->ListIndex(), list->ListCount() - 1) << v.What;
+  }
+  EXPECT_DOUBLE_EQ(Stores().ReadRegenValue(116), v.Record116) << v.What;
+  EXPECT_DOUBLE_EQ(Stores().ReadRegenValue(145), v.Record145) << v.What;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LayoutVariant,
+    ::testing::Values(
+        Variant{"as written", {}, "", 1.2, 120},
+        Variant{"cation vessel line without 1", {{108, "[WAC] - [SAC]"}}, "LstVesCat", 1.2, 120},
+        Variant{"anion vessel line without 1", {{113, "[WBA] - [SBA]"}}, "", 1.2, 120, "not available in this context"},
+        Variant{"polishing line without 1", {{114, "[MB]"}}, "LstPolish", 1.2, 120},
+        Variant{"no safety-factor line", {{290, "SAFETY"}}, "", 1.2, 0},
+        Variant{"no scavenger section", {{295, "Nothing"}}, "", 1.2, 0},
+        Variant{"numbers as they stand", {{5, "9,999.99"}}, "", 1200, 120000}));
 
 struct Damage {
   const char* What;
@@ -184,8 +251,6 @@ TEST_P(DamagedFile, GivesItsMessageAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, DamagedFile,
                          ::testing::Values(Damage{"unknown process", 23, "DESALINATION", "unknown process"},
-                                           Damage{"vessel line without its mark", 108, "[WAC] - [SAC]", "end mark"},
-                                           Damage{"polishing line without its mark", 114, "[MB]", "end mark"},
                                            Damage{"US units", 4, "METRIC_UNIT = FALSE", "different Unit System"},
                                            Damage{"US unit word", 4, "US unit", "different Unit System"}));
 

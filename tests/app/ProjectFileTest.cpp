@@ -935,6 +935,26 @@ TEST_F(ProjectFileTest, AMetricFileOpenedInUsUnitsFillsNothing) {
   EXPECT_EQ(File().NameofFiLe, "other.k0");
 }
 
+// Opening sets all three regenerant equivalent weights of the file's units and acid.
+TEST_F(ProjectFileTest, OpeningSetsTheRegenerantEquivalentWeights) {
+  struct Case {
+    bool metric;
+    double nacl, naoh, acid;
+  };
+  for (const Case c : {Case{true, 58.5, 40, 36.5}, Case{false, 0.1675, 0.1144, 0.1048}}) {
+    State().UnitSystem.Metric = c.metric ? core::FlagTrue : core::FlagFalse;
+    Enter(2);
+    const fs::path file = Save(c.metric ? "metric" : "us");
+    program->App().Records().NeutralBalance = design::NeutralBalance{};
+    ASSERT_TRUE(Open(file));
+    const design::NeutralBalance& n = program->App().Records().NeutralBalance;
+    EXPECT_EQ(n.NaClEqWeight, c.nacl) << c.metric;
+    EXPECT_EQ(n.NaOHEqWeight, c.naoh) << c.metric;
+    EXPECT_EQ(n.AcidEqWeight, c.acid) << c.metric;
+    ASSERT_TRUE(program->App().Project().CloseProject(true));
+  }
+}
+
 TEST_F(ProjectFileTest, NumberedCopiesInAFolderWhoseNameHoldsK) {
   Enter(2);
   fs::create_directories(tmp / "plenzo" / "jobs.k1");
@@ -1083,6 +1103,43 @@ TEST_F(ProjectFileTest, MailCommandIntroducesItselfAndSignsWithTheDesignerRefere
   EXPECT_TRUE(shown);
 }
 
+// The mail page takes the focus into the address; opened from the print setup it has that
+// caller's caption.
+TEST_F(ProjectFileTest, MailPageCaptionFollowsItsCallerAndFocusesTheAddress) {
+  auto& dialog = Files().SaveDialog();
+  const std::pair<bool, const char*> callers[] = {{false, "PLENZO - Send Design results"},
+                                                  {true, "PLENZO - Send file through Internet"}};
+  for (const auto& [fromPrintSetup, caption] : callers) {
+    std::string shownCaption;
+    bool focused = false;
+    backend.WhenModal("Frm_SavePzFiLe", [&] {
+      shownCaption = dialog.Caption();
+      focused = dialog.ActiveControl() == &dialog.TxtToWho(0);
+      dialog.CmdClose.UserClick();
+    });
+    Files().SendByMail(fromPrintSetup);
+    EXPECT_EQ(shownCaption, caption);
+    EXPECT_TRUE(focused) << caption;
+  }
+}
+
+// The default name of Save As is drawn from the project reference window, which is then unloaded.
+TEST_F(ProjectFileTest, SaveAsUnloadsTheReferenceWindowAfterTheDefaultName) {
+  program->ProjectFile().Reference().Load();
+  Enter(2);
+  auto& dialog = Files().SaveDialog();
+  std::string name;
+  bool referenceLoaded = true;
+  backend.WhenModal("Frm_SavePzFiLe", [&] {
+    name = dialog.Text1.Text();
+    referenceLoaded = program->ProjectFile().Reference().Loaded();
+    dialog.CmdCancel.UserClick();
+  });
+  Files().SaveAs();
+  EXPECT_EQ(name, "Engineering Ltd - Plant Owner");
+  EXPECT_FALSE(referenceLoaded);
+}
+
 // The cost evaluation's call point: it decides whether a picked project can be compared.
 TEST_F(ProjectFileTest, CostPickHandsTheFileToTheCostEvaluationsCheck) {
   Enter(2);
@@ -1092,7 +1149,7 @@ TEST_F(ProjectFileTest, CostPickHandsTheFileToTheCostEvaluationsCheck) {
   bool comparable = false;
   dialog.CostPickCheck = [&](const fs::path& f) {
     checked.push_back(f);
-    return comparable;
+    return comparable ? projectfile::Frm_OpenPzFiLe::CostPick::Taken : projectfile::Frm_OpenPzFiLe::CostPick::Refused;
   };
   backend.WhenModal("Frm_OpenPzFiLe", [&] {
     EXPECT_EQ(dialog.Caption(), "File loading for cost evaluation . . ");
@@ -1128,7 +1185,7 @@ TEST_F(ProjectFileTest, ASavedDesignRunsThroughTheCostEvaluation) {
   input.Text1(2).SetText("400");
   auto& dialog = Files().OpenDialog();
   backend.WhenModal("Frm_OpenPzFiLe", [&] {
-    EXPECT_TRUE(dialog.Frame1.Visible());
+    EXPECT_TRUE(dialog.Frame2.Visible());
     EXPECT_EQ(dialog.Label6.Caption(), "2");
     dialog.CmdLess.UserClick();
     dialog.CmdLess.UserClick();  // not below one
@@ -1137,8 +1194,10 @@ TEST_F(ProjectFileTest, ASavedDesignRunsThroughTheCostEvaluation) {
     dialog.Filelist.SetPath(file.parent_path().string());
     for (int k = 0; k < dialog.Filelist.ListCount(); ++k)
       if (dialog.Filelist.List(k) == file.filename().string()) dialog.Filelist.SetListIndex(k);
-    backend.AnswerInputBox("0.5", "feed-water cost");
     dialog.CmdOpen.UserClick();
+    ASSERT_TRUE(dialog.Frame1.Visible()) << "the file holds no feed-water cost";
+    dialog.Text1.SetText("0.5");
+    dialog.CmdOK.UserClick();
   });
   input.CmdContinue.UserClick();
   cost::Frm_ResultEco& results = program->Cost().Results();

@@ -40,7 +40,10 @@ struct SavedDesign {
 
   std::string Text() const {
     std::string t = "Demineralisation [WAC]-[SAC] [WBA]-[SBA]\r\n" + reference + "\r\n" + format + "\r\n";
-    t += "x\r\nx\r\n" + designType + "\r\n";
+    const bool older = format == "NEW SAVING FORMAT";
+    const bool metric = units == "0";
+    t += (older ? (metric ? "METRIC_UNIT = TRUE" : "METRIC_UNIT = FALSE") : (metric ? "Metric" : "US unit"));
+    t += "\r\nx\r\n" + designType + "\r\n";
     for (int i = 7; i <= 22; ++i) t += "line\r\n";
     t += process + "\r\nline 24\r\n";
     t += format == "NEW SAVING FORMAT" ? "WATER PART 2\r\n" : "FEEDWATER\r\n";
@@ -77,7 +80,7 @@ class CostComparisonTest : public CostFixture {
       if (picks.empty()) return fs::path();
       fs::path f = picks.front();
       picks.pop_front();
-      return windows.Comparison().AcceptPickedFile(f) ? f : fs::path();
+      return windows.Comparison().AcceptPickedFile(f) == CostComparison::Pick::Taken ? f : fs::path();
     };
     input.ShowInMode(Frm_CostEco::Mode::Start);
     input.Text1(0).SetText("200");
@@ -245,29 +248,40 @@ TEST_F(CostComparisonTest, FilesThatCannotBeComparedAreRefused) {
   softening.process = "2";
   SavedDesign us;
   us.units = "4";
+  SavedDesign olderUs = us;
+  olderUs.format = "NEW SAVING FORMAT";
   const std::pair<SavedDesign, const char*> cases[] = {
       {noEco, "does not allow Economical evaluation"},
       {softening, "does not allow Economical evaluation"},
-      {us, ""},
+      {us, "different Unit System"},
+      {olderUs, "different Unit System"},
   };
   int n = 0;
   for (const auto& [design, text] : cases) {
     const fs::path f = Write("refused" + std::to_string(n++) + ".k0", design);
-    if (*text) Answer(text);
-    else backend.AnswerMessageBox(ui::mb::OK);
-    EXPECT_FALSE(windows.Comparison().AcceptPickedFile(f)) << f;
+    Answer(text);
+    EXPECT_EQ(windows.Comparison().AcceptPickedFile(f), CostComparison::Pick::Refused) << f;
   }
 }
 
-TEST_F(CostComparisonTest, AFileWithoutCostAsksForOne) {
+// A file without a water cost is left to the dialog to ask; the cost typed there, or the
+// program's default in the selected currency, goes into the cost input window.
+TEST_F(CostComparisonTest, AFileWithoutCostLeavesTheCostToTheEngineer) {
   std::vector<double> table = stores.ReadDefaultTable(true);
   table[core::Defaults::PriceWater - 1] = 0.4;
   stores.WriteDefaultTable(true, table);
   SavedDesign d;
   d.waterCost = "0";
-  backend.AnswerInputBox("0.75", "feed-water cost");
-  EXPECT_TRUE(windows.Comparison().AcceptPickedFile(Write("nocost.k0", d)));
+  for (const char* format : {"SAVING FORMAT 6", "NEW SAVING FORMAT"}) {
+    d.format = format;
+    EXPECT_EQ(windows.Comparison().AcceptPickedFile(Write("nocost.k0", d)), CostComparison::Pick::NoCost) << format;
+  }
+  windows.Comparison().TakeWaterCost("0.75");
   EXPECT_EQ(input.Text1(3).Text(), "0.75");
+  state.CurrencyState.Rate = 2;
+  EXPECT_EQ(windows.Comparison().DefaultWaterCost(), "0.80");
+  state.RunState.ProcessTitle = "RO permeate demineralization";
+  EXPECT_EQ(windows.Comparison().DefaultWaterCost(), "4.20");
 }
 
 TEST_F(CostComparisonTest, CancelAtTheFirstPickEndsThePicking) {

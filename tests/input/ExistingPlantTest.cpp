@@ -420,17 +420,6 @@ TEST_F(ExistingPlantTest, CustomVesselsTooSmallForTheFlow) {
   EXPECT_TRUE(steps.empty());
 }
 
-TEST_F(ExistingPlantTest, ACalculationThatCannotRunKeepsTheWindow) {
-  plant.Hooks().ExistingCalculationAvailable = [] { return false; };
-  Open();
-  Vessel(2, "2000", "3000", "4000");
-  Vessel(5, "2000", "3000", "4000");
-  Next();
-  Next();
-  EXPECT_TRUE(steps.empty());
-  EXPECT_TRUE(w.IsShown());
-}
-
 TEST_F(ExistingPlantTest, StandardVesselsArePickedOnePerVessel) {
   state.RunState.DesignType = core::design_type::NewPlantCustomVessels;
   state.RunState.CustomVesselMode = 1;

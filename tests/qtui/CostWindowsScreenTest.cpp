@@ -21,7 +21,7 @@ namespace {
 // A saved design of two lines as the project writer lays it out, with its acid chosen.
 std::string SavedDesign(const std::string& reference, const char* acid) {
   std::string t =
-      "Demineralisation [WAC]-Deg-[SAC]-[WBA]-[SBA]\r\n" + reference + "\r\nSAVING FORMAT 6\r\nx\r\nx\r\n1\r\n";
+      "Demineralisation [WAC]-Deg-[SAC]-[WBA]-[SBA]\r\n" + reference + "\r\nSAVING FORMAT 6\r\nMetric\r\nx\r\n1\r\n";
   for (int i = 7; i <= 22; ++i) t += "line\r\n";
   t += "1\r\nline\r\nFEEDWATER\r\n";
   for (int i = 1; i <= 31; ++i) t += "0\r\n";
@@ -72,7 +72,7 @@ TEST_F(CostWindowsScreenTest, CostInputAndResults) {
     if (files.empty()) return fs::path();
     fs::path f = files.front();
     files.pop_front();
-    return cost.Comparison().AcceptPickedFile(f) ? f : fs::path();
+    return cost.Comparison().AcceptPickedFile(f) == plz::cost::CostComparison::Pick::Taken ? f : fs::path();
   };
   input.CmdContinue.UserClick();
   plz::cost::Frm_ResultEco& results = cost.Results();
@@ -117,7 +117,7 @@ TEST_F(CostWindowsScreenTest, RetrofitReferenceAndTheExistingColumn) {
     if (files.empty()) return fs::path();
     fs::path f = files.front();
     files.pop_front();
-    return cost.Comparison().AcceptPickedFile(f) ? f : fs::path();
+    return cost.Comparison().AcceptPickedFile(f) == plz::cost::CostComparison::Pick::Taken ? f : fs::path();
   };
   input.CmdContinue.UserClick();
   plz::cost::Frm_InFoExist& plant = cost.RetrofitReference();
