@@ -586,10 +586,11 @@ struct PairDosageCase {
   const char* what;
   bool anion;          // the WBA+SBA pair, else the WAC+SAC pair
   bool delivered;      // entered in the H (OH) form, else in the Na (Cl) form
-  double volume;       // the installed strong-resin volume, m3
-  const char* amount;  // kg
+  double volume;       // the installed strong-resin volume, m3 (ft3)
+  const char* amount;  // kg (lbs)
   bool accepted;
   const char* minimum;  // the minimum amount the refusal names
+  bool metric = true;   // else ft3 and lbs, the fake SAC's levels from 2.5 lbs/ft3
 };
 
 // An evaluation in place: the pair dialog turns the amount into a dosage per litre of Na-form
@@ -603,10 +604,17 @@ TEST_F(InPutParamTest, ThePairDosageIsPerLitreOfTheSaltForm) {
       {"3.0 m3 of Na-form SAC, 125 kg are 41.7 g/l", false, false, 3.0, "125", true, ""},
       {"4.4 m3 of OH-form SBA are 4.0 m3 of Cl form: 125 kg are 31.3 g/l", true, true, 4.4, "125", true, ""},
       {"4.0 m3 of Cl-form SBA, 115 kg are 28.8 g/l", true, false, 4.0, "115", false, " 120 kg"},
+      {"114.4 ft3 of H-form SAC are 105.9 ft3 of Na form: 270 lbs are 2.55 lbs/ft3", false, true, 114.4, "270", true,
+       "", false},
+      {"114.4 ft3 of H-form SAC, 255 lbs are 2.41 lbs/ft3", false, true, 114.4, "255", false, " 265 lbs", false},
+      {"105.9 ft3 of Na-form SAC, 255 lbs are 2.41 lbs/ft3", false, false, 105.9, "255", false, " 265 lbs", false},
   };
   for (const PairDosageCase& c : cases) {
     SCOPED_TRACE(c.what);
     const std::size_t before = backend.MessageBoxes().size();
+    state.UnitSystem.Metric = core::ToFlag(c.metric);
+    core::SetUnitFactors(state.UnitSystem);
+    slots.Sac.Get<FakeSac>().levelMin = c.metric ? 40 : 2.5;
     state.RunState.DesignType = core::design_type::Evaluation;
     state.PlantConfig.CationLayout = 3;
     state.PlantConfig.AnionLayout = 3;
