@@ -35,16 +35,6 @@ bool LevelFixedByCustomVolume(DesignContext& ctx) {
          ctx.Stores.ReadCustomValue(core::StoCusPz::KeepChemicalAmounts) == 1;
 }
 
-// Message 69 with the expected leakage and the band the estimate is held good for: a quarter
-// either way.
-std::string AskLeakage(DesignContext& ctx, double leakage) {
-  const std::string pattern = core::ChooseFormatByMagnitude(leakage);
-  const auto text = [&](double x) { return FormatValue(ctx, x, pattern); };
-  return ctx.Host.ShowMessageQuoting(
-      core::Msg::HardnessLeakNotAchieved,
-      {{"LeakTH", text(leakage)}, {"LeakTHLow", text(0.75 * leakage)}, {"LeakTHHigh", text(1.25 * leakage)}});
-}
-
 // Message 69 and the raise of the NaCl level until the leakage is met or the level limit.
 void LeakageCheck(DesignContext& ctx) {
   SoftSacDesign& r = ctx.Records.SoftSacDesign;
@@ -57,7 +47,7 @@ void LeakageCheck(DesignContext& ctx) {
     spec.HardnessLeak = m.LeakTH;
     return;
   }
-  if (!IsYes(AskLeakage(ctx, m.LeakTH))) {
+  if (!IsYes(AskHardnessLeakage(ctx, m.LeakTH))) {
     if (CoFlow(ctx)) ctx.Stores.WriteWarnFlag(core::StoWarn::SacLeakHigh, 1);
     spec.HardnessLeak = m.LeakTH;
     return;
@@ -200,6 +190,15 @@ void CalcSofteningResinVolume(DesignContext& ctx) {
   }
   r.SpecificFlow = CheckedDiv(CheckedDiv(s.PlantInput.NetFlow, r.ResinVolume), static_cast<double>(u.SpecificFlow));
   r.RegenerantAmount = r.ResinVolume * r.RegenLevel;
+}
+
+// The expected leakage and the band the estimate is held good for: a quarter either way.
+std::string AskHardnessLeakage(DesignContext& ctx, double leakage) {
+  const std::string pattern = core::ChooseFormatByMagnitude(leakage);
+  const auto text = [&](double x) { return FormatValue(ctx, x, pattern); };
+  return ctx.Host.ShowMessageQuoting(
+      core::Msg::HardnessLeakNotAchieved,
+      {{"LeakTH", text(leakage)}, {"LeakTHLow", text(0.75 * leakage)}, {"LeakTHHigh", text(1.25 * leakage)}});
 }
 
 }  // namespace plz::design

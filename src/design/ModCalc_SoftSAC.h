@@ -4,6 +4,8 @@
 // resin volume for one run and the vessel (shared with the WAC for cation layouts 4 and 5),
 // raising the NaCl level when the engineer asks for a lower leakage. Results in
 // ctx.Records.SoftSacDesign.
+#include <string>
+
 #include "design/DesignContext.h"
 #include "design/SingleColumnVessels.h"  // SizeSofteningVessel and its checks
 
@@ -17,5 +19,7 @@ void RunSofteningLoop(DesignContext& ctx);
 // Steps of the loop.
 void EvalSofteningCapacity(DesignContext& ctx);
 void CalcSofteningResinVolume(DesignContext& ctx);
+// Message 69 quoting the expected hardness leakage; the answer.
+std::string AskHardnessLeakage(DesignContext& ctx, double leakage);
 
 }  // namespace plz::design

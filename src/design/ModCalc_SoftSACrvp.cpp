@@ -11,7 +11,8 @@
 #include "core/WorkingStores.h"
 #include "design/DesignParameterDialog.h"
 #include "design/DesignRecords.h"
-#include "design/ModCalc_SACrvp.h"  // InVesselScan
+#include "design/ModCalc_SACrvp.h"   // InVesselScan
+#include "design/ModCalc_SoftSAC.h"  // AskHardnessLeakage
 #include "design/ModCalc_VolRvp.h"
 #include "design/ModCalc_WACrvp.h"
 #include "design/ResinSlots.h"
@@ -112,7 +113,7 @@ void EvalSoftSacServiceExisting(DesignContext& ctx) {
   if (m.LeakTH > spec.HardnessLeak && memo.SacLeak != 3) {
     // A raise remembered by the scan stands for the engineer's Yes.
     bool yes = memo.SacLeak == 1 || memo.SacLeak == 2;
-    if (memo.SacLeak == 0) yes = IsYes(ctx.Host.ShowMessage(core::Msg::HardnessLeakNotAchieved));
+    if (memo.SacLeak == 0) yes = IsYes(AskHardnessLeakage(ctx, m.LeakTH));
     if (!yes) {
       ctx.Stores.WriteWarnFlag(W::SacLeakHigh, 1);
       spec.HardnessLeak = m.LeakTH;

@@ -300,8 +300,9 @@ void Frm_InPutParam::CheckDucParameters() {
   }
   if (evaluation && !optimise) {
     const double volume = stores_.ReadSizeValue(core::StoSizVa::SacResinVolume);
+    // The limits are per litre of Na-form resin: an H-form volume shrinks by the swelling.
     double swelling = 1;
-    if (!core::IsSet(state_.PlantConfig.CationHForm)) {
+    if (core::IsSet(state_.PlantConfig.CationHForm)) {
       if (auto* sac = slots_.Sac.Cation()) swelling = sac->f_Swelling();
     }
     const bool known = volume > 0 && swelling > 0;
@@ -435,8 +436,9 @@ void Frm_InPutParam::CheckDuaParameters() {
   }
   if (evaluation && !optimise) {
     const double volume = stores_.ReadSizeValue(core::StoSizVa::SbaResinVolume);
+    // The limits are per litre of Cl-form resin: an OH-form volume shrinks by the swelling.
     double swelling = 1;
-    if (!core::IsSet(state_.PlantConfig.AnionOhForm)) {
+    if (core::IsSet(state_.PlantConfig.AnionOhForm)) {
       if (auto* sba = slots_.Sba.As<resins::SbaResinModel>()) swelling = sba->f_Swelling();
     }
     const bool known = volume > 0 && swelling > 0;

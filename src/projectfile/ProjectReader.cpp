@@ -378,9 +378,11 @@ void ProjectReader::Existing(const ProjectLayout& p) {
   auto& c = state_.PlantConfig;
   Run([&] {
     const bool sacH = w_.OptionSet(kExisting, "Option2", 0);
-    const bool sbaOh = w_.OptionSet(kExisting, "Option4", 0);
-    if (p.Header.ProcessCode == core::process::CondensatePolishing ||
-        c.CationRegenSys == core::regen::WorkingMixedBed) {
+    const bool condensate = p.Header.ProcessCode == core::process::CondensatePolishing;
+    // A working mixed bed keeps its anion form in Option1, as the existing-plant window reads it.
+    const bool workingMb = !condensate && c.CationRegenSys == core::regen::WorkingMixedBed;
+    const bool sbaOh = w_.OptionSet(kExisting, workingMb ? "Option1" : "Option4", 0);
+    if (condensate || workingMb) {
       if (sacH) c.PolishHForm = core::FlagTrue;
       if (sbaOh) c.PolishOhForm = core::FlagTrue;
       return;

@@ -501,7 +501,9 @@ void SavedResultsReload::PutWaste(Cursor& in, int row, bool low, Decode how) {
 template <std::size_t N>
 void SavedResultsReload::PutPolish(Cursor& in, std::array<std::string, N> Polish::*part, int index, Decode how) {
   in.Then([this, part, index, text = Decoded(in.Next(), how)] {
-    Polish sheet = sheets_.PolishResults();
+    const Polish* shown = sheets_.LoadedPolishResults();
+    if (shown == nullptr) return;
+    Polish sheet = *shown;
     (sheet.*part)[static_cast<std::size_t>(index)] = text;
     sheets_.Put(sheet);
   });

@@ -87,6 +87,10 @@ const PolishResultsSheet& ShownResults::PolishResults() const {
   return SheetOf<Frm_ReSultMB>(ui_, kPolish, kFresh);
 }
 
+const PolishResultsSheet* ShownResults::LoadedPolishResults() const {
+  return LoadedSheetOf<Frm_ReSultMB>(ui_, kPolish);
+}
+
 void ShownResults::Put(const PolishResultsSheet& sheet) const { PutTo<Frm_ReSultMB>(ui_, kPolish, sheet); }
 
 const RegenFlowSheetView& ShownResults::RegenFlowSheet() const {

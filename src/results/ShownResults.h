@@ -27,6 +27,9 @@ class ShownResults {
   const RegenSummarySheet& RegenSummary() const;
   void Put(const RegenSummarySheet& sheet) const;
   const PolishResultsSheet& PolishResults() const;
+  // The same with the window loaded (hidden) first, so that its row captions are those of the
+  // design in memory; nothing while the window is not part of the program.
+  const PolishResultsSheet* LoadedPolishResults() const;
   void Put(const PolishResultsSheet& sheet) const;
   // The regeneration flow sheet; the window's design state while it is not loaded.
   const RegenFlowSheetView& RegenFlowSheet() const;

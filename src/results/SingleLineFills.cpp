@@ -723,6 +723,8 @@ bool SingleLineResults::StartAnionBrine() {
   for (int i = name::FirstBackwash; i <= name::FirstDisplacement; ++i) g.SetName(i, "");
   g.SetConcentration(conc::FirstInjection, "");
   g.SetName(name::FirstPercent, "");
+  // The anion column is backwashed every cycle, as the total counts it: no "1/20 cycles".
+  g.ShowBackwashFrequency(false);
   return !Loaded();
 }
 

@@ -276,6 +276,15 @@ void SingleLineResults::FillSoftSacRegen() {
   for (int i = name::FirstBackwash; i <= name::FirstDisplacement; ++i) g.SetName(i, "");
   g.SetConcentration(conc::FirstInjection, "");
   g.SetName(name::FirstPercent, "");
+  const bool fresh = state_.RunState.DesignType == core::design_type::NewPlant;
+  const int sys = state_.PlantConfig.CationRegenSys;
+  const bool compaction = sys == core::regen::Strativ || sys == core::regen::Ufd;
+  const bool backwash =
+      fresh ? (sys == core::regen::AirBlock || sys == core::regen::WaterBlock || sys == core::regen::CoFlow)
+            : (sys > core::regen::PackedBed && sys != core::regen::Ufd);
+  const bool everyTwentieth = fresh && (sys == core::regen::AirBlock || sys == core::regen::WaterBlock);
+  // Saved results put back their cells, not the remark: it follows the design as a fill sets it.
+  if (!compaction && backwash) g.ShowBackwashFrequency(everyTwentieth);
   if (Loaded()) return;
   g.SetName(name::FirstRinse, "");
 
@@ -283,18 +292,12 @@ void SingleLineResults::FillSoftSacRegen() {
   namespace Z = core::StoSizVa;
   core::WorkingStores& st = context_.Stores;
   const core::UnitSystem& u = state_.UnitSystem;
-  const bool fresh = state_.RunState.DesignType == core::design_type::NewPlant;
   const auto& model = context_.Slots.Sac.Get<resins::SofteningResinModel>();
   const double area = fresh ? context_.Records.SoftSacDesign.VesselArea : st.ReadSizeValue(Z::SacArea);
   const double A = ReadVessel(vessel::Area, kFirst);
-  const int sys = state_.PlantConfig.CationRegenSys;
   core::StepGuard steps(g.Skips());
 
   // Row 1: compaction or backwash.
-  const bool compaction = sys == core::regen::Strativ || sys == core::regen::Ufd;
-  const bool backwash =
-      fresh ? (sys == core::regen::AirBlock || sys == core::regen::WaterBlock || sys == core::regen::CoFlow)
-            : (sys > core::regen::PackedBed && sys != core::regen::Ufd);
   if (compaction) {
     g.SetName(name::SecondBackwash, "Compaction SAC");
     g.SetName(name::FirstRinse, "Resin settling");
@@ -313,7 +316,7 @@ void SingleLineResults::FillSoftSacRegen() {
     g.SetCell(Step(step::SecondBackwash, col::Minutes), "15");
     g.SetCell(Step(step::SecondBackwash, col::Water), "Raw");
     PutRegen(Step(step::SecondBackwash, col::Volume), st.ReadRegenValue(R::SacBackwashVolume));
-    g.ShowBackwashFrequency(fresh && (sys == core::regen::AirBlock || sys == core::regen::WaterBlock));
+    g.ShowBackwashFrequency(everyTwentieth);
   }
 
   // Row 4: brine injection.

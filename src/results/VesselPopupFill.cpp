@@ -371,7 +371,9 @@ void VesselPopupFill::FillSac(int variant) {
     });
   } else {
     steps.Run([&] {
-      const double s = core::IsSet(c.CationHForm) ? 1.0 : model::Swelling(sac);
+      // The installed volume is in the Na form: the H form as delivered swells it back, as the
+      // SBA sheet does with the OH form, so that an entered bed shows its entered height.
+      const double s = core::IsSet(c.CationHForm) ? model::Swelling(sac) : 1.0;
       const double v = rec.ResinVolumesRvp.SacVolume * s;
       steps.Run([&] {
         sheet_.First.Volume =

@@ -1,6 +1,7 @@
 #include "ui/Spreadsheet.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -320,7 +321,14 @@ WorkbookHandOver Ui::HandOverWorkbook(const Workbook& workbook, const std::files
     const std::string why = std::strerror(errno);
     throw core::FileError("The workbook cannot be saved in " + folder.string() + ": " + why + ".");
   }
+  // Readable by all, as the project files are.
+  const int chmodError = ::fchmod(fd, 0644) == 0 ? 0 : errno;
   ::close(fd);
+  if (chmodError != 0) {
+    const std::string why = std::strerror(chmodError);
+    ::unlink(temporary.c_str());
+    throw core::FileError("The workbook cannot be saved in " + folder.string() + ": " + why + ".");
+  }
   std::filesystem::path file;
   try {
     WriteWorkbookFile(workbook, temporary);

@@ -113,6 +113,9 @@ Workbook ParseWorkbookSource(std::string_view text, std::string title);
 // its column widths, values and formats (bold, fixed decimals; a text of several lines wraps).
 // SpreadsheetError when it cannot be written.
 void WriteWorkbookFile(const Workbook& workbook, const std::filesystem::path& file);
+// Reads a written workbook back: every part of it there, whole and true to its check sum.
+// SpreadsheetError naming the first damaged part.
+void CheckWorkbookFile(const Workbook& workbook, const std::filesystem::path& file);
 // A text as the workbook file holds it: valid UTF-8, without the control characters that XML
 // cannot hold (tab and line end stay); a byte that starts no valid sequence becomes U+FFFD.
 std::string WorkbookText(std::string_view text);

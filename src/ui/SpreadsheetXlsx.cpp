@@ -168,6 +168,8 @@ std::string StoredCellText(std::string_view shown) {
 
 void WriteWorkbookFile(const Workbook& workbook, const std::filesystem::path& file) {
   XlsxWriter(workbook, file).Write();
+  // The library does not check the writes of its part files: a part that failed goes in short.
+  CheckWorkbookFile(workbook, file);
 }
 
 }  // namespace plz::ui

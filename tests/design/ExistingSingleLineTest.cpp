@@ -164,6 +164,10 @@ TEST_F(SharedVessel, SofteningLeakageAboveTheRequirementIsRelaxedOnNo) {
   Size(Z::SacCylHeight, 3);
   CalcWacExisting(ctx);
   EXPECT_EQ(host.messages, std::vector<int>{core::Msg::HardnessLeakNotAchieved});
+  // The question quotes the expected leakage and its band.
+  using Quoted = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(host.quoted[core::Msg::HardnessLeakNotAchieved],
+            (Quoted{{"LeakTH", "0.012"}, {"LeakTHLow", "0.009"}, {"LeakTHHigh", "0.015"}}));
   // 1 meq/l from the model, / 100 for counter-flow, x 1.2 for raw-water brine.
   EXPECT_NEAR(state.TreatedWaterSpec.HardnessLeak, 0.012, 1e-12);
   EXPECT_EQ(Flag(W::SacLeakHigh), 1);

@@ -582,6 +582,70 @@ TEST_F(InPutParamTest, AnAmountGivesTheVolumeAndTheDosage) {
   EXPECT_EQ(w.Text1(4).Text(), "520");
 }
 
+struct PairDosageCase {
+  const char* what;
+  bool anion;          // the WBA+SBA pair, else the WAC+SAC pair
+  bool delivered;      // entered in the H (OH) form, else in the Na (Cl) form
+  double volume;       // the installed strong-resin volume, m3 (ft3)
+  const char* amount;  // kg (lbs)
+  bool accepted;
+  const char* minimum;  // the minimum amount the refusal names
+  bool metric = true;   // else ft3 and lbs, the fake SAC's levels from 2.5 lbs/ft3
+};
+
+// An evaluation in place: the pair dialog turns the amount into a dosage per litre of Na-form
+// (Cl-form) resin. The fake SAC swells by 1.08 from Na to H, the fake SBA by 1.1 from Cl to OH;
+// the SAC levels run from 40 g/l, the SBA levels from 30 g/l.
+TEST_F(InPutParamTest, ThePairDosageIsPerLitreOfTheSaltForm) {
+  const PairDosageCase cases[] = {
+      {"3.24 m3 of H-form SAC are 3.0 m3 of Na form: 125 kg are 41.7 g/l", false, true, 3.24, "125", true, ""},
+      {"3.24 m3 of H-form SAC, 115 kg are 38.3 g/l", false, true, 3.24, "115", false, " 120 kg"},
+      {"3.0 m3 of Na-form SAC, 115 kg are 38.3 g/l", false, false, 3.0, "115", false, " 120 kg"},
+      {"3.0 m3 of Na-form SAC, 125 kg are 41.7 g/l", false, false, 3.0, "125", true, ""},
+      {"4.4 m3 of OH-form SBA are 4.0 m3 of Cl form: 125 kg are 31.3 g/l", true, true, 4.4, "125", true, ""},
+      {"4.0 m3 of Cl-form SBA, 115 kg are 28.8 g/l", true, false, 4.0, "115", false, " 120 kg"},
+      {"114.4 ft3 of H-form SAC are 105.9 ft3 of Na form: 270 lbs are 2.55 lbs/ft3", false, true, 114.4, "270", true,
+       "", false},
+      {"114.4 ft3 of H-form SAC, 255 lbs are 2.41 lbs/ft3", false, true, 114.4, "255", false, " 265 lbs", false},
+      {"105.9 ft3 of Na-form SAC, 255 lbs are 2.41 lbs/ft3", false, false, 105.9, "255", false, " 265 lbs", false},
+  };
+  for (const PairDosageCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t before = backend.MessageBoxes().size();
+    state.UnitSystem.Metric = core::ToFlag(c.metric);
+    core::SetUnitFactors(state.UnitSystem);
+    slots.Sac.Get<FakeSac>().levelMin = c.metric ? 40 : 2.5;
+    state.RunState.DesignType = core::design_type::Evaluation;
+    state.PlantConfig.CationLayout = 3;
+    state.PlantConfig.AnionLayout = 3;
+    state.PlantConfig.CationHForm = core::ToFlag(!c.anion && c.delivered);
+    state.PlantConfig.AnionOhForm = core::ToFlag(c.anion && c.delivered);
+    state.RegenInput.AcidStrength = 1000;
+    state.RegenInput.NaohStrength = 1000;
+    slots.Sac.Get<FakeSac>().swelling = 1.08;
+    stores.WriteSizeValue(core::StoSizVa::SacResinVolume, c.anion ? 3.0 : c.volume);
+    stores.WriteSizeValue(core::StoSizVa::SbaResinVolume, c.anion ? c.volume : 4.0);
+    records.AnionTrainRvp.DefaultRatioBase = 110;
+    Frm_InPutParam& w = Open(c.anion ? "DUA" : "DUC");
+    if (c.anion) {
+      for (int i : {0, 1}) w.Text2(i).SetText("0.95");
+      w.Text2(2).SetText("160");
+      w.Text2(3).SetText(c.amount);
+    } else {
+      for (int i : {0, 1}) w.Text1(i).SetText("0.95");
+      w.Text1(2).SetText("150");
+      w.Text1(3).SetText(c.amount);
+    }
+    if (!c.accepted) backend.AnswerMessageBox(ui::mb::OK, c.minimum);
+    w.Command1_Click();
+    const std::vector<int> refused{c.anion ? core::Msg::SbaDosageOutOfLimits : core::Msg::SacDosageOutOfLimits};
+    const std::vector<int> shown = test::MessageNumbers(backend);
+    EXPECT_EQ(std::vector<int>(shown.begin() + static_cast<std::ptrdiff_t>(before), shown.end()),
+              c.accepted ? std::vector<int>{} : refused);
+    EXPECT_EQ(core::IsSet(w.Rejected), !c.accepted);
+  }
+}
+
 TEST_F(InPutParamTest, NaohAddedToTheBrineIsTwelvePerCentOfTheDosage) {
   state.RunState.ProcessCode = core::process::OrganicScavenger;
   Frm_InPutParam& w = Open("SCAV");

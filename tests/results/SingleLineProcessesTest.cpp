@@ -698,6 +698,9 @@ TEST_F(AnionLine, NitrateNewPlant) {
   EXPECT_EQ(reg.Label4(38).Caption(), "Raw");
   EXPECT_EQ(reg.Label4(25).Caption(), "9.00");
   EXPECT_EQ(reg.Label1(6).Caption(), "");
+  // Backwashed every cycle, as the total counts it.
+  EXPECT_EQ(reg.Label1(1).Caption(), "Backwash SBA");
+  EXPECT_FALSE(reg.Label3(2).Visible());
   EXPECT_EQ(dsn.Label8(8).Caption(), "3,500");  // 1000 x 1.75 x 4 / 2 for co-current
   ExpectChainClosed();
 }

@@ -198,6 +198,20 @@ TEST_F(SofteningResults, StrativAndAirBlockRows) {
   }
 }
 
+// Saved results put back the cells of the flow sheet; the remark beside a co-current backwash,
+// done every cycle as the total counts it, stays hidden.
+TEST_F(SofteningResults, ReloadedCoCurrentBackwashHasNoTwentiethRemark) {
+  state.PlantConfig.CationRegenSys = 5;
+  chain.Hooks().FullResultsLoaded = [] { return true; };
+  reg.Load();
+  ASSERT_TRUE(reg.Label3(2).Visible());
+  chain.FillSoftSacRegen();
+  EXPECT_FALSE(reg.Label3(2).Visible());
+  state.PlantConfig.CationRegenSys = 3;
+  chain.FillSoftSacRegen();
+  EXPECT_TRUE(reg.Label3(2).Visible());
+}
+
 TEST_F(SofteningResults, ExistingVesselDomeLeavesTheHeights) {
   state.RunState.DesignType = 3;
   records.ResinVolumesRvp.SacVolume = 1.0;

@@ -175,6 +175,34 @@ TEST_F(Sheets, SacColumnRoundsTheSwollenVolume) {
   }
 }
 
+// A bed in place, entered 1.2 m (4 ft) high on 1 m2 (10 ft2): the sheet shows the height entered,
+// whichever the form the resin was delivered in; the installed volume is in the Na form.
+TEST_F(Sheets, GivenSacVesselShowsTheEnteredHeight) {
+  struct Case {
+    bool Metric;
+    bool HydrogenForm;
+    const char* Height;
+  };
+  const Case cases[] = {{true, true, "1,200"}, {true, false, "1,200"}, {false, true, "4.0"}, {false, false, "4.0"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Metric ? "metric" : "US") + (c.HydrogenForm ? ", H form" : ", Na form"));
+    state.UnitSystem.Metric = core::ToFlag(c.Metric);
+    core::SetUnitFactors(state.UnitSystem);
+    state.RunState.DesignType = 2;
+    state.PlantConfig.CationHForm = core::ToFlag(c.HydrogenForm);
+    const double area = c.Metric ? 1.0 : 10.0, entered = c.Metric ? 1.2 : 40.0;
+    const double s = c.HydrogenForm ? model::Swelling(slots.Sac) : 1.0;
+    stores.WriteSizeValue(Z::SacResinVolume, entered);
+    stores.WriteSizeValue(Z::SacDiameter, c.Metric ? 1.128 : 3.57);
+    stores.WriteSizeValue(Z::SacArea, area);
+    records.ResinVolumesRvp.SacVolume = entered / s;
+    Open(1);
+    ASSERT_TRUE(sheet.IsShown());
+    EXPECT_EQ(sheet.Label1(3).Caption(), "Resin height");
+    EXPECT_EQ(Cell(3), c.Height);
+  }
+}
+
 TEST_F(Sheets, CondensateSacVesselsAndTheirRegenerationTexts) {
   state.RunState.ProcessCode = 6;
   state.PlantConfig.CationLayout = 0;

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
 
 #include "core/DataSources.h"
 #include "core/FileError.h"
@@ -173,6 +177,41 @@ TEST(SpreadsheetTest, AHandedOverWorkbookIsANewFileAndAFailedFolderLeavesNone) {
   test::WriteFileBytes(tmp / "file", "x");
   EXPECT_THROW((void)ui.HandOverWorkbook(book, tmp / "file" / "out"), core::FileError);
   EXPECT_EQ(backend.FilesOpened().size(), 3u);
+}
+
+// The library writes each part to a file of its own before it packs them; a part whose writing
+// fails (here past a file-size limit the packed workbook stays under) must not go in short.
+TEST(SpreadsheetTest, AWorkbookWithAPartThatFailedToWriteIsRefusedAndLeavesNothing) {
+  test::TempFolder tmp;
+  HeadlessBackend backend;
+  Ui ui{backend};
+  Workbook book("Incident");
+  Worksheet& sheet = book.AddSheet("Log");
+  for (int row = 1; row <= 2000; ++row) sheet.SetValue(CellAddress{1, row}, std::string("the same line"));
+  const WorkbookHandOver whole = ui.HandOverWorkbook(book, tmp / "out");
+  ASSERT_LT(std::filesystem::file_size(whole.File), 20000u);
+  struct stat st {};
+  ASSERT_EQ(::stat(whole.File.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
+  std::filesystem::remove(whole.File);
+
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 20000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string error;
+  try {
+    (void)ui.HandOverWorkbook(book, tmp / "out");
+  } catch (const SpreadsheetError& e) {
+    error = e.what();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldSignal);
+  EXPECT_NE(error.find("xl/worksheets/sheet1.xml is not whole"), std::string::npos) << error;
+  EXPECT_EQ(backend.FilesOpened().size(), 1u);
+  EXPECT_TRUE(std::filesystem::is_empty(tmp / "out"));
 }
 
 TEST(SpreadsheetTest, TheOpenerRefusesAFileThatIsNotThere) {
