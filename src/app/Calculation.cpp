@@ -14,6 +14,7 @@
 #include "design/DesignRecords.h"
 #include "design/Dispatch.h"
 #include "design/StandardVesselScan.h"
+#include "shell/Folders.h"
 #include "ui/Ui.h"
 
 namespace plz::app {
@@ -283,6 +284,11 @@ void Calculation::StopRun(const std::string& what) {
   app_.Ui().MsgBox(text, ui::mb::OKOnly | ui::mb::Critical);
 }
 
+void Calculation::ReportStoresNotWritten() {
+  core::WorkingStores& stores = app_.Stores();
+  if (!stores.Flush()) shell::ReportSaveFailure(app_.Ui(), "The working data", stores.FlushFailure());
+}
+
 // A run ends on its first failure: the running flag and the busy pointer are reset on every way
 // out, and the engineer is told what failed.
 void Calculation::RunGuarded(const std::function<void()>& body) {
@@ -296,7 +302,7 @@ void Calculation::RunGuarded(const std::function<void()>& body) {
     for (std::int16_t r = 1; r <= core::WorkingStores::CustomValueCount; ++r)
       lastGoodCustom_[static_cast<std::size_t>(r - 1)] = stores.ReadCustomValue(r);
     // The stores of the finished run replace their files, each as a whole.
-    stores.Flush();
+    ReportStoresNotWritten();
     return;
   }
   app_.Services().SetBusy(false);
@@ -322,7 +328,7 @@ void Calculation::RunGuarded(const std::function<void()>& body) {
         "\nThe values changed since the last complete design were dropped: calculate again to go on "
         "from that design.";
   }
-  stores.Flush();
+  ReportStoresNotWritten();
   StopRun(failure);
 }
 

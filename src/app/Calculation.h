@@ -121,6 +121,8 @@ class Calculation {
   void ExistingRunBody();
   void FinishExistingRun();
   void RunGuarded(const std::function<void()>& body);
+  // Writes the stores; one that cannot be written is told.
+  void ReportStoresNotWritten();
   void StopRun(const std::string& what);
   void UnloadByName(std::string_view name);
   void DestroyWindow(std::string_view name);

@@ -29,6 +29,7 @@
 #include "design/RunMemory.h"
 #include "design/modCalc_SCAV.h"
 #include "design/modCalc_SCAVrvp.h"
+#include "shell/Folders.h"
 #include "water/PolishInputsReading.h"
 
 namespace plz::app {
@@ -188,6 +189,10 @@ void Program::WireCalculation() {
     design::ForgetRunMemory(app_.Records());
     design::BeginExistingCalculation(app_.Records(), app_.State());
   };
+  project.ForgetInputSnapshot = [this] { app_.Inputs().ForgetHeldSnapshot(); };
+  // The calculation goes on from the inputs held in memory, and the save takes them from there.
+  app_.Inputs().SetSnapshotFailureHandler(
+      [this](const std::string& reason) { shell::ReportSaveFailure(app_.Ui(), "The working data", reason); });
 }
 
 }  // namespace plz::app

@@ -37,6 +37,16 @@ std::string_view FirstCharacters(std::string_view utf8, std::size_t count) {
   return utf8.substr(0, pos);
 }
 
+// A section of a snapshot written before: its keyword line and its own lines, up to the next
+// keyword; none when it was not written.
+std::optional<std::vector<std::string>> KeptLines(const std::vector<std::string>& all, std::int16_t section) {
+  auto at = std::find(all.begin(), all.end(), SectionKeyword(section));
+  if (at == all.end()) return std::nullopt;
+  std::vector<std::string> lines{*at};
+  for (++at; at != all.end() && !IsKeywordLine(*at); ++at) lines.push_back(*at);
+  return lines;
+}
+
 }  // namespace
 
 std::string_view SectionKeyword(std::int16_t section) {
@@ -65,11 +75,22 @@ void InputSections::SetVesselSelection(std::function<void()> selectStandardVesse
   selectStandardVessels_ = std::move(selectStandardVessels);
 }
 
-void InputSections::WriteWorkingSnapshot() {
+bool InputSections::WriteWorkingSnapshot() {
   TextFileWriter file(SnapshotPath());
+  std::vector<std::string> held;
+  auto line = [&](std::string text) {
+    file.WriteLine(text);
+    held.push_back(std::move(text));
+  };
   for (std::int16_t s = 1; s <= Section::Count; ++s) {
     InputSection* window = windows_[static_cast<std::size_t>(s - 1)];
     if (!window) continue;
+    if (held_ && !window->HoldsInputs()) {
+      if (const auto kept = KeptLines(*held_, s)) {
+        for (const std::string& text : *kept) line(text);
+        continue;
+      }
+    }
     SnapshotWriter lines;
     bool wanted = false;
     // A window whose writer fails is left out.
@@ -78,21 +99,47 @@ void InputSections::WriteWorkingSnapshot() {
       if (wanted) window->WriteSnapshot(lines);
     });
     if (!wanted || !written) continue;
-    file.WriteLine(SectionKeyword(s));
-    for (const auto& line : lines.Lines()) {
+    line(std::string(SectionKeyword(s)));
+    for (const auto& text : lines.Lines()) {
       // A value that spells a keyword gets a leading blank, which the field's trimming takes
       // off again, so that no typed text can be taken for the start of a section.
-      file.WriteLine(IsKeywordLine(line) ? " " + line : line);
+      line(IsKeywordLine(text) ? " " + text : text);
     }
   }
-  SkipOnFailure(*skips_, [&] { file.Close(); });  // on failure the previous snapshot stays
+  held_ = std::move(held);
+  snapshotFailure_.clear();
+  // On failure the previous file stays; the held lines are this run's.
+  return EndOnFailure([&] { file.Close(); }, [this](const std::string& error) { snapshotFailure_ = error; });
+}
+
+namespace {
+// The lines after a section's keyword line, to the end of the snapshot.
+std::vector<std::string> LinesAfter(const std::vector<std::string>& all, std::int16_t section) {
+  const auto keyword = std::find(all.begin(), all.end(), SectionKeyword(section));
+  if (keyword == all.end()) return {};
+  return {keyword + 1, all.end()};
+}
+}  // namespace
+
+SnapshotReader InputSections::HeldSection(std::int16_t section) const {
+  if (!Valid(section) || !held_) return SnapshotReader({});
+  return SnapshotReader(LinesAfter(*held_, section));
+}
+
+void InputSections::RestoreHeldSection(std::int16_t section) {
+  if (!Valid(section)) return;
+  InputSection* window = windows_[static_cast<std::size_t>(section - 1)];
+  if (!window) return;
+  SnapshotReader reader = HeldSection(section);
+  SkipOnFailure(*skips_, [&] { window->RestoreSnapshot(reader); });
 }
 
 void InputSections::RestoreFormSection(std::int16_t section) {
   if (!Valid(section)) return;
   InputSection* window = windows_[static_cast<std::size_t>(section - 1)];
   if (!window) return;
-  SnapshotReader reader = ReadSection(section);
+  // The snapshot this program wrote, not the file that another copy may have replaced since.
+  SnapshotReader reader = held_ ? HeldSection(section) : ReadSection(section);
   SkipOnFailure(*skips_, [&] { window->RestoreSnapshot(reader); });  // nothing is reported
 }
 
@@ -117,7 +164,7 @@ SnapshotReader InputSections::ReadSection(std::int16_t section) const {
 
 void InputSections::GatherDesignInputs(GatherMode mode) {
   if (!IsSet(state_.RunState.SnapshotSaved)) {
-    WriteWorkingSnapshot();
+    if (!WriteWorkingSnapshot() && onSnapshotFailure_) onSnapshotFailure_(snapshotFailure_);
     state_.RunState.SnapshotSaved = FlagTrue;
   }
   SetUnitFactors(state_.UnitSystem);

@@ -74,6 +74,9 @@ class InputSection {
   virtual ~InputSection() = default;
   // Whether the section is written now (the polishing section only for some layouts).
   virtual bool SnapshotWanted() { return true; }
+  // Whether the window holds the inputs now; one unloaded since the last snapshot does not, and
+  // keeps its lines of that snapshot.
+  virtual bool HoldsInputs() { return true; }
   // The window's controls as lines.
   virtual void WriteSnapshot(SnapshotWriter& out) = 0;
   // Loads the window when it is not loaded and sets its controls from the lines.
@@ -97,21 +100,40 @@ class InputSections {
   // Where the failures of windows that are skipped are recorded (the application's log);
   // without one the sections keep their own.
   void SetSkipLog(SkipLog& skips) { skips_ = &skips; }
+  // Told the reason when GatherDesignInputs cannot write the snapshot file.
+  void SetSnapshotFailureHandler(std::function<void(const std::string&)> handler) {
+    onSnapshotFailure_ = std::move(handler);
+  }
 
   // Writes "StorData.txt": every registered section that wants to be written, in section
   // order, each its keyword line and its lines. A section whose writer fails is left out;
-  // a file that cannot be saved leaves the old one.
-  void WriteWorkingSnapshot();
+  // a file that cannot be saved leaves the old one. A window that holds no inputs (unloaded)
+  // writes the lines it had in the snapshot held, when there is one. The lines are also held in memory, file
+  // or no file: they are the inputs of the calculation that follows. False, with the reason in
+  // SnapshotFailure(), when the file could not be saved.
+  bool WriteWorkingSnapshot();
+  const std::string& SnapshotFailure() const { return snapshotFailure_; }
 
-  // Restores the window of one section from the snapshot. Nothing is reported: a missing
-  // file or section gives the window no lines.
+  // The snapshot this program wrote last, as held in memory; none before the first one and
+  // after ForgetHeldSnapshot. Another copy of the program may replace the file, never these.
+  bool HoldsSnapshot() const { return held_.has_value(); }
+  SnapshotReader HeldSection(std::int16_t section) const;
+  // Restores the window of one section from the held snapshot; without one the window is
+  // loaded and keeps what it shows.
+  void RestoreHeldSection(std::int16_t section);
+  // A new project: the held snapshot belongs to the one before.
+  void ForgetHeldSnapshot() { held_.reset(); }
+
+  // Restores the window of one section from the snapshot: the one held in memory, else the
+  // file. Nothing is reported: a missing file or section gives the window no lines.
   void RestoreFormSection(std::int16_t section);
   // The lines of one section of the snapshot, without touching its window; none when the file
   // or the section is missing.
   SnapshotReader ReadSection(std::int16_t section) const;
 
   // Copies the input windows into the design state. First, while RunState.SnapshotSaved is
-  // false, writes the snapshot and sets it; then recomputes the unit factors. AllWindows clears
+  // false, writes the snapshot and sets it (a file that cannot be written is told to the
+  // handler of SetSnapshotFailureHandler); then recomputes the unit factors. AllWindows clears
   // the custom-value store and the standard-vessel positions and gathers every window;
   // ExistingVessels gathers the existing-plant vessel data unless RunState.ChangeWater is set;
   // StandardVessels selects the standard vessels. A failing window is skipped.
@@ -124,6 +146,9 @@ class InputSections {
   DesignState& state_;
   WorkingStores& stores_;
   std::array<InputSection*, Section::Count> windows_{};
+  std::optional<std::vector<std::string>> held_;  // the lines of the last snapshot written
+  std::string snapshotFailure_;
+  std::function<void(const std::string&)> onSnapshotFailure_;
   std::function<void()> selectStandardVessels_;
   SkipLog ownSkips_;
   SkipLog* skips_ = &ownSkips_;

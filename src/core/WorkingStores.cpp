@@ -55,11 +55,12 @@ void RequireFinite(double value, const char* file, std::int16_t record) {
 
 // Replaces the held store's file with its bytes; false when it cannot be saved.
 template <class Image, class StampOf>
-bool SaveImage(Image& image, const StampOf& stampOf) {
+bool SaveImage(Image& image, const StampOf& stampOf, std::string* failure = nullptr) {
   try {
     SaveFileAtomically(image.Path,
                        std::string_view(reinterpret_cast<const char*>(image.Bytes.data()), image.Bytes.size()));
-  } catch (const FileError&) {
+  } catch (const FileError& e) {
+    if (failure != nullptr) *failure = e.what();
     return false;
   }
   image.Changed = false;
@@ -199,13 +200,16 @@ bool WorkingStores::ReplaceRecords(Store store, std::span<const std::byte> bytes
 bool WorkingStores::Flush() {
   if (mode_ != StoreMode::Held) return true;
   bool all = true;
+  flushFailure_.clear();
   for (Image& image : images_) {
     if (!image.Loaded || image.Unreadable || !image.Changed) continue;
     if (image.Stamp.Exists && image.Bytes == image.OnDisk && StampOf(image.Path) == image.Stamp) {
       image.Changed = false;
       continue;
     }
-    if (!SaveImage(image, [this](const fs::path& path) { return StampOf(path); })) all = false;
+    if (!SaveImage(
+            image, [this](const fs::path& path) { return StampOf(path); }, &flushFailure_))
+      all = false;
   }
   return all;
 }

@@ -51,6 +51,8 @@ class WorkingStores {
   // whole; false when one could not be written (it stays changed and is written by the next Flush).
   // Files and detached stores have nothing to write.
   bool Flush();
+  // Why the last Flush that returned false could not write a store (the system's reason).
+  const std::string& FlushFailure() const { return flushFailure_; }
   // Held stores: a store not changed in memory is read again on its next use when its file
   // changed on disk since it was read or written (another program, a file copied in).
   void Revalidate();
@@ -130,6 +132,7 @@ class WorkingStores {
   std::unique_ptr<RecordAccess> access_;
   StoreMode mode_ = StoreMode::Files;
   std::array<Image, StoreCount> images_{};
+  std::string flushFailure_;
 };
 
 }  // namespace plz::core

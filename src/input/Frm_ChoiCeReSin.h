@@ -33,6 +33,7 @@ class Frm_ChoiCeReSin : public shell::WizardStep, public core::InputSection {
   static bool SelectText(ui::ListBox& list, std::string_view text);
   bool Type2SbaSelected() const;
 
+  bool HoldsInputs() override { return Loaded(); }
   void WriteSnapshot(core::SnapshotWriter& out) override;
   void RestoreSnapshot(core::SnapshotReader& in) override;
 

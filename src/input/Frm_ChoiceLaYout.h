@@ -54,6 +54,7 @@ class Frm_ChoiceLaYout : public shell::WizardStep, public core::InputSection {
 
   // The working snapshot's layout section: the selected texts of the nine lists, the scavenger
   // and polishing options and the check box, restored through the lists' own click handling.
+  bool HoldsInputs() override { return Loaded(); }
   void WriteSnapshot(core::SnapshotWriter& out) override;
   void RestoreSnapshot(core::SnapshotReader& in) override;
 

@@ -35,6 +35,7 @@ class Frm_ChoicePolish : public shell::WizardStep, public core::InputSection {
   PolishChoices Choices() const;
 
   bool SnapshotWanted() override;
+  bool HoldsInputs() override { return Loaded(); }
   void WriteSnapshot(core::SnapshotWriter& out) override;
   void RestoreSnapshot(core::SnapshotReader& in) override;
   void GatherInputs(core::GatherMode mode) override;

@@ -35,6 +35,7 @@ class Frm_CondAnaL : public ui::Form, public core::InputSection {
   std::string AnalysisText(int box) { return Text1(box).Text(); }
 
   bool SnapshotWanted() override;
+  bool HoldsInputs() override { return Loaded(); }
   void WriteSnapshot(core::SnapshotWriter& out) override;
   void RestoreSnapshot(core::SnapshotReader& in) override;
   void GatherInputs(core::GatherMode mode) override;

@@ -39,6 +39,7 @@ class Frm_Eplating : public ui::Form, public core::InputSection {
   void AppendRow(int table, const std::vector<std::string>& fields);
 
   bool SnapshotWanted() override;
+  bool HoldsInputs() override { return Loaded(); }
   void WriteSnapshot(core::SnapshotWriter& out) override;
   void RestoreSnapshot(core::SnapshotReader& in) override;
   void GatherInputs(core::GatherMode mode) override;

@@ -68,6 +68,7 @@ class Frm_FeedDaTaRvp : public shell::WizardStep, public core::InputSection {
   void AreaFromBoxes(int k);
 
   bool SnapshotWanted() override;
+  bool HoldsInputs() override { return Loaded(); }
   void WriteSnapshot(core::SnapshotWriter& out) override;
   void RestoreSnapshot(core::SnapshotReader& in) override;
   void GatherInputs(core::GatherMode mode) override;

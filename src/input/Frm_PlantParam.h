@@ -43,6 +43,7 @@ class Frm_PlantParam : public shell::WizardStep, public core::InputSection {
   // The chosen degasifier option, -1 when none is.
   int Degasifier() const;
 
+  bool HoldsInputs() override { return Loaded(); }
   void WriteSnapshot(core::SnapshotWriter& out) override;
   void RestoreSnapshot(core::SnapshotReader& in) override;
   void GatherInputs(core::GatherMode mode) override;

@@ -45,6 +45,7 @@ class Frm_ReGenPaRam : public shell::WizardStep, public core::InputSection {
   // The information text of the last chemical label clicked.
   const std::string& ConcentrationInfo() const { return info_; }
 
+  bool HoldsInputs() override { return Loaded(); }
   void WriteSnapshot(core::SnapshotWriter& out) override;
   void RestoreSnapshot(core::SnapshotReader& in) override;
   void GatherInputs(core::GatherMode mode) override;

@@ -95,14 +95,20 @@ int ProjectFiles::Year() const {
 std::vector<std::string> ProjectFiles::BuildLines(const std::string& nameRef) {
   shell::ProjectFileState& file = context_.Services.CurrentProject().File();
   ProjectWriter writer(context_.Ui, context_.State, context_.Stores, context_.Inputs, context_.Records, context_.Slots);
-  return writer.Build(SaveHeader{nameRef, file.UserFileDescri, file.MasterFiLe});
+  // The input windows filled for reading set navigation buttons as the engineer's choices would.
+  shell::Project& project = context_.Services.CurrentProject();
+  const std::vector<bool> navigation = project.NavigationStates();
+  std::vector<std::string> lines = writer.Build(SaveHeader{nameRef, file.UserFileDescri, file.MasterFiLe});
+  project.PutBackNavigation(navigation);
+  return lines;
 }
 
 ProjectFiles::WriteOutcome ProjectFiles::Write(bool replace) {
   shell::ProjectFileState& file = context_.Services.CurrentProject().File();
   shell::MessageRoutine& messages = context_.Messages;
   // The working stores go to their files with the project.
-  context_.Stores.Flush();
+  if (!context_.Stores.Flush())
+    shell::ReportSaveFailure(context_.Ui, "The working data", context_.Stores.FlushFailure());
   auto notSaved = [&] {
     messages.TheMessage().Number = core::Msg::FileNotSaved;
     messages.ShowMessage();
@@ -179,7 +185,7 @@ void ProjectFiles::UnloadInputWindows() {
   if (!IsUpwProcess(run.ProcessCode)) {
     // While no snapshot holds the references, the window is their only copy: it is hidden, not
     // unloaded, so the next save still finds them.
-    if (context_.Inputs.ReadSection(core::Section::Reference).Next().has_value()) {
+    if (context_.Inputs.HeldSection(core::Section::Reference).Next().has_value()) {
       unload("frm_ProjReFerenCe");
     } else if (ui::Form* w = context_.Ui.FindForm("frm_ProjReFerenCe"); w != nullptr && w->Loaded()) {
       core::SkipOnFailure(context_.Ui.Skips(), [&] { w->Hide(); });
@@ -229,7 +235,7 @@ void ProjectFiles::SaveAs() {
     } else {
       WindowData w(context_.Ui);
       if (!IsUpwProcess(context_.State.RunState.ProcessCode))
-        context_.Inputs.RestoreFormSection(core::Section::Reference);
+        context_.Inputs.RestoreHeldSection(core::Section::Reference);
       const std::string company = core::TrimText(w.Text("frm_ProjReFerenCe", "Text1", 1));
       const std::string user = core::TrimText(w.Text("frm_ProjReFerenCe", "Text1", 4));
       name = !company.empty() && !user.empty() ? company + " - " + user : !company.empty() ? company : user;

@@ -1,6 +1,7 @@
 #include "projectfile/ProjectWriter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -45,6 +46,49 @@ constexpr const char* kExisting = "Frm_FeedDaTaRvp";
 
 // The shortest text of a number, with the program's decimal separator.
 std::string Shortest(double v, const core::NumberSeparators& seps) { return core::DoubleText(v, seps); }
+
+// The input windows that the sections are read back into run their own rules as they are filled
+// (a resin list set makes its models again, the resin step forgets its models). A save changes
+// nothing of the design: while it lives, the models are set aside, and the design state and the
+// warning flags are put back as they were. The currency the feed-water section loads stays.
+class DesignKept {
+ public:
+  DesignKept(core::DesignState& state, core::WorkingStores& stores, design::ResinSlots& slots)
+      : state_(state), stores_(stores), slots_(slots), kept_(state) {
+    for (std::int16_t r = 1; r <= kLastWarnFlag; ++r) flags_[static_cast<std::size_t>(r - 1)] = stores.ReadWarnFlag(r);
+    Swap();
+  }
+  DesignKept(const DesignKept&) = delete;
+  DesignKept& operator=(const DesignKept&) = delete;
+  ~DesignKept() {
+    Swap();
+    const core::CurrencyState currency = state_.CurrencyState;
+    state_ = kept_;
+    state_.CurrencyState = currency;
+    for (std::int16_t r = 1; r <= kLastWarnFlag; ++r) {
+      const std::int16_t was = flags_[static_cast<std::size_t>(r - 1)];
+      if (stores_.ReadWarnFlag(r) != was) stores_.WriteWarnFlag(r, was);
+    }
+    state_.RunState.Discard = kept_.RunState.Discard;
+  }
+
+ private:
+  static constexpr std::int16_t kLastWarnFlag = 124;
+  void Swap() {
+    std::swap(slots_.Wba, aside_.Wba);
+    std::swap(slots_.Wac, aside_.Wac);
+    std::swap(slots_.Sba, aside_.Sba);
+    std::swap(slots_.Sac, aside_.Sac);
+    std::swap(slots_.Polishing, aside_.Polishing);
+    std::swap(slots_.Scavenger, aside_.Scavenger);
+  }
+  core::DesignState& state_;
+  core::WorkingStores& stores_;
+  design::ResinSlots& slots_;
+  const core::DesignState kept_;
+  std::array<std::int16_t, kLastWarnFlag> flags_{};
+  design::ResinSlots aside_;
+};
 }  // namespace
 
 ProjectWriter::ProjectWriter(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
@@ -92,20 +136,25 @@ std::vector<std::string> ProjectWriter::Build(const SaveHeader& h) {
   Lines out;
   const int process = state_.RunState.ProcessCode;
   Header(out, h);
-  Reference(out);
+  {
+    const DesignKept kept(state_, stores_, slots_);
+    Reference(out);
+    if (!IsUpwProcess(process)) {
+      Plating(out);
+      FeedWater(out);
+      Condensate(out);
+      PlantParam(out);
+      Layout(out);
+      WaterQuality(out);
+      Regeneration(out);
+      Resin(out);
+      Polishing(out);
+      Existing(out);
+    }
+  }
   if (IsUpwProcess(process)) {
     UpwBranch(out);
   } else {
-    Plating(out);
-    FeedWater(out);
-    Condensate(out);
-    PlantParam(out);
-    Layout(out);
-    WaterQuality(out);
-    Regeneration(out);
-    Resin(out);
-    Polishing(out);
-    Existing(out);
     NewParameters(out);
     if (HasDiResults(process)) {
       DiResults(out);
@@ -275,7 +324,7 @@ void ProjectWriter::Header(Lines& out, const SaveHeader& h) {
 void ProjectWriter::Reference(Lines& out) {
   Section(out, length::Reference, [&] {
     out.emplace_back("REFERENCE");
-    if (!IsUpwProcess(state_.RunState.ProcessCode)) inputs_.RestoreFormSection(core::Section::Reference);
+    if (!IsUpwProcess(state_.RunState.ProcessCode)) inputs_.RestoreHeldSection(core::Section::Reference);
     for (int k = 0; k <= 7; ++k) out.push_back(enc_.Field100(w_.Text(kReference, "Text1", k)));
     for (int k = 0; k < 5; ++k) out.push_back(enc_.Field100(kNothing));
     out.push_back(enc_.Printed(w_.Check(kReference, "Check1", 0)));
@@ -308,7 +357,7 @@ void ProjectWriter::Plating(Lines& out) {
   }
   const std::size_t before = out.size();
   out.emplace_back("ELECTROPLATING");
-  inputs_.RestoreFormSection(core::Section::EPlating);
+  inputs_.RestoreHeldSection(core::Section::EPlating);
   Nothing(out, 5);
   out.push_back(enc_.Printed(std::max(0, w_.Option(kPlating, "Option4", 0, 2))));
   out.push_back(enc_.Printed(std::max(0, w_.Option(kPlating, "Option2", 0, 1))));
@@ -338,7 +387,7 @@ void ProjectWriter::FeedWater(Lines& out) {
   Section(out, length::FeedWater, [&] {
     out.emplace_back("FEEDWATER");
     out.emplace_back(core::IsSet(state_.UnitSystem.Metric) ? "0" : "4");
-    inputs_.RestoreFormSection(core::Section::FeedWater);
+    inputs_.RestoreHeldSection(core::Section::FeedWater);
     out.push_back(OneLine(w_.Text(kFeed, "Text4")));
     for (int k = 0; k <= 12; ++k) out.push_back(enc_.AnalysisText(w_.Text(kFeed, "LblWater", k)));
     Nothing(out, 4);
@@ -359,7 +408,7 @@ void ProjectWriter::Condensate(Lines& out) {
   const bool content = state_.RunState.ProcessCode == core::process::CondensatePolishing;
   Section(out, content ? length::Condensate : 1, [&] {
     out.emplace_back("CONDENSATE");
-    inputs_.RestoreFormSection(core::Section::CondAnal);
+    inputs_.RestoreHeldSection(core::Section::CondAnal);
     if (!content) return;
     for (int k = 0; k <= 15; ++k) out.push_back(enc_.AnalysisText(w_.Text(kCondensate, "Text1", k)));
     Nothing(out, 9);
@@ -379,7 +428,7 @@ void ProjectWriter::PlantParam(Lines& out) {
   const bool custom = state_.RunState.CustomVesselMode != 0;
   Section(out, length::PlantParam + (custom ? 1 : 0), [&] {
     out.emplace_back("PLANTPARAMETER");
-    inputs_.RestoreFormSection(core::Section::PlantParam);
+    inputs_.RestoreHeldSection(core::Section::PlantParam);
     for (int k = 0; k <= 8; ++k) out.push_back(enc_.ScaledText(w_.Text(kPlant, "ValPlant", k)));
     Nothing(out, 5);
     out.push_back(LineEncoder::Digits(state_.PlantInput.DegasifierPos));
@@ -392,7 +441,7 @@ void ProjectWriter::PlantParam(Lines& out) {
 void ProjectWriter::Layout(Lines& out) {
   Section(out, length::Layout, [&] {
     out.emplace_back("LAYOUT");
-    inputs_.RestoreFormSection(core::Section::Layout);
+    inputs_.RestoreHeldSection(core::Section::Layout);
     for (const char* list : {"LstVesCat", "LstInCat", "LstSysCat", "LstSysAn", "LstInAn", "LstVesAn", "LstPolish",
                              "LstSysWAC", "LstSysWBA"}) {
       const std::string none = std::string_view(list) == "LstPolish" ? "None" : std::string(kNothing);
@@ -408,7 +457,7 @@ void ProjectWriter::Layout(Lines& out) {
 void ProjectWriter::WaterQuality(Lines& out) {
   Section(out, length::WaterQuality, [&] {
     out.emplace_back("WATERQUALITY");
-    inputs_.RestoreFormSection(core::Section::WaterQual);
+    inputs_.RestoreHeldSection(core::Section::WaterQual);
     for (int i = 0; i <= 3; ++i) {
       out.push_back(enc_.ScaledText(w_.Text(kQuality, "Text1", i)));
       out.push_back(enc_.ScaledText(w_.Text(kQuality, "Text2", i)));
@@ -430,7 +479,7 @@ void ProjectWriter::WaterQuality(Lines& out) {
 void ProjectWriter::Regeneration(Lines& out) {
   Section(out, length::Regeneration, [&] {
     out.emplace_back("REGENERATION");
-    inputs_.RestoreFormSection(core::Section::RegParam);
+    inputs_.RestoreHeldSection(core::Section::RegParam);
     constexpr std::pair<const char*, int> groups[] = {{"Option1", 2}, {"Option2", 2}, {"Option3", 1},
                                                       {"Option4", 1}, {"Option5", 2}, {"Option6", 1},
                                                       {"Option7", 1}, {"Option8", 2}, {"Option9", 1}};
@@ -445,7 +494,7 @@ void ProjectWriter::Regeneration(Lines& out) {
 void ProjectWriter::Resin(Lines& out) {
   Section(out, length::Resin, [&] {
     out.emplace_back("RESIN");
-    inputs_.RestoreFormSection(core::Section::Resin);
+    inputs_.RestoreHeldSection(core::Section::Resin);
     for (const char* list : {"LstSAC", "LstWAC", "LstSBA", "LstWBA", "LstSCAV"})
       out.push_back(enc_.Field30(w_.ListText(kResin, list, std::string(kNothing))));
     out.push_back(enc_.Printed(std::max(0, w_.Option(kResin, "option1", 0, 1))));
@@ -458,7 +507,7 @@ void ProjectWriter::Polishing(Lines& out) {
   const bool content = HasPolishingStage();
   Section(out, content ? length::Polishing : 1, [&] {
     out.emplace_back("POLISHING");
-    inputs_.RestoreFormSection(core::Section::Polish);
+    inputs_.RestoreHeldSection(core::Section::Polish);
     if (!content) return;
     auto listIndex = [&](const char* list) {
       const int k = w_.ListIndex(kPolish, list);
@@ -489,7 +538,7 @@ void ProjectWriter::Existing(Lines& out) {
   const bool content = run.DesignType != core::design_type::NewPlant && run.VesselSelect != 1;
   Section(out, content ? length::Existing : 1, [&] {
     out.emplace_back("EXISTING");
-    if (run.CustomVesselMode == 0) inputs_.RestoreFormSection(core::Section::DataRvp);
+    if (run.CustomVesselMode == 0) inputs_.RestoreHeldSection(core::Section::DataRvp);
     if (!content) return;
     for (int k = 0; k <= 6; ++k) {
       for (const char* field : {"TxtDia", "TxtWall", "TxtCyl", "TxtVol", "TxtRefH", "LblArea"})

@@ -22,6 +22,7 @@ class frm_ProjReFerenCe : public ui::Form, public core::InputSection {
   // The references in the working snapshot: Text1(0) to Text1(7), the two addressee boxes, a
   // spare line and the courtesy text. A loaded window holds what the engineer sees and keeps
   // it: only an unloaded one is refilled from the snapshot.
+  bool HoldsInputs() override { return Loaded(); }
   void WriteSnapshot(core::SnapshotWriter& out) override;
   void RestoreSnapshot(core::SnapshotReader& in) override;
 

@@ -150,6 +150,7 @@ bool Project::CloseProject(bool alreadyConfirmed) {
     for (std::string_view name : kProjectWindows) hooks_.DestroyWindow(std::string(name));
   }
   slots_.ReleaseAll();
+  if (hooks_.ForgetInputSnapshot) hooks_.ForgetInputSnapshot();
   core::PlantConfig& config = state_.PlantConfig;
   config.CationLayout = 0;
   config.AnionLayout = 0;
@@ -401,6 +402,18 @@ void Project::SetNavigation(int button, bool enabled) {
   SetNavButton(button, enabled);
   const std::string_view menu = NavigateMenu(button);
   if (!menu.empty()) Mnu(menu).SetEnabled(enabled);
+}
+
+std::vector<bool> Project::NavigationStates() const {
+  std::vector<bool> states;
+  for (const ui::CommandButton* b : nav_.CmdNavig.Elements()) states.push_back(b->Enabled());
+  return states;
+}
+
+void Project::PutBackNavigation(const std::vector<bool>& states) {
+  for (std::size_t k = 0; k < states.size() && k < nav_.CmdNavig.Elements().size(); ++k) {
+    if (nav_.CmdNavig.Elements()[k]->Enabled() != states[k]) SetNavigation(static_cast<int>(k), states[k]);
+  }
 }
 
 void Project::WireNavigation() {

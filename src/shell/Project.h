@@ -45,6 +45,8 @@ struct ProjectHooks {
   std::function<void()> ForgetSavedResults;
   // CostEvaluation.Picking false.
   std::function<void()> ForgetCostPicking;
+  // The inputs snapshot held in memory belongs to the project closed.
+  std::function<void()> ForgetInputSnapshot;
   // The currency window opened from the quick selection (Lblstarted "yes", Label6 hidden),
   // not modal. Unset: Frm_CurrencyUpd through the forms registry.
   std::function<void()> ShowCurrencyFromQuickSelection;
@@ -114,6 +116,10 @@ class Project {
   // A navigation button; a button that has a Navigate menu entry switches it too. Disabling
   // does not load the window: it loads with every button disabled.
   void SetNavigation(int button, bool enabled);
+  // Which navigation buttons are enabled; PutBackNavigation sets again each one that differs
+  // (and its menu), after windows filled for reading have set them.
+  std::vector<bool> NavigationStates() const;
+  void PutBackNavigation(const std::vector<bool>& states);
   void SetNavButton(int button, bool enabled);
   // The Navigate menu entry of a button; empty for a button without one.
   static std::string_view NavigateMenu(int button);

@@ -232,7 +232,7 @@ bool Shell::ExitProgram() {
   exiting_ = true;
   WriteSettings();
   CloseProject(true);
-  stores_.Flush();
+  if (!stores_.Flush()) ReportSaveFailure(ui_, "The working data", stores_.FlushFailure());
   ended_ = true;
   if (hooks_.EndProgram) hooks_.EndProgram();
   return true;

@@ -43,6 +43,7 @@ class Frm_ExWaterQuality : public ui::Form, public core::InputSection {
   void EstimateCo2Conductivity();
 
   // The snapshot section and the gathering of the requirements.
+  bool HoldsInputs() override { return Loaded(); }
   void WriteSnapshot(core::SnapshotWriter& out) override;
   void RestoreSnapshot(core::SnapshotReader& in) override;
   // The required average conductivity and sodium boxes (Text1(0), Text3(0)) as the snapshot

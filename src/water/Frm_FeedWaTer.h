@@ -56,6 +56,7 @@ class Frm_FeedWaTer : public ui::Form, public core::InputSection {
   bool MixSources();
 
   // The snapshot section and the gathering of the feed water.
+  bool HoldsInputs() override { return Loaded(); }
   void WriteSnapshot(core::SnapshotWriter& out) override;
   void RestoreSnapshot(core::SnapshotReader& in) override;
   void GatherInputs(core::GatherMode mode) override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "app/Program.h"
+#include "core/InputSections.h"
 #include "core/Msg.h"
 #include "core/NumberText.h"
 #include "core/StoreRecords.h"
@@ -432,6 +434,54 @@ TEST_F(ProjectFileTest, ASecondSaveBeforeAnyCalculationKeepsTheReferences) {
   const std::string second = test::ReadFileBytes(File().NameofFiLe);
   EXPECT_NE(second.find("Engineering Ltd"), std::string::npos);
   EXPECT_NE(second.find("Plant Owner"), std::string::npos);
+}
+
+// Another copy of the program on the same data folder calculated its own design in between: the
+// working snapshot on disk holds that design's inputs. The save writes this design's own.
+TEST_F(ProjectFileTest, ASaveWritesItsOwnInputsWhateverTheSnapshotOnDiskHolds) {
+  Enter(1);
+  CalculateDemineralisation();
+  core::InputSections& inputs = program->App().Inputs();
+  ASSERT_TRUE(inputs.WriteWorkingSnapshot());  // as the calculation's start writes it
+  test::WriteFileBytes(inputs.SnapshotPath(),
+                       "REFERENCE\r\nB. Keller\r\nOther Works\r\n\r\n\r\nCondensate owner\r\n\r\n\r\n\r\n0\r\n0\r\n"
+                       "Nothing\r\n\r\nPLANTPARAM\r\n1\r\n0\r\n\r\n-1\r\n75\r\n1\r\n\r\n20\r\n");
+  const std::vector<std::string> lines = Lines(test::ReadFileBytes(Save()));
+  auto has = [&](std::string_view text) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return core::TrimText(l) == text; });
+  };
+  EXPECT_TRUE(has("A. Engineer"));
+  EXPECT_TRUE(has("Engineering Ltd"));
+  EXPECT_TRUE(has("Plant Owner"));
+  EXPECT_FALSE(has("B. Keller"));
+  EXPECT_FALSE(has("Other Works"));
+  const auto plant = std::find(lines.begin(), lines.end(), "PLANTPARAMETER");
+  ASSERT_NE(plant, lines.end());
+  EXPECT_EQ(core::TrimText(plant[1]), "150000") << "the net flow of this design";
+  EXPECT_EQ(core::TrimText(plant[4]), "12500");
+}
+
+// A save reads the inputs back into their windows, whose rules run as they are filled; the design
+// in memory stays as the calculation left it, and it calculates again as before.
+TEST_F(ProjectFileTest, ASaveChangesNothingOfTheDesign) {
+  Enter(1);
+  CalculateDemineralisation();
+  core::DesignState& s = State();
+  s.PlantConfig.ResinsBuilt = core::FlagTrue;
+  ASSERT_TRUE(program->App().Inputs().WriteWorkingSnapshot());
+  design::ResinSlots& slots = program->App().ResinSlots();
+  const resins::CationResinModel* sac = slots.Sac.Cation();
+  const resins::CationResinModel* wac = slots.Wac.Cation();
+  const resins::AnionResinModel* sba = slots.Sba.Anion();
+  const resins::AnionResinModel* wba = slots.Wba.Anion();
+  const double netFlow = s.PlantInput.NetFlow;
+  Save();
+  EXPECT_TRUE(core::IsSet(s.PlantConfig.ResinsBuilt)) << "the models stay made";
+  EXPECT_EQ(slots.Sac.Cation(), sac);
+  EXPECT_EQ(slots.Wac.Cation(), wac);
+  EXPECT_EQ(slots.Sba.Anion(), sba);
+  EXPECT_EQ(slots.Wba.Anion(), wba);
+  EXPECT_EQ(s.PlantInput.NetFlow, netFlow);
 }
 
 // The polishing flow sheet's totals are not in the file: Edit results recomputes them from the

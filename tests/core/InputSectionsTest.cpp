@@ -19,6 +19,7 @@ class TestWindow : public InputSection {
  public:
   explicit TestWindow(std::vector<std::string> lines) : fields(std::move(lines)) {}
   bool SnapshotWanted() override { return wanted; }
+  bool HoldsInputs() override { return holds; }
   void WriteSnapshot(SnapshotWriter& out) override {
     if (failWrite) throw std::runtime_error("cannot read the window");
     for (const auto& f : fields) out.Line(f);
@@ -36,6 +37,7 @@ class TestWindow : public InputSection {
 
   std::vector<std::string> fields;
   bool wanted = true;
+  bool holds = true;
   bool failWrite = false;
   bool failGather = false;
   bool loaded = false;
@@ -166,6 +168,68 @@ TEST_F(InputSectionsTest, ExistingPlantModeAndVesselSelection) {
   EXPECT_EQ(selections, 1);
   EXPECT_EQ(stores.ReadCustomValue(1), 5.0);
   EXPECT_FALSE(std::filesystem::exists(folder / "StorData.txt"));
+}
+
+// Another copy of the program replaces the file: the windows get back what this one wrote, until
+// a new project forgets it.
+TEST_F(InputSectionsTest, TheSnapshotHeldInMemoryWinsOverTheFile) {
+  TestWindow plant({"100", "Line 1"});
+  inputs.Register(Section::PlantParam, plant);
+  EXPECT_FALSE(inputs.HoldsSnapshot());
+  ASSERT_TRUE(inputs.WriteWorkingSnapshot());
+  WriteFileBytes(folder / "StorData.txt", "PLANTPARAM\r\n150\r\nLine 7\r\n");
+  plant.fields = {"", ""};
+  inputs.RestoreHeldSection(Section::PlantParam);
+  EXPECT_EQ(plant.fields, (std::vector<std::string>{"100", "Line 1"}));
+  plant.fields = {"", ""};
+  inputs.RestoreFormSection(Section::PlantParam);
+  EXPECT_EQ(plant.fields, (std::vector<std::string>{"100", "Line 1"}));
+  EXPECT_EQ(inputs.HeldSection(Section::PlantParam).Next(), "100");
+  EXPECT_FALSE(inputs.HeldSection(Section::Resin).Next().has_value());
+
+  inputs.ForgetHeldSnapshot();
+  EXPECT_FALSE(inputs.HeldSection(Section::PlantParam).Next().has_value());
+  inputs.RestoreFormSection(Section::PlantParam);
+  EXPECT_EQ(plant.fields, (std::vector<std::string>{"150", "Line 7"}));
+  plant.fields = {"a", "b"};
+  inputs.RestoreHeldSection(Section::PlantParam);  // nothing held: the window keeps what it shows
+  EXPECT_TRUE(plant.loaded);
+  EXPECT_EQ(plant.fields, (std::vector<std::string>{"a", "b"}));
+}
+
+// Windows unloaded after a calculation hold no inputs: a snapshot written then keeps their lines
+// of the last one (the feed water typed anew is written, the plant parameters stay).
+TEST_F(InputSectionsTest, AWindowThatHoldsNoInputsKeepsItsHeldLines) {
+  TestWindow feed({"Well 3", "PLANTPARAM"});
+  TestWindow plant({"100"});
+  inputs.Register(Section::FeedWater, feed);
+  inputs.Register(Section::PlantParam, plant);
+  plant.holds = false;
+  ASSERT_TRUE(inputs.WriteWorkingSnapshot());  // nothing held yet: the window writes itself
+  EXPECT_EQ(Snapshot(), "FEEDWATER\r\nWell 3\r\n PLANTPARAM\r\nPLANTPARAM\r\n100\r\n");
+  feed.fields = {"River 1", "PLANTPARAM"};
+  plant.fields = {""};
+  ASSERT_TRUE(inputs.WriteWorkingSnapshot());
+  EXPECT_EQ(Snapshot(), "FEEDWATER\r\nRiver 1\r\n PLANTPARAM\r\nPLANTPARAM\r\n100\r\n");
+  inputs.RestoreHeldSection(Section::PlantParam);
+  EXPECT_EQ(plant.fields, (std::vector<std::string>{"100"}));
+}
+
+// A snapshot file that cannot be written: the reason is told, the file on disk stays, and the
+// inputs are held for the calculation and the save all the same.
+TEST_F(InputSectionsTest, ASnapshotThatCannotBeWrittenIsToldAndStillHeld) {
+  TestWindow plant({"150"});
+  inputs.Register(Section::PlantParam, plant);
+  std::filesystem::create_directory(folder / "StorData.txt");  // no file can take its place
+  std::vector<std::string> told;
+  inputs.SetSnapshotFailureHandler([&told](const std::string& reason) { told.push_back(reason); });
+  inputs.GatherDesignInputs(GatherMode::AllWindows);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_FALSE(told[0].empty());
+  EXPECT_EQ(inputs.SnapshotFailure(), told[0]);
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "StorData.txt"));
+  EXPECT_EQ(inputs.HeldSection(Section::PlantParam).Next(), "150");
+  EXPECT_EQ(state.RunState.SnapshotSaved, FlagTrue);
 }
 
 }  // namespace

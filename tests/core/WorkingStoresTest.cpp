@@ -351,6 +351,25 @@ TEST(HeldStores, DetachedStoresNeverTouchTheFolder) {
   EXPECT_EQ(FolderBytes(folder.Path()), before);
 }
 
+// A store whose file cannot be replaced: Flush says so with the system's reason, the store stays
+// changed, and the next Flush writes it.
+TEST(HeldStores, AStoreThatCannotBeWrittenGivesItsReason) {
+  TempFolder folder;
+  DesignState state;
+  WorkingStores stores(folder.Path(), state, StoreMode::Held);
+  stores.WriteRegenValue(1, 2.0);
+  ASSERT_TRUE(stores.Flush());
+  stores.WriteRegenValue(1, 3.0);
+  std::filesystem::remove(folder / "StoRegVa");
+  std::filesystem::create_directory(folder / "StoRegVa");  // nothing can take its place
+  EXPECT_FALSE(stores.Flush());
+  EXPECT_NE(stores.FlushFailure().find("StoRegVa"), std::string::npos) << stores.FlushFailure();
+  std::filesystem::remove(folder / "StoRegVa");
+  EXPECT_TRUE(stores.Flush());
+  EXPECT_TRUE(stores.FlushFailure().empty());
+  EXPECT_EQ(ReadFileBytes(folder / "StoRegVa"), Bytes({0, 0, 0, 0, 0, 0, 0x08, 0x40}));
+}
+
 // A program killed after a flush and in the middle of the next run leaves the flushed stores,
 // whole, and the next start reads them.
 TEST(HeldStores, AKillBetweenFlushesLeavesTheLastFlushedStores) {
