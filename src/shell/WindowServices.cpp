@@ -44,12 +44,7 @@ void WindowServices::CenterOnMainFormHigh(ui::Form& window) const {
 
 ui::Menu& WindowServices::Menu(std::string_view name) const { return shell_.Main().Mnu(name); }
 
-void WindowServices::SetMenuEnabled(std::string_view name, bool enabled) {
-  ui::Menu& menu = Menu(name);
-  // Save becomes possible at the end of a calculation's results: new results, not saved yet.
-  if (name == "mnu_Save" && enabled && !menu.Enabled()) shell_.SetResultsUnsaved(true);
-  menu.SetEnabled(enabled);
-}
+void WindowServices::SetMenuEnabled(std::string_view name, bool enabled) { Menu(name).SetEnabled(enabled); }
 
 void WindowServices::SetStatusPanel(std::string_view key, const std::string& text) {
   shell_.Main().StatusBar2.SetPanelText(std::string(key), text);
