@@ -298,6 +298,9 @@ void Calculation::RunGuarded(const std::function<void()>& body) {
   state_.RunState.CalcRunning = core::FlagFalse;
   core::WorkingStores& stores = app_.Stores();
   if (completed) {
+    // The results of a run are unsaved until a save keeps them; those of a project file shown
+    // again ("Edit results") are saved.
+    if (!core::IsSet(FullReSultOk())) app_.Shell().SetResultsUnsaved(true);
     lastGoodCustom_.resize(core::WorkingStores::CustomValueCount);
     for (std::int16_t r = 1; r <= core::WorkingStores::CustomValueCount; ++r)
       lastGoodCustom_[static_cast<std::size_t>(r - 1)] = stores.ReadCustomValue(r);

@@ -77,7 +77,7 @@ class Program {
   Calculation& Calc() { return calc_; }
 
   // The start-up sequence of the application object.
-  void StartUp() { app_.StartUp(); }
+  bool StartUp() { return app_.StartUp(); }
 
  private:
   // The wiring of each area, one file each (src/app/Wire<Area>.cpp); a new area adds its own.

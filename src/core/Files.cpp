@@ -128,19 +128,39 @@ bool IsSaveTemporaryName(std::string_view name) {
   return true;
 }
 
-int RemoveStaleSaveTemporaries(const fs::path& folder, std::chrono::seconds minimumAge) {
+namespace {
+
+bool IsAlphanumeric(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+int RemoveStale(const fs::path& folder, std::chrono::seconds minimumAge, bool (*isTemporary)(std::string_view)) {
   int removed = 0;
   std::error_code ec;
   const auto now = fs::file_time_type::clock::now();
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code fe;
-    if (!it->is_regular_file(fe) || !IsSaveTemporaryName(it->path().filename().string())) continue;
+    if (!it->is_regular_file(fe) || !isTemporary(it->path().filename().string())) continue;
     const auto changed = fs::last_write_time(it->path(), fe);
     // A younger one may belong to a save of another instance that is still running.
     if (fe || now - changed < minimumAge) continue;
     if (fs::remove(it->path(), fe)) ++removed;
   }
   return removed;
+}
+
+}  // namespace
+
+int RemoveStaleSaveTemporaries(const fs::path& folder, std::chrono::seconds minimumAge) {
+  return RemoveStale(folder, minimumAge, IsSaveTemporaryName);
+}
+
+bool IsWorkbookTemporaryName(std::string_view name) {
+  constexpr std::string_view prefix = "tmp.";
+  if (name.size() < prefix.size() + 6 || name.substr(0, prefix.size()) != prefix) return false;
+  return std::all_of(name.begin() + prefix.size(), name.end(), IsAlphanumeric);
+}
+
+int RemoveStaleWorkbookTemporaries(const fs::path& folder, std::chrono::seconds minimumAge) {
+  return RemoveStale(folder, minimumAge, IsWorkbookTemporaryName);
 }
 
 bool SameNameNoCase(std::string_view a, std::string_view b) {

@@ -32,6 +32,14 @@ bool IsSaveTemporaryName(std::string_view name);
 int RemoveStaleSaveTemporaries(const std::filesystem::path& folder,
                                std::chrono::seconds minimumAge = std::chrono::seconds(60));
 
+// Whether a name is that of a temporary part file of the workbook library ("tmp." and at
+// least six letters or digits).
+bool IsWorkbookTemporaryName(std::string_view name);
+// Removes those that interrupted exports left in the folder, each at least `minimumAge` old;
+// the number removed.
+int RemoveStaleWorkbookTemporaries(const std::filesystem::path& folder,
+                                   std::chrono::seconds minimumAge = std::chrono::seconds(60));
+
 // Case-insensitive comparison of two file names (ASCII letters).
 bool SameNameNoCase(std::string_view a, std::string_view b);
 

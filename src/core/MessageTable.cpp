@@ -847,6 +847,22 @@ std::vector<MessageEntry> BuildCatalogue() {
           "N O T I C E \n"
           "The chemical dosage you have entered should be increased.\n"
           "Please tick the 'Optimize acid consumption' box to optimize the performance of the process.")}},
+      {M(DataFolderInUse),
+       {F(OkExclamation,
+          "The Plenzo data folder\n"
+          "{Arg}\n"
+          "is in use by another copy of Plenzo that is still running.\n"
+          "Please go on working in that copy, or exit it and start Plenzo again.\n"
+          "This copy ends now and changes nothing in the folder.")}},
+      {M(ReferenceCounterRebuilt),
+       {F(OkExclamation,
+          "The project reference counter PLZNum.pro could not be read.\n"
+          "It goes on from the highest reference of the saved projects:\n"
+          "this project gets the reference {Arg}.")}},
+      {M(SaveResultsFirst),
+       {F(Box(Exclamation, MsgButtons::YesNoCancel, AnswerYes),
+          "The results shown have not been saved.\n"
+          "Do you want to save them first?")}},
   };
 }
 

@@ -175,5 +175,9 @@ inline constexpr int NoMailSystem = 215;
 inline constexpr int UnsupportedSystemFile = 218;
 inline constexpr int CheckExistingSizesAfterLayoutChange = 219;
 inline constexpr int IncreaseDosageOptimizeAcid = 220;
+// The program's own messages.
+inline constexpr int DataFolderInUse = 231;
+inline constexpr int ReferenceCounterRebuilt = 232;
+inline constexpr int SaveResultsFirst = 233;
 
 }  // namespace plz::core::Msg

@@ -1,5 +1,6 @@
 #include "projectfile/ProjectFileNames.h"
 
+#include <algorithm>
 #include <string>
 #include <system_error>
 
@@ -82,42 +83,84 @@ std::string ReferenceCounter::ReferenceText(int year, int number) {
   return std::string("PLZ") + (yy < 10 ? "0" : "") + std::to_string(yy) + digits;
 }
 
-int ReferenceCounter::Peek(int year) const {
-  const fs::path path = Path();
-  int number = 1;
-  try {
-    core::TextFileReader in(path);
-    const std::string first = core::TrimText(in.ReadLine().substr(0, 4));
-    const std::string second = core::TrimText(in.ReadLine().substr(0, 4));
-    auto whole = [](const std::string& t) {
-      if (t.empty() || t.size() > 4) return -1;
-      for (char c : t) {
-        if (!IsDigit(c)) return -1;
-      }
-      return std::stoi(t);
-    };
-    const int last = whole(first), lastYear = whole(second);
-    if (last >= 0 && lastYear >= 0) number = lastYear == year ? last + 1 : 1;
-  } catch (const std::exception&) {
-    number = 1;  // missing or damaged: starts again
+std::optional<int> ReferenceCounter::NumberOf(std::string_view reference, int year) {
+  const std::string prefix = ReferenceText(year, 0).substr(0, 5);  // "PLZ" and the year's two digits
+  if (reference.size() < prefix.size() + 3 || reference.size() > prefix.size() + 4 ||
+      reference.substr(0, prefix.size()) != prefix)
+    return std::nullopt;
+  const std::string_view digits = reference.substr(prefix.size());
+  for (char c : digits) {
+    if (!IsDigit(c)) return std::nullopt;
   }
-  // Four characters hold the number: past 9999 the count starts again.
-  if (number > 9999) number = 1;
-  return number;
+  return std::stoi(std::string(digits));
 }
 
-void ReferenceCounter::Commit(int year, int number) const {
+namespace {
+
+// The highest number of the year among the references of the project files in the folders.
+int HighestReference(int year, const std::vector<fs::path>& folders) {
+  int highest = 0;
+  for (const fs::path& folder : folders) {
+    for (const std::string& name : core::ListFiles(folder, "*.k*")) {
+      if (!IsProjectFileName(name)) continue;
+      try {
+        core::TextFileReader in(folder / name);
+        in.ReadLine();
+        if (const auto n = ReferenceCounter::NumberOf(core::TrimText(in.ReadLine()), year))
+          highest = std::max(highest, *n);
+      } catch (const std::exception&) {
+        // A file that cannot be read holds no reference to go on from.
+      }
+    }
+  }
+  return highest;
+}
+
+}  // namespace
+
+NextReference ReferenceCounter::Next(int year, const std::vector<fs::path>& projectFolders) const {
+  const fs::path path = Path();
+  auto whole = [](const std::string& t) {
+    if (t.empty() || t.size() > 4) return -1;
+    for (char c : t) {
+      if (!IsDigit(c)) return -1;
+    }
+    return std::stoi(t);
+  };
+  NextReference next;
+  bool read = false;
+  try {
+    core::TextFileReader in(path);
+    const int last = whole(core::TrimText(in.ReadLine().substr(0, 4)));
+    const int lastYear = whole(core::TrimText(in.ReadLine().substr(0, 4)));
+    if (last >= 0 && lastYear >= 0) {
+      next.Number = lastYear == year ? last + 1 : 1;
+      read = true;
+    }
+  } catch (const std::exception&) {
+    // Missing or damaged: rebuilt below.
+  }
+  if (!read) {
+    // Starting again at 1 would give the references of the saved projects once more.
+    const int highest = HighestReference(year, projectFolders);
+    next.Number = highest + 1;
+    next.Rebuilt = highest > 0 || Exists(path);
+  }
+  // Four characters hold the number: past 9999 the count starts again.
+  if (next.Number > 9999) next.Number = 1;
+  return next;
+}
+
+void ReferenceCounter::Commit(int year, int number, const std::function<void()>& beforeRename) const {
   const fs::path path = Path();
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);
-  core::TextFileWriter out(path);
-  out.WriteLine(Pad4(std::to_string(number)));
-  out.WriteLine(Pad4(std::to_string(year)));
-  out.Close();
+  core::SaveFileAtomically(path, Pad4(std::to_string(number)) + "\r\n" + Pad4(std::to_string(year)) + "\r\n",
+                           beforeRename);
 }
 
 std::string ReferenceCounter::Draw(int year) {
-  const int number = Peek(year);
+  const int number = Next(year, {Path().parent_path()}).Number;
   Commit(year, number);
   return ReferenceText(year, number);
 }

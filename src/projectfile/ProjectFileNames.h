@@ -1,8 +1,10 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Project file names: the ".k0" default, the numbered copies ".k1" to ".k99", the projects
 // folder and the project reference counter "PLZNum.pro".
@@ -29,22 +31,32 @@ std::filesystem::path ProjectsFolder(const std::filesystem::path& startFolder, c
 // Whether a file name is one of the project files the dialogs list (".k0" to ".k99").
 bool IsProjectFileName(std::string_view fileName);
 
+// The next number of the counter, and whether the counter had to be rebuilt for it.
+struct NextReference {
+  int Number = 1;
+  bool Rebuilt = false;  // the counter could not be read and was set from the saved projects
+};
+
 // The project reference counter in the folder "ProjPlz" below the start folder.
 class ReferenceCounter {
  public:
   static constexpr const char* FileName = "PLZNum.pro";
   explicit ReferenceCounter(std::filesystem::path startFolder) : startFolder_(std::move(startFolder)) {}
 
-  // Draws the next number of the year and saves it (a missing or damaged file starts again at 1);
-  // returns the reference text "PLZ" + two year digits + the number, at least three digits.
-  // FileError when the counter cannot be saved.
+  // Draws the next number of the year and saves it; returns the reference text "PLZ" + two
+  // year digits + the number, at least three digits. FileError when the counter cannot be saved.
   std::string Draw(int year);
-  // The number Draw would take, without saving it; Commit then saves it (FileError when it cannot).
-  int Peek(int year) const;
-  void Commit(int year, int number) const;
+  // The number Draw would take, without saving it. A counter that is missing or cannot be read
+  // goes on from the highest reference of the year that a project file of the folders holds;
+  // Rebuilt says so when the file was there but unreadable, or such a reference was found.
+  NextReference Next(int year, const std::vector<std::filesystem::path>& projectFolders) const;
+  // Saves the number; FileError when it cannot. `beforeRename` runs before the file is replaced.
+  void Commit(int year, int number, const std::function<void()>& beforeRename = {}) const;
 
   std::filesystem::path Path() const;
   static std::string ReferenceText(int year, int number);
+  // The number of a reference text of that year ("PLZ26012" in 2026: 12); nothing for another.
+  static std::optional<int> NumberOf(std::string_view reference, int year);
 
  private:
   std::filesystem::path startFolder_;

@@ -132,14 +132,18 @@ ProjectFiles::WriteOutcome ProjectFiles::Write(bool replace) {
       context_.State.RunState.StartFolder.empty() ? context_.Stores.StartFolder() : context_.State.RunState.StartFolder;
   const ReferenceCounter counter(startFolder);
   const int year = Year();
+  std::vector<fs::path> projectFolders{counter.Path().parent_path()};
+  if (const fs::path own = ProjectsFolder(startFolder, context_.State.RunState.ProjectsFolder);
+      !fs::equivalent(own, projectFolders.front(), ec))
+    projectFolders.push_back(own);
   std::string nameRef;
-  int number = 0;
+  NextReference next;
   std::vector<std::string> lines;
   std::string failure;
   const bool built = core::EndOnFailure(
       [&] {
-        number = counter.Peek(year);
-        nameRef = ReferenceCounter::ReferenceText(year, number);
+        next = counter.Next(year, projectFolders);
+        nameRef = ReferenceCounter::ReferenceText(year, next.Number);
         lines = BuildLines(nameRef);
       },
       [&](const std::string& error) { failure = error; });
@@ -147,27 +151,39 @@ ProjectFiles::WriteOutcome ProjectFiles::Write(bool replace) {
     shell::ReportSaveFailure(context_.Ui, "The project", failure);
     return notSaved();
   }
+  if (next.Rebuilt) {
+    messages.TheMessage().Number = core::Msg::ReferenceCounterRebuilt;
+    messages.TheMessage().Arg = core::TrimText(nameRef);
+    messages.ShowMessage();
+    messages.TheMessage().Arg.clear();
+  }
+  auto beforeRename = [this](const fs::path& file) {
+    return [this, file] {
+      if (hooks_.BeforeRename) hooks_.BeforeRename(file);
+    };
+  };
+  // The number is taken for good before the file that carries it: a stop in between wastes
+  // it, and no later save can give it again.
   try {
-    core::SaveFileAtomically(path, Bytes(lines), hooks_.BeforeRename);
+    counter.Commit(year, next.Number, beforeRename(counter.Path()));
   } catch (const core::FileError& e) {
-    // The reason is said, and the reference number stays free for the next save.
-    shell::ReportSaveFailure(context_.Ui, "The project", e.what());
+    shell::ReportSaveFailure(context_.Ui, "The project reference counter", e.what());
     notSaved();
     return WriteOutcome::WriteFailed;
   }
-  // The number is drawn only once the file holding it is in place.
   try {
-    counter.Commit(year, number);
+    core::SaveFileAtomically(path, Bytes(lines), beforeRename(path));
   } catch (const core::FileError& e) {
-    context_.Ui.MsgBox("The project is saved, but the project reference counter could not be saved:\n" +
-                           std::string(e.what()) + "\nThe next project may be given the same reference.",
-                       ui::mb::OKOnly | ui::mb::Exclamation);
+    shell::ReportSaveFailure(context_.Ui, "The project", e.what());
+    notSaved();
+    return WriteOutcome::WriteFailed;
   }
   // The project counts as saved only once the file is in place.
   file.NameRef = nameRef;
   file.NameofFiLe = path.string();
   file.FileName_Entered = true;
   context_.State.RunState.ProjectSaved = core::FlagTrue;
+  context_.Services.MainShell().SetResultsUnsaved(false);
   UnloadInputWindows();
   return WriteOutcome::Written;
 }

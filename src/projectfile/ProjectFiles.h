@@ -19,8 +19,9 @@ struct ProjectFileHooks {
   std::function<void(design::ChoiceStep)> ReadProcessChoices;
   // The current year of the reference numbers; unset: the clock's.
   std::function<int()> Year;
-  // Runs between writing a saved project to its temporary file and renaming it (tests).
-  std::function<void()> BeforeRename;
+  // Runs between writing each file of a save (the reference counter, then the project) to its
+  // temporary file and renaming it over the file (tests stop a save there).
+  std::function<void(const std::filesystem::path& file)> BeforeRename;
   // The lines of the print setup file, whose designer references sign a mail; empty while
   // there is none.
   std::function<std::vector<std::string>()> PrintSetupLines;

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "core/StartFolder.h"
+#include "qtui/DataFolderLock.h"
 #include "qtui/QtBackend.h"
 #include "shell/Application.h"
 
@@ -47,14 +48,15 @@ QMainWindow* CreateMainWindow(shell::Application& app) {
   // A confirmed exit ends the event loop at once, without unloading the other windows.
   app.Shell().Hooks().EndProgram = [] { QCoreApplication::exit(0); };
   QApplication::setWindowIcon(ProgramIcon(app.ShippedFolder()));
-  app.StartUp();
+  // A copy refused its data folder has said so: it shows no main window and ends.
+  if (!app.StartUp()) return nullptr;
   backend->Refresh();
   if (QMainWindow* main = backend->MainWindow()) main->setWindowIcon(QApplication::windowIcon());
   return backend->MainWindow();
 }
 
 int RunMainWindow(shell::Application& app) {
-  CreateMainWindow(app);
+  if (CreateMainWindow(app) == nullptr) return 1;
   return QApplication::exec();
 }
 
@@ -80,6 +82,7 @@ int RunProgram(int argc, char** argv, const ProgramBody& body) {
       return 1;
     }
     options.LocaleNumbers = LocaleNumbers;
+    options.LockDataFolder = LockDataFolder;
     std::unique_ptr<ui::Backend> backend = std::make_unique<QtBackend>(options.ShippedFolder / "help");
     return body(std::move(options), std::move(backend));
   } catch (const std::exception& e) {

@@ -25,11 +25,12 @@ std::filesystem::path FindShippedFolder(const std::filesystem::path& executable)
 QIcon ProgramIcon(const std::filesystem::path& shippedFolder);
 
 // Runs the start-up of an application object on the Qt backend and returns its main window; the
-// window belongs to the backend. A confirmed exit ends the event loop.
+// window belongs to the backend; null when another copy holds the data folder (it has said so). A
+// confirmed exit ends the event loop.
 QMainWindow* CreateMainWindow(shell::Application& app);
 
 // Starts the main window of an application object on the Qt backend and runs the event loop
-// until a confirmed exit ends it; the loop's exit code.
+// until a confirmed exit ends it; the loop's exit code (1 when the data folder is in use).
 int RunMainWindow(shell::Application& app);
 
 // Builds the program from the user's options and the Qt backend and runs it, usually through

@@ -1,12 +1,29 @@
 #include "shell/Application.h"
 
 #include "core/Currency.h"
+#include "core/Msg.h"
 #include "core/StartFolder.h"
 
 namespace plz::shell {
 
+namespace {
+
+// The lock of the data folder, taken before anything else touches the folder.
+std::unique_ptr<core::FolderLock> LockFolder(const ApplicationOptions& options, bool& inUse) {
+  inUse = false;
+  if (!options.LockDataFolder) return nullptr;
+  std::error_code ec;
+  std::filesystem::create_directories(options.StartFolder, ec);
+  std::unique_ptr<core::FolderLock> lock = options.LockDataFolder(options.StartFolder);
+  inUse = lock == nullptr;
+  return lock;
+}
+
+}  // namespace
+
 Application::Application(ApplicationOptions options, std::unique_ptr<ui::Backend> backend)
     : options_(std::move(options)),
+      folderLock_(LockFolder(options_, folderInUse_)),
       stores_(options_.StartFolder, state_, options_.Stores),
       inputs_(options_.StartFolder, state_, stores_),
       backend_(std::move(backend)) {
@@ -19,7 +36,7 @@ Application::Application(ApplicationOptions options, std::unique_ptr<ui::Backend
   }
   ui_ = std::make_unique<ui::Ui>(*backend_, skips_);
   inputs_.SetSkipLog(skips_);
-  core::SeedStartFolder(options_.StartFolder, options_.ShippedFolder);
+  if (!folderInUse_) core::SeedStartFolder(options_.StartFolder, options_.ShippedFolder);
   state_.RunState.StartFolder = options_.StartFolder;
   core::SetUnitFactors(state_.UnitSystem);
 
@@ -39,6 +56,17 @@ Application::Application(ApplicationOptions options, std::unique_ptr<ui::Backend
   };
 }
 
+bool Application::StartUp() {
+  if (folderInUse_) {
+    message_.Number = core::Msg::DataFolderInUse;
+    message_.Arg = options_.StartFolder.string();
+    messages_->ShowMessage();
+    return false;
+  }
+  shell_->StartUp();
+  return true;
+}
+
 // The windows go first, so that what they write on the way out reaches the files too.
 Application::~Application() {
   services_.reset();
@@ -47,7 +75,8 @@ Application::~Application() {
   messages_.reset();
   messageInputs_.reset();
   ui_.reset();
-  stores_.Flush();
+  // A copy refused its data folder leaves the files to the copy that holds it.
+  if (!folderInUse_) stores_.Flush();
 }
 
 }  // namespace plz::shell

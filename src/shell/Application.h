@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/DesignState.h"
+#include "core/FolderLock.h"
 #include "core/InputSections.h"
 #include "core/NumberText.h"
 #include "core/SkipLog.h"
@@ -32,6 +33,9 @@ struct ApplicationOptions {
   // The working stores held in memory and written at the end of a run, on save and on exit;
   // Files reads and writes every record on its file.
   core::StoreMode Stores = core::StoreMode::Held;
+  // Keeps the data folder to this copy of the program; unset: no lock (each test has a folder
+  // of its own).
+  core::FolderLocker LockDataFolder = {};
 };
 
 // The one application object: it owns all program state. Nothing lives outside it.
@@ -79,12 +83,18 @@ class Application {
     return {*ui_, state_, stores_, inputs_, *messages_, *messageInputs_, *dialog_, *services_, resinSlots_, records_};
   }
   // Runs the start-up sequence; returns when the welcome window's wait has begun or ended.
-  void StartUp() { shell_->StartUp(); }
+  // False when another running copy holds the data folder: this one has said so, touched
+  // nothing there and is to end.
+  bool StartUp();
+  // Whether another running copy held the data folder when this one was made.
+  bool FolderInUse() const { return folderInUse_; }
   // True once a confirmed exit has ended the program.
   bool Ended() const { return shell_->Ended(); }
 
  private:
   ApplicationOptions options_;
+  bool folderInUse_ = false;  // before the lock, which sets it
+  std::unique_ptr<core::FolderLock> folderLock_;
   core::SkipLog skips_;
   core::DesignState state_;
   core::WorkingStores stores_;

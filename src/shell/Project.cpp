@@ -122,9 +122,15 @@ bool Project::ProjectOpen() const {
 // ---- Close Project and the resets ----
 
 bool Project::CloseProject(bool alreadyConfirmed) {
-  if (!alreadyConfirmed && ProjectOpen() && shell_.ShowMessage(core::Msg::ProjectWillCloseCaution) == ui::mb::No) {
-    return false;
+  if (!alreadyConfirmed) {
+    // Over unsaved results the question is whether to save them; it confirms the closing too.
+    if (shell_.ResultsUnsaved()) {
+      if (!shell_.OfferToSaveResults()) return false;
+    } else if (ProjectOpen() && shell_.ShowMessage(core::Msg::ProjectWillCloseCaution) == ui::mb::No) {
+      return false;
+    }
   }
+  shell_.SetResultsUnsaved(false);
   // Files are opened and closed by each access: none is open here.
   state_.CustomEdit.Design = core::FlagFalse;
   state_.RunState.EditSavedResults = core::FlagFalse;

@@ -117,6 +117,7 @@ void Shell::StartUp() {
   for (const std::filesystem::path& folder : {options_.StartFolder, folders_.Projects, folders_.Pdf,
                                               folders_.Literature, FindNoCase(options_.StartFolder, "Workbooks")})
     core::RemoveStaleSaveTemporaries(folder);
+  core::RemoveStaleWorkbookTemporaries(FindNoCase(options_.StartFolder, "Workbooks"));
   state_.RunState.DecimalSeparator = core::DetectDecimalSeparator(LocaleNumbers());
   ApplySettings(ReadSettingsFile(options_.StartFolder));
   CheckScreen();
@@ -226,9 +227,26 @@ bool Shell::CloseProject(bool alreadyConfirmed) {
   return true;
 }
 
+bool Shell::ResultsUnsaved() const { return resultsUnsaved_ && main_.Mnu("mnu_Save").Enabled(); }
+
+bool Shell::OfferToSaveResults() {
+  if (!ResultsUnsaved()) return true;
+  const int answer = ShowMessage(core::Msg::SaveResultsFirst);
+  if (answer == ui::mb::No) return true;
+  if (answer != ui::mb::Yes) return false;
+  RunCommand("Mnu_SaveAs");
+  // A cancelled or failed save keeps the engineer where the results are.
+  return !resultsUnsaved_;
+}
+
 bool Shell::ExitProgram() {
   if (ended_ || exiting_) return ended_;
-  if (ShowMessage(core::Msg::ConfirmExit) == ui::mb::No) return false;
+  // Unsaved results are one question, saving them or not; otherwise the exit is confirmed.
+  if (ResultsUnsaved()) {
+    if (!OfferToSaveResults()) return false;
+  } else if (ShowMessage(core::Msg::ConfirmExit) == ui::mb::No) {
+    return false;
+  }
   exiting_ = true;
   WriteSettings();
   CloseProject(true);
@@ -239,7 +257,11 @@ bool Shell::ExitProgram() {
 }
 
 void Shell::SwitchUnits(bool metric) {
-  if (ProjectOpen() && ShowMessage(core::Msg::ProjectWillCloseCaution) != ui::mb::Yes) return;
+  if (ResultsUnsaved()) {
+    if (!OfferToSaveResults()) return;
+  } else if (ProjectOpen() && ShowMessage(core::Msg::ProjectWillCloseCaution) != ui::mb::Yes) {
+    return;
+  }
   state_.UnitSystem.Metric = core::ToFlag(metric);
   core::SetUnitFactors(state_.UnitSystem);
   SetUnitMenus(metric);

@@ -69,9 +69,20 @@ class Shell {
   // The start-up sequence; returns when the welcome window is up again (its wait runs when it
   // is activated).
   void StartUp();
-  // The exit sequence: asks message 106; on Yes saves the settings, closes the project and ends
-  // the program. False when the engineer declined.
+  // The exit sequence: asks message 106 (or, over unsaved results, whether to save them first);
+  // then saves the settings, closes the project and ends the program. False when the engineer
+  // stayed.
   bool ExitProgram();
+
+  // Whether the results shown were calculated since the last save (or never saved) and Save
+  // could keep them.
+  bool ResultsUnsaved() const;
+  // A calculation has given new results (true), or a save has kept them (false).
+  void SetResultsUnsaved(bool unsaved) { resultsUnsaved_ = unsaved; }
+  // Before unsaved results would be lost: asks whether to save them first (Yes saves through
+  // Save As). True to go on (saved, or No); false to stay (Cancel, or nothing was saved). True
+  // at once when nothing is unsaved.
+  bool OfferToSaveResults();
   bool Ended() const { return ended_; }
 
   // The unit switch of the Options menu (true: metric).
@@ -130,6 +141,7 @@ class Shell {
   bool pdfLecture_ = false;
   bool ended_ = false;
   bool exiting_ = false;
+  bool resultsUnsaved_ = false;
 };
 
 // "major.minor.revision" of this build.

@@ -17,6 +17,7 @@
 #include "design/ResinCatalogue.h"
 #include "printing/Frm_PrintStarting.h"
 #include "printing/PrintSetupFile.h"
+#include "projectfile/ProjectFileNames.h"
 #include "projectfile/ProjectLayout.h"
 #include "projectfile/WindowData.h"
 #include "results/ShownResults.h"
@@ -1036,9 +1037,55 @@ TEST_F(ProjectFileTest, ASaveKilledBeforeTheRenameLeavesThePreviousFile) {
   Enter(2);
   const fs::path file = Save();
   const std::string old = test::ReadFileBytes(file);
-  Files().Hooks().BeforeRename = [] { std::raise(SIGKILL); };
+  Files().Hooks().BeforeRename = [file](const fs::path& saved) {
+    if (saved == file) std::raise(SIGKILL);
+  };
   EXPECT_EXIT(Files().WriteProjectFile(true), ::testing::KilledBySignal(SIGKILL), "");
   EXPECT_EQ(test::ReadFileBytes(file), old);
+}
+
+// A stop (a kill, a power cut) at any file of a save over a project may waste a reference, but
+// the next project saved never gets one that a file holds already.
+TEST_F(ProjectFileTest, ASaveStoppedAtAnyOfItsFilesNeverGivesAReferenceTwice) {
+  const fs::path folder = tmp / "plenzo" / "ProjPlz";
+  for (const char* stopAt : {projectfile::ReferenceCounter::FileName, "plant.k0"}) {
+    SCOPED_TRACE(stopAt);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    Enter(2);
+    ASSERT_EQ(Save().filename(), "plant.k0");
+    Files().Hooks().BeforeRename = [stopAt](const fs::path& saved) {
+      if (saved.filename() == stopAt) std::raise(SIGKILL);
+    };
+    File().NameofFiLe = (folder / "plant.k0").string();
+    EXPECT_EXIT(Files().WriteProjectFile(true), ::testing::KilledBySignal(SIGKILL), "");
+    Files().Hooks().BeforeRename = nullptr;
+    Save("line2");
+    std::map<std::string, std::vector<std::string>> holders;
+    for (const std::string& name : {"plant.k0", "line2.k0"})
+      holders[core::TrimText(Lines(test::ReadFileBytes(folder / name))[1])].push_back(name);
+    EXPECT_EQ(holders.size(), 2u) << "two projects carry one reference";
+  }
+}
+
+// A counter that is lost or cannot be read goes on from the saved projects, and says so.
+TEST_F(ProjectFileTest, AnUnreadableCounterGoesOnFromTheSavedProjects) {
+  Enter(2);
+  Save("first");
+  Save("second");
+  const fs::path counter = tmp / "plenzo" / "ProjPlz" / projectfile::ReferenceCounter::FileName;
+  for (const char* damage : {"", "x\r\n"}) {
+    SCOPED_TRACE(damage);
+    if (*damage == '\0') {
+      fs::remove(counter);
+    } else {
+      test::WriteFileBytes(counter, damage);
+    }
+    backend.AnswerMessageBox(ui::mb::OK, "highest reference of the saved projects");
+    const fs::path third = Save(*damage == '\0' ? "third" : "fourth");
+    EXPECT_EQ(test::MessageNumbers(backend).back(), core::Msg::ReferenceCounterRebuilt);
+    EXPECT_EQ(core::TrimText(Lines(test::ReadFileBytes(third))[1]), *damage == '\0' ? "PLZ26003" : "PLZ26004");
+  }
 }
 
 TEST_F(ProjectFileTest, SaveDialogRefusesNamesThatLeaveTheFolder) {

@@ -266,6 +266,27 @@ TEST(Files, InterruptedSavesLeaveTemporariesThatTheSweepRemovesWhenOld) {
   EXPECT_EQ(c::RemoveStaleSaveTemporaries(tmp / "missing"), 0);
 }
 
+TEST(Files, InterruptedExportsLeaveWorkbookPartsThatTheSweepRemovesWhenOld) {
+  TempFolder tmp;
+  struct Case {
+    const char* name;
+    bool temporary;
+  } cases[] = {
+      {"tmp.aB3xYz9Q0w", true}, {"tmp.000000", true},  {"tmp.abc", false},
+      {"tmp.ab-dEf12", false},  {"Tmp.aB3xYz", false}, {"report tmp.aB3xYz.xlsx", false},
+  };
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const Case& c : cases) {
+    EXPECT_EQ(c::IsWorkbookTemporaryName(c.name), c.temporary) << c.name;
+    WriteFileBytes(tmp / c.name, "x");
+    fs::last_write_time(tmp / c.name, old);
+  }
+  WriteFileBytes(tmp / "tmp.Qw12Er34", "being written");
+  EXPECT_EQ(c::RemoveStaleWorkbookTemporaries(tmp.Path()), 2);
+  for (const Case& c : cases) EXPECT_EQ(fs::exists(tmp / c.name), !c.temporary) << c.name;
+  EXPECT_TRUE(fs::exists(tmp / "tmp.Qw12Er34"));
+}
+
 TEST(Files, FindsNamesWithoutRegardToCaseAndCreatesTheCanonicalOne) {
   TempFolder tmp;
   WriteFileBytes(tmp / "DEFOMETR.PLZ", "a");

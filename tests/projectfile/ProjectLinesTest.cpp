@@ -183,11 +183,53 @@ TEST(ReferenceCounter, CountsWithinTheYearAndStartsAgain) {
   EXPECT_EQ(counter.Draw(2026), "PLZ26002");
   EXPECT_EQ(test::ReadFileBytes(counter.Path()), "2   \r\n2026\r\n");
   EXPECT_EQ(counter.Draw(2027), "PLZ27001");       // a new year
-  test::WriteFileBytes(counter.Path(), "12\r\n");  // damaged: one line
+  test::WriteFileBytes(counter.Path(), "12\r\n");  // damaged: one line, and no project to go on from
   EXPECT_EQ(counter.Draw(2027), "PLZ27001");
   test::WriteFileBytes(counter.Path(), "1233\r\n2027\r\n");
   EXPECT_EQ(counter.Draw(2027), "PLZ271234");
   EXPECT_EQ(ReferenceCounter::ReferenceText(2026, 7), "PLZ26007");
+}
+
+// A counter that is missing or cannot be read goes on from the highest reference of the year in
+// the project files of the folders, so that no reference is given twice.
+TEST(ReferenceCounter, AnUnreadableCounterGoesOnFromTheProjectsOfTheYear) {
+  test::TempFolder tmp;
+  const fs::path own = tmp / "ProjPlz", other = tmp / "jobs";
+  fs::create_directories(own);
+  fs::create_directories(other);
+  auto project = [](const fs::path& file, const std::string& reference) {
+    test::WriteFileBytes(file, "Plenzo\r\n" + reference + std::string(30 - reference.size(), ' ') + "\r\nmore\r\n");
+  };
+  project(own / "a.k0", "PLZ26004");
+  project(other / "b.k3", "PLZ261207");
+  project(other / "c.k1", "PLZ25980");    // another year
+  project(other / "d.txt", "PLZ269000");  // not a project file
+  test::WriteFileBytes(other / "e.k0", "one line only");
+  const ReferenceCounter counter(tmp.Path());
+  struct Case {
+    const char* counterBytes;  // nullptr: no counter file
+    std::vector<fs::path> folders;
+    int number;
+    bool rebuilt;
+  } cases[] = {
+      {"7   \r\n2026\r\n", {own, other}, 8, false},  // read: the projects are not asked
+      {nullptr, {}, 1, false},                       // a first save
+      {nullptr, {own}, 5, true},
+      {nullptr, {own, other}, 1208, true},
+      {"\r\n", {own, other}, 1208, true},
+      {"x\r\n2026\r\n", {}, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    fs::remove(counter.Path());
+    if (c.counterBytes) test::WriteFileBytes(counter.Path(), c.counterBytes);
+    const NextReference next = counter.Next(2026, c.folders);
+    EXPECT_EQ(next.Number, c.number);
+    EXPECT_EQ(next.Rebuilt, c.rebuilt);
+  }
+  EXPECT_EQ(ReferenceCounter::NumberOf("PLZ26012", 2026), 12);
+  EXPECT_EQ(ReferenceCounter::NumberOf("PLZ25012", 2026), std::nullopt);
+  EXPECT_EQ(ReferenceCounter::NumberOf("PLZ26x12", 2026), std::nullopt);
 }
 
 }  // namespace

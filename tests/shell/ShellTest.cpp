@@ -240,6 +240,22 @@ TEST_F(ShellTest, ScreenBelow800By600GivesMessage135Once) {
   }
 }
 
+// A kill in the middle of a save or an export leaves its temporary file; the next start removes it.
+TEST_F(ShellTest, StartRemovesTheTemporaryFilesOfInterruptedSavesAndExports) {
+  const fs::path left[] = {tmp / ".plenzo.ini.aB3xYz", tmp / "ProjPlz" / ".plant.k0.Qw12Er",
+                           tmp / "ProjPlz" / ".PLZNum.pro.000000", tmp / "Workbooks" / "tmp.aB3xYz9Q0w"};
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const fs::path& file : left) {
+    fs::create_directories(file.parent_path());
+    WriteFileBytes(file, "half");
+    fs::last_write_time(file, old);
+  }
+  WriteFileBytes(tmp / "Workbooks" / "Incident report.xlsx", "kept");
+  StartAndWait8s();
+  for (const fs::path& file : left) EXPECT_FALSE(fs::exists(file)) << file;
+  EXPECT_TRUE(fs::exists(tmp / "Workbooks" / "Incident report.xlsx"));
+}
+
 TEST_F(ShellTest, ExitAnsweredNoKeepsTheProgramAndWritesNothing) {
   Shell& s = StartAndWait8s();
   fs::remove(tmp / "plenzo.ini");
@@ -271,6 +287,53 @@ TEST_F(ShellTest, ConfirmedExitSavesSettingsClosesTheProjectAndEnds) {
   EXPECT_EQ(closes, std::vector<bool>{true});  // without message 190
   EXPECT_EQ(MessageNumbers(), std::vector<int>{core::Msg::ConfirmExit});
   EXPECT_EQ(ReadSettingsFile(tmp.Path()).Metric, core::IsSet(state.UnitSystem.Metric));
+}
+
+// Over unsaved results the exit asks whether to save them first instead of message 106.
+struct UnsavedExitCase {
+  int Answer;
+  bool SaveWrites;  // the Save As that Yes runs writes the project
+  bool Ended;
+  int Saves;
+};
+
+class ExitOverUnsavedResults : public ShellTest, public ::testing::WithParamInterface<UnsavedExitCase> {};
+
+TEST_P(ExitOverUnsavedResults, OffersToSaveThemFirst) {
+  const UnsavedExitCase c = GetParam();
+  Shell& s = StartAndWait8s();
+  int saves = 0;
+  s.SetCommand("Mnu_SaveAs", [&] {
+    ++saves;
+    if (c.SaveWrites) s.SetResultsUnsaved(false);
+  });
+  s.Main().Mnu("mnu_Save").SetEnabled(true);
+  s.SetResultsUnsaved(true);
+  backend.AnswerMessageBox(c.Answer, "Do you want to save them first?");
+  s.Main().Mnu("mnu_ExiT").UserClick();
+  EXPECT_EQ(s.Ended(), c.Ended);
+  EXPECT_EQ(saves, c.Saves);
+  EXPECT_EQ(MessageNumbers(), std::vector<int>{core::Msg::SaveResultsFirst});
+  EXPECT_EQ(backend.MessageBoxes().back().Request.ButtonSet(), ui::mb::YesNoCancel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ExitOverUnsavedResults,
+                         ::testing::Values(UnsavedExitCase{ui::mb::Yes, true, true, 1},
+                                           // a cancelled or failed save: the results stay
+                                           UnsavedExitCase{ui::mb::Yes, false, false, 1},
+                                           UnsavedExitCase{ui::mb::No, true, true, 0},
+                                           UnsavedExitCase{ui::mb::Cancel, true, false, 0}));
+
+// Saved results, or none that Save could keep: the plain question.
+TEST_F(ShellTest, ExitWithNothingUnsavedAsksOnlyWhetherToExit) {
+  Shell& s = StartAndWait8s();
+  for (bool saveEnabled : {true, false}) {
+    s.Main().Mnu("mnu_Save").SetEnabled(saveEnabled);
+    s.SetResultsUnsaved(!saveEnabled);
+    backend.AnswerMessageBox(ui::mb::No, "Are you sure you want to exit PLENZO?");
+    s.Main().Mnu("mnu_ExiT").UserClick();
+    EXPECT_EQ(MessageNumbers().back(), core::Msg::ConfirmExit);
+  }
 }
 
 TEST_F(ShellTest, UnitSwitchRewritesLineOneAndThePanel) {
