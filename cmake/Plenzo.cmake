@@ -25,6 +25,8 @@ function(plz_area_tests name)
   target_include_directories(test_${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(test_${name} PRIVATE plz_testsupport ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   add_dependencies(test_${name} plz_data)  # tests read the shipped files
+  # The headers nearly every test reads, parsed once per test program.
+  target_precompile_headers(test_${name} PRIVATE ${PLZ_TEST_PCH})
   add_test(NAME ${name} COMMAND test_${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "PLZ_DATA_DIR=${PLZ_DATA_DIR};QT_QPA_PLATFORM=offscreen")
 endfunction()
