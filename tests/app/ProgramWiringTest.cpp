@@ -195,6 +195,7 @@ const std::map<std::string, std::string>& BuiltPerUse() {
       {"SingleStageHooks", "the printing, per report"},
       {"PolishingHooks", "the printing, per report"},
       {"RegenPageHooks", "the printing, per report"},
+      {"ChainEndInputs", "the end of the result chain, per call"},
   };
   return sets;
 }

@@ -291,6 +291,18 @@ TEST_F(PolishWindowsFixture, SecondNextShowsTheSameSheet) {
   EXPECT_EQ(regen.Label6(0).Caption(), "8.00");
 }
 
+// A re-run of the design with another feed water ends the chain at the regeneration summary: the
+// polishing results are neither filled nor shown.
+TEST_F(PolishWindowsFixture, AnotherFeedWaterShowsNoPolishingResults) {
+  int ended = 0;
+  shell.SetCommand("Results.EndChain", [&] { ++ended; });
+  state.PlantConfig.PolishLayout = 1;
+  state.RunState.ChangeWater = core::FlagTrue;
+  chain.ShowPolishResults();
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(mb.IsShown());
+}
+
 // With simultaneous injections the injection and displacement names of a mixed bed point to the
 // help on that mode; the steps of an external regeneration carry no help topic.
 TEST_F(PolishWindowsFixture, StepNameHelpOfSimultaneousInjections) {
