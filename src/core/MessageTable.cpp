@@ -322,7 +322,7 @@ std::vector<MessageEntry> BuildCatalogue() {
           "NOTICE\n"
           "Potential Net throughput on cation resins  = {=CationThroughput}{?us| gals| m3}\n"
           "Potential Net throughput on anion resins  = {=AnionThroughput}{?us| gals| m3}\n"
-          "Declared potential of existing plant = {=RunTarget}\n"
+          "Declared potential of {?=PlantKind|{=PlantKind}|existing plant} = {=RunTarget}\n"
           "Do you want Plenzo to try to balance the throughputs?")}},
       {M(ConsiderLayoutChange),
        {D(okOnly,
@@ -459,7 +459,8 @@ std::vector<MessageEntry> BuildCatalogue() {
           "High chemical consumption\n"
           "The difference between cation and anion throughput is too large.\n"
           "It is not possible to increase the dosage further.")}},
-      {M(ConfirmExit), {F(AskCriticalNo, "Are you sure you want to exit PLENZO?")}},
+      // A question to the engineer, not an error: the question icon.
+      {M(ConfirmExit), {F(AskQuestionNo, "Are you sure you want to exit PLENZO?")}},
       {M(Type2SbaTemperatureLimit),
        {F(OkCritical,
           "A type 2 strong base anion exchanger is limited to caustic\n"
@@ -622,7 +623,9 @@ std::vector<MessageEntry> BuildCatalogue() {
           "\n"
           "Do you want Plenzo to correct it?")}},
       {M(NoVesselLargeEnough),
-       {F(OkCritical, "The largest available vessel does not fit\nwith the required throughput.")}},
+       {F(OkCritical,
+          "The largest available vessel does not fit\nwith the required throughput."
+          "{?=ShortExchanger|\nExchanger: {=ShortExchanger}}")}},
       {M(SacDosageOutOfLimits),
        {F(OkCritical,
           "Value for SAC regeneration dosage is outside the limits.\n"

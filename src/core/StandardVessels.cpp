@@ -93,13 +93,28 @@ void StandardVesselSelection::Store(VesselKind kind, const ListVessel& v) {
   if (k.ResinVolume != 0) stores_.WriteSizeValue(k.ResinVolume, volume);
 }
 
+const char* ExchangerName(VesselKind kind) {
+  switch (kind) {
+    case VesselKind::Wac: return "WAC";
+    case VesselKind::Lbc: return "WAC+SAC layered";
+    case VesselKind::Sac: return "SAC";
+    case VesselKind::Wba: return "WBA";
+    case VesselKind::Lba: return "WBA+SBA layered";
+    case VesselKind::Sba: return "SBA";
+  }
+  return "";
+}
+
 void StandardVesselSelection::SelectStandardVessels() {
   auto& scan = state_.VesselScan;
   scan.ListFits = FlagTrue;
   bool reported = false;
-  auto passedEnd = [&] {
+  auto passedEnd = [&](VesselKind kind) {
     scan.ListFits = FlagFalse;
-    if (!reported && showMessage_) showMessage_(Msg::NoVesselLargeEnough);
+    if (!reported) {
+      short_ = kind;
+      if (showMessage_) showMessage_(Msg::NoVesselLargeEnough);
+    }
     reported = true;
   };
 
@@ -183,7 +198,7 @@ void StandardVesselSelection::SelectStandardVessels() {
           }
         }
       }
-      passedEnd();
+      passedEnd(kind);
     }
   }
 }

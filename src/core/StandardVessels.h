@@ -42,6 +42,9 @@ class StandardVesselSelection {
   // with a given resin volume).
   bool Suits(VesselKind kind, const ListVessel& vessel);
 
+  // The kind whose vessel the list could not give, when message 149 was last shown.
+  VesselKind ShortKind() const { return short_; }
+
  private:
   std::int16_t& Position(VesselKind kind);
   void Store(VesselKind kind, const ListVessel& vessel);
@@ -49,6 +52,10 @@ class StandardVesselSelection {
   DesignState& state_;
   WorkingStores& stores_;
   std::function<void(std::int32_t)> showMessage_;
+  VesselKind short_ = VesselKind::Sac;
 };
+
+// The exchanger of a vessel kind as the engineer reads it: "WAC", "SAC", "WBA+SBA layered", ...
+const char* ExchangerName(VesselKind kind);
 
 }  // namespace plz::core

@@ -647,10 +647,13 @@ std::string RunTargetText(const core::DesignState& s) {
 std::int16_t AskBalance(DesignContext& ctx) {
   const auto& s = ctx.State;
   const RegenRvp& r = ctx.Records.RegenRvp;
-  ctx.Host.ShowMessageQuoting(core::Msg::BalanceExistingThroughputs,
-                              {{"CationThroughput", Figure(s, r.CationPotential)},
-                               {"AnionThroughput", Figure(s, r.AnionPotential)},
-                               {"RunTarget", RunTargetText(s)}});
+  ctx.Host.ShowMessageQuoting(
+      core::Msg::BalanceExistingThroughputs,
+      {{"CationThroughput", Figure(s, r.CationPotential)},
+       {"AnionThroughput", Figure(s, r.AnionPotential)},
+       {"RunTarget", RunTargetText(s)},
+       // A new design on custom vessels has no plant in place yet.
+       {"PlantKind", core::IsExistingPlant(s.RunState.DesignType) ? "existing plant" : "the plant"}});
   return ctx.Host.DialogAnswer();
 }
 

@@ -68,8 +68,10 @@ double SheetExport::Leak() const {
   return core::Checked(hooks_.NitrateLeak());
 }
 
-std::string SheetExport::Formatted(double value) const {
-  return core::Format(value, "##0.0", core::SeparatorsFor(ctx_.State.RunState.DecimalSeparator));
+// The nitrate row is charted: numbers rounded as "##0.0" shows them, not texts the chart cannot plot.
+double SheetExport::OneDecimal(double value) const {
+  const core::NumberSeparators seps = core::SeparatorsFor(ctx_.State.RunState.DecimalSeparator);
+  return core::ParseNumber(core::Format(value, "##0.0", seps), seps);
 }
 
 void SheetExport::FillIonVariationWorkbook() {
@@ -109,9 +111,9 @@ void SheetExport::FillOutletIonTable() {
 
   Put("D4", 0.1);
   const double leak = Leak();
-  for (int k = 1; k <= 8; ++k) Put(At(k, 4), Formatted(leak));
-  Put("M4", Formatted(1.5 * leak));
-  Put("N4", Formatted(EndLeakFactor(s.PlantConfig.AnionRegenSys) * leak));
+  for (int k = 1; k <= 8; ++k) Put(At(k, 4), OneDecimal(leak));
+  Put("M4", OneDecimal(1.5 * leak));
+  Put("N4", OneDecimal(EndLeakFactor(s.PlantConfig.AnionRegenSys) * leak));
 
   Put("D7", 0.1);
   Put("E7", std::int64_t{15});
@@ -145,9 +147,9 @@ void SheetExport::FillBlendedIonTable() {
 
   const double nitrate = w.Nitrate / u * 62;
   const double leak = Leak();
-  for (int k = 0; k <= 8; ++k) Put(At(k, 4), Formatted(blend(nitrate, leak)));
-  Put("M4", Formatted(blend(nitrate, 1.5 * leak)));
-  Put("N4", Formatted(blend(nitrate, EndLeakFactor(s.PlantConfig.AnionRegenSys) * leak)));
+  for (int k = 0; k <= 8; ++k) Put(At(k, 4), OneDecimal(blend(nitrate, leak)));
+  Put("M4", OneDecimal(blend(nitrate, 1.5 * leak)));
+  Put("N4", OneDecimal(blend(nitrate, EndLeakFactor(s.PlantConfig.AnionRegenSys) * leak)));
 
   const double bicarbonate = w.MAlkalinity / u * 61;
   const double d7 = blend(bicarbonate, 15);

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/Codes.h"
 #include "core/DataSources.h"
 #include "core/DesignState.h"
 #include "core/FileError.h"
@@ -166,6 +167,19 @@ void SheetExport::FillIncidentReport() {
   if (const auto* i = std::get_if<std::int64_t>(&e8)) text = std::to_string(*i);
   if (const auto* d = std::get_if<double>(&e8)) text = core::DoubleText(*d, seps);
   Put("F136", text + "CIR");
+  // What the program knows of the project at hand; the rest is the engineer's to fill.
+  const core::RunState& run = ctx_.State.RunState;
+  if (run.DesignType == core::design_type::None) return;
+  const char* designType = "New Plant Design";
+  if (run.DesignType == core::design_type::Evaluation) designType = "Existing plant performance Evaluation";
+  if (run.DesignType == core::design_type::Retrofit) designType = "Existing plant Retrofit";
+  if (run.DesignType == core::design_type::NewPlantCustomVessels) designType = "New Plant Design with Custom vessels";
+  const std::string process = core::TrimText(run.ProcessTitle);
+  Put("F15", process.empty() ? std::string(designType) : process + ", " + designType);
+  Put("F16", core::IsSet(ctx_.State.UnitSystem.Metric) ? "Metric system" : "US unit system");
+  // The file's name only: the report leaves the machine.
+  const std::string file = core::TrimText(hooks_.ProjectFileName ? hooks_.ProjectFileName() : "");
+  if (!file.empty()) Put("F17", fs::path(file).filename().string());
 }
 
 // ---- price list

@@ -93,7 +93,7 @@ class SheetExport {
   ui::Worksheet& Sheet();
   void Put(const std::string& address, ui::CellValue value);
   double Leak() const;
-  std::string Formatted(double value) const;
+  double OneDecimal(double value) const;
 
   shell::WindowContext ctx_;
   SheetExportHooks hooks_;

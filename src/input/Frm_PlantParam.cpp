@@ -103,6 +103,7 @@ void Frm_PlantParam::Design() {
   }
   ValPlant(6).Move(7380, 855, 1000, 315);
   ValPlant(6).SetVisible(false);
+  ValPlant(6).SetTabIndex(0);  // in place of the first box when shown
   Label1.Move(8500, 855, 1000, 285);
   Label1.SetVisible(false);
   Label23(0).SetCaption("m3/h");

@@ -1,5 +1,9 @@
 #include "input/InputWindows.h"
 
+#include <string>
+
+#include "shell/MessageInputs.h"
+
 namespace plz::input {
 
 InputWindows::InputWindows(const shell::WindowContext& context)
@@ -13,9 +17,12 @@ InputWindows::InputWindows(const shell::WindowContext& context)
       defaults_(context.Ui.AddForm<Frm_DefaultValue>(context.State, context.Stores, context.Messages, context.Services,
                                                      hooks_)),
       inPutParam_(context.Ui.AddForm<Frm_InPutParam>(context)),
-      selection_(context.State, context.Stores, [this](std::int32_t number) {
+      selection_(context.State, context.Stores, [this, &inputs = context.MessageInputs](std::int32_t number) {
+        // The box names the exchanger whose vessel the list could not give.
+        inputs.SetValue("ShortExchanger", [this] { return std::string(core::ExchangerName(selection_.ShortKind())); });
         messages_.TheMessage().Number = number;
         messages_.ShowMessage();
+        inputs.SetValue("ShortExchanger", {});
       }) {}
 
 void InputWindows::ConnectVesselSelection(core::InputSections& inputs) {

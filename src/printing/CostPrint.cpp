@@ -1,6 +1,7 @@
 #include "printing/CostPrint.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "core/GuardedStep.h"
@@ -19,7 +20,28 @@ constexpr ui::Colour kBlue = 0xFF0000;
 constexpr const char* kMarker = "!!ECONOMICS";
 constexpr int kSecondPage = 3;
 
-std::string Rule() { return std::string(104, '_'); }
+// A rule of up to 104 strokes, as many as fit between the print position and the right margin.
+std::string Rule(const ui::Printer& p) {
+  const double stroke = p.TextWidth("_");
+  const double room = p.ScaleWidth() - p.CurrentX();
+  const double fit = stroke > 0 ? std::floor(room / stroke) : 104;
+  return std::string(static_cast<std::size_t>(std::clamp(fit, 0.0, 104.0)), '_');
+}
+
+// A legend that fits the room left on its line: cut in the middle, its end (the layout's
+// closing "]") kept.
+std::string FitLegend(const ui::Printer& p, const std::string& text) {
+  const double room = p.ScaleWidth() - p.CurrentX();
+  if (p.TextWidth(text) <= room) return text;
+  const std::string gap = "...";
+  std::string head = text.substr(0, text.size() / 2);
+  std::string tail = text.substr(text.size() / 2);
+  while (!head.empty() && p.TextWidth(head + gap + tail) > room) {
+    head.pop_back();
+    if (!head.empty() && tail.size() > 1 && p.TextWidth(head + gap + tail) > room) tail.erase(0, 1);
+  }
+  return head + gap + tail;
+}
 
 bool IsColumn(int column) { return column >= 0 && column < cost::CostColumns; }
 
@@ -67,7 +89,7 @@ void CostPrint::Heading() {
   const std::string label = Next();
   Step([&] { p.Print({label}); });
   Step([&] { p.SetFontItalic(false); });
-  Step([&] { p.PrintLine({Rule()}); });
+  Step([&] { p.PrintLine({Rule(p)}); });
   Step([&] {
     p.SetForeColor(ui::sys::ButtonText);
     p.SetFontSize(10);
@@ -341,7 +363,7 @@ void CostPrint::Footer() {
     p.SetFontSize(14);
     p.SetFontBold(true);
   });
-  Step([&] { p.PrintLine({Rule()}); });
+  Step([&] { p.PrintLine({Rule(p)}); });
   Step([&] {
     p.SetForeColor(ui::sys::ButtonText);
     p.SetFontBold(false);
@@ -367,7 +389,7 @@ void CostPrint::Footer() {
       const bool plant = k == values_.Columns && values_.Existing;
       const std::string line = plant ? "Existing" + core::TrimRight(values_.ExistingLine)
                                      : core::TrimText(values_.ProjectLines.at(static_cast<std::size_t>(k)));
-      p.Print({"(" + std::to_string(k + 1) + ") " + line});
+      p.Print({FitLegend(p, "(" + std::to_string(k + 1) + ") " + line)});
     });
   };
   Step([&] { p.Print({Tab(32)}); });

@@ -117,12 +117,15 @@ void Printing::TogglePdfWriter() {
       if (list.List(i) == printer.DeviceName()) list.SetListIndex(i);
     }
   } else {
-    for (int i = 0; i < list.ListCount(); ++i) {
-      if (core::UpperText(list.List(i)).find("PDF") != std::string::npos) {
-        list.SetListIndex(i);
-        break;
-      }
+    // The program's own writer before any other printer whose name holds "PDF".
+    int found = -1;
+    for (int i = 0; i < list.ListCount() && found < 0; ++i) {
+      if (list.List(i) == ui::kPdfWriterName) found = i;
     }
+    for (int i = 0; i < list.ListCount() && found < 0; ++i) {
+      if (core::UpperText(list.List(i)).find("PDF") != std::string::npos) found = i;
+    }
+    if (found >= 0) list.SetListIndex(found);
   }
   const bool active = PdfWriterActive();
   services_.MainShell().Main().Plzbar.SetButtonValue("PDFWriter", active ? 1 : 0);

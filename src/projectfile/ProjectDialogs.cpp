@@ -380,6 +380,9 @@ Frm_SavePzFiLe::Frm_SavePzFiLe(ui::Ui& ui, core::DesignState& state, shell::Mess
   CmdOk.Move(240, 5300, 1600, 420);
   CmdCancel.SetCaption("&Cancel ");
   CmdCancel.Move(5960, 5300, 1600, 420);
+  // Enter saves under the name typed, Escape leaves the dialog as Cancel does.
+  CmdOk.SetDefault(true);
+  CmdCancel.SetCancel(true);
   CmdAdd.SetCaption("Add ");
   CmdAdd.Move(240, 5300, 1600, 420);
   CmdAdd.SetVisible(false);

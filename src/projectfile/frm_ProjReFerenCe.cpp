@@ -55,10 +55,11 @@ DesignTypeCode CodeOf(int designType) {
 constexpr const char* kTabTitles[3] = {"New Plant Design", "Existing Plant performance Evaluation",
                                        "Existing Plant Retrofit"};
 constexpr const char* kTabCodes[3] = {"NPD", "EPE", "EPR"};
+// The custom vessel list lies in the Tools menu, so the first text names that menu.
 const std::string kTabTexts[3] = {
     "If you are projecting a new Ion Exchange resins water treatment plant, this selection is yours.  Note  that  "
     "the  option  \"Using  custom  vessel\"  is available  once you  have entered  the  parameters  of  at least "
-    "one custom vessel line (Utilities / Custom vessel list / Enter vessel dimensions).",
+    "one custom vessel line (Tools / Custom vessel list / Enter vessel dimensions).",
     "If you are  already  operating  a water treatment plant and  want to evaluate its potential performance, this "
     "selection is yours. Note that you will be requested to feed Plenzo with the actual plant operating parameters.",
     "If you want to evaluate the possibility of retrofitting an existing water treatment plant  in  order  to  "
@@ -154,6 +155,9 @@ void frm_ProjReFerenCe::DesignReferencePage() {
   CmdContinue.SetToolTipText("Continue");
   CmdContinue.Move(8580, 6000, 900, 435);
   CmdContinue.SetDefault(true);
+  // "<" and ">" after the boxes: a blank typed in a box never turns the page.
+  CmdBack.SetTabIndex(tabIndex++);
+  CmdContinue.SetTabIndex(tabIndex++);
   LblStatus.SetCaption("N");
   LblStatus.SetVisible(false);
 }

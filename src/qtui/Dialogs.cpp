@@ -81,7 +81,6 @@ MessageDialog::MessageDialog(const MessageRequest& request, HelpOpener help, QWi
   text_ = new QLabel(request.Text, this);
   text_->setObjectName("text");
   text_->setTextFormat(Qt::PlainText);
-  text_->setWordWrap(request.Text.size() > 80);
   text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   row->addWidget(text_, 1);
   outer->addLayout(row);
@@ -125,6 +124,13 @@ MessageDialog::MessageDialog(const MessageRequest& request, HelpOpener help, QWi
   const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
   const int most = screen != nullptr ? screen->availableGeometry().width() * 9 / 10 : titleWidth;
   outer->addStrut(std::min(titleWidth, most));
+  // The text keeps its own line breaks; only a line wider than the screen allows wraps, between words.
+  const QFontMetrics metrics(text_->font());
+  int widest = 0;
+  for (const QString& line : request.Text.split('\n')) widest = std::max(widest, metrics.horizontalAdvance(line));
+  const int room = std::max(200, most - 80);
+  text_->setWordWrap(widest > room);
+  if (widest > room) text_->setMinimumWidth(room);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

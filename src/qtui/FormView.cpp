@@ -558,12 +558,13 @@ QWidget* FormView::CreateWidget(ControlView& v, QWidget* parent) {
       // A double click on the document, or Open of its right-click menu, opens it.
       auto* doc = new DocumentWidget(parent);
       Register(doc->MouseTarget(), c);
-      doc->MouseTarget()->setContextMenuPolicy(Qt::CustomContextMenu);
-      QObject::connect(doc->MouseTarget(), &QWidget::customContextMenuRequested, doc, [b, c, doc](const QPoint& at) {
+      // The document's view passes the right click on to the frame around it, which offers Open.
+      doc->setContextMenuPolicy(Qt::CustomContextMenu);
+      QObject::connect(doc, &QWidget::customContextMenuRequested, doc, [b, c, doc](const QPoint& at) {
         QMenu menu;
         QAction* open = menu.addAction(QObject::tr("Open"));
         open->setEnabled(c->Usable());
-        if (menu.exec(doc->MouseTarget()->mapToGlobal(at)) == open) b->Dispatch([c] { c->UserDblClick(); });
+        if (menu.exec(doc->mapToGlobal(at)) == open) b->Dispatch([c] { c->UserDblClick(); });
       });
       return doc;
     }

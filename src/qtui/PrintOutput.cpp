@@ -68,11 +68,11 @@ QtPrintDevice::QtPrintDevice() = default;
 QtPrintDevice::~QtPrintDevice() = default;
 
 std::vector<std::string> QtPrintDevice::Printers() {
-  std::vector<std::string> out;
+  // The program's own writer first, before any PDF queue of the desktop.
+  std::vector<std::string> out{ui::kPdfWriterName};
   for (const QString& name : QPrinterInfo::availablePrinterNames()) {
     if (name.toStdString() != ui::kPdfWriterName) out.push_back(name.toStdString());
   }
-  out.push_back(ui::kPdfWriterName);
   return out;
 }
 

@@ -490,14 +490,24 @@ bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
       }
       return false;
     }
-    case QEvent::MouseButtonRelease: {
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
       auto* me = static_cast<QMouseEvent*>(event);
+      const int type = static_cast<int>(event->type());
+      if (t.Control != nullptr && t.Control == lastClick_ && type == lastClickType_ && me->timestamp() != 0 &&
+          me->timestamp() == lastClickTime_) {
+        return false;
+      }
       auto* w = qobject_cast<QWidget*>(watched);
-      if (me->button() == Qt::LeftButton && w && w->rect().contains(me->position().toPoint()))
-        Clicked(t, watched, false);
+      const bool taken = event->type() == QEvent::MouseButtonDblClick ||
+                         (me->button() == Qt::LeftButton && w && w->rect().contains(me->position().toPoint()));
+      if (!taken) return false;
+      lastClick_ = t.Control;
+      lastClickType_ = type;
+      lastClickTime_ = me->timestamp();
+      Clicked(t, watched, event->type() == QEvent::MouseButtonDblClick);
       return false;
     }
-    case QEvent::MouseButtonDblClick: Clicked(t, watched, true); return false;
     case QEvent::Close: {
       FormView* v = ViewOf(*t.Form);
       if (refreshing_ || t.Control || !v || watched != v->Window()) return false;

@@ -133,6 +133,11 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   bool refreshing_ = false;
   bool pointerOverridden_ = false;
   bool reporting_ = false;  // a run-time error report is open
+  // The last click taken, by its control, kind and time: a click passed on from a widget to the
+  // container around it, both watched for the same control, counts once.
+  const ui::Control* lastClick_ = nullptr;
+  int lastClickType_ = 0;
+  quint64 lastClickTime_ = 0;
 };
 
 }  // namespace plz::qtui

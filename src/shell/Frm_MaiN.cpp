@@ -35,6 +35,7 @@ Frm_MaiN::Frm_MaiN(ui::Ui& ui, const fs::path& pictureFolder)
     m.SetEnabled(e.Enabled);
     m.SetVisible(e.Visible);
     m.SetHelpContextID(e.HelpTopic);
+    if (!e.Shortcut.empty()) m.SetShortcut(std::string(e.Shortcut));
     parents.resize(static_cast<std::size_t>(e.Depth));
     if (e.Depth > 0) m.SetParentMenu(parents.back());
     parents.push_back(&m);

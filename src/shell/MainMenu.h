@@ -13,7 +13,8 @@ struct MenuEntrySpec {
   int Depth = 0;
   bool Enabled = true;
   bool Visible = true;
-  int HelpTopic = 0;  // F1 topic, 0 for none; no entry has a shortcut key
+  int HelpTopic = 0;               // F1 topic, 0 for none
+  std::string_view Shortcut = {};  // "Ctrl+S"; empty for none
 };
 
 inline bool IsSeparator(const MenuEntrySpec& e) { return e.Caption == "-"; }

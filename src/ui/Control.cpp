@@ -109,7 +109,13 @@ PLZ_SETTER(Colour, SetBackColor, BackColor)
 PLZ_GETTER(const std::string&, ToolTipText, ToolTipText)
 PLZ_SETTER(const std::string&, SetToolTipText, ToolTipText)
 PLZ_GETTER(int, TabIndex, TabIndex)
-PLZ_SETTER(int, SetTabIndex, TabIndex)
+void Control::SetTabIndex(int v) {
+  Touch();
+  if (c_.TabIndexSet && c_.TabIndex == v) return;
+  c_.TabIndex = v;
+  c_.TabIndexSet = true;
+  Changed();
+}
 PLZ_GETTER(bool, TabStop, TabStop)
 PLZ_SETTER(bool, SetTabStop, TabStop)
 PLZ_GETTER(bool, CausesValidation, CausesValidation)

@@ -67,6 +67,7 @@ struct CommonProps {
   Colour BackColor = sys::ButtonFace;
   std::string ToolTipText;
   int TabIndex = 0;
+  bool TabIndexSet = false;  // a control never given a tab index comes after those given one
   bool TabStop = true;
   bool CausesValidation = true;
   int MousePointer = pointer::Default;

@@ -266,8 +266,13 @@ std::vector<Control*> Form::TabOrder() const {
   for (Control* c : order_) {
     if (c->Focusable() && c->Common().TabStop && c->Usable()) v.push_back(c);
   }
-  std::stable_sort(v.begin(), v.end(),
-                   [](Control* a, Control* b) { return a->Common().TabIndex < b->Common().TabIndex; });
+  // By tab index; the controls never given one after, in the order they were made.
+  std::stable_sort(v.begin(), v.end(), [](Control* a, Control* b) {
+    const CommonProps& x = a->Common();
+    const CommonProps& y = b->Common();
+    if (x.TabIndexSet != y.TabIndexSet) return x.TabIndexSet;
+    return x.TabIndexSet && x.TabIndex < y.TabIndex;
+  });
   return v;
 }
 

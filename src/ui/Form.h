@@ -153,7 +153,8 @@ class Form {
   const std::vector<Control*>& Controls() const { return order_; }
   // By name (without regard to case) and index (-1 outside an array); null when none.
   Control* Find(std::string_view name, int index = -1) const;
-  // The tab order: usable, focusable controls with TabStop by TabIndex.
+  // The tab order: usable, focusable controls with TabStop by TabIndex; those never given a tab
+  // index follow, in the order they were added.
   std::vector<Control*> TabOrder() const;
 
   // A user typing one key into the form: KeyPreview, then Enter clicks the default button and

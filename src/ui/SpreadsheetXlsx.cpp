@@ -1,9 +1,11 @@
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
 #include <tuple>
+#include <variant>
 
 #include "ui/Spreadsheet.h"
 #include "ui/Text.h"
@@ -113,6 +115,33 @@ class XlsxWriter {
         Check(worksheet_write_blank(ws, row, col, format), where);
       }
     }
+    SetUpPages(ws, sheet);
+  }
+
+  // Prints the cells that hold something, one page wide and as many pages long as they fill;
+  // a table wider than an upright page prints across.
+  void SetUpPages(lxw_worksheet* ws, const Worksheet& sheet) {
+    int first = kMaxSheetColumns + 1, last = 0, top = kMaxSheetRows + 1, bottom = 0;
+    for (const auto& [address, cell] : sheet.Cells()) {
+      if (std::holds_alternative<std::monostate>(cell.Value)) continue;
+      first = std::min(first, address.Column);
+      last = std::max(last, address.Column);
+      top = std::min(top, address.Row);
+      bottom = std::max(bottom, address.Row);
+    }
+    if (last == 0) return;
+    constexpr double kDefaultColumnCm = 1.8;
+    constexpr double kUprightWidthCm = 18.0;
+    double width = 0;
+    for (int c = first; c <= last; ++c) {
+      const auto w = sheet.ColumnWidths().find(c);
+      width += w != sheet.ColumnWidths().end() ? w->second : kDefaultColumnCm;
+    }
+    if (width > kUprightWidthCm) worksheet_set_landscape(ws);
+    Check(worksheet_print_area(ws, static_cast<lxw_row_t>(top - 1), static_cast<lxw_col_t>(first - 1),
+                               static_cast<lxw_row_t>(bottom - 1), static_cast<lxw_col_t>(last - 1)),
+          "the print area");
+    worksheet_fit_to_pages(ws, 1, 0);
   }
 
   const Workbook& book_;

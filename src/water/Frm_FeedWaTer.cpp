@@ -101,6 +101,7 @@ void Frm_FeedWaTer::Design() {
   Label1.SetCaption("Feed water origin");
   Label1.Move(240, 160, 1800, 255);
   Text4.Move(2100, 120, 4200, 315);
+  Text4.SetTabIndex(0);  // the water's name first, the analysis boxes from 1
   Combo1.Move(6500, 120, 2000, 315);
   for (const char* item : {"Custom", "Africa", "Europe", "North America", "South America", "Pacific"}) {
     Combo1.AddItem(item);

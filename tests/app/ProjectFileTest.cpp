@@ -1107,6 +1107,27 @@ TEST_F(ProjectFileTest, SaveDialogRefusesNamesThatLeaveTheFolder) {
   EXPECT_TRUE(fs::is_empty(tmp / "plenzo" / "ProjPlz") || !fs::exists(tmp / "plenzo" / "ProjPlz" / "plant.k0"));
 }
 
+TEST_F(ProjectFileTest, EnterInTheSaveDialogSavesAndEscapeCancels) {
+  Enter(2);
+  auto& dialog = Files().SaveDialog();
+  backend.WhenModal("Frm_SavePzFiLe", [&] {
+    dialog.Text1.SetFocus();
+    dialog.UserKey(ui::key::Escape);
+  });
+  Files().SaveAs();
+  EXPECT_FALSE(dialog.IsShown());
+  EXPECT_EQ(File().NameofFiLe, "") << "Escape saves nothing";
+  backend.WhenModal("Frm_SavePzFiLe", [&] {
+    dialog.Text1.SetFocus();
+    dialog.Text1.UserType("keyed");
+    dialog.UserKey(ui::key::Return);
+  });
+  Files().SaveAs();
+  EXPECT_FALSE(dialog.IsShown());
+  EXPECT_EQ(fs::path(File().NameofFiLe).filename(), "keyed.k0") << "Enter is OK";
+  EXPECT_TRUE(fs::exists(File().NameofFiLe));
+}
+
 TEST_F(ProjectFileTest, MailPageComposesTheMessageWithItsAttachments) {
   test::WriteFileBytes(tmp / "a.k0", "a");
   test::WriteFileBytes(tmp / "b.k0", "b");

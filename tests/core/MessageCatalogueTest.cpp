@@ -99,7 +99,7 @@ const Case kCases[] = {
     {96, "UnitSystemMismatch", MsgIcon::Critical, MsgButtons::Ok, 0,
      "This file cannot be opened\nThe file was saved in a different Unit System to that currently selected.\n"
      "Please close the project and change the Plenzo system unit (Options\\Unit system)\nand then open the file."},
-    {106, "ConfirmExit", MsgIcon::Critical, MsgButtons::YesNo, AnswerNo, "Are you sure you want to exit PLENZO?"},
+    {106, "ConfirmExit", MsgIcon::Question, MsgButtons::YesNo, AnswerNo, "Are you sure you want to exit PLENZO?"},
     {116, "FontNotAvailable", MsgIcon::Exclamation, MsgButtons::Ok, 0,
      "This font is not available.\nYou can add the required font to your Windows setup\nand re-start Plenzo."},
     {123, "UnlockControlActive", MsgIcon::Exclamation, MsgButtons::Ok, 0,
@@ -208,6 +208,15 @@ TEST(MessageCatalogue, ArgumentsAndValues) {
   const ComposedMessage m50 = ComposeMessage(50, "", context);
   EXPECT_EQ(m50.Lines[1], "Conductivity of the CO2 is equal to 1.2 µS/cm.");
   EXPECT_EQ(m50.Lines[3], "Required conductivity = 0.5 microsiemens/cm");
+  // 71 calls the plant what it is.
+  EXPECT_EQ(ComposeMessage(71, "", context).Lines[3], "Declared potential of existing plant = ");
+  context.Values["PlantKind"] = "the plant";
+  context.Values["RunTarget"] = "24 hours";
+  EXPECT_EQ(ComposeMessage(71, "", context).Lines[3], "Declared potential of the plant = 24 hours");
+  // 149 names the exchanger whose vessel the list could not give.
+  context.Values["ShortExchanger"] = "SBA";
+  EXPECT_EQ(ComposeMessage(149, "", context).Text(),
+            "The largest available vessel does not fit\nwith the required throughput.\nExchanger: SBA");
   context.Values["DosageSide"] = "acid";
   EXPECT_EQ(ComposeMessage(73, "", context).Lines[2], "Alternatively, you may prefer to increase the NaOH dosage.");
   context.Values["DosageSide"] = "NaOH";

@@ -506,8 +506,9 @@ TEST_F(TrainLine, BalancingLowersTheLongerCationRunUntilTheRunsMeet) {
   EXPECT_EQ(Regen(R::SacRegenIntervalExisting), r.SacInterval);
   // Message 71 quotes the potentials and the run target with its unit.
   const auto& quoted = host.quoted[core::Msg::BalanceExistingThroughputs];
-  ASSERT_EQ(quoted.size(), 3U);
+  ASSERT_EQ(quoted.size(), 4U);
   EXPECT_EQ(quoted[2].second, "0 m3");
+  EXPECT_EQ(quoted[3], (std::pair<std::string, std::string>{"PlantKind", "existing plant"}));
 }
 
 TEST_F(TrainLine, NoToTheQuestionLeavesTheRunsAsTheyAre) {
@@ -520,6 +521,16 @@ TEST_F(TrainLine, NoToTheQuestionLeavesTheRunsAsTheyAre) {
   EXPECT_TRUE(core::IsSet(r.Done));
   // On custom vessels the run target is the hours between regenerations.
   EXPECT_EQ(host.quoted[core::Msg::BalanceExistingThroughputs][2].second, "24 hours");
+}
+
+TEST_F(TrainLine, ANewDesignOnCustomVesselsIsNoExistingPlantInTheNotice) {
+  host.dialogs[core::Msg::BalanceExistingThroughputs] = {core::DialogNo};
+  state.RunState.DesignType = core::design_type::NewPlantCustomVessels;
+  state.RunState.CustomVesselMode = 1;
+  state.RunState.ScanDone = core::FlagTrue;  // the vessel scan has ended
+  BalanceExistingRuns(ctx, calls);
+  ASSERT_EQ(host.messages, std::vector<int>{core::Msg::BalanceExistingThroughputs});
+  EXPECT_EQ(host.quoted[core::Msg::BalanceExistingThroughputs][3].second, "the plant");
 }
 
 TEST_F(TrainLine, TheLongerSideChangingSidesEndsTheBalancing) {

@@ -120,9 +120,10 @@ TEST_P(IonVariationUnits, OutletTableOfTheWorkedExample) {
   EXPECT_NEAR(exports.AlkBreakPct, 32.5107, 1e-3);
   for (const char* c : {"D6", "H6", "N6"}) EXPECT_DOUBLE_EQ(Num(c), 0.1) << c;
   EXPECT_DOUBLE_EQ(Num("D4"), 0.1);
-  for (const char* c : {"E4", "H4", "L4"}) EXPECT_EQ(Text(c), "12.0") << c;
-  EXPECT_EQ(Text("M4"), "18.0");
-  EXPECT_EQ(Text("N4"), "42.0");
+  // The nitrate row is numbers, so the chart plots it.
+  for (const char* c : {"E4", "H4", "L4"}) EXPECT_DOUBLE_EQ(Num(c), 12.0) << c;
+  EXPECT_DOUBLE_EQ(Num("M4"), 18.0);
+  EXPECT_DOUBLE_EQ(Num("N4"), 42.0);
   EXPECT_DOUBLE_EQ(Num("D7"), 0.1);
   EXPECT_TRUE(std::holds_alternative<std::int64_t>(Sheet().Value("E7")));
   EXPECT_EQ(Num("E7"), 15);
@@ -149,12 +150,11 @@ TEST_P(IonVariationUnits, BlendedTableOfTheWorkedExample) {
   exports.FillBlendedIonTable();
   const ui::Worksheet& sheet = exports.Workbook->Sheet(1);
   const auto num = [&](const char* c) { return std::get<double>(sheet.Value(c)); };
-  const auto text = [&](const char* c) { return std::get<std::string>(sheet.Value(c)); };
 
   for (const char* c : {"D6", "I6", "N6"}) EXPECT_NEAR(num(c), 9.68, 1e-9) << c;
-  for (const char* c : {"D4", "G4", "L4"}) EXPECT_EQ(text(c), "28.2") << c;
-  EXPECT_EQ(text("M4"), "33.0");
-  EXPECT_EQ(text("N4"), "52.2");
+  for (const char* c : {"D4", "G4", "L4"}) EXPECT_DOUBLE_EQ(num(c), 28.2) << c;
+  EXPECT_DOUBLE_EQ(num("M4"), 33.0);
+  EXPECT_DOUBLE_EQ(num("N4"), 52.2);
   const std::pair<const char*, double> numbers[] = {
       {"D7", 48.6},     {"E7", 50.058},   {"F7", 68.808},   {"N7", 193.248},  {"D5", 233.6545},
       {"E5", 226.6449}, {"F5", 202.9592}, {"K5", 136.5032}, {"L5", 136.5032}, {"N5", 130.5392},
@@ -191,7 +191,7 @@ TEST_F(SheetExportTest, AnExistingPlantReadsItsOwnRecordsAndTheCoFlowSystemLower
   state.PlantConfig.AnionRegenSys = core::regen::CoFlow;
   RunHandedOver(workbook::IonicVariation);
   EXPECT_NEAR(exports.AlkBreakPct, 32.5107, 1e-3);
-  EXPECT_EQ(Text("N4"), "30.0");
+  EXPECT_DOUBLE_EQ(Num("N4"), 30.0);
 }
 
 TEST(ProfileBandTest, ALimitBelongsToTheHigherBand) {
@@ -267,6 +267,21 @@ TEST_F(SheetExportTest, TheIncidentReportAsksMessage89AndFillsVersionAndReferenc
   EXPECT_EQ(WrittenFiles()[0], folder / "Workbooks" / "Plenzo Incident Report.xlsx");
   EXPECT_EQ(backend.FilesOpened().back(), WrittenFiles()[0]);
   EXPECT_EQ(test::ReadFileBytes(folder / "Plenzo Incident Report.sheet"), shipped);
+}
+
+TEST_F(SheetExportTest, TheIncidentReportNamesTheProjectAtHand) {
+  state.RunState.DesignType = core::design_type::Retrofit;
+  UseUnits(false);
+  RunHandedOver(workbook::IncidentReport);
+  EXPECT_EQ(Text("F15"), "Nitrate removal, Existing plant Retrofit");
+  EXPECT_EQ(Text("F16"), "US unit system");
+  EXPECT_EQ(Text("F17"), "Well 3.plz") << "the name, not where it lies";
+
+  // No project open: nothing to say of it.
+  state.RunState.DesignType = core::design_type::None;
+  RunHandedOver(workbook::IncidentReport);
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(Sheet().Value("F15")));
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(Sheet().Value("F17")));
 }
 
 TEST_F(SheetExportTest, TheReferenceCellReadsBackTheCustomerNumberOfTheTemplate) {

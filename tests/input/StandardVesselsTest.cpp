@@ -76,6 +76,8 @@ TEST_F(StandardVesselsTest, PastTheEndShowsMessage149OncePerCallAndKeepsTheVesse
   stores.WriteSizeValue(StoSizVa::SacDiameter, 2.3);
   Run();
   EXPECT_EQ(shown, std::vector<std::int32_t>{149});
+  EXPECT_EQ(selection.ShortKind(), VesselKind::Sac) << "the first kind past the end";
+  EXPECT_STREQ(ExchangerName(selection.ShortKind()), "SAC");
   EXPECT_EQ(state.VesselScan.ListFits, FlagFalse);
   EXPECT_DOUBLE_EQ(stores.ReadSizeValue(StoSizVa::SacDiameter), 2.3);
   EXPECT_EQ(state.VesselScan.SacEntry, 5);

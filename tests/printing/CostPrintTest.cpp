@@ -147,13 +147,38 @@ TEST_F(CostPrintTest, ThreeDesignsPrintOnePageWithEveryRowInItsColumns) {
   ASSERT_NE(heading, 0);
   EXPECT_EQ(ui::ItemsOnLine(page, heading).front()->Color, 0xFF0000U);
   EXPECT_TRUE(ui::ItemsOnLine(page, heading).front()->TextFont.Bold);
-  EXPECT_EQ(ui::ItemsOnLine(page, heading).back()->Text, std::string(104, '_'));
+  // The rule runs to the right margin and stops there.
+  const ui::PrintedItem& rule = *ui::ItemsOnLine(page, heading).back();
+  const double width = ui::PageArea(ui::paper::A4, ui::orientation::Portrait).Width;
+  EXPECT_EQ(rule.Text.find_first_not_of('_'), std::string::npos);
+  EXPECT_LE(rule.X + rule.Width, width + 1e-6);
+  EXPECT_GT(rule.X + rule.Width, width - 2 * rule.Width / static_cast<double>(rule.Text.size()));
   const int legend = LineOf(page, "Columns :");
   EXPECT_EQ(LineText(page, legend), "Columns :(1) Project 1(2) Project 2");
   EXPECT_EQ(LineText(page, legend + 1), "(3) Project 3");
   EXPECT_EQ(LineText(page, legend + 2), "Plenzo version 2.4.1Page 1");
   EXPECT_EQ(ui::TextAt(page, legend + 2, 105), "Page 1");
   EXPECT_TRUE(ui::ItemsOnLine(page, legend + 2).back()->TextFont.Italic);
+}
+
+// Project lines as long as real ones: each legend stays on the page and keeps its closing "]".
+TEST_F(CostPrintTest, LongLegendsStayOnThePageWithTheirClosingBracket) {
+  Compare(2, true);
+  values.ProjectLines[0] = "Demineralisation of river water, line 1 - [WAC]-[SAC]-[Degasifier]-[WBA]-[SBA]";
+  values.ProjectLines[1] = "Demineralisation of river water, line 2 - [WAC]-[SAC]-[Degasifier]-[WBA]-[SBA]";
+  const ui::PrintedDocument& d = Print();
+  ASSERT_FALSE(d.Pages.empty());
+  const ui::PrintedPage& page = d.Pages[0];
+  const double width = ui::PageArea(ui::paper::A4, ui::orientation::Portrait).Width;
+  int legends = 0;
+  for (const ui::PrintedItem& item : page.Items) {
+    if (item.Type != ui::PrintedItem::Kind::Text) continue;
+    EXPECT_LE(item.X + item.Width, width + 1e-6) << item.Text;
+    if (item.Text.rfind("(", 0) != 0 || item.Text.size() <= 4) continue;  // the column heads read "(1)"
+    ++legends;
+    EXPECT_EQ(item.Text.back(), ']') << item.Text;
+  }
+  EXPECT_EQ(legends, 3) << Dump(page);
 }
 
 // The comparison closed a softening project first (no design type, no layout): the process

@@ -200,6 +200,27 @@ TEST_F(PrintSetupTest, APdfPrinterPutsTheWriterButtonDown) {
   EXPECT_EQ(ui.ThePrinter().DeviceName(), ui::kPdfWriterName);
 }
 
+TEST_F(PrintSetupTest, TheWriterSwitchChoosesTheProgramsOwnWriterBeforeADesktopPdfQueue) {
+  for (const std::vector<std::string>& printers :
+       {std::vector<std::string>{"Office Laser", "Office_PDF", ui::kPdfWriterName},
+        std::vector<std::string>{"Office_PDF", ui::kPdfWriterName, "Office Laser"}}) {
+    SCOPED_TRACE(printers.front());
+    device.SetPrinters(printers, "Office Laser");
+    Restart();
+    printing->TogglePdfWriter();
+    EXPECT_EQ(ui.ThePrinter().DeviceName(), ui::kPdfWriterName) << "not the desktop's Office_PDF";
+    EXPECT_EQ(setup().List1.List(setup().List1.ListIndex()), ui::kPdfWriterName) << "the setup shows it chosen";
+    EXPECT_EQ(services.Menu("mnu_PDFWriter").Caption(), "PDF Writer active");
+    printing->TogglePdfWriter();
+    EXPECT_EQ(ui.ThePrinter().DeviceName(), "Office Laser");
+  }
+  // Without the program's writer the desktop's PDF queue is the one there is.
+  device.SetPrinters({"Office Laser", "Office_PDF"}, "Office Laser");
+  Restart();
+  printing->TogglePdfWriter();
+  EXPECT_EQ(ui.ThePrinter().DeviceName(), "Office_PDF");
+}
+
 TEST_F(PrintSetupTest, TheCloseButtonLeavesItOpenAndCopiesStayInRange) {
   StartUp();
   setup().ShowSetup();

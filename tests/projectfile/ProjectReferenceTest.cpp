@@ -2,12 +2,16 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "core/StoreRecords.h"
 #include "projectfile/ProjectFileWindows.h"
 #include "shell/Application.h"
+#include "shell/MainMenu.h"
 #include "support/HeadlessUi.h"
 #include "support/TempFolder.h"
+#include "ui/TabOrder.h"
 
 namespace fs = std::filesystem;
 
@@ -121,6 +125,45 @@ TEST_F(ProjectReference, NewDeminGoesThroughBothPagesToTheFeedWater) {
   EXPECT_TRUE(feed.IsShown());
   EXPECT_TRUE(feed.Frame7.Visible());  // not adapted for boron
   EXPECT_EQ(w().Text1(1).Text(), "Hydro Consult");
+}
+
+TEST_F(ProjectReference, TabGoesFromBoxToBoxDownThePage) {
+  NewProject("MnuDemin");
+  ASSERT_TRUE(w().Text1(0).SetFocus());
+  // Down the engineering company, the plant user and the addressee, as they read.
+  for (int next : {1, 2, 3, 4, 5, 6}) {
+    w().UserTab();
+    ASSERT_NE(w().ActiveControl(), nullptr);
+    EXPECT_EQ(w().ActiveControl(), &w().Text1(next))
+        << "after Text1(" << next - 1 << ") came " << w().ActiveControl()->FullName();
+    if (w().ActiveControl() != &w().Text1(next)) break;
+  }
+  EXPECT_EQ(ui::TabOrderFaults(w()), std::vector<std::string>{});
+}
+
+TEST_F(ProjectReference, TheDesignTypeTextNamesTheMenusAsTheMainWindowCallsThem) {
+  NewProject("MnuDemin");
+  Continue();
+  const std::string text = w().Label12(0).Caption();
+  const std::size_t open = text.find("(", text.find("custom vessel line"));
+  ASSERT_NE(open, std::string::npos);
+  const std::string path = text.substr(open + 1, text.find(')', open) - open - 1);
+  EXPECT_EQ(path, "Tools / Custom vessel list / Enter vessel dimensions");
+  // Each step a caption of the main window's menus.
+  std::size_t from = 0;
+  while (from < path.size()) {
+    const std::size_t slash = path.find(" / ", from);
+    const std::string step = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+    bool found = false;
+    for (const shell::MenuEntrySpec& e : shell::MainMenuEntries()) {
+      std::string caption(e.Caption);
+      std::erase(caption, '&');
+      found = found || caption == step;
+    }
+    EXPECT_TRUE(found) << step;
+    if (slash == std::string::npos) break;
+    from = slash + 3;
+  }
 }
 
 struct DesignCase {

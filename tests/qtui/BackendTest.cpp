@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,10 +30,12 @@
 #include "SampleForms.h"
 #include "qtui/CaptionWidgets.h"
 #include "qtui/Dialogs.h"
+#include "qtui/DocumentWidget.h"
 #include "qtui/QtBackend.h"
 #include "qtui/QtFixture.h"
 #include "qtui/Units.h"
 #include "support/TempFolder.h"
+#include "ui/DocumentBox.h"
 #include "ui/HeadlessBackend.h"
 
 namespace fs = std::filesystem;
@@ -698,6 +701,50 @@ TEST_F(QtBackendTest, ClickingAnotherChildActivatesIt) {
 }  // namespace
 
 namespace {
+
+class Frm_QtLiterature : public plz::ui::Form {
+ public:
+  explicit Frm_QtLiterature(plz::ui::Ui& ui) : Form(ui, "Frm_QtLiterature") {
+    SetClientSize(5000, 4000);
+    OLE1.Move(120, 120, 3000, 3000);
+    OLE1.On().DblClick = [this](int) { ++opened; };
+  }
+  plz::ui::DocumentBox& OLE1 = Add<plz::ui::DocumentBox>("OLE1");
+  int opened = 0;
+};
+
+// The literature's document: one double click opens it once, and its right-click menu opens it.
+TEST_F(QtBackendTest, OneDoubleClickOnADocumentIsOneAndItsRightClickOffersOpen) {
+  auto& f = ui.AddForm<Frm_QtLiterature>();
+  ShowAndActivate(f);
+  auto* doc = dynamic_cast<plz::qtui::DocumentWidget*>(backend.WidgetOf(f.OLE1));
+  ASSERT_NE(doc, nullptr);
+  QWidget* view = doc->MouseTarget();
+  const QPoint middle = view->rect().center();
+  QTest::mouseDClick(view, Qt::LeftButton, {}, middle);
+  EXPECT_TRUE(RunUntil([&] { return f.opened > 0; }));
+  QTest::qWait(20);
+  EXPECT_EQ(f.opened, 1) << "opened once";
+
+  bool offered = false;
+  QTimer::singleShot(50, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    for (QAction* a : menu->actions()) {
+      if (a->text() == "Open") {
+        offered = true;
+        menu->setActiveAction(a);
+        QTest::keyClick(menu, Qt::Key_Return);
+        return;
+      }
+    }
+    menu->close();
+  });
+  QContextMenuEvent right(QContextMenuEvent::Mouse, middle, view->mapToGlobal(middle));
+  QApplication::sendEvent(view, &right);
+  EXPECT_TRUE(offered) << "the right click shows a menu with Open";
+  EXPECT_TRUE(RunUntil([&] { return f.opened == 2; }));
+}
 
 class Frm_QtNotes : public plz::ui::Form {
  public:

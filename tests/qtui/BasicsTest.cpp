@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
 #include <cstdlib>
 
@@ -144,6 +145,18 @@ TEST_F(QtBasics, HelpShowsTheTopicPageOrTheContents) {
   EXPECT_TRUE(help.Browser()->toPlainText().contains("All topics"));
 }
 
+TEST_F(QtBasics, EscapeClosesTheHelp) {
+  plz::test::TempFolder folder;
+  plz::test::WriteFileBytes(folder / "contents.html", "<html><body>All topics</body></html>");
+  HelpWindow help(folder.Path());
+  help.ShowTopic(0);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+  help.activateWindow();
+  (void)QTest::qWaitForWindowActive(&help, 1000);
+  QTest::keyClick(help.Browser(), Qt::Key_Escape);
+  EXPECT_FALSE(help.isVisible());
+}
+
 TEST_F(QtBasics, ShippedContentsPageExists) {
   const char* data = std::getenv("PLZ_DATA_DIR");
   ASSERT_NE(data, nullptr);
@@ -192,6 +205,28 @@ TEST_F(QtBasics, MessageBoxIsWideEnoughForItsTitle) {
   });
   EXPECT_EQ(RunMessageBox({"Exit?", title, 4 + 16, 0}, {}, nullptr), kAnswerNo);
   EXPECT_GT(width, titleWidth);
+}
+
+TEST_F(QtBasics, MessageBoxLinesWrapOnlyWhereTheTextBreaksThem) {
+  // Lines of a hundred characters: each stays one line of the box.
+  const QString text =
+      "Please report any problem you met with Plenzo.\n"
+      "The following step displays a spreadsheet worksheet to be completed and e-mailed to Norvel.\n"
+      "It is available if a spreadsheet program that opens .xlsx workbooks is installed on your computer.\n"
+      "Do you want to continue?";
+  int textHeight = 0;
+  int lineHeight = 0;
+  WhenModal([&](QWidget* w) {
+    auto* box = qobject_cast<MessageDialog*>(w);
+    ASSERT_NE(box, nullptr);
+    auto* label = box->findChild<QLabel*>("text");
+    ASSERT_NE(label, nullptr);
+    textHeight = label->height();
+    lineHeight = QFontMetrics(label->font()).lineSpacing();
+    box->ButtonFor(kAnswerNo)->click();
+  });
+  EXPECT_EQ(RunMessageBox({text, "Plenzo", 4 + 32, 0}, {}, nullptr), kAnswerNo);
+  EXPECT_LT(textHeight, 5 * lineHeight) << "four lines, none broken in two";
 }
 
 TEST_F(QtBasics, MessageBoxEscapeDoesNothingWithoutCancelAndHelpKeepsItOpen) {

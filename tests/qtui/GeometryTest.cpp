@@ -28,6 +28,7 @@
 #include "support/TempFolder.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
+#include "ui/TabOrder.h"
 
 namespace fs = std::filesystem;
 
@@ -206,6 +207,7 @@ struct CheckedProgram {
              f, [&](const plz::ui::Control& c) { return backend().WidgetOf(c); }, Stacked(), Folding())) {
       faults.emplace(m, units + ", " + arrangement);
     }
+    for (const std::string& m : plz::ui::TabOrderFaults(f)) faults.emplace(m, units + ", " + arrangement);
   }
   // Shows `f` (when it shows at all), checks it, unloads it.
   void ShowAndCheck(plz::ui::Form& f, const std::string& arrangement,
@@ -244,6 +246,12 @@ const std::vector<std::string> kOutsideOnPurpose = {"Frm_Navigate.CmdNavig(15): 
 // The outlet-quality pop-up's borderless sample frame runs 30 twips past the window's right edge,
 // which cuts it off unseen.
 const std::vector<std::string> kKnownFaults = {"Frm_DIoutIX.Frame1: (0, 2300, 7095 x 2350) lies outside the window"};
+
+// Windows whose boxes Tab visits in the order they were made, not as they read: known, not
+// mended yet (listed, not failed).
+const std::vector<std::string> kTabOrderNotYetMended = {"Frm_AddSpecie.",   "Frm_CondAnaL.",    "Frm_Eplating.",
+                                                        "Frm_FeedDaTaRvp.", "Frm_InFoExist.",   "Frm_OptimDUArvp.",
+                                                        "Frm_OptimDUC.",    "Frm_OptimDUCrvp.", "frm_OptimDUA."};
 
 // The windows whose arrangement follows the process and the design type.
 const char* const kArranged[] = {"Frm_ChoiceLaYout", "Frm_PlantParam",  "Frm_ExWaterQuality", "Frm_ReGenPaRam",
@@ -317,7 +325,10 @@ TEST_F(GeometryTest, EveryWindowKeepsItsControlsInPlaceApartAndWithinReach) {
                     [&fault](const std::string& meant) { return fault.rfind(meant, 0) == 0; })) {
       continue;
     }
+    const bool tabOrder = fault.find(": Tab from ") != std::string::npos;
     const bool later = std::find(kNotYetMended.begin(), kNotYetMended.end(), form) != kNotYetMended.end() ||
+                       (tabOrder && std::any_of(kTabOrderNotYetMended.begin(), kTabOrderNotYetMended.end(),
+                                                [&fault](const std::string& w) { return fault.rfind(w, 0) == 0; })) ||
                        std::any_of(kKnownFaults.begin(), kKnownFaults.end(),
                                    [&fault](const std::string& known) { return fault.rfind(known, 0) == 0; });
     (later ? pending : all) += fault + "   [" + where + "]\n";

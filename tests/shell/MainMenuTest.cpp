@@ -5,7 +5,9 @@
 #include <set>
 #include <string>
 
+#include "shell/Frm_MaiN.h"
 #include "shell/MainMenu.h"
+#include "support/ShellHarness.h"
 
 using namespace plz::shell;
 
@@ -55,6 +57,19 @@ TEST(MainMenu, InitialStatesAndTopics) {
     EXPECT_EQ(e->HelpTopic, c.topic) << c.name;
   }
   EXPECT_EQ(FindMenuEntry("MnuSiBoUPW")->Caption, "Silica && Boron removal for UPW");
+}
+
+TEST(MainMenu, SaveAndOpenHaveTheDesktopsKeysAndNoKeyServesTwoEntries) {
+  EXPECT_EQ(FindMenuEntry("mnu_Save")->Shortcut, "Ctrl+S");
+  EXPECT_EQ(FindMenuEntry("mnu_OpenProject")->Shortcut, "Ctrl+O");
+  std::set<std::string_view> keys;
+  for (const MenuEntrySpec& e : MainMenuEntries()) {
+    if (!e.Shortcut.empty()) EXPECT_TRUE(keys.insert(e.Shortcut).second) << e.Shortcut;
+  }
+  // The main window's menus carry them, for the desktop to bind.
+  plz::test::ShellHarness h;
+  EXPECT_EQ(h.shell.Main().Mnu("mnu_Save").Shortcut(), "Ctrl+S");
+  EXPECT_EQ(h.shell.Main().Mnu("mnu_OpenProject").Shortcut(), "Ctrl+O");
 }
 
 TEST(Toolbar, TwentyNineButtonsWhoseGuardsAndDefaultEditMenusNameEntries) {

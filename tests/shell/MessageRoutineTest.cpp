@@ -63,7 +63,7 @@ TEST_F(MessageRoutineTest, QuestionAnswersAsText) {
   const ui::MessageBoxRequest& r = backend.MessageBoxes()[0].Request;
   EXPECT_EQ(r.Prompt, "Are you sure you want to exit PLENZO?");
   EXPECT_EQ(r.ButtonSet(), ui::mb::YesNo);
-  EXPECT_EQ(r.Icon(), ui::mb::Critical);
+  EXPECT_EQ(r.Icon(), ui::mb::Question);
   EXPECT_EQ(r.DefaultButton(), 1);  // No
   EXPECT_EQ(backend.MessageBoxes()[2].Request.ButtonSet(), ui::mb::YesNoCancel);
 }

@@ -144,6 +144,35 @@ TEST(SpreadsheetTest, TheWrittenWorkbookReadsBackWithValuesFormatsAndTexts) {
   EXPECT_EQ(back.Members.at("docProps/core.xml").find("<dc:title>IonicVar</dc:title>") != std::string::npos, true);
 }
 
+TEST(SpreadsheetTest, EachSheetPrintsTheCellsItFillsOnePageWide) {
+  test::TempFolder tmp;
+  // A narrow form upright, a table of fourteen columns across, an empty sheet as it comes.
+  Workbook book = ParseWorkbookSource(
+      "sheet | Form\n"
+      "width | B | 5.0\n"
+      "text | B2 | Report | bold\n"
+      "text | F136 | Reference\n"
+      "format | H200 | bold\n"
+      "sheet | Table\n"
+      "text | B3 | Ion\n"
+      "number | N7 | 1.5\n"
+      "sheet | Empty\n",
+      "Pages");
+  WriteWorkbookFile(book, tmp / "Pages.xlsx");
+  const test::XlsxWorkbook back = test::ReadXlsxFile(tmp / "Pages.xlsx");
+  const std::string& form = back.Members.at("xl/worksheets/sheet1.xml");
+  const std::string& table = back.Members.at("xl/worksheets/sheet2.xml");
+  const std::string& empty = back.Members.at("xl/worksheets/sheet3.xml");
+  const std::string& names = back.Members.at("xl/workbook.xml");
+  EXPECT_NE(form.find("fitToPage=\"1\""), std::string::npos);
+  EXPECT_NE(form.find("fitToHeight=\"0\""), std::string::npos) << "as many pages long as it fills";
+  EXPECT_EQ(form.find("landscape"), std::string::npos);
+  EXPECT_NE(names.find("Form!$B$2:$F$136"), std::string::npos) << "a formatted empty cell prints nothing";
+  EXPECT_NE(table.find("orientation=\"landscape\""), std::string::npos);
+  EXPECT_NE(names.find("Table!$B$3:$N$7"), std::string::npos);
+  EXPECT_EQ(empty.find("fitToPage"), std::string::npos);
+}
+
 TEST(SpreadsheetTest, AHandedOverWorkbookIsANewFileAndAFailedFolderLeavesNone) {
   test::TempFolder tmp;
   HeadlessBackend backend;

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace plz::ui {
+
+class Control;
+class Form;
+
+// Whether `b` reads before `a` on their window: of the two outermost different containers on
+// their container chains (or the controls themselves), the one above comes first, and of two
+// side by side (their middles within each other's height) the one on the left.
+bool ReadsBefore(const Control& b, const Control& a);
+
+// The tab-order faults of a shown form, each as "Form.Box: what": Tab from one text box to the
+// next that reads before it, and a command button reached between two boxes that reads after
+// both (Tab from a box onto the window's ">" or OK while boxes are still to fill).
+std::vector<std::string> TabOrderFaults(const Form& form);
+
+}  // namespace plz::ui
