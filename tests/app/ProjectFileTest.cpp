@@ -517,6 +517,10 @@ TEST_F(ProjectFileTest, EditResultsOfASofteningProjectRefillsBothSingleLineWindo
   Enter(2);
   State().PlantConfig.CationLayout = 2;
   State().PlantConfig.CationRegenSys = 2;
+  // The packed bed as the layout window gives it, so that the opened project has it too.
+  auto& layout = program->ChoiceLayout().Window();
+  layout.Load();
+  layout.LstSysCat.SetListIndex(1);
   results::SingleLineResults& chain = program->SingleResults();
   results::Frm_ReSultDSN& dsn = chain.DesignWindow();
   results::Frm_ReSultDSNreg& reg = chain.RegenWindow();

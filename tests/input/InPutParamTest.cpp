@@ -590,7 +590,7 @@ struct PairDosageCase {
   const char* amount;  // kg (lbs)
   bool accepted;
   const char* minimum;  // the minimum amount the refusal names
-  bool metric = true;   // else ft3 and lbs, the fake SAC's levels from 2.5 lbs/ft3
+  bool metric = true;   // else ft3 and lbs, the fake SAC's levels from 2 lbs/ft3
 };
 
 // An evaluation in place: the pair dialog turns the amount into a dosage per litre of Na-form
@@ -604,17 +604,17 @@ TEST_F(InPutParamTest, ThePairDosageIsPerLitreOfTheSaltForm) {
       {"3.0 m3 of Na-form SAC, 125 kg are 41.7 g/l", false, false, 3.0, "125", true, ""},
       {"4.4 m3 of OH-form SBA are 4.0 m3 of Cl form: 125 kg are 31.3 g/l", true, true, 4.4, "125", true, ""},
       {"4.0 m3 of Cl-form SBA, 115 kg are 28.8 g/l", true, false, 4.0, "115", false, " 120 kg"},
-      {"114.4 ft3 of H-form SAC are 105.9 ft3 of Na form: 270 lbs are 2.55 lbs/ft3", false, true, 114.4, "270", true,
+      {"114.4 ft3 of H-form SAC are 105.9 ft3 of Na form: 220 lbs are 2.08 lbs/ft3", false, true, 114.4, "220", true,
        "", false},
-      {"114.4 ft3 of H-form SAC, 255 lbs are 2.41 lbs/ft3", false, true, 114.4, "255", false, " 265 lbs", false},
-      {"105.9 ft3 of Na-form SAC, 255 lbs are 2.41 lbs/ft3", false, false, 105.9, "255", false, " 265 lbs", false},
+      {"114.4 ft3 of H-form SAC, 205 lbs are 1.94 lbs/ft3", false, true, 114.4, "205", false, " 212 lbs", false},
+      {"105.9 ft3 of Na-form SAC, 205 lbs are 1.94 lbs/ft3", false, false, 105.9, "205", false, " 212 lbs", false},
   };
   for (const PairDosageCase& c : cases) {
     SCOPED_TRACE(c.what);
     const std::size_t before = backend.MessageBoxes().size();
     state.UnitSystem.Metric = core::ToFlag(c.metric);
     core::SetUnitFactors(state.UnitSystem);
-    slots.Sac.Get<FakeSac>().levelMin = c.metric ? 40 : 2.5;
+    slots.Sac.Get<FakeSac>().levelMin = c.metric ? 40 : 2;
     state.RunState.DesignType = core::design_type::Evaluation;
     state.PlantConfig.CationLayout = 3;
     state.PlantConfig.AnionLayout = 3;
