@@ -109,6 +109,7 @@ double CostComparison::Price(int record) const {
 
 void CostComparison::RunCostComparison() {
   eval_.Column = 0;
+  eval_.CostMissing.fill(false);
   eval_.Picking = core::FlagTrue;
   services_.SetMenuEnabled("Mnu_DelProject", false);
   // The picking ends when the columns filled reach the count shown in the dialog; a count
@@ -341,7 +342,8 @@ bool CostComparison::ReadDesignColumn(const fs::path& file) {
   results_.SetFile(k, file.string());
   in.reset();
 
-  RunDesignColumnYear(eval_, results_, Inputs(), loadClass, results_.Skips());
+  eval_.CostMissing.at(static_cast<std::size_t>(k)) =
+      !RunDesignColumnYear(eval_, results_, Inputs(), loadClass, results_.Skips());
   return true;
 }
 
@@ -396,8 +398,9 @@ void CostComparison::FillExistingColumn(const RetrofitFigures& plant) {
           cell, k, core::Format(core::CheckedDiv(u.ResinVolume * value * u.KiloUs, eval_.NetThroughput), net, seps));
     });
   }
-  steps.Run([&] { ComputeRegenerationsPerDay(eval_, results_, seps); });
-  steps.Run([&] { eval_.RegensPerYear = core::ToSingle(350.0 * eval_.RegensPerDay); });
+  // Regenerations kept from the last design would cost the plant in place wrongly.
+  bool costed = steps.Run([&] { ComputeRegenerationsPerDay(eval_, results_, seps); });
+  costed = steps.Run([&] { eval_.RegensPerYear = core::ToSingle(350.0 * eval_.RegensPerDay); }) && costed;
   const double r = input_.CurrencyRate();
   steps.Run([&] { eval_.WacPrice = Price(4) * r; });
   steps.Run([&] { eval_.SacPrice = Price(24) * r; });
@@ -411,7 +414,8 @@ void CostComparison::FillExistingColumn(const RetrofitFigures& plant) {
   eval_.DowntimeDays = 0;
   eval_.CleaningDiWater = 0;
   const CostInputs in = Inputs();
-  steps.Run([&] { ComputeColumnCosts(eval_, results_, in); });
+  costed = steps.Run([&] { ComputeColumnCosts(eval_, results_, in); }) && costed;
+  eval_.CostMissing.at(static_cast<std::size_t>(k)) = !costed;
 
   const double R = eval_.RegensPerYear, kilo = u.KiloUs, w = in.WaterCost;
   put(row::RegensPerDay, eval_.RegensPerDay, "#0.0");
@@ -421,6 +425,8 @@ void CostComparison::FillExistingColumn(const RetrofitFigures& plant) {
   put(row::DiYear, R * plant.DiWater / kilo, "###,##0");
   put(row::DcYear, R * plant.DcWater / kilo, "###,##0");
   put(row::FrYear, R * plant.FrWater / kilo, "###,##0");
+  put(row::Production, R * plant.Throughput / kilo, "###,##0");
+  if (!costed) return ClearColumnCosts(results_, k);
   steps.Run([&] {
     results_.SetCell(row::ResinCost, k,
                      core::Format(eval_.ResinCosts.at(static_cast<std::size_t>(k)), "###,##0", seps));
@@ -432,7 +438,6 @@ void CostComparison::FillExistingColumn(const RetrofitFigures& plant) {
   put(row::TenYearCost, eval_.TenYearCost, "###,##0");
   put(row::DiWaterCost, eval_.DiWaterCost, "#0.00");
   put(row::ProcessCost, eval_.DiWaterCost - w, "#0.##0");
-  put(row::Production, R * plant.Throughput / kilo, "###,##0");
   steps.Run([&] {
     const double produced = core::ParseNumber(results_.Cell(row::Production, k), seps);
     results_.SetCell(row::RegenCostPerM3, k,
@@ -446,19 +451,22 @@ void CostComparison::CompareAndShow(bool existing) {
   core::StepGuard steps(results_.Skips());
   const int m = existing ? eval_.Column : eval_.Column - 1;
   auto P = [&](int r, int k) { return core::ParseNumber(results_.Cell(r, k), seps); };
+  // A column without costs counts as empty: never the cheapest, the dearest or the reference.
+  auto costed = [&](int k) { return k <= m && !eval_.CostMissing.at(static_cast<std::size_t>(k)); };
   double s1 = 0, s2 = 0, l1 = 0;
   float l2 = 0;
   steps.Run([&] {
     std::array<double, 5> slots{};
     for (int i = 0; i < 5; ++i)
-      slots[static_cast<std::size_t>(i)] = i <= m ? eval_.ResinCosts[static_cast<std::size_t>(i)] : 0;
+      slots[static_cast<std::size_t>(i)] = costed(i) ? eval_.ResinCosts[static_cast<std::size_t>(i)] : 0;
     s1 = core::PickSmallestOfFive(slots[4], slots[3], slots[2], slots[1], slots[0], run.VesselSelect);
-    for (int i = 0; i <= m && i < 5; ++i)
-      eval_.ResinCosts[static_cast<std::size_t>(i)] = slots[static_cast<std::size_t>(i)];
+    for (int i = 0; i <= m && i < 5; ++i) {
+      if (costed(i)) eval_.ResinCosts[static_cast<std::size_t>(i)] = slots[static_cast<std::size_t>(i)];
+    }
   });
-  auto copies = [&](int r) {
+  auto copies = [&](int r, bool costsOnly = true) {
     std::array<double, 5> v{};
-    for (int k = 0; k < 5; ++k) v[static_cast<std::size_t>(k)] = P(r, k);
+    for (int k = 0; k < 5; ++k) v[static_cast<std::size_t>(k)] = !costsOnly || k > m || costed(k) ? P(r, k) : 0;
     return v;
   };
   steps.Run([&] {
@@ -474,10 +482,11 @@ void CostComparison::CompareAndShow(bool existing) {
     l1 = core::PickLargestOfFive(v[0], v[1], v[2], v[3], v[4]);
   });
   steps.Run([&] {
-    auto v = copies(row::Production);
+    auto v = copies(row::Production, false);
     l2 = core::ToSingle(core::PickLargestOfFive(v[0], v[1], v[2], v[3], v[4]));
   });
   for (int i = 0; i <= m && i < 5; ++i) {
+    if (!costed(i)) continue;
     steps.Run([&] {
       results_.SetCell(
           row::RelativeResinCost, i,
@@ -516,6 +525,15 @@ void CostComparison::CompareAndShow(bool existing) {
   });
   steps.Run([&] { services_.CenterOnMainForm(results_); });
   results_.Show();
+  std::string missing;
+  for (int k = 0; k <= m && k < 5; ++k) {
+    if (!costed(k)) missing += "\n" + results_.Sheet().Heads[static_cast<std::size_t>(k)];
+  }
+  if (!missing.empty()) {
+    results_.TheUi().MsgBox("The costs of these columns could not be computed from their figures:" + missing +
+                                "\nTheir cost cells are left empty and they are not compared.",
+                            ui::mb::OKOnly + ui::mb::Exclamation);
+  }
   // The saving row means something between new-plant designs only, and with two columns or more.
   if (newPlants && m < 1) results_.SetSavingRow(SavingRow::Hidden);
   services_.SetMenuEnabled("mnu_Save", false);

@@ -68,6 +68,9 @@ struct CostEvaluation {
 
   std::array<double, CostSlots> ResinCosts{};
   std::array<double, CostSlots> RegenCosts{};
+  // Columns of the current run whose costs could not be computed: their cost cells stay empty
+  // and they take no part in the comparison.
+  std::array<bool, CostSlots> CostMissing{};
 };
 
 }  // namespace plz::cost

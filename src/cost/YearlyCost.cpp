@@ -83,7 +83,15 @@ void ComputeColumnCosts(CostEvaluation& eval, const CostRows& rows, const CostIn
   }
 }
 
-void RunDesignColumnYear(CostEvaluation& eval, CostRows& rows, const CostInputs& in, int filteredLoadClass,
+void ClearColumnCosts(CostRows& rows, int column) {
+  for (int r : {row::ResinCost, row::RelativeResinCost, row::AcidCost, row::NaohCost, row::WaterCost, row::RegenCost,
+                row::RegenCostPerM3, row::TenYearCost, row::ProcessCost, row::RelativeProcessCost, row::RelativeSaving,
+                row::DiWaterCost}) {
+    rows.SetCell(r, column, "");
+  }
+}
+
+bool RunDesignColumnYear(CostEvaluation& eval, CostRows& rows, const CostInputs& in, int filteredLoadClass,
                          core::SkipLog& skips) {
   core::StepGuard steps(skips);
   const int k = eval.Column;
@@ -95,7 +103,8 @@ void RunDesignColumnYear(CostEvaluation& eval, CostRows& rows, const CostInputs&
   const bool blocked = Blocked(pc.CationRegenSys) || Blocked(pc.AnionRegenSys);
   const bool cationCleaned = Cleaned(pc.CationRegenSys), anionCleaned = Cleaned(pc.AnionRegenSys);
 
-  steps.Run([&] { ComputeRegenerationsPerDay(eval, rows, seps); });
+  // Regenerations a day kept from an earlier column would cost this one wrongly.
+  bool costed = steps.Run([&] { ComputeRegenerationsPerDay(eval, rows, seps); });
   if (blocked) {
     steps.Run([&] {
       eval.RegensPerDay = eval.RegensPerDay * 0.95f * 0.95f;
@@ -153,7 +162,7 @@ void RunDesignColumnYear(CostEvaluation& eval, CostRows& rows, const CostInputs&
     steps.Run([&] { Put(rows, row::AcidYear, k, R * eval.AcidPerRegen * 1.1 / 1000, "###,##0", seps); });
     steps.Run([&] { Put(rows, row::NaohYear, k, R * eval.NaohPerRegen * 1.1 / 1000, "###,##0", seps); });
   }
-  steps.Run([&] { ComputeColumnCosts(eval, rows, in); });
+  costed = steps.Run([&] { ComputeColumnCosts(eval, rows, in); }) && costed;
 
   const double kilo = u.KiloUs, t = in.WaterCost;
   steps.Run(
@@ -166,19 +175,26 @@ void RunDesignColumnYear(CostEvaluation& eval, CostRows& rows, const CostInputs&
     const double extra = cationCleaned ? 4 * eval.FrWaterPerRegen : 0.0;
     Put(rows, row::FrYear, k, (extra + R * eval.FrWaterPerRegen) / kilo, "###,##0", seps);
   });
-  steps.Run([&] { Put(rows, row::ResinCost, k, eval.ResinCosts.at(static_cast<std::size_t>(k)), "###,##0", seps); });
-  steps.Run([&] { Put(rows, row::AcidCost, k, eval.AcidCost, "###,##0", seps); });
-  steps.Run([&] { Put(rows, row::NaohCost, k, eval.NaohCost, "###,##0", seps); });
-  steps.Run([&] { Put(rows, row::WaterCost, k, eval.ServiceWaterCost, "###,##0", seps); });
-  steps.Run([&] { Put(rows, row::RegenCost, k, eval.RegenCost, "###,##0", seps); });
-  steps.Run([&] { Put(rows, row::TenYearCost, k, eval.TenYearCost, "###,##0", seps); });
-  steps.Run([&] { Put(rows, row::DiWaterCost, k, eval.DiWaterCost, "#0.000", seps); });
-  steps.Run([&] { Put(rows, row::ProcessCost, k, eval.DiWaterCost - t, "#0.##0", seps); });
+  if (costed) {
+    steps.Run([&] { Put(rows, row::ResinCost, k, eval.ResinCosts.at(static_cast<std::size_t>(k)), "###,##0", seps); });
+    steps.Run([&] { Put(rows, row::AcidCost, k, eval.AcidCost, "###,##0", seps); });
+    steps.Run([&] { Put(rows, row::NaohCost, k, eval.NaohCost, "###,##0", seps); });
+    steps.Run([&] { Put(rows, row::WaterCost, k, eval.ServiceWaterCost, "###,##0", seps); });
+    steps.Run([&] { Put(rows, row::RegenCost, k, eval.RegenCost, "###,##0", seps); });
+    steps.Run([&] { Put(rows, row::TenYearCost, k, eval.TenYearCost, "###,##0", seps); });
+    steps.Run([&] { Put(rows, row::DiWaterCost, k, eval.DiWaterCost, "#0.000", seps); });
+    steps.Run([&] { Put(rows, row::ProcessCost, k, eval.DiWaterCost - t, "#0.##0", seps); });
+  }
   steps.Run([&] { Put(rows, row::Production, k, R * eval.NetThroughput / kilo, "###,##0", seps); });
+  if (!costed) {
+    ClearColumnCosts(rows, k);
+    return false;
+  }
   steps.Run([&] {
     Put(rows, row::RegenCostPerM3, k, core::CheckedDiv(eval.RegenCost, Number(rows, row::Production, k, seps)) + t,
         "##0.##0", seps);
   });
+  return true;
 }
 
 }  // namespace plz::cost

@@ -51,9 +51,14 @@ void ComputeRegenerationsPerDay(CostEvaluation& eval, const CostRows& rows, cons
 // the first step that cannot be computed; the values it would have set after that keep theirs.
 void ComputeColumnCosts(CostEvaluation& eval, const CostRows& rows, const CostInputs& in);
 
+// The cost rows of a column (resin, chemicals, water, regeneration, ten years, per m3 and the
+// relative rows), emptied: its costs are missing.
+void ClearColumnCosts(CostRows& rows, int column);
+
 // The yearly block of a design column read from its project file: every step that fails is
-// skipped and the rows it would have written keep their text.
-void RunDesignColumnYear(CostEvaluation& eval, CostRows& rows, const CostInputs& in, int filteredLoadClass,
+// skipped and the rows it would have written keep their text. False when the costs could not be
+// computed; the cost rows are empty then.
+bool RunDesignColumnYear(CostEvaluation& eval, CostRows& rows, const CostInputs& in, int filteredLoadClass,
                          core::SkipLog& skips);
 
 }  // namespace plz::cost

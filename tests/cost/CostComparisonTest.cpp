@@ -250,6 +250,7 @@ TEST_F(CostComparisonTest, FilesThatCannotBeComparedAreRefused) {
   us.units = "4";
   SavedDesign olderUs = us;
   olderUs.format = "NEW SAVING FORMAT";
+  olderUs.process = "DEMINERALISATION";  // the older format names its process
   const std::pair<SavedDesign, const char*> cases[] = {
       {noEco, "does not allow Economical evaluation"},
       {softening, "does not allow Economical evaluation"},
@@ -274,6 +275,7 @@ TEST_F(CostComparisonTest, AFileWithoutCostLeavesTheCostToTheEngineer) {
   d.waterCost = "0";
   for (const char* format : {"SAVING FORMAT 6", "NEW SAVING FORMAT"}) {
     d.format = format;
+    d.process = d.format == "NEW SAVING FORMAT" ? "DEMINERALISATION" : "1";
     EXPECT_EQ(windows.Comparison().AcceptPickedFile(Write("nocost.k0", d)), CostComparison::Pick::NoCost) << format;
   }
   windows.Comparison().TakeWaterCost("0.75");
@@ -353,6 +355,62 @@ TEST_F(CostComparisonTest, RetrofitAddsTheExistingColumn) {
   EXPECT_EQ(Cell(row::AcidYear, 1), "210");
   EXPECT_DOUBLE_EQ(eval.SbaPrice, 12);           // Orvane N2 without a WBA volume
   EXPECT_EQ(Cell(row::ResinCost, 1), "66,000");  // 6,000 litres SAC x 3 + 4,000 litres SBA x 12
+}
+
+// Figures of the plant in place whose costs overflow or divide by no regeneration: its cost cells
+// are empty, it is neither the cheapest nor the reference of the relative rows, and the engineer
+// is told.
+TEST_F(CostComparisonTest, APlantInPlaceWithoutComputableCostsIsShownMissing) {
+  struct Case {
+    const char* what;
+    void (*spoil)(RetrofitFigures&);
+    bool costed;
+  };
+  const Case cases[] = {
+      {"sound figures", [](RetrofitFigures&) {}, true},
+      {"NaOH 1e308 kg", [](RetrofitFigures& f) { f.Caustic = 1e308; }, false},
+      {"DI water 1e308 m3", [](RetrofitFigures& f) { f.DiWater = 1e308; }, false},
+      {"SAC volume 1e308 l", [](RetrofitFigures& f) { f.Volumes[1] = 1e308; }, false},
+      {"throughput 1e308 m3: no regeneration", [](RetrofitFigures& f) { f.Throughput = 1e308; }, false},
+      {"regeneration of 1e308 h", [](RetrofitFigures& f) { f.Duration = 1e308; }, false},
+  };
+  const int costRows[] = {row::ResinCost,   row::RelativeResinCost,   row::AcidCost,       row::NaohCost,
+                          row::WaterCost,   row::RegenCost,           row::RegenCostPerM3, row::TenYearCost,
+                          row::ProcessCost, row::RelativeProcessCost, row::RelativeSaving, row::DiWaterCost};
+  const fs::path design = Write("new.k0", SavedDesign{});
+  for (const Case& c : cases) {
+    RetrofitFigures f;
+    f.LinesText = "2";
+    f.Lines = 2;
+    f.LinesInService = 2;
+    f.NetFlow = 100;
+    f.Throughput = 2000;
+    f.Acid = 300;
+    f.Caustic = 150;
+    f.DiWater = 20;
+    f.DcWater = 10;
+    f.FrWater = 30;
+    f.Duration = 4;
+    f.Volumes = {0, 3000, 0, 2000};
+    c.spoil(f);
+    eval.Column = 0;
+    ASSERT_TRUE(windows.Comparison().ReadDesignColumn(design)) << c.what;
+    eval.Column = 1;
+    windows.Comparison().FillExistingColumn(f);
+    if (!c.costed) Answer("could not be computed");
+    windows.Comparison().CompareAndShow(true);
+    EXPECT_EQ(eval.CostMissing[1], !c.costed) << c.what;
+    EXPECT_EQ(results.Label1(1).Caption(), "Existing") << c.what;
+    for (int r : costRows) EXPECT_EQ(Cell(r, 1).empty(), !c.costed) << c.what << ", row " << r;
+    if (!c.costed) {
+      EXPECT_EQ(state.RunState.VesselSelect, 0) << c.what;
+      EXPECT_EQ(Cell(row::RelativeResinCost, 0), "100.0") << c.what;
+      EXPECT_EQ(Cell(row::RelativeProcessCost, 0), "100.0") << c.what;
+    }
+    state.RunState.ProgramUnload = core::FlagTrue;
+    results.Unload();
+    state.RunState.ProgramUnload = core::FlagFalse;
+  }
 }
 
 }  // namespace

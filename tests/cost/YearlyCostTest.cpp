@@ -246,8 +246,8 @@ TEST_F(DesignColumn, AirBlockRaisesWaterAndChemicals) {
   EXPECT_EQ(Cell(row::AcidNet), "100");  // no days out of service: kept
 }
 
-// Without throughput the cost of one m3 cannot be computed: those rows keep their text, the
-// rows before them are written, and the run goes on to the end.
+// Without throughput the cost of one m3 cannot be computed: the yearly amounts are written, every
+// cost row of the column is left empty, and the run goes on to the end.
 TEST_F(DesignColumn, AFailingStepLeavesItsRowAndGoesOn) {
   config.CationRegenSys = 1;
   config.AnionRegenSys = 1;
@@ -260,12 +260,14 @@ TEST_F(DesignColumn, AFailingStepLeavesItsRowAndGoesOn) {
   rows.SetCell(row::Lines, 0, "1");
   rows.SetCell(row::DiWaterCost, 0, "old");
   rows.SetCell(row::RegenCostPerM3, 0, "old");
-  Run();
+  EXPECT_FALSE(RunDesignColumnYear(eval, rows, Inputs(), 21, skips));
   EXPECT_EQ(Cell(row::RegensPerYear), "350");
-  EXPECT_EQ(Cell(row::AcidCost), "7,000");     // 350 x 100 kg / 1000 x 200
-  EXPECT_EQ(Cell(row::DiWaterCost), "0.000");  // the first pass had no DI water cost yet
+  EXPECT_EQ(Cell(row::AcidYear), "35");  // 350 x 100 kg / 1000
   EXPECT_EQ(Cell(row::Production), "0");
-  EXPECT_EQ(Cell(row::RegenCostPerM3), "old");
+  for (int r :
+       {row::AcidCost, row::ResinCost, row::TenYearCost, row::DiWaterCost, row::ProcessCost, row::RegenCostPerM3}) {
+    EXPECT_EQ(Cell(r), "") << "row " << r;
+  }
   EXPECT_GT(skips.Count(), 0u);
 }
 
