@@ -1,6 +1,5 @@
 #include "projectfile/OlderProjectLayout.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -42,18 +41,14 @@ struct Refused {
   std::string What;
 };
 
-// Past the end of the file every line reads as the last one, as the line buffer keeps it.
-void PadToCount(std::vector<std::string>& lines, std::size_t count) {
-  if (lines.size() < count) lines.resize(count, lines.back());
-}
-
 class Reader {
  public:
-  Reader(std::vector<std::string>& lines, const core::NumberSeparators& seps) : lines_(lines), dec_(seps) {}
+  Reader(const std::vector<std::string>& lines, const core::NumberSeparators& seps) : lines_(lines), dec_(seps) {}
 
   std::size_t Next() const { return next_; }
-  Span Take(std::size_t count) {
-    PadToCount(lines_, next_ + count);
+  Span Take(std::size_t count, std::string_view what) {
+    if (count > lines_.size() - next_)
+      throw Refused{lines_.size() + 1, "the file ends inside the " + std::string(what)};
     const Span s{next_, count};
     next_ += count;
     return s;
@@ -65,7 +60,7 @@ class Reader {
   std::size_t Size() const { return lines_.size(); }
 
  private:
-  std::vector<std::string>& lines_;
+  const std::vector<std::string>& lines_;
   LineDecoder dec_;
   std::size_t next_ = 0;
 };
@@ -111,19 +106,21 @@ OlderResult ReadOlderProject(std::vector<std::string> lines, bool metricNow, con
     r.Error = {kMaxProjectLines + 1, "more lines than any project has"};
     return r;
   }
-  if (lines.size() < 3 || LineDecoder::Trimmed30(lines[2]) != kOlderFormatTag) {
+  if (lines.size() < static_cast<std::size_t>(kOlderHeaderLines)) {
+    r.Error = {lines.size() + 1, "the file ends inside its header"};
+    return r;
+  }
+  if (LineDecoder::Trimmed30(lines[2]) != kOlderFormatTag) {
     r.Error = {3, "no project of the previous format"};
     return r;
   }
-  const std::size_t written = lines.size();
-  PadToCount(lines, kOlderHeaderLines);
   Header(lines, seps, metricNow, r);
   if (r.Mismatch != 0) return r;
 
   OlderProject p;
   try {
     Reader in(lines, seps);
-    in.Take(kOlderHeaderLines);
+    in.Take(kOlderHeaderLines, "header");
     p.Description = lines[0];
     p.NameRef = lines[1];
     p.Metric = metricNow;
@@ -143,21 +140,22 @@ OlderResult ReadOlderProject(std::vector<std::string> lines, bool metricNow, con
     p.Addressee[1] = in.Index(49);
 
     if (IsPlatingProcess(p.ProcessCode)) {
-      const Span fixed = in.Take(older::PlatingFixed);
+      const Span fixed = in.Take(older::PlatingFixed, "electro-plating section");
       const double items = std::nearbyint(core::ParseNumber(in.Trimmed(fixed.First + 14), seps));
-      const std::size_t left = written > in.Next() ? written - in.Next() : 0;
+      const std::size_t left = lines.size() - in.Next();
       if (items > static_cast<double>(left / older::PlatingPerItem))
         throw Refused{fixed.First + 15, "more load items than the file holds"};
       p.PlatingRows = items > 0 ? static_cast<int>(items) : 0;
-      in.Take(static_cast<std::size_t>(p.PlatingRows) * older::PlatingPerItem);
+      in.Take(static_cast<std::size_t>(p.PlatingRows) * older::PlatingPerItem, "load items");
       p.Plating = {fixed.First, fixed.Count + static_cast<std::size_t>(p.PlatingRows) * older::PlatingPerItem};
     }
-    p.FeedWater = in.Take(older::FeedWater);
+    p.FeedWater = in.Take(older::FeedWater, "feed-water section");
     p.Condensate =
         in.Take(p.ProcessCode == core::process::CondensatePolishing ? older::CondensateFirst + older::CondensateRest
-                                                                    : older::CondensateFirst);
-    p.PlantParam = in.Take(older::PlantParam);
-    p.Layout = in.Take(older::Layout);
+                                                                    : older::CondensateFirst,
+                "condensate section");
+    p.PlantParam = in.Take(older::PlantParam, "plant section");
+    p.Layout = in.Take(older::Layout, "layout section");
     auto at = [&](const Span& sp, std::size_t k) -> const std::string& { return lines[sp.First + k - 1]; };
     p.CationVesselKey = TextBeforeOne(at(p.Layout, 2));
     p.AnionVesselKey = TextBeforeOne(at(p.Layout, 7));
@@ -168,41 +166,45 @@ OlderResult ReadOlderProject(std::vector<std::string> lines, bool metricNow, con
     // leaves the list on its last entry, a stage.
     p.WaterPolishing = !p.PolishKey || *p.PolishKey != "None" || p.ProcessCode == core::process::DiPolishing;
     p.WorkingMb = cationSystem == "Working MB" || anionSystem == "Working MB";
-    p.WaterQuality = in.Take(older::WaterQuality + (p.WaterPolishing ? older::WaterPolishing : 0));
-    p.PlantEnd = in.Take(older::PlantEnd);
-    p.Regeneration = in.Take(older::Regeneration);
-    p.Resin = in.Take(older::Resin);
+    p.WaterQuality =
+        in.Take(older::WaterQuality + (p.WaterPolishing ? older::WaterPolishing : 0), "treated-water section");
+    p.PlantEnd = in.Take(older::PlantEnd, "plant section");
+    p.Regeneration = in.Take(older::Regeneration, "regeneration section");
+    p.Resin = in.Take(older::Resin, "resin section");
     if (p.WaterPolishing || cationSystem == "Working MB" || p.ProcessCode == core::process::CondensatePolishing)
-      p.Polishing = in.Take(older::Polishing);
-    in.Take(1);
-    if (p.DesignType != core::design_type::NewPlant) p.Existing = in.Take(older::Existing);
-    p.Parameters = in.Take(1).First;
+      p.Polishing = in.Take(older::Polishing, "polishing section");
+    in.Take(1, "resin section");
+    if (p.DesignType != core::design_type::NewPlant) p.Existing = in.Take(older::Existing, "existing-plant section");
+    p.Parameters = in.Take(1, "design parameters").First;
 
     std::size_t after = 0;
     if (p.WorkingMb) {
-      in.Take(p.DesignType == core::design_type::NewPlant ? older::MixedBedBlocksNew : older::MixedBedBlocksOther);
+      in.Take(p.DesignType == core::design_type::NewPlant ? older::MixedBedBlocksNew : older::MixedBedBlocksOther,
+              "design parameters");
       p.BlockLimit = in.Next();
       after = in.Next();
     } else {
-      for (std::size_t i = p.Parameters; i < written; ++i) {
+      for (std::size_t i = p.Parameters; i < lines.size(); ++i) {
         if (in.Trimmed(i) == kSafetyFactorKeyword) {
           p.SafetyFactor = i;
           break;
         }
       }
       if (p.SafetyFactor) {
-        PadToCount(lines, *p.SafetyFactor + 1 + older::SafetyFactorTail);
+        if (*p.SafetyFactor + older::SafetyFactorTail >= lines.size())
+          throw Refused{lines.size() + 1, "the file ends inside the safety factors"};
         p.BlockLimit = *p.SafetyFactor;
         after = *p.SafetyFactor + 1 + older::SafetyFactorTail;
       } else {
-        // The scan ran to the end: the blocks read the whole rest, and the buffer, still on the
-        // last line, opens the scavenger section only when that line is its keyword.
-        p.BlockLimit = std::max(written, p.Parameters + 1);
-        after = written - 1;
+        // The scan ran to the end: the blocks read the whole rest, and the scavenger section
+        // opens only when the last line is its keyword.
+        p.BlockLimit = lines.size();
+        after = lines.size() - 1;
       }
     }
-    if (after < written && in.Trimmed(after) == kScavengerKeyword) {
-      PadToCount(lines, after + older::Scavenger);
+    if (after < lines.size() && in.Trimmed(after) == kScavengerKeyword) {
+      if (older::Scavenger > lines.size() - after)
+        throw Refused{lines.size() + 1, "the file ends inside the scavenger section"};
       p.Scavenger = {after, older::Scavenger};
     }
   } catch (const Refused& e) {

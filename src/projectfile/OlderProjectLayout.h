@@ -11,10 +11,10 @@
 
 // The structure of a project file of the previous format: one value a line, every section at
 // its place by the process, the design type and the layout texts, the design parameters up to
-// the "SAFETY FACTOR" line and an optional scavenger section. The whole file is laid out before
-// anything is filled from it. A file that ends early reads on with its last line in every line
-// after it; only a process the windows do not know, or more load items than the file holds, is
-// refused with its line.
+// the "SAFETY FACTOR" line (or, without one, to the end of the file) and an optional scavenger
+// section. The whole file is laid out before anything is filled from it; an unknown process, a
+// count of load items the file cannot hold or a file that ends inside a section is refused with
+// its line.
 namespace plz::projectfile {
 
 inline constexpr int kOlderHeaderLines = 50;

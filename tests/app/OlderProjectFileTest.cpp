@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Program.h"
+#include "core/NumberText.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "projectfile/OlderProjectLayout.h"
@@ -14,7 +14,6 @@
 #include "shell/MainMenu.h"
 #include "support/HeadlessUi.h"
 #include "support/TempFolder.h"
-#include "ui/HeadlessBackend.h"
 #include "water/FeedWaterUnits.h"
 
 namespace fs = std::filesystem;
@@ -147,50 +146,42 @@ TEST_F(OlderProjectFileTest, AnOpenedFileSavesAndReopensUnchanged) {
   }
 }
 
-// Answers every message with its first button: the windows filled from a cut file give the
-// notices of whatever their lists end on.
-class FirstAnswer : public ui::HeadlessDriver {
- public:
-  bool Step(const ui::LoopInfo&) override { return false; }
-  std::optional<int> AnswerMessageBox(const ui::MessageBoxRequest& box) override {
-    switch (box.ButtonSet()) {
-      case ui::mb::AbortRetryIgnore: return ui::mb::Abort;
-      case ui::mb::RetryCancel: return ui::mb::Retry;
-      case ui::mb::YesNo:
-      case ui::mb::YesNoCancel: return ui::mb::Yes;
-      default: return ui::mb::OK;
-    }
-  }
-  std::optional<std::optional<std::string>> AnswerInputBox(const ui::InputBoxRequest&) override {
-    return std::optional<std::string>();
-  }
-};
-
-// A file cut short opens: every line after the cut reads as the last one kept. Only load items
-// that the file cannot hold are refused.
-TEST_F(OlderProjectFileTest, ACutFileOpensWhereverItIsCut) {
-  FirstAnswer answers;
-  backend.SetDriver(&answers);
+// A file cut short is refused with the line where it ends, and the open project stays. Only
+// the rest that is optional may be missing: the scavenger section, and without a working mixed
+// bed the "SAFETY FACTOR" line, so the design parameters then read to the end of the file.
+TEST_F(OlderProjectFileTest, ACutFileOpensNothingWhereverItIsCut) {
   for (const char* name : {"demineralisation.k0", "plating.k0", "mixedbed-retrofit.k0", "softening-evaluation.k0"}) {
     SCOPED_TRACE(name);
     const std::vector<std::string> lines = projectfile::SplitProjectLines(test::ReadFileBytes(kFixtures / name));
-    const fs::path cut = tmp / "plenzo" / "ProjPlz" / "cut.k0";
+    const projectfile::OlderResult whole = projectfile::ReadOlderProject(lines, true, core::SeparatorsFor('.'));
+    ASSERT_TRUE(whole.Project);
+    const projectfile::OlderProject& layout = *whole.Project;
+    ASSERT_TRUE(layout.WorkingMb || layout.SafetyFactor);
     const bool plating = std::string(name) == "plating.k0";
-    // From the process line on; the plating file's three load items end on line 80.
-    for (std::size_t n = plating ? 80 : 23; n < lines.size(); n += n + 12 < lines.size() ? 11 : 1) {
+    const fs::path cut = tmp / "plenzo" / "ProjPlz" / "cut.k0";
+    fs::path open = Fixture(name);
+    ASSERT_TRUE(Open(open));
+    program->ProjectFile().Reference().Text1(1).SetText("Still open");
+    for (std::size_t n = 1; n < lines.size(); ++n) {
+      if (projectfile::LineDecoder::Trimmed30(lines[n]) == "SCAVENGER") continue;
       test::WriteFileBytes(cut, Joined(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(n))));
-      EXPECT_TRUE(Open(cut)) << "cut after line " << n;
+      if (!layout.WorkingMb && n > layout.Parameters && n <= *layout.SafetyFactor) {
+        EXPECT_TRUE(Open(cut)) << "cut after line " << n;
+        open = cut;
+        program->ProjectFile().Reference().Text1(1).SetText("Still open");
+        continue;
+      }
+      // The plating file's count of load items is on line 65, its three items end on line 80.
+      const std::string message = n < 3 ? std::string("cannot be opened")
+                                  : plating && n >= 65 && n < 80
+                                      ? std::string("line 65: more load items than the file holds")
+                                      : "(line " + std::to_string(n + 1) + ": the file ends inside";
+      backend.AnswerMessageBox(ui::mb::OK, message);
+      EXPECT_FALSE(Files().OpenFile(cut)) << "cut after line " << n;
+      EXPECT_EQ(File().NameofFiLe, open.string()) << "cut after line " << n;
+      EXPECT_EQ(program->ProjectFile().Reference().Text1(1).Text(), "Still open") << "cut after line " << n;
     }
   }
-  // A cut inside the load items leaves a count that the file does not hold.
-  const std::vector<std::string> lines = projectfile::SplitProjectLines(test::ReadFileBytes(kFixtures / "plating.k0"));
-  const fs::path cut = tmp / "plenzo" / "ProjPlz" / "cut.k0";
-  test::WriteFileBytes(cut, Joined(std::vector<std::string>(lines.begin(), lines.begin() + 70)));
-  program->ProjectFile().Reference().Text1(1).SetText("Still open");
-  backend.AnswerMessageBox(ui::mb::OK, "line 65: more load items than the file holds");
-  EXPECT_FALSE(Files().OpenFile(cut));
-  EXPECT_EQ(program->ProjectFile().Reference().Text1(1).Text(), "Still open");
-  backend.SetDriver(nullptr);
 }
 
 struct Variant {

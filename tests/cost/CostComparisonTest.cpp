@@ -4,6 +4,7 @@
 #include <deque>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CostFixture.h"
@@ -250,7 +251,7 @@ TEST_F(CostComparisonTest, FilesThatCannotBeComparedAreRefused) {
   us.units = "4";
   SavedDesign olderUs = us;
   olderUs.format = "NEW SAVING FORMAT";
-  olderUs.process = "DEMINERALISATION";  // the older format names its process
+  olderUs.process = "DEMINERALISATION";
   const std::pair<SavedDesign, const char*> cases[] = {
       {noEco, "does not allow Economical evaluation"},
       {softening, "does not allow Economical evaluation"},
@@ -273,9 +274,9 @@ TEST_F(CostComparisonTest, AFileWithoutCostLeavesTheCostToTheEngineer) {
   stores.WriteDefaultTable(true, table);
   SavedDesign d;
   d.waterCost = "0";
-  for (const char* format : {"SAVING FORMAT 6", "NEW SAVING FORMAT"}) {
+  for (const auto& [format, process] : {std::pair{"SAVING FORMAT 6", "1"}, {"NEW SAVING FORMAT", "DEMINERALISATION"}}) {
     d.format = format;
-    d.process = d.format == "NEW SAVING FORMAT" ? "DEMINERALISATION" : "1";
+    d.process = process;
     EXPECT_EQ(windows.Comparison().AcceptPickedFile(Write("nocost.k0", d)), CostComparison::Pick::NoCost) << format;
   }
   windows.Comparison().TakeWaterCost("0.75");

@@ -18,6 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         continue;
       }
       const OlderProject& p = *r.Project;
+      // Nothing is read past the end of the file: the project holds the file's own lines.
+      if (p.Lines.size() != lines.size()) __builtin_trap();
       const Span spans[] = {p.Plating,  p.FeedWater,    p.Condensate, p.PlantParam, p.Layout,   p.WaterQuality,
                             p.PlantEnd, p.Regeneration, p.Resin,      p.Polishing,  p.Existing, p.Scavenger};
       for (const Span& s : spans) {
