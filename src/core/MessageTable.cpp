@@ -767,9 +767,11 @@ std::vector<MessageEntry> BuildCatalogue() {
        {F(AskCriticalNo, "Plenzo will now switch to RO permeate demineralization.\nPlease confirm your choice.")}},
       {M(LiteratureDownload),
        {F(Box(Information, MsgButtons::OkCancel),
-          "The next page holds a link to the Norvel web site,\n"
-          "where the resin literature is available as PDF files.\n"
-          "Plenzo handles the literature downloaded into its literature folder.")}},
+          "The resin literature comes as PDF files from the technical service of the resin maker;\n"
+          "the next page says how to reach it.\n"
+          "Save the PDF files into the Plenzo literature folder\n"
+          "{=LiteratureFolder}\n"
+          "so that Plenzo shows them in its literature browser.")}},
       {M(ConfirmDeleteMessage), {D(costInfo, "\n\n\n\n")}},
       {M(DefaultSuspendedSolids),
        {F(AskInformationNo,

@@ -247,7 +247,8 @@ double CationThroughput(const DesignContext& ctx) {
 
 // ---- Assisted design ----
 
-void AssistedInput(DesignContext& ctx) {
+// `calculated`: the engineer's Calculate on the last results already handed in this trial.
+void AssistedInput(DesignContext& ctx, bool calculated) {
   AnionTrainRvp& r = ctx.Records.AnionTrainRvp;
   core::WorkingStores& st = ctx.Stores;
   const bool layered = ctx.State.PlantConfig.AnionLayout == core::anion_layout::WbaSbaLayered && !Evaluation(ctx);
@@ -258,7 +259,8 @@ void AssistedInput(DesignContext& ctx) {
     if (r.OptimumPanel == 2) ShowAnionOptimumExisting(ctx);
     for (int k = 0; k <= 15; ++k) view->SetResult(k, std::string());
     view->SetCationThroughput(FormatValue(ctx, CationThroughput(ctx), "###,##0"));
-    view->EnableContinue(false);
+    // The Calculate that handed in this trial enabled Continue already.
+    if (!calculated) view->EnableContinue(false);
     view->SetBox(9, FormatValue(ctx, st.ReadRegenValue(R::WbaSafetyCoefficient), "#0.00"));
     view->SetBox(10, FormatValue(ctx, st.ReadRegenValue(R::SbaSafetyCoefficient), "#0.00"));
     view->SetBox(11, FormatValue(ctx, st.ReadRegenValue(R::AnionRegenRatio), "##0"));
@@ -272,7 +274,7 @@ void AssistedInput(DesignContext& ctx) {
       view->SetBox(0, NumberText(ctx, st.ReadRegenValue(R::BoronEndpoint)));
       if (layered) view->SetBox(1, NumberText(ctx, st.ReadRegenValue(R::ExistingAnionValue141)));
       view->Calc();
-    } else {
+    } else if (!calculated) {
       view->TakeTurn();
     }
   }
@@ -626,6 +628,7 @@ void RunAnionTrainLoopExisting(DesignContext& ctx) {
       core::IsSet(s.RunState.Unlocked) ? ctx.Stores.ReadDefaultValue(core::Defaults::MaxWbaEndpointOverrun) / 100 : 0.8;
   r.ServiceFlow = s.PlantInput.NetFlow;
   bool done = false;
+  bool calculated = false;
   for (int cycle = 0; !done; ++cycle) {
     if (cycle == kMaxTrainPasses) {
       NoteTrainIncomplete(ctx);
@@ -633,7 +636,7 @@ void RunAnionTrainLoopExisting(DesignContext& ctx) {
     }
     r.WbaThroughput = r.SbaThroughput = 0;
     CalcExistingResinVolumes(ctx);
-    if (Assisted(ctx)) AssistedInput(ctx);
+    if (Assisted(ctx)) AssistedInput(ctx, calculated);
     for (int pass = 1; pass <= 5; ++pass) {
       Geometry(ctx);
       if (r.OperatingMode == 1) {
@@ -671,6 +674,9 @@ void RunAnionTrainLoopExisting(DesignContext& ctx) {
       ScanLoop(ctx);
       if (Assisted(ctx)) {
         if (AssistedResults(ctx, pass)) done = true;
+        // Only a valid Calculate or Continue hides the open window.
+        const ExistingDuoBedView* view = View(ctx);
+        calculated = pass == 5 && !done && view != nullptr && view->IsOpen();
       } else {
         r.Throughput = Pair(r);
         r.ResinLoading = CheckedDiv(Load(ctx) * r.Throughput, r.WbaVolume + Vs(ctx));

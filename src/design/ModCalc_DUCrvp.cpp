@@ -202,7 +202,8 @@ void TakeParameters(DesignContext& ctx) {
 
 // ---- Assisted design ----
 
-void AssistedInput(DesignContext& ctx, double& previousAcid) {
+// `calculated`: the engineer's Calculate on the last results already handed in this trial.
+void AssistedInput(DesignContext& ctx, double& previousAcid, bool calculated) {
   CationTrainRvp& r = ctx.Records.CationTrainRvp;
   core::DesignState& s = ctx.State;
   core::WorkingStores& st = ctx.Stores;
@@ -214,21 +215,22 @@ void AssistedInput(DesignContext& ctx, double& previousAcid) {
     view->Open(ctx);
     view->SetWide(r.OptimumPanel == 2);
     if (r.OptimumPanel == 2) ShowCationOptimumExisting(ctx);
-    view->EnableContinue(false);
+    // The Calculate that handed in this trial enabled Continue already.
+    if (!calculated) view->EnableContinue(false);
     for (int k = 0; k <= 6; ++k) view->SetResult(k, std::string());
     view->SetBox(5, FormatValue(ctx, st.ReadRegenValue(R::WacSafetyCoefficient), "#0.00"));
     view->SetBox(6, FormatValue(ctx, st.ReadRegenValue(R::SacSafetyCoefficient), "#0.00"));
     view->SetBox(7, FormatValue(ctx, st.ReadRegenValue(R::CationRegenRatio), "##0"));
     const double volume = st.ReadRegenValue(R::CationAcidVolume);
     view->SetBox(3, volume == 0 ? std::string() : NumberText(ctx, volume));
-    view->SetBox(2, NumberText(ctx, Evaluation(ctx) ? st.ReadRegenValue(R::CationAcidAmount) : r.AcidAmount));
+    view->SetBox(2, FormatValue(ctx, Evaluation(ctx) ? st.ReadRegenValue(R::CationAcidAmount) : r.AcidAmount, "#,##0"));
     if (layered) view->EnableBox(1, true);
     ctx.Host.SetBusy(false);
     if (silent) {
       view->SetBox(0, NumberText(ctx, st.ReadRegenValue(R::WacEndpointValue)));
       if (layered) view->SetBox(1, NumberText(ctx, st.ReadRegenValue(R::ExistingCationParameter)));
       view->Calc();
-    } else {
+    } else if (!calculated) {
       view->TakeTurn();
     }
   }
@@ -549,6 +551,7 @@ void RunCationTrainLoopExisting(DesignContext& ctx) {
       core::IsSet(s.RunState.Unlocked) ? ctx.Stores.ReadDefaultValue(core::Defaults::MaxWacEndpointOverrun) / 100 : 0.8;
   double previousAcid = 0;
   bool done = false;
+  bool calculated = false;
   for (int outer = 0; !done; ++outer) {
     if (outer == kMaxTrainPasses) {
       NoteTrainIncomplete(ctx);
@@ -563,7 +566,7 @@ void RunCationTrainLoopExisting(DesignContext& ctx) {
       continue;
     }
     if (r.OperatingMode == 2) {
-      AssistedInput(ctx, previousAcid);
+      AssistedInput(ctx, previousAcid, calculated);
     } else {
       ctx.Host.SetBusy(true);
       r.AlkalinityEndpoint = r.MaxAlkalinityEndpoint;
@@ -571,6 +574,9 @@ void RunCationTrainLoopExisting(DesignContext& ctx) {
     PassLoop(ctx, previousAcid);
     if (r.OperatingMode == 2) {
       done = AssistedResults(ctx);
+      // Only a valid Calculate or Continue hides the open window.
+      const ExistingDuoBedView* view = View(ctx);
+      calculated = !done && view != nullptr && view->IsOpen();
     } else {
       done = CloseScanPass(ctx);
     }

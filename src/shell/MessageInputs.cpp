@@ -7,6 +7,7 @@
 #include "core/MessageValues.h"
 #include "core/NumberText.h"
 #include "core/StoreRecords.h"
+#include "shell/Folders.h"
 
 namespace plz::shell {
 
@@ -60,6 +61,7 @@ std::string MessageInputs::StateValue(std::string_view key) const {
   if (key == "MaxWacEndpointOverrun") return limitText(core::Defaults::MaxWacEndpointOverrun, 80);
   if (key == "MaxWbaShareLba") return limitText(core::Defaults::MaxWbaShareLba, 60);
   if (key == "CurrentFolder") return state_.RunState.StartFolder.string();
+  if (key == "LiteratureFolder") return FindNoCase(state_.RunState.StartFolder, kLiteratureFolderName).string();
   if (key == "ResidualSilicaLimit") {
     // The feed-water window may register the silica of its box in place of the one read in.
     return core::DoubleText(core::ResidualSilicaLimit(unlocked, state_.RunState.ProcessCode, state_.FeedWater.Silica,

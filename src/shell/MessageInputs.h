@@ -25,7 +25,7 @@ class MessageInputs : public core::MessageContext {
   char DecimalSeparator() const override;
   // A registered value, else one of the state ("RegLevelMin", "RegLevelMax", "StepSum",
   // "LbaStepwiseSilicaLoad", "FeedSuspendedSolids", "MaxWbaEndpointOverrun", "MaxWacEndpointOverrun",
-  // "MaxWbaShareLba", "CurrentFolder", "RecommendedRatio",
+  // "MaxWbaShareLba", "CurrentFolder", "LiteratureFolder", "RecommendedRatio",
   // "ResidualSilicaLimit"); empty when nobody gives it.
   std::string Value(std::string_view key) const override;
   // A registered condition; "cationlayout=N", "designtype=N" and "cocurrent" (the cation side
