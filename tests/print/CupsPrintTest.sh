@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts a print server of its own on a socket in the build folder, with one CUPS-PDF queue as its
 # default printer; then a scenario prints the detailed report to that printer through the Qt print
-# engine, and the PDF the queue writes is read back. Needs root (the CUPS-PDF backend runs as
+# engine, and the PDF the queue writes is read back (pages, paper, fonts, pictures). Needs root (the CUPS-PDF backend runs as
 # root; the server's private /etc/cups is a bind mount in a mount namespace of its own).
 #   CupsPrintTest.sh BUILD-FOLDER TEST-PROGRAM
 set -euo pipefail
