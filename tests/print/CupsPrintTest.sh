@@ -81,6 +81,8 @@ for _ in $(seq 1 100); do [ -S "$sock" ] && break; sleep 0.1; done
 export CUPS_SERVER=$sock
 lpadmin -p "$queue" -E -v cups-pdf:/ -P "$ppd" || fail "lpadmin could not add the queue"
 lpadmin -d "$queue" || fail "lpadmin could not make the queue the default"
+# Poppler's renderer turns the PDF into PostScript with its fonts embedded whole.
+lpadmin -p "$queue" -o pdftops-renderer-default=pdftops || fail "lpadmin could not set the renderer"
 lpstat -d | grep -q "$queue" || fail "the queue is not the default printer"
 
 PLZ_CUPS_QUEUE=$queue PLZ_CUPS_OUT=$dir/out "$program" --gtest_filter='CupsPrintTest.*' || fail "the print scenario"
