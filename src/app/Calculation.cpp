@@ -528,6 +528,15 @@ void Calculation::CalcDiffWater() {
   run.CustomVesselMode = 0;
   run.VesselSelect = 0;
   if (core::IsSet(run.CalcRunning)) return;
+  // The re-run reads every input window again: those the last run released get back what it
+  // read, or the plant would be evaluated with empty boxes (no flow, no lines). The vessel data
+  // stay in the size store.
+  if (core::IsSet(run.InputsUnloaded)) {
+    for (std::int16_t section = core::Section::Reference; section <= core::Section::Polish; ++section) {
+      app_.Inputs().RestoreFormSection(section);
+    }
+    run.InputsUnloaded = core::FlagFalse;
+  }
   state_.PlantInput.NetFlow = app_.Stores().ReadRegenValue(core::StoRegVa::GrossFlowRate);
   run.DesignType = core::design_type::Evaluation;
   state_.RegenInput.Neutralisation = 0;
