@@ -36,11 +36,7 @@ TEST_F(CondensateReportPdfTest, ACalculatedCondensatePlantPrintsItsReport) {
   ASSERT_FALSE(text.empty()) << script;
   scenario::PlenzoProgram program;
   PdfBackend* backend = nullptr;
-  program.MakeBackend = [&backend] {
-    auto made = std::make_unique<PdfBackend>();
-    backend = made.get();
-    return made;
-  };
+  PrintOnTheDesktop(program, backend);
   fs::path pdf;
   {
     scenario::Runner runner(program, "print-condensate-detailed.scn", text + "\nkeep pdf\n");

@@ -41,11 +41,7 @@ class CostPrintPdfTest : public QtFixture {
     else text += "\nkeep pdf\n";
     scenario::PlenzoProgram program;
     PdfBackend* backend = nullptr;
-    program.MakeBackend = [&backend] {
-      auto made = std::make_unique<PdfBackend>();
-      backend = made.get();
-      return made;
-    };
+    PrintOnTheDesktop(program, backend);
     fs::path pdf;
     scenario::Runner runner(program, scenarioName, text);
     scenario::AddPlenzoCommands(runner);

@@ -53,11 +53,7 @@ TEST_F(CupsPrintTest, TheDetailedReportReachesTheDefaultPrinter) {
   }
   scenario::PlenzoProgram program;
   PdfBackend* backend = nullptr;
-  program.MakeBackend = [&backend] {
-    auto made = std::make_unique<PdfBackend>();
-    backend = made.get();
-    return made;
-  };
+  PrintOnTheDesktop(program, backend);
   {
     scenario::Runner runner(program, "print-demin-detailed.scn", text + "\ncheck printer\n");
     scenario::AddPlenzoCommands(runner);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "PlenzoProgram.h"
 #include "qtui/PrintOutput.h"
 #include "ui/HeadlessBackend.h"
 
@@ -12,5 +15,14 @@ class PdfBackend : public ui::HeadlessBackend {
   ui::PrintDevice* Printing() override { return &device; }
   qtui::QtPrintDevice device;
 };
+
+// Gives `program` the desktop's printer: `backend` points at the backend once the program starts.
+inline void PrintOnTheDesktop(scenario::PlenzoProgram& program, PdfBackend*& backend) {
+  program.MakeBackend = [&backend] {
+    auto made = std::make_unique<PdfBackend>();
+    backend = made.get();
+    return made;
+  };
+}
 
 }  // namespace plz::test

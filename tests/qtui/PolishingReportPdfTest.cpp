@@ -31,11 +31,7 @@ class PolishingReportPdfTest : public QtFixture {
     EXPECT_FALSE(text.empty()) << script;
     scenario::PlenzoProgram program;
     PdfBackend* backend = nullptr;
-    program.MakeBackend = [&backend] {
-      auto made = std::make_unique<PdfBackend>();
-      backend = made.get();
-      return made;
-    };
+    PrintOnTheDesktop(program, backend);
     fs::path pdf;
     scenario::Runner runner(program, scenarioFile, text + "\nkeep pdf\n");
     scenario::AddPlenzoCommands(runner);

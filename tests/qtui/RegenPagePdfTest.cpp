@@ -27,11 +27,7 @@ TEST_F(RegenPagePdfTest, TheRegenerationPageShowsTheFlowSheetAndTheBalance) {
   ASSERT_FALSE(text.empty()) << script;
   scenario::PlenzoProgram program;
   PdfBackend* backend = nullptr;
-  program.MakeBackend = [&backend] {
-    auto made = std::make_unique<PdfBackend>();
-    backend = made.get();
-    return made;
-  };
+  PrintOnTheDesktop(program, backend);
   fs::path pdf;
   {
     scenario::Runner runner(program, "print-demin-regen.scn", text + "\nkeep pdf\n");

@@ -39,11 +39,7 @@ TEST_F(SingleStageReportPdfTest, ACalculatedSofteningPlantPrintsItsSingleStageRe
   }
   scenario::PlenzoProgram program;
   PdfBackend* backend = nullptr;
-  program.MakeBackend = [&backend] {
-    auto made = std::make_unique<PdfBackend>();
-    backend = made.get();
-    return made;
-  };
+  PrintOnTheDesktop(program, backend);
   fs::path pdf;
   {
     scenario::Runner runner(program, "print-softening-detailed.scn", text + "\nkeep pdf\n");
