@@ -66,7 +66,7 @@ void InputSections::SetVesselSelection(std::function<void()> selectStandardVesse
 }
 
 void InputSections::WriteWorkingSnapshot() {
-  TextFileWriter file(SnapshotPath());
+  TextFileWriter file(SnapshotPath(), TextFileWriter::Mode::Create, Durability::Working);
   for (std::int16_t s = 1; s <= Section::Count; ++s) {
     InputSection* window = windows_[static_cast<std::size_t>(s - 1)];
     if (!window) continue;

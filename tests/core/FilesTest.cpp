@@ -228,19 +228,22 @@ TEST(TextFile, AppendKeepsTheOldLinesAndAMissingFileFails) {
   EXPECT_EQ(ReadFileBytes(p), "one\r\ntwo\r\n");
 }
 
+// Synced (project files, settings) or a working file: the same replacement, whole or not at all.
 TEST(Files, AtomicSaveReplacesTheFileAndLeavesNoTemporaryFile) {
-  TempFolder tmp;
-  const fs::path p = tmp / "Settings.plz";
-  WriteFileBytes(p, "old");
-  fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  c::SaveFileAtomically(p, std::string("new\0bytes", 9));
-  EXPECT_EQ(ReadFileBytes(p), std::string("new\0bytes", 9));
-  EXPECT_EQ(fs::status(p).permissions() & fs::perms::all,
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  int count = 0;
-  for ([[maybe_unused]] const auto& e : fs::directory_iterator(tmp.Path())) ++count;
-  EXPECT_EQ(count, 1);
-  EXPECT_THROW(c::SaveFileAtomically(tmp / "no" / "such" / "folder.txt", "x"), c::FileError);
+  for (const c::Durability durability : {c::Durability::Synced, c::Durability::Working}) {
+    TempFolder tmp;
+    const fs::path p = tmp / "Settings.plz";
+    WriteFileBytes(p, "old");
+    fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    c::SaveFileAtomically(p, std::string("new\0bytes", 9), durability);
+    EXPECT_EQ(ReadFileBytes(p), std::string("new\0bytes", 9));
+    EXPECT_EQ(fs::status(p).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    int count = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(tmp.Path())) ++count;
+    EXPECT_EQ(count, 1);
+    EXPECT_THROW(c::SaveFileAtomically(tmp / "no" / "such" / "folder.txt", "x", durability), c::FileError);
+  }
 }
 
 TEST(Files, InterruptedSavesLeaveTemporariesThatTheSweepRemovesWhenOld) {
