@@ -1,5 +1,6 @@
 // One whole new-design dispatch of each single-column line, the unit designs joined to their
-// call points as the program joins them: the cost the dispatcher adds to the unit designs.
+// call points as the program joins them: the cost the dispatcher adds to the unit designs. The
+// stores are held as the program holds them, one pair on their files for the comparison.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -35,13 +36,13 @@ DesignSteps JoinedSteps() {
   return steps;
 }
 
-void BM_DispatchNewDesign(benchmark::State& bench, Line line) {
+void BM_DispatchNewDesign(benchmark::State& bench, Line line, core::StoreMode mode) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("plz-bench-dispatch-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   {
     core::DesignState state;
-    core::WorkingStores stores(folder, state);
+    core::WorkingStores stores(folder, state, mode);
     ResinSlots slots;
     DesignRecords records;
     gathered::QuietHost host;
@@ -54,6 +55,7 @@ void BM_DispatchNewDesign(benchmark::State& bench, Line line) {
       if (line == Line::Nitrate) state.PlantConfig.AnionLayout = 2;
       bench.ResumeTiming();
       DispatchNewDesignCalc(ctx, steps);
+      stores.Flush();
       benchmark::ClobberMemory();
     }
   }
@@ -61,10 +63,12 @@ void BM_DispatchNewDesign(benchmark::State& bench, Line line) {
   std::filesystem::remove_all(folder, ec);
 }
 
-BENCHMARK_CAPTURE(BM_DispatchNewDesign, SacSba, Line::SacSba)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_DispatchNewDesign, WacWba, Line::WacWba)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_DispatchNewDesign, Softening, Line::Softening)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_DispatchNewDesign, Nitrate, Line::Nitrate)->Unit(benchmark::kMicrosecond);
+using core::StoreMode;
+BENCHMARK_CAPTURE(BM_DispatchNewDesign, SacSba, Line::SacSba, StoreMode::Held)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DispatchNewDesign, SacSbaFiles, Line::SacSba, StoreMode::Files)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DispatchNewDesign, WacWba, Line::WacWba, StoreMode::Held)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DispatchNewDesign, Softening, Line::Softening, StoreMode::Held)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DispatchNewDesign, Nitrate, Line::Nitrate, StoreMode::Held)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace plz::design

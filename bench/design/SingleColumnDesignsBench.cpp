@@ -1,5 +1,6 @@
 // One new design of each single-column line with the program's own resin models, from the inputs
-// the Calculate command gathers, with the stored design parameters (no dialog, no question).
+// the Calculate command gathers, with the stored design parameters (no dialog, no question); the
+// stores held as the program holds them, one pair on their files for the comparison.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -14,10 +15,10 @@ namespace {
 
 using gathered::Line;
 
-void BM_SingleColumnDesign(benchmark::State& bench, Line line) {
+void BM_SingleColumnDesign(benchmark::State& bench, Line line, core::StoreMode mode) {
   plz::test::TempFolder folder;
   core::DesignState state;
-  core::WorkingStores stores(folder.Path(), state);
+  core::WorkingStores stores(folder.Path(), state, mode);
   ResinSlots slots;
   DesignRecords records;
   gathered::QuietHost host;
@@ -27,6 +28,7 @@ void BM_SingleColumnDesign(benchmark::State& bench, Line line) {
     gathered::Prepare(line, state, stores, slots, records);
     bench.ResumeTiming();
     gathered::Design(line, ctx);
+    stores.Flush();
     benchmark::ClobberMemory();
   }
 }
@@ -35,7 +37,7 @@ void BM_SingleColumnDesign(benchmark::State& bench, Line line) {
 void BM_DeminWithMixedBed(benchmark::State& bench) {
   plz::test::TempFolder folder;
   core::DesignState state;
-  core::WorkingStores stores(folder.Path(), state);
+  core::WorkingStores stores(folder.Path(), state, core::StoreMode::Held);
   ResinSlots slots;
   DesignRecords records;
   gathered::QuietHost host;
@@ -45,19 +47,22 @@ void BM_DeminWithMixedBed(benchmark::State& bench) {
     gathered::PreparePolish(gathered::Stage::DeminMixedBed, state, stores, slots, records);
     bench.ResumeTiming();
     gathered::DesignStage(gathered::Stage::DeminMixedBed, ctx);
+    stores.Flush();
     benchmark::ClobberMemory();
   }
 }
 
+using core::StoreMode;
 BENCHMARK(BM_DeminWithMixedBed)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SingleColumnDesign, SacSba, Line::SacSba)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SingleColumnDesign, WacWba, Line::WacWba)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SingleColumnDesign, Softening, Line::Softening)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SingleColumnDesign, WacDealk, Line::WacDealk)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SingleColumnDesign, SbaDealk, Line::SbaDealk)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SingleColumnDesign, Nitrate, Line::Nitrate)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SingleColumnDesign, Scavenger, Line::Scavenger)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SingleColumnDesign, Boron, Line::Boron)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SingleColumnDesign, SacSba, Line::SacSba, StoreMode::Held)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SingleColumnDesign, SacSbaFiles, Line::SacSba, StoreMode::Files)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SingleColumnDesign, WacWba, Line::WacWba, StoreMode::Held)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SingleColumnDesign, Softening, Line::Softening, StoreMode::Held)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SingleColumnDesign, WacDealk, Line::WacDealk, StoreMode::Held)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SingleColumnDesign, SbaDealk, Line::SbaDealk, StoreMode::Held)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SingleColumnDesign, Nitrate, Line::Nitrate, StoreMode::Held)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SingleColumnDesign, Scavenger, Line::Scavenger, StoreMode::Held)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SingleColumnDesign, Boron, Line::Boron, StoreMode::Held)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace plz::design

@@ -114,6 +114,10 @@ void SaveFileAtomically(const fs::path& path, std::string_view bytes, const std:
   WriteAtomically(path, bytes, beforeRename, true);
 }
 
+void SaveFileAtomically(const fs::path& path, std::string_view bytes, Durability durability) {
+  WriteAtomically(path, bytes, {}, durability == Durability::Synced);
+}
+
 void CopyFileAtomically(const fs::path& from, const fs::path& to) {
   WriteAtomically(to, ReadWholeFile(from), {}, false);
 }

@@ -16,6 +16,11 @@ std::string ReadWholeFile(const std::filesystem::path& path);
 // Writes the bytes to a temporary file in the same folder and renames it over `path`,
 // so a failure leaves the old file as it was. FileError when it cannot be saved.
 void SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// How a save reaches the disk. Synced: the file and its folder entry are durable when the save
+// returns (project files, settings, lists). Working: a working file the next run writes again,
+// left to the system to flush; still whole or not at all.
+enum class Durability { Synced, Working };
+void SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes, Durability durability);
 // The same with a step run after the temporary file is complete and before the rename (tests
 // stop a save there).
 void SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes,

@@ -76,7 +76,7 @@ void InputSections::SetVesselSelection(std::function<void()> selectStandardVesse
 }
 
 bool InputSections::WriteWorkingSnapshot() {
-  TextFileWriter file(SnapshotPath());
+  TextFileWriter file(SnapshotPath(), TextFileWriter::Mode::Create, Durability::Working);
   std::vector<std::string> held;
   auto line = [&](std::string text) {
     file.WriteLine(text);

@@ -30,7 +30,8 @@ std::string TextFileReader::ReadLine() {
   return Cp1252ToUtf8(line);
 }
 
-TextFileWriter::TextFileWriter(std::filesystem::path path, Mode mode) : path_(std::move(path)) {
+TextFileWriter::TextFileWriter(std::filesystem::path path, Mode mode, Durability durability)
+    : path_(std::move(path)), durability_(durability) {
   std::error_code ec;
   if (mode == Mode::Append && std::filesystem::exists(path_, ec)) bytes_ = ReadWholeFile(path_);
 }
@@ -48,7 +49,7 @@ void TextFileWriter::WriteLine(std::string_view utf8) {
 void TextFileWriter::Close() {
   if (closed_) return;
   closed_ = true;
-  SaveFileAtomically(path_, bytes_);
+  SaveFileAtomically(path_, bytes_, durability_);
 }
 
 }  // namespace plz::core

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Files.h"
+
 // Sequential text files: Windows-1252 with CRLF line ends. Lines are UTF-8 in the program.
 namespace plz::core {
 
@@ -35,7 +37,8 @@ class TextFileReader {
 class TextFileWriter {
  public:
   enum class Mode { Create, Append };
-  explicit TextFileWriter(std::filesystem::path path, Mode mode = Mode::Create);
+  explicit TextFileWriter(std::filesystem::path path, Mode mode = Mode::Create,
+                          Durability durability = Durability::Synced);
 
   // The text and CRLF.
   void WriteLine(std::string_view utf8 = {});
@@ -49,6 +52,7 @@ class TextFileWriter {
  private:
   std::filesystem::path path_;
   std::string bytes_;
+  Durability durability_;
   bool closed_ = false;
 };
 

@@ -72,29 +72,29 @@ bool VesselListFile::Exists() const {
 }
 
 ListVessel VesselListFile::ReadVessel(int record) const {
-  const RecordFile file(path_, RecordLength);
+  const std::string bytes = file_.ReadRecords(record, VesselRecords);
+  auto at = [](int i) { return static_cast<std::size_t>(i * RecordLength); };
   ListVessel v;
-  v.Volume = file.ReadDouble(record);
-  v.Diameter = file.ReadDouble(record + 1);
-  v.Wall = file.ReadDouble(record + 2);
-  v.Area = file.ReadDouble(record + 3);
-  v.Height = file.ReadDouble(record + 4);
-  v.TypeCode = file.ReadInt16(record + 5);
+  v.Volume = RecordFile::DoubleAt(bytes, at(0));
+  v.Diameter = RecordFile::DoubleAt(bytes, at(1));
+  v.Wall = RecordFile::DoubleAt(bytes, at(2));
+  v.Area = RecordFile::DoubleAt(bytes, at(3));
+  v.Height = RecordFile::DoubleAt(bytes, at(4));
+  v.TypeCode = RecordFile::Int16At(bytes, at(5));
   return v;
 }
 
 void VesselListFile::WriteVessel(int record, const ListVessel& vessel) {
   std::string bytes;
   AppendVessel(bytes, vessel);
-  RecordFile file(path_, RecordLength);
   // Whole records, so that the bytes after each value are zero.
   for (int i = 0; i < VesselRecords; ++i) {
     const auto at = static_cast<std::size_t>(i * RecordLength);
-    file.WriteRecord(record + i, std::string_view(bytes).substr(at, RecordLength));
+    file_.WriteRecord(record + i, std::string_view(bytes).substr(at, RecordLength));
   }
 }
 
-std::int16_t VesselListFile::FirstTypeCode() const { return RecordFile(path_, RecordLength).ReadInt16(VesselRecords); }
+std::int16_t VesselListFile::FirstTypeCode() const { return file_.ReadInt16(VesselRecords); }
 
 int VesselListFile::EntryLength() const { return IsSeriesCode(FirstTypeCode()) ? 2 * VesselRecords : VesselRecords; }
 
@@ -113,7 +113,7 @@ void VesselListFile::WriteEntry(int record, const ListEntry& entry) {
 
 std::vector<ListEntry> VesselListFile::ReadEntries() const {
   std::vector<ListEntry> entries;
-  const int records = RecordFile(path_, RecordLength).RecordCount();
+  const int records = file_.RecordCount();
   const int length = EntryLength();
   for (int r = 1; r <= records; r += length) {
     auto entry = ReadEntry(r);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/NumberText.h"
+#include "core/RecordFile.h"
 
 // Custom vessel lists: files of 42-byte records, one value at the start of each record, the
 // rest zero. A vessel takes six records (volume, external diameter, wall, area, height as
@@ -58,7 +59,8 @@ class VesselListFile {
   // Multiplier of US volumes in the file.
   static constexpr double UsVolumeFactor = 0.0353;
 
-  explicit VesselListFile(std::filesystem::path path) : path_(std::move(path)) {}
+  // The file's bytes are read once and kept while it is unchanged (RecordFile).
+  explicit VesselListFile(std::filesystem::path path) : path_(std::move(path)), file_(path_, RecordLength) {}
 
   // ".smt" in metric, ".sus" in US units.
   static const char* Extension(bool metric) { return metric ? ".smt" : ".sus"; }
@@ -94,6 +96,7 @@ class VesselListFile {
 
  private:
   std::filesystem::path path_;
+  RecordFile file_;
 };
 
 // The volume that the file stores for a volume text: its first five characters read as a

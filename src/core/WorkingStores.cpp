@@ -55,10 +55,11 @@ void RequireFinite(double value, const char* file, std::int16_t record) {
 
 // Replaces the held store's file with its bytes; false when it cannot be saved.
 template <class Image, class StampOf>
-bool SaveImage(Image& image, const StampOf& stampOf, std::string* failure = nullptr) {
+bool SaveImage(Image& image, const StampOf& stampOf, Durability durability, std::string* failure = nullptr) {
   try {
     SaveFileAtomically(image.Path,
-                       std::string_view(reinterpret_cast<const char*>(image.Bytes.data()), image.Bytes.size()));
+                       std::string_view(reinterpret_cast<const char*>(image.Bytes.data()), image.Bytes.size()),
+                       durability);
   } catch (const FileError& e) {
     if (failure != nullptr) *failure = e.what();
     return false;
@@ -171,7 +172,8 @@ void WorkingStores::WriteRecords(Store store, std::int32_t first, std::size_t le
   image.Changed = true;
   // A missing file is created by its first use, as the file-backed stores create it.
   if (mode_ == StoreMode::Held && !image.Stamp.Exists) {
-    SaveImage(image, [this](const fs::path& path) { return StampOf(path); });
+    SaveImage(
+        image, [this](const fs::path& path) { return StampOf(path); }, DurabilityOf(store));
   }
 }
 
@@ -201,15 +203,17 @@ bool WorkingStores::Flush() {
   if (mode_ != StoreMode::Held) return true;
   bool all = true;
   flushFailure_.clear();
-  for (Image& image : images_) {
+  for (int store = 0; store < StoreCount; ++store) {
+    Image& image = images_[static_cast<std::size_t>(store)];
     if (!image.Loaded || image.Unreadable || !image.Changed) continue;
     if (image.Stamp.Exists && image.Bytes == image.OnDisk && StampOf(image.Path) == image.Stamp) {
       image.Changed = false;
       continue;
     }
-    if (!SaveImage(
-            image, [this](const fs::path& path) { return StampOf(path); }, &flushFailure_))
-      all = false;
+    const auto saved = SaveImage(
+        image, [this](const fs::path& path) { return StampOf(path); }, DurabilityOf(static_cast<Store>(store)),
+        &flushFailure_);
+    if (!saved) all = false;
   }
   return all;
 }

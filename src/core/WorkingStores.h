@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/DesignState.h"
+#include "core/Files.h"
 #include "core/RecordAccess.h"
 #include "core/StoreRecords.h"
 
@@ -116,6 +117,11 @@ class WorkingStores {
 
   static const char* FileName(Store store);
   static Store DefaultsStore(bool metric) { return metric ? MetricDefaults : UsDefaults; }
+  // The four working stores are rewritten by every run: not synced. The default tables are the
+  // engineer's own: synced.
+  static Durability DurabilityOf(Store store) {
+    return store == MetricDefaults || store == UsDefaults ? Durability::Synced : Durability::Working;
+  }
   std::filesystem::path StorePath(Store store);
   Image& Loaded(Store store);
   bool ReadRecords(Store store, std::int32_t first, std::size_t length, std::span<std::byte> out);

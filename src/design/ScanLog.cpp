@@ -23,7 +23,8 @@ using core::CheckedDiv;
 
 void OptimisationLogFile::Open(const std::filesystem::path& path) {
   if (writer_) return;
-  writer_.emplace(path);
+  // A working file the next run writes again: never torn, but not synced.
+  writer_.emplace(path, core::TextFileWriter::Mode::Create, core::Durability::Working);
 }
 
 void OptimisationLogFile::WriteLine(std::string_view line) {

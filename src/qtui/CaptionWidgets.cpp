@@ -37,7 +37,10 @@ QRect CaptionRoom(CaptionKind kind, const QSize& size, const QWidget* styleFrom)
   return all;
 }
 
-bool CaptionFits(const QFont& font, const QRect& room, const QString& caption, bool centred) {
+namespace {
+
+bool FitsRoom(const QRegularExpression& spaces, const QFont& font, const QRect& room, const QString& caption,
+              bool centred) {
   if (caption.isEmpty()) return true;
   const QFontMetrics fm(font);
   // A word wider than the room would be broken inside it, which the platform never does.
@@ -45,26 +48,66 @@ bool CaptionFits(const QFont& font, const QRect& room, const QString& caption, b
   plain.replace("&&", QString(QChar(0x1)));
   plain.remove('&');
   plain.replace(QChar(0x1), "&");
-  for (const QString& word : plain.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+  for (const QString& word : plain.split(spaces, Qt::SkipEmptyParts)) {
     if (fm.horizontalAdvance(word) > room.width()) return false;
   }
   const QRect needed = fm.boundingRect(QRect(0, 0, room.width(), 100000), CaptionFlags(centred), caption);
   return needed.height() <= room.height();
 }
 
-QFont FittingFont(const QFont& font, const QRect& room, const QString& caption, bool centred) {
-  if (CaptionFits(font, room, caption, centred)) return font;
+// The stretch the caption is drawn at, 0 for the font's own.
+template <class Fits>
+int FittingStretch(const QFont& font, const Fits& fits) {
+  if (fits(font)) return 0;
   const int base = font.stretch() > 0 ? font.stretch() : 100;
   QFont narrower = font;
+  int last = 0;
   for (const int stretch : {86, 82, 78}) {
     if (stretch >= base) continue;
     narrower.setStretch(stretch);
-    if (CaptionFits(narrower, room, caption, centred)) return narrower;
+    last = stretch;
+    if (fits(narrower)) return stretch;
   }
-  return narrower;
+  return last;
+}
+
+QFont AtStretch(const QFont& font, int stretch) {
+  if (stretch == 0) return font;
+  QFont f = font;
+  f.setStretch(stretch);
+  return f;
+}
+
+}  // namespace
+
+bool CaptionFits(const QFont& font, const QRect& room, const QString& caption, bool centred) {
+  return FitsRoom(QRegularExpression(QStringLiteral("\\s+")), font, room, caption, centred);
+}
+
+QFont FittingFont(const QFont& font, const QRect& room, const QString& caption, bool centred) {
+  const QRegularExpression spaces(QStringLiteral("\\s+"));
+  return AtStretch(font,
+                   FittingStretch(font, [&](const QFont& f) { return FitsRoom(spaces, f, room, caption, centred); }));
+}
+
+bool CaptionFitter::Fits(const QFont& font, const QRect& room, const QString& caption, bool centred) const {
+  return FitsRoom(spaces_, font, room, caption, centred);
+}
+
+QFont CaptionFitter::Fitting(const QFont& font, const QRect& room, const QString& caption, bool centred) {
+  Key key{font, room.size(), caption, centred};
+  if (const auto at = fitted_.constFind(key); at != fitted_.cend()) return AtStretch(font, *at);
+  const int stretch = FittingStretch(font, [&](const QFont& f) { return Fits(f, room, caption, centred); });
+  if (fitted_.size() >= Limit) fitted_.clear();
+  fitted_.insert(std::move(key), stretch);
+  return AtStretch(font, stretch);
 }
 
 namespace {
+
+QFont Fit(CaptionFitter* fitter, const QFont& font, const QRect& room, const QString& caption, bool centred) {
+  return fitter ? fitter->Fitting(font, room, caption, centred) : FittingFont(font, room, caption, centred);
+}
 
 QColor TextColour(const QWidget& w) {
   return w.palette().color(w.isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
@@ -92,7 +135,7 @@ void PaintBeside(W& w, CaptionKind kind, QStyle::ControlElement element) {
   indicator.rect = QRect(0, (w.height() - size) / 2, size, size);
   p.drawPrimitive(pe, indicator);
   p.setPen(TextColour(w));
-  p.setFont(FittingFont(w.font(), room, w.text(), false));
+  p.setFont(Fit(w.Fitter(), w.font(), room, w.text(), false));
   QRect drawn;
   p.drawText(room, CaptionFlags(false), w.text(), &drawn);
   if (w.hasFocus()) {
@@ -118,7 +161,7 @@ void WrapButton::paintEvent(QPaintEvent* e) {
   p.drawControl(QStyle::CE_PushButtonBevel, opt);
   p.setPen(TextColour(*this));
   QRect room = CaptionRoom(CaptionKind::Button, size(), this);
-  p.setFont(FittingFont(font(), room, caption, true));
+  p.setFont(Fit(fitter_, font(), room, caption, true));
   if (isDown()) room.translate(1, 1);
   p.drawText(room, CaptionFlags(true), caption);
   if (hasFocus()) {
@@ -133,7 +176,9 @@ void WrapCheckBox::paintEvent(QPaintEvent*) { PaintBeside(*this, CaptionKind::Ch
 
 void WrapRadioButton::paintEvent(QPaintEvent*) { PaintBeside(*this, CaptionKind::Option, QStyle::CE_RadioButton); }
 
-RowTabs::RowTabs(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+RowTabs::RowTabs(QWidget* parent, CaptionFitter* fitter) : QWidget(parent), fitter_(fitter) {
+  setFocusPolicy(Qt::NoFocus);
+}
 
 void RowTabs::SetTabs(std::vector<Tab> tabs, int current, int perRow, int tabHeight) {
   tabs_ = std::move(tabs);
@@ -199,7 +244,7 @@ void RowTabs::paintEvent(QPaintEvent*) {
     p.setClipping(false);
     p.setPen(palette().color(t.Enabled && isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     const QRect room = CaptionRoom(CaptionKind::Tab, opt.rect.size()).translated(opt.rect.topLeft());
-    p.setFont(FittingFont(font(), room, t.Caption, true));
+    p.setFont(Fit(fitter_, font(), room, t.Caption, true));
     p.drawText(room, CaptionFlags(true), t.Caption);
   }
 }

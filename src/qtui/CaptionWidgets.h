@@ -1,13 +1,15 @@
 #pragma once
 #include <QCheckBox>
+#include <QFont>
+#include <QHash>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <vector>
-
-class QFont;
 
 // Buttons, check boxes, option buttons and tabbed controls that lay out their captions as the
 // original platform does: a caption that does not fit on one line wraps at words within the
@@ -29,28 +31,64 @@ bool CaptionFits(const QFont& font, const QRect& room, const QString& caption, b
 // (down to 78 % width) when the caption would not fit otherwise.
 QFont FittingFont(const QFont& font, const QRect& room, const QString& caption, bool centred);
 
+// FittingFont with its answers kept: a caption is fitted once per font, room size and caption.
+// The backend holds one; at Limit answers it forgets them all and starts again.
+class CaptionFitter {
+ public:
+  static constexpr qsizetype Limit = 4096;
+  QFont Fitting(const QFont& font, const QRect& room, const QString& caption, bool centred);
+  qsizetype Kept() const { return fitted_.size(); }
+
+ private:
+  struct Key {
+    QFont Font;
+    QSize Room;
+    QString Caption;
+    bool Centred;
+    bool operator==(const Key&) const = default;
+  };
+  friend size_t qHash(const Key& k, size_t seed) noexcept {
+    return qHashMulti(seed, k.Font, k.Room.width(), k.Room.height(), k.Caption, k.Centred);
+  }
+  bool Fits(const QFont& font, const QRect& room, const QString& caption, bool centred) const;
+  QRegularExpression spaces_{QStringLiteral("\\s+")};
+  QHash<Key, int> fitted_;  // the stretch the caption is drawn at; 0: the font's own
+};
+
 class WrapButton : public QPushButton {
  public:
-  using QPushButton::QPushButton;
+  // `fitter` (may be null) keeps the caption's fitting; it outlives the widget.
+  explicit WrapButton(QWidget* parent, CaptionFitter* fitter = nullptr) : QPushButton(parent), fitter_(fitter) {}
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+
+ private:
+  CaptionFitter* fitter_;
 };
 
 class WrapCheckBox : public QCheckBox {
  public:
-  using QCheckBox::QCheckBox;
+  explicit WrapCheckBox(QWidget* parent, CaptionFitter* fitter = nullptr) : QCheckBox(parent), fitter_(fitter) {}
+  CaptionFitter* Fitter() const { return fitter_; }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+
+ private:
+  CaptionFitter* fitter_;
 };
 
 class WrapRadioButton : public QRadioButton {
  public:
-  using QRadioButton::QRadioButton;
+  explicit WrapRadioButton(QWidget* parent, CaptionFitter* fitter = nullptr) : QRadioButton(parent), fitter_(fitter) {}
+  CaptionFitter* Fitter() const { return fitter_; }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+
+ private:
+  CaptionFitter* fitter_;
 };
 
 // A tabbed control: rows of tabs over a framed page; the controls of every tab are its children.
@@ -61,7 +99,7 @@ class RowTabs : public QWidget {
     bool Enabled = true;
     bool Visible = true;
   };
-  explicit RowTabs(QWidget* parent);
+  explicit RowTabs(QWidget* parent, CaptionFitter* fitter = nullptr);
 
   // tabHeight: pixels of one row of tabs.
   void SetTabs(std::vector<Tab> tabs, int current, int perRow, int tabHeight);
@@ -81,6 +119,7 @@ class RowTabs : public QWidget {
 
  private:
   std::vector<int> VisibleTabs() const;
+  CaptionFitter* fitter_;
   std::vector<Tab> tabs_;
   int current_ = 0;
   int perRow_ = 3;

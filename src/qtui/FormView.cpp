@@ -466,21 +466,21 @@ QWidget* FormView::CreateWidget(ControlView& v, QWidget* parent) {
       return e;
     }
     case ControlType::CommandButton: {
-      auto* btn = new WrapButton(parent);
+      auto* btn = new WrapButton(parent, &b->Fitter());
       btn->setAutoDefault(false);
       btn->setFocusPolicy(Qt::TabFocus);
       QObject::connect(btn, &QPushButton::clicked, b, [b, c] { b->Dispatch([c] { c->UserClick(); }); });
       return btn;
     }
     case ControlType::OptionButton: {
-      auto* r = new WrapRadioButton(parent);
+      auto* r = new WrapRadioButton(parent, &b->Fitter());
       r->setAutoExclusive(false);
       r->setFocusPolicy(Qt::TabFocus);
       QObject::connect(r, &QRadioButton::clicked, b, [b, c] { b->Dispatch([c] { c->UserClick(); }); });
       return r;
     }
     case ControlType::CheckBox: {
-      auto* k = new WrapCheckBox(parent);
+      auto* k = new WrapCheckBox(parent, &b->Fitter());
       k->setFocusPolicy(Qt::TabFocus);
       QObject::connect(k, &QCheckBox::clicked, b, [b, c] { b->Dispatch([c] { c->UserClick(); }); });
       return k;
@@ -572,7 +572,7 @@ QWidget* FormView::CreateWidget(ControlView& v, QWidget* parent) {
     case ControlType::Line: return new LineWidget(parent);
     case ControlType::Shape: return new ShapeWidget(parent);
     case ControlType::TabControl: {
-      auto* t = new RowTabs(parent);
+      auto* t = new RowTabs(parent, &b->Fitter());
       auto* tab = static_cast<ui::TabControl*>(c);
       t->OnSelect = [b, tab](int i) {
         if (b->Refreshing() || i < 0) return;
@@ -940,7 +940,7 @@ void FormView::RefreshControl(ControlView& v) {
         // A caption too long for its label is drawn narrower rather than cut.
         QString shown = text;
         shown.replace("&", "&&");
-        const QFont fitting = FittingFont(MakeFont(c->Common().Font), l->rect(), shown, false);
+        const QFont fitting = backend_->Fitter().Fitting(MakeFont(c->Common().Font), l->rect(), shown, false);
         if (l->font() != fitting) l->setFont(fitting);
       }
       break;

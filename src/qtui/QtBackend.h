@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "qtui/CaptionWidgets.h"
 #include "qtui/HelpWindow.h"
 #include "qtui/PrintOutput.h"
 #include "ui/Backend.h"
@@ -47,6 +48,8 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   QMainWindow* MainWindow() const;
   QMdiArea* MdiArea() const;
   HelpWindow* Help() const { return help_; }
+  // The captions' fitting, kept for the widgets of every window.
+  CaptionFitter& Fitter() { return fitter_; }
 
   // Brings every window up to its form's data now (it also happens after every user action).
   void Refresh();
@@ -130,6 +133,7 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   QTimer* refreshSoon_ = nullptr;             // refreshes after changes made outside a user action
   QPointer<HelpWindow> help_;
   QtPrintDevice printing_;
+  CaptionFitter fitter_;
   bool refreshing_ = false;
   bool pointerOverridden_ = false;
   bool reporting_ = false;  // a run-time error report is open

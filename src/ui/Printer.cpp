@@ -71,7 +71,12 @@ bool HeadlessPrintDevice::Print(const PrintedDocument& document) {
 
 // ---- the printer
 
-Printer::Printer(PrintDevice& device) : device_(&device) { printer_ = device_->DefaultPrinter(); }
+Printer::Printer(PrintDevice& device) : device_(&device) {}
+
+const std::string& Printer::DeviceName() const {
+  if (!printer_) printer_ = device_->DefaultPrinter();
+  return *printer_;
+}
 
 std::vector<std::string> Printer::Printers() const { return device_->Printers(); }
 
@@ -83,7 +88,7 @@ void Printer::SelectPrinter(const std::string& name) {
 
 void Printer::SelectDefaultPrinter() { printer_ = device_->DefaultPrinter(); }
 
-std::vector<std::string> Printer::Fonts() const { return device_->Fonts(printer_); }
+std::vector<std::string> Printer::Fonts() const { return device_->Fonts(DeviceName()); }
 
 void Printer::SetOrientation(int v) {
   if (v != orientation::Portrait && v != orientation::Landscape) throw InvalidValue("Orientation");
@@ -109,7 +114,7 @@ void Printer::SetScaleMode(int v) {
 double Printer::ToTwips(double v) const { return scaleMode_ == scale::Centimetres ? v * kTwipsPerCm : v; }
 double Printer::FromTwips(double v) const { return scaleMode_ == scale::Centimetres ? v / kTwipsPerCm : v; }
 
-PrintArea Printer::Area() const { return device_->Area(printer_, paperSize_, orientation_); }
+PrintArea Printer::Area() const { return device_->Area(DeviceName(), paperSize_, orientation_); }
 double Printer::ScaleWidth() const { return FromTwips(Area().Width); }
 double Printer::ScaleHeight() const { return FromTwips(Area().Height); }
 
@@ -124,9 +129,9 @@ void Printer::SetFontSize(double points) {
 }
 
 double Printer::TextWidth(const std::string& text) const {
-  return FromTwips(device_->TextWidth(printer_, font_, text));
+  return FromTwips(device_->TextWidth(DeviceName(), font_, text));
 }
-double Printer::TextHeight() const { return FromTwips(device_->TextHeight(printer_, font_)); }
+double Printer::TextHeight() const { return FromTwips(device_->TextHeight(DeviceName(), font_)); }
 
 PrintedPage& Printer::CurrentPage() {
   open_ = true;
@@ -144,7 +149,7 @@ void Printer::PrintLine(std::initializer_list<PrintItem> items) {
 }
 
 void Printer::PrintItemNow(const PrintItem& item) {
-  const double column = device_->AverageCharWidth(printer_, font_);
+  const double column = device_->AverageCharWidth(DeviceName(), font_);
   if (const auto* tab = std::get_if<PrintTab>(&item)) {
     const double target = static_cast<double>(std::max(tab->Column, 1) - 1) * column;
     if (x_ > target + kEpsilon) EndLine();
@@ -169,12 +174,12 @@ void Printer::PrintItemNow(const PrintItem& item) {
 }
 
 void Printer::PlaceText(const std::string& text) {
-  const double height = device_->TextHeight(printer_, font_);
+  const double height = device_->TextHeight(DeviceName(), font_);
   // A line that would reach below the printable area goes to the top of a new page.
   if (y_ > kEpsilon && y_ + height > Area().Height + kEpsilon) BreakPage(true);
   PrintedPage& page = CurrentPage();
   if (text.empty()) return;
-  const double width = device_->TextWidth(printer_, font_, text);
+  const double width = device_->TextWidth(DeviceName(), font_, text);
   PrintedItem item;
   item.Type = PrintedItem::Kind::Text;
   item.X = x_;
@@ -185,7 +190,7 @@ void Printer::PlaceText(const std::string& text) {
   item.TextFont = font_;
   item.Color = IsSystemColour(foreColor_) ? 0 : foreColor_;
   item.Line = line_;
-  const double column = device_->AverageCharWidth(printer_, font_);
+  const double column = device_->AverageCharWidth(DeviceName(), font_);
   item.Column = column > 0 ? x_ / column + 1 : 1;
   page.Items.push_back(std::move(item));
   autoBroken_ = false;
@@ -196,7 +201,7 @@ void Printer::EndLine() {
   PrintedPage& page = CurrentPage();
   ++page.LinesEnded;
   ++lines_;
-  const double height = device_->TextHeight(printer_, font_);
+  const double height = device_->TextHeight(DeviceName(), font_);
   y_ += height;
   x_ = 0;
   ++line_;
@@ -239,7 +244,7 @@ void Printer::EndDoc() {
   // A page that began by itself after the last line and got nothing is not printed.
   if (autoBroken_ && !pages_.empty() && pages_.back().Items.empty()) pages_.pop_back();
   PrintedDocument doc;
-  doc.PrinterName = printer_;
+  doc.PrinterName = DeviceName();
   doc.Title = title_;
   doc.PdfFolder = pdfFolder_;
   doc.Orientation = orientation_;

@@ -147,7 +147,8 @@ class Printer {
 
   // The printers of the desktop and the one in use.
   std::vector<std::string> Printers() const;
-  const std::string& DeviceName() const { return printer_; }
+  // The desktop's default until one is selected; the device is first asked here, not at start.
+  const std::string& DeviceName() const;
   void SelectPrinter(const std::string& name);  // 380 when no such printer
   void SelectDefaultPrinter();
   std::vector<std::string> Fonts() const;
@@ -219,7 +220,7 @@ class Printer {
   void Reset();
 
   PrintDevice* device_;
-  std::string printer_;
+  mutable std::optional<std::string> printer_;  // none: the default, not asked yet
   int orientation_ = orientation::Portrait;
   int paperSize_ = paper::A4;
   int quality_ = kHighPrintQuality;

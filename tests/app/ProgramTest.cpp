@@ -2,10 +2,16 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "app/Program.h"
 #include "support/HeadlessUi.h"
 #include "support/TempFolder.h"
+#include "ui/Controls.h"
+#include "ui/HeadlessBackend.h"
+#include "ui/Printer.h"
 
 namespace plz::app {
 namespace {
@@ -32,6 +38,49 @@ class ProgramTest : public ::testing::Test {
   shell::Shell& shell = program.App().Shell();
   shell::Frm_MaiN& main = shell.Main();
 };
+
+// The print setup lists the desktop's printers, the default chosen, asked of the device then.
+class CountingPrintDevice : public ui::HeadlessPrintDevice {
+ public:
+  std::vector<std::string> Printers() override {
+    ++Asked;
+    return HeadlessPrintDevice::Printers();
+  }
+  std::string DefaultPrinter() override {
+    ++Asked;
+    return HeadlessPrintDevice::DefaultPrinter();
+  }
+  int Asked = 0;
+};
+
+class CountingPrintBackend : public ui::HeadlessBackend {
+ public:
+  ui::PrintDevice* Printing() override { return &device; }
+  CountingPrintDevice device;
+};
+
+TEST(ProgramPrinters, ThePrintSetupListsTheDesktopsPrinters) {
+  test::TempFolder tmp;
+  auto made = std::make_unique<CountingPrintBackend>();
+  CountingPrintBackend& backend = *made;
+  backend.device.SetPrinters({"Laser", "Draft", ui::kPdfWriterName}, "Draft");
+  Program program(Options(tmp / "plenzo"), std::move(made));
+  test::ReportScriptFailures(backend);
+  program.StartUp();
+  backend.Advance(shell::Frm_WelCoMePlz::kWaitMs);
+  const int askedAtStart = backend.device.Asked;
+
+  ASSERT_TRUE(program.App().Shell().RunCommand("Frm_PrntConFig.Show"));
+  ui::Form* setup = program.App().Ui().FindForm("Frm_PrntConFig");
+  ASSERT_NE(setup, nullptr);
+  auto* list = dynamic_cast<ui::ListControl*>(setup->Find("List1"));
+  ASSERT_NE(list, nullptr);
+  std::vector<std::string> listed;
+  for (int i = 0; i < list->ListCount(); ++i) listed.push_back(list->List(i));
+  EXPECT_EQ(listed, (std::vector<std::string>{"Laser", "Draft", ui::kPdfWriterName}));
+  EXPECT_EQ(list->ListIndex(), 1);
+  EXPECT_GT(backend.device.Asked, askedAtStart);
+}
 
 TEST_F(ProgramTest, TheToolsMenuAndItsButtonOpenTheToolsWindow) {
   tools::Frm_ToolKit& toolKit = program.Tools().ToolKit();

@@ -162,6 +162,41 @@ TEST(RecordFile, RefusesBadRecordsAndNonFiniteNumbers) {
   EXPECT_DOUBLE_EQ(f.ReadDouble(1), 0.0);
 }
 
+// A reader keeps the file's bytes; every change another writer makes that shows in the file's
+// size, times or inode is read at the next call.
+TEST(RecordFile, ReadsWhatAnotherWriterChangedSinceTheLastRead) {
+  TempFolder tmp;
+  const fs::path p = tmp / "list.smt";
+  const c::RecordFile reader(p, 8);
+  c::RecordFile writer(p, 8);
+  EXPECT_DOUBLE_EQ(reader.ReadDouble(1), 0.0);  // missing
+  writer.WriteDouble(1, 1.5);                   // created
+  EXPECT_DOUBLE_EQ(reader.ReadDouble(1), 1.5);
+  writer.WriteDouble(3, 3.5);  // grown
+  EXPECT_DOUBLE_EQ(reader.ReadDouble(3), 3.5);
+  EXPECT_EQ(reader.ReadRecords(1, 3).substr(8, 8), std::string(8, '\0'));
+  // In place, same size: the modification time tells.
+  const auto before = fs::last_write_time(p);
+  writer.WriteDouble(1, 2.5);
+  fs::last_write_time(p, before + std::chrono::seconds(2));
+  EXPECT_DOUBLE_EQ(reader.ReadDouble(1), 2.5);
+  // Replaced by a save (a new file under the name), same size and time.
+  const auto when = fs::last_write_time(p);
+  std::string bytes = ReadFileBytes(p);
+  bytes[7] = static_cast<char>(0xC0);  // 2.5 -> -2.5 in the first record
+  c::SaveFileAtomically(p, bytes, c::Durability::Working);
+  fs::last_write_time(p, when);
+  EXPECT_DOUBLE_EQ(reader.ReadDouble(1), -2.5);
+  // Cut short, then removed.
+  fs::resize_file(p, 8);
+  EXPECT_DOUBLE_EQ(reader.ReadDouble(3), 0.0);
+  EXPECT_EQ(reader.RecordCount(), 1);
+  fs::remove(p);
+  EXPECT_DOUBLE_EQ(reader.ReadDouble(1), 0.0);
+  EXPECT_EQ(reader.ReadRecords(1, 2), std::string(16, '\0'));
+  EXPECT_THROW((void)reader.ReadRecords(0, 1), c::FileError);
+}
+
 TEST(TextFile, WritesWindows1252WithCrLfAndReadsItBack) {
   TempFolder tmp;
   const fs::path p = tmp / "project.k0";
@@ -228,19 +263,22 @@ TEST(TextFile, AppendKeepsTheOldLinesAndAMissingFileFails) {
   EXPECT_EQ(ReadFileBytes(p), "one\r\ntwo\r\n");
 }
 
+// Synced (project files, settings) or a working file: the same replacement, whole or not at all.
 TEST(Files, AtomicSaveReplacesTheFileAndLeavesNoTemporaryFile) {
-  TempFolder tmp;
-  const fs::path p = tmp / "Settings.plz";
-  WriteFileBytes(p, "old");
-  fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  c::SaveFileAtomically(p, std::string("new\0bytes", 9));
-  EXPECT_EQ(ReadFileBytes(p), std::string("new\0bytes", 9));
-  EXPECT_EQ(fs::status(p).permissions() & fs::perms::all,
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  int count = 0;
-  for ([[maybe_unused]] const auto& e : fs::directory_iterator(tmp.Path())) ++count;
-  EXPECT_EQ(count, 1);
-  EXPECT_THROW(c::SaveFileAtomically(tmp / "no" / "such" / "folder.txt", "x"), c::FileError);
+  for (const c::Durability durability : {c::Durability::Synced, c::Durability::Working}) {
+    TempFolder tmp;
+    const fs::path p = tmp / "Settings.plz";
+    WriteFileBytes(p, "old");
+    fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    c::SaveFileAtomically(p, std::string("new\0bytes", 9), durability);
+    EXPECT_EQ(ReadFileBytes(p), std::string("new\0bytes", 9));
+    EXPECT_EQ(fs::status(p).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    int count = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(tmp.Path())) ++count;
+    EXPECT_EQ(count, 1);
+    EXPECT_THROW(c::SaveFileAtomically(tmp / "no" / "such" / "folder.txt", "x", durability), c::FileError);
+  }
 }
 
 TEST(Files, InterruptedSavesLeaveTemporariesThatTheSweepRemovesWhenOld) {

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include "qtui/CaptionWidgets.h"
+#include "qtui/QtFixture.h"
+
+namespace {
+
+using plz::qtui::CaptionFitter;
+using plz::qtui::FittingFont;
+
+class CaptionFitterTest : public plz::test::QtFixture {};
+
+struct FitCase {
+  const char* Caption;
+  QSize Room;
+  bool Centred;
+  int Stretch;  // of the font given; 0: none set
+};
+
+// Kept answers are FittingFont's: the font's own, a narrower one, the narrowest when none fits,
+// and a font already narrow; asked twice, and again after other captions in between.
+TEST_F(CaptionFitterTest, KeptAnswersAreTheFittingFontsAnswers) {
+  const FitCase cases[] = {
+      {"Calculate", {200, 20}, true, 0},
+      {"Calculate the whole plant again", {60, 20}, true, 0},
+      {"Regeneration system && Layout", {120, 40}, true, 0},
+      {"Design's addressee", {96, 17}, false, 0},
+      {"Design's addressee", {80, 17}, false, 0},
+      {"Anion exchanger", {70, 17}, false, 90},
+      {"Anion exchanger", {70, 17}, false, 80},
+      {"", {0, 0}, false, 0},
+  };
+  CaptionFitter fitter;
+  for (int round = 0; round < 2; ++round) {
+    for (const FitCase& c : cases) {
+      QFont font(QStringLiteral("Liberation Sans"));
+      font.setPointSizeF(8.25);
+      if (c.Stretch) font.setStretch(c.Stretch);
+      const QRect room(QPoint(round * 7, 3), c.Room);  // only the room's size counts
+      const QString caption = QString::fromUtf8(c.Caption);
+      EXPECT_EQ(fitter.Fitting(font, room, caption, c.Centred), FittingFont(font, room, caption, c.Centred))
+          << c.Caption << " round " << round;
+    }
+  }
+  EXPECT_EQ(fitter.Kept(), 8);
+}
+
+TEST_F(CaptionFitterTest, KeepsNoMoreThanItsLimit) {
+  CaptionFitter fitter;
+  const QFont font(QStringLiteral("Liberation Sans"));
+  const QRect room(0, 0, 80, 17);
+  for (int i = 0; i < CaptionFitter::Limit + 10; ++i) fitter.Fitting(font, room, QString::number(i), false);
+  EXPECT_LE(fitter.Kept(), CaptionFitter::Limit);
+  EXPECT_GT(fitter.Kept(), 0);
+  const QString wide = QStringLiteral("Calculate the whole plant again");
+  EXPECT_EQ(fitter.Fitting(font, QRect(0, 0, 60, 17), wide, false),
+            FittingFont(font, QRect(0, 0, 60, 17), wide, false));
+}
+
+}  // namespace
