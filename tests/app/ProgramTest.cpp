@@ -79,7 +79,10 @@ TEST(ProgramPrinters, ThePrintSetupListsTheDesktopsPrinters) {
   for (int i = 0; i < list->ListCount(); ++i) listed.push_back(list->List(i));
   EXPECT_EQ(listed, (std::vector<std::string>{"Laser", "Draft", ui::kPdfWriterName}));
   EXPECT_EQ(list->ListIndex(), 1);
-  EXPECT_GT(backend.device.Asked, askedAtStart);
+  // The setup is loaded at start (the project reference takes its designer from it) and asks
+  // the desktop then; the list it shows is that answer.
+  EXPECT_GT(askedAtStart, 0);
+  EXPECT_EQ(backend.device.Asked, askedAtStart);
 }
 
 TEST_F(ProgramTest, TheToolsMenuAndItsButtonOpenTheToolsWindow) {
