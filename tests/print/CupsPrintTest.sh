@@ -12,6 +12,9 @@ fail() { echo "FAIL: $*" >&2; [ -f "$dir/log/error_log" ] && tail -n 40 "$dir/lo
 [ "$(id -u)" -eq 0 ] || skip "the CUPS-PDF backend runs only as root"
 command -v cupsd >/dev/null || skip "no cupsd (scripts/install-deps --tests installs cups)"
 [ -x /usr/lib/cups/backend/cups-pdf ] || skip "no CUPS-PDF backend (printer-driver-cups-pdf)"
+# The server's /etc/cups is private to it; where no private mount namespace can be made (a chroot
+# whose root is no mount point), the machine's own would be at risk.
+unshare --mount --propagation private true 2>/dev/null || skip "no private mount namespace here"
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd
 [ -f "$ppd" ] || skip "no CUPS-PDF printer description"
 
