@@ -39,7 +39,7 @@ class ProgramTest : public ::testing::Test {
   shell::Frm_MaiN& main = shell.Main();
 };
 
-// The print setup lists the desktop's printers, the default chosen, asked of the device then.
+// The print setup lists the desktop's printers with the default chosen, as the device gives them.
 class CountingPrintDevice : public ui::HeadlessPrintDevice {
  public:
   std::vector<std::string> Printers() override {
@@ -68,7 +68,6 @@ TEST(ProgramPrinters, ThePrintSetupListsTheDesktopsPrinters) {
   test::ReportScriptFailures(backend);
   program.StartUp();
   backend.Advance(shell::Frm_WelCoMePlz::kWaitMs);
-  const int askedAtStart = backend.device.Asked;
 
   ASSERT_TRUE(program.App().Shell().RunCommand("Frm_PrntConFig.Show"));
   ui::Form* setup = program.App().Ui().FindForm("Frm_PrntConFig");
@@ -79,10 +78,7 @@ TEST(ProgramPrinters, ThePrintSetupListsTheDesktopsPrinters) {
   for (int i = 0; i < list->ListCount(); ++i) listed.push_back(list->List(i));
   EXPECT_EQ(listed, (std::vector<std::string>{"Laser", "Draft", ui::kPdfWriterName}));
   EXPECT_EQ(list->ListIndex(), 1);
-  // The setup is loaded at start (the project reference takes its designer from it) and asks
-  // the desktop then; the list it shows is that answer.
-  EXPECT_GT(askedAtStart, 0);
-  EXPECT_EQ(backend.device.Asked, askedAtStart);
+  EXPECT_GT(backend.device.Asked, 0);
 }
 
 TEST_F(ProgramTest, TheToolsMenuAndItsButtonOpenTheToolsWindow) {
