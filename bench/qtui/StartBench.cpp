@@ -52,12 +52,3 @@ BENCHMARK(BM_StartToReadyQt)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartToReadyHeadless)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
