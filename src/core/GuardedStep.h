@@ -1,5 +1,6 @@
 #pragma once
 #include <exception>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -45,6 +46,48 @@ bool SkipOnFailure(SkipLog& log, Step&& step, const SourceLocation& where = Sour
   StepGuard guard(log);
   return guard.Run(std::forward<Step>(step), where);
 }
+
+// Runs the step, skipping it when it raises an Error, which is recorded in the log; any other
+// failure goes on to the caller. Returns true when the step completed.
+template <class Error, class Step>
+bool SkipOn(SkipLog& log, Step&& step, const SourceLocation& where = SourceLocation::current()) {
+  try {
+    std::forward<Step>(step)();
+    return true;
+  } catch (const Error& e) {
+    log.Record(e, where);
+    return false;
+  }
+}
+
+// Runs a closing step when the scope ends, however it ends (a log to close, a progress window to
+// take down). A failing closing step is skipped and recorded in the log. While a failure already
+// leaves the scope, a log watcher that raises on the record cannot be let out of the destructor:
+// the record stays, the failure that left the scope goes on.
+class ScopeEnd {
+ public:
+  ScopeEnd(SkipLog& log, std::function<void()> end, const SourceLocation& where = SourceLocation::current())
+      : log_(&log), end_(std::move(end)), where_(where), unwinding_(std::uncaught_exceptions()) {}
+  ScopeEnd(const ScopeEnd&) = delete;
+  ScopeEnd& operator=(const ScopeEnd&) = delete;
+  ~ScopeEnd() noexcept(false) {
+    if (std::uncaught_exceptions() == unwinding_) {
+      SkipOnFailure(*log_, end_, where_);
+      return;
+    }
+    try {
+      SkipOnFailure(*log_, end_, where_);
+    } catch (const std::exception&) {
+      // The watcher's failure: the skip is in the log already.
+    }
+  }
+
+ private:
+  SkipLog* log_;
+  std::function<void()> end_;
+  SourceLocation where_;
+  int unwinding_;
+};
 
 // Runs the procedure; the first failure ends it and onFailure receives the error text
 // (the caller shows its message there). Returns true when the procedure completed.

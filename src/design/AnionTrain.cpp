@@ -5,6 +5,7 @@
 #include "core/Checked.h"
 #include "core/Codes.h"
 #include "core/Engineering.h"
+#include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/NumberText.h"
 #include "core/StoreRecords.h"
@@ -197,18 +198,13 @@ bool RunEntry(DesignContext& ctx) {
   return RunAnionTrainLoop(ctx);
 }
 
-struct DesignEnd {
-  DesignContext& ctx;
-  ~DesignEnd() {
-    try {
-      // The anion log ends without a closing line; it is saved here so that the next log can open.
-      ctx.Records.OptimisationLog.Close();
-      if (ScanProgressView* p = Progress(ctx); p != nullptr && p->IsOpen()) p->Close();
-      if (DuoBedTrialView* w = TrialWindow(ctx); w != nullptr && w->IsOpen()) w->Close();
-    } catch (...) {
-    }
-  }
-};
+// Closes the log and the windows; run however the design ends.
+void EndDesign(DesignContext& ctx) {
+  // The anion log ends without a closing line; it is saved here so that the next log can open.
+  ctx.Records.OptimisationLog.Close();
+  if (ScanProgressView* p = Progress(ctx); p != nullptr && p->IsOpen()) p->Close();
+  if (DuoBedTrialView* w = TrialWindow(ctx); w != nullptr && w->IsOpen()) w->Close();
+}
 
 // The WBA exchange zone and the strong-acid leakage (loop steps 9 and 10, or the fixed volumes
 // with their own throughput and without the final raise).
@@ -312,7 +308,7 @@ void DesignAnionTrain(DesignContext& ctx, const TrainCalls& calls) {
   (void)calls;
   AnionTrainDesign& r = ctx.Records.AnionTrainDesign;
   auto& s = ctx.State;
-  DesignEnd end{ctx};
+  const core::ScopeEnd end(ctx.Host.Skips(), [&ctx] { EndDesign(ctx); });
   for (int correction = 0; RunEntry(ctx); ++correction) {
     if (correction + 1 == kMaxAnionSelfCorrections) {
       // The corrections keep overshooting each other: the last pass stands.

@@ -5,6 +5,7 @@
 #include "core/Checked.h"
 #include "core/Codes.h"
 #include "core/Engineering.h"
+#include "core/GuardedStep.h"
 #include "core/NumberText.h"
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
@@ -107,17 +108,11 @@ void ModeFromStores(DesignContext& ctx) {
   }
 }
 
-// Closes the log and the progress window however the design ends.
-struct DesignEnd {
-  DesignContext& ctx;
-  ~DesignEnd() {
-    try {
-      EndScanLog(ctx);
-      if (ScanProgressView* p = Progress(ctx); p != nullptr && p->IsOpen()) p->Close();
-    } catch (...) {
-    }
-  }
-};
+// Closes the log and the progress window; run however the design ends.
+void EndDesign(DesignContext& ctx) {
+  EndScanLog(ctx);
+  if (ScanProgressView* p = Progress(ctx); p != nullptr && p->IsOpen()) p->Close();
+}
 
 double NetThroughput(DesignContext& ctx) { return NetThroughputPerRun(ctx); }
 
@@ -141,7 +136,7 @@ void DesignCationTrain(DesignContext& ctx, const TrainCalls& calls) {
   auto& s = ctx.State;
   const auto& fw = s.FeedWater;
   const double length = Factor(s.UnitSystem.Length);
-  DesignEnd end{ctx};
+  const core::ScopeEnd end(ctx.Host.Skips(), [&ctx] { EndDesign(ctx); });
 
   ClearRecord(r);
   ctx.Records.RegenDesign.TrainCapacityFromRegen = core::FlagFalse;

@@ -177,3 +177,67 @@ TEST(GuardedStep, AFailureEndsTheProcedureWithItsMessage) {
   EXPECT_TRUE(c::EndOnFailure([] {}, [&](const std::string& error) { shown = error; }));
   EXPECT_TRUE(shown.empty());
 }
+
+TEST(GuardedStep, AStepSkipsOnlyTheErrorItNames) {
+  c::SkipLog skips;
+  int done = 0;
+  EXPECT_TRUE(c::SkipOn<c::CalcError>(skips, [&] { ++done; }));
+  EXPECT_FALSE(c::SkipOn<c::CalcError>(skips, [&] {
+    c::CheckedDiv(1, 0);
+    ++done;
+  }));
+  EXPECT_EQ(done, 1);
+  ASSERT_EQ(skips.Count(), 1u);
+  EXPECT_EQ(skips.Skipped()[0].Kind, c::SkipKind::Calculation);
+  EXPECT_THROW(c::SkipOn<c::CalcError>(skips, [] { throw std::out_of_range("index"); }), std::out_of_range);
+  EXPECT_EQ(skips.Count(), 1u);  // another error is not the step's to skip
+}
+
+// The closing step of a scope runs however the scope ends; its own failure is recorded, never
+// swallowed, and never takes the place of the failure that leaves the scope.
+TEST(GuardedStep, AScopesClosingStepRunsAndRecordsItsFailure) {
+  struct Case {
+    const char* name;
+    bool scopeFails;
+    bool endFails;
+  };
+  const Case cases[] = {
+      {"both complete", false, false},
+      {"the closing step fails", false, true},
+      {"the scope fails", true, false},
+      {"both fail", true, true},
+  };
+  for (const Case& k : cases) {
+    c::SkipLog skips;
+    int closed = 0;
+    auto scope = [&] {
+      const c::ScopeEnd end(skips, [&] {
+        ++closed;
+        if (k.endFails) throw std::runtime_error("log not closed");
+      });
+      if (k.scopeFails) throw c::FileError("scope failed");
+    };
+    if (k.scopeFails) {
+      EXPECT_THROW(scope(), c::FileError) << k.name;
+    } else {
+      EXPECT_NO_THROW(scope()) << k.name;
+    }
+    EXPECT_EQ(closed, 1) << k.name;
+    ASSERT_EQ(skips.Count(), k.endFails ? 1u : 0u) << k.name;
+    if (k.endFails) EXPECT_EQ(skips.Skipped()[0].What, "log not closed") << k.name;
+  }
+}
+
+// A watcher that fails on a recorded skip (a test backend) is heard when the scope ends normally;
+// while another failure leaves the scope, that failure goes on and the record stays.
+TEST(GuardedStep, AWatcherThatFailsOnTheClosingStepIsHeardUnlessAFailureIsUnderWay) {
+  c::SkipLog skips;
+  skips.SetWatcher([](const std::exception&, c::SkippedStep&) { throw std::logic_error("unexpected skip"); });
+  auto scope = [&](bool fails) {
+    const c::ScopeEnd end(skips, [] { throw std::runtime_error("window not closed"); });
+    if (fails) throw c::FileError("scope failed");
+  };
+  EXPECT_THROW(scope(false), std::logic_error);
+  EXPECT_THROW(scope(true), c::FileError);
+  EXPECT_EQ(skips.Count(), 2u);
+}

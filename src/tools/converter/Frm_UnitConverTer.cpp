@@ -1,6 +1,7 @@
 #include "tools/converter/Frm_UnitConverTer.h"
 
 #include "core/CalcError.h"
+#include "core/GuardedStep.h"
 #include "tools/converter/NumberPatterns.h"
 #include "ui/Ui.h"
 
@@ -186,13 +187,12 @@ void Frm_UnitConverTer::Text1_Change(int index) {
     List1_Click();
     return;
   }
-  // A calculation error ends the handling here, silently and without the display pass.
-  try {
+  // A calculation error ends the handling here, without a word and without the display pass.
+  core::SkipOn<core::CalcError>(Skips(), [&] {
     bool skipReformat = false;
     if (const QuantityTable* q = SelectedQuantity()) Convert(*q, index, skipReformat);
     if (!skipReformat) DisplayPass();
-  } catch (const core::CalcError&) {
-  }
+  });
 }
 
 void Frm_UnitConverTer::Convert(const QuantityTable& q, int index, bool& skipReformat) {
@@ -244,17 +244,11 @@ void Frm_UnitConverTer::SelectAll(int index) {
 
 void Frm_UnitConverTer::Text1_Click(int index) {
   // Each step that fails is skipped.
-  try {
-    Text1(index).SetFocus();
-  } catch (const ui::UiError&) {
-  }
+  core::SkipOn<ui::UiError>(Skips(), [&] { Text1(index).SetFocus(); });
   SelectAll(index);
   for (int k = 0; k < kUnitRows; ++k) {
     if (k == index) continue;
-    try {
-      Text1(k).SetText("");
-    } catch (const ui::UiError&) {
-    }
+    core::SkipOn<ui::UiError>(Skips(), [&] { Text1(k).SetText(""); });
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/CalcError.h"
 #include "core/Checked.h"
+#include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "ui/Ui.h"
 
@@ -15,13 +16,10 @@ constexpr ui::Colour kYellow = ui::Rgb(255, 255, 0);
 constexpr const char* kFont = "Century Gothic";
 constexpr double kPi = 3.14159265359;
 
-// Runs one step of the calculation; a step whose arithmetic fails is skipped.
+// Runs one step of the calculation; a step whose arithmetic fails is skipped and recorded.
 template <class Fn>
-void Step(const Fn& fn) {
-  try {
-    fn();
-  } catch (const core::CalcError&) {
-  }
+void Step(core::SkipLog& skips, const Fn& fn, const core::SourceLocation& where = core::SourceLocation::current()) {
+  core::SkipOn<core::CalcError>(skips, fn, where);
 }
 
 }  // namespace
@@ -90,10 +88,7 @@ Frm_CalcAid::Frm_CalcAid(ui::Ui& ui, core::DesignState& state, shell::MessageRou
   Command2.On().Click = [this](int) { RecalculateVessel(); };
   Text1.On().GotFocus = [this](int index) { SelectAll(index); };
   Text1.On().Click = [this](int index) {
-    try {
-      Text1(index).SetFocus();
-    } catch (const ui::UiError&) {
-    }
+    core::SkipOn<ui::UiError>(Skips(), [&] { Text1(index).SetFocus(); });
     SelectAll(index);
   };
   // Leaving a box while one of the first four holds no number keeps the focus in that box
@@ -142,10 +137,7 @@ void Frm_CalcAid::Form_Load() {
 
 void Frm_CalcAid::Command1_Click() {
   for (int i = 0; i <= 3; ++i) Text1(i).SetText("");
-  try {
-    Text1(0).SetFocus();
-  } catch (const ui::UiError&) {
-  }
+  core::SkipOn<ui::UiError>(Skips(), [&] { Text1(0).SetFocus(); });
 }
 
 void Frm_CalcAid::SelectAll(int index) {
@@ -164,10 +156,7 @@ void Frm_CalcAid::RejectBox(int index) {
   messages_.TheMessage().Number = core::Msg::InvalidNumber;
   messages_.ShowMessage();
   rejecting_ = true;
-  try {
-    Text1(index).SetFocus();
-  } catch (const ui::UiError&) {
-  }
+  core::SkipOn<ui::UiError>(Skips(), [&] { Text1(index).SetFocus(); });
   rejecting_ = false;
   SelectAll(index);
 }
@@ -183,7 +172,7 @@ void Frm_CalcAid::RecalculateVessel() {
   const char* const wholePattern = metric ? "#,##0" : "#0.0";
 
   // The diameter wins when both are typed.
-  Step([&] {
+  Step(Skips(), [&] {
     if (!Empty(0)) {
       const double d = core::CheckedDiv(Number(0), f);
       const double area = core::Checked(core::Checked(d * d) * kPi / 4);
@@ -194,7 +183,7 @@ void Frm_CalcAid::RecalculateVessel() {
     }
   });
   // The height wins when both are typed.
-  Step([&] {
+  Step(Skips(), [&] {
     if (Empty(0) || Empty(1)) return;
     if (!Empty(2)) {
       Text1(3).SetText(core::Format(core::Checked(Number(2) * Number(1)), wholePattern, seps));
@@ -202,7 +191,7 @@ void Frm_CalcAid::RecalculateVessel() {
       Text1(2).SetText(core::Format(core::CheckedDiv(Number(3), Number(1)), wholePattern, seps));
     }
   });
-  Step([&] { Label4.SetCaption(core::Format(core::CheckedDiv(Number(5), Number(1)), "#0.0", seps)); });
+  Step(Skips(), [&] { Label4.SetCaption(core::Format(core::CheckedDiv(Number(5), Number(1)), "#0.0", seps)); });
 }
 
 }  // namespace plz::tools
