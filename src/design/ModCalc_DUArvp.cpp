@@ -16,6 +16,7 @@
 #include "design/DesignRecords.h"
 #include "design/DuoBedWindows.h"
 #include "design/ExistingScanLog.h"
+#include "design/ExistingTrainShared.h"
 #include "design/ExistingTrainViews.h"
 #include "design/ModCalc_SACrvp.h"  // InVesselScan
 #include "design/ModCalc_SBA.h"     // OrganicsAfterScavenger
@@ -29,34 +30,19 @@
 
 namespace plz::design {
 
-using core::CheckedDiv;
-using core::CheckedExp;
-using core::CheckedLog;
-namespace R = core::StoRegVa;
-namespace W = core::StoWarn;
-namespace Z = core::StoSizVa;
+using namespace existing_train;
 
 namespace {
 
 resins::WbaResinModel& Wba(DesignContext& ctx) { return ctx.Slots.Wba.Get<resins::WbaResinModel>(); }
 resins::SbaResinModel& Sba(DesignContext& ctx) { return ctx.Slots.Sba.Get<resins::SbaResinModel>(); }
-double Reg(DesignContext& ctx, std::int16_t record) { return ctx.Stores.ReadRegenValue(record); }
 
-bool Balancing(const DesignContext& ctx) { return core::IsSet(ctx.Records.RegenRvp.Balancing); }
-bool RegenRunning(const DesignContext& ctx) { return core::IsSet(ctx.Records.RegenRvp.Running); }
-bool Evaluation(const DesignContext& ctx) { return ctx.State.RunState.DesignType == core::design_type::Evaluation; }
 bool Assisted(const DesignContext& ctx) { return ctx.Records.AnionTrainRvp.OperatingMode == 2; }
 
 ExistingDuoBedView* View(DesignContext& ctx) {
   DuoBedWindows* w = ctx.Host.TrainWindows();
   return w ? w->ExistingAnion : nullptr;
 }
-ScanProgressView* Progress(DesignContext& ctx) {
-  DuoBedWindows* w = ctx.Host.TrainWindows();
-  return w ? w->Progress : nullptr;
-}
-
-std::string NumberText(const DesignContext& ctx, double v) { return core::DoubleText(v, Separators(ctx)); }
 
 double Vs(const DesignContext& ctx) { return ctx.Records.ResinVolumesRvp.SbaVolume; }
 
@@ -115,13 +101,6 @@ double AverageFma(DesignContext& ctx) {
   const double vw = r.WbaVolume;
   const double l = CheckedDiv(fBV * r.RunBedVolumes * vw * sa - vw * r.WbaRunCapacity, fBV * r.RunBedVolumes * vw);
   return l < 0 ? 0 : l;
-}
-
-double CapacityShown(const DesignContext& ctx, double v) {
-  return core::IsSet(ctx.State.UnitSystem.Metric) ? v : v / 1000;
-}
-const char* CapacityPattern(const DesignContext& ctx, const char* metric) {
-  return core::IsSet(ctx.State.UnitSystem.Metric) ? metric : "##0.0";
 }
 
 // ---- Parameters ----
@@ -576,18 +555,7 @@ void CalcAnionTrainExisting(DesignContext& ctx) {
   r.ParamsKnown = core::FlagTrue;
   r.OptimumPanel = r.OperatingMode == 23 ? 2 : 1;
 
-  struct LogEnd {
-    DesignContext& ctx;
-    ~LogEnd() {
-      try {
-        WriteAnionScanLogExisting(ctx, 3);
-        // The vessel scan keeps its progress window to the end of the scan.
-        ScanProgressView* p = Progress(ctx);
-        if (p != nullptr && p->IsOpen() && ctx.State.RunState.VesselSelect != 1) p->Close();
-      } catch (...) {
-      }
-    }
-  } end{ctx};
+  const ScanLogEnd end(ctx, WriteAnionScanLogExisting);
   WriteAnionScanLogExisting(ctx, 1);
   r.PreviousResinLoading = 1.0;
   r.LayeredWbaShare = core::IsSet(s.RunState.Unlocked) ? st.ReadDefaultValue(core::Defaults::MaxWbaShareLba) : 62.5;

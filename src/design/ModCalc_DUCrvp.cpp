@@ -15,6 +15,7 @@
 #include "design/DesignRecords.h"
 #include "design/DuoBedWindows.h"
 #include "design/ExistingScanLog.h"
+#include "design/ExistingTrainShared.h"
 #include "design/ExistingTrainViews.h"
 #include "design/ModCalc_SACrvp.h"  // InVesselScan
 #include "design/ModCalc_VolRvp.h"
@@ -26,18 +27,12 @@
 
 namespace plz::design {
 
-using core::CheckedDiv;
-using core::CheckedExp;
-using core::CheckedLog;
-namespace R = core::StoRegVa;
-namespace W = core::StoWarn;
-namespace Z = core::StoSizVa;
+using namespace existing_train;
 
 namespace {
 
 resins::WacResinModel& Wac(DesignContext& ctx) { return ctx.Slots.Wac.Get<resins::WacResinModel>(); }
 resins::SacResinModel& Sac(DesignContext& ctx) { return ctx.Slots.Sac.Get<resins::SacResinModel>(); }
-double Reg(DesignContext& ctx, std::int16_t record) { return ctx.Stores.ReadRegenValue(record); }
 
 // The WAC volume in use and the SAC volume.
 double WacVolume(const DesignContext& ctx) {
@@ -46,20 +41,10 @@ double WacVolume(const DesignContext& ctx) {
 }
 double SacVolume(const DesignContext& ctx) { return ctx.Records.ResinVolumesRvp.SacVolume; }
 
-bool Balancing(const DesignContext& ctx) { return core::IsSet(ctx.Records.RegenRvp.Balancing); }
-bool RegenRunning(const DesignContext& ctx) { return core::IsSet(ctx.Records.RegenRvp.Running); }
-bool Evaluation(const DesignContext& ctx) { return ctx.State.RunState.DesignType == core::design_type::Evaluation; }
-
 ExistingDuoBedView* View(DesignContext& ctx) {
   DuoBedWindows* w = ctx.Host.TrainWindows();
   return w ? w->ExistingCation : nullptr;
 }
-ScanProgressView* Progress(DesignContext& ctx) {
-  DuoBedWindows* w = ctx.Host.TrainWindows();
-  return w ? w->Progress : nullptr;
-}
-
-std::string NumberText(const DesignContext& ctx, double v) { return core::DoubleText(v, Separators(ctx)); }
 
 // The throughput of the pair: the WAC's when the SAC runs at least as long.
 double PairThroughput(const CationTrainRvp& r) {
@@ -127,14 +112,6 @@ double ShownWacCapacity(DesignContext& ctx) {
   const double required = CheckedDiv(
       Factor(s.UnitSystem.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime * r.WacIonicLoad, WacVolume(ctx));
   return !(r.RunBedVolumes > r.BreakthroughBedVolumes) && r.WacModelCapacity > required ? required : r.WacRunCapacity;
-}
-
-// Capacities shown in meq/l, or in kgr/ft3 in US units.
-double CapacityShown(const DesignContext& ctx, double v) {
-  return core::IsSet(ctx.State.UnitSystem.Metric) ? v : v / 1000;
-}
-const char* CapacityPattern(const DesignContext& ctx, const char* metric) {
-  return core::IsSet(ctx.State.UnitSystem.Metric) ? metric : "##0.0";
 }
 
 // ---- Parameters ----
@@ -505,18 +482,7 @@ void CalcCationTrainExisting(DesignContext& ctx) {
   st.WriteRegenValue(R::SacSafetyCoefficientCopy, r.SacSafetyFactor);
   r.ParamsKnown = core::FlagTrue;
 
-  struct LogEnd {
-    DesignContext& ctx;
-    ~LogEnd() {
-      try {
-        WriteCationScanLogExisting(ctx, 3);
-        // The vessel scan keeps its progress window to the end of the scan.
-        ScanProgressView* p = Progress(ctx);
-        if (p != nullptr && p->IsOpen() && ctx.State.RunState.VesselSelect != 1) p->Close();
-      } catch (...) {
-      }
-    }
-  } end{ctx};
+  const ScanLogEnd end(ctx, WriteCationScanLogExisting);
   WriteCationScanLogExisting(ctx, 1);
   // The regeneration results are cleared by their own call point (ClearExistingRegenResults).
   r.PreviousResinLoading = 1.0;
