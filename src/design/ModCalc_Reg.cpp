@@ -171,14 +171,13 @@ void ScheduleAnionPair(DesignContext& ctx) {
     }
   }
   // A failure here keeps the earlier values.
-  try {
+  core::SkipOn<core::CalcError>(ctx.Host.Skips(), [&] {
     const double load = (t.WbaIonicLoad + t.SbaIonicLoad) * r.SbaThroughput;
     const double capacity = CheckedDiv(load, r.WbaResinVolume + r.SbaResinVolume);
     const double ratio = CheckedDiv(CheckedDiv(r.AnionRegenerantAmount * 100000, naoh), load);
     r.AnionPairCapacity = capacity;
     t.RegenRatio = ratio;
-  } catch (const core::CalcError&) {
-  }
+  });
 }
 
 }  // namespace
@@ -553,90 +552,26 @@ void SaveRegenerationResults(DesignContext& ctx) {
   const RegenDesign& r = ctx.Records.RegenDesign;
   const bool packedAnion = Packed(ctx.State.PlantConfig.AnionRegenSys);
   namespace rv = core::StoRegVa;
-  const RegenValue values[] = {
-      {rv::BlockWaterVolumeAnion, r.BlockWaterVolumeAnion},
-      {rv::BlockWaterVolumeCation, r.BlockWaterVolumeCation},
-      {rv::SacGrossAddition, r.SacGrossAddition},
-      {rv::SbaGrossAddition, r.SbaGrossAddition},
-      {rv::WacGrossAddition, r.WacGrossAddition},
-      {rv::WbaGrossAddition, r.WbaGrossAddition},
-      {rv::LineGrossAddition, r.LineGrossAddition},
-      {rv::DecationizedWaterVolume, r.DecationizedWaterVolume},
-      {rv::RawWaterVolume, r.RawWaterVolume},
-      {rv::WacThroughput, r.WacThroughput},
-      {rv::WacResinVolume, r.WacResinVolume},
-      {rv::SacThroughput, r.SacThroughput},
-      {rv::SacResinVolume, r.SacResinVolume},
-      {rv::WbaThroughput, r.WbaThroughput},
-      {rv::WbaResinVolume, r.WbaResinVolume},
-      {rv::SbaThroughput, r.SbaThroughput},
-      {rv::SbaResinVolume, r.SbaResinVolume},
-      {rv::PolishSacVolume, r.PolishSacVolume},
-      {rv::PolishSbaVolume, r.PolishSbaVolume},
-      {rv::CationRegenerantAmount, r.CationRegenerantAmount},
-      {rv::AnionRegenerantAmount, r.AnionRegenerantAmount},
-      {rv::NaclAmount, r.BrineAmount},
-      {rv::AcidStep1Concentration, r.AcidStepConcentration[1]},
-      {rv::AcidStep2Concentration, r.AcidStepConcentration[2]},
-      {rv::AcidStep3Concentration, r.AcidStepConcentration[3]},
-      {rv::AcidStep1Term, r.AcidStepTime[1]},
-      {rv::AcidStep2Term, r.AcidStepTime[2]},
-      {rv::AcidStep3Term, r.AcidStepTime[3]},
-      {rv::AcidStep1Dosage, r.AcidStepDosage[1]},
-      {rv::AcidStep2Dosage, r.AcidStepDosage[2]},
-      {rv::AcidStep3Dosage, r.AcidStepDosage[3]},
-      {rv::Step1Flow, r.StepFlow[1]},
-      {rv::Step2Flow, r.StepFlow[2]},
-      {rv::Step3Flow, r.StepFlow[3]},
-      {rv::Step1Velocity, r.StepVelocity[1]},
-      {rv::Step2Velocity, r.StepVelocity[2]},
-      {rv::Step3Velocity, r.StepVelocity[3]},
-      {rv::AcidStep1Flow, r.AcidStepFlow[1]},
-      {rv::AcidStep2Flow, r.AcidStepFlow[2]},
-      {rv::AcidStep3Flow, r.AcidStepFlow[3]},
-      {rv::WacExtraThroughput, r.WacExtraThroughput},
-      {rv::AcidThroughWacConcentration, r.AcidThroughWacConcentration},
-      {rv::AcidInjectionVelocity, r.AcidInjectionVelocity},
-      {rv::DsnChemicalVelocity, r.DsnChemicalVelocity},
-      {rv::DsnChemicalConcentration, r.DsnChemicalConcentration},
-      {rv::NaohInjectionVelocity, r.NaohInjectionVelocity},
-      {rv::NaohConcentration, r.NaohConcentration[1]},
-      {rv::NaohInjectionTime, r.NaohInjectionTime},
-      {rv::NaohThroughWbaTime, r.NaohThroughWbaTime},
-      {rv::GrossFlowRate, r.GrossFlowRate},
-      {rv::MbBackwashVelocity, r.MbBackwashVelocity},
-      {rv::WacOperatingCapacity, r.WacOperatingCapacity},
-      {rv::WbaOperatingCapacity, r.WbaOperatingCapacity},
-      {rv::AnionPairCapacity, r.AnionPairCapacity},
-      {rv::WacBackwashWater, r.WacBackwashWater},
-      {rv::SacBackwashVolume, r.SacBackwashVolume},
-      {rv::SbaBackwashVolume, packedAnion ? r.SbaCompactionWater : r.SbaBackwashWater},
-      {rv::AnionDisplacementVolume, r.AnionDisplacementVolume},
-      {rv::AnionRinseVolume, r.AnionRinseVolume},
-      {rv::CationDisplacementVolume, r.CationDisplacementVolume},
-      {rv::AcidDisplacementValue, r.AcidDisplacementValue},
-      {rv::NaohDisplacementValue, r.NaohDisplacementValue},
-      {rv::WacDisplacementVolume, r.WacDisplacementVolume},
-      {rv::CationRinseVolume, r.CationRinseVolume},
-      {rv::WacRinseVolume, r.WacRinseVolume},
-      {rv::WacAcidTime, r.WacAcidTime},
-      {rv::NaohBaseVelocity, r.NaohBaseVelocity},
-      {rv::DsnChemicalFlow, r.DsnChemicalFlow},
-      {rv::DsnChemicalVolume, r.DsnChemicalVolume},
-      {rv::DsnChemicalTime, r.DsnChemicalTime},
-      {rv::NaohInjectionFlowRate, r.NaohInjectionFlowRate},
-      {rv::SoftWacAcidAmount, r.SoftWacAcidAmount},
-      {rv::SoftWacAcidConcentration, static_cast<double>(r.SoftWacAcidConcentration)},
-      {rv::ThoroughfareWbaNaoh, r.ThoroughfareWbaNaoh},
-      {rv::ThoroughfareNaoh, r.ThoroughfareNaoh},
-      {rv::WacExchangedLoad, r.WacExchangedLoad},
-      {rv::CationRinseValue, r.CationRinseValue},
-      {rv::AnionRinseValue, r.AnionRinseValue},
-      {rv::SacCompactionWater, r.SacCompactionWater},
-      {rv::WacCompactionWater, r.WacCompactionWater},
-      {rv::NaohConcentration2, r.NaohConcentration[2]},
-      {rv::WbaCompactionWater, r.WbaCompactionWater},
-  };
+  std::vector<RegenValue> values = CommonRegenValues(r);
+  values.insert(values.end(), {
+                                  {rv::WacThroughput, r.WacThroughput},
+                                  {rv::WacResinVolume, r.WacResinVolume},
+                                  {rv::SacThroughput, r.SacThroughput},
+                                  {rv::SacResinVolume, r.SacResinVolume},
+                                  {rv::WbaThroughput, r.WbaThroughput},
+                                  {rv::WbaResinVolume, r.WbaResinVolume},
+                                  {rv::SbaThroughput, r.SbaThroughput},
+                                  {rv::SbaResinVolume, r.SbaResinVolume},
+                                  {rv::PolishSacVolume, r.PolishSacVolume},
+                                  {rv::PolishSbaVolume, r.PolishSbaVolume},
+                                  {rv::WacOperatingCapacity, r.WacOperatingCapacity},
+                                  {rv::WbaOperatingCapacity, r.WbaOperatingCapacity},
+                                  {rv::AnionPairCapacity, r.AnionPairCapacity},
+                                  {rv::SacBackwashVolume, r.SacBackwashVolume},
+                                  {rv::SbaBackwashVolume, packedAnion ? r.SbaCompactionWater : r.SbaBackwashWater},
+                                  {rv::NaohConcentration2, r.NaohConcentration[2]},
+                                  {rv::WbaCompactionWater, r.WbaCompactionWater},
+                              });
   const std::vector<double> block = RegenBlock(values);
   // A failed write leaves the records as they were; the calculation goes on.
   core::SkipOnFailure(ctx.Host.Skips(), [&] { ctx.Stores.WriteRegenValues(1, block); });
@@ -677,24 +612,13 @@ void SumRegenerationVolumes(DesignContext& ctx) {
   r.WbaGrossAddition = r.DecationizedWaterVolume + r.LineGrossAddition - anionOwn;
 }
 
-void CalcRegenerationSchedule(DesignContext& ctx) {
+namespace {
+
+// The water-block waters: the displacement joins the water of the injection.
+void ScheduleBlockWaters(DesignContext& ctx) {
   auto& s = ctx.State;
   const auto& c = s.PlantConfig;
-  const auto& u = s.UnitSystem;
-  const auto& fw = s.FeedWater;
   RegenDesign& r = ctx.Records.RegenDesign;
-  DesignRecords& d = ctx.Records;
-  const NeutralBalance& nb = d.NeutralBalance;
-  const std::int16_t process = s.RunState.ProcessCode;
-
-  CollectDesignVolumes(ctx);
-  r.WbaOperatingCapacity = r.WacOperatingCapacity = 0;
-  ctx.Stores.WriteWarnFlag(warn::SacVolumeRaisedForFlow, 0);
-  ctx.Stores.WriteWarnFlag(warn::WbaVolumeByMaxFlow, 0);
-  ctx.Stores.WriteWarnFlag(warn::WacVolumeByMaxFlow, 0);
-  r.DecationizedWaterVolume = r.RawWaterVolume = r.LineGrossAddition = 0;
-
-  // Water-block waters.
   if (r.BlockWaterVolumeCation != 0) {
     if (c.CationRegenSys == core::regen::WaterBlock) {
       r.BlockWaterVolumeCation = F(S(r.BlockWaterVolumeCation)) + 1.3 * r.CationDisplacementVolume;
@@ -709,61 +633,92 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
       r.BlockWaterVolumeAnion = F(S(r.BlockWaterVolumeAnion)) + r.AnionDisplacementVolume;
     }
   }
+}
 
-  const double acidSteps = r.AcidStepVolume[1] + r.AcidStepVolume[2] + r.AcidStepVolume[3];
-  if (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed) {
-    if (c.MbRegenMode == 2) r.BlockWaterVolumeAnion = r.BlockWaterVolumeCation = 0;
-    if (!core::IsSet(c.ReadyToUse)) {
-      const PolishDesign& pd = d.PolishDesign;
-      const double a = pd.VesselArea, h = pd.CylindricalHeight, dia = pd.VesselDiameter;
-      const double f = F(u.ResinVolume);
-      r.RawWaterVolume = 0.13 * dia * dia * dia + 0.2 * CheckedDiv(h, f) * a + r.MbBackwashWater + r.CationRinseVolume +
-                         r.AnionRinseVolume + 0.8 * a * CheckedDiv(h, f) - (pd.SbaVolume + pd.SacVolume);
-      r.LineGrossAddition = acidSteps + r.CationDisplacementVolume + r.AnionDisplacementVolume +
-                            r.CausticSolutionVolume + r.BlockWaterVolumeCation + r.BlockWaterVolumeAnion;
-    }
-  } else {
-    if (c.CationRegenSys != core::regen::CoFlow) {
-      const double w = r.WacCompactionWater + r.SacCompactionWater + r.LayeredCationCompactionWater;
-      if (s.RegenInput.CationCompactWater == 1) {
-        r.LineGrossAddition += w;
-      } else if (s.RegenInput.CationCompactWater == 2) {
-        r.DecationizedWaterVolume += w;
-      } else {
-        r.RawWaterVolume += w;
-      }
-    }
-    if (c.AnionRegenSys != core::regen::CoFlow) {
-      const double w = r.SbaCompactionWater + r.WbaCompactionWater + r.LayeredAnionCompactionWater;
-      if (s.RegenInput.AnionCompactWater == 1) {
-        r.LineGrossAddition += w;
-      } else {
-        r.DecationizedWaterVolume += w;
-      }
-    }
-    if (process == p::Softening && c.CationRegenSys != core::regen::CoFlow && s.RegenInput.RegenWater != 0) {
-      r.RawWaterVolume += r.WacBackwashWater + r.SacBackwashVolume + r.CationRinseVolume;
-      r.LineGrossAddition += r.CationDisplacementVolume + r.DsnChemicalVolume;
-    } else if (c.CationRegenSys == core::regen::CoFlow || process == p::Softening) {
-      r.RawWaterVolume += acidSteps + r.CationDisplacementVolume + r.WacBackwashWater + r.SacBackwashVolume +
-                          r.WacExtraThroughput + r.CationRinseVolume + r.DsnChemicalVolume;
+// The waters of a regenerable mixed bed: raw water for its own steps, line water for the
+// injections.
+void MixedBedWaters(DesignContext& ctx, double acidSteps) {
+  const auto& c = ctx.State.PlantConfig;
+  const auto& u = ctx.State.UnitSystem;
+  RegenDesign& r = ctx.Records.RegenDesign;
+  DesignRecords& d = ctx.Records;
+  if (c.MbRegenMode == 2) r.BlockWaterVolumeAnion = r.BlockWaterVolumeCation = 0;
+  if (!core::IsSet(c.ReadyToUse)) {
+    const PolishDesign& pd = d.PolishDesign;
+    const double a = pd.VesselArea, h = pd.CylindricalHeight, dia = pd.VesselDiameter;
+    const double f = F(u.ResinVolume);
+    r.RawWaterVolume = 0.13 * dia * dia * dia + 0.2 * CheckedDiv(h, f) * a + r.MbBackwashWater + r.CationRinseVolume +
+                       r.AnionRinseVolume + 0.8 * a * CheckedDiv(h, f) - (pd.SbaVolume + pd.SacVolume);
+    r.LineGrossAddition = acidSteps + r.CationDisplacementVolume + r.AnionDisplacementVolume + r.CausticSolutionVolume +
+                          r.BlockWaterVolumeCation + r.BlockWaterVolumeAnion;
+  }
+}
+
+// The waters of the separate units: compaction, injections, backwash and rinse, each from raw,
+// decationised or line water.
+void UnitWaters(DesignContext& ctx, double acidSteps) {
+  auto& s = ctx.State;
+  const auto& c = s.PlantConfig;
+  RegenDesign& r = ctx.Records.RegenDesign;
+  const std::int16_t process = s.RunState.ProcessCode;
+  if (c.CationRegenSys != core::regen::CoFlow) {
+    const double w = r.WacCompactionWater + r.SacCompactionWater + r.LayeredCationCompactionWater;
+    if (s.RegenInput.CationCompactWater == 1) {
+      r.LineGrossAddition += w;
+    } else if (s.RegenInput.CationCompactWater == 2) {
+      r.DecationizedWaterVolume += w;
     } else {
-      r.LineGrossAddition += acidSteps + r.CationDisplacementVolume;
-      r.RawWaterVolume += r.WacBackwashWater + r.SacBackwashVolume + r.WacExtraThroughput + r.CationRinseVolume +
-                          r.BlockWaterVolumeCation;
-    }
-    if (c.AnionRegenSys == core::regen::CoFlow) {
-      r.DecationizedWaterVolume += r.WbaBackwashWater + r.SbaBackwashWater + r.AnionRinseVolume +
-                                   r.BlockWaterVolumeAnion + r.AnionDisplacementVolume + r.CausticSolutionVolume;
-      if (process == p::BoronRemoval) r.DecationizedWaterVolume += r.CationDisplacementVolume;
-    } else {
-      r.LineGrossAddition += r.AnionDisplacementVolume + r.CausticSolutionVolume;
-      r.DecationizedWaterVolume +=
-          r.WbaBackwashWater + r.SbaBackwashWater + r.AnionRinseVolume + r.BlockWaterVolumeAnion;
+      r.RawWaterVolume += w;
     }
   }
-  SumRegenerationVolumes(ctx);
+  if (c.AnionRegenSys != core::regen::CoFlow) {
+    const double w = r.SbaCompactionWater + r.WbaCompactionWater + r.LayeredAnionCompactionWater;
+    if (s.RegenInput.AnionCompactWater == 1) {
+      r.LineGrossAddition += w;
+    } else {
+      r.DecationizedWaterVolume += w;
+    }
+  }
+  if (process == p::Softening && c.CationRegenSys != core::regen::CoFlow && s.RegenInput.RegenWater != 0) {
+    r.RawWaterVolume += r.WacBackwashWater + r.SacBackwashVolume + r.CationRinseVolume;
+    r.LineGrossAddition += r.CationDisplacementVolume + r.DsnChemicalVolume;
+  } else if (c.CationRegenSys == core::regen::CoFlow || process == p::Softening) {
+    r.RawWaterVolume += acidSteps + r.CationDisplacementVolume + r.WacBackwashWater + r.SacBackwashVolume +
+                        r.WacExtraThroughput + r.CationRinseVolume + r.DsnChemicalVolume;
+  } else {
+    r.LineGrossAddition += acidSteps + r.CationDisplacementVolume;
+    r.RawWaterVolume += r.WacBackwashWater + r.SacBackwashVolume + r.WacExtraThroughput + r.CationRinseVolume +
+                        r.BlockWaterVolumeCation;
+  }
+  if (c.AnionRegenSys == core::regen::CoFlow) {
+    r.DecationizedWaterVolume += r.WbaBackwashWater + r.SbaBackwashWater + r.AnionRinseVolume +
+                                 r.BlockWaterVolumeAnion + r.AnionDisplacementVolume + r.CausticSolutionVolume;
+    if (process == p::BoronRemoval) r.DecationizedWaterVolume += r.CationDisplacementVolume;
+  } else {
+    r.LineGrossAddition += r.AnionDisplacementVolume + r.CausticSolutionVolume;
+    r.DecationizedWaterVolume += r.WbaBackwashWater + r.SbaBackwashWater + r.AnionRinseVolume + r.BlockWaterVolumeAnion;
+  }
+}
 
+// Where the waters of the regeneration come from: raw, decationised or line water.
+void ScheduleWaterSources(DesignContext& ctx) {
+  const auto& c = ctx.State.PlantConfig;
+  const RegenDesign& r = ctx.Records.RegenDesign;
+  const double acidSteps = r.AcidStepVolume[1] + r.AcidStepVolume[2] + r.AcidStepVolume[3];
+  if (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed) {
+    MixedBedWaters(ctx, acidSteps);
+  } else {
+    UnitWaters(ctx, acidSteps);
+  }
+}
+
+// The line water of the organic scavenger's regeneration, shared over its runs.
+void AddScavengerWater(DesignContext& ctx) {
+  auto& s = ctx.State;
+  const auto& c = s.PlantConfig;
+  const auto& u = s.UnitSystem;
+  RegenDesign& r = ctx.Records.RegenDesign;
+  DesignRecords& d = ctx.Records;
   const double mUs = F(u.MinutesUs);
   if (c.ScavengerPos > 0) {
     const ScavengerDesign& sc = d.ScavengerDesign;
@@ -775,12 +730,17 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
     if (auto* m = ctx.Slots.Scavenger.As<resins::ScavengerResinModel>()) backwash = m->BackWash;
     r.LineGrossAddition += CheckedDiv(sc.RegenWater - hours * sc.VesselArea * backwash, F(share));
   }
+}
 
-  const double n = NetThroughput(s);
-  r.GrossFlowRate = CheckedDiv(n + r.LineGrossAddition, mUs * s.PlantInput.RunTime);
-  const double gross = r.GrossFlowRate;
-
-  // Cation side.
+// The WAC stage: throughput, resin volume held to its highest flow, capacity and acid.
+void ScheduleWac(DesignContext& ctx, double n, double gross) {
+  auto& s = ctx.State;
+  const auto& c = s.PlantConfig;
+  const auto& fw = s.FeedWater;
+  RegenDesign& r = ctx.Records.RegenDesign;
+  DesignRecords& d = ctx.Records;
+  const NeutralBalance& nb = d.NeutralBalance;
+  const std::int16_t process = s.RunState.ProcessCode;
   if (c.CationLayout == core::cation_layout::Wac) {
     WacDesign& w = d.WacDesign;
     r.WacThroughput = n + r.WacGrossAddition;
@@ -836,7 +796,69 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
     }
     r.WacOperatingCapacity = CheckedDiv(r.WacThroughput * t.WacIonicLoad, r.WacResinVolume);
   }
+}
 
+// The softener of a softening or a dealkalisation-softening plant: resin volume, the answer to a
+// flow above its highest, and the brine.
+void ScheduleSoftener(DesignContext& ctx, double gross) {
+  auto& s = ctx.State;
+  const auto& c = s.PlantConfig;
+  const auto& u = s.UnitSystem;
+  RegenDesign& r = ctx.Records.RegenDesign;
+  DesignRecords& d = ctx.Records;
+  const std::int16_t process = s.RunState.ProcessCode;
+  const double mUs = F(u.MinutesUs);
+  SoftSacDesign& soft = d.SoftSacDesign;
+  r.SacResinVolume = Custom(ctx, core::StoCusPz::TuneSacVolume)
+                         ? soft.ResinVolume
+                         : CheckedDiv(r.SacThroughput * soft.Hardness, soft.OperatingCapacity);
+  if (process == p::DealkalisationSoftening) {
+    auto recompute = [&] {
+      soft.OperatingCapacity = CheckedDiv(r.SacThroughput * soft.Hardness, r.SacResinVolume);
+      soft.CapacityFromRegen = core::FlagTrue;
+    };
+    if (c.CationLayout == core::cation_layout::WacSac && AboveFlow(s, gross, r.SacResinVolume, 50)) {
+      // Asked once per design run; the answer holds for the later passes.
+      if (!core::IsSet(r.SoftenerFlowAsked)) {
+        r.SoftenerFlowAnswer = IsYes(ctx.Host.ShowMessage(core::Msg::SacFlowHighIncreaseTime)) ? 6 : 7;
+        r.SoftenerFlowAsked = core::FlagTrue;
+      }
+      if (r.SoftenerFlowAnswer == 6) {
+        r.SacResinVolume = VolumeAtFlow(s, gross, 40);
+        r.SacThroughput = CheckedDiv(r.SacResinVolume * soft.OperatingCapacity, soft.Hardness);
+        soft.RunTime = CheckedDiv(r.SacThroughput - (r.CationDisplacementVolume + r.CationRinseVolume +
+                                                     r.DsnChemicalVolume + r.SacBackwashVolume),
+                                  mUs * gross);
+        soft.RunTimeFromRegen = core::FlagTrue;
+      } else {
+        // Cut to 50 BV/h of the net flow, as the layered vessels below.
+        r.SacResinVolume = VolumeAtFlow(s, s.PlantInput.NetFlow, 50);
+        recompute();
+      }
+    } else if (c.CationLayout >= core::cation_layout::WacSacLayered && !core::layout::IsMixedBed(c.CationLayout) &&
+               AboveFlow(s, gross, r.SacResinVolume, 50)) {
+      r.SacResinVolume = VolumeAtFlow(s, s.PlantInput.NetFlow, 50);
+      recompute();
+    }
+    if (c.CationLayout >= core::cation_layout::WacSacLayered && !core::layout::IsMixedBed(c.CationLayout) &&
+        CheckedDiv(r.SacResinVolume, soft.VesselArea) < 0.7 * F(u.Length)) {
+      r.SacResinVolume = 0.7 * F(u.Length) * soft.VesselArea;
+      recompute();
+    }
+  }
+  r.BrineAmount = soft.RegenLevel * r.SacResinVolume;
+  soft.RegenerantAmount = r.BrineAmount;
+}
+
+// The SAC stage: throughput, resin volume and acid, or the softener.
+void ScheduleSac(DesignContext& ctx, double gross) {
+  auto& s = ctx.State;
+  const auto& c = s.PlantConfig;
+  RegenDesign& r = ctx.Records.RegenDesign;
+  DesignRecords& d = ctx.Records;
+  const NeutralBalance& nb = d.NeutralBalance;
+  const std::int16_t process = s.RunState.ProcessCode;
+  const double mUs = F(s.UnitSystem.MinutesUs);
   if (core::layout::HasStage(c.CationLayout) || process == p::DealkalisationSoftening) {
     const double runTime = process == p::DealkalisationSoftening ? d.SoftSacDesign.RunTime : s.PlantInput.RunTime;
     r.SacThroughput = r.SacGrossAddition + mUs * s.PlantInput.NetFlow * runTime;
@@ -868,51 +890,17 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
     }
     sac.OperatingCapacity = CheckedDiv(r.SacThroughput * sac.TotalCations, r.SacResinVolume);
   } else if (process == p::Softening || process == p::DealkalisationSoftening) {
-    SoftSacDesign& soft = d.SoftSacDesign;
-    r.SacResinVolume = Custom(ctx, core::StoCusPz::TuneSacVolume)
-                           ? soft.ResinVolume
-                           : CheckedDiv(r.SacThroughput * soft.Hardness, soft.OperatingCapacity);
-    if (process == p::DealkalisationSoftening) {
-      auto recompute = [&] {
-        soft.OperatingCapacity = CheckedDiv(r.SacThroughput * soft.Hardness, r.SacResinVolume);
-        soft.CapacityFromRegen = core::FlagTrue;
-      };
-      if (c.CationLayout == core::cation_layout::WacSac && AboveFlow(s, gross, r.SacResinVolume, 50)) {
-        // Asked once per design run; the answer holds for the later passes.
-        if (!core::IsSet(r.SoftenerFlowAsked)) {
-          r.SoftenerFlowAnswer = IsYes(ctx.Host.ShowMessage(core::Msg::SacFlowHighIncreaseTime)) ? 6 : 7;
-          r.SoftenerFlowAsked = core::FlagTrue;
-        }
-        if (r.SoftenerFlowAnswer == 6) {
-          r.SacResinVolume = VolumeAtFlow(s, gross, 40);
-          r.SacThroughput = CheckedDiv(r.SacResinVolume * soft.OperatingCapacity, soft.Hardness);
-          soft.RunTime = CheckedDiv(r.SacThroughput - (r.CationDisplacementVolume + r.CationRinseVolume +
-                                                       r.DsnChemicalVolume + r.SacBackwashVolume),
-                                    mUs * gross);
-          soft.RunTimeFromRegen = core::FlagTrue;
-        } else {
-          // Cut to 50 BV/h of the net flow, as the layered vessels below.
-          r.SacResinVolume = VolumeAtFlow(s, s.PlantInput.NetFlow, 50);
-          recompute();
-        }
-      } else if (c.CationLayout >= core::cation_layout::WacSacLayered && !core::layout::IsMixedBed(c.CationLayout) &&
-                 AboveFlow(s, gross, r.SacResinVolume, 50)) {
-        r.SacResinVolume = VolumeAtFlow(s, s.PlantInput.NetFlow, 50);
-        recompute();
-      }
-      if (c.CationLayout >= core::cation_layout::WacSacLayered && !core::layout::IsMixedBed(c.CationLayout) &&
-          CheckedDiv(r.SacResinVolume, soft.VesselArea) < 0.7 * F(u.Length)) {
-        r.SacResinVolume = 0.7 * F(u.Length) * soft.VesselArea;
-        recompute();
-      }
-    }
-    r.BrineAmount = soft.RegenLevel * r.SacResinVolume;
-    soft.RegenerantAmount = r.BrineAmount;
+    ScheduleSoftener(ctx, gross);
   }
+}
 
-  // Anion side.
-  if (c.CationLayout == core::cation_layout::Wac || process == p::Softening || process == p::DealkalisationSoftening)
-    return;
+// The WBA stage: throughput, resin volume held to its highest flow, capacity and caustic.
+void ScheduleWba(DesignContext& ctx, double n, double gross) {
+  auto& s = ctx.State;
+  const auto& c = s.PlantConfig;
+  RegenDesign& r = ctx.Records.RegenDesign;
+  DesignRecords& d = ctx.Records;
+  const std::int16_t process = s.RunState.ProcessCode;
   r.WbaThroughput = n + r.WbaGrossAddition;
   if (c.AnionLayout == core::anion_layout::Wba) {
     WbaDesign& w = d.WbaDesign;
@@ -948,6 +936,16 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
     }
     r.WbaOperatingCapacity = CheckedDiv(r.WbaThroughput * t.WbaIonicLoad, r.WbaResinVolume);
   }
+}
+
+// The SBA stage: throughput, resin volume and regenerant of each anion layout.
+void ScheduleSba(DesignContext& ctx, double n) {
+  auto& s = ctx.State;
+  const auto& c = s.PlantConfig;
+  const auto& fw = s.FeedWater;
+  RegenDesign& r = ctx.Records.RegenDesign;
+  DesignRecords& d = ctx.Records;
+  const std::int16_t process = s.RunState.ProcessCode;
   r.SbaThroughput = n + r.SbaGrossAddition;
   if (c.AnionLayout == core::layout::WorkingMixedBed) {
     PolishDesign& pd = d.PolishDesign;
@@ -975,6 +973,42 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
   } else if (TrainLayout(c.AnionLayout)) {
     ScheduleAnionPair(ctx);
   }
+}
+
+}  // namespace
+
+void CalcRegenerationSchedule(DesignContext& ctx) {
+  auto& s = ctx.State;
+  const auto& c = s.PlantConfig;
+  RegenDesign& r = ctx.Records.RegenDesign;
+  const std::int16_t process = s.RunState.ProcessCode;
+
+  CollectDesignVolumes(ctx);
+  r.WbaOperatingCapacity = r.WacOperatingCapacity = 0;
+  ctx.Stores.WriteWarnFlag(warn::SacVolumeRaisedForFlow, 0);
+  ctx.Stores.WriteWarnFlag(warn::WbaVolumeByMaxFlow, 0);
+  ctx.Stores.WriteWarnFlag(warn::WacVolumeByMaxFlow, 0);
+  r.DecationizedWaterVolume = r.RawWaterVolume = r.LineGrossAddition = 0;
+
+  ScheduleBlockWaters(ctx);
+  ScheduleWaterSources(ctx);
+  SumRegenerationVolumes(ctx);
+  AddScavengerWater(ctx);
+
+  const double mUs = F(s.UnitSystem.MinutesUs);
+  const double n = NetThroughput(s);
+  r.GrossFlowRate = CheckedDiv(n + r.LineGrossAddition, mUs * s.PlantInput.RunTime);
+  const double gross = r.GrossFlowRate;
+
+  // Cation side.
+  ScheduleWac(ctx, n, gross);
+  ScheduleSac(ctx, gross);
+
+  // Anion side.
+  if (c.CationLayout == core::cation_layout::Wac || process == p::Softening || process == p::DealkalisationSoftening)
+    return;
+  ScheduleWba(ctx, n, gross);
+  ScheduleSba(ctx, n);
   const std::int16_t a = c.AnionLayout;
   if (a == 3 || a == 5 || (a == 7 && !core::IsPlating(process))) CheckSilicaStepwiseCaustic(ctx);
 }

@@ -16,6 +16,7 @@
 #include "design/ModCalc_Reg.h"
 #include "design/ModCalc_RegRvp.h"
 #include "design/RegenFormulas.h"
+#include "design/RegenStepsShared.h"
 #include "design/ResinSlots.h"
 #include "resins/MixedBedResinModel.h"
 #include "resins/NitrateResinModel.h"
@@ -29,41 +30,16 @@
 namespace plz::design {
 namespace {
 
-using core::CheckedDiv;
-namespace p = core::process;
-namespace warn = core::StoWarn;
-namespace cus = core::StoCusPz;
+using namespace regen_steps;
 namespace sz = core::StoSizVa;
 
 // The second caustic concentration of the flow sheet (%).
 constexpr std::int16_t kSecondCausticConcentration = 51;
 
-double F(float x) { return static_cast<double>(x); }
-float S(double x) { return static_cast<float>(x); }
 bool Train(std::int16_t layout) { return core::layout::IsTrain(layout); }
 
 double Custom(DesignContext& ctx, std::int16_t record) { return ctx.Stores.ReadCustomValue(record); }
-double CustomOr(DesignContext& ctx, std::int16_t record, double fallback) {
-  const double v = Custom(ctx, record);
-  return v > 0 ? v : fallback;
-}
 double Size(DesignContext& ctx, std::int16_t record) { return ctx.Stores.ReadSizeValue(record); }
-
-// Counts the repetitions of one tuning loop; false once the bound is reached, which sets the
-// design warning and ends the loop with its last values.
-class Repeats {
- public:
-  explicit Repeats(DesignContext& ctx) : ctx_(ctx) {}
-  bool Next() {
-    if (++count_ <= kMaxStepRepeats) return true;
-    ctx_.Stores.WriteWarnFlag(warn::DesignLoopNotSettled, 1);
-    return false;
-  }
-
- private:
-  DesignContext& ctx_;
-  int count_ = 0;
-};
 
 // An injection flow from an area and a velocity; a flow of 0 has no injection time.
 double Flow(double area, double velocity) {
@@ -72,26 +48,8 @@ double Flow(double area, double velocity) {
   return q;
 }
 
-double TimeSum(const RegenRvp& r) { return r.AcidStepTime[1] + r.AcidStepTime[2] + r.AcidStepTime[3]; }
+double TimeSum(const RegenRvp& r) { return AcidTimeSum(r); }
 
-// The model of the cation slot: the SAC of demineralisation or the softening model.
-template <class Body>
-void WithSacModel(DesignContext& ctx, Body&& body) {
-  if (auto* m = ctx.Slots.Sac.As<resins::SofteningResinModel>()) {
-    body(*m);
-  } else {
-    body(ctx.Slots.Sac.Get<resins::SacResinModel>());
-  }
-}
-// The model of the SBA slot: an SBA or a nitrate-selective model.
-template <class Body>
-void WithSbaModel(DesignContext& ctx, Body&& body) {
-  if (auto* m = ctx.Slots.Sba.As<resins::NitrateResinModel>()) {
-    body(*m);
-  } else {
-    body(ctx.Slots.Sba.Get<resins::SbaResinModel>());
-  }
-}
 resins::MixedBedResinModel& MixedBed(DesignContext& ctx) {
   return ctx.Slots.Polishing.Get<resins::MixedBedResinModel>();
 }
@@ -762,22 +720,7 @@ void CalcExistingBrineRegeneration(DesignContext& ctx) {
   const auto& u = s.UnitSystem;
   const auto& c = s.PlantConfig;
   RegenRvp& r = ctx.Records.RegenRvp;
-  const std::int16_t process = s.RunState.ProcessCode;
-  ctx.Stores.WriteWarnFlag(warn::NaclConcentrationLow, 0);
-  ctx.Stores.WriteWarnFlag(warn::NaclVelocityLow, 0);
-  const bool anion = process == p::NitrateRemoval || process == p::DealkalisationSba;
-  const bool customConc = Custom(ctx, cus::DsnStep1Concentration) > 0;
-  double conc = process == p::NitrateRemoval      ? (c.AnionRegenSys == core::regen::CoFlow ? 8 : 6)
-                : process == p::DealkalisationSba ? 5
-                                                  : 10;
-  conc = CustomOr(ctx, cus::DsnStep1Concentration, conc);
-  double model = 0;
-  if (anion) {
-    WithSbaModel(ctx, [&](auto& m) { model = m.f_VelNaOH(); });
-  } else {
-    model = ctx.Slots.Sac.Get<resins::SofteningResinModel>().f_VelBrine();
-  }
-  double w = CustomOr(ctx, cus::DsnStep2Velocity, model);
+  auto [anion, customConc, conc, model, w] = StartBrine(ctx);
   const double area = anion ? r.AnionVesselArea : r.CationVesselArea;
   const double longest = c.CationLayout == core::cation_layout::WacSac ? 30 : 50;
   const double floor = anion ? 5 : 8;
@@ -898,23 +841,8 @@ void CalcExistingNaohInjection(DesignContext& ctx) {
 }
 
 void CheckExistingSilicaRisk(DesignContext& ctx) {
-  auto& s = ctx.State;
   RegenRvp& r = ctx.Records.RegenRvp;
-  if (r.SilicaRisk == 0) return;
-  if (ctx.Stores.ReadWarnFlag(warn::StepwiseSilicaAnswer) > 0 || r.SilicaRisk == 2) {
-    r.ThoroughfareWbaNaoh = 0;
-  } else if (ctx.Host.ShowMessage(core::Msg::StepwiseSilicaLoad) == "7") {
-    r.ThoroughfareWbaNaoh = r.ThoroughfareNaoh = 0;
-    r.SilicaRisk = 0;
-    ctx.Stores.WriteWarnFlag(warn::StepwiseSilicaAnswer, 2);
-    return;
-  } else {
-    ctx.Stores.WriteWarnFlag(warn::StepwiseSilicaAnswer, 1);
-    const auto& fw = s.FeedWater;
-    r.ThoroughfareWbaNaoh =
-        (110 + 2 * CheckedDiv(fw.OrganicsPolar, CheckedDiv(fw.StrongAnions, F(s.UnitSystem.Concentration)))) *
-        fw.StrongAnions * ctx.Records.AnionTrainRvp.Throughput / 100 * ctx.Records.NeutralBalance.NaOHEqWeight / 1000;
-  }
+  if (!AnswerSilicaRisk(ctx, r, ctx.Records.AnionTrainRvp.Throughput)) return;
   const double amount = r.AnionRegenerantAmount;
   r.ThoroughfareNaoh = 0.7 * amount < r.ThoroughfareWbaNaoh ? amount - r.ThoroughfareWbaNaoh : 0.3 * amount;
   CalcExistingNaohInjection(ctx);
@@ -967,10 +895,7 @@ void CalcExistingCationRinse(DesignContext& ctx) {
       rinse = m.f_Rinse();
     });
   }
-  if (s.CustomEdit.Regen == core::FlagTrue) {
-    disp = CustomOr(ctx, cus::AcidDisplacementValue, disp);
-    rinse = CustomOr(ctx, cus::CationRinseValue, rinse);
-  }
+  CustomCationDisplacement(ctx, disp, rinse);
   const double wacOwn = c.WacRegenSys == core::regen::CoFlow ? vol.WacVolumeCoFlow : vol.WacVolume;
   double wac = 0, sac = vol.SacVolume;
   if (process == p::DealkalisationSoftening && cl == core::cation_layout::WacSac) {

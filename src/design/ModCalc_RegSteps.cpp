@@ -14,6 +14,7 @@
 #include "design/DesignRecords.h"
 #include "design/ModCalc_Reg.h"
 #include "design/RegenFormulas.h"
+#include "design/RegenStepsShared.h"
 #include "design/ResinSlots.h"
 #include "design/SingleColumnShared.h"
 #include "design/TrainVessels.h"
@@ -30,36 +31,9 @@
 namespace plz::design {
 namespace {
 
-using core::CheckedDiv;
-namespace p = core::process;
-namespace warn = core::StoWarn;
-namespace cus = core::StoCusPz;
+using namespace regen_steps;
 
-double F(float x) { return static_cast<double>(x); }
-float S(double x) { return static_cast<float>(x); }
-
-// A custom value of the flow sheet, or the fallback when none is set.
-double CustomOr(DesignContext& ctx, std::int16_t record, double fallback) {
-  const double v = ctx.Stores.ReadCustomValue(record);
-  return v > 0 ? v : fallback;
-}
 bool Custom(DesignContext& ctx, std::int16_t record) { return ctx.Stores.ReadCustomValue(record) > 0; }
-
-// Counts the repetitions of one tuning loop; false once the bound is reached, which sets the
-// design warning and ends the loop with its last values.
-class Repeats {
- public:
-  explicit Repeats(DesignContext& ctx) : ctx_(ctx) {}
-  bool Next() {
-    if (++count_ <= kMaxStepRepeats) return true;
-    ctx_.Stores.WriteWarnFlag(warn::DesignLoopNotSettled, 1);
-    return false;
-  }
-
- private:
-  DesignContext& ctx_;
-  int count_ = 0;
-};
 
 // Solution volume of an amount as 100 % at a concentration in % w/w.
 double SolutionVolume(const core::UnitSystem& u, double amount, double concentration) {
@@ -70,27 +44,6 @@ double Minutes(const core::UnitSystem& u, double flow, double volume) { return I
 
 bool TrainCation(std::int16_t layout) { return core::layout::IsTrain(layout); }
 bool TrainAnion(std::int16_t layout) { return core::layout::IsTrain(layout); }
-
-// The model of the cation slot: the SAC of demineralisation or the softening model.
-template <class Body>
-void WithSacModel(DesignContext& ctx, Body&& body) {
-  if (auto* m = ctx.Slots.Sac.As<resins::SofteningResinModel>()) {
-    body(*m);
-  } else {
-    body(ctx.Slots.Sac.Get<resins::SacResinModel>());
-  }
-}
-// The model of the SBA slot: an SBA or a nitrate-selective model.
-template <class Body>
-void WithSbaModel(DesignContext& ctx, Body&& body) {
-  if (auto* m = ctx.Slots.Sba.As<resins::NitrateResinModel>()) {
-    body(*m);
-  } else {
-    body(ctx.Slots.Sba.Get<resins::SbaResinModel>());
-  }
-}
-
-double AcidTimeSum(const RegenDesign& r) { return r.AcidStepTime[1] + r.AcidStepTime[2] + r.AcidStepTime[3]; }
 
 // The water flowing during the acid injection: 1.3 x the acid flow in a water-block system, the
 // acid flow itself in a mixed bed.
@@ -700,24 +653,9 @@ void CalcCausticRegeneration(DesignContext& ctx) {
 }
 
 void CheckSilicaStepwiseCaustic(DesignContext& ctx) {
-  auto& s = ctx.State;
   RegenDesign& r = ctx.Records.RegenDesign;
   const double amount = r.AnionRegenerantAmount;
-  if (r.SilicaRisk == 0) return;
-  if (ctx.Stores.ReadWarnFlag(warn::StepwiseSilicaAnswer) >= 1 || r.SilicaRisk == 2) {
-    r.ThoroughfareWbaNaoh = 0;
-  } else if (ctx.Host.ShowMessage(core::Msg::StepwiseSilicaLoad) == "7") {
-    r.ThoroughfareWbaNaoh = r.ThoroughfareNaoh = 0;
-    r.SilicaRisk = 0;
-    ctx.Stores.WriteWarnFlag(warn::StepwiseSilicaAnswer, 2);
-    return;
-  } else {
-    ctx.Stores.WriteWarnFlag(warn::StepwiseSilicaAnswer, 1);
-    const auto& fw = s.FeedWater;
-    r.ThoroughfareWbaNaoh =
-        (110 + 2 * CheckedDiv(fw.OrganicsPolar, CheckedDiv(fw.StrongAnions, F(s.UnitSystem.Concentration)))) *
-        fw.StrongAnions * r.WbaThroughput / 100 * ctx.Records.NeutralBalance.NaOHEqWeight / 1000;
-  }
+  if (!AnswerSilicaRisk(ctx, r, r.WbaThroughput)) return;
   r.ThoroughfareNaoh = 0.7 * amount >= r.ThoroughfareWbaNaoh ? 0.3 * amount : amount - r.ThoroughfareWbaNaoh;
   ctx.Stores.WriteRegenValue(core::StoRegVa::CausticWasteShare, CheckedDiv(r.ThoroughfareNaoh, amount));
 }
@@ -729,22 +667,7 @@ void CalcBrineRegeneration(DesignContext& ctx) {
   const auto& u = s.UnitSystem;
   const auto& c = s.PlantConfig;
   RegenDesign& r = ctx.Records.RegenDesign;
-  const std::int16_t process = s.RunState.ProcessCode;
-  ctx.Stores.WriteWarnFlag(warn::NaclConcentrationLow, 0);
-  ctx.Stores.WriteWarnFlag(warn::NaclVelocityLow, 0);
-  const bool anion = process == p::NitrateRemoval || process == p::DealkalisationSba;
-  const bool customConc = Custom(ctx, cus::DsnStep1Concentration);
-  double conc = process == p::NitrateRemoval      ? (c.AnionRegenSys == core::regen::CoFlow ? 8 : 6)
-                : process == p::DealkalisationSba ? 5
-                                                  : 10;
-  conc = CustomOr(ctx, cus::DsnStep1Concentration, conc);
-  double model = 0;
-  if (anion) {
-    WithSbaModel(ctx, [&](auto& m) { model = m.f_VelNaOH(); });
-  } else {
-    model = ctx.Slots.Sac.Get<resins::SofteningResinModel>().f_VelBrine();
-  }
-  double v = CustomOr(ctx, cus::DsnStep2Velocity, model);
+  auto [anion, customConc, conc, model, v] = StartBrine(ctx);
   const double area = anion ? r.AnionVesselArea : r.CationVesselArea;
   const double limit = (anion || c.CationLayout == core::cation_layout::WacSac) ? 40 : 50;
   const double floor = anion ? 5 : 8;
@@ -822,10 +745,7 @@ void CalcCationDisplacementRinse(DesignContext& ctx) {
       rinse = m.f_Rinse();
     });
   }
-  if (s.CustomEdit.Regen == core::FlagTrue) {
-    disp = CustomOr(ctx, cus::AcidDisplacementValue, disp);
-    rinse = CustomOr(ctx, cus::CationRinseValue, rinse);
-  }
+  CustomCationDisplacement(ctx, disp, rinse);
   r.AcidDisplacementValue = disp;
   r.CationRinseValue = rinse;
   double wac = 0, sac = 0;
