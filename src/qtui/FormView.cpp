@@ -924,252 +924,24 @@ void FormView::RefreshControl(ControlView& v) {
   v.Fresh = false;
 
   switch (c->Type()) {
-    case ControlType::Label: {
-      auto* l = As<QLabel>(w);
-      const auto& d = static_cast<ui::Label*>(c)->Data();
-      const QString text = LabelText(d.Caption);
-      if (l->text() != text) l->setText(text);
-      const Qt::Alignment h = d.Alignment == 1 ? Qt::AlignRight : d.Alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-      l->setAlignment(h | Qt::AlignTop);
-      l->setFrameStyle(d.BorderStyle ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
-      l->setAutoFillBackground(d.BackStyle == 1);
-      if (d.AutoSize) {
-        const QSize hint = l->sizeHint();
-        if (l->size() != hint) l->resize(d.WordWrap ? QSize(l->width(), l->heightForWidth(l->width())) : hint);
-      } else {
-        // A caption too long for its label is drawn narrower rather than cut.
-        QString shown = text;
-        shown.replace("&", "&&");
-        const QFont fitting = backend_->Fitter().Fitting(MakeFont(c->Common().Font), l->rect(), shown, false);
-        if (l->font() != fitting) l->setFont(fitting);
-      }
-      break;
-    }
+    case ControlType::Label: RefreshLabel(c, w); break;
     case ControlType::TextBox:
-    case ControlType::RichTextBox: {
-      auto* t = static_cast<ui::TextBox*>(c);
-      const auto& d = t->Data();
-      const QString text = Q(d.Text);
-      const int selStart = WidgetPos(d.Text, d.SelStart);
-      const int selEnd = WidgetPos(d.Text, d.SelStart + d.SelLength);
-      const bool selChanged = v.SelStart != d.SelStart || v.SelLength != d.SelLength;
-      if (auto* e = As<QLineEdit>(w)) {
-        e->setReadOnly(d.Locked);
-        e->setMaxLength(d.MaxLength > 0 ? d.MaxLength : 32767);
-        e->setEchoMode(d.PasswordChar.empty() ? QLineEdit::Normal : QLineEdit::Password);
-        e->setAlignment(d.Alignment == 1 ? Qt::AlignRight : d.Alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
-        const bool textChanged = e->text() != text;
-        if (textChanged) e->setText(text);
-        if (textChanged || selChanged) e->setSelection(selStart, selEnd - selStart);
-        if (textChanged || selChanged) {
-          // setSelection leaves the cursor at the end of the selection, as the platform does.
-          if (d.SelLength == 0) e->setCursorPosition(selStart);
-        }
-      } else if (auto* p = As<QPlainTextEdit>(w)) {
-        p->setReadOnly(d.Locked);
-        QString plain = text;
-        plain.replace("\r\n", "\n");
-        const bool textChanged = p->toPlainText() != plain;
-        if (textChanged) {
-          const QSignalBlocker block(p);
-          p->setPlainText(plain);
-        }
-        if (textChanged || selChanged) {
-          QTextCursor cur = p->textCursor();
-          const int len = static_cast<int>(plain.size());
-          cur.setPosition(std::min(selStart, len));
-          cur.setPosition(std::min(selEnd, len), QTextCursor::KeepAnchor);
-          const QSignalBlocker block(p);
-          p->setTextCursor(cur);
-        }
-      }
-      v.SelStart = d.SelStart;
-      v.SelLength = d.SelLength;
-      break;
-    }
-    case ControlType::CommandButton: {
-      auto* btn = As<QPushButton>(w);
-      const auto& d = static_cast<ui::CommandButton*>(c)->Data();
-      if (btn->text() != Q(d.Caption)) btn->setText(Q(d.Caption));
-      btn->setDefault(d.Default);
-      const std::string pic = d.Style == 1 ? d.Picture : std::string();
-      if (v.Extra != pic) {
-        v.Extra = pic;
-        const QImage img = pic.empty() ? QImage() : LoadPicture(pic);
-        btn->setIcon(QIcon(QPixmap::fromImage(img)));
-        btn->setIconSize(img.size());
-      }
-      break;
-    }
-    case ControlType::OptionButton: {
-      auto* r = As<QRadioButton>(w);
-      const auto& d = static_cast<ui::OptionButton*>(c)->Data();
-      if (r->text() != Q(d.Caption)) r->setText(Q(d.Caption));
-      if (r->isChecked() != d.Value) r->setChecked(d.Value);
-      break;
-    }
-    case ControlType::CheckBox: {
-      auto* k = As<QCheckBox>(w);
-      const auto& d = static_cast<ui::CheckBox*>(c)->Data();
-      if (k->text() != Q(d.Caption)) k->setText(Q(d.Caption));
-      k->setTristate(d.Value == 2);
-      const Qt::CheckState st = d.Value == 1 ? Qt::Checked : d.Value == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
-      if (k->checkState() != st) k->setCheckState(st);
-      break;
-    }
-    case ControlType::Frame: {
-      const auto& d = static_cast<ui::Frame*>(c)->Data();
-      static_cast<FrameWidget*>(w)->Set(Q(d.Caption), d.BorderStyle);
-      w->setAutoFillBackground(true);
-      break;
-    }
+    case ControlType::RichTextBox: RefreshTextBox(v, c, w); break;
+    case ControlType::CommandButton: RefreshButton(v, c, w); break;
+    case ControlType::OptionButton: RefreshOptionButton(c, w); break;
+    case ControlType::CheckBox: RefreshCheckBox(c, w); break;
+    case ControlType::Frame: RefreshFrame(c, w); break;
     case ControlType::ListBox:
     case ControlType::DirList:
-    case ControlType::FileList: {
-      auto* l = As<QListWidget>(w);
-      auto* list = static_cast<ui::ListControl*>(c);
-      const auto& items = list->ListData().Items;
-      int multi = 0, style = 0;
-      if (c->Type() == ControlType::ListBox) {
-        multi = static_cast<ui::ListBox*>(c)->MultiSelect();
-        style = static_cast<ui::ListBox*>(c)->Style();
-      }
-      l->setSelectionMode(multi == 1   ? QAbstractItemView::MultiSelection
-                          : multi == 2 ? QAbstractItemView::ExtendedSelection
-                          : style == 1 ? QAbstractItemView::NoSelection
-                                       : QAbstractItemView::SingleSelection);
-      // A folder list shows its path's folders, then the sub-folders one step further in.
-      std::vector<QString> texts;
-      int lead = 0;
-      if (c->Type() == ControlType::DirList) {
-        const std::vector<std::filesystem::path> chain = FolderChain(static_cast<ui::DirListBox*>(c)->Path());
-        lead = static_cast<int>(chain.size());
-        for (int depth = 0; depth < lead; ++depth) {
-          const std::filesystem::path& folder = chain[static_cast<std::size_t>(depth)];
-          const std::string name = folder.has_filename() ? folder.filename().string() : folder.string();
-          texts.push_back(QString(2 * depth, ' ') + Q(name));
-        }
-      }
-      for (const auto& it : items) texts.push_back(QString(2 * lead, ' ') + Q(it.Text));
-      bool same = l->count() == static_cast<int>(texts.size());
-      for (int i = 0; same && i < l->count(); ++i) same = l->item(i)->text() == texts[static_cast<std::size_t>(i)];
-      if (!same) {
-        l->clear();
-        const QStyle* st = l->style();
-        for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
-          auto* item = new QListWidgetItem(texts[static_cast<std::size_t>(i)], l);
-          if (c->Type() == ControlType::DirList)
-            item->setIcon(st->standardIcon(i < lead ? QStyle::SP_DirOpenIcon : QStyle::SP_DirIcon));
-        }
-      }
-      for (int i = lead; i < l->count(); ++i) {
-        QListWidgetItem* item = l->item(i);
-        const bool sel = items[static_cast<std::size_t>(i - lead)].Selected;
-        if (style == 1) {
-          item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-          item->setCheckState(sel ? Qt::Checked : Qt::Unchecked);
-        } else if (item->isSelected() != sel) {
-          item->setSelected(sel);
-        }
-      }
-      const int idx = list->ListData().ListIndex;
-      // Without a sub-folder chosen, the folder list marks the folder it is in.
-      const int shown = idx >= 0 ? idx + lead : lead - 1;
-      if (l->currentRow() != shown) {
-        l->setCurrentRow(shown, multi || style ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect);
-      }
-      if (shown < 0) l->clearSelection();
-      const int top = list->ListData().TopIndex;
-      if (v.TopIndex != top && top >= 0 && top + lead < l->count())
-        l->scrollToItem(l->item(top == 0 ? 0 : top + lead), QAbstractItemView::PositionAtTop);
-      v.TopIndex = top;
-      break;
-    }
+    case ControlType::FileList: RefreshList(v, c, w); break;
     case ControlType::ComboBox:
-    case ControlType::DriveList: {
-      auto* box = As<QComboBox>(w);
-      auto* list = static_cast<ui::ListControl*>(c);
-      const auto& items = list->ListData().Items;
-      bool same = box->count() == static_cast<int>(items.size());
-      for (int i = 0; same && i < box->count(); ++i)
-        same = box->itemText(i) == Q(items[static_cast<std::size_t>(i)].Text);
-      if (!same) {
-        box->clear();
-        for (const auto& it : items) box->addItem(Q(it.Text));
-      }
-      const int idx = list->ListData().ListIndex;
-      if (box->currentIndex() != idx) box->setCurrentIndex(idx);
-      if (c->Type() == ControlType::ComboBox && box->isEditable()) {
-        const QString text = Q(static_cast<ui::ComboBox*>(c)->Text());
-        if (box->currentText() != text) box->setEditText(text);
-      } else if (c->Type() == ControlType::DriveList) {
-        const QString drive = Q(static_cast<ui::DriveListBox*>(c)->Drive());
-        if (box->findText(drive) < 0) box->addItem(drive);
-        box->setCurrentIndex(box->findText(drive));
-      }
-      break;
-    }
-    case ControlType::PictureBox: {
-      if (auto* box = dynamic_cast<ui::DocumentBox*>(c)) {
-        static_cast<DocumentWidget*>(w)->SetDocument(Q(box->SourceDoc()));
-        break;
-      }
-      auto* pic = static_cast<PictureWidget*>(w);
-      const auto& d = static_cast<ui::PictureBox*>(c)->Data();
-      pic->Set(d);
-      pic->setAutoFillBackground(false);
-      if (d.AutoSize && !pic->Picture().isNull()) {
-        const int frame = 2 * pic->frameWidth();
-        pic->resize(pic->Picture().size() + QSize(frame, frame));
-      }
-      break;
-    }
-    case ControlType::Image: {
-      auto* img = static_cast<ImageWidget*>(w);
-      auto* m = static_cast<ui::Image*>(c);
-      img->Set(m->Picture(), m->Stretch());
-      break;
-    }
-    case ControlType::Line: {
-      auto* line = static_cast<LineWidget*>(w);
-      const auto& d = static_cast<ui::Line*>(c)->Data();
-      const TwipsScale s = Scale();
-      line->SetLine(QPoint(s.ToPixels(d.X1), s.ToPixels(d.Y1)), QPoint(s.ToPixels(d.X2), s.ToPixels(d.Y2)),
-                    ToQColor(d.BorderColor, Theme()), d.BorderWidth, d.BorderStyle);
-      break;
-    }
-    case ControlType::Shape: {
-      auto* shape = static_cast<ShapeWidget*>(w);
-      const auto& d = static_cast<ui::Shape*>(c)->Data();
-      ShapeLook look;
-      look.Shape = d.ShapeKind;
-      look.BackStyle = d.BackStyle;
-      look.BorderStyle = d.BorderStyle;
-      look.BorderWidth = d.BorderWidth;
-      look.FillStyle = d.FillStyle;
-      look.BackColor = ToQColor(c->Common().BackColor, Theme());
-      look.BorderColor = ToQColor(d.BorderColor, Theme());
-      look.FillColor = ToQColor(d.FillColor, Theme());
-      shape->SetLook(look);
-      break;
-    }
-    case ControlType::TabControl: {
-      auto* t = static_cast<RowTabs*>(w);
-      const auto& d = static_cast<ui::TabControl*>(c)->Data();
-      std::vector<RowTabs::Tab> tabs;
-      for (const auto& page : d.Pages) tabs.push_back({Q(page.Caption), page.Enabled, page.Visible});
-      t->SetTabs(std::move(tabs), d.Tab, d.TabsPerRow, Scale().ToPixels(d.TabHeight));
-      t->setAutoFillBackground(true);
-      break;
-    }
-    case ControlType::ProgressBar: {
-      auto* p = As<QProgressBar>(w);
-      auto* m = static_cast<ui::ProgressBar*>(c);
-      const double span = m->Max() - m->Min();
-      const int value = span > 0 ? static_cast<int>(std::lround((m->Value() - m->Min()) / span * 10000.0)) : 0;
-      if (p->value() != value) p->setValue(std::clamp(value, 0, 10000));
-      break;
-    }
+    case ControlType::DriveList: RefreshComboBox(c, w); break;
+    case ControlType::PictureBox: RefreshPicture(c, w); break;
+    case ControlType::Image: RefreshImage(c, w); break;
+    case ControlType::Line: RefreshLine(c, w); break;
+    case ControlType::Shape: RefreshShape(c, w); break;
+    case ControlType::TabControl: RefreshTabs(c, w); break;
+    case ControlType::ProgressBar: RefreshProgressBar(c, w); break;
     case ControlType::UpDown:
     case ControlType::Toolbar:
     case ControlType::StatusBar:
@@ -1177,6 +949,247 @@ void FormView::RefreshControl(ControlView& v) {
     case ControlType::CommonDialog:
     case ControlType::Menu: break;
   }
+}
+
+void FormView::RefreshLabel(ui::Control* c, QWidget* w) {
+  auto* l = As<QLabel>(w);
+  const auto& d = static_cast<ui::Label*>(c)->Data();
+  const QString text = LabelText(d.Caption);
+  if (l->text() != text) l->setText(text);
+  const Qt::Alignment h = d.Alignment == 1 ? Qt::AlignRight : d.Alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+  l->setAlignment(h | Qt::AlignTop);
+  l->setFrameStyle(d.BorderStyle ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+  l->setAutoFillBackground(d.BackStyle == 1);
+  if (d.AutoSize) {
+    const QSize hint = l->sizeHint();
+    if (l->size() != hint) l->resize(d.WordWrap ? QSize(l->width(), l->heightForWidth(l->width())) : hint);
+  } else {
+    // A caption too long for its label is drawn narrower rather than cut.
+    QString shown = text;
+    shown.replace("&", "&&");
+    const QFont fitting = backend_->Fitter().Fitting(MakeFont(c->Common().Font), l->rect(), shown, false);
+    if (l->font() != fitting) l->setFont(fitting);
+  }
+}
+
+void FormView::RefreshTextBox(ControlView& v, ui::Control* c, QWidget* w) {
+  auto* t = static_cast<ui::TextBox*>(c);
+  const auto& d = t->Data();
+  const QString text = Q(d.Text);
+  const int selStart = WidgetPos(d.Text, d.SelStart);
+  const int selEnd = WidgetPos(d.Text, d.SelStart + d.SelLength);
+  const bool selChanged = v.SelStart != d.SelStart || v.SelLength != d.SelLength;
+  if (auto* e = As<QLineEdit>(w)) {
+    e->setReadOnly(d.Locked);
+    e->setMaxLength(d.MaxLength > 0 ? d.MaxLength : 32767);
+    e->setEchoMode(d.PasswordChar.empty() ? QLineEdit::Normal : QLineEdit::Password);
+    e->setAlignment(d.Alignment == 1 ? Qt::AlignRight : d.Alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+    const bool textChanged = e->text() != text;
+    if (textChanged) e->setText(text);
+    if (textChanged || selChanged) e->setSelection(selStart, selEnd - selStart);
+    if (textChanged || selChanged) {
+      // setSelection leaves the cursor at the end of the selection, as the platform does.
+      if (d.SelLength == 0) e->setCursorPosition(selStart);
+    }
+  } else if (auto* p = As<QPlainTextEdit>(w)) {
+    p->setReadOnly(d.Locked);
+    QString plain = text;
+    plain.replace("\r\n", "\n");
+    const bool textChanged = p->toPlainText() != plain;
+    if (textChanged) {
+      const QSignalBlocker block(p);
+      p->setPlainText(plain);
+    }
+    if (textChanged || selChanged) {
+      QTextCursor cur = p->textCursor();
+      const int len = static_cast<int>(plain.size());
+      cur.setPosition(std::min(selStart, len));
+      cur.setPosition(std::min(selEnd, len), QTextCursor::KeepAnchor);
+      const QSignalBlocker block(p);
+      p->setTextCursor(cur);
+    }
+  }
+  v.SelStart = d.SelStart;
+  v.SelLength = d.SelLength;
+}
+
+void FormView::RefreshButton(ControlView& v, ui::Control* c, QWidget* w) {
+  auto* btn = As<QPushButton>(w);
+  const auto& d = static_cast<ui::CommandButton*>(c)->Data();
+  if (btn->text() != Q(d.Caption)) btn->setText(Q(d.Caption));
+  btn->setDefault(d.Default);
+  const std::string pic = d.Style == 1 ? d.Picture : std::string();
+  if (v.Extra != pic) {
+    v.Extra = pic;
+    const QImage img = pic.empty() ? QImage() : LoadPicture(pic);
+    btn->setIcon(QIcon(QPixmap::fromImage(img)));
+    btn->setIconSize(img.size());
+  }
+}
+
+void FormView::RefreshOptionButton(ui::Control* c, QWidget* w) {
+  auto* r = As<QRadioButton>(w);
+  const auto& d = static_cast<ui::OptionButton*>(c)->Data();
+  if (r->text() != Q(d.Caption)) r->setText(Q(d.Caption));
+  if (r->isChecked() != d.Value) r->setChecked(d.Value);
+}
+
+void FormView::RefreshCheckBox(ui::Control* c, QWidget* w) {
+  auto* k = As<QCheckBox>(w);
+  const auto& d = static_cast<ui::CheckBox*>(c)->Data();
+  if (k->text() != Q(d.Caption)) k->setText(Q(d.Caption));
+  k->setTristate(d.Value == 2);
+  const Qt::CheckState st = d.Value == 1 ? Qt::Checked : d.Value == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
+  if (k->checkState() != st) k->setCheckState(st);
+}
+
+void FormView::RefreshFrame(ui::Control* c, QWidget* w) {
+  const auto& d = static_cast<ui::Frame*>(c)->Data();
+  static_cast<FrameWidget*>(w)->Set(Q(d.Caption), d.BorderStyle);
+  w->setAutoFillBackground(true);
+}
+
+void FormView::RefreshList(ControlView& v, ui::Control* c, QWidget* w) {
+  auto* l = As<QListWidget>(w);
+  auto* list = static_cast<ui::ListControl*>(c);
+  const auto& items = list->ListData().Items;
+  int multi = 0, style = 0;
+  if (c->Type() == ControlType::ListBox) {
+    multi = static_cast<ui::ListBox*>(c)->MultiSelect();
+    style = static_cast<ui::ListBox*>(c)->Style();
+  }
+  l->setSelectionMode(multi == 1   ? QAbstractItemView::MultiSelection
+                      : multi == 2 ? QAbstractItemView::ExtendedSelection
+                      : style == 1 ? QAbstractItemView::NoSelection
+                                   : QAbstractItemView::SingleSelection);
+  // A folder list shows its path's folders, then the sub-folders one step further in.
+  std::vector<QString> texts;
+  int lead = 0;
+  if (c->Type() == ControlType::DirList) {
+    const std::vector<std::filesystem::path> chain = FolderChain(static_cast<ui::DirListBox*>(c)->Path());
+    lead = static_cast<int>(chain.size());
+    for (int depth = 0; depth < lead; ++depth) {
+      const std::filesystem::path& folder = chain[static_cast<std::size_t>(depth)];
+      const std::string name = folder.has_filename() ? folder.filename().string() : folder.string();
+      texts.push_back(QString(2 * depth, ' ') + Q(name));
+    }
+  }
+  for (const auto& it : items) texts.push_back(QString(2 * lead, ' ') + Q(it.Text));
+  bool same = l->count() == static_cast<int>(texts.size());
+  for (int i = 0; same && i < l->count(); ++i) same = l->item(i)->text() == texts[static_cast<std::size_t>(i)];
+  if (!same) {
+    l->clear();
+    const QStyle* st = l->style();
+    for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
+      auto* item = new QListWidgetItem(texts[static_cast<std::size_t>(i)], l);
+      if (c->Type() == ControlType::DirList)
+        item->setIcon(st->standardIcon(i < lead ? QStyle::SP_DirOpenIcon : QStyle::SP_DirIcon));
+    }
+  }
+  for (int i = lead; i < l->count(); ++i) {
+    QListWidgetItem* item = l->item(i);
+    const bool sel = items[static_cast<std::size_t>(i - lead)].Selected;
+    if (style == 1) {
+      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+      item->setCheckState(sel ? Qt::Checked : Qt::Unchecked);
+    } else if (item->isSelected() != sel) {
+      item->setSelected(sel);
+    }
+  }
+  const int idx = list->ListData().ListIndex;
+  // Without a sub-folder chosen, the folder list marks the folder it is in.
+  const int shown = idx >= 0 ? idx + lead : lead - 1;
+  if (l->currentRow() != shown) {
+    l->setCurrentRow(shown, multi || style ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect);
+  }
+  if (shown < 0) l->clearSelection();
+  const int top = list->ListData().TopIndex;
+  if (v.TopIndex != top && top >= 0 && top + lead < l->count())
+    l->scrollToItem(l->item(top == 0 ? 0 : top + lead), QAbstractItemView::PositionAtTop);
+  v.TopIndex = top;
+}
+
+void FormView::RefreshComboBox(ui::Control* c, QWidget* w) {
+  auto* box = As<QComboBox>(w);
+  auto* list = static_cast<ui::ListControl*>(c);
+  const auto& items = list->ListData().Items;
+  bool same = box->count() == static_cast<int>(items.size());
+  for (int i = 0; same && i < box->count(); ++i) same = box->itemText(i) == Q(items[static_cast<std::size_t>(i)].Text);
+  if (!same) {
+    box->clear();
+    for (const auto& it : items) box->addItem(Q(it.Text));
+  }
+  const int idx = list->ListData().ListIndex;
+  if (box->currentIndex() != idx) box->setCurrentIndex(idx);
+  if (c->Type() == ControlType::ComboBox && box->isEditable()) {
+    const QString text = Q(static_cast<ui::ComboBox*>(c)->Text());
+    if (box->currentText() != text) box->setEditText(text);
+  } else if (c->Type() == ControlType::DriveList) {
+    const QString drive = Q(static_cast<ui::DriveListBox*>(c)->Drive());
+    if (box->findText(drive) < 0) box->addItem(drive);
+    box->setCurrentIndex(box->findText(drive));
+  }
+}
+
+void FormView::RefreshPicture(ui::Control* c, QWidget* w) {
+  if (auto* box = dynamic_cast<ui::DocumentBox*>(c)) {
+    static_cast<DocumentWidget*>(w)->SetDocument(Q(box->SourceDoc()));
+    return;
+  }
+  auto* pic = static_cast<PictureWidget*>(w);
+  const auto& d = static_cast<ui::PictureBox*>(c)->Data();
+  pic->Set(d);
+  pic->setAutoFillBackground(false);
+  if (d.AutoSize && !pic->Picture().isNull()) {
+    const int frame = 2 * pic->frameWidth();
+    pic->resize(pic->Picture().size() + QSize(frame, frame));
+  }
+}
+
+void FormView::RefreshImage(ui::Control* c, QWidget* w) {
+  auto* img = static_cast<ImageWidget*>(w);
+  auto* m = static_cast<ui::Image*>(c);
+  img->Set(m->Picture(), m->Stretch());
+}
+
+void FormView::RefreshLine(ui::Control* c, QWidget* w) {
+  auto* line = static_cast<LineWidget*>(w);
+  const auto& d = static_cast<ui::Line*>(c)->Data();
+  const TwipsScale s = Scale();
+  line->SetLine(QPoint(s.ToPixels(d.X1), s.ToPixels(d.Y1)), QPoint(s.ToPixels(d.X2), s.ToPixels(d.Y2)),
+                ToQColor(d.BorderColor, Theme()), d.BorderWidth, d.BorderStyle);
+}
+
+void FormView::RefreshShape(ui::Control* c, QWidget* w) {
+  auto* shape = static_cast<ShapeWidget*>(w);
+  const auto& d = static_cast<ui::Shape*>(c)->Data();
+  ShapeLook look;
+  look.Shape = d.ShapeKind;
+  look.BackStyle = d.BackStyle;
+  look.BorderStyle = d.BorderStyle;
+  look.BorderWidth = d.BorderWidth;
+  look.FillStyle = d.FillStyle;
+  look.BackColor = ToQColor(c->Common().BackColor, Theme());
+  look.BorderColor = ToQColor(d.BorderColor, Theme());
+  look.FillColor = ToQColor(d.FillColor, Theme());
+  shape->SetLook(look);
+}
+
+void FormView::RefreshTabs(ui::Control* c, QWidget* w) {
+  auto* t = static_cast<RowTabs*>(w);
+  const auto& d = static_cast<ui::TabControl*>(c)->Data();
+  std::vector<RowTabs::Tab> tabs;
+  for (const auto& page : d.Pages) tabs.push_back({Q(page.Caption), page.Enabled, page.Visible});
+  t->SetTabs(std::move(tabs), d.Tab, d.TabsPerRow, Scale().ToPixels(d.TabHeight));
+  t->setAutoFillBackground(true);
+}
+
+void FormView::RefreshProgressBar(ui::Control* c, QWidget* w) {
+  auto* p = As<QProgressBar>(w);
+  auto* m = static_cast<ui::ProgressBar*>(c);
+  const double span = m->Max() - m->Min();
+  const int value = span > 0 ? static_cast<int>(std::lround((m->Value() - m->Min()) / span * 10000.0)) : 0;
+  if (p->value() != value) p->setValue(std::clamp(value, 0, 10000));
 }
 
 void FormView::RefreshMenu(ControlView& v) {

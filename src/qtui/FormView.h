@@ -96,6 +96,21 @@ class FormView {
   void RefreshForm();
   void RefreshControl(ControlView& v);
   void RefreshCommon(ControlView& v, QWidget* w);
+  // The type's own look of a control.
+  void RefreshLabel(ui::Control* c, QWidget* w);
+  void RefreshTextBox(ControlView& v, ui::Control* c, QWidget* w);
+  void RefreshButton(ControlView& v, ui::Control* c, QWidget* w);
+  void RefreshOptionButton(ui::Control* c, QWidget* w);
+  void RefreshCheckBox(ui::Control* c, QWidget* w);
+  void RefreshFrame(ui::Control* c, QWidget* w);
+  void RefreshList(ControlView& v, ui::Control* c, QWidget* w);
+  void RefreshComboBox(ui::Control* c, QWidget* w);
+  void RefreshPicture(ui::Control* c, QWidget* w);
+  void RefreshImage(ui::Control* c, QWidget* w);
+  void RefreshLine(ui::Control* c, QWidget* w);
+  void RefreshShape(ui::Control* c, QWidget* w);
+  void RefreshTabs(ui::Control* c, QWidget* w);
+  void RefreshProgressBar(ui::Control* c, QWidget* w);
   void RefreshMenu(ControlView& v);
   void RefreshToolbar(ControlView& v);
   void RefreshStatusBar(ControlView& v);
