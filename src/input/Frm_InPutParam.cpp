@@ -27,6 +27,20 @@ constexpr int kBoxLeft = 3100, kBoxWidth = 900, kBoxHeight = 300;
 constexpr int kUnitLeft = 4060;
 constexpr int kRightCaptionLeft = 5200, kRightBoxLeft = 7300, kRightUnitLeft = 8260;
 
+// A caption, its box and its unit on one row of a parameter frame, in the left or the right column.
+void PlaceRow(ui::Label& caption, ui::TextBox& box, ui::Label& unit, int top, bool right) {
+  caption.Move(right ? kRightCaptionLeft : kCaptionLeft, top + 30, right ? 2000 : kCaptionWidth, 255);
+  box.Move(right ? kRightBoxLeft : kBoxLeft, top, kBoxWidth, kBoxHeight);
+  box.SetAlignment(1);
+  unit.Move(right ? kRightUnitLeft : kUnitLeft, top + 30, right ? 900 : 3000, 255);
+}
+
+// The cation, anion and boron frames share one place.
+void PlaceParameterFrame(ui::Frame& f) {
+  f.Move(120, 1700, 9420, 3700);
+  f.SetCaption("");
+}
+
 }  // namespace
 
 Frm_InPutParam::Frm_InPutParam(ui::Ui& ui, const shell::WindowContext& context)
@@ -77,6 +91,15 @@ Frm_InPutParam::Frm_InPutParam(ui::Ui& ui, const shell::WindowContext& context)
 }
 
 void Frm_InPutParam::Design() {
+  DesignHeader();
+  DesignCationFrame();
+  DesignAnionFrame();
+  DesignBoronFrame();
+  DesignStartState();
+}
+
+// The operating mode, the banner, the chemicals and the buttons.
+void Frm_InPutParam::DesignHeader() {
   SetCaption("Ion Exchange resins design parameters Input");
   SetBorderStyle(3);
   SetClientSize(9660, 6300);
@@ -135,20 +158,10 @@ void Frm_InPutParam::Design() {
   Command1.SetDefault(true);
   Label9.Move(4500, 5640, 800, 300);
   Label9.SetVisible(false);
+}
 
-  auto row = [](ui::Label& caption, ui::TextBox& box, ui::Label& unit, int top, bool right) {
-    caption.Move(right ? kRightCaptionLeft : kCaptionLeft, top + 30, right ? 2000 : kCaptionWidth, 255);
-    box.Move(right ? kRightBoxLeft : kBoxLeft, top, kBoxWidth, kBoxHeight);
-    box.SetAlignment(1);
-    unit.Move(right ? kRightUnitLeft : kUnitLeft, top + 30, right ? 900 : 3000, 255);
-  };
-  auto frame = [](ui::Frame& f) {
-    f.Move(120, 1700, 9420, 3700);
-    f.SetCaption("");
-  };
-
-  // Cation frame.
-  frame(Frame2);
+void Frm_InPutParam::DesignCationFrame() {
+  PlaceParameterFrame(Frame2);
   const char* cationCaptions[] = {"Safety coefficient",
                                   "Safety coefficient",
                                   "Overall regeneration ratio",
@@ -166,19 +179,19 @@ void Frm_InPutParam::Design() {
     Label1(i).SetCaption(cationCaptions[i]);
     Label4(i).SetCaption(cationUnits[i]);
   }
-  row(Label1(0), Text1(0), Label4(0), kRowTop[0], false);
+  PlaceRow(Label1(0), Text1(0), Label4(0), kRowTop[0], false);
   Label4(0).SetWidth(kRightCaptionLeft - kUnitLeft - 60);  // the SAC column follows on its row
-  row(Label1(1), Text1(1), Label4(1), kRowTop[0], true);
-  row(Label1(2), Text1(2), Label4(2), kRowTop[1], false);
-  row(Label1(3), Text1(3), Label4(3), kRowTop[2], false);
+  PlaceRow(Label1(1), Text1(1), Label4(1), kRowTop[0], true);
+  PlaceRow(Label1(2), Text1(2), Label4(2), kRowTop[1], false);
+  PlaceRow(Label1(3), Text1(3), Label4(3), kRowTop[2], false);
   Label4(3).SetWidth(1300);
   Label1(4).Move(5450, kRowTop[2] + 30, 300, 255);
   Text1(4).Move(5800, kRowTop[2], kBoxWidth, kBoxHeight);
   Text1(4).SetAlignment(1);
   Label4(4).Move(6760, kRowTop[2] + 30, 2500, 255);
-  row(Label1(5), Text1(5), Label4(5), kRowTop[3], false);
+  PlaceRow(Label1(5), Text1(5), Label4(5), kRowTop[3], false);
   Label4(5).SetWidth(4500);
-  row(Label1(6), Text1(6), Label4(6), kRowTop[4], false);
+  PlaceRow(Label1(6), Text1(6), Label4(6), kRowTop[4], false);
   for (ui::Control* c : {static_cast<ui::Control*>(&Label1(6)), static_cast<ui::Control*>(&Text1(6)),
                          static_cast<ui::Control*>(&Label4(6))}) {
     c->SetVisible(false);
@@ -194,9 +207,10 @@ void Frm_InPutParam::Design() {
   ChkOptiH.SetContainer(&Frame2);
   ChkOptiH.Move(120, 2850, 4000, 300);
   ChkOptiH.SetCaption("Optimize Acid consumption");
+}
 
-  // Anion frame.
-  frame(Frame3);
+void Frm_InPutParam::DesignAnionFrame() {
+  PlaceParameterFrame(Frame3);
   Frame3.SetVisible(false);
   const char* anionCaptions[] = {"Safety coefficient",
                                  "Safety coefficient",
@@ -217,17 +231,17 @@ void Frm_InPutParam::Design() {
     Label5(i).SetCaption(anionCaptions[i]);
     Label7(i).SetCaption(anionUnits[i]);
   }
-  row(Label5(0), Text2(0), Label7(0), kRowTop[0], false);
+  PlaceRow(Label5(0), Text2(0), Label7(0), kRowTop[0], false);
   Label7(0).SetWidth(kRightCaptionLeft - kUnitLeft - 60);
-  row(Label5(1), Text2(1), Label7(1), kRowTop[0], true);
-  row(Label5(2), Text2(2), Label7(2), kRowTop[1], false);
-  row(Label5(3), Text2(3), Label7(3), kRowTop[2], false);
+  PlaceRow(Label5(1), Text2(1), Label7(1), kRowTop[0], true);
+  PlaceRow(Label5(2), Text2(2), Label7(2), kRowTop[1], false);
+  PlaceRow(Label5(3), Text2(3), Label7(3), kRowTop[2], false);
   Label7(3).SetWidth(1300);
   Label5(4).Move(5450, kRowTop[2] + 30, 300, 255);
   Text2(4).Move(5800, kRowTop[2], kBoxWidth, kBoxHeight);
   Text2(4).SetAlignment(1);
   Label7(4).Move(6760, kRowTop[2] + 30, 2500, 255);
-  row(Label5(5), Text2(5), Label7(5), kRowTop[3], false);
+  PlaceRow(Label5(5), Text2(5), Label7(5), kRowTop[3], false);
   Label7(5).SetWidth(700);
   Label5(6).SetVisible(false);
   ChkAddOH.SetContainer(&Frame3);
@@ -241,7 +255,7 @@ void Frm_InPutParam::Design() {
   LblOHtoBrine.SetAlignment(1);
   LblOHtoBrine.SetBorderStyle(1);
   LblOHtoBrine.SetVisible(false);
-  row(Label5(7), Text2(7), Label7(7), kRowTop[4], false);
+  PlaceRow(Label5(7), Text2(7), Label7(7), kRowTop[4], false);
   Label7(7).SetWidth(1300);
   // Two lines beside the dump step, so that the whole caption shows.
   Label5(8).Move(5450, kRowTop[4] - 90, 2400, 420);
@@ -269,9 +283,10 @@ void Frm_InPutParam::Design() {
   Label8.SetContainer(&Frame3);
   Label8.Move(120, 3300, 6000, 255);
   Label8.SetCaption("* As 100% w/w, based on Chloride form");
+}
 
-  // Boron frame.
-  frame(Frame5);
+void Frm_InPutParam::DesignBoronFrame() {
+  PlaceParameterFrame(Frame5);
   Frame5.SetVisible(false);
   const char* boronCaptions[] = {"Safety coefficient on Boron capacity",
                                  "Max. Boron in treated water (End-point)",
@@ -312,7 +327,9 @@ void Frm_InPutParam::Design() {
                          static_cast<ui::Control*>(&TxtBSR(5)), static_cast<ui::Control*>(&LblBSR(8))}) {
     c->SetVisible(false);
   }
+}
 
+void Frm_InPutParam::DesignStartState() {
   // Boxes 0 to 7 of both frames start disabled and inactive, with their captions.
   for (int i = 0; i <= 7; ++i) {
     if (i <= 6) {

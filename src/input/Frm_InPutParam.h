@@ -108,6 +108,11 @@ class Frm_InPutParam : public ui::Form {
 
  private:
   void Design();
+  void DesignHeader();
+  void DesignCationFrame();
+  void DesignAnionFrame();
+  void DesignBoronFrame();
+  void DesignStartState();
   void Form_Load();
   void Form_Activate();
 
