@@ -3,9 +3,15 @@
 // operating mode (breakthrough sizing, assisted trials, automatic scan), the WAC capacity from
 // its alkalinity-breakthrough model, the SAC stage behind it and the vessels. Results in
 // ctx.Records.CationTrainDesign.
+#include <cstdint>
+
 #include "design/CationTrainDesign.h"
 #include "design/DesignContext.h"
 #include "design/TrainCommon.h"
+
+namespace plz::resins {
+class WacResinModel;
+}
 
 namespace plz::design {
 
@@ -20,6 +26,9 @@ void DesignCationTrainFixedVolumes(DesignContext& ctx);
 
 // kind 1 stops the WAC at alkalinity breakthrough, 2 otherwise; sets WacOperatingCapacity.
 void EvalTrainWacCapacityFactors(DesignContext& ctx, int kind);
+// The WAC model's hardness and injection-time factors (kWAC3 to kWAC5) for a train record; an
+// injection time not given yet is the acid's own. The train on given vessels shares it.
+void SetWacHardnessAndTimeFactors(resins::WacResinModel& wac, CationTrainDesign& r, std::int16_t acidType);
 // The WAC capacity used up to the run end point.
 double CalcWacCapacityInTrain(DesignContext& ctx);
 

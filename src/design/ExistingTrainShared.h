@@ -38,9 +38,7 @@ inline ScanProgressView* Progress(DesignContext& ctx) {
   return w ? w->Progress : nullptr;
 }
 
-inline std::string NumberText(const DesignContext& ctx, double v) {
-  return core::DoubleText(v, Separators(ctx));
-}
+inline std::string NumberText(const DesignContext& ctx, double v) { return core::DoubleText(v, Separators(ctx)); }
 
 // Capacities shown in meq/l, or in kgr/ft3 in US units.
 inline double CapacityShown(const DesignContext& ctx, double v) {
@@ -57,7 +55,8 @@ class ScanLogEnd {
  public:
   using WriteLog = void (*)(DesignContext&, int);
   ScanLogEnd(DesignContext& ctx, WriteLog write, const core::SourceLocation& where = core::SourceLocation::current())
-      : end_(ctx.Host.Skips(), [&ctx, write] { Close(ctx, write); }, where) {}
+      : end_(
+            ctx.Host.Skips(), [&ctx, write] { Close(ctx, write); }, where) {}
 
  private:
   static void Close(DesignContext& ctx, WriteLog write) {

@@ -571,15 +571,7 @@ void EvalTrainWacCapacityExisting(DesignContext& ctx) {
   wac.BaseCapWAC = wac.f_BaseCapWAC(r.HardnessToAlkalinity, r.CationSalinity, 0);
   wac.kWAC1 = wac.f_kWAC1(r.WacSpecificFlow);
   wac.kWAC2 = 1;
-  if (r.HardnessToAlkalinity >= 1) {
-    wac.kWAC3 = wac.f_kWAC3();
-    wac.kWAC4 = 1;
-  } else {
-    wac.kWAC4 = wac.f_kWAC4(r.HardnessToAlkalinity);
-    wac.kWAC3 = 1;
-  }
-  if (r.WacInjectionTime == 0) r.WacInjectionTime = s.PlantConfig.AcidType == 0 ? 20 : 30;
-  wac.kWAC5 = wac.f_kWAC5(r.WacInjectionTime);
+  SetWacHardnessAndTimeFactors(wac, r, s.PlantConfig.AcidType);
   r.WacModelCapacity = r.WacSafetyFactor * wac.BaseCapWAC * wac.kWAC1 * wac.kWAC2 * wac.kWAC3 * wac.kWAC4 * wac.kWAC5;
   r.WacOperatingCapacity = r.WacModelCapacity;
 }

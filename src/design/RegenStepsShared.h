@@ -7,7 +7,6 @@
 
 #include "core/Checked.h"
 #include "core/Codes.h"
-
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
 #include "design/DesignContext.h"

@@ -1,9 +1,8 @@
 // Menus, toolbars, status bars and the common dialog.
-#include "ui/Controls.h"
-
 #include <filesystem>
 
 #include "ui/ControlProps.h"
+#include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/Text.h"
 #include "ui/Ui.h"

@@ -1,6 +1,4 @@
 // The list controls: list and combo boxes, and the drive, folder and file lists.
-#include "ui/Controls.h"
-
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include <system_error>
 
 #include "ui/ControlProps.h"
+#include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/Text.h"
 #include "ui/Ui.h"

@@ -1,9 +1,8 @@
 // The drawing controls: picture boxes, images, lines and shapes.
-#include "ui/Controls.h"
-
 #include <filesystem>
 
 #include "ui/ControlProps.h"
+#include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/Text.h"
 #include "ui/Ui.h"

@@ -1,10 +1,9 @@
 // The timer, the tab control, the up-down and the progress bar.
-#include "ui/Controls.h"
-
 #include <algorithm>
 #include <filesystem>
 
 #include "ui/ControlProps.h"
+#include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/Text.h"
 #include "ui/Ui.h"
