@@ -284,6 +284,19 @@ INSTANTIATE_TEST_SUITE_P(Units, CationStopAtBreakthrough,
                                            BreakthroughCase{false, 2, 0, 3000 / kGpg, 2000 / (3 * kGpg)}),
                          [](const auto& c) { return "Case" + std::to_string(c.index); });
 
+// A progress window that fails to close at the end of the scan is skipped and recorded in the skip
+// log; the evaluation and its log end as ever.
+TEST_F(GivenTrain, AProgressWindowThatFailsToCloseIsRecorded) {
+  host.progress.closeFailure = "the window is gone";
+  CalcCationTrainExisting(ctx);
+  EXPECT_EQ(records.CationTrainRvp.OperatingMode, 3);
+  EXPECT_EQ(Split(Log("OptimCat.txt")).back(), "ENDREG");
+  ASSERT_EQ(host.Skips().Count(), 1u);
+  EXPECT_EQ(host.Skips().Skipped()[0].What, "the window is gone");
+  EXPECT_NE(host.Skips().Skipped()[0].Where.find("src/design/ModCalc_DUCrvp.cpp"), std::string::npos)
+      << host.Skips().Skipped()[0].Where;
+}
+
 TEST_F(GivenTrain, CationScanDownToTheLowestEndpointFinishesAsModeOne) {
   Size(Z::SacResinVolume, 4);
   CalcCationTrainExisting(ctx);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,11 +32,13 @@ class RecordingProgress final : public ScanProgressView {
   }
   void ShowModeless() override {}
   void Close() override {
+    if (!closeFailure.empty()) throw std::runtime_error(closeFailure);
     open = false;
     ++closed;
   }
   bool IsOpen() const override { return open; }
 
+  std::string closeFailure;  // Close raises it when set
   bool open = false;
   int opened = 0, closed = 0;
   std::string caption, scanning, ratio, temperature;

@@ -121,6 +121,24 @@ TEST_F(VesselCalculatorTest, FiguresFromTheBoxesAsShown) {
   }
 }
 
+// A step that cannot be calculated is skipped and recorded in the skip log with the calculator's
+// place; the steps before it are done.
+TEST_F(VesselCalculatorTest, AStepThatCannotBeCalculatedIsRecorded) {
+  Open();
+  f.Label4.SetCaption("9.9");
+  f.Text1(1).SetText("0");
+  f.Text1(3).SetText("1000");
+  f.Text1(5).SetText("25");
+  f.RecalculateVessel();
+  EXPECT_EQ(f.Text1(0).Text(), "0");
+  EXPECT_EQ(f.Label4.Caption(), "9.9");
+  ASSERT_EQ(ui.Skips().Count(), 2u);  // the height from the volume, the velocity
+  for (const core::SkippedStep& step : ui.Skips().Skipped()) {
+    EXPECT_EQ(step.Kind, core::SkipKind::Calculation);
+    EXPECT_NE(step.Where.find("src/tools/vessel/Frm_CalcAid.cpp"), std::string::npos) << step.Where;
+  }
+}
+
 TEST_F(VesselCalculatorTest, LeavingABoxCalculates) {
   Open();
   Type(0, "1000");
