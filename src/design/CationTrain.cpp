@@ -345,13 +345,13 @@ void EvalTrainWacCapacityFactors(DesignContext& ctx, int kind) {
     wac.kWAC1 = wac.f_kWAC1(r.WacSpecificFlow);
     wac.kWAC2 = 1;
   }
-  SetWacHardnessAndTimeFactors(wac, r, s.PlantConfig.AcidType);
+  SetWacHardnessAndTimeFactors(s, wac, r);
   r.WacOperatingCapacity =
       r.WacSafetyFactor * wac.BaseCapWAC * wac.kWAC1 * wac.kWAC2 * wac.kWAC3 * wac.kWAC4 * wac.kWAC5;
   if (s.PlantConfig.CationLayout == core::cation_layout::WacSacLayered) r.WacOperatingCapacity *= 0.85;
 }
 
-void SetWacHardnessAndTimeFactors(resins::WacResinModel& wac, CationTrainDesign& r, std::int16_t acidType) {
+void SetWacHardnessAndTimeFactors(const core::DesignState& s, resins::WacResinModel& wac, CationTrainDesign& r) {
   if (r.HardnessToAlkalinity >= 1) {
     wac.kWAC3 = wac.f_kWAC3();
     wac.kWAC4 = 1;
@@ -359,7 +359,7 @@ void SetWacHardnessAndTimeFactors(resins::WacResinModel& wac, CationTrainDesign&
     wac.kWAC4 = wac.f_kWAC4(r.HardnessToAlkalinity);
     wac.kWAC3 = 1;
   }
-  if (r.WacInjectionTime == 0) r.WacInjectionTime = acidType == 0 ? 20 : 30;
+  if (r.WacInjectionTime == 0) r.WacInjectionTime = s.PlantConfig.AcidType == 0 ? 20 : 30;
   wac.kWAC5 = wac.f_kWAC5(r.WacInjectionTime);
 }
 

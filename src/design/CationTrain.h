@@ -3,8 +3,7 @@
 // operating mode (breakthrough sizing, assisted trials, automatic scan), the WAC capacity from
 // its alkalinity-breakthrough model, the SAC stage behind it and the vessels. Results in
 // ctx.Records.CationTrainDesign.
-#include <cstdint>
-
+#include "core/DesignState.h"
 #include "design/CationTrainDesign.h"
 #include "design/DesignContext.h"
 #include "design/TrainCommon.h"
@@ -28,7 +27,7 @@ void DesignCationTrainFixedVolumes(DesignContext& ctx);
 void EvalTrainWacCapacityFactors(DesignContext& ctx, int kind);
 // The WAC model's hardness and injection-time factors (kWAC3 to kWAC5) for a train record; an
 // injection time not given yet is the acid's own. The train on given vessels shares it.
-void SetWacHardnessAndTimeFactors(resins::WacResinModel& wac, CationTrainDesign& r, std::int16_t acidType);
+void SetWacHardnessAndTimeFactors(const core::DesignState& s, resins::WacResinModel& wac, CationTrainDesign& r);
 // The WAC capacity used up to the run end point.
 double CalcWacCapacityInTrain(DesignContext& ctx);
 

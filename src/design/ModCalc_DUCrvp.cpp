@@ -571,7 +571,7 @@ void EvalTrainWacCapacityExisting(DesignContext& ctx) {
   wac.BaseCapWAC = wac.f_BaseCapWAC(r.HardnessToAlkalinity, r.CationSalinity, 0);
   wac.kWAC1 = wac.f_kWAC1(r.WacSpecificFlow);
   wac.kWAC2 = 1;
-  SetWacHardnessAndTimeFactors(wac, r, s.PlantConfig.AcidType);
+  SetWacHardnessAndTimeFactors(s, wac, r);
   r.WacModelCapacity = r.WacSafetyFactor * wac.BaseCapWAC * wac.kWAC1 * wac.kWAC2 * wac.kWAC3 * wac.kWAC4 * wac.kWAC5;
   r.WacOperatingCapacity = r.WacModelCapacity;
 }
