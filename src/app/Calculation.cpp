@@ -14,7 +14,9 @@
 #include "design/DesignRecords.h"
 #include "design/Dispatch.h"
 #include "design/StandardVesselScan.h"
+#include "shell/CommandNames.h"
 #include "shell/Folders.h"
+#include "shell/FormNames.h"
 #include "ui/Ui.h"
 
 namespace plz::app {
@@ -226,7 +228,7 @@ void Calculation::PrepareSame() {
   step.Run([&] {
     // The main window holds all others: it is never hidden for a step.
     ui::Form* active = app_.Ui().FindForm(state_.RunState.ActiveForm);
-    if (active != nullptr && active != app_.Ui().FindForm("Frm_MaiN")) active->Hide();
+    if (active != nullptr && active != app_.Ui().FindForm(shell::form::frm_MaiN)) active->Hide();
   });
   step.Run([&] {
     if (!core::IsSet(state_.PlantConfig.ResinsBuilt) && !IsUpwProcess(state_))
@@ -368,7 +370,7 @@ bool Calculation::NewRunPass(bool restart) {
 void Calculation::FinishNewRun() {
   state_.RunState.CalcRunning = core::FlagFalse;
   PrintReaDy = false;
-  if (ui::Form* overview = app_.Ui().FindForm("Frm_ReSultShow")) overview->Load();
+  if (ui::Form* overview = app_.Ui().FindForm(shell::form::Frm_ReSultShow)) overview->Load();
   SetNavigation(core::nav::CalculateSame, true);
   SetNavigation(core::nav::Calculate, true);
   SetMenu("Mnu_PrintConfig", true);
@@ -439,7 +441,7 @@ void Calculation::FinishExistingRun() {
   step.Run([&] { state_.RunState.CalcRunning = core::FlagFalse; });
   step.Run([&] { PrintReaDy = false; });
   step.Run([&] {
-    if (ui::Form* overview = app_.Ui().FindForm("Frm_ReSultShow")) overview->Load();
+    if (ui::Form* overview = app_.Ui().FindForm(shell::form::Frm_ReSultShow)) overview->Load();
   });
   step.Run([&] { SetNavigation(core::nav::CalculateSame, true); });
   step.Run([&] { SetNavigation(core::nav::Calculate, true); });
@@ -471,7 +473,7 @@ void Calculation::ShowResults() {
     links_.ShowResults();
     return;
   }
-  app_.Services().ShowForm("Frm_ReSultShow");
+  app_.Services().ShowForm(shell::form::Frm_ReSultShow);
 }
 
 void Calculation::UnloadInputWindows() {
@@ -518,7 +520,7 @@ void Calculation::UnloadResultWindows() {
 void Calculation::CalcDiffWater() {
   core::RunState& run = state_.RunState;
   if (!core::IsSet(run.ProjectSaved)) {
-    if (host_.ShowMessage(core::Msg::SaveBeforeNextStep) == "6") app_.Services().RunCommand("Mnu_SaveAs");
+    if (host_.ShowMessage(core::Msg::SaveBeforeNextStep) == "6") app_.Services().RunCommand(shell::command::Mnu_SaveAs);
   }
   run.ChangeWater = core::FlagTrue;
   if (links_.MasterFiLe) links_.MasterFiLe() = app_.Project().File().NameofFiLe;
@@ -544,11 +546,11 @@ void Calculation::CalcDiffWater() {
     const core::ProgramUnloadGuard unloading(run);
     UnloadByName("Frm_FeedWaTer");
   }
-  app_.Services().ShowForm("Frm_FeedWaTer");
+  app_.Services().ShowForm(shell::form::Frm_FeedWaTer);
 }
 
 void Calculation::DiffDP() {
-  app_.Services().ShowForm("Frm_MaxDelTaP", true);
+  app_.Services().ShowForm(shell::form::Frm_MaxDelTaP, true);
   if (core::IsSet(state_.RunState.ChangeWater) || !core::IsSet(state_.CustomEdit.DpLimits)) return;
   state_.RunState.ResultsShown = core::FlagFalse;
   app_.Project().LeaveResultsStep();
@@ -557,7 +559,7 @@ void Calculation::DiffDP() {
 
 void Calculation::FineTun() {
   state_.RunState.VesselSelect = 2;
-  app_.Services().RunCommand("Mnu_popup_PlantDescri");
+  app_.Services().RunCommand(shell::command::Mnu_popup_PlantDescri);
 }
 
 void Calculation::CalcWithFixDia() {
@@ -566,8 +568,9 @@ void Calculation::CalcWithFixDia() {
   if (core::IsSet(state_.RunState.ChangeWater)) return;
   state_.RunState.ResultsShown = core::FlagFalse;
   app_.Project().LeaveResultsStep();
-  if (ui::Form* single = app_.Ui().FindForm("Frm_ReSultDSN"); single != nullptr && single->Visible()) single->Hide();
-  app_.Services().ShowForm("Frm_CusTomDia", true);
+  if (ui::Form* single = app_.Ui().FindForm(shell::form::Frm_ReSultDSN); single != nullptr && single->Visible())
+    single->Hide();
+  app_.Services().ShowForm(shell::form::Frm_CusTomDia, true);
   core::CustomEdit& edit = state_.CustomEdit;
   if (core::IsSet(edit.Diameters)) {
     edit.Sizes = edit.Regen = edit.MbRatio = core::FlagFalse;
@@ -591,7 +594,8 @@ void Calculation::ChangeParam() {
 void Calculation::DisPlayReSult() {
   if (scanRunning_) return;  // the scan lets events through; a second run would share its stores
   core::RunState& run = state_.RunState;
-  if (ui::Form* reference = app_.Ui().FindForm("frm_ProjReFerenCe"); reference != nullptr && reference->Loaded()) {
+  if (ui::Form* reference = app_.Ui().FindForm(shell::form::frm_ProjReFerenCe);
+      reference != nullptr && reference->Loaded()) {
     reference->Hide();
   }
   run.EditSavedResults = core::FlagTrue;
@@ -614,7 +618,7 @@ void Calculation::DisPlayReSult() {
   const bool kindKnown = saved.Kind == "DI" || saved.Kind == "DSN";
   if (!saved.SectionFound || (!kindKnown && !anyKind)) {
     host_.ShowMessage(core::Msg::OldFileNoEditResults);
-    app_.Services().ShowForm("frm_ProjReFerenCe");
+    app_.Services().ShowForm(shell::form::frm_ProjReFerenCe);
     return;
   }
   SetMenu("Mnu_popup_StartCalcSame", false);

@@ -7,6 +7,7 @@
 #include "input/ChoiceLayout.h"
 #include "input/ExistingPlant.h"
 #include "input/InputWindows.h"
+#include "input/PlantInputsReading.h"
 #include "input/PlantParam.h"
 #include "input/PolishChoice.h"
 #include "input/RegenParam.h"
@@ -128,6 +129,7 @@ class Program {
   results::MechanicalResultWindows mechanical_{app_.Context(), designResults_.Performance()};
   results::SingleLineResults singleResults_;
   input::SpecialInputs special_;
+  input::PlantInputsReading plantReading_{app_.State(), plant_, special_};
   Calculation calc_;
   results::RegenResultWindows regenResults_;
   results::PolishResults polishResults_{app_.Context()};

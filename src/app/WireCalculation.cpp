@@ -2,40 +2,17 @@
 #include "core/InputSections.h"
 #include "core/NumberText.h"
 #include "core/ProgramUnloadGuard.h"
-#include "design/AnionTrain.h"
-#include "design/CationTrain.h"
 #include "design/DesignLoops.h"
 #include "design/ModCalC_PoLish.h"
-#include "design/ModCalC_PoLishRvp.h"
-#include "design/ModCalc_DUArvp.h"
-#include "design/ModCalc_DUCrvp.h"
-#include "design/ModCalc_DeAlkSBA.h"
-#include "design/ModCalc_DeNitr.h"
-#include "design/ModCalc_DeNitrRvp.h"
-#include "design/ModCalc_NeuTral.h"
-#include "design/ModCalc_Reg.h"
-#include "design/ModCalc_RegRvp.h"
-#include "design/ModCalc_SAC.h"
-#include "design/ModCalc_SACrvp.h"
-#include "design/ModCalc_SBA.h"
-#include "design/ModCalc_SBArvp.h"
-#include "design/ModCalc_SoftSAC.h"
-#include "design/ModCalc_SoftSACrvp.h"
-#include "design/ModCalc_VolRvp.h"
-#include "design/ModCalc_WAC.h"
-#include "design/ModCalc_WACrvp.h"
-#include "design/ModCalc_WBA.h"
-#include "design/ModCalc_WBArvp.h"
 #include "design/RunMemory.h"
-#include "design/modCalc_SCAV.h"
-#include "design/modCalc_SCAVrvp.h"
+#include "shell/CommandNames.h"
 #include "shell/Folders.h"
 #include "water/PolishInputsReading.h"
 
 namespace plz::app {
 
-// The Calculate commands, the run control's links and the call points of the calculation. The
-// stages of later areas join their call point in design::DesignSteps with one line here.
+// The Calculate commands, the run control's links and the window-facing call points of the
+// calculation; the design area joins the others (design::SetStandardSteps).
 void Program::WireCalculation() {
   Calculation& calc = calc_;
   CalculationLinks& links = calc.Links();
@@ -45,24 +22,7 @@ void Program::WireCalculation() {
   links.ShowDesignParameters = [this](design::DesignParameterDialog& dialog) {
     inputs_.DesignParameters().Exchange(dialog);
   };
-  links.ShowAnionWarning = [this](const design::AnionWarning& warning) -> std::int16_t {
-    water::Frm_WarnAnions& window = treated_.WarnAnions();
-    core::RunState& run = app_.State().RunState;
-    window.Load();
-    if (warning.Kind == 2) window.PrepareSilicaCase();
-    std::array<bool, 8> overLimit{};
-    overLimit[0] = warning.HighlightWba;
-    overLimit[2] = warning.HighlightLoad;
-    overLimit[4] = warning.HighlightSilica;
-    window.PutFigures(warning.Cells, warning.Empty, overLimit);
-    window.Show(true);
-    const std::int16_t ack = window.Ack;
-    {
-      const core::ProgramUnloadGuard unloading(run);
-      window.Unload();
-    }
-    return ack;
-  };
+  links.ShowAnionWarning = [this](const design::AnionWarning& warning) { return treated_.WarnAnions().Ask(warning); };
   links.CustomStageDiameter = [this](int stage) { return inputs_.CustomDiameters().StageDiameter(stage); };
   links.TrainWindows = [this]() -> design::DuoBedWindows* { return &trainWindows_.Windows(); };
   links.ShowResults = [this] { results_.ShowResultOverview(); };
@@ -75,56 +35,9 @@ void Program::WireCalculation() {
                         core::SeparatorsFor(s.RunState.DecimalSeparator));
   });
 
+  // The designs join their call points themselves; the program joins what faces a window.
   design::DesignSteps& steps = calc.Steps();
-  steps.DesignScavenger = design::DesignScavenger;
-  steps.DesignSacColumn = design::DesignSacColumn;
-  steps.DesignWacColumn = design::DesignWacColumn;
-  steps.DesignSofteningSac = design::DesignSofteningSac;
-  steps.DesignNitrateSba = design::DesignNitrateSba;
-  steps.DesignDealkSba = design::DesignDealkSba;
-  steps.DesignSbaColumn = design::DesignSbaColumn;
-  steps.DesignWbaColumn = design::DesignWbaColumn;
-  steps.CalcExistingResinVolumes = design::CalcExistingResinVolumes;
-  steps.CalcSacExisting = design::CalcSacExisting;
-  steps.CalcWbaExisting = design::CalcWbaExisting;
-  steps.CalcSbaExisting = design::CalcSbaExisting;
-  steps.CalcWacExisting = design::CalcWacExisting;
-  steps.CalcSoftSacExisting = design::CalcSoftSacExisting;
-  steps.CalcNitrateExisting = design::CalcNitrateExisting;
-  steps.CalcDealkSbaExisting = design::CalcDealkSbaExisting;
-  steps.CalcScavengerExisting = design::CalcScavengerExisting;
-  steps.CalcPolishExisting = design::CalcPolishExisting;
-  steps.RunPolishExisting = design::RunPolishExisting;
-  steps.CalcCationTrainExisting = design::CalcCationTrainExisting;
-  steps.CalcAnionTrainExisting = design::CalcAnionTrainExisting;
-  steps.ClearExistingRegenResults = design::ClearExistingRegenResults;
-  // The regeneration re-runs the train evaluations through their call points.
-  steps.BalanceExistingRuns = [&steps](design::DesignContext& ctx) {
-    design::ExistingRegenCalls calls;
-    calls.CalcCationTrain = [&steps](design::DesignContext& c) { design::RunStep(steps.CalcCationTrainExisting, c); };
-    calls.CalcAnionTrain = [&steps](design::DesignContext& c) { design::RunStep(steps.CalcAnionTrainExisting, c); };
-    // A changed acid step re-runs the SAC part of the cation train, a changed WAC flow its loop.
-    calls.RecalcCationTrain = design::CalcTrainSacPartExisting;
-    calls.ScanCationTrain = design::RunCationTrainLoopExisting;
-    design::BalanceExistingRuns(ctx, calls);
-  };
-  steps.BeginRun = [](design::DesignContext& ctx) { design::BeginAnionCalculation(ctx.Records); };
-  steps.RerunRequested = [](design::DesignContext& ctx) {
-    return design::TakeAnionRestartRequest(ctx.Records.AnionTrainDesign);
-  };
-  steps.SetRegenerantEquivalents = [](design::DesignContext& ctx) {
-    design::SetRegenerantEquivalents(ctx.State, ctx.Records.NeutralBalance);
-  };
-  steps.DesignCationTrain = [](design::DesignContext& ctx) {
-    design::DesignCationTrain(ctx, design::TrainCalls{[&ctx] { design::ClearRegenerationResults(ctx); }});
-  };
-  steps.DesignAnionTrain = [](design::DesignContext& ctx) { design::DesignAnionTrain(ctx); };
-  steps.CalcRegeneration = [loops = design::FullDesignLoops()](design::DesignContext& ctx) {
-    design::CalcRegeneration(ctx, loops);
-  };
-  steps.BalanceRegenerantWastes = [loops = design::FullDesignLoops()](design::DesignContext& ctx) {
-    design::BalanceRegenerantWastes(ctx, loops);
-  };
+  design::SetStandardSteps(steps);
   // The polishing designs read the treated-water boxes from the snapshot, and the window goes
   // again before the design runs.
   auto polishInputs = [this](design::DesignContext& ctx) {
@@ -153,21 +66,21 @@ void Program::WireCalculation() {
   };
 
   shell::Shell& shell = app_.Shell();
-  shell.SetCommand("Mnu_popup_StartCalcNew", [&calc] { calc.StartCalcNew(); });
+  shell.SetCommand(shell::command::Mnu_popup_StartCalcNew, [&calc] { calc.StartCalcNew(); });
   shell.SetCommand("Mnu_popup_StartCalcSame", [&calc] { calc.StartCalcSame(); });
   shell.SetCommand("mnu_popup_CalcDiffWater", [&calc] { calc.CalcDiffWater(); });
   shell.SetCommand("mnu_popup_DiffDP", [&calc] { calc.DiffDP(); });
   shell.SetCommand("mnu_popup_FineTun", [&calc] { calc.FineTun(); });
   shell.SetCommand("Mnu_popup_CalcWithFixDia", [&calc] { calc.CalcWithFixDia(); });
-  shell.SetCommand("Mnu_popup_ChangeParam", [&calc] { calc.ChangeParam(); });
-  shell.SetCommand("Mnu_popup_DisPlayReSult", [&calc] { calc.DisPlayReSult(); });
+  shell.SetCommand(shell::command::Mnu_popup_ChangeParam, [&calc] { calc.ChangeParam(); });
+  shell.SetCommand(shell::command::Mnu_popup_DisPlayReSult, [&calc] { calc.DisPlayReSult(); });
 
   // The windows that start a run themselves, having put their inputs into the design state.
   auto runNew = [&calc] { calc.RunNewDesignCalculation(); };
   plant_.Hooks().RunNewDesignCalculation = runNew;
   polish_.Hooks().RunNewDesignCalculation = runNew;
   resinChoice_.Hooks().RunNewDesignCalculation = runNew;
-  water_.Hooks().StartCalcNew = [&shell] { shell.RunCommand("Mnu_popup_StartCalcNew"); };
+  water_.Hooks().StartCalcNew = [&shell] { shell.RunCommand(shell::command::Mnu_popup_StartCalcNew); };
 
   // The information window of the regeneration parameters' concentration labels.
   regen_.Hooks().ShowInformation = [&calc](const std::string& text) { calc.ShowInfo().ShowText(text); };

@@ -2,13 +2,14 @@
 #include <utility>
 
 #include "app/Program.h"
+#include "shell/CommandNames.h"
 
 namespace plz::app {
 
 void Program::WireCost() {
   shell::Shell& shell = app_.Shell();
   // The currency panel of the status bar runs this command too.
-  shell.SetCommand("Mnu_UpdCurrency", [this] { cost_.CurrencyEditor().ShowInMainContext(); });
+  shell.SetCommand(shell::command::Mnu_UpdCurrency, [this] { cost_.CurrencyEditor().ShowInMainContext(); });
   const std::pair<const char*, cost::PricingMode> pricing[] = {{"mnu_UpdResinPrice", cost::PricingMode::Update},
                                                                {"mnu_AddResinToPrice", cost::PricingMode::Add},
                                                                {"mnu_ReplaceResin", cost::PricingMode::Replace},
@@ -17,7 +18,7 @@ void Program::WireCost() {
     shell.SetCommand(command, [this, &shell, mode = pricingMode] {
       shell.Main().Mnu("mnu_Metric").SetEnabled(false);
       shell.Main().Mnu("Mnu_NonMetric").SetEnabled(false);
-      shell.RunCommand("Mnu_CloseProject");
+      shell.RunCommand(shell::command::Mnu_CloseProject);
       cost_.ShowPriceEditor(mode);
     });
   }
@@ -25,7 +26,7 @@ void Program::WireCost() {
   // The comparative cost evaluation: Start closes the open project first, unless the main window
   // is busy loading or printing; the window opens even when the engineer keeps the project.
   shell.SetCommand("mnu_EconEval", [this, &shell] {
-    if (app_.State().RunState.BusyMode == 0) shell.RunCommand("Mnu_CloseProject");
+    if (app_.State().RunState.BusyMode == 0) shell.RunCommand(shell::command::Mnu_CloseProject);
     app_.State().RunState.ProgramUnload = core::FlagFalse;
     cost_.CostInput().ShowInMode(cost::Frm_CostEco::Mode::Start);
   });

@@ -9,6 +9,8 @@
 #include "design/StandardVesselScan.h"
 #include "resins/WacResinModel.h"
 #include "resins/WbaResinModel.h"
+#include "shell/CommandNames.h"
+#include "shell/FormNames.h"
 
 namespace plz::app {
 
@@ -16,7 +18,6 @@ namespace plz::app {
 // starts.
 void Program::WireExistingPlant() {
   input::ExistingPlantHooks& hooks = existing_.Hooks();
-  hooks.PlantNetFlowText = [this] { return plant_.NetFlowText(); };
   hooks.VesselListName = [this] {
     const ui::ListBox& list = plant_.Window().List1;
     return list.ListIndex() >= 0 ? list.Text() : std::string();
@@ -38,7 +39,7 @@ void Program::WireExistingPlant() {
   };
   hooks.RunExistingPlantCalculation = [this] { calc_.RunExistingPlantCalculation(); };
   hooks.UnloadCalcAid = [this] {
-    if (ui::Form* aid = app_.Ui().FindForm("Frm_CalcAid"); aid != nullptr && aid->Loaded()) aid->Unload();
+    if (ui::Form* aid = app_.Ui().FindForm(shell::form::Frm_CalcAid); aid != nullptr && aid->Loaded()) aid->Unload();
   };
   // The largest specific flow that messages 130 (WAC) and 131 (WBA) quote: that of the resin's model.
   app_.MessageInputs().SetValue("BvhMax", [this] {
@@ -56,7 +57,7 @@ void Program::WireExistingPlant() {
   WireVesselScan();
 
   // "Plant Description" of the navigation.
-  app_.Shell().SetCommand("Mnu_popup_PlantDescri", [this] {
+  app_.Shell().SetCommand(shell::command::Mnu_popup_PlantDescri, [this] {
     if (ReturnToInputStep()) existing_.Show();
   });
 }

@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "results/ModelMembers.h"
+#include "shell/CommandNames.h"
 
 namespace plz::app {
 
@@ -17,7 +18,7 @@ void Program::WireExports() {
   hooks.ProjectReference = [this] { return app_.Project().File().NameRef; };
   shell.SetCommand("Mnu_Incident", [this] { exports_.IncidentReport(); });
   shell.SetCommand("Mnu_InFoPrice", [this] { exports_.CodingInfo(); });
-  shell.SetCommand("ShowRegenWorksheet", [this] { exports_.ShowRegenWorksheet(); });
+  shell.SetCommand(shell::command::ShowRegenWorksheet, [this] { exports_.ShowRegenWorksheet(); });
   water_.Hooks().ShowSourcesWorkbook = [this] { exports_.SourcesWorkbook(); };
 }
 

@@ -14,6 +14,7 @@
 #include "resins/SofteningResinModel.h"
 #include "resins/WacResinModel.h"
 #include "resins/WbaResinModel.h"
+#include "shell/CommandNames.h"
 
 namespace plz::app {
 namespace {
@@ -140,7 +141,7 @@ void Program::WireInput() {
       {"Mnu_CustLineModif", "Modif"}, {"Mnu_CustLineEdit", "Edit"}, {"mnu_DelCustLine", "Delete"}};
   for (const auto& [command, listMode] : closingFirst) {
     shell.SetCommand(command, [this, &shell, mode = std::string(listMode)] {
-      shell.RunCommand("Mnu_CloseProject");
+      shell.RunCommand(shell::command::Mnu_CloseProject);
       inputs_.OpenCustomVesselList(mode);
     });
   }
@@ -160,7 +161,7 @@ void Program::WireInput() {
     shell.Main().Mnu("Mnu_NonMetric").SetEnabled(false);
     app_.Messages().TheMessage().Number = core::Msg::DefaultsEditorNotice;
     app_.Messages().ShowMessage();
-    shell.RunCommand("Mnu_CloseProject");
+    shell.RunCommand(shell::command::Mnu_CloseProject);
     inputs_.DefaultParameters().Show();
   });
 }

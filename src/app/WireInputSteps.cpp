@@ -3,6 +3,8 @@
 #include "app/Program.h"
 #include "core/ProgramUnloadGuard.h"
 #include "design/ModCalc_Reg.h"
+#include "shell/CommandNames.h"
+#include "shell/FormNames.h"
 
 namespace plz::app {
 
@@ -15,13 +17,12 @@ void Program::WireInputSteps() {
     hooks.ShowFeedWater = [&feed] { feed.Show(); };
     hooks.ShowExWaterQuality = [this] { treated_.Requirements().Show(); };
 
-    // The windows that read this one's boxes, and the steps that lead to it.
+    // The windows of other areas read this one's boxes, and those of the plating and condensate
+    // windows, as numbers; and the steps that lead to it.
+    app_.Services().SetPlantReading(plantReading_);
+    tools_.VesselCalculator().Plant = &plantReading_;
     water::TreatedWaterHooks& treated = treated_.Hooks();
     treated.ShowPlantParam = [this] { plant_.Show(); };
-    treated.PlantNetFlowText = [this] { return plant_.NetFlowText(); };
-    treated.PlantLinesText = [this] { return plant_.LinesText(); };
-    treated.PlantResidualCo2Text = [this] { return plant_.ResidualCo2Text(); };
-    treated.NoDegasifier = [this] { return plant_.NoDegasifier(); };
     hooks.ReadProcessChoices = [this](design::ChoiceStep step) { ReadProcessChoices(step); };
   }
   {
@@ -38,7 +39,7 @@ void Program::WireInputSteps() {
     input::RegenParamHooks& hooks = regen_.Hooks();
     hooks.ShowPlantParam = [this] { plant_.Show(); };
     hooks.ShowExWaterQuality = [this] { treated_.Requirements().Show(); };
-    hooks.RunNewDesignCalculation = [&shell] { shell.RunCommand("Mnu_popup_StartCalcNew"); };
+    hooks.RunNewDesignCalculation = [&shell] { shell.RunCommand(shell::command::Mnu_popup_StartCalcNew); };
     hooks.ShowChoiceLayout = [this] { layout_.Show(); };
     hooks.ReadProcessChoices = [this](design::ChoiceStep step) { ReadProcessChoices(step); };
     hooks.SetRegenerantEquivalents = [this] {
@@ -74,7 +75,7 @@ void Program::WireInputSteps() {
     hooks.ReadProcessChoices = [this](design::ChoiceStep step) { ReadProcessChoices(step); };
     hooks.ShowExWaterQuality = [this] { treated_.Requirements().Show(); };
     hooks.ShowPlantParam = [this] { plant_.Show(); };
-    hooks.StartCalcNew = [&shell] { shell.RunCommand("Mnu_popup_StartCalcNew"); };
+    hooks.StartCalcNew = [&shell] { shell.RunCommand(shell::command::Mnu_popup_StartCalcNew); };
     hooks.ShowReGenPaRam = [this] { regen_.Show(); };
     hooks.ShowChoicePolish = [this] { polish_.Show(); };
 
@@ -95,10 +96,10 @@ void Program::WireInputSteps() {
     // The windows of later areas by their names, and the calculation command by its menu name.
     shell::WindowServices& services = app_.Services();
     auto showByName = [&services](const char* name) { return [&services, name] { services.ShowForm(name); }; };
-    auto calculate = [&services] { services.RunCommand("Mnu_popup_StartCalcNew"); };
+    auto calculate = [&services] { services.RunCommand(shell::command::Mnu_popup_StartCalcNew); };
     input::PlantParamHooks& plant = plant_.Hooks();
     plant.ShowProjectReference = [this] { projectFile_.Reference().Show(); };
-    plant.ShowCondensateAnalysis = showByName("Frm_CondAnaL");
+    plant.ShowCondensateAnalysis = showByName(shell::form::Frm_CondAnaL);
     plant.RunNewDesignCalculation = calculate;
     input::PolishChoiceHooks& polish = polish_.Hooks();
     polish.ShowReGenPaRam = [this] { regen_.Show(); };
@@ -108,11 +109,11 @@ void Program::WireInputSteps() {
     input::ResinChoiceHooks& resin = resinChoice_.Hooks();
     resin.ShowChoiceLayout = [this] { layout_.Show(); };
     resin.RunNewDesignCalculation = calculate;
-    resin.ShowFeedDaTaRvp = showByName("Frm_FeedDaTaRvp");
+    resin.ShowFeedDaTaRvp = showByName(shell::form::Frm_FeedDaTaRvp);
     resin.LoadFeedDaTaRvp = [this] { existing_.Continue(); };
     input::ChoiceLayoutHooks& layout = layout_.Hooks();
-    layout.ShowCondensateAnalysis = showByName("Frm_CondAnaL");
-    layout.ShowElectroPlating = showByName("Frm_Eplating");
+    layout.ShowCondensateAnalysis = showByName(shell::form::Frm_CondAnaL);
+    layout.ShowElectroPlating = showByName(shell::form::Frm_Eplating);
   }
 }
 

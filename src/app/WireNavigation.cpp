@@ -1,6 +1,7 @@
 #include "app/Program.h"
 #include "core/Codes.h"
 #include "core/Msg.h"
+#include "shell/FormNames.h"
 
 namespace plz::app {
 
@@ -32,7 +33,7 @@ void Program::ShowFeedWaterStep() {
   services.SetMenuEnabled("Mnu_Default", true);
   const int process = app_.State().RunState.ProcessCode;
   if (process == core::process::CondensatePolishing) {
-    services.ShowForm("Frm_CondAnaL");
+    services.ShowForm(shell::form::Frm_CondAnaL);
     return;
   }
   if (process == core::process::DiPolishing) {
@@ -40,7 +41,7 @@ void Program::ShowFeedWaterStep() {
     return;
   }
   if (core::IsPlating(process)) {
-    services.ShowForm("Frm_Eplating");
+    services.ShowForm(shell::form::Frm_Eplating);
     return;
   }
   water_.ShowFeedWaterStep();

@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "design/PolishResultsCells.h"
+#include "shell/CommandNames.h"
 
 namespace plz::app {
 
@@ -17,8 +18,8 @@ void Program::WirePolishResults() {
   hooks.CollectMechanicalWarnings = [this] { warnings_.CollectDesignWarnings(2); };
   hooks.CollectPolishWarnings = [this] { warnings_.CollectDesignWarnings(4); };
   shell::Shell& shell = app_.Shell();
-  shell.SetCommand("Results.ShowPolishResults", [this] { polishResults_.ShowPolishResults(); });
-  shell.SetCommand("Results.RecomputePolishResults", [this] { polishResults_.RecomputeSavedResults(); });
+  shell.SetCommand(shell::command::ShowPolishResults, [this] { polishResults_.ShowPolishResults(); });
+  shell.SetCommand(shell::command::RecomputePolishResults, [this] { polishResults_.RecomputeSavedResults(); });
 }
 
 }  // namespace plz::app

@@ -13,6 +13,7 @@
 #include "printing/SingleStageReport.h"
 #include "results/LayoutPlan.h"
 #include "results/ModelMembers.h"
+#include "shell/CommandNames.h"
 
 namespace plz::app {
 
@@ -35,7 +36,7 @@ void Program::WirePrinting() {
   const auto offerSave = [this] {
     if (!core::IsSet(app_.State().RunState.ProjectSaved) && !core::IsSet(water_.Main().FullReSultOk) &&
         app_.Shell().ShowMessage(core::Msg::SaveBeforeNextStep) == ui::mb::Yes) {
-      app_.Services().RunCommand("Mnu_SaveAs");
+      app_.Services().RunCommand(shell::command::Mnu_SaveAs);
     }
   };
   shell.SetCommand("Mnu_PrntDesignResult", [this, offerSave] {

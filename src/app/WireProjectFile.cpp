@@ -3,6 +3,7 @@
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "printing/PrintSetupFile.h"
+#include "shell/CommandNames.h"
 
 namespace plz::app {
 
@@ -14,8 +15,8 @@ void Program::WireProjectFile() {
   // "Project prepared by" starts with the first designer reference of the print setup.
   projectFile_.Hooks().DesignerReference = [this] { return printing_.Setup().Designer(); };
   shell.SetCommand("mnu_Save", [&files] { files.Save(); });
-  shell.SetCommand("Mnu_SaveAs", [&files] { files.SaveAs(); });
-  shell.SetCommand("mnu_OpenProject", [&files] { files.Open(); });
+  shell.SetCommand(shell::command::Mnu_SaveAs, [&files] { files.SaveAs(); });
+  shell.SetCommand(shell::command::mnu_OpenProject, [&files] { files.Open(); });
   shell.SetCommand("Mnu_DelProject", [&files] { files.Delete(); });
   shell.SetCommand("Mnu_DefoPlzDirectory", [&files] { files.ChangeProjectsFolder(); });
   // The layout overview's Next in the Edit-results mode puts the saved results back.

@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "results/ResultChainEnd.h"
+#include "shell/CommandNames.h"
 
 namespace plz::app {
 
@@ -10,10 +11,10 @@ void Program::WireRegenResults() {
   hooks.WasteInputs = [this] { return design::WasteInputsFromDesign(calc_.Context()); };
   hooks.FullResultOk = [this] { return water_.Main().FullReSultOk; };
   hooks.CollectRegenWarnings = [this] { warnings_.CollectDesignWarnings(3); };
-  app_.Shell().SetCommand("Results.ShowRegenFlowSheet", [this] { regenResults_.ShowFlowSheet(); });
+  app_.Shell().SetCommand(shell::command::ShowRegenFlowSheet, [this] { regenResults_.ShowFlowSheet(); });
   app_.Shell().SetCommand("Results.ShowRegenSummary", [this] { regenResults_.ShowSummary(); });
   // The end of the result chain, with or without polishing results.
-  app_.Shell().SetCommand("Results.EndChain", [this] {
+  app_.Shell().SetCommand(shell::command::EndResultChain, [this] {
     const water::MainWaterState& main = water_.Main();
     results::EndResultChain(app_.Context(), {core::IsSet(main.FullReSultOk), !main.MasterFiLe.empty(),
                                              [this](int cell) { return designResults_.Performance().Cell(cell); }});

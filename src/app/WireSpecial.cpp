@@ -8,10 +8,6 @@ namespace plz::app {
 void Program::WireSpecial() {
   input::Frm_CondAnaL& condensate = special_.CondAnal();
   regen_.Hooks().CondensateAnalysisText = [&condensate](int box) { return condensate.AnalysisText(box); };
-  treated_.Hooks().CondensateSilicaText = [&condensate] { return condensate.AnalysisText(6); };
-  input::Frm_Eplating& plating = special_.Eplating();
-  plant_.Hooks().WasteWaterFlowText = [&plating] { return plating.Text2(0).Text(); };
-  plant_.Hooks().MakeUpWaterFlowText = [&plating] { return plating.Text2(3).Text(); };
   // The in-leakage calculator reads the polisher's loads and volumes of the last run: the design
   // of a new plant, the evaluation of an existing one.
   special_.CondenserLeak().PolishLoads = [this](bool newPlant) -> std::optional<input::PolishLeakLoads> {

@@ -7,6 +7,7 @@
 #include "resins/NitrateResinModel.h"
 #include "resins/SbaResinModel.h"
 #include "resins/WbaResinModel.h"
+#include "shell/CommandNames.h"
 #include "shell/MainMenu.h"
 #include "tools/toolkit/Calculators.h"
 
@@ -46,7 +47,7 @@ void Program::WireTools() {
 
   // The organic-load sheet of the chosen anion resins (also the resin window's "Organic load
   // Info"); a slot without a model of the row's family leaves the row's figures empty.
-  shell.SetCommand("mnu_OrgLoad", [this] {
+  shell.SetCommand(shell::command::mnu_OrgLoad, [this] {
     try {
       ReadProcessChoices(design::ChoiceStep::ResinModels);
     } catch (const std::exception&) {
@@ -102,7 +103,7 @@ void Program::WireTools() {
     shell::MessageRoutine& messages = app_.Messages();
     messages.TheMessage().Number = core::Msg::LiteratureDownload;
     messages.ShowMessage();
-    if (messages.TheMessage().Answered(ui::mb::OK)) shell.RunCommand("mnu_RXWeb");
+    if (messages.TheMessage().Answered(ui::mb::OK)) shell.RunCommand(shell::command::mnu_RXWeb);
   });
   shell.SetCommand("mnu_PdfLecture", [&shell] {
     const bool on = !shell.PdfLecture();

@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "shell/CommandNames.h"
 
 namespace plz::app {
 
@@ -6,7 +7,7 @@ namespace plz::app {
 void Program::WireWater() {
   shell::Shell& shell = app_.Shell();
   // The toolbar button "FeedWater" runs this too.
-  shell.SetCommand("mnu_FeedWater", [this] { water_.ShowFeedWaterSummary(); });
+  shell.SetCommand(shell::command::mnu_FeedWater, [this] { water_.ShowFeedWaterSummary(); });
   // The "Default water analysis" menu.
   shell.SetCommand("Mnu_EditDefoWaTer", [this] { water_.ViewDefaultWaters(); });
   shell.SetCommand("Mnu_CreateDefoWaTer", [this] { water_.CreateDefaultWater(); });

@@ -15,6 +15,7 @@
 #include "core/Text.h"
 #include "core/TextFile.h"
 #include "cost/PriceList.h"
+#include "shell/FormNames.h"
 #include "shell/Message.h"
 #include "shell/Project.h"
 #include "ui/Ui.h"
@@ -142,7 +143,7 @@ void CostComparison::RunCostComparison() {
 void CostComparison::CancelPicking() {
   {
     const core::ProgramUnloadGuard unloading(state_.RunState);
-    if (ui::Form* dialog = services_.FindForm("Frm_OpenPzFiLe"); dialog != nullptr && dialog->Loaded()) {
+    if (ui::Form* dialog = services_.FindForm(shell::form::Frm_OpenPzFiLe); dialog != nullptr && dialog->Loaded()) {
       dialog->Unload();
     }
     input_.Unload();

@@ -10,6 +10,7 @@
 #include "core/Text.h"
 #include "core/TextFile.h"
 #include "cost/Frm_CostEco.h"
+#include "shell/FormNames.h"
 #include "shell/Frm_CalcOver.h"
 #include "shell/Message.h"
 
@@ -318,7 +319,7 @@ void Frm_ResultEco::Timer1_Timer() {
 void Frm_ResultEco::Label1_Click(int column) {
   // A header over no design opens nothing.
   if (sheet_.Heads.at(static_cast<std::size_t>(column)).empty()) return;
-  auto* info = dynamic_cast<shell::Frm_ShowInfo*>(services_.FindForm("Frm_ShowInfo"));
+  auto* info = dynamic_cast<shell::Frm_ShowInfo*>(services_.FindForm(shell::form::Frm_ShowInfo));
   if (info == nullptr) return;
   const std::size_t k = static_cast<std::size_t>(column);
   if (detailsShown_ && info->Loaded()) info->Unload();
@@ -379,7 +380,7 @@ void Frm_ResultEco::CmdAbout_Click() {
 void Frm_ResultEco::FormUnload() {
   Timer1.SetInterval(0);
   Timer1.SetEnabled(false);
-  if (ui::Form* dialog = services_.FindForm("Frm_OpenPzFiLe"); dialog != nullptr && dialog->Loaded()) {
+  if (ui::Form* dialog = services_.FindForm(shell::form::Frm_OpenPzFiLe); dialog != nullptr && dialog->Loaded()) {
     const core::ProgramUnloadGuard unloading(state_.RunState);
     dialog->Unload();
   }

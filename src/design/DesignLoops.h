@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "design/DesignContext.h"
+#include "design/DesignSteps.h"
 
 namespace plz::design {
 
@@ -40,5 +41,12 @@ struct DesignLoops {
 DesignLoops SingleColumnLoops();
 // Every loop and check: the single columns, the two duo-bed trains and the polishing.
 DesignLoops FullDesignLoops();
+
+// Joins the call points to this area's designs, in place: the balance of a run on given vessels
+// re-runs the trains through the call points of these same steps. The window-facing ones stay
+// for the program to join: the required-quality window around the polishing designs, the print
+// menus and the standard-vessel scan; the polishing designs are joined without the treated-water
+// inputs they read first.
+void SetStandardSteps(DesignSteps& steps);
 
 }  // namespace plz::design

@@ -14,6 +14,7 @@
 #include "core/TextFile.h"
 #include "core/WorkingStores.h"
 #include "cost/PriceList.h"
+#include "shell/FormNames.h"
 #include "shell/Shell.h"
 #include "shell/WindowServices.h"
 #include "ui/Form.h"
@@ -99,7 +100,7 @@ void SheetExport::ShowRegenWorksheet() {
 void SheetExport::RunExport(std::int16_t kind) {
   ctx_.State.RunState.BusyMode = 2;
   ctx_.Ui.SetScreenMousePointer(ui::pointer::Hourglass);
-  ctx_.Services.ShowForm("Frm_PrintStarting");
+  ctx_.Services.ShowForm(shell::form::Frm_PrintStarting);
   OpenExcelReport(kind);
   ctx_.State.RunState.BusyMode = 0;
 }
@@ -130,7 +131,8 @@ void SheetExport::OpenExcelReport(std::int16_t kind) {
   }
   Workbook.reset();
   ctx_.Ui.SetScreenMousePointer(ui::pointer::Default);
-  if (ui::Form* busy = ctx_.Services.FindForm("Frm_PrintStarting"); busy != nullptr && busy->Loaded()) busy->Unload();
+  if (ui::Form* busy = ctx_.Services.FindForm(shell::form::Frm_PrintStarting); busy != nullptr && busy->Loaded())
+    busy->Unload();
   ctx_.State.RunState.BusyMode = 0;
   if (!handed) {
     ctx_.Ui.MsgBox("The workbook could not be prepared:\n" + error + "\nNo workbook was written.",

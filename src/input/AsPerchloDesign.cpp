@@ -13,6 +13,7 @@
 #include "core/Rounding.h"
 #include "core/StoreRecords.h"
 #include "input/Frm_AsPerchlo.h"
+#include "shell/FormNames.h"
 #include "ui/Ui.h"
 
 namespace plz::input {
@@ -183,9 +184,9 @@ bool Frm_AsPerchlo::CalcPerchlorateDesign() {
       {
         const core::ProgramUnloadGuard unloading(state_.RunState);
         Unload();
-        if (ui::Form* reference = services_.FindForm("frm_ProjReFerenCe")) reference->Unload();
+        if (ui::Form* reference = services_.FindForm(shell::form::frm_ProjReFerenCe)) reference->Unload();
       }
-      services_.ShowForm("Frm_StartFast");
+      services_.ShowForm(shell::form::Frm_StartFast);
       return false;
     }
   }

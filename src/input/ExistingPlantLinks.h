@@ -8,8 +8,8 @@
 namespace plz::input {
 
 struct ExistingPlantHooks {
-  // The net flow per line and the custom vessel list chosen in the plant capacity window.
-  std::function<std::string()> PlantNetFlowText;
+  // The custom vessel list chosen in the plant capacity window (its net flow is read through the
+  // services' shell::PlantReading).
   std::function<std::string()> VesselListName;
   // The steps that Back returns to.
   std::function<void()> ShowChoicePolish;

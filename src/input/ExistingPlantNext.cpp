@@ -198,7 +198,7 @@ bool Frm_FeedDaTaRvp::CheckSpecificFlows() {
   const core::RunState& run = state_.RunState;
   const core::PlantConfig& plant = state_.PlantConfig;
   const int type = run.DesignType;
-  const double flow = Num(hooks_.PlantNetFlowText ? hooks_.PlantNetFlowText() : std::string());
+  const double flow = services_.Plant().NetFlow();
   namespace w = core::StoWarn;
   // The largest specific flows of the models; none when a model cannot answer.
   auto wacMax = [&]() -> std::optional<double> {
@@ -266,7 +266,7 @@ void Frm_FeedDaTaRvp::CheckVesselVelocity() {
   const double L = u.LengthMm;
   const double V = u.Velocity;
   const double limit = (state_.RunState.ProcessCode == core::process::RoPermeate ? 100 : 50) * V;
-  const double flow = Num(hooks_.PlantNetFlowText ? hooks_.PlantNetFlowText() : std::string());
+  const double flow = services_.Plant().NetFlow();
   for (int k = 0; k <= 5; ++k) {
     if (!(Dia(k) > 0)) continue;
     // A vessel without a free cross-section carries no flow at all.

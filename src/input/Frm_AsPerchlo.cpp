@@ -9,6 +9,7 @@
 #include "core/Msg.h"
 #include "core/ProgramUnloadGuard.h"
 #include "core/StoreRecords.h"
+#include "shell/FormNames.h"
 #include "ui/Ui.h"
 
 namespace plz::input {
@@ -611,7 +612,7 @@ void Frm_AsPerchlo::CmdBack_Click() {
     return;
   }
   Hide();
-  services_.ShowForm("frm_ProjReFerenCe");
+  services_.ShowForm(shell::form::frm_ProjReFerenCe);
 }
 
 // ---- Result cells ----

@@ -8,6 +8,7 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "shell/CommandNames.h"
 #include "ui/Ui.h"
 
 namespace plz::input {
@@ -144,7 +145,7 @@ void Frm_ChoiCeReSin::Wire() {
     if (index >= 0 && index <= 3) ShowResinHelp(kHeadingTopics[index]);
   };
   CmdLegal.On().Click = [this](int) { ShowResinHelp(kLegalTopic); };
-  CmdOrgInfo.On().Click = [this](int) { services_.RunCommand("mnu_OrgLoad"); };
+  CmdOrgInfo.On().Click = [this](int) { services_.RunCommand(shell::command::mnu_OrgLoad); };
   ShareStepControls({PicPlenzo, LblF1, nullptr, CmdBack, CmdContinue});
   // Its help asks the Help menu the way its headings do.
   LblF1.On().Click = [this](int) { ShowResinHelp(kHelpTopic); };
@@ -531,7 +532,7 @@ void Frm_ChoiCeReSin::ReadChoices() {
   if (hooks_.ReadProcessChoices) hooks_.ReadProcessChoices(design::ChoiceStep::ResinModels);
 }
 
-double Frm_ChoiCeReSin::Feed(FeedValue value) const { return core::ParseNumber(feed_.Text(value), Separators()); }
+double Frm_ChoiCeReSin::Feed(FeedValue value) const { return feed_.Value(value); }
 
 void Frm_ChoiCeReSin::ResetOwnFields() { UnloadAllowed = false; }
 

@@ -434,9 +434,7 @@ bool Frm_ChoiceLaYout::Ask(int message) {
   return messages_.TheMessage().Answered(ui::mb::Yes);
 }
 
-double Frm_ChoiceLaYout::Feed(FeedValue value) const {
-  return core::ParseNumber(feed_.Text(value), core::SeparatorsFor(state_.RunState.DecimalSeparator));
-}
+double Frm_ChoiceLaYout::Feed(FeedValue value) const { return feed_.Value(value); }
 
 // ---- Working snapshot ----
 

@@ -9,6 +9,7 @@
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "shell/FormNames.h"
 #include "ui/Ui.h"
 
 namespace plz::input {
@@ -223,7 +224,7 @@ void Frm_CondAnaL::Wire() {
   CmdContinue.On().Click = [this](int) { CmdContinue_Click(); };
   CmdBack.On().Click = [this](int) {
     Hide();
-    services_.ShowForm("frm_ProjReFerenCe");
+    services_.ShowForm(shell::form::frm_ProjReFerenCe);
   };
   CmdReadMe.On().Click = [this](int) { OpenHelp(471); };
   Image2.On().Click = [this](int) { OpenHelp(607); };
@@ -486,7 +487,7 @@ void Frm_CondAnaL::CmdContinue_Click() {
   }
   WriteAmineList();
   Hide();
-  services_.ShowForm("Frm_PlantParam");
+  services_.ShowForm(shell::form::Frm_PlantParam);
 }
 
 // ---- The chemicals panel ----

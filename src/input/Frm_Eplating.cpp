@@ -10,6 +10,7 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/Text.h"
+#include "shell/FormNames.h"
 #include "ui/Ui.h"
 
 namespace plz::input {
@@ -322,7 +323,7 @@ void Frm_Eplating::Wire() {
   CmdDelSp.On().Click = [this](int) { DeleteRow(); };
   CmdAddSp.On().Click = [this](int) {
     TablesChanged = true;
-    services_.ShowForm("Frm_AddSpecie");
+    services_.ShowForm(shell::form::Frm_AddSpecie);
   };
   CmdEnterA.On().Click = [this](int) { EnterSide(true); };
   CmdEnterC.On().Click = [this](int) { EnterSide(false); };
@@ -735,9 +736,9 @@ void Frm_Eplating::CmdNext_Click() {
   if (TablesChanged) SavePlatingTables();
   Hide();
   if (Option2(0).Value() && Box2(3) > 0) {
-    services_.ShowForm("Frm_FeedWaTer");
+    services_.ShowForm(shell::form::Frm_FeedWaTer);
   } else {
-    services_.ShowForm("Frm_ChoiceLaYout");
+    services_.ShowForm(shell::form::Frm_ChoiceLaYout);
   }
 }
 
@@ -768,7 +769,7 @@ void Frm_Eplating::EplatingStepBack() {
     CmdNext.SetEnabled(false);
     CmdStepOk.SetVisible(true);
   } else {
-    services_.ShowForm("frm_ProjReFerenCe");
+    services_.ShowForm(shell::form::frm_ProjReFerenCe);
   }
   Label4(0).SetCaption("");
 }
@@ -940,7 +941,7 @@ void Frm_Eplating::GatherInputs(core::GatherMode mode) {
       mwa = salts / 2;
       mt = Box2(6);
     } else {
-      auto value = [&](water::FeedValue v) { return Num(feed_.Text(v)); };
+      auto value = [&](water::FeedValue v) { return feed_.Value(v); };
       mc = value(water::FeedValue::TotalCations) / f;
       msa = value(water::FeedValue::Fma) / f;
       mwa = value(water::FeedValue::MAlkalinity) / f + value(water::FeedValue::FreeCo2) / 44 +

@@ -417,8 +417,8 @@ void Frm_PlantParam::SetPlantCaptions() {
   if (core::IsPlating(process)) {
     steps.Run([&] {
       const core::NumberSeparators seps = Separators();
-      const double waste = core::ParseNumber(hooks_.WasteWaterFlowText ? hooks_.WasteWaterFlowText() : "", seps);
-      const double makeUp = core::ParseNumber(hooks_.MakeUpWaterFlowText ? hooks_.MakeUpWaterFlowText() : "", seps);
+      const double waste = services_.Plant().WasteWaterFlow();
+      const double makeUp = services_.Plant().MakeUpWaterFlow();
       ValPlant(0).SetText(core::DoubleText(core::Checked(waste + makeUp), seps));
     });
   }
@@ -648,7 +648,7 @@ void Frm_PlantParam::PicBulb_Click() {
 
 // ---- Helpers ----
 
-double Frm_PlantParam::Feed(FeedValue value) const { return core::ParseNumber(feed_.Text(value), Separators()); }
+double Frm_PlantParam::Feed(FeedValue value) const { return feed_.Value(value); }
 
 double Frm_PlantParam::Co2AfterCation() const {
   const double f = Metric() ? 44.0 : 0.88;

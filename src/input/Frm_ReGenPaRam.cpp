@@ -232,8 +232,7 @@ void Frm_ReGenPaRam::OnLoad() {
         double share = 0;
         bool found = Share(state_.FeedWater.Calcium, state_.FeedWater.TotalCations, share);
         if (!found)
-          found = Share(Number(feed_.Text(water::FeedValue::Calcium)),
-                        Number(feed_.Text(water::FeedValue::TotalCations)), share);
+          found = Share(feed_.Value(water::FeedValue::Calcium), feed_.Value(water::FeedValue::TotalCations), share);
         if (!found) return;
         Option1(share > 0.15 ? 1 : 2).SetEnabled(false);
       });
@@ -435,8 +434,7 @@ void Frm_ReGenPaRam::OnActivate() {
 // calcium, the constant acid one poor in it.
 void Frm_ReGenPaRam::AcidByFeedWindow() {
   double share = 0;
-  if (!Share(Number(feed_.Text(water::FeedValue::Calcium)), Number(feed_.Text(water::FeedValue::TotalCations)), share))
-    return;
+  if (!Share(feed_.Value(water::FeedValue::Calcium), feed_.Value(water::FeedValue::TotalCations), share)) return;
   const bool sulfuric = Option1(1).Value() || Option1(2).Value();
   if (share > 0.15 && state_.PlantConfig.CationLayout != core::cation_layout::WacSacLayered) {
     Option1(1).SetEnabled(false);
@@ -488,8 +486,8 @@ void Frm_ReGenPaRam::PicBulb_Click() {
   for (int k = 0; k <= 3; ++k) {
     steps.Run([&] { Text1(k).SetText(Whole(stores_.ReadDefaultValue(records[k]))); });
   }
-  steps.Run([&] { Label11(0).SetCaption(Whole(Number(feed_.Text(water::FeedValue::TempC)))); });
-  steps.Run([&] { Label11(1).SetCaption(Whole(Number(feed_.Text(water::FeedValue::TempF)))); });
+  steps.Run([&] { Label11(0).SetCaption(Whole(feed_.Value(water::FeedValue::TempC))); });
+  steps.Run([&] { Label11(1).SetCaption(Whole(feed_.Value(water::FeedValue::TempF))); });
 }
 
 void Frm_ReGenPaRam::LblConcChem_Click(int index) {

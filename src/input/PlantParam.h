@@ -28,11 +28,7 @@ class PlantParam {
   Frm_PlantParam& Window() const { return window_; }
   PlantParamHooks& Hooks() { return hooks_; }
 
-  // The boxes that other windows read, as their texts stand (the window loads on first use).
-  std::string NetFlowText() const { return window_.ValPlant(0).Text(); }
-  std::string LinesText() const { return window_.ValPlant(1).Text(); }
-  std::string ResidualCo2Text() const { return window_.ValPlant(7).Text(); }
-  bool NoDegasifier() const { return window_.Option5(Frm_PlantParam::NoDegasifier).Value(); }
+  // Other windows read its boxes through input::PlantInputsReading.
 
   // Shows the window without waiting, loading it first when needed.
   void Show() { window_.Show(); }

@@ -7,17 +7,14 @@
 
 // What the plant capacity window needs of the windows around it; the
 // shell's services come through shell::WindowServices. The program joins them when it
-// assembles its windows; an unset hook does nothing (a value hook reads as an empty box, a
-// question as no).
+// assembles its windows; an unset hook does nothing (a question reads as no).
 namespace plz::input {
 
 // The feed-water values are read through water::FeedWaterReading.
 using water::FeedValue;
 
 struct PlantParamHooks {
-  // The electro-plating window: waste-water flow Text2(0) and make-up water flow Text2(3).
-  std::function<std::string()> WasteWaterFlowText;
-  std::function<std::string()> MakeUpWaterFlowText;
+  // The electro-plating window's flows are read through the services' shell::PlantReading.
   // The layout window's anion layout list LstVesAn: whether an entry is selected; selects one.
   std::function<bool(int entry)> AnionLayoutSelected;
   std::function<void(int entry)> SelectAnionLayout;

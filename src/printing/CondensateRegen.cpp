@@ -3,6 +3,7 @@
 #include "core/Text.h"
 #include "printing/CondensateReport.h"
 #include "results/ShownResults.h"
+#include "shell/FormNames.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
@@ -239,7 +240,7 @@ void CondensateReport::ExternalVessels() {
   }
   // The window fills its cells from the polishing design when it loads; loaded for the print
   // alone, it goes again afterwards.
-  ui::Form* sizes = env_.Ui.FindForm("Frm_ExtVesselSize");
+  ui::Form* sizes = env_.Ui.FindForm(shell::form::Frm_ExtVesselSize);
   const bool loadedHere = sizes != nullptr && !sizes->Loaded();
   struct Unload {
     ui::Form* form;

@@ -6,6 +6,7 @@
 #include "core/GuardedStep.h"
 #include "core/Text.h"
 #include "input/Frm_CondAnaL.h"
+#include "shell/FormNames.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
@@ -101,7 +102,7 @@ CondensateValues CondensateReport::ReadCondensate() const {
     for (int r = 0; r < rows && !in.AtEnd() && r < 1000; ++r) v.ChemicalLoads.push_back(Line(in));
     return v;
   }
-  auto* form = dynamic_cast<input::Frm_CondAnaL*>(env_.Ui.FindForm("Frm_CondAnaL"));
+  auto* form = dynamic_cast<input::Frm_CondAnaL*>(env_.Ui.FindForm(shell::form::Frm_CondAnaL));
   if (form == nullptr || !form->Loaded()) return v;
   for (int i = 0; i < static_cast<int>(v.Text.size()); ++i) v.Text[i] = form->Text1(i).Text();
   const ui::ListBox& loads = form->List1(4);

@@ -12,6 +12,7 @@
 #include "input/Frm_FeedDaTaRvp.h"
 #include "printing/DesignReport.h"
 #include "results/ShownResults.h"
+#include "shell/FormNames.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
@@ -38,7 +39,7 @@ int DesignReport::ShiftedColumn(int column) const {
 
 bool DesignReport::TopDistributorMark() const {
   if (env_.State.RunState.CustomVesselMode >= 1) return false;
-  const auto* form = dynamic_cast<const input::Frm_FeedDaTaRvp*>(env_.Ui.FindForm("Frm_FeedDaTaRvp"));
+  const auto* form = dynamic_cast<const input::Frm_FeedDaTaRvp*>(env_.Ui.FindForm(shell::form::Frm_FeedDaTaRvp));
   if (form == nullptr || !form->Loaded()) return false;
   bool ticked = false;
   for (int i = 0; i <= 6; ++i) {

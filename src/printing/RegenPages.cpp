@@ -6,6 +6,7 @@
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "results/ShownResults.h"
+#include "shell/FormNames.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
@@ -771,7 +772,7 @@ void RegenPages::PrintWasteComposition() {
   // Results still being worked on: the composition of the current design, the window hidden.
   if (!(env_.SavedResultsShown && env_.SavedResultsShown())) {
     if (hooks_.CalcWasteComposition) hooks_.CalcWasteComposition();
-    if (ui::Form* f = env_.Ui.FindForm("Frm_WasTeConc"); f != nullptr && f->Loaded()) f->Hide();
+    if (ui::Form* f = env_.Ui.FindForm(shell::form::Frm_WasTeConc); f != nullptr && f->Loaded()) f->Hide();
   }
   const results::WasteSheet& sheet = results::ShownResults(env_.Ui).Waste();
   auto volume = [&](const std::string& text) { return FmtText(text, Parse(text) < 10 ? "#0.0" : "#,###,##0"); };

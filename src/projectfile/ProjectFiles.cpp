@@ -16,7 +16,9 @@
 #include "core/WorkingStores.h"
 #include "projectfile/ProjectFileNames.h"
 #include "projectfile/ProjectWriter.h"
+#include "shell/CommandNames.h"
 #include "shell/Folders.h"
+#include "shell/FormNames.h"
 #include "shell/Frm_MaiN.h"
 #include "shell/MainMenu.h"
 #include "shell/MessageInputs.h"
@@ -203,7 +205,7 @@ void ProjectFiles::UnloadInputWindows() {
     // unloaded, so the next save still finds them.
     if (context_.Inputs.HeldSection(core::Section::Reference).Next().has_value()) {
       unload("frm_ProjReFerenCe");
-    } else if (ui::Form* w = context_.Ui.FindForm("frm_ProjReFerenCe"); w != nullptr && w->Loaded()) {
+    } else if (ui::Form* w = context_.Ui.FindForm(shell::form::frm_ProjReFerenCe); w != nullptr && w->Loaded()) {
       core::SkipOnFailure(context_.Ui.Skips(), [&] { w->Hide(); });
     }
     unload("Frm_PlantParam");
@@ -258,7 +260,7 @@ void ProjectFiles::SaveAs() {
       if (!core::IsSafeFileName(name)) name.clear();
       if (!IsUpwProcess(context_.State.RunState.ProcessCode)) {
         const core::ProgramUnloadGuard unloading(context_.State.RunState);
-        if (ui::Form* reference = context_.Ui.FindForm("frm_ProjReFerenCe");
+        if (ui::Form* reference = context_.Ui.FindForm(shell::form::frm_ProjReFerenCe);
             reference != nullptr && reference->Loaded())
           reference->Unload();
       }
@@ -415,7 +417,7 @@ void ProjectFiles::FinishOpen(bool bound) {
     context_.Messages.ShowMessage();
   }
   services.SetNavigation(24, true);
-  step([&] { services.ShowForm("frm_ProjReFerenCe"); });
+  step([&] { services.ShowForm(shell::form::frm_ProjReFerenCe); });
   if (!core::IsSet(context_.State.PlantConfig.ResinsBuilt) && !IsUpwProcess(run.ProcessCode) &&
       hooks_.ReadProcessChoices) {
     step([&] { hooks_.ReadProcessChoices(design::ChoiceStep::ResinModels); });
@@ -435,7 +437,7 @@ void ProjectFiles::FinishOpen(bool bound) {
 }
 
 void ProjectFiles::EditResults() {
-  if (!context_.Services.RunCommand("Mnu_popup_DisPlayReSult")) {
+  if (!context_.Services.RunCommand(shell::command::Mnu_popup_DisPlayReSult)) {
     context_.Messages.TheMessage().Number = core::Msg::OldFileNoEditResults;
     context_.Messages.ShowMessage();
   }

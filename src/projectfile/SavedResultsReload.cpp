@@ -14,6 +14,7 @@
 #include "core/Text.h"
 #include "design/Modcalc_WasTe.h"
 #include "projectfile/OlderProjectLayout.h"
+#include "shell/CommandNames.h"
 #include "shell/MessageRoutine.h"
 #include "shell/Project.h"
 #include "shell/WindowServices.h"
@@ -164,7 +165,7 @@ void SavedResultsReload::ClearPolishRegen() {
 
 // The polishing totals and the cells the file does not hold, once the polishing windows are back.
 void SavedResultsReload::RecomputePolish(Cursor& in) {
-  in.Then([this] { context_.Services.RunCommand("Results.RecomputePolishResults"); });
+  in.Then([this] { context_.Services.RunCommand(shell::command::RecomputePolishResults); });
 }
 
 // ---- Entries ----

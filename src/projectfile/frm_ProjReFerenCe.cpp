@@ -9,7 +9,9 @@
 #include "core/GuardedStep.h"
 #include "core/StoreRecords.h"
 #include "core/VesselListFile.h"
+#include "shell/FormNames.h"
 #include "shell/MainMenu.h"
+#include "water/Frm_FeedWaTer.h"
 
 namespace fs = std::filesystem;
 
@@ -371,11 +373,11 @@ void frm_ProjReFerenCe::Continue() {
     return;
   }
   if (core::IsUpw(Process())) {
-    if (ui::Form* plant = services_.FindForm("Frm_PlantParam")) plant->Load();
+    if (ui::Form* plant = services_.FindForm(shell::form::Frm_PlantParam)) plant->Load();
     Hide();
     run.DesignType = core::design_type::NewPlant;
     ShowDesignType();
-    services_.ShowForm("Frm_PlantParam");
+    services_.ShowForm(shell::form::Frm_PlantParam);
     return;
   }
   if (!Frame1.Visible() && !NoDesignTypePage(Process())) {
@@ -420,54 +422,28 @@ void frm_ProjReFerenCe::Continue() {
 
 void frm_ProjReFerenCe::ShowNextWindow() {
   switch (Process()) {
-    case core::process::CondensatePolishing: services_.ShowForm("Frm_CondAnaL"); break;
-    case core::process::DiPolishing: services_.ShowForm("Frm_ChoiceLaYout"); break;
+    case core::process::CondensatePolishing: services_.ShowForm(shell::form::Frm_CondAnaL); break;
+    case core::process::DiPolishing: services_.ShowForm(shell::form::Frm_ChoiceLaYout); break;
     case core::process::PlatingRinse:
-    case core::process::PlatingRinse2: services_.ShowForm("Frm_Eplating"); break;
+    case core::process::PlatingRinse2: services_.ShowForm(shell::form::Frm_Eplating); break;
     case core::process::BoronRemoval:
       AdaptFeedWaterForBoron();
-      services_.ShowForm("Frm_FeedWaTer");
+      services_.ShowForm(shell::form::Frm_FeedWaTer);
       break;
     case core::process::ArsenicRemoval:
     case core::process::PerchlorateRemoval:
-      if (ui::Form* window = services_.FindForm("Frm_AsPerchlo")) window->Load();
-      services_.ShowForm("Frm_AsPerchlo");
+      if (ui::Form* window = services_.FindForm(shell::form::Frm_AsPerchlo)) window->Load();
+      services_.ShowForm(shell::form::Frm_AsPerchlo);
       break;
-    default: services_.ShowForm("Frm_FeedWaTer"); break;
+    default: services_.ShowForm(shell::form::Frm_FeedWaTer); break;
   }
 }
 
 void frm_ProjReFerenCe::AdaptFeedWaterForBoron() {
-  ui::Form* water = TheUi().FindForm("Frm_FeedWaTer");
+  auto* water = dynamic_cast<water::Frm_FeedWaTer*>(TheUi().FindForm(shell::form::Frm_FeedWaTer));
   if (water == nullptr) return;
   water->Load();
-  auto control = [water](std::string_view name, int index = -1) -> ui::Control* { return water->Find(name, index); };
-  auto visible = [&](std::string_view name, bool v) {
-    if (ui::Control* c = control(name)) c->SetVisible(v);
-  };
-  auto disable = [&](std::string_view name, int index = -1) {
-    if (ui::Control* c = control(name, index)) c->SetEnabled(false);
-  };
-  auto caption = [&](std::string_view name, int index, const std::string& text) {
-    if (auto* label = dynamic_cast<ui::Label*>(control(name, index))) label->SetCaption(text);
-  };
-  visible("Frame2", true);
-  visible("Frame7", false);
-  caption("Label7", -1, "Reverse Osmosis permeate");
-  if (auto* permeate = dynamic_cast<ui::CheckBox*>(control("Check2"))) permeate->SetValue(1);
-  caption("Label19", 0, "Boron concentration as B");
-  if (ui::Control* silica = control("TxtWater", 15)) silica->SetLeft(3300);
-  if (ui::Control* unit = control("Label20", 0)) unit->SetLeft(4250);
-  for (int k : {2, 4, 5, 6, 8}) disable("Label19", k);
-  for (int k : {1, 4, 5, 7}) disable("Label20", k);
-  for (int k : {17, 19, 20, 24, 25}) {
-    if (ui::Control* box = control("TxtWater", k)) {
-      box->SetEnabled(false);
-      box->SetBackColor(ui::Rgb(233, 226, 199));
-    }
-  }
-  disable("CmdEval");
-  disable("Label21");
+  water->ArrangeForBoron();
 }
 
 void frm_ProjReFerenCe::Back() {

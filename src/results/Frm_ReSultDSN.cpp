@@ -15,6 +15,8 @@
 #include "results/Frm_ResultDesiGn.h"
 #include "results/ResetToDefault.h"
 #include "results/SingleLineLook.h"
+#include "shell/CommandNames.h"
+#include "shell/FormNames.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
@@ -92,7 +94,7 @@ Frm_ReSultDSN::Frm_ReSultDSN(ui::Ui& ui, const shell::WindowContext& context, Si
       steps.Run([&] { hooks_.CalcWasteComposition(); });
     }
     if (hooks_.FormatRegenCells) steps.Run([&] { hooks_.FormatRegenCells(); });
-    context_.Services.ShowForm("Frm_ReSultDSNreg");
+    context_.Services.ShowForm(shell::form::Frm_ReSultDSNreg);
   };
   PicGraph.On().Click = [this](int) { context_.Services.OpenHelpIfEnabled(113); };
   TxtVol.On().Change = [this](int i) { VolumeChanged(i); };
@@ -546,7 +548,7 @@ void Frm_ReSultDSN::ClearTuning() {
 void Frm_ReSultDSN::Calc() {
   // The flow sheet's custom values (records 22 to 25) stay in force, and so does their flag.
   context_.Stores.WriteCustomValue(core::StoCusPz::KeepChemicalAmounts, ChkFactor.Value() == 1 ? 1 : 0);
-  context_.Services.RunCommand("Mnu_popup_ChangeParam");
+  context_.Services.RunCommand(shell::command::Mnu_popup_ChangeParam);
 }
 
 void Frm_ReSultDSN::Undo() {

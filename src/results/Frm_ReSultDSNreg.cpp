@@ -13,6 +13,8 @@
 #include "results/CustomValueRange.h"
 #include "results/ResetToDefault.h"
 #include "results/SingleLineLook.h"
+#include "shell/CommandNames.h"
+#include "shell/FormNames.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
@@ -75,9 +77,9 @@ Frm_ReSultDSNreg::Frm_ReSultDSNreg(ui::Ui& ui, const shell::WindowContext& conte
   CmdOk.On().Click = [this](int) {
     StopHighlight();
     Hide();
-    context_.Services.ShowForm("Frm_CalcOver");
+    context_.Services.ShowForm(shell::form::Frm_CalcOver);
   };
-  CmdIonVar.On().Click = [this](int) { context_.Services.RunCommand("ShowRegenWorksheet"); };
+  CmdIonVar.On().Click = [this](int) { context_.Services.RunCommand(shell::command::ShowRegenWorksheet); };
 }
 
 void Frm_ReSultDSNreg::Design() {
@@ -422,7 +424,7 @@ void Frm_ReSultDSNreg::Calc() {
   }
   FrGoSet.SetVisible(true);
   CmdReset.SetVisible(true);
-  context_.Services.RunCommand("Mnu_popup_ChangeParam");
+  context_.Services.RunCommand(shell::command::Mnu_popup_ChangeParam);
   if (Loaded()) CmdCalc.SetEnabled(false);
 }
 

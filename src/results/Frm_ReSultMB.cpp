@@ -20,6 +20,8 @@
 #include "resins/SbaResinModel.h"
 #include "results/ResetToDefault.h"
 #include "results/ShownResults.h"
+#include "shell/CommandNames.h"
+#include "shell/FormNames.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
@@ -654,7 +656,7 @@ void Frm_ReSultMB::CellClicked(int index) {
 
 void Frm_ReSultMB::Calc() {
   if (core::IsSet(state_.CustomEdit.Pending)) state_.CustomEdit.MbRatio = core::FlagFalse;
-  context_.Services.RunCommand("Mnu_popup_ChangeParam");
+  context_.Services.RunCommand(shell::command::Mnu_popup_ChangeParam);
   CmdNext.SetVisible(true);
   CmdReset.SetVisible(true);
 }
@@ -794,7 +796,7 @@ void Frm_ReSultMB::CondenserLeak() {
     ShowMessage(core::Msg::FillCondensateAnalysisItem);
     return;
   }
-  ui::Form* leak = context_.Services.FindForm("Frm_ConDLeaK");
+  ui::Form* leak = context_.Services.FindForm(shell::form::Frm_ConDLeaK);
   if (leak == nullptr) return;
   const core::NumberSeparators seps = Seps(state_);
   core::SkipOnFailure(Skips(), [&] {

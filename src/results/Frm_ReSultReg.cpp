@@ -5,6 +5,8 @@
 #include "core/StoreRecords.h"
 #include "results/CustomValueRange.h"
 #include "results/ResetToDefault.h"
+#include "shell/CommandNames.h"
+#include "shell/FormNames.h"
 #include "shell/Frm_CalcOver.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowServices.h"
@@ -599,7 +601,7 @@ void Frm_ReSultReg::Calc() {
       return;
     }
   }
-  context_.Services.RunCommand("Mnu_popup_ChangeParam");
+  context_.Services.RunCommand(shell::command::Mnu_popup_ChangeParam);
 }
 
 void Frm_ReSultReg::Undo() {
@@ -614,7 +616,9 @@ namespace plz::results {
 
 namespace {
 
-shell::Frm_ShowInfo* InfoWindow(ui::Ui& ui) { return dynamic_cast<shell::Frm_ShowInfo*>(ui.FindForm("Frm_ShowInfo")); }
+shell::Frm_ShowInfo* InfoWindow(ui::Ui& ui) {
+  return dynamic_cast<shell::Frm_ShowInfo*>(ui.FindForm(shell::form::Frm_ShowInfo));
+}
 
 }  // namespace
 

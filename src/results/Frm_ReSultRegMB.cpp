@@ -2,6 +2,8 @@
 
 #include "core/Codes.h"
 #include "core/GuardedStep.h"
+#include "shell/CommandNames.h"
+#include "shell/FormNames.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
 
@@ -24,16 +26,16 @@ Frm_ReSultRegMB::Frm_ReSultRegMB(ui::Ui& ui, const shell::WindowContext& context
   On().Unload = [this](bool& cancel) { cancel = !core::IsSet(state_.RunState.ProgramUnload); };
   CmdBack.On().Click = [this](int) {
     Hide();
-    context_.Services.ShowForm("Frm_ReSultMB");
+    context_.Services.ShowForm(shell::form::Frm_ReSultMB);
   };
   CmdNext.On().Click = [this](int) {
     Hide();
-    context_.Services.RunCommand("Results.EndChain");
+    context_.Services.RunCommand(shell::command::EndResultChain);
   };
   CmdWaste.On().Click = [this](int) { Waste(); };
   PicWaste.On().Click = [this](int) { Waste(); };
   CmdBalance.On().Click = [this](int) { ToggleBalance(); };
-  CmdExtVessel.On().Click = [this](int) { context_.Services.ShowForm("Frm_ExtVesselSize"); };
+  CmdExtVessel.On().Click = [this](int) { context_.Services.ShowForm(shell::form::Frm_ExtVesselSize); };
   PicReadMe.On().Click = [this](int) { ReadMe(); };
 }
 
@@ -342,7 +344,7 @@ void Frm_ReSultRegMB::ToggleBalance() {
 
 void Frm_ReSultRegMB::Waste() {
   if (hooks_.CalcWasteComposition) core::SkipOnFailure(Skips(), [&] { hooks_.CalcWasteComposition(); });
-  context_.Services.ShowForm("Frm_WasTeConc");
+  context_.Services.ShowForm(shell::form::Frm_WasTeConc);
 }
 
 void Frm_ReSultRegMB::ReadMe() {

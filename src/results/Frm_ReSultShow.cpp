@@ -9,6 +9,8 @@
 #include "core/NumberText.h"
 #include "design/DesignRecords.h"
 #include "results/Frm_ResultDesiGn.h"
+#include "shell/CommandNames.h"
+#include "shell/FormNames.h"
 #include "shell/Frm_Navigate.h"
 #include "shell/Project.h"
 #include "shell/WindowServices.h"
@@ -365,14 +367,14 @@ void Frm_ReSultShow::AnimationStep() {
 void Frm_ReSultShow::ClosePopups() {
   if (core::IsSet(SheetOpened)) vessels_.Popup().Unload();
   if (core::IsSet(FeedListOpened)) {
-    if (ui::Form* list = context_.Services.FindForm("Frm_DefWaTerList")) list->Unload();
+    if (ui::Form* list = context_.Services.FindForm(shell::form::Frm_DefWaTerList)) list->Unload();
   }
   if (core::IsSet(QualityPopupOpen)) quality_.Popup().Unload();
 }
 
 void Frm_ReSultShow::LblFeedTank_Click() {
   ClosePopups();
-  context_.Services.RunCommand("mnu_FeedWater");
+  context_.Services.RunCommand(shell::command::mnu_FeedWater);
   FeedListOpened = core::FlagTrue;
 }
 

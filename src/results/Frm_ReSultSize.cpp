@@ -11,6 +11,8 @@
 #include "core/WorkingStores.h"
 #include "results/Frm_ResultDesiGn.h"
 #include "results/ResetToDefault.h"
+#include "shell/CommandNames.h"
+#include "shell/FormNames.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
@@ -98,9 +100,9 @@ Frm_ReSultSize::Frm_ReSultSize(ui::Ui& ui, const shell::WindowContext& context)
   };
   CmdBack.On().Click = [this](int) {
     Hide();
-    context_.Services.ShowForm("Frm_ResultDesiGn");
+    context_.Services.ShowForm(shell::form::Frm_ResultDesiGn);
   };
-  CmdNext.On().Click = [this](int) { context_.Services.RunCommand("Results.ShowRegenFlowSheet"); };
+  CmdNext.On().Click = [this](int) { context_.Services.RunCommand(shell::command::ShowRegenFlowSheet); };
   Label16.On().Click = [this](int index) { Label16_Click(index); };
   CmdCalc.On().Click = [this](int) { CmdCalc_Click(); };
   CmdReset.On().Click = [this](int) { CmdReset_Click(); };
@@ -433,7 +435,7 @@ std::string Frm_ReSultSize::AskInertDepth(double current) {
 void Frm_ReSultSize::CmdCalc_Click() {
   core::CustomEdit& edit = state_.CustomEdit;
   if (core::IsSet(edit.Pending)) edit.Sizes = core::FlagFalse;
-  context_.Services.RunCommand("Mnu_popup_ChangeParam");
+  context_.Services.RunCommand(shell::command::Mnu_popup_ChangeParam);
   // The re-run unloads the result windows; a window still loaded shows its buttons again.
   if (Loaded()) {
     CmdNext.SetVisible(true);

@@ -11,6 +11,8 @@
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
 #include "results/ResetToDefault.h"
+#include "shell/CommandNames.h"
+#include "shell/FormNames.h"
 #include "shell/Frm_CalcOver.h"
 #include "shell/MessageRoutine.h"
 #include "shell/Shell.h"
@@ -83,7 +85,7 @@ Frm_ResultDesiGn::Frm_ResultDesiGn(ui::Ui& ui, const shell::WindowContext& conte
   };
   CmdBack.On().Click = [this](int) {
     Hide();
-    context_.Services.ShowForm("Frm_ReSultShow");
+    context_.Services.ShowForm(shell::form::Frm_ReSultShow);
   };
   CmdNext.On().Click = [this](int) { Next(); };
   Text1.On().Change = [this](int i) { VolumeChanged(i); };
@@ -480,7 +482,7 @@ void Frm_ResultDesiGn::Calc() {
     pair(core::layout::IsTrain(c.AnionLayout), 2, core::StoCusPz::TuneWbaVolume, 3, core::StoCusPz::TuneSbaVolume);
     state_.CustomEdit.Design = core::FlagTrue;
   }
-  steps.Run([&] { context_.Services.RunCommand("Mnu_popup_ChangeParam"); });
+  steps.Run([&] { context_.Services.RunCommand(shell::command::Mnu_popup_ChangeParam); });
   // The re-run made a new window; this one (unloaded by then) shows the buttons only if it stays.
   if (Loaded()) {
     steps.Run([&] { CmdReset.SetVisible(true); });
@@ -525,7 +527,7 @@ void Frm_ResultDesiGn::BlinkStep() {
 
 void Frm_ResultDesiGn::CellClicked(int index) {
   if (index != 57 || state_.PlantConfig.AnionLayout == core::anion_layout::Wba) return;
-  auto* info = dynamic_cast<shell::Frm_ShowInfo*>(context_.Services.FindForm("Frm_ShowInfo"));
+  auto* info = dynamic_cast<shell::Frm_ShowInfo*>(context_.Services.FindForm(shell::form::Frm_ShowInfo));
   if (info == nullptr) return;
   const core::RegenInput& regen = state_.RegenInput;
   const core::NumberSeparators seps = Seps();

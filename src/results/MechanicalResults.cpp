@@ -16,6 +16,7 @@
 #include "resins/ScavengerResinModel.h"
 #include "resins/WacResinModel.h"
 #include "resins/WbaResinModel.h"
+#include "shell/CommandNames.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
 
@@ -200,7 +201,7 @@ void MechanicalResults::Complete(bool filled) {
   const int process = s.RunState.ProcessCode;
   if (core::layout::IsMixedBed(c.AnionLayout) || core::layout::IsMixedBed(c.CationLayout) ||
       process == core::process::CondensatePolishing || process == core::process::DiPolishing) {
-    context_.Services.RunCommand("Results.ShowRegenFlowSheet");
+    context_.Services.RunCommand(shell::command::ShowRegenFlowSheet);
     return;
   }
   steps.Run([&] { window_.Hide(); });

@@ -14,6 +14,8 @@
 #include "resins/SbaResinModel.h"
 #include "results/Frm_ReSultShow.h"
 #include "results/ResultChainEnd.h"
+#include "shell/CommandNames.h"
+#include "shell/FormNames.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
 
@@ -70,7 +72,7 @@ void PolishResults::ShowPolishResults() {
 // The headings "Vessel n" of the polishing columns, n the slot of the unit in the layout
 // overview (loaded for its codes, then unloaded); the last matching slot gives the heading.
 void PolishResults::SetVesselHeadings() {
-  auto* overview = dynamic_cast<Frm_ReSultShow*>(context_.Services.FindForm("Frm_ReSultShow"));
+  auto* overview = dynamic_cast<Frm_ReSultShow*>(context_.Services.FindForm(shell::form::Frm_ReSultShow));
   if (overview == nullptr) return;
   struct Heading {
     const char* Code;
@@ -176,7 +178,7 @@ void PolishResults::Next() {
 }
 
 void PolishResults::Navigation() {
-  ui::Form* nav = context_.Services.FindForm("Frm_Navigate");
+  ui::Form* nav = context_.Services.FindForm(shell::form::Frm_Navigate);
   if (nav == nullptr) return;
   const std::int16_t p = state_.RunState.ProcessCode;
   core::SkipOnFailure(design_.Skips(), [&] {
@@ -195,7 +197,7 @@ void PolishResults::StoreDisplayedDesignValues() {
   core::SkipOnFailure(design_.Skips(), [&] { StoreFinalRegenParameters(context_, hooks_.ChemicalAmountCell); });
 }
 
-void PolishResults::EndChain() { context_.Services.RunCommand("Results.EndChain"); }
+void PolishResults::EndChain() { context_.Services.RunCommand(shell::command::EndResultChain); }
 
 void PolishResults::RecomputeSavedResults() {
   const auto& c = state_.PlantConfig;

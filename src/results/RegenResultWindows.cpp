@@ -12,6 +12,8 @@
 #include "results/Frm_ResultDesiGn.h"
 #include "results/ResultChainEnd.h"
 #include "results/ShownResults.h"
+#include "shell/CommandNames.h"
+#include "shell/FormNames.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
 
@@ -23,7 +25,7 @@ RegenResultWindows::RegenResultWindows(const shell::WindowContext& context)
       waste_(context.Ui.AddForm<Frm_WasTeConc>(context.State)),
       flowSheet_(context.Ui.AddForm<Frm_ReSultReg>(context)),
       summary_(context.Ui.AddForm<Frm_ResultNeuTral>(context)) {
-  flowSheet_.OnBack = [this] { context_.Services.ShowForm("Frm_ReSultSize"); };
+  flowSheet_.OnBack = [this] { context_.Services.ShowForm(shell::form::Frm_ReSultSize); };
   flowSheet_.OnNext = [this] { ShowSummary(); };
   flowSheet_.ResultsLocked = [this] { return Locked(); };
   flowSheet_.DesignCell = [this](int index) { return ShownResults(context_.Ui).LoadedDesign().Cells[index]; };
@@ -210,7 +212,8 @@ void RegenResultWindows::ShowFlowSheet() {
     flowSheet_.Put(sheet);
   }
   if (flowSheet_.Loaded()) flowSheet_.MarkOneInTwentyRows();
-  if (ui::Form* sizes = context_.Ui.FindForm("Frm_ReSultSize"); sizes != nullptr && sizes->Loaded()) sizes->Hide();
+  if (ui::Form* sizes = context_.Ui.FindForm(shell::form::Frm_ReSultSize); sizes != nullptr && sizes->Loaded())
+    sizes->Hide();
   flowSheet_.SetUnitHeadings();
   if (PassesOver()) {
     ShowSummary();
@@ -223,7 +226,8 @@ void RegenResultWindows::ShowFlowSheet() {
 void RegenResultWindows::ShowSummary() {
   flowSheet_.Timer1.SetEnabled(false);
   if (flowSheet_.ThoroughfareShown) {
-    if (ui::Form* info = context_.Ui.FindForm("Frm_ShowInfo"); info != nullptr && info->Loaded()) info->Unload();
+    if (ui::Form* info = context_.Ui.FindForm(shell::form::Frm_ShowInfo); info != nullptr && info->Loaded())
+      info->Unload();
   }
   const bool locked = Locked();
   SummaryPass pass = SummaryPass::Computing;
@@ -251,12 +255,12 @@ void RegenResultWindows::ShowSummary() {
 void RegenResultWindows::SummaryNext() {
   if (summary_.Loaded()) summary_.Hide();
   if (HasPolishingStage(state_)) {
-    context_.Services.RunCommand("Results.ShowPolishResults");
+    context_.Services.RunCommand(shell::command::ShowPolishResults);
     return;
   }
   EndChain();
 }
 
-void RegenResultWindows::EndChain() { context_.Services.RunCommand("Results.EndChain"); }
+void RegenResultWindows::EndChain() { context_.Services.RunCommand(shell::command::EndResultChain); }
 
 }  // namespace plz::results

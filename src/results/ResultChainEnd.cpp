@@ -6,6 +6,7 @@
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
 #include "design/DesignRecords.h"
+#include "shell/FormNames.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
 
@@ -51,7 +52,7 @@ void EndResultChain(const shell::WindowContext& context, const ChainEndInputs& i
     if (!in.SavedResults) {
       for (const char* m : {"mnu_Save", "Mnu_SaveAs"}) step([&] { s.SetMenuEnabled(m, true); });
     }
-    step([&] { s.ShowForm("Frm_CalcOver"); });
+    step([&] { s.ShowForm(shell::form::Frm_CalcOver); });
     state.RunState.ResultsShown = core::FlagTrue;
   }
 

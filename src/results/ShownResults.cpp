@@ -15,6 +15,7 @@
 #include "results/Frm_ResultDesiGn.h"
 #include "results/Frm_ResultNeuTral.h"
 #include "results/Frm_WasTeConc.h"
+#include "shell/FormNames.h"
 
 namespace plz::results {
 
@@ -53,18 +54,18 @@ bool IsLoaded(ui::Ui& ui, std::string_view name) {
   return w != nullptr && w->Loaded();
 }
 
-constexpr std::string_view kWaste = "Frm_WasTeConc";
-constexpr std::string_view kSummary = "Frm_ResultNeuTral";
-constexpr std::string_view kPolish = "Frm_ReSultMB";
-constexpr std::string_view kFlowSheet = "Frm_ReSultReg";
-constexpr std::string_view kPolishRegen = "Frm_ReSultRegMB";
-constexpr std::string_view kLeak = "Frm_ConDLeaK";
-constexpr std::string_view kExternal = "Frm_ExtVesselSize";
-constexpr std::string_view kMechanical = "Frm_ReSultSize";
-constexpr std::string_view kSingleLine = "Frm_ReSultDSN";
-constexpr std::string_view kSingleLineRegen = "Frm_ReSultDSNreg";
-constexpr std::string_view kDesign = "Frm_ResultDesiGn";
-constexpr std::string_view kOverview = "Frm_ReSultShow";
+constexpr std::string_view kWaste = shell::form::Frm_WasTeConc;
+constexpr std::string_view kSummary = shell::form::Frm_ResultNeuTral;
+constexpr std::string_view kPolish = shell::form::Frm_ReSultMB;
+constexpr std::string_view kFlowSheet = shell::form::Frm_ReSultReg;
+constexpr std::string_view kPolishRegen = shell::form::Frm_ReSultRegMB;
+constexpr std::string_view kLeak = shell::form::Frm_ConDLeaK;
+constexpr std::string_view kExternal = shell::form::Frm_ExtVesselSize;
+constexpr std::string_view kMechanical = shell::form::Frm_ReSultSize;
+constexpr std::string_view kSingleLine = shell::form::Frm_ReSultDSN;
+constexpr std::string_view kSingleLineRegen = shell::form::Frm_ReSultDSNreg;
+constexpr std::string_view kDesign = shell::form::Frm_ResultDesiGn;
+constexpr std::string_view kOverview = shell::form::Frm_ReSultShow;
 
 }  // namespace
 

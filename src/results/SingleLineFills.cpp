@@ -24,6 +24,7 @@
 #include "resins/WacResinModel.h"
 #include "results/SingleLineFillNames.h"
 #include "results/SingleLineResults.h"
+#include "shell/FormNames.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
 
@@ -823,7 +824,7 @@ void SingleLineResults::FillNitrateDesign() {
   const design::NitrateDesign& src = fresh ? d : e;
   Frm_ReSultDSN& w = design_;
   const double rv = u.ResinVolume;
-  if (ui::Form* waste = context_.Ui.FindForm("Frm_WasTeConc")) {
+  if (ui::Form* waste = context_.Ui.FindForm(shell::form::Frm_WasTeConc)) {
     core::SkipOnFailure(w.Skips(), [&] { waste->Unload(); });
   }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/Codes.h"
+#include "shell/FormNames.h"
 
 namespace plz::shell {
 
@@ -79,7 +80,7 @@ void Frm_CalcOver::Form_Load() {
 
 void Frm_CalcOver::Label1_Click(int index) {
   if (index != 3) return;
-  services_.ShowForm("Frm_ReSultShow");
+  services_.ShowForm(form::Frm_ReSultShow);
   Unload();
 }
 

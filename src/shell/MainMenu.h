@@ -2,6 +2,8 @@
 #include <span>
 #include <string_view>
 
+#include "shell/FormNames.h"
+
 // The main window's menu tree, toolbar and status bar, as data.
 namespace plz::shell {
 
@@ -55,7 +57,7 @@ std::span<const StatusPanelSpec> StatusPanels();
 
 // Main-window names used by the shell's own code.
 namespace names {
-inline constexpr std::string_view MainWindow = "frm_MaiN";
+inline constexpr std::string_view MainWindow = form::frm_MaiN;
 inline constexpr std::string_view Toolbar = "Plzbar";
 inline constexpr std::string_view StatusBar = "StatusBar2";
 inline constexpr std::string_view DesignCaption = "PLENZO                    ";

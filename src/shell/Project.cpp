@@ -8,6 +8,7 @@
 #include "core/Msg.h"
 #include "core/ProgramUnloadGuard.h"
 #include "core/StoreRecords.h"
+#include "shell/CommandNames.h"
 #include "shell/MainMenu.h"
 #include "shell/WindowServices.h"
 #include "ui/Text.h"
@@ -108,7 +109,7 @@ void Project::WireCommands() {
   shell_.Hooks().CloseProject = [this](bool alreadyConfirmed) { return CloseProject(alreadyConfirmed); };
   shell_.Hooks().ShowQuickSelection = [this] { ShowQuickSelection(); };
   // The menu goes through the hook, like every other caller of Close Project.
-  shell_.SetCommand("Mnu_CloseProject", [this] { shell_.Hooks().CloseProject(false); });
+  shell_.SetCommand(command::Mnu_CloseProject, [this] { shell_.Hooks().CloseProject(false); });
   shell_.SetCommand("mnu_QuickPro", [this] { QuickProcessSelection(); });
   for (const ProcessSpec& p : kProcesses) {
     shell_.SetCommand(p.Menu, [this, process = p.Process] { NewProject(process); });
@@ -334,11 +335,11 @@ void Project::WireQuickSelection() {
   quick_.CmdOpen.On().Click = [this](int) {
     RememberQuickHidden();
     quick_.Hide();
-    shell_.RunCommand("mnu_OpenProject");
+    shell_.RunCommand(command::mnu_OpenProject);
     if (quick_.Loaded()) quick_.Unload();
   };
   quick_.CmdCurr.On().Click = [this](int) { ShowCurrencyFromQuickSelection(); };
-  quick_.CmdHelp.On().Click = [this](int) { shell_.RunCommand("mnu_VevUzedud"); };
+  quick_.CmdHelp.On().Click = [this](int) { shell_.RunCommand(command::mnu_VevUzedud); };
   quick_.CmdClose.On().Click = [this](int) {
     RememberQuickHidden();
     quick_.Unload();

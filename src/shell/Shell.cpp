@@ -6,6 +6,7 @@
 #include "core/ProgramUnloadGuard.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "shell/CommandNames.h"
 #include "shell/Folders.h"
 #include "shell/MainMenu.h"
 #include "shell/SettingsFile.h"
@@ -78,14 +79,14 @@ void Shell::WireMainWindow() {
   SetCommand("mnu_Metric", [this] { SwitchUnits(true); });
   SetCommand("Mnu_NonMetric", [this] { SwitchUnits(false); });
   SetCommand("mnu_TSND", [this] { ToggleUnlock(); });
-  SetCommand("mnu_VevUzedud", [this] { OpenHelp(0); });
-  SetCommand("mnu_RXWeb", [this] { OpenHelp(1000); });
+  SetCommand(command::mnu_VevUzedud, [this] { OpenHelp(0); });
+  SetCommand(command::mnu_RXWeb, [this] { OpenHelp(1000); });
   SetCommand("mnu_EquivTab", [this] {
     if (main_.Mnu("mnu_Help").Enabled()) OpenHelp(540);
   });
   SetCommand("mnu_AbouT", [this] { ShowAbout(); });
   SetCommand("mnu_NumFormat", [this] { NumberFormatOpened(); });
-  SetCommand("Mnu_CloseProject", [this] { CloseProject(false); });
+  SetCommand(command::Mnu_CloseProject, [this] { CloseProject(false); });
 
   for (const auto& [name, menu] : main_.Menus()) {
     menu->On().Click = [this, command = name](int) { RunCommand(command); };
@@ -234,7 +235,7 @@ bool Shell::OfferToSaveResults() {
   const int answer = ShowMessage(core::Msg::SaveResultsFirst);
   if (answer == ui::mb::No) return true;
   if (answer != ui::mb::Yes) return false;
-  RunCommand("Mnu_SaveAs");
+  RunCommand(command::Mnu_SaveAs);
   // A cancelled or failed save keeps the engineer where the results are.
   return !resultsUnsaved_;
 }
@@ -318,7 +319,7 @@ void Shell::ToolbarButtonClicked(const std::string& key) {
 
 void Shell::StatusPanelClicked(const std::string& key) {
   if (key == names::PanelCurrency) {
-    RunCommand("Mnu_UpdCurrency");
+    RunCommand(command::Mnu_UpdCurrency);
   } else if (key == names::PanelSystem) {
     if (ShowMessage(core::Msg::UnitChangeClosesStep) != ui::mb::No) {
       SwitchUnits(!core::IsSet(state_.UnitSystem.Metric));

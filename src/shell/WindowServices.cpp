@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "shell/CommandNames.h"
 #include "shell/Frm_MaiN.h"
 #include "shell/Project.h"
 #include "shell/Shell.h"
@@ -73,6 +74,6 @@ ui::Form* WindowServices::FindForm(std::string_view name) const { return ui_.Fin
 
 bool WindowServices::RunCommand(std::string_view name) { return shell_.RunCommand(name); }
 
-void WindowServices::CloseProject() { shell_.RunCommand("Mnu_CloseProject"); }
+void WindowServices::CloseProject() { shell_.RunCommand(command::Mnu_CloseProject); }
 
 }  // namespace plz::shell

@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/PlantReading.h"
+
 namespace plz::ui {
 class Form;
 class Menu;
@@ -68,6 +70,10 @@ class WindowServices {
   // Close Project of the main window (asks message 190 when a project is open).
   virtual void CloseProject();
 
+  // The plant inputs as numbers; the program sets the input area's reading of its windows.
+  const PlantReading& Plant() const { return *plant_; }
+  void SetPlantReading(const PlantReading& reading) { plant_ = &reading; }
+
   Shell& MainShell() const { return shell_; }
   Project& CurrentProject() const { return project_; }
 
@@ -75,6 +81,8 @@ class WindowServices {
   ui::Ui& ui_;
   Shell& shell_;
   Project& project_;
+  PlantReading nothing_;
+  const PlantReading* plant_ = &nothing_;
 };
 
 }  // namespace plz::shell

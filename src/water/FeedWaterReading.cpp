@@ -1,9 +1,14 @@
 #include "water/FeedWaterReading.h"
 
+#include "core/NumberText.h"
 #include "water/FeedWaterUnits.h"
 #include "water/Frm_FeedWaTer.h"
 
 namespace plz::water {
+
+double FeedWaterWindowReading::Value(FeedValue value) const {
+  return core::ParseNumber(Text(value), window_.Separators());
+}
 
 std::string FeedWaterWindowReading::Text(FeedValue value) const {
   switch (value) {

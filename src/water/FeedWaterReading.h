@@ -20,10 +20,14 @@ enum class FeedValue {
   SourcesTotal,  // Label26(0), the total flow of the feed sources
 };
 
-// The one reading of the feed-water window: each value as its text stands on the window.
+// The one reading of the feed-water window: each value as the number it stands for, or as its
+// text where the text is shown again.
 class FeedWaterReading {
  public:
   virtual ~FeedWaterReading() = default;
+  // The number of the value's text, read with the program's decimal separator (0 for an empty
+  // cell or one that is no number).
+  virtual double Value(FeedValue value) const = 0;
   virtual std::string Text(FeedValue value) const = 0;
   // Whether "Feed is a mixture of" (two sources) is chosen.
   virtual bool IsMixture() const = 0;
@@ -33,6 +37,7 @@ class FeedWaterReading {
 class FeedWaterWindowReading final : public FeedWaterReading {
  public:
   explicit FeedWaterWindowReading(Frm_FeedWaTer& window) : window_(window) {}
+  double Value(FeedValue value) const override;
   std::string Text(FeedValue value) const override;
   bool IsMixture() const override;
 

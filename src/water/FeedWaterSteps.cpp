@@ -11,6 +11,7 @@
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "shell/FormNames.h"
 #include "shell/Frm_YesNo.h"
 #include "ui/Ui.h"
 #include "water/DefaultWaterFile.h"
@@ -400,7 +401,7 @@ bool Frm_FeedWaTer::CheckSecondPage(bool& refused) {
     messages_.TheMessage().Number = core::Msg::ChooseFreeCo2;
     messages_.ShowMessage();
     Show();
-    const auto* dialog = dynamic_cast<const shell::Frm_YesNo*>(TheUi().FindForm("Frm_YesNo"));
+    const auto* dialog = dynamic_cast<const shell::Frm_YesNo*>(TheUi().FindForm(shell::form::Frm_YesNo));
     const std::int16_t action = dialog ? dialog->YNaction : 0;
     if (action == 2) {
       TxtWater(Box::FreeCo2).SetText("0");
@@ -479,7 +480,7 @@ void Frm_FeedWaTer::HandOver() {
   }
   const std::int16_t process = state_.RunState.ProcessCode;
   if (process == core::process::OrganicScavenger || process == core::process::BoronRemoval) {
-    services_.ShowForm("Frm_PlantParam");
+    services_.ShowForm(shell::form::Frm_PlantParam);
     return;
   }
   bool condensate = false;
@@ -492,10 +493,10 @@ void Frm_FeedWaTer::HandOver() {
   });
   if (condensate && Ask(core::Msg::EvaporatorCondensateLike) == "6") {
     SwitchProcess(6, "Condensate Polishing");
-    services_.ShowForm("Frm_CondAnaL");
+    services_.ShowForm(shell::form::Frm_CondAnaL);
     return;
   }
-  services_.ShowForm("Frm_ChoiceLaYout");
+  services_.ShowForm(shell::form::Frm_ChoiceLaYout);
 }
 
 }  // namespace plz::water

@@ -327,8 +327,7 @@ void Frm_ExWaterQuality::OnLoad() {
   if (process == core::process::CondensatePolishing) {
     steps.Run([&] { Label1.SetCaption("Please, enter the required quality for the treated condensate"); });
     steps.Run([&] {
-      const std::string silica = hooks_.CondensateSilicaText ? hooks_.CondensateSilicaText() : std::string();
-      if (core::ParseNumber(silica, seps) <= 0.05) Check2.SetVisible(true);
+      if (services_.Plant().CondensateSilica() <= 0.05) Check2.SetVisible(true);
     });
   }
   steps.Run([&] {
@@ -555,6 +554,10 @@ void Frm_ExWaterQuality::SetNumber(ui::TextBox& box, double value) {
   box.SetText(core::DoubleText(value, Separators()));
 }
 
+std::string Frm_ExWaterQuality::EntryText(double value) const {
+  return value == 0 ? std::string() : core::DoubleText(value, Separators());
+}
+
 void Frm_ExWaterQuality::SetFormatted(ui::TextBox& box, double value, const std::string& pattern) {
   box.SetText(core::Format(value, pattern, Separators()));
 }
@@ -567,7 +570,7 @@ double Frm_ExWaterQuality::FeedSilica() const {
 
 double Frm_ExWaterQuality::DiFlow() const {
   if (state_.RunState.ProcessCode == core::process::DiPolishing) return Value(Text5(0));
-  return core::ParseNumber(hooks_.PlantNetFlowText ? hooks_.PlantNetFlowText() : std::string(), Separators());
+  return services_.Plant().NetFlow();
 }
 
 double Frm_ExWaterQuality::DiTemperature() const {

@@ -155,6 +155,8 @@ class Frm_ExWaterQuality : public ui::Form, public core::InputSection {
 
   // Writing boxes: as the locale's general number form, or in a format.
   void SetNumber(ui::TextBox& box, double value);
+  // Another window's entry as this window shows it: the number's text, empty for an empty entry.
+  std::string EntryText(double value) const;
   void SetFormatted(ui::TextBox& box, double value, const std::string& pattern);
   double Default(std::int16_t record);
   double FeedSilica() const;

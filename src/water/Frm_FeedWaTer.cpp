@@ -7,6 +7,7 @@
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "shell/FormNames.h"
 #include "ui/Ui.h"
 
 namespace plz::water {
@@ -439,6 +440,24 @@ int Frm_FeedWaTer::SelectedUnit() const {
   return -1;
 }
 
+void Frm_FeedWaTer::ArrangeForBoron() {
+  Frame2.SetVisible(true);
+  Frame7.SetVisible(false);
+  Label7.SetCaption("Reverse Osmosis permeate");
+  Check2.SetValue(1);
+  Label19(0).SetCaption("Boron concentration as B");
+  for (int k : {2, 4, 5, 6, 8}) Label19(k).SetEnabled(false);
+  for (int k : {1, 4, 5, 7}) Label20(k).SetEnabled(false);
+  CmdEval.SetEnabled(false);
+  Label21.SetEnabled(false);
+  for (int k : {17, 19, 20, 24, 25}) {
+    TxtWater(k).SetBackColor(13099753);
+    TxtWater(k).SetEnabled(false);
+  }
+  TxtWater(Box::Silica).SetLeft(3300);
+  Label20(0).SetLeft(4250);
+}
+
 bool Frm_FeedWaTer::AcceptableNumber(const std::string& text) const {
   const core::NumberSeparators seps = Separators();
   return core::IsNumeric(text, seps) && core::FindWrongDecimalSeparator(text, state_.RunState.DecimalSeparator) == 0;
@@ -752,7 +771,7 @@ void Frm_FeedWaTer::ClearAll() {
 }
 
 void Frm_FeedWaTer::Back() {
-  auto reference = [this] { services_.ShowForm("frm_ProjReFerenCe"); };
+  auto reference = [this] { services_.ShowForm(shell::form::frm_ProjReFerenCe); };
   if (state_.RunState.ProcessCode == core::process::BoronRemoval) {
     Hide();
     reference();

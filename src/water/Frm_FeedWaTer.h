@@ -50,6 +50,9 @@ class Frm_FeedWaTer : public ui::Form, public core::InputSection {
   void PrepareSecondPage();
   // The mixture of the stored sources written into the window.
   void ShowMixedAnalysis(const MixedAnalysis& mix);
+  // The window arranged for boron removal: the permeate frame, boron in the silica row, the
+  // entries that the process does not use disabled.
+  void ArrangeForBoron();
   // The file of source NuMero from the current boxes.
   void WriteSourceFile();
   // Mixes sources 1 to N into the window; false when a source file could not be read.

@@ -1,6 +1,7 @@
 #include "water/Frm_WarnAnions.h"
 
 #include "core/NumberText.h"
+#include "core/ProgramUnloadGuard.h"
 #include "core/StoreRecords.h"
 
 namespace plz::water {
@@ -119,6 +120,23 @@ void Frm_WarnAnions::CmdNo_Click() {
   const bool washed = Cell(kBrineWashRow) > Cell(2) && BrineWashAccepted();
   stores_.WriteWarnFlag(core::StoWarn::AnionOrganicLoadExceeded, washed ? 1 : 0);
   Hide();
+}
+
+std::int16_t Frm_WarnAnions::Ask(const design::AnionWarning& warning) {
+  Load();
+  if (warning.Kind == 2) PrepareSilicaCase();
+  std::array<bool, 8> overLimit{};
+  overLimit[0] = warning.HighlightWba;
+  overLimit[2] = warning.HighlightLoad;
+  overLimit[4] = warning.HighlightSilica;
+  PutFigures(warning.Cells, warning.Empty, overLimit);
+  Show(true);
+  const std::int16_t ack = Ack;
+  {
+    const core::ProgramUnloadGuard unloading(state_.RunState);
+    Unload();
+  }
+  return ack;
 }
 
 void Frm_WarnAnions::PutFigures(const std::array<double, 8>& values, const std::array<bool, 8>& empty,

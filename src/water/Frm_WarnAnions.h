@@ -4,6 +4,7 @@
 
 #include "core/DesignState.h"
 #include "core/WorkingStores.h"
+#include "design/DesignContext.h"
 #include "shell/WindowServices.h"
 #include "ui/Form.h"
 #include "water/TreatedWaterLinks.h"
@@ -12,12 +13,16 @@ namespace plz::water {
 
 // The dialog with which an anion design stops on an organic load above the accepted maximum,
 // or on a silica load too high for the caustic level: the figures, the choice of a regular brine
-// wash and the question whether to correct. The caller fills the cells, shows it modally and
-// reads Ack and warning flag 16.
+// wash and the question whether to correct. Ask fills the cells, shows it modally and answers
+// its Ack; the buttons set warning flag 16.
 class Frm_WarnAnions : public ui::Form {
  public:
   Frm_WarnAnions(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, shell::WindowServices& services,
                  TreatedWaterHooks& hooks);
+
+  // The warning of a running anion design, shown modally and unloaded again: 0 after Yes (correct
+  // the design), -1 after No.
+  std::int16_t Ask(const design::AnionWarning& warning);
 
   void CmdYes_Click();
   void CmdNo_Click();

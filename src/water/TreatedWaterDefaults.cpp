@@ -130,7 +130,7 @@ void Frm_ExWaterQuality::PicBulb2_Click() {
       Text5(3).SetText("2");
     });
   } else {
-    steps.Run([&] { Text5(3).SetText(hooks_.PlantLinesText ? hooks_.PlantLinesText() : std::string()); });
+    steps.Run([&] { Text5(3).SetText(EntryText(services_.Plant().Lines())); });
     steps.Run([&] {
       const std::string celsius = feed_.TxtWater(Box::TempC).Text();
       Text5(5).SetText(celsius);

@@ -196,8 +196,7 @@ bool Frm_ExWaterQuality::CondensateChecks() {
     return false;
   }
   if (Check2.Value() != 1) {
-    const double condensateSilica =
-        core::ParseNumber(hooks_.CondensateSilicaText ? hooks_.CondensateSilicaText() : std::string(), Separators());
+    const double condensateSilica = services_.Plant().CondensateSilica();
     if (Value(Text1(2)) < 0.005 || condensateSilica <= Value(Text1(2))) {
       Refuse(Msg::ResidualSilicaOutOfRange, &Text1(2));
       return false;
@@ -289,10 +288,10 @@ void Frm_ExWaterQuality::Softening() {
 // ---- Carbon dioxide ----
 
 void Frm_ExWaterQuality::EstimateCo2Conductivity() {
-  const bool degasifier = !(hooks_.NoDegasifier && hooks_.NoDegasifier());
+  const bool degasifier = !services_.Plant().NoDegasifier();
   double co2 = 0;
   if (degasifier) {
-    co2 = core::ParseNumber(hooks_.PlantResidualCo2Text ? hooks_.PlantResidualCo2Text() : std::string(), Separators());
+    co2 = services_.Plant().ResidualCo2();
   } else {
     state_.RunState.SnapshotSaved = core::FlagTrue;
     core::SkipOnFailure(Skips(), [&] { inputs_.GatherDesignInputs(core::GatherMode::AllWindows); });
@@ -309,7 +308,7 @@ void Frm_ExWaterQuality::SetUpPolishingFields() {
   const std::int16_t polish = state_.PlantConfig.PolishLayout;
   core::StepGuard steps(Skips());
   if (state_.RunState.ProcessCode != core::process::DiPolishing) {
-    steps.Run([&] { Text5(0).SetText(hooks_.PlantNetFlowText ? hooks_.PlantNetFlowText() : std::string()); });
+    steps.Run([&] { Text5(0).SetText(EntryText(services_.Plant().NetFlow())); });
     steps.Run([&] { Text5(1).SetText(feed_.TxtWater(Box::TempC).Text()); });
     steps.Run([&] { Text5(2).SetText(feed_.TxtWater(Box::TempF).Text()); });
   }

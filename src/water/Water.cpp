@@ -77,21 +77,7 @@ void Water::ShowFeedWaterStep() {
   Frm_FeedWaTer& feed = feedWater_;
   feed.Load();
   if (state_.RunState.ProcessCode == core::process::BoronRemoval) {
-    feed.Frame2.SetVisible(true);
-    feed.Frame7.SetVisible(false);
-    feed.Label7.SetCaption("Reverse Osmosis permeate");
-    feed.Check2.SetValue(1);
-    feed.Label19(0).SetCaption("Boron concentration as B");
-    for (int k : {2, 4, 5, 6, 8}) feed.Label19(k).SetEnabled(false);
-    for (int k : {1, 4, 5, 7}) feed.Label20(k).SetEnabled(false);
-    feed.CmdEval.SetEnabled(false);
-    feed.Label21.SetEnabled(false);
-    for (int k : {17, 19, 20, 24, 25}) {
-      feed.TxtWater(k).SetBackColor(13099753);
-      feed.TxtWater(k).SetEnabled(false);
-    }
-    feed.TxtWater(Box::Silica).SetLeft(3300);
-    feed.Label20(0).SetLeft(4250);
+    feed.ArrangeForBoron();
   } else {
     feed.Frame2.SetVisible(false);
     feed.Frame7.SetVisible(true);

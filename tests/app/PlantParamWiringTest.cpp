@@ -31,13 +31,15 @@ TEST_F(PlantParamWiringTest, TheTreatedWaterStepReadsThePlantBoxesAndBackShowsTh
   plant.ValPlant(0).SetText("75");
   plant.ValPlant(1).SetText("3");
   plant.ValPlant(7).SetText("8");
-  water::TreatedWaterHooks& treated = program->TreatedWater().Hooks();
-  EXPECT_EQ(treated.PlantNetFlowText(), "75");
-  EXPECT_EQ(treated.PlantLinesText(), "3");
-  EXPECT_EQ(treated.PlantResidualCo2Text(), "8");
-  EXPECT_TRUE(treated.NoDegasifier());
+  const shell::PlantReading& reading = program->App().Services().Plant();
+  EXPECT_EQ(reading.NetFlow(), 75);
+  EXPECT_EQ(reading.Lines(), 3);
+  EXPECT_EQ(reading.ResidualCo2(), 8);
+  EXPECT_TRUE(reading.NoDegasifier());
   plant.Option5(0).SetValue(true);
-  EXPECT_FALSE(treated.NoDegasifier());
+  EXPECT_FALSE(reading.NoDegasifier());
+
+  water::TreatedWaterHooks& treated = program->TreatedWater().Hooks();
 
   treated.ShowPlantParam();
   EXPECT_TRUE(plant.IsShown());

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/Program.h"
+#include "shell/CommandNames.h"
+#include "shell/FormNames.h"
 #include "support/HeadlessUi.h"
 #include "support/TempFolder.h"
 #include "ui/Controls.h"
@@ -79,6 +81,17 @@ TEST(ProgramPrinters, ThePrintSetupListsTheDesktopsPrinters) {
   EXPECT_EQ(listed, (std::vector<std::string>{"Laser", "Draft", ui::kPdfWriterName}));
   EXPECT_EQ(list->ListIndex(), 1);
   EXPECT_GT(backend.device.Asked, 0);
+}
+
+// A name that one area shows or runs in another is the name the program registers: a misspelt one
+// would show nothing and run nothing, without a word.
+TEST_F(ProgramTest, EveryDeclaredWindowAndCommandNameIsTheProgramsOwn) {
+  for (const char* name : shell::form::kAll) {
+    const ui::Form* form = program.App().Ui().FindForm(name);
+    ASSERT_NE(form, nullptr) << name;
+    EXPECT_EQ(form->Name(), name);
+  }
+  for (const char* name : shell::command::kAll) EXPECT_TRUE(shell.HasCommand(name)) << name;
 }
 
 TEST_F(ProgramTest, TheToolsMenuAndItsButtonOpenTheToolsWindow) {

@@ -8,9 +8,11 @@
 
 #include "core/Codes.h"
 #include "core/Msg.h"
+#include "core/NumberText.h"
 #include "core/StoreRecords.h"
 #include "core/VesselListFile.h"
 #include "input/ExistingPlant.h"
+#include "shell/PlantReading.h"
 #include "support/HeadlessUi.h"
 #include "support/ShellHarness.h"
 #include "ui/Types.h"
@@ -40,7 +42,7 @@ class ExistingPlantTest : public ::testing::Test, public test::ShellHarness {
     h.ShowChoiceResin = record("ChoiceResin");
     h.RunExistingPlantCalculation = record("Calculation");
     h.CalcExistingResinVolumes = record("Volumes");
-    h.PlantNetFlowText = [this] { return flow; };
+    services.SetPlantReading(plantFlow);
     h.VesselListName = [] { return std::string("Std"); };
   }
   void UseUsUnits() {
@@ -66,6 +68,12 @@ class ExistingPlantTest : public ::testing::Test, public test::ShellHarness {
   Frm_FeedDaTaRvp& w = plant.Window();
   std::vector<std::string> steps;
   std::string flow = "100";
+  // The plant capacity window's net flow, as typed.
+  struct PlantFlow : shell::PlantReading {
+    explicit PlantFlow(const ExistingPlantTest& t) : t(t) {}
+    double NetFlow() const override { return core::ParseNumber(t.flow, {}); }
+    const ExistingPlantTest& t;
+  } plantFlow{*this};
 };
 
 TEST_F(ExistingPlantTest, AreaFollowsDiameterAndWall) {

@@ -218,8 +218,11 @@ TEST_F(PlantWindowTest, StoredResidualCo2TakesThePlaceOfTheProposalOnActivation)
 TEST_F(PlantWindowTest, ElectroPlatingFlowsAndUsUnitCaptions) {
   UseUsUnits();
   state.RunState.ProcessCode = 12;
-  plant.Hooks().WasteWaterFlowText = [] { return std::string("30"); };
-  plant.Hooks().MakeUpWaterFlowText = [] { return std::string("12.5"); };
+  struct Plating : shell::PlantReading {
+    double WasteWaterFlow() const override { return 30; }
+    double MakeUpWaterFlow() const override { return 12.5; }
+  } plating;
+  services.SetPlantReading(plating);
   Open();
   EXPECT_EQ(Box(0), "42.5");
   EXPECT_FALSE(w.PicBulb.Visible());

@@ -7,6 +7,7 @@
 
 #include "core/DesignState.h"
 #include "core/InputSections.h"
+#include "core/NumberText.h"
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
 #include "input/RegenParam.h"
@@ -104,6 +105,9 @@ class RegenParamFixture : public ::testing::Test, public test::ShellHarness {
         case water::FeedValue::TempF: return fixture.feedBoxes[21];
         default: return {};
       }
+    }
+    double Value(water::FeedValue value) const override {
+      return core::ParseNumber(Text(value), core::SeparatorsFor(fixture.state.RunState.DecimalSeparator));
     }
     bool IsMixture() const override { return false; }
     RegenParamFixture& fixture;

@@ -6,6 +6,7 @@
 
 #include "core/Codes.h"
 #include "core/DesignState.h"
+#include "core/NumberText.h"
 #include "input/SpecialInputs.h"
 #include "support/HeadlessUi.h"
 #include "support/ShellHarness.h"
@@ -41,6 +42,7 @@ class SpecialFixture : public ::testing::Test, public test::ShellHarness {
       const auto it = Values.find(v);
       return it == Values.end() ? std::string() : it->second;
     }
+    double Value(water::FeedValue v) const override { return core::ParseNumber(Text(v), {}); }
     bool IsMixture() const override { return false; }
   };
   FakeFeed feed;

@@ -12,6 +12,7 @@
 #include "support/HeadlessUi.h"
 #include "support/TempFolder.h"
 #include "ui/TabOrder.h"
+#include "water/Water.h"
 
 namespace fs = std::filesystem;
 
@@ -25,30 +26,6 @@ class NextWindow : public ui::Form {
     On().Load = [this] { ++loads; };
   }
   int loads = 0;
-};
-
-// The controls of the feed-water window that the boron removal adapts.
-class FeedWaterStub : public ui::Form {
- public:
-  explicit FeedWaterStub(ui::Ui& ui) : Form(ui, "Frm_FeedWaTer") {
-    Frame2.SetVisible(false);
-    Label7.SetCaption("Mixture of two different sources");
-    Label19(0).SetCaption("Silica as SiO2");
-    TxtWater(15).Move(3000, 900, 900, 315);
-    Label20(0).Move(4000, 900, 1000, 255);
-    Check2.On().Click = [this](int) {
-      if (Check2.Value() == 1) TxtWater(24).SetText("100");
-    };
-  }
-  ui::Frame& Frame2 = Add<ui::Frame>("Frame2");
-  ui::Frame& Frame7 = Add<ui::Frame>("Frame7");
-  ui::Label& Label7 = Add<ui::Label>("Label7");
-  ui::ControlArray<ui::Label>& Label19 = AddArray<ui::Label>("Label19", 0, 8);
-  ui::ControlArray<ui::Label>& Label20 = AddArray<ui::Label>("Label20", 0, 7);
-  ui::ControlArray<ui::TextBox>& TxtWater = AddArray<ui::TextBox>("TxtWater", 0, 25);
-  ui::CheckBox& Check2 = Add<ui::CheckBox>("Check2");
-  ui::CommandButton& CmdEval = Add<ui::CommandButton>("CmdEval");
-  ui::Label& Label21 = Add<ui::Label>("Label21");
 };
 
 fs::path DataDir() {
@@ -83,7 +60,8 @@ class ProjectReference : public ::testing::Test {
   test::TempFolder tmp;
   shell::Application app{{tmp / "plenzo", DataDir()}};
   ProjectFileWindows windows{app.Context()};
-  FeedWaterStub& feed = app.Ui().AddForm<FeedWaterStub>();
+  water::Water water{app.Context()};
+  water::Frm_FeedWaTer& feed = water.FeedWater();
 };
 
 TEST_F(ProjectReference, NewDeminGoesThroughBothPagesToTheFeedWater) {

@@ -4,11 +4,10 @@
 namespace plz::tools {
 namespace {
 
-// A stand-in for the window of another area that the calculator looks at by name.
-class Frm_PlantParam : public ui::Form {
- public:
-  explicit Frm_PlantParam(ui::Ui& ui) : Form(ui, "Frm_PlantParam") {}
-  ui::ControlArray<ui::TextBox>& ValPlant = AddArray<ui::TextBox>("ValPlant", 0, 7);
+// The plant capacity window's net flow as the calculator reads it, without loading the window.
+struct PlantFlow : shell::PlantReading {
+  double LoadedNetFlow() const override { return Flow; }
+  double Flow = 0;
 };
 
 class VesselCalculatorTest : public ToolsFixture {
@@ -215,22 +214,27 @@ TEST_F(VesselCalculatorTest, FlowRateFromTheDesignOrThePlantWindow) {
   Open();
   EXPECT_EQ(f.Text1(5).Text(), "");  // no plant window
 
-  auto& plant = ui.AddForm<Frm_PlantParam>();
-  plant.ValPlant(0).SetText("42.5");
+  PlantFlow plant;
+  f.Plant = &plant;
+  plant.Flow = 42.5;
   Open();
   EXPECT_EQ(f.Text1(5).Text(), "42.5");
+  state.RunState.DecimalSeparator = ',';
+  Open();
+  EXPECT_EQ(f.Text1(5).Text(), "42,5");
+  state.RunState.DecimalSeparator = '.';
 
-  // Read without loading the plant window: unloaded, it holds nothing typed.
-  plant.Unload();
+  // An unloaded plant window holds nothing typed.
+  plant.Flow = 0;
   Open();
   EXPECT_EQ(f.Text1(5).Text(), "");
-  EXPECT_FALSE(plant.Loaded());
 
   state.FeedWater.Name = "Well 3";
   state.PlantInput.NetFlow = 120.25;
-  plant.ValPlant(0).SetText("42.5");
+  plant.Flow = 42.5;
   Open();
   EXPECT_EQ(f.Text1(5).Text(), "120.25");
+  f.Plant = nullptr;
 }
 
 TEST_F(VesselCalculatorTest, OpensAfresh) {

@@ -9,6 +9,35 @@ namespace {
 
 using FeedWaterWindow = WaterFixture;
 
+// Other areas read the window's values as numbers, with the program's decimal separator: the
+// same number whichever separator the engineer works with, 0 for an empty or unreadable cell.
+TEST_F(FeedWaterWindow, TheReadingGivesEachValueAsANumberWithTheProgramsSeparator) {
+  struct Case {
+    char Decimal;
+    const char* Silica;
+    const char* Calcium;
+    double SilicaValue;
+    double CalciumValue;
+  };
+  const Case cases[] = {
+      {'.', "12.5", "0.35", 12.5, 0.35},
+      {',', "12,5", "0,35", 12.5, 0.35},
+      {',', "3", "", 3, 0},
+      {'.', "x", "7", 0, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Silica);
+    state.RunState.DecimalSeparator = c.Decimal;
+    Open();
+    w.TxtWater(Box::Silica).SetText(c.Silica);
+    w.LblWater(Row::Calcium).SetCaption(c.Calcium);
+    const FeedWaterReading& reading = water.Reading();
+    EXPECT_EQ(reading.Value(FeedValue::Silica), c.SilicaValue);
+    EXPECT_EQ(reading.Value(FeedValue::Calcium), c.CalciumValue);
+    EXPECT_EQ(reading.Text(FeedValue::Silica), c.Silica);
+  }
+}
+
 TEST_F(FeedWaterWindow, LoadsOnTheFirstPageInTheWorkingUnit) {
   Open();
   EXPECT_EQ(w.Caption(), "Feed water analysis");

@@ -14,6 +14,7 @@
 #include "shell/Message.h"
 #include "shell/MessageInputs.h"
 #include "shell/MessageRoutine.h"
+#include "shell/PlantReading.h"
 #include "support/HeadlessUi.h"
 #include "support/ShellHarness.h"
 #include "support/TempFolder.h"
@@ -47,11 +48,7 @@ class TreatedWaterFixture : public ::testing::Test, public test::ShellHarness {
     h.LoadReGenPaRam = record("LoadReGenPaRam");
     h.ShowChoicePolish = record("ChoicePolish");
     services.OnCloseProject = record("CloseProject");
-    h.PlantNetFlowText = [this] { return plantNetFlow; };
-    h.PlantLinesText = [this] { return plantLines; };
-    h.PlantResidualCo2Text = [this] { return residualCo2; };
-    h.NoDegasifier = [this] { return noDegasifier; };
-    h.CondensateSilicaText = [this] { return condensateSilica; };
+    services.SetPlantReading(plant);
   }
 
   void UseUsUnits() {
@@ -98,6 +95,20 @@ class TreatedWaterFixture : public ::testing::Test, public test::ShellHarness {
   Frm_FeedWaTer& feed = water.FeedWater();
   TreatedWater treated{Context(), feed};
   Frm_ExWaterQuality& w = treated.Requirements();
+
+  // The boxes of the plant and condensate windows, as typed.
+  struct Plant : shell::PlantReading {
+    explicit Plant(const TreatedWaterFixture& f) : f(f) {}
+    double Number(const std::string& text) const {
+      return core::ParseNumber(text, core::SeparatorsFor(f.state.RunState.DecimalSeparator));
+    }
+    double NetFlow() const override { return Number(f.plantNetFlow); }
+    double Lines() const override { return Number(f.plantLines); }
+    double ResidualCo2() const override { return Number(f.residualCo2); }
+    bool NoDegasifier() const override { return f.noDegasifier; }
+    double CondensateSilica() const override { return Number(f.condensateSilica); }
+    const TreatedWaterFixture& f;
+  } plant{*this};
 
   std::vector<std::string> steps;
   std::string plantNetFlow = "100";

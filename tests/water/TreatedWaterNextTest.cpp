@@ -265,6 +265,37 @@ TEST_F(NextTest, PolishingOnlyLayoutsRaiseLowRequirementsForASaltyFeed) {
   ExpectHandedTo("LoadReGenPaRam");
 }
 
+// The polishing page shows the plant's net flow per line in the program's number form; an empty
+// plant box stays empty.
+struct NetFlowCase {
+  char Decimal;
+  const char* Typed;
+  const char* Shown;
+  const char* AvgSilica;
+  const char* EndSilica;
+};
+
+class PolishingNetFlow : public NextTest, public ::testing::WithParamInterface<NetFlowCase> {};
+
+TEST_P(PolishingNetFlow, ShownInTheProgramsNumberForm) {
+  const NetFlowCase& c = GetParam();
+  state.RunState.DecimalSeparator = c.Decimal;
+  state.PlantConfig.PolishLayout = 2;
+  feed.TxtWater(Box::TempC).SetText("20");
+  plantNetFlow = c.Typed;
+  Open();
+  Require("1", "2", c.AvgSilica, c.EndSilica);
+  Next();
+  ASSERT_TRUE(w.Frame2.Visible());
+  EXPECT_EQ(T5(0), c.Shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PolishingNetFlow,
+                         ::testing::Values(NetFlowCase{'.', "100", "100", "0.02", "0.07"},
+                                           NetFlowCase{'.', "12.5", "12.5", "0.02", "0.07"},
+                                           NetFlowCase{',', "12,5", "12,5", "0,02", "0,07"},
+                                           NetFlowCase{'.', "", "", "0.02", "0.07"}));
+
 TEST_F(NextTest, PolishingStageNeedsASecondPressOnItsPage) {
   state.PlantConfig.PolishLayout = 2;
   feed.TxtWater(Box::TempC).SetText("20");

@@ -330,6 +330,48 @@ TEST_F(WarnAnionsTest, FiguresWithOneDecimalAndTheLoadsOverTheirLimitsMarked) {
   }
 }
 
+// A running design's warning: the window shows its figures and case, answers with the button
+// pressed and is gone again afterwards.
+TEST_F(WarnAnionsTest, AskShowsTheWarningModallyAndAnswersWithTheButtonPressed) {
+  struct Case {
+    const char* Name;
+    std::int16_t Kind;
+    bool Yes;
+    std::int16_t Ack;
+    const char* Title;
+  };
+  const Case cases[] = {
+      {"organic load, corrected", 1, true, 0, nullptr},
+      {"organic load, kept", 1, false, -1, nullptr},
+      {"silica load, kept", 2, false, -1, "High silica load !"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    design::AnionWarning warning;
+    warning.Kind = c.Kind;
+    warning.Cells = {12.345, 10, 0.26, 4, 1.06, 3.1, 2.5, 6};
+    warning.Empty[6] = true;
+    warning.HighlightLoad = true;
+    bool shown = false;
+    backend.WhenModal("Frm_WarnAnions", [&] {
+      shown = true;
+      EXPECT_EQ(d.Label18(0).Caption(), "12.3");
+      EXPECT_EQ(d.Label18(6).Caption(), "");
+      EXPECT_EQ(d.Label18(2).BackColor(), ui::Rgb(255, 255, 0));
+      EXPECT_EQ(d.Frame1.Visible(), c.Kind == 1);
+      if (c.Title != nullptr) EXPECT_EQ(d.Label13.Caption(), c.Title);
+      if (c.Yes) {
+        d.CmdYes.UserClick();
+      } else {
+        d.CmdNo.UserClick();
+      }
+    });
+    EXPECT_EQ(d.Ask(warning), c.Ack);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(d.Loaded());
+  }
+}
+
 TEST_F(WarnAnionsTest, UsUnitsShowOrganicsAsToc) {
   UseUsUnits();
   d.Load();

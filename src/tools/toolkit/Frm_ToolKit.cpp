@@ -1,5 +1,6 @@
 #include "tools/toolkit/Frm_ToolKit.h"
 
+#include "shell/FormNames.h"
 #include "ui/Ui.h"
 
 namespace plz::tools {
@@ -161,7 +162,8 @@ Frm_ToolKit::Frm_ToolKit(ui::Ui& ui, core::WorkingStores& stores, Frm_UnitConver
 }
 
 void Frm_ToolKit::Form_Load() {
-  if (ui::Form* plant = TheUi().FindForm("Frm_FeedDaTaRvp"); plant && plant->IsShown()) SetWidth(kOuterWidth);
+  if (ui::Form* plant = TheUi().FindForm(shell::form::Frm_FeedDaTaRvp); plant && plant->IsShown())
+    SetWidth(kOuterWidth);
   NothingToRestore = true;
   for (std::int16_t record : kLoadTest) {
     const std::int16_t v = stores_.ReadWarnFlag(record);

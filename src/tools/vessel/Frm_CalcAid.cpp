@@ -4,6 +4,7 @@
 #include "core/Checked.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
+#include "shell/FormNames.h"
 #include "ui/Ui.h"
 
 namespace plz::tools {
@@ -82,7 +83,7 @@ Frm_CalcAid::Frm_CalcAid(ui::Ui& ui, core::DesignState& state, shell::MessageRou
 
   On().Load = [this] { Form_Load(); };
   On().Unload = [this](bool&) {
-    if (ui::Form* tools = TheUi().FindForm("Frm_ToolKit"); tools && tools->Loaded()) tools->Unload();
+    if (ui::Form* tools = TheUi().FindForm(shell::form::Frm_ToolKit); tools && tools->Loaded()) tools->Unload();
   };
   Command1.On().Click = [this](int) { Command1_Click(); };
   Command2.On().Click = [this](int) { RecalculateVessel(); };
@@ -126,12 +127,9 @@ void Frm_CalcAid::Form_Load() {
   if (!state_.FeedWater.Name.empty()) {
     Text1(5).SetText(core::DoubleText(state_.PlantInput.NetFlow, Separators()));
   } else {
-    // The net flow as typed in the plant capacity window; read without loading that window.
-    std::string flow;
-    if (ui::Form* plant = TheUi().FindForm("Frm_PlantParam")) {
-      if (auto* box = dynamic_cast<ui::TextBox*>(plant->Find("ValPlant", 0))) flow = box->Data().Text;
-    }
-    Text1(5).SetText(flow);
+    // The net flow as typed in the plant capacity window, read without loading that window.
+    const double flow = Plant != nullptr ? Plant->LoadedNetFlow() : 0;
+    Text1(5).SetText(flow != 0 ? core::DoubleText(flow, Separators()) : std::string());
   }
 }
 

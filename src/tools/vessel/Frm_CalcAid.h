@@ -2,6 +2,7 @@
 #include "core/DesignState.h"
 #include "core/NumberText.h"
 #include "shell/MessageRoutine.h"
+#include "shell/PlantReading.h"
 #include "ui/Form.h"
 
 namespace plz::tools {
@@ -22,6 +23,9 @@ class Frm_CalcAid : public ui::Form {
 
   // Computes the missing figures from the boxes as they read.
   void RecalculateVessel();
+
+  // The plant inputs, whose net flow the flow box takes; none while unset.
+  const shell::PlantReading* Plant = nullptr;
 
  private:
   void Form_Load();

@@ -16,4 +16,10 @@ bool Shown(plz::ui::Ui& ui) {
   return overview->Find("ImgVessel", 0)->Visible();
 }
 
+// The same through the declared form names.
+std::string Height(plz::ui::Ui& ui) {
+  plz::ui::Form* sizes = ui.FindForm(plz::shell::form::Frm_ReSultSize);
+  return sizes->Find("Label3", 1)->Property("Caption");
+}
+
 }  // namespace sample

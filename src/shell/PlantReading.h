@@ -1,0 +1,29 @@
+#pragma once
+
+namespace plz::shell {
+
+// The plant inputs that windows of other areas read, each as the number its box holds (0 for an
+// empty box or one that is no number, read with the program's decimal separator). The input area
+// reads its windows; until the program sets that reading, nothing is entered anywhere.
+class PlantReading {
+ public:
+  virtual ~PlantReading() = default;
+
+  // The plant capacity window, loaded on first use: the net flow per line, the number of lines,
+  // the residual CO2 after the degasifier (mg/l) and whether "No degasifier" is chosen.
+  virtual double NetFlow() const { return 0; }
+  virtual double Lines() const { return 0; }
+  virtual double ResidualCo2() const { return 0; }
+  virtual bool NoDegasifier() const { return false; }
+  // The net flow per line as the box stands, without loading the window (0 while it is not
+  // loaded).
+  virtual double LoadedNetFlow() const { return 0; }
+
+  // The electro-plating window: the waste-water flow and the make-up water flow.
+  virtual double WasteWaterFlow() const { return 0; }
+  virtual double MakeUpWaterFlow() const { return 0; }
+  // The condensate analysis: its silica, mg/l.
+  virtual double CondensateSilica() const { return 0; }
+};
+
+}  // namespace plz::shell
