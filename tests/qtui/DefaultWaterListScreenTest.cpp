@@ -38,9 +38,8 @@ TEST_F(DefaultWaterListScreenTest, EveryLayoutShowsItsControlsWholeAndApart) {
   app.Shell().Main().Show();
   EXPECT_EQ(FaultsOf([](plz::water::Frm_DefWaTerList&) {}, "default-water-list.png"), "");
   EXPECT_EQ(FaultsOf([](plz::water::Frm_DefWaTerList& l) { l.CustomLayout(); }, "default-water-list-custom.png"), "");
-  EXPECT_EQ(FaultsOf([](plz::water::Frm_DefWaTerList& l) { l.ArrangeForDownload(); },
-                     "default-water-list-download.png"),
-            "");
+  EXPECT_EQ(
+      FaultsOf([](plz::water::Frm_DefWaTerList& l) { l.ArrangeForDownload(); }, "default-water-list-download.png"), "");
 }
 
 }  // namespace
