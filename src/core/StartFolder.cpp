@@ -60,4 +60,29 @@ int SeedStartFolder(const fs::path& startFolder, const fs::path& shippedFolder) 
   return SeedInto(startFolder, shippedFolder);
 }
 
+int SeedDefaultWaters(const fs::path& startFolder, const fs::path& shippedFolder) {
+  std::error_code ec;
+  if (fs::exists(startFolder / kDefaultWatersMark, ec)) return 0;
+  if (shippedFolder.empty() || !fs::is_directory(shippedFolder, ec)) return 0;
+  int copied = 0;
+  std::string names;
+  for (const std::string& typical : ListFiles(shippedFolder, "*.wat")) {
+    const std::string water = typical.substr(0, typical.size() - 4) + ".dfo";
+    if (FindFileNoCase(startFolder, water)) continue;
+    try {
+      CopyFileAtomically(shippedFolder / typical, startFolder / water);
+    } catch (const std::exception&) {
+      continue;  // that one stays out; the download can still bring it
+    }
+    names += water + "\n";
+    ++copied;
+  }
+  try {
+    SaveFileAtomically(startFolder / kDefaultWatersMark, names);
+  } catch (const std::exception&) {
+    // Without the mark the next start copies again only what is missing.
+  }
+  return copied;
+}
+
 }  // namespace plz::core

@@ -19,4 +19,12 @@ std::string MissingShippedFolderText(const std::filesystem::path& folder);
 // Existing files are never overwritten. Returns the number of files copied.
 int SeedStartFolder(const std::filesystem::path& startFolder, const std::filesystem::path& shippedFolder);
 
+// The mark, in the start folder, of the shipped waters put into the default-water library.
+inline constexpr const char* kDefaultWatersMark = ".default-waters";
+// Puts each typical analysis of the shipped folder ("name.wat") into the default-water library
+// of the start folder as "name.dfo", once: the mark left afterwards keeps a water the engineer
+// deleted from coming back. A library water of that name (any capitals) is kept as it is. Without
+// a shipped folder nothing is copied and no mark is left. Returns the number of waters copied.
+int SeedDefaultWaters(const std::filesystem::path& startFolder, const std::filesystem::path& shippedFolder);
+
 }  // namespace plz::core

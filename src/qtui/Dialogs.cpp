@@ -64,6 +64,17 @@ constexpr int kTitleBarButtons = 110;
 QString TitleOr(const QString& title) { return title.isEmpty() ? QApplication::applicationDisplayName() : title; }
 }  // namespace
 
+namespace {
+
+// The lines of a box's text: a carriage return alone breaks the line as a line feed does.
+QString BoxLines(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
+}  // namespace
+
 MessageDialog::MessageDialog(const MessageRequest& request, HelpOpener help, QWidget* parent) : QDialog(parent) {
   setWindowTitle(TitleOr(request.Title));
   auto* outer = new QVBoxLayout(this);
@@ -78,7 +89,7 @@ MessageDialog::MessageDialog(const MessageRequest& request, HelpOpener help, QWi
     icon->setAlignment(Qt::AlignTop);
     row->addWidget(icon);
   }
-  text_ = new QLabel(request.Text, this);
+  text_ = new QLabel(BoxLines(request.Text), this);
   text_->setObjectName("text");
   text_->setTextFormat(Qt::PlainText);
   text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -186,7 +197,7 @@ InputDialog::InputDialog(const InputRequest& request, HelpOpener help, QWidget* 
   setWindowTitle(TitleOr(request.Title));
   auto* grid = new QHBoxLayout(this);
   auto* left = new QVBoxLayout;
-  auto* prompt = new QLabel(request.Prompt, this);
+  auto* prompt = new QLabel(BoxLines(request.Prompt), this);
   prompt->setObjectName("prompt");
   prompt->setTextFormat(Qt::PlainText);
   prompt->setWordWrap(true);

@@ -881,6 +881,14 @@ void FormView::RefreshCommon(ControlView& v, QWidget* w) {
   QPalette pal = w->palette();
   const QColor back = ToQColor(p.BackColor, Theme());
   const QColor fore = ToQColor(p.ForeColor, Theme());
+  // The back colour holds in every state; the text colour only while the control is enabled, so a
+  // disabled control shows its text greyed, whatever colour it was given.
+  auto colours = [&](QPalette::ColorRole backRole, QPalette::ColorRole foreRole) {
+    pal.setColor(backRole, back);
+    pal.setColor(QPalette::Active, foreRole, fore);
+    pal.setColor(QPalette::Inactive, foreRole, fore);
+    pal.setColor(QPalette::Disabled, foreRole, QApplication::palette().color(QPalette::Disabled, foreRole));
+  };
   switch (v.Model->Type()) {
     case ControlType::TextBox:
     case ControlType::RichTextBox:
@@ -888,18 +896,9 @@ void FormView::RefreshCommon(ControlView& v, QWidget* w) {
     case ControlType::ComboBox:
     case ControlType::DirList:
     case ControlType::FileList:
-    case ControlType::DriveList:
-      pal.setColor(QPalette::Base, back);
-      pal.setColor(QPalette::Text, fore);
-      break;
-    case ControlType::CommandButton:
-      pal.setColor(QPalette::Button, back);
-      pal.setColor(QPalette::ButtonText, fore);
-      break;
-    default:
-      pal.setColor(QPalette::Window, back);
-      pal.setColor(QPalette::WindowText, fore);
-      break;
+    case ControlType::DriveList: colours(QPalette::Base, QPalette::Text); break;
+    case ControlType::CommandButton: colours(QPalette::Button, QPalette::ButtonText); break;
+    default: colours(QPalette::Window, QPalette::WindowText); break;
   }
   if (pal != w->palette()) w->setPalette(pal);
 }

@@ -168,6 +168,7 @@ void Frm_ReSultDSNreg::Design() {
   CmdCalc.SetContainer(&FrGoSet);
   CmdCalc.SetCaption("CALC");
   CmdCalc.SetToolTipText("Click to force Plenzo calculate with your value");
+  CmdCalc.SetBackColor(kEditBack);  // the green of the cells it takes the values of
   CmdCalc.Move(60, 100, 1100, 500);
   CmdReset.SetContainer(&FrGoSet);
   CmdReset.SetCaption("UNDO");

@@ -192,11 +192,14 @@ void Frm_ReSultMB::Design() {
 
   CmdNext.SetCaption("Next >");
   CmdNext.Move(9600, 6450, 1200, 450);
+  // Left of Next: after CALC both are shown while the change stands.
   FrGoSet.SetCaption("");
-  FrGoSet.Move(8200, 6350, 2600, 600);
+  FrGoSet.Move(6900, 6350, 2600, 600);
+  FrGoSet.SetBackColor(kBackground);
   FrGoSet.SetVisible(false);
   CmdCalc.SetCaption("CALC");
   CmdCalc.SetToolTipText("Click to force Plenzo calculate with your value");
+  CmdCalc.SetBackColor(kEditBack);  // the green of the cells it takes the values of
   CmdCalc.Move(100, 120, 1100, 400);
   CmdCalc.SetContainer(&FrGoSet);
   CmdReset.SetCaption("UNDO");
@@ -278,7 +281,7 @@ void Frm_ReSultMB::Design() {
   LblStatus.SetCaption("N");
   LblStatus.SetVisible(false);
   LblSystUsed.SetCaption("Strativ System");
-  LblSystUsed.Move(5000, 6500, 2500, 255);
+  LblSystUsed.Move(4900, 6500, 1900, 255);
   LblSystUsed.SetVisible(false);
 }
 
@@ -337,7 +340,7 @@ void Frm_ReSultMB::OnLoad() {
     std::string caption = "Mixed Bed design results";
     if (ready) caption += std::string(" - fully regenerated resins") + (upw ? " - UPW grade" : "");
     SetCaption(caption);
-    for (int k : {0, 1, 3, 10, 11}) Label2(k).SetForeColor(kBlack);
+    for (int k : {0, 1, 3, 10, 11}) Unmark(k);
     Label2(16).SetForeColor(state_.RunState.DesignType != core::design_type::NewPlant ||
                                     c.CationRegenSys == core::regen::WorkingMixedBed
                                 ? kBlack
@@ -356,9 +359,9 @@ void Frm_ReSultMB::OnLoad() {
                    ? "Condensate polishing design result - External regeneration"
                    : "Condensate polishing design result - In-situ regeneration");
     if (state_.RunState.DesignType != core::design_type::NewPlant) {
-      for (int k : {0, 1, 31}) Label2(k).SetForeColor(kBlack);
+      for (int k : {0, 1, 31}) Unmark(k);
     }
-    Label2(3).SetForeColor(kBlack);
+    Unmark(3);
     for (int k : {0, 31, 1}) Label2(k).SetHelpContextID(530);
     if (c.PolishLayout == core::polish_layout::SacSbaSac) {
       Label1(1).SetForeColor(kBlue);
@@ -374,6 +377,7 @@ void Frm_ReSultMB::OnLoad() {
       Label2(0).SetForeColor(ui::sys::WindowText);
       Label2(4).SetFontBold(true);
       Label2(4).SetForeColor(kGreen);
+      Label2(4).SetBackColor(kEditBack);
       Label2(4).SetHelpContextID(465);
     }
   }
@@ -385,14 +389,15 @@ void Frm_ReSultMB::OnLoad() {
       for (int k : {2, 3, 28, 29, 18, 20, 52, 53, 54, 55, 56, 61, 62, 63, 64, 65}) Label2(k).SetVisible(true);
       for (int k : {16, 17, 19, 21, 22, 23}) Label2(k).SetVisible(false);
       break;
-    case 6:
-      Label2(3).SetForeColor(kBlack);
-      Label2(3).SetMousePointer(ui::pointer::Default);
-      break;
+    case 6: Unmark(3); break;
     default: break;
   }
   if (upw) {
     for (int k = 0; k < kCells; ++k) Label2(k).SetBackColor(kCell);
+  }
+  // A cell that ignores clicks shows no edit mark.
+  for (int k : kEditable) {
+    if (ClickIgnored(k)) Unmark(k);
   }
   if (!(state_.RunState.DesignType == core::design_type::NewPlant && Condensate())) {
     if (c.PolishLayout == core::polish_layout::SacSbaSac) CmdCustRatio.SetVisible(false);
@@ -431,10 +436,7 @@ void Frm_ReSultMB::WriteCells(const design::PolishCells& cells) {
   }
   for (int k : cells.Shown) (k < 0 ? Label1(3) : Label2(k)).SetVisible(true);
   for (int k : cells.Hidden) (k < 0 ? Label1(3) : Label2(k)).SetVisible(false);
-  for (int k : cells.PlainCells) {
-    Label2(k).SetMousePointer(ui::pointer::Default);
-    Label2(k).SetForeColor(ui::sys::WindowText);
-  }
+  for (int k : cells.PlainCells) Unmark(k, ui::sys::WindowText);
   if (cells.CrudInColumnC) Label2(26).SetLeft(7300);
 }
 
@@ -561,18 +563,29 @@ bool Frm_ReSultMB::DosageInRange(int cell, double v) {
   return design::CheckRegenLevelRange(v, kind, context_.Slots, state_.RunState);
 }
 
-void Frm_ReSultMB::CellClicked(int index) {
+bool Frm_ReSultMB::ClickIgnored(int index) const {
   const auto& c = state_.PlantConfig;
-  if (hooks_.SavedResultsShown && hooks_.SavedResultsShown()) return;
+  if (hooks_.SavedResultsShown && hooks_.SavedResultsShown()) return true;
   const bool condensate = Condensate();
   const bool wmb = c.CationRegenSys == core::regen::WorkingMixedBed;
   if (condensate && state_.RunState.DesignType == core::design_type::Evaluation &&
       (index == 42 || index == 16 || index == 61 || index == 52)) {
-    return;
+    return true;
   }
-  if (condensate && (index == 33 || index == 2 || index == 49 || index == 3 || index == 58)) return;
-  if (wmb && (index == 0 || index == 1 || index == 3 || index == 10 || index == 11 || index == 16)) return;
-  if (index == 3 && c.PolishLayout == core::polish_layout::MixedBedAfterWba) return;
+  if (condensate && (index == 33 || index == 2 || index == 49 || index == 3 || index == 58)) return true;
+  if (wmb && (index == 0 || index == 1 || index == 3 || index == 10 || index == 11 || index == 16)) return true;
+  return index == 3 && c.PolishLayout == core::polish_layout::MixedBedAfterWba;
+}
+
+void Frm_ReSultMB::Unmark(int cell, ui::Colour fore) {
+  Label2(cell).SetForeColor(fore);
+  Label2(cell).SetBackColor(kCell);
+  Label2(cell).SetMousePointer(ui::pointer::Default);
+}
+
+void Frm_ReSultMB::CellClicked(int index) {
+  const auto& c = state_.PlantConfig;
+  if (ClickIgnored(index)) return;
   shell::Message& message = context_.Messages.TheMessage();
   // The single polisher's capacity is the only capacity the design reads back.
   const bool capacity =

@@ -86,6 +86,10 @@ class Frm_ReSultMB : public ui::Form {
   void ShowMessage(int number);
   // The regeneration-level check of an edited dosage cell against its own column's model.
   bool DosageInRange(int cell, double v);
+  // The cells a click leaves alone (saved results shown, cells the design fixes).
+  bool ClickIgnored(int index) const;
+  // A cell shown without the edit mark.
+  void Unmark(int cell, ui::Colour fore = ui::Rgb(0, 0, 0));
   double Value(int cell) const;
   bool Condensate() const;
 

@@ -36,7 +36,10 @@ Application::Application(ApplicationOptions options, std::unique_ptr<ui::Backend
   }
   ui_ = std::make_unique<ui::Ui>(*backend_, skips_);
   inputs_.SetSkipLog(skips_);
-  if (!folderInUse_) core::SeedStartFolder(options_.StartFolder, options_.ShippedFolder);
+  if (!folderInUse_) {
+    core::SeedStartFolder(options_.StartFolder, options_.ShippedFolder);
+    core::SeedDefaultWaters(options_.StartFolder, options_.ShippedFolder);
+  }
   state_.RunState.StartFolder = options_.StartFolder;
   core::SetUnitFactors(state_.UnitSystem);
 

@@ -30,6 +30,15 @@ constexpr const char* kRowCaptions[23] = {
 };
 constexpr const char* kRatioHeadings[4] = {"Na+K", "Ca", "m-Alk", "TH/m-Alk"};
 
+// The wide layouts (custom list, download): the sheet moved right of the lists, OK at the right
+// with the help label beside it, the window as wide as the sheet needs.
+constexpr int kWideSheetLeft = 4750;
+constexpr int kWideOkLeft = 9000;
+constexpr int kWideHelpLeft = 10250;
+constexpr int kWideClientWidth = kWideSheetLeft + 5900 + 240;
+// The custom waters head the list in the wide layouts, above "Plenzo Data base".
+constexpr int kTopListTop = 80;
+
 }  // namespace
 
 Frm_DefWaTerList::Frm_DefWaTerList(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
@@ -72,6 +81,11 @@ Frm_DefWaTerList::Frm_DefWaTerList(ui::Ui& ui, core::DesignState& state, core::W
   Frame2.Move(3500, 5500, 5900, 900);
   Frame3.Move(3500, 120, 5900, 5300);
   Frame3.SetVisible(false);
+  LblDownload.SetContainer(&Frame3);
+  LblDownload.Move(240, 360, 5400, 1200);
+  LblDownload.SetWordWrap(true);
+  LblDownload.SetCaption(
+      "Select the typical analyses to copy into your default waters, then click Add. Clear deselects them all.");
   for (int k = 0; k <= 22; ++k) {
     Label1(k).SetCaption(kRowCaptions[k]);
     Label1(k).SetContainer(&Frame1);
@@ -125,14 +139,14 @@ Frm_DefWaTerList::Frm_DefWaTerList(ui::Ui& ui, core::DesignState& state, core::W
     Label3(9).SetCaption(core::TrimText(state_.CurrencyState.Unit));
     if (List2.ListCount() > 1) {
       List2.SetHeight(540);
-      List2.SetTop(80);
+      List2.SetTop(kTopListTop);
     }
   };
   On().Activate = [this] {
     if (Label14.Caption() == "Delete" || stores_.ReadWarnFlag(core::StoWarn::WaterListCustomLayout) == 1) {
       CustomLayout();
     }
-    if (CmdOk.Left() == 9000) services_.CenterOnMainFormHigh(*this);
+    if (CmdOk.Left() == kWideOkLeft) services_.CenterOnMainFormHigh(*this);
   };
   On().Unload = [this](bool&) {
     if (LblForce.Caption() == "ok") {
@@ -211,6 +225,7 @@ void Frm_DefWaTerList::TakeSelection() {
 void Frm_DefWaTerList::CustomLayout() {
   core::StepGuard steps(Skips());
   auto grown = [](int base, int entries) { return base + 240 * std::clamp(entries - 1, 0, 9); };
+  steps.Run([&] { List2.SetTop(kTopListTop); });
   steps.Run([&] { List2.SetHeight(grown(300, List2.ListCount())); });
   steps.Run([&] {
     Label9.SetTop(List2.Height() + 150);
@@ -220,11 +235,16 @@ void Frm_DefWaTerList::CustomLayout() {
   steps.Run([&] {
     if (List1.ListCount() == 0) List1.AddItem("Empty");
   });
-  steps.Run([&] { SetWidth(10000); });
-  steps.Run([&] { Frame1.SetLeft(4750); });
-  steps.Run([&] { CmdOk.SetLeft(9000); });
+  steps.Run([&] { Widen(); });
   steps.Run([&] { CmdDefWater.SetVisible(false); });
   steps.Run([&] { services_.CenterOnMainFormHigh(*this); });
+}
+
+void Frm_DefWaTerList::Widen() {
+  SetClientSize(kWideClientWidth, ScaleHeight());
+  Frame1.SetLeft(kWideSheetLeft);
+  CmdOk.SetLeft(kWideOkLeft);
+  LblF1.SetLeft(kWideHelpLeft);
 }
 
 void Frm_DefWaTerList::EndSummary() {
@@ -233,14 +253,16 @@ void Frm_DefWaTerList::EndSummary() {
 
 void Frm_DefWaTerList::ArrangeForDownload() {
   core::StepGuard steps(Skips());
+  steps.Run([&] { List2.SetTop(kTopListTop); });
   steps.Run([&] { Label9.SetTop(List2.Height() + 150); });
   steps.Run([&] { List3.Move(List3.Left(), Label9.Top() + 300, List3.Width(), 5350 - List2.Height()); });
   steps.Run([&] { List1.SetVisible(false); });
   steps.Run([&] { List3.SetVisible(true); });
-  steps.Run([&] { SetWidth(10000); });
-  steps.Run([&] { Frame1.SetLeft(4750); });
+  steps.Run([&] { Widen(); });
+  // The instructions stand where the sheet would: a typical analysis shows no sheet.
+  steps.Run([&] { Frame1.SetVisible(false); });
+  steps.Run([&] { Frame3.SetLeft(kWideSheetLeft); });
   steps.Run([&] { Frame3.SetVisible(true); });
-  steps.Run([&] { CmdOk.SetLeft(9000); });
   steps.Run([&] {
     CmdDel.SetCaption("Clear");
     CmdDel.SetVisible(true);
@@ -281,17 +303,49 @@ void Frm_DefWaTerList::DeleteWater() {
 
 void Frm_DefWaTerList::AddTypicalAnalyses() {
   const std::filesystem::path& folder = state_.RunState.StartFolder;
+  std::vector<std::string> added, missed;
   for (int k = 0; k < List3.ListCount(); ++k) {
     if (!List3.Selected(k)) continue;
     const std::string entry = List3.List(k);
-    if (!core::IsSafeFileName(entry + ".wat")) continue;
+    bool copied = false;
     // A missing or unreadable typical analysis is passed over.
-    core::SkipOnFailure(Skips(), [&] {
-      const std::optional<std::filesystem::path> typical = core::FindFileNoCase(folder, entry + ".wat");
-      if (!typical) return;
-      core::SaveFileAtomically(core::ResolveFileNoCase(folder, entry + ".dfo"), core::ReadWholeFile(*typical));
-    });
+    if (core::IsSafeFileName(entry + ".wat")) {
+      core::SkipOnFailure(Skips(), [&] {
+        const std::optional<std::filesystem::path> typical = core::FindFileNoCase(folder, entry + ".wat");
+        if (!typical) return;
+        core::SaveFileAtomically(core::ResolveFileNoCase(folder, entry + ".dfo"), core::ReadWholeFile(*typical));
+        copied = true;
+      });
+    }
+    (copied ? added : missed).push_back(entry);
   }
+  for (int k = 0; k < List3.ListCount(); ++k) {
+    if (List3.Selected(k)) List3.SetSelected(k, false);
+  }
+  // The lists show the library as it is now.
+  List1.Clear();
+  List1.AddItem("Empty");
+  List2.Clear();
+  FillLists();
+  auto joined = [](const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& n : names) text += (text.empty() ? "" : ", ") + n;
+    return text;
+  };
+  std::string text;
+  if (added.empty() && missed.empty()) {
+    text = "Select the typical analyses to add first.";
+  } else {
+    if (!added.empty()) {
+      text = (added.size() == 1 ? "1 typical analysis was" : std::to_string(added.size()) + " typical analyses were") +
+             std::string(" added to the default waters: ") + joined(added) + ".";
+    }
+    if (!missed.empty()) {
+      text += (text.empty() ? "" : "\n") + std::string("Could not be added (the file cannot be read): ") +
+              joined(missed) + ".";
+    }
+  }
+  TheUi().MsgBox(text, ui::mb::OKOnly | (missed.empty() ? ui::mb::Information : ui::mb::Exclamation));
 }
 
 }  // namespace plz::water

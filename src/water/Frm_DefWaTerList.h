@@ -51,6 +51,7 @@ class Frm_DefWaTerList : public ui::Form {
   // The force marker: "ok" makes the unload perform the OK first.
   ui::Label& LblForce = Add<ui::Label>("LblForce");
   ui::Label& LblF1 = Add<ui::Label>("LblF1");
+  ui::Label& LblDownload = Add<ui::Label>("LblDownload");  // the instructions of the download
 
  private:
   // The file of the selected entry of List2, else of List1: its name + ".dfo" when that file
@@ -63,6 +64,8 @@ class Frm_DefWaTerList : public ui::Form {
   void FillLists();
   void DeleteWater();
   void AddTypicalAnalyses();
+  // The wide layout's sheet, OK and help label, and the width they need.
+  void Widen();
 
   core::DesignState& state_;
   core::WorkingStores& stores_;

@@ -67,3 +67,34 @@ TEST(ShippedDataFolder, IsTheOverrideElseShareBesideTheBinFolder) {
   EXPECT_NE(missing.find((tmp / "none").string()), std::string::npos) << missing;
   EXPECT_NE(plz::core::MissingShippedFolderText(""), "");
 }
+
+TEST(SeedDefaultWaters, CopiesTheShippedWatersOnceAndKeepsTheLibrarysOwn) {
+  TempFolder tmp;
+  const fs::path ship = tmp / "ship";
+  const fs::path start = tmp / "start";
+  WriteFileBytes(ship / "Alpine Lake.wat", "Alpine Lake\r\nEurope\r\n");
+  WriteFileBytes(ship / "Coastal Well.wat", "Coastal Well\r\nEurope\r\n");
+  WriteFileBytes(ship / "Currency.plz", "not a water");
+  WriteFileBytes(start / "coastal well.DFO", "the engineer's own");
+
+  EXPECT_EQ(plz::core::SeedDefaultWaters(start, ship), 1);
+  EXPECT_EQ(ReadFileBytes(start / "Alpine Lake.dfo"), "Alpine Lake\r\nEurope\r\n");
+  EXPECT_EQ(ReadFileBytes(start / "coastal well.DFO"), "the engineer's own");
+  EXPECT_FALSE(fs::exists(start / "Coastal Well.dfo"));
+  EXPECT_FALSE(fs::exists(start / "Currency.dfo"));
+  EXPECT_TRUE(fs::exists(start / plz::core::kDefaultWatersMark));
+
+  // A water the engineer deleted stays deleted at the next start.
+  fs::remove(start / "Alpine Lake.dfo");
+  EXPECT_EQ(plz::core::SeedDefaultWaters(start, ship), 0);
+  EXPECT_FALSE(fs::exists(start / "Alpine Lake.dfo"));
+}
+
+TEST(SeedDefaultWaters, WithoutShippedDataLeavesNoMark) {
+  TempFolder tmp;
+  fs::create_directories(tmp / "start");
+  EXPECT_EQ(plz::core::SeedDefaultWaters(tmp / "start", tmp / "none"), 0);
+  EXPECT_FALSE(fs::exists(tmp / "start" / plz::core::kDefaultWatersMark));
+  WriteFileBytes(tmp / "ship" / "Alpine Lake.wat", "Alpine Lake\r\n");
+  EXPECT_EQ(plz::core::SeedDefaultWaters(tmp / "start", tmp / "ship"), 1);
+}

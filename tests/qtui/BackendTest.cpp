@@ -209,6 +209,36 @@ TEST_F(QtBackendTest, ClicksAndTypingFireTheSameEventsAsHeadless) {
   EXPECT_FALSE(window->isVisible());
 }
 
+// The darkest grey of the widget as drawn: its text, on a lighter ground.
+int DarkestGrey(QWidget* w) {
+  const QImage shot = w->grab().toImage();
+  int darkest = 255;
+  for (int y = 0; y < shot.height(); ++y) {
+    for (int x = 0; x < shot.width(); ++x) darkest = std::min(darkest, qGray(shot.pixel(x, y)));
+  }
+  return darkest;
+}
+
+// A disabled button, label or box shows its text greyed, also when it was given a colour of its
+// own: a button that cannot be pressed must not look as if it could.
+TEST_F(QtBackendTest, DisabledControlsShowTheirTextGreyed) {
+  auto& f = ui.AddForm<Frm_QtSample>();
+  f.LblTitle.SetForeColor(plz::ui::Rgb(0, 0, 0));
+  f.CmdOK.SetForeColor(plz::ui::Rgb(0, 0, 0));
+  f.TxtNote.SetText("Rinse");
+  ShowAndActivate(f);
+  for (plz::ui::Control* c : std::initializer_list<plz::ui::Control*>{&f.CmdOK, &f.LblTitle, &f.TxtNote}) {
+    const int enabled = DarkestGrey(Widget(*c));
+    c->SetEnabled(false);
+    backend.Refresh();
+    const int disabled = DarkestGrey(Widget(*c));
+    EXPECT_GT(disabled, enabled + 40) << c->FullName();
+    c->SetEnabled(true);
+    backend.Refresh();
+    EXPECT_LT(DarkestGrey(Widget(*c)), enabled + 10) << c->FullName();
+  }
+}
+
 TEST_F(QtBackendTest, ClosingTheWindowCanBeRefused) {
   auto& f = ui.AddForm<Frm_QtSample>();
   ShowAndActivate(f);

@@ -265,4 +265,24 @@ TEST_F(QtBasics, InputBoxReturnsTheTextOrNothing) {
   EXPECT_EQ(RunInputBox({"Flow?", "Input", "12", 0}, {}, nullptr), std::nullopt);
 }
 
+// A carriage return alone breaks the line of a box, as the program's prompts are written.
+TEST_F(QtBasics, ABoxBreaksItsLinesAtEachCarriageReturn) {
+  const QString text = "If you want to change this parameter, enter the new value.\rBe careful !\r\nClick Cancel.";
+  const QString lines = "If you want to change this parameter, enter the new value.\nBe careful !\nClick Cancel.";
+  QString shown;
+  WhenModal([&](QWidget* w) {
+    shown = w->findChild<QLabel*>("prompt")->text();
+    qobject_cast<InputDialog*>(w)->CancelButton()->click();
+  });
+  RunInputBox({text, "Input", "12", 0}, {}, nullptr);
+  EXPECT_EQ(shown, lines);
+  WhenModal([&](QWidget* w) {
+    auto* box = qobject_cast<MessageDialog*>(w);
+    shown = box->TextLabel()->text();
+    box->ButtonFor(kAnswerOk)->click();
+  });
+  RunMessageBox({text, "Plenzo", 0, 0}, {}, nullptr);
+  EXPECT_EQ(shown, lines);
+}
+
 }  // namespace

@@ -3,16 +3,20 @@
 #include <QApplication>
 
 #include "design/ResinCatalogue.h"
+#include "qtui/GeometryCheck.h"
 #include "qtui/QtProgramFixture.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
 
 namespace {
 
-class PolishResultsScreenTest : public plz::test::QtProgramFixture {};
+class PolishResultsScreenTest : public plz::test::QtProgramFixture {
+ protected:
+  // A new condensate-polishing plant in three vessels, [SAC]-[SBA]-[SAC], as its design leaves it.
+  void SetCondensatePlant();
+};
 
-// The two polishing windows of condensate polishing in three vessels, drawn whole.
-TEST_F(PolishResultsScreenTest, CondensateWindowsAreDrawn) {
+void PolishResultsScreenTest::SetCondensatePlant() {
   plz::core::DesignState& s = app.State();
   s.RunState.ProcessCode = 6;
   s.RunState.DesignType = 1;
@@ -48,7 +52,11 @@ TEST_F(PolishResultsScreenTest, CondensateWindowsAreDrawn) {
   d.CausticConcentration = 4;
   d.SepRegenWater = 270;
   d.SilicaLoading = 0.8;
+}
 
+// The two polishing windows of condensate polishing in three vessels, drawn whole.
+TEST_F(PolishResultsScreenTest, CondensateWindowsAreDrawn) {
+  SetCondensatePlant();
   app.Shell().Main().Show();
   ASSERT_TRUE(app.Shell().RunCommand("Results.ShowPolishResults"));
   plz::results::PolishResults& chain = program.PolishResults();
@@ -61,6 +69,42 @@ TEST_F(PolishResultsScreenTest, CondensateWindowsAreDrawn) {
   chain.DesignWindow().CmdNext.Press();
   ASSERT_TRUE(chain.RegenWindow().IsShown());
   ASSERT_TRUE(SaveWindow(chain.RegenWindow(), "polish-regen-flow-sheet.png"));
+}
+
+// A change CALC has taken: the results come back with CALC and UNDO beside Next, all three
+// within reach, beside the in-leakage picture and the regeneration system; CALC in the green the
+// edit box asks for.
+TEST_F(PolishResultsScreenTest, AfterCalcTheChangeButtonsStandBesideNext) {
+  SetCondensatePlant();
+  app.State().PlantConfig.CationRegenSys = app.State().PlantConfig.AnionRegenSys = 21;
+  app.State().CustomEdit.MbRatio = plz::core::FlagTrue;
+  app.Shell().Main().Show();
+  ASSERT_TRUE(app.Shell().RunCommand("Results.ShowPolishResults"));
+  plz::results::Frm_ReSultMB& w = program.PolishResults().DesignWindow();
+  ASSERT_TRUE(w.IsShown());
+  for (const plz::ui::Control* c : std::initializer_list<const plz::ui::Control*>{
+           &w.FrGoSet, &w.CmdCalc, &w.CmdReset, &w.CmdNext, &w.PicCondLeak, &w.LblSystUsed}) {
+    EXPECT_TRUE(c->Common().Visible) << c->FullName();
+  }
+  backend.Refresh();
+  QApplication::processEvents();
+  std::string faults;
+  for (const std::string& f :
+       plz::qtui::GeometryFaults(w, [&](const plz::ui::Control& c) { return backend.WidgetOf(c); }, {})) {
+    for (const char* name : {"FrGoSet", "CmdCalc", "CmdReset", "CmdNext", "PicCondLeak", "LblSystUsed"}) {
+      if (f.find(name) != std::string::npos) {
+        faults += f + "\n";
+        break;
+      }
+    }
+  }
+  EXPECT_EQ(faults, "");
+  QWidget* calc = backend.WidgetOf(w.CmdCalc);
+  ASSERT_NE(calc, nullptr);
+  const QColor middle = calc->grab().toImage().pixelColor(calc->width() / 2, 3 * calc->height() / 4);
+  EXPECT_GT(middle.green(), middle.red() + 30) << middle.name().toStdString();
+  EXPECT_GT(middle.green(), middle.blue() + 30) << middle.name().toStdString();
+  ASSERT_TRUE(SaveWindow(w, "polish-design-results-after-calc.png"));
 }
 
 }  // namespace

@@ -118,9 +118,16 @@ TEST_F(DefaultWaterList, DownloadCopiesTypicalAnalyses) {
     EXPECT_FALSE(l.List1.Visible());
     EXPECT_EQ(l.CmdDel.Caption(), "Clear");
     EXPECT_EQ(l.CmdOk.Left(), 9000);
+    // Add says what it did, with nothing selected too, and the library is read anew.
+    backend.AnswerMessageBox(ui::mb::OK, "Select the typical analyses to add first.");
+    l.CmdAdd.UserClick();
     l.List3.UserSelect(0);
     l.List3.UserSelect(1);
+    backend.AnswerMessageBox(ui::mb::OK,
+                             "2 typical analyses were added to the default waters: Alpine Lake, Coastal Well.");
     l.CmdAdd.UserClick();
+    EXPECT_FALSE(l.List3.Selected(0));
+    EXPECT_EQ(Entries(l.List1), (std::vector<std::string>{"Empty", "Alpine Lake", "Coastal Well"}));
     l.CmdOk.UserClick();
   });
   water.DownloadTypicalAnalyses();
