@@ -364,7 +364,7 @@ void CostComparison::FillExistingColumn(const RetrofitFigures& plant) {
   steps.Run([&] { eval_.LinesInService = core::ToInt16(plant.LinesInService); });
   eval_.NetThroughput = plant.Throughput;
   steps.Run([&] { eval_.RunTime = core::CheckedDiv(core::CheckedDiv(plant.Throughput, plant.NetFlow), u.MinutesUs); });
-  state_.PlantConfig.AcidType = plant.Hydrochloric ? 0 : 1;
+  state_.PlantConfig.AcidType = plant.Hydrochloric ? core::acid::Hcl : core::acid::SulfuricConstant;
   eval_.AcidPerRegen = plant.Acid;
   eval_.NaohPerRegen = plant.Caustic;
   eval_.DiWaterPerRegen = plant.DiWater;

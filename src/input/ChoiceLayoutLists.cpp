@@ -59,7 +59,7 @@ void Frm_ChoiceLaYout::SystemClick(bool cation) {
     Label13.SetVisible(false);
     Check1.SetVisible(false);
     Option4(Scav::BehindWac).SetEnabled(true);
-  } else if (state_.RunState.CustomVesselMode != 0) {
+  } else if (state_.RunState.CustomVesselMode != core::custom_vessels::None) {
     Select(LstSysCat, Sys::PackedBed);
     Select(LstSysAn, Sys::PackedBed);
   } else {
@@ -170,7 +170,8 @@ void Frm_ChoiceLaYout::LstVesCat_Click() {
 
   if (state_.RunState.DesignType == core::design_type::Retrofit && Is(LstVesCat, CatVes::Plated))
     Select(LstVesCat, CatVes::WacSac);
-  if (state_.RunState.CustomVesselMode != 0 && (Is(LstVesCat, CatVes::Layered) || Is(LstVesCat, CatVes::Plated))) {
+  if (state_.RunState.CustomVesselMode != core::custom_vessels::None &&
+      (Is(LstVesCat, CatVes::Layered) || Is(LstVesCat, CatVes::Plated))) {
     Select(LstVesCat, CatVes::WacSac);
   }
 
@@ -209,7 +210,7 @@ void Frm_ChoiceLaYout::LstVesAn_Click() {
     Select(LstVesAn, AnVes::Plated);
   }
   if (designType == core::design_type::Retrofit && Is(LstVesAn, AnVes::Plated)) Select(LstVesAn, AnVes::Layered);
-  if (state_.RunState.CustomVesselMode != 0 &&
+  if (state_.RunState.CustomVesselMode != core::custom_vessels::None &&
       OneOf(LstVesAn.ListIndex(), {AnVes::Layered, AnVes::Plated, AnVes::WbaLayered})) {
     Select(LstVesAn, Is(LstSysAn, Sys::Strativ) ? AnVes::Layered : AnVes::WbaSba);
   }

@@ -318,9 +318,10 @@ void Frm_ChoiCeReSin::ApplyAvailability() {
   const std::int16_t process = state_.RunState.ProcessCode;
   const std::int16_t cation = config.CationLayout;
   const std::int16_t anion = config.AnionLayout;
-  const bool usable[] = {cation >= 2 && cation <= 8, cation == 1 || (cation >= 3 && cation <= 8),
-                         anion >= 2 && anion <= 8 && process != core::process::OrganicScavenger,
-                         anion >= 1 && anion != 2};
+  const bool usable[] = {core::layout::HasStrongColumn(cation),
+                         cation == core::cation_layout::Wac || core::layout::IsTrain(cation),
+                         core::layout::HasStrongColumn(anion) && process != core::process::OrganicScavenger,
+                         anion >= core::anion_layout::Wba && anion != core::anion_layout::Sba};
   ui::ListBox* lists[] = {&LstSAC, &LstWAC, &LstSBA, &LstWBA};
   for (int k = 0; k <= 3; ++k) {
     lists[k]->SetEnabled(usable[k]);
@@ -483,7 +484,9 @@ void Frm_ChoiCeReSin::GoOn() {
   services_.SetNavigation(kVesselDiameterStep, false);
   if (state_.RunState.DesignType == core::design_type::NewPlant) return Run(hooks_.StartCalcNew);
   services_.SetNavigation(kExistingPlantStep, true);
-  if (state_.RunState.CustomVesselMode != 0 && state_.RunState.VesselSelect == 1) return Run(hooks_.LoadFeedDaTaRvp);
+  if (state_.RunState.CustomVesselMode != core::custom_vessels::None &&
+      state_.RunState.VesselSelect == core::vessel_select::Automatic)
+    return Run(hooks_.LoadFeedDaTaRvp);
   Run(hooks_.ShowFeedDaTaRvp);
 }
 

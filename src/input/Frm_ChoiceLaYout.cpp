@@ -257,7 +257,8 @@ void Frm_ChoiceLaYout::OnLoad() {
     PicBulb.SetVisible(false);
     CmdBulb.SetVisible(false);
   }
-  if (state_.RunState.CustomVesselMode != 0 || state_.RunState.DesignType != core::design_type::NewPlant)
+  if (state_.RunState.CustomVesselMode != core::custom_vessels::None ||
+      state_.RunState.DesignType != core::design_type::NewPlant)
     CmdPolish.SetVisible(false);
   if (process == core::process::DiPolishing) {
     CmdPolish.SetVisible(false);
@@ -277,7 +278,8 @@ void Frm_ChoiceLaYout::OnActivate() {
   for (ui::ListBox* list : {&LstInCat, &LstVesCat, &LstInAn, &LstVesAn}) list->SetEnabled(false);
   LstSysCat.SetEnabled(process != core::process::BrackishSoftening);
   LstSysAn.SetEnabled(true);
-  if (state_.RunState.CustomVesselMode != 0 || designType != core::design_type::NewPlant) CmdPolish.SetVisible(false);
+  if (state_.RunState.CustomVesselMode != core::custom_vessels::None || designType != core::design_type::NewPlant)
+    CmdPolish.SetVisible(false);
   Frame5.SetVisible(
       designType == core::design_type::NewPlant ||
       ((designType == core::design_type::Evaluation || designType == core::design_type::NewPlantCustomVessels) &&

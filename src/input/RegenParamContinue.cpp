@@ -239,8 +239,9 @@ void Frm_ReGenPaRam::GatherInputs(core::GatherMode mode) {
     input.RegenTempC = 15;
     input.RegenTempF = 60;
   }
-  input.AcidStrength = config.AcidType == 0 ? core::CalcRegenerantStrength(core::Chemical::Hcl, input.HclConc)
-                                            : core::CalcRegenerantStrength(core::Chemical::H2so4, input.H2so4Conc);
+  input.AcidStrength = config.AcidType == core::acid::Hcl
+                           ? core::CalcRegenerantStrength(core::Chemical::Hcl, input.HclConc)
+                           : core::CalcRegenerantStrength(core::Chemical::H2so4, input.H2so4Conc);
   input.NaohStrength = core::CalcRegenerantStrength(core::Chemical::Naoh, input.NaohConc);
   input.NaclStrength = core::CalcRegenerantStrength(core::Chemical::Nacl, input.NaclConc);
 }

@@ -126,8 +126,8 @@ OlderResult ReadOlderProject(std::vector<std::string> lines, bool metricNow, con
     p.Metric = metricNow;
     p.Scale = LineDecoder::Trimmed30(lines[4]) == "1000" ? 1000.0 : 1.0;
     p.DesignType = in.Index(5);
-    p.CustomVesselMode = in.Trimmed(6) == "StdEquip" ? 1 : 0;
-    p.VesselSelect = in.Trimmed(7) == "OptiVessel" ? 1 : 0;
+    p.CustomVesselMode = in.Trimmed(6) == "StdEquip" ? core::custom_vessels::Single : core::custom_vessels::None;
+    p.VesselSelect = in.Trimmed(7) == "OptiVessel" ? core::vessel_select::Automatic : core::vessel_select::None;
     p.ChangeWater = in.Trimmed(8) == "Change Water";
     p.Unlocked = in.Trimmed(9) == "Unlock Control";
     p.DumpStep = in.Trimmed(10) == "Dumpstep";

@@ -401,7 +401,7 @@ void ProjectFiles::FinishOpen(bool bound) {
   auto step = [&](auto&& body) { core::SkipOnFailure(context_.Ui.Skips(), body); };
   // The project just read is its file: printing it offers no save.
   run.ProjectSaved = core::FlagTrue;
-  if (run.CustomVesselMode == 0) services.SetNavigation(23, false);
+  if (run.CustomVesselMode == core::custom_vessels::None) services.SetNavigation(23, false);
   services.SetMenuEnabled("Mnu_popup_DisPlayReSult", run.ProcessCode == core::process::Demineralisation);
   step([&] {
     if (ui::Control* back = WindowData(context_.Ui).Find("frm_ProjReFerenCe", "CmdBack")) back->SetEnabled(false);

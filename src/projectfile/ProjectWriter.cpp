@@ -175,7 +175,7 @@ std::string ProjectWriter::ProcessDescription() {
   const auto& in = state_.PlantInput;
   const int process = state_.RunState.ProcessCode;
   const bool metric = core::IsSet(state_.UnitSystem.Metric);
-  const std::string acid = c.AcidType == 0 ? "HCl" : "H2SO4";
+  const std::string acid = c.AcidType == core::acid::Hcl ? "HCl" : "H2SO4";
   const std::string temperature = metric ? Shortest(state_.RegenInput.RegenTempC, enc_.Separators()) + "°C"
                                          : Shortest(state_.RegenInput.RegenTempF, enc_.Separators()) + "°F";
   const bool caustic = records_.DealkSbaDesign.CausticLevel > 0 || records_.DealkSbaRvp.CausticLevel > 0;
@@ -258,7 +258,7 @@ std::string ProjectWriter::ProcessDescription() {
                                                                        : "[WBA|SBA]";
       const bool sbaAfterDeg = an == core::anion_layout::Sba || an == core::anion_layout::WbaSba ||
                                an == core::anion_layout::WbaSbaLayered || an == core::anion_layout::WbaSbaPlate ||
-                               an == core::anion_layout::WbaThenLayered || an == 8;
+                               an == core::anion_layout::WbaThenLayered || an == core::layout::LastColumnLine;
       auto joined = [&](const std::string& cation) {
         switch (in.DegasifierPos) {
           case 0: return std::string("[WAC]-Deg-[SAC]-") + A;
@@ -288,7 +288,10 @@ std::string ProjectWriter::ProcessDescription() {
       if (core::layout::HasStage(c.PolishLayout) && train != "Working MB") {
         const int pl = c.PolishLayout;
         train += "-";
-        train += (pl == 1 || pl == 6) ? "[MB]" : (pl == 2 || pl == 5) ? "[SAC]-[SBA]" : pl == 3 ? "[WAC]" : "[SAC]";
+        train += (pl == core::polish_layout::MixedBed || pl == core::polish_layout::MixedBedAfterWba) ? "[MB]"
+                 : (pl == core::polish_layout::SacSba || pl == core::polish_layout::SacSbaAfterWba)   ? "[SAC]-[SBA]"
+                 : pl == core::polish_layout::Wac                                                     ? "[WAC]"
+                                                                                                      : "[SAC]";
       }
       break;
     }
@@ -425,7 +428,7 @@ void ProjectWriter::Condensate(Lines& out) {
 }
 
 void ProjectWriter::PlantParam(Lines& out) {
-  const bool custom = state_.RunState.CustomVesselMode != 0;
+  const bool custom = state_.RunState.CustomVesselMode != core::custom_vessels::None;
   Section(out, length::PlantParam + (custom ? 1 : 0), [&] {
     out.emplace_back("PLANTPARAMETER");
     inputs_.RestoreHeldSection(core::Section::PlantParam);
@@ -535,10 +538,11 @@ void ProjectWriter::Polishing(Lines& out) {
 
 void ProjectWriter::Existing(Lines& out) {
   const auto& run = state_.RunState;
-  const bool content = run.DesignType != core::design_type::NewPlant && run.VesselSelect != 1;
+  const bool content =
+      run.DesignType != core::design_type::NewPlant && run.VesselSelect != core::vessel_select::Automatic;
   Section(out, content ? length::Existing : 1, [&] {
     out.emplace_back("EXISTING");
-    if (run.CustomVesselMode == 0) inputs_.RestoreHeldSection(core::Section::DataRvp);
+    if (run.CustomVesselMode == core::custom_vessels::None) inputs_.RestoreHeldSection(core::Section::DataRvp);
     if (!content) return;
     for (int k = 0; k <= 6; ++k) {
       for (const char* field : {"TxtDia", "TxtWall", "TxtCyl", "TxtVol", "TxtRefH", "LblArea"})

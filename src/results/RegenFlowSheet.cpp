@@ -341,7 +341,7 @@ void Filler::NewCation() {
     }
 
     // 7. Row 9, cation rinse.
-    if (in_.Regen.RinseMode == 0) {
+    if (in_.Regen.RinseMode == core::rinse::ToWaste) {
       Cell(9, col::StepName) = " Cation rinse";
       Cell(9, col::RemarkUnit) = BvUnit();
       Cell(9, col::Remark) = T(R(rv::CationRinseValue));
@@ -655,7 +655,7 @@ void Filler::NewAnion() {
   }
 
   // 6. Row 17, anion rinse.
-  if (in_.Regen.RinseMode == 0) {
+  if (in_.Regen.RinseMode == core::rinse::ToWaste) {
     Cell(17, col::StepName) = " Anion rinse";
     Cell(17, col::RemarkUnit) = BvUnit();
     Cell(17, col::Remark) = T(R(rv::AnionRinseValue));
@@ -861,7 +861,7 @@ void Filler::ExistingCation() {
   stepDuration(7);
 
   // 7. Row 9.
-  if (in_.Regen.RinseMode == 0) {
+  if (in_.Regen.RinseMode == core::rinse::ToWaste) {
     Cell(9, col::StepName) = " Cation rinse";
     Cell(9, col::RemarkUnit) = BvUnit();
     Try([&] { Cell(9, col::Remark) = T(R(rv::CationRinseValue)); });
@@ -1072,7 +1072,7 @@ void Filler::ExistingAnion() {
   stepDuration(15);
 
   // 8. Row 17.
-  if (in_.Regen.RinseMode == 0) {
+  if (in_.Regen.RinseMode == core::rinse::ToWaste) {
     Cell(17, col::StepName) = " Anion rinse";
     Cell(17, col::RemarkUnit) = BvUnit();
     Try([&] { Cell(17, col::Remark) = T(R(rv::AnionRinseValue)); });

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Program.h"
+#include "core/Codes.h"
 #include "core/InputSections.h"
 #include "core/Msg.h"
 #include "core/NumberText.h"
@@ -772,7 +773,8 @@ TEST_F(OlderResults, DemineralisationCellsComeBackAsTheyWereShown) {
     SCOPED_TRACE(kindLine ? "with the kind line" : "without it");
     ASSERT_TRUE(Open(DiFile(kindLine)));
     const auto& c = State().PlantConfig;
-    ASSERT_TRUE(c.CationLayout == 9 || c.AnionLayout == 9 || c.PolishLayout > 0);
+    ASSERT_TRUE(c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed ||
+                c.PolishLayout > core::polish_layout::None);
     program->Water().Main().FullReSultOk = core::FlagTrue;  // as Edit results leaves it
     Files().Reload().LoadSavedDiResults();
     EXPECT_EQ(Cell("Frm_ResultDesiGn", "NameRes", 1), "Name 0");

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/Codes.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "resins/PelBSR.h"
@@ -85,8 +86,8 @@ TEST_F(ProjectTest, CloseRefusedKeepsTheProjectAndAsksAgainNextTime) {
   EXPECT_EQ(stores().ReadRegenValue(120), 4.5);
   EXPECT_EQ(stores().ReadSizeValue(3), 1.2);
   EXPECT_EQ(stores().ReadWarnFlag(7), 1);
-  EXPECT_EQ(state().RunState.DesignType, 1);
-  EXPECT_EQ(state().PlantConfig.CationLayout, 3);
+  EXPECT_EQ(state().RunState.DesignType, core::design_type::NewPlant);
+  EXPECT_EQ(state().PlantConfig.CationLayout, core::cation_layout::WacSac);
   EXPECT_TRUE(project().Navigation().IsShown());
 
   AnswerCaution(ui::mb::Yes);
@@ -145,13 +146,13 @@ TEST_F(ProjectTest, CloseResetsTheStoresTheStateAndTheMainWindow) {
   EXPECT_EQ(stores().ReadCustomValue(59), 0);
   EXPECT_TRUE(app.ResinSlots().Wba.Empty());
 
-  EXPECT_EQ(run.DesignType, 0);
+  EXPECT_EQ(run.DesignType, core::design_type::None);
   EXPECT_FALSE(core::IsSet(run.ResultsShown));
   EXPECT_FALSE(core::IsSet(run.ProgramUnload));
   EXPECT_FALSE(core::IsSet(run.EditSavedResults));
   EXPECT_FALSE(core::IsSet(run.ChangeWater));
   EXPECT_TRUE(core::IsSet(run.AskDesignParams));
-  EXPECT_EQ(run.CustomVesselMode, 0);
+  EXPECT_EQ(run.CustomVesselMode, core::custom_vessels::None);
   EXPECT_EQ(state().FeedWater.TempC, 0);
   const core::PlantConfig& c = state().PlantConfig;
   EXPECT_EQ(c.CationLayout + c.AnionLayout + c.PolishLayout + c.ScavengerPos + c.CationInert + c.AnionInert, 0);
@@ -182,7 +183,7 @@ TEST_F(ProjectTest, CloseWithoutAProjectAsksNothingAndTwiceLeavesTheSameState) {
   EXPECT_EQ(stores().ReadRegenValue(101), 0);
   EXPECT_TRUE(project().CloseProject(false));
   EXPECT_EQ(MessagesShown(), 0);
-  EXPECT_EQ(state().RunState.DesignType, 0);
+  EXPECT_EQ(state().RunState.DesignType, core::design_type::None);
   EXPECT_FALSE(project().Navigation().Loaded());
 }
 
@@ -364,7 +365,7 @@ TEST_F(ProjectTest, NewProjectWithAProjectOpenAsksAndNoKeepsIt) {
   ClickMenu("MnuSoftSAC");
   EXPECT_EQ(state().RunState.ProcessCode, 8);
   EXPECT_EQ(state().RunState.ProcessTitle, "Nitrate removal");
-  EXPECT_EQ(state().PlantConfig.AnionLayout, 2);
+  EXPECT_EQ(state().PlantConfig.AnionLayout, core::anion_layout::Sba);
   EXPECT_TRUE(reference.IsShown());
   EXPECT_EQ(reference.loads, 1);
 
@@ -372,8 +373,8 @@ TEST_F(ProjectTest, NewProjectWithAProjectOpenAsksAndNoKeepsIt) {
   ClickMenu("MnuSoftSAC");
   EXPECT_EQ(state().RunState.ProcessCode, 2);
   EXPECT_EQ(Panel("ProgStep"), "Water Softening on SAC");
-  EXPECT_EQ(state().PlantConfig.AnionLayout, 0);
-  EXPECT_EQ(state().PlantConfig.CationLayout, 2);
+  EXPECT_EQ(state().PlantConfig.AnionLayout, core::anion_layout::None);
+  EXPECT_EQ(state().PlantConfig.CationLayout, core::cation_layout::Sac);
   EXPECT_EQ(reference.loads, 2);  // unloaded by the close, loaded afresh
   EXPECT_TRUE(reference.IsShown());
 }
