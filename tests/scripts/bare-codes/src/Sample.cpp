@@ -26,3 +26,9 @@ int Spelt(const Config& c, const Run& r) {
   }
   return 0;
 }
+
+struct Sheet {
+  Config c;
+  int L() const { return c.AnionLayout; }
+  bool Pair() const { return L() == 3; }
+};
