@@ -7,6 +7,7 @@ namespace plz::core {
 
 // RunState.ProcessCode.
 namespace process {
+inline constexpr std::int16_t None = 0;  // no process chosen
 inline constexpr std::int16_t Demineralisation = 1;
 inline constexpr std::int16_t Softening = 2;  // SAC in sodium form
 inline constexpr std::int16_t DealkalisationWac = 3;

@@ -274,7 +274,8 @@ void Frm_ChoiCeReSin::FillResinLists() {
 
   if (config.AnionLayout == core::anion_layout::WbaSbaLayered || config.AnionLayout == core::anion_layout::WbaSbaPlate)
     RemoveText(LstWBA, "Orvane B2");
-  if (IsOneOf(process, {3, 10, 11})) {
+  if (IsOneOf(process,
+              {core::process::DealkalisationWac, core::process::SofteningWac, core::process::BrackishSoftening})) {
     LstSAC.SetEnabled(false);
     LstSBA.SetEnabled(false);
     LstWBA.SetEnabled(false);
@@ -447,7 +448,8 @@ void Frm_ChoiCeReSin::CmdContinue_Click() {
     stores_.WriteWarnFlag(core::StoWarn::Type2SbaTemperatureWarning, 0);
   });
 
-  if (!IsOneOf(process, {12, 13, 14}) && Type2SbaSelected()) {
+  if (!IsOneOf(process, {core::process::PlatingRinse, core::process::PlatingRinse2, core::process::OrganicScavenger}) &&
+      Type2SbaSelected()) {
     const double silica = Feed(FeedValue::Silica) / 60.0;
     const double denominator = Feed(FeedValue::Fma) / IonDivisor() + silica + co2;
     if (denominator != 0) {

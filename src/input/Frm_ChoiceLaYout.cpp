@@ -253,7 +253,9 @@ void Frm_ChoiceLaYout::OnLoad() {
   steps.Run([&] { PicPlenzo.SetPicture((state_.RunState.StartFolder / "plenzoZovova.bmp").string()); });
   steps.Run([&] { PicBulb.SetPicture((state_.RunState.StartFolder / "bulb.bmp").string()); });
   steps.Run([&] { InitLayoutDefaults(); });
-  if (state_.PlantConfig.CationLayout == core::cation_layout::Wac || OneOf(process, {2, 5, 8})) {
+  if (state_.PlantConfig.CationLayout == core::cation_layout::Wac ||
+      OneOf(process,
+            {core::process::Softening, core::process::DealkalisationSoftening, core::process::NitrateRemoval})) {
     PicBulb.SetVisible(false);
     CmdBulb.SetVisible(false);
   }

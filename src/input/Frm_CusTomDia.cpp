@@ -133,12 +133,12 @@ void Frm_CusTomDia::ShowDesignDiameters() {
   const core::PlantConfig& plant = state_.PlantConfig;
   const std::int16_t process = state_.RunState.ProcessCode;
   switch (process) {
-    case 2: ShowStage(1, d.SoftSacDesign); break;
-    case 3:
-    case 10:
-    case 11: ShowStage(0, d.WacDesign); break;
-    case 4: ShowStage(4, d.DealkSbaDesign); break;
-    case 5:
+    case core::process::Softening: ShowStage(1, d.SoftSacDesign); break;
+    case core::process::DealkalisationWac:
+    case core::process::SofteningWac:
+    case core::process::BrackishSoftening: ShowStage(0, d.WacDesign); break;
+    case core::process::DealkalisationSba: ShowStage(4, d.DealkSbaDesign); break;
+    case core::process::DealkalisationSoftening:
       if (plant.CationLayout == core::cation_layout::WacSac) {
         ShowStage(0, d.WacDesign);
         ShowStage(1, d.SoftSacDesign);
@@ -146,7 +146,7 @@ void Frm_CusTomDia::ShowDesignDiameters() {
         ShowStage(2, d.SoftSacDesign);
       }
       break;
-    case 6:
+    case core::process::CondensatePolishing:
       if (plant.PolishLayout == core::polish_layout::MixedBed) {
         ShowStage(6, d.Polish);
         Label2(6).SetCaption("MB");
@@ -161,19 +161,19 @@ void Frm_CusTomDia::ShowDesignDiameters() {
         Label2(7).SetCaption("SAC2");
       }
       break;
-    case 8: ShowStage(4, d.NitrateDesign); break;
-    case 9:
-    case 16:
-    case 17:
+    case core::process::NitrateRemoval: ShowStage(4, d.NitrateDesign); break;
+    case core::process::DiPolishing:
+    case core::process::UpwFinalLoop:
+    case core::process::UpwSilicaBoron:
       ShowStage(6, d.Polish);
       Label2(6).SetCaption("MB");
       break;
-    case 14: ShowStage(8, d.ScavengerDesign); break;
-    case 15: ShowStage(3, d.WbaDesign); break;
-    case 1:
-    case 7:
-    case 12:
-    case 13:
+    case core::process::OrganicScavenger: ShowStage(8, d.ScavengerDesign); break;
+    case core::process::BoronRemoval: ShowStage(3, d.WbaDesign); break;
+    case core::process::Demineralisation:
+    case core::process::RoPermeate:
+    case core::process::PlatingRinse:
+    case core::process::PlatingRinse2:
       if (plant.ScavengerPos > 0) ShowStage(8, d.ScavengerDesign);
       switch (plant.CationLayout) {
         case core::cation_layout::Sac: ShowStage(1, d.SacDesign); break;

@@ -280,11 +280,14 @@ void Frm_PlantParam::OnLoad() {
       ValPlant(3).SetBackColor(kBackground);
     });
   }
-  if (IsOneOf(process, {1, 3, 5, 7, 10})) steps.Run([&] { Frame1.SetVisible(true); });
+  if (IsOneOf(process,
+              {core::process::Demineralisation, core::process::DealkalisationWac,
+               core::process::DealkalisationSoftening, core::process::RoPermeate, core::process::SofteningWac}))
+    steps.Run([&] { Frame1.SetVisible(true); });
   if (process == core::process::NitrateRemoval) steps.Run([&] { Frame10.SetVisible(true); });
   if (state_.RunState.CustomVesselMode != core::custom_vessels::None || AutomaticSelection())
     steps.Run([&] { FillVesselLists(); });
-  if (process >= 12 && process <= 15) {
+  if (process >= core::process::PlatingRinse && process <= core::process::BoronRemoval) {
     steps.Run([&] {
       PicBulb.SetVisible(false);
       CmdBulb.SetVisible(false);
@@ -542,7 +545,8 @@ void Frm_PlantParam::List1_Click() {
   }
   const std::int16_t current = state_.RunState.CustomVesselMode;
   if ((current == core::custom_vessels::Series || current == core::custom_vessels::SeriesGivenVolumes) &&
-      !IsOneOf(state_.RunState.ProcessCode, {1, 5, 7})) {
+      !IsOneOf(state_.RunState.ProcessCode,
+               {core::process::Demineralisation, core::process::DealkalisationSoftening, core::process::RoPermeate})) {
     Say(core::Msg::InputNotAccepted);
   }
 }

@@ -164,10 +164,15 @@ void Frm_PlantParam::CmdContinue_Click() {
     Run(hooks_.ShowReGenPaRam);
   } else if (process == core::process::CondensatePolishing) {
     Run(hooks_.ShowExWaterQuality);
-  } else if (IsOneOf(process, {3, 4, 8, 10, 11, 12, 13})) {
+  } else if (IsOneOf(process,
+                     {core::process::DealkalisationWac, core::process::DealkalisationSba, core::process::NitrateRemoval,
+                      core::process::SofteningWac, core::process::BrackishSoftening, core::process::PlatingRinse,
+                      core::process::PlatingRinse2})) {
     if (hooks_.ReadProcessChoices) hooks_.ReadProcessChoices(design::ChoiceStep::LayoutCodes);
     Run(hooks_.ShowReGenPaRam);
-  } else if (IsOneOf(process, {1, 2, 5, 7, 9})) {
+  } else if (IsOneOf(process,
+                     {core::process::Demineralisation, core::process::Softening, core::process::DealkalisationSoftening,
+                      core::process::RoPermeate, core::process::DiPolishing})) {
     if (hooks_.ReadProcessChoices) hooks_.ReadProcessChoices(design::ChoiceStep::LayoutCodes);
     Run(hooks_.ShowExWaterQuality);
   }

@@ -81,13 +81,13 @@ void Frm_ReGenPaRam::CmdContinue_Click() {
 
   Hide();
   switch (process) {
-    case 4:
-    case 8: Run(hooks_.ShowChoiceResin); break;
-    case 11:
+    case core::process::DealkalisationSba:
+    case core::process::NitrateRemoval: Run(hooks_.ShowChoiceResin); break;
+    case core::process::BrackishSoftening:
       Run(hooks_.LoadChoiceResin);
       Run(hooks_.ShowChoiceResin);
       break;
-    case 15:
+    case core::process::BoronRemoval:
       if (!core::IsSet(config.ResinsBuilt) && hooks_.ReadProcessChoices)
         hooks_.ReadProcessChoices(design::ChoiceStep::ResinModels);
       services_.SetNavigation(core::nav::ChangeDiameters, false);

@@ -133,7 +133,7 @@ OlderResult ReadOlderProject(std::vector<std::string> lines, bool metricNow, con
     p.DumpStep = in.Trimmed(10) == "Dumpstep";
     p.ProcessCode = OlderProcessCode(in.Trimmed(22));
     // An unknown process would read the rest of the file by another process's layout.
-    if (p.ProcessCode == 0) throw Refused{23, "unknown process \"" + in.Trimmed(22) + "\""};
+    if (p.ProcessCode == core::process::None) throw Refused{23, "unknown process \"" + in.Trimmed(22) + "\""};
     p.ProcessTitle = OlderProcessTitle(p.ProcessCode);
     for (int i = 0; i < 8; ++i) p.References[i] = LineDecoder::Trimmed100(lines[35 + static_cast<std::size_t>(i)]);
     p.Addressee[0] = in.Index(48);

@@ -362,7 +362,8 @@ bool ProjectFiles::OpenFile(const fs::path& path) {
   ProjectReader reader(context_.Ui, context_.State, context_.Stores, context_.Records, hooks);
   reader.ApplyHeader(p);
   core::RunState& run = context_.State.RunState;
-  if (run.ProcessCode >= 1 && run.ProcessCode <= 17) run.ProcessTitle = kProcessTitles[run.ProcessCode];
+  if (run.ProcessCode >= core::process::Demineralisation && run.ProcessCode <= core::process::UpwSilicaBoron)
+    run.ProcessTitle = kProcessTitles[run.ProcessCode];
   if (run.ProcessCode == core::process::DealkalisationWac || run.ProcessCode == core::process::SofteningWac)
     context_.State.PlantConfig.CationLayout = 1;
   if (run.ProcessCode == core::process::CondensatePolishing)

@@ -124,7 +124,8 @@ double ProjectWriter::Number(const std::string& text) const { return core::Parse
 bool ProjectWriter::HasPolishingStage() const {
   const auto& c = state_.PlantConfig;
   const int p = state_.RunState.ProcessCode;
-  return core::layout::HasStage(c.PolishLayout) || c.CationRegenSys == core::regen::WorkingMixedBed || p == 6 || p == 9;
+  return core::layout::HasStage(c.PolishLayout) || c.CationRegenSys == core::regen::WorkingMixedBed ||
+         p == core::process::CondensatePolishing || p == core::process::DiPolishing;
 }
 
 bool ProjectWriter::MixedBed() const {
@@ -181,60 +182,60 @@ std::string ProjectWriter::ProcessDescription() {
   const bool caustic = records_.DealkSbaDesign.CausticLevel > 0 || records_.DealkSbaRvp.CausticLevel > 0;
   std::string prefix, train, regen;
   switch (process) {
-    case 2:
+    case core::process::Softening:
       prefix = "Softening: ";
       train = "[SAC]";
       regen = "NaCl";
       break;
-    case 3:
+    case core::process::DealkalisationWac:
       prefix = "DeAlkalization: ";
       train = "[WAC]";
       regen = acid;
       break;
-    case 4:
+    case core::process::DealkalisationSba:
       prefix = "DeAlkalization: ";
       train = "[SBA]";
       regen = caustic ? "NaCl + NaOH" : "NaCl";
       break;
-    case 8:
+    case core::process::NitrateRemoval:
       prefix = "Nitrate removal: ";
       train = "[SBA]";
       regen = caustic ? "NaCl + NaOH" : "NaCl";
       break;
-    case 5:
+    case core::process::DealkalisationSoftening:
       prefix = "DeAlk + Softening: ";
       train = c.CationLayout == core::cation_layout::WacSacLayered ? "[WAC SAC]" : "[WAC]-[SAC]";
       regen = acid + " & NaCl";
       break;
-    case 10:
+    case core::process::SofteningWac:
       prefix = "Softening: ";
       train = "[WAC]";
       regen = acid;
       break;
-    case 11:
+    case core::process::BrackishSoftening:
       prefix = "Brackish water Softening: ";
       train = "[WAC]";
       regen = acid;
       break;
-    case 15:
+    case core::process::BoronRemoval:
       prefix = "Boron removal: ";
       train = "[Boron selective resin]";
       regen = acid + (stores_.ReadRegenValue(core::StoRegVa::BoronNaohNeutralization) == 0 ? "- Na2CO3" : "- NaOH");
       break;
-    case 16:
-    case 17:
+    case core::process::UpwFinalLoop:
+    case core::process::UpwSilicaBoron:
       prefix = "Polishing: ";
       train = "[MB]";
       regen = "UPW grade";
       break;
-    case 6:
+    case core::process::CondensatePolishing:
       prefix = "Condensate polish: ";
       train = c.PolishLayout == core::polish_layout::MixedBed      ? "[MB]"
               : c.PolishLayout == core::polish_layout::SacMixedBed ? "[SAC]-[MB]"
                                                                    : "[SAC]-[SBA]-[SAC]";
       regen = acid + "-NaOH ";
       break;
-    case 9:
+    case core::process::DiPolishing:
       prefix = "DI polishing: ";
       train = c.PolishLayout == core::polish_layout::MixedBed ? "[MB]" : "[SAC]-[SBA]";
       regen = acid + "-NaOH " + temperature;

@@ -139,7 +139,7 @@ void PolishResults::Next() {
   shell::WindowServices& s = context_.Services;
   if (newPlant && state_.RunState.CustomVesselMode == core::custom_vessels::None && !condensate) {
     const std::int16_t p = run.ProcessCode;
-    if (p != 15 && !core::IsUpw(p)) s.SetNavigation(core::nav::ChangeDiameters, true);
+    if (p != core::process::BoronRemoval && !core::IsUpw(p)) s.SetNavigation(core::nav::ChangeDiameters, true);
     if (!core::layout::IsMixedBed(c.CationLayout) && !core::layout::IsMixedBed(c.AnionLayout) &&
         p != core::process::DiPolishing && !core::IsUpw(p)) {
       s.SetNavigation(core::nav::DifferentFeedWater, true);

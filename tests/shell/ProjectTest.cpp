@@ -359,11 +359,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ProjectTest, NewProjectWithAProjectOpenAsksAndNoKeepsIt) {
   StubWindow& reference = Stub("frm_ProjReFerenCe");
   ClickMenu("MnuNitrate");
-  ASSERT_EQ(state().RunState.ProcessCode, 8);
+  ASSERT_EQ(state().RunState.ProcessCode, core::process::NitrateRemoval);
 
   AnswerCaution(ui::mb::No);
   ClickMenu("MnuSoftSAC");
-  EXPECT_EQ(state().RunState.ProcessCode, 8);
+  EXPECT_EQ(state().RunState.ProcessCode, core::process::NitrateRemoval);
   EXPECT_EQ(state().RunState.ProcessTitle, "Nitrate removal");
   EXPECT_EQ(state().PlantConfig.AnionLayout, core::anion_layout::Sba);
   EXPECT_TRUE(reference.IsShown());
@@ -371,7 +371,7 @@ TEST_F(ProjectTest, NewProjectWithAProjectOpenAsksAndNoKeepsIt) {
 
   AnswerCaution(ui::mb::Yes);
   ClickMenu("MnuSoftSAC");
-  EXPECT_EQ(state().RunState.ProcessCode, 2);
+  EXPECT_EQ(state().RunState.ProcessCode, core::process::Softening);
   EXPECT_EQ(Panel("ProgStep"), "Water Softening on SAC");
   EXPECT_EQ(state().PlantConfig.AnionLayout, core::anion_layout::None);
   EXPECT_EQ(state().PlantConfig.CationLayout, core::cation_layout::Sac);
@@ -392,7 +392,7 @@ TEST_F(ProjectTest, RoPermeateShowsItsConditionsEachTimeUntilHidden) {
   int shown = 0;
   backend().WhenModal("Frm_YesNo", [&] {
     ++shown;
-    EXPECT_EQ(state().RunState.ProcessCode, 7);  // the code is set before the message
+    EXPECT_EQ(state().RunState.ProcessCode, core::process::RoPermeate);  // the code is set before the message
     dialog.CmdYes.UserClick();
   });
   ClickMenu("MnuROpoLish");
@@ -407,12 +407,12 @@ TEST_F(ProjectTest, RoPermeateShowsItsConditionsEachTimeUntilHidden) {
   AnswerCaution(ui::mb::Yes);
   ClickMenu("MnuROpoLish");
   EXPECT_EQ(shown, 2);
-  EXPECT_EQ(state().RunState.ProcessCode, 7);
+  EXPECT_EQ(state().RunState.ProcessCode, core::process::RoPermeate);
 }
 
 TEST_F(ProjectTest, TheDealkalizationSubmenuTitleDoesNothing) {
   ClickMenu("mnu_Water_Dealk");
-  EXPECT_EQ(state().RunState.ProcessCode, 0);
+  EXPECT_EQ(state().RunState.ProcessCode, core::process::None);
   EXPECT_EQ(Panel("ProgStep"), "");
 }
 
@@ -430,7 +430,7 @@ TEST_F(ProjectTest, QuickSelectionOpensAfterTheWelcomeWaitOnItsFirstTabAndEnterS
   EXPECT_EQ(state().RunState.ActiveForm, "Frm_StartFast");
 
   quick.UserKey(ui::key::Return);
-  EXPECT_EQ(state().RunState.ProcessCode, 1);
+  EXPECT_EQ(state().RunState.ProcessCode, core::process::Demineralisation);
   EXPECT_FALSE(quick.Loaded());  // the close step of the new project unloads it
   EXPECT_FALSE(main().Mnu("mnu_Metric").Enabled());
   EXPECT_FALSE(main().Mnu("Mnu_NonMetric").Enabled());
@@ -477,7 +477,7 @@ TEST_F(ProjectTest, QuickSelectionBackAfterAProcessAsksAndARefusedCloseBringsItB
   project().ShowQuickSelection();
   quick.SSTab1.SetTab(3);
   quick.CmdCWhat(8).UserClick();
-  ASSERT_EQ(state().RunState.ProcessCode, 8);
+  ASSERT_EQ(state().RunState.ProcessCode, core::process::NitrateRemoval);
   EXPECT_FALSE(quick.Loaded());
 
   // Back from the reference window: the window opens afresh.
@@ -488,7 +488,7 @@ TEST_F(ProjectTest, QuickSelectionBackAfterAProcessAsksAndARefusedCloseBringsItB
   quick.SSTab1.SetTab(1);
   AnswerCaution(ui::mb::No);
   quick.CmdCWhat(2).UserClick();
-  EXPECT_EQ(state().RunState.ProcessCode, 8);
+  EXPECT_EQ(state().RunState.ProcessCode, core::process::NitrateRemoval);
   EXPECT_TRUE(quick.IsShown());
   for (ui::CommandButton* b : {&quick.CmdHelp, &quick.CmdOpen, &quick.CmdCurr, &quick.CmdClose})
     EXPECT_TRUE(b->Enabled());
@@ -497,7 +497,7 @@ TEST_F(ProjectTest, QuickSelectionBackAfterAProcessAsksAndARefusedCloseBringsItB
   quick.SSTab1.SetTab(1);
   AnswerCaution(ui::mb::Yes);
   quick.CmdCWhat(2).UserClick();
-  EXPECT_EQ(state().RunState.ProcessCode, 2);
+  EXPECT_EQ(state().RunState.ProcessCode, core::process::Softening);
   EXPECT_FALSE(quick.Loaded());
 }
 
@@ -536,7 +536,7 @@ TEST_F(ProjectTest, QuickSelectionButtonsCloseOpenHelpAboutAndCurrency) {
   project().ShowQuickSelection();
   quick.CmdClose.UserClick();
   EXPECT_FALSE(quick.Loaded());
-  EXPECT_EQ(state().RunState.ProcessCode, 0);
+  EXPECT_EQ(state().RunState.ProcessCode, core::process::None);
 }
 
 TEST_F(ProjectTest, QuickSelectionCurrencyThroughTheRegistry) {

@@ -121,7 +121,7 @@ TEST_F(FeedWaterNext, WacSofteningRefusedClosesTheProject) {
   Answer(136, ui::mb::No);
   Next();
   EXPECT_EQ(closed, 1);
-  EXPECT_EQ(state.RunState.ProcessCode, 10);
+  EXPECT_EQ(state.RunState.ProcessCode, core::process::SofteningWac);
   EXPECT_FALSE(OnSecondPage());
 }
 
