@@ -167,7 +167,8 @@ CostComparison::Pick CostComparison::AcceptPickedFile(const fs::path& file) {
     comparable = process == "DEMINERALISATION" || process == "DI WATER POLISHING" || process == "RO POLISHING";
   } else {
     const double process = core::ParseNumber(line(22), seps);
-    comparable = process == 1 || process == 7 || process == 9;
+    comparable = process == core::process::Demineralisation || process == core::process::RoPermeate ||
+                 process == core::process::DiPolishing;
   }
   if (!comparable || FindLine(lines, 0, "ECODATA") < 0) return refuse(core::Msg::NoEconomicEvaluation);
   // Line 4 names the unit system in either format.

@@ -88,7 +88,7 @@ std::int16_t OlderProcessCode(std::string_view keyword) {
 }
 
 std::string OlderProcessTitle(std::int16_t process) {
-  if (process < 1 || process > 13) return {};
+  if (process < core::process::Demineralisation || process > core::process::PlatingRinse2) return {};
   return std::string(kTitles[process]);
 }
 

@@ -35,9 +35,15 @@ bool IsOneOf(int process, std::initializer_list<int> list) {
 }
 
 // Processes whose custom vessel lists are never offered.
-bool NoCustomVessels(int process) { return IsOneOf(process, {6, 9, 14}); }
+bool NoCustomVessels(int process) {
+  return IsOneOf(process,
+                 {core::process::CondensatePolishing, core::process::DiPolishing, core::process::OrganicScavenger});
+}
 // Processes that never show the design-type page.
-bool NoDesignTypePage(int process) { return IsOneOf(process, {9, 12, 13, 15}); }
+bool NoDesignTypePage(int process) {
+  return IsOneOf(process, {core::process::DiPolishing, core::process::PlatingRinse, core::process::PlatingRinse2,
+                           core::process::BoronRemoval});
+}
 
 struct DesignTypeCode {
   const char* Text;

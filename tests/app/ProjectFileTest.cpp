@@ -82,12 +82,12 @@ class ProjectFileTest : public ::testing::Test {
     plant.ValPlant(0).SetText("150");
     plant.ValPlant(1).SetText("2");
     plant.ValPlant(3).SetText("12.5");
-    if (process == 16) return;
+    if (process == core::process::UpwFinalLoop) return;
     water::Frm_FeedWaTer& feed = program->Water().FeedWater();
     feed.LblWater(water::Row::Calcium).SetCaption("1.23");
     feed.LblWater(water::Row::Sodium).SetCaption("0.050");
     feed.TxtWater(water::Box::TempC).SetText("25");
-    if (process == 1) {
+    if (process == core::process::Demineralisation) {
       auto& layout = program->ChoiceLayout().Window();
       layout.Load();
       layout.LstVesCat.SetListIndex(input::CatVes::WacSac);
