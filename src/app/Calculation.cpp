@@ -409,8 +409,9 @@ void Calculation::ExistingRunBody() {
   state_.VesselScan.ListFits = core::FlagTrue;
   run.CalcRunning = core::FlagTrue;
   const bool regenEdited = core::IsSet(state_.CustomEdit.Regen);
-  if (core::IsSet(FullReSultOk()) || run.CustomVesselMode == 0 || run.VesselSelect != 1 || regenEdited) {
-    if (run.VesselSelect == 2) run.VesselSelect = 1;
+  if (core::IsSet(FullReSultOk()) || run.CustomVesselMode == core::custom_vessels::None ||
+      run.VesselSelect != core::vessel_select::Automatic || regenEdited) {
+    if (run.VesselSelect == core::vessel_select::FineTuning) run.VesselSelect = core::vessel_select::Automatic;
     if (!regenEdited && (!core::IsSet(run.InputsUnloaded) || core::IsSet(run.ChangeWater))) {
       app_.Inputs().GatherDesignInputs(core::GatherMode::AllWindows);
       ReadProcessChoices(design::ChoiceStep::ResinModels);
@@ -527,8 +528,8 @@ void Calculation::CalcDiffWater() {
   state_.ScanMemo.LowLoadKept = core::FlagFalse;
   run.ResultsShown = core::FlagFalse;
   app_.Project().LeaveResultsStep();
-  run.CustomVesselMode = 0;
-  run.VesselSelect = 0;
+  run.CustomVesselMode = core::custom_vessels::None;
+  run.VesselSelect = core::vessel_select::None;
   if (core::IsSet(run.CalcRunning)) return;
   // The re-run reads every input window again: those the last run released get back what it
   // read, or the plant would be evaluated with empty boxes (no flow, no lines). The vessel data
@@ -558,7 +559,7 @@ void Calculation::DiffDP() {
 }
 
 void Calculation::FineTun() {
-  state_.RunState.VesselSelect = 2;
+  state_.RunState.VesselSelect = core::vessel_select::FineTuning;
   app_.Services().RunCommand(shell::command::Mnu_popup_PlantDescri);
 }
 

@@ -8,7 +8,8 @@ namespace plz::app {
 void Program::ReloadStoredInputs() {
   core::RunState& run = app_.State().RunState;
   // With custom vessels selected automatically or by hand the existing-plant section stays.
-  const std::int16_t last = run.VesselSelect > 0 ? core::Section::Polish : core::Section::DataRvp;
+  const std::int16_t last =
+      run.VesselSelect > core::vessel_select::None ? core::Section::Polish : core::Section::DataRvp;
   for (std::int16_t section = core::Section::Reference; section <= last; ++section) {
     app_.Inputs().RestoreFormSection(section);
   }

@@ -7,6 +7,7 @@ namespace plz::core {
 
 // RunState.ProcessCode.
 namespace process {
+inline constexpr std::int16_t None = 0;  // no process chosen
 inline constexpr std::int16_t Demineralisation = 1;
 inline constexpr std::int16_t Softening = 2;  // SAC in sodium form
 inline constexpr std::int16_t DealkalisationWac = 3;
@@ -57,6 +58,9 @@ inline constexpr std::int16_t CondensateCoFlow = 25;
 inline constexpr std::int16_t CondensateExternal = 30;  // external regeneration
 // A condensate polisher regenerated in its own vessel (codes 10 to 29, the in-situ options).
 constexpr bool IsCondensateInSitu(int code) { return code >= 10 && code < CondensateExternal; }
+// Codes no window gives: 8, one past the list, and 10 to 13, which the bed checks count as packed.
+inline constexpr std::int16_t AfterList = 8;
+constexpr bool IsUnlistedPacked(int code) { return code >= 10 && code <= 13; }
 }  // namespace regen
 
 // RunState.DesignType.
@@ -73,6 +77,7 @@ constexpr bool IsExistingPlant(int t) { return t == design_type::Evaluation || t
 namespace layout {
 inline constexpr std::int16_t None = 0;
 inline constexpr std::int16_t WorkingMixedBed = 9;  // "Working MB" chosen as the cation or anion stage
+inline constexpr std::int16_t LastColumnLine = 8;   // the highest code of a line of columns
 }  // namespace layout
 
 // PlantConfig.CationLayout (9: layout::WorkingMixedBed).
@@ -95,6 +100,8 @@ inline constexpr std::int16_t WbaSbaLayered = 4;    // [WBA  SBA] in one vessel
 inline constexpr std::int16_t WbaSbaPlate = 5;      // [WBA | SBA] in one vessel with a plate
 inline constexpr std::int16_t WbaThenLayered = 6;   // [WBA] - [WBA  SBA]
 inline constexpr std::int16_t WbaThenPolisher = 7;  // [WBA] followed by a polishing stage
+// A vessel holds WBA and SBA together (layered, with a plate, or behind a WBA).
+constexpr bool HasSharedVessel(int code) { return code >= WbaSbaLayered && code <= WbaThenLayered; }
 }  // namespace anion_layout
 
 // The cation and anion codes of the same shape are the same numbers.
@@ -112,6 +119,10 @@ constexpr bool IsMixedBed(int code) { return code >= WorkingMixedBed; }
 constexpr bool IsColumnLine(int code) { return HasStage(code) && !IsMixedBed(code); }
 constexpr bool HasStrongColumn(int code) { return code >= cation_layout::Sac && !IsMixedBed(code); }
 constexpr bool IsTrain(int code) { return code >= cation_layout::WacSac && !IsMixedBed(code); }
+// Both resins in one vessel, layered or with a plate.
+constexpr bool InOneVessel(int code) {
+  return code == cation_layout::WacSacLayered || code == cation_layout::WacSacPlate;
+}
 }  // namespace layout
 
 // PlantConfig.PolishLayout.
@@ -125,7 +136,59 @@ inline constexpr std::int16_t SacSbaAfterWba = 5;    // [SAC] - [SBA] behind a [
 inline constexpr std::int16_t MixedBedAfterWba = 6;  // [MB] behind a [WBA] alone
 inline constexpr std::int16_t SacMixedBed = 7;       // condensate: lead SAC, then a mixed bed
 inline constexpr std::int16_t SacSbaSac = 8;         // condensate: SAC, SBA and trailing SAC
+// The layouts the cation polisher design sizes.
+constexpr bool IsCationPolisher(int code) { return code >= Wac && code <= SacSbaAfterWba; }
 }  // namespace polish_layout
+
+// PlantConfig.AcidType: the cation regenerant. Most rules ask only whether it is hydrochloric.
+namespace acid {
+inline constexpr std::int16_t Hcl = 0;
+inline constexpr std::int16_t SulfuricConstant = 1;  // H2SO4 at constant concentration
+inline constexpr std::int16_t SulfuricStepwise = 2;  // H2SO4 in steps
+}  // namespace acid
+
+// CationTrainDesign / AnionTrainDesign (and their existing-plant records) OperatingMode, stored
+// in StoRegVa.CationOperatingMode and AnionOperatingMode.
+namespace train_mode {
+inline constexpr std::int16_t None = 0;                   // the record never written: runs the automatic scan
+inline constexpr std::int16_t StopAtBreakthrough = 1;     // one pass, the weak resin at its capacity
+inline constexpr std::int16_t Assisted = 2;               // assisted manual optimisation
+inline constexpr std::int16_t Automatic = 3;              // automatic optimisation
+inline constexpr std::int16_t ScanAtLowestEndpoint = 11;  // existing plant: the scan reached its lowest end point
+inline constexpr std::int16_t AssistedWithOptimum = 23;   // assisted, after a full scan shows the optimum
+inline constexpr std::int16_t AutomaticFullRange = 33;    // automatic, scanning the full range
+}  // namespace train_mode
+
+// RunState.CustomVesselMode: the kind of custom vessel list in use.
+namespace custom_vessels {
+inline constexpr std::int16_t None = 0;
+inline constexpr std::int16_t Single = 1;
+inline constexpr std::int16_t Series = 2;              // the anion vessels follow the SAC entry
+inline constexpr std::int16_t SingleGivenVolumes = 3;  // single vessels with predefined resin volumes
+inline constexpr std::int16_t SeriesGivenVolumes = 4;  // series with predefined resin volumes
+constexpr bool HasGivenVolumes(int mode) { return mode >= SingleGivenVolumes; }
+}  // namespace custom_vessels
+
+// RunState.VesselSelect: how the vessels of a custom vessel list are chosen.
+namespace vessel_select {
+inline constexpr std::int16_t None = 0;
+inline constexpr std::int16_t Automatic = 1;   // the scan picks the vessels from the list
+inline constexpr std::int16_t FineTuning = 2;  // manual fine tuning of the selection
+}  // namespace vessel_select
+
+// PlantConfig.MbRegenMode: the regeneration of a mixed bed.
+namespace mb_regen {
+inline constexpr std::int16_t SeparateDownflow = 0;      // cation and anion downflow, separately
+inline constexpr std::int16_t SeparateCationUpflow = 1;  // cation upflow, anion downflow, separately
+inline constexpr std::int16_t Simultaneous = 2;          // cation upflow and anion downflow at once
+inline constexpr std::int16_t NoRegeneration = 3;
+}  // namespace mb_regen
+
+// RegenInput.RinseMode.
+namespace rinse {
+inline constexpr std::int16_t ToWaste = 0;
+inline constexpr std::int16_t Recycled = 1;
+}  // namespace rinse
 
 // The buttons of the navigation window (CmdNavig index; the Navigate menu mirrors most).
 namespace nav {

@@ -168,7 +168,8 @@ CostComparison::Pick CostComparison::AcceptPickedFile(const fs::path& file) {
     comparable = process == "DEMINERALISATION" || process == "DI WATER POLISHING" || process == "RO POLISHING";
   } else {
     const double process = core::ParseNumber(line(22), seps);
-    comparable = process == 1 || process == 7 || process == 9;
+    comparable = process == core::process::Demineralisation || process == core::process::RoPermeate ||
+                 process == core::process::DiPolishing;
   }
   if (!comparable || FindLine(lines, 0, "ECODATA") < 0) return refuse(core::Msg::NoEconomicEvaluation);
   // Line 4 names the unit system in either format.
@@ -365,7 +366,7 @@ void CostComparison::FillExistingColumn(const RetrofitFigures& plant) {
   steps.Run([&] { eval_.LinesInService = core::ToInt16(plant.LinesInService); });
   eval_.NetThroughput = plant.Throughput;
   steps.Run([&] { eval_.RunTime = core::CheckedDiv(core::CheckedDiv(plant.Throughput, plant.NetFlow), u.MinutesUs); });
-  state_.PlantConfig.AcidType = plant.Hydrochloric ? 0 : 1;
+  state_.PlantConfig.AcidType = plant.Hydrochloric ? core::acid::Hcl : core::acid::SulfuricConstant;
   eval_.AcidPerRegen = plant.Acid;
   eval_.NaohPerRegen = plant.Caustic;
   eval_.DiWaterPerRegen = plant.DiWater;

@@ -301,7 +301,8 @@ void Frm_ResultEco::CmdPage_Click() {
 }
 
 void Frm_ResultEco::Timer1_Timer() {
-  const int k = state_.RunState.VesselSelect;
+  // Here the vessel selection holds the column of the cheapest design, not a selection code.
+  const auto k = static_cast<int>(state_.RunState.VesselSelect);
   if (k < 0 || k >= CostColumns) return;
   ui::Label& header = Label1(k);
   ui::Label& cost = Row(row::DiWaterCost)(k);

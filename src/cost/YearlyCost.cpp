@@ -46,7 +46,7 @@ void ComputeColumnCosts(CostEvaluation& eval, const CostRows& rows, const CostIn
   const core::UnitSystem& u = in.Units;
   const double resin = u.ResinVolume, kilo = u.KiloUs, water = u.WaterVolume;
   const double t = in.WaterCost, r = in.Rate;
-  const double pa = in.Config.AcidType == 0 ? in.Hcl : in.H2so4;
+  const double pa = in.Config.AcidType == core::acid::Hcl ? in.Hcl : in.H2so4;
   const double pc = in.Naoh;
   const double a = Number(rows, row::AcidNet, k, in.Seps);
   const double c = Number(rows, row::NaohNet, k, in.Seps);

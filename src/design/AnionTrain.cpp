@@ -117,8 +117,12 @@ void ParametersFromDialog(DesignContext& ctx) {
   ctx.Stores.WriteRegenValue(rv::AnionShowOptimum, dialog.Check6 == 1 ? 1 : 0);
   switch (dialog.DuoBedOptimisation) {
     case 0: r.OperatingMode = 1; break;
-    case 1: r.OperatingMode = dialog.Check6 == 1 ? 23 : 2; break;
-    case 2: r.OperatingMode = dialog.ChkFullScan == 1 ? 33 : 3; break;
+    case 1:
+      r.OperatingMode = dialog.Check6 == 1 ? core::train_mode::AssistedWithOptimum : core::train_mode::Assisted;
+      break;
+    case 2:
+      r.OperatingMode = dialog.ChkFullScan == 1 ? core::train_mode::AutomaticFullRange : core::train_mode::Automatic;
+      break;
     default: break;
   }
 }
@@ -151,7 +155,7 @@ bool RunEntry(DesignContext& ctx) {
     ctx.Stores.WriteRegenValue(rv::SbaSafetyCoefficient, 1);
     ctx.Stores.WriteRegenValue(rv::WbaSafetyCoefficient, 1);
     ctx.Stores.WriteRegenValue(rv::AcceptBrineWash, 0);
-    r.OperatingMode = 1;
+    r.OperatingMode = core::train_mode::StopAtBreakthrough;
   } else {
     if (core::IsSet(r.ParamsKnown)) {
       r.SbaSafetyFactor = Regen(ctx, rv::SbaSafetyCoefficientCopy);
@@ -186,12 +190,13 @@ bool RunEntry(DesignContext& ctx) {
         p->Open("Running Anion resins evaluation");
         p->ShowRatioFrame();
         p->SetRatioText(FormatValue(ctx, r.RegenRatio, "##0") + "%");
-        if (r.OperatingMode == 33) p->SetScanningText("..Full scanning in progress, please wait..");
+        if (r.OperatingMode == core::train_mode::AutomaticFullRange)
+          p->SetScanningText("..Full scanning in progress, please wait..");
         p->ShowModeless();
       }
     }
   }
-  r.OptimumPanel = r.OperatingMode == 23 ? 2 : 1;
+  r.OptimumPanel = r.OperatingMode == core::train_mode::AssistedWithOptimum ? 2 : 1;
   r.RetryRequested = core::FlagFalse;
   r.OptimColumn = 1;
   r.SbaBedDepthEstimate = 2 * Factor(s.UnitSystem.Length);
@@ -332,7 +337,7 @@ void DesignAnionTrain(DesignContext& ctx, const TrainCalls& calls) {
   }
   const double q = Q(ctx);
   if (!Plating(ctx)) {
-    if (r.OperatingMode == 1) {
+    if (r.OperatingMode == core::train_mode::StopAtBreakthrough) {
       r.WbaShare = CheckedDiv(100 * r.WbaVolume, r.WbaVolume + r.SbaVolume);
       const double limit =
           core::IsSet(s.RunState.Unlocked) ? ctx.Stores.ReadDefaultValue(core::Defaults::MaxWbaShareLba) : 65;
@@ -373,7 +378,7 @@ bool RunAnionTrainLoop(DesignContext& ctx) {
   }
   const double q = Q(ctx);
   r.GrossFlow = CheckedDiv(q + Regen(ctx, rv::LineGrossAddition), Factor(u.MinutesUs) * s.PlantInput.RunTime);
-  if (r.OperatingMode == 1) {
+  if (r.OperatingMode == core::train_mode::StopAtBreakthrough) {
     RunModeOne(ctx);
     return false;
   }
@@ -381,7 +386,9 @@ bool RunAnionTrainLoop(DesignContext& ctx) {
   r.LoopDone = core::FlagFalse;
   bool restart = false;
   r.FirstPass = core::FlagTrue;
-  const bool scanMode = r.OperatingMode == 3 || r.OperatingMode == 33 || r.OperatingMode == 23;
+  const bool scanMode = r.OperatingMode == core::train_mode::Automatic ||
+                        r.OperatingMode == core::train_mode::AutomaticFullRange ||
+                        r.OperatingMode == core::train_mode::AssistedWithOptimum;
   for (int pass = 0; !core::IsSet(r.LoopDone); ++pass) {
     if (pass == kMaxTrainPasses) {
       NoteTrainIncomplete(ctx);
@@ -393,7 +400,8 @@ bool RunAnionTrainLoop(DesignContext& ctx) {
       r.RetryRequested = core::FlagTrue;
       r.NoOptimumYet = core::FlagTrue;
       r.LoopDone = core::FlagTrue;
-      if (r.OperatingMode == 3 || r.OperatingMode == 33 || r.OperatingMode == 23) {
+      if (r.OperatingMode == core::train_mode::Automatic || r.OperatingMode == core::train_mode::AutomaticFullRange ||
+          r.OperatingMode == core::train_mode::AssistedWithOptimum) {
         ctx.Host.ShowMessage(r.RegenRatio > 350 && s.RegenInput.RegenTempC < 50 ? core::Msg::RestartWithHotCaustic
                                                                                 : core::Msg::NoAutomaticOptimum);
       }
@@ -436,7 +444,7 @@ bool RunAnionTrainLoop(DesignContext& ctx) {
     for (int organics = 0; organics < kMaxTrainPasses; ++organics) {
       r.WbaCapacityBedVolumes = CheckedDiv(CheckedDiv(r.WbaOperatingCapacity, sa), bv);
       r.WbaThroughputBedVolumes = CheckedDiv(CheckedDiv(wbaThroughput, r.WbaVolume), bv);
-      if (r.OperatingMode == 2 || running) break;
+      if (r.OperatingMode == core::train_mode::Assisted || running) break;
       if (CheckTrainOrganics(ctx, 1) == -1) break;
     }
     WbaExchangeZone(ctx, wbaThroughput, true);
@@ -447,7 +455,7 @@ bool RunAnionTrainLoop(DesignContext& ctx) {
 
     if (running) {
       r.LoopDone = core::FlagTrue;
-    } else if (r.OperatingMode == 2) {
+    } else if (r.OperatingMode == core::train_mode::Assisted) {
       if (DuoBedTrialView* w = TrialWindow(ctx)) {
         if (!w->IsOpen()) w->Open(ctx);
         if (r.OptimumPanel == 2) w->ShowOptimumPanel();
@@ -471,11 +479,11 @@ bool RunAnionTrainLoop(DesignContext& ctx) {
         r.FirstPass = core::FlagTrue;
       }
     }
-    if (r.OperatingMode == 23 && core::IsSet(r.LoopDone)) {
+    if (r.OperatingMode == core::train_mode::AssistedWithOptimum && core::IsSet(r.LoopDone)) {
       r.LoopDone = core::FlagFalse;
       restart = false;
       r.FirstPass = core::FlagTrue;
-      r.OperatingMode = 2;
+      r.OperatingMode = core::train_mode::Assisted;
       EndScanLog(ctx);
       if (DuoBedTrialView* w = TrialWindow(ctx)) {
         if (!w->IsOpen()) w->Open(ctx);
@@ -484,7 +492,7 @@ bool RunAnionTrainLoop(DesignContext& ctx) {
       ShowAnionOptimum(ctx);
     }
   }
-  if (r.OperatingMode == 2) {
+  if (r.OperatingMode == core::train_mode::Assisted) {
     if (DuoBedTrialView* w = TrialWindow(ctx); w != nullptr && w->IsOpen()) w->Close();
   }
   return false;

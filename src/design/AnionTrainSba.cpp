@@ -70,7 +70,7 @@ void CalcTrainSbaPart(DesignContext& ctx) {
   const bool plating = Plating(ctx);
   const bool coFlow = CoFlowAnion(ctx);
   const bool running = core::IsSet(ctx.Records.RegenDesign.Running);
-  const bool assisted = r.OperatingMode == 2;
+  const bool assisted = r.OperatingMode == core::train_mode::Assisted;
   const double naohEq = ctx.Records.NeutralBalance.NaOHEqWeight;
   Tolerant step;
   resins::SbaResinModel* sbaModel = nullptr;
@@ -178,7 +178,7 @@ void CalcTrainSbaPart(DesignContext& ctx) {
           step.Do(caustic);
           step.Do([&] { m.RegLevSBA = CheckedDiv(r.CausticAmount, r.SbaVolume); });
         }
-        if (r.OperatingMode == 1) {
+        if (r.OperatingMode == core::train_mode::StopAtBreakthrough) {
           double flow = 0;
           step.Do([&] { flow = CheckedDiv(r.GrossFlow, r.SbaVolume); });
           const double limit = 55 * Factor(u.SpecificFlow);
@@ -331,7 +331,7 @@ std::int16_t CheckTrainOrganics(DesignContext& ctx, std::int16_t kind) {
   const double org = static_cast<double>(r.OrganicsAfterScavenger);
   const double rv_ = Factor(u.ResinVolume);
   const double lf = Factor(u.LitreToFt3);
-  const bool assisted = r.OperatingMode == 2;
+  const bool assisted = r.OperatingMode == core::train_mode::Assisted;
   if (kind == 1) {
     auto& w = ctx.Slots.Wba.Get<resins::WbaResinModel>();
     ++r.OrganicsPassCount;

@@ -87,13 +87,15 @@ void ParametersFromDialog(DesignContext& ctx, bool& fromDialog) {
   WriteCationScanLog(ctx, 1);
 
   if (dialog.DuoBedOptimisation == 0 || stopAtBreakthrough) {
-    r.OperatingMode = 1;
+    r.OperatingMode = core::train_mode::StopAtBreakthrough;
   } else if (dialog.DuoBedOptimisation == 1) {
-    r.OperatingMode = dialog.Check6 == 1 ? 23 : 2;
+    r.OperatingMode = dialog.Check6 == 1 ? core::train_mode::AssistedWithOptimum : core::train_mode::Assisted;
   } else {
-    r.OperatingMode = dialog.ChkFullScan == 1 ? 33 : 3;
+    r.OperatingMode = dialog.ChkFullScan == 1 ? core::train_mode::AutomaticFullRange : core::train_mode::Automatic;
   }
-  ctx.Stores.WriteRegenValue(rv::CationOperatingMode, r.OperatingMode == 23 ? 2 : r.OperatingMode);
+  ctx.Stores.WriteRegenValue(rv::CationOperatingMode, r.OperatingMode == core::train_mode::AssistedWithOptimum
+                                                          ? core::train_mode::Assisted
+                                                          : r.OperatingMode);
   fromDialog = true;
 }
 
@@ -144,7 +146,8 @@ void DesignCationTrain(DesignContext& ctx, const TrainCalls& calls) {
   ctx.Stores.WriteWarnFlag(core::StoWarn::SacLeakHigh, 0);
   ctx.Records.NeutralBalance.AcidEqWeight = AcidEquivalentWeight(ctx);
 
-  r.AcidInjectionTime = s.PlantConfig.AcidType != 0 || s.PlantConfig.CationRegenSys == core::regen::CoFlow ? 20 : 15;
+  r.AcidInjectionTime =
+      s.PlantConfig.AcidType != core::acid::Hcl || s.PlantConfig.CationRegenSys == core::regen::CoFlow ? 20 : 15;
   r.WaterViscosity = core::CalcWaterViscosity(fw.TempC);
   r.HardnessToAlkalinity = CheckedDiv(fw.Magnesium + fw.Calcium, fw.MAlkalinity);
   r.AlkalinityRunLoad = fw.MAlkalinity * s.PlantInput.RunTime / Factor(s.UnitSystem.Concentration);
@@ -167,13 +170,14 @@ void DesignCationTrain(DesignContext& ctx, const TrainCalls& calls) {
     ctx.Host.SetBusy(true);
     if (ScanProgressView* p = Progress(ctx)) {
       p->Open("Running Cation resins evaluation");
-      if (r.OperatingMode == 33) p->SetScanningText("..Full scanning in progress, please wait..");
+      if (r.OperatingMode == core::train_mode::AutomaticFullRange)
+        p->SetScanningText("..Full scanning in progress, please wait..");
       p->ShowModeless();
     }
   }
   r.SacBedDepthEstimate = 2 * length;
   DuoBedTrialView* trial = TrialWindow(ctx);
-  if (r.OperatingMode == 2 && trial != nullptr) {
+  if (r.OperatingMode == core::train_mode::Assisted && trial != nullptr) {
     trial->Open(ctx);
     if (r.OptimumPanel == 2) trial->ShowOptimumPanel();
   }
@@ -224,7 +228,7 @@ void RunCationTrainLoop(DesignContext& ctx, const TrainCalls& calls) {
                                      ? ctx.Stores.ReadDefaultValue(core::Defaults::MaxWacEndpointOverrun) / 100
                                      : 0.80;
 
-  if (r.OperatingMode == 1) {
+  if (r.OperatingMode == core::train_mode::StopAtBreakthrough) {
     r.GrossFlow = GrossFlowOf(ctx);
     EvalTrainWacCapacityFactors(ctx, 1);
     r.WacRunCapacity = r.WacOperatingCapacity;
@@ -249,7 +253,9 @@ void RunCationTrainLoop(DesignContext& ctx, const TrainCalls& calls) {
     ctx.Host.DoEvents();
     if (core::IsSet(r.FirstPass) && !running) {
       r.PrevResinLoading = 1;
-      const bool scan = r.OperatingMode == 3 || r.OperatingMode == 33 || r.OperatingMode == 23;
+      const bool scan = r.OperatingMode == core::train_mode::Automatic ||
+                        r.OperatingMode == core::train_mode::AutomaticFullRange ||
+                        r.OperatingMode == core::train_mode::AssistedWithOptimum;
       r.WacSpecificFlow = (s.PlantConfig.CationLayout == core::cation_layout::WacSac && scan ? 40 : 50) * sf;
       r.BestWacFlow = r.WacSpecificFlow;
       r.ScanDone = core::FlagFalse;
@@ -257,11 +263,11 @@ void RunCationTrainLoop(DesignContext& ctx, const TrainCalls& calls) {
       r.FirstPass = core::FlagFalse;
     }
     if (!running) {
-      r.AcidInjectionTime = s.PlantConfig.AcidType != 0 ? 20 : 15;
+      r.AcidInjectionTime = s.PlantConfig.AcidType != core::acid::Hcl ? 20 : 15;
       r.HardnessToAlkalinity = CheckedDiv(fw.Magnesium + fw.Calcium, m);
       r.AlkalinityRunLoad = m * s.PlantInput.RunTime / Factor(u.Concentration);
       r.SacBedDepthEstimate = 2 * Factor(u.Length);
-      if (r.OperatingMode != 2) {
+      if (r.OperatingMode != core::train_mode::Assisted) {
         r.SacSafetyFactor = Regen(ctx, rv::SacSafetyCoefficient);
         r.WacSafetyFactor = Regen(ctx, rv::WacSafetyCoefficient);
         r.RegenRatio = Regen(ctx, rv::CationRegenRatio);
@@ -302,15 +308,15 @@ void RunCationTrainLoop(DesignContext& ctx, const TrainCalls& calls) {
     CalcTrainSacPart(ctx);
     if (running) {
       r.LoopDone = core::FlagTrue;
-    } else if (r.OperatingMode == 2) {
+    } else if (r.OperatingMode == core::train_mode::Assisted) {
       StepCationManualOptim(ctx);
     } else {
       StepCationAutoScan(ctx);
     }
   }
 
-  if (r.OperatingMode == 23) {
-    r.OperatingMode = 2;
+  if (r.OperatingMode == core::train_mode::AssistedWithOptimum) {
+    r.OperatingMode = core::train_mode::Assisted;
     EndScanLog(ctx);
     ShowCationOptimum(ctx);
     // The assisted trials follow silently with the optimum beside them; the run keeps its own
@@ -320,7 +326,7 @@ void RunCationTrainLoop(DesignContext& ctx, const TrainCalls& calls) {
     DesignCationTrain(ctx, calls);
     s.RunState.AskDesignParams = ask;
   }
-  if (r.OperatingMode == 2) {
+  if (r.OperatingMode == core::train_mode::Assisted) {
     if (DuoBedTrialView* trial = TrialWindow(ctx); trial != nullptr && trial->IsOpen()) trial->Close();
   }
 }
@@ -359,7 +365,7 @@ void SetWacHardnessAndTimeFactors(const core::DesignState& s, resins::WacResinMo
     wac.kWAC4 = wac.f_kWAC4(r.HardnessToAlkalinity);
     wac.kWAC3 = 1;
   }
-  if (r.WacInjectionTime == 0) r.WacInjectionTime = s.PlantConfig.AcidType == 0 ? 20 : 30;
+  if (r.WacInjectionTime == 0) r.WacInjectionTime = s.PlantConfig.AcidType == core::acid::Hcl ? 20 : 30;
   wac.kWAC5 = wac.f_kWAC5(r.WacInjectionTime);
 }
 
@@ -439,7 +445,7 @@ void CalcTrainSacPart(DesignContext& ctx) {
   const double m = fw.MAlkalinity;
   const double nak = fw.Potassium + fw.Sodium;
   const double avg = s.TreatedWaterSpec.AvgConductivity;
-  const bool assisted = r.OperatingMode == 2;
+  const bool assisted = r.OperatingMode == core::train_mode::Assisted;
 
   // Part 1: regeneration level and conductivity.
   r.SacIonicLoad = sa + r.AlkalinityLeakage;

@@ -15,8 +15,6 @@ namespace plz::design {
 
 namespace {
 
-bool InRange(int value, int low, int high) { return value >= low && value <= high; }
-
 void Call(const DesignSteps::Step& step, DesignContext& ctx) { RunStep(step, ctx); }
 
 // A polishing design with the required-quality window restored around it.
@@ -29,12 +27,12 @@ void PolishWithRequiredQuality(DesignContext& ctx, const DesignSteps& steps, con
 void CationSide(DesignContext& ctx, const DesignSteps& steps) {
   const int process = ctx.State.RunState.ProcessCode;
   const int cation = ctx.State.PlantConfig.CationLayout;
-  if (InRange(cation, 3, 8) && process != core::process::DealkalisationSoftening) {
+  if (core::layout::IsTrain(cation) && process != core::process::DealkalisationSoftening) {
     Call(steps.DesignCationTrain, ctx);
-  } else if (cation == 2 && process != core::process::Softening) {
+  } else if (cation == core::cation_layout::Sac && process != core::process::Softening) {
     ctx.Records.RegenDesign.PassCount = 0;
     Call(steps.DesignSacColumn, ctx);
-  } else if (cation == 1 || process == core::process::DealkalisationSoftening) {
+  } else if (cation == core::cation_layout::Wac || process == core::process::DealkalisationSoftening) {
     ctx.Records.SoftSacDesign.VesselShared = core::FlagFalse;
     Call(steps.DesignWacColumn, ctx);
   } else if (process == core::process::Softening) {
@@ -47,16 +45,16 @@ void CationSide(DesignContext& ctx, const DesignSteps& steps) {
 void AnionSide(DesignContext& ctx, const DesignSteps& steps) {
   const int process = ctx.State.RunState.ProcessCode;
   const int anion = ctx.State.PlantConfig.AnionLayout;
-  if (!InRange(anion, 1, 8)) return;
-  if (InRange(anion, 3, 8) || ctx.State.PlantConfig.PolishLayout == core::polish_layout::SacSbaAfterWba) {
+  if (!core::layout::IsColumnLine(anion)) return;
+  if (core::layout::IsTrain(anion) || ctx.State.PlantConfig.PolishLayout == core::polish_layout::SacSbaAfterWba) {
     Call(steps.DesignAnionTrain, ctx);
   } else if (process == core::process::NitrateRemoval) {
     Call(steps.DesignNitrateSba, ctx);
   } else if (process == core::process::DealkalisationSba) {
     Call(steps.DesignDealkSba, ctx);
-  } else if (anion == 2) {
+  } else if (anion == core::anion_layout::Sba) {
     Call(steps.DesignSbaColumn, ctx);
-  } else if (anion == 1) {
+  } else if (anion == core::anion_layout::Wba) {
     Call(steps.DesignWbaColumn, ctx);
   }
 }
@@ -71,7 +69,7 @@ void UnitDesigns(DesignContext& ctx, const DesignSteps& steps) {
   }
   const bool polishing = process == core::process::CondensatePolishing || process == core::process::DiPolishing;
   // The run time this check may raise is the one every design of the line uses, the scavenger's too.
-  if (!polishing && InRange(ctx.State.PlantConfig.AnionLayout, 3, 8) && !core::IsPlating(process)) {
+  if (!polishing && core::layout::IsTrain(ctx.State.PlantConfig.AnionLayout) && !core::IsPlating(process)) {
     CheckAnionIonicLoad(ctx);
   }
   if (ctx.State.PlantConfig.ScavengerPos > 0) Call(steps.DesignScavenger, ctx);
@@ -99,7 +97,7 @@ void Tail(DesignContext& ctx, const DesignSteps& steps, bool designsRan) {
       Call(steps.RestoreRequiredQuality, ctx);
       if (plant.PolishLayout == core::polish_layout::MixedBed || plant.PolishLayout == core::polish_layout::SacSba) {
         Call(steps.DesignPolishing, ctx);
-      } else if (InRange(plant.PolishLayout, 3, 5)) {
+      } else if (core::polish_layout::IsCationPolisher(plant.PolishLayout)) {
         Call(steps.DesignCationPolisher, ctx);
       }
     }
@@ -217,31 +215,31 @@ void DispatchExistingPlantCalc(DesignContext& ctx, const DesignSteps& steps) {
     } else {
       if (process == OrganicScavenger) {
         Call(steps.CalcScavengerExisting, ctx);
-      } else if (cation == 1) {
+      } else if (cation == core::cation_layout::Wac) {
         Call(steps.CalcWacExisting, ctx);
-      } else if (cation == 2) {
+      } else if (cation == core::cation_layout::Sac) {
         Call(process == Softening ? steps.CalcSoftSacExisting : steps.CalcSacExisting, ctx);
       } else if (process == Softening) {
         Call(steps.CalcSoftSacExisting, ctx);
       } else if (process == DealkalisationSoftening) {
         Call(steps.CalcWacExisting, ctx);
       }
-      if (InRange(cation, 3, 8) && process != DealkalisationSoftening) Call(steps.CalcCationTrainExisting, ctx);
-      if (anion == 2 && process != NitrateRemoval && process != DealkalisationSba) {
+      if (core::layout::IsTrain(cation) && process != DealkalisationSoftening) Call(steps.CalcCationTrainExisting, ctx);
+      if (anion == core::anion_layout::Sba && process != NitrateRemoval && process != DealkalisationSba) {
         Call(steps.CalcSbaExisting, ctx);
       } else if (process == NitrateRemoval) {
         Call(steps.CalcNitrateExisting, ctx);
       } else if (process == DealkalisationSba) {
         Call(steps.CalcDealkSbaExisting, ctx);
       }
-      if (anion == 1) Call(steps.CalcWbaExisting, ctx);
-      if (InRange(anion, 3, 8)) Call(steps.CalcAnionTrainExisting, ctx);
+      if (anion == core::anion_layout::Wba) Call(steps.CalcWbaExisting, ctx);
+      if (core::layout::IsTrain(anion)) Call(steps.CalcAnionTrainExisting, ctx);
     }
   }
   if (!core::IsSet(plant.ReadyToUse)) {
     Call(steps.BalanceExistingRuns, ctx);
-    if (cation > 1 && process != Softening && process != DealkalisationSoftening && process != CondensatePolishing &&
-        process != NitrateRemoval) {
+    if (cation > core::cation_layout::Wac && process != Softening && process != DealkalisationSoftening &&
+        process != CondensatePolishing && process != NitrateRemoval) {
       Call(steps.BalanceRegenerantWastes, ctx);
     }
   }

@@ -144,7 +144,8 @@ void StepCationAutoScan(DesignContext& ctx) {
     FinishScan(ctx, r.LoopDone);
     return;
   }
-  const bool full = r.OperatingMode == 33 || r.OperatingMode == 23;
+  const bool full = r.OperatingMode == core::train_mode::AutomaticFullRange ||
+                    r.OperatingMode == core::train_mode::AssistedWithOptimum;
   auto stepDown = [&] {
     r.PrevResinLoading = r.ResinLoading;
     r.WacSpecificFlow -= sf;
@@ -218,7 +219,7 @@ void StepAnionAutoScan(DesignContext& ctx) {
     r.OptimumPairCapacity = r.PairCapacity;
     r.WbaSpecificFlow -= sf;
   }
-  if (r.OperatingMode == 3 && r.StepsPastOptimum == 2) {
+  if (r.OperatingMode == core::train_mode::Automatic && r.StepsPastOptimum == 2) {
     r.WbaSpecificFlow = r.OptimumSpecificFlow;
     r.ScanFinished = core::FlagTrue;
   }

@@ -62,7 +62,7 @@ class ScanLogEnd {
   static void Close(DesignContext& ctx, WriteLog write) {
     write(ctx, 3);
     ScanProgressView* p = Progress(ctx);
-    if (p != nullptr && p->IsOpen() && ctx.State.RunState.VesselSelect != 1) p->Close();
+    if (p != nullptr && p->IsOpen() && ctx.State.RunState.VesselSelect != core::vessel_select::Automatic) p->Close();
   }
   core::ScopeEnd end_;
 };

@@ -37,7 +37,9 @@ namespace {
 resins::WbaResinModel& Wba(DesignContext& ctx) { return ctx.Slots.Wba.Get<resins::WbaResinModel>(); }
 resins::SbaResinModel& Sba(DesignContext& ctx) { return ctx.Slots.Sba.Get<resins::SbaResinModel>(); }
 
-bool Assisted(const DesignContext& ctx) { return ctx.Records.AnionTrainRvp.OperatingMode == 2; }
+bool Assisted(const DesignContext& ctx) {
+  return ctx.Records.AnionTrainRvp.OperatingMode == core::train_mode::Assisted;
+}
 
 ExistingDuoBedView* View(DesignContext& ctx) {
   DuoBedWindows* w = ctx.Host.TrainWindows();
@@ -186,7 +188,8 @@ void TakeParameters(DesignContext& ctx) {
   }
   r.OperatingMode = ModeOfOption(option, showOptimum);
   // The automatic vessel scan evaluates every candidate without the engineer.
-  if (InVesselScan(s.RunState) && r.OperatingMode != 1) r.OperatingMode = 3;
+  if (InVesselScan(s.RunState) && r.OperatingMode != core::train_mode::StopAtBreakthrough)
+    r.OperatingMode = core::train_mode::Automatic;
 }
 
 // ---- Geometry ----
@@ -331,7 +334,7 @@ void OpenProgress(DesignContext& ctx) {
   ScanProgressView* p = Progress(ctx);
   if (p == nullptr) return;
   core::SkipOnFailure(ctx.Host.Skips(), [&] {
-    if (run.VesselSelect != 1) {
+    if (run.VesselSelect != core::vessel_select::Automatic) {
       if (!p->IsOpen()) p->Open("Running Anion resins evaluation");
       const bool metric = core::IsSet(ctx.State.UnitSystem.Metric);
       const double temp = metric ? ctx.State.RegenInput.RegenTempC : ctx.State.RegenInput.RegenTempF;
@@ -416,7 +419,7 @@ void ScanLoop(DesignContext& ctx) {
       cutSbaToWba();
       converged = CheckTrainOrganicsExisting(ctx, 2) == -1;
     }
-    if (r.OperatingMode == 3 || r.OperatingMode == 23) {
+    if (r.OperatingMode == core::train_mode::Automatic || r.OperatingMode == core::train_mode::AssistedWithOptimum) {
       core::SkipOnFailure(ctx.Host.Skips(), [&] { WriteAnionScanLogExisting(ctx, 2); });
     }
     if (converged) return;
@@ -475,7 +478,8 @@ void Closing(DesignContext& ctx) {
       break;
     }
   }
-  if (r.OperatingMode == 1) r.WbaRunCapacity = CheckedDiv(r.Throughput * sa, r.WbaVolume);
+  if (r.OperatingMode == core::train_mode::StopAtBreakthrough)
+    r.WbaRunCapacity = CheckedDiv(r.Throughput * sa, r.WbaVolume);
   CheckTrainNaohToSilicaExisting(ctx);
   r.ActualRatio = RatioFor(ctx, r.CausticAmount, r.Throughput);
   const int layout = s.PlantConfig.AnionLayout;
@@ -543,7 +547,7 @@ void CalcAnionTrainExisting(DesignContext& ctx) {
   r.WaterViscosity = core::CalcWaterViscosity(fw.TempC);
   r.OrganicsAfterScavenger = static_cast<float>(OrganicsAfterScavenger(ctx));
   if (Balancing(ctx)) {
-    r.OperatingMode = 3;
+    r.OperatingMode = core::train_mode::Automatic;
     r.RegenRatio = st.ReadRegenValue(R::AnionRegenRatio);
   } else {
     TakeParameters(ctx);
@@ -553,7 +557,7 @@ void CalcAnionTrainExisting(DesignContext& ctx) {
   if (!(r.OrganicsRemoval > 0)) r.OrganicsRemoval = Sba(ctx).f_OrgEffic();
   st.WriteWarnFlag(W::AnionOrganicLoadExceeded, static_cast<std::int16_t>(st.ReadRegenValue(R::AcceptBrineWash)));
   r.ParamsKnown = core::FlagTrue;
-  r.OptimumPanel = r.OperatingMode == 23 ? 2 : 1;
+  r.OptimumPanel = r.OperatingMode == core::train_mode::AssistedWithOptimum ? 2 : 1;
 
   const ScanLogEnd end(ctx, WriteAnionScanLogExisting);
   WriteAnionScanLogExisting(ctx, 1);
@@ -607,7 +611,7 @@ void RunAnionTrainLoopExisting(DesignContext& ctx) {
     if (Assisted(ctx)) AssistedInput(ctx, calculated);
     for (int pass = 1; pass <= 5; ++pass) {
       Geometry(ctx);
-      if (r.OperatingMode == 1) {
+      if (r.OperatingMode == core::train_mode::StopAtBreakthrough) {
         ctx.Host.SetBusy(true);
         EvalTrainWbaCapacityExisting(ctx);
         for (int n = 0;; ++n) {
@@ -632,13 +636,14 @@ void RunAnionTrainLoopExisting(DesignContext& ctx) {
         done = true;
         continue;
       }
-      if (r.OperatingMode == 3 || r.OperatingMode == 23) {
+      if (r.OperatingMode == core::train_mode::Automatic || r.OperatingMode == core::train_mode::AssistedWithOptimum) {
         ctx.Host.SetBusy(true);
         r.FmaEndpoint = 0.02;
       }
       EvalTrainWbaCapacityExisting(ctx);
       Wba(ctx).CapTot = Wba(ctx).f_CapTot();
-      if (r.OperatingMode == 3 || r.OperatingMode == 23) OpenProgress(ctx);
+      if (r.OperatingMode == core::train_mode::Automatic || r.OperatingMode == core::train_mode::AssistedWithOptimum)
+        OpenProgress(ctx);
       ScanLoop(ctx);
       if (Assisted(ctx)) {
         if (AssistedResults(ctx, pass)) done = true;
@@ -651,9 +656,9 @@ void RunAnionTrainLoopExisting(DesignContext& ctx) {
         if (ShareStep(ctx)) done = true;
       }
     }
-    if (r.OperatingMode == 23 && done) {
+    if (r.OperatingMode == core::train_mode::AssistedWithOptimum && done) {
       done = false;
-      r.OperatingMode = 2;
+      r.OperatingMode = core::train_mode::Assisted;
       if (ScanProgressView* p = Progress(ctx); p != nullptr && p->IsOpen()) p->Close();
       LogAnionOptimumExisting(ctx);
     }
@@ -785,7 +790,7 @@ void CalcTrainSbaPartExisting(DesignContext& ctx) {
     r.SbaOperatingCapacity = CheckedDiv(r.SbaThroughput * r.SbaIonicLoad, vs);
   } else {
     r.SbaThroughput = CheckedDiv(r.SbaOperatingCapacity * vs, r.SbaIonicLoad);
-    if (r.OperatingMode == 1 && r.SbaThroughput > r.WbaThroughput) {
+    if (r.OperatingMode == core::train_mode::StopAtBreakthrough && r.SbaThroughput > r.WbaThroughput) {
       r.SbaThroughput = r.WbaThroughput;
       const double fRL = Factor(s.UnitSystem.RegenLevel);
       if (sba.RegLevSBA < 60 * fRL) {

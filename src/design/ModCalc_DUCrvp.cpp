@@ -173,7 +173,9 @@ void TakeParameters(DesignContext& ctx) {
   st.WriteRegenValue(R::CationShowOptimum, dialog.Check6 == 1 ? 1 : 0);
   r.ParamsAsked = core::FlagTrue;
   r.OperatingMode = ModeOfOption(ctx, dialog.DuoBedOptimisation, dialog.Check6 == 1);
-  st.WriteRegenValue(R::CationOperatingMode, r.OperatingMode == 23 ? 2 : r.OperatingMode);
+  st.WriteRegenValue(R::CationOperatingMode, r.OperatingMode == core::train_mode::AssistedWithOptimum
+                                                 ? core::train_mode::Assisted
+                                                 : r.OperatingMode);
   st.WriteRegenValue(R::CationAcidVolume, BoxValue(ctx, dialog.CationParameter[4]));
 }
 
@@ -304,10 +306,11 @@ void OpenProgress(DesignContext& ctx) {
   ScanProgressView* p = Progress(ctx);
   if (p == nullptr) return;
   core::SkipOnFailure(ctx.Host.Skips(), [&] {
-    if ((r.OperatingMode == 3 || r.OperatingMode == 23) && run.VesselSelect != 1) {
+    if ((r.OperatingMode == core::train_mode::Automatic || r.OperatingMode == core::train_mode::AssistedWithOptimum) &&
+        run.VesselSelect != core::vessel_select::Automatic) {
       if (!p->IsOpen()) p->Open("Running Cation resins evaluation");
       p->ShowModeless();
-    } else if (run.VesselSelect == 1 && !core::IsSet(run.ExistingInfoGiven)) {
+    } else if (run.VesselSelect == core::vessel_select::Automatic && !core::IsSet(run.ExistingInfoGiven)) {
       p->ShowModeless();
       run.ExistingInfoGiven = core::FlagTrue;
       ctx.Host.DoEvents();
@@ -327,7 +330,7 @@ bool ScanStep(DesignContext& ctx, bool& pinned) {
     r.AlkalinityEndpoint -= 0.01;
     if (r.AlkalinityEndpoint <= 0.1) {
       r.AlkalinityEndpoint = 0.1;
-      if (r.OperatingMode == 3) r.OperatingMode = 11;
+      if (r.OperatingMode == core::train_mode::Automatic) r.OperatingMode = core::train_mode::ScanAtLowestEndpoint;
       return true;
     }
     return false;
@@ -370,9 +373,9 @@ void PassLoop(DesignContext& ctx, double& previousAcid) {
       const double v = WacVolume(ctx);
       if (Balancing(ctx)) {
         const int anion = s.PlantConfig.AnionLayout;
-        const double t = anion == 1  ? ctx.Records.WbaRvp.Throughput
-                         : anion > 2 ? ctx.Records.AnionTrainRvp.Throughput
-                                     : ctx.Records.SbaRvp.Throughput;
+        const double t = anion == core::anion_layout::Wba  ? ctx.Records.WbaRvp.Throughput
+                         : anion > core::anion_layout::Sba ? ctx.Records.AnionTrainRvp.Throughput
+                                                           : ctx.Records.SbaRvp.Throughput;
         r.RunBedVolumes =
             CheckedDiv(CheckedDiv(t + Reg(ctx, R::RegenResult09) - Reg(ctx, R::WacExtraThroughput), v), fBV);
         r.AlkalinityEndpoint = std::min(WacEndpointForBedVolumes(ctx, r.RunBedVolumes), r.MaxAlkalinityEndpoint);
@@ -394,14 +397,15 @@ void PassLoop(DesignContext& ctx, double& previousAcid) {
     PassAcid(ctx);
     CalcTrainSacPartExisting(ctx);
     bool converged = false;
-    if (r.OperatingMode == 3 || r.OperatingMode == 23) {
+    if (r.OperatingMode == core::train_mode::Automatic || r.OperatingMode == core::train_mode::AssistedWithOptimum) {
       converged = ScanStep(ctx, pinned);
     } else {
       const double acid = r.AcidAmount;
       converged = std::abs(previousAcid - acid) <= 2.0 / 100 * previousAcid || previousAcid <= acid;
       if (!converged) previousAcid = acid;
     }
-    if (r.OperatingMode == 3 || r.OperatingMode == 11 || r.OperatingMode == 23) {
+    if (r.OperatingMode == core::train_mode::Automatic || r.OperatingMode == core::train_mode::ScanAtLowestEndpoint ||
+        r.OperatingMode == core::train_mode::AssistedWithOptimum) {
       core::SkipOnFailure(ctx.Host.Skips(), [&] { WriteCationScanLogExisting(ctx, 2); });
     }
     if (converged) return;
@@ -413,7 +417,7 @@ bool CloseScanPass(DesignContext& ctx) {
   CationTrainRvp& r = ctx.Records.CationTrainRvp;
   const auto& s = ctx.State;
   const auto& fw = s.FeedWater;
-  if (r.OperatingMode == 3 || r.OperatingMode == 23) {
+  if (r.OperatingMode == core::train_mode::Automatic || r.OperatingMode == core::train_mode::AssistedWithOptimum) {
     r.Throughput = PairThroughput(r);
     if (Evaluation(ctx)) RatioOrThroughputFromAcid(ctx);
   }
@@ -430,8 +434,8 @@ bool CloseScanPass(DesignContext& ctx) {
       return false;
     }
   }
-  if (r.OperatingMode == 11) {
-    r.OperatingMode = 1;
+  if (r.OperatingMode == core::train_mode::ScanAtLowestEndpoint) {
+    r.OperatingMode = core::train_mode::StopAtBreakthrough;
     return false;
   }
   return true;
@@ -467,16 +471,17 @@ void CalcCationTrainExisting(DesignContext& ctx) {
   st.WriteWarnFlag(W::WacPressureDropHigh, 0);
   st.WriteWarnFlag(W::SacPressureDropHigh, 0);
   st.WriteWarnFlag(W::LbcPressureDropHigh, 0);
-  r.AcidInjectionTime = s.PlantConfig.AcidType == 0 ? 15 : 20;
+  r.AcidInjectionTime = s.PlantConfig.AcidType == core::acid::Hcl ? 15 : 20;
   r.WaterViscosity = core::CalcWaterViscosity(fw.TempC);
   r.HardnessToAlkalinity = CheckedDiv(fw.Magnesium + fw.Calcium, fw.MAlkalinity);
   if (s.RunState.DesignType == core::design_type::Retrofit) st.WriteRegenValue(R::CationAcidAmount, 0);
   if (Balancing(ctx)) {
-    r.OperatingMode = 3;
+    r.OperatingMode = core::train_mode::Automatic;
   } else {
     TakeParameters(ctx);
     // The automatic vessel scan evaluates every candidate without the engineer.
-    if (InVesselScan(s.RunState) && r.OperatingMode != 1) r.OperatingMode = 3;
+    if (InVesselScan(s.RunState) && r.OperatingMode != core::train_mode::StopAtBreakthrough)
+      r.OperatingMode = core::train_mode::Automatic;
   }
   st.WriteRegenValue(R::WacSafetyCoefficientCopy, r.WacSafetyFactor);
   st.WriteRegenValue(R::SacSafetyCoefficientCopy, r.SacSafetyFactor);
@@ -487,7 +492,7 @@ void CalcCationTrainExisting(DesignContext& ctx) {
   // The regeneration results are cleared by their own call point (ClearExistingRegenResults).
   r.PreviousResinLoading = 1.0;
   r.LayeredWacShare = core::IsSet(s.RunState.Unlocked) ? st.ReadDefaultValue(core::Defaults::MinWacShareLbc) : 35;
-  r.OptimumPanel = r.OperatingMode == 23 ? 2 : 1;
+  r.OptimumPanel = r.OperatingMode == core::train_mode::AssistedWithOptimum ? 2 : 1;
   auto& wac = Wac(ctx);
   wac.CapTot = wac.f_CapTot();
 
@@ -525,20 +530,20 @@ void RunCationTrainLoopExisting(DesignContext& ctx) {
     }
     CalcExistingResinVolumes(ctx);
     Geometry(ctx);
-    if (r.OperatingMode == 1) {
+    if (r.OperatingMode == core::train_mode::StopAtBreakthrough) {
       ctx.Host.SetBusy(true);
       StopAtBreakthrough(ctx);
       done = true;
       continue;
     }
-    if (r.OperatingMode == 2) {
+    if (r.OperatingMode == core::train_mode::Assisted) {
       AssistedInput(ctx, previousAcid, calculated);
     } else {
       ctx.Host.SetBusy(true);
       r.AlkalinityEndpoint = r.MaxAlkalinityEndpoint;
     }
     PassLoop(ctx, previousAcid);
-    if (r.OperatingMode == 2) {
+    if (r.OperatingMode == core::train_mode::Assisted) {
       done = AssistedResults(ctx);
       // Only a valid Calculate or Continue hides the open window.
       const ExistingDuoBedView* view = View(ctx);
@@ -546,9 +551,9 @@ void RunCationTrainLoopExisting(DesignContext& ctx) {
     } else {
       done = CloseScanPass(ctx);
     }
-    if (r.OperatingMode == 23 && done) {
+    if (r.OperatingMode == core::train_mode::AssistedWithOptimum && done) {
       done = false;
-      r.OperatingMode = 2;
+      r.OperatingMode = core::train_mode::Assisted;
       if (ScanProgressView* p = Progress(ctx); p != nullptr && p->IsOpen()) p->Close();
       LogCationOptimumExisting(ctx);
     }
@@ -662,7 +667,8 @@ void CalcTrainSacPartExisting(DesignContext& ctx) {
         spec.EndConductivity = roundEnd(spec.EndConductivity);
         break;
       }
-      if (r.Conductivity > spec.AvgConductivity && r.OperatingMode != 2 && !RegenRunning(ctx)) {
+      if (r.Conductivity > spec.AvgConductivity && r.OperatingMode != core::train_mode::Assisted &&
+          !RegenRunning(ctx)) {
         if (!Evaluation(ctx)) {
           r.RegenRatio *= 1.02;
           r.AcidAmount *= 1.02;

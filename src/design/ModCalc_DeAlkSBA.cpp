@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Checked.h"
+#include "core/Codes.h"
 #include "core/Engineering.h"
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
@@ -128,7 +129,8 @@ bool CheckDealkOrganics(DesignContext& ctx) {
   auto& memo = s.ScanMemo;
   bool accepted = true;
   if (memo.Organics != 3 && r.OrganicLoad > limit) {
-    const bool remember = s.RunState.CustomVesselMode != 0 && s.RunState.VesselSelect == 1;
+    const bool remember = s.RunState.CustomVesselMode != core::custom_vessels::None &&
+                          s.RunState.VesselSelect == core::vessel_select::Automatic;
     bool correct = false;
     if (TunedVolume(ctx)) {
       // A tuned volume keeps its load whatever the capacity: report it instead of correcting.

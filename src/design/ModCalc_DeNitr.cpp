@@ -193,7 +193,9 @@ std::int16_t CheckNitrateOrganics(DesignContext& ctx) {
     } else {
       correct = ShowNitrateWarning(ctx) != 0;
       if (!correct) ctx.Stores.WriteWarnFlag(core::StoWarn::SbaOrganicLoadHigh, 1);
-      if (s.RunState.CustomVesselMode != 0 && s.RunState.VesselSelect == 1) memo.Organics = correct ? 1 : 3;
+      if (s.RunState.CustomVesselMode != core::custom_vessels::None &&
+          s.RunState.VesselSelect == core::vessel_select::Automatic)
+        memo.Organics = correct ? 1 : 3;
     }
     if (correct) {
       const double l = limit();

@@ -99,9 +99,9 @@ void RunPassSteps(DesignContext& ctx) {
       CalcBrineRegeneration(ctx);
     } else if (c.CationLayout != core::cation_layout::Wac) {
       switch (c.AcidType) {
-        case 0: CalcHclRegeneration(ctx); break;
-        case 1: CalcSulfuricConstantRegeneration(ctx); break;
-        case 2: CalcSulfuricStepwiseRegeneration(ctx); break;
+        case core::acid::Hcl: CalcHclRegeneration(ctx); break;
+        case core::acid::SulfuricConstant: CalcSulfuricConstantRegeneration(ctx); break;
+        case core::acid::SulfuricStepwise: CalcSulfuricStepwiseRegeneration(ctx); break;
         default: break;
       }
     }
@@ -184,7 +184,7 @@ void ScheduleAnionPair(DesignContext& ctx) {
 
 void SetRegenerantEquivalents(const core::DesignState& state, NeutralBalance& balance) {
   const bool metric = core::IsSet(state.UnitSystem.Metric);
-  const bool hcl = state.PlantConfig.AcidType == 0;
+  const bool hcl = state.PlantConfig.AcidType == core::acid::Hcl;
   balance.NaClEqWeight = metric ? 58.5 : 0.1675;
   balance.NaOHEqWeight = metric ? 40 : 0.1144;
   if (metric) {
@@ -372,7 +372,7 @@ void RunRegenerationSequence(DesignContext& ctx, const DesignLoops& loops) {
   AnionTrainDesign& t = ctx.Records.AnionTrainDesign;
   const auto& u = s.UnitSystem;
   const double cap = 900 * F(u.Capacity);
-  if (t.OperatingMode != 2 && S(r.AnionPairCapacity) > S(cap)) {
+  if (t.OperatingMode != core::train_mode::Assisted && S(r.AnionPairCapacity) > S(cap)) {
     const double over = CheckedDiv(r.AnionPairCapacity, cap);
     r.WbaResinVolume *= over;
     r.SbaResinVolume *= over;
@@ -488,7 +488,7 @@ bool CheckDesignConvergence(DesignContext& ctx, const DesignLoops& loops) {
 
   if (TrainLayout(c.CationLayout) && process != p::DealkalisationSoftening) {
     CationTrainDesign& t = d.CationTrainDesign;
-    if (c.AcidType != 0) {
+    if (c.AcidType != core::acid::Hcl) {
       const double wac = r.WacResinVolume;
       double value = 0;
       if (r.StepFlow[3] > 0) {
@@ -642,7 +642,7 @@ void MixedBedWaters(DesignContext& ctx, double acidSteps) {
   const auto& u = ctx.State.UnitSystem;
   RegenDesign& r = ctx.Records.RegenDesign;
   DesignRecords& d = ctx.Records;
-  if (c.MbRegenMode == 2) r.BlockWaterVolumeAnion = r.BlockWaterVolumeCation = 0;
+  if (c.MbRegenMode == core::mb_regen::Simultaneous) r.BlockWaterVolumeAnion = r.BlockWaterVolumeCation = 0;
   if (!core::IsSet(c.ReadyToUse)) {
     const PolishDesign& pd = d.PolishDesign;
     const double a = pd.VesselArea, h = pd.CylindricalHeight, dia = pd.VesselDiameter;
@@ -1010,7 +1010,9 @@ void CalcRegenerationSchedule(DesignContext& ctx) {
   ScheduleWba(ctx, n, gross);
   ScheduleSba(ctx, n);
   const std::int16_t a = c.AnionLayout;
-  if (a == 3 || a == 5 || (a == 7 && !core::IsPlating(process))) CheckSilicaStepwiseCaustic(ctx);
+  if (a == core::anion_layout::WbaSba || a == core::anion_layout::WbaSbaPlate ||
+      (a == core::anion_layout::WbaThenPolisher && !core::IsPlating(process)))
+    CheckSilicaStepwiseCaustic(ctx);
 }
 
 }  // namespace plz::design

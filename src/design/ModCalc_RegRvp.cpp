@@ -241,9 +241,9 @@ void RunPass(DesignContext& ctx) {
     } else if (c.CationLayout == core::cation_layout::Wac) {
       CalcExistingWacAcidRegeneration(ctx);
     } else {
-      if (c.AcidType == 0) {
+      if (c.AcidType == core::acid::Hcl) {
         CalcExistingHclRegeneration(ctx);
-      } else if (c.AcidType == 1) {
+      } else if (c.AcidType == core::acid::SulfuricConstant) {
         CalcExistingSulfuricConstantRegeneration(ctx);
       } else {
         CalcExistingSulfuricStepwiseRegeneration(ctx);
@@ -338,7 +338,7 @@ bool CheckExistingRegenConvergence(DesignContext& ctx, const ExistingRegenCalls&
     calls.RecalcCationTrain(ctx);
     return !(moved(amount, t.AcidAmount) || moved(throughput, t.Throughput));
   }
-  if (c.AcidType == 0) return stable;
+  if (c.AcidType == core::acid::Hcl) return stable;
   const double f1 = r.StepFlow[1], f2 = r.StepFlow[2], f3 = r.StepFlow[3];
   const double v = r.WacVolume;
   // Without WAC resin or acid through it there is no specific flow to compare.
@@ -454,7 +454,7 @@ void CalcExistingRegenTotals(DesignContext& ctx) {
       decat += anionProduct + anionRest;
     }
   } else {
-    if (c.MbRegenMode == 2) r.BlockWaterVolumeAnion = r.BlockWaterVolumeCation = 0;
+    if (c.MbRegenMode == core::mb_regen::Simultaneous) r.BlockWaterVolumeAnion = r.BlockWaterVolumeCation = 0;
     if (core::IsSet(c.ReadyToUse)) {
       raw = demin = 0;
     } else {
@@ -575,7 +575,7 @@ std::string Figure(const core::DesignState& s, double value) {
 
 // The run target with the unit it holds: hours on custom vessels, else water per run.
 std::string RunTargetText(const core::DesignState& s) {
-  const bool hours = s.RunState.CustomVesselMode != 0;
+  const bool hours = s.RunState.CustomVesselMode != core::custom_vessels::None;
   const bool metric = core::IsSet(s.UnitSystem.Metric);
   return Figure(s, s.PlantInput.RunTarget) + (hours ? " hours" : metric ? " m3" : " gals");
 }
@@ -718,7 +718,7 @@ void ApplyMinimumDosages(DesignContext& ctx) {
   const double cationResin = r.SacVolume + r.WacVolume;
   if (Train(c.CationLayout) && cationResin > 0) {
     CationTrainRvp& t = d.CationTrainRvp;
-    const double least = (c.AcidType == 0 ? 30 : 50) * rl;
+    const double least = (c.AcidType == core::acid::Hcl ? 30 : 50) * rl;
     if (t.AcidAmount / cationResin < least) {
       t.AcidAmount = least * cationResin;
       t.RegenRatio = CheckedDiv(t.AcidAmount * 100000, s.FeedWater.TotalCations * t.Throughput * nb.AcidEqWeight);

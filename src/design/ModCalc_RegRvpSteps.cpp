@@ -148,15 +148,15 @@ void CalcExistingCationCompaction(DesignContext& ctx) {
     r.WacCompactionWater = AreaWater(u, 3, Size(ctx, sz::WacArea), m.ComPaction);
   };
   switch (c.CationLayout) {
-    case 2: sac(sz::SacDiameter, sz::SacArea, r.SacCompactionWater); break;
-    case 3:
+    case core::cation_layout::Sac: sac(sz::SacDiameter, sz::SacArea, r.SacCompactionWater); break;
+    case core::cation_layout::WacSac:
       if (s.RunState.ProcessCode == p::DealkalisationWac) break;
       sac(sz::SacDiameter, sz::SacArea, r.SacCompactionWater);
       if (c.WacRegenSys <= core::regen::PackedBed) wac();
       break;
-    case 4:
-    case 5: sac(sz::LbcDiameter, sz::LbcArea, r.LayeredCationCompactionWater); break;
-    case 1:
+    case core::cation_layout::WacSacLayered:
+    case core::cation_layout::WacSacPlate: sac(sz::LbcDiameter, sz::LbcArea, r.LayeredCationCompactionWater); break;
+    case core::cation_layout::Wac:
       if (c.WacRegenSys <= core::regen::PackedBed) wac();
       break;
     default: break;
@@ -338,7 +338,7 @@ void CalcExistingHclRegeneration(DesignContext& ctx) {
     r.AcidStepVolume[1] = RegenSolutionVolume(u, amount, c1);
     r.AcidStepTime[1] = InjectionMinutes(u, r.AcidStepFlow[1], r.AcidStepVolume[1]);
     if (r.AcidStepTime[1] < 10) {
-      if (s.RunState.VesselSelect == 0 && !core::IsSet(r.AcidMessageShown)) {
+      if (s.RunState.VesselSelect == core::vessel_select::None && !core::IsSet(r.AcidMessageShown)) {
         r.AcidMessageShown = core::FlagTrue;
         ctx.Host.ShowMessage(core::Msg::ConcentrationOrContactTooLow);
       }
@@ -621,7 +621,7 @@ void CalcExistingWacAcidRegeneration(DesignContext& ctx) {
   const auto& c = s.PlantConfig;
   RegenRvp& r = ctx.Records.RegenRvp;
   const std::int16_t process = s.RunState.ProcessCode;
-  const bool hcl = c.AcidType == 0;
+  const bool hcl = c.AcidType == core::acid::Hcl;
   const double vu = F(u.Velocity);
   const double amount = r.CationRegenerantAmount;
   if (c.CationLayout == core::cation_layout::Wac || process == p::DealkalisationSoftening) {
@@ -861,9 +861,9 @@ void CalcExistingCationRinse(DesignContext& ctx) {
   const std::int16_t cl = c.CationLayout;
   const double len = F(u.Length);
   if (process == p::Softening || process == p::DealkalisationSoftening || cl == core::cation_layout::Wac)
-    s.RegenInput.RinseMode = 0;
+    s.RegenInput.RinseMode = core::rinse::ToWaste;
   double disp = 0, rinse = 0;
-  if (s.RegenInput.RinseMode != 0) {
+  if (s.RegenInput.RinseMode != core::rinse::ToWaste) {
     disp = cl == core::layout::WorkingMixedBed ? MixedBed(ctx).f_Displct()
                                                : ctx.Slots.Sac.Get<resins::SacResinModel>().f_DisplaceRecycl();
     double dia = 0;
@@ -927,7 +927,7 @@ void CalcExistingAnionRinse(DesignContext& ctx) {
   const double len = F(u.Length);
   const bool custom = s.CustomEdit.Regen == core::FlagTrue;
   double disp = 0, rinse = 0;
-  if (s.RegenInput.RinseMode != 0) {
+  if (s.RegenInput.RinseMode != core::rinse::ToWaste) {
     if (al == core::layout::WorkingMixedBed) {
       disp = MixedBed(ctx).f_Displct();
     } else if (al >= core::anion_layout::Sba) {
@@ -999,7 +999,7 @@ void CalcExistingWacRinseProcess5(DesignContext& ctx) {
   const auto& c = s.PlantConfig;
   DesignRecords& d = ctx.Records;
   RegenRvp& r = d.RegenRvp;
-  s.RegenInput.RinseMode = 0;
+  s.RegenInput.RinseMode = core::rinse::ToWaste;
   auto& m = ctx.Slots.Wac.Get<resins::WacResinModel>();
   r.AcidDisplacementValue = m.f_DisplaceNoRecycl();
   r.CationRinseValue = m.f_Rinse();

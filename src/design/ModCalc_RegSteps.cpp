@@ -431,7 +431,7 @@ void CalcWacAcidRegeneration(DesignContext& ctx) {
   const std::int16_t process = s.RunState.ProcessCode;
   const bool single = c.CationLayout <= core::cation_layout::Wac || process == p::DealkalisationSoftening;
   const bool boron = process == p::BoronRemoval;
-  const bool hcl = c.AcidType == 0;
+  const bool hcl = c.AcidType == core::acid::Hcl;
   if (!single && !boron) {
     // The WAC of a train takes the acid leaving the SAC while the SAC steps run.
     r.WacAcidTime = AcidTimeSum(r);
@@ -462,7 +462,7 @@ void CalcWacAcidRegeneration(DesignContext& ctx) {
     return;
   }
   const double vu = F(u.Velocity);
-  double conc = hcl ? 5.0 : (c.AcidType == 1 && boron ? 6.25 : 0.75);
+  double conc = hcl ? 5.0 : (c.AcidType == core::acid::SulfuricConstant && boron ? 6.25 : 0.75);
   conc = CustomOr(ctx, cus::DsnStep2Concentration, conc);
   double v = boron ? 5 * vu : (hcl ? ctx.Slots.Wac.Get<resins::WacResinModel>().f_VelAcidWAC() : 12 * vu);
   v = CustomOr(ctx, cus::DsnStep1Velocity, v);
@@ -710,7 +710,7 @@ void CalcCationDisplacementRinse(DesignContext& ctx) {
   double disp = 0, rinse = 0;
   if (c.CationLayout == core::layout::WorkingMixedBed && MixedBed(ctx) != nullptr) {
     disp = MixedBed(ctx)->f_Displct();
-    rinse = s.RegenInput.RinseMode == 1 ? 0 : MixedBed(ctx)->f_Rinse();
+    rinse = s.RegenInput.RinseMode == core::rinse::Recycled ? 0 : MixedBed(ctx)->f_Rinse();
   } else if (c.CationLayout == core::cation_layout::Wac) {
     auto& m = ctx.Slots.Wac.Get<resins::WacResinModel>();
     disp = m.f_DisplaceNoRecycl();
@@ -723,7 +723,7 @@ void CalcCationDisplacementRinse(DesignContext& ctx) {
       disp = m.f_DisplaceNoRecycl();
       rinse = m.f_Rinse();
     });
-  } else if (s.RegenInput.RinseMode == 1 && process != p::Softening) {
+  } else if (s.RegenInput.RinseMode == core::rinse::Recycled && process != p::Softening) {
     auto& m = ctx.Slots.Sac.Get<resins::SacResinModel>();
     disp = m.f_DisplaceRecycl();
     rinse = 0;
@@ -787,7 +787,7 @@ void CalcAnionDisplacementRinse(DesignContext& ctx) {
   const std::int16_t process = s.RunState.ProcessCode;
   const AnionTrainDesign& t = d.AnionTrainDesign;
   double disp = 0, rinse = r.AnionRinseValue;
-  const bool recycle = s.RegenInput.RinseMode == 1;
+  const bool recycle = s.RegenInput.RinseMode == core::rinse::Recycled;
   const bool custom = s.CustomEdit.Regen == core::FlagTrue;
   if (c.AnionLayout == core::anion_layout::Wba) {
     auto* m = ctx.Slots.Wba.As<resins::WbaResinModel>();

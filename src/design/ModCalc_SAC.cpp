@@ -91,7 +91,8 @@ void DesignSacColumn(DesignContext& ctx) {
   ctx.Stores.WriteWarnFlag(core::StoWarn::SacLeakHigh, 0);
   ctx.Stores.WriteWarnFlag(core::StoWarn::SacPressureDropHigh, 0);
   r.EstimatedDepth = 2 * static_cast<double>(s.UnitSystem.Length);
-  r.InjectionTime = s.PlantConfig.AcidType == 0 && s.PlantConfig.CationRegenSys != core::regen::CoFlow ? 15 : 20;
+  r.InjectionTime =
+      s.PlantConfig.AcidType == core::acid::Hcl && s.PlantConfig.CationRegenSys != core::regen::CoFlow ? 15 : 20;
   r.WaterViscosity = core::CalcWaterViscosity(s.FeedWater.TempC);
 
   if (core::IsSet(s.RunState.AskDesignParams)) {

@@ -20,7 +20,9 @@ using core::CheckedDiv;
 namespace R = core::StoRegVa;
 namespace W = core::StoWarn;
 
-bool InVesselScan(const core::RunState& run) { return run.CustomVesselMode != 0 && run.VesselSelect == 1; }
+bool InVesselScan(const core::RunState& run) {
+  return run.CustomVesselMode != core::custom_vessels::None && run.VesselSelect == core::vessel_select::Automatic;
+}
 
 namespace {
 
@@ -144,7 +146,7 @@ void CalcSacExisting(DesignContext& ctx) {
   core::DesignState& s = ctx.State;
   ctx.Stores.WriteWarnFlag(W::SacPressureDropHigh, 0);
   r.Viscosity = core::CalcWaterViscosity(s.FeedWater.TempC);
-  r.InjectionTime = s.PlantConfig.AcidType == 2 ? 20 : 15;
+  r.InjectionTime = s.PlantConfig.AcidType == core::acid::SulfuricStepwise ? 20 : 15;
   ctx.Stores.WriteWarnFlag(W::SacLeakHigh, 0);
   EvalSacRunExisting(ctx);
   CalcSacPressureDropExisting(ctx);

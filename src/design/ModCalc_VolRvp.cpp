@@ -108,7 +108,7 @@ class VolumeRun {
     const core::RunState& run = s_.RunState;
     if (run.DesignType == core::design_type::Evaluation) {
       EnteredVolumes();
-    } else if (run.CustomVesselMode >= 3) {
+    } else if (core::custom_vessels::HasGivenVolumes(run.CustomVesselMode)) {
       ListVolumes();
     } else {
       CationGeometry();
@@ -146,8 +146,8 @@ class VolumeRun {
         if (auto d = Custom(C::WacInertDepth)) {
           *field = *d;
         } else {
-          *field =
-              CationModel(slots.Wac).f_InertDepth(Size(In(c.CationLayout, 4, 5) ? Z::LbcDiameter : Z::WacDiameter));
+          *field = CationModel(slots.Wac).f_InertDepth(
+              Size(core::layout::InOneVessel(c.CationLayout) ? Z::LbcDiameter : Z::WacDiameter));
         }
       });
     }
@@ -161,8 +161,8 @@ class VolumeRun {
         if (auto d = Custom(C::SacColumnInertDepth)) {
           *field = *d;
         } else {
-          *field =
-              CationModel(slots.Sac).f_InertDepth(Size(In(c.CationLayout, 4, 5) ? Z::LbcDiameter : Z::SacDiameter));
+          *field = CationModel(slots.Sac).f_InertDepth(
+              Size(core::layout::InOneVessel(c.CationLayout) ? Z::LbcDiameter : Z::SacDiameter));
         }
       });
     }
@@ -175,8 +175,8 @@ class VolumeRun {
         } else if (auto e = Custom(C::LbaColumnInertDepth)) {
           AnionInert(slots.Wba) = *e;
         } else {
-          AnionInert(slots.Wba) =
-              AnionInertRule(slots.Wba, Size(In(c.AnionLayout, 4, 5) ? Z::LbaDiameter : Z::WbaDiameter));
+          AnionInert(slots.Wba) = AnionInertRule(
+              slots.Wba, Size(core::layout::InOneVessel(c.AnionLayout) ? Z::LbaDiameter : Z::WbaDiameter));
         }
       });
     }
@@ -198,8 +198,8 @@ class VolumeRun {
         } else if (auto e = Custom(C::LbaColumnInertDepth)) {
           AnionInert(slots.Sba) = *e;
         } else {
-          AnionInert(slots.Sba) =
-              AnionInertRule(slots.Sba, Size(In(c.AnionLayout, 4, 5) ? Z::LbaDiameter : Z::SbaDiameter));
+          AnionInert(slots.Sba) = AnionInertRule(
+              slots.Sba, Size(core::layout::InOneVessel(c.AnionLayout) ? Z::LbaDiameter : Z::SbaDiameter));
         }
       });
     }
@@ -261,13 +261,13 @@ class VolumeRun {
       step_.Run([&] { s_.PlantConfig.InertBufferDepth = CheckedDiv(Size(Z::MbResinVolume), Size(Z::MbArea)); });
     };
     switch (c.PolishLayout) {
-      case 1: mixedBed(); break;
-      case 7:
+      case core::polish_layout::MixedBed: mixedBed(); break;
+      case core::polish_layout::SacMixedBed:
         step_.Run([&] { cationDiv = h ? CationModel(slots.Sac).f_Swelling() : 1.0; });
         step_.Run([&] { p.LeadSacVolume = CheckedDiv(Size(Z::PolishSacResinVolume), cationDiv); });
         mixedBed();
         break;
-      case 8:
+      case core::polish_layout::SacSbaSac:
         step_.Run([&] { cationDiv = h ? CationModel(slots.Sac).f_Swelling() : 1.0; });
         step_.Run([&] { anionDiv = oh ? AnionSwellingRule(slots.Sba) : 1.0; });
         step_.Run([&] { p.LeadSacVolume = CheckedDiv(Size(Z::PolishSacResinVolume), cationDiv); });
@@ -282,7 +282,7 @@ class VolumeRun {
   void ListVolumes() {
     const core::PlantConfig& c = s_.PlantConfig;
     ResinSlots& slots = ctx_.Slots;
-    const bool list = s_.RunState.VesselSelect != 0;
+    const bool list = s_.RunState.VesselSelect != core::vessel_select::None;
     step_.Run([&] {
       v_.WacVolume = v_.WacVolumeCoFlow =
           CheckedDiv(Size(list ? Z::WacVesselVolume : Z::WacResinVolume), CationSwelling(slots.Wac));
@@ -340,7 +340,7 @@ class VolumeRun {
                                     : FreeboardBedVolume(v.A, v.H, SacInert(), SacSwell()));
     };
     if (s_.RunState.ProcessCode == core::process::DealkalisationSoftening) {
-      if (In(layout, 4, 5)) {
+      if (core::layout::InOneVessel(layout)) {
         const double share = ctx_.Records.WacRvp.WacSharePct / 100;
         step_.Run([&] {
           const Vessel v = lbc();
@@ -358,12 +358,12 @@ class VolumeRun {
       return;
     }
     switch (layout) {
-      case 1:
+      case core::cation_layout::Wac:
         step_.Run(coFlowWac);
         step_.Run(packedWac);
         break;
-      case 2: step_.Run(sacColumn); break;
-      case 3:
+      case core::cation_layout::Sac: step_.Run(sacColumn); break;
+      case core::cation_layout::WacSac:
         step_.Run(coFlowWac);
         step_.Run([&] {
           const Vessel w = wac();
@@ -372,7 +372,7 @@ class VolumeRun {
         });
         step_.Run(sacColumn);
         break;
-      case 4: {
+      case core::cation_layout::WacSacLayered: {
         const double share = ctx_.Records.CationTrainRvp.LayeredWacShare / 100;
         const bool packedLayer = c.CationRegenSys == core::regen::Strativ || c.CationRegenSys == core::regen::Ufd;
         step_.Run([&] {
@@ -387,7 +387,7 @@ class VolumeRun {
         });
         break;
       }
-      case 5:
+      case core::cation_layout::WacSacPlate:
         step_.Run([&] {
           v_.WacVolume = PackedBedVolume(Size(Z::LbcArea), Size(Z::WacCylHeight), 0.2, L_, WacInert(), WacSwell());
         });
@@ -402,7 +402,7 @@ class VolumeRun {
   void AnionGeometry() {
     const core::PlantConfig& c = s_.PlantConfig;
     const int layout = c.AnionLayout;
-    if (!In(layout, 1, 6)) return;
+    if (!In(layout, core::anion_layout::Wba, core::anion_layout::WbaThenLayered)) return;
     const bool packed = c.AnionRegenSys == core::regen::None || c.AnionRegenSys == core::regen::Strativ ||
                         c.AnionRegenSys == core::regen::Ufd;
     auto wba = [&] { return Read(Z::WbaDiameter, Z::WbaCylHeight, Z::WbaArea, Z::WbaVesselType); };
@@ -430,15 +430,15 @@ class VolumeRun {
       });
     }
     switch (layout) {
-      case 1:
+      case core::anion_layout::Wba:
         step_.Run(coFlowWba);
         step_.Run([&] {
           const Vessel w = wba();
           v_.WbaVolume = B(w) + PackedBedVolume(w.A, w.H, 0.05, L_, WbaInert(), WbaSwell());
         });
         break;
-      case 2: step_.Run(sbaColumn); break;
-      case 3:
+      case core::anion_layout::Sba: step_.Run(sbaColumn); break;
+      case core::anion_layout::WbaSba:
         step_.Run(coFlowWba);
         step_.Run([&] {
           const Vessel w = wba();
@@ -447,7 +447,7 @@ class VolumeRun {
         });
         step_.Run(sbaColumn);
         break;
-      case 5:
+      case core::anion_layout::WbaSbaPlate:
         step_.Run([&] {
           v_.WbaVolume = PackedBedVolume(Size(Z::LbaArea), Size(Z::WbaCylHeight), 0.05, L_, WbaInert(), WbaSwell());
         });

@@ -130,7 +130,7 @@ void RunWacDesignLoop(DesignContext& ctx) {
 
   const double w = ctx.Stores.ReadRegenValue(core::StoRegVa::WacGrossAddition) +
                    static_cast<double>(s.UnitSystem.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime;
-  r.IonicLoad = Process(ctx) > 9 ? Hardness(fw) : fw.MAlkalinity;
+  r.IonicLoad = Process(ctx) > core::process::DiPolishing ? Hardness(fw) : fw.MAlkalinity;
   const double custom = ctx.Stores.ReadCustomValue(core::StoCusPz::TuneWacVolume);
   if (custom > 0) {
     r.ResinVolume = custom / CustomVolumeDivisor(ctx);

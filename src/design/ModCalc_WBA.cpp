@@ -86,8 +86,8 @@ void RunBoronPath(DesignContext& ctx) {
   if (!core::IsSet(r.VesselWidened)) SizeWbaVessel(ctx);
   const double thr = Throughput(ctx);
   const double b = s.FeedWater.Silica;
-  const double ratio =
-      RegenValue(ctx, s.PlantConfig.AcidType == 0 ? core::StoRegVa::BoronHclRatio : core::StoRegVa::BoronH2so4Ratio);
+  const double ratio = RegenValue(
+      ctx, s.PlantConfig.AcidType == core::acid::Hcl ? core::StoRegVa::BoronHclRatio : core::StoRegVa::BoronH2so4Ratio);
   r.OrganicLoad = balance.AcidEqWeight * ratio * F(u.Concentration) * (b / 3.6) * thr / 100 / 1000;
   if (RegenValue(ctx, core::StoRegVa::BoronNeutralizationStep) == 1) {
     const double naoh = RegenValue(ctx, core::StoRegVa::BoronNaohNeutralization);

@@ -127,7 +127,7 @@ void EvalWbaRunExisting(DesignContext& ctx) {
       r.RegenerantAmount = needed;
     } else {
       r.RegenerantAmount = type == core::design_type::Evaluation ? entered : st.ReadRegenValue(R::AnionNaohAmount);
-      if (needed > r.RegenerantAmount && s.RunState.VesselSelect < 1) {
+      if (needed > r.RegenerantAmount && s.RunState.VesselSelect < core::vessel_select::Automatic) {
         if (!warned) ctx.Host.ShowMessage(core::Msg::IncreaseDosageOptimizeAcid);
         warned = true;
         r.Throughput = CheckedDiv(r.RegenerantAmount * 1000 / eq / (r.RegenRatio / 100), fw.StrongAnions);

@@ -78,7 +78,7 @@ void Demineralisation(WasteComposition& w, const WasteInputs& in) {
 
 // The regenerant ions: acid as chloride or sulfate, caustic as sodium.
 void AddRegenerants(WasteComposition& w, const WasteInputs& in, double acid, double caustic) {
-  if (in.AcidType == 0) {
+  if (in.AcidType == core::acid::Hcl) {
     w.ChlorideLoad += acid * in.Mass * 1000 * 35.5 / 36.5;
   } else {
     w.SulfateLoad += acid * in.Mass * 1000 * 96 / 98;
@@ -159,7 +159,7 @@ void SingleLine(WasteComposition& w, const WasteInputs& in) {
   const auto& fw = in.Feed;
   const double ca = fw.Calcium, mg = fw.Magnesium, alk = fw.MAlkalinity, so4 = fw.Sulfate, no3 = fw.Nitrate;
   const double t = in.LineThroughput / wv;
-  const bool hcl = in.AcidType == 0;
+  const bool hcl = in.AcidType == core::acid::Hcl;
   const double wCa = hcl ? 55.5 : 68, wMg = hcl ? 47.65 : 60, wNa = hcl ? 58.5 : 71, wAcid = hcl ? 36.5 : 49;
   const double fAcid = in.Metric ? 1 : 50;
   const double r = ca + mg > 0 ? ca / (ca + mg) : 0;
@@ -380,7 +380,7 @@ WasteInputs WasteInputsFromDesign(DesignContext& ctx) {
     v[11] += d.RegenRvp.LayeredAnionBackwash;
   }
   const bool cationTrain = core::layout::IsTrain(c.CationLayout);
-  if (!fresh && cationTrain && c.AcidType == 2) {
+  if (!fresh && cationTrain && c.AcidType == core::acid::SulfuricStepwise) {
     // The flow sheet of a train in place shows the water added to each acid step on its way to
     // the WAC: the flow through the WAC less the step's flow, over the step's time.
     v[6] = 0;

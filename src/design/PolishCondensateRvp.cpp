@@ -373,7 +373,7 @@ void CalcPolishRegenWaterExisting(DesignContext& ctx) {
   const auto& u = s.UnitSystem;
   const auto& cfg = s.PlantConfig;
   const std::int16_t layout = Layout(ctx);
-  const bool hcl = cfg.AcidType == 0;
+  const bool hcl = cfg.AcidType == core::acid::Hcl;
   const double t = F(u.MinutesMetric);
   const double visc = core::CalcWaterViscosity(s.RegenInput.RegenWaterTemp);
   auto size = [&](std::int16_t record) { return ctx.Stores.ReadSizeValue(record); };
@@ -403,12 +403,13 @@ void CalcPolishRegenWaterExisting(DesignContext& ctx) {
     const double DS = P.f_Displct() * Va;
     double CN = CheckedDiv(caustic.Flow, t) * caustic.Time + DS;
     const double R = P.f_Rinse() * (Vc + Va);
-    d.AcidConcentration = cfg.MbRegenMode == 0 ? 6.1 : (hcl ? 5.1 : 6.1);
+    d.AcidConcentration = cfg.MbRegenMode == core::mb_regen::SeparateDownflow ? 6.1 : (hcl ? 5.1 : 6.1);
     d.AcidAmount = d.SacRegenLevel * Vc;
-    const polish::Injection acid = inject(d.AcidConcentration, d.AcidAmount, cfg.MbRegenMode == 0 ? 15 : 20);
+    const polish::Injection acid =
+        inject(d.AcidConcentration, d.AcidAmount, cfg.MbRegenMode == core::mb_regen::SeparateDownflow ? 15 : 20);
     const double DC = P.f_Displct() * Vc;
     double CA = CheckedDiv(acid.Flow, t) * acid.Time + DC;
-    if (cfg.MbRegenMode == 2) CA = CN = 0;
+    if (cfg.MbRegenMode == core::mb_regen::Simultaneous) CA = CN = 0;
     const double S = CA + BW + DC + acid.Volume + R + CN + DS + caustic.Volume;
     d.MbRegenWater = S + polish::MixedBedFreeVolume(u, size(z::MbDiameter), A, size(z::MbCylHeight), Vc + Va);
     d.GrossThroughput = d.ServiceFlow * s.PlantInput.PolishRunMb * F(u.MinutesUs) + d.MbRegenWater;

@@ -72,7 +72,7 @@ void CalcPolishingRegenVolumes(DesignContext& ctx) {
   const std::int16_t rawLayout = cfg.PolishLayout;
   const std::int16_t layout = polish::MbLayout(s);
   const bool condensate = polish::Condensate(s);
-  const bool hcl = cfg.AcidType == 0;
+  const bool hcl = cfg.AcidType == core::acid::Hcl;
   const double MM = F(u.MinutesMetric);
 
   if (!condensate && !(rawLayout >= core::polish_layout::Wac && rawLayout <= core::polish_layout::SacMixedBed))
@@ -100,12 +100,13 @@ void CalcPolishingRegenVolumes(DesignContext& ctx) {
       Bc = c.Flow * c.Time / MM + Dc;
     }
     const double Wr = P.f_Rinse() * (d.SacVolume + d.SbaVolume);
-    d.AcidConcentration = cfg.MbRegenMode == 0 ? 6.1 : (hcl ? 5.1 : 6.1);
-    const Injection a = Inject(ctx, d.AcidConcentration, d.AcidAmount, A, P.f_VelHOH(), cfg.MbRegenMode == 0 ? 15 : 20);
+    d.AcidConcentration = cfg.MbRegenMode == core::mb_regen::SeparateDownflow ? 6.1 : (hcl ? 5.1 : 6.1);
+    const Injection a = Inject(ctx, d.AcidConcentration, d.AcidAmount, A, P.f_VelHOH(),
+                               cfg.MbRegenMode == core::mb_regen::SeparateDownflow ? 15 : 20);
     const double Da = P.f_Displct() * d.SacVolume;
     double Ba = 0;
     if (mixedBed) Ba = a.Flow * a.Time / MM + Da;
-    if (cfg.MbRegenMode == 2) Ba = Bc = 0;
+    if (cfg.MbRegenMode == core::mb_regen::Simultaneous) Ba = Bc = 0;
     // Free volume of the vessel: ft3 in US units, brought to gallons with the other waters.
     const double Hc = d.CylindricalHeight / F(u.ResinVolume);
     const double Wv = polish::MixedBedFreeVolume(u, d.VesselDiameter, A, Hc, d.SacVolume + d.SbaVolume);
@@ -190,7 +191,7 @@ void CalcPolishingBackwash(DesignContext& ctx) {
     d.SbaRinseWater = P.f_Rinse() * d.SbaVolume;
     d.SacBackwashVelocity = P.f_BackWashSAC() / mu;
     d.SacBackwashWater = Backwash(ctx, d.ExtCationVesselArea, d.SacBackwashVelocity, 15);
-    double conc = cfg.AcidType == 0 ? 5.1 : 6.1;
+    double conc = cfg.AcidType == core::acid::Hcl ? 5.1 : 6.1;
     d.AcidConcentration = conc;
     const Injection a = Inject(ctx, d.AcidConcentration, d.AcidAmount, d.VesselArea, P.f_VelHOH(), 20);
     const double Da = P.f_Displct() * d.SacVolume;

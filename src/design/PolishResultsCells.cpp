@@ -110,7 +110,7 @@ class Filler {
   }
   std::string CationForm() const { return s_.PlantConfig.PolishHForm == core::FlagTrue ? "Hydrogen" : "Sodium"; }
   std::string AnionForm() const { return s_.PlantConfig.PolishOhForm == core::FlagTrue ? "Hydroxide" : "Chloride"; }
-  std::string CationChemical() const { return s_.PlantConfig.AcidType == 0 ? "HCl" : "H2SO4"; }
+  std::string CationChemical() const { return s_.PlantConfig.AcidType == core::acid::Hcl ? "HCl" : "H2SO4"; }
   bool SilicaShown() { return ctx_.Stores.ReadWarnFlag(core::StoWarn::PolishAtConductivityBreak) == 0; }
   resins::SacResinModel& Sac() { return ctx_.Slots.Sac.Get<resins::SacResinModel>(); }
   resins::SbaResinModel& Sba() { return ctx_.Slots.Sba.Get<resins::SbaResinModel>(); }

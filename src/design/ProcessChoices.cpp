@@ -117,8 +117,11 @@ void ReadLayoutChoices(const ProcessChoiceInput::LayoutWindow& layout, std::int1
       layout.Option1_2)
     config.ReadyToUse = FlagTrue;
 
-  if (OneOf(process, {4, 8})) config.CationLayout = 0;
-  if (OneOf(process, {2, 3, 5, 10, 11})) config.AnionLayout = 0;
+  if (OneOf(process, {core::process::DealkalisationSba, core::process::NitrateRemoval})) config.CationLayout = 0;
+  if (OneOf(process,
+            {core::process::Softening, core::process::DealkalisationWac, core::process::DealkalisationSoftening,
+             core::process::SofteningWac, core::process::BrackishSoftening}))
+    config.AnionLayout = 0;
 }
 
 void ReadLayoutCodes(const ProcessChoiceInput& input, core::DesignState& state) {
@@ -159,8 +162,13 @@ void ReadPolishingOptions(const ProcessChoiceInput::PolishWindow& polish, core::
 
 void ApplyFixedCodeRules(core::DesignState& state) {
   const std::int16_t process = state.RunState.ProcessCode;
-  if (OneOf(process, {2, 3, 5, 10, 11})) state.PlantConfig.AnionRegenSys = 0;
-  if (OneOf(process, {4, 8, 14, 15})) state.PlantConfig.CationRegenSys = 0;
+  if (OneOf(process,
+            {core::process::Softening, core::process::DealkalisationWac, core::process::DealkalisationSoftening,
+             core::process::SofteningWac, core::process::BrackishSoftening}))
+    state.PlantConfig.AnionRegenSys = 0;
+  if (OneOf(process, {core::process::DealkalisationSba, core::process::NitrateRemoval, core::process::OrganicScavenger,
+                      core::process::BoronRemoval}))
+    state.PlantConfig.CationRegenSys = 0;
 }
 
 // Creates the class into the slot; an empty class name leaves the slot empty.

@@ -1,6 +1,7 @@
 #include "design/SingleColumnShared.h"
 
 #include "core/Checked.h"
+#include "core/Codes.h"
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
 
@@ -36,7 +37,7 @@ bool AnswerAnionWarning(DesignContext& ctx, const AnionWarning& warning) {
 
 double AcidEquivalentWeight(const DesignContext& ctx) {
   const bool metric = core::IsSet(ctx.State.UnitSystem.Metric);
-  const bool hcl = ctx.State.PlantConfig.AcidType == 0;
+  const bool hcl = ctx.State.PlantConfig.AcidType == core::acid::Hcl;
   if (metric) return hcl ? 36.5 : 49;
   return hcl ? 0.1048 : 0.1395;
 }

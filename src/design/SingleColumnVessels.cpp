@@ -277,7 +277,7 @@ void SizeSacVessel(DesignContext& ctx) {
   const double vm = CurveVolume(ctx, v.ResinVolume);
   double h = DepthByRegenSystem(ctx, vm, sys);
   if ((sys == core::regen::AirBlock || sys == core::regen::WaterBlock) && h >= 2.1)
-    h *= config.AcidType == 0 ? 0.8 : 0.7;
+    h *= config.AcidType == core::acid::Hcl ? 0.8 : 0.7;
   if (h < 0.8) h = 0.8;
   v.BedDepth = h;
   v.VesselDiameter = CurveDiameter(ctx, vm, h);

@@ -59,15 +59,16 @@ void PrepareVesselScanFlags(const core::PlantConfig& plant, core::WorkingStores&
   ClearVesselFlags(stores);
   const int c = plant.CationLayout;
   const int a = plant.AnionLayout;
-  if (c == 4 || c == 5) {
+  if (c == core::cation_layout::WacSacLayered || c == core::cation_layout::WacSacPlate) {
     stores.WriteWarnFlag(w::StdVesselLbc, 1);
-  } else if (c >= 1 && c <= 8) {
-    if (c != 2) stores.WriteWarnFlag(w::StdVesselWac, 1);
-    if (c >= 2) stores.WriteWarnFlag(w::StdVesselSac, 1);
+  } else if (core::layout::IsColumnLine(c)) {
+    if (c != core::cation_layout::Sac) stores.WriteWarnFlag(w::StdVesselWac, 1);
+    if (c >= core::cation_layout::Sac) stores.WriteWarnFlag(w::StdVesselSac, 1);
   }
-  if (a == 1 || a == 3) stores.WriteWarnFlag(w::StdVesselWba, 1);
-  if (a == 2 || a == 3) stores.WriteWarnFlag(w::StdVesselSba, 1);
-  if (a == 4 || a == 5) stores.WriteWarnFlag(w::StdVesselLba, 1);
+  if (a == core::anion_layout::Wba || a == core::anion_layout::WbaSba) stores.WriteWarnFlag(w::StdVesselWba, 1);
+  if (a == core::anion_layout::Sba || a == core::anion_layout::WbaSba) stores.WriteWarnFlag(w::StdVesselSba, 1);
+  if (a == core::anion_layout::WbaSbaLayered || a == core::anion_layout::WbaSbaPlate)
+    stores.WriteWarnFlag(w::StdVesselLba, 1);
 }
 
 void ReviseVesselScanFlags(const core::DesignState& state, core::WorkingStores& stores, const ReachedTime& reached) {
@@ -76,31 +77,31 @@ void ReviseVesselScanFlags(const core::DesignState& state, core::WorkingStores& 
   const bool process5 = state.RunState.ProcessCode == core::process::DealkalisationSoftening;
   // Both kinds of series list pair each anion vessel with its cation vessel.
   const int mode = state.RunState.CustomVesselMode;
-  const bool series = mode == 2 || mode == 4;
+  const bool series = mode == core::custom_vessels::Series || mode == core::custom_vessels::SeriesGivenVolumes;
   const bool fits = core::IsSet(state.VesselScan.ListFits);
   auto isShort = [&](std::int16_t record) { return fits && reached && reached(record) < state.PlantInput.RunTarget; };
   auto flag = [&](std::int16_t record) { return stores.ReadWarnFlag(record); };
   auto set = [&](std::int16_t record, bool on) { stores.WriteWarnFlag(record, on ? 1 : 0); };
 
   const bool sacShort = isShort(R::SacRegenIntervalExisting);
-  if (c == 0) {
+  if (c == core::cation_layout::None) {
     set(w::StdVesselSac, false);
     set(w::StdVesselWac, false);
-  } else if (c <= 8) {
-    if (process5 && c == 3) {
+  } else if (c <= core::layout::LastColumnLine) {
+    if (process5 && c == core::cation_layout::WacSac) {
       const bool wacShort = !sacShort && isShort(R::WacRegenIntervalExisting);
       set(w::StdVesselSac, sacShort);
       set(w::StdVesselWac, wacShort);
     } else if (process5) {
       set(w::StdVesselLbc, sacShort);
-    } else if (c == 2) {
+    } else if (c == core::cation_layout::Sac) {
       if (sacShort) {
         set(w::StdVesselSac, true);
       } else {
         set(w::StdVesselSac, false);
         set(w::StdVesselWac, false);
       }
-    } else if (c >= 3) {
+    } else if (c >= core::cation_layout::WacSac) {
       // The two vessels of a WAC+SAC train take turns growing while the SAC run is short.
       if (sacShort) {
         if (flag(w::StdVesselWac) == 1) {
@@ -115,18 +116,18 @@ void ReviseVesselScanFlags(const core::DesignState& state, core::WorkingStores& 
         set(w::StdVesselWac, false);
       }
     }
-    if (c == 1) set(w::StdVesselWac, isShort(R::WacRegenIntervalExisting));
+    if (c == core::cation_layout::Wac) set(w::StdVesselWac, isShort(R::WacRegenIntervalExisting));
   }
 
   const bool sacFlagged = flag(w::StdVesselSac) == 1;
   const bool sbaShort = isShort(R::SbaRegenIntervalExisting);
   switch (a) {
-    case 0:
+    case core::anion_layout::None:
       set(w::StdVesselSba, false);
       set(w::StdVesselWba, false);
       set(w::StdVesselLba, false);
       break;
-    case 1:
+    case core::anion_layout::Wba:
       if (isShort(R::WbaRegenIntervalExisting)) {
         set(w::StdVesselWba, true);
         if (series) set(w::StdVesselSac, true);
@@ -134,7 +135,7 @@ void ReviseVesselScanFlags(const core::DesignState& state, core::WorkingStores& 
         set(w::StdVesselWba, series && sacFlagged);
       }
       break;
-    case 2:
+    case core::anion_layout::Sba:
       if (sbaShort) {
         set(w::StdVesselSba, true);
         if (series) set(w::StdVesselSac, true);
@@ -145,7 +146,7 @@ void ReviseVesselScanFlags(const core::DesignState& state, core::WorkingStores& 
         set(w::StdVesselWba, false);
       }
       break;
-    case 3:
+    case core::anion_layout::WbaSba:
       if (sbaShort) {
         const std::int16_t sba = flag(w::StdVesselSba);
         if (sba == 0) {
@@ -162,8 +163,8 @@ void ReviseVesselScanFlags(const core::DesignState& state, core::WorkingStores& 
         set(w::StdVesselWba, false);
       }
       break;
-    case 4:
-    case 5: set(w::StdVesselLba, sbaShort); break;
+    case core::anion_layout::WbaSbaLayered:
+    case core::anion_layout::WbaSbaPlate: set(w::StdVesselLba, sbaShort); break;
     default: break;
   }
 }

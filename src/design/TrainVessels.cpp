@@ -90,7 +90,7 @@ void SizeCationTrainVessels(DesignContext& ctx) {
   double h = 0;
   if (layered) {
     h = TrainCurveL(vWac, sys);
-  } else if (plant.AcidType != 0) {
+  } else if (plant.AcidType != core::acid::Hcl) {
     h = 1;
   } else {
     h = CurveMU(ctx, vWac);
@@ -105,7 +105,7 @@ void SizeCationTrainVessels(DesignContext& ctx) {
   if (sys == core::regen::CoFlow) {
     h = CurveMU(ctx, vSac);
   } else {
-    h = TallBed(TrainCurveL(vSac, sys), sys, true, plant.AcidType == 0 ? 0.8 : 0.7);
+    h = TallBed(TrainCurveL(vSac, sys), sys, true, plant.AcidType == core::acid::Hcl ? 0.8 : 0.7);
   }
   // Bed depths are worked in metres: the lowest is 0.8 m in US units too.
   if (h < 0.8) h = 0.8;
@@ -114,7 +114,7 @@ void SizeCationTrainVessels(DesignContext& ctx) {
 
   // The single vessel of the layered layouts.
   if (layered) {
-    h = TallBed(TrainCurveL(vWac + vSac, sys), sys, false, plant.AcidType == 0 ? 0.8 : 0.7);
+    h = TallBed(TrainCurveL(vWac + vSac, sys), sys, false, plant.AcidType == core::acid::Hcl ? 0.8 : 0.7);
     r.CommonBedDepth = h * length;
     r.CommonVesselDiameter = DiameterFor(ctx, vWac + vSac, h);
   }

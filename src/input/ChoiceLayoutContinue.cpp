@@ -31,7 +31,8 @@ void Frm_ChoiceLaYout::CmdContinue_Click() {
     Select(LstVesAn, AnVes::Plated);
   }
 
-  if (OneOf(process, {1, 7}) && Feed(FeedValue::Fma) < (metric ? 1.5 : 75.0) &&
+  if (OneOf(process, {core::process::Demineralisation, core::process::RoPermeate}) &&
+      Feed(FeedValue::Fma) < (metric ? 1.5 : 75.0) &&
       OneOf(LstVesAn.ListIndex(), {AnVes::WbaSba, AnVes::Layered, AnVes::Plated, AnVes::WbaLayered})) {
     if (!Ask(core::Msg::LowFmaWbaSbaPair)) return;
   }
@@ -40,8 +41,11 @@ void Frm_ChoiceLaYout::CmdContinue_Click() {
     if (system.ListIndex() < 0) return true;
     return !Is(system, Sys::WorkingMb) && vessel.ListIndex() <= 0;
   };
-  if ((!OneOf(process, {4, 8, 9}) && incomplete(LstSysCat, LstVesCat)) ||
-      (OneOf(process, {1, 4, 7, 8, 12, 13}) && incomplete(LstSysAn, LstVesAn))) {
+  if ((!OneOf(process, {core::process::DealkalisationSba, core::process::NitrateRemoval, core::process::DiPolishing}) &&
+       incomplete(LstSysCat, LstVesCat)) ||
+      (OneOf(process, {core::process::Demineralisation, core::process::DealkalisationSba, core::process::RoPermeate,
+                       core::process::NitrateRemoval, core::process::PlatingRinse, core::process::PlatingRinse2}) &&
+       incomplete(LstSysAn, LstVesAn))) {
     Say(core::Msg::SelectAtLeastOne);
     return;
   }

@@ -49,7 +49,12 @@ void Frm_ChoiceLaYout::SystemClick(bool cation) {
   HideDefaultBulb();
   DisableCalculateSame();
 
-  const bool refused = cation ? OneOf(process, {2, 3, 4, 5, 10, 11, 12, 13}) : OneOf(process, {4, 8});
+  const bool refused = cation
+                           ? OneOf(process, {core::process::Softening, core::process::DealkalisationWac,
+                                             core::process::DealkalisationSba, core::process::DealkalisationSoftening,
+                                             core::process::SofteningWac, core::process::BrackishSoftening,
+                                             core::process::PlatingRinse, core::process::PlatingRinse2})
+                           : OneOf(process, {core::process::DealkalisationSba, core::process::NitrateRemoval});
   if (Is(own, Sys::WorkingMb) && refused) Select(own, Sys::CoCurrent);
 
   if (!Is(own, Sys::WorkingMb)) {
@@ -59,7 +64,7 @@ void Frm_ChoiceLaYout::SystemClick(bool cation) {
     Label13.SetVisible(false);
     Check1.SetVisible(false);
     Option4(Scav::BehindWac).SetEnabled(true);
-  } else if (state_.RunState.CustomVesselMode != 0) {
+  } else if (state_.RunState.CustomVesselMode != core::custom_vessels::None) {
     Select(LstSysCat, Sys::PackedBed);
     Select(LstSysAn, Sys::PackedBed);
   } else {
@@ -113,9 +118,10 @@ void Frm_ChoiceLaYout::LstVesCat_Click() {
   const int process = state_.RunState.ProcessCode;
   bool layeredQuestion = false;
 
-  if (OneOf(process, {2, 12, 13})) {
+  if (OneOf(process, {core::process::Softening, core::process::PlatingRinse, core::process::PlatingRinse2})) {
     Select(LstVesCat, CatVes::Sac);
-  } else if (OneOf(process, {3, 10, 11})) {
+  } else if (OneOf(process,
+                   {core::process::DealkalisationWac, core::process::SofteningWac, core::process::BrackishSoftening})) {
     Select(LstVesCat, CatVes::Wac);
   } else if (process == core::process::DealkalisationSoftening) {
     if (!Is(LstVesCat, CatVes::WacSac) && !Is(LstVesCat, CatVes::Layered)) Select(LstVesCat, CatVes::WacSac);
@@ -170,7 +176,8 @@ void Frm_ChoiceLaYout::LstVesCat_Click() {
 
   if (state_.RunState.DesignType == core::design_type::Retrofit && Is(LstVesCat, CatVes::Plated))
     Select(LstVesCat, CatVes::WacSac);
-  if (state_.RunState.CustomVesselMode != 0 && (Is(LstVesCat, CatVes::Layered) || Is(LstVesCat, CatVes::Plated))) {
+  if (state_.RunState.CustomVesselMode != core::custom_vessels::None &&
+      (Is(LstVesCat, CatVes::Layered) || Is(LstVesCat, CatVes::Plated))) {
     Select(LstVesCat, CatVes::WacSac);
   }
 
@@ -184,7 +191,7 @@ void Frm_ChoiceLaYout::LstVesAn_Click() {
   HideDefaultBulb();
 
   if (designType == core::design_type::Retrofit && Is(LstVesAn, AnVes::WbaLayered)) Label12(2).SetCaption("LBA");
-  if (OneOf(process, {4, 8})) Select(LstVesAn, AnVes::Sba);
+  if (OneOf(process, {core::process::DealkalisationSba, core::process::NitrateRemoval})) Select(LstVesAn, AnVes::Sba);
 
   switch (LstSysAn.ListIndex()) {
     case Sys::PackedBed:
@@ -204,12 +211,14 @@ void Frm_ChoiceLaYout::LstVesAn_Click() {
 
   if (Is(LstVesAn, AnVes::None)) Select(LstVesAn, AnVes::Sba);
 
-  if (designType != core::design_type::Retrofit && !OneOf(process, {4, 8}) && Is(LstVesAn, AnVes::WbaLayered)) {
+  if (designType != core::design_type::Retrofit &&
+      !OneOf(process, {core::process::DealkalisationSba, core::process::NitrateRemoval}) &&
+      Is(LstVesAn, AnVes::WbaLayered)) {
     Say(core::Msg::OptionNotAvailable);
     Select(LstVesAn, AnVes::Plated);
   }
   if (designType == core::design_type::Retrofit && Is(LstVesAn, AnVes::Plated)) Select(LstVesAn, AnVes::Layered);
-  if (state_.RunState.CustomVesselMode != 0 &&
+  if (state_.RunState.CustomVesselMode != core::custom_vessels::None &&
       OneOf(LstVesAn.ListIndex(), {AnVes::Layered, AnVes::Plated, AnVes::WbaLayered})) {
     Select(LstVesAn, Is(LstSysAn, Sys::Strativ) ? AnVes::Layered : AnVes::WbaSba);
   }

@@ -1,5 +1,6 @@
 #include "input/ExistingPlant.h"
 
+#include "core/Codes.h"
 #include "core/InputSections.h"
 #include "ui/Ui.h"
 
@@ -15,7 +16,7 @@ ExistingPlant::ExistingPlant(const shell::WindowContext& context)
 
 void ExistingPlant::Continue() {
   const core::RunState& run = window_.RunStateOf();
-  if (run.CustomVesselMode != 0 && run.VesselSelect == 1) {
+  if (run.CustomVesselMode != core::custom_vessels::None && run.VesselSelect == core::vessel_select::Automatic) {
     window_.Load();
     window_.CmdNext_Click();
     return;

@@ -87,7 +87,9 @@ void Frm_FeedDaTaRvp::CheckExistingResinBeds() {
   const core::RunState& run = state_.RunState;
   const core::PlantConfig& plant = state_.PlantConfig;
   const int process = run.ProcessCode;
-  if (run.CustomVesselMode == 3 || run.CustomVesselMode == 4) return;
+  if (run.CustomVesselMode == core::custom_vessels::SingleGivenVolumes ||
+      run.CustomVesselMode == core::custom_vessels::SeriesGivenVolumes)
+    return;
   ++CheckPass;
   FailedColumn = -1;
   wacSwelling_ = sacSwelling_ = wbaSwelling_ = sbaSwelling_ = 1.0;
@@ -112,7 +114,7 @@ void Frm_FeedDaTaRvp::CheckExistingResinBeds() {
   }
   const int cationSys = plant.CationRegenSys;
   const bool packed = cationSys == core::regen::Strativ || cationSys == core::regen::PackedBed ||
-                      cationSys == core::regen::Ufd || (cationSys >= 10 && cationSys <= 13);
+                      cationSys == core::regen::Ufd || core::regen::IsUnlistedPacked(cationSys);
   bedExpansion_ = packed ? 0 : 0.4;
   freeboardAllowance_ = packed ? 25 * state_.UnitSystem.LengthMm : 0;
 
@@ -132,19 +134,19 @@ void Frm_FeedDaTaRvp::CheckExistingResinBeds() {
 
 void Frm_FeedDaTaRvp::CationChecks() {
   switch (state_.PlantConfig.CationLayout) {
-    case 1:
+    case core::cation_layout::Wac:
       WriteMaxH(0, Vol(0) / Area(0) * wacSwelling_);
       InertLayer(slots_.Wac, false, 0);
       Freeboard(H(0), 0, 0, 0, w::WacFreeboardLow, wacSwelling_);
       Minimum(H(0), 800, 20);
       break;
-    case 2:
+    case core::cation_layout::Sac:
       WriteMaxH(2, Vol(2) / Area(2) * sacSwelling_);
       InertLayer(slots_.Sac, false, 2);
       Freeboard(H(2), 2, 2, 2, w::SacFreeboardLow, sacSwelling_);
       Minimum(H(2), 800, 22);
       break;
-    case 3:
+    case core::cation_layout::WacSac:
       WriteMaxH(0, Vol(0) / Area(0) * wacSwelling_);
       WriteMaxH(2, Vol(2) / Area(2) * sacSwelling_);
       InertLayer(slots_.Wac, false, 0);
@@ -154,7 +156,7 @@ void Frm_FeedDaTaRvp::CationChecks() {
       Freeboard(H(2), 2, 2, 2, w::SacFreeboardLow, sacSwelling_);
       Minimum(H(2), 800, 22);
       break;
-    case 4:
+    case core::cation_layout::WacSacLayered:
       WriteMaxH(0, Vol(0) / Area(1) * wacSwelling_);
       WriteMaxH(2, Vol(2) / Area(1) * sacSwelling_);
       WriteMaxH(1, H(0) + H(2));
@@ -162,7 +164,7 @@ void Frm_FeedDaTaRvp::CationChecks() {
       Freeboard(H(1), 1, 1, 1, w::LbcFreeboardLow, sacSwelling_);
       Minimum(H(1), 800, 21);
       break;
-    case 5:
+    case core::cation_layout::WacSacPlate:
       WriteMaxH(0, Vol(0) / Area(1) * wacSwelling_);
       WriteMaxH(2, Vol(2) / Area(1) * sacSwelling_);
       InertLayer(slots_.Wac, false, 1);
@@ -191,7 +193,7 @@ void Frm_FeedDaTaRvp::AnionChecks() {
     Minimum(H(5), 800, 25);
   };
   switch (plant.AnionLayout) {
-    case 1: {
+    case core::anion_layout::Wba: {
       const double f = Option3(0).Value() ? 1.15 : 1.0;
       WriteMaxH(3, Vol(3) / Area(3) * f);
       InertLayer(slots_.Wba, true, 3);
@@ -199,8 +201,8 @@ void Frm_FeedDaTaRvp::AnionChecks() {
       Minimum(H(3), 800, 23);
       break;
     }
-    case 2: sbaAlone(); break;
-    case 3:
+    case core::anion_layout::Sba: sbaAlone(); break;
+    case core::anion_layout::WbaSba:
       WriteMaxH(3, Vol(3) / Area(3) * wbaSwelling_);
       WriteMaxH(5, Vol(5) / Area(5) * sbaSwelling_);
       InertLayer(slots_.Wba, true, 3);
@@ -210,7 +212,7 @@ void Frm_FeedDaTaRvp::AnionChecks() {
       Freeboard(H(5), 5, 5, 5, w::SbaFreeboardLow, sbaSwelling_);
       Minimum(H(5), 800, 25);
       break;
-    case 4: {
+    case core::anion_layout::WbaSbaLayered: {
       WriteMaxH(3, Vol(3) / Area(4) * wbaSwelling_);
       WriteMaxH(5, Vol(5) / Area(4) * sbaSwelling_);
       const double bed =
@@ -221,7 +223,7 @@ void Frm_FeedDaTaRvp::AnionChecks() {
       Minimum(H(4), 800, 24);
       break;
     }
-    case 5:
+    case core::anion_layout::WbaSbaPlate:
       WriteMaxH(3, Vol(3) / Area(4) * wbaSwelling_);
       WriteMaxH(5, Vol(5) / Area(4) * sbaSwelling_);
       InertLayer(slots_.Wba, true, 4);
@@ -333,12 +335,12 @@ void Frm_FeedDaTaRvp::MixedBedChecks() {
     minimum(H(k), 800, "800");
   };
   switch (plant.PolishLayout) {
-    case 1: mixedBed(); break;
-    case 7:
+    case core::polish_layout::MixedBed: mixedBed(); break;
+    case core::polish_layout::SacMixedBed:
       sac(0, Option1(1).Value(), false);
       mixedBed();
       break;
-    case 8:
+    case core::polish_layout::SacSbaSac:
       sac(2, Option2(1).Value(), true);
       sac(0, Option1(1).Value(), true);
       if (Option4(1).Value()) steps.Run([&] { sbaSwelling_ = Swelling(slots_.Sba); });
@@ -364,18 +366,18 @@ void Frm_FeedDaTaRvp::MinimumHeightHighlights() {
   };
   if (process == core::process::CondensatePolishing) {
     switch (state_.PlantConfig.PolishLayout) {
-      case 1:
+      case core::polish_layout::MixedBed:
         for (int k : {2, 5}) {
           if (flag(k, 450)) arg = "450";
         }
         break;
-      case 7:
+      case core::polish_layout::SacMixedBed:
         if (flag(0, 800)) arg = "800";
         for (int k : {2, 5}) {
           if (flag(k, 450)) arg = "450";
         }
         break;
-      case 8:
+      case core::polish_layout::SacSbaSac:
         for (int k : {0, 2, 5}) {
           if (flag(k, 800)) arg = "800";
         }

@@ -112,7 +112,7 @@ bool Frm_FeedDaTaRvp::CheckEntries() {
       return false;
     }
   }
-  if (run.CustomVesselMode < 3) {
+  if (!core::custom_vessels::HasGivenVolumes(run.CustomVesselMode)) {
     for (ui::ControlArray<ui::TextBox>* row : {&TxtDia, &TxtWall, &TxtCyl, &TxtVol, &TxtRefH}) {
       for (int k = 0; k < kColumns; ++k) {
         if (!(*row)(k).Text().empty() && Num((*row)(k).Text()) < 0) {
@@ -172,7 +172,7 @@ bool Frm_FeedDaTaRvp::CheckEntries() {
     return false;
   };
   if (missing(TxtDia)) return false;
-  if (run.CustomVesselMode < 3 && missing(TxtCyl)) return false;
+  if (!core::custom_vessels::HasGivenVolumes(run.CustomVesselMode) && missing(TxtCyl)) return false;
   if (run.DesignType == core::design_type::Evaluation && missing(TxtVol)) return false;
   return true;
 }

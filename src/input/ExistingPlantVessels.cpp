@@ -91,7 +91,7 @@ void Frm_FeedDaTaRvp::CmdOkStdEq_Click() {
   }
   core::SkipOnFailure(Skips(), [&] { ApplyStandardVessel(); });
   const int mode = state_.RunState.CustomVesselMode;
-  if (mode == 3 || mode == 4) {
+  if (mode == core::custom_vessels::SingleGivenVolumes || mode == core::custom_vessels::SeriesGivenVolumes) {
     for (int k = 0; k < kColumns; ++k) {
       TxtCyl(k).SetText("");
       if (Wall(k) == 0) TxtWall(k).SetText("");

@@ -275,7 +275,8 @@ void Frm_ChoiCeReSin::FillResinLists() {
 
   if (config.AnionLayout == core::anion_layout::WbaSbaLayered || config.AnionLayout == core::anion_layout::WbaSbaPlate)
     RemoveText(LstWBA, "Orvane B2");
-  if (IsOneOf(process, {3, 10, 11})) {
+  if (IsOneOf(process,
+              {core::process::DealkalisationWac, core::process::SofteningWac, core::process::BrackishSoftening})) {
     LstSAC.SetEnabled(false);
     LstSBA.SetEnabled(false);
     LstWBA.SetEnabled(false);
@@ -319,9 +320,10 @@ void Frm_ChoiCeReSin::ApplyAvailability() {
   const std::int16_t process = state_.RunState.ProcessCode;
   const std::int16_t cation = config.CationLayout;
   const std::int16_t anion = config.AnionLayout;
-  const bool usable[] = {cation >= 2 && cation <= 8, cation == 1 || (cation >= 3 && cation <= 8),
-                         anion >= 2 && anion <= 8 && process != core::process::OrganicScavenger,
-                         anion >= 1 && anion != 2};
+  const bool usable[] = {core::layout::HasStrongColumn(cation),
+                         cation == core::cation_layout::Wac || core::layout::IsTrain(cation),
+                         core::layout::HasStrongColumn(anion) && process != core::process::OrganicScavenger,
+                         anion >= core::anion_layout::Wba && anion != core::anion_layout::Sba};
   ui::ListBox* lists[] = {&LstSAC, &LstWAC, &LstSBA, &LstWBA};
   for (int k = 0; k <= 3; ++k) {
     lists[k]->SetEnabled(usable[k]);
@@ -447,7 +449,8 @@ void Frm_ChoiCeReSin::CmdContinue_Click() {
     stores_.WriteWarnFlag(core::StoWarn::Type2SbaTemperatureWarning, 0);
   });
 
-  if (!IsOneOf(process, {12, 13, 14}) && Type2SbaSelected()) {
+  if (!IsOneOf(process, {core::process::PlatingRinse, core::process::PlatingRinse2, core::process::OrganicScavenger}) &&
+      Type2SbaSelected()) {
     const double silica = Feed(FeedValue::Silica) / 60.0;
     const double denominator = Feed(FeedValue::Fma) / IonDivisor() + silica + co2;
     if (denominator != 0) {
@@ -484,7 +487,9 @@ void Frm_ChoiCeReSin::GoOn() {
   services_.SetNavigation(kVesselDiameterStep, false);
   if (state_.RunState.DesignType == core::design_type::NewPlant) return Run(hooks_.StartCalcNew);
   services_.SetNavigation(kExistingPlantStep, true);
-  if (state_.RunState.CustomVesselMode != 0 && state_.RunState.VesselSelect == 1) return Run(hooks_.LoadFeedDaTaRvp);
+  if (state_.RunState.CustomVesselMode != core::custom_vessels::None &&
+      state_.RunState.VesselSelect == core::vessel_select::Automatic)
+    return Run(hooks_.LoadFeedDaTaRvp);
   Run(hooks_.ShowFeedDaTaRvp);
 }
 

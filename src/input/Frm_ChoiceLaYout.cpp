@@ -253,11 +253,14 @@ void Frm_ChoiceLaYout::OnLoad() {
   steps.Run([&] { PicPlenzo.SetPicture((state_.RunState.StartFolder / "plenzoZovova.bmp").string()); });
   steps.Run([&] { PicBulb.SetPicture((state_.RunState.StartFolder / "bulb.bmp").string()); });
   steps.Run([&] { InitLayoutDefaults(); });
-  if (state_.PlantConfig.CationLayout == core::cation_layout::Wac || OneOf(process, {2, 5, 8})) {
+  if (state_.PlantConfig.CationLayout == core::cation_layout::Wac ||
+      OneOf(process,
+            {core::process::Softening, core::process::DealkalisationSoftening, core::process::NitrateRemoval})) {
     PicBulb.SetVisible(false);
     CmdBulb.SetVisible(false);
   }
-  if (state_.RunState.CustomVesselMode != 0 || state_.RunState.DesignType != core::design_type::NewPlant)
+  if (state_.RunState.CustomVesselMode != core::custom_vessels::None ||
+      state_.RunState.DesignType != core::design_type::NewPlant)
     CmdPolish.SetVisible(false);
   if (process == core::process::DiPolishing) {
     CmdPolish.SetVisible(false);
@@ -277,7 +280,8 @@ void Frm_ChoiceLaYout::OnActivate() {
   for (ui::ListBox* list : {&LstInCat, &LstVesCat, &LstInAn, &LstVesAn}) list->SetEnabled(false);
   LstSysCat.SetEnabled(process != core::process::BrackishSoftening);
   LstSysAn.SetEnabled(true);
-  if (state_.RunState.CustomVesselMode != 0 || designType != core::design_type::NewPlant) CmdPolish.SetVisible(false);
+  if (state_.RunState.CustomVesselMode != core::custom_vessels::None || designType != core::design_type::NewPlant)
+    CmdPolish.SetVisible(false);
   Frame5.SetVisible(
       designType == core::design_type::NewPlant ||
       ((designType == core::design_type::Evaluation || designType == core::design_type::NewPlantCustomVessels) &&

@@ -318,10 +318,10 @@ void Frm_ChoicePolish::OnActivate() {
     Option6(3).SetEnabled(false);
   }
   switch (config.PolishLayout) {
-    case 2: Frame2.SetEnabled(false); break;
-    case 3:
-    case 4:
-    case 5:
+    case core::polish_layout::SacSba: Frame2.SetEnabled(false); break;
+    case core::polish_layout::Wac:
+    case core::polish_layout::Sac:
+    case core::polish_layout::SacSbaAfterWba:
       LstSBA.SetVisible(false);
       Frame2.SetEnabled(false);
       Check1.SetEnabled(false);

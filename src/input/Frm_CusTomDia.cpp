@@ -133,12 +133,12 @@ void Frm_CusTomDia::ShowDesignDiameters() {
   const core::PlantConfig& plant = state_.PlantConfig;
   const std::int16_t process = state_.RunState.ProcessCode;
   switch (process) {
-    case 2: ShowStage(1, d.SoftSacDesign); break;
-    case 3:
-    case 10:
-    case 11: ShowStage(0, d.WacDesign); break;
-    case 4: ShowStage(4, d.DealkSbaDesign); break;
-    case 5:
+    case core::process::Softening: ShowStage(1, d.SoftSacDesign); break;
+    case core::process::DealkalisationWac:
+    case core::process::SofteningWac:
+    case core::process::BrackishSoftening: ShowStage(0, d.WacDesign); break;
+    case core::process::DealkalisationSba: ShowStage(4, d.DealkSbaDesign); break;
+    case core::process::DealkalisationSoftening:
       if (plant.CationLayout == core::cation_layout::WacSac) {
         ShowStage(0, d.WacDesign);
         ShowStage(1, d.SoftSacDesign);
@@ -146,7 +146,7 @@ void Frm_CusTomDia::ShowDesignDiameters() {
         ShowStage(2, d.SoftSacDesign);
       }
       break;
-    case 6:
+    case core::process::CondensatePolishing:
       if (plant.PolishLayout == core::polish_layout::MixedBed) {
         ShowStage(6, d.Polish);
         Label2(6).SetCaption("MB");
@@ -161,61 +161,61 @@ void Frm_CusTomDia::ShowDesignDiameters() {
         Label2(7).SetCaption("SAC2");
       }
       break;
-    case 8: ShowStage(4, d.NitrateDesign); break;
-    case 9:
-    case 16:
-    case 17:
+    case core::process::NitrateRemoval: ShowStage(4, d.NitrateDesign); break;
+    case core::process::DiPolishing:
+    case core::process::UpwFinalLoop:
+    case core::process::UpwSilicaBoron:
       ShowStage(6, d.Polish);
       Label2(6).SetCaption("MB");
       break;
-    case 14: ShowStage(8, d.ScavengerDesign); break;
-    case 15: ShowStage(3, d.WbaDesign); break;
-    case 1:
-    case 7:
-    case 12:
-    case 13:
+    case core::process::OrganicScavenger: ShowStage(8, d.ScavengerDesign); break;
+    case core::process::BoronRemoval: ShowStage(3, d.WbaDesign); break;
+    case core::process::Demineralisation:
+    case core::process::RoPermeate:
+    case core::process::PlatingRinse:
+    case core::process::PlatingRinse2:
       if (plant.ScavengerPos > 0) ShowStage(8, d.ScavengerDesign);
       switch (plant.CationLayout) {
-        case 2: ShowStage(1, d.SacDesign); break;
-        case 3:
+        case core::cation_layout::Sac: ShowStage(1, d.SacDesign); break;
+        case core::cation_layout::WacSac:
           ShowStage(1, d.CationTrainSac);
           ShowStage(0, d.CationTrainWac);
           break;
-        case 4:
-        case 5: ShowStage(2, d.CationTrainCommon); break;
-        case 9:
+        case core::cation_layout::WacSacLayered:
+        case core::cation_layout::WacSacPlate: ShowStage(2, d.CationTrainCommon); break;
+        case core::layout::WorkingMixedBed:
           ShowStage(6, d.Polish);
           Label2(6).SetCaption("MB");
           break;
         default: break;
       }
       switch (plant.AnionLayout) {
-        case 2: ShowStage(4, d.SbaDesign); break;
-        case 3:
+        case core::anion_layout::Sba: ShowStage(4, d.SbaDesign); break;
+        case core::anion_layout::WbaSba:
           ShowStage(3, d.AnionTrainWba);
           ShowStage(4, d.AnionTrainSba);
           break;
-        case 4:
-        case 5: ShowStage(5, d.AnionTrainCommon); break;
-        case 1:
-        case 6: ShowStage(3, d.WbaDesign); break;
+        case core::anion_layout::WbaSbaLayered:
+        case core::anion_layout::WbaSbaPlate: ShowStage(5, d.AnionTrainCommon); break;
+        case core::anion_layout::Wba:
+        case core::anion_layout::WbaThenLayered: ShowStage(3, d.WbaDesign); break;
         default: break;
       }
       switch (plant.PolishLayout) {
-        case 1:
+        case core::polish_layout::MixedBed:
           ShowStage(6, d.Polish);
           Label2(6).SetCaption("MB");
           break;
-        case 3:
+        case core::polish_layout::Wac:
           ShowStage(6, d.Polish);
           Label2(6).SetCaption("WAC");
           break;
-        case 4:
+        case core::polish_layout::Sac:
           ShowStage(6, d.Polish);
           Label2(6).SetCaption("SAC");
           break;
-        case 2:
-        case 5:
+        case core::polish_layout::SacSba:
+        case core::polish_layout::SacSbaAfterWba:
           ShowStage(6, d.PolishLeadSac);
           Label2(6).SetCaption("SAC");
           ShowStage(7, d.PolishSepSba);
@@ -242,7 +242,9 @@ void Frm_CusTomDia::RelaxStagePressureDropLimit(int stage) {
     case 5: record = core::StoCusPz::MaxDpSba; break;
     case 6: {
       const std::int16_t polish = state_.PlantConfig.PolishLayout;
-      record = polish >= 2 && polish <= 5 ? core::StoCusPz::MaxDpPolishCation : core::StoCusPz::MaxDpMixedBed;
+      record = polish >= core::polish_layout::SacSba && polish <= core::polish_layout::SacSbaAfterWba
+                   ? core::StoCusPz::MaxDpPolishCation
+                   : core::StoCusPz::MaxDpMixedBed;
       break;
     }
     case 7: record = core::StoCusPz::MaxDpPolishSba; break;

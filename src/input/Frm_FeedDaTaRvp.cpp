@@ -280,7 +280,7 @@ void Frm_FeedDaTaRvp::Wire() {
     if (i < 0 || i >= Combo1(1).ListCount()) return;
     Label13(1).SetCaption(Combo1(1).List(i));
     const int r = static_cast<int>(Num(Combo1(1).List(i)));
-    if (state_.RunState.CustomVesselMode < 3) {
+    if (!core::custom_vessels::HasGivenVolumes(state_.RunState.CustomVesselMode)) {
       Label13(2).SetCaption(core::DoubleText(FindStandardVessel(r + 4), Separators()));
     }
     double volume = FindStandardVessel(r);
@@ -405,7 +405,7 @@ void Frm_FeedDaTaRvp::OnLoad() {
       Check2(k).SetVisible(true);
     }
   }
-  if (run.CustomVesselMode == 4) {
+  if (run.CustomVesselMode == core::custom_vessels::SeriesGivenVolumes) {
     Label14(1).SetCaption("Active resin volume");
     Label14(3).SetVisible(false);
     Label13(2).SetVisible(false);
@@ -460,7 +460,7 @@ void Frm_FeedDaTaRvp::OnActivate() {
     for (int k = 0; k < kColumns; ++k) TxtVol(k).SetEnabled(false);
   }
   if (run.ProcessCode == core::process::OrganicScavenger) steps.Run([&] { TxtDia(5).SetFocus(); });
-  if (CustomVessels() && run.VesselSelect == 0) {
+  if (CustomVessels() && run.VesselSelect == core::vessel_select::None) {
     if (Frame2.Visible()) steps.Run([&] { Combo1(0).SetFocus(); });
     for (int k = 0; k < kColumns; ++k) {
       if (Dia(k) > 0) {
@@ -545,18 +545,30 @@ void Frm_FeedDaTaRvp::TxtRefH_Change(int k) {
   const int process = state_.RunState.ProcessCode;
   int j = -1;
   switch (k) {
-    case 0: j = OneOf(cation, {1, 3}) || OneOf(polish, {7, 8}) ? 0 : 1; break;
+    case 0:
+      j = OneOf(cation, {core::cation_layout::Wac, core::cation_layout::WacSac}) ||
+                  OneOf(polish, {core::polish_layout::SacMixedBed, core::polish_layout::SacSbaSac})
+              ? 0
+              : 1;
+      break;
     case 2:
-      if (OneOf(cation, {2, 3}) || polish == 8) {
+      if (OneOf(cation, {core::cation_layout::Sac, core::cation_layout::WacSac}) ||
+          polish == core::polish_layout::SacSbaSac) {
         j = 2;
-      } else if (process == core::process::CondensatePolishing && OneOf(polish, {1, 7})) {
+      } else if (process == core::process::CondensatePolishing &&
+                 OneOf(polish, {core::polish_layout::MixedBed, core::polish_layout::SacMixedBed})) {
         j = 4;
       } else {
         j = 1;
       }
       break;
-    case 3: j = OneOf(anion, {1, 3}) ? 3 : 4; break;
-    case 5: j = OneOf(anion, {2, 3}) || polish == 8 || process == core::process::OrganicScavenger ? 5 : 4; break;
+    case 3: j = OneOf(anion, {core::anion_layout::Wba, core::anion_layout::WbaSba}) ? 3 : 4; break;
+    case 5:
+      j = OneOf(anion, {core::anion_layout::Sba, core::anion_layout::WbaSba}) ||
+                  polish == core::polish_layout::SacSbaSac || process == core::process::OrganicScavenger
+              ? 5
+              : 4;
+      break;
     default: break;
   }
   if (!Opened()) {
@@ -632,7 +644,7 @@ void Frm_FeedDaTaRvp::CmdClear_Click() {
     Check1(k).SetValue(0);
     Check2(k).SetValue(0);
   }
-  if (CustomVessels() && state_.RunState.VesselSelect != 1) {
+  if (CustomVessels() && state_.RunState.VesselSelect != core::vessel_select::Automatic) {
     Frame2.SetVisible(true);
     Frame3.SetVisible(false);
     VesselsPicked = 0;
@@ -734,7 +746,7 @@ void Frm_FeedDaTaRvp::SetUpPlantFrames() {
     Frame1(k).SetCaption(kCaptions[k]);
     Frame1(k).SetForeColor(k <= 2 ? kRed : kBlue);
     Frame1(k).SetLeft(kLefts[k]);
-    Frame1(k).SetVisible(k != 6 || anion == 6);
+    Frame1(k).SetVisible(k != 6 || anion == core::anion_layout::WbaThenLayered);
   }
   Option1(0).SetCaption("H");
   Option1(1).SetCaption("Ca");
@@ -786,7 +798,7 @@ void Frm_FeedDaTaRvp::SetUpPlantFrames() {
       Label10.SetVisible(beads);
     };
     switch (plant.PolishLayout) {
-      case 1:
+      case core::polish_layout::MixedBed:
         hideFrames({0, 1, 3, 6});
         left(2, 4385);
         left(4, 5335);
@@ -798,7 +810,7 @@ void Frm_FeedDaTaRvp::SetUpPlantFrames() {
         hide({&Check1(4), &Check2(4)});
         bufferBeads();
         break;
-      case 7:
+      case core::polish_layout::SacMixedBed:
         hideFrames({1, 3, 6});
         Frame1(0).SetCaption("SAC");
         Option1(1).SetCaption("Na");
@@ -812,7 +824,7 @@ void Frm_FeedDaTaRvp::SetUpPlantFrames() {
         hide({&TxtVol(4), &Check1(4), &Check2(4)});
         bufferBeads();
         break;
-      case 8: {
+      case core::polish_layout::SacSbaSac: {
         hideFrames({1, 3, 4, 6});
         left(2, 4385);
         left(5, 6285);
@@ -835,19 +847,19 @@ void Frm_FeedDaTaRvp::SetUpPlantFrames() {
   } else {
     if (evaluation) hide({&TxtRefH(1), &TxtVol(1), &LblMaxH(1), &TxtRefH(4), &TxtVol(4), &LblMaxH(4)});
     switch (cation) {
-      case 0:
+      case core::cation_layout::None:
         hideFrames({0, 1, 2});
         left(3, 5335);
         left(4, 6285);
         left(5, 7235);
         left(6, 4385);
         break;
-      case 1:
+      case core::cation_layout::Wac:
         hideFrames({1, 2, 3, 4, 5, 6});
         left(0, 4385);
         if (retrofit) TxtVol(0).SetVisible(false);
         break;
-      case 2:
+      case core::cation_layout::Sac:
         hideFrames({0, 1});
         left(2, 4385);
         left(3, 6285);
@@ -856,7 +868,7 @@ void Frm_FeedDaTaRvp::SetUpPlantFrames() {
         left(6, 5335);
         if (retrofit) hide({&TxtRefH(2), &TxtVol(2)});
         break;
-      case 3:
+      case core::cation_layout::WacSac:
         Frame1(1).SetVisible(false);
         TxtRefH(0).SetEnabled(true);
         if (retrofit) {
@@ -865,7 +877,7 @@ void Frm_FeedDaTaRvp::SetUpPlantFrames() {
           if (plant.WacRegenSys == core::regen::Strativ) TxtRefH(0).SetVisible(false);
         }
         break;
-      case 4:
+      case core::cation_layout::WacSacLayered:
         hideVesselSet(0);
         hideVesselSet(2);
         if (!evaluation) hide({&TxtVol(0), &TxtVol(2)});
@@ -873,7 +885,7 @@ void Frm_FeedDaTaRvp::SetUpPlantFrames() {
           for (int k : {0, 1, 2}) hide({&TxtRefH(k), &TxtVol(k)});
         }
         break;
-      case 5:
+      case core::cation_layout::WacSacPlate:
         for (int k : {0, 2}) hide({&TxtDia(k), &TxtWall(k), &LblArea(k), &Check1(k), &Check2(k)});
         if (evaluation) hide({&TxtCyl(1), &TxtRefH(1), &TxtVol(1)});
         if (!evaluation) hide({&TxtVol(0), &TxtVol(2)});
@@ -885,17 +897,17 @@ void Frm_FeedDaTaRvp::SetUpPlantFrames() {
       default: break;
     }
     switch (anion) {
-      case 0: hideFrames({3, 4, 5, 6}); break;
-      case 1:
+      case core::anion_layout::None: hideFrames({3, 4, 5, 6}); break;
+      case core::anion_layout::Wba:
         hideFrames({4, 5, 6});
         if (!evaluation) TxtVol(3).SetVisible(false);
         break;
-      case 2:
+      case core::anion_layout::Sba:
         hideFrames({3, 4});
-        left(5, cation == 0 ? 4385 : 8185);
+        left(5, cation == core::cation_layout::None ? 4385 : 8185);
         if (retrofit) hide({&TxtRefH(5), &TxtVol(5)});
         break;
-      case 3:
+      case core::anion_layout::WbaSba:
         Frame1(4).SetVisible(false);
         TxtRefH(3).SetEnabled(true);
         if (retrofit) {
@@ -904,7 +916,7 @@ void Frm_FeedDaTaRvp::SetUpPlantFrames() {
           if (plant.WbaRegenSys == core::regen::Strativ) TxtRefH(3).SetVisible(false);
         }
         break;
-      case 4:
+      case core::anion_layout::WbaSbaLayered:
         hideVesselSet(3);
         hideVesselSet(5);
         TxtVol(4).SetVisible(false);
@@ -915,12 +927,12 @@ void Frm_FeedDaTaRvp::SetUpPlantFrames() {
           hideFrames({3, 5});
         }
         break;
-      case 5:
+      case core::anion_layout::WbaSbaPlate:
         for (int k : {3, 5}) hide({&TxtDia(k), &TxtWall(k), &LblArea(k), &Check1(k), &Check2(k)});
         hide({&TxtCyl(4), &TxtVol(4)});
         if (evaluation) TxtRefH(4).SetVisible(false);
         break;
-      case 6:
+      case core::anion_layout::WbaThenLayered:
         hideVesselSet(3);
         hideVesselSet(5);
         Frame1(6).SetVisible(true);
@@ -941,7 +953,7 @@ void Frm_FeedDaTaRvp::SetUpPlantFrames() {
   if (CustomVessels()) {
     for (int k = 0; k < kColumns; ++k) {
       TxtRefH(k).SetVisible(false);
-      if (run.CustomVesselMode < 3) TxtVol(k).SetVisible(false);
+      if (!core::custom_vessels::HasGivenVolumes(run.CustomVesselMode)) TxtVol(k).SetVisible(false);
     }
   }
   if (process == core::process::OrganicScavenger) Frame1(5).SetVisible(true);

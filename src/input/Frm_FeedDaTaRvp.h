@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Codes.h"
 #include "core/DesignState.h"
 #include "core/InputSections.h"
 #include "core/NumberText.h"
@@ -178,8 +179,10 @@ class Frm_FeedDaTaRvp : public shell::WizardStep, public core::InputSection {
   void FocusBox(ui::TextBox& box);
   bool Said(int message, int answer);
   bool Opened() const { return LblStatus.Caption() == "Open"; }
-  bool CustomVessels() const { return state_.RunState.CustomVesselMode != 0; }
-  bool AutomaticVessels() const { return CustomVessels() && state_.RunState.VesselSelect == 1; }
+  bool CustomVessels() const { return state_.RunState.CustomVesselMode != core::custom_vessels::None; }
+  bool AutomaticVessels() const {
+    return CustomVessels() && state_.RunState.VesselSelect == core::vessel_select::Automatic;
+  }
   void Run(const std::function<void()>& hook) const {
     if (hook) hook();
   }

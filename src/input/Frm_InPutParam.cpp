@@ -372,12 +372,12 @@ bool Frm_InPutParam::ReadyPolishing() const {
 
 std::string Frm_InPutParam::AcidText() const {
   const core::RegenInput& r = state_.RegenInput;
-  return state_.PlantConfig.AcidType == 0 ? "HCl " + Num(r.HclConc) : "H2SO4 " + Num(r.H2so4Conc);
+  return state_.PlantConfig.AcidType == core::acid::Hcl ? "HCl " + Num(r.HclConc) : "H2SO4 " + Num(r.H2so4Conc);
 }
 
 std::string Frm_InPutParam::AcidConcText() const {
   const core::RegenInput& r = state_.RegenInput;
-  return Num(state_.PlantConfig.AcidType == 0 ? r.HclConc : r.H2so4Conc);
+  return Num(state_.PlantConfig.AcidType == core::acid::Hcl ? r.HclConc : r.H2so4Conc);
 }
 
 std::string Frm_InPutParam::VolText() const { return Metric() ? "liters " : "Gals "; }
@@ -465,7 +465,7 @@ void Frm_InPutParam::SetUpDesignParameters() {
       Text1(5).SetWhatsThisHelpID(509);
       ChkFullReg.SetEnabled(true);
     }
-    if (evaluation || state_.RunState.CustomVesselMode > 0) {
+    if (evaluation || state_.RunState.CustomVesselMode > core::custom_vessels::None) {
       EnableCation(3);
       EnableCation(4);
       ChkOptiH.SetEnabled(true);
@@ -551,7 +551,7 @@ void Frm_InPutParam::SetUpDesignParameters() {
     Label8.SetCaption("* As 100% w/w, based on free base form");
   } else if (code == "BSR") {
     Shape1.SetFillColor(kBlue);
-    TxtBSR(plant.AcidType == 0 ? 3 : 2).SetEnabled(false);
+    TxtBSR(plant.AcidType == core::acid::Hcl ? 3 : 2).SetEnabled(false);
     Label2(0).SetBackColor(kBlue);
     Label10.SetCaption("Boron selective resin Design Parameters");
     Shape2.SetFillColor(kBlue);

@@ -116,10 +116,10 @@ void Frm_MaxDelTaP::Form_Load() {
   }
   ShowLimit(4, ResinDpLimit::MixedBed);
   switch (plant.PolishLayout) {
-    case 5: Label1(4).SetCaption("SAC polisher"); break;
-    case 3: Label1(4).SetCaption(" WAC polisher"); break;
-    case 4: Label1(4).SetCaption(" SAC polisher"); break;
-    case 2:
+    case core::polish_layout::SacSbaAfterWba: Label1(4).SetCaption("SAC polisher"); break;
+    case core::polish_layout::Wac: Label1(4).SetCaption(" WAC polisher"); break;
+    case core::polish_layout::Sac: Label1(4).SetCaption(" SAC polisher"); break;
+    case core::polish_layout::SacSba:
       Label1(4).SetCaption("SAC polisher");
       Label1(5).SetVisible(true);
       Label2(5).SetVisible(true);

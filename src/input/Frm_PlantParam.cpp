@@ -280,10 +280,14 @@ void Frm_PlantParam::OnLoad() {
       ValPlant(3).SetBackColor(kBackground);
     });
   }
-  if (IsOneOf(process, {1, 3, 5, 7, 10})) steps.Run([&] { Frame1.SetVisible(true); });
+  if (IsOneOf(process,
+              {core::process::Demineralisation, core::process::DealkalisationWac,
+               core::process::DealkalisationSoftening, core::process::RoPermeate, core::process::SofteningWac}))
+    steps.Run([&] { Frame1.SetVisible(true); });
   if (process == core::process::NitrateRemoval) steps.Run([&] { Frame10.SetVisible(true); });
-  if (state_.RunState.CustomVesselMode != 0 || AutomaticSelection()) steps.Run([&] { FillVesselLists(); });
-  if (process >= 12 && process <= 15) {
+  if (state_.RunState.CustomVesselMode != core::custom_vessels::None || AutomaticSelection())
+    steps.Run([&] { FillVesselLists(); });
+  if (process >= core::process::PlatingRinse && process <= core::process::BoronRemoval) {
     steps.Run([&] {
       PicBulb.SetVisible(false);
       CmdBulb.SetVisible(false);
@@ -376,7 +380,7 @@ void Frm_PlantParam::SetPlantCaptions() {
   });
   if (plant.CationLayout != core::cation_layout::WacSac) steps.Run([&] { Option5(0).SetEnabled(false); });
   if (plant.AnionLayout == core::anion_layout::Sba) steps.Run([&] { Option5(1).SetEnabled(false); });
-  if (IsOneOf(plant.AnionLayout, {4, 5, 6})) steps.Run([&] { Option5(2).SetEnabled(false); });
+  if (core::anion_layout::HasSharedVessel(plant.AnionLayout)) steps.Run([&] { Option5(2).SetEnabled(false); });
   if (WorkingMixedBed()) {
     steps.Run([&] {
       if (process == core::process::RoPermeate) {
@@ -458,7 +462,7 @@ void Frm_PlantParam::SetPlantCaptions() {
     }
   });
   steps.Run([&] {
-    const bool lists = state_.RunState.CustomVesselMode != 0 || AutomaticSelection();
+    const bool lists = state_.RunState.CustomVesselMode != core::custom_vessels::None || AutomaticSelection();
     List1.SetEnabled(lists);
     Label22(5).SetEnabled(lists);
     if (!lists) List1.SetHeight(330);
@@ -540,7 +544,9 @@ void Frm_PlantParam::List1_Click() {
     core::SkipOnFailure(Skips(), [&] { Picture3.SetPicture((state_.RunState.StartFolder / icon).string()); });
   }
   const std::int16_t current = state_.RunState.CustomVesselMode;
-  if ((current == 2 || current == 4) && !IsOneOf(state_.RunState.ProcessCode, {1, 5, 7})) {
+  if ((current == core::custom_vessels::Series || current == core::custom_vessels::SeriesGivenVolumes) &&
+      !IsOneOf(state_.RunState.ProcessCode,
+               {core::process::Demineralisation, core::process::DealkalisationSoftening, core::process::RoPermeate})) {
     Say(core::Msg::InputNotAccepted);
   }
 }

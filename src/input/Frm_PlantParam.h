@@ -110,7 +110,7 @@ class Frm_PlantParam : public shell::WizardStep, public core::InputSection {
     return state_.PlantConfig.CationLayout == core::layout::WorkingMixedBed ||
            state_.PlantConfig.AnionLayout == core::layout::WorkingMixedBed;
   }
-  bool AutomaticSelection() const { return state_.RunState.VesselSelect == 1; }
+  bool AutomaticSelection() const { return state_.RunState.VesselSelect == core::vessel_select::Automatic; }
   bool Numeric(int box) const { return core::IsNumeric(ValPlant(box).Text(), Separators()); }
   bool NotEmptyNorNumber(int box) const { return !ValPlant(box).Text().empty() && !Numeric(box); }
   void Refuse(int message, int focus);

@@ -227,7 +227,9 @@ void Frm_ReGenPaRam::OnLoad() {
         for (int k = 0; k <= 2; ++k) Option2(k).SetCaption(kCausticUs[k]);
       });
     }
-    if (!IsOneOf(process, {6, 9, 12, 13, 15}) && config.CationLayout != core::cation_layout::Wac) {
+    if (!IsOneOf(process, {core::process::CondensatePolishing, core::process::DiPolishing, core::process::PlatingRinse,
+                           core::process::PlatingRinse2, core::process::BoronRemoval}) &&
+        config.CationLayout != core::cation_layout::Wac) {
       steps.Run([&] {
         double share = 0;
         bool found = Share(state_.FeedWater.Calcium, state_.FeedWater.TotalCations, share);
@@ -295,7 +297,8 @@ void Frm_ReGenPaRam::OnLoad() {
         Option1(1).SetEnabled(true);
       });
     }
-    if (IsOneOf(process, {2, 4, 5, 8})) {
+    if (IsOneOf(process, {core::process::Softening, core::process::DealkalisationSba,
+                          core::process::DealkalisationSoftening, core::process::NitrateRemoval})) {
       steps.Run([&] {
         if (process == core::process::DealkalisationSba || process == core::process::NitrateRemoval)
           Frame11.SetCaption("SBA regeneration");
@@ -419,7 +422,9 @@ void Frm_ReGenPaRam::OnActivate() {
       Option1(1).SetEnabled(true);
     });
   }
-  if (!IsOneOf(process, {6, 9, 12, 13, 15}) && config.CationLayout != core::cation_layout::Wac)
+  if (!IsOneOf(process, {core::process::CondensatePolishing, core::process::DiPolishing, core::process::PlatingRinse,
+                         core::process::PlatingRinse2, core::process::BoronRemoval}) &&
+      config.CationLayout != core::cation_layout::Wac)
     steps.Run([&] { AcidByFeedWindow(); });
   if (process == core::process::DealkalisationSoftening) {
     steps.Run([&] {
@@ -559,7 +564,8 @@ void Frm_ReGenPaRam::CmdBack_Click() {
   const std::int16_t process = state_.RunState.ProcessCode;
   Hide();
   const std::function<void()>* next = &hooks_.ShowExWaterQuality;
-  if (IsOneOf(process, {3, 4, 10, 11, 12, 13})) {
+  if (IsOneOf(process, {core::process::DealkalisationWac, core::process::DealkalisationSba, core::process::SofteningWac,
+                        core::process::BrackishSoftening, core::process::PlatingRinse, core::process::PlatingRinse2})) {
     next = &hooks_.ShowChoiceLayout;
   } else if (process == core::process::NitrateRemoval || process == core::process::BoronRemoval) {
     next = &hooks_.ShowPlantParam;

@@ -511,7 +511,7 @@ void Frm_InPutParam::DefaultSacParameters() {
     const bool coFlow = plant.CationRegenSys == core::regen::CoFlow;
     const bool mixedBed =
         plant.CationLayout == core::layout::WorkingMixedBed || plant.AnionLayout == core::layout::WorkingMixedBed;
-    const bool hcl = plant.AcidType == 0;
+    const bool hcl = plant.AcidType == core::acid::Hcl;
     std::int16_t record = 0;
     if (p == core::process::Softening || p == core::process::DealkalisationSoftening) {
       record = coFlow ? SoftSacCoNacl : SoftSacRevNacl;

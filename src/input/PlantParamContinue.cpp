@@ -60,7 +60,7 @@ void Frm_PlantParam::CmdContinue_Click() {
   const std::int16_t designType = state_.RunState.DesignType;
   const std::int16_t mode = state_.RunState.CustomVesselMode;
   const core::PlantConfig& plant = state_.PlantConfig;
-  const bool series = mode == 2 || mode == 4;
+  const bool series = mode == core::custom_vessels::Series || mode == core::custom_vessels::SeriesGivenVolumes;
 
   if (series) {
     services_.SetNavigation(kFineTuning, false);
@@ -72,7 +72,7 @@ void Frm_PlantParam::CmdContinue_Click() {
       marked = true;
     }
     if (marked) return Say(core::Msg::DuoVesselSacSbaOnly);
-  } else if (mode == 1 || mode == 3) {
+  } else if (mode == core::custom_vessels::Single || mode == core::custom_vessels::SingleGivenVolumes) {
     services_.SetNavigation(kFineTuning, true);
   }
 
@@ -153,7 +153,7 @@ void Frm_PlantParam::CmdContinue_Click() {
     if (!skipped && hours < minimum) return Refuse(core::Msg::RegenIntervalOutOfLimits, 3);
   }
   if ((plant.CationLayout == core::cation_layout::WacSac || plant.AnionLayout == core::anion_layout::WbaSba) &&
-      mode == 2) {
+      mode == core::custom_vessels::Series) {
     return Say(core::Msg::LayoutNotInVesselSeries);
   }
 
@@ -164,10 +164,15 @@ void Frm_PlantParam::CmdContinue_Click() {
     Run(hooks_.ShowReGenPaRam);
   } else if (process == core::process::CondensatePolishing) {
     Run(hooks_.ShowExWaterQuality);
-  } else if (IsOneOf(process, {3, 4, 8, 10, 11, 12, 13})) {
+  } else if (IsOneOf(process,
+                     {core::process::DealkalisationWac, core::process::DealkalisationSba, core::process::NitrateRemoval,
+                      core::process::SofteningWac, core::process::BrackishSoftening, core::process::PlatingRinse,
+                      core::process::PlatingRinse2})) {
     if (hooks_.ReadProcessChoices) hooks_.ReadProcessChoices(design::ChoiceStep::LayoutCodes);
     Run(hooks_.ShowReGenPaRam);
-  } else if (IsOneOf(process, {1, 2, 5, 7, 9})) {
+  } else if (IsOneOf(process,
+                     {core::process::Demineralisation, core::process::Softening, core::process::DealkalisationSoftening,
+                      core::process::RoPermeate, core::process::DiPolishing})) {
     if (hooks_.ReadProcessChoices) hooks_.ReadProcessChoices(design::ChoiceStep::LayoutCodes);
     Run(hooks_.ShowExWaterQuality);
   }
@@ -298,7 +303,7 @@ void Frm_PlantParam::GatherInputs(core::GatherMode mode) {
   input.Lines = Value(1);
   input.LinesInService = Value(2);
   input.RunTime = Value(3);
-  input.RunTarget = state_.RunState.CustomVesselMode != 0 ? Value(3) : Value(4);
+  input.RunTarget = state_.RunState.CustomVesselMode != core::custom_vessels::None ? Value(3) : Value(4);
   if (state_.PlantConfig.CationLayout != core::cation_layout::Wac && process != core::process::OrganicScavenger)
     input.ResidualCo2 = Value(7);
   if (process == core::process::NitrateRemoval) state_.TreatedWaterSpec.EndConductivity = Value(5);

@@ -81,13 +81,13 @@ void Frm_ReGenPaRam::CmdContinue_Click() {
 
   Hide();
   switch (process) {
-    case 4:
-    case 8: Run(hooks_.ShowChoiceResin); break;
-    case 11:
+    case core::process::DealkalisationSba:
+    case core::process::NitrateRemoval: Run(hooks_.ShowChoiceResin); break;
+    case core::process::BrackishSoftening:
       Run(hooks_.LoadChoiceResin);
       Run(hooks_.ShowChoiceResin);
       break;
-    case 15:
+    case core::process::BoronRemoval:
       if (!core::IsSet(config.ResinsBuilt) && hooks_.ReadProcessChoices)
         hooks_.ReadProcessChoices(design::ChoiceStep::ResinModels);
       services_.SetNavigation(core::nav::ChangeDiameters, false);
@@ -239,8 +239,9 @@ void Frm_ReGenPaRam::GatherInputs(core::GatherMode mode) {
     input.RegenTempC = 15;
     input.RegenTempF = 60;
   }
-  input.AcidStrength = config.AcidType == 0 ? core::CalcRegenerantStrength(core::Chemical::Hcl, input.HclConc)
-                                            : core::CalcRegenerantStrength(core::Chemical::H2so4, input.H2so4Conc);
+  input.AcidStrength = config.AcidType == core::acid::Hcl
+                           ? core::CalcRegenerantStrength(core::Chemical::Hcl, input.HclConc)
+                           : core::CalcRegenerantStrength(core::Chemical::H2so4, input.H2so4Conc);
   input.NaohStrength = core::CalcRegenerantStrength(core::Chemical::Naoh, input.NaohConc);
   input.NaclStrength = core::CalcRegenerantStrength(core::Chemical::Nacl, input.NaclConc);
 }

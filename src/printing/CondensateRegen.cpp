@@ -74,7 +74,7 @@ void CondensateReport::PrintPolishingRegen() {
   // The note on the separate downflow regeneration of a mixed bed regenerated in its vessel.
   const std::string note59 = readSaved();
   if ((layout == kMixedBed || layout == kSacMixedBed) && sys != core::regen::CondensateExternal &&
-      env_.State.PlantConfig.MbRegenMode == 0) {
+      env_.State.PlantConfig.MbRegenMode == core::mb_regen::SeparateDownflow) {
     p.PrintLine({Tab(7), note59});
   }
   const std::string note60 = readSaved();
@@ -122,7 +122,7 @@ void CondensateReport::RegenSteps() {
   const bool mixedBed = layout == kMixedBed || layout == kSacMixedBed;
   const bool inPlace = mixedBed && sys != core::regen::CondensateExternal;
   const bool separate = layout == kSacSbaSac || (mixedBed && sys == core::regen::CondensateExternal);
-  const bool modeZero = c.MbRegenMode == 0;
+  const bool modeZero = c.MbRegenMode == core::mb_regen::SeparateDownflow;
 
   // The lead cation vessel.
   const std::string l13 = read(), l14 = read();

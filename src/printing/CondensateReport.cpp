@@ -395,7 +395,7 @@ void CondensateReport::BasisPlantData() {
   const std::string l48 = Next();
   Step([&] {
     const auto seps = core::SeparatorsFor(s.RunState.DecimalSeparator);
-    const bool hcl = s.PlantConfig.AcidType == 0;
+    const bool hcl = s.PlantConfig.AcidType == core::acid::Hcl;
     p.PrintLine({Tab(6), l48, Tab(48), hcl ? "HCl" : "H2SO4", "   ",
                  core::DoubleText(hcl ? s.RegenInput.HclConc : s.RegenInput.H2so4Conc, seps) + "%", "          ",
                  "NaOH", "   ", core::DoubleText(s.RegenInput.NaohConc, seps) + "%"});

@@ -38,7 +38,7 @@ int DesignReport::ShiftedColumn(int column) const {
 }
 
 bool DesignReport::TopDistributorMark() const {
-  if (env_.State.RunState.CustomVesselMode >= 1) return false;
+  if (env_.State.RunState.CustomVesselMode >= core::custom_vessels::Single) return false;
   const auto* form = dynamic_cast<const input::Frm_FeedDaTaRvp*>(env_.Ui.FindForm(shell::form::Frm_FeedDaTaRvp));
   if (form == nullptr || !form->Loaded()) return false;
   bool ticked = false;

@@ -776,7 +776,7 @@ void DesignReport::RegenerantRows() {
     Skip(3);
   } else {
     Step([&] {
-      const bool hcl = s.PlantConfig.AcidType == 0;
+      const bool hcl = s.PlantConfig.AcidType == core::acid::Hcl;
       p.PrintLine({Tab(48), hcl ? "HCl" : "H2SO4", "   ",
                    core::DoubleText(hcl ? s.RegenInput.HclConc : s.RegenInput.H2so4Conc, seps) + "%", "          ",
                    "NaOH", "   ", core::DoubleText(s.RegenInput.NaohConc, seps) + "%"});
@@ -939,7 +939,7 @@ void DesignReport::PrintPlatingData() {
   p.PrintLine();
   rule();
   const auto seps = core::SeparatorsFor(s.RunState.DecimalSeparator);
-  const bool hcl = c.AcidType == 0;
+  const bool hcl = c.AcidType == core::acid::Hcl;
   p.PrintLine({Tab(6), next(), Tab(48), hcl ? "HCl" : "H2SO4", "   ",
                core::DoubleText(hcl ? s.RegenInput.HclConc : s.RegenInput.H2so4Conc, seps) + "%", "          ", "NaOH",
                "   ", core::DoubleText(s.RegenInput.NaohConc, seps) + "%"});

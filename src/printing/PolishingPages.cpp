@@ -648,7 +648,7 @@ void PolishingPages::MixedBedSteps() {
       Next(), pstep::Settling, [] { return std::string(); }, true);
   StepRow(Next(), pstep::CausticInjection, one, true);
   StepRow(Next(), pstep::CausticDisplacement, one, true);
-  if (mode == 0 || mode == 1) {
+  if (mode == core::mb_regen::SeparateDownflow || mode == core::mb_regen::SeparateCationUpflow) {
     StepRow(Next(), pstep::SacWater, one, true);
   } else {
     Next();
@@ -657,7 +657,9 @@ void PolishingPages::MixedBedSteps() {
   auto modeName = [&] {
     const std::string down = Next();
     const std::string up = Next();
-    return mode == 0 ? down : (mode == 1 || mode == 2) ? up : std::string();
+    return mode == core::mb_regen::SeparateDownflow                                                 ? down
+           : (mode == core::mb_regen::SeparateCationUpflow || mode == core::mb_regen::Simultaneous) ? up
+                                                                                                    : std::string();
   };
   auto waterThenSpare = [this] {
     const std::string w = Next();
@@ -666,7 +668,7 @@ void PolishingPages::MixedBedSteps() {
   };
   StepRow(modeName(), pstep::AcidInjection, waterThenSpare, true);
   StepRow(modeName(), pstep::AcidDisplacement, waterThenSpare, true);
-  if (mode == 0 || mode == 1) {
+  if (mode == core::mb_regen::SeparateDownflow || mode == core::mb_regen::SeparateCationUpflow) {
     StepRow(Next(), pstep::SbaWater, one, true);
   } else {
     Next();
@@ -680,7 +682,8 @@ void PolishingPages::MixedBedSteps() {
   StepRow(Next(), pstep::FillingHigh, either(belowNine), true);
   const std::string recycling = Next();
   const std::string rinse = Next();
-  StepRow(s.RegenInput.RinseMode == 1 && LayoutNine() ? recycling : rinse, pstep::FinalRinse, either(belowNine), true);
+  StepRow(s.RegenInput.RinseMode == core::rinse::Recycled && LayoutNine() ? recycling : rinse, pstep::FinalRinse,
+          either(belowNine), true);
 
   // The footnote naming the regeneration mode.
   End();
@@ -706,7 +709,7 @@ bool PolishingPages::SeparateBedSteps() {
   // Without its marker the file has ended.
   if (!found) return false;
   const bool wac = c.PolishLayout == core::polish_layout::Wac;
-  const bool hcl = c.AcidType == 0;
+  const bool hcl = c.AcidType == core::acid::Hcl;
   const bool pair = Separate();
   // The SAC of a pair, else the single polisher below the mixed bed's rows.
   const int backwash = pair ? pstep::FirstBackwash : pstep::LowerBackwash;
@@ -877,7 +880,8 @@ void PolishingPages::CondensateFlow() {
   Italic(true);
   const std::string l134 = NextSaved();
   const core::PlantConfig& c = env_.State.PlantConfig;
-  if ((c.MbRegenMode == 0 || c.MbRegenMode == 1) && c.PolishLayout == core::polish_layout::MixedBed) {
+  if ((c.MbRegenMode == core::mb_regen::SeparateDownflow || c.MbRegenMode == core::mb_regen::SeparateCationUpflow) &&
+      c.PolishLayout == core::polish_layout::MixedBed) {
     Tab(7);
     Step([&] { p.PrintLine({l134}); });
   }

@@ -244,7 +244,7 @@ void RegenPages::CationRows() {
 void RegenPages::AcidInjection() {
   ui::Printer& p = env_.Printer;
   const core::PlantConfig& c = env_.State.PlantConfig;
-  const bool hcl = c.AcidType == 0;
+  const bool hcl = c.AcidType == core::acid::Hcl;
 
   const std::string hclName = Next();
   std::string name = hclName;
@@ -264,7 +264,7 @@ void RegenPages::AcidInjection() {
   if (hcl) return;
 
   // The second and third steps of sulphuric acid in steps.
-  const bool stepwise = c.AcidType == 2;
+  const bool stepwise = c.AcidType == core::acid::SulfuricStepwise;
   const std::string second = Next();
   if (stepwise && env_.Stores.ReadRegenValue(R::AcidStep2Concentration) > 0) {
     Step([&] { p.Print({Tab(6), second + " (2)"}); });
@@ -296,7 +296,7 @@ void RegenPages::AcidInjection() {
 void RegenPages::AcidLine(int row, int step) {
   ui::Printer& p = env_.Printer;
   const core::RegenInput& r = env_.State.RegenInput;
-  const double conc = env_.State.PlantConfig.AcidType == 0 ? r.HclConc : r.H2so4Conc;
+  const double conc = env_.State.PlantConfig.AcidType == core::acid::Hcl ? r.HclConc : r.H2so4Conc;
   Step([&] { p.Print({Tab(41), conc}); });
   Step([&] { p.Print({Tab(46), "% "}); });
   Step([&] { p.PrintLine({Tab(55), Fmt(AcidFlow(row, step), "#0.00")}); });
@@ -308,7 +308,7 @@ double RegenPages::AcidFlow(int row, int step) const {
   const double acid = Parse(Balance(bcell::AcidConsumption));
   const double minutes = Parse(Sheet(kDuration, row));
   double amount = acid;
-  if (s.PlantConfig.AcidType == 2) {
+  if (s.PlantConfig.AcidType == core::acid::SulfuricStepwise) {
     const double volume = s.RunState.DesignType == core::design_type::NewPlant
                               ? env_.Stores.ReadRegenValue(R::SacResinVolume)
                               : env_.Records.ResinVolumesRvp.SacVolume;
@@ -324,7 +324,7 @@ void RegenPages::AcidThroughWac() {
   const core::PlantConfig& c = env_.State.PlantConfig;
   const bool wacAhead = c.CationLayout != core::cation_layout::Sac && !core::layout::IsMixedBed(c.CationLayout);
   const std::string name = Next();
-  if (wacAhead && c.AcidType != 2) {
+  if (wacAhead && c.AcidType != core::acid::SulfuricStepwise) {
     Step([&] { p.Print({Tab(6), name}); });
     Step([&] { p.Print({Tab(41), Sheet(kRemark, 6) + " %"}); });
     FlowColumns(rrow::AcidThroughWac);
@@ -389,7 +389,7 @@ void RegenPages::CationTail() {
 
   // Row 9: the cation rinse, when the rinse goes to waste.
   const std::string rinse = Next();
-  if (s.RegenInput.RinseMode == 0) {
+  if (s.RegenInput.RinseMode == core::rinse::ToWaste) {
     Step([&] { p.Print({Tab(6), rinse}); });
     Step([&] { p.Print({Tab(41), Sheet(kRemark, 9)}); });
     const std::string unit = Next();
@@ -521,7 +521,7 @@ void RegenPages::AnionTail() {
 
   // Row 17, the anion rinse to waste, or the rinse-recycling line.
   const std::string rinse = Next();
-  if (s.RegenInput.RinseMode == 0) {
+  if (s.RegenInput.RinseMode == core::rinse::ToWaste) {
     Step([&] { p.Print({Tab(6), rinse}); });
     Step([&] { p.Print({Tab(41), Sheet(kRemark, 17)}); });
     const std::string unit = Next();
@@ -607,7 +607,7 @@ void RegenPages::Consumption() {
   const std::string litres = Next();
   const std::string unit = metric ? litres : "gals";
   Step([&] {
-    const bool hcl = s.PlantConfig.AcidType == 0;
+    const bool hcl = s.PlantConfig.AcidType == core::acid::Hcl;
     const std::string chemical = hcl ? " HCl " : " H2SO4 ";
     const double conc = hcl ? r.HclConc : r.H2so4Conc;
     p.Print({Tab(55), Balance(bcell::AcidConsumption) + " " + unit + chemical + core::DoubleText(conc, seps) + "%"});
@@ -711,7 +711,7 @@ void RegenPages::PrintRegenTiming() {
         mass = metric ? "Kg NaOH 100%" : "Lbs NaOH 100%";
         volume = Balance(bcell::CausticToNeutraliseVolume);
         conc = r.NaohConc;
-      } else if (s.PlantConfig.AcidType == 0) {
+      } else if (s.PlantConfig.AcidType == core::acid::Hcl) {
         amount = Balance(bcell::AcidToNeutralise);
         mass = metric ? "Kg HCl 100%" : "Lbs HCl 100%";
         volume = Balance(bcell::AcidToNeutraliseVolume);
@@ -766,7 +766,7 @@ void RegenPages::PrintWasteComposition() {
   const core::DesignState& s = env_.State;
   const core::PlantConfig& c = s.PlantConfig;
   const bool metric = Metric();
-  const bool toWaste = s.RegenInput.RinseMode == 0;
+  const bool toWaste = s.RegenInput.RinseMode == core::rinse::ToWaste;
   PrintJob& job = env_.Job;
 
   // Results still being worked on: the composition of the current design, the window hidden.

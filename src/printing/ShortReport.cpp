@@ -430,8 +430,8 @@ void ShortReport::ResinRows() {
   ui::Printer& p = env_.Printer;
   const core::FeedWater& f = env_.State.FeedWater;
   const int polish = env_.State.PlantConfig.PolishLayout;
-  const bool halves = polish == 1 || polish == 2;
-  const bool single = polish >= 3 && polish <= 5;
+  const bool halves = polish == core::polish_layout::MixedBed || polish == core::polish_layout::SacSba;
+  const bool single = polish >= core::polish_layout::Wac && polish <= core::polish_layout::SacSbaAfterWba;
   const std::string l19 = Next();
   Step([&] { p.PrintLine({l19}); });
   Step([&] {
@@ -597,7 +597,7 @@ void ShortReport::RegenerationRows() {
   auto endLine = [&] { Step([&] { p.PrintLine(); }); };
   // The chemicals and their amounts of both polishing columns, or nothing without polishing.
   auto polishPair = [&](int row) {
-    if (polish <= 0) {
+    if (polish <= core::polish_layout::None) {
       endLine();
       return;
     }
@@ -614,12 +614,12 @@ void ShortReport::RegenerationRows() {
   label(l32);
   unit([&] { return FirstChars(DesignUnit(results::design_row::GrossThroughput), 8); });
   PrintCells(Cells(&ShortReport::Design, drow::GrossThroughput, Beside::Both, true));
-  if (polish == 1 || polish == 2) {
+  if (polish == core::polish_layout::MixedBed || polish == core::polish_layout::SacSba) {
     Step([&] {
       p.PrintLine({Tab(PolishShared()),
                    core::FormatText(PolishText(prow::GrossThroughput, pcol::MixedBed), "#,###,##0", seps)});
     });
-  } else if (polish >= 3 && polish <= 5) {
+  } else if (polish >= core::polish_layout::Wac && polish <= core::polish_layout::SacSbaAfterWba) {
     Step([&] { p.PrintLine({Tab(PolishLeft()), PolishText(prow::GrossThroughput, pcol::Left)}); });
   } else {
     endLine();
@@ -674,11 +674,11 @@ void ShortReport::RegenerationRows() {
   const double temperature = Metric() ? s.RegenInput.RegenTempC : s.RegenInput.RegenTempF;
   Step([&] {
     p.Print({Tab(122 + A() + S())});
-    if (anion >= 3 && anion <= 8) p.Print({Fmt(temperature, "##0")});
+    if (core::layout::IsTrain(anion)) p.Print({Fmt(temperature, "##0")});
   });
   Step([&] {
     p.Print({Tab(130 + A() + S())});
-    if (anion >= 2) p.Print({Fmt(temperature, "##0")});
+    if (anion >= core::anion_layout::Sba) p.Print({Fmt(temperature, "##0")});
   });
 
   // Ratio to stoichiometry.
@@ -701,15 +701,15 @@ void ShortReport::RegenerationRows() {
   systems[0] = [l44] { return l44; };
   PrintCells(systems);
   const std::string l45 = Next();
-  if (polish == 1) {
+  if (polish == core::polish_layout::MixedBed) {
     Step([&] { p.PrintLine({Tab(PolishShared()), l45}); });
     Next();
     Next();
-  } else if (polish == 2) {
+  } else if (polish == core::polish_layout::SacSba) {
     const std::string l46 = Next();
     Step([&] { p.PrintLine({Tab(PolishLeft()), l46, Tab(PolishRight()), l46}); });
     Next();
-  } else if (polish >= 3) {
+  } else if (polish >= core::polish_layout::Wac) {
     const std::string l46 = Next();
     Step([&] { p.PrintLine({Tab(PolishLeft()), l46}); });
     Next();
@@ -737,9 +737,9 @@ void ShortReport::VesselRows() {
   // The polishing cells after the SBA cell; `bedHeight` puts the single polisher's bed height in
   // the left place.
   auto polishing = [&](int row, bool bedHeight) {
-    if (polish == 1) {
+    if (polish == core::polish_layout::MixedBed) {
       Step([&] { p.PrintLine({Tab(PolishShared()), PolishText(row, pcol::MixedBed)}); });
-    } else if (polish <= 0) {
+    } else if (polish <= core::polish_layout::None) {
       endLine();
     } else {
       Step([&] {
@@ -782,7 +782,7 @@ void ShortReport::VesselRows() {
   label(l51);
   unit(size_row::HeightRegenerated);
   PrintCells(Cells(&ShortReport::Mechanical, srow::HeightRegenerated, Beside::Both, true));
-  polishing(prow::RegeneratedHeight, polish == 3 || polish == 4);
+  polishing(prow::RegeneratedHeight, polish == core::polish_layout::Wac || polish == core::polish_layout::Sac);
 
   Step([&] { p.Print({Tab(5), metric ? "SiO2  mg/l" : "SiO2  ppm"}); });
   Step([&] { p.Print({Tab(29), ByMagnitude(f.Silica)}); });

@@ -304,7 +304,7 @@ void SingleStageReport::PrintSingleStageRegen() {
     const std::string acid = Next(), acidS = Next(), water = Next();
     Step([&] {
       const double concentration = RegenValue(R::AcidThroughWacConcentration);
-      const std::string text = Fmt(concentration, c.AcidType == 0 ? "0.0" : "0.00") + "%";
+      const std::string text = Fmt(concentration, c.AcidType == core::acid::Hcl ? "0.0" : "0.00") + "%";
       row((stratified ? acidS : acid) + " " + text, 2, water);
     });
   }

@@ -495,7 +495,7 @@ void SingleStageReport::RegenerantRow() {
   const std::string regenerant = Next();
   Step([&] {
     p.Print({Tab(45), regenerant, Tab(88)});
-    const double acid = env_.State.PlantConfig.AcidType == 0 ? in.HclConc : in.H2so4Conc;
+    const double acid = env_.State.PlantConfig.AcidType == core::acid::Hcl ? in.HclConc : in.H2so4Conc;
     const std::string acidText = Dsn(row::Regenerant, first) + " " + Plain(acid) + "%";
     switch (Process()) {
       case P::DealkalisationWac:

@@ -88,7 +88,7 @@ std::int16_t OlderProcessCode(std::string_view keyword) {
 }
 
 std::string OlderProcessTitle(std::int16_t process) {
-  if (process < 1 || process > 13) return {};
+  if (process < core::process::Demineralisation || process > core::process::PlatingRinse2) return {};
   return std::string(kTitles[process]);
 }
 
@@ -126,14 +126,14 @@ OlderResult ReadOlderProject(std::vector<std::string> lines, bool metricNow, con
     p.Metric = metricNow;
     p.Scale = LineDecoder::Trimmed30(lines[4]) == "1000" ? 1000.0 : 1.0;
     p.DesignType = in.Index(5);
-    p.CustomVesselMode = in.Trimmed(6) == "StdEquip" ? 1 : 0;
-    p.VesselSelect = in.Trimmed(7) == "OptiVessel" ? 1 : 0;
+    p.CustomVesselMode = in.Trimmed(6) == "StdEquip" ? core::custom_vessels::Single : core::custom_vessels::None;
+    p.VesselSelect = in.Trimmed(7) == "OptiVessel" ? core::vessel_select::Automatic : core::vessel_select::None;
     p.ChangeWater = in.Trimmed(8) == "Change Water";
     p.Unlocked = in.Trimmed(9) == "Unlock Control";
     p.DumpStep = in.Trimmed(10) == "Dumpstep";
     p.ProcessCode = OlderProcessCode(in.Trimmed(22));
     // An unknown process would read the rest of the file by another process's layout.
-    if (p.ProcessCode == 0) throw Refused{23, "unknown process \"" + in.Trimmed(22) + "\""};
+    if (p.ProcessCode == core::process::None) throw Refused{23, "unknown process \"" + in.Trimmed(22) + "\""};
     p.ProcessTitle = OlderProcessTitle(p.ProcessCode);
     for (int i = 0; i < 8; ++i) p.References[i] = LineDecoder::Trimmed100(lines[35 + static_cast<std::size_t>(i)]);
     p.Addressee[0] = in.Index(48);

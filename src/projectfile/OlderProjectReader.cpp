@@ -404,7 +404,7 @@ void OlderProjectReader::Regeneration() {
     Run([&] { w_.SetOption(kRegen, groups[g], Index(line(2 + g))); });
     if (g == 6) {
       Run([&] {
-        if (w_.OptionSet(kRegen, "Option7", 1)) state_.RegenInput.RinseMode = 1;
+        if (w_.OptionSet(kRegen, "Option7", 1)) state_.RegenInput.RinseMode = core::rinse::Recycled;
       });
     }
   }
@@ -415,7 +415,9 @@ void OlderProjectReader::Regeneration() {
   Run([&] { w_.SetOption(kRegen, "Option9", LineDecoder::Trimmed30(line(27)) == "option9(0)" ? 0 : 1); });
   Run([&] {
     auto& c = state_.PlantConfig;
-    c.AcidType = w_.OptionSet(kRegen, "Option1", 0) ? 0 : w_.OptionSet(kRegen, "Option1", 1) ? 1 : 2;
+    c.AcidType = w_.OptionSet(kRegen, "Option1", 0)   ? core::acid::Hcl
+                 : w_.OptionSet(kRegen, "Option1", 1) ? core::acid::SulfuricConstant
+                                                      : core::acid::SulfuricStepwise;
     c.CausticTemp = w_.OptionSet(kRegen, "Option2", 0) ? 15 : w_.OptionSet(kRegen, "Option2", 1) ? 35 : 50;
   });
   Run([&] { design::SetRegenerantEquivalents(state_, records_.NeutralBalance); });

@@ -364,7 +364,8 @@ bool ProjectFiles::OpenFile(const fs::path& path) {
   ProjectReader reader(context_.Ui, context_.State, context_.Stores, context_.Records, hooks);
   reader.ApplyHeader(p);
   core::RunState& run = context_.State.RunState;
-  if (run.ProcessCode >= 1 && run.ProcessCode <= 17) run.ProcessTitle = kProcessTitles[run.ProcessCode];
+  if (run.ProcessCode >= core::process::Demineralisation && run.ProcessCode <= core::process::UpwSilicaBoron)
+    run.ProcessTitle = kProcessTitles[run.ProcessCode];
   if (run.ProcessCode == core::process::DealkalisationWac || run.ProcessCode == core::process::SofteningWac)
     context_.State.PlantConfig.CationLayout = 1;
   if (run.ProcessCode == core::process::CondensatePolishing)
@@ -403,7 +404,7 @@ void ProjectFiles::FinishOpen(bool bound) {
   auto step = [&](auto&& body) { core::SkipOnFailure(context_.Ui.Skips(), body); };
   // The project just read is its file: printing it offers no save.
   run.ProjectSaved = core::FlagTrue;
-  if (run.CustomVesselMode == 0) services.SetNavigation(23, false);
+  if (run.CustomVesselMode == core::custom_vessels::None) services.SetNavigation(23, false);
   services.SetMenuEnabled("Mnu_popup_DisPlayReSult", run.ProcessCode == core::process::Demineralisation);
   step([&] {
     if (ui::Control* back = WindowData(context_.Ui).Find("frm_ProjReFerenCe", "CmdBack")) back->SetEnabled(false);

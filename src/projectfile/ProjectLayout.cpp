@@ -149,7 +149,8 @@ void ReadInputSections(Cursor& c, ProjectLayout& p) {
   }
   p.FeedWater = c.Section("FEEDWATER", length::FeedWater);
   p.Condensate = c.Section("CONDENSATE", h.ProcessCode == core::process::CondensatePolishing ? length::Condensate : 1);
-  p.PlantParam = c.Section("PLANTPARAMETER", length::PlantParam + (h.CustomVesselMode != 0 ? 1 : 0));
+  p.PlantParam =
+      c.Section("PLANTPARAMETER", length::PlantParam + (h.CustomVesselMode != core::custom_vessels::None ? 1 : 0));
   p.Layout = c.Section("LAYOUT", length::Layout);
   p.WaterQuality = c.Section("WATERQUALITY", length::WaterQuality);
   p.Regeneration = c.Section("REGENERATION", length::Regeneration);
@@ -166,7 +167,7 @@ void ReadInputSections(Cursor& c, ProjectLayout& p) {
       p.Polishing = Span{keyword.First, static_cast<std::size_t>(length::Polishing)};
     }
   }
-  const bool existing = h.DesignType != core::design_type::NewPlant && h.VesselSelect != 1;
+  const bool existing = h.DesignType != core::design_type::NewPlant && h.VesselSelect != core::vessel_select::Automatic;
   p.Existing = c.Section("EXISTING", existing ? length::Existing : 1);
   if (c.AtEnd()) throw Refused{c.Next() + 1, "the file ends where \"NEWPARAMETERS\" belongs"};
   const std::string keyword = core::TrimText(c.Line(c.Next()));

@@ -100,12 +100,13 @@ void ProjectReader::Reference(const ProjectLayout& p) {
   run.ChangeWater = core::ToFlag(h.ChangeWater);
   for (int k = 0; k <= 1; ++k) Run([&] { w_.SetCheck(kReference, "Check1", k, dec_.Index(p.At(s, 15 + k))); });
   Run([&] {
-    if (h.CustomVesselMode < 1) {
+    if (h.CustomVesselMode < core::custom_vessels::Single) {
       w_.SetCheck(kReference, "ChkCustLine", -1, 0);
       return;
     }
     w_.SetCheck(kReference, "ChkCustLine", -1, 1);
-    if (h.VesselSelect == 0 || h.VesselSelect == 1) w_.SetOption(kReference, "OptCustVessel", h.VesselSelect);
+    if (h.VesselSelect == core::vessel_select::None || h.VesselSelect == core::vessel_select::Automatic)
+      w_.SetOption(kReference, "OptCustVessel", h.VesselSelect);
   });
   Run([&] {
     if (hooks_.ShowNavigation) hooks_.ShowNavigation();
@@ -216,7 +217,7 @@ void ProjectReader::PlantParam(const ProjectLayout& p) {
   Run([&] { state_.PlantInput.ResidualCo2 = core::ParseNumber(w_.Text(kPlant, "ValPlant", 7), dec_.Separators()); });
   Run([&] { w_.SetOption(kPlant, "Option5", dec_.Index(p.At(s, 16))); });
   Run([&] { w_.SetOption(kPlant, "Option6", dec_.Index(p.At(s, 17))); });
-  if (p.Header.CustomVesselMode != 0) {
+  if (p.Header.CustomVesselMode != core::custom_vessels::None) {
     Run([&] { w_.SelectListText(kPlant, "List1", LineDecoder::Trimmed30(p.At(s, 18))); });
   }
   Run([&] {
@@ -296,7 +297,7 @@ void ProjectReader::Regeneration(const ProjectLayout& p) {
     Run([&] { w_.SetOption(kRegen, groups[g], dec_.Index(p.At(s, 3 + g))); });
     if (g == 5) {
       Run([&] {
-        if (w_.OptionSet(kRegen, "Option7", 1)) state_.RegenInput.RinseMode = 1;
+        if (w_.OptionSet(kRegen, "Option7", 1)) state_.RegenInput.RinseMode = core::rinse::Recycled;
       });
     }
   }

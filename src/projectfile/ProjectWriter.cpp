@@ -125,7 +125,8 @@ double ProjectWriter::Number(const std::string& text) const { return core::Parse
 bool ProjectWriter::HasPolishingStage() const {
   const auto& c = state_.PlantConfig;
   const int p = state_.RunState.ProcessCode;
-  return core::layout::HasStage(c.PolishLayout) || c.CationRegenSys == core::regen::WorkingMixedBed || p == 6 || p == 9;
+  return core::layout::HasStage(c.PolishLayout) || c.CationRegenSys == core::regen::WorkingMixedBed ||
+         p == core::process::CondensatePolishing || p == core::process::DiPolishing;
 }
 
 bool ProjectWriter::MixedBed() const {
@@ -176,66 +177,66 @@ std::string ProjectWriter::ProcessDescription() {
   const auto& in = state_.PlantInput;
   const int process = state_.RunState.ProcessCode;
   const bool metric = core::IsSet(state_.UnitSystem.Metric);
-  const std::string acid = c.AcidType == 0 ? "HCl" : "H2SO4";
+  const std::string acid = c.AcidType == core::acid::Hcl ? "HCl" : "H2SO4";
   const std::string temperature = metric ? Shortest(state_.RegenInput.RegenTempC, enc_.Separators()) + "°C"
                                          : Shortest(state_.RegenInput.RegenTempF, enc_.Separators()) + "°F";
   const bool caustic = records_.DealkSbaDesign.CausticLevel > 0 || records_.DealkSbaRvp.CausticLevel > 0;
   std::string prefix, train, regen;
   switch (process) {
-    case 2:
+    case core::process::Softening:
       prefix = "Softening: ";
       train = "[SAC]";
       regen = "NaCl";
       break;
-    case 3:
+    case core::process::DealkalisationWac:
       prefix = "DeAlkalization: ";
       train = "[WAC]";
       regen = acid;
       break;
-    case 4:
+    case core::process::DealkalisationSba:
       prefix = "DeAlkalization: ";
       train = "[SBA]";
       regen = caustic ? "NaCl + NaOH" : "NaCl";
       break;
-    case 8:
+    case core::process::NitrateRemoval:
       prefix = "Nitrate removal: ";
       train = "[SBA]";
       regen = caustic ? "NaCl + NaOH" : "NaCl";
       break;
-    case 5:
+    case core::process::DealkalisationSoftening:
       prefix = "DeAlk + Softening: ";
       train = c.CationLayout == core::cation_layout::WacSacLayered ? "[WAC SAC]" : "[WAC]-[SAC]";
       regen = acid + " & NaCl";
       break;
-    case 10:
+    case core::process::SofteningWac:
       prefix = "Softening: ";
       train = "[WAC]";
       regen = acid;
       break;
-    case 11:
+    case core::process::BrackishSoftening:
       prefix = "Brackish water Softening: ";
       train = "[WAC]";
       regen = acid;
       break;
-    case 15:
+    case core::process::BoronRemoval:
       prefix = "Boron removal: ";
       train = "[Boron selective resin]";
       regen = acid + (stores_.ReadRegenValue(core::StoRegVa::BoronNaohNeutralization) == 0 ? "- Na2CO3" : "- NaOH");
       break;
-    case 16:
-    case 17:
+    case core::process::UpwFinalLoop:
+    case core::process::UpwSilicaBoron:
       prefix = "Polishing: ";
       train = "[MB]";
       regen = "UPW grade";
       break;
-    case 6:
+    case core::process::CondensatePolishing:
       prefix = "Condensate polish: ";
       train = c.PolishLayout == core::polish_layout::MixedBed      ? "[MB]"
               : c.PolishLayout == core::polish_layout::SacMixedBed ? "[SAC]-[MB]"
                                                                    : "[SAC]-[SBA]-[SAC]";
       regen = acid + "-NaOH ";
       break;
-    case 9:
+    case core::process::DiPolishing:
       prefix = "DI polishing: ";
       train = c.PolishLayout == core::polish_layout::MixedBed ? "[MB]" : "[SAC]-[SBA]";
       regen = acid + "-NaOH " + temperature;
@@ -259,7 +260,7 @@ std::string ProjectWriter::ProcessDescription() {
                                                                        : "[WBA|SBA]";
       const bool sbaAfterDeg = an == core::anion_layout::Sba || an == core::anion_layout::WbaSba ||
                                an == core::anion_layout::WbaSbaLayered || an == core::anion_layout::WbaSbaPlate ||
-                               an == core::anion_layout::WbaThenLayered || an == 8;
+                               an == core::anion_layout::WbaThenLayered || an == core::layout::LastColumnLine;
       auto joined = [&](const std::string& cation) {
         switch (in.DegasifierPos) {
           case 0: return std::string("[WAC]-Deg-[SAC]-") + A;
@@ -289,7 +290,10 @@ std::string ProjectWriter::ProcessDescription() {
       if (core::layout::HasStage(c.PolishLayout) && train != "Working MB") {
         const int pl = c.PolishLayout;
         train += "-";
-        train += (pl == 1 || pl == 6) ? "[MB]" : (pl == 2 || pl == 5) ? "[SAC]-[SBA]" : pl == 3 ? "[WAC]" : "[SAC]";
+        train += (pl == core::polish_layout::MixedBed || pl == core::polish_layout::MixedBedAfterWba) ? "[MB]"
+                 : (pl == core::polish_layout::SacSba || pl == core::polish_layout::SacSbaAfterWba)   ? "[SAC]-[SBA]"
+                 : pl == core::polish_layout::Wac                                                     ? "[WAC]"
+                                                                                                      : "[SAC]";
       }
       break;
     }
@@ -426,7 +430,7 @@ void ProjectWriter::Condensate(Lines& out) {
 }
 
 void ProjectWriter::PlantParam(Lines& out) {
-  const bool custom = state_.RunState.CustomVesselMode != 0;
+  const bool custom = state_.RunState.CustomVesselMode != core::custom_vessels::None;
   Section(out, length::PlantParam + (custom ? 1 : 0), [&] {
     out.emplace_back("PLANTPARAMETER");
     inputs_.RestoreHeldSection(core::Section::PlantParam);
@@ -536,10 +540,11 @@ void ProjectWriter::Polishing(Lines& out) {
 
 void ProjectWriter::Existing(Lines& out) {
   const auto& run = state_.RunState;
-  const bool content = run.DesignType != core::design_type::NewPlant && run.VesselSelect != 1;
+  const bool content =
+      run.DesignType != core::design_type::NewPlant && run.VesselSelect != core::vessel_select::Automatic;
   Section(out, content ? length::Existing : 1, [&] {
     out.emplace_back("EXISTING");
-    if (run.CustomVesselMode == 0) inputs_.RestoreHeldSection(core::Section::DataRvp);
+    if (run.CustomVesselMode == core::custom_vessels::None) inputs_.RestoreHeldSection(core::Section::DataRvp);
     if (!content) return;
     for (int k = 0; k <= 6; ++k) {
       for (const char* field : {"TxtDia", "TxtWall", "TxtCyl", "TxtVol", "TxtRefH", "LblArea"})

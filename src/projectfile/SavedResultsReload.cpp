@@ -401,7 +401,7 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
     PutRegen(in, r, col::WaterKind, Decode::Text30);
     PutRegen(in, r, col::Volume, Decode::Number, true);
   }
-  if (s.PlantConfig.AcidType == 2 && s.PlantConfig.CationLayout > core::cation_layout::Sac) {
+  if (s.PlantConfig.AcidType == core::acid::SulfuricStepwise && s.PlantConfig.CationLayout > core::cation_layout::Sac) {
     // The rows of the acid steps through the WAC sit in a frame of their own.
     in.Then([this] {
       results::RegenFlowSheetView sheet = sheets_.RegenFlowSheet();

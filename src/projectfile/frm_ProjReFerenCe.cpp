@@ -37,9 +37,15 @@ bool IsOneOf(int process, std::initializer_list<int> list) {
 }
 
 // Processes whose custom vessel lists are never offered.
-bool NoCustomVessels(int process) { return IsOneOf(process, {6, 9, 14}); }
+bool NoCustomVessels(int process) {
+  return IsOneOf(process,
+                 {core::process::CondensatePolishing, core::process::DiPolishing, core::process::OrganicScavenger});
+}
 // Processes that never show the design-type page.
-bool NoDesignTypePage(int process) { return IsOneOf(process, {9, 12, 13, 15}); }
+bool NoDesignTypePage(int process) {
+  return IsOneOf(process, {core::process::DiPolishing, core::process::PlatingRinse, core::process::PlatingRinse2,
+                           core::process::BoronRemoval});
+}
 
 struct DesignTypeCode {
   const char* Text;
@@ -297,7 +303,8 @@ void frm_ProjReFerenCe::FormLoad() {
   }
   // A project being read selects its saved tab itself; the tabs stay open to the engineer.
   if (state_.RunState.DesignType <= core::design_type::None) SSTab1.SetTab(0);
-  if (Process() != core::process::BrackishSoftening && state_.RunState.CustomVesselMode != 0) CheckCustomVesselLists();
+  if (Process() != core::process::BrackishSoftening && state_.RunState.CustomVesselMode != core::custom_vessels::None)
+    CheckCustomVesselLists();
   if (Process() == core::process::CondensatePolishing) SSTab1.SetTabEnabled(2, false);
 }
 
@@ -389,21 +396,21 @@ void frm_ProjReFerenCe::Continue() {
   if (NoDesignTypePage(Process()) || core::IsAdsorber(Process())) TabChanged();
 
   if (ChkCustLine.Value() == 0) {
-    run.CustomVesselMode = 0;
+    run.CustomVesselMode = core::custom_vessels::None;
   } else if (run.DesignType == core::design_type::NewPlant) {
-    run.CustomVesselMode = 1;
+    run.CustomVesselMode = core::custom_vessels::Single;
     if (OptCustVessel(1).Value()) {
-      run.VesselSelect = 1;
+      run.VesselSelect = core::vessel_select::Automatic;
       services_.SetNavigation(core::nav::CustomVesselTuning, true);
       services_.SetNavigation(core::nav::ChangeDiameters, false);
     } else {
-      run.VesselSelect = 0;
+      run.VesselSelect = core::vessel_select::None;
       services_.SetNavigation(core::nav::CustomVesselTuning, false);
     }
     run.DesignType = core::design_type::NewPlantCustomVessels;
   } else if (run.DesignType == core::design_type::Evaluation) {
     services_.SetNavigation(core::nav::CustomVesselTuning, false);
-    run.CustomVesselMode = 0;
+    run.CustomVesselMode = core::custom_vessels::None;
   }
 
   services_.SetMenuEnabled("Mnu_DelProject", false);

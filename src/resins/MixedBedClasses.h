@@ -107,7 +107,7 @@ class MixedBedModel : public MixedBedResinModel {
 
  private:
   double Gradient(const mixedbed::PressureLaw& law, double VeloPoLish) const;
-  bool Hcl() const { return State().PlantConfig.AcidType == 0; }
+  bool Hcl() const { return State().PlantConfig.AcidType == core::acid::Hcl; }
   bool SeparateVessels() const { return State().PlantConfig.PolishLayout == core::polish_layout::SacSba; }
   // The metric or the US figure of a recommended level.
   double ByUnitSystem(double metric, double us) const;

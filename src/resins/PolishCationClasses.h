@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/Codes.h"
 #include "resins/PolishCationResinModel.h"
 
 namespace plz::resins {
@@ -61,7 +62,7 @@ class PolishCationModel : public PolishCationResinModel {
   PolishCationModel(ResinEnv env, const polish::ClassData& data);
 
  private:
-  bool Hcl() const { return State().PlantConfig.AcidType == 0; }
+  bool Hcl() const { return State().PlantConfig.AcidType == core::acid::Hcl; }
 
   const polish::ClassData& data_;
 };

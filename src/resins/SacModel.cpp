@@ -67,7 +67,7 @@ SacModel::SacModel(ResinEnv env, const sac::ClassData& data) : SacResinModel(std
   PriceSAC = hydrogen ? data_.id.priceH : data_.id.priceNa;
 }
 
-bool SacModel::Hcl() const { return State().PlantConfig.AcidType == 0; }
+bool SacModel::Hcl() const { return State().PlantConfig.AcidType == core::acid::Hcl; }
 
 // ---------------------------------------------------------------- capacity
 

@@ -44,7 +44,7 @@ Frm_ReSultDSNreg::Frm_ReSultDSNreg(ui::Ui& ui, const shell::WindowContext& conte
   Label3.On().Click = [this](int i) {
     const int p = state_.RunState.ProcessCode;
     if (i == 0 && (p == core::process::DealkalisationWac || p == core::process::DealkalisationSoftening) &&
-        state_.PlantConfig.AcidType != 0) {
+        state_.PlantConfig.AcidType != core::acid::Hcl) {
       return;
     }
     namespace C = core::StoCusPz;
@@ -314,7 +314,8 @@ void Frm_ReSultDSNreg::OnLoad() {
   if (p == P::Softening || p == P::DealkalisationWac || p == P::DealkalisationSba || p == P::NitrateRemoval)
     ImgTick.SetVisible(true);
   CmdIonVar.SetVisible(p == P::NitrateRemoval);
-  if ((p == P::DealkalisationWac || p == P::DealkalisationSoftening) && state_.PlantConfig.AcidType != 0) {
+  if ((p == P::DealkalisationWac || p == P::DealkalisationSoftening) &&
+      state_.PlantConfig.AcidType != core::acid::Hcl) {
     Label3(0).SetForeColor(ui::sys::ButtonText);
   }
   if (core::IsSet(state_.CustomEdit.Regen)) {

@@ -382,14 +382,14 @@ void Frm_ReSultMB::OnLoad() {
     }
   }
   switch (c.PolishLayout) {
-    case 4: SetCaption("[SAC] polisher design results"); break;
-    case 3: SetCaption("[WAC] polisher design results"); break;
-    case 2:
+    case core::polish_layout::Sac: SetCaption("[SAC] polisher design results"); break;
+    case core::polish_layout::Wac: SetCaption("[WAC] polisher design results"); break;
+    case core::polish_layout::SacSba:
       SetCaption("[SAC]-[SBA] polisher design results");
       for (int k : {2, 3, 28, 29, 18, 20, 52, 53, 54, 55, 56, 61, 62, 63, 64, 65}) Label2(k).SetVisible(true);
       for (int k : {16, 17, 19, 21, 22, 23}) Label2(k).SetVisible(false);
       break;
-    case 6: Unmark(3); break;
+    case core::polish_layout::MixedBedAfterWba: Unmark(3); break;
     default: break;
   }
   if (upw) {
@@ -778,12 +778,12 @@ void Frm_ReSultMB::CustBvh() {
   TxtBvh(1).SetText(core::Format(d.MbSpecificFlow, "#,##0", seps));
   UpDown1.SetVisible(false);
   switch (state_.PlantConfig.PolishLayout) {
-    case 1:
+    case core::polish_layout::MixedBed:
       Label5(26).SetCaption("MB");
       TxtBvh(0).SetText("");
       break;
-    case 7: Label5(26).SetCaption("MB"); break;
-    case 8: Label5(26).SetCaption("SBA"); break;
+    case core::polish_layout::SacMixedBed: Label5(26).SetCaption("MB"); break;
+    case core::polish_layout::SacSbaSac: Label5(26).SetCaption("SBA"); break;
     default: break;
   }
 }

@@ -252,13 +252,13 @@ ui::Label& Frm_ReSultReg::CellOf(int row, int c) const {
 
 void Frm_ReSultReg::OnLoad() {
   context_.Services.CenterOnMainForm(*this);
-  if (core::IsSet(state_.CustomEdit.Regen) && state_.RunState.CustomVesselMode == 0) {
+  if (core::IsSet(state_.CustomEdit.Regen) && state_.RunState.CustomVesselMode == core::custom_vessels::None) {
     FrGoSet.SetVisible(true);
     CmdReset.SetVisible(true);
   }
   ThoroughfareShown = false;
   if (state_.PlantConfig.ScavengerPos > 0) CmdScav.SetVisible(true);
-  if (state_.PlantConfig.AcidType == 1) {
+  if (state_.PlantConfig.AcidType == core::acid::SulfuricConstant) {
     Label14(6).SetForeColor(kGreen);
     Label14(6).SetMousePointer(ui::pointer::Default);
   }
@@ -308,7 +308,8 @@ void Frm_ReSultReg::SwitchFrames() {
   // The dump-step question belongs to the calculation, which asked it; here only the notice of
   // the stepwise regeneration is shown, and only for a line with a WBA.
   const std::int16_t anion = context_.State.PlantConfig.AnionLayout;
-  const bool wba = anion == 1 || (anion >= 3 && anion <= 7);
+  const bool wba = anion == core::anion_layout::Wba ||
+                   (anion >= core::anion_layout::WbaSba && anion <= core::anion_layout::WbaThenPolisher);
   shell::Message& m = context_.Messages.TheMessage();
   if (wba && m.Number != core::Msg::StepwiseSilicaLoad &&
       (context_.Records.RegenDesign.SilicaRisk == 2 || context_.Records.RegenRvp.SilicaRisk == 2)) {
@@ -476,10 +477,10 @@ void Frm_ReSultReg::RemarkClicked(int row) {
   const int acid = state_.PlantConfig.AcidType;
   const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
   auto num = [&](int r) { return core::ParseNumber(Label14(r).Caption(), seps); };
-  if (row == 18 && acid != 1) return;
-  if (row == 6 && (acid == 0 || state_.PlantConfig.CationLayout == core::cation_layout::Sac)) return;
+  if (row == 18 && acid != core::acid::SulfuricConstant) return;
+  if (row == 6 && (acid == core::acid::Hcl || state_.PlantConfig.CationLayout == core::cation_layout::Sac)) return;
   if (row == 5 && num(4) == 0) return;
-  if (row >= 3 && row <= 5 && acid == 2 && StepwiseWarnedBy != 14) {
+  if (row >= 3 && row <= 5 && acid == core::acid::SulfuricStepwise && StepwiseWarnedBy != 14) {
     ShowMessage(core::Msg::StepwiseChangeUncontrolled);
     StepwiseWarnedBy = 14;
   }
@@ -502,7 +503,7 @@ void Frm_ReSultReg::RemarkClicked(int row) {
                         {15, cz::NaohDisplacementValue, any},
                         {17, cz::AnionRinseValue, positive},
                         {25, cz::RowValue25, positive}};
-  if (row == 5 && acid == 2) {
+  if (row == 5 && acid == core::acid::SulfuricStepwise) {
     EditCell(current, cz::AcidStep3Concentration, any, [this](double v) {
       ThreeAcidSteps = v != 0;
       context_.Stores.WriteCustomValue(cz::AcidStep3Concentration, v == 0 ? 99 : v);
@@ -532,7 +533,7 @@ void Frm_ReSultReg::VelocityClicked(int row) {
 void Frm_ReSultReg::DosageClicked(int index) {
   if (ResultsLocked && ResultsLocked()) return;
   if (index > 2) return;
-  if (state_.PlantConfig.AcidType == 2 && StepwiseWarnedBy != 14) {
+  if (state_.PlantConfig.AcidType == core::acid::SulfuricStepwise && StepwiseWarnedBy != 14) {
     ShowMessage(core::Msg::StepwiseChangeUncontrolled);
     StepwiseWarnedBy = 22;
   }
@@ -640,8 +641,9 @@ void Frm_ReSultReg::FlowClicked(int row) {
   if (row <= 5) {
     amount = cell(66);
     const int acid = state_.PlantConfig.AcidType;
-    begins = acid == 0 ? "HCl " + core::DoubleText(g.HclConc, seps) : "H2SO4 " + core::DoubleText(g.H2so4Conc, seps);
-    if (acid == 2 || row > 3) {
+    begins = acid == core::acid::Hcl ? "HCl " + core::DoubleText(g.HclConc, seps)
+                                     : "H2SO4 " + core::DoubleText(g.H2so4Conc, seps);
+    if (acid == core::acid::SulfuricStepwise || row > 3) {
       namespace rv = core::StoRegVa;
       const double sac = state_.RunState.DesignType == core::design_type::NewPlant
                              ? context_.Stores.ReadRegenValue(rv::SacResinVolume)
@@ -656,9 +658,9 @@ void Frm_ReSultReg::FlowClicked(int row) {
     const int a = state_.PlantConfig.AnionLayout;
     if (row == 25) {
       amount = cell(68) / 2;
-    } else if (a == 2) {
+    } else if (a == core::anion_layout::Sba) {
       amount = cell(69);
-    } else if (a >= 3 && a <= 8) {
+    } else if (core::layout::IsTrain(a)) {
       amount = twoSteps ? cell(68) / 2 : cell(68);
     } else {
       amount = cell(67);

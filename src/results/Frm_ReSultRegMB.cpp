@@ -179,18 +179,18 @@ PolishRegenSheet Frm_ReSultRegMB::Opening() const {
   const bool line9 = c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
   PolishRegenSheet s = PolishRegenSheet::Initial(Metric(state_));
   auto name = [&](int r) -> std::string& { return s.Rows.at(static_cast<std::size_t>(r)).Name; };
-  if (state_.RegenInput.RinseMode == 1 && line9) name(12) = "  MB final rinse recycling";
-  if (c.MbRegenMode == 2 || c.MbRegenMode == 1) {
+  if (state_.RegenInput.RinseMode == core::rinse::Recycled && line9) name(12) = "  MB final rinse recycling";
+  if (c.MbRegenMode == core::mb_regen::Simultaneous || c.MbRegenMode == core::mb_regen::SeparateCationUpflow) {
     name(5) = " Upward acid through SAC";
     name(6) = " Upward displacement SAC";
   }
-  if (c.MbRegenMode == 2) {
+  if (c.MbRegenMode == core::mb_regen::Simultaneous) {
     name(4).clear();
     name(7).clear();
   }
   if (state_.RunState.ProcessCode != core::process::CondensatePolishing && c.PolishLayout == core::polish_layout::Wac) {
     name(13) = " Backwash WAC";
-    name(14) = std::string(c.AcidType == 0 ? " HCl " : " H2SO4 ") + "injection through WAC";
+    name(14) = std::string(c.AcidType == core::acid::Hcl ? " HCl " : " H2SO4 ") + "injection through WAC";
     name(15) = " Displacement WAC";
     name(16) = " Rinse WAC";
   }
@@ -252,9 +252,9 @@ void Frm_ReSultRegMB::OnLoad() {
     Label11(0).SetCaption("gals");
     for (int k = 10; k <= 13; ++k) Label14(k).SetCaption("gals");
   }
-  if (c.MbRegenMode == 2) {
+  if (c.MbRegenMode == core::mb_regen::Simultaneous) {
     for (int r : {2, 3, 5, 6}) Label3(r).SetHelpContextID(460);
-  } else if (c.MbRegenMode == 1) {
+  } else if (c.MbRegenMode == core::mb_regen::SeparateCationUpflow) {
     for (int r = 2; r <= 7; ++r) Label3(r).SetHelpContextID(451);
   }
   if (state_.RunState.ProcessCode == core::process::CondensatePolishing) {

@@ -375,7 +375,8 @@ void Frm_ResultDesiGn::OnLoad() {
     if (c.AnionLayout == core::anion_layout::WbaThenLayered) Frame5.SetVisible(true);
   });
   steps.Run([&] {
-    if (core::IsSet(state_.CustomEdit.Design) && state_.RunState.CustomVesselMode == 0 && TuningOffered()) {
+    if (core::IsSet(state_.CustomEdit.Design) && state_.RunState.CustomVesselMode == core::custom_vessels::None &&
+        TuningOffered()) {
       FrGoSet.SetVisible(true);
       CmdReset.SetVisible(true);
     }

@@ -219,7 +219,7 @@ void Frm_ResultNeuTral::AskRinseRecycling() {
     return;
   }
   const double v = core::ParseNumber(text, seps);
-  if (v < 15 && state_.RegenInput.RinseMode == 1) {
+  if (v < 15 && state_.RegenInput.RinseMode == core::rinse::Recycled) {
     m.Number = core::Msg::RinseRecyclingMinimum;
     context_.Messages.ShowMessage();
     return;

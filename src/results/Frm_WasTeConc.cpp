@@ -1,5 +1,7 @@
 #include "results/Frm_WasTeConc.h"
 
+#include "core/Codes.h"
+
 namespace plz::results {
 
 namespace {
@@ -109,14 +111,14 @@ void Frm_WasTeConc::Activated() {
     Command1.SetTop(3900);
     Command2.SetTop(3900);
     Frame1.SetHeight(3800);
-    if (state_.RegenInput.RinseMode == 1) Command2.SetVisible(false);
+    if (state_.RegenInput.RinseMode == core::rinse::Recycled) Command2.SetVisible(false);
   }
 }
 
 void Frm_WasTeConc::Switch() {
   // Under rinse recycling the DI block has only its low-volume fraction; only the scavenger
   // block switches.
-  const bool recycled = state_.RegenInput.RinseMode == 1;
+  const bool recycled = state_.RegenInput.RinseMode == core::rinse::Recycled;
   const int first = recycled ? 10 : 0;
   const bool showLow = Command2.Caption() != "Show High volume";
   Command2.SetCaption(showLow ? "Show High volume" : "Show Low volume");

@@ -47,7 +47,7 @@ void CationSide(const core::DesignState& s, Row& row) {
   const core::PlantConfig& c = s.PlantConfig;
   const int deg = s.PlantInput.DegasifierPos;
   switch (c.CationLayout) {
-    case 3:
+    case core::cation_layout::WacSac:
       row.Place("WAC", picture::WacOfTrain(s));
       if (deg == kDegBeforeSac) {
         row.Place("DEG", kDegasifier);
@@ -61,10 +61,10 @@ void CationSide(const core::DesignState& s, Row& row) {
         }
       }
       break;
-    case 2: row.Place("SAC", picture::Sac(s)); break;
-    case 4: row.Place("DUC", picture::LayeredCation(s)); break;
-    case 5: row.Place("DUC", picture::LayeredCationPlate(s)); break;
-    case 1:
+    case core::cation_layout::Sac: row.Place("SAC", picture::Sac(s)); break;
+    case core::cation_layout::WacSacLayered: row.Place("DUC", picture::LayeredCation(s)); break;
+    case core::cation_layout::WacSacPlate: row.Place("DUC", picture::LayeredCationPlate(s)); break;
+    case core::cation_layout::Wac:
       row.Place("WAC", picture::WacAlone(s));
       if (deg == kDegBeforeSac || deg == kDegBeforeWba || deg == kDegAfterWba) row.Place("DEG", kDegasifier);
       break;
@@ -84,11 +84,11 @@ void AnionSide(const core::DesignState& s, const design::ResinVolumesRvp& rvp, R
     return;
   }
   switch (c.AnionLayout) {
-    case 2:
+    case core::anion_layout::Sba:
       if (degFirst) row.Place("DEG", kDegasifier);
       if (degFirst || noDeg) row.Place("SBA", picture::Sba(s));
       break;
-    case 3:
+    case core::anion_layout::WbaSba:
       if (deg == kDegBeforeWba) {
         row.Place("DEG", kDegasifier);
         row.Place("WBA", picture::WbaOfTrainBeforeDegasifier(s));
@@ -105,15 +105,15 @@ void AnionSide(const core::DesignState& s, const design::ResinVolumesRvp& rvp, R
         row.Place("SBA", picture::Sba(s));
       }
       break;
-    case 4:
-    case 5:
+    case core::anion_layout::WbaSbaLayered:
+    case core::anion_layout::WbaSbaPlate:
       if (degFirst) row.Place("DEG", kDegasifier);
       if (degFirst || noDeg) {
         row.Place("DUA", c.AnionLayout == core::anion_layout::WbaSbaLayered ? picture::LayeredAnion(s)
                                                                             : picture::LayeredAnionPlate(s));
       }
       break;
-    case 6:
+    case core::anion_layout::WbaThenLayered:
       if (degFirst) row.Place("DEG", kDegasifier);
       if (degFirst || noDeg) {
         row.Place("WBA", picture::WbaBeforeLayered(s, rvp, degFirst));
@@ -265,10 +265,10 @@ LayoutPlan PlanLayout(const core::DesignState& s, const design::ResinVolumesRvp&
   if ((core::layout::HasStage(c.PolishLayout) && c.PolishLayout <= core::polish_layout::SacMixedBed) || mixedBedLine ||
       process == core::process::DiPolishing || core::IsUpw(process)) {
     switch (c.PolishLayout) {
-      case 3: row.Place("MB", "PWC", "\\waccfr.bmp"); break;
-      case 4: row.Place("MB", "PSC", "\\saccfr.bmp"); break;
-      case 2:
-      case 5:
+      case core::polish_layout::Wac: row.Place("MB", "PWC", "\\waccfr.bmp"); break;
+      case core::polish_layout::Sac: row.Place("MB", "PSC", "\\saccfr.bmp"); break;
+      case core::polish_layout::SacSba:
+      case core::polish_layout::SacSbaAfterWba:
         row.Place("MB", "PSC", "\\saccfr.bmp");
         row.Place("MB", "PSA", "\\sbacfr.bmp");
         break;

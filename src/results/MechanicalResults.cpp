@@ -347,7 +347,7 @@ void MechanicalResults::FillCationNew() {
     }
     return;
   }
-  const bool pair = Between(layout, 3, 8);
+  const bool pair = core::layout::IsTrain(layout);
   const double a = pair ? train.SacVesselArea : single.VesselArea;
   const double d = pair ? train.SacDiameter : single.VesselDiameter;
   double ds = 0;
@@ -420,7 +420,8 @@ void MechanicalResults::FillSizeAnionNew() {
     Put(51, RoundUp25(PerfPacked(81) ? f * (bed + is + 0.05 * L()) : f * 1.8 * 0.95 * bed));
     if (is != 0) Put(69, InertText(c.AnionInert));
   };
-  if (layout == core::anion_layout::WbaSba || Between(layout, 6, 8)) {
+  if (layout == core::anion_layout::WbaSba ||
+      Between(layout, core::anion_layout::WbaThenLayered, core::layout::LastColumnLine)) {
     if (layout == core::anion_layout::WbaSba) {
       Put(7, f * train.WbaDiameter);
       Put(55, train.WbaVelocity);
@@ -490,7 +491,7 @@ void MechanicalResults::FillAnionNew() {
   steps.Run([&] { window_.SetName(16, core::TrimText(sba().NameResin)); });
   steps.Run([&] { sba().SwellinG = sba().f_Swelling(); });
   steps.Run([&] { Put(3, performance_.Cell(3)); });
-  const bool trainLayout = Between(layout, 3, 8);
+  const bool trainLayout = core::layout::IsTrain(layout);
   const double a = layout == core::anion_layout::WbaSbaLayered || layout == core::anion_layout::WbaSbaPlate
                        ? train.CommonVesselArea
                    : trainLayout ? train.SbaVesselArea
@@ -584,7 +585,7 @@ void MechanicalResults::FillExisting() {
   core::SkipOnFailure(window_.Skips(), [&] {
     if (c.AnionLayout == core::anion_layout::Wba) {
       FillSizeWbaExisting();
-    } else if (Between(c.AnionLayout, 3, 8)) {
+    } else if (core::layout::IsTrain(c.AnionLayout)) {
       FillSizeWbaSbaExisting();
     } else {
       FillSizeSbaExisting();
@@ -631,7 +632,7 @@ void MechanicalResults::FillExisting() {
       });
     }
   }
-  if (s.RunState.CustomVesselMode > 2) {
+  if (core::custom_vessels::HasGivenVolumes(s.RunState.CustomVesselMode)) {
     for (int i = 46; i <= 51; ++i) steps.Run([&] { Put(i, std::string()); });
   }
 }
@@ -841,7 +842,7 @@ void MechanicalResults::FillSizeWbaSbaExisting() {
     Put(27, sba.SwellinG * hs);
     Put(33, 0.95 * sba.SwellinG * hs);
   };
-  if (Between(layout, 4, 6)) {
+  if (core::anion_layout::HasSharedVessel(layout)) {
     const double a = Siz(S::LbaArea);
     Put(8, f * Siz(S::LbaDiameter));
     Put(14, a);
@@ -912,7 +913,7 @@ void MechanicalResults::CheckVesselDiameter() {
 void MechanicalResults::SumLayeredHeights() {
   const core::DesignState& s = context_.State;
   if (hooks_.FullResultOk && core::IsSet(hooks_.FullResultOk())) return;
-  if (s.RunState.CustomVesselMode >= 3) return;
+  if (core::custom_vessels::HasGivenVolumes(s.RunState.CustomVesselMode)) return;
   if (s.PlantConfig.CationLayout == core::cation_layout::WacSacLayered) {
     Put(29, Num(28) + Num(30));
     Put(23, Num(22) + Num(24));
@@ -956,8 +957,8 @@ void MechanicalResults::CheckMinBedDepth() {
   if (c.AnionLayout == core::anion_layout::Sba || c.AnionLayout == core::anion_layout::WbaSba) {
     if (Num(27) < static_cast<double>(anion)) Warn(W::SbaHeightLow, 1);
   }
-  if (Between(c.CationLayout, 3, 8) && Num(22) < static_cast<double>(weak)) Warn(W::WacHeightLow, 1);
-  if (Between(c.AnionLayout, 3, 8) && Num(25) < static_cast<double>(weak)) Warn(W::WbaHeightLow, 1);
+  if (core::layout::IsTrain(c.CationLayout) && Num(22) < static_cast<double>(weak)) Warn(W::WacHeightLow, 1);
+  if (core::layout::IsTrain(c.AnionLayout) && Num(25) < static_cast<double>(weak)) Warn(W::WbaHeightLow, 1);
   // A second WBA column that no fill wrote has no height to check.
   if (c.AnionLayout == core::anion_layout::WbaThenLayered && !Empty(73) && Num(73) < static_cast<double>(weak))
     Warn(W::WbaHeightLow, 1);
@@ -970,7 +971,7 @@ void MechanicalResults::HighlightSizeWarnings() {
   Warn(W::FilteredLoadClass, 0);
   if (s.FeedWater.Suspended <= 0 || c.ScavengerPos == 1) return;
   int areaCell = 0, throughputCell = 0, loadCell = 0;
-  if (Between(c.CationLayout, 0, 2)) {
+  if (Between(c.CationLayout, core::cation_layout::None, core::cation_layout::Sac)) {
     areaCell = 12, throughputCell = 24, loadCell = 91;
   } else if (c.CationLayout == core::cation_layout::WacSac) {
     areaCell = 10, throughputCell = 22, loadCell = 89;
@@ -989,7 +990,8 @@ void MechanicalResults::HighlightSizeWarnings() {
   Put(loadCell, load);
   const double k = static_cast<double>(u.AreaLoad);
   std::int16_t cls = 0;
-  const bool noClass = Between(c.CationRegenSys, 3, 6) || Between(c.WacRegenSys, 3, 6);
+  const bool noClass = Between(c.CationRegenSys, core::regen::AirBlock, core::regen::WorkingMixedBed) ||
+                       Between(c.WacRegenSys, core::regen::AirBlock, core::regen::WorkingMixedBed);
   if (noClass) {
     cls = 0;
   } else if (c.CationRegenSys == core::regen::Strativ || c.CationRegenSys == core::regen::Ufd) {

@@ -20,8 +20,6 @@ namespace R = core::StoRegVa;
 
 namespace {
 
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 template <class Model>
 Model& Need(Model* model) {
   if (model == nullptr) throw core::CalcError("Object variable not set: the resin slot is empty");
@@ -69,8 +67,8 @@ void PerformanceResults::ExistingCation(double wacInUse) {
   const design::ResinVolumesRvp& v = context_.Records.ResinVolumesRvp;
   const design::SacRvp& sac = context_.Records.SacRvp;
   const design::CationTrainRvp& train = context_.Records.CationTrainRvp;
-  const bool trainLayout = Between(c.CationLayout, 3, 8);
-  const std::string acid = c.AcidType != 0 ? "H2SO4" : "HCl";
+  const bool trainLayout = core::layout::IsTrain(c.CationLayout);
+  const std::string acid = c.AcidType != core::acid::Hcl ? "H2SO4" : "HCl";
   core::StepGuard steps(window_.Skips());
 
   if (trainLayout) {
@@ -141,7 +139,7 @@ void PerformanceResults::ExistingAnion(double wbaInUse) {
   const design::AnionTrainRvp& train = context_.Records.AnionTrainRvp;
   const design::NeutralBalance& balance = context_.Records.NeutralBalance;
   const int layout = c.AnionLayout;
-  const bool trainLayout = Between(layout, 3, 8);
+  const bool trainLayout = core::layout::IsTrain(layout);
   core::StepGuard steps(window_.Skips());
 
   if (layout != core::anion_layout::Sba) {
@@ -176,10 +174,12 @@ void PerformanceResults::ExistingAnion(double wbaInUse) {
       });
     }
     steps.Run([&] { Put(55, std::string("NaOH")); });
-    steps.Run([&] { Put(79, WeakRegenSystemText(Between(layout, 4, 6) ? c.AnionRegenSys : c.WbaRegenSys)); });
+    steps.Run([&] {
+      Put(79, WeakRegenSystemText(core::anion_layout::HasSharedVessel(layout) ? c.AnionRegenSys : c.WbaRegenSys));
+    });
   }
 
-  if (Between(layout, 2, 8)) {
+  if (core::layout::HasStrongColumn(layout)) {
     resins::SbaResinModel* model = context_.Slots.Sba.As<resins::SbaResinModel>();
     Names(window_, steps, model, 4);
     steps.Run([&] {

@@ -46,8 +46,6 @@ void NameLines(Frm_ResultDesiGn& w, core::StepGuard& steps, Model* model, int r)
   steps.Run([&] { Need(model).SwellinG = Need(model).f_Swelling(); });
 }
 
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 }  // namespace
 
 std::string WeakRegenSystemText(std::int16_t code) {
@@ -197,7 +195,7 @@ void PerformanceResults::FillNewPlant() {
   if (!core::layout::IsMixedBed(c.CationLayout) && c.CationLayout != core::cation_layout::Sac) FillWac();
   FillSac();
   if (c.AnionLayout != core::anion_layout::Sba) FillWba();
-  if (Between(c.AnionLayout, 2, 8)) FillSba();
+  if (core::layout::HasStrongColumn(c.AnionLayout)) FillSba();
   FillAnionPair();
   CleanUp();
 }
@@ -224,7 +222,7 @@ void PerformanceResults::FillWac() {
     Put(34, capacity != 0 ? capacity : train.WacRunCapacity);
   });
   steps.Run([&] { Put(40, std::string("Hydrogen")); });
-  steps.Run([&] { Put(52, std::string(c.AcidType != 0 ? "H2SO4" : "HCl")); });
+  steps.Run([&] { Put(52, std::string(c.AcidType != core::acid::Hcl ? "H2SO4" : "HCl")); });
   steps.Run([&] { Put(76, WacRegenSystemText(c.WacRegenSys)); });
 }
 
@@ -235,7 +233,7 @@ void PerformanceResults::FillSac() {
   const design::SacDesign& sac = context_.Records.SacDesign;
   const design::CationTrainDesign& train = context_.Records.CationTrainDesign;
   const design::NeutralBalance& balance = context_.Records.NeutralBalance;
-  const bool trainLayout = Between(c.CationLayout, 3, 8);
+  const bool trainLayout = core::layout::IsTrain(c.CationLayout);
   resins::CationResinModel* model = context_.Slots.Sac.Cation();
   const double netThroughput = static_cast<double>(u.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime;
   core::StepGuard steps(window_.Skips());
@@ -260,7 +258,7 @@ void PerformanceResults::FillSac() {
     steps.Run([&] { Put(66, train.AcidAmount); });
     steps.Run([&] { Put(59, core::CheckedDiv(train.AcidAmount, Reg(R::SacResinVolume) + Reg(R::WacResinVolume))); });
   }
-  steps.Run([&] { Put(54, std::string(c.AcidType != 0 ? "H2SO4" : "HCl")); });
+  steps.Run([&] { Put(54, std::string(c.AcidType != core::acid::Hcl ? "H2SO4" : "HCl")); });
   steps.Run([&] { Put(78, StrongRegenSystemText(c.CationRegenSys)); });
   if (trainLayout) {
     steps.Run([&] { Put(35, train.ResinLoading); });
@@ -291,7 +289,7 @@ void PerformanceResults::FillWba() {
   steps.Run([&] { Put(55, std::string("NaOH")); });
   steps.Run([&] { Put(31, s.PlantInput.RunTime); });
   steps.Run([&] { Put(19, Reg(R::GrossFlowRate)); });
-  if (Between(layout, 3, 8)) {
+  if (core::layout::IsTrain(layout)) {
     steps.Run([&] {
       const double capacity = Reg(R::WbaOperatingCapacity);
       Put(37, capacity != 0 ? capacity : train.WbaRunCapacity);
@@ -313,7 +311,7 @@ void PerformanceResults::FillWba() {
     });
   }
   steps.Run([&] {
-    const bool layered = Between(layout, 4, 6);
+    const bool layered = core::anion_layout::HasSharedVessel(layout);
     Put(79, WeakRegenSystemText(layered ? c.AnionRegenSys : c.WbaRegenSys));
   });
 }
@@ -324,7 +322,7 @@ void PerformanceResults::FillSba() {
   const core::UnitSystem& u = s.UnitSystem;
   const design::SbaDesign& sba = context_.Records.SbaDesign;
   const design::AnionTrainDesign& train = context_.Records.AnionTrainDesign;
-  const bool trainLayout = Between(c.AnionLayout, 3, 8);
+  const bool trainLayout = core::layout::IsTrain(c.AnionLayout);
   resins::SbaResinModel* model = context_.Slots.Sba.As<resins::SbaResinModel>();
   core::StepGuard steps(window_.Skips());
   NameLines(window_, steps, model, 4);
@@ -368,7 +366,7 @@ void PerformanceResults::FillAnionPair() {
   const design::AnionTrainDesign& train = context_.Records.AnionTrainDesign;
   const design::SbaDesign& sba = context_.Records.SbaDesign;
   core::StepGuard steps(window_.Skips());
-  if (Between(c.AnionLayout, 3, 8)) {
+  if (core::layout::IsTrain(c.AnionLayout)) {
     steps.Run([&] { Put(38, Reg(R::RegenResult54)); });
     steps.Run([&] { Put(62, core::CheckedDiv(train.CausticAmount, Reg(R::WbaResinVolume) + Reg(R::SbaResinVolume))); });
     steps.Run([&] { Put(68, train.CausticAmount); });
@@ -408,7 +406,7 @@ void PerformanceResults::SetHeadings(core::StepGuard& steps) {
                                 {"WAC", column::Wac},
                                 {"DUC", column::CationPair},
                                 {"SAC", column::Sac},
-                                {"WBA", anion == 6 ? column::SecondWba : column::Wba},
+                                {"WBA", anion == core::anion_layout::WbaThenLayered ? column::SecondWba : column::Wba},
                                 {"DUA", column::AnionPair}};
     auto setHeading = [&](int k, const std::string& code) {
       const double n = core::ParseNumber(code.substr(code.size() - 1), Seps());
@@ -560,8 +558,8 @@ void PerformanceResults::CheckBvPerHour() {
   };
   const bool mixedBed =
       c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
-  const bool cationTrain = Between(c.CationLayout, 3, 8);
-  const bool anionTrain = Between(c.AnionLayout, 3, 8);
+  const bool cationTrain = core::layout::IsTrain(c.CationLayout);
+  const bool anionTrain = core::layout::IsTrain(c.AnionLayout);
 
   if (s.RunState.DesignType == core::design_type::NewPlant) {
     const double wac = Reg(R::WacResinVolume), sac = Reg(R::SacResinVolume);

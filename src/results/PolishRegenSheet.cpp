@@ -364,8 +364,8 @@ void FillMixedBedSteps(PolishRegenSheet& sheet, const PolishRegenInputs& in, con
   const auto& c = in.State.PlantConfig;
   const bool wmb = c.CationRegenSys == core::regen::WorkingMixedBed;
   const bool line9 = c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
-  const bool simultaneous = c.MbRegenMode == 2;
-  const bool recycle = in.State.RegenInput.RinseMode == 1 && line9;
+  const bool simultaneous = c.MbRegenMode == core::mb_regen::Simultaneous;
+  const bool recycle = in.State.RegenInput.RinseMode == core::rinse::Recycled && line9;
   const double A = d.VesselArea, Dm = d.VesselDiameter, H = d.CylindricalHeight;
   namespace R = core::StoRegVa;
   const char* F1 = f.M("##0.0", "##,##0");
@@ -732,7 +732,8 @@ void FillExistingMixedBedSteps(PolishRegenSheet& sheet, const PolishRegenInputs&
     blockAnion();
     auto blockCation = side(5, f.Rec(R::AcidStep1Concentration), A * f.Rec(R::AcidInjectionFlow), e.AcidAmount,
                             in.State.RegenInput.AcidStrength, Vc, R::BlockWaterVolumeCation);
-    if (c.MbRegenMode == 2) Equalise(f, in.ShownCationVolume, in.ShownAnionVolume, f.M("##0.0", "#,##0"));
+    if (c.MbRegenMode == core::mb_regen::Simultaneous)
+      Equalise(f, in.ShownCationVolume, in.ShownAnionVolume, f.M("##0.0", "#,##0"));
     blockCation();
     f.R(9).Velocity = f.M("60", "25");
     PolishRegenRow &r10 = f.R(10), &r11 = f.R(11), &r12 = f.R(12);
@@ -757,7 +758,7 @@ void FillExistingMixedBedSteps(PolishRegenSheet& sheet, const PolishRegenInputs&
     r11.Water = w.Rinse;
     f.Put(
         r12.Flow, [&] { return 25 * F(u.Velocity) * A; }, F1);
-    if (in.State.RegenInput.RinseMode == 1 &&
+    if (in.State.RegenInput.RinseMode == core::rinse::Recycled &&
         (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed)) {
       sheet.Unit[4].clear();
       r12.Value.clear();
@@ -772,7 +773,7 @@ void FillExistingMixedBedSteps(PolishRegenSheet& sheet, const PolishRegenInputs&
     }
     r12.Water = "Raw";
     r12.Velocity = f.M("25", "10");
-    if (c.MbRegenMode == 2) {
+    if (c.MbRegenMode == core::mb_regen::Simultaneous) {
       for (int r : {4, 7}) {
         f.R(r).Flow.clear();
         f.R(r).Water.clear();
@@ -837,7 +838,7 @@ void FillSacSbaPolisherSteps(PolishRegenSheet& sheet, const PolishRegenInputs& i
       r.Water = water;
       f.VelocityOf(rin, area, "##0.0");
     };
-    const char* acid = in.State.PlantConfig.AcidType == 0 ? " HCl" : " H2SO4";
+    const char* acid = in.State.PlantConfig.AcidType == core::acid::Hcl ? " HCl" : " H2SO4";
     f.R(1).Name = " Backwash SAC";
     f.R(2).Name = std::string(acid) + " injection through SAC";
     f.R(3).Name = " Displacement SAC";
@@ -915,7 +916,7 @@ void TotalPolishRegen(PolishRegenSheet& sheet, const core::DesignState& s) {
     float a = 0, b = 0;
     for (int r = 1; r <= 4; ++r) a += core::ToSingle(P(row(r).Duration));
     for (int r = 6; r <= 10; ++r) b += core::ToSingle(P(row(r).Duration));
-    T = c.MbRegenMode == 0 ? static_cast<double>(a) + b : (a - b > 0 ? a : b);
+    T = c.MbRegenMode == core::mb_regen::SeparateDownflow ? static_cast<double>(a) + b : (a - b > 0 ? a : b);
     kinds(1, 10);
   } else {
     const int last = condensate && c.PolishLayout >= core::polish_layout::SacMixedBed ? 16 : 12;
@@ -929,7 +930,7 @@ void TotalPolishRegen(PolishRegenSheet& sheet, const core::DesignState& s) {
         if (row(r).Water != "Raw") Dw += P(row(r).Volume);
       }
     }
-    if (c.MbRegenMode == 2) T -= P(row(5).Duration) + P(row(6).Duration);
+    if (c.MbRegenMode == core::mb_regen::Simultaneous) T -= P(row(5).Duration) + P(row(6).Duration);
   }
   T = core::RoundUpToQuarterHour(T);
   auto Fw = [&](double x) { return x < 10 && metric ? "##0.0" : "###,##0"; };
@@ -975,7 +976,7 @@ void SetPolishExcess(PolishRegenSheet& sheet, const PolishRegenInputs& in) {
   if (causticExcess) {
     sheet.ExcessUnit = metric ? "eq as OH ions" : "Kgr. CaCO3 OH ions";
     sheet.ChemicalUnit = std::string(metric ? "kg 100% " : "Lbs 100% ") + chemical;
-    const double conc = c.AcidType == 0 ? s.RegenInput.HclConc : s.RegenInput.H2so4Conc;
+    const double conc = c.AcidType == core::acid::Hcl ? s.RegenInput.HclConc : s.RegenInput.H2so4Conc;
     sheet.StockUnit = std::string(metric ? "liters " : "Gals ") + chemical + " " + plain(conc) + "%";
   } else {
     sheet.ExcessUnit = metric ? "eq as H ions" : "Kgr. CaCO3 H ions";
@@ -986,7 +987,8 @@ void SetPolishExcess(PolishRegenSheet& sheet, const PolishRegenInputs& in) {
 
 void BlankPolishRegenCells(PolishRegenSheet& sheet, const core::DesignState& s) {
   const auto& c = s.PlantConfig;
-  if (c.MbRegenMode == 2 && c.PolishLayout != core::polish_layout::SacSba) sheet.Unit[10].clear();
+  if (c.MbRegenMode == core::mb_regen::Simultaneous && c.PolishLayout != core::polish_layout::SacSba)
+    sheet.Unit[10].clear();
   // A 100 % caustic has no stock volume; an acid neutraliser keeps its volume.
   const std::string& unit = sheet.ChemicalUnit;
   const bool naoh = unit.size() >= 4 && unit.compare(unit.size() - 4, 4, "NaOH") == 0;

@@ -139,9 +139,9 @@ void PolishResults::Next() {
     regen_.Show();
   }
   shell::WindowServices& s = context_.Services;
-  if (newPlant && state_.RunState.CustomVesselMode == 0 && !condensate) {
+  if (newPlant && state_.RunState.CustomVesselMode == core::custom_vessels::None && !condensate) {
     const std::int16_t p = run.ProcessCode;
-    if (p != 15 && !core::IsUpw(p)) s.SetNavigation(core::nav::ChangeDiameters, true);
+    if (p != core::process::BoronRemoval && !core::IsUpw(p)) s.SetNavigation(core::nav::ChangeDiameters, true);
     if (!core::layout::IsMixedBed(c.CationLayout) && !core::layout::IsMixedBed(c.AnionLayout) &&
         p != core::process::DiPolishing && !core::IsUpw(p)) {
       s.SetNavigation(core::nav::DifferentFeedWater, true);

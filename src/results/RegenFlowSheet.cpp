@@ -65,8 +65,10 @@ class Filler {
     return w == 0 ? "Raw" : (w == 1 ? "Demin" : "Decat");
   }
   std::string AnionCompactWater() const { return in_.Regen.AnionCompactWater == 0 ? "Decat" : "Demin"; }
-  std::string InjectionWater() const { return S() == 5 ? "Raw" : "Demin"; }
-  std::string CausticWater() const { return (Sa() == 5 || La() == 1) ? "Decat" : "Demin"; }
+  std::string InjectionWater() const { return S() == core::regen::CoFlow ? "Raw" : "Demin"; }
+  std::string CausticWater() const {
+    return (Sa() == core::regen::CoFlow || La() == core::anion_layout::Wba) ? "Decat" : "Demin";
+  }
 
   void Clear();
   void ScavengerRows();
@@ -87,12 +89,12 @@ class Filler {
   void ExistingAnion();
 
   double NewSacArea() const {
-    if (L() == 2) return in_.Sac.VesselArea;
-    if (L() == 4 || L() == 5) return in_.CationTrain.CommonVesselArea;
+    if (L() == core::cation_layout::Sac) return in_.Sac.VesselArea;
+    if (core::layout::InOneVessel(L())) return in_.CationTrain.CommonVesselArea;
     return in_.CationTrain.SacVesselArea;
   }
   double NewWacArea() const {
-    return (L() == 4 || L() == 5) ? in_.CationTrain.CommonVesselArea : in_.CationTrain.WacVesselArea;
+    return core::layout::InOneVessel(L()) ? in_.CationTrain.CommonVesselArea : in_.CationTrain.WacVesselArea;
   }
 
   const RegenFillInputs& in_;
@@ -107,7 +109,7 @@ void Filler::Clear() {
     if (r <= 17) {
       Cell(r, col::StepName).clear();
       Cell(r, col::RemarkUnit).clear();
-      Cell(r, col::Remark) = (r >= 3 && r <= 5 && A() == 2) ? "0" : "";
+      Cell(r, col::Remark) = (r >= 3 && r <= 5 && A() == core::acid::SulfuricStepwise) ? "0" : "";
     }
     for (int c = col::FlowRate; c <= col::Volume; ++c) Cell(r, c).clear();
   }
@@ -177,13 +179,13 @@ void Filler::AddSacBackwashRow() {
 
 void Filler::NewCation() {
   // Layouts without a SAC vessel (none, WAC alone, mixed bed) have no cation rows.
-  if (L() < 2 || L() > 5) return;
+  if (L() < core::cation_layout::Sac || L() > core::cation_layout::WacSacPlate) return;
   const int s = S();
   const double sacArea = NewSacArea();
   auto flowFromVelocity = [&](double area) { Cell(1, col::FlowRate) = T(NC(1, col::Velocity) * area); };
   auto volumeFromFlow = [&] { Cell(1, col::Volume) = T(NC(1, col::FlowRate) * NC(1, col::Duration) / Minutes()); };
   // 1. Rows 0, 1 and 8.
-  if (L() == 2) {
+  if (L() == core::cation_layout::Sac) {
     if (s == 1 || s == 7) {
       AddSacCompactionRows();
       flowFromVelocity(in_.Sac.VesselArea);
@@ -197,7 +199,7 @@ void Filler::NewCation() {
       flowFromVelocity(in_.Sac.VesselArea);
       volumeFromFlow();
     }
-  } else if (L() == 4 || L() == 5) {
+  } else if (core::layout::InOneVessel(L())) {
     if (s == 1 || s == 7) {
       Cell(1, col::StepName) = " LBC compaction";
       Cell(1, col::Velocity) = T(Need(in_.SacComPaction, "ComPaction"));
@@ -247,8 +249,8 @@ void Filler::NewCation() {
   }
 
   // 2. Rows 3 to 5.
-  if (A() != 2) {
-    Cell(3, col::StepName) = A() == 0 ? " HCl injection" : " 1 step H2SO4";
+  if (A() != core::acid::SulfuricStepwise) {
+    Cell(3, col::StepName) = A() == core::acid::Hcl ? " HCl injection" : " 1 step H2SO4";
     Cell(4, col::StepName).clear();
     Cell(5, col::StepName).clear();
     Cell(3, col::RemarkUnit) = "%";
@@ -256,7 +258,7 @@ void Filler::NewCation() {
     Cell(3, col::FlowRate) = T(R(rv::AcidInjectionFlow) * sacArea);
     Cell(3, col::Velocity) = T(R(rv::AcidInjectionFlow));
     Cell(3, col::WaterKind) = InjectionWater();
-    const double level = L() == 2 ? in_.Sac.RegenLevel : Need(in_.SacRegLevSAC, "RegLevSAC");
+    const double level = L() == core::cation_layout::Sac ? in_.Sac.RegenLevel : Need(in_.SacRegLevSAC, "RegLevSAC");
     Cell(3, col::Volume) =
         T(Div(R(rv::SacResinVolume) * level * u_.Mass, 10 * R(rv::AcidStep1Concentration)) * u_.WaterVolume);
     Cell(3, col::Duration) = T(Div(Minutes(), NC(3, col::FlowRate)) * NC(3, col::Volume));
@@ -287,18 +289,20 @@ void Filler::NewCation() {
   }
 
   // 4. Row 6, acid through the WAC.
-  if (L() >= 3 && L() <= 5) {
-    Cell(6, col::Remark) = T(A() == 0 ? R(rv::AcidStep1Concentration) : R(rv::AcidThroughWacConcentration));
+  if (L() >= core::cation_layout::WacSac && L() <= core::cation_layout::WacSacPlate) {
+    Cell(6, col::Remark) =
+        T(A() == core::acid::Hcl ? R(rv::AcidStep1Concentration) : R(rv::AcidThroughWacConcentration));
     Cell(6, col::StepName) = " Acid through WAC";
     Cell(6, col::RemarkUnit) = "%";
     AcidThroughWacRows(false);
     // One constant step writes no step rows: the dilution water of the regeneration itself.
-    Cell(6, col::Volume) = A() == 0   ? "0"
-                           : A() == 1 ? T(R(rv::WacExtraThroughput))
-                                      : T(NC(18, col::Volume) + NC(19, col::Volume) + NC(20, col::Volume));
-    Cell(6, col::WaterKind) = A() == 0 ? "" : "Raw";
+    Cell(6, col::Volume) = A() == core::acid::Hcl ? "0"
+                           : A() == core::acid::SulfuricConstant
+                               ? T(R(rv::WacExtraThroughput))
+                               : T(NC(18, col::Volume) + NC(19, col::Volume) + NC(20, col::Volume));
+    Cell(6, col::WaterKind) = A() == core::acid::Hcl ? "" : "Raw";
     Cell(6, col::Duration) = T(NC(3, col::Duration) + NC(4, col::Duration) + NC(5, col::Duration));
-    if (A() == 0) {
+    if (A() == core::acid::Hcl) {
       Cell(6, col::FlowRate) = T(NC(3, col::FlowRate));
       Cell(6, col::Velocity) = T(Div(NC(6, col::FlowRate), NewWacArea()));
     } else {
@@ -311,14 +315,16 @@ void Filler::NewCation() {
   Cell(7, col::RemarkUnit) = BvUnit();
   Cell(7, col::Remark) = T(R(rv::AcidDisplacementValue));
   {
-    const double m = (L() >= 3 && L() <= 8) ? in_.CationTrain.AcidAmount : in_.Sac.RegenerantAmount;
+    const double m = core::layout::IsTrain(L()) ? in_.CationTrain.AcidAmount : in_.Sac.RegenerantAmount;
     const double q = Div(60 * u_.Mass * m,
                          in_.Regen.AcidStrength * (R(rv::AcidStep1Term) + R(rv::AcidStep2Term) + R(rv::AcidStep3Term)));
     Cell(7, col::FlowRate) = T(u_.FlowRate * (NC(3, col::FlowRate) / u_.FlowRate - q));
-    const double vmin = (S() == 1 || S() == 7) ? 0.85 * Need(in_.SacVelAcidSAC, "VelAcidSAC") : 3 * u_.Velocity;
+    const double vmin = (S() == core::regen::Strativ || S() == core::regen::Ufd)
+                            ? 0.85 * Need(in_.SacVelAcidSAC, "VelAcidSAC")
+                            : 3 * u_.Velocity;
     double area = in_.CationTrain.SacVesselArea;
-    if (L() == 2) area = in_.Sac.VesselArea;
-    if (L() == 4 || L() == 5) area = in_.CationTrain.CommonVesselArea;
+    if (L() == core::cation_layout::Sac) area = in_.Sac.VesselArea;
+    if (core::layout::InOneVessel(L())) area = in_.CationTrain.CommonVesselArea;
     if (!(C(cz::AcidStep1Velocity) > 0) && Div(NC(7, col::FlowRate), area) < vmin) {
       Cell(7, col::Velocity) = T(vmin);
       Cell(7, col::FlowRate) = T(vmin * area);
@@ -330,7 +336,7 @@ void Filler::NewCation() {
     Cell(7, col::Duration) = T(X(Cell(7, col::Volume)) * Div(Minutes(), X(Cell(7, col::FlowRate))));
 
     // 6. Row 26, cation water blockage.
-    if (S() == 4) {
+    if (S() == core::regen::WaterBlock) {
       v_.Row26Shown = true;
       Cell(26, col::Volume) = T(R(rv::BlockWaterVolumeCation));
       Cell(26, col::WaterKind) = "Raw";
@@ -341,7 +347,7 @@ void Filler::NewCation() {
     }
 
     // 7. Row 9, cation rinse.
-    if (in_.Regen.RinseMode == 0) {
+    if (in_.Regen.RinseMode == core::rinse::ToWaste) {
       Cell(9, col::StepName) = " Cation rinse";
       Cell(9, col::RemarkUnit) = BvUnit();
       Cell(9, col::Remark) = T(R(rv::CationRinseValue));
@@ -358,7 +364,7 @@ void Filler::NewCation() {
     v_.DosageHidden[0] = v_.DosageHidden[3] = true;
     // Sulfuric acid at constant concentration has no per-step rows: its flow and velocity
     // through the WAC follow the hydrochloric-acid rule.
-    if (A() == 2) {
+    if (A() == core::acid::SulfuricStepwise) {
       Cell(6, col::FlowRate) = Cell(18, col::FlowRate);
       Cell(6, col::Velocity) = Cell(18, col::Velocity);
     }
@@ -366,12 +372,12 @@ void Filler::NewCation() {
 }
 
 void Filler::AcidThroughWacAvg() {
-  if (A() == 1) {
+  if (A() == core::acid::SulfuricConstant) {
     Cell(6, col::FlowRate) = T(NC(3, col::FlowRate));
     Cell(6, col::Velocity) =
         T(Div(NC(6, col::FlowRate), in_.DesignType == core::design_type::NewPlant
                                         ? NewWacArea()
-                                        : ((L() == 4 || L() == 5) ? Sz(sz::LbcArea) : Sz(sz::WacArea))));
+                                        : (core::layout::InOneVessel(L()) ? Sz(sz::LbcArea) : Sz(sz::WacArea))));
     return;
   }
   int n = 1;
@@ -389,7 +395,7 @@ void Filler::AcidThroughWacAvg() {
 }
 
 void Filler::AcidThroughWacRows(bool existing) {
-  if (L() < 3 || L() > 8 || A() != 2) {
+  if (!core::layout::IsTrain(L()) || A() != core::acid::SulfuricStepwise) {
     if (existing && R(rv::AcidStep2Concentration) == 0 && R(rv::AcidStep3Concentration) == 0) {
       v_.StepFrameVisible = false;
     }
@@ -431,7 +437,7 @@ void Filler::AcidThroughWacRows(bool existing) {
 // ---- New design, anion side ----
 
 void Filler::AddAnionCompactionRows(double wbaArea) {
-  if (La() == 1) {
+  if (La() == core::anion_layout::Wba) {
     const double c = Need(in_.WbaComPaction, "ComPaction");
     Cell(10, col::StepName) = " WBA compaction";
     Cell(10, col::FlowRate) = T(wbaArea * c);
@@ -450,7 +456,7 @@ void Filler::AddAnionCompactionRows(double wbaArea) {
 }
 
 void Filler::AddAnionBackwashRows(double wbaArea) {
-  if (La() == 1) {
+  if (La() == core::anion_layout::Wba) {
     const double b = Need(in_.WbaBackWash, "BackWash");
     Cell(10, col::StepName) = " WBA backwash";
     Cell(10, col::FlowRate) = T(wbaArea * b);
@@ -469,7 +475,7 @@ void Filler::AddAnionBackwashRows(double wbaArea) {
 }
 
 void Filler::NewAnion() {
-  if (La() < 1 || La() > 8) return;
+  if (!core::layout::IsColumnLine(La())) return;
   const int s = Sa();
   const int la = La();
   const auto& at = in_.AnionTrain;
@@ -655,7 +661,7 @@ void Filler::NewAnion() {
   }
 
   // 6. Row 17, anion rinse.
-  if (in_.Regen.RinseMode == 0) {
+  if (in_.Regen.RinseMode == core::rinse::ToWaste) {
     Cell(17, col::StepName) = " Anion rinse";
     Cell(17, col::RemarkUnit) = BvUnit();
     Cell(17, col::Remark) = T(R(rv::AnionRinseValue));
@@ -761,7 +767,7 @@ void Filler::ExistingCation() {
   // 4. Acid injection.
   auto acidVolume = [&](double dosage, double c) { return u_.WaterVolume * u_.Mass * Div(sacVolume * dosage, 10 * c); };
   const bool injectionArea = l >= 2 && l <= 5;
-  if (A() == 2) {
+  if (A() == core::acid::SulfuricStepwise) {
     for (int k = 1; k <= 3; ++k) {
       const int row = 2 + k;
       Cell(row, col::StepName) = k == 1 ? " H2SO4 step 1" : (k == 2 ? " H2SO4 step 2" : " H2SO4 step 3");
@@ -781,7 +787,7 @@ void Filler::ExistingCation() {
       stepDuration(row);
     }
   } else {
-    Cell(3, col::StepName) = A() == 0 ? " HCl injection" : " 1 step H2SO4";
+    Cell(3, col::StepName) = A() == core::acid::Hcl ? " HCl injection" : " 1 step H2SO4";
     Cell(4, col::StepName).clear();
     Cell(5, col::StepName).clear();
     Cell(3, col::RemarkUnit) = "%";
@@ -802,28 +808,30 @@ void Filler::ExistingCation() {
   // 5. Row 6.
   if (l != 2 && l < 9) {
     Try([&] {
-      Cell(6, col::Remark) = T(A() == 0 ? R(rv::AcidStep1Concentration) : R(rv::AcidThroughWacConcentration));
+      Cell(6, col::Remark) =
+          T(A() == core::acid::Hcl ? R(rv::AcidStep1Concentration) : R(rv::AcidThroughWacConcentration));
     });
     Cell(6, col::StepName) = " Acid through WAC";
     Cell(6, col::RemarkUnit) = "%";
     AcidThroughWacRows(true);
     Try([&] {
-      if (train && A() == 1) {
+      if (train && A() == core::acid::SulfuricConstant) {
         // One constant step writes no step rows: the dilution water of the regeneration itself.
         Cell(6, col::Volume) = T(R(rv::WacExtraThroughput));
       } else if (train) {
-        Cell(6, col::Volume) = A() == 0 ? "0" : T(NC(18, col::Volume) + NC(19, col::Volume) + NC(20, col::Volume));
+        Cell(6, col::Volume) =
+            A() == core::acid::Hcl ? "0" : T(NC(18, col::Volume) + NC(19, col::Volume) + NC(20, col::Volume));
       } else {
-        Cell(6, col::Volume) = A() == 0
+        Cell(6, col::Volume) = A() == core::acid::Hcl
                                    ? "0.0"
                                    : T(u_.WaterVolume * u_.Mass *
                                            Div(in_.SacRvp.RegenerantAmount, 10 * R(rv::AcidThroughWacConcentration)) -
                                        (NC(3, col::Volume) + NC(4, col::Volume) + NC(5, col::Volume)));
       }
     });
-    Cell(6, col::WaterKind) = A() == 0 ? "" : "Raw";
+    Cell(6, col::WaterKind) = A() == core::acid::Hcl ? "" : "Raw";
     Try([&] { Cell(6, col::Duration) = T(NC(3, col::Duration) + NC(4, col::Duration) + NC(5, col::Duration)); });
-    if (A() == 0) {
+    if (A() == core::acid::Hcl) {
       Try([&] { Cell(6, col::FlowRate) = T(NC(3, col::FlowRate)); });
       Try([&] {
         Cell(6, col::Velocity) = T(Div(NC(6, col::FlowRate), (l == 4 || l == 5) ? Sz(sz::LbcArea) : Sz(sz::WacArea)));
@@ -861,7 +869,7 @@ void Filler::ExistingCation() {
   stepDuration(7);
 
   // 7. Row 9.
-  if (in_.Regen.RinseMode == 0) {
+  if (in_.Regen.RinseMode == core::rinse::ToWaste) {
     Cell(9, col::StepName) = " Cation rinse";
     Cell(9, col::RemarkUnit) = BvUnit();
     Try([&] { Cell(9, col::Remark) = T(R(rv::CationRinseValue)); });
@@ -1072,7 +1080,7 @@ void Filler::ExistingAnion() {
   stepDuration(15);
 
   // 8. Row 17.
-  if (in_.Regen.RinseMode == 0) {
+  if (in_.Regen.RinseMode == core::rinse::ToWaste) {
     Cell(17, col::StepName) = " Anion rinse";
     Cell(17, col::RemarkUnit) = BvUnit();
     Try([&] { Cell(17, col::Remark) = T(R(rv::AnionRinseValue)); });
@@ -1106,7 +1114,7 @@ void Filler::ExistingAnion() {
 // ---- Common steps ----
 
 void Filler::ContactWarning() {
-  if (A() == 0) {
+  if (A() == core::acid::Hcl) {
     v_.ContactState = 0;
     return;
   }
@@ -1122,7 +1130,7 @@ void Filler::ContactWarning() {
 }
 
 void Filler::StarsAndTidy() {
-  if (A() == 2) {
+  if (A() == core::acid::SulfuricStepwise) {
     if (N(v_.StepDosage[2]) == 0) Cell(5, col::Remark) = "0";
     if (NC(4, col::Remark) == 0) Cell(4, col::Remark) = "0";
     if (N(v_.StepDosage[1]) == 0) Cell(4, col::Remark) = "0";

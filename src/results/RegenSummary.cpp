@@ -96,7 +96,7 @@ class Summary {
     anion += Duration(25);
     v_.Times[tcell::CationTime] = T(cation);
     v_.Times[tcell::AnionTime] = T(anion);
-    if (in_.Regen.RinseMode == 1) {
+    if (in_.Regen.RinseMode == core::rinse::Recycled) {
       Try([&] {
         const double designed = in_.RecycleTime ? *in_.RecycleTime : 0;
         v_.Times[tcell::RecyclingTime] = T(in_.CustomRecyclingTime != 0 ? in_.CustomRecyclingTime : designed);
@@ -185,8 +185,10 @@ class Summary {
     }
   }
 
-  double AcidConcentration() const { return in_.Plant.AcidType != 0 ? in_.Regen.H2so4Conc : in_.Regen.HclConc; }
-  const char* AcidName() const { return in_.Plant.AcidType != 0 ? "H2SO4" : "HCl"; }
+  double AcidConcentration() const {
+    return in_.Plant.AcidType != core::acid::Hcl ? in_.Regen.H2so4Conc : in_.Regen.HclConc;
+  }
+  const char* AcidName() const { return in_.Plant.AcidType != core::acid::Hcl ? "H2SO4" : "HCl"; }
 
   void Consumptions() {
     const int cl = in_.Plant.CationLayout;
@@ -216,7 +218,8 @@ class Summary {
           T(core::CheckedDiv(n * perVolume, in_.Regen.NaohStrength) * u_.WaterVolume);
     });
     Try([&] { v_.Balance[bcell::CausticConsumptionMass] = T(core::CheckedDiv(n, in_.Regen.NaohConc / 100)); });
-    v_.Captions[cap::AcidToNeutralise] = in_.Plant.AcidType == 0 ? "HCl amount to neutral" : "H2SO4 amount to neutral";
+    v_.Captions[cap::AcidToNeutralise] =
+        in_.Plant.AcidType == core::acid::Hcl ? "HCl amount to neutral" : "H2SO4 amount to neutral";
     if (in_.Regen.NaohConc == 100)
       v_.Balance[bcell::CausticToNeutraliseVolume] = v_.Balance[bcell::CausticConsumption] = "";
   }
@@ -230,7 +233,8 @@ class Summary {
       v_.CaCO3Headings = true;
     }
     v_.Captions[cap::RecyclingTime] = "Rinse recycling at " + in_.GrossFlowSac + (Metric() ? " m3/h" : " gpm");
-    v_.Captions[cap::AcidToNeutralise] = in_.Plant.AcidType == 0 ? "HCl amount to neutral" : "H2SO4 amount to neutral";
+    v_.Captions[cap::AcidToNeutralise] =
+        in_.Plant.AcidType == core::acid::Hcl ? "HCl amount to neutral" : "H2SO4 amount to neutral";
     const double c = AcidConcentration();
     v_.Captions[cap::AcidConsumption] = std::string(AcidName()) + " consumption as " + T(c) + " %";
     v_.Captions[cap::CausticConsumption] = "NaOH consumption as " + T(in_.Regen.NaohConc) + " %";

@@ -173,7 +173,7 @@ void SingleLineResults::FillWacLineDesign() {
         fresh ? (regenCapacity != 0 ? regenCapacity : d.OperatingCapacity) : e.OperatingCapacity);
     if (!metric) Put(perf::OperatingCapacity, kFirst, Read(perf::OperatingCapacity, kFirst) / 1000);
     w.SetCell(perf::IonicForm, kFirst, "Hydrogen");
-    w.SetCell(perf::Regenerant, kFirst, c.AcidType == 0 ? "HCl" : "H2SO4");
+    w.SetCell(perf::Regenerant, kFirst, c.AcidType == core::acid::Hcl ? "HCl" : "H2SO4");
     w.SetCell(perf::RegenSystem, kFirst, WacSystemText(c.WacRegenSys));
     Put(perf::Dosage, kFirst, CheckedDiv(src.RegenerantAmount, fresh ? resin : existingVolume));
     Put(perf::Amount, kFirst, src.RegenerantAmount);
@@ -264,7 +264,8 @@ void SingleLineResults::FillWacRegen() {
   const int sys = c.CationRegenSys;
   core::StepGuard steps(g.Skips());
 
-  g.SetName(name::FirstInjection, c.AcidType == 0 ? "HCl injection through WAC" : "H2SO4 injection through WAC");
+  g.SetName(name::FirstInjection,
+            c.AcidType == core::acid::Hcl ? "HCl injection through WAC" : "H2SO4 injection through WAC");
   PutConcentration(conc::FirstInjection, st.ReadRegenValue(R::AcidThroughWacConcentration));
   if (Packed(sys)) {
     g.SetName(name::FirstBackwash, "Compaction WAC");
@@ -739,7 +740,8 @@ void SingleLineResults::FillAnionBrineSteps(const AnionBrine& b) {
   const int sys = state_.PlantConfig.AnionRegenSys;
   core::StepGuard steps(g.Skips());
   WithAnionModel(context_.Slots.Sba, [&](auto& m) {
-    if (Packed(sys) || (sys >= core::regen::PackedBed && sys <= core::regen::WorkingMixedBed) || sys == 8) {
+    if (Packed(sys) || (sys >= core::regen::PackedBed && sys <= core::regen::WorkingMixedBed) ||
+        sys == core::regen::AfterList) {
       const bool compaction = Packed(sys);
       g.SetName(name::SecondBackwash, compaction ? "Compaction SBA" : "Backwash SBA");
       g.SetName(name::FirstRinse, compaction ? "Resin settling" : "");
@@ -1110,14 +1112,14 @@ void SingleLineResults::FillBoronDesign() {
     Put(perf::OperatingCapacity, kFirst, d.OperatingCapacity / 1000);
     w.SetCell(perf::IonicForm, kFirst, "Free base");
     const int acid = state_.PlantConfig.AcidType;
-    w.SetCell(perf::Regenerant, kFirst, acid == 0 ? "HCl" : "H2SO4");
+    w.SetCell(perf::Regenerant, kFirst, acid == core::acid::Hcl ? "HCl" : "H2SO4");
     w.SetCell(perf::RegenSystem, kFirst, "Co-Current");
     Put(perf::Leakage, kFirst, st.ReadRegenValue(R::BoronEndpoint));
     m.LeakBSR = m.f_LeakBSR(boron);
     Put(perf::OrganicLoad, kFirst, m.LeakBSR);
     Put(perf::Dosage, kFirst, CheckedDiv(d.OrganicLoad, d.ResinVolume));
     Put(perf::Amount, kFirst, d.OrganicLoad);
-    Put(perf::RegenRatio, kFirst, st.ReadRegenValue(acid == 0 ? R::BoronHclRatio : R::BoronH2so4Ratio));
+    Put(perf::RegenRatio, kFirst, st.ReadRegenValue(acid == core::acid::Hcl ? R::BoronHclRatio : R::BoronH2so4Ratio));
     if (st.ReadRegenValue(R::BoronNeutralizationStep) == 1) {
       const double naoh = st.ReadRegenValue(R::BoronNaohNeutralization);
       Put(perf::Dosage, kSecond, CheckedDiv(d.RegenerantAmount, d.ResinVolume));
@@ -1174,7 +1176,8 @@ void SingleLineResults::FillBoronRegen() {
   core::StepGuard steps(g.Skips());
 
   g.SetName(name::FirstBackwash, "Backwash resin");
-  g.SetName(name::FirstInjection, std::string(state_.PlantConfig.AcidType == 0 ? "HCl " : "H2SO4 ") + "injection");
+  g.SetName(name::FirstInjection,
+            std::string(state_.PlantConfig.AcidType == core::acid::Hcl ? "HCl " : "H2SO4 ") + "injection");
   g.SetName(name::FirstDisplacement, "Acid displacement");
   if (neutralization) {
     g.SetName(name::SecondInjection, chemical + "recirculation");

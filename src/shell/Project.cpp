@@ -165,7 +165,7 @@ bool Project::CloseProject(bool alreadyConfirmed) {
   config.PolishLayout = 0;
   config.CationInert = 0;
   config.AnionInert = 0;
-  state_.RunState.CustomVesselMode = 0;
+  state_.RunState.CustomVesselMode = core::custom_vessels::None;
   Mnu("Mnu_DefoChange").SetEnabled(true);
   ui::StatusBar& status = shell_.Main().StatusBar2;
   for (int panel = 3; panel <= 5; ++panel) status.SetPanelText(panel, "");
@@ -181,7 +181,7 @@ void Project::ResetToNothing() {
   state_.RunState.InputsUnloaded = core::FlagFalse;
   stores_.ClearWarnFlags();
   stores_.ClearCustomValues();
-  state_.RunState.VesselSelect = 0;
+  state_.RunState.VesselSelect = core::vessel_select::None;
   state_.RunState.AskDesignParams = core::FlagTrue;
   state_.PlantConfig.ResinsBuilt = core::FlagFalse;
   for (std::string_view name : {"Mnu_PrntDesignResult", "Mnu_PrntShortResult", "mnu_popup", "mnu_popup_Start_Eval"}) {

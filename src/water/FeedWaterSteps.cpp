@@ -467,10 +467,10 @@ void Frm_FeedWaTer::HandOver() {
   steps.Run([&] { Hide(); });
   if (state_.RunState.ChangeWater == core::FlagTrue) {
     steps.Run([&] {
-      if (state_.PlantConfig.AcidType != 1) return;
+      if (state_.PlantConfig.AcidType != core::acid::SulfuricConstant) return;
       if (core::CheckedDiv(IonValue(Row::Calcium), IonValue(Row::TotalCations)) > 0.15) {
         Ask(core::Msg::SulfuricStepwiseMode);
-        state_.PlantConfig.AcidType = 2;
+        state_.PlantConfig.AcidType = core::acid::SulfuricStepwise;
       }
     });
     steps.Run([&] {

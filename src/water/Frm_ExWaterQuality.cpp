@@ -281,7 +281,8 @@ void Frm_ExWaterQuality::Wire() {
 
 bool Frm_ExWaterQuality::Coupled() const {
   const std::int16_t p = state_.RunState.ProcessCode;
-  return p == 1 || p == 6 || p == 7 || p == 9;
+  return p == core::process::Demineralisation || p == core::process::CondensatePolishing ||
+         p == core::process::RoPermeate || p == core::process::DiPolishing;
 }
 
 void Frm_ExWaterQuality::OnLoad() {

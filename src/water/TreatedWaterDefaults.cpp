@@ -111,10 +111,10 @@ void Frm_ExWaterQuality::PicBulb2_Click() {
   const core::NumberSeparators seps = Separators();
   core::StepGuard steps(Skips());
   steps.Run([&] {
-    if (polish == 3 || polish == 4) {
+    if (polish == core::polish_layout::Wac || polish == core::polish_layout::Sac) {
       SetNumber(Text5(7), CationCoCurrent() ? 0.5 : 0.2);
       Text5(8).SetText(Text1(2).Text());
-    } else if (polish == 5 || polish == 6) {
+    } else if (polish == core::polish_layout::SacSbaAfterWba || polish == core::polish_layout::MixedBedAfterWba) {
       SetNumber(Text5(7), Default(D::QualWmbAvgCond));
       SetNumber(Text5(8), 0.02);
     } else {

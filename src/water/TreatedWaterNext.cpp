@@ -313,7 +313,7 @@ void Frm_ExWaterQuality::SetUpPolishingFields() {
     steps.Run([&] { Text5(2).SetText(feed_.TxtWater(Box::TempF).Text()); });
   }
   steps.Run([&] {
-    if (polish == 3 || polish == 4) {
+    if (polish == core::polish_layout::Wac || polish == core::polish_layout::Sac) {
       Text5(8).SetText(Text1(2).Text());
       Text5(8).SetEnabled(false);
     } else {
@@ -396,7 +396,8 @@ void Frm_ExWaterQuality::CheckPolishingFields() {
     reject(Msg::InputNotAccepted, Text5(3));
   } else if (!(Value(Text5(7)) >= 0.08 && Value(Text1(0)) > Value(Text5(7)))) {
     reject(Msg::MbConductivityOutOfRange, Text5(7));
-  } else if (!(polish == 3 || polish == 4 || (Value(Text5(8)) >= 0.005 && Value(Text1(2)) > Value(Text5(8))))) {
+  } else if (!(polish == core::polish_layout::Wac || polish == core::polish_layout::Sac ||
+               (Value(Text5(8)) >= 0.005 && Value(Text1(2)) > Value(Text5(8))))) {
     reject(Msg::MbSilicaOutOfRange, Text5(8));
   }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/Program.h"
+#include "core/Codes.h"
 #include "support/HeadlessUi.h"
 #include "support/TempFolder.h"
 #include "water/FeedWaterUnits.h"
@@ -53,16 +54,16 @@ TEST_F(ChoiceLayoutWiringTest, ContinueWritesTheLayoutCodesAndShowsThePlantWindo
 
   EXPECT_FALSE(w.IsShown());
   EXPECT_TRUE(program->PlantParam().Window().IsShown());
-  EXPECT_EQ(Config().CationLayout, 3);
-  EXPECT_EQ(Config().AnionLayout, 4);
-  EXPECT_EQ(Config().CationRegenSys, 2);
-  EXPECT_EQ(Config().AnionRegenSys, 1);
-  EXPECT_EQ(Config().WacRegenSys, 5);  // the separate WAC regenerated co-current
-  EXPECT_EQ(Config().WbaRegenSys, 1);
+  EXPECT_EQ(Config().CationLayout, core::cation_layout::WacSac);
+  EXPECT_EQ(Config().AnionLayout, core::anion_layout::WbaSbaLayered);
+  EXPECT_EQ(Config().CationRegenSys, core::regen::PackedBed);
+  EXPECT_EQ(Config().AnionRegenSys, core::regen::Strativ);
+  EXPECT_EQ(Config().WacRegenSys, core::regen::CoFlow);  // the separate WAC regenerated co-current
+  EXPECT_EQ(Config().WbaRegenSys, core::regen::Strativ);
   EXPECT_EQ(Config().CationInert, 2);
   EXPECT_EQ(Config().AnionInert, 1);
   EXPECT_EQ(Config().ScavengerPos, 0);
-  EXPECT_EQ(Config().PolishLayout, 0);
+  EXPECT_EQ(Config().PolishLayout, core::polish_layout::None);
   EXPECT_FALSE(core::IsSet(Config().ReadyToUse));
 
   // The plant window reads and sets the anion layout through its hooks.
@@ -79,10 +80,10 @@ TEST_F(ChoiceLayoutWiringTest, AWorkingMixedBedOfReadyToUseResinsBecomesLayoutNi
   w.LstSysAn.UserSelect(input::Sys::WorkingMb);
   w.Check1.UserClick();
   w.CmdContinue.UserClick();
-  EXPECT_EQ(Config().CationLayout, 9);
-  EXPECT_EQ(Config().AnionLayout, 9);
-  EXPECT_EQ(Config().CationRegenSys, 6);
-  EXPECT_EQ(Config().AnionRegenSys, 6);
+  EXPECT_EQ(Config().CationLayout, core::layout::WorkingMixedBed);
+  EXPECT_EQ(Config().AnionLayout, core::layout::WorkingMixedBed);
+  EXPECT_EQ(Config().CationRegenSys, core::regen::WorkingMixedBed);
+  EXPECT_EQ(Config().AnionRegenSys, core::regen::WorkingMixedBed);
   EXPECT_TRUE(core::IsSet(Config().ReadyToUse));
 }
 
@@ -98,9 +99,9 @@ TEST_F(ChoiceLayoutWiringTest, AScavengerBehindTheWacAndAPolishingStage) {
   w.Option1(2).UserClick();
   w.CmdContinue.UserClick();
   EXPECT_EQ(Config().ScavengerPos, 2);
-  EXPECT_EQ(Config().CationLayout, 3);
-  EXPECT_EQ(Config().WacRegenSys, 5);
-  EXPECT_EQ(Config().PolishLayout, 1);
+  EXPECT_EQ(Config().CationLayout, core::cation_layout::WacSac);
+  EXPECT_EQ(Config().WacRegenSys, core::regen::CoFlow);
+  EXPECT_EQ(Config().PolishLayout, core::polish_layout::MixedBed);
   EXPECT_TRUE(core::IsSet(Config().ReadyToUse));
 }
 

@@ -362,8 +362,11 @@ class Results {
     };
     // The acid and caustic injected into a pair follow the SAC's and the SBA's own regeneration
     // levels, not the pair's amounts: only the single exchangers are compared.
-    if (cl == 2) compare("acid", s.PlantConfig.AcidType == 2 ? injected({3, 4, 5}) : injected({3}), amounts_[2]);
-    if (al == 1 || al == 2) compare("caustic", injected({13, 25}), amounts_[al == 1 ? 3 : 5]);
+    if (cl == core::cation_layout::Sac)
+      compare("acid", s.PlantConfig.AcidType == core::acid::SulfuricStepwise ? injected({3, 4, 5}) : injected({3}),
+              amounts_[2]);
+    if (al == core::anion_layout::Wba || al == core::anion_layout::Sba)
+      compare("caustic", injected({13, 25}), amounts_[al == core::anion_layout::Wba ? 3 : 5]);
   }
 
   PlenzoProgram& program_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Program.h"
+#include "core/Codes.h"
 #include "core/NumberText.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
@@ -237,7 +238,7 @@ TEST_P(DamagedFile, GivesItsMessageAndChangesNothing) {
   backend.AnswerMessageBox(ui::mb::OK, d.Message);
   EXPECT_FALSE(Files().OpenFile(Fixture("demineralisation.k0", {{d.Line, d.Text}}))) << d.What;
   EXPECT_EQ(File().NameofFiLe, "");
-  EXPECT_EQ(State().RunState.ProcessCode, 2);
+  EXPECT_EQ(State().RunState.ProcessCode, core::process::Softening);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, DamagedFile,

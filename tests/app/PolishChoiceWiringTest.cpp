@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/Program.h"
+#include "core/Codes.h"
 #include "support/HeadlessUi.h"
 #include "support/TempFolder.h"
 
@@ -64,10 +65,10 @@ TEST_F(PolishChoiceWiringTest, TheChoicesReachThePlantCodes) {
   input::PolishChoiceHooks& hooks = program->PolishChoice().Hooks();
   hooks.ReadProcessChoices(design::ChoiceStep::LayoutCodes);
   hooks.ReadProcessChoices(design::ChoiceStep::PolishingOptions);
-  EXPECT_EQ(state.PlantConfig.PolishLayout, 8);
-  EXPECT_EQ(state.PlantConfig.CationRegenSys, 21);
+  EXPECT_EQ(state.PlantConfig.PolishLayout, core::polish_layout::SacSbaSac);
+  EXPECT_EQ(state.PlantConfig.CationRegenSys, core::regen::CondensateStrativ);
   EXPECT_EQ(state.PlantConfig.PolisherResin, 3);
-  EXPECT_EQ(state.PlantConfig.MbRegenMode, 1);
+  EXPECT_EQ(state.PlantConfig.MbRegenMode, core::mb_regen::SeparateCationUpflow);
 }
 
 }  // namespace
@@ -89,7 +90,7 @@ TEST_F(PolishChoiceWiringTest, ReadyToUseBedIsBuiltFromTheWindow) {
   hooks.ReadProcessChoices(design::ChoiceStep::PolishingOptions);
   hooks.ReadProcessChoices(design::ChoiceStep::ResinModels);
   EXPECT_EQ(state.PlantConfig.PolisherResin, 11);
-  EXPECT_EQ(state.PlantConfig.MbRegenMode, 3);
+  EXPECT_EQ(state.PlantConfig.MbRegenMode, core::mb_regen::NoRegeneration);
   EXPECT_TRUE(core::IsSet(state.PlantConfig.ResinsBuilt));
   EXPECT_FALSE(program->App().ResinSlots().Polishing.Empty());
   EXPECT_TRUE(core::IsSet(state.PlantConfig.PolishHForm));

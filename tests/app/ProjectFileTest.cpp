@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Program.h"
+#include "core/Codes.h"
 #include "core/InputSections.h"
 #include "core/Msg.h"
 #include "core/NumberText.h"
@@ -81,12 +82,12 @@ class ProjectFileTest : public ::testing::Test {
     plant.ValPlant(0).SetText("150");
     plant.ValPlant(1).SetText("2");
     plant.ValPlant(3).SetText("12.5");
-    if (process == 16) return;
+    if (process == core::process::UpwFinalLoop) return;
     water::Frm_FeedWaTer& feed = program->Water().FeedWater();
     feed.LblWater(water::Row::Calcium).SetCaption("1.23");
     feed.LblWater(water::Row::Sodium).SetCaption("0.050");
     feed.TxtWater(water::Box::TempC).SetText("25");
-    if (process == 1) {
+    if (process == core::process::Demineralisation) {
       auto& layout = program->ChoiceLayout().Window();
       layout.Load();
       layout.LstVesCat.SetListIndex(input::CatVes::WacSac);
@@ -772,7 +773,8 @@ TEST_F(OlderResults, DemineralisationCellsComeBackAsTheyWereShown) {
     SCOPED_TRACE(kindLine ? "with the kind line" : "without it");
     ASSERT_TRUE(Open(DiFile(kindLine)));
     const auto& c = State().PlantConfig;
-    ASSERT_TRUE(c.CationLayout == 9 || c.AnionLayout == 9 || c.PolishLayout > 0);
+    ASSERT_TRUE(c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed ||
+                c.PolishLayout > core::polish_layout::None);
     program->Water().Main().FullReSultOk = core::FlagTrue;  // as Edit results leaves it
     Files().Reload().LoadSavedDiResults();
     EXPECT_EQ(Cell("Frm_ResultDesiGn", "NameRes", 1), "Name 0");

@@ -9,6 +9,7 @@
 
 #include "PlenzoProgram.h"
 #include "Scenario.h"
+#include "core/Codes.h"
 #include "core/StoreRecords.h"
 
 // The same plants designed in metric and in US units, typed into the windows as the engineer
@@ -92,14 +93,16 @@ std::string Script(const Plant& p, const Feed& f, const Typed& t) {
   s += "type frm_ProjReFerenCe.Text1(0) \"A. Martin\"\n";
   s += "type frm_ProjReFerenCe.Text1(3) \"Line 1\"\n";
   s += "click frm_ProjReFerenCe.CmdContinue\n";
-  if (p.DesignType != 1) s += "select frm_ProjReFerenCe.SSTab1 " + std::to_string(p.DesignType - 1) + "\n";
+  if (p.DesignType != core::design_type::NewPlant)
+    s += "select frm_ProjReFerenCe.SSTab1 " + std::to_string(p.DesignType - 1) + "\n";
   s += "click frm_ProjReFerenCe.CmdContinue\n";
   s += FeedLines(f, t);
   s += p.Layout(t);
   s += "expect Frm_PlantParam.Shown = True\n";
   s += "type Frm_PlantParam.ValPlant(0) \"" + t.Flow(p.Flow) + "\"\n";
   s += "type Frm_PlantParam.ValPlant(1) \"1\"\ntype Frm_PlantParam.ValPlant(2) \"1\"\n";
-  if (p.DesignType == 1) s += "type Frm_PlantParam.ValPlant(3) \"" + t.Plain(p.RunTime) + "\"\n";
+  if (p.DesignType == core::design_type::NewPlant)
+    s += "type Frm_PlantParam.ValPlant(3) \"" + t.Plain(p.RunTime) + "\"\n";
   s += "click Frm_PlantParam.CmdContinue\n";
   if (p.Requirements) s += p.Requirements(t);
   s += "expect Frm_ReGenPaRam.Shown = True\n";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CostFixture.h"
+#include "core/Codes.h"
 #include "core/StoreRecords.h"
 #include "cost/CostComparison.h"
 #include "cost/Frm_InFoExist.h"
@@ -118,8 +119,8 @@ TEST_F(CostComparisonTest, OneDesignIsReadAndCosted) {
   EXPECT_EQ(eval.ProjectLines[0], "[WAC]-Deg-[SAC]-[WBA]-[SBA]");
   EXPECT_EQ(eval.ProcessDescriptions[0], "Demineralisation [WAC]-[SAC] [WBA]-[SBA]");
   EXPECT_EQ(eval.WaterCosts[0], "0.5");
-  EXPECT_EQ(state.PlantConfig.CationLayout, 3);
-  EXPECT_EQ(state.PlantConfig.AcidType, 0);
+  EXPECT_EQ(state.PlantConfig.CationLayout, core::cation_layout::WacSac);
+  EXPECT_EQ(state.PlantConfig.AcidType, core::acid::Hcl);
   const std::pair<int, const char*> page1[] = {
       {row::RegenSystem, "Strativ"}, {row::Lines, "2"},          {row::CationVolume, "5,000"},
       {row::AnionVolume, "3,000"},   {row::RunTime, "22.0"},     {row::RegenDuration, "2.00"},
@@ -135,7 +136,7 @@ TEST_F(CostComparisonTest, OneDesignIsReadAndCosted) {
       {row::RelativeProcessCost, "100.0"}, {row::Production, "1,400,000"},
   };
   for (const auto& [r, text] : page2) EXPECT_EQ(Cell(r, 0), text) << "row " << r;
-  EXPECT_EQ(state.RunState.VesselSelect, 0);
+  EXPECT_EQ(state.RunState.VesselSelect, core::vessel_select::None);
   EXPECT_EQ(results.Caption(), "Cost Evaluation - Page 1");
   // One design: the window 3,050 twips narrower than designed; a single column saves nothing.
   EXPECT_EQ(results.Width(), designed - 3050);
@@ -185,8 +186,8 @@ TEST_F(CostComparisonTest, TwoDesignsAreComparedAndTheCheaperMarked) {
   input.CmdContinue.UserClick();
   ASSERT_TRUE(results.IsShown());
   EXPECT_EQ(Cell(row::Acid, 1), "H2SO4 ");
-  EXPECT_EQ(state.PlantConfig.AcidType, 1);
-  EXPECT_EQ(state.RunState.VesselSelect, 1);
+  EXPECT_EQ(state.PlantConfig.AcidType, core::acid::SulfuricConstant);
+  EXPECT_EQ(state.RunState.VesselSelect, core::vessel_select::Automatic);
   EXPECT_EQ(Cell(row::RelativeResinCost, 0), "100.0");
   EXPECT_EQ(Cell(row::RelativeResinCost, 1), "100.0");
   EXPECT_EQ(Cell(row::RelativeProcessCost, 1), "100.0");
@@ -404,7 +405,7 @@ TEST_F(CostComparisonTest, APlantInPlaceWithoutComputableCostsIsShownMissing) {
     EXPECT_EQ(results.Label1(1).Caption(), "Existing") << c.what;
     for (int r : costRows) EXPECT_EQ(Cell(r, 1).empty(), !c.costed) << c.what << ", row " << r;
     if (!c.costed) {
-      EXPECT_EQ(state.RunState.VesselSelect, 0) << c.what;
+      EXPECT_EQ(state.RunState.VesselSelect, core::vessel_select::None) << c.what;
       EXPECT_EQ(Cell(row::RelativeResinCost, 0), "100.0") << c.what;
       EXPECT_EQ(Cell(row::RelativeProcessCost, 0), "100.0") << c.what;
     }

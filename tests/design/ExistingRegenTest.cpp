@@ -687,7 +687,7 @@ TEST_P(WasteBalance, TheWasteIonsAreTheRemovedIonsPlusTheRegenerants) {
   if (plant.designType == core::design_type::NewPlant) {
     stores.WriteRegenValue(R::SacThroughput, 1000);
     stores.WriteRegenValue(R::SbaThroughput, 900);
-  } else if (plant.cationLayout == 2) {
+  } else if (plant.cationLayout == core::cation_layout::Sac) {
     records.SacRvp.Throughput = 1000;
     records.SbaRvp.Throughput = 900;
   } else {

@@ -212,7 +212,7 @@ TEST_P(CationScanAtHighestEndpoint, EndsAfterOnePassWithOneLoggedBlock) {
   Units(c.metric);
   CalcCationTrainExisting(ctx);
   const CationTrainRvp& r = records.CationTrainRvp;
-  EXPECT_EQ(r.OperatingMode, 3);
+  EXPECT_EQ(r.OperatingMode, core::train_mode::Automatic);
   EXPECT_DOUBLE_EQ(r.AlkalinityEndpoint, 0.8);
   EXPECT_NEAR(r.WacThroughput, c.wt, 1e-6 * c.wt);
   EXPECT_NEAR(r.SacThroughput, c.st, 1e-6 * c.st);
@@ -264,7 +264,7 @@ TEST_P(CationStopAtBreakthrough, SixPassesWithTheEnteredAcid) {
   Reg(R::OptimizeAcid, 0);
   CalcCationTrainExisting(ctx);
   const CationTrainRvp& r = records.CationTrainRvp;
-  EXPECT_EQ(r.OperatingMode, 1);
+  EXPECT_EQ(r.OperatingMode, core::train_mode::StopAtBreakthrough);
   EXPECT_EQ(r.PassCount, 6);
   EXPECT_NEAR(r.AlkalinityLeakage, c.leakage, 1e-9);
   EXPECT_NEAR(r.WacThroughput, c.wt, 1e-9 * c.wt);
@@ -289,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(Units, CationStopAtBreakthrough,
 TEST_F(GivenTrain, AProgressWindowThatFailsToCloseIsRecorded) {
   host.progress.closeFailure = "the window is gone";
   CalcCationTrainExisting(ctx);
-  EXPECT_EQ(records.CationTrainRvp.OperatingMode, 3);
+  EXPECT_EQ(records.CationTrainRvp.OperatingMode, core::train_mode::Automatic);
   EXPECT_EQ(Split(Log("OptimCat.txt")).back(), "ENDREG");
   ASSERT_EQ(host.Skips().Count(), 1u);
   EXPECT_EQ(host.Skips().Skipped()[0].What, "the window is gone");
@@ -302,7 +302,7 @@ TEST_F(GivenTrain, CationScanDownToTheLowestEndpointFinishesAsModeOne) {
   CalcCationTrainExisting(ctx);
   const CationTrainRvp& r = records.CationTrainRvp;
   // The WAC outlasts the SAC down to 10 %: mode 11, then the six passes of mode 1.
-  EXPECT_EQ(r.OperatingMode, 1);
+  EXPECT_EQ(r.OperatingMode, core::train_mode::StopAtBreakthrough);
   EXPECT_EQ(r.PassCount, 6);
   EXPECT_DOUBLE_EQ(r.AlkalinityEndpoint, 0.1);
   EXPECT_NEAR(r.Throughput, r.SacThroughput, 1e-9);
@@ -343,7 +343,7 @@ TEST_P(CationRunFollowsTheAnionRun, ShortOfBreakthroughToo) {
   Reg(R::WacExtraThroughput, 10);
   CalcCationTrainExisting(ctx);
   const double run = c.anionThroughput + 20;
-  EXPECT_EQ(r.OperatingMode, 3);
+  EXPECT_EQ(r.OperatingMode, core::train_mode::Automatic);
   EXPECT_NEAR(r.WacThroughput, run, 1e-9 * run);
   EXPECT_NEAR(r.RunBedVolumes * static_cast<double>(state.UnitSystem.BedVolumes) * 4, run, 1e-9 * run);
   EXPECT_NEAR(r.AlkalinityLeakage, c.leakage, 1e-6);
@@ -411,14 +411,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoredCationMode,
 TEST_F(GivenTrain, AnionModeNeverStoredIsTheAutomaticOptimisation) {
   Reg(R::AnionOperatingMode, 0);
   CalcAnionTrainExisting(ctx);
-  EXPECT_EQ(records.AnionTrainRvp.OperatingMode, 3);
+  EXPECT_EQ(records.AnionTrainRvp.OperatingMode, core::train_mode::Automatic);
 }
 
 TEST_F(GivenTrain, CationLayoutThreeWithTheDegasifierFirstRunsToBreakthrough) {
   state.PlantInput.DegasifierPos = 0;
   Reg(R::CationOperatingMode, 3);
   CalcCationTrainExisting(ctx);
-  EXPECT_EQ(records.CationTrainRvp.OperatingMode, 1);
+  EXPECT_EQ(records.CationTrainRvp.OperatingMode, core::train_mode::StopAtBreakthrough);
   EXPECT_EQ(records.CationTrainRvp.PassCount, 6);
 }
 
@@ -430,8 +430,8 @@ TEST_F(GivenTrain, VesselScanNeverOpensTheAssistedWindow) {
   Reg(R::AnionShowOptimum, 1);
   CalcCationTrainExisting(ctx);
   CalcAnionTrainExisting(ctx);
-  EXPECT_EQ(records.CationTrainRvp.OperatingMode, 3);
-  EXPECT_EQ(records.AnionTrainRvp.OperatingMode, 3);
+  EXPECT_EQ(records.CationTrainRvp.OperatingMode, core::train_mode::Automatic);
+  EXPECT_EQ(records.AnionTrainRvp.OperatingMode, core::train_mode::Automatic);
   EXPECT_EQ(cationView.turns + anionView.turns, 0);
   EXPECT_FALSE(cationView.loaded || anionView.loaded);
 }
@@ -452,7 +452,7 @@ TEST_F(GivenTrain, CationOptimumThenAssistedTrial) {
   };
   CalcCationTrainExisting(ctx);
   const CationTrainRvp& r = records.CationTrainRvp;
-  EXPECT_EQ(r.OperatingMode, 2);
+  EXPECT_EQ(r.OperatingMode, core::train_mode::Assisted);
   EXPECT_TRUE(cationView.wide);
   EXPECT_EQ(cationView.turns, 2);
   EXPECT_DOUBLE_EQ(r.AlkalinityEndpoint, 0.6);
@@ -490,7 +490,7 @@ TEST_P(AnionStopAtBreakthrough, FivePassesAndTheNaohRatio) {
   Reg(R::AnionOperatingMode, 1);
   CalcAnionTrainExisting(ctx);
   const AnionTrainRvp& r = records.AnionTrainRvp;
-  EXPECT_EQ(r.OperatingMode, 1);
+  EXPECT_EQ(r.OperatingMode, core::train_mode::StopAtBreakthrough);
   EXPECT_NEAR(r.Throughput, c.throughput, 1e-9 * c.throughput);
   EXPECT_NEAR(r.RegenRatio, c.ratio, 1e-6);
   EXPECT_NEAR(r.SbaOperatingCapacity, c.sbaCapacity, 1e-6);
@@ -555,7 +555,7 @@ TEST_F(GivenTrain, AnionScanEndsAtZeroWhenTheWbaOutlastsTheSba) {
   Size(Z::SbaResinVolume, 0.1);
   CalcAnionTrainExisting(ctx);
   const AnionTrainRvp& r = records.AnionTrainRvp;
-  EXPECT_EQ(r.OperatingMode, 3);
+  EXPECT_EQ(r.OperatingMode, core::train_mode::Automatic);
   EXPECT_EQ(stores.ReadWarnFlag(W::TrainDesignIncomplete), 0);
   EXPECT_NEAR(r.Throughput, 300, 1e-9);
   // Each of the five passes scans 2 %, 0.8 % and 0 % (a block shows the end point its step

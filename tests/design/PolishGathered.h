@@ -2,6 +2,7 @@
 // Polishing stages on the gathered single-column inputs with the program's own resin models:
 // a demineralisation line with a regenerable mixed bed, a working mixed bed and condensate
 // polishing. Shared by the real-model tests and the benchmark.
+#include "core/Codes.h"
 #include "design/GatheredInputs.h"
 #include "design/ModCalC_PoLish.h"
 
@@ -101,8 +102,8 @@ inline void PreparePolish(Stage stage, core::DesignState& state, core::WorkingSt
       // layouts 7 and 8, its condensate SBA for layout 8, its mixed bed.
       slots.Sac.Release();
       slots.Sba.Release();
-      if (c.PolishLayout >= 7) Put(slots, slots.Sac, "TKG2RFR", state, stores);
-      if (c.PolishLayout == 8) Put(slots, slots.Sba, "TNG1RFR", state, stores);
+      if (c.PolishLayout >= core::polish_layout::SacMixedBed) Put(slots, slots.Sac, "TKG2RFR", state, stores);
+      if (c.PolishLayout == core::polish_layout::SacSbaSac) Put(slots, slots.Sba, "TNG1RFR", state, stores);
       Put(slots, slots.Polishing, "MBGel10", state, stores);
       break;
   }

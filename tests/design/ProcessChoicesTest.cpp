@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "DesignFixture.h"
+#include "core/Codes.h"
 #include "core/DesignState.h"
 #include "design/ProcessChoices.h"
 
@@ -74,7 +75,7 @@ TEST_F(ProcessChoicesTest, Mode1ReadsTheLayoutWindow) {
 TEST_F(ProcessChoicesTest, Mode1TakesTheFirstSelectedItemOfALayoutList) {
   input.Layout.LstVesCat.Selected = {2, 3};
   Read(ChoiceStep::LayoutCodes);
-  EXPECT_EQ(Config().CationLayout, 2);
+  EXPECT_EQ(Config().CationLayout, core::cation_layout::Sac);
 }
 
 TEST_F(ProcessChoicesTest, Mode1ClearsTheCodesItDoesNotRead) {
@@ -88,7 +89,7 @@ TEST_F(ProcessChoicesTest, Mode1ClearsTheCodesItDoesNotRead) {
   Config().InertBufferDepth = 0.2;
   Config().PolisherResin = 4;  // a polishing option, left alone
   Read(ChoiceStep::LayoutCodes);
-  EXPECT_EQ(Config().PolishLayout, 0);
+  EXPECT_EQ(Config().PolishLayout, core::polish_layout::None);
   EXPECT_EQ(Config().ScavengerPos, 0);
   EXPECT_EQ(Config().CationInert, 0);
   EXPECT_EQ(Config().AnionInert, 0);
@@ -171,7 +172,7 @@ TEST_F(ProcessChoicesTest, Mode1OfCondensatePolishingReadsThePolishingWindow) {
     EXPECT_EQ(Config().AnionRegenSys, c.anionSys);
     EXPECT_EQ(Config().CationInert, c.cationInert);
     EXPECT_EQ(Config().AnionInert, c.anionInert);
-    EXPECT_EQ(Config().CationLayout, 0);
+    EXPECT_EQ(Config().CationLayout, core::cation_layout::None);
   }
 }
 
@@ -179,7 +180,7 @@ TEST_F(ProcessChoicesTest, Mode1OfCondensatePolishingTakesTheLastSelectedStage) 
   state.RunState.ProcessCode = 6;
   input.Polish.LstVesCond.Selected = {0, 2};
   Read(ChoiceStep::LayoutCodes);
-  EXPECT_EQ(Config().PolishLayout, 8);
+  EXPECT_EQ(Config().PolishLayout, core::polish_layout::SacSbaSac);
 }
 
 TEST_F(ProcessChoicesTest, Mode1OfScavengerAndBoronProcesses) {
@@ -189,15 +190,15 @@ TEST_F(ProcessChoicesTest, Mode1OfScavengerAndBoronProcesses) {
   state.RunState.ProcessCode = 14;
   Read(ChoiceStep::LayoutCodes);
   EXPECT_EQ(Config().ScavengerPos, 1);
-  EXPECT_EQ(Config().CationLayout, 0);
-  EXPECT_EQ(Config().AnionLayout, 0);
-  EXPECT_EQ(Config().CationRegenSys, 0);
+  EXPECT_EQ(Config().CationLayout, core::cation_layout::None);
+  EXPECT_EQ(Config().AnionLayout, core::anion_layout::None);
+  EXPECT_EQ(Config().CationRegenSys, core::regen::None);
 
   state.RunState.ProcessCode = 15;
   Read(ChoiceStep::LayoutCodes);
   EXPECT_EQ(Config().ScavengerPos, 0);
-  EXPECT_EQ(Config().AnionLayout, 1);
-  EXPECT_EQ(Config().CationLayout, 0);
+  EXPECT_EQ(Config().AnionLayout, core::anion_layout::Wba);
+  EXPECT_EQ(Config().CationLayout, core::cation_layout::None);
 }
 
 TEST_F(ProcessChoicesTest, Mode2ReadsThePolishingOptions) {
@@ -207,7 +208,7 @@ TEST_F(ProcessChoicesTest, Mode2ReadsThePolishingOptions) {
   input.Polish.Check1 = true;
   Read(ChoiceStep::PolishingOptions);
   EXPECT_EQ(Config().PolisherResin, 3);
-  EXPECT_EQ(Config().MbRegenMode, 2);
+  EXPECT_EQ(Config().MbRegenMode, core::mb_regen::Simultaneous);
   EXPECT_DOUBLE_EQ(Config().InertBufferDepth, 0.2);
 
   Config().ReadyToUse = FlagTrue;
@@ -223,7 +224,7 @@ TEST_F(ProcessChoicesTest, Mode2KeepsOptionsWithoutSelection) {
   Config().ReadyToUse = FlagTrue;  // and no ready-to-use item selected either
   Read(ChoiceStep::PolishingOptions);
   EXPECT_EQ(Config().PolisherResin, 5);
-  EXPECT_EQ(Config().MbRegenMode, 3);
+  EXPECT_EQ(Config().MbRegenMode, core::mb_regen::NoRegeneration);
 }
 
 TEST_F(ProcessChoicesTest, Mode2BufferDepthInUsUnits) {
@@ -272,16 +273,16 @@ TEST_F(ProcessChoicesTest, Mode3OfScavengerAndBoronProcessesSetsTheAnionCodes) {
   Config().ScavengerPos = 1;
   input.Resin.LstSCAV = ListChoice::Chosen("Orvane NM");
   Read(ChoiceStep::ResinModels);
-  EXPECT_EQ(Config().AnionRegenSys, 5);
-  EXPECT_EQ(Config().CationRegenSys, 0);
+  EXPECT_EQ(Config().AnionRegenSys, core::regen::CoFlow);
+  EXPECT_EQ(Config().CationRegenSys, core::regen::None);
   EXPECT_EQ(slots.Scavenger.ClassName(), "OrvNMscav");
 
   state.RunState.ProcessCode = 15;
   Config().AnionLayout = 0;
   Config().AnionRegenSys = 2;
   Read(ChoiceStep::ResinModels);
-  EXPECT_EQ(Config().AnionLayout, 1);
-  EXPECT_EQ(Config().AnionRegenSys, 5);
+  EXPECT_EQ(Config().AnionLayout, core::anion_layout::Wba);
+  EXPECT_EQ(Config().AnionRegenSys, core::regen::CoFlow);
   EXPECT_EQ(slots.Wba.ClassName(), "PelBSR");
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Codes.h"
 #include "core/Files.h"
 #include "core/Msg.h"
 #include "core/NumberText.h"
@@ -120,7 +121,7 @@ TEST_F(Trains, BothTrainDialogsOpenWithAnOperatingModeChosen) {
   ASSERT_EQ(modes.count("DUC"), 1U);
   EXPECT_EQ(modes["DUA"], 2);
   EXPECT_GE(modes["DUC"], 0);
-  EXPECT_EQ(records.AnionTrainDesign.OperatingMode, 3);
+  EXPECT_EQ(records.AnionTrainDesign.OperatingMode, core::train_mode::Automatic);
 }
 
 // A full-range cation scan logs one block per flow from 50 down to 3 BV/h, "OPTIM" after the

@@ -1,4 +1,5 @@
 #include "FuzzSupport.h"
+#include "core/Codes.h"
 #include "core/NumberText.h"
 #include "projectfile/OlderProjectLayout.h"
 #include "projectfile/ProjectLayout.h"
@@ -25,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       for (const Span& s : spans) {
         if (s.First + s.Count > p.Lines.size()) __builtin_trap();
       }
-      if (p.ProcessCode < 1 || p.ProcessCode > 13) __builtin_trap();
+      if (p.ProcessCode < plz::core::process::Demineralisation || p.ProcessCode > plz::core::process::PlatingRinse2)
+        __builtin_trap();
       if (p.Parameters >= p.Lines.size() || p.BlockLimit > p.Lines.size() || p.BlockLimit < p.Parameters)
         __builtin_trap();
       if (p.SafetyFactor && *p.SafetyFactor + 4 >= p.Lines.size()) __builtin_trap();

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/Codes.h"
 #include "core/Msg.h"
 #include "input/PlantParamFixture.h"
 #include "resins/UpwMixedBedResinModel.h"
@@ -74,7 +75,7 @@ TEST_F(PlantInputsTest, SnapshotRoundTrip) {
   w.ValPlant(7).SetText("6.5");
   w.Option6(0).SetValue(true);
   w.List1.SetListIndex(1);
-  EXPECT_EQ(state.RunState.CustomVesselMode, 3);
+  EXPECT_EQ(state.RunState.CustomVesselMode, core::custom_vessels::SingleGivenVolumes);
   sections.WriteWorkingSnapshot();
   w.Unload();
   state.RunState.CustomVesselMode = 0;
@@ -92,7 +93,7 @@ TEST_F(PlantInputsTest, SnapshotRoundTrip) {
   EXPECT_TRUE(w.Option6(0).Value());
   EXPECT_FALSE(w.ValPlant(0).Visible());  // the option's own handling ran
   EXPECT_EQ(w.List1.Text(), "beta");
-  EXPECT_EQ(state.RunState.CustomVesselMode, 3);
+  EXPECT_EQ(state.RunState.CustomVesselMode, core::custom_vessels::SingleGivenVolumes);
 }
 
 TEST_F(PlantInputsTest, SnapshotRestoresTheUpwResinThroughItsList) {

@@ -1,3 +1,4 @@
+#include "core/Codes.h"
 #include "core/Engineering.h"
 #include "core/Msg.h"
 #include "input/RegenParamFixture.h"
@@ -107,7 +108,7 @@ TEST_F(RegenContinueTest, CodesEquivalentsAndStrengths) {
   w.Option2(2).UserClick();
   steps.clear();
   Continue();
-  EXPECT_EQ(state.PlantConfig.AcidType, 2);
+  EXPECT_EQ(state.PlantConfig.AcidType, core::acid::SulfuricStepwise);
   EXPECT_EQ(state.PlantConfig.CausticTemp, 50);
   EXPECT_EQ(steps, (std::vector<std::string>{"Equivalents", "ChoiCeReSin"}));
   EXPECT_DOUBLE_EQ(state.RegenInput.AcidStrength, core::CalcRegenerantStrength(core::Chemical::H2so4, 96));

@@ -1,3 +1,4 @@
+#include "core/Codes.h"
 #include "core/Engineering.h"
 #include "input/RegenParamFixture.h"
 
@@ -20,7 +21,7 @@ TEST_F(RegenInputsTest, GathersTheChoicesAndConcentrations) {
   state.PlantConfig.CausticTemp = 15;
   w.GatherInputs(core::GatherMode::AllWindows);
   const core::RegenInput& r = state.RegenInput;
-  EXPECT_EQ(r.RinseMode, 0);
+  EXPECT_EQ(r.RinseMode, core::rinse::ToWaste);
   EXPECT_EQ(r.RegenMode, 1);
   EXPECT_EQ(r.CationCompactWater, 2);
   EXPECT_EQ(r.AnionCompactWater, 0);
@@ -83,7 +84,7 @@ TEST_F(RegenInputsTest, ScavengerTakesFixedCausticAndBrineAndKeepsTheOptions) {
   w.GatherInputs(core::GatherMode::AllWindows);
   EXPECT_DOUBLE_EQ(state.RegenInput.NaohConc, 30);
   EXPECT_DOUBLE_EQ(state.RegenInput.NaclConc, 26);
-  EXPECT_EQ(state.RegenInput.RinseMode, 0);  // rinse recycling is chosen but not taken
+  EXPECT_EQ(state.RegenInput.RinseMode, core::rinse::ToWaste);  // rinse recycling is chosen but not taken
 }
 
 TEST_F(RegenInputsTest, RegenerationWaterOfACondensatePolisher) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PolishingFixture.h"
+#include "core/Codes.h"
 #include "core/Text.h"
 
 namespace plz::test {
@@ -417,7 +418,7 @@ TEST_F(PolishingPagesTest, TheMarkerIsFoundFromTheBufferOrTheFileAndAMissingOneE
   state.PlantConfig.PolishLayout = 2;
   Print(&printing::PolishingPages::PrintPolishingStage, "", std::string("DESIGN BASIS\r\nno sections here\r\n"));
   EXPECT_TRUE(doc.Pages.empty() || doc.Pages[0].Items.empty());
-  EXPECT_EQ(state.PlantConfig.PolishLayout, 1);
+  EXPECT_EQ(state.PlantConfig.PolishLayout, core::polish_layout::MixedBed);
 }
 
 TEST_F(PolishingPagesTest, TheUltraPureWaterProcessesPrintAMixedBedWithoutTheLoadRows) {
@@ -426,7 +427,7 @@ TEST_F(PolishingPagesTest, TheUltraPureWaterProcessesPrintAMixedBedWithoutTheLoa
     state.RunState.ProcessCode = process;
     state.PlantConfig.PolishLayout = 2;
     PrintPolishing();
-    EXPECT_EQ(state.PlantConfig.PolishLayout, 1) << "the layout stays a mixed bed";
+    EXPECT_EQ(state.PlantConfig.PolishLayout, core::polish_layout::MixedBed) << "the layout stays a mixed bed";
     EXPECT_EQ(Count(doc, "POLISHING MIXED BED"), 1);
     EXPECT_EQ(Count(doc, "REGENERATION (*)"), 1);
     for (const char* absent : {"Gross throughput per run", "Operating capacity", "Organic load as KMnO4"}) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Codes.h"
 #include "core/StoreRecords.h"
 #include "projectfile/ProjectFileWindows.h"
 #include "shell/Application.h"
@@ -84,13 +85,13 @@ TEST_F(ProjectReference, NewDeminGoesThroughBothPagesToTheFeedWater) {
   EXPECT_TRUE(w().IsShown());
   EXPECT_TRUE(w().Frame1.Visible());
   EXPECT_EQ(w().Caption(), "Design type selection");
-  EXPECT_EQ(state().RunState.DesignType, 0);
+  EXPECT_EQ(state().RunState.DesignType, core::design_type::None);
 
   Continue();
   EXPECT_FALSE(w().IsShown());
   EXPECT_TRUE(w().Loaded());
-  EXPECT_EQ(state().RunState.DesignType, 1);
-  EXPECT_EQ(state().RunState.CustomVesselMode, 0);
+  EXPECT_EQ(state().RunState.DesignType, core::design_type::NewPlant);
+  EXPECT_EQ(state().RunState.CustomVesselMode, core::custom_vessels::None);
   EXPECT_EQ(Panel("DesTyp"), "NPD");
   EXPECT_EQ(main().StatusBar2.PanelAt(4).ToolTipText, "New Plant Design");
   EXPECT_FALSE(MenuEnabled("Mnu_DelProject"));
@@ -144,6 +145,8 @@ TEST_F(ProjectReference, TheDesignTypeTextNamesTheMenusAsTheMainWindowCallsThem)
   }
 }
 
+constexpr int kUnchanged = -1;
+
 struct DesignCase {
   const char* Name;
   int Tab;
@@ -151,7 +154,7 @@ struct DesignCase {
   bool Automatic;
   int DesignType;
   int CustomMode;
-  int VesselSelect;  // -1 unchanged
+  int VesselSelect;  // kUnchanged: the Continue leaves it as it was
   const char* Code;
   bool Nav23;
   bool Nav7;
@@ -179,7 +182,7 @@ TEST_P(DesignTable, LastContinueSetsTheDesignState) {
 
   EXPECT_EQ(state().RunState.DesignType, c.DesignType);
   EXPECT_EQ(state().RunState.CustomVesselMode, c.CustomMode);
-  EXPECT_EQ(state().RunState.VesselSelect, c.VesselSelect < 0 ? 7 : c.VesselSelect);
+  EXPECT_EQ(state().RunState.VesselSelect, c.VesselSelect == kUnchanged ? 7 : c.VesselSelect);
   EXPECT_EQ(Panel("DesTyp"), c.Code);
   EXPECT_EQ(nav().CmdNavig(23).Enabled(), c.Nav23);
   EXPECT_EQ(nav().CmdNavig(7).Enabled(), c.Nav7);
@@ -194,13 +197,14 @@ TEST_P(DesignTable, LastContinueSetsTheDesignState) {
   EXPECT_TRUE(feed.IsShown());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryChoice, DesignTable,
-                         ::testing::Values(DesignCase{"NewPlant", 0, false, true, 1, 0, -1, "NPD", false, true},
-                                           DesignCase{"CustomAutomatic", 0, true, true, 4, 1, 1, "NPDc", true, false},
-                                           DesignCase{"CustomManual", 0, true, false, 4, 1, 0, "NPDc", false, false},
-                                           DesignCase{"EvaluateUnticks", 1, true, true, 2, 0, -1, "EPE", false, false},
-                                           DesignCase{"RetrofitUnticks", 2, true, true, 3, 0, -1, "EPR", false, false}),
-                         [](const auto& p) { return std::string(p.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    EveryChoice, DesignTable,
+    ::testing::Values(DesignCase{"NewPlant", 0, false, true, 1, 0, kUnchanged, "NPD", false, true},
+                      DesignCase{"CustomAutomatic", 0, true, true, 4, 1, 1, "NPDc", true, false},
+                      DesignCase{"CustomManual", 0, true, false, 4, 1, 0, "NPDc", false, false},
+                      DesignCase{"EvaluateUnticks", 1, true, true, 2, 0, kUnchanged, "EPE", false, false},
+                      DesignCase{"RetrofitUnticks", 2, true, true, 3, 0, kUnchanged, "EPR", false, false}),
+    [](const auto& p) { return std::string(p.param.Name); });
 
 TEST_F(ProjectReference, BackToTabZeroDoesNotTickTheCustomVesselsAgain) {
   AddVesselList("plant A.smt");
@@ -211,7 +215,7 @@ TEST_F(ProjectReference, BackToTabZeroDoesNotTickTheCustomVesselsAgain) {
   w().SSTab1.UserSelectTab(0);
   EXPECT_EQ(w().ChkCustLine.Value(), 0);
   EXPECT_EQ(w().LblKPro(1).Caption(), "NPD");
-  EXPECT_EQ(state().RunState.DesignType, 1);
+  EXPECT_EQ(state().RunState.DesignType, core::design_type::NewPlant);
 }
 
 TEST_F(ProjectReference, WithoutAListOfTheUnitSystemCustomVesselsCannotBeChosen) {
@@ -233,7 +237,7 @@ TEST_F(ProjectReference, TabChangeResetsTheCalculationStateAndTheWaterOverride) 
   EXPECT_EQ(state().RunState.AskDesignParams, core::FlagTrue);
   EXPECT_EQ(app.Stores().ReadWarnFlag(5), 0);
   Continue();
-  EXPECT_EQ(state().RunState.DesignType, 3);
+  EXPECT_EQ(state().RunState.DesignType, core::design_type::Retrofit);
 }
 
 TEST_F(ProjectReference, ChangedWaterMakesAnEvaluationWhileThePanelKeepsTheTab) {
@@ -242,7 +246,7 @@ TEST_F(ProjectReference, ChangedWaterMakesAnEvaluationWhileThePanelKeepsTheTab) 
   state().RunState.ChangeWater = core::FlagTrue;
   Continue();
   EXPECT_EQ(Panel("DesTyp"), "NPD");
-  EXPECT_EQ(state().RunState.DesignType, 2);
+  EXPECT_EQ(state().RunState.DesignType, core::design_type::Evaluation);
   EXPECT_FALSE(nav().CmdNavig(7).Enabled());
 }
 
@@ -252,7 +256,7 @@ TEST_F(ProjectReference, UltraPureWaterGoesStraightToThePlantCapacity) {
     Continue();
     EXPECT_FALSE(w().IsShown()) << menu;
     EXPECT_TRUE(Window("Frm_PlantParam").IsShown()) << menu;
-    EXPECT_EQ(state().RunState.DesignType, 1);
+    EXPECT_EQ(state().RunState.DesignType, core::design_type::NewPlant);
     EXPECT_EQ(Panel("DesTyp"), "NPD");
     EXPECT_EQ(main().StatusBar2.PanelAt(4).ToolTipText, "New Plant Design");
     EXPECT_FALSE(nav().IsShown());
@@ -276,7 +280,7 @@ TEST_P(SinglePage, FirstContinueLeavesTheWindow) {
   Continue();
   EXPECT_FALSE(w().IsShown());
   EXPECT_FALSE(w().Frame1.Visible());
-  EXPECT_EQ(state().RunState.DesignType, 1);
+  EXPECT_EQ(state().RunState.DesignType, core::design_type::NewPlant);
   EXPECT_EQ(state().RunState.ChangeWater, core::FlagFalse);
   EXPECT_EQ(Panel("DesTyp"), "NPD");
   EXPECT_TRUE(Window(c.Next).IsShown());
@@ -297,7 +301,7 @@ TEST_F(ProjectReference, RemediationProcessesShowTheDesignPageAndNoNavigation) {
     w().SSTab1.UserSelectTab(1);
     state().RunState.ChangeWater = core::FlagTrue;
     Continue();
-    EXPECT_EQ(state().RunState.DesignType, 2) << menu;
+    EXPECT_EQ(state().RunState.DesignType, core::design_type::Evaluation) << menu;
     EXPECT_EQ(state().RunState.ChangeWater, core::FlagFalse);
     EXPECT_TRUE(Window("Frm_AsPerchlo").IsShown());
     EXPECT_FALSE(nav().IsShown());

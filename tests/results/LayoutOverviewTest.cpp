@@ -420,11 +420,12 @@ TEST_F(ResultsFixture, FlowRateWarningsAreClearedOncePerCalculation) {
   namespace W = core::StoWarn;
   const std::int16_t flags[] = {W::WacFlowRateHigh, W::SacFlowRateHigh, W::WbaFlowRateHigh, W::SbaFlowRateHigh,
                                 W::MbFlowRateHigh};
-  for (int process : {1, 6}) {
+  for (int process : {core::process::Demineralisation, core::process::CondensatePolishing}) {
     state.RunState.ProcessCode = static_cast<std::int16_t>(process);
     for (std::int16_t f : flags) stores.WriteWarnFlag(f, 1);
     windows.ShowResultOverview();
-    for (std::int16_t f : flags) EXPECT_EQ(stores.ReadWarnFlag(f), process == 6 ? 1 : 0) << f;
+    for (std::int16_t f : flags)
+      EXPECT_EQ(stores.ReadWarnFlag(f), process == core::process::CondensatePolishing ? 1 : 0) << f;
   }
   // A way back through the navigation loads the window again and keeps the warnings of the run.
   state.RunState.ProcessCode = 1;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Codes.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "core/StoreRecords.h"
@@ -116,9 +117,11 @@ TEST_F(MechanicalFixture, LoadFollowsTheLayoutUnitsAndTemperature) {
     EXPECT_EQ(fullWidth - w.Width(), (c.Anion == 6 ? 0 : 400) + (c.Scavenger > 0 ? 0 : 333));
     EXPECT_EQ(w.Label14(10).Caption(), c.Pressure);
     EXPECT_EQ(w.Label14(0).Caption(), c.Volume);
-    EXPECT_EQ(w.Label14(3).Caption(), c.DesignType == 2 ? "Resin height as entered" : "Resin height as delivered");
+    EXPECT_EQ(w.Label14(3).Caption(),
+              c.DesignType == core::design_type::Evaluation ? "Resin height as entered" : "Resin height as delivered");
     // The diameters of given vessels take the button-text colour.
-    EXPECT_EQ(w.Label16(4).ForeColor(), c.DesignType == 1 ? ui::Rgb(0, 0, 0) : ui::sys::ButtonText);
+    EXPECT_EQ(w.Label16(4).ForeColor(),
+              c.DesignType == core::design_type::NewPlant ? ui::Rgb(0, 0, 0) : ui::sys::ButtonText);
   }
 }
 
@@ -235,7 +238,8 @@ TEST_P(NewCation, SizesTheColumnsOfTheLayout) {
   const double sws = SacSw(), sww = WacSw();
   const double depth = 0.3 * l;
   const double regenerated = vs * f * sws / a;
-  const bool packed = c.RegenSys == 1 || c.RegenSys == 2 || c.RegenSys == 7;
+  const bool packed =
+      c.RegenSys == core::regen::Strativ || c.RegenSys == core::regen::PackedBed || c.RegenSys == core::regen::Ufd;
   EXPECT_EQ(w.Cell(1), "4,500");
   EXPECT_EQ(w.NameRes(2).Caption(), "Tarvon");
   ExpectShown({{24, regenerated}, {30, 0.95 * regenerated}, {18, c.HForm ? regenerated : vs * f / a}, {60, 41}});
@@ -255,14 +259,14 @@ TEST_P(NewCation, SizesTheColumnsOfTheLayout) {
   EXPECT_EQ(w.NameRes(1).Caption(), "Tarvon");
   ExpectShown({{16, vw * f / a}, {22, vw * f / a}, {28, sww * vw * f / a}, {58, 30}});
   if (c.Layout == 3) {
-    const double dw = c.WacRegenSys == 5 ? 0.0 : depth;
+    const double dw = c.WacRegenSys == core::regen::CoFlow ? 0.0 : depth;
     const double bed = vw * sww / a;
     const double cyl = std::string(c.WacText) == "Co-Current" ? f * 1.75 * bed : f * (1.15 * bed + dw);
     ExpectShown({{4, f * d}, {10, a}, {34, f * dw}, {40, Up25(f * dw * a)}, {46, Up25(cyl)}, {52, 23}});
     EXPECT_EQ(w.Cell(64), dw != 0 ? "IX layer" : "");
     EXPECT_EQ(w.Cell(5), "");
   } else if (c.Layout == 4) {
-    const double dw = c.WacRegenSys == 5 ? 0.0 : depth;
+    const double dw = c.WacRegenSys == core::regen::CoFlow ? 0.0 : depth;
     const double packedCyl = f * (vs * sws / a + vw * sww / a + dw + 0.05 * l);
     const double cyl =
         std::string(c.WacText) == "Strativ" ? packedCyl : f * 1.75 * (0.95 * vs * sws / a + vw * sww / a + dw);
@@ -353,8 +357,9 @@ TEST_P(NewAnion, SizesTheColumnsOfTheLayout) {
   ASSERT_TRUE(w.IsShown());
 
   const double sw = WbaSw(), ss = SbaSw();
-  const double iw = c.WbaRegenSys == 5 ? 0.0 : 0.3 * l, is = 0.3 * l;
-  const bool packedCode = c.RegenSys == 1 || c.RegenSys == 2 || c.RegenSys == 7;
+  const double iw = c.WbaRegenSys == core::regen::CoFlow ? 0.0 : 0.3 * l, is = 0.3 * l;
+  const bool packedCode =
+      c.RegenSys == core::regen::Strativ || c.RegenSys == core::regen::PackedBed || c.RegenSys == core::regen::Ufd;
   auto packed = [](const char* text) {
     const std::string system = text;
     return system == "Strativ" || system == "U.F.D" || system == "Packed Bed";

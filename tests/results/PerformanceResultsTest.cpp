@@ -1,6 +1,7 @@
 #include <map>
 #include <string>
 
+#include "core/Codes.h"
 #include "core/Rounding.h"
 #include "core/StoreRecords.h"
 #include "resins/SbaResinModel.h"
@@ -199,15 +200,15 @@ TEST_F(PerformanceFixture, DeliveredFormsSwellTheStrongResins) {
 }
 
 TEST_F(PerformanceFixture, ElectroplatingEmptiesOrganicAndSilicaCells) {
-  for (std::int16_t process : {12, 7}) {
+  for (std::int16_t process : {core::process::PlatingRinse, core::process::RoPermeate}) {
     state.RunState.ProcessCode = process;
     state.PlantConfig.CationLayout = 2;
     state.PlantConfig.AnionLayout = 3;
-    records.AnionTrainDesign.WbaOrganicLoad = process == 7 ? -1 : 0.7;
+    records.AnionTrainDesign.WbaOrganicLoad = process == core::process::RoPermeate ? -1 : 0.7;
     Next();
     EXPECT_EQ(w.Cell(46), "") << process;
-    EXPECT_EQ(w.Cell(47), process == 12 ? "" : "0.30") << process;
-    EXPECT_EQ(w.Cell(51), process == 12 ? "" : "4.29") << process;
+    EXPECT_EQ(w.Cell(47), process == core::process::PlatingRinse ? "" : "0.30") << process;
+    EXPECT_EQ(w.Cell(51), process == core::process::PlatingRinse ? "" : "4.29") << process;
   }
 }
 

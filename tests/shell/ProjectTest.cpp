@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/Codes.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "resins/PelBSR.h"
@@ -85,8 +86,8 @@ TEST_F(ProjectTest, CloseRefusedKeepsTheProjectAndAsksAgainNextTime) {
   EXPECT_EQ(stores().ReadRegenValue(120), 4.5);
   EXPECT_EQ(stores().ReadSizeValue(3), 1.2);
   EXPECT_EQ(stores().ReadWarnFlag(7), 1);
-  EXPECT_EQ(state().RunState.DesignType, 1);
-  EXPECT_EQ(state().PlantConfig.CationLayout, 3);
+  EXPECT_EQ(state().RunState.DesignType, core::design_type::NewPlant);
+  EXPECT_EQ(state().PlantConfig.CationLayout, core::cation_layout::WacSac);
   EXPECT_TRUE(project().Navigation().IsShown());
 
   AnswerCaution(ui::mb::Yes);
@@ -145,13 +146,13 @@ TEST_F(ProjectTest, CloseResetsTheStoresTheStateAndTheMainWindow) {
   EXPECT_EQ(stores().ReadCustomValue(59), 0);
   EXPECT_TRUE(app.ResinSlots().Wba.Empty());
 
-  EXPECT_EQ(run.DesignType, 0);
+  EXPECT_EQ(run.DesignType, core::design_type::None);
   EXPECT_FALSE(core::IsSet(run.ResultsShown));
   EXPECT_FALSE(core::IsSet(run.ProgramUnload));
   EXPECT_FALSE(core::IsSet(run.EditSavedResults));
   EXPECT_FALSE(core::IsSet(run.ChangeWater));
   EXPECT_TRUE(core::IsSet(run.AskDesignParams));
-  EXPECT_EQ(run.CustomVesselMode, 0);
+  EXPECT_EQ(run.CustomVesselMode, core::custom_vessels::None);
   EXPECT_EQ(state().FeedWater.TempC, 0);
   const core::PlantConfig& c = state().PlantConfig;
   EXPECT_EQ(c.CationLayout + c.AnionLayout + c.PolishLayout + c.ScavengerPos + c.CationInert + c.AnionInert, 0);
@@ -182,7 +183,7 @@ TEST_F(ProjectTest, CloseWithoutAProjectAsksNothingAndTwiceLeavesTheSameState) {
   EXPECT_EQ(stores().ReadRegenValue(101), 0);
   EXPECT_TRUE(project().CloseProject(false));
   EXPECT_EQ(MessagesShown(), 0);
-  EXPECT_EQ(state().RunState.DesignType, 0);
+  EXPECT_EQ(state().RunState.DesignType, core::design_type::None);
   EXPECT_FALSE(project().Navigation().Loaded());
 }
 
@@ -358,22 +359,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ProjectTest, NewProjectWithAProjectOpenAsksAndNoKeepsIt) {
   StubWindow& reference = Stub("frm_ProjReFerenCe");
   ClickMenu("MnuNitrate");
-  ASSERT_EQ(state().RunState.ProcessCode, 8);
+  ASSERT_EQ(state().RunState.ProcessCode, core::process::NitrateRemoval);
 
   AnswerCaution(ui::mb::No);
   ClickMenu("MnuSoftSAC");
-  EXPECT_EQ(state().RunState.ProcessCode, 8);
+  EXPECT_EQ(state().RunState.ProcessCode, core::process::NitrateRemoval);
   EXPECT_EQ(state().RunState.ProcessTitle, "Nitrate removal");
-  EXPECT_EQ(state().PlantConfig.AnionLayout, 2);
+  EXPECT_EQ(state().PlantConfig.AnionLayout, core::anion_layout::Sba);
   EXPECT_TRUE(reference.IsShown());
   EXPECT_EQ(reference.loads, 1);
 
   AnswerCaution(ui::mb::Yes);
   ClickMenu("MnuSoftSAC");
-  EXPECT_EQ(state().RunState.ProcessCode, 2);
+  EXPECT_EQ(state().RunState.ProcessCode, core::process::Softening);
   EXPECT_EQ(Panel("ProgStep"), "Water Softening on SAC");
-  EXPECT_EQ(state().PlantConfig.AnionLayout, 0);
-  EXPECT_EQ(state().PlantConfig.CationLayout, 2);
+  EXPECT_EQ(state().PlantConfig.AnionLayout, core::anion_layout::None);
+  EXPECT_EQ(state().PlantConfig.CationLayout, core::cation_layout::Sac);
   EXPECT_EQ(reference.loads, 2);  // unloaded by the close, loaded afresh
   EXPECT_TRUE(reference.IsShown());
 }
@@ -391,7 +392,7 @@ TEST_F(ProjectTest, RoPermeateShowsItsConditionsEachTimeUntilHidden) {
   int shown = 0;
   backend().WhenModal("Frm_YesNo", [&] {
     ++shown;
-    EXPECT_EQ(state().RunState.ProcessCode, 7);  // the code is set before the message
+    EXPECT_EQ(state().RunState.ProcessCode, core::process::RoPermeate);  // the code is set before the message
     dialog.CmdYes.UserClick();
   });
   ClickMenu("MnuROpoLish");
@@ -406,12 +407,12 @@ TEST_F(ProjectTest, RoPermeateShowsItsConditionsEachTimeUntilHidden) {
   AnswerCaution(ui::mb::Yes);
   ClickMenu("MnuROpoLish");
   EXPECT_EQ(shown, 2);
-  EXPECT_EQ(state().RunState.ProcessCode, 7);
+  EXPECT_EQ(state().RunState.ProcessCode, core::process::RoPermeate);
 }
 
 TEST_F(ProjectTest, TheDealkalizationSubmenuTitleDoesNothing) {
   ClickMenu("mnu_Water_Dealk");
-  EXPECT_EQ(state().RunState.ProcessCode, 0);
+  EXPECT_EQ(state().RunState.ProcessCode, core::process::None);
   EXPECT_EQ(Panel("ProgStep"), "");
 }
 
@@ -429,7 +430,7 @@ TEST_F(ProjectTest, QuickSelectionOpensAfterTheWelcomeWaitOnItsFirstTabAndEnterS
   EXPECT_EQ(state().RunState.ActiveForm, "Frm_StartFast");
 
   quick.UserKey(ui::key::Return);
-  EXPECT_EQ(state().RunState.ProcessCode, 1);
+  EXPECT_EQ(state().RunState.ProcessCode, core::process::Demineralisation);
   EXPECT_FALSE(quick.Loaded());  // the close step of the new project unloads it
   EXPECT_FALSE(main().Mnu("mnu_Metric").Enabled());
   EXPECT_FALSE(main().Mnu("Mnu_NonMetric").Enabled());
@@ -476,7 +477,7 @@ TEST_F(ProjectTest, QuickSelectionBackAfterAProcessAsksAndARefusedCloseBringsItB
   project().ShowQuickSelection();
   quick.SSTab1.SetTab(3);
   quick.CmdCWhat(8).UserClick();
-  ASSERT_EQ(state().RunState.ProcessCode, 8);
+  ASSERT_EQ(state().RunState.ProcessCode, core::process::NitrateRemoval);
   EXPECT_FALSE(quick.Loaded());
 
   // Back from the reference window: the window opens afresh.
@@ -487,7 +488,7 @@ TEST_F(ProjectTest, QuickSelectionBackAfterAProcessAsksAndARefusedCloseBringsItB
   quick.SSTab1.SetTab(1);
   AnswerCaution(ui::mb::No);
   quick.CmdCWhat(2).UserClick();
-  EXPECT_EQ(state().RunState.ProcessCode, 8);
+  EXPECT_EQ(state().RunState.ProcessCode, core::process::NitrateRemoval);
   EXPECT_TRUE(quick.IsShown());
   for (ui::CommandButton* b : {&quick.CmdHelp, &quick.CmdOpen, &quick.CmdCurr, &quick.CmdClose})
     EXPECT_TRUE(b->Enabled());
@@ -496,7 +497,7 @@ TEST_F(ProjectTest, QuickSelectionBackAfterAProcessAsksAndARefusedCloseBringsItB
   quick.SSTab1.SetTab(1);
   AnswerCaution(ui::mb::Yes);
   quick.CmdCWhat(2).UserClick();
-  EXPECT_EQ(state().RunState.ProcessCode, 2);
+  EXPECT_EQ(state().RunState.ProcessCode, core::process::Softening);
   EXPECT_FALSE(quick.Loaded());
 }
 
@@ -535,7 +536,7 @@ TEST_F(ProjectTest, QuickSelectionButtonsCloseOpenHelpAboutAndCurrency) {
   project().ShowQuickSelection();
   quick.CmdClose.UserClick();
   EXPECT_FALSE(quick.Loaded());
-  EXPECT_EQ(state().RunState.ProcessCode, 0);
+  EXPECT_EQ(state().RunState.ProcessCode, core::process::None);
 }
 
 TEST_F(ProjectTest, QuickSelectionCurrencyThroughTheRegistry) {

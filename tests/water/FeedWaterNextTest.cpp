@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Codes.h"
 #include "core/StoreRecords.h"
 #include "water/WaterFixture.h"
 
@@ -103,7 +104,7 @@ TEST_F(FeedWaterNext, ProcessRules) {
     EXPECT_EQ(state.RunState.ProcessCode, c.After);
     EXPECT_TRUE(OnSecondPage());
     if (c.After == 3) {
-      EXPECT_EQ(state.PlantConfig.CationLayout, 1);
+      EXPECT_EQ(state.PlantConfig.CationLayout, core::cation_layout::Wac);
       EXPECT_EQ(state.RunState.ProcessTitle, "Water Dealkalization on WAC");
       EXPECT_EQ(panel3, "Water Dealkalization on WAC");
     } else if (c.After == 1) {
@@ -120,7 +121,7 @@ TEST_F(FeedWaterNext, WacSofteningRefusedClosesTheProject) {
   Answer(136, ui::mb::No);
   Next();
   EXPECT_EQ(closed, 1);
-  EXPECT_EQ(state.RunState.ProcessCode, 10);
+  EXPECT_EQ(state.RunState.ProcessCode, core::process::SofteningWac);
   EXPECT_FALSE(OnSecondPage());
 }
 

@@ -87,7 +87,7 @@ void Frm_OptimDUCrvp::Form_Load() {
   state_.RunState.ActiveForm = Name();
   const auto seps = Separators();
   const auto& regen = state_.RegenInput;
-  const bool hcl = state_.PlantConfig.AcidType == 0;
+  const bool hcl = state_.PlantConfig.AcidType == core::acid::Hcl;
   const double conc = hcl ? regen.HclConc : regen.H2so4Conc;
   if (core::IsSet(state_.UnitSystem.Metric)) {
     Label2(8).SetCaption("liters " + core::DoubleText(conc, seps) + "%");

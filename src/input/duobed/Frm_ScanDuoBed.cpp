@@ -55,7 +55,8 @@ Frm_ScanDuoBed::Frm_ScanDuoBed(ui::Ui& ui, shell::WindowServices& services, core
 void Frm_ScanDuoBed::Form_Load() {
   services_.CenterOnMainFormHigh(*this);
   run_.ActiveForm = Name();
-  const bool automatic = run_.CustomVesselMode != 0 && run_.VesselSelect == 1;
+  const bool automatic =
+      run_.CustomVesselMode != core::custom_vessels::None && run_.VesselSelect == core::vessel_select::Automatic;
   if (automatic) Label5.SetVisible(true);
   for (int i = 0; i < kBoxes; ++i) Text1(i).SetVisible(false);
   Frame2.SetVisible(false);
