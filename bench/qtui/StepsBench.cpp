@@ -47,7 +47,7 @@ int GoOn(const MessageBoxRequest& r) {
 struct Answers {
   plz::ui::Form* Dialog = nullptr;  // the design-parameter dialog
   int Boxes = 0;
-  int LastBox = 0;  // the catalogue number of the last box
+  int LastBox = 0;      // the catalogue number of the last box
   std::string Stopped;  // the text of a "calculation stopped" box
 
   int Box(const MessageBoxRequest& r) {
@@ -152,7 +152,9 @@ class Plant {
       if (!App().Shell().RunCommand(name)) throw std::runtime_error(std::string("no command ") + name);
     });
   }
-  void Click(const char* form, const char* name) { Do([&] { Control(form, name).UserClick(); }); }
+  void Click(const char* form, const char* name) {
+    Do([&] { Control(form, name).UserClick(); });
+  }
   int Boxes() const { return answers_.Boxes; }
   int LastBox() const { return answers_.LastBox; }
 
@@ -304,10 +306,10 @@ void EditResults(benchmark::State& state, bool qt) {
   });
 }
 
-#define PLZ_PAIR(Step)                                                 \
-  void BM_##Step##Qt(benchmark::State& state) { Step(state, true); }   \
+#define PLZ_PAIR(Step)                                                      \
+  void BM_##Step##Qt(benchmark::State& state) { Step(state, true); }        \
   void BM_##Step##Headless(benchmark::State& state) { Step(state, false); } \
-  BENCHMARK(BM_##Step##Qt)->Unit(benchmark::kMillisecond);             \
+  BENCHMARK(BM_##Step##Qt)->Unit(benchmark::kMillisecond);                  \
   BENCHMARK(BM_##Step##Headless)->Unit(benchmark::kMillisecond)
 
 PLZ_PAIR(Calculate);
