@@ -160,7 +160,8 @@ void Frm_PrntConFig::Layout() {
   }
   Check3.SetValue(1);
   Check4.SetValue(1);
-  Check7.SetValue(1);
+  Check7.SetValue(kOutletQualityDesigned);
+  Check8.SetValue(kWasteCompositionDesigned);
 
   FraDisclaimer.Move(4560, 120, 4920, 3000);
   FraDisclaimer.SetCaption("Disclaimer");
@@ -236,6 +237,7 @@ std::array<ui::CheckBox*, 6> Frm_PrntConFig::Checks() const {
 }
 
 PrintSettings Frm_PrntConFig::Settings() const {
+  const_cast<Frm_PrntConFig*>(this)->ApplyDueStartUp();
   PrintSettings s;
   s.Printer = core::TrimText(Selected(List1));
   s.Font = core::TrimText(Selected(List2));
@@ -263,7 +265,14 @@ std::string Frm_PrntConFig::StoredDesigner() const {
   return core::TrimText(FitLabel(read->Lines[0], 30));
 }
 
-std::string Frm_PrntConFig::Designer() const { return core::TrimText(TxtID(0).Text()); }
+std::string Frm_PrntConFig::Designer() const {
+  if (Loaded()) return core::TrimText(TxtID(0).Text());
+  // What loading would put there: the first reference of a file that applies.
+  const auto read = ReadPrintSetupFile(StartFolder() / kPrintSetupFileName);
+  constexpr std::size_t kFirstReference = 13;
+  if (!read || !read->Applies || read->Lines.size() < kFirstReference) return "";
+  return core::TrimText(read->Lines[kFirstReference - 1]);
+}
 
 void Frm_PrntConFig::Message(int number) {
   messages_.TheMessage().Number = number;
@@ -555,8 +564,10 @@ void Frm_PrntConFig::CopiesDown() {
 // ---- OK, Cancel, the file
 
 void Frm_PrntConFig::Ok() {
-  stores_.WriteWarnFlag(core::StoWarn::PrintOutletQuality, Check7.Value() == 1 ? 1 : 0);
-  stores_.WriteWarnFlag(core::StoWarn::PrintWasteComposition, Check8.Value() == 1 ? 1 : 0);
+  if (!applyingDue_) {
+    stores_.WriteWarnFlag(core::StoWarn::PrintOutletQuality, Check7.Value() == 1 ? 1 : 0);
+    stores_.WriteWarnFlag(core::StoWarn::PrintWasteComposition, Check8.Value() == 1 ? 1 : 0);
+  }
   const std::string font = core::UpperText(Selected(List2));
   const std::string language = core::UpperText(Selected(List3));
   if ((font == "ARIAL CYR" && language != "RUSSIAN") || (font == "ARIAL CE" && language != "POLISH")) {
@@ -594,12 +605,14 @@ void Frm_PrntConFig::Cancel() {
 }
 
 void Frm_PrntConFig::ShowSetup() {
+  ApplyDueStartUp();
   Load();
   shown_ = Take();
   Show();
 }
 
 void Frm_PrntConFig::ShowMailMode() {
+  ApplyDueStartUp();
   Load();
   shown_ = Take();
   LblStep.SetCaption(kMailMode);
@@ -607,7 +620,39 @@ void Frm_PrntConFig::ShowMailMode() {
   Show();
 }
 
+void Frm_PrntConFig::DeferStartUp() {
+  startUpDue_ = true;
+  // What loading and OK would write: the stored choices when the file applies (the outlet
+  // quality on its line 11, the waste water on its line 12), else the designed ones; none for
+  // electro-plating.
+  int outlet = kOutletQualityDesigned;
+  int waste = kWasteCompositionDesigned;
+  const auto read = ReadPrintSetupFile(StartFolder() / kPrintSetupFileName);
+  if (read && read->Applies) {
+    const auto& lines = read->Lines;
+    if (lines.size() >= 11) outlet = LeadingValue(lines[10]) != 0 ? 1 : 0;
+    if (lines.size() >= 12) waste = LeadingValue(lines[11]) != 0 ? 1 : 0;
+  }
+  const auto process = state_.RunState.ProcessCode;
+  if (process == core::process::PlatingRinse || process == core::process::PlatingRinse2) outlet = waste = 0;
+  stores_.WriteWarnFlag(core::StoWarn::PrintOutletQuality, static_cast<std::int16_t>(outlet));
+  stores_.WriteWarnFlag(core::StoWarn::PrintWasteComposition, static_cast<std::int16_t>(waste));
+}
+
+void Frm_PrntConFig::ApplyDueStartUp() {
+  if (!startUpDue_) return;
+  startUpDue_ = false;
+  // The choices were written when it was put off; what was written since stays.
+  struct Applying {
+    bool& flag;
+    explicit Applying(bool& f) : flag(f) { flag = true; }
+    ~Applying() { flag = false; }
+  } applying(applyingDue_);
+  ApplyAtStartUp();
+}
+
 void Frm_PrntConFig::ApplyAtStartUp() {
+  startUpDue_ = false;
   Load();
   LblForce.SetCaption("ok");
   applyingAtStartUp_ = true;

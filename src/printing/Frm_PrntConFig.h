@@ -45,6 +45,9 @@ class Frm_PrntConFig : public ui::Form {
   static constexpr int kMaxCopies = 99;
   static constexpr int kDesignerFolded = 700;
   static constexpr int kDesignerOpen = 4500;
+  // The designed print choices: the outlet quality on, the waste-water composition off.
+  static constexpr int kOutletQualityDesigned = 1;
+  static constexpr int kWasteCompositionDesigned = 0;
 
   Frm_PrntConFig(ui::Ui& ui, const shell::WindowContext& context, PrintSetupHooks& hooks);
 
@@ -64,9 +67,16 @@ class Frm_PrntConFig : public ui::Form {
   void ShowMailMode();
   // The start-up's application of the saved settings: OK's steps through the close request.
   void ApplyAtStartUp();
+  // The start-up's application put off until the settings or the window are first needed
+  // (Settings, ShowSetup, ShowMailMode, ApplyDueStartUp): it asks the desktop's printers.
+  // The print choices of the stored settings are written at once, where the reports read them.
+  void DeferStartUp();
+  // Runs the application put off, once.
+  void ApplyDueStartUp();
   // The designer stored in the file: the first 30 characters of line 1, trimmed.
   std::string StoredDesigner() const;
-  // The designer as the window holds it now ("Prepared by *", trimmed), saved or not.
+  // The designer as the window holds it now ("Prepared by *", trimmed), saved or not; while the
+  // window is not loaded, the one the stored settings give it (without asking for the printers).
   std::string Designer() const;
 
   // Printer, font, language.
@@ -167,6 +177,8 @@ class Frm_PrntConFig : public ui::Form {
   PrintSetupHooks& hooks_;
   Snapshot shown_;
   bool applyingAtStartUp_ = false;  // the stored settings applied without the window shown
+  bool startUpDue_ = false;         // the start-up's application is put off
+  bool applyingDue_ = false;        // the application put off runs: its choices are written
   bool quiet_ = false;              // restoring or applying: the lists' selection behaviour does not run
 };
 

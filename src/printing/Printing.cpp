@@ -97,7 +97,9 @@ void Printing::ApplyAtStartUp() {
   ui::Printer& printer = ui_.ThePrinter();
   printer.SetPdfFolder(shell::FindNoCase(state_.RunState.StartFolder, shell::kPdfFolderName));
   printer.SetNumberSeparators(core::SeparatorsFor(state_.RunState.DecimalSeparator));
-  setup_.ApplyAtStartUp();
+  // The saved settings are applied when first needed: they ask the desktop for its printers,
+  // which the start need not wait for.
+  setup_.DeferStartUp();
 }
 
 void Printing::ShowPrintSetup() { setup_.ShowSetup(); }
@@ -108,6 +110,7 @@ bool Printing::PdfWriterActive() const {
 
 void Printing::TogglePdfWriter() {
   if (busy_) return;
+  setup_.ApplyDueStartUp();
   ui::Printer& printer = ui_.ThePrinter();
   ui::ListBox& list = setup_.List1;
   if (PdfWriterActive()) {

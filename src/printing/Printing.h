@@ -68,7 +68,8 @@ class Printing {
   PrintSetupHooks& Hooks() { return hooks_; }
   PrintSettings Settings() const { return setup_.Settings(); }
 
-  // Start-up: the setup window loads, applies the saved settings and stays loaded, hidden.
+  // Start-up: the printer's folder and number format. The setup window loads, applies the saved
+  // settings and stays loaded, hidden, when the settings or the window are first needed.
   void ApplyAtStartUp();
   // "Print setup" and its toolbar button.
   void ShowPrintSetup();

@@ -662,6 +662,24 @@ ui::Control* FormView::ControlOfAction(const QAction* a) const {
   return nullptr;
 }
 
+void FormView::Reuse() {
+  for (auto& [c, v] : views_) {
+    v.Fresh = true;
+    v.Geometry.reset();
+    v.Text.reset();
+    v.SelStart.reset();
+    v.SelLength.reset();
+    v.TopIndex.reset();
+  }
+  changed_.clear();
+  dirtyForm_ = true;
+  modal_ = false;
+  shownOnce_ = false;
+  appliedShown_ = false;
+  appliedClient_ = QSize();
+  appliedPos_ = QPoint();
+}
+
 void FormView::MarkChanged(ui::Control* c) {
   if (c) changed_.push_back(c);
   else dirtyForm_ = true;

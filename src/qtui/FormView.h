@@ -60,6 +60,9 @@ class FormView {
 
   // Brings the widgets up to the form's data (all controls, or the changed ones).
   void Refresh(bool all);
+  // The view taken again for the next load of its form: everything is applied afresh at the
+  // next whole refresh, as for a new view.
+  void Reuse();
   void MarkChanged(ui::Control* c);  // null: the form itself
   void SetModal(bool modal) {
     modal_ = modal;

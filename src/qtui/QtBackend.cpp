@@ -111,12 +111,14 @@ QtBackend::QtBackend(std::filesystem::path helpFolder) : helpFolder_(std::move(h
 QtBackend::~QtBackend() {
   std::vector<QPointer<QWidget>> windows = graveyard_;
   for (auto& [f, v] : views_) windows.emplace_back(v->Window());
+  for (auto& [f, v] : idle_) windows.emplace_back(v->Window());
   // No event may reach a form while the views go: hiding one window changes its neighbours.
   ui_ = nullptr;
   targets_.clear();
   auto views = std::move(views_);
   views_.clear();
   views.clear();
+  idle_.clear();
   // Windows inside the main window go with it; the rest are deleted here.
   for (auto& w : windows) {
     if (w && !w->parentWidget()) delete w.data();
@@ -134,12 +136,17 @@ void QtBackend::Detach(ui::Ui& ui) {
   ui_ = nullptr;
   if (timers_) timers_->stop();
   targets_.clear();
+  unviewed_.clear();
   auto views = std::move(views_);
   views_.clear();
   for (auto& [f, v] : views) {
     if (QWidget* w = v->Window()) graveyard_.emplace_back(w);
   }
+  for (auto& [f, v] : idle_) {
+    if (QWidget* w = v->Window()) graveyard_.emplace_back(w);
+  }
   views.clear();
+  idle_.clear();
 }
 
 FormView* QtBackend::ViewOf(const ui::Form& f) const {
@@ -154,14 +161,21 @@ FormView* QtBackend::MainView() const {
   return nullptr;
 }
 
-QWidget* QtBackend::WindowOf(const ui::Form& f) const {
-  FormView* v = ViewOf(f);
+QWidget* QtBackend::WindowOf(const ui::Form& f) {
+  FormView* v = EnsureView(f);
   return v ? v->Window() : nullptr;
 }
 
-QWidget* QtBackend::WidgetOf(const ui::Control& c) const {
-  FormView* v = ViewOf(c.Parent());
+QWidget* QtBackend::WidgetOf(const ui::Control& c) {
+  FormView* v = EnsureView(c.Parent());
   return v ? v->WidgetOf(c) : nullptr;
+}
+
+FormView* QtBackend::EnsureView(const ui::Form& f) {
+  if (FormView* v = ViewOf(f)) return v;
+  auto it = unviewed_.find(const_cast<ui::Form*>(&f));
+  if (it == unviewed_.end()) return nullptr;
+  return TryCreateView(**it);
 }
 
 QMainWindow* QtBackend::MainWindow() const {
@@ -176,11 +190,15 @@ QMdiArea* QtBackend::MdiArea() const {
 
 QWidget* QtBackend::DialogParent() const {
   if (ui_) {
+    auto windowOf = [this](const ui::Form& f) -> QWidget* {
+      FormView* v = ViewOf(f);
+      return v ? v->Window() : nullptr;
+    };
     if (ui::Form* m = ui_->ModalForm()) {
-      if (QWidget* w = WindowOf(*m)) return w->window();
+      if (QWidget* w = windowOf(*m)) return w->window();
     }
     if (ui::Form* a = ui_->ActiveForm()) {
-      if (QWidget* w = WindowOf(*a); w && w->isVisible()) return w->window();
+      if (QWidget* w = windowOf(*a); w && w->isVisible()) return w->window();
     }
   }
   QMainWindow* m = MainWindow();
@@ -201,12 +219,10 @@ void QtBackend::Refresh() {
     ~Reset() { flag = false; }
   } reset{refreshing_};
   refreshSoon_->stop();
-  if (MdiArea()) {
-    for (auto it = waiting_.begin(); it != waiting_.end();) {
-      ui::Form* f = *it;
-      it = waiting_.erase(it);
-      if (f->Loaded()) CreateView(*f);
-    }
+  // A form shown since gets its view (an MDI child once its MDI form has its window).
+  for (auto it = unviewed_.begin(); it != unviewed_.end();) {
+    ui::Form* f = *it++;
+    if (f->IsShown()) TryCreateView(*f);
   }
   // The MDI form first: its children's sub-windows live in it.
   std::vector<FormView*> order;
@@ -278,20 +294,44 @@ void QtBackend::FireTimers() {
 
 void QtBackend::FormLoaded(ui::Form& f) {
   if (ViewOf(f)) return;
-  const auto forms = ui_ ? ui_->Forms() : std::vector<ui::Form*>{};
-  const bool hasMdiForm = std::any_of(forms.begin(), forms.end(), [](ui::Form* o) { return o->IsMDIForm(); });
-  if (f.Props().MDIChild && !MdiArea() && hasMdiForm) {
-    // Its window goes into the MDI form's, which comes when that form loads (showing the child
-    // shows it).
-    waiting_.insert(&f);
-    ScheduleRefresh();
+  // The main window comes at once; any other form when it is first shown: a form loaded to be
+  // read or written by code needs no widgets.
+  if (f.IsMDIForm()) {
+    CreateView(f);
     return;
   }
+  unviewed_.insert(&f);
+  if (f.IsShown()) TryCreateView(f);
+}
+
+FormView* QtBackend::TryCreateView(ui::Form& f) {
+  if (!f.Loaded()) {
+    unviewed_.erase(&f);
+    return nullptr;
+  }
+  if (f.Props().MDIChild && !MdiArea()) {
+    // Its window goes into the MDI form's, which comes when that form loads.
+    const auto forms = ui_ ? ui_->Forms() : std::vector<ui::Form*>{};
+    if (std::any_of(forms.begin(), forms.end(), [](ui::Form* o) { return o->IsMDIForm(); })) return nullptr;
+  }
   CreateView(f);
+  return ViewOf(f);
 }
 
 void QtBackend::CreateView(ui::Form& f) {
-  auto view = std::make_unique<FormView>(*this, f);
+  unviewed_.erase(&f);
+  std::unique_ptr<FormView> view;
+  if (auto kept = idle_.find(&f); kept != idle_.end()) {
+    view = std::move(kept->second);
+    idle_.erase(kept);
+    // An MDI child's window lives in the MDI area it was made for.
+    if (view->Window() == nullptr || (view->Sub() != nullptr && view->Sub()->mdiArea() != MdiArea())) view.reset();
+  }
+  if (view) {
+    view->Reuse();
+  } else {
+    view = std::make_unique<FormView>(*this, f);
+  }
   fresh_.insert(view.get());
   views_[&f] = std::move(view);
   ScheduleRefresh();
@@ -299,6 +339,7 @@ void QtBackend::CreateView(ui::Form& f) {
 
 void QtBackend::FormShown(ui::Form& f) {
   if (FormView* v = ViewOf(f)) v->MarkChanged(nullptr);
+  else if (unviewed_.count(&f) != 0) TryCreateView(f);
   ScheduleRefresh();
 }
 
@@ -315,12 +356,22 @@ void QtBackend::FormHidden(ui::Form& f) {
 }
 
 void QtBackend::FormUnloaded(ui::Form& f) {
-  waiting_.erase(&f);
+  unviewed_.erase(&f);
   auto it = views_.find(&f);
   if (it == views_.end()) return;
   const bool wasMain = it->second->Main() != nullptr;
   QPointer<QWidget> w = it->second->Window();
   fresh_.erase(it->second.get());
+  if (!wasMain && w) {
+    // Kept hidden for the form's next load.
+    const bool was = refreshing_;
+    refreshing_ = true;
+    w->hide();
+    refreshing_ = was;
+    idle_[&f] = std::move(it->second);
+    views_.erase(it);
+    return;
+  }
   views_.erase(it);
   if (w) {
     const bool was = refreshing_;
@@ -475,7 +526,8 @@ int QtBackend::TextHeight(const ui::Font& font, const std::string& text) {
 
 bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
   auto it = targets_.find(watched);
-  if (it == targets_.end() || !ui_) return false;
+  // The widgets of a view kept for a form's next load take no events.
+  if (it == targets_.end() || !ui_ || ViewOf(*it->second.Form) == nullptr) return false;
   const Target t = it->second;
   switch (event->type()) {
     case QEvent::KeyPress: return KeyPressed(t, static_cast<QKeyEvent*>(event));

@@ -28,8 +28,10 @@ namespace plz::qtui {
 
 class FormView;
 
-// The forms layer drawn with Qt Widgets. Every loaded form gets a window: the MDI form a main
+// The forms layer drawn with Qt Widgets. Every shown form gets a window: the MDI form a main
 // window with an MDI area, its MDI children sub-windows inside it, other forms windows over it.
+// A form loaded only to be read or written by code gets none until it is shown or asked for
+// (WindowOf, WidgetOf).
 // What the user does is passed to the forms layer (UserClick, UserKey, ...); after every such
 // action, every DoEvents and every timer tick the widgets are brought up to the forms' data.
 class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
@@ -41,10 +43,13 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   ~QtBackend() override;
 
   ui::Ui& TheUi() const { return *ui_; }
-  // The window of a loaded form (its main window, sub-window or window), null when none.
-  QWidget* WindowOf(const ui::Form& f) const;
+  // The window of a loaded form (its main window, sub-window or window), made now when the form
+  // has none yet; null for a form not loaded.
+  QWidget* WindowOf(const ui::Form& f);
   // The widget drawn for a control of a loaded form; null for controls without one.
-  QWidget* WidgetOf(const ui::Control& c) const;
+  QWidget* WidgetOf(const ui::Control& c);
+  // Whether the form has a window now (never makes one).
+  bool HasWindow(const ui::Form& f) const { return ViewOf(f) != nullptr; }
   QMainWindow* MainWindow() const;
   QMdiArea* MdiArea() const;
   HelpWindow* Help() const { return help_; }
@@ -102,6 +107,11 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
     std::function<bool()> Done;
   };
   FormView* ViewOf(const ui::Form& f) const;
+  // The view of a loaded form, made now when it has none (and can have one).
+  FormView* EnsureView(const ui::Form& f);
+  // Makes the view of a loaded form that has none, unless it is an MDI child whose MDI form's
+  // window is not there yet. Null when none was made.
+  FormView* TryCreateView(ui::Form& f);
   void CreateView(ui::Form& f);
   FormView* MainView() const;
   QWidget* DialogParent() const;
@@ -126,8 +136,11 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   std::map<const ui::Form*, std::unique_ptr<FormView>> views_;
   std::vector<Loop> loops_;
   std::map<const QObject*, Target> targets_;
-  std::set<FormView*> fresh_;                 // views that have not been drawn yet
-  std::set<ui::Form*> waiting_;               // loaded MDI children before their MDI form
+  std::set<FormView*> fresh_;     // views that have not been drawn yet
+  std::set<ui::Form*> unviewed_;  // loaded forms without a view: not shown yet
+  // The views of unloaded forms, hidden: a form loaded again takes its view back and brings it up
+  // to its data rather than building its widgets anew (a form keeps its controls for good).
+  std::map<const ui::Form*, std::unique_ptr<FormView>> idle_;
   std::vector<QPointer<QWidget>> graveyard_;  // windows of unloaded forms, deleted later
   QTimer* timers_ = nullptr;                  // fires the forms' timers at their due time
   QTimer* refreshSoon_ = nullptr;             // refreshes after changes made outside a user action

@@ -98,6 +98,51 @@ TEST_F(PrintSetupTest, WithoutASavedFileTheDesignedSettingsHold) {
   EXPECT_FALSE(std::filesystem::exists(folder / "PrntConf.txt")) << "nothing saved while the box is unchecked";
 }
 
+// The start asks no printers: the designer and the two print choices come from the file, and the
+// window lists the printers when it is first opened. What the reports' choices were set to since
+// stays.
+TEST_F(PrintSetupTest, TheStartReadsTheFileAndTheWindowAsksThePrintersWhenOpened) {
+  struct Case {
+    const char* name;
+    std::string file;  // empty: none
+    std::string designer;
+    int outlet, waste;
+  };
+  // The designer of line 1 is the stored one; the window takes line 13.
+  std::string applied = SavedFile("English", "Logo02.bmp", " 0");
+  applied.replace(0, 12, "Bea Designer");
+  std::string notApplied = applied;
+  notApplied.replace(notApplied.find("\r\n") + 2, 1, "0");
+  const Case cases[] = {
+      {"no file", "", "", 1, 0},
+      {"applied", applied, "Ann Engineer", 0, 1},
+      {"not applied", notApplied, "", 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(folder / "PrntConf.txt");
+    if (!c.file.empty()) WriteFileBytes(folder / "PrntConf.txt", c.file);
+    device.SetPrinters({"Office Laser", ui::kPdfWriterName}, "Office Laser");
+    Restart();
+    EXPECT_FALSE(setup().Loaded()) << "the window that asks the printers waits";
+    EXPECT_EQ(setup().Designer(), c.designer);
+    EXPECT_FALSE(setup().Loaded());
+    EXPECT_EQ(stores.ReadWarnFlag(core::StoWarn::PrintOutletQuality), c.outlet);
+    EXPECT_EQ(stores.ReadWarnFlag(core::StoWarn::PrintWasteComposition), c.waste);
+    stores.WriteWarnFlag(core::StoWarn::PrintWasteComposition, 7);
+    device.SetPrinters({"Late Laser", ui::kPdfWriterName}, "Late Laser");
+    setup().ShowSetup();
+    ASSERT_TRUE(setup().IsShown());
+    std::vector<std::string> listed;
+    for (int i = 0; i < setup().List1.ListCount(); ++i) listed.push_back(setup().List1.List(i));
+    EXPECT_EQ(listed, (std::vector<std::string>{"Late Laser", ui::kPdfWriterName}));
+    EXPECT_EQ(setup().List1.List(setup().List1.ListIndex()), "Late Laser");
+    EXPECT_EQ(setup().Designer(), c.designer) << "the same designer once loaded";
+    EXPECT_EQ(stores.ReadWarnFlag(core::StoWarn::PrintWasteComposition), 7);
+    setup().Hide();
+  }
+}
+
 TEST_F(PrintSetupTest, ASavedFileRoundTripsByteForByte) {
   for (const std::string& paper : std::vector<std::string>{" 0", " 1"}) {
     SCOPED_TRACE(paper);

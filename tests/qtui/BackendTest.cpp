@@ -124,6 +124,67 @@ TEST_F(QtBackendTest, SampleFormRendersItsControlsAtTheirTwipsPositions) {
   EXPECT_EQ(shot.pixelColor(shape), QColor(80, 140, 220));
 }
 
+// A form loaded by code only gets no widgets until it is shown or its window is asked for. Its
+// window is kept when it unloads and taken again at its next load, showing that load's data: the
+// design state, nothing of the edits, moves, items and typing of the load before.
+TEST_F(QtBackendTest, AFormGetsItsWindowWhenShownAndKeepsItForItsNextLoad) {
+  auto& f = ui.AddForm<Frm_QtSample>();
+  f.Load();
+  f.TxtFlow.SetText("95");
+  backend.Refresh();
+  EXPECT_FALSE(backend.HasWindow(f)) << "loaded by code: no widgets";
+  ShowAndActivate(f);
+  QWidget* first = backend.WindowOf(f);
+  EXPECT_EQ(Widget<QLineEdit>(f.TxtFlow)->text(), "95");
+  // Everything a load may change, from code and by the user.
+  f.LblTitle.SetCaption("Changed");
+  f.CmdOK.Move(600, 3600, 1215, 375);
+  f.LstResin.AddItem("Scavenger");
+  f.ChkMetric.SetVisible(false);
+  f.OptMode(1).SetValue(true);
+  f.SetCaption("Sample, edited");
+  backend.Refresh();
+  QTest::mouseClick(Widget(f.TxtNote), Qt::LeftButton);
+  QTest::keyClicks(Widget(f.TxtNote), "typed");
+  ASSERT_EQ(f.TxtNote.Text(), "typed");
+  ASSERT_EQ(Widget<QListWidget>(f.LstResin)->count(), 4);
+
+  ASSERT_TRUE(f.Unload());
+  backend.Refresh();
+  EXPECT_FALSE(backend.HasWindow(f));
+  EXPECT_FALSE(first->isVisible()) << "kept hidden";
+  f.Load();
+  backend.Refresh();
+  EXPECT_FALSE(backend.HasWindow(f)) << "loaded again by code: still none";
+  ShowAndActivate(f);
+  ASSERT_EQ(backend.WindowOf(f), first) << "the same window taken again";
+  const plz::qtui::TwipsScale s = plz::qtui::TwipsScale::ForWidget(first);
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_EQ(first->windowTitle(), "Sample");
+  EXPECT_EQ(Widget<QLabel>(f.LblTitle)->text(), "Feed water flow (m3/h):");
+  EXPECT_EQ(Widget<QLineEdit>(f.TxtFlow)->text(), "120");
+  EXPECT_EQ(Widget<QLineEdit>(f.TxtNote)->text(), "");
+  EXPECT_EQ(Widget(f.CmdOK)->geometry(), s.ToPixels(5640, 200, 1215, 375));
+  EXPECT_EQ(Widget<QListWidget>(f.LstResin)->count(), 3);
+  EXPECT_TRUE(Widget(f.ChkMetric)->isVisible());
+  EXPECT_TRUE(Widget<QRadioButton>(f.OptMode(0))->isChecked());
+  EXPECT_FALSE(Widget<QRadioButton>(f.OptMode(1))->isChecked());
+  // A click on the window taken again reaches the form.
+  f.log.clear();
+  QTest::mouseClick(Widget(f.ChkMetric), Qt::LeftButton);
+  EXPECT_EQ(f.ChkMetric.Value(), 1);
+
+  // Asked for, a window is made for a form loaded by code; hidden, as its form.
+  auto& ask = ui.AddForm<Frm_QtAsk>();
+  ask.Load();
+  EXPECT_FALSE(backend.HasWindow(ask));
+  QWidget* made = backend.WindowOf(ask);
+  ASSERT_NE(made, nullptr);
+  backend.Refresh();
+  EXPECT_FALSE(made->isVisible());
+  EXPECT_NE(backend.WidgetOf(ask.CmdYes), nullptr);
+}
+
 // One script of user actions, played on the headless backend and on real widgets.
 struct Actions {
   std::function<void()> typeFlow, pressEnter, clickOK, clickCheck, clickOption, selectList, selectCombo, clickLabel,

@@ -7,7 +7,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/Program.h"
 #include "qtui/Dialogs.h"
@@ -91,6 +93,81 @@ TEST_F(ChainEndScreenTest, TheEndWindowAfterTheWholeChain) {
   EXPECT_TRUE(shown);
   EXPECT_TRUE(printing);
   EXPECT_TRUE(saving);
+}
+
+// "Calculate same" unloads the result windows and the chain loads them again: each window then
+// takes back the widgets of its last load. Walked twice over the same results, every window of
+// the chain draws the same picture as the first time, when its widgets were new.
+TEST_F(ChainEndScreenTest, TheChainAfterCalculateSameDrawsAsTheFirstTime) {
+  QMainWindow* main = plz::qtui::CreateMainWindow(app);
+  ASSERT_NE(main, nullptr);
+  plz::input::Frm_InPutParam& dialog = program.Inputs().DesignParameters();
+  auto* answers = new QTimer(qApp);
+  answers->setInterval(20);
+  QObject::connect(answers, &QTimer::timeout, answers, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (w == nullptr || !w->isVisible()) return;
+    if (auto* box = qobject_cast<plz::qtui::MessageDialog*>(w)) {
+      QPushButton* yes = box->ButtonFor(plz::ui::mb::Yes);
+      (yes != nullptr ? yes : box->ButtonFor(plz::ui::mb::OK))->click();
+    } else if (w == backend.WindowOf(dialog)) {
+      backend.Dispatch([&] {
+        dialog.CmdBulb.UserClick();
+        dialog.Command1.UserClick();
+      });
+    }
+  });
+  answers->start();
+
+  const char* chain[] = {"Frm_ReSultShow", "Frm_ResultDesiGn", "Frm_ReSultSize", "Frm_ReSultReg", "Frm_ResultNeuTral"};
+  std::vector<QImage> pictures[2];
+  std::vector<QWidget*> windows[2];
+  std::string failure, stage;
+  // One walk: each window drawn as shown, then Next.
+  auto walk = [&](int round) {
+    for (const char* name : chain) {
+      backend.Refresh();
+      QTest::qWait(50);
+      plz::ui::Form* f = app.Ui().FindForm(name);
+      if (f == nullptr || !f->IsShown()) throw std::runtime_error(std::string(name) + " not shown");
+      QWidget* w = backend.WindowOf(*f);
+      windows[round].push_back(w);
+      pictures[round].push_back(w->grab().toImage());
+      backend.Dispatch([&] { plz::test::ControlOf(app.Ui(), name, "CmdNext").UserClick(); });
+    }
+  };
+  QTimer::singleShot(0, [&] {
+    try {
+      backend.Dispatch([&] { app.Shell().Welcome().UserKey(plz::ui::key::Return); });
+      backend.Dispatch([&] { CalculateDeminPlant(stage); });
+      stage = "first walk";
+      walk(0);
+      stage = "calculate same";
+      backend.Dispatch([&] {
+        if (!app.Shell().RunCommand("Mnu_popup_StartCalcSame")) throw std::runtime_error("no Calculate same");
+      });
+      stage = "second walk";
+      walk(1);
+      stage = "end";
+    } catch (const std::exception& e) {
+      failure = e.what();
+    }
+    QCoreApplication::exit(0);
+  });
+  QTimer::singleShot(60000, [] { QCoreApplication::exit(3); });
+  EXPECT_EQ(QApplication::exec(), 0);
+  ASSERT_EQ(failure, "") << stage;
+  ASSERT_EQ(pictures[1].size(), std::size(chain));
+  for (std::size_t i = 0; i < std::size(chain); ++i) {
+    SCOPED_TRACE(chain[i]);
+    EXPECT_EQ(windows[1][i], windows[0][i]) << "the window of the first walk, taken again";
+    EXPECT_EQ(pictures[1][i].size(), pictures[0][i].size());
+    if (pictures[1][i] != pictures[0][i]) {
+      pictures[0][i].save(plz::test::ArtifactFile(std::string("chain-reuse-first-") + chain[i] + ".png"));
+      pictures[1][i].save(plz::test::ArtifactFile(std::string("chain-reuse-second-") + chain[i] + ".png"));
+      ADD_FAILURE() << "drawn otherwise than the first time (pictures in the artifact folder)";
+    }
+  }
 }
 
 }  // namespace
