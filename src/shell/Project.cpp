@@ -423,6 +423,7 @@ void Project::PutBackNavigation(const std::vector<bool>& states) {
 }
 
 void Project::WireNavigation() {
+  ui_.SetPlacement([this](ui::Form& window) { KeepInsideMainWindow(window, shell_.Main(), nav_); });
   nav_.On().Load = [this] {
     const Frm_MaiN& main = shell_.Main();
     const double left = main.Left() + main.Width() - nav_.Width() * 1.075;
