@@ -9,6 +9,7 @@
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "ui/TabOrder.h"
 #include "ui/Ui.h"
 
 namespace plz::input {
@@ -31,6 +32,7 @@ Frm_CondAnaL::Frm_CondAnaL(ui::Ui& ui, core::DesignState& state, core::WorkingSt
       messageInputs_(messageInputs),
       services_(services) {
   Design();
+  ui::PutTabOrderInReadingOrder(*this);
   DesignPanel();
   Wire();
   messageInputs_.SetValue("ConcentrationItem", [this] { return core::TrimText(Label1(7).Caption()); });
