@@ -33,12 +33,18 @@ void KeepInsideMainWindow(ui::Form& window, const ui::Form& main, const ui::Form
   const ui::Rect& g = window.Props().Geometry;
   int right = area.Left + area.Width;
   int left = right - g.Width;
+  int top = g.Top;
   if (&window != &navigation) {
     right -= navigation.Props().Geometry.Width + kGap;
     left = std::min(g.Left, right - g.Width);
+    // A window its code never placed (still at the origin) opens in the middle of the room.
+    if (g.Left == 0 && g.Top == 0) {
+      left = area.Left + (right - area.Left - g.Width) / 2;
+      top = area.Top + (area.Height - g.Height) / 2;
+    }
   }
   left = std::max(left, area.Left);
-  const int top = std::max(area.Top, std::min(g.Top, area.Top + area.Height - g.Height));
+  top = std::max(area.Top, std::min(top, area.Top + area.Height - g.Height));
   if (left != g.Left || top != g.Top) window.Move(left, top);
 }
 

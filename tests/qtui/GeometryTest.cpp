@@ -65,6 +65,8 @@ const std::vector<StackedControls>& Stacked() {
       {"Frm_TechDaTaShow", "Picture3", "Picture1"},
       // The about window's white cover slides off its line of text.
       {"frm_About", "FrCache", "LblDoIt"},
+      // The treated-water window's polishing page lies over its first page.
+      {"Frm_ExWaterQuality", "Frame2", "*"},
   };
   return stacked;
 }
@@ -327,9 +329,10 @@ const std::vector<std::string> kKnownFaults = {"Frm_DIoutIX.Frame1: (0, 2300, 70
 // mended yet (listed, not failed).
 const std::vector<std::string> kTabOrderNotYetMended = {};
 
-// Tables whose boxes Tab visits row by row through their columns, as a table reads, where each
-// column is a frame of its own: the existing plant's vessel table (one frame per vessel).
-const std::vector<std::string> kRowByRowTables = {"Frm_FeedDaTaRvp."};
+// Boxes that Tab visits in an order of their own that reads right, though not row by row: the
+// existing plant's vessel table row by row through its columns (one frame per vessel), and the
+// treated water's polishing page down its left column of frames before the tall right one.
+const std::vector<std::string> kTabOrdersMeant = {"Frm_FeedDaTaRvp.", "Frm_ExWaterQuality.Text5("};
 
 // The windows whose arrangement follows the process and the design type.
 const char* const kArranged[] = {"Frm_ChoiceLaYout", "Frm_PlantParam",  "Frm_ExWaterQuality", "Frm_ReGenPaRam",
@@ -368,6 +371,15 @@ TEST_F(GeometryTest, EveryWindowKeepsItsControlsInPlaceApartAndWithinReach) {
       cost->Unload();
       p.app().State().RunState.ProgramUnload = plz::core::FlagFalse;
     }
+    // The custom vessel list, started on a new list: its instructions beside the distribution
+    // frame.
+    p.app().Shell().RunCommand("Mnu_CustLineEntry");
+    if (plz::ui::Form* line = p.app().Ui().FindForm("Frm_CusTomLine"); line != nullptr && line->IsShown()) {
+      if (auto* name = dynamic_cast<plz::ui::ComboBox*>(line->Find("Combo1"))) name->UserType("Line A");
+      if (auto* start = dynamic_cast<plz::ui::CommandButton*>(line->Find("CmdStart"))) start->UserClick();
+      p.Check(*line, "a new list started");
+      line->Unload();
+    }
     namespace dt = plz::core::design_type;
     // Every process as a new plant; the existing plants and custom vessels for demineralisation.
     std::vector<std::pair<int, int>> arrangements;
@@ -385,6 +397,11 @@ TEST_F(GeometryTest, EveryWindowKeepsItsControlsInPlaceApartAndWithinReach) {
         plz::ui::Form* f = p.app().Ui().FindForm(name);
         if (f == nullptr) continue;
         p.ShowAndCheck(*f, arrangement, [&](plz::ui::Form& w) {
+          // The treated water's polishing page, as its Next shows it over the first page.
+          if (w.Name() == "Frm_ExWaterQuality") {
+            if (plz::ui::Control* page = w.Find("Frame2")) page->SetVisible(true);
+            return;
+          }
           // The feed water's table of sources, unfolded.
           if (w.Name() == "Frm_FeedWaTer") {
             auto* mixture = dynamic_cast<plz::ui::OptionButton*>(w.Find("option1", 1));
@@ -414,7 +431,7 @@ TEST_F(GeometryTest, EveryWindowKeepsItsControlsInPlaceApartAndWithinReach) {
     }
     const bool tabOrder = fault.find(": Tab from ") != std::string::npos;
     if (tabOrder && fault.find("but it reads before") != std::string::npos &&
-        std::any_of(kRowByRowTables.begin(), kRowByRowTables.end(),
+        std::any_of(kTabOrdersMeant.begin(), kTabOrdersMeant.end(),
                     [&fault](const std::string& w) { return fault.rfind(w, 0) == 0; })) {
       continue;
     }
@@ -472,6 +489,8 @@ TEST_F(GeometryTest, TheCostComparisonInformationShowsItsWholeText) {
     plz::test::TempFolder tmp;
     CheckedProgram p(metric, tmp.Path());
     p.app().Shell().Main().Show();
+    p.backend().Refresh();  // drawn, as the main window is before any dialog opens over it
+    QApplication::processEvents();
     plz::shell::Frm_YesNo& dialog = p.app().Dialog();
     bool seen = false;
     WhenModal([&](QWidget*) {

@@ -601,6 +601,10 @@ TEST_F(ProjectTest, AWindowOpensInsideTheMainWindowBesideTheNavigation) {
       {"past the bottom", {2000, 9000, 6000, 4000}, 2000, bottom - 4000},
       {"left of the main window", {-500, 3000, 6000, 4000}, area.Left, 3000},
       {"larger than the room", {3000, 3000, 14000, 12000}, area.Left, area.Top},
+      {"never placed: in the middle of the room",
+       {0, 0, 6000, 4000},
+       area.Left + (room - area.Left - 6000) / 2,
+       area.Top + (area.Height - 4000) / 2},
   };
   StubWindow& window = Stub("Frm_Placed");
   for (const Case& c : cases) {
@@ -610,6 +614,26 @@ TEST_F(ProjectTest, AWindowOpensInsideTheMainWindowBesideTheNavigation) {
     EXPECT_EQ(window.Top(), c.top) << c.what;
     window.Hide();
   }
+  // A progress window opens at the top of the area; a dialog shown while it is open opens below
+  // it, and where it would not fit there it keeps its own place.
+  StubWindow& progress = Stub("Frm_ScanDuoBed");
+  progress.Move(3000, 4000, 6600, 3100);
+  progress.Show();
+  EXPECT_EQ(progress.Top(), area.Top);
+  window.Move(2000, 3000, 6000, 4000);
+  window.Show();
+  EXPECT_EQ(window.Top(), area.Top + 3100 + 60);
+  window.Hide();
+  window.Move(2000, 3000, 6000, 8000);
+  window.Show();
+  EXPECT_EQ(window.Top(), 3000);
+  window.Hide();
+  progress.Hide();
+  window.Move(2000, 3000, 6000, 4000);
+  window.Show();
+  EXPECT_EQ(window.Top(), 3000) << "the progress window closed";
+  window.Hide();
+
   // The navigation window keeps to the right edge wherever it was put.
   project().ShowNavigation(0);
   EXPECT_EQ(nav.Left(), navLeft);
