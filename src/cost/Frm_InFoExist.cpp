@@ -5,6 +5,7 @@
 #include "core/Msg.h"
 #include "core/Text.h"
 #include "shell/Message.h"
+#include "ui/TabOrder.h"
 #include "ui/Ui.h"
 
 namespace plz::cost {
@@ -202,6 +203,7 @@ Frm_InFoExist::Frm_InFoExist(ui::Ui& ui, const shell::WindowContext& context, Co
   };
   Text1.On().LostFocus = [this](int i) { Text1_LostFocus(i); };
   List1.On().LostFocus = [this](int) { List1_LostFocus(); };
+  ui::PutTabOrderInReadingOrder(*this);
 }
 
 core::NumberSeparators Frm_InFoExist::Separators() const {

@@ -39,7 +39,8 @@ void Frm_FeedDaTaRvp::CmdNext_Click() {
     if (!VelocityOk) return;
   } else if (evaluation) {
     CmdNext.SetCaption("Continue");
-    CmdNext.SetWidth(1400);
+    // Wider, and a little to the left, so that its right edge stays inside the window.
+    CmdNext.Move(8840, CmdNext.Top(), 1400, CmdNext.Height());
   }
   Label1(7).SetVisible(true);
   Label2(6).SetVisible(true);

@@ -60,7 +60,8 @@ Frm_ChoiceLaYout::Frm_ChoiceLaYout(ui::Ui& ui, core::DesignState& state, shell::
 void Frm_ChoiceLaYout::Design() {
   SetCaption("Regeneration System and Layout selection");
   SetClientSize(9600, 7400);
-  Frame9.Move(120, 120, 7175, 5500);
+  // Room for the panels below inside its border.
+  Frame9.Move(120, 120, 7205, 5560);
   Label1.SetCaption("Cation Exchanger Stage");
   Label2.SetCaption("Anion Exchanger Stage");
   Label1.SetContainer(&Frame9);
@@ -130,11 +131,11 @@ void Frm_ChoiceLaYout::Design() {
   Label3.Move(600, 3660, 2800, 220);
   Label4.Move(4100, 3660, 2800, 220);
 
-  // The "Out of Selection" panels, one per side.
+  // The "Out of Selection" panels, one per side, inside the frame's border.
   Frame8.SetContainer(&Frame9);
-  Frame8.Move(0, 0, 100, 5500);
+  Frame8.Move(30, 30, 100, 5500);
   Frame6.SetContainer(&Frame9);
-  Frame6.Move(3500, 0, 100, 5400);
+  Frame6.Move(3500, 30, 100, 5400);
   for (int k = 0; k <= 1; ++k) {
     ui::Frame& panel = k == 0 ? Frame8 : Frame6;
     panel.SetVisible(false);
@@ -148,7 +149,7 @@ void Frm_ChoiceLaYout::Design() {
 
   // The polishing frame lies over the anion column.
   Frame4.SetContainer(&Frame9);
-  Frame4.Move(3500, 0, 3675, 5500);
+  Frame4.Move(3500, 30, 3675, 5500);
   Frame4.SetVisible(false);
   Label6.SetCaption("Polishing Stage");
   Label6.SetContainer(&Frame4);

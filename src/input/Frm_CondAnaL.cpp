@@ -10,6 +10,7 @@
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "shell/FormNames.h"
+#include "ui/TabOrder.h"
 #include "ui/Ui.h"
 
 namespace plz::input {
@@ -32,6 +33,7 @@ Frm_CondAnaL::Frm_CondAnaL(ui::Ui& ui, core::DesignState& state, core::WorkingSt
       messageInputs_(messageInputs),
       services_(services) {
   Design();
+  ui::PutTabOrderInReadingOrder(*this);
   DesignPanel();
   Wire();
   messageInputs_.SetValue("ConcentrationItem", [this] { return core::TrimText(Label1(7).Caption()); });

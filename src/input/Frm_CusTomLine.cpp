@@ -152,7 +152,7 @@ Frm_CusTomLine::Frm_CusTomLine(ui::Ui& ui, core::DesignState& state, shell::Mess
   CmdDel.SetCaption("Delete");
   CmdDel.SetVisible(false);
 
-  Label6.Move(120, 5000, 8700, 700);
+  Label6.Move(3240, 3800, 5600, 1900);  // below the vessel frame, beside the distribution frame
   Label6.SetWordWrap(true);
   Label6.SetVisible(false);
   Label11.Move(120, 120, 6300, 400);
@@ -172,7 +172,7 @@ Frm_CusTomLine::Frm_CusTomLine(ui::Ui& ui, core::DesignState& state, shell::Mess
   Label7.SetVisible(false);
   Picture4.Move(4300, 480, 480, 480);
   Picture4.SetVisible(false);
-  PicPlenzo.Move(120, 5900, 800, 600);
+  PicPlenzo.Move(120, 5900, 1200, 600);  // the whole logo
   LblF1.Move(8650, 6300, 300, 250);
   LblF1.SetCaption("F1");
 

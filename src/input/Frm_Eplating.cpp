@@ -11,6 +11,7 @@
 #include "core/Msg.h"
 #include "core/Text.h"
 #include "shell/FormNames.h"
+#include "ui/TabOrder.h"
 #include "ui/Ui.h"
 
 namespace plz::input {
@@ -41,6 +42,7 @@ Frm_Eplating::Frm_Eplating(ui::Ui& ui, core::DesignState& state, core::WorkingSt
       feed_(feed),
       reminder_(reminder) {
   Design();
+  ui::PutTabOrderInReadingOrder(*this);
   DesignTables();
   DesignPlant();
   Wire();
@@ -1106,6 +1108,7 @@ Frm_AddSpecie::Frm_AddSpecie(ui::Ui& ui, core::DesignState& state, shell::Messag
     Text1(i).SetSelStart(0);
     Text1(i).SetSelLength(static_cast<int>(Text1(i).Text().size()));
   };
+  ui::PutTabOrderInReadingOrder(*this);
 }
 
 void Frm_AddSpecie::Say(int message) {

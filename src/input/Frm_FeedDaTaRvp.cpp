@@ -375,7 +375,7 @@ void Frm_FeedDaTaRvp::OnLoad() {
   }
   if (type == core::design_type::Evaluation) {
     CmdNext.SetCaption("Ok");
-    CmdNext.SetWidth(900);
+    CmdNext.Move(8900, CmdNext.Top(), 900, CmdNext.Height());
   }
   if (process == core::process::Softening || process == core::process::DealkalisationSoftening) {
     Option2(1).SetValue(true);

@@ -93,6 +93,8 @@ void Frm_PlantParam::Design() {
                             "Boron",
                             "SiO2"};
   for (int k = 0; k <= 12; ++k) Label22(k).SetCaption(captions[k]);
+  // The captions lie on the window's own colour, without a grey strip behind each.
+  for (int k = 0; k <= 12; ++k) Label22(k).SetBackStyle(0);
   const int labelOf[] = {0, 1, 2, 3, 6, 4};
   for (std::size_t r = 0; r < std::size(kCapacityRows); ++r) {
     const BoxRow& row = kCapacityRows[r];

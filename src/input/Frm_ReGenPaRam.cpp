@@ -100,12 +100,14 @@ void Frm_ReGenPaRam::Design() {
   Frame7.Move(120, 240, 2400, 1200);
   Frame8.SetContainer(&Frame6);
   Frame8.Move(2640, 240, 2400, 1200);
+  // The headings sit just below the frames' top lines and let them show through.
   Label2(0).SetContainer(&Frame7);
   Label2(0).SetCaption("Cation exchange resins");
-  Label2(0).Move(120, 0, 2200, 285);
+  Label2(0).Move(120, 45, 2200, 255);
   Label2(1).SetContainer(&Frame8);
   Label2(1).SetCaption("Anion exchange resins");
-  Label2(1).Move(120, 0, 2200, 285);
+  Label2(1).Move(120, 45, 2200, 255);
+  for (int k = 0; k <= 1; ++k) Label2(k).SetBackStyle(0);
   group(Option5, Frame7, {"Filtered raw ", "Demineralized", "Decationized"}, 1, 300, 120, 2000);
   group(Option6, Frame8, {"Decationized", "Demineralized"}, 1, 300, 120, 2000);
 
@@ -160,7 +162,7 @@ void Frm_ReGenPaRam::Design() {
     Label11(k).Move(2400 + k * 600, 1200, 350, 285);
     Label10(k).SetContainer(&Frame11);
     Label10(k).SetCaption(brineUnits[k]);
-    Label10(k).Move(2750 + k * 600, 1200, 250, 285);
+    Label10(k).Move(2750 + k * 600, 1200, 220, 285);  // "°F" inside the frame's border
   }
 
   PicBulb.SetToolTipText("Default values (Alt+X)");

@@ -1,5 +1,6 @@
 #include "qtui/CaptionCheck.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QString>
 
@@ -55,6 +56,14 @@ std::vector<std::string> CaptionMisfits(const ui::Form& form,
         const auto& d = static_cast<const ui::CommandButton*>(c)->Data();
         if (d.Style == 1 && !d.Picture.empty()) break;
         check(CaptionKind::Button, QString::fromStdString(d.Caption), true);
+        break;
+      }
+      case ui::ControlType::Frame: {
+        // The caption is drawn over the top border from 8 pixels in, with 2 to spare each side.
+        const QString caption = QString::fromStdString(static_cast<const ui::Frame*>(c)->Data().Caption);
+        if (caption.isEmpty()) break;
+        const int width = QFontMetrics(w->font()).size(Qt::TextShowMnemonic, caption).width();
+        if (8 + width + 2 > w->width()) out.push_back(Misfit(form, *c, caption, w->size()));
         break;
       }
       case ui::ControlType::CheckBox:

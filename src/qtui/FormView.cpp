@@ -776,7 +776,16 @@ void FormView::RefreshForm() {
         surface_->setFixedSize(client);
       }
     }
-    if (pos != appliedPos_) window_->move(pos);
+    if (pos != appliedPos_) {
+      // The form's place is that of its frame, title bar included. A window the window system
+      // has not framed yet takes a move for its client's place: leave room for a frame like the
+      // main window's.
+      QPoint at = pos;
+      if (window_->frameGeometry().topLeft() == window_->geometry().topLeft()) {
+        if (QWidget* main = backend_->MainWindow()) at += main->geometry().topLeft() - main->frameGeometry().topLeft();
+      }
+      window_->move(at);
+    }
   }
   appliedClient_ = client;
   appliedPos_ = pos;

@@ -1,7 +1,11 @@
 #include "qtui/GeometryCheck.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPoint>
+#include <QRadioButton>
 #include <map>
 
 #include "ui/Controls.h"
@@ -12,6 +16,9 @@ namespace plz::qtui {
 namespace {
 
 using ui::ControlType;
+
+// The pixels of a frame's etched border on each side.
+constexpr int kFrameBorder = 2;
 
 // Visible itself and in every container up to the form, and on its tab page.
 bool Shown(const ui::Control& c) {
@@ -24,6 +31,14 @@ bool Shown(const ui::Control& c) {
     }
   }
   return true;
+}
+
+// Whether a control's widget paints over what lies under it: a label, check box or option button
+// without a background of its own lets a frame's border show through.
+bool Opaque(const QWidget& w) {
+  if (w.autoFillBackground()) return true;
+  return !qobject_cast<const QLabel*>(&w) && !qobject_cast<const QCheckBox*>(&w) &&
+         !qobject_cast<const QRadioButton*>(&w);
 }
 
 bool Enabled(const ui::Control& c) {
@@ -134,6 +149,25 @@ std::vector<std::string> GeometryFaults(const ui::Form& form,
                       (box ? box->FullName() : std::string("the window")) + " (" + std::to_string(width) + " x " +
                       std::to_string(height) + ")");
       }
+    }
+  }
+
+  // Inside a frame with a border: the border's lines stay clear of the controls that would cut
+  // them off.
+  for (const ui::Control* c : shown) {
+    const ui::Control* box = c->Container();
+    if (!box || box->Type() != ControlType::Frame || c->Type() == ControlType::Shape) continue;
+    const ui::Frame::Props& d = static_cast<const ui::Frame*>(box)->Data();
+    QWidget* w = widgetOf(*c);
+    QWidget* frame = widgetOf(*box);
+    if (d.BorderStyle == 0 || !w || !frame || !Opaque(*w)) continue;
+    const ui::Rect& r = c->Common().Geometry;
+    if (r.Left < 0 || r.Top < 0 || r.Left + r.Width > box->Width() || r.Top + r.Height > box->Height()) continue;
+    const int top = d.Caption.empty() ? 0 : QFontMetrics(frame->font()).height() / 2;
+    const QRect inner = frame->rect().adjusted(kFrameBorder, top + kFrameBorder, -kFrameBorder, -kFrameBorder);
+    if (!inner.contains(w->geometry())) {
+      out.push_back(prefix + c->FullName() + ": " + Where(r) + " crosses the border of " + box->FullName() + " (" +
+                    std::to_string(box->Width()) + " x " + std::to_string(box->Height()) + ")");
     }
   }
 

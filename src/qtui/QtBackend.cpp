@@ -491,6 +491,16 @@ ui::Rect QtBackend::ScreenWorkArea() {
   return ui::Rect{tw(r.left()), tw(r.top()), tw(r.width()), tw(r.height())};
 }
 
+ui::Rect QtBackend::ClientOnScreen(const ui::Form& form) {
+  FormView* v = ViewOf(form);
+  QWidget* client = v ? (v->Area() ? static_cast<QWidget*>(v->Area()) : v->Surface()) : nullptr;
+  if (!client || !client->isVisible()) return ui::ReckonedClientOnScreen(form);
+  const QRect r(client->mapToGlobal(QPoint(0, 0)), client->size());
+  const TwipsScale s = v->Scale();
+  auto tw = [&](int px) { return static_cast<int>(std::lround(s.ToTwips(px))); };
+  return ui::Rect{tw(r.left()), tw(r.top()), tw(r.width()), tw(r.height())};
+}
+
 void QtBackend::ShowHelp(const std::filesystem::path& helpFile, int topic) {
   if (!help_) help_ = new HelpWindow(helpFolder_);
   // The pages live in a "help" folder beside the help file (the start folder), else in ours.

@@ -80,6 +80,7 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   int MessageBox(const ui::MessageBoxRequest&) override;
   std::string InputBox(const ui::InputBoxRequest&) override;
   ui::Rect ScreenWorkArea() override;
+  ui::Rect ClientOnScreen(const ui::Form& form) override;
   void ShowHelp(const std::filesystem::path& helpFile, int topic) override;
   bool MoveToTrash(const std::filesystem::path& file) override;
   ui::MailResult ComposeMail(const ui::MailMessage& message) override;         // qtui/MailProgram.cpp

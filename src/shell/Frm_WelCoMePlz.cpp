@@ -21,6 +21,7 @@ Frm_WelCoMePlz::Frm_WelCoMePlz(ui::Ui& ui, const fs::path& pictureFolder) : Form
 
   Frame3.Move(0, 0, 7500, 5100);
   Frame3.SetCaption("");
+  Frame3.SetBorderStyle(0);  // a white panel, the picture to its edge
   Frame3.SetBackColor(ui::Rgb(255, 255, 255));
 
   Picture2.SetContainer(&Frame3);
@@ -64,7 +65,7 @@ Frm_WelCoMePlz::Frm_WelCoMePlz(ui::Ui& ui, const fs::path& pictureFolder) : Form
   Line12.SetContainer(&Frame1);
   Line12.SetEnds(0, 30, 7020, 30);
   Label4(5).SetContainer(&Frame1);
-  Label4(5).Move(0, 120, 7020, 255);
+  Label4(5).Move(30, 120, 6960, 255);  // inside the frame's border
   Label4(5).SetAlignment(2);
   Label4(5).SetFontSize(7.5);
   Label4(5).SetCaption("Resin names shown in this program are trade names of their makers.");

@@ -56,6 +56,27 @@ static_assert(std::size(kProjectWindows) == 39);
 constexpr std::string_view kReferenceWindow = "frm_ProjReFerenCe";
 constexpr std::string_view kCurrencyWindow = "Frm_CurrencyUpd";
 constexpr int kNavigationHelpTopic = 141;
+// The scan's progress window: it opens at the top of the main window's client area, and the
+// dialogs and questions of the scan open below it, so that neither hides the other.
+constexpr std::string_view kProgressWindow = "Frm_ScanDuoBed";
+constexpr int kBelowProgress = 60;
+
+// The placement of every window as it is shown (KeepInsideMainWindow), the progress window's
+// and the dialogs below it first.
+void PlaceInsideMainWindow(ui::Ui& ui, ui::Form& window, const ui::Form& main, const ui::Form& navigation) {
+  if (ui::Form* progress = ui.FindForm(kProgressWindow); progress != nullptr && &window != &navigation) {
+    const ui::Rect area = ui.ClientOnScreen(main);
+    if (&window == progress) {
+      window.Move(window.Props().Geometry.Left, area.Top);
+    } else if (progress->IsShown()) {
+      const ui::Rect& p = progress->Props().Geometry;
+      const int below = p.Top + p.Height + kBelowProgress;
+      const ui::Rect& g = window.Props().Geometry;
+      if (g.Top < below && below + g.Height <= area.Top + area.Height) window.Move(g.Left, below);
+    }
+  }
+  KeepInsideMainWindow(window, main, navigation);
+}
 
 // The Navigate menu entry of each navigation button that has one.
 constexpr std::pair<int, std::string_view> kNavigateMenus[] = {
@@ -424,6 +445,7 @@ void Project::PutBackNavigation(const std::vector<bool>& states) {
 }
 
 void Project::WireNavigation() {
+  ui_.SetPlacement([this](ui::Form& window) { PlaceInsideMainWindow(ui_, window, shell_.Main(), nav_); });
   nav_.On().Load = [this] {
     const Frm_MaiN& main = shell_.Main();
     const double left = main.Left() + main.Width() - nav_.Width() * 1.075;

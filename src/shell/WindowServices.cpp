@@ -1,5 +1,6 @@
 #include "shell/WindowServices.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -21,6 +22,31 @@ void CenterOnMainFormHigh(ui::Form& window, const ui::Form& main) {
   const double left = main.Left() + main.Width() / 2.0 - window.Width() / 1.9;
   const double top = main.Top() + main.Height() / 2.0 - window.Height() / 2.2;
   window.Move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
+}
+
+void KeepInsideMainWindow(ui::Form& window, const ui::Form& main, const ui::Form& navigation) {
+  // A little room between a window and the navigation window beside it.
+  constexpr int kGap = 60;
+  if (&window == &main) return;
+  const ui::Rect area = window.TheUi().ClientOnScreen(main);
+  if (area.Width <= 0 || area.Height <= 0) return;
+  // Props: reading the navigation window's size must not load it.
+  const ui::Rect& g = window.Props().Geometry;
+  int right = area.Left + area.Width;
+  int left = right - g.Width;
+  int top = g.Top;
+  if (&window != &navigation) {
+    right -= navigation.Props().Geometry.Width + kGap;
+    left = std::min(g.Left, right - g.Width);
+    // A window its code never placed (still at the origin) opens in the middle of the room.
+    if (g.Left == 0 && g.Top == 0) {
+      left = area.Left + (right - area.Left - g.Width) / 2;
+      top = area.Top + (area.Height - g.Height) / 2;
+    }
+  }
+  left = std::max(left, area.Left);
+  top = std::max(area.Top, std::min(top, area.Top + area.Height - g.Height));
+  if (left != g.Left || top != g.Top) window.Move(left, top);
 }
 
 void WindowServices::ShowAbout() { shell_.ShowAbout(); }

@@ -20,6 +20,11 @@ class Shell;
 void CenterOnMainForm(ui::Form& window, const ui::Form& main);
 // The same with height / 2.2 for the top.
 void CenterOnMainFormHigh(ui::Form& window, const ui::Form& main);
+// Moves a window being shown into the main window's client area (below its menu bar and toolbar,
+// above its status bar), as little as it takes: the navigation window to the area's right edge,
+// every other window left of the navigation window's column, so that it never covers their
+// edges. A window larger than the room keeps its left and top edges inside.
+void KeepInsideMainWindow(ui::Form& window, const ui::Form& main, const ui::Form& navigation);
 
 // What every window asks of the shell: About, help, the navigation window, placement over the
 // main window, the main window's menus and status panels, the busy pointer, and other windows

@@ -70,6 +70,7 @@ frm_About::frm_About(ui::Ui& ui, const fs::path& pictureFolder) : Form(ui, "frm_
   Frame2.SetContainer(&Frame1);
   Frame2.Move(240, 3600, 6120, 720);
   Frame2.SetCaption("");
+  Frame2.SetBorderStyle(0);  // a white panel under the sliding cover
   Frame2.SetBackColor(kWhite);
   LblDoIt.SetContainer(&Frame2);
   LblDoIt.Move(0, 240, 6100, 300);

@@ -62,9 +62,13 @@ class Backend {
   virtual std::int64_t NowMs() = 0;
 
   // Services.
-  virtual int MessageBox(const MessageBoxRequest&) = 0;                         // the answer (mb::OK ...)
-  virtual std::string InputBox(const InputBoxRequest&) = 0;                     // "" on Cancel
-  virtual Rect ScreenWorkArea() = 0;                                            // twips
+  virtual int MessageBox(const MessageBoxRequest&) = 0;      // the answer (mb::OK ...)
+  virtual std::string InputBox(const InputBoxRequest&) = 0;  // "" on Cancel
+  virtual Rect ScreenWorkArea() = 0;                         // twips
+  // Where a form's client area lies on the screen (twips); for the main window the part below its
+  // menu bar and toolbar and above its status bar. By default reckoned from the form's geometry
+  // (ui::ReckonedClientOnScreen).
+  virtual Rect ClientOnScreen(const Form& form);
   virtual void ShowHelp(const std::filesystem::path& helpFile, int topic) = 0;  // topic 0: contents
   virtual bool MoveToTrash(const std::filesystem::path& file) = 0;              // false when it failed
   // Starts the engineer's mail program with a composed message and returns at once; a backend

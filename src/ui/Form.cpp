@@ -11,6 +11,10 @@ namespace {
 // Borders and caption bar around the client area of a sizable window.
 constexpr int kFrameWidth = 120;
 constexpr int kFrameHeight = 405;
+// The bars of an MDI form as drawn at the program's fonts.
+constexpr int kMenuBarHeight = 330;
+constexpr int kToolbarHeight = 600;
+constexpr int kStatusBarHeight = 360;
 }  // namespace
 
 Form::Form(Ui& ui, std::string name) : ui_(&ui), name_(std::move(name)) {}
@@ -68,11 +72,14 @@ void Form::Show(bool modal) {
     throw UiError(401, "Can't show non-modal form when modal form is displayed: " + name_ + " over " + outer->name_);
   }
   if (!shown_) {
+    if (!IsMDIForm()) ui_->Place(*this);
     shown_ = true;
     ui_->TheBackend().FormShown(*this);
     if (on_.Resize) RaiseForm(on_.Resize);
     if (!IsShown()) return;
     ui_->FormShown(*this);
+    // Once more for a window that its activation moved or sized.
+    if (IsShown() && !IsMDIForm()) ui_->Place(*this);
     if (IsShown() && !focus_) {
       auto order = TabOrder();
       if (!order.empty()) order.front()->SetFocus();
@@ -358,5 +365,26 @@ void Form::UserTab() {
   Control* next = (it == order.end() || std::next(it) == order.end()) ? order.front() : *std::next(it);
   next->SetFocus();
 }
+
+Rect ReckonedClientOnScreen(const Form& form) {
+  const FormProps& p = form.Props();
+  const int border = std::max(0, (p.Geometry.Width - p.ClientWidth) / 2);
+  const int caption = std::max(0, p.Geometry.Height - p.ClientHeight - border);
+  Rect r{p.Geometry.Left + border, p.Geometry.Top + caption, p.ClientWidth, p.ClientHeight};
+  if (!form.IsMDIForm()) return r;
+  bool menus = false, toolbar = false, status = false;
+  for (const Control* c : form.Controls()) {
+    if (!c->Common().Visible) continue;
+    if (c->Type() == ControlType::Menu && c->Common().Container == nullptr) menus = true;
+    if (c->Type() == ControlType::Toolbar) toolbar = true;
+    if (c->Type() == ControlType::StatusBar) status = true;
+  }
+  const int top = (menus ? kMenuBarHeight : 0) + (toolbar ? kToolbarHeight : 0);
+  r.Top += top;
+  r.Height = std::max(0, r.Height - top - (status ? kStatusBarHeight : 0));
+  return r;
+}
+
+Rect Backend::ClientOnScreen(const Form& form) { return ReckonedClientOnScreen(form); }
 
 }  // namespace plz::ui

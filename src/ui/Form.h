@@ -245,6 +245,11 @@ class MDIForm : public Form {
   bool IsMDIForm() const override { return true; }
 };
 
+// A form's client area on the screen (twips) reckoned from its geometry: inside its borders and
+// below its caption bar; for an MDI form also below its menu bar and toolbar and above its status
+// bar, while they are shown.
+Rect ReckonedClientOnScreen(const Form& form);
+
 template <class T>
 T& ControlArray<T>::Add(int index) {
   if (elements_.count(index)) throw UiError(360, "Object already loaded: " + name_ + "(" + std::to_string(index) + ")");

@@ -63,4 +63,14 @@ std::vector<std::string> TabOrderFaults(const Form& form) {
   return faults;
 }
 
+void PutTabOrderInReadingOrder(Form& form) {
+  std::vector<Control*> order;
+  for (Control* c : form.Controls()) {
+    if (!c->Focusable()) continue;
+    auto at = std::find_if(order.begin(), order.end(), [c](const Control* placed) { return ReadsBefore(*c, *placed); });
+    order.insert(at, c);
+  }
+  for (std::size_t k = 0; k < order.size(); ++k) order[k]->SetTabIndex(static_cast<int>(k));
+}
+
 }  // namespace plz::ui

@@ -17,4 +17,9 @@ bool ReadsBefore(const Control& b, const Control& a);
 // both (Tab from a box onto the window's ">" or OK while boxes are still to fill).
 std::vector<std::string> TabOrderFaults(const Form& form);
 
+// Gives every focusable control of a form a tab index in reading order (ReadsBefore), from 0:
+// each control goes before the first of those placed so far that it reads before, in the order
+// the controls were made. For windows whose boxes were made in another order than they read.
+void PutTabOrderInReadingOrder(Form& form);
+
 }  // namespace plz::ui

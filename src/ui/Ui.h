@@ -60,6 +60,11 @@ class Ui {
   std::string InputBox(const std::string& prompt, const std::string& title = "", const std::string& def = "");
   void DoEvents();
   Rect ScreenWorkArea() const;
+  // Where a form's client area lies on the screen, as the backend draws it (twips).
+  Rect ClientOnScreen(const Form& form) const { return backend_->ClientOnScreen(form); }
+  // The placement a form gets each time it is shown, before it is drawn (the shell's keeps every
+  // window inside the main window).
+  void SetPlacement(std::function<void(Form&)> place) { place_ = std::move(place); }
   int ScreenMousePointer() const { return screenPointer_; }
   void SetScreenMousePointer(int p);
   void ShowHelp(int topic);  // topic 0: the contents
@@ -95,6 +100,9 @@ class Ui {
   int EventDepth() const { return depth_; }
 
   // Called by forms.
+  void Place(Form& f) {
+    if (place_) place_(f);
+  }
   void FormShown(Form& f);
   void FormHiding(Form& f, bool unloading);
   void RunModal(Form& f);
@@ -116,6 +124,7 @@ class Ui {
   std::filesystem::path helpFile_;
   std::unique_ptr<HeadlessPrintDevice> ownPrintDevice_;
   std::unique_ptr<Printer> printer_;
+  std::function<void(Form&)> place_;
 };
 
 }  // namespace plz::ui

@@ -83,8 +83,8 @@ void Frm_FeedWaTer::DesignSources() {
   Label26(1).SetContainer(&Frame3);
   Label26(0).Move(kTotalLeft, kFlowTop + 30, 520, 255);
   Label26(1).Move(kTotalLeft, kShareTop + 30, 520, 255);
-  Label24(0).Move(kTotalUnitLeft, kFlowTop + 30, 420, 255);
-  Label25(0).Move(kTotalUnitLeft, kShareTop + 30, 420, 255);
+  Label24(0).Move(kTotalUnitLeft, kFlowTop + 30, 390, 255);  // inside the frame's border
+  Label25(0).Move(kTotalUnitLeft, kShareTop + 30, 390, 255);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&Label24(0), &Label25(0), &NberSources}) {
     c->SetEnabled(false);
   }
@@ -97,7 +97,7 @@ void Frm_FeedWaTer::DesignSources() {
 
   Frame4.SetContainer(&Frame3);
   // Over columns 3 to 5, the totals and Ok.
-  Frame4.Move(kFirstColumn + 2 * kColumnStep - 40, kHeadingTop - 40, 2380, 1520);
+  Frame4.Move(kFirstColumn + 2 * kColumnStep - 40, kHeadingTop - 40, 2330, 1470);  // inside the table's border
   Label29(0).SetCaption("Fill-in either the m3/h or the percent box.");
   Label29(1).SetCaption("Check if source is a condensate. Do not insert condensate feed between normal water sources.");
   Label29(2).SetCaption("Not good !");
@@ -106,11 +106,11 @@ void Frm_FeedWaTer::DesignSources() {
     Label29(k).SetContainer(&Frame4);
     Label29(k).SetWordWrap(true);
   }
-  Label29(0).Move(60, 30, 2260, 390);
-  Label29(1).Move(360, 420, 1960, 600);
+  Label29(0).Move(60, 30, 2200, 390);
+  Label29(1).Move(360, 420, 1900, 540);
   Label29(1).SetFontSize(7);
-  Label29(2).Move(60, 1030, 900, 220);
-  Label29(3).Move(1050, 1030, 900, 220);
+  Label29(2).Move(60, 970, 900, 220);
+  Label29(3).Move(1050, 970, 900, 220);
   Check4(0).SetContainer(&Frame4);
   Check4(0).Move(60, 450, 255, 255);
   Check4(0).SetValue(1);
@@ -118,9 +118,9 @@ void Frm_FeedWaTer::DesignSources() {
   const int good[4] = {7, 8, 3, 4};
   for (int n = 0; n < 4; ++n) {
     Check4(notGood[n]).SetContainer(&Frame4);
-    Check4(notGood[n]).Move(60 + n * 220, 1250, 200, 255);
+    Check4(notGood[n]).Move(60 + n * 220, 1200, 200, 255);
     Check4(good[n]).SetContainer(&Frame4);
-    Check4(good[n]).Move(1050 + n * 220, 1250, 200, 255);
+    Check4(good[n]).Move(1050 + n * 220, 1200, 200, 255);
   }
   for (int i : {1, 2, 3, 4}) Check4(i).SetValue(1);
   for (int i : {5, 6, 7, 8}) Check4(i).SetEnabled(false);

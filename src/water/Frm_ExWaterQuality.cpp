@@ -184,7 +184,8 @@ void Frm_ExWaterQuality::Design() {
 }
 
 void Frm_ExWaterQuality::DesignPolishingPage() {
-  Frame2.Move(240, 1100, 9100, 5000);
+  // Clear of the bulb's close button below it.
+  Frame2.Move(240, 1100, 9100, 4800);
   Frame2.SetVisible(false);
   const struct {
     ui::Frame& F;
@@ -193,8 +194,8 @@ void Frm_ExWaterQuality::DesignPolishingPage() {
   } frames[] = {
       {Frame4, "Water from demineralization plant", 120, 240, 4400, 1300},
       {Frame6, "Polishing stage characteristics", 120, 1600, 4400, 1700},
-      {Frame7, "Required quality after polishing stage", 120, 3400, 4400, 1000},
-      {Frame5, "Condensate flow characteristics", 4600, 600, 4400, 3800},
+      {Frame7, "Required quality after polishing stage", 120, 3400, 4400, 1100},
+      {Frame5, "Condensate flow characteristics", 4600, 600, 4400, 3600},
   };
   for (const auto& f : frames) {
     f.F.SetCaption(f.Caption);
@@ -215,7 +216,7 @@ void Frm_ExWaterQuality::DesignPolishingPage() {
   for (int box = 0; box <= 17; ++box) {
     const bool fahrenheit = box == 2 || box == 6 || box == 12;
     Text5(box).SetContainer(&frameOf(box));
-    Text5(box).Move(fahrenheit ? 3300 : 2200, 300 + lineOf(box) * 390, 800, 315);
+    Text5(box).Move(fahrenheit ? 3250 : 2200, 300 + lineOf(box) * 390, fahrenheit ? 750 : 800, 315);
   }
   Text5(17).SetVisible(false);
   for (const PageRow& r : kPageRows) {
@@ -228,15 +229,17 @@ void Frm_ExWaterQuality::DesignPolishingPage() {
     static constexpr int kBoxOfUnit[15] = {0, 1, 2, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16};
     const int box = kBoxOfUnit[k];
     const bool fahrenheit = box == 2 || box == 6 || box == 12;
+    // A Celsius unit leaves room for the Fahrenheit box beside it; every unit stays inside its frame.
+    const bool celsius = box == 1 || box == 5 || box == 11;
     Label6(k).SetCaption(kPageUnits[k]);
     Label6(k).SetContainer(&frameOf(box));
-    Label6(k).Move(fahrenheit ? 4150 : 3050, 330 + lineOf(box) * 390, fahrenheit ? 250 : 1300, 255);
+    Label6(k).Move(fahrenheit ? 4040 : 3050, 330 + lineOf(box) * 390, fahrenheit ? 240 : celsius ? 190 : 1300, 255);
   }
   ChkCondToDI.SetCaption("A condensate flow is added to water from DI plant");
   ChkCondToDI.SetContainer(&Frame2);
   ChkCondToDI.Move(4600, 240, 4400, 285);
   PicBulb2.SetContainer(&Frame2);
-  PicBulb2.Move(8500, 4450, 480, 480);
+  PicBulb2.Move(8500, 4250, 480, 480);
   PicBulb2.SetToolTipText("Default values");
 }
 

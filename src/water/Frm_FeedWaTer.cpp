@@ -190,15 +190,15 @@ void Frm_FeedWaTer::Design() {
   option1(1).SetCaption("Feed is a mixture of");
   for (int k = 0; k < 2; ++k) {
     option1(k).SetContainer(&Frame3);
-    option1(k).Move(120, 120 + k * 270, 2200, 255);
+    option1(k).Move(120, 120 + k * 255, 2200, 255);  // the second line above the fold
   }
   option1(0).SetValue(true);
   NberSources.SetCaption("2");
   NberSources.SetContainer(&Frame3);
-  NberSources.Move(2400, 390, 300, 255);
+  NberSources.Move(2400, 375, 300, 255);
   Label22.SetCaption("sources");
   Label22.SetContainer(&Frame3);
-  Label22.Move(2750, 390, 900, 255);
+  Label22.Move(2750, 375, 900, 255);
 
   Label15.SetCaption("One source");
   Label15.Move(240, 6950, 1500, 255);

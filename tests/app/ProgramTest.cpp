@@ -128,12 +128,12 @@ TEST_F(ProgramTest, TheFeedWaterEntryShowsTheCurrentFeedWater) {
 
 TEST_F(ProgramTest, TheFeedWaterWindowReachesTheMainWindow) {
   water::Frm_FeedWaTer& feed = program.Water().FeedWater();
-  main.Move(300, 200, 12000, 9000);
+  main.Move(300, 200, 18000, 14000);  // room for the window where it is centred
   main.Mnu("Mnu_CloseProject").SetEnabled(false);
   feed.Show();
   EXPECT_TRUE(main.Mnu("Mnu_CloseProject").Enabled());  // on its activation
-  EXPECT_EQ(feed.Left(), static_cast<int>(std::lround(300 + 6000 - feed.Width() / 1.9)));
-  EXPECT_EQ(feed.Top(), static_cast<int>(std::lround(200 + 4500 - feed.Height() / 1.6)));
+  EXPECT_EQ(feed.Left(), static_cast<int>(std::lround(300 + 9000 - feed.Width() / 1.9)));
+  EXPECT_EQ(feed.Top(), static_cast<int>(std::lround(200 + 7000 - feed.Height() / 1.6)));
 
   feed.PicPlenzo.UserClick();
   EXPECT_TRUE(shell.About().IsShown());
@@ -228,7 +228,7 @@ TEST_F(ProgramTest, CurrencyAndPriceMenusOpenTheirEditors) {
 
 TEST_F(ProgramTest, DefaultParametersCloseTheProjectAndOpenTheEditor) {
   input::Frm_DefaultValue& editor = program.Inputs().DefaultParameters();
-  main.Move(300, 200, 12000, 9000);
+  main.Move(300, 200, 18000, 14000);
   const auto realClose = shell.Hooks().CloseProject;
   std::vector<bool> closes;
   shell.Hooks().CloseProject = [&](bool confirmed) {
@@ -248,8 +248,8 @@ TEST_F(ProgramTest, DefaultParametersCloseTheProjectAndOpenTheEditor) {
   ASSERT_TRUE(editor.IsShown());
   EXPECT_FALSE(editor.IsModal());
   EXPECT_EQ(editor.Caption(), "Default parameters ------ Page 1");
-  EXPECT_EQ(editor.Left(), static_cast<int>(std::lround(300 + 6000 - editor.Width() / 1.9)));
-  EXPECT_EQ(editor.Top(), static_cast<int>(std::lround(200 + 4500 - editor.Height() / 1.6)));
+  EXPECT_EQ(editor.Left(), static_cast<int>(std::lround(300 + 9000 - editor.Width() / 1.9)));
+  EXPECT_EQ(editor.Top(), static_cast<int>(std::lround(200 + 7000 - editor.Height() / 1.6)));
   editor.UserClose();
 
   // Closed by the real Close Project (no project open), the unit entries come back.

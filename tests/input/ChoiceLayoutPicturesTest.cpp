@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -109,13 +110,18 @@ TEST_F(LayoutPicturesTest, CationPicturesLieLeftAndAnionPicturesRightOfTheCentre
   w.Check2.SetValue(1);
   Click(w.LstSysCat, Sys::Strativ);
   Click(w.LstVesCat, CatVes::Sac);
-  EXPECT_EQ(pictures.Left(), std::lround(12000 / 2.0 - width * 1.25));
-  EXPECT_EQ(pictures.Top(), std::lround(9000 / 2.0 - height * 1.15));
+  // Left of the centre, kept inside the main window's client area; right of it, short of the
+  // navigation window's column.
+  const ui::Rect area = ui.ClientOnScreen(shell.Main());
+  EXPECT_EQ(pictures.Left(), std::max<int>(area.Left, std::lround(12000 / 2.0 - width * 1.25)));
+  EXPECT_EQ(pictures.Top(), std::max<int>(area.Top, std::lround(9000 / 2.0 - height * 1.15)));
+  EXPECT_LT(pictures.Left() + pictures.Width(), 6000);
   EXPECT_EQ(Slot(0), "sacstv.bmp");
   EXPECT_EQ(pictures.Caption(), "Selection");
   Click(w.LstSysAn, Sys::Strativ);
   Click(w.LstVesAn, AnVes::Sba);
-  EXPECT_EQ(pictures.Left(), std::lround(12000 / 2.75 + width / 1.25));
+  EXPECT_GT(pictures.Left(), 6000);
+  EXPECT_LE(pictures.Left() + pictures.Width(), area.Left + area.Width - project.Navigation().Props().Geometry.Width);
   EXPECT_EQ(Slot(0), "sbastv.bmp");
 
   // Activation closes the preview.

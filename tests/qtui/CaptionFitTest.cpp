@@ -77,6 +77,33 @@ TEST_F(CaptionFitTest, ACaptionTooLongForItsControlIsNamed) {
   EXPECT_EQ(misfits[1].rfind("Frm_TightButton.ChkName: ", 0), 0u) << misfits[1];
 }
 
+class Frm_NarrowFrame : public plz::ui::Form {
+ public:
+  explicit Frm_NarrowFrame(plz::ui::Ui& ui) : Form(ui, "Frm_NarrowFrame") {
+    SetCaption("Frames");
+    Move(0, 0, 6000, 3000);
+    FraWide.Move(120, 120, 3000, 900);
+    FraWide.SetCaption("Plant");
+    FraNarrow.Move(120, 1200, 900, 900);
+    FraNarrow.SetCaption("Regeneration parameters");
+  }
+  plz::ui::Frame& FraWide = Add<plz::ui::Frame>("FraWide");
+  plz::ui::Frame& FraNarrow = Add<plz::ui::Frame>("FraNarrow");
+};
+
+TEST_F(CaptionFitTest, AFrameCaptionWiderThanItsFrameIsNamed) {
+  plz::test::TempFolder tmp;
+  plz::qtui::QtBackend backend(tmp / "help");
+  plz::ui::Ui ui(backend);
+  auto& f = ui.AddForm<Frm_NarrowFrame>();
+  f.Show();
+  backend.Refresh();
+  const std::vector<std::string> misfits =
+      plz::qtui::CaptionMisfits(f, [&](const plz::ui::Control& c) { return backend.WidgetOf(c); });
+  ASSERT_EQ(misfits.size(), 1u) << (misfits.empty() ? "" : misfits.front());
+  EXPECT_EQ(misfits[0].rfind("Frm_NarrowFrame.FraNarrow: \"Regeneration parameters\"", 0), 0u) << misfits[0];
+}
+
 // Every window of the program, in both unit systems: each caption fits its control as drawn,
 // and a screenshot of each lands in the artifacts folder.
 TEST_F(CaptionFitTest, EveryWindowsCaptionsFitTheirControls) {

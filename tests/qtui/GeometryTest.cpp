@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -64,6 +65,8 @@ const std::vector<StackedControls>& Stacked() {
       {"Frm_TechDaTaShow", "Picture3", "Picture1"},
       // The about window's white cover slides off its line of text.
       {"frm_About", "FrCache", "LblDoIt"},
+      // The treated-water window's polishing page lies over its first page.
+      {"Frm_ExWaterQuality", "Frame2", "*"},
   };
   return stacked;
 }
@@ -80,12 +83,14 @@ const std::vector<plz::qtui::FoldingFrame>& Folding() {
   return folding;
 }
 
-// Closes every modal box or window that a window's start opens, so the walk goes on.
-void CloseModalsAsTheyOpen() {
+// Closes every modal box or window that a window's start opens, so the walk goes on; `seen`, when
+// given, looks at each first.
+QTimer* CloseModalsAsTheyOpen(std::function<void()> seen = {}) {
   auto* poll = new QTimer(qApp);
   poll->setInterval(20);
-  QObject::connect(poll, &QTimer::timeout, poll, [] {
+  QObject::connect(poll, &QTimer::timeout, poll, [seen = std::move(seen)] {
     if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible()) {
+      if (seen) seen();
       if (auto* d = qobject_cast<QDialog*>(w)) {
         d->reject();
       } else {
@@ -94,6 +99,7 @@ void CloseModalsAsTheyOpen() {
     }
   });
   poll->start();
+  return poll;
 }
 
 class GeometryTest : public plz::test::QtFixture {};
@@ -184,6 +190,49 @@ TEST_F(GeometryTest, AFoldedFrameHidesWhatLiesWhollyBelowItsFold) {
   EXPECT_EQ(unfolded.size(), 3u);  // the box outside the frame, its click, and the label
 }
 
+class Frm_Bordered : public plz::ui::Form {
+ public:
+  explicit Frm_Bordered(plz::ui::Ui& ui) : Form(ui, "Frm_Bordered") {
+    SetCaption("Bordered");
+    SetClientSize(6000, 3000);
+    FraBox.Move(120, 120, 3000, 1500);
+    FraBox.SetCaption("Boxes");
+    TxtInside.SetContainer(&FraBox);
+    TxtInside.Move(120, 300, 1200, 315);
+    TxtOnEdge.SetContainer(&FraBox);
+    TxtOnEdge.Move(1800, 300, 1200, 315);  // over the right border line
+    LblOnEdge.SetContainer(&FraBox);
+    LblOnEdge.Move(0, 900, 1200, 255);  // lets the border show through
+    LblOnEdge.SetBackStyle(0);
+    FraPlain.Move(3240, 120, 2600, 1500);
+    FraPlain.SetBorderStyle(0);
+    TxtPlain.SetContainer(&FraPlain);
+    TxtPlain.Move(0, 0, 1200, 315);  // no border to cover
+  }
+  plz::ui::Frame& FraBox = Add<plz::ui::Frame>("FraBox");
+  plz::ui::TextBox& TxtInside = Add<plz::ui::TextBox>("TxtInside");
+  plz::ui::TextBox& TxtOnEdge = Add<plz::ui::TextBox>("TxtOnEdge");
+  plz::ui::Label& LblOnEdge = Add<plz::ui::Label>("LblOnEdge");
+  plz::ui::Frame& FraPlain = Add<plz::ui::Frame>("FraPlain");
+  plz::ui::TextBox& TxtPlain = Add<plz::ui::TextBox>("TxtPlain");
+};
+
+// A box over a frame's border line cuts it off; a transparent label or a frame without a border
+// does not.
+TEST_F(GeometryTest, AControlOverAFramesBorderIsNamedUnlessTheBorderShowsThrough) {
+  plz::test::TempFolder tmp;
+  plz::qtui::QtBackend backend(tmp / "help");
+  plz::ui::Ui ui(backend);
+  auto& f = ui.AddForm<Frm_Bordered>();
+  f.Show();
+  backend.Refresh();
+  QApplication::processEvents();
+  auto widgetOf = [&](const plz::ui::Control& c) { return backend.WidgetOf(c); };
+  EXPECT_EQ(plz::qtui::GeometryFaults(f, widgetOf, {}),
+            std::vector<std::string>{
+                "Frm_Bordered.TxtOnEdge: (1800, 300, 1200 x 315) crosses the border of FraBox (3000 x 1500)"});
+}
+
 // One program on the Qt backend, its windows checked as they are shown.
 struct CheckedProgram {
   CheckedProgram(bool metric, const fs::path& folder) {
@@ -208,6 +257,35 @@ struct CheckedProgram {
       faults.emplace(m, units + ", " + arrangement);
     }
     for (const std::string& m : plz::ui::TabOrderFaults(f)) faults.emplace(m, units + ", " + arrangement);
+    for (const std::string& m :
+         plz::qtui::CaptionMisfits(f, [&](const plz::ui::Control& c) { return backend().WidgetOf(c); })) {
+      faults.emplace(m, units + ", " + arrangement);
+    }
+    CheckPlace(f, arrangement);
+  }
+  // A window opens inside the main window's client area, left of the navigation window's column
+  // (the navigation window at its right edge); one larger than that room keeps its top left
+  // corner inside.
+  void CheckPlace(const plz::ui::Form& f, const std::string& arrangement) {
+    const plz::ui::Form& main = app().Shell().Main();
+    const plz::ui::Form& nav = app().Project().Navigation();
+    if (&f == &main) return;
+    const plz::ui::Rect area = app().Ui().ClientOnScreen(main);
+    const plz::ui::Rect& g = f.Props().Geometry;
+    const int right = area.Left + area.Width - (&f == &nav ? 0 : nav.Props().Geometry.Width);
+    const int bottom = area.Top + area.Height;
+    auto where = [](const plz::ui::Rect& r) {
+      return "(" + std::to_string(r.Left) + ", " + std::to_string(r.Top) + ", " + std::to_string(r.Width) + " x " +
+             std::to_string(r.Height) + ")";
+    };
+    const bool inside =
+        g.Left >= area.Left && g.Top >= area.Top && (g.Width > right - area.Left || g.Left + g.Width <= right) &&
+        (g.Height > area.Height || g.Top + g.Height <= bottom) && (&f != &nav || g.Left + g.Width == right);
+    if (!inside) {
+      faults.emplace(f.Name() + ": " + where(g) + " opens outside the main window's client area " + where(area) +
+                         " or over the navigation window's column",
+                     units + ", " + arrangement);
+    }
   }
   // Shows `f` (when it shows at all), checks it, unloads it.
   void ShowAndCheck(plz::ui::Form& f, const std::string& arrangement,
@@ -249,9 +327,12 @@ const std::vector<std::string> kKnownFaults = {"Frm_DIoutIX.Frame1: (0, 2300, 70
 
 // Windows whose boxes Tab visits in the order they were made, not as they read: known, not
 // mended yet (listed, not failed).
-const std::vector<std::string> kTabOrderNotYetMended = {"Frm_AddSpecie.",   "Frm_CondAnaL.",    "Frm_Eplating.",
-                                                        "Frm_FeedDaTaRvp.", "Frm_InFoExist.",   "Frm_OptimDUArvp.",
-                                                        "Frm_OptimDUC.",    "Frm_OptimDUCrvp.", "frm_OptimDUA."};
+const std::vector<std::string> kTabOrderNotYetMended = {};
+
+// Boxes that Tab visits in an order of their own that reads right, though not row by row: the
+// existing plant's vessel table row by row through its columns (one frame per vessel), and the
+// treated water's polishing page down its left column of frames before the tall right one.
+const std::vector<std::string> kTabOrdersMeant = {"Frm_FeedDaTaRvp.", "Frm_ExWaterQuality.Text5("};
 
 // The windows whose arrangement follows the process and the design type.
 const char* const kArranged[] = {"Frm_ChoiceLaYout", "Frm_PlantParam",  "Frm_ExWaterQuality", "Frm_ReGenPaRam",
@@ -261,14 +342,22 @@ const char* const kArranged[] = {"Frm_ChoiceLaYout", "Frm_PlantParam",  "Frm_ExW
 // design type: every control inside its container, none over another unless meant, every button,
 // list and box reached by a click at its centre, every picture button with a picture or caption.
 TEST_F(GeometryTest, EveryWindowKeepsItsControlsInPlaceApartAndWithinReach) {
-  CloseModalsAsTheyOpen();
+  CheckedProgram* current = nullptr;
+  // The modal windows' places, seen before they are closed.
+  const std::unique_ptr<QTimer> poll(CloseModalsAsTheyOpen([&current] {
+    if (current == nullptr) return;
+    if (plz::ui::Form* modal = current->app().Ui().ModalForm()) current->CheckPlace(*modal, "shown modal");
+  }));
   std::map<std::string, std::string> faults;
   for (const bool metric : {true, false}) {
     plz::test::TempFolder tmp;
     CheckedProgram p(metric, tmp.Path());
+    current = &p;
     plz::ui::Form& main = p.app().Shell().Main();
     main.Show();
     p.Check(main, "main window");
+    // The navigation window stays open beside the others, as in a project.
+    p.app().Project().ShowNavigation(0);
     for (plz::ui::Form* f : p.app().Ui().Forms()) {
       if (f != &main) p.ShowAndCheck(*f, "as loaded");
     }
@@ -281,6 +370,15 @@ TEST_F(GeometryTest, EveryWindowKeepsItsControlsInPlaceApartAndWithinReach) {
       p.app().State().RunState.ProgramUnload = plz::core::FlagTrue;
       cost->Unload();
       p.app().State().RunState.ProgramUnload = plz::core::FlagFalse;
+    }
+    // The custom vessel list, started on a new list: its instructions beside the distribution
+    // frame.
+    p.app().Shell().RunCommand("Mnu_CustLineEntry");
+    if (plz::ui::Form* line = p.app().Ui().FindForm("Frm_CusTomLine"); line != nullptr && line->IsShown()) {
+      if (auto* name = dynamic_cast<plz::ui::ComboBox*>(line->Find("Combo1"))) name->UserType("Line A");
+      if (auto* start = dynamic_cast<plz::ui::CommandButton*>(line->Find("CmdStart"))) start->UserClick();
+      p.Check(*line, "a new list started");
+      line->Unload();
     }
     namespace dt = plz::core::design_type;
     // Every process as a new plant; the existing plants and custom vessels for demineralisation.
@@ -299,6 +397,11 @@ TEST_F(GeometryTest, EveryWindowKeepsItsControlsInPlaceApartAndWithinReach) {
         plz::ui::Form* f = p.app().Ui().FindForm(name);
         if (f == nullptr) continue;
         p.ShowAndCheck(*f, arrangement, [&](plz::ui::Form& w) {
+          // The treated water's polishing page, as its Next shows it over the first page.
+          if (w.Name() == "Frm_ExWaterQuality") {
+            if (plz::ui::Control* page = w.Find("Frame2")) page->SetVisible(true);
+            return;
+          }
           // The feed water's table of sources, unfolded.
           if (w.Name() == "Frm_FeedWaTer") {
             auto* mixture = dynamic_cast<plz::ui::OptionButton*>(w.Find("option1", 1));
@@ -316,6 +419,7 @@ TEST_F(GeometryTest, EveryWindowKeepsItsControlsInPlaceApartAndWithinReach) {
       }
     }
     faults.insert(p.faults.begin(), p.faults.end());
+    current = nullptr;
   }
   std::string all, pending;
   size_t failing = 0;
@@ -326,6 +430,11 @@ TEST_F(GeometryTest, EveryWindowKeepsItsControlsInPlaceApartAndWithinReach) {
       continue;
     }
     const bool tabOrder = fault.find(": Tab from ") != std::string::npos;
+    if (tabOrder && fault.find("but it reads before") != std::string::npos &&
+        std::any_of(kTabOrdersMeant.begin(), kTabOrdersMeant.end(),
+                    [&fault](const std::string& w) { return fault.rfind(w, 0) == 0; })) {
+      continue;
+    }
     const bool later = std::find(kNotYetMended.begin(), kNotYetMended.end(), form) != kNotYetMended.end() ||
                        (tabOrder && std::any_of(kTabOrderNotYetMended.begin(), kTabOrderNotYetMended.end(),
                                                 [&fault](const std::string& w) { return fault.rfind(w, 0) == 0; })) ||
@@ -380,6 +489,8 @@ TEST_F(GeometryTest, TheCostComparisonInformationShowsItsWholeText) {
     plz::test::TempFolder tmp;
     CheckedProgram p(metric, tmp.Path());
     p.app().Shell().Main().Show();
+    p.backend().Refresh();  // drawn, as the main window is before any dialog opens over it
+    QApplication::processEvents();
     plz::shell::Frm_YesNo& dialog = p.app().Dialog();
     bool seen = false;
     WhenModal([&](QWidget*) {

@@ -570,8 +570,79 @@ TEST_F(ProjectTest, NavigationLoadsBesideTheMainWindowWithEveryButtonDisabled) {
   EXPECT_GT(nav.CmdNavig(15).Left(), nav.ScaleWidth());
   for (int i = 0; i < Frm_Navigate::kButtons; ++i) project().SetNavButton(i, true);
   EXPECT_EQ(nav.TabOrder().front(), &nav.CmdNavig(15));
-  EXPECT_EQ(nav.Left(), static_cast<int>(std::lround(main().Left() + main().Width() - nav.Width() * 1.075)));
+  // At the right edge of the main window's client area, below its menu bar and toolbar.
+  const ui::Rect area = app.Ui().ClientOnScreen(main());
+  EXPECT_EQ(nav.Left() + nav.Width(), area.Left + area.Width);
+  EXPECT_GE(nav.Top(), area.Top);
+  EXPECT_LE(nav.Top() + nav.Height(), area.Top + area.Height);
   EXPECT_EQ(nav.SSTab1.TabCaption(2), "CALC && CUSTOMIZE");
+}
+
+// A window opens inside the main window's client area, below its menu bar and toolbar, and left
+// of the navigation window; it moves only as far as it must.
+TEST_F(ProjectTest, AWindowOpensInsideTheMainWindowBesideTheNavigation) {
+  main().Move(0, 0, 15360, 11520);
+  main().Show();
+  const ui::Rect area = app.Ui().ClientOnScreen(main());
+  ASSERT_GT(area.Top, main().Top() + 405) << "below the caption, the menu bar and the toolbar";
+  ASSERT_LT(area.Top + area.Height, main().Top() + main().Height()) << "above the status bar";
+  Frm_Navigate& nav = project().Navigation();
+  const int navLeft = area.Left + area.Width - nav.Width();
+  const int room = navLeft - 60;  // the right edge left to the other windows
+  const int bottom = area.Top + area.Height;
+  struct Case {
+    const char* what;
+    ui::Rect asked;
+    int left, top;  // where it opens
+  };
+  const Case cases[] = {
+      {"inside: stays", {2000, 3000, 6000, 4000}, 2000, 3000},
+      {"over the menu bar", {2000, 100, 6000, 4000}, 2000, area.Top},
+      {"under the navigation window", {8000, 3000, 6000, 4000}, room - 6000, 3000},
+      {"past the bottom", {2000, 9000, 6000, 4000}, 2000, bottom - 4000},
+      {"left of the main window", {-500, 3000, 6000, 4000}, area.Left, 3000},
+      {"larger than the room", {3000, 3000, 14000, 12000}, area.Left, area.Top},
+      {"never placed: in the middle of the room",
+       {0, 0, 6000, 4000},
+       area.Left + (room - area.Left - 6000) / 2,
+       area.Top + (area.Height - 4000) / 2},
+  };
+  StubWindow& window = Stub("Frm_Placed");
+  for (const Case& c : cases) {
+    window.Move(c.asked.Left, c.asked.Top, c.asked.Width, c.asked.Height);
+    window.Show();
+    EXPECT_EQ(window.Left(), c.left) << c.what;
+    EXPECT_EQ(window.Top(), c.top) << c.what;
+    window.Hide();
+  }
+  // A progress window opens at the top of the area; a dialog shown while it is open opens below
+  // it, and where it would not fit there it keeps its own place.
+  StubWindow& progress = Stub("Frm_ScanDuoBed");
+  progress.Move(3000, 4000, 6600, 3100);
+  progress.Show();
+  EXPECT_EQ(progress.Top(), area.Top);
+  window.Move(2000, 3000, 6000, 4000);
+  window.Show();
+  EXPECT_EQ(window.Top(), area.Top + 3100 + 60);
+  window.Hide();
+  window.Move(2000, 3000, 6000, 8000);
+  window.Show();
+  EXPECT_EQ(window.Top(), 3000);
+  window.Hide();
+  progress.Hide();
+  window.Move(2000, 3000, 6000, 4000);
+  window.Show();
+  EXPECT_EQ(window.Top(), 3000) << "the progress window closed";
+  window.Hide();
+
+  // The navigation window keeps to the right edge wherever it was put.
+  project().ShowNavigation(0);
+  EXPECT_EQ(nav.Left(), navLeft);
+  nav.Hide();
+  nav.Move(1000, 100);
+  nav.Show();
+  EXPECT_EQ(nav.Left(), navLeft);
+  EXPECT_EQ(nav.Top(), area.Top);
 }
 
 TEST_F(ProjectTest, NavigationShownOnATab) {

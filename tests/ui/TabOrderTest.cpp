@@ -90,5 +90,19 @@ TEST_F(TabOrderTest, AButtonBetweenTheBoxesAndABoxOutOfOrderAreFaults) {
                                    }));
 }
 
+TEST_F(TabOrderTest, PuttingTheTabOrderInReadingOrderFollowsThePlacesNotTheMaking) {
+  // The last box of the frame moved above the others, and ">" left of "<".
+  f.Text1(3).Move(2280, 120, 3000, 315);
+  f.Combo2.Move(5400, 120, 900, 315);
+  f.CmdNext.Move(4300, 5400, 900, 435);
+  ui::PutTabOrderInReadingOrder(f);
+  f.Show();
+  std::vector<std::string> order;
+  for (const ui::Control* c : f.TabOrder()) order.push_back(c->FullName());
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"Text1(0)", "Text1(3)", "Combo2", "Text1(1)", "Text1(2)", "CmdNext", "CmdBack"}));
+  EXPECT_EQ(ui::TabOrderFaults(f), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace plz::test

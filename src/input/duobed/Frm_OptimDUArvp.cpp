@@ -11,6 +11,7 @@
 #include "design/ResinSlots.h"
 #include "resins/SbaResinModel.h"
 #include "resins/WbaResinModel.h"
+#include "ui/TabOrder.h"
 #include "ui/Ui.h"
 
 namespace plz::input {
@@ -96,6 +97,7 @@ Frm_OptimDUArvp::Frm_OptimDUArvp(ui::Ui& ui, const shell::WindowContext& context
   Label13(7).SetCaption("60");
   Label13(8).SetCaption("1");
   Label13(3).SetCaption("80");
+  ui::PutTabOrderInReadingOrder(*this);
   On().Load = [this] {
     ContinueFlag = core::FlagFalse;
     Form_Load();

@@ -3,6 +3,7 @@
 #include "core/Codes.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "ui/TabOrder.h"
 #include "ui/Ui.h"
 
 namespace plz::input {
@@ -112,6 +113,7 @@ Frm_OptimDUC::Frm_OptimDUC(ui::Ui& ui, const shell::WindowContext& context)
 
   HideUnplacedGuidelines();
   SetClientSize(300 + Frame3.Width() + 300, line + 600);
+  ui::PutTabOrderInReadingOrder(*this);
   On().Load = [this] { Form_Load(); };
 }
 

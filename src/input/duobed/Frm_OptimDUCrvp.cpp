@@ -6,6 +6,7 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "ui/TabOrder.h"
 #include "ui/Ui.h"
 
 namespace plz::input {
@@ -75,6 +76,7 @@ Frm_OptimDUCrvp::Frm_OptimDUCrvp(ui::Ui& ui, const shell::WindowContext& context
     Label13(cell).Move(60, 1900 + 300 * (cell - 4), 500, 255);
     Label13(cell).SetVisible(false);
   }
+  ui::PutTabOrderInReadingOrder(*this);
   On().Load = [this] {
     ContinueFlag = core::FlagFalse;
     Form_Load();

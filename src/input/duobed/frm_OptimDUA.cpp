@@ -9,6 +9,7 @@
 #include "design/ResinSlots.h"
 #include "resins/SbaResinModel.h"
 #include "resins/WbaResinModel.h"
+#include "ui/TabOrder.h"
 #include "ui/Ui.h"
 
 namespace plz::input {
@@ -139,6 +140,7 @@ frm_OptimDUA::frm_OptimDUA(ui::Ui& ui, const shell::WindowContext& context)
 
   HideUnplacedGuidelines();
   SetClientSize(150 + Frame3.Width() + 150, bottom + 600);
+  ui::PutTabOrderInReadingOrder(*this);
   On().Load = [this] { Form_Load(); };
 }
 
