@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "design/PolishResultsCells.h"
+#include "results/ShownResults.h"
 
 namespace plz::app {
 
@@ -12,7 +13,9 @@ void Program::WirePolishResults() {
     return design::FillPolishResultCells(calc_.Context(), {plant.Value(9), plant.Value(10)});
   };
   hooks.SavedResultsShown = [this] { return core::IsSet(water_.Main().FullReSultOk); };
-  hooks.ChemicalAmountCell = [this](int cell) { return designResults_.Performance().Cell(cell); };
+  hooks.Performance = [this]() -> const results::DesignSheet& {
+    return results::ShownResults(app_.Ui()).LoadedDesign();
+  };
   hooks.CalcWasteComposition = [this] { regenResults_.CalcWasteComposition(); };
   hooks.CollectMechanicalWarnings = [this] { warnings_.CollectDesignWarnings(2); };
   hooks.CollectPolishWarnings = [this] { warnings_.CollectDesignWarnings(4); };

@@ -192,7 +192,7 @@ void PolishResults::Navigation() {
 }
 
 void PolishResults::StoreDisplayedDesignValues() {
-  core::SkipOnFailure(design_.Skips(), [&] { StoreFinalRegenParameters(context_, hooks_.ChemicalAmountCell); });
+  core::SkipOnFailure(design_.Skips(), [&] { StoreFinalRegenParameters(context_, hooks_.Performance); });
 }
 
 void PolishResults::EndChain() { context_.Services.RunCommand("Results.EndChain"); }

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "results/DesignSheet.h"
 #include "results/Frm_ReSultMB.h"
 #include "results/Frm_ReSultRegMB.h"
 #include "shell/WindowContext.h"
@@ -18,8 +19,8 @@ struct PolishChainHooks {
   std::function<design::PolishCells()> Cells;
   // frm_MaiN.FullReSultOk.
   std::function<bool()> SavedResultsShown;
-  // The chemical amount cells of the performance results (66 cation, 68 anion), as shown.
-  std::function<std::string(int cell)> ChemicalAmountCell;
+  // The performance results as shown, their window loaded first.
+  std::function<const DesignSheet&()> Performance;
   // The waste-water composition of the finished design.
   std::function<void()> CalcWasteComposition;
   // The design warnings: the mechanical ones after a too large diameter, the polishing ones at
