@@ -1,5 +1,5 @@
 #include "app/Program.h"
-#include "design/PolishResultsCells.h"
+#include "results/PolishResultsCells.h"
 #include "results/ShownResults.h"
 
 namespace plz::app {
@@ -10,7 +10,7 @@ void Program::WirePolishResults() {
   results::PolishChainHooks& hooks = polishResults_.Hooks();
   hooks.Cells = [this] {
     const input::Frm_PlantParam& plant = plant_.Window();
-    return design::FillPolishResultCells(calc_.Context(), {plant.Value(9), plant.Value(10)});
+    return results::FillPolishResultCells(calc_.Context(), {plant.Value(9), plant.Value(10)});
   };
   hooks.SavedResultsShown = [this] { return core::IsSet(water_.Main().FullReSultOk); };
   hooks.Performance = [this]() -> const results::DesignSheet& {

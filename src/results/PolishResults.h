@@ -7,16 +7,14 @@
 #include "results/Frm_ReSultRegMB.h"
 #include "shell/WindowContext.h"
 
-namespace plz::design {
-class PolishCells;
-}
-
 namespace plz::results {
+
+class PolishCells;
 
 // What the polishing result chain asks of the rest of the program; unset hooks do nothing.
 struct PolishChainHooks {
   // The cells of the polishing design of the run.
-  std::function<design::PolishCells()> Cells;
+  std::function<PolishCells()> Cells;
   // frm_MaiN.FullReSultOk.
   std::function<bool()> SavedResultsShown;
   // The performance results as shown, their window loaded first.
