@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "input/ShownCondensate.h"
 #include "results/PolishResultsCells.h"
 #include "results/ShownResults.h"
 
@@ -19,6 +20,10 @@ void Program::WirePolishResults() {
   hooks.CalcWasteComposition = [this] { regenResults_.CalcWasteComposition(); };
   hooks.CollectMechanicalWarnings = [this] { warnings_.CollectDesignWarnings(2); };
   hooks.CollectPolishWarnings = [this] { warnings_.CollectDesignWarnings(4); };
+  polishResults_.WindowHooks().ShowDesignLeakCase = [this](const core::PlantInput& plant,
+                                                           const core::NumberSeparators& seps) {
+    input::ShowDesignLeakCase(app_.Ui(), plant, seps);
+  };
   shell::Shell& shell = app_.Shell();
   shell.SetCommand("Results.ShowPolishResults", [this] { polishResults_.ShowPolishResults(); });
   shell.SetCommand("Results.RecomputePolishResults", [this] { polishResults_.RecomputeSavedResults(); });

@@ -794,15 +794,10 @@ void Frm_ReSultMB::CondenserLeak() {
     ShowMessage(core::Msg::FillCondensateAnalysisItem);
     return;
   }
-  ui::Form* leak = context_.Services.FindForm("Frm_ConDLeaK");
-  if (leak == nullptr) return;
+  if (context_.Services.FindForm("Frm_ConDLeaK") == nullptr) return;
   const core::NumberSeparators seps = Seps(state_);
   core::SkipOnFailure(Skips(), [&] {
-    const ShownResults shown(context_.Ui);
-    input::CondenserLeakView view = shown.Leak();
-    input::WriteDesignLeakCase(pi, seps, view);
-    shown.Put(view);
-    leak->Show();
+    if (hooks_.ShowDesignLeakCase) hooks_.ShowDesignLeakCase(pi, seps);
   });
 }
 
