@@ -205,7 +205,7 @@ void Filler::NewCation() {
     Cell(regen_row::SacBackwash, col::Volume) =
         T(NC(regen_row::SacBackwash, col::FlowRate) * NC(regen_row::SacBackwash, col::Duration) / Minutes());
   };
-  // 1. Rows 0, 1 and 8.
+  // 1. The backwashes and the cation settling.
   if (L() == 2) {
     if (s == 1 || s == 7) {
       AddSacCompactionRows();
@@ -270,7 +270,7 @@ void Filler::NewCation() {
     }
   }
 
-  // 2. Rows 3 to 5.
+  // 2. The acid injection and its steps.
   if (A() != 2) {
     Cell(regen_row::AcidInjection, col::StepName) = A() == 0 ? " HCl injection" : " 1 step H2SO4";
     Cell(regen_row::AcidStep2, col::StepName).clear();
@@ -311,7 +311,7 @@ void Filler::NewCation() {
     }
   }
 
-  // 4. Row 6, acid through the WAC.
+  // 4. The acid through the WAC.
   if (L() >= 3 && L() <= 5) {
     Cell(regen_row::AcidThroughWac, col::Remark) =
         T(A() == 0 ? R(rv::AcidStep1Concentration) : R(rv::AcidThroughWacConcentration));
@@ -337,7 +337,7 @@ void Filler::NewCation() {
     }
   }
 
-  // 5. Row 7, acid displacement.
+  // 5. The acid displacement.
   Cell(regen_row::AcidDisplacement, col::StepName) = " Acid displacement";
   Cell(regen_row::AcidDisplacement, col::RemarkUnit) = BvUnit();
   Cell(regen_row::AcidDisplacement, col::Remark) = T(R(rv::AcidDisplacementValue));
@@ -364,7 +364,7 @@ void Filler::NewCation() {
         T(X(Cell(regen_row::AcidDisplacement, col::Volume)) *
           Div(Minutes(), X(Cell(regen_row::AcidDisplacement, col::FlowRate))));
 
-    // 6. Row 26, cation water blockage.
+    // 6. The cation water blockage.
     if (S() == 4) {
       v_.Row26Shown = true;
       Cell(regen_row::CationWaterBlockage, col::Volume) = T(R(rv::BlockWaterVolumeCation));
@@ -377,7 +377,7 @@ void Filler::NewCation() {
             NC(regen_row::AcidStep3, col::Duration) + NC(regen_row::AcidDisplacement, col::Duration));
     }
 
-    // 7. Row 9, cation rinse.
+    // 7. The cation rinse.
     if (in_.Regen.RinseMode == 0) {
       Cell(regen_row::CationRinse, col::StepName) = " Cation rinse";
       Cell(regen_row::CationRinse, col::RemarkUnit) = BvUnit();
@@ -518,7 +518,7 @@ void Filler::NewAnion() {
   const int s = Sa();
   const int la = La();
   const auto& at = in_.AnionTrain;
-  // 1. Rows 10, 11 and 16.
+  // 1. The anion backwashes and settling.
   auto sbaRule = [&] {
     Cell(regen_row::SbaBackwash, col::FlowRate) = T(NC(regen_row::SbaBackwash, col::Velocity) * at.SbaVesselArea);
     Cell(regen_row::SbaBackwash, col::Volume) = Fmt(R(rv::SbaBackwashVolume));
@@ -595,7 +595,7 @@ void Filler::NewAnion() {
     if (in_.SilicaRisk == 1) Cell(regen_row::CausticThroughWba, col::Duration) = T(R(rv::NaohThroughWbaTime));
   }
 
-  // 2. Row 13, NaOH injection.
+  // 2. The NaOH injection.
   const bool twoSteps = in_.SilicaRisk == 2;
   const double temp = Metric() ? in_.Regen.RegenTempC : in_.Regen.RegenTempF;
   const std::string name = " NaOH injection at " + core::Format(temp, "##0", in_.Seps) +
@@ -638,7 +638,7 @@ void Filler::NewAnion() {
         T(caustic(h * Need(in_.SbaRegLevSBA, "RegLevSBA"), R(rv::SbaResinVolume), R(rv::NaohConcentration)));
   }
 
-  // 3. Row 25, second NaOH injection.
+  // 3. The second NaOH injection.
   if (twoSteps) {
     v_.Row25Shown = true;
     Cell(regen_row::SecondCausticInjection, col::StepName) = name + " (2)";
@@ -652,7 +652,7 @@ void Filler::NewAnion() {
         T(caustic(0.5 * Need(in_.SbaRegLevSBA, "RegLevSBA"), R(rv::SbaResinVolume), R(rv::NaohConcentration2)));
   }
 
-  // 4. Row 15, NaOH displacement.
+  // 4. The NaOH displacement.
   Cell(regen_row::CausticDisplacement, col::StepName) = " NaOH displacement";
   Cell(regen_row::CausticDisplacement, col::RemarkUnit) = BvUnit();
   Cell(regen_row::CausticDisplacement, col::Remark) = T(R(rv::NaohDisplacementValue));
@@ -696,7 +696,7 @@ void Filler::NewAnion() {
       T(Div(Minutes(), X(Cell(regen_row::CausticDisplacement, col::FlowRate))) *
         X(Cell(regen_row::CausticDisplacement, col::Volume)));
 
-  // 5. Row 27, anion water blockage.
+  // 5. The anion water blockage.
   if (s == 4) {
     v_.Row27Shown = true;
     Cell(regen_row::AnionWaterBlockage, col::Volume) = T(R(rv::BlockWaterVolumeAnion));
@@ -709,7 +709,7 @@ void Filler::NewAnion() {
           NC(regen_row::CausticDisplacement, col::Duration));
   }
 
-  // 6. Row 17, anion rinse.
+  // 6. The anion rinse.
   if (in_.Regen.RinseMode == 0) {
     Cell(regen_row::AnionRinse, col::StepName) = " Anion rinse";
     Cell(regen_row::AnionRinse, col::RemarkUnit) = BvUnit();
@@ -772,7 +772,7 @@ void Filler::ExistingCation() {
     Try([&] { Cell(regen_row::SacBackwash, col::Volume) = Fmt(R(rv::SacBackwashVolume)); });
   };
 
-  // 2. Rows 0, 1 and 8.
+  // 2. The backwashes and the cation settling.
   if (l == 2) {
     if (s == 1 || s == 7) {
       writer(&Filler::AddSacCompactionRows);
@@ -870,10 +870,10 @@ void Filler::ExistingCation() {
             T(acidVolume(in_.SacRvp.RegenLevel, R(rv::AcidStep1Concentration)));
       });
     }
-    stepDuration(3);
+    stepDuration(regen_row::AcidInjection);
   }
 
-  // 5. Row 6.
+  // 5. The acid through the WAC.
   if (l != 2 && l < 9) {
     Try([&] {
       Cell(regen_row::AcidThroughWac, col::Remark) =
@@ -917,7 +917,7 @@ void Filler::ExistingCation() {
     }
   }
 
-  // 6. Row 7.
+  // 6. The acid displacement.
   Cell(regen_row::AcidDisplacement, col::StepName) = " Acid displacement";
   Cell(regen_row::AcidDisplacement, col::RemarkUnit) = BvUnit();
   Try([&] { Cell(regen_row::AcidDisplacement, col::Remark) = T(R(rv::AcidDisplacementValue)); });
@@ -945,9 +945,9 @@ void Filler::ExistingCation() {
     Cell(regen_row::AcidDisplacement, col::Volume) =
         T(NC(regen_row::AcidDisplacement, col::Remark) * (wacVolume + sacVolume));
   });
-  stepDuration(7);
+  stepDuration(regen_row::AcidDisplacement);
 
-  // 7. Row 9.
+  // 7. The cation rinse.
   if (in_.Regen.RinseMode == 0) {
     Cell(regen_row::CationRinse, col::StepName) = " Cation rinse";
     Cell(regen_row::CationRinse, col::RemarkUnit) = BvUnit();
@@ -958,7 +958,7 @@ void Filler::ExistingCation() {
     Try([&] {
       Cell(regen_row::CationRinse, col::Volume) = T(NC(regen_row::CationRinse, col::Remark) * (wacVolume + sacVolume));
     });
-    stepDuration(9);
+    stepDuration(regen_row::CationRinse);
   }
 }
 
@@ -1033,7 +1033,7 @@ void Filler::ExistingAnion() {
     Try([&] { Cell(regen_row::SbaBackwash, col::Volume) = Fmt(R(rv::SbaBackwashVolume)); });
   };
 
-  // 1. Rows 10, 11 and 16.
+  // 1. The anion backwashes and settling.
   if (la == 2) {
     if (s == 1 || s == 7) Try([&] { AddAnionCompactionRows(wbaArea); });
     if (s == 3 || s == 4 || s == 5) Try([&] { AddAnionBackwashRows(wbaArea); });
@@ -1069,7 +1069,7 @@ void Filler::ExistingAnion() {
   // 2.
   if (NC(regen_row::WbaBackwash, col::Volume) == 0) Cell(regen_row::WbaBackwash, col::Volume).clear();
 
-  // 3. Row 13.
+  // 3. The NaOH injection.
   const bool twoSteps = in_.SilicaRisk == 2;
   const double temp = Metric() ? in_.Regen.RegenTempC : in_.Regen.RegenTempF;
   const std::string name = " NaOH injection at " + core::Format(temp, "##0", in_.Seps) +
@@ -1120,7 +1120,7 @@ void Filler::ExistingAnion() {
     }
   });
 
-  // 4. Row 25.
+  // 4. The second NaOH injection.
   if (twoSteps) {
     v_.Row25Shown = true;
     Cell(regen_row::SecondCausticInjection, col::StepName) = name + " (2)";
@@ -1138,7 +1138,7 @@ void Filler::ExistingAnion() {
     });
   }
 
-  // 5. to 7. Row 15.
+  // 5. to 7. The NaOH displacement.
   Cell(regen_row::CausticDisplacement, col::StepName) = " NaOH displacement";
   Cell(regen_row::CausticDisplacement, col::RemarkUnit) = BvUnit();
   Try([&] { Cell(regen_row::CausticDisplacement, col::Remark) = T(R(rv::NaohDisplacementValue)); });
@@ -1180,9 +1180,9 @@ void Filler::ExistingAnion() {
   Try([&] {
     Cell(regen_row::CausticDisplacement, col::Volume) = T(NC(regen_row::CausticDisplacement, col::Remark) * ra);
   });
-  stepDuration(15);
+  stepDuration(regen_row::CausticDisplacement);
 
-  // 8. Row 17.
+  // 8. The anion rinse.
   if (in_.Regen.RinseMode == 0) {
     Cell(regen_row::AnionRinse, col::StepName) = " Anion rinse";
     Cell(regen_row::AnionRinse, col::RemarkUnit) = BvUnit();
@@ -1195,7 +1195,7 @@ void Filler::ExistingAnion() {
     Try([&] { Cell(regen_row::AnionRinse, col::Velocity) = T(Div(N(gross), a17)); });
     Cell(regen_row::AnionRinse, col::WaterKind) = "Decat";
     Try([&] { Cell(regen_row::AnionRinse, col::Volume) = T(NC(regen_row::AnionRinse, col::Remark) * ra); });
-    stepDuration(17);
+    stepDuration(regen_row::AnionRinse);
   }
 
   // 9. Layout 6.
