@@ -1,7 +1,7 @@
 #pragma once
-#include "input/CondenserLeakView.h"
 #include "core/DesignState.h"
 #include "core/NumberText.h"
+#include "input/CondenserLeakView.h"
 #include "input/ExternalVesselView.h"
 #include "ui/Ui.h"
 
