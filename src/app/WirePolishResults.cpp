@@ -1,5 +1,7 @@
 #include "app/Program.h"
-#include "design/PolishResultsCells.h"
+#include "input/ShownCondensate.h"
+#include "results/PolishResultsCells.h"
+#include "results/ShownResults.h"
 #include "shell/CommandNames.h"
 
 namespace plz::app {
@@ -10,13 +12,19 @@ void Program::WirePolishResults() {
   results::PolishChainHooks& hooks = polishResults_.Hooks();
   hooks.Cells = [this] {
     const input::Frm_PlantParam& plant = plant_.Window();
-    return design::FillPolishResultCells(calc_.Context(), {plant.Value(9), plant.Value(10)});
+    return results::FillPolishResultCells(calc_.Context(), {plant.Value(9), plant.Value(10)});
   };
   hooks.SavedResultsShown = [this] { return core::IsSet(water_.Main().FullReSultOk); };
-  hooks.ChemicalAmountCell = [this](int cell) { return designResults_.Performance().Cell(cell); };
+  hooks.Performance = [this]() -> const results::DesignSheet& {
+    return results::ShownResults(app_.Ui()).LoadedDesign();
+  };
   hooks.CalcWasteComposition = [this] { regenResults_.CalcWasteComposition(); };
   hooks.CollectMechanicalWarnings = [this] { warnings_.CollectDesignWarnings(2); };
   hooks.CollectPolishWarnings = [this] { warnings_.CollectDesignWarnings(4); };
+  polishResults_.WindowHooks().ShowDesignLeakCase = [this](const core::PlantInput& plant,
+                                                           const core::NumberSeparators& seps) {
+    input::ShowDesignLeakCase(app_.Ui(), plant, seps);
+  };
   shell::Shell& shell = app_.Shell();
   shell.SetCommand(shell::command::ShowPolishResults, [this] { polishResults_.ShowPolishResults(); });
   shell.SetCommand(shell::command::RecomputePolishResults, [this] { polishResults_.RecomputeSavedResults(); });

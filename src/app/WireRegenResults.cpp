@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "results/ResultChainEnd.h"
+#include "results/ShownResults.h"
 #include "shell/CommandNames.h"
 
 namespace plz::app {
@@ -17,7 +18,9 @@ void Program::WireRegenResults() {
   app_.Shell().SetCommand(shell::command::EndResultChain, [this] {
     const water::MainWaterState& main = water_.Main();
     results::EndResultChain(app_.Context(), {core::IsSet(main.FullReSultOk), !main.MasterFiLe.empty(),
-                                             [this](int cell) { return designResults_.Performance().Cell(cell); }});
+                                             [this]() -> const results::DesignSheet& {
+                                               return results::ShownResults(app_.Ui()).LoadedDesign();
+                                             }});
   });
 }
 

@@ -3,6 +3,7 @@
 #include "core/Codes.h"
 #include "core/GuardedStep.h"
 #include "core/Text.h"
+#include "input/ShownCondensate.h"
 #include "printing/CondensateReport.h"
 #include "results/ShownResults.h"
 #include "ui/Controls.h"
@@ -343,7 +344,7 @@ void CondensateReport::LeakageBlock() {
   const bool average = plant.CondenserLeakFlow == kAverageTdsGiven;
   // The in-leakage window's rows; while it is not loaded, the design's own case as the window
   // shows it when opened from the results.
-  const input::CondenserLeakView* shown = results::ShownResults(env_.Ui).LoadedLeak();
+  const input::CondenserLeakView* shown = input::ShownCondensate(env_.Ui).LoadedLeak();
   auto flow = [&](int row) {
     if (shown != nullptr) return shown->Flow[row];
     return row > 0 ? std::string() : Fmt(plant.CondenserLeakFlow, "##0.00");

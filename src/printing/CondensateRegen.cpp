@@ -1,6 +1,7 @@
 #include "core/Codes.h"
 #include "core/ProgramUnloadGuard.h"
 #include "core/Text.h"
+#include "input/ShownCondensate.h"
 #include "printing/CondensateReport.h"
 #include "results/ShownResults.h"
 #include "shell/FormNames.h"
@@ -251,7 +252,7 @@ void CondensateReport::ExternalVessels() {
       form->Unload();
     }
   } unload{loadedHere ? sizes : nullptr, env_.State.RunState.ProgramUnload};
-  const input::ExternalVesselView& shown = results::ShownResults(env_.Ui).ExternalVessels();
+  const input::ExternalVesselView& shown = input::ShownCondensate(env_.Ui).ExternalVessels();
   auto vessel = [&](const std::string& label, int v) {
     namespace col = input::ext_col;
     p.PrintLine({Tab(kStep), label, Tab(67), shown(v, col::Diameter), Tab(81), shown(v, col::Area), Tab(96),

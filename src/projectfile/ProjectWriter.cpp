@@ -15,6 +15,7 @@
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
+#include "input/ShownCondensate.h"
 #include "projectfile/ProjectLayout.h"
 #include "resins/MixedBedResinModel.h"
 #include "resins/NitrateResinModel.h"
@@ -645,7 +646,7 @@ void ProjectWriter::DiResults(Lines& out) {
   });
   Section(out, length::SizeExternal, [&] {
     out.emplace_back("SIZE EXTERNAL");
-    const results::ShownResults shown(ui_);
+    const input::ShownCondensate shown(ui_);
     if (w_.OptionSet(kPolish, "Option8", 0)) {
       const input::ExternalVesselView& vessels = shown.ExternalVessels();
       for (int v = 0; v < input::ext_vessel::Count; ++v) {

@@ -13,6 +13,7 @@
 #include "core/NumberText.h"
 #include "core/Text.h"
 #include "design/Modcalc_WasTe.h"
+#include "input/ShownCondensate.h"
 #include "projectfile/OlderProjectLayout.h"
 #include "shell/CommandNames.h"
 #include "shell/MessageRoutine.h"
@@ -473,18 +474,20 @@ void SavedResultsReload::PutCondensateWindows(Cursor& in, Decode vessels, Decode
         continue;
       }
       in.Then([this, v, k, text = Decoded(in.Next(), vessels)] {
-        input::ExternalVesselView view = sheets_.ExternalVessels();
+        const input::ShownCondensate condensate(context_.Ui);
+        input::ExternalVesselView view = condensate.ExternalVessels();
         view(v, k) = text;
-        sheets_.Put(view);
+        condensate.Put(view);
       });
     }
   }
   for (int i = 0; i < input::CondenserLeakView::kRows; ++i) {
     for (const bool flow : {true, false}) {
       in.Then([this, i, flow, text = Decoded(in.Next(), leak)] {
-        input::CondenserLeakView view = sheets_.Leak();
+        const input::ShownCondensate condensate(context_.Ui);
+        input::CondenserLeakView view = condensate.Leak();
         (flow ? view.Flow : view.Capacity)[i] = text;
-        sheets_.Put(view);
+        condensate.Put(view);
       });
     }
   }

@@ -71,6 +71,18 @@ inline constexpr std::array<std::array<int, column::Count>, design_row::Count> k
 constexpr int DesignCell(int row, int col) { return kDesignCells[row][col]; }
 // The NaOH half of a scavenger chemical row (rows 11 to 13).
 constexpr int ScavengerNaohCell(int row) { return kDesignCells[row][column::Scavenger] - 1; }
+// The copy of a second-WBA row (rows 6 to 9) drawn beside its column.
+constexpr int SecondWbaCopyCell(int row) { return 129 + row - design_row::OperatingCapacity; }
+// The columns with a resin volume, in the order the fills go through them.
+inline constexpr std::array<int, 6> kVolumeColumns = {column::Wac, column::Sac,       column::Wba,
+                                                      column::Sba, column::SecondWba, column::Scavenger};
+// Whether a cell is one of the resin volumes (formatted without decimals).
+constexpr bool IsDesignVolumeCell(int cell) {
+  for (int col : kVolumeColumns) {
+    if (kDesignCells[design_row::Volume][col] == cell) return true;
+  }
+  return false;
+}
 // A resin-name line (design_name::Maker ...) of a name column (design_name::Wac ...).
 constexpr int DesignName(int line, int nameColumn) { return line * design_name::Count + nameColumn; }
 

@@ -14,10 +14,10 @@
 #include "core/WorkingStores.h"
 #include "design/DesignRecords.h"
 #include "design/PolishModel.h"
-#include "design/PolishResultsCells.h"
 #include "design/SlotLevelLimits.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
+#include "results/PolishResultsCells.h"
 #include "results/ResetToDefault.h"
 #include "results/ShownResults.h"
 #include "shell/CommandNames.h"
@@ -414,12 +414,12 @@ void Frm_ReSultMB::OnLoad() {
   Label3(2).SetVisible(!single && !(Condensate() && c.PolishLayout == core::polish_layout::SacSbaSac));
 }
 
-void Frm_ReSultMB::WriteCells(const design::PolishCells& cells) {
+void Frm_ReSultMB::WriteCells(const PolishCells& cells) {
   Load();
   const core::NumberSeparators seps = Seps(state_);
   for (int k = 0; k < kCells; ++k) {
     const auto& text = cells.Cell.at(static_cast<std::size_t>(k));
-    if (text) SetCell(k, design::FormatPolishCell(k, *text, seps));
+    if (text) SetCell(k, FormatPolishCell(k, *text, seps));
   }
   for (int k = 0; k <= 3; ++k) {
     const auto& name = cells.NameLine.at(static_cast<std::size_t>(k));
@@ -443,7 +443,7 @@ void Frm_ReSultMB::WriteCells(const design::PolishCells& cells) {
 void Frm_ReSultMB::ShowSavedCells() {
   Load();
   const core::NumberSeparators seps = Seps(state_);
-  for (int k = 0; k < kCells; ++k) SetCell(k, design::FormatPolishCell(k, Label2(k).Caption(), seps));
+  for (int k = 0; k < kCells; ++k) SetCell(k, FormatPolishCell(k, Label2(k).Caption(), seps));
   if (!Metric(state_)) {
     SetRowCaption(6, "Exch.capacity as CaCO3");
     if (!Condensate()) SetRowCaption(8, "Organic load as TOC");
@@ -809,15 +809,10 @@ void Frm_ReSultMB::CondenserLeak() {
     ShowMessage(core::Msg::FillCondensateAnalysisItem);
     return;
   }
-  ui::Form* leak = context_.Services.FindForm(shell::form::Frm_ConDLeaK);
-  if (leak == nullptr) return;
+  if (context_.Services.FindForm(shell::form::Frm_ConDLeaK) == nullptr) return;
   const core::NumberSeparators seps = Seps(state_);
   core::SkipOnFailure(Skips(), [&] {
-    const ShownResults shown(context_.Ui);
-    input::CondenserLeakView view = shown.Leak();
-    input::WriteDesignLeakCase(pi, seps, view);
-    shown.Put(view);
-    leak->Show();
+    if (hooks_.ShowDesignLeakCase) hooks_.ShowDesignLeakCase(pi, seps);
   });
 }
 

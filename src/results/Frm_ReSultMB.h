@@ -7,11 +7,9 @@
 #include "shell/WindowContext.h"
 #include "ui/Form.h"
 
-namespace plz::design {
-class PolishCells;
-}
-
 namespace plz::results {
+
+class PolishCells;
 
 // The polishing stage design results: four vessel columns of nineteen rows (cells Label2, kept as
 // a PolishResultsSheet that everything else reads and writes), the change of result cells, of the mixed bed's
@@ -25,7 +23,7 @@ class Frm_ReSultMB : public ui::Form {
   void MarkOpenedFor(const char* mode) { LblStatus.SetCaption(mode); }
 
   // Writes the cells of a new design and shows the re-formatted numbers.
-  void WriteCells(const design::PolishCells& cells);
+  void WriteCells(const PolishCells& cells);
   // Saved results put back: the cells take the format a new design shows them in, and the row
   // captions that follow the units and the process (not saved) are set as for a new design.
   void ShowSavedCells();

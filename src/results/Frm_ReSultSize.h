@@ -26,6 +26,7 @@ class Frm_ReSultSize : public ui::Form {
     Load();
     return sheet_.Cells[index];
   }
+  const std::string& Cell(int row, int col) { return Cell(SizeCell(row, col)); }
   // The sheet as shown; an empty sheet while the window is not loaded.
   const MechanicalSheet& Sheet() const;
   // Loads the window without showing it and shows the sheet.

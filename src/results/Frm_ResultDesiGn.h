@@ -27,6 +27,7 @@ class Frm_ResultDesiGn : public ui::Form {
     Load();
     return sheet_.Cells[index];
   }
+  const std::string& Cell(int row, int col) { return Cell(DesignCell(row, col)); }
   const std::string& ResinName(int line) {
     Load();
     return sheet_.Names[line];

@@ -46,8 +46,7 @@ double Max(double a, double b, double c) {
 }
 
 std::string SizeCellPattern(int index, double value) {
-  const bool volume = index <= 3 || index == 81 || index == 96;
-  if (value >= 100 || volume) return "#,##0";
+  if (value >= 100 || IsSizeVolumeCell(index)) return "#,##0";
   if (value >= 10) return "#,##0.0";
   if (value >= 0.1) return "0.00";
   if (value >= 0.01) return "0.000";
@@ -64,18 +63,20 @@ core::NumberSeparators MechanicalResults::Seps() const {
   return core::SeparatorsFor(context_.State.RunState.DecimalSeparator);
 }
 
-void MechanicalResults::Put(int cell, double value) {
-  window_.SetCell(cell, core::DoubleText(core::Checked(value), Seps()));
+void MechanicalResults::Put(int row, int col, double value) {
+  window_.SetCell(SizeCell(row, col), core::DoubleText(core::Checked(value), Seps()));
 }
 
-void MechanicalResults::Put(int cell, const std::string& text) { window_.SetCell(cell, text); }
+void MechanicalResults::Put(int row, int col, const std::string& text) { window_.SetCell(SizeCell(row, col), text); }
 
-double MechanicalResults::Num(int cell) const { return core::ParseNumber(window_.Cell(cell), Seps()); }
+double MechanicalResults::Num(int row, int col) const { return core::ParseNumber(window_.Cell(row, col), Seps()); }
 
-double MechanicalResults::PerfNum(int cell) const { return core::ParseNumber(performance_.Cell(cell), Seps()); }
+double MechanicalResults::PerfNum(int row, int col) const {
+  return core::ParseNumber(performance_.Cell(row, col), Seps());
+}
 
-bool MechanicalResults::PerfPacked(int cell) const {
-  const std::string text = core::TrimText(performance_.Cell(cell));
+bool MechanicalResults::PerfPacked(int col) const {
+  const std::string text = core::TrimText(performance_.Cell(design_row::RegenSystem, col));
   return text == "Strativ" || text == "U.F.D" || text == "Packed Bed";
 }
 
@@ -147,22 +148,43 @@ void MechanicalResults::FillScavenger() {
   const design::ScavengerDesign& scav = context_.Records.ScavengerDesign;
   const design::ResinSlot& slot = context_.Slots.Scavenger;
   core::StepGuard steps(window_.Skips());
-  steps.Run([&] { window_.SetName(6, core::TrimText(slot.Get<resins::ScavengerResinModel>().GradeResin)); });
-  steps.Run([&] { window_.SetName(12, core::TrimText(slot.Get<resins::ScavengerResinModel>().NameResin)); });
-  steps.Run([&] { Put(96, RoundUp25(F() * scav.ResinVolume)); });
-  steps.Run([&] { Put(97, F() * scav.VesselDiameter); });
-  steps.Run([&] { Put(98, scav.VesselArea); });
-  steps.Run([&] { Put(99, core::CheckedDiv(PerfNum(128), scav.VesselArea)); });
-  steps.Run([&] { Put(100, core::CheckedDiv(PerfNum(128) * 1.03, scav.VesselArea)); });
-  steps.Run([&] { Put(101, core::CheckedDiv(PerfNum(128), scav.VesselArea)); });
-  steps.Run([&] { Put(105, RoundUp25(1.75 * Num(99))); });
-  steps.Run([&] { Put(107, scav.Velocity); });
-  steps.Run([&] { Put(108, slot.Get<resins::ScavengerResinModel>().DpSBA); });
+  steps.Run([&] {
+    window_.SetName(SizeName(size_name::Grade, size_name::Scavenger),
+                    core::TrimText(slot.Get<resins::ScavengerResinModel>().GradeResin));
+  });
+  steps.Run([&] {
+    window_.SetName(SizeName(size_name::Name, size_name::Scavenger),
+                    core::TrimText(slot.Get<resins::ScavengerResinModel>().NameResin));
+  });
+  steps.Run([&] { Put(size_row::Volume, size_col::Scavenger, RoundUp25(F() * scav.ResinVolume)); });
+  steps.Run([&] { Put(size_row::Diameter, size_col::Scavenger, F() * scav.VesselDiameter); });
+  steps.Run([&] { Put(size_row::Area, size_col::Scavenger, scav.VesselArea); });
+  steps.Run([&] {
+    Put(size_row::HeightDelivered, size_col::Scavenger,
+        core::CheckedDiv(PerfNum(design_row::Volume, column::Scavenger), scav.VesselArea));
+  });
+  steps.Run([&] {
+    Put(size_row::HeightRegenerated, size_col::Scavenger,
+        core::CheckedDiv(PerfNum(design_row::Volume, column::Scavenger) * 1.03, scav.VesselArea));
+  });
+  steps.Run([&] {
+    Put(size_row::HeightExhausted, size_col::Scavenger,
+        core::CheckedDiv(PerfNum(design_row::Volume, column::Scavenger), scav.VesselArea));
+  });
+  steps.Run([&] {
+    Put(size_row::CylindricalHeight, size_col::Scavenger,
+        RoundUp25(1.75 * Num(size_row::HeightDelivered, size_col::Scavenger)));
+  });
+  steps.Run([&] { Put(size_row::Velocity, size_col::Scavenger, scav.Velocity); });
+  steps.Run([&] { Put(size_row::PressureDrop, size_col::Scavenger, slot.Get<resins::ScavengerResinModel>().DpSBA); });
   if (s.PlantConfig.ScavengerPos == 1) {
     steps.Run([&] {
-      const double area = core::CheckedDiv(Num(98), static_cast<double>(u.Area));
-      const double load = core::CheckedDiv(PerfNum(113), static_cast<double>(u.WaterVolume)) * s.FeedWater.Suspended;
-      Put(109, core::CheckedDiv(load, area) / 1000 * static_cast<double>(u.AreaLoad));
+      const double area = core::CheckedDiv(Num(size_row::Area, size_col::Scavenger), static_cast<double>(u.Area));
+      const double load = core::CheckedDiv(PerfNum(design_row::GrossThroughput, column::Scavenger),
+                                           static_cast<double>(u.WaterVolume)) *
+                          s.FeedWater.Suspended;
+      Put(size_row::FilteredLoad, size_col::Scavenger,
+          core::CheckedDiv(load, area) / 1000 * static_cast<double>(u.AreaLoad));
     });
   }
 }
@@ -187,9 +209,18 @@ void MechanicalResults::Complete(bool filled) {
   }
   if (c.CationRegenSys != core::regen::WorkingMixedBed) {
     if (c.AnionLayout == core::anion_layout::WbaSbaLayered) {
-      steps.Run([&] { Put(20, Num(19) + Num(21)); });
-      steps.Run([&] { Put(26, Num(25) + Num(27)); });
-      steps.Run([&] { Put(32, Num(31) + Num(33)); });
+      steps.Run([&] {
+        Put(size_row::HeightDelivered, size_col::WbaSba,
+            Num(size_row::HeightDelivered, size_col::Wba) + Num(size_row::HeightDelivered, size_col::Sba));
+      });
+      steps.Run([&] {
+        Put(size_row::HeightRegenerated, size_col::WbaSba,
+            Num(size_row::HeightRegenerated, size_col::Wba) + Num(size_row::HeightRegenerated, size_col::Sba));
+      });
+      steps.Run([&] {
+        Put(size_row::HeightExhausted, size_col::WbaSba,
+            Num(size_row::HeightExhausted, size_col::Wba) + Num(size_row::HeightExhausted, size_col::Sba));
+      });
     }
     steps.Run([&] { SumLayeredHeights(); });
     steps.Run([&] { CheckMinBedDepth(); });
@@ -226,11 +257,11 @@ void MechanicalResults::FillSizeCationNew() {
   const int layout = c.CationLayout;
   const double f = F();
   auto& wac = context_.Slots.Wac.Get<resins::WacResinModel>();
-  window_.SetName(1, "Tarvon");
-  window_.SetName(7, core::TrimText(wac.GradeResin));
-  window_.SetName(13, core::TrimText(wac.NameResin));
+  window_.SetName(SizeName(size_name::Maker, size_name::Wac), "Tarvon");
+  window_.SetName(SizeName(size_name::Grade, size_name::Wac), core::TrimText(wac.GradeResin));
+  window_.SetName(SizeName(size_name::Name, size_name::Wac), core::TrimText(wac.NameResin));
   wac.SwellinG = wac.f_Swelling();
-  Put(0, performance_.Cell(0));
+  Put(size_row::Volume, size_col::Wac, performance_.Cell(design_row::Volume, column::Wac));
   const double vw = Reg(R::WacResinVolume);
   const double vs = Reg(R::SacResinVolume);
   const double vb = layout == core::cation_layout::WacSac ? DomeOfType3(S::WacVesselType, S::WacDiameter) : 0.0;
@@ -242,55 +273,56 @@ void MechanicalResults::FillSizeCationNew() {
   if (layout == core::cation_layout::WacSacLayered) {
     const double ac = train.CommonVesselArea;
     const double sws = context_.Slots.Sac.Get<resins::SacResinModel>().SwellinG;
-    Put(16, core::CheckedDiv(vw * f, ac));
-    Put(22, core::CheckedDiv(vw * f, ac));
-    Put(28, core::CheckedDiv(sww * vw * f, ac));
-    Put(5, f * train.CommonVesselDiameter);
-    Put(11, ac);
+    Put(size_row::HeightDelivered, size_col::Wac, core::CheckedDiv(vw * f, ac));
+    Put(size_row::HeightRegenerated, size_col::Wac, core::CheckedDiv(vw * f, ac));
+    Put(size_row::HeightExhausted, size_col::Wac, core::CheckedDiv(sww * vw * f, ac));
+    Put(size_row::Diameter, size_col::WacSac, f * train.CommonVesselDiameter);
+    Put(size_row::Area, size_col::WacSac, ac);
     const double dw = depth(train.CommonVesselDiameter);
-    Put(35, f * dw);
-    Put(41, RoundUp25(f * dw * ac));
+    Put(size_row::InertHeight, size_col::WacSac, f * dw);
+    Put(size_row::InertVolume, size_col::WacSac, RoundUp25(f * dw * ac));
     const double sac = core::CheckedDiv(vs * sws, ac);
     const double wacBed = core::CheckedDiv(vw * sww, ac);
-    if (PerfPacked(76)) {
-      Put(47, RoundUp25(f * (sac + wacBed + dw + 0.05 * L())));
+    if (PerfPacked(column::Wac)) {
+      Put(size_row::CylindricalHeight, size_col::WacSac, RoundUp25(f * (sac + wacBed + dw + 0.05 * L())));
     } else {
-      Put(47, RoundUp25(f * 1.75 * (0.95 * sac + wacBed + dw)));
+      Put(size_row::CylindricalHeight, size_col::WacSac, RoundUp25(f * 1.75 * (0.95 * sac + wacBed + dw)));
     }
-    Put(53, train.CommonVelocity);
-    Put(59, train.TotalPressureDrop);
-    Put(65, InertText(c.CationInert));
+    Put(size_row::Velocity, size_col::WacSac, train.CommonVelocity);
+    Put(size_row::PressureDrop, size_col::WacSac, train.TotalPressureDrop);
+    Put(size_row::InertType, size_col::WacSac, InertText(c.CationInert));
   } else if (layout == core::cation_layout::WacSacPlate) {
     const double ac = train.CommonVesselArea;
-    Put(16, core::CheckedDiv(vw * f, ac));
-    Put(22, core::CheckedDiv(vw * f, ac));
-    Put(28, core::CheckedDiv(sww * vw * f, ac));
+    Put(size_row::HeightDelivered, size_col::Wac, core::CheckedDiv(vw * f, ac));
+    Put(size_row::HeightRegenerated, size_col::Wac, core::CheckedDiv(vw * f, ac));
+    Put(size_row::HeightExhausted, size_col::Wac, core::CheckedDiv(sww * vw * f, ac));
     const double dw = depth(train.CommonVesselDiameter);
-    Put(34, f * dw);
-    Put(40, RoundUp25(f * dw * ac));
+    Put(size_row::InertHeight, size_col::Wac, f * dw);
+    Put(size_row::InertVolume, size_col::Wac, RoundUp25(f * dw * ac));
     const double bed = core::CheckedDiv(vw * sww, ac);
-    Put(46, RoundUp25(PerfPacked(76) ? f * (1.15 * bed + dw) : f * 1.75 * bed));
-    if (dw != 0) Put(64, InertText(c.CationInert));
-    Put(5, f * train.CommonVesselDiameter);
-    Put(11, ac);
-    Put(53, train.CommonVelocity);
+    Put(size_row::CylindricalHeight, size_col::Wac,
+        RoundUp25(PerfPacked(column::Wac) ? f * (1.15 * bed + dw) : f * 1.75 * bed));
+    if (dw != 0) Put(size_row::InertType, size_col::Wac, InertText(c.CationInert));
+    Put(size_row::Diameter, size_col::WacSac, f * train.CommonVesselDiameter);
+    Put(size_row::Area, size_col::WacSac, ac);
+    Put(size_row::Velocity, size_col::WacSac, train.CommonVelocity);
   } else {
     const double aw = train.WacVesselArea;
-    Put(4, f * train.WacDiameter);
-    Put(10, aw);
-    Put(16, core::CheckedDiv((vw - vb) * f, aw));
-    Put(22, core::CheckedDiv((vw - vb) * f, aw));
-    Put(28, core::CheckedDiv(sww * (vw - vb) * f, aw));
+    Put(size_row::Diameter, size_col::Wac, f * train.WacDiameter);
+    Put(size_row::Area, size_col::Wac, aw);
+    Put(size_row::HeightDelivered, size_col::Wac, core::CheckedDiv((vw - vb) * f, aw));
+    Put(size_row::HeightRegenerated, size_col::Wac, core::CheckedDiv((vw - vb) * f, aw));
+    Put(size_row::HeightExhausted, size_col::Wac, core::CheckedDiv(sww * (vw - vb) * f, aw));
     const double dw = depth(train.WacDiameter);
-    Put(34, f * dw);
-    Put(40, RoundUp25(f * dw * aw));
+    Put(size_row::InertHeight, size_col::Wac, f * dw);
+    Put(size_row::InertVolume, size_col::Wac, RoundUp25(f * dw * aw));
     const double bed = core::CheckedDiv(vw * sww, aw);
-    const bool coCurrent = core::TrimText(performance_.Cell(76)) == "Co-Current";
-    Put(46, RoundUp25(coCurrent ? f * 1.75 * bed : f * (1.15 * bed + dw)));
-    Put(52, train.WacVelocity);
-    if (dw != 0) Put(64, InertText(c.CationInert));
+    const bool coCurrent = core::TrimText(performance_.Cell(design_row::RegenSystem, column::Wac)) == "Co-Current";
+    Put(size_row::CylindricalHeight, size_col::Wac, RoundUp25(coCurrent ? f * 1.75 * bed : f * (1.15 * bed + dw)));
+    Put(size_row::Velocity, size_col::Wac, train.WacVelocity);
+    if (dw != 0) Put(size_row::InertType, size_col::Wac, InertText(c.CationInert));
   }
-  Put(58, wac.DpWAC);
+  Put(size_row::PressureDrop, size_col::Wac, wac.DpWAC);
 }
 
 void MechanicalResults::FillCationNew() {
@@ -305,21 +337,23 @@ void MechanicalResults::FillCationNew() {
   if (layout != core::cation_layout::Sac && !core::layout::IsMixedBed(layout))
     core::SkipOnFailure(window_.Skips(), [&] { FillSizeCationNew(); });
   core::StepGuard steps(window_.Skips());
-  steps.Run([&] { window_.SetName(2, "Tarvon"); });
-  steps.Run([&] { window_.SetName(8, core::TrimText(sac().GradeResin)); });
-  steps.Run([&] { window_.SetName(14, core::TrimText(sac().NameResin)); });
+  steps.Run([&] { window_.SetName(SizeName(size_name::Maker, size_name::Sac), "Tarvon"); });
+  steps.Run([&] { window_.SetName(SizeName(size_name::Grade, size_name::Sac), core::TrimText(sac().GradeResin)); });
+  steps.Run([&] { window_.SetName(SizeName(size_name::Name, size_name::Sac), core::TrimText(sac().NameResin)); });
   steps.Run([&] { sac().SwellinG = sac().f_Swelling(); });
-  steps.Run([&] { Put(1, performance_.Cell(1)); });
+  steps.Run([&] { Put(size_row::Volume, size_col::Sac, performance_.Cell(design_row::Volume, column::Sac)); });
   const double f = F();
   const double vs = Reg(R::SacResinVolume);
   // The SAC heights over area A.
   auto heights = [&](double a) {
     steps.Run([&] {
       const double regenerated = core::CheckedDiv(vs * f * sac().SwellinG, a);
-      Put(18, core::IsSet(c.CationHForm) ? regenerated : core::CheckedDiv(vs * f, a));
+      Put(size_row::HeightDelivered, size_col::Sac,
+          core::IsSet(c.CationHForm) ? regenerated : core::CheckedDiv(vs * f, a));
     });
-    steps.Run([&] { Put(24, core::CheckedDiv(vs * f * sac().SwellinG, a)); });
-    steps.Run([&] { Put(30, 0.95 * core::CheckedDiv(vs * f * sac().SwellinG, a)); });
+    steps.Run([&] { Put(size_row::HeightRegenerated, size_col::Sac, core::CheckedDiv(vs * f * sac().SwellinG, a)); });
+    steps.Run(
+        [&] { Put(size_row::HeightExhausted, size_col::Sac, 0.95 * core::CheckedDiv(vs * f * sac().SwellinG, a)); });
   };
   if (layout == core::cation_layout::WacSacLayered || layout == core::cation_layout::WacSacPlate) {
     const double ac = train.CommonVesselArea;
@@ -332,17 +366,18 @@ void MechanicalResults::FillCationNew() {
     if (layout == core::cation_layout::WacSacPlate) {
       // The SAC inert height shows the WAC layer's depth and the volume the SAC layer's, as the
       // two compartments have always been shown.
-      steps.Run([&] { Put(36, f * wac().InertDepth); });
-      steps.Run([&] { Put(42, RoundUp25(f * ds * ac)); });
+      steps.Run([&] { Put(size_row::InertHeight, size_col::Sac, f * wac().InertDepth); });
+      steps.Run([&] { Put(size_row::InertVolume, size_col::Sac, RoundUp25(f * ds * ac)); });
       steps.Run([&] {
         const double bed = core::CheckedDiv(vs * sac().SwellinG, ac);
-        Put(48, RoundUp25(PackedCode(c.CationRegenSys) ? f * (bed + ds + 0.05 * L()) : f * 1.75 * 0.95 * bed));
+        Put(size_row::CylindricalHeight, size_col::Sac,
+            RoundUp25(PackedCode(c.CationRegenSys) ? f * (bed + ds + 0.05 * L()) : f * 1.75 * 0.95 * bed));
       });
     }
-    steps.Run([&] { Put(60, sac().DpSAC); });
+    steps.Run([&] { Put(size_row::PressureDrop, size_col::Sac, sac().DpSAC); });
     if (layout == core::cation_layout::WacSacPlate) {
       steps.Run([&] {
-        if (ds != 0) Put(66, InertText(c.CationInert));
+        if (ds != 0) Put(size_row::InertType, size_col::Sac, InertText(c.CationInert));
       });
     }
     return;
@@ -351,23 +386,24 @@ void MechanicalResults::FillCationNew() {
   const double a = pair ? train.SacVesselArea : single.VesselArea;
   const double d = pair ? train.SacDiameter : single.VesselDiameter;
   double ds = 0;
-  steps.Run([&] { Put(6, f * d); });
-  steps.Run([&] { Put(12, a); });
+  steps.Run([&] { Put(size_row::Diameter, size_col::Sac, f * d); });
+  steps.Run([&] { Put(size_row::Area, size_col::Sac, a); });
   heights(a);
   steps.Run([&] {
     ds = sac().f_InertDepth(d);
     sac().InertDepth = ds;
   });
-  steps.Run([&] { Put(36, f * ds); });
-  steps.Run([&] { Put(42, RoundUp25(f * ds * a)); });
+  steps.Run([&] { Put(size_row::InertHeight, size_col::Sac, f * ds); });
+  steps.Run([&] { Put(size_row::InertVolume, size_col::Sac, RoundUp25(f * ds * a)); });
   steps.Run([&] {
     const double bed = core::CheckedDiv(vs * sac().SwellinG, a);
-    Put(48, RoundUp25(PerfPacked(78) ? f * (bed + ds + 0.05 * L()) : f * 1.75 * bed));
+    Put(size_row::CylindricalHeight, size_col::Sac,
+        RoundUp25(PerfPacked(column::Sac) ? f * (bed + ds + 0.05 * L()) : f * 1.75 * bed));
   });
-  steps.Run([&] { Put(54, pair ? train.SacVelocity : single.Velocity); });
-  steps.Run([&] { Put(60, sac().DpSAC); });
+  steps.Run([&] { Put(size_row::Velocity, size_col::Sac, pair ? train.SacVelocity : single.Velocity); });
+  steps.Run([&] { Put(size_row::PressureDrop, size_col::Sac, sac().DpSAC); });
   steps.Run([&] {
-    if (ds != 0) Put(66, InertText(c.CationInert));
+    if (ds != 0) Put(size_row::InertType, size_col::Sac, InertText(c.CationInert));
   });
 }
 
@@ -381,11 +417,11 @@ void MechanicalResults::FillSizeAnionNew() {
   const double f = F();
   auto& wba = context_.Slots.Wba.Get<resins::WbaResinModel>();
   auto sba = [&]() -> resins::SbaResinModel& { return context_.Slots.Sba.Get<resins::SbaResinModel>(); };
-  window_.SetName(3, "Tarvon");
-  window_.SetName(9, core::TrimText(wba.GradeResin));
-  window_.SetName(15, core::TrimText(wba.NameResin));
+  window_.SetName(SizeName(size_name::Maker, size_name::Wba), "Tarvon");
+  window_.SetName(SizeName(size_name::Grade, size_name::Wba), core::TrimText(wba.GradeResin));
+  window_.SetName(SizeName(size_name::Name, size_name::Wba), core::TrimText(wba.NameResin));
   wba.SwellinG = wba.f_Swelling();
-  Put(2, performance_.Cell(2));
+  Put(size_row::Volume, size_col::Wba, performance_.Cell(design_row::Volume, column::Wba));
   const double b = DomeOfType3(S::WbaVesselType, S::WbaDiameter);
   const double vw = Reg(R::WbaResinVolume);
   const double vs = Reg(R::SbaResinVolume);
@@ -399,79 +435,84 @@ void MechanicalResults::FillSizeAnionNew() {
     return sba().InertDepth;
   };
   auto wbaHeights = [&](double a, double dome) {
-    Put(19, core::CheckedDiv(f * (vw - dome), a));
-    Put(25, core::CheckedDiv(f * 1.03 * (vw - dome), a));
-    Put(31, core::CheckedDiv(sw * f * (vw - dome), a));
+    Put(size_row::HeightDelivered, size_col::Wba, core::CheckedDiv(f * (vw - dome), a));
+    Put(size_row::HeightRegenerated, size_col::Wba, core::CheckedDiv(f * 1.03 * (vw - dome), a));
+    Put(size_row::HeightExhausted, size_col::Wba, core::CheckedDiv(sw * f * (vw - dome), a));
   };
   // The inert rows and cylindrical height of a separate WBA vessel.
   auto wbaInert = [&](double a, double d) {
     const double iw = wbaDepth(d);
-    Put(37, f * iw);
-    Put(43, RoundUp25(f * a * iw));
+    Put(size_row::InertHeight, size_col::Wba, f * iw);
+    Put(size_row::InertVolume, size_col::Wba, RoundUp25(f * a * iw));
     const double bed = core::CheckedDiv(vw * sw, a);
-    Put(49, RoundUp25(PerfPacked(79) ? f * (bed + iw + 0.05 * L()) : f * 1.8 * bed));
-    if (iw != 0) Put(67, InertText(c.AnionInert));
+    Put(size_row::CylindricalHeight, size_col::Wba,
+        RoundUp25(PerfPacked(column::Wba) ? f * (bed + iw + 0.05 * L()) : f * 1.8 * bed));
+    if (iw != 0) Put(size_row::InertType, size_col::Wba, InertText(c.AnionInert));
   };
   auto sbaInert = [&](double a, double d) {
     const double is = sbaDepth(d);
-    Put(39, f * is);
-    Put(45, RoundUp25(f * a * is));
+    Put(size_row::InertHeight, size_col::Sba, f * is);
+    Put(size_row::InertVolume, size_col::Sba, RoundUp25(f * a * is));
     const double bed = core::CheckedDiv(vs * sba().SwellinG, a);
-    Put(51, RoundUp25(PerfPacked(81) ? f * (bed + is + 0.05 * L()) : f * 1.8 * 0.95 * bed));
-    if (is != 0) Put(69, InertText(c.AnionInert));
+    Put(size_row::CylindricalHeight, size_col::Sba,
+        RoundUp25(PerfPacked(column::Sba) ? f * (bed + is + 0.05 * L()) : f * 1.8 * 0.95 * bed));
+    if (is != 0) Put(size_row::InertType, size_col::Sba, InertText(c.AnionInert));
   };
   if (layout == core::anion_layout::WbaSba ||
       Between(layout, core::anion_layout::WbaThenLayered, core::layout::LastColumnLine)) {
     if (layout == core::anion_layout::WbaSba) {
-      Put(7, f * train.WbaDiameter);
-      Put(55, train.WbaVelocity);
+      Put(size_row::Diameter, size_col::Wba, f * train.WbaDiameter);
+      Put(size_row::Velocity, size_col::Wba, train.WbaVelocity);
     }
-    Put(7, f * train.WbaDiameter);
-    Put(13, train.WbaVesselArea);
+    Put(size_row::Diameter, size_col::Wba, f * train.WbaDiameter);
+    Put(size_row::Area, size_col::Wba, train.WbaVesselArea);
     wbaHeights(train.WbaVesselArea, b);
     wbaInert(train.WbaVesselArea, train.WbaDiameter);
     sbaInert(train.SbaVesselArea, train.SbaDiameter);
-    Put(61, wba.DpWBA);
+    Put(size_row::PressureDrop, size_col::Wba, wba.DpWBA);
   } else if (layout == core::anion_layout::WbaSbaLayered || layout == core::anion_layout::WbaSbaPlate) {
     const double a = train.CommonVesselArea;
-    Put(8, f * train.CommonVesselDiameter);
-    Put(14, a);
+    Put(size_row::Diameter, size_col::WbaSba, f * train.CommonVesselDiameter);
+    Put(size_row::Area, size_col::WbaSba, a);
     wbaHeights(a, 0);
-    Put(56, train.CommonVelocity);
+    Put(size_row::Velocity, size_col::WbaSba, train.CommonVelocity);
     const double wbaBed = core::CheckedDiv(vw * sw, a);
     if (layout == core::anion_layout::WbaSbaLayered) {
-      Put(62, train.TotalPressureDrop);
+      Put(size_row::PressureDrop, size_col::WbaSba, train.TotalPressureDrop);
       const double is = sbaDepth(train.CommonVesselDiameter);
-      Put(38, f * is);
-      Put(44, RoundUp25(f * a * is));
+      Put(size_row::InertHeight, size_col::WbaSba, f * is);
+      Put(size_row::InertVolume, size_col::WbaSba, RoundUp25(f * a * is));
       const double sbaBed = 0.95 * core::CheckedDiv(vs * sba().SwellinG, a);
       const double packed = wbaBed + is + sbaBed;
-      Put(50, RoundUp25(PackedCode(c.AnionRegenSys) ? f * (packed + 0.05 * L()) : f * 1.8 * packed));
-      Put(68, InertText(c.AnionInert));
-      Put(61, wba.DpWBA);
+      Put(size_row::CylindricalHeight, size_col::WbaSba,
+          RoundUp25(PackedCode(c.AnionRegenSys) ? f * (packed + 0.05 * L()) : f * 1.8 * packed));
+      Put(size_row::InertType, size_col::WbaSba, InertText(c.AnionInert));
+      Put(size_row::PressureDrop, size_col::Wba, wba.DpWBA);
     } else {
-      Put(61, wba.DpWBA);
-      Put(63, sba().DpSBA);
-      Put(62, wba.DpWBA + sba().DpSBA);
+      Put(size_row::PressureDrop, size_col::Wba, wba.DpWBA);
+      Put(size_row::PressureDrop, size_col::Sba, sba().DpSBA);
+      Put(size_row::PressureDrop, size_col::WbaSba, wba.DpWBA + sba().DpSBA);
       const double iw = wbaDepth(train.CommonVesselDiameter);
       const double is = sbaDepth(train.CommonVesselDiameter);
-      Put(37, f * iw);
-      Put(43, RoundUp25(f * a * iw));
-      Put(49, RoundUp25(PackedCode(c.AnionRegenSys) ? f * (wbaBed + iw + 0.05 * L()) : f * 1.8 * wbaBed));
-      if (iw != 0) Put(67, InertText(c.AnionInert));
-      Put(39, f * is);
-      Put(45, RoundUp25(f * a * is));
-      Put(51, RoundUp25(f * (core::CheckedDiv(vs * sba().SwellinG, a) + is + 0.05 * L())));
-      if (is != 0) Put(69, InertText(c.AnionInert));
+      Put(size_row::InertHeight, size_col::Wba, f * iw);
+      Put(size_row::InertVolume, size_col::Wba, RoundUp25(f * a * iw));
+      Put(size_row::CylindricalHeight, size_col::Wba,
+          RoundUp25(PackedCode(c.AnionRegenSys) ? f * (wbaBed + iw + 0.05 * L()) : f * 1.8 * wbaBed));
+      if (iw != 0) Put(size_row::InertType, size_col::Wba, InertText(c.AnionInert));
+      Put(size_row::InertHeight, size_col::Sba, f * is);
+      Put(size_row::InertVolume, size_col::Sba, RoundUp25(f * a * is));
+      Put(size_row::CylindricalHeight, size_col::Sba,
+          RoundUp25(f * (core::CheckedDiv(vs * sba().SwellinG, a) + is + 0.05 * L())));
+      if (is != 0) Put(size_row::InertType, size_col::Sba, InertText(c.AnionInert));
     }
   } else {
     // A single WBA column.
-    Put(7, f * single.VesselDiameter);
-    Put(55, single.Velocity);
-    Put(13, single.VesselArea);
+    Put(size_row::Diameter, size_col::Wba, f * single.VesselDiameter);
+    Put(size_row::Velocity, size_col::Wba, single.Velocity);
+    Put(size_row::Area, size_col::Wba, single.VesselArea);
     wbaHeights(single.VesselArea, b);
     wbaInert(single.VesselArea, single.VesselDiameter);
-    Put(61, wba.DpWBA);
+    Put(size_row::PressureDrop, size_col::Wba, wba.DpWBA);
   }
 }
 
@@ -486,11 +527,11 @@ void MechanicalResults::FillAnionNew() {
   const double f = F();
   const double vs = Reg(R::SbaResinVolume);
   core::StepGuard steps(window_.Skips());
-  steps.Run([&] { window_.SetName(4, "Tarvon"); });
-  steps.Run([&] { window_.SetName(10, core::TrimText(sba().GradeResin)); });
-  steps.Run([&] { window_.SetName(16, core::TrimText(sba().NameResin)); });
+  steps.Run([&] { window_.SetName(SizeName(size_name::Maker, size_name::Sba), "Tarvon"); });
+  steps.Run([&] { window_.SetName(SizeName(size_name::Grade, size_name::Sba), core::TrimText(sba().GradeResin)); });
+  steps.Run([&] { window_.SetName(SizeName(size_name::Name, size_name::Sba), core::TrimText(sba().NameResin)); });
   steps.Run([&] { sba().SwellinG = sba().f_Swelling(); });
-  steps.Run([&] { Put(3, performance_.Cell(3)); });
+  steps.Run([&] { Put(size_row::Volume, size_col::Sba, performance_.Cell(design_row::Volume, column::Sba)); });
   const bool trainLayout = core::layout::IsTrain(layout);
   const double a = layout == core::anion_layout::WbaSbaLayered || layout == core::anion_layout::WbaSbaPlate
                        ? train.CommonVesselArea
@@ -499,10 +540,11 @@ void MechanicalResults::FillAnionNew() {
   auto heights = [&] {
     steps.Run([&] {
       const double k = core::IsSet(c.AnionOhForm) ? sba().SwellinG : 1.0;
-      Put(21, core::CheckedDiv(f * vs * k, a));
+      Put(size_row::HeightDelivered, size_col::Sba, core::CheckedDiv(f * vs * k, a));
     });
-    steps.Run([&] { Put(27, core::CheckedDiv(f * vs * sba().SwellinG, a)); });
-    steps.Run([&] { Put(33, 0.95 * core::CheckedDiv(f * vs * sba().SwellinG, a)); });
+    steps.Run([&] { Put(size_row::HeightRegenerated, size_col::Sba, core::CheckedDiv(f * vs * sba().SwellinG, a)); });
+    steps.Run(
+        [&] { Put(size_row::HeightExhausted, size_col::Sba, 0.95 * core::CheckedDiv(f * vs * sba().SwellinG, a)); });
   };
   auto inert = [&](double d) {
     double is = 0;
@@ -510,35 +552,36 @@ void MechanicalResults::FillAnionNew() {
       is = sba().f_InertDepth(d);
       sba().InertDepth = is;
     });
-    steps.Run([&] { Put(39, f * is); });
-    steps.Run([&] { Put(45, RoundUp25(f * a * is)); });
+    steps.Run([&] { Put(size_row::InertHeight, size_col::Sba, f * is); });
+    steps.Run([&] { Put(size_row::InertVolume, size_col::Sba, RoundUp25(f * a * is)); });
     steps.Run([&] {
       const double bed = core::CheckedDiv(vs * sba().SwellinG, a);
-      Put(51, RoundUp25(PerfPacked(81) ? f * (bed + is + 0.05 * L()) : f * 1.8 * 0.95 * bed));
+      Put(size_row::CylindricalHeight, size_col::Sba,
+          RoundUp25(PerfPacked(column::Sba) ? f * (bed + is + 0.05 * L()) : f * 1.8 * 0.95 * bed));
     });
     steps.Run([&] {
-      if (is != 0) Put(69, InertText(c.AnionInert));
+      if (is != 0) Put(size_row::InertType, size_col::Sba, InertText(c.AnionInert));
     });
   };
   if (!trainLayout) {
-    steps.Run([&] { Put(9, f * single.VesselDiameter); });
-    steps.Run([&] { Put(15, single.VesselArea); });
+    steps.Run([&] { Put(size_row::Diameter, size_col::Sba, f * single.VesselDiameter); });
+    steps.Run([&] { Put(size_row::Area, size_col::Sba, single.VesselArea); });
     heights();
-    steps.Run([&] { Put(57, single.Velocity); });
-    steps.Run([&] { Put(63, sba().DpSBA); });
+    steps.Run([&] { Put(size_row::Velocity, size_col::Sba, single.Velocity); });
+    steps.Run([&] { Put(size_row::PressureDrop, size_col::Sba, sba().DpSBA); });
     inert(single.VesselDiameter);
     return;
   }
   heights();
   if (layout != core::anion_layout::WbaSbaLayered && layout != core::anion_layout::WbaSbaPlate) {
-    steps.Run([&] { Put(57, train.SbaVelocity); });
+    steps.Run([&] { Put(size_row::Velocity, size_col::Sba, train.SbaVelocity); });
     if (layout == core::anion_layout::WbaSba || layout == core::anion_layout::WbaThenPolisher) {
-      steps.Run([&] { Put(9, f * train.SbaDiameter); });
-      steps.Run([&] { Put(15, train.SbaVesselArea); });
+      steps.Run([&] { Put(size_row::Diameter, size_col::Sba, f * train.SbaDiameter); });
+      steps.Run([&] { Put(size_row::Area, size_col::Sba, train.SbaVesselArea); });
       inert(train.SbaDiameter);
     }
   }
-  steps.Run([&] { Put(63, sba().DpSBA); });
+  steps.Run([&] { Put(size_row::PressureDrop, size_col::Sba, sba().DpSBA); });
 }
 
 // ---- Existing plants ----
@@ -551,20 +594,25 @@ void MechanicalResults::FillExisting() {
   const design::AnionTrainRvp& train = context_.Records.AnionTrainRvp;
   const double f = F();
   core::StepGuard steps(window_.Skips());
-  steps.Run([&] { window_.SetName(2, "Tarvon"); });
-  for (int line : {5, 11, 17}) {
-    steps.Run([&] { window_.SetName(line, performance_.ResinName(line)); });
+  steps.Run([&] { window_.SetName(SizeName(size_name::Maker, size_name::Sac), "Tarvon"); });
+  for (int line : {size_name::Maker, size_name::Grade, size_name::Name}) {
+    steps.Run([&] {
+      window_.SetName(SizeName(line, size_name::SecondWba),
+                      performance_.ResinName(DesignName(line, design_name::SecondWba)));
+    });
   }
   if (type == core::design_type::Retrofit) {
     steps.Run([&] {
       const double ts = Reg(R::SacRegenIntervalExisting);
       const double ta = Reg(R::SbaRegenIntervalExisting);
       if (std::abs(ts - ta) <= 2.5 * ts / 100) return;
-      const int first = ts < ta ? 37 : 34;
-      const int last = ts > ta ? 36 : 39;
-      for (int i = first; i <= last; ++i) {
-        window_.Label16(i).SetForeColor(kGreen);
-        if (window_.Label16(38).ForeColor() == kGreen) window_.Label16(76).SetForeColor(kGreen);
+      // The inert heights of the side with the shorter run, in green.
+      const int first = ts < ta ? size_col::Wba : size_col::Wac;
+      const int last = ts > ta ? size_col::Sac : size_col::Sba;
+      for (int col = first; col <= last; ++col) {
+        CellLabel(size_row::InertHeight, col).SetForeColor(kGreen);
+        if (CellLabel(size_row::InertHeight, size_col::WbaSba).ForeColor() == kGreen)
+          CellLabel(size_row::InertHeight, size_col::SecondWba).SetForeColor(kGreen);
       }
     });
   }
@@ -592,14 +640,14 @@ void MechanicalResults::FillExisting() {
     }
   });
   // A vessel without a top nozzle plate has its top dome filled with the inert layer.
-  for (int col = 0; col <= 5; ++col) {
+  for (int col = size_col::Wac; col <= size_col::Sba; ++col) {
     steps.Run([&] {
-      if (Siz(static_cast<std::int16_t>(S::WacVesselType + col)) != 2 || Empty(40 + col)) return;
-      const double volume = Num(40 + col);
+      if (Siz(static_cast<std::int16_t>(S::WacVesselType + col)) != 2 || Empty(size_row::InertVolume, col)) return;
+      const double volume = Num(size_row::InertVolume, col);
       if (volume <= 0) return;  // no inert layer: the dome stays empty
-      const double d = core::CheckedDiv(Num(4 + col), f);
-      Put(40 + col, 0.13 * d * d * d * f + volume);
-      Put(40 + col, RoundUp25(Num(40 + col)));
+      const double d = core::CheckedDiv(Num(size_row::Diameter, col), f);
+      Put(size_row::InertVolume, col, 0.13 * d * d * d * f + volume);
+      Put(size_row::InertVolume, col, RoundUp25(Num(size_row::InertVolume, col)));
     });
   }
   if (c.AnionLayout == core::anion_layout::WbaThenLayered) {
@@ -607,33 +655,40 @@ void MechanicalResults::FillExisting() {
     const double v7 = volumes.WbaSepVolumeCoFlow != 0 ? volumes.WbaSepVolumeCoFlow : volumes.WbaSepVolume;
     auto wba = [&]() -> resins::WbaResinModel& { return context_.Slots.Wba.Get<resins::WbaResinModel>(); };
     steps.Run([&] {
-      for (int i = 70; i <= 81; ++i) window_.Label16(i).SetVisible(true);
+      for (int row = size_row::Volume; row <= size_row::PressureDrop; ++row) {
+        if (row != size_row::Freeboard) CellLabel(row, size_col::SecondWba).SetVisible(true);
+      }
     });
-    steps.Run([&] { Put(81, performance_.Cell(94)); });
-    steps.Run([&] { Put(70, f * Siz(S::Vessel7Diameter)); });
-    steps.Run([&] { Put(71, a7); });
-    steps.Run([&] { Put(72, core::CheckedDiv(v7 * f, a7)); });
-    steps.Run([&] { Put(73, core::CheckedDiv(1.03 * v7 * f, a7)); });
-    steps.Run([&] { Put(74, core::CheckedDiv(wba().SwellinG * v7 * f, a7)); });
+    steps.Run(
+        [&] { Put(size_row::Volume, size_col::SecondWba, performance_.Cell(design_row::Volume, column::SecondWba)); });
+    steps.Run([&] { Put(size_row::Diameter, size_col::SecondWba, f * Siz(S::Vessel7Diameter)); });
+    steps.Run([&] { Put(size_row::Area, size_col::SecondWba, a7); });
+    steps.Run([&] { Put(size_row::HeightDelivered, size_col::SecondWba, core::CheckedDiv(v7 * f, a7)); });
+    steps.Run([&] { Put(size_row::HeightRegenerated, size_col::SecondWba, core::CheckedDiv(1.03 * v7 * f, a7)); });
+    steps.Run(
+        [&] { Put(size_row::HeightExhausted, size_col::SecondWba, core::CheckedDiv(wba().SwellinG * v7 * f, a7)); });
     if (volumes.WbaSepVolume != 0) {
-      steps.Run([&] { Put(75, InertText(c.AnionInert)); });
+      steps.Run([&] { Put(size_row::InertType, size_col::SecondWba, InertText(c.AnionInert)); });
       steps.Run([&] { wba().InertDepth = volumes.WbaSepInertDepth; });
-      steps.Run([&] { Put(76, f * wba().InertDepth); });
-      steps.Run([&] { Put(77, RoundUp25(f * a7 * wba().InertDepth)); });
+      steps.Run([&] { Put(size_row::InertHeight, size_col::SecondWba, f * wba().InertDepth); });
+      steps.Run([&] { Put(size_row::InertVolume, size_col::SecondWba, RoundUp25(f * a7 * wba().InertDepth)); });
     }
-    steps.Run([&] { Put(78, f * Siz(S::Vessel7CylHeight)); });
-    steps.Run([&] { Put(79, train.WbaSepVelocity); });
-    steps.Run([&] { Put(80, train.WbaSepPressureDrop); });
+    steps.Run([&] { Put(size_row::CylindricalHeight, size_col::SecondWba, f * Siz(S::Vessel7CylHeight)); });
+    steps.Run([&] { Put(size_row::Velocity, size_col::SecondWba, train.WbaSepVelocity); });
+    steps.Run([&] { Put(size_row::PressureDrop, size_col::SecondWba, train.WbaSepPressureDrop); });
   }
   if (type == core::design_type::Evaluation || type == core::design_type::Retrofit) {
-    for (int i : {34, 35, 36, 37, 38, 39, 76}) {
+    for (int col = size_col::Wac; col <= size_col::SecondWba; ++col) {
       steps.Run([&] {
-        if (window_.Label16(i).ForeColor() == kGreen && !Empty(i)) window_.Label16(i).SetHelpContextID(465);
+        ui::Label& label = CellLabel(size_row::InertHeight, col);
+        if (label.ForeColor() == kGreen && !Empty(size_row::InertHeight, col)) label.SetHelpContextID(465);
       });
     }
   }
   if (core::custom_vessels::HasGivenVolumes(s.RunState.CustomVesselMode)) {
-    for (int i = 46; i <= 51; ++i) steps.Run([&] { Put(i, std::string()); });
+    for (int col = size_col::Wac; col <= size_col::Sba; ++col) {
+      steps.Run([&] { Put(size_row::CylindricalHeight, col, std::string()); });
+    }
   }
 }
 
@@ -643,24 +698,24 @@ void MechanicalResults::FillSizeSacExisting() {
   auto& sac = context_.Slots.Sac.Get<resins::SacResinModel>();
   const double f = F();
   const double a = Siz(S::SacArea);
-  window_.SetName(14, core::TrimText(sac.NameResin));
-  window_.SetName(8, core::TrimText(sac.GradeResin));
+  window_.SetName(SizeName(size_name::Name, size_name::Sac), core::TrimText(sac.NameResin));
+  window_.SetName(SizeName(size_name::Grade, size_name::Sac), core::TrimText(sac.GradeResin));
   sac.SwellinG = sac.f_Swelling();
-  Put(1, performance_.Cell(1));
-  Put(6, f * Siz(S::SacDiameter));
-  Put(12, a);
+  Put(size_row::Volume, size_col::Sac, performance_.Cell(design_row::Volume, column::Sac));
+  Put(size_row::Diameter, size_col::Sac, f * Siz(S::SacDiameter));
+  Put(size_row::Area, size_col::Sac, a);
   const double ds = DomeOfType3(S::SacVesselType, S::SacDiameter);
   const double hs = core::CheckedDiv((context_.Records.ResinVolumesRvp.SacVolume - ds) * f, a);
-  Put(18, core::IsSet(c.CationHForm) ? sac.SwellinG * hs : hs);
-  Put(24, sac.SwellinG * hs);
-  Put(30, 0.95 * sac.SwellinG * hs);
+  Put(size_row::HeightDelivered, size_col::Sac, core::IsSet(c.CationHForm) ? sac.SwellinG * hs : hs);
+  Put(size_row::HeightRegenerated, size_col::Sac, sac.SwellinG * hs);
+  Put(size_row::HeightExhausted, size_col::Sac, 0.95 * sac.SwellinG * hs);
   if (!retrofit) sac.InertDepth = sac.f_InertDepth(Siz(S::SacDiameter));
-  Put(36, f * sac.InertDepth);
-  Put(66, InertText(c.CationInert));
-  Put(42, RoundUp25(f * a * sac.InertDepth));
-  Put(48, f * Siz(S::SacCylHeight));
-  Put(54, context_.Records.SacRvp.Velocity);
-  Put(60, sac.DpSAC);
+  Put(size_row::InertHeight, size_col::Sac, f * sac.InertDepth);
+  Put(size_row::InertType, size_col::Sac, InertText(c.CationInert));
+  Put(size_row::InertVolume, size_col::Sac, RoundUp25(f * a * sac.InertDepth));
+  Put(size_row::CylindricalHeight, size_col::Sac, f * Siz(S::SacCylHeight));
+  Put(size_row::Velocity, size_col::Sac, context_.Records.SacRvp.Velocity);
+  Put(size_row::PressureDrop, size_col::Sac, sac.DpSAC);
 }
 
 void MechanicalResults::FillSizeWacSacExisting() {
@@ -674,78 +729,78 @@ void MechanicalResults::FillSizeWacSacExisting() {
   if (layout == core::cation_layout::WacSacLayered || layout == core::cation_layout::WacSacPlate)
     ds = DomeOfType3(S::LbcVesselType, S::LbcDiameter);
   auto& wac = context_.Slots.Wac.Get<resins::WacResinModel>();
-  window_.SetName(1, "Tarvon");
-  window_.SetName(7, wac.GradeResin);
-  window_.SetName(13, wac.NameResin);
+  window_.SetName(SizeName(size_name::Maker, size_name::Wac), "Tarvon");
+  window_.SetName(SizeName(size_name::Grade, size_name::Wac), wac.GradeResin);
+  window_.SetName(SizeName(size_name::Name, size_name::Wac), wac.NameResin);
   wac.SwellinG = wac.f_Swelling();
   auto& sac = context_.Slots.Sac.Get<resins::SacResinModel>();
-  window_.SetName(14, core::TrimText(sac.NameResin));
-  window_.SetName(8, core::TrimText(sac.GradeResin));
+  window_.SetName(SizeName(size_name::Name, size_name::Sac), core::TrimText(sac.NameResin));
+  window_.SetName(SizeName(size_name::Grade, size_name::Sac), core::TrimText(sac.GradeResin));
   sac.SwellinG = sac.f_Swelling();
-  Put(0, performance_.Cell(0));
-  Put(1, performance_.Cell(1));
+  Put(size_row::Volume, size_col::Wac, performance_.Cell(design_row::Volume, column::Wac));
+  Put(size_row::Volume, size_col::Sac, performance_.Cell(design_row::Volume, column::Sac));
   auto heights = [&](double aw, double as) {
     const double hw = core::CheckedDiv((fill_.WacVolume - dw) * f, aw);
-    Put(16, hw);
-    Put(22, hw);
-    Put(28, wac.SwellinG * hw);
+    Put(size_row::HeightDelivered, size_col::Wac, hw);
+    Put(size_row::HeightRegenerated, size_col::Wac, hw);
+    Put(size_row::HeightExhausted, size_col::Wac, wac.SwellinG * hw);
     const double hs = core::CheckedDiv((context_.Records.ResinVolumesRvp.SacVolume - ds) * f, as);
-    Put(18, core::IsSet(c.CationHForm) ? sac.SwellinG * hs : hs);
-    Put(24, sac.SwellinG * hs);
-    Put(30, 0.95 * sac.SwellinG * hs);
+    Put(size_row::HeightDelivered, size_col::Sac, core::IsSet(c.CationHForm) ? sac.SwellinG * hs : hs);
+    Put(size_row::HeightRegenerated, size_col::Sac, sac.SwellinG * hs);
+    Put(size_row::HeightExhausted, size_col::Sac, 0.95 * sac.SwellinG * hs);
   };
   if (layout == core::cation_layout::WacSacLayered || layout == core::cation_layout::WacSacPlate) {
     const double a = Siz(S::LbcArea);
-    Put(5, f * Siz(S::LbcDiameter));
-    Put(11, a);
+    Put(size_row::Diameter, size_col::WacSac, f * Siz(S::LbcDiameter));
+    Put(size_row::Area, size_col::WacSac, a);
     heights(a, a);
     if (!retrofit) sac.InertDepth = sac.f_InertDepth(Siz(S::LbcDiameter));
     if (layout == core::cation_layout::WacSacLayered) {
-      Put(65, InertText(c.CationInert));
-      Put(35, f * sac.InertDepth);
-      Put(41, RoundUp25(f * a * sac.InertDepth));
-      Put(47, f * Siz(S::LbcCylHeight));
-      Put(53, train.CommonVelocity);
-      Put(59, train.TotalPressureDrop);
+      Put(size_row::InertType, size_col::WacSac, InertText(c.CationInert));
+      Put(size_row::InertHeight, size_col::WacSac, f * sac.InertDepth);
+      Put(size_row::InertVolume, size_col::WacSac, RoundUp25(f * a * sac.InertDepth));
+      Put(size_row::CylindricalHeight, size_col::WacSac, f * Siz(S::LbcCylHeight));
+      Put(size_row::Velocity, size_col::WacSac, train.CommonVelocity);
+      Put(size_row::PressureDrop, size_col::WacSac, train.TotalPressureDrop);
       return;
     }
-    Put(64, wac.InertDepth == 0 ? std::string("None") : InertText(c.CationInert));
-    Put(66, InertText(c.CationInert));
-    Put(34, f * sac.InertDepth);
-    Put(36, f * sac.InertDepth);
-    Put(40, RoundUp25(f * a * sac.InertDepth));
-    Put(42, RoundUp25(f * a * sac.InertDepth));
-    Put(46, f * Siz(S::WacCylHeight));
-    Put(48, f * Siz(S::SacCylHeight));
-    Put(52, train.CommonVelocity);
-    Put(54, train.CommonVelocity);
-    Put(58, wac.DpWAC);
-    Put(60, sac.DpSAC);
+    Put(size_row::InertType, size_col::Wac, wac.InertDepth == 0 ? std::string("None") : InertText(c.CationInert));
+    Put(size_row::InertType, size_col::Sac, InertText(c.CationInert));
+    Put(size_row::InertHeight, size_col::Wac, f * sac.InertDepth);
+    Put(size_row::InertHeight, size_col::Sac, f * sac.InertDepth);
+    Put(size_row::InertVolume, size_col::Wac, RoundUp25(f * a * sac.InertDepth));
+    Put(size_row::InertVolume, size_col::Sac, RoundUp25(f * a * sac.InertDepth));
+    Put(size_row::CylindricalHeight, size_col::Wac, f * Siz(S::WacCylHeight));
+    Put(size_row::CylindricalHeight, size_col::Sac, f * Siz(S::SacCylHeight));
+    Put(size_row::Velocity, size_col::Wac, train.CommonVelocity);
+    Put(size_row::Velocity, size_col::Sac, train.CommonVelocity);
+    Put(size_row::PressureDrop, size_col::Wac, wac.DpWAC);
+    Put(size_row::PressureDrop, size_col::Sac, sac.DpSAC);
     return;
   }
   const double aw = Siz(S::WacArea);
   const double as = Siz(S::SacArea);
-  Put(4, f * Siz(S::WacDiameter));
-  Put(6, f * Siz(S::SacDiameter));
-  Put(10, aw);
-  Put(12, as);
+  Put(size_row::Diameter, size_col::Wac, f * Siz(S::WacDiameter));
+  Put(size_row::Diameter, size_col::Sac, f * Siz(S::SacDiameter));
+  Put(size_row::Area, size_col::Wac, aw);
+  Put(size_row::Area, size_col::Sac, as);
   heights(aw, as);
   if (!retrofit) sac.InertDepth = sac.f_InertDepth(Siz(S::SacDiameter));
   if (c.WacRegenSys != core::regen::CoFlow) {
     if (!retrofit) wac.InertDepth = wac.f_InertDepth(Siz(S::WacDiameter));
-    Put(34, f * wac.InertDepth);
-    Put(40, RoundUp25(f * aw * wac.InertDepth));
+    Put(size_row::InertHeight, size_col::Wac, f * wac.InertDepth);
+    Put(size_row::InertVolume, size_col::Wac, RoundUp25(f * aw * wac.InertDepth));
   }
-  Put(64, wac.InertDepth == 0 ? std::string("None") : InertText(c.CationInert));
-  Put(66, InertText(c.CationInert));
-  Put(36, f * sac.InertDepth);
-  Put(42, RoundUp25(f * as * sac.InertDepth));
-  Put(46, f * Siz(S::WacCylHeight));
-  Put(48, f * Siz(S::SacCylHeight));
-  Put(52, train.WacVelocity);
-  Put(54, train.SacVelocity);
-  Put(58, wac.DpWAC);
-  Put(60, sac.DpSAC);
+  Put(size_row::InertType, size_col::Wac, wac.InertDepth == 0 ? std::string("None") : InertText(c.CationInert));
+  Put(size_row::InertType, size_col::Sac, InertText(c.CationInert));
+  Put(size_row::InertHeight, size_col::Sac, f * sac.InertDepth);
+  Put(size_row::InertVolume, size_col::Sac, RoundUp25(f * as * sac.InertDepth));
+  Put(size_row::CylindricalHeight, size_col::Wac, f * Siz(S::WacCylHeight));
+  Put(size_row::CylindricalHeight, size_col::Sac, f * Siz(S::SacCylHeight));
+  Put(size_row::Velocity, size_col::Wac, train.WacVelocity);
+  Put(size_row::Velocity, size_col::Sac, train.SacVelocity);
+  Put(size_row::PressureDrop, size_col::Wac, wac.DpWAC);
+  Put(size_row::PressureDrop, size_col::Sac, sac.DpSAC);
 }
 
 void MechanicalResults::FillSizeWbaExisting() {
@@ -757,25 +812,25 @@ void MechanicalResults::FillSizeWbaExisting() {
   const double a = Siz(S::WbaArea);
   const double db = DomeOfType3(S::WbaVesselType, S::WbaDiameter);
   auto& wba = context_.Slots.Wba.Get<resins::WbaResinModel>();
-  window_.SetName(3, "Tarvon");
-  window_.SetName(9, core::TrimText(wba.GradeResin));
-  window_.SetName(15, core::TrimText(wba.NameResin));
+  window_.SetName(SizeName(size_name::Maker, size_name::Wba), "Tarvon");
+  window_.SetName(SizeName(size_name::Grade, size_name::Wba), core::TrimText(wba.GradeResin));
+  window_.SetName(SizeName(size_name::Name, size_name::Wba), core::TrimText(wba.NameResin));
   wba.SwellinG = wba.f_Swelling();
-  Put(2, performance_.Cell(2));
-  Put(7, f * Siz(S::WbaDiameter));
-  Put(13, a);
+  Put(size_row::Volume, size_col::Wba, performance_.Cell(design_row::Volume, column::Wba));
+  Put(size_row::Diameter, size_col::Wba, f * Siz(S::WbaDiameter));
+  Put(size_row::Area, size_col::Wba, a);
   const double hb = core::CheckedDiv((fill_.WbaVolume - db) * f, a);
-  Put(19, hb);
-  Put(25, r * hb);
-  Put(31, wba.SwellinG * hb);
-  Put(49, f * Siz(S::WbaCylHeight));
-  Put(55, context_.Records.WbaRvp.Velocity);
-  Put(61, wba.DpWBA);
+  Put(size_row::HeightDelivered, size_col::Wba, hb);
+  Put(size_row::HeightRegenerated, size_col::Wba, r * hb);
+  Put(size_row::HeightExhausted, size_col::Wba, wba.SwellinG * hb);
+  Put(size_row::CylindricalHeight, size_col::Wba, f * Siz(S::WbaCylHeight));
+  Put(size_row::Velocity, size_col::Wba, context_.Records.WbaRvp.Velocity);
+  Put(size_row::PressureDrop, size_col::Wba, wba.DpWBA);
   if (c.WbaRegenSys == core::regen::CoFlow) return;
-  Put(67, InertText(c.AnionInert));
+  Put(size_row::InertType, size_col::Wba, InertText(c.AnionInert));
   if (!retrofit) wba.InertDepth = wba.f_InertDepth(Siz(S::WbaDiameter));
-  Put(37, f * wba.InertDepth);
-  Put(43, RoundUp25(f * a * wba.InertDepth));
+  Put(size_row::InertHeight, size_col::Wba, f * wba.InertDepth);
+  Put(size_row::InertVolume, size_col::Wba, RoundUp25(f * a * wba.InertDepth));
 }
 
 void MechanicalResults::FillSizeSbaExisting() {
@@ -785,25 +840,25 @@ void MechanicalResults::FillSizeSbaExisting() {
   const double f = F();
   const double a = Siz(S::SbaArea);
   auto& sba = context_.Slots.Sba.Get<resins::SbaResinModel>();
-  window_.SetName(4, "Tarvon");
-  window_.SetName(16, core::TrimText(sba.NameResin));
-  window_.SetName(10, core::TrimText(sba.GradeResin));
+  window_.SetName(SizeName(size_name::Maker, size_name::Sba), "Tarvon");
+  window_.SetName(SizeName(size_name::Name, size_name::Sba), core::TrimText(sba.NameResin));
+  window_.SetName(SizeName(size_name::Grade, size_name::Sba), core::TrimText(sba.GradeResin));
   sba.SwellinG = sba.f_Swelling();
-  Put(3, performance_.Cell(3));
-  Put(9, f * Siz(S::SbaDiameter));
-  Put(15, a);
+  Put(size_row::Volume, size_col::Sba, performance_.Cell(design_row::Volume, column::Sba));
+  Put(size_row::Diameter, size_col::Sba, f * Siz(S::SbaDiameter));
+  Put(size_row::Area, size_col::Sba, a);
   const double ds = DomeOfType3(S::SbaVesselType, S::SbaDiameter);
   const double hs = core::CheckedDiv((context_.Records.ResinVolumesRvp.SbaVolume - ds) * f, a);
-  Put(21, (core::IsSet(c.AnionOhForm) ? sba.SwellinG : 1.0) * hs);
-  Put(27, sba.SwellinG * hs);
-  Put(33, 0.95 * sba.SwellinG * hs);
+  Put(size_row::HeightDelivered, size_col::Sba, (core::IsSet(c.AnionOhForm) ? sba.SwellinG : 1.0) * hs);
+  Put(size_row::HeightRegenerated, size_col::Sba, sba.SwellinG * hs);
+  Put(size_row::HeightExhausted, size_col::Sba, 0.95 * sba.SwellinG * hs);
   if (!retrofit) sba.InertDepth = sba.f_InertDepth(Siz(S::SbaDiameter));
-  Put(39, f * sba.InertDepth);
-  Put(69, InertText(c.AnionInert));
-  Put(45, RoundUp25(f * a * sba.InertDepth));
-  Put(51, f * Siz(S::SbaCylHeight));
-  Put(57, context_.Records.SbaRvp.Velocity);
-  Put(63, sba.DpSBA);
+  Put(size_row::InertHeight, size_col::Sba, f * sba.InertDepth);
+  Put(size_row::InertType, size_col::Sba, InertText(c.AnionInert));
+  Put(size_row::InertVolume, size_col::Sba, RoundUp25(f * a * sba.InertDepth));
+  Put(size_row::CylindricalHeight, size_col::Sba, f * Siz(S::SbaCylHeight));
+  Put(size_row::Velocity, size_col::Sba, context_.Records.SbaRvp.Velocity);
+  Put(size_row::PressureDrop, size_col::Sba, sba.DpSBA);
 }
 
 void MechanicalResults::FillSizeWbaSbaExisting() {
@@ -822,78 +877,78 @@ void MechanicalResults::FillSizeWbaSbaExisting() {
   auto& wba = context_.Slots.Wba.Get<resins::WbaResinModel>();
   auto& sba = context_.Slots.Sba.Get<resins::SbaResinModel>();
   const double k = type == core::design_type::Evaluation && core::IsSet(c.AnionOhForm) ? sba.SwellinG : 1.0;
-  window_.SetName(3, "Tarvon");
-  window_.SetName(9, wba.GradeResin);
-  window_.SetName(15, wba.NameResin);
+  window_.SetName(SizeName(size_name::Maker, size_name::Wba), "Tarvon");
+  window_.SetName(SizeName(size_name::Grade, size_name::Wba), wba.GradeResin);
+  window_.SetName(SizeName(size_name::Name, size_name::Wba), wba.NameResin);
   wba.SwellinG = wba.f_Swelling();
-  window_.SetName(4, "Tarvon");
-  window_.SetName(16, core::TrimText(sba.NameResin));
-  window_.SetName(10, core::TrimText(sba.GradeResin));
+  window_.SetName(SizeName(size_name::Maker, size_name::Sba), "Tarvon");
+  window_.SetName(SizeName(size_name::Name, size_name::Sba), core::TrimText(sba.NameResin));
+  window_.SetName(SizeName(size_name::Grade, size_name::Sba), core::TrimText(sba.GradeResin));
   sba.SwellinG = sba.f_Swelling();
-  Put(2, performance_.Cell(2));
-  Put(3, performance_.Cell(3));
+  Put(size_row::Volume, size_col::Wba, performance_.Cell(design_row::Volume, column::Wba));
+  Put(size_row::Volume, size_col::Sba, performance_.Cell(design_row::Volume, column::Sba));
   auto heights = [&](double ab, double dome, double as) {
     const double hb = core::CheckedDiv((fill_.WbaVolume - dome) * f, ab);
-    Put(19, hb);
-    Put(25, r * hb);
-    Put(31, wba.SwellinG * hb);
+    Put(size_row::HeightDelivered, size_col::Wba, hb);
+    Put(size_row::HeightRegenerated, size_col::Wba, r * hb);
+    Put(size_row::HeightExhausted, size_col::Wba, wba.SwellinG * hb);
     const double hs = core::CheckedDiv((context_.Records.ResinVolumesRvp.SbaVolume - ds) * f, as);
-    Put(21, k * hs);
-    Put(27, sba.SwellinG * hs);
-    Put(33, 0.95 * sba.SwellinG * hs);
+    Put(size_row::HeightDelivered, size_col::Sba, k * hs);
+    Put(size_row::HeightRegenerated, size_col::Sba, sba.SwellinG * hs);
+    Put(size_row::HeightExhausted, size_col::Sba, 0.95 * sba.SwellinG * hs);
   };
   if (core::anion_layout::HasSharedVessel(layout)) {
     const double a = Siz(S::LbaArea);
-    Put(8, f * Siz(S::LbaDiameter));
-    Put(14, a);
+    Put(size_row::Diameter, size_col::WbaSba, f * Siz(S::LbaDiameter));
+    Put(size_row::Area, size_col::WbaSba, a);
     heights(a, 0, a);
     if (!retrofit) sba.InertDepth = sba.f_InertDepth(Siz(S::LbaDiameter));
     if (layout != core::anion_layout::WbaSbaPlate) {
-      Put(68, InertText(c.AnionInert));
-      Put(38, f * sba.InertDepth);
-      Put(44, RoundUp25(f * a * sba.InertDepth));
-      Put(50, f * Siz(S::LbaCylHeight));
-      Put(56, train.CommonVelocity);
-      Put(62, train.TotalPressureDrop);
+      Put(size_row::InertType, size_col::WbaSba, InertText(c.AnionInert));
+      Put(size_row::InertHeight, size_col::WbaSba, f * sba.InertDepth);
+      Put(size_row::InertVolume, size_col::WbaSba, RoundUp25(f * a * sba.InertDepth));
+      Put(size_row::CylindricalHeight, size_col::WbaSba, f * Siz(S::LbaCylHeight));
+      Put(size_row::Velocity, size_col::WbaSba, train.CommonVelocity);
+      Put(size_row::PressureDrop, size_col::WbaSba, train.TotalPressureDrop);
       return;
     }
-    Put(67, InertText(c.AnionInert));
-    Put(69, InertText(c.AnionInert));
-    Put(37, f * sba.InertDepth);
-    Put(39, f * sba.InertDepth);
-    Put(43, RoundUp25(f * a * sba.InertDepth));
-    Put(45, RoundUp25(f * a * sba.InertDepth));
-    Put(49, f * Siz(S::WbaCylHeight));
-    Put(51, f * Siz(S::SbaCylHeight));
-    Put(55, train.CommonVelocity);
-    Put(57, train.CommonVelocity);
-    Put(61, wba.DpWBA);
-    Put(63, sba.DpSBA);
+    Put(size_row::InertType, size_col::Wba, InertText(c.AnionInert));
+    Put(size_row::InertType, size_col::Sba, InertText(c.AnionInert));
+    Put(size_row::InertHeight, size_col::Wba, f * sba.InertDepth);
+    Put(size_row::InertHeight, size_col::Sba, f * sba.InertDepth);
+    Put(size_row::InertVolume, size_col::Wba, RoundUp25(f * a * sba.InertDepth));
+    Put(size_row::InertVolume, size_col::Sba, RoundUp25(f * a * sba.InertDepth));
+    Put(size_row::CylindricalHeight, size_col::Wba, f * Siz(S::WbaCylHeight));
+    Put(size_row::CylindricalHeight, size_col::Sba, f * Siz(S::SbaCylHeight));
+    Put(size_row::Velocity, size_col::Wba, train.CommonVelocity);
+    Put(size_row::Velocity, size_col::Sba, train.CommonVelocity);
+    Put(size_row::PressureDrop, size_col::Wba, wba.DpWBA);
+    Put(size_row::PressureDrop, size_col::Sba, sba.DpSBA);
     return;
   }
   const double ab = Siz(S::WbaArea);
   const double as = Siz(S::SbaArea);
-  Put(7, f * Siz(S::WbaDiameter));
-  Put(9, f * Siz(S::SbaDiameter));
-  Put(13, ab);
-  Put(15, as);
+  Put(size_row::Diameter, size_col::Wba, f * Siz(S::WbaDiameter));
+  Put(size_row::Diameter, size_col::Sba, f * Siz(S::SbaDiameter));
+  Put(size_row::Area, size_col::Wba, ab);
+  Put(size_row::Area, size_col::Sba, as);
   heights(ab, db, as);
   if (!retrofit) sba.InertDepth = sba.f_InertDepth(Siz(S::SbaDiameter));
   if (c.WbaRegenSys != core::regen::CoFlow) {
     if (!retrofit) wba.InertDepth = wba.f_InertDepth(Siz(S::WbaDiameter));
-    Put(37, f * wba.InertDepth);
-    Put(43, RoundUp25(f * ab * wba.InertDepth));
+    Put(size_row::InertHeight, size_col::Wba, f * wba.InertDepth);
+    Put(size_row::InertVolume, size_col::Wba, RoundUp25(f * ab * wba.InertDepth));
   }
-  Put(67, wba.InertDepth == 0 ? std::string("None") : InertText(c.AnionInert));
-  Put(69, InertText(c.AnionInert));
-  Put(39, f * sba.InertDepth);
-  Put(45, RoundUp25(f * as * sba.InertDepth));
-  Put(49, f * Siz(S::WbaCylHeight));
-  Put(51, f * Siz(S::SbaCylHeight));
-  Put(55, train.WbaVelocity);
-  Put(57, train.SbaVelocity);
-  Put(61, wba.DpWBA);
-  Put(63, sba.DpSBA);
+  Put(size_row::InertType, size_col::Wba, wba.InertDepth == 0 ? std::string("None") : InertText(c.AnionInert));
+  Put(size_row::InertType, size_col::Sba, InertText(c.AnionInert));
+  Put(size_row::InertHeight, size_col::Sba, f * sba.InertDepth);
+  Put(size_row::InertVolume, size_col::Sba, RoundUp25(f * as * sba.InertDepth));
+  Put(size_row::CylindricalHeight, size_col::Wba, f * Siz(S::WbaCylHeight));
+  Put(size_row::CylindricalHeight, size_col::Sba, f * Siz(S::SbaCylHeight));
+  Put(size_row::Velocity, size_col::Wba, train.WbaVelocity);
+  Put(size_row::Velocity, size_col::Sba, train.SbaVelocity);
+  Put(size_row::PressureDrop, size_col::Wba, wba.DpWBA);
+  Put(size_row::PressureDrop, size_col::Sba, sba.DpSBA);
 }
 
 // ---- Checks, freeboard, highlighting and number format ----
@@ -903,8 +958,8 @@ void MechanicalResults::CheckVesselDiameter() {
   const core::UnitSystem& u = context_.State.UnitSystem;
   Warn(W::VesselDiameterUnrealistic, 0);
   const double limit = (core::IsSet(u.Metric) ? 4000.0 : 5000.0) * static_cast<double>(u.LengthMm);
-  for (int cell : {4, 5, 6, 7, 8, 9, 70}) {
-    if (Empty(cell) || Num(cell) <= limit) continue;
+  for (int col = size_col::Wac; col <= size_col::SecondWba; ++col) {
+    if (Empty(size_row::Diameter, col) || Num(size_row::Diameter, col) <= limit) continue;
     Warn(W::VesselDiameterUnrealistic, 1);
     if (hooks_.CollectMechanicalWarnings) hooks_.CollectMechanicalWarnings();
   }
@@ -915,13 +970,16 @@ void MechanicalResults::SumLayeredHeights() {
   if (hooks_.FullResultOk && core::IsSet(hooks_.FullResultOk())) return;
   if (core::custom_vessels::HasGivenVolumes(s.RunState.CustomVesselMode)) return;
   if (s.PlantConfig.CationLayout == core::cation_layout::WacSacLayered) {
-    Put(29, Num(28) + Num(30));
-    Put(23, Num(22) + Num(24));
-    Put(17, Num(16) + Num(18));
+    Put(size_row::HeightExhausted, size_col::WacSac,
+        Num(size_row::HeightExhausted, size_col::Wac) + Num(size_row::HeightExhausted, size_col::Sac));
+    Put(size_row::HeightRegenerated, size_col::WacSac,
+        Num(size_row::HeightRegenerated, size_col::Wac) + Num(size_row::HeightRegenerated, size_col::Sac));
+    Put(size_row::HeightDelivered, size_col::WacSac,
+        Num(size_row::HeightDelivered, size_col::Wac) + Num(size_row::HeightDelivered, size_col::Sac));
   }
-  auto colour = [&](int cell) {
-    ui::Label& label = window_.Label16(cell);
-    if (Num(cell) >= 0) {
+  auto colour = [&](int col) {
+    ui::Label& label = CellLabel(size_row::Freeboard, col);
+    if (Num(size_row::Freeboard, col) >= 0) {
       label.SetForeColor(ui::sys::ButtonText);
       label.SetBackColor(kCell);
     } else {
@@ -929,17 +987,20 @@ void MechanicalResults::SumLayeredHeights() {
       label.SetBackColor(kRed);
     }
   };
-  for (int k = 46; k <= 51; ++k) {
-    if (Empty(k)) continue;
-    const double m = Max(Num(k - 18), Num(k - 24), Num(k - 30));
-    Put(k + 36, Num(k) - (Num(k - 12) + m));
-    colour(k + 36);
+  // The freeboard: the cylindrical height less the inert layer and the highest bed.
+  auto freeboard = [&](int col) {
+    const double m = Max(Num(size_row::HeightExhausted, col), Num(size_row::HeightRegenerated, col),
+                         Num(size_row::HeightDelivered, col));
+    Put(size_row::Freeboard, col, Num(size_row::CylindricalHeight, col) - (Num(size_row::InertHeight, col) + m));
+    colour(col);
+  };
+  for (int col = size_col::Wac; col <= size_col::Sba; ++col) {
+    if (!Empty(size_row::CylindricalHeight, col)) freeboard(col);
   }
-  if (s.PlantConfig.AnionLayout == core::anion_layout::WbaThenLayered && !Empty(78)) {
-    const double m = Max(Num(74), Num(73), Num(72));
-    window_.Label16(88).SetVisible(true);
-    Put(88, Num(78) - (Num(76) + m));
-    colour(88);
+  if (s.PlantConfig.AnionLayout == core::anion_layout::WbaThenLayered &&
+      !Empty(size_row::CylindricalHeight, size_col::SecondWba)) {
+    CellLabel(size_row::Freeboard, size_col::SecondWba).SetVisible(true);
+    freeboard(size_col::SecondWba);
   }
 }
 
@@ -952,15 +1013,20 @@ void MechanicalResults::CheckMinBedDepth() {
   const float anion = mm * (c.AnionRegenSys == core::regen::CoFlow ? 800.0f : 1250.0f);
   const float weak = 800.0f * mm;
   if (c.CationLayout == core::cation_layout::Sac || c.CationLayout == core::cation_layout::WacSac) {
-    if (Num(24) < static_cast<double>(cation)) Warn(W::SacHeightLow, 1);
+    if (Num(size_row::HeightRegenerated, size_col::Sac) < static_cast<double>(cation)) Warn(W::SacHeightLow, 1);
   }
   if (c.AnionLayout == core::anion_layout::Sba || c.AnionLayout == core::anion_layout::WbaSba) {
-    if (Num(27) < static_cast<double>(anion)) Warn(W::SbaHeightLow, 1);
+    if (Num(size_row::HeightRegenerated, size_col::Sba) < static_cast<double>(anion)) Warn(W::SbaHeightLow, 1);
   }
-  if (core::layout::IsTrain(c.CationLayout) && Num(22) < static_cast<double>(weak)) Warn(W::WacHeightLow, 1);
-  if (core::layout::IsTrain(c.AnionLayout) && Num(25) < static_cast<double>(weak)) Warn(W::WbaHeightLow, 1);
+  if (core::layout::IsTrain(c.CationLayout) &&
+      Num(size_row::HeightRegenerated, size_col::Wac) < static_cast<double>(weak))
+    Warn(W::WacHeightLow, 1);
+  if (core::layout::IsTrain(c.AnionLayout) &&
+      Num(size_row::HeightRegenerated, size_col::Wba) < static_cast<double>(weak))
+    Warn(W::WbaHeightLow, 1);
   // A second WBA column that no fill wrote has no height to check.
-  if (c.AnionLayout == core::anion_layout::WbaThenLayered && !Empty(73) && Num(73) < static_cast<double>(weak))
+  if (c.AnionLayout == core::anion_layout::WbaThenLayered && !Empty(size_row::HeightRegenerated, size_col::SecondWba) &&
+      Num(size_row::HeightRegenerated, size_col::SecondWba) < static_cast<double>(weak))
     Warn(W::WbaHeightLow, 1);
 }
 
@@ -970,24 +1036,25 @@ void MechanicalResults::HighlightSizeWarnings() {
   const core::UnitSystem& u = s.UnitSystem;
   Warn(W::FilteredLoadClass, 0);
   if (s.FeedWater.Suspended <= 0 || c.ScavengerPos == 1) return;
-  int areaCell = 0, throughputCell = 0, loadCell = 0;
+  // The column of the first cation vessel, its throughput column and the column of its load.
+  int areaCol = 0, throughputCol = 0, loadCol = 0;
   if (Between(c.CationLayout, core::cation_layout::None, core::cation_layout::Sac)) {
-    areaCell = 12, throughputCell = 24, loadCell = 91;
+    areaCol = size_col::Sac, throughputCol = column::Sac, loadCol = size_col::Sac;
   } else if (c.CationLayout == core::cation_layout::WacSac) {
-    areaCell = 10, throughputCell = 22, loadCell = 89;
+    areaCol = size_col::Wac, throughputCol = column::Wac, loadCol = size_col::Wac;
   } else if (c.CationLayout == core::cation_layout::WacSacLayered ||
              c.CationLayout == core::cation_layout::WacSacPlate) {
-    areaCell = 11, throughputCell = 22, loadCell = 89;
+    areaCol = size_col::WacSac, throughputCol = column::Wac, loadCol = size_col::Wac;
   } else {
     return;
   }
-  const double area = Num(areaCell);
+  const double area = Num(size_row::Area, areaCol);
   if (area == 0) return;
-  const double load = core::CheckedDiv(PerfNum(throughputCell), static_cast<double>(u.WaterVolume)) *
-                      s.FeedWater.Suspended / (area / static_cast<double>(u.Area)) / 1000 *
-                      static_cast<double>(u.AreaLoad);
+  const double load =
+      core::CheckedDiv(PerfNum(design_row::GrossThroughput, throughputCol), static_cast<double>(u.WaterVolume)) *
+      s.FeedWater.Suspended / (area / static_cast<double>(u.Area)) / 1000 * static_cast<double>(u.AreaLoad);
   s.DesignResult.FilteredLoad = core::Checked(load);
-  Put(loadCell, load);
+  Put(size_row::FilteredLoad, loadCol, load);
   const double k = static_cast<double>(u.AreaLoad);
   std::int16_t cls = 0;
   const bool noClass = Between(c.CationRegenSys, core::regen::AirBlock, core::regen::WorkingMixedBed) ||
@@ -995,7 +1062,7 @@ void MechanicalResults::HighlightSizeWarnings() {
   if (noClass) {
     cls = 0;
   } else if (c.CationRegenSys == core::regen::Strativ || c.CationRegenSys == core::regen::Ufd) {
-    if (c.CationLayout == core::cation_layout::WacSac || !Empty(91)) {
+    if (c.CationLayout == core::cation_layout::WacSac || !Empty(size_row::FilteredLoad, size_col::Sac)) {
       if (load > 0.5 * k) {
         cls = 3;
       } else if (load > 0.35 * k) {
@@ -1021,16 +1088,16 @@ void MechanicalResults::HighlightSizeWarnings() {
   }
   if (cls != 0) Warn(W::FilteredLoadClass, cls);
   if (context_.Stores.ReadWarnFlag(W::FilteredLoadClass) == 0) {
-    for (int cell : {89, 91}) {
-      window_.Label16(cell).SetBackColor(kCell);
-      window_.Label16(cell).SetForeColor(ui::Rgb(0, 0, 0));
+    for (int col : {size_col::Wac, size_col::Sac}) {
+      CellLabel(size_row::FilteredLoad, col).SetBackColor(kCell);
+      CellLabel(size_row::FilteredLoad, col).SetForeColor(ui::Rgb(0, 0, 0));
     }
     return;
   }
-  for (int cell : {89, 91}) {
-    if (Empty(cell)) continue;
-    window_.Label16(cell).SetBackColor(kRed);
-    window_.Label16(cell).SetForeColor(kYellow);
+  for (int col : {size_col::Wac, size_col::Sac}) {
+    if (Empty(size_row::FilteredLoad, col)) continue;
+    CellLabel(size_row::FilteredLoad, col).SetBackColor(kRed);
+    CellLabel(size_row::FilteredLoad, col).SetForeColor(kYellow);
     break;
   }
 }

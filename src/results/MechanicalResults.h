@@ -49,12 +49,16 @@ class MechanicalResults {
 
  private:
   core::NumberSeparators Seps() const;
-  void Put(int cell, double value);
-  void Put(int cell, const std::string& text);
-  double Num(int cell) const;
-  bool Empty(int cell) const { return window_.Cell(cell).empty(); }
-  double PerfNum(int cell) const;
-  bool PerfPacked(int cell) const;
+  // A cell of the sheet by row and column (size_row, size_col), as text or as the number shown.
+  void Put(int row, int col, double value);
+  void Put(int row, int col, const std::string& text);
+  double Num(int row, int col) const;
+  bool Empty(int row, int col) const { return window_.Cell(row, col).empty(); }
+  ui::Label& CellLabel(int row, int col) { return window_.Label16(SizeCell(row, col)); }
+  // A performance cell as shown (design_row, column), and whether a column's regeneration
+  // system is a packed bed.
+  double PerfNum(int row, int col) const;
+  bool PerfPacked(int col) const;
   double Reg(std::int16_t record) const;
   double Siz(std::int16_t record) const;
   double F() const;

@@ -65,6 +65,13 @@ inline constexpr std::array<std::array<int, size_col::Count>, size_row::Count> k
 
 constexpr int SizeCell(int row, int col) { return kSizeCells[row][col]; }
 constexpr int SizeName(int line, int column) { return line * size_name::Count + column; }
+// Whether a cell is one of the resin volumes (formatted without decimals).
+constexpr bool IsSizeVolumeCell(int cell) {
+  for (int n : kSizeCells[size_row::Volume]) {
+    if (n >= 0 && n == cell) return true;
+  }
+  return false;
+}
 
 // The mechanical results as the window shows them: the cells by number (see SizeCell), the
 // resin names by SizeName and the unit caption of each row (none for the inert type). A window

@@ -32,12 +32,12 @@ std::string Trimmed(const std::string& s) {
   return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
 }
 
-// Brand, product line and grade of resin column r, and the model's swelling stored into it.
+// Brand, product line and grade of resin name column r (design_name::Wac ...), and the model's swelling stored into it.
 template <class Model>
 void Names(Frm_ResultDesiGn& w, core::StepGuard& steps, Model* model, int r) {
-  steps.Run([&] { w.SetName(r, "Tarvon"); });
-  steps.Run([&] { w.SetName(6 + r, Trimmed(Need(model).GradeResin)); });
-  steps.Run([&] { w.SetName(12 + r, Trimmed(Need(model).NameResin)); });
+  steps.Run([&] { w.SetName(DesignName(design_name::Maker, r), "Tarvon"); });
+  steps.Run([&] { w.SetName(DesignName(design_name::Grade, r), Trimmed(Need(model).GradeResin)); });
+  steps.Run([&] { w.SetName(DesignName(design_name::Name, r), Trimmed(Need(model).NameResin)); });
   steps.Run([&] { Need(model).SwellinG = Need(model).f_Swelling(); });
 }
 
@@ -52,7 +52,8 @@ void PerformanceResults::FillExistingPlant() {
   const double wbaInUse = c.AnionLayout != core::anion_layout::WbaThenLayered && c.WbaRegenSys == core::regen::CoFlow
                               ? v.WbaVolumeCoFlow
                               : v.WbaVolume;
-  core::SkipOnFailure(window_.Skips(), [&] { window_.SetName(2, "Tarvon"); });
+  core::SkipOnFailure(window_.Skips(),
+                      [&] { window_.SetName(DesignName(design_name::Maker, design_name::Sac), "Tarvon"); });
   ExistingCation(wacInUse);
   ExistingAnion(wbaInUse);
   if (c.AnionLayout == core::anion_layout::WbaThenLayered) ExistingSecondWba();
@@ -72,55 +73,72 @@ void PerformanceResults::ExistingCation(double wacInUse) {
   core::StepGuard steps(window_.Skips());
 
   if (trainLayout) {
-    Names(window_, steps, context_.Slots.Wac.Cation(), 1);
-    steps.Run([&] { Put(0, core::RoundUpTo25(wacInUse * rv, metric)); });
-    steps.Run([&] { Put(4, Reg(R::WacNetFlowExisting)); });
-    steps.Run([&] { Put(40, std::string("Hydrogen")); });
-    steps.Run([&] { Put(10, Reg(R::WacNetThroughputExisting)); });
-    steps.Run([&] { Put(16, Reg(R::GrossFlowRate)); });
-    steps.Run([&] { Put(22, train.Throughput + Reg(R::WacExtraThroughput)); });
-    steps.Run([&] { Put(28, Reg(R::WacRegenIntervalExisting)); });
-    steps.Run([&] { Put(88, (train.Throughput + Reg(R::WacExtraThroughput)) * train.WacIonicLoad / kilo); });
-    steps.Run([&] { Put(34, core::CheckedDiv(Num(88), wacInUse) * kilo); });
-    steps.Run([&] { Put(52, acid); });
-    steps.Run([&] { Put(76, WacRegenSystemText(c.WacRegenSys)); });
+    Names(window_, steps, context_.Slots.Wac.Cation(), design_name::Wac);
+    steps.Run([&] { Put(design_row::Volume, column::Wac, core::RoundUpTo25(wacInUse * rv, metric)); });
+    steps.Run([&] { Put(design_row::NetFlow, column::Wac, Reg(R::WacNetFlowExisting)); });
+    steps.Run([&] { Put(design_row::IonicForm, column::Wac, std::string("Hydrogen")); });
+    steps.Run([&] { Put(design_row::NetThroughput, column::Wac, Reg(R::WacNetThroughputExisting)); });
+    steps.Run([&] { Put(design_row::GrossFlow, column::Wac, Reg(R::GrossFlowRate)); });
+    steps.Run([&] { Put(design_row::GrossThroughput, column::Wac, train.Throughput + Reg(R::WacExtraThroughput)); });
+    steps.Run([&] { Put(design_row::RunTime, column::Wac, Reg(R::WacRegenIntervalExisting)); });
+    steps.Run([&] {
+      Put(design_row::IonicLoad, column::Wac,
+          (train.Throughput + Reg(R::WacExtraThroughput)) * train.WacIonicLoad / kilo);
+    });
+    steps.Run([&] {
+      Put(design_row::OperatingCapacity, column::Wac,
+          core::CheckedDiv(Num(design_row::IonicLoad, column::Wac), wacInUse) * kilo);
+    });
+    steps.Run([&] { Put(design_row::Regenerant, column::Wac, acid); });
+    steps.Run([&] { Put(design_row::RegenSystem, column::Wac, WacRegenSystemText(c.WacRegenSys)); });
   }
 
   resins::CationResinModel* model = context_.Slots.Sac.Cation();
-  Names(window_, steps, model, 2);
+  Names(window_, steps, model, design_name::Sac);
   steps.Run([&] {
     const double swelling = c.CationHForm == core::FlagTrue ? Need(model).SwellinG : 1.0;
-    Put(1, core::RoundUpTo25(swelling * rv * v.SacVolume, metric));
+    Put(design_row::Volume, column::Sac, core::RoundUpTo25(swelling * rv * v.SacVolume, metric));
   });
-  steps.Run([&] { Put(41, std::string(c.CationHForm == core::FlagTrue ? "Hydrogen" : "Sodium")); });
-  steps.Run([&] { Put(6, Reg(R::SacNetFlowExisting)); });
-  steps.Run([&] { Put(18, Reg(R::GrossFlowRate)); });
+  steps.Run([&] {
+    Put(design_row::IonicForm, column::Sac, std::string(c.CationHForm == core::FlagTrue ? "Hydrogen" : "Sodium"));
+  });
+  steps.Run([&] { Put(design_row::NetFlow, column::Sac, Reg(R::SacNetFlowExisting)); });
+  steps.Run([&] { Put(design_row::GrossFlow, column::Sac, Reg(R::GrossFlowRate)); });
   if (trainLayout) {
-    steps.Run([&] { Put(24, train.Throughput); });
-    steps.Run([&] { Put(90, train.Throughput * train.SacIonicLoad / kilo); });
-    steps.Run([&] { Put(36, core::CheckedDiv(Num(90), v.SacVolume) * kilo); });
-    steps.Run([&] { Put(66, train.AcidAmount); });
+    steps.Run([&] { Put(design_row::GrossThroughput, column::Sac, train.Throughput); });
+    steps.Run([&] { Put(design_row::IonicLoad, column::Sac, train.Throughput * train.SacIonicLoad / kilo); });
+    steps.Run([&] {
+      Put(design_row::OperatingCapacity, column::Sac,
+          core::CheckedDiv(Num(design_row::IonicLoad, column::Sac), v.SacVolume) * kilo);
+    });
+    steps.Run([&] { Put(design_row::ChemicalAmount, column::Sac, train.AcidAmount); });
   } else {
-    steps.Run([&] { Put(24, sac.Throughput); });
-    steps.Run([&] { Put(90, sac.Throughput * sac.TotalCations / kilo); });
-    steps.Run([&] { Put(36, sac.OperatingCapacity); });
-    steps.Run([&] { Put(66, sac.RegenerantAmount); });
+    steps.Run([&] { Put(design_row::GrossThroughput, column::Sac, sac.Throughput); });
+    steps.Run([&] { Put(design_row::IonicLoad, column::Sac, sac.Throughput * sac.TotalCations / kilo); });
+    steps.Run([&] { Put(design_row::OperatingCapacity, column::Sac, sac.OperatingCapacity); });
+    steps.Run([&] { Put(design_row::ChemicalAmount, column::Sac, sac.RegenerantAmount); });
   }
-  steps.Run([&] { Put(30, Reg(R::SacRegenIntervalExisting)); });
-  steps.Run([&] { Put(60, core::CheckedDiv(trainLayout ? train.AcidAmount : sac.RegenerantAmount, v.SacVolume)); });
-  steps.Run([&] { Put(12, Reg(R::SacNetThroughputExisting)); });
-  steps.Run([&] { Put(54, acid); });
-  steps.Run([&] { Put(78, StrongRegenSystemText(c.CationRegenSys)); });
+  steps.Run([&] { Put(design_row::RunTime, column::Sac, Reg(R::SacRegenIntervalExisting)); });
+  steps.Run([&] {
+    Put(design_row::Dosage, column::Sac,
+        core::CheckedDiv(trainLayout ? train.AcidAmount : sac.RegenerantAmount, v.SacVolume));
+  });
+  steps.Run([&] { Put(design_row::NetThroughput, column::Sac, Reg(R::SacNetThroughputExisting)); });
+  steps.Run([&] { Put(design_row::Regenerant, column::Sac, acid); });
+  steps.Run([&] { Put(design_row::RegenSystem, column::Sac, StrongRegenSystemText(c.CationRegenSys)); });
 
   const design::NeutralBalance& balance = context_.Records.NeutralBalance;
   if (trainLayout) {
-    steps.Run([&] { Put(35, train.ResinLoading); });
-    steps.Run([&] { Put(59, core::CheckedDiv(train.AcidAmount, v.SacVolume + wacInUse)); });
-    steps.Run([&] { Put(65, train.AcidAmount); });
-    steps.Run([&] { Put(71, train.RegenRatio); });
+    steps.Run([&] { Put(design_row::OperatingCapacity, column::CationPair, train.ResinLoading); });
+    steps.Run([&] {
+      Put(design_row::Dosage, column::CationPair, core::CheckedDiv(train.AcidAmount, v.SacVolume + wacInUse));
+    });
+    steps.Run([&] { Put(design_row::ChemicalAmount, column::CationPair, train.AcidAmount); });
+    steps.Run([&] { Put(design_row::RegenRatio, column::CationPair, train.RegenRatio); });
   } else {
     steps.Run([&] {
-      Put(72, core::CheckedDiv(core::CheckedDiv(sac.RegenLevel, balance.AcidEqWeight) * 100000, sac.OperatingCapacity));
+      Put(design_row::RegenRatio, column::Sac,
+          core::CheckedDiv(core::CheckedDiv(sac.RegenLevel, balance.AcidEqWeight) * 100000, sac.OperatingCapacity));
     });
   }
 }
@@ -144,84 +162,98 @@ void PerformanceResults::ExistingAnion(double wbaInUse) {
 
   if (layout != core::anion_layout::Sba) {
     resins::WbaResinModel* model = context_.Slots.Wba.As<resins::WbaResinModel>();
-    steps.Run([&] { window_.SetName(3, "Tarvon"); });
-    steps.Run([&] { window_.SetName(9, Trimmed(Need(model).GradeResin)); });
-    steps.Run([&] { window_.SetName(15, Trimmed(Need(model).NameResin)); });
+    steps.Run([&] { window_.SetName(DesignName(design_name::Maker, design_name::Wba), "Tarvon"); });
+    steps.Run(
+        [&] { window_.SetName(DesignName(design_name::Grade, design_name::Wba), Trimmed(Need(model).GradeResin)); });
+    steps.Run(
+        [&] { window_.SetName(DesignName(design_name::Name, design_name::Wba), Trimmed(Need(model).NameResin)); });
     if (layout == core::anion_layout::Wba)
-      steps.Run([&] { Put(61, core::CheckedDiv(wba.RegenerantAmount, wbaInUse)); });
+      steps.Run([&] { Put(design_row::Dosage, column::Wba, core::CheckedDiv(wba.RegenerantAmount, wbaInUse)); });
     steps.Run([&] { Need(model).SwellinG = Need(model).f_Swelling(); });
-    steps.Run([&] { Put(2, core::RoundUpTo25(rv * wbaInUse, metric)); });
-    steps.Run([&] { Put(31, Reg(R::WbaRegenIntervalExisting)); });
-    steps.Run([&] { Put(42, std::string("Free base")); });
-    steps.Run([&] { Put(13, Reg(R::WbaNetThroughputExisting)); });
-    steps.Run([&] { Put(7, Reg(R::WbaNetFlowExisting)); });
-    steps.Run([&] { Put(19, Reg(R::GrossFlowRate)); });
+    steps.Run([&] { Put(design_row::Volume, column::Wba, core::RoundUpTo25(rv * wbaInUse, metric)); });
+    steps.Run([&] { Put(design_row::RunTime, column::Wba, Reg(R::WbaRegenIntervalExisting)); });
+    steps.Run([&] { Put(design_row::IonicForm, column::Wba, std::string("Free base")); });
+    steps.Run([&] { Put(design_row::NetThroughput, column::Wba, Reg(R::WbaNetThroughputExisting)); });
+    steps.Run([&] { Put(design_row::NetFlow, column::Wba, Reg(R::WbaNetFlowExisting)); });
+    steps.Run([&] { Put(design_row::GrossFlow, column::Wba, Reg(R::GrossFlowRate)); });
     if (trainLayout) {
-      steps.Run([&] { Put(25, train.Throughput); });
-      steps.Run([&] { Put(27, train.Throughput); });
-      steps.Run([&] { Put(37, train.WbaRunCapacity); });
-      steps.Run([&] { Put(46, core::CheckedDiv(train.WbaOrganicLoad, organics)); });
-      steps.Run([&] { Put(91, train.Throughput * train.WbaIonicLoad / kilo); });
+      steps.Run([&] { Put(design_row::GrossThroughput, column::Wba, train.Throughput); });
+      steps.Run([&] { Put(design_row::GrossThroughput, column::Sba, train.Throughput); });
+      steps.Run([&] { Put(design_row::OperatingCapacity, column::Wba, train.WbaRunCapacity); });
+      steps.Run([&] { Put(design_row::OrganicLoad, column::Wba, core::CheckedDiv(train.WbaOrganicLoad, organics)); });
+      steps.Run([&] { Put(design_row::IonicLoad, column::Wba, train.Throughput * train.WbaIonicLoad / kilo); });
     } else if (layout == core::anion_layout::Wba) {
-      steps.Run([&] { Put(37, wba.OperatingCapacity); });
-      steps.Run([&] { Put(46, core::CheckedDiv(wba.OrganicLoad, organics)); });
-      steps.Run([&] { Put(67, wba.RegenerantAmount); });
-      steps.Run([&] { Put(25, wba.Throughput); });
-      steps.Run([&] { Put(91, wba.Throughput * wba.IonicLoad / kilo); });
+      steps.Run([&] { Put(design_row::OperatingCapacity, column::Wba, wba.OperatingCapacity); });
+      steps.Run([&] { Put(design_row::OrganicLoad, column::Wba, core::CheckedDiv(wba.OrganicLoad, organics)); });
+      steps.Run([&] { Put(design_row::ChemicalAmount, column::Wba, wba.RegenerantAmount); });
+      steps.Run([&] { Put(design_row::GrossThroughput, column::Wba, wba.Throughput); });
+      steps.Run([&] { Put(design_row::IonicLoad, column::Wba, wba.Throughput * wba.IonicLoad / kilo); });
       steps.Run([&] {
-        const double eq = core::CheckedDiv(Num(67) * rv, balance.NaOHEqWeight);
-        Put(73, core::CheckedDiv(eq, Num(91)) * 100);
+        const double eq = core::CheckedDiv(Num(design_row::ChemicalAmount, column::Wba) * rv, balance.NaOHEqWeight);
+        Put(design_row::RegenRatio, column::Wba, core::CheckedDiv(eq, Num(design_row::IonicLoad, column::Wba)) * 100);
       });
     }
-    steps.Run([&] { Put(55, std::string("NaOH")); });
+    steps.Run([&] { Put(design_row::Regenerant, column::Wba, std::string("NaOH")); });
     steps.Run([&] {
-      Put(79, WeakRegenSystemText(core::anion_layout::HasSharedVessel(layout) ? c.AnionRegenSys : c.WbaRegenSys));
+      Put(design_row::RegenSystem, column::Wba,
+          WeakRegenSystemText(core::anion_layout::HasSharedVessel(layout) ? c.AnionRegenSys : c.WbaRegenSys));
     });
   }
 
   if (core::layout::HasStrongColumn(layout)) {
     resins::SbaResinModel* model = context_.Slots.Sba.As<resins::SbaResinModel>();
-    Names(window_, steps, model, 4);
+    Names(window_, steps, model, design_name::Sba);
     steps.Run([&] {
       const double swelling = core::IsSet(c.AnionOhForm) ? Need(model).SwellinG : 1.0;
-      Put(3, core::RoundUpTo25(v.SbaVolume * swelling * rv, metric));
+      Put(design_row::Volume, column::Sba, core::RoundUpTo25(v.SbaVolume * swelling * rv, metric));
     });
-    steps.Run([&] { Put(43, std::string(core::IsSet(c.AnionOhForm) ? "Hydroxide" : "Chloride")); });
-    steps.Run([&] { Put(9, Reg(R::SbaNetFlowExisting)); });
-    steps.Run([&] { Put(21, Reg(R::GrossFlowRate)); });
+    steps.Run([&] {
+      Put(design_row::IonicForm, column::Sba, std::string(core::IsSet(c.AnionOhForm) ? "Hydroxide" : "Chloride"));
+    });
+    steps.Run([&] { Put(design_row::NetFlow, column::Sba, Reg(R::SbaNetFlowExisting)); });
+    steps.Run([&] { Put(design_row::GrossFlow, column::Sba, Reg(R::GrossFlowRate)); });
     if (layout == core::anion_layout::Sba) {
-      steps.Run([&] { Put(27, sba.Throughput); });
-      steps.Run([&] { Put(39, sba.OperatingCapacity); });
-      steps.Run([&] { Put(47, core::CheckedDiv(sba.OrganicLoad, organics)); });
-      steps.Run([&] { Put(93, sba.Throughput * sba.TotalAnions / kilo); });
+      steps.Run([&] { Put(design_row::GrossThroughput, column::Sba, sba.Throughput); });
+      steps.Run([&] { Put(design_row::OperatingCapacity, column::Sba, sba.OperatingCapacity); });
+      steps.Run([&] { Put(design_row::OrganicLoad, column::Sba, core::CheckedDiv(sba.OrganicLoad, organics)); });
+      steps.Run([&] { Put(design_row::IonicLoad, column::Sba, sba.Throughput * sba.TotalAnions / kilo); });
     } else {
-      steps.Run([&] { Put(39, train.SbaOperatingCapacity); });
-      steps.Run([&] { Put(47, core::CheckedDiv(train.SbaOrganicLoad, organics)); });
-      steps.Run([&] { Put(93, train.Throughput * train.SbaIonicLoad / kilo); });
+      steps.Run([&] { Put(design_row::OperatingCapacity, column::Sba, train.SbaOperatingCapacity); });
+      steps.Run([&] { Put(design_row::OrganicLoad, column::Sba, core::CheckedDiv(train.SbaOrganicLoad, organics)); });
+      steps.Run([&] { Put(design_row::IonicLoad, column::Sba, train.Throughput * train.SbaIonicLoad / kilo); });
     }
     steps.Run([&] {
-      const double water = core::CheckedDiv(Num(27), static_cast<double>(u.WaterVolume)) * s.FeedWater.Silica;
-      Put(51, core::CheckedDiv(water, core::CheckedDiv(Num(3), static_cast<double>(u.LitreToFt3))));
+      const double water =
+          core::CheckedDiv(Num(design_row::GrossThroughput, column::Sba), static_cast<double>(u.WaterVolume)) *
+          s.FeedWater.Silica;
+      Put(design_row::SilicaLoad, column::Sba,
+          core::CheckedDiv(water,
+                           core::CheckedDiv(Num(design_row::Volume, column::Sba), static_cast<double>(u.LitreToFt3))));
     });
-    steps.Run([&] { Put(33, Reg(R::SbaRegenIntervalExisting)); });
-    steps.Run([&] { Put(15, Reg(R::SbaNetThroughputExisting)); });
-    steps.Run([&] { Put(57, std::string("NaOH ")); });
-    steps.Run([&] { Put(81, StrongRegenSystemText(c.AnionRegenSys)); });
-    steps.Run(
-        [&] { Put(63, core::CheckedDiv(trainLayout ? train.CausticAmount : sba.RegenerantAmount, v.SbaVolume)); });
-    if (layout == core::anion_layout::Sba) steps.Run([&] { Put(69, sba.RegenerantAmount); });
+    steps.Run([&] { Put(design_row::RunTime, column::Sba, Reg(R::SbaRegenIntervalExisting)); });
+    steps.Run([&] { Put(design_row::NetThroughput, column::Sba, Reg(R::SbaNetThroughputExisting)); });
+    steps.Run([&] { Put(design_row::Regenerant, column::Sba, std::string("NaOH ")); });
+    steps.Run([&] { Put(design_row::RegenSystem, column::Sba, StrongRegenSystemText(c.AnionRegenSys)); });
+    steps.Run([&] {
+      Put(design_row::Dosage, column::Sba,
+          core::CheckedDiv(trainLayout ? train.CausticAmount : sba.RegenerantAmount, v.SbaVolume));
+    });
+    if (layout == core::anion_layout::Sba)
+      steps.Run([&] { Put(design_row::ChemicalAmount, column::Sba, sba.RegenerantAmount); });
   }
 
   if (trainLayout) {
-    steps.Run([&] { Put(38, train.ResinLoading); });
-    steps.Run([&] { Put(62, core::CheckedDiv(train.CausticAmount, v.SbaVolume + wbaInUse)); });
-    steps.Run([&] { Put(69, train.CausticAmount); });
-    steps.Run([&] { Put(68, train.CausticAmount); });
-    steps.Run([&] { Put(74, train.RegenRatio); });
+    steps.Run([&] { Put(design_row::OperatingCapacity, column::AnionPair, train.ResinLoading); });
+    steps.Run([&] {
+      Put(design_row::Dosage, column::AnionPair, core::CheckedDiv(train.CausticAmount, v.SbaVolume + wbaInUse));
+    });
+    steps.Run([&] { Put(design_row::ChemicalAmount, column::Sba, train.CausticAmount); });
+    steps.Run([&] { Put(design_row::ChemicalAmount, column::AnionPair, train.CausticAmount); });
+    steps.Run([&] { Put(design_row::RegenRatio, column::AnionPair, train.RegenRatio); });
   } else if (layout == core::anion_layout::Sba) {
     steps.Run([&] {
       const double eq = core::CheckedDiv(sba.RegenLevel, balance.NaOHEqWeight);
-      Put(75, core::CheckedDiv(eq * 100000, sba.OperatingCapacity));
+      Put(design_row::RegenRatio, column::Sba, core::CheckedDiv(eq * 100000, sba.OperatingCapacity));
     });
   }
 }
@@ -232,19 +264,29 @@ void PerformanceResults::ExistingSecondWba() {
   const core::DesignState& s = context_.State;
   const design::ResinVolumesRvp& v = context_.Records.ResinVolumesRvp;
   core::StepGuard steps(window_.Skips());
-  for (int i = 94; i <= 109; ++i) steps.Run([&] { window_.Label16(i).SetVisible(true); });
-  for (auto [to, from] : {std::pair{5, 3}, {11, 9}, {17, 15}}) {
-    steps.Run([&] { window_.SetName(to, window_.ResinName(from)); });
+  for (int row = 0; row < design_row::Count; ++row) {
+    steps.Run([&] { window_.Label16(DesignCell(row, column::SecondWba)).SetVisible(true); });
+  }
+  for (int line : {design_name::Maker, design_name::Grade, design_name::Name}) {
+    steps.Run([&] {
+      window_.SetName(DesignName(line, design_name::SecondWba), window_.ResinName(DesignName(line, design_name::Wba)));
+    });
   }
   steps.Run([&] {
     const double volume = v.WbaSepVolumeCoFlow != 0 ? v.WbaSepVolumeCoFlow : v.WbaSepVolume;
-    Put(94,
+    Put(design_row::Volume, column::SecondWba,
         core::RoundUpTo25(volume * static_cast<double>(s.UnitSystem.ResinVolume), core::IsSet(s.UnitSystem.Metric)));
   });
-  const std::pair<int, int> copies[] = {{95, 7},   {96, 13},  {97, 19},  {98, 25},  {99, 31},  {100, 37}, {101, 91},
-                                        {102, 42}, {103, 46}, {105, 55}, {129, 37}, {130, 91}, {131, 42}, {132, 46}};
-  for (auto [to, from] : copies) steps.Run([&] { Put(to, window_.Cell(from)); });
-  steps.Run([&] { Put(109, WeakRegenSystemText(s.PlantConfig.WbaRegenSys)); });
+  // The WBA column's rows into its own column, then rows 6 to 9 into the copies beside it.
+  for (int row : {design_row::NetFlow, design_row::NetThroughput, design_row::GrossFlow, design_row::GrossThroughput,
+                  design_row::RunTime, design_row::OperatingCapacity, design_row::IonicLoad, design_row::IonicForm,
+                  design_row::OrganicLoad, design_row::Regenerant}) {
+    steps.Run([&] { Put(row, column::SecondWba, window_.Cell(row, column::Wba)); });
+  }
+  for (int row = design_row::OperatingCapacity; row <= design_row::OrganicLoad; ++row) {
+    steps.Run([&] { Write(SecondWbaCopyCell(row), window_.Cell(row, column::Wba)); });
+  }
+  steps.Run([&] { Put(design_row::RegenSystem, column::SecondWba, WeakRegenSystemText(s.PlantConfig.WbaRegenSys)); });
 }
 
 }  // namespace plz::results

@@ -32,7 +32,7 @@ Model& Need(Model* model) {
   return *model;
 }
 
-// The three name lines of resin column r and the model's swelling, stored into the model.
+// The three name lines of resin name column r (design_name::Wac ...) and the model's swelling, stored into the model.
 template <class Model>
 void NameLines(Frm_ResultDesiGn& w, core::StepGuard& steps, Model* model, int r) {
   auto trim = [](std::string s) {
@@ -40,9 +40,9 @@ void NameLines(Frm_ResultDesiGn& w, core::StepGuard& steps, Model* model, int r)
     const auto e = s.find_last_not_of(' ');
     return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
   };
-  steps.Run([&] { w.SetName(r, "Tarvon"); });
-  steps.Run([&] { w.SetName(6 + r, trim(Need(model).GradeResin)); });
-  steps.Run([&] { w.SetName(12 + r, trim(Need(model).NameResin)); });
+  steps.Run([&] { w.SetName(DesignName(design_name::Maker, r), "Tarvon"); });
+  steps.Run([&] { w.SetName(DesignName(design_name::Grade, r), trim(Need(model).GradeResin)); });
+  steps.Run([&] { w.SetName(DesignName(design_name::Name, r), trim(Need(model).NameResin)); });
   steps.Run([&] { Need(model).SwellinG = Need(model).f_Swelling(); });
 }
 
@@ -88,13 +88,17 @@ core::NumberSeparators PerformanceResults::Seps() const {
   return core::SeparatorsFor(context_.State.RunState.DecimalSeparator);
 }
 
-void PerformanceResults::Put(int cell, double value) {
+void PerformanceResults::Put(int row, int col, double value) { Write(DesignCell(row, col), value); }
+
+void PerformanceResults::Put(int row, int col, const std::string& text) { Write(DesignCell(row, col), text); }
+
+double PerformanceResults::Num(int row, int col) const { return core::ParseNumber(window_.Cell(row, col), Seps()); }
+
+void PerformanceResults::Write(int cell, double value) {
   window_.SetCell(cell, core::DoubleText(core::Checked(value), Seps()));
 }
 
-void PerformanceResults::Put(int cell, const std::string& text) { window_.SetCell(cell, text); }
-
-double PerformanceResults::Num(int cell) const { return core::ParseNumber(window_.Cell(cell), Seps()); }
+void PerformanceResults::Write(int cell, const std::string& text) { window_.SetCell(cell, text); }
 
 double PerformanceResults::Reg(std::int16_t record) const { return context_.Stores.ReadRegenValue(record); }
 
@@ -206,24 +210,30 @@ void PerformanceResults::FillWac() {
   const core::UnitSystem& u = s.UnitSystem;
   const design::CationTrainDesign& train = context_.Records.CationTrainDesign;
   core::StepGuard steps(window_.Skips());
-  NameLines(window_, steps, context_.Slots.Wac.Cation(), 1);
+  NameLines(window_, steps, context_.Slots.Wac.Cation(), design_name::Wac);
   steps.Run([&] {
-    Put(0, Volume(R::WacResinVolume, 1));
-    if (Num(0) == 0) Put(0, std::string());
+    Put(design_row::Volume, column::Wac, Volume(R::WacResinVolume, 1));
+    if (Num(design_row::Volume, column::Wac) == 0) Put(design_row::Volume, column::Wac, std::string());
   });
-  steps.Run([&] { Put(4, s.PlantInput.NetFlow); });
-  steps.Run([&] { Put(10, static_cast<double>(u.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime); });
-  steps.Run([&] { Put(16, Reg(R::GrossFlowRate)); });
-  steps.Run([&] { Put(22, Reg(R::WacThroughput) + Reg(R::WacExtraThroughput)); });
-  steps.Run([&] { Put(28, s.PlantInput.RunTime); });
-  steps.Run([&] { Put(88, Reg(R::WacThroughput) * train.WacIonicLoad / static_cast<double>(u.KiloUs)); });
+  steps.Run([&] { Put(design_row::NetFlow, column::Wac, s.PlantInput.NetFlow); });
+  steps.Run([&] {
+    Put(design_row::NetThroughput, column::Wac,
+        static_cast<double>(u.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime);
+  });
+  steps.Run([&] { Put(design_row::GrossFlow, column::Wac, Reg(R::GrossFlowRate)); });
+  steps.Run([&] { Put(design_row::GrossThroughput, column::Wac, Reg(R::WacThroughput) + Reg(R::WacExtraThroughput)); });
+  steps.Run([&] { Put(design_row::RunTime, column::Wac, s.PlantInput.RunTime); });
+  steps.Run([&] {
+    Put(design_row::IonicLoad, column::Wac, Reg(R::WacThroughput) * train.WacIonicLoad / static_cast<double>(u.KiloUs));
+  });
   steps.Run([&] {
     const double capacity = Reg(R::WacOperatingCapacity);
-    Put(34, capacity != 0 ? capacity : train.WacRunCapacity);
+    Put(design_row::OperatingCapacity, column::Wac, capacity != 0 ? capacity : train.WacRunCapacity);
   });
-  steps.Run([&] { Put(40, std::string("Hydrogen")); });
-  steps.Run([&] { Put(52, std::string(c.AcidType != core::acid::Hcl ? "H2SO4" : "HCl")); });
-  steps.Run([&] { Put(76, WacRegenSystemText(c.WacRegenSys)); });
+  steps.Run([&] { Put(design_row::IonicForm, column::Wac, std::string("Hydrogen")); });
+  steps.Run(
+      [&] { Put(design_row::Regenerant, column::Wac, std::string(c.AcidType != core::acid::Hcl ? "H2SO4" : "HCl")); });
+  steps.Run([&] { Put(design_row::RegenSystem, column::Wac, WacRegenSystemText(c.WacRegenSys)); });
 }
 
 void PerformanceResults::FillSac() {
@@ -237,38 +247,51 @@ void PerformanceResults::FillSac() {
   resins::CationResinModel* model = context_.Slots.Sac.Cation();
   const double netThroughput = static_cast<double>(u.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime;
   core::StepGuard steps(window_.Skips());
-  NameLines(window_, steps, model, 2);
+  NameLines(window_, steps, model, design_name::Sac);
   steps.Run([&] {
     const double swelling = core::IsSet(c.CationHForm) ? Need(model).SwellinG : 1.0;
-    Put(1, Volume(R::SacResinVolume, swelling));
+    Put(design_row::Volume, column::Sac, Volume(R::SacResinVolume, swelling));
   });
-  steps.Run([&] { Put(41, std::string(core::IsSet(c.CationHForm) ? "Hydrogen" : "Sodium")); });
-  steps.Run([&] { Put(30, s.PlantInput.RunTime); });
-  steps.Run([&] { Put(6, s.PlantInput.NetFlow); });
-  steps.Run([&] { Put(12, netThroughput); });
-  steps.Run([&] { Put(24, Reg(R::SacThroughput)); });
-  steps.Run([&] { Put(18, Reg(R::GrossFlowRate)); });
-  steps.Run([&] { Put(36, sac.OperatingCapacity); });
-  steps.Run([&] { Put(66, sac.RegenerantAmount); });
-  steps.Run([&] { Put(60, sac.RegenLevel); });
+  steps.Run([&] {
+    Put(design_row::IonicForm, column::Sac, std::string(core::IsSet(c.CationHForm) ? "Hydrogen" : "Sodium"));
+  });
+  steps.Run([&] { Put(design_row::RunTime, column::Sac, s.PlantInput.RunTime); });
+  steps.Run([&] { Put(design_row::NetFlow, column::Sac, s.PlantInput.NetFlow); });
+  steps.Run([&] { Put(design_row::NetThroughput, column::Sac, netThroughput); });
+  steps.Run([&] { Put(design_row::GrossThroughput, column::Sac, Reg(R::SacThroughput)); });
+  steps.Run([&] { Put(design_row::GrossFlow, column::Sac, Reg(R::GrossFlowRate)); });
+  steps.Run([&] { Put(design_row::OperatingCapacity, column::Sac, sac.OperatingCapacity); });
+  steps.Run([&] { Put(design_row::ChemicalAmount, column::Sac, sac.RegenerantAmount); });
+  steps.Run([&] { Put(design_row::Dosage, column::Sac, sac.RegenLevel); });
   if (trainLayout) {
-    steps.Run([&] { Put(90, Reg(R::SacThroughput) * train.SacIonicLoad / static_cast<double>(u.KiloUs)); });
-    steps.Run([&] { Put(36, train.SacOperatingCapacity); });
-    steps.Run([&] { Put(60, core::CheckedDiv(train.AcidAmount, Reg(R::SacResinVolume))); });
-    steps.Run([&] { Put(66, train.AcidAmount); });
-    steps.Run([&] { Put(59, core::CheckedDiv(train.AcidAmount, Reg(R::SacResinVolume) + Reg(R::WacResinVolume))); });
+    steps.Run([&] {
+      Put(design_row::IonicLoad, column::Sac,
+          Reg(R::SacThroughput) * train.SacIonicLoad / static_cast<double>(u.KiloUs));
+    });
+    steps.Run([&] { Put(design_row::OperatingCapacity, column::Sac, train.SacOperatingCapacity); });
+    steps.Run(
+        [&] { Put(design_row::Dosage, column::Sac, core::CheckedDiv(train.AcidAmount, Reg(R::SacResinVolume))); });
+    steps.Run([&] { Put(design_row::ChemicalAmount, column::Sac, train.AcidAmount); });
+    steps.Run([&] {
+      Put(design_row::Dosage, column::CationPair,
+          core::CheckedDiv(train.AcidAmount, Reg(R::SacResinVolume) + Reg(R::WacResinVolume)));
+    });
   }
-  steps.Run([&] { Put(54, std::string(c.AcidType != core::acid::Hcl ? "H2SO4" : "HCl")); });
-  steps.Run([&] { Put(78, StrongRegenSystemText(c.CationRegenSys)); });
+  steps.Run(
+      [&] { Put(design_row::Regenerant, column::Sac, std::string(c.AcidType != core::acid::Hcl ? "H2SO4" : "HCl")); });
+  steps.Run([&] { Put(design_row::RegenSystem, column::Sac, StrongRegenSystemText(c.CationRegenSys)); });
   if (trainLayout) {
-    steps.Run([&] { Put(35, train.ResinLoading); });
-    steps.Run([&] { Put(65, train.AcidAmount); });
-    steps.Run([&] { Put(71, train.RegenRatio); });
+    steps.Run([&] { Put(design_row::OperatingCapacity, column::CationPair, train.ResinLoading); });
+    steps.Run([&] { Put(design_row::ChemicalAmount, column::CationPair, train.AcidAmount); });
+    steps.Run([&] { Put(design_row::RegenRatio, column::CationPair, train.RegenRatio); });
   } else {
     steps.Run([&] {
-      Put(72, core::CheckedDiv(core::CheckedDiv(sac.RegenLevel, balance.AcidEqWeight) * 100000, sac.OperatingCapacity));
+      Put(design_row::RegenRatio, column::Sac,
+          core::CheckedDiv(core::CheckedDiv(sac.RegenLevel, balance.AcidEqWeight) * 100000, sac.OperatingCapacity));
     });
-    steps.Run([&] { Put(90, Reg(R::SacThroughput) * sac.TotalCations / static_cast<double>(u.KiloUs)); });
+    steps.Run([&] {
+      Put(design_row::IonicLoad, column::Sac, Reg(R::SacThroughput) * sac.TotalCations / static_cast<double>(u.KiloUs));
+    });
   }
 }
 
@@ -280,39 +303,54 @@ void PerformanceResults::FillWba() {
   const design::AnionTrainDesign& train = context_.Records.AnionTrainDesign;
   const int layout = c.AnionLayout;
   core::StepGuard steps(window_.Skips());
-  NameLines(window_, steps, context_.Slots.Wba.As<resins::WbaResinModel>(), 3);
-  steps.Run([&] { Put(2, Volume(R::WbaResinVolume, 1)); });
-  steps.Run([&] { Put(7, s.PlantInput.NetFlow); });
-  steps.Run([&] { Put(13, static_cast<double>(u.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime); });
-  steps.Run([&] { Put(25, Reg(R::WbaThroughput)); });
-  steps.Run([&] { Put(42, std::string("Free base")); });
-  steps.Run([&] { Put(55, std::string("NaOH")); });
-  steps.Run([&] { Put(31, s.PlantInput.RunTime); });
-  steps.Run([&] { Put(19, Reg(R::GrossFlowRate)); });
+  NameLines(window_, steps, context_.Slots.Wba.As<resins::WbaResinModel>(), design_name::Wba);
+  steps.Run([&] { Put(design_row::Volume, column::Wba, Volume(R::WbaResinVolume, 1)); });
+  steps.Run([&] { Put(design_row::NetFlow, column::Wba, s.PlantInput.NetFlow); });
+  steps.Run([&] {
+    Put(design_row::NetThroughput, column::Wba,
+        static_cast<double>(u.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime);
+  });
+  steps.Run([&] { Put(design_row::GrossThroughput, column::Wba, Reg(R::WbaThroughput)); });
+  steps.Run([&] { Put(design_row::IonicForm, column::Wba, std::string("Free base")); });
+  steps.Run([&] { Put(design_row::Regenerant, column::Wba, std::string("NaOH")); });
+  steps.Run([&] { Put(design_row::RunTime, column::Wba, s.PlantInput.RunTime); });
+  steps.Run([&] { Put(design_row::GrossFlow, column::Wba, Reg(R::GrossFlowRate)); });
   if (core::layout::IsTrain(layout)) {
     steps.Run([&] {
       const double capacity = Reg(R::WbaOperatingCapacity);
-      Put(37, capacity != 0 ? capacity : train.WbaRunCapacity);
+      Put(design_row::OperatingCapacity, column::Wba, capacity != 0 ? capacity : train.WbaRunCapacity);
     });
-    steps.Run([&] { Put(46, core::CheckedDiv(train.WbaOrganicLoad, static_cast<double>(u.Organics))); });
-    steps.Run([&] { Put(91, Reg(R::WbaThroughput) * train.WbaIonicLoad / static_cast<double>(u.KiloUs)); });
+    steps.Run([&] {
+      Put(design_row::OrganicLoad, column::Wba,
+          core::CheckedDiv(train.WbaOrganicLoad, static_cast<double>(u.Organics)));
+    });
+    steps.Run([&] {
+      Put(design_row::IonicLoad, column::Wba,
+          Reg(R::WbaThroughput) * train.WbaIonicLoad / static_cast<double>(u.KiloUs));
+    });
   } else {
-    steps.Run([&] { Put(37, Reg(R::WbaOperatingCapacity)); });
-    steps.Run([&] { Put(46, core::CheckedDiv(wba.OrganicLoad, static_cast<double>(u.Organics))); });
+    steps.Run([&] { Put(design_row::OperatingCapacity, column::Wba, Reg(R::WbaOperatingCapacity)); });
+    steps.Run([&] {
+      Put(design_row::OrganicLoad, column::Wba, core::CheckedDiv(wba.OrganicLoad, static_cast<double>(u.Organics)));
+    });
   }
   if (layout == core::anion_layout::Wba) {
-    steps.Run([&] { Put(67, wba.RegenerantAmount); });
-    steps.Run([&] { Put(61, core::CheckedDiv(wba.RegenerantAmount, Reg(R::WbaResinVolume))); });
-    steps.Run([&] { Put(91, Reg(R::WbaThroughput) * wba.IonicLoad / static_cast<double>(u.KiloUs)); });
+    steps.Run([&] { Put(design_row::ChemicalAmount, column::Wba, wba.RegenerantAmount); });
+    steps.Run(
+        [&] { Put(design_row::Dosage, column::Wba, core::CheckedDiv(wba.RegenerantAmount, Reg(R::WbaResinVolume))); });
+    steps.Run([&] {
+      Put(design_row::IonicLoad, column::Wba, Reg(R::WbaThroughput) * wba.IonicLoad / static_cast<double>(u.KiloUs));
+    });
     steps.Run([&] {
       const double eq =
-          core::CheckedDiv(Num(67) * static_cast<double>(u.ResinVolume), context_.Records.NeutralBalance.NaOHEqWeight);
-      Put(73, core::CheckedDiv(eq, Num(91)) * 100);
+          core::CheckedDiv(Num(design_row::ChemicalAmount, column::Wba) * static_cast<double>(u.ResinVolume),
+                           context_.Records.NeutralBalance.NaOHEqWeight);
+      Put(design_row::RegenRatio, column::Wba, core::CheckedDiv(eq, Num(design_row::IonicLoad, column::Wba)) * 100);
     });
   }
   steps.Run([&] {
     const bool layered = core::anion_layout::HasSharedVessel(layout);
-    Put(79, WeakRegenSystemText(layered ? c.AnionRegenSys : c.WbaRegenSys));
+    Put(design_row::RegenSystem, column::Wba, WeakRegenSystemText(layered ? c.AnionRegenSys : c.WbaRegenSys));
   });
 }
 
@@ -325,40 +363,59 @@ void PerformanceResults::FillSba() {
   const bool trainLayout = core::layout::IsTrain(c.AnionLayout);
   resins::SbaResinModel* model = context_.Slots.Sba.As<resins::SbaResinModel>();
   core::StepGuard steps(window_.Skips());
-  NameLines(window_, steps, model, 4);
+  NameLines(window_, steps, model, design_name::Sba);
   steps.Run([&] {
     const double swelling = core::IsSet(c.AnionOhForm) ? Need(model).SwellinG : 1.0;
-    Put(3, Volume(R::SbaResinVolume, swelling));
+    Put(design_row::Volume, column::Sba, Volume(R::SbaResinVolume, swelling));
   });
-  steps.Run([&] { Put(9, s.PlantInput.NetFlow); });
-  steps.Run([&] { Put(15, static_cast<double>(u.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime); });
-  steps.Run([&] { Put(27, Reg(R::SbaThroughput)); });
-  steps.Run([&] { Put(43, std::string(core::IsSet(c.AnionOhForm) ? "Hydroxide" : "Chloride")); });
-  steps.Run([&] { Put(57, std::string("NaOH ")); });
-  steps.Run([&] { Put(21, Reg(R::GrossFlowRate)); });
+  steps.Run([&] { Put(design_row::NetFlow, column::Sba, s.PlantInput.NetFlow); });
+  steps.Run([&] {
+    Put(design_row::NetThroughput, column::Sba,
+        static_cast<double>(u.MinutesUs) * s.PlantInput.NetFlow * s.PlantInput.RunTime);
+  });
+  steps.Run([&] { Put(design_row::GrossThroughput, column::Sba, Reg(R::SbaThroughput)); });
+  steps.Run([&] {
+    Put(design_row::IonicForm, column::Sba, std::string(core::IsSet(c.AnionOhForm) ? "Hydroxide" : "Chloride"));
+  });
+  steps.Run([&] { Put(design_row::Regenerant, column::Sba, std::string("NaOH ")); });
+  steps.Run([&] { Put(design_row::GrossFlow, column::Sba, Reg(R::GrossFlowRate)); });
   if (c.AnionLayout == core::anion_layout::Sba) {
-    steps.Run([&] { Put(39, sba.OperatingCapacity); });
-    steps.Run([&] { Put(47, core::CheckedDiv(sba.OrganicLoad, static_cast<double>(u.Organics))); });
-    steps.Run([&] { Put(93, Reg(R::SbaThroughput) * sba.TotalAnions / static_cast<double>(u.KiloUs)); });
-    steps.Run([&] { Put(69, sba.RegenerantAmount); });
+    steps.Run([&] { Put(design_row::OperatingCapacity, column::Sba, sba.OperatingCapacity); });
+    steps.Run([&] {
+      Put(design_row::OrganicLoad, column::Sba, core::CheckedDiv(sba.OrganicLoad, static_cast<double>(u.Organics)));
+    });
+    steps.Run([&] {
+      Put(design_row::IonicLoad, column::Sba, Reg(R::SbaThroughput) * sba.TotalAnions / static_cast<double>(u.KiloUs));
+    });
+    steps.Run([&] { Put(design_row::ChemicalAmount, column::Sba, sba.RegenerantAmount); });
   } else if (trainLayout) {
-    steps.Run([&] { Put(39, train.SbaOperatingCapacity); });
-    steps.Run([&] { Put(47, core::CheckedDiv(train.SbaOrganicLoad, static_cast<double>(u.Organics))); });
-    steps.Run([&] { Put(93, Reg(R::SbaThroughput) * train.SbaIonicLoad / static_cast<double>(u.KiloUs)); });
+    steps.Run([&] { Put(design_row::OperatingCapacity, column::Sba, train.SbaOperatingCapacity); });
+    steps.Run([&] {
+      Put(design_row::OrganicLoad, column::Sba,
+          core::CheckedDiv(train.SbaOrganicLoad, static_cast<double>(u.Organics)));
+    });
+    steps.Run([&] {
+      Put(design_row::IonicLoad, column::Sba,
+          Reg(R::SbaThroughput) * train.SbaIonicLoad / static_cast<double>(u.KiloUs));
+    });
   }
   steps.Run([&] {
-    const double water = core::CheckedDiv(Num(27), static_cast<double>(u.WaterVolume)) * s.FeedWater.Silica;
-    Put(51, core::CheckedDiv(water, core::CheckedDiv(Num(3), static_cast<double>(u.LitreToFt3))));
+    const double water =
+        core::CheckedDiv(Num(design_row::GrossThroughput, column::Sba), static_cast<double>(u.WaterVolume)) *
+        s.FeedWater.Silica;
+    Put(design_row::SilicaLoad, column::Sba,
+        core::CheckedDiv(water,
+                         core::CheckedDiv(Num(design_row::Volume, column::Sba), static_cast<double>(u.LitreToFt3))));
   });
   steps.Run([&] {
     if (trainLayout) {
-      Put(63, core::CheckedDiv(train.CausticAmount, Reg(R::SbaResinVolume)));
+      Put(design_row::Dosage, column::Sba, core::CheckedDiv(train.CausticAmount, Reg(R::SbaResinVolume)));
     } else if (c.AnionLayout == core::anion_layout::Sba) {
-      Put(63, core::CheckedDiv(sba.RegenerantAmount, Reg(R::SbaResinVolume)));
+      Put(design_row::Dosage, column::Sba, core::CheckedDiv(sba.RegenerantAmount, Reg(R::SbaResinVolume)));
     }
   });
-  steps.Run([&] { Put(33, s.PlantInput.RunTime); });
-  steps.Run([&] { Put(81, StrongRegenSystemText(c.AnionRegenSys)); });
+  steps.Run([&] { Put(design_row::RunTime, column::Sba, s.PlantInput.RunTime); });
+  steps.Run([&] { Put(design_row::RegenSystem, column::Sba, StrongRegenSystemText(c.AnionRegenSys)); });
 }
 
 void PerformanceResults::FillAnionPair() {
@@ -367,27 +424,34 @@ void PerformanceResults::FillAnionPair() {
   const design::SbaDesign& sba = context_.Records.SbaDesign;
   core::StepGuard steps(window_.Skips());
   if (core::layout::IsTrain(c.AnionLayout)) {
-    steps.Run([&] { Put(38, Reg(R::RegenResult54)); });
-    steps.Run([&] { Put(62, core::CheckedDiv(train.CausticAmount, Reg(R::WbaResinVolume) + Reg(R::SbaResinVolume))); });
-    steps.Run([&] { Put(68, train.CausticAmount); });
-    steps.Run([&] { Put(74, train.RegenRatio); });
-    steps.Run([&] { Put(63, core::CheckedDiv(train.CausticAmount, Reg(R::SbaResinVolume))); });
+    steps.Run([&] { Put(design_row::OperatingCapacity, column::AnionPair, Reg(R::RegenResult54)); });
+    steps.Run([&] {
+      Put(design_row::Dosage, column::AnionPair,
+          core::CheckedDiv(train.CausticAmount, Reg(R::WbaResinVolume) + Reg(R::SbaResinVolume)));
+    });
+    steps.Run([&] { Put(design_row::ChemicalAmount, column::AnionPair, train.CausticAmount); });
+    steps.Run([&] { Put(design_row::RegenRatio, column::AnionPair, train.RegenRatio); });
+    steps.Run(
+        [&] { Put(design_row::Dosage, column::Sba, core::CheckedDiv(train.CausticAmount, Reg(R::SbaResinVolume))); });
   } else if (c.AnionLayout == core::anion_layout::Sba) {
     steps.Run([&] {
       const double eq = core::CheckedDiv(sba.RegenLevel, context_.Records.NeutralBalance.NaOHEqWeight);
-      Put(75, core::CheckedDiv(eq * 100000, sba.OperatingCapacity));
+      Put(design_row::RegenRatio, column::Sba, core::CheckedDiv(eq * 100000, sba.OperatingCapacity));
     });
   }
 }
 
 void PerformanceResults::CleanUp() {
   const int process = context_.State.RunState.ProcessCode;
-  for (int cell : {46, 47, 51}) {
+  const std::pair<int, int> loads[] = {{design_row::OrganicLoad, column::Wba},
+                                       {design_row::OrganicLoad, column::Sba},
+                                       {design_row::SilicaLoad, column::Sba}};
+  for (auto [row, col] : loads) {
     core::SkipOnFailure(window_.Skips(), [&] {
-      const std::string& text = window_.Cell(cell);
+      const std::string& text = window_.Cell(row, col);
       const auto value = core::ReadNumber(text, Seps());
       if (process == core::process::PlatingRinse || process == core::process::PlatingRinse2 || !value || *value <= 0)
-        Put(cell, std::string());
+        Put(row, col, std::string());
     });
   }
 }
@@ -447,26 +511,35 @@ void PerformanceResults::Complete(bool filled) {
       }
     }
     if (s.RunState.DesignType == core::design_type::Evaluation && !core::IsSet(s.RunState.ChangeWater)) {
-      const std::int16_t records[] = {core::StoSizVa::WacResinVolume, core::StoSizVa::SacResinVolume,
-                                      core::StoSizVa::WbaResinVolume, core::StoSizVa::SbaResinVolume};
-      for (int i = 0; i < 4; ++i) {
-        steps.Run([&] { Put(i, context_.Stores.ReadSizeValue(records[i]) * static_cast<double>(u.ResinVolume)); });
+      const std::pair<int, std::int16_t> volumes[] = {{column::Wac, core::StoSizVa::WacResinVolume},
+                                                      {column::Sac, core::StoSizVa::SacResinVolume},
+                                                      {column::Wba, core::StoSizVa::WbaResinVolume},
+                                                      {column::Sba, core::StoSizVa::SbaResinVolume}};
+      for (auto [col, record] : volumes) {
+        steps.Run([&] {
+          Put(design_row::Volume, col, context_.Stores.ReadSizeValue(record) * static_cast<double>(u.ResinVolume));
+        });
       }
     }
     if (!core::IsSet(u.Metric)) {
-      for (int cell : {34, 35, 36, 37, 38, 39, 100}) {
+      for (int col : {column::Wac, column::CationPair, column::Sac, column::Wba, column::AnionPair, column::Sba,
+                      column::SecondWba}) {
         steps.Run([&] {
-          if (!window_.Cell(cell).empty()) Put(cell, Num(cell) / 1000);
+          if (!window_.Cell(design_row::OperatingCapacity, col).empty())
+            Put(design_row::OperatingCapacity, col, Num(design_row::OperatingCapacity, col) / 1000);
         });
       }
-      steps.Run([&] { Put(129, Num(129) / 1000); });
+      steps.Run([&] {
+        const int copy = SecondWbaCopyCell(design_row::OperatingCapacity);
+        Write(copy, core::ParseNumber(window_.Cell(copy), Seps()) / 1000);
+      });
     }
   }
   SetHeadings(steps);
   steps.Run([&] { overview_.Unload(); });
-  for (int cell : {0, 1, 2, 3, 94, 128}) {
+  for (int col : kVolumeColumns) {
     steps.Run([&] {
-      if (Num(cell) == 0) Put(cell, std::string());
+      if (Num(design_row::Volume, col) == 0) Put(design_row::Volume, col, std::string());
     });
   }
   FormatResultLabels();
@@ -483,8 +556,7 @@ void PerformanceResults::FormatResultLabels() {
         window_.SetCell(i, "");
         return;
       }
-      const bool volume = i <= 3 || i == 94 || i == 128;
-      window_.SetCell(i, core::Format(*value, volume ? "#,##0" : ResultCellPattern(*value), seps));
+      window_.SetCell(i, core::Format(*value, IsDesignVolumeCell(i) ? "#,##0" : ResultCellPattern(*value), seps));
     });
   }
 }
@@ -496,28 +568,30 @@ namespace plz::results {
 void PerformanceResults::FillScavengerColumn() {
   const core::UnitSystem& u = context_.State.UnitSystem;
   const design::ScavengerDesign& d = context_.Records.ScavengerDesign;
-  window_.SetName(0, "Tarvon");
+  window_.SetName(DesignName(design_name::Maker, design_name::Scavenger), "Tarvon");
   resins::ScavengerResinModel& model = Need(context_.Slots.Scavenger.As<resins::ScavengerResinModel>());
-  window_.SetName(6, model.GradeResin);
-  window_.SetName(12, model.NameResin);
-  Put(128, core::RoundUpTo25(static_cast<double>(u.ResinVolume) * d.ResinVolume, core::IsSet(u.Metric)));
-  Put(110, d.ServiceFlow);
-  Put(111, d.NetThroughput - d.RegenWater);
-  Put(112, d.ServiceFlow);
-  Put(113, d.NetThroughput);
-  Put(114, core::CheckedDiv(core::CheckedDiv(d.NetThroughput - d.RegenWater, d.ServiceFlow),
-                            static_cast<double>(u.MinutesUs)));
-  Put(117, std::string("Chloride"));
-  Put(118, core::CheckedDiv(d.OrganicLoading, static_cast<double>(u.Organics)));
-  Put(121, std::string("NaCl"));
-  Put(123, d.NaClLevel);
-  Put(125, d.NaClLevel * d.ResinVolume);
+  window_.SetName(DesignName(design_name::Grade, design_name::Scavenger), model.GradeResin);
+  window_.SetName(DesignName(design_name::Name, design_name::Scavenger), model.NameResin);
+  Put(design_row::Volume, column::Scavenger,
+      core::RoundUpTo25(static_cast<double>(u.ResinVolume) * d.ResinVolume, core::IsSet(u.Metric)));
+  Put(design_row::NetFlow, column::Scavenger, d.ServiceFlow);
+  Put(design_row::NetThroughput, column::Scavenger, d.NetThroughput - d.RegenWater);
+  Put(design_row::GrossFlow, column::Scavenger, d.ServiceFlow);
+  Put(design_row::GrossThroughput, column::Scavenger, d.NetThroughput);
+  Put(design_row::RunTime, column::Scavenger,
+      core::CheckedDiv(core::CheckedDiv(d.NetThroughput - d.RegenWater, d.ServiceFlow),
+                       static_cast<double>(u.MinutesUs)));
+  Put(design_row::IonicForm, column::Scavenger, std::string("Chloride"));
+  Put(design_row::OrganicLoad, column::Scavenger, core::CheckedDiv(d.OrganicLoading, static_cast<double>(u.Organics)));
+  Put(design_row::Regenerant, column::Scavenger, std::string("NaCl"));
+  Put(design_row::Dosage, column::Scavenger, d.NaClLevel);
+  Put(design_row::ChemicalAmount, column::Scavenger, d.NaClLevel * d.ResinVolume);
   if (d.NaOHLevel > 0) {  // brine with caustic: the right half of the regenerant rows
-    Put(120, std::string("NaOH"));
-    Put(122, d.NaOHLevel);
-    Put(124, d.NaOHLevel * d.ResinVolume);
+    Write(ScavengerNaohCell(design_row::Regenerant), std::string("NaOH"));
+    Write(ScavengerNaohCell(design_row::Dosage), d.NaOHLevel);
+    Write(ScavengerNaohCell(design_row::ChemicalAmount), d.NaOHLevel * d.ResinVolume);
   }
-  Put(127, std::string("Co-Current"));
+  Put(design_row::RegenSystem, column::Scavenger, std::string("Co-Current"));
 }
 
 double ServiceFlowLimit(const design::ResinSlots& slots, core::WarningResin resin) {

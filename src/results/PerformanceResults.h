@@ -51,9 +51,13 @@ class PerformanceResults {
 
  private:
   core::NumberSeparators Seps() const;
-  void Put(int cell, double value);
-  void Put(int cell, const std::string& text);
-  double Num(int cell) const;
+  // A cell of the sheet by row and column (design_row, column), as text or as the number shown.
+  void Put(int row, int col, double value);
+  void Put(int row, int col, const std::string& text);
+  double Num(int row, int col) const;
+  // The cells outside the grid: a scavenger NaOH half or a second-WBA copy.
+  void Write(int cell, double value);
+  void Write(int cell, const std::string& text);
   double Reg(std::int16_t record) const;
   double Volume(std::int16_t record, double swelling) const;
 

@@ -9,10 +9,10 @@
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
 #include "design/DesignRecords.h"
-#include "design/PolishResultsCells.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
 #include "results/Frm_ReSultShow.h"
+#include "results/PolishResultsCells.h"
 #include "results/ResultChainEnd.h"
 #include "shell/CommandNames.h"
 #include "shell/FormNames.h"
@@ -56,9 +56,9 @@ void PolishResults::ShowPolishResults() {
   }
   if (!Saved() && !core::IsSet(state_.RunState.ResultsShown) && hooks_.Cells) {
     core::SkipOnFailure(design_.Skips(), [&] {
-      const design::PolishCells cells = hooks_.Cells();
+      const PolishCells cells = hooks_.Cells();
       design_.WriteCells(cells);
-      if (design::PolishDiameterTooLarge(cells, state_.UnitSystem)) {
+      if (PolishDiameterTooLarge(cells, state_.UnitSystem)) {
         context_.Stores.WriteWarnFlag(core::StoWarn::VesselDiameterUnrealistic, 1);
         if (hooks_.CollectMechanicalWarnings) hooks_.CollectMechanicalWarnings();
       }
@@ -194,7 +194,7 @@ void PolishResults::Navigation() {
 }
 
 void PolishResults::StoreDisplayedDesignValues() {
-  core::SkipOnFailure(design_.Skips(), [&] { StoreFinalRegenParameters(context_, hooks_.ChemicalAmountCell); });
+  core::SkipOnFailure(design_.Skips(), [&] { StoreFinalRegenParameters(context_, hooks_.Performance); });
 }
 
 void PolishResults::EndChain() { context_.Services.RunCommand(shell::command::EndResultChain); }
@@ -216,14 +216,22 @@ void PolishResults::RecomputeSavedResults() {
   }
   const core::NumberSeparators seps = Seps(state_);
   const double fv = static_cast<double>(state_.UnitSystem.ResinVolume);
-  auto diameter = [&](int cell) { return core::ParseNumber(design_.Label2(cell).Caption(), seps) / fv; };
+  // The inert depths of the separate SBA and the trailing SAC from their shown diameters, just
+  // formatted above.
+  auto diameter = [&](int col) {
+    return core::ParseNumber(design_.Sheet()(polish_row::VesselDiameter, col), seps) / fv;
+  };
+  auto inert = [&](int col, double depth) {
+    const int cell = PolishCell(polish_row::FilteredLoad, col);
+    design_.SetCell(cell, FormatPolishCell(cell, core::DoubleText(depth, seps), seps));
+  };
   core::SkipOnFailure(design_.Skips(), [&] {
-    const double depth = fv * context_.Slots.Sba.Get<resins::SbaResinModel>().f_InertDepth(diameter(52));
-    design_.SetCell(69, design::FormatPolishCell(69, core::DoubleText(depth, seps), seps));
+    inert(polish_col::Left,
+          fv * context_.Slots.Sba.Get<resins::SbaResinModel>().f_InertDepth(diameter(polish_col::Left)));
   });
   core::SkipOnFailure(design_.Skips(), [&] {
-    const double depth = fv * context_.Slots.Sac.Get<resins::SacResinModel>().f_InertDepth(diameter(61));
-    design_.SetCell(70, design::FormatPolishCell(70, core::DoubleText(depth, seps), seps));
+    inert(polish_col::Right,
+          fv * context_.Slots.Sac.Get<resins::SacResinModel>().f_InertDepth(diameter(polish_col::Right)));
   });
 }
 

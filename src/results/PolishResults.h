@@ -2,24 +2,23 @@
 #include <functional>
 #include <string>
 
+#include "results/DesignSheet.h"
 #include "results/Frm_ReSultMB.h"
 #include "results/Frm_ReSultRegMB.h"
 #include "shell/WindowContext.h"
 
-namespace plz::design {
-class PolishCells;
-}
-
 namespace plz::results {
+
+class PolishCells;
 
 // What the polishing result chain asks of the rest of the program; unset hooks do nothing.
 struct PolishChainHooks {
   // The cells of the polishing design of the run.
-  std::function<design::PolishCells()> Cells;
+  std::function<PolishCells()> Cells;
   // frm_MaiN.FullReSultOk.
   std::function<bool()> SavedResultsShown;
-  // The chemical amount cells of the performance results (66 cation, 68 anion), as shown.
-  std::function<std::string(int cell)> ChemicalAmountCell;
+  // The performance results as shown, their window loaded first.
+  std::function<const DesignSheet&()> Performance;
   // The waste-water composition of the finished design.
   std::function<void()> CalcWasteComposition;
   // The design warnings: the mechanical ones after a too large diameter, the polishing ones at

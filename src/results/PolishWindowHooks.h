@@ -1,6 +1,9 @@
 #pragma once
 #include <functional>
 
+#include "core/DesignState.h"
+#include "core/NumberText.h"
+
 namespace plz::results {
 
 // What the two polishing windows ask of the program; unset hooks do nothing.
@@ -11,6 +14,8 @@ struct PolishWindowHooks {
   std::function<void()> CalcWasteComposition;
   // frm_MaiN.FullReSultOk: the results were loaded from a project file.
   std::function<bool()> SavedResultsShown;
+  // The condenser in-leakage window (of the input area) shown with the design's own leak case.
+  std::function<void(const core::PlantInput& plant, const core::NumberSeparators& seps)> ShowDesignLeakCase;
 };
 
 }  // namespace plz::results

@@ -106,10 +106,12 @@ class Filler {
 
 void Filler::Clear() {
   for (int r = 0; r < RegenFlowSheetView::kRows; ++r) {
-    if (r <= 17) {
+    if (r <= regen_row::AnionRinse) {
       Cell(r, col::StepName).clear();
       Cell(r, col::RemarkUnit).clear();
-      Cell(r, col::Remark) = (r >= 3 && r <= 5 && A() == core::acid::SulfuricStepwise) ? "0" : "";
+      Cell(r, col::Remark) =
+          (r >= regen_row::AcidInjection && r <= regen_row::AcidStep3 && A() == core::acid::SulfuricStepwise) ? "0"
+                                                                                                              : "";
     }
     for (int c = col::FlowRate; c <= col::Volume; ++c) Cell(r, c).clear();
   }
@@ -121,60 +123,78 @@ void Filler::Clear() {
   v_.DisplacementRaised = false;
   // The fixed captions of the window design.
   for (int k = 1; k <= 3; ++k) {
-    Cell(17 + k, col::StepName) = "Step " + std::to_string(k);
-    Cell(17 + k, col::RemarkUnit) = "%";
+    Cell(regen_row::WacAcidStep1 - 1 + k, col::StepName) = "Step " + std::to_string(k);
+    Cell(regen_row::WacAcidStep1 - 1 + k, col::RemarkUnit) = "%";
   }
-  Cell(26, col::StepName) = Cell(27, col::StepName) = " Water blockage flow";
-  Cell(21, col::Remark) = "10% NaCl+1.25% NaOH";
+  Cell(regen_row::CationWaterBlockage, col::StepName) = Cell(regen_row::AnionWaterBlockage, col::StepName) =
+      " Water blockage flow";
+  Cell(regen_row::ScavengerRinse, col::Remark) = "10% NaCl+1.25% NaOH";
 }
 
 void Filler::ScavengerRows() {
   const double area = in_.Scavenger.VesselArea;
   Try([&] {
-    if (!(in_.Scavenger.NaOHLevel > 0)) Cell(21, col::Remark) = "10% NaCl";
+    if (!(in_.Scavenger.NaOHLevel > 0)) Cell(regen_row::ScavengerRinse, col::Remark) = "10% NaCl";
   });
-  Try([&] { Cell(21, col::Velocity) = T(Need(in_.ScavBackWash, "BackWash")); });
-  Try([&] { Cell(21, col::FlowRate) = T(area * Need(in_.ScavBackWash, "BackWash")); });
-  Try([&] { Cell(21, col::Duration) = "30"; });
-  Try([&] { Cell(21, col::Volume) = T(NC(21, col::FlowRate) * (Metric() ? 0.5 : 30.0)); });
-  Try([&] { Cell(22, col::FlowRate) = T(R(rv::ScavChemicalFlow)); });
-  Try([&] { Cell(22, col::Velocity) = T(Div(R(rv::ScavChemicalFlow), area)); });
-  Try([&] { Cell(22, col::Volume) = T(R(rv::ScavChemicalVolume)); });
-  Try([&] { Cell(22, col::Duration) = T(Div(R(rv::ScavChemicalVolume) * Minutes(), R(rv::ScavChemicalFlow))); });
+  Try([&] { Cell(regen_row::ScavengerRinse, col::Velocity) = T(Need(in_.ScavBackWash, "BackWash")); });
+  Try([&] { Cell(regen_row::ScavengerRinse, col::FlowRate) = T(area * Need(in_.ScavBackWash, "BackWash")); });
+  Try([&] { Cell(regen_row::ScavengerRinse, col::Duration) = "30"; });
+  Try([&] {
+    Cell(regen_row::ScavengerRinse, col::Volume) =
+        T(NC(regen_row::ScavengerRinse, col::FlowRate) * (Metric() ? 0.5 : 30.0));
+  });
+  Try([&] { Cell(regen_row::ScavengerDisplacement, col::FlowRate) = T(R(rv::ScavChemicalFlow)); });
+  Try([&] { Cell(regen_row::ScavengerDisplacement, col::Velocity) = T(Div(R(rv::ScavChemicalFlow), area)); });
+  Try([&] { Cell(regen_row::ScavengerDisplacement, col::Volume) = T(R(rv::ScavChemicalVolume)); });
+  Try([&] {
+    Cell(regen_row::ScavengerDisplacement, col::Duration) =
+        T(Div(R(rv::ScavChemicalVolume) * Minutes(), R(rv::ScavChemicalFlow)));
+  });
   Try([&] {
     const double nacl = N(in_.ScavengerNacl);
     const double b = Div(Div(nacl * u_.Mass, in_.Regen.NaclStrength) * 60, R(rv::ScavChemicalTime));
-    Cell(23, col::FlowRate) = T(u_.FlowRate * (R(rv::ScavChemicalFlow) / u_.FlowRate - b));
+    Cell(regen_row::ScavengerInjection, col::FlowRate) = T(u_.FlowRate * (R(rv::ScavChemicalFlow) / u_.FlowRate - b));
   });
-  Try([&] { Cell(23, col::Velocity) = T(Div(NC(23, col::FlowRate), area)); });
-  Try([&] { Cell(23, col::Volume) = T(Need(in_.ScavDisplct, "Displct")); });
-  Try([&] { Cell(24, col::FlowRate) = T(R(rv::GrossFlowRate)); });
-  Try([&] { Cell(23, col::Duration) = T(Div(Minutes(), NC(23, col::FlowRate)) * NC(23, col::Volume)); });
-  Try([&] { Cell(24, col::Velocity) = T(in_.Scavenger.Velocity); });
-  Try([&] { Cell(24, col::Volume) = T(Need(in_.ScavRinse, "Rinse")); });
-  Try([&] { Cell(24, col::Duration) = T(Div(Minutes(), NC(24, col::FlowRate)) * NC(24, col::Volume)); });
-  Cell(21, col::WaterKind) = "Raw";
-  for (int r : {22, 23, 24}) Cell(r, col::WaterKind) = "Demin";
+  Try([&] {
+    Cell(regen_row::ScavengerInjection, col::Velocity) = T(Div(NC(regen_row::ScavengerInjection, col::FlowRate), area));
+  });
+  Try([&] { Cell(regen_row::ScavengerInjection, col::Volume) = T(Need(in_.ScavDisplct, "Displct")); });
+  Try([&] { Cell(regen_row::ScavengerBackwash, col::FlowRate) = T(R(rv::GrossFlowRate)); });
+  Try([&] {
+    Cell(regen_row::ScavengerInjection, col::Duration) =
+        T(Div(Minutes(), NC(regen_row::ScavengerInjection, col::FlowRate)) *
+          NC(regen_row::ScavengerInjection, col::Volume));
+  });
+  Try([&] { Cell(regen_row::ScavengerBackwash, col::Velocity) = T(in_.Scavenger.Velocity); });
+  Try([&] { Cell(regen_row::ScavengerBackwash, col::Volume) = T(Need(in_.ScavRinse, "Rinse")); });
+  Try([&] {
+    Cell(regen_row::ScavengerBackwash, col::Duration) =
+        T(Div(Minutes(), NC(regen_row::ScavengerBackwash, col::FlowRate)) *
+          NC(regen_row::ScavengerBackwash, col::Volume));
+  });
+  Cell(regen_row::ScavengerRinse, col::WaterKind) = "Raw";
+  for (int r : {regen_row::ScavengerDisplacement, regen_row::ScavengerInjection, regen_row::ScavengerBackwash})
+    Cell(r, col::WaterKind) = "Demin";
 }
 
 // ---- New design, cation side ----
 
 void Filler::AddSacCompactionRows() {
-  Cell(1, col::StepName) = " SAC compaction";
-  Cell(8, col::StepName) = " Resin settling";
-  Cell(1, col::Velocity) = T(Need(in_.SacComPaction, "ComPaction"));
-  Cell(1, col::Duration) = "3";
-  Cell(1, col::WaterKind) = CationCompactWater();
-  Cell(8, col::Duration) = "10";
-  Cell(1, col::Volume) = Fmt(R(rv::SacBackwashVolume2));
+  Cell(regen_row::SacBackwash, col::StepName) = " SAC compaction";
+  Cell(regen_row::CationSettling, col::StepName) = " Resin settling";
+  Cell(regen_row::SacBackwash, col::Velocity) = T(Need(in_.SacComPaction, "ComPaction"));
+  Cell(regen_row::SacBackwash, col::Duration) = "3";
+  Cell(regen_row::SacBackwash, col::WaterKind) = CationCompactWater();
+  Cell(regen_row::CationSettling, col::Duration) = "10";
+  Cell(regen_row::SacBackwash, col::Volume) = Fmt(R(rv::SacBackwashVolume2));
 }
 
 void Filler::AddSacBackwashRow() {
-  Cell(1, col::StepName) = " SAC backwash";
-  Cell(1, col::Velocity) = T(Need(in_.SacBackWash, "BackWash"));
-  Cell(1, col::Duration) = "15";
-  Cell(1, col::WaterKind) = "Raw";
-  if (core::TrimText(in_.SacRegenSystemText) != "Co-Current") Cell(1, col::Remark) = kOneTwentieth;
+  Cell(regen_row::SacBackwash, col::StepName) = " SAC backwash";
+  Cell(regen_row::SacBackwash, col::Velocity) = T(Need(in_.SacBackWash, "BackWash"));
+  Cell(regen_row::SacBackwash, col::Duration) = "15";
+  Cell(regen_row::SacBackwash, col::WaterKind) = "Raw";
+  if (core::TrimText(in_.SacRegenSystemText) != "Co-Current") Cell(regen_row::SacBackwash, col::Remark) = kOneTwentieth;
 }
 
 void Filler::NewCation() {
@@ -182,9 +202,14 @@ void Filler::NewCation() {
   if (L() < core::cation_layout::Sac || L() > core::cation_layout::WacSacPlate) return;
   const int s = S();
   const double sacArea = NewSacArea();
-  auto flowFromVelocity = [&](double area) { Cell(1, col::FlowRate) = T(NC(1, col::Velocity) * area); };
-  auto volumeFromFlow = [&] { Cell(1, col::Volume) = T(NC(1, col::FlowRate) * NC(1, col::Duration) / Minutes()); };
-  // 1. Rows 0, 1 and 8.
+  auto flowFromVelocity = [&](double area) {
+    Cell(regen_row::SacBackwash, col::FlowRate) = T(NC(regen_row::SacBackwash, col::Velocity) * area);
+  };
+  auto volumeFromFlow = [&] {
+    Cell(regen_row::SacBackwash, col::Volume) =
+        T(NC(regen_row::SacBackwash, col::FlowRate) * NC(regen_row::SacBackwash, col::Duration) / Minutes());
+  };
+  // 1. The backwashes and the cation settling.
   if (L() == core::cation_layout::Sac) {
     if (s == 1 || s == 7) {
       AddSacCompactionRows();
@@ -193,7 +218,7 @@ void Filler::NewCation() {
     } else if (s == 3 || s == 4) {
       AddSacBackwashRow();
       flowFromVelocity(in_.Sac.VesselArea);
-      Cell(1, col::Volume) = Fmt(R(rv::SacBackwashVolume));
+      Cell(regen_row::SacBackwash, col::Volume) = Fmt(R(rv::SacBackwashVolume));
     } else if (s == 5) {
       AddSacBackwashRow();
       flowFromVelocity(in_.Sac.VesselArea);
@@ -201,74 +226,76 @@ void Filler::NewCation() {
     }
   } else if (core::layout::InOneVessel(L())) {
     if (s == 1 || s == 7) {
-      Cell(1, col::StepName) = " LBC compaction";
-      Cell(1, col::Velocity) = T(Need(in_.SacComPaction, "ComPaction"));
-      Cell(1, col::Duration) = "3";
-      Cell(1, col::WaterKind) = CationCompactWater();
+      Cell(regen_row::SacBackwash, col::StepName) = " LBC compaction";
+      Cell(regen_row::SacBackwash, col::Velocity) = T(Need(in_.SacComPaction, "ComPaction"));
+      Cell(regen_row::SacBackwash, col::Duration) = "3";
+      Cell(regen_row::SacBackwash, col::WaterKind) = CationCompactWater();
       flowFromVelocity(in_.CationTrain.CommonVesselArea);
       volumeFromFlow();
-      Cell(8, col::StepName) = " Resin settling";
-      Cell(8, col::Duration) = "10";
+      Cell(regen_row::CationSettling, col::StepName) = " Resin settling";
+      Cell(regen_row::CationSettling, col::Duration) = "10";
     } else if (s == 3 || s == 4 || s == 5) {
-      Cell(1, col::StepName) = " LBC backwash";
-      Cell(1, col::Velocity) = T(Need(in_.SacBackWash, "BackWash"));
-      Cell(1, col::Duration) = "15";
-      Cell(1, col::WaterKind) = "Raw";
-      Cell(1, col::Remark) = kOneTwentieth;
+      Cell(regen_row::SacBackwash, col::StepName) = " LBC backwash";
+      Cell(regen_row::SacBackwash, col::Velocity) = T(Need(in_.SacBackWash, "BackWash"));
+      Cell(regen_row::SacBackwash, col::Duration) = "15";
+      Cell(regen_row::SacBackwash, col::WaterKind) = "Raw";
+      Cell(regen_row::SacBackwash, col::Remark) = kOneTwentieth;
       flowFromVelocity(in_.CationTrain.CommonVesselArea);
-      Cell(1, col::Volume) = Fmt(R(rv::SacBackwashVolume));
+      Cell(regen_row::SacBackwash, col::Volume) = Fmt(R(rv::SacBackwashVolume));
     }
   } else {  // layout 3
     if (s == 1 || s == 7) {
       AddSacCompactionRows();
       flowFromVelocity(in_.CationTrain.SacVesselArea);
-      if (s == 7) Cell(1, col::Volume) = Fmt(R(rv::SacBackwashVolume));
+      if (s == 7) Cell(regen_row::SacBackwash, col::Volume) = Fmt(R(rv::SacBackwashVolume));
     } else if (s == 3 || s == 4 || s == 5) {
       AddSacBackwashRow();
       flowFromVelocity(in_.CationTrain.SacVesselArea);
-      Cell(1, col::Volume) = Fmt(R(rv::SacBackwashVolume));
+      Cell(regen_row::SacBackwash, col::Volume) = Fmt(R(rv::SacBackwashVolume));
     }
     const int w = in_.Plant.WacRegenSys;
     if (w == core::regen::Strativ || w == core::regen::Ufd) {
       const double c = Need(in_.WacComPaction, "ComPaction");
-      Cell(0, col::StepName) = " WAC compaction";
-      Cell(0, col::Velocity) = T(c);
-      Cell(0, col::FlowRate) = T(in_.CationTrain.WacVesselArea * c);
-      Cell(0, col::Duration) = "3";
-      Cell(0, col::WaterKind) = CationCompactWater();
-      Cell(0, col::Volume) = T(R(rv::WacBackwashVolume));
+      Cell(regen_row::WacBackwash, col::StepName) = " WAC compaction";
+      Cell(regen_row::WacBackwash, col::Velocity) = T(c);
+      Cell(regen_row::WacBackwash, col::FlowRate) = T(in_.CationTrain.WacVesselArea * c);
+      Cell(regen_row::WacBackwash, col::Duration) = "3";
+      Cell(regen_row::WacBackwash, col::WaterKind) = CationCompactWater();
+      Cell(regen_row::WacBackwash, col::Volume) = T(R(rv::WacBackwashVolume));
     } else if (w != core::regen::PackedBed) {
       const double b = Need(in_.WacBackWash, "BackWash");
-      Cell(0, col::StepName) = " WAC backwash";
-      Cell(0, col::Velocity) = T(b);
-      Cell(0, col::FlowRate) = T(in_.CationTrain.WacVesselArea * b);
-      Cell(0, col::Duration) = "15";
-      Cell(0, col::WaterKind) = "Raw";
-      Cell(0, col::Volume) = T(NC(0, col::FlowRate) * NC(0, col::Duration) / Minutes());
+      Cell(regen_row::WacBackwash, col::StepName) = " WAC backwash";
+      Cell(regen_row::WacBackwash, col::Velocity) = T(b);
+      Cell(regen_row::WacBackwash, col::FlowRate) = T(in_.CationTrain.WacVesselArea * b);
+      Cell(regen_row::WacBackwash, col::Duration) = "15";
+      Cell(regen_row::WacBackwash, col::WaterKind) = "Raw";
+      Cell(regen_row::WacBackwash, col::Volume) =
+          T(NC(regen_row::WacBackwash, col::FlowRate) * NC(regen_row::WacBackwash, col::Duration) / Minutes());
     }
   }
 
-  // 2. Rows 3 to 5.
+  // 2. The acid injection and its steps.
   if (A() != core::acid::SulfuricStepwise) {
-    Cell(3, col::StepName) = A() == core::acid::Hcl ? " HCl injection" : " 1 step H2SO4";
-    Cell(4, col::StepName).clear();
-    Cell(5, col::StepName).clear();
-    Cell(3, col::RemarkUnit) = "%";
-    Cell(3, col::Remark) = T(R(rv::AcidStep1Concentration));
-    Cell(3, col::FlowRate) = T(R(rv::AcidInjectionFlow) * sacArea);
-    Cell(3, col::Velocity) = T(R(rv::AcidInjectionFlow));
-    Cell(3, col::WaterKind) = InjectionWater();
+    Cell(regen_row::AcidInjection, col::StepName) = A() == core::acid::Hcl ? " HCl injection" : " 1 step H2SO4";
+    Cell(regen_row::AcidStep2, col::StepName).clear();
+    Cell(regen_row::AcidStep3, col::StepName).clear();
+    Cell(regen_row::AcidInjection, col::RemarkUnit) = "%";
+    Cell(regen_row::AcidInjection, col::Remark) = T(R(rv::AcidStep1Concentration));
+    Cell(regen_row::AcidInjection, col::FlowRate) = T(R(rv::AcidInjectionFlow) * sacArea);
+    Cell(regen_row::AcidInjection, col::Velocity) = T(R(rv::AcidInjectionFlow));
+    Cell(regen_row::AcidInjection, col::WaterKind) = InjectionWater();
     const double level = L() == core::cation_layout::Sac ? in_.Sac.RegenLevel : Need(in_.SacRegLevSAC, "RegLevSAC");
-    Cell(3, col::Volume) =
+    Cell(regen_row::AcidInjection, col::Volume) =
         T(Div(R(rv::SacResinVolume) * level * u_.Mass, 10 * R(rv::AcidStep1Concentration)) * u_.WaterVolume);
-    Cell(3, col::Duration) = T(Div(Minutes(), NC(3, col::FlowRate)) * NC(3, col::Volume));
+    Cell(regen_row::AcidInjection, col::Duration) =
+        T(Div(Minutes(), NC(regen_row::AcidInjection, col::FlowRate)) * NC(regen_row::AcidInjection, col::Volume));
   } else {
-    Cell(3, col::StepName) = " H2SO4 step 1";
-    Cell(4, col::StepName) = " H2SO4 step 2";
-    Cell(5, col::StepName) = " H2SO4 step 3";
-    for (int r = 3; r <= 5; ++r) Cell(r, col::RemarkUnit) = "%";
+    Cell(regen_row::AcidInjection, col::StepName) = " H2SO4 step 1";
+    Cell(regen_row::AcidStep2, col::StepName) = " H2SO4 step 2";
+    Cell(regen_row::AcidStep3, col::StepName) = " H2SO4 step 3";
+    for (int r = regen_row::AcidInjection; r <= regen_row::AcidStep3; ++r) Cell(r, col::RemarkUnit) = "%";
     for (int k = 1; k <= 3; ++k) {
-      const int row = 2 + k;
+      const int row = regen_row::AcidInjection - 1 + k;
       const bool exists =
           k == 1 || (k == 2 && R(rv::AcidStep2Concentration) > 0) || (k == 3 && R(rv::AcidStep3Concentration) != 0);
       if (!exists) {
@@ -288,74 +315,87 @@ void Filler::NewCation() {
     }
   }
 
-  // 4. Row 6, acid through the WAC.
+  // 4. The acid through the WAC.
   if (L() >= core::cation_layout::WacSac && L() <= core::cation_layout::WacSacPlate) {
-    Cell(6, col::Remark) =
+    Cell(regen_row::AcidThroughWac, col::Remark) =
         T(A() == core::acid::Hcl ? R(rv::AcidStep1Concentration) : R(rv::AcidThroughWacConcentration));
-    Cell(6, col::StepName) = " Acid through WAC";
-    Cell(6, col::RemarkUnit) = "%";
+    Cell(regen_row::AcidThroughWac, col::StepName) = " Acid through WAC";
+    Cell(regen_row::AcidThroughWac, col::RemarkUnit) = "%";
     AcidThroughWacRows(false);
     // One constant step writes no step rows: the dilution water of the regeneration itself.
-    Cell(6, col::Volume) = A() == core::acid::Hcl ? "0"
-                           : A() == core::acid::SulfuricConstant
-                               ? T(R(rv::WacExtraThroughput))
-                               : T(NC(18, col::Volume) + NC(19, col::Volume) + NC(20, col::Volume));
-    Cell(6, col::WaterKind) = A() == core::acid::Hcl ? "" : "Raw";
-    Cell(6, col::Duration) = T(NC(3, col::Duration) + NC(4, col::Duration) + NC(5, col::Duration));
+    Cell(regen_row::AcidThroughWac, col::Volume) =
+        A() == core::acid::Hcl ? "0"
+        : A() == core::acid::SulfuricConstant
+            ? T(R(rv::WacExtraThroughput))
+            : T(NC(regen_row::WacAcidStep1, col::Volume) + NC(regen_row::WacAcidStep2, col::Volume) +
+                NC(regen_row::WacAcidStep3, col::Volume));
+    Cell(regen_row::AcidThroughWac, col::WaterKind) = A() == core::acid::Hcl ? "" : "Raw";
+    Cell(regen_row::AcidThroughWac, col::Duration) =
+        T(NC(regen_row::AcidInjection, col::Duration) + NC(regen_row::AcidStep2, col::Duration) +
+          NC(regen_row::AcidStep3, col::Duration));
     if (A() == core::acid::Hcl) {
-      Cell(6, col::FlowRate) = T(NC(3, col::FlowRate));
-      Cell(6, col::Velocity) = T(Div(NC(6, col::FlowRate), NewWacArea()));
+      Cell(regen_row::AcidThroughWac, col::FlowRate) = T(NC(regen_row::AcidInjection, col::FlowRate));
+      Cell(regen_row::AcidThroughWac, col::Velocity) =
+          T(Div(NC(regen_row::AcidThroughWac, col::FlowRate), NewWacArea()));
     } else {
       AcidThroughWacAvg();
     }
   }
 
-  // 5. Row 7, acid displacement.
-  Cell(7, col::StepName) = " Acid displacement";
-  Cell(7, col::RemarkUnit) = BvUnit();
-  Cell(7, col::Remark) = T(R(rv::AcidDisplacementValue));
+  // 5. The acid displacement.
+  Cell(regen_row::AcidDisplacement, col::StepName) = " Acid displacement";
+  Cell(regen_row::AcidDisplacement, col::RemarkUnit) = BvUnit();
+  Cell(regen_row::AcidDisplacement, col::Remark) = T(R(rv::AcidDisplacementValue));
   {
     const double m = core::layout::IsTrain(L()) ? in_.CationTrain.AcidAmount : in_.Sac.RegenerantAmount;
     const double q = Div(60 * u_.Mass * m,
                          in_.Regen.AcidStrength * (R(rv::AcidStep1Term) + R(rv::AcidStep2Term) + R(rv::AcidStep3Term)));
-    Cell(7, col::FlowRate) = T(u_.FlowRate * (NC(3, col::FlowRate) / u_.FlowRate - q));
+    Cell(regen_row::AcidDisplacement, col::FlowRate) =
+        T(u_.FlowRate * (NC(regen_row::AcidInjection, col::FlowRate) / u_.FlowRate - q));
     const double vmin = (S() == core::regen::Strativ || S() == core::regen::Ufd)
                             ? 0.85 * Need(in_.SacVelAcidSAC, "VelAcidSAC")
                             : 3 * u_.Velocity;
     double area = in_.CationTrain.SacVesselArea;
     if (L() == core::cation_layout::Sac) area = in_.Sac.VesselArea;
     if (core::layout::InOneVessel(L())) area = in_.CationTrain.CommonVesselArea;
-    if (!(C(cz::AcidStep1Velocity) > 0) && Div(NC(7, col::FlowRate), area) < vmin) {
-      Cell(7, col::Velocity) = T(vmin);
-      Cell(7, col::FlowRate) = T(vmin * area);
+    if (!(C(cz::AcidStep1Velocity) > 0) && Div(NC(regen_row::AcidDisplacement, col::FlowRate), area) < vmin) {
+      Cell(regen_row::AcidDisplacement, col::Velocity) = T(vmin);
+      Cell(regen_row::AcidDisplacement, col::FlowRate) = T(vmin * area);
     } else {
-      Cell(7, col::Velocity) = T(Div(NC(7, col::FlowRate), area));
+      Cell(regen_row::AcidDisplacement, col::Velocity) = T(Div(NC(regen_row::AcidDisplacement, col::FlowRate), area));
     }
-    Cell(7, col::WaterKind) = InjectionWater();
-    Cell(7, col::Volume) = T((R(rv::WacResinVolume) + R(rv::SacResinVolume)) * NC(7, col::Remark));
-    Cell(7, col::Duration) = T(X(Cell(7, col::Volume)) * Div(Minutes(), X(Cell(7, col::FlowRate))));
+    Cell(regen_row::AcidDisplacement, col::WaterKind) = InjectionWater();
+    Cell(regen_row::AcidDisplacement, col::Volume) =
+        T((R(rv::WacResinVolume) + R(rv::SacResinVolume)) * NC(regen_row::AcidDisplacement, col::Remark));
+    Cell(regen_row::AcidDisplacement, col::Duration) =
+        T(X(Cell(regen_row::AcidDisplacement, col::Volume)) *
+          Div(Minutes(), X(Cell(regen_row::AcidDisplacement, col::FlowRate))));
 
-    // 6. Row 26, cation water blockage.
+    // 6. The cation water blockage.
     if (S() == core::regen::WaterBlock) {
       v_.Row26Shown = true;
-      Cell(26, col::Volume) = T(R(rv::BlockWaterVolumeCation));
-      Cell(26, col::WaterKind) = "Raw";
-      Cell(26, col::FlowRate) = core::Format(1.3 * NC(3, col::FlowRate), "#,##0.0", in_.Seps) + " to " +
-                                core::Format(1.3 * NC(7, col::FlowRate), "#,##0.0", in_.Seps);
-      Cell(26, col::Duration) =
-          T(NC(3, col::Duration) + NC(4, col::Duration) + NC(5, col::Duration) + NC(7, col::Duration));
+      Cell(regen_row::CationWaterBlockage, col::Volume) = T(R(rv::BlockWaterVolumeCation));
+      Cell(regen_row::CationWaterBlockage, col::WaterKind) = "Raw";
+      Cell(regen_row::CationWaterBlockage, col::FlowRate) =
+          core::Format(1.3 * NC(regen_row::AcidInjection, col::FlowRate), "#,##0.0", in_.Seps) + " to " +
+          core::Format(1.3 * NC(regen_row::AcidDisplacement, col::FlowRate), "#,##0.0", in_.Seps);
+      Cell(regen_row::CationWaterBlockage, col::Duration) =
+          T(NC(regen_row::AcidInjection, col::Duration) + NC(regen_row::AcidStep2, col::Duration) +
+            NC(regen_row::AcidStep3, col::Duration) + NC(regen_row::AcidDisplacement, col::Duration));
     }
 
-    // 7. Row 9, cation rinse.
+    // 7. The cation rinse.
     if (in_.Regen.RinseMode == core::rinse::ToWaste) {
-      Cell(9, col::StepName) = " Cation rinse";
-      Cell(9, col::RemarkUnit) = BvUnit();
-      Cell(9, col::Remark) = T(R(rv::CationRinseValue));
-      Cell(9, col::FlowRate) = T(R(rv::GrossFlowRate));
-      Cell(9, col::Velocity) = T(Div(R(rv::GrossFlowRate), area));
-      Cell(9, col::WaterKind) = "Raw";
-      Cell(9, col::Volume) = T((R(rv::WacResinVolume) + R(rv::SacResinVolume)) * NC(9, col::Remark));
-      Cell(9, col::Duration) = T(Div(Minutes(), NC(9, col::FlowRate)) * NC(9, col::Volume));
+      Cell(regen_row::CationRinse, col::StepName) = " Cation rinse";
+      Cell(regen_row::CationRinse, col::RemarkUnit) = BvUnit();
+      Cell(regen_row::CationRinse, col::Remark) = T(R(rv::CationRinseValue));
+      Cell(regen_row::CationRinse, col::FlowRate) = T(R(rv::GrossFlowRate));
+      Cell(regen_row::CationRinse, col::Velocity) = T(Div(R(rv::GrossFlowRate), area));
+      Cell(regen_row::CationRinse, col::WaterKind) = "Raw";
+      Cell(regen_row::CationRinse, col::Volume) =
+          T((R(rv::WacResinVolume) + R(rv::SacResinVolume)) * NC(regen_row::CationRinse, col::Remark));
+      Cell(regen_row::CationRinse, col::Duration) =
+          T(Div(Minutes(), NC(regen_row::CationRinse, col::FlowRate)) * NC(regen_row::CationRinse, col::Volume));
     }
   }
 
@@ -365,33 +405,38 @@ void Filler::NewCation() {
     // Sulfuric acid at constant concentration has no per-step rows: its flow and velocity
     // through the WAC follow the hydrochloric-acid rule.
     if (A() == core::acid::SulfuricStepwise) {
-      Cell(6, col::FlowRate) = Cell(18, col::FlowRate);
-      Cell(6, col::Velocity) = Cell(18, col::Velocity);
+      Cell(regen_row::AcidThroughWac, col::FlowRate) = Cell(regen_row::WacAcidStep1, col::FlowRate);
+      Cell(regen_row::AcidThroughWac, col::Velocity) = Cell(regen_row::WacAcidStep1, col::Velocity);
     }
   }
 }
 
 void Filler::AcidThroughWacAvg() {
   if (A() == core::acid::SulfuricConstant) {
-    Cell(6, col::FlowRate) = T(NC(3, col::FlowRate));
-    Cell(6, col::Velocity) =
-        T(Div(NC(6, col::FlowRate), in_.DesignType == core::design_type::NewPlant
-                                        ? NewWacArea()
-                                        : (core::layout::InOneVessel(L()) ? Sz(sz::LbcArea) : Sz(sz::WacArea))));
+    Cell(regen_row::AcidThroughWac, col::FlowRate) = T(NC(regen_row::AcidInjection, col::FlowRate));
+    Cell(regen_row::AcidThroughWac, col::Velocity) =
+        T(Div(NC(regen_row::AcidThroughWac, col::FlowRate),
+              in_.DesignType == core::design_type::NewPlant
+                  ? NewWacArea()
+                  : (core::layout::InOneVessel(L()) ? Sz(sz::LbcArea) : Sz(sz::WacArea))));
     return;
   }
   int n = 1;
-  if (NC(5, col::Remark) > 0) {
+  if (NC(regen_row::AcidStep3, col::Remark) > 0) {
     n = 3;
-  } else if (NC(4, col::Remark) > 0) {
+  } else if (NC(regen_row::AcidStep2, col::Remark) > 0) {
     n = 2;
   }
-  if (n > 1) Cell(6, col::StepName) = " Acid through WAC (Avge)";
-  const double flow = (NC(18, col::FlowRate) + NC(19, col::FlowRate) + NC(20, col::FlowRate)) / n;
-  const double vel = (NC(18, col::Velocity) + NC(19, col::Velocity) + NC(20, col::Velocity)) / n;
+  if (n > 1) Cell(regen_row::AcidThroughWac, col::StepName) = " Acid through WAC (Avge)";
+  const double flow = (NC(regen_row::WacAcidStep1, col::FlowRate) + NC(regen_row::WacAcidStep2, col::FlowRate) +
+                       NC(regen_row::WacAcidStep3, col::FlowRate)) /
+                      n;
+  const double vel = (NC(regen_row::WacAcidStep1, col::Velocity) + NC(regen_row::WacAcidStep2, col::Velocity) +
+                      NC(regen_row::WacAcidStep3, col::Velocity)) /
+                     n;
   const char* pattern = Metric() ? "##0.0" : "###,##0";
-  Cell(6, col::FlowRate) = core::Format(flow, pattern, in_.Seps);
-  Cell(6, col::Velocity) = core::Format(vel, pattern, in_.Seps);
+  Cell(regen_row::AcidThroughWac, col::FlowRate) = core::Format(flow, pattern, in_.Seps);
+  Cell(regen_row::AcidThroughWac, col::Velocity) = core::Format(vel, pattern, in_.Seps);
 }
 
 void Filler::AcidThroughWacRows(bool existing) {
@@ -403,7 +448,7 @@ void Filler::AcidThroughWacRows(bool existing) {
   }
   v_.StepFrameVisible = true;
   for (int k = 1; k <= 3; ++k) {
-    const int row = 17 + k;
+    const int row = regen_row::WacAcidStep1 - 1 + k;
     const bool write =
         existing ? (k < 3 || R(rv::AcidStep3Dosage) != 0)
                  : (k == 1 || (k == 2 && R(rv::AcidStep2Dosage) != 0) || (k == 3 && R(rv::AcidStep3Dosage) != 0));
@@ -412,22 +457,24 @@ void Filler::AcidThroughWacRows(bool existing) {
     step([&] { Cell(row, col::Remark) = T(R(rv::AcidThroughWacConcentration)); });
     step([&] { Cell(row, col::FlowRate) = T(R(31 + k)); });
     step([&] { Cell(row, col::Velocity) = T(R(34 + k)); });
-    step([&] { Cell(row, col::Duration) = Cell(2 + k, col::Duration); });
+    step([&] { Cell(row, col::Duration) = Cell(regen_row::AcidInjection - 1 + k, col::Duration); });
     step([&] { Cell(row, col::WaterKind) = "Raw"; });
     step([&] {
-      const double d = existing ? NC(2 + k, col::Duration) : X(Cell(2 + k, col::Duration));
-      const double f = existing ? NC(2 + k, col::FlowRate) : X(Cell(2 + k, col::FlowRate));
+      const double d = existing ? NC(regen_row::AcidInjection - 1 + k, col::Duration)
+                                : X(Cell(regen_row::AcidInjection - 1 + k, col::Duration));
+      const double f = existing ? NC(regen_row::AcidInjection - 1 + k, col::FlowRate)
+                                : X(Cell(regen_row::AcidInjection - 1 + k, col::FlowRate));
       Cell(row, col::Volume) = T(d * (NC(row, col::FlowRate) - f) / Minutes());
     });
-    if (k == 3) v_.Hidden[20][col::RemarkUnit] = false;
+    if (k == 3) v_.Hidden[regen_row::WacAcidStep3][col::RemarkUnit] = false;
   }
   if (!existing) {
     if (R(rv::AcidStep2Dosage) == 0) {
-      for (int c = 0; c < col::Count; ++c) v_.Hidden[18][c] = true;
-      for (int c = 0; c < col::Count; ++c) v_.Hidden[19][c] = c != col::Remark;
+      for (int c = 0; c < col::Count; ++c) v_.Hidden[regen_row::WacAcidStep1][c] = true;
+      for (int c = 0; c < col::Count; ++c) v_.Hidden[regen_row::WacAcidStep2][c] = c != col::Remark;
     }
     if (R(rv::AcidStep3Dosage) == 0) {
-      for (int c = 0; c < col::Count; ++c) v_.Hidden[20][c] = c != col::Remark;
+      for (int c = 0; c < col::Count; ++c) v_.Hidden[regen_row::WacAcidStep3][c] = c != col::Remark;
     }
   } else if (R(rv::AcidStep2Concentration) == 0 && R(rv::AcidStep3Concentration) == 0) {
     v_.StepFrameVisible = false;
@@ -439,39 +486,39 @@ void Filler::AcidThroughWacRows(bool existing) {
 void Filler::AddAnionCompactionRows(double wbaArea) {
   if (La() == core::anion_layout::Wba) {
     const double c = Need(in_.WbaComPaction, "ComPaction");
-    Cell(10, col::StepName) = " WBA compaction";
-    Cell(10, col::FlowRate) = T(wbaArea * c);
-    Cell(10, col::Velocity) = T(c);
-    Cell(10, col::Duration) = "3";
-    Cell(10, col::WaterKind) = AnionCompactWater();
-    Cell(10, col::Volume) = T(NC(10, col::FlowRate) * 3 / Minutes());
+    Cell(regen_row::WbaBackwash, col::StepName) = " WBA compaction";
+    Cell(regen_row::WbaBackwash, col::FlowRate) = T(wbaArea * c);
+    Cell(regen_row::WbaBackwash, col::Velocity) = T(c);
+    Cell(regen_row::WbaBackwash, col::Duration) = "3";
+    Cell(regen_row::WbaBackwash, col::WaterKind) = AnionCompactWater();
+    Cell(regen_row::WbaBackwash, col::Volume) = T(NC(regen_row::WbaBackwash, col::FlowRate) * 3 / Minutes());
     return;
   }
-  Cell(11, col::StepName) = " SBA compaction";
-  Cell(16, col::StepName) = " Resin settling";
-  Cell(11, col::Velocity) = T(Need(in_.SbaComPaction, "ComPaction"));
-  Cell(11, col::Duration) = "3";
-  Cell(11, col::WaterKind) = AnionCompactWater();
-  Cell(16, col::Duration) = "10";
+  Cell(regen_row::SbaBackwash, col::StepName) = " SBA compaction";
+  Cell(regen_row::AnionSettling, col::StepName) = " Resin settling";
+  Cell(regen_row::SbaBackwash, col::Velocity) = T(Need(in_.SbaComPaction, "ComPaction"));
+  Cell(regen_row::SbaBackwash, col::Duration) = "3";
+  Cell(regen_row::SbaBackwash, col::WaterKind) = AnionCompactWater();
+  Cell(regen_row::AnionSettling, col::Duration) = "10";
 }
 
 void Filler::AddAnionBackwashRows(double wbaArea) {
   if (La() == core::anion_layout::Wba) {
     const double b = Need(in_.WbaBackWash, "BackWash");
-    Cell(10, col::StepName) = " WBA backwash";
-    Cell(10, col::FlowRate) = T(wbaArea * b);
-    Cell(10, col::Velocity) = T(b);
-    Cell(10, col::Duration) = "15";
-    Cell(10, col::WaterKind) = "Decat";
-    Cell(10, col::WaterKind) = AnionCompactWater();
-    Cell(10, col::Volume) = T(NC(10, col::FlowRate) * 15 / Minutes());
+    Cell(regen_row::WbaBackwash, col::StepName) = " WBA backwash";
+    Cell(regen_row::WbaBackwash, col::FlowRate) = T(wbaArea * b);
+    Cell(regen_row::WbaBackwash, col::Velocity) = T(b);
+    Cell(regen_row::WbaBackwash, col::Duration) = "15";
+    Cell(regen_row::WbaBackwash, col::WaterKind) = "Decat";
+    Cell(regen_row::WbaBackwash, col::WaterKind) = AnionCompactWater();
+    Cell(regen_row::WbaBackwash, col::Volume) = T(NC(regen_row::WbaBackwash, col::FlowRate) * 15 / Minutes());
     return;
   }
-  Cell(11, col::StepName) = " SBA backwash";
-  Cell(11, col::Velocity) = T(Need(in_.SbaBackWash, "BackWash"));
-  Cell(11, col::Duration) = "15";
-  Cell(11, col::WaterKind) = "Decat";
-  if (core::TrimText(in_.SbaRegenSystemText) != "Co-Current") Cell(11, col::Remark) = kOneTwentieth;
+  Cell(regen_row::SbaBackwash, col::StepName) = " SBA backwash";
+  Cell(regen_row::SbaBackwash, col::Velocity) = T(Need(in_.SbaBackWash, "BackWash"));
+  Cell(regen_row::SbaBackwash, col::Duration) = "15";
+  Cell(regen_row::SbaBackwash, col::WaterKind) = "Decat";
+  if (core::TrimText(in_.SbaRegenSystemText) != "Co-Current") Cell(regen_row::SbaBackwash, col::Remark) = kOneTwentieth;
 }
 
 void Filler::NewAnion() {
@@ -479,63 +526,64 @@ void Filler::NewAnion() {
   const int s = Sa();
   const int la = La();
   const auto& at = in_.AnionTrain;
-  // 1. Rows 10, 11 and 16.
+  // 1. The anion backwashes and settling.
   auto sbaRule = [&] {
-    Cell(11, col::FlowRate) = T(NC(11, col::Velocity) * at.SbaVesselArea);
-    Cell(11, col::Volume) = Fmt(R(rv::SbaBackwashVolume));
+    Cell(regen_row::SbaBackwash, col::FlowRate) = T(NC(regen_row::SbaBackwash, col::Velocity) * at.SbaVesselArea);
+    Cell(regen_row::SbaBackwash, col::Volume) = Fmt(R(rv::SbaBackwashVolume));
   };
   auto wbaRule = [&] {
     const int w = in_.Plant.WbaRegenSys;
     if (w == core::regen::Strativ || w == core::regen::Ufd) {
       const double c = Need(in_.WbaComPaction, "ComPaction");
-      Cell(10, col::StepName) = " WBA compaction";
-      Cell(10, col::Velocity) = T(c);
-      Cell(10, col::Duration) = "3";
-      Cell(10, col::WaterKind) = AnionCompactWater();
-      Cell(10, col::FlowRate) = T(at.WbaVesselArea * c);
-      Cell(10, col::Volume) = T(R(rv::WbaCompactionWater));
+      Cell(regen_row::WbaBackwash, col::StepName) = " WBA compaction";
+      Cell(regen_row::WbaBackwash, col::Velocity) = T(c);
+      Cell(regen_row::WbaBackwash, col::Duration) = "3";
+      Cell(regen_row::WbaBackwash, col::WaterKind) = AnionCompactWater();
+      Cell(regen_row::WbaBackwash, col::FlowRate) = T(at.WbaVesselArea * c);
+      Cell(regen_row::WbaBackwash, col::Volume) = T(R(rv::WbaCompactionWater));
     } else if (w != core::regen::PackedBed) {
       const double b = Need(in_.WbaBackWash, "BackWash");
-      Cell(10, col::StepName) = " WBA backwash";
-      Cell(10, col::Velocity) = T(b);
-      Cell(10, col::Duration) = "15";
-      Cell(10, col::WaterKind) = "Decat";
-      Cell(10, col::FlowRate) = T(at.WbaVesselArea * b);
-      Cell(10, col::Volume) = T(NC(10, col::FlowRate) * 15 / Minutes());
+      Cell(regen_row::WbaBackwash, col::StepName) = " WBA backwash";
+      Cell(regen_row::WbaBackwash, col::Velocity) = T(b);
+      Cell(regen_row::WbaBackwash, col::Duration) = "15";
+      Cell(regen_row::WbaBackwash, col::WaterKind) = "Decat";
+      Cell(regen_row::WbaBackwash, col::FlowRate) = T(at.WbaVesselArea * b);
+      Cell(regen_row::WbaBackwash, col::Volume) = T(NC(regen_row::WbaBackwash, col::FlowRate) * 15 / Minutes());
     }
   };
   if (la == 2) {
     const double area = in_.Sba.VesselArea;
     if (s == 1 || s == 7) {
       AddAnionCompactionRows(in_.Wba.VesselArea);
-      Cell(11, col::FlowRate) = T(NC(11, col::Velocity) * area);
-      Cell(11, col::Volume) = s == 1 ? T(NC(11, col::FlowRate) * 3 / Minutes()) : Fmt(R(rv::SbaBackwashVolume));
+      Cell(regen_row::SbaBackwash, col::FlowRate) = T(NC(regen_row::SbaBackwash, col::Velocity) * area);
+      Cell(regen_row::SbaBackwash, col::Volume) =
+          s == 1 ? T(NC(regen_row::SbaBackwash, col::FlowRate) * 3 / Minutes()) : Fmt(R(rv::SbaBackwashVolume));
     } else if (s == 3 || s == 4 || s == 5) {
       AddAnionBackwashRows(in_.Wba.VesselArea);
-      Cell(11, col::FlowRate) = T(NC(11, col::Velocity) * area);
-      Cell(11, col::Volume) = Fmt(R(rv::SbaBackwashVolume));
+      Cell(regen_row::SbaBackwash, col::FlowRate) = T(NC(regen_row::SbaBackwash, col::Velocity) * area);
+      Cell(regen_row::SbaBackwash, col::Volume) = Fmt(R(rv::SbaBackwashVolume));
     } else if (s == 6) {
-      Cell(11, col::FlowRate) = T(NC(11, col::Velocity) * area);
-      Cell(11, col::Volume) = T(NC(11, col::FlowRate) * 15 / Minutes());
+      Cell(regen_row::SbaBackwash, col::FlowRate) = T(NC(regen_row::SbaBackwash, col::Velocity) * area);
+      Cell(regen_row::SbaBackwash, col::Volume) = T(NC(regen_row::SbaBackwash, col::FlowRate) * 15 / Minutes());
     }
   } else if (la == 4 || la == 5) {
     if (s == 1 || s == 7) {
-      Cell(11, col::StepName) = " LBA compaction";
-      Cell(11, col::Velocity) = T(Need(in_.SbaComPaction, "ComPaction"));
-      Cell(11, col::Duration) = "3";
-      Cell(11, col::WaterKind) = AnionCompactWater();
-      Cell(11, col::FlowRate) = T(NC(11, col::Velocity) * at.CommonVesselArea);
-      Cell(11, col::Volume) = T(NC(11, col::FlowRate) * 3 / Minutes());
-      Cell(16, col::StepName) = " Resin settling";
-      Cell(16, col::Duration) = "10";
+      Cell(regen_row::SbaBackwash, col::StepName) = " LBA compaction";
+      Cell(regen_row::SbaBackwash, col::Velocity) = T(Need(in_.SbaComPaction, "ComPaction"));
+      Cell(regen_row::SbaBackwash, col::Duration) = "3";
+      Cell(regen_row::SbaBackwash, col::WaterKind) = AnionCompactWater();
+      Cell(regen_row::SbaBackwash, col::FlowRate) = T(NC(regen_row::SbaBackwash, col::Velocity) * at.CommonVesselArea);
+      Cell(regen_row::SbaBackwash, col::Volume) = T(NC(regen_row::SbaBackwash, col::FlowRate) * 3 / Minutes());
+      Cell(regen_row::AnionSettling, col::StepName) = " Resin settling";
+      Cell(regen_row::AnionSettling, col::Duration) = "10";
     } else if (s == 3 || s == 4 || s == 5) {
-      Cell(11, col::StepName) = " LBA backwash";
-      Cell(11, col::Remark) = kOneTwentieth;
-      Cell(11, col::Velocity) = T(Need(in_.SbaBackWash, "BackWash"));
-      Cell(11, col::Duration) = "15";
-      Cell(11, col::WaterKind) = "Decat";
-      Cell(11, col::FlowRate) = T(NC(11, col::Velocity) * at.CommonVesselArea);
-      Cell(11, col::Volume) = Fmt(R(rv::SbaBackwashVolume));
+      Cell(regen_row::SbaBackwash, col::StepName) = " LBA backwash";
+      Cell(regen_row::SbaBackwash, col::Remark) = kOneTwentieth;
+      Cell(regen_row::SbaBackwash, col::Velocity) = T(Need(in_.SbaBackWash, "BackWash"));
+      Cell(regen_row::SbaBackwash, col::Duration) = "15";
+      Cell(regen_row::SbaBackwash, col::WaterKind) = "Decat";
+      Cell(regen_row::SbaBackwash, col::FlowRate) = T(NC(regen_row::SbaBackwash, col::Velocity) * at.CommonVesselArea);
+      Cell(regen_row::SbaBackwash, col::Volume) = Fmt(R(rv::SbaBackwashVolume));
     }
   } else {
     if (s == 1 || s == 7) {
@@ -552,10 +600,10 @@ void Filler::NewAnion() {
       if (la != 1) sbaRule();
       if (la != 1) wbaRule();
     }
-    if (in_.SilicaRisk == 1) Cell(14, col::Duration) = T(R(rv::NaohThroughWbaTime));
+    if (in_.SilicaRisk == 1) Cell(regen_row::CausticThroughWba, col::Duration) = T(R(rv::NaohThroughWbaTime));
   }
 
-  // 2. Row 13, NaOH injection.
+  // 2. The NaOH injection.
   const bool twoSteps = in_.SilicaRisk == 2;
   const double temp = Metric() ? in_.Regen.RegenTempC : in_.Regen.RegenTempF;
   const std::string name = " NaOH injection at " + core::Format(temp, "##0", in_.Seps) +
@@ -563,76 +611,80 @@ void Filler::NewAnion() {
                                        "C"
                                      : "\xC2\xB0"
                                        "F");
-  Cell(13, col::StepName) = name + (twoSteps ? " (1)" : "");
-  Cell(13, col::RemarkUnit) = "%";
-  Cell(13, col::Remark) = T(R(rv::NaohConcentration));
+  Cell(regen_row::CausticInjection, col::StepName) = name + (twoSteps ? " (1)" : "");
+  Cell(regen_row::CausticInjection, col::RemarkUnit) = "%";
+  Cell(regen_row::CausticInjection, col::Remark) = T(R(rv::NaohConcentration));
   double area = at.SbaVesselArea;
   if (la == 1) area = in_.Wba.VesselArea;
   if (la == 2) area = in_.Sba.VesselArea;
   if (la == 4 || la == 5 || la == 6) area = at.CommonVesselArea;
-  Cell(13, col::FlowRate) = T(R(rv::NaohInjectionFlow) * area);
+  Cell(regen_row::CausticInjection, col::FlowRate) = T(R(rv::NaohInjectionFlow) * area);
   if (la == 3 || la == 7) {
-    Cell(14, col::StepName) = " NaOH through WBA";
-    Cell(14, col::Remark) = T(R(rv::NaohConcentration));
-    Cell(14, col::RemarkUnit) = "%";
-    Cell(14, col::FlowRate) = Cell(13, col::FlowRate);
-    Cell(14, col::Velocity) = T(Div(NC(14, col::FlowRate), at.WbaVesselArea));
+    Cell(regen_row::CausticThroughWba, col::StepName) = " NaOH through WBA";
+    Cell(regen_row::CausticThroughWba, col::Remark) = T(R(rv::NaohConcentration));
+    Cell(regen_row::CausticThroughWba, col::RemarkUnit) = "%";
+    Cell(regen_row::CausticThroughWba, col::FlowRate) = Cell(regen_row::CausticInjection, col::FlowRate);
+    Cell(regen_row::CausticThroughWba, col::Velocity) =
+        T(Div(NC(regen_row::CausticThroughWba, col::FlowRate), at.WbaVesselArea));
   }
-  Cell(13, col::Velocity) = T(R(rv::NaohInjectionFlow));
-  Cell(13, col::Duration) = T(R(rv::NaohInjectionTime));
-  Cell(13, col::WaterKind) = CausticWater();
+  Cell(regen_row::CausticInjection, col::Velocity) = T(R(rv::NaohInjectionFlow));
+  Cell(regen_row::CausticInjection, col::Duration) = T(R(rv::NaohInjectionTime));
+  Cell(regen_row::CausticInjection, col::WaterKind) = CausticWater();
   const double ra = R(rv::WbaResinVolume) + R(rv::SbaResinVolume);
   auto caustic = [&](double level, double resin, double c) {
     return Div(level * resin * u_.Mass, 10 * c) * u_.WaterVolume;
   };
   if (la == 1) {
-    Cell(13, col::Volume) = T(caustic(in_.Wba.RegenLevel, R(rv::WbaResinVolume), R(rv::NaohConcentration)));
+    Cell(regen_row::CausticInjection, col::Volume) =
+        T(caustic(in_.Wba.RegenLevel, R(rv::WbaResinVolume), R(rv::NaohConcentration)));
   } else if (la == 2) {
-    Cell(13, col::Volume) = T(caustic(in_.Sba.RegenLevel, R(rv::SbaResinVolume), R(rv::NaohConcentration)));
+    Cell(regen_row::CausticInjection, col::Volume) =
+        T(caustic(in_.Sba.RegenLevel, R(rv::SbaResinVolume), R(rv::NaohConcentration)));
   } else {
     const double h = twoSteps ? 0.5 : 1;
-    Cell(13, col::Volume) =
+    Cell(regen_row::CausticInjection, col::Volume) =
         T(caustic(h * Need(in_.SbaRegLevSBA, "RegLevSBA"), R(rv::SbaResinVolume), R(rv::NaohConcentration)));
   }
 
-  // 3. Row 25, second NaOH injection.
+  // 3. The second NaOH injection.
   if (twoSteps) {
     v_.Row25Shown = true;
-    Cell(25, col::StepName) = name + " (2)";
-    Cell(25, col::Remark) = T(R(rv::NaohConcentration2));
-    Cell(25, col::RemarkUnit) = "%";
-    Cell(25, col::FlowRate) = Cell(13, col::FlowRate);
-    Cell(25, col::Velocity) = Cell(13, col::Velocity);
-    Cell(25, col::WaterKind) = Cell(13, col::WaterKind);
-    Cell(25, col::Duration) = T(NC(13, col::Duration) / 2);
-    Cell(25, col::Volume) =
+    Cell(regen_row::SecondCausticInjection, col::StepName) = name + " (2)";
+    Cell(regen_row::SecondCausticInjection, col::Remark) = T(R(rv::NaohConcentration2));
+    Cell(regen_row::SecondCausticInjection, col::RemarkUnit) = "%";
+    Cell(regen_row::SecondCausticInjection, col::FlowRate) = Cell(regen_row::CausticInjection, col::FlowRate);
+    Cell(regen_row::SecondCausticInjection, col::Velocity) = Cell(regen_row::CausticInjection, col::Velocity);
+    Cell(regen_row::SecondCausticInjection, col::WaterKind) = Cell(regen_row::CausticInjection, col::WaterKind);
+    Cell(regen_row::SecondCausticInjection, col::Duration) = T(NC(regen_row::CausticInjection, col::Duration) / 2);
+    Cell(regen_row::SecondCausticInjection, col::Volume) =
         T(caustic(0.5 * Need(in_.SbaRegLevSBA, "RegLevSBA"), R(rv::SbaResinVolume), R(rv::NaohConcentration2)));
   }
 
-  // 4. Row 15, NaOH displacement.
-  Cell(15, col::StepName) = " NaOH displacement";
-  Cell(15, col::RemarkUnit) = BvUnit();
-  Cell(15, col::Remark) = T(R(rv::NaohDisplacementValue));
+  // 4. The NaOH displacement.
+  Cell(regen_row::CausticDisplacement, col::StepName) = " NaOH displacement";
+  Cell(regen_row::CausticDisplacement, col::RemarkUnit) = BvUnit();
+  Cell(regen_row::CausticDisplacement, col::Remark) = T(R(rv::NaohDisplacementValue));
   const bool customVelocity = C(cz::NaohVelocity) > 0;
   minDisplacementVelocity_ =
       ((s == 1 || s == 7) && !customVelocity) ? 0.95 * R(rv::NaohDisplacementFlow) : 3 * double(u_.Velocity);
   double amount = in_.Sba.RegenerantAmount;
   if (la >= 3 && la <= 8) amount = at.CausticAmount;
   if (la == 1) amount = in_.Wba.RegenerantAmount;
-  const double q = u_.FlowRate * (NC(13, col::FlowRate) / u_.FlowRate -
+  const double q = u_.FlowRate * (NC(regen_row::CausticInjection, col::FlowRate) / u_.FlowRate -
                                   Div(Div(60 * u_.Mass * amount, in_.Regen.NaohStrength), R(rv::NaohInjectionTime)));
-  Cell(15, col::FlowRate) = T(q);
+  Cell(regen_row::CausticDisplacement, col::FlowRate) = T(q);
   if (la == 1) {
-    const float r = static_cast<float>(Div(NC(15, col::FlowRate), in_.Wba.VesselArea));
+    const float r = static_cast<float>(Div(NC(regen_row::CausticDisplacement, col::FlowRate), in_.Wba.VesselArea));
     const float vmin = static_cast<float>(3 * double(u_.Velocity));
     if (vmin > r) {
-      Cell(15, col::Velocity) = core::SingleText(vmin, in_.Seps);
-      Cell(15, col::FlowRate) = T(double(vmin) * in_.Wba.VesselArea);
+      Cell(regen_row::CausticDisplacement, col::Velocity) = core::SingleText(vmin, in_.Seps);
+      Cell(regen_row::CausticDisplacement, col::FlowRate) = T(double(vmin) * in_.Wba.VesselArea);
     } else {
-      Cell(15, col::Velocity) = T(Div(NC(15, col::FlowRate), in_.Wba.VesselArea));
+      Cell(regen_row::CausticDisplacement, col::Velocity) =
+          T(Div(NC(regen_row::CausticDisplacement, col::FlowRate), in_.Wba.VesselArea));
     }
   } else {
-    const double r = Div(NC(15, col::FlowRate), area);
+    const double r = Div(NC(regen_row::CausticDisplacement, col::FlowRate), area);
     if (r < minDisplacementVelocity_ && (!customVelocity || r <= 0)) {
       // Under a custom NaOH velocity the flow stays as computed unless it leaves no dilution
       // water at all: it is then raised to the minimum too, with a notice on the sheet.
@@ -640,36 +692,42 @@ void Filler::NewAnion() {
         minDisplacementVelocity_ = 3 * double(u_.Velocity);
         v_.DisplacementRaised = true;
       }
-      Cell(15, col::Velocity) = T(minDisplacementVelocity_);
-      Cell(15, col::FlowRate) = T(minDisplacementVelocity_ * area);
+      Cell(regen_row::CausticDisplacement, col::Velocity) = T(minDisplacementVelocity_);
+      Cell(regen_row::CausticDisplacement, col::FlowRate) = T(minDisplacementVelocity_ * area);
     } else {
-      Cell(15, col::Velocity) = T(r);
+      Cell(regen_row::CausticDisplacement, col::Velocity) = T(r);
     }
   }
-  Cell(15, col::WaterKind) = CausticWater();
-  Cell(15, col::Volume) = T(ra * NC(15, col::Remark));
-  Cell(15, col::Duration) = T(Div(Minutes(), X(Cell(15, col::FlowRate))) * X(Cell(15, col::Volume)));
+  Cell(regen_row::CausticDisplacement, col::WaterKind) = CausticWater();
+  Cell(regen_row::CausticDisplacement, col::Volume) = T(ra * NC(regen_row::CausticDisplacement, col::Remark));
+  Cell(regen_row::CausticDisplacement, col::Duration) =
+      T(Div(Minutes(), X(Cell(regen_row::CausticDisplacement, col::FlowRate))) *
+        X(Cell(regen_row::CausticDisplacement, col::Volume)));
 
-  // 5. Row 27, anion water blockage.
+  // 5. The anion water blockage.
   if (s == 4) {
     v_.Row27Shown = true;
-    Cell(27, col::Volume) = T(R(rv::BlockWaterVolumeAnion));
-    Cell(27, col::WaterKind) = "Decat";
-    Cell(27, col::FlowRate) = core::Format(1.3 * NC(13, col::FlowRate), "#,##0.0", in_.Seps) + " to " +
-                              core::Format(1.3 * NC(15, col::FlowRate), "#,##0.0", in_.Seps);
-    Cell(27, col::Duration) = T(NC(13, col::Duration) + NC(25, col::Duration) + NC(15, col::Duration));
+    Cell(regen_row::AnionWaterBlockage, col::Volume) = T(R(rv::BlockWaterVolumeAnion));
+    Cell(regen_row::AnionWaterBlockage, col::WaterKind) = "Decat";
+    Cell(regen_row::AnionWaterBlockage, col::FlowRate) =
+        core::Format(1.3 * NC(regen_row::CausticInjection, col::FlowRate), "#,##0.0", in_.Seps) + " to " +
+        core::Format(1.3 * NC(regen_row::CausticDisplacement, col::FlowRate), "#,##0.0", in_.Seps);
+    Cell(regen_row::AnionWaterBlockage, col::Duration) =
+        T(NC(regen_row::CausticInjection, col::Duration) + NC(regen_row::SecondCausticInjection, col::Duration) +
+          NC(regen_row::CausticDisplacement, col::Duration));
   }
 
-  // 6. Row 17, anion rinse.
+  // 6. The anion rinse.
   if (in_.Regen.RinseMode == core::rinse::ToWaste) {
-    Cell(17, col::StepName) = " Anion rinse";
-    Cell(17, col::RemarkUnit) = BvUnit();
-    Cell(17, col::Remark) = T(R(rv::AnionRinseValue));
-    Cell(17, col::FlowRate) = T(R(rv::GrossFlowRate));
-    Cell(17, col::Velocity) = T(Div(R(rv::GrossFlowRate), area));
-    Cell(17, col::WaterKind) = "Decat";
-    Cell(17, col::Volume) = T(ra * NC(17, col::Remark));
-    Cell(17, col::Duration) = T(Div(Minutes(), NC(17, col::FlowRate)) * NC(17, col::Volume));
+    Cell(regen_row::AnionRinse, col::StepName) = " Anion rinse";
+    Cell(regen_row::AnionRinse, col::RemarkUnit) = BvUnit();
+    Cell(regen_row::AnionRinse, col::Remark) = T(R(rv::AnionRinseValue));
+    Cell(regen_row::AnionRinse, col::FlowRate) = T(R(rv::GrossFlowRate));
+    Cell(regen_row::AnionRinse, col::Velocity) = T(Div(R(rv::GrossFlowRate), area));
+    Cell(regen_row::AnionRinse, col::WaterKind) = "Decat";
+    Cell(regen_row::AnionRinse, col::Volume) = T(ra * NC(regen_row::AnionRinse, col::Remark));
+    Cell(regen_row::AnionRinse, col::Duration) =
+        T(Div(Minutes(), NC(regen_row::AnionRinse, col::FlowRate)) * NC(regen_row::AnionRinse, col::Volume));
   }
 }
 
@@ -691,27 +749,38 @@ void Filler::ExistingCation() {
     if (s == 2) return;
     const int w = in_.Plant.WacRegenSys;
     if (w == core::regen::CoFlow) {
-      Try([&] { Cell(0, col::StepName) = " WAC backwash"; });
-      Try([&] { Cell(0, col::Velocity) = T(Need(in_.WacBackWash, "BackWash")); });
-      Try([&] { Cell(0, col::Duration) = "15"; });
-      Try([&] { Cell(0, col::WaterKind) = "Raw"; });
-      Try([&] { Cell(0, col::FlowRate) = T(Sz(sz::WacArea) * Need(in_.WacBackWash, "BackWash")); });
+      Try([&] { Cell(regen_row::WacBackwash, col::StepName) = " WAC backwash"; });
+      Try([&] { Cell(regen_row::WacBackwash, col::Velocity) = T(Need(in_.WacBackWash, "BackWash")); });
+      Try([&] { Cell(regen_row::WacBackwash, col::Duration) = "15"; });
+      Try([&] { Cell(regen_row::WacBackwash, col::WaterKind) = "Raw"; });
+      Try([&] {
+        Cell(regen_row::WacBackwash, col::FlowRate) = T(Sz(sz::WacArea) * Need(in_.WacBackWash, "BackWash"));
+      });
     } else if (w <= core::regen::PackedBed) {
-      Try([&] { Cell(0, col::StepName) = " WAC Compaction"; });
-      Try([&] { Cell(0, col::Velocity) = T(Need(in_.WacComPaction, "ComPaction")); });
-      Try([&] { Cell(0, col::Duration) = "3"; });
-      Try([&] { Cell(0, col::WaterKind) = CationCompactWater(); });
-      Try([&] { Cell(0, col::FlowRate) = T(Sz(sz::WacArea) * Need(in_.WacComPaction, "ComPaction")); });
+      Try([&] { Cell(regen_row::WacBackwash, col::StepName) = " WAC Compaction"; });
+      Try([&] { Cell(regen_row::WacBackwash, col::Velocity) = T(Need(in_.WacComPaction, "ComPaction")); });
+      Try([&] { Cell(regen_row::WacBackwash, col::Duration) = "3"; });
+      Try([&] { Cell(regen_row::WacBackwash, col::WaterKind) = CationCompactWater(); });
+      Try([&] {
+        Cell(regen_row::WacBackwash, col::FlowRate) = T(Sz(sz::WacArea) * Need(in_.WacComPaction, "ComPaction"));
+      });
     } else {
       return;
     }
-    Try([&] { Cell(0, col::Volume) = T(NC(0, col::FlowRate) * NC(0, col::Duration) / Minutes()); });
+    Try([&] {
+      Cell(regen_row::WacBackwash, col::Volume) =
+          T(NC(regen_row::WacBackwash, col::FlowRate) * NC(regen_row::WacBackwash, col::Duration) / Minutes());
+    });
   };
   auto writer = [&](void (Filler::*f)()) { Try([&] { (this->*f)(); }); };
-  auto flow1 = [&](double a) { Try([&] { Cell(1, col::FlowRate) = T(NC(1, col::Velocity) * a); }); };
-  auto backwashVolume = [&] { Try([&] { Cell(1, col::Volume) = Fmt(R(rv::SacBackwashVolume)); }); };
+  auto flow1 = [&](double a) {
+    Try([&] { Cell(regen_row::SacBackwash, col::FlowRate) = T(NC(regen_row::SacBackwash, col::Velocity) * a); });
+  };
+  auto backwashVolume = [&] {
+    Try([&] { Cell(regen_row::SacBackwash, col::Volume) = Fmt(R(rv::SacBackwashVolume)); });
+  };
 
-  // 2. Rows 0, 1 and 8.
+  // 2. The backwashes and the cation settling.
   if (l == 2) {
     if (s == 1 || s == 7) {
       writer(&Filler::AddSacCompactionRows);
@@ -726,20 +795,23 @@ void Filler::ExistingCation() {
     }
   } else if (l == 4 || l == 5) {
     if (s == 1 || s == 7) {
-      Cell(1, col::StepName) = " LBC compaction";
-      Try([&] { Cell(1, col::Velocity) = T(Need(in_.SacComPaction, "ComPaction")); });
-      Cell(1, col::Duration) = "3";
-      Cell(1, col::WaterKind) = CationCompactWater();
+      Cell(regen_row::SacBackwash, col::StepName) = " LBC compaction";
+      Try([&] { Cell(regen_row::SacBackwash, col::Velocity) = T(Need(in_.SacComPaction, "ComPaction")); });
+      Cell(regen_row::SacBackwash, col::Duration) = "3";
+      Cell(regen_row::SacBackwash, col::WaterKind) = CationCompactWater();
       flow1(Sz(sz::LbcArea));
-      Try([&] { Cell(1, col::Volume) = T(NC(1, col::FlowRate) * NC(1, col::Duration) / Minutes()); });
-      Cell(8, col::StepName) = " Resin settling";
-      Cell(8, col::Duration) = "10";
+      Try([&] {
+        Cell(regen_row::SacBackwash, col::Volume) =
+            T(NC(regen_row::SacBackwash, col::FlowRate) * NC(regen_row::SacBackwash, col::Duration) / Minutes());
+      });
+      Cell(regen_row::CationSettling, col::StepName) = " Resin settling";
+      Cell(regen_row::CationSettling, col::Duration) = "10";
     } else if (s == 3 || s == 4 || s == 5) {
-      Cell(1, col::StepName) = " LBC backwash";
-      Cell(1, col::Remark) = kOneTwentieth;
-      Try([&] { Cell(1, col::Velocity) = T(Need(in_.SacBackWash, "BackWash")); });
-      Cell(1, col::Duration) = "15";
-      Cell(1, col::WaterKind) = "Raw";
+      Cell(regen_row::SacBackwash, col::StepName) = " LBC backwash";
+      Cell(regen_row::SacBackwash, col::Remark) = kOneTwentieth;
+      Try([&] { Cell(regen_row::SacBackwash, col::Velocity) = T(Need(in_.SacBackWash, "BackWash")); });
+      Cell(regen_row::SacBackwash, col::Duration) = "15";
+      Cell(regen_row::SacBackwash, col::WaterKind) = "Raw";
       flow1(Sz(sz::LbcArea));
       backwashVolume();
     }
@@ -754,22 +826,22 @@ void Filler::ExistingCation() {
       backwashVolume();
       wacRow();
     } else if (s == 2) {
-      Cell(1, col::FlowRate) = "0";
+      Cell(regen_row::SacBackwash, col::FlowRate) = "0";
     } else if (s == 6) {
-      Cell(1, col::FlowRate) = "0";
+      Cell(regen_row::SacBackwash, col::FlowRate) = "0";
       backwashVolume();
       wacRow();
     }
   }
   // 3.
-  if (NC(0, col::Volume) == 0) Cell(0, col::Volume).clear();
+  if (NC(regen_row::WacBackwash, col::Volume) == 0) Cell(regen_row::WacBackwash, col::Volume).clear();
 
   // 4. Acid injection.
   auto acidVolume = [&](double dosage, double c) { return u_.WaterVolume * u_.Mass * Div(sacVolume * dosage, 10 * c); };
   const bool injectionArea = l >= 2 && l <= 5;
   if (A() == core::acid::SulfuricStepwise) {
     for (int k = 1; k <= 3; ++k) {
-      const int row = 2 + k;
+      const int row = regen_row::AcidInjection - 1 + k;
       Cell(row, col::StepName) = k == 1 ? " H2SO4 step 1" : (k == 2 ? " H2SO4 step 2" : " H2SO4 step 3");
       Cell(row, col::RemarkUnit) = "%";
       if (k > 1 && R(22 + k) == 0) {
@@ -787,69 +859,82 @@ void Filler::ExistingCation() {
       stepDuration(row);
     }
   } else {
-    Cell(3, col::StepName) = A() == core::acid::Hcl ? " HCl injection" : " 1 step H2SO4";
-    Cell(4, col::StepName).clear();
-    Cell(5, col::StepName).clear();
-    Cell(3, col::RemarkUnit) = "%";
-    Try([&] { Cell(3, col::Remark) = T(R(rv::AcidStep1Concentration)); });
-    Try([&] { Cell(3, col::Velocity) = T(R(rv::AcidInjectionFlow)); });
-    if (injectionArea) Try([&] { Cell(3, col::FlowRate) = T(R(rv::AcidInjectionFlow) * area); });
-    Cell(3, col::WaterKind) = water;
+    Cell(regen_row::AcidInjection, col::StepName) = A() == core::acid::Hcl ? " HCl injection" : " 1 step H2SO4";
+    Cell(regen_row::AcidStep2, col::StepName).clear();
+    Cell(regen_row::AcidStep3, col::StepName).clear();
+    Cell(regen_row::AcidInjection, col::RemarkUnit) = "%";
+    Try([&] { Cell(regen_row::AcidInjection, col::Remark) = T(R(rv::AcidStep1Concentration)); });
+    Try([&] { Cell(regen_row::AcidInjection, col::Velocity) = T(R(rv::AcidInjectionFlow)); });
+    if (injectionArea) Try([&] { Cell(regen_row::AcidInjection, col::FlowRate) = T(R(rv::AcidInjectionFlow) * area); });
+    Cell(regen_row::AcidInjection, col::WaterKind) = water;
     if (l >= 3 && l <= 5) {
       Try([&] {
-        Cell(3, col::Volume) = T(acidVolume(Need(in_.SacRegLevSAC, "RegLevSAC"), R(rv::AcidStep1Concentration)));
+        Cell(regen_row::AcidInjection, col::Volume) =
+            T(acidVolume(Need(in_.SacRegLevSAC, "RegLevSAC"), R(rv::AcidStep1Concentration)));
       });
     } else if (l == 2) {
-      Try([&] { Cell(3, col::Volume) = T(acidVolume(in_.SacRvp.RegenLevel, R(rv::AcidStep1Concentration))); });
+      Try([&] {
+        Cell(regen_row::AcidInjection, col::Volume) =
+            T(acidVolume(in_.SacRvp.RegenLevel, R(rv::AcidStep1Concentration)));
+      });
     }
-    stepDuration(3);
+    stepDuration(regen_row::AcidInjection);
   }
 
-  // 5. Row 6.
+  // 5. The acid through the WAC.
   if (l != 2 && l < 9) {
     Try([&] {
-      Cell(6, col::Remark) =
+      Cell(regen_row::AcidThroughWac, col::Remark) =
           T(A() == core::acid::Hcl ? R(rv::AcidStep1Concentration) : R(rv::AcidThroughWacConcentration));
     });
-    Cell(6, col::StepName) = " Acid through WAC";
-    Cell(6, col::RemarkUnit) = "%";
+    Cell(regen_row::AcidThroughWac, col::StepName) = " Acid through WAC";
+    Cell(regen_row::AcidThroughWac, col::RemarkUnit) = "%";
     AcidThroughWacRows(true);
     Try([&] {
       if (train && A() == core::acid::SulfuricConstant) {
         // One constant step writes no step rows: the dilution water of the regeneration itself.
-        Cell(6, col::Volume) = T(R(rv::WacExtraThroughput));
+        Cell(regen_row::AcidThroughWac, col::Volume) = T(R(rv::WacExtraThroughput));
       } else if (train) {
-        Cell(6, col::Volume) =
-            A() == core::acid::Hcl ? "0" : T(NC(18, col::Volume) + NC(19, col::Volume) + NC(20, col::Volume));
+        Cell(regen_row::AcidThroughWac, col::Volume) =
+            A() == core::acid::Hcl
+                ? "0"
+                : T(NC(regen_row::WacAcidStep1, col::Volume) + NC(regen_row::WacAcidStep2, col::Volume) +
+                    NC(regen_row::WacAcidStep3, col::Volume));
       } else {
-        Cell(6, col::Volume) = A() == core::acid::Hcl
-                                   ? "0.0"
+        Cell(regen_row::AcidThroughWac, col::Volume) =
+            A() == core::acid::Hcl ? "0.0"
                                    : T(u_.WaterVolume * u_.Mass *
                                            Div(in_.SacRvp.RegenerantAmount, 10 * R(rv::AcidThroughWacConcentration)) -
-                                       (NC(3, col::Volume) + NC(4, col::Volume) + NC(5, col::Volume)));
+                                       (NC(regen_row::AcidInjection, col::Volume) +
+                                        NC(regen_row::AcidStep2, col::Volume) + NC(regen_row::AcidStep3, col::Volume)));
       }
     });
-    Cell(6, col::WaterKind) = A() == core::acid::Hcl ? "" : "Raw";
-    Try([&] { Cell(6, col::Duration) = T(NC(3, col::Duration) + NC(4, col::Duration) + NC(5, col::Duration)); });
+    Cell(regen_row::AcidThroughWac, col::WaterKind) = A() == core::acid::Hcl ? "" : "Raw";
+    Try([&] {
+      Cell(regen_row::AcidThroughWac, col::Duration) =
+          T(NC(regen_row::AcidInjection, col::Duration) + NC(regen_row::AcidStep2, col::Duration) +
+            NC(regen_row::AcidStep3, col::Duration));
+    });
     if (A() == core::acid::Hcl) {
-      Try([&] { Cell(6, col::FlowRate) = T(NC(3, col::FlowRate)); });
+      Try([&] { Cell(regen_row::AcidThroughWac, col::FlowRate) = T(NC(regen_row::AcidInjection, col::FlowRate)); });
       Try([&] {
-        Cell(6, col::Velocity) = T(Div(NC(6, col::FlowRate), (l == 4 || l == 5) ? Sz(sz::LbcArea) : Sz(sz::WacArea)));
+        Cell(regen_row::AcidThroughWac, col::Velocity) = T(
+            Div(NC(regen_row::AcidThroughWac, col::FlowRate), (l == 4 || l == 5) ? Sz(sz::LbcArea) : Sz(sz::WacArea)));
       });
     } else {
       Try([&] { AcidThroughWacAvg(); });
     }
   }
 
-  // 6. Row 7.
-  Cell(7, col::StepName) = " Acid displacement";
-  Cell(7, col::RemarkUnit) = BvUnit();
-  Try([&] { Cell(7, col::Remark) = T(R(rv::AcidDisplacementValue)); });
+  // 6. The acid displacement.
+  Cell(regen_row::AcidDisplacement, col::StepName) = " Acid displacement";
+  Cell(regen_row::AcidDisplacement, col::RemarkUnit) = BvUnit();
+  Try([&] { Cell(regen_row::AcidDisplacement, col::Remark) = T(R(rv::AcidDisplacementValue)); });
   Try([&] {
     const double m = train ? in_.CationTrainRvp.AcidAmount : in_.SacRvp.RegenerantAmount;
     const double t = R(rv::AcidStep1Term) + R(rv::AcidStep2Term) + R(rv::AcidStep3Term);
-    const double q =
-        u_.FlowRate * (NC(3, col::FlowRate) / u_.FlowRate - Div(Div(60 * u_.Mass * m, in_.Regen.AcidStrength), t));
+    const double q = u_.FlowRate * (NC(regen_row::AcidInjection, col::FlowRate) / u_.FlowRate -
+                                    Div(Div(60 * u_.Mass * m, in_.Regen.AcidStrength), t));
     double vmin = 3 * double(u_.Velocity);
     if (s == 1 || s == 7) {
       vmin = (C(cz::AcidStep1Velocity) > 0 ? 0.7 : 0.85) * Need(in_.SacVelAcidSAC, "VelAcidSAC");
@@ -857,27 +942,32 @@ void Filler::ExistingCation() {
     bool below = true;
     Try([&] { below = Div(q, area) < vmin; });
     if (below) {
-      Cell(7, col::Velocity) = T(vmin);
-      Cell(7, col::FlowRate) = T(area * vmin);
+      Cell(regen_row::AcidDisplacement, col::Velocity) = T(vmin);
+      Cell(regen_row::AcidDisplacement, col::FlowRate) = T(area * vmin);
     } else {
-      Cell(7, col::FlowRate) = T(q);
-      Cell(7, col::Velocity) = T(q / area);
+      Cell(regen_row::AcidDisplacement, col::FlowRate) = T(q);
+      Cell(regen_row::AcidDisplacement, col::Velocity) = T(q / area);
     }
   });
-  Cell(7, col::WaterKind) = water;
-  Try([&] { Cell(7, col::Volume) = T(NC(7, col::Remark) * (wacVolume + sacVolume)); });
-  stepDuration(7);
+  Cell(regen_row::AcidDisplacement, col::WaterKind) = water;
+  Try([&] {
+    Cell(regen_row::AcidDisplacement, col::Volume) =
+        T(NC(regen_row::AcidDisplacement, col::Remark) * (wacVolume + sacVolume));
+  });
+  stepDuration(regen_row::AcidDisplacement);
 
-  // 7. Row 9.
+  // 7. The cation rinse.
   if (in_.Regen.RinseMode == core::rinse::ToWaste) {
-    Cell(9, col::StepName) = " Cation rinse";
-    Cell(9, col::RemarkUnit) = BvUnit();
-    Try([&] { Cell(9, col::Remark) = T(R(rv::CationRinseValue)); });
-    Cell(9, col::FlowRate) = in_.GrossFlowSac;
-    Try([&] { Cell(9, col::Velocity) = T(Div(N(in_.GrossFlowSac), area)); });
-    Cell(9, col::WaterKind) = "Raw";
-    Try([&] { Cell(9, col::Volume) = T(NC(9, col::Remark) * (wacVolume + sacVolume)); });
-    stepDuration(9);
+    Cell(regen_row::CationRinse, col::StepName) = " Cation rinse";
+    Cell(regen_row::CationRinse, col::RemarkUnit) = BvUnit();
+    Try([&] { Cell(regen_row::CationRinse, col::Remark) = T(R(rv::CationRinseValue)); });
+    Cell(regen_row::CationRinse, col::FlowRate) = in_.GrossFlowSac;
+    Try([&] { Cell(regen_row::CationRinse, col::Velocity) = T(Div(N(in_.GrossFlowSac), area)); });
+    Cell(regen_row::CationRinse, col::WaterKind) = "Raw";
+    Try([&] {
+      Cell(regen_row::CationRinse, col::Volume) = T(NC(regen_row::CationRinse, col::Remark) * (wacVolume + sacVolume));
+    });
+    stepDuration(regen_row::CationRinse);
   }
 }
 
@@ -902,48 +992,57 @@ void Filler::ExistingAnion() {
     Try([&] { Cell(row, col::Duration) = T(Div(Minutes(), NC(row, col::FlowRate)) * NC(row, col::Volume)); });
   };
   auto volumeFromFlow10 = [&] {
-    Try([&] { Cell(10, col::Volume) = T(NC(10, col::FlowRate) * NC(10, col::Duration) / Minutes()); });
+    Try([&] {
+      Cell(regen_row::WbaBackwash, col::Volume) =
+          T(NC(regen_row::WbaBackwash, col::FlowRate) * NC(regen_row::WbaBackwash, col::Duration) / Minutes());
+    });
   };
   auto wbaBackwash = [&] {
-    Cell(10, col::StepName) = " WBA backwash";
-    Try([&] { Cell(10, col::Velocity) = T(Need(in_.WbaBackWash, "BackWash")); });
-    Cell(10, col::Duration) = "15";
-    Cell(10, col::WaterKind) = "Decat";
-    Try([&] { Cell(10, col::FlowRate) = T(wbaArea * Need(in_.WbaBackWash, "BackWash")); });
+    Cell(regen_row::WbaBackwash, col::StepName) = " WBA backwash";
+    Try([&] { Cell(regen_row::WbaBackwash, col::Velocity) = T(Need(in_.WbaBackWash, "BackWash")); });
+    Cell(regen_row::WbaBackwash, col::Duration) = "15";
+    Cell(regen_row::WbaBackwash, col::WaterKind) = "Decat";
+    Try([&] { Cell(regen_row::WbaBackwash, col::FlowRate) = T(wbaArea * Need(in_.WbaBackWash, "BackWash")); });
   };
   auto wbaCompaction = [&](const std::string& water) {
-    Cell(10, col::StepName) = " WBA compaction";
-    Try([&] { Cell(10, col::Velocity) = T(Need(in_.WbaComPaction, "ComPaction")); });
-    Cell(10, col::Duration) = "3";
-    Cell(10, col::WaterKind) = water;
-    Try([&] { Cell(10, col::FlowRate) = T(wbaArea * Need(in_.WbaComPaction, "ComPaction")); });
+    Cell(regen_row::WbaBackwash, col::StepName) = " WBA compaction";
+    Try([&] { Cell(regen_row::WbaBackwash, col::Velocity) = T(Need(in_.WbaComPaction, "ComPaction")); });
+    Cell(regen_row::WbaBackwash, col::Duration) = "3";
+    Cell(regen_row::WbaBackwash, col::WaterKind) = water;
+    Try([&] { Cell(regen_row::WbaBackwash, col::FlowRate) = T(wbaArea * Need(in_.WbaComPaction, "ComPaction")); });
   };
   auto layered = [&] {
     if (s == 1 || s == 7) {
-      Cell(11, col::StepName) = " LBA compaction";
-      Try([&] { Cell(11, col::Velocity) = T(Need(in_.SbaComPaction, "ComPaction")); });
-      Cell(11, col::Duration) = "3";
-      Cell(11, col::WaterKind) = AnionCompactWater();
-      Try([&] { Cell(11, col::FlowRate) = T(NC(11, col::Velocity) * lbaArea); });
-      Try([&] { Cell(11, col::Volume) = T(NC(11, col::FlowRate) * 3 / Minutes()); });
-      Cell(16, col::StepName) = " Resin settling";
-      Cell(16, col::Duration) = "10";
+      Cell(regen_row::SbaBackwash, col::StepName) = " LBA compaction";
+      Try([&] { Cell(regen_row::SbaBackwash, col::Velocity) = T(Need(in_.SbaComPaction, "ComPaction")); });
+      Cell(regen_row::SbaBackwash, col::Duration) = "3";
+      Cell(regen_row::SbaBackwash, col::WaterKind) = AnionCompactWater();
+      Try([&] {
+        Cell(regen_row::SbaBackwash, col::FlowRate) = T(NC(regen_row::SbaBackwash, col::Velocity) * lbaArea);
+      });
+      Try([&] {
+        Cell(regen_row::SbaBackwash, col::Volume) = T(NC(regen_row::SbaBackwash, col::FlowRate) * 3 / Minutes());
+      });
+      Cell(regen_row::AnionSettling, col::StepName) = " Resin settling";
+      Cell(regen_row::AnionSettling, col::Duration) = "10";
     } else if (s == 3 || s == 4 || s == 5) {
-      Cell(11, col::StepName) = " LBA backwash";
-      Cell(11, col::Remark) = kOneTwentieth;
-      Try([&] { Cell(11, col::Velocity) = T(Need(in_.SbaBackWash, "BackWash")); });
-      Cell(11, col::Duration) = "15";
-      Cell(11, col::WaterKind) = "Decat";
-      Try([&] { Cell(11, col::FlowRate) = T(NC(11, col::Velocity) * lbaArea); });
-      Try([&] { Cell(11, col::Volume) = Fmt(R(rv::SbaBackwashVolume)); });
+      Cell(regen_row::SbaBackwash, col::StepName) = " LBA backwash";
+      Cell(regen_row::SbaBackwash, col::Remark) = kOneTwentieth;
+      Try([&] { Cell(regen_row::SbaBackwash, col::Velocity) = T(Need(in_.SbaBackWash, "BackWash")); });
+      Cell(regen_row::SbaBackwash, col::Duration) = "15";
+      Cell(regen_row::SbaBackwash, col::WaterKind) = "Decat";
+      Try([&] {
+        Cell(regen_row::SbaBackwash, col::FlowRate) = T(NC(regen_row::SbaBackwash, col::Velocity) * lbaArea);
+      });
+      Try([&] { Cell(regen_row::SbaBackwash, col::Volume) = Fmt(R(rv::SbaBackwashVolume)); });
     }
   };
   auto sbaFlowVolume = [&] {
-    Try([&] { Cell(11, col::FlowRate) = T(NC(11, col::Velocity) * sbaArea); });
-    Try([&] { Cell(11, col::Volume) = Fmt(R(rv::SbaBackwashVolume)); });
+    Try([&] { Cell(regen_row::SbaBackwash, col::FlowRate) = T(NC(regen_row::SbaBackwash, col::Velocity) * sbaArea); });
+    Try([&] { Cell(regen_row::SbaBackwash, col::Volume) = Fmt(R(rv::SbaBackwashVolume)); });
   };
 
-  // 1. Rows 10, 11 and 16.
+  // 1. The anion backwashes and settling.
   if (la == 2) {
     if (s == 1 || s == 7) Try([&] { AddAnionCompactionRows(wbaArea); });
     if (s == 3 || s == 4 || s == 5) Try([&] { AddAnionBackwashRows(wbaArea); });
@@ -977,9 +1076,9 @@ void Filler::ExistingAnion() {
     volumeFromFlow10();
   }
   // 2.
-  if (NC(10, col::Volume) == 0) Cell(10, col::Volume).clear();
+  if (NC(regen_row::WbaBackwash, col::Volume) == 0) Cell(regen_row::WbaBackwash, col::Volume).clear();
 
-  // 3. Row 13.
+  // 3. The NaOH injection.
   const bool twoSteps = in_.SilicaRisk == 2;
   const double temp = Metric() ? in_.Regen.RegenTempC : in_.Regen.RegenTempF;
   const std::string name = " NaOH injection at " + core::Format(temp, "##0", in_.Seps) +
@@ -987,60 +1086,71 @@ void Filler::ExistingAnion() {
                                        "C"
                                      : "\xC2\xB0"
                                        "F");
-  Cell(13, col::StepName) = name + (twoSteps ? " (1)" : "");
-  Cell(13, col::RemarkUnit) = "%";
-  Try([&] { Cell(13, col::Remark) = T(R(rv::NaohConcentration)); });
+  Cell(regen_row::CausticInjection, col::StepName) = name + (twoSteps ? " (1)" : "");
+  Cell(regen_row::CausticInjection, col::RemarkUnit) = "%";
+  Try([&] { Cell(regen_row::CausticInjection, col::Remark) = T(R(rv::NaohConcentration)); });
   double area = lbaArea;
   if (la == 2 || la == 3) area = sbaArea;
   if (la == 1) area = wbaArea;
-  Try([&] { Cell(13, col::FlowRate) = T(R(rv::NaohInjectionFlow) * area); });
+  Try([&] { Cell(regen_row::CausticInjection, col::FlowRate) = T(R(rv::NaohInjectionFlow) * area); });
   if (la == 3) {
-    Cell(14, col::StepName) = " NaOH through WBA";
-    Try([&] { Cell(14, col::Remark) = T(R(rv::NaohConcentration)); });
-    Cell(14, col::RemarkUnit) = "%";
-    Cell(14, col::FlowRate) = Cell(13, col::FlowRate);
-    Try([&] { Cell(14, col::Velocity) = T(Div(NC(14, col::FlowRate), wbaArea)); });
+    Cell(regen_row::CausticThroughWba, col::StepName) = " NaOH through WBA";
+    Try([&] { Cell(regen_row::CausticThroughWba, col::Remark) = T(R(rv::NaohConcentration)); });
+    Cell(regen_row::CausticThroughWba, col::RemarkUnit) = "%";
+    Cell(regen_row::CausticThroughWba, col::FlowRate) = Cell(regen_row::CausticInjection, col::FlowRate);
+    Try([&] {
+      Cell(regen_row::CausticThroughWba, col::Velocity) =
+          T(Div(NC(regen_row::CausticThroughWba, col::FlowRate), wbaArea));
+    });
   }
-  Try([&] { Cell(13, col::Velocity) = T(R(rv::NaohInjectionFlow)); });
-  Try([&] { Cell(13, col::Duration) = T(R(rv::NaohInjectionTime)); });
+  Try([&] { Cell(regen_row::CausticInjection, col::Velocity) = T(R(rv::NaohInjectionFlow)); });
+  Try([&] { Cell(regen_row::CausticInjection, col::Duration) = T(R(rv::NaohInjectionTime)); });
   if (la == 3 || la == 5) {
-    if (in_.SilicaRisk == 1) Try([&] { Cell(14, col::Duration) = T(R(rv::NaohThroughWbaTime)); });
-    if (in_.SilicaRisk == 0) Try([&] { Cell(14, col::Duration) = T(NC(13, col::Duration)); });
+    if (in_.SilicaRisk == 1)
+      Try([&] { Cell(regen_row::CausticThroughWba, col::Duration) = T(R(rv::NaohThroughWbaTime)); });
+    if (in_.SilicaRisk == 0)
+      Try([&] {
+        Cell(regen_row::CausticThroughWba, col::Duration) = T(NC(regen_row::CausticInjection, col::Duration));
+      });
   }
-  Cell(13, col::WaterKind) = CausticWater();
+  Cell(regen_row::CausticInjection, col::WaterKind) = CausticWater();
   auto causticVolume = [&](double m, double c) { return u_.WaterVolume * Div(m * u_.Mass, 10 * c); };
   Try([&] {
     if (la >= 3 && la <= 8) {
       const double h = twoSteps ? 0.5 : 1;
-      Cell(13, col::Volume) =
+      Cell(regen_row::CausticInjection, col::Volume) =
           T(causticVolume(h * Need(in_.SbaRegLevSBA, "RegLevSBA") * vol.SbaVolume, R(rv::NaohConcentration)));
     } else if (la == 2) {
-      Cell(13, col::Volume) = T(causticVolume(in_.SbaRvp.RegenLevel * vol.SbaVolume, R(rv::NaohConcentration)));
+      Cell(regen_row::CausticInjection, col::Volume) =
+          T(causticVolume(in_.SbaRvp.RegenLevel * vol.SbaVolume, R(rv::NaohConcentration)));
     } else if (la == 1) {
-      Cell(13, col::Volume) = T(causticVolume(in_.WbaRvp.RegenerantAmount, R(rv::NaohConcentration)));
+      Cell(regen_row::CausticInjection, col::Volume) =
+          T(causticVolume(in_.WbaRvp.RegenerantAmount, R(rv::NaohConcentration)));
     }
   });
 
-  // 4. Row 25.
+  // 4. The second NaOH injection.
   if (twoSteps) {
     v_.Row25Shown = true;
-    Cell(25, col::StepName) = name + " (2)";
-    Try([&] { Cell(25, col::Remark) = T(R(rv::NaohConcentration2Existing)); });
-    Cell(25, col::RemarkUnit) = "%";
-    Cell(25, col::FlowRate) = Cell(13, col::FlowRate);
-    Cell(25, col::Velocity) = Cell(13, col::Velocity);
-    Try([&] { Cell(25, col::Duration) = T(NC(13, col::Duration) / 2); });
-    Cell(25, col::WaterKind) = Cell(13, col::WaterKind);
+    Cell(regen_row::SecondCausticInjection, col::StepName) = name + " (2)";
+    Try([&] { Cell(regen_row::SecondCausticInjection, col::Remark) = T(R(rv::NaohConcentration2Existing)); });
+    Cell(regen_row::SecondCausticInjection, col::RemarkUnit) = "%";
+    Cell(regen_row::SecondCausticInjection, col::FlowRate) = Cell(regen_row::CausticInjection, col::FlowRate);
+    Cell(regen_row::SecondCausticInjection, col::Velocity) = Cell(regen_row::CausticInjection, col::Velocity);
     Try([&] {
-      Cell(25, col::Volume) = T(
+      Cell(regen_row::SecondCausticInjection, col::Duration) = T(NC(regen_row::CausticInjection, col::Duration) / 2);
+    });
+    Cell(regen_row::SecondCausticInjection, col::WaterKind) = Cell(regen_row::CausticInjection, col::WaterKind);
+    Try([&] {
+      Cell(regen_row::SecondCausticInjection, col::Volume) = T(
           causticVolume(0.5 * Need(in_.SbaRegLevSBA, "RegLevSBA") * vol.SbaVolume, R(rv::NaohConcentration2Existing)));
     });
   }
 
-  // 5. to 7. Row 15.
-  Cell(15, col::StepName) = " NaOH displacement";
-  Cell(15, col::RemarkUnit) = BvUnit();
-  Try([&] { Cell(15, col::Remark) = T(R(rv::NaohDisplacementValue)); });
+  // 5. to 7. The NaOH displacement.
+  Cell(regen_row::CausticDisplacement, col::StepName) = " NaOH displacement";
+  Cell(regen_row::CausticDisplacement, col::RemarkUnit) = BvUnit();
+  Try([&] { Cell(regen_row::CausticDisplacement, col::Remark) = T(R(rv::NaohDisplacementValue)); });
   const bool customVelocity = C(cz::NaohVelocity) > 0;
   minDisplacementVelocity_ =
       (s == 1 || s == 7) ? R(rv::NaohDisplacementFlow) * (customVelocity ? 0.7 : 0.95) : 3 * double(u_.Velocity);
@@ -1048,8 +1158,8 @@ void Filler::ExistingAnion() {
     double amount = in_.SbaRvp.RegenerantAmount;
     if (la >= 3 && la <= 8) amount = in_.AnionTrainRvp.CausticAmount;
     if (la == 1) amount = in_.WbaRvp.RegenerantAmount;
-    Cell(15, col::FlowRate) =
-        T(u_.FlowRate * (NC(13, col::FlowRate) / u_.FlowRate -
+    Cell(regen_row::CausticDisplacement, col::FlowRate) =
+        T(u_.FlowRate * (NC(regen_row::CausticInjection, col::FlowRate) / u_.FlowRate -
                          Div(60 * u_.Mass * amount, in_.Regen.NaohStrength * R(rv::NaohInjectionTime))));
   });
   Try([&] {
@@ -1063,51 +1173,62 @@ void Filler::ExistingAnion() {
       s15 = lbaArea;
     }
     bool below = true;
-    Try([&] { below = Div(NC(15, col::FlowRate), s15) < vmin; });
+    Try([&] { below = Div(NC(regen_row::CausticDisplacement, col::FlowRate), s15) < vmin; });
     if (below) {
       if (la == 1) {
-        Cell(15, col::Velocity) = core::SingleText(static_cast<float>(vmin), in_.Seps);
+        Cell(regen_row::CausticDisplacement, col::Velocity) = core::SingleText(static_cast<float>(vmin), in_.Seps);
       } else {
-        Cell(15, col::Velocity) = T(vmin);
+        Cell(regen_row::CausticDisplacement, col::Velocity) = T(vmin);
       }
-      Cell(15, col::FlowRate) = T(vmin * s15);
+      Cell(regen_row::CausticDisplacement, col::FlowRate) = T(vmin * s15);
     } else {
-      Cell(15, col::Velocity) = T(NC(15, col::FlowRate) / s15);
+      Cell(regen_row::CausticDisplacement, col::Velocity) = T(NC(regen_row::CausticDisplacement, col::FlowRate) / s15);
     }
   });
-  Cell(15, col::WaterKind) = CausticWater();
-  Try([&] { Cell(15, col::Volume) = T(NC(15, col::Remark) * ra); });
-  stepDuration(15);
+  Cell(regen_row::CausticDisplacement, col::WaterKind) = CausticWater();
+  Try([&] {
+    Cell(regen_row::CausticDisplacement, col::Volume) = T(NC(regen_row::CausticDisplacement, col::Remark) * ra);
+  });
+  stepDuration(regen_row::CausticDisplacement);
 
-  // 8. Row 17.
+  // 8. The anion rinse.
   if (in_.Regen.RinseMode == core::rinse::ToWaste) {
-    Cell(17, col::StepName) = " Anion rinse";
-    Cell(17, col::RemarkUnit) = BvUnit();
-    Try([&] { Cell(17, col::Remark) = T(R(rv::AnionRinseValue)); });
+    Cell(regen_row::AnionRinse, col::StepName) = " Anion rinse";
+    Cell(regen_row::AnionRinse, col::RemarkUnit) = BvUnit();
+    Try([&] { Cell(regen_row::AnionRinse, col::Remark) = T(R(rv::AnionRinseValue)); });
     const std::string& gross = la == 1 ? in_.GrossFlowWba : in_.GrossFlowSba;
-    Cell(17, col::FlowRate) = gross;
+    Cell(regen_row::AnionRinse, col::FlowRate) = gross;
     double a17 = sbaArea;
     if (la == 1) a17 = wbaArea;
     if (la == 4 || la == 5) a17 = lbaArea;
-    Try([&] { Cell(17, col::Velocity) = T(Div(N(gross), a17)); });
-    Cell(17, col::WaterKind) = "Decat";
-    Try([&] { Cell(17, col::Volume) = T(NC(17, col::Remark) * ra); });
-    stepDuration(17);
+    Try([&] { Cell(regen_row::AnionRinse, col::Velocity) = T(Div(N(gross), a17)); });
+    Cell(regen_row::AnionRinse, col::WaterKind) = "Decat";
+    Try([&] { Cell(regen_row::AnionRinse, col::Volume) = T(NC(regen_row::AnionRinse, col::Remark) * ra); });
+    stepDuration(regen_row::AnionRinse);
   }
 
   // 9. Layout 6.
   if (la == 6) {
-    Cell(17, col::Velocity).clear();
-    Cell(15, col::Velocity).clear();
-    Try([&] { Cell(10, col::Volume) = T(NC(10, col::FlowRate) * NC(10, col::Duration) / Minutes()); });
-    Cell(14, col::StepName) = " NaOH through WBA";
+    Cell(regen_row::AnionRinse, col::Velocity).clear();
+    Cell(regen_row::CausticDisplacement, col::Velocity).clear();
+    Try([&] {
+      Cell(regen_row::WbaBackwash, col::Volume) =
+          T(NC(regen_row::WbaBackwash, col::FlowRate) * NC(regen_row::WbaBackwash, col::Duration) / Minutes());
+    });
+    Cell(regen_row::CausticThroughWba, col::StepName) = " NaOH through WBA";
     if (in_.SilicaRisk != 2) {
-      Try([&] { Cell(14, col::Remark) = T(R(rv::NaohConcentration)); });
-      Cell(14, col::RemarkUnit) = "%";
+      Try([&] { Cell(regen_row::CausticThroughWba, col::Remark) = T(R(rv::NaohConcentration)); });
+      Cell(regen_row::CausticThroughWba, col::RemarkUnit) = "%";
     }
-    Cell(14, col::FlowRate) = Cell(13, col::FlowRate);
-    Try([&] { Cell(14, col::Velocity) = T(Div(NC(14, col::FlowRate), wbaArea)); });
-    Try([&] { Cell(14, col::Duration) = T(NC(13, col::Duration) + NC(25, col::Duration)); });
+    Cell(regen_row::CausticThroughWba, col::FlowRate) = Cell(regen_row::CausticInjection, col::FlowRate);
+    Try([&] {
+      Cell(regen_row::CausticThroughWba, col::Velocity) =
+          T(Div(NC(regen_row::CausticThroughWba, col::FlowRate), wbaArea));
+    });
+    Try([&] {
+      Cell(regen_row::CausticThroughWba, col::Duration) =
+          T(NC(regen_row::CausticInjection, col::Duration) + NC(regen_row::SecondCausticInjection, col::Duration));
+    });
   }
 }
 
@@ -1118,7 +1239,8 @@ void Filler::ContactWarning() {
     v_.ContactState = 0;
     return;
   }
-  const double t1 = NC(3, col::Duration), t2 = NC(4, col::Duration), t3 = NC(5, col::Duration);
+  const double t1 = NC(regen_row::AcidInjection, col::Duration), t2 = NC(regen_row::AcidStep2, col::Duration),
+               t3 = NC(regen_row::AcidStep3, col::Duration);
   auto shortStep = [](double t) { return t > 0 && t < 5; };
   if (t1 + t2 + t3 > 60) {
     v_.ContactState = 1;
@@ -1131,11 +1253,11 @@ void Filler::ContactWarning() {
 
 void Filler::StarsAndTidy() {
   if (A() == core::acid::SulfuricStepwise) {
-    if (N(v_.StepDosage[2]) == 0) Cell(5, col::Remark) = "0";
-    if (NC(4, col::Remark) == 0) Cell(4, col::Remark) = "0";
-    if (N(v_.StepDosage[1]) == 0) Cell(4, col::Remark) = "0";
+    if (N(v_.StepDosage[2]) == 0) Cell(regen_row::AcidStep3, col::Remark) = "0";
+    if (NC(regen_row::AcidStep2, col::Remark) == 0) Cell(regen_row::AcidStep2, col::Remark) = "0";
+    if (N(v_.StepDosage[1]) == 0) Cell(regen_row::AcidStep2, col::Remark) = "0";
   } else {
-    for (int c = 0; c < col::Count; ++c) Cell(5, c).clear();
+    for (int c = 0; c < col::Count; ++c) Cell(regen_row::AcidStep3, c).clear();
     v_.StepDosage[5].clear();
     v_.StepDosage[2].clear();
   }
@@ -1183,7 +1305,8 @@ void FillRegenFlowSheet(const RegenFillInputs& in, RegenFlowSheetView& v) { Fill
 void FormatRegenFlowSheet(RegenFlowSheetView& v, std::int16_t acidType, const core::NumberSeparators& seps) {
   for (int c : {col::Remark, col::FlowRate, col::Velocity, col::Duration, col::Volume}) {
     for (int r = 0; r < RegenFlowSheetView::kRows; ++r) {
-      const bool keepZero = c == col::Remark && r >= 3 && r <= 5 && acidType == 2;
+      const bool keepZero =
+          c == col::Remark && r >= regen_row::AcidInjection && r <= regen_row::AcidStep3 && acidType == 2;
       v(r, c) = FormatRegenCell(v(r, c), keepZero, seps);
     }
   }

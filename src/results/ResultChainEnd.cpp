@@ -47,7 +47,7 @@ void EndResultChain(const shell::WindowContext& context, const ChainEndInputs& i
         step([&] { s.SetNavigation(core::nav::ChangeDiameters, true); });
       }
       if (!core::IsPlating(p)) step([&] { s.SetNavigation(core::nav::DifferentFeedWater, true); });
-      step([&] { StoreFinalRegenParameters(context, in.ChemicalAmountCell); });
+      step([&] { StoreFinalRegenParameters(context, in.Performance); });
     }
     if (!in.SavedResults) {
       for (const char* m : {"mnu_Save", "Mnu_SaveAs"}) step([&] { s.SetMenuEnabled(m, true); });
@@ -70,7 +70,7 @@ void EndResultChain(const shell::WindowContext& context, const ChainEndInputs& i
 }
 
 void StoreFinalRegenParameters(const shell::WindowContext& context,
-                               const std::function<std::string(int cell)>& chemicalAmountCell) {
+                               const std::function<const DesignSheet&()>& performance) {
   const core::DesignState& state = context.State;
   if (core::IsSet(state.RunState.EditSavedResults)) return;
   const auto& c = state.PlantConfig;
@@ -78,19 +78,20 @@ void StoreFinalRegenParameters(const shell::WindowContext& context,
   const bool newPlant = state.RunState.DesignType == core::design_type::NewPlant;
   core::WorkingStores& st = context.Stores;
   namespace R = core::StoRegVa;
-  auto cell = [&](int k) {
-    return chemicalAmountCell
-               ? core::ParseNumber(chemicalAmountCell(k), core::SeparatorsFor(state.RunState.DecimalSeparator))
-               : 0.0;
+  // The chemical amount of a train column as the performance results show it.
+  auto amount = [&](int col) {
+    return performance ? core::ParseNumber(performance()(design_row::ChemicalAmount, col),
+                                           core::SeparatorsFor(state.RunState.DecimalSeparator))
+                       : 0.0;
   };
   if (core::layout::IsTrain(c.CationLayout)) {
-    st.WriteRegenValue(R::CationAcidAmount, cell(66));
+    st.WriteRegenValue(R::CationAcidAmount, amount(column::Sac));
     if (newPlant) st.WriteRegenValue(R::LbcOptimBox3, r.CationTrainDesign.WacSpecificFlow);
   } else if (c.CationLayout == core::cation_layout::Sac) {
     st.WriteRegenValue(R::SacAcidDosage, newPlant ? r.SacDesign.RegenLevel : r.SacRvp.RegenLevel);
   }
   if (core::layout::IsTrain(c.AnionLayout)) {
-    st.WriteRegenValue(R::AnionNaohAmount, cell(68));
+    st.WriteRegenValue(R::AnionNaohAmount, amount(column::AnionPair));
     if (newPlant) st.WriteRegenValue(R::LbaOptimBox3, r.AnionTrainDesign.WbaSpecificFlow);
   } else if (c.AnionLayout == core::anion_layout::Sba) {
     st.WriteRegenValue(R::SbaNaohDosage, newPlant ? r.SbaDesign.RegenLevel : r.SbaRvp.RegenLevel);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/DesignState.h"
+#include "results/DesignSheet.h"
 #include "shell/WindowContext.h"
 
 namespace plz::results {
@@ -12,8 +13,9 @@ namespace plz::results {
 struct ChainEndInputs {
   bool SavedResults = false;   // FullReSultOk: results shown from a project file
   bool BoundToMaster = false;  // a design re-run from a master project
-  // The chemical amount cells of the performance results (66 cation, 68 anion), as shown.
-  std::function<std::string(int cell)> ChemicalAmountCell;
+  // The performance results as shown, their window loaded first; asked only when a train's
+  // chemical amounts are kept.
+  std::function<const DesignSheet&()> Performance;
 };
 
 // Whether the plant has a polishing stage after its regeneration summary.
@@ -29,6 +31,6 @@ void EndResultChain(const shell::WindowContext& context, const ChainEndInputs& i
 // back into the design-parameter records: a later run with the same parameters, or with another
 // feed water, and the project file start from them. Nothing while saved results are edited.
 void StoreFinalRegenParameters(const shell::WindowContext& context,
-                               const std::function<std::string(int cell)>& chemicalAmountCell);
+                               const std::function<const DesignSheet&()>& performance);
 
 }  // namespace plz::results

@@ -3,8 +3,6 @@
 #include <string_view>
 #include <utility>
 
-#include "input/Frm_ConDLeaK.h"
-#include "input/Frm_ExtVesselSize.h"
 #include "results/Frm_ReSultDSN.h"
 #include "results/Frm_ReSultDSNreg.h"
 #include "results/Frm_ReSultMB.h"
@@ -59,8 +57,6 @@ constexpr std::string_view kSummary = shell::form::Frm_ResultNeuTral;
 constexpr std::string_view kPolish = shell::form::Frm_ReSultMB;
 constexpr std::string_view kFlowSheet = shell::form::Frm_ReSultReg;
 constexpr std::string_view kPolishRegen = shell::form::Frm_ReSultRegMB;
-constexpr std::string_view kLeak = shell::form::Frm_ConDLeaK;
-constexpr std::string_view kExternal = shell::form::Frm_ExtVesselSize;
 constexpr std::string_view kMechanical = shell::form::Frm_ReSultSize;
 constexpr std::string_view kSingleLine = shell::form::Frm_ReSultDSN;
 constexpr std::string_view kSingleLineRegen = shell::form::Frm_ReSultDSNreg;
@@ -116,28 +112,6 @@ const PolishRegenSheet& ShownResults::PolishRegen() const {
 }
 
 void ShownResults::Put(const PolishRegenSheet& sheet) const { PutTo<Frm_ReSultRegMB>(ui_, kPolishRegen, sheet); }
-
-const input::CondenserLeakView& ShownResults::Leak() const {
-  static const input::CondenserLeakView kFresh;
-  const auto* view = LoadedSheetOf<input::Frm_ConDLeaK>(ui_, kLeak);
-  return view != nullptr ? *view : kFresh;
-}
-
-const input::CondenserLeakView* ShownResults::LoadedLeak() const {
-  return IsLoaded<input::Frm_ConDLeaK>(ui_, kLeak) ? &Find<input::Frm_ConDLeaK>(ui_, kLeak)->Sheet() : nullptr;
-}
-
-void ShownResults::Put(const input::CondenserLeakView& view) const { PutTo<input::Frm_ConDLeaK>(ui_, kLeak, view); }
-
-const input::ExternalVesselView& ShownResults::ExternalVessels() const {
-  static const input::ExternalVesselView kFresh;
-  const auto* view = LoadedSheetOf<input::Frm_ExtVesselSize>(ui_, kExternal);
-  return view != nullptr ? *view : kFresh;
-}
-
-void ShownResults::Put(const input::ExternalVesselView& view) const {
-  PutTo<input::Frm_ExtVesselSize>(ui_, kExternal, view);
-}
 
 const MechanicalSheet& ShownResults::Mechanical() const {
   static const MechanicalSheet kFresh;

@@ -1,6 +1,4 @@
 #pragma once
-#include "input/CondenserLeakView.h"
-#include "input/ExternalVesselView.h"
 #include "results/DesignSheet.h"
 #include "results/MechanicalSheet.h"
 #include "results/OverviewSheet.h"
@@ -39,14 +37,6 @@ class ShownResults {
   const PolishRegenSheet& PolishRegen() const;
   void Put(const PolishRegenSheet& sheet) const;
 
-  // The condensate windows of the input area. Reading them loads the window, as reading its
-  // cells does: the external-vessel window fills itself from the polishing design when it loads.
-  const input::CondenserLeakView& Leak() const;
-  // The in-leakage view while its window is loaded; nothing otherwise (the window is not loaded).
-  const input::CondenserLeakView* LoadedLeak() const;
-  void Put(const input::CondenserLeakView& view) const;
-  const input::ExternalVesselView& ExternalVessels() const;
-  void Put(const input::ExternalVesselView& view) const;
   // The mechanical results; an empty sheet while the window is not loaded.
   const MechanicalSheet& Mechanical() const;
   // The same with the window loaded (hidden) first, as reading a cell loads it; nothing while

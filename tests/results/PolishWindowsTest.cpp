@@ -8,11 +8,11 @@
 #include "core/Codes.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
-#include "design/PolishResultsCells.h"
 #include "design/ResinCatalogue.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
 #include "results/PolishResults.h"
+#include "results/PolishResultsCells.h"
 #include "results/ShownResults.h"
 #include "support/HeadlessUi.h"
 #include "support/ShellHarness.h"
@@ -189,9 +189,9 @@ TEST_F(PolishWindowsFixture, ReloadRecomputesTheInertDepths) {
   namespace row = polish_row;
   namespace col = polish_col;
   EXPECT_EQ(sheet(row::FilteredLoad, col::Left),
-            design::FormatPolishCell(69, core::DoubleText(1000 * sba.f_InertDepth(2.0), seps), seps));
+            FormatPolishCell(69, core::DoubleText(1000 * sba.f_InertDepth(2.0), seps), seps));
   EXPECT_EQ(sheet(row::FilteredLoad, col::Right),
-            design::FormatPolishCell(70, core::DoubleText(1000 * sac.f_InertDepth(1.6), seps), seps));
+            FormatPolishCell(70, core::DoubleText(1000 * sac.f_InertDepth(1.6), seps), seps));
   EXPECT_FALSE(sheet.Cells[69].empty());
   for (int k = 0; k < kPolishCells; ++k) EXPECT_EQ(mb.Label2(k).Caption(), sheet.Cells[k]) << k;
 

@@ -40,7 +40,7 @@ TEST_F(ResultChainEndTest, EndsTheChainOfAFreshCalculation) {
 // Saved results print but are not saved again nor redesigned; a design bound to its master
 // keeps its inputs.
 TEST_F(ResultChainEndTest, SavedAndBoundResults) {
-  EndResultChain(Context(), {.SavedResults = true, .BoundToMaster = true, .ChemicalAmountCell = {}});
+  EndResultChain(Context(), {.SavedResults = true, .BoundToMaster = true, .Performance = {}});
   EXPECT_TRUE(menus["Mnu_PrntDesignResult"]);
   EXPECT_FALSE(menus.contains("mnu_Save"));
   EXPECT_FALSE(menus.contains("Mnu_SaveAs"));
@@ -110,7 +110,11 @@ TEST_F(ResultChainEndTest, FinalRegenerationParametersAtTheSummary) {
     records.SbaRvp.RegenLevel = 65;
     records.CationTrainDesign.WacSpecificFlow = 1.5;
     ChainEndInputs in;
-    in.ChemicalAmountCell = [](int cell) { return std::string(cell == 66 ? "1,234" : cell == 68 ? "567" : "9"); };
+    DesignSheet sheet;
+    sheet.Cells.fill("9");
+    sheet(design_row::ChemicalAmount, column::Sac) = "1,234";
+    sheet(design_row::ChemicalAmount, column::AnionPair) = "567";
+    in.Performance = [&]() -> const DesignSheet& { return sheet; };
     EndResultChain(Context(), in);
     EXPECT_EQ(stores.ReadRegenValue(R::CationAcidAmount), c.acid);
     EXPECT_EQ(stores.ReadRegenValue(R::AnionNaohAmount), c.naoh);
@@ -128,7 +132,9 @@ TEST_F(ResultChainEndTest, AnotherFeedWaterEndsAtTheSummary) {
   state.PlantConfig.CationLayout = 3;
   state.PlantConfig.PolishLayout = 1;
   ChainEndInputs in;
-  in.ChemicalAmountCell = [](int) { return std::string("700"); };
+  DesignSheet sheet;
+  sheet.Cells.fill("700");
+  in.Performance = [&]() -> const DesignSheet& { return sheet; };
   EndResultChain(Context(), in);
   EXPECT_TRUE(services.Navigation[core::nav::ModifyRegeneration]);
   EXPECT_EQ(stores.ReadRegenValue(core::StoRegVa::CationAcidAmount), 700);

@@ -87,6 +87,7 @@ void PlenzoProgram::Build(const fs::path& startFolder) {
 void PlenzoProgram::StartUp() { program_->StartUp(); }
 
 void PlenzoProgram::Stop() {
+  if (Stopping && program_) Stopping(*program_);
   program_.reset();
   if (Stopped) Stopped(folder_);
 }

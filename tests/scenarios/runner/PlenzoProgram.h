@@ -28,6 +28,8 @@ class PlenzoProgram : public Program {
   core::StoreMode Stores = core::StoreMode::Held;
   // Called with the start folder each time the program has ended and written its files.
   std::function<void(const std::filesystem::path&)> Stopped;
+  // Called just before the program ends, while it still runs.
+  std::function<void(app::Program&)> Stopping;
   // A call point of the calculation counted (its own work still runs), or made to fail.
   bool WatchStep(const std::string& name);
   bool FailStep(const std::string& name, const std::string& error);

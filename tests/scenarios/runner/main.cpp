@@ -1,7 +1,10 @@
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -11,6 +14,8 @@
 #include "PlenzoProgram.h"
 #include "SampleProgram.h"
 #include "SaveFaults.h"
+#include "ui/HeadlessBackend.h"
+#include "ui/Printer.h"
 #include "ui/Text.h"
 
 namespace {
@@ -59,7 +64,41 @@ plz::scenario::Result Play(const std::string& name, const std::string& text, plz
                            std::vector<FolderFiles>* ends, bool sweep = false) {
   plz::scenario::PlenzoProgram program;
   program.Stores = mode;
-  if (ends) program.Stopped = [ends](const fs::path& folder) { ends->push_back(ReadFolder(folder)); };
+  // PLZ_KEEP_ENDS=DIR: the project files of every end of the program copied to
+  // DIR/<scenario>/<stores>/<end>/, to compare the files of two builds.
+  const char* keep = std::getenv("PLZ_KEEP_ENDS");
+  const fs::path kept = keep && *keep ? fs::path(keep) / (name + (sweep ? ".sweep" : "")) /
+                                            (mode == plz::core::StoreMode::Held ? "held" : "files")
+                                      : fs::path();
+  auto ended = std::make_shared<int>(0);
+  // The text items of every document printed in the run, one line each.
+  if (!kept.empty()) {
+    program.Stopping = [kept, ended](plz::app::Program& running) {
+      const fs::path to = kept / std::to_string(*ended + 1);
+      fs::create_directories(to);
+      std::ofstream out(to / "printed.txt", std::ios::binary);
+      for (const plz::ui::PrintedDocument& document : running.App().Headless()->PrintRecorder().Documents()) {
+        out << "==== " << document.PrinterName << " " << document.Title << "\n";
+        for (const plz::ui::PrintedPage& page : document.Pages) {
+          out << "-- page\n";
+          for (const plz::ui::PrintedItem& item : page.Items) {
+            out << item.Line << " " << item.Column << " " << item.Text << "\n";
+          }
+        }
+      }
+    };
+  }
+  program.Stopped = [ends, kept, ended](const fs::path& folder) {
+    if (ends) ends->push_back(ReadFolder(folder));
+    if (kept.empty()) return;
+    static const std::regex project(R"(.*\.[kK][0-9]{1,2})");
+    const fs::path to = kept / std::to_string(++*ended);
+    for (const auto& [path, bytes] : ReadFolder(folder)) {
+      if (!std::regex_match(path, project)) continue;
+      fs::create_directories((to / path).parent_path());
+      std::ofstream(to / path, std::ios::binary) << bytes;
+    }
+  };
   plz::scenario::Runner runner(program, name, text);
   plz::scenario::AddPlenzoCommands(runner);
   AddSaveFaults(runner);

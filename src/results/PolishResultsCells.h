@@ -10,10 +10,11 @@
 #include "core/DesignState.h"
 #include "core/NumberText.h"
 #include "design/DesignContext.h"
+#include "results/PolishResultsSheet.h"
 
-namespace plz::design {
+namespace plz::results {
 
-inline constexpr int kPolishCellCount = 71;
+inline constexpr int kPolishCellCount = kPolishCells;
 
 class PolishCells {
  public:
@@ -60,7 +61,7 @@ struct UpwFeedTemperature {
 // condensate polishing, the [SAC]-[SBA] pair, the single cation polisher, the mixed bed and the
 // UPW bed; row captions by unit system and process. A run on given vessels shows its mixed bed
 // and its condensate vessels from the existing-plant record and the vessel store.
-PolishCells FillPolishResultCells(DesignContext& ctx, const UpwFeedTemperature& upw = {});
+PolishCells FillPolishResultCells(design::DesignContext& ctx, const UpwFeedTemperature& upw = {});
 
 // The text a cell is shown with: a numeric caption not above 0 becomes empty, others take the
 // pattern of their magnitude (whole numbers from 100 and in the volume cells 0, 1, 31, 66); a
@@ -70,4 +71,4 @@ std::string FormatPolishCell(int cell, const std::string& caption, const core::N
 // Whether a shown diameter (cells 16, 42, 52, 61) exceeds 4000 mm (16.4 ft in US units).
 bool PolishDiameterTooLarge(const PolishCells& cells, const core::UnitSystem& units);
 
-}  // namespace plz::design
+}  // namespace plz::results

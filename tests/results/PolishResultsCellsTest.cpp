@@ -4,11 +4,16 @@
 
 #include "core/StoreRecords.h"
 #include "design/FakePolishModels.h"
-#include "design/PolishResultsCells.h"
 #include "design/SingleDesignFixture.h"
+#include "results/PolishResultsCells.h"
 
 namespace plz::design::test {
 namespace {
+
+using results::FillPolishResultCells;
+using results::FormatPolishCell;
+using results::PolishCells;
+using results::PolishDiameterTooLarge;
 
 namespace rv = core::StoRegVa;
 
