@@ -1,3 +1,31 @@
+# plz_unity(TARGET): compiled in batches of PLZ_UNITY_BATCH sources, one object each, when
+# PLZ_UNITY is on. The headers, templates and inline functions the sources share are then parsed,
+# instantiated and instrumented once a batch instead of once a source.
+function(plz_unity target)
+  if(PLZ_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PLZ_UNITY_BATCH})
+  endif()
+endfunction()
+
+# The precompiled headers of the program's areas: the standard library and the core records
+# nearly every source reads; the areas above the window layer add its forms, the Qt area Qt's
+# widgets.
+set(PLZ_SRC_PCH <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <map> <memory> <optional>
+    <string> <string_view> <utility> <vector> "${PROJECT_SOURCE_DIR}/src/core/Checked.h"
+    "${PROJECT_SOURCE_DIR}/src/core/Codes.h" "${PROJECT_SOURCE_DIR}/src/core/DesignState.h"
+    "${PROJECT_SOURCE_DIR}/src/core/Msg.h" "${PROJECT_SOURCE_DIR}/src/core/NumberText.h"
+    "${PROJECT_SOURCE_DIR}/src/core/StoreRecords.h" "${PROJECT_SOURCE_DIR}/src/core/WorkingStores.h")
+function(plz_area_pch target name)
+  set(headers ${PLZ_SRC_PCH})
+  if(name STREQUAL "ui" OR "plz_ui" IN_LIST ARGN)
+    list(APPEND headers "${PROJECT_SOURCE_DIR}/src/ui/Ui.h")
+  endif()
+  if(name STREQUAL "qtui")
+    list(APPEND headers <QApplication> <QPainter> <QString> <QWidget>)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
 # plz_area(NAME [DEPS lib...]): one static library per area, from every .cpp below src/NAME.
 function(plz_area name)
   cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
@@ -6,6 +34,7 @@ function(plz_area name)
     add_library(plz_${name} STATIC ${srcs})
     target_include_directories(plz_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(plz_${name} PUBLIC ${A_DEPS})
+    plz_area_pch(plz_${name} ${name} ${A_DEPS})
   else()
     # An area whose first code has not landed yet.
     add_library(plz_${name} INTERFACE)
@@ -27,6 +56,7 @@ function(plz_area_tests name)
   add_dependencies(test_${name} plz_data)  # tests read the shipped files
   # The headers nearly every test reads, parsed once per test program.
   target_precompile_headers(test_${name} PRIVATE ${PLZ_TEST_PCH})
+  plz_unity(test_${name})
   add_test(NAME ${name} COMMAND test_${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "PLZ_DATA_DIR=${PLZ_DATA_DIR};QT_QPA_PLATFORM=offscreen")
 endfunction()

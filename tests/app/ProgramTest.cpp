@@ -8,6 +8,7 @@
 
 #include "app/Program.h"
 #include "support/HeadlessUi.h"
+#include "support/ProgramOptions.h"
 #include "support/TempFolder.h"
 #include "ui/Controls.h"
 #include "ui/HeadlessBackend.h"
@@ -15,13 +16,6 @@
 
 namespace plz::app {
 namespace {
-
-shell::ApplicationOptions Options(const std::filesystem::path& folder) {
-  shell::ApplicationOptions options;
-  options.StartFolder = folder;
-  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
-  return options;
-}
 
 // The whole program headless, started, with the welcome wait run out.
 class ProgramTest : public ::testing::Test {
@@ -33,7 +27,7 @@ class ProgramTest : public ::testing::Test {
   }
 
   test::TempFolder tmp;
-  Program program{Options(tmp / "plenzo")};
+  Program program{test::ProgramOptions(tmp / "plenzo")};
   ui::HeadlessBackend& backend = *program.App().Headless();
   shell::Shell& shell = program.App().Shell();
   shell::Frm_MaiN& main = shell.Main();
@@ -64,7 +58,7 @@ TEST(ProgramPrinters, ThePrintSetupListsTheDesktopsPrinters) {
   auto made = std::make_unique<CountingPrintBackend>();
   CountingPrintBackend& backend = *made;
   backend.device.SetPrinters({"Laser", "Draft", ui::kPdfWriterName}, "Draft");
-  Program program(Options(tmp / "plenzo"), std::move(made));
+  Program program(test::ProgramOptions(tmp / "plenzo"), std::move(made));
   test::ReportScriptFailures(backend);
   program.StartUp();
   backend.Advance(shell::Frm_WelCoMePlz::kWaitMs);
@@ -266,7 +260,7 @@ TEST_F(ProgramTest, DefaultWaterMenusReachTheLibrary) {
 
 TEST(ProgramCentering, OverTheMainWindow) {
   test::TempFolder tmp;
-  Program program(Options(tmp / "plenzo"));
+  Program program(test::ProgramOptions(tmp / "plenzo"));
   ui::Form& main = program.App().Shell().Main();
   ui::Form& window = program.App().Shell().About();
   main.Move(0, 0, 10000, 8000);
