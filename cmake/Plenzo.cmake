@@ -9,21 +9,35 @@ endfunction()
 
 # The precompiled headers of the program's areas: the standard library and the core records
 # nearly every source reads; the areas above the window layer add its forms, the Qt area Qt's
-# widgets.
+# widgets. The areas of one layer share the header their first area compiles.
 set(PLZ_SRC_PCH <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <map> <memory> <optional>
     <string> <string_view> <utility> <vector> "${PROJECT_SOURCE_DIR}/src/core/Checked.h"
     "${PROJECT_SOURCE_DIR}/src/core/Codes.h" "${PROJECT_SOURCE_DIR}/src/core/DesignState.h"
     "${PROJECT_SOURCE_DIR}/src/core/Msg.h" "${PROJECT_SOURCE_DIR}/src/core/NumberText.h"
     "${PROJECT_SOURCE_DIR}/src/core/StoreRecords.h" "${PROJECT_SOURCE_DIR}/src/core/WorkingStores.h")
 function(plz_area_pch target name)
-  set(headers ${PLZ_SRC_PCH})
-  if(name STREQUAL "ui" OR "plz_ui" IN_LIST ARGN)
-    list(APPEND headers "${PROJECT_SOURCE_DIR}/src/ui/Ui.h")
-  endif()
   if(name STREQUAL "qtui")
-    list(APPEND headers <QApplication> <QPainter> <QString> <QWidget>)
+    target_precompile_headers(${target} PRIVATE ${PLZ_SRC_PCH} "${PROJECT_SOURCE_DIR}/src/ui/Ui.h" <QApplication>
+                              <QPainter> <QString> <QWidget>)
+    return()
   endif()
-  target_precompile_headers(${target} PRIVATE ${headers})
+  if(name STREQUAL "ui" OR "plz_ui" IN_LIST ARGN)
+    plz_shared_pch(${target} PLZ_PCH_UI ${PLZ_SRC_PCH} "${PROJECT_SOURCE_DIR}/src/ui/Ui.h")
+  else()
+    plz_shared_pch(${target} PLZ_PCH_CORE ${PLZ_SRC_PCH})
+  endif()
+endfunction()
+
+# plz_shared_pch(TARGET KEY header...): the first target of KEY compiles the headers, the others
+# use its precompiled header (their flags only add definitions and include folders to its own).
+function(plz_shared_pch target key)
+  get_property(owner GLOBAL PROPERTY ${key})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    set_property(GLOBAL PROPERTY ${key} ${target})
+  endif()
 endfunction()
 
 # plz_area(NAME [DEPS lib...]): one static library per area, from every .cpp below src/NAME.
@@ -43,9 +57,9 @@ function(plz_area name)
   endif()
 endfunction()
 
-# plz_area_tests(NAME [DEPS lib...]): one test program per area, from every .cpp below tests/NAME.
+# plz_area_tests(NAME [DEPS lib...] [PCH header...]): one test program per area, from every .cpp below tests/NAME.
 function(plz_area_tests name)
-  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "" "DEPS;PCH" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp")
   if(NOT srcs)
     return()
@@ -54,8 +68,13 @@ function(plz_area_tests name)
   target_include_directories(test_${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(test_${name} PRIVATE plz_testsupport ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   add_dependencies(test_${name} plz_data)  # tests read the shipped files
-  # The headers nearly every test reads, parsed once per test program.
-  target_precompile_headers(test_${name} PRIVATE ${PLZ_TEST_PCH})
+  # The headers nearly every test reads, precompiled once for the test programs; a program with
+  # headers of its own (PCH header...) precompiles them all itself.
+  if(A_PCH)
+    target_precompile_headers(test_${name} PRIVATE ${PLZ_TEST_PCH} ${A_PCH})
+  else()
+    plz_shared_pch(test_${name} PLZ_PCH_TESTS ${PLZ_TEST_PCH})
+  endif()
   plz_unity(test_${name})
   add_test(NAME ${name} COMMAND test_${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "PLZ_DATA_DIR=${PLZ_DATA_DIR};QT_QPA_PLATFORM=offscreen")
