@@ -79,3 +79,20 @@ function(plz_area_tests name)
   add_test(NAME ${name} COMMAND test_${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "PLZ_DATA_DIR=${PLZ_DATA_DIR};QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# No test reaches the machine's printers, mail program or the user's own folders: every test runs
+# with a print server that is not there, a home of its own in the build tree and no browser. The
+# print test starts a print server of its own.
+set(PLZ_TEST_HOME "${CMAKE_BINARY_DIR}/test-home")
+file(MAKE_DIRECTORY "${PLZ_TEST_HOME}")
+set(plz_test_isolation "CUPS_SERVER=${CMAKE_BINARY_DIR}/no-print-server.sock" "HOME=${PLZ_TEST_HOME}"
+    "XDG_CONFIG_HOME=${PLZ_TEST_HOME}/.config" "XDG_DATA_HOME=${PLZ_TEST_HOME}/.local/share"
+    "XDG_CACHE_HOME=${PLZ_TEST_HOME}/.cache" "BROWSER=false")
+# plz_isolate_tests(): called last in each folder that adds tests (also the fuzz harnesses' own,
+# which the fuzz-only build adds without the other tests).
+macro(plz_isolate_tests)
+  get_property(plz_dir_tests DIRECTORY PROPERTY TESTS)
+  if(plz_dir_tests)
+    set_property(TEST ${plz_dir_tests} APPEND PROPERTY ENVIRONMENT ${plz_test_isolation})
+  endif()
+endmacro()
