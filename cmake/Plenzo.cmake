@@ -1,3 +1,45 @@
+# plz_unity(TARGET): compiled in batches of PLZ_UNITY_BATCH sources, one object each, when
+# PLZ_UNITY is on. The headers, templates and inline functions the sources share are then parsed,
+# instantiated and instrumented once a batch instead of once a source.
+function(plz_unity target)
+  if(PLZ_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PLZ_UNITY_BATCH})
+  endif()
+endfunction()
+
+# The precompiled headers of the program's areas: the standard library and the core records
+# nearly every source reads; the areas above the window layer add its forms, the Qt area Qt's
+# widgets. The areas of one layer share the header their first area compiles.
+set(PLZ_SRC_PCH <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <map> <memory> <optional>
+    <string> <string_view> <utility> <vector> "${PROJECT_SOURCE_DIR}/src/core/Checked.h"
+    "${PROJECT_SOURCE_DIR}/src/core/Codes.h" "${PROJECT_SOURCE_DIR}/src/core/DesignState.h"
+    "${PROJECT_SOURCE_DIR}/src/core/Msg.h" "${PROJECT_SOURCE_DIR}/src/core/NumberText.h"
+    "${PROJECT_SOURCE_DIR}/src/core/StoreRecords.h" "${PROJECT_SOURCE_DIR}/src/core/WorkingStores.h")
+function(plz_area_pch target name)
+  if(name STREQUAL "qtui")
+    target_precompile_headers(${target} PRIVATE ${PLZ_SRC_PCH} "${PROJECT_SOURCE_DIR}/src/ui/Ui.h" <QApplication>
+                              <QPainter> <QString> <QWidget>)
+    return()
+  endif()
+  if(name STREQUAL "ui" OR "plz_ui" IN_LIST ARGN)
+    plz_shared_pch(${target} PLZ_PCH_UI ${PLZ_SRC_PCH} "${PROJECT_SOURCE_DIR}/src/ui/Ui.h")
+  else()
+    plz_shared_pch(${target} PLZ_PCH_CORE ${PLZ_SRC_PCH})
+  endif()
+endfunction()
+
+# plz_shared_pch(TARGET KEY header...): the first target of KEY compiles the headers, the others
+# use its precompiled header (their flags only add definitions and include folders to its own).
+function(plz_shared_pch target key)
+  get_property(owner GLOBAL PROPERTY ${key})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    set_property(GLOBAL PROPERTY ${key} ${target})
+  endif()
+endfunction()
+
 # plz_area(NAME [DEPS lib...]): one static library per area, from every .cpp below src/NAME.
 function(plz_area name)
   cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
@@ -6,6 +48,7 @@ function(plz_area name)
     add_library(plz_${name} STATIC ${srcs})
     target_include_directories(plz_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(plz_${name} PUBLIC ${A_DEPS})
+    plz_area_pch(plz_${name} ${name} ${A_DEPS})
   else()
     # An area whose first code has not landed yet.
     add_library(plz_${name} INTERFACE)
@@ -14,9 +57,9 @@ function(plz_area name)
   endif()
 endfunction()
 
-# plz_area_tests(NAME [DEPS lib...]): one test program per area, from every .cpp below tests/NAME.
+# plz_area_tests(NAME [DEPS lib...] [PCH header...]): one test program per area, from every .cpp below tests/NAME.
 function(plz_area_tests name)
-  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "" "DEPS;PCH" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp")
   if(NOT srcs)
     return()
@@ -25,8 +68,31 @@ function(plz_area_tests name)
   target_include_directories(test_${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(test_${name} PRIVATE plz_testsupport ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   add_dependencies(test_${name} plz_data)  # tests read the shipped files
-  # The headers nearly every test reads, parsed once per test program.
-  target_precompile_headers(test_${name} PRIVATE ${PLZ_TEST_PCH})
+  # The headers nearly every test reads, precompiled once for the test programs; a program with
+  # headers of its own (PCH header...) precompiles them all itself.
+  if(A_PCH)
+    target_precompile_headers(test_${name} PRIVATE ${PLZ_TEST_PCH} ${A_PCH})
+  else()
+    plz_shared_pch(test_${name} PLZ_PCH_TESTS ${PLZ_TEST_PCH})
+  endif()
+  plz_unity(test_${name})
   add_test(NAME ${name} COMMAND test_${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "PLZ_DATA_DIR=${PLZ_DATA_DIR};QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# No test reaches the machine's printers, mail program or the user's own folders: every test runs
+# with a print server that is not there, a home of its own in the build tree and no browser. The
+# print test starts a print server of its own.
+set(PLZ_TEST_HOME "${CMAKE_BINARY_DIR}/test-home")
+file(MAKE_DIRECTORY "${PLZ_TEST_HOME}")
+set(plz_test_isolation "CUPS_SERVER=${CMAKE_BINARY_DIR}/no-print-server.sock" "HOME=${PLZ_TEST_HOME}"
+    "XDG_CONFIG_HOME=${PLZ_TEST_HOME}/.config" "XDG_DATA_HOME=${PLZ_TEST_HOME}/.local/share"
+    "XDG_CACHE_HOME=${PLZ_TEST_HOME}/.cache" "BROWSER=false")
+# plz_isolate_tests(): called last in each folder that adds tests (also the fuzz harnesses' own,
+# which the fuzz-only build adds without the other tests).
+macro(plz_isolate_tests)
+  get_property(plz_dir_tests DIRECTORY PROPERTY TESTS)
+  if(plz_dir_tests)
+    set_property(TEST ${plz_dir_tests} APPEND PROPERTY ENVIRONMENT ${plz_test_isolation})
+  endif()
+endmacro()

@@ -13,17 +13,11 @@
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "support/HeadlessUi.h"
+#include "support/ProgramOptions.h"
 #include "support/TempFolder.h"
 
 namespace plz::app {
 namespace {
-
-shell::ApplicationOptions Options(const std::filesystem::path& folder) {
-  shell::ApplicationOptions options;
-  options.StartFolder = folder;
-  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
-  return options;
-}
 
 // A demineralisation line (one SAC, one SBA) whose resins are built; the unit designs are
 // recorded instead of calculated.
@@ -55,7 +49,7 @@ class CalculationTest : public ::testing::Test {
   bool Command(const char* name) { return program->App().Shell().RunCommand(name); }
 
   test::TempFolder tmp;
-  std::unique_ptr<Program> program = std::make_unique<Program>(Options(tmp / "plenzo"));
+  std::unique_ptr<Program> program = std::make_unique<Program>(test::ProgramOptions(tmp / "plenzo"));
   ui::HeadlessBackend& backend = *program->App().Headless();
   Calculation& calc = program->Calc();
   std::vector<std::string> ran;

@@ -5,18 +5,12 @@
 #include "app/Program.h"
 #include "core/Codes.h"
 #include "support/HeadlessUi.h"
+#include "support/ProgramOptions.h"
 #include "support/TempFolder.h"
 #include "water/FeedWaterUnits.h"
 
 namespace plz::app {
 namespace {
-
-shell::ApplicationOptions Options(const std::filesystem::path& folder) {
-  shell::ApplicationOptions options;
-  options.StartFolder = folder;
-  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
-  return options;
-}
 
 class ChoiceLayoutWiringTest : public ::testing::Test {
  protected:
@@ -37,7 +31,7 @@ class ChoiceLayoutWiringTest : public ::testing::Test {
   core::PlantConfig& Config() { return program->App().State().PlantConfig; }
 
   test::TempFolder tmp;
-  std::unique_ptr<Program> program = std::make_unique<Program>(Options(tmp / "plenzo"));
+  std::unique_ptr<Program> program = std::make_unique<Program>(test::ProgramOptions(tmp / "plenzo"));
   ui::HeadlessBackend& backend = *program->App().Headless();
   input::Frm_ChoiceLaYout& w = program->ChoiceLayout().Window();
 };

@@ -38,7 +38,7 @@ std::string ReadFile(const fs::path& path) {
   return text.str();
 }
 
-std::vector<std::string> Lines(const std::string& text) {
+std::vector<std::string> TextLines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) {
@@ -50,7 +50,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 // A design: the input lines of a scenario file up to the click that starts the calculation, with
 // some lines replaced.
-struct Design {
+struct RepeatedDesign {
   const char* name;
   const char* scenario;
   std::vector<std::pair<std::string, std::string>> replaced;
@@ -61,11 +61,11 @@ struct Design {
 
 constexpr const char* kCalculationStart = "click Frm_ChoiCeReSin.CmdContinue";
 
-std::string InputsOf(const Design& d) {
+std::string InputsOf(const RepeatedDesign& d) {
   const std::string text = ReadFile(fs::path(PLZ_SCENARIO_DIR) / (std::string(d.scenario) + ".scn"));
   const std::string through = d.through;
   std::string out;
-  for (std::string line : Lines(text)) {
+  for (std::string line : TextLines(text)) {
     if (!through.empty() && line == through) return out + line + "\n";
     if (through.empty() && line == kCalculationStart) return out;
     for (const auto& [from, to] : d.replaced) {
@@ -154,9 +154,9 @@ struct Walk {
   std::vector<Balance> Waste;
 };
 
-class Results {
+class ResultWalk {
  public:
-  Results(PlenzoProgram& program, Walk& walk) : program_(program), walk_(walk) {}
+  ResultWalk(PlenzoProgram& program, Walk& walk) : program_(program), walk_(walk) {}
 
   // Next through the result windows to the design-complete window, checking each flow sheet.
   void WalkToTheEnd(Runner& runner) {
@@ -394,7 +394,7 @@ class DesignRun {
     });
     runner_.AddCommand("results", [this](Runner& r, const std::vector<Token>&) {
       Autopilot pilot(program_.Backend(), r);
-      Results(program_, walk_).WalkToTheEnd(r);
+      ResultWalk(program_, walk_).WalkToTheEnd(r);
     });
   }
 
@@ -412,7 +412,7 @@ class DesignRun {
 // Every step of every regeneration flow sheet is its flow for its time, and the regenerant it
 // injects is the amount the performance results show.
 TEST(DesignRepeats, EveryFlowSheetStepIsItsFlowForItsTime) {
-  const Design designs[] = {
+  const RepeatedDesign designs[] = {
       {"WAC+SAC and WBA+SBA, co-current", "regen-demin-flowsheet", {}},
       {"WAC+SAC and WBA+SBA at 300 m3/h",
        "regen-demin-flowsheet",
@@ -426,7 +426,7 @@ TEST(DesignRepeats, EveryFlowSheetStepIsItsFlowForItsTime) {
       {"dealkalisation with softening", "calc-dealk-soft-results", {}},
       {"nitrate removal", "calc-nitrate-results", {}},
   };
-  for (const Design& d : designs) {
+  for (const RepeatedDesign& d : designs) {
     SCOPED_TRACE(d.name);
     DesignRun run(d.name, InputsOf(d) + "calculate " + kCalculationStart + "\nresults\n");
     const scenario::Result r = run.Run();
@@ -442,7 +442,7 @@ TEST(DesignRepeats, EveryFlowSheetStepIsItsFlowForItsTime) {
 // and softeners.
 TEST(DesignRepeats, TheWasteWaterHoldsTheRemovedIonsAndTheRegenerants) {
   constexpr const char* kCalculated = "expect record RunState.CalcRunning = False";
-  const Design designs[] = {
+  const RepeatedDesign designs[] = {
       {"new SAC and SBA", "calc-demin-run", {}},
       {"new WAC+SAC and WBA+SBA", "regen-demin-flowsheet", {}},
       {"new WAC+SAC and WBA+SBA, constant H2SO4",
@@ -477,7 +477,7 @@ TEST(DesignRepeats, TheWasteWaterHoldsTheRemovedIonsAndTheRegenerants) {
         {"type Frm_FeedDaTaRvp.TxtCyl(2) \"2000\"", "type Frm_FeedDaTaRvp.TxtCyl(2) \"6.562\""}},
        kCalculated},
   };
-  for (const Design& d : designs) {
+  for (const RepeatedDesign& d : designs) {
     SCOPED_TRACE(d.name);
     const std::string played = *d.through ? InputsOf(d) : InputsOf(d) + "calculate " + kCalculationStart + "\n";
     DesignRun run(d.name, played + "results\n");

@@ -9,17 +9,11 @@
 #include "core/StoreRecords.h"
 #include "core/VesselListFile.h"
 #include "support/HeadlessUi.h"
+#include "support/ProgramOptions.h"
 #include "support/TempFolder.h"
 
 namespace plz::app {
 namespace {
-
-shell::ApplicationOptions Options(const std::filesystem::path& folder) {
-  shell::ApplicationOptions options;
-  options.StartFolder = folder;
-  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
-  return options;
-}
 
 // The existing-plant description inside the program: a performance evaluation of a [SAC] -
 // [SBA] line described and confirmed twice.
@@ -47,7 +41,7 @@ class ExistingPlantWiringTest : public ::testing::Test {
   }
 
   test::TempFolder tmp;
-  std::unique_ptr<Program> program = std::make_unique<Program>(Options(tmp / "plenzo"));
+  std::unique_ptr<Program> program = std::make_unique<Program>(test::ProgramOptions(tmp / "plenzo"));
   ui::HeadlessBackend& backend = *program->App().Headless();
   input::Frm_FeedDaTaRvp& w = program->ExistingPlant().Window();
 };

@@ -6,6 +6,7 @@
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "support/HeadlessUi.h"
+#include "support/ProgramOptions.h"
 #include "support/TempFolder.h"
 #include "support/XlsxReader.h"
 #include "water/FeedSources.h"
@@ -14,13 +15,6 @@ namespace plz::app {
 namespace {
 
 namespace fs = std::filesystem;
-
-shell::ApplicationOptions Options(const fs::path& folder) {
-  shell::ApplicationOptions options;
-  options.StartFolder = folder;
-  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
-  return options;
-}
 
 // The spreadsheet exports as the engineer reaches them: the Tools menu, the feed-water window's
 // "Edit sources" and the ion-variation command of the regeneration flow sheet.
@@ -46,7 +40,7 @@ class ExportWiringTest : public ::testing::Test {
   }
 
   test::TempFolder tmp;
-  Program program{Options(tmp / "plenzo")};
+  Program program{test::ProgramOptions(tmp / "plenzo")};
   ui::HeadlessBackend& backend = *program.App().Headless();
   shell::Frm_MaiN& main = program.App().Shell().Main();
   test::XlsxWorkbook read_;

@@ -9,17 +9,11 @@
 #include "core/Codes.h"
 #include "core/StoreRecords.h"
 #include "support/HeadlessUi.h"
+#include "support/ProgramOptions.h"
 #include "support/TempFolder.h"
 
 namespace plz::app {
 namespace {
-
-shell::ApplicationOptions Options(const std::filesystem::path& folder) {
-  shell::ApplicationOptions options;
-  options.StartFolder = folder;
-  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
-  return options;
-}
 
 // A retrofit of a SAC and SBA line whose evaluation is recorded: each run notes the custom SAC
 // inert depth it finds in force.
@@ -68,7 +62,7 @@ class InertDepthRerun : public ::testing::Test {
   }
 
   test::TempFolder tmp;
-  std::unique_ptr<Program> program = std::make_unique<Program>(Options(tmp / "plenzo"));
+  std::unique_ptr<Program> program = std::make_unique<Program>(test::ProgramOptions(tmp / "plenzo"));
   ui::HeadlessBackend& backend = *program->App().Headless();
   std::vector<double> depths;
   std::vector<std::string> reminders;

@@ -5,18 +5,12 @@
 #include "app/Program.h"
 #include "core/Msg.h"
 #include "support/HeadlessUi.h"
+#include "support/ProgramOptions.h"
 #include "support/TempFolder.h"
 #include "water/FeedWaterUnits.h"
 
 namespace plz::app {
 namespace {
-
-shell::ApplicationOptions Options(const std::filesystem::path& folder) {
-  shell::ApplicationOptions options;
-  options.StartFolder = folder;
-  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
-  return options;
-}
 
 class NavigateStepsTest : public ::testing::Test {
  protected:
@@ -38,7 +32,7 @@ class NavigateStepsTest : public ::testing::Test {
   ui::CommandButton& Navig(int button) { return program->App().Project().Navigation().CmdNavig(button); }
 
   test::TempFolder tmp;
-  std::unique_ptr<Program> program = std::make_unique<Program>(Options(tmp / "plenzo"));
+  std::unique_ptr<Program> program = std::make_unique<Program>(test::ProgramOptions(tmp / "plenzo"));
   ui::HeadlessBackend& backend = *program->App().Headless();
   water::Frm_FeedWaTer& feed = program->Water().FeedWater();
   input::Frm_PlantParam& plant = program->PlantParam().Window();

@@ -14,6 +14,7 @@
 #include "projectfile/ProjectLayout.h"
 #include "shell/MainMenu.h"
 #include "support/HeadlessUi.h"
+#include "support/ProgramOptions.h"
 #include "support/TempFolder.h"
 #include "water/FeedWaterUnits.h"
 
@@ -23,13 +24,6 @@ namespace plz::app {
 namespace {
 
 const fs::path kFixtures = PLZ_OLDER_FIXTURES;
-
-shell::ApplicationOptions Options(const fs::path& folder) {
-  shell::ApplicationOptions options;
-  options.StartFolder = folder;
-  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
-  return options;
-}
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string out;
@@ -67,7 +61,7 @@ class OlderProjectFileTest : public ::testing::Test {
   std::string FeedCaption(int row) { return program->Water().FeedWater().LblWater(row).Caption(); }
 
   test::TempFolder tmp;
-  std::unique_ptr<Program> program = std::make_unique<Program>(Options(tmp / "plenzo"));
+  std::unique_ptr<Program> program = std::make_unique<Program>(test::ProgramOptions(tmp / "plenzo"));
   ui::HeadlessBackend& backend = *program->App().Headless();
 };
 

@@ -16,6 +16,7 @@
 #include "app/Program.h"
 #include "design/DesignLoops.h"
 #include "support/HeadlessUi.h"
+#include "support/ProgramOptions.h"
 #include "support/TempFolder.h"
 
 // Every hook and call point that the sources declare is assigned in the real program: the
@@ -257,13 +258,6 @@ std::vector<std::string> WiringFaults(const std::map<std::string, DeclaredSet>& 
   return faults;
 }
 
-shell::ApplicationOptions Options(const fs::path& folder) {
-  shell::ApplicationOptions options;
-  options.StartFolder = folder;
-  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
-  return options;
-}
-
 // Every long-lived hook set of the program, by the name of its type.
 std::map<std::string, std::vector<bool>> ProgramHookSets(Program& p) {
   std::map<std::string, std::vector<bool>> sets;
@@ -327,7 +321,7 @@ std::map<std::string, std::vector<bool>> ProgramHookSets(Program& p) {
 
 TEST(ProgramWiring, EveryHookAndCallPointThatTheSourcesDeclareIsAssigned) {
   test::TempFolder tmp;
-  Program program{Options(tmp / "plenzo")};
+  Program program{test::ProgramOptions(tmp / "plenzo")};
   test::ReportScriptFailures(*program.App().Headless());
   program.StartUp();
   const std::map<std::string, DeclaredSet> declared = DeclaredHookSets(fs::path(PLZ_SOURCE_DIR) / "src");

@@ -23,6 +23,7 @@
 #include "projectfile/WindowData.h"
 #include "results/ShownResults.h"
 #include "support/HeadlessUi.h"
+#include "support/ProgramOptions.h"
 #include "support/TempFolder.h"
 #include "ui/Controls.h"
 #include "water/FeedWaterUnits.h"
@@ -40,13 +41,6 @@ class StandIn : public ui::Form {
   }
   ui::Frame& AddFrame(const char* name) { return Add<ui::Frame>(name); }
 };
-
-shell::ApplicationOptions Options(const fs::path& folder) {
-  shell::ApplicationOptions options;
-  options.StartFolder = folder;
-  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
-  return options;
-}
 
 std::vector<std::string> Lines(const std::string& bytes) { return projectfile::SplitProjectLines(bytes); }
 
@@ -211,7 +205,7 @@ class ProjectFileTest : public ::testing::Test {
   }
 
   test::TempFolder tmp;
-  std::unique_ptr<Program> program = std::make_unique<Program>(Options(tmp / "plenzo"));
+  std::unique_ptr<Program> program = std::make_unique<Program>(test::ProgramOptions(tmp / "plenzo"));
   ui::HeadlessBackend& backend = *program->App().Headless();
 };
 

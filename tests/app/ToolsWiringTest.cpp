@@ -7,18 +7,12 @@
 #include "app/Program.h"
 #include "core/Msg.h"
 #include "support/HeadlessUi.h"
+#include "support/ProgramOptions.h"
 #include "support/TempFolder.h"
 #include "tools/toolkit/Calculators.h"
 
 namespace plz::app {
 namespace {
-
-shell::ApplicationOptions Options(const std::filesystem::path& folder) {
-  shell::ApplicationOptions options;
-  options.StartFolder = folder;
-  if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
-  return options;
-}
 
 // The program headless, started, with the welcome wait run out.
 class ToolsWiringTest : public ::testing::Test {
@@ -30,7 +24,7 @@ class ToolsWiringTest : public ::testing::Test {
   }
 
   test::TempFolder tmp;
-  Program program{Options(tmp / "plenzo")};
+  Program program{test::ProgramOptions(tmp / "plenzo")};
   ui::HeadlessBackend& backend = *program.App().Headless();
   shell::Shell& shell = program.App().Shell();
   ui::HeadlessDesktop& desktop = program.RecordingDesktop();

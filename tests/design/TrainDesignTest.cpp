@@ -25,11 +25,9 @@
 namespace plz::design::test {
 namespace {
 
-using trains::Line;
-
 class Trains : public ::testing::Test, protected DesignWorkspace<TrainHost> {
  protected:
-  void Prepare(const Line& line) { trains::Prepare(line, state, stores, slots, records); }
+  void Prepare(const trains::Line& line) { trains::Prepare(line, state, stores, slots, records); }
   std::vector<std::string> LogLines(const char* name) {
     std::vector<std::string> lines;
     core::TextFileReader in(folder.Path() / name);
@@ -41,7 +39,7 @@ class Trains : public ::testing::Test, protected DesignWorkspace<TrainHost> {
 
 struct TrainCase {
   const char* name;
-  Line line;
+  trains::Line line;
 };
 
 class TrainLines : public Trains, public ::testing::WithParamInterface<TrainCase> {};
@@ -91,8 +89,6 @@ INSTANTIATE_TEST_SUITE_P(Layouts, TrainLines,
 
 namespace plz::design::test {
 namespace {
-
-using trains::Line;
 
 int Count(const std::vector<std::string>& lines, const std::string& what) {
   int n = 0;

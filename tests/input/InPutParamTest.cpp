@@ -71,7 +71,7 @@ class InPutParamTest : public InputFixture {
   FakeSba* sbaModel = nullptr;
 };
 
-struct SetUpCase {
+struct ParamSetUpCase {
   const char* what;
   const char* code;
   std::function<void(core::DesignState&)> arrange;
@@ -79,7 +79,7 @@ struct SetUpCase {
 };
 
 TEST_F(InPutParamTest, TheSetUpAdaptsTheWindowToTheExchanger) {
-  const SetUpCase cases[] = {
+  const ParamSetUpCase cases[] = {
       {"WAC of a new plant offers the ratio", "WAC", [](core::DesignState&) {},
        [](Frm_InPutParam& w) {
          EXPECT_EQ(w.Label10.Caption(), "Weak Acid cation Exchange Resin Design Parameters");
@@ -199,7 +199,7 @@ TEST_F(InPutParamTest, TheSetUpAdaptsTheWindowToTheExchanger) {
        }},
   };
   const core::DesignState fresh = state;
-  for (const SetUpCase& c : cases) {
+  for (const ParamSetUpCase& c : cases) {
     SCOPED_TRACE(c.what);
     state = fresh;
     c.arrange(state);

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path ArtifactFolder() {
+fs::path DialogShotFolder() {
   const char* dir = std::getenv("PLZ_ARTIFACT_DIR");
   fs::path p = dir && *dir ? fs::path(dir) : fs::path(PLZ_BUILD_ARTIFACT_DIR);
   fs::create_directories(p);
@@ -68,11 +68,11 @@ TEST_F(QtDesignDialogTest, TheDesignParameterDialogShowsOverTheMainWindowAndConf
         QTest::qWait(150);
         drawn = w->isVisible() && w->width() > 400 && w->height() > 300;
         boxes = static_cast<int>(w->findChildren<QLineEdit*>().size());
-        w->grab().save(QString::fromStdString((ArtifactFolder() / "design-parameter-dialog.png").string()));
+        w->grab().save(QString::fromStdString((DialogShotFolder() / "design-parameter-dialog.png").string()));
         if (QScreen* screen = window->screen()) {
           const QPixmap whole = screen->grabWindow(0);
           if (!whole.isNull()) {
-            whole.save(QString::fromStdString((ArtifactFolder() / "design-parameter-dialog-screen.png").string()));
+            whole.save(QString::fromStdString((DialogShotFolder() / "design-parameter-dialog-screen.png").string()));
           }
         }
         backend.Dispatch([&] {

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path ShotFolder() {
+fs::path TrainShotFolder() {
   const char* dir = std::getenv("PLZ_ARTIFACT_DIR");
   fs::path p = (dir && *dir ? fs::path(dir) : fs::path(PLZ_BUILD_ARTIFACT_DIR)) / "existing";
   fs::create_directories(p);
@@ -54,7 +54,7 @@ class ExistingTrainScreenTest : public plz::test::QtFixture, public ::testing::W
     QWidget* w = backend().WindowOf(f);
     ASSERT_NE(w, nullptr) << name;
     const std::string file = name + (GetParam() ? "-metric" : "-us") + ".png";
-    ASSERT_TRUE(w->grab().save(QString::fromStdString((ShotFolder() / file).string())));
+    ASSERT_TRUE(w->grab().save(QString::fromStdString((TrainShotFolder() / file).string())));
     for (const std::string& m :
          plz::qtui::CaptionMisfits(f, [&](const plz::ui::Control& c) { return backend().WidgetOf(c); })) {
       ADD_FAILURE() << name << ": " << m;

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path ShotFolder() {
+fs::path SpecialShotFolder() {
   const char* dir = std::getenv("PLZ_ARTIFACT_DIR");
   fs::path p = (dir && *dir ? fs::path(dir) : fs::path(PLZ_BUILD_ARTIFACT_DIR)) / "special";
   fs::create_directories(p);
@@ -32,7 +32,7 @@ class SpecialWindowsTest : public plz::test::QtFixture {
     QApplication::processEvents();
     QWidget* w = backend().WindowOf(f);
     ASSERT_NE(w, nullptr) << name;
-    ASSERT_TRUE(w->grab().save(QString::fromStdString((ShotFolder() / (name + ".png")).string())));
+    ASSERT_TRUE(w->grab().save(QString::fromStdString((SpecialShotFolder() / (name + ".png")).string())));
     for (const std::string& m :
          plz::qtui::CaptionMisfits(f, [&](const plz::ui::Control& c) { return backend().WidgetOf(c); })) {
       ADD_FAILURE() << name << ": " << m;

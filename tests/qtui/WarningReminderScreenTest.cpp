@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ArtifactFolder() {
+fs::path ReminderShotFolder() {
   const char* dir = std::getenv("PLZ_ARTIFACT_DIR");
   fs::path p = dir && *dir ? fs::path(dir) : fs::path(PLZ_BUILD_ARTIFACT_DIR);
   fs::create_directories(p);
@@ -50,7 +50,7 @@ TEST_F(WarningReminderScreenTest, ALongWarningWrapsAboveTheButton) {
   EXPECT_LE(label->heightForWidth(label->width()), label->height()) << "the text is cut off";
   EXPECT_LT(label->geometry().bottom(), backend.WidgetOf(f.CmdOK)->geometry().top());
   ASSERT_TRUE(
-      window->grab().toImage().save(QString::fromStdString((ArtifactFolder() / "warning-reminder.png").string())));
+      window->grab().toImage().save(QString::fromStdString((ReminderShotFolder() / "warning-reminder.png").string())));
   f.Unload();
 }
 

@@ -15,7 +15,7 @@ using core::StoWarn::SacSodiumFormOffered;
 
 constexpr int kNone = -1;
 
-struct CatalogueRow {
+struct SacRow {
   const char* cls;
   const char* grade;
   const char* name;
@@ -28,7 +28,7 @@ struct CatalogueRow {
 constexpr NaLeakUnit kPct = NaLeakUnit::PercentOfStrongAnions;
 constexpr NaLeakUnit kUg = NaLeakUnit::MicrogramsPerLitreNa;
 
-const CatalogueRow kCatalogue[] = {
+const SacRow kSacCatalogue[] = {
     {"OrvK1CFR", "Orvane", "K1", 14, 19, 1, 1, false, false, false, kPct},
     {"OrvK2CFR", "Orvane", "K2", 24, 29, 1, 1, true, true, true, kPct},
     {"OrvKMCFR", "Orvane", "KM", 179, 184, 1, 1, true, true, true, kPct},
@@ -49,13 +49,13 @@ using SacCatalogue = SacFixture;
 
 TEST_F(SacCatalogue, ClassNamesInCatalogueOrder) {
   const auto names = SacClassNames();
-  ASSERT_EQ(names.size(), std::size(kCatalogue));
-  for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(names[i], kCatalogue[i].cls);
+  ASSERT_EQ(names.size(), std::size(kSacCatalogue));
+  for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(names[i], kSacCatalogue[i].cls);
   EXPECT_EQ(CreateSacModel("Orvane K1", ResinEnv{&state, &stores, {}}), nullptr);
 }
 
 TEST_F(SacCatalogue, CreationSetsIdentityPriceAndFormOfferRecords) {
-  for (const auto& row : kCatalogue) {
+  for (const auto& row : kSacCatalogue) {
     SCOPED_TRACE(row.cls);
     for (core::Flag hForm : {core::FlagTrue, core::FlagFalse}) {
       stores.WriteWarnFlag(SacSodiumFormOffered, 7);
@@ -78,7 +78,7 @@ TEST_F(SacCatalogue, CreationSetsIdentityPriceAndFormOfferRecords) {
 }
 
 TEST_F(SacCatalogue, OptionalOperationsFailAsCalculationErrorsWhereMissing) {
-  for (const auto& row : kCatalogue) {
+  for (const auto& row : kSacCatalogue) {
     SCOPED_TRACE(row.cls);
     auto m = Make(row.cls);
     if (row.capInLeak) {

@@ -15,7 +15,7 @@ using core::StoWarn::SbaHydroxideFormOffered;
 
 constexpr int kLeft = -1;  // the record is left alone
 
-struct CatalogueRow {
+struct SbaRow {
   const char* cls;
   const char* grade;
   const char* name;
@@ -27,7 +27,7 @@ struct CatalogueRow {
   bool fieldOrgEffic, fieldCapSBAtoSI;
 };
 
-const CatalogueRow kCatalogue[] = {
+const SbaRow kSbaCatalogue[] = {
     {"OrvN1CFR", "Orvane", "N1", 1, 54, 59, 1, 1, true, true, true, false, true, true, true, false},
     {"OrvN1RFR", "Orvane", "N1", 1, 54, 59, 1, 1, false, true, false, false, true, true, true, false},
     {"OrvN2CFR", "Orvane", "N2", 2, 69, 69, kLeft, 0, true, true, false, true, false, false, true, false},
@@ -59,14 +59,14 @@ using SbaCatalogue = SbaFixture;
 
 TEST_F(SbaCatalogue, ClassNamesInCatalogueOrder) {
   const auto names = SbaClassNames();
-  ASSERT_EQ(names.size(), std::size(kCatalogue));
-  for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(names[i], kCatalogue[i].cls);
+  ASSERT_EQ(names.size(), std::size(kSbaCatalogue));
+  for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(names[i], kSbaCatalogue[i].cls);
   EXPECT_EQ(CreateSbaModel("Orvane N1", ResinEnv{&state, &stores, {}}), nullptr);
   EXPECT_EQ(CreateSbaModel("TNS4", ResinEnv{&state, &stores, {}}), nullptr);
 }
 
 TEST_F(SbaCatalogue, CreationSetsIdentityPriceAndFormOfferRecords) {
-  for (const auto& row : kCatalogue) {
+  for (const auto& row : kSbaCatalogue) {
     SCOPED_TRACE(row.cls);
     for (core::Flag ohForm : {core::FlagTrue, core::FlagFalse}) {
       stores.WriteWarnFlag(SbaHydroxideFormOffered, 7);
@@ -139,7 +139,7 @@ TEST_F(SbaCatalogue, ARecordAClassDoesNotWriteKeepsTheLastValue) {
 }
 
 TEST_F(SbaCatalogue, OptionalOperationsAndFieldsFailAsCalculationErrorsWhereMissing) {
-  for (const auto& row : kCatalogue) {
+  for (const auto& row : kSbaCatalogue) {
     SCOPED_TRACE(row.cls);
     auto m = Make(row.cls);
     if (row.compaction) {
@@ -191,7 +191,7 @@ TEST_F(SbaCatalogue, OptionalOperationsAndFieldsFailAsCalculationErrorsWhereMiss
 }
 
 TEST_F(SbaCatalogue, TheSilicaShareIsRequiredOfCoFlowClassesAndIgnoredByCounterFlowClasses) {
-  for (const auto& row : kCatalogue) {
+  for (const auto& row : kSbaCatalogue) {
     SCOPED_TRACE(row.cls);
     auto m = Make(row.cls);
     double pSi = 95;

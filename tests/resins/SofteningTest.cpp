@@ -29,7 +29,7 @@ class Softening : public CationFixture {
   double Base(std::string_view cls, double levelGl) { return Make(cls)->f_BaseCapSAC(levelGl * Units().RegenLevel); }
 };
 
-struct CatalogueRow {
+struct SofteningRow {
   const char* cls;
   const char* entry;
   const char* grade;
@@ -37,7 +37,7 @@ struct CatalogueRow {
   double price;
 };
 
-const CatalogueRow kCatalogue[] = {
+const SofteningRow kSofteningCatalogue[] = {
     {"OrvK1soft", "Orvane K1", "Orvane", "K1", 19},
     {"OrvK2soft", "Orvane K2", "Orvane", "K2", 29},
     {"OrvKMsoft", "Orvane KM", "Orvane", "KM", 184},
@@ -50,10 +50,10 @@ const char* const kClasses[] = {"OrvK1soft", "OrvK2soft", "OrvKMsoft", "TKG1Soft
 
 TEST_F(Softening, CatalogueOrderAndListEntries) {
   const auto names = SofteningClassNames();
-  ASSERT_EQ(names.size(), std::size(kCatalogue));
+  ASSERT_EQ(names.size(), std::size(kSofteningCatalogue));
   for (std::size_t i = 0; i < names.size(); ++i) {
-    EXPECT_EQ(names[i], kCatalogue[i].cls);
-    EXPECT_EQ(SofteningClassForEntry(kCatalogue[i].entry), kCatalogue[i].cls);
+    EXPECT_EQ(names[i], kSofteningCatalogue[i].cls);
+    EXPECT_EQ(SofteningClassForEntry(kSofteningCatalogue[i].entry), kSofteningCatalogue[i].cls);
   }
   EXPECT_EQ(SofteningClassForEntry("Pellion 710K"), "");
   EXPECT_EQ(SofteningClassForEntry("Orvane k1"), "");
@@ -62,7 +62,7 @@ TEST_F(Softening, CatalogueOrderAndListEntries) {
 }
 
 TEST_F(Softening, CreationSetsIdentityAndPriceAndWritesNoStore) {
-  for (const auto& row : kCatalogue) {
+  for (const auto& row : kSofteningCatalogue) {
     SCOPED_TRACE(row.cls);
     for (core::Flag hForm : {core::FlagTrue, core::FlagFalse}) {
       state.PlantConfig.CationHForm = hForm;
@@ -82,13 +82,13 @@ TEST_F(Softening, CreationSetsIdentityAndPriceAndWritesNoStore) {
   }
 }
 
-struct ConstantRow {
+struct SofteningConstantRow {
   const char* cls;
   double swelling, rinse, capTot, maxDp, backWash, bvhMax;
   double usRinse;  // rinse bed volumes in US gallons per cubic foot, one decimal
 };
 
-const ConstantRow kConstants[] = {
+const SofteningConstantRow kSofteningConstants[] = {
     {"OrvK1soft", 0.95, 3, 1900, 100, 15, 60, 22.4}, {"OrvK2soft", 0.95, 3, 2000, 100, 16, 60, 22.4},
     {"OrvKMsoft", 0.97, 3, 1700, 120, 14, 60, 22.4}, {"TKG1Soft", 0.95, 5, 1900, 100, 13, 50, 37.3},
     {"TKG2soft", 0.95, 5, 1900, 100, 13, 50, 37.3},  {"PelK660soft", 0.95, 3, 1900, 100, 15, 60, 22.4},
@@ -98,7 +98,7 @@ TEST_F(Softening, BedAndStepConstantsInBothUnitSystems) {
   for (bool metric : kBothUnitSystems) {
     SetMetric(metric);
     const auto& u = Units();
-    for (const auto& r : kConstants) {
+    for (const auto& r : kSofteningConstants) {
       SCOPED_TRACE(r.cls);
       auto m = Make(r.cls);
       EXPECT_EQ(m->f_Swelling(), r.swelling);

@@ -50,7 +50,7 @@ TEST(SheetRules, VolumesDiametersHeightsAndSystems) {
   const std::pair<int, const char*> systems[] = {{1, "Strativ"},    {7, "U.F.D"},       {2, "Packed Bed"},
                                                  {3, "Air Block"},  {4, "Water Block"}, {5, "Co-Current"},
                                                  {6, "Co-Current"}, {0, "Co-Current"},  {25, "Co-Current"}};
-  for (const auto& [code, text] : systems) EXPECT_EQ(RegenSystemText(code), text) << code;
+  for (const auto& [code, text] : systems) EXPECT_EQ(RegenSystemText(code, false), text) << code;
   EXPECT_EQ(RegenSystemText(3, true), "Air block");
   EXPECT_EQ(RegenSystemText(4, true), "Water block");
 }

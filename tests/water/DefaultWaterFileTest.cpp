@@ -12,7 +12,7 @@
 namespace plz::water {
 namespace {
 
-const core::NumberSeparators kSeps = core::SeparatorsFor('.');
+const core::NumberSeparators kFileSeps = core::SeparatorsFor('.');
 
 TEST(StoredWaterLines, ScaledValuesAndFields) {
   const struct {
@@ -22,7 +22,7 @@ TEST(StoredWaterLines, ScaledValuesAndFields) {
       {2.5, "2500      "},    {0, "0         "},      {7.25, "7250      "},        {-1.2345, "-1235     "},
       {0.0004, "0         "}, {0.0005, "1         "}, {12345678.9, "12345678900"},  // too long: whole, not cut
   };
-  for (const auto& c : cases) EXPECT_EQ(ScaledValueLine(c.Value, kSeps), c.Line) << c.Value;
+  for (const auto& c : cases) EXPECT_EQ(ScaledValueLine(c.Value, kFileSeps), c.Line) << c.Value;
   EXPECT_EQ(FitField("Lake", 6), "Lake  ");
   EXPECT_EQ(FitField("Zürichsee West", 8), "Zürichse");  // characters, not bytes
   EXPECT_EQ(FitField(std::string(35, 'x'), 30), std::string(30, 'x'));
@@ -53,7 +53,7 @@ TEST(StoredWaterLines, TextRoundTripByteForByte) {
     expected += std::string(v) + std::string(10 - std::string(v).size(), ' ') + "\r\n";
   }
   expected += "1\r\nEND OF FILE\r\n";
-  const std::string text = StoredWaterText(w, kSeps);
+  const std::string text = StoredWaterText(w, kFileSeps);
   EXPECT_EQ(text, expected);
 
   test::TempFolder folder;
@@ -67,9 +67,9 @@ TEST(StoredWaterLines, TextRoundTripByteForByte) {
   again.Name = back.Name;
   again.Category = back.Category;
   again.Metric = back.MetricFile();
-  for (std::size_t k = 0; k < 24; ++k) again.Values[k] = core::ParseNumber(back.ValueLines[k], kSeps) / 1000;
+  for (std::size_t k = 0; k < 24; ++k) again.Values[k] = core::ParseNumber(back.ValueLines[k], kFileSeps) / 1000;
   again.Permeate = std::atoi(back.PermeateLine->c_str());
-  EXPECT_EQ(StoredWaterText(again, kSeps), text);
+  EXPECT_EQ(StoredWaterText(again, kFileSeps), text);
 }
 
 // The shipped typical analyses are balanced waters in the stored layout.
@@ -83,7 +83,7 @@ TEST(StoredWaterLines, ShippedTypicalAnalyses) {
     EXPECT_EQ(w.Name + ".wat", name);
     EXPECT_NE(core::UpperText(w.Category), "CUSTOM");
     ASSERT_EQ(w.ValueLines.size(), 24u) << name;
-    auto v = [&](int k) { return core::ParseNumber(w.ValueLines[static_cast<std::size_t>(k)], kSeps); };
+    auto v = [&](int k) { return core::ParseNumber(w.ValueLines[static_cast<std::size_t>(k)], kFileSeps); };
     EXPECT_EQ(v(0) + v(1) + v(2) + v(3) + v(4), v(5)) << name;
     EXPECT_EQ(v(6) + v(7) + v(8) + v(9) + v(11), v(12)) << name;
     EXPECT_EQ(v(5), v(12)) << name;
@@ -196,7 +196,7 @@ TEST_F(DefaultWaterFiles, UsFileOnTheSheetInMetricUnits) {
   us.Values[Row::TotalAnions] = 200;
   us.Values[WaterValue::OrganicsKmno4] = 8;
   us.Values[WaterValue::Cost] = 0.5;
-  test::WriteFileBytes(folder / "Prairie Well.dfo", StoredWaterText(us, kSeps));
+  test::WriteFileBytes(folder / "Prairie Well.dfo", StoredWaterText(us, kFileSeps));
   main().FileDefaultName = "Prairie Well.dfo";
   water.EditDefoWater();
   Frm_DefWaTerList& l = water.DefaultWaterList();

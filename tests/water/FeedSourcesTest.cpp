@@ -11,7 +11,7 @@
 namespace plz::water {
 namespace {
 
-const core::NumberSeparators kSeps = core::SeparatorsFor('.');
+const core::NumberSeparators kPoint = core::SeparatorsFor('.');
 
 std::string Field(const std::string& text) { return text + std::string(40 - text.size(), ' ') + "\r\n"; }
 
@@ -82,20 +82,20 @@ TEST(FeedSourceFiles, Mixing) {
 
   write(1, Normal("60", "2.0", "20", "68"));
   write(2, Normal("40", "1.0", "20", "68"));
-  std::optional<MixedAnalysis> m = MixSourceFiles(folder.Path(), 2, {false, false}, true, kSeps);
+  std::optional<MixedAnalysis> m = MixSourceFiles(folder.Path(), 2, {false, false}, true, kPoint);
   ASSERT_TRUE(m);
   EXPECT_DOUBLE_EQ(m->Ions[0], 1.6);
   ASSERT_TRUE(m->Ph);
   EXPECT_NEAR(*m->Ph, std::log(2.0 * 50 / 4) * 0.4343 + 6.3, 1e-12);
-  EXPECT_NEAR(*MixSourceFiles(folder.Path(), 2, {false, false}, false, kSeps)->Ph, std::log(2.0 / 4) * 0.4343 + 6.3,
+  EXPECT_NEAR(*MixSourceFiles(folder.Path(), 2, {false, false}, false, kPoint)->Ph, std::log(2.0 / 4) * 0.4343 + 6.3,
               1e-12);  // ppm as CaCO3 entry: the alkalinity as it stands
-  m = MixSourceFiles(folder.Path(), 3, {false, false, false}, true, kSeps);
+  m = MixSourceFiles(folder.Path(), 3, {false, false, false}, true, kPoint);
   EXPECT_FALSE(m);  // Source3.txt is missing
 
   // A condensate after an ordinary source, and before it.
   write(1, Normal("70", "2.0", "20", "68"));
   write(2, Condensate("30", "80", "0.05", "0.04"));
-  m = MixSourceFiles(folder.Path(), 2, {false, true}, true, kSeps);
+  m = MixSourceFiles(folder.Path(), 2, {false, true}, true, kPoint);
   ASSERT_TRUE(m);
   EXPECT_DOUBLE_EQ(m->TempC, 38);
   EXPECT_DOUBLE_EQ(m->TempF, 100);
@@ -104,7 +104,7 @@ TEST(FeedSourceFiles, Mixing) {
   EXPECT_NEAR(m->Silica, 0.7 * 5 + 0.3 * 0.02, 1e-12);
   write(1, Condensate("30", "80", "0.05", "0.04"));
   write(2, Normal("70", "2.0", "20", "68"));
-  m = MixSourceFiles(folder.Path(), 2, {true, false}, true, kSeps);
+  m = MixSourceFiles(folder.Path(), 2, {true, false}, true, kPoint);
   ASSERT_TRUE(m);
   EXPECT_DOUBLE_EQ(m->TempC, 38);
   EXPECT_NEAR(m->TempF, 122.6, 1e-12);
@@ -113,7 +113,7 @@ TEST(FeedSourceFiles, Mixing) {
   FeedSourceRecord dry = Normal("100", "1", "20", "68");
   dry.Boxes[2] = "";
   write(1, dry);
-  m = MixSourceFiles(folder.Path(), 1, {false}, true, kSeps);
+  m = MixSourceFiles(folder.Path(), 1, {false}, true, kPoint);
   ASSERT_TRUE(m);
   EXPECT_FALSE(m->Ph);
 }
