@@ -10,24 +10,13 @@
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "design/ModCalc_Reg.h"
-#include "shell/FormNames.h"
+#include "projectfile/InputWindowNames.h"
 #include "ui/Controls.h"
 
 namespace plz::projectfile {
 
 namespace {
-constexpr const char* kReference = shell::form::frm_ProjReFerenCe;
-constexpr const char* kPlating = shell::form::Frm_Eplating;
-constexpr const char* kPlatingLoad = shell::form::Frm_EpltLoad;
-constexpr const char* kFeed = shell::form::Frm_FeedWaTer;
-constexpr const char* kCondensate = shell::form::Frm_CondAnaL;
-constexpr const char* kPlant = shell::form::Frm_PlantParam;
-constexpr const char* kLayout = shell::form::Frm_ChoiceLaYout;
-constexpr const char* kQuality = shell::form::Frm_ExWaterQuality;
-constexpr const char* kRegen = shell::form::Frm_ReGenPaRam;
-constexpr const char* kResin = shell::form::Frm_ChoiCeReSin;
-constexpr const char* kPolish = shell::form::Frm_ChoicePolish;
-constexpr const char* kExisting = shell::form::Frm_FeedDaTaRvp;
+using namespace input_window;
 }  // namespace
 
 ProjectReader::ProjectReader(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,

@@ -16,6 +16,7 @@
 #include "core/Text.h"
 #include "core/TextFile.h"
 #include "input/ShownCondensate.h"
+#include "projectfile/InputWindowNames.h"
 #include "projectfile/ProjectLayout.h"
 #include "resins/MixedBedResinModel.h"
 #include "resins/NitrateResinModel.h"
@@ -27,24 +28,12 @@
 #include "resins/WacResinModel.h"
 #include "resins/WbaResinModel.h"
 #include "results/ShownResults.h"
-#include "shell/FormNames.h"
 #include "ui/Controls.h"
 
 namespace plz::projectfile {
 
 namespace {
-constexpr const char* kReference = shell::form::frm_ProjReFerenCe;
-constexpr const char* kPlating = shell::form::Frm_Eplating;
-constexpr const char* kPlatingLoad = shell::form::Frm_EpltLoad;
-constexpr const char* kFeed = shell::form::Frm_FeedWaTer;
-constexpr const char* kCondensate = shell::form::Frm_CondAnaL;
-constexpr const char* kPlant = shell::form::Frm_PlantParam;
-constexpr const char* kLayout = shell::form::Frm_ChoiceLaYout;
-constexpr const char* kQuality = shell::form::Frm_ExWaterQuality;
-constexpr const char* kRegen = shell::form::Frm_ReGenPaRam;
-constexpr const char* kResin = shell::form::Frm_ChoiCeReSin;
-constexpr const char* kPolish = shell::form::Frm_ChoicePolish;
-constexpr const char* kExisting = shell::form::Frm_FeedDaTaRvp;
+using namespace input_window;
 
 // The shortest text of a number, with the program's decimal separator.
 std::string Shortest(double v, const core::NumberSeparators& seps) { return core::DoubleText(v, seps); }
