@@ -306,6 +306,12 @@ void NameProject(Plant& plant, const plz::test::TempFolder& tmp) {
   file.FileName_Entered = true;
 }
 
+// A calculation ends on the layout overview; else its results were never shown.
+void ExpectResults(Plant& plant) {
+  plz::ui::Form* overview = plant.App().Ui().FindForm("Frm_ReSultShow");
+  if (overview == nullptr || !overview->IsShown()) throw std::runtime_error("no results shown");
+}
+
 template <class Body>
 void Run(benchmark::State& state, bool qt, Body&& body, Road road = Road::NewPlant) {
   try {
@@ -427,6 +433,7 @@ void ExistingTrains(benchmark::State& state, bool qt) {
       state, qt,
       [&](Plant& plant, const plz::test::TempFolder&) {
         for (auto _ : state) plant.Command("Mnu_popup_StartCalcSame");
+        ExpectResults(plant);
       },
       Road::ExistingTrains);
 }
@@ -437,6 +444,7 @@ void VesselScan(benchmark::State& state, bool qt) {
       state, qt,
       [&](Plant& plant, const plz::test::TempFolder&) {
         for (auto _ : state) plant.Command("Mnu_popup_StartCalcSame");
+        ExpectResults(plant);
         state.counters["SacDia"] = plant.App().Stores().ReadSizeValue(3);
         state.counters["SbaDia"] = plant.App().Stores().ReadSizeValue(6);
       },
