@@ -140,7 +140,7 @@ Frm_CusTomLine::Frm_CusTomLine(ui::Ui& ui, core::DesignState& state, shell::Mess
   CmdStart.SetVisible(false);
   CmdClose.Move(5700, 5900, 1200, 400);
   CmdClose.SetCaption("Close");
-  CmdCancel.Move(7100, 5900, 1200, 400);
+  CmdCancel.Move(7550, 5900, 1200, 400);  // clear of "Save & Exit" at its full width
   CmdCancel.SetCaption("Cancel");
   CmdBack.Move(2900, 5900, 1200, 400);
   CmdBack.SetCaption("Back");

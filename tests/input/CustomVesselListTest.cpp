@@ -38,6 +38,28 @@ class CustomVesselListTest : public InputFixture {
   }
 };
 
+TEST_F(CustomVesselListTest, AfterTheFirstVesselTheButtonsStandApart) {
+  Run("Enter", [&] {
+    StartNewList("Plant A");
+    Vessel3(line.TxtSAC, "2000", "10", "2500");
+    line.CmdStart.UserClick();
+    ASSERT_TRUE(line.CmdClose.Visible());
+    std::vector<ui::CommandButton*> row;
+    for (ui::CommandButton* b : {&line.CmdBack, &line.CmdStart, &line.CmdClose, &line.CmdCancel, &line.CmdDel})
+      if (b->Visible()) row.push_back(b);
+    for (size_t i = 0; i < row.size(); ++i)
+      for (size_t j = i + 1; j < row.size(); ++j) {
+        const ui::CommandButton& a = *row[i];
+        const ui::CommandButton& b = *row[j];
+        const bool apart = a.Left() + a.Width() <= b.Left() || b.Left() + b.Width() <= a.Left() ||
+                           a.Top() + a.Height() <= b.Top() || b.Top() + b.Height() <= a.Top();
+        EXPECT_TRUE(apart) << a.Name() << " and " << b.Name() << " overlap";
+      }
+    backend.AnswerMessageBox(ui::mb::OK, "Process aborted ! No file created.");
+    line.CmdCancel.UserClick();
+  });
+}
+
 TEST_F(CustomVesselListTest, EnteringANewListWritesEachEntryAndSortsAtSave) {
   Run("Enter", [&] {
     EXPECT_EQ(line.Caption(), "Custom vessel size - Entering new Custom vessel list");
