@@ -156,6 +156,9 @@ void Frm_PlantParam::CmdContinue_Click() {
       mode == core::custom_vessels::Series) {
     return Say(core::Msg::LayoutNotInVesselSeries);
   }
+  // The next activation offers the stored residual CO2 in place of the proposal: keep the one
+  // accepted here, so a return to this window before a calculation shows what was typed.
+  if (degasifier) state_.PlantInput.ResidualCo2 = Value(7);
 
   Hide();
   if (process == core::process::OrganicScavenger) {

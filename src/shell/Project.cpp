@@ -160,6 +160,9 @@ bool Project::CloseProject(bool alreadyConfirmed) {
   stores_.ClearSizeValues();
   const core::ProgramUnloadGuard unloading(state_.RunState);
   state_.FeedWater.TempC = 0;
+  // The plant window offers a stored residual CO2 in place of its proposal: the next project's
+  // degasifier must not inherit this one's.
+  state_.PlantInput.ResidualCo2 = 0;
   shell_.Main().Plzbar.SetButtonVisible("FeedWater", false);
   state_.RunState.InputsUnloaded = core::FlagFalse;
   Mnu("Mnu_popup_PlantDescri").SetVisible(false);
