@@ -319,11 +319,9 @@ void Frm_InFoExist::CmdContinue_Click() {
     if (!(Number(box) > 0)) return StopAt(box, core::Msg::FillInBoxes);
   }
 
-  // The volumes in the forms of the price records that cost them, which are also the forms the
-  // resin window delivers by default: WAC and SAC as H-form, WBA as free base, SBA as Cl-form.
-  // The SAC swells by 8 % from Na-form to H-form, the SBA by 20 % from Cl-form to OH-form.
+  // The volumes in the reference forms: SAC as Na-form, SBA as Cl-form.
   Label8(0).SetCaption(Text1(kWac).Text());
-  Label8(1).SetCaption(Option3(1).Value() ? core::DoubleText(Number(kSac) * 1.08, seps) : Text1(kSac).Text());
+  Label8(1).SetCaption(Option3(0).Value() ? core::DoubleText(Number(kSac) / 1.08, seps) : Text1(kSac).Text());
   Label8(2).SetCaption(Text1(kWba).Text());
   Label8(3).SetCaption(Option5(0).Value() ? core::DoubleText(Number(kSba) / 1.2, seps) : Text1(kSba).Text());
   if (Number(kLines) < Number(kInService)) Text1(kInService).SetText(Text1(kLines).Text());

@@ -60,7 +60,7 @@ class Frm_InFoExist : public ui::Form {
   ui::ControlArray<ui::OptionButton>& Option3 = AddArray<ui::OptionButton>("Option3", 0, 1);
   ui::OptionButton& Option4 = Add<ui::OptionButton>("Option4");
   ui::ControlArray<ui::OptionButton>& Option5 = AddArray<ui::OptionButton>("Option5", 0, 1);
-  // The reference volumes per line (WAC and SAC H-form, WBA free base, SBA Cl-form).
+  // The reference volumes per line (WAC H-form, SAC Na-form, WBA free base, SBA Cl-form).
   ui::ControlArray<ui::Label>& Label8 = AddArray<ui::Label>("Label8", 0, 3);
   ui::Frame& Frame4 = Add<ui::Frame>("Frame4");
   ui::Label& Label9 = Add<ui::Label>("Label9");

@@ -437,10 +437,10 @@ class RetrofitComparisonTest : public CostComparisonTest {
  protected:
   void Describe(const PlantCase& c) {
     Frm_InFoExist& plant = windows.RetrofitReference();
-    const char* boxes[14] = {"2", "2", "100", "2000", "300", "150", "20", "10", "30", "4", "0", "3000", c.wba, "2000"};
+    const char* boxes[14] = {"2", "2", "100", "2000", "300", "150", "20", "10", "30", "4", "0", "3240", c.wba, "2000"};
     for (int i = 0; i < 14; ++i) plant.Text1(i).SetText(boxes[i]);
     plant.Option1(c.hydrochloric ? 0 : 1).SetValue(true);
-    plant.Option3(0).SetValue(true);  // H-form, the form of its price record: counted as entered
+    plant.Option3(0).SetValue(true);  // 3,240 litres of H-form are 3,000 of Na-form
     plant.Option5(1).SetValue(true);
     plant.List1.SetFocus();
     for (int i = 0; i < plant.List1.ListCount(); ++i) plant.List1.SetSelected(i, i == 2 || i == 7);

@@ -206,12 +206,10 @@ TEST_F(RetrofitReferenceTest, OkLeavesTheReferenceVolumesAndTheLayoutLine) {
     bool sbaHydroxide;
     std::vector<std::string> labels;
   };
-  // The SAC is kept as H-form and the SBA as Cl-form, the forms of the records that price them:
-  // a Na-form SAC swells by 8 %, an OH-form SBA shrinks by a sixth.
   const Case cases[] = {
-      {"5400", true, "2400", true, {"0", "5400", "", "2000"}},
-      {"5000", false, "2400", false, {"0", "5400", "", "2400"}},
-      {"5400", false, "2400", true, {"0", "5832", "", "2000"}},
+      {"5400", true, "2400", true, {"0", "5000", "", "2000"}},
+      {"5400", false, "2400", false, {"0", "5400", "", "2400"}},
+      {"5400", false, "2400", true, {"0", "5400", "", "2000"}},  // each form by its own option
   };
   for (const Case& c : cases) {
     FillValid();
