@@ -209,6 +209,7 @@ TEST_F(RetrofitReferenceTest, OkLeavesTheReferenceVolumesAndTheLayoutLine) {
   const Case cases[] = {
       {"5400", true, "2400", true, {"0", "5000", "", "2000"}},
       {"5400", false, "2400", false, {"0", "5400", "", "2400"}},
+      {"5400", false, "2400", true, {"0", "5400", "", "2000"}},  // each form by its own option
   };
   for (const Case& c : cases) {
     FillValid();
