@@ -605,6 +605,25 @@ void Frm_FeedDaTaRvp::TxtDia_LostFocus(int k) {
       TxtWall(k).SetText(core::DoubleText(wall, Separators()));
     });
   }
+  if (Dia(k) > 0 && Numeric(TxtWall(k))) RefusedWithoutInside(k);
+}
+
+// A wall that leaves no inside diameter, or one too small to show any area, is refused as the
+// wall or the diameter it cannot belong to: too thick a wall when it is above the wall limit,
+// else too small a diameter. True when refused; the focus is then in that box.
+bool Frm_FeedDaTaRvp::RefusedWithoutInside(int k) {
+  const double wall = Wall(k);
+  if (!std::isfinite(wall) || wall <= 0) return false;
+  const double inside = InsideDiameter(Dia(k), wall);
+  const double area = VesselArea(Dia(k), wall);
+  if (!std::isfinite(area)) return false;
+  if (std::isfinite(inside) && inside > 0 && Num(core::Format(area, "#0.00", Separators())) > 0) return false;
+  const bool thickWall = wall > 25 * state_.UnitSystem.MmToInch;
+  messages_.TheMessage().Number = thickWall ? core::Msg::WallThicknessTooHigh : core::Msg::VesselDiameterOutOfRange;
+  messages_.ShowMessage();
+  LblArea(k).SetCaption("");
+  FocusBox(thickWall ? TxtWall(k) : TxtDia(k));
+  return true;
 }
 
 void Frm_FeedDaTaRvp::TxtWall_LostFocus(int k) {
@@ -617,16 +636,16 @@ void Frm_FeedDaTaRvp::TxtWall_LostFocus(int k) {
     }
   }
   if (Dia(k) <= 0) return;
-  // A wall that leaves no inside diameter (or no finite one) is refused before any area is shown.
+  // A wall beyond any number, a negative one, or a vessel without a finite area is refused like
+  // letters.
   const double wall = Wall(k);
-  const double inside = InsideDiameter(Dia(k), wall);
-  if (!std::isfinite(wall) || wall < 0 || !std::isfinite(inside) || inside <= 0 ||
-      !std::isfinite(VesselArea(Dia(k), wall))) {
+  if (!std::isfinite(wall) || wall < 0 || !std::isfinite(VesselArea(Dia(k), wall))) {
     messages_.TheMessage().Number = core::Msg::InvalidNumber;
     messages_.ShowMessage();
     FocusBox(TxtWall(k));
     return;
   }
+  if (RefusedWithoutInside(k)) return;
   RecomputeArea(k);
 }
 

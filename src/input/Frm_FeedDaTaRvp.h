@@ -146,6 +146,7 @@ class Frm_FeedDaTaRvp : public shell::WizardStep, public core::InputSection {
   void TxtRefH_Change(int k);
   void TxtDia_LostFocus(int k);
   void TxtWall_LostFocus(int k);
+  bool RefusedWithoutInside(int k);
   void ApplyStandardVessel();
   void PicBulb_Click();
 

@@ -93,8 +93,13 @@ void Frm_PlantParam::Design() {
                             "Boron",
                             "SiO2"};
   for (int k = 0; k <= 12; ++k) Label22(k).SetCaption(captions[k]);
-  // The captions lie on the window's own colour, without a grey strip behind each.
+  // The captions and unit labels lie on the colour of what holds them (the window, a frame),
+  // without a grey strip behind each.
   for (int k = 0; k <= 12; ++k) Label22(k).SetBackStyle(0);
+  for (int k = 0; k <= 7; ++k) Label23(k).SetBackStyle(0);
+  for (int k = 0; k <= 2; ++k) Label20(k).SetBackStyle(0);
+  for (int k = 1; k <= 5; ++k) Label24(k).SetBackStyle(0);
+  for (ui::Label* l : {&Label1, &Label21, &Label25}) l->SetBackStyle(0);
   const int labelOf[] = {0, 1, 2, 3, 6, 4};
   for (std::size_t r = 0; r < std::size(kCapacityRows); ++r) {
     const BoxRow& row = kCapacityRows[r];

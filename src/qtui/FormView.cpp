@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 #include "qtui/CaptionWidgets.h"
 #include "qtui/Colors.h"
@@ -236,10 +237,55 @@ class UpDownWidget : public QWidget {
   QToolButton* down_;
 };
 
-// A status bar panel: its picture and text.
+// The text of a status bar panel: whole when there is room for it, else shortened in the
+// middle (a path keeps its start and its file name); it asks for its whole width but can do
+// with less.
+class PanelText : public QLabel {
+ public:
+  explicit PanelText(QWidget* parent, std::function<void()> shortenedChanged)
+      : QLabel(parent), shortenedChanged_(std::move(shortenedChanged)) {
+    setTextFormat(Qt::PlainText);
+  }
+  void SetWhole(const QString& t) {
+    if (t == whole_) return;
+    whole_ = t;
+    updateGeometry();
+    Fit();
+  }
+  const QString& Whole() const { return whole_; }
+  bool Shortened() const { return text() != whole_; }
+  QSize sizeHint() const override {
+    const int frame = 2 * (margin() + frameWidth()) + indentWidth();
+    return {fontMetrics().horizontalAdvance(whole_) + frame + 2, QLabel::sizeHint().height()};
+  }
+  QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QLabel::resizeEvent(e);
+    Fit();
+  }
+
+ private:
+  int indentWidth() const { return std::max(0, indent()); }
+  void Fit() {
+    const bool was = Shortened();
+    const int room = contentsRect().width() - 2 * margin() - indentWidth();
+    const QString shown = fontMetrics().horizontalAdvance(whole_) <= room
+                              ? whole_
+                              : fontMetrics().elidedText(whole_, Qt::ElideMiddle, std::max(0, room));
+    if (shown != text()) setText(shown);
+    if (Shortened() != was && shortenedChanged_) shortenedChanged_();
+  }
+  QString whole_;
+  std::function<void()> shortenedChanged_;
+};
+
+// A status bar panel: its picture and text. A shortened text shows whole in the tool tip.
 class PanelWidget : public QWidget {
  public:
-  explicit PanelWidget(QWidget* parent) : QWidget(parent), icon_(new QLabel(this)), text_(new QLabel(this)) {
+  explicit PanelWidget(QWidget* parent)
+      : QWidget(parent), icon_(new QLabel(this)), text_(new PanelText(this, [this] { ShowToolTip(); })) {
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(3, 0, 3, 0);
     l->setSpacing(3);
@@ -248,7 +294,7 @@ class PanelWidget : public QWidget {
     icon_->hide();
   }
   void Set(const ui::StatusBar::Panel& p, int minWidth) {
-    text_->setText(Q(p.Text));
+    text_->SetWhole(Q(p.Text));
     text_->setAlignment(p.Alignment == 1   ? Qt::AlignHCenter | Qt::AlignVCenter
                         : p.Alignment == 2 ? Qt::AlignRight | Qt::AlignVCenter
                                            : Qt::AlignLeft | Qt::AlignVCenter);
@@ -258,14 +304,21 @@ class PanelWidget : public QWidget {
       icon_->setPixmap(QPixmap::fromImage(img));
       icon_->setVisible(!img.isNull());
     }
-    setToolTip(Q(p.ToolTipText));
+    toolTip_ = Q(p.ToolTipText);
+    ShowToolTip();
     setMinimumWidth(minWidth);
     setVisible(p.Visible);
   }
 
  private:
+  void ShowToolTip() {
+    QString tip = toolTip_;
+    if (text_->Shortened()) tip = tip.isEmpty() ? text_->Whole() : tip + "\n" + text_->Whole();
+    if (toolTip() != tip) setToolTip(tip);
+  }
   QLabel* icon_;
-  QLabel* text_;
+  PanelText* text_;
+  QString toolTip_;
   std::string picture_;
 };
 
@@ -1006,10 +1059,14 @@ void FormView::RefreshTextBox(ControlView& v, ui::Control* c, QWidget* w) {
   const int selEnd = WidgetPos(d.Text, d.SelStart + d.SelLength);
   const bool selChanged = v.SelStart != d.SelStart || v.SelLength != d.SelLength;
   if (auto* e = As<QLineEdit>(w)) {
-    e->setReadOnly(d.Locked);
-    e->setMaxLength(d.MaxLength > 0 ? d.MaxLength : 32767);
-    e->setEchoMode(d.PasswordChar.empty() ? QLineEdit::Normal : QLineEdit::Password);
-    e->setAlignment(d.Alignment == 1 ? Qt::AlignRight : d.Alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+    // Each only when it differs: setting even the same maximum length drops the selection.
+    if (e->isReadOnly() != d.Locked) e->setReadOnly(d.Locked);
+    const int maxLength = d.MaxLength > 0 ? d.MaxLength : 32767;
+    if (e->maxLength() != maxLength) e->setMaxLength(maxLength);
+    const QLineEdit::EchoMode echo = d.PasswordChar.empty() ? QLineEdit::Normal : QLineEdit::Password;
+    if (e->echoMode() != echo) e->setEchoMode(echo);
+    const Qt::Alignment align = d.Alignment == 1 ? Qt::AlignRight : d.Alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    if (e->alignment() != align) e->setAlignment(align);
     const bool textChanged = e->text() != text;
     if (textChanged) e->setText(text);
     if (textChanged || selChanged) e->setSelection(selStart, selEnd - selStart);

@@ -541,8 +541,12 @@ bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
   const Target t = it->second;
   switch (event->type()) {
     case QEvent::KeyPress: return KeyPressed(t, static_cast<QKeyEvent*>(event));
-    case QEvent::FocusIn: FocusEntered(t, static_cast<QFocusEvent*>(event)); return false;
+    case QEvent::FocusIn: FocusEntered(t, watched, static_cast<QFocusEvent*>(event)); return false;
     case QEvent::MouseButtonPress: {
+      // The press that gave a box the focus does not put the caret where it landed.
+      const bool keep = watched == keepSelection_ && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+      keepSelection_ = nullptr;
+      keepDragging_ = keep ? watched : nullptr;
       // A click on another window makes its form the active one.
       FormView* v = ViewOf(*t.Form);
       if (!refreshing_ && v && !v->Main() && !v->Sub() && t.Form->IsShown() && ui_->ActiveForm() != t.Form &&
@@ -550,25 +554,29 @@ bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
         ui::Form* f = t.Form;
         Dispatch([this, f] { ui_->FormShown(*f); });
       }
-      return false;
+      return keep;
     }
+    case QEvent::MouseMove:
+      return watched == keepDragging_ && (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton);
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick: {
+      const bool kept = event->type() == QEvent::MouseButtonRelease && watched == keepDragging_;
+      if (kept) keepDragging_ = nullptr;
       auto* me = static_cast<QMouseEvent*>(event);
       const int type = static_cast<int>(event->type());
       if (t.Control != nullptr && t.Control == lastClick_ && type == lastClickType_ && me->timestamp() != 0 &&
           me->timestamp() == lastClickTime_) {
-        return false;
+        return kept;
       }
       auto* w = qobject_cast<QWidget*>(watched);
       const bool taken = event->type() == QEvent::MouseButtonDblClick ||
                          (me->button() == Qt::LeftButton && w && w->rect().contains(me->position().toPoint()));
-      if (!taken) return false;
+      if (!taken) return kept;
       lastClick_ = t.Control;
       lastClickType_ = type;
       lastClickTime_ = me->timestamp();
       Clicked(t, watched, event->type() == QEvent::MouseButtonDblClick);
-      return false;
+      return kept;
     }
     case QEvent::Close: {
       FormView* v = ViewOf(*t.Form);
@@ -624,35 +632,7 @@ bool QtBackend::KeyPressed(const Target& t, QKeyEvent* e) {
     return false;
   }
   const int code = ui::KeyCodeOf(k);
-  if (IsTextBox(c)) {
-    // The caret and selection as the user left them.
-    auto* box = static_cast<ui::TextBox*>(c);
-    QWidget* w = WidgetOf(*c);
-    int start = 0, length = 0;
-    if (auto* le = qobject_cast<QLineEdit*>(w)) {
-      const QString text = le->text();
-      const int a = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
-      const int b = le->hasSelectedText() ? le->selectionEnd() : a;
-      start = ModelPos(text, a);
-      length = ModelPos(text, b) - start;
-    } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
-      const QString text = pe->toPlainText();
-      const QTextCursor cur = pe->textCursor();
-      start = ModelPos(text, cur.selectionStart());
-      length = ModelPos(text, cur.selectionEnd()) - start;
-    }
-    const auto& d = box->Data();
-    // The widget's line end is one character: Backspace after it takes the whole CR LF.
-    if (k == ui::key::Back && length == 0 && start >= 2 &&
-        d.Text.compare(static_cast<std::size_t>(start) - 2, 2, "\r\n") == 0) {
-      start -= 2;
-      length = 2;
-    }
-    if (d.SelStart != start || d.SelLength != length) {
-      box->SetSelStart(start);
-      box->SetSelLength(length);
-    }
-  }
+  if (IsTextBox(c)) TakeSelection(*static_cast<ui::TextBox*>(c), k == ui::key::Back);
   if (c && c->Type() == ControlType::ComboBox && static_cast<ui::ComboBox*>(c)->Style() != 2 && k != ui::key::Return &&
       k != ui::key::Escape) {
     // The edit part of a combo box types for itself; its Change follows from the edit.
@@ -663,7 +643,51 @@ bool QtBackend::KeyPressed(const Target& t, QKeyEvent* e) {
   return true;
 }
 
-void QtBackend::FocusEntered(const Target& t, QFocusEvent* e) {
+void QtBackend::TakeSelection(ui::TextBox& box, bool backspace) {
+  // The caret and selection as the user left them.
+  QWidget* w = WidgetOf(box);
+  int start = 0, length = 0;
+  if (auto* le = qobject_cast<QLineEdit*>(w)) {
+    const QString text = le->text();
+    const int a = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
+    const int b = le->hasSelectedText() ? le->selectionEnd() : a;
+    start = ModelPos(text, a);
+    length = ModelPos(text, b) - start;
+  } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+    const QString text = pe->toPlainText();
+    const QTextCursor cur = pe->textCursor();
+    start = ModelPos(text, cur.selectionStart());
+    length = ModelPos(text, cur.selectionEnd()) - start;
+  } else {
+    return;
+  }
+  const auto& d = box.Data();
+  // The widget's line end is one character: Backspace after it takes the whole CR LF.
+  if (backspace && length == 0 && start >= 2 && d.Text.compare(static_cast<std::size_t>(start) - 2, 2, "\r\n") == 0) {
+    start -= 2;
+    length = 2;
+  }
+  if (d.SelStart != start || d.SelLength != length) {
+    box.SetSelStart(start);
+    box.SetSelLength(length);
+  }
+}
+
+void QtBackend::ShowSelection(const ui::TextBox& box) {
+  auto* le = qobject_cast<QLineEdit*>(WidgetOf(box));
+  if (le == nullptr) return;
+  const auto& d = box.Data();
+  if (le->text().toStdString() != d.Text) return;
+  const int start = WidgetPos(d.Text, d.SelStart);
+  const int end = WidgetPos(d.Text, d.SelStart + d.SelLength);
+  const int a = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
+  const int b = le->hasSelectedText() ? le->selectionEnd() : a;
+  if (a == start && b == end) return;
+  if (end > start) le->setSelection(start, end - start);
+  else le->setCursorPosition(start);
+}
+
+void QtBackend::FocusEntered(const Target& t, QObject* watched, QFocusEvent* e) {
   if (refreshing_ || !t.Control || !t.Control->Focusable()) return;
   const Qt::FocusReason r = e->reason();
   if (r != Qt::MouseFocusReason && r != Qt::TabFocusReason && r != Qt::BacktabFocusReason &&
@@ -673,6 +697,11 @@ void QtBackend::FocusEntered(const Target& t, QFocusEvent* e) {
   ui::Control* c = t.Control;
   if (!t.Form->IsShown() || !c->Usable() || t.Form->ActiveControl() == c) return;
   Dispatch([c] { c->SetFocus(); });
+  // A one-line box whose GotFocus selected its text keeps that selection through the click.
+  if (r == Qt::MouseFocusReason && IsTextBox(c) && qobject_cast<QLineEdit*>(watched) && t.Form->ActiveControl() == c &&
+      static_cast<ui::TextBox*>(c)->SelLength() > 0) {
+    keepSelection_ = watched;
+  }
 }
 
 void QtBackend::Clicked(const Target& t, QObject* watched, bool doubleClick) {
@@ -689,7 +718,15 @@ void QtBackend::Clicked(const Target& t, QObject* watched, bool doubleClick) {
   switch (c->Type()) {
     case ControlType::TextBox:
       if (doubleClick) Dispatch([c] { c->UserDblClick(); });
-      else Dispatch([c] { c->UserClick(); });
+      else {
+        // Its Click sees the caret where the click left it, and a selection it makes shows.
+        auto* box = static_cast<ui::TextBox*>(c);
+        Dispatch([this, box] {
+          TakeSelection(*box, false);
+          box->UserClick();
+          if (ui_) ShowSelection(*box);
+        });
+      }
       break;
     case ControlType::Label:
     case ControlType::Image:

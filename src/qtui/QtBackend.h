@@ -125,7 +125,11 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   void TextEdited(ui::TextBox& box, const QString& text, int cursor);
   void SubWindowActivated(QMdiSubWindow* sub);
   bool KeyPressed(const Target& t, QKeyEvent* e);
-  void FocusEntered(const Target& t, QFocusEvent* e);
+  void FocusEntered(const Target& t, QObject* watched, QFocusEvent* e);
+  // Brings the box's selection up to the widget's; `backspace` widens an empty one over a line end.
+  void TakeSelection(ui::TextBox& box, bool backspace);
+  // Puts the widget's selection where the box has it, when they differ.
+  void ShowSelection(const ui::TextBox& box);
   void Clicked(const Target& t, QObject* watched, bool doubleClick);
   void Closing(const Target& t);
   void UserResized(const Target& t);
@@ -156,6 +160,10 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   const ui::Control* lastClick_ = nullptr;
   int lastClickType_ = 0;
   quint64 lastClickTime_ = 0;
+  // A box that a mouse press has just given the focus, and whose text the program selected as it
+  // came: the press, and the drag until its release (`keepDragging_`), leave that selection.
+  QPointer<QObject> keepSelection_;
+  QPointer<QObject> keepDragging_;
 };
 
 }  // namespace plz::qtui

@@ -145,6 +145,60 @@ TEST_F(ExistingPlantTest, ResinHeightFillsTheVolumeOfItsVessel) {
   EXPECT_EQ(w.TxtVol(2).Text(), "4,620");
 }
 
+// A wall that leaves no inside diameter (or too little for any area) is refused as soon as
+// its box, or the diameter's, is left: as too thick a wall when it is above the wall limit,
+// else as too small a diameter; the area stays empty and the focus goes to that box.
+TEST_F(ExistingPlantTest, AWallLeavingNoInsideIsRefusedWhenTheBoxIsLeft) {
+  enum Left { WallBox, DiaBox };
+  struct Case {
+    bool metric;
+    const char *dia, *wall;
+    Left left;
+    int message;  // 0: accepted
+    const char* area;
+  } cases[] = {{true, "2000", "1000", WallBox, core::Msg::WallThicknessTooHigh, ""},
+               {true, "2000", "1200", WallBox, core::Msg::WallThicknessTooHigh, ""},
+               {true, "2000", "999.9", WallBox, core::Msg::WallThicknessTooHigh, ""},  // 0.2 mm inside: 0.00 m2
+               {true, "2000", "810", WallBox, 0, "0.11"},  // an inside is left; Next refuses the wall
+               {true, "40", "20", WallBox, core::Msg::VesselDiameterOutOfRange, ""},
+               {true, "1000", "600", DiaBox, core::Msg::WallThicknessTooHigh, ""},
+               {true, "30", "15", DiaBox, core::Msg::VesselDiameterOutOfRange, ""},
+               {true, "2000", "10", DiaBox, 0, "3.08"},
+               {false, "6", "36", WallBox, core::Msg::WallThicknessTooHigh, ""},
+               {false, "0.1", "0.6", WallBox, core::Msg::VesselDiameterOutOfRange, ""},
+               {false, "6.5", "0.5", WallBox, 0, "32.34"},
+               {false, "4", "30", DiaBox, core::Msg::WallThicknessTooHigh, ""}};
+  for (const Case& c : cases) {
+    state.UnitSystem.Metric = core::ToFlag(c.metric);
+    core::SetUnitFactors(state.UnitSystem);
+    Open();
+    w.Check3.SetValue(0);  // the wall as typed, not from the diameter
+    ui::TextBox& left = c.left == WallBox ? w.TxtWall(2) : w.TxtDia(2);
+    w.TxtDia(2).SetText(c.dia);
+    w.TxtWall(2).SetText(c.wall);
+    ASSERT_TRUE(left.SetFocus());
+    const std::size_t before = backend.MessageBoxes().size();
+    if (c.message != 0) backend.AnswerMessageBox(ui::mb::OK);
+    w.TxtCyl(2).SetFocus();
+    const std::vector<int> all = Messages();
+    const std::vector<int> shown(all.begin() + static_cast<long>(before), all.end());
+    const std::string at = std::string(c.dia) + " / " + c.wall;
+    EXPECT_EQ(shown, c.message == 0 ? std::vector<int>{} : std::vector<int>{c.message}) << at;
+    EXPECT_EQ(w.LblArea(2).Caption(), c.area) << at;
+    ui::Control* focus = c.message == 0                                 ? &w.TxtCyl(2)
+                         : c.message == core::Msg::WallThicknessTooHigh ? static_cast<ui::Control*>(&w.TxtWall(2))
+                                                                        : &w.TxtDia(2);
+    EXPECT_EQ(w.ActiveControl(), focus) << at;
+    if (c.message != 0) {
+      const auto& box = static_cast<ui::TextBox&>(*focus);
+      EXPECT_EQ(box.SelLength(), static_cast<int>(box.Text().size())) << at;
+    }
+    state.RunState.ProgramUnload = core::FlagTrue;
+    w.Unload();
+    state.RunState.ProgramUnload = core::FlagFalse;
+  }
+}
+
 TEST_F(ExistingPlantTest, LeavingADiameterBoxChecksTheNumberAndFillsTheWall) {
   Open();
   w.TxtDia(2).SetText("1,5");  // a comma where the program uses a point
@@ -249,6 +303,7 @@ TEST_F(ExistingPlantTest, NextChecksTheBoxesInOrder) {
                {"abc", "", "2000", core::Msg::InvalidNumber},
                {"2000", "25", "2000", 0},
                {"2000", "26", "2000", core::Msg::WallThicknessTooHigh},
+               {"2000", "810", "2000", core::Msg::WallThicknessTooHigh},
                {"2000", "", "999", core::Msg::CylHeightOutOfRange},
                {"2000", "", "5001", core::Msg::CylHeightOutOfRange},
                {"", "", "2000", core::Msg::FillInBoxes}};

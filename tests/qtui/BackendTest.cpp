@@ -545,6 +545,46 @@ TEST_F(QtBackendTest, MainWindowWithMenusToolbarStatusBarAndAChildInside) {
 
 namespace {
 
+// A panel's text that does not fit is shortened in the middle, so that a path keeps its start
+// and its file name, and shows whole below the panel's own tool tip; the window does not
+// grow for it.
+TEST_F(QtBackendTest, AStatusPanelShortensALongTextInTheMiddle) {
+  auto& main = ui.AddForm<Frm_QtMain>();
+  main.Show();
+  backend.Refresh();
+  QMainWindow* mw = backend.MainWindow();
+  ASSERT_NE(mw, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(mw));
+  const int width = mw->width();
+  auto* panel = mw->statusBar()->findChild<QWidget*>("SbrMain.1");
+  ASSERT_NE(panel, nullptr);
+  QString folders;
+  for (int i = 0; i < 12; ++i) folders += QString("/projects of the year %1").arg(2010 + i);
+  const QString longPath = "/home/engineer" + folders + "/Demin plant line 3.plz";
+  struct Case {
+    QString text;
+    bool shortened;
+  } cases[] = {{"Ready", false}, {"/home/engineer/plant.plz", false}, {longPath, true}, {"Ready again", false}};
+  for (const Case& c : cases) {
+    main.SbrMain.SetPanelText(1, c.text.toStdString());
+    backend.Refresh();
+    QApplication::processEvents();
+    const QString shown = panel->findChildren<QLabel*>().back()->text();
+    if (c.shortened) {
+      EXPECT_TRUE(shown.startsWith("/home/engineer/")) << shown.toStdString();
+      EXPECT_TRUE(shown.endsWith("Demin plant line 3.plz")) << shown.toStdString();
+      EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+      EXPECT_LT(shown.size(), c.text.size());
+      EXPECT_EQ(panel->toolTip(), "What the program does\n" + c.text);
+    } else {
+      EXPECT_EQ(shown, c.text);
+      EXPECT_EQ(panel->toolTip(), "What the program does");
+    }
+    EXPECT_EQ(mw->width(), width);
+    EXPECT_LE(panel->geometry().right(), mw->statusBar()->width());
+  }
+}
+
 TEST_F(QtBackendTest, ValidateCanKeepTheFocusInItsBox) {
   auto& f = ui.AddForm<Frm_QtSample>();
   bool refuse = true;
@@ -564,6 +604,58 @@ TEST_F(QtBackendTest, ValidateCanKeepTheFocusInItsBox) {
   EXPECT_EQ(f.ActiveControl(), &f.TxtNote);
   EXPECT_TRUE(Widget(f.TxtNote)->hasFocus());
   EXPECT_EQ(f.log, (Log{"TxtFlow_LostFocus", "TxtNote_GotFocus"}));
+}
+
+// A click into a box that its GotFocus selects keeps that selection, so typing replaces the
+// text, also when its Click selects the text once more; without such a handler, or in a box
+// that has the focus already, the click puts the caret where it lands.
+TEST_F(QtBackendTest, AClickIntoABoxKeepsTheSelectionItsGotFocusMade) {
+  struct Case {
+    bool selectOnFocus;
+    bool selectOnClick;
+    bool focusedBefore;
+    bool drag;  // the mouse moves a little before its release
+    const char* typed;
+  } cases[] = {{true, false, false, false, "8"},    {true, true, false, false, "8"},   {true, false, false, true, "8"},
+               {false, false, false, false, "258"}, {true, false, true, false, "258"}, {true, true, true, false, "8"}};
+  auto& f = ui.AddForm<Frm_QtSample>();
+  ShowAndActivate(f);
+  for (const Case& c : cases) {
+    f.TxtFlow.SetFocus();
+    f.TxtNote.SetText("25");
+    auto selectAll = [&f] {
+      f.TxtNote.SetSelStart(0);
+      f.TxtNote.SetSelLength(static_cast<int>(f.TxtNote.Text().size()));
+    };
+    f.TxtNote.On().GotFocus = [&c, selectAll](int) {
+      if (c.selectOnFocus) selectAll();
+    };
+    f.TxtNote.On().Click = [&c, selectAll](int) {
+      if (c.selectOnClick) selectAll();
+    };
+    backend.Refresh();
+    auto* e = Widget<QLineEdit>(f.TxtNote);
+    ASSERT_NE(e, nullptr);
+    const QPoint end(e->width() - 4, e->height() / 2);  // right of the text
+    if (c.focusedBefore) {
+      QTest::mouseClick(e, Qt::LeftButton, {}, end);
+      ASSERT_EQ(f.ActiveControl(), &f.TxtNote);
+    }
+    ASSERT_EQ(f.ActiveControl(), c.focusedBefore ? &f.TxtNote : &f.TxtFlow);
+    if (c.drag) {
+      QTest::mousePress(e, Qt::LeftButton, {}, end);
+      QMouseEvent move(QEvent::MouseMove, QPointF(end - QPoint(6, 0)), e->mapToGlobal(QPointF(end - QPoint(6, 0))),
+                       Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(e, &move);
+      QTest::mouseRelease(e, Qt::LeftButton, {}, end - QPoint(6, 0));
+    } else {
+      QTest::mouseClick(e, Qt::LeftButton, {}, end);
+    }
+    EXPECT_EQ(f.ActiveControl(), &f.TxtNote);
+    QTest::keyClick(e, Qt::Key_8);
+    EXPECT_EQ(f.TxtNote.Text(), c.typed) << c.selectOnFocus << c.selectOnClick << c.focusedBefore << c.drag;
+    EXPECT_EQ(e->text().toStdString(), c.typed);
+  }
 }
 
 TEST_F(QtBackendTest, EditingKeysAndPasteReachTheTextBox) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -78,6 +80,41 @@ TEST_F(ExistingPlantScreenTest, PerformanceEvaluationOfADemineralisationLine) {
   }
   w.CmdNext.UserClick();
   Shoot(w, "Frm_FeedDaTaRvp-evaluation");
+}
+
+// A click into a box the program filled selects its text, so what is typed replaces it rather
+// than landing where the mouse put the caret.
+TEST_F(ExistingPlantScreenTest, AClickIntoAFilledBoxReplacesItsText) {
+  program.App().Shell().Main().Show();
+  auto& state = program.App().State();
+  state.RunState.ProcessCode = plz::core::process::Demineralisation;
+  state.RunState.DesignType = plz::core::design_type::Retrofit;
+  state.PlantConfig.CationLayout = 2;
+  state.PlantConfig.AnionLayout = 2;
+  plz::input::Frm_FeedDaTaRvp& w = program.ExistingPlant().Window();
+  w.Show();
+  w.TxtDia(2).SetText("2000");
+  w.TxtWall(2).SetText("10");
+  w.TxtCyl(2).SetText("3000");
+  backend().Refresh();
+  QWidget* window = backend().WindowOf(w);
+  ASSERT_NE(window, nullptr);
+  window->window()->activateWindow();
+  (void)QTest::qWaitForWindowActive(window->window(), 1000);
+  struct Case {
+    plz::ui::TextBox* box;
+    Qt::Key key;
+    const char* typed;
+  } cases[] = {{&w.TxtWall(2), Qt::Key_8, "8"}, {&w.TxtCyl(2), Qt::Key_4, "4"}, {&w.TxtDia(2), Qt::Key_3, "3"}};
+  for (const Case& c : cases) {
+    auto* e = qobject_cast<QLineEdit*>(backend().WidgetOf(*c.box));
+    ASSERT_NE(e, nullptr) << c.box->FullName();
+    ASSERT_NE(w.ActiveControl(), c.box);
+    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->width() - 4, e->height() / 2));
+    ASSERT_EQ(w.ActiveControl(), c.box) << c.box->FullName();
+    QTest::keyClick(e, c.key);
+    EXPECT_EQ(c.box->Text(), c.typed) << c.box->FullName();
+  }
 }
 
 TEST_F(ExistingPlantScreenTest, CustomVesselsPickedFromAStandardList) {
