@@ -1,11 +1,10 @@
 #pragma once
+#include "results/Frm_ReSultShow.h"
 #include "results/Frm_ResultDesiGn.h"
 #include "results/PerformanceResults.h"
 #include "shell/WindowContext.h"
 
 namespace plz::results {
-
-class Frm_ReSultShow;
 
 // The performance and mechanical results of a demineralisation line, registered once with the
 // forms layer; the application object owns one and joins the overview's Next to it.
@@ -19,7 +18,19 @@ class DesignResultWindows {
   PerformanceResults& PerformanceFill() { return fill_; }
 
  private:
+  // The overview's part of the hand-over to the fill.
+  class OverviewSide final : public OverviewHandOver {
+   public:
+    explicit OverviewSide(Frm_ReSultShow& window) : window_(window) {}
+    void ClosePopups() override;
+    void Unload() override;
+
+   private:
+    Frm_ReSultShow& window_;
+  };
+
   Frm_ResultDesiGn& performance_;
+  OverviewSide overview_;
   PerformanceResults fill_;
 };
 

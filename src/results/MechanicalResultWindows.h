@@ -18,7 +18,21 @@ class MechanicalResultWindows {
   MechanicalResults& Fill() { return fill_; }
 
  private:
+  // The performance window's part of the hand-over to the fill.
+  class PerformanceSide final : public PerformanceHandOver {
+   public:
+    explicit PerformanceSide(Frm_ResultDesiGn& window) : window_(window) {}
+    void CloseTuning() override;
+    void Leave() override;
+    void Hide() override;
+    std::optional<std::string> Heading(int column) override;
+
+   private:
+    Frm_ResultDesiGn& window_;
+  };
+
   Frm_ReSultSize& window_;
+  PerformanceSide performance_;
   MechanicalResults fill_;
 };
 

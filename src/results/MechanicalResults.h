@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/NumberText.h"
 #include "results/Frm_ReSultSize.h"
-#include "results/Frm_ResultDesiGn.h"
 #include "shell/WindowContext.h"
 
 namespace plz::results {
@@ -24,12 +24,28 @@ struct SizeFillState {
   double WacVolume = 0;
 };
 
+// The performance window's part when the mechanical results take over from it; its cells are
+// read from its page of the book. The window set that owns both windows gives it.
+class PerformanceHandOver {
+ public:
+  // Closes the fine tuning of the resin volumes.
+  virtual void CloseTuning() = 0;
+  // Hides the window and stops its blinking.
+  virtual void Leave() = 0;
+  virtual void Hide() = 0;
+  // The heading of a column as shown; none while it is hidden.
+  virtual std::optional<std::string> Heading(int column) = 0;
+
+ protected:
+  ~PerformanceHandOver() = default;
+};
+
 // Filling the mechanical results of a demineralisation line from the performance results, the
 // design records (new plants) or the evaluation records and the given vessels (existing plants):
 // the Next of the performance results.
 class MechanicalResults {
  public:
-  MechanicalResults(const shell::WindowContext& context, Frm_ResultDesiGn& performance, Frm_ReSultSize& window);
+  MechanicalResults(const shell::WindowContext& context, PerformanceHandOver& performance, Frm_ReSultSize& window);
 
   MechanicalHooks& Hooks() { return hooks_; }
 
@@ -55,8 +71,11 @@ class MechanicalResults {
   double Num(int row, int col) const;
   bool Empty(int row, int col) const { return window_.Cell(row, col).empty(); }
   ui::Label& CellLabel(int row, int col) { return window_.Label16(SizeCell(row, col)); }
-  // A performance cell as shown (design_row, column), and whether a column's regeneration
-  // system is a packed bed.
+  // A performance cell or resin name line as shown (design_row, column), read as reading the
+  // window's caption does (the window loaded first), and whether a column's regeneration system
+  // is a packed bed.
+  const std::string& PerfCell(int row, int col) const;
+  const std::string& PerfName(int line) const;
   double PerfNum(int row, int col) const;
   bool PerfPacked(int col) const;
   double Reg(std::int16_t record) const;
@@ -80,7 +99,7 @@ class MechanicalResults {
   void Complete(bool filled);
 
   const shell::WindowContext context_;
-  Frm_ResultDesiGn& performance_;
+  PerformanceHandOver& performance_;
   Frm_ReSultSize& window_;
   MechanicalHooks hooks_;
   SizeFillState fill_;

@@ -16,7 +16,6 @@
 #include "resins/ScavengerResinModel.h"
 #include "resins/WacResinModel.h"
 #include "resins/WbaResinModel.h"
-#include "results/Frm_ReSultShow.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
 
@@ -81,7 +80,7 @@ std::string ResultCellPattern(double value) {
 }
 
 PerformanceResults::PerformanceResults(const shell::WindowContext& context, Frm_ResultDesiGn& window,
-                                       Frm_ReSultShow& overview)
+                                       OverviewHandOver& overview)
     : context_(context), window_(window), overview_(overview) {}
 
 core::NumberSeparators PerformanceResults::Seps() const {
@@ -480,16 +479,16 @@ void PerformanceResults::SetHeadings(core::StepGuard& steps) {
     for (const Heading& h : headings) {
       for (int p = 1; p <= 7; ++p) {
         steps.Run([&] {
-          overview_.Load();
-          const std::string& code = overview_.Sheet().Slot(p).Code;
+          context_.Book.Overview.LoadWindow();
+          const std::string& code = context_.Book.Overview.Get().Slot(p).Code;
           if (code.size() >= 4 && code.compare(0, 3, h.Code) == 0) setHeading(h.Column, code);
         });
       }
     }
     for (int p = 1; p <= 7; ++p) {
       steps.Run([&] {
-        overview_.Load();
-        const std::string& code = overview_.Sheet().Slot(p).Code;
+        context_.Book.Overview.LoadWindow();
+        const std::string& code = context_.Book.Overview.Get().Slot(p).Code;
         if (code.size() < 4) return;
         if (code.compare(0, 3, "SBA") == 0 ||
             (code.compare(0, 3, "PSA") == 0 && s.PlantConfig.PolishLayout == core::polish_layout::SacSbaAfterWba)) {

@@ -11,8 +11,6 @@
 
 namespace plz::results {
 
-class Frm_ReSultShow;
-
 // What the performance results hand over to windows built elsewhere; unset hooks do nothing.
 struct PerformanceHooks {
   // frm_MaiN.FullReSultOk: -1 when the results are complete or were loaded.
@@ -27,10 +25,22 @@ struct PerformanceHooks {
   std::function<void()> CollectProcessWarnings;
 };
 
+// The layout overview's part when the performance results take over from it; its slots are read
+// from its page of the book. The window set gives it.
+class OverviewHandOver {
+ public:
+  // Closes the pop-ups the overview opened.
+  virtual void ClosePopups() = 0;
+  virtual void Unload() = 0;
+
+ protected:
+  ~OverviewHandOver() = default;
+};
+
 // Filling the performance results of a demineralisation line: the layout overview's Next.
 class PerformanceResults {
  public:
-  PerformanceResults(const shell::WindowContext& context, Frm_ResultDesiGn& window, Frm_ReSultShow& overview);
+  PerformanceResults(const shell::WindowContext& context, Frm_ResultDesiGn& window, OverviewHandOver& overview);
 
   PerformanceHooks& Hooks() { return hooks_; }
 
@@ -74,7 +84,7 @@ class PerformanceResults {
 
   const shell::WindowContext context_;
   Frm_ResultDesiGn& window_;
-  Frm_ReSultShow& overview_;
+  OverviewHandOver& overview_;
   PerformanceHooks hooks_;
 };
 
