@@ -19,7 +19,6 @@
 #include "resins/SbaResinModel.h"
 #include "results/PolishResultsCells.h"
 #include "results/ResetToDefault.h"
-#include "results/ShownResults.h"
 #include "shell/CommandNames.h"
 #include "shell/FormNames.h"
 #include "shell/MessageRoutine.h"
