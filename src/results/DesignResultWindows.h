@@ -29,7 +29,29 @@ class DesignResultWindows {
     Frm_ReSultShow& window_;
   };
 
+  // The performance window as the fill paints it.
+  class PerformanceSide final : public PerformanceWindow {
+   public:
+    explicit PerformanceSide(Frm_ResultDesiGn& window) : window_(window) {}
+    core::SkipLog& Skips() override { return window_.Skips(); }
+    const std::string& Cell(int index) override { return window_.Cell(index); }
+    const std::string& ResinName(int line) override { return window_.ResinName(line); }
+    void SetCell(int cell, const std::string& text) override { window_.SetCell(cell, text); }
+    void SetName(int line, const std::string& text) override { window_.SetName(line, text); }
+    void ClearCells() override { window_.ClearCells(); }
+    ui::Label& CellLabel(int cell) override { return window_.Label16(cell); }
+    void ShowHeading(int column, const std::string& text) override;
+    void Load() override { window_.Load(); }
+    void Unload() override { window_.Unload(); }
+    void Show() override { window_.Show(); }
+    void Next() override { window_.Next(); }
+
+   private:
+    Frm_ResultDesiGn& window_;
+  };
+
   Frm_ResultDesiGn& performance_;
+  PerformanceSide side_;
   OverviewSide overview_;
   PerformanceResults fill_;
 };

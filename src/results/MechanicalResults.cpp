@@ -16,6 +16,7 @@
 #include "resins/ScavengerResinModel.h"
 #include "resins/WacResinModel.h"
 #include "resins/WbaResinModel.h"
+#include "results/ResultBook.h"
 #include "shell/CommandNames.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
@@ -54,10 +55,8 @@ std::string SizeCellPattern(int index, double value) {
 }
 
 MechanicalResults::MechanicalResults(const shell::WindowContext& context, PerformanceHandOver& performance,
-                                     Frm_ReSultSize& window)
-    : context_(context), performance_(performance), window_(window) {
-  window_.FullResultOk = [this] { return hooks_.FullResultOk ? hooks_.FullResultOk() : core::FlagFalse; };
-}
+                                     SizeWindow& window)
+    : context_(context), performance_(performance), window_(window) {}
 
 core::NumberSeparators MechanicalResults::Seps() const {
   return core::SeparatorsFor(context_.State.RunState.DecimalSeparator);
@@ -69,7 +68,9 @@ void MechanicalResults::Put(int row, int col, double value) {
 
 void MechanicalResults::Put(int row, int col, const std::string& text) { window_.SetCell(SizeCell(row, col), text); }
 
-double MechanicalResults::Num(int row, int col) const { return core::ParseNumber(window_.Cell(row, col), Seps()); }
+double MechanicalResults::Num(int row, int col) const {
+  return core::ParseNumber(window_.Cell(SizeCell(row, col)), Seps());
+}
 
 const std::string& MechanicalResults::PerfCell(int row, int col) const {
   context_.Book.Design.LoadWindow();
@@ -243,8 +244,7 @@ void MechanicalResults::Complete(bool filled) {
     steps.Run([&] {
       const std::optional<std::string> heading = performance_.Heading(k);
       if (!heading) return;
-      window_.Label21(k).SetVisible(true);
-      window_.Label21(k).SetCaption(*heading);
+      window_.ShowHeading(k, *heading);
     });
   }
   steps.Run([&] { performance_.Hide(); });

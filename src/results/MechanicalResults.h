@@ -5,8 +5,13 @@
 #include <string>
 
 #include "core/NumberText.h"
-#include "results/Frm_ReSultSize.h"
+#include "core/SkipLog.h"
+#include "results/MechanicalSheet.h"
 #include "shell/WindowContext.h"
+
+namespace plz::ui {
+class Label;
+}  // namespace plz::ui
 
 namespace plz::results {
 
@@ -40,12 +45,38 @@ class PerformanceHandOver {
   ~PerformanceHandOver() = default;
 };
 
+// The mechanical results window as its fill paints it: cells, resin names and units go to the
+// window's page and labels, a cell label takes the warning colours. The window set that owns the
+// window gives it.
+class SizeWindow {
+ public:
+  virtual core::SkipLog& Skips() = 0;
+  // A cell as shown; reading it loads the window, as reading its caption does.
+  virtual const std::string& Cell(int index) = 0;
+  virtual const MechanicalSheet& Sheet() = 0;
+  // One cell, resin name line or row unit written and shown; every cell and name emptied.
+  virtual void SetCell(int cell, const std::string& text) = 0;
+  virtual void SetName(int line, const std::string& text) = 0;
+  virtual void SetUnit(int row, const std::string& text) = 0;
+  virtual void ClearCells() = 0;
+  virtual ui::Label& CellLabel(int cell) = 0;
+  // A column heading shown with its text.
+  virtual void ShowHeading(int column, const std::string& text) = 0;
+  virtual void Load() = 0;
+  virtual void Unload() = 0;
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
+
+ protected:
+  ~SizeWindow() = default;
+};
+
 // Filling the mechanical results of a demineralisation line from the performance results, the
 // design records (new plants) or the evaluation records and the given vessels (existing plants):
 // the Next of the performance results.
 class MechanicalResults {
  public:
-  MechanicalResults(const shell::WindowContext& context, PerformanceHandOver& performance, Frm_ReSultSize& window);
+  MechanicalResults(const shell::WindowContext& context, PerformanceHandOver& performance, SizeWindow& window);
 
   MechanicalHooks& Hooks() { return hooks_; }
 
@@ -69,8 +100,8 @@ class MechanicalResults {
   void Put(int row, int col, double value);
   void Put(int row, int col, const std::string& text);
   double Num(int row, int col) const;
-  bool Empty(int row, int col) const { return window_.Cell(row, col).empty(); }
-  ui::Label& CellLabel(int row, int col) { return window_.Label16(SizeCell(row, col)); }
+  bool Empty(int row, int col) const { return window_.Cell(SizeCell(row, col)).empty(); }
+  ui::Label& CellLabel(int row, int col) { return window_.CellLabel(SizeCell(row, col)); }
   // A performance cell or resin name line as shown (design_row, column), read as reading the
   // window's caption does (the window loaded first), and whether a column's regeneration system
   // is a packed bed.
@@ -100,7 +131,7 @@ class MechanicalResults {
 
   const shell::WindowContext context_;
   PerformanceHandOver& performance_;
-  Frm_ReSultSize& window_;
+  SizeWindow& window_;
   MechanicalHooks hooks_;
   SizeFillState fill_;
 };
