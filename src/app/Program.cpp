@@ -7,7 +7,7 @@
 namespace plz::app {
 
 Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend> backend)
-    : app_(std::move(options), std::move(backend)),
+    : app_(std::move(options), book_, std::move(backend)),
       water_(app_.Context()),
       treated_(app_.Context(), water_.FeedWater()),
       tools_(app_.Ui(), app_.State(), app_.Stores(), app_.Messages(), app_.StartFolder() / "pictures"),

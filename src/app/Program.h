@@ -20,6 +20,7 @@
 #include "results/MechanicalResultWindows.h"
 #include "results/PolishResults.h"
 #include "results/RegenResultWindows.h"
+#include "results/ResultBook.h"
 #include "results/ResultWindows.h"
 #include "results/SingleLineResults.h"
 #include "shell/Application.h"
@@ -43,6 +44,8 @@ class Program {
   Program& operator=(const Program&) = delete;
 
   shell::Application& App() { return app_; }
+  // The results as shown, every result window's sheet.
+  results::ResultBook& Book() { return book_; }
   water::Water& Water() { return water_; }
   water::TreatedWater& TreatedWater() { return treated_; }
   tools::ToolWindows& Tools() { return tools_; }
@@ -109,6 +112,8 @@ class Program {
   void ReloadStoredInputs();
   void ShowFeedWaterStep();
 
+  // The results as shown, before the application that hands it to the windows.
+  results::ResultBook book_;
   shell::Application app_;
   water::Water water_;
   water::TreatedWater treated_;

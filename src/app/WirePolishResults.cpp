@@ -16,7 +16,9 @@ void Program::WirePolishResults() {
   };
   hooks.SavedResultsShown = [this] { return core::IsSet(water_.Main().FullReSultOk); };
   hooks.Performance = [this]() -> const results::DesignSheet& {
-    return results::ShownResults(app_.Ui()).LoadedDesign();
+    const results::ShownResults shown(book_);
+    shown.LoadWindow(results::page::Design);
+    return shown.Design();
   };
   hooks.CalcWasteComposition = [this] { regenResults_.CalcWasteComposition(); };
   hooks.CollectMechanicalWarnings = [this] { warnings_.CollectDesignWarnings(2); };

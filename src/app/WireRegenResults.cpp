@@ -19,7 +19,9 @@ void Program::WireRegenResults() {
     const water::MainWaterState& main = water_.Main();
     results::EndResultChain(app_.Context(), {core::IsSet(main.FullReSultOk), !main.MasterFiLe.empty(),
                                              [this]() -> const results::DesignSheet& {
-                                               return results::ShownResults(app_.Ui()).LoadedDesign();
+                                               const results::ShownResults shown(book_);
+                                               shown.LoadWindow(results::page::Design);
+                                               return shown.Design();
                                              }});
   });
 }

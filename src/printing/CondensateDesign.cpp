@@ -44,12 +44,12 @@ std::string LastChars(const std::string& utf8, std::size_t count) {
 }  // namespace
 
 const results::PolishResultsSheet& CondensateReport::Results() const {
-  return results::ShownResults(env_.Ui).PolishResults();
+  return results::ShownResults(env_.Book).PolishResults();
 }
 std::string CondensateReport::ResultCell(int row, int col) const { return Results()(row, col); }
 
 const results::PolishRegenSheet& CondensateReport::RegenSheet() const {
-  return results::ShownResults(env_.Ui).PolishRegen();
+  return results::ShownResults(env_.Book).PolishRegen();
 }
 const results::PolishRegenRow& CondensateReport::RegenRow(int row) const {
   return RegenSheet().Rows.at(static_cast<std::size_t>(row));

@@ -49,9 +49,9 @@ bool DesignReport::TopDistributorMark() const {
 }
 
 std::string DesignReport::DesignText(int row, int col) const {
-  return results::ShownResults(env_.Ui).Design()(row, col);
+  return results::ShownResults(env_.Book).Design()(row, col);
 }
-std::string DesignReport::DesignUnit(int row) const { return results::ShownResults(env_.Ui).Design().Units[row]; }
+std::string DesignReport::DesignUnit(int row) const { return results::ShownResults(env_.Book).Design().Units[row]; }
 
 void DesignReport::CellRow(const std::string& label, const std::string& unit, int row) {
   namespace col = results::column;
@@ -70,7 +70,7 @@ void DesignReport::CellRow(const std::string& label, const std::string& unit, in
 void DesignReport::SizeRow(const std::string& label, const std::string& unit, int row) {
   ui::Printer& p = env_.Printer;
   const bool six = env_.State.PlantConfig.AnionLayout == core::anion_layout::WbaThenLayered;
-  const results::MechanicalSheet& size = results::ShownResults(env_.Ui).Mechanical();
+  const results::MechanicalSheet& size = results::ShownResults(env_.Book).Mechanical();
   Step([&] {
     p.Print({Tab(2), label, Tab(34), unit});
     for (int c = results::size_col::Wac; c <= results::size_col::Sba; ++c) {
@@ -128,7 +128,7 @@ void DesignReport::ParameterHeading() {
   auto names = [&](int line) {
     namespace dn = results::design_name;
     auto name = [&](int k) {
-      return core::TrimText(results::ShownResults(env_.Ui).Design().Names[results::DesignName(line, k)]);
+      return core::TrimText(results::ShownResults(env_.Book).Design().Names[results::DesignName(line, k)]);
     };
     p.SetFontBold(true);
     p.Print({Tab(43), name(dn::Wac), Tab(59), name(dn::Sac)});
@@ -395,7 +395,7 @@ void DesignReport::VesselRows() {
   ui::Printer& p = env_.Printer;
   const core::DesignState& s = env_.State;
   const bool metric = Metric();
-  const results::MechanicalSheet& size = results::ShownResults(env_.Ui).Mechanical();
+  const results::MechanicalSheet& size = results::ShownResults(env_.Book).Mechanical();
   auto unit = [&](int r) { return size.Units[r]; };
   SizeRow(Next(), unit(row::Diameter), row::Diameter);
   SizeRow(Next(), unit(row::Area), row::Area);
@@ -522,7 +522,7 @@ void DesignReport::PrintDesignLayout() {
   // The vessels as the layout overview draws them, side by side: from the window while it is
   // loaded, else from the plan it is drawn from. A slot without picture takes its place.
   std::vector<std::string> pictures;
-  if (const results::ShownResults shown(env_.Ui); shown.OverviewLoaded()) {
+  if (const results::ShownResults shown(env_.Book); shown.WindowLoaded(results::page::Overview)) {
     for (const results::OverviewSlot& slot : shown.Overview().Slots) {
       if (slot.Shown) pictures.push_back(slot.Picture);
     }

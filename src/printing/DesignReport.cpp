@@ -570,7 +570,7 @@ void DesignReport::PlantRows() {
     } else if (c.AnionLayout == core::anion_layout::Wba ||
                (c.CationLayout != core::layout::WorkingMixedBed && c.AnionLayout != core::layout::WorkingMixedBed)) {
       // The smaller of the two net flows, the SAC flow on a tie.
-      const results::DesignSheet& design = results::ShownResults(env_.Ui).Design();
+      const results::DesignSheet& design = results::ShownResults(env_.Book).Design();
       const std::string sac = design(results::design_row::NetFlow, results::column::Sac);
       const std::string other =
           design(results::design_row::NetFlow,

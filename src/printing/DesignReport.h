@@ -16,6 +16,7 @@
 #include "printing/Frm_PrntConFig.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintLanguageFile.h"
+#include "results/ResultBook.h"
 #include "ui/Printer.h"
 #include "ui/Ui.h"
 
@@ -35,6 +36,7 @@ struct ReportEnv {
   core::WorkingStores& Stores;
   core::InputSections& Inputs;
   const design::DesignRecords& Records;
+  results::ResultBook& Book;
   std::function<PrintSettings()> Settings;
   // The main window's project file and reference.
   std::function<std::string()> ProjectFile;

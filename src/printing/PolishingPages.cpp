@@ -929,9 +929,9 @@ void PolishingPages::PrintScavengerStage() {
   const bool metric = Metric();
   // The scavenger column of the performance results, and the NaOH half of its chemical rows.
   namespace drow = results::design_row;
-  auto scav = [&](int row) { return results::ShownResults(env_.Ui).Design()(row, results::column::Scavenger); };
-  auto naoh = [&](int row) { return results::ShownResults(env_.Ui).Design().Cells[results::ScavengerNaohCell(row)]; };
-  const results::MechanicalSheet& size = results::ShownResults(env_.Ui).Mechanical();
+  auto scav = [&](int row) { return results::ShownResults(env_.Book).Design()(row, results::column::Scavenger); };
+  auto naoh = [&](int row) { return results::ShownResults(env_.Book).Design().Cells[results::ScavengerNaohCell(row)]; };
+  const results::MechanicalSheet& size = results::ShownResults(env_.Book).Mechanical();
   namespace size_row = results::size_row;
   auto mech = [&](int row) { return size(row, results::size_col::Scavenger); };
 
@@ -988,11 +988,11 @@ void PolishingPages::PrintScavengerStage() {
       Next(), "",
       [&] {
         return mb ? ShownPolish().ResinNames[results::polish_name::First]
-                  : results::ShownResults(env_.Ui)
+                  : results::ShownResults(env_.Book)
                             .Design()
                             .Names[results::DesignName(results::design_name::Grade, results::design_name::Scavenger)] +
                         " " +
-                        results::ShownResults(env_.Ui)
+                        results::ShownResults(env_.Book)
                             .Design()
                             .Names[results::DesignName(results::design_name::Name, results::design_name::Scavenger)];
       },
@@ -1127,7 +1127,7 @@ void PolishingPages::PrintScavengerRegen() {
       p.Print({ui::Tab(61), row.Flow, ui::Tab(72), row.Velocity, ui::Tab(86), row.Duration, ui::Tab(96), row.Volume});
     } else {
       namespace col = results::regen_col;
-      const results::RegenFlowSheetView& sheet = results::ShownResults(env_.Ui).RegenFlowSheet();
+      const results::RegenFlowSheetView& sheet = results::ShownResults(env_.Book).RegenFlowSheet();
       const int row = results::regen_row::ScavengerRinse - 1 + s;
       p.Print({ui::Tab(61), sheet(row, col::FlowRate), ui::Tab(72), sheet(row, col::Velocity), ui::Tab(86),
                sheet(row, col::Duration), ui::Tab(96), sheet(row, col::Volume)});
@@ -1139,7 +1139,7 @@ void PolishingPages::PrintScavengerRegen() {
   {
     const std::string withCaustic = next();
     const std::string brine = next();
-    const bool caustic = !results::ShownResults(env_.Ui)
+    const bool caustic = !results::ShownResults(env_.Book)
                               .Design()
                               .Cells[results::ScavengerNaohCell(results::design_row::Regenerant)]
                               .empty();
@@ -1154,7 +1154,7 @@ void PolishingPages::PrintScavengerRegen() {
   p.SetFontBold(false);
   p.Print({ui::Tab(86)});
   p.SetFontBold(true);
-  const results::RegenSummarySheet& summary = results::ShownResults(env_.Ui).RegenSummary();
+  const results::RegenSummarySheet& summary = results::ShownResults(env_.Book).RegenSummary();
   p.Print({mb ? RegSheet().Summary[rsum::ScavengerTime] : summary.Times[results::summary_time::ScavengerTime]});
   p.SetFontBold(false);
   p.Print({ui::Tab(96)});
@@ -1166,8 +1166,8 @@ void PolishingPages::PrintScavengerRegen() {
   p.SetFontSize(8);
   p.SetFontItalic(true);
   p.PrintLine({"(*)", " ",
-               results::ShownResults(env_.Ui).RegenFlowSheet()(results::regen_row::ScavengerRinse,
-                                                               results::regen_col::Remark)});
+               results::ShownResults(env_.Book).RegenFlowSheet()(results::regen_row::ScavengerRinse,
+                                                                 results::regen_col::Remark)});
   p.SetFontSize(10);
   p.SetFontItalic(false);
   rule();
@@ -1181,7 +1181,7 @@ void PolishingPages::PrintScavengerRegen() {
   p.SetFontItalic(false);
   p.PrintLine({""});
   namespace row = results::waste_row;
-  const results::WasteSheet& sheet = results::ShownResults(env_.Ui).Waste();
+  const results::WasteSheet& sheet = results::ShownResults(env_.Book).Waste();
   auto waste = [&](const std::string& caption, const std::string& unit, int k) {
     p.PrintLine({ui::Tab(10), caption, ui::Tab(50), unit, ui::Tab(70), sheet.Low[k], ui::Tab(90), sheet.High[k]});
   };

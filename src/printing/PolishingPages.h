@@ -52,10 +52,10 @@ class PolishingPages {
 
   // Values.
   // The polishing results, a cell by its row and column (results::polish_row, polish_col).
-  const results::PolishResultsSheet& ShownPolish() const { return results::ShownResults(env_.Ui).PolishResults(); }
+  const results::PolishResultsSheet& ShownPolish() const { return results::ShownResults(env_.Book).PolishResults(); }
   std::string Mb(int row, int col) const { return ShownPolish()(row, col); }
   // The polishing regeneration flow sheet, and a step row of it.
-  const results::PolishRegenSheet& RegSheet() const { return results::ShownResults(env_.Ui).PolishRegen(); }
+  const results::PolishRegenSheet& RegSheet() const { return results::ShownResults(env_.Book).PolishRegen(); }
   const results::PolishRegenRow& RegRow(int row) const { return RegSheet().Rows.at(static_cast<std::size_t>(row)); }
   std::string Fmt(double value, std::string_view pattern) const;
   std::string FmtText(const std::string& text, std::string_view pattern) const;

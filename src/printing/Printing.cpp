@@ -69,6 +69,7 @@ Printing::Printing(const shell::WindowContext& context)
           context.Stores,
           context.Inputs,
           context.Records,
+          context.Book,
           [this] { return setup_.Settings(); },
           // The report names the project file, not where it lies on this machine.
           [this] {

@@ -75,14 +75,16 @@ std::string RegenPages::FmtText(const std::string& text, std::string_view patter
 }
 
 std::string RegenPages::Sheet(int column, int row) const {
-  return results::ShownResults(env_.Ui).RegenFlowSheet()(row, column);
+  return results::ShownResults(env_.Book).RegenFlowSheet()(row, column);
 }
 std::string RegenPages::Trimmed(int column, int row) const { return core::TrimText(Sheet(column, row)); }
 std::string RegenPages::Dosage(int step) const {
-  return results::ShownResults(env_.Ui).RegenFlowSheet().StepDosage[step];
+  return results::ShownResults(env_.Book).RegenFlowSheet().StepDosage[step];
 }
-std::string RegenPages::Time(int cell) const { return results::ShownResults(env_.Ui).RegenSummary().Times[cell]; }
-std::string RegenPages::Balance(int cell) const { return results::ShownResults(env_.Ui).RegenSummary().Balance[cell]; }
+std::string RegenPages::Time(int cell) const { return results::ShownResults(env_.Book).RegenSummary().Times[cell]; }
+std::string RegenPages::Balance(int cell) const {
+  return results::ShownResults(env_.Book).RegenSummary().Balance[cell];
+}
 
 bool RegenPages::SilicaRisk(int code) const {
   return env_.Records.RegenDesign.SilicaRisk == code || env_.Records.RegenRvp.SilicaRisk == code;
@@ -375,7 +377,7 @@ void RegenPages::CationTail() {
     Step([&] { p.Print({Tab(55), FmtText(Sheet(kFlow, 7), "#0.0")}); });
     Step([&] {
       const double area =
-          Parse(results::ShownResults(env_.Ui).Mechanical()(results::size_row::Area, results::size_col::Wac));
+          Parse(results::ShownResults(env_.Book).Mechanical()(results::size_row::Area, results::size_col::Wac));
       p.Print({Tab(67), Fmt(core::CheckedDiv(Parse(Sheet(kFlow, 7)), area), "#0.0")});
     });
   }
@@ -536,7 +538,8 @@ void RegenPages::AnionTail() {
     const std::string recycling = Next();
     Step([&] { p.Print({Tab(6), recycling}); });
     Step([&] {
-      p.Print({Tab(55), results::ShownResults(env_.Ui).Design()(results::design_row::GrossFlow, results::column::Sac)});
+      p.Print(
+          {Tab(55), results::ShownResults(env_.Book).Design()(results::design_row::GrossFlow, results::column::Sac)});
     });
     Step([&] { p.PrintLine({Tab(84), Time(tcell::RecyclingTime)}); });
   }
@@ -774,7 +777,7 @@ void RegenPages::PrintWasteComposition() {
     if (hooks_.CalcWasteComposition) hooks_.CalcWasteComposition();
     if (ui::Form* f = env_.Ui.FindForm(shell::form::Frm_WasTeConc); f != nullptr && f->Loaded()) f->Hide();
   }
-  const results::WasteSheet& sheet = results::ShownResults(env_.Ui).Waste();
+  const results::WasteSheet& sheet = results::ShownResults(env_.Book).Waste();
   auto volume = [&](const std::string& text) { return FmtText(text, Parse(text) < 10 ? "#0.0" : "#,###,##0"); };
 
   p.Print({Tab(5)});

@@ -106,20 +106,20 @@ void ShortReport::SetShifts() {
 }
 
 ShortReport::Source ShortReport::Design(int row, int col) const {
-  return [this, row, col] { return results::ShownResults(env_.Ui).Design()(row, col); };
+  return [this, row, col] { return results::ShownResults(env_.Book).Design()(row, col); };
 }
-std::string ShortReport::DesignUnit(int row) const { return results::ShownResults(env_.Ui).Design().Units[row]; }
+std::string ShortReport::DesignUnit(int row) const { return results::ShownResults(env_.Book).Design().Units[row]; }
 std::string ShortReport::DesignCellText(int row, int col) const {
-  return results::ShownResults(env_.Ui).Design()(row, col);
+  return results::ShownResults(env_.Book).Design()(row, col);
 }
 ShortReport::Source ShortReport::Mechanical(int row, int col) const {
-  return [this, row, col] { return results::ShownResults(env_.Ui).Mechanical()(row, col); };
+  return [this, row, col] { return results::ShownResults(env_.Book).Mechanical()(row, col); };
 }
 ShortReport::Source ShortReport::Polish(int row, int col) const {
   return [this, row, col] { return PolishText(row, col); };
 }
 std::string ShortReport::PolishText(int row, int col) const {
-  return results::ShownResults(env_.Ui).PolishResults()(row, col);
+  return results::ShownResults(env_.Book).PolishResults()(row, col);
 }
 
 ShortReport::Row ShortReport::Cells(Source (ShortReport::*source)(int, int) const, int sheetRow, Beside beside,
@@ -460,7 +460,7 @@ void ShortReport::ResinRows() {
   auto names = [this](int line, Source scavenger) -> Row {
     auto name = [this, line](int column) -> Source {
       return [this, line, column] {
-        return results::ShownResults(env_.Ui).Design().Names[results::DesignName(line, column)];
+        return results::ShownResults(env_.Book).Design().Names[results::DesignName(line, column)];
       };
     };
     return {std::move(scavenger), name(dn::Wac), {}, name(dn::Sac),
@@ -639,7 +639,7 @@ void ShortReport::RegenerationRows() {
   label(l35);
   Row chemicals = Cells(&ShortReport::Design, drow::Regenerant, Beside::SecondWba, false);
   chemicals[0] = [this] {
-    const results::DesignSheet& design = results::ShownResults(env_.Ui).Design();
+    const results::DesignSheet& design = results::ShownResults(env_.Book).Design();
     const std::string caustic = design.Cells[results::ScavengerNaohCell(results::design_row::Regenerant)];
     std::string text = design(results::design_row::Regenerant, results::column::Scavenger);
     if (!caustic.empty()) text += " & " + caustic;
@@ -656,7 +656,7 @@ void ShortReport::RegenerationRows() {
   unit([&] { return DesignUnit(results::design_row::ChemicalAmount); });
   Row amounts = Cells(&ShortReport::Design, drow::ChemicalAmount, Beside::None, true);
   amounts[0] = [this] {
-    const results::DesignSheet& design = results::ShownResults(env_.Ui).Design();
+    const results::DesignSheet& design = results::ShownResults(env_.Book).Design();
     const std::string caustic = design.Cells[results::ScavengerNaohCell(results::design_row::ChemicalAmount)];
     std::string text = design(results::design_row::ChemicalAmount, results::column::Scavenger);
     if (!caustic.empty()) text += " & " + core::TrimText(caustic);
@@ -731,7 +731,7 @@ void ShortReport::VesselRows() {
   auto label = [&](const std::string& text) { Step([&] { p.Print({Tab(36), text}); }); };
   namespace size_row = results::size_row;
   auto unit = [&](int row) {
-    Step([&] { p.Print({Tab(65), results::ShownResults(env_.Ui).Mechanical().Units[row]}); });
+    Step([&] { p.Print({Tab(65), results::ShownResults(env_.Book).Mechanical().Units[row]}); });
   };
   auto endLine = [&] { Step([&] { p.PrintLine(); }); };
   // The polishing cells after the SBA cell; `bedHeight` puts the single polisher's bed height in
@@ -848,7 +848,7 @@ void ShortReport::PrintShortResultQuality() {
   p.Print({Tab(36), read(), " ", Fmt(metric ? f.TempC : f.TempF, "##0"), " ", metric ? "°C" : "°F"});
   {
     namespace col = results::size_col;
-    const results::MechanicalSheet& size = results::ShownResults(env_.Ui).Mechanical();
+    const results::MechanicalSheet& size = results::ShownResults(env_.Book).Mechanical();
     constexpr int dp = results::size_row::PressureDrop;
     p.Print({Tab(65), size.Units[dp]});
     if (c.ScavengerPos > 0) p.Print({Tab(77), size(dp, col::Scavenger)});
@@ -861,7 +861,7 @@ void ShortReport::PrintShortResultQuality() {
     p.Print({Tab(130 + a + sh), size(dp, col::Sba)});
   }
   const std::string l61 = read();
-  const std::string caption = results::ShownResults(env_.Ui).PolishResults().RowCaptions[prow::PressureDrop];
+  const std::string caption = results::ShownResults(env_.Book).PolishResults().RowCaptions[prow::PressureDrop];
   if (c.PolishLayout == core::polish_layout::MixedBed) {
     p.PrintLine({Tab(159 + a + sh), PolishText(prow::PressureDrop, pcol::MixedBed), " ", LastChars(caption, 8)});
   } else if (c.PolishLayout >= core::polish_layout::SacSba) {

@@ -375,8 +375,9 @@ void SingleStageReport::PrintSingleStageRegenOut() {
                      process == P::NitrateRemoval;
   if (waste) {
     // A block the results screen has filled stays as it is shown.
-    const results::ShownResults shown(env_.Ui);
-    if (shown.SingleLineRegenLoaded() && !(Parse(Regen().Low[waste::Volume]) > 0) && hooks_.CalcWasteComposition) {
+    const results::ShownResults shown(env_.Book);
+    if (shown.WindowLoaded(results::page::SingleLineRegen) && !(Parse(Regen().Low[waste::Volume]) > 0) &&
+        hooks_.CalcWasteComposition) {
       hooks_.CalcWasteComposition();
     }
     PrintSingleStageWaste();

@@ -65,15 +65,15 @@ std::string SingleStageReport::Plain(double value) const {
 }
 
 const results::SingleLineRegenSheet& SingleStageReport::Regen() const {
-  return results::ShownResults(env_.Ui).SingleLineRegen();
+  return results::ShownResults(env_.Book).SingleLineRegen();
 }
 
 std::string SingleStageReport::Dsn(int row, int col) const {
-  return results::ShownResults(env_.Ui).SingleLine()(row, col);
+  return results::ShownResults(env_.Book).SingleLine()(row, col);
 }
 
 std::string SingleStageReport::DsnVessel(int row, int col) const {
-  return results::ShownResults(env_.Ui).SingleLine().Vessel(row, col);
+  return results::ShownResults(env_.Book).SingleLine().Vessel(row, col);
 }
 
 std::string SingleStageReport::NumberCell(int index, std::string_view pattern) const {
@@ -483,7 +483,7 @@ void SingleStageReport::OperatingRows() {
       left(mineral, sum);
       p.Print({Tab(45), system, Tab(88), Dsn(row::RegenSystem, first)});
       // The window hides the second system wherever it has none to show.
-      if (results::ShownResults(env_.Ui).SingleLine().SecondSystemShown)
+      if (results::ShownResults(env_.Book).SingleLine().SecondSystemShown)
         p.PrintLine({Tab(104), Dsn(row::RegenSystem, second)});
     });
   }

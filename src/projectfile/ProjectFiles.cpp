@@ -96,7 +96,8 @@ int ProjectFiles::Year() const {
 
 std::vector<std::string> ProjectFiles::BuildLines(const std::string& nameRef) {
   shell::ProjectFileState& file = context_.Services.CurrentProject().File();
-  ProjectWriter writer(context_.Ui, context_.State, context_.Stores, context_.Inputs, context_.Records, context_.Slots);
+  ProjectWriter writer(context_.Ui, context_.Book, context_.State, context_.Stores, context_.Inputs, context_.Records,
+                       context_.Slots);
   // The input windows filled for reading set navigation buttons as the engineer's choices would.
   shell::Project& project = context_.Services.CurrentProject();
   const std::vector<bool> navigation = project.NavigationStates();

@@ -82,9 +82,11 @@ class DesignKept {
 };
 }  // namespace
 
-ProjectWriter::ProjectWriter(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
-                             core::InputSections& inputs, design::DesignRecords& records, design::ResinSlots& slots)
+ProjectWriter::ProjectWriter(ui::Ui& ui, results::ResultBook& book, core::DesignState& state,
+                             core::WorkingStores& stores, core::InputSections& inputs, design::DesignRecords& records,
+                             design::ResinSlots& slots)
     : ui_(ui),
+      book_(book),
       state_(state),
       stores_(stores),
       inputs_(inputs),
@@ -338,7 +340,7 @@ void ProjectWriter::UpwBranch(Lines& out) {
   });
   Section(out, length::UpwResults, [&] {
     out.emplace_back("RESULTMB");
-    const results::PolishResultsSheet& mb = results::ShownResults(ui_).PolishResults();
+    const results::PolishResultsSheet& mb = results::ShownResults(book_).PolishResults();
     for (const std::string& name : mb.ResinNames) out.push_back(OneLine(core::TrimText(name)));
     for (int k = 0; k <= 68; ++k) out.push_back(enc_.ResultText(mb.Cells[k]));
     Nothing(out, 20);
@@ -561,7 +563,9 @@ void ProjectWriter::DiResults(Lines& out) {
   Section(out, length::DiDesign, [&] {
     out.emplace_back("DESIGN_RESULT");
     out.emplace_back("DI");
-    const results::DesignSheet& design = results::ShownResults(ui_).LoadedDesign();
+    const results::ShownResults shown(book_);
+    shown.LoadWindow(results::page::Design);
+    const results::DesignSheet& design = shown.Design();
     for (const std::string& name : design.Names) out.push_back(OneLine(name));
     for (const std::string& cell : design.Cells) out.push_back(enc_.Field30(enc_.ResultText(cell)));
     Nothing(out, 16);
@@ -574,14 +578,14 @@ void ProjectWriter::DiResults(Lines& out) {
   });
   Section(out, length::DiSize, [&] {
     out.emplace_back("RESULTSIZE");
-    const results::MechanicalSheet& size = results::ShownResults(ui_).Mechanical();
+    const results::MechanicalSheet& size = results::ShownResults(book_).Mechanical();
     for (const std::string& cell : size.Cells) out.push_back(enc_.Field30(enc_.ResultText(cell)));
     Nothing(out, 20);
   });
   Section(out, length::DiRegen, [&] {
     out.emplace_back("RESULTREG");
     namespace col = results::regen_col;
-    const results::RegenFlowSheetView& reg = results::ShownResults(ui_).RegenFlowSheet();
+    const results::RegenFlowSheetView& reg = results::ShownResults(book_).RegenFlowSheet();
     auto cell = [&](int r, int c) { return enc_.ResultText(reg(r, c)); };
     for (int r = 0; r <= results::regen_row::SecondCausticInjection; ++r) {
       out.push_back(cell(r, col::StepName));
@@ -599,7 +603,7 @@ void ProjectWriter::DiResults(Lines& out) {
   });
   Section(out, length::DiNeutral, [&] {
     out.emplace_back("RESULTNEUTRAL");
-    const results::RegenSummarySheet& summary = results::ShownResults(ui_).RegenSummary();
+    const results::RegenSummarySheet& summary = results::ShownResults(book_).RegenSummary();
     for (int i = 0; i <= results::summary_time::TotalWater; ++i) out.push_back(enc_.ResultText(summary.Times[i]));
     for (const std::string& cell : summary.Balance) out.push_back(enc_.ResultText(cell));
     Nothing(out, 20);
@@ -608,14 +612,14 @@ void ProjectWriter::DiResults(Lines& out) {
   Section(out, polish ? length::DiPolish : length::DiNoPolish, [&] {
     out.emplace_back("RESULTMB");
     if (polish) {
-      const results::PolishResultsSheet& mb = results::ShownResults(ui_).PolishResults();
+      const results::PolishResultsSheet& mb = results::ShownResults(book_).PolishResults();
       for (const std::string& name : mb.ResinNames) out.push_back(OneLine(core::TrimText(name)));
       for (int i = 0; i <= 68; ++i) out.push_back(enc_.ResultText(mb.Cells[i]));
       out.push_back(OneLine(mb.RowCaptions[results::polish_row::SilicaLoad]));
       out.push_back(OneLine(mb.RowCaptions[results::polish_row::PressureDrop]));
       Nothing(out, 18);
       out.emplace_back("RESULTREGMB");
-      const results::PolishRegenSheet& regen = results::ShownResults(ui_).PolishRegen();
+      const results::PolishRegenSheet& regen = results::ShownResults(book_).PolishRegen();
       for (const results::PolishRegenRow& row : regen.Rows) {
         out.push_back(OneLine(row.Name));
         for (const std::string* cell : {&row.Value, &row.Flow, &row.Velocity, &row.Duration, &row.Water, &row.Volume})
@@ -652,7 +656,7 @@ void ProjectWriter::DiResults(Lines& out) {
   });
   Section(out, length::WasteCompo, [&] {
     out.emplace_back("WASTE COMPO");
-    const results::WasteSheet& waste = results::ShownResults(ui_).Waste();
+    const results::WasteSheet& waste = results::ShownResults(book_).Waste();
     for (int i = 0; i < results::waste_row::Count; ++i) {
       out.push_back(enc_.ResultText(waste.Low[i]));
       out.push_back(enc_.ResultText(waste.High[i]));
@@ -664,9 +668,9 @@ void ProjectWriter::DsnResults(Lines& out) {
   Section(out, length::Dsn, [&] {
     out.emplace_back("DESIGN_RESULT");
     out.emplace_back("DSN");
-    static const results::SingleLineSheet kNone;
-    const results::SingleLineSheet* loaded = results::ShownResults(ui_).LoadedSingleLine();
-    const results::SingleLineSheet& dsn = loaded != nullptr ? *loaded : kNone;
+    const results::ShownResults shown(book_);
+    shown.LoadWindow(results::page::SingleLine);
+    const results::SingleLineSheet& dsn = shown.SingleLine();
     for (const auto& column : dsn.Cells) {
       for (const std::string& cell : column) out.push_back(enc_.ResultText(cell));
     }
@@ -676,9 +680,8 @@ void ProjectWriter::DsnResults(Lines& out) {
     }
     Nothing(out, 12);
     out.emplace_back("RESULTRDSNREG");
-    static const results::SingleLineRegenSheet kNoRegen;
-    const results::SingleLineRegenSheet* shownRegen = results::ShownResults(ui_).LoadedSingleLineRegen();
-    const results::SingleLineRegenSheet& regen = shownRegen != nullptr ? *shownRegen : kNoRegen;
+    shown.LoadWindow(results::page::SingleLineRegen);
+    const results::SingleLineRegenSheet& regen = shown.SingleLineRegen();
     for (const std::string& name : regen.Names) out.push_back(OneLine(name));
     Nothing(out, 11);
     for (int i = 0; i <= 1; ++i) out.push_back(enc_.ResultText(regen.Concentrations[i]));
@@ -724,13 +727,13 @@ void ProjectWriter::EcoData(Lines& out) {
   const auto& c = state_.PlantConfig;
   const auto& in = state_.PlantInput;
   const bool mb = MixedBed();
-  const results::PolishResultsSheet& mbView = results::ShownResults(ui_).PolishResults();
+  const results::PolishResultsSheet& mbView = results::ShownResults(book_).PolishResults();
   namespace prow = results::polish_row;
   namespace pcol = results::polish_col;
-  const results::PolishRegenSheet& mbRegen = results::ShownResults(ui_).PolishRegen();
+  const results::PolishRegenSheet& mbRegen = results::ShownResults(book_).PolishRegen();
   namespace regen_summary = results::polish_regen_summary;
   namespace summary_time = results::summary_time;
-  const results::RegenSummarySheet& summary = results::ShownResults(ui_).RegenSummary();
+  const results::RegenSummarySheet& summary = results::ShownResults(book_).RegenSummary();
   auto scaled = [&](double v) { return enc_.Scaled(v); };
   Section(out, length::EcoData, [&] {
     out.emplace_back("ECODATA");
@@ -751,7 +754,11 @@ void ProjectWriter::EcoData(Lines& out) {
     out.push_back(wba ? OneLine(w_.ListText(kLayout, "LstSysWBA", std::string(kNothing))) : std::string(kNothing));
     Nothing(out, 6);
     // The volumes of the performance results (the window loaded, as reading a cell loads it).
-    auto design = [&](int row, int col) { return Number(results::ShownResults(ui_).LoadedDesign()(row, col)); };
+    auto design = [&](int row, int col) {
+      const results::ShownResults shown(book_);
+      shown.LoadWindow(results::page::Design);
+      return Number(shown.Design()(row, col));
+    };
     namespace drow = results::design_row;
     namespace dcol = results::column;
     out.push_back(mb ? "0" : scaled(design(drow::Volume, dcol::Wac)));
@@ -763,7 +770,7 @@ void ProjectWriter::EcoData(Lines& out) {
                                                            : design(drow::Volume, dcol::SecondWba))));
     out.push_back(scaled(mb ? Number(mbView(prow::VolumePerVessel, pcol::Right)) : design(drow::Volume, dcol::Sba)));
     double inert = 0;
-    const results::MechanicalSheet& size = results::ShownResults(ui_).Mechanical();
+    const results::MechanicalSheet& size = results::ShownResults(book_).Mechanical();
     for (int col = results::size_col::Wac; col <= results::size_col::Sba; ++col)
       inert += Number(size(results::size_row::InertVolume, col));
     out.push_back(scaled(inert));

@@ -9,6 +9,7 @@
 #include "design/ResinSlots.h"
 #include "projectfile/ProjectLines.h"
 #include "projectfile/WindowData.h"
+#include "results/ResultBook.h"
 #include "ui/Ui.h"
 
 namespace plz::projectfile {
@@ -24,8 +25,8 @@ struct SaveHeader {
 // lines, and the tail. A value that cannot be formed raises, so that nothing is saved.
 class ProjectWriter {
  public:
-  ProjectWriter(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, core::InputSections& inputs,
-                design::DesignRecords& records, design::ResinSlots& slots);
+  ProjectWriter(ui::Ui& ui, results::ResultBook& book, core::DesignState& state, core::WorkingStores& stores,
+                core::InputSections& inputs, design::DesignRecords& records, design::ResinSlots& slots);
 
   std::vector<std::string> Build(const SaveHeader& header);
 
@@ -65,6 +66,7 @@ class ProjectWriter {
   std::string TrainText();
 
   ui::Ui& ui_;
+  results::ResultBook& book_;
   core::DesignState& state_;
   core::WorkingStores& stores_;
   core::InputSections& inputs_;

@@ -57,7 +57,7 @@ class SavedResultsReload::Cursor {
 };
 
 SavedResultsReload::SavedResultsReload(const shell::WindowContext& context)
-    : context_(context), w_(context.Ui), sheets_(context.Ui) {}
+    : context_(context), w_(context.Ui), sheets_(context.Book) {}
 
 LineDecoder SavedResultsReload::Dec() const {
   return LineDecoder(core::SeparatorsFor(context_.State.RunState.DecimalSeparator));
@@ -331,7 +331,8 @@ void SavedResultsReload::ClearDiWindows() {
 }
 
 void SavedResultsReload::ChangeMechanical(const std::function<void(results::MechanicalSheet&)>& change) {
-  const results::MechanicalSheet* shown = sheets_.LoadedMechanical();
+  const results::MechanicalSheet* shown =
+      sheets_.LoadWindow(results::page::Mechanical) ? &sheets_.Mechanical() : nullptr;
   if (shown == nullptr) return;
   results::MechanicalSheet sheet = *shown;
   change(sheet);
@@ -347,7 +348,8 @@ void SavedResultsReload::PutSize(Cursor& in, int first, int count, Decode how) {
 }
 
 void SavedResultsReload::ChangeDesign(const std::function<void(results::DesignSheet&)>& change) {
-  results::DesignSheet sheet = sheets_.LoadedDesign();
+  sheets_.LoadWindow(results::page::Design);
+  results::DesignSheet sheet = sheets_.Design();
   change(sheet);
   sheets_.Put(sheet);
 }
@@ -368,13 +370,17 @@ void SavedResultsReload::PutDesignName(Cursor& in, int line, Decode how) {
 
 void SavedResultsReload::CopyDesignNames() {
   ChangeMechanical([this](results::MechanicalSheet& sheet) {
-    const results::DesignSheet& design = sheets_.LoadedDesign();
+    sheets_.LoadWindow(results::page::Design);
+    const results::DesignSheet& design = sheets_.Design();
     for (int i = 0; i < results::kSizeNameCount; ++i) sheet.Names[i] = design.Names[i];
   });
 }
 
 void SavedResultsReload::CopyDesignCell(int from, int to) {
-  ChangeMechanical([&](results::MechanicalSheet& sheet) { sheet.Cells[to] = sheets_.LoadedDesign().Cells[from]; });
+  ChangeMechanical([&](results::MechanicalSheet& sheet) {
+    sheets_.LoadWindow(results::page::Design);
+    sheet.Cells[to] = sheets_.Design().Cells[from];
+  });
 }
 
 void SavedResultsReload::FillDi(const ProjectLayout& p) {
@@ -505,7 +511,7 @@ void SavedResultsReload::PutWaste(Cursor& in, int row, bool low, Decode how) {
 template <std::size_t N>
 void SavedResultsReload::PutPolish(Cursor& in, std::array<std::string, N> Polish::*part, int index, Decode how) {
   in.Then([this, part, index, text = Decoded(in.Next(), how)] {
-    const Polish* shown = sheets_.LoadedPolishResults();
+    const Polish* shown = sheets_.LoadWindow(results::page::PolishResults) ? &sheets_.PolishResults() : nullptr;
     if (shown == nullptr) return;
     Polish sheet = *shown;
     (sheet.*part)[static_cast<std::size_t>(index)] = text;
@@ -554,7 +560,8 @@ void SavedResultsReload::FormatWaste() {
 }
 
 void SavedResultsReload::FormatDsnWaste() {
-  const results::SingleLineRegenSheet* shown = sheets_.LoadedSingleLineRegen();
+  const results::SingleLineRegenSheet* shown =
+      sheets_.LoadWindow(results::page::SingleLineRegen) ? &sheets_.SingleLineRegen() : nullptr;
   if (shown == nullptr) return;
   results::SingleLineRegenSheet sheet = *shown;
   for (int i = 0; i < results::kDsnWasteRows; ++i) {
@@ -687,7 +694,7 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
 // ---- Single-line processes ----
 
 void SavedResultsReload::LoadDsn() {
-  if (const results::SingleLineSheet* shown = sheets_.LoadedSingleLine()) sheets_.Put(*shown);
+  if (sheets_.LoadWindow(results::page::SingleLine)) sheets_.Put(sheets_.SingleLine());
 }
 
 // Lines into cells of a column of the single-line design results: performance cells by number,
@@ -695,7 +702,8 @@ void SavedResultsReload::LoadDsn() {
 void SavedResultsReload::PutDsn(Cursor& in, bool vessel, int col, int first, int count, Decode how) {
   for (int i = first; i < first + count; ++i) {
     in.Then([this, vessel, col, i, text = Decoded(in.Next(), how)] {
-      const results::SingleLineSheet* shown = sheets_.LoadedSingleLine();
+      const results::SingleLineSheet* shown =
+          sheets_.LoadWindow(results::page::SingleLine) ? &sheets_.SingleLine() : nullptr;
       if (shown == nullptr) return;
       results::SingleLineSheet sheet = *shown;
       (vessel ? sheet.Vessels[col][i] : sheet.Cells[col][i]) = text;
@@ -710,7 +718,8 @@ void SavedResultsReload::PutDsnRegen(Cursor& in, DsnRegenPart part, int first, i
     std::string text = Decoded(in.Next(), how);
     if (zeroBlank && text == "0") text.clear();
     in.Then([this, part, i, text = std::move(text)] {
-      const results::SingleLineRegenSheet* shown = sheets_.LoadedSingleLineRegen();
+      const results::SingleLineRegenSheet* shown =
+          sheets_.LoadWindow(results::page::SingleLineRegen) ? &sheets_.SingleLineRegen() : nullptr;
       if (shown == nullptr) return;
       results::SingleLineRegenSheet sheet = *shown;
       std::visit([&](auto member) { (sheet.*member).at(static_cast<std::size_t>(i)) = text; }, part);
@@ -729,7 +738,7 @@ void SavedResultsReload::FillDsn(const ProjectLayout& p) {
   PutDsn(in, true, col::First, 0, results::dsn_vessel::Count, Decode::Cell);
   PutDsn(in, true, col::Second, 0, results::dsn_vessel::Count, Decode::Cell);
   in.Skip(12 + 1);
-  in.Then([this] { sheets_.LoadedSingleLineRegen(); });
+  in.Then([this] { sheets_.LoadWindow(results::page::SingleLineRegen); });
   using Sheet = results::SingleLineRegenSheet;
   PutDsnRegen(in, &Sheet::Names, 0, 11, Decode::PlainText60);
   in.Skip(11);
@@ -762,7 +771,7 @@ void SavedResultsReload::FillOlderDsn(Cursor& in) {
     in.Skip(15);
     PutDsn(in, true, col::Second, 0, 11, Decode::Text30);
     in.Skip(15 + 1);
-    in.Then([this] { sheets_.LoadedSingleLineRegen(); });
+    in.Then([this] { sheets_.LoadWindow(results::page::SingleLineRegen); });
     using Sheet = results::SingleLineRegenSheet;
     PutDsnRegen(in, &Sheet::Names, 0, 8, Decode::Text60);
     in.Skip(15);

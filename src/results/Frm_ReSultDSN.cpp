@@ -12,8 +12,8 @@
 #include "core/WorkingStores.h"
 #include "design/DesignRecords.h"
 #include "results/CustomValueRange.h"
-#include "results/Frm_ResultDesiGn.h"
 #include "results/ResetToDefault.h"
+#include "results/ResultPictures.h"
 #include "results/SingleLineLook.h"
 #include "shell/CommandNames.h"
 #include "shell/FormNames.h"
@@ -79,7 +79,11 @@ constexpr MechRow kMechRows[] = {
 }  // namespace
 
 Frm_ReSultDSN::Frm_ReSultDSN(ui::Ui& ui, const shell::WindowContext& context, SingleLineHooks& hooks)
-    : Form(ui, "Frm_ReSultDSN"), context_(context), state_(context.State), hooks_(hooks) {
+    : Form(ui, "Frm_ReSultDSN"),
+      context_(context),
+      state_(context.State),
+      hooks_(hooks),
+      page_(context.Book.SingleLine, *this) {
   Design();
   On().Load = [this] { OnLoad(); };
   On().Activate = [this] { OnActivate(); };
@@ -228,7 +232,7 @@ void Frm_ReSultDSN::Design() {
   CmdReset.SetToolTipText("Click to restore Plenzo results");
   CmdReset.Move(1120, 100, 1000, 500);
   fresh_.SecondSystemShown = Label10(dsn_row::RegenSystem).Visible();
-  sheet_ = fresh_;
+  page_.Held() = fresh_;
 }
 
 void Frm_ReSultDSN::OnLoad() {
@@ -237,8 +241,7 @@ void Frm_ReSultDSN::OnLoad() {
   const int p = rs.ProcessCode;
   const bool metric = core::IsSet(state_.UnitSystem.Metric);
   context_.Services.CenterOnMainForm(*this);
-  steps.Run(
-      [&] { CmdRegen.SetPicture(core::ResolveFileNoCase(rs.StartFolder, Frm_ResultDesiGn::kNextPicture).string()); });
+  steps.Run([&] { CmdRegen.SetPicture(core::ResolveFileNoCase(rs.StartFolder, picture::kNext).string()); });
   SetCaption(rs.DesignType == core::design_type::NewPlant ? " Design Results - New plant"
              : rs.DesignType == core::design_type::Evaluation
                  ? " Design Results - Existing Plant performance Evaluation"
@@ -268,7 +271,7 @@ void Frm_ReSultDSN::OnLoad() {
     }
     if (p == core::process::BoronRemoval) LblUnit(12).SetCaption("ppm");
   }
-  sheet_ = fresh_;
+  page_.Held() = fresh_;
   const core::NumberSeparators seps = Seps(state_);
   Label3(10).SetCaption(metric ? "Pressure drop at " + core::Format(state_.FeedWater.TempC, "##0", seps) +
                                      "\xC2\xB0"
@@ -314,46 +317,46 @@ void Frm_ReSultDSN::OnActivate() {
   context_.Services.SetNavigation(core::nav::MechanicalResults, true);
   if (LblStatus.Caption() == "V") {
     FrCustVol.SetVisible(true);
-    if (sheet_(dsn_row::Volume, dsn_col::Second).empty()) TxtVol(1).SetEnabled(false);
+    if (page_.Held()(dsn_row::Volume, dsn_col::Second).empty()) TxtVol(1).SetEnabled(false);
   }
   LblStatus.SetCaption("N");
 }
 
 const SingleLineSheet& Frm_ReSultDSN::Sheet() const {
   static const SingleLineSheet kEmpty;
-  return Loaded() ? sheet_ : kEmpty;
+  return Loaded() ? page_.Held() : kEmpty;
 }
 
 void Frm_ReSultDSN::Put(const SingleLineSheet& sheet) {
   Load();
   if (state_.RunState.ProcessCode == core::process::BrackishSoftening) ArrangeBrackishWater();
-  const bool shown = sheet_.SecondSystemShown;
-  sheet_ = sheet;
-  sheet_.SecondSystemShown = shown;
+  const bool shown = page_.Held().SecondSystemShown;
+  page_.Held() = sheet;
+  page_.Held().SecondSystemShown = shown;
   for (int i = 0; i < dsn_row::Count; ++i) {
-    Label7(i).SetCaption(sheet_.Cells[dsn_col::First][i]);
-    Label10(i).SetCaption(sheet_.Cells[dsn_col::Second][i]);
+    Label7(i).SetCaption(page_.Held().Cells[dsn_col::First][i]);
+    Label10(i).SetCaption(page_.Held().Cells[dsn_col::Second][i]);
   }
   for (int i = 0; i < dsn_vessel::Count; ++i) {
-    Label8(i).SetCaption(sheet_.Vessels[dsn_col::First][i]);
-    Label11(i).SetCaption(sheet_.Vessels[dsn_col::Second][i]);
+    Label8(i).SetCaption(page_.Held().Vessels[dsn_col::First][i]);
+    Label11(i).SetCaption(page_.Held().Vessels[dsn_col::Second][i]);
   }
 }
 
 void Frm_ReSultDSN::SetCell(int row, int col, const std::string& text) {
   Load();
-  sheet_(row, col) = text;
+  page_.Held()(row, col) = text;
   (col == dsn_col::First ? Label7 : Label10)(DsnCell(row, col)).SetCaption(text);
 }
 
 void Frm_ReSultDSN::SetVessel(int row, int col, const std::string& text) {
   Load();
-  sheet_.Vessel(row, col) = text;
+  page_.Held().Vessel(row, col) = text;
   (col == dsn_col::First ? Label8 : Label11)(row).SetCaption(text);
 }
 
 void Frm_ReSultDSN::ShowSecondSystem(bool shown) {
-  sheet_.SecondSystemShown = shown;
+  page_.Held().SecondSystemShown = shown;
   Label10(dsn_row::RegenSystem).SetVisible(shown);
 }
 
@@ -432,7 +435,7 @@ void Frm_ReSultDSN::ArrangeBoron() {
 void Frm_ReSultDSN::HideEmptyGrades() {
   Load();
   for (int col : {dsn_col::First, dsn_col::Second}) {
-    if (sheet_(dsn_row::Grade, col).empty())
+    if (page_.Held()(dsn_row::Grade, col).empty())
       (col == dsn_col::First ? Label7 : Label10)(DsnCell(dsn_row::Grade, col)).SetVisible(false);
   }
 }
@@ -467,7 +470,7 @@ std::int16_t Frm_ReSultDSN::FirstVolumeRecord() const {
 }
 
 double Frm_ReSultDSN::ShownVolume(int index) const {
-  return core::ParseNumber(sheet_(dsn_row::Volume, index == 0 ? dsn_col::First : dsn_col::Second), Seps(state_));
+  return core::ParseNumber(page_.Held()(dsn_row::Volume, index == 0 ? dsn_col::First : dsn_col::Second), Seps(state_));
 }
 
 void Frm_ReSultDSN::VolumeChanged(int index) {

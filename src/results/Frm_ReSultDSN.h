@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/DesignState.h"
+#include "results/ResultBook.h"
 #include "results/SingleLineHooks.h"
 #include "results/SingleLineSheet.h"
 #include "shell/WindowContext.h"
@@ -32,11 +33,11 @@ class Frm_ReSultDSN : public ui::Form {
   void SetVessel(int row, int col, const std::string& text);
   const std::string& Cell(int row, int col) {
     Load();
-    return sheet_(row, col);
+    return page_.Held()(row, col);
   }
   const std::string& Vessel(int row, int col) {
     Load();
-    return sheet_.Vessel(row, col);
+    return page_.Held().Vessel(row, col);
   }
 
   // The layouts the fills choose. The WAC line's leakage captions (the maximum hardness leak of
@@ -114,8 +115,8 @@ class Frm_ReSultDSN : public ui::Form {
   const shell::WindowContext context_;
   core::DesignState& state_;
   SingleLineHooks& hooks_;
-  SingleLineSheet fresh_;  // the window's design
-  SingleLineSheet sheet_;
+  SingleLineSheet fresh_;                          // the window's design
+  PageLink<SingleLineSheet, Frm_ReSultDSN> page_;  // the page it paints
 };
 
 }  // namespace plz::results

@@ -34,7 +34,11 @@ constexpr int kVolumeCells[] = {14, 19, 24, 29, 34, 39};
 }  // namespace
 
 Frm_ReSultDSNreg::Frm_ReSultDSNreg(ui::Ui& ui, const shell::WindowContext& context, SingleLineHooks& hooks)
-    : Form(ui, "Frm_ReSultDSNreg"), context_(context), state_(context.State), hooks_(hooks) {
+    : Form(ui, "Frm_ReSultDSNreg"),
+      context_(context),
+      state_(context.State),
+      hooks_(hooks),
+      page_(context.Book.SingleLineRegen, *this) {
   Design();
   On().Load = [this] { OnLoad(); };
   On().Activate = [this] { OnActivate(); };
@@ -48,7 +52,7 @@ Frm_ReSultDSNreg::Frm_ReSultDSNreg(ui::Ui& ui, const shell::WindowContext& conte
       return;
     }
     namespace C = core::StoCusPz;
-    const std::string shown = sheet_.Concentrations[static_cast<std::size_t>(i)];
+    const std::string shown = page_.Held().Concentrations[static_cast<std::size_t>(i)];
     std::int16_t record = 0;
     if (!shown.empty()) {
       if (i == dsn_regen_conc::FirstInjection) record = C::DsnStep2Concentration;
@@ -59,7 +63,7 @@ Frm_ReSultDSNreg::Frm_ReSultDSNreg(ui::Ui& ui, const shell::WindowContext& conte
   };
   Label4.On().Click = [this](int i) {
     namespace C = core::StoCusPz;
-    const std::string shown = sheet_.Cells[static_cast<std::size_t>(i)];
+    const std::string shown = page_.Held().Cells[static_cast<std::size_t>(i)];
     std::int16_t record = 0;
     if (!shown.empty()) {
       if (i == DsnRegenCell(dsn_regen_row::FirstInjection, dsn_regen_col::Velocity)) record = C::DsnStep1Velocity;
@@ -190,7 +194,7 @@ void Frm_ReSultDSNreg::Design() {
     fresh_.Salts[static_cast<std::size_t>(i)] = salts[i];
     fresh_.WasteUnits[static_cast<std::size_t>(i)] = i == 0 ? "m3" : "mg/l";
   }
-  sheet_ = fresh_;
+  page_.Held() = fresh_;
   Paint();
 }
 
@@ -216,17 +220,17 @@ void EachRegenCell(const Frm_ReSultDSNreg& w, SingleLineRegenSheet& sheet, Body&
 
 const SingleLineRegenSheet& Frm_ReSultDSNreg::Sheet() const {
   static const SingleLineRegenSheet kEmpty;
-  return Loaded() ? sheet_ : kEmpty;
+  return Loaded() ? page_.Held() : kEmpty;
 }
 
 void Frm_ReSultDSNreg::Put(const SingleLineRegenSheet& sheet) {
   Load();
-  sheet_ = sheet;
+  page_.Held() = sheet;
   Paint();
 }
 
 void Frm_ReSultDSNreg::Paint() {
-  EachRegenCell(*this, sheet_, [](ui::Label& l, std::string& text) { l.SetCaption(text); });
+  EachRegenCell(*this, page_.Held(), [](ui::Label& l, std::string& text) { l.SetCaption(text); });
 }
 
 namespace {
@@ -237,43 +241,43 @@ std::string& At(auto& part, int index) { return part[static_cast<std::size_t>(in
 
 void Frm_ReSultDSNreg::SetCell(int cell, const std::string& text) {
   Load();
-  At(sheet_.Cells, cell) = text;
+  At(page_.Held().Cells, cell) = text;
   Label4(cell).SetCaption(text);
 }
 
 void Frm_ReSultDSNreg::SetName(int line, const std::string& text) {
   Load();
-  At(sheet_.Names, line) = text;
+  At(page_.Held().Names, line) = text;
   Label1(line).SetCaption(text);
 }
 
 void Frm_ReSultDSNreg::SetConcentration(int index, const std::string& text) {
   Load();
-  At(sheet_.Concentrations, index) = text;
+  At(page_.Held().Concentrations, index) = text;
   Label3(index).SetCaption(text);
 }
 
 void Frm_ReSultDSNreg::SetSalt(int row, const std::string& text) {
   Load();
-  At(sheet_.Salts, row) = text;
+  At(page_.Held().Salts, row) = text;
   Label8(row).SetCaption(text);
 }
 
 void Frm_ReSultDSNreg::SetLow(int row, const std::string& text) {
   Load();
-  At(sheet_.Low, row) = text;
+  At(page_.Held().Low, row) = text;
   Label9(row).SetCaption(text);
 }
 
 void Frm_ReSultDSNreg::SetHigh(int row, const std::string& text) {
   Load();
-  At(sheet_.High, row) = text;
+  At(page_.Held().High, row) = text;
   Label12(row).SetCaption(text);
 }
 
 void Frm_ReSultDSNreg::SetWasteUnit(int row, const std::string& text) {
   Load();
-  At(sheet_.WasteUnits, row) = text;
+  At(page_.Held().WasteUnits, row) = text;
   Label10(row).SetCaption(text);
 }
 
@@ -300,7 +304,7 @@ void Frm_ReSultDSNreg::ArrangeBrineRemark(bool remark, bool fresh) {
 
 void Frm_ReSultDSNreg::OnLoad() {
   const int p = state_.RunState.ProcessCode;
-  sheet_ = fresh_;
+  page_.Held() = fresh_;
   context_.Services.CenterOnMainForm(*this);
   if (!core::IsSet(state_.UnitSystem.Metric)) {
     Label2(5).SetCaption("gpm");
@@ -328,10 +332,10 @@ void Frm_ReSultDSNreg::OnLoad() {
 void Frm_ReSultDSNreg::OnActivate() {
   state_.RunState.ActiveForm = Name();
   for (int i = 0; i < dsn_regen_conc::Count; ++i) {
-    if (At(sheet_.Concentrations, i).empty()) Label3(i).SetVisible(false);
+    if (At(page_.Held().Concentrations, i).empty()) Label3(i).SetVisible(false);
   }
   for (int i = 0; i < dsn_regen_cell::Count; ++i) {
-    if (At(sheet_.Cells, i).empty()) Label4(i).SetVisible(false);
+    if (At(page_.Held().Cells, i).empty()) Label4(i).SetVisible(false);
   }
   shell::WindowServices& s = context_.Services;
   s.SetNavigation(core::nav::RegenFlowSheet, true);
@@ -467,7 +471,7 @@ void Frm_ReSultDSNreg::HighlightTick() {
   if (Timer1.Interval() == 0 || !Timer1.Enabled()) return;
   ImgArrow.SetVisible(!ImgArrow.Visible());
   const core::NumberSeparators seps = Seps(state_);
-  const bool low = sheet_.Salts[0] == "Low volume";
+  const bool low = page_.Held().Salts[0] == "Low volume";
   const int blinking = low ? 4 : 6;
   for (int n = 0; n < 6; ++n) {
     ui::Label& c = Label4(kVolumeCells[n]);
@@ -475,7 +479,8 @@ void Frm_ReSultDSNreg::HighlightTick() {
       c.SetForeColor(kBlack);
       continue;
     }
-    const bool turnRed = core::ParseNumber(At(sheet_.Cells, kVolumeCells[n]), seps) > 0 && c.ForeColor() == kBlack;
+    const bool turnRed =
+        core::ParseNumber(At(page_.Held().Cells, kVolumeCells[n]), seps) > 0 && c.ForeColor() == kBlack;
     c.SetForeColor(turnRed ? kRed : kBlack);
   }
 }

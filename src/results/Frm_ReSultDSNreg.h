@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/DesignState.h"
+#include "results/ResultBook.h"
 #include "results/SingleLineHooks.h"
 #include "results/SingleLineSheet.h"
 #include "shell/WindowContext.h"
@@ -35,11 +36,11 @@ class Frm_ReSultDSNreg : public ui::Form {
   // One step cell as shown; reading it loads the window.
   const std::string& Cell(int cell) {
     Load();
-    return sheet_.Cells[static_cast<std::size_t>(cell)];
+    return page_.Held().Cells[static_cast<std::size_t>(cell)];
   }
   const std::string& Concentration(int index) {
     Load();
-    return sheet_.Concentrations[static_cast<std::size_t>(index)];
+    return page_.Held().Concentrations[static_cast<std::size_t>(index)];
   }
 
   // The layouts the fills choose: the backwash frequency beside the SAC backwash, and the
@@ -98,8 +99,8 @@ class Frm_ReSultDSNreg : public ui::Form {
   const shell::WindowContext context_;
   core::DesignState& state_;
   SingleLineHooks& hooks_;
-  SingleLineRegenSheet fresh_;  // the window's design
-  SingleLineRegenSheet sheet_;
+  SingleLineRegenSheet fresh_;                             // the window's design
+  PageLink<SingleLineRegenSheet, Frm_ReSultDSNreg> page_;  // the page it paints
 };
 
 }  // namespace plz::results

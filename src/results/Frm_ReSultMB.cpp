@@ -19,7 +19,6 @@
 #include "resins/SbaResinModel.h"
 #include "results/PolishResultsCells.h"
 #include "results/ResetToDefault.h"
-#include "results/ShownResults.h"
 #include "shell/CommandNames.h"
 #include "shell/FormNames.h"
 #include "shell/MessageRoutine.h"
@@ -85,9 +84,13 @@ constexpr int kEditable[] = {0, 1, 3, 10, 11, 31, 40};
 }  // namespace
 
 Frm_ReSultMB::Frm_ReSultMB(ui::Ui& ui, const shell::WindowContext& context, PolishWindowHooks& hooks)
-    : Form(ui, "Frm_ReSultMB"), context_(context), state_(context.State), hooks_(hooks) {
+    : Form(ui, "Frm_ReSultMB"),
+      context_(context),
+      state_(context.State),
+      hooks_(hooks),
+      page_(context.Book.PolishResults, *this) {
   Design();
-  sheet_ = fresh_;
+  page_.Held() = fresh_;
   On().Load = [this] { OnLoad(); };
   On().Activate = [this] { OnActivate(); };
   On().Unload = [this](bool& cancel) { cancel = !core::IsSet(state_.RunState.ProgramUnload); };
@@ -287,38 +290,38 @@ void Frm_ReSultMB::Design() {
 
 bool Frm_ReSultMB::Condensate() const { return state_.RunState.ProcessCode == core::process::CondensatePolishing; }
 
-const PolishResultsSheet& Frm_ReSultMB::Sheet() const { return Loaded() ? sheet_ : fresh_; }
+const PolishResultsSheet& Frm_ReSultMB::Sheet() const { return Loaded() ? page_.Held() : fresh_; }
 
 void Frm_ReSultMB::Put(const PolishResultsSheet& sheet) {
   Load();
-  sheet_ = sheet;
-  for (int k = 0; k < kCells; ++k) Label2(k).SetCaption(sheet_.Cells[k]);
-  for (int k = 0; k < polish_name::Count; ++k) Label1(k).SetCaption(sheet_.ResinNames[k]);
-  for (int r = 0; r < polish_row::Count; ++r) Label5(r + 1).SetCaption(sheet_.RowCaptions[r]);
+  page_.Held() = sheet;
+  for (int k = 0; k < kCells; ++k) Label2(k).SetCaption(page_.Held().Cells[k]);
+  for (int k = 0; k < polish_name::Count; ++k) Label1(k).SetCaption(page_.Held().ResinNames[k]);
+  for (int r = 0; r < polish_row::Count; ++r) Label5(r + 1).SetCaption(page_.Held().RowCaptions[r]);
 }
 
 void Frm_ReSultMB::SetCell(int cell, const std::string& text) {
   Load();
-  sheet_.Cells[cell] = text;
+  page_.Held().Cells[cell] = text;
   Label2(cell).SetCaption(text);
 }
 
 void Frm_ReSultMB::SetName(int column, const std::string& text) {
   Load();
-  sheet_.ResinNames[column] = text;
+  page_.Held().ResinNames[column] = text;
   Label1(column).SetCaption(text);
 }
 
 void Frm_ReSultMB::SetRowCaption(int row, const std::string& text) {
   Load();
-  sheet_.RowCaptions[row] = text;
+  page_.Held().RowCaptions[row] = text;
   Label5(row + 1).SetCaption(text);
 }
 
 double Frm_ReSultMB::Value(int cell) const { return core::ParseNumber(Label2(cell).Caption(), Seps(state_)); }
 
 void Frm_ReSultMB::OnLoad() {
-  sheet_ = fresh_;
+  page_.Held() = fresh_;
   const auto& c = state_.PlantConfig;
   const std::int16_t p = state_.RunState.ProcessCode;
   const bool upw = core::IsUpw(p);

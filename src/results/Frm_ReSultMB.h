@@ -4,6 +4,7 @@
 #include "core/DesignState.h"
 #include "results/PolishResultsSheet.h"
 #include "results/PolishWindowHooks.h"
+#include "results/ResultBook.h"
 #include "shell/WindowContext.h"
 #include "ui/Form.h"
 
@@ -95,8 +96,8 @@ class Frm_ReSultMB : public ui::Form {
   core::DesignState& state_;
   PolishWindowHooks& hooks_;
   bool spinning_ = false;
-  PolishResultsSheet fresh_;  // the design state
-  PolishResultsSheet sheet_;
+  PolishResultsSheet fresh_;                         // the design state
+  PageLink<PolishResultsSheet, Frm_ReSultMB> page_;  // the page it paints
 };
 
 }  // namespace plz::results

@@ -70,11 +70,11 @@ const std::int16_t Frm_ReSultReg::kCustomRecords[] = {cz::AcidStep1Velocity,
 const int Frm_ReSultReg::kCustomRecordCount = sizeof(kCustomRecords) / sizeof(kCustomRecords[0]);
 
 Frm_ReSultReg::Frm_ReSultReg(ui::Ui& ui, const shell::WindowContext& context)
-    : Form(ui, "Frm_ReSultReg"), context_(context), state_(context.State) {
+    : Form(ui, "Frm_ReSultReg"), context_(context), state_(context.State), page_(context.Book.RegenFlowSheet, *this) {
   Design();
-  sheet_ = fresh_ = DesignedRegenFlowSheet();
+  page_.Held() = fresh_ = DesignedRegenFlowSheet();
   On().Load = [this] {
-    sheet_ = fresh_;
+    page_.Held() = fresh_;
     OnLoad();
   };
   On().Activate = [this] { OnActivate(); };
@@ -323,18 +323,18 @@ void Frm_ReSultReg::BlinkTick() {
   Label13(14).SetForeColor(Label13(14).ForeColor() == kBlue ? kRed : kBlue);
 }
 
-const RegenFlowSheetView& Frm_ReSultReg::Sheet() const { return Loaded() ? sheet_ : fresh_; }
+const RegenFlowSheetView& Frm_ReSultReg::Sheet() const { return Loaded() ? page_.Held() : fresh_; }
 
 void Frm_ReSultReg::Put(const RegenFlowSheetView& sheet) {
   Load();
-  sheet_ = sheet;
+  page_.Held() = sheet;
   Paint();
 }
 
 // The cells and the visibility the fill gave them; a cell the fill hid or the window hid for
 // being empty stays hidden while the window is loaded.
 void Frm_ReSultReg::Paint() {
-  const RegenFlowSheetView& sheet = sheet_;
+  const RegenFlowSheetView& sheet = page_.Held();
   for (int r = 0; r < RegenFlowSheetView::kRows; ++r) {
     for (int c = 0; c < col::Count; ++c) {
       ui::Label& cell = CellOf(r, c);

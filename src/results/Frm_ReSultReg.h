@@ -4,6 +4,7 @@
 #include <string>
 
 #include "results/RegenFlowSheet.h"
+#include "results/ResultBook.h"
 #include "shell/WindowContext.h"
 #include "ui/Form.h"
 
@@ -109,8 +110,8 @@ class Frm_ReSultReg : public ui::Form {
 
   const shell::WindowContext context_;
   core::DesignState& state_;
-  RegenFlowSheetView sheet_;
-  RegenFlowSheetView fresh_;  // the design state
+  PageLink<RegenFlowSheetView, Frm_ReSultReg> page_;  // the page it paints
+  RegenFlowSheetView fresh_;                          // the design state
 };
 
 }  // namespace plz::results

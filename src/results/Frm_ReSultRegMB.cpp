@@ -19,7 +19,11 @@ bool Metric(const core::DesignState& s) { return core::IsSet(s.UnitSystem.Metric
 }  // namespace
 
 Frm_ReSultRegMB::Frm_ReSultRegMB(ui::Ui& ui, const shell::WindowContext& context, PolishWindowHooks& hooks)
-    : Form(ui, "Frm_ReSultRegMB"), context_(context), state_(context.State), hooks_(hooks) {
+    : Form(ui, "Frm_ReSultRegMB"),
+      context_(context),
+      state_(context.State),
+      hooks_(hooks),
+      page_(context.Book.PolishRegen, *this) {
   Design();
   On().Load = [this] { OnLoad(); };
   On().Activate = [this] { OnActivate(); };
@@ -158,19 +162,19 @@ void Frm_ReSultRegMB::Design() {
        std::initializer_list<ui::Control*>{&CmdWaste, &PicWaste, &CmdBalance, &CmdExtVessel, &PicReadMe}) {
     c->SetVisible(false);
   }
-  sheet_ = PolishRegenSheet::Initial(true);
+  page_.Held() = PolishRegenSheet::Initial(true);
   Paint();
 }
 
 const PolishRegenSheet& Frm_ReSultRegMB::Sheet() const {
-  if (Loaded()) return sheet_;
+  if (Loaded()) return page_.Held();
   opening_ = Opening();
   return opening_;
 }
 
 void Frm_ReSultRegMB::Put(const PolishRegenSheet& sheet) {
   Load();
-  sheet_ = sheet;
+  page_.Held() = sheet;
   Paint();
 }
 
@@ -200,7 +204,7 @@ PolishRegenSheet Frm_ReSultRegMB::Opening() const {
 // The cells and the visibility the fills gave them; a cell hidden stays hidden while the window
 // is loaded.
 void Frm_ReSultRegMB::Paint() {
-  const PolishRegenSheet& s = sheet_;
+  const PolishRegenSheet& s = page_.Held();
   for (int r = 0; r < PolishRegenSheet::kRows; ++r) {
     const PolishRegenRow& row = s.Rows.at(static_cast<std::size_t>(r));
     Label3(r).SetCaption(row.Name);
@@ -242,7 +246,7 @@ void Frm_ReSultRegMB::OnLoad() {
   if (c.PolishLayout == core::polish_layout::SacSbaSac) {
     for (int r = 0; r < PolishRegenSheet::kRows; ++r) Label3(r).SetMousePointer(ui::pointer::Default);
   }
-  sheet_ = Opening();
+  page_.Held() = Opening();
   Paint();
   if (!metric) {
     Label2(5).SetCaption("gpm");

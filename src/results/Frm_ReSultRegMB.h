@@ -4,6 +4,7 @@
 #include "core/DesignState.h"
 #include "results/PolishRegenSheet.h"
 #include "results/PolishWindowHooks.h"
+#include "results/ResultBook.h"
 #include "shell/WindowContext.h"
 #include "ui/Form.h"
 
@@ -67,7 +68,7 @@ class Frm_ReSultRegMB : public ui::Form {
   const shell::WindowContext context_;
   core::DesignState& state_;
   PolishWindowHooks& hooks_;
-  PolishRegenSheet sheet_;
+  PageLink<PolishRegenSheet, Frm_ReSultRegMB> page_;  // the page it paints
   mutable PolishRegenSheet opening_;
 };
 

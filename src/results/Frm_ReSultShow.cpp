@@ -8,7 +8,7 @@
 #include "core/GuardedStep.h"
 #include "core/NumberText.h"
 #include "design/DesignRecords.h"
-#include "results/Frm_ResultDesiGn.h"
+#include "results/ResultPictures.h"
 #include "shell/CommandNames.h"
 #include "shell/FormNames.h"
 #include "shell/Frm_Navigate.h"
@@ -78,20 +78,21 @@ Frm_ReSultShow::Frm_ReSultShow(ui::Ui& ui, const shell::WindowContext& context, 
       state_(context.State),
       vessels_(vessels),
       quality_(quality),
-      hooks_(hooks) {
+      hooks_(hooks),
+      page_(context.Book.Overview, *this) {
   Design();
 
   On().Load = [this] {
     SheetOpened = core::FlagFalse;
     quality_.Estimates.Reset();
-    sheet_ = OverviewSheet{};
+    page_.Held() = OverviewSheet{};
     const int process = state_.RunState.ProcessCode;
-    sheet_.SamplePoint = (process == core::process::Demineralisation || process == core::process::RoPermeate ||
-                          process == core::process::DiPolishing) &&
-                         state_.PlantConfig.CationLayout != core::layout::WorkingMixedBed &&
-                         state_.PlantConfig.AnionLayout != core::layout::WorkingMixedBed;
-    ImgSample.SetVisible(sheet_.SamplePoint);
-    PicSample.SetVisible(sheet_.SamplePoint);
+    page_.Held().SamplePoint = (process == core::process::Demineralisation || process == core::process::RoPermeate ||
+                                process == core::process::DiPolishing) &&
+                               state_.PlantConfig.CationLayout != core::layout::WorkingMixedBed &&
+                               state_.PlantConfig.AnionLayout != core::layout::WorkingMixedBed;
+    ImgSample.SetVisible(page_.Held().SamplePoint);
+    PicSample.SetVisible(page_.Held().SamplePoint);
     FeedListOpened = core::FlagFalse;
     BuildLayout();
     context_.Services.CenterOnMainForm(*this);
@@ -257,7 +258,7 @@ void Frm_ReSultShow::BuildLayout() {
   steps.Run([&] { PicPlenzo.SetPicture(picture("\\plenzoZovova.bmp")); });
   steps.Run([&] { ImgSample.SetPicture(picture("\\samplepoint.bmp")); });
   steps.Run([&] { PicSample.SetPicture(picture("\\samplevalve.bmp")); });
-  steps.Run([&] { CmdNext.SetPicture(picture(Frm_ResultDesiGn::kNextPicture)); });
+  steps.Run([&] { CmdNext.SetPicture(picture(picture::kNext)); });
   for (int i = 0; i < kDots; ++i) steps.Run([&] { Shape6(i).SetFillColor(kCyan); });
 
   const int counter = Fill(PlanLayout(state_, context_.Records.ResinVolumesRvp), picture);
@@ -292,17 +293,17 @@ int Frm_ReSultShow::Fill(const LayoutPlan& plan, const std::function<std::string
   for (const std::optional<PlacedUnit>& unit : plan.Slots) {
     ++counter;
     if (counter > kSlots) continue;  // counted, never drawn
-    OverviewSlot& slot = sheet_.Slot(counter);
+    OverviewSlot& slot = page_.Held().Slot(counter);
     slot.Shown = true;
     if (!unit) continue;
     slot.Picture = picture(unit->Picture);
     slot.Kind = unit->Kind;
     slot.Code = unit->Code + std::to_string(counter);
   }
-  if (plan.SampleLabel) sheet_.SampleVessel = *plan.SampleLabel;
-  if (plan.DiWaterFeed) sheet_.FeedTank = "D.I WATER TANK";
+  if (plan.SampleLabel) page_.Held().SampleVessel = *plan.SampleLabel;
+  if (plan.DiWaterFeed) page_.Held().FeedTank = "D.I WATER TANK";
   for (int k = 1; k <= kSlots; ++k) {
-    OverviewSlot& slot = sheet_.Slot(k);
+    OverviewSlot& slot = page_.Held().Slot(k);
     slot.Number = std::string(1, slot.Code.back());
     // The number of a slot that holds nothing lies beyond the narrowed row.
     slot.NumberShown = k <= counter;
@@ -312,7 +313,7 @@ int Frm_ReSultShow::Fill(const LayoutPlan& plan, const std::function<std::string
 
 void Frm_ReSultShow::Paint(core::StepGuard& steps) {
   for (int k = 1; k <= kSlots; ++k) {
-    OverviewSlot& slot = sheet_.Slot(k);
+    OverviewSlot& slot = page_.Held().Slot(k);
     if (!slot.Shown) continue;
     steps.Run([&] { ImgVessel(k).SetVisible(true); });
     if (slot.Kind.empty()) continue;
@@ -320,22 +321,22 @@ void Frm_ReSultShow::Paint(core::StepGuard& steps) {
     if (!steps.Run([&] { ImgVessel(k).SetPicture(slot.Picture); })) slot.Picture.clear();
     steps.Run([&] { Label6(k).SetCaption(slot.Code); });
   }
-  steps.Run([&] { Label5.SetCaption(sheet_.SampleVessel); });
-  steps.Run([&] { LblFeedTank.SetCaption(sheet_.FeedTank); });
+  steps.Run([&] { Label5.SetCaption(page_.Held().SampleVessel); });
+  steps.Run([&] { LblFeedTank.SetCaption(page_.Held().FeedTank); });
   for (int k = 1; k <= kSlots; ++k) {
-    steps.Run([&] { Label1(k).SetCaption(sheet_.Slot(k).Number); });
-    steps.Run([&] { Label1(k).SetVisible(sheet_.Slot(k).NumberShown); });
+    steps.Run([&] { Label1(k).SetCaption(page_.Held().Slot(k).Number); });
+    steps.Run([&] { Label1(k).SetVisible(page_.Held().Slot(k).NumberShown); });
   }
 }
 
 const OverviewSheet& Frm_ReSultShow::Sheet() const {
   static const OverviewSheet kFresh;
-  return Loaded() ? sheet_ : kFresh;
+  return Loaded() ? page_.Held() : kFresh;
 }
 
 void Frm_ReSultShow::PlaceSamplePoint(int slots) {
   core::StepGuard steps(Skips());
-  int n = LastDigit(sheet_.SampleVessel);
+  int n = LastDigit(page_.Held().SampleVessel);
   // DI water enters the polishing stage: the sample point stands in the row, behind the last
   // vessel, where the narrowed frame still shows it.
   if (state_.RunState.ProcessCode == core::process::DiPolishing) n = slots;
@@ -388,7 +389,7 @@ void Frm_ReSultShow::ImgVessel_Click(int index) {
   core::StepGuard steps(Skips());
   steps.Run([&] { ClosePopups(); });
   if (index < 1 || index > kSlots) return;
-  const std::string& kind = sheet_.Slot(index).Kind;
+  const std::string& kind = page_.Held().Slot(index).Kind;
   if (kind.empty()) return;
   SheetOpened = core::FlagTrue;
   vessels_.Show(kind, index);

@@ -8,6 +8,7 @@
 #include "results/LayoutPlan.h"
 #include "results/OverviewSheet.h"
 #include "results/QualityEstimates.h"
+#include "results/ResultBook.h"
 #include "results/ResultsLinks.h"
 #include "results/VesselPopupFill.h"
 #include "shell/WindowContext.h"
@@ -90,8 +91,8 @@ class Frm_ReSultShow : public ui::Form {
   core::DesignState& state_;
   VesselPopupFill& vessels_;
   QualityEstimates& quality_;
-  OverviewSheet sheet_;
   ResultShowHooks& hooks_;
+  PageLink<OverviewSheet, Frm_ReSultShow> page_;  // the page it paints
 };
 
 }  // namespace plz::results

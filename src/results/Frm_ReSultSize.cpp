@@ -9,8 +9,8 @@
 #include "core/NumberText.h"
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
-#include "results/Frm_ResultDesiGn.h"
 #include "results/ResetToDefault.h"
+#include "results/ResultPictures.h"
 #include "shell/CommandNames.h"
 #include "shell/FormNames.h"
 #include "shell/MessageRoutine.h"
@@ -90,9 +90,9 @@ std::int16_t InertDepthRecord(int index) {
 }
 
 Frm_ReSultSize::Frm_ReSultSize(ui::Ui& ui, const shell::WindowContext& context)
-    : Form(ui, "Frm_ReSultSize"), context_(context), state_(context.State) {
+    : Form(ui, "Frm_ReSultSize"), context_(context), state_(context.State), page_(context.Book.Mechanical, *this) {
   Design();
-  sheet_ = fresh_;
+  page_.Held() = fresh_;
   On().Load = [this] { OnLoad(); };
   On().Activate = [this] { Activated(); };
   On().Unload = [this](bool& cancel) {
@@ -267,40 +267,40 @@ void Frm_ReSultSize::ClearCells() {
 
 const MechanicalSheet& Frm_ReSultSize::Sheet() const {
   static const MechanicalSheet kEmpty;
-  return Loaded() ? sheet_ : kEmpty;
+  return Loaded() ? page_.Held() : kEmpty;
 }
 
 void Frm_ReSultSize::Put(const MechanicalSheet& sheet) {
   Load();
-  sheet_ = sheet;
-  for (int i = 0; i < kSizeCellCount; ++i) Label16(i).SetCaption(sheet_.Cells[i]);
-  for (int i = 0; i < kSizeNameCount; ++i) NameRes(i).SetCaption(sheet_.Names[i]);
+  page_.Held() = sheet;
+  for (int i = 0; i < kSizeCellCount; ++i) Label16(i).SetCaption(page_.Held().Cells[i]);
+  for (int i = 0; i < kSizeNameCount; ++i) NameRes(i).SetCaption(page_.Held().Names[i]);
   for (int r = 0; r < size_row::Count; ++r) {
-    if (kRows[r].Unit >= 0) Label15(kRows[r].Unit).SetCaption(sheet_.Units[r]);
+    if (kRows[r].Unit >= 0) Label15(kRows[r].Unit).SetCaption(page_.Held().Units[r]);
   }
 }
 
 void Frm_ReSultSize::SetCell(int cell, const std::string& text) {
   Load();
-  sheet_.Cells[cell] = text;
+  page_.Held().Cells[cell] = text;
   Label16(cell).SetCaption(text);
 }
 
 void Frm_ReSultSize::SetName(int line, const std::string& text) {
   Load();
-  sheet_.Names[line] = text;
+  page_.Held().Names[line] = text;
   NameRes(line).SetCaption(text);
 }
 
 void Frm_ReSultSize::SetUnit(int row, const std::string& text) {
   if (kRows[row].Unit < 0) return;
   Load();
-  sheet_.Units[row] = text;
+  page_.Held().Units[row] = text;
   Label15(kRows[row].Unit).SetCaption(text);
 }
 
 void Frm_ReSultSize::OnLoad() {
-  sheet_ = fresh_;
+  page_.Held() = fresh_;
   const core::PlantConfig& c = state_.PlantConfig;
   const core::RunState& run = state_.RunState;
   int a = 500;
@@ -321,8 +321,8 @@ void Frm_ReSultSize::OnLoad() {
   // The arrows of the performance results, drawn by the program's picture generator.
   core::StepGuard pictures(Skips());
   const std::filesystem::path& folder = run.StartFolder;
-  pictures.Run([&] { CmdBack.SetPicture(core::ResolveFileNoCase(folder, Frm_ResultDesiGn::kBackPicture).string()); });
-  pictures.Run([&] { CmdNext.SetPicture(core::ResolveFileNoCase(folder, Frm_ResultDesiGn::kNextPicture).string()); });
+  pictures.Run([&] { CmdBack.SetPicture(core::ResolveFileNoCase(folder, picture::kBack).string()); });
+  pictures.Run([&] { CmdNext.SetPicture(core::ResolveFileNoCase(folder, picture::kNext).string()); });
   if (run.DesignType == core::design_type::Evaluation && !core::IsSet(run.ChangeWater)) {
     Label14(0).SetCaption("Volume as entered");
     Label14(3).SetCaption("Resin height as entered");
@@ -374,7 +374,7 @@ void Frm_ReSultSize::Label16_Click(int index) {
   const bool cationLonger = tc > ta;
   for (const InertCell& c : kInertCells) {
     if (c.Index != index || c.Cation != cationLonger) continue;
-    const std::string text = sheet_.Cells[index];
+    const std::string text = page_.Held().Cells[index];
     if (text.empty()) break;
     const double current = core::ParseNumber(text, Seps());
     const std::string answer = AskInertDepth(current);

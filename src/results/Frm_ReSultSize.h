@@ -7,6 +7,7 @@
 #include "core/DesignState.h"
 #include "core/NumberText.h"
 #include "results/MechanicalSheet.h"
+#include "results/ResultBook.h"
 #include "shell/WindowContext.h"
 #include "ui/Form.h"
 
@@ -24,7 +25,7 @@ class Frm_ReSultSize : public ui::Form {
   // One cell as shown; reading it loads the window, as reading its caption does.
   const std::string& Cell(int index) {
     Load();
-    return sheet_.Cells[index];
+    return page_.Held().Cells[index];
   }
   const std::string& Cell(int row, int col) { return Cell(SizeCell(row, col)); }
   // The sheet as shown; an empty sheet while the window is not loaded.
@@ -73,8 +74,8 @@ class Frm_ReSultSize : public ui::Form {
 
   const shell::WindowContext context_;
   core::DesignState& state_;
-  MechanicalSheet fresh_;  // the design state
-  MechanicalSheet sheet_;
+  MechanicalSheet fresh_;                           // the design state
+  PageLink<MechanicalSheet, Frm_ReSultSize> page_;  // the page it paints
 };
 
 // The custom-value record that receives the inert depth typed into cell `index`; 0 for a cell

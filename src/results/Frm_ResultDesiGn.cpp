@@ -74,9 +74,9 @@ constexpr std::pair<int, std::int16_t> kTuneBoxes[] = {{0, core::StoCusPz::TuneW
 }  // namespace
 
 Frm_ResultDesiGn::Frm_ResultDesiGn(ui::Ui& ui, const shell::WindowContext& context)
-    : Form(ui, "Frm_ResultDesiGn"), context_(context), state_(context.State) {
+    : Form(ui, "Frm_ResultDesiGn"), context_(context), state_(context.State), page_(context.Book.Design, *this) {
   Design();
-  sheet_ = fresh_;
+  page_.Held() = fresh_;
   On().Load = [this] { OnLoad(); };
   On().Activate = [this] { Activated(); };
   On().Unload = [this](bool& cancel) {
@@ -286,40 +286,40 @@ void Frm_ResultDesiGn::ClearCells() {
 
 const DesignSheet& Frm_ResultDesiGn::Sheet() const {
   static const DesignSheet kEmpty;
-  return Loaded() ? sheet_ : kEmpty;
+  return Loaded() ? page_.Held() : kEmpty;
 }
 
 void Frm_ResultDesiGn::Put(const DesignSheet& sheet) {
   Load();
-  sheet_ = sheet;
-  for (int i = 0; i < kDesignCellCount; ++i) Label16(i).SetCaption(sheet_.Cells[i]);
-  for (int i = 0; i < kDesignNameCount; ++i) NameRes(i).SetCaption(sheet_.Names[i]);
+  page_.Held() = sheet;
+  for (int i = 0; i < kDesignCellCount; ++i) Label16(i).SetCaption(page_.Held().Cells[i]);
+  for (int i = 0; i < kDesignNameCount; ++i) NameRes(i).SetCaption(page_.Held().Names[i]);
   for (int r = 0; r < design_row::Count; ++r) {
-    if (kRows[r].Unit >= 0) Label15(kRows[r].Unit).SetCaption(sheet_.Units[r]);
+    if (kRows[r].Unit >= 0) Label15(kRows[r].Unit).SetCaption(page_.Held().Units[r]);
   }
 }
 
 void Frm_ResultDesiGn::SetCell(int cell, const std::string& text) {
   Load();
-  sheet_.Cells[cell] = text;
+  page_.Held().Cells[cell] = text;
   Label16(cell).SetCaption(text);
 }
 
 void Frm_ResultDesiGn::SetName(int line, const std::string& text) {
   Load();
-  sheet_.Names[line] = text;
+  page_.Held().Names[line] = text;
   NameRes(line).SetCaption(text);
 }
 
 void Frm_ResultDesiGn::SetUnit(int row, const std::string& text) {
   if (kRows[row].Unit < 0) return;
   Load();
-  sheet_.Units[row] = text;
+  page_.Held().Units[row] = text;
   Label15(kRows[row].Unit).SetCaption(text);
 }
 
 void Frm_ResultDesiGn::OnLoad() {
-  sheet_ = fresh_;
+  page_.Held() = fresh_;
   const core::PlantConfig& c = state_.PlantConfig;
   int a = 500;
   if (c.ScavengerPos > 0) {
@@ -425,7 +425,7 @@ void Frm_ResultDesiGn::VolumeChanged(int index) {
   if (clearingBoxes_) return;
   core::StepGuard steps(Skips());
   steps.Run([&] {
-    const double shown = core::ParseNumber(sheet_.Cells[index], Seps());
+    const double shown = core::ParseNumber(page_.Held().Cells[index], Seps());
     if (shown == 0) return;  // an empty or zero volume keeps the factor as it is
     const double typed = core::ParseNumber(Text1(index).Text(), Seps());
     LblCustFactor(index).SetCaption(core::Format(typed / shown, "0.00", Seps()));
@@ -448,11 +448,11 @@ void Frm_ResultDesiGn::Calc() {
       if (typed != 1 && typed != 0) SetCell(i, core::DoubleText(core::RoundUpTo25(typed, metric), seps));
     });
     steps.Run([&] {
-      const double volume = core::ParseNumber(sheet_.Cells[i], seps);
+      const double volume = core::ParseNumber(page_.Held().Cells[i], seps);
       SetCell(i, core::Format(volume, "#,##0", seps));
     });
     steps.Run([&] {
-      if (core::ParseNumber(sheet_.Cells[i], seps) <= 0) SetCell(i, "");
+      if (core::ParseNumber(page_.Held().Cells[i], seps) <= 0) SetCell(i, "");
     });
   }
   steps.Run([&] { stores.WriteCustomValue(core::StoCusPz::KeepChemicalAmounts, ChkKeepHOH.Value() == 1 ? 1 : 0); });
@@ -465,7 +465,7 @@ void Frm_ResultDesiGn::Calc() {
     for (auto [i, record] : kTuneBoxes) {
       steps.Run([&, box = i, r = record] {
         const bool typed = core::ParseNumber(Text1(box).Text(), seps) != 0;
-        stores.WriteCustomValue(r, typed ? core::ParseNumber(sheet_.Cells[box], seps) : 0);
+        stores.WriteCustomValue(r, typed ? core::ParseNumber(page_.Held().Cells[box], seps) : 0);
       });
     }
     // A train is designed on both of its volumes once one is tuned: the other keeps the volume
@@ -474,8 +474,8 @@ void Frm_ResultDesiGn::Calc() {
       if (!train) return;
       steps.Run([&] {
         const double a = stores.ReadCustomValue(first), b = stores.ReadCustomValue(second);
-        if (a > 0 && b <= 0) stores.WriteCustomValue(second, core::ParseNumber(sheet_.Cells[secondBox], seps));
-        if (b > 0 && a <= 0) stores.WriteCustomValue(first, core::ParseNumber(sheet_.Cells[firstBox], seps));
+        if (a > 0 && b <= 0) stores.WriteCustomValue(second, core::ParseNumber(page_.Held().Cells[secondBox], seps));
+        if (b > 0 && a <= 0) stores.WriteCustomValue(first, core::ParseNumber(page_.Held().Cells[firstBox], seps));
       });
     };
     const core::PlantConfig& c = state_.PlantConfig;

@@ -6,6 +6,8 @@
 #include "core/DesignState.h"
 #include "core/NumberText.h"
 #include "results/DesignSheet.h"
+#include "results/ResultBook.h"
+#include "results/ResultPictures.h"
 #include "shell/WindowContext.h"
 #include "ui/Form.h"
 
@@ -25,12 +27,12 @@ class Frm_ResultDesiGn : public ui::Form {
   // One cell as shown; reading it loads the window, as reading its caption does.
   const std::string& Cell(int index) {
     Load();
-    return sheet_.Cells[index];
+    return page_.Held().Cells[index];
   }
   const std::string& Cell(int row, int col) { return Cell(DesignCell(row, col)); }
   const std::string& ResinName(int line) {
     Load();
-    return sheet_.Names[line];
+    return page_.Held().Names[line];
   }
   // The sheet as shown; an empty sheet while the window is not loaded.
   const DesignSheet& Sheet() const;
@@ -45,8 +47,8 @@ class Frm_ResultDesiGn : public ui::Form {
   // The Next button: hands over to the mechanical results (nothing while no program joins them).
   void Next();
   // The Back and Next pictures, from the start folder.
-  static constexpr const char* kBackPicture = "resback.bmp";
-  static constexpr const char* kNextPicture = "resnext.bmp";
+  static constexpr const char* kBackPicture = picture::kBack;
+  static constexpr const char* kNextPicture = picture::kNext;
 
   ui::ControlArray<ui::Label>& Label16 = AddArray<ui::Label>("Label16", 0, 132);
   ui::ControlArray<ui::Label>& NameRes = AddArray<ui::Label>("NameRes", 0, 17);
@@ -91,8 +93,8 @@ class Frm_ResultDesiGn : public ui::Form {
 
   const shell::WindowContext context_;
   core::DesignState& state_;
-  DesignSheet fresh_;  // the window's design
-  DesignSheet sheet_;
+  DesignSheet fresh_;                             // the window's design
+  PageLink<DesignSheet, Frm_ResultDesiGn> page_;  // the page it paints
 };
 
 }  // namespace plz::results

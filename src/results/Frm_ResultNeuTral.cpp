@@ -26,10 +26,10 @@ int Line(int i) { return 300 + i * 300; }
 }  // namespace
 
 Frm_ResultNeuTral::Frm_ResultNeuTral(ui::Ui& ui, const shell::WindowContext& context)
-    : Form(ui, "Frm_ResultNeuTral"), context_(context), state_(context.State) {
+    : Form(ui, "Frm_ResultNeuTral"), context_(context), state_(context.State), page_(context.Book.RegenSummary, *this) {
   Design();
   On().Load = [this] {
-    sheet_ = RegenSummarySheet{};
+    page_.Held() = RegenSummarySheet{};
     context_.Services.CenterOnMainForm(*this);
     const int p = state_.RunState.ProcessCode;
     if (core::IsPlating(p)) {
@@ -175,17 +175,17 @@ void Frm_ResultNeuTral::Design() {
 
 const RegenSummarySheet& Frm_ResultNeuTral::Sheet() const {
   static const RegenSummarySheet kFresh;
-  return Loaded() ? sheet_ : kFresh;
+  return Loaded() ? page_.Held() : kFresh;
 }
 
 void Frm_ResultNeuTral::Put(const RegenSummarySheet& sheet) {
   Load();
-  sheet_ = sheet;
+  page_.Held() = sheet;
   Paint();
 }
 
 void Frm_ResultNeuTral::Paint() {
-  const RegenSummarySheet& v = sheet_;
+  const RegenSummarySheet& v = page_.Held();
   for (int i = 0; i < summary_time::Count; ++i) Label5(i).SetCaption(v.Times[i]);
   for (int i = 0; i < summary_balance::Count; ++i) Label2(i).SetCaption(v.Balance[i]);
   for (int i = 0; i < summary_caption::Count; ++i) {
@@ -235,14 +235,14 @@ void Frm_ResultNeuTral::AskRinseRecycling() {
 void Frm_ResultNeuTral::RinseClicked(int index) {
   if ((ResultsLocked && ResultsLocked()) || core::IsSet(state_.RunState.ChangeWater)) return;
   namespace t = summary_time;
-  if (index != t::RecyclingTime || sheet_.Times[t::RecyclingTime].empty()) return;
+  if (index != t::RecyclingTime || page_.Held().Times[t::RecyclingTime].empty()) return;
   const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
-  CurrentTime = core::ParseNumber(sheet_.Times[t::RecyclingTime], seps);
+  CurrentTime = core::ParseNumber(page_.Held().Times[t::RecyclingTime], seps);
   AskRinseRecycling();
   // A cancelled, refused or unchanged entry keeps the time on screen and its record alike.
   if (Answer.empty() || core::ParseNumber(Answer, seps) == CurrentTime) return;
   const double v = core::ParseNumber(Answer, seps);
-  RegenSummarySheet sheet = sheet_;
+  RegenSummarySheet sheet = page_.Held();
   sheet.Times[t::RecyclingTime] = core::Format(v, "##0", seps);
   context_.Stores.WriteCustomValue(core::StoCusPz::RinseRecyclingFlow, v);
   const double total = TotalRegenMinutes(

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "results/RegenSummary.h"
+#include "results/ResultBook.h"
 #include "shell/WindowContext.h"
 #include "ui/Form.h"
 
@@ -60,7 +61,7 @@ class Frm_ResultNeuTral : public ui::Form {
 
   const shell::WindowContext context_;
   core::DesignState& state_;
-  RegenSummarySheet sheet_;
+  PageLink<RegenSummarySheet, Frm_ResultNeuTral> page_;  // the page it paints
 };
 
 }  // namespace plz::results

@@ -16,7 +16,8 @@ int RowTop(int i) { return i <= 9 ? 420 + 300 * i : 4200 + 300 * (i - 10); }
 
 }  // namespace
 
-Frm_WasTeConc::Frm_WasTeConc(ui::Ui& ui, const core::DesignState& state) : Form(ui, "Frm_WasTeConc"), state_(state) {
+Frm_WasTeConc::Frm_WasTeConc(ui::Ui& ui, const core::DesignState& state, ResultPage<WasteSheet>& page)
+    : Form(ui, "Frm_WasTeConc"), state_(state), page_(page, *this) {
   SetCaption("Estimated waste water composition");
   SetBorderStyle(4);
   SetClientSize(4485, 6255);
@@ -83,7 +84,7 @@ Frm_WasTeConc::Frm_WasTeConc(ui::Ui& ui, const core::DesignState& state) : Form(
   Command1.SetCancel(true);
 
   On().Load = [this] {
-    sheet_ = WasteSheet{};
+    page_.Held() = WasteSheet{};
     SetUsCaptions();
   };
   On().Activate = [this] { Activated(); };
@@ -137,19 +138,19 @@ void Frm_WasTeConc::Switch() {
 
 const WasteSheet& Frm_WasTeConc::Sheet() const {
   static const WasteSheet kFresh;
-  return Loaded() ? sheet_ : kFresh;
+  return Loaded() ? page_.Held() : kFresh;
 }
 
 void Frm_WasTeConc::Put(const WasteSheet& sheet) {
   Load();
-  sheet_ = sheet;
+  page_.Held() = sheet;
   Paint();
 }
 
 void Frm_WasTeConc::Paint() {
   for (int i = 0; i < waste_row::Count; ++i) {
-    Label2(i).SetCaption(sheet_.Low[i]);
-    Label4(i).SetCaption(sheet_.High[i]);
+    Label2(i).SetCaption(page_.Held().Low[i]);
+    Label4(i).SetCaption(page_.Held().High[i]);
   }
 }
 

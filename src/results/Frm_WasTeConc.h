@@ -1,5 +1,6 @@
 #pragma once
 #include "core/DesignState.h"
+#include "results/ResultBook.h"
 #include "results/WasteSheet.h"
 #include "ui/Form.h"
 
@@ -14,7 +15,7 @@ class Frm_WasTeConc : public ui::Form {
   static constexpr int kHelpLow = 701;
   static constexpr int kHelpHigh = 702;
 
-  Frm_WasTeConc(ui::Ui& ui, const core::DesignState& state);
+  Frm_WasTeConc(ui::Ui& ui, const core::DesignState& state, ResultPage<WasteSheet>& page);
 
   ui::Frame& Frame1 = Add<ui::Frame>("Frame1");
   ui::ControlArray<ui::Label>& Label8 = AddArray<ui::Label>("Label8", 0, 1);   // block headings
@@ -37,7 +38,7 @@ class Frm_WasTeConc : public ui::Form {
   void Switch();
 
   const core::DesignState& state_;
-  WasteSheet sheet_;
+  PageLink<WasteSheet, Frm_WasTeConc> page_;  // the page it paints
 };
 
 }  // namespace plz::results

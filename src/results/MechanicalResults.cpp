@@ -16,6 +16,7 @@
 #include "resins/ScavengerResinModel.h"
 #include "resins/WacResinModel.h"
 #include "resins/WbaResinModel.h"
+#include "results/ResultBook.h"
 #include "shell/CommandNames.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
@@ -53,11 +54,9 @@ std::string SizeCellPattern(int index, double value) {
   return "0.0000";
 }
 
-MechanicalResults::MechanicalResults(const shell::WindowContext& context, Frm_ResultDesiGn& performance,
-                                     Frm_ReSultSize& window)
-    : context_(context), performance_(performance), window_(window) {
-  window_.FullResultOk = [this] { return hooks_.FullResultOk ? hooks_.FullResultOk() : core::FlagFalse; };
-}
+MechanicalResults::MechanicalResults(const shell::WindowContext& context, PerformanceHandOver& performance,
+                                     SizeWindow& window)
+    : context_(context), performance_(performance), window_(window) {}
 
 core::NumberSeparators MechanicalResults::Seps() const {
   return core::SeparatorsFor(context_.State.RunState.DecimalSeparator);
@@ -69,14 +68,24 @@ void MechanicalResults::Put(int row, int col, double value) {
 
 void MechanicalResults::Put(int row, int col, const std::string& text) { window_.SetCell(SizeCell(row, col), text); }
 
-double MechanicalResults::Num(int row, int col) const { return core::ParseNumber(window_.Cell(row, col), Seps()); }
-
-double MechanicalResults::PerfNum(int row, int col) const {
-  return core::ParseNumber(performance_.Cell(row, col), Seps());
+double MechanicalResults::Num(int row, int col) const {
+  return core::ParseNumber(window_.Cell(SizeCell(row, col)), Seps());
 }
 
+const std::string& MechanicalResults::PerfCell(int row, int col) const {
+  context_.Book.Design.LoadWindow();
+  return context_.Book.Design.Get()(row, col);
+}
+
+const std::string& MechanicalResults::PerfName(int line) const {
+  context_.Book.Design.LoadWindow();
+  return context_.Book.Design.Get().Names[line];
+}
+
+double MechanicalResults::PerfNum(int row, int col) const { return core::ParseNumber(PerfCell(row, col), Seps()); }
+
 bool MechanicalResults::PerfPacked(int col) const {
-  const std::string text = core::TrimText(performance_.Cell(design_row::RegenSystem, col));
+  const std::string text = core::TrimText(PerfCell(design_row::RegenSystem, col));
   return text == "Strativ" || text == "U.F.D" || text == "Packed Bed";
 }
 
@@ -116,13 +125,8 @@ bool MechanicalResults::Warn(std::int16_t record, std::int16_t value) {
 
 void MechanicalResults::PerformanceNext() {
   core::DesignState& s = context_.State;
-  core::SkipOnFailure(window_.Skips(), [&] {
-    if (performance_.FrCustVol.Visible()) performance_.FrCustVol.SetVisible(false);
-  });
-  core::SkipOnFailure(window_.Skips(), [&] {
-    performance_.Hide();
-    performance_.Timer1.SetEnabled(false);
-  });
+  core::SkipOnFailure(window_.Skips(), [&] { performance_.CloseTuning(); });
+  core::SkipOnFailure(window_.Skips(), [&] { performance_.Leave(); });
   const bool full = hooks_.FullResultOk && core::IsSet(hooks_.FullResultOk());
   if (full || core::IsSet(s.RunState.ResultsShown)) {
     Complete(false);
@@ -238,9 +242,9 @@ void MechanicalResults::Complete(bool filled) {
   steps.Run([&] { window_.Hide(); });
   for (int k = 0; k <= 7; ++k) {
     steps.Run([&] {
-      if (!performance_.Label20(k).Visible()) return;
-      window_.Label21(k).SetVisible(true);
-      window_.Label21(k).SetCaption(performance_.Label20(k).Caption());
+      const std::optional<std::string> heading = performance_.Heading(k);
+      if (!heading) return;
+      window_.ShowHeading(k, *heading);
     });
   }
   steps.Run([&] { performance_.Hide(); });
@@ -261,7 +265,7 @@ void MechanicalResults::FillSizeCationNew() {
   window_.SetName(SizeName(size_name::Grade, size_name::Wac), core::TrimText(wac.GradeResin));
   window_.SetName(SizeName(size_name::Name, size_name::Wac), core::TrimText(wac.NameResin));
   wac.SwellinG = wac.f_Swelling();
-  Put(size_row::Volume, size_col::Wac, performance_.Cell(design_row::Volume, column::Wac));
+  Put(size_row::Volume, size_col::Wac, PerfCell(design_row::Volume, column::Wac));
   const double vw = Reg(R::WacResinVolume);
   const double vs = Reg(R::SacResinVolume);
   const double vb = layout == core::cation_layout::WacSac ? DomeOfType3(S::WacVesselType, S::WacDiameter) : 0.0;
@@ -317,7 +321,7 @@ void MechanicalResults::FillSizeCationNew() {
     Put(size_row::InertHeight, size_col::Wac, f * dw);
     Put(size_row::InertVolume, size_col::Wac, RoundUp25(f * dw * aw));
     const double bed = core::CheckedDiv(vw * sww, aw);
-    const bool coCurrent = core::TrimText(performance_.Cell(design_row::RegenSystem, column::Wac)) == "Co-Current";
+    const bool coCurrent = core::TrimText(PerfCell(design_row::RegenSystem, column::Wac)) == "Co-Current";
     Put(size_row::CylindricalHeight, size_col::Wac, RoundUp25(coCurrent ? f * 1.75 * bed : f * (1.15 * bed + dw)));
     Put(size_row::Velocity, size_col::Wac, train.WacVelocity);
     if (dw != 0) Put(size_row::InertType, size_col::Wac, InertText(c.CationInert));
@@ -341,7 +345,7 @@ void MechanicalResults::FillCationNew() {
   steps.Run([&] { window_.SetName(SizeName(size_name::Grade, size_name::Sac), core::TrimText(sac().GradeResin)); });
   steps.Run([&] { window_.SetName(SizeName(size_name::Name, size_name::Sac), core::TrimText(sac().NameResin)); });
   steps.Run([&] { sac().SwellinG = sac().f_Swelling(); });
-  steps.Run([&] { Put(size_row::Volume, size_col::Sac, performance_.Cell(design_row::Volume, column::Sac)); });
+  steps.Run([&] { Put(size_row::Volume, size_col::Sac, PerfCell(design_row::Volume, column::Sac)); });
   const double f = F();
   const double vs = Reg(R::SacResinVolume);
   // The SAC heights over area A.
@@ -421,7 +425,7 @@ void MechanicalResults::FillSizeAnionNew() {
   window_.SetName(SizeName(size_name::Grade, size_name::Wba), core::TrimText(wba.GradeResin));
   window_.SetName(SizeName(size_name::Name, size_name::Wba), core::TrimText(wba.NameResin));
   wba.SwellinG = wba.f_Swelling();
-  Put(size_row::Volume, size_col::Wba, performance_.Cell(design_row::Volume, column::Wba));
+  Put(size_row::Volume, size_col::Wba, PerfCell(design_row::Volume, column::Wba));
   const double b = DomeOfType3(S::WbaVesselType, S::WbaDiameter);
   const double vw = Reg(R::WbaResinVolume);
   const double vs = Reg(R::SbaResinVolume);
@@ -531,7 +535,7 @@ void MechanicalResults::FillAnionNew() {
   steps.Run([&] { window_.SetName(SizeName(size_name::Grade, size_name::Sba), core::TrimText(sba().GradeResin)); });
   steps.Run([&] { window_.SetName(SizeName(size_name::Name, size_name::Sba), core::TrimText(sba().NameResin)); });
   steps.Run([&] { sba().SwellinG = sba().f_Swelling(); });
-  steps.Run([&] { Put(size_row::Volume, size_col::Sba, performance_.Cell(design_row::Volume, column::Sba)); });
+  steps.Run([&] { Put(size_row::Volume, size_col::Sba, PerfCell(design_row::Volume, column::Sba)); });
   const bool trainLayout = core::layout::IsTrain(layout);
   const double a = layout == core::anion_layout::WbaSbaLayered || layout == core::anion_layout::WbaSbaPlate
                        ? train.CommonVesselArea
@@ -597,8 +601,7 @@ void MechanicalResults::FillExisting() {
   steps.Run([&] { window_.SetName(SizeName(size_name::Maker, size_name::Sac), "Tarvon"); });
   for (int line : {size_name::Maker, size_name::Grade, size_name::Name}) {
     steps.Run([&] {
-      window_.SetName(SizeName(line, size_name::SecondWba),
-                      performance_.ResinName(DesignName(line, design_name::SecondWba)));
+      window_.SetName(SizeName(line, size_name::SecondWba), PerfName(DesignName(line, design_name::SecondWba)));
     });
   }
   if (type == core::design_type::Retrofit) {
@@ -659,8 +662,7 @@ void MechanicalResults::FillExisting() {
         if (row != size_row::Freeboard) CellLabel(row, size_col::SecondWba).SetVisible(true);
       }
     });
-    steps.Run(
-        [&] { Put(size_row::Volume, size_col::SecondWba, performance_.Cell(design_row::Volume, column::SecondWba)); });
+    steps.Run([&] { Put(size_row::Volume, size_col::SecondWba, PerfCell(design_row::Volume, column::SecondWba)); });
     steps.Run([&] { Put(size_row::Diameter, size_col::SecondWba, f * Siz(S::Vessel7Diameter)); });
     steps.Run([&] { Put(size_row::Area, size_col::SecondWba, a7); });
     steps.Run([&] { Put(size_row::HeightDelivered, size_col::SecondWba, core::CheckedDiv(v7 * f, a7)); });
@@ -701,7 +703,7 @@ void MechanicalResults::FillSizeSacExisting() {
   window_.SetName(SizeName(size_name::Name, size_name::Sac), core::TrimText(sac.NameResin));
   window_.SetName(SizeName(size_name::Grade, size_name::Sac), core::TrimText(sac.GradeResin));
   sac.SwellinG = sac.f_Swelling();
-  Put(size_row::Volume, size_col::Sac, performance_.Cell(design_row::Volume, column::Sac));
+  Put(size_row::Volume, size_col::Sac, PerfCell(design_row::Volume, column::Sac));
   Put(size_row::Diameter, size_col::Sac, f * Siz(S::SacDiameter));
   Put(size_row::Area, size_col::Sac, a);
   const double ds = DomeOfType3(S::SacVesselType, S::SacDiameter);
@@ -737,8 +739,8 @@ void MechanicalResults::FillSizeWacSacExisting() {
   window_.SetName(SizeName(size_name::Name, size_name::Sac), core::TrimText(sac.NameResin));
   window_.SetName(SizeName(size_name::Grade, size_name::Sac), core::TrimText(sac.GradeResin));
   sac.SwellinG = sac.f_Swelling();
-  Put(size_row::Volume, size_col::Wac, performance_.Cell(design_row::Volume, column::Wac));
-  Put(size_row::Volume, size_col::Sac, performance_.Cell(design_row::Volume, column::Sac));
+  Put(size_row::Volume, size_col::Wac, PerfCell(design_row::Volume, column::Wac));
+  Put(size_row::Volume, size_col::Sac, PerfCell(design_row::Volume, column::Sac));
   auto heights = [&](double aw, double as) {
     const double hw = core::CheckedDiv((fill_.WacVolume - dw) * f, aw);
     Put(size_row::HeightDelivered, size_col::Wac, hw);
@@ -816,7 +818,7 @@ void MechanicalResults::FillSizeWbaExisting() {
   window_.SetName(SizeName(size_name::Grade, size_name::Wba), core::TrimText(wba.GradeResin));
   window_.SetName(SizeName(size_name::Name, size_name::Wba), core::TrimText(wba.NameResin));
   wba.SwellinG = wba.f_Swelling();
-  Put(size_row::Volume, size_col::Wba, performance_.Cell(design_row::Volume, column::Wba));
+  Put(size_row::Volume, size_col::Wba, PerfCell(design_row::Volume, column::Wba));
   Put(size_row::Diameter, size_col::Wba, f * Siz(S::WbaDiameter));
   Put(size_row::Area, size_col::Wba, a);
   const double hb = core::CheckedDiv((fill_.WbaVolume - db) * f, a);
@@ -844,7 +846,7 @@ void MechanicalResults::FillSizeSbaExisting() {
   window_.SetName(SizeName(size_name::Name, size_name::Sba), core::TrimText(sba.NameResin));
   window_.SetName(SizeName(size_name::Grade, size_name::Sba), core::TrimText(sba.GradeResin));
   sba.SwellinG = sba.f_Swelling();
-  Put(size_row::Volume, size_col::Sba, performance_.Cell(design_row::Volume, column::Sba));
+  Put(size_row::Volume, size_col::Sba, PerfCell(design_row::Volume, column::Sba));
   Put(size_row::Diameter, size_col::Sba, f * Siz(S::SbaDiameter));
   Put(size_row::Area, size_col::Sba, a);
   const double ds = DomeOfType3(S::SbaVesselType, S::SbaDiameter);
@@ -885,8 +887,8 @@ void MechanicalResults::FillSizeWbaSbaExisting() {
   window_.SetName(SizeName(size_name::Name, size_name::Sba), core::TrimText(sba.NameResin));
   window_.SetName(SizeName(size_name::Grade, size_name::Sba), core::TrimText(sba.GradeResin));
   sba.SwellinG = sba.f_Swelling();
-  Put(size_row::Volume, size_col::Wba, performance_.Cell(design_row::Volume, column::Wba));
-  Put(size_row::Volume, size_col::Sba, performance_.Cell(design_row::Volume, column::Sba));
+  Put(size_row::Volume, size_col::Wba, PerfCell(design_row::Volume, column::Wba));
+  Put(size_row::Volume, size_col::Sba, PerfCell(design_row::Volume, column::Sba));
   auto heights = [&](double ab, double dome, double as) {
     const double hb = core::CheckedDiv((fill_.WbaVolume - dome) * f, ab);
     Put(size_row::HeightDelivered, size_col::Wba, hb);

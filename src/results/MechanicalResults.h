@@ -1,12 +1,17 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/NumberText.h"
-#include "results/Frm_ReSultSize.h"
-#include "results/Frm_ResultDesiGn.h"
+#include "core/SkipLog.h"
+#include "results/MechanicalSheet.h"
 #include "shell/WindowContext.h"
+
+namespace plz::ui {
+class Label;
+}  // namespace plz::ui
 
 namespace plz::results {
 
@@ -24,12 +29,54 @@ struct SizeFillState {
   double WacVolume = 0;
 };
 
+// The performance window's part when the mechanical results take over from it; its cells are
+// read from its page of the book. The window set that owns both windows gives it.
+class PerformanceHandOver {
+ public:
+  // Closes the fine tuning of the resin volumes.
+  virtual void CloseTuning() = 0;
+  // Hides the window and stops its blinking.
+  virtual void Leave() = 0;
+  virtual void Hide() = 0;
+  // The heading of a column as shown; none while it is hidden.
+  virtual std::optional<std::string> Heading(int column) = 0;
+
+ protected:
+  ~PerformanceHandOver() = default;
+};
+
+// The mechanical results window as its fill paints it: cells, resin names and units go to the
+// window's page and labels, a cell label takes the warning colours. The window set that owns the
+// window gives it.
+class SizeWindow {
+ public:
+  virtual core::SkipLog& Skips() = 0;
+  // A cell as shown; reading it loads the window, as reading its caption does.
+  virtual const std::string& Cell(int index) = 0;
+  virtual const MechanicalSheet& Sheet() = 0;
+  // One cell, resin name line or row unit written and shown; every cell and name emptied.
+  virtual void SetCell(int cell, const std::string& text) = 0;
+  virtual void SetName(int line, const std::string& text) = 0;
+  virtual void SetUnit(int row, const std::string& text) = 0;
+  virtual void ClearCells() = 0;
+  virtual ui::Label& CellLabel(int cell) = 0;
+  // A column heading shown with its text.
+  virtual void ShowHeading(int column, const std::string& text) = 0;
+  virtual void Load() = 0;
+  virtual void Unload() = 0;
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
+
+ protected:
+  ~SizeWindow() = default;
+};
+
 // Filling the mechanical results of a demineralisation line from the performance results, the
 // design records (new plants) or the evaluation records and the given vessels (existing plants):
 // the Next of the performance results.
 class MechanicalResults {
  public:
-  MechanicalResults(const shell::WindowContext& context, Frm_ResultDesiGn& performance, Frm_ReSultSize& window);
+  MechanicalResults(const shell::WindowContext& context, PerformanceHandOver& performance, SizeWindow& window);
 
   MechanicalHooks& Hooks() { return hooks_; }
 
@@ -53,10 +100,13 @@ class MechanicalResults {
   void Put(int row, int col, double value);
   void Put(int row, int col, const std::string& text);
   double Num(int row, int col) const;
-  bool Empty(int row, int col) const { return window_.Cell(row, col).empty(); }
-  ui::Label& CellLabel(int row, int col) { return window_.Label16(SizeCell(row, col)); }
-  // A performance cell as shown (design_row, column), and whether a column's regeneration
-  // system is a packed bed.
+  bool Empty(int row, int col) const { return window_.Cell(SizeCell(row, col)).empty(); }
+  ui::Label& CellLabel(int row, int col) { return window_.CellLabel(SizeCell(row, col)); }
+  // A performance cell or resin name line as shown (design_row, column), read as reading the
+  // window's caption does (the window loaded first), and whether a column's regeneration system
+  // is a packed bed.
+  const std::string& PerfCell(int row, int col) const;
+  const std::string& PerfName(int line) const;
   double PerfNum(int row, int col) const;
   bool PerfPacked(int col) const;
   double Reg(std::int16_t record) const;
@@ -80,8 +130,8 @@ class MechanicalResults {
   void Complete(bool filled);
 
   const shell::WindowContext context_;
-  Frm_ResultDesiGn& performance_;
-  Frm_ReSultSize& window_;
+  PerformanceHandOver& performance_;
+  SizeWindow& window_;
   MechanicalHooks hooks_;
   SizeFillState fill_;
 };

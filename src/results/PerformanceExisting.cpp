@@ -34,7 +34,7 @@ std::string Trimmed(const std::string& s) {
 
 // Brand, product line and grade of resin name column r (design_name::Wac ...), and the model's swelling stored into it.
 template <class Model>
-void Names(Frm_ResultDesiGn& w, core::StepGuard& steps, Model* model, int r) {
+void Names(PerformanceWindow& w, core::StepGuard& steps, Model* model, int r) {
   steps.Run([&] { w.SetName(DesignName(design_name::Maker, r), "Tarvon"); });
   steps.Run([&] { w.SetName(DesignName(design_name::Grade, r), Trimmed(Need(model).GradeResin)); });
   steps.Run([&] { w.SetName(DesignName(design_name::Name, r), Trimmed(Need(model).NameResin)); });
@@ -265,7 +265,7 @@ void PerformanceResults::ExistingSecondWba() {
   const design::ResinVolumesRvp& v = context_.Records.ResinVolumesRvp;
   core::StepGuard steps(window_.Skips());
   for (int row = 0; row < design_row::Count; ++row) {
-    steps.Run([&] { window_.Label16(DesignCell(row, column::SecondWba)).SetVisible(true); });
+    steps.Run([&] { window_.CellLabel(DesignCell(row, column::SecondWba)).SetVisible(true); });
   }
   for (int line : {design_name::Maker, design_name::Grade, design_name::Name}) {
     steps.Run([&] {

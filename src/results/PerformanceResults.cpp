@@ -16,7 +16,7 @@
 #include "resins/ScavengerResinModel.h"
 #include "resins/WacResinModel.h"
 #include "resins/WbaResinModel.h"
-#include "results/Frm_ReSultShow.h"
+#include "results/ResultBook.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
 
@@ -34,7 +34,7 @@ Model& Need(Model* model) {
 
 // The three name lines of resin name column r (design_name::Wac ...) and the model's swelling, stored into the model.
 template <class Model>
-void NameLines(Frm_ResultDesiGn& w, core::StepGuard& steps, Model* model, int r) {
+void NameLines(PerformanceWindow& w, core::StepGuard& steps, Model* model, int r) {
   auto trim = [](std::string s) {
     const auto b = s.find_first_not_of(' ');
     const auto e = s.find_last_not_of(' ');
@@ -80,8 +80,8 @@ std::string ResultCellPattern(double value) {
   return "0.0000";
 }
 
-PerformanceResults::PerformanceResults(const shell::WindowContext& context, Frm_ResultDesiGn& window,
-                                       Frm_ReSultShow& overview)
+PerformanceResults::PerformanceResults(const shell::WindowContext& context, PerformanceWindow& window,
+                                       OverviewHandOver& overview)
     : context_(context), window_(window), overview_(overview) {}
 
 core::NumberSeparators PerformanceResults::Seps() const {
@@ -474,22 +474,21 @@ void PerformanceResults::SetHeadings(core::StepGuard& steps) {
                                 {"DUA", column::AnionPair}};
     auto setHeading = [&](int k, const std::string& code) {
       const double n = core::ParseNumber(code.substr(code.size() - 1), Seps());
-      window_.Label20(k).SetVisible(true);
-      window_.Label20(k).SetCaption("Vessel " + std::to_string(static_cast<int>(core::RoundHalfEven(n))));
+      window_.ShowHeading(k, "Vessel " + std::to_string(static_cast<int>(core::RoundHalfEven(n))));
     };
     for (const Heading& h : headings) {
       for (int p = 1; p <= 7; ++p) {
         steps.Run([&] {
-          overview_.Load();
-          const std::string& code = overview_.Sheet().Slot(p).Code;
+          context_.Book.Overview.LoadWindow();
+          const std::string& code = context_.Book.Overview.Get().Slot(p).Code;
           if (code.size() >= 4 && code.compare(0, 3, h.Code) == 0) setHeading(h.Column, code);
         });
       }
     }
     for (int p = 1; p <= 7; ++p) {
       steps.Run([&] {
-        overview_.Load();
-        const std::string& code = overview_.Sheet().Slot(p).Code;
+        context_.Book.Overview.LoadWindow();
+        const std::string& code = context_.Book.Overview.Get().Slot(p).Code;
         if (code.size() < 4) return;
         if (code.compare(0, 3, "SBA") == 0 ||
             (code.compare(0, 3, "PSA") == 0 && s.PlantConfig.PolishLayout == core::polish_layout::SacSbaAfterWba)) {

@@ -5,13 +5,16 @@
 #include "core/DesignWarnings.h"
 #include "core/GuardedStep.h"
 #include "core/NumberText.h"
+#include "core/SkipLog.h"
 #include "design/ResinSlots.h"
-#include "results/Frm_ResultDesiGn.h"
+#include "results/DesignSheet.h"
 #include "shell/WindowContext.h"
 
-namespace plz::results {
+namespace plz::ui {
+class Label;
+}  // namespace plz::ui
 
-class Frm_ReSultShow;
+namespace plz::results {
 
 // What the performance results hand over to windows built elsewhere; unset hooks do nothing.
 struct PerformanceHooks {
@@ -27,10 +30,48 @@ struct PerformanceHooks {
   std::function<void()> CollectProcessWarnings;
 };
 
+// The performance results window as its fill paints it: cells and resin names go to the
+// window's page and labels. The window set that owns the window gives it.
+class PerformanceWindow {
+ public:
+  virtual core::SkipLog& Skips() = 0;
+  // A cell or resin name line as shown; reading it loads the window, as reading its caption does.
+  virtual const std::string& Cell(int index) = 0;
+  const std::string& Cell(int row, int col) { return Cell(DesignCell(row, col)); }
+  virtual const std::string& ResinName(int line) = 0;
+  // One cell or resin name line written and shown; every cell and name emptied.
+  virtual void SetCell(int cell, const std::string& text) = 0;
+  virtual void SetName(int line, const std::string& text) = 0;
+  virtual void ClearCells() = 0;
+  virtual ui::Label& CellLabel(int cell) = 0;
+  // A column heading shown with its text.
+  virtual void ShowHeading(int column, const std::string& text) = 0;
+  virtual void Load() = 0;
+  virtual void Unload() = 0;
+  virtual void Show() = 0;
+  // The window's Next: hands over to the mechanical results.
+  virtual void Next() = 0;
+
+ protected:
+  ~PerformanceWindow() = default;
+};
+
+// The layout overview's part when the performance results take over from it; its slots are read
+// from its page of the book. The window set gives it.
+class OverviewHandOver {
+ public:
+  // Closes the pop-ups the overview opened.
+  virtual void ClosePopups() = 0;
+  virtual void Unload() = 0;
+
+ protected:
+  ~OverviewHandOver() = default;
+};
+
 // Filling the performance results of a demineralisation line: the layout overview's Next.
 class PerformanceResults {
  public:
-  PerformanceResults(const shell::WindowContext& context, Frm_ResultDesiGn& window, Frm_ReSultShow& overview);
+  PerformanceResults(const shell::WindowContext& context, PerformanceWindow& window, OverviewHandOver& overview);
 
   PerformanceHooks& Hooks() { return hooks_; }
 
@@ -73,8 +114,8 @@ class PerformanceResults {
   void ExistingSecondWba();
 
   const shell::WindowContext context_;
-  Frm_ResultDesiGn& window_;
-  Frm_ReSultShow& overview_;
+  PerformanceWindow& window_;
+  OverviewHandOver& overview_;
   PerformanceHooks hooks_;
 };
 

@@ -11,7 +11,6 @@
 #include "design/DesignRecords.h"
 #include "resins/SacResinModel.h"
 #include "resins/SbaResinModel.h"
-#include "results/Frm_ReSultShow.h"
 #include "results/PolishResultsCells.h"
 #include "results/ResultChainEnd.h"
 #include "shell/CommandNames.h"
@@ -72,7 +71,7 @@ void PolishResults::ShowPolishResults() {
 // The headings "Vessel n" of the polishing columns, n the slot of the unit in the layout
 // overview (loaded for its codes, then unloaded); the last matching slot gives the heading.
 void PolishResults::SetVesselHeadings() {
-  auto* overview = dynamic_cast<Frm_ReSultShow*>(context_.Services.FindForm(shell::form::Frm_ReSultShow));
+  ui::Form* overview = context_.Services.FindForm(shell::form::Frm_ReSultShow);
   if (overview == nullptr) return;
   struct Heading {
     const char* Code;
@@ -84,7 +83,7 @@ void PolishResults::SetVesselHeadings() {
     overview->Load();
     for (const Heading& h : headings) {
       for (int slot = 1; slot <= OverviewSheet::kSlots; ++slot) {
-        const std::string& code = overview->Sheet().Slot(slot).Code;
+        const std::string& code = context_.Book.Overview.Get().Slot(slot).Code;
         if (code.size() < 4 || code.compare(0, 3, h.Code) != 0) continue;
         const double n = core::ParseNumber(code.substr(code.size() - 1), Seps(state_));
         design_.Label3(h.Label).SetVisible(true);

@@ -9,7 +9,6 @@
 #include "resins/ScavengerResinModel.h"
 #include "resins/WacResinModel.h"
 #include "resins/WbaResinModel.h"
-#include "results/Frm_ResultDesiGn.h"
 #include "results/ResultChainEnd.h"
 #include "results/ShownResults.h"
 #include "shell/CommandNames.h"
@@ -22,13 +21,17 @@ namespace plz::results {
 RegenResultWindows::RegenResultWindows(const shell::WindowContext& context)
     : context_(context),
       state_(context.State),
-      waste_(context.Ui.AddForm<Frm_WasTeConc>(context.State)),
+      waste_(context.Ui.AddForm<Frm_WasTeConc>(context.State, context.Book.Waste)),
       flowSheet_(context.Ui.AddForm<Frm_ReSultReg>(context)),
       summary_(context.Ui.AddForm<Frm_ResultNeuTral>(context)) {
   flowSheet_.OnBack = [this] { context_.Services.ShowForm(shell::form::Frm_ReSultSize); };
   flowSheet_.OnNext = [this] { ShowSummary(); };
   flowSheet_.ResultsLocked = [this] { return Locked(); };
-  flowSheet_.DesignCell = [this](int index) { return ShownResults(context_.Ui).LoadedDesign().Cells[index]; };
+  flowSheet_.DesignCell = [this](int index) {
+    const ShownResults shown(context_.Book);
+    shown.LoadWindow(page::Design);
+    return shown.Design().Cells[index];
+  };
   summary_.OnBack = [this] { flowSheet_.Show(); };
   summary_.OnNext = [this] { SummaryNext(); };
   summary_.ResultsLocked = [this] { return Locked(); };
@@ -102,13 +105,15 @@ RegenFillInputs RegenResultWindows::FillInputs() const {
     in.ScavDisplct = m->Displct;
     in.ScavRinse = m->Rinse;
   }
-  ui::Ui& ui = context_.Ui;
-  in.SacRegenSystemText = ShownResults(ui).LoadedDesign()(design_row::RegenSystem, column::Sac);
-  in.SbaRegenSystemText = ShownResults(ui).LoadedDesign()(design_row::RegenSystem, column::Sba);
-  in.GrossFlowSac = ShownResults(ui).LoadedDesign()(design_row::GrossFlow, column::Sac);
-  in.GrossFlowWba = ShownResults(ui).LoadedDesign()(design_row::GrossFlow, column::Wba);
-  in.GrossFlowSba = ShownResults(ui).LoadedDesign()(design_row::GrossFlow, column::Sba);
-  in.ScavengerNacl = ShownResults(ui).LoadedDesign()(design_row::ChemicalAmount, column::Scavenger);
+  const ShownResults shown(context_.Book);
+  shown.LoadWindow(page::Design);
+  const DesignSheet& design = shown.Design();
+  in.SacRegenSystemText = design(design_row::RegenSystem, column::Sac);
+  in.SbaRegenSystemText = design(design_row::RegenSystem, column::Sba);
+  in.GrossFlowSac = design(design_row::GrossFlow, column::Sac);
+  in.GrossFlowWba = design(design_row::GrossFlow, column::Wba);
+  in.GrossFlowSba = design(design_row::GrossFlow, column::Sba);
+  in.ScavengerNacl = design(design_row::ChemicalAmount, column::Scavenger);
   return in;
 }
 
@@ -142,15 +147,17 @@ RegenSummaryInputs RegenResultWindows::SummaryInputs() const {
   in.SbaRvp = r.SbaRvp;
   in.WbaRvp = r.WbaRvp;
   in.AnionTrainRvp = r.AnionTrainRvp;
-  for (int k = 0; k < 6; ++k)
-    in.ChemicalAmount[k] = ShownResults(context_.Ui).LoadedDesign()(design_row::ChemicalAmount, k);
-  in.GrossFlowSac = ShownResults(context_.Ui).LoadedDesign()(design_row::GrossFlow, column::Sac);
+  const ShownResults shown(context_.Book);
+  shown.LoadWindow(page::Design);
+  const DesignSheet& design = shown.Design();
+  for (int k = 0; k < 6; ++k) in.ChemicalAmount[k] = design(design_row::ChemicalAmount, k);
+  in.GrossFlowSac = design(design_row::GrossFlow, column::Sac);
   return in;
 }
 
 void RegenResultWindows::StoreDisplayedSizes() {
-  ui::Ui& ui = context_.Ui;
-  const MechanicalSheet* sizes = ShownResults(ui).LoadedMechanical();
+  const ShownResults shown(context_.Book);
+  const MechanicalSheet* sizes = shown.LoadWindow(page::Mechanical) ? &shown.Mechanical() : nullptr;
   const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
   core::WorkingStores& st = context_.Stores;
   const double divisor = state_.UnitSystem.ResinVolume;

@@ -1,75 +1,54 @@
 #pragma once
-#include "results/DesignSheet.h"
-#include "results/MechanicalSheet.h"
-#include "results/OverviewSheet.h"
-#include "results/PolishRegenSheet.h"
-#include "results/PolishResultsSheet.h"
-#include "results/RegenFlowSheet.h"
-#include "results/RegenSummary.h"
-#include "results/SingleLineSheet.h"
-#include "results/WasteSheet.h"
-#include "ui/Ui.h"
+#include "results/ResultBook.h"
 
 namespace plz::results {
 
 // The one way other areas (printing, the project file, "Edit results") meet the result
-// windows: each window holds its sheet, the displayed text of every cell named by what it holds.
-// A read gives the sheet as shown, a fresh one while the window is not part of the program or
-// not loaded; a write loads the window (shown or not, as it was), which shows the sheet.
+// windows: the pages of the book, the displayed text of every cell named by what it holds.
+// A read gives the sheet as shown, a fresh one while its window is not part of the program or
+// not loaded; a write has the window load (shown or not, as it was) and show the sheet. Where a
+// reader needs a window loaded first (its row captions follow the design in memory), it says so
+// with LoadWindow before the read.
 class ShownResults {
  public:
-  explicit ShownResults(ui::Ui& ui) : ui_(ui) {}
+  explicit ShownResults(ResultBook& book) : book_(book) {}
 
-  const WasteSheet& Waste() const;
-  void Put(const WasteSheet& sheet) const;
-  const RegenSummarySheet& RegenSummary() const;
-  void Put(const RegenSummarySheet& sheet) const;
-  const PolishResultsSheet& PolishResults() const;
-  // The same with the window loaded (hidden) first, so that its row captions are those of the
-  // design in memory; nothing while the window is not part of the program.
-  const PolishResultsSheet* LoadedPolishResults() const;
-  void Put(const PolishResultsSheet& sheet) const;
+  // Loads the page's window hidden (shown as it was); false while it is not part of the program.
+  bool LoadWindow(page::Name page) const;
+  // Whether the page's window is loaded (never loads it).
+  bool WindowLoaded(page::Name page) const;
+
+  const WasteSheet& Waste() const { return book_.Waste.Get(); }
+  void Put(const WasteSheet& sheet) const { book_.Waste.Put(sheet); }
+  const RegenSummarySheet& RegenSummary() const { return book_.RegenSummary.Get(); }
+  void Put(const RegenSummarySheet& sheet) const { book_.RegenSummary.Put(sheet); }
+  // The polishing results; the window's design state while it is not loaded.
+  const PolishResultsSheet& PolishResults() const { return book_.PolishResults.Get(); }
+  void Put(const PolishResultsSheet& sheet) const { book_.PolishResults.Put(sheet); }
   // The regeneration flow sheet; the window's design state while it is not loaded.
-  const RegenFlowSheetView& RegenFlowSheet() const;
-  void Put(const RegenFlowSheetView& sheet) const;
+  const RegenFlowSheetView& RegenFlowSheet() const { return book_.RegenFlowSheet.Get(); }
+  void Put(const RegenFlowSheetView& sheet) const { book_.RegenFlowSheet.Put(sheet); }
   // The polishing regeneration flow sheet; while the window is not loaded, the sheet it would
-  // show on loading.
-  const PolishRegenSheet& PolishRegen() const;
-  void Put(const PolishRegenSheet& sheet) const;
-
+  // show on loading; no text at all without the window.
+  const PolishRegenSheet& PolishRegen() const { return book_.PolishRegen.Get(); }
+  void Put(const PolishRegenSheet& sheet) const { book_.PolishRegen.Put(sheet); }
   // The mechanical results; an empty sheet while the window is not loaded.
-  const MechanicalSheet& Mechanical() const;
-  // The same with the window loaded (hidden) first, as reading a cell loads it; nothing while
-  // the window is not part of the program.
-  const MechanicalSheet* LoadedMechanical() const;
-  void Put(const MechanicalSheet& sheet) const;
+  const MechanicalSheet& Mechanical() const { return book_.Mechanical.Get(); }
+  void Put(const MechanicalSheet& sheet) const { book_.Mechanical.Put(sheet); }
   // The single-line design results; an empty sheet while the window is not loaded.
-  const SingleLineSheet& SingleLine() const;
-  // The same with the window loaded (hidden) first, as reading a cell loads it; nothing while
-  // the window is not part of the program.
-  const SingleLineSheet* LoadedSingleLine() const;
-  void Put(const SingleLineSheet& sheet) const;
+  const SingleLineSheet& SingleLine() const { return book_.SingleLine.Get(); }
+  void Put(const SingleLineSheet& sheet) const { book_.SingleLine.Put(sheet); }
   // The single-line regeneration flow sheet; an empty sheet while the window is not loaded.
-  const SingleLineRegenSheet& SingleLineRegen() const;
-  // Whether its window is loaded (never loads it).
-  bool SingleLineRegenLoaded() const;
-  // The same with the window loaded (hidden) first; nothing while the window is not part of the
-  // program.
-  const SingleLineRegenSheet* LoadedSingleLineRegen() const;
-  void Put(const SingleLineRegenSheet& sheet) const;
+  const SingleLineRegenSheet& SingleLineRegen() const { return book_.SingleLineRegen.Get(); }
+  void Put(const SingleLineRegenSheet& sheet) const { book_.SingleLineRegen.Put(sheet); }
   // The performance results; an empty sheet while the window is not loaded.
-  const DesignSheet& Design() const;
-  // The same with the window loaded (hidden) first, as reading a cell loads it; an empty sheet
-  // while the window is not part of the program.
-  const DesignSheet& LoadedDesign() const;
-  void Put(const DesignSheet& sheet) const;
+  const DesignSheet& Design() const { return book_.Design.Get(); }
+  void Put(const DesignSheet& sheet) const { book_.Design.Put(sheet); }
   // The layout overview; a fresh sheet while the window is not loaded.
-  const OverviewSheet& Overview() const;
-  // Whether its window is loaded (never loads it).
-  bool OverviewLoaded() const;
+  const OverviewSheet& Overview() const { return book_.Overview.Get(); }
 
  private:
-  ui::Ui& ui_;
+  ResultBook& book_;
 };
 
 }  // namespace plz::results

@@ -21,11 +21,12 @@ std::unique_ptr<core::FolderLock> LockFolder(const ApplicationOptions& options, 
 
 }  // namespace
 
-Application::Application(ApplicationOptions options, std::unique_ptr<ui::Backend> backend)
+Application::Application(ApplicationOptions options, results::ResultBook& book, std::unique_ptr<ui::Backend> backend)
     : options_(std::move(options)),
       folderLock_(LockFolder(options_, folderInUse_)),
       stores_(options_.StartFolder, state_, options_.Stores),
       inputs_(options_.StartFolder, state_, stores_),
+      book_(book),
       backend_(std::move(backend)) {
   if (!backend_) {
     auto headless = std::make_unique<ui::HeadlessBackend>();

@@ -41,8 +41,9 @@ struct ApplicationOptions {
 // The one application object: it owns all program state. Nothing lives outside it.
 class Application {
  public:
-  // Without a backend the program runs headless (tests).
-  explicit Application(ApplicationOptions options, std::unique_ptr<ui::Backend> backend = nullptr);
+  // Without a backend the program runs headless (tests). The results book is the program's: the
+  // application only hands it on to the windows (Context()).
+  Application(ApplicationOptions options, results::ResultBook& book, std::unique_ptr<ui::Backend> backend = nullptr);
   ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
@@ -80,7 +81,8 @@ class Application {
   // What every window asks of the shell, and the bundle a window constructor takes.
   shell::WindowServices& Services() { return *services_; }
   shell::WindowContext Context() {
-    return {*ui_, state_, stores_, inputs_, *messages_, *messageInputs_, *dialog_, *services_, resinSlots_, records_};
+    return {*ui_,     state_,     stores_,     inputs_,  *messages_, *messageInputs_,
+            *dialog_, *services_, resinSlots_, records_, book_};
   }
   // Runs the start-up sequence; returns when the welcome window's wait has begun or ended.
   // False when another running copy holds the data folder: this one has said so, touched
@@ -101,6 +103,7 @@ class Application {
   core::InputSections inputs_;
   design::ResinSlots resinSlots_;
   design::DesignRecords records_;
+  results::ResultBook& book_;
   std::unique_ptr<ui::Backend> backend_;
   ui::HeadlessBackend* headless_ = nullptr;
   std::unique_ptr<ui::Ui> ui_;

@@ -9,6 +9,9 @@ namespace plz::design {
 struct DesignRecords;
 struct ResinSlots;
 }  // namespace plz::design
+namespace plz::results {
+struct ResultBook;
+}  // namespace plz::results
 namespace plz::ui {
 class Ui;
 }  // namespace plz::ui
@@ -21,7 +24,8 @@ class MessageRoutine;
 class WindowServices;
 
 // What a window constructor takes: the forms layer, the program's state and stores, the
-// messages and the shell's services. The application object hands out one (Context()).
+// messages and the shell's services. The application object hands out one (Context()). The
+// shell only hands the results book on (the program owns it); the result windows paint it.
 struct WindowContext {
   ui::Ui& Ui;
   core::DesignState& State;
@@ -33,6 +37,7 @@ struct WindowContext {
   shell::WindowServices& Services;
   design::ResinSlots& Slots;
   design::DesignRecords& Records;
+  results::ResultBook& Book;
 };
 
 }  // namespace plz::shell

@@ -15,6 +15,8 @@
 
 #include "app/Program.h"
 #include "design/DesignLoops.h"
+#include "results/ShownResults.h"
+#include "shell/FormNames.h"
 #include "support/HeadlessUi.h"
 #include "support/ProgramOptions.h"
 #include "support/TempFolder.h"
@@ -412,6 +414,35 @@ TEST(ProgramWiring, AnUnsetHookAStaleEntryAndAnUncheckedSetAreEachReported) {
   const std::map<std::string, std::string> perUse = {{"ReportEnv", "per report"}};
   for (const Case& c : cases) {
     EXPECT_EQ(WiringFaults(declared, c.Program, perUse, c.NotBuilt), c.Faults) << c.What;
+  }
+}
+
+// Each page of the results book is painted by its own window: loading the page loads that window
+// and no other result window.
+TEST(ProgramWiring, EveryPageOfTheResultsBookIsPaintedByItsOwnWindow) {
+  namespace f = shell::form;
+  const std::pair<results::page::Name, std::string_view> pages[] = {
+      {results::page::Waste, f::Frm_WasTeConc},         {results::page::RegenSummary, f::Frm_ResultNeuTral},
+      {results::page::PolishResults, f::Frm_ReSultMB},  {results::page::RegenFlowSheet, f::Frm_ReSultReg},
+      {results::page::PolishRegen, f::Frm_ReSultRegMB}, {results::page::Mechanical, f::Frm_ReSultSize},
+      {results::page::SingleLine, f::Frm_ReSultDSN},    {results::page::SingleLineRegen, f::Frm_ReSultDSNreg},
+      {results::page::Design, f::Frm_ResultDesiGn},     {results::page::Overview, f::Frm_ReSultShow},
+  };
+  for (const auto& [page, window] : pages) {
+    SCOPED_TRACE(window);
+    test::TempFolder tmp;
+    Program program{test::ProgramOptions(tmp / "plenzo")};
+    test::ReportScriptFailures(*program.App().Headless());
+    const results::ShownResults shown(program.Book());
+    ui::Ui& ui = program.App().Ui();
+    EXPECT_FALSE(shown.WindowLoaded(page));
+    ASSERT_TRUE(shown.LoadWindow(page));
+    EXPECT_TRUE(shown.WindowLoaded(page));
+    for (const auto& [other, name] : pages) {
+      const ui::Form* form = ui.FindForm(name);
+      ASSERT_NE(form, nullptr) << name;
+      EXPECT_EQ(form->Loaded(), name == window) << name;
+    }
   }
 }
 

@@ -589,7 +589,7 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
       {24, col::Volume, "0.75", "0.75"},      // a scavenger row
       {0, -1, "0", "0"},                      // dosages keep their 0
   };
-  const results::ShownResults sheets(ui);
+  const results::ShownResults sheets(program->Book());
   auto putRegen = [&](bool shown) {
     results::RegenFlowSheetView reg = sheets.RegenFlowSheet();
     for (const RegenCase& c : regenCases)
@@ -623,8 +623,8 @@ TEST_F(ProjectFileTest, EditResultsFillsResultWindowsAddedLaterByTheirNames) {
   // The mechanical cells go through theirs: numbers and words alike, a 0 kept.
   namespace sr = results::size_row;
   namespace sc = results::size_col;
-  ASSERT_NE(sheets.LoadedMechanical(), nullptr);
-  results::MechanicalSheet size = *sheets.LoadedMechanical();
+  ASSERT_TRUE(sheets.LoadWindow(results::page::Mechanical));
+  results::MechanicalSheet size = sheets.Mechanical();
   size(sr::Diameter, sc::Wac) = "1,250";
   size(sr::InertType, sc::Wac) = "IN-8";
   size(sr::FilteredLoad, sc::Scavenger) = "0";

@@ -14,7 +14,7 @@ struct ScavengerPagesTest : PolishingFixture {
   results::Frm_ReSultSize& size = ui.AddForm<results::Frm_ReSultSize>(Context());
   results::Frm_ReSultReg& sheet = ui.AddForm<results::Frm_ReSultReg>(Context());
   results::Frm_ResultNeuTral& summary = ui.AddForm<results::Frm_ResultNeuTral>(Context());
-  results::Frm_WasTeConc& waste = ui.AddForm<results::Frm_WasTeConc>(state);
+  results::Frm_WasTeConc& waste = ui.AddForm<results::Frm_WasTeConc>(state, book.Waste);
 
   ScavengerPagesTest() {
     state.PlantConfig.ScavengerPos = 1;

@@ -30,7 +30,7 @@ using Row = std::array<const char*, 7>;
 struct RegenPagesTest : ReportFixture {
   results::Frm_ReSultSize& mechanical = ui.AddForm<results::Frm_ReSultSize>(Context());
   results::Frm_ResultNeuTral& summary = ui.AddForm<results::Frm_ResultNeuTral>(Context());
-  results::Frm_WasTeConc& waste = ui.AddForm<results::Frm_WasTeConc>(state);
+  results::Frm_WasTeConc& waste = ui.AddForm<results::Frm_WasTeConc>(state, book.Waste);
   results::Frm_ReSultReg& sheet = ui.AddForm<results::Frm_ReSultReg>(Context());
   int wasteComputed = 0;
   std::function<void()> wasteFailure;

@@ -8,6 +8,7 @@
 #include "core/Codes.h"
 #include "core/StoreRecords.h"
 #include "projectfile/ProjectFileWindows.h"
+#include "results/ResultBook.h"
 #include "shell/Application.h"
 #include "shell/MainMenu.h"
 #include "support/HeadlessUi.h"
@@ -59,7 +60,8 @@ class ProjectReference : public ::testing::Test {
   void Continue() { w().CmdContinue.UserClick(); }
 
   test::TempFolder tmp;
-  shell::Application app{{tmp / "plenzo", DataDir()}};
+  results::ResultBook book;
+  shell::Application app{{tmp / "plenzo", DataDir()}, book};
   ProjectFileWindows windows{app.Context()};
   water::Water water{app.Context()};
   water::Frm_FeedWaTer& feed = water.FeedWater();

@@ -14,6 +14,7 @@
 #include "qtui/QtBackend.h"
 #include "qtui/QtFixture.h"
 #include "qtui/QtProgram.h"
+#include "results/ResultBook.h"
 #include "shell/Application.h"
 #include "support/TempFolder.h"
 
@@ -26,7 +27,8 @@ TEST_F(QtProgramTest, StartUpShowsTheMainWindowAndAConfirmedExitEndsTheLoop) {
   plz::shell::ApplicationOptions options;
   options.StartFolder = tmp / "plenzo";
   if (const char* data = std::getenv("PLZ_DATA_DIR")) options.ShippedFolder = data;
-  plz::shell::Application app(options, std::make_unique<plz::qtui::QtBackend>(tmp / "help"));
+  plz::results::ResultBook book;
+  plz::shell::Application app(options, book, std::make_unique<plz::qtui::QtBackend>(tmp / "help"));
   QMainWindow* window = plz::qtui::CreateMainWindow(app);
   ASSERT_NE(window, nullptr);
   auto& backend = static_cast<plz::qtui::QtBackend&>(app.Ui().TheBackend());

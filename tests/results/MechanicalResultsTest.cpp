@@ -126,9 +126,9 @@ TEST_F(MechanicalFixture, LoadFollowsTheLayoutUnitsAndTemperature) {
 }
 
 TEST_F(MechanicalFixture, TheWindowShowsItsSheetAndOthersReadIt) {
-  const ShownResults shown(ui);
+  const ShownResults shown(book);
   EXPECT_EQ(shown.Mechanical(), MechanicalSheet{}) << "a window not loaded reads as an empty sheet";
-  ASSERT_NE(shown.LoadedMechanical(), nullptr);
+  ASSERT_TRUE(shown.LoadWindow(page::Mechanical));
   EXPECT_TRUE(w.Loaded());
   EXPECT_EQ(w.Sheet().Units[size_row::Diameter], "mm") << "loaded: the units as designed";
   EXPECT_EQ(w.Sheet().Units[size_row::InertType], "");

@@ -258,7 +258,7 @@ TEST_F(PerformanceFixture, WindowShowsItsSheetAndTakesItBack) {
     state.PlantConfig.CationLayout = 3;
     state.PlantConfig.AnionLayout = 3;
     Next();
-    const DesignSheet shown = ShownResults(ui).Design();
+    const DesignSheet shown = ShownResults(book).Design();
     for (int i = 0; i < kDesignCellCount; ++i) EXPECT_EQ(shown.Cells[i], w.Label16(i).Caption()) << i;
     for (int i = 0; i < kDesignNameCount; ++i) EXPECT_EQ(shown.Names[i], w.NameRes(i).Caption()) << i;
     EXPECT_EQ(shown(design_row::Volume, column::Sac), w.Label16(1).Caption());
@@ -273,7 +273,7 @@ TEST_F(PerformanceFixture, WindowShowsItsSheetAndTakesItBack) {
     w.Unload();
     state.RunState.ProgramUnload = core::FlagFalse;
     EXPECT_TRUE(w.Sheet().Cells[1].empty());  // not loaded: the window's design
-    ShownResults(ui).Put(shown);
+    ShownResults(book).Put(shown);
     EXPECT_TRUE(w.Loaded());
     EXPECT_FALSE(w.IsShown());
     EXPECT_EQ(w.Sheet(), shown);

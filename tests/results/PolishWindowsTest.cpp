@@ -185,7 +185,7 @@ TEST_F(PolishWindowsFixture, ReloadRecomputesTheInertDepths) {
   const auto& sac = slots.Sac.Get<resins::SacResinModel>();
   const core::NumberSeparators seps = core::SeparatorsFor('.');
   // Printing and the project file read the sheet, which the window shows.
-  const PolishResultsSheet& sheet = ShownResults(ui).PolishResults();
+  const PolishResultsSheet& sheet = ShownResults(book).PolishResults();
   namespace row = polish_row;
   namespace col = polish_col;
   EXPECT_EQ(sheet(row::FilteredLoad, col::Left),
@@ -199,17 +199,17 @@ TEST_F(PolishWindowsFixture, ReloadRecomputesTheInertDepths) {
   state.RunState.ProgramUnload = core::FlagTrue;
   ASSERT_TRUE(mb.Unload());
   state.RunState.ProgramUnload = core::FlagFalse;
-  PolishResultsSheet saved = ShownResults(ui).PolishResults();
+  PolishResultsSheet saved = ShownResults(book).PolishResults();
   EXPECT_EQ(saved.Cells[69], "");
   EXPECT_EQ(saved.RowCaptions[row::VolumePerVessel], "Volume per vessel");
   saved.ResinNames[polish_name::MixedBed] = "Pellion 670QB";
   saved(row::PressureDrop, col::MixedBed) = "12";
-  ShownResults(ui).Put(saved);
+  ShownResults(book).Put(saved);
   EXPECT_TRUE(mb.Loaded());
   EXPECT_FALSE(mb.IsShown());
   EXPECT_EQ(mb.Label1(polish_name::MixedBed).Caption(), "Pellion 670QB");
   EXPECT_EQ(mb.Label2(PolishCell(row::PressureDrop, col::MixedBed)).Caption(), "12");
-  EXPECT_EQ(ShownResults(ui).PolishResults(), saved);
+  EXPECT_EQ(ShownResults(book).PolishResults(), saved);
 }
 
 TEST_F(PolishWindowsFixture, CloseBoxIsRefused) {

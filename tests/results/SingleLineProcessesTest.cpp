@@ -116,7 +116,7 @@ struct SingleLine : plz::test::ShellHarness, ::testing::Test {
     EXPECT_FALSE(design(dsn_row::Volume, dsn_col::First).empty());
     EXPECT_FALSE(regen.Cells[dsn_regen_cell::TotalVolume].empty());
     Rerun();
-    const ShownResults shown(ui);
+    const ShownResults shown(book);
     shown.Put(design);
     shown.Put(regen);
     ExpectPaintedSheets();

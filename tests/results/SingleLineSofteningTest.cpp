@@ -124,7 +124,7 @@ TEST_F(SofteningResults, NewPlantCellsFromTheDesignAndTheRegeneration) {
 // hold, and a sheet put back is what the windows show.
 TEST_F(SofteningResults, TheSheetsAreWhatTheWindowsShow) {
   chain.FillSoftSacDesign();
-  const ShownResults shown(ui);
+  const ShownResults shown(book);
   SingleLineSheet design = shown.SingleLine();
   EXPECT_EQ(design(dsn_row::Name, dsn_col::First), "SX-10");
   EXPECT_EQ(design(dsn_row::Volume, dsn_col::First), "556");

@@ -142,7 +142,7 @@ TEST_F(WasteWindowTest, CompositionCellsFromTheNumbers) {
   EXPECT_TRUE(w.Loaded());
   EXPECT_FALSE(w.IsShown());
   // The other areas read the sheet, and the window shows it.
-  const WasteSheet& sheet = ShownResults(ui).Waste();
+  const WasteSheet& sheet = ShownResults(book).Waste();
   for (int i = 0; i < waste_row::Count; ++i) {
     if (i <= waste_row::FreeAlkalinity) {
       EXPECT_EQ(sheet.Low[i], cells.Low[i]) << i;
@@ -165,16 +165,16 @@ TEST_F(WasteWindowTest, CompositionCellsFromTheNumbers) {
   // After an unload the cells are empty until written again; a sheet put then loads the window
   // without showing it.
   w.Unload();
-  EXPECT_EQ(ShownResults(ui).Waste(), WasteSheet{});
+  EXPECT_EQ(ShownResults(book).Waste(), WasteSheet{});
   EXPECT_EQ(w.Label2(0).Caption(), "");
   w.Unload();
   WasteSheet saved;
   saved.High[waste_row::Sulfate] = "60";
-  ShownResults(ui).Put(saved);
+  ShownResults(book).Put(saved);
   EXPECT_TRUE(w.Loaded());
   EXPECT_FALSE(w.IsShown());
   EXPECT_EQ(w.Label4(waste_row::Sulfate).Caption(), "60");
-  EXPECT_EQ(ShownResults(ui).Waste(), saved);
+  EXPECT_EQ(ShownResults(book).Waste(), saved);
 }
 
 TEST_F(WasteWindowTest, ScavengerRowsAndSingleLineProcesses) {

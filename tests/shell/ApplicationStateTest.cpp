@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/Currency.h"
+#include "results/ResultBook.h"
 #include "shell/Application.h"
 #include "support/TempFolder.h"
 
@@ -13,7 +14,8 @@ TEST(ApplicationStateTest, StoresAndTablesLiveInTheSeededStartFolder) {
   const char* shipped = std::getenv("PLZ_DATA_DIR");
   ASSERT_NE(shipped, nullptr);
   plz::test::TempFolder tmp;
-  Application app({tmp / "plenzo", shipped});
+  plz::results::ResultBook book;
+  Application app({tmp / "plenzo", shipped}, book);
   auto& state = app.State();
   EXPECT_EQ(state.RunState.StartFolder, tmp / "plenzo");
   EXPECT_EQ(state.UnitSystem.ResinVolume, 1000.0f);
@@ -32,8 +34,9 @@ TEST(ApplicationStateTest, StoresAndTablesLiveInTheSeededStartFolder) {
 
 TEST(ApplicationStateTest, TwoApplicationsShareNoState) {
   plz::test::TempFolder a, b;
-  Application first({a / "plenzo", {}});
-  Application second({b / "plenzo", {}});
+  plz::results::ResultBook firstBook, secondBook;
+  Application first({a / "plenzo", {}}, firstBook);
+  Application second({b / "plenzo", {}}, secondBook);
   first.State().RunState.ProcessCode = 6;
   first.Stores().WriteRegenValue(core::StoRegVa::GrossFlowRate, 12.5);
   EXPECT_EQ(second.State().RunState.ProcessCode, 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "results/ResultBook.h"
 #include "shell/Application.h"
 #include "support/TempFolder.h"
 
@@ -14,7 +15,8 @@ class Frm_Small : public ui::Form {
 
 TEST(ApplicationUi, WithoutABackendTheProgramRunsHeadless) {
   TempFolder tmp;
-  shell::Application app({tmp / "plenzo", {}});
+  results::ResultBook book;
+  shell::Application app({tmp / "plenzo", {}}, book);
   ASSERT_NE(app.Headless(), nullptr);
   auto& f = app.Ui().AddForm<Frm_Small>();
   EXPECT_EQ(app.Ui().FindForm("frm_small"), &f);
@@ -26,8 +28,9 @@ TEST(ApplicationUi, WithoutABackendTheProgramRunsHeadless) {
 
 TEST(ApplicationUi, TwoApplicationsShareNothing) {
   TempFolder tmp;
-  shell::Application a({tmp / "a", {}});
-  shell::Application b({tmp / "b", {}});
+  results::ResultBook bookA, bookB;
+  shell::Application a({tmp / "a", {}}, bookA);
+  shell::Application b({tmp / "b", {}}, bookB);
   a.Ui().AddForm<Frm_Small>().Lbl.SetCaption("changed");
   auto& other = b.Ui().AddForm<Frm_Small>();
   EXPECT_EQ(other.Lbl.Caption(), "x");

@@ -7,6 +7,7 @@
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "resins/PelBSR.h"
+#include "results/ResultBook.h"
 #include "shell/Application.h"
 #include "shell/MainMenu.h"
 #include "shell/Project.h"
@@ -64,7 +65,8 @@ class ProjectTest : public ::testing::Test {
   void ClickMenu(std::string_view name) { main().Mnu(name).UserClick(); }
 
   test::TempFolder tmp;
-  Application app{{tmp / "plenzo", DataDir()}};
+  results::ResultBook book;
+  Application app{{tmp / "plenzo", DataDir()}, book};
 };
 
 // ---- Close Project ----

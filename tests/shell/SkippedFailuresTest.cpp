@@ -10,6 +10,7 @@
 #include "core/Checked.h"
 #include "core/FileError.h"
 #include "core/GuardedStep.h"
+#include "results/ResultBook.h"
 #include "shell/Application.h"
 #include "shell/Frm_MaiN.h"
 #include "support/HeadlessUi.h"
@@ -30,7 +31,8 @@ class SkippedFailures : public ::testing::Test {
  public:
   SkippedFailures() { ReportScriptFailures(*app.Headless()); }
   TempFolder tmp;
-  shell::Application app{{tmp / "plenzo", {}}};
+  results::ResultBook book;
+  shell::Application app{{tmp / "plenzo", {}}, book};
   Frm_Probe& probe = app.Ui().AddForm<Frm_Probe>();
   shell::Frm_MaiN& main = app.Shell().Main();
 };

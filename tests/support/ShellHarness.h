@@ -10,6 +10,7 @@
 #include "core/WorkingStores.h"
 #include "design/DesignRecords.h"
 #include "design/ResinSlots.h"
+#include "results/ResultBook.h"
 #include "shell/Frm_YesNo.h"
 #include "shell/Message.h"
 #include "shell/MessageInputs.h"
@@ -75,13 +76,14 @@ class RecordingServices : public shell::WindowServices {
 
 // What a window under test needs around it: a start folder, the design state and stores, a
 // headless forms layer, the message routine with its information dialog, the snapshot sections,
-// the resin slots and design records, and the shell with its services. Test fixtures derive from
+// the resin slots, design records and results book, and the shell with its services. Test fixtures derive from
 // it and add their windows after these members; Context() is what their constructors take.
 struct ShellHarness {
   TempFolder folder;
   core::DesignState state;
   core::WorkingStores stores{folder.Path(), state};
   ui::HeadlessBackend backend;
+  results::ResultBook book;  // before the forms layer: its windows paint it
   ui::Ui ui{backend};
   shell::Message message;
   shell::MessageInputs messageInputs{state, stores};
@@ -95,7 +97,7 @@ struct ShellHarness {
   RecordingServices services{ui, shell, project};
 
   shell::WindowContext Context() {
-    return {ui, state, stores, sections, routine, messageInputs, dialog, services, slots, records};
+    return {ui, state, stores, sections, routine, messageInputs, dialog, services, slots, records, book};
   }
 };
 

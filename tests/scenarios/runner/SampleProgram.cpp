@@ -175,7 +175,7 @@ void SampleProgram::Build(const std::filesystem::path& startFolder) {
   shell::ApplicationOptions options;
   options.StartFolder = startFolder;
   options.ShippedFolder = ShippedFolder();
-  app_ = std::make_unique<shell::Application>(std::move(options));
+  app_ = std::make_unique<shell::Application>(std::move(options), book_);
   ui::Ui& ui = app_->Ui();
   auto& unitsDialog = ui.AddForm<Frm_SampleOptions>();
   auto& input = ui.AddForm<Frm_SampleInput>(records_, unitsDialog, startFolder);

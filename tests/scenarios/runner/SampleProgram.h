@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Scenario.h"
+#include "results/ResultBook.h"
 #include "shell/Application.h"
 
 namespace plz::scenario {
@@ -21,6 +22,7 @@ class SampleProgram : public Program {
   std::optional<std::string> ReadRecord(std::string_view name) override;
 
  private:
+  results::ResultBook book_;
   std::unique_ptr<shell::Application> app_;
   std::map<std::string, std::string, std::less<>> records_;
 };

@@ -12,6 +12,7 @@
 #include "PlenzoProgram.h"
 #include "core/WorkingStores.h"
 #include "design/DesignSteps.h"
+#include "results/ResultBook.h"
 
 namespace plz::scenario {
 namespace {
@@ -90,7 +91,8 @@ TEST(StoresOnKill, AKillDuringARunLeavesTheStoresOfTheRunBefore) {
   {
     shell::ApplicationOptions options;
     options.StartFolder = folder;
-    shell::Application next(options);
+    results::ResultBook book;
+    shell::Application next(options, book);
     EXPECT_EQ(next.Stores().ReadRegenValue(122), 85);
     EXPECT_EQ(next.Stores().ReadRegenValue(130), 70);
   }
