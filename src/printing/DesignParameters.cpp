@@ -9,10 +9,9 @@
 #include "core/Rounding.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
-#include "input/Frm_FeedDaTaRvp.h"
+#include "input/ShownExistingPlant.h"
 #include "printing/DesignReport.h"
 #include "results/ShownResults.h"
-#include "shell/FormNames.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
@@ -39,13 +38,7 @@ int DesignReport::ShiftedColumn(int column) const {
 
 bool DesignReport::TopDistributorMark() const {
   if (env_.State.RunState.CustomVesselMode >= core::custom_vessels::Single) return false;
-  const auto* form = dynamic_cast<const input::Frm_FeedDaTaRvp*>(env_.Ui.FindForm(shell::form::Frm_FeedDaTaRvp));
-  if (form == nullptr || !form->Loaded()) return false;
-  bool ticked = false;
-  for (int i = 0; i <= 6; ++i) {
-    if (form->Check1(i).Value() == 1) ticked = true;
-  }
-  return ticked;
+  return input::TopDistributorTicked(env_.Ui);
 }
 
 std::string DesignReport::DesignText(int row, int col) const {
