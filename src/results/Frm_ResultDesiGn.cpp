@@ -310,6 +310,11 @@ void Frm_ResultDesiGn::SetName(int line, const std::string& text) {
   NameRes(line).SetCaption(text);
 }
 
+void Frm_ResultDesiGn::SetBaseVolumes(const BaseVolumeRow& row) {
+  Load();
+  sheet_.BaseVolumes = row;
+}
+
 void Frm_ResultDesiGn::SetUnit(int row, const std::string& text) {
   if (kRows[row].Unit < 0) return;
   Load();

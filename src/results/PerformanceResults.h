@@ -60,6 +60,8 @@ class PerformanceResults {
   void Write(int cell, const std::string& text);
   double Reg(std::int16_t record) const;
   double Volume(std::int16_t record, double swelling) const;
+  // The base volumes of the design just filled.
+  void WriteBaseVolumes();
 
   void FillWac();
   void FillSac();
