@@ -227,6 +227,10 @@ void Frm_ShowInfo::ShowThoroughfare(const std::string& amount) {
   SetWidth(5000);
   SetHeight(3100);
   Frame1.SetHeight(2400);
+  // The frame and its lines as wide as the window, so that no line is cut at the frame's edge.
+  Frame1.SetWidth(ScaleWidth() - 2 * Frame1.Left());
+  const int lineWidth = Frame1.Width() - 2 * Label1(3).Left();
+  for (int i = 0; i <= 2; ++i) Label1(i).SetWidth(lineWidth);
   ui::Label& title = Label1(0);
   title.SetFontSize(12);
   title.SetFontBold(true);
@@ -238,7 +242,7 @@ void Frm_ShowInfo::ShowThoroughfare(const std::string& amount) {
   Label1(2).SetCaption("The following NaOH amount should be sent to waste :");
   ui::Label& line = Label1(3);
   line.SetTop(1350);
-  line.SetWidth(4800);
+  line.SetWidth(lineWidth);
   line.SetCaption(amount);
   line.SetFontSize(11);
   line.SetForeColor(ui::Rgb(255, 0, 0));
