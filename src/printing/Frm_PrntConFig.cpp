@@ -13,7 +13,6 @@
 #include "printing/PrintLanguageFile.h"
 #include "printing/PrintSetupFile.h"
 #include "shell/Folders.h"
-#include "shell/Shell.h"
 #include "ui/Printer.h"
 #include "ui/Ui.h"
 

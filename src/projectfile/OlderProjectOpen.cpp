@@ -13,7 +13,6 @@
 #include "shell/MainMenu.h"
 #include "shell/MessageRoutine.h"
 #include "shell/Project.h"
-#include "shell/Shell.h"
 #include "shell/WindowServices.h"
 
 namespace fs = std::filesystem;
