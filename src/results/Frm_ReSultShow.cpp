@@ -11,7 +11,6 @@
 #include "results/Frm_ResultDesiGn.h"
 #include "shell/CommandNames.h"
 #include "shell/FormNames.h"
-#include "shell/Project.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
 
