@@ -1,4 +1,9 @@
 #pragma once
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "core/DesignState.h"
 #include "core/NumberText.h"
 #include "input/CondenserLeakView.h"
@@ -12,6 +17,13 @@ namespace plz::input {
 // (ExternalVesselView). Reading a view loads its window, as reading its cells does: the
 // external-vessel window fills itself from the polishing design when it loads. A window that is
 // not part of the program reads as a fresh view; a write loads the window, which shows the view.
+// The condensate analysis window as shown: its analysis boxes Text1(0) to Text1(15) and the
+// concentration of each pH-control chemical, by row.
+struct CondensateAnalysisText {
+  std::array<std::string, 16> Boxes;
+  std::vector<std::string> ChemicalLoads;
+};
+
 class ShownCondensate {
  public:
   explicit ShownCondensate(ui::Ui& ui) : ui_(ui) {}
@@ -22,6 +34,8 @@ class ShownCondensate {
   void Put(const CondenserLeakView& view) const;
   const ExternalVesselView& ExternalVessels() const;
   void Put(const ExternalVesselView& view) const;
+  // The analysis while its window is loaded; nothing otherwise (the window is not loaded).
+  std::optional<CondensateAnalysisText> LoadedAnalysis() const;
 
  private:
   ui::Ui& ui_;

@@ -1,12 +1,12 @@
 #include "printing/CondensateReport.h"
 
 #include <ctime>
+#include <utility>
 
 #include "core/Codes.h"
 #include "core/GuardedStep.h"
 #include "core/Text.h"
-#include "input/Frm_CondAnaL.h"
-#include "shell/FormNames.h"
+#include "input/ShownCondensate.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
@@ -102,11 +102,10 @@ CondensateValues CondensateReport::ReadCondensate() const {
     for (int r = 0; r < rows && !in.AtEnd() && r < 1000; ++r) v.ChemicalLoads.push_back(Line(in));
     return v;
   }
-  auto* form = dynamic_cast<input::Frm_CondAnaL*>(env_.Ui.FindForm(shell::form::Frm_CondAnaL));
-  if (form == nullptr || !form->Loaded()) return v;
-  for (int i = 0; i < static_cast<int>(v.Text.size()); ++i) v.Text[i] = form->Text1(i).Text();
-  const ui::ListBox& loads = form->List1(4);
-  for (int r = 0; r < loads.ListCount(); ++r) v.ChemicalLoads.push_back(loads.List(r));
+  std::optional<input::CondensateAnalysisText> shown = input::ShownCondensate(env_.Ui).LoadedAnalysis();
+  if (!shown) return v;
+  v.Text = shown->Boxes;
+  v.ChemicalLoads = std::move(shown->ChemicalLoads);
   return v;
 }
 

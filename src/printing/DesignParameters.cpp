@@ -9,10 +9,9 @@
 #include "core/Rounding.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
-#include "input/Frm_FeedDaTaRvp.h"
+#include "input/ShownExistingPlant.h"
 #include "printing/DesignReport.h"
 #include "results/ShownResults.h"
-#include "shell/FormNames.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
@@ -39,17 +38,14 @@ int DesignReport::ShiftedColumn(int column) const {
 
 bool DesignReport::TopDistributorMark() const {
   if (env_.State.RunState.CustomVesselMode >= core::custom_vessels::Single) return false;
-  const auto* form = dynamic_cast<const input::Frm_FeedDaTaRvp*>(env_.Ui.FindForm(shell::form::Frm_FeedDaTaRvp));
-  if (form == nullptr || !form->Loaded()) return false;
-  bool ticked = false;
-  for (int i = 0; i <= 6; ++i) {
-    if (form->Check1(i).Value() == 1) ticked = true;
-  }
-  return ticked;
+  return input::TopDistributorTicked(env_.Ui);
 }
 
 std::string DesignReport::DesignText(int row, int col) const {
   return results::ShownResults(env_.Book).Design()(row, col);
+}
+std::string DesignReport::BaseVolumeText(int col) const {
+  return results::ShownResults(env_.Book).Design().BaseVolume(col);
 }
 std::string DesignReport::DesignUnit(int row) const { return results::ShownResults(env_.Book).Design().Units[row]; }
 
@@ -156,7 +152,6 @@ void DesignReport::VolumeRows() {
   const core::PlantConfig& c = s.PlantConfig;
   const bool six = c.AnionLayout == core::anion_layout::WbaThenLayered;
   const bool metric = Metric();
-  const bool newPlant = s.RunState.DesignType == core::design_type::NewPlant;
   auto bold = [&](const std::string& text) {
     p.SetFontBold(true);
     p.Print({text});
@@ -165,36 +160,25 @@ void DesignReport::VolumeRows() {
   namespace col = results::column;
   auto volume = [&](int c) { return core::TrimText(DesignText(results::design_row::Volume, c)); };
   // Base volume: without the swelling of the delivered ionic form.
+  auto base = [&](int c) { return core::TrimText(BaseVolumeText(c)); };
   const std::string l5 = Next();
   const std::string l6 = Next();
   Step([&] {
     p.Print({Tab(2), l5, Tab(34), metric ? l6 : std::string("ft3"), Tab(43)});
-    bold(volume(col::Wac));
+    bold(base(col::Wac));
   });
   Step([&] {
     p.Print({Tab(59)});
-    if (env_.SavedResultsShown && env_.SavedResultsShown()) {
-      bold(s.SavedResult.VolumeText);
-      return;
-    }
-    const double sac =
-        newPlant ? env_.Stores.ReadRegenValue(core::StoRegVa::SacResinVolume) : env_.Records.ResinVolumesRvp.SacVolume;
-    bold(Fmt(core::RoundUpTo25(s.UnitSystem.ResinVolume * sac, metric), "#,###,##0"));
+    bold(BaseVolumeText(col::Sac));
   });
-  if (six) Step([&] { p.Print({Tab(kSecondWbaColumn), DesignText(results::design_row::Volume, col::SecondWba)}); });
+  if (six) Step([&] { p.Print({Tab(kSecondWbaColumn), BaseVolumeText(col::SecondWba)}); });
   Step([&] {
     p.Print({Tab(ShiftedColumn(76))});
-    bold(volume(col::Wba));
+    bold(base(col::Wba));
   });
   Step([&] {
     p.Print({Tab(ShiftedColumn(93))});
-    if (core::IsSet(c.AnionOhForm)) {
-      const double sba = newPlant ? env_.Stores.ReadRegenValue(core::StoRegVa::SbaResinVolume)
-                                  : env_.Records.ResinVolumesRvp.SbaVolume;
-      bold(Fmt(s.UnitSystem.ResinVolume * sba, "#,##0"));
-    } else {
-      bold(volume(col::Sba));
-    }
+    bold(base(col::Sba));
     p.PrintLine();
   });
   const bool wacText = c.CationLayout != core::cation_layout::Sac && !core::layout::IsMixedBed(c.CationLayout);

@@ -13,9 +13,9 @@
 #include "core/SkipLog.h"
 #include "core/WorkingStores.h"
 #include "design/DesignRecords.h"
-#include "printing/Frm_PrntConFig.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintLanguageFile.h"
+#include "printing/PrintSettings.h"
 #include "results/ResultBook.h"
 #include "ui/Printer.h"
 #include "ui/Ui.h"
@@ -150,6 +150,8 @@ class DesignReport {
   // A cell by row and column and a row's unit caption of the performance sheet
   // (results::design_row, results::column).
   std::string DesignText(int row, int col) const;
+  // A column of the performance results' base volumes (results::DesignSheet::BaseVolume).
+  std::string BaseVolumeText(int col) const;
   std::string DesignUnit(int row) const;
   // A row of the performance results: label, unit and the row's cells, with the second WBA's cell.
   void CellRow(const std::string& label, const std::string& unit, int row);

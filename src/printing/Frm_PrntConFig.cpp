@@ -13,8 +13,6 @@
 #include "printing/PrintLanguageFile.h"
 #include "printing/PrintSetupFile.h"
 #include "shell/Folders.h"
-#include "shell/Frm_MaiN.h"
-#include "shell/Shell.h"
 #include "ui/Printer.h"
 #include "ui/Ui.h"
 
@@ -579,10 +577,9 @@ void Frm_PrntConFig::Ok() {
   }
   // A setup that cannot be saved keeps the window open with what was chosen.
   if (Check1.Value() == 1 && !SaveConfPrt()) return;
-  shell::Frm_MaiN& main = services_.MainShell().Main();
   const bool pdf = MatchesPdf(Selected(List1));
   core::SkipOnFailure(Skips(), [&] {
-    main.Plzbar.SetButtonValue("PDFWriter", pdf ? 1 : 0);
+    services_.SetToolButtonValue("PDFWriter", pdf ? 1 : 0);
     ui::Menu& menu = services_.Menu("mnu_PDFWriter");
     menu.SetCaption(pdf ? "PDF Writer active" : "Activate PDF Writer");
     menu.SetChecked(pdf);

@@ -7,31 +7,13 @@
 
 #include "core/DesignState.h"
 #include "core/WorkingStores.h"
+#include "printing/PrintSettings.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowContext.h"
 #include "shell/WindowServices.h"
 #include "ui/Form.h"
 
 namespace plz::printing {
-
-// The print settings as the print code reads them, at the moment it prints.
-struct PrintSettings {
-  std::string Printer;
-  std::string Font;
-  std::string Language;
-  std::string Logo;                   // the logo's file name
-  std::filesystem::path LogoPicture;  // the logo's file in the start folder; empty when there is none
-  int Paper = 0;                      // 0 "A4 (210x297)", 1 "8.5x11 inches"
-  int Copies = 1;
-  bool WarningReport = true;
-  bool DesignLayout = true;
-  bool OutletQuality = true;
-  bool WasteComposition = false;
-  bool AddDisclaimer = false;
-  bool SaveAtExit = false;
-  std::array<std::string, 9> DesignerReference;
-  std::array<std::string, 4> Disclaimer;
-};
 
 struct PrintSetupHooks {
   // The send-file window in its mail mode, modal (after OK in mail mode).

@@ -132,7 +132,7 @@ void Printing::TogglePdfWriter() {
     if (found >= 0) list.SetListIndex(found);
   }
   const bool active = PdfWriterActive();
-  services_.MainShell().Main().Plzbar.SetButtonValue("PDFWriter", active ? 1 : 0);
+  services_.SetToolButtonValue("PDFWriter", active ? 1 : 0);
   ui::Menu& menu = services_.Menu("mnu_PDFWriter");
   menu.SetCaption(active ? "PDF Writer active" : "Activate PDF Writer");
   menu.SetChecked(active);

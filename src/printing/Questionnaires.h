@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/SkipLog.h"
-#include "printing/Frm_PrntConFig.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintLanguageFile.h"
+#include "printing/PrintSettings.h"
 #include "ui/Printer.h"
 
 namespace plz::printing {

@@ -10,11 +10,9 @@
 #include "projectfile/OlderProjectLayout.h"
 #include "projectfile/OlderProjectReader.h"
 #include "projectfile/ProjectFiles.h"
-#include "shell/Frm_MaiN.h"
 #include "shell/MainMenu.h"
 #include "shell/MessageRoutine.h"
 #include "shell/Project.h"
-#include "shell/Shell.h"
 #include "shell/WindowServices.h"
 
 namespace fs = std::filesystem;
@@ -74,7 +72,7 @@ bool ProjectFiles::OpenOlderFile(const fs::path& path, std::vector<std::string> 
     services.SetNavigation(7, false);
   }
   services.Menu("mnu_TSND").SetChecked(core::IsSet(run.Unlocked));
-  services.MainShell().Main().Plzbar.SetButtonValue("TsdOk", core::IsSet(run.Unlocked) ? 1 : 0);
+  services.SetToolButtonValue("TsdOk", core::IsSet(run.Unlocked) ? 1 : 0);
   if (run.ProcessCode == core::process::CondensatePolishing)
     services.Menu("Mnu_popup_ResinChoice").SetCaption("System and resin selections");
   services.SetStatusPanel(shell::names::PanelProgStep, run.ProcessTitle);
@@ -90,8 +88,7 @@ bool ProjectFiles::OpenOlderFile(const fs::path& path, std::vector<std::string> 
     services.SetStatusPanel(shell::names::PanelCurrency, core::TrimText(context_.State.CurrencyState.Unit));
   });
   reader.ApplySections();
-  core::SkipOnFailure(context_.Ui.Skips(),
-                      [&] { services.MainShell().Main().Plzbar.SetButtonVisible("FeedWater", true); });
+  core::SkipOnFailure(context_.Ui.Skips(), [&] { services.SetToolButtonVisible("FeedWater", true); });
   services.ShowNavigation(0);
   FinishOpen(p.Bound);
   return true;

@@ -19,7 +19,6 @@
 #include "shell/CommandNames.h"
 #include "shell/Folders.h"
 #include "shell/FormNames.h"
-#include "shell/Frm_MaiN.h"
 #include "shell/MainMenu.h"
 #include "shell/MessageInputs.h"
 #include "shell/MessageRoutine.h"
@@ -377,7 +376,7 @@ bool ProjectFiles::OpenFile(const fs::path& path) {
     services.SetNavigation(7, false);
   }
   services.Menu("mnu_TSND").SetChecked(core::IsSet(run.Unlocked));
-  services.MainShell().Main().Plzbar.SetButtonValue("TsdOk", core::IsSet(run.Unlocked) ? 1 : 0);
+  services.SetToolButtonValue("TsdOk", core::IsSet(run.Unlocked) ? 1 : 0);
   services.SetStatusPanel(shell::names::PanelProgStep, run.ProcessTitle);
   static constexpr const char* kTypeTexts[] = {"NPDc", "NPD", "EPE", "EPR", "NPDc"};
   services.SetStatusPanel(

@@ -15,6 +15,7 @@
 #include "design/Modcalc_WasTe.h"
 #include "input/ShownCondensate.h"
 #include "projectfile/OlderProjectLayout.h"
+#include "results/BaseVolumes.h"
 #include "shell/CommandNames.h"
 #include "shell/MessageRoutine.h"
 #include "shell/Project.h"
@@ -323,6 +324,7 @@ void SavedResultsReload::ClearDiWindows() {
   ChangeDesign([](results::DesignSheet& sheet) {
     for (int i = 0; i <= 128; ++i) sheet.Cells[i].clear();
     sheet.Names = {};
+    sheet.BaseVolumes = {};
   });
   ChangeMechanical([](results::MechanicalSheet& sheet) {
     sheet.Cells = {};
@@ -352,6 +354,14 @@ void SavedResultsReload::ChangeDesign(const std::function<void(results::DesignSh
   results::DesignSheet sheet = sheets_.Design();
   change(sheet);
   sheets_.Put(sheet);
+}
+
+void SavedResultsReload::PutSacBaseVolume(const std::string& text) {
+  context_.State.SavedResult.VolumeText = text;
+  ChangeDesign([&](results::DesignSheet& sheet) {
+    sheet.BaseVolumes = results::DesignBaseVolumes(context_.State, context_.Stores, context_.Records);
+    sheet.BaseVolumes[results::column::Sac] = text;
+  });
 }
 
 void SavedResultsReload::PutDesign(Cursor& in, int first, int count, Decode how) {
@@ -390,7 +400,7 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
   for (int i = 0; i < results::kDesignNameCount; ++i) PutDesignName(in, i, Decode::Text30);
   PutDesign(in, 0, results::kDesignCellCount, Decode::Cell);
   in.Skip(16);
-  in.Then([this, volume = Decoded(in.Next(), Decode::Number)] { context_.State.SavedResult.VolumeText = volume; });
+  in.Then([this, volume = Decoded(in.Next(), Decode::Number)] { PutSacBaseVolume(volume); });
 
   in.Seek(p.DiSize.First + 1);
   in.Then([this] { CopyDesignNames(); });
@@ -585,7 +595,7 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
     for (std::size_t k = 1; k < std::size(kOlderNameLines); ++k) PutDesignName(in, kOlderNameLines[k], Decode::Text30);
     PutDesign(in, 0, 110, Decode::Text30);
     in.Skip(20);
-    in.Then([this, t = Decoded(in.Next(), Decode::Text30)] { context_.State.SavedResult.VolumeText = t; });
+    in.Then([this, t = Decoded(in.Next(), Decode::Text30)] { PutSacBaseVolume(t); });
     in.Skip(1);
     in.Then([this] {
       CopyDesignNames();

@@ -99,6 +99,8 @@ class SavedResultsReload {
   // The performance results changed and shown; reads `count` lines into its cells from `first`,
   // one line into a resin name line.
   void ChangeDesign(const std::function<void(results::DesignSheet&)>& change);
+  // The saved SAC base volume, with the SBA's of the design in memory.
+  void PutSacBaseVolume(const std::string& text);
   void PutDesign(Cursor& in, int first, int count, Decode how);
   void PutDesignName(Cursor& in, int line, Decode how);
   // The resin names of the performance results, and its cell `from` into the mechanical cell `to`.

@@ -11,7 +11,7 @@
 #include "core/VesselListFile.h"
 #include "shell/FormNames.h"
 #include "shell/MainMenu.h"
-#include "water/Frm_FeedWaTer.h"
+#include "water/FeedWaterArrangement.h"
 
 namespace fs = std::filesystem;
 
@@ -446,12 +446,7 @@ void frm_ProjReFerenCe::ShowNextWindow() {
   }
 }
 
-void frm_ProjReFerenCe::AdaptFeedWaterForBoron() {
-  auto* water = dynamic_cast<water::Frm_FeedWaTer*>(TheUi().FindForm(shell::form::Frm_FeedWaTer));
-  if (water == nullptr) return;
-  water->Load();
-  water->ArrangeForBoron();
-}
+void frm_ProjReFerenCe::AdaptFeedWaterForBoron() { water::ArrangeFeedWaterForBoron(TheUi()); }
 
 void frm_ProjReFerenCe::Back() {
   if (Frame1.Visible()) {

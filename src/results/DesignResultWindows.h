@@ -38,6 +38,7 @@ class DesignResultWindows {
     const std::string& ResinName(int line) override { return window_.ResinName(line); }
     void SetCell(int cell, const std::string& text) override { window_.SetCell(cell, text); }
     void SetName(int line, const std::string& text) override { window_.SetName(line, text); }
+    void SetBaseVolumes(const BaseVolumeRow& row) override { window_.SetBaseVolumes(row); }
     void ClearCells() override { window_.ClearCells(); }
     ui::Label& CellLabel(int cell) override { return window_.Label16(cell); }
     void ShowHeading(int column, const std::string& text) override;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 
 #include "results/ResinNameLines.h"
@@ -86,12 +87,24 @@ constexpr bool IsDesignVolumeCell(int cell) {
 // A resin-name line (design_name::Maker ...) of a name column (design_name::Wac ...).
 constexpr int DesignName(int line, int nameColumn) { return line * design_name::Count + nameColumn; }
 
+// The resin volumes of a column before the swelling of the delivered ionic form, where they are
+// not the delivered volumes of the Volume row: the SAC's (rounded up to 25 like the delivered
+// one) and the SBA's when it is delivered in the OH form (as calculated).
+using BaseVolumeRow = std::array<std::optional<std::string>, column::Count>;
+
 // The performance results as the window shows them: the cells by number (see DesignCell), the
-// resin names by DesignName and the unit caption of each row (none for the text rows).
+// resin names by DesignName and the unit caption of each row (none for the text rows). The base
+// volumes are not shown; the project file keeps only the SAC's.
 struct DesignSheet {
   std::array<std::string, kDesignCellCount> Cells{};
   std::array<std::string, kDesignNameCount> Names{};
   std::array<std::string, design_row::Count> Units{};
+  BaseVolumeRow BaseVolumes{};
+
+  // A column's base volume: its own where it has one, its delivered volume otherwise.
+  const std::string& BaseVolume(int col) const {
+    return BaseVolumes[col] ? *BaseVolumes[col] : Cells[DesignCell(design_row::Volume, col)];
+  }
 
   std::string& operator()(int row, int col) { return Cells[DesignCell(row, col)]; }
   const std::string& operator()(int row, int col) const { return Cells[DesignCell(row, col)]; }

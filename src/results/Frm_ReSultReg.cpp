@@ -7,7 +7,6 @@
 #include "results/ResetToDefault.h"
 #include "shell/CommandNames.h"
 #include "shell/FormNames.h"
-#include "shell/Frm_CalcOver.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
@@ -615,20 +614,12 @@ void Frm_ReSultReg::Undo() {
 
 namespace plz::results {
 
-namespace {
-
-shell::Frm_ShowInfo* InfoWindow(ui::Ui& ui) {
-  return dynamic_cast<shell::Frm_ShowInfo*>(ui.FindForm(shell::form::Frm_ShowInfo));
-}
-
-}  // namespace
-
 // The flow of the chemical as delivered that an injection step needs.
 void Frm_ReSultReg::FlowClicked(int row) {
-  shell::Frm_ShowInfo* info = InfoWindow(TheUi());
-  if (info != nullptr && info->Loaded()) info->Unload();
+  shell::WindowServices& services = context_.Services;
+  services.UnloadInformation();
   if (row != 3 && row != 4 && row != 5 && row != 13 && row != 25) return;
-  if (info == nullptr) return;
+  if (!services.HasInformation()) return;
   const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
   auto cell = [&](int index) { return DesignCell ? core::ParseNumber(DesignCell(index), seps) : 0.0; };
   const core::UnitSystem& u = state_.UnitSystem;
@@ -672,41 +663,18 @@ void Frm_ReSultReg::FlowClicked(int row) {
       core::Format(u.Mass * amount * u.ResinVolume / strength * u.WaterVolume, "###,##0", seps), seps);
   const double flow = volume * share / u.ResinVolume * u.MinutesMetric / minutes;
   StepInfoText = begins + "% = " + core::Format(flow, "##0.00", seps) + (core::IsSet(u.Metric) ? " m3/h" : "gpm");
-  info->ShowText(StepInfoText);
-  info->Label1(3).SetFontSize(12);
-  info->SetHeight(1050);
+  services.ShowStepFlowInformation(StepInfoText);
 }
 
 // Why the first caustic out of the SBA goes to waste, and how much of it.
 void Frm_ReSultReg::ShowThoroughfareInfo() {
-  shell::Frm_ShowInfo* info = InfoWindow(TheUi());
-  if (info == nullptr) return;
-  info->Load();
-  info->SetWidth(5000);
-  info->SetHeight(3100);
-  info->Frame1.SetHeight(2400);
+  if (!context_.Services.HasInformation()) return;
   const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
-  ui::Label& title = info->Label1(0);
-  title.SetFontSize(12);
-  title.SetFontBold(true);
-  title.SetForeColor(ui::Rgb(255, 0, 0));
-  title.SetCaption("Thoroughfare regeneration");
-  info->Label1(1).SetFontBold(true);
-  info->Label1(1).SetCaption("To avoid silica precipitation on the WBA resin,");
-  info->Label1(2).SetFontSize(8);
-  info->Label1(2).SetCaption("The following NaOH amount should be sent to waste :");
   const double naoh = context_.Stores.ReadRegenValue(core::StoRegVa::ThoroughfareNaoh);
-  ui::Label& amount = info->Label1(3);
-  amount.SetTop(1350);
-  amount.SetWidth(4800);
-  amount.SetCaption("The first " + core::Format(naoh, "###,##0", seps) +
-                    (core::IsSet(state_.UnitSystem.Metric) ? " kg 100% " : " lbs 100% ") + "NaOH out of SBA");
-  amount.SetFontSize(11);
-  amount.SetForeColor(ui::Rgb(255, 0, 0));
-  amount.SetBorderStyle(0);
-  for (int i = 0; i <= 2; ++i) info->Label1(i).SetVisible(true);
+  context_.Services.ShowThoroughfareInformation("The first " + core::Format(naoh, "###,##0", seps) +
+                                                (core::IsSet(state_.UnitSystem.Metric) ? " kg 100% " : " lbs 100% ") +
+                                                "NaOH out of SBA");
   ThoroughfareShown = true;
-  info->Show();
 }
 
 }  // namespace plz::results

@@ -11,8 +11,6 @@
 #include "results/ResultPictures.h"
 #include "shell/CommandNames.h"
 #include "shell/FormNames.h"
-#include "shell/Frm_Navigate.h"
-#include "shell/Project.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
 
@@ -103,7 +101,7 @@ Frm_ReSultShow::Frm_ReSultShow(ui::Ui& ui, const shell::WindowContext& context, 
     Timer1.SetInterval(125);
     AnimationStep();
     core::StepGuard steps(Skips());
-    steps.Run([&] { context_.Services.CurrentProject().Navigation().SSTab1.SetTab(1); });
+    steps.Run([&] { context_.Services.SetNavigationTab(1); });
     context_.Services.SetNavigation(core::nav::PlantDiagram, true);
   };
   On().Unload = [this](bool&) {
@@ -370,7 +368,7 @@ void Frm_ReSultShow::ClosePopups() {
   if (core::IsSet(FeedListOpened)) {
     if (ui::Form* list = context_.Services.FindForm(shell::form::Frm_DefWaTerList)) list->Unload();
   }
-  if (core::IsSet(QualityPopupOpen)) quality_.Popup().Unload();
+  if (core::IsSet(QualityPopupOpen)) quality_.Popup().ClosePopup();
 }
 
 void Frm_ReSultShow::LblFeedTank_Click() {

@@ -13,7 +13,6 @@
 #include "results/ResetToDefault.h"
 #include "shell/CommandNames.h"
 #include "shell/FormNames.h"
-#include "shell/Frm_CalcOver.h"
 #include "shell/MessageRoutine.h"
 #include "shell/Shell.h"
 #include "shell/WindowServices.h"
@@ -311,6 +310,11 @@ void Frm_ResultDesiGn::SetName(int line, const std::string& text) {
   NameRes(line).SetCaption(text);
 }
 
+void Frm_ResultDesiGn::SetBaseVolumes(const BaseVolumeRow& row) {
+  Load();
+  page_.Held().BaseVolumes = row;
+}
+
 void Frm_ResultDesiGn::SetUnit(int row, const std::string& text) {
   if (kRows[row].Unit < 0) return;
   Load();
@@ -528,32 +532,12 @@ void Frm_ResultDesiGn::BlinkStep() {
 
 void Frm_ResultDesiGn::CellClicked(int index) {
   if (index != 57 || state_.PlantConfig.AnionLayout == core::anion_layout::Wba) return;
-  auto* info = dynamic_cast<shell::Frm_ShowInfo*>(context_.Services.FindForm(shell::form::Frm_ShowInfo));
-  if (info == nullptr) return;
+  if (!context_.Services.HasInformation()) return;
   const core::RegenInput& regen = state_.RegenInput;
   const core::NumberSeparators seps = Seps();
-  core::StepGuard steps(Skips());
-  steps.Run([&] { info->Load(); });
-  steps.Run([&] {
-    info->Frame1.SetTop(-80);
-    info->Frame1.SetBorderStyle(0);
-  });
-  steps.Run([&] {
-    ui::Label& text = info->Label1(3);
-    text.SetHeight(350);
-    text.SetWidth(3385);
-    text.SetForeColor(kRed);
-    text.SetFontSize(9);
-    text.SetBorderStyle(0);
-    text.SetCaption("NaOH " + core::DoubleText(regen.NaohConc, seps) + "% w/w  at " +
-                    core::DoubleText(regen.RegenTempC, seps) + "°C (" + core::DoubleText(regen.RegenTempF, seps) +
-                    "°F)");
-  });
-  steps.Run([&] {
-    info->SetHeight(1100);
-    info->SetWidth(3800);
-  });
-  steps.Run([&] { info->Show(); });
+  context_.Services.ShowInformationNote("NaOH " + core::DoubleText(regen.NaohConc, seps) + "% w/w  at " +
+                                        core::DoubleText(regen.RegenTempC, seps) + "°C (" +
+                                        core::DoubleText(regen.RegenTempF, seps) + "°F)");
 }
 
 }  // namespace plz::results

@@ -41,6 +41,8 @@ class Frm_ResultDesiGn : public ui::Form {
   // One cell or resin name line written and shown.
   void SetCell(int cell, const std::string& text);
   void SetName(int line, const std::string& text);
+  // The base volumes, which the window does not show.
+  void SetBaseVolumes(const BaseVolumeRow& row);
   // The unit caption of a row (none for the text rows).
   void SetUnit(int row, const std::string& text);
 

@@ -57,6 +57,7 @@ void PerformanceResults::FillExistingPlant() {
   ExistingCation(wacInUse);
   ExistingAnion(wbaInUse);
   if (c.AnionLayout == core::anion_layout::WbaThenLayered) ExistingSecondWba();
+  WriteBaseVolumes();
 }
 
 void PerformanceResults::ExistingCation(double wacInUse) {

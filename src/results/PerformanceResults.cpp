@@ -16,6 +16,7 @@
 #include "resins/ScavengerResinModel.h"
 #include "resins/WacResinModel.h"
 #include "resins/WbaResinModel.h"
+#include "results/BaseVolumes.h"
 #include "results/ResultBook.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
@@ -202,6 +203,13 @@ void PerformanceResults::FillNewPlant() {
   if (core::layout::HasStrongColumn(c.AnionLayout)) FillSba();
   FillAnionPair();
   CleanUp();
+  WriteBaseVolumes();
+}
+
+void PerformanceResults::WriteBaseVolumes() {
+  core::SkipOnFailure(window_.Skips(), [&] {
+    window_.SetBaseVolumes(DesignBaseVolumes(context_.State, context_.Stores, context_.Records));
+  });
 }
 
 void PerformanceResults::FillWac() {

@@ -42,6 +42,8 @@ class PerformanceWindow {
   // One cell or resin name line written and shown; every cell and name emptied.
   virtual void SetCell(int cell, const std::string& text) = 0;
   virtual void SetName(int line, const std::string& text) = 0;
+  // The resin volumes in their base forms, a row the print reads beside the cells.
+  virtual void SetBaseVolumes(const BaseVolumeRow& row) = 0;
   virtual void ClearCells() = 0;
   virtual ui::Label& CellLabel(int cell) = 0;
   // A column heading shown with its text.
@@ -101,6 +103,8 @@ class PerformanceResults {
   void Write(int cell, const std::string& text);
   double Reg(std::int16_t record) const;
   double Volume(std::int16_t record, double swelling) const;
+  // The base volumes of the design just filled.
+  void WriteBaseVolumes();
 
   void FillWac();
   void FillSac();

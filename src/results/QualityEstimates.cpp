@@ -13,8 +13,7 @@
 #include "core/StoreRecords.h"
 #include "results/ModelMembers.h"
 #include "ui/Ui.h"
-#include "water/Frm_DIoutIX.h"
-#include "water/Frm_ExWaterQuality.h"
+#include "water/RequiredQuality.h"
 
 namespace plz::results {
 
@@ -46,7 +45,7 @@ double OrganicsCellValue(const std::string& text, const core::NumberSeparators& 
 
 }  // namespace
 
-QualityEstimates::QualityEstimates(const shell::WindowContext& context, water::Frm_DIoutIX& popup)
+QualityEstimates::QualityEstimates(const shell::WindowContext& context, water::OutletQualityPopup& popup)
     : Estimates(context.State, context.Records, context.Stores, context.Ui.Skips()),
       context_(context),
       state_(context.State),
@@ -77,9 +76,8 @@ void QualityEstimates::ShowTank() {
       silicaFloor = 0.01f;
     }
   }
-  water::Frm_DIoutIX& q = popup_;
-  q.Load();
-  q.SetHeight(2950);
+  water::OutletQualityPopup& q = popup_;
+  q.OpenForTank();
   water::OutletQualitySheet s = q.Sheet();
   const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
   const bool metric = core::IsSet(state_.UnitSystem.Metric);
@@ -88,7 +86,7 @@ void QualityEstimates::ShowTank() {
 
   if (process == P::NitrateRemoval) {
     s.Caption = " Outlet water quality";
-    q.SetHeight(1350);
+    q.FitFirstTankRow();
     q.HideTankRow(R::Silica);
     s.Tank[R::Conductivity].Caption = "Outlet Nitrate level";
     s.Tank[R::Conductivity].Unit = metric ? "mg/l" : "ppm";
@@ -117,7 +115,7 @@ void QualityEstimates::ShowTank() {
 
   if (!(OrganicsCellValue(s.Tank[R::Organics].Estimated, seps) > 0)) s.Tank[R::Organics].Estimated = "";
   q.Put(s);
-  q.Show();
+  q.ShowPopup();
 }
 
 void QualityEstimates::FillTankSoftening(water::OutletQualitySheet& s) {
@@ -289,8 +287,7 @@ void QualityEstimates::FillTankDemineralisation(water::OutletQualitySheet& s) {
     // The requirement before polishing as the requirement window last saved it; the window
     // itself, with what the engineer may be editing there, is left alone.
     core::SnapshotReader section = context_.Inputs.ReadSection(core::Section::WaterQual);
-    const water::Frm_ExWaterQuality::RequiredAverages required =
-        water::Frm_ExWaterQuality::ReadRequiredAverages(section);
+    const water::RequiredAverages required = water::ReadRequiredAverages(section);
     s.Tank[R::Conductivity].Required = core::FormatText(required.Conductivity, "##0.00", seps);
     s.Tank[R::HardnessOrSodium].Required = core::FormatText(required.Sodium, "##0.000", seps);
     s.Tank[R::Silica].Required = fmt(spec.AvgSilica, "##0.000");
@@ -331,17 +328,9 @@ void QualityEstimates::ShowSamplePoint() {
   const core::TreatedWaterSpec& spec = state_.TreatedWaterSpec;
   const int process = state_.RunState.ProcessCode;
   const float silicaFloor = w.Silica > 0.05 ? 0.02f : 0.01f;
-  water::Frm_DIoutIX& q = popup_;
-  q.Load();
-  q.SetHeight(2500);
-  q.Frame1.SetTop(-50);
+  water::OutletQualityPopup& q = popup_;
+  q.OpenForSamplePoint(state_.RunState.StartFolder);
   water::OutletQualitySheet s = q.Sheet();
-  {
-    core::StepGuard pictures(context_.Ui.Skips());
-    const std::filesystem::path folder = state_.RunState.StartFolder;
-    pictures.Run([&] { q.Image1.SetPicture(core::ResolveFileNoCase(folder, "tap.bmp").string()); });
-    pictures.Run([&] { q.Image3.SetPicture(core::ResolveFileNoCase(folder, "glass.bmp").string()); });
-  }
   const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
   auto fmt = [&](double v, const char* pattern) { return core::Format(v, pattern, seps); };
   auto organicsText = [&](double v) {
@@ -416,7 +405,7 @@ void QualityEstimates::ShowSamplePoint() {
   }
   if (!(OrganicsCellValue(s.Sample[S::Organics].Average, seps) > 0)) s.Sample[S::Organics].Average = "";
   q.Put(s);
-  q.Show();
+  q.ShowPopup();
 }
 
 }  // namespace plz::results

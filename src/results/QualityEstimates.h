@@ -2,7 +2,7 @@
 #include "core/DesignState.h"
 #include "results/OutletEstimates.h"
 #include "shell/WindowContext.h"
-#include "water/Frm_DIoutIX.h"
+#include "water/OutletQualityPopup.h"
 
 namespace plz::results {
 
@@ -12,9 +12,9 @@ namespace plz::results {
 // their values between clicks.
 class QualityEstimates {
  public:
-  QualityEstimates(const shell::WindowContext& context, water::Frm_DIoutIX& popup);
+  QualityEstimates(const shell::WindowContext& context, water::OutletQualityPopup& popup);
 
-  water::Frm_DIoutIX& Popup() { return popup_; }
+  water::OutletQualityPopup& Popup() { return popup_; }
 
   // Whether the process has an estimate for the treated-water tank, for the sample point.
   bool HasTankEstimate() const;
@@ -36,7 +36,7 @@ class QualityEstimates {
 
   const shell::WindowContext context_;
   core::DesignState& state_;
-  water::Frm_DIoutIX& popup_;
+  water::OutletQualityPopup& popup_;
 };
 
 }  // namespace plz::results

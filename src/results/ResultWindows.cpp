@@ -6,7 +6,7 @@
 
 namespace plz::results {
 
-ResultWindows::ResultWindows(const shell::WindowContext& context, water::Frm_DIoutIX& quality)
+ResultWindows::ResultWindows(const shell::WindowContext& context, water::OutletQualityPopup& quality)
     : state_(context.State),
       stores_(context.Stores),
       sheet_(context.Ui.AddForm<Frm_ShtResult>(context.State)),

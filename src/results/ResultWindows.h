@@ -13,7 +13,7 @@ namespace plz::results {
 // its hooks.
 class ResultWindows {
  public:
-  ResultWindows(const shell::WindowContext& context, water::Frm_DIoutIX& quality);
+  ResultWindows(const shell::WindowContext& context, water::OutletQualityPopup& quality);
   ResultWindows(const ResultWindows&) = delete;
   ResultWindows& operator=(const ResultWindows&) = delete;
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/Codes.h"
+#include "core/GuardedStep.h"
 #include "shell/FormNames.h"
 
 namespace plz::shell {
@@ -213,6 +214,64 @@ void Frm_ShowInfo::ShowText(const std::string& text) {
   SetHeight(1000);
   SetWidth(3800);
   Show();
+}
+
+void Frm_ShowInfo::ShowStepFlow(const std::string& text) {
+  ShowText(text);
+  Label1(3).SetFontSize(12);
+  SetHeight(1050);
+}
+
+void Frm_ShowInfo::ShowThoroughfare(const std::string& amount) {
+  Load();
+  SetWidth(5000);
+  SetHeight(3100);
+  Frame1.SetHeight(2400);
+  // The frame and its lines as wide as the window, so that no line is cut at the frame's edge.
+  Frame1.SetWidth(ScaleWidth() - 2 * Frame1.Left());
+  const int lineWidth = Frame1.Width() - 2 * Label1(3).Left();
+  for (int i = 0; i <= 2; ++i) Label1(i).SetWidth(lineWidth);
+  ui::Label& title = Label1(0);
+  title.SetFontSize(12);
+  title.SetFontBold(true);
+  title.SetForeColor(ui::Rgb(255, 0, 0));
+  title.SetCaption("Thoroughfare regeneration");
+  Label1(1).SetFontBold(true);
+  Label1(1).SetCaption("To avoid silica precipitation on the WBA resin,");
+  Label1(2).SetFontSize(8);
+  Label1(2).SetCaption("The following NaOH amount should be sent to waste :");
+  ui::Label& line = Label1(3);
+  line.SetTop(1350);
+  line.SetWidth(lineWidth);
+  line.SetCaption(amount);
+  line.SetFontSize(11);
+  line.SetForeColor(ui::Rgb(255, 0, 0));
+  line.SetBorderStyle(0);
+  for (int i = 0; i <= 2; ++i) Label1(i).SetVisible(true);
+  Show();
+}
+
+void Frm_ShowInfo::ShowNote(const std::string& text) {
+  core::StepGuard steps(Skips());
+  steps.Run([&] { Load(); });
+  steps.Run([&] {
+    Frame1.SetTop(-80);
+    Frame1.SetBorderStyle(0);
+  });
+  steps.Run([&] {
+    ui::Label& line = Label1(3);
+    line.SetHeight(350);
+    line.SetWidth(3385);
+    line.SetForeColor(ui::Rgb(255, 0, 0));
+    line.SetFontSize(9);
+    line.SetBorderStyle(0);
+    line.SetCaption(text);
+  });
+  steps.Run([&] {
+    SetHeight(1100);
+    SetWidth(3800);
+  });
+  steps.Run([&] { Show(); });
 }
 
 }  // namespace plz::shell

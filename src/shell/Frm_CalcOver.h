@@ -34,6 +34,13 @@ class Frm_ShowInfo : public ui::Form {
 
   // Loads the window afresh with the text, 1000 twips high and 3800 wide, not modal.
   void ShowText(const std::string& text);
+  // ShowText in a larger font, 1050 twips high: the flow an injection step needs.
+  void ShowStepFlow(const std::string& text);
+  // Why the first caustic out of the SBA goes to waste: a red title, two lines and the amount.
+  void ShowThoroughfare(const std::string& amount);
+  // One red line in a borderless frame (the caustic concentration and temperature of a cell),
+  // each step recorded in the skip log when it fails.
+  void ShowNote(const std::string& text);
 
   ui::Frame& Frame1 = Add<ui::Frame>("Frame1");
   ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 0, 3);  // 0 to 2 hidden until used

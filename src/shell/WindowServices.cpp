@@ -5,7 +5,10 @@
 #include <string>
 
 #include "shell/CommandNames.h"
+#include "shell/FormNames.h"
+#include "shell/Frm_CalcOver.h"
 #include "shell/Frm_MaiN.h"
+#include "shell/Frm_Navigate.h"
 #include "shell/Project.h"
 #include "shell/Shell.h"
 #include "ui/Ui.h"
@@ -63,6 +66,8 @@ void WindowServices::SetNavigation(int button, bool enabled) { project_.SetNavig
 
 void WindowServices::ShowNavigation(int tab) { project_.ShowNavigation(tab); }
 
+void WindowServices::SetNavigationTab(int tab) { project_.Navigation().SSTab1.SetTab(tab); }
+
 void WindowServices::CenterOnMainForm(ui::Form& window) const { shell::CenterOnMainForm(window, shell_.Main()); }
 
 void WindowServices::CenterOnMainFormHigh(ui::Form& window) const {
@@ -75,6 +80,10 @@ void WindowServices::SetMenuEnabled(std::string_view name, bool enabled) { Menu(
 
 void WindowServices::SetToolButtonVisible(std::string_view key, bool visible) {
   shell_.Main().Plzbar.SetButtonVisible(std::string(key), visible);
+}
+
+void WindowServices::SetToolButtonValue(std::string_view key, int value) {
+  shell_.Main().Plzbar.SetButtonValue(std::string(key), value);
 }
 
 void WindowServices::SetStatusPanel(std::string_view key, const std::string& text) {
@@ -101,5 +110,31 @@ ui::Form* WindowServices::FindForm(std::string_view name) const { return ui_.Fin
 bool WindowServices::RunCommand(std::string_view name) { return shell_.RunCommand(name); }
 
 void WindowServices::CloseProject() { shell_.RunCommand(command::Mnu_CloseProject); }
+
+namespace {
+
+Frm_ShowInfo* InformationWindow(const ui::Ui& ui) {
+  return dynamic_cast<Frm_ShowInfo*>(ui.FindForm(form::Frm_ShowInfo));
+}
+
+}  // namespace
+
+bool WindowServices::HasInformation() const { return InformationWindow(ui_) != nullptr; }
+
+void WindowServices::UnloadInformation() {
+  if (Frm_ShowInfo* info = InformationWindow(ui_); info != nullptr && info->Loaded()) info->Unload();
+}
+
+void WindowServices::ShowStepFlowInformation(const std::string& text) {
+  if (Frm_ShowInfo* info = InformationWindow(ui_)) info->ShowStepFlow(text);
+}
+
+void WindowServices::ShowThoroughfareInformation(const std::string& amount) {
+  if (Frm_ShowInfo* info = InformationWindow(ui_)) info->ShowThoroughfare(amount);
+}
+
+void WindowServices::ShowInformationNote(const std::string& text) {
+  if (Frm_ShowInfo* info = InformationWindow(ui_)) info->ShowNote(text);
+}
 
 }  // namespace plz::shell

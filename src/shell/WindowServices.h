@@ -49,6 +49,8 @@ class WindowServices {
   virtual void SetNavigation(int button, bool enabled);
   // The navigation window, not modal, on a tab (0 "INPUT", 1 "RESULTS", 2 "CALC && CUSTOMIZE").
   virtual void ShowNavigation(int tab);
+  // Only the navigation window's tab, the window shown or not.
+  void SetNavigationTab(int tab);
 
   virtual void CenterOnMainForm(ui::Form& window) const;
   virtual void CenterOnMainFormHigh(ui::Form& window) const;
@@ -58,6 +60,8 @@ class WindowServices {
   virtual void SetMenuEnabled(std::string_view name, bool enabled);
   // A button of the main window's toolbar by key ("FeedWater", ...).
   virtual void SetToolButtonVisible(std::string_view key, bool visible);
+  // The pressed state of a toolbar button ("PDFWriter", "TsdOk"): 1 pressed, 0 not.
+  void SetToolButtonValue(std::string_view key, int value);
   // A panel of the main window's status bar by key ("ProgStep", "SelCur", ...).
   virtual void SetStatusPanel(std::string_view key, const std::string& text);
   std::string StatusPanel(std::string_view key) const;
@@ -74,6 +78,16 @@ class WindowServices {
   virtual bool RunCommand(std::string_view name);
   // Close Project of the main window (asks message 190 when a project is open).
   virtual void CloseProject();
+
+  // The information window of the calculation (false while it is not part of the program).
+  bool HasInformation() const;
+  // Unloads it when it is loaded.
+  void UnloadInformation();
+  // Shows it, not modal: the flow of an injection step, the thoroughfare amount line, a one-line
+  // note. Nothing while it is not part of the program.
+  void ShowStepFlowInformation(const std::string& text);
+  void ShowThoroughfareInformation(const std::string& amount);
+  void ShowInformationNote(const std::string& text);
 
   // The plant inputs as numbers; the program sets the input area's reading of its windows.
   const PlantReading& Plant() const { return *plant_; }

@@ -1,5 +1,8 @@
 #include "water/Frm_DIoutIX.h"
 
+#include "core/Files.h"
+#include "core/GuardedStep.h"
+
 namespace plz::water {
 
 namespace {
@@ -130,6 +133,22 @@ Frm_DIoutIX::Frm_DIoutIX(ui::Ui& ui) : Form(ui, "Frm_DIoutIX") {
   On().Load = [this] { sheet_ = OutletQualitySheet{}; };
   On().Click = [this] { Unload(); };
   Frame1.On().Click = [this](int) { Unload(); };
+}
+
+void Frm_DIoutIX::OpenForTank() {
+  Load();
+  SetHeight(2950);
+}
+
+void Frm_DIoutIX::FitFirstTankRow() { SetHeight(1350); }
+
+void Frm_DIoutIX::OpenForSamplePoint(const std::filesystem::path& folder) {
+  Load();
+  SetHeight(2500);
+  Frame1.SetTop(-50);
+  core::StepGuard pictures(Skips());
+  pictures.Run([&] { Image1.SetPicture(core::ResolveFileNoCase(folder, "tap.bmp").string()); });
+  pictures.Run([&] { Image3.SetPicture(core::ResolveFileNoCase(folder, "glass.bmp").string()); });
 }
 
 const OutletQualitySheet& Frm_DIoutIX::Sheet() const {

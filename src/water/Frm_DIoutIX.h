@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/Form.h"
+#include "water/OutletQualityPopup.h"
 #include "water/OutletQualitySheet.h"
 
 namespace plz::water {
@@ -9,7 +10,7 @@ namespace plz::water {
 // and end-point figures. The opener fills it, sets its height (and the frame's top) to show one
 // of the two, and shows it; a click on the window or on its frame closes it. The window shows
 // its sheet, which the quality estimates write.
-class Frm_DIoutIX : public ui::Form {
+class Frm_DIoutIX : public ui::Form, public OutletQualityPopup {
  public:
   explicit Frm_DIoutIX(ui::Ui& ui);
 
@@ -28,14 +29,15 @@ class Frm_DIoutIX : public ui::Form {
   ui::Image& Image3 = Add<ui::Image>("Image3");  // a glass of water
   ui::Label& Label7 = Add<ui::Label>("Label7");  // footnote
 
-  // The sheet as shown; a fresh sheet while the window is not loaded.
-  const OutletQualitySheet& Sheet() const;
-  // Loads the window without showing it and shows the sheet.
-  void Put(const OutletQualitySheet& sheet);
-  // Hides a row of the plant-outlet table (`outlet_row`) until the window is unloaded.
-  void HideTankRow(int row);
-  // Colours an estimate of the plant-outlet table as within its requirement or beyond it.
-  void MarkEstimate(int row, bool withinRequired);
+  void OpenForTank() override;
+  void FitFirstTankRow() override;
+  void OpenForSamplePoint(const std::filesystem::path& folder) override;
+  const OutletQualitySheet& Sheet() const override;
+  void Put(const OutletQualitySheet& sheet) override;
+  void HideTankRow(int row) override;
+  void MarkEstimate(int row, bool withinRequired) override;
+  void ShowPopup() override { Show(); }
+  void ClosePopup() override { Unload(); }
 
  private:
   OutletQualitySheet sheet_;

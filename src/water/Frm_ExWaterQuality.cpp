@@ -624,7 +624,7 @@ void Frm_ExWaterQuality::RestoreSnapshot(core::SnapshotReader& in) {
   line([&](const std::string& t) { Check3.SetValue(checkValue(t)); });
 }
 
-Frm_ExWaterQuality::RequiredAverages Frm_ExWaterQuality::ReadRequiredAverages(core::SnapshotReader& in) {
+RequiredAverages ReadRequiredAverages(core::SnapshotReader& in) {
   // The lines in the order WriteSnapshot writes them: Text1(i) and Text2(i) for i 0 to 3, then
   // Text3(0).
   RequiredAverages r;

@@ -12,6 +12,7 @@
 #include "shell/WindowServices.h"
 #include "ui/Form.h"
 #include "water/Frm_FeedWaTer.h"
+#include "water/RequiredQuality.h"
 #include "water/TreatedWaterLinks.h"
 
 namespace plz::water {
@@ -46,13 +47,6 @@ class Frm_ExWaterQuality : public ui::Form, public core::InputSection {
   bool HoldsInputs() override { return Loaded(); }
   void WriteSnapshot(core::SnapshotWriter& out) override;
   void RestoreSnapshot(core::SnapshotReader& in) override;
-  // The required average conductivity and sodium boxes (Text1(0), Text3(0)) as the snapshot
-  // section holds them, read without the window.
-  struct RequiredAverages {
-    std::string Conductivity;
-    std::string Sodium;
-  };
-  static RequiredAverages ReadRequiredAverages(core::SnapshotReader& in);
   void GatherInputs(core::GatherMode mode) override;
 
   core::NumberSeparators Separators() const { return core::SeparatorsFor(state_.RunState.DecimalSeparator); }

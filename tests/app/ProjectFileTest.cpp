@@ -304,6 +304,7 @@ TEST_F(ProjectFileTest, EditResultsAfterOpeningShowsTheSavedCellsWithoutCalculat
   ExpectSame(Shown("Frm_WasTeConc"), waste);
   EXPECT_EQ(State().SavedResult.RunTime, 20);
   EXPECT_EQ(State().SavedResult.VolumeText, "3,000");
+  EXPECT_EQ(performance.Sheet().BaseVolume(results::column::Sac), "3,000") << "the print reads the saved text";
   // Loaded results are not saved again.
   EXPECT_FALSE(program->App().Shell().Main().Mnu("mnu_Save").Enabled());
   EXPECT_FALSE(program->App().Shell().Main().Mnu("Mnu_SaveAs").Enabled());

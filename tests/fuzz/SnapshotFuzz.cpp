@@ -35,6 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::int16_t s = 1; s <= 11; ++s) sections.RestoreFormSection(s);
   // The requirement read from its section without the window, as the tank estimate reads it.
   SnapshotReader quality = sections.ReadSection(Section::WaterQual);
-  (void)plz::water::Frm_ExWaterQuality::ReadRequiredAverages(quality);
+  (void)plz::water::ReadRequiredAverages(quality);
   return 0;
 }

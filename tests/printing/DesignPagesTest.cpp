@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ReportFixture.h"
+#include "results/BaseVolumes.h"
 #include "results/LayoutPlan.h"
 #include "results/ResultWindows.h"
 #include "support/Bitmaps.h"
@@ -220,6 +221,8 @@ TEST_F(DesignPagesTest, ExistingPlantsPrintTheSmallerNetFlowAndTheirInstalledVol
   }
   state.PlantConfig.CationLayout = 3;
   state.PlantConfig.AnionLayout = 3;
+  // The base volumes as the performance fill writes them.
+  performance.SetBaseVolumes(results::DesignBaseVolumes(state, stores, records));
   const ui::PrintedPage& page = ParameterPage();
   EXPECT_EQ(At(page, "Resin volume (base form)", 59), "1,025") << "1013 litres up to the next 25";
   EXPECT_EQ(At(page, "Resin volume (base form)", 93), "800") << "hydroxide form: without the swelling";
@@ -230,6 +233,7 @@ TEST_F(DesignPagesTest, ExistingPlantsPrintTheSmallerNetFlowAndTheirInstalledVol
   // A new plant reads the design's volume from the store.
   state.RunState.DesignType = core::design_type::NewPlant;
   stores.WriteRegenValue(core::StoRegVa::SacResinVolume, 0.9);
+  performance.SetBaseVolumes(results::DesignBaseVolumes(state, stores, records));
   EXPECT_EQ(At(ParameterPage(), "Resin volume (base form)", 59), "900");
 }
 

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -167,6 +168,49 @@ TEST_F(ChainEndScreenTest, TheChainAfterCalculateSameDrawsAsTheFirstTime) {
       pictures[1][i].save(plz::test::ArtifactFile(std::string("chain-reuse-second-") + chain[i] + ".png"));
       ADD_FAILURE() << "drawn otherwise than the first time (pictures in the artifact folder)";
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class InformationWindowScreenTest : public plz::test::QtProgramFixture {};
+
+// The three notes that the result windows open in the information window, drawn on Qt: each
+// shows its last line whole inside the window, and a second note replaces the first.
+TEST_F(InformationWindowScreenTest, EachNoteShowsItsLineInsideTheWindow) {
+  plz::shell::WindowServices& services = app.Services();
+  ASSERT_TRUE(services.HasInformation());
+  plz::shell::Frm_ShowInfo& info = program.Calc().ShowInfo();
+  struct Case {
+    const char* shot;
+    std::function<void()> show;
+    const char* text;
+  };
+  const std::vector<Case> cases = {
+      {"info-step-flow.png", [&] { services.ShowStepFlowInformation("HCl 30% = 0.43 m3/h"); }, "HCl 30% = 0.43 m3/h"},
+      {"info-thoroughfare.png", [&] { services.ShowThoroughfareInformation("The first 12 kg 100% NaOH out of SBA"); },
+       "The first 12 kg 100% NaOH out of SBA"},
+      {"info-note.png", [&] { services.ShowInformationNote("NaOH 4% w/w  at 35°C (95°F)"); },
+       "NaOH 4% w/w  at 35°C (95°F)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shot);
+    services.UnloadInformation();
+    EXPECT_FALSE(info.Loaded());
+    c.show();
+    ASSERT_TRUE(info.IsShown());
+    const plz::ui::Label& line = info.Label1(3);
+    EXPECT_EQ(line.Caption(), c.text);
+    EXPECT_TRUE(line.Visible());
+    for (int i = 0; i <= 3; ++i) {
+      const plz::ui::Label& l = info.Label1(i);
+      if (l.Visible()) EXPECT_LE(l.Left() + l.Width(), info.Frame1.Width()) << "line " << i << " cut by its frame";
+    }
+    EXPECT_LE(info.Frame1.Left() + info.Frame1.Width(), info.ScaleWidth());
+    EXPECT_LE(info.Frame1.Top() + line.Top() + line.Height(), info.ScaleHeight());
+    ASSERT_TRUE(SaveWindow(info, c.shot));
   }
 }
 

@@ -5,6 +5,7 @@
 #include "core/Rounding.h"
 #include "core/StoreRecords.h"
 #include "resins/SbaResinModel.h"
+#include "results/BaseVolumes.h"
 #include "results/DesignResultWindows.h"
 #include "results/ResultsFixture.h"
 #include "results/ShownResults.h"
@@ -197,6 +198,39 @@ TEST_F(PerformanceFixture, DeliveredFormsSwellTheStrongResins) {
   EXPECT_FALSE(w.NameRes(8).Caption().empty());
   EXPECT_FALSE(w.NameRes(14).Caption().empty());
   EXPECT_TRUE(w.NameRes(1).Caption().empty());  // no WAC column
+}
+
+// The base row: the SAC before its swelling rounded up to 25, the SBA's only when delivered in
+// the OH form; every other column reads its delivered volume.
+TEST_F(PerformanceFixture, TheBaseVolumesAreTheStrongResinsBeforeTheirSwelling) {
+  struct Case {
+    core::Flag hForm, ohForm;
+    const char* sac;
+    bool sbaOwn;
+  };
+  for (const Case& c :
+       {Case{core::FlagTrue, core::FlagTrue, "3,025", true}, Case{core::FlagTrue, core::FlagFalse, "3,025", false},
+        Case{core::FlagFalse, core::FlagTrue, "3,025", true}}) {
+    SCOPED_TRACE(std::to_string(c.hForm) + "/" + std::to_string(c.ohForm));
+    state.PlantConfig.CationLayout = 2;
+    state.PlantConfig.AnionLayout = 2;
+    state.PlantConfig.CationHForm = c.hForm;
+    state.PlantConfig.AnionOhForm = c.ohForm;
+    Next();
+    const DesignSheet& sheet = w.Sheet();
+    EXPECT_EQ(sheet.BaseVolume(column::Sac), c.sac);
+    EXPECT_EQ(sheet.BaseVolume(column::Sba), c.sbaOwn ? "2,400" : w.Cell(3));
+    EXPECT_EQ(sheet.BaseVolume(column::Wba), w.Cell(2));
+    EXPECT_EQ(sheet.BaseVolume(column::Wac), w.Cell(0));
+  }
+  // A plant in place: its installed volumes.
+  state.RunState.DesignType = core::design_type::Evaluation;
+  records.ResinVolumesRvp.SacVolume = 1.013;
+  records.ResinVolumesRvp.SbaVolume = 0.8;
+  const BaseVolumeRow existing = DesignBaseVolumes(state, stores, records);
+  EXPECT_EQ(existing[column::Sac].value_or("none"), "1,025");
+  EXPECT_EQ(existing[column::Sba].value_or("none"), "800");
+  EXPECT_FALSE(existing[column::Wba].has_value());
 }
 
 TEST_F(PerformanceFixture, ElectroplatingEmptiesOrganicAndSilicaCells) {

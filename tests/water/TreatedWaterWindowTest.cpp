@@ -454,14 +454,14 @@ TEST_F(TreatedWaterFixture, RequiredAveragesAreReadFromTheSnapshotWithoutTheWind
   sections.WriteWorkingSnapshot();
   w.Text1(0).SetText("0.9");  // an edit not saved yet
   core::SnapshotReader section = sections.ReadSection(core::Section::WaterQual);
-  const Frm_ExWaterQuality::RequiredAverages r = Frm_ExWaterQuality::ReadRequiredAverages(section);
+  const RequiredAverages r = ReadRequiredAverages(section);
   EXPECT_EQ(r.Conductivity, "0.2");
   EXPECT_EQ(r.Sodium, "0.015");
   EXPECT_EQ(w.Text1(0).Text(), "0.9");  // the window keeps what the engineer typed
   // No snapshot: nothing to read.
   std::filesystem::remove(sections.SnapshotPath());
   core::SnapshotReader none = sections.ReadSection(core::Section::WaterQual);
-  EXPECT_EQ(Frm_ExWaterQuality::ReadRequiredAverages(none).Conductivity, "");
+  EXPECT_EQ(ReadRequiredAverages(none).Conductivity, "");
 }
 
 TEST_F(TreatedWaterFixture, OutletQualityPopUpHoldsBothTables) {
