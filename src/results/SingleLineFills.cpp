@@ -22,6 +22,7 @@
 #include "resins/ScavengerResinModel.h"
 #include "resins/SofteningResinModel.h"
 #include "resins/WacResinModel.h"
+#include "results/SheetRules.h"
 #include "results/SingleLineFillNames.h"
 #include "results/SingleLineResults.h"
 #include "shell/FormNames.h"

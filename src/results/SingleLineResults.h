@@ -123,8 +123,6 @@ class SingleLineResults {
   Frm_ReSultDSNreg& regen_;
 };
 
-// The regeneration-system text of a result cell.
-const char* RegenSystemText(int code);
 // The inert top-layer text of a result cell.
 const char* InertText(int code);
 // The regeneration-system text of the WAC line's cell ("Air block", "Water block").
