@@ -138,7 +138,6 @@ class Filler {
   void ExistingAcidDisplacement();
   void ExistingCationRinse();
   void TryDuration(int row);
-  bool ExistingCationTrain() const;
   double ExistingWacVolume() const;
   double ExistingCationArea() const;
   double ExistingAcidVolume(double dosage, double c) const;
@@ -632,7 +631,7 @@ void Filler::NewAnion() {
   NewCausticInjection();
   if (in_.SilicaRisk == 2) NewSecondCausticInjection();
   NewCausticDisplacement();
-  if (Sa() == 4) NewAnionWaterBlockage();
+  if (Sa() == core::regen::WaterBlock) NewAnionWaterBlockage();
   if (in_.Regen.RinseMode == core::rinse::ToWaste) NewAnionRinse();
 }
 
@@ -891,11 +890,9 @@ void Filler::TryDuration(int row) {
   Try([&] { Cell(row, col::Duration) = T(Div(Minutes(), NC(row, col::FlowRate)) * NC(row, col::Volume)); });
 }
 
-bool Filler::ExistingCationTrain() const { return L() >= 3 && L() <= 8; }
-
 // The installed WAC volume of a train (counter-flow or co-flow), none without a train.
 double Filler::ExistingWacVolume() const {
-  return ExistingCationTrain()
+  return core::layout::IsTrain(L())
              ? (in_.Plant.WacRegenSys == core::regen::CoFlow ? in_.Volumes.WacVolumeCoFlow : in_.Volumes.WacVolume)
              : 0;
 }
@@ -988,7 +985,7 @@ void Filler::ExistingTrainCationBackwashes() {
 }
 
 void Filler::ExistingWacBackwash() {
-  if (S() == 2) return;
+  if (S() == core::regen::PackedBed) return;
   const int w = in_.Plant.WacRegenSys;
   if (w == core::regen::CoFlow) {
     Try([&] { Cell(regen_row::WacBackwash, col::StepName) = " WAC backwash"; });
@@ -1072,7 +1069,7 @@ void Filler::ExistingOneStepAcidInjection() {
 
 void Filler::ExistingAcidThroughWac() {
   const int l = L();
-  const bool train = ExistingCationTrain();
+  const bool train = core::layout::IsTrain(L());
   Try([&] {
     Cell(regen_row::AcidThroughWac, col::Remark) =
         T(A() == core::acid::Hcl ? R(rv::AcidStep1Concentration) : R(rv::AcidThroughWacConcentration));
@@ -1123,7 +1120,7 @@ void Filler::ExistingAcidDisplacement() {
   Cell(regen_row::AcidDisplacement, col::RemarkUnit) = BvUnit();
   Try([&] { Cell(regen_row::AcidDisplacement, col::Remark) = T(R(rv::AcidDisplacementValue)); });
   Try([&] {
-    const double m = ExistingCationTrain() ? in_.CationTrainRvp.AcidAmount : in_.SacRvp.RegenerantAmount;
+    const double m = core::layout::IsTrain(L()) ? in_.CationTrainRvp.AcidAmount : in_.SacRvp.RegenerantAmount;
     const double t = R(rv::AcidStep1Term) + R(rv::AcidStep2Term) + R(rv::AcidStep3Term);
     const double q = u_.FlowRate * (NC(regen_row::AcidInjection, col::FlowRate) / u_.FlowRate -
                                     Div(Div(60 * u_.Mass * m, in_.Regen.AcidStrength), t));
@@ -1171,7 +1168,7 @@ void Filler::ExistingAnion() {
   if (in_.SilicaRisk == 2) ExistingSecondCausticInjection();
   ExistingCausticDisplacement();
   if (in_.Regen.RinseMode == core::rinse::ToWaste) ExistingAnionRinse();
-  if (La() == 6) ExistingSeparateWbaRows();
+  if (La() == core::anion_layout::WbaThenLayered) ExistingSeparateWbaRows();
 }
 
 // Installed WBA: the layered share of a train (layout 6 counts its counter-flow volume) and the
