@@ -873,7 +873,6 @@ void Filler::NewAnionRinse() {
 // ---- Plant in place ----
 
 void Filler::ExistingCation() {
-  const int l = L();
   ExistingCationBackwashes();
   if (NC(regen_row::WacBackwash, col::Volume) == 0) Cell(regen_row::WacBackwash, col::Volume).clear();
   if (A() == core::acid::SulfuricStepwise) {
@@ -881,7 +880,7 @@ void Filler::ExistingCation() {
   } else {
     ExistingOneStepAcidInjection();
   }
-  if (l != 2 && l < 9) ExistingAcidThroughWac();
+  if (L() != core::cation_layout::Sac && !core::layout::IsMixedBed(L())) ExistingAcidThroughWac();
   ExistingAcidDisplacement();
   if (in_.Regen.RinseMode == core::rinse::ToWaste) ExistingCationRinse();
 }
