@@ -70,23 +70,93 @@ class Filler {
     return (Sa() == core::regen::CoFlow || La() == core::anion_layout::Wba) ? "Decat" : "Demin";
   }
 
+  // The name of the NaOH injection rows, with the regeneration temperature.
+  std::string CausticInjectionName() const {
+    const double temp = Metric() ? in_.Regen.RegenTempC : in_.Regen.RegenTempF;
+    return " NaOH injection at " + core::Format(temp, "##0", in_.Seps) +
+           (Metric() ? "\xC2\xB0"
+                       "C"
+                     : "\xC2\xB0"
+                       "F");
+  }
+
   void Clear();
   void ScavengerRows();
   void StarsAndTidy();
   void ContactWarning();
 
-  // New design.
+  // New design, cation side: the regeneration steps in their order.
   void NewCation();
-  void NewAnion();
+  void NewCationBackwashes();
+  void NewSacBackwash();
+  void NewLayeredCationBackwash();
+  void NewTrainSacBackwash();
+  void NewWacBackwash();
+  void NewOneStepAcidInjection();
+  void NewStepwiseAcidInjection();
+  void NewAcidThroughWac();
+  void NewAcidDisplacement();
+  void NewCationWaterBlockage();
+  void NewCationRinse();
+  void NewSingleStepFinish();
   void AddSacCompactionRows();
   void AddSacBackwashRow();
-  void AddAnionCompactionRows(double wbaArea);
-  void AddAnionBackwashRows(double wbaArea);
+  void SacBackwashFlowFromVelocity(double area);
+  void SacBackwashVolumeFromFlow();
   void AcidThroughWacRows(bool existing);
   void AcidThroughWacAvg();
-  // Plant in place.
+  // New design, anion side.
+  void NewAnion();
+  void NewAnionBackwashes();
+  void NewSbaBackwash();
+  void NewLayeredAnionBackwash();
+  void NewTrainAnionBackwashes();
+  void NewTrainSbaBackwash();
+  void NewTrainWbaBackwash();
+  void NewCausticInjection();
+  void NewSecondCausticInjection();
+  void NewCausticDisplacement();
+  void NewAnionWaterBlockage();
+  void NewAnionRinse();
+  void AddAnionCompactionRows(double wbaArea);
+  void AddAnionBackwashRows(double wbaArea);
+  double NewAnionArea() const;
+  double NewAnionResinVolume() const { return R(rv::WbaResinVolume) + R(rv::SbaResinVolume); }
+  double NewCausticVolume(double level, double resin, double c) const;
+  // Plant in place, cation side. Each failing cell is passed over.
   void ExistingCation();
+  void ExistingCationBackwashes();
+  void ExistingSacBackwash();
+  void ExistingLayeredCationBackwash();
+  void ExistingTrainCationBackwashes();
+  void ExistingWacBackwash();
+  void ExistingSacBackwashFlow(double area);
+  void ExistingSacBackwashVolume();
+  void ExistingStepwiseAcidInjection();
+  void ExistingOneStepAcidInjection();
+  void ExistingAcidThroughWac();
+  void ExistingAcidDisplacement();
+  void ExistingCationRinse();
+  void TryDuration(int row);
+  double ExistingWacVolume() const;
+  double ExistingCationArea() const;
+  double ExistingAcidVolume(double dosage, double c) const;
+  // Plant in place, anion side.
   void ExistingAnion();
+  void ExistingAnionBackwashes();
+  void ExistingTrainAnionBackwashes();
+  void ExistingLayeredAnionBackwash();
+  void ExistingWbaBackwash();
+  void ExistingWbaCompaction(const std::string& water);
+  void ExistingWbaBackwashVolume();
+  void ExistingSbaBackwashFlow();
+  void ExistingCausticInjection();
+  void ExistingSecondCausticInjection();
+  void ExistingCausticDisplacement();
+  void ExistingAnionRinse();
+  void ExistingSeparateWbaRows();
+  double ExistingAnionResinVolume() const;
+  double ExistingCausticVolume(double m, double c) const;
 
   double NewSacArea() const {
     if (L() == core::cation_layout::Sac) return in_.Sac.VesselArea;
@@ -200,206 +270,240 @@ void Filler::AddSacBackwashRow() {
 void Filler::NewCation() {
   // Layouts without a SAC vessel (none, WAC alone, mixed bed) have no cation rows.
   if (L() < core::cation_layout::Sac || L() > core::cation_layout::WacSacPlate) return;
-  const int s = S();
-  const double sacArea = NewSacArea();
-  auto flowFromVelocity = [&](double area) {
-    Cell(regen_row::SacBackwash, col::FlowRate) = T(NC(regen_row::SacBackwash, col::Velocity) * area);
-  };
-  auto volumeFromFlow = [&] {
-    Cell(regen_row::SacBackwash, col::Volume) =
-        T(NC(regen_row::SacBackwash, col::FlowRate) * NC(regen_row::SacBackwash, col::Duration) / Minutes());
-  };
-  // 1. The backwashes and the cation settling.
-  if (L() == core::cation_layout::Sac) {
-    if (s == 1 || s == 7) {
-      AddSacCompactionRows();
-      flowFromVelocity(in_.Sac.VesselArea);
-      volumeFromFlow();
-    } else if (s == 3 || s == 4) {
-      AddSacBackwashRow();
-      flowFromVelocity(in_.Sac.VesselArea);
-      Cell(regen_row::SacBackwash, col::Volume) = Fmt(R(rv::SacBackwashVolume));
-    } else if (s == 5) {
-      AddSacBackwashRow();
-      flowFromVelocity(in_.Sac.VesselArea);
-      volumeFromFlow();
-    }
-  } else if (core::layout::InOneVessel(L())) {
-    if (s == 1 || s == 7) {
-      Cell(regen_row::SacBackwash, col::StepName) = " LBC compaction";
-      Cell(regen_row::SacBackwash, col::Velocity) = T(Need(in_.SacComPaction, "ComPaction"));
-      Cell(regen_row::SacBackwash, col::Duration) = "3";
-      Cell(regen_row::SacBackwash, col::WaterKind) = CationCompactWater();
-      flowFromVelocity(in_.CationTrain.CommonVesselArea);
-      volumeFromFlow();
-      Cell(regen_row::CationSettling, col::StepName) = " Resin settling";
-      Cell(regen_row::CationSettling, col::Duration) = "10";
-    } else if (s == 3 || s == 4 || s == 5) {
-      Cell(regen_row::SacBackwash, col::StepName) = " LBC backwash";
-      Cell(regen_row::SacBackwash, col::Velocity) = T(Need(in_.SacBackWash, "BackWash"));
-      Cell(regen_row::SacBackwash, col::Duration) = "15";
-      Cell(regen_row::SacBackwash, col::WaterKind) = "Raw";
-      Cell(regen_row::SacBackwash, col::Remark) = kOneTwentieth;
-      flowFromVelocity(in_.CationTrain.CommonVesselArea);
-      Cell(regen_row::SacBackwash, col::Volume) = Fmt(R(rv::SacBackwashVolume));
-    }
-  } else {  // layout 3
-    if (s == 1 || s == 7) {
-      AddSacCompactionRows();
-      flowFromVelocity(in_.CationTrain.SacVesselArea);
-      if (s == 7) Cell(regen_row::SacBackwash, col::Volume) = Fmt(R(rv::SacBackwashVolume));
-    } else if (s == 3 || s == 4 || s == 5) {
-      AddSacBackwashRow();
-      flowFromVelocity(in_.CationTrain.SacVesselArea);
-      Cell(regen_row::SacBackwash, col::Volume) = Fmt(R(rv::SacBackwashVolume));
-    }
-    const int w = in_.Plant.WacRegenSys;
-    if (w == core::regen::Strativ || w == core::regen::Ufd) {
-      const double c = Need(in_.WacComPaction, "ComPaction");
-      Cell(regen_row::WacBackwash, col::StepName) = " WAC compaction";
-      Cell(regen_row::WacBackwash, col::Velocity) = T(c);
-      Cell(regen_row::WacBackwash, col::FlowRate) = T(in_.CationTrain.WacVesselArea * c);
-      Cell(regen_row::WacBackwash, col::Duration) = "3";
-      Cell(regen_row::WacBackwash, col::WaterKind) = CationCompactWater();
-      Cell(regen_row::WacBackwash, col::Volume) = T(R(rv::WacBackwashVolume));
-    } else if (w != core::regen::PackedBed) {
-      const double b = Need(in_.WacBackWash, "BackWash");
-      Cell(regen_row::WacBackwash, col::StepName) = " WAC backwash";
-      Cell(regen_row::WacBackwash, col::Velocity) = T(b);
-      Cell(regen_row::WacBackwash, col::FlowRate) = T(in_.CationTrain.WacVesselArea * b);
-      Cell(regen_row::WacBackwash, col::Duration) = "15";
-      Cell(regen_row::WacBackwash, col::WaterKind) = "Raw";
-      Cell(regen_row::WacBackwash, col::Volume) =
-          T(NC(regen_row::WacBackwash, col::FlowRate) * NC(regen_row::WacBackwash, col::Duration) / Minutes());
-    }
-  }
-
-  // 2. The acid injection and its steps.
+  NewCationBackwashes();
   if (A() != core::acid::SulfuricStepwise) {
-    Cell(regen_row::AcidInjection, col::StepName) = A() == core::acid::Hcl ? " HCl injection" : " 1 step H2SO4";
-    Cell(regen_row::AcidStep2, col::StepName).clear();
-    Cell(regen_row::AcidStep3, col::StepName).clear();
-    Cell(regen_row::AcidInjection, col::RemarkUnit) = "%";
-    Cell(regen_row::AcidInjection, col::Remark) = T(R(rv::AcidStep1Concentration));
-    Cell(regen_row::AcidInjection, col::FlowRate) = T(R(rv::AcidInjectionFlow) * sacArea);
-    Cell(regen_row::AcidInjection, col::Velocity) = T(R(rv::AcidInjectionFlow));
-    Cell(regen_row::AcidInjection, col::WaterKind) = InjectionWater();
-    const double level = L() == core::cation_layout::Sac ? in_.Sac.RegenLevel : Need(in_.SacRegLevSAC, "RegLevSAC");
-    Cell(regen_row::AcidInjection, col::Volume) =
-        T(Div(R(rv::SacResinVolume) * level * u_.Mass, 10 * R(rv::AcidStep1Concentration)) * u_.WaterVolume);
-    Cell(regen_row::AcidInjection, col::Duration) =
-        T(Div(Minutes(), NC(regen_row::AcidInjection, col::FlowRate)) * NC(regen_row::AcidInjection, col::Volume));
+    NewOneStepAcidInjection();
   } else {
-    Cell(regen_row::AcidInjection, col::StepName) = " H2SO4 step 1";
-    Cell(regen_row::AcidStep2, col::StepName) = " H2SO4 step 2";
-    Cell(regen_row::AcidStep3, col::StepName) = " H2SO4 step 3";
-    for (int r = regen_row::AcidInjection; r <= regen_row::AcidStep3; ++r) Cell(r, col::RemarkUnit) = "%";
-    for (int k = 1; k <= 3; ++k) {
-      const int row = regen_row::AcidInjection - 1 + k;
-      const bool exists =
-          k == 1 || (k == 2 && R(rv::AcidStep2Concentration) > 0) || (k == 3 && R(rv::AcidStep3Concentration) != 0);
-      if (!exists) {
-        for (int c : {col::FlowRate, col::Velocity, col::WaterKind, col::Volume, col::Duration}) Cell(row, c).clear();
-        continue;
-      }
-      Cell(row, col::Remark) = T(R(22 + k));
-      v_.StepDosage[k - 1] = T(R(28 + k));
-      v_.StepDosage[k + 2] = Metric() ? "g/l" : "lbs/ft3";
-      double vel = R(rv::AcidInjectionFlow);
-      if (k > 1 && C(9 + k) > 0) vel = C(9 + k);
-      Cell(row, col::Velocity) = T(vel);
-      Cell(row, col::FlowRate) = T(vel * sacArea);
-      Cell(row, col::WaterKind) = InjectionWater();
-      Cell(row, col::Volume) = T(Div(R(28 + k) * R(rv::SacResinVolume) * u_.Mass, 10 * R(22 + k)) * u_.WaterVolume);
-      Cell(row, col::Duration) = T(Div(Minutes(), NC(row, col::FlowRate)) * NC(row, col::Volume));
-    }
+    NewStepwiseAcidInjection();
   }
+  if (L() >= core::cation_layout::WacSac && L() <= core::cation_layout::WacSacPlate) NewAcidThroughWac();
+  NewAcidDisplacement();
+  if (S() == core::regen::WaterBlock) NewCationWaterBlockage();
+  if (in_.Regen.RinseMode == core::rinse::ToWaste) NewCationRinse();
+  NewSingleStepFinish();
+}
 
-  // 4. The acid through the WAC.
-  if (L() >= core::cation_layout::WacSac && L() <= core::cation_layout::WacSacPlate) {
-    Cell(regen_row::AcidThroughWac, col::Remark) =
-        T(A() == core::acid::Hcl ? R(rv::AcidStep1Concentration) : R(rv::AcidThroughWacConcentration));
-    Cell(regen_row::AcidThroughWac, col::StepName) = " Acid through WAC";
-    Cell(regen_row::AcidThroughWac, col::RemarkUnit) = "%";
-    AcidThroughWacRows(false);
-    // One constant step writes no step rows: the dilution water of the regeneration itself.
-    Cell(regen_row::AcidThroughWac, col::Volume) =
-        A() == core::acid::Hcl ? "0"
-        : A() == core::acid::SulfuricConstant
-            ? T(R(rv::WacExtraThroughput))
-            : T(NC(regen_row::WacAcidStep1, col::Volume) + NC(regen_row::WacAcidStep2, col::Volume) +
-                NC(regen_row::WacAcidStep3, col::Volume));
-    Cell(regen_row::AcidThroughWac, col::WaterKind) = A() == core::acid::Hcl ? "" : "Raw";
-    Cell(regen_row::AcidThroughWac, col::Duration) =
-        T(NC(regen_row::AcidInjection, col::Duration) + NC(regen_row::AcidStep2, col::Duration) +
-          NC(regen_row::AcidStep3, col::Duration));
-    if (A() == core::acid::Hcl) {
-      Cell(regen_row::AcidThroughWac, col::FlowRate) = T(NC(regen_row::AcidInjection, col::FlowRate));
-      Cell(regen_row::AcidThroughWac, col::Velocity) =
-          T(Div(NC(regen_row::AcidThroughWac, col::FlowRate), NewWacArea()));
-    } else {
-      AcidThroughWacAvg();
-    }
+void Filler::SacBackwashFlowFromVelocity(double area) {
+  Cell(regen_row::SacBackwash, col::FlowRate) = T(NC(regen_row::SacBackwash, col::Velocity) * area);
+}
+
+void Filler::SacBackwashVolumeFromFlow() {
+  Cell(regen_row::SacBackwash, col::Volume) =
+      T(NC(regen_row::SacBackwash, col::FlowRate) * NC(regen_row::SacBackwash, col::Duration) / Minutes());
+}
+
+// The backwashes (or compactions) and the cation settling.
+void Filler::NewCationBackwashes() {
+  if (L() == core::cation_layout::Sac) {
+    NewSacBackwash();
+  } else if (core::layout::InOneVessel(L())) {
+    NewLayeredCationBackwash();
+  } else {  // layout 3
+    NewTrainSacBackwash();
+    NewWacBackwash();
   }
+}
 
-  // 5. The acid displacement.
+void Filler::NewSacBackwash() {
+  const int s = S();
+  if (s == 1 || s == 7) {
+    AddSacCompactionRows();
+    SacBackwashFlowFromVelocity(in_.Sac.VesselArea);
+    SacBackwashVolumeFromFlow();
+  } else if (s == 3 || s == 4) {
+    AddSacBackwashRow();
+    SacBackwashFlowFromVelocity(in_.Sac.VesselArea);
+    Cell(regen_row::SacBackwash, col::Volume) = Fmt(R(rv::SacBackwashVolume));
+  } else if (s == 5) {
+    AddSacBackwashRow();
+    SacBackwashFlowFromVelocity(in_.Sac.VesselArea);
+    SacBackwashVolumeFromFlow();
+  }
+}
+
+void Filler::NewLayeredCationBackwash() {
+  const int s = S();
+  if (s == 1 || s == 7) {
+    Cell(regen_row::SacBackwash, col::StepName) = " LBC compaction";
+    Cell(regen_row::SacBackwash, col::Velocity) = T(Need(in_.SacComPaction, "ComPaction"));
+    Cell(regen_row::SacBackwash, col::Duration) = "3";
+    Cell(regen_row::SacBackwash, col::WaterKind) = CationCompactWater();
+    SacBackwashFlowFromVelocity(in_.CationTrain.CommonVesselArea);
+    SacBackwashVolumeFromFlow();
+    Cell(regen_row::CationSettling, col::StepName) = " Resin settling";
+    Cell(regen_row::CationSettling, col::Duration) = "10";
+  } else if (s == 3 || s == 4 || s == 5) {
+    Cell(regen_row::SacBackwash, col::StepName) = " LBC backwash";
+    Cell(regen_row::SacBackwash, col::Velocity) = T(Need(in_.SacBackWash, "BackWash"));
+    Cell(regen_row::SacBackwash, col::Duration) = "15";
+    Cell(regen_row::SacBackwash, col::WaterKind) = "Raw";
+    Cell(regen_row::SacBackwash, col::Remark) = kOneTwentieth;
+    SacBackwashFlowFromVelocity(in_.CationTrain.CommonVesselArea);
+    Cell(regen_row::SacBackwash, col::Volume) = Fmt(R(rv::SacBackwashVolume));
+  }
+}
+
+void Filler::NewTrainSacBackwash() {
+  const int s = S();
+  if (s == 1 || s == 7) {
+    AddSacCompactionRows();
+    SacBackwashFlowFromVelocity(in_.CationTrain.SacVesselArea);
+    if (s == 7) Cell(regen_row::SacBackwash, col::Volume) = Fmt(R(rv::SacBackwashVolume));
+  } else if (s == 3 || s == 4 || s == 5) {
+    AddSacBackwashRow();
+    SacBackwashFlowFromVelocity(in_.CationTrain.SacVesselArea);
+    Cell(regen_row::SacBackwash, col::Volume) = Fmt(R(rv::SacBackwashVolume));
+  }
+}
+
+void Filler::NewWacBackwash() {
+  const int w = in_.Plant.WacRegenSys;
+  if (w == core::regen::Strativ || w == core::regen::Ufd) {
+    const double c = Need(in_.WacComPaction, "ComPaction");
+    Cell(regen_row::WacBackwash, col::StepName) = " WAC compaction";
+    Cell(regen_row::WacBackwash, col::Velocity) = T(c);
+    Cell(regen_row::WacBackwash, col::FlowRate) = T(in_.CationTrain.WacVesselArea * c);
+    Cell(regen_row::WacBackwash, col::Duration) = "3";
+    Cell(regen_row::WacBackwash, col::WaterKind) = CationCompactWater();
+    Cell(regen_row::WacBackwash, col::Volume) = T(R(rv::WacBackwashVolume));
+  } else if (w != core::regen::PackedBed) {
+    const double b = Need(in_.WacBackWash, "BackWash");
+    Cell(regen_row::WacBackwash, col::StepName) = " WAC backwash";
+    Cell(regen_row::WacBackwash, col::Velocity) = T(b);
+    Cell(regen_row::WacBackwash, col::FlowRate) = T(in_.CationTrain.WacVesselArea * b);
+    Cell(regen_row::WacBackwash, col::Duration) = "15";
+    Cell(regen_row::WacBackwash, col::WaterKind) = "Raw";
+    Cell(regen_row::WacBackwash, col::Volume) =
+        T(NC(regen_row::WacBackwash, col::FlowRate) * NC(regen_row::WacBackwash, col::Duration) / Minutes());
+  }
+}
+
+// HCl or sulfuric acid in one step.
+void Filler::NewOneStepAcidInjection() {
+  const double sacArea = NewSacArea();
+  Cell(regen_row::AcidInjection, col::StepName) = A() == core::acid::Hcl ? " HCl injection" : " 1 step H2SO4";
+  Cell(regen_row::AcidStep2, col::StepName).clear();
+  Cell(regen_row::AcidStep3, col::StepName).clear();
+  Cell(regen_row::AcidInjection, col::RemarkUnit) = "%";
+  Cell(regen_row::AcidInjection, col::Remark) = T(R(rv::AcidStep1Concentration));
+  Cell(regen_row::AcidInjection, col::FlowRate) = T(R(rv::AcidInjectionFlow) * sacArea);
+  Cell(regen_row::AcidInjection, col::Velocity) = T(R(rv::AcidInjectionFlow));
+  Cell(regen_row::AcidInjection, col::WaterKind) = InjectionWater();
+  const double level = L() == core::cation_layout::Sac ? in_.Sac.RegenLevel : Need(in_.SacRegLevSAC, "RegLevSAC");
+  Cell(regen_row::AcidInjection, col::Volume) =
+      T(Div(R(rv::SacResinVolume) * level * u_.Mass, 10 * R(rv::AcidStep1Concentration)) * u_.WaterVolume);
+  Cell(regen_row::AcidInjection, col::Duration) =
+      T(Div(Minutes(), NC(regen_row::AcidInjection, col::FlowRate)) * NC(regen_row::AcidInjection, col::Volume));
+}
+
+// Sulfuric acid in up to three steps, each with its dosage.
+void Filler::NewStepwiseAcidInjection() {
+  const double sacArea = NewSacArea();
+  Cell(regen_row::AcidInjection, col::StepName) = " H2SO4 step 1";
+  Cell(regen_row::AcidStep2, col::StepName) = " H2SO4 step 2";
+  Cell(regen_row::AcidStep3, col::StepName) = " H2SO4 step 3";
+  for (int r = regen_row::AcidInjection; r <= regen_row::AcidStep3; ++r) Cell(r, col::RemarkUnit) = "%";
+  for (int k = 1; k <= 3; ++k) {
+    const int row = regen_row::AcidInjection - 1 + k;
+    const bool exists =
+        k == 1 || (k == 2 && R(rv::AcidStep2Concentration) > 0) || (k == 3 && R(rv::AcidStep3Concentration) != 0);
+    if (!exists) {
+      for (int c : {col::FlowRate, col::Velocity, col::WaterKind, col::Volume, col::Duration}) Cell(row, c).clear();
+      continue;
+    }
+    Cell(row, col::Remark) = T(R(22 + k));
+    v_.StepDosage[k - 1] = T(R(28 + k));
+    v_.StepDosage[k + 2] = Metric() ? "g/l" : "lbs/ft3";
+    double vel = R(rv::AcidInjectionFlow);
+    if (k > 1 && C(9 + k) > 0) vel = C(9 + k);
+    Cell(row, col::Velocity) = T(vel);
+    Cell(row, col::FlowRate) = T(vel * sacArea);
+    Cell(row, col::WaterKind) = InjectionWater();
+    Cell(row, col::Volume) = T(Div(R(28 + k) * R(rv::SacResinVolume) * u_.Mass, 10 * R(22 + k)) * u_.WaterVolume);
+    Cell(row, col::Duration) = T(Div(Minutes(), NC(row, col::FlowRate)) * NC(row, col::Volume));
+  }
+}
+
+void Filler::NewAcidThroughWac() {
+  Cell(regen_row::AcidThroughWac, col::Remark) =
+      T(A() == core::acid::Hcl ? R(rv::AcidStep1Concentration) : R(rv::AcidThroughWacConcentration));
+  Cell(regen_row::AcidThroughWac, col::StepName) = " Acid through WAC";
+  Cell(regen_row::AcidThroughWac, col::RemarkUnit) = "%";
+  AcidThroughWacRows(false);
+  // One constant step writes no step rows: the dilution water of the regeneration itself.
+  Cell(regen_row::AcidThroughWac, col::Volume) =
+      A() == core::acid::Hcl ? "0"
+      : A() == core::acid::SulfuricConstant
+          ? T(R(rv::WacExtraThroughput))
+          : T(NC(regen_row::WacAcidStep1, col::Volume) + NC(regen_row::WacAcidStep2, col::Volume) +
+              NC(regen_row::WacAcidStep3, col::Volume));
+  Cell(regen_row::AcidThroughWac, col::WaterKind) = A() == core::acid::Hcl ? "" : "Raw";
+  Cell(regen_row::AcidThroughWac, col::Duration) =
+      T(NC(regen_row::AcidInjection, col::Duration) + NC(regen_row::AcidStep2, col::Duration) +
+        NC(regen_row::AcidStep3, col::Duration));
+  if (A() == core::acid::Hcl) {
+    Cell(regen_row::AcidThroughWac, col::FlowRate) = T(NC(regen_row::AcidInjection, col::FlowRate));
+    Cell(regen_row::AcidThroughWac, col::Velocity) = T(Div(NC(regen_row::AcidThroughWac, col::FlowRate), NewWacArea()));
+  } else {
+    AcidThroughWacAvg();
+  }
+}
+
+void Filler::NewAcidDisplacement() {
   Cell(regen_row::AcidDisplacement, col::StepName) = " Acid displacement";
   Cell(regen_row::AcidDisplacement, col::RemarkUnit) = BvUnit();
   Cell(regen_row::AcidDisplacement, col::Remark) = T(R(rv::AcidDisplacementValue));
-  {
-    const double m = core::layout::IsTrain(L()) ? in_.CationTrain.AcidAmount : in_.Sac.RegenerantAmount;
-    const double q = Div(60 * u_.Mass * m,
-                         in_.Regen.AcidStrength * (R(rv::AcidStep1Term) + R(rv::AcidStep2Term) + R(rv::AcidStep3Term)));
-    Cell(regen_row::AcidDisplacement, col::FlowRate) =
-        T(u_.FlowRate * (NC(regen_row::AcidInjection, col::FlowRate) / u_.FlowRate - q));
-    const double vmin = (S() == core::regen::Strativ || S() == core::regen::Ufd)
-                            ? 0.85 * Need(in_.SacVelAcidSAC, "VelAcidSAC")
-                            : 3 * u_.Velocity;
-    double area = in_.CationTrain.SacVesselArea;
-    if (L() == core::cation_layout::Sac) area = in_.Sac.VesselArea;
-    if (core::layout::InOneVessel(L())) area = in_.CationTrain.CommonVesselArea;
-    if (!(C(cz::AcidStep1Velocity) > 0) && Div(NC(regen_row::AcidDisplacement, col::FlowRate), area) < vmin) {
-      Cell(regen_row::AcidDisplacement, col::Velocity) = T(vmin);
-      Cell(regen_row::AcidDisplacement, col::FlowRate) = T(vmin * area);
-    } else {
-      Cell(regen_row::AcidDisplacement, col::Velocity) = T(Div(NC(regen_row::AcidDisplacement, col::FlowRate), area));
-    }
-    Cell(regen_row::AcidDisplacement, col::WaterKind) = InjectionWater();
-    Cell(regen_row::AcidDisplacement, col::Volume) =
-        T((R(rv::WacResinVolume) + R(rv::SacResinVolume)) * NC(regen_row::AcidDisplacement, col::Remark));
-    Cell(regen_row::AcidDisplacement, col::Duration) =
-        T(X(Cell(regen_row::AcidDisplacement, col::Volume)) *
-          Div(Minutes(), X(Cell(regen_row::AcidDisplacement, col::FlowRate))));
-
-    // 6. The cation water blockage.
-    if (S() == core::regen::WaterBlock) {
-      v_.Row26Shown = true;
-      Cell(regen_row::CationWaterBlockage, col::Volume) = T(R(rv::BlockWaterVolumeCation));
-      Cell(regen_row::CationWaterBlockage, col::WaterKind) = "Raw";
-      Cell(regen_row::CationWaterBlockage, col::FlowRate) =
-          core::Format(1.3 * NC(regen_row::AcidInjection, col::FlowRate), "#,##0.0", in_.Seps) + " to " +
-          core::Format(1.3 * NC(regen_row::AcidDisplacement, col::FlowRate), "#,##0.0", in_.Seps);
-      Cell(regen_row::CationWaterBlockage, col::Duration) =
-          T(NC(regen_row::AcidInjection, col::Duration) + NC(regen_row::AcidStep2, col::Duration) +
-            NC(regen_row::AcidStep3, col::Duration) + NC(regen_row::AcidDisplacement, col::Duration));
-    }
-
-    // 7. The cation rinse.
-    if (in_.Regen.RinseMode == core::rinse::ToWaste) {
-      Cell(regen_row::CationRinse, col::StepName) = " Cation rinse";
-      Cell(regen_row::CationRinse, col::RemarkUnit) = BvUnit();
-      Cell(regen_row::CationRinse, col::Remark) = T(R(rv::CationRinseValue));
-      Cell(regen_row::CationRinse, col::FlowRate) = T(R(rv::GrossFlowRate));
-      Cell(regen_row::CationRinse, col::Velocity) = T(Div(R(rv::GrossFlowRate), area));
-      Cell(regen_row::CationRinse, col::WaterKind) = "Raw";
-      Cell(regen_row::CationRinse, col::Volume) =
-          T((R(rv::WacResinVolume) + R(rv::SacResinVolume)) * NC(regen_row::CationRinse, col::Remark));
-      Cell(regen_row::CationRinse, col::Duration) =
-          T(Div(Minutes(), NC(regen_row::CationRinse, col::FlowRate)) * NC(regen_row::CationRinse, col::Volume));
-    }
+  const double m = core::layout::IsTrain(L()) ? in_.CationTrain.AcidAmount : in_.Sac.RegenerantAmount;
+  const double q = Div(60 * u_.Mass * m,
+                       in_.Regen.AcidStrength * (R(rv::AcidStep1Term) + R(rv::AcidStep2Term) + R(rv::AcidStep3Term)));
+  Cell(regen_row::AcidDisplacement, col::FlowRate) =
+      T(u_.FlowRate * (NC(regen_row::AcidInjection, col::FlowRate) / u_.FlowRate - q));
+  const double vmin = (S() == core::regen::Strativ || S() == core::regen::Ufd)
+                          ? 0.85 * Need(in_.SacVelAcidSAC, "VelAcidSAC")
+                          : 3 * u_.Velocity;
+  const double area = NewSacArea();
+  if (!(C(cz::AcidStep1Velocity) > 0) && Div(NC(regen_row::AcidDisplacement, col::FlowRate), area) < vmin) {
+    Cell(regen_row::AcidDisplacement, col::Velocity) = T(vmin);
+    Cell(regen_row::AcidDisplacement, col::FlowRate) = T(vmin * area);
+  } else {
+    Cell(regen_row::AcidDisplacement, col::Velocity) = T(Div(NC(regen_row::AcidDisplacement, col::FlowRate), area));
   }
+  Cell(regen_row::AcidDisplacement, col::WaterKind) = InjectionWater();
+  Cell(regen_row::AcidDisplacement, col::Volume) =
+      T((R(rv::WacResinVolume) + R(rv::SacResinVolume)) * NC(regen_row::AcidDisplacement, col::Remark));
+  Cell(regen_row::AcidDisplacement, col::Duration) =
+      T(X(Cell(regen_row::AcidDisplacement, col::Volume)) *
+        Div(Minutes(), X(Cell(regen_row::AcidDisplacement, col::FlowRate))));
+}
 
-  // 8. Single-step finish.
+void Filler::NewCationWaterBlockage() {
+  v_.Row26Shown = true;
+  Cell(regen_row::CationWaterBlockage, col::Volume) = T(R(rv::BlockWaterVolumeCation));
+  Cell(regen_row::CationWaterBlockage, col::WaterKind) = "Raw";
+  Cell(regen_row::CationWaterBlockage, col::FlowRate) =
+      core::Format(1.3 * NC(regen_row::AcidInjection, col::FlowRate), "#,##0.0", in_.Seps) + " to " +
+      core::Format(1.3 * NC(regen_row::AcidDisplacement, col::FlowRate), "#,##0.0", in_.Seps);
+  Cell(regen_row::CationWaterBlockage, col::Duration) =
+      T(NC(regen_row::AcidInjection, col::Duration) + NC(regen_row::AcidStep2, col::Duration) +
+        NC(regen_row::AcidStep3, col::Duration) + NC(regen_row::AcidDisplacement, col::Duration));
+}
+
+void Filler::NewCationRinse() {
+  const double area = NewSacArea();
+  Cell(regen_row::CationRinse, col::StepName) = " Cation rinse";
+  Cell(regen_row::CationRinse, col::RemarkUnit) = BvUnit();
+  Cell(regen_row::CationRinse, col::Remark) = T(R(rv::CationRinseValue));
+  Cell(regen_row::CationRinse, col::FlowRate) = T(R(rv::GrossFlowRate));
+  Cell(regen_row::CationRinse, col::Velocity) = T(Div(R(rv::GrossFlowRate), area));
+  Cell(regen_row::CationRinse, col::WaterKind) = "Raw";
+  Cell(regen_row::CationRinse, col::Volume) =
+      T((R(rv::WacResinVolume) + R(rv::SacResinVolume)) * NC(regen_row::CationRinse, col::Remark));
+  Cell(regen_row::CationRinse, col::Duration) =
+      T(Div(Minutes(), NC(regen_row::CationRinse, col::FlowRate)) * NC(regen_row::CationRinse, col::Volume));
+}
+
+// Without a second acid step the first step's dosage is not shown.
+void Filler::NewSingleStepFinish() {
   if (v_.StepDosage[1].empty()) {
     v_.DosageHidden[0] = v_.DosageHidden[3] = true;
     // Sulfuric acid at constant concentration has no per-step rows: its flow and velocity
@@ -523,102 +627,139 @@ void Filler::AddAnionBackwashRows(double wbaArea) {
 
 void Filler::NewAnion() {
   if (!core::layout::IsColumnLine(La())) return;
+  NewAnionBackwashes();
+  NewCausticInjection();
+  if (in_.SilicaRisk == 2) NewSecondCausticInjection();
+  NewCausticDisplacement();
+  if (Sa() == core::regen::WaterBlock) NewAnionWaterBlockage();
+  if (in_.Regen.RinseMode == core::rinse::ToWaste) NewAnionRinse();
+}
+
+// The anion backwashes (or compactions) and settling.
+void Filler::NewAnionBackwashes() {
+  const int la = La();
+  if (la == 2) {
+    NewSbaBackwash();
+  } else if (la == 4 || la == 5) {
+    NewLayeredAnionBackwash();
+  } else {
+    NewTrainAnionBackwashes();
+  }
+}
+
+void Filler::NewSbaBackwash() {
+  const int s = Sa();
+  const double area = in_.Sba.VesselArea;
+  if (s == 1 || s == 7) {
+    AddAnionCompactionRows(in_.Wba.VesselArea);
+    Cell(regen_row::SbaBackwash, col::FlowRate) = T(NC(regen_row::SbaBackwash, col::Velocity) * area);
+    Cell(regen_row::SbaBackwash, col::Volume) =
+        s == 1 ? T(NC(regen_row::SbaBackwash, col::FlowRate) * 3 / Minutes()) : Fmt(R(rv::SbaBackwashVolume));
+  } else if (s == 3 || s == 4 || s == 5) {
+    AddAnionBackwashRows(in_.Wba.VesselArea);
+    Cell(regen_row::SbaBackwash, col::FlowRate) = T(NC(regen_row::SbaBackwash, col::Velocity) * area);
+    Cell(regen_row::SbaBackwash, col::Volume) = Fmt(R(rv::SbaBackwashVolume));
+  } else if (s == 6) {
+    Cell(regen_row::SbaBackwash, col::FlowRate) = T(NC(regen_row::SbaBackwash, col::Velocity) * area);
+    Cell(regen_row::SbaBackwash, col::Volume) = T(NC(regen_row::SbaBackwash, col::FlowRate) * 15 / Minutes());
+  }
+}
+
+void Filler::NewLayeredAnionBackwash() {
+  const int s = Sa();
+  const auto& at = in_.AnionTrain;
+  if (s == 1 || s == 7) {
+    Cell(regen_row::SbaBackwash, col::StepName) = " LBA compaction";
+    Cell(regen_row::SbaBackwash, col::Velocity) = T(Need(in_.SbaComPaction, "ComPaction"));
+    Cell(regen_row::SbaBackwash, col::Duration) = "3";
+    Cell(regen_row::SbaBackwash, col::WaterKind) = AnionCompactWater();
+    Cell(regen_row::SbaBackwash, col::FlowRate) = T(NC(regen_row::SbaBackwash, col::Velocity) * at.CommonVesselArea);
+    Cell(regen_row::SbaBackwash, col::Volume) = T(NC(regen_row::SbaBackwash, col::FlowRate) * 3 / Minutes());
+    Cell(regen_row::AnionSettling, col::StepName) = " Resin settling";
+    Cell(regen_row::AnionSettling, col::Duration) = "10";
+  } else if (s == 3 || s == 4 || s == 5) {
+    Cell(regen_row::SbaBackwash, col::StepName) = " LBA backwash";
+    Cell(regen_row::SbaBackwash, col::Remark) = kOneTwentieth;
+    Cell(regen_row::SbaBackwash, col::Velocity) = T(Need(in_.SbaBackWash, "BackWash"));
+    Cell(regen_row::SbaBackwash, col::Duration) = "15";
+    Cell(regen_row::SbaBackwash, col::WaterKind) = "Decat";
+    Cell(regen_row::SbaBackwash, col::FlowRate) = T(NC(regen_row::SbaBackwash, col::Velocity) * at.CommonVesselArea);
+    Cell(regen_row::SbaBackwash, col::Volume) = Fmt(R(rv::SbaBackwashVolume));
+  }
+}
+
+// The WBA alone, the WBA-SBA train and the lines behind a WBA.
+void Filler::NewTrainAnionBackwashes() {
   const int s = Sa();
   const int la = La();
-  const auto& at = in_.AnionTrain;
-  // 1. The anion backwashes and settling.
-  auto sbaRule = [&] {
-    Cell(regen_row::SbaBackwash, col::FlowRate) = T(NC(regen_row::SbaBackwash, col::Velocity) * at.SbaVesselArea);
-    Cell(regen_row::SbaBackwash, col::Volume) = Fmt(R(rv::SbaBackwashVolume));
-  };
-  auto wbaRule = [&] {
-    const int w = in_.Plant.WbaRegenSys;
-    if (w == core::regen::Strativ || w == core::regen::Ufd) {
-      const double c = Need(in_.WbaComPaction, "ComPaction");
-      Cell(regen_row::WbaBackwash, col::StepName) = " WBA compaction";
-      Cell(regen_row::WbaBackwash, col::Velocity) = T(c);
-      Cell(regen_row::WbaBackwash, col::Duration) = "3";
-      Cell(regen_row::WbaBackwash, col::WaterKind) = AnionCompactWater();
-      Cell(regen_row::WbaBackwash, col::FlowRate) = T(at.WbaVesselArea * c);
-      Cell(regen_row::WbaBackwash, col::Volume) = T(R(rv::WbaCompactionWater));
-    } else if (w != core::regen::PackedBed) {
-      const double b = Need(in_.WbaBackWash, "BackWash");
-      Cell(regen_row::WbaBackwash, col::StepName) = " WBA backwash";
-      Cell(regen_row::WbaBackwash, col::Velocity) = T(b);
-      Cell(regen_row::WbaBackwash, col::Duration) = "15";
-      Cell(regen_row::WbaBackwash, col::WaterKind) = "Decat";
-      Cell(regen_row::WbaBackwash, col::FlowRate) = T(at.WbaVesselArea * b);
-      Cell(regen_row::WbaBackwash, col::Volume) = T(NC(regen_row::WbaBackwash, col::FlowRate) * 15 / Minutes());
-    }
-  };
-  if (la == 2) {
-    const double area = in_.Sba.VesselArea;
-    if (s == 1 || s == 7) {
-      AddAnionCompactionRows(in_.Wba.VesselArea);
-      Cell(regen_row::SbaBackwash, col::FlowRate) = T(NC(regen_row::SbaBackwash, col::Velocity) * area);
-      Cell(regen_row::SbaBackwash, col::Volume) =
-          s == 1 ? T(NC(regen_row::SbaBackwash, col::FlowRate) * 3 / Minutes()) : Fmt(R(rv::SbaBackwashVolume));
-    } else if (s == 3 || s == 4 || s == 5) {
-      AddAnionBackwashRows(in_.Wba.VesselArea);
-      Cell(regen_row::SbaBackwash, col::FlowRate) = T(NC(regen_row::SbaBackwash, col::Velocity) * area);
-      Cell(regen_row::SbaBackwash, col::Volume) = Fmt(R(rv::SbaBackwashVolume));
-    } else if (s == 6) {
-      Cell(regen_row::SbaBackwash, col::FlowRate) = T(NC(regen_row::SbaBackwash, col::Velocity) * area);
-      Cell(regen_row::SbaBackwash, col::Volume) = T(NC(regen_row::SbaBackwash, col::FlowRate) * 15 / Minutes());
-    }
-  } else if (la == 4 || la == 5) {
-    if (s == 1 || s == 7) {
-      Cell(regen_row::SbaBackwash, col::StepName) = " LBA compaction";
-      Cell(regen_row::SbaBackwash, col::Velocity) = T(Need(in_.SbaComPaction, "ComPaction"));
-      Cell(regen_row::SbaBackwash, col::Duration) = "3";
-      Cell(regen_row::SbaBackwash, col::WaterKind) = AnionCompactWater();
-      Cell(regen_row::SbaBackwash, col::FlowRate) = T(NC(regen_row::SbaBackwash, col::Velocity) * at.CommonVesselArea);
-      Cell(regen_row::SbaBackwash, col::Volume) = T(NC(regen_row::SbaBackwash, col::FlowRate) * 3 / Minutes());
-      Cell(regen_row::AnionSettling, col::StepName) = " Resin settling";
-      Cell(regen_row::AnionSettling, col::Duration) = "10";
-    } else if (s == 3 || s == 4 || s == 5) {
-      Cell(regen_row::SbaBackwash, col::StepName) = " LBA backwash";
-      Cell(regen_row::SbaBackwash, col::Remark) = kOneTwentieth;
-      Cell(regen_row::SbaBackwash, col::Velocity) = T(Need(in_.SbaBackWash, "BackWash"));
-      Cell(regen_row::SbaBackwash, col::Duration) = "15";
-      Cell(regen_row::SbaBackwash, col::WaterKind) = "Decat";
-      Cell(regen_row::SbaBackwash, col::FlowRate) = T(NC(regen_row::SbaBackwash, col::Velocity) * at.CommonVesselArea);
-      Cell(regen_row::SbaBackwash, col::Volume) = Fmt(R(rv::SbaBackwashVolume));
-    }
-  } else {
-    if (s == 1 || s == 7) {
-      AddAnionCompactionRows(in_.Wba.VesselArea);
-      if (la != 1) sbaRule();
-      if (la != 1) wbaRule();
-    } else if (s == 3 || s == 4 || s == 5) {
-      AddAnionBackwashRows(in_.Wba.VesselArea);
-      if (la != 1) sbaRule();
-      if (la != 1) wbaRule();
-    } else if (s == 2) {
-      if (la != 1) wbaRule();
-    } else if (s == 6) {
-      if (la != 1) sbaRule();
-      if (la != 1) wbaRule();
-    }
-    if (in_.SilicaRisk == 1) Cell(regen_row::CausticThroughWba, col::Duration) = T(R(rv::NaohThroughWbaTime));
+  if (s == 1 || s == 7) {
+    AddAnionCompactionRows(in_.Wba.VesselArea);
+    if (la != 1) NewTrainSbaBackwash();
+    if (la != 1) NewTrainWbaBackwash();
+  } else if (s == 3 || s == 4 || s == 5) {
+    AddAnionBackwashRows(in_.Wba.VesselArea);
+    if (la != 1) NewTrainSbaBackwash();
+    if (la != 1) NewTrainWbaBackwash();
+  } else if (s == 2) {
+    if (la != 1) NewTrainWbaBackwash();
+  } else if (s == 6) {
+    if (la != 1) NewTrainSbaBackwash();
+    if (la != 1) NewTrainWbaBackwash();
   }
+  if (in_.SilicaRisk == 1) Cell(regen_row::CausticThroughWba, col::Duration) = T(R(rv::NaohThroughWbaTime));
+}
 
-  // 2. The NaOH injection.
-  const bool twoSteps = in_.SilicaRisk == 2;
-  const double temp = Metric() ? in_.Regen.RegenTempC : in_.Regen.RegenTempF;
-  const std::string name = " NaOH injection at " + core::Format(temp, "##0", in_.Seps) +
-                           (Metric() ? "\xC2\xB0"
-                                       "C"
-                                     : "\xC2\xB0"
-                                       "F");
-  Cell(regen_row::CausticInjection, col::StepName) = name + (twoSteps ? " (1)" : "");
-  Cell(regen_row::CausticInjection, col::RemarkUnit) = "%";
-  Cell(regen_row::CausticInjection, col::Remark) = T(R(rv::NaohConcentration));
+void Filler::NewTrainSbaBackwash() {
+  Cell(regen_row::SbaBackwash, col::FlowRate) =
+      T(NC(regen_row::SbaBackwash, col::Velocity) * in_.AnionTrain.SbaVesselArea);
+  Cell(regen_row::SbaBackwash, col::Volume) = Fmt(R(rv::SbaBackwashVolume));
+}
+
+void Filler::NewTrainWbaBackwash() {
+  const auto& at = in_.AnionTrain;
+  const int w = in_.Plant.WbaRegenSys;
+  if (w == core::regen::Strativ || w == core::regen::Ufd) {
+    const double c = Need(in_.WbaComPaction, "ComPaction");
+    Cell(regen_row::WbaBackwash, col::StepName) = " WBA compaction";
+    Cell(regen_row::WbaBackwash, col::Velocity) = T(c);
+    Cell(regen_row::WbaBackwash, col::Duration) = "3";
+    Cell(regen_row::WbaBackwash, col::WaterKind) = AnionCompactWater();
+    Cell(regen_row::WbaBackwash, col::FlowRate) = T(at.WbaVesselArea * c);
+    Cell(regen_row::WbaBackwash, col::Volume) = T(R(rv::WbaCompactionWater));
+  } else if (w != core::regen::PackedBed) {
+    const double b = Need(in_.WbaBackWash, "BackWash");
+    Cell(regen_row::WbaBackwash, col::StepName) = " WBA backwash";
+    Cell(regen_row::WbaBackwash, col::Velocity) = T(b);
+    Cell(regen_row::WbaBackwash, col::Duration) = "15";
+    Cell(regen_row::WbaBackwash, col::WaterKind) = "Decat";
+    Cell(regen_row::WbaBackwash, col::FlowRate) = T(at.WbaVesselArea * b);
+    Cell(regen_row::WbaBackwash, col::Volume) = T(NC(regen_row::WbaBackwash, col::FlowRate) * 15 / Minutes());
+  }
+}
+
+// The vessel the NaOH enters: the WBA alone, the SBA alone, the shared vessel, else the train's SBA.
+double Filler::NewAnionArea() const {
+  const int la = La();
+  const auto& at = in_.AnionTrain;
   double area = at.SbaVesselArea;
   if (la == 1) area = in_.Wba.VesselArea;
   if (la == 2) area = in_.Sba.VesselArea;
   if (la == 4 || la == 5 || la == 6) area = at.CommonVesselArea;
-  Cell(regen_row::CausticInjection, col::FlowRate) = T(R(rv::NaohInjectionFlow) * area);
+  return area;
+}
+
+double Filler::NewCausticVolume(double level, double resin, double c) const {
+  return Div(level * resin * u_.Mass, 10 * c) * u_.WaterVolume;
+}
+
+void Filler::NewCausticInjection() {
+  const int la = La();
+  const auto& at = in_.AnionTrain;
+  const bool twoSteps = in_.SilicaRisk == 2;
+  Cell(regen_row::CausticInjection, col::StepName) = CausticInjectionName() + (twoSteps ? " (1)" : "");
+  Cell(regen_row::CausticInjection, col::RemarkUnit) = "%";
+  Cell(regen_row::CausticInjection, col::Remark) = T(R(rv::NaohConcentration));
+  Cell(regen_row::CausticInjection, col::FlowRate) = T(R(rv::NaohInjectionFlow) * NewAnionArea());
   if (la == 3 || la == 7) {
     Cell(regen_row::CausticThroughWba, col::StepName) = " NaOH through WBA";
     Cell(regen_row::CausticThroughWba, col::Remark) = T(R(rv::NaohConcentration));
@@ -630,37 +771,36 @@ void Filler::NewAnion() {
   Cell(regen_row::CausticInjection, col::Velocity) = T(R(rv::NaohInjectionFlow));
   Cell(regen_row::CausticInjection, col::Duration) = T(R(rv::NaohInjectionTime));
   Cell(regen_row::CausticInjection, col::WaterKind) = CausticWater();
-  const double ra = R(rv::WbaResinVolume) + R(rv::SbaResinVolume);
-  auto caustic = [&](double level, double resin, double c) {
-    return Div(level * resin * u_.Mass, 10 * c) * u_.WaterVolume;
-  };
   if (la == 1) {
     Cell(regen_row::CausticInjection, col::Volume) =
-        T(caustic(in_.Wba.RegenLevel, R(rv::WbaResinVolume), R(rv::NaohConcentration)));
+        T(NewCausticVolume(in_.Wba.RegenLevel, R(rv::WbaResinVolume), R(rv::NaohConcentration)));
   } else if (la == 2) {
     Cell(regen_row::CausticInjection, col::Volume) =
-        T(caustic(in_.Sba.RegenLevel, R(rv::SbaResinVolume), R(rv::NaohConcentration)));
+        T(NewCausticVolume(in_.Sba.RegenLevel, R(rv::SbaResinVolume), R(rv::NaohConcentration)));
   } else {
     const double h = twoSteps ? 0.5 : 1;
     Cell(regen_row::CausticInjection, col::Volume) =
-        T(caustic(h * Need(in_.SbaRegLevSBA, "RegLevSBA"), R(rv::SbaResinVolume), R(rv::NaohConcentration)));
+        T(NewCausticVolume(h * Need(in_.SbaRegLevSBA, "RegLevSBA"), R(rv::SbaResinVolume), R(rv::NaohConcentration)));
   }
+}
 
-  // 3. The second NaOH injection.
-  if (twoSteps) {
-    v_.Row25Shown = true;
-    Cell(regen_row::SecondCausticInjection, col::StepName) = name + " (2)";
-    Cell(regen_row::SecondCausticInjection, col::Remark) = T(R(rv::NaohConcentration2));
-    Cell(regen_row::SecondCausticInjection, col::RemarkUnit) = "%";
-    Cell(regen_row::SecondCausticInjection, col::FlowRate) = Cell(regen_row::CausticInjection, col::FlowRate);
-    Cell(regen_row::SecondCausticInjection, col::Velocity) = Cell(regen_row::CausticInjection, col::Velocity);
-    Cell(regen_row::SecondCausticInjection, col::WaterKind) = Cell(regen_row::CausticInjection, col::WaterKind);
-    Cell(regen_row::SecondCausticInjection, col::Duration) = T(NC(regen_row::CausticInjection, col::Duration) / 2);
-    Cell(regen_row::SecondCausticInjection, col::Volume) =
-        T(caustic(0.5 * Need(in_.SbaRegLevSBA, "RegLevSBA"), R(rv::SbaResinVolume), R(rv::NaohConcentration2)));
-  }
+void Filler::NewSecondCausticInjection() {
+  v_.Row25Shown = true;
+  Cell(regen_row::SecondCausticInjection, col::StepName) = CausticInjectionName() + " (2)";
+  Cell(regen_row::SecondCausticInjection, col::Remark) = T(R(rv::NaohConcentration2));
+  Cell(regen_row::SecondCausticInjection, col::RemarkUnit) = "%";
+  Cell(regen_row::SecondCausticInjection, col::FlowRate) = Cell(regen_row::CausticInjection, col::FlowRate);
+  Cell(regen_row::SecondCausticInjection, col::Velocity) = Cell(regen_row::CausticInjection, col::Velocity);
+  Cell(regen_row::SecondCausticInjection, col::WaterKind) = Cell(regen_row::CausticInjection, col::WaterKind);
+  Cell(regen_row::SecondCausticInjection, col::Duration) = T(NC(regen_row::CausticInjection, col::Duration) / 2);
+  Cell(regen_row::SecondCausticInjection, col::Volume) =
+      T(NewCausticVolume(0.5 * Need(in_.SbaRegLevSBA, "RegLevSBA"), R(rv::SbaResinVolume), R(rv::NaohConcentration2)));
+}
 
-  // 4. The NaOH displacement.
+void Filler::NewCausticDisplacement() {
+  const int s = Sa();
+  const int la = La();
+  const double area = NewAnionArea();
   Cell(regen_row::CausticDisplacement, col::StepName) = " NaOH displacement";
   Cell(regen_row::CausticDisplacement, col::RemarkUnit) = BvUnit();
   Cell(regen_row::CausticDisplacement, col::Remark) = T(R(rv::NaohDisplacementValue));
@@ -668,7 +808,7 @@ void Filler::NewAnion() {
   minDisplacementVelocity_ =
       ((s == 1 || s == 7) && !customVelocity) ? 0.95 * R(rv::NaohDisplacementFlow) : 3 * double(u_.Velocity);
   double amount = in_.Sba.RegenerantAmount;
-  if (la >= 3 && la <= 8) amount = at.CausticAmount;
+  if (la >= 3 && la <= 8) amount = in_.AnionTrain.CausticAmount;
   if (la == 1) amount = in_.Wba.RegenerantAmount;
   const double q = u_.FlowRate * (NC(regen_row::CausticInjection, col::FlowRate) / u_.FlowRate -
                                   Div(Div(60 * u_.Mass * amount, in_.Regen.NaohStrength), R(rv::NaohInjectionTime)));
@@ -699,239 +839,287 @@ void Filler::NewAnion() {
     }
   }
   Cell(regen_row::CausticDisplacement, col::WaterKind) = CausticWater();
-  Cell(regen_row::CausticDisplacement, col::Volume) = T(ra * NC(regen_row::CausticDisplacement, col::Remark));
+  Cell(regen_row::CausticDisplacement, col::Volume) =
+      T(NewAnionResinVolume() * NC(regen_row::CausticDisplacement, col::Remark));
   Cell(regen_row::CausticDisplacement, col::Duration) =
       T(Div(Minutes(), X(Cell(regen_row::CausticDisplacement, col::FlowRate))) *
         X(Cell(regen_row::CausticDisplacement, col::Volume)));
+}
 
-  // 5. The anion water blockage.
-  if (s == 4) {
-    v_.Row27Shown = true;
-    Cell(regen_row::AnionWaterBlockage, col::Volume) = T(R(rv::BlockWaterVolumeAnion));
-    Cell(regen_row::AnionWaterBlockage, col::WaterKind) = "Decat";
-    Cell(regen_row::AnionWaterBlockage, col::FlowRate) =
-        core::Format(1.3 * NC(regen_row::CausticInjection, col::FlowRate), "#,##0.0", in_.Seps) + " to " +
-        core::Format(1.3 * NC(regen_row::CausticDisplacement, col::FlowRate), "#,##0.0", in_.Seps);
-    Cell(regen_row::AnionWaterBlockage, col::Duration) =
-        T(NC(regen_row::CausticInjection, col::Duration) + NC(regen_row::SecondCausticInjection, col::Duration) +
-          NC(regen_row::CausticDisplacement, col::Duration));
-  }
+void Filler::NewAnionWaterBlockage() {
+  v_.Row27Shown = true;
+  Cell(regen_row::AnionWaterBlockage, col::Volume) = T(R(rv::BlockWaterVolumeAnion));
+  Cell(regen_row::AnionWaterBlockage, col::WaterKind) = "Decat";
+  Cell(regen_row::AnionWaterBlockage, col::FlowRate) =
+      core::Format(1.3 * NC(regen_row::CausticInjection, col::FlowRate), "#,##0.0", in_.Seps) + " to " +
+      core::Format(1.3 * NC(regen_row::CausticDisplacement, col::FlowRate), "#,##0.0", in_.Seps);
+  Cell(regen_row::AnionWaterBlockage, col::Duration) =
+      T(NC(regen_row::CausticInjection, col::Duration) + NC(regen_row::SecondCausticInjection, col::Duration) +
+        NC(regen_row::CausticDisplacement, col::Duration));
+}
 
-  // 6. The anion rinse.
-  if (in_.Regen.RinseMode == core::rinse::ToWaste) {
-    Cell(regen_row::AnionRinse, col::StepName) = " Anion rinse";
-    Cell(regen_row::AnionRinse, col::RemarkUnit) = BvUnit();
-    Cell(regen_row::AnionRinse, col::Remark) = T(R(rv::AnionRinseValue));
-    Cell(regen_row::AnionRinse, col::FlowRate) = T(R(rv::GrossFlowRate));
-    Cell(regen_row::AnionRinse, col::Velocity) = T(Div(R(rv::GrossFlowRate), area));
-    Cell(regen_row::AnionRinse, col::WaterKind) = "Decat";
-    Cell(regen_row::AnionRinse, col::Volume) = T(ra * NC(regen_row::AnionRinse, col::Remark));
-    Cell(regen_row::AnionRinse, col::Duration) =
-        T(Div(Minutes(), NC(regen_row::AnionRinse, col::FlowRate)) * NC(regen_row::AnionRinse, col::Volume));
-  }
+void Filler::NewAnionRinse() {
+  Cell(regen_row::AnionRinse, col::StepName) = " Anion rinse";
+  Cell(regen_row::AnionRinse, col::RemarkUnit) = BvUnit();
+  Cell(regen_row::AnionRinse, col::Remark) = T(R(rv::AnionRinseValue));
+  Cell(regen_row::AnionRinse, col::FlowRate) = T(R(rv::GrossFlowRate));
+  Cell(regen_row::AnionRinse, col::Velocity) = T(Div(R(rv::GrossFlowRate), NewAnionArea()));
+  Cell(regen_row::AnionRinse, col::WaterKind) = "Decat";
+  Cell(regen_row::AnionRinse, col::Volume) = T(NewAnionResinVolume() * NC(regen_row::AnionRinse, col::Remark));
+  Cell(regen_row::AnionRinse, col::Duration) =
+      T(Div(Minutes(), NC(regen_row::AnionRinse, col::FlowRate)) * NC(regen_row::AnionRinse, col::Volume));
 }
 
 // ---- Plant in place ----
 
 void Filler::ExistingCation() {
-  const int l = L();
-  const int s = S();
-  const bool train = l >= 3 && l <= 8;
-  const double wacVolume =
-      train ? (in_.Plant.WacRegenSys == core::regen::CoFlow ? in_.Volumes.WacVolumeCoFlow : in_.Volumes.WacVolume) : 0;
-  const double sacVolume = in_.Volumes.SacVolume;
-  const double area = (l == 4 || l == 5) ? Sz(sz::LbcArea) : Sz(sz::SacArea);
-  const std::string water = InjectionWater();
-  auto stepDuration = [&](int row) {
-    Try([&] { Cell(row, col::Duration) = T(Div(Minutes(), NC(row, col::FlowRate)) * NC(row, col::Volume)); });
-  };
-  auto wacRow = [&] {
-    if (s == 2) return;
-    const int w = in_.Plant.WacRegenSys;
-    if (w == core::regen::CoFlow) {
-      Try([&] { Cell(regen_row::WacBackwash, col::StepName) = " WAC backwash"; });
-      Try([&] { Cell(regen_row::WacBackwash, col::Velocity) = T(Need(in_.WacBackWash, "BackWash")); });
-      Try([&] { Cell(regen_row::WacBackwash, col::Duration) = "15"; });
-      Try([&] { Cell(regen_row::WacBackwash, col::WaterKind) = "Raw"; });
-      Try([&] {
-        Cell(regen_row::WacBackwash, col::FlowRate) = T(Sz(sz::WacArea) * Need(in_.WacBackWash, "BackWash"));
-      });
-    } else if (w <= core::regen::PackedBed) {
-      Try([&] { Cell(regen_row::WacBackwash, col::StepName) = " WAC Compaction"; });
-      Try([&] { Cell(regen_row::WacBackwash, col::Velocity) = T(Need(in_.WacComPaction, "ComPaction")); });
-      Try([&] { Cell(regen_row::WacBackwash, col::Duration) = "3"; });
-      Try([&] { Cell(regen_row::WacBackwash, col::WaterKind) = CationCompactWater(); });
-      Try([&] {
-        Cell(regen_row::WacBackwash, col::FlowRate) = T(Sz(sz::WacArea) * Need(in_.WacComPaction, "ComPaction"));
-      });
-    } else {
-      return;
-    }
-    Try([&] {
-      Cell(regen_row::WacBackwash, col::Volume) =
-          T(NC(regen_row::WacBackwash, col::FlowRate) * NC(regen_row::WacBackwash, col::Duration) / Minutes());
-    });
-  };
-  auto writer = [&](void (Filler::*f)()) { Try([&] { (this->*f)(); }); };
-  auto flow1 = [&](double a) {
-    Try([&] { Cell(regen_row::SacBackwash, col::FlowRate) = T(NC(regen_row::SacBackwash, col::Velocity) * a); });
-  };
-  auto backwashVolume = [&] {
-    Try([&] { Cell(regen_row::SacBackwash, col::Volume) = Fmt(R(rv::SacBackwashVolume)); });
-  };
-
-  // 2. The backwashes and the cation settling.
-  if (l == 2) {
-    if (s == 1 || s == 7) {
-      writer(&Filler::AddSacCompactionRows);
-      flow1(Sz(sz::SacArea));
-    } else if (s == 3 || s == 4 || s == 5) {
-      writer(&Filler::AddSacBackwashRow);
-      flow1(Sz(sz::SacArea));
-      backwashVolume();
-    } else if (s == 6) {
-      flow1(Sz(sz::SacArea));
-      backwashVolume();
-    }
-  } else if (l == 4 || l == 5) {
-    if (s == 1 || s == 7) {
-      Cell(regen_row::SacBackwash, col::StepName) = " LBC compaction";
-      Try([&] { Cell(regen_row::SacBackwash, col::Velocity) = T(Need(in_.SacComPaction, "ComPaction")); });
-      Cell(regen_row::SacBackwash, col::Duration) = "3";
-      Cell(regen_row::SacBackwash, col::WaterKind) = CationCompactWater();
-      flow1(Sz(sz::LbcArea));
-      Try([&] {
-        Cell(regen_row::SacBackwash, col::Volume) =
-            T(NC(regen_row::SacBackwash, col::FlowRate) * NC(regen_row::SacBackwash, col::Duration) / Minutes());
-      });
-      Cell(regen_row::CationSettling, col::StepName) = " Resin settling";
-      Cell(regen_row::CationSettling, col::Duration) = "10";
-    } else if (s == 3 || s == 4 || s == 5) {
-      Cell(regen_row::SacBackwash, col::StepName) = " LBC backwash";
-      Cell(regen_row::SacBackwash, col::Remark) = kOneTwentieth;
-      Try([&] { Cell(regen_row::SacBackwash, col::Velocity) = T(Need(in_.SacBackWash, "BackWash")); });
-      Cell(regen_row::SacBackwash, col::Duration) = "15";
-      Cell(regen_row::SacBackwash, col::WaterKind) = "Raw";
-      flow1(Sz(sz::LbcArea));
-      backwashVolume();
-    }
-  } else if (l >= 1 && l <= 8) {
-    if (s == 1 || s == 7) {
-      writer(&Filler::AddSacCompactionRows);
-      flow1(Sz(sz::SacArea));
-      wacRow();
-    } else if (s == 3 || s == 4 || s == 5) {
-      writer(&Filler::AddSacBackwashRow);
-      flow1(Sz(sz::SacArea));
-      backwashVolume();
-      wacRow();
-    } else if (s == 2) {
-      Cell(regen_row::SacBackwash, col::FlowRate) = "0";
-    } else if (s == 6) {
-      Cell(regen_row::SacBackwash, col::FlowRate) = "0";
-      backwashVolume();
-      wacRow();
-    }
-  }
-  // 3.
+  ExistingCationBackwashes();
   if (NC(regen_row::WacBackwash, col::Volume) == 0) Cell(regen_row::WacBackwash, col::Volume).clear();
-
-  // 4. Acid injection.
-  auto acidVolume = [&](double dosage, double c) { return u_.WaterVolume * u_.Mass * Div(sacVolume * dosage, 10 * c); };
-  const bool injectionArea = l >= 2 && l <= 5;
   if (A() == core::acid::SulfuricStepwise) {
-    for (int k = 1; k <= 3; ++k) {
-      const int row = regen_row::AcidInjection - 1 + k;
-      Cell(row, col::StepName) = k == 1 ? " H2SO4 step 1" : (k == 2 ? " H2SO4 step 2" : " H2SO4 step 3");
-      Cell(row, col::RemarkUnit) = "%";
-      if (k > 1 && R(22 + k) == 0) {
-        for (int c : {col::FlowRate, col::Velocity, col::WaterKind, col::Volume, col::Duration}) Cell(row, c).clear();
-        continue;
-      }
-      Try([&] { Cell(row, col::Remark) = T(R(22 + k)); });
-      Try([&] { v_.StepDosage[k - 1] = T(R(28 + k)); });
-      v_.StepDosage[k + 2] = Metric() ? "g/l" : "lbs/ft3";
-      const double vel = (k > 1 && C(9 + k) > 0) ? C(9 + k) : R(rv::AcidInjectionFlow);
-      Try([&] { Cell(row, col::Velocity) = T(vel); });
-      if (injectionArea) Try([&] { Cell(row, col::FlowRate) = T(vel * area); });
-      Cell(row, col::WaterKind) = water;
-      Try([&] { Cell(row, col::Volume) = T(acidVolume(R(28 + k), R(22 + k))); });
-      stepDuration(row);
-    }
+    ExistingStepwiseAcidInjection();
   } else {
-    Cell(regen_row::AcidInjection, col::StepName) = A() == core::acid::Hcl ? " HCl injection" : " 1 step H2SO4";
-    Cell(regen_row::AcidStep2, col::StepName).clear();
-    Cell(regen_row::AcidStep3, col::StepName).clear();
-    Cell(regen_row::AcidInjection, col::RemarkUnit) = "%";
-    Try([&] { Cell(regen_row::AcidInjection, col::Remark) = T(R(rv::AcidStep1Concentration)); });
-    Try([&] { Cell(regen_row::AcidInjection, col::Velocity) = T(R(rv::AcidInjectionFlow)); });
-    if (injectionArea) Try([&] { Cell(regen_row::AcidInjection, col::FlowRate) = T(R(rv::AcidInjectionFlow) * area); });
-    Cell(regen_row::AcidInjection, col::WaterKind) = water;
-    if (l >= 3 && l <= 5) {
-      Try([&] {
-        Cell(regen_row::AcidInjection, col::Volume) =
-            T(acidVolume(Need(in_.SacRegLevSAC, "RegLevSAC"), R(rv::AcidStep1Concentration)));
-      });
-    } else if (l == 2) {
-      Try([&] {
-        Cell(regen_row::AcidInjection, col::Volume) =
-            T(acidVolume(in_.SacRvp.RegenLevel, R(rv::AcidStep1Concentration)));
-      });
-    }
-    stepDuration(regen_row::AcidInjection);
+    ExistingOneStepAcidInjection();
   }
+  if (L() != core::cation_layout::Sac && !core::layout::IsMixedBed(L())) ExistingAcidThroughWac();
+  ExistingAcidDisplacement();
+  if (in_.Regen.RinseMode == core::rinse::ToWaste) ExistingCationRinse();
+}
 
-  // 5. The acid through the WAC.
-  if (l != 2 && l < 9) {
+void Filler::TryDuration(int row) {
+  Try([&] { Cell(row, col::Duration) = T(Div(Minutes(), NC(row, col::FlowRate)) * NC(row, col::Volume)); });
+}
+
+// The installed WAC volume of a train (counter-flow or co-flow), none without a train.
+double Filler::ExistingWacVolume() const {
+  return core::layout::IsTrain(L())
+             ? (in_.Plant.WacRegenSys == core::regen::CoFlow ? in_.Volumes.WacVolumeCoFlow : in_.Volumes.WacVolume)
+             : 0;
+}
+
+// The vessel the acid and the rinse flow through: the layered bed's or the SAC's.
+double Filler::ExistingCationArea() const {
+  const int l = L();
+  return (l == 4 || l == 5) ? Sz(sz::LbcArea) : Sz(sz::SacArea);
+}
+
+void Filler::ExistingSacBackwashFlow(double area) {
+  Try([&] { Cell(regen_row::SacBackwash, col::FlowRate) = T(NC(regen_row::SacBackwash, col::Velocity) * area); });
+}
+
+void Filler::ExistingSacBackwashVolume() {
+  Try([&] { Cell(regen_row::SacBackwash, col::Volume) = Fmt(R(rv::SacBackwashVolume)); });
+}
+
+// The backwashes (or compactions) and the cation settling.
+void Filler::ExistingCationBackwashes() {
+  const int l = L();
+  if (l == 2) {
+    ExistingSacBackwash();
+  } else if (l == 4 || l == 5) {
+    ExistingLayeredCationBackwash();
+  } else if (l >= 1 && l <= 8) {
+    ExistingTrainCationBackwashes();
+  }
+}
+
+void Filler::ExistingSacBackwash() {
+  const int s = S();
+  if (s == 1 || s == 7) {
+    Try([&] { AddSacCompactionRows(); });
+    ExistingSacBackwashFlow(Sz(sz::SacArea));
+  } else if (s == 3 || s == 4 || s == 5) {
+    Try([&] { AddSacBackwashRow(); });
+    ExistingSacBackwashFlow(Sz(sz::SacArea));
+    ExistingSacBackwashVolume();
+  } else if (s == 6) {
+    ExistingSacBackwashFlow(Sz(sz::SacArea));
+    ExistingSacBackwashVolume();
+  }
+}
+
+void Filler::ExistingLayeredCationBackwash() {
+  const int s = S();
+  if (s == 1 || s == 7) {
+    Cell(regen_row::SacBackwash, col::StepName) = " LBC compaction";
+    Try([&] { Cell(regen_row::SacBackwash, col::Velocity) = T(Need(in_.SacComPaction, "ComPaction")); });
+    Cell(regen_row::SacBackwash, col::Duration) = "3";
+    Cell(regen_row::SacBackwash, col::WaterKind) = CationCompactWater();
+    ExistingSacBackwashFlow(Sz(sz::LbcArea));
     Try([&] {
-      Cell(regen_row::AcidThroughWac, col::Remark) =
-          T(A() == core::acid::Hcl ? R(rv::AcidStep1Concentration) : R(rv::AcidThroughWacConcentration));
+      Cell(regen_row::SacBackwash, col::Volume) =
+          T(NC(regen_row::SacBackwash, col::FlowRate) * NC(regen_row::SacBackwash, col::Duration) / Minutes());
     });
-    Cell(regen_row::AcidThroughWac, col::StepName) = " Acid through WAC";
-    Cell(regen_row::AcidThroughWac, col::RemarkUnit) = "%";
-    AcidThroughWacRows(true);
+    Cell(regen_row::CationSettling, col::StepName) = " Resin settling";
+    Cell(regen_row::CationSettling, col::Duration) = "10";
+  } else if (s == 3 || s == 4 || s == 5) {
+    Cell(regen_row::SacBackwash, col::StepName) = " LBC backwash";
+    Cell(regen_row::SacBackwash, col::Remark) = kOneTwentieth;
+    Try([&] { Cell(regen_row::SacBackwash, col::Velocity) = T(Need(in_.SacBackWash, "BackWash")); });
+    Cell(regen_row::SacBackwash, col::Duration) = "15";
+    Cell(regen_row::SacBackwash, col::WaterKind) = "Raw";
+    ExistingSacBackwashFlow(Sz(sz::LbcArea));
+    ExistingSacBackwashVolume();
+  }
+}
+
+// The SAC of a train or behind a WAC, with the WAC's own row.
+void Filler::ExistingTrainCationBackwashes() {
+  const int s = S();
+  if (s == 1 || s == 7) {
+    Try([&] { AddSacCompactionRows(); });
+    ExistingSacBackwashFlow(Sz(sz::SacArea));
+    ExistingWacBackwash();
+  } else if (s == 3 || s == 4 || s == 5) {
+    Try([&] { AddSacBackwashRow(); });
+    ExistingSacBackwashFlow(Sz(sz::SacArea));
+    ExistingSacBackwashVolume();
+    ExistingWacBackwash();
+  } else if (s == 2) {
+    Cell(regen_row::SacBackwash, col::FlowRate) = "0";
+  } else if (s == 6) {
+    Cell(regen_row::SacBackwash, col::FlowRate) = "0";
+    ExistingSacBackwashVolume();
+    ExistingWacBackwash();
+  }
+}
+
+void Filler::ExistingWacBackwash() {
+  if (S() == core::regen::PackedBed) return;
+  const int w = in_.Plant.WacRegenSys;
+  if (w == core::regen::CoFlow) {
+    Try([&] { Cell(regen_row::WacBackwash, col::StepName) = " WAC backwash"; });
+    Try([&] { Cell(regen_row::WacBackwash, col::Velocity) = T(Need(in_.WacBackWash, "BackWash")); });
+    Try([&] { Cell(regen_row::WacBackwash, col::Duration) = "15"; });
+    Try([&] { Cell(regen_row::WacBackwash, col::WaterKind) = "Raw"; });
+    Try([&] { Cell(regen_row::WacBackwash, col::FlowRate) = T(Sz(sz::WacArea) * Need(in_.WacBackWash, "BackWash")); });
+  } else if (w <= core::regen::PackedBed) {
+    Try([&] { Cell(regen_row::WacBackwash, col::StepName) = " WAC Compaction"; });
+    Try([&] { Cell(regen_row::WacBackwash, col::Velocity) = T(Need(in_.WacComPaction, "ComPaction")); });
+    Try([&] { Cell(regen_row::WacBackwash, col::Duration) = "3"; });
+    Try([&] { Cell(regen_row::WacBackwash, col::WaterKind) = CationCompactWater(); });
     Try([&] {
-      if (train && A() == core::acid::SulfuricConstant) {
-        // One constant step writes no step rows: the dilution water of the regeneration itself.
-        Cell(regen_row::AcidThroughWac, col::Volume) = T(R(rv::WacExtraThroughput));
-      } else if (train) {
-        Cell(regen_row::AcidThroughWac, col::Volume) =
-            A() == core::acid::Hcl
-                ? "0"
-                : T(NC(regen_row::WacAcidStep1, col::Volume) + NC(regen_row::WacAcidStep2, col::Volume) +
-                    NC(regen_row::WacAcidStep3, col::Volume));
-      } else {
-        Cell(regen_row::AcidThroughWac, col::Volume) =
-            A() == core::acid::Hcl ? "0.0"
-                                   : T(u_.WaterVolume * u_.Mass *
-                                           Div(in_.SacRvp.RegenerantAmount, 10 * R(rv::AcidThroughWacConcentration)) -
-                                       (NC(regen_row::AcidInjection, col::Volume) +
-                                        NC(regen_row::AcidStep2, col::Volume) + NC(regen_row::AcidStep3, col::Volume)));
-      }
+      Cell(regen_row::WacBackwash, col::FlowRate) = T(Sz(sz::WacArea) * Need(in_.WacComPaction, "ComPaction"));
     });
-    Cell(regen_row::AcidThroughWac, col::WaterKind) = A() == core::acid::Hcl ? "" : "Raw";
+  } else {
+    return;
+  }
+  Try([&] {
+    Cell(regen_row::WacBackwash, col::Volume) =
+        T(NC(regen_row::WacBackwash, col::FlowRate) * NC(regen_row::WacBackwash, col::Duration) / Minutes());
+  });
+}
+
+double Filler::ExistingAcidVolume(double dosage, double c) const {
+  return u_.WaterVolume * u_.Mass * Div(in_.Volumes.SacVolume * dosage, 10 * c);
+}
+
+// Sulfuric acid in up to three steps, each with its dosage.
+void Filler::ExistingStepwiseAcidInjection() {
+  const int l = L();
+  const bool injectionArea = l >= 2 && l <= 5;
+  const double area = ExistingCationArea();
+  const std::string water = InjectionWater();
+  for (int k = 1; k <= 3; ++k) {
+    const int row = regen_row::AcidInjection - 1 + k;
+    Cell(row, col::StepName) = k == 1 ? " H2SO4 step 1" : (k == 2 ? " H2SO4 step 2" : " H2SO4 step 3");
+    Cell(row, col::RemarkUnit) = "%";
+    if (k > 1 && R(22 + k) == 0) {
+      for (int c : {col::FlowRate, col::Velocity, col::WaterKind, col::Volume, col::Duration}) Cell(row, c).clear();
+      continue;
+    }
+    Try([&] { Cell(row, col::Remark) = T(R(22 + k)); });
+    Try([&] { v_.StepDosage[k - 1] = T(R(28 + k)); });
+    v_.StepDosage[k + 2] = Metric() ? "g/l" : "lbs/ft3";
+    const double vel = (k > 1 && C(9 + k) > 0) ? C(9 + k) : R(rv::AcidInjectionFlow);
+    Try([&] { Cell(row, col::Velocity) = T(vel); });
+    if (injectionArea) Try([&] { Cell(row, col::FlowRate) = T(vel * area); });
+    Cell(row, col::WaterKind) = water;
+    Try([&] { Cell(row, col::Volume) = T(ExistingAcidVolume(R(28 + k), R(22 + k))); });
+    TryDuration(row);
+  }
+}
+
+// HCl or sulfuric acid in one step.
+void Filler::ExistingOneStepAcidInjection() {
+  const int l = L();
+  const bool injectionArea = l >= 2 && l <= 5;
+  const double area = ExistingCationArea();
+  Cell(regen_row::AcidInjection, col::StepName) = A() == core::acid::Hcl ? " HCl injection" : " 1 step H2SO4";
+  Cell(regen_row::AcidStep2, col::StepName).clear();
+  Cell(regen_row::AcidStep3, col::StepName).clear();
+  Cell(regen_row::AcidInjection, col::RemarkUnit) = "%";
+  Try([&] { Cell(regen_row::AcidInjection, col::Remark) = T(R(rv::AcidStep1Concentration)); });
+  Try([&] { Cell(regen_row::AcidInjection, col::Velocity) = T(R(rv::AcidInjectionFlow)); });
+  if (injectionArea) Try([&] { Cell(regen_row::AcidInjection, col::FlowRate) = T(R(rv::AcidInjectionFlow) * area); });
+  Cell(regen_row::AcidInjection, col::WaterKind) = InjectionWater();
+  if (l >= 3 && l <= 5) {
     Try([&] {
-      Cell(regen_row::AcidThroughWac, col::Duration) =
-          T(NC(regen_row::AcidInjection, col::Duration) + NC(regen_row::AcidStep2, col::Duration) +
-            NC(regen_row::AcidStep3, col::Duration));
+      Cell(regen_row::AcidInjection, col::Volume) =
+          T(ExistingAcidVolume(Need(in_.SacRegLevSAC, "RegLevSAC"), R(rv::AcidStep1Concentration)));
     });
-    if (A() == core::acid::Hcl) {
-      Try([&] { Cell(regen_row::AcidThroughWac, col::FlowRate) = T(NC(regen_row::AcidInjection, col::FlowRate)); });
-      Try([&] {
-        Cell(regen_row::AcidThroughWac, col::Velocity) = T(
-            Div(NC(regen_row::AcidThroughWac, col::FlowRate), (l == 4 || l == 5) ? Sz(sz::LbcArea) : Sz(sz::WacArea)));
-      });
+  } else if (l == 2) {
+    Try([&] {
+      Cell(regen_row::AcidInjection, col::Volume) =
+          T(ExistingAcidVolume(in_.SacRvp.RegenLevel, R(rv::AcidStep1Concentration)));
+    });
+  }
+  TryDuration(regen_row::AcidInjection);
+}
+
+void Filler::ExistingAcidThroughWac() {
+  const int l = L();
+  const bool train = core::layout::IsTrain(L());
+  Try([&] {
+    Cell(regen_row::AcidThroughWac, col::Remark) =
+        T(A() == core::acid::Hcl ? R(rv::AcidStep1Concentration) : R(rv::AcidThroughWacConcentration));
+  });
+  Cell(regen_row::AcidThroughWac, col::StepName) = " Acid through WAC";
+  Cell(regen_row::AcidThroughWac, col::RemarkUnit) = "%";
+  AcidThroughWacRows(true);
+  Try([&] {
+    if (train && A() == core::acid::SulfuricConstant) {
+      // One constant step writes no step rows: the dilution water of the regeneration itself.
+      Cell(regen_row::AcidThroughWac, col::Volume) = T(R(rv::WacExtraThroughput));
+    } else if (train) {
+      Cell(regen_row::AcidThroughWac, col::Volume) =
+          A() == core::acid::Hcl
+              ? "0"
+              : T(NC(regen_row::WacAcidStep1, col::Volume) + NC(regen_row::WacAcidStep2, col::Volume) +
+                  NC(regen_row::WacAcidStep3, col::Volume));
     } else {
-      Try([&] { AcidThroughWacAvg(); });
+      Cell(regen_row::AcidThroughWac, col::Volume) =
+          A() == core::acid::Hcl
+              ? "0.0"
+              : T(u_.WaterVolume * u_.Mass * Div(in_.SacRvp.RegenerantAmount, 10 * R(rv::AcidThroughWacConcentration)) -
+                  (NC(regen_row::AcidInjection, col::Volume) + NC(regen_row::AcidStep2, col::Volume) +
+                   NC(regen_row::AcidStep3, col::Volume)));
     }
+  });
+  Cell(regen_row::AcidThroughWac, col::WaterKind) = A() == core::acid::Hcl ? "" : "Raw";
+  Try([&] {
+    Cell(regen_row::AcidThroughWac, col::Duration) =
+        T(NC(regen_row::AcidInjection, col::Duration) + NC(regen_row::AcidStep2, col::Duration) +
+          NC(regen_row::AcidStep3, col::Duration));
+  });
+  if (A() == core::acid::Hcl) {
+    Try([&] { Cell(regen_row::AcidThroughWac, col::FlowRate) = T(NC(regen_row::AcidInjection, col::FlowRate)); });
+    Try([&] {
+      Cell(regen_row::AcidThroughWac, col::Velocity) =
+          T(Div(NC(regen_row::AcidThroughWac, col::FlowRate), (l == 4 || l == 5) ? Sz(sz::LbcArea) : Sz(sz::WacArea)));
+    });
+  } else {
+    Try([&] { AcidThroughWacAvg(); });
   }
+}
 
-  // 6. The acid displacement.
+void Filler::ExistingAcidDisplacement() {
+  const int s = S();
+  const double area = ExistingCationArea();
   Cell(regen_row::AcidDisplacement, col::StepName) = " Acid displacement";
   Cell(regen_row::AcidDisplacement, col::RemarkUnit) = BvUnit();
   Try([&] { Cell(regen_row::AcidDisplacement, col::Remark) = T(R(rv::AcidDisplacementValue)); });
   Try([&] {
-    const double m = train ? in_.CationTrainRvp.AcidAmount : in_.SacRvp.RegenerantAmount;
+    const double m = core::layout::IsTrain(L()) ? in_.CationTrainRvp.AcidAmount : in_.SacRvp.RegenerantAmount;
     const double t = R(rv::AcidStep1Term) + R(rv::AcidStep2Term) + R(rv::AcidStep3Term);
     const double q = u_.FlowRate * (NC(regen_row::AcidInjection, col::FlowRate) / u_.FlowRate -
                                     Div(Div(60 * u_.Mass * m, in_.Regen.AcidStrength), t));
@@ -949,37 +1137,45 @@ void Filler::ExistingCation() {
       Cell(regen_row::AcidDisplacement, col::Velocity) = T(q / area);
     }
   });
-  Cell(regen_row::AcidDisplacement, col::WaterKind) = water;
+  Cell(regen_row::AcidDisplacement, col::WaterKind) = InjectionWater();
   Try([&] {
     Cell(regen_row::AcidDisplacement, col::Volume) =
-        T(NC(regen_row::AcidDisplacement, col::Remark) * (wacVolume + sacVolume));
+        T(NC(regen_row::AcidDisplacement, col::Remark) * (ExistingWacVolume() + in_.Volumes.SacVolume));
   });
-  stepDuration(regen_row::AcidDisplacement);
+  TryDuration(regen_row::AcidDisplacement);
+}
 
-  // 7. The cation rinse.
-  if (in_.Regen.RinseMode == core::rinse::ToWaste) {
-    Cell(regen_row::CationRinse, col::StepName) = " Cation rinse";
-    Cell(regen_row::CationRinse, col::RemarkUnit) = BvUnit();
-    Try([&] { Cell(regen_row::CationRinse, col::Remark) = T(R(rv::CationRinseValue)); });
-    Cell(regen_row::CationRinse, col::FlowRate) = in_.GrossFlowSac;
-    Try([&] { Cell(regen_row::CationRinse, col::Velocity) = T(Div(N(in_.GrossFlowSac), area)); });
-    Cell(regen_row::CationRinse, col::WaterKind) = "Raw";
-    Try([&] {
-      Cell(regen_row::CationRinse, col::Volume) = T(NC(regen_row::CationRinse, col::Remark) * (wacVolume + sacVolume));
-    });
-    stepDuration(regen_row::CationRinse);
-  }
+void Filler::ExistingCationRinse() {
+  const double area = ExistingCationArea();
+  Cell(regen_row::CationRinse, col::StepName) = " Cation rinse";
+  Cell(regen_row::CationRinse, col::RemarkUnit) = BvUnit();
+  Try([&] { Cell(regen_row::CationRinse, col::Remark) = T(R(rv::CationRinseValue)); });
+  Cell(regen_row::CationRinse, col::FlowRate) = in_.GrossFlowSac;
+  Try([&] { Cell(regen_row::CationRinse, col::Velocity) = T(Div(N(in_.GrossFlowSac), area)); });
+  Cell(regen_row::CationRinse, col::WaterKind) = "Raw";
+  Try([&] {
+    Cell(regen_row::CationRinse, col::Volume) =
+        T(NC(regen_row::CationRinse, col::Remark) * (ExistingWacVolume() + in_.Volumes.SacVolume));
+  });
+  TryDuration(regen_row::CationRinse);
 }
 
 void Filler::ExistingAnion() {
+  ExistingAnionBackwashes();
+  if (NC(regen_row::WbaBackwash, col::Volume) == 0) Cell(regen_row::WbaBackwash, col::Volume).clear();
+  ExistingCausticInjection();
+  if (in_.SilicaRisk == 2) ExistingSecondCausticInjection();
+  ExistingCausticDisplacement();
+  if (in_.Regen.RinseMode == core::rinse::ToWaste) ExistingAnionRinse();
+  if (La() == core::anion_layout::WbaThenLayered) ExistingSeparateWbaRows();
+}
+
+// Installed WBA: the layered share of a train (layout 6 counts its counter-flow volume) and the
+// separate WBA vessel of layout 6; a single WBA of layout 1; none in the other layouts. The
+// anion resin is that and the SBA.
+double Filler::ExistingAnionResinVolume() const {
   const int la = La();
-  const int s = Sa();
-  const double wbaArea = Sz(sz::WbaArea);
-  const double lbaArea = Sz(sz::LbaArea);
-  const double sbaArea = Sz(sz::SbaArea);
   const auto& vol = in_.Volumes;
-  // Installed WBA: the layered share of a train (layout 6 counts its counter-flow volume) and the
-  // separate WBA vessel of layout 6; a single WBA of layout 1; none in the other layouts.
   const bool coFlow = in_.Plant.WbaRegenSys == core::regen::CoFlow;
   double wbaVolume = 0;
   if (la >= 3 && la <= 8) {
@@ -987,109 +1183,124 @@ void Filler::ExistingAnion() {
   } else if (la == 1) {
     wbaVolume = coFlow ? vol.WbaVolumeCoFlow : vol.WbaVolume;
   }
-  const double ra = wbaVolume + vol.SbaVolume;
-  auto stepDuration = [&](int row) {
-    Try([&] { Cell(row, col::Duration) = T(Div(Minutes(), NC(row, col::FlowRate)) * NC(row, col::Volume)); });
-  };
-  auto volumeFromFlow10 = [&] {
-    Try([&] {
-      Cell(regen_row::WbaBackwash, col::Volume) =
-          T(NC(regen_row::WbaBackwash, col::FlowRate) * NC(regen_row::WbaBackwash, col::Duration) / Minutes());
-    });
-  };
-  auto wbaBackwash = [&] {
-    Cell(regen_row::WbaBackwash, col::StepName) = " WBA backwash";
-    Try([&] { Cell(regen_row::WbaBackwash, col::Velocity) = T(Need(in_.WbaBackWash, "BackWash")); });
-    Cell(regen_row::WbaBackwash, col::Duration) = "15";
-    Cell(regen_row::WbaBackwash, col::WaterKind) = "Decat";
-    Try([&] { Cell(regen_row::WbaBackwash, col::FlowRate) = T(wbaArea * Need(in_.WbaBackWash, "BackWash")); });
-  };
-  auto wbaCompaction = [&](const std::string& water) {
-    Cell(regen_row::WbaBackwash, col::StepName) = " WBA compaction";
-    Try([&] { Cell(regen_row::WbaBackwash, col::Velocity) = T(Need(in_.WbaComPaction, "ComPaction")); });
-    Cell(regen_row::WbaBackwash, col::Duration) = "3";
-    Cell(regen_row::WbaBackwash, col::WaterKind) = water;
-    Try([&] { Cell(regen_row::WbaBackwash, col::FlowRate) = T(wbaArea * Need(in_.WbaComPaction, "ComPaction")); });
-  };
-  auto layered = [&] {
-    if (s == 1 || s == 7) {
-      Cell(regen_row::SbaBackwash, col::StepName) = " LBA compaction";
-      Try([&] { Cell(regen_row::SbaBackwash, col::Velocity) = T(Need(in_.SbaComPaction, "ComPaction")); });
-      Cell(regen_row::SbaBackwash, col::Duration) = "3";
-      Cell(regen_row::SbaBackwash, col::WaterKind) = AnionCompactWater();
-      Try([&] {
-        Cell(regen_row::SbaBackwash, col::FlowRate) = T(NC(regen_row::SbaBackwash, col::Velocity) * lbaArea);
-      });
-      Try([&] {
-        Cell(regen_row::SbaBackwash, col::Volume) = T(NC(regen_row::SbaBackwash, col::FlowRate) * 3 / Minutes());
-      });
-      Cell(regen_row::AnionSettling, col::StepName) = " Resin settling";
-      Cell(regen_row::AnionSettling, col::Duration) = "10";
-    } else if (s == 3 || s == 4 || s == 5) {
-      Cell(regen_row::SbaBackwash, col::StepName) = " LBA backwash";
-      Cell(regen_row::SbaBackwash, col::Remark) = kOneTwentieth;
-      Try([&] { Cell(regen_row::SbaBackwash, col::Velocity) = T(Need(in_.SbaBackWash, "BackWash")); });
-      Cell(regen_row::SbaBackwash, col::Duration) = "15";
-      Cell(regen_row::SbaBackwash, col::WaterKind) = "Decat";
-      Try([&] {
-        Cell(regen_row::SbaBackwash, col::FlowRate) = T(NC(regen_row::SbaBackwash, col::Velocity) * lbaArea);
-      });
-      Try([&] { Cell(regen_row::SbaBackwash, col::Volume) = Fmt(R(rv::SbaBackwashVolume)); });
-    }
-  };
-  auto sbaFlowVolume = [&] {
-    Try([&] { Cell(regen_row::SbaBackwash, col::FlowRate) = T(NC(regen_row::SbaBackwash, col::Velocity) * sbaArea); });
-    Try([&] { Cell(regen_row::SbaBackwash, col::Volume) = Fmt(R(rv::SbaBackwashVolume)); });
-  };
+  return wbaVolume + vol.SbaVolume;
+}
 
-  // 1. The anion backwashes and settling.
+void Filler::ExistingWbaBackwashVolume() {
+  Try([&] {
+    Cell(regen_row::WbaBackwash, col::Volume) =
+        T(NC(regen_row::WbaBackwash, col::FlowRate) * NC(regen_row::WbaBackwash, col::Duration) / Minutes());
+  });
+}
+
+void Filler::ExistingWbaBackwash() {
+  const double wbaArea = Sz(sz::WbaArea);
+  Cell(regen_row::WbaBackwash, col::StepName) = " WBA backwash";
+  Try([&] { Cell(regen_row::WbaBackwash, col::Velocity) = T(Need(in_.WbaBackWash, "BackWash")); });
+  Cell(regen_row::WbaBackwash, col::Duration) = "15";
+  Cell(regen_row::WbaBackwash, col::WaterKind) = "Decat";
+  Try([&] { Cell(regen_row::WbaBackwash, col::FlowRate) = T(wbaArea * Need(in_.WbaBackWash, "BackWash")); });
+}
+
+void Filler::ExistingWbaCompaction(const std::string& water) {
+  const double wbaArea = Sz(sz::WbaArea);
+  Cell(regen_row::WbaBackwash, col::StepName) = " WBA compaction";
+  Try([&] { Cell(regen_row::WbaBackwash, col::Velocity) = T(Need(in_.WbaComPaction, "ComPaction")); });
+  Cell(regen_row::WbaBackwash, col::Duration) = "3";
+  Cell(regen_row::WbaBackwash, col::WaterKind) = water;
+  Try([&] { Cell(regen_row::WbaBackwash, col::FlowRate) = T(wbaArea * Need(in_.WbaComPaction, "ComPaction")); });
+}
+
+void Filler::ExistingLayeredAnionBackwash() {
+  const int s = Sa();
+  const double lbaArea = Sz(sz::LbaArea);
+  if (s == 1 || s == 7) {
+    Cell(regen_row::SbaBackwash, col::StepName) = " LBA compaction";
+    Try([&] { Cell(regen_row::SbaBackwash, col::Velocity) = T(Need(in_.SbaComPaction, "ComPaction")); });
+    Cell(regen_row::SbaBackwash, col::Duration) = "3";
+    Cell(regen_row::SbaBackwash, col::WaterKind) = AnionCompactWater();
+    Try([&] { Cell(regen_row::SbaBackwash, col::FlowRate) = T(NC(regen_row::SbaBackwash, col::Velocity) * lbaArea); });
+    Try([&] {
+      Cell(regen_row::SbaBackwash, col::Volume) = T(NC(regen_row::SbaBackwash, col::FlowRate) * 3 / Minutes());
+    });
+    Cell(regen_row::AnionSettling, col::StepName) = " Resin settling";
+    Cell(regen_row::AnionSettling, col::Duration) = "10";
+  } else if (s == 3 || s == 4 || s == 5) {
+    Cell(regen_row::SbaBackwash, col::StepName) = " LBA backwash";
+    Cell(regen_row::SbaBackwash, col::Remark) = kOneTwentieth;
+    Try([&] { Cell(regen_row::SbaBackwash, col::Velocity) = T(Need(in_.SbaBackWash, "BackWash")); });
+    Cell(regen_row::SbaBackwash, col::Duration) = "15";
+    Cell(regen_row::SbaBackwash, col::WaterKind) = "Decat";
+    Try([&] { Cell(regen_row::SbaBackwash, col::FlowRate) = T(NC(regen_row::SbaBackwash, col::Velocity) * lbaArea); });
+    Try([&] { Cell(regen_row::SbaBackwash, col::Volume) = Fmt(R(rv::SbaBackwashVolume)); });
+  }
+}
+
+void Filler::ExistingSbaBackwashFlow() {
+  const double sbaArea = Sz(sz::SbaArea);
+  Try([&] { Cell(regen_row::SbaBackwash, col::FlowRate) = T(NC(regen_row::SbaBackwash, col::Velocity) * sbaArea); });
+  Try([&] { Cell(regen_row::SbaBackwash, col::Volume) = Fmt(R(rv::SbaBackwashVolume)); });
+}
+
+// The anion backwashes (or compactions) and settling.
+void Filler::ExistingAnionBackwashes() {
+  const int la = La();
+  const int s = Sa();
+  const double wbaArea = Sz(sz::WbaArea);
   if (la == 2) {
     if (s == 1 || s == 7) Try([&] { AddAnionCompactionRows(wbaArea); });
     if (s == 3 || s == 4 || s == 5) Try([&] { AddAnionBackwashRows(wbaArea); });
-    if (s != 2) sbaFlowVolume();
+    if (s != 2) ExistingSbaBackwashFlow();
   } else if (la == 4 || la == 5) {
-    layered();
+    ExistingLayeredAnionBackwash();
   } else if (la == 6) {
-    if (vol.WbaSepVolumeCoFlow != 0) {
-      wbaBackwash();
-      volumeFromFlow10();
-    } else if (vol.WbaSepVolume != 0) {
-      wbaCompaction(AnionCompactWater());
+    if (in_.Volumes.WbaSepVolumeCoFlow != 0) {
+      ExistingWbaBackwash();
+      ExistingWbaBackwashVolume();
+    } else if (in_.Volumes.WbaSepVolume != 0) {
+      ExistingWbaCompaction(AnionCompactWater());
     }
-    layered();
+    ExistingLayeredAnionBackwash();
   } else if (la >= 1 && la <= 8) {
-    const int w = in_.Plant.WbaRegenSys;
-    if (w == core::regen::CoFlow) {
-      wbaBackwash();
-    } else if (w != core::regen::PackedBed) {
-      wbaCompaction("Decat");
-    }
-    volumeFromFlow10();
-    if (s == 1 || s == 7) Try([&] { AddAnionCompactionRows(wbaArea); });
-    if (s == 3 || s == 4 || (s == 5 && la != 1)) Try([&] { AddAnionBackwashRows(wbaArea); });
-    if (la != 1 && s != 2) sbaFlowVolume();
-    if (w == core::regen::CoFlow && s == 2) {
-      wbaBackwash();
-    } else if (w < core::regen::PackedBed && la < 2) {
-      wbaCompaction(AnionCompactWater());
-    }
-    volumeFromFlow10();
+    ExistingTrainAnionBackwashes();
   }
-  // 2.
-  if (NC(regen_row::WbaBackwash, col::Volume) == 0) Cell(regen_row::WbaBackwash, col::Volume).clear();
+}
 
-  // 3. The NaOH injection.
+// The WBA alone and the lines of separate WBA and SBA vessels.
+void Filler::ExistingTrainAnionBackwashes() {
+  const int la = La();
+  const int s = Sa();
+  const double wbaArea = Sz(sz::WbaArea);
+  const int w = in_.Plant.WbaRegenSys;
+  if (w == core::regen::CoFlow) {
+    ExistingWbaBackwash();
+  } else if (w != core::regen::PackedBed) {
+    ExistingWbaCompaction("Decat");
+  }
+  ExistingWbaBackwashVolume();
+  if (s == 1 || s == 7) Try([&] { AddAnionCompactionRows(wbaArea); });
+  if (s == 3 || s == 4 || (s == 5 && la != 1)) Try([&] { AddAnionBackwashRows(wbaArea); });
+  if (la != 1 && s != 2) ExistingSbaBackwashFlow();
+  if (w == core::regen::CoFlow && s == 2) {
+    ExistingWbaBackwash();
+  } else if (w < core::regen::PackedBed && la < 2) {
+    ExistingWbaCompaction(AnionCompactWater());
+  }
+  ExistingWbaBackwashVolume();
+}
+
+double Filler::ExistingCausticVolume(double m, double c) const { return u_.WaterVolume * Div(m * u_.Mass, 10 * c); }
+
+void Filler::ExistingCausticInjection() {
+  const int la = La();
+  const double wbaArea = Sz(sz::WbaArea);
+  const double sbaArea = Sz(sz::SbaArea);
+  const auto& vol = in_.Volumes;
   const bool twoSteps = in_.SilicaRisk == 2;
-  const double temp = Metric() ? in_.Regen.RegenTempC : in_.Regen.RegenTempF;
-  const std::string name = " NaOH injection at " + core::Format(temp, "##0", in_.Seps) +
-                           (Metric() ? "\xC2\xB0"
-                                       "C"
-                                     : "\xC2\xB0"
-                                       "F");
-  Cell(regen_row::CausticInjection, col::StepName) = name + (twoSteps ? " (1)" : "");
+  Cell(regen_row::CausticInjection, col::StepName) = CausticInjectionName() + (twoSteps ? " (1)" : "");
   Cell(regen_row::CausticInjection, col::RemarkUnit) = "%";
   Try([&] { Cell(regen_row::CausticInjection, col::Remark) = T(R(rv::NaohConcentration)); });
-  double area = lbaArea;
+  double area = Sz(sz::LbaArea);
   if (la == 2 || la == 3) area = sbaArea;
   if (la == 1) area = wbaArea;
   Try([&] { Cell(regen_row::CausticInjection, col::FlowRate) = T(R(rv::NaohInjectionFlow) * area); });
@@ -1114,40 +1325,41 @@ void Filler::ExistingAnion() {
       });
   }
   Cell(regen_row::CausticInjection, col::WaterKind) = CausticWater();
-  auto causticVolume = [&](double m, double c) { return u_.WaterVolume * Div(m * u_.Mass, 10 * c); };
   Try([&] {
     if (la >= 3 && la <= 8) {
       const double h = twoSteps ? 0.5 : 1;
       Cell(regen_row::CausticInjection, col::Volume) =
-          T(causticVolume(h * Need(in_.SbaRegLevSBA, "RegLevSBA") * vol.SbaVolume, R(rv::NaohConcentration)));
+          T(ExistingCausticVolume(h * Need(in_.SbaRegLevSBA, "RegLevSBA") * vol.SbaVolume, R(rv::NaohConcentration)));
     } else if (la == 2) {
       Cell(regen_row::CausticInjection, col::Volume) =
-          T(causticVolume(in_.SbaRvp.RegenLevel * vol.SbaVolume, R(rv::NaohConcentration)));
+          T(ExistingCausticVolume(in_.SbaRvp.RegenLevel * vol.SbaVolume, R(rv::NaohConcentration)));
     } else if (la == 1) {
       Cell(regen_row::CausticInjection, col::Volume) =
-          T(causticVolume(in_.WbaRvp.RegenerantAmount, R(rv::NaohConcentration)));
+          T(ExistingCausticVolume(in_.WbaRvp.RegenerantAmount, R(rv::NaohConcentration)));
     }
   });
+}
 
-  // 4. The second NaOH injection.
-  if (twoSteps) {
-    v_.Row25Shown = true;
-    Cell(regen_row::SecondCausticInjection, col::StepName) = name + " (2)";
-    Try([&] { Cell(regen_row::SecondCausticInjection, col::Remark) = T(R(rv::NaohConcentration2Existing)); });
-    Cell(regen_row::SecondCausticInjection, col::RemarkUnit) = "%";
-    Cell(regen_row::SecondCausticInjection, col::FlowRate) = Cell(regen_row::CausticInjection, col::FlowRate);
-    Cell(regen_row::SecondCausticInjection, col::Velocity) = Cell(regen_row::CausticInjection, col::Velocity);
-    Try([&] {
-      Cell(regen_row::SecondCausticInjection, col::Duration) = T(NC(regen_row::CausticInjection, col::Duration) / 2);
-    });
-    Cell(regen_row::SecondCausticInjection, col::WaterKind) = Cell(regen_row::CausticInjection, col::WaterKind);
-    Try([&] {
-      Cell(regen_row::SecondCausticInjection, col::Volume) = T(
-          causticVolume(0.5 * Need(in_.SbaRegLevSBA, "RegLevSBA") * vol.SbaVolume, R(rv::NaohConcentration2Existing)));
-    });
-  }
+void Filler::ExistingSecondCausticInjection() {
+  v_.Row25Shown = true;
+  Cell(regen_row::SecondCausticInjection, col::StepName) = CausticInjectionName() + " (2)";
+  Try([&] { Cell(regen_row::SecondCausticInjection, col::Remark) = T(R(rv::NaohConcentration2Existing)); });
+  Cell(regen_row::SecondCausticInjection, col::RemarkUnit) = "%";
+  Cell(regen_row::SecondCausticInjection, col::FlowRate) = Cell(regen_row::CausticInjection, col::FlowRate);
+  Cell(regen_row::SecondCausticInjection, col::Velocity) = Cell(regen_row::CausticInjection, col::Velocity);
+  Try([&] {
+    Cell(regen_row::SecondCausticInjection, col::Duration) = T(NC(regen_row::CausticInjection, col::Duration) / 2);
+  });
+  Cell(regen_row::SecondCausticInjection, col::WaterKind) = Cell(regen_row::CausticInjection, col::WaterKind);
+  Try([&] {
+    Cell(regen_row::SecondCausticInjection, col::Volume) = T(ExistingCausticVolume(
+        0.5 * Need(in_.SbaRegLevSBA, "RegLevSBA") * in_.Volumes.SbaVolume, R(rv::NaohConcentration2Existing)));
+  });
+}
 
-  // 5. to 7. The NaOH displacement.
+void Filler::ExistingCausticDisplacement() {
+  const int la = La();
+  const int s = Sa();
   Cell(regen_row::CausticDisplacement, col::StepName) = " NaOH displacement";
   Cell(regen_row::CausticDisplacement, col::RemarkUnit) = BvUnit();
   Try([&] { Cell(regen_row::CausticDisplacement, col::Remark) = T(R(rv::NaohDisplacementValue)); });
@@ -1164,13 +1376,13 @@ void Filler::ExistingAnion() {
   });
   Try([&] {
     double vmin = minDisplacementVelocity_;
-    double s15 = wbaArea;
+    double s15 = Sz(sz::WbaArea);
     if (la == 1) {
       vmin = 3 * double(u_.Velocity);
     } else if (la == 2 || la == 3) {
-      s15 = sbaArea;
+      s15 = Sz(sz::SbaArea);
     } else if (la >= 4 && la <= 6) {
-      s15 = lbaArea;
+      s15 = Sz(sz::LbaArea);
     }
     bool below = true;
     Try([&] { below = Div(NC(regen_row::CausticDisplacement, col::FlowRate), s15) < vmin; });
@@ -1187,49 +1399,49 @@ void Filler::ExistingAnion() {
   });
   Cell(regen_row::CausticDisplacement, col::WaterKind) = CausticWater();
   Try([&] {
-    Cell(regen_row::CausticDisplacement, col::Volume) = T(NC(regen_row::CausticDisplacement, col::Remark) * ra);
+    Cell(regen_row::CausticDisplacement, col::Volume) =
+        T(NC(regen_row::CausticDisplacement, col::Remark) * ExistingAnionResinVolume());
   });
-  stepDuration(regen_row::CausticDisplacement);
+  TryDuration(regen_row::CausticDisplacement);
+}
 
-  // 8. The anion rinse.
-  if (in_.Regen.RinseMode == core::rinse::ToWaste) {
-    Cell(regen_row::AnionRinse, col::StepName) = " Anion rinse";
-    Cell(regen_row::AnionRinse, col::RemarkUnit) = BvUnit();
-    Try([&] { Cell(regen_row::AnionRinse, col::Remark) = T(R(rv::AnionRinseValue)); });
-    const std::string& gross = la == 1 ? in_.GrossFlowWba : in_.GrossFlowSba;
-    Cell(regen_row::AnionRinse, col::FlowRate) = gross;
-    double a17 = sbaArea;
-    if (la == 1) a17 = wbaArea;
-    if (la == 4 || la == 5) a17 = lbaArea;
-    Try([&] { Cell(regen_row::AnionRinse, col::Velocity) = T(Div(N(gross), a17)); });
-    Cell(regen_row::AnionRinse, col::WaterKind) = "Decat";
-    Try([&] { Cell(regen_row::AnionRinse, col::Volume) = T(NC(regen_row::AnionRinse, col::Remark) * ra); });
-    stepDuration(regen_row::AnionRinse);
-  }
+void Filler::ExistingAnionRinse() {
+  const int la = La();
+  Cell(regen_row::AnionRinse, col::StepName) = " Anion rinse";
+  Cell(regen_row::AnionRinse, col::RemarkUnit) = BvUnit();
+  Try([&] { Cell(regen_row::AnionRinse, col::Remark) = T(R(rv::AnionRinseValue)); });
+  const std::string& gross = la == 1 ? in_.GrossFlowWba : in_.GrossFlowSba;
+  Cell(regen_row::AnionRinse, col::FlowRate) = gross;
+  double a17 = Sz(sz::SbaArea);
+  if (la == 1) a17 = Sz(sz::WbaArea);
+  if (la == 4 || la == 5) a17 = Sz(sz::LbaArea);
+  Try([&] { Cell(regen_row::AnionRinse, col::Velocity) = T(Div(N(gross), a17)); });
+  Cell(regen_row::AnionRinse, col::WaterKind) = "Decat";
+  Try([&] {
+    Cell(regen_row::AnionRinse, col::Volume) = T(NC(regen_row::AnionRinse, col::Remark) * ExistingAnionResinVolume());
+  });
+  TryDuration(regen_row::AnionRinse);
+}
 
-  // 9. Layout 6.
-  if (la == 6) {
-    Cell(regen_row::AnionRinse, col::Velocity).clear();
-    Cell(regen_row::CausticDisplacement, col::Velocity).clear();
-    Try([&] {
-      Cell(regen_row::WbaBackwash, col::Volume) =
-          T(NC(regen_row::WbaBackwash, col::FlowRate) * NC(regen_row::WbaBackwash, col::Duration) / Minutes());
-    });
-    Cell(regen_row::CausticThroughWba, col::StepName) = " NaOH through WBA";
-    if (in_.SilicaRisk != 2) {
-      Try([&] { Cell(regen_row::CausticThroughWba, col::Remark) = T(R(rv::NaohConcentration)); });
-      Cell(regen_row::CausticThroughWba, col::RemarkUnit) = "%";
-    }
-    Cell(regen_row::CausticThroughWba, col::FlowRate) = Cell(regen_row::CausticInjection, col::FlowRate);
-    Try([&] {
-      Cell(regen_row::CausticThroughWba, col::Velocity) =
-          T(Div(NC(regen_row::CausticThroughWba, col::FlowRate), wbaArea));
-    });
-    Try([&] {
-      Cell(regen_row::CausticThroughWba, col::Duration) =
-          T(NC(regen_row::CausticInjection, col::Duration) + NC(regen_row::SecondCausticInjection, col::Duration));
-    });
+// Layout 6: the separate WBA ahead of the layered bed shows the NaOH through it.
+void Filler::ExistingSeparateWbaRows() {
+  Cell(regen_row::AnionRinse, col::Velocity).clear();
+  Cell(regen_row::CausticDisplacement, col::Velocity).clear();
+  ExistingWbaBackwashVolume();
+  Cell(regen_row::CausticThroughWba, col::StepName) = " NaOH through WBA";
+  if (in_.SilicaRisk != 2) {
+    Try([&] { Cell(regen_row::CausticThroughWba, col::Remark) = T(R(rv::NaohConcentration)); });
+    Cell(regen_row::CausticThroughWba, col::RemarkUnit) = "%";
   }
+  Cell(regen_row::CausticThroughWba, col::FlowRate) = Cell(regen_row::CausticInjection, col::FlowRate);
+  Try([&] {
+    Cell(regen_row::CausticThroughWba, col::Velocity) =
+        T(Div(NC(regen_row::CausticThroughWba, col::FlowRate), Sz(sz::WbaArea)));
+  });
+  Try([&] {
+    Cell(regen_row::CausticThroughWba, col::Duration) =
+        T(NC(regen_row::CausticInjection, col::Duration) + NC(regen_row::SecondCausticInjection, col::Duration));
+  });
 }
 
 // ---- Common steps ----

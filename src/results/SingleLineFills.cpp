@@ -22,6 +22,7 @@
 #include "resins/ScavengerResinModel.h"
 #include "resins/SofteningResinModel.h"
 #include "resins/WacResinModel.h"
+#include "results/SheetRules.h"
 #include "results/SingleLineFillNames.h"
 #include "results/SingleLineResults.h"
 #include "shell/FormNames.h"
@@ -105,10 +106,23 @@ double SingleLineResults::BrineDisplacementFlow(double brineFlow, double amount,
 // ---------------------------------------------------------------------------------------------
 // WAC line
 
+// The values the WAC column reads, gathered before its cells are written.
+struct SingleLineResults::WacLineValues {
+  bool Fresh;
+  bool OneVessel;  // process 5 with WAC and SAC in one vessel
+  double RegCarb;
+  double ExistingVolume;
+  resins::WacResinModel& Model;
+  const design::WacDesign& Src;  // the new design's or the plant's
+  double D;                      // the diameter the column shows
+  double Area;
+  double Resin;
+  double H;  // the bed height
+};
+
 void SingleLineResults::FillWacLineDesign() {
   core::WorkingStores& st = context_.Stores;
   const core::UnitSystem& u = state_.UnitSystem;
-  const bool metric = core::IsSet(u.Metric);
   const bool fresh = state_.RunState.DesignType == core::design_type::NewPlant;
   const int p = state_.RunState.ProcessCode;
   const auto& c = state_.PlantConfig;
@@ -125,14 +139,9 @@ void SingleLineResults::FillWacLineDesign() {
                                                              c.CationLayout == core::cation_layout::WacSacPlate);
   const double existingVolume = c.WacRegenSys == core::regen::CoFlow ? vols.WacVolumeCoFlow : vols.WacVolume;
 
-  const auto& fw = state_.FeedWater;
-  // The row captions and units the section does not hold: also over saved results.
-  auto captions = [&] {
-    w.ArrangeWacLine(fresh && p == P::BrackishSoftening && st.ReadRegenValue(R::FullConversion) == 1);
-  };
   if (Loaded()) {
     if (hooks_.LoadSavedDsnResults) hooks_.LoadSavedDsnResults();
-    captions();
+    WacLineCaptions();
   } else if (!shown) {
     w.Load();
     w.SetCell(perf::Name, kFirst, core::TrimText(m.NameResin));
@@ -157,67 +166,12 @@ void SingleLineResults::FillWacLineDesign() {
     const double area = fresh ? d.VesselArea : st.ReadSizeValue(Z::WacArea);
     const double resin = st.ReadRegenValue(R::WacResinVolume);
     const double H = fresh ? CheckedDiv(resin * rv, area) : CheckedDiv((existingVolume - Vd) * rv, area);
-    const double net = state_.PlantInput.NetFlow;
-    const double interval = st.ReadRegenValue(R::WacRegenIntervalExisting);
-
-    Put(perf::Volume, kFirst, core::RoundUpTo25((fresh ? resin : existingVolume) * rv, metric));
-    Put(perf::NetFlow, kFirst, net);
-    Put(perf::NetThroughput, kFirst,
-        fresh ? state_.PlantInput.RunTime * net * u.MinutesUs : net * interval * u.MinutesUs);
-    Put(perf::GrossFlow, kFirst, net);
-    Put(perf::GrossThroughput, kFirst, fresh ? st.ReadRegenValue(R::WacThroughput) : e.Throughput);
-    Put(perf::RunTime, kFirst, fresh ? state_.PlantInput.RunTime : interval);
-    Put(perf::IonicLoad, kFirst, st.ReadRegenValue(R::RegenResult76) / u.KiloUs);
-    const double regenCapacity = st.ReadRegenValue(R::WacOperatingCapacity);
-    Put(perf::OperatingCapacity, kFirst,
-        fresh ? (regenCapacity != 0 ? regenCapacity : d.OperatingCapacity) : e.OperatingCapacity);
-    if (!metric) Put(perf::OperatingCapacity, kFirst, Read(perf::OperatingCapacity, kFirst) / 1000);
-    w.SetCell(perf::IonicForm, kFirst, "Hydrogen");
-    w.SetCell(perf::Regenerant, kFirst, c.AcidType == core::acid::Hcl ? "HCl" : "H2SO4");
-    w.SetCell(perf::RegenSystem, kFirst, WacSystemText(c.WacRegenSys));
-    Put(perf::Dosage, kFirst, CheckedDiv(src.RegenerantAmount, fresh ? resin : existingVolume));
-    Put(perf::Amount, kFirst, src.RegenerantAmount);
-    Put(perf::RegenRatio, kFirst, src.RegenRatio);
-    captions();
-    if (p == P::SofteningWac) {
-      Put(perf::Leakage, kFirst, m.f_HardLeakPlateau(CheckedDiv(fw.Magnesium + fw.Calcium, fw.MAlkalinity)));
-    }
-    Put(perf::OrganicLoad, kFirst,
-        fresh && p == P::DealkalisationSoftening ? (fw.Magnesium + fw.Calcium - fw.MAlkalinity) * (metric ? 1 : 17.12)
-                                                 : state_.TreatedWaterSpec.HardnessLeak);
-
-    PutVessel(vessel::Diameter, kFirst, D * rv);
-    PutVessel(vessel::Area, kFirst, area);
-    PutVessel(vessel::HeightDelivered, kFirst, H);
-    PutVessel(vessel::HeightRegenerated, kFirst, p == P::BrackishSoftening ? m.f_Swelling_Max(regCarb) * H : H);
-    PutVessel(vessel::HeightExhausted, kFirst, (p == P::BrackishSoftening ? m.f_Swelling() : m.SwellinG) * H);
-    PutVessel(vessel::Velocity, kFirst, src.Velocity);
-    if (fresh) {
-      const double cyl = p == P::BrackishSoftening ? 1.5 * m.f_Swelling_Max(regCarb) * H : 1.75 * m.f_Swelling() * H;
-      PutVessel(vessel::CylindricalHeight, kFirst, core::RoundUpTo25(cyl, metric));
-    } else {
-      PutVessel(vessel::CylindricalHeight, kFirst,
-                st.ReadSizeValue(oneVessel ? Z::LbcCylHeight : Z::WacCylHeight) * rv);
-    }
-    PutVessel(vessel::PressureDrop, kFirst, m.DpWAC);
-    if (m.InertDepth != 0) {
-      w.SetVessel(vessel::InertType, kFirst, InertText(c.CationInert));
-      PutVessel(vessel::InertHeight, kFirst, m.InertDepth * rv);
-      // The dome under the bed holds inert material only in an existing vessel of type 2.
-      double inert = area * m.InertDepth * rv;
-      if (!fresh && st.ReadSizeValue(Z::WacVesselType) == 2) inert += DomeVolume(D, rv);
-      PutVessel(vessel::InertVolume, kFirst, core::RoundUpTo25(inert, metric));
-    }
+    const WacLineValues v{fresh, oneVessel, regCarb, existingVolume, m, src, D, area, resin, H};
+    WacLinePerformanceColumn(v);
+    WacLineVesselColumn(v);
   }
 
-  if (!Loaded() && p == P::BrackishSoftening) {
-    w.ArrangeBrackishWater();
-    w.SetCell(perf::Regenerant, kSecond, "Na2CO3");
-    const double soda = st.ReadRegenValue(R::RegenResult72);
-    Put(perf::Dosage, kSecond, CheckedDiv(soda, fresh ? st.ReadRegenValue(R::WacResinVolume) : vols.WacVolumeCoFlow));
-    Put(perf::Amount, kSecond, soda);
-    w.SetCell(perf::RegenSystem, kSecond, "Co-Current");
-  }
+  if (!Loaded() && p == P::BrackishSoftening) WacLineSodaColumn();
 
   if (p == P::DealkalisationSoftening) {
     if (!shown) FillWacSacSecond();
@@ -233,6 +187,115 @@ void SingleLineResults::FillWacLineDesign() {
   FormatResultLabels(2);
   w.Show();
   CloseChain();
+}
+
+// The row captions and units the section does not hold: also over saved results.
+void SingleLineResults::WacLineCaptions() {
+  core::WorkingStores& st = context_.Stores;
+  const bool fresh = state_.RunState.DesignType == core::design_type::NewPlant;
+  const int p = state_.RunState.ProcessCode;
+  design_.ArrangeWacLine(fresh && p == P::BrackishSoftening && st.ReadRegenValue(R::FullConversion) == 1);
+}
+
+// Table 1: the WAC performance column.
+void SingleLineResults::WacLinePerformanceColumn(const WacLineValues& v) {
+  core::WorkingStores& st = context_.Stores;
+  const core::UnitSystem& u = state_.UnitSystem;
+  const bool metric = core::IsSet(u.Metric);
+  const bool fresh = v.Fresh;
+  const int p = state_.RunState.ProcessCode;
+  const auto& c = state_.PlantConfig;
+  Frm_ReSultDSN& w = design_;
+  auto& m = v.Model;
+  const design::WacDesign& d = context_.Records.WacDesign;
+  const design::WacRvp& e = context_.Records.WacRvp;
+  const design::WacDesign& src = v.Src;
+  const double rv = u.ResinVolume;
+  const double existingVolume = v.ExistingVolume;
+  const double resin = v.Resin;
+  const auto& fw = state_.FeedWater;
+  const double net = state_.PlantInput.NetFlow;
+  const double interval = st.ReadRegenValue(R::WacRegenIntervalExisting);
+
+  Put(perf::Volume, kFirst, core::RoundUpTo25((fresh ? resin : existingVolume) * rv, metric));
+  Put(perf::NetFlow, kFirst, net);
+  Put(perf::NetThroughput, kFirst,
+      fresh ? state_.PlantInput.RunTime * net * u.MinutesUs : net * interval * u.MinutesUs);
+  Put(perf::GrossFlow, kFirst, net);
+  Put(perf::GrossThroughput, kFirst, fresh ? st.ReadRegenValue(R::WacThroughput) : e.Throughput);
+  Put(perf::RunTime, kFirst, fresh ? state_.PlantInput.RunTime : interval);
+  Put(perf::IonicLoad, kFirst, st.ReadRegenValue(R::RegenResult76) / u.KiloUs);
+  const double regenCapacity = st.ReadRegenValue(R::WacOperatingCapacity);
+  Put(perf::OperatingCapacity, kFirst,
+      fresh ? (regenCapacity != 0 ? regenCapacity : d.OperatingCapacity) : e.OperatingCapacity);
+  if (!metric) Put(perf::OperatingCapacity, kFirst, Read(perf::OperatingCapacity, kFirst) / 1000);
+  w.SetCell(perf::IonicForm, kFirst, "Hydrogen");
+  w.SetCell(perf::Regenerant, kFirst, c.AcidType == core::acid::Hcl ? "HCl" : "H2SO4");
+  w.SetCell(perf::RegenSystem, kFirst, WacSystemText(c.WacRegenSys));
+  Put(perf::Dosage, kFirst, CheckedDiv(src.RegenerantAmount, fresh ? resin : existingVolume));
+  Put(perf::Amount, kFirst, src.RegenerantAmount);
+  Put(perf::RegenRatio, kFirst, src.RegenRatio);
+  WacLineCaptions();
+  if (p == P::SofteningWac) {
+    Put(perf::Leakage, kFirst, m.f_HardLeakPlateau(CheckedDiv(fw.Magnesium + fw.Calcium, fw.MAlkalinity)));
+  }
+  Put(perf::OrganicLoad, kFirst,
+      fresh && p == P::DealkalisationSoftening ? (fw.Magnesium + fw.Calcium - fw.MAlkalinity) * (metric ? 1 : 17.12)
+                                               : state_.TreatedWaterSpec.HardnessLeak);
+}
+
+// Table 2: the WAC vessel.
+void SingleLineResults::WacLineVesselColumn(const WacLineValues& v) {
+  core::WorkingStores& st = context_.Stores;
+  const core::UnitSystem& u = state_.UnitSystem;
+  const bool metric = core::IsSet(u.Metric);
+  const bool fresh = v.Fresh;
+  const int p = state_.RunState.ProcessCode;
+  const auto& c = state_.PlantConfig;
+  Frm_ReSultDSN& w = design_;
+  auto& m = v.Model;
+  const double rv = u.ResinVolume;
+  const double regCarb = v.RegCarb;
+  const double D = v.D;
+  const double area = v.Area;
+  const double H = v.H;
+
+  PutVessel(vessel::Diameter, kFirst, D * rv);
+  PutVessel(vessel::Area, kFirst, area);
+  PutVessel(vessel::HeightDelivered, kFirst, H);
+  PutVessel(vessel::HeightRegenerated, kFirst, p == P::BrackishSoftening ? m.f_Swelling_Max(regCarb) * H : H);
+  PutVessel(vessel::HeightExhausted, kFirst, (p == P::BrackishSoftening ? m.f_Swelling() : m.SwellinG) * H);
+  PutVessel(vessel::Velocity, kFirst, v.Src.Velocity);
+  if (fresh) {
+    const double cyl = p == P::BrackishSoftening ? 1.5 * m.f_Swelling_Max(regCarb) * H : 1.75 * m.f_Swelling() * H;
+    PutVessel(vessel::CylindricalHeight, kFirst, core::RoundUpTo25(cyl, metric));
+  } else {
+    PutVessel(vessel::CylindricalHeight, kFirst,
+              st.ReadSizeValue(v.OneVessel ? Z::LbcCylHeight : Z::WacCylHeight) * rv);
+  }
+  PutVessel(vessel::PressureDrop, kFirst, m.DpWAC);
+  if (m.InertDepth != 0) {
+    w.SetVessel(vessel::InertType, kFirst, InertText(c.CationInert));
+    PutVessel(vessel::InertHeight, kFirst, m.InertDepth * rv);
+    // The dome under the bed holds inert material only in an existing vessel of type 2.
+    double inert = area * m.InertDepth * rv;
+    if (!fresh && st.ReadSizeValue(Z::WacVesselType) == 2) inert += DomeVolume(D, rv);
+    PutVessel(vessel::InertVolume, kFirst, core::RoundUpTo25(inert, metric));
+  }
+}
+
+// The second column of brackish-water softening: the soda ash regeneration.
+void SingleLineResults::WacLineSodaColumn() {
+  core::WorkingStores& st = context_.Stores;
+  const bool fresh = state_.RunState.DesignType == core::design_type::NewPlant;
+  const design::ResinVolumesRvp& vols = context_.Records.ResinVolumesRvp;
+  Frm_ReSultDSN& w = design_;
+  w.ArrangeBrackishWater();
+  w.SetCell(perf::Regenerant, kSecond, "Na2CO3");
+  const double soda = st.ReadRegenValue(R::RegenResult72);
+  Put(perf::Dosage, kSecond, CheckedDiv(soda, fresh ? st.ReadRegenValue(R::WacResinVolume) : vols.WacVolumeCoFlow));
+  Put(perf::Amount, kSecond, soda);
+  w.SetCell(perf::RegenSystem, kSecond, "Co-Current");
 }
 
 void SingleLineResults::FillWacRegen() {
@@ -254,19 +317,44 @@ void SingleLineResults::FillWacRegen() {
   if (Loaded()) return;
 
   core::WorkingStores& st = context_.Stores;
-  const core::UnitSystem& u = state_.UnitSystem;
-  const bool fresh = state_.RunState.DesignType == core::design_type::NewPlant;
   const auto& c = state_.PlantConfig;
-  const auto& m = context_.Slots.Wac.Get<resins::WacResinModel>();
-  const double A = fresh ? context_.Records.WacDesign.VesselArea : st.ReadSizeValue(Z::WacArea);
-  const double M = fresh ? context_.Records.WacDesign.RegenerantAmount : context_.Records.WacRvp.RegenerantAmount;
   const double shownArea = ReadVessel(vessel::Area, kFirst);
-  const int sys = c.CationRegenSys;
-  core::StepGuard steps(g.Skips());
-
   g.SetName(name::FirstInjection,
             c.AcidType == core::acid::Hcl ? "HCl injection through WAC" : "H2SO4 injection through WAC");
   PutConcentration(conc::FirstInjection, st.ReadRegenValue(R::AcidThroughWacConcentration));
+  WacRegenBackwash(shownArea);
+  WacRegenAcidRows(shownArea);
+  WacRegenRinse(shownArea);
+  if (p == P::BrackishSoftening) {
+    WacRegenSodaRows();
+  } else if (Packed(c.CationRegenSys)) {
+    g.SetCell(Step(step::SecondDisplacement, col::Minutes), "10");
+  }
+
+  double time = 0;
+  for (int r = 0; r <= 8; ++r) time += ReadRegen(Step(r, col::Minutes));
+  PutRegen(kTotalMinutes, time);
+  double total = 0;
+  for (int r = 0; r <= 7; ++r) total += ReadRegen(Step(r, col::Volume));
+  PutRegen(kTotalVolume, total);
+}
+
+// The area of the WAC vessel: the design's for a new plant, the vessel's otherwise.
+double SingleLineResults::WacRegenArea() {
+  const bool fresh = state_.RunState.DesignType == core::design_type::NewPlant;
+  return fresh ? context_.Records.WacDesign.VesselArea : context_.Stores.ReadSizeValue(Z::WacArea);
+}
+
+// The WAC backwash or compaction.
+void SingleLineResults::WacRegenBackwash(double shownArea) {
+  Frm_ReSultDSNreg& g = regen_;
+  core::WorkingStores& st = context_.Stores;
+  const bool fresh = state_.RunState.DesignType == core::design_type::NewPlant;
+  const int p = state_.RunState.ProcessCode;
+  const auto& m = context_.Slots.Wac.Get<resins::WacResinModel>();
+  const double A = WacRegenArea();
+  const int sys = state_.PlantConfig.CationRegenSys;
+  core::StepGuard steps(g.Skips());
   if (Packed(sys)) {
     g.SetName(name::FirstBackwash, "Compaction WAC");
     if (p != P::BrackishSoftening) g.SetName(name::SecondDisplacement, "Resin settling ");
@@ -287,7 +375,16 @@ void SingleLineResults::FillWacRegen() {
     g.SetCell(Step(step::FirstBackwash, col::Water), "Raw");
     PutRegen(Step(step::FirstBackwash, col::Volume), st.ReadRegenValue(R::WacCompactionVolume));
   }
+}
 
+// The acid through the WAC and its displacement.
+void SingleLineResults::WacRegenAcidRows(double shownArea) {
+  Frm_ReSultDSNreg& g = regen_;
+  core::WorkingStores& st = context_.Stores;
+  const core::UnitSystem& u = state_.UnitSystem;
+  const bool fresh = state_.RunState.DesignType == core::design_type::NewPlant;
+  const double M = fresh ? context_.Records.WacDesign.RegenerantAmount : context_.Records.WacRvp.RegenerantAmount;
+  core::StepGuard steps(g.Skips());
   const double acidFlow = st.ReadRegenValue(R::Step1Flow);
   const double acidTime = st.ReadRegenValue(R::RegenResult66);
   PutRegen(Step(step::FirstInjection, col::Flow), acidFlow);
@@ -311,49 +408,52 @@ void SingleLineResults::FillWacRegen() {
   });
   g.SetCell(Step(step::FirstDisplacement, col::Water), "Raw");
   PutRegen(Step(step::FirstDisplacement, col::Volume), displacement);
+}
 
+void SingleLineResults::WacRegenRinse(double shownArea) {
+  Frm_ReSultDSNreg& g = regen_;
+  const core::UnitSystem& u = state_.UnitSystem;
+  core::StepGuard steps(g.Skips());
   const double net = state_.PlantInput.NetFlow;
-  const double rinse = st.ReadRegenValue(R::RegenResult64);
+  const double rinse = context_.Stores.ReadRegenValue(R::RegenResult64);
   PutRegen(Step(step::FirstRinse, col::Flow), net);
   steps.Run([&] { PutRegen(Step(step::FirstRinse, col::Velocity), CheckedDiv(net, shownArea)); });
   steps.Run([&] { PutRegen(Step(step::FirstRinse, col::Minutes), CheckedDiv(rinse * u.MinutesMetric, net)); });
   g.SetCell(Step(step::FirstRinse, col::Water), "Raw");
   PutRegen(Step(step::FirstRinse, col::Volume), rinse);
+}
 
-  if (p == P::BrackishSoftening) {
-    PutConcentration(conc::SecondInjection, st.ReadRegenValue(R::RegenResult73));
-    PutRegen(Step(step::SecondInjection, col::Velocity), st.ReadRegenValue(R::RegenResult44));
-    PutRegen(Step(step::SecondInjection, col::Flow), ReadRegen(Step(step::SecondInjection, col::Velocity)) * A);
-    steps.Run([&] {
-      PutRegen(Step(step::SecondInjection, col::Volume),
-               u.WaterVolume *
-                   CheckedDiv(u.Mass * st.ReadRegenValue(R::RegenResult72), 10 * st.ReadRegenValue(R::RegenResult73)));
-    });
-    steps.Run([&] {
-      PutRegen(Step(step::SecondInjection, col::Minutes),
-               CheckedDiv(u.MinutesMetric, ReadRegen(Step(step::SecondInjection, col::Flow))) *
-                   ReadRegen(Step(step::SecondInjection, col::Volume)));
-    });
-    g.SetCell(Step(step::SecondInjection, col::Water), "Raw");
-    PutRegen(Step(step::SecondDisplacement, col::Volume), displacement);
-    g.SetCell(Step(step::SecondDisplacement, col::Water), "Raw");
-    g.SetCell(Step(step::SecondDisplacement, col::Flow), g.Cell(Step(step::SecondInjection, col::Flow)));
-    g.SetCell(Step(step::SecondDisplacement, col::Velocity), g.Cell(Step(step::SecondInjection, col::Velocity)));
-    steps.Run([&] {
-      PutRegen(Step(step::SecondDisplacement, col::Minutes),
-               CheckedDiv(u.MinutesMetric, ReadRegen(Step(step::SecondDisplacement, col::Flow))) *
-                   ReadRegen(Step(step::SecondDisplacement, col::Volume)));
-    });
-  } else if (Packed(sys)) {
-    g.SetCell(Step(step::SecondDisplacement, col::Minutes), "10");
-  }
-
-  double time = 0;
-  for (int r = 0; r <= 8; ++r) time += ReadRegen(Step(r, col::Minutes));
-  PutRegen(kTotalMinutes, time);
-  double total = 0;
-  for (int r = 0; r <= 7; ++r) total += ReadRegen(Step(r, col::Volume));
-  PutRegen(kTotalVolume, total);
+// Brackish-water softening: the Na2CO3 through the WAC and its displacement.
+void SingleLineResults::WacRegenSodaRows() {
+  Frm_ReSultDSNreg& g = regen_;
+  core::WorkingStores& st = context_.Stores;
+  const core::UnitSystem& u = state_.UnitSystem;
+  const double A = WacRegenArea();
+  const double displacement = st.ReadRegenValue(R::RegenResult60);
+  core::StepGuard steps(g.Skips());
+  PutConcentration(conc::SecondInjection, st.ReadRegenValue(R::RegenResult73));
+  PutRegen(Step(step::SecondInjection, col::Velocity), st.ReadRegenValue(R::RegenResult44));
+  PutRegen(Step(step::SecondInjection, col::Flow), ReadRegen(Step(step::SecondInjection, col::Velocity)) * A);
+  steps.Run([&] {
+    PutRegen(Step(step::SecondInjection, col::Volume),
+             u.WaterVolume *
+                 CheckedDiv(u.Mass * st.ReadRegenValue(R::RegenResult72), 10 * st.ReadRegenValue(R::RegenResult73)));
+  });
+  steps.Run([&] {
+    PutRegen(Step(step::SecondInjection, col::Minutes),
+             CheckedDiv(u.MinutesMetric, ReadRegen(Step(step::SecondInjection, col::Flow))) *
+                 ReadRegen(Step(step::SecondInjection, col::Volume)));
+  });
+  g.SetCell(Step(step::SecondInjection, col::Water), "Raw");
+  PutRegen(Step(step::SecondDisplacement, col::Volume), displacement);
+  g.SetCell(Step(step::SecondDisplacement, col::Water), "Raw");
+  g.SetCell(Step(step::SecondDisplacement, col::Flow), g.Cell(Step(step::SecondInjection, col::Flow)));
+  g.SetCell(Step(step::SecondDisplacement, col::Velocity), g.Cell(Step(step::SecondInjection, col::Velocity)));
+  steps.Run([&] {
+    PutRegen(Step(step::SecondDisplacement, col::Minutes),
+             CheckedDiv(u.MinutesMetric, ReadRegen(Step(step::SecondDisplacement, col::Flow))) *
+                 ReadRegen(Step(step::SecondDisplacement, col::Volume)));
+  });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -409,6 +509,26 @@ void SingleLineResults::FillWacSacSecondExisting() {
   CheckFilteredLoad();
 }
 
+// The values the SAC column of process 5 reads, gathered once before any cell is written.
+struct SingleLineResults::WacSacValues {
+  bool Metric;
+  bool Fresh;
+  bool Layered;  // WAC and SAC in one vessel
+  double Rv;
+  resins::SofteningResinModel& Sac;
+  const resins::WacResinModel& Wac;
+  const design::SoftSacDesign& Sd;  // the new design's
+  const design::SoftSacDesign& Ss;  // the new design's or the plant's
+  double V;                         // the SAC resin volume
+  double Interval;
+  double Throughput;
+  double Mw;  // the WAC's regenerant amount
+  double D;   // the SAC diameter
+  double As;  // the SAC area
+  double Aw;  // the WAC area
+  double Net;
+};
+
 void SingleLineResults::WacSacCells() {
   core::WorkingStores& st = context_.Stores;
   const core::UnitSystem& u = state_.UnitSystem;
@@ -431,59 +551,10 @@ void SingleLineResults::WacSacCells() {
   const double As = fresh ? sd.VesselArea : st.ReadSizeValue(Z::SacArea);
   const double Aw = fresh ? context_.Records.WacDesign.VesselArea : st.ReadSizeValue(Z::WacArea);
   const double net = state_.PlantInput.NetFlow;
-  Frm_ReSultDSN& w = design_;
+  const WacSacValues v{metric, fresh, layered, rv, s, wm, sd, ss, V, interval, throughput, Mw, D, As, Aw, net};
 
-  // Table 1: the SAC performance column.
-  Put(perf::Volume, kSecond, core::RoundUpTo25(rv * V, metric));
-  Put(perf::NetFlow, kSecond, net);
-  Put(perf::NetThroughput, kSecond,
-      fresh ? state_.PlantInput.RunTime * net * u.MinutesUs : net * interval * u.MinutesUs);
-  Put(perf::GrossFlow, kSecond, net);
-  Put(perf::GrossThroughput, kSecond, throughput);
-  Put(perf::RunTime, kSecond, fresh ? sd.RunTime : interval);
-  Put(perf::IonicLoad, kSecond, throughput * ss.Hardness / u.KiloUs);
-  Put(perf::OperatingCapacity, kSecond, ss.OperatingCapacity);
-  if (!metric) Put(perf::OperatingCapacity, kSecond, Read(perf::OperatingCapacity, kSecond) / 1000);
-  w.SetCell(perf::IonicForm, kSecond, "Sodium");
-  w.SetCell(perf::Regenerant, kSecond, "NaCl");
-  w.SetCell(perf::RegenSystem, kSecond, RegenSystemText(c.CationRegenSys));
-  Put(perf::Dosage, kSecond, ss.RegenLevel);
-  Put(perf::Amount, kSecond, ss.RegenerantAmount);
-  Put(perf::RegenRatio, kSecond,
-      CheckedDiv(CheckedDiv(ss.RegenLevel * 100000, context_.Records.NeutralBalance.NaClEqWeight),
-                 ss.OperatingCapacity));
-
-  // Table 2: the SAC vessel and the cells the layered bed shares.
-  PutVessel(vessel::Diameter, kSecond, rv * D);
-  PutVessel(vessel::Area, kSecond, As);
-  const double shown = Read(perf::Volume, kSecond);
-  PutVessel(vessel::HeightDelivered, kSecond, CheckedDiv(shown - Dome, As));
-  PutVessel(vessel::HeightRegenerated, kSecond, CheckedDiv(shown - Dome, As));
-  PutVessel(vessel::HeightExhausted, kSecond, s.SwellinG * CheckedDiv(shown - Dome, As));
-  PutVessel(vessel::Velocity, kSecond, ss.Velocity);
-  s.InertDepth = s.f_InertDepth(D);
-  const double I = s.InertDepth;
-  PutVessel(vessel::InertHeight, kSecond, rv * I);
-  if (fresh || I != 0) PutVessel(vessel::InertVolume, kSecond, core::RoundUpTo25(rv * As * I, metric));
-  if (fresh) {
-    const int sys = c.CationRegenSys;
-    const double cyl = sys == core::regen::Strativ || sys == core::regen::PackedBed || sys == core::regen::Ufd
-                           ? rv * (CheckedDiv(V, As) + I + 0.05 * u.Length)
-                           : rv * 1.75 * CheckedDiv(V, As);
-    PutVessel(vessel::CylindricalHeight, kSecond, core::RoundUpTo25(cyl, metric));
-  } else {
-    PutVessel(vessel::CylindricalHeight, kSecond, rv * st.ReadSizeValue(Z::SacCylHeight));
-  }
-  if (I != 0) w.SetVessel(vessel::InertType, kSecond, InertText(c.CationInert));
-  if (layered) {
-    if (fresh) {
-      PutVessel(vessel::CylindricalHeight, kFirst,
-                core::RoundUpTo25(rv * 1.75 * CheckedDiv(V + st.ReadRegenValue(R::WacResinVolume), As), metric));
-    }
-    PutVessel(vessel::Velocity, kFirst, ss.Velocity);
-    PutVessel(vessel::PressureDrop, kFirst, wm.DpWAC + s.DpSAC);
-  }
-  PutVessel(vessel::PressureDrop, kSecond, s.DpSAC);
+  WacSacPerformanceColumn(v);
+  WacSacVesselColumn(v);
 
   // The flow sheet of the process.
   Frm_ReSultDSNreg& g = regen_;
@@ -494,64 +565,164 @@ void SingleLineResults::WacSacCells() {
   }
   ClearRegenCells(Step(step::Settling, col::Flow));
   PutConcentration(conc::FirstInjection, st.ReadRegenValue(R::AcidThroughWacConcentration));
-  core::StepGuard steps(g.Skips());
-  const int sys = c.CationRegenSys;
-  auto row = [&](int r, double area, double velocity, const char* minutes, const char* water, double volume) {
-    PutRegen(Step(r, col::Flow), area * velocity);
-    PutRegen(Step(r, col::Velocity), velocity);
-    g.SetCell(Step(r, col::Minutes), minutes);
-    g.SetCell(Step(r, col::Water), water);
-    PutRegen(Step(r, col::Volume), volume);
-  };
-  const char* soft = state_.RegenInput.RegenWater == 0 ? "Raw" : "Soft";
-  // Rows 0 and 1: the WAC backwash or compaction, then the SAC's.
-  if (!layered) {
-    if (fresh) {
-      row(step::FirstBackwash, Aw, wm.BackWash, "15", "Raw", st.ReadRegenValue(R::WacCompactionVolume));
+  WacSacBackwashRows(v);
+  WacSacAcidRows(v);
+  PutConcentration(conc::SecondInjection, st.ReadRegenValue(R::DsnChemicalConcentration));
+  if (fresh) WacSacSacBackwash(v);
+  WacSacBrineRows(v);
+}
+
+// Table 1: the SAC performance column.
+void SingleLineResults::WacSacPerformanceColumn(const WacSacValues& v) {
+  const core::UnitSystem& u = state_.UnitSystem;
+  const auto& c = state_.PlantConfig;
+  const design::SoftSacDesign& ss = v.Ss;
+  const double net = v.Net;
+  Frm_ReSultDSN& w = design_;
+  Put(perf::Volume, kSecond, core::RoundUpTo25(v.Rv * v.V, v.Metric));
+  Put(perf::NetFlow, kSecond, net);
+  Put(perf::NetThroughput, kSecond,
+      v.Fresh ? state_.PlantInput.RunTime * net * u.MinutesUs : net * v.Interval * u.MinutesUs);
+  Put(perf::GrossFlow, kSecond, net);
+  Put(perf::GrossThroughput, kSecond, v.Throughput);
+  Put(perf::RunTime, kSecond, v.Fresh ? v.Sd.RunTime : v.Interval);
+  Put(perf::IonicLoad, kSecond, v.Throughput * ss.Hardness / u.KiloUs);
+  Put(perf::OperatingCapacity, kSecond, ss.OperatingCapacity);
+  if (!v.Metric) Put(perf::OperatingCapacity, kSecond, Read(perf::OperatingCapacity, kSecond) / 1000);
+  w.SetCell(perf::IonicForm, kSecond, "Sodium");
+  w.SetCell(perf::Regenerant, kSecond, "NaCl");
+  w.SetCell(perf::RegenSystem, kSecond, RegenSystemText(c.CationRegenSys));
+  Put(perf::Dosage, kSecond, ss.RegenLevel);
+  Put(perf::Amount, kSecond, ss.RegenerantAmount);
+  Put(perf::RegenRatio, kSecond,
+      CheckedDiv(CheckedDiv(ss.RegenLevel * 100000, context_.Records.NeutralBalance.NaClEqWeight),
+                 ss.OperatingCapacity));
+}
+
+// Table 2: the SAC vessel and the cells the layered bed shares.
+void SingleLineResults::WacSacVesselColumn(const WacSacValues& v) {
+  core::WorkingStores& st = context_.Stores;
+  const core::UnitSystem& u = state_.UnitSystem;
+  const auto& c = state_.PlantConfig;
+  const double rv = v.Rv;
+  const double As = v.As;
+  const double V = v.V;
+  auto& s = v.Sac;
+  Frm_ReSultDSN& w = design_;
+  PutVessel(vessel::Diameter, kSecond, rv * v.D);
+  PutVessel(vessel::Area, kSecond, As);
+  const double shown = Read(perf::Volume, kSecond);
+  PutVessel(vessel::HeightDelivered, kSecond, CheckedDiv(shown - Dome, As));
+  PutVessel(vessel::HeightRegenerated, kSecond, CheckedDiv(shown - Dome, As));
+  PutVessel(vessel::HeightExhausted, kSecond, s.SwellinG * CheckedDiv(shown - Dome, As));
+  PutVessel(vessel::Velocity, kSecond, v.Ss.Velocity);
+  s.InertDepth = s.f_InertDepth(v.D);
+  const double I = s.InertDepth;
+  PutVessel(vessel::InertHeight, kSecond, rv * I);
+  if (v.Fresh || I != 0) PutVessel(vessel::InertVolume, kSecond, core::RoundUpTo25(rv * As * I, v.Metric));
+  if (v.Fresh) {
+    const int sys = c.CationRegenSys;
+    const double cyl = sys == core::regen::Strativ || sys == core::regen::PackedBed || sys == core::regen::Ufd
+                           ? rv * (CheckedDiv(V, As) + I + 0.05 * u.Length)
+                           : rv * 1.75 * CheckedDiv(V, As);
+    PutVessel(vessel::CylindricalHeight, kSecond, core::RoundUpTo25(cyl, v.Metric));
+  } else {
+    PutVessel(vessel::CylindricalHeight, kSecond, rv * st.ReadSizeValue(Z::SacCylHeight));
+  }
+  if (I != 0) w.SetVessel(vessel::InertType, kSecond, InertText(c.CationInert));
+  if (v.Layered) {
+    if (v.Fresh) {
+      PutVessel(vessel::CylindricalHeight, kFirst,
+                core::RoundUpTo25(rv * 1.75 * CheckedDiv(V + st.ReadRegenValue(R::WacResinVolume), As), v.Metric));
+    }
+    PutVessel(vessel::Velocity, kFirst, v.Ss.Velocity);
+    PutVessel(vessel::PressureDrop, kFirst, v.Wac.DpWAC + s.DpSAC);
+  }
+  PutVessel(vessel::PressureDrop, kSecond, s.DpSAC);
+}
+
+// One backwash or compaction row: flow from the area and velocity, minutes, water and volume.
+void SingleLineResults::WacSacStepRow(int r, double area, double velocity, const char* minutes, const char* water,
+                                      double volume) {
+  Frm_ReSultDSNreg& g = regen_;
+  PutRegen(Step(r, col::Flow), area * velocity);
+  PutRegen(Step(r, col::Velocity), velocity);
+  g.SetCell(Step(r, col::Minutes), minutes);
+  g.SetCell(Step(r, col::Water), water);
+  PutRegen(Step(r, col::Volume), volume);
+}
+
+// Rows 0 and 1: the WAC backwash or compaction, then the SAC's (of a new plant later, after the acid).
+void SingleLineResults::WacSacBackwashRows(const WacSacValues& v) {
+  core::WorkingStores& st = context_.Stores;
+  Frm_ReSultDSNreg& g = regen_;
+  const int sys = state_.PlantConfig.CationRegenSys;
+  const double Aw = v.Aw;
+  const auto& wm = v.Wac;
+  if (!v.Layered) {
+    if (v.Fresh) {
+      WacSacStepRow(step::FirstBackwash, Aw, wm.BackWash, "15", "Raw", st.ReadRegenValue(R::WacCompactionVolume));
     } else if (Packed(sys)) {
       g.SetName(name::FirstBackwash, "Compaction WAC");
-      row(step::FirstBackwash, Aw, wm.ComPaction, "3", "Raw", st.ReadRegenValue(R::WacBackwashVolume));
+      WacSacStepRow(step::FirstBackwash, Aw, wm.ComPaction, "3", "Raw", st.ReadRegenValue(R::WacBackwashVolume));
     } else if (sys == core::regen::PackedBed) {
       g.SetName(name::FirstBackwash, "");
     } else {
-      row(step::FirstBackwash, Aw, wm.BackWash, "15", "Raw", st.ReadRegenValue(R::WacCompactionVolume));
+      WacSacStepRow(step::FirstBackwash, Aw, wm.BackWash, "15", "Raw", st.ReadRegenValue(R::WacCompactionVolume));
     }
   }
-  auto sacRow = [&] {
-    if (Packed(sys)) {
-      g.SetName(name::SecondBackwash, "Compaction SAC");
-      if (!fresh && !layered) g.SetName(name::SecondInjection, "Upward NaCl through SAC");
-      row(step::SecondBackwash, As, s.ComPaction, "3", fresh ? soft : "Raw", st.ReadRegenValue(R::SacBackwashVolume2));
-    } else if (sys == core::regen::PackedBed) {
-      g.SetName(name::SecondBackwash, "");
+  if (!v.Fresh) {
+    if (v.Layered) {
+      WacSacStepRow(step::SecondBackwash, v.As, v.Sac.BackWash, "15", "Raw",
+                    st.ReadRegenValue(R::LayeredCationBackwashExisting));
     } else {
-      row(step::SecondBackwash, As, s.BackWash, "15", "Raw", st.ReadRegenValue(R::SacBackwashVolume));
-      if (fresh) {
-        g.ShowBackwashFrequency(sys == core::regen::AirBlock || sys == core::regen::WaterBlock);
-      } else if (sys == core::regen::CoFlow) {
-        g.ShowBackwashFrequency(false);
-      }
-    }
-  };
-  if (!fresh) {
-    if (layered) {
-      row(step::SecondBackwash, As, s.BackWash, "15", "Raw", st.ReadRegenValue(R::LayeredCationBackwashExisting));
-    } else {
-      sacRow();
+      WacSacSacBackwash(v);
     }
   }
+}
 
-  // Rows 2 and 3: the acid through the WAC and its displacement.
+// Row 1: the SAC backwash or compaction.
+void SingleLineResults::WacSacSacBackwash(const WacSacValues& v) {
+  core::WorkingStores& st = context_.Stores;
+  Frm_ReSultDSNreg& g = regen_;
+  const int sys = state_.PlantConfig.CationRegenSys;
+  const bool fresh = v.Fresh;
+  const char* soft = state_.RegenInput.RegenWater == 0 ? "Raw" : "Soft";
+  if (Packed(sys)) {
+    g.SetName(name::SecondBackwash, "Compaction SAC");
+    if (!fresh && !v.Layered) g.SetName(name::SecondInjection, "Upward NaCl through SAC");
+    WacSacStepRow(step::SecondBackwash, v.As, v.Sac.ComPaction, "3", fresh ? soft : "Raw",
+                  st.ReadRegenValue(R::SacBackwashVolume2));
+  } else if (sys == core::regen::PackedBed) {
+    g.SetName(name::SecondBackwash, "");
+  } else {
+    WacSacStepRow(step::SecondBackwash, v.As, v.Sac.BackWash, "15", "Raw", st.ReadRegenValue(R::SacBackwashVolume));
+    if (fresh) {
+      g.ShowBackwashFrequency(sys == core::regen::AirBlock || sys == core::regen::WaterBlock);
+    } else if (sys == core::regen::CoFlow) {
+      g.ShowBackwashFrequency(false);
+    }
+  }
+}
+
+// Rows 2 and 3: the acid through the WAC and its displacement, then the WAC rinse.
+void SingleLineResults::WacSacAcidRows(const WacSacValues& v) {
+  core::WorkingStores& st = context_.Stores;
+  const core::UnitSystem& u = state_.UnitSystem;
+  Frm_ReSultDSNreg& g = regen_;
+  core::StepGuard steps(g.Skips());
+  const double Aw = v.Aw;
+  const double net = v.Net;
   const double acidFlow = st.ReadRegenValue(R::Step1Flow);
   const double acidTime = st.ReadRegenValue(R::RegenResult66);
-  const double Vd = st.ReadRegenValue(!fresh && layered ? R::RegenResult60 : R::RegenResult63);
+  const double Vd = st.ReadRegenValue(!v.Fresh && v.Layered ? R::RegenResult60 : R::RegenResult63);
   PutRegen(Step(step::FirstInjection, col::Flow), acidFlow);
   steps.Run([&] { PutRegen(Step(step::FirstInjection, col::Velocity), CheckedDiv(acidFlow, Aw)); });
   PutRegen(Step(step::FirstInjection, col::Minutes), acidTime);
   g.SetCell(Step(step::FirstInjection, col::Water), "Raw");
   PutRegen(Step(step::FirstInjection, col::Volume), st.ReadRegenValue(R::WacExtraThroughput));
   steps.Run([&] {
-    const double commercial = CheckedDiv(CheckedDiv(u.Mass * Mw, state_.RegenInput.AcidStrength) * 60, acidTime);
+    const double commercial = CheckedDiv(CheckedDiv(u.Mass * v.Mw, state_.RegenInput.AcidStrength) * 60, acidTime);
     PutRegen(Step(step::FirstDisplacement, col::Flow), u.FlowRate * (acidFlow / u.FlowRate - commercial));
   });
   steps.Run([&] {
@@ -564,7 +735,7 @@ void SingleLineResults::WacSacCells() {
   });
   g.SetCell(Step(step::FirstDisplacement, col::Water), "Raw");
   PutRegen(Step(step::FirstDisplacement, col::Volume), Vd);
-  if (!layered) {
+  if (!v.Layered) {
     const double wacRinse = st.ReadRegenValue(R::RegenResult65);
     PutRegen(Step(step::FirstRinse, col::Flow), net);
     steps.Run([&] { PutRegen(Step(step::FirstRinse, col::Velocity), CheckedDiv(net, Aw)); });
@@ -575,10 +746,17 @@ void SingleLineResults::WacSacCells() {
     g.SetName(name::SecondRinse, "Rinse layered bed");
     g.SetName(name::FirstRinse, "");
   }
-  PutConcentration(conc::SecondInjection, st.ReadRegenValue(R::DsnChemicalConcentration));
-  if (fresh) sacRow();
+}
 
-  // Rows 4, 5 and 7: the brine through the SAC, its displacement and the rinse.
+// Rows 4, 5 and 7: the brine through the SAC, its displacement and the rinse.
+void SingleLineResults::WacSacBrineRows(const WacSacValues& v) {
+  core::WorkingStores& st = context_.Stores;
+  const core::UnitSystem& u = state_.UnitSystem;
+  Frm_ReSultDSNreg& g = regen_;
+  core::StepGuard steps(g.Skips());
+  const int sys = state_.PlantConfig.CationRegenSys;
+  const double As = v.As;
+  const double net = v.Net;
   const double brineFlow = st.ReadRegenValue(R::ScavChemicalFlow);
   const double brineVolume = st.ReadRegenValue(R::ScavChemicalVolume);
   PutRegen(Step(step::SecondInjection, col::Volume), brineVolume);
@@ -596,7 +774,7 @@ void SingleLineResults::WacSacCells() {
       PutRegen(Step(step::SecondDisplacement, col::Flow), brineFlow);
     } else {
       PutRegen(Step(step::SecondDisplacement, col::Flow),
-               BrineDisplacementFlow(brineFlow, ss.RegenerantAmount, st.ReadRegenValue(R::ScavChemicalTime), As,
+               BrineDisplacementFlow(brineFlow, v.Ss.RegenerantAmount, st.ReadRegenValue(R::ScavChemicalTime), As,
                                      BrineFloor::NoneLeft));
     }
   });
@@ -610,7 +788,7 @@ void SingleLineResults::WacSacCells() {
              CheckedDiv(sacDisplacement * u.MinutesMetric, ReadRegen(Step(step::SecondDisplacement, col::Flow))));
   });
   g.SetCell(Step(step::SecondDisplacement, col::Water), "Raw");
-  const double rinse = st.ReadRegenValue(R::RegenResult64) + (layered ? st.ReadRegenValue(R::RegenResult65) : 0);
+  const double rinse = st.ReadRegenValue(R::RegenResult64) + (v.Layered ? st.ReadRegenValue(R::RegenResult65) : 0);
   PutRegen(Step(step::SecondRinse, col::Volume), rinse);
   steps.Run([&] { PutRegen(Step(step::SecondRinse, col::Velocity), CheckedDiv(net, As)); });
   steps.Run([&] {

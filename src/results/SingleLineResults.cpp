@@ -15,6 +15,7 @@
 #include "design/DesignRecords.h"
 #include "design/ResinSlots.h"
 #include "resins/SofteningResinModel.h"
+#include "results/SheetRules.h"
 #include "results/SingleLineFillNames.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
@@ -54,17 +55,6 @@ void Reformat(core::SkipLog& skips, const std::string& text, bool whole, bool re
 }
 
 }  // namespace
-
-const char* RegenSystemText(int code) {
-  switch (code) {
-    case 1: return "Strativ";
-    case 7: return "U.F.D";
-    case 2: return "Packed Bed";
-    case 3: return "Air Block";
-    case 4: return "Water Block";
-    default: return "Co-Current";
-  }
-}
 
 const char* InertText(int code) {
   switch (code) {

@@ -92,8 +92,27 @@ class SingleLineResults {
   // The steps every fill ends with, after its cells: flow sheet, checks, waste, format, show.
   void FinishFill(const std::function<void()>& regenFill, bool checks);
   void CloseChain();
-  // The SAC column and the flow sheet of process 5 for either design type.
+  // The WAC column, its flow sheet and the soda column of brackish-water softening.
+  struct WacLineValues;
+  void WacLineCaptions();
+  void WacLinePerformanceColumn(const WacLineValues& v);
+  void WacLineVesselColumn(const WacLineValues& v);
+  void WacLineSodaColumn();
+  double WacRegenArea();
+  void WacRegenBackwash(double shownArea);
+  void WacRegenAcidRows(double shownArea);
+  void WacRegenRinse(double shownArea);
+  void WacRegenSodaRows();
+  // The SAC column and the flow sheet of process 5 for either design type, a step a function.
   void WacSacCells();
+  struct WacSacValues;
+  void WacSacPerformanceColumn(const WacSacValues& v);
+  void WacSacVesselColumn(const WacSacValues& v);
+  void WacSacStepRow(int r, double area, double velocity, const char* minutes, const char* water, double volume);
+  void WacSacBackwashRows(const WacSacValues& v);
+  void WacSacSacBackwash(const WacSacValues& v);
+  void WacSacAcidRows(const WacSacValues& v);
+  void WacSacBrineRows(const WacSacValues& v);
   // When the brine displacement flow is raised to the lowest velocity on the shown area, with a
   // warning: an anion column's whenever it comes out below it, a softening SAC's only when no
   // dilution water is left (a slow displacement of a softener is its design).
@@ -123,8 +142,6 @@ class SingleLineResults {
   Frm_ReSultDSNreg& regen_;
 };
 
-// The regeneration-system text of a result cell.
-const char* RegenSystemText(int code);
 // The inert top-layer text of a result cell.
 const char* InertText(int code);
 // The regeneration-system text of the WAC line's cell ("Air block", "Water block").

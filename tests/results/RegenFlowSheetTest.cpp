@@ -227,6 +227,23 @@ TEST(RegenFlowSheet, WaterBlockageAndRinseRecycling) {
   EXPECT_EQ(v(26, col::WaterKind), "Raw");
   EXPECT_NEAR(N(v(26, col::Duration)), N(v(3, col::Duration)) + N(v(7, col::Duration)), 1e-9);
   EXPECT_EQ(v(26, col::Volume), "4");
+  EXPECT_FALSE(v.Row27Shown);
+
+  // The anion side's, from the NaOH injection and displacement.
+  in = Plant();
+  in.Plant.AnionLayout = 2;
+  in.Plant.AnionRegenSys = 4;
+  in.Sba.VesselArea = 1;
+  in.R[rv::NaohInjectionFlow] = 10;
+  in.Sba.RegenerantAmount = 5 * 500;  // a displacement flow of 5
+  in.R[rv::BlockWaterVolumeAnion] = 4;
+  v = Fill(in);
+  EXPECT_TRUE(v.Row27Shown);
+  EXPECT_FALSE(v.Row26Shown);
+  EXPECT_EQ(v(27, col::FlowRate), "13.0 to 6.5");
+  EXPECT_EQ(v(27, col::WaterKind), "Decat");
+  EXPECT_NEAR(N(v(27, col::Duration)), 60 + 15 * 60 / 5.0, 1e-9);  // the injection and the displacement
+  EXPECT_EQ(v(27, col::Volume), "4");
 
   in = Plant();
   in.Regen.RinseMode = 1;
