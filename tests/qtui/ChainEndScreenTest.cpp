@@ -24,6 +24,15 @@ namespace {
 
 class ChainEndScreenTest : public plz::test::QtProgramFixture {};
 
+// The boxes answered on the road: its two questions and nothing else, so that a stop box or a
+// new question fails the test instead of being clicked away.
+void ExpectOnlyTheRoadsQuestions(const std::vector<std::string>& answered) {
+  ASSERT_EQ(answered.size(), 2u) << (answered.empty() ? std::string() : answered.back());
+  EXPECT_TRUE(answered[0].starts_with("A feed water without suspended material is unlikely to occur.")) << answered[0];
+  EXPECT_NE(answered[1].find("The proportion of alkalinity in feed water is less than 30%."), std::string::npos)
+      << answered[1];
+}
+
 // The real program calculates a demineralisation plant (WAC+SAC and WBA+SBA trains) and walks
 // its result chain with Next to the end window, which is drawn over the main window and saved as
 // a picture; printing and saving are enabled then.
@@ -33,12 +42,14 @@ TEST_F(ChainEndScreenTest, TheEndWindowAfterTheWholeChain) {
   plz::input::Frm_InPutParam& dialog = program.Inputs().DesignParameters();
   auto click = [&](const char* form, const char* name) { plz::test::ControlOf(app.Ui(), form, name).UserClick(); };
   // Every question is answered Yes, every design-parameter dialog is confirmed as offered.
+  std::vector<std::string> answered;
   auto* answers = new QTimer(qApp);
   answers->setInterval(20);
   QObject::connect(answers, &QTimer::timeout, answers, [&] {
     QWidget* w = QApplication::activeModalWidget();
     if (w == nullptr || !w->isVisible()) return;
     if (auto* box = qobject_cast<plz::qtui::MessageDialog*>(w)) {
+      answered.push_back(box->TextLabel()->text().toStdString());
       QPushButton* yes = box->ButtonFor(plz::ui::mb::Yes);
       (yes != nullptr ? yes : box->ButtonFor(plz::ui::mb::OK))->click();
     } else if (w == backend.WindowOf(dialog)) {
@@ -90,6 +101,7 @@ TEST_F(ChainEndScreenTest, TheEndWindowAfterTheWholeChain) {
   QTimer::singleShot(60000, [] { QCoreApplication::exit(3); });
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_EQ(failure, "") << stage;
+  ExpectOnlyTheRoadsQuestions(answered);
   EXPECT_EQ(stage, "end");
   EXPECT_TRUE(shown);
   EXPECT_TRUE(printing);
@@ -103,12 +115,14 @@ TEST_F(ChainEndScreenTest, TheChainAfterCalculateSameDrawsAsTheFirstTime) {
   QMainWindow* main = plz::qtui::CreateMainWindow(app);
   ASSERT_NE(main, nullptr);
   plz::input::Frm_InPutParam& dialog = program.Inputs().DesignParameters();
+  std::vector<std::string> answered;
   auto* answers = new QTimer(qApp);
   answers->setInterval(20);
   QObject::connect(answers, &QTimer::timeout, answers, [&] {
     QWidget* w = QApplication::activeModalWidget();
     if (w == nullptr || !w->isVisible()) return;
     if (auto* box = qobject_cast<plz::qtui::MessageDialog*>(w)) {
+      answered.push_back(box->TextLabel()->text().toStdString());
       QPushButton* yes = box->ButtonFor(plz::ui::mb::Yes);
       (yes != nullptr ? yes : box->ButtonFor(plz::ui::mb::OK))->click();
     } else if (w == backend.WindowOf(dialog)) {
@@ -127,10 +141,12 @@ TEST_F(ChainEndScreenTest, TheChainAfterCalculateSameDrawsAsTheFirstTime) {
   // One walk: each window drawn as shown, then Next.
   auto walk = [&](int round) {
     for (const char* name : chain) {
-      backend.Refresh();
-      QTest::qWait(50);
       plz::ui::Form* f = app.Ui().FindForm(name);
       if (f == nullptr || !f->IsShown()) throw std::runtime_error(std::string(name) + " not shown");
+      // The overview's flow animation steps on its own clock: both pictures at its first step.
+      if (auto* t = f->Find("Timer1")) backend.Dispatch([&] { t->SetEnabled(false); });
+      backend.Refresh();
+      QTest::qWait(50);
       QWidget* w = backend.WindowOf(*f);
       windows[round].push_back(w);
       pictures[round].push_back(w->grab().toImage());
@@ -158,6 +174,7 @@ TEST_F(ChainEndScreenTest, TheChainAfterCalculateSameDrawsAsTheFirstTime) {
   QTimer::singleShot(60000, [] { QCoreApplication::exit(3); });
   EXPECT_EQ(QApplication::exec(), 0);
   ASSERT_EQ(failure, "") << stage;
+  ExpectOnlyTheRoadsQuestions(answered);
   ASSERT_EQ(pictures[1].size(), std::size(chain));
   for (std::size_t i = 0; i < std::size(chain); ++i) {
     SCOPED_TRACE(chain[i]);
