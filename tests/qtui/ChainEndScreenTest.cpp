@@ -24,15 +24,6 @@ namespace {
 
 class ChainEndScreenTest : public plz::test::QtProgramFixture {};
 
-// The boxes answered on the road: its two questions and nothing else, so that a stop box or a
-// new question fails the test instead of being clicked away.
-void ExpectOnlyTheRoadsQuestions(const std::vector<std::string>& answered) {
-  ASSERT_EQ(answered.size(), 2u) << (answered.empty() ? std::string() : answered.back());
-  EXPECT_TRUE(answered[0].starts_with("A feed water without suspended material is unlikely to occur.")) << answered[0];
-  EXPECT_NE(answered[1].find("The proportion of alkalinity in feed water is less than 30%."), std::string::npos)
-      << answered[1];
-}
-
 // The real program calculates a demineralisation plant (WAC+SAC and WBA+SBA trains) and walks
 // its result chain with Next to the end window, which is drawn over the main window and saved as
 // a picture; printing and saving are enabled then.
@@ -101,7 +92,7 @@ TEST_F(ChainEndScreenTest, TheEndWindowAfterTheWholeChain) {
   QTimer::singleShot(60000, [] { QCoreApplication::exit(3); });
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_EQ(failure, "") << stage;
-  ExpectOnlyTheRoadsQuestions(answered);
+  plz::test::ExpectAnsweredOnly(answered, {plz::test::kSuspendedMaterialQuestion, plz::test::kLowAlkalinityQuestion});
   EXPECT_EQ(stage, "end");
   EXPECT_TRUE(shown);
   EXPECT_TRUE(printing);
@@ -174,7 +165,7 @@ TEST_F(ChainEndScreenTest, TheChainAfterCalculateSameDrawsAsTheFirstTime) {
   QTimer::singleShot(60000, [] { QCoreApplication::exit(3); });
   EXPECT_EQ(QApplication::exec(), 0);
   ASSERT_EQ(failure, "") << stage;
-  ExpectOnlyTheRoadsQuestions(answered);
+  plz::test::ExpectAnsweredOnly(answered, {plz::test::kSuspendedMaterialQuestion, plz::test::kLowAlkalinityQuestion});
   ASSERT_EQ(pictures[1].size(), std::size(chain));
   for (std::size_t i = 0; i < std::size(chain); ++i) {
     SCOPED_TRACE(chain[i]);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -69,12 +70,14 @@ class ExistingResultsScreenTest : public plz::test::QtProgramFixture {
 TEST_F(ExistingResultsScreenTest, ResultWindowsOfASoftenerInPlace) {
   plz::input::Frm_InPutParam& dialog = program.Inputs().DesignParameters();
   // Every question is answered Yes, the design dialog is confirmed with its offered values.
+  std::vector<std::string> answered;
   auto* answers = new QTimer(qApp);
   answers->setInterval(20);
   QObject::connect(answers, &QTimer::timeout, answers, [&] {
     QWidget* w = QApplication::activeModalWidget();
     if (w == nullptr || !w->isVisible()) return;
     if (auto* box = qobject_cast<plz::qtui::MessageDialog*>(w)) {
+      answered.push_back(box->TextLabel()->text().toStdString());
       QPushButton* yes = box->ButtonFor(plz::ui::mb::Yes);
       (yes != nullptr ? yes : box->ButtonFor(plz::ui::mb::OK))->click();
     } else if (w == backend.WindowOf(dialog)) {
@@ -123,6 +126,7 @@ TEST_F(ExistingResultsScreenTest, ResultWindowsOfASoftenerInPlace) {
   QTimer::singleShot(60000, [] { QCoreApplication::exit(3); });
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_EQ(failure, "") << stage;
+  plz::test::ExpectAnsweredOnly(answered, {plz::test::kSuspendedMaterialQuestion});
   EXPECT_EQ(stage, "results");
   EXPECT_EQ(shots.size(), 3u);
   for (const std::string& m : misfits) ADD_FAILURE() << m;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -24,12 +25,14 @@ TEST_F(MechanicalResultsScreenTest, MechanicalResultsAfterACalculationAreDrawn) 
   plz::input::Frm_InPutParam& dialog = program.Inputs().DesignParameters();
 
   // Every question is answered Yes, every design-parameter dialog is confirmed as offered.
+  std::vector<std::string> answered;
   auto* answers = new QTimer(qApp);
   answers->setInterval(20);
   QObject::connect(answers, &QTimer::timeout, answers, [&] {
     QWidget* w = QApplication::activeModalWidget();
     if (w == nullptr || !w->isVisible()) return;
     if (auto* box = qobject_cast<plz::qtui::MessageDialog*>(w)) {
+      answered.push_back(box->TextLabel()->text().toStdString());
       QPushButton* yes = box->ButtonFor(plz::ui::mb::Yes);
       (yes != nullptr ? yes : box->ButtonFor(plz::ui::mb::OK))->click();
     } else if (w == backend.WindowOf(dialog)) {
@@ -68,6 +71,7 @@ TEST_F(MechanicalResultsScreenTest, MechanicalResultsAfterACalculationAreDrawn) 
   QTimer::singleShot(60000, [] { QCoreApplication::exit(3); });
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_EQ(failure, "") << stage;
+  plz::test::ExpectAnsweredOnly(answered, {plz::test::kSuspendedMaterialQuestion, plz::test::kLowAlkalinityQuestion});
   EXPECT_EQ(stage, "results");
   EXPECT_TRUE(shown);
   EXPECT_FALSE(diameter.empty());

@@ -61,6 +61,17 @@ std::string RunTool(const QString& tool, const QStringList& args) {
   return p.readAllStandardOutput().toStdString();
 }
 
+void ExpectAnsweredOnly(const std::vector<std::string>& answered, std::initializer_list<std::string_view> questions) {
+  std::string said;
+  for (const std::string& a : answered) said += "[" + a + "] ";
+  ASSERT_EQ(answered.size(), questions.size()) << said;
+  std::size_t i = 0;
+  for (std::string_view q : questions) {
+    EXPECT_NE(answered[i].find(q), std::string::npos) << "box " << i << ": " << answered[i];
+    ++i;
+  }
+}
+
 ui::Control& ControlOf(ui::Ui& ui, const char* form, const char* name, int index) {
   ui::Form* f = ui.FindForm(form);
   if (f == nullptr) throw std::runtime_error(std::string("no form ") + form);

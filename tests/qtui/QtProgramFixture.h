@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringList>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/Program.h"
 #include "qtui/QtBackend.h"
@@ -33,6 +36,13 @@ std::string RunTool(const QString& tool, const QStringList& args);
 // The control `name` (at `index` in its array) of the loaded form `form`; throws when either is
 // missing.
 ui::Control& ControlOf(ui::Ui& ui, const char* form, const char* name, int index = -1);
+
+// The texts of the message boxes a test answered against the questions its road asks, in order
+// (a fragment of each): a stop box or a question more fails the test instead of being clicked away.
+void ExpectAnsweredOnly(const std::vector<std::string>& answered, std::initializer_list<std::string_view> questions);
+// The two questions of CalculateDeminPlant's road.
+inline constexpr std::string_view kSuspendedMaterialQuestion = "A feed water without suspended material is unlikely";
+inline constexpr std::string_view kLowAlkalinityQuestion = "The proportion of alkalinity in feed water is less than 30%.";
 
 // A fresh start folder and the program on the Qt backend, with the shipped files of PLZ_DATA_DIR.
 class QtProgramFixture : public QtFixture {
