@@ -42,7 +42,8 @@ ui::Control& ControlOf(ui::Ui& ui, const char* form, const char* name, int index
 void ExpectAnsweredOnly(const std::vector<std::string>& answered, std::initializer_list<std::string_view> questions);
 // The two questions of CalculateDeminPlant's road.
 inline constexpr std::string_view kSuspendedMaterialQuestion = "A feed water without suspended material is unlikely";
-inline constexpr std::string_view kLowAlkalinityQuestion = "The proportion of alkalinity in feed water is less than 30%.";
+inline constexpr std::string_view kLowAlkalinityQuestion =
+    "The proportion of alkalinity in feed water is less than 30%.";
 
 // A fresh start folder and the program on the Qt backend, with the shipped files of PLZ_DATA_DIR.
 class QtProgramFixture : public QtFixture {
