@@ -551,6 +551,63 @@ TEST_F(GivenTrain, AnionScanBetweenTwoEndpointsEndsWithTheWarning) {
   EXPECT_EQ(CountLines(Log("OptimAn.txt"), "ENDREG"), 1);
 }
 
+// The automatic vessel scan's passes before its final evaluation write no optimisation logs; the
+// final evaluation writes the same logs as an evaluation outside the scan. A log left open by a
+// train that stopped is still closed (and saved) by the next train.
+struct ScanLogCase {
+  const char* what;
+  std::int16_t customVessels, select;
+  core::Flag scanDone;
+  bool logged;
+};
+class ScanPassLogs : public GivenTrain, public ::testing::WithParamInterface<ScanLogCase> {};
+
+TEST_P(ScanPassLogs, OnlyTheFinalEvaluationOfTheScanWritesTheLogs) {
+  const ScanLogCase& c = GetParam();
+  Size(Z::SbaResinVolume, 0.1);
+  CalcAnionTrainExisting(ctx);
+  CalcCationTrainExisting(ctx);
+  const std::string anion = Log("OptimAn.txt"), cation = Log("OptimCat.txt");
+  ASSERT_FALSE(anion.empty());
+  ASSERT_FALSE(cation.empty());
+  std::filesystem::remove(folder.Path() / "OptimAn.txt");
+  std::filesystem::remove(folder.Path() / "OptimCat.txt");
+  // A log left open: the next train closes it first, in and out of the scan.
+  records.OptimisationLog.Open(folder.Path() / "Left.txt");
+  records.OptimisationLog.WriteLine("left open");
+  auto& run = state.RunState;
+  run.CustomVesselMode = c.customVessels;
+  run.VesselSelect = c.select;
+  run.ScanDone = c.scanDone;
+  CalcAnionTrainExisting(ctx);
+  CalcCationTrainExisting(ctx);
+  EXPECT_EQ(Log("Left.txt"), "left open\r\n") << c.what;
+  // Logged: the same blocks as the first evaluation, through "OPTIM" and "ENDREG".
+  for (const auto& [name, first] : {std::pair{"OptimAn.txt", anion}, std::pair{"OptimCat.txt", cation}}) {
+    const std::vector<std::string> lines = Split(Log(name));
+    if (!c.logged) {
+      EXPECT_TRUE(lines.empty()) << c.what << " " << name;
+      continue;
+    }
+    EXPECT_EQ(lines.size(), Split(first).size()) << c.what << " " << name;
+    ASSERT_FALSE(lines.empty()) << c.what << " " << name;
+    EXPECT_EQ(lines.back(), "ENDREG") << c.what << " " << name;
+  }
+  EXPECT_EQ(CountLines(Log("OptimAn.txt"), "OPTIM"), c.logged ? 1 : 0) << c.what;
+  EXPECT_FALSE(records.OptimisationLog.IsOpen()) << c.what;
+  // The figures are those of the logged evaluation.
+  EXPECT_NEAR(records.AnionTrainRvp.Throughput, 300, 1e-9) << c.what;
+}
+INSTANTIATE_TEST_SUITE_P(Table, ScanPassLogs,
+                         ::testing::Values(ScanLogCase{"a scan pass", core::custom_vessels::Single,
+                                                       core::vessel_select::Automatic, core::FlagFalse, false},
+                                           ScanLogCase{"the scan's final evaluation", core::custom_vessels::Single,
+                                                       core::vessel_select::Automatic, core::FlagTrue, true},
+                                           ScanLogCase{"custom vessels chosen by hand", core::custom_vessels::Single,
+                                                       core::vessel_select::FineTuning, core::FlagFalse, true},
+                                           ScanLogCase{"vessels in place", core::custom_vessels::None,
+                                                       core::vessel_select::Automatic, core::FlagFalse, true}));
+
 TEST_F(GivenTrain, AnionScanEndsAtZeroWhenTheWbaOutlastsTheSba) {
   Size(Z::SbaResinVolume, 0.1);
   CalcAnionTrainExisting(ctx);
