@@ -37,8 +37,8 @@ TEST(SbaBivariateFits, EachPowerOnceGivesTheSameSums) {
   struct Case {
     const Bivariate* fit;
     double x, y;
-  } cases[] = {{&CapALow, 80, 12.5},    {&CapCHigh, 250, 0.3}, {&LeakCoA35, 160, 47}, {&LeakType2Co15, 48, 3.3},
-               {&LevelM, 0.42, 22},     {&LevelN, 1.7, 0},     {&LevelP, 0.9, 99.5}, {&CapBHigh, 0, 0},
+  } cases[] = {{&CapALow, 80, 12.5},    {&CapCHigh, 250, 0.3},  {&LeakCoA35, 160, 47}, {&LeakType2Co15, 48, 3.3},
+               {&LevelM, 0.42, 22},     {&LevelN, 1.7, 0},      {&LevelP, 0.9, 99.5},  {&CapBHigh, 0, 0},
                {&LevelM, -0.3, -12.25}, {&CapAHigh, 1e-9, 1e-9}};
   for (const Case& c : cases) {
     EXPECT_EQ((*c.fit)(c.x, c.y), TermByTerm(*c.fit, c.x, c.y)) << c.x << " " << c.y;
