@@ -219,10 +219,11 @@ TEST_F(VesselScanScreenTest, TheBalanceQuestionOpensCentredBelowTheProgressWindo
       if (progress.Loaded()) s.progress = progress.Props().Geometry;
       s.window = w->frameGeometry().topLeft();
       seen.push_back(s);
-      if (seen.size() == 1) {
-        if (const char* shot = std::getenv("PLZ_SCREEN_SHOT"); shot != nullptr && *shot) {
-          plz::test::RunTool("import", {"-window", "root", QString::fromUtf8(shot)});
-        }
+      // The screen with the question, then with the notice ("-2" before the extension).
+      if (const char* shot = std::getenv("PLZ_SCREEN_SHOT"); shot != nullptr && *shot) {
+        QString file = QString::fromUtf8(shot);
+        if (seen.size() > 1) file.insert(file.lastIndexOf('.'), "-" + QString::number(seen.size()));
+        plz::test::RunTool("import", {"-window", "root", file});
       }
       // Posted: the notice after Yes waits inside the click.
       QTimer::singleShot(
