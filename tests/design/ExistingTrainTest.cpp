@@ -687,6 +687,36 @@ INSTANTIATE_TEST_SUITE_P(
                       ProgressCase{"anion vessel scan", true, true, 3, 1, 0, 0, "", "", "", false, 1}),
     [](const auto& c) { return "Case" + std::to_string(c.index); });
 
+// Window events run at every step of a scan, but not within the passes of the automatic vessel
+// scan once its progress window is shown: the scan lets them run after each pass.
+TEST_F(GivenTrain, TheVesselScanLetsNoEventsRunWithinAnEvaluation) {
+  struct {
+    const char* name;
+    bool anion;
+    std::int16_t select;
+  } cases[] = {{"cation scan", false, core::vessel_select::None},
+               {"cation in the vessel scan", false, core::vessel_select::Automatic},
+               {"anion scan", true, core::vessel_select::None},
+               {"anion in the vessel scan", true, core::vessel_select::Automatic}};
+  for (const auto& c : cases) {
+    Reg(c.anion ? R::AnionOperatingMode : R::CationOperatingMode, 3);
+    state.RunState.VesselSelect = c.select;
+    state.RunState.CustomVesselMode = c.select == core::vessel_select::Automatic ? 1 : 0;
+    state.RunState.ExistingInfoGiven = core::FlagTrue;
+    host.events = 0;
+    if (c.anion) {
+      CalcAnionTrainExisting(ctx);
+    } else {
+      CalcCationTrainExisting(ctx);
+    }
+    if (c.select == core::vessel_select::Automatic) {
+      EXPECT_EQ(host.events, 0) << c.name;
+    } else {
+      EXPECT_GE(host.events, 1) << c.name;
+    }
+  }
+}
+
 // ---- The log reader ----
 
 struct ReaderCase {
