@@ -5,10 +5,9 @@
 
 namespace plz::core {
 
-double Checked(double x) {
+void RaiseNotFinite(double x) {
   if (std::isnan(x)) throw CalcError(kInvalidArgument);
-  if (std::isinf(x)) throw CalcError(kOverflow);
-  return x;
+  throw CalcError(kOverflow);
 }
 
 double CheckedDiv(double a, double b) {
@@ -39,6 +38,9 @@ double CheckedPow(double base, double exponent) {
   Checked(base);
   Checked(exponent);
   if (base == 0.0 && exponent < 0.0) throw CalcError(kDivisionByZero);
+  // pow(x, 0) is 1 and pow(x, 1) is x for every finite x.
+  if (exponent == 0.0) return 1.0;
+  if (exponent == 1.0) return base;
   if (base < 0.0 && std::trunc(exponent) != exponent) throw CalcError(kInvalidArgument);
   return Checked(std::pow(base, exponent));
 }

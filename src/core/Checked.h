@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 
 #include "core/CalcError.h"
@@ -12,8 +13,17 @@ inline constexpr const char* kDivisionByZero = "Division by zero";
 inline constexpr const char* kOverflow = "Overflow";
 inline constexpr const char* kInvalidArgument = "Invalid procedure call or argument";
 
-// x itself, or CalcError when x is infinite (overflow) or NaN.
-double Checked(double x);
+// Raises the error of a value that is not finite: "Invalid procedure call or argument" for NaN,
+// "Overflow" for an infinity.
+[[noreturn]] void RaiseNotFinite(double x);
+
+// x itself, or CalcError when x is infinite (overflow) or NaN. Inline: the calculations check
+// every intermediate value.
+inline double Checked(double x) {
+  if (!std::isfinite(x)) [[unlikely]]
+    RaiseNotFinite(x);
+  return x;
+}
 
 // a / b; b = 0 raises "Division by zero" (0 / 0 raises "Overflow").
 double CheckedDiv(double a, double b);
@@ -26,7 +36,8 @@ double CheckedSqrt(double x);
 // e to the power x; an overflowing result raises.
 double CheckedExp(double x);
 // base ^ exponent: 0 to a negative power, a negative base to a non-whole power and an
-// overflowing result raise.
+// overflowing result raise. The powers 0 and 1, which the fitted polynomials take for every
+// term, are exact and need no library call.
 double CheckedPow(double base, double exponent);
 
 // Rounds to the nearest whole number, halves to the even one (the platform's conversion).

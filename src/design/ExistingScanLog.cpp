@@ -13,6 +13,7 @@
 #include "design/DesignRecords.h"
 #include "design/DuoBedWindows.h"
 #include "design/ExistingTrainViews.h"
+#include "design/ModCalc_SACrvp.h"  // InVesselScan
 #include "design/ResinSlots.h"
 #include "design/ScanLog.h"
 #include "design/SingleColumnShared.h"
@@ -48,6 +49,10 @@ void Open(DesignContext& ctx, const char* name) {
   OptimisationLogFile& log = ctx.Records.OptimisationLog;
   // A log left open by a train that stopped is closed first.
   log.Close();
+  // The passes of the automatic vessel scan before its final evaluation keep no log: each would
+  // write the file anew, and nothing reads it before the final evaluation writes it again.
+  const core::RunState& run = ctx.State.RunState;
+  if (InVesselScan(run) && !core::IsSet(run.ScanDone)) return;
   log.Open(core::ResolveFileNoCase(ctx.Stores.StartFolder(), name));
 }
 

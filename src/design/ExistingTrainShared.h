@@ -13,6 +13,7 @@
 #include "design/DesignContext.h"
 #include "design/DesignRecords.h"
 #include "design/DuoBedWindows.h"
+#include "design/ModCalc_SACrvp.h"  // InVesselScan
 #include "design/SingleColumnShared.h"
 
 namespace plz::design::existing_train {
@@ -36,6 +37,13 @@ inline bool Evaluation(const DesignContext& ctx) {
 inline ScanProgressView* Progress(DesignContext& ctx) {
   DuoBedWindows* w = ctx.Host.TrainWindows();
   return w ? w->Progress : nullptr;
+}
+
+// Lets window events run between the steps of a scan. The automatic vessel scan lets them run
+// after each of its passes instead: its progress window shows no step of one evaluation, and on
+// Qt every call repaints the windows, hundreds of evaluations over.
+inline void LetEventsRun(DesignContext& ctx) {
+  if (!InVesselScan(ctx.State.RunState)) ctx.Host.DoEvents();
 }
 
 inline std::string NumberText(const DesignContext& ctx, double v) { return core::DoubleText(v, Separators(ctx)); }

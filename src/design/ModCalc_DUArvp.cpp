@@ -366,7 +366,7 @@ void ScanLoop(DesignContext& ctx) {
       NoteTrainIncomplete(ctx);
       return;
     }
-    ctx.Host.DoEvents();
+    LetEventsRun(ctx);
     for (int n = 0;; ++n) {
       wba.CapTot = wba.f_CapTot();
       r.BreakthroughBedVolumes = CheckedDiv(CheckedDiv(r.WbaOperatingCapacity, sa), fBV);

@@ -368,7 +368,7 @@ void PassLoop(DesignContext& ctx, double& previousAcid) {
       NoteTrainIncomplete(ctx);
       return;
     }
-    ctx.Host.DoEvents();
+    LetEventsRun(ctx);
     if (!pinned) {
       const double v = WacVolume(ctx);
       if (Balancing(ctx)) {

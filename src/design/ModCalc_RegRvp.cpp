@@ -621,8 +621,10 @@ void ReevaluateSba(DesignContext& ctx) {
   CalcSbaExisting(ctx);
 }
 
-// One level step on the side the direction names; false when the balancing ends with this pass.
-void ChangeOneLevel(DesignContext& ctx, const ExistingRegenCalls& calls, bool cationLonger) {
+// One level step on the side the direction names. True when the pass changed a level or
+// re-evaluated a train, or told the engineer why it could not (message 104); false when it left
+// every level as it was.
+bool ChangeOneLevel(DesignContext& ctx, const ExistingRegenCalls& calls, bool cationLonger) {
   auto& s = ctx.State;
   const auto& c = s.PlantConfig;
   DesignRecords& d = ctx.Records;
@@ -632,7 +634,7 @@ void ChangeOneLevel(DesignContext& ctx, const ExistingRegenCalls& calls, bool ca
   if (cationLonger) {
     if (core::IsSet(r.AnionRunLonger)) {
       r.Balancing = core::FlagFalse;
-      return;
+      return false;
     }
     r.CationRunLonger = core::FlagTrue;
     r.AnionRunLonger = core::FlagFalse;
@@ -645,17 +647,23 @@ void ChangeOneLevel(DesignContext& ctx, const ExistingRegenCalls& calls, bool ca
       const bool last = sac.RegenLevel <= ctx.Slots.Sac.Get<resins::SacResinModel>().f_RegLevSAC_Min();
       ReevaluateSac(ctx);
       if (last) r.Balancing = core::FlagFalse;
+      bool changed = true;
       if (sac.Conductivity > required.AvgConductivity) {
         sac.RegenLevel += rl;
         s.TreatedWaterSpec = required;
         ReevaluateSac(ctx);
         s.TreatedWaterSpec = required;
         r.Balancing = core::FlagFalse;
+        changed = false;
       }
       ctx.Stores.WriteRegenValue(core::StoRegVa::SacAcidDosage, sac.RegenLevel);
-    } else if (Train(c.CationLayout) && reduce) {
+      return changed;
+    }
+    if (Train(c.CationLayout) && reduce) {
       Run(calls.CalcCationTrain, ctx);
-    } else if (c.AnionLayout == core::anion_layout::Sba && !reduce) {
+      return true;
+    }
+    if (c.AnionLayout == core::anion_layout::Sba && !reduce) {
       SbaRvp& sba = d.SbaRvp;
       const double raised = sba.RegenLevel + rl;
       if (raised <= ctx.Slots.Sba.Get<resins::SbaResinModel>().f_RegLevSBA_Max()) {
@@ -666,12 +674,13 @@ void ChangeOneLevel(DesignContext& ctx, const ExistingRegenCalls& calls, bool ca
         ctx.Host.ShowMessage(core::Msg::DosageCannotIncrease);
         r.Balancing = core::FlagFalse;
       }
+      return true;
     }
-    return;
+    return false;
   }
   if (core::IsSet(r.CationRunLonger)) {
     r.Balancing = core::FlagFalse;
-    return;
+    return false;
   }
   r.AnionRunLonger = core::FlagTrue;
   r.CationRunLonger = core::FlagFalse;
@@ -687,13 +696,17 @@ void ChangeOneLevel(DesignContext& ctx, const ExistingRegenCalls& calls, bool ca
         r.Balancing = core::FlagFalse;
       }
       ctx.Stores.WriteRegenValue(core::StoRegVa::SbaNaohDosage, sba.RegenLevel);
-    } else {
-      // The level stays the one last evaluated.
-      r.Balancing = core::FlagFalse;
+      return true;
     }
-  } else if (Train(c.AnionLayout) && reduce) {
+    // The level stays the one last evaluated.
+    r.Balancing = core::FlagFalse;
+    return false;
+  }
+  if (Train(c.AnionLayout) && reduce) {
     Run(calls.CalcAnionTrain, ctx);
-  } else if (c.CationLayout == core::cation_layout::Sac && !reduce) {
+    return true;
+  }
+  if (c.CationLayout == core::cation_layout::Sac && !reduce) {
     SacRvp& sac = d.SacRvp;
     const double raised = sac.RegenLevel + 2.5 * rl;
     if (raised < ctx.Slots.Sac.Get<resins::SacResinModel>().f_RegLevSAC_Max()) {
@@ -704,7 +717,19 @@ void ChangeOneLevel(DesignContext& ctx, const ExistingRegenCalls& calls, bool ca
       ctx.Host.ShowMessage(core::Msg::DosageCannotIncrease);
       r.Balancing = core::FlagFalse;
     }
+    return true;
   }
+  return false;
+}
+
+// Message 72, for the designs whose layout or vessels can still change.
+void NoticeRunsApart(DesignContext& ctx) {
+  const auto& s = ctx.State;
+  const RegenRvp& r = ctx.Records.RegenRvp;
+  const std::int16_t type = s.RunState.DesignType;
+  if (type != core::design_type::Retrofit && type != core::design_type::NewPlantCustomVessels) return;
+  ctx.Host.ShowMessageQuoting(core::Msg::ConsiderLayoutChange, {{"CationThroughput", Figure(s, r.CationPotential)},
+                                                                {"AnionThroughput", Figure(s, r.AnionPotential)}});
 }
 
 void ApplyMinimumDosages(DesignContext& ctx) {
@@ -745,6 +770,8 @@ void BalanceExistingRuns(DesignContext& ctx, const ExistingRegenCalls& calls) {
   r.BalancePass = 0;
   r.ThoroughfareNaoh = 0;
   bool asked = false;
+  // Whether a balancing pass changed anything after the engineer's Yes.
+  bool acted = false;
   // Each loop makes one regeneration; besides the balancing passes there are at most the pass
   // that ends the balancing and the one that finds the runs apart.
   for (int loops = 0; core::IsSet(r.Balancing) && c.CationLayout != core::cation_layout::None &&
@@ -770,11 +797,7 @@ void BalanceExistingRuns(DesignContext& ctx, const ExistingRegenCalls& calls) {
     const double anionRun = PickSmallerNonZero(r.SbaInterval, r.WbaInterval);
     const double diff = std::fabs(cationRun - anionRun);
     if (diff > 0.3 * cationRun && diff > 0.3 * anionRun) {
-      if (run.DesignType == core::design_type::Retrofit || run.DesignType == core::design_type::NewPlantCustomVessels) {
-        ctx.Host.ShowMessageQuoting(
-            core::Msg::ConsiderLayoutChange,
-            {{"CationThroughput", Figure(s, r.CationPotential)}, {"AnionThroughput", Figure(s, r.AnionPotential)}});
-      }
+      NoticeRunsApart(ctx);
       r.Balancing = core::FlagFalse;
       continue;
     }
@@ -792,8 +815,12 @@ void BalanceExistingRuns(DesignContext& ctx, const ExistingRegenCalls& calls) {
     }
     ++r.BalancePass;
     if (r.BalancePass == 1) r.ReduceDosage = DecideReduce(ctx, cationRun, anionRun) ? core::FlagTrue : core::FlagFalse;
-    ChangeOneLevel(ctx, calls, anionRun < cationRun);
+    if (ChangeOneLevel(ctx, calls, anionRun < cationRun)) acted = true;
   }
+  // A Yes that could change no level (the longer side's unit already misses its quality at the
+  // level it has, or its level is at the limit) would otherwise end without a word, the runs as
+  // the question gave them: the notice of runs that cannot be balanced says so.
+  if (r.BalancePass > 0 && !acted) NoticeRunsApart(ctx);
   const std::int16_t process = run.ProcessCode;
   if (process == p::Softening || process == p::DealkalisationSba || process == p::DealkalisationSoftening ||
       process == p::NitrateRemoval || process == p::OrganicScavenger || c.CationLayout == core::cation_layout::Wac) {

@@ -21,8 +21,16 @@ class ResinSlot {
   ResinSlot() = default;
   explicit ResinSlot(std::unique_ptr<resins::CationResinModel> model) : cation_(std::move(model)) {}
   explicit ResinSlot(std::unique_ptr<resins::AnionResinModel> model) : anion_(std::move(model)) {}
-  ResinSlot(ResinSlot&&) noexcept = default;
-  ResinSlot& operator=(ResinSlot&&) noexcept = default;
+  ResinSlot(ResinSlot&& other) noexcept : cation_(std::move(other.cation_)), anion_(std::move(other.anion_)) {
+    other.ForgetCast();
+  }
+  ResinSlot& operator=(ResinSlot&& other) noexcept {
+    cation_ = std::move(other.cation_);
+    anion_ = std::move(other.anion_);
+    ForgetCast();
+    other.ForgetCast();
+    return *this;
+  }
   ResinSlot(const ResinSlot&) = delete;
   ResinSlot& operator=(const ResinSlot&) = delete;
 
@@ -36,6 +44,7 @@ class ResinSlot {
   void Release() {
     cation_.reset();
     anion_.reset();
+    ForgetCast();
   }
 
   // The model as its base; nullptr when the slot is empty or holds a model of the other side.
@@ -43,14 +52,21 @@ class ResinSlot {
   resins::AnionResinModel* Anion() const { return anion_.get(); }
 
   // The model as one family interface; nullptr when the slot is empty or holds another family.
+  // The last cast is kept until the slot changes: a design asks the same slot for the same family
+  // many times a pass.
   template <class Family>
   Family* As() const {
+    if (castFamily_ == &kFamilyKey<Family>) return static_cast<Family*>(cast_);
+    Family* model = nullptr;
     if constexpr (std::is_base_of_v<resins::CationResinModel, Family>) {
-      return dynamic_cast<Family*>(cation_.get());
+      model = dynamic_cast<Family*>(cation_.get());
     } else {
       static_assert(std::is_base_of_v<resins::AnionResinModel, Family>, "not a resin model family");
-      return dynamic_cast<Family*>(anion_.get());
+      model = dynamic_cast<Family*>(anion_.get());
     }
+    castFamily_ = &kFamilyKey<Family>;
+    cast_ = model;
+    return model;
   }
 
   // The same, raising the calculation error when the slot is empty or of another family.
@@ -65,8 +81,18 @@ class ResinSlot {
   }
 
  private:
+  // One address for each family, naming the family of the kept cast.
+  template <class Family>
+  static constexpr char kFamilyKey = 0;
+  void ForgetCast() const {
+    castFamily_ = nullptr;
+    cast_ = nullptr;
+  }
+
   std::unique_ptr<resins::CationResinModel> cation_;
   std::unique_ptr<resins::AnionResinModel> anion_;
+  mutable const char* castFamily_ = nullptr;
+  mutable void* cast_ = nullptr;
 };
 
 // The slots of the application object. The models keep a way back to the SAC slot, so the

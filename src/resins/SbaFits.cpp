@@ -1,5 +1,7 @@
 #include "resins/SbaFits.h"
 
+#include <array>
+
 #include "core/Checked.h"
 
 namespace plz::resins::sba::fits {
@@ -19,21 +21,40 @@ double Poly::FromTop(double x) const {
 }
 
 double Bivariate::operator()(double x, double y) const {
+  constexpr std::size_t kMostRows = 8;
+  if (rows == 0 || rows > kMostRows) {
+    double sum = 0.0;
+    for (std::size_t i = 0; i < rows; ++i) {
+      for (std::size_t j = 0; j < 4; ++j) {
+        sum += a[i * 4 + j] * CheckedPow(x, static_cast<double>(i)) * CheckedPow(y, static_cast<double>(j));
+      }
+    }
+    return sum;
+  }
+  // Each power once, taken in the order the terms first need them (so a failing one raises the
+  // same error), then the terms summed in the same order.
+  std::array<double, kMostRows> px{};
+  std::array<double, 4> py{};
+  px[0] = CheckedPow(x, 0);
+  for (std::size_t j = 0; j < 4; ++j) py[j] = CheckedPow(y, static_cast<double>(j));
+  for (std::size_t i = 1; i < rows; ++i) px[i] = CheckedPow(x, static_cast<double>(i));
   double sum = 0.0;
   for (std::size_t i = 0; i < rows; ++i) {
-    for (std::size_t j = 0; j < 4; ++j) {
-      sum += a[i * 4 + j] * CheckedPow(x, static_cast<double>(i)) * CheckedPow(y, static_cast<double>(j));
-    }
+    for (std::size_t j = 0; j < 4; ++j) sum += a[i * 4 + j] * px[i] * py[j];
   }
   return sum;
 }
 
 double Bivariate::ByRows(double x, double y) const {
+  if (rows == 0) return 0.0;
+  // The powers of y are those of every row, taken once, before x^0 as the first row took them.
+  const double y2 = CheckedPow(y, 2), y3 = CheckedPow(y, 3);
+  const double x0 = CheckedPow(x, 0);
   double sum = 0.0;
   for (std::size_t i = 0; i < rows; ++i) {
     const double* r = &a[i * 4];
-    const double p = r[0] + r[1] * y + r[2] * CheckedPow(y, 2) + r[3] * CheckedPow(y, 3);
-    sum += CheckedPow(x, static_cast<double>(i)) * p;
+    const double p = r[0] + r[1] * y + r[2] * y2 + r[3] * y3;
+    sum += (i == 0 ? x0 : CheckedPow(x, static_cast<double>(i))) * p;
   }
   return sum;
 }

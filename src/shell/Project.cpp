@@ -69,6 +69,10 @@ void PlaceInsideMainWindow(ui::Ui& ui, ui::Form& window, const ui::Form& main, c
     if (&window == progress) {
       window.Move(window.Props().Geometry.Left, area.Top);
     } else if (progress->IsShown()) {
+      // A window its code never placed is centred in the room first; moved below the progress
+      // window from the origin it would look placed and stay at the left edge.
+      if (window.Props().Geometry.Left == 0 && window.Props().Geometry.Top == 0)
+        KeepInsideMainWindow(window, main, navigation);
       const ui::Rect& p = progress->Props().Geometry;
       const int below = p.Top + p.Height + kBelowProgress;
       const ui::Rect& g = window.Props().Geometry;

@@ -46,6 +46,12 @@ TEST(Checked, FailuresRaiseCalcErrorWithThePlatformText) {
       {"mod by 0.4", [] { return c::CheckedMod(5, 0.4); }, c::kDivisionByZero},
       {"inf", [inf] { return c::Checked(inf); }, c::kOverflow},
       {"nan", [nan] { return c::Checked(nan); }, c::kInvalidArgument},
+      // The powers 0 and 1 still check their base.
+      {"nan^0", [nan] { return c::CheckedPow(nan, 0); }, c::kInvalidArgument},
+      {"inf^0", [inf] { return c::CheckedPow(inf, 0); }, c::kOverflow},
+      {"nan^1", [nan] { return c::CheckedPow(nan, 1); }, c::kInvalidArgument},
+      {"-inf^1", [inf] { return c::CheckedPow(-inf, 1); }, c::kOverflow},
+      {"2^nan", [nan] { return c::CheckedPow(2, nan); }, c::kInvalidArgument},
       {"log nan", [nan] { return c::CheckedLog(nan); }, c::kInvalidArgument},
       {"sqrt of nan", [nan] { return c::CheckedSqrt(nan); }, c::kInvalidArgument},
   };
@@ -68,6 +74,12 @@ TEST(Checked, ValidArgumentsGiveTheUsualResults) {
   EXPECT_DOUBLE_EQ(c::CheckedPow(-2, 3), -8.0);
   EXPECT_DOUBLE_EQ(c::CheckedPow(0, 0), 1.0);
   EXPECT_DOUBLE_EQ(c::CheckedPow(2, 0.5), std::sqrt(2.0));
+  // The powers 0 and 1 are exact, as the library gives them.
+  for (double x : {-3.7, -0.0, 0.0, 1e-310, 0.1, 123456.789, 1e308}) {
+    EXPECT_EQ(c::CheckedPow(x, 0), std::pow(x, 0.0)) << x;
+    EXPECT_EQ(c::CheckedPow(x, 1), std::pow(x, 1.0)) << x;
+    EXPECT_EQ(std::signbit(c::CheckedPow(x, 1)), std::signbit(x)) << x;
+  }
   EXPECT_FLOAT_EQ(c::ToSingle(264.0), 264.0f);
 }
 

@@ -567,6 +567,49 @@ INSTANTIATE_TEST_SUITE_P(DesignTypes, RunsFarApart,
                          ::testing::Values(ApartCase{core::design_type::Evaluation, {}},
                                            ApartCase{core::design_type::Retrofit, {core::Msg::ConsiderLayoutChange}}));
 
+// A Yes whose passes change no level says so where the layout or vessels can still change: here
+// the direction of an earlier balancing, kept by "Calculate same", ends the first pass at once.
+struct UnchangedCase {
+  std::int16_t designType;
+  bool earlierAnionLonger;
+  std::vector<int> messages;
+  int cationEvaluations;
+};
+class YesThatChangesNothing : public TrainLine, public ::testing::WithParamInterface<UnchangedCase> {};
+
+TEST_P(YesThatChangesNothing, IsToldWhereTheLayoutCanChange) {
+  const UnchangedCase& c = GetParam();
+  host.dialogs[core::Msg::BalanceExistingThroughputs] = {core::DialogYes};
+  state.RunState.DesignType = c.designType;
+  state.RunState.ScanDone = core::FlagTrue;
+  r.AnionRunLonger = c.earlierAnionLonger ? core::FlagTrue : core::FlagFalse;
+  BalanceExistingRuns(ctx, calls);
+  EXPECT_EQ(host.messages, c.messages);
+  EXPECT_EQ(cationEvaluations, c.cationEvaluations);
+  EXPECT_EQ(r.BalancePass, c.earlierAnionLonger ? 1 : 4);
+  if (c.messages.size() == 2) {
+    const auto& quoted = host.quoted[core::Msg::ConsiderLayoutChange];
+    ASSERT_EQ(quoted.size(), 2U);
+    EXPECT_EQ(quoted[0].second, host.quoted[core::Msg::BalanceExistingThroughputs][0].second);
+    EXPECT_EQ(quoted[1].second, host.quoted[core::Msg::BalanceExistingThroughputs][1].second);
+  }
+}
+INSTANTIATE_TEST_SUITE_P(
+    DesignTypes, YesThatChangesNothing,
+    ::testing::Values(
+        UnchangedCase{core::design_type::Evaluation, true, {core::Msg::BalanceExistingThroughputs}, 0},
+        UnchangedCase{core::design_type::Retrofit,
+                      true,
+                      {core::Msg::BalanceExistingThroughputs, core::Msg::ConsiderLayoutChange},
+                      0},
+        UnchangedCase{core::design_type::NewPlantCustomVessels,
+                      true,
+                      {core::Msg::BalanceExistingThroughputs, core::Msg::ConsiderLayoutChange},
+                      0},
+        // Passes that lower the level: balanced, nothing more said.
+        UnchangedCase{core::design_type::Retrofit, false, {core::Msg::BalanceExistingThroughputs}, 4},
+        UnchangedCase{core::design_type::NewPlantCustomVessels, false, {core::Msg::BalanceExistingThroughputs}, 4}));
+
 TEST_F(TrainLine, RunsThatMeetTakeTheMinimumDosagesOfTheTrains) {
   records.AnionTrainRvp.Throughput = 1200;
   sac->velAcid = 4;                          // 18 minutes of 5 % acid

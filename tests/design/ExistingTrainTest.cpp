@@ -551,6 +551,63 @@ TEST_F(GivenTrain, AnionScanBetweenTwoEndpointsEndsWithTheWarning) {
   EXPECT_EQ(CountLines(Log("OptimAn.txt"), "ENDREG"), 1);
 }
 
+// The automatic vessel scan's passes before its final evaluation write no optimisation logs; the
+// final evaluation writes the same logs as an evaluation outside the scan. A log left open by a
+// train that stopped is still closed (and saved) by the next train.
+struct ScanLogCase {
+  const char* what;
+  std::int16_t customVessels, select;
+  core::Flag scanDone;
+  bool logged;
+};
+class ScanPassLogs : public GivenTrain, public ::testing::WithParamInterface<ScanLogCase> {};
+
+TEST_P(ScanPassLogs, OnlyTheFinalEvaluationOfTheScanWritesTheLogs) {
+  const ScanLogCase& c = GetParam();
+  Size(Z::SbaResinVolume, 0.1);
+  CalcAnionTrainExisting(ctx);
+  CalcCationTrainExisting(ctx);
+  const std::string anion = Log("OptimAn.txt"), cation = Log("OptimCat.txt");
+  ASSERT_FALSE(anion.empty());
+  ASSERT_FALSE(cation.empty());
+  std::filesystem::remove(folder.Path() / "OptimAn.txt");
+  std::filesystem::remove(folder.Path() / "OptimCat.txt");
+  // A log left open: the next train closes it first, in and out of the scan.
+  records.OptimisationLog.Open(folder.Path() / "Left.txt");
+  records.OptimisationLog.WriteLine("left open");
+  auto& run = state.RunState;
+  run.CustomVesselMode = c.customVessels;
+  run.VesselSelect = c.select;
+  run.ScanDone = c.scanDone;
+  CalcAnionTrainExisting(ctx);
+  CalcCationTrainExisting(ctx);
+  EXPECT_EQ(Log("Left.txt"), "left open\r\n") << c.what;
+  // Logged: the same blocks as the first evaluation, through "OPTIM" and "ENDREG".
+  for (const auto& [name, first] : {std::pair{"OptimAn.txt", anion}, std::pair{"OptimCat.txt", cation}}) {
+    const std::vector<std::string> lines = Split(Log(name));
+    if (!c.logged) {
+      EXPECT_TRUE(lines.empty()) << c.what << " " << name;
+      continue;
+    }
+    EXPECT_EQ(lines.size(), Split(first).size()) << c.what << " " << name;
+    ASSERT_FALSE(lines.empty()) << c.what << " " << name;
+    EXPECT_EQ(lines.back(), "ENDREG") << c.what << " " << name;
+  }
+  EXPECT_EQ(CountLines(Log("OptimAn.txt"), "OPTIM"), c.logged ? 1 : 0) << c.what;
+  EXPECT_FALSE(records.OptimisationLog.IsOpen()) << c.what;
+  // The figures are those of the logged evaluation.
+  EXPECT_NEAR(records.AnionTrainRvp.Throughput, 300, 1e-9) << c.what;
+}
+INSTANTIATE_TEST_SUITE_P(Table, ScanPassLogs,
+                         ::testing::Values(ScanLogCase{"a scan pass", core::custom_vessels::Single,
+                                                       core::vessel_select::Automatic, core::FlagFalse, false},
+                                           ScanLogCase{"the scan's final evaluation", core::custom_vessels::Single,
+                                                       core::vessel_select::Automatic, core::FlagTrue, true},
+                                           ScanLogCase{"custom vessels chosen by hand", core::custom_vessels::Single,
+                                                       core::vessel_select::FineTuning, core::FlagFalse, true},
+                                           ScanLogCase{"vessels in place", core::custom_vessels::None,
+                                                       core::vessel_select::Automatic, core::FlagFalse, true}));
+
 TEST_F(GivenTrain, AnionScanEndsAtZeroWhenTheWbaOutlastsTheSba) {
   Size(Z::SbaResinVolume, 0.1);
   CalcAnionTrainExisting(ctx);
@@ -629,6 +686,36 @@ INSTANTIATE_TEST_SUITE_P(
                       ProgressCase{"cation vessel scan", false, true, 3, 1, 0, 0, "", "", "", false, 1},
                       ProgressCase{"anion vessel scan", true, true, 3, 1, 0, 0, "", "", "", false, 1}),
     [](const auto& c) { return "Case" + std::to_string(c.index); });
+
+// Window events run at every step of a scan, but not within the passes of the automatic vessel
+// scan once its progress window is shown: the scan lets them run after each pass.
+TEST_F(GivenTrain, TheVesselScanLetsNoEventsRunWithinAnEvaluation) {
+  struct {
+    const char* name;
+    bool anion;
+    std::int16_t select;
+  } cases[] = {{"cation scan", false, core::vessel_select::None},
+               {"cation in the vessel scan", false, core::vessel_select::Automatic},
+               {"anion scan", true, core::vessel_select::None},
+               {"anion in the vessel scan", true, core::vessel_select::Automatic}};
+  for (const auto& c : cases) {
+    Reg(c.anion ? R::AnionOperatingMode : R::CationOperatingMode, 3);
+    state.RunState.VesselSelect = c.select;
+    state.RunState.CustomVesselMode = c.select == core::vessel_select::Automatic ? 1 : 0;
+    state.RunState.ExistingInfoGiven = core::FlagTrue;
+    host.events = 0;
+    if (c.anion) {
+      CalcAnionTrainExisting(ctx);
+    } else {
+      CalcCationTrainExisting(ctx);
+    }
+    if (c.select == core::vessel_select::Automatic) {
+      EXPECT_EQ(host.events, 0) << c.name;
+    } else {
+      EXPECT_GE(host.events, 1) << c.name;
+    }
+  }
+}
 
 // ---- The log reader ----
 

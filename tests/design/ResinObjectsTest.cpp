@@ -528,6 +528,40 @@ TEST_F(ResinObjectsTest, ModelsFindTheSacSlot) {
   EXPECT_THROW(outside.f_BaseCapSAC(100, 10, 10), core::CalcError);
 }
 
+// A slot keeps its last cast; every change of the slot forgets it, so a family is always asked of
+// the model the slot holds now.
+TEST_F(ResinObjectsTest, ASlotAnswersForTheModelItHoldsNowAfterEveryChange) {
+  ResinSlot slot = CreateResinModel("OrvK1CFR", SlotEnv(Targets()));
+  resins::SacResinModel* sac = slot.As<resins::SacResinModel>();
+  ASSERT_NE(sac, nullptr);
+  EXPECT_EQ(slot.As<resins::SacResinModel>(), sac);
+  EXPECT_EQ(slot.As<resins::SofteningResinModel>(), nullptr);
+  EXPECT_EQ(slot.As<resins::SacResinModel>(), sac);
+
+  // Replaced by a model of another family: the SAC family is gone, the softening one answers.
+  slot = CreateResinModel("OrvK1soft", SlotEnv(Targets()));
+  EXPECT_EQ(slot.As<resins::SacResinModel>(), nullptr);
+  ASSERT_NE(slot.As<resins::SofteningResinModel>(), nullptr);
+  EXPECT_EQ(slot.ClassName(), "OrvK1soft");
+
+  // Moved: the new slot answers, the one moved from holds nothing.
+  ResinSlot moved(std::move(slot));
+  EXPECT_NE(moved.As<resins::SofteningResinModel>(), nullptr);
+  EXPECT_EQ(slot.As<resins::SofteningResinModel>(), nullptr);  // NOLINT(bugprone-use-after-move)
+  EXPECT_THROW(slot.Get<resins::SofteningResinModel>(), core::CalcError);
+
+  // Moved into a slot that had answered for another model; then released.
+  ResinSlot other = CreateResinModel("OrvK1CFR", SlotEnv(Targets()));
+  ASSERT_NE(other.As<resins::SacResinModel>(), nullptr);
+  other = std::move(moved);
+  EXPECT_EQ(other.As<resins::SacResinModel>(), nullptr);
+  EXPECT_NE(other.As<resins::SofteningResinModel>(), nullptr);
+  EXPECT_EQ(moved.As<resins::SofteningResinModel>(), nullptr);  // NOLINT(bugprone-use-after-move)
+  other.Release();
+  EXPECT_EQ(other.As<resins::SofteningResinModel>(), nullptr);
+  EXPECT_THROW(other.Get<resins::SofteningResinModel>(), core::CalcError);
+}
+
 TEST_F(ResinObjectsTest, CreatingByClassNameCoversEveryFamily) {
   const char* names[] = {"OrvK1CFR",   "Pel710KRFR", "OrvK1soft", "TWK4",      "TWK4poLish",
                          "TKG1poLish", "OrvN1CFR",   "TNS4",      "OrvB1",     "PelBSR",

@@ -631,6 +631,19 @@ TEST_F(ProjectTest, AWindowOpensInsideTheMainWindowBesideTheNavigation) {
   window.Show();
   EXPECT_EQ(window.Top(), 3000);
   window.Hide();
+  // A dialog its code never places (the five-line message dialog) is centred across the room,
+  // not left at the main window's left edge, and opens below the progress window too.
+  window.Move(0, 0, 6000, 4000);
+  window.Show();
+  EXPECT_EQ(window.Left(), area.Left + (room - area.Left - 6000) / 2);
+  EXPECT_EQ(window.Top(), area.Top + 3100 + 60);
+  window.Hide();
+  // Too high to fit below it: centred in the room both ways.
+  window.Move(0, 0, 6000, 8000);
+  window.Show();
+  EXPECT_EQ(window.Left(), area.Left + (room - area.Left - 6000) / 2);
+  EXPECT_EQ(window.Top(), area.Top + (area.Height - 8000) / 2);
+  window.Hide();
   progress.Hide();
   window.Move(2000, 3000, 6000, 4000);
   window.Show();
