@@ -23,7 +23,8 @@ struct Cell {
 
 }  // namespace
 
-Frm_ShtResult::Frm_ShtResult(ui::Ui& ui, const core::DesignState& state) : Form(ui, "Frm_ShtResult"), state_(state) {
+Frm_ShtResult::Frm_ShtResult(ui::Ui& ui, const core::DesignState& state, ResultBook& book)
+    : Form(ui, "Frm_ShtResult"), state_(state), page_(book.VesselPopup, *this) {
   SetBorderStyle(4);
   SetClientSize(7515, 2415);
   Move(1275, 1965);
@@ -107,7 +108,8 @@ Frm_ShtResult::Frm_ShtResult(ui::Ui& ui, const core::DesignState& state) : Form(
   Label5.SetBackColor(kBackground);
 
   On().Load = [this] {
-    sheet_ = VesselPopupSheet{};
+    VesselPopupSheet& held = page_.Held();
+    held = VesselPopupSheet{};
     const core::PlantConfig& c = state_.PlantConfig;
     // Polishing layout 6, a mixed bed behind a lone WBA, is a mixed bed too.
     const bool mixedBed =
@@ -115,19 +117,19 @@ Frm_ShtResult::Frm_ShtResult(ui::Ui& ui, const core::DesignState& state) : Form(
         c.PolishLayout == core::polish_layout::SacMixedBed || c.CationLayout == core::layout::WorkingMixedBed ||
         c.AnionLayout == core::layout::WorkingMixedBed;
     if (mixedBed && !core::IsSet(c.ReadyToUse)) {
-      sheet_.Caption = "Mixed bed";
+      held.Caption = "Mixed bed";
     } else if (c.PolishLayout == core::polish_layout::Sac) {
-      sheet_.Caption = "Polishing SAC vessel";
+      held.Caption = "Polishing SAC vessel";
     } else if (c.PolishLayout == core::polish_layout::SacSbaAfterWba) {
-      sheet_.Caption = "[SAC]-[SBA] polishing vessels";
+      held.Caption = "[SAC]-[SBA] polishing vessels";
     } else if (c.PolishLayout == core::polish_layout::Wac) {
-      sheet_.Caption = "Polishing WAC vessel";
+      held.Caption = "Polishing WAC vessel";
     } else if (c.PolishLayout == core::polish_layout::SacSba) {
-      sheet_.Caption = "Polishing vessels";
+      held.Caption = "Polishing vessels";
     } else if (core::IsSet(c.ReadyToUse)) {
-      sheet_.Caption = "Ready-to-use Mixed bed";
+      held.Caption = "Ready-to-use Mixed bed";
     }
-    SetCaption(sheet_.Caption);
+    SetCaption(held.Caption);
   };
   On().Click = [this] { Unload(); };
   Frame2.On().Click = [this](int) { Unload(); };
@@ -135,14 +137,15 @@ Frm_ShtResult::Frm_ShtResult(ui::Ui& ui, const core::DesignState& state) : Form(
 
 const VesselPopupSheet& Frm_ShtResult::Sheet() const {
   static const VesselPopupSheet kFresh;
-  return Loaded() ? sheet_ : kFresh;
+  return Loaded() ? page_.Held() : kFresh;
 }
 
 void Frm_ShtResult::Put(const VesselPopupSheet& sheet) {
   Load();
-  sheet_ = sheet;
-  SetCaption(sheet_.Caption);
-  const VesselColumn* columns[] = {&sheet_.First, &sheet_.Second};
+  VesselPopupSheet& held = page_.Held();
+  held = sheet;
+  SetCaption(held.Caption);
+  const VesselColumn* columns[] = {&held.First, &held.Second};
   for (int k = 0; k < 2; ++k) {
     const VesselColumn& c = *columns[k];
     const int first = 5 * k;
@@ -152,17 +155,17 @@ void Frm_ShtResult::Put(const VesselPopupSheet& sheet) {
     Label3(first + 3).SetCaption(c.Height);
     Label3(first + 4).SetCaption(c.RegenSystem);
   }
-  Label3(10).SetCaption(sheet_.NozzlePlate);
-  Label3(11).SetCaption(sheet_.SharedDiameter);
-  Label3(12).SetCaption(sheet_.SharedRegenSystem);
-  Label1(1).SetCaption(sheet_.VolumeCaption);
-  Label1(3).SetCaption(sheet_.HeightCaption);
-  Label2(0).SetCaption(sheet_.VolumeUnit);
-  Label2(1).SetCaption(sheet_.DiameterUnit);
-  Label2(2).SetCaption(sheet_.HeightUnit);
-  Label4(0).SetCaption(sheet_.InletCo2);
-  Label4(1).SetCaption(sheet_.OutletCo2);
-  Label5.SetCaption(sheet_.Co2Unit);
+  Label3(10).SetCaption(held.NozzlePlate);
+  Label3(11).SetCaption(held.SharedDiameter);
+  Label3(12).SetCaption(held.SharedRegenSystem);
+  Label1(1).SetCaption(held.VolumeCaption);
+  Label1(3).SetCaption(held.HeightCaption);
+  Label2(0).SetCaption(held.VolumeUnit);
+  Label2(1).SetCaption(held.DiameterUnit);
+  Label2(2).SetCaption(held.HeightUnit);
+  Label4(0).SetCaption(held.InletCo2);
+  Label4(1).SetCaption(held.OutletCo2);
+  Label5.SetCaption(held.Co2Unit);
 }
 
 }  // namespace plz::results

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/DesignState.h"
+#include "results/ResultBook.h"
 #include "results/VesselPopupSheet.h"
 #include "ui/Form.h"
 
@@ -7,11 +8,11 @@ namespace plz::results {
 
 // The vessel sheet of the layout overview: a grid of six rows (resin, volume, diameter, height,
 // regeneration system, nozzle plate) in two columns, and a hidden group of degasifier rows.
-// The window shows its sheet, which the vessel sheet fill writes; a click on its bare area closes
-// it.
+// The window paints its page of the book, which the vessel sheet fill writes; a click on its bare
+// area closes it.
 class Frm_ShtResult : public ui::Form {
  public:
-  Frm_ShtResult(ui::Ui& ui, const core::DesignState& state);
+  Frm_ShtResult(ui::Ui& ui, const core::DesignState& state, ResultBook& book);
 
   ui::ControlArray<ui::Label>& Label1 = AddArray<ui::Label>("Label1", 0, 6);   // row captions
   ui::ControlArray<ui::Label>& Label2 = AddArray<ui::Label>("Label2", 0, 4);   // units; degasifier rows
@@ -27,7 +28,7 @@ class Frm_ShtResult : public ui::Form {
 
  private:
   const core::DesignState& state_;
-  VesselPopupSheet sheet_;
+  PageLink<VesselPopupSheet, Frm_ShtResult> page_;  // the page it paints
 };
 
 }  // namespace plz::results

@@ -333,7 +333,7 @@ void FillSinglePolisherSteps(PolishRegenSheet& sheet, const PolishRegenInputs& i
   f.VelocityOf(16, A, "##0.0");
 }
 
-// ---- Mixed bed of a new design, in its own vessel ----
+// ---- Mixed beds: the steps of a new design and of given vessels ----
 
 namespace {
 
@@ -355,40 +355,98 @@ void Equalise(Fill& f, const std::string& shownCation, const std::string& shownA
       x.Value, [&] { return Fill::Div(f.P(x.Volume), f.P(shown) / fv); }, "#0.0");
 }
 
-}  // namespace
+namespace R = core::StoRegVa;
 
-void FillMixedBedSteps(PolishRegenSheet& sheet, const PolishRegenInputs& in, const PolishWaterKinds& w) {
-  Fill f(sheet, in);
-  const auto& d = f.D();
-  const auto& u = f.u_;
-  const auto& c = in.State.PlantConfig;
-  const bool wmb = c.CationRegenSys == core::regen::WorkingMixedBed;
-  const bool line9 = c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
-  const bool simultaneous = c.MbRegenMode == core::mb_regen::Simultaneous;
-  const bool recycle = in.State.RegenInput.RinseMode == core::rinse::Recycled && line9;
-  const double A = d.VesselArea, Dm = d.VesselDiameter, H = d.CylindricalHeight;
-  namespace R = core::StoRegVa;
-  const char* F1 = f.M("##0.0", "##,##0");
-  if (c.PolishLayout == core::polish_layout::MixedBed) {
-    for (int r = 13; r <= 16; ++r) f.ClearRow(r);
-    for (int uidx : {6, 7, 8, 9}) sheet.Unit.at(static_cast<std::size_t>(uidx)).clear();
-  }
+// The displacement levels of both sides.
+void DisplacementLevels(Fill& f) {
   f.Put(
       f.R(3).Value, [&] { return f.Polish().f_Displct(); }, f.M("0.0", "#0"));
   f.Put(
       f.R(6).Value, [&] { return f.Polish().f_Displct(); }, f.M("0.0", "#0"));
+}
+
+// The backwash of the mixed bed and the settling after it.
+void MixedBedBackwash(Fill& f, const std::function<double()>& velocity, double A, const std::string& water) {
+  const char* F1 = f.M("##0.0", "##,##0");
   PolishRegenRow& r0 = f.R(0);
-  f.Put(
-      r0.Velocity, [&] { return wmb ? f.Rec(R::RegenResult51) : d.BackwashVelocity; }, "#0.0");
+  f.Put(r0.Velocity, velocity, "#0.0");
   f.Put(
       r0.Flow, [&] { return f.P(r0.Velocity) * A; }, F1);
   r0.Duration = "20";
-  r0.Water = w.Rinse;
+  r0.Water = water;
   f.Put(
-      r0.Volume, [&] { return F(u.MinutesUs) * f.P(r0.Flow) / 3; }, F1);
+      r0.Volume, [&] { return F(f.u_.MinutesUs) * f.P(r0.Flow) / 3; }, F1);
   f.R(1).Duration = "10";
-  // Caustic side.
-  PolishRegenRow &r2 = f.R(2), &r3 = f.R(3), &r4 = f.R(4);
+}
+
+// The block water of one side: the flow of its displacement, the volume stored by a working mixed
+// bed or else the sum of the two rows given.
+struct BlockWater {
+  int Row;
+  const char* FlowPattern;
+  std::string Water;
+  bool Stored;
+  std::int16_t Record;
+  int First, Second;
+};
+
+void BlockWaterRow(Fill& f, const BlockWater& b) {
+  PolishRegenRow& r = f.R(b.Row);
+  f.Put(
+      r.Flow, [&] { return f.P(f.R(b.Row - 1).Flow); }, b.FlowPattern);
+  r.Water = b.Water;
+  if (b.Stored) {
+    f.S([&] {
+      const double v = f.Rec(b.Record);
+      r.Volume = f.Fmt(v, core::ChooseFormatByMagnitude(v).c_str());
+    });
+  } else {
+    f.Put(
+        r.Volume, [&] { return f.P(f.R(b.First).Volume) + f.P(f.R(b.Second).Volume); }, f.M("##0.0", "###,##0"));
+  }
+}
+
+// The final rinse: none to measure when the rinse water goes round a working mixed bed.
+void FinalRinse(Fill& f, double A, bool recycle, const std::function<double()>& resinVolume, const std::string& water) {
+  const auto& u = f.u_;
+  const char* F1 = f.M("##0.0", "##,##0");
+  PolishRegenRow& r12 = f.R(12);
+  f.Put(
+      r12.Flow, [&] { return 25 * F(u.Velocity) * A; }, F1);
+  if (recycle) {
+    f.sh_.Unit[4].clear();
+    r12.Value.clear();
+    r12.Volume.clear();
+    r12.Duration = "10";
+  } else {
+    f.Put(
+        r12.Value, [&] { return f.Polish().f_Rinse(); }, f.M("0.0", "#0"));
+    f.Put(
+        r12.Volume, [&] { return resinVolume() * f.P(r12.Value); }, F1);
+    f.Minutes(12);
+  }
+  r12.Water = water;
+  r12.Velocity = f.M("25", "10");
+}
+
+// Simultaneous regeneration shows no block water.
+void ClearBlockWater(Fill& f) {
+  for (int r : {4, 7}) {
+    f.R(r).Flow.clear();
+    f.R(r).Water.clear();
+    f.R(r).Volume.clear();
+  }
+}
+
+// The rows of a new design, in its own vessel.
+
+// The injection and displacement of NaOH through the SBA.
+void NewCausticRows(Fill& f, const PolishRegenInputs& in, const PolishWaterKinds& w, bool line9) {
+  const auto& d = f.D();
+  const auto& u = f.u_;
+  const double A = d.VesselArea;
+  const char* F1 = f.M("##0.0", "##,##0");
+  PolishRegenRow &r2 = f.R(2), &r3 = f.R(3);
   f.Put(
       r2.Value, [&] { return line9 ? f.Rec(R::NaohConcentration) : d.CausticConcentration; }, "0.0");
   f.Put(
@@ -413,20 +471,15 @@ void FillMixedBedSteps(PolishRegenSheet& sheet, const PolishRegenInputs& in, con
   f.Put(
       r3.Volume, [&] { return f.P(r3.Value) * d.SbaVolume; }, F1);
   f.Minutes(3);
-  f.Put(
-      r4.Flow, [&] { return f.P(r3.Flow); }, f.M("##0.0", "#,##0"));
-  r4.Water = w.Dilution;
-  if (wmb) {
-    f.S([&] {
-      const double v = f.Rec(R::BlockWaterVolumeAnion);
-      r4.Volume = f.Fmt(v, core::ChooseFormatByMagnitude(v).c_str());
-    });
-  } else {
-    f.Put(
-        r4.Volume, [&] { return f.P(r3.Volume) + f.P(r2.Volume); }, f.M("##0.0", "###,##0"));
-  }
-  // Acid side.
-  PolishRegenRow &r5 = f.R(5), &r6 = f.R(6), &r7 = f.R(7);
+}
+
+// The injection and displacement of acid through the SAC.
+void NewAcidRows(Fill& f, const PolishRegenInputs& in, const PolishWaterKinds& w, bool line9) {
+  const auto& d = f.D();
+  const auto& u = f.u_;
+  const double A = d.VesselArea;
+  const char* F1 = f.M("##0.0", "##,##0");
+  PolishRegenRow &r5 = f.R(5), &r6 = f.R(6);
   f.Put(
       r5.Value, [&] { return line9 ? f.Rec(R::AcidStep1Concentration) : d.AcidConcentration; }, "0.0");
   f.Put(
@@ -450,22 +503,16 @@ void FillMixedBedSteps(PolishRegenSheet& sheet, const PolishRegenInputs& in, con
   f.Put(
       r6.Volume, [&] { return f.P(r6.Value) * d.SacVolume; }, F1);
   f.Minutes(6);
-  if (simultaneous) Equalise(f, in.ShownCationVolume, in.ShownAnionVolume, f.M("##0.0", "#,##0"));
-  f.Put(
-      r7.Flow, [&] { return f.P(r6.Flow); }, F1);
-  r7.Water = w.Dilution;
-  if (wmb) {
-    f.S([&] {
-      const double v = f.Rec(R::BlockWaterVolumeCation);
-      r7.Volume = f.Fmt(v, core::ChooseFormatByMagnitude(v).c_str());
-    });
-  } else {
-    f.Put(
-        r7.Volume, [&] { return f.P(r6.Volume) + f.P(r5.Volume); }, f.M("##0.0", "###,##0"));
-  }
-  // Mixing, filling and final rinse.
+}
+
+// Mixing by air, filling the vessel and the draining of the water above the bed.
+void NewMixingRows(Fill& f, const PolishWaterKinds& w) {
+  const auto& d = f.D();
+  const auto& u = f.u_;
+  const double A = d.VesselArea, Dm = d.VesselDiameter, H = d.CylindricalHeight;
+  const char* F1 = f.M("##0.0", "##,##0");
   f.R(9).Velocity = f.M("60", "25");
-  PolishRegenRow &r10 = f.R(10), &r11 = f.R(11), &r12 = f.R(12);
+  PolishRegenRow &r10 = f.R(10), &r11 = f.R(11);
   r10.Velocity = f.M("5", "2");
   f.Put(
       r10.Flow, [&] { return f.P(r10.Velocity) * A; }, F1);
@@ -490,29 +537,34 @@ void FillMixedBedSteps(PolishRegenSheet& sheet, const PolishRegenInputs& in, con
   f.Minutes(11);
   r11.Velocity = f.M("25", "10");
   r11.Water = w.Rinse;
-  f.Put(
-      r12.Flow, [&] { return 25 * F(u.Velocity) * A; }, F1);
-  if (recycle) {
-    sheet.Unit[4].clear();
-    r12.Value.clear();
-    r12.Volume.clear();
-    r12.Duration = "10";
-  } else {
-    f.Put(
-        r12.Value, [&] { return f.Polish().f_Rinse(); }, f.M("0.0", "#0"));
-    f.Put(
-        r12.Volume, [&] { return (d.SbaVolume + d.SacVolume) * f.P(r12.Value); }, F1);
-    f.Minutes(12);
+}
+
+}  // namespace
+
+void FillMixedBedSteps(PolishRegenSheet& sheet, const PolishRegenInputs& in, const PolishWaterKinds& w) {
+  Fill f(sheet, in);
+  const auto& d = f.D();
+  const auto& c = in.State.PlantConfig;
+  const bool wmb = c.CationRegenSys == core::regen::WorkingMixedBed;
+  const bool line9 = c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
+  const bool simultaneous = c.MbRegenMode == core::mb_regen::Simultaneous;
+  const bool recycle = in.State.RegenInput.RinseMode == core::rinse::Recycled && line9;
+  if (c.PolishLayout == core::polish_layout::MixedBed) {
+    for (int r = 13; r <= 16; ++r) f.ClearRow(r);
+    for (int uidx : {6, 7, 8, 9}) sheet.Unit.at(static_cast<std::size_t>(uidx)).clear();
   }
-  r12.Water = w.Rinse;
-  r12.Velocity = f.M("25", "10");
-  if (simultaneous) {
-    for (int r : {4, 7}) {
-      f.R(r).Flow.clear();
-      f.R(r).Water.clear();
-      f.R(r).Volume.clear();
-    }
-  }
+  DisplacementLevels(f);
+  MixedBedBackwash(
+      f, [&] { return wmb ? f.Rec(R::RegenResult51) : d.BackwashVelocity; }, d.VesselArea, w.Rinse);
+  NewCausticRows(f, in, w, line9);
+  BlockWaterRow(f, {4, f.M("##0.0", "#,##0"), w.Dilution, wmb, R::BlockWaterVolumeAnion, 3, 2});
+  NewAcidRows(f, in, w, line9);
+  if (simultaneous) Equalise(f, in.ShownCationVolume, in.ShownAnionVolume, f.M("##0.0", "#,##0"));
+  BlockWaterRow(f, {7, f.M("##0.0", "##,##0"), w.Dilution, wmb, R::BlockWaterVolumeCation, 6, 5});
+  NewMixingRows(f, w);
+  FinalRinse(
+      f, d.VesselArea, recycle, [&] { return d.SbaVolume + d.SacVolume; }, w.Rinse);
+  if (simultaneous) ClearBlockWater(f);
 }
 
 // ---- Condensate polishing in separate vessels ----
@@ -667,119 +719,96 @@ void FillExternalMbRegenSteps(PolishRegenSheet& sheet, const PolishRegenInputs& 
 
 // ---- Mixed bed of a plant on given vessels ----
 
+namespace {
+
+// The injection and displacement of one side in the given vessel.
+struct GivenSide {
+  int First;
+  double Concentration, Flow, Amount, Strength, Resin;
+};
+
+void ExistingSideRows(Fill& f, double A, const GivenSide& s) {
+  const auto& u = f.u_;
+  const char* F1 = f.M("##0.0", "##,##0");
+  PolishRegenRow &i = f.R(s.First), &x = f.R(s.First + 1);
+  f.Put(
+      i.Value, [&] { return s.Concentration; }, "0.0");
+  f.Put(
+      i.Flow, [&] { return s.Flow; }, f.M("##0.0", "#,##0"));
+  f.VelocityOf(s.First, A, "##0.0");
+  f.Put(
+      i.Volume, [&] { return Fill::Div(F(u.Mass) * s.Amount, f.P(i.Value) * 10) * F(u.WaterVolume); },
+      f.M("##0.0", "###,##0"));
+  f.Minutes(s.First);
+  i.Water = "Demin";
+  f.Put(
+      x.Flow, [&] { return f.P(i.Flow) - f.Stock(s.Amount, s.Strength, f.P(i.Duration)); }, f.M("##0.0", "###,##0"));
+  f.VelocityOf(s.First + 1, A, "##0.0");
+  x.Water = "Demin";
+  f.Put(
+      x.Volume, [&] { return s.Resin * f.P(x.Value); }, F1);
+  f.Minutes(s.First + 1);
+}
+
+// Mixing by air, filling the vessel and the draining of the water above the bed.
+void ExistingMixingRows(Fill& f, double A, double H, double Dm, double resin, const std::string& rinseWater) {
+  const auto& u = f.u_;
+  const char* F1 = f.M("##0.0", "##,##0");
+  f.R(9).Velocity = f.M("60", "25");
+  PolishRegenRow &r10 = f.R(10), &r11 = f.R(11);
+  r10.Velocity = f.M("5", "2");
+  f.Put(
+      r10.Flow, [&] { return f.P(r10.Velocity) * A; }, F1);
+  f.Put(
+      r10.Volume, [&] { return (0.8 * A * H - resin) * F(u.Ft3ToM3) * F(u.WaterVolume); }, F1);
+  f.Minutes(10);
+  r10.Water = "Raw";
+  f.Put(
+      r11.Flow, [&] { return 25 * F(u.Velocity) * A; }, F1);
+  f.Put(
+      r11.Volume,
+      [&] {
+        const double dm = Dm / F(u.LengthMm) / F(u.KiloUs);
+        return (0.2 * A * H * F(u.Ft3ToM3) + 0.13 * dm * dm * dm) * F(u.WaterVolume);
+      },
+      F1);
+  f.Minutes(11);
+  r11.Velocity = f.M("25", "10");
+  r11.Water = rinseWater;
+}
+
+}  // namespace
+
 void FillExistingMixedBedSteps(PolishRegenSheet& sheet, const PolishRegenInputs& in) {
   Fill f(sheet, in, true);
   core::SkipOnFailure(in.Skips, [&] {
     const auto& e = in.Records.PolishRvp;
-    const auto& u = f.u_;
     const auto& c = in.State.PlantConfig;
-    namespace R = core::StoRegVa;
     namespace Z = core::StoSizVa;
     const double A = f.Size(Z::MbArea), H = f.Size(Z::MbCylHeight), Dm = f.Size(Z::MbDiameter);
     const double Va = e.SbaVolume, Vc = e.SacVolume;
     const bool wmb = c.CationRegenSys == core::regen::WorkingMixedBed;
-    const char* F1 = f.M("##0.0", "##,##0");
     const PolishWaterKinds w = WaterKindsFor(in.State);
-    f.Put(
-        f.R(3).Value, [&] { return f.Polish().f_Displct(); }, f.M("0.0", "#0"));
-    f.Put(
-        f.R(6).Value, [&] { return f.Polish().f_Displct(); }, f.M("0.0", "#0"));
-    PolishRegenRow& r0 = f.R(0);
-    f.Put(
-        r0.Velocity, [&] { return f.Rec(R::RegenResult51); }, "#0.0");
-    f.Put(
-        r0.Flow, [&] { return f.P(r0.Velocity) * A; }, F1);
-    r0.Duration = "20";
-    r0.Water = "Raw";
-    f.Put(
-        r0.Volume, [&] { return F(u.MinutesUs) * f.P(r0.Flow) / 3; }, F1);
-    f.R(1).Duration = "10";
-    auto side = [&](int first, double conc, double flow, double amount, double strength, double resin,
-                    std::int16_t block) {
-      PolishRegenRow &i = f.R(first), &x = f.R(first + 1), &b = f.R(first + 2);
-      f.Put(
-          i.Value, [&] { return conc; }, "0.0");
-      f.Put(
-          i.Flow, [&] { return flow; }, f.M("##0.0", "#,##0"));
-      f.VelocityOf(first, A, "##0.0");
-      f.Put(
-          i.Volume, [&] { return Fill::Div(F(u.Mass) * amount, f.P(i.Value) * 10) * F(u.WaterVolume); },
-          f.M("##0.0", "###,##0"));
-      f.Minutes(first);
-      i.Water = "Demin";
-      f.Put(
-          x.Flow, [&] { return f.P(i.Flow) - f.Stock(amount, strength, f.P(i.Duration)); }, f.M("##0.0", "###,##0"));
-      f.VelocityOf(first + 1, A, "##0.0");
-      x.Water = "Demin";
-      f.Put(
-          x.Volume, [&] { return resin * f.P(x.Value); }, F1);
-      f.Minutes(first + 1);
-      return [&f, first, wmb, block, &i, &x, &b] {
-        f.Put(
-            b.Flow, [&] { return f.P(x.Flow); }, first == 2 ? f.M("##0.0", "#,##0") : f.M("##0.0", "##,##0"));
-        b.Water = "Demin";
-        if (wmb) {
-          const double v = f.Rec(block);
-          b.Volume = f.Fmt(v, core::ChooseFormatByMagnitude(v).c_str());
-        } else {
-          f.Put(
-              b.Volume, [&] { return f.P(i.Volume) + f.P(x.Volume); }, f.M("##0.0", "###,##0"));
-        }
-      };
-    };
-    auto blockAnion = side(2, f.Rec(R::NaohConcentration), f.Rec(R::RegenResult71), e.CausticAmount,
-                           in.State.RegenInput.NaohStrength, Va, R::BlockWaterVolumeAnion);
-    blockAnion();
-    auto blockCation = side(5, f.Rec(R::AcidStep1Concentration), A * f.Rec(R::AcidInjectionFlow), e.AcidAmount,
-                            in.State.RegenInput.AcidStrength, Vc, R::BlockWaterVolumeCation);
+    DisplacementLevels(f);
+    MixedBedBackwash(
+        f, [&] { return f.Rec(R::RegenResult51); }, A, "Raw");
+    ExistingSideRows(f, A,
+                     {2, f.Rec(R::NaohConcentration), f.Rec(R::RegenResult71), e.CausticAmount,
+                      in.State.RegenInput.NaohStrength, Va});
+    BlockWaterRow(f, {4, f.M("##0.0", "#,##0"), "Demin", wmb, R::BlockWaterVolumeAnion, 2, 3});
+    ExistingSideRows(f, A,
+                     {5, f.Rec(R::AcidStep1Concentration), A * f.Rec(R::AcidInjectionFlow), e.AcidAmount,
+                      in.State.RegenInput.AcidStrength, Vc});
     if (c.MbRegenMode == core::mb_regen::Simultaneous)
       Equalise(f, in.ShownCationVolume, in.ShownAnionVolume, f.M("##0.0", "#,##0"));
-    blockCation();
-    f.R(9).Velocity = f.M("60", "25");
-    PolishRegenRow &r10 = f.R(10), &r11 = f.R(11), &r12 = f.R(12);
-    r10.Velocity = f.M("5", "2");
-    f.Put(
-        r10.Flow, [&] { return f.P(r10.Velocity) * A; }, F1);
-    f.Put(
-        r10.Volume, [&] { return (0.8 * A * H - (Vc + Va)) * F(u.Ft3ToM3) * F(u.WaterVolume); }, F1);
-    f.Minutes(10);
-    r10.Water = "Raw";
-    f.Put(
-        r11.Flow, [&] { return 25 * F(u.Velocity) * A; }, F1);
-    f.Put(
-        r11.Volume,
-        [&] {
-          const double dm = Dm / F(u.LengthMm) / F(u.KiloUs);
-          return (0.2 * A * H * F(u.Ft3ToM3) + 0.13 * dm * dm * dm) * F(u.WaterVolume);
-        },
-        F1);
-    f.Minutes(11);
-    r11.Velocity = f.M("25", "10");
-    r11.Water = w.Rinse;
-    f.Put(
-        r12.Flow, [&] { return 25 * F(u.Velocity) * A; }, F1);
-    if (in.State.RegenInput.RinseMode == core::rinse::Recycled &&
-        (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed)) {
-      sheet.Unit[4].clear();
-      r12.Value.clear();
-      r12.Volume.clear();
-      r12.Duration = "10";
-    } else {
-      f.Put(
-          r12.Value, [&] { return f.Polish().f_Rinse(); }, f.M("0.0", "#0"));
-      f.Put(
-          r12.Volume, [&] { return (Vc + Va) * f.P(r12.Value); }, F1);
-      f.Minutes(12);
-    }
-    r12.Water = "Raw";
-    r12.Velocity = f.M("25", "10");
-    if (c.MbRegenMode == core::mb_regen::Simultaneous) {
-      for (int r : {4, 7}) {
-        f.R(r).Flow.clear();
-        f.R(r).Water.clear();
-        f.R(r).Volume.clear();
-      }
-    }
+    BlockWaterRow(f, {7, f.M("##0.0", "##,##0"), "Demin", wmb, R::BlockWaterVolumeCation, 5, 6});
+    ExistingMixingRows(f, A, H, Dm, Vc + Va, w.Rinse);
+    const bool recycle =
+        in.State.RegenInput.RinseMode == core::rinse::Recycled &&
+        (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed);
+    FinalRinse(
+        f, A, recycle, [&] { return Vc + Va; }, "Raw");
+    if (c.MbRegenMode == core::mb_regen::Simultaneous) ClearBlockWater(f);
   });
 }
 

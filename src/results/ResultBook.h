@@ -9,6 +9,7 @@
 #include "results/RegenFlowSheet.h"
 #include "results/RegenSummary.h"
 #include "results/SingleLineSheet.h"
+#include "results/VesselPopupSheet.h"
 #include "results/WasteSheet.h"
 
 namespace plz::results {
@@ -26,6 +27,7 @@ enum Name {
   SingleLineRegen,
   Design,
   Overview,
+  VesselPopup,
 };
 }  // namespace page
 
@@ -131,6 +133,7 @@ struct ResultBook {
   ResultPage<SingleLineRegenSheet> SingleLineRegen;
   ResultPage<DesignSheet> Design;
   ResultPage<OverviewSheet> Overview;
+  ResultPage<VesselPopupSheet> VesselPopup;
 };
 
 }  // namespace plz::results

@@ -9,8 +9,9 @@ namespace plz::results {
 ResultWindows::ResultWindows(const shell::WindowContext& context, water::OutletQualityPopup& quality)
     : state_(context.State),
       stores_(context.Stores),
-      sheet_(context.Ui.AddForm<Frm_ShtResult>(context.State)),
-      vesselFill_(context, sheet_),
+      sheet_(context.Ui.AddForm<Frm_ShtResult>(context.State, context.Book)),
+      popupSide_(sheet_),
+      vesselFill_(context, popupSide_),
       quality_(context, quality),
       overview_(context.Ui.AddForm<Frm_ReSultShow>(context, vesselFill_, quality_, hooks_)) {}
 

@@ -28,10 +28,29 @@ class ResultWindows {
   void ShowResultOverview();
 
  private:
+  // The vessel pop-up as its fill lays it out.
+  class PopupSide final : public VesselPopupWindow {
+   public:
+    explicit PopupSide(Frm_ShtResult& window) : window_(window) {}
+    void Load() override { window_.Load(); }
+    void Unload() override { window_.Unload(); }
+    void Show() override { window_.Show(); }
+    void SetCellColour(int cell, ui::Colour colour) override { window_.Label3(cell).SetForeColor(colour); }
+    void ShowCell(int cell, bool shown) override { window_.Label3(cell).SetVisible(shown); }
+    void ShowNozzlePlateCaption(bool shown) override { window_.Label1(5).SetVisible(shown); }
+    void ShowDegasifierRows(bool shown) override { window_.Frame2.SetVisible(shown); }
+    void SetWidth(int width) override { window_.SetWidth(width); }
+    void SetHeight(int height) override { window_.SetHeight(height); }
+
+   private:
+    Frm_ShtResult& window_;
+  };
+
   core::DesignState& state_;
   core::WorkingStores& stores_;
   ResultShowHooks hooks_;
   Frm_ShtResult& sheet_;
+  PopupSide popupSide_;
   VesselPopupFill vesselFill_;
   QualityEstimates quality_;
   Frm_ReSultShow& overview_;

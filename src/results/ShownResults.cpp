@@ -18,6 +18,7 @@ auto OnPage(ResultBook& book, page::Name name, Act act) {
     case page::SingleLineRegen: return act(book.SingleLineRegen);
     case page::Design: return act(book.Design);
     case page::Overview: return act(book.Overview);
+    case page::VesselPopup: return act(book.VesselPopup);
   }
   return act(book.Waste);
 }

@@ -46,6 +46,8 @@ class ShownResults {
   void Put(const DesignSheet& sheet) const { book_.Design.Put(sheet); }
   // The layout overview; a fresh sheet while the window is not loaded.
   const OverviewSheet& Overview() const { return book_.Overview.Get(); }
+  // The overview's vessel pop-up; a fresh sheet while the window is not loaded.
+  const VesselPopupSheet& VesselPopup() const { return book_.VesselPopup.Get(); }
 
  private:
   ResultBook& book_;

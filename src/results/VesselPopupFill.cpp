@@ -7,6 +7,8 @@
 #include "core/Text.h"
 #include "design/DesignRecords.h"
 #include "results/ModelMembers.h"
+#include "results/ResultBook.h"
+#include "ui/Ui.h"
 
 namespace plz::results {
 
@@ -38,7 +40,7 @@ bool MixedBedLayout(const core::PlantConfig& c) {
 
 }  // namespace
 
-VesselPopupFill::VesselPopupFill(const shell::WindowContext& context, Frm_ShtResult& popup)
+VesselPopupFill::VesselPopupFill(const shell::WindowContext& context, VesselPopupWindow& popup)
     : context_(context), state_(context.State), popup_(popup) {}
 
 SheetFormat VesselPopupFill::Format() const {
@@ -46,14 +48,14 @@ SheetFormat VesselPopupFill::Format() const {
 }
 
 void VesselPopupFill::Put() {
-  popup_.Put(sheet_);
+  context_.Book.VesselPopup.Put(sheet_);
   popup_.Show();
 }
 
 void VesselPopupFill::Show(const std::string& kind, int slot) {
   core::StepGuard steps(context_.Ui.Skips());
   steps.Run([&] { popup_.Load(); });
-  sheet_ = popup_.Sheet();
+  sheet_ = context_.Book.VesselPopup.Get();
   const core::PlantConfig& c = state_.PlantConfig;
   steps.Run([&] {
     if (kind == "SCA") {
@@ -106,21 +108,21 @@ void VesselPopupFill::CommonCaptions(bool rowCaptions, bool units) {
 
 void VesselPopupFill::PrepareTwoColumns(const char* caption, ui::Colour colour) {
   sheet_.Caption = caption;
-  for (int i = 0; i <= 12; ++i) popup_.Label3(i).SetForeColor(colour);
-  popup_.Label3(2).SetVisible(false);
-  popup_.Label3(4).SetVisible(false);
+  for (int i = 0; i <= 12; ++i) popup_.SetCellColour(i, colour);
+  popup_.ShowCell(2, false);
+  popup_.ShowCell(4, false);
   CommonCaptions(true, true);
 }
 
 void VesselPopupFill::PrepareOneColumn(const char* caption, ui::Colour colour, int width) {
   sheet_.Caption = caption;
-  popup_.Label1(5).SetVisible(false);
+  popup_.ShowNozzlePlateCaption(false);
   popup_.SetWidth(width);
   popup_.SetHeight(2500);
-  for (int i = 5; i <= 12; ++i) popup_.Label3(i).SetVisible(false);
+  for (int i = 5; i <= 12; ++i) popup_.ShowCell(i, false);
   for (int i = 0; i <= 4; ++i) {
-    popup_.Label3(i).SetForeColor(colour);
-    popup_.Label3(i).SetVisible(true);
+    popup_.SetCellColour(i, colour);
+    popup_.ShowCell(i, true);
   }
 }
 
@@ -430,11 +432,11 @@ void VesselPopupFill::FillPolishSingle() {
   const design::PolishDesign& pd = context_.Records.PolishDesign;
   const core::PlantConfig& c = state_.PlantConfig;
   sheet_.Caption = "Polishing stage";
-  popup_.Label1(5).SetVisible(false);
+  popup_.ShowNozzlePlateCaption(false);
   popup_.SetWidth(5100);
   popup_.SetHeight(2500);
-  for (int i = 10; i <= 12; ++i) popup_.Label3(i).SetVisible(false);
-  for (int i = 0; i <= 12; ++i) popup_.Label3(i).SetForeColor(kRed);
+  for (int i = 10; i <= 12; ++i) popup_.ShowCell(i, false);
+  for (int i = 0; i <= 12; ++i) popup_.SetCellColour(i, kRed);
   CommonCaptions(true, true);
   const design::ResinSlot& polisher = context_.Slots.Polishing;
   sheet_.First.Resin = Joined(polisher, false);
@@ -455,18 +457,17 @@ void VesselPopupFill::FillPolishMixed() {
   const core::PlantConfig& c = state_.PlantConfig;
   core::WorkingStores& stores = context_.Stores;
   const design::ResinSlot& polisher = context_.Slots.Polishing;
-  auto& L = popup_.Label3;
   sheet_.Caption = "Polishing stage";
   popup_.SetHeight(2500);
-  popup_.Label1(5).SetVisible(false);
-  L(10).SetVisible(false);
+  popup_.ShowNozzlePlateCaption(false);
+  popup_.ShowCell(10, false);
   CommonCaptions(true, true);
 
   if (c.PolishLayout == core::polish_layout::SacSbaAfterWba) {
-    L(2).SetVisible(true);
-    L(7).SetVisible(true);
-    L(11).SetVisible(false);
-    L(12).SetVisible(false);
+    popup_.ShowCell(2, true);
+    popup_.ShowCell(7, true);
+    popup_.ShowCell(11, false);
+    popup_.ShowCell(12, false);
     sheet_.First.Resin = Joined(polisher, false);
     sheet_.Second.Resin = Joined(context_.Slots.Sba, false);
     const double p = core::IsSet(c.PolishHForm) ? model::SwellinG(polisher) : 1.0;
@@ -491,8 +492,8 @@ void VesselPopupFill::FillPolishMixed() {
     }
     sheet_.First.RegenSystem = "Co-Current";
     sheet_.Second.RegenSystem = "Co-Current";
-    L(4).SetVisible(true);
-    L(9).SetVisible(true);
+    popup_.ShowCell(4, true);
+    popup_.ShowCell(9, true);
     Put();
     return;
   }
@@ -501,13 +502,13 @@ void VesselPopupFill::FillPolishMixed() {
   sheet_.First.Resin = model::GradeResin(polisher) + " " + model::NameCationMB(polisher);
   sheet_.Second.Resin = model::GradeResin(polisher) + " " + model::NameAnionMB(polisher);
   if (pair) {
-    L(2).SetVisible(true);
-    L(7).SetVisible(true);
-    L(11).SetVisible(false);
+    popup_.ShowCell(2, true);
+    popup_.ShowCell(7, true);
+    popup_.ShowCell(11, false);
   } else {
-    L(2).SetVisible(false);
+    popup_.ShowCell(2, false);
   }
-  L(4).SetVisible(false);
+  popup_.ShowCell(4, false);
   if (NewPlant(state_)) {
     const double cation = stores.ReadRegenValue(R::PolishSacVolume);
     const double anion = stores.ReadRegenValue(R::PolishSbaVolume);
@@ -552,13 +553,12 @@ void VesselPopupFill::FillReadyMixedBed() {
   const design::PolishDesign& pd = context_.Records.PolishDesign;
   core::WorkingStores& stores = context_.Stores;
   const design::ResinSlot& polisher = context_.Slots.Polishing;
-  auto& L = popup_.Label3;
   sheet_.Caption = "Polishing stage";
   popup_.SetWidth(5200);
   popup_.SetHeight(2425);
-  popup_.Frame2.SetVisible(false);
-  for (int i : {5, 7, 8, 9, 11, 12}) L(i).SetVisible(false);
-  for (int i = 0; i <= 4; ++i) L(i).SetForeColor(ui::Rgb(0, 64, 0));
+  popup_.ShowDegasifierRows(false);
+  for (int i : {5, 7, 8, 9, 11, 12}) popup_.ShowCell(i, false);
+  for (int i = 0; i <= 4; ++i) popup_.SetCellColour(i, ui::Rgb(0, 64, 0));
   CommonCaptions(true, true);
   sheet_.First.Resin = core::TrimText(model::GradeResin(polisher)) + " " + core::TrimText(model::NameResin(polisher));
   if (core::IsUpw(state_.RunState.ProcessCode)) {
@@ -581,7 +581,7 @@ void VesselPopupFill::FillDegasifier() {
   const core::FeedWater& w = state_.FeedWater;
   const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
   sheet_.Caption = "Atmospheric degasifier";
-  popup_.Frame2.SetVisible(true);
+  popup_.ShowDegasifierRows(true);
   popup_.SetWidth(5350);
   const bool metric = core::IsSet(state_.UnitSystem.Metric);
   if (!metric) sheet_.Co2Unit = "ppm";

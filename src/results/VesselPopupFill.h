@@ -1,22 +1,43 @@
 #pragma once
 #include <string>
 
-#include "results/Frm_ShtResult.h"
 #include "results/SheetRules.h"
 #include "results/VesselPopupSheet.h"
 #include "shell/WindowContext.h"
-#include "ui/Ui.h"
+#include "ui/Types.h"
 
 namespace plz::results {
 
+// The vessel pop-up as its fill lays it out; the window set gives it. Its text is the page of
+// the book. The value cells are numbered down the columns: the first resin column's five rows
+// (0-4), the second's (5-9), then the nozzle plate, the shared diameter and the shared
+// regeneration system (10-12).
+class VesselPopupWindow {
+ public:
+  virtual void Load() = 0;
+  virtual void Unload() = 0;
+  virtual void Show() = 0;
+  virtual void SetCellColour(int cell, ui::Colour colour) = 0;
+  virtual void ShowCell(int cell, bool shown) = 0;
+  // The caption of the nozzle-plate row.
+  virtual void ShowNozzlePlateCaption(bool shown) = 0;
+  // The group of degasifier rows over the resin grid.
+  virtual void ShowDegasifierRows(bool shown) = 0;
+  virtual void SetWidth(int width) = 0;
+  virtual void SetHeight(int height) = 0;
+
+ protected:
+  ~VesselPopupWindow() = default;
+};
+
 // Filling the vessel pop-up of the layout overview: the resin, volume, diameter, height and
 // regeneration system of the unit in a slot, from the design records (new plants) or the given
-// vessels (existing plants), written into the pop-up's sheet.
+// vessels (existing plants), written into the pop-up's page of the book.
 class VesselPopupFill {
  public:
-  VesselPopupFill(const shell::WindowContext& context, Frm_ShtResult& popup);
+  VesselPopupFill(const shell::WindowContext& context, VesselPopupWindow& popup);
 
-  Frm_ShtResult& Popup() { return popup_; }
+  VesselPopupWindow& Popup() { return popup_; }
 
   // Loads the pop-up, fills the sheet of the unit of `kind` ("SAC", "DEG", "MB" ...) shown in
   // overview slot `slot` and shows it; a kind without a sheet leaves the pop-up loaded, unseen.
@@ -43,7 +64,7 @@ class VesselPopupFill {
 
   const shell::WindowContext context_;
   core::DesignState& state_;
-  Frm_ShtResult& popup_;
+  VesselPopupWindow& popup_;
   VesselPopupSheet sheet_;
 };
 

@@ -6,6 +6,7 @@
 #include "results/ModelMembers.h"
 #include "results/ResultsFixture.h"
 #include "results/SheetRules.h"
+#include "results/ShownResults.h"
 
 namespace plz::results::test {
 namespace {
@@ -291,8 +292,8 @@ TEST_F(Sheets, ReadyToUseBedRoundsTheAnionPartFirst) {
   EXPECT_EQ(Cell(0), "Orvane MZ");
 }
 
-// The pop-up paints its sheet: the cells read by name are the captions shown, and a closed
-// pop-up reads as a fresh sheet.
+// The pop-up paints its page of the book: the cells read by name are the captions shown, and a
+// closed pop-up reads as a fresh sheet.
 TEST_F(Sheets, SheetNamesWhatThePopupShows) {
   Metric(false);
   state.PlantConfig.CationLayout = 5;
@@ -304,7 +305,8 @@ TEST_F(Sheets, SheetNamesWhatThePopupShows) {
   records.CationTrainDesign.CommonVesselArea = 21.6;
   Open(1);
   ASSERT_TRUE(sheet.IsShown());
-  const VesselPopupSheet& s = sheet.Sheet();
+  const VesselPopupSheet& s = ShownResults(book).VesselPopup();
+  EXPECT_EQ(sheet.Sheet(), s);
   EXPECT_EQ(s.Caption, "LBC vessel");
   EXPECT_EQ(s.First.Volume, "36");
   EXPECT_EQ(s.First.Height, "1.7");
@@ -324,6 +326,7 @@ TEST_F(Sheets, SheetNamesWhatThePopupShows) {
   EXPECT_EQ(sheet.Label1(1).Caption(), s.VolumeCaption);
   sheet.On().Click();
   EXPECT_EQ(sheet.Sheet(), VesselPopupSheet{});
+  EXPECT_EQ(ShownResults(book).VesselPopup(), VesselPopupSheet{});
 
   // The degasifier rows in US units.
   state.PlantInput.DegasifierPos = 1;
