@@ -23,7 +23,6 @@ using ui::Tab;
 
 const std::string kRule104(104, '_');
 const std::string kRule101(101, '_');
-constexpr ui::Colour kBlue = 0xFF0000;
 
 // The print columns of the design-parameter page by results::column: WAC, WAC+SAC, SAC, WBA,
 // WBA+SBA, SBA.

@@ -612,7 +612,7 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
     });
     in.Skip(1);
     for (int r = 0; r <= 20; ++r) {
-      for (int c = 0; c < results::regen_col::Count; ++c) PutRegen(in, r, c, Decode::Text30);
+      for (int col = 0; col < results::regen_col::Count; ++col) PutRegen(in, r, col, Decode::Text30);
     }
     in.Skip(10);
     for (int i = 0; i < 6; ++i) PutRegenDosage(in, i, Decode::Text30);
@@ -685,8 +685,8 @@ void SavedResultsReload::FillOlderDi(Cursor& in) {
       PutSize(in, 97, 13, Decode::Text30);
       in.Then([this] { CopyDesignCell(128, 96); });
       for (int r = results::regen_row::ScavengerRinse; r <= results::regen_row::ScavengerBackwash; ++r) {
-        for (int c = results::regen_col::FlowRate; c <= results::regen_col::Volume; ++c)
-          PutRegen(in, r, c, Decode::Text30);
+        for (int col = results::regen_col::FlowRate; col <= results::regen_col::Volume; ++col)
+          PutRegen(in, r, col, Decode::Text30);
       }
       if (LineDecoder::Trimmed30(in.Next()) == "WASTE COMPO SCAV") {
         for (int i = results::waste_row::ScavengerVolume; i <= results::waste_row::ScavengerOrganics; ++i) {
