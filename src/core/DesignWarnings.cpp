@@ -59,6 +59,13 @@ class Collector {
     if (Flag(record) != 0) Add(text);
   }
 
+  // The SAC of these processes softens: its leakage is hardness, not conductivity.
+  bool Softening() const {
+    namespace P = core::process;
+    const std::int16_t p = settings_.ProcessCode;
+    return p == P::Softening || p == P::DealkalisationSoftening || p == P::SofteningWac || p == P::BrackishSoftening;
+  }
+
   std::string FlowLimit(const char* unit, double limit) {
     return "Specific flow rate through " + std::string(unit) + " above " +
            Number(limit, settings_.Metric, settings_.DecimalSeparator) +
@@ -76,6 +83,9 @@ class Collector {
     }
     AddIf(StoWarn::WbaOrganicLoadHigh, "Organic load on WBA too high !");
     AddIf(StoWarn::WbaRegenRatioLow, "WBA Regeneration ratio below recommended minimum !");
+    if (Flag(StoWarn::SacLeakHigh) != 0)
+      Add(Softening() ? "Hardness leakage out of SAC higher than requested !"
+                      : "Conductivity out of SAC higher than requested !");
     if (Flag(StoWarn::Type2SbaTemperatureWarning) == 1)
       Add("Use of a type 2 strong base anion exchange resin is not recommended at this water temperature !");
     if (Flag(StoWarn::Type2SbaHighRatioWarning) == 1)

@@ -80,6 +80,35 @@ TEST(DesignWarnings, ProcessDesignResultFlags) {
             "ratio feed water !");
 }
 
+TEST(DesignWarnings, ASacLeakageAboveTheRequirementIsReported) {
+  struct Case {
+    std::int16_t Process;
+    const char* Text;
+  };
+  const Case cases[] = {
+      {1, "Conductivity out of SAC higher than requested !"},
+      {7, "Conductivity out of SAC higher than requested !"},
+      {12, "Conductivity out of SAC higher than requested !"},
+      {2, "Hardness leakage out of SAC higher than requested !"},
+      {5, "Hardness leakage out of SAC higher than requested !"},
+      {10, "Hardness leakage out of SAC higher than requested !"},
+      {11, "Hardness leakage out of SAC higher than requested !"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Process);
+    FakeSources sources;
+    sources.Flags = {{StoWarn::SacLeakHigh, 1}};
+    const WarningSettings settings{c.Process, true, '.', 1};
+    EXPECT_EQ(DesignWarningTexts(WarningKind::ProcessDesign, sources, settings), (Texts{c.Text}));
+    // A process-design warning only: the other kinds do not repeat it.
+    EXPECT_TRUE(DesignWarningTexts(WarningKind::MechanicalDesign, sources, settings).empty());
+    // After the other result warnings.
+    sources.Flags[StoWarn::WbaRegenRatioLow] = 1;
+    EXPECT_EQ(DesignWarningTexts(WarningKind::ProcessDesign, sources, settings),
+              (Texts{"WBA Regeneration ratio below recommended minimum !", c.Text}));
+  }
+}
+
 TEST(DesignWarnings, ADesignLoopThatDidNotSettleIsReported) {
   FakeSources sources;
   sources.Flags = {{StoWarn::DesignLoopNotSettled, 1}};

@@ -130,8 +130,9 @@ TEST_F(RegenResultsTest, FlowSheetAndSummaryOfACalculatedPlant) {
                                                "# The vessel sheets");
   ASSERT_FALSE(script.empty());
   script +=
-      "click Frm_ReSultShow.CmdNext\ncommand Results.ShowRegenFlowSheet\nsnap sheet\nclick Frm_ReSultReg.CmdNext\nsnap "
-      "summary\n";
+      "click Frm_ReSultShow.CmdNext\nexpect Frm_WarNingReMinder.LblWarning.Caption = \"Conductivity out of SAC higher "
+      "than requested !\"\nclick Frm_WarNingReMinder.CmdOK\ncommand Results.ShowRegenFlowSheet\nsnap sheet\nclick "
+      "Frm_ReSultReg.CmdNext\nsnap summary\n";
 
   app.Shell().Main().Show();
 
