@@ -531,8 +531,7 @@ void DesignReport::PrintDesignLayout() {
   p.PrintLine();
   p.Print({Tab(103)});
   const std::string page = next();
-  if (env_.Stores.ReadWarnFlag(core::StoWarn::WarningsCollected) == 0)
-    p.PrintLine({page, " ", std::to_string(p.Page())});
+  if (!warningReportFollows_) p.PrintLine({page, " ", std::to_string(p.Page())});
 }
 
 // ---- the warning report

@@ -91,8 +91,10 @@ class DesignReport {
   void PrintDesignBasis();
   void PrintPlatingData();
   void PrintDesignParameters();
-  // Fails (for the job's message 67) when its section or a picture cannot be read.
+  // Fails (for the job's message 67) when its section or a picture cannot be read. The page
+  // numbers itself unless a warning report follows it (SetWarningReportFollows).
   void PrintDesignLayout();
+  void SetWarningReportFollows(bool follows) { warningReportFollows_ = follows; }
   // The warning report from its own opening of the language file.
   void PrintWarningReport(const std::vector<std::string>& warnings);
   // The estimated treated-water quality into the job's estimate fields.
@@ -112,6 +114,7 @@ class DesignReport {
   int ShiftedColumn(int column) const;
 
  private:
+  bool warningReportFollows_ = false;
   std::string Next();
   void Skip(int lines);
   void Step(const std::function<void()>& statement);

@@ -289,6 +289,18 @@ void Printing::LayoutPage() {
   CloseJobFile();
 }
 
+// The layout page and, when warnings were gathered and the report is wanted, the warning report
+// after it. The flag that says warnings were collected outlives the flags themselves (a later
+// calculation without warnings, a project reopened), so an empty list prints no report and the
+// layout page keeps its page number.
+void Printing::WarningReportAfterLayout() {
+  const bool report = !warnings_.empty() && setup_.Settings().WarningReport;
+  report_.SetWarningReportFollows(report);
+  LayoutPage();
+  report_.SetWarningReportFollows(false);
+  if (report) report_.PrintWarningReport(warnings_);
+}
+
 void Printing::PrintDetailedResults() {
   RunJob([&] {
     ui::Printer& printer = ui_.ThePrinter();
@@ -315,12 +327,10 @@ void Printing::PrintDetailedResults() {
             Section(sections_.PrintSingleStageResult);
             if (sections_.PrintSingleStageRegenOut) sections_.PrintSingleStageRegenOut();
             CloseJobFile();
-            LayoutPage();
             // The process and mechanical warnings, on the warning report as for the full report.
-            if (stores_.ReadWarnFlag(core::StoWarn::WarningsCollected) == 1) {
-              CollectWarnings(2);
-              if (!warnings_.empty()) report_.PrintWarningReport(warnings_);
-            }
+            warnings_.clear();
+            if (stores_.ReadWarnFlag(core::StoWarn::WarningsCollected) == 1) CollectWarnings(2);
+            WarningReportAfterLayout();
             printer.EndDoc();
             break;
           case ReportKind::CostEvaluation:
@@ -358,16 +368,13 @@ void Printing::PrintDetailedResults() {
             }
             if (process == P::CondensatePolishing) Section(sections_.PrintCondensateDesign);
             CloseJobFile();
-            LayoutPage();
+            warnings_.clear();
             if (sections_.CollectForReport) {
-              sections_.CollectForReport([&](const std::vector<std::string>& texts) {
-                warnings_ = texts;
-                report_.PrintWarningReport(warnings_);
-              });
+              sections_.CollectForReport([&](const std::vector<std::string>& texts) { warnings_ = texts; });
             } else if (stores_.ReadWarnFlag(core::StoWarn::WarningsCollected) == 1) {
               CollectWarnings(4);
-              report_.PrintWarningReport(warnings_);
             }
+            WarningReportAfterLayout();
             printer.EndDoc();
             break;
           }

@@ -118,6 +118,7 @@ class Printing {
   bool OpenJobFile();
   void CloseJobFile();
   void LayoutPage();
+  void WarningReportAfterLayout();
   // Empties the warning list and collects the kinds from `first` to `last` into it.
   void CollectWarnings(int last);
   void Section(const std::function<void()>& section);

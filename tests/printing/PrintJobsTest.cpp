@@ -191,6 +191,25 @@ TEST_F(PrintJobsTest, CopiesAreWholeIdenticalDocumentsEachReadFromTheFirstLine) 
   EXPECT_TRUE(backend.MessageBoxes().empty());
 }
 
+// The mark that warnings were collected outlives the warnings themselves (a later calculation
+// without any, a reopened project): with nothing to report there is no warning heading, and the
+// layout page keeps its own page number.
+TEST_F(PrintJobsTest, AnEmptyCollectionPrintsNoWarningPage) {
+  stores.WriteWarnFlag(core::StoWarn::WarningsCollected, 1);
+  Layout(true);
+  for (const bool joined : {false, true}) {
+    SCOPED_TRACE(joined ? "the reminder's collection" : "the job's own list");
+    if (joined) printing->Sections().CollectForReport = [](const auto& print) { print({}); };
+    const auto& doc = PrintDetailed();
+    ASSERT_FALSE(doc.Pages.empty());
+    EXPECT_EQ(PageMarks(doc).back(), "PLANT LAYOUT");
+    const ui::PrintedPage& last = doc.Pages.back();
+    const int line = LineOf(last, "Page");
+    EXPECT_NE(line, 0) << "the layout page is numbered";
+    EXPECT_EQ(LineOf(last, std::to_string(doc.Pages.size())), line);
+  }
+}
+
 // With the program's reminder joined, the warning page prints what the reminder collects for
 // the report, and the page count reckons with it; a failure of that collection ends the job.
 TEST_F(PrintJobsTest, TheWarningPagePrintsTheTextsCollectedForTheReport) {
