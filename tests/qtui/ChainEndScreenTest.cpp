@@ -43,6 +43,7 @@ TEST_F(ChainEndScreenTest, TheEndWindowAfterTheWholeChain) {
       answered.push_back(box->TextLabel()->text().toStdString());
       QPushButton* yes = box->ButtonFor(plz::ui::mb::Yes);
       (yes != nullptr ? yes : box->ButtonFor(plz::ui::mb::OK))->click();
+    } else if (ConfirmReminder(w, answered)) {
     } else if (w == backend.WindowOf(dialog)) {
       backend.Dispatch([&] {
         dialog.CmdBulb.UserClick();
@@ -89,10 +90,20 @@ TEST_F(ChainEndScreenTest, TheEndWindowAfterTheWholeChain) {
     }
     QCoreApplication::exit(0);
   });
-  QTimer::singleShot(60000, [] { QCoreApplication::exit(3); });
+  // A window left waiting for an answer ends the run, and the test fails.
+  bool timedOut = false;
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    timedOut = true;
+    QCoreApplication::exit(3);
+  });
+  guard.start(60000);
   EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(timedOut) << "a window waited for an answer until the time ran out";
   EXPECT_EQ(failure, "") << stage;
-  plz::test::ExpectAnsweredOnly(answered, {plz::test::kSuspendedMaterialQuestion, plz::test::kLowAlkalinityQuestion});
+  plz::test::ExpectAnsweredOnly(answered, {plz::test::kSuspendedMaterialQuestion, plz::test::kLowAlkalinityQuestion,
+                                           plz::test::kSacConductivityReminder});
   EXPECT_EQ(stage, "end");
   EXPECT_TRUE(shown);
   EXPECT_TRUE(printing);
@@ -116,6 +127,7 @@ TEST_F(ChainEndScreenTest, TheChainAfterCalculateSameDrawsAsTheFirstTime) {
       answered.push_back(box->TextLabel()->text().toStdString());
       QPushButton* yes = box->ButtonFor(plz::ui::mb::Yes);
       (yes != nullptr ? yes : box->ButtonFor(plz::ui::mb::OK))->click();
+    } else if (ConfirmReminder(w, answered)) {
     } else if (w == backend.WindowOf(dialog)) {
       backend.Dispatch([&] {
         dialog.CmdBulb.UserClick();
@@ -162,10 +174,21 @@ TEST_F(ChainEndScreenTest, TheChainAfterCalculateSameDrawsAsTheFirstTime) {
     }
     QCoreApplication::exit(0);
   });
-  QTimer::singleShot(60000, [] { QCoreApplication::exit(3); });
+  // A window left waiting for an answer ends the run, and the test fails.
+  bool timedOut = false;
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    timedOut = true;
+    QCoreApplication::exit(3);
+  });
+  guard.start(60000);
   EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(timedOut) << "a window waited for an answer until the time ran out";
   ASSERT_EQ(failure, "") << stage;
-  plz::test::ExpectAnsweredOnly(answered, {plz::test::kSuspendedMaterialQuestion, plz::test::kLowAlkalinityQuestion});
+  // The reminder comes after each walk's overview.
+  plz::test::ExpectAnsweredOnly(answered, {plz::test::kSuspendedMaterialQuestion, plz::test::kLowAlkalinityQuestion,
+                                           plz::test::kSacConductivityReminder, plz::test::kSacConductivityReminder});
   ASSERT_EQ(pictures[1].size(), std::size(chain));
   for (std::size_t i = 0; i < std::size(chain); ++i) {
     SCOPED_TRACE(chain[i]);

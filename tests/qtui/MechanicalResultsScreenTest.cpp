@@ -35,6 +35,7 @@ TEST_F(MechanicalResultsScreenTest, MechanicalResultsAfterACalculationAreDrawn) 
       answered.push_back(box->TextLabel()->text().toStdString());
       QPushButton* yes = box->ButtonFor(plz::ui::mb::Yes);
       (yes != nullptr ? yes : box->ButtonFor(plz::ui::mb::OK))->click();
+    } else if (ConfirmReminder(w, answered)) {
     } else if (w == backend.WindowOf(dialog)) {
       backend.Dispatch([&] {
         dialog.CmdBulb.UserClick();
@@ -68,10 +69,20 @@ TEST_F(MechanicalResultsScreenTest, MechanicalResultsAfterACalculationAreDrawn) 
     if (QWidget* window = backend.WindowOf(w)) window->grab().save(plz::test::ArtifactFile("mechanical-results.png"));
     QCoreApplication::exit(0);
   });
-  QTimer::singleShot(60000, [] { QCoreApplication::exit(3); });
+  // A window left waiting for an answer ends the run, and the test fails.
+  bool timedOut = false;
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    timedOut = true;
+    QCoreApplication::exit(3);
+  });
+  guard.start(60000);
   EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(timedOut) << "a window waited for an answer until the time ran out";
   EXPECT_EQ(failure, "") << stage;
-  plz::test::ExpectAnsweredOnly(answered, {plz::test::kSuspendedMaterialQuestion, plz::test::kLowAlkalinityQuestion});
+  plz::test::ExpectAnsweredOnly(answered, {plz::test::kSuspendedMaterialQuestion, plz::test::kLowAlkalinityQuestion,
+                                           plz::test::kSacConductivityReminder});
   EXPECT_EQ(stage, "results");
   EXPECT_TRUE(shown);
   EXPECT_FALSE(diameter.empty());

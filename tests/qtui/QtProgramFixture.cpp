@@ -124,6 +124,15 @@ void QtProgramFixture::SetDeminLine() {
   for (auto [record, value] : regen) app.Stores().WriteRegenValue(record, value);
 }
 
+bool QtProgramFixture::ConfirmReminder(QWidget* w, std::vector<std::string>& answered) {
+  ui::Form* reminder = app.Ui().FindForm("Frm_WarNingReMinder");
+  if (reminder == nullptr || !reminder->IsShown() || w != backend.WindowOf(*reminder)) return false;
+  answered.push_back("reminder: " +
+                     dynamic_cast<ui::Label&>(ControlOf(app.Ui(), "Frm_WarNingReMinder", "LblWarning")).Caption());
+  backend.Dispatch([&] { ControlOf(app.Ui(), "Frm_WarNingReMinder", "CmdOK").UserClick(); });
+  return true;
+}
+
 void QtProgramFixture::CalculateDeminPlant(std::string& stage, const char* feedName) {
   ui::Ui& u = app.Ui();
   auto click = [&](const char* form, const char* name) { ControlOf(u, form, name).UserClick(); };

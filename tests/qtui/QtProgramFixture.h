@@ -14,6 +14,8 @@
 #include "qtui/QtFixture.h"
 #include "support/TempFolder.h"
 
+class QWidget;
+
 namespace plz::ui {
 class Control;
 class Form;
@@ -44,6 +46,9 @@ void ExpectAnsweredOnly(const std::vector<std::string>& answered, std::initializ
 inline constexpr std::string_view kSuspendedMaterialQuestion = "A feed water without suspended material is unlikely";
 inline constexpr std::string_view kLowAlkalinityQuestion =
     "The proportion of alkalinity in feed water is less than 30%.";
+// The reminder of that road: its SAC leaves more conductivity than required.
+inline constexpr std::string_view kSacConductivityReminder =
+    "reminder: Conductivity out of SAC higher than requested !";
 
 // A fresh start folder and the program on the Qt backend, with the shipped files of PLZ_DATA_DIR.
 class QtProgramFixture : public QtFixture {
@@ -57,6 +62,10 @@ class QtProgramFixture : public QtFixture {
   // demineralisation plant: WAC+SAC and WBA+SBA trains, 100 m3/h. `stage` tells how far it came;
   // a missing form or control throws. The modal questions on the way are for the caller.
   void CalculateDeminPlant(std::string& stage, const char* feedName = nullptr);
+
+  // When `w` is the design-warning reminder, records its warning ("reminder: " and the text) in
+  // `answered` and confirms it; false for any other window.
+  bool ConfirmReminder(QWidget* w, std::vector<std::string>& answered);
 
   // The four resins of a demineralisation line: TWK4 and OrvK1CFR, OrvB1 and OrvN1CFR.
   void LoadDeminResins();
