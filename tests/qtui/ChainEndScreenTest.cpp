@@ -90,17 +90,7 @@ TEST_F(ChainEndScreenTest, TheEndWindowAfterTheWholeChain) {
     }
     QCoreApplication::exit(0);
   });
-  // A window left waiting for an answer ends the run, and the test fails.
-  bool timedOut = false;
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&] {
-    timedOut = true;
-    QCoreApplication::exit(3);
-  });
-  guard.start(60000);
-  EXPECT_EQ(QApplication::exec(), 0);
-  EXPECT_FALSE(timedOut) << "a window waited for an answer until the time ran out";
+  EXPECT_TRUE(plz::test::RunUntilDone());
   EXPECT_EQ(failure, "") << stage;
   plz::test::ExpectAnsweredOnly(answered, {plz::test::kSuspendedMaterialQuestion, plz::test::kLowAlkalinityQuestion,
                                            plz::test::kSacConductivityReminder});
@@ -174,17 +164,7 @@ TEST_F(ChainEndScreenTest, TheChainAfterCalculateSameDrawsAsTheFirstTime) {
     }
     QCoreApplication::exit(0);
   });
-  // A window left waiting for an answer ends the run, and the test fails.
-  bool timedOut = false;
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&] {
-    timedOut = true;
-    QCoreApplication::exit(3);
-  });
-  guard.start(60000);
-  EXPECT_EQ(QApplication::exec(), 0);
-  EXPECT_FALSE(timedOut) << "a window waited for an answer until the time ran out";
+  EXPECT_TRUE(plz::test::RunUntilDone());
   ASSERT_EQ(failure, "") << stage;
   // The reminder comes after each walk's overview.
   plz::test::ExpectAnsweredOnly(answered, {plz::test::kSuspendedMaterialQuestion, plz::test::kLowAlkalinityQuestion,

@@ -69,17 +69,7 @@ TEST_F(MechanicalResultsScreenTest, MechanicalResultsAfterACalculationAreDrawn) 
     if (QWidget* window = backend.WindowOf(w)) window->grab().save(plz::test::ArtifactFile("mechanical-results.png"));
     QCoreApplication::exit(0);
   });
-  // A window left waiting for an answer ends the run, and the test fails.
-  bool timedOut = false;
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&] {
-    timedOut = true;
-    QCoreApplication::exit(3);
-  });
-  guard.start(60000);
-  EXPECT_EQ(QApplication::exec(), 0);
-  EXPECT_FALSE(timedOut) << "a window waited for an answer until the time ran out";
+  EXPECT_TRUE(plz::test::RunUntilDone());
   EXPECT_EQ(failure, "") << stage;
   plz::test::ExpectAnsweredOnly(answered, {plz::test::kSuspendedMaterialQuestion, plz::test::kLowAlkalinityQuestion,
                                            plz::test::kSacConductivityReminder});

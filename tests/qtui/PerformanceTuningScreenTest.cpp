@@ -104,17 +104,7 @@ TEST_F(PerformanceTuningScreenTest, AfterARealCalculationWithTheTuningFrame) {
       QCoreApplication::exit(0);
     });
   });
-  // A window left waiting for an answer ends the run, and the test fails.
-  bool timedOut = false;
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&] {
-    timedOut = true;
-    QCoreApplication::exit(3);
-  });
-  guard.start(60000);
-  EXPECT_EQ(QApplication::exec(), 0);
-  EXPECT_FALSE(timedOut) << "a window waited for an answer until the time ran out";
+  EXPECT_TRUE(plz::test::RunUntilDone());
   EXPECT_TRUE(calculated);
   EXPECT_TRUE(shown);
   EXPECT_EQ(sacVolume, "4,125");

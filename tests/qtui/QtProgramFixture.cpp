@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QProcess>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <cstdlib>
@@ -59,6 +60,21 @@ std::string RunTool(const QString& tool, const QStringList& args) {
   }
   p.waitForFinished(60000);
   return p.readAllStandardOutput().toStdString();
+}
+
+::testing::AssertionResult RunUntilDone(int ms) {
+  bool timedOut = false;
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    timedOut = true;
+    QCoreApplication::exit(3);
+  });
+  guard.start(ms);
+  const int code = QApplication::exec();
+  if (timedOut) return ::testing::AssertionFailure() << "a window waited for an answer until the time ran out";
+  if (code != 0) return ::testing::AssertionFailure() << "the event loop ended with " << code;
+  return ::testing::AssertionSuccess();
 }
 
 void ExpectAnsweredOnly(const std::vector<std::string>& answered, std::initializer_list<std::string_view> questions) {

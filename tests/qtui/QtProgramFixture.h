@@ -39,6 +39,10 @@ std::string RunTool(const QString& tool, const QStringList& args);
 // missing.
 ui::Control& ControlOf(ui::Ui& ui, const char* form, const char* name, int index = -1);
 
+// Runs the event loop until a handler ends it with 0; a window left waiting for an answer until
+// `ms` ran out ends it and fails.
+::testing::AssertionResult RunUntilDone(int ms = 60000);
+
 // The texts of the message boxes a test answered against the questions its road asks, in order
 // (a fragment of each): a stop box or a question more fails the test instead of being clicked away.
 void ExpectAnsweredOnly(const std::vector<std::string>& answered, std::initializer_list<std::string_view> questions);
