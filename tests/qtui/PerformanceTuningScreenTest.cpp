@@ -11,6 +11,7 @@
 
 #include "core/StoreRecords.h"
 #include "input/Frm_InPutParam.h"
+#include "qtui/Dialogs.h"
 #include "qtui/QtProgram.h"
 #include "qtui/QtProgramFixture.h"
 #include "shell/Frm_Navigate.h"
@@ -38,6 +39,7 @@ class PerformanceTuningScreenTest : public plz::test::QtProgramFixture {
       since_.restart();
       if (auto* yesNo = dynamic_cast<plz::shell::Frm_YesNo*>(program.App().Ui().FindForm("Frm_YesNo"));
           yesNo && backend.WindowOf(*yesNo) == w) {
+        answered.push_back("yes/no dialog");
         backend.Dispatch([yesNo] { (yesNo->CmdYes.Visible() ? yesNo->CmdYes : yesNo->CmdCancel).UserClick(); });
         return;
       }
@@ -49,7 +51,10 @@ class PerformanceTuningScreenTest : public plz::test::QtProgramFixture {
         });
         return;
       }
+      if (ConfirmReminder(w, answered)) return;
       // A message box: Yes, else OK.
+      if (auto* box = qobject_cast<plz::qtui::MessageDialog*>(w))
+        answered.push_back(box->TextLabel()->text().toStdString());
       QPushButton* answer = nullptr;
       for (QPushButton* b : w->findChildren<QPushButton*>()) {
         const QString t = b->text().remove('&');
@@ -62,6 +67,7 @@ class PerformanceTuningScreenTest : public plz::test::QtProgramFixture {
     });
     poll->start();
   }
+  std::vector<std::string> answered;
   QWidget* handled_ = nullptr;
   QElapsedTimer since_;
 };
@@ -105,6 +111,8 @@ TEST_F(PerformanceTuningScreenTest, AfterARealCalculationWithTheTuningFrame) {
     });
   });
   EXPECT_TRUE(plz::test::RunUntilDone());
+  plz::test::ExpectAnsweredOnly(answered, {plz::test::kSuspendedMaterialQuestion, plz::test::kLowAlkalinityQuestion,
+                                           plz::test::kSacConductivityReminder});
   EXPECT_TRUE(calculated);
   EXPECT_TRUE(shown);
   EXPECT_EQ(sacVolume, "4,125");
