@@ -30,28 +30,10 @@ class ChainEndScreenTest : public plz::test::QtProgramFixture {};
 TEST_F(ChainEndScreenTest, TheEndWindowAfterTheWholeChain) {
   QMainWindow* main = plz::qtui::CreateMainWindow(app);
   ASSERT_NE(main, nullptr);
-  plz::input::Frm_InPutParam& dialog = program.Inputs().DesignParameters();
   auto click = [&](const char* form, const char* name) { plz::test::ControlOf(app.Ui(), form, name).UserClick(); };
-  // Every question is answered Yes, every design-parameter dialog is confirmed as offered.
+  // The road's questions are answered and checked after the run.
   std::vector<std::string> answered;
-  auto* answers = new QTimer(qApp);
-  answers->setInterval(20);
-  QObject::connect(answers, &QTimer::timeout, answers, [&] {
-    QWidget* w = QApplication::activeModalWidget();
-    if (w == nullptr || !w->isVisible()) return;
-    if (auto* box = qobject_cast<plz::qtui::MessageDialog*>(w)) {
-      answered.push_back(box->TextLabel()->text().toStdString());
-      QPushButton* yes = box->ButtonFor(plz::ui::mb::Yes);
-      (yes != nullptr ? yes : box->ButtonFor(plz::ui::mb::OK))->click();
-    } else if (ConfirmReminder(w, answered)) {
-    } else if (w == backend.WindowOf(dialog)) {
-      backend.Dispatch([&] {
-        dialog.CmdBulb.UserClick();
-        dialog.Command1.UserClick();
-      });
-    }
-  });
-  answers->start();
+  AnswerTheRoad(answered);
 
   bool shown = false, printing = false, saving = false;
   std::string failure, stage;
@@ -106,26 +88,8 @@ TEST_F(ChainEndScreenTest, TheEndWindowAfterTheWholeChain) {
 TEST_F(ChainEndScreenTest, TheChainAfterCalculateSameDrawsAsTheFirstTime) {
   QMainWindow* main = plz::qtui::CreateMainWindow(app);
   ASSERT_NE(main, nullptr);
-  plz::input::Frm_InPutParam& dialog = program.Inputs().DesignParameters();
   std::vector<std::string> answered;
-  auto* answers = new QTimer(qApp);
-  answers->setInterval(20);
-  QObject::connect(answers, &QTimer::timeout, answers, [&] {
-    QWidget* w = QApplication::activeModalWidget();
-    if (w == nullptr || !w->isVisible()) return;
-    if (auto* box = qobject_cast<plz::qtui::MessageDialog*>(w)) {
-      answered.push_back(box->TextLabel()->text().toStdString());
-      QPushButton* yes = box->ButtonFor(plz::ui::mb::Yes);
-      (yes != nullptr ? yes : box->ButtonFor(plz::ui::mb::OK))->click();
-    } else if (ConfirmReminder(w, answered)) {
-    } else if (w == backend.WindowOf(dialog)) {
-      backend.Dispatch([&] {
-        dialog.CmdBulb.UserClick();
-        dialog.Command1.UserClick();
-      });
-    }
-  });
-  answers->start();
+  AnswerTheRoad(answered);
 
   const char* chain[] = {"Frm_ReSultShow", "Frm_ResultDesiGn", "Frm_ReSultSize", "Frm_ReSultReg", "Frm_ResultNeuTral"};
   std::vector<QImage> pictures[2];

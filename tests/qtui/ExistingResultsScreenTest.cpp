@@ -68,26 +68,9 @@ class ExistingResultsScreenTest : public plz::test::QtProgramFixture {
 };
 
 TEST_F(ExistingResultsScreenTest, ResultWindowsOfASoftenerInPlace) {
-  plz::input::Frm_InPutParam& dialog = program.Inputs().DesignParameters();
-  // Every question is answered Yes, the design dialog is confirmed with its offered values.
+  // The road's questions are answered and checked after the run.
   std::vector<std::string> answered;
-  auto* answers = new QTimer(qApp);
-  answers->setInterval(20);
-  QObject::connect(answers, &QTimer::timeout, answers, [&] {
-    QWidget* w = QApplication::activeModalWidget();
-    if (w == nullptr || !w->isVisible()) return;
-    if (auto* box = qobject_cast<plz::qtui::MessageDialog*>(w)) {
-      answered.push_back(box->TextLabel()->text().toStdString());
-      QPushButton* yes = box->ButtonFor(plz::ui::mb::Yes);
-      (yes != nullptr ? yes : box->ButtonFor(plz::ui::mb::OK))->click();
-    } else if (w == backend.WindowOf(dialog)) {
-      backend.Dispatch([&] {
-        dialog.CmdBulb.UserClick();
-        dialog.Command1.UserClick();
-      });
-    }
-  });
-  answers->start();
+  AnswerTheRoad(answered);
 
   std::string failure, stage;
   std::vector<std::string> shots, misfits;

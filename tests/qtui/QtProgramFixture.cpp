@@ -1,8 +1,10 @@
 #include "qtui/QtProgramFixture.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPixmap>
 #include <QProcess>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -15,6 +17,8 @@
 
 #include "core/StoreRecords.h"
 #include "design/ResinCatalogue.h"
+#include "input/Frm_InPutParam.h"
+#include "qtui/Dialogs.h"
 #include "ui/Controls.h"
 #include "ui/Ui.h"
 
@@ -147,6 +151,28 @@ bool QtProgramFixture::ConfirmReminder(QWidget* w, std::vector<std::string>& ans
                      dynamic_cast<ui::Label&>(ControlOf(app.Ui(), "Frm_WarNingReMinder", "LblWarning")).Caption());
   backend.Dispatch([&] { ControlOf(app.Ui(), "Frm_WarNingReMinder", "CmdOK").UserClick(); });
   return true;
+}
+
+void QtProgramFixture::AnswerTheRoad(std::vector<std::string>& answered) {
+  input::Frm_InPutParam& dialog = program.Inputs().DesignParameters();
+  answers_ = std::make_unique<QTimer>();
+  answers_->setInterval(20);
+  QObject::connect(answers_.get(), &QTimer::timeout, [this, &answered, &dialog] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (w == nullptr || !w->isVisible()) return;
+    if (auto* box = qobject_cast<qtui::MessageDialog*>(w)) {
+      answered.push_back(box->TextLabel()->text().toStdString());
+      QPushButton* yes = box->ButtonFor(ui::mb::Yes);
+      (yes != nullptr ? yes : box->ButtonFor(ui::mb::OK))->click();
+    } else if (ConfirmReminder(w, answered)) {
+    } else if (w == backend.WindowOf(dialog)) {
+      backend.Dispatch([&dialog] {
+        dialog.CmdBulb.UserClick();
+        dialog.Command1.UserClick();
+      });
+    }
+  });
+  answers_->start();
 }
 
 void QtProgramFixture::CalculateDeminPlant(std::string& stage, const char* feedName) {

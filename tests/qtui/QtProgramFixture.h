@@ -3,8 +3,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +73,11 @@ class QtProgramFixture : public QtFixture {
   // `answered` and confirms it; false for any other window.
   bool ConfirmReminder(QWidget* w, std::vector<std::string>& answered);
 
+  // Answers the road's windows while the event loop runs, until the fixture ends: a message box
+  // Yes (else OK), its text kept in `answered`; the design-warning reminder confirmed
+  // (ConfirmReminder); the design-parameter dialog confirmed as offered.
+  void AnswerTheRoad(std::vector<std::string>& answered);
+
   // The four resins of a demineralisation line: TWK4 and OrvK1CFR, OrvB1 and OrvN1CFR.
   void LoadDeminResins();
   // A demineralisation line [WAC]-[SAC], degasifier, [WBA]-[SBA], 50 m3/h for 20 h, with its
@@ -81,6 +88,9 @@ class QtProgramFixture : public QtFixture {
   app::Program program;
   shell::Application& app;
   qtui::QtBackend& backend;
+
+ private:
+  std::unique_ptr<QTimer> answers_;
 };
 
 }  // namespace plz::test
