@@ -1062,7 +1062,8 @@ void FormView::RefreshTextBox(ControlView& v, ui::Control* c, QWidget* w) {
   if (auto* e = As<QLineEdit>(w)) {
     // Each only when it differs: setting even the same maximum length drops the selection.
     if (e->isReadOnly() != d.Locked) e->setReadOnly(d.Locked);
-    const int maxLength = d.MaxLength > 0 ? d.MaxLength : 32767;
+    // The maximum length limits typing only: a longer text the program puts in is shown whole.
+    const int maxLength = d.MaxLength > 0 ? std::max(d.MaxLength, static_cast<int>(text.size())) : 32767;
     if (e->maxLength() != maxLength) e->setMaxLength(maxLength);
     const QLineEdit::EchoMode echo = d.PasswordChar.empty() ? QLineEdit::Normal : QLineEdit::Password;
     if (e->echoMode() != echo) e->setEchoMode(echo);

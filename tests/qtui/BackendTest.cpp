@@ -704,6 +704,22 @@ TEST_F(QtBackendTest, F1OpensTheHelpTopicOfTheControlOrForm) {
 
 namespace {
 
+// A box's maximum length limits what is typed, not what the program puts in: a longer text set by
+// code is drawn whole.
+TEST_F(QtBackendTest, ABoxShowsTheWholeTextTheProgramPutsInBeyondItsMaximumLength) {
+  auto& f = ui.AddForm<Frm_QtSample>();
+  f.TxtFlow.SetMaxLength(5);
+  ShowAndActivate(f);
+  f.TxtFlow.SetText("154.70");
+  backend.Refresh();
+  EXPECT_EQ(Widget<QLineEdit>(f.TxtFlow)->text(), "154.70");
+  f.TxtFlow.SetText("");
+  backend.Refresh();
+  f.TxtFlow.SetFocus();
+  QTest::keyClicks(Widget(f.TxtFlow), "1234567");
+  EXPECT_EQ(f.TxtFlow.Text(), "12345");
+}
+
 // A control's own pointer picture is read once: later refreshes touch no file, and a picture
 // that cannot be read leaves the control its default pointer, without a word.
 TEST_F(QtBackendTest, AControlsPointerPictureIsReadOnceAndAMissingOneKeepsTheDefault) {
