@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -58,6 +59,7 @@ struct Answers {
   std::string Stopped;       // the text of a "calculation stopped" box
   std::int64_t Skipped = 0;  // ms of plain waits passed on the clock
   bool TrainsInPlace = false;
+  int Reminders = 0;  // design-warning reminders confirmed
 
   // The clock of a plain wait (the print notice's) moves on at once: the notice is shown and
   // drawn, only its idle seconds are left out. Returns the ms passed.
@@ -87,6 +89,14 @@ struct Answers {
       }
       dialog->Command1.UserClick();
       return true;
+    }
+    // The design-warning reminder, confirmed as the engineer does.
+    if (info.ModalForm->Name() == "Frm_WarNingReMinder") {
+      if (plz::ui::Control* ok = info.ModalForm->Find("CmdOK", -1)) {
+        ++Reminders;
+        ok->UserClick();
+        return true;
+      }
     }
     // The run balancing of vessels in place: balanced when asked.
     if (info.ModalForm->Name() == "Frm_YesNo") {
@@ -150,15 +160,22 @@ plz::shell::ApplicationOptions Options(const plz::test::TempFolder& tmp) {
 // one on the vessels of a custom list chosen by the scan (design type 4).
 enum class Road { NewPlant, ExistingTrains, VesselScan };
 
-// The custom list the scan walks: 1,000 single vessels, 0.6 to 3.6 m across, each 3 mm wider.
-constexpr int kListVessels = 1000;
+// The custom list the scan walks: 1,000 single vessels, 0.6 to 3.6 m across, each 3 mm wider
+// (PLZ_BENCH_LIST_VESSELS: as many over the same diameters, for a short run through).
 constexpr const char* kListName = "Scan list";
+
+int ListVessels() {
+  const char* n = std::getenv("PLZ_BENCH_LIST_VESSELS");
+  const int count = n != nullptr ? std::atoi(n) : 0;
+  return count >= 2 ? count : 1000;
+}
 
 void WriteVesselList(const fs::path& folder) {
   plz::core::VesselListFile list(folder / (std::string(kListName) + plz::core::VesselListFile::Extension(true)));
   int record = 1;
-  for (int i = 0; i < kListVessels; ++i) {
-    const double d = 600 + 3.0 * i;
+  const int vessels = ListVessels();
+  for (int i = 0; i < vessels; ++i) {
+    const double d = 600 + 3000.0 / vessels * i;
     const double area = std::acos(-1.0) / 4 * d * d / 1e6;
     list.WriteEntry(record, plz::core::ListEntry{{area * 2.0, d, 10, area, 3000, 1}, {}});
     record += plz::core::VesselListFile::VesselRecords;
@@ -219,6 +236,7 @@ class Plant {
   }
   int Boxes() const { return answers_.Boxes; }
   int LastBox() const { return answers_.LastBox; }
+  int Reminders() const { return answers_.Reminders; }
   std::int64_t Skipped() const { return answers_.Skipped; }
 
  private:
@@ -320,6 +338,7 @@ void Run(benchmark::State& state, bool qt, Body&& body, Road road = Road::NewPla
     body(plant, tmp);
     state.counters["Boxes"] = plant.Boxes();
     state.counters["LastBox"] = plant.LastBox();
+    state.counters["Reminders"] = plant.Reminders();
     if (plant.Skipped() > 0) state.counters["SkippedMs"] = static_cast<double>(plant.Skipped());
   } catch (const std::exception& e) {
     state.SkipWithError(e.what());

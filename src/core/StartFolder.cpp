@@ -42,7 +42,14 @@ fs::path ShippedDataFolder(const fs::path& executable, const std::string& overri
   std::error_code ec;
   fs::path exe = fs::canonical(executable, ec);
   if (ec) exe = executable;
-  return exe.parent_path().parent_path() / "share" / "plenzo";
+  // Installed, the shipped files lie in a folder of their own below share/plenzo, so that an
+  // install under ~/.local (where share/plenzo is also the per-user folder) never writes over the
+  // engineer's files; the build tree keeps them in share/plenzo itself.
+  const fs::path share = exe.parent_path().parent_path() / "share" / "plenzo";
+  if (std::error_code dirEc; fs::is_directory(share / kInstalledShippedFolder, dirEc)) {
+    return share / kInstalledShippedFolder;
+  }
+  return share;
 }
 
 std::string MissingShippedFolderText(const fs::path& folder) {

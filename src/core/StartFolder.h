@@ -8,8 +8,12 @@ namespace plz::core {
 // The values of the two variables are passed in; empty means unset.
 std::filesystem::path DefaultStartFolder(const std::string& xdgDataHome, const std::string& home);
 
+// The folder below share/plenzo that an install puts the shipped data files in.
+inline constexpr const char* kInstalledShippedFolder = "shipped";
+
 // The program's shipped data folder: `overridden` (the value of $PLZ_DATA_DIR) when not empty,
-// else share/plenzo beside the program's bin folder (the folder of `executable`).
+// else share/plenzo/shipped beside the program's bin folder (the folder of `executable`) where
+// the program is installed, share/plenzo there in the build tree.
 std::filesystem::path ShippedDataFolder(const std::filesystem::path& executable, const std::string& overridden);
 // What to tell the engineer when the shipped data folder is not there; empty when it is.
 std::string MissingShippedFolderText(const std::filesystem::path& folder);

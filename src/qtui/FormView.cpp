@@ -950,12 +950,13 @@ void FormView::RefreshCommon(ControlView& v, QWidget* w) {
   if (w->toolTip() != tip) w->setToolTip(tip);
   const QString what = p.WhatsThisHelpID ? QString::number(p.WhatsThisHelpID) : QString();
   if (w->whatsThis() != what) w->setWhatsThis(what);
-  if (p.MousePointer == 0) {
-    w->unsetCursor();
-  } else if (p.MousePointer == 99 && !p.MouseIcon.empty()) {
-    w->setCursor(QCursor(QPixmap::fromImage(LoadPicture(p.MouseIcon))));
-  } else {
-    w->setCursor(CursorFor(p.MousePointer));
+  if (std::pair<int, std::string> pointer{p.MousePointer, p.MouseIcon}; v.Fresh || v.Pointer != pointer) {
+    const QCursor* custom =
+        p.MousePointer == ui::pointer::Custom && !p.MouseIcon.empty() ? backend_->CustomPointer(p.MouseIcon) : nullptr;
+    if (custom != nullptr) w->setCursor(*custom);
+    else if (p.MousePointer == ui::pointer::Default || p.MousePointer == ui::pointer::Custom) w->unsetCursor();
+    else w->setCursor(CursorFor(p.MousePointer));
+    v.Pointer = std::move(pointer);
   }
 
   QPalette pal = w->palette();
@@ -1061,7 +1062,8 @@ void FormView::RefreshTextBox(ControlView& v, ui::Control* c, QWidget* w) {
   if (auto* e = As<QLineEdit>(w)) {
     // Each only when it differs: setting even the same maximum length drops the selection.
     if (e->isReadOnly() != d.Locked) e->setReadOnly(d.Locked);
-    const int maxLength = d.MaxLength > 0 ? d.MaxLength : 32767;
+    // The maximum length limits typing only: a longer text the program puts in is shown whole.
+    const int maxLength = d.MaxLength > 0 ? std::max(d.MaxLength, static_cast<int>(text.size())) : 32767;
     if (e->maxLength() != maxLength) e->setMaxLength(maxLength);
     const QLineEdit::EchoMode echo = d.PasswordChar.empty() ? QLineEdit::Normal : QLineEdit::Password;
     if (e->echoMode() != echo) e->setEchoMode(echo);

@@ -88,7 +88,8 @@ class FormView {
     std::optional<std::string> Text;
     std::optional<int> SelStart, SelLength;
     std::optional<int> TopIndex;
-    std::string Extra;  // a digest of the type's other data
+    std::optional<std::pair<int, std::string>> Pointer;  // MousePointer and MouseIcon
+    std::string Extra;                                   // a digest of the type's other data
   };
 
   void BuildWindow();

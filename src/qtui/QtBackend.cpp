@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTimer>
@@ -23,6 +24,7 @@
 #include "qtui/Fonts.h"
 #include "qtui/FormView.h"
 #include "qtui/HelpWindow.h"
+#include "qtui/Pictures.h"
 #include "qtui/Trash.h"
 #include "ui/Ui.h"
 
@@ -456,6 +458,17 @@ void QtBackend::DoEvents() {
 }
 
 std::int64_t QtBackend::NowMs() { return clock_.elapsed(); }
+
+const QCursor* QtBackend::CustomPointer(const std::string& file) {
+  auto it = pointers_.find(file);
+  if (it == pointers_.end()) {
+    const QImage picture = LoadPicture(file);
+    std::optional<QCursor> pointer;
+    if (!picture.isNull()) pointer = QCursor(QPixmap::fromImage(picture));
+    it = pointers_.emplace(file, std::move(pointer)).first;
+  }
+  return it->second ? &*it->second : nullptr;
+}
 
 int QtBackend::MessageBox(const ui::MessageBoxRequest& r) {
   Refresh();

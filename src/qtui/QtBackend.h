@@ -1,11 +1,14 @@
 #pragma once
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "qtui/CaptionWidgets.h"
@@ -108,6 +111,9 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
     std::function<bool()> Done;
   };
   FormView* ViewOf(const ui::Form& f) const;
+  // The pointer a control's MouseIcon picture makes, read from disk once a session; null when the
+  // picture cannot be read (the control then keeps its default pointer).
+  const QCursor* CustomPointer(const std::string& file);
   // The view of a loaded form, made now when it has none (and can have one).
   FormView* EnsureView(const ui::Form& f);
   // Makes the view of a loaded form that has none, unless it is an MDI child whose MDI form's
@@ -136,6 +142,7 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   void OpenHelpFor(const Target& t);
 
   ui::Ui* ui_ = nullptr;
+  std::map<std::string, std::optional<QCursor>> pointers_;  // of CustomPointer, by file
   std::filesystem::path helpFolder_;
   QElapsedTimer clock_;
   std::map<const ui::Form*, std::unique_ptr<FormView>> views_;

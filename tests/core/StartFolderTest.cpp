@@ -68,6 +68,16 @@ TEST(ShippedDataFolder, IsTheOverrideElseShareBesideTheBinFolder) {
   EXPECT_NE(plz::core::MissingShippedFolderText(""), "");
 }
 
+// Installed, the shipped files lie below share/plenzo, apart from the files of a per-user folder
+// that an install under ~/.local puts in the same share/plenzo.
+TEST(ShippedDataFolder, IsTheInstalledShippedFolderWhereThereIsOne) {
+  TempFolder tmp;
+  WriteFileBytes(tmp / "opt" / "bin" / "plenzo", "");
+  fs::create_directories(tmp / "opt" / "share" / "plenzo" / "shipped");
+  const fs::path shipped = plz::core::ShippedDataFolder(tmp / "opt" / "bin" / "plenzo", "");
+  EXPECT_TRUE(fs::equivalent(shipped, tmp / "opt" / "share" / "plenzo" / "shipped")) << shipped;
+}
+
 TEST(SeedDefaultWaters, CopiesTheShippedWatersOnceAndKeepsTheLibrarysOwn) {
   TempFolder tmp;
   const fs::path ship = tmp / "ship";

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix, checks that the program, its data, the desktop entry
 # and the icons lie where the desktop looks for them, then starts the installed program
-# (offscreen) with a fresh per-user folder and waits until it has seeded it.
+# (offscreen) with a fresh per-user folder and waits until it has seeded it. The prefix is the
+# README's user prefix, ~/.local of a home of its own, whose share/plenzo is also the per-user
+# folder: a second install over the used folder must leave every file of the engineer's as it was.
 #   InstallTest.sh BUILD-FOLDER
 set -euo pipefail
 build=$1
@@ -14,12 +16,13 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-prefix=$work/prefix
+home=$work/home
+prefix=$home/.local
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "cmake --install"; }
 
 [ -x "$prefix/bin/plenzo" ] || fail "no program at bin/plenzo"
 for f in DefoMetr.plz Standard.smt IonicVar.sheet "Plenzo Incident Report.sheet" plenzo.ini; do
-  [ -f "$prefix/share/plenzo/$f" ] || fail "no data file share/plenzo/$f"
+  [ -f "$prefix/share/plenzo/shipped/$f" ] || fail "no data file share/plenzo/shipped/$f"
 done
 entry=$prefix/share/applications/plenzo.desktop
 [ -f "$entry" ] || fail "no desktop entry at share/applications/plenzo.desktop"
@@ -40,17 +43,16 @@ for n in 16 22 24 32 48 64 128 256; do
 done
 
 # The installed program finds its data beside its bin folder and seeds a fresh per-user folder.
-home=$work/home
 mkdir -p "$home"
 (
   cd "$work"
-  unset PLZ_DATA_DIR
-  export HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config QT_QPA_PLATFORM=offscreen
+  unset PLZ_DATA_DIR XDG_DATA_HOME
+  export HOME=$home XDG_CONFIG_HOME=$home/config QT_QPA_PLATFORM=offscreen
   exec "$prefix/bin/plenzo"
 ) >"$work/program.log" 2>&1 &
 pid=$!
-user=$home/data/plenzo
-expected=$(cd "$prefix/share/plenzo" && find . -type f | sort)
+user=$home/.local/share/plenzo
+expected=$(cd "$prefix/share/plenzo/shipped" && find . -type f | sort)
 for _ in $(seq 1 300); do
   kill -0 "$pid" 2>/dev/null || { cat "$work/program.log"; fail "the installed program ended at start"; }
   if [ -d "$user" ] && [ -z "$(comm -23 <(echo "$expected") <(cd "$user" && find . -type f | sort))" ]; then
@@ -62,4 +64,15 @@ missing=$(comm -23 <(echo "$expected") <(cd "$user" 2>/dev/null && find . -type 
 [ -z "$missing" ] || fail "the per-user folder lacks: $missing"
 sleep 1
 kill -0 "$pid" 2>/dev/null || { cat "$work/program.log"; fail "the installed program ended after start"; }
-echo "installed to $prefix; the program started and seeded $user"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=""
+
+# The engineer's own changes to every file of the per-user folder, then an update of the program.
+own() { (cd "$user" && find . -path ./shipped -prune -o -type f -print0 | sort -z | xargs -0 sha256sum); }
+(cd "$user" && find . -path ./shipped -prune -o -type f -print0 | xargs -0 -I{} sh -c 'printf "engineer\r\n" >>"$1"' _ {})
+before=$(own)
+cmake --install "$build" --prefix "$prefix" >"$work/install2.log" || { cat "$work/install2.log"; fail "the second cmake --install"; }
+after=$(own)
+[ "$before" = "$after" ] || { diff <(echo "$before") <(echo "$after") >&2; fail "the second install changed the engineer's files"; }
+echo "installed to $prefix; the program started and seeded $user; a second install left its files alone"

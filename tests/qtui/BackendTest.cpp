@@ -704,6 +704,50 @@ TEST_F(QtBackendTest, F1OpensTheHelpTopicOfTheControlOrForm) {
 
 namespace {
 
+// A box's maximum length limits what is typed, not what the program puts in: a longer text set by
+// code is drawn whole.
+TEST_F(QtBackendTest, ABoxShowsTheWholeTextTheProgramPutsInBeyondItsMaximumLength) {
+  auto& f = ui.AddForm<Frm_QtSample>();
+  f.TxtFlow.SetMaxLength(5);
+  ShowAndActivate(f);
+  f.TxtFlow.SetText("154.70");
+  backend.Refresh();
+  EXPECT_EQ(Widget<QLineEdit>(f.TxtFlow)->text(), "154.70");
+  f.TxtFlow.SetText("");
+  backend.Refresh();
+  f.TxtFlow.SetFocus();
+  QTest::keyClicks(Widget(f.TxtFlow), "1234567");
+  EXPECT_EQ(f.TxtFlow.Text(), "12345");
+}
+
+// A control's own pointer picture is read once: later refreshes touch no file, and a picture
+// that cannot be read leaves the control its default pointer, without a word.
+TEST_F(QtBackendTest, AControlsPointerPictureIsReadOnceAndAMissingOneKeepsTheDefault) {
+  auto& f = ui.AddForm<Frm_QtSample>();
+  const fs::path picture = tmp / "pointer.png";
+  QImage image(16, 16, QImage::Format_ARGB32);
+  image.fill(Qt::black);
+  ASSERT_TRUE(image.save(QString::fromStdString(picture.string())));
+  f.LblTitle.SetMousePointer(plz::ui::pointer::Custom);
+  f.LblTitle.SetMouseIcon(picture.string());
+  f.TxtFlow.SetMousePointer(plz::ui::pointer::Custom);
+  f.TxtFlow.SetMouseIcon((tmp / "no such pointer.cur").string());
+  ShowAndActivate(f);
+  EXPECT_EQ(Widget(f.LblTitle)->cursor().shape(), Qt::BitmapCursor);
+  EXPECT_FALSE(Widget(f.TxtFlow)->testAttribute(Qt::WA_SetCursor));
+  // Gone from the disk, the picture still makes the pointer of a control shown later.
+  fs::remove(picture);
+  f.LblTitle.SetCaption("Feed water flow (gpm):");
+  f.OptMode(1).SetMousePointer(plz::ui::pointer::Custom);
+  f.OptMode(1).SetMouseIcon(picture.string());
+  backend.Refresh();
+  EXPECT_EQ(Widget(f.LblTitle)->cursor().shape(), Qt::BitmapCursor);
+  EXPECT_EQ(Widget(f.OptMode(1))->cursor().shape(), Qt::BitmapCursor);
+  f.LblTitle.SetMousePointer(plz::ui::pointer::Default);
+  backend.Refresh();
+  EXPECT_FALSE(Widget(f.LblTitle)->testAttribute(Qt::WA_SetCursor));
+}
+
 TEST_F(QtBackendTest, ScreenPointerTextMetricsAndWorkArea) {
   ui.SetScreenMousePointer(plz::ui::pointer::Hourglass);
   ASSERT_NE(QApplication::overrideCursor(), nullptr);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "core/Codes.h"
 #include "core/VesselListFile.h"
 #include "qtui/CaptionCheck.h"
+#include "qtui/GeometryCheck.h"
 #include "qtui/QtBackend.h"
 #include "qtui/QtFixture.h"
 #include "support/TempFolder.h"
@@ -41,6 +43,20 @@ class ExistingPlantScreenTest : public plz::test::QtFixture {
          plz::qtui::CaptionMisfits(f, [&](const plz::ui::Control& c) { return backend().WidgetOf(c); })) {
       ADD_FAILURE() << name << ": " << m;
     }
+  }
+  // The placement check of the drawn window, and the text a label or box shows as drawn.
+  void ExpectPlaced(plz::ui::Form& f, const std::string& name) {
+    for (const std::string& m :
+         plz::qtui::GeometryFaults(f, [&](const plz::ui::Control& c) { return backend().WidgetOf(c); }, {})) {
+      ADD_FAILURE() << name << ": " << m;
+    }
+  }
+  std::string Shown(const plz::ui::Control& c) {
+    QWidget* w = backend().WidgetOf(c);
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text().toStdString();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text().toStdString();
+    ADD_FAILURE() << c.FullName() << " is drawn as neither a label nor a box";
+    return {};
   }
   plz::qtui::QtBackend& backend() { return static_cast<plz::qtui::QtBackend&>(program.App().Ui().TheBackend()); }
 
@@ -80,6 +96,13 @@ TEST_F(ExistingPlantScreenTest, PerformanceEvaluationOfADemineralisationLine) {
   }
   w.CmdNext.UserClick();
   Shoot(w, "Frm_FeedDaTaRvp-evaluation");
+  ExpectPlaced(w, "Frm_FeedDaTaRvp-evaluation");
+  // Inside 1,584 and 1,980 mm across: 1.97 and 3.08 m2; the bed heights of the volumes given.
+  const char* shown[4][2] = {{"1.97", "1,015"}, {"3.08", "1,461"}, {"1.97", "914"}, {"3.08", "1,364"}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(Shown(w.LblArea(columns[i])), shown[i][0]) << columns[i];
+    EXPECT_EQ(Shown(w.LblMaxH(columns[i])), shown[i][1]) << columns[i];
+  }
 }
 
 // A click into a box the program filled selects its text, so what is typed replaces it rather
@@ -138,6 +161,12 @@ TEST_F(ExistingPlantScreenTest, CustomVesselsPickedFromAStandardList) {
   w.Combo1(0).SetListIndex(1);
   w.CmdOkStdEq.UserClick();
   Shoot(w, "Frm_FeedDaTaRvp-custom-vessels");
+  ExpectPlaced(w, "Frm_FeedDaTaRvp-custom-vessels");
+  // The second vessel of the list in the SAC column: 1,800 mm across, 8 mm wall, 2.50 m2, 2,600 mm.
+  EXPECT_EQ(Shown(w.TxtDia(2)), "1800");
+  EXPECT_EQ(Shown(w.TxtWall(2)), "8");
+  EXPECT_EQ(Shown(w.LblArea(2)), "2.50");
+  EXPECT_EQ(Shown(w.TxtCyl(2)), "2600");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "design/ResinCatalogue.h"
 #include "input/Frm_InPutParam.h"
 #include "qtui/Dialogs.h"
+#include "qtui/MovedClockBackend.h"
 #include "ui/Controls.h"
 #include "ui/Ui.h"
 
@@ -101,7 +102,7 @@ ui::Control& ControlOf(ui::Ui& ui, const char* form, const char* name, int index
 }
 
 QtProgramFixture::QtProgramFixture()
-    : program(OptionsIn(tmp), std::make_unique<qtui::QtBackend>(tmp / "help")),
+    : program(OptionsIn(tmp), std::make_unique<MovedClockBackend>(tmp / "help")),
       app(program.App()),
       backend(static_cast<qtui::QtBackend&>(app.Ui().TheBackend())) {}
 

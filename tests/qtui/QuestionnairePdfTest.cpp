@@ -4,10 +4,12 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "qtui/MovedClockBackend.h"
 #include "qtui/QtProgram.h"
 #include "qtui/QtProgramFixture.h"
 
@@ -65,6 +67,8 @@ TEST_F(QuestionnairePdfTest, TheMenusPrintEachQuestionnaireToAPdfFile) {
   });
   QTimer::singleShot(120000, [] { QCoreApplication::exit(3); });
   ASSERT_EQ(QApplication::exec(), 0);
+  // Each print notice was shown for its seconds on the program's clock, which moved on at once.
+  EXPECT_GE(static_cast<MovedClockBackend&>(backend).Moved(), static_cast<std::int64_t>(jobs.size()) * 3000);
   ASSERT_EQ(files.size(), jobs.size());
   for (std::size_t i = 0; i < jobs.size(); ++i) {
     SCOPED_TRACE(std::string(jobs[i].menu) + (jobs[i].metric ? " metric" : " US"));

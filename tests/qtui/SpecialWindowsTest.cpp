@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -8,6 +10,7 @@
 #include "app/Program.h"
 #include "core/Codes.h"
 #include "qtui/CaptionCheck.h"
+#include "qtui/GeometryCheck.h"
 #include "qtui/QtBackend.h"
 #include "qtui/QtFixture.h"
 #include "support/TempFolder.h"
@@ -37,6 +40,22 @@ class SpecialWindowsTest : public plz::test::QtFixture {
          plz::qtui::CaptionMisfits(f, [&](const plz::ui::Control& c) { return backend().WidgetOf(c); })) {
       ADD_FAILURE() << name << ": " << m;
     }
+  }
+  // The placement check of the drawn window: every control inside its container, none over
+  // another, every button reached by a click at its centre.
+  void ExpectPlaced(plz::ui::Form& f, const std::string& name) {
+    for (const std::string& m :
+         plz::qtui::GeometryFaults(f, [&](const plz::ui::Control& c) { return backend().WidgetOf(c); }, {})) {
+      ADD_FAILURE() << name << ": " << m;
+    }
+  }
+  // The text a label or box shows as drawn.
+  std::string Shown(const plz::ui::Control& c) {
+    QWidget* w = backend().WidgetOf(c);
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text().toStdString();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text().toStdString();
+    ADD_FAILURE() << c.FullName() << " is drawn as neither a label nor a box";
+    return {};
   }
   plz::qtui::QtBackend& backend() { return static_cast<plz::qtui::QtBackend&>(program.App().Ui().TheBackend()); }
   void Project(std::int16_t process, bool metric) {
@@ -68,6 +87,17 @@ TEST_F(SpecialWindowsTest, ArsenicAndPerchlorateResults) {
     w.CmdContinue.UserClick();
     w.TxtCalc(0).SetText("2.5");
     Shoot(w, std::string("Frm_AsPerchlo-arsenic-results-") + (metric ? "metric" : "us"));
+    if (metric) {
+      // 5 m3/h for 2.5 minutes through a vessel 550 mm across: 0.238 m2, 21 m/h, 208 litres.
+      EXPECT_EQ(Shown(w.LblCalc(0)), "550");
+      EXPECT_EQ(Shown(w.LblCalc(1)), "0.24");
+      EXPECT_EQ(Shown(w.LblCalc(2)), "21");
+      EXPECT_EQ(Shown(w.LblCalc(3)), "208");
+      // 9,625 m3 at 5 m3/h for 8 hours a day: 240 days, 0.66 years.
+      EXPECT_EQ(Shown(w.LblCalc(5)), "9,625");
+      EXPECT_EQ(Shown(w.LblCalc(6)), "240");
+      EXPECT_EQ(Shown(w.LblCalc(7)), "0.66");
+    }
     w.SSTab1.SetTab(1);
     Shoot(w, std::string("Frm_AsPerchlo-arsenic-bypass-") + (metric ? "metric" : "us"));
     program.App().State().RunState.ProgramUnload = plz::core::FlagTrue;
@@ -105,6 +135,12 @@ TEST_F(SpecialWindowsTest, CondensateAnalysisAndItsChemicalsPanel) {
     w.TxtConc.SetText("16.4");
     w.CmdAdd.UserClick();
     Shoot(w, std::string("Frm_CondAnaL-chemicals-") + (metric ? "metric" : "us"));
+    if (metric) {
+      // 16.4 mg/l of trisodium phosphate, 54.7 mg/l to one meq/l of cations, 164 of anions.
+      EXPECT_EQ(Shown(w.TxtConc), "16.4");
+      EXPECT_EQ(Shown(w.Label9(0)), "0.30");
+      EXPECT_EQ(Shown(w.Label9(1)), "0.10");
+    }
     program.App().State().RunState.ProgramUnload = plz::core::FlagTrue;
     w.Unload();
     program.App().State().RunState.ProgramUnload = plz::core::FlagFalse;
@@ -126,6 +162,8 @@ TEST_F(SpecialWindowsTest, ElectroPlatingStepsAndItsSmallWindows) {
     w.Text1(0).SetText("154.7");
     w.CmdSum.UserClick();
     Shoot(w, "Frm_Eplating-species-" + units);
+    // The load typed for the species chosen, as its total.
+    EXPECT_EQ(Shown(w.Text1(4)), metric ? "154.70" : "154.7");
     w.Image3.UserClick();
     Shoot(program.Special().EpltLoad(), "Frm_EpltLoad-" + units);
     program.Special().EpltLoad().Command1.UserClick();
@@ -159,6 +197,11 @@ TEST_F(SpecialWindowsTest, CondenserInLeakageCalculator) {
     w.ShowFromResults();
     w.Text1(1).SetText(metric ? "1" : "4.4");
     Shoot(w, std::string("Frm_ConDLeaK-") + (metric ? "metric" : "us"));
+    ExpectPlaced(w, std::string("Frm_ConDLeaK-") + (metric ? "metric" : "us"));
+    // 585 mg/l of dissolved salts are 10 meq/l, 500 ppm as CaCO3; 0.1 m3/h are 0.44 gpm.
+    EXPECT_NE(Shown(w.Label1).find(metric ? "10.0 meq/l" : "500 ppm as CaCO3"), std::string::npos) << Shown(w.Label1);
+    EXPECT_EQ(Shown(w.Text1(0)), metric ? "0.10" : "0.44");
+    EXPECT_EQ(Shown(w.Label4(0)), "12");
     program.App().State().RunState.ProgramUnload = plz::core::FlagTrue;
     w.Unload();
     program.App().State().RunState.ProgramUnload = plz::core::FlagFalse;
