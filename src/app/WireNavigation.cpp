@@ -1,5 +1,4 @@
 #include "app/Program.h"
-
 #include "core/Codes.h"
 #include "core/Msg.h"
 #include "core/ProgramUnloadGuard.h"

@@ -171,7 +171,8 @@ class Frm_InPutParam : public ui::Form {
   // Disables the modes the caller does not allow, after the set-up and the options that enable them.
   void KeepDuoBedOptionsAllowed();
   // Why the calculation stops when the engineer leaves the window by its close box or Escape.
-  static constexpr const char* kStoppedText = "The design-parameter window was closed before its values were confirmed.";
+  static constexpr const char* kStoppedText =
+      "The design-parameter window was closed before its values were confirmed.";
   // The close box and Escape: asks whether to stop the calculation, and ends the show if so.
   void OfferToStop();
   bool stopRequested_ = false;

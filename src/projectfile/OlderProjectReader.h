@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/DesignState.h"
 #include "core/WorkingStores.h"
@@ -27,6 +28,8 @@ class OlderProjectReader {
   void ApplyHeader();
   // The reference window, the input sections, the design parameters and the scavenger.
   void ApplySections();
+  // The resins the file names that the resin window's lists do not hold (left unselected).
+  const std::vector<std::string>& ResinsNotFound() const { return resinsNotFound_; }
 
  private:
   void Reference();
@@ -44,6 +47,7 @@ class OlderProjectReader {
   void CloseInputs();
   void Parameters();
   void Scavenger();
+  std::vector<std::string> resinsNotFound_;
   template <class Step>
   void Run(Step&& step);
 
