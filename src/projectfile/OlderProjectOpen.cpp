@@ -91,15 +91,6 @@ bool ProjectFiles::OpenOlderFile(const fs::path& path, std::vector<std::string> 
   core::SkipOnFailure(context_.Ui.Skips(), [&] { services.SetToolButtonVisible("FeedWater", true); });
   services.ShowNavigation(0);
   FinishOpen(p.Bound);
-  if (!reader.ResinsNotFound().empty()) {
-    // Without its resins the design has no regeneration limits to check its values against.
-    std::string names;
-    for (const std::string& name : reader.ResinsNotFound()) names += "\n    " + name;
-    context_.Ui.MsgBox("The file " + path.filename().string() +
-                           " was saved by an older version with resins that this catalogue does not hold:" + names +
-                           "\nChoose the resins again in \"Resin selection\" before calculating.",
-                       ui::mb::OKOnly | ui::mb::Exclamation);
-  }
   return true;
 }
 

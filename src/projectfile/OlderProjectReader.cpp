@@ -416,13 +416,8 @@ void OlderProjectReader::Resin() {
   const Span& s = p_.Resin;
   Run([&] { w_.Load(kResin); });
   const char* lists[] = {"LstSAC", "LstWAC", "LstSBA", "LstWBA"};
-  for (std::size_t k = 0; k < 4; ++k) {
-    const std::string name = LineDecoder::Trimmed30(p_.At(s, 2 + k));
-    Run([&] { w_.SelectListText(kResin, lists[k], name); });
-    Run([&] {
-      if (!name.empty() && w_.Text(kResin, lists[k]) != name) resinsNotFound_.push_back(name);
-    });
-  }
+  for (std::size_t k = 0; k < 4; ++k)
+    Run([&] { w_.SelectListText(kResin, lists[k], LineDecoder::Trimmed30(p_.At(s, 2 + k))); });
   Run([&] { w_.SetOption(kResin, "option1", Number(p_.At(s, 6)) == 1 ? 1 : 0); });
   Run([&] { w_.SetOption(kResin, "option2", Number(p_.At(s, 7)) == 0 ? 0 : 1); });
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "core/DesignState.h"
 #include "core/WorkingStores.h"
@@ -28,8 +27,6 @@ class OlderProjectReader {
   void ApplyHeader();
   // The reference window, the input sections, the design parameters and the scavenger.
   void ApplySections();
-  // The resins the file names that the resin window's lists do not hold (left unselected).
-  const std::vector<std::string>& ResinsNotFound() const { return resinsNotFound_; }
 
  private:
   void Reference();
@@ -47,7 +44,6 @@ class OlderProjectReader {
   void CloseInputs();
   void Parameters();
   void Scavenger();
-  std::vector<std::string> resinsNotFound_;
   template <class Step>
   void Run(Step&& step);
 
