@@ -50,6 +50,9 @@ void Program::WireCost() {
     }
     return Pick::Refused;
   };
+  dialog.CostPickPreview = [this](const std::filesystem::path& file) {
+    return cost_.Comparison().PreviewPickedFile(file);
+  };
   dialog.TakeWaterCost = [this](const std::string& cost) { cost_.Comparison().TakeWaterCost(cost); };
   dialog.DefaultWaterCost = [this] { return cost_.Comparison().DefaultWaterCost(); };
   // While the plant in place follows as one more column, at most four files are compared.

@@ -1,6 +1,7 @@
 #include "app/Program.h"
 #include "core/Codes.h"
 #include "core/Msg.h"
+#include "core/ProgramUnloadGuard.h"
 #include "shell/FormNames.h"
 
 namespace plz::app {
@@ -58,7 +59,11 @@ void Program::WireNavigation() {
     core::RunState& run = app_.State().RunState;
     if (run.DesignType == core::design_type::Retrofit)
       app_.Shell().ShowMessage(core::Msg::CheckExistingSizesAfterLayoutChange);
-    if (core::IsSet(run.ProgramUnload)) resinChoice_.Window().Unload();
+    // The resin window fills its lists for the layout when it loads: it goes, to load anew.
+    {
+      const core::ProgramUnloadGuard unloading(run);
+      resinChoice_.Window().Unload();
+    }
     layout_.Show();
   });
   shell.SetCommand("mnu_popup_PlantParam", [this] {

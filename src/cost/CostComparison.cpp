@@ -152,6 +152,27 @@ void CostComparison::CancelPicking() {
   services_.SetMenuEnabled("Mnu_DelProject", true);
 }
 
+bool CostComparison::Comparable(const std::vector<std::string>& lines) const {
+  auto line = [&](std::size_t i) { return i < lines.size() ? core::TrimText(lines[i]) : std::string(); };
+  bool comparable = false;
+  if (core::UpperText(line(2)) == kOlderFormatTag) {
+    const std::string process = core::UpperText(line(22));
+    comparable = process == "DEMINERALISATION" || process == "DI WATER POLISHING" || process == "RO POLISHING";
+  } else {
+    const double process = core::ParseNumber(line(22), Separators());
+    comparable = process == core::process::Demineralisation || process == core::process::RoPermeate ||
+                 process == core::process::DiPolishing;
+  }
+  return comparable && FindLine(lines, 0, "ECODATA") >= 0;
+}
+
+bool CostComparison::PreviewPickedFile(const fs::path& file) {
+  if (Comparable(FileLines(file, results_.Skips()))) return true;
+  messages_.TheMessage().Number = core::Msg::NoEconomicEvaluation;
+  messages_.ShowMessage();
+  return false;
+}
+
 CostComparison::Pick CostComparison::AcceptPickedFile(const fs::path& file) {
   const std::vector<std::string> lines = FileLines(file, results_.Skips());
   auto line = [&](std::size_t i) { return i < lines.size() ? core::TrimText(lines[i]) : std::string(); };
@@ -162,16 +183,7 @@ CostComparison::Pick CostComparison::AcceptPickedFile(const fs::path& file) {
     messages_.ShowMessage();
     return Pick::Refused;
   };
-  bool comparable = false;
-  if (older) {
-    const std::string process = core::UpperText(line(22));
-    comparable = process == "DEMINERALISATION" || process == "DI WATER POLISHING" || process == "RO POLISHING";
-  } else {
-    const double process = core::ParseNumber(line(22), seps);
-    comparable = process == core::process::Demineralisation || process == core::process::RoPermeate ||
-                 process == core::process::DiPolishing;
-  }
-  if (!comparable || FindLine(lines, 0, "ECODATA") < 0) return refuse(core::Msg::NoEconomicEvaluation);
+  if (!Comparable(lines)) return refuse(core::Msg::NoEconomicEvaluation);
   // Line 4 names the unit system in either format.
   const std::string units = core::UpperText(line(3));
   const bool metricFile = units == "METRIC" || units == "METRIC_UNIT = TRUE";

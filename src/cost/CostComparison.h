@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/DesignState.h"
 #include "core/NumberText.h"
@@ -58,6 +59,9 @@ class CostComparison {
   // none, the dialog asks the engineer for it (TakeWaterCost).
   enum class Pick { Refused, Taken, NoCost };
   Pick AcceptPickedFile(const std::filesystem::path& file);
+  // A file clicked in the pick list: false, after message 74, when it cannot be compared (not a
+  // demineralisation, RO permeate or DI polishing design, or without cost data).
+  bool PreviewPickedFile(const std::filesystem::path& file);
   // A feed-water cost the engineer typed for a file without one, into the cost input window.
   void TakeWaterCost(const std::string& typed);
   // The program's default feed-water cost in the selected currency, "##0.00".
@@ -75,6 +79,7 @@ class CostComparison {
   void CancelPicking();
 
  private:
+  bool Comparable(const std::vector<std::string>& lines) const;
   int CompareCount() const;
   CostInputs Inputs() const;
   core::NumberSeparators Separators() const;

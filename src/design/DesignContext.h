@@ -29,6 +29,9 @@ struct AnionWarning {
   bool HighlightLoad = false;     // Label18(2) red on yellow
   bool HighlightWba = false;      // Label18(0) red on yellow
   bool HighlightSilica = false;   // Label18(4) red on yellow
+  // A re-run with the same parameters: the window is filled and answered No (keep the design)
+  // without being shown, with the brine-wash choice of the design parameters.
+  bool KeepWithoutAsking = false;
 };
 struct DesignRecords;
 struct ResinSlots;

@@ -137,6 +137,9 @@ void CalcWacThroughputExisting(DesignContext& ctx) {
     return;
   }
   r.RegenerantAmount = st.ReadRegenValue(R::CationAcidAmount);
+  // Only strictly less acid than needed limits the run and asks for more: on custom vessels the
+  // amount is the need itself (written above), so an equal amount would ask for a higher dosage
+  // that changes nothing, on every vessel the scan tries; during the scan nothing is asked.
   if (needed > r.RegenerantAmount) {
     // Less acid than the run needs: the acid limits the run.
     if (!InVesselScan(s.RunState)) ctx.Host.ShowMessage(core::Msg::IncreaseDosageOptimizeAcid);

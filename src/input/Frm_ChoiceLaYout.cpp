@@ -248,6 +248,7 @@ void Frm_ChoiceLaYout::OnLoad() {
   core::StepGuard steps(Skips());
   PreviewLoaded = false;
   PreviewForced = false;
+  PictureShownOver = false;
   quietWba_ = false;
   steps.Run([&] { services_.CenterOnMainForm(*this); });
   steps.Run([&] { services_.SetNavigation(kLayoutStep, true); });
@@ -278,7 +279,13 @@ void Frm_ChoiceLaYout::OnActivate() {
   state_.RunState.ActiveForm = Name();
   pictures_.Unload();
   services_.SetNavigation(kLayoutStep, true);
-  for (ui::ListBox* list : {&LstInCat, &LstVesCat, &LstInAn, &LstVesAn}) list->SetEnabled(false);
+  // Back from a vessel picture the engineer goes on with the lists as they were: only a new
+  // arrival at the step locks them until a system is clicked.
+  const bool backFromPicture = PictureShownOver;
+  PictureShownOver = false;
+  if (!backFromPicture) {
+    for (ui::ListBox* list : {&LstInCat, &LstVesCat, &LstInAn, &LstVesAn}) list->SetEnabled(false);
+  }
   LstSysCat.SetEnabled(process != core::process::BrackishSoftening);
   LstSysAn.SetEnabled(true);
   if (state_.RunState.CustomVesselMode != core::custom_vessels::None || designType != core::design_type::NewPlant)

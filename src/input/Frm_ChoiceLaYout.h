@@ -124,6 +124,8 @@ class Frm_ChoiceLaYout : public shell::WizardStep, public core::InputSection {
   // whatever Check2 says.
   bool PreviewLoaded = false;
   bool PreviewForced = false;
+  // A vessel picture was shown over the window since it was last activated.
+  bool PictureShownOver = false;
 
   // Close Project releases the window: its own variables back to their first values.
   void ResetOwnFields() override;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/CalcError.h"
 #include "core/Codes.h"
 #include "core/GuardedStep.h"
 #include "core/ProgramUnloadGuard.h"
@@ -55,9 +56,22 @@ Frm_InPutParam::Frm_InPutParam(ui::Ui& ui, const shell::WindowContext& context)
   Design();
   On().Load = [this] { Form_Load(); };
   On().Activate = [this] { Form_Activate(); };
-  // The close box is refused: the only way out is a confirmation that passes.
+  // The close box (and Escape) do not close the window: the design cannot go on without its
+  // parameters. They offer to stop the calculation instead, so that values the design refuses
+  // whatever they are never hold the engineer in the window.
+  On().QueryUnload = [this](bool& cancel, int reason) {
+    if (core::IsSet(state_.RunState.ProgramUnload)) return;
+    cancel = true;
+    if (reason == ui::unload::FormControlMenu) OfferToStop();
+  };
   On().Unload = [this](bool& cancel) {
     if (!core::IsSet(state_.RunState.ProgramUnload)) cancel = true;
+  };
+  SetKeyPreview(true);
+  On().KeyPress = [this](int& key) {
+    if (key != ui::key::Escape) return;
+    key = 0;
+    OfferToStop();
   };
   Command1.On().Click = [this](int) { Command1_Click(); };
   PicBulb.On().Click = [this](int) { PicBulb_Click(); };
@@ -445,6 +459,25 @@ void Frm_InPutParam::Form_Activate() {
   if (setUp_) return;
   setUp_ = true;
   SetUpDesignParameters();
+  KeepDuoBedOptionsAllowed();
+}
+
+void Frm_InPutParam::KeepDuoBedOptionsAllowed() {
+  int chosen = -1;
+  for (int i = 0; i < 3; ++i) {
+    if (Option1(i).Value()) chosen = i;
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (!duoBedAllowed_[static_cast<std::size_t>(i)]) Option1(i).SetEnabled(false);
+  }
+  // An option the caller does not allow is not left chosen: the next allowed one is.
+  if (chosen < 0 || duoBedAllowed_[static_cast<std::size_t>(chosen)]) return;
+  for (int i : {2, 0, 1}) {
+    if (duoBedAllowed_[static_cast<std::size_t>(i)]) {
+      Option1(i).SetValue(true);
+      return;
+    }
+  }
 }
 
 void Frm_InPutParam::SetUpDesignParameters() {
@@ -560,6 +593,9 @@ void Frm_InPutParam::SetUpDesignParameters() {
     Frame3.SetVisible(false);
     Frame5.SetVisible(true);
     Label2(0).SetCaption(chemicals + AcidText() + "%" + " && NaOH " + Num(regen.NaohConc) + "%");
+    // The NaOH box counts only with the neutralisation step, which the design presets: without
+    // the step it is greyed, as the option itself would grey it.
+    ChkNeut_Click();
   } else if (code == "SBA" || code == "SCAV") {
     const bool scavenger = code == "SCAV";
     if (scavenger) {
@@ -706,6 +742,7 @@ void Frm_InPutParam::ChkOptiH_Click() {
   if (checked) Option1(2).SetValue(true);
   Option1(0).SetEnabled(!checked);
   Option1(1).SetEnabled(!checked);
+  KeepDuoBedOptionsAllowed();
 }
 
 void Frm_InPutParam::ChkOptiOH_Click() {
@@ -724,6 +761,7 @@ void Frm_InPutParam::ChkOptiOH_Click() {
     if (checked) Option1(2).SetValue(true);
     Option1(0).SetEnabled(!checked);
     Option1(1).SetEnabled(!checked);
+    KeepDuoBedOptionsAllowed();
   }
   if (checked && Code() == "WBA") {
     const core::FeedWater& fw = state_.FeedWater;
@@ -755,6 +793,7 @@ void Frm_InPutParam::ChkAddOH_Click() {
 void Frm_InPutParam::ChkNeut_Click() {
   const bool checked = ChkNeut.Value() == 1;
   LblBSR(4).SetEnabled(checked);
+  LblBSR(6).SetEnabled(checked);
   TxtBSR(4).SetEnabled(checked);
   TxtBSR(5).SetEnabled(checked);
   ChkSoAsh.SetEnabled(checked);
@@ -784,6 +823,17 @@ void Frm_InPutParam::PicBulb_Click() {
 }
 
 // ---- The caller's protocol ----
+
+void Frm_InPutParam::OfferToStop() {
+  if (!IsModal()) return;
+  const int answer = TheUi().MsgBox(
+      "The design cannot go on without its parameters.\nStop the calculation?\n\n"
+      "(No: back to the parameters, to confirm them with the button beside the bulb.)",
+      ui::mb::YesNo | ui::mb::Question | ui::mb::DefaultButton2, "Design parameters");
+  if (answer != ui::mb::Yes) return;
+  stopRequested_ = true;
+  Hide();
+}
 
 void Frm_InPutParam::Exchange(design::DesignParameterDialog& dialog) {
   core::RunState& run = state_.RunState;
@@ -816,10 +866,20 @@ void Frm_InPutParam::Exchange(design::DesignParameterDialog& dialog) {
   ChkBrineOk.SetValue(c.ChkBrineOk);
   const std::int16_t duo = dialog.DuoBedOptimisation;
   if (duo >= 0 && duo <= 2) Option1(duo).SetValue(true);
+  duoBedAllowed_ = dialog.DuoBedOptionEnabled;
   Check6.SetValue(dialog.Check6);
   ChkFullScan.SetValue(dialog.ChkFullScan);
 
+  stopRequested_ = false;
   Show(true);
+  if (stopRequested_) {
+    stopRequested_ = false;
+    {
+      const core::ProgramUnloadGuard unloading(run);
+      Unload();
+    }
+    throw core::CalcError(kStoppedText);
+  }
 
   for (int i = 0; i <= 6; ++i) dialog.CationParameter[static_cast<std::size_t>(i)] = Text1(i).Text();
   for (int i = 0; i <= 8; ++i) dialog.AnionParameter[static_cast<std::size_t>(i)] = Text2(i).Text();

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "core/Codes.h"
@@ -143,9 +144,11 @@ class Frm_InPutParam : public ui::Form {
   // resin's accepted range when it lies outside it.
   double OfferedLevel(double standard, std::int16_t kind);
 
-  // A refusal: the message, the focus on the box with its text selected, Rejected set.
   int ShowMessage(int number);
+  // A refusal: the message, the focus on the box with its text selected, Rejected set.
   void Reject(ui::TextBox& box, int number);
+  // The same for an empty box that must be filled, named by its row caption.
+  void RejectMissing(ui::TextBox& box, const ui::Label& caption);
   void FocusAndSelect(ui::TextBox& box);
   bool Yes(int number) { return ShowMessage(number) == 6; }
   void SetDosageLimitValues(double volume, double swelling);
@@ -163,6 +166,16 @@ class Frm_InPutParam : public ui::Form {
   design::ResinSlots& slots_;
   design::DesignRecords& records_;
   // The set-up runs once per show, not at every activation.
+  // The operating modes the caller allows (duo-bed trains); the others are disabled.
+  std::array<bool, 3> duoBedAllowed_{true, true, true};
+  // Disables the modes the caller does not allow, after the set-up and the options that enable them.
+  void KeepDuoBedOptionsAllowed();
+  // Why the calculation stops when the engineer leaves the window by its close box or Escape.
+  static constexpr const char* kStoppedText =
+      "The design-parameter window was closed before its values were confirmed.";
+  // The close box and Escape: asks whether to stop the calculation, and ends the show if so.
+  void OfferToStop();
+  bool stopRequested_ = false;
   bool setUp_ = false;
 };
 

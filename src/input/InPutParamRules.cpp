@@ -46,6 +46,14 @@ void Frm_InPutParam::Reject(ui::TextBox& box, int number) {
   Rejected = core::FlagTrue;
 }
 
+void Frm_InPutParam::RejectMissing(ui::TextBox& box, const ui::Label& caption) {
+  // One message that names the box; the limits of a dosage are no question before there is one.
+  TheUi().MsgBox("Please fill in the box \"" + core::TrimText(caption.Caption()) + "\" with a valid number.",
+                 ui::mb::OKOnly | ui::mb::Exclamation);
+  FocusAndSelect(box);
+  Rejected = core::FlagTrue;
+}
+
 namespace {
 
 // A level that cannot be checked (no model, or a model without limits) counts as outside.
@@ -296,7 +304,8 @@ void Frm_InPutParam::CheckDucParameters() {
   }
   const bool optimise = ChkOptiH.Value() == 1;
   if ((evaluation || core::IsSet(state_.RunState.ChangeWater)) && !(Val(Text1(3)) > 0 || optimise)) {
-    Reject(Text1(3), core::Msg::InvalidNumber);
+    RejectMissing(Text1(3), Label1(3));
+    return;
   }
   if (evaluation && !optimise) {
     const double volume = stores_.ReadSizeValue(core::StoSizVa::SacResinVolume);
@@ -432,7 +441,8 @@ void Frm_InPutParam::CheckDuaParameters() {
   }
   const bool optimise = ChkOptiOH.Value() == 1;
   if ((evaluation || core::IsSet(state_.RunState.ChangeWater)) && !(Val(Text2(3)) > 0 || optimise)) {
-    Reject(Text2(3), core::Msg::InvalidNumber);
+    RejectMissing(Text2(3), Label5(3));
+    return;
   }
   if (evaluation && !optimise) {
     const double volume = stores_.ReadSizeValue(core::StoSizVa::SbaResinVolume);

@@ -129,6 +129,8 @@ void Printing::TogglePdfWriter() {
     for (int i = 0; i < list.ListCount() && found < 0; ++i) {
       if (core::UpperText(list.List(i)).find("PDF") != std::string::npos) found = i;
     }
+    // The program's own writer is always in the list, so a search that finds nothing (and its
+    // "no PDF writer" message) cannot happen: the message stays unused.
     if (found >= 0) list.SetListIndex(found);
   }
   const bool active = PdfWriterActive();

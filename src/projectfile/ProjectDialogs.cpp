@@ -135,6 +135,7 @@ Frm_OpenPzFiLe::Frm_OpenPzFiLe(ui::Ui& ui, core::DesignState& state, shell::Mess
   Label12.SetVisible(false);
   Frame1.SetVisible(false);
 
+  On().Activate = [this] { state_.RunState.ActiveForm = Name(); };
   On().Load = [this] {
     services_.CenterOnMainFormHigh(*this);
     Filelist.SetPattern(ProjectFilePattern());
@@ -237,9 +238,14 @@ void Frm_OpenPzFiLe::Preview() {
   LblUserFdescri.SetCaption(user);
   LblUserFdescri.SetTop(DescriPtion.Height() >= 400 ? 5355 : 5050);
   LblUserFdescri.SetVisible(!user.empty() && user != kNothing);
+  // A file the comparison cannot take is told on the click, before Open.
+  if (mode_ == Mode::CostPick && CostPickPreview) CostPickPreview(file);
 }
 
 void Frm_OpenPzFiLe::Open() {
+  // A project opened or compared is read in the unit system it was saved in: no switch meanwhile.
+  services_.SetMenuEnabled("mnu_Metric", false);
+  services_.SetMenuEnabled("Mnu_NonMetric", false);
   const fs::path file = Selected();
   if (file.empty()) {
     messages_.TheMessage().Number = core::Msg::SelectFile;
@@ -247,7 +253,17 @@ void Frm_OpenPzFiLe::Open() {
     return;
   }
   const std::vector<std::string> lines = FirstLines(file, 3, Skips());
-  const std::string tag = lines.size() >= 3 ? LineDecoder::Trimmed30(lines[2]) : std::string();
+  if (lines.size() < 3) {
+    // No format line at all: no project of an older version either, so nothing to offer deleting.
+    std::error_code ec;
+    const bool empty = fs::file_size(file, ec) == 0 && !ec;
+    TheUi().MsgBox("The file " + file.filename().string() +
+                       (empty ? " is empty" : " is not a Plenzo project (it ends before its format line)") +
+                       ".\nIt cannot be opened; nothing was changed.",
+                   ui::mb::OKOnly | ui::mb::Exclamation);
+    return;
+  }
+  const std::string tag = LineDecoder::Trimmed30(lines[2]);
   if (tag != kFormatTag && tag != kOlderFormatTag) {
     // Not a project of a known format: offered for the trash, the very file tested.
     messages_.TheMessage().Number = core::Msg::OldFormatDelete;

@@ -44,6 +44,9 @@ class Frm_OpenPzFiLe : public ui::Form {
   // evaluation is not part of the program: every file of a known format is taken.
   enum class CostPick { Refused, Taken, NoCost };
   std::function<CostPick(const std::filesystem::path& file)> CostPickCheck;
+  // The same evaluation's look at a file clicked in the list: false (after its message) when the
+  // file cannot be compared.
+  std::function<bool(const std::filesystem::path& file)> CostPickPreview;
   std::function<void(const std::string& cost)> TakeWaterCost;
   // The program's default feed-water cost in the selected currency ("Use Plenzo default ...").
   std::function<std::string()> DefaultWaterCost;

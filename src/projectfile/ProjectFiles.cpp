@@ -318,6 +318,8 @@ bool ProjectFiles::OpenFile(const fs::path& path) {
   }
   // The whole file is checked before anything is changed.
   std::vector<std::string> lines = SplitProjectLines(bytes);
+  // The reader is chosen by the format tag of line 3, which the open dialog has tested: the
+  // VERSION line names the release that saved the file, and a file without one has no reader.
   if (lines.size() >= 3 && LineDecoder::Trimmed30(lines[2]) == kOlderFormatTag)
     return OpenOlderFile(path, std::move(lines));
   LayoutResult read = ReadProjectLayout(std::move(lines));

@@ -100,6 +100,7 @@ void SingleLineResults::Next() {
     if (state_.PlantConfig.CationLayout == core::cation_layout::Wac || p == P::DealkalisationSoftening) {
       FillWacLineDesign();
     } else if (p == P::Softening) {
+      context_.Services.SetNavigation(core::nav::TreatedWater, true);
       FillSoftSacDesign();
     } else if (p == P::NitrateRemoval) {
       FillNitrateDesign();
@@ -109,6 +110,13 @@ void SingleLineResults::Next() {
       FillScavengerDesign();
     } else if (p == P::BoronRemoval) {
       FillBoronDesign();
+      // One layout, one resin and no treated-water requirements to go back to; set after the
+      // fill, whose reading of the requirements window enables its button.
+      shell::WindowServices& services = context_.Services;
+      for (int step : {core::nav::Layout, core::nav::TreatedWater, core::nav::ResinSelection}) {
+        services.SetNavigation(step, false);
+      }
+      services.SetNavigation(core::nav::ChangeDiameters, true);
     }
   });
   // The fills of saved results clear their flow sheet before they show it: the saved cells go

@@ -333,10 +333,8 @@ void Project::ShowProjectReference() {
 // ---- Quick process selection ----
 
 void Project::QuickProcessSelection() {
-  if (ProjectOpen()) {
-    if (shell_.ShowMessage(core::Msg::ProjectWillCloseCaution) != ui::mb::Yes) return;
-    CloseProject(true);
-  }
+  // As Close Project: unsaved results are offered a save, otherwise the closing is confirmed.
+  if ((ProjectOpen() || shell_.ResultsUnsaved()) && !CloseProject(false)) return;
   quick_.Load();
   quick_.Show();
 }

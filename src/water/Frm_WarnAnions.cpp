@@ -130,7 +130,12 @@ std::int16_t Frm_WarnAnions::Ask(const design::AnionWarning& warning) {
   overLimit[2] = warning.HighlightLoad;
   overLimit[4] = warning.HighlightSilica;
   PutFigures(warning.Cells, warning.Empty, overLimit);
-  Show(true);
+  if (warning.KeepWithoutAsking) {
+    Option1(stores_.ReadRegenValue(core::StoRegVa::AcceptBrineWash) == 1 ? 0 : 1).SetValue(true);
+    CmdNo_Click();
+  } else {
+    Show(true);
+  }
   const std::int16_t ack = Ack;
   {
     const core::ProgramUnloadGuard unloading(state_.RunState);

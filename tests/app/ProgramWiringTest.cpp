@@ -297,8 +297,8 @@ std::map<std::string, std::vector<bool>> ProgramHookSets(Program& p) {
   shell::Shell& shell = p.App().Shell();
   const auto is = [](const auto& f) { return static_cast<bool>(f); };
   const projectfile::Frm_OpenPzFiLe& open = p.ProjectFile().Files().OpenDialog();
-  sets["Frm_OpenPzFiLe"] = {is(open.CostPickCheck), is(open.TakeWaterCost), is(open.DefaultWaterCost),
-                            is(open.ExistingColumnFollows)};
+  sets["Frm_OpenPzFiLe"] = {is(open.CostPickCheck), is(open.CostPickPreview), is(open.TakeWaterCost),
+                            is(open.DefaultWaterCost), is(open.ExistingColumnFollows)};
   const shell::Frm_WelCoMePlz& welcome = shell.Welcome();
   sets["Frm_WelCoMePlz"] = {is(welcome.Version), is(welcome.MainWindowGeometry), is(welcome.Activated),
                             is(welcome.WaitEnded)};

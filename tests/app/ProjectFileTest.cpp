@@ -1274,6 +1274,8 @@ TEST_F(ProjectFileTest, CostPickHandsTheFileToTheCostEvaluationsCheck) {
     EXPECT_EQ(dialog.Caption(), "File loading for cost evaluation . . ");
     EXPECT_FALSE(dialog.CmdDel.Enabled());
     dialog.Filelist.SetPath(file.parent_path().string());
+    // The click already tells that a softening design cannot be compared.
+    backend.AnswerMessageBox(ui::mb::OK, "does not allow Economical evaluation");
     for (int k = 0; k < dialog.Filelist.ListCount(); ++k)
       if (dialog.Filelist.List(k) == file.filename().string()) dialog.Filelist.SetListIndex(k);
     dialog.CmdOpen.UserClick();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -169,6 +170,16 @@ TEST_F(InPutParamTest, TheSetUpAdaptsTheWindowToTheExchanger) {
          EXPECT_FALSE(w.PicBulb.Visible());
          EXPECT_EQ(w.Label2(0).Caption(), "Selected Chemical(s) = HCl 33% && NaOH 30%");
        }},
+      {"boron page without the neutralisation step greys its NaOH box", "BSR",
+       [](core::DesignState& s) { s.RunState.ProcessCode = core::process::BoronRemoval; },
+       [](Frm_InPutParam& w) {
+         EXPECT_EQ(w.ChkNeut.Value(), 0);
+         EXPECT_FALSE(w.TxtBSR(4).Enabled());
+         EXPECT_FALSE(w.LblBSR(4).Enabled());
+         EXPECT_FALSE(w.LblBSR(6).Enabled());
+         EXPECT_TRUE(w.TxtBSR(0).Enabled());
+         EXPECT_TRUE(w.TxtBSR(1).Enabled());
+       }},
       {"pair in an evaluation shows the dosage as a label", "DUA",
        [](core::DesignState& s) {
          s.RunState.DesignType = core::design_type::Evaluation;
@@ -213,6 +224,58 @@ TEST_F(InPutParamTest, APairWithAType2ResinAndPolishingLayout5LocksEveryMode) {
   Frm_InPutParam& w = Open("DUA");
   EXPECT_TRUE(w.Option1(0).Value());
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(w.Option1(i).Enabled()) << i;
+}
+
+// A boron design that had the neutralisation step keeps its NaOH box open.
+TEST_F(InPutParamTest, ABoronDesignWithItsNeutralisationStepOffersItsNaohBox) {
+  state.RunState.ProcessCode = core::process::BoronRemoval;
+  design::DesignParameterDialog record;
+  record.ExchangerCode = "BSR";
+  record.Choices.ChkNeut = 1;
+  bool shown = false;
+  backend.WhenModal("Frm_InPutParam", [&] {
+    shown = true;
+    EXPECT_TRUE(dialog.TxtBSR(4).Enabled());
+    EXPECT_TRUE(dialog.LblBSR(6).Enabled());
+    dialog.Hide();
+  });
+  dialog.Exchange(record);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(record.Choices.ChkNeut, 1);
+}
+
+// The operating modes a duo-bed design does not allow are offered disabled, also after the
+// options that enable the others, and a disallowed mode is not left chosen.
+TEST_F(InPutParamTest, ADuoBedDesignOffersOnlyTheModesItAllows) {
+  struct Case {
+    const char* what;
+    std::int16_t preset;
+    std::array<bool, 3> allowed;
+    int shown;  // the mode chosen when the dialog shows
+  };
+  const Case cases[] = {
+      {"degasifier before the SAC: stop at breakthrough only", 0, {true, false, false}, 0},
+      {"vessel scan: no assisted trials, the stored assisted mode becomes automatic", 1, {true, false, true}, 2},
+      {"everything allowed keeps the choice", 1, {true, true, true}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    design::DesignParameterDialog record;
+    record.ExchangerCode = "DUC";
+    record.DuoBedOptimisation = c.preset;
+    record.DuoBedOptionEnabled = c.allowed;
+    backend.WhenModal("Frm_InPutParam", [&] {
+      for (int i = 0; i < 3; ++i) EXPECT_EQ(dialog.Option1(i).Enabled(), c.allowed[static_cast<std::size_t>(i)]) << i;
+      EXPECT_TRUE(dialog.Option1(c.shown).Value());
+      dialog.ChkOptiH.SetValue(1);
+      dialog.ChkOptiH.SetValue(0);
+      for (int i = 0; i < 3; ++i) {
+        if (!c.allowed[static_cast<std::size_t>(i)]) EXPECT_FALSE(dialog.Option1(i).Enabled()) << i;
+      }
+      dialog.Hide();
+    });
+    dialog.Exchange(record);
+  }
 }
 
 // The set-up runs once per show: a later activation keeps what the engineer chose.

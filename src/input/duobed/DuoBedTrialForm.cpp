@@ -32,6 +32,14 @@ DuoBedTrialForm::DuoBedTrialForm(ui::Ui& ui, const shell::WindowContext& context
       captionWidth_(0) {
   SetBorderStyle(3);
   On().Activate = [this] { Form_Activate(); };
+  // The close box during a turn ends the assisted design (TakeTurn stops the calculation).
+  On().QueryUnload = [this](bool& cancel, int reason) {
+    if (reason != ui::unload::FormControlMenu || core::IsSet(state_.RunState.ProgramUnload)) return;
+    cancel = true;
+    if (!IsModal()) return;
+    closedByUser_ = true;
+    Hide();
+  };
   CmdGuide.On().Click = [this](int) { CmdGuide_Click(); };
   CmdCalc.On().Click = [this](int) { CmdCalc_Click(); };
   CmdOk.On().Click = [this](int) { CmdOk_Click(); };
@@ -175,11 +183,25 @@ void DuoBedTrialForm::LockInputs(bool locked) {
 void DuoBedTrialForm::TakeTurn() {
   Hide();
   reshowPending_ = false;
+  closedByUser_ = false;
   Show(true);
+  if (closedByUser_) {
+    // The engineer closed the window: the design stops, rather than offering the same trial again.
+    closedByUser_ = false;
+    reshowPending_ = false;
+    Close();
+    throw core::CalcError(kClosedText);
+  }
   if (reshowPending_ && Loaded()) {
     reshowPending_ = false;
     Show();
   }
+}
+
+void DuoBedTrialForm::Accept() {
+  Completed = core::FlagTrue;
+  reshowPending_ = false;
+  Hide();
 }
 
 void DuoBedTrialForm::ShowAgainWithoutBlocking() {

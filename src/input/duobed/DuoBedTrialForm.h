@@ -24,6 +24,9 @@ namespace plz::input {
 class DuoBedTrialForm : public ui::Form, public design::DuoBedTrialView {
  public:
   static constexpr int kColumns = 7;  // 0 spacer, 1..5 automatic trials, 6 the engineer's
+  // Why the calculation stops when the engineer closes the window during a turn.
+  static constexpr const char* kClosedText =
+      "The assisted design window was closed before a trial was accepted with OK.";
 
   // design::DuoBedTrialView.
   void Open(design::DesignContext& ctx) override;
@@ -103,6 +106,9 @@ class DuoBedTrialForm : public ui::Form, public design::DuoBedTrialView {
   // Shows the window again without blocking; during the engineer's turn once the turn has ended,
   // as hiding the window ends the modal display first.
   void ShowAgainWithoutBlocking();
+  // OK's acceptance: the entries are complete and the window hides; a re-show that a warning of
+  // this OK asked for is overtaken by it.
+  void Accept();
 
   core::Flag InputRejected = core::FlagFalse;
   core::DesignState& state_;
@@ -118,6 +124,7 @@ class DuoBedTrialForm : public ui::Form, public design::DuoBedTrialView {
 
   design::DesignContext* design_ = nullptr;
   bool reshowPending_ = false;
+  bool closedByUser_ = false;  // the close box ended the turn
   std::map<std::string, ui::ControlArray<ui::Label>*, std::less<>> rows_;
   ui::ControlArray<ui::Label>* captions_ = nullptr;
   ui::ControlArray<ui::Label>* optimum_ = nullptr;

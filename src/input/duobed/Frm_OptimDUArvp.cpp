@@ -299,8 +299,9 @@ std::int16_t Frm_OptimDUArvp::OutOfRange(std::int16_t kind) {
     w.Cells = {r.WbaOrganicLoad / org, wba.MaxOrgWBA / org, r.SbaOrganicLoad / org, sba.MaxOrgSBA / org,
                r.SilicaLoadPerLitre,   r.NaOHToSilica,      sba.MinNaOHtoSi,        sba.OrgSBAbrine / org};
   });
-  // In a re-run with the same parameters the warning is answered No: the design is kept.
-  const std::int16_t ack = KeepSameData() ? -1 : ctx->Host.ShowAnionWarning(w);
+  // In a re-run with the same parameters the warning is answered No unseen: the design is kept.
+  w.KeepWithoutAsking = KeepSameData();
+  const std::int16_t ack = ctx->Host.ShowAnionWarning(w);
   return ack != 0 ? -1 : 0;
 }
 

@@ -158,8 +158,7 @@ void Frm_OptimDUC::CmdOk_Click() {
   stores_.WriteRegenValue(core::StoRegVa::WacSafetyCoefficient, Value(1));
   stores_.WriteRegenValue(core::StoRegVa::SacSafetyCoefficient, Value(0));
   if (core::IsSet(InputRejected)) return;
-  Completed = core::FlagTrue;
-  Hide();
+  Accept();
 }
 
 void Frm_OptimDUC::FillGuidelines() {

@@ -233,8 +233,7 @@ void frm_OptimDUA::CmdOk_Click() {
       }
     }
   }
-  Completed = core::FlagTrue;
-  Hide();
+  Accept();
 }
 
 std::int16_t frm_OptimDUA::OutOfRange(std::int16_t kind) {
@@ -258,8 +257,9 @@ std::int16_t frm_OptimDUA::OutOfRange(std::int16_t kind) {
     w.Cells = {r.WbaOrganicLoad / org, wba.MaxOrgWBA / org, r.SbaOrganicLoad / org, sba.MaxOrgSBA / org,
                r.SilicaLoadPerLitre,   r.NaOHToSilica,      sba.MinNaOHtoSi,        sba.OrgSBAbrine / org};
   });
-  // In a re-run with the same parameters the warning is answered No: the design is kept.
-  const std::int16_t ack = KeepSameData() ? -1 : ctx->Host.ShowAnionWarning(w);
+  // In a re-run with the same parameters the warning is answered No unseen: the design is kept.
+  w.KeepWithoutAsking = KeepSameData();
+  const std::int16_t ack = ctx->Host.ShowAnionWarning(w);
   ShowAgainWithoutBlocking();
   return ack != 0 ? -1 : 0;
 }
