@@ -1,14 +1,17 @@
 #include "core/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "core/Cp1252.h"
 #include "core/FileError.h"
@@ -120,6 +123,21 @@ void SaveFileAtomically(const fs::path& path, std::string_view bytes, Durability
 
 void CopyFileAtomically(const fs::path& from, const fs::path& to) {
   WriteAtomically(to, ReadWholeFile(from), {}, false);
+}
+
+FolderGuard::FolderGuard(const fs::path& folder) {
+  fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd_ < 0) return;
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+    if (errno != EWOULDBLOCK && errno != EINTR) return;  // no locks here: not guarded
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  held_ = false;
+}
+
+FolderGuard::~FolderGuard() {
+  if (fd_ >= 0) ::close(fd_);
 }
 
 bool IsSaveTemporaryName(std::string_view name) {

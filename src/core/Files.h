@@ -30,6 +30,23 @@ void SaveFileAtomically(const std::filesystem::path& path, std::string_view byte
 // like a save, but not synced to the disk. FileError when it cannot be read or written.
 void CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// An exclusive lock on a folder, between running copies of the program and between programs of
+// one process, for reading and then replacing a file in it; held while it lives. Waits a
+// second at most for another holder.
+class FolderGuard {
+ public:
+  explicit FolderGuard(const std::filesystem::path& folder);
+  ~FolderGuard();
+  FolderGuard(const FolderGuard&) = delete;
+  FolderGuard& operator=(const FolderGuard&) = delete;
+  // False while another holds the folder; a folder that cannot be opened is not guarded.
+  bool Held() const { return held_; }
+
+ private:
+  int fd_ = -1;
+  bool held_ = true;
+};
+
 // Whether a name is that of the temporary file of a save (".NAME.XXXXXX").
 bool IsSaveTemporaryName(std::string_view name);
 // Removes the temporary files that interrupted saves left in the folder, each at least

@@ -48,7 +48,7 @@ class FileRecordAccess final : public RecordAccess {
     }
   }
 
-  bool Replace(const fs::path& file, std::span<const std::byte> bytes) override {
+  bool Replace(const fs::path& file, std::span<const std::byte> bytes, std::string& failure) override {
     try {
       std::string data;
       std::error_code ec;
@@ -57,7 +57,8 @@ class FileRecordAccess final : public RecordAccess {
       data.replace(0, bytes.size(), reinterpret_cast<const char*>(bytes.data()), bytes.size());
       SaveFileAtomically(file, data);
       return true;
-    } catch (const FileError&) {
+    } catch (const FileError& e) {
+      failure = e.what();
       return false;
     }
   }

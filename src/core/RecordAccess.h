@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <string>
 
 namespace plz::core {
 
@@ -25,8 +26,9 @@ class RecordAccess {
                      std::span<const std::byte> bytes) = 0;
 
   // Writes `bytes` from the first record on and keeps what the file holds beyond them, replacing
-  // the file as a whole: a failure leaves the old file as it was. False when it cannot be written.
-  virtual bool Replace(const std::filesystem::path& file, std::span<const std::byte> bytes) = 0;
+  // the file as a whole: a failure leaves the old file as it was. False when it cannot be written,
+  // with the reason in `failure`.
+  virtual bool Replace(const std::filesystem::path& file, std::span<const std::byte> bytes, std::string& failure) = 0;
 };
 
 std::unique_ptr<RecordAccess> MakeFileRecordAccess();

@@ -179,16 +179,18 @@ void WorkingStores::WriteRecords(Store store, std::int32_t first, std::size_t le
 
 // The whole file replaced at once, now: its caller must know whether it was written.
 bool WorkingStores::ReplaceRecords(Store store, std::span<const std::byte> bytes) {
-  if (mode_ == StoreMode::Files) return access_->Replace(StorePath(store), bytes);
+  replaceFailure_.clear();
+  if (mode_ == StoreMode::Files) return access_->Replace(StorePath(store), bytes, replaceFailure_);
   Image& image = Loaded(store);
-  if (image.Unreadable) return access_->Replace(image.Path, bytes);
+  if (image.Unreadable) return access_->Replace(image.Path, bytes, replaceFailure_);
   std::vector<std::byte> data = image.Bytes;
   if (data.size() < bytes.size()) data.resize(bytes.size(), std::byte{0});
   if (!bytes.empty()) std::memcpy(data.data(), bytes.data(), bytes.size());
   if (mode_ == StoreMode::Held) {
     try {
       SaveFileAtomically(image.Path, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
-    } catch (const FileError&) {
+    } catch (const FileError& e) {
+      replaceFailure_ = e.what();
       return false;
     }
     image.Stamp = StampOf(image.Path);
@@ -324,6 +326,7 @@ std::optional<std::vector<double>> WorkingStores::TryReadDefaultTable(bool metri
 }
 
 bool WorkingStores::TryWriteDefaultTable(bool metric, std::span<const double> values) {
+  replaceFailure_.clear();
   const Store store = DefaultsStore(metric);
   values = values.first(std::min<std::size_t>(values.size(), DefaultRecordCount));
   std::vector<std::byte> bytes(values.size() * kValueLength);

@@ -90,6 +90,8 @@ class WorkingStores {
   // cannot be written.
   std::optional<std::vector<double>> TryReadDefaultTable(bool metric);
   bool TryWriteDefaultTable(bool metric, std::span<const double> values);
+  // Why the last write of a whole table failed ("Cannot save <file>: <reason>").
+  const std::string& ReplaceFailure() const { return replaceFailure_; }
 
   std::filesystem::path FilePath(const char* name) const;
   std::filesystem::path DefaultTablePath(bool metric) const;
@@ -139,6 +141,7 @@ class WorkingStores {
   StoreMode mode_ = StoreMode::Files;
   std::array<Image, StoreCount> images_{};
   std::string flushFailure_;
+  std::string replaceFailure_;
 };
 
 }  // namespace plz::core

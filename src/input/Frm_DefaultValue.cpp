@@ -9,6 +9,7 @@
 #include "core/Files.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
+#include "shell/Folders.h"
 #include "ui/Ui.h"
 
 namespace plz::input {
@@ -443,6 +444,8 @@ void Frm_DefaultValue::CmdBack_Click() {
 void Frm_DefaultValue::CmdClose_Click() {
   // A save that writes nothing keeps the window open with the values as they are.
   if (Check1.Value() == 1 && !SaveDefaultParameters()) {
+    if (!stores_.ReplaceFailure().empty())
+      shell::ReportSaveFailure(TheUi(), "The default parameters", stores_.ReplaceFailure());
     messages_.TheMessage().Number = core::Msg::FileNotSaved;
     messages_.ShowMessage();
     return;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 #include <system_error>
 
 #include "core/Currency.h"
 #include "core/Dates.h"
+#include "core/FileError.h"
 #include "core/Files.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
@@ -15,6 +17,7 @@
 #include "projectfile/ProjectFileNames.h"
 #include "projectfile/ProjectLayout.h"
 #include "projectfile/ProjectLines.h"
+#include "shell/Folders.h"
 
 namespace fs = std::filesystem;
 
@@ -44,6 +47,8 @@ std::vector<std::string> FirstLines(const fs::path& file, int count, core::SkipL
 std::string ShowFolder(const std::string& projectsFolder, const fs::path& startFolder) {
   fs::path folder = ProjectsFolder(startFolder, projectsFolder);
   std::error_code ec;
+  // Only the program's own projects folder is made here; a chosen one that is gone is not.
+  if (!fs::is_directory(folder, ec)) folder = ProjectsFolder(startFolder, "plz");
   if (!fs::is_directory(folder, ec)) fs::create_directories(folder, ec);
   if (!fs::is_directory(folder, ec)) folder = startFolder;
   return folder.string();
@@ -581,6 +586,66 @@ void Frm_SavePzFiLe::AddAttachment() {
   Frame2.SetVisible(true);
 }
 
+namespace {
+
+bool IsLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+// Letters, digits and the given marks, not starting or ending with a mark, no two marks in a row.
+bool IsAddressPart(std::string_view part, std::string_view marks) {
+  if (part.empty() || !IsLetterOrDigit(part.front()) || !IsLetterOrDigit(part.back())) return false;
+  for (std::size_t i = 0; i < part.size(); ++i) {
+    const char c = part[i];
+    if (IsLetterOrDigit(c)) continue;
+    if (marks.find(c) == std::string_view::npos || !IsLetterOrDigit(part[i - 1])) return false;
+  }
+  return true;
+}
+
+// A path that every mail program's command line takes as one file name: letters (also beyond
+// ASCII), digits, blanks and . _ - + ( ) ~ /.
+bool IsPlainMailPath(std::string_view path) {
+  for (char c : path) {
+    if (IsLetterOrDigit(c) || static_cast<unsigned char>(c) >= 0x80) continue;
+    if (std::string_view(" ._-+()~/").find(c) == std::string_view::npos) return false;
+  }
+  return !path.empty();
+}
+
+}  // namespace
+
+// The copy goes to the folder "Mail" of the start folder, its name with every other character
+// made "_"; a second copy of the same plain name in one message is numbered.
+fs::path Frm_SavePzFiLe::PlainMailCopy(const fs::path& file, const std::vector<fs::path>& taken,
+                                       std::string& why) const {
+  const fs::path folder = shell::FindNoCase(state_.RunState.StartFolder, "Mail");
+  if (state_.RunState.StartFolder.empty() || !IsPlainMailPath(folder.string())) {
+    why =
+        "its name holds characters (such as ' or ,) that the mail program would read as part of the message, "
+        "and so does the program's folder " +
+        state_.RunState.StartFolder.string() + " where a copy under a plain name would go.";
+    return {};
+  }
+  std::string name = file.filename().string();
+  for (char& c : name) {
+    if (!IsPlainMailPath(std::string_view(&c, 1))) c = '_';
+  }
+  fs::path copy = folder / name;
+  for (int n = 2; std::find(taken.begin(), taken.end(), copy) != taken.end(); ++n)
+    copy = folder / (std::to_string(n) + " " + name);
+  try {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    core::CopyFileAtomically(file, copy);
+  } catch (const core::FileError& e) {
+    why =
+        "its name holds characters that the mail program would read as part of the message, and a copy "
+        "under a plain name cannot be made: " +
+        std::string(e.what()) + ".";
+    return {};
+  }
+  return copy;
+}
+
 void Frm_SavePzFiLe::Send() {
   auto empty = [](const std::string& t) { return core::TrimText(t).empty(); };
   if (empty(RTBbody.Text()) || empty(TxtSubject.Text()) || empty(TxtToWho(0).Text()) || empty(TxtToWho(1).Text())) {
@@ -589,16 +654,9 @@ void Frm_SavePzFiLe::Send() {
     return;
   }
   const std::string local = core::TrimText(TxtToWho(0).Text()), domain = core::TrimText(TxtToWho(1).Text());
-  auto plainPart = [](const std::string& part) {
-    if (part.front() == '-') return false;
-    for (char ch : part) {
-      if (static_cast<unsigned char>(ch) <= ' ' || ch == '@' || ch == '?' || ch == '&' || ch == '<' || ch == '>')
-        return false;
-    }
-    return true;
-  };
-  // Kept from the mail program's command line: a part that could add recipients or options.
-  if (!plainPart(local) || !plainPart(domain)) {
+  // The mail program's helper pastes the address into a list of fields as it stands: only the
+  // characters of an address, so that no part can add a recipient, a field or an option.
+  if (!IsAddressPart(local, "._+-") || !IsAddressPart(domain, ".-")) {
     TheUi().MsgBox("The e-mail address is not valid.", ui::mb::OKOnly | ui::mb::Exclamation);
     return;
   }
@@ -616,7 +674,22 @@ void Frm_SavePzFiLe::Send() {
                      ui::mb::OKOnly | ui::mb::Exclamation);
       return;
     }
-    mail.Attachments.emplace_back(path);
+    const fs::path file = fs::absolute(fs::path(path), ec);
+    if (IsPlainMailPath(file.string())) {
+      mail.Attachments.push_back(file);
+      continue;
+    }
+    // The helper does not quote a file name either: a name with ' or , would end its field and
+    // could add others. Such a file goes as a copy under a plain name.
+    std::string why;
+    const fs::path copy = PlainMailCopy(file, mail.Attachments, why);
+    if (copy.empty()) {
+      TheUi().MsgBox(
+          "The attachment\n" + path + "\ncannot be handed to your mail program: " + why + " Nothing was sent.",
+          ui::mb::OKOnly | ui::mb::Exclamation);
+      return;
+    }
+    mail.Attachments.push_back(copy);
   }
   const ui::MailResult r = TheUi().ComposeMail(mail);
   if (!r.Opened) {

@@ -173,6 +173,10 @@ class Frm_SavePzFiLe : public ui::Form {
   void Browse();
   void AddAttachment();
   void Send();
+  // A copy of the file under a plain name for the mail program, not one of `taken`; empty, with
+  // the reason in `why`, when none can be made.
+  std::filesystem::path PlainMailCopy(const std::filesystem::path& file,
+                                      const std::vector<std::filesystem::path>& taken, std::string& why) const;
 
   core::DesignState& state_;
   shell::MessageRoutine& messages_;

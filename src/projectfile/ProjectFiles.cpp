@@ -133,6 +133,15 @@ ProjectFiles::WriteOutcome ProjectFiles::Write(bool replace) {
   const fs::path startFolder =
       context_.State.RunState.StartFolder.empty() ? context_.Stores.StartFolder() : context_.State.RunState.StartFolder;
   const ReferenceCounter counter(startFolder);
+  // Two programs saving at once on one folder would draw the same number: the counter is read
+  // and replaced under a lock of its folder.
+  const core::FolderGuard counterGuard(counter.Path().parent_path());
+  if (!counterGuard.Held()) {
+    shell::ReportSaveFailure(context_.Ui, "The project",
+                             "The project reference counter " + counter.Path().string() +
+                                 " is in use by another copy of Plenzo. Save again in a moment.");
+    return notSaved();
+  }
   const int year = Year();
   std::vector<fs::path> projectFolders{counter.Path().parent_path()};
   if (const fs::path own = ProjectsFolder(startFolder, context_.State.RunState.ProjectsFolder);

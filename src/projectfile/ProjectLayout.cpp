@@ -229,6 +229,63 @@ void ReadTail(Cursor& c, ProjectLayout& p) {
   if (!c.AtEnd()) throw Refused{c.Next() + 1, "lines after the end of the project"};
 }
 
+// What a line of an input section holds, by its place (1: the keyword line).
+enum class Holds { Number, NumberOrNothing, Code };
+
+struct LinePlace {
+  Span ProjectLayout::*Section;
+  std::size_t First, Last;
+  Holds What;
+  int Low = 0, High = 0;  // of a code
+};
+
+// The lines the writer always gives as numbers: the analyses, the plant and quality values, the
+// option and check codes. A text there is a damaged file, not an empty value.
+constexpr LinePlace kNumberLines[] = {
+    {&ProjectLayout::FeedWater, 2, 2, Holds::Code, 0, 4},
+    {&ProjectLayout::FeedWater, 4, 16, Holds::Number},
+    {&ProjectLayout::FeedWater, 21, 22, Holds::Code, 0, 2},
+    {&ProjectLayout::FeedWater, 23, 34, Holds::Number},
+    {&ProjectLayout::Condensate, 2, 17, Holds::Number},
+    {&ProjectLayout::Condensate, 27, 28, Holds::Number},
+    {&ProjectLayout::Condensate, 34, 47, Holds::NumberOrNothing},
+    {&ProjectLayout::PlantParam, 2, 10, Holds::Number},
+    {&ProjectLayout::PlantParam, 16, 17, Holds::Number},
+    {&ProjectLayout::Layout, 11, 12, Holds::Code, 0, 2},
+    {&ProjectLayout::Layout, 13, 13, Holds::Code, 0, 2},
+    {&ProjectLayout::WaterQuality, 2, 13, Holds::Number},
+    {&ProjectLayout::WaterQuality, 23, 25, Holds::Code, 0, 2},
+    {&ProjectLayout::WaterQuality, 26, 43, Holds::Number},
+    {&ProjectLayout::WaterQuality, 44, 44, Holds::Code, 0, 2},
+    {&ProjectLayout::Regeneration, 2, 10, Holds::Code, 0, 2},
+    {&ProjectLayout::Regeneration, 11, 17, Holds::Number},
+    {&ProjectLayout::Regeneration, 28, 28, Holds::Code, 0, 1},
+    {&ProjectLayout::Resin, 7, 8, Holds::Code, 0, 1},
+};
+
+bool IsFileNumber(const std::string& text) {
+  return core::IsNumeric(text, kFileNumbers) || core::IsNumeric(text, core::NumberSeparators{',', '\0'});
+}
+
+void CheckLineKinds(const ProjectLayout& p) {
+  for (const LinePlace& place : kNumberLines) {
+    const Span& s = p.*place.Section;
+    for (std::size_t k = place.First; k <= place.Last && k <= s.Count; ++k) {
+      const std::size_t lineNo = s.First + k;
+      const std::string t = core::TrimText(p.At(s, k));
+      switch (place.What) {
+        case Holds::Number:
+          if (!IsFileNumber(t)) throw Refused{lineNo, "a number expected"};
+          break;
+        case Holds::NumberOrNothing:
+          if (t != kNothing && !IsFileNumber(t)) throw Refused{lineNo, "a number expected"};
+          break;
+        case Holds::Code: (void)Code(t, lineNo, place.Low, place.High); break;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 LayoutResult ReadProjectLayout(std::vector<std::string> lines) {
@@ -246,6 +303,7 @@ LayoutResult ReadProjectLayout(std::vector<std::string> lines) {
     ReadInputSections(c, p);
     ReadResults(c, p);
     ReadTail(c, p);
+    CheckLineKinds(p);
   } catch (const Refused& e) {
     r.Error = {e.Line, e.What, e.OlderFormat};
     return r;

@@ -1,12 +1,22 @@
 #include "shell/Application.h"
 
+#include <csignal>
+
 #include "core/Currency.h"
 #include "core/Msg.h"
 #include "core/StartFolder.h"
+#include "ui/Ui.h"
 
 namespace plz::shell {
 
 namespace {
+
+// Past a file-size limit a write fails with "File too large" and the save says so, as on a full
+// disk, instead of the signal ending the program with the session.
+ApplicationOptions WithFileSizeSignalIgnored(ApplicationOptions options) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  return options;
+}
 
 // The lock of the data folder, taken before anything else touches the folder.
 std::unique_ptr<core::FolderLock> LockFolder(const ApplicationOptions& options, bool& inUse) {
@@ -22,7 +32,7 @@ std::unique_ptr<core::FolderLock> LockFolder(const ApplicationOptions& options, 
 }  // namespace
 
 Application::Application(ApplicationOptions options, results::ResultBook& book, std::unique_ptr<ui::Backend> backend)
-    : options_(std::move(options)),
+    : options_(WithFileSizeSignalIgnored(std::move(options))),
       folderLock_(LockFolder(options_, folderInUse_)),
       stores_(options_.StartFolder, state_, options_.Stores),
       inputs_(options_.StartFolder, state_, stores_),
@@ -67,6 +77,8 @@ bool Application::StartUp() {
     messages_->ShowMessage();
     return false;
   }
+  if (folderLock_ && !folderLock_->Problem().empty())
+    ui_->MsgBox(folderLock_->Problem(), ui::mb::OKOnly | ui::mb::Exclamation);
   shell_->StartUp();
   return true;
 }

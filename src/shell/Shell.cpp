@@ -189,6 +189,19 @@ void Shell::ApplySettings(const SettingsRead& read) {
   if (read.PdfLecture) SetPdfLecture(*read.PdfLecture);
   if (read.PdfLectureCaptionActive) main_.Mnu("mnu_PdfLecture").SetCaption(std::string(names::PdfLectureActiveCaption));
   state_.RunState.ProjectsFolder = read.ProjectsFolder.value_or("plz");
+  // A damaged line would send the dialogs (and the folders they create) anywhere, even below
+  // the folder the program was started from: only an existing folder named in full is used.
+  if (const std::string& named = state_.RunState.ProjectsFolder; named != "plz") {
+    std::error_code ec;
+    const std::filesystem::path folder(named);
+    if (!folder.is_absolute() || !std::filesystem::is_directory(folder, ec)) {
+      ui_.MsgBox("The projects folder \"" + named + "\" named in the settings " + kSettingsFileName +
+                     " is not an existing folder.\nPlenzo keeps your projects in " + folders_.Projects.string() +
+                     " instead.",
+                 ui::mb::OKOnly | ui::mb::Exclamation);
+      state_.RunState.ProjectsFolder = "plz";
+    }
+  }
   main_.StatusBar2.SetPanelText(std::string(names::PanelSystem), metric ? kMetricPanel : kUsPanelRead);
 }
 

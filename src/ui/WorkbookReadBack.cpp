@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "core/FileError.h"
 #include "core/Files.h"
@@ -78,6 +81,159 @@ std::map<std::string, std::string> Parts(std::string_view b) {
   return parts;
 }
 
+bool IsNameChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ':' || c == '_' ||
+         c == '-' || c == '.' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Text between the marks: no '<', and each '&' starts a reference "&name;" or "&#...;".
+bool WellFormedText(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '<') return false;
+    if (text[i] != '&') continue;
+    const std::size_t end = text.find(';', i);
+    if (end == std::string_view::npos || end == i + 1) return false;
+    for (std::size_t k = i + 1; k < end; ++k) {
+      if (!IsNameChar(text[k]) && text[k] != '#') return false;
+    }
+    i = end;
+  }
+  return true;
+}
+
+// Every element closed in order, every attribute quoted, one root and nothing but blanks
+// around it: a part from which a run of bytes went missing in the middle is not well-formed
+// but for the rarest cut.
+bool WellFormedXml(std::string_view x) {
+  std::vector<std::string_view> open;
+  bool rootSeen = false;
+  std::size_t i = 0;
+  while (i < x.size()) {
+    const std::size_t lt = x.find('<', i);
+    const std::string_view text = x.substr(i, lt == std::string_view::npos ? x.size() - i : lt - i);
+    if (open.empty()) {
+      for (char c : text) {
+        if (!IsBlank(c)) return false;
+      }
+    } else if (!WellFormedText(text)) {
+      return false;
+    }
+    if (lt == std::string_view::npos) break;
+    i = lt + 1;
+    if (x.substr(i, 1) == "?") {
+      const std::size_t end = x.find("?>", i);
+      if (end == std::string_view::npos || rootSeen) return false;
+      i = end + 2;
+      continue;
+    }
+    if (x.substr(i, 3) == "!--") {
+      const std::size_t end = x.find("-->", i);
+      if (end == std::string_view::npos) return false;
+      i = end + 3;
+      continue;
+    }
+    if (x.substr(i, 8) == "![CDATA[") {
+      const std::size_t end = x.find("]]>", i);
+      if (end == std::string_view::npos || open.empty()) return false;
+      i = end + 3;
+      continue;
+    }
+    const bool closing = x.substr(i, 1) == "/";
+    if (closing) ++i;
+    const std::size_t nameStart = i;
+    while (i < x.size() && IsNameChar(x[i])) ++i;
+    const std::string_view name = x.substr(nameStart, i - nameStart);
+    if (name.empty()) return false;
+    if (closing) {
+      while (i < x.size() && IsBlank(x[i])) ++i;
+      if (i >= x.size() || x[i] != '>' || open.empty() || open.back() != name) return false;
+      open.pop_back();
+      ++i;
+      continue;
+    }
+    // Attributes: blank, name, '=', a quoted value without '<'.
+    while (true) {
+      const std::size_t before = i;
+      while (i < x.size() && IsBlank(x[i])) ++i;
+      if (i >= x.size()) return false;
+      if (x[i] == '>' || x.substr(i, 2) == "/>") break;
+      if (i == before) return false;
+      const std::size_t attr = i;
+      while (i < x.size() && IsNameChar(x[i])) ++i;
+      if (i == attr) return false;
+      while (i < x.size() && IsBlank(x[i])) ++i;
+      if (i >= x.size() || x[i] != '=') return false;
+      ++i;
+      while (i < x.size() && IsBlank(x[i])) ++i;
+      if (i >= x.size() || (x[i] != '"' && x[i] != '\'')) return false;
+      const std::size_t end = x.find(x[i], i + 1);
+      if (end == std::string_view::npos || !WellFormedText(x.substr(i + 1, end - i - 1))) return false;
+      i = end + 1;
+    }
+    if (open.empty() && rootSeen) return false;
+    rootSeen = true;
+    if (x[i] == '/') {
+      i += 2;
+    } else {
+      open.push_back(name);
+      ++i;
+    }
+  }
+  return rootSeen && open.empty();
+}
+
+// The references of the cells a sheet part holds ("A1", ...).
+std::set<std::string> CellReferences(std::string_view sheet) {
+  std::set<std::string> refs;
+  for (std::size_t at = sheet.find("<c "); at != std::string_view::npos; at = sheet.find("<c ", at + 3)) {
+    const std::size_t r = sheet.find(" r=\"", at);
+    const std::size_t close = sheet.find('>', at);
+    if (r == std::string_view::npos || r > close) continue;
+    const std::size_t end = sheet.find('"', r + 4);
+    if (end == std::string_view::npos) break;
+    refs.insert(std::string(sheet.substr(r + 4, end - r - 4)));
+  }
+  return refs;
+}
+
+std::size_t Count(std::string_view text, std::string_view what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string_view::npos; at = text.find(what, at + what.size())) ++n;
+  return n;
+}
+
+// The cells of each sheet and the shared texts, against the workbook they were written from:
+// every cell with a text or a number is there, and no cell the workbook does not have.
+void CheckCells(const Workbook& workbook, const std::map<std::string, std::string>& parts) {
+  std::set<std::string> texts;
+  for (int s = 1; s <= workbook.SheetCount(); ++s) {
+    const std::string name = "xl/worksheets/sheet" + std::to_string(s) + ".xml";
+    const std::set<std::string> found = CellReferences(parts.at(name));
+    std::set<std::string> known;
+    for (const auto& [address, cell] : workbook.Sheet(s).Cells()) {
+      const std::string ref = CellName(address);
+      known.insert(ref);
+      bool needed = !std::holds_alternative<std::monostate>(cell.Value);
+      if (const auto* text = std::get_if<std::string>(&cell.Value)) {
+        const std::string stored = StoredCellText(*text);
+        needed = !stored.empty();
+        if (needed) texts.insert(stored);
+      }
+      if (needed && found.count(ref) == 0) throw Damaged{"the part " + name + " lacks the cell " + ref};
+    }
+    for (const std::string& ref : found) {
+      if (known.count(ref) == 0) throw Damaged{"the part " + name + " holds a cell " + ref + " that was not written"};
+    }
+  }
+  if (texts.empty()) return;
+  const auto shared = parts.find("xl/sharedStrings.xml");
+  if (shared == parts.end()) throw Damaged{"the part xl/sharedStrings.xml is missing"};
+  if (Count(shared->second, "<si>") != texts.size())
+    throw Damaged{"the part xl/sharedStrings.xml does not hold the texts written"};
+}
+
 // An XML part that ends with the end of its root element (or a root without content).
 bool WholeXml(std::string_view text) {
   std::size_t at = 0;
@@ -126,7 +282,9 @@ void CheckWorkbookFile(const Workbook& workbook, const std::filesystem::path& fi
     for (const auto& [name, bytes] : parts) {
       const bool xml = name.ends_with(".xml") || name.ends_with(".rels");
       if (bytes.empty() || (xml && !WholeXml(bytes))) throw Damaged{"the part " + name + " is not whole"};
+      if (xml && !WellFormedXml(bytes)) throw Damaged{"the part " + name + " is damaged"};
     }
+    CheckCells(workbook, parts);
   } catch (const Damaged& d) {
     throw SpreadsheetError("The workbook \"" + workbook.Title() + "\" cannot be written as " + file.string() + ": " +
                            d.Why + ".");

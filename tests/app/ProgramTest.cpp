@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "app/Program.h"
 #include "shell/CommandNames.h"
 #include "shell/FormNames.h"
+#include "shell/SettingsFile.h"
 #include "support/HeadlessUi.h"
 #include "support/ProgramOptions.h"
 #include "support/TempFolder.h"
@@ -75,6 +77,68 @@ TEST(ProgramPrinters, ThePrintSetupListsTheDesktopsPrinters) {
   EXPECT_EQ(listed, (std::vector<std::string>{"Laser", "Draft", ui::kPdfWriterName}));
   EXPECT_EQ(list->ListIndex(), 1);
   EXPECT_GT(backend.device.Asked, 0);
+}
+
+// A projects folder of the settings that is not an existing folder named in full is neither used
+// nor created (not below the folder the program was started from either): the program says so
+// once and keeps the projects in its own folder. One that exists is used as it is.
+TEST(ProgramSettings, AProjectsFolderThatIsNoExistingFullPathFallsBackToTheOwnFolder) {
+  test::TempFolder tmp;
+  const std::filesystem::path chosen = tmp / "chosen projects";
+  std::filesystem::create_directories(chosen);
+  const struct {
+    std::string setting;
+    std::string shown;  // the folder the open dialog shows; empty: the program's own
+  } cases[] = {
+      {"relproj", ""},
+      {"No | V", ""},
+      {"../outside", ""},
+      {(tmp / "gone" / "projects").string(), ""},
+      {chosen.string(), chosen.string()},
+  };
+  const std::filesystem::path started = tmp / "started here";
+  std::filesystem::create_directories(started);
+  struct BackWhenDone {
+    std::filesystem::path previous = std::filesystem::current_path();
+    ~BackWhenDone() { std::filesystem::current_path(previous); }
+  } back;
+  std::filesystem::current_path(started);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting);
+    const std::filesystem::path folder = tmp / "plenzo";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    shell::SettingsValues values;
+    values.ProjectsFolder = c.setting;
+    test::WriteFileBytes(folder / shell::kSettingsFileName, shell::FormatSettingsFile(values));
+    Program program(test::ProgramOptions(folder));
+    ui::HeadlessBackend& backend = *program.App().Headless();
+    test::ReportScriptFailures(backend);
+    const std::filesystem::path own = folder / "ProjPlz";
+    if (c.shown.empty()) {
+      backend.AnswerMessageBox(ui::mb::OK, "The projects folder \"" + c.setting +
+                                               "\" named in the settings plenzo.ini "
+                                               "is not an existing folder.\nPlenzo keeps your projects in " +
+                                               own.string() + " instead.");
+    }
+    program.StartUp();
+    backend.Advance(shell::Frm_WelCoMePlz::kWaitMs);
+    EXPECT_EQ(backend.MessageBoxes().size(), c.shown.empty() ? 1u : 0u);
+    std::string shown;
+    for (int open = 0; open < 2; ++open) {
+      backend.WhenModal("Frm_OpenPzFiLe", [&] {
+        ui::Form* dialog = program.App().Ui().FindForm("Frm_OpenPzFiLe");
+        shown = dynamic_cast<ui::DirListBox&>(*dialog->Find("DirList")).Path();
+        dynamic_cast<ui::CommandButton&>(*dialog->Find("CmdCancel")).UserClick();
+      });
+      ASSERT_TRUE(program.App().Shell().RunCommand(shell::command::mnu_OpenProject));
+      EXPECT_EQ(shown, c.shown.empty() ? own.string() : c.shown);
+    }
+    EXPECT_EQ(backend.MessageBoxes().size(), c.shown.empty() ? 1u : 0u) << "said once";
+    EXPECT_TRUE(std::filesystem::is_empty(started));
+    EXPECT_FALSE(std::filesystem::exists(tmp / "gone"));
+    EXPECT_FALSE(std::filesystem::exists(tmp / "outside"));
+  }
 }
 
 // A name that one area shows or runs in another is the name the program registers: a misspelt one

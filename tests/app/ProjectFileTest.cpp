@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -958,6 +960,56 @@ TEST_F(ProjectFileTest, ATruncatedProjectOpensNothingWhereverItIsCut) {
   EXPECT_EQ(File().NameofFiLe, file.string());
 }
 
+// A line that does not hold what its place asks for (a number, a code of its range) is refused
+// as a truncated file is, with its line named, before anything is changed.
+TEST_F(ProjectFileTest, ALineThatHoldsNoNumberWhereOneBelongsOpensNothing) {
+  Enter(2);
+  const fs::path file = Save();
+  const std::vector<std::string> lines = Lines(test::ReadFileBytes(file));
+  auto lineOf = [&](const std::string& keyword, std::size_t k) {
+    const auto at =
+        std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return core::TrimText(l) == keyword; });
+    return static_cast<std::size_t>(at - lines.begin()) + k;  // 1-based: the keyword is line k = 1
+  };
+  const struct {
+    const char* what;
+    std::size_t line;
+    const char* text;
+    const char* said;
+  } cases[] = {
+      {"the calcium of the feed water", lineOf("FEEDWATER", 4), "xx#?!garbage", "a number expected"},
+      {"the feed water's unit option", lineOf("FEEDWATER", 2), "7", "a code from 0 to 4 expected"},
+      {"a feed-water check box", lineOf("FEEDWATER", 21), "checked", "a code from 0 to 2 expected"},
+      {"the feed water's cost", lineOf("FEEDWATER", 33), "12 dollars", "a number expected"},
+      {"the net flow", lineOf("PLANTPARAMETER", 2), "", "a number expected"},
+      {"a layout option", lineOf("LAYOUT", 11), "-1", "a code from 0 to 2 expected"},
+      {"a treated-water value", lineOf("WATERQUALITY", 26), "zz@@", "a number expected"},
+      {"a regeneration option", lineOf("REGENERATION", 2), "3", "a code from 0 to 2 expected"},
+      {"a resin option", lineOf("RESIN", 7), "Nothing", "a code from 0 to 1 expected"},
+  };
+  program->ProjectFile().Reference().Text1(1).SetText("Still open");
+  program->Water().FeedWater().LblWater(water::Row::Calcium).SetCaption("2.5");
+  const fs::path damaged = tmp / "plenzo" / "ProjPlz" / "damaged.k0";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> changed = lines;
+    changed.at(c.line - 1) = c.text;
+    std::string bytes;
+    for (const std::string& l : changed) bytes += l + "\r\n";
+    test::WriteFileBytes(damaged, bytes);
+    backend.AnswerMessageBox(ui::mb::OK, "The file damaged.k0 is damaged or incomplete (line " +
+                                             std::to_string(c.line) + ": " + c.said +
+                                             ").\nIt cannot be opened; nothing was changed.");
+    EXPECT_FALSE(Files().OpenFile(damaged));
+  }
+  EXPECT_EQ(backend.MessageBoxes().size(), std::size(cases));
+  EXPECT_EQ(program->ProjectFile().Reference().Text1(1).Text(), "Still open");
+  EXPECT_EQ(program->Water().FeedWater().LblWater(water::Row::Calcium).Caption(), "2.5");
+  EXPECT_EQ(File().NameofFiLe, file.string());
+  // The file as saved still opens.
+  ASSERT_TRUE(Open(file));
+}
+
 TEST_F(ProjectFileTest, TypedTextsThatSpellKeywordsChangeNothing) {
   Enter(1);
   File().UserFileDescri = "Version 5.0.0";
@@ -1034,6 +1086,38 @@ TEST_F(ProjectFileTest, AFailedSaveLeavesTheProjectUnsavedAndTheOldFile) {
   EXPECT_EQ(test::ReadFileBytes(file), old);
 }
 
+// Under a file-size limit smaller than the project the save fails and says why; the program
+// goes on with its session and the old file stays.
+TEST_F(ProjectFileTest, ASaveOverAFileSizeLimitSaysFileTooLargeAndTheProgramGoesOn) {
+  Enter(2);
+  const fs::path file = Save();
+  const std::string old = test::ReadFileBytes(file);
+  State().RunState.ProjectSaved = core::FlagFalse;
+  EXPECT_EXIT(
+      {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = old.size() / 2;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        backend.OnFailure([](const std::string& text) {
+          std::fprintf(stderr, "%s\n", text.c_str());
+          std::_Exit(3);
+        });
+        backend.AnswerMessageBox(ui::mb::OK);
+        backend.AnswerMessageBox(ui::mb::OK);
+        const bool saved = Files().WriteProjectFile(true);
+        const auto& boxes = backend.MessageBoxes();
+        const bool said = !boxes.empty() &&
+                          boxes[0].Request.Prompt.find("The project could not be saved") != std::string::npos &&
+                          boxes[0].Request.Prompt.find(file.string() + ": File too large") != std::string::npos;
+        std::fprintf(stderr, "%s\n", boxes.empty() ? "no box" : boxes[0].Request.Prompt.c_str());
+        std::_Exit(
+            !saved && said && State().RunState.ProjectSaved == core::FlagFalse && test::ReadFileBytes(file) == old ? 0
+                                                                                                                   : 2);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(ProjectFileTest, ASaveKilledBeforeTheRenameLeavesThePreviousFile) {
   Enter(2);
   const fs::path file = Save();
@@ -1043,6 +1127,35 @@ TEST_F(ProjectFileTest, ASaveKilledBeforeTheRenameLeavesThePreviousFile) {
   };
   EXPECT_EXIT(Files().WriteProjectFile(true), ::testing::KilledBySignal(SIGKILL), "");
   EXPECT_EQ(test::ReadFileBytes(file), old);
+}
+
+// Two programs saving on one folder at once: the second waits for the counter while the first
+// holds it, and gives up with a message instead of drawing the same reference.
+TEST_F(ProjectFileTest, TwoProgramsSavingAtOnceNeverDrawOneReferenceTwice) {
+  Program other(test::ProgramOptions(tmp / "plenzo"));
+  ui::HeadlessBackend& otherBackend = *other.App().Headless();
+  test::ReportScriptFailures(otherBackend);
+  other.ProjectFile().Files().Hooks().Year = [] { return 2026; };
+  shell::ProjectFileState& otherFile = other.App().Project().File();
+  bool otherSaved = true, once = false;
+  Files().Hooks().BeforeRename = [&](const fs::path& saved) {
+    if (saved.filename() != projectfile::ReferenceCounter::FileName || once) return;
+    once = true;
+    otherFile.NameofFiLe = (tmp / "plenzo" / "ProjPlz" / "other").string();
+    otherBackend.AnswerMessageBox(ui::mb::OK, "PLZNum.pro is in use by another copy of Plenzo");
+    otherBackend.AnswerMessageBox(ui::mb::OK, "File not saved");
+    otherSaved = other.ProjectFile().Files().WriteProjectFile(false);
+  };
+  Enter(2);
+  const fs::path first = Save();
+  EXPECT_FALSE(otherSaved);
+  EXPECT_FALSE(fs::exists(tmp / "plenzo" / "ProjPlz" / "other.k0"));
+  EXPECT_EQ(otherBackend.MessageBoxes().size(), 2u);
+  EXPECT_EQ(core::TrimText(Lines(test::ReadFileBytes(first)).at(1)), "PLZ26001");
+  // Once the first is done, the other draws the next number.
+  otherSaved = other.ProjectFile().Files().WriteProjectFile(false);
+  EXPECT_TRUE(otherSaved);
+  EXPECT_EQ(core::TrimText(Lines(test::ReadFileBytes(tmp / "plenzo" / "ProjPlz" / "other.k0")).at(1)), "PLZ26002");
 }
 
 // A stop (a kill, a power cut) at any file of a save over a project may waste a reference, but
@@ -1173,6 +1286,99 @@ TEST_F(ProjectFileTest, MailPageComposesTheMessageWithItsAttachments) {
                                              (tmp / "b.k0").string(),
                                              "mailto:ann@example.org"};
   EXPECT_EQ(backend.MailsComposed()[0], expected);
+}
+
+// The mail program's helper pastes the address and the attachments' names into a list of fields
+// unquoted: an address part holds only the characters of an address, and a file whose name holds
+// others goes as a copy under a plain name, so that nothing typed or saved can add a field.
+TEST_F(ProjectFileTest, NothingTypedOrSavedAddsAFieldToTheMail) {
+  auto& dialog = Files().SaveDialog();
+  const std::pair<const char*, const char*> refused[] = {
+      {"someone", "example.org',attachment='/etc/passwd"},
+      {"x',bcc='spy@example.org,'y", "example.org"},
+      {"ann,bob", "example.org"},
+      {"ann", "example.org?cc=spy@example.org"},
+      {"ann", "example.org&attach=/etc/passwd"},
+      {"-ann", "example.org"},
+      {"ann", "example..org"},
+      {"ann", "exa%2Cmple.org"},
+      {"ann\"", "example.org"},
+  };
+  backend.WhenModal("Frm_SavePzFiLe", [&] {
+    for (const auto& [local, domain] : refused) {
+      dialog.TxtToWho(0).SetText(local);
+      dialog.TxtToWho(1).SetText(domain);
+      dialog.TxtSubject.SetText("Design");
+      dialog.RTBbody.SetText("See the file.");
+      backend.AnswerMessageBox(ui::mb::OK, "The e-mail address is not valid.");
+      dialog.CmdSend.UserClick();
+    }
+    dialog.CmdClose.UserClick();
+  });
+  Files().SendByMail();
+  EXPECT_TRUE(backend.MailsComposed().empty());
+  EXPECT_EQ(backend.MessageBoxes().size(), std::size(refused));
+
+  // A project saved under a name that would end the attachment's field, sent with the design.
+  Enter(2);
+  const fs::path saved = Save("x',bcc='spy@example.org,'y");
+  State().RunState.ProjectSaved = core::FlagTrue;
+  const fs::path other = tmp / "a,b" / "plant.k0";
+  test::WriteFileBytes(other, "another project");
+  backend.WhenModal("Frm_SavePzFiLe", [&] {
+    EXPECT_EQ(dialog.TxtAttach(1).Text(), saved.string());
+    dialog.TxtToWho(0).SetText("ann.lee+plz");
+    dialog.TxtToWho(1).SetText("mail-1.example.org");
+    dialog.TxtSubject.SetText("Design");
+    dialog.RTBbody.SetText("See the file.");
+    dialog.SetAttachmentCount(2);
+    dialog.TxtAttach(2).SetText(other.string());
+    backend.AnswerMessageBox(ui::mb::OK, "mail program was opened");
+    dialog.CmdSend.UserClick();
+    dialog.CmdClose.UserClick();
+  });
+  Files().SendByMail();
+  ASSERT_EQ(backend.MailsComposed().size(), 1u);
+  const std::vector<std::string>& args = backend.MailsComposed()[0];
+  EXPECT_EQ(args.back(), "mailto:ann.lee+plz@mail-1.example.org");
+  std::vector<fs::path> attached;
+  for (std::size_t k = 0; k + 1 < args.size(); ++k) {
+    if (args[k] == "--attach") attached.emplace_back(args[k + 1]);
+  }
+  const fs::path copies = tmp / "plenzo" / "Mail";
+  EXPECT_EQ(attached, (std::vector<fs::path>{copies / "x__bcc__spy_example.org__y.k0", copies / "plant.k0"}));
+  EXPECT_EQ(test::ReadFileBytes(attached.at(0)), test::ReadFileBytes(saved));
+  EXPECT_EQ(test::ReadFileBytes(attached.at(1)), "another project");
+  EXPECT_TRUE(fs::exists(saved)) << "the project itself stays";
+}
+
+// Where no plain copy can be made (the program's own folder has such a name), the mail is refused
+// and says why.
+TEST(ProjectFileMail, AnAttachmentWithoutAPlainCopyIsRefused) {
+  test::TempFolder tmp;
+  Program program(test::ProgramOptions(tmp / "o'brien, plans" / "plenzo"));
+  ui::HeadlessBackend& backend = *program.App().Headless();
+  test::ReportScriptFailures(backend);
+  const fs::path file = tmp / "o'brien, plans" / "plant.k0";
+  test::WriteFileBytes(file, "a project");
+  auto& dialog = program.ProjectFile().Files().SaveDialog();
+  backend.WhenModal("Frm_SavePzFiLe", [&] {
+    dialog.TxtToWho(0).SetText("ann");
+    dialog.TxtToWho(1).SetText("example.org");
+    dialog.TxtSubject.SetText("Design");
+    dialog.RTBbody.SetText("See the file.");
+    dialog.SetAttachmentCount(1);
+    dialog.TxtAttach(1).SetText(file.string());
+    backend.AnswerMessageBox(ui::mb::OK,
+                             "cannot be handed to your mail program: its name holds characters (such as ' "
+                             "or ,) that the mail program would read as part of the message");
+    dialog.CmdSend.UserClick();
+    dialog.CmdClose.UserClick();
+  });
+  program.ProjectFile().Files().SendByMail();
+  EXPECT_TRUE(backend.MailsComposed().empty());
+  EXPECT_EQ(backend.MessageBoxes().size(), 1u);
+  EXPECT_NE(backend.MessageBoxes().at(0).Request.Prompt.find("Nothing was sent."), std::string::npos);
 }
 
 // The mail command: its introduction, then the mail page signed with the designer references of

@@ -284,6 +284,9 @@ TEST_F(DefaultEditorTest, AFailedSaveIsReportedAndKeepsTheWindowOpen) {
   Edit(1, "120");
   std::filesystem::remove(TablePath(true));
   std::filesystem::create_directory(TablePath(true));  // now it cannot be written
+  backend.AnswerMessageBox(ui::mb::OK, "The default parameters could not be saved:\nCannot save " +
+                                           TablePath(true).string() +
+                                           ": Is a directory\nThe file on disk is unchanged.");
   backend.AnswerMessageBox(ui::mb::OK, "File not saved");
   SaveAndClose();
   EXPECT_TRUE(editor.IsShown());

@@ -59,6 +59,29 @@ TEST(DataFolderLock, ASecondCopyOnAFolderInUseSaysSoAndChangesNothingThere) {
   EXPECT_FALSE(first.App().FolderInUse());
 }
 
+// A lock file that cannot be made (here its name is taken by a folder; on a full disk alike) is
+// said at the start, and the folder is still kept to one copy.
+TEST(DataFolderLock, AFolderWhoseLockFileCannotBeMadeIsSaidAndStillKeptToOneCopy) {
+  plz::test::TempFolder tmp;
+  const fs::path folder = tmp / "plenzo";
+  fs::create_directories(folder / plz::core::kFolderLockFileName / "in the way");
+  plz::app::Program first(Options(folder));
+  plz::ui::HeadlessBackend& backend = *first.App().Headless();
+  plz::test::ReportScriptFailures(backend);
+  backend.AnswerMessageBox(plz::ui::mb::OK,
+                           "Plenzo cannot make its lock file plenzo.lock in the data folder " + folder.string() + ".");
+  ASSERT_TRUE(first.StartUp());
+  EXPECT_EQ(backend.MessageBoxes().size(), 1u);
+  {
+    plz::app::Program second(Options(folder));
+    plz::ui::HeadlessBackend& refused = *second.App().Headless();
+    plz::test::ReportScriptFailures(refused);
+    refused.AnswerMessageBox(plz::ui::mb::OK, "is in use by another copy of Plenzo");
+    EXPECT_FALSE(second.StartUp());
+    EXPECT_EQ(plz::test::MessageNumbers(refused), std::vector<int>{plz::core::Msg::DataFolderInUse});
+  }
+}
+
 TEST(DataFolderLock, TheLockOfAKilledCopyIsTakenOver) {
   plz::test::TempFolder tmp;
   const fs::path folder = tmp / "plenzo";

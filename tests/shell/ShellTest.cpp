@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "core/Msg.h"
 #include "core/StartFolder.h"
@@ -134,14 +135,15 @@ TEST_F(ShellTest, SettingsWithPdfReadingOnShowItsEntriesAndAPathAsProjectsFolder
   SettingsValues v;
   v.Metric = false;
   v.PdfLecture = true;
-  v.ProjectsFolder = "/srv/designs";
+  std::filesystem::create_directories(tmp / "designs");
+  v.ProjectsFolder = (tmp / "designs").string();
   ASSERT_TRUE(WriteSettingsFile(tmp.Path(), v));
   Shell& s = StartAndWait8s();
   EXPECT_TRUE(s.Main().Mnu("mnu_PdfLecture").Checked());
   EXPECT_EQ(s.Main().Mnu("mnu_PdfLecture").Caption(), "PDF files lecture active");
   EXPECT_TRUE(s.Main().Mnu("mnu_OpenPDF").Visible());
   EXPECT_TRUE(s.Main().Plzbar.ButtonAt("OpenPDF").Visible);
-  EXPECT_EQ(state.RunState.ProjectsFolder, "/srv/designs");
+  EXPECT_EQ(state.RunState.ProjectsFolder, (tmp / "designs").string());
   EXPECT_EQ(s.Main().StatusBar2.PanelAt("SysTem").Text, "US units");
   // The exit writes back what it read.
   backend.AnswerMessageBox(ui::mb::Yes, "exit");

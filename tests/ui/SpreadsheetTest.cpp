@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
 
 #include "core/DataSources.h"
 #include "core/FileError.h"
@@ -14,6 +19,8 @@
 
 namespace plz::ui {
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(SpreadsheetTest, CellAddressesReadAndSpellBack) {
   const std::pair<const char*, std::optional<CellAddress>> cases[] = {
@@ -241,6 +248,122 @@ TEST(SpreadsheetTest, AWorkbookWithAPartThatFailedToWriteIsRefusedAndLeavesNothi
   EXPECT_NE(error.find("xl/worksheets/sheet1.xml is not whole"), std::string::npos) << error;
   EXPECT_EQ(backend.FilesOpened().size(), 1u);
   EXPECT_TRUE(std::filesystem::is_empty(tmp / "out"));
+}
+
+// A zip archive of the members, stored unpacked, its check sums made for what it holds.
+std::string StoredZip(const std::map<std::string, std::string>& members) {
+  auto le = [](std::string& out, std::uint32_t v, int bytes) {
+    for (int k = 0; k < bytes; ++k) out += static_cast<char>((v >> (8 * k)) & 0xFF);
+  };
+  std::string archive, directory;
+  for (const auto& [name, bytes] : members) {
+    const auto crc = static_cast<std::uint32_t>(
+        crc32(0L, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+    const auto size = static_cast<std::uint32_t>(bytes.size());
+    const auto offset = static_cast<std::uint32_t>(archive.size());
+    le(archive, 0x04034b50, 4);
+    le(archive, 20, 2);
+    le(archive, 0, 2);
+    le(archive, 0, 2);  // stored
+    le(archive, 0, 4);
+    le(archive, crc, 4);
+    le(archive, size, 4);
+    le(archive, size, 4);
+    le(archive, static_cast<std::uint32_t>(name.size()), 2);
+    le(archive, 0, 2);
+    archive += name + bytes;
+    le(directory, 0x02014b50, 4);
+    le(directory, 20, 2);
+    le(directory, 20, 2);
+    le(directory, 0, 2);
+    le(directory, 0, 2);
+    le(directory, 0, 4);
+    le(directory, crc, 4);
+    le(directory, size, 4);
+    le(directory, size, 4);
+    le(directory, static_cast<std::uint32_t>(name.size()), 2);
+    le(directory, 0, 2);
+    le(directory, 0, 2);
+    le(directory, 0, 2);
+    le(directory, 0, 2);
+    le(directory, 0, 4);
+    le(directory, offset, 4);
+    directory += name;
+  }
+  const auto at = static_cast<std::uint32_t>(archive.size());
+  archive += directory;
+  le(archive, 0x06054b50, 4);
+  le(archive, 0, 4);
+  le(archive, static_cast<std::uint32_t>(members.size()), 2);
+  le(archive, static_cast<std::uint32_t>(members.size()), 2);
+  le(archive, static_cast<std::uint32_t>(directory.size()), 4);
+  le(archive, at, 4);
+  le(archive, 0, 2);
+  return archive;
+}
+
+// A write in the middle of a part that failed while the later ones went through leaves a hole
+// in the part, and the archive's check sums agree with it: the read-back finds the hole.
+TEST(SpreadsheetTest, APartWithAHoleInTheMiddleIsFoundBeforeTheWorkbookIsHandedOver) {
+  test::TempFolder tmp;
+  Workbook book("Coding");
+  Worksheet& sheet = book.AddSheet("Codes");
+  for (int row = 1; row <= 400; ++row) {
+    sheet.SetValue(CellAddress{1, row}, "resin code line " + std::to_string(row));
+    sheet.SetValue(CellAddress{2, row}, row * 1.25);
+  }
+  book.AddSheet("Notes").SetValue("A1", std::string("checked"));
+  const fs::path good = tmp / "good.xlsx";
+  WriteWorkbookFile(book, good);
+  const std::map<std::string, std::string> parts = test::ReadZipMembers(test::ReadFileBytes(good));
+  auto without = [&](const std::string& part, std::size_t at, std::size_t count) {
+    std::map<std::string, std::string> damaged = parts;
+    damaged.at(part).erase(at, count);
+    return damaged;
+  };
+  auto withoutRow = [&](const std::string& part, int row) {
+    std::map<std::string, std::string> damaged = parts;
+    std::string& x = damaged.at(part);
+    const std::size_t from = x.find("<row r=\"" + std::to_string(row) + "\"");
+    x.erase(from, x.find("</row>", from) + 6 - from);
+    return damaged;
+  };
+  const std::size_t sheetSize = parts.at("xl/worksheets/sheet1.xml").size();
+  const std::size_t textsSize = parts.at("xl/sharedStrings.xml").size();
+  ASSERT_GT(sheetSize, 3 * 4096u);
+  ASSERT_GT(textsSize, 3 * 4096u);
+  const struct {
+    const char* what;
+    std::map<std::string, std::string> members;
+    const char* said;  // empty: whole
+  } cases[] = {
+      {"as written", parts, ""},
+      {"a block gone from the sheet", without("xl/worksheets/sheet1.xml", 4096, 4096), "xl/worksheets/sheet1.xml"},
+      {"a block gone from the texts", without("xl/sharedStrings.xml", 4096, 4096), "xl/sharedStrings.xml"},
+      {"a few bytes gone from the styles", without("xl/styles.xml", parts.at("xl/styles.xml").size() / 2, 7),
+       "xl/styles.xml"},
+      {"a whole row gone", withoutRow("xl/worksheets/sheet1.xml", 200), "xl/worksheets/sheet1.xml lacks the cell A200"},
+      {"the second sheet's row gone", withoutRow("xl/worksheets/sheet2.xml", 1),
+       "xl/worksheets/sheet2.xml lacks the cell A1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path file = tmp / "damaged.xlsx";
+    test::WriteFileBytes(file, StoredZip(c.members));
+    std::string error;
+    try {
+      CheckWorkbookFile(book, file);
+    } catch (const SpreadsheetError& e) {
+      error = e.what();
+    }
+    if (std::string_view(c.said).empty()) {
+      EXPECT_EQ(error, "");
+    } else {
+      EXPECT_NE(error.find(c.said), std::string::npos) << error;
+      EXPECT_NE(error.find("The workbook \"Coding\" cannot be written as " + file.string()), std::string::npos)
+          << error;
+    }
+  }
 }
 
 TEST(SpreadsheetTest, TheOpenerRefusesAFileThatIsNotThere) {
