@@ -41,7 +41,7 @@ class MemoryRecords final : public core::RecordAccess {
     std::memcpy(data.data() + at, bytes.data(), bytes.size());
     return true;
   }
-  bool Replace(const std::filesystem::path& file, std::span<const std::byte> bytes) override {
+  bool Replace(const std::filesystem::path& file, std::span<const std::byte> bytes, std::string&) override {
     return Write(file, 1, 1, bytes);
   }
 
