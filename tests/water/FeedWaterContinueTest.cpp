@@ -64,7 +64,7 @@ TEST_F(FeedWaterContinue, ChecksOfTheSecondPage) {
     std::vector<Reply> Replies;
     bool GoesOn;
   } cases[] = {
-      {"silica empty", 1, 0, false, {{Box::Silica, ""}}, {{5, ui::mb::OK}}, false},
+      {"silica empty", 1, 0, false, {{Box::Silica, ""}}, {{5, ui::mb::OK}, {43, ui::mb::OK}}, false},
       {"single SAC fills silica", 1, 2, false, {{Box::Silica, ""}}, {}, true},
       {"silica 0.02", 1, 0, false, {{Box::Silica, "0.02"}}, {}, true},
       {"silica 0.019", 1, 0, false, {{Box::Silica, "0.019"}}, {{43, ui::mb::OK}}, false},
