@@ -524,7 +524,9 @@ void Calculation::CalcDiffWater() {
     if (host_.ShowMessage(core::Msg::SaveBeforeNextStep) == "6") app_.Services().RunCommand(shell::command::Mnu_SaveAs);
   }
   run.ChangeWater = core::FlagTrue;
-  if (links_.MasterFiLe) links_.MasterFiLe() = app_.Project().File().NameofFiLe;
+  // The project's own file record, which the save writes and Close Project forgets.
+  shell::ProjectFileState& file = app_.Project().File();
+  file.MasterFiLe = file.NameofFiLe;
   state_.ScanMemo.LowLoadKept = core::FlagFalse;
   run.ResultsShown = core::FlagFalse;
   app_.Project().LeaveResultsStep();

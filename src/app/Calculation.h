@@ -22,8 +22,6 @@ struct CalculationLinks {
   std::function<void(design::ChoiceStep)> ReadProcessChoices;
   // frm_MaiN.FullReSultOk: the results are complete or were loaded, the dispatcher is skipped.
   std::function<core::Flag&()> FullReSultOk;
-  // The master file of a re-run with a different feed water.
-  std::function<std::string&()> MasterFiLe;
   // The design-parameter dialog, shown modally with the record's values.
   std::function<void(design::DesignParameterDialog&)> ShowDesignParameters;
   // The anion warning window with the figures; its Ack. Unset: No (-1).

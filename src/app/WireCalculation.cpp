@@ -18,7 +18,6 @@ void Program::WireCalculation() {
   CalculationLinks& links = calc.Links();
   links.ReadProcessChoices = [this](design::ChoiceStep step) { ReadProcessChoices(step); };
   links.FullReSultOk = [this]() -> core::Flag& { return water_.Main().FullReSultOk; };
-  links.MasterFiLe = [this]() -> std::string& { return water_.Main().MasterFiLe; };
   links.ShowDesignParameters = [this](design::DesignParameterDialog& dialog) {
     inputs_.DesignParameters().Exchange(dialog);
   };

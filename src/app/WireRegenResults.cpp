@@ -17,12 +17,13 @@ void Program::WireRegenResults() {
   // The end of the result chain, with or without polishing results.
   app_.Shell().SetCommand(shell::command::EndResultChain, [this] {
     const water::MainWaterState& main = water_.Main();
-    results::EndResultChain(app_.Context(), {core::IsSet(main.FullReSultOk), !main.MasterFiLe.empty(),
-                                             [this]() -> const results::DesignSheet& {
-                                               const results::ShownResults shown(book_);
-                                               shown.LoadWindow(results::page::Design);
-                                               return shown.Design();
-                                             }});
+    const bool bound = !app_.Project().File().MasterFiLe.empty();
+    results::EndResultChain(app_.Context(),
+                            {core::IsSet(main.FullReSultOk), bound, [this]() -> const results::DesignSheet& {
+                               const results::ShownResults shown(book_);
+                               shown.LoadWindow(results::page::Design);
+                               return shown.Design();
+                             }});
   });
 }
 

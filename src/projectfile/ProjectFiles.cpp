@@ -415,6 +415,11 @@ void ProjectFiles::FinishOpen(bool bound) {
   auto step = [&](auto&& body) { core::SkipOnFailure(context_.Ui.Skips(), body); };
   // The project just read is its file: printing it offers no save.
   run.ProjectSaved = core::FlagTrue;
+  // As for a new project, the library editors stay closed while it is open: they work in the
+  // project's own feed-water window.
+  if (run.ProcessCode != core::process::DiPolishing) {
+    for (std::string_view menu : shell::DefaultEditMenus()) services.SetMenuEnabled(menu, false);
+  }
   if (run.CustomVesselMode == core::custom_vessels::None) services.SetNavigation(23, false);
   services.SetMenuEnabled("Mnu_popup_DisPlayReSult", run.ProcessCode == core::process::Demineralisation);
   step([&] {
@@ -443,6 +448,11 @@ void ProjectFiles::FinishOpen(bool bound) {
   services.SetNavigation(19, false);
   if (bound) {
     EditResults();
+    // Shown, never calculated again: its vessels stand in its master, where changes belong; a
+    // calculation here would find none.
+    for (const char* menu : {"Mnu_popup_StartCalcNew", "Mnu_popup_StartCalcSame"}) services.SetMenuEnabled(menu, false);
+    services.SetNavigation(16, false);
+    services.SetNavigation(15, false);
     for (auto panel : {shell::names::PanelProgStep, shell::names::PanelDesignType, shell::names::PanelFileNow})
       services.SetStatusPanel(panel, "");
   }

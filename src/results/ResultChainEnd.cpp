@@ -49,6 +49,8 @@ void EndResultChain(const shell::WindowContext& context, const ChainEndInputs& i
       if (!core::IsPlating(p)) step([&] { s.SetNavigation(core::nav::DifferentFeedWater, true); });
       step([&] { StoreFinalRegenParameters(context, in.Performance); });
     }
+    // Also where a polishing stage exists: a re-run with another feed water ends here, never in
+    // the polishing window that would enable saving, and its evaluation must be saved too.
     if (!in.SavedResults) {
       for (const char* m : {"mnu_Save", "Mnu_SaveAs"}) step([&] { s.SetMenuEnabled(m, true); });
     }

@@ -331,10 +331,9 @@ bool Frm_FeedWaTer::CheckSecondPage(bool& refused) {
     FocusBox(box);
     refused = true;
   };
-  // The checks stop at the first refusal, with the focus on its box.
-  auto check = [&](const std::function<void()>& step) {
-    if (!refused) steps.Run(step);
-  };
+  // A refusal is reported and the checks after it still run, so that one press shows every
+  // value refused; the focus stays on the box refused last and the step stops after the checks.
+  auto check = [&](const std::function<void()>& step) { steps.Run(step); };
   check([&] {
     if (TxtWater(Box::WaterCost).Text().empty()) return;
     const double cost = BoxValue(Box::WaterCost);
@@ -345,8 +344,7 @@ bool Frm_FeedWaTer::CheckSecondPage(bool& refused) {
   check([&] {
     if (Check2.Value() != 1) return;
     if (BoxValue(Box::Suspended) > 0 && Ask(core::Msg::PermeateSuspendedSolids) == "7") refuse(Box::Suspended);
-    if (!refused && BoxValue(Box::NonPolar) < 100 && Ask(core::Msg::PermeateOrganicsNonPolar) == "7")
-      refuse(Box::NonPolar);
+    if (BoxValue(Box::NonPolar) < 100 && Ask(core::Msg::PermeateOrganicsNonPolar) == "7") refuse(Box::NonPolar);
   });
   check([&] {
     const double c = BoxValue(Box::TempC);
@@ -460,6 +458,10 @@ void Frm_FeedWaTer::HandOver() {
     });
     // A default water that is not written keeps the window open with the analysis typed.
     if (!saved) return;
+    steps.Run([&] {
+      TheUi().MsgBox("The default water \"" + core::TrimText(Text4.Text()) + "\" was saved.",
+                     ui::mb::OKOnly + ui::mb::Information, "Default water");
+    });
     steps.Run([&] { Hide(); });
     steps.Run([&] { services_.CloseProject(); });
     return;

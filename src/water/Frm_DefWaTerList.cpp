@@ -288,17 +288,44 @@ void Frm_DefWaTerList::DeleteWater() {
     messages_.ShowMessage();
     return;
   }
-  // Only a library file of the start folder: never an empty name, a folder or a path.
-  const std::string& name = main_.FileDefaultName;
+  // Only the water chosen in this window, never a name left from earlier use; and only a library
+  // file of the start folder, never a folder or a path.
+  const bool chosen = List2.ListIndex() >= 0 || (List1.ListIndex() >= 0 && List1.Text() != "Empty");
+  if (!chosen) {
+    TheUi().MsgBox("Choose the default water to delete in the list.", ui::mb::OKOnly + ui::mb::Exclamation,
+                   "Default water");
+    return;
+  }
+  const std::string name = SelectedFile();
   std::optional<std::filesystem::path> file;
   if (core::IsSafeFileName(name) && core::MatchesPattern(name, "*.dfo")) {
     file = core::FindFileNoCase(state_.RunState.StartFolder, name);
   }
   std::error_code ec;
-  if (!file || !std::filesystem::is_regular_file(*file, ec) || !TheUi().MoveToTrash(*file)) {
+  if (!file || !std::filesystem::is_regular_file(*file, ec)) {
     messages_.TheMessage().Number = core::Msg::FileNotFound;
     messages_.ShowMessage();
+    return;
   }
+  // Asked first, as the desktop asks before it moves a file to the trash.
+  const std::string question = "Delete the default water \"" + file->stem().string() + "\"? It goes to the trash.";
+  if (TheUi().MsgBox(question, ui::mb::YesNo + ui::mb::Question + ui::mb::DefaultButton2, "Default water") !=
+      ui::mb::Yes) {
+    return;
+  }
+  if (!TheUi().MoveToTrash(*file)) {
+    messages_.TheMessage().Number = core::Msg::FileNotFound;
+    messages_.ShowMessage();
+    return;
+  }
+  main_.FileDefaultName.clear();
+  // The lists show the library as it is now, with no water on the sheet.
+  List1.Clear();
+  List1.AddItem("Empty");
+  List2.Clear();
+  FillLists();
+  for (int k = 0; k <= 23; ++k) Label2(k).SetCaption("");
+  Label10.SetCaption("");
 }
 
 void Frm_DefWaTerList::AddTypicalAnalyses() {

@@ -102,8 +102,8 @@ void Frm_FeedWaTer::Design() {
   Label1.SetCaption("Feed water origin");
   Label1.Move(240, 160, 1800, 255);
   Text4.Move(2100, 120, 4200, 315);
-  Text4.SetTabIndex(0);  // the water's name first, the analysis boxes from 1
-  Combo1.Move(6500, 120, 2000, 315);
+  Text4.SetTabIndex(0);               // the water's name first, the analysis boxes from 1
+  Combo1.Move(7200, 120, 2000, 315);  // right of the bulb and its Alt+X button
   for (const char* item : {"Custom", "Africa", "Europe", "North America", "South America", "Pacific"}) {
     Combo1.AddItem(item);
   }
@@ -738,6 +738,8 @@ void Frm_FeedWaTer::DefaultWaterFill() {
 }
 
 void Frm_FeedWaTer::ClearAll() {
+  // A default water chosen before the clearing no longer fills the second page.
+  main_.DeFaultStep = 0;
   if (option1(1).Value()) {
     for (int box = 0; box <= Box::WaterCost; ++box) TxtWater(box).SetText("");
     for (int row = 0; row < Row::Count; ++row) SetValueLabel(row, "");
@@ -889,6 +891,10 @@ void Frm_FeedWaTer::ResetOwnFields() {
   restoring_ = false;
   leaving_ = -1;
   sulfateToNitrate_ = 0;
+  // A default water being created, changed or entered here ends with the window.
+  main_.ChanGeDeFault = core::FlagFalse;
+  main_.DeFaultStep = 0;
+  main_.ModifiedDefaultFile.clear();
 }
 
 }  // namespace plz::water

@@ -11,6 +11,7 @@
 #include "core/Text.h"
 #include "core/TextFile.h"
 #include "shell/Folders.h"
+#include "shell/Project.h"
 #include "water/DefaultWaterFile.h"
 
 namespace plz::water {
@@ -90,7 +91,7 @@ void Water::ShowFeedWaterSummary() {
   for (std::int16_t skipped : {6, 9, 12, 13, 16, 17}) {
     if (process == skipped) return;
   }
-  if (main_.MasterFiLe.empty() && main_.FullReSultOk == core::FlagTrue) return;
+  if (services_.CurrentProject().File().MasterFiLe.empty() && main_.FullReSultOk == core::FlagTrue) return;
 
   const bool metric = core::IsSet(state_.UnitSystem.Metric);
   list_.Load();

@@ -16,7 +16,6 @@ struct MainWaterState {
   std::int16_t DeFaultStep = 0;                // 1 or 2 while a default water is loaded in two passes
   std::string ModifiedDefaultFile;             // the default-water file opened to be changed; empty when creating
   core::Flag ChanGeDeFault = core::FlagFalse;  // -1 while a default water is created or changed
-  std::string MasterFiLe;                      // the master file of a re-run with a different water
   core::Flag FullReSultOk = core::FlagFalse;   // -1 after saved results were loaded
 };
 

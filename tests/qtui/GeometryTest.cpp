@@ -418,6 +418,11 @@ TEST_F(GeometryTest, EveryWindowKeepsItsControlsInPlaceApartAndWithinReach) {
         });
       }
     }
+    // The feed water as Create Default Water opens it: its category box shown beside the bulb.
+    p.app().Shell().RunCommand("Mnu_CreateDefoWaTer");
+    if (plz::ui::Form* feed = p.app().Ui().FindForm("Frm_FeedWaTer"); feed != nullptr && feed->IsShown()) {
+      p.Check(*feed, "creating a default water");
+    }
     faults.insert(p.faults.begin(), p.faults.end());
     current = nullptr;
   }

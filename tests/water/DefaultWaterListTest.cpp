@@ -80,33 +80,44 @@ TEST_F(DefaultWaterList, ModifyEntersBothPasses) {
 TEST_F(DefaultWaterList, DeleteProtectedMissingAndOrdinary) {
   Library("Plenzo Default Water 1", "Europe");
   Library("River A", "Europe");
+  Library("My Well", "CUSTOM");
   backend.WhenModal("Frm_DefWaTerList", [this] {
     EXPECT_FALSE(l.CmdOk.Visible());
     EXPECT_EQ(l.Caption(), "Delete Default water file");
-    // No entry clicked yet: nothing to delete.
-    main().FileDefaultName = "";
-    Answer(37);
-    l.CmdDel.UserClick();
+    // No entry clicked yet: a name left from earlier use is not deleted, whatever it names.
+    for (const char* left : {"", "River A.dfo", "../River A.dfo"}) {
+      main().FileDefaultName = left;
+      backend.AnswerMessageBox(ui::mb::OK, "Choose the default water to delete");
+      l.CmdDel.UserClick();
+    }
     // The protected list.
     l.List1.UserSelect(1);
     EXPECT_EQ(main().FileDefaultName, "Plenzo Default Water 1.dfo");
     Answer(157);
     l.CmdDel.UserClick();
-    // An ordinary water goes to the trash.
+    // An ordinary water: No keeps it, Yes sends it to the trash and off the list.
     l.List1.UserSelect(2);
     EXPECT_EQ(main().FileDefaultName, "River A.dfo");
+    backend.AnswerMessageBox(ui::mb::No, "Delete the default water \"River A\"?");
     l.CmdDel.UserClick();
-    // A name that leads out of the folder is never deleted.
-    main().FileDefaultName = "../River A.dfo";
-    Answer(37);
+    EXPECT_TRUE(std::filesystem::exists(folder / "River A.dfo"));
+    backend.AnswerMessageBox(ui::mb::Yes, "Delete the default water \"River A\"?");
     l.CmdDel.UserClick();
+    EXPECT_EQ(Entries(l.List1), (std::vector<std::string>{"Empty", "Plenzo Default Water 1"}));
+    EXPECT_EQ(main().FileDefaultName, "");
+    // A custom water the same way.
+    l.List2.UserSelect(0);
+    backend.AnswerMessageBox(ui::mb::Yes, "Delete the default water \"My Well\"?");
+    l.CmdDel.UserClick();
+    EXPECT_EQ(l.List2.ListCount(), 0);
     l.CmdCancel.UserClick();
   });
   water.DeleteDefaultWater();
   EXPECT_EQ(backend.PendingAnswers(), 0u);
   EXPECT_TRUE(std::filesystem::exists(folder / "Plenzo Default Water 1.dfo"));
   EXPECT_FALSE(std::filesystem::exists(folder / "River A.dfo"));
-  ASSERT_EQ(backend.Trashed().size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(folder / "My Well.dfo"));
+  ASSERT_EQ(backend.Trashed().size(), 2u);
 }
 
 TEST_F(DefaultWaterList, DownloadCopiesTypicalAnalyses) {

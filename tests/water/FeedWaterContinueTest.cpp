@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/StoreRecords.h"
+#include "support/HeadlessUi.h"
 #include "water/WaterFixture.h"
 
 namespace plz::water {
@@ -63,7 +64,7 @@ TEST_F(FeedWaterContinue, ChecksOfTheSecondPage) {
     std::vector<Reply> Replies;
     bool GoesOn;
   } cases[] = {
-      {"silica empty", 1, 0, false, {{Box::Silica, ""}}, {{5, ui::mb::OK}}, false},
+      {"silica empty", 1, 0, false, {{Box::Silica, ""}}, {{5, ui::mb::OK}, {43, ui::mb::OK}}, false},
       {"single SAC fills silica", 1, 2, false, {{Box::Silica, ""}}, {}, true},
       {"silica 0.02", 1, 0, false, {{Box::Silica, "0.02"}}, {}, true},
       {"silica 0.019", 1, 0, false, {{Box::Silica, "0.019"}}, {{43, ui::mb::OK}}, false},
@@ -104,17 +105,25 @@ TEST_F(FeedWaterContinue, ChecksOfTheSecondPage) {
   }
 }
 
-// Several wrong boxes: one Continue shows the first refusal only, with the focus on its box.
-TEST_F(FeedWaterContinue, SeveralWrongBoxesStopAtTheFirstRefusal) {
+// Several wrong boxes: one Continue reports each refusal in order, then stays on the page with
+// the focus on the box refused last.
+TEST_F(FeedWaterContinue, SeveralWrongBoxesAreEachReported) {
   const struct {
     const char* Name;
     std::vector<std::pair<int, const char*>> Boxes;
-    int Message;
+    std::vector<int> Messages;
     int Focus;
   } cases[] = {
-      {"silica and pH empty, 2 deg C", {{Box::Silica, ""}, {Box::Ph, ""}, {Box::TempC, "2"}}, 5, Box::Silica},
-      {"pH 3 and 2 deg C", {{Box::Ph, "3"}, {Box::TempC, "2"}}, 6, Box::Ph},
-      {"2 deg C and non polar 120", {{Box::TempC, "2"}, {Box::NonPolar, "120"}}, 7, Box::TempC},
+      // Empty is both missing and below the lowest silica.
+      {"silica empty", {{Box::Silica, ""}}, {5, 43}, Box::Silica},
+      {"silica and pH empty, 2 deg C",
+       {{Box::Silica, ""}, {Box::Ph, ""}, {Box::TempC, "2"}},
+       {5, 43, 6, 7},
+       Box::TempC},
+      {"pH 3 and 2 deg C", {{Box::Ph, "3"}, {Box::TempC, "2"}}, {6, 7}, Box::TempC},
+      // The non-polar share moves no focus.
+      {"2 deg C and non polar 120", {{Box::TempC, "2"}, {Box::NonPolar, "120"}}, {7, 9}, Box::TempC},
+      {"silica 0.01 and pH 12", {{Box::Silica, "0.01"}, {Box::Ph, "12"}}, {43, 4}, Box::Ph},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -124,10 +133,12 @@ TEST_F(FeedWaterContinue, SeveralWrongBoxesStopAtTheFirstRefusal) {
     ReachSecondPage();
     for (const auto& [box, text] : c.Boxes) w.TxtWater(box).SetText(text);
     const size_t before = backend.MessageBoxes().size();
-    Answer(c.Message);
+    for (int message : c.Messages) Answer(message);
     Continue();
-    EXPECT_EQ(backend.MessageBoxes().size(), before + 1);
+    const std::vector<int> all = test::MessageNumbers(backend);
+    EXPECT_EQ(std::vector<int>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), c.Messages);
     EXPECT_EQ(layout, 0);
+    EXPECT_TRUE(w.Frame2.Visible());
     EXPECT_EQ(w.ActiveControl(), &w.TxtWater(c.Focus));
   }
 }
@@ -179,6 +190,7 @@ TEST_F(FeedWaterContinue, DefaultWaterIsSavedAndTheProjectClosed) {
   main().ChanGeDeFault = core::FlagTrue;
   w.Text4.SetText("Quarry Lake");
   ReachSecondPage();
+  backend.AnswerMessageBox(ui::mb::OK, "The default water \"Quarry Lake\" was saved.");
   Continue();
   EXPECT_TRUE(std::filesystem::exists(folder / "Quarry Lake.dfo"));
   EXPECT_EQ(main().ChanGeDeFault, core::FlagFalse);

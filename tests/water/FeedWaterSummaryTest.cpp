@@ -225,7 +225,7 @@ TEST_F(FeedWaterSummary, NothingForCondensateOrLoadedResults) {
   water.Main().FullReSultOk = core::FlagTrue;
   water.ShowFeedWaterSummary();
   EXPECT_FALSE(water.DefaultWaterList().Loaded());
-  water.Main().MasterFiLe = "master.plz";
+  project.File().MasterFiLe = "master.plz";
   water.ShowFeedWaterSummary();
   EXPECT_TRUE(water.DefaultWaterList().IsShown());
 }

@@ -38,6 +38,19 @@ FolderFiles ReadFolder(const fs::path& folder) {
   return files;
 }
 
+// The same with the start folder's own path, where a file names it (a design's master project),
+// put as "<start folder>": two runs in two folders then leave the same bytes.
+FolderFiles ReadFolderMasked(const fs::path& folder) {
+  FolderFiles files = ReadFolder(folder);
+  const std::string own = folder.string();
+  for (auto& [path, bytes] : files) {
+    for (std::size_t at = bytes.find(own); at != std::string::npos; at = bytes.find(own, at)) {
+      bytes.replace(at, own.size(), "<start folder>");
+    }
+  }
+  return files;
+}
+
 // savefault write|sync|rename|off: every later save fails at that step (or none does).
 void AddSaveFaults(plz::scenario::Runner& runner) {
   runner.AddCommand("savefault", [](plz::scenario::Runner& run, const std::vector<plz::scenario::Token>& args) {
@@ -89,7 +102,7 @@ plz::scenario::Result Play(const std::string& name, const std::string& text, plz
     };
   }
   program.Stopped = [ends, kept, ended](const fs::path& folder) {
-    if (ends) ends->push_back(ReadFolder(folder));
+    if (ends) ends->push_back(ReadFolderMasked(folder));
     if (kept.empty()) return;
     static const std::regex project(R"(.*\.[kK][0-9]{1,2})");
     const fs::path to = kept / std::to_string(++*ended);
