@@ -131,7 +131,8 @@ bool Frm_InPutParam::CheckCationFrame() {
 }
 
 bool Frm_InPutParam::CheckAnionFrame() {
-  for (int i = 0; i <= 7; ++i) {
+  // The regeneration efficiency (Text2(8)) too: a figure next to nothing passes its range.
+  for (int i = 0; i <= 8; ++i) {
     if (!IsNumberText(Text2(i).Text())) {
       Reject(Text2(i), core::Msg::InvalidNumber);
       return false;
@@ -195,7 +196,7 @@ void Frm_InPutParam::Command1_Click() {
   } else if (code == "BSR") {
     if (!CheckBoronFrame()) return;
   } else if (code == "SCAV") {
-    for (int i = 0; i <= 7; ++i) {
+    for (int i = 0; i <= 8; ++i) {
       if (!IsNumberText(Text2(i).Text())) {
         Reject(Text2(i), core::Msg::InvalidNumber);
         return;

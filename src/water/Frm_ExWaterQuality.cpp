@@ -552,7 +552,7 @@ void Frm_ExWaterQuality::FocusBox(ui::TextBox& box) {
 
 // ---- Helpers ----
 
-bool Frm_ExWaterQuality::Numeric(const std::string& text) const { return core::IsNumeric(text, Separators()); }
+bool Frm_ExWaterQuality::Numeric(const std::string& text) const { return core::IsPlainNumber(text, Separators()); }
 
 void Frm_ExWaterQuality::SetNumber(ui::TextBox& box, double value) {
   box.SetText(core::DoubleText(value, Separators()));
