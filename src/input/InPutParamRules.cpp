@@ -168,7 +168,8 @@ bool Frm_InPutParam::CheckAnionFrame() {
 }
 
 bool Frm_InPutParam::CheckBoronFrame() {
-  for (int i : {0, 1}) {
+  // The regeneration boxes below the two checked ones are read by the design too.
+  for (int i = 0; i <= 5; ++i) {
     if (!IsNumberText(TxtBSR(i).Text())) {
       Reject(TxtBSR(i), core::Msg::InvalidNumber);
       return false;

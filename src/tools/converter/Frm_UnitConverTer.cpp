@@ -194,8 +194,10 @@ void Frm_UnitConverTer::Text1_Change(int index) {
   // A text that is not a number in the program's number format ("abc", NaN, "1,5" with the point
   // as decimal separator) converts to nothing: the rows are emptied and the window says why,
   // instead of showing the conversion of 0 or of a figure the engineer did not type.
-  if (const QuantityTable* q = SelectedQuantity();
-      q != nullptr && !Text1(index).Text().empty() && !core::ReadFormattedNumber(Text1(index).Text(), Separators())) {
+  const std::string& text = Text1(index).Text();
+  const bool separatorAlone = text.size() == 1 && text[0] == state_.RunState.DecimalSeparator;
+  if (const QuantityTable* q = SelectedQuantity(); q != nullptr && HandledRow(*q, index) >= 0 && !text.empty() &&
+                                                   !separatorAlone && !core::ReadFormattedNumber(text, Separators())) {
     for (int k = 0; k < q->Rows; ++k) Label2(k).SetCaption("");
     Label5.SetCaption(kNotANumber);
     return;
@@ -241,10 +243,11 @@ void Frm_UnitConverTer::ConvertTemperature(int row) {
   const core::NumberSeparators seps = Separators();
   const double v = Value(row);
   Label2(row).SetCaption(PlainNumberText(v, seps));
-  if (row == 0) {
-    Label2(1).SetCaption(FormatNumber(CelsiusToFahrenheit(v), "##0.0", seps));
-  } else {
-    Label2(0).SetCaption(FormatNumber(FahrenheitToCelsius(v), "##0.0", seps));
+  const int other = row == 0 ? 1 : 0;
+  try {
+    Label2(other).SetCaption(FormatNumber(row == 0 ? CelsiusToFahrenheit(v) : FahrenheitToCelsius(v), "##0.0", seps));
+  } catch (const core::CalcError&) {
+    Label2(other).SetCaption(kTooLarge);
   }
 }
 
