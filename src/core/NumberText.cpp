@@ -204,9 +204,15 @@ bool GroupsOfThree(std::string_view text, const NumberSeparators& seps) {
 
 }  // namespace
 
-std::optional<double> ReadPlainNumber(std::string_view text, const NumberSeparators& seps) {
+std::optional<double> ReadFormattedNumber(std::string_view text, const NumberSeparators& seps) {
   const std::optional<double> v = ReadNumber(text, seps);
   if (!v || !GroupsOfThree(text, seps)) return std::nullopt;
+  return v;
+}
+
+std::optional<double> ReadPlainNumber(std::string_view text, const NumberSeparators& seps) {
+  const std::optional<double> v = ReadFormattedNumber(text, seps);
+  if (!v) return std::nullopt;
   const double size = std::fabs(*v);
   if (size != 0 && (size < kSmallestTypedQuantity || size > kLargestTypedQuantity)) return std::nullopt;
   return v;

@@ -41,6 +41,16 @@ std::optional<double> ReadPlainNumber(std::string_view text, const NumberSeparat
 // A plain number above 0, or nothing.
 std::optional<double> ReadPlainPositive(std::string_view text, const NumberSeparators& seps);
 
+// A number in the program's number format, of any magnitude: the rules of ReadNumber with a
+// thousands separator only before a group of three digits. Nothing for any other text.
+std::optional<double> ReadFormattedNumber(std::string_view text, const NumberSeparators& seps);
+
+// Whether a text typed into a number box is a plain number: the check of every number box
+// when it is left and when its window goes on.
+inline bool IsPlainNumber(std::string_view text, const NumberSeparators& seps) {
+  return ReadPlainNumber(text, seps).has_value();
+}
+
 // The sample 9999.99 under "#,###.##" in the given locale separators ("9,999.99").
 std::string NumberSample(const NumberSeparators& locale);
 

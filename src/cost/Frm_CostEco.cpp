@@ -346,7 +346,7 @@ void Frm_CostEco::NewList() {
 
 bool Frm_CostEco::ReadsAsNumber(const std::string& text) const {
   const core::NumberSeparators seps = Separators();
-  return !core::TrimText(text).empty() && core::IsNumeric(text, seps) &&
+  return !core::TrimText(text).empty() && core::IsPlainNumber(text, seps) &&
          core::FindWrongDecimalSeparator(text, state_.RunState.DecimalSeparator) == 0;
 }
 

@@ -197,7 +197,7 @@ void Frm_CurrencyUpd::EditRate(int row) {
         kInputTitle);
     if (answer.empty()) return;
     // A rate is a positive number.
-    if (core::IsNumeric(answer, seps) && core::ParseNumber(answer, seps) > 0) {
+    if (core::IsPlainNumber(answer, seps) && core::ParseNumber(answer, seps) > 0) {
       LblRate(row).SetCaption(answer);
       return;
     }
@@ -212,7 +212,7 @@ int Frm_CurrencyUpd::CheckRows() const {
   for (int k = 1; k < Rows; ++k) {
     const std::string& rate = LblRate(k).Caption();
     if (rate.empty() || rate == std::string(1, decimal)) continue;
-    if (!core::IsNumeric(rate, seps) || core::FindWrongDecimalSeparator(rate, decimal) != 0 ||
+    if (!core::IsPlainNumber(rate, seps) || core::FindWrongDecimalSeparator(rate, decimal) != 0 ||
         !(core::ParseNumber(rate, seps) > 0)) {
       return core::Msg::InvalidNumber;
     }

@@ -291,7 +291,7 @@ void Frm_UpdPriCing::ChangePrice(int cell) {
   while (true) {
     const std::string answer = TheUi().InputBox(prompt, title, LblPrice(cell).Caption());
     if (answer.empty()) break;
-    if (core::IsNumeric(answer, seps)) {
+    if (core::IsPlainNumber(answer, seps)) {
       LblPrice(cell).SetCaption(answer);
       break;
     }
@@ -349,7 +349,8 @@ void Frm_UpdPriCing::Ok1() {
   for (int i = 0; i < Cells; ++i) {
     const std::string& text = LblPrice(i).Caption();
     if (text.empty()) continue;
-    if (!core::IsNumeric(text, seps) || core::FindWrongDecimalSeparator(text, state_.RunState.DecimalSeparator) != 0) {
+    if (!core::IsPlainNumber(text, seps) ||
+        core::FindWrongDecimalSeparator(text, state_.RunState.DecimalSeparator) != 0) {
       messages_.TheMessage().Number = core::Msg::InvalidNumber;
       messages_.ShowMessage();
       return;
@@ -417,7 +418,7 @@ void Frm_UpdPriCing::Ok2() {
     for (int f = 0; f < 7; ++f) form = form || Option2(f).Value();
     const bool restriction = Option1(0).Value() || Option1(1).Value();
     const std::string& price = Text3(1).Text();
-    if (Text3(0).Text().empty() || !core::IsNumeric(price, seps) || core::ParseNumber(price, seps) <= 0 || !form ||
+    if (Text3(0).Text().empty() || !core::IsPlainNumber(price, seps) || core::ParseNumber(price, seps) <= 0 || !form ||
         !restriction) {
       messages_.TheMessage().Number = core::Msg::InputNotAccepted;
       messages_.ShowMessage();

@@ -442,7 +442,7 @@ void Frm_AsPerchlo::TxtFeed_Change() {
 void Frm_AsPerchlo::TxtFeed_Validate(bool& cancel) {
   const std::string& text = TxtFeed.Text();
   if (text.empty()) return;
-  const bool number = core::IsNumeric(text, Seps());
+  const bool number = core::IsPlainNumber(text, Seps());
   if (!number) {
     Say(core::Msg::InvalidNumber);
     cancel = true;
@@ -628,7 +628,7 @@ void Frm_AsPerchlo::LblCalc_Click(int index) {
       "Click Cancel to return to normal Plenzo design.",
       "PLENZO - Custom Parameters", Plain(Calc(index)));
   if (answer.empty()) return;
-  if (!core::IsNumeric(answer, Seps())) {
+  if (!core::IsPlainNumber(answer, Seps())) {
     Say(core::Msg::InvalidNumber);
     return;
   }

@@ -469,6 +469,15 @@ void Frm_ChoicePolish::Text1_Change() {
 void Frm_ChoicePolish::CmdContinue_Click() {
   const core::PlantConfig& config = state_.PlantConfig;
   const std::int16_t process = state_.RunState.ProcessCode;
+  // Every shown box holds a number before any is read: the velocity box would otherwise empty
+  // "abc" and take a figure beyond any plant where no range is checked.
+  for (int box = 0; box <= 3; ++box) {
+    if (Text1(box).Showing() && !Text1(box).Text().empty() && !Numeric(box)) {
+      Say(core::Msg::InvalidNumber);
+      FocusBox(box);
+      return;
+    }
+  }
   if (Value(3) == 0) Text1(3).SetText("");
   if (Check1.Value() == 1) Say(core::Msg::MbInertLayerNoAdvantage);
   if (config.PolishLayout != core::polish_layout::Wac) {

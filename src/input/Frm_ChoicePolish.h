@@ -105,7 +105,7 @@ class Frm_ChoicePolish : public shell::WizardStep, public core::InputSection {
   bool ReadyToUse() const { return core::IsSet(state_.PlantConfig.ReadyToUse); }
   bool NewPlant() const { return state_.RunState.DesignType == core::design_type::NewPlant; }
   bool InSitu() const { return Option8(1).Value(); }
-  bool Numeric(int box) const { return core::IsNumeric(Text1(box).Text(), Separators()); }
+  bool Numeric(int box) const { return core::IsPlainNumber(Text1(box).Text(), Separators()); }
   void FocusBox(int box);
   void SelectAll(int box);
 

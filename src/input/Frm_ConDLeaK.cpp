@@ -194,7 +194,7 @@ void Frm_ConDLeaK::CmdCalc_Click() {
   for (int row = 0; row <= 2; ++row) {
     const std::string& text = Text1(row).Text();
     const bool valid = text.empty() || text == std::string(1, separator) ||
-                       (core::IsNumeric(text, Seps()) && core::FindWrongDecimalSeparator(text, separator) == 0);
+                       (core::IsPlainNumber(text, Seps()) && core::FindWrongDecimalSeparator(text, separator) == 0);
     if (!valid) {
       messages_.TheMessage().Number = core::Msg::InvalidNumber;
       messages_.ShowMessage();

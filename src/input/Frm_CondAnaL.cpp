@@ -267,9 +267,10 @@ std::string Frm_CondAnaL::Magnitude(double value) const {
   return core::Format(value, core::ChooseFormatByMagnitude(value), Seps());
 }
 
-bool Frm_CondAnaL::Acceptable(const std::string& text) const {
+bool Frm_CondAnaL::Acceptable(const std::string& text, bool typing) const {
   if (text.empty() || text == std::string(1, state_.RunState.DecimalSeparator)) return true;
-  return core::IsNumeric(text, Seps()) && core::FindWrongDecimalSeparator(text, state_.RunState.DecimalSeparator) == 0;
+  return (typing ? core::IsNumeric(text, Seps()) : core::IsPlainNumber(text, Seps())) &&
+         core::FindWrongDecimalSeparator(text, state_.RunState.DecimalSeparator) == 0;
 }
 
 // ---- Loading and activation ----
@@ -524,7 +525,7 @@ void Frm_CondAnaL::List1_Click() {
 
 void Frm_CondAnaL::TxtConc_Change() {
   const std::string& text = TxtConc.Text();
-  if (!Acceptable(text)) {
+  if (!Acceptable(text, true)) {
     Say(core::Msg::InvalidNumber);
     FocusSelected(TxtConc);
     return;

@@ -104,7 +104,8 @@ class Frm_CondAnaL : public ui::Form, public core::InputSection {
 
   // A box's text is a number the window accepts (empty, the separator alone, or a number
   // without the wrong separator).
-  bool Acceptable(const std::string& text) const;
+  // A whole number of a box; `typing`: a text on its way to one ("1,", "1e-3"), as checked at every key.
+  bool Acceptable(const std::string& text, bool typing = false) const;
   // The totals rule: box 7 or 8 (without TDS) plus f x (TDS / 58.5 + hydrazine / 32 or silica / 60)
   // plus the chemicals' load of label 2 or 3.
   void Totals();

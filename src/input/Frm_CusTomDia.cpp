@@ -298,7 +298,7 @@ void Frm_CusTomDia::TxtFeed_Validate(bool& cancel) {
   const core::NumberSeparators seps = Separators();
   const std::string& text = TxtFeed.Text();
   if (text.empty() || editStage_ < 0) return;
-  if (!core::IsNumeric(text, seps)) {
+  if (!core::IsPlainNumber(text, seps)) {
     messages_.TheMessage().Number = core::Msg::InvalidNumber;
     messages_.ShowMessage();
     cancel = true;

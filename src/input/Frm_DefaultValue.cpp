@@ -404,7 +404,7 @@ void Frm_DefaultValue::LblDefo_Click(int record) {
   for (int ask = 0; ask < kMaxAsks; ++ask) {
     const std::string answer = TheUi().InputBox(prompt, title, LblDefo(record).Caption());
     if (answer.empty()) return;
-    if (core::IsNumeric(answer, Separators())) {
+    if (core::IsPlainNumber(answer, Separators())) {
       LblDefo(record).SetCaption(answer);
       return;
     }

@@ -344,9 +344,10 @@ void Frm_Eplating::FocusSelected(ui::TextBox& box) {
   });
 }
 
-bool Frm_Eplating::Acceptable(const std::string& text) const {
+bool Frm_Eplating::Acceptable(const std::string& text, bool typing) const {
   if (text.empty() || text == std::string(1, state_.RunState.DecimalSeparator)) return true;
-  return core::IsNumeric(text, Seps()) && core::FindWrongDecimalSeparator(text, state_.RunState.DecimalSeparator) == 0;
+  return (typing ? core::IsNumeric(text, Seps()) : core::IsPlainNumber(text, Seps())) &&
+         core::FindWrongDecimalSeparator(text, state_.RunState.DecimalSeparator) == 0;
 }
 
 int Frm_Eplating::EntryMode() const {
@@ -780,7 +781,7 @@ void Frm_Eplating::EplatingStepBack() {
 
 void Frm_Eplating::Text1_Change(int index) {
   ui::TextBox& box = Text1(index);
-  if (!Acceptable(box.Text())) {
+  if (!Acceptable(box.Text(), true)) {
     Say(core::Msg::InvalidNumber);
     FocusSelected(box);
     return;
@@ -1161,8 +1162,8 @@ bool Frm_AddSpecie::NumbersValid() {
     const std::string text = core::TrimText(Text1(i).Text());
     if (text.empty()) continue;
     const double value = core::ParseNumber(text, seps);
-    if (!core::IsNumeric(text, seps) || core::FindWrongDecimalSeparator(text, state_.RunState.DecimalSeparator) != 0 ||
-        value <= 0 || value > 1000) {
+    if (!core::IsPlainNumber(text, seps) ||
+        core::FindWrongDecimalSeparator(text, state_.RunState.DecimalSeparator) != 0 || value <= 0 || value > 1000) {
       Say(core::Msg::InvalidNumber);
       Text1(i).SetFocus();
       Text1(i).SetSelStart(0);

@@ -140,7 +140,8 @@ class Frm_Eplating : public ui::Form, public core::InputSection {
   int EntryMode() const;
   int IonUnit() const;
   bool Metric() const { return core::IsSet(state_.UnitSystem.Metric); }
-  bool Acceptable(const std::string& text) const;
+  // A whole number of a box; `typing`: a text on its way to one ("1,", "1e-3"), as checked at every key.
+  bool Acceptable(const std::string& text, bool typing = false) const;
   bool CationSide() const;
   void FocusSelected(ui::TextBox& box);
   core::NumberSeparators Seps() const { return core::SeparatorsFor(state_.RunState.DecimalSeparator); }

@@ -373,7 +373,7 @@ std::string Frm_InPutParam::Fmt(double value, std::string_view pattern) const {
 double Frm_InPutParam::Val(const std::string& text) const { return core::ParseNumber(text, Separators()); }
 
 bool Frm_InPutParam::IsNumberText(const std::string& text) const {
-  return core::TrimText(text).empty() || core::IsNumeric(text, Separators());
+  return core::TrimText(text).empty() || core::IsPlainNumber(text, Separators());
 }
 
 double Frm_InPutParam::Default(std::int16_t record) const { return stores_.ReadDefaultValue(record); }

@@ -147,7 +147,7 @@ void Frm_MaxDelTaP::LblCustDP_Click(int index) {
     const std::string answer = TheUi().InputBox(prompt, "Plenzo - Pressure drop limitation");
     // The separator alone is taken too: it stands for 0, as the check at OK allows.
     if (answer.empty() || answer == std::string(1, state_.RunState.DecimalSeparator) ||
-        core::IsNumeric(answer, Separators())) {
+        core::IsPlainNumber(answer, Separators())) {
       LblCustDP(index).SetCaption(answer);
       return;
     }
@@ -160,9 +160,9 @@ void Frm_MaxDelTaP::CmdOk_Click() {
   const std::string separator(1, state_.RunState.DecimalSeparator);
   for (int i = 0; i < kRows; ++i) {
     const std::string& text = LblCustDP(i).Caption();
-    const bool passes =
-        text.empty() || text == separator ||
-        (core::IsNumeric(text, seps) && core::FindWrongDecimalSeparator(text, state_.RunState.DecimalSeparator) == 0);
+    const bool passes = text.empty() || text == separator ||
+                        (core::IsPlainNumber(text, seps) &&
+                         core::FindWrongDecimalSeparator(text, state_.RunState.DecimalSeparator) == 0);
     if (!passes) {
       ShowMessage(core::Msg::InvalidNumber);
       return;

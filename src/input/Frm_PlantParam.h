@@ -111,7 +111,7 @@ class Frm_PlantParam : public shell::WizardStep, public core::InputSection {
            state_.PlantConfig.AnionLayout == core::layout::WorkingMixedBed;
   }
   bool AutomaticSelection() const { return state_.RunState.VesselSelect == core::vessel_select::Automatic; }
-  bool Numeric(int box) const { return core::IsNumeric(ValPlant(box).Text(), Separators()); }
+  bool Numeric(int box) const { return core::IsPlainNumber(ValPlant(box).Text(), Separators()); }
   bool NotEmptyNorNumber(int box) const { return !ValPlant(box).Text().empty() && !Numeric(box); }
   void Refuse(int message, int focus);
   void FocusBox(int box);

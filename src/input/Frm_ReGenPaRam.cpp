@@ -579,7 +579,7 @@ void Frm_ReGenPaRam::CmdBack_Click() {
 
 bool Frm_ReGenPaRam::Refused(const std::string& text) const {
   if (text.empty()) return false;
-  return !core::IsNumeric(text, Separators()) ||
+  return !core::IsPlainNumber(text, Separators()) ||
          core::FindWrongDecimalSeparator(text, state_.RunState.DecimalSeparator) > 0;
 }
 

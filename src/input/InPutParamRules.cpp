@@ -139,7 +139,8 @@ bool Frm_InPutParam::CheckCationFrame() {
 }
 
 bool Frm_InPutParam::CheckAnionFrame() {
-  for (int i = 0; i <= 7; ++i) {
+  // The regeneration efficiency (Text2(8)) too: a figure next to nothing passes its range.
+  for (int i = 0; i <= 8; ++i) {
     if (!IsNumberText(Text2(i).Text())) {
       Reject(Text2(i), core::Msg::InvalidNumber);
       return false;
@@ -175,7 +176,8 @@ bool Frm_InPutParam::CheckAnionFrame() {
 }
 
 bool Frm_InPutParam::CheckBoronFrame() {
-  for (int i : {0, 1}) {
+  // The regeneration boxes below the two checked ones are read by the design too.
+  for (int i = 0; i <= 5; ++i) {
     if (!IsNumberText(TxtBSR(i).Text())) {
       Reject(TxtBSR(i), core::Msg::InvalidNumber);
       return false;
@@ -203,7 +205,7 @@ void Frm_InPutParam::Command1_Click() {
   } else if (code == "BSR") {
     if (!CheckBoronFrame()) return;
   } else if (code == "SCAV") {
-    for (int i = 0; i <= 7; ++i) {
+    for (int i = 0; i <= 8; ++i) {
       if (!IsNumberText(Text2(i).Text())) {
         Reject(Text2(i), core::Msg::InvalidNumber);
         return;

@@ -258,6 +258,13 @@ void Frm_ExWaterQuality::Wire() {
   Text3.On().LostFocus = [this](int) { RequirementLeft(3); };
   Text4.On().LostFocus = [this](int box) { OrganicsLeft(box); };
   Text5.On().LostFocus = [this](int box) { PolishingBoxLeft(box); };
+  // A figure that is no number, or lies beyond any water, keeps the focus in its box: the boxes
+  // that show it in other units (degrees F, ppm) would otherwise overwrite it without a word.
+  Text1.On().Validate = [this](int box, bool& cancel) { NumberBoxValidate(Text1(box), cancel); };
+  Text2.On().Validate = [this](int box, bool& cancel) { NumberBoxValidate(Text2(box), cancel); };
+  Text3.On().Validate = [this](int box, bool& cancel) { NumberBoxValidate(Text3(box), cancel); };
+  Text4.On().Validate = [this](int box, bool& cancel) { NumberBoxValidate(Text4(box), cancel); };
+  Text5.On().Validate = [this](int box, bool& cancel) { NumberBoxValidate(Text5(box), cancel); };
   for (auto* array : {&Text1, &Text2, &Text3, &Text4, &Text5}) {
     array->On().GotFocus = [this, array](int k) { SelectAll((*array)(k)); };
     array->On().Click = [this, array](int k) { SelectAll((*array)(k)); };
@@ -552,7 +559,16 @@ void Frm_ExWaterQuality::FocusBox(ui::TextBox& box) {
 
 // ---- Helpers ----
 
-bool Frm_ExWaterQuality::Numeric(const std::string& text) const { return core::IsNumeric(text, Separators()); }
+void Frm_ExWaterQuality::NumberBoxValidate(ui::TextBox& box, bool& cancel) {
+  const std::string text = core::TrimText(box.Text());
+  if (text.empty() || text == std::string(1, state_.RunState.DecimalSeparator) || Numeric(text)) return;
+  cancel = true;
+  messages_.TheMessage().Number = core::Msg::InvalidNumber;
+  messages_.ShowMessage();
+  SelectAll(box);
+}
+
+bool Frm_ExWaterQuality::Numeric(const std::string& text) const { return core::IsPlainNumber(text, Separators()); }
 
 void Frm_ExWaterQuality::SetNumber(ui::TextBox& box, double value) {
   box.SetText(core::DoubleText(value, Separators()));

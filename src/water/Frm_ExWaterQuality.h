@@ -146,6 +146,8 @@ class Frm_ExWaterQuality : public ui::Form, public core::InputSection {
   bool CationCoCurrent() const { return state_.PlantConfig.CationRegenSys == core::regen::CoFlow; }
   bool AnionCoCurrent() const { return state_.PlantConfig.AnionRegenSys == core::regen::CoFlow; }
   bool Numeric(const std::string& text) const;
+  // Keeps the focus in a box that holds no plain number, with message 1.
+  void NumberBoxValidate(ui::TextBox& box, bool& cancel);
 
   // Writing boxes: as the locale's general number form, or in a format.
   void SetNumber(ui::TextBox& box, double value);

@@ -330,6 +330,18 @@ void Frm_FeedWaTer::Wire() {
     }
     leaving_ = -1;
   };
+  // A figure of the second page that is no number, or lies beyond any water, keeps the focus in
+  // its box: its twin box (degrees F, the other organics unit) would otherwise overwrite it from
+  // its own figure without a word.
+  TxtWater.On().Validate = [this](int row, bool& cancel) {
+    const std::string& text = TxtWater(row).Text();
+    const bool separatorAlone = text.size() == 1 && text[0] == state_.RunState.DecimalSeparator;
+    if (row <= Row::LastEntry || text.empty() || separatorAlone || AcceptableNumber(text)) return;
+    cancel = true;
+    messages_.TheMessage().Number = core::Msg::InvalidNumber;
+    messages_.ShowMessage();
+    EnterBox(row);
+  };
   TxtWater.On().Change = [this](int row) { TypeInBox(row); };
   TxtWater.On().GotFocus = [this](int row) { EnterBox(row); };
   TxtWater.On().Click = [this](int row) {
@@ -460,7 +472,8 @@ void Frm_FeedWaTer::ArrangeForBoron() {
 
 bool Frm_FeedWaTer::AcceptableNumber(const std::string& text) const {
   const core::NumberSeparators seps = Separators();
-  return core::IsNumeric(text, seps) && core::FindWrongDecimalSeparator(text, state_.RunState.DecimalSeparator) == 0;
+  return core::IsPlainNumber(text, seps) &&
+         core::FindWrongDecimalSeparator(text, state_.RunState.DecimalSeparator) == 0;
 }
 
 bool Frm_FeedWaTer::CarbonateEntry() const { return Label3(9).Caption() == "CO3" || Check1.Value() == 1; }
@@ -546,7 +559,10 @@ void Frm_FeedWaTer::TypeInBox(int row) {
   steps.Run([&] { SetValueLabel(row, "0"); });
   steps.Run([&] {
     const bool separatorAlone = text.size() == 1 && text[0] == state_.RunState.DecimalSeparator;
-    if (text.empty() || separatorAlone || AcceptableNumber(text)) {
+    // While typing, a number on its way ("1,", "1e-3" of "1e-30") is taken; leaving the box checks it whole.
+    const bool onItsWay = core::IsNumeric(text, Separators()) &&
+                          core::FindWrongDecimalSeparator(text, state_.RunState.DecimalSeparator) == 0;
+    if (text.empty() || separatorAlone || onItsWay) {
       const int unit = SelectedUnit();
       if (unit >= 0) LblUnit(row).SetCaption(std::to_string(unit));
     } else {

@@ -61,6 +61,19 @@ void Frm_ExWaterQuality::CmdNext_Click() {
     stores_.WriteWarnFlag(W::PredictQuality, 0);
   }
 
+  // Every shown limit, in whichever unit it was typed, is a number before any is compared: a
+  // figure beyond any water or "1,5" would otherwise reach the design through its other units.
+  for (ui::ControlArray<ui::TextBox>* column : {&Text1, &Text2, &Text3, &Text4}) {
+    for (int i = 0; i <= 3; ++i) {
+      if (!column->Exists(i)) continue;
+      ui::TextBox& box = (*column)(i);
+      const std::string text = core::TrimText(box.Text());
+      if (box.Showing() && box.Enabled() && !text.empty() && !Numeric(text)) {
+        Refuse(Msg::InvalidNumber, &box);
+        return;
+      }
+    }
+  }
   if (process != core::process::CondensatePolishing && process != core::process::DiPolishing) {
     if (Value(Text1(1)) < Value(Text1(0)) || Value(Text1(3)) < Value(Text1(2))) {
       Refuse(Msg::EndpointBelowAverage, nullptr);

@@ -190,6 +190,19 @@ TEST(ReadPlainNumber, AQuantityAnEngineerMeans) {
   EXPECT_EQ(c::ReadPlainPositive("2,400", kPoint), 2400);
 }
 
+TEST(ReadFormattedNumber, AnyMagnitudeButOnlyTheProgramsFormat) {
+  const struct {
+    std::string text;
+    std::optional<double> point;
+  } cases[] = {
+      {"1e308", 1e308},        {"1e-320", 1e-320},    {"1,500", 1500},    {"1,5", std::nullopt},
+      {"1e309", std::nullopt}, {"NaN", std::nullopt}, {"", std::nullopt}, {"\u6C34", std::nullopt},
+  };
+  for (const auto& k : cases) EXPECT_EQ(c::ReadFormattedNumber(k.text, kPoint), k.point) << "[" << k.text << "]";
+  EXPECT_TRUE(c::IsPlainNumber("2,400", kPoint));
+  EXPECT_FALSE(c::IsPlainNumber("1e308", kPoint));
+}
+
 TEST(ParseNumber, ReadsBackWhatFormatWrote) {
   const double values[] = {0.1, 1234.5678, -0.0042, 99.96, 1e-5, 123456789.25};
   const char* patterns[] = {"#,##0.0000", "0.00", "#,###.##", ""};

@@ -9,6 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes = plz::fuzz::Bytes(data, size);
   const plz::fuzz::FreshFolder folder;
+  const plz::fuzz::OutsideWrites outside(folder.Path());
   plz::fuzz::PlayedProgram program(folder.Path());
   plz::fuzz::Player player(program.Ui(), bytes);
   program.Drive(player);
@@ -21,5 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A window that would not close when the bytes ran out, or a fault found below.
   }
   program.CheckNoFault();
+  outside.Check();
   return 0;
 }

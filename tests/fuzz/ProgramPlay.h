@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,10 +31,10 @@ inline std::filesystem::path ShippedData() {
 
 // The texts the user types: numbers of every kind the boxes meet, and words.
 inline constexpr std::string_view kTypedTexts[] = {
-    "",      "0",      "1",      "-1",  "12.5", "100", "2000", "0.001",
-    "1e308", "-1e308", "1e-320", "NaN", "inf",  "abc", "1,5",  "9999999999999999999999999999999999999999",
-    " ",     "30",     "..",     "-",   "3000", "10",  "65",   "99.99",
-    "1E5",   "A. B",   "%",      "50",  "5",    "0.5",
+    "",      "0",      "1",      "-1",  "12.5", "100", "2000",   "0.001",
+    "1e308", "-1e308", "1e-320", "NaN", "inf",  "abc", "1,5",    "9999999999999999999999999999999999999999",
+    " ",     "30",     "..",     "-",   "3000", "10",  "65",     "99.99",
+    "1E5",   "A. B",   "%",      "50",  "5",    "0.5", "\u6C34",
 };
 
 class Player : public ui::HeadlessDriver {
@@ -255,6 +256,48 @@ class PlayedProgram {
 
  private:
   std::unique_ptr<app::Program> program_;
+};
+
+// The names in a folder (not below it); none when it cannot be read.
+inline std::set<std::string> FolderEntries(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    names.insert(it->path().filename().string());
+  }
+  return names;
+}
+
+// What the program may not touch: the folder it was started from and the folder that holds its
+// start folder. A file or folder that appears in either during a run (a damaged setting that
+// names a relative folder, say) ends the run as a finding.
+class OutsideWrites {
+ public:
+  explicit OutsideWrites(const std::filesystem::path& startFolder)
+      : start_(startFolder.filename().string()),
+        here_(std::filesystem::current_path()),
+        beside_(startFolder.parent_path()),
+        hereBefore_(FolderEntries(here_)),
+        besideBefore_(FolderEntries(beside_)) {}
+  void Check() const {
+    Compare(here_, hereBefore_, "");
+    Compare(beside_, besideBefore_, start_);
+  }
+
+ private:
+  static void Compare(const std::filesystem::path& folder, const std::set<std::string>& before,
+                      const std::string& allowed) {
+    for (const std::string& name : FolderEntries(folder)) {
+      if (name == allowed || before.contains(name)) continue;
+      std::fprintf(stderr, "fault: the program wrote \"%s\" outside its start folder\n", (folder / name).c_str());
+      std::abort();
+    }
+  }
+  std::string start_;
+  std::filesystem::path here_;
+  std::filesystem::path beside_;
+  std::set<std::string> hereBefore_;
+  std::set<std::string> besideBefore_;
 };
 
 // A fresh, empty start folder for each run, removed afterwards.

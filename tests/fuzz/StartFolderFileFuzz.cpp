@@ -48,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string play = plz::fuzz::Bytes(data + 3 + length, size - 3 - length);
 
   const plz::fuzz::FreshFolder folder;
+  const plz::fuzz::OutsideWrites outside(folder.Path());
   plz::core::SaveFileAtomically(folder.Path() / std::string(file.Name), content);
   plz::fuzz::PlayedProgram program(folder.Path());
   plz::fuzz::Player player(program.Ui(), play);
@@ -67,5 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A window that would not close when the bytes ran out, or a fault found below.
   }
   program.CheckNoFault();
+  outside.Check();
   return 0;
 }

@@ -278,7 +278,7 @@ class LayeredSilicaTest : public PlantContinueTest {
     Feed(1, 0, 10, 60, fma);
     Open();
     w.Option5(1).SetValue(true);
-    w.ValPlant(7).SetText("0.0000001");
+    w.ValPlant(7).SetText("0.000001");  // the least residual CO2 a box takes
     Capacity("100", "2", "1", "8");
   }
 };

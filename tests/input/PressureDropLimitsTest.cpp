@@ -178,9 +178,11 @@ TEST_F(PressureDropLimitsTest, AStoredLimitOnARowWithoutCurrentValueBlocksOk) {
 
 TEST_F(PressureDropLimitsTest, AWrongDecimalSeparatorIsRefused) {
   RunDialog([&] {
-    Type(1, "1,5");
+    // Refused where it is typed: the limit is asked for again, and a cancel leaves it empty.
     backend.AnswerMessageBox(ui::mb::OK, "valid number");
-    dp.CmdOk.UserClick();
+    backend.AnswerInputBox("");
+    Type(1, "1,5");
+    EXPECT_EQ(dp.LblCustDP(1).Caption(), "");
     EXPECT_TRUE(dp.IsShown());
     dp.LblF1.UserClick();
     dp.CmdCancel.UserClick();

@@ -88,9 +88,13 @@ TEST_F(RegenContinueTest, NumberCheck) {
     const char* text;
     int message;
   };
-  // A short text with a comma is refused as a number; a long one is only tested for being one.
-  const Case cases[] = {
-      {"3,5", Msg::InvalidNumber}, {"abc", Msg::InvalidNumber}, {"30,00", Msg::ChemicalConcentrationLimits}};
+  // A comma that is no thousands separator before three digits is refused as a number, however
+  // long the text; one before three digits groups them (3,000) and the limits refuse the figure.
+  const Case cases[] = {{"3,5", Msg::InvalidNumber},
+                        {"abc", Msg::InvalidNumber},
+                        {"30,00", Msg::InvalidNumber},
+                        {"1e308", Msg::InvalidNumber},
+                        {"3,000", Msg::ChemicalConcentrationLimits}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     OpenReady();

@@ -108,7 +108,7 @@ TEST_F(UnitConverterTest, ExchangeCapacityFormatsItsOwnValues) {
       {1, "2", "2", {"0.00", "2", "0.10", "10", "0.06", "0.04"}},
       {4, "-5", "1", {"0.04", "36", "1.79", "179", "1", "0.78"}},
       {5, "1", "1", {"0.05", "46", "2.29", "228.83", "1.28", "1"}},
-      {3, "abc", "abc", {"0.00", "0", "0.00", "0", "0.00", "0.00"}},
+      {3, "abc", "abc", {"", "", "", "", "", ""}},
   };
   Open();
   for (const auto& c : cases) {
@@ -149,14 +149,21 @@ TEST_F(UnitConverterTest, NegativeEntryBecomesOne) {
   EXPECT_EQ(Values(3), (Rows{"1.000", "0.125", "0.104"}));
 }
 
-TEST_F(UnitConverterTest, TextThatIsNoNumberReadsAsZero) {
+TEST_F(UnitConverterTest, TextThatIsNoNumberConvertsToNothingAndSaysSo) {
   Open();
-  for (const char* text : {"abc", ".", "Nothing"}) {
+  const std::string texts[] = {"abc", "Nothing", "1,5", "NaN", std::string(400, '9')};
+  for (const std::string& text : texts) {
     Pick("Area");
     Type(1, text);
-    EXPECT_EQ(Values(), (Rows{"0.000e+0", "0.000e+0", "0.000e+0", "0.000e+0", "0.000e+0", ""})) << text;
+    EXPECT_EQ(Values(), (Rows{"", "", "", "", "", ""})) << text;
+    EXPECT_EQ(f.Label5.Caption(), "Not a number that can be converted") << text;
     EXPECT_EQ(f.Text1(1).Text(), text);
   }
+  // The decimal separator alone stands for 0, as a number on its way.
+  Pick("Area");
+  Type(1, ".");
+  EXPECT_EQ(Values(), (Rows{"0.000e+0", "0.000e+0", "0.000e+0", "0.000e+0", "0.000e+0", ""}));
+  EXPECT_EQ(f.Label5.Caption(), "Converted values are displayed below");
 }
 
 TEST_F(UnitConverterTest, SpecificFlowConvertsOneGroupOnly) {
@@ -241,21 +248,24 @@ TEST_F(UnitConverterTest, AReformattedValueIsFormattedAgainFromItsRoundedText) {
   EXPECT_EQ(f.Label2(0).Caption(), "0.010");
 }
 
-TEST_F(UnitConverterTest, OverflowEndsTheHandlingSilently) {
+TEST_F(UnitConverterTest, AResultBeyondAnyNumberReadsTooLarge) {
   Open();
-  // The captions written before the failing value keep their new texts, the others their old.
+  // No row keeps the result of the figure typed before.
   Pick("Ion Exchange Capacity");
   f.Text1(0).SetText("1E306");
-  EXPECT_EQ(Values(), (Rows{"1E+306", "1000.0", "50.0", "5,000", "28.0", "21.85"}));
+  EXPECT_EQ(f.Label2(0).Caption(), "1E+306");
+  EXPECT_EQ(f.Label2(1).Caption(), "too large");
+  EXPECT_EQ(f.Label2(3).Caption(), "too large");
 
   Pick("Temperature");
   f.Text1(0).SetText("1E308");
-  EXPECT_EQ(Values(2), (Rows{"1E+308", "32.0"}));
+  EXPECT_EQ(Values(2), (Rows{"1E+308", "too large"}));
 
-  // No display pass either.
+  // The rows that fit are formatted as always.
   Pick("Concentration");
   f.Text1(0).SetText("1E305");
-  EXPECT_EQ(Values(), (Rows{"1E+305", "1E+308", "1e+6", "58.42", "0.062", "8.3450e-3"}));
+  EXPECT_EQ(Values(), (Rows{"1.000e+305", "1.000e+308", "too large", "5.842e+306", "6.240e+303", "8.345e+302"}));
+  EXPECT_EQ(f.Label5.Caption(), "Converted values are displayed below");
 }
 
 TEST_F(UnitConverterTest, OrganicsCaptionsInUsUnits) {

@@ -210,9 +210,13 @@ TEST_F(WindowTest, OrganicsPairInBothUnitSystems) {
   w.Text4(0).UserType("8");
   w.Text4(1).SetFocus();
   EXPECT_EQ(w.Text4(1).Text(), "2.00");
+  // No number: refused where it is typed, and the twin keeps its figure.
   w.Text4(1).UserType("x");
-  w.Text4(0).SetFocus();
+  backend.AnswerMessageBox(ui::mb::OK, "valid number");
+  EXPECT_FALSE(w.Text4(0).SetFocus());
+  EXPECT_EQ(w.Text4(1).Text(), "x");
   EXPECT_EQ(w.Text4(0).Text(), "8");
+  w.Text4(1).UserType("2");
   state.RunState.ProgramUnload = core::FlagTrue;
   w.Unload();
   UseUsUnits();

@@ -237,7 +237,7 @@ bool DuoBedTrialForm::KeepSameData() const { return design_ != nullptr && design
 void DuoBedTrialForm::CheckInputs() {
   InputRejected = core::FlagFalse;
   for (int k = 0; k < 4; ++k) {
-    if (!core::IsNumeric(Text8(k).Text(), Separators())) {
+    if (!core::IsPlainNumber(Text8(k).Text(), Separators())) {
       ShowMessage(core::Msg::InvalidNumber);
       FocusBox(k);
       InputRejected = core::FlagTrue;

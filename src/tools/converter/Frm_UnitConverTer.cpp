@@ -16,6 +16,9 @@ constexpr ui::Colour kYellow = ui::Rgb(255, 255, 0);
 constexpr ui::Colour kWhite = ui::Rgb(255, 255, 255);
 constexpr ui::Colour kGrey = ui::Rgb(128, 128, 128);
 constexpr const char* kFont = "Century Gothic";
+constexpr const char* kConvertedBelow = "Converted values are displayed below";
+constexpr const char* kNotANumber = "Not a number that can be converted";
+constexpr const char* kTooLarge = "too large";
 
 constexpr int kEntryTops[kUnitRows] = {650, 1100, 1550, 2050, 2500, 2950};
 constexpr int kCaptionTops[kUnitRows] = {705, 1155, 1605, 2100, 2550, 3000};
@@ -75,7 +78,7 @@ Frm_UnitConverTer::Frm_UnitConverTer(ui::Ui& ui, const core::DesignState& state)
 
   Label5.SetContainer(&Frame2);
   Label5.Move(75, 240, 3780, 240);
-  Label5.SetCaption("Converted values are displayed below");
+  Label5.SetCaption(kConvertedBelow);
   Label5.SetForeColor(kDarkBlue);
   Label5.SetBackColor(kBackground);
   Label5.SetFontName(kFont);
@@ -157,6 +160,7 @@ void Frm_UnitConverTer::SetUp(std::string_view name) {
 
 void Frm_UnitConverTer::SetUp(const QuantityTable& q) {
   SetUpDone = 0;
+  Label5.SetCaption(kConvertedBelow);
   ShowAllUnitRows();
   for (int i = q.Rows; i < kUnitRows; ++i) {
     Label2(i).SetVisible(false);
@@ -187,6 +191,18 @@ void Frm_UnitConverTer::Text1_Change(int index) {
     List1_Click();
     return;
   }
+  // A text that is not a number in the program's number format ("abc", NaN, "1,5" with the point
+  // as decimal separator) converts to nothing: the rows are emptied and the window says why,
+  // instead of showing the conversion of 0 or of a figure the engineer did not type.
+  const std::string& text = Text1(index).Text();
+  const bool separatorAlone = text.size() == 1 && text[0] == state_.RunState.DecimalSeparator;
+  if (const QuantityTable* q = SelectedQuantity(); q != nullptr && HandledRow(*q, index) >= 0 && !text.empty() &&
+                                                   !separatorAlone && !core::ReadFormattedNumber(text, Separators())) {
+    for (int k = 0; k < q->Rows; ++k) Label2(k).SetCaption("");
+    Label5.SetCaption(kNotANumber);
+    return;
+  }
+  Label5.SetCaption(kConvertedBelow);
   // A calculation error ends the handling here, without a word and without the display pass.
   core::SkipOn<core::CalcError>(Skips(), [&] {
     bool skipReformat = false;
@@ -210,7 +226,14 @@ void Frm_UnitConverTer::Convert(const QuantityTable& q, int index, bool& skipRef
   Label2(row).SetCaption(PlainNumberText(v, seps));
   for (int j = 0; j < kUnitRows; ++j) {
     if (!Writes(q, row, j)) continue;
-    const double r = tools::Convert(q, row, j, v);
+    // A result beyond any number says so: the row never keeps the result of another figure.
+    double r = 0;
+    try {
+      r = tools::Convert(q, row, j, v);
+    } catch (const core::CalcError&) {
+      Label2(j).SetCaption(kTooLarge);
+      continue;
+    }
     const std::string_view pattern = q.Patterns[static_cast<std::size_t>(row)][static_cast<std::size_t>(j)];
     Label2(j).SetCaption(q.FormatsOwnValues ? FormatNumber(r, pattern, seps) : PlainNumberText(r, seps));
   }
@@ -220,10 +243,11 @@ void Frm_UnitConverTer::ConvertTemperature(int row) {
   const core::NumberSeparators seps = Separators();
   const double v = Value(row);
   Label2(row).SetCaption(PlainNumberText(v, seps));
-  if (row == 0) {
-    Label2(1).SetCaption(FormatNumber(CelsiusToFahrenheit(v), "##0.0", seps));
-  } else {
-    Label2(0).SetCaption(FormatNumber(FahrenheitToCelsius(v), "##0.0", seps));
+  const int other = row == 0 ? 1 : 0;
+  try {
+    Label2(other).SetCaption(FormatNumber(row == 0 ? CelsiusToFahrenheit(v) : FahrenheitToCelsius(v), "##0.0", seps));
+  } catch (const core::CalcError&) {
+    Label2(other).SetCaption(kTooLarge);
   }
 }
 

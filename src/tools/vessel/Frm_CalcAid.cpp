@@ -146,7 +146,7 @@ void Frm_CalcAid::SelectAll(int index) {
 
 int Frm_CalcAid::FirstInvalidBox() const {
   for (int i = 0; i <= 3; ++i)
-    if (!Empty(i) && !core::IsNumeric(Text1(i).Text(), Separators())) return i;
+    if (!Empty(i) && !core::IsPlainNumber(Text1(i).Text(), Separators())) return i;
   return -1;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/NumberText.h"
 #include "ui/Controls.h"
 #include "ui/HeadlessBackend.h"
 #include "ui/Text.h"
@@ -18,20 +19,27 @@ namespace {
 const std::string kNines(400, '9');
 // The box of a calculation that ended on an error (app::Calculation::kStoppedText).
 constexpr std::string_view kStoppedText = "The calculation stopped.";
-const std::string kExtremeTexts[] = {"1e308", "-1e308", "1e-320", kNines, "NaN", "inf"};
+// Beyond any plant, no number, a comma that is no decimal separator here, an emptied box and a
+// character of another script.
+const std::string kExtremeTexts[] = {"1e308", "-1e308", "1e-320", kNines, "NaN", "inf", "abc", "", "1,5", "\u6C34"};
 // Boxes whose text the window computes from others when the focus leaves (the condensate's
 // dissolved solids from its conductivity, its cation and anion totals from the ions): what was typed there
 // gives way without a message; so does the UPW loop's specific flow, which follows from its two
 // conductivities.
 const std::string kComputedBoxes[] = {"Frm_CondAnaL.Text1(4)", "Frm_CondAnaL.Text1(11)", "Frm_CondAnaL.Text1(12)",
                                       "Frm_PlantParam.ValPlant(11)"};
+// Twin boxes of one figure in two units (the condensate's degrees C and F): an emptied one is
+// filled again from its twin.
+const std::string kTwinBoxes[] = {"Frm_CondAnaL.Text1(1)", "Frm_CondAnaL.Text1(2)"};
 
 // Plays the user while a box is swept: every message is counted and answered so that the engineer
 // stays where he is (Yes to "continue?", OK), input boxes are cancelled, a window that opens is closed.
 class SweepAnswers : public ui::HeadlessDriver {
  public:
-  static constexpr int kMaxSteps = 200;
+  static constexpr int kMaxSteps = 2000;
   int Messages = 0;
+  // The text of a box that stopped a calculation while a box was swept.
+  std::string Stopped;
 
   bool Step(const ui::LoopInfo& loop) override {
     if (++steps_ > kMaxSteps) throw ui::ScriptFailure("the sweep met a " + loop.What + " that did not end");
@@ -44,6 +52,7 @@ class SweepAnswers : public ui::HeadlessDriver {
   }
   std::optional<int> AnswerMessageBox(const ui::MessageBoxRequest& box) override {
     ++Messages;
+    if (box.Prompt.starts_with(kStoppedText)) Stopped = box.Prompt;
     const std::vector<int> answers = ui::PossibleAnswers(box);
     for (const int pick : {ui::mb::Yes, ui::mb::OK, ui::mb::Retry}) {
       for (const int a : answers) {
@@ -70,7 +79,11 @@ bool TypeAndLeave(ui::Form& form, ui::TextBox& box, const std::string& text) {
   return true;
 }
 
-void Sweep(Runner& run, ui::Form& form) {
+// Whether the window went on from the box: it is closed or hidden, or the box no longer shows
+// (the next page of a two-page window).
+bool WentOn(const ui::Form& form, const ui::TextBox& box) { return !form.IsShown() || !box.Showing(); }
+
+void Sweep(Runner& run, ui::Form& form, const std::string& goOnName) {
   ui::HeadlessBackend& backend = run.TheProgram().Backend();
   SweepAnswers answers;
   backend.SetDriver(&answers);
@@ -85,6 +98,8 @@ void Sweep(Runner& run, ui::Form& form) {
       boxes.push_back(static_cast<ui::TextBox*>(c));
   }
   std::vector<std::string> faults;
+  // The separators the runner types with: the program's default, the point.
+  const core::NumberSeparators seps = core::SeparatorsFor('.');
   for (ui::TextBox* swept : boxes) {
     if (!form.IsShown()) break;
     ui::TextBox& box = *swept;
@@ -92,22 +107,54 @@ void Sweep(Runner& run, ui::Form& form) {
     // What every box shows: a box may fill another one (days into hours), and each gets its text back.
     std::vector<std::string> before;
     for (ui::TextBox* b : boxes) before.push_back(b->Text());
+    const std::size_t self = static_cast<std::size_t>(std::find(boxes.begin(), boxes.end(), swept) - boxes.begin());
     for (const std::string& extreme : kExtremeTexts) {
       if (!box.Usable() || !form.IsShown()) break;
       if (form.ActiveControl() != &box && !box.SetFocus()) break;
-      box.UserType(extreme);
-      const std::string typed = box.Text();
       const int messages = answers.Messages;
+      if (extreme.empty()) {
+        box.UserEdited("", 0);
+      } else {
+        box.UserType(extreme);
+      }
+      const std::string typed = box.Text();
       form.UserTab();
       const bool computed = std::find(std::begin(kComputedBoxes), std::end(kComputedBoxes),
                                       form.Name() + "." + box.FullName()) != std::end(kComputedBoxes);
-      if (answers.Messages == messages && box.Text() != typed && !computed) {
+      const bool twin = extreme.empty() && std::find(std::begin(kTwinBoxes), std::end(kTwinBoxes),
+                                                     form.Name() + "." + box.FullName()) != std::end(kTwinBoxes);
+      if (answers.Messages == messages && box.Text() != typed && !computed && !twin) {
         faults.push_back(form.Name() + "." + box.FullName() + " turned \"" + typed.substr(0, 20) + "\" into \"" +
                          box.Text().substr(0, 20) + "\" without a word");
       }
+      // A number box that still holds a figure beyond any plant, or no number, must not let the
+      // window go on with it: the engineer clicks on (an emptied box may mean "none"). A box that
+      // held no number before is a text box (a name) and takes any text.
+      const bool numberBox = core::ReadNumber(before[self], seps).has_value() && !computed;
+      if (numberBox && !extreme.empty() && box.Text() == extreme && form.IsShown()) {
+        ui::Control& goOn = run.UsableControl(form.Name() + "." + goOnName);
+        const int atClick = answers.Messages;
+        goOn.UserClick();
+        if (!answers.Stopped.empty()) {
+          run.Fail("the sweep met a stopped calculation after " + form.Name() + "." + goOnName + " with \"" +
+                   extreme.substr(0, 20) + "\" in " + box.FullName() + ": " + answers.Stopped);
+        }
+        if (WentOn(form, box)) {
+          run.Fail("the sweep of " + form.Name() + " went on with \"" + extreme.substr(0, 20) + "\" in " +
+                   box.FullName() + (answers.Messages == atClick ? " without a word" : " after a message") +
+                   (form.IsShown() ? " (the box is hidden now)" : " (the window is closed)"));
+        }
+        if (answers.Messages == atClick) {
+          faults.push_back(form.Name() + "." + goOnName + " with \"" + extreme.substr(0, 20) + "\" in " +
+                           box.FullName() + " said nothing");
+        }
+      }
+      if (!answers.Stopped.empty()) {
+        run.Fail("the sweep met a stopped calculation with \"" + extreme.substr(0, 20) + "\" in " + form.Name() + "." +
+                 box.FullName() + ": " + answers.Stopped);
+      }
     }
     // The swept box first, then the others, until every box shows what it showed (a few rounds).
-    const std::size_t self = static_cast<std::size_t>(std::find(boxes.begin(), boxes.end(), swept) - boxes.begin());
     if (form.IsShown() && box.Text() != before[self]) TypeAndLeave(form, box, before[self]);
     for (int round = 0; round < 3; ++round) {
       for (std::size_t k = 0; k < boxes.size() && form.IsShown(); ++k) {
@@ -135,6 +182,10 @@ void AddBoxSweep(Runner& runner) {
   runner.OnEachMessageBox([](Runner& run, const ui::MessageBoxRequest& box) {
     if (box.Prompt.starts_with(kStoppedText)) run.Fail("the sweep met a stopped calculation: " + box.Prompt);
   });
+  // The design-parameter dialogs that the runner answers are swept before their OK too.
+  runner.BeforeEachAcknowledgedClick([](Runner& run, ui::Form& form, const std::string& button) {
+    if (ui::text::Lower(button) == "command1") Sweep(run, form, button);
+  });
   // The window swept last, until something is typed or chosen: a second click that goes on from
   // it (a two-step Next) finds its boxes swept already, and sweeping them again would undo the
   // first step.
@@ -158,7 +209,7 @@ void AddBoxSweep(Runner& runner) {
       if (control != go) continue;
       if (*lastSwept == form->Name()) return;
       *lastSwept = form->Name();
-      return Sweep(run, *form);
+      return Sweep(run, *form, ref.substr(dot + 1));
     }
     lastSwept->clear();
   });

@@ -352,6 +352,8 @@ bool Runner::Step(const ui::LoopInfo& loop) {
       }
       for (const std::string& button : it->second) {
         if (!loop.ModalForm->IsShown()) break;
+        if (acknowledgedHook_) acknowledgedHook_(*this, *loop.ModalForm, button);
+        if (!loop.ModalForm->IsShown()) break;
         UsableControl(loop.ModalForm->Name() + "." + button).UserClick();
       }
       return true;

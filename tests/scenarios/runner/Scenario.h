@@ -59,6 +59,11 @@ class Runner : private ui::HeadlessDriver {
   void AddCommand(const std::string& verb, Command command);
   // Called before each line of the scenario's top level, with its words.
   void BeforeEachLine(Command hook) { beforeLine_ = std::move(hook); }
+  // Called before each click that the runner makes on an acknowledged window, with the window and
+  // the button's name.
+  void BeforeEachAcknowledgedClick(std::function<void(Runner&, ui::Form&, const std::string&)> hook) {
+    acknowledgedHook_ = std::move(hook);
+  }
   // Called with each message box the program shows while the scenario answers it.
   void OnEachMessageBox(std::function<void(Runner&, const ui::MessageBoxRequest&)> hook) {
     messageHook_ = std::move(hook);
@@ -113,6 +118,7 @@ class Runner : private ui::HeadlessDriver {
   std::map<std::string, Command> commands_;
   Command beforeLine_;
   std::function<void(Runner&, const ui::MessageBoxRequest&)> messageHook_;
+  std::function<void(Runner&, ui::Form&, const std::string&)> acknowledgedHook_;
   // Modal windows answered by the runner: the form's name (lower case) and the buttons clicked in
   // turn; numbered messages answered by it; how many times the runner answered.
   std::map<std::string, std::vector<std::string>> acknowledged_;
