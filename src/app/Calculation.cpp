@@ -151,11 +151,17 @@ void Calculation::ForgetExistingParams() {
   r.AnionTrainRvp.ParamsKnown = core::FlagFalse;
   r.DealkSbaRvp.ParamsKnown = core::FlagFalse;
   r.PolishRvp.ParamsKnown = core::FlagFalse;
+  r.ScavengerRvp.ParamsKnown = core::FlagFalse;
   r.CationTrainRvp.WacInjectionTime = 0;
   r.RegenRvp.Done = core::FlagFalse;
   r.RegenRvp.Running = core::FlagFalse;
   core::VesselScan& scan = state_.VesselScan;
   scan.WacEntry = scan.SacEntry = scan.WbaEntry = scan.LayeredAnionEntry = scan.SbaEntry = 0;
+}
+
+void Calculation::ForgetProject() {
+  lastGoodCustom_.clear();
+  ownFullResult_ = core::FlagFalse;
 }
 
 // Steps 3 to 12 of "Using different design parameters"; a failing step is skipped.

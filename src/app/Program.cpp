@@ -45,6 +45,7 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
   WireMechanicalResults();
   WireExistingPlant();
   WireExports();
+  WireProjectReset();
   design::LinkModelsToRecords(app_.ResinSlots(), app_.Records());
 }
 

@@ -103,6 +103,9 @@ class Program {
   void WireExistingPlant();
   void WireVesselScan();
   void WireExports();
+  void WireProjectReset();
+  // Close Project's return to a program just started (src/app/ProjectReset.cpp).
+  void ForgetProject();
   // The design engine's reading of the wizard windows' choices into PlantConfig and the resin slots.
   void ReadProcessChoices(design::ChoiceStep step);
   // The common start of a return to an input step; false while a calculation is running, so

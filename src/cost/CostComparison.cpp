@@ -374,6 +374,10 @@ void CostComparison::FillExistingColumn(const RetrofitFigures& plant) {
     eval_.WaterCosts.at(static_cast<std::size_t>(k)) = input_.Text1(3).Text();
     results_.SetHead(k, "Existing");
     eval_.ProjectFiles.at(static_cast<std::size_t>(k)) = "Existing";
+    // The plant in place has no saved design to describe: nothing of an earlier comparison's
+    // file in this column.
+    eval_.ProcessDescriptions.at(static_cast<std::size_t>(k)).clear();
+    eval_.ProjectLines.at(static_cast<std::size_t>(k)).clear();
   });
   steps.Run([&] { eval_.LinesInService = core::ToInt16(plant.LinesInService); });
   eval_.NetThroughput = plant.Throughput;

@@ -13,6 +13,7 @@
 #include "design/DesignParameterDialog.h"
 #include "design/DuoBedOptim.h"
 #include "design/DuoBedWindows.h"
+#include "design/ModCalc_SBA.h"
 #include "design/ResinSlots.h"
 #include "design/ScanLog.h"
 #include "design/SingleColumnShared.h"
@@ -141,8 +142,7 @@ bool RunEntry(DesignContext& ctx) {
 
   r.Co2Load = s.PlantInput.DegasifierPos == 3 ? fw.FreeCo2 / 44 * c + (fw.MAlkalinity - fw.PAlkalinity)
                                               : s.PlantInput.ResidualCo2 / 44 * c;
-  r.OrganicsAfterScavenger =
-      static_cast<float>((100 - ctx.Records.ScavengerDesign.OrganicsRemoval) * fw.OrganicsPolar / 100);
+  r.OrganicsAfterScavenger = static_cast<float>(OrganicsAfterScavenger(ctx));
   r.WaterViscosity = core::CalcWaterViscosity(fw.TempC);
   r.DefaultRatioBase = DefaultRatioBase(ctx);
   r.TotalAnions = TotalAnionsOf(ctx, r);

@@ -8,6 +8,7 @@
 #include "core/Codes.h"
 #include "core/StoreRecords.h"
 #include "design/DesignParameterDialog.h"
+#include "design/ModCalc_SBA.h"
 #include "design/PolishCommon.h"
 #include "design/SingleColumnShared.h"
 #include "resins/SacResinModel.h"
@@ -495,7 +496,7 @@ void CheckPolishingOrganics(DesignContext& ctx) {
   PolishDesign& d = Rec(ctx);
   core::DesignState& s = ctx.State;
   const auto& u = s.UnitSystem;
-  const float X = Single((100 - ctx.Records.ScavengerDesign.OrganicsRemoval) * s.FeedWater.OrganicsPolar / 100);
+  const float X = Single(OrganicsAfterScavenger(ctx));
 
   if (polish::WorkingBed(s)) {
     const double Wa = Regen(ctx, core::StoRegVa::SbaGrossAddition);

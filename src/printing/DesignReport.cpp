@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/CationsToTreat.h"
 #include "core/Codes.h"
 #include "core/GuardedStep.h"
 #include "core/ProgramUnloadGuard.h"
@@ -897,7 +898,9 @@ void DesignReport::PrintPlatingData() {
   const std::string l9 = next();
   p.PrintLine({Tab(6), l9, "  ", v.PlantData[0], "  ", flowUnit});
   const std::string l10 = next(), l11 = next();
-  const double cations = metric ? s.FeedWater.TotalCations : s.FeedWater.TotalCations * 17.12;
+  // The plating window keeps the cations it works out apart from the feed analysis, which a
+  // plating design never fills.
+  const double cations = metric ? core::CationsToTreat(s) : core::CationsToTreat(s) * 17.12;
   p.Print({Tab(6), l10, "  ", v.PlantData[3], "  ", flowUnit, "        ", l11, "  ",
            Fmt(cations, metric ? "#0.00" : "#,##0.0"), "  ", metric ? "meq/l" : "ppm as CaCO3"});
   // Its last value printed, the plating window goes, unless the engineer has it open.

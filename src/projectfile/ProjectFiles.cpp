@@ -101,6 +101,7 @@ std::vector<std::string> ProjectFiles::BuildLines(const std::string& nameRef) {
   shell::Project& project = context_.Services.CurrentProject();
   const std::vector<bool> navigation = project.NavigationStates();
   std::vector<std::string> lines = writer.Build(SaveHeader{nameRef, file.UserFileDescri, file.MasterFiLe});
+  feedSourcesBuilt_ = writer.FeedSourcesWritten();
   project.PutBackNavigation(navigation);
   return lines;
 }
@@ -188,6 +189,11 @@ ProjectFiles::WriteOutcome ProjectFiles::Write(bool replace) {
     shell::ReportSaveFailure(context_.Ui, "The project", e.what());
     notSaved();
     return WriteOutcome::WriteFailed;
+  }
+  // The sources of a mixed feed live on in the saved file only; the count stays.
+  for (int k = 1; k <= feedSourcesBuilt_ + 1; ++k) {
+    if (const auto source = core::FindFileNoCase(context_.Stores.StartFolder(), "Source" + std::to_string(k) + ".txt"))
+      fs::remove(*source, ec);
   }
   // The project counts as saved only once the file is in place.
   file.NameRef = nameRef;

@@ -81,7 +81,8 @@ class ProjectFiles {
   Frm_OpenPzFiLe& open_;
   Frm_SavePzFiLe& save_;
   SavedResultsReload reload_;
-  std::string formatUsed_;  // the number sample of an older file that does not fit the program's
+  std::string formatUsed_;    // the number sample of an older file that does not fit the program's
+  int feedSourcesBuilt_ = 0;  // the source count of the MULTIFEED section of the last lines built
 };
 
 }  // namespace plz::projectfile

@@ -205,6 +205,11 @@ void ProjectReader::PlantParam(const ProjectLayout& p) {
   for (int k = 0; k <= 7; ++k) Run([&] { w_.SetText(kPlant, "ValPlant", k, dec_.Unscaled(p.At(s, 2 + k))); });
   Run([&] { state_.PlantInput.ResidualCo2 = core::ParseNumber(w_.Text(kPlant, "ValPlant", 7), dec_.Separators()); });
   Run([&] { w_.SetOption(kPlant, "Option5", dec_.Index(p.At(s, 16))); });
+  // The writer saves the degasifier of the design state: the opened project's, not one left before.
+  Run([&] {
+    const int degasifier = dec_.Index(p.At(s, 16));
+    if (degasifier >= 0 && degasifier <= 3) state_.PlantInput.DegasifierPos = static_cast<std::int16_t>(degasifier);
+  });
   Run([&] { w_.SetOption(kPlant, "Option6", dec_.Index(p.At(s, 17))); });
   if (p.Header.CustomVesselMode != core::custom_vessels::None) {
     Run([&] { w_.SelectListText(kPlant, "List1", LineDecoder::Trimmed30(p.At(s, 18))); });

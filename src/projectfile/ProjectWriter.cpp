@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/CationsToTreat.h"
 #include "core/Codes.h"
 #include "core/Currency.h"
 #include "core/Engineering.h"
@@ -128,6 +129,7 @@ bool ProjectWriter::MixedBed() const {
 
 std::vector<std::string> ProjectWriter::Build(const SaveHeader& h) {
   Lines out;
+  feedSourcesWritten_ = 0;
   const int process = state_.RunState.ProcessCode;
   Header(out, h);
   {
@@ -832,7 +834,7 @@ void ProjectWriter::EcoData(Lines& out) {
     out.push_back(scaled(mb ? Number(mbRegen.Summary[regen_summary::TotalTime])
                             : Number(summary.Times[summary_time::TotalTime])));
     const double conc = state_.UnitSystem.Concentration;
-    out.push_back(scaled(conc != 0 ? state_.FeedWater.TotalCations / conc : 0.0));
+    out.push_back(scaled(conc != 0 ? core::CationsToTreat(state_) / conc : 0.0));
     Nothing(out, 10);
   });
 }
@@ -862,6 +864,7 @@ void ProjectWriter::MultiFeed(Lines& out) {
   out.emplace_back("MULTIFEED");
   out.push_back(enc_.Printed(static_cast<int>(sources.size())));
   for (const auto& s : sources) out.insert(out.end(), s.begin(), s.end());
+  feedSourcesWritten_ = n;
 }
 
 void ProjectWriter::Tail(Lines& out, const SaveHeader& h) {

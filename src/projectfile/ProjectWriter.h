@@ -32,6 +32,9 @@ class ProjectWriter {
 
   // The process description of header line 1.
   std::string ProcessDescription();
+  // The source count n of the MULTIFEED section written by the last Build, 0 when none was:
+  // the feed-source files 1 to n + 1 end with a save that holds them.
+  int FeedSourcesWritten() const { return feedSourcesWritten_; }
 
  private:
   using Lines = std::vector<std::string>;
@@ -74,6 +77,7 @@ class ProjectWriter {
   design::ResinSlots& slots_;
   WindowData w_;
   LineEncoder enc_;
+  int feedSourcesWritten_ = 0;
 };
 
 }  // namespace plz::projectfile

@@ -20,7 +20,9 @@ double OutletEstimates::Litres(double v) const {
 double OutletEstimates::Cubic(double q) const { return core::CheckedDiv(q, state_.UnitSystem.WaterVolume); }
 
 double OutletEstimates::PolarAfterScavenger() const {
-  return state_.FeedWater.OrganicsPolar * (100 - records_.ScavengerDesign.OrganicsRemoval) / 100;
+  // A plant without a scavenger takes nothing off, whatever an earlier design left.
+  const double removal = state_.PlantConfig.ScavengerPos > 0 ? records_.ScavengerDesign.OrganicsRemoval : 0.0;
+  return state_.FeedWater.OrganicsPolar * (100 - removal) / 100;
 }
 
 double OutletEstimates::InstalledWba() const {

@@ -186,6 +186,7 @@ bool Project::CloseProject(bool alreadyConfirmed) {
   }
   slots_.ReleaseAll();
   if (hooks_.ForgetInputSnapshot) hooks_.ForgetInputSnapshot();
+  if (hooks_.ForgetProject) hooks_.ForgetProject();
   core::PlantConfig& config = state_.PlantConfig;
   config.CationLayout = 0;
   config.AnionLayout = 0;

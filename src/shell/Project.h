@@ -47,6 +47,9 @@ struct ProjectHooks {
   std::function<void()> ForgetCostPicking;
   // The inputs snapshot held in memory belongs to the project closed.
   std::function<void()> ForgetInputSnapshot;
+  // Close Project: everything a project leaves in the program, in the areas above the shell
+  // too, goes back to what a program just started holds.
+  std::function<void()> ForgetProject;
   // The currency window opened from the quick selection (Lblstarted "yes", Label6 hidden),
   // not modal. Unset: Frm_CurrencyUpd through the forms registry.
   std::function<void()> ShowCurrencyFromQuickSelection;

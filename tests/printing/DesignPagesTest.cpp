@@ -293,7 +293,9 @@ TEST_F(DesignPagesTest, ThePlatingPageTakesThePlaceOfTheFeedWater) {
   state.PlantConfig.CationLayout = 2;
   state.PlantConfig.AnionLayout = 3;
   state.PlantInput.DegasifierPos = 2;
-  state.FeedWater.TotalCations = 2;
+  // The cations the plating window works out are printed, never a feed analysis.
+  state.FeedWater.PlatingCations = 2;
+  state.FeedWater.TotalCations = 5;
   WriteSnapshot(
       {{"EPLATING", {"0",   "0", "0",      "12.5", "",     "",  "3", "",         "",   "",  "",    "1.5", "0.75",
                      "0.5", "2", "Nickel", "40",   "1.36", "0", "0", "Chromate", "20", "0", "0.1", "0.2"}}});

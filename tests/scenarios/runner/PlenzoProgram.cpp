@@ -1,6 +1,7 @@
 #include "PlenzoProgram.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/CalcError.h"
 #include "core/StoreRecords.h"
@@ -213,6 +215,142 @@ bool Exempt(const std::set<std::string>& exempt, const std::string& cell) {
   return paren != std::string::npos && exempt.count(lower.substr(0, paren) + "(*)") != 0;
 }
 
+// The mark of a field a project never wrote: put into the design state's quantities and texts
+// and into the regeneration results and vessel sizes of the stores before a project's inputs, it shows in no window
+// cell, printed text or saved file of a project that writes everything it shows.
+constexpr double kMark = 654321;
+constexpr std::string_view kMarkText = "QQMARK";
+
+// `left` names the records the mark leaves: "FeedWater", "StoRegVa".
+void MarkProject(app::Program& program, const std::set<std::string>& left) {
+  core::DesignState& s = program.App().State();
+  const core::FeedWater feed = s.FeedWater;
+  core::FeedWater& w = s.FeedWater;
+  core::PlantInput& p = s.PlantInput;
+  core::TreatedWaterSpec& t = s.TreatedWaterSpec;
+  core::RegenInput& g = s.RegenInput;
+  for (double* v : {&w.Calcium,
+                    &w.Magnesium,
+                    &w.Sodium,
+                    &w.Potassium,
+                    &w.OtherCations,
+                    &w.TotalCations,
+                    &w.Chloride,
+                    &w.Nitrate,
+                    &w.Sulfate,
+                    &w.OtherAnions,
+                    &w.StrongAnions,
+                    &w.TotalAnions,
+                    &w.MAlkalinity,
+                    &w.PAlkalinity,
+                    &w.SodiumPct,
+                    &w.AlkalinityPct,
+                    &w.MagnesiumPct,
+                    &w.Silica,
+                    &w.FreeCo2,
+                    &w.Ph,
+                    &w.TempC,
+                    &w.TempF,
+                    &w.OrganicsPolar,
+                    &w.OrganicsNonPolar,
+                    &w.Suspended,
+                    &w.PlatingCations,
+                    &w.PlatingWeakAnions,
+                    &w.PlatingStrongAnions,
+                    &p.NetFlow,
+                    &p.TotalFlow,
+                    &p.Lines,
+                    &p.LinesInService,
+                    &p.RunTime,
+                    &p.RunTarget,
+                    &p.ResidualCo2,
+                    &p.CondenserLeakTds,
+                    &p.CondenserLeakFlow,
+                    &p.PolishRunSac,
+                    &p.PolishRunMb,
+                    &p.PolishRunLeak,
+                    &p.PolishRunLeakEntered,
+                    &p.PolishMaxFlow,
+                    &t.AvgConductivity,
+                    &t.EndConductivity,
+                    &t.AvgSilica,
+                    &t.EndSilica,
+                    &t.PolishConductivity,
+                    &t.PolishSilica,
+                    &t.HardnessLeak,
+                    &t.EndHardnessPct,
+                    &g.RegenWaterTemp,
+                    &g.HclConc,
+                    &g.H2so4Conc,
+                    &g.NaohConc,
+                    &g.NaclConc,
+                    &g.RegenTempC,
+                    &g.RegenTempF,
+                    &g.AcidStrength,
+                    &g.NaohStrength,
+                    &g.NaclStrength}) {
+    *v = kMark;
+  }
+  w.Name = kMarkText;
+  if (left.count("feedwater") != 0) s.FeedWater = feed;
+  core::WorkingStores& stores = program.App().Stores();
+  // The design parameters (records 101 on) are left: the project file and the reports take them as
+  // the store holds them, which Close Project sets to 0 before every project.
+  if (left.count("storegva") == 0) {
+    for (std::int16_t r = 1; r <= core::WorkingStores::RegenResultCount; ++r) stores.WriteRegenValue(r, kMark);
+  }
+  for (std::int16_t r = 1; r <= core::WorkingStores::SizeValueCount; ++r) stores.WriteSizeValue(r, kMark);
+}
+
+// Where the mark shows in a text: its digits in any format (grouped, scaled by a power of ten),
+// or its text.
+bool Marked(std::string_view text) {
+  if (text.find(kMarkText) != std::string_view::npos) return true;
+  std::string digits;
+  for (char c : text) {
+    if (c != ',' && c != '.' && c != ' ') digits += c;
+  }
+  return digits.find("654321") != std::string::npos;
+}
+
+// Every place the mark shows: the labels and boxes of the loaded windows, the texts of every
+// document printed and the lines of the project files saved.
+std::vector<std::string> MarkedPlaces(app::Program& program, const fs::path& startFolder) {
+  std::vector<std::string> places;
+  for (ui::Form* form : program.App().Ui().Forms()) {
+    if (!form->Loaded()) continue;
+    for (ui::Control* c : form->Controls()) {
+      std::string text;
+      if (const auto* label = dynamic_cast<const ui::Label*>(c)) text = label->Caption();
+      if (const auto* box = dynamic_cast<const ui::TextBox*>(c)) text = box->Text();
+      if (Marked(text)) places.push_back(form->Name() + "." + c->FullName() + " \"" + text + "\"");
+    }
+  }
+  const auto& documents = program.App().Headless()->PrintRecorder().Documents();
+  for (std::size_t d = 0; d < documents.size(); ++d) {
+    for (std::size_t page = 0; page < documents[d].Pages.size(); ++page) {
+      for (const ui::PrintedItem& item : documents[d].Pages[page].Items) {
+        if (Marked(item.Text)) {
+          places.push_back("document " + std::to_string(d + 1) + " page " + std::to_string(page + 1) + " \"" +
+                           item.Text + "\"");
+        }
+      }
+    }
+  }
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(startFolder / "ProjPlz", ec)) {
+    if (!entry.is_regular_file(ec)) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+      if (Marked(line)) {
+        places.push_back(entry.path().filename().string() + " line " + std::to_string(number) + " \"" + line + "\"");
+      }
+    }
+  }
+  return places;
+}
+
 }  // namespace
 
 void AddPlenzoCommands(Runner& runner) {
@@ -332,6 +470,30 @@ void AddPlenzoCommands(Runner& runner) {
       for (const auto& [cell, text] : cells) differ(cell, "(not loaded)", text);
     }
     if (count > 0) r.Fail(std::to_string(count) + " result cells differ:" + differences);
+  });
+  // mark project [but FeedWater StoRegVa]: the mark into the design state and the stores (but
+  // those records); mark nowhere: it shows in no window, printed text or saved project file.
+  runner.AddCommand("mark", [plenzo](Runner& r, const std::vector<Token>& args) {
+    if (!args.empty() && ui::text::EqualNoCase(args[0].Text, "project")) {
+      std::set<std::string> left;
+      if (args.size() > 1) {
+        if (!ui::text::EqualNoCase(args[1].Text, "but") || args.size() == 2)
+          r.Fail("write: mark project but Record ...");
+        for (std::size_t k = 2; k < args.size(); ++k) {
+          const std::string name = ui::text::Lower(args[k].Text);
+          if (name != "feedwater" && name != "storegva") r.Fail("the mark leaves FeedWater or StoRegVa only");
+          left.insert(name);
+        }
+      }
+      MarkProject(plenzo(r).Plenzo(), left);
+      return;
+    }
+    if (args.size() != 1 || !ui::text::EqualNoCase(args[0].Text, "nowhere")) r.Fail("write: mark project|nowhere");
+    const std::vector<std::string> places = MarkedPlaces(plenzo(r).Plenzo(), r.StartFolder());
+    if (places.empty()) return;
+    std::string where;
+    for (std::size_t k = 0; k < places.size() && k < 40; ++k) where += "\n  " + places[k];
+    r.Fail("the mark shows in " + std::to_string(places.size()) + " places:" + where);
   });
   runner.AddCommand("folder", [](Runner& r, const std::vector<Token>& args) {
     if (args.size() != 2 || !args[0].Quoted) r.Fail("write: folder \"name\" exists|missing");

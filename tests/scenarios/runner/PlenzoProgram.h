@@ -45,6 +45,8 @@ class PlenzoProgram : public Program {
 //   command Mnu_popup_StartCalcSame      runs a main-window command no shown control reaches
 //   watch step DesignSacColumn           counts the calls of a call point (Step.<name>)
 //   fail step DesignSacColumn "text"     the call point raises a calculation error
+//   mark project [but FeedWater ...]     a mark in the design state and stores; mark nowhere:
+//                                        it shows in no window, printed text or saved file
 void AddPlenzoCommands(Runner& runner);
 
 }  // namespace plz::scenario
