@@ -548,13 +548,7 @@ void SavedResultsReload::PutSummary(Cursor& in, Decode how) {
     });
   }
   for (int i = 0; i < results::summary_balance::Count; ++i) {
-    // A balance of exactly 0 is shown "0" (nothing to neutralise); a saved 0 is no empty cell.
-    const std::string_view line = in.Next();
-    std::string decoded = Decoded(line, how);
-    if (decoded.empty() && how == Decode::Cell && core::IsNumeric(LineDecoder::Trimmed30(line), Dec().Separators()) &&
-        Dec().Number(line) == 0)
-      decoded = "0";
-    in.Then([this, i, text = std::move(decoded)] {
+    in.Then([this, i, text = Decoded(in.Next(), how)] {
       results::RegenSummarySheet sheet = sheets_.RegenSummary();
       sheet.Balance[i] = text;
       sheets_.Put(sheet);
