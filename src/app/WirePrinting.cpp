@@ -84,7 +84,8 @@ void Program::WirePrinting() {
                                  if (!print) return false;
                                  print();
                                  return true;
-                               }});
+                               },
+                               [this] { regenResults_.CalcWasteComposition(); }});
   printing_.Sections().PrintPolishingStage = [polishing] { polishing->PrintPolishingStage(); };
   printing_.Sections().PrintScavengerStage = [polishing] { polishing->PrintScavengerStage(); };
   // The single-stage report of the single-line processes.

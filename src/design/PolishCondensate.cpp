@@ -571,8 +571,10 @@ void EvalPolishingVariantA(DesignContext& ctx) {
         double& Kc = d.SacCapacity;
         Va = CheckedDiv(q.T(tM) * AL, P.BaseCapSBA());
         Vc = CheckedDiv((1 - sh) * Va, sh);
-        if (const double v = CustomVolume(ctx, cp::PolishCationVolume); v > 0) Vc = v;
-        if (const double v = CustomVolume(ctx, cp::PolishAnionVolume); v > 0) Va = v;
+        const double customVc = CustomVolume(ctx, cp::PolishCationVolume);
+        const double customVa = CustomVolume(ctx, cp::PolishAnionVolume);
+        if (customVc > 0) Vc = customVc;
+        if (customVa > 0) Va = customVa;
         auto cationToShare = [&] {
           Vc = CheckedDiv(q.T(tM) * CL, P.BaseCapSAC());
           if (Vc < (1 - sh) * (Vc + Va)) {
@@ -617,10 +619,14 @@ void EvalPolishingVariantA(DesignContext& ctx) {
         }
         Kc = q.Cap(Vc, tM, CL);
         if (Kc > P.BaseCapSAC()) Vc = CheckedDiv(q.T(tM) * CL, P.BaseCapSAC());
-        if (Va < (Vc + Va) * sh) {
-          Va = sh * Vc / (1 - sh);
-        } else if (Vc < (1 - sh) * (Vc + Va)) {
-          Vc = (1 - sh) * Va / sh;
+        // A ratio the engineer set keeps its shares, as in the evaluation by specific flow: the
+        // share rule would silently undo it.
+        if (!(customVc > 0 || customVa > 0)) {
+          if (Va < (Vc + Va) * sh) {
+            Va = sh * Vc / (1 - sh);
+          } else if (Vc < (1 - sh) * (Vc + Va)) {
+            Vc = (1 - sh) * Va / sh;
+          }
         }
         d.MbSolidsLoad = q.SL(Vc + Va, tM, 1);
         if (d.MbSolidsLoad > M) {

@@ -151,10 +151,17 @@ void CondensateReport::RegenSteps() {
   if (inPlace) full(l22, pstep::CausticDisplacement, false, anion);
   const std::string l23 = read();
   if (inPlace && modeZero) full(l23, pstep::SacWater, false, general);
+  // In the modes with upward acid the flow sheet names the acid steps so, and the print follows
+  // it: the labels say downflow.
+  const bool acidUp =
+      c.MbRegenMode == core::mb_regen::Simultaneous || c.MbRegenMode == core::mb_regen::SeparateCationUpflow;
+  auto acidStep = [&](const std::string& label, int row) {
+    return acidUp && !core::TrimText(RegenRow(row).Name).empty() ? core::TrimText(RegenRow(row).Name) : label;
+  };
   const std::string l24 = read();
-  if (inPlace) full(l24, pstep::AcidInjection, false, general);
+  if (inPlace) full(acidStep(l24, pstep::AcidInjection), pstep::AcidInjection, false, general);
   const std::string l25 = read();
-  if (inPlace) full(l25, pstep::AcidDisplacement, false, general);
+  if (inPlace) full(acidStep(l25, pstep::AcidDisplacement), pstep::AcidDisplacement, false, general);
   const std::string l26 = read();
   if (inPlace && modeZero) full(l26, pstep::SbaWater, false, anion);
   const std::string l27 = read();

@@ -8,6 +8,7 @@
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "results/ShownResults.h"
+#include "shell/FormNames.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
@@ -1139,10 +1140,13 @@ void PolishingPages::PrintScavengerRegen() {
   {
     const std::string withCaustic = next();
     const std::string brine = next();
-    const bool caustic = !results::ShownResults(env_.Book)
-                              .Design()
-                              .Cells[results::ScavengerNaohCell(results::design_row::Regenerant)]
-                              .empty();
+    // Behind a working mixed bed the scavenger's regenerant stands in the polishing results (the
+    // performance results are not filled), as the section above prints it.
+    const bool caustic = mb ? Mb(prow::RegenerantChemical, pcol::First).find("NaOH") != std::string::npos
+                            : !results::ShownResults(env_.Book)
+                                   .Design()
+                                   .Cells[results::ScavengerNaohCell(results::design_row::Regenerant)]
+                                   .empty();
     step((caustic ? withCaustic : brine) + " (*)", 2);
   }
   step(next(), 3);
@@ -1181,6 +1185,14 @@ void PolishingPages::PrintScavengerRegen() {
   p.SetFontItalic(false);
   p.PrintLine({""});
   namespace row = results::waste_row;
+  // Results still being worked on: the composition of the current design, whichever windows the
+  // engineer opened; the window stays as it was shown.
+  if (!(env_.SavedResultsShown && env_.SavedResultsShown()) && hooks_.CalcWasteComposition) {
+    const ui::Form* window = env_.Ui.FindForm(shell::form::Frm_WasTeConc);
+    const bool shown = window != nullptr && window->Loaded() && window->Visible();
+    hooks_.CalcWasteComposition();
+    if (ui::Form* f = env_.Ui.FindForm(shell::form::Frm_WasTeConc); f != nullptr && f->Loaded() && !shown) f->Hide();
+  }
   const results::WasteSheet& sheet = results::ShownResults(env_.Book).Waste();
   auto waste = [&](const std::string& caption, const std::string& unit, int k) {
     p.PrintLine({ui::Tab(10), caption, ui::Tab(50), unit, ui::Tab(70), sheet.Low[k], ui::Tab(90), sheet.High[k]});

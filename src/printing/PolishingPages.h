@@ -16,6 +16,8 @@ struct PolishingHooks {
   // Prints the estimated waste-water composition table, which reads its four label lines itself;
   // false when the table is not available (nothing read or printed). Failures reach the caller.
   std::function<bool()> WasteComposition;
+  // Works out the waste-water composition of the design in memory into its window's page.
+  std::function<void()> CalcWasteComposition;
 };
 
 // The polishing-stage section and the organic-scavenger section of the detailed report. Each

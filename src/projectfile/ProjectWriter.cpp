@@ -650,7 +650,13 @@ void ProjectWriter::DiResults(Lines& out) {
     } else {
       Nothing(out, 9);
     }
-    const input::CondenserLeakView& leak = shown.Leak();
+    // The rows as the window shows them; never opened, it shows the design's own leak case (and
+    // so does the print). Loading it here unseen would save empty rows instead.
+    input::CondenserLeakView designCase;
+    if (state_.PlantInput.CondenserLeakTds > 0)
+      input::WriteDesignLeakCase(state_.PlantInput, enc_.Separators(), designCase);
+    const input::CondenserLeakView* loaded = shown.LoadedLeak();
+    const input::CondenserLeakView& leak = loaded != nullptr ? *loaded : designCase;
     for (int i = 0; i < input::CondenserLeakView::kRows; ++i) {
       out.push_back(enc_.ResultText(leak.Flow[i]));
       out.push_back(enc_.ResultText(leak.Capacity[i]));

@@ -11,6 +11,7 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/NumberText.h"
+#include "core/Rounding.h"
 #include "core/Text.h"
 #include "design/Modcalc_WasTe.h"
 #include "input/ShownCondensate.h"
@@ -400,7 +401,13 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
   for (int i = 0; i < results::kDesignNameCount; ++i) PutDesignName(in, i, Decode::Text30);
   PutDesign(in, 0, results::kDesignCellCount, Decode::Cell);
   in.Skip(16);
-  in.Then([this, volume = Decoded(in.Next(), Decode::Number)] { PutSacBaseVolume(volume); });
+  // The file keeps the volume unrounded (x 1000); the report of the calculation rounds it up to 25
+  // and prints no decimals, and so does the report of the saved results.
+  in.Then([this, volume = Dec().Number(in.Next())] {
+    const core::DesignState& s = context_.State;
+    const double v = core::RoundUpTo25(volume / 1000.0, core::IsSet(s.UnitSystem.Metric));
+    PutSacBaseVolume(core::Format(v, "#,###,##0", core::SeparatorsFor(s.RunState.DecimalSeparator)));
+  });
 
   in.Seek(p.DiSize.First + 1);
   in.Then([this] { CopyDesignNames(); });
@@ -501,6 +508,8 @@ void SavedResultsReload::PutCondensateWindows(Cursor& in, Decode vessels, Decode
     for (const bool flow : {true, false}) {
       in.Then([this, i, flow, text = Decoded(in.Next(), leak)] {
         const input::ShownCondensate condensate(context_.Ui);
+        // An empty saved row leaves an unloaded window so: the print keeps the design's own case.
+        if (text.empty() && condensate.LoadedLeak() == nullptr) return;
         input::CondenserLeakView view = condensate.Leak();
         (flow ? view.Flow : view.Capacity)[i] = text;
         condensate.Put(view);

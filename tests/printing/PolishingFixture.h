@@ -59,7 +59,7 @@ struct PolishingFixture : ReportFixture {
   int wasteCalls = 0;
   std::string wasteHeading;
   printing::PolishingPages pages{printing->Report().Env(),
-                                 printing::PolishingHooks{[this] { return swelling; }, [this] { return Waste(); }}};
+                                 printing::PolishingHooks{[this] { return swelling; }, [this] { return Waste(); }, {}}};
   ui::PrintedDocument doc;
 
   PolishingFixture() {

@@ -1,5 +1,6 @@
 #include "PlenzoProgram.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -24,6 +25,40 @@ namespace fs = std::filesystem;
 namespace plz::scenario {
 
 namespace {
+
+// The text items of a document, one line each: page, print line, column and text. Trailing
+// blanks print nothing on paper and are left out ("NaOH " of a cell shown with its blank is
+// "NaOH" from saved results, whose fields are padded with blanks).
+std::vector<std::string> PrintedLines(const ui::PrintedDocument& document) {
+  std::vector<std::string> lines;
+  for (std::size_t page = 0; page < document.Pages.size(); ++page) {
+    for (const ui::PrintedItem& item : document.Pages[page].Items) {
+      if (item.Type != ui::PrintedItem::Kind::Text) continue;
+      std::string text = item.Text;
+      text.erase(text.find_last_not_of(' ') + 1);
+      std::ostringstream line;
+      line << "page " << page + 1 << " line " << item.Line << " column " << item.Column << ": \"" << text << '"';
+      lines.push_back(line.str());
+    }
+  }
+  lines.push_back("(" + std::to_string(document.Pages.size()) + " pages)");
+  return lines;
+}
+
+// The first few differences of two prints, one pair a line; empty when they are the same.
+std::string FirstDifference(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+  std::string out;
+  int shown = 0;
+  const std::size_t n = std::max(before.size(), after.size());
+  for (std::size_t k = 0; k < n && shown < 8; ++k) {
+    const std::string a = k < before.size() ? before[k] : "(nothing)";
+    const std::string b = k < after.size() ? after[k] : "(nothing)";
+    if (a == b) continue;
+    out += "\n  item " + std::to_string(k + 1) + "\n    before: " + a + "\n    now:    " + b;
+    ++shown;
+  }
+  return out;
+}
 
 struct NamedRecord {
   std::string_view Name;
@@ -374,7 +409,10 @@ void AddPlenzoCommands(Runner& runner) {
   });
   // The last document printed: how many of its text items hold the text.
   // printed on "printer": the last document went to that printer with at least one page.
-  runner.AddCommand("printed", [plenzo](Runner& r, const std::vector<Token>& args) {
+  // printed remember NAME keeps the text items of the last document, each with its page, line
+  // and column; printed same NAME: the last document prints the same items at the same places.
+  auto keptPrints = std::make_shared<std::map<std::string, std::vector<std::string>>>();
+  runner.AddCommand("printed", [plenzo, keptPrints](Runner& r, const std::vector<Token>& args) {
     const auto& documents = plenzo(r).Plenzo().App().Headless()->PrintRecorder().Documents();
     if (args.size() == 2 && !args[0].Quoted && ui::text::EqualNoCase(args[0].Text, "on") && args[1].Quoted) {
       if (documents.empty()) r.Fail("nothing has been printed");
@@ -383,7 +421,48 @@ void AddPlenzoCommands(Runner& runner) {
       if (last.Pages.empty() || last.Pages.front().Items.empty()) r.Fail("the last document has no printed page");
       return;
     }
-    if (args.size() != 2 || !args[0].Quoted) r.Fail("write: printed \"text\" N | printed on \"printer\"");
+    if (args.size() >= 2 && !args[0].Quoted &&
+        (ui::text::EqualNoCase(args[0].Text, "remember") || ui::text::EqualNoCase(args[0].Text, "same"))) {
+      if (documents.empty()) r.Fail("nothing has been printed");
+      const std::vector<std::string> now = PrintedLines(documents.back());
+      if (ui::text::EqualNoCase(args[0].Text, "remember")) {
+        if (args.size() != 2) r.Fail("write: printed remember NAME");
+        (*keptPrints)[args[1].Text] = now;
+        return;
+      }
+      const auto found = keptPrints->find(args[1].Text);
+      if (found == keptPrints->end()) r.Fail("no print \"" + args[1].Text + "\" was remembered");
+      // printed same NAME page N: only the items of that page are compared.
+      std::vector<std::string> before = found->second;
+      std::vector<std::string> after = now;
+      if (args.size() == 4 && ui::text::EqualNoCase(args[2].Text, "page")) {
+        const std::string prefix = "page " + args[3].Text + " ";
+        auto onPage = [&](std::vector<std::string>& lines) {
+          std::erase_if(lines, [&](const std::string& line) { return line.rfind(prefix, 0) != 0; });
+        };
+        onPage(before);
+        onPage(after);
+        if (before.empty()) r.Fail("the remembered print has no page " + args[3].Text);
+      } else if (args.size() == 4 && ui::text::EqualNoCase(args[2].Text, "before") && args[3].Quoted) {
+        // printed same NAME before "TEXT": the items ahead of the first that begins with the text
+        // (all of them when the remembered print has none).
+        const std::string quoted = ": \"" + args[3].Text;
+        const auto cut = std::find_if(before.begin(), before.end(),
+                                      [&](const std::string& line) { return line.find(quoted) != std::string::npos; });
+        if (cut != before.end()) {
+          before.erase(cut, before.end());
+          if (after.size() > before.size()) after.resize(before.size());
+        }
+      } else if (args.size() != 2) {
+        r.Fail("write: printed same NAME [page N | before \"text\"]");
+      }
+      const std::string difference = FirstDifference(before, after);
+      if (!difference.empty()) r.Fail("the print differs from \"" + args[1].Text + "\"" + difference);
+      return;
+    }
+    if (args.size() != 2 || !args[0].Quoted) {
+      r.Fail("write: printed \"text\" N | printed on \"printer\" | printed remember|same NAME");
+    }
     if (documents.empty()) r.Fail("nothing has been printed");
     int count = 0;
     for (const ui::PrintedPage& page : documents.back().Pages) {
