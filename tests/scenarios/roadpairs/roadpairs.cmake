@@ -1,0 +1,73 @@
+# The road pairs: every road played once more in the same program after another project, and
+# compared with itself played first (run_scenario --chain, runner/RoadChain.h). The projects
+# before them are those that leave most behind: a plating design, an organic scavenger, a nitrate
+# removal, a polishing line, an existing plant with custom values, a new plant on a custom vessel
+# list, a design whose feed water is changed, a calculation that fails and a default water edited
+# and left unsaved. Chain k plays before road j the project (j + k) of that list, so that over
+# the chains each of them comes before every road; the unit systems alternate along a chain.
+# The roads as the pairs play them are written by the road loops (roadpairs/<name>.scn); those
+# below are played before others only.
+set(roadpairs_dir "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/roadpairs")
+# The change of feed water is the existing line run again on another water, closed unsaved.
+file(READ "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/units/existing-train-rerun-other-water.scn" before_text)
+file(READ "${roadpairs_dir}/feed-water-changed.part" before_close)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${roadpairs_dir}/feed-water-changed.part"
+                                                         "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/units/existing-train-rerun-other-water.scn")
+file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/roadpairs/feed-water-changed.scn" "${before_text}\n${before_close}")
+file(GLOB roadpair_befores CONFIGURE_DEPENDS "${roadpairs_dir}/*.scn")
+foreach(before ${roadpair_befores} "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/units/existing-train-rerun-other-water.scn")
+  get_filename_component(before_name "${before}" NAME_WE)
+  if(before_name STREQUAL "existing-train-rerun-other-water")
+    set(before_name feed-water-changed)
+  else()
+    configure_file("${before}" "${CMAKE_CURRENT_BINARY_DIR}/roadpairs/${before_name}.scn" COPYONLY)
+  endif()
+  set(road_pair_units_${before_name} metric us)
+  set(road_pair_sets_${before_name}_metric "")
+  set(road_pair_sets_${before_name}_us "")
+  file(STRINGS "${before}" before_value_lines REGEX "^#@(metric|us) ")
+  foreach(line ${before_value_lines})
+    string(REGEX MATCH "^#@(metric|us) (.*)$" before_line "${line}")
+    set(before_units "${CMAKE_MATCH_1}")
+    separate_arguments(before_pairs UNIX_COMMAND "${CMAKE_MATCH_2}")
+    foreach(pair ${before_pairs})
+      list(APPEND road_pair_sets_${before_name}_${before_units} --set "${pair}")
+    endforeach()
+  endforeach()
+endforeach()
+set(roadpair_firsts 12-plating-acid 14-organic-scavenger 08-nitrate-removal 09-di-polishing
+                    existing-custom-values 01-demineralisation-custom-vessels feed-water-changed failed-run
+                    default-water-unsaved)
+list(LENGTH roadpair_firsts roadpair_first_count)
+set(roadpair_roads "")
+foreach(road ${road_files})
+  get_filename_component(road_name "${road}" NAME_WE)
+  list(APPEND roadpair_roads ${road_name})
+endforeach()
+math(EXPR roadpair_last_chain "${roadpair_first_count} - 1")
+foreach(chain RANGE ${roadpair_last_chain})
+  set(chain_args "")
+  set(position 0)
+  foreach(road ${roadpair_roads})
+    math(EXPR first_at "(${position} + ${chain}) % ${roadpair_first_count}")
+    list(GET roadpair_firsts ${first_at} first)
+    foreach(played ${first} ${road})
+      math(EXPR parity "(${position} + ${chain}) % 2")
+      set(units metric)
+      if(parity EQUAL 1 AND "us" IN_LIST road_pair_units_${played})
+        set(units us)
+      endif()
+      if(units STREQUAL "metric")
+        set(units_menu mnu_Metric)
+      else()
+        set(units_menu Mnu_NonMetric)
+      endif()
+      list(APPEND chain_args --then --set UNITS=${units_menu} ${road_pair_sets_${played}_${units}}
+           --set SAVEAS=p${position} "${CMAKE_CURRENT_BINARY_DIR}/roadpairs/${played}.scn")
+      math(EXPR position "${position} + 1")
+    endforeach()
+  endforeach()
+  list(REMOVE_AT chain_args 0)
+  add_test(NAME scenario.roadpairs.${chain} COMMAND run_scenario --chain ${chain_args})
+  set_tests_properties(scenario.roadpairs.${chain} PROPERTIES ENVIRONMENT "PLZ_DATA_DIR=${PLZ_DATA_DIR}")
+endforeach()
