@@ -114,6 +114,8 @@ struct Recorder {
 
 void AddChainCommands(Runner& runner, PlenzoProgram& program, const std::shared_ptr<Recorder>& rec) {
   runner.BeforeEachLine([rec](Runner& r, const std::vector<Token>& words) {
+    // The road lines look for themselves.
+    if (!words.empty() && ui::text::EqualNoCase(words[0].Text, "road")) return;
     if (!rec->Current.empty()) rec->Look(r.TheUi(), "before " + Words(words));
   });
   runner.OnEachMessageBox([rec](Runner&, const ui::MessageBoxRequest& box) {
@@ -308,55 +310,57 @@ std::string CompareRecords(const RoadRecord& fresh, const RoadRecord& after) {
   return out;
 }
 
-Result PlayChain(const std::vector<ChainRoad>& roads) {
+Result PlayChains(const std::vector<std::vector<ChainRoad>>& chains) {
   Result result;
-  if (roads.size() < 2) {
+  auto fail = [&result](const std::string& message) {
     result.Passed = false;
-    result.Message = "a chain needs two roads or more";
-    return result;
-  }
+    result.Message += (result.Message.empty() ? "" : "\n") + message;
+  };
+  // What each road showed played first, by its text.
   std::map<std::string, RoadRecord> fresh;
-  std::string chain;
-  std::string order;
-  for (std::size_t k = 0; k < roads.size(); ++k) {
-    const ChainRoad& road = roads[k];
-    std::string start, rest;
-    if (!SplitStart(road.Text, start, rest)) {
-      result.Passed = false;
-      result.Message = road.Name + ": the road does not begin with a start that closes the welcome window";
-      return result;
+  for (const std::vector<ChainRoad>& roads : chains) {
+    if (roads.size() < 2) {
+      fail("a chain needs two roads or more");
+      continue;
     }
-    // The chain's first road is played first there as well.
-    if (k > 0) {
-      auto rec = std::make_shared<Recorder>();
-      const Result first = Play(road.Name, start + Begin(road.Name) + rest + End(road.Name), rec);
-      if (!first.Passed) {
-        result.Passed = false;
-        result.Message = "played first: " + first.Message;
-        return result;
+    std::string chain;
+    std::string order;
+    bool playable = true;
+    for (std::size_t k = 0; k < roads.size() && playable; ++k) {
+      const ChainRoad& road = roads[k];
+      std::string start, rest;
+      if (!SplitStart(road.Text, start, rest)) {
+        fail(road.Name + ": the road does not begin with a start that closes the welcome window");
+        playable = false;
+        break;
       }
-      fresh[road.Name] = rec->Roads[road.Name];
+      if (k > 0 && road.Compared && !fresh.contains(road.Text)) {
+        auto rec = std::make_shared<Recorder>();
+        const Result first = Play(road.Name, start + Begin(road.Name) + rest + End(road.Name), rec);
+        if (!first.Passed) {
+          fail("played first: " + first.Message);
+          playable = false;
+          break;
+        }
+        fresh[road.Text] = rec->Roads[road.Name];
+      }
+      if (k == 0) chain = start;
+      // A road played twice in a chain is told apart by its place.
+      chain += Begin(std::to_string(k) + " " + road.Name) + rest + End(std::to_string(k) + " " + road.Name);
+      order += (k == 0 ? "" : " then ") + road.Name;
     }
-    if (k == 0) chain = start;
-    chain += Begin(road.Name) + rest + End(road.Name);
-    order += (k == 0 ? "" : " then ") + road.Name;
-  }
-  auto rec = std::make_shared<Recorder>();
-  const Result after = Play("chain", chain, rec);
-  if (!after.Passed) {
-    result.Passed = false;
-    result.Message = "played as " + order + ": " + rec->Current + " fails: " + after.Message;
-    return result;
-  }
-  std::string differences;
-  for (std::size_t k = 1; k < roads.size(); ++k) {
-    const std::string& name = roads[k].Name;
-    const std::string d = CompareRecords(fresh[name], rec->Roads[name]);
-    if (!d.empty()) differences += "\n" + name + " after " + roads[k - 1].Name + " differs from it played first:" + d;
-  }
-  if (!differences.empty()) {
-    result.Passed = false;
-    result.Message = "played as " + order + ":" + differences;
+    if (!playable) continue;
+    auto rec = std::make_shared<Recorder>();
+    const Result after = Play("chain", chain, rec);
+    if (!after.Passed) {
+      fail("played as " + order + ":\n" + rec->Current + " fails: " + after.Message);
+      continue;
+    }
+    for (std::size_t k = 1; k < roads.size(); ++k) {
+      if (!roads[k].Compared) continue;
+      const std::string d = CompareRecords(fresh[roads[k].Text], rec->Roads[std::to_string(k) + " " + roads[k].Name]);
+      if (!d.empty()) fail(roads[k].Name + " after " + roads[k - 1].Name + " differs from it played first:" + d);
+    }
   }
   return result;
 }

@@ -7,10 +7,12 @@
 
 namespace plz::scenario {
 
-// One road of a chain: its name and its scenario text with every ${NAME} already replaced.
+// One road of a chain: its name, its scenario text with every ${NAME} already replaced, and
+// whether it is compared with itself played first (else it is only played before the next).
 struct ChainRoad {
   std::string Name;
   std::string Text;
+  bool Compared = true;
 };
 
 // The roads played one after another in one program: each road after the first goes on from
@@ -18,7 +20,8 @@ struct ChainRoad {
 // its own in a fresh program as well, and what the engineer sees of it (the texts of the shown
 // windows line by line, the boxes it answers, the printed texts, the project files and workbooks
 // it writes, with dates masked) must be the same in both runs.
-Result PlayChain(const std::vector<ChainRoad>& roads);
+// Each chain in a program of its own; a road played first is played once for all chains.
+Result PlayChains(const std::vector<std::vector<ChainRoad>>& chains);
 
 // What a road showed and wrote, line by line (the chain's own record, for its tests).
 using RoadRecord = std::vector<std::string>;

@@ -140,15 +140,24 @@ std::string CompareEnds(const std::vector<FolderFiles>& held, const std::vector<
 // stores held in memory and on their files, and the start folders must be the same byte for byte
 // after every end of the program; with --sweep the text boxes of each window are swept with
 // extreme texts before the engineer goes on from it (BoxSweep.h). Exit code 0 when it passes.
-// run_scenario --chain [--set NAME=VALUE ...] FILE --then [--set NAME=VALUE ...] FILE ...: the
-// roads played one after another in one program, each compared with itself played first
-// (RoadChain.h).
+// run_scenario --chain [--set NAME=VALUE ...] FILE (--then | --before) [--set NAME=VALUE ...] FILE ...
+// [--chain ...]: each chain's roads played one after another in one program, each after --then
+// compared with itself played first, each after --before played only (RoadChain.h).
 int PlayChainArgs(int argc, char** argv) {
-  std::vector<plz::scenario::ChainRoad> roads;
+  std::vector<std::vector<plz::scenario::ChainRoad>> chains;
   std::map<std::string, std::string> values;
-  for (int k = 2; k < argc; ++k) {
+  bool compared = false;
+  for (int k = 1; k < argc; ++k) {
     const std::string arg = argv[k];
-    if (arg == "--then") continue;
+    if (arg == "--chain") {
+      chains.emplace_back();
+      compared = false;
+      continue;
+    }
+    if (arg == "--then" || arg == "--before") {
+      compared = arg == "--then";
+      continue;
+    }
     if (arg == "--set" && k + 1 < argc) {
       const std::string pair = argv[++k];
       const std::size_t eq = pair.find('=');
@@ -170,18 +179,19 @@ int PlayChainArgs(int argc, char** argv) {
     plz::scenario::ChainRoad road;
     road.Name = file.stem().string();
     if (const auto units = values.find("UNITS"); units != values.end()) road.Name += " (" + units->second + ")";
+    road.Compared = compared;
     try {
       road.Text = plz::scenario::SubstituteValues(text.str(), values);
     } catch (const std::invalid_argument& e) {
       std::fprintf(stderr, "%s: %s\n", arg.c_str(), e.what());
       return 1;
     }
-    roads.push_back(std::move(road));
+    chains.back().push_back(std::move(road));
     values.clear();
   }
   // Many saves one after another; what they write is compared, not how it reaches the disk.
   plz::scenario::SkipSyncs(true);
-  const plz::scenario::Result r = plz::scenario::PlayChain(roads);
+  const plz::scenario::Result r = plz::scenario::PlayChains(chains);
   if (!r.Passed) {
     std::fprintf(stderr, "%s\n", r.Message.c_str());
     return 1;
