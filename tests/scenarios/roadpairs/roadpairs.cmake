@@ -85,3 +85,26 @@ foreach(entry 0 1)
   add_test(NAME scenario.roadpairs.${entry} COMMAND run_scenario ${roadpair_entry_args_${entry}})
   set_tests_properties(scenario.roadpairs.${entry} PROPERTIES ENVIRONMENT "PLZ_DATA_DIR=${PLZ_DATA_DIR}")
 endforeach()
+# Pairs that were seen to differ, each in both unit systems where the road has them.
+set(roadpair_seen 05-dealkalisation-softening 02-softening-sac 01-demineralisation 05-dealkalisation-softening
+                  02-softening-sac 12-plating-acid 05-dealkalisation-softening 01-demineralisation-mixed-bed
+                  01-demineralisation 09-di-polishing 16-upw-final-loop 06-condensate-polishing
+                  01-demineralisation-mixed-bed 01-demineralisation 14-organic-scavenger 13-plating-cyanide)
+set(roadpair_seen_args "")
+foreach(units_place 0 1)
+  list(APPEND roadpair_seen_args --chain)
+  set(place ${units_place})
+  set(compared --before)
+  foreach(played ${roadpair_seen})
+    # Every second place, so that the whole chain keeps one unit system.
+    roadpair_item(${played} ${place} ${compared} roadpair_seen_args)
+    math(EXPR place "${place} + 2")
+    if(compared STREQUAL "--before")
+      set(compared --then)
+    else()
+      set(compared --before)
+    endif()
+  endforeach()
+endforeach()
+add_test(NAME scenario.roadpairs.seen COMMAND run_scenario ${roadpair_seen_args})
+set_tests_properties(scenario.roadpairs.seen PROPERTIES ENVIRONMENT "PLZ_DATA_DIR=${PLZ_DATA_DIR}")
