@@ -352,13 +352,12 @@ Result PlayChains(const std::vector<std::vector<ChainRoad>>& chains) {
     if (!playable) continue;
     auto rec = std::make_shared<Recorder>();
     const Result after = Play("chain", chain, rec);
-    if (!after.Passed) {
-      fail("played as " + order + ":\n" + rec->Current + " fails: " + after.Message);
-      continue;
-    }
+    if (!after.Passed) fail("played as " + order + ":\n" + rec->Current + " fails: " + after.Message);
+    // The roads played to their end are compared, those before a failure too.
     for (std::size_t k = 1; k < roads.size(); ++k) {
-      if (!roads[k].Compared) continue;
-      const std::string d = CompareRecords(fresh[roads[k].Text], rec->Roads[std::to_string(k) + " " + roads[k].Name]);
+      const std::string key = std::to_string(k) + " " + roads[k].Name;
+      if (!roads[k].Compared || !rec->Roads.contains(key) || key == rec->Current) continue;
+      const std::string d = CompareRecords(fresh[roads[k].Text], rec->Roads[key]);
       if (!d.empty()) fail(roads[k].Name + " after " + roads[k - 1].Name + " differs from it played first:" + d);
     }
   }
