@@ -60,8 +60,13 @@ function(roadpair_item played place compared out)
   else()
     set(units_menu Mnu_NonMetric)
   endif()
+  # A road played before another only is played without its save, reopening and print.
+  set(file "${CMAKE_CURRENT_BINARY_DIR}/roadpairs/${played}.scn")
+  if(compared STREQUAL "--before" AND EXISTS "${CMAKE_CURRENT_BINARY_DIR}/roadpairs/${played}.before.scn")
+    set(file "${CMAKE_CURRENT_BINARY_DIR}/roadpairs/${played}.before.scn")
+  endif()
   set(${out} ${${out}} ${compared} --set UNITS=${units_menu} ${road_pair_sets_${played}_${units}}
-      --set SAVEAS=p${place} "${CMAKE_CURRENT_BINARY_DIR}/roadpairs/${played}.scn" PARENT_SCOPE)
+      --set SAVEAS=p${place} "${file}" PARENT_SCOPE)
 endfunction()
 # Two tests, so that the roads played first are shared by the chains of each: the projects
 # before others in turns, a chain for each, that project before every process.
