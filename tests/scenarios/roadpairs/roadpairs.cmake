@@ -62,12 +62,13 @@ function(roadpair_item played place compared out)
   endif()
   # A road played before another only is played without its save, reopening and print.
   set(file "${CMAKE_CURRENT_BINARY_DIR}/roadpairs/${played}.scn")
-  if(compared STREQUAL "--before" AND EXISTS "${CMAKE_CURRENT_BINARY_DIR}/roadpairs/${played}.before.scn")
+  if(compared STREQUAL "--before" AND roadpair_short AND EXISTS "${CMAKE_CURRENT_BINARY_DIR}/roadpairs/${played}.before.scn")
     set(file "${CMAKE_CURRENT_BINARY_DIR}/roadpairs/${played}.before.scn")
   endif()
   set(${out} ${${out}} ${compared} --set UNITS=${units_menu} ${road_pair_sets_${played}_${units}}
       --set SAVEAS=p${place} "${file}" PARENT_SCOPE)
 endfunction()
+set(roadpair_short TRUE)
 # Two tests, so that the roads played first are shared by the chains of each: the projects
 # before others in turns, a chain for each, that project before every process.
 set(first_index 0)
@@ -90,7 +91,9 @@ foreach(entry 0 1)
   add_test(NAME scenario.roadpairs.${entry} COMMAND run_scenario ${roadpair_entry_args_${entry}})
   set_tests_properties(scenario.roadpairs.${entry} PROPERTIES ENVIRONMENT "PLZ_DATA_DIR=${PLZ_DATA_DIR}")
 endforeach()
-# Pairs that were seen to differ, each in both unit systems where the road has them.
+# Pairs that were seen to differ, each in both unit systems where the road has them, the road
+# before played whole.
+set(roadpair_short FALSE)
 set(roadpair_seen 05-dealkalisation-softening 02-softening-sac 01-demineralisation 05-dealkalisation-softening
                   02-softening-sac 12-plating-acid 05-dealkalisation-softening 01-demineralisation-mixed-bed
                   01-demineralisation 09-di-polishing 16-upw-final-loop 06-condensate-polishing

@@ -1,6 +1,7 @@
 #include "RoadChain.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <regex>
@@ -303,7 +304,7 @@ std::string CompareRecords(const RoadRecord& fresh, const RoadRecord& after) {
   for (; k < fresh.size() && k < after.size(); ++k) {
     if (fresh[k] == after[k]) continue;
     out += "\n  first:  " + fresh[k] + "\n  after:  " + after[k];
-    if (++shown == 8) return out;
+    if (++shown == (std::getenv("PLZ_PAIR_ALL") ? 100000 : 8)) return out;
   }
   if (k < fresh.size()) out += "\n  first only:  " + fresh[k];
   if (k < after.size()) out += "\n  after only:  " + after[k];
