@@ -5,8 +5,8 @@
 #include <fstream>
 #include <memory>
 #include <regex>
-#include <string_view>
 #include <sstream>
+#include <string_view>
 
 #include "PlenzoProgram.h"
 #include "support/XlsxReader.h"
