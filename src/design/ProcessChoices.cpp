@@ -169,8 +169,6 @@ void ApplyFixedCodeRules(core::DesignState& state) {
   if (OneOf(process, {core::process::DealkalisationSba, core::process::NitrateRemoval, core::process::OrganicScavenger,
                       core::process::BoronRemoval}))
     state.PlantConfig.CationRegenSys = 0;
-  // The polisher chooses no column regeneration: none of another project's systems stays.
-  if (process == core::process::DiPolishing) state.PlantConfig.CationRegenSys = state.PlantConfig.AnionRegenSys = 0;
 }
 
 // Creates the class into the slot; an empty class name leaves the slot empty.
