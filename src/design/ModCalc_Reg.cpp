@@ -294,6 +294,11 @@ void CalcRegeneration(DesignContext& ctx, const DesignLoops& loops) {
     r.LayeredCationCompactionWater = r.SbaCompactionWater = r.LayeredAnionCompactionWater = 0;
     r.WacBackwashWater = r.SacBackwashVolume = r.SbaBackwashWater = r.WbaBackwashWater = 0;
     r.CationVesselArea = r.AnionVesselArea = 0;
+    // The WAC steps, the mixed bed's backwash and the brine injection of an earlier design are
+    // none of this one's: a design without them shows no water for them.
+    r.WacDisplacementVolume = r.WacRinseVolume = r.WacDisplacementBv = r.WacRinseBv = 0;
+    r.WacExchangedLoad = r.SoftWacAcidAmount = r.MbBackwashWater = 0;
+    r.DsnChemicalFlow = r.DsnChemicalTime = 0;
     ClearStepTables(r);
   }
   r.Running = core::FlagTrue;

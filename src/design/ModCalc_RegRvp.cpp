@@ -160,6 +160,10 @@ void StartExistingRegeneration(DesignContext& ctx) {
     r.AcidInjectionVelocity = 0;
     r.AcidStepConcentration = r.AcidStepTime = r.StepFlow = r.StepVelocity = r.AcidStepFlow = {};
     r.AcidStepChanged = r.WacBvhChanged = r.Running = core::FlagFalse;
+    // The WAC steps, the mixed bed's backwash and the brine injection of an earlier plant are none
+    // of this one's.
+    r.WacDisplacementVolume = r.WacRinseVolume = r.WacExchangedLoad = r.SoftWacAcidAmount = 0;
+    r.MbBackwashWater = r.DsnChemicalFlow = r.DsnChemicalTime = 0;
     for (std::int16_t flag : {warn::NaclConcentrationLow, warn::AcidConcentrationLow, warn::NaohConcentrationLow,
                               warn::WbaOrganicCritical}) {
       st.WriteWarnFlag(flag, 0);

@@ -955,6 +955,9 @@ void Frm_Eplating::GatherInputs(core::GatherMode mode) {
   auto mix = [&](double r, double m) { return (rinse * r + makeUp * m) / total; };
   const double concentration = units.Concentration;
   core::FeedWater& w = state_.FeedWater;
+  // Without a make-up analysis typed in the feed-water window, the rinse and its make-up are the
+  // whole feed: nothing of another project's analysis (its suspended solids, its ions) stays.
+  if (!(makeUp > 0) || Option2(1).Value()) w = core::FeedWater{};
   w.PlatingCations = mix(rc, mc) * concentration;
   w.PlatingWeakAnions = mix(rwa, mwa) * concentration;
   w.PlatingStrongAnions = mix(rsa, msa) * concentration;

@@ -166,6 +166,9 @@ void Frm_PlantParam::CmdContinue_Click() {
   } else if (process == core::process::BoronRemoval) {
     Run(hooks_.ShowReGenPaRam);
   } else if (process == core::process::CondensatePolishing) {
+    // The condensate line takes its resins from the pair lists, never ready-to-use beds (which
+    // an ultrapure-water loop before it may have chosen).
+    state_.PlantConfig.ReadyToUse = core::FlagFalse;
     Run(hooks_.ShowExWaterQuality);
   } else if (IsOneOf(process,
                      {core::process::DealkalisationWac, core::process::DealkalisationSba, core::process::NitrateRemoval,

@@ -311,6 +311,8 @@ void Printing::PrintDetailedResults() {
     // A design with a mixed-bed layout prints no estimated quality; the design basis decides
     // that for this job and the engineer's option in the store stays as it is.
     if (!OpenJobFile()) return;
+    // The report's title is this job's: a report that sets none prints no other job's title.
+    job_.ReportTitle.clear();
     try {
       printer.SetDocumentTitle(DocumentTitle());
       printer.SetOrientation(ui::orientation::Portrait);

@@ -191,10 +191,18 @@ bool PlenzoProgram::WatchStep(const std::string& name) {
   return true;
 }
 
-bool PlenzoProgram::FailStep(const std::string& name, const std::string& error) {
+bool PlenzoProgram::FailStep(const std::string& name, const std::string& error, bool once) {
   design::DesignSteps::Step* step = design::FindStep(program_->Calc().Steps(), name);
   if (step == nullptr) return false;
-  *step = [error](design::DesignContext&) { throw core::CalcError(error); };
+  auto failed = std::make_shared<bool>(false);
+  *step = [error, once, failed, inner = *step](design::DesignContext& ctx) {
+    if (once && *failed) {
+      if (inner) inner(ctx);
+      return;
+    }
+    *failed = true;
+    throw core::CalcError(error);
+  };
   return true;
 }
 
@@ -403,9 +411,13 @@ void AddPlenzoCommands(Runner& runner) {
     if (args.size() != 2 || !ui::text::EqualNoCase(args[0].Text, "step")) r.Fail("write: watch step Name");
     if (!plenzo(r).WatchStep(args[1].Text)) r.Fail("no call point \"" + args[1].Text + "\"");
   });
+  // fail step Name "error" [once]: with once, only its next call fails.
   runner.AddCommand("fail", [plenzo](Runner& r, const std::vector<Token>& args) {
-    if (args.size() != 3 || !ui::text::EqualNoCase(args[0].Text, "step")) r.Fail("write: fail step Name \"error\"");
-    if (!plenzo(r).FailStep(args[1].Text, args[2].Text)) r.Fail("no call point \"" + args[1].Text + "\"");
+    const bool once = args.size() == 4 && !args[3].Quoted && ui::text::EqualNoCase(args[3].Text, "once");
+    if ((args.size() != 3 && !once) || !ui::text::EqualNoCase(args[0].Text, "step")) {
+      r.Fail("write: fail step Name \"error\" [once]");
+    }
+    if (!plenzo(r).FailStep(args[1].Text, args[2].Text, once)) r.Fail("no call point \"" + args[1].Text + "\"");
   });
   // The last document printed: how many of its text items hold the text.
   // printed on "printer": the last document went to that printer with at least one page.

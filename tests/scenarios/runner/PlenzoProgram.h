@@ -32,7 +32,8 @@ class PlenzoProgram : public Program {
   std::function<void(app::Program&)> Stopping;
   // A call point of the calculation counted (its own work still runs), or made to fail.
   bool WatchStep(const std::string& name);
-  bool FailStep(const std::string& name, const std::string& error);
+  // The call point raises the error, each time or (once) at its next call only.
+  bool FailStep(const std::string& name, const std::string& error, bool once = false);
 
  private:
   std::unique_ptr<app::Program> program_;
@@ -44,7 +45,7 @@ class PlenzoProgram : public Program {
 //   folder "ProjPlz" exists | missing    a folder of the start folder
 //   command Mnu_popup_StartCalcSame      runs a main-window command no shown control reaches
 //   watch step DesignSacColumn           counts the calls of a call point (Step.<name>)
-//   fail step DesignSacColumn "text"     the call point raises a calculation error
+//   fail step DesignSacColumn "text"     the call point raises a calculation error (once: its next call)
 //   mark project [but FeedWater ...]     a mark in the design state and stores; mark nowhere:
 //                                        it shows in no window, printed text or saved file
 void AddPlenzoCommands(Runner& runner);

@@ -16,6 +16,7 @@
 namespace {
 
 plz::scenario::SaveFault fault = plz::scenario::SaveFault::None;
+bool syncsSkipped = false;
 
 bool IsSaveTemporary(std::string_view path) {
   const auto slash = path.rfind('/');
@@ -39,6 +40,7 @@ Fn Next(const char* name) {
 namespace plz::scenario {
 
 void SetSaveFault(SaveFault f) { fault = f; }
+void SkipSyncs(bool skip) { syncsSkipped = skip; }
 
 }  // namespace plz::scenario
 
@@ -59,6 +61,7 @@ int fsync(int fd) {
     errno = EIO;
     return -1;
   }
+  if (syncsSkipped) return 0;
   return real(fd);
 }
 

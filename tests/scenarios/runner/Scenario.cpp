@@ -268,6 +268,12 @@ Result Runner::Run() {
   return result;
 }
 
+void Runner::ForgetAnswers() {
+  acknowledged_.clear();
+  acknowledgedMessages_.clear();
+  remembered_.clear();
+}
+
 void Runner::CheckNoSwallowedFailure() {
   if (!started_) return;
   const auto& failures = program_->Backend().Failures();

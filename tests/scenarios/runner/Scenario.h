@@ -81,6 +81,9 @@ class Runner : private ui::HeadlessDriver {
   std::vector<std::string> TakeBlock();
   // The runner as the backend's driver, for an action that plays the user itself for a while.
   ui::HeadlessDriver& AsDriver() { return *this; }
+  // Forgets every acknowledged window and message and every remembered text: the scenario that
+  // follows in the same program answers only what it acknowledges itself.
+  void ForgetAnswers();
 
  private:
   struct Line {

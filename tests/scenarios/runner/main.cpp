@@ -12,6 +12,7 @@
 
 #include "BoxSweep.h"
 #include "PlenzoProgram.h"
+#include "RoadChain.h"
 #include "SampleProgram.h"
 #include "SaveFaults.h"
 #include "ui/HeadlessBackend.h"
@@ -152,7 +153,68 @@ std::string CompareEnds(const std::vector<FolderFiles>& held, const std::vector<
 // stores held in memory and on their files, and the start folders must be the same byte for byte
 // after every end of the program; with --sweep the text boxes of each window are swept with
 // extreme texts before the engineer goes on from it (BoxSweep.h). Exit code 0 when it passes.
+// run_scenario --chain [--set NAME=VALUE ...] FILE (--then | --before) [--set NAME=VALUE ...] FILE ...
+// [--chain ...]: each chain's roads played one after another in one program, each after --then
+// compared with itself played first, each after --before played only (RoadChain.h).
+int PlayChainArgs(int argc, char** argv) {
+  std::vector<std::vector<plz::scenario::ChainRoad>> chains;
+  std::map<std::string, std::string> values;
+  bool compared = false;
+  for (int k = 1; k < argc; ++k) {
+    const std::string arg = argv[k];
+    if (arg == "--chain") {
+      chains.emplace_back();
+      compared = false;
+      continue;
+    }
+    if (arg == "--then" || arg == "--before") {
+      compared = arg == "--then";
+      continue;
+    }
+    if (arg == "--set" && k + 1 < argc) {
+      const std::string pair = argv[++k];
+      const std::size_t eq = pair.find('=');
+      if (eq == std::string::npos || eq == 0) {
+        std::fprintf(stderr, "--set takes NAME=VALUE, not %s\n", pair.c_str());
+        return 2;
+      }
+      values[pair.substr(0, eq)] = pair.substr(eq + 1);
+      continue;
+    }
+    const std::filesystem::path file = arg;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "%s: cannot read the scenario\n", arg.c_str());
+      return 1;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    plz::scenario::ChainRoad road;
+    road.Name = file.stem().string();
+    if (const auto units = values.find("UNITS"); units != values.end()) road.Name += " (" + units->second + ")";
+    road.Compared = compared;
+    try {
+      road.Text = plz::scenario::SubstituteValues(text.str(), values);
+    } catch (const std::invalid_argument& e) {
+      std::fprintf(stderr, "%s: %s\n", arg.c_str(), e.what());
+      return 1;
+    }
+    chains.back().push_back(std::move(road));
+    values.clear();
+  }
+  // Many saves one after another; what they write is compared, not how it reaches the disk.
+  plz::scenario::SkipSyncs(true);
+  const plz::scenario::Result r = plz::scenario::PlayChains(chains);
+  if (!r.Passed) {
+    std::fprintf(stderr, "%s\n", r.Message.c_str());
+    return 1;
+  }
+  std::printf("passed\n");
+  return 0;
+}
+
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "--chain") return PlayChainArgs(argc, argv);
   bool sample = false;
   bool compare = false;
   bool sweep = false;
