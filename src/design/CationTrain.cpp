@@ -588,6 +588,8 @@ double TrainSacLeakage(DesignContext& ctx, const CationTrainDesign& r) {
   if (plant.AnionLayout == core::anion_layout::Wba ||
       (plant.AnionLayout == core::anion_layout::None && plant.PolishLayout > core::polish_layout::Sac)) {
     sac.NaLeak = 58.5 * sac.NaLeak / 23;
+    // The CO2 of the bicarbonate (M less P alkalinity) in a train in place too: its alkalinity
+    // share is a percentage, and M less that share would leave no CO2 to take the log of.
     const double co2 = s.PlantInput.DegasifierPos == 3
                            ? (fw.MAlkalinity - fw.PAlkalinity) / Factor(s.UnitSystem.Concentration) * 44 + fw.FreeCo2
                            : s.PlantInput.ResidualCo2;

@@ -143,7 +143,11 @@ bool SaltNames(WasteComposition& w, std::int16_t process, bool hcl, bool metric)
                     std::string(hcl ? "HCl" : "H2SO4") + (metric ? "" : " as CaCO3")};
       w.Unit4 = metric ? "meq/l" : "ppm*";
       return true;
-    case p::Softening: w.SaltName = {"", "", "CaCl2", "MgCl2", ""}; return false;
+    case p::Softening:
+      // A softener's waste holds no fourth salt: its caption is emptied beside the empty cells.
+      w.SaltName = {"", "", "CaCl2", "MgCl2", ""};
+      w.SaltCleared[4] = true;
+      return false;
     default: return false;
   }
 }

@@ -93,8 +93,10 @@ struct WasteComposition {
   std::array<bool, 15> HighEmpty{};
   std::array<std::string, 15> LowPattern;  // the pattern of each cell; empty: not written
   std::array<std::string, 15> HighPattern;
-  // Single-line block: salt names 1 to 4 (empty: the window's own caption) and the unit of row 4.
+  // Single-line block: salt names 1 to 4 (empty: the window's own caption, unless the name is
+  // cleared) and the unit of row 4.
   std::array<std::string, 5> SaltName;
+  std::array<bool, 5> SaltCleared{};
   std::string Unit4;
   // Loads per regeneration in g, and the fractions in m3, of the last member run.
   double SodiumLoad = 0, CalciumLoad = 0, MagnesiumLoad = 0, PotassiumLoad = 0, ChlorideLoad = 0, NitrateLoad = 0,

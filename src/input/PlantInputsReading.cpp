@@ -14,7 +14,7 @@ double PlantInputsReading::ResidualCo2() const { return Number(plant_.Window().V
 bool PlantInputsReading::NoDegasifier() const { return plant_.Window().Option5(Frm_PlantParam::NoDegasifier).Value(); }
 
 // The box as it stands, without loading the window: an unloaded window's box is empty.
-double PlantInputsReading::LoadedNetFlow() const { return Number(plant_.Window().ValPlant(0).Data().Text); }
+std::string PlantInputsReading::LoadedNetFlowText() const { return plant_.Window().ValPlant(0).Data().Text; }
 
 double PlantInputsReading::WasteWaterFlow() const { return Number(special_.Eplating().Text2(0).Text()); }
 double PlantInputsReading::MakeUpWaterFlow() const { return Number(special_.Eplating().Text2(3).Text()); }

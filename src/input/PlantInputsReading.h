@@ -20,7 +20,7 @@ class PlantInputsReading final : public shell::PlantReading {
   double Lines() const override;
   double ResidualCo2() const override;
   bool NoDegasifier() const override;
-  double LoadedNetFlow() const override;
+  std::string LoadedNetFlowText() const override;
   double WasteWaterFlow() const override;
   double MakeUpWaterFlow() const override;
   double CondensateSilica() const override;

@@ -278,6 +278,8 @@ double SbaModel::f_kSBA7(double TempOH, double regLevSBA) const {
     case sba::RegenerantRule::LogTemperature: return r.a + r.b * CheckedLog(t);
     case sba::RegenerantRule::Quadratic: return sfits::KSba7Set4(t);
     case sba::RegenerantRule::LevelAndTemperature: {
+      // The level is held at 120 g/l in either unit system: the limit is taken into the unit of
+      // the level (times the factor), so that a US level is held where the metric one would be.
       const double b = LevelAtMost(regLevSBA, 120) ? CheckedDiv(regLevSBA, Units().RegenLevel) : 120;
       return sfits::KSba7Set5P0(t) + sfits::KSba7Set5P1(t) * b + sfits::KSba7Set5P2(t) * CheckedPow(b, 2);
     }

@@ -825,8 +825,14 @@ void FillSacSbaPolisherSteps(PolishRegenSheet& sheet, const PolishRegenInputs& i
     const char* F1 = f.M("##0.0", "##,##0");
     auto column = [&](int bw, int inj, int dis, int rin, double area, double resin, double displacedResin,
                       double backwash, double conc, std::function<double()> level, double strength,
-                      const std::string& water) {
+                      const std::string& water, const std::array<std::string, 4>& names) {
       PolishRegenRow &b = f.R(bw), &i = f.R(inj), &x = f.R(dis), &r = f.R(rin);
+      // A row named in the call takes its name as it is written, so that a step that fails
+      // leaves the rows after it without a name.
+      auto name = [](PolishRegenRow& row, const std::string& text) {
+        if (!text.empty()) row.Name = text;
+      };
+      name(b, names[0]);
       f.Put(
           b.Velocity, [&] { return backwash; }, "#0.0");
       f.Put(
@@ -835,6 +841,7 @@ void FillSacSbaPolisherSteps(PolishRegenSheet& sheet, const PolishRegenInputs& i
       b.Water = water;
       f.Put(
           b.Volume, [&] { return F(u.MinutesUs) * f.P(b.Flow) / 4; }, F1);
+      name(i, names[1]);
       f.Put(
           i.Value, [&] { return conc; }, "0.0");
       f.Unit(inj) = "%";
@@ -845,6 +852,7 @@ void FillSacSbaPolisherSteps(PolishRegenSheet& sheet, const PolishRegenInputs& i
           i.Volume, [&] { return F(u.WaterVolume) * Fill::Div(level() * resin * F(u.Mass), f.P(i.Value) * 10); }, F1);
       i.Water = water;
       f.Minutes(inj);
+      name(x, names[2]);
       f.Put(
           x.Value, [&] { return f.Polish().f_Displct(); }, f.M("0.0", "#0"));
       f.Unit(dis) = bv;
@@ -856,6 +864,7 @@ void FillSacSbaPolisherSteps(PolishRegenSheet& sheet, const PolishRegenInputs& i
       f.Put(
           x.Volume, [&] { return f.P(x.Value) * displacedResin; }, F1);
       f.Minutes(dis);
+      name(r, names[3]);
       f.Put(
           r.Flow, [&] { return d.ServiceFlow; }, F1);
       f.Put(
@@ -868,22 +877,17 @@ void FillSacSbaPolisherSteps(PolishRegenSheet& sheet, const PolishRegenInputs& i
       f.VelocityOf(rin, area, "##0.0");
     };
     const char* acid = in.State.PlantConfig.AcidType == core::acid::Hcl ? " HCl" : " H2SO4";
-    f.R(1).Name = " Backwash SAC";
-    f.R(2).Name = std::string(acid) + " injection through SAC";
-    f.R(3).Name = " Displacement SAC";
-    f.R(4).Name = " Rinse SAC";
-    column(
-        1, 2, 3, 4, d.LeadSacArea, d.SacVolume, d.LeadSacVolume, d.SacBackwashVelocity, d.AcidConcentration,
-        [&f] { return f.Polish().RegLevSAC_PoLish(); }, in.State.RegenInput.AcidStrength, w.Rinse);
+    column(1, 2, 3, 4, d.LeadSacArea, d.SacVolume, d.LeadSacVolume, d.SacBackwashVelocity, d.AcidConcentration,
+           [&f] { return f.Polish().RegLevSAC_PoLish(); }, in.State.RegenInput.AcidStrength, w.Rinse,
+           {" Backwash SAC", std::string(acid) + " injection through SAC", " Displacement SAC", " Rinse SAC"});
     f.R(6).Name = " Backwash SBA";
     f.R(7).Name = " NaOH injection through SBA";
     f.R(9).Name = " Displacement SBA";
     f.R(10).Name = " Rinse SBA";
     sheet.SeparatorShown = true;
     sheet.UpperPanelHeight = 1400;
-    column(
-        6, 7, 9, 10, d.SepSbaArea, d.SbaVolume, d.SbaVolume, d.SbaBackwashVelocity, d.CausticConcentration,
-        [&f] { return f.Polish().RegLevSBA_PoLish(); }, in.State.RegenInput.NaohStrength, w.Dilution);
+    column(6, 7, 9, 10, d.SepSbaArea, d.SbaVolume, d.SbaVolume, d.SbaBackwashVelocity, d.CausticConcentration,
+           [&f] { return f.Polish().RegLevSBA_PoLish(); }, in.State.RegenInput.NaohStrength, w.Dilution, {});
   });
 }
 

@@ -41,12 +41,28 @@ RegenResultWindows::RegenResultWindows(const shell::WindowContext& context)
   };
 }
 
+void ReadShownWasteFigures(const RegenFlowSheetView& flowSheet, const RegenSummarySheet& summary,
+                           const PolishRegenSheet& polishRegen, const PolishResultsSheet& polishResults,
+                           const core::NumberSeparators& seps, design::WasteInputs& in) {
+  auto number = [&](const std::string& text) { return core::ParseNumber(text, seps); };
+  for (int row = regen_row::WacBackwash; row <= regen_row::CausticDisplacement; ++row)
+    in.FlowSheetVolume[row] = number(flowSheet(row, regen_col::Volume));
+  in.TotalWaterVolume = number(summary.Times[summary_time::TotalWater]);
+  for (int row = polish_step::CausticInjection; row < PolishRegenSheet::kRows; ++row)
+    in.PolishVolume[row] = number(polishRegen.Rows[row].Volume);
+  in.PolishExcess = number(polishRegen.Summary[polish_regen_summary::Excess]);
+  in.PolishThroughput = number(polishResults(polish_row::GrossThroughput, polish_col::MixedBed));
+}
+
 void RegenResultWindows::CalcWasteComposition() {
   if (!hooks_.WasteInputs) return;
-  const design::WasteInputs in = hooks_.WasteInputs();
+  design::WasteInputs in = hooks_.WasteInputs();
+  const core::NumberSeparators seps = core::SeparatorsFor(state_.RunState.DecimalSeparator);
+  // The fractions are the waters the flow sheets and the summary show, as they show them.
+  const ShownResults shown(context_.Book);
+  ReadShownWasteFigures(flowSheet_.Sheet(), summary_.Sheet(), shown.PolishRegen(), shown.PolishResults(), seps, in);
   composition_ = design::CalcWasteComposition(in);
-  const design::WasteCells cells =
-      design::FormatWasteComposition(composition_, in, core::SeparatorsFor(state_.RunState.DecimalSeparator));
+  const design::WasteCells cells = design::FormatWasteComposition(composition_, in, seps);
   WasteSheet sheet = waste_.Sheet();
   if (WriteWasteComposition(composition_, cells, sheet)) waste_.Put(sheet);
 }

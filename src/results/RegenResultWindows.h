@@ -5,6 +5,8 @@
 #include "results/Frm_ReSultReg.h"
 #include "results/Frm_ResultNeuTral.h"
 #include "results/Frm_WasTeConc.h"
+#include "results/PolishRegenSheet.h"
+#include "results/PolishResultsSheet.h"
 #include "results/RegenFlowSheet.h"
 #include "results/RegenSummary.h"
 #include "shell/WindowContext.h"
@@ -20,6 +22,13 @@ struct RegenResultHooks {
   // The regeneration warnings, after a fill that found a contact-time warning.
   std::function<void()> CollectRegenWarnings;
 };
+
+// The waters of the waste composition as the windows show them: the step volumes of the flow
+// sheet, the summary's total water, the polishing steps, their excess to waste and the mixed
+// bed's gross throughput (a cell that holds no number counts 0).
+void ReadShownWasteFigures(const RegenFlowSheetView& flowSheet, const RegenSummarySheet& summary,
+                           const PolishRegenSheet& polishRegen, const PolishResultsSheet& polishResults,
+                           const core::NumberSeparators& seps, design::WasteInputs& in);
 
 // The regeneration results of a demineralisation line: the flow sheet, the summary with its
 // H/OH balance and the waste-water window, registered once with the forms layer. The
@@ -43,8 +52,8 @@ class RegenResultWindows {
   // The summary's Next: the polishing results, or the end of the result chain.
   void SummaryNext();
 
-  // Computes the composition from the numbers of the design (never from the rounded cells, so
-  // that a revisit writes the same texts) and writes it into the window without showing it.
+  // Computes the composition from the waters as the flow sheets and the summary show them and
+  // the loads of the design, and writes it into the window without showing it.
   void CalcWasteComposition();
   // The composition last computed.
   const design::WasteComposition& Composition() const { return composition_; }

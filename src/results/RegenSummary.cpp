@@ -116,7 +116,7 @@ class Summary {
       if (kind == "Decat") decat += volume;
     };
     for (int r = 0; r <= 17; ++r) add(r);
-    add(25);
+    add(25);  // the second caustic injection uses its own water, counted in no other row
     raw += in_.R[rv::BlockWaterVolumeCation];
     decat += in_.R[rv::BlockWaterVolumeAnion];
     if (in_.Plant.CationRegenSys == core::regen::WaterBlock) {
@@ -255,6 +255,8 @@ class Summary {
 RegenSummarySheet::RegenSummarySheet() { DesignTexts(*this); }
 
 double TotalRegenMinutes(double cation, double anion, double recycling, std::int16_t regenMode) {
+  // The recycling, not the anion rinse: the anion time holds its rinse already, and a recycled
+  // rinse shows no rinse row; the edit of the recycling time adds it the same way.
   return regenMode != 0 ? recycling + anion + cation : recycling + (cation > anion ? cation : anion);
 }
 

@@ -383,7 +383,7 @@ void SingleLineResults::WriteWasteNames(const design::WasteComposition& composit
   regen_.Load();
   for (int i = 1; i <= 4; ++i) {
     const std::string& salt = composition.SaltName[static_cast<std::size_t>(i)];
-    if (!salt.empty()) regen_.SetSalt(i, salt);
+    if (!salt.empty() || composition.SaltCleared[static_cast<std::size_t>(i)]) regen_.SetSalt(i, salt);
   }
   if (!composition.Unit4.empty()) regen_.SetWasteUnit(4, composition.Unit4);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace plz::shell {
 
@@ -15,9 +16,9 @@ class PlantReading {
   virtual double Lines() const { return 0; }
   virtual double ResidualCo2() const { return 0; }
   virtual bool NoDegasifier() const { return false; }
-  // The net flow per line as the box stands, without loading the window (0 while it is not
-  // loaded).
-  virtual double LoadedNetFlow() const { return 0; }
+  // The text of the net-flow box as it stands, without loading the window (empty while it is
+  // not loaded).
+  virtual std::string LoadedNetFlowText() const { return {}; }
 
   // The electro-plating window: the waste-water flow and the make-up water flow.
   virtual double WasteWaterFlow() const { return 0; }

@@ -655,7 +655,8 @@ void Frm_ExWaterQuality::GatherInputs(core::GatherMode mode) {
   const std::int16_t process = state_.RunState.ProcessCode;
   core::TreatedWaterSpec& spec = state_.TreatedWaterSpec;
   spec.AvgConductivity = Value(Text1(0));
-  spec.EndConductivity = Value(Text1(1));
+  // In nitrate removal the plant window holds the end value (the highest nitrate wanted).
+  if (process != core::process::NitrateRemoval) spec.EndConductivity = Value(Text1(1));
   spec.AvgSilica = Value(Text1(2));
   spec.EndSilica = Value(Text1(3));
   spec.PolishConductivity = Value(Text5(7));
@@ -667,7 +668,13 @@ void Frm_ExWaterQuality::GatherInputs(core::GatherMode mode) {
     const double hardness = feed_.IonValue(Row::Calcium) + feed_.IonValue(Row::Magnesium);
     spec.EndHardnessPct = core::CheckedDiv(Value(Text1(1)) * 100, hardness);
   });
-  if (process == core::process::DiPolishing) state_.PlantInput.Lines = Value(Text5(3));
+  if (process == core::process::DiPolishing) {
+    state_.PlantInput.Lines = Value(Text5(3));
+    // The DI water has no feed-water window: its temperature and organics are typed here.
+    state_.FeedWater.TempC = Value(Text5(1));
+    state_.FeedWater.TempF = Value(Text5(2));
+    state_.FeedWater.OrganicsPolar = Value(Text4(0));
+  }
 }
 
 void Frm_ExWaterQuality::ResetOwnFields() {

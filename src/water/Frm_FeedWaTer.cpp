@@ -325,7 +325,9 @@ void Frm_FeedWaTer::Wire() {
     leaving_ = row;
     if (row <= Row::LastEntry) {
       LeaveIonBox(row);
-    } else {
+    } else if (entered_ != row || TxtWater(row).Text() != enteredText_) {
+      // A box only passed through leaves its partner as it stands: converting back and forth
+      // would move a typed or loaded value by the rounding of the one shown.
       ConvertTemperatureAndOrganics(row);
     }
     leaving_ = -1;
@@ -575,7 +577,11 @@ void Frm_FeedWaTer::EnterBox(int row) {
   ui::TextBox& box = TxtWater(row);
   box.SetSelStart(0);
   box.SetSelLength(static_cast<int>(box.Text().size()));
-  if (row > Row::LastEntry) return;
+  if (row > Row::LastEntry) {
+    entered_ = row;
+    enteredText_ = box.Text();
+    return;
+  }
   const std::optional<int> unit = UnitOfDigit(LblUnit(row).Caption());
   if (!box.Text().empty() && unit) {
     OptUnit(*unit).SetValue(true);

@@ -235,6 +235,9 @@ class Frm_FeedWaTer : public ui::Form, public core::InputSection {
   Frm_DefWaTerList& list_;
   bool restoring_ = false;  // the snapshot is writing the boxes
   int leaving_ = -1;        // the ion box whose LostFocus runs
+  // The second-page box that has the focus and its text when it got it.
+  int entered_ = -1;
+  std::string enteredText_;
   double sulfateToNitrate_ = 0;
 };
 

@@ -282,7 +282,9 @@ void Water::EnterDefoWater() {
       w.DefaultFillInProgress = core::FlagTrue;
       if (metricFile != metric) {
         const double kmno4 = core::ParseNumber(w.TxtWater(Box::OrganicsKmno4).Text(), seps);
-        w.TxtWater(Box::OrganicsO2).SetText(core::Format(kmno4 / (metricFile ? 3 : 4), "##0.00", seps));
+        // The factor of the feed window's own conversion and of the list: 4 to O2, 4.8 to TOC.
+        const double divisor = metric ? 4.0 : static_cast<double>(state_.UnitSystem.Organics);
+        w.TxtWater(Box::OrganicsO2).SetText(core::Format(kmno4 / divisor, "##0.00", seps));
       }
     }
   });

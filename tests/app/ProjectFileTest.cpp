@@ -551,6 +551,7 @@ TEST_F(ProjectFileTest, EditResultsOfASofteningProjectRefillsBothSingleLineWindo
   // The salt names a softening calculation gives its waste block.
   flow.Salts[2] = "CaCl2";
   flow.Salts[3] = "MgCl2";
+  flow.Salts[4] = "";
   reg.Put(flow);
   chain.FormatResultLabels(2);
   const auto design = Shown("Frm_ReSultDSN");

@@ -45,7 +45,7 @@ TEST_F(PlantInputsReadingTest, EachBoxReadsAsTheNumberItsTextStandsFor) {
     EXPECT_EQ(reading.CondensateSilica(), c.SilicaValue);
     EXPECT_EQ(reading.WasteWaterFlow(), c.FlowValue);
     EXPECT_EQ(reading.MakeUpWaterFlow(), c.SilicaValue);
-    EXPECT_EQ(reading.LoadedNetFlow(), c.FlowValue);
+    EXPECT_EQ(reading.LoadedNetFlowText(), c.Flow);
   }
 }
 
@@ -53,7 +53,7 @@ TEST_F(PlantInputsReadingTest, EachBoxReadsAsTheNumberItsTextStandsFor) {
 // typed in it; the other readings load it, as touching its boxes does.
 TEST_F(PlantInputsReadingTest, TheLoadedNetFlowLeavesTheWindowUnloaded) {
   ASSERT_FALSE(w.Loaded());
-  EXPECT_EQ(reading.LoadedNetFlow(), 0);
+  EXPECT_EQ(reading.LoadedNetFlowText(), "");
   EXPECT_FALSE(w.Loaded());
   reading.NetFlow();
   EXPECT_TRUE(w.Loaded());

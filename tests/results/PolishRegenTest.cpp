@@ -221,6 +221,10 @@ TEST_F(PolishRegenFixture, SacSbaPolisherWorkedExample) {
   EXPECT_EQ(Cells(2), "5.0|0.0||||");
   EXPECT_EQ(Cells(3), "|||||");
   EXPECT_EQ(Cells(7), "|||||");
+  // The steps not reached keep no name either.
+  EXPECT_EQ(Row(1).Name, " Backwash SAC");
+  EXPECT_EQ(Row(2).Name, " HCl injection through SAC");
+  for (int row : {3, 4, 6, 7, 9, 10}) EXPECT_EQ(Row(row).Name, "") << "row " << row;
 }
 
 // ---- Mixed bed of a new design ----

@@ -138,6 +138,18 @@ TEST_F(WasteWindowTest, CompositionCellsFromTheNumbers) {
   const core::NumberSeparators seps = core::SeparatorsFor('.');
   const design::WasteComposition expected = design::CalcWasteComposition(inputs);
   const design::WasteCells cells = design::FormatWasteComposition(expected, inputs, seps);
+  // The waters are those the flow sheet and the summary show, whatever the design's numbers.
+  inputs.FlowSheetVolume[3] = 99;
+  inputs.TotalWaterVolume = 99;
+  RegenFlowSheetView flowSheet;
+  flowSheet(regen_row::AcidInjection, regen_col::Volume) = "12.5";
+  flowSheet(regen_row::CausticInjection, regen_col::Volume) = "10";
+  windows.FlowSheet().Load();
+  windows.FlowSheet().Put(flowSheet);
+  RegenSummarySheet summary;
+  summary.Times[summary_time::TotalWater] = "60";
+  windows.Summary().Load();
+  windows.Summary().Put(summary);
   windows.CalcWasteComposition();
   EXPECT_TRUE(w.Loaded());
   EXPECT_FALSE(w.IsShown());

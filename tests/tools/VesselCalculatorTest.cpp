@@ -6,8 +6,8 @@ namespace {
 
 // The plant capacity window's net flow as the calculator reads it, without loading the window.
 struct PlantFlow : shell::PlantReading {
-  double LoadedNetFlow() const override { return Flow; }
-  double Flow = 0;
+  std::string LoadedNetFlowText() const override { return Flow; }
+  std::string Flow;
 };
 
 class VesselCalculatorTest : public ToolsFixture {
@@ -59,6 +59,26 @@ TEST_F(VesselCalculatorTest, MetricWorkedExample) {
   Type(5, "25");
   Calc();
   EXPECT_EQ(Boxes(), (Figures{"1000", "0.79", "1500", "1,185", "25", "31.6"}));
+}
+
+// The volume and the velocity come from the area as its box shows it (1.77 m2, not 1.767), the
+// volume grouped with the thousands separator of the program's decimal separator.
+TEST_F(VesselCalculatorTest, FiguresFromTheShownAreaWithThousandsGrouped) {
+  const std::pair<char, Figures> cases[] = {
+      {'.', {"1500", "1.77", "2000", "3,540", "50", "28.2"}},
+      {',', {"1500", "1,77", "2000", "3.540", "50", "28,2"}},
+  };
+  for (const auto& [decimal, shown] : cases) {
+    SCOPED_TRACE(decimal);
+    state.RunState.DecimalSeparator = decimal;
+    Open();
+    Type(0, "1500");
+    Type(2, "2000");
+    Type(5, "50");
+    Calc();
+    EXPECT_EQ(Boxes(), shown);
+  }
+  state.RunState.DecimalSeparator = '.';
 }
 
 TEST_F(VesselCalculatorTest, UsWorkedExampleWithTheFactorsOfTheUnitSystem) {
@@ -214,24 +234,18 @@ TEST_F(VesselCalculatorTest, FlowRateFromTheDesignOrThePlantWindow) {
   Open();
   EXPECT_EQ(f.Text1(5).Text(), "");  // no plant window
 
+  // The plant window's text as it stands, not the number written anew.
   PlantFlow plant;
   f.Plant = &plant;
-  plant.Flow = 42.5;
-  Open();
-  EXPECT_EQ(f.Text1(5).Text(), "42.5");
-  state.RunState.DecimalSeparator = ',';
-  Open();
-  EXPECT_EQ(f.Text1(5).Text(), "42,5");
-  state.RunState.DecimalSeparator = '.';
-
-  // An unloaded plant window holds nothing typed.
-  plant.Flow = 0;
-  Open();
-  EXPECT_EQ(f.Text1(5).Text(), "");
+  for (const char* typed : {"42.5", "25.50", "0", "1,250", ""}) {
+    plant.Flow = typed;
+    Open();
+    EXPECT_EQ(f.Text1(5).Text(), typed);
+  }
 
   state.FeedWater.Name = "Well 3";
   state.PlantInput.NetFlow = 120.25;
-  plant.Flow = 42.5;
+  plant.Flow = "42.5";
   Open();
   EXPECT_EQ(f.Text1(5).Text(), "120.25");
   f.Plant = nullptr;

@@ -139,7 +139,7 @@ TEST_F(DefaultWaterFiles, SavedWaterEnteredInUsUnits) {
   EXPECT_EQ(w.TxtWater(Box::Ph).Text(), "7.25");
   EXPECT_EQ(w.TxtWater(Box::TempC).Text(), "15");
   EXPECT_EQ(w.TxtWater(Box::Suspended).Text(), "0");
-  EXPECT_EQ(w.TxtWater(Box::OrganicsO2).Text(), "2.00");  // KMnO4 / 3 for a metric file
+  EXPECT_EQ(w.TxtWater(Box::OrganicsO2).Text(), "1.25");  // KMnO4 / 4.8, as the list and the window convert
   EXPECT_EQ(w.TxtWater(Box::WaterCost).Text(), "0.45");   // 0.12 x 1000 / 264
 }
 

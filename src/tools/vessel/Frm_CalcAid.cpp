@@ -128,8 +128,7 @@ void Frm_CalcAid::Form_Load() {
     Text1(5).SetText(core::DoubleText(state_.PlantInput.NetFlow, Separators()));
   } else {
     // The net flow as typed in the plant capacity window, read without loading that window.
-    const double flow = Plant != nullptr ? Plant->LoadedNetFlow() : 0;
-    Text1(5).SetText(flow != 0 ? core::DoubleText(flow, Separators()) : std::string());
+    Text1(5).SetText(Plant != nullptr ? Plant->LoadedNetFlowText() : std::string());
   }
 }
 

@@ -472,8 +472,32 @@ void AddPlenzoCommands(Runner& runner) {
       if (!difference.empty()) r.Fail("the print differs from \"" + args[1].Text + "\"" + difference);
       return;
     }
+    if (args.size() == 3 && !args[0].Quoted && ui::text::EqualNoCase(args[0].Text, "beside") && args[1].Quoted &&
+        args[2].Quoted) {
+      // printed beside "caption" "value": an item of the line of the caption reads the value.
+      if (documents.empty()) r.Fail("nothing has been printed");
+      auto trimmed = [](const std::string& t) {
+        const std::size_t a = t.find_first_not_of(' ');
+        return a == std::string::npos ? std::string() : t.substr(a, t.find_last_not_of(' ') - a + 1);
+      };
+      std::string seen;
+      bool captioned = false;
+      for (const ui::PrintedPage& page : documents.back().Pages) {
+        for (const ui::PrintedItem& caption : page.Items) {
+          if (trimmed(caption.Text) != trimmed(args[1].Text)) continue;
+          captioned = true;
+          for (const ui::PrintedItem& item : page.Items) {
+            if (&item == &caption || item.Line != caption.Line || trimmed(item.Text).empty()) continue;
+            if (trimmed(item.Text) == trimmed(args[2].Text)) return;
+            seen += " \"" + item.Text + "\"";
+          }
+        }
+      }
+      if (!captioned) r.Fail("\"" + args[1].Text + "\" is not printed");
+      r.Fail("beside \"" + args[1].Text + "\" is printed" + (seen.empty() ? std::string(" nothing") : seen));
+    }
     if (args.size() != 2 || !args[0].Quoted) {
-      r.Fail("write: printed \"text\" N | printed on \"printer\" | printed remember|same NAME");
+      r.Fail("write: printed \"text\" N | printed on \"printer\" | printed remember|same NAME | printed beside \"caption\" \"value\"");
     }
     if (documents.empty()) r.Fail("nothing has been printed");
     int count = 0;
