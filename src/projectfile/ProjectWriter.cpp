@@ -653,7 +653,7 @@ void ProjectWriter::DiResults(Lines& out) {
     // The rows as the window shows them; never opened, it shows the design's own leak case (and
     // so does the print). Loading it here unseen would save empty rows instead.
     input::CondenserLeakView designCase;
-    if (state_.PlantInput.CondenserLeakTds > 0)
+    if (state_.RunState.ProcessCode == core::process::CondensatePolishing && state_.PlantInput.CondenserLeakTds > 0)
       input::WriteDesignLeakCase(state_.PlantInput, enc_.Separators(), designCase);
     const input::CondenserLeakView* loaded = shown.LoadedLeak();
     const input::CondenserLeakView& leak = loaded != nullptr ? *loaded : designCase;

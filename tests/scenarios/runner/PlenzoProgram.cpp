@@ -497,7 +497,9 @@ void AddPlenzoCommands(Runner& runner) {
       r.Fail("beside \"" + args[1].Text + "\" is printed" + (seen.empty() ? std::string(" nothing") : seen));
     }
     if (args.size() != 2 || !args[0].Quoted) {
-      r.Fail("write: printed \"text\" N | printed on \"printer\" | printed remember|same NAME | printed beside \"caption\" \"value\"");
+      r.Fail(
+          "write: printed \"text\" N | printed on \"printer\" | printed remember|same NAME | printed beside "
+          "\"caption\" \"value\"");
     }
     if (documents.empty()) r.Fail("nothing has been printed");
     int count = 0;
