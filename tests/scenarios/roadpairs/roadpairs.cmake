@@ -87,9 +87,11 @@ foreach(first ${roadpair_firsts})
   endforeach()
   math(EXPR first_index "${first_index} + 1")
 endforeach()
+# The whole matrix takes about nine minutes of processor time in the sanitised build: labelled
+# "matrix", it runs with scripts/test when PLZ_ROAD_MATRIX=1 (the pairs seen to differ always run).
 foreach(entry 0 1)
   add_test(NAME scenario.roadpairs.${entry} COMMAND run_scenario ${roadpair_entry_args_${entry}})
-  set_tests_properties(scenario.roadpairs.${entry} PROPERTIES ENVIRONMENT "PLZ_DATA_DIR=${PLZ_DATA_DIR}")
+  set_tests_properties(scenario.roadpairs.${entry} PROPERTIES ENVIRONMENT "PLZ_DATA_DIR=${PLZ_DATA_DIR}" LABELS matrix)
 endforeach()
 # Pairs that were seen to differ, each in both unit systems where the road has them, the road
 # before played whole.
