@@ -148,7 +148,10 @@ void Frm_ChoiceLaYout::ShowPreview(const VesselPictures& pictures, bool rightOfC
     const std::string file = core::ResolveFileNoCase(state_.RunState.StartFolder, name.substr(1)).string();
     core::SkipOnFailure(Skips(), [&] { pictures_.Image1(static_cast<int>(slot)).SetPicture(file); });
   }
-  if (show) pictures_.Show();
+  if (show) {
+    pictures_.Show();
+    pictureShown_ = true;
+  }
 }
 
 }  // namespace plz::input

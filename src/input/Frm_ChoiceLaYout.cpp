@@ -249,6 +249,7 @@ void Frm_ChoiceLaYout::OnLoad() {
   PreviewLoaded = false;
   PreviewForced = false;
   quietWba_ = false;
+  pictureShown_ = false;
   steps.Run([&] { services_.CenterOnMainForm(*this); });
   steps.Run([&] { services_.SetNavigation(kLayoutStep, true); });
   steps.Run([&] { PicPlenzo.SetPicture((state_.RunState.StartFolder / "plenzoZovova.bmp").string()); });
@@ -278,7 +279,12 @@ void Frm_ChoiceLaYout::OnActivate() {
   state_.RunState.ActiveForm = Name();
   pictures_.Unload();
   services_.SetNavigation(kLayoutStep, true);
-  for (ui::ListBox* list : {&LstInCat, &LstVesCat, &LstInAn, &LstVesAn}) list->SetEnabled(false);
+  // Locked on every show; the vessel picture closing activates the window again, and that keeps
+  // what the chosen systems opened.
+  if (!pictureShown_) {
+    for (ui::ListBox* list : {&LstInCat, &LstVesCat, &LstInAn, &LstVesAn}) list->SetEnabled(false);
+  }
+  pictureShown_ = false;
   LstSysCat.SetEnabled(process != core::process::BrackishSoftening);
   LstSysAn.SetEnabled(true);
   if (state_.RunState.CustomVesselMode != core::custom_vessels::None || designType != core::design_type::NewPlant)

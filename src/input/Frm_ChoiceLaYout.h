@@ -166,7 +166,8 @@ class Frm_ChoiceLaYout : public shell::WizardStep, public core::InputSection {
   const water::FeedWaterReading& feed_;
   shell::WindowServices& services_;
   ChoiceLayoutHooks& hooks_;
-  bool quietWba_ = false;  // the polishing list is putting itself back to "None" behind a WBA
+  bool pictureShown_ = false;  // the vessel picture shown since the last activation
+  bool quietWba_ = false;      // the polishing list is putting itself back to "None" behind a WBA
 };
 
 }  // namespace plz::input
