@@ -387,6 +387,10 @@ TEST_F(GeometryTest, EveryWindowKeepsItsControlsInPlaceApartAndWithinReach) {
       if (auto* form = dynamic_cast<plz::ui::OptionButton*>(pricing->Find("Option2", 0))) form->UserClick();
       if (auto* ok = dynamic_cast<plz::ui::CommandButton*>(pricing->Find("CmdOk2"))) ok->UserClick();
       p.Check(*pricing, std::string(menu) + ", position frame shown");
+      if (const char* dir = std::getenv("PLZ_ARTIFACT_DIR"); dir != nullptr && metric) {
+        if (QWidget* window = p.backend().WindowOf(*pricing))
+          window->grab().save(QString::fromStdString((fs::path(dir) / (std::string(menu) + "-position.png")).string()));
+      }
       pricing->Unload();
     }
     // The custom vessel list, started on a new list: its instructions beside the distribution
