@@ -17,10 +17,10 @@ TEST(AccessKeyTest, ACaptionWithoutAnAccessKeyGetsTheFirstFreeLetter) {
   } cases[] = {
       {"Continue", "", "&Continue"},
       {"Continue", "c", "C&ontinue"},
-      {"Save as", "s", "Save &as"},             // the next word's start before the inner letters
-      {"&Back", "", "&Back"},                   // its own key kept, even when another takes it
+      {"Save as", "s", "Save &as"},                // the next word's start before the inner letters
+      {"&Back", "", "&Back"},                      // its own key kept, even when another takes it
       {"Print && close", "p", "Print && &close"},  // "&&" is a drawn "&", not a key
-      {"OK", "ok", "OK"},                       // every letter taken
+      {"OK", "ok", "OK"},                          // every letter taken
       {"< Back", "", "< &Back"},
       {"", "", ""},
   };
