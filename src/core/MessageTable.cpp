@@ -62,6 +62,9 @@ std::vector<MessageEntry> BuildCatalogue() {
   DialogSpec dosage = Buttons("Increase dosage", "Reduce dosage");
   dosage.No.Width = 1900;
   dosage.Yes.Width = 1900;
+  // The wider pair moved left, so that "Reduce dosage" keeps the window's margin.
+  dosage.No.Left = 3300;
+  dosage.Yes.Left = 5400;
 
   DialogSpec freeCo2 = Buttons("Enter a value", "Accept no CO2", "Use Plenzo value");
 

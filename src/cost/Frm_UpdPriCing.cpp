@@ -92,7 +92,7 @@ Frm_UpdPriCing::Frm_UpdPriCing(ui::Ui& ui, const shell::WindowContext& context, 
   CmdCancelChange.SetCaption("Cancel ");
   CmdCancelChange.Move(1440, 780, 1200, 375);
 
-  Frame3.Move(5640, 6400, 5640, 1300);
+  Frame3.Move(5640, 6300, 5640, 1440);
   Frame3.SetVisible(false);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&Label11, &Label4(0), &Label4(1), &Label4(5), &Text3(0),
                                                             &Text3(1), &Frame4, &Frame6, &CmdOk2}) {
@@ -107,7 +107,7 @@ Frm_UpdPriCing::Frm_UpdPriCing(ui::Ui& ui, const shell::WindowContext& context, 
   Label4(1).Move(120, 760, 1000, 255);
   Text3(1).Move(1140, 740, 900, 285);
   Label4(5).Move(2080, 760, 1000, 255);
-  Frame4.Move(3200, 360, 1300, 600);
+  Frame4.Move(3200, 400, 1300, 600);
   Option1(0).SetContainer(&Frame4);
   Option1(0).SetCaption("Restricted");
   Option1(0).Move(60, 60, 1200, 255);
@@ -115,7 +115,7 @@ Frm_UpdPriCing::Frm_UpdPriCing(ui::Ui& ui, const shell::WindowContext& context, 
   Option1(1).SetCaption("Non restricted");
   Option1(1).Move(60, 320, 1200, 255);
   Frame6.SetCaption("Ionic form");
-  Frame6.Move(120, 1000, 4400, 280);
+  Frame6.Move(120, 1080, 4400, 280);
   for (int f = 0; f < 7; ++f) {
     Option2(f).SetContainer(&Frame6);
     Option2(f).SetCaption(kForms[f]);
@@ -124,14 +124,16 @@ Frm_UpdPriCing::Frm_UpdPriCing(ui::Ui& ui, const shell::WindowContext& context, 
   CmdOk2.SetCaption("Ok");
   CmdOk2.Move(4600, 420, 900, 375);
 
-  Frame2.Move(5640, 6400, 5640, 1300);
+  // The position frame takes the global change's place, left of the new resin's frame, so that
+  // both the cell and "Add" stay within reach.
+  Frame2.Move(120, 6400, 5400, 1300);
   Frame2.SetVisible(false);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&Label7, &Label6, &Label3, &LblMA})
     c->SetContainer(&Frame2);
   Label7.SetCaption(
       "Click the position (empty yellow box) that the resin should have on the list. Keep separation between R and N.");
   Label7.SetWordWrap(true);
-  Label7.Move(120, 120, 5400, 500);
+  Label7.Move(120, 120, 5160, 500);
   Label6.Move(120, 720, 1200, 255);
   Label6.SetToolTipText("on list");
   Label3.Move(1440, 720, 1200, 255);
@@ -425,6 +427,8 @@ void Frm_UpdPriCing::Ok2() {
       return;
     }
     CmdOk2.SetCaption("Add");
+    Frame5.SetVisible(false);
+    CmdGlobalChange.SetVisible(false);
     Frame2.SetVisible(true);
     return;
   }

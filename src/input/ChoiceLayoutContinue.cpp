@@ -86,6 +86,7 @@ void Frm_ChoiceLaYout::CmdContinue_Click() {
   }
 
   pictures_.Unload();
+  PictureShownOver = false;
   Hide();
   if (hooks_.ReadProcessChoices) hooks_.ReadProcessChoices(design::ChoiceStep::LayoutCodes);
   const std::function<void()>& next =

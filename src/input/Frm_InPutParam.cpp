@@ -460,6 +460,16 @@ void Frm_InPutParam::Form_Activate() {
   setUp_ = true;
   SetUpDesignParameters();
   KeepDuoBedOptionsAllowed();
+  // Typing starts in the first box open to entry.
+  ui::TextBox* first = nullptr;
+  for (ui::Control* c : Controls()) {
+    auto* box = dynamic_cast<ui::TextBox*>(c);
+    if (box != nullptr && box->Usable() && !box->Locked() && box->TabStop() &&
+        (first == nullptr || box->TabIndex() < first->TabIndex())) {
+      first = box;
+    }
+  }
+  if (first != nullptr && dynamic_cast<ui::TextBox*>(ActiveControl()) == nullptr) first->SetFocus();
 }
 
 void Frm_InPutParam::KeepDuoBedOptionsAllowed() {

@@ -459,7 +459,14 @@ Frm_SavePzFiLe::Frm_SavePzFiLe(ui::Ui& ui, core::DesignState& state, shell::Mess
     addedCount_ = 0;
   };
   On().Activate = [this] {
-    if (LblStep.Caption() == "SMAIL" && TxtToWho(0).Usable()) TxtToWho(0).SetFocus();
+    if (LblStep.Caption() == "SMAIL" && TxtToWho(0).Usable()) {
+      TxtToWho(0).SetFocus();
+    } else if (Text1.Usable()) {
+      // The name first, its proposal selected: a typed name replaces it.
+      Text1.SetFocus();
+      Text1.SetSelStart(0);
+      Text1.SetSelLength(static_cast<int>(Text1.Text().size()));
+    }
   };
   dirlist.On().Change = [this](int) {
     const std::string path = dirlist.Path();

@@ -39,6 +39,7 @@
 #include "qtui/Pictures.h"
 #include "qtui/QtBackend.h"
 #include "ui/DocumentBox.h"
+#include "ui/Text.h"
 #include "ui/Ui.h"
 
 namespace plz::qtui {
@@ -694,6 +695,8 @@ void FormView::BuildMenus() {
       QObject::connect(menu, &QMenu::aboutToShow, b, [b, m] { b->Dispatch([m] { m->UserClick(); }); });
     } else {
       auto* a = new QAction(window_);
+      // The main window's shortcut keys work from every window of the program (not past a modal one).
+      if (main_) a->setShortcutContext(Qt::ApplicationShortcut);
       if (parentMenu) parentMenu->addAction(a);
       else menuBar_->addAction(a);
       v.Action = a;
@@ -1098,10 +1101,38 @@ void FormView::RefreshTextBox(ControlView& v, ui::Control* c, QWidget* w) {
   v.SelLength = d.SelLength;
 }
 
+// A button's caption with an access key: one without gets the first free letter, after the keys
+// that the window's captions name and those of the buttons made before it, so that Alt reaches
+// every button of the window.
+std::string FormView::ButtonCaption(const ui::Control* button) const {
+  auto captionOf = [](const ui::Control* c) -> const std::string* {
+    if (const auto* b = dynamic_cast<const ui::CommandButton*>(c)) return &b->Caption();
+    if (const auto* o = dynamic_cast<const ui::OptionButton*>(c)) return &o->Caption();
+    if (const auto* k = dynamic_cast<const ui::CheckBox*>(c)) return &k->Caption();
+    if (const auto* l = dynamic_cast<const ui::Label*>(c)) return &l->Caption();
+    if (const auto* f = dynamic_cast<const ui::Frame*>(c)) return &f->Caption();
+    return nullptr;
+  };
+  std::string taken;
+  for (const ui::Control* c : form_->Controls()) {
+    if (const std::string* caption = captionOf(c))
+      if (const char key = ui::text::AccessKeyOf(*caption)) taken += key;
+  }
+  for (const ui::Control* c : form_->Controls()) {
+    if (c->Type() != ControlType::CommandButton) continue;
+    const std::string& caption = static_cast<const ui::CommandButton*>(c)->Caption();
+    const std::string shown = ui::text::WithAccessKey(caption, taken);
+    if (c == button) return shown;
+    if (shown != caption) taken += ui::text::AccessKeyOf(shown);
+  }
+  return static_cast<const ui::CommandButton*>(button)->Caption();
+}
+
 void FormView::RefreshButton(ControlView& v, ui::Control* c, QWidget* w) {
   auto* btn = As<QPushButton>(w);
   const auto& d = static_cast<ui::CommandButton*>(c)->Data();
-  if (btn->text() != Q(d.Caption)) btn->setText(Q(d.Caption));
+  const QString caption = Q(ButtonCaption(c));
+  if (btn->text() != caption) btn->setText(caption);
   btn->setDefault(d.Default);
   const std::string pic = d.Style == 1 ? d.Picture : std::string();
   if (v.Extra != pic) {

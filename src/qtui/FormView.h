@@ -103,6 +103,7 @@ class FormView {
   // The type's own look of a control.
   void RefreshLabel(ui::Control* c, QWidget* w);
   void RefreshTextBox(ControlView& v, ui::Control* c, QWidget* w);
+  std::string ButtonCaption(const ui::Control* button) const;
   void RefreshButton(ControlView& v, ui::Control* c, QWidget* w);
   void RefreshOptionButton(ui::Control* c, QWidget* w);
   void RefreshCheckBox(ui::Control* c, QWidget* w);

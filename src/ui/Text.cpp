@@ -71,4 +71,31 @@ std::string FromCodePoint(int cp) {
   return r;
 }
 
+char AccessKeyOf(std::string_view caption) {
+  for (size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] != '&') return static_cast<char>(std::tolower(static_cast<unsigned char>(caption[i + 1])));
+    ++i;  // "&&" is a drawn "&"
+  }
+  return 0;
+}
+
+std::string WithAccessKey(std::string_view caption, std::string_view taken) {
+  if (AccessKeyOf(caption) != 0) return std::string(caption);
+  auto free = [&](size_t i) {
+    const auto c = static_cast<unsigned char>(caption[i]);
+    return c < 0x80 && std::isalpha(c) && taken.find(static_cast<char>(std::tolower(c))) == std::string_view::npos;
+  };
+  auto startsWord = [&](size_t i) { return i == 0 || caption[i - 1] == ' '; };
+  std::optional<size_t> at;
+  for (size_t i = 0; i < caption.size() && !at; ++i)
+    if (startsWord(i) && free(i)) at = i;
+  for (size_t i = 0; i < caption.size() && !at; ++i)
+    if (caption[i] != '&' && free(i)) at = i;
+  if (!at) return std::string(caption);
+  std::string out(caption);
+  out.insert(*at, 1, '&');
+  return out;
+}
+
 }  // namespace plz::ui::text

@@ -269,6 +269,8 @@ void Frm_DefWaTerList::ArrangeForDownload() {
   });
   steps.Run([&] { CmdAdd.SetVisible(true); });
   steps.Run([&] { Check1.SetVisible(false); });
+  // The custom list's own layout is not offered here: it would rearrange the download lists.
+  steps.Run([&] { CmdDefWater.SetVisible(false); });
   for (const std::string& name : core::ListFiles(state_.RunState.StartFolder, "*.wat")) {
     // An unreadable typical analysis is not offered.
     core::SkipOnFailure(Skips(), [&] {

@@ -273,7 +273,9 @@ void Frm_FeedWaTer::DesignSecondPage() {
   Label28(0).SetCaption("One source");
   Label28(1).SetCaption("100");
   Label28(2).SetCaption("%");
-  int line = 0;
+  // Tab reads the page row by row, the °F box right after the °C box beside it; the indexes
+  // stay within those of the page's boxes, which follow the ion frame's.
+  int line = 0, tab = Box::Silica + 1;
   for (const PageRow& r : kPageRows) {
     const int top = 900 + line * 420;
     Label19(r.Caption).SetCaption(r.Text);
@@ -281,13 +283,13 @@ void Frm_FeedWaTer::DesignSecondPage() {
     Label19(r.Caption).Move(120, top, 3000, 255);
     TxtWater(r.Box).SetContainer(&Frame2);
     TxtWater(r.Box).Move(3300, top, 900, 315);
-    TxtWater(r.Box).SetTabIndex(r.Box + 1);
+    TxtWater(r.Box).SetTabIndex(tab++);
+    if (r.Box == Box::TempC) TxtWater(Box::TempF).SetTabIndex(tab++);
     ++line;
   }
   // The °F box beside the °C box; the spare suspended-material box beside its row, hidden.
   TxtWater(Box::TempF).SetContainer(&Frame2);
   TxtWater(Box::TempF).Move(4900, 900 + 3 * 420, 900, 315);
-  TxtWater(Box::TempF).SetTabIndex(Box::TempF + 1);
   TxtWater(Box::SuspendedSpare).SetContainer(&Frame2);
   TxtWater(Box::SuspendedSpare).Move(4900, 900 + 7 * 420, 900, 315);
   TxtWater(Box::SuspendedSpare).SetVisible(false);

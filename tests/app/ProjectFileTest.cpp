@@ -1243,6 +1243,20 @@ TEST_F(ProjectFileTest, EnterInTheSaveDialogSavesAndEscapeCancels) {
   EXPECT_TRUE(fs::exists(File().NameofFiLe));
 }
 
+// The dialog opens in the name box with its proposal selected, so that a typed name replaces it.
+TEST_F(ProjectFileTest, TheSaveDialogOpensInTheNameBoxWithItsProposalSelected) {
+  Enter(2);
+  auto& dialog = Files().SaveDialog();
+  backend.WhenModal("Frm_SavePzFiLe", [&] {
+    EXPECT_EQ(dialog.ActiveControl(), &dialog.Text1);
+    EXPECT_EQ(dialog.Text1.SelStart(), 0);
+    EXPECT_EQ(dialog.Text1.SelLength(), static_cast<int>(dialog.Text1.Text().size()));
+    dialog.UserKey(ui::key::Escape);
+  });
+  Files().SaveAs();
+  EXPECT_FALSE(dialog.IsShown());
+}
+
 TEST_F(ProjectFileTest, MailPageComposesTheMessageWithItsAttachments) {
   test::WriteFileBytes(tmp / "a.k0", "a");
   test::WriteFileBytes(tmp / "b.k0", "b");

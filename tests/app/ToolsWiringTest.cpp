@@ -41,7 +41,7 @@ TEST_F(ToolsWiringTest, TheCalculatorButtonStartsTheFirstInstalledCalculatorOrSa
     shell.RunCommand("mnu_Tools");
     tools::Frm_ToolKit& toolKit = program.Tools().ToolKit();
     ASSERT_TRUE(toolKit.IsShown());
-    if (!c.started) backend.AnswerMessageBox(ui::mb::OK, "Cannot find the Calculator");
+    if (!c.started) backend.AnswerMessageBox(ui::mb::OK, "No calculator program is installed");
     toolKit.Picture3.UserClick();
     EXPECT_FALSE(toolKit.Loaded());
     ASSERT_FALSE(desktop.ProgramStarts().empty());

@@ -130,6 +130,25 @@ TEST_F(LayoutPicturesTest, CationPicturesLieLeftAndAnionPicturesRightOfTheCentre
   EXPECT_FALSE(pictures.Loaded());
 }
 
+// Closing the vessel picture activates the layout window again: the lists that the chosen
+// systems opened stay usable; a new load starts them greyed.
+TEST_F(LayoutPicturesTest, ClosingThePictureKeepsTheChosenSystemsListsUsable) {
+  Open();
+  w.Check2.SetValue(1);
+  Click(w.LstSysCat, Sys::PackedBed);
+  Click(w.LstSysAn, Sys::PackedBed);
+  Click(w.LstVesCat, CatVes::WacSac);
+  ASSERT_TRUE(pictures.IsShown());
+  pictures.Unload();  // the layout window is the active one again
+  ASSERT_EQ(ui.ActiveForm(), &w);
+  for (ui::ListBox* list : {&w.LstInCat, &w.LstVesCat, &w.LstInAn, &w.LstVesAn})
+    EXPECT_TRUE(list->Enabled()) << list->FullName();
+  w.Unload();
+  Open();
+  for (ui::ListBox* list : {&w.LstInCat, &w.LstVesCat, &w.LstInAn, &w.LstVesAn})
+    EXPECT_FALSE(list->Enabled()) << list->FullName();
+}
+
 TEST_F(LayoutPicturesTest, APictureIsFoundWhateverItsCapitals) {
   std::filesystem::rename(folder.Path() / "sacstv.bmp", folder.Path() / "SacStv.BMP");
   Open();

@@ -301,6 +301,29 @@ TEST_F(InPutParamTest, ALaterActivationKeepsTheEngineersChoice) {
   EXPECT_FALSE(core::IsSet(state.RunState.ProgramUnload));
 }
 
+// The window opens in its first box open to entry, so that typing goes somewhere.
+TEST_F(InPutParamTest, TheWindowOpensInItsFirstOpenBox) {
+  const struct {
+    const char* Code;
+    ui::TextBox* First;
+  } cases[] = {
+      {"SAC", &dialog.Text1(1)},  // the ratio box 0 is closed to a strong acid cation
+      {"WAC", &dialog.Text1(0)},
+      {"SBA", &dialog.Text2(0)},
+  };
+  for (const auto& c : cases) {
+    design::DesignParameterDialog record;
+    record.ExchangerCode = c.Code;
+    backend.WhenModal("Frm_InPutParam", [&] {
+      EXPECT_EQ(dialog.ActiveControl(), c.First) << c.Code;
+      state.RunState.ProgramUnload = core::FlagTrue;
+      dialog.Unload();
+      state.RunState.ProgramUnload = core::FlagFalse;
+    });
+    dialog.Exchange(record);
+  }
+}
+
 TEST_F(InPutParamTest, TheCloseBoxIsRefused) {
   Open("SAC");
   dialog.Show();

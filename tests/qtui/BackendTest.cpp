@@ -282,6 +282,22 @@ int DarkestGrey(QWidget* w) {
 
 // A disabled button, label or box shows its text greyed, also when it was given a colour of its
 // own: a button that cannot be pressed must not look as if it could.
+// Buttons whose captions name no access key still get one: Alt and the letter shown underlined
+// press the button from a focused number box, which receives nothing.
+TEST_F(QtBackendTest, AltAndAButtonsUnderlinedLetterPressItFromABox) {
+  auto& f = ui.AddForm<Frm_QtSample>();
+  int cancelled = 0;
+  f.CmdCancel.On().Click = [&](int) { ++cancelled; };
+  ShowAndActivate(f);
+  EXPECT_EQ(Widget<QPushButton>(f.CmdOK)->text(), "&OK");
+  EXPECT_EQ(Widget<QPushButton>(f.CmdCancel)->text(), "&Cancel");
+  EXPECT_EQ(f.CmdCancel.Caption(), "Cancel") << "the window's own caption unchanged";
+  QTest::mouseClick(Widget(f.TxtFlow), Qt::LeftButton);
+  QTest::keyClick(Widget(f.TxtFlow), Qt::Key_C, Qt::AltModifier);
+  EXPECT_TRUE(RunUntil([&] { return cancelled == 1; }));
+  EXPECT_EQ(f.TxtFlow.Text(), "120");
+}
+
 TEST_F(QtBackendTest, DisabledControlsShowTheirTextGreyed) {
   auto& f = ui.AddForm<Frm_QtSample>();
   f.LblTitle.SetForeColor(plz::ui::Rgb(0, 0, 0));
@@ -435,6 +451,22 @@ TEST_F(QtBackendTest, AWindowBesideTheMainWindowStaysAboveIt) {
   EXPECT_EQ(w->parentWidget(), backend.MainWindow());
   ASSERT_NE(w->windowHandle(), nullptr);
   EXPECT_EQ(w->windowHandle()->transientParent(), backend.MainWindow()->windowHandle());
+}
+
+// The main window's shortcut keys reach its menus while another window of the program is the
+// active one, as while a result window is in front.
+TEST_F(QtBackendTest, TheMainWindowsShortcutsWorkFromAnotherWindow) {
+  auto& main = ui.AddForm<Frm_QtMain>();
+  int created = 0;
+  main.MnuNew.On().Click = [&](int) { ++created; };
+  main.Show();
+  auto& f = ui.AddForm<Frm_QtSample>();
+  f.SetBorderStyle(1);
+  ShowAndActivate(f);
+  QTest::mouseClick(Widget(f.TxtNote), Qt::LeftButton);
+  QTest::keyClick(Widget(f.TxtNote), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_TRUE(RunUntil([&] { return created == 1; }));
+  EXPECT_EQ(f.TxtNote.Text(), "");
 }
 
 // Print screen of the main window pictures its workspace as shown, not its hidden surface.

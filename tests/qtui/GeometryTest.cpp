@@ -371,6 +371,28 @@ TEST_F(GeometryTest, EveryWindowKeepsItsControlsInPlaceApartAndWithinReach) {
       cost->Unload();
       p.app().State().RunState.ProgramUnload = plz::core::FlagFalse;
     }
+    // The price editor's new resin, filled in and accepted: its position frame beside the new
+    // resin's frame and its "Add".
+    for (const char* menu : {"mnu_AddResinToPrice", "mnu_ReplaceResin"}) {
+      p.app().Shell().RunCommand(menu);
+      plz::ui::Form* pricing = p.app().Ui().FindForm("Frm_UpdPriCing");
+      if (pricing == nullptr || !pricing->IsShown()) {
+        p.faults.emplace(std::string("Frm_UpdPriCing does not show from ") + menu, p.units);
+        continue;
+      }
+      p.Check(*pricing, menu);
+      if (auto* name = dynamic_cast<plz::ui::TextBox*>(pricing->Find("Text3", 0))) name->SetText("Orvane NX");
+      if (auto* price = dynamic_cast<plz::ui::TextBox*>(pricing->Find("Text3", 1))) price->SetText("5");
+      if (auto* open = dynamic_cast<plz::ui::OptionButton*>(pricing->Find("Option1", 1))) open->UserClick();
+      if (auto* form = dynamic_cast<plz::ui::OptionButton*>(pricing->Find("Option2", 0))) form->UserClick();
+      if (auto* ok = dynamic_cast<plz::ui::CommandButton*>(pricing->Find("CmdOk2"))) ok->UserClick();
+      p.Check(*pricing, std::string(menu) + ", position frame shown");
+      if (const char* dir = std::getenv("PLZ_ARTIFACT_DIR"); dir != nullptr && metric) {
+        if (QWidget* window = p.backend().WindowOf(*pricing))
+          window->grab().save(QString::fromStdString((fs::path(dir) / (std::string(menu) + "-position.png")).string()));
+      }
+      pricing->Unload();
+    }
     // The custom vessel list, started on a new list: its instructions beside the distribution
     // frame.
     p.app().Shell().RunCommand("Mnu_CustLineEntry");
@@ -402,8 +424,17 @@ TEST_F(GeometryTest, EveryWindowKeepsItsControlsInPlaceApartAndWithinReach) {
             if (plz::ui::Control* page = w.Find("Frame2")) page->SetVisible(true);
             return;
           }
-          // The feed water's table of sources, unfolded.
+          // The feed water's second page, as its Next shows it, then its table of sources, unfolded.
           if (w.Name() == "Frm_FeedWaTer") {
+            plz::ui::Control* first = w.Find("Frame7");
+            plz::ui::Control* second = w.Find("Frame2");
+            if (first != nullptr && second != nullptr) {
+              first->SetVisible(false);
+              second->SetVisible(true);
+              p.Check(w, arrangement + ", second page");
+              second->SetVisible(false);
+              first->SetVisible(true);
+            }
             auto* mixture = dynamic_cast<plz::ui::OptionButton*>(w.Find("option1", 1));
             if (mixture && mixture->Visible() && mixture->Enabled()) mixture->UserClick();
             return;

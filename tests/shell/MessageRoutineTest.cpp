@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "core/MessageCatalogue.h"
 #include "core/StoreRecords.h"
 #include "shell/MessageRoutine.h"
 #include "support/TempFolder.h"
@@ -196,6 +200,35 @@ TEST_F(MessageRoutineTest, DialogTitleAndAnswers) {
   Show(127);
   EXPECT_EQ(cancelCaption, "Use Plenzo value");
   EXPECT_EQ(dialog.YNaction, 3);
+}
+
+// Every dialog keeps its shown buttons apart and inside the window, off its edge.
+TEST_F(MessageRoutineTest, DialogButtonsStayApartAndInsideTheWindow) {
+  constexpr int kMargin = 120;
+  for (const core::MessageEntry& entry : core::MessageCatalogue()) {
+    const bool dialogShown = std::all_of(entry.Forms.begin(), entry.Forms.end(), [](const core::MessageForm& f) {
+      return f.Box.Buttons == core::MsgButtons::InfoDialog;
+    });
+    if (!dialogShown) continue;
+    backend.WhenModal("Frm_YesNo", [&] {
+      std::vector<const ui::CommandButton*> shown;
+      for (const ui::CommandButton* b : {&dialog.CmdCancel, &dialog.CmdNo, &dialog.CmdYes})
+        if (b->Visible()) shown.push_back(b);
+      for (const ui::CommandButton* b : shown) {
+        EXPECT_GE(b->Left(), kMargin) << entry.Number << " " << b->Caption();
+        EXPECT_LE(b->Left() + b->Width(), dialog.ScaleWidth() - kMargin) << entry.Number << " " << b->Caption();
+        for (const ui::CommandButton* o : shown) {
+          if (o != b && b->Left() < o->Left()) {
+            EXPECT_LE(b->Left() + b->Width(), o->Left())
+                << entry.Number << " " << b->Caption() << " / " << o->Caption();
+          }
+        }
+      }
+      (dialog.CmdYes.Visible() ? dialog.CmdYes : dialog.CmdNo).UserClick();
+    });
+    Show(entry.Number);
+    ASSERT_EQ(backend.PendingSteps(), 0u) << entry.Number << " shows no dialog";
+  }
 }
 
 TEST_F(MessageRoutineTest, DialogKeysAndDefaultButton) {

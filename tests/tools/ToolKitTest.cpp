@@ -233,11 +233,11 @@ TEST_F(ToolKitTest, TheCalculator) {
       f.StartCalculator = nullptr;
     }
     tools.ShowToolKit();
-    backend.AnswerMessageBox(ui::mb::OK, "Cannot find the Calculator (Calc.exe)!");
+    backend.AnswerMessageBox(ui::mb::OK, "No calculator program is installed on this computer.");
     f.Picture3.UserClick();
     ASSERT_FALSE(backend.MessageBoxes().empty());
     const ui::MessageBoxRequest& box = backend.MessageBoxes().back().Request;
-    EXPECT_EQ(box.Prompt, "Cannot find the Calculator (Calc.exe)!");
+    EXPECT_EQ(box.Prompt, "No calculator program is installed on this computer.");
     EXPECT_EQ(box.Buttons, ui::mb::OKOnly);
     EXPECT_EQ(box.Title, "Plenzo");
     EXPECT_FALSE(f.Loaded());

@@ -128,6 +128,7 @@ TEST_F(DefaultWaterList, DownloadCopiesTypicalAnalyses) {
     EXPECT_EQ(Entries(l.List3), (std::vector<std::string>{"Alpine Lake", "Coastal Well"}));
     EXPECT_FALSE(l.List1.Visible());
     EXPECT_EQ(l.CmdDel.Caption(), "Clear");
+    EXPECT_FALSE(l.CmdDefWater.Visible()) << "the custom list's layout is not offered";
     EXPECT_EQ(l.CmdOk.Left(), 9000);
     // Add says what it did, with nothing selected too, and the library is read anew.
     backend.AnswerMessageBox(ui::mb::OK, "Select the typical analyses to add first.");

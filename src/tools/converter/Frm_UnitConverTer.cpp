@@ -43,6 +43,9 @@ Frm_UnitConverTer::Frm_UnitConverTer(ui::Ui& ui, const core::DesignState& state)
   Label3.SetBackColor(kBackground);
   Label3.SetFontName(kFont);
 
+  // A drop-down list: the window has no room for a list of all types, and a list one row high
+  // hides the others.
+  List1.SetStyle(2);
   List1.Move(180, 400, 3015, 315);
   List1.SetFontName(kFont);
   for (const QuantityTable& q : Quantities()) List1.AddItem(std::string(q.Name));

@@ -16,7 +16,7 @@ class Frm_UnitConverTer : public ui::Form {
   Frm_UnitConverTer(ui::Ui& ui, const core::DesignState& state);
 
   ui::Label& Label3 = Add<ui::Label>("Label3");
-  ui::ListBox& List1 = Add<ui::ListBox>("List1");
+  ui::ComboBox& List1 = Add<ui::ComboBox>("List1");  // a drop-down list of the unit types
   ui::PictureBox& Picture1 = Add<ui::PictureBox>("Picture1");
   ui::Frame& Frame1 = Add<ui::Frame>("Frame1");  // the entry boxes
   ui::Label& Label4 = Add<ui::Label>("Label4");

@@ -183,7 +183,8 @@ void Frm_ToolKit::Form_Unload() {
 void Frm_ToolKit::Picture3_Click() {
   TheUi().DoEvents();
   const bool started = StartCalculator && StartCalculator();
-  if (!started) TheUi().MsgBox("Cannot find the Calculator (Calc.exe)!", ui::mb::OKOnly);
+  // The desktop has its own calculator, under one of several names: say plainly that none is installed.
+  if (!started) TheUi().MsgBox("No calculator program is installed on this computer.", ui::mb::OKOnly);
   Unload();
 }
 
