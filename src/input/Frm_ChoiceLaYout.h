@@ -168,7 +168,7 @@ class Frm_ChoiceLaYout : public shell::WizardStep, public core::InputSection {
   const water::FeedWaterReading& feed_;
   shell::WindowServices& services_;
   ChoiceLayoutHooks& hooks_;
-  bool quietWba_ = false;      // the polishing list is putting itself back to "None" behind a WBA
+  bool quietWba_ = false;  // the polishing list is putting itself back to "None" behind a WBA
 };
 
 }  // namespace plz::input

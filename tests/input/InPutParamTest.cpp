@@ -309,7 +309,7 @@ TEST_F(InPutParamTest, TheWindowOpensInItsFirstOpenBox) {
   } cases[] = {
       {"SAC", &dialog.Text1(1)},  // the ratio box 0 is closed to a strong acid cation
       {"WAC", &dialog.Text1(0)},
-      {"SBA", &dialog.Text2(0)},
+      {"SBA", &dialog.Text2(1)},  // the safety coefficient 0 is closed to this strong base anion
   };
   for (const auto& c : cases) {
     design::DesignParameterDialog record;
