@@ -17,6 +17,7 @@
 #include "shell/CommandNames.h"
 #include "shell/Folders.h"
 #include "shell/FormNames.h"
+#include "shell/Project.h"
 #include "ui/Ui.h"
 
 namespace plz::app {
@@ -258,8 +259,21 @@ void Calculation::PrepareSame() {
   step.Run([&] { DestroyWindow("Frm_CalcOver"); });
 }
 
+bool Calculation::ResinsChosen() {
+  const std::vector<std::string>& unheld = app_.Project().File().UnheldResins;
+  if (unheld.empty()) return true;
+  std::string names;
+  for (const std::string& name : unheld) names += "\n    " + name;
+  app_.Ui().MsgBox("This project was saved by an older version. The resin catalogue does not hold its resins:" + names +
+                       "\n\nChoose the resins in the resin window first, then calculate.",
+                   ui::mb::OKOnly | ui::mb::Exclamation, "Calculate");
+  app_.Shell().RunCommand("Mnu_popup_ResinChoice");
+  return false;
+}
+
 void Calculation::StartCalcNew() {
   if (scanRunning_) return;  // the scan lets events through; a second run would share its stores
+  if (!ResinsChosen()) return;
   PrepareNew();
   if (state_.RunState.DesignType == core::design_type::NewPlant) {
     RunNewDesignCalculation();
@@ -275,6 +289,7 @@ void Calculation::StartCalcNew() {
 
 void Calculation::StartCalcSame() {
   if (scanRunning_) return;  // the scan lets events through; a second run would share its stores
+  if (!ResinsChosen()) return;
   PrepareSame();
   if (state_.RunState.DesignType == core::design_type::NewPlant) {
     RunNewDesignCalculation();

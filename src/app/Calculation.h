@@ -112,6 +112,9 @@ class Calculation {
   int FailedRuns() const { return failedRuns_; }
 
  private:
+  // An older project whose resins the catalogue does not hold says so and goes to the resin
+  // window; true when the run may start.
+  bool ResinsChosen();
   void PrepareNew();
   void PrepareSame();
   // One pass of the new-design run; true when a unit design asked for the whole run again.

@@ -9,6 +9,7 @@
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "shell/CommandNames.h"
+#include "shell/Project.h"
 #include "ui/Ui.h"
 
 namespace plz::input {
@@ -474,6 +475,7 @@ void Frm_ChoiCeReSin::CmdContinue_Click() {
   }
 
   core::SkipOnFailure(Skips(), [&] { services_.SetMenuEnabled("mnu_OrgLoad", false); });
+  services_.CurrentProject().File().UnheldResins.clear();
   Hide();
   GoOn();
 }

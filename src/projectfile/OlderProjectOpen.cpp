@@ -88,6 +88,7 @@ bool ProjectFiles::OpenOlderFile(const fs::path& path, std::vector<std::string> 
     services.SetStatusPanel(shell::names::PanelCurrency, core::TrimText(context_.State.CurrencyState.Unit));
   });
   reader.ApplySections();
+  file.UnheldResins = reader.UnheldResins();
   core::SkipOnFailure(context_.Ui.Skips(), [&] { services.SetToolButtonVisible("FeedWater", true); });
   services.ShowNavigation(0);
   FinishOpen(p.Bound);

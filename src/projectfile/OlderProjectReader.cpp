@@ -416,8 +416,17 @@ void OlderProjectReader::Resin() {
   const Span& s = p_.Resin;
   Run([&] { w_.Load(kResin); });
   const char* lists[] = {"LstSAC", "LstWAC", "LstSBA", "LstWBA"};
-  for (std::size_t k = 0; k < 4; ++k)
-    Run([&] { w_.SelectListText(kResin, lists[k], LineDecoder::Trimmed30(p_.At(s, 2 + k))); });
+  for (std::size_t k = 0; k < 4; ++k) {
+    Run([&] {
+      const std::string name = LineDecoder::Trimmed30(p_.At(s, 2 + k));
+      w_.SelectListText(kResin, lists[k], name);
+      if (name.empty() || name == kNothing) return;
+      for (int i = 0; i < w_.ListCount(kResin, lists[k]); ++i) {
+        if (w_.ListEntry(kResin, lists[k], i) == name) return;
+      }
+      unheld_.push_back(name);
+    });
+  }
   Run([&] { w_.SetOption(kResin, "option1", Number(p_.At(s, 6)) == 1 ? 1 : 0); });
   Run([&] { w_.SetOption(kResin, "option2", Number(p_.At(s, 7)) == 0 ? 0 : 1); });
 }

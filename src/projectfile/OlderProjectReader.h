@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/DesignState.h"
 #include "core/WorkingStores.h"
@@ -27,6 +28,8 @@ class OlderProjectReader {
   void ApplyHeader();
   // The reference window, the input sections, the design parameters and the scavenger.
   void ApplySections();
+  // The resin names of the file that the resin window's lists do not hold.
+  const std::vector<std::string>& UnheldResins() const { return unheld_; }
 
  private:
   void Reference();
@@ -63,6 +66,7 @@ class OlderProjectReader {
   WindowData w_;
   LineDecoder dec_;
   std::string format_ = "#,##0";  // the display format of the last value line
+  std::vector<std::string> unheld_;
 };
 
 }  // namespace plz::projectfile

@@ -65,7 +65,11 @@ Frm_OpenPzFiLe::Frm_OpenPzFiLe(ui::Ui& ui, core::DesignState& state, shell::Mess
   SetBorderStyle(3);
   SetClientSize(7800, 6400);
   drvlist.Move(240, 240, 3000, 315);
-  DirList.Move(240, 660, 3000, 2400);
+  DirList.Move(240, 660, 3000, 1380);
+  // The logo under the folder list, as the other windows show it.
+  PicPlenzo.Move(510, 2120, 2460, 900);
+  PicPlenzo.SetBorderStyle(0);
+  PicPlenzo.SetTabStop(false);
   Label1.SetCaption("File type");
   Label1.Move(240, 3180, 900, 255);
   Label8.SetCaption("*.k*");
@@ -143,6 +147,9 @@ Frm_OpenPzFiLe::Frm_OpenPzFiLe(ui::Ui& ui, core::DesignState& state, shell::Mess
   On().Activate = [this] { state_.RunState.ActiveForm = Name(); };
   On().Load = [this] {
     services_.CenterOnMainFormHigh(*this);
+    const fs::path logo = state_.RunState.StartFolder / "pictures" / "logosmall.png";
+    std::error_code ec;
+    if (fs::is_regular_file(logo, ec)) PicPlenzo.SetPicture(logo.string());
     Filelist.SetPattern(ProjectFilePattern());
     const std::string folder = ShowFolder(state_.RunState.ProjectsFolder, state_.RunState.StartFolder);
     DirList.SetPath(folder);

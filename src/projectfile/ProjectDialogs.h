@@ -65,6 +65,7 @@ class Frm_OpenPzFiLe : public ui::Form {
   ui::Label& Label2 = Add<ui::Label>("Label2");
   ui::Label& DescriPtion = Add<ui::Label>("DescriPtion");
   ui::Label& LblUserFdescri = Add<ui::Label>("LblUserFdescri");
+  ui::PictureBox& PicPlenzo = Add<ui::PictureBox>("PicPlenzo");
   ui::CommandButton& CmdOpen = Add<ui::CommandButton>("CmdOpen");
   ui::CommandButton& CmdDel = Add<ui::CommandButton>("CmdDel");
   ui::CommandButton& CmdCancel = Add<ui::CommandButton>("CmdCancel");

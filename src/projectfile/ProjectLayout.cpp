@@ -8,6 +8,8 @@
 #include "core/NumberText.h"
 #include "core/Text.h"
 #include "projectfile/ProjectLines.h"
+#include "results/DesignSheet.h"
+#include "results/SingleLineSheet.h"
 
 namespace plz::projectfile {
 
@@ -286,6 +288,74 @@ void CheckLineKinds(const ProjectLayout& p) {
   }
 }
 
+// The saved result rows that hold a number in every design; their cells are numbers or blank
+// (a column the design does not use). The other rows hold words: resin names, forms, regenerants.
+constexpr int kDesignNumberRows[] = {
+    results::design_row::Volume,
+    results::design_row::NetFlow,
+    results::design_row::NetThroughput,
+    results::design_row::GrossFlow,
+    results::design_row::GrossThroughput,
+    results::design_row::RunTime,
+    results::design_row::OperatingCapacity,
+    results::design_row::IonicLoad,
+    results::design_row::OrganicLoad,
+    results::design_row::SilicaLoad,
+    results::design_row::Dosage,
+    results::design_row::ChemicalAmount,
+    results::design_row::RegenRatio,
+};
+constexpr int kDsnNumberRows[] = {
+    results::dsn_row::Volume,
+    results::dsn_row::NetFlow,
+    results::dsn_row::NetThroughput,
+    results::dsn_row::GrossFlow,
+    results::dsn_row::GrossThroughput,
+    results::dsn_row::RunTime,
+    results::dsn_row::OperatingCapacity,
+    results::dsn_row::IonicLoad,
+    results::dsn_row::Dosage,
+    results::dsn_row::Amount,
+    results::dsn_row::RegenRatio,
+    results::dsn_row::Leakage,
+    results::dsn_row::OrganicLoad,
+};
+// Where the cells start after the keyword lines (1: the keyword line).
+constexpr std::size_t kDesignFirstCell = 3 + results::kDesignNameCount;
+constexpr std::size_t kDsnFirstCell = 3;
+constexpr std::size_t kDsnFirstVessel = kDsnFirstCell + 3 * results::dsn_row::Count;
+
+void CheckResultCell(const ProjectLayout& p, const Span& s, std::size_t k) {
+  if (k > s.Count) return;
+  const std::string t = core::TrimText(p.At(s, k));
+  if (!t.empty() && !IsFileNumber(t)) throw Refused{s.First + k, "a number expected in the saved results"};
+}
+
+void CheckResultCells(const ProjectLayout& p) {
+  if (p.DiDesign.Present()) {
+    for (int row : kDesignNumberRows) {
+      for (int col = 0; col < results::column::Count; ++col) {
+        const int cell = results::DesignCell(row, col);
+        if (cell >= 0) CheckResultCell(p, p.DiDesign, kDesignFirstCell + static_cast<std::size_t>(cell));
+      }
+      const bool twoChemicals = row == results::design_row::Dosage || row == results::design_row::ChemicalAmount;
+      if (twoChemicals)
+        CheckResultCell(p, p.DiDesign, kDesignFirstCell + static_cast<std::size_t>(results::ScavengerNaohCell(row)));
+    }
+  }
+  if (p.Dsn.Present()) {
+    for (int col = 0; col < results::dsn_col::Count; ++col) {
+      const std::size_t first = kDsnFirstCell + static_cast<std::size_t>(col) * results::dsn_row::Count;
+      for (int row : kDsnNumberRows)
+        CheckResultCell(p, p.Dsn, first + static_cast<std::size_t>(results::DsnCell(row, col)));
+      const std::size_t vessels = kDsnFirstVessel + static_cast<std::size_t>(col) * results::dsn_vessel::Count;
+      for (int row = 0; row < results::dsn_vessel::Count; ++row) {
+        if (row != results::dsn_vessel::InertType) CheckResultCell(p, p.Dsn, vessels + static_cast<std::size_t>(row));
+      }
+    }
+  }
+}
+
 }  // namespace
 
 LayoutResult ReadProjectLayout(std::vector<std::string> lines) {
@@ -304,6 +374,7 @@ LayoutResult ReadProjectLayout(std::vector<std::string> lines) {
     ReadResults(c, p);
     ReadTail(c, p);
     CheckLineKinds(p);
+    CheckResultCells(p);
   } catch (const Refused& e) {
     r.Error = {e.Line, e.What, e.OlderFormat};
     return r;

@@ -525,16 +525,23 @@ TEST_F(ProjectFileTest, EditResultsOfASofteningProjectRefillsBothSingleLineWindo
   State().FeedWater.TempC = 25;
   dsn.Load();
   reg.Load();
-  const char* cells[] = {"556", "1.25", "1,080", "Packed Bed", "", "0.005", "12.5", "Tarvon"};
+  // Words only in the rows that hold words: a word in a number row is a damaged file.
+  const char* numbers[] = {"556", "1.25", "1,080", "", "0.005", "12.5"};
+  const char* words[] = {"Packed Bed", "", "Tarvon"};
+  namespace row = results::dsn_row;
+  auto wordRow = [](int r) {
+    return r == row::IonicForm || r == row::Regenerant || r == row::RegenSystem || r == row::Grade || r == row::Name;
+  };
   results::SingleLineSheet sheet = dsn.Sheet();
   namespace col = results::dsn_col;
-  for (std::size_t i = 0; i <= 17; ++i) {
-    sheet.Cells[col::First][i] = cells[i % 8];
-    sheet.Cells[col::Second][i] = cells[(i + 3) % 8];
+  for (int r = 0; r < row::Count; ++r) {
+    sheet(r, col::First) = wordRow(r) ? words[r % 3] : numbers[r % 6];
+    sheet(r, col::Second) = wordRow(r) ? words[(r + 1) % 3] : numbers[(r + 3) % 6];
   }
-  for (std::size_t i = 0; i <= 11; ++i) {
-    sheet.Vessels[col::First][i] = cells[(i + 1) % 8];
-    sheet.Vessels[col::Second][i] = cells[(i + 5) % 8];
+  for (int r = 0; r < results::dsn_vessel::Count; ++r) {
+    const bool word = r == results::dsn_vessel::InertType;
+    sheet.Vessel(r, col::First) = word ? words[0] : numbers[(r + 1) % 6];
+    sheet.Vessel(r, col::Second) = word ? words[2] : numbers[(r + 5) % 6];
   }
   dsn.Put(sheet);
   results::SingleLineRegenSheet flow = reg.Sheet();
@@ -1010,6 +1017,67 @@ TEST_F(ProjectFileTest, ALineThatHoldsNoNumberWhereOneBelongsOpensNothing) {
   // The file as saved still opens.
   ASSERT_TRUE(Open(file));
 }
+
+// A saved result whose row holds a number in every design is refused when it holds a word; the
+// rows of words (forms, regenerants, inert types) take any text.
+class SavedResultCells : public ProjectFileTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SavedResultCells, AWordWhereANumberBelongsOpensNothingAWordRowOpens) {
+  const bool singleLine = GetParam() == core::process::Softening;
+  Enter(GetParam(), false);
+  const fs::path file = Save();
+  const std::vector<std::string> lines = Lines(test::ReadFileBytes(file));
+  const std::string block = singleLine ? "DSN" : "DI";
+  const auto at =
+      std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return core::TrimText(l) == block; });
+  ASSERT_NE(at, lines.end());
+  // 1-based line of the k-th line after the block's kind line.
+  auto lineAfter = [&](std::size_t k) { return static_cast<std::size_t>(at - lines.begin()) + 1 + k; };
+  const struct {
+    const char* what;
+    int process;
+    std::size_t line;
+    const char* text;
+    bool refused;
+  } cases[] = {
+      {"the time between regenerations", core::process::Softening, lineAfter(1 + 5), "zz@@", true},
+      {"the second column's leakage", core::process::Softening, lineAfter(1 + 18 + 16), "high", true},
+      {"the second vessel's diameter", core::process::Softening, lineAfter(1 + 54 + 12), "1.2.3", true},
+      {"a regenerant", core::process::Softening, lineAfter(1 + 9), "Brine", false},
+      {"the inert resin type", core::process::Softening, lineAfter(1 + 54 + 5), "Inert IR-3", false},
+      {"the SAC operating capacity", core::process::Demineralisation, lineAfter(18 + 36 + 1), "n/a", true},
+      {"the scavenger's caustic dosage", core::process::Demineralisation, lineAfter(18 + 122 + 1), "-", true},
+      {"the SAC regenerant", core::process::Demineralisation, lineAfter(18 + 54 + 1), "Acid", false},
+      {"the SBA ionic form", core::process::Demineralisation, lineAfter(18 + 43 + 1), "Hydroxide", false},
+  };
+  const fs::path damaged = tmp / "plenzo" / "ProjPlz" / "damaged.k0";
+  for (const auto& c : cases) {
+    if (c.process != GetParam()) continue;
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> changed = lines;
+    changed.at(c.line - 1) = c.text;
+    std::string bytes;
+    for (const std::string& l : changed) bytes += l + "\r\n";
+    test::WriteFileBytes(damaged, bytes);
+    if (!c.refused) {
+      EXPECT_TRUE(Open(damaged));
+      continue;
+    }
+    program->ProjectFile().Reference().Text1(1).SetText("Still open");
+    backend.AnswerMessageBox(ui::mb::OK, "The file damaged.k0 is damaged or incomplete (line " +
+                                             std::to_string(c.line) +
+                                             ": a number expected in the saved results).\nIt cannot be opened; "
+                                             "nothing was changed.");
+    EXPECT_FALSE(Files().OpenFile(damaged));
+    EXPECT_EQ(program->ProjectFile().Reference().Text1(1).Text(), "Still open");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, SavedResultCells,
+                         ::testing::Values(core::process::Softening, core::process::Demineralisation),
+                         [](const auto& p) {
+                           return std::string(p.param == core::process::Softening ? "SingleLine" : "Demineralisation");
+                         });
 
 TEST_F(ProjectFileTest, TypedTextsThatSpellKeywordsChangeNothing) {
   Enter(1);

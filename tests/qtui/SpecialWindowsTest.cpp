@@ -9,6 +9,8 @@
 
 #include "app/Program.h"
 #include "core/Codes.h"
+#include "projectfile/ProjectDialogs.h"
+#include "projectfile/ProjectFiles.h"
 #include "qtui/CaptionCheck.h"
 #include "qtui/GeometryCheck.h"
 #include "qtui/QtBackend.h"
@@ -206,6 +208,26 @@ TEST_F(SpecialWindowsTest, CondenserInLeakageCalculator) {
     w.Unload();
     program.App().State().RunState.ProgramUnload = plz::core::FlagFalse;
   }
+}
+
+// The cost evaluation's file pick shows the program's logo under the folder list, clear of the
+// lists and of the frame that counts the files to compare.
+TEST_F(SpecialWindowsTest, CostPickDialogShowsTheLogo) {
+  program.App().Shell().Main().Show();
+  plz::projectfile::Frm_OpenPzFiLe& dialog = program.ProjectFile().Files().OpenDialog();
+  bool drawn = false;
+  WhenModal([&](QWidget*) {
+    Shoot(dialog, "cost-pick-dialog");
+    ExpectPlaced(dialog, "cost-pick-dialog");
+    EXPECT_TRUE(dialog.Frame2.Visible());
+    EXPECT_EQ(fs::path(dialog.PicPlenzo.Picture()).filename(), "logosmall.png");
+    QWidget* logo = backend().WidgetOf(dialog.PicPlenzo);
+    drawn = logo != nullptr && logo->isVisible();
+    dialog.CmdCancel.UserClick();
+  });
+  dialog.Run(plz::projectfile::Frm_OpenPzFiLe::Mode::CostPick);
+  EXPECT_TRUE(drawn);
+  EXPECT_FALSE(dialog.IsShown());
 }
 
 }  // namespace
