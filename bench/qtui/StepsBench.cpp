@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -373,6 +374,30 @@ void ResultChain(benchmark::State& state, bool qt) {
   });
 }
 
+// The same walk as the first of a program: each on a program started and calculated anew,
+// outside the timing, so that its windows are built and filled on their first show.
+void FirstResultChain(benchmark::State& state, bool qt) {
+  try {
+    for (auto _ : state) {
+      state.PauseTiming();
+      auto tmp = std::make_unique<plz::test::TempFolder>();
+      auto plant = std::make_unique<Plant>(qt, *tmp);
+      state.ResumeTiming();
+      for (const char* form :
+           {"Frm_ReSultShow", "Frm_ResultDesiGn", "Frm_ReSultSize", "Frm_ReSultReg", "Frm_ResultNeuTral"}) {
+        plant->Click(form, "CmdNext");
+      }
+      state.PauseTiming();
+      plant.reset();
+      if (qt) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      tmp.reset();
+      state.ResumeTiming();
+    }
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+  }
+}
+
 // The first save after a calculation (each after a fresh "Calculate same", outside the timing).
 void Save(benchmark::State& state, bool qt) {
   Run(state, qt, [&](Plant& plant, const plz::test::TempFolder& tmp) {
@@ -479,6 +504,7 @@ void VesselScan(benchmark::State& state, bool qt) {
 PLZ_PAIR(Calculate);
 PLZ_PAIR(CalculateSame);
 PLZ_PAIR(ResultChain);
+PLZ_PAIR(FirstResultChain);
 PLZ_PAIR(Save);
 PLZ_PAIR(SaveAgain);
 PLZ_PAIR(Open);

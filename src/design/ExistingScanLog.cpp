@@ -7,6 +7,7 @@
 #include "core/Codes.h"
 #include "core/Files.h"
 #include "core/GuardedStep.h"
+#include "core/NumberText.h"
 #include "core/TextFile.h"
 #include "core/WorkingStores.h"
 #include "design/DesignContext.h"
@@ -33,17 +34,31 @@ const char* CapacityPattern(const DesignContext& ctx, const char* metric) {
   return core::IsSet(ctx.State.UnitSystem.Metric) ? metric : "##0.0";
 }
 
-// The lines made in turn; a failing value ends the block there.
+// The lines made in turn; a failing value ends the block there. A number that Format refuses
+// fails where the block is made, as its text did.
 template <class Maker>
-std::vector<std::string> Block(DesignContext& ctx, Maker&& make) {
-  std::vector<std::string> lines;
-  core::SkipOnFailure(ctx.Host.Skips(), [&] { make(lines); });
+std::vector<LogNumber> Block(DesignContext& ctx, Maker&& make) {
+  std::vector<LogNumber> lines;
+  core::SkipOnFailure(ctx.Host.Skips(), [&] {
+    make([&](double value, const char* pattern, std::string_view label = {}) {
+      lines.push_back(LogNumber{label, core::Checked(value), pattern});
+    });
+  });
   return lines;
 }
 
-void Append(OptimisationLogFile& log, const std::vector<std::string>& lines) {
-  for (const auto& line : lines) log.WriteLine(line);
+std::vector<std::string> Texts(const DesignContext& ctx, const std::vector<LogNumber>& lines) {
+  std::vector<std::string> out;
+  for (const LogNumber& n : lines) out.push_back(std::string(n.Label) + FormatValue(ctx, n.Value, n.Pattern));
+  return out;
 }
+
+void Append(DesignContext& ctx, OptimisationLogFile& log, const std::vector<LogNumber>& lines) {
+  log.WriteNumbers(Separators(ctx), lines);
+}
+
+std::vector<LogNumber> CationNumbers(DesignContext& ctx);
+std::vector<LogNumber> AnionNumbers(DesignContext& ctx);
 
 void Open(DesignContext& ctx, const char* name) {
   OptimisationLogFile& log = ctx.Records.OptimisationLog;
@@ -56,11 +71,11 @@ void Open(DesignContext& ctx, const char* name) {
   log.Open(core::ResolveFileNoCase(ctx.Stores.StartFolder(), name));
 }
 
-void Optimum(DesignContext& ctx, std::vector<std::string> (*block)(DesignContext&)) {
+void Optimum(DesignContext& ctx, std::vector<LogNumber> (*block)(DesignContext&)) {
   OptimisationLogFile& log = ctx.Records.OptimisationLog;
   if (!log.IsOpen()) return;
   log.WriteLine("OPTIM");
-  Append(log, block(ctx));
+  Append(ctx, log, block(ctx));
   log.WriteLine("ENDREG");
   log.Close();
 }
@@ -93,14 +108,15 @@ ExistingDuoBedView* View(DesignContext& ctx, bool cation) {
 
 }  // namespace
 
-std::vector<std::string> CationScanBlockExisting(DesignContext& ctx) {
-  return Block(ctx, [&](std::vector<std::string>& out) {
+namespace {
+
+std::vector<LogNumber> CationNumbers(DesignContext& ctx) {
+  return Block(ctx, [&](auto&& put) {
     CationTrainRvp& r = ctx.Records.CationTrainRvp;
     const auto& s = ctx.State;
     const ResinVolumesRvp& v = ctx.Records.ResinVolumesRvp;
     const double wac = s.PlantConfig.WacRegenSys == core::regen::CoFlow ? v.WacVolumeCoFlow : v.WacVolume;
     const double d = CapacityDivisor(ctx);
-    auto put = [&](double value, const char* pattern) { out.push_back(FormatValue(ctx, value, pattern)); };
     put(r.LayeredWacShare, "#0.0");
     put(r.AlkalinityEndpoint * 100, "##0.0");
     put(r.WacModelCapacity / d, CapacityPattern(ctx, "#,##0"));
@@ -117,18 +133,17 @@ std::vector<std::string> CationScanBlockExisting(DesignContext& ctx) {
     put(pair, "#,##0");
     r.ResinLoading = CheckedDiv((s.FeedWater.StrongAnions + s.FeedWater.MAlkalinity) * pair, wac + v.SacVolume);
     put(r.RegenRatio, "##0");
-    out.push_back("VolWAC      = " + FormatValue(ctx, wac, "#0.00"));
-    out.push_back("VolSAC      = " + FormatValue(ctx, v.SacVolume, "#0.00"));
-    out.push_back("KgH     = " + FormatValue(ctx, r.AcidAmount, "#0.00"));
+    put(wac, "#0.00", "VolWAC      = ");
+    put(v.SacVolume, "#0.00", "VolSAC      = ");
+    put(r.AcidAmount, "#0.00", "KgH     = ");
   });
 }
 
-std::vector<std::string> AnionScanBlockExisting(DesignContext& ctx) {
-  return Block(ctx, [&](std::vector<std::string>& out) {
+std::vector<LogNumber> AnionNumbers(DesignContext& ctx) {
+  return Block(ctx, [&](auto&& put) {
     const AnionTrainRvp& r = ctx.Records.AnionTrainRvp;
     const auto& s = ctx.State;
     const double d = CapacityDivisor(ctx);
-    auto put = [&](double value, const char* pattern) { out.push_back(FormatValue(ctx, value, pattern)); };
     put(r.LayeredWbaShare, "#0.0");
     put(r.FmaEndpoint * 100, "##0.0");
     put(r.WbaOperatingCapacity / d, CapacityPattern(ctx, "#,##0"));
@@ -152,6 +167,12 @@ std::vector<std::string> AnionScanBlockExisting(DesignContext& ctx) {
   });
 }
 
+}  // namespace
+
+std::vector<std::string> CationScanBlockExisting(DesignContext& ctx) { return Texts(ctx, CationNumbers(ctx)); }
+
+std::vector<std::string> AnionScanBlockExisting(DesignContext& ctx) { return Texts(ctx, AnionNumbers(ctx)); }
+
 void WriteCationScanLogExisting(DesignContext& ctx, int step) {
   OptimisationLogFile& log = ctx.Records.OptimisationLog;
   core::SkipOnFailure(ctx.Host.Skips(), [&] {
@@ -159,8 +180,8 @@ void WriteCationScanLogExisting(DesignContext& ctx, int step) {
       Open(ctx, kCationLogName);
     } else if (step == 2) {
       // The block also sets the resin loading, also when no log is open.
-      const auto lines = CationScanBlockExisting(ctx);
-      Append(log, lines);
+      const auto lines = CationNumbers(ctx);
+      Append(ctx, log, lines);
     } else if (log.IsOpen()) {
       log.WriteLine("ENDREG");
       log.Close();
@@ -174,19 +195,19 @@ void WriteAnionScanLogExisting(DesignContext& ctx, int step) {
     if (step == 1) {
       Open(ctx, kAnionLogName);
     } else if (step == 2) {
-      if (log.IsOpen()) Append(log, AnionScanBlockExisting(ctx));
+      if (log.IsOpen()) Append(ctx, log, AnionNumbers(ctx));
     } else {
-      Optimum(ctx, &AnionScanBlockExisting);
+      Optimum(ctx, &AnionNumbers);
     }
   });
 }
 
 void LogCationOptimumExisting(DesignContext& ctx) {
-  core::SkipOnFailure(ctx.Host.Skips(), [&] { Optimum(ctx, &CationScanBlockExisting); });
+  core::SkipOnFailure(ctx.Host.Skips(), [&] { Optimum(ctx, &CationNumbers); });
 }
 
 void LogAnionOptimumExisting(DesignContext& ctx) {
-  core::SkipOnFailure(ctx.Host.Skips(), [&] { Optimum(ctx, &AnionScanBlockExisting); });
+  core::SkipOnFailure(ctx.Host.Skips(), [&] { Optimum(ctx, &AnionNumbers); });
 }
 
 std::vector<std::optional<std::string>> ReadExistingOptimum(std::string bytes, int captions) {

@@ -1,6 +1,10 @@
 #include "design/ScanLog.h"
 
+#include <bit>
+#include <cstdint>
 #include <exception>
+#include <functional>
+#include <unordered_map>
 #include <utility>
 
 #include "core/Checked.h"
@@ -28,16 +32,54 @@ void OptimisationLogFile::Open(const std::filesystem::path& path) {
 }
 
 void OptimisationLogFile::WriteLine(std::string_view line) {
-  if (writer_) writer_->WriteLine(line);
+  if (!writer_) return;
+  if (pending_.empty()) {
+    writer_->WriteLine(line);
+  } else {
+    pending_.push_back(Pending{std::string(line), nullptr, 0, {}});
+  }
+}
+
+void OptimisationLogFile::WriteNumbers(const core::NumberSeparators& seps, const std::vector<LogNumber>& lines) {
+  if (!writer_) return;
+  for (const LogNumber& n : lines) {
+    pending_.push_back(Pending{std::string(n.Label), n.Pattern, n.Value, seps});
+  }
 }
 
 void OptimisationLogFile::Close() {
   if (!writer_) return;
   try {
+    // The same number in the same pattern is written once and copied after.
+    struct Key {
+      std::uint64_t bits;
+      const char* pattern;
+      char decimal, thousands;
+      bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+      std::size_t operator()(const Key& k) const {
+        return std::hash<std::uint64_t>()(k.bits) ^ (std::hash<const void*>()(k.pattern) << 1) ^
+               (static_cast<std::size_t>(k.decimal) << 8) ^ static_cast<std::size_t>(k.thousands);
+      }
+    };
+    std::unordered_map<Key, std::string, Hash> made;
+    for (const Pending& p : pending_) {
+      if (p.Pattern == nullptr) {
+        writer_->WriteLine(p.Text);
+        continue;
+      }
+      const Key key{std::bit_cast<std::uint64_t>(p.Value), p.Pattern, p.Seps.decimal, p.Seps.thousands};
+      auto it = made.find(key);
+      if (it == made.end()) it = made.emplace(key, core::Format(p.Value, p.Pattern, p.Seps)).first;
+      writer_->WriteLine(p.Text + it->second);
+    }
+    pending_.clear();
     writer_->Close();
   } catch (const std::exception&) {
     // A log that cannot be saved is dropped without a word.
   }
+  pending_.clear();
   writer_.reset();
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/NumberText.h"
 #include "core/TextFile.h"
 
 namespace plz::design {
@@ -20,6 +21,13 @@ inline constexpr const char* kAnionLogName = "OptimAn.txt";
 inline constexpr int kCationBlockLines = 14;
 inline constexpr int kAnionBlockLines = 21;
 
+// A line of a number in a format pattern (a literal), after a label.
+struct LogNumber {
+  std::string_view Label;
+  double Value = 0;
+  const char* Pattern = "";
+};
+
 // The shared handle of the two logs.
 class OptimisationLogFile {
  public:
@@ -27,11 +35,21 @@ class OptimisationLogFile {
   void Open(const std::filesystem::path& path);
   bool IsOpen() const { return writer_.has_value(); }
   void WriteLine(std::string_view line);
+  // Lines of numbers, each as core::Format writes it. Their text is made when the log is saved:
+  // a scan adds a block at every step, and a step repeats most numbers of the one before.
+  void WriteNumbers(const core::NumberSeparators& seps, const std::vector<LogNumber>& lines);
   // Saves and closes; nothing when no log is open.
   void Close();
 
  private:
+  struct Pending {
+    std::string Text;  // a line of text, or the label of a number
+    const char* Pattern = nullptr;
+    double Value = 0;
+    core::NumberSeparators Seps;
+  };
   std::optional<core::TextFileWriter> writer_;
+  std::vector<Pending> pending_;
 };
 
 // 1 open, 2 append the block of the current step, any other value "ENDREG" and close.

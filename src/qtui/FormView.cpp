@@ -947,8 +947,13 @@ void FormView::RefreshCommon(ControlView& v, QWidget* w) {
   if (w->isVisibleTo(w->parentWidget()) != visible || v.Fresh) w->setVisible(visible);
   // A control of a disabled container is disabled with it.
   if (w->isEnabledTo(w->parentWidget()) != p.Enabled || v.Fresh) w->setEnabled(p.Enabled);
-  const QFont f = MakeFont(p.Font);
-  if (w->font() != f) w->setFont(f);
+  // The font is made anew only when the model's changed: making it is much of a refresh that
+  // changes nothing.
+  if (v.Fresh || !v.FontOf || *v.FontOf != p.Font) {
+    v.Font = MakeFont(p.Font);
+    v.FontOf = p.Font;
+    if (w->font() != v.Font) w->setFont(v.Font);
+  }
   const QString tip = Q(p.ToolTipText);
   if (w->toolTip() != tip) w->setToolTip(tip);
   const QString what = p.WhatsThisHelpID ? QString::number(p.WhatsThisHelpID) : QString();
@@ -1007,7 +1012,7 @@ void FormView::RefreshControl(ControlView& v) {
   v.Fresh = false;
 
   switch (c->Type()) {
-    case ControlType::Label: RefreshLabel(c, w); break;
+    case ControlType::Label: RefreshLabel(v, c, w); break;
     case ControlType::TextBox:
     case ControlType::RichTextBox: RefreshTextBox(v, c, w); break;
     case ControlType::CommandButton: RefreshButton(v, c, w); break;
@@ -1034,7 +1039,7 @@ void FormView::RefreshControl(ControlView& v) {
   }
 }
 
-void FormView::RefreshLabel(ui::Control* c, QWidget* w) {
+void FormView::RefreshLabel(const ControlView& v, ui::Control* c, QWidget* w) {
   auto* l = As<QLabel>(w);
   const auto& d = static_cast<ui::Label*>(c)->Data();
   const QString text = LabelText(d.Caption);
@@ -1050,7 +1055,7 @@ void FormView::RefreshLabel(ui::Control* c, QWidget* w) {
     // A caption too long for its label is drawn narrower rather than cut.
     QString shown = text;
     shown.replace("&", "&&");
-    const QFont fitting = backend_->Fitter().Fitting(MakeFont(c->Common().Font), l->rect(), shown, false);
+    const QFont fitting = backend_->Fitter().Fitting(v.Font, l->rect(), shown, false);
     if (l->font() != fitting) l->setFont(fitting);
   }
 }

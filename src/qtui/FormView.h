@@ -1,4 +1,5 @@
 #pragma once
+#include <QFont>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -89,7 +90,10 @@ class FormView {
     std::optional<int> SelStart, SelLength;
     std::optional<int> TopIndex;
     std::optional<std::pair<int, std::string>> Pointer;  // MousePointer and MouseIcon
-    std::string Extra;                                   // a digest of the type's other data
+    // The model's font and the font made of it.
+    std::optional<ui::Font> FontOf;
+    QFont Font;
+    std::string Extra;  // a digest of the type's other data
   };
 
   void BuildWindow();
@@ -101,7 +105,7 @@ class FormView {
   void RefreshControl(ControlView& v);
   void RefreshCommon(ControlView& v, QWidget* w);
   // The type's own look of a control.
-  void RefreshLabel(ui::Control* c, QWidget* w);
+  void RefreshLabel(const ControlView& v, ui::Control* c, QWidget* w);
   void RefreshTextBox(ControlView& v, ui::Control* c, QWidget* w);
   std::string ButtonCaption(const ui::Control* button) const;
   void RefreshButton(ControlView& v, ui::Control* c, QWidget* w);

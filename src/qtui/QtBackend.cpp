@@ -107,7 +107,13 @@ QtBackend::QtBackend(std::filesystem::path helpFolder) : helpFolder_(std::move(h
   refreshSoon_ = new QTimer(this);
   refreshSoon_->setSingleShot(true);
   refreshSoon_->setInterval(0);
-  connect(refreshSoon_, &QTimer::timeout, this, [this] { Refresh(); });
+  connect(refreshSoon_, &QTimer::timeout, this, [this] {
+    if (holdRefresh_) {
+      refreshHeld_ = true;
+    } else {
+      Refresh();
+    }
+  });
 }
 
 QtBackend::~QtBackend() {
@@ -221,6 +227,8 @@ void QtBackend::Refresh() {
     ~Reset() { flag = false; }
   } reset{refreshing_};
   refreshSoon_->stop();
+  refreshHeld_ = false;
+  if (!inYield_) yielding_ = false;
   // A form shown since gets its view (an MDI child once its MDI form has its window).
   for (auto it = unviewed_.begin(); it != unviewed_.end();) {
     ui::Form* f = *it++;
@@ -444,7 +452,23 @@ void QtBackend::RunLoop(const ui::LoopInfo& info, const std::function<bool()>& d
 }
 
 void QtBackend::DoEvents() {
-  Refresh();
+  const std::int64_t now = NowMs();
+  const bool show = !yielding_ || now - lastYieldShown_ >= kFrameMs;
+  const bool was = inYield_;
+  inYield_ = true;
+  struct Reset {
+    bool& flag;
+    bool value;
+    ~Reset() { flag = value; }
+  } reset{inYield_, was};
+  if (show) {
+    Refresh();
+    lastYieldShown_ = now;
+  }
+  yielding_ = true;
+  // The input and timers run at every yield; only the drawing waits for the next frame.
+  const bool held = holdRefresh_;
+  holdRefresh_ = !show;
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   if (ui_) {
     try {
@@ -453,7 +477,13 @@ void QtBackend::DoEvents() {
       ReportError("Run-time error '" + std::to_string(e.Number()) + "':\n\n" + e.what());
     }
   }
-  Refresh();
+  holdRefresh_ = held;
+  if (show) {
+    Refresh();
+  } else if (refreshHeld_ && !holdRefresh_) {
+    refreshHeld_ = false;
+    ScheduleRefresh();
+  }
   CheckLoops();
 }
 

@@ -160,6 +160,15 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   QtPrintDevice printing_;
   CaptionFitter fitter_;
   bool refreshing_ = false;
+  // The yields of one action show the windows at most once a display frame: the first yield
+  // after any other refresh shows them, a later one only when a frame's time has passed since
+  // the last it showed; the refresh after the action shows the rest.
+  static constexpr std::int64_t kFrameMs = 16;
+  bool yielding_ = false;     // the last refresh was a yield's
+  bool inYield_ = false;      // within DoEvents
+  bool holdRefresh_ = false;  // a yield that shows nothing: the pending refresh waits
+  bool refreshHeld_ = false;  // and one was asked for meanwhile
+  std::int64_t lastYieldShown_ = 0;
   bool pointerOverridden_ = false;
   bool reporting_ = false;  // a run-time error report is open
   // The last click taken, by its control, kind and time: a click passed on from a widget to the

@@ -1,0 +1,145 @@
+// Bringing the windows up to their forms: a long action that yields often (the trains' trials)
+// keeps its windows responsive but draws them at most once a display frame, the action's end
+// always showing its last state; a refresh makes a control's font anew only when the form
+// changed it.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "SampleForms.h"
+#include "qtui/QtBackend.h"
+#include "qtui/QtFixture.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using plz::test::Frm_QtSample;
+
+// The Qt backend on a clock the test moves.
+class SteppedClockBackend : public plz::qtui::QtBackend {
+ public:
+  using QtBackend::QtBackend;
+  std::int64_t NowMs() override { return now; }
+  std::int64_t now = 1000;
+};
+
+class WindowRefreshTest : public plz::test::QtFixture {
+ protected:
+  QString Shown(const plz::ui::Control& c) { return dynamic_cast<QLineEdit*>(backend.WidgetOf(c))->text(); }
+
+  plz::test::TempFolder tmp;
+  SteppedClockBackend backend{tmp / "help"};
+  plz::ui::Ui ui{backend};
+};
+
+TEST_F(WindowRefreshTest, YieldsOfOneActionDrawOnceAFrameAndTheEndShowsTheLast) {
+  auto& f = ui.AddForm<Frm_QtSample>();
+  f.Show();
+  backend.Refresh();
+  // Each step: the text set, then the clock moved by `ms` and a yield; what the box shows after it.
+  struct Step {
+    const char* text;
+    int ms;
+    const char* shown;
+  };
+  const std::vector<Step> steps = {
+      {"1", 0, "1"},   // the first yield of the action shows at once
+      {"2", 5, "1"},   // within the frame: not drawn
+      {"3", 10, "1"},  // 15 ms since the last drawing
+      {"4", 1, "4"},   // 16 ms: drawn
+      {"5", 0, "4"},   //
+      {"6", 40, "6"},  // a long step is drawn at its yield
+      {"7", 15, "6"},  //
+  };
+  std::vector<std::string> seen;
+  backend.Dispatch([&] {
+    for (const Step& s : steps) {
+      f.TxtFlow.SetText(s.text);
+      backend.now += s.ms;
+      ui.DoEvents();
+      seen.push_back(Shown(f.TxtFlow).toStdString());
+    }
+  });
+  std::vector<std::string> expected;
+  for (const Step& s : steps) expected.push_back(s.shown);
+  EXPECT_EQ(seen, expected);
+  // The refresh after the action shows its last state, and nothing is left for a later one.
+  EXPECT_EQ(Shown(f.TxtFlow), "7");
+  // A held change made by a yield's own timers or events is shown too: an action of its own starts
+  // anew with a drawing yield, also within the frame of the last one.
+  backend.Dispatch([&] {
+    f.TxtFlow.SetText("8");
+    ui.DoEvents();
+    EXPECT_EQ(Shown(f.TxtFlow), "8");
+    f.TxtFlow.SetText("9");
+    ui.DoEvents();
+    EXPECT_EQ(Shown(f.TxtFlow), "8");
+  });
+  EXPECT_EQ(Shown(f.TxtFlow), "9");
+}
+
+TEST_F(WindowRefreshTest, AChangeHeldByAYieldOutsideAnActionIsShownByTheEventLoop) {
+  auto& f = ui.AddForm<Frm_QtSample>();
+  f.Show();
+  backend.Refresh();
+  // Yields without an action around them (a timer's handler): the last change waits for the loop.
+  f.TxtFlow.SetText("1");
+  ui.DoEvents();
+  f.TxtFlow.SetText("2");
+  ui.DoEvents();
+  EXPECT_EQ(Shown(f.TxtFlow), "1");
+  QTest::qWait(20);
+  EXPECT_EQ(Shown(f.TxtFlow), "2");
+}
+
+TEST_F(WindowRefreshTest, AFontOrColourChangedByTheFormReachesItsWidgetAndAFittedCaptionStaysFitted) {
+  auto& f = ui.AddForm<Frm_QtSample>();
+  f.Show();
+  backend.Refresh();
+  auto* label = dynamic_cast<QLabel*>(backend.WidgetOf(f.LblTitle));
+  auto* box = backend.WidgetOf(f.TxtFlow);
+  ASSERT_NE(label, nullptr);
+  const QFont own = label->font();
+  // A caption a little too long for its label is drawn in a narrower font, refresh after refresh.
+  f.LblTitle.SetCaption("Feed water flow of the whole line (m3/h):");
+  backend.Refresh();
+  const QFont fitted = label->font();
+  EXPECT_NE(fitted.stretch(), own.stretch());
+  backend.Refresh();
+  EXPECT_EQ(label->font(), fitted);
+  // A short caption again: the label's own font.
+  f.LblTitle.SetCaption("Flow:");
+  backend.Refresh();
+  EXPECT_EQ(label->font(), own);
+  // Each change of the form's font or colours reaches the widget at the next refresh.
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    std::function<bool()> shown;
+  };
+  const std::vector<Change> changes = {
+      {"bold", [&] { f.TxtFlow.SetFontBold(true); }, [&] { return box->font().bold(); }},
+      {"size", [&] { f.TxtFlow.SetFontSize(12); }, [&] { return box->font().pointSizeF() == 12; }},
+      {"plain", [&] { f.TxtFlow.SetFontBold(false); }, [&] { return !box->font().bold(); }},
+      {"back", [&] { f.TxtFlow.SetBackColor(0x0000FF); },
+       [&] { return box->palette().color(QPalette::Base) == QColor(255, 0, 0); }},
+      {"fore", [&] { f.TxtFlow.SetForeColor(0xFF0000); },
+       [&] { return box->palette().color(QPalette::Active, QPalette::Text) == QColor(0, 0, 255); }},
+      {"label bold", [&] { f.LblTitle.SetFontBold(true); }, [&] { return label->font().bold(); }},
+  };
+  for (const Change& c : changes) {
+    c.make();
+    backend.Refresh();
+    EXPECT_TRUE(c.shown()) << c.what;
+    backend.Refresh();
+    EXPECT_TRUE(c.shown()) << c.what << ", refreshed again";
+  }
+}
+
+}  // namespace
