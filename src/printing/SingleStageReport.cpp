@@ -4,6 +4,7 @@
 
 #include "core/Codes.h"
 #include "core/GuardedStep.h"
+#include "core/NumberText.h"
 #include "core/Text.h"
 #include "results/ShownResults.h"
 #include "ui/Form.h"
@@ -88,6 +89,14 @@ std::string SingleStageReport::TextCell(int index, std::string_view pattern) con
 }
 
 double SingleStageReport::RegenValue(std::int16_t record) const { return env_.Stores.ReadRegenValue(record); }
+
+// The concentration the flow sheet shows beside a step; the working record only when the cell is
+// empty, so saved results print what they show.
+double SingleStageReport::Concentration(int index, std::int16_t record) const {
+  const std::string& shown = Regen().Concentrations.at(static_cast<std::size_t>(index));
+  const auto seps = core::SeparatorsFor(env_.State.RunState.DecimalSeparator);
+  return core::IsNumeric(shown, seps) ? core::ParseNumber(shown, seps) : RegenValue(record);
+}
 
 bool SingleStageReport::Layered() const {
   const int layout = env_.State.PlantConfig.CationLayout;
