@@ -108,7 +108,12 @@ bool SingleStageReport::Layered() const {
 bool SingleStageReport::CausticInBrine() const {
   const design::DesignRecords& r = env_.Records;
   if (Process() == P::DealkalisationSba) return r.DealkSbaDesign.CausticLevel > 0 || r.DealkSbaRvp.CausticLevel > 0;
-  if (Process() == P::OrganicScavenger) return r.ScavengerDesign.NaOHLevel > 0 || r.ScavengerRvp.NaOHLevel > 0;
+  if (Process() == P::OrganicScavenger) {
+    // Saved results bring back the flow sheet, not the design records: its brine remark names the caustic.
+    const std::string& brine = Regen().Concentrations[results::dsn_concentration::Chemical];
+    return r.ScavengerDesign.NaOHLevel > 0 || r.ScavengerRvp.NaOHLevel > 0 ||
+           brine.find("NaOH") != std::string::npos;
+  }
   return false;
 }
 
@@ -491,8 +496,10 @@ void SingleStageReport::OperatingRows() {
       const double sum = f.Nitrate + f.Chloride + f.Sulfate + f.OtherAnions;
       left(mineral, sum);
       p.Print({Tab(45), system, Tab(88), Dsn(row::RegenSystem, first)});
-      // The window hides the second system wherever it has none to show.
-      if (results::ShownResults(env_.Book).SingleLine().SecondSystemShown)
+      // The window hides the second system wherever it has none to show, and beside a caustic
+      // brine (a window of saved results is not arranged so).
+      const bool causticBrine = (process == P::DealkalisationSba || process == P::OrganicScavenger) && CausticInBrine();
+      if (results::ShownResults(env_.Book).SingleLine().SecondSystemShown && !causticBrine)
         p.PrintLine({Tab(104), Dsn(row::RegenSystem, second)});
     });
   }
