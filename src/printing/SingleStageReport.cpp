@@ -111,8 +111,7 @@ bool SingleStageReport::CausticInBrine() const {
   if (Process() == P::OrganicScavenger) {
     // Saved results bring back the flow sheet, not the design records: its brine remark names the caustic.
     const std::string& brine = Regen().Concentrations[results::dsn_concentration::Chemical];
-    return r.ScavengerDesign.NaOHLevel > 0 || r.ScavengerRvp.NaOHLevel > 0 ||
-           brine.find("NaOH") != std::string::npos;
+    return r.ScavengerDesign.NaOHLevel > 0 || r.ScavengerRvp.NaOHLevel > 0 || brine.find("NaOH") != std::string::npos;
   }
   return false;
 }
