@@ -567,7 +567,13 @@ void DesignReport::PlantRows() {
     p.Print({Tab(6), l49, Tab(50)});
     std::string value;
     if (s.RunState.DesignType == core::design_type::NewPlant) {
-      value = Fmt(di ? env_.Records.PolishDesign.ServiceFlow : s.PlantInput.NetFlow, flowPattern);
+      double flow = di ? env_.Records.PolishDesign.ServiceFlow : s.PlantInput.NetFlow;
+      // Saved results bring back the polisher's shown flow, not the design record.
+      if (di && env_.SavedResultsShown && env_.SavedResultsShown()) {
+        flow = Parse(results::ShownResults(env_.Book).PolishResults()(results::polish_row::FlowRate,
+                                                                      results::polish_col::MixedBed));
+      }
+      value = Fmt(flow, flowPattern);
     } else if (c.AnionLayout == core::anion_layout::Wba ||
                (c.CationLayout != core::layout::WorkingMixedBed && c.AnionLayout != core::layout::WorkingMixedBed)) {
       // The smaller of the two net flows, the SAC flow on a tie.

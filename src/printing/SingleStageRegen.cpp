@@ -303,7 +303,7 @@ void SingleStageReport::PrintSingleStageRegen() {
     tab6();
     const std::string acid = Next(), acidS = Next(), water = Next();
     Step([&] {
-      const double concentration = RegenValue(R::AcidThroughWacConcentration);
+      const double concentration = Concentration(results::dsn_concentration::Acid, R::AcidThroughWacConcentration);
       const std::string text = Fmt(concentration, c.AcidType == core::acid::Hcl ? "0.0" : "0.00") + "%";
       row((stratified ? acidS : acid) + " " + text, 2, water);
     });
@@ -317,7 +317,8 @@ void SingleStageReport::PrintSingleStageRegen() {
     tab6();
     const std::string brineC = Next(), brine = Next(), raw = Next(), soft = Next();
     Step([&] {
-      const std::string text = Fmt(RegenValue(R::DsnChemicalConcentration), "0.0") + "%";
+      const std::string text =
+          Fmt(Concentration(results::dsn_concentration::Chemical, R::DsnChemicalConcentration), "0.0") + "%";
       row((coCurrent ? brineC : brine) + " " + text, 4, softened ? soft : raw);
     });
   }

@@ -4,6 +4,7 @@
 
 #include "core/Codes.h"
 #include "core/GuardedStep.h"
+#include "core/NumberText.h"
 #include "core/Text.h"
 #include "results/ShownResults.h"
 #include "ui/Form.h"
@@ -89,6 +90,14 @@ std::string SingleStageReport::TextCell(int index, std::string_view pattern) con
 
 double SingleStageReport::RegenValue(std::int16_t record) const { return env_.Stores.ReadRegenValue(record); }
 
+// The concentration the flow sheet shows beside a step; the working record only when the cell is
+// empty, so saved results print what they show.
+double SingleStageReport::Concentration(int index, std::int16_t record) const {
+  const std::string& shown = Regen().Concentrations.at(static_cast<std::size_t>(index));
+  const auto seps = core::SeparatorsFor(env_.State.RunState.DecimalSeparator);
+  return core::IsNumeric(shown, seps) ? core::ParseNumber(shown, seps) : RegenValue(record);
+}
+
 bool SingleStageReport::Layered() const {
   const int layout = env_.State.PlantConfig.CationLayout;
   return Process() == P::DealkalisationSoftening &&
@@ -99,7 +108,11 @@ bool SingleStageReport::Layered() const {
 bool SingleStageReport::CausticInBrine() const {
   const design::DesignRecords& r = env_.Records;
   if (Process() == P::DealkalisationSba) return r.DealkSbaDesign.CausticLevel > 0 || r.DealkSbaRvp.CausticLevel > 0;
-  if (Process() == P::OrganicScavenger) return r.ScavengerDesign.NaOHLevel > 0 || r.ScavengerRvp.NaOHLevel > 0;
+  if (Process() == P::OrganicScavenger) {
+    // Saved results bring back the flow sheet, not the design records: its brine remark names the caustic.
+    const std::string& brine = Regen().Concentrations[results::dsn_concentration::Chemical];
+    return r.ScavengerDesign.NaOHLevel > 0 || r.ScavengerRvp.NaOHLevel > 0 || brine.find("NaOH") != std::string::npos;
+  }
   return false;
 }
 
@@ -482,8 +495,10 @@ void SingleStageReport::OperatingRows() {
       const double sum = f.Nitrate + f.Chloride + f.Sulfate + f.OtherAnions;
       left(mineral, sum);
       p.Print({Tab(45), system, Tab(88), Dsn(row::RegenSystem, first)});
-      // The window hides the second system wherever it has none to show.
-      if (results::ShownResults(env_.Book).SingleLine().SecondSystemShown)
+      // The window hides the second system wherever it has none to show, and beside a caustic
+      // brine (a window of saved results is not arranged so).
+      const bool causticBrine = (process == P::DealkalisationSba || process == P::OrganicScavenger) && CausticInBrine();
+      if (results::ShownResults(env_.Book).SingleLine().SecondSystemShown && !causticBrine)
         p.PrintLine({Tab(104), Dsn(row::RegenSystem, second)});
     });
   }

@@ -60,6 +60,7 @@ class SingleStageReport {
   // The flow sheet as shown.
   const results::SingleLineRegenSheet& Regen() const;
   double RegenValue(std::int16_t record) const;
+  double Concentration(int index, std::int16_t record) const;
   bool Layered() const;
   bool CausticInBrine() const;
   void Blue();
