@@ -13,7 +13,7 @@
 #include "core/Codes.h"
 #include "core/VesselListFile.h"
 #include "qtui/CaptionCheck.h"
-#include "qtui/GeometryCheck.h"
+#include "qtui/DrawnChecks.h"
 #include "qtui/QtBackend.h"
 #include "qtui/QtFixture.h"
 #include "support/TempFolder.h"
@@ -44,20 +44,8 @@ class ExistingPlantScreenTest : public plz::test::QtFixture {
       ADD_FAILURE() << name << ": " << m;
     }
   }
-  // The placement check of the drawn window, and the text a label or box shows as drawn.
-  void ExpectPlaced(plz::ui::Form& f, const std::string& name) {
-    for (const std::string& m :
-         plz::qtui::GeometryFaults(f, [&](const plz::ui::Control& c) { return backend().WidgetOf(c); }, {})) {
-      ADD_FAILURE() << name << ": " << m;
-    }
-  }
-  std::string Shown(const plz::ui::Control& c) {
-    QWidget* w = backend().WidgetOf(c);
-    if (auto* l = qobject_cast<QLabel*>(w)) return l->text().toStdString();
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text().toStdString();
-    ADD_FAILURE() << c.FullName() << " is drawn as neither a label nor a box";
-    return {};
-  }
+  void ExpectPlaced(plz::ui::Form& f, const std::string& name) { plz::test::ExpectPlaced(backend(), f, name); }
+  std::string Shown(const plz::ui::Control& c) { return plz::test::ShownText(backend(), c); }
   plz::qtui::QtBackend& backend() { return static_cast<plz::qtui::QtBackend&>(program.App().Ui().TheBackend()); }
 
   plz::test::TempFolder tmp;

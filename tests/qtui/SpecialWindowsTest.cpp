@@ -12,7 +12,7 @@
 #include "projectfile/ProjectDialogs.h"
 #include "projectfile/ProjectFiles.h"
 #include "qtui/CaptionCheck.h"
-#include "qtui/GeometryCheck.h"
+#include "qtui/DrawnChecks.h"
 #include "qtui/QtBackend.h"
 #include "qtui/QtFixture.h"
 #include "support/TempFolder.h"
@@ -43,22 +43,8 @@ class SpecialWindowsTest : public plz::test::QtFixture {
       ADD_FAILURE() << name << ": " << m;
     }
   }
-  // The placement check of the drawn window: every control inside its container, none over
-  // another, every button reached by a click at its centre.
-  void ExpectPlaced(plz::ui::Form& f, const std::string& name) {
-    for (const std::string& m :
-         plz::qtui::GeometryFaults(f, [&](const plz::ui::Control& c) { return backend().WidgetOf(c); }, {})) {
-      ADD_FAILURE() << name << ": " << m;
-    }
-  }
-  // The text a label or box shows as drawn.
-  std::string Shown(const plz::ui::Control& c) {
-    QWidget* w = backend().WidgetOf(c);
-    if (auto* l = qobject_cast<QLabel*>(w)) return l->text().toStdString();
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text().toStdString();
-    ADD_FAILURE() << c.FullName() << " is drawn as neither a label nor a box";
-    return {};
-  }
+  void ExpectPlaced(plz::ui::Form& f, const std::string& name) { plz::test::ExpectPlaced(backend(), f, name); }
+  std::string Shown(const plz::ui::Control& c) { return plz::test::ShownText(backend(), c); }
   plz::qtui::QtBackend& backend() { return static_cast<plz::qtui::QtBackend&>(program.App().Ui().TheBackend()); }
   void Project(std::int16_t process, bool metric) {
     auto& state = program.App().State();
