@@ -73,8 +73,8 @@ void Program::ForgetProject() {
   }
 
   calc_.ForgetProject();
-  // The master of a re-run with another water and the saved results shown belong to the
-  // project; a default water being created or changed does not.
+  // The water area's state of the project (the saved results shown) goes; a default water being
+  // created or changed is the library's.
   water::MainWaterState& main = water_.Main();
   water::MainWaterState freshMain;
   freshMain.FileDefaultName = main.FileDefaultName;
