@@ -9,10 +9,12 @@
 #include "core/GuardedStep.h"
 #include "core/NumberText.h"
 #include "core/StoreRecords.h"
+#include "core/Text.h"
 #include "core/WorkingStores.h"
 #include "design/DesignContext.h"
 #include "design/DesignRecords.h"
 #include "design/DuoBedWindows.h"
+#include "design/ExistingTrainViews.h"
 #include "design/ModCalc_SACrvp.h"  // InVesselScan
 #include "design/SingleColumnShared.h"
 
@@ -47,6 +49,12 @@ inline void LetEventsRun(DesignContext& ctx) {
 }
 
 inline std::string NumberText(const DesignContext& ctx, double v) { return core::DoubleText(v, Separators(ctx)); }
+
+// An empty box of the assisted window takes the entry its record keeps, when it keeps one.
+inline void KeepKnownEntry(DesignContext& ctx, ExistingDuoBedView& view, int box, std::int16_t record) {
+  const double kept = ctx.Stores.ReadRegenValue(record);
+  if (kept != 0 && core::TrimText(view.Box(box)).empty()) view.SetBox(box, NumberText(ctx, kept));
+}
 
 // Capacities shown in meq/l, or in kgr/ft3 in US units.
 inline double CapacityShown(const DesignContext& ctx, double v) {

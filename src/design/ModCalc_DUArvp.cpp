@@ -257,6 +257,10 @@ void AssistedInput(DesignContext& ctx, bool calculated) {
       if (layered) view->SetBox(1, NumberText(ctx, st.ReadRegenValue(R::ExistingAnionValue141)));
       view->Calc();
     } else if (!calculated) {
+      // An empty window opens with the entries of the parameters known (an earlier trial or the
+      // reopened project), so that the same entries give the same results.
+      KeepKnownEntry(ctx, *view, 0, R::BoronEndpoint);
+      if (layered) KeepKnownEntry(ctx, *view, 1, R::ExistingAnionValue141);
       view->TakeTurn();
     }
   }

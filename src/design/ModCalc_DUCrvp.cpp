@@ -157,6 +157,14 @@ void TakeParameters(DesignContext& ctx) {
     dialog.CationParameter[3] = FormatValue(ctx, st.ReadRegenValue(R::CationAcidAmount), "#,###0");
     dialog.Choices.ChkOptiH = static_cast<std::int16_t>(st.ReadRegenValue(R::OptimizeAcid));
     dialog.Check6 = static_cast<std::int16_t>(st.ReadRegenValue(R::CationShowOptimum));
+    // The mode the parameters were designed with, as the anion dialog brings its own back: a
+    // reopened project calculated with its own parameters gives its own results.
+    const double stored = st.ReadRegenValue(R::CationOperatingMode);
+    int option = static_cast<int>(stored);
+    while (option >= 10) option /= 10;
+    --option;
+    if (option >= 0 && option <= 2 && dialog.DuoBedOptionEnabled[static_cast<std::size_t>(option)])
+      dialog.DuoBedOptimisation = static_cast<std::int16_t>(option);
   } else {
     dialog.CationParameter[2] = "110";
   }
@@ -210,6 +218,10 @@ void AssistedInput(DesignContext& ctx, double& previousAcid, bool calculated) {
       if (layered) view->SetBox(1, NumberText(ctx, st.ReadRegenValue(R::ExistingCationParameter)));
       view->Calc();
     } else if (!calculated) {
+      // An empty window opens with the entries of the parameters known (an earlier trial or the
+      // reopened project), so that the same entries give the same results.
+      KeepKnownEntry(ctx, *view, 0, R::WacEndpointValue);
+      if (layered) KeepKnownEntry(ctx, *view, 1, R::ExistingCationParameter);
       view->TakeTurn();
     }
   }
