@@ -443,6 +443,10 @@ void ProjectReader::KnownParameters() {
     }
   }
   if (c.ScavengerPos > 0) set(r.ScavengerDesign.ParamsKnown, r.ScavengerRvp.ParamsKnown);
+  // The dealkalisation SBA and the nitrate unit keep their parameters in the same records: their
+  // dialogs come back filled too, so that a reopened project calculates with its own parameters.
+  if (process == core::process::DealkalisationSba) set(r.DealkSbaDesign.ParamsKnown, r.DealkSbaRvp.ParamsKnown);
+  if (process == core::process::NitrateRemoval) set(r.NitrateDesign.ParamsKnown, r.NitrateRvp.ParamsKnown);
 }
 
 }  // namespace plz::projectfile

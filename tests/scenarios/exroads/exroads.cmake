@@ -1,11 +1,14 @@
 # The roads of existing plants and of new plants on custom vessels: each exroads/<name>.road is
-# a road as in roads/ (the walk, "@chain", the chain, "@no-saved-results", "@metric-only"), run
-# in both unit systems after roads/reopen.part, edit.part and print.part. The values typed that
+# a road as in roads/ (the walk, "@chain", the chain, "@no-saved-results", "@metric-only",
+# "@repeat-differs"), run in both unit systems after roads/reopen.part, edit.part and print.part,
+# then recalc.part and save-again.part. The values typed that
 # differ between the unit systems are given once for each, as "@metric NAME value" and
 # "@us NAME value" lines, and written ${NAME} where they are typed.
 set(exroads_dir "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/exroads")
 file(GLOB exroad_files CONFIGURE_DEPENDS "${exroads_dir}/*.road")
 foreach(road ${exroad_files})
+  # A road edited writes its scenario anew.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${road}")
   get_filename_component(road_name "${road}" NAME_WE)
   file(READ "${road}" road_text)
   string(FIND "${road_text}" "\n@chain\n" road_at)
@@ -28,16 +31,33 @@ foreach(road ${exroad_files})
   string(SUBSTRING "${road_text}" ${road_from} -1 road_chain)
   string(FIND "${road_chain}" "\n@no-saved-results\n" road_refused_at)
   string(FIND "${road_chain}" "\n@metric-only\n" road_metric_at)
-  string(REGEX REPLACE "\n@(no-saved-results|metric-only)\n" "\n" road_chain "${road_chain}")
+  string(FIND "${road_chain}" "\n@repeat-differs\n" road_differs_at)
+  string(REGEX REPLACE "\n@(no-saved-results|metric-only|repeat-differs)\n" "\n" road_chain "${road_chain}")
   string(REGEX REPLACE "(^|\n)keep ([^\n]*)" "\\1remember \\2" road_first "${road_chain}")
   string(REGEX REPLACE "(^|\n)keep ([^\n]*)" "\\1expect \\2 = remembered" road_again "${road_chain}")
+  # After the print of the reopened results, as for the roads of new plants: calculated again
+  # through the design-parameter dialogs (recalc.part, every cell as the calculation before
+  # saving), then saved to a numbered copy and calculated twice more (save-again.part, again.part,
+  # again-new.part). "@repeat-differs": a known fault makes a further calculation differ; not played.
+  set(road_recalc_tail "")
+  if(road_differs_at LESS 0)
+    string(REPLACE "\n@chain\n" "\n${road_again}\n" road_ex_repeat "${road_repeat_part}")
+    string(REPLACE "\n@chain\n" "\n${road_again}\n" road_ex_repeat_new "${road_repeat_new_part}")
+    string(REPLACE "\n@again\n" "\n${road_ex_repeat_new}\n" road_ex_recalc "${road_recalc_part}")
+    # The design-parameter dialogs the walk answers by hand are taken as they open, filled.
+    set(road_ex_ack "")
+    if(NOT road_walk MATCHES "acknowledge Frm_InPutParam")
+      set(road_ex_ack "acknowledge Frm_InPutParam.Command1\n")
+    endif()
+    set(road_recalc_tail "\n${road_ex_ack}${road_ex_recalc}\n${road_save_again_part}\n${road_ex_repeat}\n${road_ex_repeat_new}\n")
+  endif()
   set(road_scn "${CMAKE_CURRENT_BINARY_DIR}/exroads/${road_name}.scn")
   if(road_refused_at LESS 0)
     set(road_golden_line "")
     if(road_name IN_LIST golden_roads)
       set(road_golden_line "${road_golden}")
     endif()
-    file(WRITE "${road_scn}" "${road_walk}\n${road_first}\n${road_reopen}\n${road_edit}\n${road_again}\nexpect Frm_CalcOver.Shown = True\n${road_print}${road_golden_line}")
+    file(WRITE "${road_scn}" "${road_walk}\n${road_first}\n${road_reopen}\n${road_edit}\n${road_again}\nexpect Frm_CalcOver.Shown = True\n${road_print}${road_recalc_tail}${road_golden_line}")
   else()
     file(WRITE "${road_scn}" "${road_walk}\n${road_first}\n${road_reopen}\n${road_refused}")
   endif()

@@ -62,6 +62,20 @@ PICKS = {'softening': [3], 'dealkalisation-wac': [1], 'dealkalisation-sba': [6],
 for k, v in PROC.items():
     v['picks'] = PICKS[k]
     v['pickvals'] = PICKVALS.get(k, {})
+# Roads whose further calculation is known to differ from the first (a comment says what): they
+# are not calculated again after the print of the reopened results ("@repeat-differs").
+REPEAT_DIFFERS = {
+    '01-demineralisation-evaluation': 'Calculated a second time, in the same session or after reopening, the balanced runs '
+        'move by a few units (SBA operating capacity 421 then 422, cation regeneration 5.93 then 5.92 h).',
+    '01-demineralisation-retrofit': 'In US units, calculated a second time, in the same session or after reopening, the '
+        'balanced runs move by a few units (gross throughput 528,110 then 527,948 gals).',
+    '07-ro-permeate-evaluation': 'Calculated a second time, in the same session or after reopening, the anion side moves '
+        '(SBA throughput 1,288 then 1,353 m3, its NaOH 27.3 then 28.6).',
+    '07-ro-permeate-retrofit': 'Calculated again after reopening (not in the same session), the anion side moves '
+        '(SBA throughput 4,095 then 3,143 m3, regenerant 42.5 then 22.6).',
+    '07-ro-permeate-custom-vessels': 'Calculated again after reopening, the metric scan stops with message 149 (the largest '
+        'available vessel does not fit the SBA throughput).',
+}
 TYPE = {2: ('evaluation', 'the plant in place evaluated (design type 2)'),
         3: ('retrofit', 'the plant in place retrofitted (design type 3)'),
         4: ('custom-vessels', 'a new plant on a custom vessel list, the vessels chosen by the scan (design type 4)')}
@@ -165,10 +179,14 @@ def road(name, p, t):
         L.append(f'@us {k} {u}')
     return '\n'.join(L + body) + '\n'
 
+def marks(fn):
+    why = REPEAT_DIFFERS.get(fn[:-len('.road')])
+    return f'# {why}\n@repeat-differs\n' if why else ''
+
 only = sys.argv[2:] 
 for name, p in PROC.items():
     for t in p['types']:
         fn = f"{p['num']}-{name}-{TYPE[t][0]}.road"
         if only and not any(o in fn for o in only): continue
-        open(os.path.join(out, fn), 'w').write(road(name, p, t))
+        open(os.path.join(out, fn), 'w').write(road(name, p, t) + marks(fn))
         print(fn)
