@@ -1,5 +1,6 @@
 #include "export/SheetExport.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "core/Codes.h"
@@ -218,21 +219,42 @@ void SheetExport::FillSourcesSheet() {
   Put("D10", refs[2]);
   Put("H9", refs[3]);
   Put("H10", refs[4]);
+  // Beside the ion rows the unit the feed-water window stores its sources in, beside the flow its own.
+  const bool metric = core::IsSet(ctx_.State.UnitSystem.Metric);
+  Put("E14", metric ? "m3/h" : "gpm");
+  for (int row = 15; row <= 25; ++row) Put("E" + std::to_string(row), metric ? "meq/l" : "ppm as CaCO3");
   const int n = ctx_.Stores.ReadWarnFlag(core::StoWarn::SourceCount);
   if (n < 0 || n > water::kMaxSources) {
     throw ui::SpreadsheetError("The feed water is noted as mixed from " + std::to_string(n) + " sources; at most " +
                                std::to_string(water::kMaxSources) + " can be shown.");
   }
-  static constexpr const char* kColumns = "FGHIJ";
   for (int s = 1; s <= n; ++s) {
     const std::string name = water::SourceFileName(s);
     const std::optional<fs::path> file = core::FindFileNoCase(ctx_.State.RunState.StartFolder, name);
     if (!file) throw core::FileError("The file " + name + " of source " + std::to_string(s) + " is missing.");
     const auto lines = ReadSourceSheetLines(*file);
     for (int k = 0; k < kSourceLines; ++k) {
-      Put(std::string(1, kColumns[s - 1]) + std::to_string(13 + k), lines[static_cast<std::size_t>(k)]);
+      PutSourceValue(ui::CellAddress{5 + s, 13 + k}, lines[static_cast<std::size_t>(k)]);
     }
   }
+}
+
+// A source's value as a number shown with the decimals its line holds, so that the sheet can
+// sum and weigh the sources; a line that holds no number stays a text.
+void SheetExport::PutSourceValue(ui::CellAddress cell, const std::string& text) {
+  const core::NumberSeparators seps = core::SeparatorsFor(ctx_.State.RunState.DecimalSeparator);
+  const std::optional<double> number = core::ReadPlainNumber(text, seps);
+  if (!number) {
+    // An empty line leaves a blank cell, not an empty text.
+    Sheet().SetValue(cell, text.empty() ? ui::CellValue{} : ui::CellValue{text});
+    return;
+  }
+  int decimals = 0;
+  if (const std::size_t point = text.find(seps.decimal); point != std::string::npos) {
+    for (std::size_t k = point + 1; k < text.size() && text[k] >= '0' && text[k] <= '9'; ++k) ++decimals;
+  }
+  Sheet().SetValue(cell, *number);
+  Sheet().SetFormat(cell, ui::CellFormat{.Bold = false, .Decimals = std::min(decimals, 10)});
 }
 
 }  // namespace plz::exports

@@ -92,6 +92,7 @@ class SheetExport {
  private:
   ui::Worksheet& Sheet();
   void Put(const std::string& address, ui::CellValue value);
+  void PutSourceValue(ui::CellAddress cell, const std::string& text);
   double Leak() const;
   double OneDecimal(double value) const;
 

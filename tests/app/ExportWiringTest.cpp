@@ -80,7 +80,7 @@ TEST_F(ExportWiringTest, EditSourcesAsksMessage163AndExportsTheSources) {
   backend.AnswerMessageBox(ui::mb::OK, "opened in your spreadsheet program");
   feed.CmdEditSce.Press();
   ASSERT_EQ(backend.FilesOpened().size(), 1u);
-  EXPECT_EQ(Text("F13"), "100");
+  EXPECT_EQ(std::get<std::int64_t>(Sheet().Value("F13")), 100);  // the share, a number
   EXPECT_EQ(Text("I5"), "Metric system");
   EXPECT_EQ(test::MessageNumbers(backend)[0], core::Msg::WorksheetFollows);
   ExpectBusyNoticeEnded();

@@ -347,6 +347,8 @@ water::FeedSourceRecord Source(const std::string& share, bool condensate) {
 TEST_F(SheetExportTest, TheSourcesSheetShowsReferencesUnitsAndEachSourceInItsColumn) {
   water::FeedSourceRecord well = Source("  60.123456789", false);  // 14 characters: cut to 10, trimmed
   well.Flow = "120";
+  well.Ions[0] = "1.20";
+  well.Ions[3] = "0.050";
   water::FeedSourceRecord cond = Source("40", true);
   test::WriteFileBytes(folder / water::SourceFileName(1), water::SourceFileText(well));
   test::WriteFileBytes(folder / water::SourceFileName(2), water::SourceFileText(cond));
@@ -361,19 +363,53 @@ TEST_F(SheetExportTest, TheSourcesSheetShowsReferencesUnitsAndEachSourceInItsCol
     EXPECT_EQ(Text("D10"), "Town works");
     EXPECT_EQ(Text("H9"), "Brewery");
     EXPECT_EQ(Text("H10"), "Lyon");
-    EXPECT_EQ(Text("F13"), "60.12345");
-    EXPECT_EQ(Text("G13"), "40");
-    EXPECT_EQ(Text("F14"), "120");
-    EXPECT_EQ(Text("F15"), "1.5");
-    EXPECT_EQ(Text("F35"), "29");
-    EXPECT_EQ(Text("G36"), "1");
-    EXPECT_EQ(Text("F36"), "0");
-    EXPECT_EQ(Text("G45"), "48");
-    EXPECT_EQ(Text("F45"), "0");
+    // The flow and ion rows name their unit.
+    EXPECT_EQ(Text("E14"), metric ? "m3/h" : "gpm");
+    for (const char* ion : {"E15", "E20", "E25"}) EXPECT_EQ(Text(ion), metric ? "meq/l" : "ppm as CaCO3") << ion;
+    // Every value is a number, shown with the decimals of its line.
+    struct Expected {
+      const char* cell;
+      double value;
+      int decimals;
+    };
+    const Expected cells[] = {
+        {"F13", 60.12345, 5}, {"G13", 40, 0}, {"F14", 120, 0}, {"F15", 1.2, 2}, {"F18", 0.05, 3}, {"G15", 1.5, 1},
+        {"F35", 29, 0},       {"G36", 1, 0},  {"F36", 0, 0},   {"G45", 48, 0},  {"F45", 0, 0},
+    };
+    for (const Expected& e : cells) {
+      EXPECT_DOUBLE_EQ(Num(e.cell), e.value) << e.cell;
+      EXPECT_EQ(Sheet().Cells().at(*ui::ParseCellAddress(e.cell)).Format.Decimals, e.decimals) << e.cell;
+    }
+    int texts = 0;
+    for (const auto& [address, cell] : Sheet().Cells()) {
+      if (address.Row >= 13 && address.Row <= 45 && address.Column >= 6 &&
+          std::holds_alternative<std::string>(cell.Value))
+        ++texts;
+    }
+    EXPECT_EQ(texts, 0) << "a source value stored as text";
     // Column H is the template's own: empty below its heading.
     EXPECT_EQ(Text("H12"), "Source 3");
     EXPECT_TRUE(std::holds_alternative<std::monostate>(Sheet().Value("H13")));
   }
+}
+
+// The source files hold the numbers in the program's decimal separator; an empty line (an empty
+// box) leaves the cell blank.
+TEST_F(SheetExportTest, SourceValuesReadWithTheProgramsDecimalSeparator) {
+  state.RunState.DecimalSeparator = ',';
+  water::FeedSourceRecord well = Source("60", false);
+  well.Ions[0] = "1,20";
+  well.Ions[1] = "1.234,5";
+  well.Boxes[0] = "";
+  test::WriteFileBytes(folder / water::SourceFileName(1), water::SourceFileText(well));
+  stores.WriteWarnFlag(core::StoWarn::SourceCount, 1);
+  backend.AnswerMessageBox(ui::mb::OK, "opened in your spreadsheet program");
+  exports.SourcesWorkbook();
+  EXPECT_DOUBLE_EQ(Num("F15"), 1.2);
+  EXPECT_EQ(Sheet().Cells().at(*ui::ParseCellAddress("F15")).Format.Decimals, 2);
+  EXPECT_DOUBLE_EQ(Num("F16"), 1234.5);
+  EXPECT_EQ(Sheet().Cells().at(*ui::ParseCellAddress("F16")).Format.Decimals, 1);
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(Sheet().Value("F26")));
 }
 
 TEST_F(SheetExportTest, AMissingShortOrOvercountedSourceIsReported) {
