@@ -19,6 +19,7 @@ using ui::Tab;
 const std::string kRule101(101, '_');
 namespace prow = results::polish_row;
 namespace pcol = results::polish_col;
+namespace pstep = results::polish_step;
 
 // The polishing layouts of condensate polishing.
 constexpr std::int16_t kMixedBed = 1;
@@ -128,20 +129,29 @@ void CondensateReport::PerformanceRows() {
     });
   };
 
+  // A bold value at a column of the table: the column is found in the table's regular font, so
+  // that the bold rows stand over the same columns as the others.
+  auto bold = [&](int column, const std::string& text) {
+    p.SetFontBold(false);
+    p.Print({Tab(column)});
+    p.SetFontBold(true);
+    p.Print({text});
+  };
   Step([&] {
     p.SetFontSize(10);
-    p.SetFontBold(true);
-    if (sac1) p.Print({Tab(kSac1), "Tarvon"});
-    p.Print({Tab(kLeft), "Tarvon", Tab(kRight), "Tarvon"});
+    if (sac1) bold(kSac1, "Tarvon");
+    bold(kLeft, "Tarvon");
+    bold(kRight, "Tarvon");
     p.PrintLine();
   });
   Step([&] { p.SetFontBold(false); });
   const std::string l3 = Next();
   Step([&] {
     p.Print({Tab(kCaption), l3});
-    p.SetFontBold(true);
-    p.PrintLine({Tab(kSac1), sacName, Tab(kLeft), core::TrimText(Results().ResinNames[results::polish_name::Left]),
-                 Tab(kRight), core::TrimText(Results().ResinNames[results::polish_name::Right])});
+    bold(kSac1, sacName);
+    bold(kLeft, core::TrimText(Results().ResinNames[results::polish_name::Left]));
+    bold(kRight, core::TrimText(Results().ResinNames[results::polish_name::Right]));
+    p.PrintLine();
   });
   Step([&] { p.SetFontBold(false); });
   if (c.CationRegenSys == core::regen::CondensateExternal) Step([&] { p.PrintLine(); });
@@ -150,10 +160,10 @@ void CondensateReport::PerformanceRows() {
   const std::string l5 = Next();
   Step([&] {
     p.Print({Tab(kCaption), l4, Tab(kUnit), metric ? l5 : std::string("ft3")});
-    p.SetFontBold(true);
-    p.Print({Tab(kSac1), FmtText(ResultCell(prow::VolumePerVessel, pcol::First), "#,###,##0"), Tab(kLeft),
-             FmtText(ResultCell(prow::VolumePerVessel, pcol::Left), "#,###,##0")});
-    p.PrintLine({Tab(kRight), ResultCell(prow::VolumePerVessel, pcol::Right)});
+    bold(kSac1, FmtText(ResultCell(prow::VolumePerVessel, pcol::First), "#,###,##0"));
+    bold(kLeft, FmtText(ResultCell(prow::VolumePerVessel, pcol::Left), "#,###,##0"));
+    bold(kRight, ResultCell(prow::VolumePerVessel, pcol::Right));
+    p.PrintLine();
   });
   Step([&] { p.SetFontBold(false); });
 
@@ -170,7 +180,8 @@ void CondensateReport::PerformanceRows() {
 
   const std::string l11 = Next();
   caption(l11, metric ? "m3/h" : "gpm");
-  cells(prow::FlowRate, pattern("###.#"));
+  // As the window shows it: the pattern "###.#" leaves a bare point behind a whole flow ("500.").
+  cells(prow::FlowRate, [](const std::string& t) { return t; });
   const std::string l12 = Next();
   const std::string l13 = Next();
   caption(l12, l13);
@@ -202,20 +213,20 @@ void CondensateReport::PerformanceRows() {
     const auto value = core::ReadNumber(right, core::SeparatorsFor(env_.State.RunState.DecimalSeparator));
     if (!(value && *value == 0)) p.PrintLine({Tab(kRight), FmtText(right, "#0.0")});
   });
+  // The crud loads as the window shows them: a mixed bed's own load stands in its column (the
+  // left cell moved there), and the right cell, hidden in condensate polishing, prints nothing.
   const std::string l18 = Next();
   caption(l18, "g/l");
-  for (const auto& place : {std::pair{kSac1, pcol::First}, std::pair{kLeft, pcol::Left}}) {
+  const bool mixedBedCrud = c.PolishLayout == kMixedBed || c.PolishLayout == kSacMixedBed;
+  for (const auto& place : {std::pair{kSac1, pcol::First}, std::pair{mixedBedCrud ? kShared : kLeft, pcol::Left}}) {
     const auto column = place.first;
     const int col = place.second;
     Step([&] {
       const std::string text = ResultCell(prow::OrganicLoad, col);
-      if (!text.empty()) p.Print({Tab(column), FmtText(text, "#0.0")});
+      if (!text.empty()) p.Print({Tab(column), text});
     });
   }
-  Step([&] {
-    const std::string text = ResultCell(prow::OrganicLoad, pcol::Right);
-    if (!text.empty()) p.PrintLine({Tab(kShared), FmtText(text, "#0.0")});
-  });
+  Step([&] { p.PrintLine(); });
   if (c.CationRegenSys == core::regen::CondensateExternal && metric) {
     Rule();
     Step([&] { p.PrintLine(); });
@@ -229,6 +240,22 @@ void CondensateReport::PerformanceRows() {
       prow::RegenerantDosage, [this](const std::string& t) { return TextByMagnitude(t); }, false);
   const std::string l21 = Next();
   caption(l21, "%");
+  // The concentrations of the injection steps as the flow sheet shows them, under their vessels.
+  {
+    const bool mixedBed = c.PolishLayout == kMixedBed || c.PolishLayout == kSacMixedBed;
+    const bool inPlace = mixedBed && c.CationRegenSys != core::regen::CondensateExternal;
+    const int left = inPlace ? pstep::AcidInjection : mixedBed ? pstep::SecondSacInjection : pstep::FirstInjection;
+    const int right = inPlace ? pstep::CausticInjection : mixedBed ? pstep::FirstInjection : pstep::SecondSacInjection;
+    const std::pair<int, int> places[] = {{kSac1, pstep::LowerInjection}, {kLeft, left}, {kRight, right}};
+    for (const auto& place : places) {
+      if (place.first == kSac1 && !sac1) continue;
+      Step([&] {
+        const results::PolishRegenRow& step = RegenRow(place.second);
+        if (step.ValueShown && !step.Value.empty()) p.Print({Tab(place.first), step.Value});
+      });
+    }
+    Step([&] { p.PrintLine(); });
+  }
   const std::string l22 = Next();
   caption(l22, metric ? "kg" : "lbs");
   cells(prow::RegenerantAmount, pattern("#,###,###"), false);

@@ -149,8 +149,11 @@ void CondensateReport::RegenSteps() {
   if (inPlace) full(l21, pstep::CausticInjection, false, anion);
   const std::string l22 = read();
   if (inPlace) full(l22, pstep::CausticDisplacement, false, anion);
+  // The water steps through one resin of the bed: the flow sheet shows them in the separate
+  // regenerations, the cation upflow included, not only in the downflow one; the print follows it.
+  auto waterStep = [&](int row) { return modeZero || !core::TrimText(RegenRow(row).Name).empty(); };
   const std::string l23 = read();
-  if (inPlace && modeZero) full(l23, pstep::SacWater, false, general);
+  if (inPlace && waterStep(pstep::SacWater)) full(l23, pstep::SacWater, false, general);
   // In the modes with upward acid the flow sheet names the acid steps so, and the print follows
   // it: the labels say downflow.
   const bool acidUp =
@@ -163,7 +166,7 @@ void CondensateReport::RegenSteps() {
   const std::string l25 = read();
   if (inPlace) full(acidStep(l25, pstep::AcidDisplacement), pstep::AcidDisplacement, false, general);
   const std::string l26 = read();
-  if (inPlace && modeZero) full(l26, pstep::SbaWater, false, anion);
+  if (inPlace && waterStep(pstep::SbaWater)) full(l26, pstep::SbaWater, false, anion);
   const std::string l27 = read();
   if (inPlace) minutesOnly(l27, pstep::Draining);
   const std::string l28 = read();

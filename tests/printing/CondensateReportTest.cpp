@@ -103,9 +103,9 @@ struct CondensateReportTest : ReportFixture {
   // The mixed bed's cells, cation and anion halves.
   void MixedBedCells() {
     const std::vector<std::pair<int, std::string>> cells = {
-        {0, "1,885.4"}, {1, "2,827.5"}, {2, "250.4"}, {3, "24"}, {28, "6,000"}, {29, "0"},    {4, "1,100"},
-        {5, "0"},       {6, "0"},       {7, "0"},     {26, ""},  {27, "3.25"},  {8, "H2SO4"}, {9, "NaOH"},
-        {10, "120"},    {11, "0.05"},   {14, "226"},  {15, ""},  {16, "1,600"}, {17, "1.57"}, {19, "3,000"}};
+        {0, "1,885.4"}, {1, "2,827.5"}, {2, "250.4"}, {3, "24"},    {28, "6,000"}, {29, "0"},    {4, "1,100"},
+        {5, "0"},       {6, "0"},       {7, "0"},     {26, "0.29"}, {27, "3.25"},  {8, "H2SO4"}, {9, "NaOH"},
+        {10, "120"},    {11, "0.05"},   {14, "226"},  {15, ""},     {16, "1,600"}, {17, "1.57"}, {19, "3,000"}};
     for (const auto& [cell, text] : cells) results.SetCell(cell, text);
   }
   ui::PrintedDocument doc_;
@@ -293,7 +293,11 @@ TEST_F(CondensateReportTest, TheDesignTableFollowsTheLayoutColumns) {
     EXPECT_EQ(At(page, "Silica load at  45 °C", 75), "0.0") << "a left cell of 0 prints";
     EXPECT_EQ(LineOf(page, "Crud load as Fe"), LineOf(page, "Silica load at  45 °C") + 1)
         << "a right cell of 0 leaves the line open";
-    EXPECT_EQ(At(page, "Crud load as Fe", 87), "3.3");
+    // The crud load as the window shows it: a mixed bed's in its own column, the SBA's in its
+    // vessel's; the organic-load cell that condensate polishing hides prints nowhere.
+    EXPECT_EQ(At(page, "Crud load as Fe", c.layout == 8 ? 75 : 87), "0.29");
+    EXPECT_EQ(At(page, "Crud load as Fe", c.layout == 8 ? 87 : 75), "");
+    EXPECT_EQ(At(page, "Crud load as Fe", 99), "");
     EXPECT_EQ(At(page, "Regenerant dosage", 99), "0.050");
     EXPECT_EQ(Row(page, "Regenerant concentration"), "Regenerant concentration%");
     EXPECT_EQ(At(page, "Amount per regeneration, 100 %", 75), "226");
@@ -310,6 +314,46 @@ TEST_F(CondensateReportTest, TheDesignTableFollowsTheLayoutColumns) {
     EXPECT_EQ(At(page, "Pressure drop  at 45 °C", 42), "kpa");
     EXPECT_EQ(skipped, 0u) << "nothing fails on the way";
   }
+}
+
+// The concentration row prints the concentration of each injection step of the flow sheet under
+// its vessel: the lead SAC, then the mixed bed's halves (acid and caustic, their rows in place or
+// outside), or the SBA and the second SAC vessel.
+TEST_F(CondensateReportTest, TheConcentrationRowShowsTheFlowSheetsInjections) {
+  MixedBedCells();
+  state.PlantInput.CondenserLeakTds = 0;
+  results::PolishRegenSheet steps = regen.Sheet();
+  steps.Rows[2].Value = "4.00";   // caustic of the bed in place, or the SBA's
+  steps.Rows[5].Value = "5.00";   // acid of the bed in place
+  steps.Rows[8].Value = "6.10";   // acid of the second SAC, or of the bed's SAC outside
+  steps.Rows[14].Value = "7.00";  // acid of the lead SAC
+  regen.Put(steps);
+  struct Case {
+    int layout, system;
+    std::string sac1, left, right;
+  };
+  for (const Case& c :
+       {Case{1, 25, "", "5.00", "4.00"}, Case{1, 30, "", "6.10", "4.00"}, Case{7, 25, "7.00", "5.00", "4.00"},
+        Case{7, 30, "7.00", "6.10", "4.00"}, Case{8, 25, "7.00", "4.00", "6.10"}}) {
+    SCOPED_TRACE(std::to_string(c.layout) + " " + std::to_string(c.system));
+    state.PlantConfig.PolishLayout = static_cast<std::int16_t>(c.layout);
+    state.PlantConfig.CationRegenSys = static_cast<std::int16_t>(c.system);
+    results.SetName(0, c.layout == 1 ? "" : "Pellion 710K");
+    const ui::PrintedPage& page = DesignPage();
+    EXPECT_EQ(At(page, "Regenerant concentration", 42), "%");
+    EXPECT_EQ(At(page, "Regenerant concentration", 52), c.sac1);
+    EXPECT_EQ(At(page, "Regenerant concentration", 75), c.left);
+    EXPECT_EQ(At(page, "Regenerant concentration", 87), "");
+    EXPECT_EQ(At(page, "Regenerant concentration", 99), c.right);
+    EXPECT_EQ(LineOf(page, "Amount per regeneration, 100 %"), LineOf(page, "Regenerant concentration") + 1);
+    EXPECT_EQ(skipped, 0u);
+  }
+  // A flow sheet that shows no concentration leaves the row as it is.
+  regen.Put(results::PolishRegenSheet::Initial(true));
+  state.PlantConfig.PolishLayout = 1;
+  state.PlantConfig.CationRegenSys = 25;
+  results.SetName(0, "");
+  EXPECT_EQ(Row(DesignPage(), "Regenerant concentration"), "Regenerant concentration%");
 }
 
 TEST_F(CondensateReportTest, UsUnitsAndTheRegenerationSystemRows) {
@@ -443,9 +487,14 @@ TEST_F(CondensateReportTest, TheRegenerationPageOfAMixedBed) {
   struct Case {
     int layout, system, mode, water;
   };
-  for (const Case& c :
-       {Case{1, 25, 0, 0}, Case{1, 25, 2, 2}, Case{7, 25, 0, 1}, Case{1, 30, 0, 0}, Case{7, 30, 0, 0}}) {
+  for (const Case& c : {Case{1, 25, 0, 0}, Case{1, 25, 2, 2}, Case{1, 25, 1, 0}, Case{7, 25, 0, 1}, Case{1, 30, 0, 0},
+                        Case{7, 30, 0, 0}}) {
     SCOPED_TRACE(std::to_string(c.layout) + " " + std::to_string(c.system) + " " + std::to_string(c.mode));
+    // The flow sheet names no water step through one resin in the simultaneous regeneration.
+    const bool simultaneous = c.mode == core::mb_regen::Simultaneous;
+    results::PolishRegenSheet shown = steps;
+    if (simultaneous) shown.Rows[4].Name = shown.Rows[7].Name = "";
+    regen.Put(shown);
     state.PlantConfig.PolishLayout = static_cast<std::int16_t>(c.layout);
     state.PlantConfig.CationRegenSys = static_cast<std::int16_t>(c.system);
     state.PlantConfig.MbRegenMode = static_cast<std::int16_t>(c.mode);
@@ -465,8 +514,8 @@ TEST_F(CondensateReportTest, TheRegenerationPageOfAMixedBed) {
       EXPECT_EQ(Row(page, "Settling of the resins"), "Settling of the resinsm1");
       EXPECT_EQ(At(page, "NaOH downflow through SBA", 91), anion);
       EXPECT_EQ(At(page, "NaOH downflow through SBA", 48), "") << "the mixed bed's own steps show no concentration";
-      EXPECT_EQ(PageHas(page, "Water upflow through SAC"), c.mode == 0);
-      EXPECT_EQ(PageHas(page, "Water downflow through SBA"), c.mode == 0);
+      EXPECT_EQ(PageHas(page, "Water upflow through SAC"), !simultaneous) << "as the flow sheet shows it";
+      EXPECT_EQ(PageHas(page, "Water downflow through SBA"), !simultaneous);
       EXPECT_EQ(At(page, "Air mixing of the resins", 91), "Air");
       EXPECT_EQ(At(page, "Final rinse MB", 108), "v12") << "later lines keep their own labels";
       EXPECT_FALSE(PageHas(page, "Final rinse recycling"));

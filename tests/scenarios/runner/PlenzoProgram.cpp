@@ -1,6 +1,7 @@
 #include "PlenzoProgram.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -496,10 +497,46 @@ void AddPlenzoCommands(Runner& runner) {
       if (!captioned) r.Fail("\"" + args[1].Text + "\" is not printed");
       r.Fail("beside \"" + args[1].Text + "\" is printed" + (seen.empty() ? std::string(" nothing") : seen));
     }
+    if (args.size() == 3 && !args[0].Quoted && ui::text::EqualNoCase(args[0].Text, "line") && args[1].Quoted &&
+        args[2].Quoted) {
+      // printed line "caption" "6 caption | 42 unit | 87 value": the items of the caption's print
+      // line, each as its column (rounded) and its text without the blanks around it, left to
+      // right; items of blanks only are left out. Every line where the caption stands must read so.
+      if (documents.empty()) r.Fail("nothing has been printed");
+      auto trimmed = [](const std::string& t) {
+        const std::size_t a = t.find_first_not_of(' ');
+        return a == std::string::npos ? std::string() : t.substr(a, t.find_last_not_of(' ') - a + 1);
+      };
+      bool captioned = false;
+      for (const ui::PrintedPage& page : documents.back().Pages) {
+        for (const ui::PrintedItem& caption : page.Items) {
+          if (trimmed(caption.Text) != trimmed(args[1].Text)) continue;
+          captioned = true;
+          std::vector<const ui::PrintedItem*> items;
+          for (const ui::PrintedItem& item : page.Items) {
+            if (item.Type == ui::PrintedItem::Kind::Text && item.Line == caption.Line && !trimmed(item.Text).empty())
+              items.push_back(&item);
+          }
+          std::stable_sort(items.begin(), items.end(),
+                           [](const ui::PrintedItem* a, const ui::PrintedItem* b) { return a->X < b->X; });
+          std::string seen;
+          for (const ui::PrintedItem* item : items) {
+            if (!seen.empty()) seen += " | ";
+            seen += std::to_string(static_cast<long>(std::lround(item->Column))) + " " + trimmed(item->Text);
+          }
+          if (seen != args[2].Text) {
+            r.Fail("the line of \"" + args[1].Text + "\" differs\n  expected: \"" + args[2].Text +
+                   "\"\n  actual:   \"" + seen + "\"");
+          }
+        }
+      }
+      if (!captioned) r.Fail("\"" + args[1].Text + "\" is not printed");
+      return;
+    }
     if (args.size() != 2 || !args[0].Quoted) {
       r.Fail(
           "write: printed \"text\" N | printed on \"printer\" | printed remember|same NAME | printed beside "
-          "\"caption\" \"value\"");
+          "\"caption\" \"value\" | printed line \"caption\" \"column text | ...\"");
     }
     if (documents.empty()) r.Fail("nothing has been printed");
     int count = 0;
