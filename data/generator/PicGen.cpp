@@ -264,6 +264,46 @@ void Paste(Canvas& to, int x, int y, const Canvas& source) {
 // (system "SAC-WAC", each stv, pbed or cfr, or "two" for any other pair) or layered in one
 // ("layered", "layered-sep" with the plate between the beds), the water led from the WAC into
 // the softener.
+// Two vessels side by side: the cation and the anion column of a train.
+Canvas VesselPair(const std::string& system) {
+  const Canvas cation = Vessel("sac", system);
+  const Canvas anion = Vessel("sba", system);
+  Canvas c(cation.W() + anion.W(), std::max(cation.H(), anion.H()), kWhite);
+  Paste(c, 0, 0, cation);
+  Paste(c, cation.W(), 0, anion);
+  return c;
+}
+
+// The drawing scaled down to fit a box of w x h pixels, its proportions kept and centred on white;
+// each pixel is the mean of the source pixels it covers. A drawing that fits is only centred.
+Canvas Fitted(const Canvas& source, int w, int h) {
+  const double s = std::min({1.0, static_cast<double>(w) / source.W(), static_cast<double>(h) / source.H()});
+  const int fw = std::max(1, static_cast<int>(std::lround(source.W() * s)));
+  const int fh = std::max(1, static_cast<int>(std::lround(source.H() * s)));
+  Canvas c(w, h, kWhite);
+  const int ox = (w - fw) / 2, oy = (h - fh) / 2;
+  for (int y = 0; y < fh; ++y) {
+    const int sy0 = std::min(source.H() - 1, static_cast<int>(y / s));
+    const int sy1 = std::max(sy0 + 1, std::min(source.H(), static_cast<int>((y + 1) / s)));
+    for (int x = 0; x < fw; ++x) {
+      const int sx0 = std::min(source.W() - 1, static_cast<int>(x / s));
+      const int sx1 = std::max(sx0 + 1, std::min(source.W(), static_cast<int>((x + 1) / s)));
+      long r = 0, g = 0, b = 0, n = 0;
+      for (int sy = sy0; sy < sy1; ++sy)
+        for (int sx = sx0; sx < sx1; ++sx) {
+          const Rgb p = source.At(sx, sy);
+          r += p.r;
+          g += p.g;
+          b += p.b;
+          ++n;
+        }
+      c.Set(ox + x, oy + y,
+            Rgb{static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n), static_cast<std::uint8_t>(b / n)});
+    }
+  }
+  return c;
+}
+
 Canvas DealkSoftening(const std::string& system) {
   Canvas c(390, 160, kWhite);
   const auto scaled = [](const Canvas& v) {
@@ -423,16 +463,26 @@ int main(int argc, char** argv) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
       if (line.empty() || line[0] == '#') continue;
       std::istringstream fields(line);
-      std::string name, unit, system;
+      std::string name, unit, system, box;
       if (!(fields >> name >> unit >> system)) throw std::runtime_error("bad line: " + line);
+      int boxW = 0, boxH = 0;
+      if (fields >> box) {
+        char by = 0;
+        std::istringstream size(box);
+        if (!(size >> boxW >> by >> boxH) || by != 'x' || boxW < 1 || boxH < 1 || boxW > 1000 || boxH > 1000) {
+          throw std::runtime_error("bad box size: " + line);
+        }
+      }
       Canvas c =
           unit == "deg"                      ? Degasifier()
           : unit == "dealksoft"              ? DealkSoftening(system)
+          : unit == "pair"                   ? VesselPair(system)
           : unit == "back" || unit == "next" ? ButtonArrow(unit == "next")
           : unit == "bulb"                   ? Bulb()
           : unit == "samplepoint" || unit == "samplevalve" || unit == "tap" || unit == "glass" || unit == "condleak"
               ? Small(unit)
               : Vessel(unit, system);
+      if (boxW > 0) c = Fitted(c, boxW, boxH);
       plz::core::SaveFileAtomically(out / name, c.Bmp());
     }
   } catch (const std::exception& e) {

@@ -45,7 +45,7 @@ void Frm_CondAnaL::Design() {
   SetCaption("Feed Condensate analysis");
   SetBorderStyle(1);
   SetClientSize(9000, 7000);
-  PicPlenzo.Move(120, 120, 1000, 600);
+  PicPlenzo.Move(120, 120, 1160, 600);  // the whole logo
   PicPlenzo.SetBorderStyle(0);
   Label4.SetCaption("Please, first complete the pH and temperatures cells ");
   Label4.Move(1300, 120, 5600, 285);

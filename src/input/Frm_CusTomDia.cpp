@@ -21,7 +21,7 @@ Frm_CusTomDia::Frm_CusTomDia(ui::Ui& ui, core::DesignState& state, core::Working
       hooks_(hooks) {
   SetCaption("Custom vessel diameter selection");
   SetBorderStyle(3);
-  SetClientSize(7200, 5400);
+  SetClientSize(7500, 5400);
   Label1(0).Move(120, 120, 6900, 700);
   Label1(0).SetWordWrap(true);
   Label1(0).SetCaption(
@@ -67,8 +67,8 @@ Frm_CusTomDia::Frm_CusTomDia(ui::Ui& ui, core::DesignState& state, core::Working
   CmdCancel.Move(5000, 4700, 1200, 400);
   CmdCancel.SetCaption("&Cancel ");
   CmdCancel.SetCancel(true);
-  PicPlenzo.Move(6300, 4550, 800, 550);
-  LblF1.Move(6850, 5100, 300, 250);  // under the logo
+  PicPlenzo.Move(6260, 4550, 1200, 600);  // the whole logo
+  LblF1.Move(7150, 5150, 300, 250);       // under the logo
   LblF1.SetCaption("F1");
 
   On().Load = [this] { Form_Load(); };

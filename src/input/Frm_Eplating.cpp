@@ -81,7 +81,7 @@ void Frm_Eplating::Design() {
   Option4(0).SetValue(true);
   in(CmdStepOk, Frame7, 8400, 3200, 1200, 450);
   CmdStepOk.SetCaption("O&k");
-  in(PicPlenzo, Frame7, 240, 3000, 1000, 700);
+  in(PicPlenzo, Frame7, 240, 3000, 1160, 700);  // the whole logo
   PicPlenzo.SetBorderStyle(0);
 
   Frame3.Move(120, 4150, 9960, 1900);

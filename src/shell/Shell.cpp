@@ -276,11 +276,15 @@ void Shell::SwitchUnits(bool metric) {
   } else if (ProjectOpen() && ShowMessage(core::Msg::ProjectWillCloseCaution) != ui::mb::Yes) {
     return;
   }
+  // The quick selection open beside no project stays open for the next project in the new units.
+  const ui::Form* quick = ui_.FindForm("Frm_StartFast");
+  const bool quickShown = !ProjectOpen() && quick && quick->IsShown();
   state_.UnitSystem.Metric = core::ToFlag(metric);
   core::SetUnitFactors(state_.UnitSystem);
   SetUnitMenus(metric);
   WriteSettings();
   CloseProject(true);
+  if (quickShown && hooks_.ShowQuickSelection) hooks_.ShowQuickSelection();
   main_.StatusBar2.SetPanelText(std::string(names::PanelSystem), metric ? kMetricPanel : kUsPanelSwitch);
 }
 

@@ -349,9 +349,12 @@ void Water::EditDefoWater() {
       l.Label2(WaterValue::Cost).SetCaption("");
     }
   });
+  // The ions are shown in the program's units whether or not the water holds organics.
+  steps.Run([&] {
+    if (metricFile != metric && knownUnit) l.Label4.SetCaption(metric ? "meq/l" : "ppm CaCO3");
+  });
   steps.Run([&] {
     if (metricFile == metric || !cells[WaterValue::OrganicsKmno4]) return;
-    l.Label4.SetCaption(metric ? "meq/l" : "ppm CaCO3");
     const double divisor = metric ? 4.0 : static_cast<double>(state_.UnitSystem.Organics);
     cells[WaterValue::OrganicsO2] = *cells[WaterValue::OrganicsKmno4] / divisor;
     show(WaterValue::OrganicsO2);

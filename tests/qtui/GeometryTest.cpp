@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -261,7 +262,34 @@ struct CheckedProgram {
          plz::qtui::CaptionMisfits(f, [&](const plz::ui::Control& c) { return backend().WidgetOf(c); })) {
       faults.emplace(m, units + ", " + arrangement);
     }
+    CheckPictures(f, arrangement);
     CheckPlace(f, arrangement);
+  }
+  // Every picture a shown picture box holds is drawn whole: none is larger than its box.
+  void CheckPictures(const plz::ui::Form& f, const std::string& arrangement) {
+    for (const plz::ui::Control* c : f.Controls()) {
+      const auto* box = dynamic_cast<const plz::ui::PictureBox*>(c);
+      if (box == nullptr || box->Picture().empty() || !c->Visible()) continue;
+      const QWidget* w = backend().WidgetOf(*c);
+      const QImage picture(QString::fromStdString(box->Picture()));
+      if (w == nullptr || !w->isVisible() || picture.isNull()) continue;
+      // What is drawn: the pixels unlike the picture's corner, its margin left out.
+      const QRgb margin = picture.pixel(0, 0);
+      int right = 0, bottom = 0;
+      for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+          if (picture.pixel(x, y) != margin) {
+            right = std::max(right, x + 1);
+            bottom = std::max(bottom, y + 1);
+          }
+      const QRect room = w->contentsRect();
+      if (right > room.width() || bottom > room.height()) {
+        faults.emplace(f.Name() + "." + c->FullName() + ": its picture, drawn over " + std::to_string(right) + " x " +
+                           std::to_string(bottom) + " pixels, is cut by its box of " + std::to_string(room.width()) +
+                           " x " + std::to_string(room.height()),
+                       units + ", " + arrangement);
+      }
+    }
   }
   // A window opens inside the main window's client area, left of the navigation window's column
   // (the navigation window at its right edge); one larger than that room keeps its top left

@@ -54,6 +54,18 @@ TEST_F(LiteratureBrowserTest, AnEmptyLiteratureFolderShowsEmptyAndLeavesTheStart
   EXPECT_EQ(browser.OLE1.SourceDoc(), "");
   EXPECT_FALSE(browser.CmdDel.Visible());
   EXPECT_TRUE(fs::exists(folder / "report.pdf"));
+  EXPECT_EQ(browser.Label3.Caption(),
+            "\"Empty\" in the box below means that no literature was downloaded into the "
+            "folder \"" +
+                (folder / "TechData").string() + "\".");
+}
+
+TEST_F(LiteratureBrowserTest, TheStoredResultsNoticeNamesTheFolderItLists) {
+  Open(3);
+  EXPECT_EQ(browser.Label3.Caption(),
+            "If 'Empty' is indicated in the box below, it means that you have not saved any "
+            "file in pdf format into the folder \"" +
+                (folder / "ProjPdf").string() + "\".");
 }
 
 TEST_F(LiteratureBrowserTest, StoredResultsListTheFolderBindTheFirstAndMoveTheStartFolderFilesAfterwards) {

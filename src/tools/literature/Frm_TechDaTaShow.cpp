@@ -79,8 +79,6 @@ Frm_TechDaTaShow::Frm_TechDaTaShow(ui::Ui& ui, const shell::WindowContext& conte
       "If you have already downloaded some literature, locate the folder containing the literature files and click "
       "\"Search\"");
   Label4(1).Move(120, 4450, 4080, 650);
-  Label3.SetCaption(
-      "\"Empty\" in the below box means that no literature was downloaded into the folder \"Plenzo\\techdata\".");
   Label3.Move(120, 5150, 4080, 650);
   for (ui::Label* l : {&Label4(0), &Label4(1), &Label3}) l->SetWordWrap(true);
 
@@ -112,13 +110,26 @@ void Frm_TechDaTaShow::Form_Load() {
     SetCaption("Plenzo electronic file retrieval (pdf format)");
     Label1.SetCaption("1 - Select the file out of the list herebelow");
     Label2(0).SetCaption("2 - Double click or right click this icon to open the selected file");
-    Label3.SetCaption(
-        "If 'Empty' is indicated in the below box, It means that you have not saved any file in pdf format into the "
-        "PLENZO folder.");
     Label4(0).SetCaption("Locate the folder containing the files and click Search.");
     Label4(1).SetVisible(false);
     Picture3.SetVisible(true);
     CmdDel.SetVisible(true);
+  }
+  // The notice names the folder the program lists, as this system spells it.
+  const std::string listedName = literature ? shell::kLiteratureFolderName : shell::kPdfFolderName;
+  fs::path listed = start / listedName;
+  try {
+    listed = shell::FindNoCase(start, listedName);
+  } catch (const std::exception&) {
+  }
+  if (literature) {
+    Label3.SetCaption("\"Empty\" in the box below means that no literature was downloaded into the folder \"" +
+                      listed.string() + "\".");
+  } else {
+    Label3.SetCaption(
+        "If 'Empty' is indicated in the box below, it means that you have not saved any file in pdf "
+        "format into the folder \"" +
+        listed.string() + "\".");
   }
   try {
     const fs::path folder = shell::FindNoCase(start, literature ? shell::kLiteratureFolderName : shell::kPdfFolderName);
