@@ -154,7 +154,8 @@ void Frm_AsPerchlo::Design() {
   for (int i : {20, 21, 22, 23, 29}) LblVal(i).SetEnabled(false);
 
   ChkThgals.SetCaption("Use acre-feet rather than Th.gals");
-  ChkThgals.Move(kRightCaption, 5950, 3600, 285);
+  // Below the results frame: the volume unit is chosen in either mode, for the next run.
+  ChkThgals.Move(1600, 7100, 3800, 285);
   ChkThgals.SetVisible(false);
 
   TxtFeed.SetVisible(false);
