@@ -399,6 +399,42 @@ Canvas Bulb() {
   return c;
 }
 
+// The polishing flow sheet's button to the external regeneration vessels: the service vessel
+// and the regeneration vessel beside it, the resin carried over from one to the other.
+Canvas ExternalVessels() {
+  constexpr Rgb kFace{233, 226, 199};
+  Canvas c(34, 32, kFace);
+  for (const int x0 : {2, 20}) {
+    const int x1 = x0 + 11, y0 = 7, y1 = 29;
+    for (int y = y0 - 1; y <= y1 + 1; ++y)
+      for (int x = x0 - 1; x <= x1 + 1; ++x) {
+        if (c.InVessel(x, y, x0, y0, x1, y1)) {
+          c.Set(x, y, y >= (x0 == 2 ? 18 : 13) ? ResinOf(x0 == 2 ? "sac" : "sba").base : kInside);
+        } else if (c.InVessel(x, y, x0 - 1, y0 - 1, x1 + 1, y1 + 1)) {
+          c.Set(x, y, kShell);
+        }
+      }
+  }
+  // The transfer line over the top, into the regeneration vessel.
+  c.Line(7, 6, 7, 2, 2, kService);
+  c.Line(7, 2, 26, 2, 2, kService);
+  for (int i = 0; i < 4; ++i) c.Rect(26 - i, 3 + i, 26 + i, 3 + i, kService);
+  return c;
+}
+
+// The read-me picture beside it: a page with its lines and a blue "i".
+Canvas ReadMe() {
+  constexpr Rgb kFace{233, 226, 199};
+  Canvas c(28, 28, kFace);
+  c.Rect(5, 2, 22, 26, kShell);
+  c.Rect(6, 3, 21, 25, kWhite);
+  for (int y = 17; y <= 23; y += 3) c.Rect(8, y, 19, y, kShell);
+  c.Disc(13.5, 9.5, 5.5, kService);
+  c.Rect(13, 9, 14, 12, kWhite);
+  c.Rect(13, 6, 14, 7, kWhite);
+  return c;
+}
+
 Canvas Small(const std::string& kind) {
   if (kind == "samplepoint") {  // a sampling valve on the pipe
     Canvas c(32, 32, kWhite);
@@ -479,6 +515,8 @@ int main(int argc, char** argv) {
           : unit == "pair"                   ? VesselPair(system)
           : unit == "back" || unit == "next" ? ButtonArrow(unit == "next")
           : unit == "bulb"                   ? Bulb()
+          : unit == "extvessels"             ? ExternalVessels()
+          : unit == "readme"                 ? ReadMe()
           : unit == "samplepoint" || unit == "samplevalve" || unit == "tap" || unit == "glass" || unit == "condleak"
               ? Small(unit)
               : Vessel(unit, system);

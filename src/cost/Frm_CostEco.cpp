@@ -112,7 +112,9 @@ Frm_CostEco::Frm_CostEco(ui::Ui& ui, const shell::WindowContext& context, CostEv
   }
   Label7.SetContainer(&Frame1);
   Label7.SetCaption("* As 100% w/w ");
-  Label7.Move(4400, 1650, 1400, 240);  // under the units of the three chemicals
+  // Under the names the asterisks mark, above the chosen list even when two or more lists make it
+  // taller (its top then 1750, and "Select cost from this list" 1800).
+  Label7.Move(405, 1555, 1400, 240);
   Label10.SetContainer(&Frame1);
   Label10.SetCaption("Select cost from this list");
   Label10.Move(405, 1950, 1950, 240);

@@ -34,7 +34,7 @@ Frm_UpdPriCing::Frm_UpdPriCing(ui::Ui& ui, const shell::WindowContext& context, 
       services_(context.Services),
       hooks_(hooks) {
   SetCaption("Tarvon resins pricing update");
-  SetClientSize(11400, 8400);
+  SetClientSize(11400, 8700);
   SetBorderStyle(3);
   // Two pages of two columns of 20 cells; page 2 lies in Frame1 over page 1.
   Frame1.Move(0, 0, 11400, 6300);
@@ -59,16 +59,16 @@ Frm_UpdPriCing::Frm_UpdPriCing(ui::Ui& ui, const shell::WindowContext& context, 
     LblPrice(i).SetAlignment(1);
   }
   CmdOk1.SetCaption("&OK");
-  CmdOk1.Move(120, 7800, 1200, 420);
+  CmdOk1.Move(120, 8160, 1200, 420);
   CmdCancel.SetCaption("&Cancel ");
-  CmdCancel.Move(1440, 7800, 1200, 420);
+  CmdCancel.Move(1440, 8160, 1200, 420);
   CmdCancel.SetCancel(true);
   CmdGlobalChange.SetCaption("&Global price change");
-  CmdGlobalChange.Move(2760, 7800, 2200, 420);
+  CmdGlobalChange.Move(2760, 8160, 2200, 420);
   CmdPage.SetCaption("Show &Page 2");
-  CmdPage.Move(5080, 7800, 1600, 420);
+  CmdPage.Move(5080, 8160, 1600, 420);
   Check1.SetCaption("&Save change at exit");
-  Check1.Move(6800, 7860, 2400, 300);
+  Check1.Move(6800, 8220, 2400, 300);
 
   Frame5.Move(120, 6400, 5400, 1300);
   Frame5.SetVisible(false);
@@ -92,7 +92,7 @@ Frm_UpdPriCing::Frm_UpdPriCing(ui::Ui& ui, const shell::WindowContext& context, 
   CmdCancelChange.SetCaption("Cancel ");
   CmdCancelChange.Move(1440, 780, 1200, 375);
 
-  Frame3.Move(5640, 6300, 5640, 1440);
+  Frame3.Move(5640, 6300, 5640, 1740);
   Frame3.SetVisible(false);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&Label11, &Label4(0), &Label4(1), &Label4(5), &Text3(0),
                                                             &Text3(1), &Frame4, &Frame6, &CmdOk2}) {
@@ -115,11 +115,12 @@ Frm_UpdPriCing::Frm_UpdPriCing(ui::Ui& ui, const shell::WindowContext& context, 
   Option1(1).SetCaption("Non restricted");
   Option1(1).Move(60, 320, 1200, 255);
   Frame6.SetCaption("Ionic form");
-  Frame6.Move(120, 1080, 4400, 280);
+  // The options stand below the group's caption.
+  Frame6.Move(120, 1060, 5400, 600);
   for (int f = 0; f < 7; ++f) {
     Option2(f).SetContainer(&Frame6);
     Option2(f).SetCaption(kForms[f]);
-    Option2(f).Move(60 + f * 620, 20, 600, 240);
+    Option2(f).Move(60 + f * 740, 280, 720, 240);
   }
   CmdOk2.SetCaption("Ok");
   CmdOk2.Move(4600, 420, 900, 375);

@@ -154,7 +154,8 @@ void Frm_AsPerchlo::Design() {
   for (int i : {20, 21, 22, 23, 29}) LblVal(i).SetEnabled(false);
 
   ChkThgals.SetCaption("Use acre-feet rather than Th.gals");
-  ChkThgals.Move(kRightCaption, 5950, 3600, 285);
+  // Below the results frame: the volume unit is chosen in either mode, for the next run.
+  ChkThgals.Move(1600, 7100, 3800, 285);
   ChkThgals.SetVisible(false);
 
   TxtFeed.SetVisible(false);
@@ -330,6 +331,7 @@ void Frm_AsPerchlo::Say(int message) {
 // ---- Loading and activation ----
 
 void Frm_AsPerchlo::Form_Load() {
+  underResults_.clear();  // a new loading starts from the design state, in input mode
   core::StepGuard steps(Skips());
   steps.Run([&] { PicPlenzo.SetPicture((state_.RunState.StartFolder / "plenzoZovova.bmp").string()); });
   steps.Run([&] { PicBulb.SetPicture((state_.RunState.StartFolder / "bulb.bmp").string()); });
@@ -398,7 +400,8 @@ void Frm_AsPerchlo::Form_Activate() {
   }
   steps.Run([&] { stores_.WriteCustomValue(core::StoCusPz::MaxDpSba, 0); });
   steps.Run([&] { LblCalc(6).SetBackColor(kWhite); });
-  steps.Run([&] { OpenEditor(0); });
+  // The editor belongs to the input cells, which the results cover: it waits for Back.
+  if (!ResultsMode()) steps.Run([&] { OpenEditor(0); });
 }
 
 // ---- The floating editor ----
@@ -599,7 +602,7 @@ void Frm_AsPerchlo::CmdContinue_Click() {
     return;
   }
   SSTab1.SetTab(0);
-  FrResult.SetVisible(true);
+  ShowResults(true);
   if (NewPlant()) TxtCalc(0).SetFocus();
   SetCaption(Arsenic() ? "Arsenic removal design results" : "Perchlorate removal design results");
   if (Num(TxtCalc(0).Text()) > 0 && !ranForEndPoint) RunDesign();
@@ -607,7 +610,7 @@ void Frm_AsPerchlo::CmdContinue_Click() {
 
 void Frm_AsPerchlo::CmdBack_Click() {
   if (ResultsMode()) {
-    FrResult.SetVisible(false);
+    ShowResults(false);
     SetCaption(Arsenic() ? "Arsenic removal design parameters" : "Perchlorate removal design parameters");
     return;
   }
@@ -673,7 +676,29 @@ void Frm_AsPerchlo::RunDesign() {
   designing_ = false;
 }
 
+void Frm_AsPerchlo::ShowResults(bool shown) {
+  if (shown == ResultsMode()) return;
+  if (!shown) {
+    FrResult.SetVisible(false);
+    for (ui::Control* c : underResults_) c->SetVisible(true);
+    underResults_.clear();
+    return;
+  }
+  const ui::Rect& area = FrResult.Common().Geometry;
+  for (ui::Control* c : Controls()) {
+    if (c == &FrResult || c->Container() != nullptr || !c->Visible()) continue;
+    const ui::Rect& r = c->Common().Geometry;
+    const bool under = r.Left < area.Left + area.Width && area.Left < r.Left + r.Width &&
+                       r.Top < area.Top + area.Height && area.Top < r.Top + r.Height;
+    if (!under) continue;
+    underResults_.push_back(c);
+    c->SetVisible(false);
+  }
+  FrResult.SetVisible(true);
+}
+
 void Frm_AsPerchlo::ResetOwnFields() {
+  underResults_.clear();
   CustomDiameter = VesselDiameter = VesselArea = BedVolume = BedChangeDays = 0;
   PressureDropAccepted = false;
   designing_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "core/DesignState.h"
 #include "core/NumberText.h"
@@ -89,6 +90,9 @@ class Frm_AsPerchlo : public ui::Form {
   // The cell under the editor; -1 when none lies there.
   int CellUnderEditor() const;
   bool ResultsMode() const { return FrResult.Visible(); }
+  // Shows or hides the results frame, which lies over the input area: the input controls under it
+  // go while it is shown, so that neither a click nor Tab reaches them, and come back as they were.
+  void ShowResults(bool shown);
   bool Arsenic() const;
   bool NewPlant() const;
   bool Metric() const { return core::IsSet(state_.UnitSystem.Metric); }
@@ -111,6 +115,7 @@ class Frm_AsPerchlo : public ui::Form {
   shell::WindowServices& services_;
   bool designing_ = false;
   int designRuns_ = 0;
+  std::vector<ui::Control*> underResults_;  // the input controls the results frame hid
 };
 
 }  // namespace plz::input

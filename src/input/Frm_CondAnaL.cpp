@@ -171,7 +171,7 @@ void Frm_CondAnaL::DesignPanel() {
       "Select the chemical, enter the concentration into the yellow box, click \"Add to load\". Repeat if "
       "several chemicals are used.");
   const char* headers[] = {"mg/l to 1 meq/l", "Cations", "Anions", "mg/l", "Concentration", "mg/l", "meq/l", "meq/l"};
-  const int headerBoxes[][3] = {{4400, 750, 2200}, {4400, 1000, 1050}, {5500, 1000, 1050}, {6700, 1000, 1100},
+  const int headerBoxes[][3] = {{4400, 715, 2200}, {4400, 1000, 1050}, {5500, 1000, 1050}, {6700, 1000, 1100},
                                 {120, 3640, 1500}, {2750, 3640, 700},  {6700, 3640, 1500}, {6700, 4090, 1500}};
   for (int k = 0; k <= 7; ++k) {
     in(Label3(k), headerBoxes[k][0], headerBoxes[k][1], headerBoxes[k][2], 285);
@@ -234,7 +234,7 @@ void Frm_CondAnaL::Wire() {
   CmdAmin.On().Click = [this](int) { OpenPanel(); };
   LblAmine.On().Click = [this](int) { OpenPanel(); };
   CmdCancel.On().Click = [this](int) {
-    Frame3.SetVisible(false);
+    ShowPanel(false);
     PicBulb.SetVisible(true);
     CmdBulb.SetVisible(true);
   };
@@ -498,7 +498,14 @@ void Frm_CondAnaL::CmdContinue_Click() {
 void Frm_CondAnaL::OpenPanel() {
   PicBulb.SetVisible(false);
   CmdBulb.SetVisible(false);
-  Frame3.SetVisible(true);
+  ShowPanel(true);
+}
+
+// The panel lies over the chemical row and the two analysis frames: they go while it is shown, so
+// that neither a click nor Tab reaches a box hidden under it.
+void Frm_CondAnaL::ShowPanel(bool shown) {
+  Frame3.SetVisible(shown);
+  for (ui::Frame* under : {&Frame1, &FrCondAnal, &Frame2}) under->SetVisible(!shown);
 }
 
 int Frm_CondAnaL::LoadRow() const {
@@ -576,7 +583,7 @@ void Frm_CondAnaL::CmdOk_Click() {
     Say(core::Msg::ClearLoadBeforeChange);
     return;
   }
-  Frame3.SetVisible(false);
+  ShowPanel(false);
   int loaded = 0;
   for (int r = 0; r < List1(4).ListCount(); ++r) {
     if (Num(List1(4).List(r)) != 0) ++loaded;

@@ -95,6 +95,7 @@ class Frm_CondAnaL : public ui::Form, public core::InputSection {
   void ClearAll();
   void CmdContinue_Click();
   void OpenPanel();
+  void ShowPanel(bool shown);
   void List1_Click();
   void TxtConc_Change();
   void CmdAdd_Click();

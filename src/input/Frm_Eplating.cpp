@@ -196,7 +196,7 @@ void Frm_Eplating::DesignTables() {
   CmdEnterC.Move(7900, 250, 1700, 400);
   CmdEnterC.SetVisible(false);
   Frame8.SetContainer(&Frame6);
-  Frame8.Move(0, 750, 9960, 3150);
+  Frame8.Move(60, 750, 9840, 3090);  // inside Frame6's border
   Frame8.SetBorderStyle(0);
   Frame8.SetVisible(false);
   auto ionLists = [&](ui::Control* container, ui::ControlArray<ui::ListBox>& cations,
@@ -510,6 +510,15 @@ void Frm_Eplating::DeleteRow() {
   if (lists(0).ListCount() > 0) lists(0).SetListIndex(0);
 }
 
+// The cyanide tables lie over the acid ones: those go while the cyanide ones are shown, so that a
+// click or Tab never reaches a list under them.
+void Frm_Eplating::ShowIonTables(bool cyanide) {
+  Frame8.SetVisible(cyanide);
+  for (int f = 0; f < 3; ++f) List3(f).SetVisible(!cyanide);
+  for (int f = 0; f < 4; ++f) List4(f).SetVisible(!cyanide);
+  for (int f = 0; f <= 6; ++f) Label18(f).SetVisible(!cyanide);
+}
+
 bool Frm_Eplating::CationSide() const { return TableLists(CationTable())(0).Enabled(); }
 
 void Frm_Eplating::EnterSide(bool anions) {
@@ -583,7 +592,7 @@ void Frm_Eplating::StepOk() {
     Frame6.SetVisible(false);
   } else if (mode == 1) {
     Frame6.SetVisible(true);
-    Frame8.SetVisible(cyanide);
+    ShowIonTables(cyanide);
     (cyanide ? Frame1 : Frame2).SetVisible(false);
   }
   if (mode != 2) {
@@ -757,7 +766,7 @@ void Frm_Eplating::EplatingStepBack() {
     const bool cyanide = state_.RunState.ProcessCode == core::process::PlatingRinse2;
     if (EntryMode() == 1) {
       Frame6.SetVisible(true);
-      Frame8.SetVisible(cyanide);
+      ShowIonTables(cyanide);
     } else {
       (cyanide ? Frame1 : Frame2).SetVisible(true);
     }
@@ -768,7 +777,7 @@ void Frm_Eplating::EplatingStepBack() {
     // its own table.
     Frame1.SetVisible(false);
     Frame6.SetVisible(false);
-    Frame8.SetVisible(false);
+    ShowIonTables(false);
     CmdNext.SetEnabled(false);
     CmdStepOk.SetVisible(true);
   } else {

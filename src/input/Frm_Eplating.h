@@ -143,6 +143,7 @@ class Frm_Eplating : public ui::Form, public core::InputSection {
   // A whole number of a box; `typing`: a text on its way to one ("1,", "1e-3"), as checked at every key.
   bool Acceptable(const std::string& text, bool typing = false) const;
   bool CationSide() const;
+  void ShowIonTables(bool cyanide);
   void FocusSelected(ui::TextBox& box);
   core::NumberSeparators Seps() const { return core::SeparatorsFor(state_.RunState.DecimalSeparator); }
   double Num(const std::string& text) const { return core::ParseNumber(text, Seps()); }

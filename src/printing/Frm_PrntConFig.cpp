@@ -577,7 +577,10 @@ void Frm_PrntConFig::Ok() {
   }
   // A setup that cannot be saved keeps the window open with what was chosen.
   if (Check1.Value() == 1 && !SaveConfPrt()) return;
-  const bool pdf = MatchesPdf(Selected(List1));
+  // Only the program's own writer counts as the PDF writer: a desktop queue whose name holds
+  // "PDF" saves its files where the desktop says, so the writer's state and message 189 (PDF
+  // files in the program's folder) would mislead there.
+  const bool pdf = IsPdfWriter(Selected(List1));
   core::SkipOnFailure(Skips(), [&] {
     services_.SetToolButtonValue("PDFWriter", pdf ? 1 : 0);
     ui::Menu& menu = services_.Menu("mnu_PDFWriter");
@@ -592,6 +595,15 @@ void Frm_PrntConFig::Ok() {
     if (hooks_.OpenMailSendDialog) hooks_.OpenMailSendDialog();
   }
   shown_ = Take();
+}
+
+bool Frm_PrntConFig::IsPdfWriter(const std::string& printer) const {
+  const std::string name = core::TrimText(printer);
+  if (name == ui::kPdfWriterName) return true;
+  for (int i = 0; i < List1.ListCount(); ++i) {
+    if (List1.List(i) == ui::kPdfWriterName) return false;
+  }
+  return MatchesPdf(name);
 }
 
 void Frm_PrntConFig::Cancel() {

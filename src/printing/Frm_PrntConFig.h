@@ -34,6 +34,9 @@ class Frm_PrntConFig : public ui::Form {
   Frm_PrntConFig(ui::Ui& ui, const shell::WindowContext& context, PrintSetupHooks& hooks);
 
   PrintSettings Settings() const;
+  // Whether `printer` is the PDF writer of the "PDF Writer" command: the program's own writer,
+  // or a printer whose name holds "PDF" where the printer list lacks the program's writer.
+  bool IsPdfWriter(const std::string& printer) const;
   // Writes "PrntConf.txt"; failures are not reported.
   // False, with the reason said, when the file cannot be written.
   bool SaveConfPrt();

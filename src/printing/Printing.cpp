@@ -105,8 +105,18 @@ void Printing::ApplyAtStartUp() {
 
 void Printing::ShowPrintSetup() { setup_.ShowSetup(); }
 
-bool Printing::PdfWriterActive() const {
-  return core::UpperText(core::TrimText(ui_.ThePrinter().DeviceName())).find("PDF") != std::string::npos;
+bool Printing::PdfWriterActive() const { return setup_.IsPdfWriter(ui_.ThePrinter().DeviceName()); }
+
+void Printing::SayWhereItWent() {
+  // A desktop printer whose name holds "PDF" writes its file where the desktop sets it, not where
+  // the program's writer does: the engineer is told which printer it was.
+  const std::string printer = core::TrimText(ui_.ThePrinter().DeviceName());
+  if (setup_.IsPdfWriter(printer) || core::UpperText(printer).find("PDF") == std::string::npos) return;
+  ui_.MsgBox("The report was printed on the desktop printer \"" + printer +
+                 "\", which saves its PDF files where the desktop sets it, not in the PDF folder of Plenzo. "
+                 "Choose \"" +
+                 ui::kPdfWriterName + "\" (Options, Activate PDF Writer) for a PDF file there.",
+             ui::mb::OKOnly | ui::mb::Information);
 }
 
 void Printing::TogglePdfWriter() {
@@ -121,7 +131,8 @@ void Printing::TogglePdfWriter() {
       if (list.List(i) == printer.DeviceName()) list.SetListIndex(i);
     }
   } else {
-    // The program's own writer before any other printer whose name holds "PDF".
+    // The program's own writer before any other printer whose name holds "PDF", which is taken only
+    // where the list lacks the program's writer.
     int found = -1;
     for (int i = 0; i < list.ListCount() && found < 0; ++i) {
       if (list.List(i) == ui::kPdfWriterName) found = i;
@@ -193,6 +204,7 @@ void Printing::PrintQuestionnaire(Questionnaire which) {
         case Questionnaire::PlantEvaluation: questionnaires_.PrintPlantEvaluationForm(); break;
       }
       printer.EndDoc();
+      SayWhereItWent();
     } catch (const std::exception&) {
       // The unfinished document is dropped, so that the next job does not print on it.
       printer.KillDoc();
@@ -386,6 +398,7 @@ void Printing::PrintDetailedResults() {
       }
       CloseJobFile();
       CloseNotice();
+      SayWhereItWent();
     } catch (const std::exception&) {
       // The copy under way is dropped, so that the next job does not print on it.
       printer.KillDoc();
@@ -429,6 +442,7 @@ void Printing::PrintShortResults() {
       }
       CloseJobFile();
       CloseNotice();
+      SayWhereItWent();
     } catch (const std::exception&) {
       printer.KillDoc();
       CloseJobFile();

@@ -73,10 +73,12 @@ class Printing {
   void ApplyAtStartUp();
   // "Print setup" and its toolbar button.
   void ShowPrintSetup();
-  // The PDF-writer command: off when it is on (the default printer again), else the first
-  // printer whose name holds "PDF".
+  // The PDF-writer command: off when it is on (the default printer again), else the program's
+  // own writer (a printer whose name holds "PDF" only where the list lacks it).
   void TogglePdfWriter();
   bool PdfWriterActive() const;
+  // After a print job: where it went, when a desktop printer whose name holds "PDF" took it.
+  void SayWhereItWent();
   // The questionnaire menus: portrait, the questionnaire, the end of its document; on a failure
   // message 67 and the document discarded.
   void PrintQuestionnaire(Questionnaire which);

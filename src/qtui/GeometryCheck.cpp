@@ -171,6 +171,23 @@ std::vector<std::string> GeometryFaults(const ui::Form& form,
     }
   }
 
+  // A frame's caption stays clear of its controls, transparent ones included: the caption is
+  // drawn first, so any control over it hides or garbles its letters.
+  for (const ui::Control* c : shown) {
+    const ui::Control* box = c->Container();
+    if (!box || box->Type() != ControlType::Frame || c->Type() == ControlType::Shape) continue;
+    const std::string& caption = static_cast<const ui::Frame*>(box)->Data().Caption;
+    QWidget* w = widgetOf(*c);
+    QWidget* frame = widgetOf(*box);
+    if (caption.empty() || !w || !frame) continue;
+    const QFontMetrics fm(frame->font());
+    const QRect title(6, 0, fm.horizontalAdvance(QString::fromStdString(caption)) + 4, fm.height());
+    if (title.intersects(w->geometry())) {
+      out.push_back(prefix + c->FullName() + ": " + Where(c->Common().Geometry) + " covers the caption of " +
+                    box->FullName());
+    }
+  }
+
   for (size_t i = 0; i < shown.size(); ++i) {
     const ui::Control& a = *shown[i];
     if (a.Type() == ControlType::Shape) continue;

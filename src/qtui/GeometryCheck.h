@@ -29,7 +29,8 @@ struct FoldingFrame {
 // The placement faults of a shown form as drawn, each as "Form.Control: what", for the controls
 // shown (visible up to the form, on the current tab page):
 // - a control that does not lie inside its container's client area;
-// - a control inside a frame that paints over the frame's border lines;
+// - a control inside a frame that paints over the frame's border lines, or that lies over the
+//   frame's caption;
 // - two controls of one container that overlap, unless `stacked` names them (lines and shapes
 //   lie under the others and are left out);
 // - an enabled command button, list or box whose centre a mouse click does not reach: the

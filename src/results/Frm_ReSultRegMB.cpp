@@ -1,5 +1,7 @@
 #include "results/Frm_ReSultRegMB.h"
 
+#include <filesystem>
+
 #include "core/Codes.h"
 #include "core/GuardedStep.h"
 #include "shell/CommandNames.h"
@@ -157,7 +159,11 @@ void Frm_ReSultRegMB::Design() {
   CmdBalance.SetCaption("&H/OH balance");
   CmdBalance.Move(4100, 6770, 1800, 425);
   CmdExtVessel.Move(1320, 6700, 600, 550);
+  CmdExtVessel.SetStyle(1);
+  CmdExtVessel.SetToolTipText("External regeneration vessels");
   PicReadMe.Move(300, 6720, 495, 495);
+  PicReadMe.SetBorderStyle(0);
+  PicReadMe.SetToolTipText("Read me: the external regeneration");
   for (ui::Control* c :
        std::initializer_list<ui::Control*>{&CmdWaste, &PicWaste, &CmdBalance, &CmdExtVessel, &PicReadMe}) {
     c->SetVisible(false);
@@ -268,6 +274,19 @@ void Frm_ReSultRegMB::OnLoad() {
     Frame1.SetHeight(4700);
     Frame5.SetVisible(false);
     if (c.CationRegenSys == core::regen::CondensateExternal) {
+      // The pictures are drawn by the program's picture generator; without its file the button
+      // says what it opens in words.
+      core::SkipOnFailure(Skips(), [&] {
+        const std::filesystem::path vessels = state_.RunState.StartFolder / "extvessel.bmp";
+        const std::filesystem::path readMe = state_.RunState.StartFolder / "readme.bmp";
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(vessels, ec)) {
+          CmdExtVessel.SetPicture(vessels.string());
+        } else {
+          CmdExtVessel.SetCaption("Ext.");
+        }
+        if (std::filesystem::is_regular_file(readMe, ec)) PicReadMe.SetPicture(readMe.string());
+      });
       CmdExtVessel.SetVisible(true);
       PicReadMe.SetVisible(true);
     }

@@ -266,6 +266,47 @@ TEST_F(PrintSetupTest, TheWriterSwitchChoosesTheProgramsOwnWriterBeforeADesktopP
   EXPECT_EQ(ui.ThePrinter().DeviceName(), "Office_PDF");
 }
 
+// A desktop queue whose name holds "PDF" as the default printer is a printer like any other: the
+// writer is not said to be active for it, and no PDF-folder hint comes. With the writer switched on
+// the setup shows the program's own writer chosen; a print on the desktop queue says where it went,
+// one on the program's writer says nothing more.
+TEST_F(PrintSetupTest, WithTheWriterActiveTheProgramsOwnWriterIsChosenNotADesktopPdfQueue) {
+  device.SetPrinters({"Office Laser", "Walk_CUPS_PDF", ui::kPdfWriterName}, "Walk_CUPS_PDF");
+  Restart();
+  setup().ShowSetup();
+  EXPECT_EQ(setup().List1.List(setup().List1.ListIndex()), "Walk_CUPS_PDF") << "the desktop's default";
+  setup().CmdOk.UserClick();  // no message 189
+  EXPECT_EQ(services.Menu("mnu_PDFWriter").Caption(), "Activate PDF Writer");
+  EXPECT_FALSE(services.Menu("mnu_PDFWriter").Checked());
+  EXPECT_EQ(shell.Main().Plzbar.ButtonAt("PDFWriter").Value, 0);
+  EXPECT_FALSE(printing->PdfWriterActive());
+
+  // A questionnaire on the desktop queue.
+  PassNotice();
+  ExpectMessage("The report was printed on the desktop printer \"Walk_CUPS_PDF\", which saves its PDF files where");
+  printing->PrintQuestionnaire(printing::Questionnaire::NewPlant);
+  ASSERT_EQ(device.Documents().size(), 1U);
+  EXPECT_EQ(device.Documents().back().PrinterName, "Walk_CUPS_PDF");
+  ASSERT_FALSE(backend.MessageBoxes().empty());
+  EXPECT_EQ(backend.MessageBoxes().back().Request.Buttons, ui::mb::OKOnly | ui::mb::Information);
+
+  // The writer switched on: the program's own writer, shown chosen when the setup opens.
+  printing->TogglePdfWriter();
+  EXPECT_TRUE(printing->PdfWriterActive());
+  EXPECT_EQ(services.Menu("mnu_PDFWriter").Caption(), "PDF Writer active");
+  setup().ShowSetup();
+  EXPECT_EQ(setup().List1.List(setup().List1.ListIndex()), ui::kPdfWriterName);
+  AnswerInformationDialog();  // message 189, the PDF folder
+  setup().CmdOk.UserClick();
+  EXPECT_EQ(services.Menu("mnu_PDFWriter").Caption(), "PDF Writer active");
+  const std::size_t boxes = backend.MessageBoxes().size();
+  PassNotice();
+  printing->PrintQuestionnaire(printing::Questionnaire::NewPlant);
+  ASSERT_EQ(device.Documents().size(), 2U);
+  EXPECT_EQ(device.Documents().back().PrinterName, ui::kPdfWriterName);
+  EXPECT_EQ(backend.MessageBoxes().size(), boxes) << "the program's writer says where its file is itself";
+}
+
 TEST_F(PrintSetupTest, TheCloseButtonLeavesItOpenAndCopiesStayInRange) {
   StartUp();
   setup().ShowSetup();

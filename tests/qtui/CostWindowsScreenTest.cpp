@@ -11,6 +11,7 @@
 #include "core/StoreRecords.h"
 #include "qtui/CaptionCheck.h"
 #include "qtui/Dialogs.h"
+#include "qtui/GeometryCheck.h"
 #include "qtui/QtProgramFixture.h"
 #include "support/TempFolder.h"
 
@@ -98,6 +99,30 @@ TEST_F(CostWindowsScreenTest, CostInputAndResults) {
   answers->stop();
   EXPECT_TRUE(results.FrPage2.Visible());
   Check(results, "Frm_ResultEco-page2");
+}
+
+// Two stored chemical-cost lists make the list taller after the bulb: the note on the chemicals
+// "* As 100% w/w" stays whole beside it, and every control stays in place.
+TEST_F(CostWindowsScreenTest, TheTallerListOfTwoStoredListsLeavesTheNoteWhole) {
+  for (const char* list : {"CHEM Winter 2006.txt", "CHEM Summer.txt"}) {
+    plz::test::WriteFileBytes(app.StartFolder() / list, "x\r\n100\r\n200\r\n300\r\n");
+  }
+  app.Shell().Main().Show();
+  plz::cost::Frm_CostEco& input = program.Cost().CostInput();
+  input.ShowInMode(plz::cost::Frm_CostEco::Mode::Start);
+  input.PicBulb.UserClick();
+  ASSERT_GE(input.List1.ListCount(), 3);
+  EXPECT_EQ(input.List1.Height(), 540);
+  EXPECT_TRUE(input.Label7.Visible());
+  backend.Refresh();
+  QApplication::processEvents();
+  // The bulb lies over its Alt+X button on purpose; the chemical frame folds to its mode's height.
+  for (const std::string& m :
+       plz::qtui::GeometryFaults(input, [&](const plz::ui::Control& c) { return backend.WidgetOf(c); },
+                                 {{"Frm_CostEco", "PicBulb", "CmdBulb"}}, {{"Frm_CostEco", "Frame1"}})) {
+    ADD_FAILURE() << m;
+  }
+  Check(input, "Frm_CostEco-two-lists");
 }
 
 // The retrofit reference window with its example and a solution volume, then the comparison of

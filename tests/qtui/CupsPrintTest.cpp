@@ -51,6 +51,13 @@ TEST_F(CupsPrintTest, TheDetailedReportReachesTheDefaultPrinter) {
     ASSERT_NE(at, std::string::npos) << line;
     text.erase(at, line.size());
   }
+  // The queue's name holds "PDF": the print then says which desktop printer took it.
+  const std::string print = "command Mnu_PrntDesignResult\n";
+  const auto printed = text.find("advance 3s\n", text.find(print));
+  ASSERT_NE(printed, std::string::npos) << print;
+  text.insert(printed + std::string("advance 3s\n").size(),
+              std::string("expect message containing \"desktop printer \\\"") + queue +
+                  "\\\"\" buttons OKOnly icon Information\nanswer message OK\n");
   scenario::PlenzoProgram program;
   PdfBackend* backend = nullptr;
   PrintOnTheDesktop(program, backend);

@@ -71,6 +71,40 @@ TEST_F(PolishResultsScreenTest, CondensateWindowsAreDrawn) {
   ASSERT_TRUE(SaveWindow(chain.RegenWindow(), "polish-regen-flow-sheet.png"));
 }
 
+// Under external regeneration the flow sheet leads on to the external regeneration vessels: its
+// button and the read-me picture beside it show their pictures and say what they open.
+TEST_F(PolishResultsScreenTest, TheExternalRegenerationButtonAndReadMeShowWhatTheyOpen) {
+  SetCondensatePlant();
+  app.State().PlantConfig.CationRegenSys = app.State().PlantConfig.AnionRegenSys = 30;
+  app.Shell().Main().Show();
+  ASSERT_TRUE(app.Shell().RunCommand("Results.ShowPolishResults"));
+  plz::results::PolishResults& chain = program.PolishResults();
+  chain.DesignWindow().CmdNext.Press();
+  plz::results::Frm_ReSultRegMB& w = chain.RegenWindow();
+  ASSERT_TRUE(w.IsShown());
+  EXPECT_EQ(w.Caption(), "Condensate polishing regeneration process details - External regeneration");
+  ASSERT_TRUE(w.CmdExtVessel.Visible());
+  ASSERT_TRUE(w.PicReadMe.Visible());
+  EXPECT_TRUE(w.CmdExtVessel.Picture().ends_with("extvessel.bmp")) << w.CmdExtVessel.Picture();
+  EXPECT_TRUE(w.PicReadMe.Picture().ends_with("readme.bmp")) << w.PicReadMe.Picture();
+  EXPECT_EQ(w.CmdExtVessel.ToolTipText(), "External regeneration vessels");
+  EXPECT_FALSE(w.PicReadMe.ToolTipText().empty());
+  backend.Refresh();
+  QApplication::processEvents();
+  std::string faults;
+  for (const std::string& f :
+       plz::qtui::GeometryFaults(w, [&](const plz::ui::Control& c) { return backend.WidgetOf(c); }, {})) {
+    if (f.find("CmdExtVessel") != std::string::npos || f.find("PicReadMe") != std::string::npos) faults += f + "\n";
+  }
+  EXPECT_EQ(faults, "");
+  ASSERT_TRUE(SaveWindow(w, "polish-regen-external-regeneration.png"));
+  // The button opens the external vessels.
+  w.CmdExtVessel.UserClick();
+  plz::ui::Form* vessels = app.Ui().FindForm("Frm_ExtVesselSize");
+  ASSERT_NE(vessels, nullptr);
+  EXPECT_TRUE(vessels->IsShown());
+}
+
 // A change CALC has taken: the results come back with CALC and UNDO beside Next, all three
 // within reach, beside the in-leakage picture and the regeneration system; CALC in the green the
 // edit box asks for.

@@ -42,6 +42,28 @@ class SpecialWindowsTest : public plz::test::QtFixture {
          plz::qtui::CaptionMisfits(f, [&](const plz::ui::Control& c) { return backend().WidgetOf(c); })) {
       ADD_FAILURE() << name << ": " << m;
     }
+    ExpectPlaced(f, name);
+  }
+  // No control that Tab reaches lies under `cover` unless it is inside it.
+  void ExpectTabStaysOutFrom(plz::ui::Form& f, const plz::ui::Control& cover, const std::string& name) {
+    const plz::ui::Rect area = OnForm(cover);
+    for (const plz::ui::Control* c : f.TabOrder()) {
+      bool inside = false;
+      for (const plz::ui::Control* k = c; k != nullptr && !inside; k = k->Container()) inside = k == &cover;
+      const plz::ui::Rect r = OnForm(*c);
+      const bool under = r.Left < area.Left + area.Width && area.Left < r.Left + r.Width &&
+                         r.Top < area.Top + area.Height && area.Top < r.Top + r.Height;
+      if (!inside && under) ADD_FAILURE() << name << ": Tab reaches " << c->FullName() << " under " << cover.FullName();
+    }
+  }
+  // A control's place in its form's client area.
+  static plz::ui::Rect OnForm(const plz::ui::Control& c) {
+    plz::ui::Rect r = c.Common().Geometry;
+    for (const plz::ui::Control* k = c.Container(); k != nullptr; k = k->Container()) {
+      r.Left += k->Common().Geometry.Left;
+      r.Top += k->Common().Geometry.Top;
+    }
+    return r;
   }
   void ExpectPlaced(plz::ui::Form& f, const std::string& name) { plz::test::ExpectPlaced(backend(), f, name); }
   std::string Shown(const plz::ui::Control& c) { return plz::test::ShownText(backend(), c); }
@@ -88,14 +110,23 @@ TEST_F(SpecialWindowsTest, ArsenicAndPerchlorateResults) {
     }
     w.SSTab1.SetTab(1);
     Shoot(w, std::string("Frm_AsPerchlo-arsenic-bypass-") + (metric ? "metric" : "us"));
+    w.SSTab1.SetTab(2);
+    Shoot(w, std::string("Frm_AsPerchlo-arsenic-lead-lag-") + (metric ? "metric" : "us"));
+    // Back to the inputs, which the results covered.
+    w.CmdBack.UserClick();
+    Shoot(w, std::string("Frm_AsPerchlo-arsenic-inputs-again-") + (metric ? "metric" : "us"));
     program.App().State().RunState.ProgramUnload = plz::core::FlagTrue;
     w.Unload();
     Project(plz::core::process::PerchlorateRemoval, metric);
     program.App().State().RunState.ProgramUnload = plz::core::FlagFalse;
     w.Show();
     w.PicBulb.UserClick();
+    // The perchlorate inputs offer the resin choice.
+    Shoot(w, std::string("Frm_AsPerchlo-perchlorate-inputs-") + (metric ? "metric" : "us"));
     w.CmdContinue.UserClick();
     Shoot(w, std::string("Frm_AsPerchlo-perchlorate-results-") + (metric ? "metric" : "us"));
+    w.CmdBack.UserClick();
+    Shoot(w, std::string("Frm_AsPerchlo-perchlorate-inputs-again-") + (metric ? "metric" : "us"));
     program.App().State().RunState.ProgramUnload = plz::core::FlagTrue;
     w.Unload();
     program.App().State().RunState.ProgramUnload = plz::core::FlagFalse;
@@ -116,19 +147,32 @@ TEST_F(SpecialWindowsTest, CondensateAnalysisAndItsChemicalsPanel) {
     plz::input::Frm_CondAnaL& w = program.Special().CondAnal();
     w.Show();
     w.PicBulb.UserClick();
-    Shoot(w, std::string("Frm_CondAnaL-typical-") + (metric ? "metric" : "us"));
-    w.CmdAmin.SetEnabled(true);
+    const std::string units = metric ? "metric" : "us";
+    Shoot(w, "Frm_CondAnaL-typical-" + units);
+    // Cleared, the chemicals are entered anew in their panel.
+    w.CmdClear.UserClick();
     w.CmdAmin.UserClick();
     w.List1(0).SetListIndex(4);
     w.TxtConc.SetText("16.4");
     w.CmdAdd.UserClick();
-    Shoot(w, std::string("Frm_CondAnaL-chemicals-") + (metric ? "metric" : "us"));
+    Shoot(w, "Frm_CondAnaL-chemicals-" + units);
+    ExpectTabStaysOutFrom(w, w.Frame3, "Frm_CondAnaL-chemicals-" + units);
     if (metric) {
       // 16.4 mg/l of trisodium phosphate, 54.7 mg/l to one meq/l of cations, 164 of anions.
       EXPECT_EQ(Shown(w.TxtConc), "16.4");
       EXPECT_EQ(Shown(w.Label9(0)), "0.30");
       EXPECT_EQ(Shown(w.Label9(1)), "0.10");
     }
+    // Ok: the analysis again, its conductivity row gone with the anions the chemical brings.
+    w.CmdOk.UserClick();
+    EXPECT_FALSE(w.Frame3.Visible());
+    EXPECT_FALSE(w.Text1(3).Visible());
+    Shoot(w, "Frm_CondAnaL-after-ok-" + units);
+    // The panel opened from its value and cancelled.
+    w.LblAmine.UserClick();
+    ExpectTabStaysOutFrom(w, w.Frame3, "Frm_CondAnaL-reopened-" + units);
+    w.CmdCancel.UserClick();
+    Shoot(w, "Frm_CondAnaL-after-cancel-" + units);
     program.App().State().RunState.ProgramUnload = plz::core::FlagTrue;
     w.Unload();
     program.App().State().RunState.ProgramUnload = plz::core::FlagFalse;
@@ -166,6 +210,15 @@ TEST_F(SpecialWindowsTest, ElectroPlatingStepsAndItsSmallWindows) {
     w.Option4(1).SetValue(true);
     w.CmdStepOk.UserClick();
     Shoot(w, "Frm_Eplating-ions-" + units);
+    // The acid water's ions, and its species, from the type step again.
+    w.Command1.UserClick();
+    w.Combo1.SetListIndex(1);
+    w.CmdStepOk.UserClick();
+    Shoot(w, "Frm_Eplating-ions-acid-" + units);
+    w.Command1.UserClick();
+    w.Option4(0).SetValue(true);
+    w.CmdStepOk.UserClick();
+    Shoot(w, "Frm_Eplating-species-acid-" + units);
     program.App().State().RunState.ProgramUnload = plz::core::FlagTrue;
     w.Unload();
     program.Special().EpltLoad().Unload();
