@@ -108,8 +108,8 @@ void Calculation::DisableResultButtons() {
   for (int button = core::nav::PlantDiagram; button <= core::nav::PolishingRegenFlowSheet; ++button) {
     SetNavigation(button, false);
   }
-  for (int button : {core::nav::ModifyRegeneration, core::nav::FineTuneVolumes, core::nav::MixedBedRatio,
-                     core::nav::DesignBvh}) {
+  for (int button :
+       {core::nav::ModifyRegeneration, core::nav::FineTuneVolumes, core::nav::MixedBedRatio, core::nav::DesignBvh}) {
     SetNavigation(button, false);
   }
 }
@@ -223,17 +223,7 @@ void Calculation::PrepareSame() {
   const core::CustomEdit& edit = state_.CustomEdit;
   step.Run([&] {
     state_.VesselScan.Entry = 0;
-    if (!core::IsSet(edit.Design)) {
-      stores.ClearRegenValues();
-      return;
-    }
-    // Only the regenerant amounts are kept for the tuned volumes: the last run's waters would
-    // start the sizing of the other columns elsewhere than a fresh or a reopened design does.
-    namespace rv = core::StoRegVa;
-    std::vector<double> kept(core::WorkingStores::RegenResultCount, 0.0);
-    for (std::int16_t n : {rv::AcidAmount, rv::NaohAmount, rv::NaclAmount, rv::SoftWacAcidAmount})
-      kept[static_cast<std::size_t>(n - 1)] = stores.ReadRegenValue(n);
-    stores.WriteRegenValues(1, kept);
+    if (!core::IsSet(edit.Design)) stores.ClearRegenValues();
   });
   step.Run([&] {
     const bool kept = core::IsSet(edit.Regen) || core::IsSet(edit.Sizes) || core::IsSet(edit.MbRatio) ||

@@ -478,7 +478,8 @@ void Frm_ResultDesiGn::Calc() {
   const bool metric = core::IsSet(state_.UnitSystem.Metric);
   core::StepGuard steps(Skips());
   retuning_ = {};
-  for (std::size_t k = 0; k < retuning_.Before.size(); ++k) retuning_.Before[k] = page_.Held().Cells[kTuneBoxes[k].first];
+  for (std::size_t k = 0; k < retuning_.Before.size(); ++k)
+    retuning_.Before[k] = page_.Held().Cells[kTuneBoxes[k].first];
   for (auto [i, record] : kTuneBoxes) {
     steps.Run([&] {
       // An empty, zero or non-numeric box leaves its column's volume shown; 1 keeps it as well.
