@@ -266,7 +266,7 @@ void Frm_ResultDesiGn::Design() {
   Label3(0).SetFont(CellFont(8.25, false));
   LblStatus.SetCaption("N");
   LblStatus.SetVisible(false);
-  LblResized.Move(2850, 6000, 5450, 520);
+  LblResized.Move(120, 6560, 8150, 500);  // under CALC and UNDO, left of Back
   LblResized.SetWordWrap(true);
   LblResized.SetBackColor(kBackground);
   LblResized.SetForeColor(ui::Rgb(0, 0, 192));
