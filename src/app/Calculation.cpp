@@ -102,6 +102,18 @@ void Calculation::ReadProcessChoices(design::ChoiceStep step) {
 
 void Calculation::SetNavigation(int button, bool enabled) { app_.Services().SetNavigation(button, enabled); }
 
+// The result steps, and the customising buttons that show a result window: the run unloads
+// those windows, so each is offered again only once the chain has filled it.
+void Calculation::DisableResultButtons() {
+  for (int button = core::nav::PlantDiagram; button <= core::nav::PolishingRegenFlowSheet; ++button) {
+    SetNavigation(button, false);
+  }
+  for (int button :
+       {core::nav::ModifyRegeneration, core::nav::FineTuneVolumes, core::nav::MixedBedRatio, core::nav::DesignBvh}) {
+    SetNavigation(button, false);
+  }
+}
+
 void Calculation::SetMenu(std::string_view name, bool enabled) { app_.Services().SetMenuEnabled(name, enabled); }
 
 void Calculation::UnloadByName(std::string_view name) {
@@ -361,9 +373,7 @@ void Calculation::RunGuarded(const std::function<void()>& body) {
 bool Calculation::NewRunPass(bool restart) {
   core::RunState& run = state_.RunState;
   core::WorkingStores& stores = app_.Stores();
-  for (int button = core::nav::PlantDiagram; button <= core::nav::PolishingRegenFlowSheet; ++button) {
-    SetNavigation(button, false);
-  }
+  DisableResultButtons();
   if (!IsUpwProcess(state_)) {
     UnloadResultWindows();
     const core::CustomEdit& edit = state_.CustomEdit;
@@ -419,9 +429,7 @@ void Calculation::RunNewDesignCalculation() {
 void Calculation::ExistingRunBody() {
   core::RunState& run = state_.RunState;
   core::WorkingStores& stores = app_.Stores();
-  for (int button = core::nav::PlantDiagram; button <= core::nav::PolishingRegenFlowSheet; ++button) {
-    SetNavigation(button, false);
-  }
+  DisableResultButtons();
   UnloadResultWindows();
   stores.WriteWarnFlag(core::StoWarn::PolisherThroughputLimit, 0);
   stores.WriteWarnFlag(core::StoWarn::PolisherCrudLimited, 0);

@@ -132,6 +132,7 @@ class Calculation {
   void UnloadScanWindows();
   void ShowResults();
   void SetNavigation(int button, bool enabled);
+  void DisableResultButtons();
   void SetMenu(std::string_view name, bool enabled);
   core::Flag& FullReSultOk();
   void ReadProcessChoices(design::ChoiceStep step);

@@ -266,6 +266,13 @@ void Frm_ResultDesiGn::Design() {
   Label3(0).SetFont(CellFont(8.25, false));
   LblStatus.SetCaption("N");
   LblStatus.SetVisible(false);
+  LblResized.Move(120, 6560, 8150, 500);  // under CALC and UNDO, left of Back
+  LblResized.SetWordWrap(true);
+  LblResized.SetBackColor(kBackground);
+  LblResized.SetForeColor(ui::Rgb(0, 0, 192));
+  LblResized.SetFont(CellFont(8.25, true));
+  LblResized.SetCaption("");
+  LblResized.SetVisible(false);
 
   // Picture buttons, drawn by the program's picture generator (resback.bmp, resnext.bmp).
   CmdBack.Move(8400, 6550, 900, 450);  // inside the narrowest window
@@ -417,6 +424,31 @@ void Frm_ResultDesiGn::Activated() {
                                   TuningOffered() && !core::IsSet(state_.RunState.ChangeWater));
   if (LblStatus.Caption() == "V" && TuningOffered()) FrCustVol.SetVisible(true);
   LblStatus.SetCaption("N");
+  // The first showing with the re-run's volumes in place.
+  const bool filled = !page_.Held().Cells[0].empty() || !page_.Held().Cells[1].empty();
+  if (retuning_.Pending && filled && core::IsSet(state_.CustomEdit.Design)) {
+    retuning_.Pending = false;
+    core::SkipOnFailure(Skips(), [&] { ShowResized(); });
+  }
+}
+
+// The columns left to the design are sized again around the tuned volumes, so they may move:
+// the engineer is told which did, and how to keep one.
+void Frm_ResultDesiGn::ShowResized() {
+  constexpr std::pair<int, const char*> kNames[] = {{0, "WAC"}, {1, "SAC"}, {2, "WBA"}, {3, "SBA"}, {128, "scavenger"}};
+  const std::string unit = core::IsSet(state_.UnitSystem.Metric) ? " litres" : " ft3";
+  std::string moved;
+  for (std::size_t k = 0; k < retuning_.Before.size(); ++k) {
+    const auto [cell, name] = kNames[k];
+    const std::string& before = retuning_.Before[k];
+    const std::string& now = page_.Held().Cells[cell];
+    if (retuning_.Set[k] || before.empty() || now.empty() || before == now) continue;
+    moved += (moved.empty() ? "" : ", ") + std::string(name) + " " + before + " to " + now + unit;
+  }
+  if (moved.empty()) return;
+  LblResized.SetCaption("Sized again by PLENZO around your volumes: " + moved +
+                        ". Type 1 in a box to keep a volume as it is.");
+  LblResized.SetVisible(true);
 }
 
 // The engineer's fine tuning of the resin volumes, the blinking run times of existing plants and
@@ -445,6 +477,9 @@ void Frm_ResultDesiGn::Calc() {
   const core::NumberSeparators seps = Seps();
   const bool metric = core::IsSet(state_.UnitSystem.Metric);
   core::StepGuard steps(Skips());
+  retuning_ = {};
+  for (std::size_t k = 0; k < retuning_.Before.size(); ++k)
+    retuning_.Before[k] = page_.Held().Cells[kTuneBoxes[k].first];
   for (auto [i, record] : kTuneBoxes) {
     steps.Run([&] {
       // An empty, zero or non-numeric box leaves its column's volume shown; 1 keeps it as well.
@@ -486,6 +521,9 @@ void Frm_ResultDesiGn::Calc() {
     pair(core::layout::IsTrain(c.CationLayout), 0, core::StoCusPz::TuneWacVolume, 1, core::StoCusPz::TuneSacVolume);
     pair(core::layout::IsTrain(c.AnionLayout), 2, core::StoCusPz::TuneWbaVolume, 3, core::StoCusPz::TuneSbaVolume);
     state_.CustomEdit.Design = core::FlagTrue;
+    for (std::size_t k = 0; k < retuning_.Set.size(); ++k)
+      retuning_.Set[k] = stores.ReadCustomValue(kTuneBoxes[k].second) > 0;
+    retuning_.Pending = true;
   }
   steps.Run([&] { context_.Services.RunCommand(shell::command::Mnu_popup_ChangeParam); });
   // The re-run made a new window; this one (unloaded by then) shows the buttons only if it stays.
@@ -507,6 +545,7 @@ void Frm_ResultDesiGn::CancelTuning() {
   steps.Run([&] { FrCustVol.SetVisible(false); });
   steps.Run([&] { FrGoSet.SetVisible(false); });
   state_.CustomEdit.Design = core::FlagFalse;
+  retuning_.Pending = false;
   clearingBoxes_ = true;
   for (auto [i, record] : kTuneBoxes) {
     steps.Run([&, box = i] { Text1(box).SetText(""); });

@@ -73,6 +73,8 @@ class Frm_ResultDesiGn : public ui::Form {
   ui::CommandButton& CmdCust = Add<ui::CommandButton>("CmdCust");
   ui::ControlArray<ui::Label>& Label3 = AddArray<ui::Label>("Label3", 0, 1);
   ui::Label& LblStatus = Add<ui::Label>("LblStatus");
+  // After a fine-tuning run: the volumes that the design sized again and that moved.
+  ui::Label& LblResized = Add<ui::Label>("LblResized");
   ui::Timer& Timer1 = Add<ui::Timer>("Timer1");
   ui::CommandButton& CmdBack = Add<ui::CommandButton>("CmdBack");
   ui::CommandButton& CmdNext = Add<ui::CommandButton>("CmdNext");
@@ -92,6 +94,15 @@ class Frm_ResultDesiGn : public ui::Form {
   // Fine tuning applies to new plants: the evaluation of existing plants ignores tuned volumes.
   bool TuningOffered() const;
   bool clearingBoxes_ = false;
+  // The volume cells before a fine-tuning run and which of them the engineer set; the first
+  // showing of the re-run's results names the others that moved.
+  struct Retuning {
+    std::array<std::string, 5> Before{};
+    std::array<bool, 5> Set{};
+    bool Pending = false;
+  };
+  Retuning retuning_;
+  void ShowResized();
 
   const shell::WindowContext context_;
   core::DesignState& state_;

@@ -131,6 +131,9 @@ void PerformanceResults::OverviewNext() {
       if (!core::layout::IsMixedBed(c.CationLayout) && !core::layout::IsMixedBed(c.AnionLayout) &&
           (process == core::process::Demineralisation || process == core::process::RoPermeate ||
            process == core::process::PlatingRinse2)) {
+        // The saved cells come without the fill that asks each model its swelling; a fine tuning
+        // of these results re-runs the design, whose tuned volumes are divided by it.
+        StoreSwellings(steps);
         FormatResultLabels();
         window_.Show();
       } else {
@@ -466,6 +469,19 @@ void PerformanceResults::CleanUp() {
 
 // The column headings "Vessel n" of a demineralisation line, from the codes of the overview
 // (loaded first: its load builds the row from the design state).
+// Each model of the line keeps its swelling, as the fill of a calculation leaves it.
+void PerformanceResults::StoreSwellings(core::StepGuard& steps) {
+  const design::ResinSlots& slots = context_.Slots;
+  auto store = [&](auto* model) {
+    if (model != nullptr) steps.Run([&] { model->SwellinG = model->f_Swelling(); });
+  };
+  store(slots.Wac.Cation());
+  store(slots.Sac.Cation());
+  store(slots.Wba.As<resins::WbaResinModel>());
+  store(slots.Sba.As<resins::SbaResinModel>());
+  store(slots.Scavenger.As<resins::ScavengerResinModel>());
+}
+
 void PerformanceResults::SetHeadings(core::StepGuard& steps) {
   const core::DesignState& s = context_.State;
   if (s.RunState.ProcessCode == core::process::Demineralisation) {

@@ -113,6 +113,7 @@ class PerformanceResults {
   void FillAnionPair();
   void CleanUp();
   void SetHeadings(core::StepGuard& steps);
+  void StoreSwellings(core::StepGuard& steps);
   void ExistingCation(double wacInUse);
   void ExistingAnion(double wbaInUse);
   void ExistingSecondWba();
