@@ -186,9 +186,9 @@ int RunStandardVesselScan(DesignContext& ctx, const VesselScanCalls& calls) {
   Call(calls.OpenProgress);
   ctx.Host.SetBusy(true);
   // The walk goes one step at a time, each step a full evaluation, rather than searching the
-  // list: an evaluation keeps what the earlier ones left (treated-water targets relaxed to what a
-  // smaller vessel achieved, questions answered once, raised regeneration levels), a question
-  // shows at the step where it arises, a custom list need not grow in size, and one vessel's time
+  // list: an evaluation starts from what the earlier ones left (treated-water targets relaxed to
+  // what a smaller vessel achieved, the answers to their questions), a question shows at the step
+  // where it arises, a custom list need not grow in size along its order, and one vessel's time
   // moves when another grows (the SAC run falls as the anion vessels grow). A search that skips
   // steps could thus pick other vessels and show other messages.
   int evaluations = 0;
