@@ -482,14 +482,25 @@ void ExistingTrains(benchmark::State& state, bool qt) {
       Road::ExistingTrains);
 }
 
-// The vessels chosen again from the custom list of 1,000; the diameters chosen (m) are counted.
+// The vessels chosen again from the custom list of 1,000; the diameters chosen (m) and the
+// evaluations of the plant that one scan makes are counted.
 void VesselScan(benchmark::State& state, bool qt) {
   Run(
       state, qt,
       [&](Plant& plant, const plz::test::TempFolder&) {
+        // Every evaluation of the vessels starts by clearing the last one's regeneration results.
+        plz::design::DesignSteps::Step& clear = plant.Program().Calc().Steps().ClearExistingRegenResults;
+        std::int64_t evaluations = 0;
+        clear = [&evaluations, inner = clear](plz::design::DesignContext& ctx) {
+          ++evaluations;
+          if (inner) inner(ctx);
+        };
         for (auto _ : state) plant.Command("Mnu_popup_StartCalcSame");
         ExpectResults(plant);
+        state.counters["Evaluations"] =
+            benchmark::Counter(static_cast<double>(evaluations), benchmark::Counter::kAvgIterations);
         state.counters["SacDia"] = plant.App().Stores().ReadSizeValue(3);
+        state.counters["WbaDia"] = plant.App().Stores().ReadSizeValue(4);
         state.counters["SbaDia"] = plant.App().Stores().ReadSizeValue(6);
       },
       Road::VesselScan);

@@ -1,6 +1,7 @@
 #include "design/StandardVesselScan.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/Codes.h"
 #include "core/DesignState.h"
@@ -184,13 +185,23 @@ int RunStandardVesselScan(DesignContext& ctx, const VesselScanCalls& calls) {
   run.ExistingInfoGiven = core::FlagFalse;
   Call(calls.OpenProgress);
   ctx.Host.SetBusy(true);
+  // The walk goes one step at a time, each step a full evaluation, rather than searching the
+  // list: an evaluation starts from what the earlier ones left (treated-water targets relaxed to
+  // what a smaller vessel achieved, the answers to their questions), a question shows at the step
+  // where it arises, a custom list need not grow in size along its order, and one vessel's time
+  // moves when another grows (the SAC run falls as the anion vessels grow). A search that skips
+  // steps could thus pick other vessels and show other messages.
   int evaluations = 0;
   int maxPasses = 1;
   for (int pass = 1; !core::IsSet(run.ScanDone); ++pass) {
     if (!core::IsSet(run.InputsUnloaded)) Call(calls.GatherInputs);
-    // Every pass but the last moves a vessel one entry up the list; the list's length plus one
-    // passes reach its end from any start. The list is known once the inputs are read.
-    if (pass == 1) maxPasses = std::max(calls.ListLength ? calls.ListLength() : 0, 0) + 1;
+    // Every pass but the last moves at least one of the six vessel positions up the list, and no
+    // position goes back or beyond the list's end: the two vessels of a train taking turns need
+    // twice the list's length. The list is known once the inputs are read.
+    if (pass == 1) {
+      const int entries = std::max(calls.ListLength ? calls.ListLength() : 0, 0);
+      maxPasses = static_cast<int>(std::size(kFlags)) * (entries + 1) + 1;
+    }
     const auto before = VesselPositions(ctx.State);
     Call(calls.SelectVessels);
     // A selection that changed no vessel would repeat the last evaluation.

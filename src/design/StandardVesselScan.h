@@ -52,9 +52,9 @@ struct VesselScanCalls {
 std::array<std::int16_t, 6> VesselPositions(const core::DesignState& state);
 
 // Runs the scan to its end: passes while a vessel falls short and a pass still changes a vessel,
-// at most the list's length plus one (then the design warning of an unsettled loop), then the
-// final evaluation with RunState.ScanDone set. Events are let through after every pass. Returns
-// the number of evaluations made.
+// at most 6 x (the list's length + 1) + 1 (then the design warning of an unsettled loop), then
+// the final evaluation with RunState.ScanDone set. Events are let through after every pass.
+// Returns the number of evaluations made.
 int RunStandardVesselScan(DesignContext& ctx, const VesselScanCalls& calls);
 
 }  // namespace plz::design

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/Codes.h"
 #include "core/Msg.h"
@@ -258,8 +262,8 @@ TEST_F(VesselScan, AFlagThatNoRuleClearsCannotHoldTheScanOpen) {
   EXPECT_EQ(Raised(), Flags{});
 }
 
-// However the rules behave, the passes end after the list's length plus one, with the design
-// warning of a loop that did not settle.
+// However the rules behave, the passes end once the six vessel positions could have walked the
+// whole list, with the design warning of a loop that did not settle.
 TEST_F(VesselScan, ThePassesAreBoundedByTheListLength) {
   Plant(core::process::Demineralisation, 2, 2);
   listLength = 4;
@@ -267,7 +271,7 @@ TEST_F(VesselScan, ThePassesAreBoundedByTheListLength) {
   reached[R::SacRegenIntervalExisting] = 1;
   reached[R::SbaRegenIntervalExisting] = 1;
   calls.SelectVessels = [&] { ++state.VesselScan.SacEntry; };  // a list that never ends
-  EXPECT_EQ(RunStandardVesselScan(ctx, calls), 5 + 1);
+  EXPECT_EQ(RunStandardVesselScan(ctx, calls), 6 * (4 + 1) + 1 + 1);
   EXPECT_EQ(Flag(w::DesignLoopNotSettled), 1);
   EXPECT_EQ(Raised(), Flags{});
 }
@@ -303,6 +307,86 @@ TEST_F(VesselScan, TheRunLengthFromTheThroughputFollowsTheProcess) {
   EXPECT_DOUBLE_EQ(ThroughputRunLength(ctx, R::SbaRegenIntervalExisting), 25.0 / 60);
   state.PlantInput.NetFlow = 0;
   EXPECT_DOUBLE_EQ(ThroughputRunLength(ctx, R::SbaRegenIntervalExisting), 0);
+}
+
+// The scan over many random lists: the times the vessels reach follow neither the list's order
+// nor the other vessel of the train, and some equal the required time exactly. The scan
+// evaluates every step of the walk in order (each with the messages it shows), the two vessels
+// of a train taking turns, and stops at the first that reaches the time or where the list ends.
+TEST_F(VesselScan, OverRandomListsTheScanEvaluatesEveryStepOfTheWalkUpToTheFirstThatReachesTheTime) {
+  using Config = std::pair<int, int>;  // the entries of the two vessels that take turns
+  struct Case {
+    const char* what;
+    int process, cation, anion;
+    std::int16_t record;  // the time that decides
+    // The entries evaluated at step k of the walk, from 0.
+    Config (*step)(int k);
+  } cases[] = {
+      {"SAC alone", core::process::Softening, 2, 0, R::SacRegenIntervalExisting,
+       [](int k) {
+         return Config{1 + k, 1 + k};
+       }},
+      {"WAC+SAC train", core::process::Demineralisation, 3, 0, R::SacRegenIntervalExisting,
+       [](int k) {
+         return Config{1 + k / 2, 1 + (k + 1) / 2};
+       }},
+      {"WBA+SBA train", core::process::Demineralisation, 2, 3, R::SbaRegenIntervalExisting,
+       [](int k) {
+         return Config{1 + (k + 1) / 2, 1 + k / 2};
+       }},
+  };
+  std::mt19937 random(66);
+  for (const Case& c : cases) {
+    for (int list = 0; list < 60; ++list) {
+      listLength = 2 + static_cast<int>(random() % 24);
+      // Times per pair of entries: mostly short, now and then just the required 10 hours.
+      const int n = listLength;
+      std::vector<double> time(static_cast<std::size_t>(n * n));
+      for (std::size_t i = 0; i < time.size(); ++i) {
+        const unsigned draw = random() % 100;
+        time[i] = draw < 8 ? 10.0 : draw < 15 ? 10.5 : 4.0 + draw % 6;
+      }
+      auto at = [n](const Config& e) { return static_cast<std::size_t>((e.first - 1) * n + e.second - 1); };
+      state = core::DesignState{};
+      stores.ClearWarnFlags();
+      state.RunState.DesignType = core::design_type::NewPlantCustomVessels;
+      state.RunState.CustomVesselMode = 1;
+      state.RunState.VesselSelect = 1;
+      state.PlantInput.RunTarget = 10;
+      state.VesselScan.ListFits = core::FlagTrue;
+      Plant(c.process, c.cation, c.anion);
+      PrepareVesselScanFlags(state.PlantConfig, stores);
+      core::VesselScan& v = state.VesselScan;
+      auto now = [&] {
+        return c.cation == 3  ? Config{v.WacEntry - 1, v.SacEntry - 1}
+               : c.anion == 3 ? Config{v.WbaEntry - 1, v.SbaEntry - 1}
+                              : Config{v.SacEntry - 1, v.SacEntry - 1};
+      };
+      std::vector<Config> evaluated;
+      reached.clear();
+      reached[R::SacRegenIntervalExisting] = 20;
+      onDispatch = [&] {
+        const Config e = now();
+        evaluated.push_back(e);
+        reached[c.record] = time[at(e)];
+      };
+      const int evaluations = RunStandardVesselScan(ctx, calls);
+
+      // The walk as the engineer would do it by hand, entry by entry.
+      std::vector<Config> walk;
+      for (int k = 0;; ++k) {
+        const Config e = c.step(k);
+        if (e.first > n || e.second > n) break;
+        walk.push_back(e);
+        if (time[at(e)] >= 10) break;
+      }
+      walk.push_back(walk.back());  // the final evaluation on the vessels chosen
+      const std::string where = std::string(c.what) + ", list " + std::to_string(list);
+      EXPECT_EQ(evaluated, walk) << where;
+      EXPECT_EQ(evaluations, static_cast<int>(walk.size())) << where;
+      EXPECT_EQ(Flag(w::DesignLoopNotSettled), 0) << where;
+    }
+  }
 }
 
 }  // namespace
