@@ -602,6 +602,8 @@ void RunPolishingLoop(DesignContext& ctx) {
   }
 
   d.WaterTemp = fw.TempC;
+  // The US captions of the results give this temperature in °F: unset, they read "0 °F".
+  d.WaterTempF = fw.TempF;
   s.PlantInput.PolishRunMb = t;
   CalcPolishingCapacities(ctx);
   d.CationShare = polish::Model(ctx).f_PropSACpolish() / 100;

@@ -77,6 +77,8 @@ void RunPolishExisting(DesignContext& ctx) {
     d.AnionLoad = fw.Silica / 60 * C + (polish::WorkingBed(s) ? fw.StrongAnions : fw.TotalAnions) + d.Co2Load;
   }
   d.WaterTemp = fw.TempC;
+  // The US captions of the results give this temperature in °F: unset, they read "0 °F".
+  d.WaterTempF = fw.TempF;
   d.ServiceFlow = s.PlantInput.NetFlow;
 
   d.LoopDone = core::FlagFalse;

@@ -547,8 +547,9 @@ void MechanicalResults::FillAnionNew() {
       Put(size_row::HeightDelivered, size_col::Sba, core::CheckedDiv(f * vs * k, a));
     });
     steps.Run([&] { Put(size_row::HeightRegenerated, size_col::Sba, core::CheckedDiv(f * vs * sba().SwellinG, a)); });
-    steps.Run(
-        [&] { Put(size_row::HeightExhausted, size_col::Sba, 0.95 * core::CheckedDiv(f * vs * sba().SwellinG, a)); });
+    // An exhausted SBA is back in its salt form: the chloride-form height, the regenerated one
+    // shrunk by the swelling (0.95 x the regenerated height stood above the delivered Cl form).
+    steps.Run([&] { Put(size_row::HeightExhausted, size_col::Sba, core::CheckedDiv(f * vs, a)); });
   };
   auto inert = [&](double d) {
     double is = 0;
@@ -853,7 +854,8 @@ void MechanicalResults::FillSizeSbaExisting() {
   const double hs = core::CheckedDiv((context_.Records.ResinVolumesRvp.SbaVolume - ds) * f, a);
   Put(size_row::HeightDelivered, size_col::Sba, (core::IsSet(c.AnionOhForm) ? sba.SwellinG : 1.0) * hs);
   Put(size_row::HeightRegenerated, size_col::Sba, sba.SwellinG * hs);
-  Put(size_row::HeightExhausted, size_col::Sba, 0.95 * sba.SwellinG * hs);
+  // Exhausted in the salt form: the chloride-form height.
+  Put(size_row::HeightExhausted, size_col::Sba, hs);
   if (!retrofit) sba.InertDepth = sba.f_InertDepth(Siz(S::SbaDiameter));
   Put(size_row::InertHeight, size_col::Sba, f * sba.InertDepth);
   Put(size_row::InertType, size_col::Sba, InertText(c.AnionInert));
@@ -897,7 +899,8 @@ void MechanicalResults::FillSizeWbaSbaExisting() {
     const double hs = core::CheckedDiv((context_.Records.ResinVolumesRvp.SbaVolume - ds) * f, as);
     Put(size_row::HeightDelivered, size_col::Sba, k * hs);
     Put(size_row::HeightRegenerated, size_col::Sba, sba.SwellinG * hs);
-    Put(size_row::HeightExhausted, size_col::Sba, 0.95 * sba.SwellinG * hs);
+    // Exhausted in the salt form: the chloride-form height.
+    Put(size_row::HeightExhausted, size_col::Sba, hs);
   };
   if (core::anion_layout::HasSharedVessel(layout)) {
     const double a = Siz(S::LbaArea);

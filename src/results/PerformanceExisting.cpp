@@ -56,6 +56,7 @@ void PerformanceResults::FillExistingPlant() {
                       [&] { window_.SetName(DesignName(design_name::Maker, design_name::Sac), "Tarvon"); });
   ExistingCation(wacInUse);
   ExistingAnion(wbaInUse);
+  GrossFlowsOverRun();
   if (c.AnionLayout == core::anion_layout::WbaThenLayered) ExistingSecondWba();
   WriteBaseVolumes();
 }

@@ -206,7 +206,23 @@ void PerformanceResults::FillNewPlant() {
   if (core::layout::HasStrongColumn(c.AnionLayout)) FillSba();
   FillAnionPair();
   CleanUp();
+  GrossFlowsOverRun();
   WriteBaseVolumes();
+}
+
+// The gross flow of the line stood in every column, the net flow where no demineralised water
+// is drawn, while each column's gross throughput holds the regeneration waters that pass it:
+// a column's gross flow is its gross throughput over its run.
+void PerformanceResults::GrossFlowsOverRun() {
+  const double minutes = context_.State.UnitSystem.MinutesUs;
+  for (int col : {column::Wac, column::Sac, column::Wba, column::Sba}) {
+    core::SkipOnFailure(window_.Skips(), [&] {
+      if (window_.Cell(design_row::GrossFlow, col).empty()) return;
+      const double hours = Num(design_row::RunTime, col) * minutes;
+      const double gross = Num(design_row::GrossThroughput, col);
+      if (hours > 0 && gross > 0) Put(design_row::GrossFlow, col, gross / hours);
+    });
+  }
 }
 
 void PerformanceResults::WriteBaseVolumes() {

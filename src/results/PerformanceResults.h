@@ -117,6 +117,7 @@ class PerformanceResults {
   void ExistingCation(double wacInUse);
   void ExistingAnion(double wbaInUse);
   void ExistingSecondWba();
+  void GrossFlowsOverRun();
 
   const shell::WindowContext context_;
   PerformanceWindow& window_;

@@ -76,10 +76,11 @@ class Fill {
     row.Water.clear();
     row.Volume.clear();
   }
-  // Minutes of a row: volume over flow (x 60 in metric, where flows are per hour).
+  // Minutes of a row: volume over flow (x 60 in metric, where flows are per hour). They keep
+  // two decimals: whole minutes showed a 1.6-minute filling as "2.00", a quarter off its volume.
   void Minutes(int r) {
     Put(
-        R(r).Duration, [&] { return Div(F(u_.MinutesMetric), P(R(r).Flow)) * P(R(r).Volume); }, "##0");
+        R(r).Duration, [&] { return Div(F(u_.MinutesMetric), P(R(r).Flow)) * P(R(r).Volume); }, "##0.00");
   }
   void VelocityOf(int r, double area, const char* pattern) {
     Put(
@@ -252,7 +253,8 @@ void FillScavengerSteps(PolishRegenSheet& sheet, const PolishRegenInputs& in) {
       i.Volume, [&] { return f.Rec(R::ScavChemicalVolume); }, f.M("##0.0", "#,##0"));
   f.Put(
       i.Duration,
-      [&] { return Fill::Div(F(u.MinutesMetric), f.Rec(R::ScavChemicalFlow)) * f.Rec(R::ScavChemicalVolume); }, "##0");
+      [&] { return Fill::Div(F(u.MinutesMetric), f.Rec(R::ScavChemicalFlow)) * f.Rec(R::ScavChemicalVolume); },
+      "##0.00");
   f.Put(
       d.Flow,
       [&] {
@@ -997,7 +999,8 @@ void SetPolishExcess(PolishRegenSheet& sheet, const PolishRegenInputs& in) {
   const double strength = causticExcess ? s.RegenInput.AcidStrength : s.RegenInput.NaohStrength;
   core::SkipOnFailure(in.Skips, [&] { sheet.Summary[1] = core::Format(core::Checked(x), "###,##0", seps); });
   core::SkipOnFailure(in.Skips, [&] {
-    sheet.Summary[2] = core::Format(core::Checked(x * eqWeight / F(u.ResinVolume)), "###,##0", seps);
+    // Kept to two decimals: whole kilograms showed 39.3 kg as "39.0" once formatted by magnitude.
+    sheet.Summary[2] = core::Format(core::Checked(x * eqWeight / F(u.ResinVolume)), "###,##0.00", seps);
   });
   core::SkipOnFailure(in.Skips, [&] {
     const double amount = core::ParseNumber(sheet.Summary[2], seps);

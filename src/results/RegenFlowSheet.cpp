@@ -123,6 +123,8 @@ class Filler {
   double NewAnionArea() const;
   double NewAnionResinVolume() const { return R(rv::WbaResinVolume) + R(rv::SbaResinVolume); }
   double NewCausticVolume(double level, double resin, double c) const;
+  bool CausticVolumeFromFlow() const;
+  void InjectedVolume(int row);
   // Plant in place, cation side. Each failing cell is passed over.
   void ExistingCation();
   void ExistingCationBackwashes();
@@ -771,7 +773,9 @@ void Filler::NewCausticInjection() {
   Cell(regen_row::CausticInjection, col::Velocity) = T(R(rv::NaohInjectionFlow));
   Cell(regen_row::CausticInjection, col::Duration) = T(R(rv::NaohInjectionTime));
   Cell(regen_row::CausticInjection, col::WaterKind) = CausticWater();
-  if (la == 1) {
+  if (CausticVolumeFromFlow()) {
+    InjectedVolume(regen_row::CausticInjection);
+  } else if (la == 1) {
     Cell(regen_row::CausticInjection, col::Volume) =
         T(NewCausticVolume(in_.Wba.RegenLevel, R(rv::WbaResinVolume), R(rv::NaohConcentration)));
   } else if (la == 2) {
@@ -784,6 +788,15 @@ void Filler::NewCausticInjection() {
   }
 }
 
+// The injection time is the caustic solution of the design's NaOH amount over the injection
+// flow; the level x resin volume of the sheet differs from that amount (a train's caustic, the
+// rounded volumes), so the row's volume is its flow x time, the solution that is injected.
+bool Filler::CausticVolumeFromFlow() const { return in_.ProcessCode != core::process::BoronRemoval; }
+
+void Filler::InjectedVolume(int row) {
+  Cell(row, col::Volume) = T(NC(row, col::FlowRate) * NC(row, col::Duration) / Minutes());
+}
+
 void Filler::NewSecondCausticInjection() {
   v_.Row25Shown = true;
   Cell(regen_row::SecondCausticInjection, col::StepName) = CausticInjectionName() + " (2)";
@@ -793,8 +806,12 @@ void Filler::NewSecondCausticInjection() {
   Cell(regen_row::SecondCausticInjection, col::Velocity) = Cell(regen_row::CausticInjection, col::Velocity);
   Cell(regen_row::SecondCausticInjection, col::WaterKind) = Cell(regen_row::CausticInjection, col::WaterKind);
   Cell(regen_row::SecondCausticInjection, col::Duration) = T(NC(regen_row::CausticInjection, col::Duration) / 2);
-  Cell(regen_row::SecondCausticInjection, col::Volume) =
-      T(NewCausticVolume(0.5 * Need(in_.SbaRegLevSBA, "RegLevSBA"), R(rv::SbaResinVolume), R(rv::NaohConcentration2)));
+  if (CausticVolumeFromFlow()) {
+    InjectedVolume(regen_row::SecondCausticInjection);
+  } else {
+    Cell(regen_row::SecondCausticInjection, col::Volume) = T(
+        NewCausticVolume(0.5 * Need(in_.SbaRegLevSBA, "RegLevSBA"), R(rv::SbaResinVolume), R(rv::NaohConcentration2)));
+  }
 }
 
 void Filler::NewCausticDisplacement() {
@@ -1326,7 +1343,9 @@ void Filler::ExistingCausticInjection() {
   }
   Cell(regen_row::CausticInjection, col::WaterKind) = CausticWater();
   Try([&] {
-    if (la >= 3 && la <= 8) {
+    if (CausticVolumeFromFlow()) {
+      InjectedVolume(regen_row::CausticInjection);
+    } else if (la >= 3 && la <= 8) {
       const double h = twoSteps ? 0.5 : 1;
       Cell(regen_row::CausticInjection, col::Volume) =
           T(ExistingCausticVolume(h * Need(in_.SbaRegLevSBA, "RegLevSBA") * vol.SbaVolume, R(rv::NaohConcentration)));
@@ -1352,6 +1371,10 @@ void Filler::ExistingSecondCausticInjection() {
   });
   Cell(regen_row::SecondCausticInjection, col::WaterKind) = Cell(regen_row::CausticInjection, col::WaterKind);
   Try([&] {
+    if (CausticVolumeFromFlow()) {
+      InjectedVolume(regen_row::SecondCausticInjection);
+      return;
+    }
     Cell(regen_row::SecondCausticInjection, col::Volume) = T(ExistingCausticVolume(
         0.5 * Need(in_.SbaRegLevSBA, "RegLevSBA") * in_.Volumes.SbaVolume, R(rv::NaohConcentration2Existing)));
   });

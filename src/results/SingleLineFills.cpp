@@ -224,6 +224,7 @@ void SingleLineResults::WacLinePerformanceColumn(const WacLineValues& v) {
   Put(perf::GrossFlow, kFirst, net);
   Put(perf::GrossThroughput, kFirst, fresh ? st.ReadRegenValue(R::WacThroughput) : e.Throughput);
   Put(perf::RunTime, kFirst, fresh ? state_.PlantInput.RunTime : interval);
+  PutGrossFlowOverRun(kFirst, net);
   Put(perf::IonicLoad, kFirst, st.ReadRegenValue(R::RegenResult76) / u.KiloUs);
   const double regenCapacity = st.ReadRegenValue(R::WacOperatingCapacity);
   Put(perf::OperatingCapacity, kFirst,
@@ -586,6 +587,7 @@ void SingleLineResults::WacSacPerformanceColumn(const WacSacValues& v) {
   Put(perf::GrossFlow, kSecond, net);
   Put(perf::GrossThroughput, kSecond, v.Throughput);
   Put(perf::RunTime, kSecond, v.Fresh ? v.Sd.RunTime : v.Interval);
+  PutGrossFlowOverRun(kSecond, net);
   Put(perf::IonicLoad, kSecond, v.Throughput * ss.Hardness / u.KiloUs);
   Put(perf::OperatingCapacity, kSecond, ss.OperatingCapacity);
   if (!v.Metric) Put(perf::OperatingCapacity, kSecond, Read(perf::OperatingCapacity, kSecond) / 1000);
@@ -837,6 +839,7 @@ void SingleLineResults::FillDealkSbaDesign() {
       Put(perf::GrossFlow, kFirst, state_.PlantInput.NetFlow);
       Put(perf::GrossThroughput, kFirst, throughput);
       Put(perf::RunTime, kFirst, state_.PlantInput.RunTime);
+      PutGrossFlowOverRun(kFirst, state_.PlantInput.NetFlow);
       Put(perf::OperatingCapacity, kFirst, src.OperatingCapacity);
       if (!metric) Put(perf::OperatingCapacity, kFirst, Read(perf::OperatingCapacity, kFirst) / 1000);
       Put(perf::IonicLoad, kFirst, throughput * src.IonicLoad / u.KiloUs);
@@ -1030,6 +1033,7 @@ void SingleLineResults::FillNitrateDesign() {
       Put(perf::GrossFlow, kFirst, state_.PlantInput.NetFlow);
       Put(perf::GrossThroughput, kFirst, throughput);
       Put(perf::RunTime, kFirst, state_.PlantInput.RunTime);
+      PutGrossFlowOverRun(kFirst, state_.PlantInput.NetFlow);
       Put(perf::IonicLoad, kFirst, throughput * state_.FeedWater.Nitrate / u.KiloUs);
       Put(perf::OperatingCapacity, kFirst, src.OperatingCapacity);
       if (!metric) Put(perf::OperatingCapacity, kFirst, Read(perf::OperatingCapacity, kFirst) / 1000);
@@ -1131,6 +1135,7 @@ void SingleLineResults::FillScavengerDesign() {
     Put(perf::GrossFlow, kFirst, state_.PlantInput.NetFlow);
     Put(perf::GrossThroughput, kFirst, src.RegenWater + src.NetThroughput);
     Put(perf::RunTime, kFirst, CheckedDiv(CheckedDiv(src.NetThroughput, state_.PlantInput.NetFlow), u.MinutesUs));
+    PutGrossFlowOverRun(kFirst, state_.PlantInput.NetFlow);
     w.SetCell(perf::IonicForm, kFirst, "Chloride");
     w.SetCell(perf::Regenerant, kFirst, "NaCl");
     w.SetCell(perf::Regenerant, kSecond, src.NaOHLevel != 0 ? "NaOH" : "");
@@ -1286,6 +1291,7 @@ void SingleLineResults::FillBoronDesign() {
     Put(perf::GrossFlow, kFirst, net);
     Put(perf::GrossThroughput, kFirst, added + u.MinutesUs * net * run);
     Put(perf::RunTime, kFirst, run);
+    PutGrossFlowOverRun(kFirst, net);
     Put(perf::IonicLoad, kFirst, boron * (added / u.WaterVolume + net / u.FlowRate * run));
     Put(perf::OperatingCapacity, kFirst, d.OperatingCapacity / 1000);
     w.SetCell(perf::IonicForm, kFirst, "Free base");

@@ -148,6 +148,14 @@ void SingleLineResults::PutConcentration(int index, double value) {
 
 double SingleLineResults::Read(int row, int col) { return core::ParseNumber(design_.Cell(row, col), Seps(state_)); }
 
+// The net flow stood here while the gross throughput beside it holds the column's own
+// regeneration water too: the gross flow is that throughput spread over the run.
+void SingleLineResults::PutGrossFlowOverRun(int col, double fallback) {
+  const double hours = Read(perf::RunTime, col) * state_.UnitSystem.MinutesUs;
+  const double gross = Read(perf::GrossThroughput, col);
+  Put(perf::GrossFlow, col, hours > 0 && gross > 0 ? gross / hours : fallback);
+}
+
 double SingleLineResults::ReadVessel(int row, int col) {
   return core::ParseNumber(design_.Vessel(row, col), Seps(state_));
 }
@@ -227,6 +235,7 @@ void SingleLineResults::FillSoftSacDesign() {
     const double throughput = fresh ? st.ReadRegenValue(R::SacThroughput) : e.Throughput;
     Put(perf::GrossThroughput, kFirst, throughput);
     Put(perf::RunTime, kFirst, state_.PlantInput.RunTime);
+    PutGrossFlowOverRun(kFirst, st.ReadRegenValue(R::GrossFlowRate));
     Put(perf::OperatingCapacity, kFirst, src.OperatingCapacity);
     if (!metric) Put(perf::OperatingCapacity, kFirst, Read(perf::OperatingCapacity, kFirst) / 1000);
     Put(perf::IonicLoad, kFirst, (state_.FeedWater.Magnesium + state_.FeedWater.Calcium) * throughput / u.KiloUs);

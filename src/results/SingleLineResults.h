@@ -126,6 +126,8 @@ class SingleLineResults {
   void PutRegen(int cell, double value);
   void PutConcentration(int index, double value);
   double Read(int row, int col);
+  // The gross flow of a column: its gross throughput over its run, once both cells are written.
+  void PutGrossFlowOverRun(int col, double fallback);
   double ReadVessel(int row, int col);
   double ReadRegen(int cell);
   // The step cells before `end` to the empty text.

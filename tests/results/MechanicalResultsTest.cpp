@@ -373,7 +373,8 @@ TEST_P(NewAnion, SizesTheColumnsOfTheLayout) {
   if (c.Layout > 1) {
     EXPECT_EQ(w.Cell(3), "3,300");
     const double k = c.OhForm ? ss : 1.0;
-    ExpectShown({{21, f * vs * k / a}, {27, f * vs * ss / a}, {33, 0.95 * (f * vs * ss / a)}, {63, 33}});
+    // Exhausted, the SBA is back in its chloride form.
+    ExpectShown({{21, f * vs * k / a}, {27, f * vs * ss / a}, {33, f * vs / a}, {63, 33}});
   }
   const bool separateWba = c.Layout == 1 || c.Layout == 3 || c.Layout == 6;
   const bool separateSba = c.Layout == 2 || c.Layout == 3 || c.Layout == 6;
@@ -401,7 +402,7 @@ TEST_P(NewAnion, SizesTheColumnsOfTheLayout) {
                  {62, 60}});
     EXPECT_EQ(w.Cell(68), "IX layer");
     // The layered vessel's heights are the sums of its two layers.
-    ExpectShown({{26, f * 1.03 * vw / a + f * vs * ss / a}, {32, sw * f * vw / a + 0.95 * (f * vs * ss / a)}});
+    ExpectShown({{26, f * 1.03 * vw / a + f * vs * ss / a}, {32, sw * f * vw / a + f * vs / a}});
     for (int cell : {7, 9, 37, 39, 49, 51, 55, 57}) EXPECT_EQ(w.Cell(cell), "") << cell;
   }
   if (c.Layout == 5) {
@@ -695,7 +696,7 @@ TEST_F(ExistingFixture, AnionLayoutsOneFourAndFive) {
         {62, 70},
         {20, hb + hs},
         {26, hb + ss * hs},
-        {32, sw * hb + 0.95 * ss * hs}},
+        {32, sw * hb + hs}},
        {7, 9, 37, 39, 49, 51}},
       {5, 4, {{8, 2000}, {37, 300}, {39, 300}, {49, 1800}, {51, 2300}, {55, 14}, {57, 14}}, {20, 38, 50}},
   };

@@ -130,7 +130,8 @@ TEST_P(ExistingPlantFill, WritesTheColumnsFromTheEvaluationRecords) {
 INSTANTIATE_TEST_SUITE_P(
     Records, ExistingPlantFill,
     ::testing::Values(
-        // Single SAC and SBA: figures of the unit records, net figures and run times of the store.
+        // Single SAC and SBA: figures of the unit records, net figures and run times of the store;
+        // a gross flow is the gross throughput over the run (1,050 m3 in 22 h).
         ExistingCase{"SingleSacSingleSba",
                      2,
                      2,
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                      1,
                      4,
                      {{1, "3,025"},  {41, "Sodium"},  {6, "51.0"},   {12, "990"},
-                      {18, "52.5"},  {24, "1,050"},   {30, "22.0"},  {90, "3,360"},
+                      {18, "47.7"},  {24, "1,050"},   {30, "22.0"},  {90, "3,360"},
                       {36, "1,100"}, {60, "79.7"},    {66, "240"},   {72, "199"},
                       {54, "HCl"},   {78, "Strativ"}, {0, ""},       {34, ""},
                       {76, ""},      {35, ""},        {3, "2,400"},  {43, "Chloride"},
@@ -175,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {94, "1,100"},
                       {95, "48.0"},
                       {96, "980"},
-                      {97, "52.5"},
+                      {97, "44.3"},
                       {98, "1,020"},
                       {99, "23.0"},
                       {100, "950"},

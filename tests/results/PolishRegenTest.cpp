@@ -106,9 +106,11 @@ TEST_P(LeadSacCodes, WorkedExampleMetric) {
   FillCondensateSbaSacSteps(sheet, In(), w);
   EXPECT_EQ(Cells(13), GetParam().Row13);
   EXPECT_EQ(Row(13).Name, GetParam().Name13);
-  EXPECT_EQ(Cells(14), "5.0|6.0|5.0|32|Condensate|3.2");
-  EXPECT_EQ(Cells(15), "2.0|5.2|4.3|46|Condensate|4.0");
-  EXPECT_EQ(Cells(16), "6.0|80.0|66.7|9|Condensate|12.0");
+  EXPECT_EQ(Cells(14), "5.0|6.0|5.0|32.00|Condensate|3.2");
+  // The minutes keep two decimals (the worked example's whole 46), so that 5.2 m3/h for them
+  // make the 4.0 m3 shown.
+  EXPECT_EQ(Cells(15), "2.0|5.2|4.3|46.15|Condensate|4.0");
+  EXPECT_EQ(Cells(16), "6.0|80.0|66.7|9.00|Condensate|12.0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, LeadSacCodes,
@@ -137,7 +139,7 @@ TEST_F(PolishRegenFixture, LeadSacDisplacementInUsUnits) {
   state.RegenInput.AcidStrength = 360;
   FillCondensateLeadSacSteps(sheet, In(), {"Demin", "Demin"});
   EXPECT_EQ(Cells(13), "|72|6.0|15|Demin|1,080");
-  EXPECT_EQ(Cells(14), "5.0|24|2.0|35|Demin|838");
+  EXPECT_EQ(Cells(14), "5.0|24|2.0|34.92|Demin|838");
   EXPECT_EQ(Row(15).Flow, "21");
   EXPECT_EQ(Row(15).Value, "15");
   EXPECT_EQ(Row(15).Volume, "1,050");
@@ -206,9 +208,9 @@ TEST_F(PolishRegenFixture, SacSbaPolisherWorkedExample) {
   sheet.Rows[12].Volume = "9.9";
   FillSacSbaPolisherSteps(sheet, In(), {"Demin", "Demin"});
   EXPECT_EQ(Cells(1), "|6.0|12.0|15|Demin|1.5");
-  EXPECT_EQ(Cells(2), "5.0|2.0|4.0|60|Demin|2.0");
-  EXPECT_EQ(Cells(3), "2.5|1.7|3.4|88|Demin|2.5");
-  EXPECT_EQ(Cells(4), "10.0|20.0|40.0|30|Demin|10.0");
+  EXPECT_EQ(Cells(2), "5.0|2.0|4.0|60.00|Demin|2.0");
+  EXPECT_EQ(Cells(3), "2.5|1.7|3.4|88.24|Demin|2.5");
+  EXPECT_EQ(Cells(4), "10.0|20.0|40.0|30.00|Demin|10.0");
   EXPECT_EQ(Row(2).Name, " HCl injection through SAC");
   EXPECT_EQ(Row(12).Volume, "");
   EXPECT_EQ(Row(12).Name, "");
@@ -375,7 +377,7 @@ TEST_F(PolishRegenFixture, ExistingWorkingMixedBedFromRecords) {
   state.RegenInput.NaohStrength = 400;
   FillPolishRegenRows(sheet, In(), WaterKindsFor(state));
   EXPECT_EQ(Cells(0), "|8.0|8.0|20|Raw|2.7");
-  EXPECT_EQ(Cells(2), "4.0|3.0|3.0|48|Demin|2.4");
+  EXPECT_EQ(Cells(2), "4.0|3.0|3.0|48.00|Demin|2.4");
   EXPECT_EQ(Row(4).Volume, "2.35");  // record 1 by its magnitude
   EXPECT_EQ(Row(7).Volume, "");      // record 2 is 0
   EXPECT_EQ(Row(8).Flow, "");

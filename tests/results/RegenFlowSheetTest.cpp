@@ -296,10 +296,10 @@ TEST(RegenFlowSheet, AnionRowsByLayoutAndSilicaRisk) {
       EXPECT_EQ(v(25, col::Remark), "8");
       EXPECT_EQ(v(25, col::Duration), "30");
       EXPECT_EQ(v(25, col::FlowRate), v(13, col::FlowRate));
-      // Half the SBA level at each concentration.
-      EXPECT_NEAR(N(v(13, col::Volume)), 25.0 * 3 / (10 * 4), 1e-12);
-      EXPECT_NEAR(N(v(25, col::Volume)), 25.0 * 3 / (10 * 8), 1e-12);
+      // Each step's volume is its flow times its minutes.
+      EXPECT_NEAR(N(v(25, col::Volume)), N(v(25, col::FlowRate)) * N(v(25, col::Duration)) / 60, 1e-12);
     }
+    EXPECT_NEAR(N(v(13, col::Volume)), N(v(13, col::FlowRate)) * N(v(13, col::Duration)) / 60, 1e-12);
     EXPECT_EQ(v(14, col::Duration), c.risk == 1 ? "25" : "");
     EXPECT_EQ(v(17, col::StepName), " Anion rinse");
     EXPECT_NEAR(N(v(17, col::Volume)), 5 * 6, 1e-12);
@@ -378,7 +378,8 @@ TEST(RegenFlowSheet, UsUnits) {
 
 TEST(RegenFlowSheet, FailureEndsTheNewDesignFill) {
   RegenFillInputs in = Plant();
-  in.SbaRegLevSBA.reset();  // no SBA model
+  in.ProcessCode = core::process::BoronRemoval;  // its caustic volume is the level's
+  in.SbaRegLevSBA.reset();                       // no SBA model
   core::SkipLog skips;
   in.Skips = &skips;
   const RegenFlowSheetView v = Fill(in);
