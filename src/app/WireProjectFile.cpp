@@ -23,6 +23,13 @@ void Program::WireProjectFile() {
   projectfile::SavedResultsReload& reload = files.Reload();
   designResults_.PerformanceFill().Hooks().LoadSavedDiResults = [&reload] { reload.LoadSavedDiResults(); };
   singleResults_.Hooks().LoadSavedDsnResults = [&reload] { reload.LoadSavedDsnResults(); };
+  // What the reports print besides the windows goes with the results and comes back with them.
+  files.Hooks().OutletFigures = [this] {
+    if (!projectfile::HasDiResults(app_.State().RunState.ProcessCode)) return results::SavedOutletFigures{};
+    return printing_.Report().OutletFiguresToSave();
+  };
+  files.Hooks().WarningFlags = [this] { return warnings_.FlagsForReport(); };
+  printing_.Sections().SavedOutlet = [&reload] { return reload.OutletFigures(); };
   // Every line of the print setup file, whatever its line 2 says of the print settings.
   files.Hooks().PrintSetupLines = [this] {
     try {
