@@ -696,7 +696,9 @@ void ProjectWriter::DsnResults(Lines& out, const SaveHeader& h) {
       for (const std::string& cell : column) out.push_back(enc_.ResultText(cell));
     }
     out.push_back(WarningFlagsLine(h.WarningFlags));
-    Nothing(out, 17);
+    out.push_back(Figure(h.Outlet.HardnessLeak));
+    out.push_back(Figure(h.Outlet.NitrateLeak));
+    Nothing(out, 15);
     for (const auto& column : dsn.Vessels) {
       for (const std::string& cell : column) out.push_back(enc_.ResultText(cell));
     }

@@ -392,6 +392,20 @@ void SavedResultsReload::PutLaterFigures(Cursor& in) {
   });
 }
 
+// The leakages of the single-stage report, after the warning flags.
+void SavedResultsReload::PutLeakFigures(Cursor& in) {
+  const core::NumberSeparators seps = Dec().Separators();
+  std::array<std::optional<double>, 2> figures;
+  for (std::optional<double>& figure : figures) {
+    if (const std::string t = LineDecoder::Trimmed30(in.Next()); core::IsNumeric(t, seps))
+      figure = core::ParseNumber(t, seps);
+  }
+  in.Then([this, figures] {
+    outlet_.HardnessLeak = figures[0];
+    outlet_.NitrateLeak = figures[1];
+  });
+}
+
 // The flags of the saved design warnings back in the warning store, as the calculation left
 // them; the engineer's own options among the records are not the design's and stay.
 void SavedResultsReload::PutWarningFlags(Cursor& in) {
@@ -810,7 +824,8 @@ void SavedResultsReload::FillDsn(const ProjectLayout& p) {
   PutDsn(in, false, col::First, 0, results::dsn_row::Count, Decode::Cell);
   PutDsn(in, false, col::Second, 0, results::dsn_row::Count, Decode::Cell);
   PutWarningFlags(in);
-  in.Skip(17);
+  PutLeakFigures(in);
+  in.Skip(15);
   PutDsn(in, true, col::First, 0, results::dsn_vessel::Count, Decode::Cell);
   PutDsn(in, true, col::Second, 0, results::dsn_vessel::Count, Decode::Cell);
   in.Skip(12 + 1);

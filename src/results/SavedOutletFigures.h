@@ -3,9 +3,10 @@
 
 namespace plz::results {
 
-// The figures of the detailed report (its treated-water estimates, the displacement through the
-// WBA, the caustic sent to waste) that come from the calculation's own records, saved with its results so that the report of the reopened results prints them
-// again. None in a file saved before they were kept: the report then works them out as it can.
+// The figures of the reports that come from the calculation's own records (the treated-water
+// estimates, the displacement through the WBA, the caustic sent to waste, the single-stage
+// leakages), saved with its results so that the reports of the reopened results print them
+// again. None in a file saved before they were kept: the reports then work them out as they can.
 struct SavedOutletFigures {
   std::optional<double> Conductivity;  // after the cation side, at least 0.25 uS/cm
   std::optional<double> SilicaLeak;    // of the SBA model
@@ -16,6 +17,9 @@ struct SavedOutletFigures {
   std::optional<double> WbaArea;
   // The caustic sent to waste ahead of the WBA where silica could precipitate there.
   std::optional<double> ThoroughfareNaoh;
+  // The leakages of the single-stage report: hardness (softening) and nitrate (nitrate removal).
+  std::optional<double> HardnessLeak;
+  std::optional<double> NitrateLeak;
   bool operator==(const SavedOutletFigures&) const = default;
 };
 
