@@ -1,8 +1,11 @@
 #include "app/Program.h"
+#include "core/CalcError.h"
+#include "core/Codes.h"
 #include "core/Files.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "printing/PrintSetupFile.h"
+#include "results/ModelMembers.h"
 #include "shell/CommandNames.h"
 
 namespace plz::app {
@@ -23,6 +26,25 @@ void Program::WireProjectFile() {
   projectfile::SavedResultsReload& reload = files.Reload();
   designResults_.PerformanceFill().Hooks().LoadSavedDiResults = [&reload] { reload.LoadSavedDiResults(); };
   singleResults_.Hooks().LoadSavedDsnResults = [&reload] { reload.LoadSavedDsnResults(); };
+  // What the reports print besides the windows goes with the results and comes back with them.
+  files.Hooks().OutletFigures = [this] {
+    const core::DesignState& s = app_.State();
+    const int process = s.RunState.ProcessCode;
+    if (projectfile::HasDiResults(process)) return printing_.Report().OutletFiguresToSave();
+    results::SavedOutletFigures figures;
+    if (process == core::process::Softening || process == core::process::SofteningWac ||
+        process == core::process::BrackishSoftening || process == core::process::DealkalisationSoftening)
+      figures.HardnessLeak = s.TreatedWaterSpec.HardnessLeak;
+    if (process == core::process::NitrateRemoval) {
+      try {
+        figures.NitrateLeak = results::model::LeakSBA(app_.ResinSlots().Sba);
+      } catch (const core::CalcError&) {
+      }
+    }
+    return figures;
+  };
+  files.Hooks().WarningFlags = [this] { return warnings_.FlagsForReport(); };
+  printing_.Sections().SavedOutlet = [&reload] { return reload.OutletFigures(); };
   // Every line of the print setup file, whatever its line 2 says of the print settings.
   files.Hooks().PrintSetupLines = [this] {
     try {

@@ -320,7 +320,10 @@ void DesignReport::LoadRows() {
                                               {col::Sba, ShiftedColumn(93)}};
       for (const auto& [column, tab] : columns) {
         if (std::find(left.begin(), left.end(), column) != left.end() || (column == col::SecondWba && !six)) continue;
-        p.Print({Tab(tab), DesignText(designRow, column)});
+        // A regenerant's name is printed without the blank the window keeps after it, which a
+        // saved cell does not keep.
+        const std::string text = DesignText(designRow, column);
+        p.Print({Tab(tab), designRow == drow::Regenerant ? core::TrimText(text) : text});
       }
       if (endLine) p.PrintLine();
     });

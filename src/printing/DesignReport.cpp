@@ -714,7 +714,8 @@ void DesignReport::QualityRows() {
     if (!(Q && N9)) p.Print({Tab(required), TextByMagnitude(q.Requirement[2])});
     if (N9) {
       if (E) {
-        const std::optional<double> leak = env_.SbaSilicaLeak ? env_.SbaSilicaLeak() : std::nullopt;
+        std::optional<double> leak = env_.SavedOutlet ? env_.SavedOutlet().SilicaLeak : std::nullopt;
+        if (!leak && env_.SbaSilicaLeak) leak = env_.SbaSilicaLeak();
         if (leak) p.Print({Tab(52), Fmt(*leak < silicaLeakFloor_ ? silicaLeakFloor_ : *leak, "#0.000")});
       }
       if (s.FeedWater.Silica > 0.05) {

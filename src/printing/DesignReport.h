@@ -17,6 +17,7 @@
 #include "printing/PrintLanguageFile.h"
 #include "printing/PrintSettings.h"
 #include "results/ResultBook.h"
+#include "results/SavedOutletFigures.h"
 #include "ui/Printer.h"
 #include "ui/Ui.h"
 
@@ -51,6 +52,8 @@ struct ReportEnv {
   std::function<std::vector<std::string>()> PlannedVessels;
   // The number of design warnings collected for the warning report.
   std::function<int()> WarningCount;
+  // The estimates' figures saved with the results shown; none while they are the calculation's.
+  std::function<results::SavedOutletFigures()> SavedOutlet;
 };
 
 // The chosen report logo at (left, top) in centimetres: the program's own logos at their own
@@ -99,6 +102,9 @@ class DesignReport {
   void PrintWarningReport(const std::vector<std::string>& warnings);
   // The estimated treated-water quality into the job's estimate fields.
   void EstimateOutletQuality();
+  // The figures of those estimates that the calculation's records give, to be saved with its
+  // results; the job's estimates stay as they were.
+  results::SavedOutletFigures OutletFiguresToSave();
 
   // The values of the input windows that the report reads: from the working snapshot when it
   // holds the section, else from the window when it is loaded; never loads or unloads one.
@@ -133,6 +139,7 @@ class DesignReport {
   std::string TrainText();
   bool TopDistributorMark() const;
   void UnloadHiddenWindow(const char* name);
+  void EstimateOutletQuality(const results::SavedOutletFigures& saved, bool polishSodium);
 
   // Blocks of the design-basis page.
   void TitleBlock();

@@ -25,10 +25,43 @@ double SodiumFromConductivity(double x, int anionLayout) {
 
 }  // namespace
 
+void DesignReport::EstimateOutletQuality() {
+  EstimateOutletQuality(env_.SavedOutlet ? env_.SavedOutlet() : results::SavedOutletFigures{}, true);
+}
+
+results::SavedOutletFigures DesignReport::OutletFiguresToSave() {
+  const core::DesignState& s = env_.State;
+  const core::PlantConfig& c = s.PlantConfig;
+  const PrintJob kept = env_.Job;
+  results::SavedOutletFigures figures;
+  // Saved results shown give their own figures again.
+  const results::SavedOutletFigures saved = env_.SavedOutlet ? env_.SavedOutlet() : results::SavedOutletFigures{};
+  EstimateOutletQuality(saved, false);
+  const PrintJob& job = env_.Job;
+  if (Process() != core::process::DiPolishing) figures.Conductivity = job.EstimatedConductivity;
+  figures.SbaOrganics = job.EstimatedSbaOrganics;
+  figures.WbaOrganics = job.EstimatedWbaOrganics;
+  figures.PolishOrganics = job.EstimatedPolishOrganics;
+  figures.SilicaLeak = saved.SilicaLeak ? saved.SilicaLeak : (env_.SbaSilicaLeak ? env_.SbaSilicaLeak() : std::nullopt);
+  figures.WbaArea = saved.WbaArea;
+  if (!figures.WbaArea && c.AnionLayout == core::anion_layout::WbaSba) {
+    figures.WbaArea = s.RunState.DesignType == core::design_type::NewPlant
+                          ? env_.Records.AnionTrainDesign.WbaVesselArea
+                          : env_.Stores.ReadSizeValue(core::StoSizVa::WbaArea);
+  }
+  figures.ThoroughfareNaoh = saved.ThoroughfareNaoh;
+  if (const double naoh = env_.Stores.ReadRegenValue(R::ThoroughfareNaoh); !figures.ThoroughfareNaoh && naoh != 0)
+    figures.ThoroughfareNaoh = naoh;
+  if (figures.WbaArea == 0.0) figures.WbaArea.reset();
+  env_.Job = kept;
+  return figures;
+}
+
 // Every estimate is worked out on its own from this print's design: one that fails (a zero
 // throughput, the logarithm of a conductivity of 0) stays empty and prints nothing, and none
-// keeps a value of an earlier print.
-void DesignReport::EstimateOutletQuality() {
+// keeps a value of an earlier print. The figures that need the calculation's records come from
+// the saved results when these are shown and saved them.
+void DesignReport::EstimateOutletQuality(const results::SavedOutletFigures& saved, bool polishSodium) {
   PrintJob& job = env_.Job;
   job.EstimatedConductivity.reset();
   job.EstimatedSodium.reset();
@@ -54,13 +87,14 @@ void DesignReport::EstimateOutletQuality() {
   const double polarAfterScavenger = (100 - rec.ScavengerDesign.OrganicsRemoval) * f.OrganicsPolar / 100;
 
   // The required conductivity after polishing: for DI-water polishing as for the others.
-  if (core::layout::HasStage(c.PolishLayout) || di) {
+  if (polishSodium && (core::layout::HasStage(c.PolishLayout) || di)) {
     step([&] { job.EstimatedPolishSodium = SodiumFromConductivity(Parse(quality_.PolishingData[7]), c.AnionLayout); });
   }
   if (!di) {
     const bool train = core::layout::IsTrain(c.CationLayout);
     double conductivity = newPlant ? (train ? rec.CationTrainDesign.Conductivity : rec.SacDesign.Conductivity)
                                    : (train ? rec.CationTrainRvp.Conductivity : rec.SacRvp.Conductivity);
+    if (saved.Conductivity) conductivity = *saved.Conductivity;
     if (conductivity < 0.25) conductivity = 0.25;
     job.EstimatedConductivity = conductivity;
     step([&] { job.EstimatedSodiumEnd = SodiumFromConductivity(s.TreatedWaterSpec.EndConductivity, c.AnionLayout); });
@@ -85,7 +119,9 @@ void DesignReport::EstimateOutletQuality() {
         step([&] { job.EstimatedPhEnd = core::CalcPhFromCausticLeakage(*job.EstimatedSodiumEnd); });
       }
     }
-    if (c.AnionLayout == core::anion_layout::Wba) {
+    if (c.AnionLayout == core::anion_layout::Wba && saved.WbaOrganics) {
+      job.EstimatedWbaOrganics = saved.WbaOrganics;
+    } else if (c.AnionLayout == core::anion_layout::Wba) {
       // Organics after a WBA alone; without polar organics only the non-polar ones pass.
       step([&] {
         double average = 0;
@@ -109,6 +145,8 @@ void DesignReport::EstimateOutletQuality() {
         }
         job.EstimatedWbaOrganics = floor1(average + f.OrganicsNonPolar);
       });
+    } else if (saved.SbaOrganics) {
+      job.EstimatedSbaOrganics = saved.SbaOrganics;
     } else {
       step([&] {
         double average = 0;
@@ -145,6 +183,10 @@ void DesignReport::EstimateOutletQuality() {
   // Organics after the polishing stage.
   if (f.OrganicsPolar == 0 && !di) {
     job.EstimatedPolishOrganics = 0;
+    return;
+  }
+  if (saved.PolishOrganics) {
+    job.EstimatedPolishOrganics = saved.PolishOrganics;
     return;
   }
   step([&] {

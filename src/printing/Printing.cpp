@@ -85,7 +85,11 @@ Printing::Printing(const shell::WindowContext& context)
           },
           {},
           [this] { return sections_.VesselPictures ? sections_.VesselPictures() : std::vector<std::string>(); },
-          [this] { return sections_.WarningCount ? sections_.WarningCount() : static_cast<int>(warnings_.size()); }}),
+          [this] { return sections_.WarningCount ? sections_.WarningCount() : static_cast<int>(warnings_.size()); },
+          [this] {
+            const bool saved = sections_.SavedResultsShown && sections_.SavedResultsShown();
+            return saved && sections_.SavedOutlet ? sections_.SavedOutlet() : results::SavedOutletFigures{};
+          }}),
       stores_(context.Stores),
       slots_(context.Slots) {}
 

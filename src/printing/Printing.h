@@ -36,6 +36,8 @@ struct ReportSections {
   std::function<void()> PrintCostEvaluation;  // opens and closes the language file itself
   // frm_MaiN.FullReSultOk: the shown results were loaded from the project file.
   std::function<bool()> SavedResultsShown;
+  // The estimates' figures that the loaded results were saved with.
+  std::function<results::SavedOutletFigures()> SavedOutlet;
   // The design warnings of the full report: collects them afresh and hands their texts to the
   // warning report (nothing when none were collected after the calculation); failures reach the
   // job. Unset, the job lists the warning flags itself.

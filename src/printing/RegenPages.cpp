@@ -507,7 +507,9 @@ void RegenPages::AnionTail() {
     Step([&] { p.Print({Tab(6), throughWbaLine}); });
     Step([&] { p.Print({Tab(55), Sheet(kFlow, 15)}); });
     Step([&] {
-      const double area = s.RunState.DesignType == core::design_type::NewPlant
+      const std::optional<double> saved = env_.SavedOutlet ? env_.SavedOutlet().WbaArea : std::nullopt;
+      const double area = saved ? *saved
+                          : s.RunState.DesignType == core::design_type::NewPlant
                               ? env_.Records.AnionTrainDesign.WbaVesselArea
                               : env_.Stores.ReadSizeValue(core::StoSizVa::WbaArea);
       p.Print({Tab(67), Fmt(core::CheckedDiv(Parse(Sheet(kFlow, 15)), area), "#0.0")});
@@ -574,7 +576,10 @@ void RegenPages::Notes() {
     Step([&] { p.SetFontItalic(true); });
     const std::string before = Next();
     Step([&] { p.Print({before, " "}); });
-    Step([&] { p.Print({Fmt(env_.Stores.ReadRegenValue(R::ThoroughfareNaoh), "#,###,##0"), " "}); });
+    Step([&] {
+      const std::optional<double> saved = env_.SavedOutlet ? env_.SavedOutlet().ThoroughfareNaoh : std::nullopt;
+      p.Print({Fmt(saved ? *saved : env_.Stores.ReadRegenValue(R::ThoroughfareNaoh), "#,###,##0"), " "});
+    });
     Step([&] { p.Print({Metric() ? "kg NaOH 100%" : "lbs NaOH 100%", " "}); });
     const std::string after = NextSaved();
     Step([&] { p.PrintLine({after}); });

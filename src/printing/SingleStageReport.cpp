@@ -660,7 +660,9 @@ void SingleStageReport::VesselRows() {
 void SingleStageReport::LeakageRow() {
   ui::Printer& p = env_.Printer;
   const bool metric = Metric();
-  const double hardness = env_.State.TreatedWaterSpec.HardnessLeak;
+  // The leakages as the calculation left them, or as saved with the results shown.
+  const results::SavedOutletFigures saved = env_.SavedOutlet ? env_.SavedOutlet() : results::SavedOutletFigures{};
+  const double hardness = saved.HardnessLeak.value_or(env_.State.TreatedWaterSpec.HardnessLeak);
   std::array<std::string, 4> lines;
   Step([&] { p.Print({Tab(45)}); });
   for (std::string& line : lines) line = Next();
@@ -677,7 +679,7 @@ void SingleStageReport::LeakageRow() {
         break;
       case P::NitrateRemoval: {
         p.Print({lines[1], Tab(75), metric ? "mg/l" : "ppm", Tab(88)});
-        const double leak = hooks_.NitrateLeak ? hooks_.NitrateLeak() : 0;
+        const double leak = saved.NitrateLeak ? *saved.NitrateLeak : hooks_.NitrateLeak ? hooks_.NitrateLeak() : 0;
         p.PrintLine({Fmt(leak, core::ChooseFormatByMagnitude(env_.State.TreatedWaterSpec.AvgSilica))});
         break;
       }

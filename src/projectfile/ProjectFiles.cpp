@@ -100,7 +100,10 @@ std::vector<std::string> ProjectFiles::BuildLines(const std::string& nameRef) {
   // The input windows filled for reading set navigation buttons as the engineer's choices would.
   shell::Project& project = context_.Services.CurrentProject();
   const std::vector<bool> navigation = project.NavigationStates();
-  std::vector<std::string> lines = writer.Build(SaveHeader{nameRef, file.UserFileDescri, file.MasterFiLe});
+  SaveHeader header{nameRef, file.UserFileDescri, file.MasterFiLe, {}, {}};
+  if (hooks_.OutletFigures) header.Outlet = hooks_.OutletFigures();
+  if (hooks_.WarningFlags) header.WarningFlags = hooks_.WarningFlags();
+  std::vector<std::string> lines = writer.Build(header);
   feedSourcesBuilt_ = writer.FeedSourcesWritten();
   project.PutBackNavigation(navigation);
   return lines;

@@ -25,6 +25,10 @@ struct ProjectFileHooks {
   // The lines of the print setup file, whose designer references sign a mail; empty while
   // there is none.
   std::function<std::vector<std::string>()> PrintSetupLines;
+  // What the reports of the design print besides its windows, saved with its results: the
+  // figures of the treated-water estimates and the warning flags its design warnings read.
+  std::function<results::SavedOutletFigures()> OutletFigures;
+  std::function<WarningFlagList()> WarningFlags;
 };
 
 // Save, Save As, Open, Delete, the projects folder and sending projects by e-mail.

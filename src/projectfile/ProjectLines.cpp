@@ -1,7 +1,9 @@
 #include "projectfile/ProjectLines.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <sstream>
 
 #include "core/Text.h"
 
@@ -108,6 +110,42 @@ std::string LineDecoder::NumberCell(std::string_view line) const {
 std::string LineDecoder::PositiveCell(std::string_view line) const {
   if (!(Number(line) > 0)) return {};
   return NumberCell(line);
+}
+
+namespace {
+constexpr std::string_view kWarningFlagsTag = "WARNFLAGS";
+constexpr int kLastWarningFlag = 108;
+}  // namespace
+
+std::string WarningFlagsLine(const WarningFlagList& flags) {
+  std::string line(kWarningFlagsTag);
+  bool any = false;
+  for (const auto& [record, value] : flags) {
+    if (record < 1 || record > kLastWarningFlag || value == 0) continue;
+    line += " " + std::to_string(record) + "=" + std::to_string(value);
+    any = true;
+  }
+  return any ? line : std::string(kNothing);
+}
+
+WarningFlagList ReadWarningFlagsLine(std::string_view line) {
+  WarningFlagList flags;
+  std::istringstream words{std::string(line)};
+  std::string word;
+  if (!(words >> word) || word != kWarningFlagsTag) return flags;
+  while (words >> word) {
+    const std::size_t eq = word.find('=');
+    if (eq == std::string::npos) continue;
+    int record = 0, value = 0;
+    const char* first = word.data();
+    const char* last = word.data() + word.size();
+    const auto r = std::from_chars(first, first + eq, record);
+    const auto v = std::from_chars(first + eq + 1, last, value);
+    if (r.ec != std::errc() || r.ptr != first + eq || v.ec != std::errc() || v.ptr != last) continue;
+    if (record < 1 || record > kLastWarningFlag || value < -32768 || value > 32767) continue;
+    flags.emplace_back(static_cast<std::int16_t>(record), static_cast<std::int16_t>(value));
+  }
+  return flags;
 }
 
 }  // namespace plz::projectfile

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/NumberText.h"
@@ -18,6 +19,13 @@ std::string_view CutChars(std::string_view text, std::size_t chars);
 // A typed or displayed text made fit for one line: carriage returns, line feeds and other
 // control characters become blanks, so a text can never add or split a line.
 std::string OneLine(std::string_view text);
+
+// The warning flags of the saved results (record and value, records 1 to 108), on one line of
+// the results' padding: "WARNFLAGS 55=2 100=1", or "Nothing" without any. The reading takes the
+// pairs it can read and passes over any other word.
+using WarningFlagList = std::vector<std::pair<std::int16_t, std::int16_t>>;
+std::string WarningFlagsLine(const WarningFlagList& flags);
+WarningFlagList ReadWarningFlagsLine(std::string_view line);
 
 // Writing.
 class LineEncoder {

@@ -153,9 +153,9 @@ std::vector<std::string> ProjectWriter::Build(const SaveHeader& h) {
   } else {
     NewParameters(out);
     if (HasDiResults(process)) {
-      DiResults(out);
+      DiResults(out, h);
     } else {
-      DsnResults(out);
+      DsnResults(out, h);
     }
     if (HasEcoData(process)) EcoData(out);
   }
@@ -561,7 +561,13 @@ void ProjectWriter::NewParameters(Lines& out) {
 
 // ---- Saved results ----
 
-void ProjectWriter::DiResults(Lines& out) {
+// A figure of the estimates with nine decimals, "Nothing" for none.
+std::string ProjectWriter::Figure(const std::optional<double>& value) const {
+  if (!value || !std::isfinite(*value)) return std::string(kNothing);
+  return core::Format(*value, "0.000000000", enc_.Separators());
+}
+
+void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
   Section(out, length::DiDesign, [&] {
     out.emplace_back("DESIGN_RESULT");
     out.emplace_back("DI");
@@ -570,7 +576,14 @@ void ProjectWriter::DiResults(Lines& out) {
     const results::DesignSheet& design = shown.Design();
     for (const std::string& name : design.Names) out.push_back(OneLine(name));
     for (const std::string& cell : design.Cells) out.push_back(enc_.Field30(enc_.ResultText(cell)));
-    Nothing(out, 16);
+    // The first lines of the padding keep what the reports read besides the windows.
+    const results::SavedOutletFigures& f = h.Outlet;
+    for (const auto* figure : {&f.Conductivity, &f.SilicaLeak, &f.SbaOrganics, &f.WbaOrganics, &f.PolishOrganics})
+      out.push_back(Figure(*figure));
+    out.push_back(WarningFlagsLine(h.WarningFlags));
+    out.push_back(Figure(f.WbaArea));
+    out.push_back(Figure(f.ThoroughfareNaoh));
+    Nothing(out, 8);
     const auto& units = state_.UnitSystem;
     double v = state_.RunState.DesignType == core::design_type::NewPlant
                    ? stores_.ReadRegenValue(core::StoRegVa::SacResinVolume) * units.ResinVolume * 1000.0
@@ -672,7 +685,7 @@ void ProjectWriter::DiResults(Lines& out) {
   });
 }
 
-void ProjectWriter::DsnResults(Lines& out) {
+void ProjectWriter::DsnResults(Lines& out, const SaveHeader& h) {
   Section(out, length::Dsn, [&] {
     out.emplace_back("DESIGN_RESULT");
     out.emplace_back("DSN");
@@ -682,7 +695,10 @@ void ProjectWriter::DsnResults(Lines& out) {
     for (const auto& column : dsn.Cells) {
       for (const std::string& cell : column) out.push_back(enc_.ResultText(cell));
     }
-    Nothing(out, 18);
+    out.push_back(WarningFlagsLine(h.WarningFlags));
+    out.push_back(Figure(h.Outlet.HardnessLeak));
+    out.push_back(Figure(h.Outlet.NitrateLeak));
+    Nothing(out, 15);
     for (const auto& column : dsn.Vessels) {
       for (const std::string& cell : column) out.push_back(enc_.ResultText(cell));
     }

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/DesignState.h"
@@ -10,6 +12,7 @@
 #include "projectfile/ProjectLines.h"
 #include "projectfile/WindowData.h"
 #include "results/ResultBook.h"
+#include "results/SavedOutletFigures.h"
 #include "ui/Ui.h"
 
 namespace plz::projectfile {
@@ -19,6 +22,11 @@ struct SaveHeader {
   std::string NameRef;         // the reference drawn for this save
   std::string UserFileDescri;  // the description typed in the save dialog
   std::string MasterFiLe;      // the master of a design re-run with another feed water
+  // What the reports of the reopened results print as the calculation's report did: the
+  // figures of the treated-water estimates and the warning flags (record, value) the design
+  // warnings read.
+  results::SavedOutletFigures Outlet;
+  std::vector<std::pair<std::int16_t, std::int16_t>> WarningFlags;
 };
 
 // Builds the whole project file in memory: the header, every section with its fixed number of
@@ -52,8 +60,9 @@ class ProjectWriter {
   void Polishing(Lines& out);
   void Existing(Lines& out);
   void NewParameters(Lines& out);
-  void DiResults(Lines& out);
-  void DsnResults(Lines& out);
+  void DiResults(Lines& out, const SaveHeader& h);
+  void DsnResults(Lines& out, const SaveHeader& h);
+  std::string Figure(const std::optional<double>& value) const;
   void EcoData(Lines& out);
   void MultiFeed(Lines& out);
   void Tail(Lines& out, const SaveHeader& h);

@@ -1,6 +1,7 @@
 #include "projectfile/SavedResultsReload.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "core/Msg.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
+#include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "design/Modcalc_WasTe.h"
 #include "input/ShownCondensate.h"
@@ -252,6 +254,7 @@ bool SavedResultsReload::UnitsDiffer(const ProjectLayout& p) {
 }
 
 void SavedResultsReload::LoadDi(const std::vector<std::string>& lines) {
+  outlet_ = {};
   if (CurrentFormat(lines)) {
     LayoutResult read = ReadProjectLayout(lines);
     if (!read.Project) {
@@ -279,6 +282,7 @@ void SavedResultsReload::LoadDi(const std::vector<std::string>& lines) {
 }
 
 void SavedResultsReload::LoadDsn(const std::vector<std::string>& lines) {
+  outlet_ = {};
   if (CurrentFormat(lines)) {
     LayoutResult read = ReadProjectLayout(lines);
     if (!read.Project) {
@@ -357,6 +361,62 @@ void SavedResultsReload::ChangeDesign(const std::function<void(results::DesignSh
   sheets_.Put(sheet);
 }
 
+// Lines of "Nothing" in a file saved before the figures were kept: none.
+void SavedResultsReload::PutOutletFigures(Cursor& in) {
+  std::array<std::optional<double>, 5> figures;
+  const core::NumberSeparators seps = Dec().Separators();
+  for (std::optional<double>& figure : figures) {
+    const std::string t = LineDecoder::Trimmed30(in.Next());
+    if (core::IsNumeric(t, seps)) figure = core::ParseNumber(t, seps);
+  }
+  in.Then([this, figures] {
+    outlet_.Conductivity = figures[0];
+    outlet_.SilicaLeak = figures[1];
+    outlet_.SbaOrganics = figures[2];
+    outlet_.WbaOrganics = figures[3];
+    outlet_.PolishOrganics = figures[4];
+  });
+}
+
+// The WBA's vessel area and the caustic sent to waste, after the warning flags.
+void SavedResultsReload::PutLaterFigures(Cursor& in) {
+  const core::NumberSeparators seps = Dec().Separators();
+  std::array<std::optional<double>, 2> figures;
+  for (std::optional<double>& figure : figures) {
+    if (const std::string t = LineDecoder::Trimmed30(in.Next()); core::IsNumeric(t, seps))
+      figure = core::ParseNumber(t, seps);
+  }
+  in.Then([this, figures] {
+    outlet_.WbaArea = figures[0];
+    outlet_.ThoroughfareNaoh = figures[1];
+  });
+}
+
+// The leakages of the single-stage report, after the warning flags.
+void SavedResultsReload::PutLeakFigures(Cursor& in) {
+  const core::NumberSeparators seps = Dec().Separators();
+  std::array<std::optional<double>, 2> figures;
+  for (std::optional<double>& figure : figures) {
+    if (const std::string t = LineDecoder::Trimmed30(in.Next()); core::IsNumeric(t, seps))
+      figure = core::ParseNumber(t, seps);
+  }
+  in.Then([this, figures] {
+    outlet_.HardnessLeak = figures[0];
+    outlet_.NitrateLeak = figures[1];
+  });
+}
+
+// The flags of the saved design warnings back in the warning store, as the calculation left
+// them; the engineer's own options among the records are not the design's and stay.
+void SavedResultsReload::PutWarningFlags(Cursor& in) {
+  in.Then([this, flags = ReadWarningFlagsLine(in.Next())] {
+    for (const auto& [record, value] : flags) {
+      if (record == core::StoWarn::PrintOutletQuality || record == core::StoWarn::MailIntroPending) continue;
+      context_.Stores.WriteWarnFlag(record, value);
+    }
+  });
+}
+
 void SavedResultsReload::PutSacBaseVolume(const std::string& text) {
   context_.State.SavedResult.VolumeText = text;
   ChangeDesign([&](results::DesignSheet& sheet) {
@@ -400,7 +460,10 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
   in.Then([this] { ClearDiWindows(); });
   for (int i = 0; i < results::kDesignNameCount; ++i) PutDesignName(in, i, Decode::Text30);
   PutDesign(in, 0, results::kDesignCellCount, Decode::Cell);
-  in.Skip(16);
+  PutOutletFigures(in);
+  PutWarningFlags(in);
+  PutLaterFigures(in);
+  in.Skip(8);
   // The file keeps the volume unrounded (x 1000); the report of the calculation rounds it up to 25
   // and prints no decimals, and so does the report of the saved results.
   in.Then([this, volume = Dec().Number(in.Next())] {
@@ -547,8 +610,15 @@ void SavedResultsReload::PutSummary(Cursor& in, Decode how) {
       sheets_.Put(sheet);
     });
   }
+  const LineDecoder dec = Dec();
   for (int i = 0; i < results::summary_balance::Count; ++i) {
-    in.Then([this, i, text = Decoded(in.Next(), how)] {
+    const std::string_view line = in.Next();
+    std::string text = Decoded(line, how);
+    // The window shows a balance of 0 blank, and a blank is saved blank: a saved 0 is a figure
+    // the window showed below its last decimal, as "0.0000".
+    if (how == Decode::Cell && core::IsNumeric(LineDecoder::Trimmed30(line), dec.Separators()) && dec.Number(line) == 0)
+      text = core::Format(0, "0.0000", dec.Separators());
+    in.Then([this, i, text = std::move(text)] {
       results::RegenSummarySheet sheet = sheets_.RegenSummary();
       sheet.Balance[i] = text;
       sheets_.Put(sheet);
@@ -753,7 +823,9 @@ void SavedResultsReload::FillDsn(const ProjectLayout& p) {
   namespace col = results::dsn_col;
   PutDsn(in, false, col::First, 0, results::dsn_row::Count, Decode::Cell);
   PutDsn(in, false, col::Second, 0, results::dsn_row::Count, Decode::Cell);
-  in.Skip(18);
+  PutWarningFlags(in);
+  PutLeakFigures(in);
+  in.Skip(15);
   PutDsn(in, true, col::First, 0, results::dsn_vessel::Count, Decode::Cell);
   PutDsn(in, true, col::Second, 0, results::dsn_vessel::Count, Decode::Cell);
   in.Skip(12 + 1);

@@ -10,6 +10,7 @@
 #include "projectfile/ProjectLayout.h"
 #include "projectfile/ProjectLines.h"
 #include "projectfile/WindowData.h"
+#include "results/SavedOutletFigures.h"
 #include "results/ShownResults.h"
 #include "shell/WindowContext.h"
 
@@ -46,6 +47,9 @@ class SavedResultsReload {
   void LoadDi(const std::vector<std::string>& lines);
   void LoadDsn(const std::vector<std::string>& lines);
 
+  // The estimates' figures of the results loaded last (none from a file that did not save them).
+  const results::SavedOutletFigures& OutletFigures() const { return outlet_; }
+
  private:
   class Cursor;
   bool ReadFile(std::vector<std::string>& lines);
@@ -67,6 +71,11 @@ class SavedResultsReload {
                    std::array<std::string, results::kDsnWasteRows> results::SingleLineRegenSheet::*>;
   void PutDsnRegen(Cursor& in, DsnRegenPart part, int first, int count, Decode how, bool zeroBlank = false);
   void ClearDiWindows();
+  // The padding lines that keep the estimates' figures and the warning flags.
+  void PutOutletFigures(Cursor& in);
+  void PutWarningFlags(Cursor& in);
+  void PutLaterFigures(Cursor& in);
+  void PutLeakFigures(Cursor& in);
   void RecomputePolish(Cursor& in);
   // The waste cells in the patterns a calculation shows them in: of the waste-water sheet, or of
   // a single-line flow sheet's block.
@@ -121,6 +130,7 @@ class SavedResultsReload {
   const shell::WindowContext context_;
   WindowData w_;
   results::ShownResults sheets_;
+  results::SavedOutletFigures outlet_;
 };
 
 }  // namespace plz::projectfile

@@ -13,6 +13,8 @@ std::string RegenCellPattern(double value) {
 std::string FormatRegenCell(std::string_view caption, bool keepZero, const core::NumberSeparators& seps) {
   if (!core::IsNumeric(caption, seps)) return std::string(caption);
   const double v = core::ParseNumber(caption, seps);
+  // A figure shown already below the last decimal of its pattern stays as shown.
+  if (v == 0 && caption == core::Format(0, RegenCellPattern(0), seps)) return std::string(caption);
   if (v <= 0) return keepZero ? "0" : "";
   return core::FormatText(caption, RegenCellPattern(v), seps);
 }

@@ -1,5 +1,7 @@
 #include "shell/DesignWarningReminder.h"
 
+#include <algorithm>
+
 #include "core/CalcError.h"
 #include "core/StoreRecords.h"
 
@@ -20,6 +22,21 @@ class StoreSources : public core::WarningSources {
  private:
   core::WorkingStores& stores_;
   const std::function<double(core::WarningResin)>& bvhMax_;
+};
+
+// The flags that the warning texts read, in the order first read.
+class RecordingSources : public StoreSources {
+ public:
+  using StoreSources::StoreSources;
+  std::int16_t ReadWarnFlag(std::int16_t record) override {
+    const std::int16_t value = StoreSources::ReadWarnFlag(record);
+    if (std::find(records_.begin(), records_.end(), record) == records_.end()) records_.push_back(record);
+    return value;
+  }
+  const std::vector<std::int16_t>& Records() const { return records_; }
+
+ private:
+  std::vector<std::int16_t> records_;
 };
 
 }  // namespace
@@ -62,6 +79,24 @@ int DesignWarningReminder::ReportCount() {
     count += core::DesignWarningTexts(static_cast<core::WarningKind>(kind), sources, Settings()).size();
   }
   return static_cast<int>(count);
+}
+
+std::vector<std::pair<std::int16_t, std::int16_t>> DesignWarningReminder::FlagsForReport() {
+  std::vector<std::pair<std::int16_t, std::int16_t>> flags;
+  if (stores_.ReadWarnFlag(core::StoWarn::WarningsCollected) != 1) return flags;
+  RecordingSources sources(stores_, bvhMax_);
+  for (std::int16_t kind = 1; kind <= 4; ++kind) {
+    // A text that cannot be formed (a resin slot without model) ends its kind, as in the report.
+    try {
+      (void)core::DesignWarningTexts(static_cast<core::WarningKind>(kind), sources, Settings());
+    } catch (const core::CalcError&) {
+    }
+  }
+  for (const std::int16_t record : sources.Records()) {
+    if (const std::int16_t value = stores_.ReadWarnFlag(record); value != 0) flags.emplace_back(record, value);
+  }
+  flags.emplace_back(core::StoWarn::WarningsCollected, 1);
+  return flags;
 }
 
 }  // namespace plz::shell

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/DesignState.h"
 #include "core/DesignWarnings.h"
@@ -28,6 +30,11 @@ class DesignWarningReminder {
 
   // How many texts that collection gives for the flags as they stand; collects and shows nothing.
   int ReportCount();
+
+  // The warning flags (record, value) that collection reads and finds set, with the flag that
+  // says warnings were collected: what brings the same warnings back. Empty when none were
+  // collected after the calculation.
+  std::vector<std::pair<std::int16_t, std::int16_t>> FlagsForReport();
 
   Frm_WarNingReMinder& Window() { return window_; }
   core::WarningReminder& Reminder() { return reminder_; }  // WarningReminder.Count and the texts

@@ -232,5 +232,29 @@ TEST(ReferenceCounter, AnUnreadableCounterGoesOnFromTheProjectsOfTheYear) {
   EXPECT_EQ(ReferenceCounter::NumberOf("PLZ26x12", 2026), std::nullopt);
 }
 
+// The warning flags kept in the padding of the saved results: what a file holds is read back
+// pair by pair; a damaged or foreign word is passed over, never taken for a record.
+TEST(WarningFlagsLineTest, ReadsThePairsItWroteAndPassesOverTheRest) {
+  EXPECT_EQ(WarningFlagsLine({}), "Nothing");
+  EXPECT_EQ(WarningFlagsLine({{55, 0}}), "Nothing");
+  EXPECT_EQ(WarningFlagsLine({{55, 2}, {200, 1}, {0, 1}, {100, 1}}), "WARNFLAGS 55=2 100=1");
+  struct Case {
+    const char* line;
+    WarningFlagList flags;
+  } cases[] = {
+      {"WARNFLAGS 55=2 100=1", {{55, 2}, {100, 1}}},
+      {"Nothing", {}},
+      {"", {}},
+      {"55=2", {}},                                   // no tag: not a flag line
+      {"WARNFLAGS 3=-1 108=7", {{3, -1}, {108, 7}}},  // the last flag the results keep
+      {"WARNFLAGS 109=1 0=1 -4=1 x=1 5= =5 5=x 5=1x 7=40000", {}},
+      {"WARNFLAGS  9=1   12=3 ", {{9, 1}, {12, 3}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(ReadWarningFlagsLine(c.line), c.flags);
+  }
+}
+
 }  // namespace
 }  // namespace plz::projectfile
