@@ -104,6 +104,8 @@ class Program {
   void WireVesselScan();
   void WireExports();
   void WireProjectReset();
+  // Every line of the print setup file, whatever its line 2 says of the print settings.
+  std::vector<std::string> PrintSetupLines() const;
   // Close Project's return to a program just started (src/app/ProjectReset.cpp).
   void ForgetProject();
   // The design engine's reading of the wizard windows' choices into PlantConfig and the resin slots.

@@ -45,15 +45,7 @@ void Program::WireProjectFile() {
   };
   files.Hooks().WarningFlags = [this] { return warnings_.FlagsForReport(); };
   printing_.Sections().SavedOutlet = [&reload] { return reload.OutletFigures(); };
-  // Every line of the print setup file, whatever its line 2 says of the print settings.
-  files.Hooks().PrintSetupLines = [this] {
-    try {
-      return projectfile::SplitProjectLines(core::ReadWholeFile(
-          std::filesystem::path(app_.State().RunState.StartFolder) / printing::kPrintSetupFileName));
-    } catch (const std::exception&) {
-      return std::vector<std::string>{};
-    }
-  };
+  files.Hooks().PrintSetupLines = [this] { return PrintSetupLines(); };
   // The print setup opened for the designer references shows the mail page after its OK.
   printing_.Hooks().OpenMailSendDialog = [&files] { files.SendByMail(true); };
   shell.SetCommand("MnuSendMail", [this, &files] {
@@ -75,6 +67,15 @@ void Program::WireProjectFile() {
     }
     files.SendByMail();
   });
+}
+
+std::vector<std::string> Program::PrintSetupLines() const {
+  try {
+    return projectfile::SplitProjectLines(
+        core::ReadWholeFile(std::filesystem::path(app_.State().RunState.StartFolder) / printing::kPrintSetupFileName));
+  } catch (const std::exception&) {
+    return std::vector<std::string>{};
+  }
 }
 
 }  // namespace plz::app

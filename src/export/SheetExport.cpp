@@ -1,6 +1,7 @@
 #include "export/SheetExport.h"
 
 #include <algorithm>
+#include <ctime>
 #include <exception>
 
 #include "core/Codes.h"
@@ -170,7 +171,15 @@ void SheetExport::FillIncidentReport() {
   if (const auto* i = std::get_if<std::int64_t>(&e8)) text = std::to_string(*i);
   if (const auto* d = std::get_if<double>(&e8)) text = core::DoubleText(*d, seps);
   Put("F136", text + "CIR");
-  // What the program knows of the project at hand; the rest is the engineer's to fill.
+  // What the program knows of the engineer and the day; the rest is the engineer's to fill.
+  const core::Date today = hooks_.Today ? hooks_.Today() : core::LocalDateTime(std::time(nullptr)).date;
+  Put("F9", core::FormatDate(today));
+  if (hooks_.Designer) {
+    const auto [name, company] = hooks_.Designer();
+    if (!name.empty()) Put("F10", name);
+    if (!company.empty()) Put("F11", company);
+  }
+  // What the program knows of the project at hand.
   const core::RunState& run = ctx_.State.RunState;
   if (run.DesignType == core::design_type::None) return;
   const char* designType = "New Plant Design";

@@ -5,7 +5,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "core/Dates.h"
 #include "shell/WindowContext.h"
 #include "ui/Spreadsheet.h"
 
@@ -41,6 +43,10 @@ struct SheetExportHooks {
   // The main window's project file path and reference name.
   std::function<std::string()> ProjectFileName;
   std::function<std::string()> ProjectReference;
+  // The designer's name and company of the print setup; empty when it names no designer.
+  std::function<std::pair<std::string, std::string>()> Designer;
+  // Today's date; the system clock while unset.
+  std::function<core::Date()> Today;
 };
 
 // The profile band of a breakthrough point in per cent: 1 below 25, ..., 6 from 65.

@@ -5,6 +5,7 @@
 #include "app/Program.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "printing/PrintSetupFile.h"
 #include "support/HeadlessUi.h"
 #include "support/ProgramOptions.h"
 #include "support/TempFolder.h"
@@ -54,6 +55,25 @@ TEST_F(ExportWiringTest, TheIncidentReportMenuOpensTheReportWithTheProgramVersio
   EXPECT_EQ(Text("F13"), "Version " + program.App().State().RunState.Version);
   EXPECT_EQ(backend.FilesOpened()[0], tmp / "plenzo" / "Workbooks" / "Plenzo Incident Report.xlsx");
   ExpectBusyNoticeEnded();
+}
+
+// The designer the print setup names is the one who reports; the company is its reference.
+TEST_F(ExportWiringTest, TheIncidentReportNamesTheDesignerOfThePrintSetup) {
+  std::vector<std::string> lines(printing::kPrintSetupLines, "");
+  lines[0] = "A. Martin";
+  lines[14] = "Water Works Ltd";
+  test::WriteFileBytes(tmp / "plenzo" / printing::kPrintSetupFileName, printing::FormatPrintSetupFile(lines));
+  backend.AnswerMessageBox(ui::mb::Yes);
+  backend.AnswerMessageBox(ui::mb::OK, "opened in your spreadsheet program");
+  main.Mnu("Mnu_Incident").UserClick();
+  EXPECT_EQ(Text("F10"), "A. Martin");
+  EXPECT_EQ(Text("F11"), "Water Works Ltd");
+  lines[12] = "Anne Martin";
+  test::WriteFileBytes(tmp / "plenzo" / printing::kPrintSetupFileName, printing::FormatPrintSetupFile(lines));
+  backend.AnswerMessageBox(ui::mb::Yes);
+  backend.AnswerMessageBox(ui::mb::OK, "opened in your spreadsheet program");
+  main.Mnu("Mnu_Incident").UserClick();
+  EXPECT_EQ(Text("F10"), "Anne Martin");
 }
 
 TEST_F(ExportWiringTest, TheCodingMenuListsTheShippedPriceList) {

@@ -284,6 +284,21 @@ TEST_F(SheetExportTest, TheIncidentReportNamesTheProjectAtHand) {
   EXPECT_TRUE(std::holds_alternative<std::monostate>(Sheet().Value("F17")));
 }
 
+TEST_F(SheetExportTest, TheIncidentReportGivesTheDayAndTheDesignerWhereTheyAreKnown) {
+  exports.Hooks().Today = [] { return core::Date{2026, 12, 19}; };
+  exports.Hooks().Designer = [] { return std::pair<std::string, std::string>{"Anne Martin", "Water Works Ltd"}; };
+  RunHandedOver(workbook::IncidentReport);
+  EXPECT_EQ(Text("F9"), "19-Dec-2026");
+  EXPECT_EQ(Text("F10"), "Anne Martin");
+  EXPECT_EQ(Text("F11"), "Water Works Ltd");
+  // No designer in the print setup: the two cells stay for the engineer.
+  exports.Hooks().Designer = [] { return std::pair<std::string, std::string>{}; };
+  RunHandedOver(workbook::IncidentReport);
+  EXPECT_EQ(Text("F9"), "19-Dec-2026");
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(Sheet().Value("F10")));
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(Sheet().Value("F11")));
+}
+
 TEST_F(SheetExportTest, TheReferenceCellReadsBackTheCustomerNumberOfTheTemplate) {
   const fs::path tpl = folder / "Plenzo Incident Report.sheet";
   test::WriteFileBytes(tpl, test::ReadFileBytes(tpl) + "number | E8 | 4711\n");
