@@ -727,13 +727,10 @@ bool QtBackend::OpenMainMenu(const Target& t, const QKeyEvent* e) {
     if (!a->isVisible() || !a->isEnabled() || a->menu() == nullptr || QKeySequence::mnemonic(a->text()) != wanted)
       continue;
     main->menuBar()->setActiveAction(a);
-    // As Alt and the letter on the main window: the menu opens at its first entry.
-    for (QAction* entry : a->menu()->actions()) {
-      if (entry->isVisible() && entry->isEnabled() && !entry->isSeparator()) {
-        a->menu()->setActiveAction(entry);
-        break;
-      }
-    }
+    // As Alt and the letter on the main window: the menu opens at its first entry, whose own
+    // entries wait for Right.
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(a->menu(), &down);
     return true;
   }
   return false;
