@@ -138,19 +138,29 @@ void PaintBeside(W& w, CaptionKind kind, QStyle::ControlElement element) {
   p.setFont(Fit(w.Fitter(), w.font(), room, w.text(), false));
   QRect drawn;
   p.drawText(room, CaptionFlags(false), w.text(), &drawn);
-  if (w.hasFocus()) {
-    QStyleOptionFocusRect focus;
-    focus.initFrom(&w);
-    focus.rect = drawn.adjusted(-1, 0, 1, 0);
-    p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-  }
+  if (w.hasFocus()) DrawFocusFrame(p, drawn.adjusted(-2, -1, 1, 0), w);
 }
 
 }  // namespace
 
+void DrawFocusFrame(QPainter& p, const QRect& r, const QWidget& w) {
+  p.save();
+  QPen pen(TextColour(w), 1, Qt::CustomDashLine);
+  pen.setDashPattern({1, 1});
+  pen.setCosmetic(true);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(r.adjusted(0, 0, -1, -1));
+  p.restore();
+}
+
 void WrapButton::paintEvent(QPaintEvent* e) {
   if (!icon().isNull()) {
     QPushButton::paintEvent(e);  // a picture button shows its picture
+    if (hasFocus()) {
+      QPainter p(this);
+      DrawFocusFrame(p, rect().adjusted(3, 3, -3, -3), *this);
+    }
     return;
   }
   QStylePainter p(this);
@@ -164,12 +174,7 @@ void WrapButton::paintEvent(QPaintEvent* e) {
   p.setFont(Fit(fitter_, font(), room, caption, true));
   if (isDown()) room.translate(1, 1);
   p.drawText(room, CaptionFlags(true), caption);
-  if (hasFocus()) {
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = rect().adjusted(3, 3, -3, -3);
-    p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-  }
+  if (hasFocus()) DrawFocusFrame(p, rect().adjusted(3, 3, -3, -3), *this);
 }
 
 void WrapCheckBox::paintEvent(QPaintEvent*) { PaintBeside(*this, CaptionKind::Check, QStyle::CE_CheckBox); }

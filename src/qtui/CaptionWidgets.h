@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QFont>
 #include <QHash>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -54,6 +55,10 @@ class CaptionFitter {
   QRegularExpression spaces_{QStringLiteral("\\s+")};
   QHash<Key, int> fitted_;  // the stretch the caption is drawn at; 0: the font's own
 };
+
+// The focus drawn as the platform draws it, a dotted rectangle in the text colour, whatever the
+// style: the styles draw it only after a Tab they saw, and the backend moves the focus itself.
+void DrawFocusFrame(QPainter& p, const QRect& r, const QWidget& w);
 
 class WrapButton : public QPushButton {
  public:

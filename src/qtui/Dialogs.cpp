@@ -102,7 +102,8 @@ MessageDialog::MessageDialog(const MessageRequest& request, HelpOpener help, QWi
   escapeAnswer_ = set.Escape;
   for (int answer : set.Answers) {
     auto* b = new QPushButton(CaptionOf(answer), this);
-    b->setAutoDefault(false);
+    // Enter presses the button that has the focus, the preselected one until Tab moves it.
+    b->setAutoDefault(true);
     connect(b, &QPushButton::clicked, this, [this, answer] { Choose(answer); });
     buttons->addWidget(b);
     buttons_.emplace_back(answer, b);

@@ -177,6 +177,19 @@ class PictureWidget : public QFrame {
       });
     }
     QFrame::paintEvent(e);
+    // A picture that takes the keys, as a bulb does, shows that it has them.
+    if (hasFocus()) {
+      QPainter p(this);
+      DrawFocusFrame(p, contentsRect().adjusted(1, 1, -1, -1), *this);
+    }
+  }
+  void focusInEvent(QFocusEvent* e) override {
+    QFrame::focusInEvent(e);
+    update();
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    QFrame::focusOutEvent(e);
+    update();
   }
 
  private:
@@ -772,7 +785,10 @@ void FormView::RefreshForm() {
   const QColor back = ToQColor(p.BackColor, Theme());
   QPalette pal = surface_->palette();
   pal.setColor(QPalette::Window, back);
-  pal.setColor(QPalette::WindowText, ToQColor(p.ForeColor, Theme()));
+  pal.setColor(QPalette::Active, QPalette::WindowText, ToQColor(p.ForeColor, Theme()));
+  pal.setColor(QPalette::Inactive, QPalette::WindowText, ToQColor(p.ForeColor, Theme()));
+  // The controls that take the form's text colour show it greyed while disabled.
+  pal.setColor(QPalette::Disabled, QPalette::WindowText, Theme().color(QPalette::Disabled, QPalette::WindowText));
   surface_->setPalette(pal);
   surface_->setFont(MakeFont(p.Font));
   surface_->setEnabled(p.Enabled);
@@ -914,7 +930,9 @@ void FormView::RefreshForm() {
       else window_->activateWindow();
     }
   } else if (window_->isVisible()) {
+    const bool keys = QtBackend::HasTheKeys(*window_);
     window_->hide();
+    if (keys) backend_->KeysToActiveForm();
   }
   appliedShown_ = want;
 }
@@ -985,7 +1003,13 @@ void FormView::RefreshCommon(ControlView& v, QWidget* w) {
     case ControlType::ComboBox:
     case ControlType::DirList:
     case ControlType::FileList:
-    case ControlType::DriveList: colours(QPalette::Base, QPalette::Text); break;
+    case ControlType::DriveList:
+      colours(QPalette::Base, QPalette::Text);
+      // A disabled box of the usual white is greyed, so that the engineer sees why Tab passes
+      // it by; one given a colour of its own keeps it.
+      if (p.BackColor == ui::sys::WindowBackground)
+        pal.setColor(QPalette::Disabled, QPalette::Base, Theme().color(QPalette::Disabled, QPalette::Base));
+      break;
     case ControlType::CommandButton: colours(QPalette::Button, QPalette::ButtonText); break;
     default: colours(QPalette::Window, QPalette::WindowText); break;
   }
@@ -1106,21 +1130,38 @@ void FormView::RefreshTextBox(ControlView& v, ui::Control* c, QWidget* w) {
   v.SelLength = d.SelLength;
 }
 
+namespace {
+
+const std::string* CaptionOf(const ui::Control* c) {
+  if (const auto* b = dynamic_cast<const ui::CommandButton*>(c)) return &b->Caption();
+  if (const auto* o = dynamic_cast<const ui::OptionButton*>(c)) return &o->Caption();
+  if (const auto* k = dynamic_cast<const ui::CheckBox*>(c)) return &k->Caption();
+  if (const auto* l = dynamic_cast<const ui::Label*>(c)) return &l->Caption();
+  if (const auto* f = dynamic_cast<const ui::Frame*>(c)) return &f->Caption();
+  return nullptr;
+}
+
+}  // namespace
+
+bool FormView::OwnsAccessKey(char letter) const {
+  for (const ui::Control* c : form_->Controls()) {
+    if (!c->Common().Visible) continue;
+    if (c->Type() == ControlType::CommandButton) {
+      if (ui::text::AccessKeyOf(ButtonCaption(c)) == letter) return true;
+    } else if (const std::string* caption = CaptionOf(c)) {
+      if (ui::text::AccessKeyOf(*caption) == letter) return true;
+    }
+  }
+  return false;
+}
+
 // A button's caption with an access key: one without gets the first free letter, after the keys
 // that the window's captions name and those of the buttons made before it, so that Alt reaches
 // every button of the window.
 std::string FormView::ButtonCaption(const ui::Control* button) const {
-  auto captionOf = [](const ui::Control* c) -> const std::string* {
-    if (const auto* b = dynamic_cast<const ui::CommandButton*>(c)) return &b->Caption();
-    if (const auto* o = dynamic_cast<const ui::OptionButton*>(c)) return &o->Caption();
-    if (const auto* k = dynamic_cast<const ui::CheckBox*>(c)) return &k->Caption();
-    if (const auto* l = dynamic_cast<const ui::Label*>(c)) return &l->Caption();
-    if (const auto* f = dynamic_cast<const ui::Frame*>(c)) return &f->Caption();
-    return nullptr;
-  };
   std::string taken;
   for (const ui::Control* c : form_->Controls()) {
-    if (const std::string* caption = captionOf(c))
+    if (const std::string* caption = CaptionOf(c))
       if (const char key = ui::text::AccessKeyOf(*caption)) taken += key;
   }
   for (const ui::Control* c : form_->Controls()) {

@@ -58,6 +58,8 @@ class FormView {
   QMdiSubWindow* Sub() const { return sub_; }
   QWidget* WidgetOf(const ui::Control& c) const;
   ui::Control* ControlOfAction(const QAction* a) const;
+  // Whether a visible caption of the window shows `letter` (lower case) as its access key.
+  bool OwnsAccessKey(char letter) const;
 
   // Brings the widgets up to the form's data (all controls, or the changed ones).
   void Refresh(bool all);

@@ -11,11 +11,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -376,8 +378,10 @@ void QtBackend::FormUnloaded(ui::Form& f) {
     // Kept hidden for the form's next load.
     const bool was = refreshing_;
     refreshing_ = true;
+    const bool keys = HasTheKeys(*w);
     w->hide();
     refreshing_ = was;
+    if (keys) KeysToActiveForm();
     idle_[&f] = std::move(it->second);
     views_.erase(it);
     return;
@@ -510,6 +514,7 @@ int QtBackend::MessageBox(const ui::MessageBoxRequest& r) {
   const std::filesystem::path helpFile = r.HelpFile;
   const int answer = RunMessageBox(
       m, [this, helpFile](int topic) { ShowHelp(helpFile, topic); }, DialogParent());
+  KeysToActiveForm();
   Refresh();
   return answer;
 }
@@ -521,6 +526,7 @@ std::string QtBackend::InputBox(const ui::InputBoxRequest& r) {
   in.Title = QString::fromStdString(r.Title);
   in.Default = QString::fromStdString(r.Default);
   const auto answer = RunInputBox(in, {}, DialogParent());
+  KeysToActiveForm();
   Refresh();
   return answer ? answer->toStdString() : std::string();
 }
@@ -658,6 +664,7 @@ bool QtBackend::KeyPressed(const Target& t, QKeyEvent* e) {
     return true;
   }
   if (c && c->Type() == ControlType::Menu) return false;  // menu navigation
+  if (OpenMainMenu(t, e)) return true;
   if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     const bool back = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
@@ -684,6 +691,49 @@ bool QtBackend::KeyPressed(const Target& t, QKeyEvent* e) {
   }
   Dispatch([f, code, k, shift] { f->UserKeyStroke(code, k, shift); });
   return true;
+}
+
+bool QtBackend::HasTheKeys(const QWidget& w) {
+  return w.isActiveWindow() || (w.windowHandle() != nullptr && QGuiApplication::focusWindow() == w.windowHandle());
+}
+
+void QtBackend::KeysToActiveForm() {
+  QTimer::singleShot(0, this, [this] {
+    const QWindow* keys = QGuiApplication::focusWindow();
+    if (ui_ == nullptr || (keys != nullptr && keys->isVisible()) || QApplication::activePopupWidget() != nullptr)
+      return;
+    ui::Form* f = ui_->ActiveForm();
+    FormView* v = f != nullptr && f->IsShown() ? ViewOf(*f) : nullptr;
+    QWidget* w = v != nullptr && v->Window() != nullptr ? v->Window()->window() : nullptr;
+    if (w == nullptr || !w->isVisible()) return;
+    w->activateWindow();
+    v->Refresh(false);
+  });
+}
+
+bool QtBackend::OpenMainMenu(const Target& t, const QKeyEvent* e) {
+  // Alt and a letter that no shortcut of the window took: the main window's menu of that letter,
+  // as from the main window itself (a modal window keeps the keys; its own access keys win).
+  if ((e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::ShiftModifier)) ||
+      !(e->modifiers() & Qt::AltModifier) || e->key() < Qt::Key_A || e->key() > Qt::Key_Z || ui_->ModalForm())
+    return false;
+  FormView* v = ViewOf(*t.Form);
+  QMainWindow* main = MainWindow();
+  if (v == nullptr || v->Main() || v->Sub() || main == nullptr || !main->isVisible()) return false;
+  const char letter = static_cast<char>('a' + (e->key() - Qt::Key_A));
+  if (v->OwnsAccessKey(letter)) return false;
+  const QKeySequence wanted = QKeySequence(Qt::AltModifier | static_cast<Qt::Key>(e->key()));
+  for (QAction* a : main->menuBar()->actions()) {
+    if (!a->isVisible() || !a->isEnabled() || a->menu() == nullptr || QKeySequence::mnemonic(a->text()) != wanted)
+      continue;
+    main->menuBar()->setActiveAction(a);
+    // As Alt and the letter on the main window: the menu opens at its first entry, whose own
+    // entries wait for Right.
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(a->menu(), &down);
+    return true;
+  }
+  return false;
 }
 
 void QtBackend::TakeSelection(ui::TextBox& box, bool backspace) {

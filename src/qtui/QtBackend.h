@@ -111,6 +111,11 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
     std::function<bool()> Done;
   };
   FormView* ViewOf(const ui::Form& f) const;
+  // After the active window was hidden: when no window has the keys then, the active form's
+  // window gets them, as a desktop gives them back to the window that stays.
+  void KeysToActiveForm();
+  // Whether the window is the one that has the keys.
+  static bool HasTheKeys(const QWidget& w);
   // The pointer a control's MouseIcon picture makes, read from disk once a session; null when the
   // picture cannot be read (the control then keeps its default pointer).
   const QCursor* CustomPointer(const std::string& file);
@@ -131,6 +136,9 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   void TextEdited(ui::TextBox& box, const QString& text, int cursor);
   void SubWindowActivated(QMdiSubWindow* sub);
   bool KeyPressed(const Target& t, QKeyEvent* e);
+  // Alt and a letter in another window than the main one: opens the main window's menu of that
+  // letter; false when the key is not one.
+  bool OpenMainMenu(const Target& t, const QKeyEvent* e);
   void FocusEntered(const Target& t, QObject* watched, QFocusEvent* e);
   // Brings the box's selection up to the widget's; `backspace` widens an empty one over a line end.
   void TakeSelection(ui::TextBox& box, bool backspace);

@@ -469,6 +469,80 @@ TEST_F(QtBackendTest, TheMainWindowsShortcutsWorkFromAnotherWindow) {
   EXPECT_EQ(f.TxtNote.Text(), "");
 }
 
+// Alt and a letter from another window of the program: the window's own access key wins (a
+// button's, a label's); a letter the window does not use opens the main window's menu of that
+// letter at its first entry, as on the main window; a modal window keeps every key.
+TEST_F(QtBackendTest, AltAndAMenusLetterOpensTheMainMenuFromAnotherWindow) {
+  auto& main = ui.AddForm<Frm_QtMain>();
+  int created = 0;
+  main.MnuNew.On().Click = [&](int) { ++created; };
+  main.Show();
+  auto& f = ui.AddForm<Frm_QtSample>();
+  f.SetBorderStyle(1);
+  int pressed = 0;
+  f.CmdOK.On().Click = [&](int) { ++pressed; };
+  ShowAndActivate(f);
+  QTest::mouseClick(Widget(f.TxtNote), Qt::LeftButton);
+  QTest::keyClick(Widget(f.TxtNote), Qt::Key_O, Qt::AltModifier);
+  EXPECT_TRUE(RunUntil([&] { return pressed == 1; })) << "the window's OK, not the Options menu";
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the label's \"&flow\"";
+
+  f.LblTitle.SetCaption("Feed water flow (m3/h):");
+  backend.Refresh();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->title(), "&File");
+  ASSERT_NE(menu->activeAction(), nullptr);
+  EXPECT_EQ(menu->activeAction()->text(), "&New Project");
+  QTest::keyClick(menu, Qt::Key_Return);
+  EXPECT_TRUE(RunUntil([&] { return created == 1; }));
+  EXPECT_EQ(f.TxtNote.Text(), "");
+
+  auto& ask = ui.AddForm<Frm_QtAsk>();
+  bool menuOverModal = true;
+  QTimer::singleShot(0, [&] {
+    QTest::qWait(50);
+    if (QWidget* w = QApplication::focusWidget()) QTest::keyClick(w, Qt::Key_F, Qt::AltModifier);
+    menuOverModal = QApplication::activePopupWidget() != nullptr;
+    if (QWidget* p = QApplication::activePopupWidget()) QTest::keyClick(p, Qt::Key_Escape);
+    backend.Dispatch([&] { ask.CmdNo.UserClick(); });
+  });
+  ask.Show(true);
+  EXPECT_FALSE(menuOverModal);
+  EXPECT_EQ(created, 1);
+}
+
+// The focus is drawn on a button, a picture button and a picture box reached with Tab: the
+// engineer sees where Enter and Space will go.
+TEST_F(QtBackendTest, TheFocusIsDrawnOnButtonsAndPictures) {
+  auto& f = ui.AddForm<Frm_QtSample>();
+  const fs::path bulb = tmp / "bulb.png";
+  {
+    QImage img(24, 24, QImage::Format_RGB32);
+    img.fill(QColor(250, 220, 60));
+    ASSERT_TRUE(img.save(QString::fromStdString(bulb.string())));
+  }
+  f.CmdCancel.SetStyle(1);
+  f.CmdCancel.SetPicture(bulb.string());
+  f.PicVessel.SetTabIndex(4);
+  ShowAndActivate(f);
+  QTest::mouseClick(Widget(f.TxtNote), Qt::LeftButton);
+  for (plz::ui::Control* c : std::initializer_list<plz::ui::Control*>{&f.CmdOK, &f.CmdCancel, &f.PicVessel}) {
+    backend.Refresh();
+    const QImage before = Widget(*c)->grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(RunUntil([&] { return f.ActiveControl() == c && Widget(*c)->hasFocus(); })) << c->FullName();
+    backend.Refresh();
+    QApplication::processEvents();
+    const QImage focused = Widget(*c)->grab().toImage();
+    Widget(*c)->grab().save(QString::fromStdString((ArtifactFolder() / ("focus-" + c->Name() + ".png")).string()));
+    EXPECT_NE(before, focused) << c->FullName() << " looks the same with the focus";
+  }
+}
+
 // Print screen of the main window pictures its workspace as shown, not its hidden surface.
 TEST_F(QtBackendTest, ThePictureOfTheMainWindowIsItsWorkspace) {
   auto& main = ui.AddForm<Frm_QtMain>();
