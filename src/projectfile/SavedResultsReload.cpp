@@ -361,14 +361,21 @@ void SavedResultsReload::ChangeDesign(const std::function<void(results::DesignSh
   sheets_.Put(sheet);
 }
 
+// The next n lines as figures; a line that holds no number (such as "Nothing") gives none.
+template <std::size_t N>
+std::array<std::optional<double>, N> SavedResultsReload::ReadFigures(Cursor& in) {
+  const core::NumberSeparators seps = Dec().Separators();
+  std::array<std::optional<double>, N> figures;
+  for (std::optional<double>& figure : figures) {
+    if (const std::string t = LineDecoder::Trimmed30(in.Next()); core::IsNumeric(t, seps))
+      figure = core::ParseNumber(t, seps);
+  }
+  return figures;
+}
+
 // Lines of "Nothing" in a file saved before the figures were kept: none.
 void SavedResultsReload::PutOutletFigures(Cursor& in) {
-  std::array<std::optional<double>, 5> figures;
-  const core::NumberSeparators seps = Dec().Separators();
-  for (std::optional<double>& figure : figures) {
-    const std::string t = LineDecoder::Trimmed30(in.Next());
-    if (core::IsNumeric(t, seps)) figure = core::ParseNumber(t, seps);
-  }
+  const auto figures = ReadFigures<5>(in);
   in.Then([this, figures] {
     outlet_.Conductivity = figures[0];
     outlet_.SilicaLeak = figures[1];
@@ -380,12 +387,7 @@ void SavedResultsReload::PutOutletFigures(Cursor& in) {
 
 // The WBA's vessel area and the caustic sent to waste, after the warning flags.
 void SavedResultsReload::PutLaterFigures(Cursor& in) {
-  const core::NumberSeparators seps = Dec().Separators();
-  std::array<std::optional<double>, 2> figures;
-  for (std::optional<double>& figure : figures) {
-    if (const std::string t = LineDecoder::Trimmed30(in.Next()); core::IsNumeric(t, seps))
-      figure = core::ParseNumber(t, seps);
-  }
+  const auto figures = ReadFigures<2>(in);
   in.Then([this, figures] {
     outlet_.WbaArea = figures[0];
     outlet_.ThoroughfareNaoh = figures[1];
@@ -394,12 +396,7 @@ void SavedResultsReload::PutLaterFigures(Cursor& in) {
 
 // The leakages of the single-stage report, after the warning flags.
 void SavedResultsReload::PutLeakFigures(Cursor& in) {
-  const core::NumberSeparators seps = Dec().Separators();
-  std::array<std::optional<double>, 2> figures;
-  for (std::optional<double>& figure : figures) {
-    if (const std::string t = LineDecoder::Trimmed30(in.Next()); core::IsNumeric(t, seps))
-      figure = core::ParseNumber(t, seps);
-  }
+  const auto figures = ReadFigures<2>(in);
   in.Then([this, figures] {
     outlet_.HardnessLeak = figures[0];
     outlet_.NitrateLeak = figures[1];

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -72,6 +73,8 @@ class SavedResultsReload {
   void PutDsnRegen(Cursor& in, DsnRegenPart part, int first, int count, Decode how, bool zeroBlank = false);
   void ClearDiWindows();
   // The padding lines that keep the estimates' figures and the warning flags.
+  template <std::size_t N>
+  std::array<std::optional<double>, N> ReadFigures(Cursor& in);
   void PutOutletFigures(Cursor& in);
   void PutWarningFlags(Cursor& in);
   void PutLaterFigures(Cursor& in);
