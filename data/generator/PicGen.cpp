@@ -32,6 +32,7 @@ constexpr Rgb kService{31, 95, 168};
 constexpr Rgb kRegen{192, 57, 43};
 constexpr Rgb kText{32, 48, 64};
 constexpr Rgb kPlate{90, 90, 90};
+constexpr Rgb kFace{233, 226, 199};  // a button's face
 
 class Canvas {
  public:
@@ -372,7 +373,6 @@ Canvas Degasifier() {
 // The picture of a Back or Next button of the result windows: a blue arrow pointing left or
 // right on the windows' background.
 Canvas ButtonArrow(bool next) {
-  constexpr Rgb kFace{233, 226, 199};
   Canvas c(48, 24, kFace);
   auto x = [&](int v) { return next ? v : 47 - v; };
   for (int y = 9; y <= 14; ++y)
@@ -386,7 +386,6 @@ Canvas ButtonArrow(bool next) {
 
 // The default-values bulb beside the input windows' X buttons: a lit bulb on its screw base.
 Canvas Bulb() {
-  constexpr Rgb kFace{233, 226, 199};
   constexpr Rgb kLit{250, 206, 60};
   constexpr Rgb kGlow{255, 240, 170};
   constexpr Rgb kSilver{176, 180, 186};
@@ -402,7 +401,6 @@ Canvas Bulb() {
 // The polishing flow sheet's button to the external regeneration vessels: the service vessel
 // and the regeneration vessel beside it, the resin carried over from one to the other.
 Canvas ExternalVessels() {
-  constexpr Rgb kFace{233, 226, 199};
   Canvas c(34, 32, kFace);
   for (const int x0 : {2, 20}) {
     const int x1 = x0 + 11, y0 = 7, y1 = 29;
@@ -424,7 +422,6 @@ Canvas ExternalVessels() {
 
 // The read-me picture beside it: a page with its lines and a blue "i".
 Canvas ReadMe() {
-  constexpr Rgb kFace{233, 226, 199};
   Canvas c(28, 28, kFace);
   c.Rect(5, 2, 22, 26, kShell);
   c.Rect(6, 3, 21, 25, kWhite);
@@ -452,7 +449,6 @@ Canvas Small(const std::string& kind) {
     return c;
   }
   if (kind == "condleak") {  // the condenser's tube bundle, a drop leaking into the condensate
-    constexpr Rgb kFace{233, 226, 199};
     Canvas c(32, 32, kFace);
     c.Rect(3, 3, 28, 18, kShell);
     c.Rect(5, 5, 26, 16, kInside);

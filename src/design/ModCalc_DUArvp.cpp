@@ -113,13 +113,6 @@ double ModeOfOption(int option, bool showOptimum) {
   return 3;
 }
 
-// The option of a stored mode: its first digit less one; a mode never stored names none.
-int OptionOfStoredMode(double stored) {
-  int first = static_cast<int>(stored);
-  while (first >= 10) first /= 10;
-  return first - 1;
-}
-
 void TakeParameters(DesignContext& ctx) {
   AnionTrainRvp& r = ctx.Records.AnionTrainRvp;
   core::DesignState& s = ctx.State;

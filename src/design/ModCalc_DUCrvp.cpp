@@ -134,11 +134,9 @@ void TakeParameters(DesignContext& ctx) {
     r.SacSafetyFactor = st.ReadRegenValue(R::SacSafetyCoefficient);
     r.RegenRatio = st.ReadRegenValue(R::CationRegenRatio);
     r.AcidAmount = st.ReadRegenValue(R::CationAcidAmount);
-    // The first digit of the stored mode; a mode never stored gives the automatic optimisation.
-    const double stored = st.ReadRegenValue(R::CationOperatingMode);
-    int first = static_cast<int>(stored);
-    while (first >= 10) first /= 10;
-    r.OperatingMode = ModeOfOption(ctx, first - 1, st.ReadRegenValue(R::CationShowOptimum) == 1);
+    // A mode never stored gives the automatic optimisation.
+    r.OperatingMode = ModeOfOption(ctx, OptionOfStoredMode(st.ReadRegenValue(R::CationOperatingMode)),
+                                   st.ReadRegenValue(R::CationShowOptimum) == 1);
     return;
   }
   DesignParameterDialog dialog;
@@ -159,10 +157,7 @@ void TakeParameters(DesignContext& ctx) {
     dialog.Check6 = static_cast<std::int16_t>(st.ReadRegenValue(R::CationShowOptimum));
     // The mode the parameters were designed with, as the anion dialog brings its own back: a
     // reopened project calculated with its own parameters gives its own results.
-    const double stored = st.ReadRegenValue(R::CationOperatingMode);
-    int option = static_cast<int>(stored);
-    while (option >= 10) option /= 10;
-    --option;
+    const int option = OptionOfStoredMode(st.ReadRegenValue(R::CationOperatingMode));
     if (option >= 0 && option <= 2 && dialog.DuoBedOptionEnabled[static_cast<std::size_t>(option)])
       dialog.DuoBedOptimisation = static_cast<std::int16_t>(option);
   } else {

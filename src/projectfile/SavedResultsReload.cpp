@@ -366,10 +366,7 @@ template <std::size_t N>
 std::array<std::optional<double>, N> SavedResultsReload::ReadFigures(Cursor& in) {
   const core::NumberSeparators seps = Dec().Separators();
   std::array<std::optional<double>, N> figures;
-  for (std::optional<double>& figure : figures) {
-    if (const std::string t = LineDecoder::Trimmed30(in.Next()); core::IsNumeric(t, seps))
-      figure = core::ParseNumber(t, seps);
-  }
+  for (std::optional<double>& figure : figures) figure = core::ReadNumber(LineDecoder::Trimmed30(in.Next()), seps);
   return figures;
 }
 

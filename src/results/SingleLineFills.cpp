@@ -221,7 +221,6 @@ void SingleLineResults::WacLinePerformanceColumn(const WacLineValues& v) {
   Put(perf::NetFlow, kFirst, net);
   Put(perf::NetThroughput, kFirst,
       fresh ? state_.PlantInput.RunTime * net * u.MinutesUs : net * interval * u.MinutesUs);
-  Put(perf::GrossFlow, kFirst, net);
   Put(perf::GrossThroughput, kFirst, fresh ? st.ReadRegenValue(R::WacThroughput) : e.Throughput);
   Put(perf::RunTime, kFirst, fresh ? state_.PlantInput.RunTime : interval);
   PutGrossFlowOverRun(kFirst, net);
@@ -584,7 +583,6 @@ void SingleLineResults::WacSacPerformanceColumn(const WacSacValues& v) {
   Put(perf::NetFlow, kSecond, net);
   Put(perf::NetThroughput, kSecond,
       v.Fresh ? state_.PlantInput.RunTime * net * u.MinutesUs : net * v.Interval * u.MinutesUs);
-  Put(perf::GrossFlow, kSecond, net);
   Put(perf::GrossThroughput, kSecond, v.Throughput);
   Put(perf::RunTime, kSecond, v.Fresh ? v.Sd.RunTime : v.Interval);
   PutGrossFlowOverRun(kSecond, net);
@@ -836,7 +834,6 @@ void SingleLineResults::FillDealkSbaDesign() {
       Put(perf::Volume, kFirst, core::RoundUpTo25(rv * V, metric));
       Put(perf::NetFlow, kFirst, fresh ? state_.PlantInput.NetFlow : st.ReadRegenValue(R::SbaNetFlowExisting));
       Put(perf::NetThroughput, kFirst, state_.PlantInput.RunTime * state_.PlantInput.NetFlow * u.MinutesUs);
-      Put(perf::GrossFlow, kFirst, state_.PlantInput.NetFlow);
       Put(perf::GrossThroughput, kFirst, throughput);
       Put(perf::RunTime, kFirst, state_.PlantInput.RunTime);
       PutGrossFlowOverRun(kFirst, state_.PlantInput.NetFlow);
@@ -1030,7 +1027,6 @@ void SingleLineResults::FillNitrateDesign() {
       Put(perf::Volume, kFirst, core::RoundUpTo25(rv * V, metric));
       Put(perf::NetFlow, kFirst, fresh ? state_.PlantInput.NetFlow : st.ReadRegenValue(R::SbaNetFlowExisting));
       Put(perf::NetThroughput, kFirst, state_.PlantInput.RunTime * state_.PlantInput.NetFlow * u.MinutesUs);
-      Put(perf::GrossFlow, kFirst, state_.PlantInput.NetFlow);
       Put(perf::GrossThroughput, kFirst, throughput);
       Put(perf::RunTime, kFirst, state_.PlantInput.RunTime);
       PutGrossFlowOverRun(kFirst, state_.PlantInput.NetFlow);
@@ -1132,7 +1128,6 @@ void SingleLineResults::FillScavengerDesign() {
     Put(perf::Volume, kFirst, fresh ? core::RoundUpTo25(rv * V, metric) : rv * V);
     Put(perf::NetFlow, kFirst, state_.PlantInput.NetFlow);
     Put(perf::NetThroughput, kFirst, src.NetThroughput);
-    Put(perf::GrossFlow, kFirst, state_.PlantInput.NetFlow);
     Put(perf::GrossThroughput, kFirst, src.RegenWater + src.NetThroughput);
     Put(perf::RunTime, kFirst, CheckedDiv(CheckedDiv(src.NetThroughput, state_.PlantInput.NetFlow), u.MinutesUs));
     PutGrossFlowOverRun(kFirst, state_.PlantInput.NetFlow);
@@ -1288,7 +1283,6 @@ void SingleLineResults::FillBoronDesign() {
     Put(perf::Volume, kFirst, core::RoundUpTo25(rv * d.ResinVolume, metric));
     Put(perf::NetFlow, kFirst, net);
     Put(perf::NetThroughput, kFirst, net * run * u.MinutesUs);
-    Put(perf::GrossFlow, kFirst, net);
     Put(perf::GrossThroughput, kFirst, added + u.MinutesUs * net * run);
     Put(perf::RunTime, kFirst, run);
     PutGrossFlowOverRun(kFirst, net);

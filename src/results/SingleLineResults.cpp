@@ -231,7 +231,6 @@ void SingleLineResults::FillSoftSacDesign() {
     const double netFlow = fresh ? state_.PlantInput.NetFlow : st.ReadRegenValue(R::SacNetFlowExisting);
     Put(perf::NetFlow, kFirst, netFlow);
     Put(perf::NetThroughput, kFirst, state_.PlantInput.RunTime * state_.PlantInput.NetFlow * u.MinutesUs);
-    Put(perf::GrossFlow, kFirst, st.ReadRegenValue(R::GrossFlowRate));
     const double throughput = fresh ? st.ReadRegenValue(R::SacThroughput) : e.Throughput;
     Put(perf::GrossThroughput, kFirst, throughput);
     Put(perf::RunTime, kFirst, state_.PlantInput.RunTime);

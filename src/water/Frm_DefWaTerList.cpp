@@ -138,12 +138,8 @@ Frm_DefWaTerList::Frm_DefWaTerList(ui::Ui& ui, core::DesignState& state, core::W
     core::LoadSelectedCurrency(state_.RunState.StartFolder, state_.CurrencyState);
     Label3(9).SetCaption(core::TrimText(state_.CurrencyState.Unit));
     // The sheet is headed in the program's units before a water is picked.
-    if (!core::IsSet(state_.UnitSystem.Metric)) {
-      Label4.SetCaption("ppm CaCO3");
-      for (int k : {0, 1, 2, 3, 4}) Label3(k).SetCaption("ppm");
-      Label1(18).SetCaption("Organics as TOC");
-      Label1(22).SetCaption("Cost per 1,000 gals");
-    }
+    if (!core::IsSet(state_.UnitSystem.Metric)) Label4.SetCaption("ppm CaCO3");
+    HeadInProgramUnits();
     if (List2.ListCount() > 1) {
       List2.SetHeight(540);
       List2.SetTop(kTopListTop);
@@ -382,6 +378,13 @@ void Frm_DefWaTerList::AddTypicalAnalyses() {
     }
   }
   TheUi().MsgBox(text, ui::mb::OKOnly | (missed.empty() ? ui::mb::Information : ui::mb::Exclamation));
+}
+
+void Frm_DefWaTerList::HeadInProgramUnits() {
+  if (core::IsSet(state_.UnitSystem.Metric)) return;
+  for (int k : {0, 1, 2, 3, 4}) Label3(k).SetCaption("ppm");
+  Label1(18).SetCaption("Organics as TOC");
+  Label1(22).SetCaption("Cost per 1,000 gals");
 }
 
 }  // namespace plz::water

@@ -25,6 +25,8 @@ class Frm_DefWaTerList : public ui::Form {
   void EndSummary();
   // The layout that puts the custom waters first.
   void CustomLayout();
+  // In US units: the unit captions of the value rows, the organics as TOC and the cost per 1,000 gals.
+  void HeadInProgramUnits();
 
   ui::Label& Label9 = Add<ui::Label>("Label9");
   ui::ListBox& List1 = Add<ui::ListBox>("List1");

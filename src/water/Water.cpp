@@ -104,10 +104,7 @@ void Water::ShowFeedWaterSummary() {
   list_.Label8.SetTop(120);
   list_.Label8.SetLeft(350);
   list_.Label4.SetCaption(metric ? "meq/l" : "ppm CaCO3");
-  if (!metric) {
-    for (int k : {0, 1, 2, 3, 4}) list_.Label3(k).SetCaption("ppm");
-    list_.Label1(18).SetCaption("Organics as TOC");
-  }
+  list_.HeadInProgramUnits();
   if (!state_.FeedWater.Name.empty()) {
     SummaryFromSnapshot();
   } else {
@@ -314,12 +311,7 @@ void Water::EditDefoWater() {
   const bool knownUnit = metricFile || file.UnitLine == "ppm CaCO3";
   steps.Run([&] { l.Label10.SetCaption(file.Category); });
   steps.Run([&] { l.Label4.SetCaption(file.UnitLine); });
-  steps.Run([&] {
-    if (metric) return;
-    l.Label1(22).SetCaption("Cost per 1,000 gals");
-    l.Label1(18).SetCaption("Organics as TOC");
-    for (int k : {0, 1, 2, 3, 4}) l.Label3(k).SetCaption("ppm");
-  });
+  steps.Run([&] { l.HeadInProgramUnits(); });
   std::array<std::optional<double>, kWaterValues> cells{};
   for (std::size_t k = 0; k < cells.size() && k < file.ValueLines.size(); ++k) {
     const double v = core::ParseNumber(file.ValueLines[k], seps) / 1000;

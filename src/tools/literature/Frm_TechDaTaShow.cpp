@@ -116,23 +116,17 @@ void Frm_TechDaTaShow::Form_Load() {
     CmdDel.SetVisible(true);
   }
   // The notice names the folder the program lists, as this system spells it.
-  const std::string listedName = literature ? shell::kLiteratureFolderName : shell::kPdfFolderName;
-  fs::path listed = start / listedName;
-  try {
-    listed = shell::FindNoCase(start, listedName);
-  } catch (const std::exception&) {
-  }
+  const fs::path folder = shell::FindNoCase(start, literature ? shell::kLiteratureFolderName : shell::kPdfFolderName);
   if (literature) {
     Label3.SetCaption("\"Empty\" in the box below means that no literature was downloaded into the folder \"" +
-                      listed.string() + "\".");
+                      folder.string() + "\".");
   } else {
     Label3.SetCaption(
         "If 'Empty' is indicated in the box below, it means that you have not saved any file in pdf "
         "format into the folder \"" +
-        listed.string() + "\".");
+        folder.string() + "\".");
   }
   try {
-    const fs::path folder = shell::FindNoCase(start, literature ? shell::kLiteratureFolderName : shell::kPdfFolderName);
     Dirlist.SetPath(folder.string());
     ListPdfFiles();
   } catch (const std::exception&) {
