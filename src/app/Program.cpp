@@ -6,7 +6,8 @@
 
 namespace plz::app {
 
-Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend> backend)
+Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend> backend,
+                 const WiringObserver& afterEachArea)
     : app_(std::move(options), book_, std::move(backend)),
       water_(app_.Context()),
       treated_(app_.Context(), water_.FeedWater()),
@@ -28,24 +29,32 @@ Program::Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend>
       special_(app_.Context(), water_.Reading()),
       calc_(app_),
       regenResults_(app_.Context()) {
-  WireTools();
-  WireWater();
-  WireInput();
-  WireInputSteps();
-  WireCost();
-  WireProjectFile();
-  WireNavigation();
-  WirePrinting();
-  WireResults();
-  WireSingleResults();
-  WireSpecial();
-  WireCalculation();
-  WireRegenResults();
-  WirePolishResults();
-  WireMechanicalResults();
-  WireExistingPlant();
-  WireExports();
-  WireProjectReset();
+  // The areas in their order: a later area may use what an earlier one wired, never assign it again.
+  static constexpr std::pair<std::string_view, void (Program::*)()> kAreas[] = {
+      {"Tools", &Program::WireTools},
+      {"Water", &Program::WireWater},
+      {"Input", &Program::WireInput},
+      {"InputSteps", &Program::WireInputSteps},
+      {"Cost", &Program::WireCost},
+      {"ProjectFile", &Program::WireProjectFile},
+      {"Navigation", &Program::WireNavigation},
+      {"Printing", &Program::WirePrinting},
+      {"Results", &Program::WireResults},
+      {"SingleResults", &Program::WireSingleResults},
+      {"Special", &Program::WireSpecial},
+      {"Calculation", &Program::WireCalculation},
+      {"RegenResults", &Program::WireRegenResults},
+      {"PolishResults", &Program::WirePolishResults},
+      {"MechanicalResults", &Program::WireMechanicalResults},
+      {"ExistingPlant", &Program::WireExistingPlant},
+      {"Exports", &Program::WireExports},
+      {"ProjectReset", &Program::WireProjectReset},
+  };
+  if (afterEachArea) afterEachArea(*this, "Application");
+  for (const auto& [area, wire] : kAreas) {
+    (this->*wire)();
+    if (afterEachArea) afterEachArea(*this, area);
+  }
   design::LinkModelsToRecords(app_.ResinSlots(), app_.Records());
 }
 

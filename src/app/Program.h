@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <string_view>
 
 #include "app/Calculation.h"
 #include "cost/CostWindows.h"
@@ -38,8 +40,13 @@ namespace plz::app {
 // shell, joined to the main window's commands. main() and the scenario runner build one.
 class Program {
  public:
+  // Called once the application object is built ("Application") and after the wiring of each
+  // area, with the area's name (the wiring test watches the hooks each area assigns).
+  using WiringObserver = std::function<void(Program&, std::string_view area)>;
+
   // Without a backend the program runs headless (tests).
-  explicit Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend> backend = nullptr);
+  explicit Program(shell::ApplicationOptions options, std::unique_ptr<ui::Backend> backend = nullptr,
+                   const WiringObserver& afterEachArea = {});
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 

@@ -83,12 +83,8 @@ void Program::WireVesselScan() {
       design::RunStep(steps.SetRegenerantEquivalents, ctx);
       design::DispatchExistingPlantCalc(ctx, steps);
     };
-    // The regeneration of the given vessels writes the times between regenerations; until it
-    // runs, the evaluations' throughputs give them.
-    calls.Reached = [this, &ctx, &steps](std::int16_t record) {
-      if (steps.BalanceExistingRuns) return app_.Stores().ReadRegenValue(record);
-      return design::ThroughputRunLength(ctx, record);
-    };
+    // The regeneration of the given vessels writes the times between regenerations.
+    calls.Reached = [this](std::int16_t record) { return app_.Stores().ReadRegenValue(record); };
     calls.OpenProgress = [&progress] {
       progress.Load();
       progress.SetCaption("Scanning for vessel selection");

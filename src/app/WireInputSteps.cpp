@@ -100,15 +100,12 @@ void Program::WireInputSteps() {
     input::PlantParamHooks& plant = plant_.Hooks();
     plant.ShowProjectReference = [this] { projectFile_.Reference().Show(); };
     plant.ShowCondensateAnalysis = showByName(shell::form::Frm_CondAnaL);
-    plant.RunNewDesignCalculation = calculate;
     input::PolishChoiceHooks& polish = polish_.Hooks();
     polish.ShowReGenPaRam = [this] { regen_.Show(); };
     polish.ShowFeedDaTaRvp = [this] { existing_.Continue(); };
-    polish.RunNewDesignCalculation = calculate;
     polish.StartCalcNew = calculate;
     input::ResinChoiceHooks& resin = resinChoice_.Hooks();
     resin.ShowChoiceLayout = [this] { layout_.Show(); };
-    resin.RunNewDesignCalculation = calculate;
     resin.ShowFeedDaTaRvp = showByName(shell::form::Frm_FeedDaTaRvp);
     resin.LoadFeedDaTaRvp = [this] { existing_.Continue(); };
     input::ChoiceLayoutHooks& layout = layout_.Hooks();

@@ -21,7 +21,16 @@ void Program::WireResults() {
   // The UPW loops, condensate and DI-water polishing and the working mixed bed go on to the
   // polishing results, as the regeneration summary's Next does for a line with a polisher.
   performance.PolishingResults = [this] { polishResults_.ShowPolishResults(); };
-  hooks.Next = [this] { designResults_.PerformanceFill().OverviewNext(); };
+  // The overview's Next: a single-line design goes on to its own results, every other design to
+  // the performance results.
+  hooks.Next = [this] {
+    if (singleResults_.Serves()) {
+      results_.Overview().Unload();
+      singleResults_.Next();
+      return;
+    }
+    designResults_.PerformanceFill().OverviewNext();
+  };
 }
 
 }  // namespace plz::app

@@ -25,15 +25,6 @@ void Program::WireSingleResults() {
   };
   // The performance results hand a single-line design over to the same chain.
   designResults_.PerformanceFill().Hooks().SingleLineResults = [this](bool) { singleResults_.Next(); };
-  results::ResultShowHooks& overview = results_.Hooks();
-  overview.Next = [this, before = overview.Next] {
-    if (!singleResults_.Serves()) {
-      if (before) before();
-      return;
-    }
-    results_.Overview().Unload();
-    singleResults_.Next();
-  };
 }
 
 }  // namespace plz::app

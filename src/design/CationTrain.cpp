@@ -142,7 +142,9 @@ void DesignCationTrain(DesignContext& ctx, const TrainCalls& calls) {
 
   ClearRecord(r);
   ctx.Records.RegenDesign.TrainCapacityFromRegen = core::FlagFalse;
-  if (calls.ClearRegenerationResults) calls.ClearRegenerationResults();
+  if (core::CallPointSet(static_cast<bool>(calls.ClearRegenerationResults), "TrainCalls.ClearRegenerationResults")) {
+    calls.ClearRegenerationResults();
+  }
   ctx.Stores.WriteWarnFlag(core::StoWarn::SacLeakHigh, 0);
   ctx.Records.NeutralBalance.AcidEqWeight = AcidEquivalentWeight(ctx);
 

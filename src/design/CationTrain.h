@@ -16,10 +16,10 @@ namespace plz::design {
 
 // Entry of a new design: parameters (dialog "DUC" or the stores), mode, windows, the loop and the
 // final checks.
-void DesignCationTrain(DesignContext& ctx, const TrainCalls& calls = {});
+void DesignCationTrain(DesignContext& ctx, const TrainCalls& calls);
 // The design loop; the regeneration calls it again with RegenDesign.Running set and the volumes
 // to try in the record, for one pass.
-void RunCationTrainLoop(DesignContext& ctx, const TrainCalls& calls = {});
+void RunCationTrainLoop(DesignContext& ctx, const TrainCalls& calls);
 // The design on the volumes the engineer entered (custom values 53 and 54).
 void DesignCationTrainFixedVolumes(DesignContext& ctx);
 

@@ -1,12 +1,13 @@
 #pragma once
 // The call points of a calculation: one per unit design and per later stage. The dispatchers
-// call them in their order; a call point left unset is a stage not built yet and is passed over.
-// The program fills them once (src/app/WireCalculation.cpp).
+// call them in their order. The program fills every one once (src/app/WireCalculation.cpp); one
+// left unset is a wiring fault, reported by the wiring test and, when called, by a debug build.
 #include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/Wiring.h"
 #include "design/DesignContext.h"
 
 namespace plz::design {
@@ -66,9 +67,9 @@ struct DesignSteps {
   Step EnablePrintResults;
 };
 
-// Runs a call point; false when it is not set.
+// Runs a call point; false when it is not set (a wiring fault: a debug build stops there).
 inline bool RunStep(const DesignSteps::Step& step, DesignContext& ctx) {
-  if (!step) return false;
+  if (!core::CallPointSet(static_cast<bool>(step), "a call point of the calculation (DesignSteps)")) return false;
   step(ctx);
   return true;
 }

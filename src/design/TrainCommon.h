@@ -5,12 +5,13 @@
 #include <functional>
 
 #include "core/DesignState.h"
+#include "core/Wiring.h"
 #include "design/DesignContext.h"
 
 namespace plz::design {
 
-// The calls of a train design into steps built elsewhere; an unset call is not built yet and
-// is skipped.
+// The calls of a train design into steps built elsewhere. Every caller sets each one; an unset
+// call is a wiring fault (a debug build stops at it).
 struct TrainCalls {
   std::function<void()> ClearRegenerationResults;
 };

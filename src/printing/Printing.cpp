@@ -12,6 +12,7 @@
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "core/Wiring.h"
 #include "design/DesignRecords.h"
 #include "design/ResinSlots.h"
 #include "resins/MixedBedResinModel.h"
@@ -284,7 +285,9 @@ void Printing::CloseJobFile() {
 }
 
 void Printing::Section(const std::function<void()>& section) {
-  if (section) core::SkipOnFailure(ui_.Skips(), section);
+  if (core::CallPointSet(static_cast<bool>(section), "a report section (ReportSections)")) {
+    core::SkipOnFailure(ui_.Skips(), section);
+  }
 }
 
 void Printing::CollectWarnings(int last) {
@@ -345,7 +348,10 @@ void Printing::PrintDetailedResults() {
         switch (kind) {
           case ReportKind::SingleStage:
             Section(sections_.PrintSingleStageResult);
-            if (sections_.PrintSingleStageRegenOut) sections_.PrintSingleStageRegenOut();
+            if (core::CallPointSet(static_cast<bool>(sections_.PrintSingleStageRegenOut),
+                                   "ReportSections.PrintSingleStageRegenOut")) {
+              sections_.PrintSingleStageRegenOut();
+            }
             CloseJobFile();
             // The process and mechanical warnings, on the warning report as for the full report.
             warnings_.clear();

@@ -20,8 +20,9 @@ namespace plz::printing {
 // The questionnaires of the "Print Requested Information form" menu.
 enum class Questionnaire { NewPlant, PlantRetrofit, PlantEvaluation };
 
-// The report sections that other areas print, called by the print jobs at their places; a
-// section left unset is not built yet and prints nothing. The sections marked "skips" skip
+// The report sections that other areas print, called by the print jobs at their places. The
+// program sets every one; a section left unset is a wiring fault (a debug build stops at it, a
+// release build prints nothing there). The sections marked "skips" skip
 // their own failing statements; the others leave a failure to the job (message 67).
 struct ReportSections {
   std::function<void()> PrintRegenResults;       // skips; reads on after the design parameters

@@ -133,8 +133,6 @@ Project::Project(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stor
 void Project::WireCommands() {
   shell_.Hooks().CloseProject = [this](bool alreadyConfirmed) { return CloseProject(alreadyConfirmed); };
   shell_.Hooks().ShowQuickSelection = [this] { ShowQuickSelection(); };
-  // The menu goes through the hook, like every other caller of Close Project.
-  shell_.SetCommand(command::Mnu_CloseProject, [this] { shell_.Hooks().CloseProject(false); });
   shell_.SetCommand("mnu_QuickPro", [this] { QuickProcessSelection(); });
   for (const ProcessSpec& p : kProcesses) {
     shell_.SetCommand(p.Menu, [this, process = p.Process] { NewProject(process); });

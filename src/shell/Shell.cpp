@@ -56,7 +56,9 @@ fs::path Shell::PictureFolder() const { return options_.StartFolder / "pictures"
 fs::path Shell::HelpFolder() const { return options_.StartFolder / "help"; }
 
 void Shell::SetCommand(std::string_view name, std::function<void()> command) {
-  commands_.insert_or_assign(std::string(name), std::move(command));
+  if (!commands_.insert_or_assign(std::string(name), std::move(command)).second) {
+    commandsSetTwice_.emplace_back(name);
+  }
 }
 
 bool Shell::HasCommand(std::string_view name) const {
@@ -86,6 +88,7 @@ void Shell::WireMainWindow() {
   });
   SetCommand("mnu_AbouT", [this] { ShowAbout(); });
   SetCommand("mnu_NumFormat", [this] { NumberFormatOpened(); });
+  // Through the project's hook, like every other caller of Close Project.
   SetCommand(command::Mnu_CloseProject, [this] { CloseProject(false); });
 
   for (const auto& [name, menu] : main_.Menus()) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/DesignState.h"
 #include "core/NumberText.h"
@@ -60,6 +61,9 @@ class Shell {
   // The command behind a menu entry (by its name) or a toolbar-only action ("Frm_PrntConFig.Show",
   // "Frm_ReSultShow.Show"). Entries whose command is not set stay visible and do nothing.
   void SetCommand(std::string_view name, std::function<void()> command);
+  // The commands assigned more than once, in the order of their second assignment: each command
+  // has one owner (the wiring test asks).
+  const std::vector<std::string>& CommandsSetTwice() const { return commandsSetTwice_; }
   bool HasCommand(std::string_view name) const;
   // Runs the command of a name; false when none is set or the gate refuses it.
   bool RunCommand(std::string_view name);
@@ -132,6 +136,7 @@ class Shell {
   ShellOptions options_;
   ShellHooks hooks_;
   std::map<std::string, std::function<void()>, std::less<>> commands_;
+  std::vector<std::string> commandsSetTwice_;
   std::function<bool(std::string_view)> gate_;
   Frm_MaiN& main_;
   Frm_WelCoMePlz& welcome_;

@@ -13,6 +13,7 @@
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "support/HeadlessUi.h"
+#include "support/NoOpSteps.h"
 #include "support/ProgramOptions.h"
 #include "support/TempFolder.h"
 
@@ -40,7 +41,7 @@ class CalculationTest : public ::testing::Test {
     };
     steps.DesignSbaColumn = [this](design::DesignContext&) { ran.push_back("SBA"); };
     // The stubbed designs leave nothing to regenerate or balance.
-    steps.CalcRegeneration = steps.BalanceRegenerantWastes = nullptr;
+    steps.CalcRegeneration = steps.BalanceRegenerantWastes = [](design::DesignContext&) {};
   }
 
   core::DesignState& State() { return program->App().State(); }
@@ -236,7 +237,7 @@ TEST_F(CalculationTest, AnExistingPlantRunMarksTheVesselsOfItsLayoutsForTheScan)
   };
   State().RunState.DesignType = core::design_type::Evaluation;
   // The marks come before the evaluations, which without resin models would stop every run.
-  calc.Steps() = design::DesignSteps{};
+  calc.Steps() = plz::test::NoOpSteps();
   for (const Case& c : cases) {
     Stores().ClearWarnFlags();
     State().PlantConfig.CationLayout = static_cast<std::int16_t>(c.cation);

@@ -8,6 +8,7 @@
 #include "core/Codes.h"
 #include "core/StoreRecords.h"
 #include "core/VesselListFile.h"
+#include "design/StandardVesselScan.h"
 #include "support/HeadlessUi.h"
 #include "support/ProgramOptions.h"
 #include "support/TempFolder.h"
@@ -29,6 +30,16 @@ class ExistingPlantWiringTest : public ::testing::Test {
     s.PlantConfig.CationRegenSys = 1;
     s.PlantConfig.AnionRegenSys = 1;
     program->App().Project().ShowNavigation(0);
+  }
+  // In place of the regeneration of the vessels, the runs from the evaluations' throughputs.
+  static void RunsFromThroughputs(design::DesignSteps& steps) {
+    steps.BalanceExistingRuns = [](design::DesignContext& ctx) {
+      namespace R = core::StoRegVa;
+      for (std::int16_t run : {R::WacRegenIntervalExisting, R::SacRegenIntervalExisting, R::WbaRegenIntervalExisting,
+                               R::SbaRegenIntervalExisting}) {
+        ctx.Stores.WriteRegenValue(run, design::ThroughputRunLength(ctx, run));
+      }
+    };
   }
   void Describe() {
     w.Show();
@@ -73,8 +84,7 @@ TEST_F(ExistingPlantWiringTest, WithAnEvaluationNextRunsTheCalculationOnTheGathe
 TEST_F(ExistingPlantWiringTest, AFailingEvaluationStopsTheRunWithOneMessageAndNoResult) {
   design::DesignSteps& steps = program->Calc().Steps();
   steps.CalcExistingResinVolumes = [](design::DesignContext&) {};
-  // Without the regeneration of the vessels the scan takes the runs from the throughputs.
-  steps.BalanceExistingRuns = {};
+  RunsFromThroughputs(steps);
   steps.CalcSacExisting = [](design::DesignContext& ctx) { ctx.Records.SacRvp.Throughput = 500; };
   steps.CalcSbaExisting = [](design::DesignContext&) { throw core::CalcError("Division by zero"); };
   Describe();
@@ -117,8 +127,7 @@ TEST_F(ExistingPlantWiringTest, AutomaticVesselsRunTheScanFromContinueNeverFromL
   bool progressShown = true;
   int refused = 0;
   steps.CalcExistingResinVolumes = [](design::DesignContext&) {};
-  // Without the regeneration of the vessels the scan takes the runs from the throughputs.
-  steps.BalanceExistingRuns = {};
+  RunsFromThroughputs(steps);
   steps.CalcSoftSacExisting = [&](design::DesignContext& ctx) {
     const double d = ctx.Stores.ReadSizeValue(core::StoSizVa::SacDiameter);
     diameters.push_back(d);
@@ -167,8 +176,7 @@ TEST_F(ExistingPlantWiringTest, AListTooSmallEndsWithMessage149OnItsLargestVesse
   std::vector<double> diameters;
   design::DesignSteps& steps = program->Calc().Steps();
   steps.CalcExistingResinVolumes = [](design::DesignContext&) {};
-  // Without the regeneration of the vessels the scan takes the runs from the throughputs.
-  steps.BalanceExistingRuns = {};
+  RunsFromThroughputs(steps);
   steps.CalcSoftSacExisting = [&](design::DesignContext& ctx) {
     diameters.push_back(ctx.Stores.ReadSizeValue(core::StoSizVa::SacDiameter));
     ctx.Records.SoftSacRvp.Throughput = 100;

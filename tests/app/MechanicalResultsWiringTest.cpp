@@ -30,8 +30,9 @@ class InertDepthRerun : public ::testing::Test {
     s.PlantConfig.ResinsBuilt = core::FlagTrue;
     design::DesignSteps& steps = program->Calc().Steps();
     // Nothing else of the evaluation runs: no vessels are described.
-    steps.CalcExistingResinVolumes = steps.CalcSbaExisting = nullptr;
-    steps.BalanceExistingRuns = steps.BalanceRegenerantWastes = nullptr;
+    const auto nothing = [](design::DesignContext&) {};
+    steps.CalcExistingResinVolumes = steps.CalcSbaExisting = nothing;
+    steps.BalanceExistingRuns = steps.BalanceRegenerantWastes = nothing;
     steps.CalcSacExisting = [this](design::DesignContext& ctx) {
       const bool inForce = core::IsSet(ctx.State.CustomEdit.Sizes);
       depths.push_back(inForce ? ctx.Stores.ReadCustomValue(core::StoCusPz::SacColumnInertDepth) : 0);

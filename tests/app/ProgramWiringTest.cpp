@@ -50,18 +50,18 @@ struct IsFunction : std::false_type {};
 template <class R, class... A>
 struct IsFunction<std::function<R(A...)>> : std::true_type {};
 
-// Nothing for a member that is no std::function, else whether it holds a target.
+// Nothing for a member that is no std::function, else the type of its target (null when unset).
 template <class F>
-std::optional<bool> Slot(const F& f) {
+std::optional<const std::type_info*> Slot(const F& f) {
   if constexpr (IsFunction<std::remove_cvref_t<F>>::value) {
-    return static_cast<bool>(f);
+    return f ? &f.target_type() : nullptr;
   } else {
     return std::nullopt;
   }
 }
 
 template <class T>
-std::vector<std::optional<bool>> Members(T& hooks) {
+std::vector<std::optional<const std::type_info*>> Members(T& hooks) {
   constexpr std::size_t n = FieldCount<T>();
   static_assert(n >= 1 && n <= 40, "a hook set of more than 40 members: extend the list below");
   // clang-format off
@@ -110,13 +110,23 @@ std::vector<std::optional<bool>> Members(T& hooks) {
   return {};
 }
 
+using Targets = std::vector<const std::type_info*>;
+
+// The target type of each std::function member of the set, in declaration order (null: unset).
+template <class T>
+Targets TargetsOf(T& hooks) {
+  Targets out;
+  for (const std::optional<const std::type_info*>& m : Members(hooks)) {
+    if (m) out.push_back(*m);
+  }
+  return out;
+}
+
 // Whether each std::function member of the set is assigned, in declaration order.
 template <class T>
 std::vector<bool> Assigned(T& hooks) {
   std::vector<bool> out;
-  for (const std::optional<bool>& m : Members(hooks)) {
-    if (m) out.push_back(*m);
-  }
+  for (const std::type_info* t : TargetsOf(hooks)) out.push_back(t != nullptr);
   return out;
 }
 
@@ -261,64 +271,99 @@ std::vector<std::string> WiringFaults(const std::map<std::string, DeclaredSet>& 
 }
 
 // Every long-lived hook set of the program, by the name of its type.
-std::map<std::string, std::vector<bool>> ProgramHookSets(Program& p) {
-  std::map<std::string, std::vector<bool>> sets;
-  sets["ProjectReferenceHooks"] = Assigned(p.ProjectFile().Hooks());
-  sets["ProjectFileHooks"] = Assigned(p.ProjectFile().Files().Hooks());
-  sets["DesignSteps"] = Assigned(p.Calc().Steps());
+std::map<std::string, Targets> ProgramHookTargets(Program& p) {
+  std::map<std::string, Targets> sets;
+  sets["ProjectReferenceHooks"] = TargetsOf(p.ProjectFile().Hooks());
+  sets["ProjectFileHooks"] = TargetsOf(p.ProjectFile().Files().Hooks());
+  sets["DesignSteps"] = TargetsOf(p.Calc().Steps());
   design::DesignLoops loops = design::FullDesignLoops();
-  sets["DesignLoops"] = Assigned(loops);
-  sets["CalculationLinks"] = Assigned(p.Calc().Links());
-  sets["SheetExportHooks"] = Assigned(p.Exports().Hooks());
-  sets["ShellHooks"] = Assigned(p.App().Shell().Hooks());
-  sets["ProjectHooks"] = Assigned(p.App().Project().Hooks());
-  sets["ChoiceLayoutHooks"] = Assigned(p.ChoiceLayout().Hooks());
-  sets["ExistingPlantHooks"] = Assigned(p.ExistingPlant().Hooks());
-  sets["InputHooks"] = Assigned(p.Inputs().Hooks());
-  sets["PolishChoiceHooks"] = Assigned(p.PolishChoice().Hooks());
-  sets["ResinChoiceHooks"] = Assigned(p.ResinChoice().Hooks());
-  sets["RegenParamHooks"] = Assigned(p.RegenParam().Hooks());
-  sets["PlantParamHooks"] = Assigned(p.PlantParam().Hooks());
-  sets["ResultShowHooks"] = Assigned(p.Results().Hooks());
-  sets["PerformanceHooks"] = Assigned(p.DesignResults().PerformanceFill().Hooks());
-  sets["PolishChainHooks"] = Assigned(p.PolishResults().Hooks());
-  sets["PolishWindowHooks"] = Assigned(p.PolishResults().WindowHooks());
-  sets["MechanicalHooks"] = Assigned(p.MechanicalResults().Fill().Hooks());
-  sets["RegenResultHooks"] = Assigned(p.RegenResults().Hooks());
-  sets["SingleLineChainHooks"] = Assigned(p.SingleResults().Hooks());
-  sets["SingleLineHooks"] = Assigned(p.SingleResults().WindowHooks());
-  sets["PrintSetupHooks"] = Assigned(p.Printing().Hooks());
-  sets["ReportSections"] = Assigned(p.Printing().Sections());
-  sets["TreatedWaterHooks"] = Assigned(p.TreatedWater().Hooks());
-  sets["FeedWaterHooks"] = Assigned(p.Water().Hooks());
-  sets["CostHooks"] = Assigned(p.Cost().Hooks());
-  sets["ResinEnv"] = Assigned(p.App().ResinSlots().Hooks);
+  sets["DesignLoops"] = TargetsOf(loops);
+  sets["CalculationLinks"] = TargetsOf(p.Calc().Links());
+  sets["SheetExportHooks"] = TargetsOf(p.Exports().Hooks());
+  sets["ShellHooks"] = TargetsOf(p.App().Shell().Hooks());
+  sets["ProjectHooks"] = TargetsOf(p.App().Project().Hooks());
+  sets["ChoiceLayoutHooks"] = TargetsOf(p.ChoiceLayout().Hooks());
+  sets["ExistingPlantHooks"] = TargetsOf(p.ExistingPlant().Hooks());
+  sets["InputHooks"] = TargetsOf(p.Inputs().Hooks());
+  sets["PolishChoiceHooks"] = TargetsOf(p.PolishChoice().Hooks());
+  sets["ResinChoiceHooks"] = TargetsOf(p.ResinChoice().Hooks());
+  sets["RegenParamHooks"] = TargetsOf(p.RegenParam().Hooks());
+  sets["PlantParamHooks"] = TargetsOf(p.PlantParam().Hooks());
+  sets["ResultShowHooks"] = TargetsOf(p.Results().Hooks());
+  sets["PerformanceHooks"] = TargetsOf(p.DesignResults().PerformanceFill().Hooks());
+  sets["PolishChainHooks"] = TargetsOf(p.PolishResults().Hooks());
+  sets["PolishWindowHooks"] = TargetsOf(p.PolishResults().WindowHooks());
+  sets["MechanicalHooks"] = TargetsOf(p.MechanicalResults().Fill().Hooks());
+  sets["RegenResultHooks"] = TargetsOf(p.RegenResults().Hooks());
+  sets["SingleLineChainHooks"] = TargetsOf(p.SingleResults().Hooks());
+  sets["SingleLineHooks"] = TargetsOf(p.SingleResults().WindowHooks());
+  sets["PrintSetupHooks"] = TargetsOf(p.Printing().Hooks());
+  sets["ReportSections"] = TargetsOf(p.Printing().Sections());
+  sets["TreatedWaterHooks"] = TargetsOf(p.TreatedWater().Hooks());
+  sets["FeedWaterHooks"] = TargetsOf(p.Water().Hooks());
+  sets["CostHooks"] = TargetsOf(p.Cost().Hooks());
+  sets["ResinEnv"] = TargetsOf(p.App().ResinSlots().Hooks);
   // The windows and objects with hook members of their own, member by member.
   shell::Shell& shell = p.App().Shell();
-  const auto is = [](const auto& f) { return static_cast<bool>(f); };
+  const auto target = [](const auto& f) -> const std::type_info* { return f ? &f.target_type() : nullptr; };
   const projectfile::Frm_OpenPzFiLe& open = p.ProjectFile().Files().OpenDialog();
-  sets["Frm_OpenPzFiLe"] = {is(open.CostPickCheck), is(open.CostPickPreview), is(open.TakeWaterCost),
-                            is(open.DefaultWaterCost), is(open.ExistingColumnFollows)};
+  sets["Frm_OpenPzFiLe"] = {target(open.CostPickCheck), target(open.CostPickPreview), target(open.TakeWaterCost),
+                            target(open.DefaultWaterCost), target(open.ExistingColumnFollows)};
   const shell::Frm_WelCoMePlz& welcome = shell.Welcome();
-  sets["Frm_WelCoMePlz"] = {is(welcome.Version), is(welcome.MainWindowGeometry), is(welcome.Activated),
-                            is(welcome.WaitEnded)};
+  sets["Frm_WelCoMePlz"] = {target(welcome.Version), target(welcome.MainWindowGeometry), target(welcome.Activated),
+                            target(welcome.WaitEnded)};
   const shell::frm_About& about = shell.About();
-  sets["frm_About"] = {is(about.Version), is(about.MainWindowGeometry)};
-  sets["Frm_ConDLeaK"] = {is(p.Special().CondenserLeak().PolishLoads)};
-  sets["Frm_ReSultSize"] = {is(p.MechanicalResults().Window().FullResultOk)};
+  sets["frm_About"] = {target(about.Version), target(about.MainWindowGeometry)};
+  sets["Frm_ConDLeaK"] = {target(p.Special().CondenserLeak().PolishLoads)};
+  sets["Frm_ReSultSize"] = {target(p.MechanicalResults().Window().FullResultOk)};
   const results::Frm_ReSultReg& flowSheet = p.RegenResults().FlowSheet();
-  sets["Frm_ReSultReg"] = {is(flowSheet.OnBack), is(flowSheet.OnNext), is(flowSheet.ResultsLocked),
-                           is(flowSheet.DesignCell)};
+  sets["Frm_ReSultReg"] = {target(flowSheet.OnBack), target(flowSheet.OnNext), target(flowSheet.ResultsLocked),
+                           target(flowSheet.DesignCell)};
   const results::Frm_ResultNeuTral& summary = p.RegenResults().Summary();
-  sets["Frm_ResultNeuTral"] = {is(summary.OnBack), is(summary.OnNext), is(summary.OnWaste), is(summary.ResultsLocked)};
-  sets["Frm_ToolKit"] = {is(p.Tools().ToolKit().StartCalculator)};
+  sets["Frm_ResultNeuTral"] = {target(summary.OnBack), target(summary.OnNext), target(summary.OnWaste), target(summary.ResultsLocked)};
+  sets["Frm_ToolKit"] = {target(p.Tools().ToolKit().StartCalculator)};
   const cost::Frm_CostEco& costInput = p.Cost().CostInput();
-  sets["Frm_CostEco"] = {is(costInput.RunCostComparison), is(costInput.ShowRetrofitReference)};
-  sets["Frm_ResultEco"] = {is(p.Cost().Results().CompareCount)};
-  sets["CostComparison"] = {is(p.Cost().Comparison().ReadRetrofit)};
+  sets["Frm_CostEco"] = {target(costInput.RunCostComparison), target(costInput.ShowRetrofitReference)};
+  sets["Frm_ResultEco"] = {target(p.Cost().Results().CompareCount)};
+  sets["CostComparison"] = {target(p.Cost().Comparison().ReadRetrofit)};
   const cost::Frm_InFoExist& retrofit = p.Cost().RetrofitReference();
-  sets["Frm_InFoExist"] = {is(retrofit.RunCostComparison), is(retrofit.CancelPicking)};
+  sets["Frm_InFoExist"] = {target(retrofit.RunCostComparison), target(retrofit.CancelPicking)};
   return sets;
+}
+
+// Whether each hook of the program is assigned.
+std::map<std::string, std::vector<bool>> ProgramHookSets(Program& p) {
+  std::map<std::string, std::vector<bool>> sets;
+  for (const auto& [name, targets] : ProgramHookTargets(p)) {
+    for (const std::type_info* t : targets) sets[name].push_back(t != nullptr);
+  }
+  return sets;
+}
+
+// The hooks that an area's wiring assigns although the application or an earlier area had
+// assigned them: `firstBy` remembers who assigned each hook first (member names from the headers).
+std::vector<std::string> AssignedAgain(const std::map<std::string, Targets>& before,
+                                       const std::map<std::string, Targets>& after, std::string_view area,
+                                       const std::map<std::string, DeclaredSet>& declared,
+                                       std::map<std::string, std::string>& firstBy) {
+  std::vector<std::string> faults;
+  for (const auto& [name, targets] : after) {
+    const auto was = before.find(name);
+    const auto names = declared.find(name);
+    for (std::size_t k = 0; k < targets.size(); ++k) {
+      const std::string key =
+          name + "." + (names != declared.end() && k < names->second.Members.size() ? names->second.Members[k]
+                                                                                     : "#" + std::to_string(k));
+      const std::type_info* old = was != before.end() && k < was->second.size() ? was->second[k] : nullptr;
+      if (targets[k] == nullptr || (old != nullptr && *old == *targets[k])) continue;
+      if (old != nullptr) {
+        faults.push_back(key + ": assigned by " + firstBy[key] + " and again by " + std::string(area));
+      } else {
+        firstBy[key] = std::string(area);
+      }
+    }
+  }
+  return faults;
 }
 
 TEST(ProgramWiring, EveryHookAndCallPointThatTheSourcesDeclareIsAssigned) {
@@ -330,6 +375,50 @@ TEST(ProgramWiring, EveryHookAndCallPointThatTheSourcesDeclareIsAssigned) {
   ASSERT_GT(declared.size(), 20U) << "the headers were not found under " << PLZ_SOURCE_DIR;
   for (const std::string& fault : WiringFaults(declared, ProgramHookSets(program), BuiltPerUse(), NotBuiltYet())) {
     ADD_FAILURE() << fault;
+  }
+}
+
+TEST(ProgramWiring, NoAreaAssignsAHookThatTheApplicationOrAnEarlierAreaAssigned) {
+  const std::map<std::string, DeclaredSet> declared = DeclaredHookSets(fs::path(PLZ_SOURCE_DIR) / "src");
+  std::map<std::string, Targets> last;
+  std::map<std::string, std::string> firstBy;
+  std::vector<std::string> faults;
+  std::vector<std::string> areas;
+  test::TempFolder tmp;
+  Program program{test::ProgramOptions(tmp / "plenzo"), nullptr, [&](Program& p, std::string_view area) {
+                    std::map<std::string, Targets> now = ProgramHookTargets(p);
+                    for (std::string& f : AssignedAgain(last, now, area, declared, firstBy)) faults.push_back(f);
+                    last = std::move(now);
+                    areas.emplace_back(area);
+                  }};
+  ASSERT_GT(areas.size(), 10U);
+  EXPECT_EQ(areas.front(), "Application");
+  for (const std::string& fault : faults) ADD_FAILURE() << fault;
+  EXPECT_EQ(program.App().Shell().CommandsSetTwice(), std::vector<std::string>{}) << "menu commands assigned twice";
+}
+
+TEST(ProgramWiring, AHookAssignedAgainByALaterAreaIsReported) {
+  struct A {};
+  struct B {};
+  const std::map<std::string, DeclaredSet> declared = {{"TankHooks", {"tank/Tank.h", {"Fill", "Drain"}}}};
+  const std::type_info* a = &typeid(A);
+  const std::type_info* b = &typeid(B);
+  struct Case {
+    const char* What;
+    Targets Before, After;
+    std::vector<std::string> Faults;
+  };
+  const Case cases[] = {
+      {"assigned for the first time", {nullptr, nullptr}, {a, nullptr}, {}},
+      {"left as it was", {a, b}, {a, b}, {}},
+      {"assigned again with another target", {a, nullptr}, {b, nullptr}, {"TankHooks.Fill: assigned by Pumps and again by Valves"}},
+      {"one hook each, the second again", {a, a}, {a, b}, {"TankHooks.Drain: assigned by Pumps and again by Valves"}},
+  };
+  for (const Case& c : cases) {
+    std::map<std::string, std::string> firstBy;
+    AssignedAgain({}, {{"TankHooks", c.Before}}, "Pumps", declared, firstBy);
+    EXPECT_EQ(AssignedAgain({{"TankHooks", c.Before}}, {{"TankHooks", c.After}}, "Valves", declared, firstBy), c.Faults)
+        << c.What;
   }
 }
 

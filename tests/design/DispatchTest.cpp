@@ -164,13 +164,20 @@ TEST_F(Dispatch, AnEditedRegenerationRunsOnlyTheStagesAfterTheDesigns) {
   EXPECT_EQ(Flag(core::StoWarn::WacVolumeByMaxFlow), 0);
 }
 
-TEST_F(Dispatch, UnsetCallPointsArePassedOver) {
+// An unset call point is a wiring fault: a debug build stops at it, a release build passes it over.
+TEST_F(Dispatch, AnUnsetCallPointIsAWiringFault) {
   DesignSteps none;
   Plant(1, 3, 3, 1, 1);
   state.PlantInput.RunTime = 100;
   state.FeedWater.StrongAnions = 2;
+#ifndef NDEBUG
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(DispatchNewDesignCalc(ctx, none), "wiring fault: a call point of the calculation");
+  EXPECT_DEATH(DispatchExistingPlantCalc(ctx, none), "wiring fault: a call point of the calculation");
+#else
   EXPECT_NO_THROW(DispatchNewDesignCalc(ctx, none));
   EXPECT_NO_THROW(DispatchExistingPlantCalc(ctx, none));
+#endif
 }
 
 // Load rates in meq/l and run times in hours; the corrected time is rounded to the nearest hour,

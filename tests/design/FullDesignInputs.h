@@ -12,12 +12,13 @@
 #include "design/ModCalc_Reg.h"
 #include "design/PolishGathered.h"
 #include "design/TrainInputs.h"
+#include "support/NoOpSteps.h"
 
 namespace plz::design::full {
 
 // The call points as the program joins them for a demineralisation line.
 inline DesignSteps ProgramSteps() {
-  DesignSteps steps;
+  DesignSteps steps = plz::test::NoOpSteps();
   steps.BeginRun = [](DesignContext& ctx) { BeginAnionCalculation(ctx.Records); };
   steps.RerunRequested = [](DesignContext& ctx) { return TakeAnionRestartRequest(ctx.Records.AnionTrainDesign); };
   steps.SetRegenerantEquivalents = [](DesignContext& ctx) {

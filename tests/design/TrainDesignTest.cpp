@@ -124,7 +124,7 @@ TEST_F(Trains, BothTrainDialogsOpenWithAnOperatingModeChosen) {
 // 3 BV/h block, the block of the chosen flow and "ENDREG"; the reader shows the chosen block.
 TEST_F(Trains, FullRangeCationScanLogsEveryStep) {
   Prepare({4, 4, 33, 1, true});
-  DesignCationTrain(ctx);
+  DesignCationTrain(ctx, trains::Alone());
   const auto lines = LogLines(kCationLogName);
   ASSERT_EQ(lines.size(), static_cast<std::size_t>(48 * kCationBlockLines + 1 + kCationBlockLines + 1));
   EXPECT_EQ(lines[0], "50");
@@ -147,7 +147,7 @@ TEST_F(Trains, FullRangeCationScanLogsEveryStep) {
 TEST_F(Trains, SilentScanWritesItsLog) {
   Prepare({3, 3, 3, 1, true});
   state.RunState.AskDesignParams = core::FlagFalse;
-  DesignCationTrain(ctx);
+  DesignCationTrain(ctx, trains::Alone());
   const auto lines = LogLines(kCationLogName);
   ASSERT_GE(lines.size(), static_cast<std::size_t>(2 * kCationBlockLines + 1));
   EXPECT_EQ(lines[0], "40");  // layout 3 starts at 40 BV/h

@@ -94,9 +94,14 @@ inline void Prepare(const Line& line, core::DesignState& state, core::WorkingSto
   stores.WriteRegenValue(rv::AnionOperatingMode, line.AnionMode);
 }
 
+// The calls of a train designed on its own: no regeneration results to clear.
+inline TrainCalls Alone() {
+  return TrainCalls{[] {}};
+}
+
 // The cation train, then the anion train, as the dispatcher calls them.
 inline void Design(DesignContext& ctx) {
-  DesignCationTrain(ctx);
+  DesignCationTrain(ctx, Alone());
   DesignAnionTrain(ctx);
 }
 

@@ -171,7 +171,7 @@ TEST_F(DuoBedWindowsTest, AssistedCationTrialChangesTheRatioAndAccepts) {
     }
   };
   for (int i = 0; i < 3; ++i) backend.WhenModal("Frm_OptimDUC", step);
-  design::DesignCationTrain(ctx);
+  design::DesignCationTrain(ctx, design::trains::Alone());
   EXPECT_EQ(turn, 3);
   EXPECT_EQ(headers[0], "10.0");  // the fifth automatic trial at 10 BV/h
   const auto& r = records.CationTrainDesign;

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "printing/Printing.h"
@@ -34,6 +35,15 @@ struct PrintingFixture : ::testing::Test, ShellHarness {
     std::filesystem::create_directories(folder / "ProjPdf");
     owned = std::make_unique<printing::Printing>(Context());
     printing = owned.get();
+    // The sections of other areas print nothing here; a test sets the ones it prints. (The short
+    // result page stays unset: without it the detailed report serves.)
+    printing::ReportSections& s = printing->Sections();
+    for (std::function<void()>* section :
+         {&s.PrintRegenResults, &s.PrintRegenTiming, &s.PrintPolishingStage, &s.PrintScavengerStage,
+          &s.PrintCondensateBasis, &s.PrintCondensateDesign, &s.PrintSingleStageResult, &s.PrintSingleStageRegenOut,
+          &s.PrintCostEvaluation}) {
+      *section = [] {};
+    }
   }
 
   // The start-up's loading of the print setup.
