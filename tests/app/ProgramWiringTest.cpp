@@ -320,7 +320,8 @@ std::map<std::string, Targets> ProgramHookTargets(Program& p) {
   sets["Frm_ReSultReg"] = {target(flowSheet.OnBack), target(flowSheet.OnNext), target(flowSheet.ResultsLocked),
                            target(flowSheet.DesignCell)};
   const results::Frm_ResultNeuTral& summary = p.RegenResults().Summary();
-  sets["Frm_ResultNeuTral"] = {target(summary.OnBack), target(summary.OnNext), target(summary.OnWaste), target(summary.ResultsLocked)};
+  sets["Frm_ResultNeuTral"] = {target(summary.OnBack), target(summary.OnNext), target(summary.OnWaste),
+                               target(summary.ResultsLocked)};
   sets["Frm_ToolKit"] = {target(p.Tools().ToolKit().StartCalculator)};
   const cost::Frm_CostEco& costInput = p.Cost().CostInput();
   sets["Frm_CostEco"] = {target(costInput.RunCostComparison), target(costInput.ShowRetrofitReference)};
@@ -351,9 +352,9 @@ std::vector<std::string> AssignedAgain(const std::map<std::string, Targets>& bef
     const auto was = before.find(name);
     const auto names = declared.find(name);
     for (std::size_t k = 0; k < targets.size(); ++k) {
-      const std::string key =
-          name + "." + (names != declared.end() && k < names->second.Members.size() ? names->second.Members[k]
-                                                                                     : "#" + std::to_string(k));
+      const std::string key = name + "." +
+                              (names != declared.end() && k < names->second.Members.size() ? names->second.Members[k]
+                                                                                           : "#" + std::to_string(k));
       const std::type_info* old = was != before.end() && k < was->second.size() ? was->second[k] : nullptr;
       if (targets[k] == nullptr || (old != nullptr && *old == *targets[k])) continue;
       if (old != nullptr) {
@@ -411,7 +412,10 @@ TEST(ProgramWiring, AHookAssignedAgainByALaterAreaIsReported) {
   const Case cases[] = {
       {"assigned for the first time", {nullptr, nullptr}, {a, nullptr}, {}},
       {"left as it was", {a, b}, {a, b}, {}},
-      {"assigned again with another target", {a, nullptr}, {b, nullptr}, {"TankHooks.Fill: assigned by Pumps and again by Valves"}},
+      {"assigned again with another target",
+       {a, nullptr},
+       {b, nullptr},
+       {"TankHooks.Fill: assigned by Pumps and again by Valves"}},
       {"one hook each, the second again", {a, a}, {a, b}, {"TankHooks.Drain: assigned by Pumps and again by Valves"}},
   };
   for (const Case& c : cases) {
