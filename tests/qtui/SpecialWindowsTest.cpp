@@ -156,6 +156,9 @@ TEST_F(SpecialWindowsTest, CondensateAnalysisAndItsChemicalsPanel) {
     w.TxtConc.SetText("16.4");
     w.CmdAdd.UserClick();
     Shoot(w, "Frm_CondAnaL-chemicals-" + units);
+    // The panel's picture of pH and conductivity against the concentration, which opens its help.
+    EXPECT_TRUE(w.Image2.Visible());
+    EXPECT_TRUE(w.Image2.Picture().ends_with("curves.bmp")) << w.Image2.Picture();
     ExpectTabStaysOutFrom(w, w.Frame3, "Frm_CondAnaL-chemicals-" + units);
     if (metric) {
       // 16.4 mg/l of trisodium phosphate, 54.7 mg/l to one meq/l of cations, 164 of anions.
