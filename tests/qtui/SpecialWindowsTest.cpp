@@ -201,6 +201,11 @@ TEST_F(SpecialWindowsTest, ElectroPlatingStepsAndItsSmallWindows) {
     EXPECT_EQ(Shown(w.Text1(4)), metric ? "154.70" : "154.7");
     w.Image3.UserClick();
     Shoot(program.Special().EpltLoad(), "Frm_EpltLoad-" + units);
+    // The column headings of the reminder start with their words, as the other windows' do.
+    for (const plz::ui::Label* head : {&program.Special().EpltLoad().Label15, &program.Special().EpltLoad().Label8,
+                                       &program.Special().EpltLoad().Label13, &program.Special().EpltLoad().Label2}) {
+      EXPECT_FALSE(Shown(*head).starts_with(" ")) << head->FullName() << ": \"" << Shown(*head) << "\"";
+    }
     program.Special().EpltLoad().Command1.UserClick();
     w.CmdAddSp.UserClick();
     Shoot(program.Special().AddSpecie(), "Frm_AddSpecie-" + units);
