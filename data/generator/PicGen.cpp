@@ -432,6 +432,34 @@ Canvas ReadMe() {
   return c;
 }
 
+// The waste-water button's icon: a pipe running out into a drain, with the regenerant drops.
+Canvas Waste() {
+  constexpr Rgb kWaste{150, 118, 72};
+  Canvas c(32, 32, kFace);
+  c.Rect(1, 5, 17, 10, kShell);
+  c.Rect(13, 5, 18, 14, kShell);
+  c.Rect(14, 11, 17, 14, kWaste);
+  for (const int y : {17, 22}) c.Disc(15.5, y, 2, kWaste);
+  // The drain: a grating in the floor.
+  c.Rect(6, 26, 26, 30, kShell);
+  for (int x = 8; x <= 24; x += 4) c.Rect(x, 27, x + 1, 29, kInside);
+  return c;
+}
+
+// The chemicals panel's picture of pH and conductivity against the concentration.
+Canvas Curves() {
+  Canvas c(32, 32, kWhite);
+  c.Rect(3, 2, 4, 28, kShell);
+  c.Rect(3, 27, 30, 28, kShell);
+  // The conductivity rises straight; the pH climbs fast and then levels off.
+  c.Line(6, 25, 29, 6, 2, kRegen);
+  for (int x = 6; x < 29; ++x) {
+    const double t = (x - 6) / 23.0;
+    c.Disc(x, 25 - 17 * (1 - (1 - t) * (1 - t) * (1 - t)), 1, kService);
+  }
+  return c;
+}
+
 Canvas Small(const std::string& kind) {
   if (kind == "samplepoint") {  // a sampling valve on the pipe
     Canvas c(32, 32, kWhite);
@@ -513,6 +541,8 @@ int main(int argc, char** argv) {
           : unit == "bulb"                   ? Bulb()
           : unit == "extvessels"             ? ExternalVessels()
           : unit == "readme"                 ? ReadMe()
+          : unit == "waste"                  ? Waste()
+          : unit == "curves"                 ? Curves()
           : unit == "samplepoint" || unit == "samplevalve" || unit == "tap" || unit == "glass" || unit == "condleak"
               ? Small(unit)
               : Vessel(unit, system);

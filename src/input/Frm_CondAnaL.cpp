@@ -282,6 +282,7 @@ void Frm_CondAnaL::Form_Load() {
   steps.Run([&] { services_.CenterOnMainForm(*this); });
   steps.Run([&] { PicPlenzo.SetPicture((state_.RunState.StartFolder / "plenzoZovova.bmp").string()); });
   steps.Run([&] { PicBulb.SetPicture((state_.RunState.StartFolder / "bulb.bmp").string()); });
+  steps.Run([&] { Image2.SetPicture((state_.RunState.StartFolder / "curves.bmp").string()); });
   if (!core::IsSet(state_.UnitSystem.Metric)) {
     steps.Run([&] {
       auto swap = [](ui::Label& l) {

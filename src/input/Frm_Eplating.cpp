@@ -984,10 +984,10 @@ Frm_EpltLoad::Frm_EpltLoad(ui::Ui& ui, core::DesignState& state, shell::MessageR
   NbrItem.Move(120, 120, 600, 285);
   Label1.SetCaption("Species");
   Label1.Move(120, 420, 1700, 285);
-  Label15.SetCaption("     eq/h     ");
+  Label15.SetCaption("eq/h");
   Label15.SetAlignment(2);
   Label15.Move(1900, 120, 3300, 285);
-  const char* heads[] = {"Cation", " Weak Anion", " Strong Anion"};
+  const char* heads[] = {"Cation", "Weak anion", "Strong anion"};
   ui::Label* headLabels[] = {&Label8, &Label13, &Label2};
   for (int k = 0; k < 3; ++k) {
     headLabels[k]->SetCaption(heads[k]);

@@ -323,6 +323,14 @@ void Frm_ReGenPaRam::OnLoad() {
           Frame11.SetWidth(3600);
         }
         if (process != core::process::DealkalisationSoftening) Frame1.SetEnabled(false);
+        // A softener takes brine alone: the acid and caustic boxes stay out of the way, so the
+        // focus opens in the NaCl box.
+        if (process == core::process::Softening) {
+          for (int k : {Hcl, H2so4, Naoh}) {
+            Text1(k).SetEnabled(false);
+            LblConcChem(k).SetEnabled(false);
+          }
+        }
         // The frames it comes to lie over have no use here: they give it their place.
         const ui::Rect& over = Frame11.Common().Geometry;
         for (ui::Frame* f : {&Frame1, &Frame3, &Frame4, &Frame5}) {

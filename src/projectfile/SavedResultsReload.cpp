@@ -609,8 +609,13 @@ void SavedResultsReload::PutSummary(Cursor& in, Decode how) {
     const std::string_view line = in.Next();
     std::string text = Decoded(line, how);
     // The window shows a balance of 0 blank, and a blank is saved blank: a saved 0 is a figure
-    // the window showed below its last decimal, as "0.0000".
-    if (how == Decode::Cell && core::IsNumeric(LineDecoder::Trimmed30(line), dec.Separators()) && dec.Number(line) == 0)
+    // the window showed below its last decimal, as "0.0000". The amounts to neutralise are
+    // the exception: their residues of balanced excesses are 0, shown and kept blank.
+    namespace b = results::summary_balance;
+    const bool neutralising = i == b::CausticToNeutralise || i == b::AcidToNeutralise ||
+                              i == b::AcidToNeutraliseVolume || i == b::CausticToNeutraliseVolume;
+    if (how == Decode::Cell && !neutralising && core::IsNumeric(LineDecoder::Trimmed30(line), dec.Separators()) &&
+        dec.Number(line) == 0)
       text = core::Format(0, "0.0000", dec.Separators());
     in.Then([this, i, text = std::move(text)] {
       results::RegenSummarySheet sheet = sheets_.RegenSummary();

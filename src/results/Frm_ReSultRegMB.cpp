@@ -156,6 +156,7 @@ void Frm_ReSultRegMB::Design() {
   CmdWaste.SetCaption("     &Waste");
   CmdWaste.Move(2500, 6770, 1400, 425);
   PicWaste.Move(2550, 6820, 330, 330);
+  PicWaste.SetBorderStyle(0);
   CmdBalance.SetCaption("&H/OH balance");
   CmdBalance.Move(4100, 6770, 1800, 425);
   CmdExtVessel.Move(1320, 6700, 600, 550);
@@ -308,7 +309,14 @@ void Frm_ReSultRegMB::OnLoad() {
   }
   if (line9) {
     CmdWaste.SetVisible(true);
-    PicWaste.SetVisible(true);
+    // The icon lies over the blank part of the button's caption; without its file the caption
+    // alone says what the button opens.
+    const std::filesystem::path icon = state_.RunState.StartFolder / "wastesmall.bmp";
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(icon, ec)) {
+      core::SkipOnFailure(Skips(), [&] { PicWaste.SetPicture(icon.string()); });
+      PicWaste.SetVisible(true);
+    }
   }
   if (c.PolishLayout >= core::polish_layout::SacSba && c.PolishLayout <= core::polish_layout::MixedBedAfterWba) {
     for (int r = 0; r < PolishRegenSheet::kRows; ++r) Label3(r).SetHelpContextID(0);

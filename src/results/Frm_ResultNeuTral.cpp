@@ -1,5 +1,7 @@
 #include "results/Frm_ResultNeuTral.h"
 
+#include <filesystem>
+
 #include "core/Codes.h"
 #include "core/Msg.h"
 #include "core/Rounding.h"
@@ -35,6 +37,13 @@ Frm_ResultNeuTral::Frm_ResultNeuTral(ui::Ui& ui, const shell::WindowContext& con
     if (core::IsPlating(p)) {
       PicWaste.SetVisible(false);
       CmdWaste.SetVisible(false);
+    } else {
+      // The button's icon; an empty box is not left beside it.
+      const std::filesystem::path icon = state_.RunState.StartFolder / "waste.bmp";
+      std::error_code ec;
+      const bool drawn = std::filesystem::is_regular_file(icon, ec);
+      if (drawn) PicWaste.SetPicture(icon.string());
+      PicWaste.SetVisible(drawn);
     }
   };
   On().Activate = [this] {
@@ -165,6 +174,7 @@ void Frm_ResultNeuTral::Design() {
   CmdWaste.SetCaption("      &Waste water ");
   CmdWaste.Move(120, 6900, 2000, 480);
   PicWaste.Move(2200, 6900, 480, 480);
+  PicWaste.SetBorderStyle(0);
   PicWaste.SetBackColor(kBackground);
   CmdBack.SetCaption("<< &Back");
   CmdBack.Move(6300, 6900, 1200, 480);

@@ -1,5 +1,6 @@
 #include "results/RegenSummary.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -160,15 +161,20 @@ class Summary {
     Try([&] { v_.Balance[bcell::AnionSalinity] = T(b.AnionSalinity / kilo); });
     Try([&] { v_.Balance[bcell::CausticUsed] = T(core::CheckedDiv(caustic * 1000, b.NaOHEqWeight) / kilo); });
     Try([&] { v_.Balance[bcell::ExcessAlkalinity] = T(b.ExcessCaustic / kilo); });
+    // Excesses equal to the last digits of their text balance each other: nothing to neutralise,
+    // not a residue of the subtraction shown as "0.0000".
+    auto surplus = [&](int of, int against) {
+      const double a = P(v_.Balance[of]), b2 = P(v_.Balance[against]);
+      const double d = a - b2;
+      return std::fabs(d) <= 1e-9 * std::max(std::fabs(a), std::fabs(b2)) ? 0.0 : d;
+    };
     Try([&] {
       v_.Balance[bcell::CausticToNeutralise] =
-          T((P(v_.Balance[bcell::ExcessAcid]) - P(v_.Balance[bcell::ExcessAlkalinity])) * b.NaOHEqWeight /
-            u_.ResinVolume);
+          T(surplus(bcell::ExcessAcid, bcell::ExcessAlkalinity) * b.NaOHEqWeight / u_.ResinVolume);
     });
     Try([&] {
       v_.Balance[bcell::AcidToNeutralise] =
-          T((P(v_.Balance[bcell::ExcessAlkalinity]) - P(v_.Balance[bcell::ExcessAcid])) * b.AcidEqWeight /
-            u_.ResinVolume);
+          T(surplus(bcell::ExcessAlkalinity, bcell::ExcessAcid) * b.AcidEqWeight / u_.ResinVolume);
     });
     for (int i : {bcell::CausticToNeutralise, bcell::AcidToNeutralise}) {
       if (P(v_.Balance[i]) < 0) v_.Balance[i] = "0";

@@ -118,6 +118,36 @@ class XlsxWriter {
     SetUpPages(ws, sheet);
   }
 
+  static double ColumnCm(const Worksheet& sheet, int column) {
+    constexpr double kDefaultColumnCm = 1.8;
+    const auto w = sheet.ColumnWidths().find(column);
+    return w != sheet.ColumnWidths().end() ? w->second : kDefaultColumnCm;
+  }
+
+  // The rightmost column that a one-line text runs on into: the spreadsheet shows a text wider
+  // than its cell over the empty cells to its right, and a print area that ends before it cuts it.
+  static int LastSpilledColumn(const Worksheet& sheet) {
+    // A generous width of one character of the default font, bold a little wider.
+    constexpr double kCharCm = 0.19, kBoldCharCm = 0.21;
+    int last = 0;
+    for (const auto& [address, cell] : sheet.Cells()) {
+      const auto* text = std::get_if<std::string>(&cell.Value);
+      if (text == nullptr || text->empty() || text->find('\n') != std::string::npos) continue;
+      double room = ColumnCm(sheet, address.Column);
+      const double needed =
+          static_cast<double>(text::CodePoints(*text).size()) * (cell.Format.Bold ? kBoldCharCm : kCharCm);
+      int column = address.Column;
+      while (room < needed && column < kMaxSheetColumns) {
+        const auto next = sheet.Cells().find(CellAddress{column + 1, address.Row});
+        if (next != sheet.Cells().end() && !std::holds_alternative<std::monostate>(next->second.Value)) break;
+        ++column;
+        room += ColumnCm(sheet, column);
+      }
+      last = std::max(last, column);
+    }
+    return last;
+  }
+
   // Prints the cells that hold something, one page wide and as many pages long as they fill;
   // a table wider than an upright page prints across.
   void SetUpPages(lxw_worksheet* ws, const Worksheet& sheet) {
@@ -130,16 +160,13 @@ class XlsxWriter {
       bottom = std::max(bottom, address.Row);
     }
     if (last == 0) return;
-    constexpr double kDefaultColumnCm = 1.8;
     constexpr double kUprightWidthCm = 18.0;
     double width = 0;
-    for (int c = first; c <= last; ++c) {
-      const auto w = sheet.ColumnWidths().find(c);
-      width += w != sheet.ColumnWidths().end() ? w->second : kDefaultColumnCm;
-    }
+    for (int c = first; c <= last; ++c) width += ColumnCm(sheet, c);
     if (width > kUprightWidthCm) worksheet_set_landscape(ws);
+    const int printedLast = std::max(last, LastSpilledColumn(sheet));
     Check(worksheet_print_area(ws, static_cast<lxw_row_t>(top - 1), static_cast<lxw_col_t>(first - 1),
-                               static_cast<lxw_row_t>(bottom - 1), static_cast<lxw_col_t>(last - 1)),
+                               static_cast<lxw_row_t>(bottom - 1), static_cast<lxw_col_t>(printedLast - 1)),
           "the print area");
     worksheet_fit_to_pages(ws, 1, 0);
   }

@@ -106,9 +106,11 @@ std::string Script(const Plant& p, const Feed& f, const Typed& t) {
   s += "click Frm_PlantParam.CmdContinue\n";
   if (p.Requirements) s += p.Requirements(t);
   s += "expect Frm_ReGenPaRam.Shown = True\n";
-  // The chemicals as delivered: the same in both systems (the default tables differ).
+  // The chemicals as delivered: the same in both systems (the default tables differ); a softener
+  // takes the brine alone, its other boxes are disabled.
   for (int k = 0; k < 4; ++k) {
     static const char* conc[] = {"33", "96", "30", "26"};
+    if (std::string_view(p.Menu) == "MnuSoftSAC" && k < 3) continue;
     s += "type Frm_ReGenPaRam.Text1(" + std::to_string(k) + ") \"" + conc[k] + "\"\n";
   }
   s += "click Frm_ReGenPaRam.CmdContinue\nexpect Frm_ChoiCeReSin.Shown = True\nclick Frm_ChoiCeReSin.CmdContinue\n";

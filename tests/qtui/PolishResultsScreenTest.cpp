@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "core/Codes.h"
 #include "design/ResinCatalogue.h"
 #include "qtui/GeometryCheck.h"
 #include "qtui/QtProgramFixture.h"
@@ -103,6 +104,27 @@ TEST_F(PolishResultsScreenTest, TheExternalRegenerationButtonAndReadMeShowWhatTh
   plz::ui::Form* vessels = app.Ui().FindForm("Frm_ExtVesselSize");
   ASSERT_NE(vessels, nullptr);
   EXPECT_TRUE(vessels->IsShown());
+}
+
+// A working mixed bed's flow sheet: the Waste button with its icon over the blank part of its
+// caption, inside the button.
+TEST_F(PolishResultsScreenTest, TheWasteButtonOfAWorkingMixedBedCarriesItsIcon) {
+  plz::core::DesignState& s = app.State();
+  s.RunState.ProcessCode = plz::core::process::Demineralisation;
+  s.RunState.DesignType = plz::core::design_type::NewPlant;
+  s.PlantConfig.CationLayout = s.PlantConfig.AnionLayout = 9;
+  app.Shell().Main().Show();
+  plz::results::Frm_ReSultRegMB& w = program.PolishResults().RegenWindow();
+  w.Show();
+  ASSERT_TRUE(w.CmdWaste.Visible());
+  ASSERT_TRUE(w.PicWaste.Visible());
+  EXPECT_TRUE(w.PicWaste.Picture().ends_with("wastesmall.bmp")) << w.PicWaste.Picture();
+  const plz::ui::Rect& button = w.CmdWaste.Common().Geometry;
+  const plz::ui::Rect& icon = w.PicWaste.Common().Geometry;
+  EXPECT_TRUE(icon.Left >= button.Left && icon.Top >= button.Top &&
+              icon.Left + icon.Width <= button.Left + button.Width &&
+              icon.Top + icon.Height <= button.Top + button.Height);
+  ASSERT_TRUE(SaveWindow(w, "polish-regen-working-mixed-bed.png"));
 }
 
 // A change CALC has taken: the results come back with CALC and UNDO beside Next, all three

@@ -121,6 +121,7 @@ TEST_F(RegenResultsTest, FlowSheetAndSummaryAreDrawnWhole) {
   ASSERT_TRUE(summary.Visible());
   ASSERT_TRUE(SaveWindow(summary, "regen-summary.png"));
   EXPECT_EQ(summary.Label5(0).Caption().empty(), false);
+  EXPECT_TRUE(summary.PicWaste.Picture().ends_with("waste.bmp")) << summary.PicWaste.Picture();
 }
 
 // A demineralisation plant calculated through its windows (headless, as the scenario does),

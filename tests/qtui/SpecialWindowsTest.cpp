@@ -156,6 +156,9 @@ TEST_F(SpecialWindowsTest, CondensateAnalysisAndItsChemicalsPanel) {
     w.TxtConc.SetText("16.4");
     w.CmdAdd.UserClick();
     Shoot(w, "Frm_CondAnaL-chemicals-" + units);
+    // The panel's picture of pH and conductivity against the concentration, which opens its help.
+    EXPECT_TRUE(w.Image2.Visible());
+    EXPECT_TRUE(w.Image2.Picture().ends_with("curves.bmp")) << w.Image2.Picture();
     ExpectTabStaysOutFrom(w, w.Frame3, "Frm_CondAnaL-chemicals-" + units);
     if (metric) {
       // 16.4 mg/l of trisodium phosphate, 54.7 mg/l to one meq/l of cations, 164 of anions.
@@ -198,6 +201,11 @@ TEST_F(SpecialWindowsTest, ElectroPlatingStepsAndItsSmallWindows) {
     EXPECT_EQ(Shown(w.Text1(4)), metric ? "154.70" : "154.7");
     w.Image3.UserClick();
     Shoot(program.Special().EpltLoad(), "Frm_EpltLoad-" + units);
+    // The column headings of the reminder start with their words, as the other windows' do.
+    for (const plz::ui::Label* head : {&program.Special().EpltLoad().Label15, &program.Special().EpltLoad().Label8,
+                                       &program.Special().EpltLoad().Label13, &program.Special().EpltLoad().Label2}) {
+      EXPECT_FALSE(Shown(*head).starts_with(" ")) << head->FullName() << ": \"" << Shown(*head) << "\"";
+    }
     program.Special().EpltLoad().Command1.UserClick();
     w.CmdAddSp.UserClick();
     Shoot(program.Special().AddSpecie(), "Frm_AddSpecie-" + units);

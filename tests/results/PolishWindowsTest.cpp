@@ -234,6 +234,26 @@ TEST_F(PolishWindowsFixture, BalanceToggleOfAScavengerLine) {
   EXPECT_TRUE(regen.Frame2.Visible());
 }
 
+// The Waste button of a working mixed bed carries its icon over the blank part of its caption;
+// without the icon's file no empty box lies over the button.
+TEST_F(PolishWindowsFixture, TheWasteButtonShowsItsIconOrNoBox) {
+  state.PlantConfig.CationLayout = state.PlantConfig.AnionLayout = 9;
+  state.RunState.StartFolder = folder.Path();
+  regen.Show();
+  EXPECT_TRUE(regen.CmdWaste.Visible());
+  EXPECT_FALSE(regen.PicWaste.Visible());
+  regen.Hide();
+  state.RunState.ProgramUnload = core::FlagTrue;
+  regen.Unload();
+  state.RunState.ProgramUnload = core::FlagFalse;
+
+  plz::test::WriteFileBytes(folder.Path() / "wastesmall.bmp", "BM");
+  regen.Show();
+  EXPECT_TRUE(regen.CmdWaste.Visible());
+  ASSERT_TRUE(regen.PicWaste.Visible());
+  EXPECT_EQ(regen.PicWaste.Picture(), (folder.Path() / "wastesmall.bmp").string());
+}
+
 }  // namespace
 }  // namespace plz::results
 

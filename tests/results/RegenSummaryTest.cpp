@@ -150,6 +150,33 @@ TEST(RegenSummary, BalanceAndNeutralisation) {
   EXPECT_NE(v.Balance[summary_balance::CausticConsumptionMass], "");
 }
 
+// Excesses that differ only in the last digits of their texts leave nothing to neutralise: the
+// window shows the amounts blank, not a residue as "0.0000"; a true small surplus still shows.
+TEST(RegenSummary, BalancedExcessesLeaveNothingToNeutralise) {
+  struct Case {
+    double excessCaustic;  // eq; the excess acid is 10 eq
+    const char *caustic, *causticVolume, *acid;
+  };
+  const Case cases[] = {{10.0000000000001, "", "", ""},
+                        {9.9999999999999, "", "", ""},
+                        {9.99, "0.0004", "0.0008", ""},
+                        {10.01, "", "", "0.0004"}};
+  for (const Case& c : cases) {
+    RegenSummaryInputs in = Inputs();
+    in.Balance.AcidEqWeight = 36.5;
+    in.Balance.NaOHEqWeight = 40;
+    in.CationTrain.AcidAmount = 36.5 * 110 / 1000.0;  // 110 eq
+    in.Balance.CationSalinity = 100;
+    in.Balance.ExcessCaustic = c.excessCaustic;
+    in.ChemicalAmount = {"", "4", "", "", "4.8", ""};
+    RegenSummarySheet v = Summarise(in, Sheet());
+    FormatBalanceLabels(v, in.Seps);
+    EXPECT_EQ(v.Balance[summary_balance::CausticToNeutralise], c.caustic) << c.excessCaustic;
+    EXPECT_EQ(v.Balance[summary_balance::CausticToNeutraliseVolume], c.causticVolume) << c.excessCaustic;
+    EXPECT_EQ(v.Balance[summary_balance::AcidToNeutralise], c.acid) << c.excessCaustic;
+  }
+}
+
 // US units: the balance in kilograins, the amounts in lb and the solutions in gallons.
 TEST(RegenSummary, BalanceInUsUnits) {
   RegenSummaryInputs in = Inputs(false);

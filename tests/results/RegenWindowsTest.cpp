@@ -274,6 +274,31 @@ TEST_F(RegenWindowsTest, WasteComputedOncePerCalculation) {
   EXPECT_EQ(calls, 1);
 }
 
+// The waste-water button's icon beside it, or no empty box when the icon's file is missing; the
+// electro-plating lines have no waste button at all.
+TEST_F(RegenWindowsTest, TheWasteIconStandsBesideItsButton) {
+  struct Case {
+    std::int16_t process;
+    bool iconFile, button, icon;
+  };
+  const Case cases[] = {{core::process::Demineralisation, true, true, true},
+                        {core::process::Demineralisation, false, true, false},
+                        {core::process::PlatingRinse, true, false, false}};
+  state.RunState.StartFolder = folder.Path();
+  for (const Case& c : cases) {
+    std::filesystem::remove(folder.Path() / "waste.bmp");
+    if (c.iconFile) plz::test::WriteFileBytes(folder.Path() / "waste.bmp", "BM");
+    state.RunState.ProcessCode = c.process;
+    summary.Load();
+    EXPECT_EQ(summary.CmdWaste.Visible(), c.button) << c.process << c.iconFile;
+    EXPECT_EQ(summary.PicWaste.Visible(), c.icon) << c.process << c.iconFile;
+    if (c.icon) EXPECT_EQ(summary.PicWaste.Picture(), (folder.Path() / "waste.bmp").string());
+    state.RunState.ProgramUnload = core::FlagTrue;
+    summary.Unload();
+    state.RunState.ProgramUnload = core::FlagFalse;
+  }
+}
+
 // The summary's Next: the polishing results by their command, otherwise the end of the chain.
 TEST_F(RegenWindowsTest, SummaryNext) {
   int polish = 0;

@@ -180,6 +180,36 @@ TEST(SpreadsheetTest, EachSheetPrintsTheCellsItFillsOnePageWide) {
   EXPECT_EQ(empty.find("fitToPage"), std::string::npos);
 }
 
+// A text wider than its cell runs on over the empty cells to its right; the print area takes
+// them in, up to a filled cell, which cuts the text on screen as on paper.
+TEST(SpreadsheetTest, APrintedSheetHasRoomForTheTextsThatRunOnToTheRight) {
+  struct Case {
+    const char* source;
+    std::string f9;  // a text put into F9 by the program, when not empty
+    const char* area;
+  };
+  const Case cases[] = {
+      // 40 characters (about 7.6 cm) in a 5 cm last column: on over G and H.
+      {"width | F | 5.0\ntext | B2 | Title\n", "Demineralisation, Existing plant Retrofit", "$B$2:$H$9"},
+      // A bold title in a narrow first column, wider than the whole table.
+      {"width | B | 2.0\ntext | B2 | An incident report of the program, in full | bold\ntext | C9 | x\n", "",
+       "$B$2:$F$9"},
+      // Stopped by the filled cell beside it: nothing more to print.
+      {"width | F | 5.0\ntext | G9 | y\n", "Demineralisation, Existing plant Retrofit", "$F$9:$G$9"},
+      // Texts that fit, and a long text of several lines, which wraps in its own cell.
+      {"width | F | 5.0\ntext | B2 | Title\n", "a text of two lines\nthat wraps in its own cell", "$B$2:$F$9"},
+  };
+  for (const Case& c : cases) {
+    test::TempFolder tmp;
+    Workbook book = ParseWorkbookSource(std::string("sheet | Form\n") + c.source, "Pages");
+    if (!c.f9.empty()) book.Sheet(1).SetValue("F9", c.f9);
+    WriteWorkbookFile(book, tmp / "Pages.xlsx");
+    const test::XlsxWorkbook back = test::ReadXlsxFile(tmp / "Pages.xlsx");
+    EXPECT_NE(back.Members.at("xl/workbook.xml").find(std::string("Form!") + c.area), std::string::npos)
+        << c.source << c.f9;
+  }
+}
+
 TEST(SpreadsheetTest, AHandedOverWorkbookIsANewFileAndAFailedFolderLeavesNone) {
   test::TempFolder tmp;
   HeadlessBackend backend;
