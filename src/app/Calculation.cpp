@@ -1,7 +1,9 @@
 #include "app/Calculation.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <vector>
 
 #include "core/Codes.h"
@@ -81,6 +83,11 @@ constexpr std::string_view kResultWindows[] = {
     "Frm_ReSultDSN",  "Frm_ReSultDSNreg", "Frm_ConDLeaK",   "Frm_ReSultMB",  "Frm_ReSultRegMB"};
 
 constexpr std::string_view kScanWindows[] = {"Frm_ScanDuoBed", "Frm_OptimDUArvp", "Frm_OptimDUCrvp"};
+
+// The vessel-size records that the regeneration results write from the sizes shown: diameters,
+// cylindrical heights and areas of the six columns, and the second WBA.
+constexpr std::int16_t kGivenVesselSizes[] = {1,  2,  3,  4,  5,  6,  13, 14, 15, 16, 17,
+                                              18, 23, 24, 25, 26, 27, 28, 61, 63, 64, 65};
 
 bool IsUpwProcess(const core::DesignState& s) { return core::IsUpw(s.RunState.ProcessCode); }
 
@@ -207,6 +214,8 @@ void Calculation::PrepareNew() {
   step.Run([&] { project.ResetRunState(); });
   step.Run([&] {
     FullReSultOk() = core::FlagFalse;
+    // A new calculation leaves the saved results: its chain end keeps its final parameters.
+    state_.RunState.EditSavedResults = core::FlagFalse;
     SetMenu("Mnu_popup_DisPlayReSult", false);
     state_.RunState.ResultsShown = core::FlagFalse;
     state_.RunState.AskDesignParams = core::FlagTrue;
@@ -262,6 +271,8 @@ void Calculation::PrepareSame() {
   });
   step.Run([&] {
     FullReSultOk() = core::FlagFalse;
+    // A new calculation leaves the saved results: its chain end keeps its final parameters.
+    state_.RunState.EditSavedResults = core::FlagFalse;
     SetMenu("Mnu_popup_DisPlayReSult", false);
     state_.RunState.ResultsShown = core::FlagFalse;
     state_.RunState.AskDesignParams = core::FlagFalse;
@@ -446,6 +457,13 @@ void Calculation::ExistingRunBody() {
       ReadProcessChoices(design::ChoiceStep::ResinModels);
       core::SetUnitFactors(state_.UnitSystem);
       app_.Inputs().GatherDesignInputs(core::GatherMode::ExistingVessels);
+      givenVesselSizes_.clear();
+      for (std::int16_t record : kGivenVesselSizes) givenVesselSizes_.push_back(stores.ReadSizeValue(record));
+    } else if (givenVesselSizes_.size() == std::size(kGivenVesselSizes) && !core::IsSet(FullReSultOk())) {
+      // The regeneration results store the sizes as shown, rounded (an area of 10 or more to one
+      // decimal); a run that does not gather the vessels again starts from them as entered.
+      for (std::size_t i = 0; i < givenVesselSizes_.size(); ++i)
+        stores.WriteSizeValue(kGivenVesselSizes[i], givenVesselSizes_[i]);
     }
     if (!core::IsSet(FullReSultOk())) {
       if (!core::IsSet(run.InputsUnloaded)) UnloadInputWindows();
@@ -455,6 +473,7 @@ void Calculation::ExistingRunBody() {
       design::DispatchExistingPlantCalc(ctx_, steps_);
     }
   } else {
+    givenVesselSizes_.clear();
     design::BeginExistingCalculation(app_.Records(), state_);
     struct Scanning {
       bool& on;

@@ -150,6 +150,9 @@ class Calculation {
   int failedRuns_ = 0;
   // The custom values of the last run that completed.
   std::vector<double> lastGoodCustom_;
+  // The sizes of the given vessels as last gathered from the existing-plant description; none
+  // once a vessel scan has chosen the vessels.
+  std::vector<double> givenVesselSizes_;
 };
 
 }  // namespace plz::app

@@ -204,6 +204,9 @@ void ProjectReader::PlantParam(const ProjectLayout& p) {
   Run([&] { w_.Load(kPlant); });
   for (int k = 0; k <= 7; ++k) Run([&] { w_.SetText(kPlant, "ValPlant", k, dec_.Unscaled(p.At(s, 2 + k))); });
   Run([&] { state_.PlantInput.ResidualCo2 = core::ParseNumber(w_.Text(kPlant, "ValPlant", 7), dec_.Separators()); });
+  // The opened project's net flow, not 0 or the last project's, for what reads it before the
+  // inputs are next gathered (the in-leakage run time of the saved results).
+  Run([&] { state_.PlantInput.NetFlow = core::ParseNumber(w_.Text(kPlant, "ValPlant", 0), dec_.Separators()); });
   Run([&] { w_.SetOption(kPlant, "Option5", dec_.Index(p.At(s, 16))); });
   // The writer saves the degasifier of the design state: the opened project's, not one left before.
   Run([&] {

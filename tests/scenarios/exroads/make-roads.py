@@ -67,14 +67,8 @@ for k, v in PROC.items():
 REPEAT_DIFFERS = {
     '01-demineralisation-evaluation': 'Calculated a second time, in the same session or after reopening, the balanced runs '
         'move by a few units (SBA operating capacity 421 then 422, cation regeneration 5.93 then 5.92 h).',
-    '01-demineralisation-retrofit': 'In US units, calculated a second time, in the same session or after reopening, the '
-        'balanced runs move by a few units (gross throughput 528,110 then 527,948 gals).',
     '07-ro-permeate-evaluation': 'Calculated a second time, in the same session or after reopening, the anion side moves '
         '(SBA throughput 1,288 then 1,353 m3, its NaOH 27.3 then 28.6).',
-    '07-ro-permeate-retrofit': 'Calculated again after reopening (not in the same session), the anion side moves '
-        '(SBA throughput 4,095 then 3,143 m3, regenerant 42.5 then 22.6).',
-    '07-ro-permeate-custom-vessels': 'Calculated again after reopening, the metric scan stops with message 149 (the largest '
-        'available vessel does not fit the SBA throughput).',
 }
 TYPE = {2: ('evaluation', 'the plant in place evaluated (design type 2)'),
         3: ('retrofit', 'the plant in place retrofitted (design type 3)'),
