@@ -65,12 +65,14 @@ for k, v in PROC.items():
 # Roads whose further calculation is known to differ from the first (a comment says what): they
 # are not calculated again after the print of the reopened results ("@repeat-differs").
 REPEAT_DIFFERS = {
-    '01-demineralisation-evaluation': 'Calculated a second time, in the same session or after reopening, the balanced runs '
-        'move by a few units (SBA operating capacity 421 then 422, cation regeneration 5.93 then 5.92 h).',
+    '01-demineralisation-evaluation': 'In US units, calculated a second time in the same session (not after reopening), '
+        'the SBA exhausted height, its pressure drop and the waste volumes move by one unit of their last digit (3.61 then '
+        '3.62 ft, 7.86 then 7.87 psi).',
     '01-demineralisation-retrofit': 'In US units, calculated a second time, in the same session or after reopening, the '
         'balanced runs move by a few units (gross throughput 528,110 then 527,948 gals).',
-    '07-ro-permeate-evaluation': 'Calculated a second time, in the same session or after reopening, the anion side moves '
-        '(SBA throughput 1,288 then 1,353 m3, its NaOH 27.3 then 28.6).',
+    '07-ro-permeate-evaluation': 'In US units, calculated a second time in the same session (not after reopening), the '
+        'SBA exhausted height, its pressure drop and the waste volumes move by one unit of their last digit (3.61 then 3.62 '
+        'ft, 5.58 then 5.59 psi).',
     '07-ro-permeate-retrofit': 'Calculated again after reopening (not in the same session), the anion side moves '
         '(SBA throughput 4,095 then 3,143 m3, regenerant 42.5 then 22.6).',
     '07-ro-permeate-custom-vessels': 'Calculated again after reopening, the metric scan stops with message 149 (the largest '
