@@ -37,6 +37,10 @@ struct DesignParameterDialog {
   std::int16_t ChkFullScan = 0;    // "Run full range scanning"
   std::string AnionDosageCaption;  // Label5(5); empty keeps the window's own caption
   double AmountDosage = 0;         // a dosage derived from a typed amount; 0 when none
+  // The stored levels behind a dosage and an amount written before the dialog shows (boxes 5
+  // and 3), exact where the boxes are rounded; 0 when none.
+  double CationLevel = 0;
+  double AnionLevel = 0;
 };
 
 }  // namespace plz::design

@@ -50,6 +50,7 @@ struct DesignRecords {
   design::PolishRvp PolishRvp;
   design::RegenRvp RegenRvp;
   design::ResinVolumesRvp ResinVolumesRvp;
+  design::SbaWarningAnswers SbaAnswers;
 };
 
 }  // namespace plz::design

@@ -88,6 +88,16 @@ struct SbaRvp : SbaDesign {
   core::Flag BalancingRun = core::FlagFalse;  // this evaluation is a re-run of the run balancing
 };
 
+// The engineer's answers to the load warnings of the single SBA (0 none, 1 Yes, 3 No) with the
+// organics flag each left, kept from the run that asked for the runs with the same parameters,
+// which ask nothing.
+struct SbaWarningAnswers {
+  std::int16_t Organics = 0;
+  std::int16_t OrganicsFlag = 0;
+  std::int16_t NaohSilica = 0;
+  std::int16_t NaohSilicaFlag = 0;
+};
+
 // The single WBA of anion layout 1.
 struct WbaRvp : WbaDesign {
   core::Flag ParamsAsked = core::FlagFalse;

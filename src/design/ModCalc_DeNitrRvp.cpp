@@ -156,6 +156,7 @@ void TakeBrineParameters(DesignContext& ctx, Record& r, double* causticLevel) {
     dialog.AnionParameter[8] = FormatValue(ctx, st.ReadRegenValue(R::SbaOrganicRemoval), "##0");
     if (s.RunState.DesignType == core::design_type::Evaluation) {
       dialog.AnionParameter[3] = FormatValue(ctx, Volume(ctx) * level, "#,##0");
+      dialog.AnionLevel = level;
     }
     if (causticLevel != nullptr) {
       dialog.AnionParameter[6] = FormatValue(ctx, st.ReadRegenValue(R::DealkBrineNaohDosage), "##0.0");

@@ -763,9 +763,7 @@ void ApplyMinimumDosages(DesignContext& ctx) {
   }
 }
 
-}  // namespace
-
-void BalanceExistingRuns(DesignContext& ctx, const ExistingRegenCalls& calls) {
+void BalanceRuns(DesignContext& ctx, const ExistingRegenCalls& calls) {
   auto& s = ctx.State;
   const auto& c = s.PlantConfig;
   RegenRvp& r = ctx.Records.RegenRvp;
@@ -835,6 +833,27 @@ void BalanceExistingRuns(DesignContext& ctx, const ExistingRegenCalls& calls) {
   r.ReduceDosage = core::FlagFalse;
   r.Done = core::FlagTrue;
   r.Running = core::FlagFalse;
+}
+
+}  // namespace
+
+// The passes store each level they try, but the stored levels stay the engineer's: a later run
+// with the same parameters balances again from them, so they are given back however it ends.
+void BalanceExistingRuns(DesignContext& ctx, const ExistingRegenCalls& calls) {
+  core::WorkingStores& st = ctx.Stores;
+  const double acid = st.ReadRegenValue(core::StoRegVa::SacAcidDosage);
+  const double naoh = st.ReadRegenValue(core::StoRegVa::SbaNaohDosage);
+  const auto giveBack = [&] {
+    st.WriteRegenValue(core::StoRegVa::SacAcidDosage, acid);
+    st.WriteRegenValue(core::StoRegVa::SbaNaohDosage, naoh);
+  };
+  try {
+    BalanceRuns(ctx, calls);
+  } catch (...) {
+    giveBack();
+    throw;
+  }
+  giveBack();
 }
 
 }  // namespace plz::design

@@ -49,6 +49,7 @@ void TakeParameters(DesignContext& ctx) {
     dialog.CationParameter[1] = FormatValue(ctx, ctx.Stores.ReadRegenValue(R::SacSafetyCoefficient), "0.00");
     if (s.RunState.DesignType == core::design_type::Evaluation) {
       dialog.CationParameter[3] = FormatValue(ctx, level * ctx.Records.ResinVolumesRvp.SacVolume, "#,##0");
+      dialog.CationLevel = level;
     }
   }
   ShowParameterDialog(ctx, dialog);

@@ -53,6 +53,7 @@ void TakeParameters(DesignContext& ctx) {
     dialog.AnionParameter[8] = FormatValue(ctx, st.ReadRegenValue(R::SbaOrganicRemoval), "##0");
     if (s.RunState.DesignType == core::design_type::Evaluation) {
       dialog.AnionParameter[3] = FormatValue(ctx, Volume(ctx) * level, "#,##0");
+      dialog.AnionLevel = level;
     }
   } else {
     dialog.AnionParameter[8] = FormatValue(ctx, r.OrganicsRemoval, "##0");
@@ -65,6 +66,24 @@ void TakeParameters(DesignContext& ctx) {
   st.WriteRegenValue(R::SbaSafetyCoefficient, r.SafetyFactor);
   st.WriteRegenValue(R::SbaOrganicRemoval, r.OrganicsRemoval);
   r.ParamsAsked = core::FlagTrue;
+}
+
+// A load warning of the SBA. A run with the same parameters gives the answer the engineer gave
+// when it was asked; only without one does it answer from the stored brine-wash choice.
+bool AskLoadWarning(DesignContext& ctx, std::int16_t kind, std::int16_t& answer, std::int16_t& flag) {
+  const SbaRvp& r = ctx.Records.SbaRvp;
+  core::WorkingStores& st = ctx.Stores;
+  if (ctx.Host.KeepSameData() && answer != 0) {
+    st.WriteWarnFlag(W::AnionOrganicLoadExceeded, flag);
+    return answer == 1;
+  }
+  const bool yes = AskSbaLoadWarning(ctx, kind, r.OrganicLoad, r.SilicaLoad, r.NaohToSilica,
+                                     r.OrganicLoad > Model(ctx).MaxOrgSBA) != 0;
+  if (!ctx.Host.KeepSameData()) {
+    answer = yes ? 1 : 3;
+    flag = st.ReadWarnFlag(W::AnionOrganicLoadExceeded);
+  }
+  return yes;
 }
 
 void EvalSilicaLeak(DesignContext& ctx) {
@@ -258,8 +277,8 @@ std::int16_t CheckSbaOrganicsExisting(DesignContext& ctx) {
       result = 0;
     } else {
       // A balancing re-run asks nothing: the load stands, as after a No.
-      const bool yes = !Balancing(ctx) && AskSbaLoadWarning(ctx, 1, r.OrganicLoad, r.SilicaLoad, r.NaohToSilica,
-                                                            r.OrganicLoad > m.MaxOrgSBA) != 0;
+      SbaWarningAnswers& kept = ctx.Records.SbaAnswers;
+      const bool yes = !Balancing(ctx) && AskLoadWarning(ctx, 1, kept.Organics, kept.OrganicsFlag);
       const std::int16_t code = yes ? 1 : 3;
       if (yes) {
         r.SafetyFactor = limit() * r.SafetyFactor / r.OrganicLoad;
@@ -271,7 +290,8 @@ std::int16_t CheckSbaOrganicsExisting(DesignContext& ctx) {
     }
     if (st.ReadWarnFlag(W::AnionOrganicLoadExceeded) == 1) memo.OrganicsWarned = core::FlagTrue;
   }
-  st.WriteRegenValue(R::SbaSafetyCoefficient, r.SafetyFactor);
+  // The lowered coefficient is this run's: the stored one stays the engineer's, or every later run
+  // with the same parameters would lower it again.
   if (core::IsSet(memo.OrganicsWarned)) st.WriteWarnFlag(W::AnionOrganicLoadExceeded, 1);
   if (memo.Organics == 3) st.WriteWarnFlag(W::SbaOrganicLoadHigh, 1);
   return result;
@@ -311,7 +331,7 @@ std::int16_t CheckSbaNaohToSilicaExisting(DesignContext& ctx) {
   if (memo.NaohSilica != 3 && !core::IsSet(r.NaohCheckDone) && r.NaohToSilica < m.MinNaOHtoSi) {
     if (core::IsSet(r.NaohCorrectionAccepted) || memo.NaohSilica == 1 || Balancing(ctx)) {
       raise();
-    } else if (AskSbaLoadWarning(ctx, 2, r.OrganicLoad, r.SilicaLoad, r.NaohToSilica, false) != 0) {
+    } else if (AskLoadWarning(ctx, 2, ctx.Records.SbaAnswers.NaohSilica, ctx.Records.SbaAnswers.NaohSilicaFlag)) {
       if (s.RunState.DesignType == core::design_type::Evaluation) {
         r.SafetyFactor = r.NaohToSilica * r.SafetyFactor / m.MinNaOHtoSi;
         EvalSbaCapacityExisting(ctx);

@@ -21,6 +21,7 @@ void ForgetRunMemory(DesignRecords& r) {
                            &r.RegenRvp.WacTimeChanged, &r.RegenDesign.WacTimeChanged}) {
     *pass = core::FlagFalse;
   }
+  r.SbaAnswers = {};
   r.RegenDesign.SilicaRisk = 0;
   r.RegenRvp.SilicaRisk = 0;
 }

@@ -423,6 +423,8 @@ void Frm_InPutParam::PaintBand(ui::Colour colour) {
 
 void Frm_InPutParam::Form_Load() {
   DerivedDosage = 0;
+  cationGiven_ = {};
+  anionGiven_ = {};
   Rejected = core::FlagFalse;
   setUp_ = false;
   services_.CenterOnMainFormHigh(*this);
@@ -866,6 +868,8 @@ void Frm_InPutParam::Exchange(design::DesignParameterDialog& dialog) {
     if (!dialog.BoronParameter[static_cast<std::size_t>(i)].empty())
       TxtBSR(i).SetText(dialog.BoronParameter[static_cast<std::size_t>(i)]);
   }
+  if (dialog.CationLevel > 0) cationGiven_ = {dialog.CationLevel, Text1(3).Text(), Text1(5).Text()};
+  if (dialog.AnionLevel > 0) anionGiven_ = {dialog.AnionLevel, Text2(3).Text(), Text2(5).Text()};
   const design::DesignParameterDialog::ChoiceBoxes& c = dialog.Choices;
   ChkFullReg.SetValue(c.ChkFullReg);
   ChkNeut.SetValue(c.ChkNeut);

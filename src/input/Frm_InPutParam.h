@@ -66,6 +66,17 @@ class Frm_InPutParam : public ui::Form {
   core::Flag Rejected = core::FlagFalse;
   // The dosage derived from an amount typed in a performance evaluation.
   double DerivedDosage = 0;
+  // A level and the amount and dosage texts written from it; while both boxes still show them,
+  // the level stands as it is, not as the rounded amount gives it back.
+  struct GivenLevel {
+    double Level = 0;
+    std::string Amount;
+    std::string Dosage;
+  };
+  GivenLevel cationGiven_;
+  GivenLevel anionGiven_;
+  // The given level while the amount and dosage boxes show what it wrote, else 0.
+  static double Unchanged(const GivenLevel& given, const ui::TextBox& amount, const ui::TextBox& dosage);
 
   ui::Frame& Frame1 = Add<ui::Frame>("Frame1");
   ui::ControlArray<ui::OptionButton>& Option1 = AddArray<ui::OptionButton>("Option1", 0, 2);

@@ -266,7 +266,10 @@ void Frm_InPutParam::CheckSacParameters() {
       Reject(box, core::Msg::RegenDosageOutOfRange);
       return;
     }
-    if (DerivedDosage == 0) DerivedDosage = Val(Text1(5));
+    if (DerivedDosage == 0) {
+      const double given = Unchanged(cationGiven_, Text1(3), Text1(5));
+      DerivedDosage = given > 0 ? given : Val(Text1(5));
+    }
   }
   const double safety = Val(Text1(1));
   const core::PlantConfig& plant = state_.PlantConfig;
@@ -373,7 +376,8 @@ void Frm_InPutParam::CheckSbaParameters() {
     }
   }
   if (core::IsSet(Rejected)) return;
-  DerivedDosage = Val(Text2(5));
+  const double given = Unchanged(anionGiven_, Text2(3), Text2(5));
+  DerivedDosage = given > 0 ? given : Val(Text2(5));
   const double safety = Val(Text2(1));
   const double efficiency = Val(Text2(8));
   const bool newPlant = NewPlant();
@@ -673,15 +677,28 @@ void Frm_InPutParam::Text1_LostFocus(int index) {
   } else if (index == 5) {
     const double dosage = Val(Text1(5));
     if (dosage > 0 && p != core::process::BrackishSoftening) {
-      Text1(3).SetText(Fmt(dosage * sacVolume, "#,##0"));
+      const double given = Text1(5).Text() == cationGiven_.Dosage ? cationGiven_.Level : 0;
+      const double level = given > 0 ? given : dosage;
+      Text1(3).SetText(Fmt(level * sacVolume, "#,##0"));
       if (c.Converts()) Text1(4).SetText(Fmt(c.Volume(Val(Text1(3))), "#,##0"));
+      cationGiven_ = {level, Text1(3).Text(), Text1(5).Text()};
     }
   }
   if (!Empty(Text1(3)) && state_.PlantConfig.CationLayout > core::cation_layout::Wac) {
-    if (sacVolume > 0) DerivedDosage = Val(Text1(3)) / sacVolume;
-    Text1(5).SetText(Fmt(DerivedDosage, "##0.0"));
+    // An amount written from a level gives that level back, not the level of the rounded amount
+    // (80 g/l would come back as 79.9).
+    if (const double given = Unchanged(cationGiven_, Text1(3), Text1(5)); given > 0) {
+      DerivedDosage = given;
+    } else {
+      if (sacVolume > 0) DerivedDosage = Val(Text1(3)) / sacVolume;
+      Text1(5).SetText(Fmt(DerivedDosage, "##0.0"));
+    }
     Label3.SetCaption(Text1(5).Text());
   }
+}
+
+double Frm_InPutParam::Unchanged(const GivenLevel& given, const ui::TextBox& amount, const ui::TextBox& dosage) {
+  return given.Level > 0 && amount.Text() == given.Amount && dosage.Text() == given.Dosage ? given.Level : 0;
 }
 
 void Frm_InPutParam::Text2_LostFocus(int index) {
@@ -720,8 +737,11 @@ void Frm_InPutParam::Text2_LostFocus(int index) {
   } else if (index == 5) {
     const double dosage = Val(Text2(5));
     if (dosage > 0) {
-      Text2(3).SetText(Fmt(dosage * sbaVolume, "#,##0"));
+      const double given = Text2(5).Text() == anionGiven_.Dosage ? anionGiven_.Level : 0;
+      const double level = given > 0 ? given : dosage;
+      Text2(3).SetText(Fmt(level * sbaVolume, "#,##0"));
       if (c.Converts()) Text2(4).SetText(Fmt(c.Volume(Val(Text2(3))), "#,##0"));
+      anionGiven_ = {level, Text2(3).Text(), Text2(5).Text()};
     }
   }
   if (!Empty(Text2(3))) {
@@ -729,8 +749,13 @@ void Frm_InPutParam::Text2_LostFocus(int index) {
     if (state_.PlantConfig.AnionLayout == core::anion_layout::Wba) {
       volume = state_.PlantConfig.WbaRegenSys == core::regen::CoFlow ? installed.WbaVolumeCoFlow : installed.WbaVolume;
     }
-    if (volume > 0) DerivedDosage = Val(Text2(3)) / volume;
-    Text2(5).SetText(Fmt(DerivedDosage, "##0.0"));
+    // As on the cation side: a level written as an amount stands as it was.
+    if (const double given = Unchanged(anionGiven_, Text2(3), Text2(5)); given > 0) {
+      DerivedDosage = given;
+    } else {
+      if (volume > 0) DerivedDosage = Val(Text2(3)) / volume;
+      Text2(5).SetText(Fmt(DerivedDosage, "##0.0"));
+    }
     Label6.SetCaption(Text2(5).Text());
   }
 }

@@ -89,14 +89,16 @@ void StoreFinalRegenParameters(const shell::WindowContext& context,
   if (core::layout::IsTrain(c.CationLayout)) {
     st.WriteRegenValue(R::CationAcidAmount, amount(column::Sac));
     if (newPlant) st.WriteRegenValue(R::LbcOptimBox3, r.CationTrainDesign.WacSpecificFlow);
-  } else if (c.CationLayout == core::cation_layout::Sac) {
-    st.WriteRegenValue(R::SacAcidDosage, newPlant ? r.SacDesign.RegenLevel : r.SacRvp.RegenLevel);
+  } else if (c.CationLayout == core::cation_layout::Sac && newPlant) {
+    // A plant in place keeps the level the engineer gave: its balanced or raised level is a
+    // result, and a run with the same parameters starts again from the given one.
+    st.WriteRegenValue(R::SacAcidDosage, r.SacDesign.RegenLevel);
   }
   if (core::layout::IsTrain(c.AnionLayout)) {
     st.WriteRegenValue(R::AnionNaohAmount, amount(column::AnionPair));
     if (newPlant) st.WriteRegenValue(R::LbaOptimBox3, r.AnionTrainDesign.WbaSpecificFlow);
-  } else if (c.AnionLayout == core::anion_layout::Sba) {
-    st.WriteRegenValue(R::SbaNaohDosage, newPlant ? r.SbaDesign.RegenLevel : r.SbaRvp.RegenLevel);
+  } else if (c.AnionLayout == core::anion_layout::Sba && newPlant) {
+    st.WriteRegenValue(R::SbaNaohDosage, r.SbaDesign.RegenLevel);
   }
 }
 

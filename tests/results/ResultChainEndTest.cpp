@@ -89,7 +89,8 @@ TEST_F(ResultChainEndTest, FinalRegenerationParametersAtTheSummary) {
       {"trains, new plant", 3, 3, core::design_type::NewPlant, 0, false, 1234, 567, 0, 0, 1.5},
       {"trains, evaluation", 4, 5, core::design_type::Evaluation, 0, false, 1234, 567, 0, 0, 0},
       {"single SAC and SBA", 2, 2, core::design_type::NewPlant, 0, false, 0, 0, 80, 60, 0},
-      {"single SAC and SBA, evaluation", 2, 2, core::design_type::Evaluation, 0, false, 0, 0, 85, 65, 0},
+      // A plant in place keeps the engineer's levels: the evaluated ones are not written back.
+      {"single SAC and SBA, evaluation", 2, 2, core::design_type::Evaluation, 0, false, 0, 0, 0, 0, 0},
       {"single WAC and WBA", 1, 1, core::design_type::NewPlant, 0, false, 0, 0, 0, 0, 0},
       {"polishing stage", 3, 3, core::design_type::NewPlant, 1, false, 0, 0, 0, 0, 0},
       {"saved results edited", 3, 3, core::design_type::NewPlant, 0, true, 0, 0, 0, 0, 0},

@@ -65,10 +65,6 @@ for k, v in PROC.items():
 # Roads whose further calculation is known to differ from the first (a comment says what): they
 # are not calculated again after the print of the reopened results ("@repeat-differs").
 REPEAT_DIFFERS = {
-    '01-demineralisation-evaluation': 'Calculated a second time, in the same session or after reopening, the balanced runs '
-        'move by a few units (SBA operating capacity 421 then 422, cation regeneration 5.93 then 5.92 h).',
-    '07-ro-permeate-evaluation': 'Calculated a second time, in the same session or after reopening, the anion side moves '
-        '(SBA throughput 1,288 then 1,353 m3, its NaOH 27.3 then 28.6).',
 }
 TYPE = {2: ('evaluation', 'the plant in place evaluated (design type 2)'),
         3: ('retrofit', 'the plant in place retrofitted (design type 3)'),
