@@ -96,10 +96,7 @@ void ParametersFromDialog(DesignContext& ctx) {
     dialog.Choices.ChkBrineOk = Regen(ctx, rv::AcceptBrineWash) == 1 ? 1 : 0;
     dialog.Check6 = Regen(ctx, rv::AnionShowOptimum) == 1 ? 1 : 0;
     const double stored = Regen(ctx, rv::AnionOperatingMode);
-    if (stored >= 1) {
-      const std::string digits = core::DoubleText(stored, Separators(ctx));
-      dialog.DuoBedOptimisation = static_cast<std::int16_t>(digits[0] - '0' - 1);
-    }
+    if (stored >= 1) dialog.DuoBedOptimisation = static_cast<std::int16_t>(OptionOfStoredMode(stored));
   }
   if (BoxValue(ctx, dialog.AnionParameter[2]) >= 400 && core::IsSet(r.RetryRequested)) {
     dialog.AnionParameter[2] = FormatValue(ctx, DerivedRatio(ctx, r) * 1.01, "##0");

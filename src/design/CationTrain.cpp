@@ -75,6 +75,11 @@ void ParametersFromDialog(DesignContext& ctx, bool& fromDialog) {
     dialog.CationParameter[1] = FormatValue(ctx, Regen(ctx, rv::SacSafetyCoefficient), "0.00");
     dialog.CationParameter[2] = FormatValue(ctx, Regen(ctx, rv::CationRegenRatio), "#,###0");
     dialog.Check6 = Regen(ctx, rv::CationShowOptimum) != 0 ? 1 : 0;
+    // The mode the parameters were designed with, as the anion dialog brings its own back: a
+    // reopened project calculated with its own parameters gives its own results.
+    const int option = OptionOfStoredMode(Regen(ctx, rv::CationOperatingMode));
+    if (option >= 0 && option <= 2 && dialog.DuoBedOptionEnabled[static_cast<std::size_t>(option)])
+      dialog.DuoBedOptimisation = static_cast<std::int16_t>(option);
   }
   ShowParameterDialog(ctx, dialog);
   r.WacSafetyFactor = BoxValue(ctx, dialog.CationParameter[0]);

@@ -50,13 +50,6 @@ inline void LetEventsRun(DesignContext& ctx) {
 
 inline std::string NumberText(const DesignContext& ctx, double v) { return core::DoubleText(v, Separators(ctx)); }
 
-// The option of a stored mode: its first digit less one; a mode never stored names none.
-inline int OptionOfStoredMode(double stored) {
-  int first = static_cast<int>(stored);
-  while (first >= 10) first /= 10;
-  return first - 1;
-}
-
 // An empty box of the assisted window takes the entry its record keeps, when it keeps one.
 inline void KeepKnownEntry(DesignContext& ctx, ExistingDuoBedView& view, int box, std::int16_t record) {
   const double kept = ctx.Stores.ReadRegenValue(record);

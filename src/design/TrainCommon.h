@@ -37,6 +37,13 @@ double NetThroughputPerRun(const DesignContext& ctx);
 // The scan modes that show the progress window: 3, 33, 23 and a stored 0.
 inline bool IsScanMode(double mode) { return mode == 3 || mode == 33 || mode == 23 || mode == 0; }
 
+// The option of a stored mode: its first digit less one; a mode never stored names none.
+inline int OptionOfStoredMode(double stored) {
+  int first = static_cast<int>(stored);
+  while (first >= 10) first /= 10;
+  return first - 1;
+}
+
 // Compares the way the formulas do in single precision.
 inline bool SingleGreater(double a, double b) { return static_cast<float>(a) > static_cast<float>(b); }
 

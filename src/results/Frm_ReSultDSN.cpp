@@ -551,7 +551,35 @@ void Frm_ReSultDSN::ClearTuning() {
 void Frm_ReSultDSN::Calc() {
   // The flow sheet's custom values (records 22 to 25) stay in force, and so does their flag.
   context_.Stores.WriteCustomValue(core::StoCusPz::KeepChemicalAmounts, ChkFactor.Value() == 1 ? 1 : 0);
+  if (ChkFactor.Value() == 1) core::SkipOnFailure(Skips(), [&] { KeepShownAmounts(); });
   context_.Services.RunCommand(shell::command::Mnu_popup_ChangeParam);
+}
+
+// The amounts to keep are those of the last run; results reopened from their file come without
+// it, and keep the amounts the window shows.
+void Frm_ReSultDSN::KeepShownAmounts() {
+  namespace rv = core::StoRegVa;
+  core::WorkingStores& stores = context_.Stores;
+  auto keep = [&](std::int16_t record, int col) {
+    if (stores.ReadRegenValue(record) != 0) return;
+    stores.WriteRegenValue(record, core::ParseNumber(page_.Held()(dsn_row::Amount, col), Seps(state_)));
+  };
+  switch (state_.RunState.ProcessCode) {
+    case core::process::Softening:
+    case core::process::BrackishSoftening:
+    case core::process::NitrateRemoval: keep(rv::NaclAmount, dsn_col::First); break;
+    case core::process::DealkalisationSba:
+      keep(rv::NaclAmount, dsn_col::First);
+      keep(rv::NaohAmount, dsn_col::Second);
+      break;
+    case core::process::DealkalisationWac:
+    case core::process::SofteningWac: keep(rv::SoftWacAcidAmount, dsn_col::First); break;
+    case core::process::DealkalisationSoftening:
+      keep(rv::SoftWacAcidAmount, dsn_col::First);
+      keep(rv::NaclAmount, dsn_col::Second);
+      break;
+    default: break;
+  }
 }
 
 void Frm_ReSultDSN::Undo() {

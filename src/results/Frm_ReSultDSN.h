@@ -106,6 +106,8 @@ class Frm_ReSultDSN : public ui::Form {
   void VolumeValidate(int index, bool& cancel);
   void StoreVolume(int index);
   void Calc();
+  // The chemical amounts the re-run keeps, where no run left them in the store.
+  void KeepShownAmounts();
   void Undo();
   void CancelCustom();
   void ClearTuning();

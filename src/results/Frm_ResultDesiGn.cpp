@@ -494,7 +494,16 @@ void Frm_ResultDesiGn::Calc() {
       if (core::ParseNumber(page_.Held().Cells[i], seps) <= 0) SetCell(i, "");
     });
   }
+  // Every volume as the design has it: a re-run would size the same volumes otherwise than the
+  // design did and move its other figures, so the design is left as it is.
+  if (!core::IsSet(state_.CustomEdit.Pending) && VolumesUnchanged()) {
+    LblResized.SetCaption(
+        "Every volume is the design's own: the design is left as it is. Type another volume to tune it.");
+    LblResized.SetVisible(true);
+    return;
+  }
   steps.Run([&] { stores.WriteCustomValue(core::StoCusPz::KeepChemicalAmounts, ChkKeepHOH.Value() == 1 ? 1 : 0); });
+  if (ChkKeepHOH.Value() == 1) steps.Run([&] { KeepShownAmounts(); });
   const bool undo = core::IsSet(state_.CustomEdit.Pending);
   state_.CustomEdit.Pending = core::FlagFalse;
   if (undo) {
@@ -531,6 +540,27 @@ void Frm_ResultDesiGn::Calc() {
     steps.Run([&] { CmdReset.SetVisible(true); });
     steps.Run([&] { FrGoSet.SetVisible(true); });
   }
+}
+
+bool Frm_ResultDesiGn::VolumesUnchanged() const {
+  for (std::size_t k = 0; k < retuning_.Before.size(); ++k) {
+    if (page_.Held().Cells[kTuneBoxes[k].first] != retuning_.Before[k]) return false;
+  }
+  return true;
+}
+
+// The amounts to keep are those of the last run; results reopened from their file come without
+// it, and keep the amounts the window shows.
+void Frm_ResultDesiGn::KeepShownAmounts() {
+  core::WorkingStores& stores = context_.Stores;
+  auto keep = [&](std::int16_t record, int col) {
+    if (stores.ReadRegenValue(record) != 0) return;
+    stores.WriteRegenValue(record, core::ParseNumber(page_.Held()(design_row::ChemicalAmount, col), Seps()));
+  };
+  const core::PlantConfig& c = state_.PlantConfig;
+  if (c.CationLayout == core::cation_layout::Sac) keep(core::StoRegVa::AcidAmount, column::Sac);
+  if (c.CationLayout == core::cation_layout::Wac) keep(core::StoRegVa::SoftWacAcidAmount, column::Wac);
+  if (c.AnionLayout == core::anion_layout::Sba) keep(core::StoRegVa::NaohAmount, column::Sba);
 }
 
 void Frm_ResultDesiGn::Undo() {

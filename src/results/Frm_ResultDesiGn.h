@@ -103,6 +103,10 @@ class Frm_ResultDesiGn : public ui::Form {
   };
   Retuning retuning_;
   void ShowResized();
+  // Whether CALC left every volume cell as it was before it.
+  bool VolumesUnchanged() const;
+  // The chemical amounts the re-run keeps, where no run left them in the store.
+  void KeepShownAmounts();
 
   const shell::WindowContext context_;
   core::DesignState& state_;

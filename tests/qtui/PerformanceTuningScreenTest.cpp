@@ -118,4 +118,47 @@ TEST_F(PerformanceTuningScreenTest, AfterARealCalculationWithTheTuningFrame) {
   EXPECT_EQ(sacVolume, "4,125");
 }
 
+// The fine tuning with the SAC box at its own volume: CALC calculates nothing again, and the
+// window says so under its buttons, drawn whole.
+TEST_F(PerformanceTuningScreenTest, TuningThatChangesNoVolumeSaysSo) {
+  QMainWindow* main = plz::qtui::CreateMainWindow(app);
+  ASSERT_NE(main, nullptr);
+  plz::ui::Ui& ui = app.Ui();
+  app.Stores().WriteWarnFlag(plz::core::StoWarn::PdfFolderInfoHidden, 1);
+  AnswerModals();
+  bool kept = false;
+  std::string note;
+  QTimer::singleShot(0, [&] {
+    backend.Dispatch([&] { app.Shell().Welcome().UserKey(plz::ui::key::Return); });
+    backend.Dispatch([&] {
+      try {
+        std::string stage;
+        CalculateDeminPlant(stage, "River intake");
+        plz::test::ControlOf(ui, "Frm_ReSultShow", "CmdNext").UserClick();
+        plz::results::Frm_ResultDesiGn& w = program.DesignResults().Performance();
+        app.Project().Navigation().SSTab1.UserSelectTab(2);
+        app.Project().Navigation().CmdNavig(20).UserClick();
+        w.Text1(1).UserType("4125");
+        w.CmdCalc.UserClick();
+        kept = w.IsShown() && w.Cell(1) == "4,125" && w.LblResized.Visible();
+        note = w.LblResized.Caption();
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+      }
+    });
+    backend.Dispatch([&] {
+      backend.Refresh();
+      QTest::qWait(200);
+      QWidget* window = backend.WindowOf(program.DesignResults().Performance());
+      if (window) window->grab().save(plz::test::ArtifactFile("performance-tuning-unchanged.png"));
+      QCoreApplication::exit(0);
+    });
+  });
+  EXPECT_TRUE(plz::test::RunUntilDone());
+  plz::test::ExpectAnsweredOnly(answered, {plz::test::kSuspendedMaterialQuestion, plz::test::kLowAlkalinityQuestion,
+                                           plz::test::kSacConductivityReminder});
+  EXPECT_TRUE(kept);
+  EXPECT_EQ(note, "Every volume is the design's own: the design is left as it is. Type another volume to tune it.");
+}
+
 }  // namespace
