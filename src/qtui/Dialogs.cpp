@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcutEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -36,8 +37,8 @@ ButtonSet ButtonsOf(int style) {
 
 QString CaptionOf(int answer) {
   switch (answer) {
-    case kAnswerOk: return "OK";
-    case kAnswerCancel: return "Cancel";
+    case kAnswerOk: return "&OK";
+    case kAnswerCancel: return "&Cancel";
     case kAnswerAbort: return "&Abort";
     case kAnswerRetry: return "&Retry";
     case kAnswerIgnore: return "&Ignore";
@@ -57,6 +58,22 @@ QStyle::StandardPixmap IconOf(int style, bool* has) {
     default: *has = false; return QStyle::SP_MessageBoxInformation;
   }
 }
+
+// A button whose access key presses it at once, as a click does, rather than after the toolkit's
+// pressed look a moment later.
+class KeyButton : public QPushButton {
+ public:
+  KeyButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(e)->isAmbiguous()) {
+      if (isEnabled()) click();
+      return true;
+    }
+    return QPushButton::event(e);
+  }
+};
 
 // The room the title bar's icon and buttons take beside the title.
 constexpr int kTitleBarButtons = 110;
@@ -101,7 +118,7 @@ MessageDialog::MessageDialog(const MessageRequest& request, HelpOpener help, QWi
   const ButtonSet set = ButtonsOf(request.Style);
   escapeAnswer_ = set.Escape;
   for (int answer : set.Answers) {
-    auto* b = new QPushButton(CaptionOf(answer), this);
+    auto* b = new KeyButton(CaptionOf(answer), this);
     // Enter presses the button that has the focus, the preselected one until Tab moves it.
     b->setAutoDefault(true);
     connect(b, &QPushButton::clicked, this, [this, answer] { Choose(answer); });
@@ -109,7 +126,7 @@ MessageDialog::MessageDialog(const MessageRequest& request, HelpOpener help, QWi
     buttons_.emplace_back(answer, b);
   }
   if (request.Style & kHelpFlag) {
-    helpButton_ = new QPushButton("Help", this);
+    helpButton_ = new KeyButton("&Help", this);
     helpButton_->setAutoDefault(false);
     const int topic = request.HelpTopic;
     connect(helpButton_, &QPushButton::clicked, this, [help, topic] {
@@ -211,15 +228,15 @@ InputDialog::InputDialog(const InputRequest& request, HelpOpener help, QWidget* 
   grid->addLayout(left, 1);
 
   auto* right = new QVBoxLayout;
-  ok_ = new QPushButton("OK", this);
+  ok_ = new KeyButton("&OK", this);
   ok_->setDefault(true);
-  cancel_ = new QPushButton("Cancel", this);
+  cancel_ = new KeyButton("&Cancel", this);
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
   right->addWidget(ok_);
   right->addWidget(cancel_);
   if (request.HelpTopic != 0) {
-    auto* h = new QPushButton("Help", this);
+    auto* h = new KeyButton("&Help", this);
     h->setAutoDefault(false);
     const int topic = request.HelpTopic;
     connect(h, &QPushButton::clicked, this, [help, topic] {

@@ -27,6 +27,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -115,6 +116,12 @@ class FrameWidget : public QWidget {
  public:
   explicit FrameWidget(QWidget* parent) : QWidget(parent) {}
   void Set(const QString& caption, int border) {
+    if (caption != caption_) {
+      // Its access key moves the focus on (the backend takes the shortcut).
+      if (shortcut_ != 0) releaseShortcut(shortcut_);
+      const QKeySequence key = QKeySequence::mnemonic(caption);
+      shortcut_ = key.isEmpty() ? 0 : grabShortcut(key);
+    }
     caption_ = caption;
     border_ = border;
     update();
@@ -143,6 +150,7 @@ class FrameWidget : public QWidget {
  private:
   QString caption_;
   int border_ = 1;
+  int shortcut_ = 0;
 };
 
 // A picture box: back colour, picture, the drawing operations; a sunken border when asked.
@@ -1066,7 +1074,11 @@ void FormView::RefreshControl(ControlView& v) {
 void FormView::RefreshLabel(const ControlView& v, ui::Control* c, QWidget* w) {
   auto* l = As<QLabel>(w);
   const auto& d = static_cast<ui::Label*>(c)->Data();
-  const QString text = LabelText(d.Caption);
+  // A letter after "&" is the label's access key: drawn underlined, it moves the focus to the
+  // control after the label (the label is its own buddy; the backend takes the shortcut).
+  const bool keyed = std::isalnum(static_cast<unsigned char>(ui::text::AccessKeyOf(d.Caption))) != 0;
+  const QString text = keyed ? Q(d.Caption) : LabelText(d.Caption);
+  if (l->buddy() != (keyed ? l : nullptr)) l->setBuddy(keyed ? l : nullptr);
   if (l->text() != text) l->setText(text);
   const Qt::Alignment h = d.Alignment == 1 ? Qt::AlignRight : d.Alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
   l->setAlignment(h | Qt::AlignTop);
@@ -1078,7 +1090,7 @@ void FormView::RefreshLabel(const ControlView& v, ui::Control* c, QWidget* w) {
   } else {
     // A caption too long for its label is drawn narrower rather than cut.
     QString shown = text;
-    shown.replace("&", "&&");
+    if (!keyed) shown.replace("&", "&&");
     const QFont fitting = backend_->Fitter().Fitting(v.Font, l->rect(), shown, false);
     if (l->font() != fitting) l->setFont(fitting);
   }
@@ -1158,27 +1170,40 @@ bool FormView::OwnsAccessKey(char letter) const {
 // A button's caption with an access key: one without gets the first free letter, after the keys
 // that the window's captions name and those of the buttons made before it, so that Alt reaches
 // every button of the window.
+// A button that shows only its picture has no caption to underline: its key is named by the
+// letter its tool tip would show, so that it is reached without changing its look.
 std::string FormView::ButtonCaption(const ui::Control* button) const {
   std::string taken;
   for (const ui::Control* c : form_->Controls()) {
     if (const std::string* caption = CaptionOf(c))
       if (const char key = ui::text::AccessKeyOf(*caption)) taken += key;
   }
+  auto keyText = [](const ui::Control* c) -> const std::string& {
+    const auto* b = static_cast<const ui::CommandButton*>(c);
+    return b->Caption().empty() && b->Data().Style == 1 ? c->Common().ToolTipText : b->Caption();
+  };
   for (const ui::Control* c : form_->Controls()) {
     if (c->Type() != ControlType::CommandButton) continue;
-    const std::string& caption = static_cast<const ui::CommandButton*>(c)->Caption();
+    const std::string& caption = keyText(c);
     const std::string shown = ui::text::WithAccessKey(caption, taken);
     if (c == button) return shown;
     if (shown != caption) taken += ui::text::AccessKeyOf(shown);
   }
-  return static_cast<const ui::CommandButton*>(button)->Caption();
+  return keyText(button);
 }
 
 void FormView::RefreshButton(ControlView& v, ui::Control* c, QWidget* w) {
   auto* btn = As<QPushButton>(w);
   const auto& d = static_cast<ui::CommandButton*>(c)->Data();
-  const QString caption = Q(ButtonCaption(c));
+  const bool pictureOnly = d.Caption.empty() && d.Style == 1;
+  const QString caption = pictureOnly ? QString() : Q(ButtonCaption(c));
   if (btn->text() != caption) btn->setText(caption);
+  if (pictureOnly) {
+    // After the text, which sets the shortcut from its own letter.
+    const char key = ui::text::AccessKeyOf(ButtonCaption(c));
+    const QKeySequence keys = key != 0 ? QKeySequence(QString("Alt+") + QChar(key).toUpper()) : QKeySequence();
+    if (btn->shortcut() != keys) btn->setShortcut(keys);
+  }
   btn->setDefault(d.Default);
   const std::string pic = d.Style == 1 ? d.Picture : std::string();
   if (v.Extra != pic) {

@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QShortcutEvent>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -92,6 +93,24 @@ void UserBackTab(ui::Form& f) {
   auto it = std::find(order.begin(), order.end(), f.ActiveControl());
   ui::Control* prev = (it == order.end() || it == order.begin()) ? order.back() : *std::prev(it);
   prev->SetFocus();
+}
+
+// The control that Tab reaches first after `from` (a label or frame, which take no focus): by tab
+// index, or the next one made after it when it was never given one.
+ui::Control* NextInTabOrder(const ui::Form& f, const ui::Control& from) {
+  const std::vector<ui::Control*> order = f.TabOrder();
+  if (from.Common().TabIndexSet) {
+    for (ui::Control* c : order) {
+      if (c->Common().TabIndexSet && c->Common().TabIndex > from.Common().TabIndex) return c;
+    }
+    return nullptr;
+  }
+  const std::vector<ui::Control*>& all = f.Controls();
+  auto it = std::find(all.begin(), all.end(), &from);
+  for (; it != all.end(); ++it) {
+    if (std::find(order.begin(), order.end(), *it) != order.end()) return *it;
+  }
+  return nullptr;
 }
 
 bool IsTextBox(const ui::Control* c) {
@@ -590,6 +609,7 @@ bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
   const Target t = it->second;
   switch (event->type()) {
     case QEvent::KeyPress: return KeyPressed(t, static_cast<QKeyEvent*>(event));
+    case QEvent::Shortcut: return AccessKey(t, static_cast<QShortcutEvent*>(event));
     case QEvent::FocusIn: FocusEntered(t, watched, static_cast<QFocusEvent*>(event)); return false;
     case QEvent::MouseButtonPress: {
       // The press that gave a box the focus does not put the caret where it landed.
@@ -676,6 +696,12 @@ bool QtBackend::KeyPressed(const Target& t, QKeyEvent* e) {
   }
   const int k = KeyAscii(e);
   const int shift = ShiftMask(e);
+  if ((e->modifiers() & Qt::AltModifier) && !(e->modifiers() & Qt::ControlModifier) && !e->text().isEmpty() &&
+      e->text().front().isPrint()) {
+    // Alt and a letter that no access key took types nothing, as on the platform.
+    if (const int code = KeyCode(e)) Dispatch([f, code, shift] { f->UserKeyStroke(code, 0, shift); });
+    return true;
+  }
   if (k == 0) {
     // Moving and editing keys: KeyDown and KeyUp, then the widget does the work.
     if (const int code = KeyCode(e)) Dispatch([f, code, shift] { f->UserKeyStroke(code, 0, shift); });
@@ -693,6 +719,29 @@ bool QtBackend::KeyPressed(const Target& t, QKeyEvent* e) {
   return true;
 }
 
+bool QtBackend::AccessKey(const Target& t, const QShortcutEvent* e) {
+  ui::Control* c = t.Control;
+  if (refreshing_ || c == nullptr || !t.Form->IsShown()) return false;
+  switch (c->Type()) {
+    case ControlType::CommandButton:
+    case ControlType::OptionButton:
+    case ControlType::CheckBox:
+      // At once, through the focus as a click goes (Validate of the box left can keep it), rather
+      // than the toolkit's pressed look that clicks a moment later, after keys typed meanwhile.
+      // A letter that several controls share moves the focus on among them.
+      if (e->isAmbiguous()) Dispatch([c] { c->SetFocus(); });
+      else Dispatch([c] { c->UserClick(); });
+      return true;
+    case ControlType::Label:
+    case ControlType::Frame: {
+      // The control after it in the tab order takes the focus.
+      if (ui::Control* next = NextInTabOrder(*t.Form, *c)) Dispatch([next] { next->SetFocus(); });
+      return true;
+    }
+    default: return false;
+  }
+}
+
 bool QtBackend::HasTheKeys(const QWidget& w) {
   return w.isActiveWindow() || (w.windowHandle() != nullptr && QGuiApplication::focusWindow() == w.windowHandle());
 }
@@ -702,6 +751,12 @@ void QtBackend::KeysToActiveForm() {
     const QWindow* keys = QGuiApplication::focusWindow();
     if (ui_ == nullptr || (keys != nullptr && keys->isVisible()) || QApplication::activePopupWidget() != nullptr)
       return;
+    // A box or modal window shown since, before the window system made it active, keeps the keys:
+    // the window behind it would only swallow them.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal->isVisible()) {
+      modal->activateWindow();
+      return;
+    }
     ui::Form* f = ui_->ActiveForm();
     FormView* v = f != nullptr && f->IsShown() ? ViewOf(*f) : nullptr;
     QWidget* w = v != nullptr && v->Window() != nullptr ? v->Window()->window() : nullptr;

@@ -104,7 +104,7 @@ TEST_F(QtBackendTest, SampleFormRendersItsControlsAtTheirTwipsPositions) {
     EXPECT_TRUE(w->isVisible()) << c->FullName();
   }
   EXPECT_EQ(Widget(f.OptMode(1))->parentWidget(), Widget(f.FraMode));
-  EXPECT_EQ(Widget<QLabel>(f.LblTitle)->text(), "Feed water flow (m3/h):");
+  EXPECT_EQ(Widget<QLabel>(f.LblTitle)->text(), "Feed water &flow (m3/h):");
   EXPECT_EQ(Widget<QLineEdit>(f.TxtFlow)->text(), "120");
   EXPECT_TRUE(Widget<QRadioButton>(f.OptMode(0))->isChecked());
   EXPECT_EQ(Widget<QListWidget>(f.LstResin)->count(), 3);
@@ -161,7 +161,7 @@ TEST_F(QtBackendTest, AFormGetsItsWindowWhenShownAndKeepsItForItsNextLoad) {
   const plz::qtui::TwipsScale s = plz::qtui::TwipsScale::ForWidget(first);
   EXPECT_TRUE(first->isVisible());
   EXPECT_EQ(first->windowTitle(), "Sample");
-  EXPECT_EQ(Widget<QLabel>(f.LblTitle)->text(), "Feed water flow (m3/h):");
+  EXPECT_EQ(Widget<QLabel>(f.LblTitle)->text(), "Feed water &flow (m3/h):");
   EXPECT_EQ(Widget<QLineEdit>(f.TxtFlow)->text(), "120");
   EXPECT_EQ(Widget<QLineEdit>(f.TxtNote)->text(), "");
   EXPECT_EQ(Widget(f.CmdOK)->geometry(), s.ToPixels(5640, 200, 1215, 375));
@@ -280,8 +280,6 @@ int DarkestGrey(QWidget* w) {
   return darkest;
 }
 
-// A disabled button, label or box shows its text greyed, also when it was given a colour of its
-// own: a button that cannot be pressed must not look as if it could.
 // Buttons whose captions name no access key still get one: Alt and the letter shown underlined
 // press the button from a focused number box, which receives nothing.
 TEST_F(QtBackendTest, AltAndAButtonsUnderlinedLetterPressItFromABox) {
@@ -298,6 +296,81 @@ TEST_F(QtBackendTest, AltAndAButtonsUnderlinedLetterPressItFromABox) {
   EXPECT_EQ(f.TxtFlow.Text(), "120");
 }
 
+// Alt and the underlined letter act with the key, in a modal window and in a message box as
+// elsewhere: the answer is there before any later key, and OK and Cancel have letters too.
+TEST_F(QtBackendTest, AltAndTheLetterAnswerAModalWindowAndAMessageBoxAtOnce) {
+  auto& main = ui.AddForm<Frm_QtSample>();
+  auto& ask = ui.AddForm<Frm_QtAsk>();
+  ShowAndActivate(main);
+  // The keys of the window that has them, once the window system made it the active one.
+  auto keyboard = [](QWidget* w) {
+    (void)QTest::qWaitForWindowActive(w, 1000);
+    return w->focusWidget() ? w->focusWidget() : w;
+  };
+  int answerAtKey = 0;
+  WhenModal([&](QWidget* w) {
+    QTest::keyClick(keyboard(w), Qt::Key_Y, Qt::AltModifier);
+    answerAtKey = ask.Answer;
+    if (ask.IsShown()) ask.Hide();
+  });
+  ask.Show(true);
+  EXPECT_EQ(answerAtKey, 6);
+
+  struct Case {
+    int style;
+    Qt::Key key;
+    int answer;
+  };
+  for (const Case& c : {Case{plz::ui::mb::YesNo, Qt::Key_N, plz::ui::mb::No}, Case{0, Qt::Key_O, plz::ui::mb::OK},
+                        Case{plz::ui::mb::OKCancel, Qt::Key_C, plz::ui::mb::Cancel},
+                        Case{plz::ui::mb::YesNoCancel, Qt::Key_Y, plz::ui::mb::Yes}}) {
+    answerAtKey = 0;
+    WhenModal([&](QWidget* w) {
+      auto* box = qobject_cast<plz::qtui::MessageDialog*>(w);
+      ASSERT_NE(box, nullptr);
+      QTest::keyClick(keyboard(box), c.key, Qt::AltModifier);
+      answerAtKey = box->Answer();
+      if (box->isVisible()) box->done(0);
+    });
+    ui.MsgBox("Go on?", c.style);
+    EXPECT_EQ(answerAtKey, c.answer) << c.style;
+  }
+}
+
+// A label's letter moves the focus to the box after it, a frame's to the first control in it; a
+// letter that no control owns types nothing into the box.
+TEST_F(QtBackendTest, ALabelsOrFramesLetterMovesTheFocusOn) {
+  auto& f = ui.AddForm<Frm_QtSample>();
+  f.FraMode.SetCaption("&Regeneration");
+  ShowAndActivate(f);
+  backend.Dispatch([&] { f.TxtNote.SetFocus(); });
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+  EXPECT_EQ(f.ActiveControl(), &f.TxtFlow);
+  EXPECT_EQ(f.TxtNote.Text(), "");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
+  EXPECT_EQ(f.TxtFlow.Text(), "120");
+  EXPECT_EQ(f.ActiveControl(), &f.TxtFlow);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+  EXPECT_EQ(f.ActiveControl(), &f.OptMode(0));
+}
+
+// A button that shows only its picture keeps its look and is pressed by Alt and the letter of its
+// tool tip.
+TEST_F(QtBackendTest, APictureButtonIsPressedByTheLetterOfItsToolTip) {
+  auto& f = ui.AddForm<Frm_QtSample>();
+  f.CmdCancel.SetCaption("");
+  f.CmdCancel.SetStyle(1);
+  f.CmdCancel.SetToolTipText("Next");
+  ShowAndActivate(f);
+  EXPECT_EQ(Widget<QPushButton>(f.CmdCancel)->text(), "");
+  backend.Dispatch([&] { f.TxtFlow.SetFocus(); });
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+  EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "CmdCancel_Click"), 1);
+  EXPECT_EQ(f.TxtFlow.Text(), "120");
+}
+
+// A disabled button, label or box shows its text greyed, also when it was given a colour of its
+// own: a button that cannot be pressed must not look as if it could.
 TEST_F(QtBackendTest, DisabledControlsShowTheirTextGreyed) {
   auto& f = ui.AddForm<Frm_QtSample>();
   f.LblTitle.SetForeColor(plz::ui::Rgb(0, 0, 0));

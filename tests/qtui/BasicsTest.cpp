@@ -170,9 +170,9 @@ TEST_F(QtBasics, MessageBoxAnswersWithPlatformNumbers) {
     int expected;
     const char* defaultCaption;
   };
-  for (const Case& c : {Case{0, kAnswerOk, 1, "OK"}, Case{1, kAnswerCancel, 2, "OK"}, Case{1 + 256, 0, 2, "Cancel"},
+  for (const Case& c : {Case{0, kAnswerOk, 1, "&OK"}, Case{1, kAnswerCancel, 2, "&OK"}, Case{1 + 256, 0, 2, "&Cancel"},
                         Case{4 + 32, kAnswerYes, 6, "&Yes"}, Case{4 + 32 + 256, kAnswerNo, 7, "&No"},
-                        Case{3 + 48 + 512, 0, 2, "Cancel"}, Case{2 + 16, kAnswerIgnore, 5, "&Abort"},
+                        Case{3 + 48 + 512, 0, 2, "&Cancel"}, Case{2 + 16, kAnswerIgnore, 5, "&Abort"},
                         Case{5, kAnswerRetry, 4, "&Retry"}}) {
     std::string defaultSeen;
     WhenModal([&](QWidget* w) {

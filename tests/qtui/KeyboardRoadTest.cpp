@@ -246,7 +246,8 @@ class KeyPlayer {
   void Alt(const char* form, const char* name) {
     auto* b = qobject_cast<QPushButton*>(backend_.WidgetOf(ControlOf(program_.App().Ui(), form, name)));
     if (b == nullptr) throw std::runtime_error(std::string("no button ") + form + "." + name);
-    const QKeySequence mnemonic = QKeySequence::mnemonic(b->text());
+    // A button that shows only its picture has its key without a letter to underline.
+    const QKeySequence mnemonic = b->text().isEmpty() ? b->shortcut() : QKeySequence::mnemonic(b->text());
     if (mnemonic.isEmpty()) throw std::runtime_error(std::string("no access key on ") + form + "." + name);
     Key(static_cast<Qt::Key>(mnemonic[0].key()), Qt::AltModifier);
   }
@@ -276,26 +277,42 @@ class KeyPlayer {
   std::vector<std::string> Failures;
 
  private:
-  // A message box: its text kept, Alt+Y where it asks, else Enter. The reminder of a design
-  // warning: Enter. The design-parameter dialog: the bulb's key, then Enter.
+  // A message box: its text kept, Alt+Y where it asks, else Tab to its one answer and Enter. The
+  // reminder of a design warning: Enter. The design-parameter dialog: the bulb's Alt key, then OK's.
   bool AnswerBox() {
     QWidget* w = QApplication::activeModalWidget();
+    // A button pressed with Alt goes down for a moment before it acts.
+    if (pressed_ && (pressed_ != w || !w->isVisible())) pressed_ = nullptr;
     if (w == nullptr || !w->isVisible() || QApplication::activeWindow() != w) return false;
+    if (w == pressed_) return true;
     if (auto* box = qobject_cast<qtui::MessageDialog*>(w)) {
       Answered.push_back(box->TextLabel()->text().toStdString());
-      // Yes where it asks, else the one answer: Tab to it, then Enter.
-      QPushButton* answer = box->ButtonFor(ui::mb::Yes);
-      if (answer == nullptr) answer = box->ButtonFor(ui::mb::OK);
+      QPointer<qtui::MessageDialog> asked(box);
+      if (QPushButton* yes = box->ButtonFor(ui::mb::Yes)) {
+        // Alt and the letter underlined on Yes.
+        const QKeySequence mnemonic = QKeySequence::mnemonic(yes->text());
+        if (mnemonic.isEmpty()) {
+          Failures.push_back("no access key on Yes: " + Answered.back());
+          Key(Qt::Key_Escape);
+          return true;
+        }
+        QObject::connect(box, &QDialog::finished, box, [this, text = Answered.back()](int answer) {
+          if (answer != ui::mb::Yes) Failures.push_back("Alt answered " + std::to_string(answer) + ": " + text);
+        });
+        Key(static_cast<Qt::Key>(mnemonic[0].key()), Qt::AltModifier);
+        pressed_ = box;
+        return true;
+      }
+      // The one answer: Tab to it, then Enter.
+      QPushButton* answer = box->ButtonFor(ui::mb::OK);
       for (int i = 0; i < 8 && answer != nullptr && !answer->hasFocus(); ++i) Key(Qt::Key_Tab);
       if (answer == nullptr || !answer->hasFocus()) {
         Failures.push_back("no answer reached with Tab: " + Answered.back());
         Key(Qt::Key_Escape);
         return true;
       }
-      const int wanted = box->ButtonFor(ui::mb::Yes) != nullptr ? ui::mb::Yes : ui::mb::OK;
-      QPointer<qtui::MessageDialog> asked(box);
       Key(Qt::Key_Return);
-      if (asked && asked->Answer() != wanted)
+      if (asked && asked->Answer() != ui::mb::OK)
         Failures.push_back("Enter answered " + std::to_string(asked->Answer()) + ": " + Answered.back());
       return true;
     }
@@ -309,10 +326,9 @@ class KeyPlayer {
     }
     if (ui::Form* dialog = u.FindForm("Frm_InPutParam");
         dialog && dialog->IsShown() && backend_.WindowOf(*dialog) == w) {
-      TabTo("Frm_InPutParam", "CmdBulb");
-      Key(Qt::Key_Return);
-      TabTo("Frm_InPutParam", "Command1");
-      Key(Qt::Key_Return);
+      Alt("Frm_InPutParam", "CmdBulb");
+      Alt("Frm_InPutParam", "Command1");
+      pressed_ = w;
       return true;
     }
     return false;
@@ -322,6 +338,7 @@ class KeyPlayer {
   qtui::QtBackend& backend_;
   std::vector<Step> steps_;
   std::size_t next_ = 0;
+  QPointer<QWidget> pressed_;  // the box whose button Alt pressed, until it goes
 };
 
 class KeyboardRoadTest : public QtProgramFixture, public ::testing::WithParamInterface<KeyRoad> {
@@ -460,10 +477,7 @@ TEST_P(KeyboardRoadTest, APlantDesignedWithTheKeysOnly) {
     keys.Add(w, shown(w), [&, w, last] {
       keyed[w] = LabelsOf(*u.FindForm(w));
       picture(w);
-      if (!last) {
-        keys.TabTo(w, "CmdNext");
-        KeyPlayer::Key(Qt::Key_Return);
-      }
+      if (!last) keys.Alt(w, "CmdNext");
     });
   }
   // A demineralisation line ends at "Design now complete", a window of its own.
