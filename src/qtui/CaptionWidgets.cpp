@@ -97,8 +97,17 @@ bool CaptionFitter::Fits(const QFont& font, const QRect& room, const QString& ca
 QFont CaptionFitter::Fitting(const QFont& font, const QRect& room, const QString& caption, bool centred) {
   Key key{font, room.size(), caption, centred};
   if (const auto at = fitted_.constFind(key); at != fitted_.cend()) return AtStretch(font, *at);
-  const int stretch = FittingStretch(font, [&](const QFont& f) { return Fits(f, room, caption, centred); });
-  if (fitted_.size() >= Limit) fitted_.clear();
+  int stretch = 0;
+  if (const auto at = older_.constFind(key); at != older_.cend()) {
+    stretch = *at;
+  } else {
+    stretch = FittingStretch(font, [&](const QFont& f) { return Fits(f, room, caption, centred); });
+  }
+  if (fitted_.size() >= Limit / 2) {
+    // The answers in use lately stay: the older half goes, the newer becomes the older.
+    older_ = std::move(fitted_);
+    fitted_ = {};
+  }
   fitted_.insert(std::move(key), stretch);
   return AtStretch(font, stretch);
 }
@@ -186,6 +195,8 @@ RowTabs::RowTabs(QWidget* parent, CaptionFitter* fitter) : QWidget(parent), fitt
 }
 
 void RowTabs::SetTabs(std::vector<Tab> tabs, int current, int perRow, int tabHeight) {
+  if (tabs == tabs_ && current == current_ && std::max(1, perRow) == perRow_ && std::max(1, tabHeight) == tabHeight_)
+    return;
   tabs_ = std::move(tabs);
   current_ = current;
   perRow_ = std::max(1, perRow);
@@ -226,7 +237,7 @@ QRect RowTabs::TabRect(int i) const {
   return QRect(x0, y, x1 - x0, TabHeight());
 }
 
-void RowTabs::paintEvent(QPaintEvent*) {
+void RowTabs::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   const int top = Rows() * TabHeight();
   QStyleOptionTabWidgetFrame frame;
@@ -239,6 +250,9 @@ void RowTabs::paintEvent(QPaintEvent*) {
     opt.initFrom(this);
     opt.shape = QTabBar::RoundedNorth;
     opt.rect = TabRect(i);
+    // A tab away from the part to be drawn again is left as it is (its caption may run a little
+    // past its sides).
+    if (!e->rect().intersects(opt.rect.adjusted(-opt.rect.width(), 0, opt.rect.width(), 2))) continue;
     opt.position = QStyleOptionTab::Middle;
     if (i == current_) opt.state |= QStyle::State_Selected;
     if (!t.Enabled) opt.state &= ~QStyle::State_Enabled;

@@ -33,12 +33,13 @@ bool CaptionFits(const QFont& font, const QRect& room, const QString& caption, b
 QFont FittingFont(const QFont& font, const QRect& room, const QString& caption, bool centred);
 
 // FittingFont with its answers kept: a caption is fitted once per font, room size and caption.
-// The backend holds one; at Limit answers it forgets them all and starts again.
+// The backend holds one, with at most Limit answers: two sets of half as many, the answers of
+// the older set that are asked for again moving to the newer; a full newer set becomes the older.
 class CaptionFitter {
  public:
   static constexpr qsizetype Limit = 4096;
   QFont Fitting(const QFont& font, const QRect& room, const QString& caption, bool centred);
-  qsizetype Kept() const { return fitted_.size(); }
+  qsizetype Kept() const { return fitted_.size() + older_.size(); }
 
  private:
   struct Key {
@@ -54,6 +55,7 @@ class CaptionFitter {
   bool Fits(const QFont& font, const QRect& room, const QString& caption, bool centred) const;
   QRegularExpression spaces_{QStringLiteral("\\s+")};
   QHash<Key, int> fitted_;  // the stretch the caption is drawn at; 0: the font's own
+  QHash<Key, int> older_;   // the set before
 };
 
 // The focus drawn as the platform draws it, a dotted rectangle in the text colour, whatever the
@@ -103,6 +105,7 @@ class RowTabs : public QWidget {
     QString Caption;
     bool Enabled = true;
     bool Visible = true;
+    bool operator==(const Tab&) const = default;
   };
   explicit RowTabs(QWidget* parent, CaptionFitter* fitter = nullptr);
 

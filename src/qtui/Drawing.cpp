@@ -37,6 +37,7 @@ Qt::BrushStyle BrushStyleFor(int fillStyle) {
 ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 void ShapeWidget::SetLook(const ShapeLook& look) {
+  if (look == look_) return;
   look_ = look;
   update();
 }
@@ -73,6 +74,11 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
 LineWidget::LineWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 void LineWidget::SetLine(QPoint from, QPoint to, QColor color, int width, int borderStyle) {
+  if (from == from_ && to == to_ && color == color_ && std::max(1, width) == width_ && borderStyle == style_ &&
+      placed_) {
+    return;
+  }
+  placed_ = true;
   from_ = from;
   to_ = to;
   color_ = color;

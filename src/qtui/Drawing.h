@@ -23,6 +23,7 @@ struct ShapeLook {
   QColor BackColor = Qt::white;
   QColor BorderColor = Qt::black;
   QColor FillColor = Qt::black;
+  bool operator==(const ShapeLook&) const = default;
 };
 
 Qt::PenStyle PenStyleFor(int borderStyle);
@@ -58,6 +59,7 @@ class LineWidget : public QWidget {
   QColor color_ = Qt::black;
   int width_ = 1;
   int style_ = 1;
+  bool placed_ = false;  // set once
 };
 
 // Paints the drawing operations of a picture box (twips, from its client area's top left) in order.

@@ -65,4 +65,13 @@ QFont MakeFont(const ui::Font& font) {
   return f;
 }
 
+const QFont& FontCache::Font(const ui::Font& font) {
+  for (const auto& [of, made] : made_) {
+    if (of == font) return made;
+  }
+  if (made_.size() >= Limit) made_.clear();
+  made_.emplace_back(font, MakeFont(font));
+  return made_.back().second;
+}
+
 }  // namespace plz::qtui

@@ -116,6 +116,7 @@ class FrameWidget : public QWidget {
  public:
   explicit FrameWidget(QWidget* parent) : QWidget(parent) {}
   void Set(const QString& caption, int border) {
+    if (caption == caption_ && border == border_) return;
     if (caption != caption_) {
       // Its access key moves the focus on (the backend takes the shortcut).
       if (shortcut_ != 0) releaseShortcut(shortcut_);
@@ -740,9 +741,10 @@ ui::Control* FormView::ControlOfAction(const QAction* a) const {
 }
 
 void FormView::Reuse() {
+  // The widgets keep what was last applied to them (places, fonts, colours, visibility are
+  // compared with the model at the next whole refresh); only what the user may have changed in
+  // a widget meanwhile is applied afresh.
   for (auto& [c, v] : views_) {
-    v.Fresh = true;
-    v.Geometry.reset();
     v.Text.reset();
     v.SelStart.reset();
     v.SelLength.reset();
@@ -764,6 +766,11 @@ void FormView::MarkChanged(ui::Control* c) {
 
 void FormView::Refresh(bool all) {
   if (!form_->Loaded() || !window_) return;
+  captions_.reset();
+  struct Forget {
+    std::optional<std::map<const ui::Control*, std::string>>& captions;
+    ~Forget() { captions.reset(); }
+  } forget{captions_};
   if (all) {
     for (auto& [c, v] : views_) RefreshControl(v);
   } else {
@@ -790,18 +797,21 @@ void FormView::RefreshForm() {
   const ui::FormProps& p = form_->Props();
   const TwipsScale s = Scale();
   window_->setWindowTitle(Q(p.Caption));
-  const QColor back = ToQColor(p.BackColor, Theme());
-  QPalette pal = surface_->palette();
-  pal.setColor(QPalette::Window, back);
-  pal.setColor(QPalette::Active, QPalette::WindowText, ToQColor(p.ForeColor, Theme()));
-  pal.setColor(QPalette::Inactive, QPalette::WindowText, ToQColor(p.ForeColor, Theme()));
-  // The controls that take the form's text colour show it greyed while disabled.
-  pal.setColor(QPalette::Disabled, QPalette::WindowText, Theme().color(QPalette::Disabled, QPalette::WindowText));
-  surface_->setPalette(pal);
-  surface_->setFont(MakeFont(p.Font));
-  surface_->setEnabled(p.Enabled);
+  if (const std::pair colours{p.BackColor, p.ForeColor}; appliedColours_ != colours) {
+    const QColor back = ToQColor(p.BackColor, Theme());
+    QPalette pal = surface_->palette();
+    pal.setColor(QPalette::Window, back);
+    pal.setColor(QPalette::Active, QPalette::WindowText, ToQColor(p.ForeColor, Theme()));
+    pal.setColor(QPalette::Inactive, QPalette::WindowText, ToQColor(p.ForeColor, Theme()));
+    // The controls that take the form's text colour show it greyed while disabled.
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, Theme().color(QPalette::Disabled, QPalette::WindowText));
+    surface_->setPalette(pal);
+    appliedColours_ = colours;
+  }
+  if (const QFont& font = backend_->FontFor(p.Font); surface_->font() != font) surface_->setFont(font);
+  if (surface_->isEnabled() != p.Enabled) surface_->setEnabled(p.Enabled);
   if (p.MousePointer != 0) surface_->setCursor(CursorFor(p.MousePointer));
-  else surface_->unsetCursor();
+  else if (surface_->testAttribute(Qt::WA_SetCursor)) surface_->unsetCursor();
   if (p.Icon != appliedIcon_) {
     appliedIcon_ = p.Icon;
     if (!p.Icon.empty()) window_->setWindowIcon(QIcon(QPixmap::fromImage(LoadPicture(p.Icon))));
@@ -976,7 +986,7 @@ void FormView::RefreshCommon(ControlView& v, QWidget* w) {
   // The font is made anew only when the model's changed: making it is much of a refresh that
   // changes nothing.
   if (v.Fresh || !v.FontOf || *v.FontOf != p.Font) {
-    v.Font = MakeFont(p.Font);
+    v.Font = backend_->FontFor(p.Font);
     v.FontOf = p.Font;
     if (w->font() != v.Font) w->setFont(v.Font);
   }
@@ -988,11 +998,18 @@ void FormView::RefreshCommon(ControlView& v, QWidget* w) {
     const QCursor* custom =
         p.MousePointer == ui::pointer::Custom && !p.MouseIcon.empty() ? backend_->CustomPointer(p.MouseIcon) : nullptr;
     if (custom != nullptr) w->setCursor(*custom);
-    else if (p.MousePointer == ui::pointer::Default || p.MousePointer == ui::pointer::Custom) w->unsetCursor();
-    else w->setCursor(CursorFor(p.MousePointer));
+    else if (p.MousePointer == ui::pointer::Default || p.MousePointer == ui::pointer::Custom) {
+      if (w->testAttribute(Qt::WA_SetCursor)) w->unsetCursor();
+    } else {
+      w->setCursor(CursorFor(p.MousePointer));
+    }
     v.Pointer = std::move(pointer);
   }
 
+  // The palette is made anew only when the model's colours changed.
+  const std::pair made{p.BackColor, p.ForeColor};
+  if (v.ColoursOf == made) return;
+  v.ColoursOf = made;
   QPalette pal = w->palette();
   const QColor back = ToQColor(p.BackColor, Theme());
   const QColor fore = ToQColor(p.ForeColor, Theme());
@@ -1071,7 +1088,7 @@ void FormView::RefreshControl(ControlView& v) {
   }
 }
 
-void FormView::RefreshLabel(const ControlView& v, ui::Control* c, QWidget* w) {
+void FormView::RefreshLabel(ControlView& v, ui::Control* c, QWidget* w) {
   auto* l = As<QLabel>(w);
   const auto& d = static_cast<ui::Label*>(c)->Data();
   // A letter after "&" is the label's access key: drawn underlined, it moves the focus to the
@@ -1081,18 +1098,24 @@ void FormView::RefreshLabel(const ControlView& v, ui::Control* c, QWidget* w) {
   if (l->buddy() != (keyed ? l : nullptr)) l->setBuddy(keyed ? l : nullptr);
   if (l->text() != text) l->setText(text);
   const Qt::Alignment h = d.Alignment == 1 ? Qt::AlignRight : d.Alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-  l->setAlignment(h | Qt::AlignTop);
-  l->setFrameStyle(d.BorderStyle ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
-  l->setAutoFillBackground(d.BackStyle == 1);
+  if (l->alignment() != (h | Qt::AlignTop)) l->setAlignment(h | Qt::AlignTop);
+  const int frame = d.BorderStyle ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame;
+  if (l->frameStyle() != frame) l->setFrameStyle(frame);
+  if (l->autoFillBackground() != (d.BackStyle == 1)) l->setAutoFillBackground(d.BackStyle == 1);
   if (d.AutoSize) {
     const QSize hint = l->sizeHint();
     if (l->size() != hint) l->resize(d.WordWrap ? QSize(l->width(), l->heightForWidth(l->width())) : hint);
   } else {
-    // A caption too long for its label is drawn narrower rather than cut.
-    QString shown = text;
-    if (!keyed) shown.replace("&", "&&");
-    const QFont fitting = backend_->Fitter().Fitting(v.Font, l->rect(), shown, false);
-    if (l->font() != fitting) l->setFont(fitting);
+    // A caption too long for its label is drawn narrower rather than cut; fitted again only when
+    // the caption, the room or the font changed.
+    auto fit = std::make_tuple(text, l->size(), *v.FontOf);
+    if (v.FitOf != fit) {
+      QString shown = text;
+      if (!keyed) shown.replace("&", "&&");
+      v.Fitted = backend_->Fitter().Fitting(v.Font, l->rect(), shown, false);
+      v.FitOf = std::move(fit);
+    }
+    if (l->font() != v.Fitted) l->setFont(v.Fitted);
   }
 }
 
@@ -1156,10 +1179,11 @@ const std::string* CaptionOf(const ui::Control* c) {
 }  // namespace
 
 bool FormView::OwnsAccessKey(char letter) const {
+  const auto buttons = ButtonCaptions();
   for (const ui::Control* c : form_->Controls()) {
     if (!c->Common().Visible) continue;
     if (c->Type() == ControlType::CommandButton) {
-      if (ui::text::AccessKeyOf(ButtonCaption(c)) == letter) return true;
+      if (ui::text::AccessKeyOf(buttons.at(c)) == letter) return true;
     } else if (const std::string* caption = CaptionOf(c)) {
       if (ui::text::AccessKeyOf(*caption) == letter) return true;
     }
@@ -1172,7 +1196,8 @@ bool FormView::OwnsAccessKey(char letter) const {
 // every button of the window.
 // A button that shows only its picture has no caption to underline: its key is named by the
 // letter its tool tip would show, so that it is reached without changing its look.
-std::string FormView::ButtonCaption(const ui::Control* button) const {
+std::map<const ui::Control*, std::string> FormView::ButtonCaptions() const {
+  std::map<const ui::Control*, std::string> captions;
   std::string taken;
   for (const ui::Control* c : form_->Controls()) {
     if (const std::string* caption = CaptionOf(c))
@@ -1185,26 +1210,28 @@ std::string FormView::ButtonCaption(const ui::Control* button) const {
   for (const ui::Control* c : form_->Controls()) {
     if (c->Type() != ControlType::CommandButton) continue;
     const std::string& caption = keyText(c);
-    const std::string shown = ui::text::WithAccessKey(caption, taken);
-    if (c == button) return shown;
+    std::string shown = ui::text::WithAccessKey(caption, taken);
     if (shown != caption) taken += ui::text::AccessKeyOf(shown);
+    captions.emplace(c, std::move(shown));
   }
-  return keyText(button);
+  return captions;
 }
 
 void FormView::RefreshButton(ControlView& v, ui::Control* c, QWidget* w) {
   auto* btn = As<QPushButton>(w);
   const auto& d = static_cast<ui::CommandButton*>(c)->Data();
+  if (!captions_) captions_ = ButtonCaptions();
+  const std::string& keyed = (*captions_)[c];
   const bool pictureOnly = d.Caption.empty() && d.Style == 1;
-  const QString caption = pictureOnly ? QString() : Q(ButtonCaption(c));
+  const QString caption = pictureOnly ? QString() : Q(keyed);
   if (btn->text() != caption) btn->setText(caption);
   if (pictureOnly) {
     // After the text, which sets the shortcut from its own letter.
-    const char key = ui::text::AccessKeyOf(ButtonCaption(c));
+    const char key = ui::text::AccessKeyOf(keyed);
     const QKeySequence keys = key != 0 ? QKeySequence(QString("Alt+") + QChar(key).toUpper()) : QKeySequence();
     if (btn->shortcut() != keys) btn->setShortcut(keys);
   }
-  btn->setDefault(d.Default);
+  if (btn->isDefault() != d.Default) btn->setDefault(d.Default);
   const std::string pic = d.Style == 1 ? d.Picture : std::string();
   if (v.Extra != pic) {
     v.Extra = pic;
@@ -1233,7 +1260,7 @@ void FormView::RefreshCheckBox(ui::Control* c, QWidget* w) {
 void FormView::RefreshFrame(ui::Control* c, QWidget* w) {
   const auto& d = static_cast<ui::Frame*>(c)->Data();
   static_cast<FrameWidget*>(w)->Set(Q(d.Caption), d.BorderStyle);
-  w->setAutoFillBackground(true);
+  if (!w->autoFillBackground()) w->setAutoFillBackground(true);
 }
 
 void FormView::RefreshList(ControlView& v, ui::Control* c, QWidget* w) {
@@ -1368,7 +1395,7 @@ void FormView::RefreshTabs(ui::Control* c, QWidget* w) {
   std::vector<RowTabs::Tab> tabs;
   for (const auto& page : d.Pages) tabs.push_back({Q(page.Caption), page.Enabled, page.Visible});
   t->SetTabs(std::move(tabs), d.Tab, d.TabsPerRow, Scale().ToPixels(d.TabHeight));
-  t->setAutoFillBackground(true);
+  if (!t->autoFillBackground()) t->setAutoFillBackground(true);
 }
 
 void FormView::RefreshProgressBar(ui::Control* c, QWidget* w) {

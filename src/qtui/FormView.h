@@ -6,6 +6,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "qtui/Units.h"
@@ -63,8 +65,8 @@ class FormView {
 
   // Brings the widgets up to the form's data (all controls, or the changed ones).
   void Refresh(bool all);
-  // The view taken again for the next load of its form: everything is applied afresh at the
-  // next whole refresh, as for a new view.
+  // The view taken again for the next load of its form: the next whole refresh brings every
+  // widget up to the form's data, as for a new view.
   void Reuse();
   void MarkChanged(ui::Control* c);  // null: the form itself
   void SetModal(bool modal) {
@@ -95,6 +97,11 @@ class FormView {
     // The model's font and the font made of it.
     std::optional<ui::Font> FontOf;
     QFont Font;
+    // The back and fore colours the palette was made of.
+    std::optional<std::pair<ui::Colour, ui::Colour>> ColoursOf;
+    // A label's caption fitted to its room: the caption, room and font it was fitted for.
+    std::optional<std::tuple<QString, QSize, ui::Font>> FitOf;
+    QFont Fitted;
     std::string Extra;  // a digest of the type's other data
   };
 
@@ -107,9 +114,10 @@ class FormView {
   void RefreshControl(ControlView& v);
   void RefreshCommon(ControlView& v, QWidget* w);
   // The type's own look of a control.
-  void RefreshLabel(const ControlView& v, ui::Control* c, QWidget* w);
+  void RefreshLabel(ControlView& v, ui::Control* c, QWidget* w);
   void RefreshTextBox(ControlView& v, ui::Control* c, QWidget* w);
-  std::string ButtonCaption(const ui::Control* button) const;
+  // Every button's caption as shown, with its access key.
+  std::map<const ui::Control*, std::string> ButtonCaptions() const;
   void RefreshButton(ControlView& v, ui::Control* c, QWidget* w);
   void RefreshOptionButton(ui::Control* c, QWidget* w);
   void RefreshCheckBox(ui::Control* c, QWidget* w);
@@ -138,6 +146,9 @@ class FormView {
   QPointer<QMenuBar> menuBar_;
   std::map<const ui::Control*, ControlView> views_;
   std::vector<ui::Control*> changed_;
+  // The buttons' captions within one refresh, worked out at the first button refreshed.
+  std::optional<std::map<const ui::Control*, std::string>> captions_;
+  std::optional<std::pair<ui::Colour, ui::Colour>> appliedColours_;
   bool dirtyForm_ = true;
   bool modal_ = false;
   bool shownOnce_ = false;

@@ -588,13 +588,13 @@ void QtBackend::ShowHelp(const std::filesystem::path& helpFile, int topic) {
 bool QtBackend::MoveToTrash(const std::filesystem::path& file) { return qtui::MoveToTrash(file); }
 
 int QtBackend::TextWidth(const ui::Font& font, const std::string& text) {
-  const QFontMetricsF fm(MakeFont(font));
+  const QFontMetricsF fm(FontFor(font));
   const double px = fm.horizontalAdvance(QString::fromStdString(text));
   return static_cast<int>(std::lround(TwipsScale::ForWidget(nullptr).ToTwips(1) * px));
 }
 
 int QtBackend::TextHeight(const ui::Font& font, const std::string& text) {
-  const QFontMetricsF fm(MakeFont(font));
+  const QFontMetricsF fm(FontFor(font));
   const auto lines = std::max<qsizetype>(1, QString::fromStdString(text).count('\n') + 1);
   return static_cast<int>(
       std::lround(TwipsScale::ForWidget(nullptr).ToTwips(1) * fm.height() * static_cast<double>(lines)));

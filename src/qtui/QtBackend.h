@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "qtui/CaptionWidgets.h"
+#include "qtui/Fonts.h"
 #include "qtui/HelpWindow.h"
 #include "qtui/PrintOutput.h"
 #include "ui/Backend.h"
@@ -59,6 +60,8 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   HelpWindow* Help() const { return help_; }
   // The captions' fitting, kept for the widgets of every window.
   CaptionFitter& Fitter() { return fitter_; }
+  // The font made of a form's font, kept for every window (good until the next call).
+  const QFont& FontFor(const ui::Font& font) { return fonts_.Font(font); }
 
   // Brings every window up to its form's data now (it also happens after every user action).
   void Refresh();
@@ -170,6 +173,7 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   QPointer<HelpWindow> help_;
   QtPrintDevice printing_;
   CaptionFitter fitter_;
+  FontCache fonts_;
   bool refreshing_ = false;
   // The yields of one action show the windows at most once a display frame: the first yield
   // after any other refresh shows them, a later one only when a frame's time has passed since

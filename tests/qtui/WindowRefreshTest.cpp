@@ -1,11 +1,12 @@
 // Bringing the windows up to their forms: a long action that yields often (the trains' trials)
 // keeps its windows responsive but draws them at most once a display frame, the action's end
-// always showing its last state; a refresh makes a control's font anew only when the form
-// changed it.
+// always showing its last state; a refresh makes a control's font, colours and fitted caption
+// anew only when the form changed them, also on a window taken again at the form's next load.
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <cstdint>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "SampleForms.h"
+#include "qtui/Drawing.h"
 #include "qtui/QtBackend.h"
 #include "qtui/QtFixture.h"
 #include "support/TempFolder.h"
@@ -140,6 +142,67 @@ TEST_F(WindowRefreshTest, AFontOrColourChangedByTheFormReachesItsWidgetAndAFitte
     backend.Refresh();
     EXPECT_TRUE(c.shown()) << c.what << ", refreshed again";
   }
+}
+
+TEST_F(WindowRefreshTest, EachLookTheFormChangesIsShownAndTheNextLoadShowsTheDesignLookAgain) {
+  auto& f = ui.AddForm<Frm_QtSample>();
+  f.Show();
+  backend.Refresh();
+  QWidget* window = backend.WindowOf(f);
+  auto* surface = window->findChild<QWidget*>("Frm_QtSample.client");
+  auto* label = dynamic_cast<QLabel*>(backend.WidgetOf(f.LblTitle));
+  auto* box = backend.WidgetOf(f.TxtFlow);
+  auto* ok = dynamic_cast<QPushButton*>(backend.WidgetOf(f.CmdOK));
+  auto* shape = dynamic_cast<plz::qtui::ShapeWidget*>(backend.WidgetOf(f.ShpBed));
+  QWidget* line = backend.WidgetOf(f.LinTop);
+  ASSERT_TRUE(surface && label && box && ok && shape && line);
+  // Each look as the form's design gives it, and how to read it from the widget.
+  struct Look {
+    const char* what;
+    std::function<void()> change;
+    std::function<QString()> shown;
+    bool ownAgain = false;  // the change gives the design look back
+    QString design = {};
+  };
+  auto colour = [](QWidget* w, QPalette::ColorRole role) { return w->palette().color(role).name(); };
+  std::vector<Look> looks = {
+      {"form back", [&] { f.SetBackColor(0x00FF00); }, [&] { return colour(surface, QPalette::Window); }},
+      {"box back", [&] { f.TxtFlow.SetBackColor(0x0000FF); }, [&] { return colour(box, QPalette::Base); }},
+      {"label alignment", [&] { f.LblTitle.SetAlignment(1); },
+       [&] { return QString::number(static_cast<int>(label->alignment())); }},
+      {"label border", [&] { f.LblTitle.SetBorderStyle(1); }, [&] { return QString::number(label->frameStyle()); }},
+      {"button caption", [&] { f.CmdOK.SetCaption("&Go on"); }, [&] { return ok->text(); }},
+      {"shape fill", [&] { f.ShpBed.SetFillColor(plz::ui::Rgb(200, 30, 30)); },
+       [&] { return shape->Look().FillColor.name(); }},
+      {"line ends", [&] { f.LinTop.SetEnds(4800, 3000, 5400, 3300); },
+       [&] {
+         const QRect r = line->geometry();
+         return QString("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+       }},
+      // A caption too long for its label is drawn narrower; wider, the label shows its own font.
+      {"fitted caption", [&] { f.LblTitle.SetCaption("Feed water flow of the whole line (m3/h):"); },
+       [&] { return QString::number(label->font().stretch()); }},
+      {"label widened", [&] { f.LblTitle.SetWidth(6000); }, [&] { return QString::number(label->font().stretch()); },
+       true},
+  };
+  for (Look& l : looks) l.design = l.shown();
+  for (const Look& l : looks) {
+    l.change();
+    backend.Refresh();
+    const QString now = l.shown();
+    if (l.ownAgain) EXPECT_EQ(now, l.design) << l.what;
+    else EXPECT_NE(now, l.design) << l.what;
+    backend.Refresh();
+    EXPECT_EQ(l.shown(), now) << l.what << ", refreshed again";
+  }
+
+  // Unloaded and loaded again, the same window shows the design look in each.
+  ASSERT_TRUE(f.Unload());
+  backend.Refresh();
+  f.Show();
+  backend.Refresh();
+  ASSERT_EQ(backend.WindowOf(f), window);
+  for (const Look& l : looks) EXPECT_EQ(l.shown(), l.design) << l.what << " at the next load";
 }
 
 }  // namespace
