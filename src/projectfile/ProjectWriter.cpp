@@ -585,7 +585,9 @@ void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
     out.push_back(WarningFlagsLine(h.WarningFlags));
     out.push_back(Figure(f.WbaArea));
     out.push_back(Figure(f.ThoroughfareNaoh));
-    Nothing(out, 8);
+    out.push_back(Figure(f.EndConductivity));
+    out.push_back(Figure(f.SbaBaseVolume));
+    Nothing(out, 6);
     const auto& units = state_.UnitSystem;
     double v = state_.RunState.DesignType == core::design_type::NewPlant
                    ? stores_.ReadRegenValue(core::StoRegVa::SacResinVolume) * units.ResinVolume * 1000.0

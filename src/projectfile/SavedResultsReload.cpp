@@ -387,10 +387,12 @@ void SavedResultsReload::PutOutletFigures(Cursor& in) {
 
 // The WBA's vessel area and the caustic sent to waste, after the warning flags.
 void SavedResultsReload::PutLaterFigures(Cursor& in) {
-  const auto figures = ReadFigures<2>(in);
+  const auto figures = ReadFigures<4>(in);
   in.Then([this, figures] {
     outlet_.WbaArea = figures[0];
     outlet_.ThoroughfareNaoh = figures[1];
+    outlet_.EndConductivity = figures[2];
+    outlet_.SbaBaseVolume = figures[3];
   });
 }
 
@@ -419,6 +421,10 @@ void SavedResultsReload::PutSacBaseVolume(const std::string& text) {
   ChangeDesign([&](results::DesignSheet& sheet) {
     sheet.BaseVolumes = results::DesignBaseVolumes(context_.State, context_.Stores, context_.Records);
     sheet.BaseVolumes[results::column::Sac] = text;
+    if (outlet_.SbaBaseVolume) {
+      const core::NumberSeparators seps = core::SeparatorsFor(context_.State.RunState.DecimalSeparator);
+      sheet.BaseVolumes[results::column::Sba] = core::Format(*outlet_.SbaBaseVolume, "#,##0", seps);
+    }
   });
 }
 
@@ -460,7 +466,7 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
   PutOutletFigures(in);
   PutWarningFlags(in);
   PutLaterFigures(in);
-  in.Skip(8);
+  in.Skip(6);
   // The file keeps the volume unrounded (x 1000); the report of the calculation rounds it up to 25
   // and prints no decimals, and so does the report of the saved results.
   in.Then([this, volume = Dec().Number(in.Next())] {
