@@ -26,6 +26,7 @@ void Program::WireProjectFile() {
   projectfile::SavedResultsReload& reload = files.Reload();
   designResults_.PerformanceFill().Hooks().LoadSavedDiResults = [&reload] { reload.LoadSavedDiResults(); };
   singleResults_.Hooks().LoadSavedDsnResults = [&reload] { reload.LoadSavedDsnResults(); };
+  singleResults_.Hooks().PutSavedShownCaptions = [&reload] { reload.PutShownCaptions(); };
   // What the reports print besides the windows goes with the results and comes back with them.
   files.Hooks().OutletFigures = [this] {
     const core::DesignState& s = app_.State();

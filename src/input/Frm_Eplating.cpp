@@ -908,6 +908,10 @@ void Frm_Eplating::RestoreSnapshot(core::SnapshotReader& in) {
   for (int i = 1; i <= 3; ++i) line([&](const std::string& t) { Text1(i).SetText(t); });
   int items = 0;
   line([&](const std::string& t) { items = std::clamp(static_cast<int>(Num(t)), 0, 32767); });
+  // The items of the snapshot replace those the window holds: a save restores into the loaded window.
+  if (reminder_.Loaded()) {
+    for (int c = 0; c <= 4; ++c) reminder_.List1(c).Clear();
+  }
   double k = 0, wa = 0, sa = 0, l = 0;
   for (int r = 0; r < items && !in.AtEnd(); ++r) {
     for (int c = 0; c <= 4; ++c) {
@@ -920,7 +924,11 @@ void Frm_Eplating::RestoreSnapshot(core::SnapshotReader& in) {
       });
     }
   }
-  if (items > 0) reminder_.NbrItem.SetCaption(std::to_string(reminder_.List1(0).ListCount()));
+  if (items > 0) {
+    reminder_.NbrItem.SetCaption(std::to_string(reminder_.List1(0).ListCount()));
+  } else if (reminder_.Loaded() && Num(reminder_.NbrItem.Caption()) != 0) {
+    reminder_.NbrItem.SetCaption("");
+  }
   SumK.SetCaption(core::DoubleText(k, Seps()));
   SumWA.SetCaption(core::DoubleText(wa, Seps()));
   SumSA.SetCaption(core::DoubleText(sa, Seps()));

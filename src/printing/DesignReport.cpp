@@ -686,7 +686,8 @@ void DesignReport::QualityRows() {
       }
       if (!Q) p.Print({Tab(66 + shift), TextByMagnitude(q.Requirement[1])});
       if (E) {
-        const double end = s.TreatedWaterSpec.EndConductivity;
+        const results::SavedOutletFigures saved = env_.SavedOutlet ? env_.SavedOutlet() : results::SavedOutletFigures{};
+        const double end = saved.EndConductivity.value_or(s.TreatedWaterSpec.EndConductivity);
         p.Print({Tab(77), Fmt(end, end >= 10 ? "##0" : "##0.0")});
       }
     }

@@ -50,6 +50,12 @@ results::SavedOutletFigures DesignReport::OutletFiguresToSave() {
                           : env_.Stores.ReadSizeValue(core::StoSizVa::WbaArea);
   }
   figures.ThoroughfareNaoh = saved.ThoroughfareNaoh;
+  if (s.RunState.DesignType != core::design_type::NewPlant) {
+    figures.EndConductivity = saved.EndConductivity.value_or(s.TreatedWaterSpec.EndConductivity);
+    figures.SbaBaseVolume = saved.SbaBaseVolume;
+    if (!figures.SbaBaseVolume && core::IsSet(c.AnionOhForm))
+      figures.SbaBaseVolume = static_cast<double>(s.UnitSystem.ResinVolume) * env_.Records.ResinVolumesRvp.SbaVolume;
+  }
   if (const double naoh = env_.Stores.ReadRegenValue(R::ThoroughfareNaoh); !figures.ThoroughfareNaoh && naoh != 0)
     figures.ThoroughfareNaoh = naoh;
   if (figures.WbaArea == 0.0) figures.WbaArea.reset();
@@ -97,7 +103,8 @@ void DesignReport::EstimateOutletQuality(const results::SavedOutletFigures& save
     if (saved.Conductivity) conductivity = *saved.Conductivity;
     if (conductivity < 0.25) conductivity = 0.25;
     job.EstimatedConductivity = conductivity;
-    step([&] { job.EstimatedSodiumEnd = SodiumFromConductivity(s.TreatedWaterSpec.EndConductivity, c.AnionLayout); });
+    const double end = saved.EndConductivity.value_or(s.TreatedWaterSpec.EndConductivity);
+    step([&] { job.EstimatedSodiumEnd = SodiumFromConductivity(end, c.AnionLayout); });
     if (c.AnionLayout == core::anion_layout::Wba) {
       double co2 = 0;
       step([&] {

@@ -148,4 +148,42 @@ WarningFlagList ReadWarningFlagsLine(std::string_view line) {
   return flags;
 }
 
+namespace {
+constexpr std::string_view kShownTag = "SHOWN";
+
+bool FitsWord(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    if (c == '=' || static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return false;
+  }
+  return true;
+}
+}  // namespace
+
+std::string ShownCaptionsLine(const std::vector<ShownCaption>& captions) {
+  std::string line(kShownTag);
+  bool any = false;
+  for (const ShownCaption& c : captions) {
+    if (!FitsWord(c.Key) || !FitsWord(c.Caption)) continue;
+    line += " " + c.Key + "=" + c.Caption;
+    any = true;
+  }
+  return any ? line : std::string(kNothing);
+}
+
+std::vector<ShownCaption> ReadShownCaptionsLine(std::string_view line) {
+  std::vector<ShownCaption> captions;
+  std::istringstream words{std::string(line)};
+  std::string word;
+  if (!(words >> word) || word != kShownTag) return captions;
+  while (words >> word) {
+    const std::size_t eq = word.find('=');
+    if (eq == std::string::npos || eq == 0 || eq + 1 == word.size()) continue;
+    std::string caption = word.substr(eq + 1);
+    if (caption.find('=') != std::string::npos) continue;
+    captions.push_back({word.substr(0, eq), std::move(caption)});
+  }
+  return captions;
+}
+
 }  // namespace plz::projectfile

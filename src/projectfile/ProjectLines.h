@@ -27,6 +27,18 @@ using WarningFlagList = std::vector<std::pair<std::int16_t, std::int16_t>>;
 std::string WarningFlagsLine(const WarningFlagList& flags);
 WarningFlagList ReadWarningFlagsLine(std::string_view line);
 
+// Result captions that their saved number does not bring back as shown ("10.00" is kept as
+// 10000, which reads "10.0"), each under the key of its cell, on one line of the results'
+// padding: "SHOWN c1.10=10.00 v0.3=2.50", or "Nothing" without any. A caption with a blank or an
+// "=" is left out; the reading passes over any word it cannot read.
+struct ShownCaption {
+  std::string Key;
+  std::string Caption;
+  bool operator==(const ShownCaption&) const = default;
+};
+std::string ShownCaptionsLine(const std::vector<ShownCaption>& captions);
+std::vector<ShownCaption> ReadShownCaptionsLine(std::string_view line);
+
 // Writing.
 class LineEncoder {
  public:

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/CalcError.h"
 #include "core/CationsToTreat.h"
 #include "core/Codes.h"
 #include "core/Currency.h"
@@ -28,6 +29,7 @@
 #include "resins/SofteningResinModel.h"
 #include "resins/WacResinModel.h"
 #include "resins/WbaResinModel.h"
+#include "results/SheetRules.h"
 #include "results/ShownResults.h"
 #include "ui/Controls.h"
 
@@ -583,7 +585,9 @@ void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
     out.push_back(WarningFlagsLine(h.WarningFlags));
     out.push_back(Figure(f.WbaArea));
     out.push_back(Figure(f.ThoroughfareNaoh));
-    Nothing(out, 8);
+    out.push_back(Figure(f.EndConductivity));
+    out.push_back(Figure(f.SbaBaseVolume));
+    Nothing(out, 6);
     const auto& units = state_.UnitSystem;
     double v = state_.RunState.DesignType == core::design_type::NewPlant
                    ? stores_.ReadRegenValue(core::StoRegVa::SacResinVolume) * units.ResinVolume * 1000.0
@@ -685,6 +689,34 @@ void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
   });
 }
 
+// The numeric cells of the single-line results that their saved numbers do not bring back in
+// the re-format of saved results ("10.00" is kept as 10000, which shows "10.0"), keyed
+// "c<column>.<cell>" and "v<column>.<vessel row>".
+std::vector<ShownCaption> ProjectWriter::UnlikeSaved(const results::SingleLineSheet& dsn) const {
+  const core::NumberSeparators& seps = enc_.Separators();
+  const LineDecoder dec(seps);
+  std::vector<ShownCaption> unlike;
+  auto add = [&](char kind, std::size_t col, std::size_t i, const std::string& cell, bool whole) {
+    if (!core::IsNumeric(cell, seps)) return;
+    std::string back;
+    try {
+      back = results::SingleLineCellText(dec.Cell(enc_.ResultText(cell)), whole, false, seps);
+    } catch (const core::CalcError&) {
+      return;
+    }
+    if (back != cell) unlike.push_back({kind + std::to_string(col) + "." + std::to_string(i), cell});
+  };
+  for (std::size_t col = 0; col < dsn.Cells.size(); ++col) {
+    const int volume = results::DsnCell(results::dsn_row::Volume, static_cast<int>(col));
+    for (std::size_t i = 0; i < dsn.Cells[col].size(); ++i)
+      add('c', col, i, dsn.Cells[col][i], static_cast<int>(i) == volume);
+  }
+  for (std::size_t col = 0; col < dsn.Vessels.size(); ++col) {
+    for (std::size_t i = 0; i < dsn.Vessels[col].size(); ++i) add('v', col, i, dsn.Vessels[col][i], false);
+  }
+  return unlike;
+}
+
 void ProjectWriter::DsnResults(Lines& out, const SaveHeader& h) {
   Section(out, length::Dsn, [&] {
     out.emplace_back("DESIGN_RESULT");
@@ -698,7 +730,8 @@ void ProjectWriter::DsnResults(Lines& out, const SaveHeader& h) {
     out.push_back(WarningFlagsLine(h.WarningFlags));
     out.push_back(Figure(h.Outlet.HardnessLeak));
     out.push_back(Figure(h.Outlet.NitrateLeak));
-    Nothing(out, 15);
+    out.push_back(ShownCaptionsLine(UnlikeSaved(dsn)));
+    Nothing(out, 14);
     for (const auto& column : dsn.Vessels) {
       for (const std::string& cell : column) out.push_back(enc_.ResultText(cell));
     }

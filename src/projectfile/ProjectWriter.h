@@ -63,6 +63,7 @@ class ProjectWriter {
   void DiResults(Lines& out, const SaveHeader& h);
   void DsnResults(Lines& out, const SaveHeader& h);
   std::string Figure(const std::optional<double>& value) const;
+  std::vector<ShownCaption> UnlikeSaved(const results::SingleLineSheet& dsn) const;
   void EcoData(Lines& out);
   void MultiFeed(Lines& out);
   void Tail(Lines& out, const SaveHeader& h);

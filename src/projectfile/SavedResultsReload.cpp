@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <functional>
 #include <optional>
 #include <utility>
 
+#include "core/CalcError.h"
 #include "core/Codes.h"
 #include "core/DesignState.h"
 #include "core/Files.h"
@@ -283,6 +285,7 @@ void SavedResultsReload::LoadDi(const std::vector<std::string>& lines) {
 
 void SavedResultsReload::LoadDsn(const std::vector<std::string>& lines) {
   outlet_ = {};
+  shown_.clear();
   if (CurrentFormat(lines)) {
     LayoutResult read = ReadProjectLayout(lines);
     if (!read.Project) {
@@ -384,10 +387,12 @@ void SavedResultsReload::PutOutletFigures(Cursor& in) {
 
 // The WBA's vessel area and the caustic sent to waste, after the warning flags.
 void SavedResultsReload::PutLaterFigures(Cursor& in) {
-  const auto figures = ReadFigures<2>(in);
+  const auto figures = ReadFigures<4>(in);
   in.Then([this, figures] {
     outlet_.WbaArea = figures[0];
     outlet_.ThoroughfareNaoh = figures[1];
+    outlet_.EndConductivity = figures[2];
+    outlet_.SbaBaseVolume = figures[3];
   });
 }
 
@@ -416,6 +421,10 @@ void SavedResultsReload::PutSacBaseVolume(const std::string& text) {
   ChangeDesign([&](results::DesignSheet& sheet) {
     sheet.BaseVolumes = results::DesignBaseVolumes(context_.State, context_.Stores, context_.Records);
     sheet.BaseVolumes[results::column::Sac] = text;
+    if (outlet_.SbaBaseVolume) {
+      const core::NumberSeparators seps = core::SeparatorsFor(context_.State.RunState.DecimalSeparator);
+      sheet.BaseVolumes[results::column::Sba] = core::Format(*outlet_.SbaBaseVolume, "#,##0", seps);
+    }
   });
 }
 
@@ -457,7 +466,7 @@ void SavedResultsReload::FillDi(const ProjectLayout& p) {
   PutOutletFigures(in);
   PutWarningFlags(in);
   PutLaterFigures(in);
-  in.Skip(8);
+  in.Skip(6);
   // The file keeps the volume unrounded (x 1000); the report of the calculation rounds it up to 25
   // and prints no decimals, and so does the report of the saved results.
   in.Then([this, volume = Dec().Number(in.Next())] {
@@ -800,6 +809,37 @@ void SavedResultsReload::PutDsn(Cursor& in, bool vessel, int col, int first, int
   }
 }
 
+// The captions as the calculation showed them where their saved number reads otherwise; one that
+// does not stand for the number its cell holds, or names no cell, is passed over.
+void SavedResultsReload::PutShownCaptions() {
+  if (shown_.empty() || !sheets_.LoadWindow(results::page::SingleLine)) return;
+  results::SingleLineSheet sheet = sheets_.SingleLine();
+  const LineEncoder enc(Dec().Separators());
+  for (const ShownCaption& c : shown_) {
+    const char kind = c.Key.front();
+    std::size_t col = 0, i = 0;
+    const char* first = c.Key.data() + 1;
+    const char* last = c.Key.data() + c.Key.size();
+    const auto a = std::from_chars(first, last, col);
+    if ((kind != 'c' && kind != 'v') || a.ec != std::errc() || a.ptr == last || *a.ptr != '.') continue;
+    const auto b = std::from_chars(a.ptr + 1, last, i);
+    if (b.ec != std::errc() || b.ptr != last) continue;
+    auto put = [&](auto& cells) {
+      if (col >= cells.size() || i >= cells[col].size()) return;
+      std::string& cell = cells[col][i];
+      const core::NumberSeparators& seps = enc.Separators();
+      if (!core::IsNumeric(c.Caption, seps) || !core::IsNumeric(cell, seps)) return;
+      try {
+        if (enc.ResultText(c.Caption) == enc.ResultText(cell)) cell = c.Caption;
+      } catch (const core::CalcError&) {
+      }
+    };
+    if (kind == 'c') put(sheet.Cells);
+    if (kind == 'v') put(sheet.Vessels);
+  }
+  sheets_.Put(sheet);
+}
+
 // Lines into cells of one part of the single-line flow sheet.
 void SavedResultsReload::PutDsnRegen(Cursor& in, DsnRegenPart part, int first, int count, Decode how, bool zeroBlank) {
   for (int i = first; i < first + count; ++i) {
@@ -824,9 +864,11 @@ void SavedResultsReload::FillDsn(const ProjectLayout& p) {
   PutDsn(in, false, col::Second, 0, results::dsn_row::Count, Decode::Cell);
   PutWarningFlags(in);
   PutLeakFigures(in);
-  in.Skip(15);
+  const std::vector<ShownCaption> shown = ReadShownCaptionsLine(in.Next());
+  in.Skip(14);
   PutDsn(in, true, col::First, 0, results::dsn_vessel::Count, Decode::Cell);
   PutDsn(in, true, col::Second, 0, results::dsn_vessel::Count, Decode::Cell);
+  in.Then([this, shown] { shown_ = shown; });
   in.Skip(12 + 1);
   in.Then([this] { sheets_.LoadWindow(results::page::SingleLineRegen); });
   using Sheet = results::SingleLineRegenSheet;

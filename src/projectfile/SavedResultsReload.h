@@ -50,6 +50,9 @@ class SavedResultsReload {
 
   // The estimates' figures of the results loaded last (none from a file that did not save them).
   const results::SavedOutletFigures& OutletFigures() const { return outlet_; }
+  // The single-line captions of the results loaded last that their saved numbers do not bring
+  // back as shown, put back over the cells' re-format.
+  void PutShownCaptions();
 
  private:
   class Cursor;
@@ -134,6 +137,7 @@ class SavedResultsReload {
   WindowData w_;
   results::ShownResults sheets_;
   results::SavedOutletFigures outlet_;
+  std::vector<ShownCaption> shown_;
 };
 
 }  // namespace plz::projectfile

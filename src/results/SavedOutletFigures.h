@@ -20,6 +20,10 @@ struct SavedOutletFigures {
   // The leakages of the single-stage report: hardness (softening) and nitrate (nitrate removal).
   std::optional<double> HardnessLeak;
   std::optional<double> NitrateLeak;
+  // An existing plant's conductivity at the end of the run and its SBA's base-form volume (as the
+  // performance sheet shows it), which its reopened inputs do not bring back.
+  std::optional<double> EndConductivity;
+  std::optional<double> SbaBaseVolume;
   bool operator==(const SavedOutletFigures&) const = default;
 };
 

@@ -38,4 +38,21 @@ std::string RegenSystemText(int code, bool lowerCase) {
   }
 }
 
+std::string SingleLineCellText(const std::string& text, bool whole, bool regenPass,
+                               const core::NumberSeparators& seps) {
+  const double v = core::ParseNumber(text, seps);
+  if (core::IsNumeric(text, seps) && v <= 0) return {};
+  const char* pattern = "0.0000";
+  if (v >= 100 || whole) {
+    pattern = "#,##0";
+  } else if (v >= 10) {
+    pattern = "#,##0.0";
+  } else if (regenPass ? v >= 0.1 : v > 0.1) {
+    pattern = "0.00";
+  } else if (v >= 0.01) {
+    pattern = "0.000";
+  }
+  return core::FormatText(text, pattern, seps);
+}
+
 }  // namespace plz::results

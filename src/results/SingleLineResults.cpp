@@ -28,30 +28,11 @@ core::NumberSeparators Seps(const core::DesignState& s) { return core::Separator
 
 using namespace single_fill;
 
-// The re-format of one cell, written back through `set`: empty for a number of 0 or less, else
-// the pattern by magnitude.
+// The re-format of one cell, written back through `set`.
 template <class Set>
 void Reformat(core::SkipLog& skips, const std::string& text, bool whole, bool regenPass,
               const core::NumberSeparators& seps, Set&& set) {
-  core::SkipOnFailure(skips, [&] {
-    const std::string t = text;
-    const double v = core::ParseNumber(t, seps);
-    if (core::IsNumeric(t, seps) && v <= 0) {
-      set("");
-      return;
-    }
-    const char* pattern = "0.0000";
-    if (v >= 100 || whole) {
-      pattern = "#,##0";
-    } else if (v >= 10) {
-      pattern = "#,##0.0";
-    } else if (regenPass ? v >= 0.1 : v > 0.1) {
-      pattern = "0.00";
-    } else if (v >= 0.01) {
-      pattern = "0.000";
-    }
-    set(core::FormatText(t, pattern, seps));
-  });
+  core::SkipOnFailure(skips, [&] { set(SingleLineCellText(text, whole, regenPass, seps)); });
 }
 
 }  // namespace
@@ -126,6 +107,7 @@ void SingleLineResults::Next() {
       hooks_.LoadSavedDsnResults();
       if (hooks_.WriteSavedWasteNames) hooks_.WriteSavedWasteNames();
       FormatResultLabels(2);
+      if (hooks_.PutSavedShownCaptions) hooks_.PutSavedShownCaptions();
     });
   }
 }

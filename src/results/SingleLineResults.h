@@ -22,6 +22,9 @@ struct SingleLineChainHooks {
   // The salt names and the unit of the waste-water block over saved results, which do not hold
   // them (unset: left as they are).
   std::function<void()> WriteSavedWasteNames;
+  // The captions of saved results that their saved numbers do not bring back in the re-format
+  // ("10.00" kept as 10), put back over it (unset: the re-format stands).
+  std::function<void()> PutSavedShownCaptions;
 };
 
 // The result chain of the single-line processes: the two windows, the fills of each process,

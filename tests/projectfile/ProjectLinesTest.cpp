@@ -256,5 +256,29 @@ TEST(WarningFlagsLineTest, ReadsThePairsItWroteAndPassesOverTheRest) {
   }
 }
 
+// The captions kept beside numbers that read back otherwise: written only when one fits a word,
+// read back caption by caption; a damaged word is passed over.
+TEST(ShownCaptionsLineTest, ReadsTheCaptionsItWroteAndPassesOverTheRest) {
+  EXPECT_EQ(ShownCaptionsLine({}), "Nothing");
+  EXPECT_EQ(ShownCaptionsLine({{"c1.10", ""}, {"c0.2", "1 0"}, {"c0.3", "a=b"}, {"", "5"}}), "Nothing");
+  const std::vector<ShownCaption> kept = {{"c1.10", "10.00"}, {"v0.3", "1,250.0"}};
+  EXPECT_EQ(ShownCaptionsLine(kept), "SHOWN c1.10=10.00 v0.3=1,250.0");
+  EXPECT_EQ(ReadShownCaptionsLine(ShownCaptionsLine(kept)), kept);
+  struct Case {
+    const char* line;
+    std::vector<ShownCaption> captions;
+  } cases[] = {
+      {"Nothing", {}},
+      {"", {}},
+      {"c1.10=10.00", {}},  // no tag: not a caption line
+      {"SHOWN =5 c1= c2 c3=4=5", {}},
+      {"SHOWN  c0.5=9.50   x=y ", {{"c0.5", "9.50"}, {"x", "y"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(ReadShownCaptionsLine(c.line), c.captions);
+  }
+}
+
 }  // namespace
 }  // namespace plz::projectfile

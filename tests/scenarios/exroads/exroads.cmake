@@ -1,7 +1,8 @@
 # The roads of existing plants and of new plants on custom vessels: each exroads/<name>.road is
 # a road as in roads/ (the walk, "@chain", the chain, "@no-saved-results", "@metric-only",
-# "@repeat-differs"), run in both unit systems after roads/reopen.part, edit.part and print.part,
-# then recalc.part and save-again.part. The values typed that
+# "@repeat-differs"), run in both unit systems after roads/reopen.part (with the reports printed
+# right after the save, prints.part), edit.part, the same reports printed from the saved results
+# (prints-same.part) and print.part, then recalc.part and save-again.part. The values typed that
 # differ between the unit systems are given once for each, as "@metric NAME value" and
 # "@us NAME value" lines, and written ${NAME} where they are typed.
 set(exroads_dir "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/exroads")
@@ -57,7 +58,7 @@ foreach(road ${exroad_files})
     if(road_name IN_LIST golden_roads)
       set(road_golden_line "${road_golden}")
     endif()
-    file(WRITE "${road_scn}" "${road_walk}\n${road_first}\n${road_reopen}\n${road_edit}\n${road_again}\nexpect Frm_CalcOver.Shown = True\n${road_print}${road_recalc_tail}${road_golden_line}")
+    file(WRITE "${road_scn}" "${road_walk}\n${road_first}\n${road_reopen_printed}\n${road_edit}\n${road_again}\nexpect Frm_CalcOver.Shown = True\n${road_prints_same}\n${road_print}${road_recalc_tail}${road_golden_line}")
   else()
     file(WRITE "${road_scn}" "${road_walk}\n${road_first}\n${road_reopen}\n${road_refused}")
   endif()
