@@ -17,6 +17,7 @@
 #include "design/ModCalc_WAC.h"
 #include "design/ModCalc_WBA.h"
 #include "design/modCalc_SCAV.h"
+#include "support/NoOpSteps.h"
 
 namespace plz::design {
 namespace {
@@ -24,7 +25,7 @@ namespace {
 using gathered::Line;
 
 DesignSteps JoinedSteps() {
-  DesignSteps steps;
+  DesignSteps steps = plz::test::NoOpSteps();
   steps.DesignScavenger = DesignScavenger;
   steps.DesignSacColumn = DesignSacColumn;
   steps.DesignWacColumn = DesignWacColumn;

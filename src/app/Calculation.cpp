@@ -181,6 +181,7 @@ void Calculation::ForgetExistingParams() {
 
 void Calculation::ForgetProject() {
   lastGoodCustom_.clear();
+  givenVesselSizes_.clear();
   ownFullResult_ = core::FlagFalse;
 }
 

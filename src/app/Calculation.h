@@ -101,7 +101,8 @@ class Calculation {
   // results.
   void ForgetNewDesignParams();
   void ForgetExistingParams();
-  // What the run control keeps of a project: the custom values of its last complete run.
+  // What the run control keeps of a project: the custom values of its last complete run and the
+  // given vessels as entered.
   void ForgetProject();
 
   // frm_MaiN.PrintReaDy: a print command is running.
