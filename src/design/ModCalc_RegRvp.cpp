@@ -843,17 +843,11 @@ void BalanceExistingRuns(DesignContext& ctx, const ExistingRegenCalls& calls) {
   core::WorkingStores& st = ctx.Stores;
   const double acid = st.ReadRegenValue(core::StoRegVa::SacAcidDosage);
   const double naoh = st.ReadRegenValue(core::StoRegVa::SbaNaohDosage);
-  const auto giveBack = [&] {
+  const core::ScopeEnd giveBack(ctx.Host.Skips(), [&st, acid, naoh] {
     st.WriteRegenValue(core::StoRegVa::SacAcidDosage, acid);
     st.WriteRegenValue(core::StoRegVa::SbaNaohDosage, naoh);
-  };
-  try {
-    BalanceRuns(ctx, calls);
-  } catch (...) {
-    giveBack();
-    throw;
-  }
-  giveBack();
+  });
+  BalanceRuns(ctx, calls);
 }
 
 }  // namespace plz::design
