@@ -5,6 +5,7 @@
 
 #include "core/DesignState.h"
 #include "core/FolderLock.h"
+#include "core/InputBook.h"
 #include "core/InputSections.h"
 #include "core/NumberText.h"
 #include "core/SkipLog.h"
@@ -82,7 +83,7 @@ class Application {
   shell::WindowServices& Services() { return *services_; }
   shell::WindowContext Context() {
     return {*ui_,     state_,     stores_,     inputs_,  *messages_, *messageInputs_,
-            *dialog_, *services_, resinSlots_, records_, book_};
+            *dialog_, *services_, resinSlots_, records_, book_,   entries_};
   }
   // Runs the start-up sequence; returns when the welcome window's wait has begun or ended.
   // False when another running copy holds the data folder: this one has said so, touched
@@ -104,6 +105,7 @@ class Application {
   design::ResinSlots resinSlots_;
   design::DesignRecords records_;
   results::ResultBook& book_;
+  core::InputBook entries_;
   std::unique_ptr<ui::Backend> backend_;
   ui::HeadlessBackend* headless_ = nullptr;
   std::unique_ptr<ui::Ui> ui_;

@@ -3,6 +3,7 @@
 namespace plz::core {
 struct DesignState;
 class InputSections;
+struct InputBook;
 class WorkingStores;
 }  // namespace plz::core
 namespace plz::design {
@@ -38,6 +39,7 @@ struct WindowContext {
   design::ResinSlots& Slots;
   design::DesignRecords& Records;
   results::ResultBook& Book;
+  core::InputBook& Entries;
 };
 
 }  // namespace plz::shell

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/InputBook.h"
 #include "core/DesignState.h"
 #include "core/InputSections.h"
 #include "core/WorkingStores.h"
@@ -84,6 +85,7 @@ struct ShellHarness {
   core::WorkingStores stores{folder.Path(), state};
   ui::HeadlessBackend backend;
   results::ResultBook book;  // before the forms layer: its windows paint it
+  core::InputBook entries;
   ui::Ui ui{backend};
   shell::Message message;
   shell::MessageInputs messageInputs{state, stores};
@@ -97,7 +99,7 @@ struct ShellHarness {
   RecordingServices services{ui, shell, project};
 
   shell::WindowContext Context() {
-    return {ui, state, stores, sections, routine, messageInputs, dialog, services, slots, records, book};
+    return {ui, state, stores, sections, routine, messageInputs, dialog, services, slots, records, book, entries};
   }
 };
 
