@@ -83,7 +83,7 @@ class Application {
   shell::WindowServices& Services() { return *services_; }
   shell::WindowContext Context() {
     return {*ui_,     state_,     stores_,     inputs_,  *messages_, *messageInputs_,
-            *dialog_, *services_, resinSlots_, records_, book_,   entries_};
+            *dialog_, *services_, resinSlots_, records_, book_,      entries_};
   }
   // Runs the start-up sequence; returns when the welcome window's wait has begun or ended.
   // False when another running copy holds the data folder: this one has said so, touched

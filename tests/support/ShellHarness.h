@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/InputBook.h"
 #include "core/DesignState.h"
+#include "core/InputBook.h"
 #include "core/InputSections.h"
 #include "core/WorkingStores.h"
 #include "design/DesignRecords.h"
