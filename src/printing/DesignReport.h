@@ -8,6 +8,7 @@
 
 #include "core/Dates.h"
 #include "core/DesignState.h"
+#include "core/InputBook.h"
 #include "core/InputSections.h"
 #include "core/NumberText.h"
 #include "core/SkipLog.h"
@@ -38,6 +39,7 @@ struct ReportEnv {
   core::InputSections& Inputs;
   const design::DesignRecords& Records;
   results::ResultBook& Book;
+  core::InputBook& Entries;
   std::function<PrintSettings()> Settings;
   // The main window's project file and reference.
   std::function<std::string()> ProjectFile;

@@ -71,6 +71,7 @@ Printing::Printing(const shell::WindowContext& context)
           context.Inputs,
           context.Records,
           context.Book,
+          context.Entries,
           [this] { return setup_.Settings(); },
           // The report names the project file, not where it lies on this machine.
           [this] {

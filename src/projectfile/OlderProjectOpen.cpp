@@ -64,7 +64,7 @@ bool ProjectFiles::OpenOlderFile(const fs::path& path, std::vector<std::string> 
   hooks.ShowNavigation = [&services] { services.ShowNavigation(0); };
   hooks.SetMenuEnabled = [&services](std::string_view menu, bool enabled) { services.SetMenuEnabled(menu, enabled); };
   hooks.SetNavigation = [&services](int button, bool enabled) { services.SetNavigation(button, enabled); };
-  OlderProjectReader reader(context_.Ui, context_.State, context_.Stores, context_.Records, hooks, p);
+  OlderProjectReader reader(context_.Ui, context_.Entries, context_.State, context_.Stores, context_.Records, hooks, p);
   reader.ApplyHeader();
   if (run.DesignType != core::design_type::NewPlant) {
     services.Menu("Mnu_popup_PlantDescri").SetVisible(true);

@@ -97,9 +97,11 @@ std::string ChooseFormatForValue(double value) {
   return "#,##0";
 }
 
-OlderProjectReader::OlderProjectReader(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
-                                       design::DesignRecords& records, ReaderHooks hooks, const OlderProject& p)
+OlderProjectReader::OlderProjectReader(ui::Ui& ui, core::InputBook& entries, core::DesignState& state,
+                                       core::WorkingStores& stores, design::DesignRecords& records, ReaderHooks hooks,
+                                       const OlderProject& p)
     : ui_(ui),
+      entries_(entries),
       state_(state),
       stores_(stores),
       records_(records),

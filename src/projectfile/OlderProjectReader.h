@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/DesignState.h"
+#include "core/InputBook.h"
 #include "core/WorkingStores.h"
 #include "design/DesignRecords.h"
 #include "projectfile/OlderProjectLayout.h"
@@ -21,8 +22,8 @@ std::string ChooseFormatForValue(double value);
 // design-parameter records, line by line in the order of the file.
 class OlderProjectReader {
  public:
-  OlderProjectReader(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, design::DesignRecords& records,
-                     ReaderHooks hooks, const OlderProject& p);
+  OlderProjectReader(ui::Ui& ui, core::InputBook& entries, core::DesignState& state, core::WorkingStores& stores,
+                     design::DesignRecords& records, ReaderHooks hooks, const OlderProject& p);
 
   // The header flags and codes.
   void ApplyHeader();
@@ -58,6 +59,7 @@ class OlderProjectReader {
   std::int16_t Index(const std::string& line) const { return dec_.Index(line); }
 
   ui::Ui& ui_;
+  core::InputBook& entries_;
   core::DesignState& state_;
   core::WorkingStores& stores_;
   design::DesignRecords& records_;

@@ -95,8 +95,8 @@ int ProjectFiles::Year() const {
 
 std::vector<std::string> ProjectFiles::BuildLines(const std::string& nameRef) {
   shell::ProjectFileState& file = context_.Services.CurrentProject().File();
-  ProjectWriter writer(context_.Ui, context_.Book, context_.State, context_.Stores, context_.Inputs, context_.Records,
-                       context_.Slots);
+  ProjectWriter writer(context_.Ui, context_.Book, context_.Entries, context_.State, context_.Stores, context_.Inputs,
+                       context_.Records, context_.Slots);
   // The input windows filled for reading set navigation buttons as the engineer's choices would.
   shell::Project& project = context_.Services.CurrentProject();
   const std::vector<bool> navigation = project.NavigationStates();
@@ -381,7 +381,7 @@ bool ProjectFiles::OpenFile(const fs::path& path) {
     services.SetToolButtonVisible(key, visible);
   };
   hooks.SetNavigation = [&services](int button, bool enabled) { services.SetNavigation(button, enabled); };
-  ProjectReader reader(context_.Ui, context_.State, context_.Stores, context_.Records, hooks);
+  ProjectReader reader(context_.Ui, context_.Entries, context_.State, context_.Stores, context_.Records, hooks);
   reader.ApplyHeader(p);
   core::RunState& run = context_.State.RunState;
   if (run.ProcessCode >= core::process::Demineralisation && run.ProcessCode <= core::process::UpwSilicaBoron)

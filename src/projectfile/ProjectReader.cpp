@@ -19,9 +19,10 @@ namespace {
 using namespace input_window;
 }  // namespace
 
-ProjectReader::ProjectReader(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
-                             design::DesignRecords& records, ReaderHooks hooks)
+ProjectReader::ProjectReader(ui::Ui& ui, core::InputBook& entries, core::DesignState& state,
+                             core::WorkingStores& stores, design::DesignRecords& records, ReaderHooks hooks)
     : ui_(ui),
+      entries_(entries),
       state_(state),
       stores_(stores),
       records_(records),

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/DesignState.h"
+#include "core/InputBook.h"
 #include "core/WorkingStores.h"
 #include "design/ChoiceStep.h"
 #include "design/DesignRecords.h"
@@ -27,8 +28,8 @@ struct ReaderHooks {
 // and the design-parameter records. It reads only lines the layout vouched for.
 class ProjectReader {
  public:
-  ProjectReader(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, design::DesignRecords& records,
-                ReaderHooks hooks);
+  ProjectReader(ui::Ui& ui, core::InputBook& entries, core::DesignState& state, core::WorkingStores& stores,
+                design::DesignRecords& records, ReaderHooks hooks);
 
   // The header flags and codes; the design type's dump-step record.
   void ApplyHeader(const ProjectLayout& p);
@@ -55,6 +56,7 @@ class ProjectReader {
   void Run(Step&& step);
 
   ui::Ui& ui_;
+  core::InputBook& entries_;
   core::DesignState& state_;
   core::WorkingStores& stores_;
   design::DesignRecords& records_;

@@ -85,11 +85,12 @@ class DesignKept {
 };
 }  // namespace
 
-ProjectWriter::ProjectWriter(ui::Ui& ui, results::ResultBook& book, core::DesignState& state,
+ProjectWriter::ProjectWriter(ui::Ui& ui, results::ResultBook& book, core::InputBook& entries, core::DesignState& state,
                              core::WorkingStores& stores, core::InputSections& inputs, design::DesignRecords& records,
                              design::ResinSlots& slots)
     : ui_(ui),
       book_(book),
+      entries_(entries),
       state_(state),
       stores_(stores),
       inputs_(inputs),

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/DesignState.h"
+#include "core/InputBook.h"
 #include "core/InputSections.h"
 #include "core/WorkingStores.h"
 #include "design/DesignRecords.h"
@@ -33,8 +34,9 @@ struct SaveHeader {
 // lines, and the tail. A value that cannot be formed raises, so that nothing is saved.
 class ProjectWriter {
  public:
-  ProjectWriter(ui::Ui& ui, results::ResultBook& book, core::DesignState& state, core::WorkingStores& stores,
-                core::InputSections& inputs, design::DesignRecords& records, design::ResinSlots& slots);
+  ProjectWriter(ui::Ui& ui, results::ResultBook& book, core::InputBook& entries, core::DesignState& state,
+                core::WorkingStores& stores, core::InputSections& inputs, design::DesignRecords& records,
+                design::ResinSlots& slots);
 
   std::vector<std::string> Build(const SaveHeader& header);
 
@@ -80,6 +82,7 @@ class ProjectWriter {
 
   ui::Ui& ui_;
   results::ResultBook& book_;
+  core::InputBook& entries_;
   core::DesignState& state_;
   core::WorkingStores& stores_;
   core::InputSections& inputs_;
