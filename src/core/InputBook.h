@@ -30,6 +30,9 @@ class InputPainter {
   // Loads the window when it is not loaded and shows the record in its boxes, setting them as
   // the engineer would, so their events run.
   virtual void Put(const Record& record) = 0;
+  // The record as the working snapshot of the last calculation holds it (the one held in
+  // memory, else the file), without touching the window; the empty record when there is none.
+  virtual Record Held() const = 0;
 
  protected:
   ~InputPainter() = default;
@@ -45,6 +48,7 @@ class InputPage {
   InputPage& operator=(const InputPage&) = delete;
 
   Record Get() const { return painter_ == nullptr ? Record{} : painter_->Read(); }
+  Record Held() const { return painter_ == nullptr ? Record{} : painter_->Held(); }
   void Put(const Record& record) {
     if (painter_ != nullptr) painter_->Put(record);
   }
