@@ -20,7 +20,7 @@ class ChoiceLayout {
   ChoiceLayout(const shell::WindowContext& context, const water::FeedWaterReading& feed)
       : window_(context.Ui.AddForm<Frm_ChoiceLaYout>(context.State, context.Messages, context.MessageInputs,
                                                      context.Services.MainShell().ShowVessel(), feed, context.Services,
-                                                     hooks_)),
+                                                     hooks_, context.Entries, context.Inputs)),
         inputs_(context.Inputs) {
     inputs_.Register(core::Section::Layout, window_);
   }

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include "core/Codes.h"
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "input/InputPageParts.h"
 #include "shell/CommandNames.h"
 #include "shell/Project.h"
 #include "ui/Ui.h"
@@ -47,17 +49,23 @@ void Run(const std::function<void()>& hook) {
 
 Frm_ChoiCeReSin::Frm_ChoiCeReSin(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
                                  shell::MessageRoutine& messages, const water::FeedWaterReading& feed,
-                                 shell::WindowServices& services, ResinChoiceHooks& hooks)
+                                 shell::WindowServices& services, ResinChoiceHooks& hooks, core::InputBook& entries,
+                                 const core::InputSections& inputs)
     : WizardStep(ui, "Frm_ChoiCeReSin", state, messages, services, kHelpTopic),
       state_(state),
       stores_(stores),
       messages_(messages),
       feed_(feed),
       services_(services),
-      hooks_(hooks) {
+      hooks_(hooks),
+      entries_(entries),
+      inputs_(inputs) {
   Design();
   Wire();
+  entries_.Resin.Paint(*this);
 }
+
+Frm_ChoiCeReSin::~Frm_ChoiCeReSin() { entries_.Resin.Unpaint(*this); }
 
 void Frm_ChoiCeReSin::Design() {
   SetCaption("Tarvon resin selection");
@@ -531,6 +539,44 @@ void Frm_ChoiCeReSin::RestoreSnapshot(core::SnapshotReader& in) {
       steps.Run([&] { (*group)(*text == "0" ? 0 : 1).SetValue(true); });
     }
   }
+}
+
+// ---- Input book page ----
+
+core::ResinInputs Frm_ChoiCeReSin::Read() {
+  Load();
+  core::ResinInputs r;
+  r.Sac = SelectedText(LstSAC);
+  r.Wac = SelectedText(LstWAC);
+  r.Sba = SelectedText(LstSBA);
+  r.Wba = SelectedText(LstWBA);
+  r.Scavenger = SelectedText(LstSCAV);
+  r.SacForm = SetMember(option1, 0, 1);
+  r.SbaForm = SetMember(option2, 0, 1);
+  return r;
+}
+
+void Frm_ChoiCeReSin::Put(const core::ResinInputs& r) {
+  core::StepGuard steps(Skips());
+  steps.Run([&] { Load(); });
+  const std::pair<ui::ListBox*, const std::optional<std::string>*> lists[] = {
+      {&LstSAC, &r.Sac}, {&LstWAC, &r.Wac}, {&LstSBA, &r.Sba}, {&LstWBA, &r.Wba}, {&LstSCAV, &r.Scavenger}};
+  for (const auto& [list, text] : lists) {
+    if (*text) steps.Run([&] { SelectEveryEntry(*list, **text); });
+  }
+  steps.Run([&] { ChooseMember(option1, r.SacForm); });
+  steps.Run([&] { ChooseMember(option2, r.SbaForm); });
+}
+
+core::ResinInputs Frm_ChoiCeReSin::Held() const {
+  core::SnapshotReader in = HeldLines(inputs_, core::Section::Resin);
+  core::ResinInputs r;
+  for (std::optional<std::string>* text : {&r.Sac, &r.Wac, &r.Sba, &r.Wba, &r.Scavenger}) *text = HeldText(in.Next());
+  for (int* form : {&r.SacForm, &r.SbaForm}) {
+    const std::optional<std::string> line = in.Next();
+    *form = !line ? -1 : *line == "0" ? 0 : 1;
+  }
+  return r;
 }
 
 // ---- Helpers ----

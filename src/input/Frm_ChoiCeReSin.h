@@ -4,9 +4,11 @@
 #include <string_view>
 
 #include "core/DesignState.h"
+#include "core/InputBook.h"
 #include "core/InputSections.h"
 #include "core/NumberText.h"
 #include "core/WorkingStores.h"
+#include "core/inputs/ResinInputs.h"
 #include "input/ResinChoiceLinks.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowServices.h"
@@ -19,10 +21,20 @@ namespace plz::input {
 // The resin selection window: the catalogue grade of each exchanger of the chosen layout and the
 // ionic forms in which the SAC and SBA grades are delivered. Its Continue checks the grades
 // against the feed water and the caustic temperature and ends the input sequence.
-class Frm_ChoiCeReSin : public shell::WizardStep, public core::InputSection {
+class Frm_ChoiCeReSin : public shell::WizardStep,
+                        public core::InputSection,
+                        public core::InputPainter<core::ResinInputs> {
  public:
   Frm_ChoiCeReSin(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, shell::MessageRoutine& messages,
-                  const water::FeedWaterReading& feed, shell::WindowServices& services, ResinChoiceHooks& hooks);
+                  const water::FeedWaterReading& feed, shell::WindowServices& services, ResinChoiceHooks& hooks,
+                  core::InputBook& entries, const core::InputSections& inputs);
+  ~Frm_ChoiCeReSin() override;
+
+  // The page of the input book: the five lists, then the two ionic forms.
+  bool Loaded() const override { return ui::Form::Loaded(); }
+  core::ResinInputs Read() override;
+  void Put(const core::ResinInputs& record) override;
+  core::ResinInputs Held() const override;
 
   void CmdContinue_Click();
   void CmdBack_Click();
@@ -97,6 +109,8 @@ class Frm_ChoiCeReSin : public shell::WizardStep, public core::InputSection {
   const water::FeedWaterReading& feed_;
   shell::WindowServices& services_;
   ResinChoiceHooks& hooks_;
+  core::InputBook& entries_;
+  const core::InputSections& inputs_;
 };
 
 }  // namespace plz::input

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <optional>
 
 #include "core/Checked.h"
@@ -9,6 +10,9 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/NumberText.h"
+#include "input/InputPageParts.h"
+#include "input/OlderLayoutRules.h"
+#include "shell/FormNames.h"
 #include "ui/Ui.h"
 
 namespace plz::input {
@@ -44,7 +48,8 @@ design::ListChoice ChoiceOf(const ui::ListBox& list) {
 Frm_ChoiceLaYout::Frm_ChoiceLaYout(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages,
                                    shell::MessageInputs& messageInputs, shell::Frm_ShowVessel& pictures,
                                    const water::FeedWaterReading& feed, shell::WindowServices& services,
-                                   ChoiceLayoutHooks& hooks)
+                                   ChoiceLayoutHooks& hooks, core::InputBook& entries,
+                                   const core::InputSections& inputs)
     : WizardStep(ui, "Frm_ChoiceLaYout", state, messages, services, kHelpTopic),
       state_(state),
       messages_(messages),
@@ -52,10 +57,15 @@ Frm_ChoiceLaYout::Frm_ChoiceLaYout(ui::Ui& ui, core::DesignState& state, shell::
       pictures_(pictures),
       feed_(feed),
       services_(services),
-      hooks_(hooks) {
+      hooks_(hooks),
+      entries_(entries),
+      inputs_(inputs) {
   Design();
   Wire();
+  entries_.Layout.Paint(*this);
 }
+
+Frm_ChoiceLaYout::~Frm_ChoiceLaYout() { entries_.Layout.Unpaint(*this); }
 
 void Frm_ChoiceLaYout::Design() {
   SetCaption("Regeneration System and Layout selection");
@@ -522,6 +532,80 @@ void Frm_ChoiceLaYout::RestoreSnapshot(core::SnapshotReader& in) {
   for (ui::ListBox* list : unchosen) {
     if (list->ListIndex() >= 0) steps.Run([&] { list->SetListIndex(-1); });
   }
+}
+
+// ---- Input book page ----
+
+namespace {
+// The record's fields of the lists, in the order of kSnapshotLists.
+constexpr std::optional<std::string> core::LayoutInputs::*kListFields[] = {
+    &core::LayoutInputs::CationVessel, &core::LayoutInputs::CationInert, &core::LayoutInputs::CationSystem,
+    &core::LayoutInputs::AnionSystem,  &core::LayoutInputs::AnionInert,  &core::LayoutInputs::AnionVessel,
+    &core::LayoutInputs::Polishing,    &core::LayoutInputs::WacSystem,   &core::LayoutInputs::WbaSystem};
+static_assert(std::size(kListFields) == std::size(kSnapshotLists));
+
+Frm_ChoiceLaYout* LayoutWindow(ui::Ui& ui) {
+  return dynamic_cast<Frm_ChoiceLaYout*>(ui.FindForm(shell::form::Frm_ChoiceLaYout));
+}
+}  // namespace
+
+void SelectLastLayoutEntry(ui::Ui& ui, std::optional<std::string> core::LayoutInputs::*list) {
+  Frm_ChoiceLaYout* window = LayoutWindow(ui);
+  if (window == nullptr) return;
+  for (std::size_t k = 0; k < std::size(kListFields); ++k) {
+    if (kListFields[k] != list) continue;
+    if (auto* control = dynamic_cast<ui::ListBox*>(window->Find(kSnapshotLists[k])))
+      control->SetListIndex(control->ListCount() - 1);
+  }
+}
+
+void OfferPolishRegenerations(ui::Ui& ui) {
+  Frm_ChoiceLaYout* window = LayoutWindow(ui);
+  if (window == nullptr || window->LstPolish.ListIndex() == Polish::None) return;
+  window->Option1(1).SetEnabled(true);
+  window->Option1(2).SetEnabled(true);
+}
+
+core::LayoutInputs Frm_ChoiceLaYout::Read() {
+  Load();
+  core::LayoutInputs r;
+  for (std::size_t k = 0; k < std::size(kSnapshotLists); ++k) {
+    if (auto* list = dynamic_cast<ui::ListBox*>(Find(kSnapshotLists[k]))) r.*kListFields[k] = SelectedText(*list);
+  }
+  r.Scavenger = SetMember(Option4, 0, 2);
+  r.PolishRegeneration = SetMember(Option1, 0, 2);
+  r.ReadyToUse = Check1.Value();
+  return r;
+}
+
+void Frm_ChoiceLaYout::Put(const core::LayoutInputs& r) {
+  core::StepGuard steps(Skips());
+  steps.Run([&] { Load(); });
+  for (std::size_t k = 0; k < std::size(kSnapshotLists); ++k) {
+    const std::optional<std::string>& text = r.*kListFields[k];
+    if (!text) continue;
+    steps.Run([&] {
+      if (auto* list = dynamic_cast<ui::ListBox*>(Find(kSnapshotLists[k]))) SelectEveryEntry(*list, *text);
+    });
+  }
+  steps.Run([&] { ChooseMember(Option4, r.Scavenger); });
+  steps.Run([&] { ChooseMember(Option1, r.PolishRegeneration); });
+  if (r.ReadyToUse == -1) return;
+  steps.Run([&] {
+    SetTicked(Check1, r.ReadyToUse);
+    if (Is(LstSysCat, Sys::WorkingMb)) Check1.SetVisible(true);
+  });
+}
+
+core::LayoutInputs Frm_ChoiceLaYout::Held() const {
+  core::SnapshotReader in = HeldLines(inputs_, core::Section::Layout);
+  core::LayoutInputs r;
+  for (auto field : kListFields) r.*field = HeldText(in.Next());
+  const core::NumberSeparators seps = Separators();
+  r.Scavenger = HeldNumber(in.Next(), seps, -1);
+  r.PolishRegeneration = HeldNumber(in.Next(), seps, -1);
+  r.ReadyToUse = HeldNumber(in.Next(), seps, 0);
+  return r;
 }
 
 void Frm_ChoiceLaYout::ResetOwnFields() {

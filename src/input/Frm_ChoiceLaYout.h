@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "core/DesignState.h"
+#include "core/InputBook.h"
 #include "core/InputSections.h"
+#include "core/inputs/LayoutInputs.h"
 #include "design/ProcessChoices.h"
 #include "input/ChoiceLayoutLinks.h"
 #include "shell/Frm_ShowVessel.h"
@@ -46,11 +48,22 @@ struct VesselPictures {
 // The regeneration system and layout window: per side the regeneration system, the inert top
 // layer and the vessel layout, the system of a separate weak-resin vessel, the polishing stage
 // and the organic-scavenger position, with vessel pictures on request.
-class Frm_ChoiceLaYout : public shell::WizardStep, public core::InputSection {
+class Frm_ChoiceLaYout : public shell::WizardStep,
+                         public core::InputSection,
+                         public core::InputPainter<core::LayoutInputs> {
  public:
   Frm_ChoiceLaYout(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages,
                    shell::MessageInputs& messageInputs, shell::Frm_ShowVessel& pictures,
-                   const water::FeedWaterReading& feed, shell::WindowServices& services, ChoiceLayoutHooks& hooks);
+                   const water::FeedWaterReading& feed, shell::WindowServices& services, ChoiceLayoutHooks& hooks,
+                   core::InputBook& entries, const core::InputSections& inputs);
+  ~Frm_ChoiceLaYout() override;
+
+  // The page of the input book: the lists, options and check box as a record, set in the order
+  // of the file's lines (a click may refill a later list).
+  bool Loaded() const override { return ui::Form::Loaded(); }
+  core::LayoutInputs Read() override;
+  void Put(const core::LayoutInputs& record) override;
+  core::LayoutInputs Held() const override;
 
   // The working snapshot's layout section: the selected texts of the nine lists, the scavenger
   // and polishing options and the check box, restored through the lists' own click handling.
@@ -168,6 +181,8 @@ class Frm_ChoiceLaYout : public shell::WizardStep, public core::InputSection {
   const water::FeedWaterReading& feed_;
   shell::WindowServices& services_;
   ChoiceLayoutHooks& hooks_;
+  core::InputBook& entries_;
+  const core::InputSections& inputs_;
   bool quietWba_ = false;  // the polishing list is putting itself back to "None" behind a WBA
 };
 

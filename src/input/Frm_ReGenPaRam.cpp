@@ -30,17 +30,23 @@ bool IsOneOf(std::int16_t value, std::initializer_list<std::int16_t> values) {
 
 Frm_ReGenPaRam::Frm_ReGenPaRam(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
                                shell::MessageRoutine& messages, const water::FeedWaterReading& feed,
-                               shell::WindowServices& services, RegenParamHooks& hooks)
+                               shell::WindowServices& services, RegenParamHooks& hooks, core::InputBook& entries,
+                               const core::InputSections& inputs)
     : WizardStep(ui, "Frm_ReGenPaRam", state, messages, services, kHelpTopic),
       state_(state),
       stores_(stores),
       messages_(messages),
       feed_(feed),
       services_(services),
-      hooks_(hooks) {
+      hooks_(hooks),
+      entries_(entries),
+      inputs_(inputs) {
   Design();
   Wire();
+  entries_.Regen.Paint(*this);
 }
+
+Frm_ReGenPaRam::~Frm_ReGenPaRam() { entries_.Regen.Unpaint(*this); }
 
 void Frm_ReGenPaRam::Design() {
   SetCaption("Regeneration parameters");

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "core/DesignState.h"
+#include "core/InputBook.h"
 #include "core/InputSections.h"
 #include "core/NumberText.h"
 #include "core/WorkingStores.h"
+#include "core/inputs/RegenInputs.h"
 #include "input/RegenParamLinks.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowServices.h"
@@ -20,14 +22,24 @@ namespace plz::input {
 // or separate regeneration, the water for bed compaction, the rinse mode and, by process, the
 // water used to regenerate a condensate polisher or the brine water of a softener. The entries
 // stay in the controls until a calculation gathers them.
-class Frm_ReGenPaRam : public shell::WizardStep, public core::InputSection {
+class Frm_ReGenPaRam : public shell::WizardStep,
+                       public core::InputSection,
+                       public core::InputPainter<core::RegenInputs> {
  public:
   // Boxes of Text1 and Text2.
   static constexpr int Hcl = 0, H2so4 = 1, Naoh = 2, Nacl = 3;
   static constexpr int TempC = 0, TempF = 1, Tds = 2;
 
   Frm_ReGenPaRam(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, shell::MessageRoutine& messages,
-                 const water::FeedWaterReading& feed, shell::WindowServices& services, RegenParamHooks& hooks);
+                 const water::FeedWaterReading& feed, shell::WindowServices& services, RegenParamHooks& hooks,
+                 core::InputBook& entries, const core::InputSections& inputs);
+  ~Frm_ReGenPaRam() override;
+
+  // The page of the input book: the nine option groups, then the concentration and water boxes.
+  bool Loaded() const override { return ui::Form::Loaded(); }
+  core::RegenInputs Read() override;
+  void Put(const core::RegenInputs& record) override;
+  core::RegenInputs Held() const override;
 
   void CmdContinue_Click();
   void CmdBack_Click();
@@ -129,6 +141,8 @@ class Frm_ReGenPaRam : public shell::WizardStep, public core::InputSection {
   const water::FeedWaterReading& feed_;
   shell::WindowServices& services_;
   RegenParamHooks& hooks_;
+  core::InputBook& entries_;
+  const core::InputSections& inputs_;
   bool inputError_ = false;
   std::string info_;
 };

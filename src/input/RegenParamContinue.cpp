@@ -1,4 +1,6 @@
+#include <array>
 #include <optional>
+#include <utility>
 
 #include "core/Checked.h"
 #include "core/Codes.h"
@@ -7,6 +9,7 @@
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "input/Frm_ReGenPaRam.h"
+#include "input/InputPageParts.h"
 
 namespace plz::input {
 
@@ -190,6 +193,58 @@ void Frm_ReGenPaRam::RestoreSnapshot(core::SnapshotReader& in) {
       if (!t.empty()) Label11(k).SetCaption(t);
     });
   }
+}
+
+// ---- Input book page ----
+
+namespace {
+// The option groups of the record with the last index of each, in the order of the file's lines.
+template <class Record>
+auto GroupFields(Record& r) {
+  using Field = decltype(&r.Acid);
+  return std::array<std::pair<Field, int>, 9>{{{&r.Acid, 2},
+                                               {&r.CausticTemperature, 2},
+                                               {&r.Neutralization, 1},
+                                               {&r.RegenerationMode, 1},
+                                               {&r.CationCompaction, 2},
+                                               {&r.AnionCompaction, 1},
+                                               {&r.Rinse, 1},
+                                               {&r.RegenerationWater, 2},
+                                               {&r.BrineWater, 1}}};
+}
+}  // namespace
+
+core::RegenInputs Frm_ReGenPaRam::Read() {
+  Load();
+  core::RegenInputs r;
+  const auto fields = GroupFields(r);
+  const ui::ControlArray<ui::OptionButton>* groups[] = {&Option1, &Option2, &Option3, &Option4, &Option5,
+                                                        &Option6, &Option7, &Option8, &Option9};
+  for (std::size_t g = 0; g < fields.size(); ++g) *fields[g].first = SetMember(*groups[g], 0, fields[g].second);
+  for (int k = 0; k <= 3; ++k) r.Concentrations[static_cast<std::size_t>(k)] = Text1(k).Text();
+  for (int k = 0; k <= 2; ++k) r.Water[static_cast<std::size_t>(k)] = Text2(k).Text();
+  return r;
+}
+
+void Frm_ReGenPaRam::Put(const core::RegenInputs& r) {
+  core::StepGuard steps(Skips());
+  steps.Run([&] { Load(); });
+  const auto fields = GroupFields(r);
+  ui::ControlArray<ui::OptionButton>* groups[] = {&Option1, &Option2, &Option3, &Option4, &Option5,
+                                                  &Option6, &Option7, &Option8, &Option9};
+  for (std::size_t g = 0; g < fields.size(); ++g) steps.Run([&] { ChooseMember(*groups[g], *fields[g].first); });
+  for (int k = 0; k <= 3; ++k) steps.Run([&] { Text1(k).SetText(r.Concentrations[static_cast<std::size_t>(k)]); });
+  for (int k = 0; k <= 2; ++k) steps.Run([&] { Text2(k).SetText(r.Water[static_cast<std::size_t>(k)]); });
+}
+
+core::RegenInputs Frm_ReGenPaRam::Held() const {
+  core::SnapshotReader in = HeldLines(inputs_, core::Section::RegParam);
+  core::RegenInputs r;
+  const core::NumberSeparators seps = Separators();
+  for (const auto& group : GroupFields(r)) *group.first = HeldNumber(in.Next(), seps, -1);
+  for (std::string& box : r.Concentrations) box = in.Next().value_or("");
+  for (std::string& box : r.Water) box = in.Next().value_or("");
+  return r;
 }
 
 void Frm_ReGenPaRam::GatherInputs(core::GatherMode mode) {

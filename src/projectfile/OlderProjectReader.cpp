@@ -13,7 +13,11 @@
 #include "core/NumberText.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "core/inputs/LayoutInputs.h"
+#include "core/inputs/RegenInputs.h"
+#include "core/inputs/ResinInputs.h"
 #include "design/ModCalc_Reg.h"
+#include "input/OlderLayoutRules.h"
 #include "projectfile/InputWindowNames.h"
 #include "ui/Controls.h"
 
@@ -113,6 +117,15 @@ OlderProjectReader::OlderProjectReader(ui::Ui& ui, core::InputBook& entries, cor
 template <class Step>
 void OlderProjectReader::Run(Step&& step) {
   core::SkipOnFailure(ui_.Skips(), std::forward<Step>(step));
+}
+
+template <class Record, class Fill>
+void OlderProjectReader::Change(core::InputPage<Record>& page, Fill&& fill) {
+  Run([&] {
+    Record r = page.Get();
+    fill(r);
+    page.Put(r);
+  });
 }
 
 double OlderProjectReader::Number(const std::string& line) const {
@@ -309,41 +322,44 @@ void OlderProjectReader::PlantParam() {
 void OlderProjectReader::Layout() {
   const Span& s = p_.Layout;
   auto line = [&](std::size_t k) -> const std::string& { return p_.At(s, k); };
-  Run([&] { w_.Load(kLayout); });
+  Run([&] { entries_.Layout.Get(); });  // loads the window
   auto inert = [&](std::size_t k) {
     const std::string t = LineDecoder::Trimmed30(line(k));
     return t == "No inert" || t.empty() ? std::string("None") : t;
   };
-  const std::pair<const char*, std::optional<std::string>> keys[] = {{"LstVesCat", p_.CationVesselKey},
-                                                                     {"LstInCat", inert(3)},
-                                                                     {"LstSysCat", LineDecoder::Trimmed30(line(4))},
-                                                                     {"LstSysAn", LineDecoder::Trimmed30(line(5))},
-                                                                     {"LstInAn", inert(6)},
-                                                                     {"LstVesAn", p_.AnionVesselKey},
-                                                                     {"LstPolish", p_.PolishKey},
-                                                                     {"LstSysWAC", LineDecoder::Trimmed30(line(9))},
-                                                                     {"LstSysWBA", LineDecoder::Trimmed30(line(10))}};
+  using List = std::optional<std::string> core::LayoutInputs::*;
+  const std::pair<List, std::optional<std::string>> keys[] = {
+      {&core::LayoutInputs::CationVessel, p_.CationVesselKey},
+      {&core::LayoutInputs::CationInert, inert(3)},
+      {&core::LayoutInputs::CationSystem, LineDecoder::Trimmed30(line(4))},
+      {&core::LayoutInputs::AnionSystem, LineDecoder::Trimmed30(line(5))},
+      {&core::LayoutInputs::AnionInert, inert(6)},
+      {&core::LayoutInputs::AnionVessel, p_.AnionVesselKey},
+      {&core::LayoutInputs::Polishing, p_.PolishKey},
+      {&core::LayoutInputs::WacSystem, LineDecoder::Trimmed30(line(9))},
+      {&core::LayoutInputs::WbaSystem, LineDecoder::Trimmed30(line(10))}};
   for (const auto& [list, key] : keys) {
     if (key) {
-      Run([&, l = list, text = *key] { w_.SelectListText(kLayout, l, text); });
+      Run([&, l = list, text = *key] {
+        core::LayoutInputs r = core::LayoutToShow();
+        r.*l = text;
+        entries_.Layout.Put(r);
+      });
       continue;
     }
-    // A line without its "1" matches every entry and ends on the last; the entries on the way
-    // are passed over, so that their notices are not shown.
-    Run([&, l = list] {
-      auto* control = dynamic_cast<ui::ListControl*>(w_.Find(kLayout, l));
-      if (control != nullptr) control->SetListIndex(control->ListCount() - 1);
-    });
+    // A line without its "1" matches every entry and ends on the last.
+    Run([&, l = list] { input::SelectLastLayoutEntry(ui_, l); });
   }
-  Run([&] { w_.SetOption(kLayout, "Option1", Index(line(13))); });
   Run([&] {
-    if (w_.ListIndex(kLayout, "LstPolish") == 0) return;
-    w_.SetEnabled(kLayout, "Option1", 1, true);
-    w_.SetEnabled(kLayout, "Option1", 2, true);
+    core::LayoutInputs r = core::LayoutToShow();
+    r.PolishRegeneration = Index(line(13));
+    entries_.Layout.Put(r);
   });
-  Run([&] { w_.SetCheck(kLayout, "Check1", -1, Index(line(14))); });
+  Run([&] { input::OfferPolishRegenerations(ui_); });
   Run([&] {
-    if (w_.ListIndex(kLayout, "LstSysCat") == 5) w_.SetVisible(kLayout, "Check1", -1, true);
+    core::LayoutInputs r = core::LayoutToShow();
+    r.ReadyToUse = Index(line(14));
+    entries_.Layout.Put(r);
   });
 }
 
@@ -389,48 +405,63 @@ void OlderProjectReader::PlantEnd() {
 void OlderProjectReader::Regeneration() {
   const Span& s = p_.Regeneration;
   auto line = [&](std::size_t k) -> const std::string& { return p_.At(s, k); };
-  Run([&] { w_.Load(kRegen); });
-  const char* groups[] = {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6", "Option7", "Option8"};
-  for (std::size_t g = 0; g < 8; ++g) {
-    Run([&] { w_.SetOption(kRegen, groups[g], Index(line(2 + g))); });
-    if (g == 6) {
-      Run([&] {
-        if (w_.OptionSet(kRegen, "Option7", 1)) state_.RegenInput.RinseMode = core::rinse::Recycled;
-      });
-    }
-  }
-  for (int k = 0; k <= 3; ++k)
-    Run([&] { w_.SetText(kRegen, "Text1", k, Value(line(10 + static_cast<std::size_t>(k)))); });
-  for (int k = 0; k <= 2; ++k)
-    Run([&] { w_.SetText(kRegen, "Text2", k, Value(line(14 + static_cast<std::size_t>(k)))); });
-  Run([&] { w_.SetOption(kRegen, "Option9", LineDecoder::Trimmed30(line(27)) == "option9(0)" ? 0 : 1); });
+  core::InputPage<core::RegenInputs>& page = entries_.Regen;
+  Run([&] { page.Get(); });  // loads the window
+  Change(page, [&](core::RegenInputs& r) {
+    int* groups[] = {
+        &r.Acid, &r.CausticTemperature, &r.Neutralization, &r.RegenerationMode, &r.CationCompaction, &r.AnionCompaction,
+        &r.Rinse};
+    for (std::size_t g = 0; g < 7; ++g) Run([&] { *groups[g] = Index(line(2 + g)); });
+  });
+  Run([&] {
+    if (page.Get().Rinse == 1) state_.RegenInput.RinseMode = core::rinse::Recycled;
+  });
+  Change(page, [&](core::RegenInputs& r) {
+    Run([&] { r.RegenerationWater = Index(line(9)); });
+    for (std::size_t k = 0; k <= 3; ++k) Run([&] { r.Concentrations[k] = Value(line(10 + k)); });
+    for (std::size_t k = 0; k <= 2; ++k) Run([&] { r.Water[k] = Value(line(14 + k)); });
+  });
+  Change(page, [&](core::RegenInputs& r) {
+    Run([&] { r.BrineWater = LineDecoder::Trimmed30(line(27)) == "option9(0)" ? 0 : 1; });
+  });
   Run([&] {
     auto& c = state_.PlantConfig;
-    c.AcidType = w_.OptionSet(kRegen, "Option1", 0)   ? core::acid::Hcl
-                 : w_.OptionSet(kRegen, "Option1", 1) ? core::acid::SulfuricConstant
-                                                      : core::acid::SulfuricStepwise;
-    c.CausticTemp = w_.OptionSet(kRegen, "Option2", 0) ? 15 : w_.OptionSet(kRegen, "Option2", 1) ? 35 : 50;
+    const core::RegenInputs r = page.Get();
+    c.AcidType = r.Acid == 0   ? core::acid::Hcl
+                 : r.Acid == 1 ? core::acid::SulfuricConstant
+                               : core::acid::SulfuricStepwise;
+    c.CausticTemp = core::CausticTemperatureC(r);
   });
   Run([&] { design::SetRegenerantEquivalents(state_, records_.NeutralBalance); });
 }
 
 void OlderProjectReader::Resin() {
   const Span& s = p_.Resin;
-  Run([&] { w_.Load(kResin); });
-  const char* lists[] = {"LstSAC", "LstWAC", "LstSBA", "LstWBA"};
+  Run([&] { entries_.Resin.Get(); });  // loads the window
+  using List = std::optional<std::string> core::ResinInputs::*;
+  const List lists[] = {&core::ResinInputs::Sac, &core::ResinInputs::Wac, &core::ResinInputs::Sba,
+                        &core::ResinInputs::Wba};
   for (std::size_t k = 0; k < 4; ++k) {
     Run([&] {
       const std::string name = LineDecoder::Trimmed30(p_.At(s, 2 + k));
-      w_.SelectListText(kResin, lists[k], name);
+      core::ResinInputs r;
+      r.*lists[k] = name;
+      entries_.Resin.Put(r);
       if (name.empty() || name == kNothing) return;
-      for (int i = 0; i < w_.ListCount(kResin, lists[k]); ++i) {
-        if (w_.ListEntry(kResin, lists[k], i) == name) return;
-      }
-      unheld_.push_back(name);
+      // A grade the list offers is selected now.
+      if (entries_.Resin.Get().*lists[k] != name) unheld_.push_back(name);
     });
   }
-  Run([&] { w_.SetOption(kResin, "option1", Number(p_.At(s, 6)) == 1 ? 1 : 0); });
-  Run([&] { w_.SetOption(kResin, "option2", Number(p_.At(s, 7)) == 0 ? 0 : 1); });
+  Run([&] {
+    core::ResinInputs r;
+    r.SacForm = Number(p_.At(s, 6)) == 1 ? 1 : 0;
+    entries_.Resin.Put(r);
+  });
+  Run([&] {
+    core::ResinInputs r;
+    r.SbaForm = Number(p_.At(s, 7)) == 0 ? 0 : 1;
+    entries_.Resin.Put(r);
+  });
 }
 
 void OlderProjectReader::Polishing() {
@@ -548,8 +579,17 @@ void OlderProjectReader::Parameters() {
 void OlderProjectReader::Scavenger() {
   if (!p_.Scavenger.Present()) return;
   const Span& s = p_.Scavenger;
-  Run([&] { w_.SetOption(kLayout, "Option4", Index(p_.At(s, 2))); });
-  Run([&] { w_.SelectListText(kResin, "LstSCAV", LineDecoder::Trimmed30(p_.At(s, 3))); });
+  Run([&] {
+    core::LayoutInputs r = core::LayoutToShow();
+    r.Scavenger = Index(p_.At(s, 2));
+    // No position of the three: the closed window stays closed.
+    if (r.Scavenger >= 0 && r.Scavenger <= 2) entries_.Layout.Put(r);
+  });
+  Run([&] {
+    core::ResinInputs r;
+    r.Scavenger = LineDecoder::Trimmed30(p_.At(s, 3));
+    entries_.Resin.Put(r);
+  });
   const std::pair<std::size_t, std::int16_t> values[] = {{4, 145}, {5, 132}, {6, 134}};
   for (const auto& [k, record] : values)
     Run([&, n = k, r = record] { stores_.WriteRegenValue(r, StoreValue(p_.At(s, n))); });

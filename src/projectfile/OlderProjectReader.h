@@ -50,6 +50,10 @@ class OlderProjectReader {
   void Scavenger();
   template <class Step>
   void Run(Step&& step);
+  // Puts back the page's record as the window shows it, with what `fill` changes (each change
+  // its own step).
+  template <class Record, class Fill>
+  void Change(core::InputPage<Record>& page, Fill&& fill);
 
   double Number(const std::string& line) const;
   // A value line: the number over the scale in the display format it chooses.

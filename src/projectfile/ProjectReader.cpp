@@ -1,6 +1,8 @@
 #include "projectfile/ProjectReader.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "core/Codes.h"
@@ -9,6 +11,9 @@
 #include "core/NumberText.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "core/inputs/LayoutInputs.h"
+#include "core/inputs/RegenInputs.h"
+#include "core/inputs/ResinInputs.h"
 #include "design/ModCalc_Reg.h"
 #include "projectfile/InputWindowNames.h"
 #include "ui/Controls.h"
@@ -33,6 +38,15 @@ ProjectReader::ProjectReader(ui::Ui& ui, core::InputBook& entries, core::DesignS
 template <class Step>
 void ProjectReader::Run(Step&& step) {
   core::SkipOnFailure(ui_.Skips(), std::forward<Step>(step));
+}
+
+template <class Record, class Fill>
+void ProjectReader::Change(core::InputPage<Record>& page, Fill&& fill) {
+  Run([&] {
+    Record r = page.Get();
+    fill(r);
+    page.Put(r);
+  });
 }
 
 void ProjectReader::ApplyHeader(const ProjectLayout& p) {
@@ -226,21 +240,20 @@ void ProjectReader::PlantParam(const ProjectLayout& p) {
 
 void ProjectReader::Layout(const ProjectLayout& p) {
   const Span& s = p.Layout;
-  Run([&] { w_.Load(kLayout); });
-  const char* lists[] = {"LstVesCat", "LstInCat",  "LstSysCat", "LstSysAn", "LstInAn",
-                         "LstVesAn",  "LstPolish", "LstSysWAC", "LstSysWBA"};
-  for (int k = 0; k < 9; ++k) {
-    Run([&] {
+  Run([&] {
+    core::LayoutInputs r = core::LayoutToShow();
+    std::optional<std::string>* lists[] = {&r.CationVessel, &r.CationInert, &r.CationSystem,
+                                           &r.AnionSystem,  &r.AnionInert,  &r.AnionVessel,
+                                           &r.Polishing,    &r.WacSystem,   &r.WbaSystem};
+    for (int k = 0; k < 9; ++k) {
       std::string text = LineDecoder::Trimmed30(p.At(s, 2 + k));
       if (k == 4 && (text == "No inert" || text.empty())) text = "None";
-      w_.SelectListText(kLayout, lists[k], text);
-    });
-  }
-  Run([&] { w_.SetOption(kLayout, "Option4", dec_.Index(p.At(s, 11))); });
-  Run([&] { w_.SetOption(kLayout, "Option1", dec_.Index(p.At(s, 12))); });
-  Run([&] {
-    w_.SetCheck(kLayout, "Check1", -1, dec_.Index(p.At(s, 13)));
-    if (w_.ListIndex(kLayout, "LstSysCat") == 5) w_.SetVisible(kLayout, "Check1", -1, true);
+      *lists[k] = std::move(text);
+    }
+    Run([&] { r.Scavenger = dec_.Index(p.At(s, 11)); });
+    Run([&] { r.PolishRegeneration = dec_.Index(p.At(s, 12)); });
+    Run([&] { r.ReadyToUse = dec_.Index(p.At(s, 13)); });
+    entries_.Layout.Put(r);
   });
   Run([&] {
     if (hooks_.ReadProcessChoices) hooks_.ReadProcessChoices(design::ChoiceStep::LayoutCodes);
@@ -283,40 +296,46 @@ void ProjectReader::WaterQuality(const ProjectLayout& p) {
 
 void ProjectReader::Regeneration(const ProjectLayout& p) {
   const Span& s = p.Regeneration;
-  Run([&] { w_.Load(kRegen); });
+  core::InputPage<core::RegenInputs>& page = entries_.Regen;
+  Run([&] { page.Get(); });  // loads the window
   Run([&] {
     std::int16_t acid = dec_.Index(p.At(s, 2));
     if (acid == 2 && state_.PlantConfig.CationLayout == core::cation_layout::Wac) acid = 1;
-    w_.SetOption(kRegen, "Option1", acid);
+    core::RegenInputs r = page.Get();
+    r.Acid = acid;
+    page.Put(r);
     if (acid >= 0 && acid <= 2) state_.PlantConfig.AcidType = acid;
   });
-  const char* groups[] = {"Option2", "Option3", "Option4", "Option5", "Option6", "Option7", "Option8", "Option9"};
-  for (int g = 0; g < 8; ++g) {
-    Run([&] { w_.SetOption(kRegen, groups[g], dec_.Index(p.At(s, 3 + g))); });
-    if (g == 5) {
-      Run([&] {
-        if (w_.OptionSet(kRegen, "Option7", 1)) state_.RegenInput.RinseMode = core::rinse::Recycled;
-      });
-    }
-  }
-  for (int k = 0; k <= 3; ++k) Run([&] { w_.SetText(kRegen, "Text1", k, dec_.Unscaled(p.At(s, 11 + k))); });
-  for (int k = 0; k <= 2; ++k) Run([&] { w_.SetText(kRegen, "Text2", k, dec_.Unscaled(p.At(s, 15 + k))); });
-  Run([&] { w_.SetOption(kRegen, "Option9", dec_.Index(p.At(s, 28))); });
-  Run([&] {
-    state_.PlantConfig.CausticTemp = w_.OptionSet(kRegen, "Option2", 0)   ? 15
-                                     : w_.OptionSet(kRegen, "Option2", 1) ? 35
-                                                                          : 50;
+  Change(page, [&](core::RegenInputs& r) {
+    int* groups[] = {&r.CausticTemperature, &r.Neutralization,  &r.RegenerationMode,
+                     &r.CationCompaction,   &r.AnionCompaction, &r.Rinse};
+    for (int g = 0; g < 6; ++g) Run([&] { *groups[g] = dec_.Index(p.At(s, 3 + g)); });
   });
+  Run([&] {
+    if (page.Get().Rinse == 1) state_.RegenInput.RinseMode = core::rinse::Recycled;
+  });
+  Change(page, [&](core::RegenInputs& r) {
+    Run([&] { r.RegenerationWater = dec_.Index(p.At(s, 9)); });
+    Run([&] { r.BrineWater = dec_.Index(p.At(s, 10)); });
+    for (int k = 0; k <= 3; ++k)
+      Run([&] { r.Concentrations[static_cast<std::size_t>(k)] = dec_.Unscaled(p.At(s, 11 + k)); });
+    for (int k = 0; k <= 2; ++k) Run([&] { r.Water[static_cast<std::size_t>(k)] = dec_.Unscaled(p.At(s, 15 + k)); });
+  });
+  Change(page, [&](core::RegenInputs& r) { Run([&] { r.BrineWater = dec_.Index(p.At(s, 28)); }); });
+  Run([&] { state_.PlantConfig.CausticTemp = core::CausticTemperatureC(page.Get()); });
   Run([&] { design::SetRegenerantEquivalents(state_, records_.NeutralBalance); });
 }
 
 void ProjectReader::Resin(const ProjectLayout& p) {
   const Span& s = p.Resin;
-  Run([&] { w_.Load(kResin); });
-  const char* lists[] = {"LstSAC", "LstWAC", "LstSBA", "LstWBA", "LstSCAV"};
-  for (int k = 0; k < 5; ++k) Run([&] { w_.SelectListText(kResin, lists[k], LineDecoder::Trimmed30(p.At(s, 2 + k))); });
-  Run([&] { w_.SetOption(kResin, "option1", dec_.Index(p.At(s, 7))); });
-  Run([&] { w_.SetOption(kResin, "option2", dec_.Index(p.At(s, 8))); });
+  Run([&] {
+    core::ResinInputs r;
+    std::optional<std::string>* lists[] = {&r.Sac, &r.Wac, &r.Sba, &r.Wba, &r.Scavenger};
+    for (int k = 0; k < 5; ++k) *lists[k] = LineDecoder::Trimmed30(p.At(s, 2 + k));
+    Run([&] { r.SacForm = dec_.Index(p.At(s, 7)); });
+    Run([&] { r.SbaForm = dec_.Index(p.At(s, 8)); });
+    entries_.Resin.Put(r);
+  });
 }
 
 void ProjectReader::Polishing(const ProjectLayout& p) {
@@ -387,9 +406,11 @@ void ProjectReader::Existing(const ProjectLayout& p) {
       if (sbaOh) c.PolishOhForm = core::FlagTrue;
       return;
     }
-    w_.SetOption(kResin, "option1", sacH ? 0 : 1);
+    core::ResinInputs resin;
+    resin.SacForm = sacH ? 0 : 1;
+    resin.SbaForm = sbaOh ? 0 : 1;
+    entries_.Resin.Put(resin);
     c.CationHForm = core::ToFlag(sacH);
-    w_.SetOption(kResin, "option2", sbaOh ? 0 : 1);
     c.AnionOhForm = core::ToFlag(sbaOh);
   });
 }

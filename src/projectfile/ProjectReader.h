@@ -54,6 +54,10 @@ class ProjectReader {
   // Every step runs guarded: a window's handler that fails is skipped, the next line is read.
   template <class Step>
   void Run(Step&& step);
+  // Puts back the page's record as the window shows it, with what `fill` changes (each change
+  // its own step).
+  template <class Record, class Fill>
+  void Change(core::InputPage<Record>& page, Fill&& fill);
 
   ui::Ui& ui_;
   core::InputBook& entries_;

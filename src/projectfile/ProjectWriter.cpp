@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -17,6 +18,9 @@
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
+#include "core/inputs/LayoutInputs.h"
+#include "core/inputs/RegenInputs.h"
+#include "core/inputs/ResinInputs.h"
 #include "input/ShownCondensate.h"
 #include "projectfile/InputWindowNames.h"
 #include "projectfile/ProjectLayout.h"
@@ -444,14 +448,16 @@ void ProjectWriter::Layout(Lines& out) {
   Section(out, length::Layout, [&] {
     out.emplace_back("LAYOUT");
     inputs_.RestoreHeldSection(core::Section::Layout);
-    for (const char* list : {"LstVesCat", "LstInCat", "LstSysCat", "LstSysAn", "LstInAn", "LstVesAn", "LstPolish",
-                             "LstSysWAC", "LstSysWBA"}) {
-      const std::string none = std::string_view(list) == "LstPolish" ? "None" : std::string(kNothing);
-      out.push_back(enc_.Field30(w_.ListText(kLayout, list, none)));
+    const core::LayoutInputs r = entries_.Layout.Get();
+    for (const std::optional<std::string>* list :
+         {&r.CationVessel, &r.CationInert, &r.CationSystem, &r.AnionSystem, &r.AnionInert, &r.AnionVessel, &r.Polishing,
+          &r.WacSystem, &r.WbaSystem}) {
+      const std::string none = list == &r.Polishing ? "None" : std::string(kNothing);
+      out.push_back(enc_.Field30(list->value_or(none)));
     }
-    out.push_back(enc_.Printed(std::max(0, w_.Option(kLayout, "Option4", 0, 2))));
-    out.push_back(enc_.Printed(std::max(0, w_.Option(kLayout, "Option1", 0, 2))));
-    out.push_back(enc_.Printed(w_.Check(kLayout, "Check1")));
+    out.push_back(enc_.Printed(std::max(0, r.Scavenger)));
+    out.push_back(enc_.Printed(std::max(0, r.PolishRegeneration)));
+    out.push_back(enc_.Printed(r.ReadyToUse));
     Nothing(out, 9);
   });
 }
@@ -482,14 +488,14 @@ void ProjectWriter::Regeneration(Lines& out) {
   Section(out, length::Regeneration, [&] {
     out.emplace_back("REGENERATION");
     inputs_.RestoreHeldSection(core::Section::RegParam);
-    constexpr std::pair<const char*, int> groups[] = {{"Option1", 2}, {"Option2", 2}, {"Option3", 1},
-                                                      {"Option4", 1}, {"Option5", 2}, {"Option6", 1},
-                                                      {"Option7", 1}, {"Option8", 2}, {"Option9", 1}};
-    for (const auto& [name, last] : groups) out.push_back(enc_.Printed(std::max(0, w_.Option(kRegen, name, 0, last))));
-    for (int k = 0; k <= 3; ++k) out.push_back(enc_.ScaledText(w_.Text(kRegen, "Text1", k)));
-    for (int k = 0; k <= 2; ++k) out.push_back(enc_.ScaledText(w_.Text(kRegen, "Text2", k)));
+    const core::RegenInputs r = entries_.Regen.Get();
+    for (int group : {r.Acid, r.CausticTemperature, r.Neutralization, r.RegenerationMode, r.CationCompaction,
+                      r.AnionCompaction, r.Rinse, r.RegenerationWater, r.BrineWater})
+      out.push_back(enc_.Printed(std::max(0, group)));
+    for (const std::string& box : r.Concentrations) out.push_back(enc_.ScaledText(box));
+    for (const std::string& box : r.Water) out.push_back(enc_.ScaledText(box));
     Nothing(out, 10);
-    out.push_back(enc_.Printed(std::max(0, w_.Option(kRegen, "Option9", 0, 1))));
+    out.push_back(enc_.Printed(std::max(0, r.BrineWater)));
   });
 }
 
@@ -497,10 +503,11 @@ void ProjectWriter::Resin(Lines& out) {
   Section(out, length::Resin, [&] {
     out.emplace_back("RESIN");
     inputs_.RestoreHeldSection(core::Section::Resin);
-    for (const char* list : {"LstSAC", "LstWAC", "LstSBA", "LstWBA", "LstSCAV"})
-      out.push_back(enc_.Field30(w_.ListText(kResin, list, std::string(kNothing))));
-    out.push_back(enc_.Printed(std::max(0, w_.Option(kResin, "option1", 0, 1))));
-    out.push_back(enc_.Printed(std::max(0, w_.Option(kResin, "option2", 0, 1))));
+    const core::ResinInputs r = entries_.Resin.Get();
+    for (const std::optional<std::string>* list : {&r.Sac, &r.Wac, &r.Sba, &r.Wba, &r.Scavenger})
+      out.push_back(enc_.Field30(list->value_or(std::string(kNothing))));
+    out.push_back(enc_.Printed(std::max(0, r.SacForm)));
+    out.push_back(enc_.Printed(std::max(0, r.SbaForm)));
     Nothing(out, 10);
   });
 }
@@ -759,8 +766,9 @@ void ProjectWriter::DsnResults(Lines& out, const SaveHeader& h) {
 std::string ProjectWriter::TrainText() {
   const auto& c = state_.PlantConfig;
   if (MixedBed()) return "mixed bed";
-  const std::string C = w_.ListText(kLayout, "LstVesCat", "");
-  const std::string A = w_.ListText(kLayout, "LstVesAn", "");
+  const core::LayoutInputs layout = entries_.Layout.Get();
+  const std::string C = layout.CationVessel.value_or("");
+  const std::string A = layout.AnionVessel.value_or("");
   int type = 0;
   if (auto* sba = slots_.Sba.As<resins::SbaResinModel>()) type = sba->TypeSBA;
   else if (auto* nitrate = slots_.Sba.As<resins::NitrateResinModel>()) type = nitrate->TypeSBA;
@@ -798,18 +806,19 @@ void ProjectWriter::EcoData(Lines& out) {
     for (int code : {c.CationRegenSys, c.WacRegenSys, c.AnionRegenSys, c.WbaRegenSys, c.CationLayout, c.AnionLayout})
       out.push_back(enc_.Printed(code));
     out.push_back(OneLine(TrainText()));
-    const std::string sysCat = OneLine(w_.ListText(kLayout, "LstSysCat", ""));
+    const core::LayoutInputs layout = entries_.Layout.Get();
+    const std::string sysCat = OneLine(layout.CationSystem.value_or(""));
     out.push_back(sysCat);
     out.push_back(Shortest(in.Lines, enc_.Separators()));
     out.push_back(Shortest(in.LinesInService, enc_.Separators()));
     out.push_back(sysCat);
     out.push_back(c.CationLayout == core::cation_layout::WacSac
-                      ? OneLine(w_.ListText(kLayout, "LstSysWAC", std::string(kNothing)))
+                      ? OneLine(layout.WacSystem.value_or(std::string(kNothing)))
                       : std::string(kNothing));
-    out.push_back(OneLine(w_.ListText(kLayout, "LstSysAn", "")));
+    out.push_back(OneLine(layout.AnionSystem.value_or("")));
     const bool wba = c.AnionLayout == core::anion_layout::Wba || c.AnionLayout == core::anion_layout::WbaSba ||
                      c.AnionLayout == core::anion_layout::WbaThenLayered;
-    out.push_back(wba ? OneLine(w_.ListText(kLayout, "LstSysWBA", std::string(kNothing))) : std::string(kNothing));
+    out.push_back(wba ? OneLine(layout.WbaSystem.value_or(std::string(kNothing))) : std::string(kNothing));
     Nothing(out, 6);
     // The volumes of the performance results (the window loaded, as reading a cell loads it).
     auto design = [&](int row, int col) {
@@ -844,7 +853,7 @@ void ProjectWriter::EcoData(Lines& out) {
              t4 = stores_.ReadRegenValue(90), t5 = stores_.ReadRegenValue(90) + 50;
       out.push_back(scaled(core::PickSmallestOfFive(t1, t2, t3, t4, t5, winner)));
     }
-    out.emplace_back(w_.OptionSet(kRegen, "Option1", 0) ? "1" : "2");
+    out.emplace_back(entries_.Regen.Get().Acid == 0 ? "1" : "2");
     if (mb) {
       out.push_back(scaled(Number(mbView(prow::RegenerantAmount, pcol::Left))));
       out.push_back(scaled(Number(mbView(prow::RegenerantAmount, pcol::Right))));

@@ -12,6 +12,9 @@
 #include "core/Codes.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "core/inputs/LayoutInputs.h"
+#include "core/inputs/RegenInputs.h"
+#include "core/inputs/ResinInputs.h"
 #include "support/HeadlessUi.h"
 #include "support/NoOpSteps.h"
 #include "support/ProgramOptions.h"
@@ -179,6 +182,38 @@ TEST_F(CalculationTest, UnloadingTheInputsFollowsTheProcess) {
       State().RunState.ProgramUnload = core::FlagFalse;
     }
   }
+}
+
+// The calculation closes the input windows; their pages then give what the windows showed when it
+// started, from the working snapshot, without opening them again.
+TEST_F(CalculationTest, TheInputPagesHoldTheChoicesOfTheCalculationOnceTheWindowsAreClosed) {
+  core::InputBook& book = program->App().Context().Entries;
+  input::Frm_ChoiceLaYout& layout = program->ChoiceLayout().Window();
+  layout.Show();
+  layout.LstSysCat.SetListIndex(input::Sys::CoCurrent);
+  layout.LstVesCat.SetListIndex(input::CatVes::Sac);
+  layout.LstSysAn.SetListIndex(input::Sys::PackedBed);
+  layout.LstVesAn.SetListIndex(input::AnVes::Sba);
+  input::Frm_ReGenPaRam& regen = program->RegenParam().Window();
+  regen.Load();
+  regen.Option1(1).SetValue(true);
+  regen.Option7(1).SetValue(true);
+  regen.Text1(input::Frm_ReGenPaRam::Naoh).SetText("4.5");
+  program->ResinChoice().Window().Load();
+  const core::LayoutInputs shownLayout = book.Layout.Get();
+  const core::RegenInputs shownRegen = book.Regen.Get();
+  const core::ResinInputs shownResin = book.Resin.Get();
+  ASSERT_TRUE(shownLayout.CationSystem && shownLayout.AnionVessel);
+  ASSERT_EQ(shownRegen.Acid, 1);
+  ASSERT_EQ(shownRegen.Concentrations[input::Frm_ReGenPaRam::Naoh], "4.5");
+  ASSERT_TRUE(shownResin.Sac);
+
+  ASSERT_TRUE(Command("Mnu_popup_StartCalcNew"));
+  ASSERT_FALSE(layout.Loaded());
+  EXPECT_EQ(book.Layout.Held(), shownLayout);
+  EXPECT_EQ(book.Regen.Held(), shownRegen);
+  EXPECT_EQ(book.Resin.Held(), shownResin);
+  EXPECT_FALSE(layout.Loaded());
 }
 
 TEST_F(CalculationTest, EditResultsNeedsASavedSectionOfAKnownKind) {
