@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,28 @@
 #include "support/NoOpSteps.h"
 #include "support/ProgramOptions.h"
 #include "support/TempFolder.h"
+
+namespace plz::core {
+// The records as a failed comparison shows them.
+void PrintTo(const LayoutInputs& r, std::ostream* os) {
+  for (const auto* list : {&r.CationVessel, &r.CationInert, &r.CationSystem, &r.AnionSystem, &r.AnionInert,
+                           &r.AnionVessel, &r.Polishing, &r.WacSystem, &r.WbaSystem})
+    *os << (*list ? "\"" + **list + "\"" : std::string("none")) << ' ';
+  *os << r.Scavenger << ' ' << r.PolishRegeneration << ' ' << r.ReadyToUse;
+}
+void PrintTo(const RegenInputs& r, std::ostream* os) {
+  for (int group : {r.Acid, r.CausticTemperature, r.Neutralization, r.RegenerationMode, r.CationCompaction,
+                    r.AnionCompaction, r.Rinse, r.RegenerationWater, r.BrineWater})
+    *os << group << ' ';
+  for (const std::string& box : r.Concentrations) *os << '"' << box << "\" ";
+  for (const std::string& box : r.Water) *os << '"' << box << "\" ";
+}
+void PrintTo(const ResinInputs& r, std::ostream* os) {
+  for (const auto* list : {&r.Sac, &r.Wac, &r.Sba, &r.Wba, &r.Scavenger})
+    *os << (*list ? "\"" + **list + "\"" : std::string("none")) << ' ';
+  *os << r.SacForm << ' ' << r.SbaForm;
+}
+}  // namespace plz::core
 
 namespace plz::app {
 namespace {
