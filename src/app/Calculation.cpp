@@ -243,7 +243,7 @@ void Calculation::PrepareSame() {
   step.Run([&] {
     stores.ClearWarnFlags();
     core::ScanMemo& memo = state_.ScanMemo;
-    memo.SacLeak = memo.Organics = memo.Silica = memo.NaohSilica = 0;
+    memo.SacLeak = memo.Organics = memo.Silica = memo.NaohSilica = core::scan_memo::None;
     memo.OrganicsWarned = core::FlagFalse;
   });
   step.Run([&] {

@@ -190,6 +190,75 @@ inline constexpr std::int16_t ToWaste = 0;
 inline constexpr std::int16_t Recycled = 1;
 }  // namespace rinse
 
+// PlantConfig.ScavengerPos: where the organic scavenger stands (always in front in process 14).
+namespace scavenger {
+inline constexpr std::int16_t None = 0;
+inline constexpr std::int16_t InFront = 1;    // in front of the demineralisation line
+inline constexpr std::int16_t BehindWac = 2;  // behind the WAC
+constexpr bool IsPlaced(int pos) { return pos > None; }
+}  // namespace scavenger
+
+// PlantInput.DegasifierPos.
+namespace degasifier {
+inline constexpr std::int16_t BeforeSac = 0;
+inline constexpr std::int16_t BeforeWba = 1;
+inline constexpr std::int16_t BeforeSba = 2;  // before the SBA or after the WBA
+inline constexpr std::int16_t None = 3;       // no degasifier
+}  // namespace degasifier
+
+// PlantConfig.PolisherResin: the position of the entry in the polishing SAC list, or 10 plus the
+// position in the ready-to-use mixed-bed list.
+namespace polisher_resin {
+inline constexpr std::int16_t FirstSac = 0;  // the first entry of the SAC list
+constexpr std::int16_t SacEntry(int position) { return static_cast<std::int16_t>(FirstSac + position); }
+inline constexpr std::int16_t ReadyToUse = 10;  // the first ready-to-use mixed bed
+constexpr std::int16_t ReadyEntry(int position) { return static_cast<std::int16_t>(ReadyToUse + position); }
+inline constexpr std::int16_t ReadyMixed = ReadyEntry(0);     // delivered as mixed resins
+inline constexpr std::int16_t ReadyMixed2 = ReadyEntry(1);    // the second one delivered mixed
+inline constexpr std::int16_t CustomMixture = ReadyEntry(2);  // the two components delivered apart
+// A bed delivered as one ready-to-use mixture.
+constexpr bool IsReadyMixture(int code) { return code == ReadyMixed || code == ReadyMixed2; }
+}  // namespace polisher_resin
+
+// RegenInput.RegenWater: the water that dilutes and displaces the brine, or, in condensate
+// polishing and boron removal, the regeneration water.
+namespace regen_water {
+inline constexpr std::int16_t Raw = 0;  // filtered raw water
+inline constexpr std::int16_t Softened = 1;
+inline constexpr std::int16_t Condensate = 0;
+inline constexpr std::int16_t Demineralised = 1;
+inline constexpr std::int16_t Other = 2;
+}  // namespace regen_water
+
+// SilicaRisk of the regeneration records: the risk of silica precipitating on the WBA.
+namespace silica_risk {
+inline constexpr std::int16_t None = 0;
+inline constexpr std::int16_t AskStepwise = 1;  // two vessels: a stepwise caustic regeneration is offered
+inline constexpr std::int16_t TwoSteps = 2;     // WBA and SBA in one vessel: the caustic goes in two steps
+}  // namespace silica_risk
+
+// TypeSBA of an SBA resin model: the strong-base type.
+namespace sba_type {
+inline constexpr std::int16_t Unset = 0;
+inline constexpr std::int16_t Type1 = 1;
+inline constexpr std::int16_t Type2 = 2;
+}  // namespace sba_type
+
+// OptimumPanel of the train designs: how the assisted trial window opens.
+namespace optimum_panel {
+inline constexpr std::int16_t Unset = 0;
+inline constexpr std::int16_t Plain = 1;
+inline constexpr std::int16_t Wide = 2;  // wide, with its optimum frame
+}  // namespace optimum_panel
+
+// The answers ScanMemo keeps during an automatic vessel scan (SacLeak, Organics, Silica, NaohSilica).
+namespace scan_memo {
+inline constexpr std::int16_t None = 0;       // nothing remembered
+inline constexpr std::int16_t Corrected = 1;  // corrected, or the level raised until the target was met
+inline constexpr std::int16_t AtLimit = 2;    // the highest level was not enough
+inline constexpr std::int16_t Declined = 3;   // the engineer declined the correction
+}  // namespace scan_memo
+
 // The buttons of the navigation window (CmdNavig index; the Navigate menu mirrors most).
 namespace nav {
 inline constexpr int FeedWater = 0;

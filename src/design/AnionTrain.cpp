@@ -137,8 +137,9 @@ bool RunEntry(DesignContext& ctx) {
   r.WorkIndex = 6;
   ctx.Records.NeutralBalance.NaOHEqWeight = CausticEquivalentWeight(ctx);
 
-  r.Co2Load = s.PlantInput.DegasifierPos == 3 ? fw.FreeCo2 / 44 * c + (fw.MAlkalinity - fw.PAlkalinity)
-                                              : s.PlantInput.ResidualCo2 / 44 * c;
+  r.Co2Load = s.PlantInput.DegasifierPos == core::degasifier::None
+                  ? fw.FreeCo2 / 44 * c + (fw.MAlkalinity - fw.PAlkalinity)
+                  : s.PlantInput.ResidualCo2 / 44 * c;
   r.OrganicsAfterScavenger = static_cast<float>(OrganicsAfterScavenger(ctx));
   r.WaterViscosity = core::CalcWaterViscosity(fw.TempC);
   r.DefaultRatioBase = DefaultRatioBase(ctx);
@@ -193,7 +194,8 @@ bool RunEntry(DesignContext& ctx) {
       }
     }
   }
-  r.OptimumPanel = r.OperatingMode == core::train_mode::AssistedWithOptimum ? 2 : 1;
+  r.OptimumPanel =
+      r.OperatingMode == core::train_mode::AssistedWithOptimum ? core::optimum_panel::Wide : core::optimum_panel::Plain;
   r.RetryRequested = core::FlagFalse;
   r.OptimColumn = 1;
   r.SbaBedDepthEstimate = 2 * Factor(s.UnitSystem.Length);
@@ -455,7 +457,7 @@ bool RunAnionTrainLoop(DesignContext& ctx) {
     } else if (r.OperatingMode == core::train_mode::Assisted) {
       if (DuoBedTrialView* w = TrialWindow(ctx)) {
         if (!w->IsOpen()) w->Open(ctx);
-        if (r.OptimumPanel == 2) w->ShowOptimumPanel();
+        if (r.OptimumPanel == core::optimum_panel::Wide) w->ShowOptimumPanel();
       }
       StepAnionManualOptim(ctx);
     } else {
@@ -484,7 +486,7 @@ bool RunAnionTrainLoop(DesignContext& ctx) {
       EndScanLog(ctx);
       if (DuoBedTrialView* w = TrialWindow(ctx)) {
         if (!w->IsOpen()) w->Open(ctx);
-        if (r.OptimumPanel == 2) w->ShowOptimumPanel();
+        if (r.OptimumPanel == core::optimum_panel::Wide) w->ShowOptimumPanel();
       }
       ShowAnionOptimum(ctx);
     }
@@ -506,13 +508,14 @@ void EvalWbaCapacityInTrain(DesignContext& ctx) {
     r.WbaOperatingCapacity = r.WbaSafetyFactor * wba.BaseCapWBA;
     return;
   }
-  const double co2 = s.PlantInput.DegasifierPos == 2 || s.PlantInput.DegasifierPos == 3
-                         ? ((fw.MAlkalinity - fw.PAlkalinity) / c * 44 + fw.FreeCo2) / 44
-                         : r.Co2Load / c;
+  const double co2 =
+      s.PlantInput.DegasifierPos == core::degasifier::BeforeSba || s.PlantInput.DegasifierPos == core::degasifier::None
+          ? ((fw.MAlkalinity - fw.PAlkalinity) / c * 44 + fw.FreeCo2) / 44
+          : r.Co2Load / c;
   wba.BaseCapWBA = wba.f_BaseCapWBA(co2, r.WbaSpecificFlow);
   wba.kWBA1 = wba.f_kWBA1();
   wba.kWBA2 = wba.f_kWBA2();
-  const double sulfate = s.PlantConfig.ScavengerPos > 0 ? fw.Sulfate : 0.0;
+  const double sulfate = core::scavenger::IsPlaced(s.PlantConfig.ScavengerPos) ? fw.Sulfate : 0.0;
   wba.kWBA3 = wba.f_kWBA3(CheckedDiv(100 * (fw.Chloride + sulfate), fw.StrongAnions));
   if (r.CausticAmount > 0 && r.WbaVolume > 0) {
     r.WbaRegenLevel =

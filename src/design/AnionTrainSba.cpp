@@ -285,9 +285,9 @@ double EvalTrainSbaCapacity(DesignContext& ctx) {
   m.BaseCapSBA = CoFlowAnion(ctx) ? m.f_BaseCapSBA(m.RegLevSBA, r.SilicaShare) : m.f_BaseCapSBA(m.RegLevSBA);
   if (Plating(ctx)) return r.SbaSafetyFactor * m.BaseCapSBA;
   m.kSBA1 = m.f_kSBA1(r.CO2Share);
-  if (m.TypeSBA == 1) {
+  if (m.TypeSBA == core::sba_type::Type1) {
     m.kSBA2 = m.f_kSBA2(r.ChlorideShare);
-  } else if (m.TypeSBA == 2) {
+  } else if (m.TypeSBA == core::sba_type::Type2) {
     m.kSBA2 = m.f_kSBA2(r.ChlorideShare, m.RegLevSBA);
   }
   m.kSBA3 = m.f_kSBA3(r.NitrateShare);

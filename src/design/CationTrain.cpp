@@ -62,8 +62,8 @@ void ParametersFromDialog(DesignContext& ctx, bool& fromDialog) {
   const auto& s = ctx.State;
   DesignParameterDialog dialog;
   dialog.ExchangerCode = "DUC";
-  const bool stopAtBreakthrough =
-      s.PlantConfig.CationLayout == core::cation_layout::WacSac && s.PlantInput.DegasifierPos == 0;
+  const bool stopAtBreakthrough = s.PlantConfig.CationLayout == core::cation_layout::WacSac &&
+                                  s.PlantInput.DegasifierPos == core::degasifier::BeforeSac;
   if (stopAtBreakthrough) {
     dialog.DuoBedOptimisation = 0;
     dialog.DuoBedOptionEnabled = {true, false, false};
@@ -111,7 +111,7 @@ void ModeFromStores(DesignContext& ctx) {
     r.OperatingMode = stored;
   } else {
     ctx.Stores.WriteRegenValue(rv::CationOperatingMode, 2);
-    r.OptimumPanel = 2;
+    r.OptimumPanel = core::optimum_panel::Wide;
   }
 }
 
@@ -186,7 +186,7 @@ void DesignCationTrain(DesignContext& ctx, const TrainCalls& calls) {
   DuoBedTrialView* trial = TrialWindow(ctx);
   if (r.OperatingMode == core::train_mode::Assisted && trial != nullptr) {
     trial->Open(ctx);
-    if (r.OptimumPanel == 2) trial->ShowOptimumPanel();
+    if (r.OptimumPanel == core::optimum_panel::Wide) trial->ShowOptimumPanel();
   }
   if (s.PlantConfig.CationLayout == core::cation_layout::WacSac) {
     r.MinWacShare = 20;
@@ -597,7 +597,7 @@ double TrainSacLeakage(DesignContext& ctx, const CationTrainDesign& r) {
     sac.NaLeak = 58.5 * sac.NaLeak / 23;
     // The CO2 of the bicarbonate (M less P alkalinity) in a train in place too: its alkalinity
     // share is a percentage, and M less that share would leave no CO2 to take the log of.
-    const double co2 = s.PlantInput.DegasifierPos == 3
+    const double co2 = s.PlantInput.DegasifierPos == core::degasifier::None
                            ? (fw.MAlkalinity - fw.PAlkalinity) / Factor(s.UnitSystem.Concentration) * 44 + fw.FreeCo2
                            : s.PlantInput.ResidualCo2;
     return CheckedExp(0.991 * CheckedLog(sac.NaLeak / 1000) + 0.79) + CheckedExp(0.552 * CheckedLog(co2) + 0.0095);

@@ -72,7 +72,7 @@ void UnitDesigns(DesignContext& ctx, const DesignSteps& steps) {
   if (!polishing && core::layout::IsTrain(ctx.State.PlantConfig.AnionLayout) && !core::IsPlating(process)) {
     CheckAnionIonicLoad(ctx);
   }
-  if (ctx.State.PlantConfig.ScavengerPos > 0) Call(steps.DesignScavenger, ctx);
+  if (core::scavenger::IsPlaced(ctx.State.PlantConfig.ScavengerPos)) Call(steps.DesignScavenger, ctx);
   if (polishing) {
     PolishWithRequiredQuality(ctx, steps, steps.DesignPolishing);
     return;

@@ -30,10 +30,10 @@ void BeginExistingCalculation(DesignRecords& records, core::DesignState& state) 
   Restart(records.PolishRvp);
   records.RegenRvp = RegenRvp{};
   records.ResinVolumesRvp = ResinVolumesRvp{};
-  state.ScanMemo.SacLeak = 0;
-  state.ScanMemo.Organics = 0;
-  state.ScanMemo.Silica = 0;
-  state.ScanMemo.NaohSilica = 0;
+  state.ScanMemo.SacLeak = core::scan_memo::None;
+  state.ScanMemo.Organics = core::scan_memo::None;
+  state.ScanMemo.Silica = core::scan_memo::None;
+  state.ScanMemo.NaohSilica = core::scan_memo::None;
   state.ScanMemo.OrganicsWarned = core::FlagFalse;
 }
 

@@ -110,7 +110,7 @@ void WorkingBedPass(DesignContext& ctx) {
     d.SbaVolume = CheckedDiv((T + Wa) * d.AnionLoad, d.SbaCapacity);
   }
 
-  const bool readyResin = s.PlantConfig.PolisherResin == 10 || s.PlantConfig.PolisherResin == 11;
+  const bool readyResin = core::polisher_resin::IsReadyMixture(s.PlantConfig.PolisherResin);
   double swellC = 1;
   double swellA = 1;
   if (readyResin) {
@@ -395,7 +395,7 @@ void PolisherAfterDemineralisation(DesignContext& ctx) {
     if (s.PlantConfig.PolishLayout == core::polish_layout::SacSbaAfterWba ||
         s.PlantConfig.PolishLayout == core::polish_layout::MixedBedAfterWba) {
       d.CationLoad = na / 40000 * C;
-      const double co2 = s.PlantInput.DegasifierPos == 3
+      const double co2 = s.PlantInput.DegasifierPos == core::degasifier::None
                              ? s.FeedWater.FreeCo2 / 44 * C + (s.FeedWater.MAlkalinity - s.FeedWater.PAlkalinity)
                              : C * s.PlantInput.ResidualCo2 / 44;
       d.AnionLoad = s.FeedWater.Silica / 60 * C + F(Single(co2)) + d.CationLoad;
@@ -480,12 +480,12 @@ void CalcPolishingCapacities(DesignContext& ctx) {
     const double AL = d.AnionLoad;
     double pSi = CheckedDiv(fw.Silica / 60 * C * 100, AL);
     double pCO2 = CheckedDiv(d.Co2Load * 100, AL);
-    const double S = s.PlantConfig.ScavengerPos > 0 ? fw.Sulfate : 0;
+    const double S = core::scavenger::IsPlaced(s.PlantConfig.ScavengerPos) ? fw.Sulfate : 0;
     const double pCl = CheckedDiv((fw.Chloride + S) * 100, AL);
     const double pNO3 = CheckedDiv(fw.Nitrate * 100, AL);
     d.SbaBaseCapacity = sba.f_BaseCapSBA(d.SbaRegenLevel, pSi);
     // A type-2 resin rates its chloride factor with the level, as the SBA column does.
-    const double k2 = sba.TypeSBA == 2 ? sba.f_kSBA2(pCl, d.SbaRegenLevel) : sba.f_kSBA2(pCl);
+    const double k2 = sba.TypeSBA == core::sba_type::Type2 ? sba.f_kSBA2(pCl, d.SbaRegenLevel) : sba.f_kSBA2(pCl);
     d.SbaCapacity =
         d.SbaBaseCapacity * sba.f_kSBA1(pCO2) * k2 * sba.f_kSBA3(pNO3) * sba.f_kSBA4(pSi) * d.SbaSafetyFactor * F(k);
     if (ready && Single(d.SbaCapacity) > Single(900 * F(capUnit))) d.SbaCapacity = 900 * F(capUnit);
@@ -589,9 +589,10 @@ void RunPolishingLoop(DesignContext& ctx) {
   const double Q = s.PlantInput.NetFlow;
   const double t = s.PlantInput.RunTime;
 
-  d.Co2Load = s.PlantInput.DegasifierPos == 3 ? fw.FreeCo2 / 44 * C + (fw.MAlkalinity - fw.PAlkalinity)
-                                              : s.PlantInput.ResidualCo2 / 44 * C;
-  if (s.PlantInput.DegasifierPos == 2) d.Co2Load += fw.MAlkalinity - fw.PAlkalinity;
+  d.Co2Load = s.PlantInput.DegasifierPos == core::degasifier::None
+                  ? fw.FreeCo2 / 44 * C + (fw.MAlkalinity - fw.PAlkalinity)
+                  : s.PlantInput.ResidualCo2 / 44 * C;
+  if (s.PlantInput.DegasifierPos == core::degasifier::BeforeSba) d.Co2Load += fw.MAlkalinity - fw.PAlkalinity;
   if (s.PlantConfig.PolishLayout >= core::polish_layout::SacSbaAfterWba) {
     d.CationLoad = SacModel(ctx).NaLeak / 40000 * C;
     d.AnionLoad = fw.Silica / 60 * C + d.Co2Load + d.CationLoad;

@@ -63,11 +63,11 @@ void RunPolishExisting(DesignContext& ctx) {
   d.SbaVolume = CheckedDiv(v.SbaVolume, cfg.PolishOhForm == core::FlagTrue ? P.SwellingSBA() : 1.0);
 
   const std::int16_t degasifier = s.PlantInput.DegasifierPos;
-  if (degasifier == 3) {
+  if (degasifier == core::degasifier::None) {
     d.Co2Load = fw.FreeCo2 / 44 * C + (fw.MAlkalinity - fw.PAlkalinity);
   } else {
     d.Co2Load = s.PlantInput.ResidualCo2 / 44 * C;
-    if (degasifier == 2) d.Co2Load += fw.MAlkalinity - fw.PAlkalinity;
+    if (degasifier == core::degasifier::BeforeSba) d.Co2Load += fw.MAlkalinity - fw.PAlkalinity;
   }
   if (cfg.PolishLayout >= core::polish_layout::SacSbaAfterWba) {
     d.CationLoad = SacModel(ctx).NaLeak / 40000 * C;
@@ -132,12 +132,12 @@ void CalcPolishCapacitiesExisting(DesignContext& ctx) {
   const double AL = d.AnionLoad;
   double pSi = CheckedDiv(fw.Silica / 60 * C * 100, AL);
   double pCo2 = CheckedDiv(d.Co2Load * 100, AL);
-  const double chloride = fw.Chloride + (s.PlantConfig.ScavengerPos > 0 ? fw.Sulfate : 0);
+  const double chloride = fw.Chloride + (core::scavenger::IsPlaced(s.PlantConfig.ScavengerPos) ? fw.Sulfate : 0);
   const double pCl = CheckedDiv(100 * chloride, AL);
   const double pNo3 = CheckedDiv(fw.Nitrate * 100, AL);
   d.SbaBaseCapacity = sba.f_BaseCapSBA(d.SbaRegenLevel, pSi);
   // A type-2 resin rates its chloride factor with the level, as the new design does.
-  const double k2 = sba.TypeSBA == 2 ? sba.f_kSBA2(pCl, d.SbaRegenLevel) : sba.f_kSBA2(pCl);
+  const double k2 = sba.TypeSBA == core::sba_type::Type2 ? sba.f_kSBA2(pCl, d.SbaRegenLevel) : sba.f_kSBA2(pCl);
   d.SbaCapacity =
       d.SbaBaseCapacity * sba.f_kSBA1(pCo2) * k2 * sba.f_kSBA3(pNo3) * sba.f_kSBA4(pSi) * d.SbaSafetyFactor * F(w);
 }

@@ -230,8 +230,8 @@ void AssistedInput(DesignContext& ctx, bool calculated) {
   ExistingDuoBedView* view = View(ctx);
   if (view != nullptr) {
     view->Open(ctx);
-    view->SetWide(r.OptimumPanel == 2);
-    if (r.OptimumPanel == 2) ShowAnionOptimumExisting(ctx);
+    view->SetWide(r.OptimumPanel == core::optimum_panel::Wide);
+    if (r.OptimumPanel == core::optimum_panel::Wide) ShowAnionOptimumExisting(ctx);
     for (int k = 0; k <= 15; ++k) view->SetResult(k, std::string());
     view->SetCationThroughput(FormatValue(ctx, CationThroughput(ctx), "###,##0"));
     // The Calculate that handed in this trial enabled Continue already.
@@ -484,7 +484,7 @@ void Closing(DesignContext& ctx) {
       r.SilicaLoadPerLitre > ctx.Stores.ReadDefaultValue(core::Defaults::LbaStepwiseSilicaLoad) &&
       r.ActualRatio < 140) {
     r.RegenRatio = 140;
-    ctx.Records.RegenRvp.SilicaRisk = 1;
+    ctx.Records.RegenRvp.SilicaRisk = core::silica_risk::AskStepwise;
   }
   const bool changeWater = core::IsSet(s.RunState.ChangeWater);
   const bool optimise = Reg(ctx, R::OptimizeNaoh) == 1;
@@ -539,8 +539,9 @@ void CalcAnionTrainExisting(DesignContext& ctx) {
   }
   r.WbaThroughput = r.SbaThroughput = 0;
   if (s.RunState.DesignType == core::design_type::Retrofit) st.WriteRegenValue(R::AnionNaohAmount, 0);
-  r.Co2Load = s.PlantInput.DegasifierPos == 3 ? fw.FreeCo2 / 44 * conc + (fw.MAlkalinity - fw.PAlkalinity)
-                                              : s.PlantInput.ResidualCo2 / 44 * conc;
+  r.Co2Load = s.PlantInput.DegasifierPos == core::degasifier::None
+                  ? fw.FreeCo2 / 44 * conc + (fw.MAlkalinity - fw.PAlkalinity)
+                  : s.PlantInput.ResidualCo2 / 44 * conc;
   r.WaterViscosity = core::CalcWaterViscosity(fw.TempC);
   r.OrganicsAfterScavenger = static_cast<float>(OrganicsAfterScavenger(ctx));
   if (Balancing(ctx)) {
@@ -554,7 +555,8 @@ void CalcAnionTrainExisting(DesignContext& ctx) {
   if (!(r.OrganicsRemoval > 0)) r.OrganicsRemoval = Sba(ctx).f_OrgEffic();
   st.WriteWarnFlag(W::AnionOrganicLoadExceeded, static_cast<std::int16_t>(st.ReadRegenValue(R::AcceptBrineWash)));
   r.ParamsKnown = core::FlagTrue;
-  r.OptimumPanel = r.OperatingMode == core::train_mode::AssistedWithOptimum ? 2 : 1;
+  r.OptimumPanel =
+      r.OperatingMode == core::train_mode::AssistedWithOptimum ? core::optimum_panel::Wide : core::optimum_panel::Plain;
 
   const ScanLogEnd end(ctx, WriteAnionScanLogExisting);
   WriteAnionScanLogExisting(ctx, 1);
@@ -670,7 +672,7 @@ void EvalTrainWbaCapacityExisting(DesignContext& ctx) {
   auto& wba = Wba(ctx);
   const int pos = s.PlantInput.DegasifierPos;
   // mg/l in both branches: the residual CO2 is entered in mg/l.
-  const double co2 = pos == 2 || pos == 3
+  const double co2 = pos == core::degasifier::BeforeSba || pos == core::degasifier::None
                          ? (fw.MAlkalinity - fw.PAlkalinity) / Factor(s.UnitSystem.Concentration) * 44 + fw.FreeCo2
                          : s.PlantInput.ResidualCo2;
   // The dump step is stored as typed, in per cent of the NaOH.
@@ -679,7 +681,7 @@ void EvalTrainWbaCapacityExisting(DesignContext& ctx) {
   wba.BaseCapWBA = wba.f_BaseCapWBA(co2, r.WbaSpecificFlow);
   wba.kWBA1 = wba.f_kWBA1();
   wba.kWBA2 = wba.f_kWBA2();
-  const double strong = fw.Chloride + (s.PlantConfig.ScavengerPos > 0 ? fw.Sulfate : 0.0);
+  const double strong = fw.Chloride + (core::scavenger::IsPlaced(s.PlantConfig.ScavengerPos) ? fw.Sulfate : 0.0);
   wba.kWBA3 = wba.f_kWBA3(CheckedDiv(100 * strong, fw.StrongAnions));
   wba.kWBA4 = wba.f_kWBA4(r.WbaRegenLevel);
   r.WbaOperatingCapacity = r.WbaSafetyFactor * wba.kWBA4 * wba.kWBA3 * wba.kWBA2 * wba.kWBA1 * wba.BaseCapWBA;
@@ -818,9 +820,9 @@ double EvalTrainSbaCapacityExisting(DesignContext& ctx) {
                                                                       : sba.f_BaseCapSBA(sba.RegLevSBA);
   double co2Share = r.CO2Share;
   sba.kSBA1 = sba.f_kSBA1(co2Share);
-  if (sba.TypeSBA == 1) {
+  if (sba.TypeSBA == core::sba_type::Type1) {
     sba.kSBA2 = sba.f_kSBA2(r.ChlorideShare);
-  } else if (sba.TypeSBA == 2) {
+  } else if (sba.TypeSBA == core::sba_type::Type2) {
     sba.kSBA2 = sba.f_kSBA2(r.ChlorideShare, sba.RegLevSBA);
   }
   sba.kSBA3 = sba.f_kSBA3(r.NitrateShare);

@@ -119,7 +119,8 @@ double ShownWacCapacity(DesignContext& ctx) {
 // The mode of a chosen option (0 stop at breakthrough, 1 assisted, 2 automatic).
 double ModeOfOption(const DesignContext& ctx, int option, bool showOptimum) {
   const auto& s = ctx.State;
-  if (option == 0 || (s.PlantConfig.CationLayout == core::cation_layout::WacSac && s.PlantInput.DegasifierPos == 0))
+  if (option == 0 || (s.PlantConfig.CationLayout == core::cation_layout::WacSac &&
+                      s.PlantInput.DegasifierPos == core::degasifier::BeforeSac))
     return 1;
   if (option == 1) return showOptimum ? 23 : 2;
   return 3;
@@ -141,7 +142,8 @@ void TakeParameters(DesignContext& ctx) {
   }
   DesignParameterDialog dialog;
   dialog.ExchangerCode = "DUC";
-  if (s.PlantInput.DegasifierPos != 0 || s.PlantConfig.CationLayout != core::cation_layout::WacSac) {
+  if (s.PlantInput.DegasifierPos != core::degasifier::BeforeSac ||
+      s.PlantConfig.CationLayout != core::cation_layout::WacSac) {
     dialog.DuoBedOptimisation = 2;
   } else {
     dialog.DuoBedOptimisation = 0;
@@ -195,8 +197,8 @@ void AssistedInput(DesignContext& ctx, double& previousAcid, bool calculated) {
   const bool silent = view == nullptr || ctx.Host.KeepSameData() || core::IsSet(ctx.Records.RegenRvp.WacBvhChanged);
   if (view != nullptr) {
     view->Open(ctx);
-    view->SetWide(r.OptimumPanel == 2);
-    if (r.OptimumPanel == 2) ShowCationOptimumExisting(ctx);
+    view->SetWide(r.OptimumPanel == core::optimum_panel::Wide);
+    if (r.OptimumPanel == core::optimum_panel::Wide) ShowCationOptimumExisting(ctx);
     // The Calculate that handed in this trial enabled Continue already.
     if (!calculated) view->EnableContinue(false);
     for (int k = 0; k <= 6; ++k) view->SetResult(k, std::string());
@@ -499,7 +501,8 @@ void CalcCationTrainExisting(DesignContext& ctx) {
   // The regeneration results are cleared by their own call point (ClearExistingRegenResults).
   r.PreviousResinLoading = 1.0;
   r.LayeredWacShare = core::IsSet(s.RunState.Unlocked) ? st.ReadDefaultValue(core::Defaults::MinWacShareLbc) : 35;
-  r.OptimumPanel = r.OperatingMode == core::train_mode::AssistedWithOptimum ? 2 : 1;
+  r.OptimumPanel =
+      r.OperatingMode == core::train_mode::AssistedWithOptimum ? core::optimum_panel::Wide : core::optimum_panel::Plain;
   auto& wac = Wac(ctx);
   wac.CapTot = wac.f_CapTot();
 

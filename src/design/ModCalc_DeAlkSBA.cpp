@@ -128,19 +128,19 @@ bool CheckDealkOrganics(DesignContext& ctx) {
       ctx.Stores.ReadWarnFlag(core::StoWarn::AnionOrganicLoadExceeded) == 1 ? m.OrgSBAbrine : m.MaxOrgSBA;
   auto& memo = s.ScanMemo;
   bool accepted = true;
-  if (memo.Organics != 3 && r.OrganicLoad > limit) {
+  if (memo.Organics != core::scan_memo::Declined && r.OrganicLoad > limit) {
     const bool remember = s.RunState.CustomVesselMode != core::custom_vessels::None &&
                           s.RunState.VesselSelect == core::vessel_select::Automatic;
     bool correct = false;
     if (TunedVolume(ctx)) {
       // A tuned volume keeps its load whatever the capacity: report it instead of correcting.
       ctx.Stores.WriteWarnFlag(core::StoWarn::SbaOrganicLoadHigh, 1);
-    } else if (memo.Organics == 1) {
+    } else if (memo.Organics == core::scan_memo::Corrected) {
       correct = true;
     } else {
       correct = ShowDealkWarning(ctx);
       if (!correct) ctx.Stores.WriteWarnFlag(core::StoWarn::SbaOrganicLoadHigh, 1);
-      if (remember) memo.Organics = correct ? 1 : 3;
+      if (remember) memo.Organics = correct ? core::scan_memo::Corrected : core::scan_memo::Declined;
     }
     if (correct) {
       r.SafetyFactor = r.SafetyFactor * limit / r.OrganicLoad;
@@ -149,7 +149,7 @@ bool CheckDealkOrganics(DesignContext& ctx) {
     if (ctx.Stores.ReadWarnFlag(core::StoWarn::AnionOrganicLoadExceeded) == 1) memo.OrganicsWarned = core::FlagTrue;
   }
   if (core::IsSet(memo.OrganicsWarned)) ctx.Stores.WriteWarnFlag(core::StoWarn::AnionOrganicLoadExceeded, 1);
-  if (memo.Organics == 3) ctx.Stores.WriteWarnFlag(core::StoWarn::SbaOrganicLoadHigh, 1);
+  if (memo.Organics == core::scan_memo::Declined) ctx.Stores.WriteWarnFlag(core::StoWarn::SbaOrganicLoadHigh, 1);
   return accepted;
 }
 

@@ -183,19 +183,19 @@ std::int16_t CheckNitrateOrganics(DesignContext& ctx) {
   };
   auto& memo = s.ScanMemo;
   std::int16_t result = -1;
-  if (memo.Organics != 3 && r.OrganicLoad > limit()) {
+  if (memo.Organics != core::scan_memo::Declined && r.OrganicLoad > limit()) {
     bool correct = false;
     if (TunedVolume(ctx)) {
       // A tuned volume keeps its load whatever the capacity: report it instead of correcting.
       ctx.Stores.WriteWarnFlag(core::StoWarn::SbaOrganicLoadHigh, 1);
-    } else if (memo.Organics == 1) {
+    } else if (memo.Organics == core::scan_memo::Corrected) {
       correct = true;
     } else {
       correct = ShowNitrateWarning(ctx) != 0;
       if (!correct) ctx.Stores.WriteWarnFlag(core::StoWarn::SbaOrganicLoadHigh, 1);
       if (s.RunState.CustomVesselMode != core::custom_vessels::None &&
           s.RunState.VesselSelect == core::vessel_select::Automatic)
-        memo.Organics = correct ? 1 : 3;
+        memo.Organics = correct ? core::scan_memo::Corrected : core::scan_memo::Declined;
     }
     if (correct) {
       const double l = limit();
@@ -206,7 +206,7 @@ std::int16_t CheckNitrateOrganics(DesignContext& ctx) {
     if (ctx.Stores.ReadWarnFlag(core::StoWarn::AnionOrganicLoadExceeded) == 1) memo.OrganicsWarned = core::FlagTrue;
   }
   if (core::IsSet(memo.OrganicsWarned)) ctx.Stores.WriteWarnFlag(core::StoWarn::AnionOrganicLoadExceeded, 1);
-  if (memo.Organics == 3) ctx.Stores.WriteWarnFlag(core::StoWarn::SbaOrganicLoadHigh, 1);
+  if (memo.Organics == core::scan_memo::Declined) ctx.Stores.WriteWarnFlag(core::StoWarn::SbaOrganicLoadHigh, 1);
   return result;
 }
 

@@ -77,15 +77,15 @@ bool CheckBrineSbaOrganics(DesignContext& ctx, Record& r) {
   auto limit = [&] { return st.ReadWarnFlag(W::AnionOrganicLoadExceeded) == 1 ? *m.OrgSBAbrine : *m.MaxOrgSBA; };
   bool corrected = false;
   // A load the last correction brought to the limit may lie a rounding step above it.
-  if (memo.Organics != 3 && r.OrganicLoad > limit() * (1 + 1e-9)) {
-    bool correct = memo.Organics == 1;
+  if (memo.Organics != core::scan_memo::Declined && r.OrganicLoad > limit() * (1 + 1e-9)) {
+    bool correct = memo.Organics == core::scan_memo::Corrected;
     if (!correct) {
       correct = AskBrineSbaOrganics(ctx, r, m);
       if (correct) {
-        if (scan) memo.Organics = 1;
+        if (scan) memo.Organics = core::scan_memo::Corrected;
       } else {
         st.WriteWarnFlag(W::SbaOrganicLoadHigh, 1);
-        if (scan) memo.Organics = 3;
+        if (scan) memo.Organics = core::scan_memo::Declined;
       }
     }
     if (st.ReadWarnFlag(W::AnionOrganicLoadExceeded) == 1) memo.OrganicsWarned = core::FlagTrue;
@@ -95,7 +95,7 @@ bool CheckBrineSbaOrganics(DesignContext& ctx, Record& r) {
     }
   }
   if (core::IsSet(memo.OrganicsWarned)) st.WriteWarnFlag(W::AnionOrganicLoadExceeded, 1);
-  if (memo.Organics == 3) st.WriteWarnFlag(W::SbaOrganicLoadHigh, 1);
+  if (memo.Organics == core::scan_memo::Declined) st.WriteWarnFlag(W::SbaOrganicLoadHigh, 1);
   return !corrected;
 }
 

@@ -116,8 +116,9 @@ void BalanceRegenerantWastes(DesignContext& ctx, const DesignLoops& loops) {
   DesignRecords& d = ctx.Records;
   NeutralBalance& nb = d.NeutralBalance;
   const double conc = F(s.UnitSystem.Concentration);
-  nb.Co2Load = s.PlantInput.DegasifierPos == 3 ? fw.FreeCo2 / 44 * conc + (fw.MAlkalinity - fw.PAlkalinity)
-                                               : s.PlantInput.ResidualCo2 / 44 * conc;
+  nb.Co2Load = s.PlantInput.DegasifierPos == core::degasifier::None
+                   ? fw.FreeCo2 / 44 * conc + (fw.MAlkalinity - fw.PAlkalinity)
+                   : s.PlantInput.ResidualCo2 / 44 * conc;
   nb.Started = core::FlagTrue;
   ctx.Stores.WriteWarnFlag(core::StoWarn::NeutralisationNotSettled, 0);
   CalcBalanceFigures(ctx);

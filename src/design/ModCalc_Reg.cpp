@@ -333,7 +333,7 @@ void RunRegenerationSequence(DesignContext& ctx, const DesignLoops& loops) {
     const double m = F(s.UnitSystem.MinutesUs) * s.PlantInput.RunTime;
     r.GrossFlowRate = CheckedDiv(m * s.PlantInput.NetFlow + r.LineGrossAddition, m);
   }
-  if (c.ScavengerPos > 0) {
+  if (core::scavenger::IsPlaced(c.ScavengerPos)) {
     CalcScavengerRegeneration(ctx);
   } else {
     ctx.Stores.WriteWarnFlag(warn::NaclConcentrationLow, 0);
@@ -406,7 +406,7 @@ bool CheckDesignConvergence(DesignContext& ctx, const DesignLoops& loops) {
   SaveRegenerationResults(ctx);
   r.SpecificFlowLimit = S((process == p::RoPermeate ? 100 : 50) * F(s.UnitSystem.SpecificFlow));
 
-  if (c.ScavengerPos >= 1 && !Within(r.GrossFlowRate, d.ScavengerDesign.ServiceFlow)) {
+  if (core::scavenger::IsPlaced(c.ScavengerPos) && !Within(r.GrossFlowRate, d.ScavengerDesign.ServiceFlow)) {
     d.ScavengerDesign.ServiceFlow = r.GrossFlowRate;
     Run(loops.RunScavengerLoop, ctx);
     CalcScavengerRegeneration(ctx);
@@ -589,7 +589,7 @@ void SumRegenerationVolumes(DesignContext& ctx) {
   const std::int16_t process = s.RunState.ProcessCode;
   auto softener = [&] {
     r.SacGrossAddition = r.CationRinseVolume + r.CationDisplacementVolume;
-    if (s.RegenInput.RegenWater == 1) r.SacGrossAddition += r.DsnChemicalVolume;
+    if (s.RegenInput.RegenWater == core::regen_water::Softened) r.SacGrossAddition += r.DsnChemicalVolume;
   };
   switch (process) {
     case p::DealkalisationWac:
@@ -684,7 +684,8 @@ void UnitWaters(DesignContext& ctx, double acidSteps) {
       r.DecationizedWaterVolume += w;
     }
   }
-  if (process == p::Softening && c.CationRegenSys != core::regen::CoFlow && s.RegenInput.RegenWater != 0) {
+  if (process == p::Softening && c.CationRegenSys != core::regen::CoFlow &&
+      s.RegenInput.RegenWater != core::regen_water::Raw) {
     r.RawWaterVolume += r.WacBackwashWater + r.SacBackwashVolume + r.CationRinseVolume;
     r.LineGrossAddition += r.CationDisplacementVolume + r.DsnChemicalVolume;
   } else if (c.CationRegenSys == core::regen::CoFlow || process == p::Softening) {
@@ -725,7 +726,7 @@ void AddScavengerWater(DesignContext& ctx) {
   RegenDesign& r = ctx.Records.RegenDesign;
   DesignRecords& d = ctx.Records;
   const double mUs = F(u.MinutesUs);
-  if (c.ScavengerPos > 0) {
+  if (core::scavenger::IsPlaced(c.ScavengerPos)) {
     const ScavengerDesign& sc = d.ScavengerDesign;
     float share = S(CheckedDiv(CheckedDiv(CheckedDiv(sc.NetThroughput - sc.RegenWater, sc.ServiceFlow), mUs),
                                s.PlantInput.RunTime));

@@ -322,7 +322,7 @@ bool CheckExistingRegenConvergence(DesignContext& ctx, const ExistingRegenCalls&
   DesignRecords& d = ctx.Records;
   RegenRvp& r = d.RegenRvp;
   bool stable = true;
-  if (c.ScavengerPos > 0) CalcExistingScavengerRegenWater(ctx);
+  if (core::scavenger::IsPlaced(c.ScavengerPos)) CalcExistingScavengerRegenWater(ctx);
   SaveExistingRegenResults(ctx);
   r.Balancing = core::FlagTrue;
   // A re-run that leaves the amount and the throughput as they were changes nothing the
@@ -374,8 +374,8 @@ void CalcExistingUnitGrossAdditions(DesignContext& ctx) {
   }
   if (process == p::DealkalisationSoftening) r.WacGrossAddition = r.WacRinseVolume + r.WacDisplacementVolume;
   if (process == p::Softening || process == p::DealkalisationSoftening) {
-    r.SacGrossAddition =
-        r.CationRinseVolume + r.CationDisplacementVolume + (s.RegenInput.RegenWater == 1 ? r.DsnChemicalVolume : 0);
+    r.SacGrossAddition = r.CationRinseVolume + r.CationDisplacementVolume +
+                         (s.RegenInput.RegenWater == core::regen_water::Softened ? r.DsnChemicalVolume : 0);
     return;
   }
   if (process == p::DealkalisationWac || process == p::SofteningWac || process == p::BrackishSoftening) {
@@ -438,7 +438,7 @@ void CalcExistingRegenTotals(DesignContext& ctx) {
       demin += acidSteps + r.CationDisplacementVolume;
       raw += cationBackwash + r.WacExtraThroughput + r.CationRinseVolume + r.BlockWaterVolumeCation;
     } else if (process == p::Softening && c.CationRegenSys != core::regen::CoFlow) {
-      if (s.RegenInput.RegenWater == 0) {
+      if (s.RegenInput.RegenWater == core::regen_water::Raw) {
         raw += acidSteps + r.CationDisplacementVolume + r.WacExtraThroughput + r.CationRinseVolume +
                r.DsnChemicalVolume + cationBackwash;
       } else {

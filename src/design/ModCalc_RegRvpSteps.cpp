@@ -773,7 +773,7 @@ void CalcExistingNaohInjection(DesignContext& ctx) {
   }
   c1 = CustomOr(ctx, cus::NaohConcentration, c1);
   double c2 = 0;
-  if (r.SilicaRisk == 2) {
+  if (r.SilicaRisk == core::silica_risk::TwoSteps) {
     c1 = CustomOr(ctx, cus::NaohConcentration, 2);
     c2 = CustomOr(ctx, kSecondCausticConcentration, 4);
   }
@@ -795,13 +795,13 @@ void CalcExistingNaohInjection(DesignContext& ctx) {
   }
   double v = CustomOr(ctx, cus::NaohVelocity, r.NaohBaseVelocity);
   const double amount = r.AnionRegenerantAmount;
-  const double k = r.SilicaRisk == 2 ? 2 : 1;
+  const double k = r.SilicaRisk == core::silica_risk::TwoSteps ? 2 : 1;
   if (!(amount > 0)) {
     // No caustic to inject: the step is skipped.
     r.CausticSolutionVolume = r.NaohInjectionTime = r.NaohThroughWbaTime = r.NaohInjectionFlowRate = 0;
     r.BlockWaterVolumeAnion = 0;
   } else {
-    const double shortest = r.SilicaRisk == 2 ? 15 : 20;
+    const double shortest = r.SilicaRisk == core::silica_risk::TwoSteps ? 15 : 20;
     const double wbaArea = al == core::anion_layout::WbaSba ? Size(ctx, sz::WbaArea) : 0;
     Repeats guard(ctx);
     for (;;) {
@@ -822,7 +822,7 @@ void CalcExistingNaohInjection(DesignContext& ctx) {
       if ((wbaOk && r.NaohInjectionTime >= shortest) || c1 - 0.1 <= 0 || !guard.Next()) break;
       c1 -= 0.1;
     }
-    if (r.SilicaRisk == 2) {
+    if (r.SilicaRisk == core::silica_risk::TwoSteps) {
       if (Custom(ctx, kSecondCausticConcentration) <= 0) c2 = 2 * c1;
       r.CausticSolutionVolume += RegenSolutionVolume(u, amount / 2, c2);
     }

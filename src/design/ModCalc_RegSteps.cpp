@@ -556,7 +556,7 @@ void CalcCausticRegeneration(DesignContext& ctx) {
              : -1.8205 * core::CheckedLog(train.SilicaLoadPerLitre) + 6.9299;
   }
   c1 = CustomOr(ctx, cus::NaohConcentration, c1);
-  if (r.SilicaRisk == 2) {
+  if (r.SilicaRisk == core::silica_risk::TwoSteps) {
     c1 = CustomOr(ctx, cus::NaohConcentration, 2);
   } else {
     r.NaohConcentration[2] = 0;
@@ -602,7 +602,7 @@ void CalcCausticRegeneration(DesignContext& ctx) {
         for (;;) {
           const double amount = r.AnionRegenerantAmount;
           r.CausticSolutionVolume = SolutionVolume(u, amount, c1);
-          if (r.SilicaRisk == 2) r.CausticSolutionVolume /= 2;
+          if (r.SilicaRisk == core::silica_risk::TwoSteps) r.CausticSolutionVolume /= 2;
           for (;;) {
             r.NaohInjectionFlowRate = r.AnionVesselArea * v;
             const double wbaVelocity = c.AnionLayout == core::anion_layout::WbaSba
@@ -619,7 +619,7 @@ void CalcCausticRegeneration(DesignContext& ctx) {
             if (done || !guard.Next()) break;
             v *= 1.01;
           }
-          const bool timeOk = r.NaohInjectionTime >= (r.SilicaRisk == 2 ? 15 : 20);
+          const bool timeOk = r.NaohInjectionTime >= (r.SilicaRisk == core::silica_risk::TwoSteps ? 15 : 20);
           const bool wbaOk = r.NaohThroughWbaTime == 0 || r.NaohThroughWbaTime >= 20;
           if ((timeOk && wbaOk) || c1 - 0.1 <= 0 || !guard.Next()) break;
           c1 -= 0.1;
@@ -636,7 +636,7 @@ void CalcCausticRegeneration(DesignContext& ctx) {
   }
   r.NaohInjectionVelocity = v;
   r.NaohConcentration[1] = c1;
-  if (r.SilicaRisk == 2) {
+  if (r.SilicaRisk == core::silica_risk::TwoSteps) {
     r.NaohConcentration[2] = 2 * c1;
     r.CausticSolutionVolume += r.CausticSolutionVolume / 2;
   }
@@ -648,7 +648,8 @@ void CalcCausticRegeneration(DesignContext& ctx) {
   } else {
     r.BlockWaterVolumeAnion = 0;
   }
-  const double low = (r.SilicaRisk == 2 || c.AnionLayout == core::anion_layout::Wba) ? 1.5 : 2;
+  const double low =
+      (r.SilicaRisk == core::silica_risk::TwoSteps || c.AnionLayout == core::anion_layout::Wba) ? 1.5 : 2;
   if (c1 < low) ctx.Stores.WriteWarnFlag(warn::NaohConcentrationLow, 1);
 }
 

@@ -70,15 +70,16 @@ void RaiseLevelForConductivity(DesignContext& ctx) {
   for (int n = 0; n < kMaxDesignPasses * 10; ++n) {
     r.RegenLevel += step;
     if (!CheckRegenLevelRange(r.RegenLevel, 1, ctx.Slots, s.RunState)) {
-      if (memo.SacLeak != 1 && memo.SacLeak != 2) ctx.Host.ShowMessage(core::Msg::MinConductivityAtMaxAcid);
+      if (memo.SacLeak != core::scan_memo::Corrected && memo.SacLeak != core::scan_memo::AtLimit)
+        ctx.Host.ShowMessage(core::Msg::MinConductivityAtMaxAcid);
       ctx.Stores.WriteWarnFlag(W::SacLeakHigh, 1);
-      if (scan) memo.SacLeak = 2;
+      if (scan) memo.SacLeak = core::scan_memo::AtLimit;
       return;
     }
     CalcSacConductivityLeakageExisting(ctx);
     if (r.Conductivity <= s.TreatedWaterSpec.AvgConductivity) {
       ctx.Stores.WriteWarnFlag(W::SacLeakHigh, 0);
-      if (scan) memo.SacLeak = 1;
+      if (scan) memo.SacLeak = core::scan_memo::Corrected;
       return;
     }
   }
@@ -92,13 +93,13 @@ void ConductivityCheck(DesignContext& ctx) {
   if (ctx.Stores.ReadWarnFlag(W::PredictQuality) != 0) return;
   if (!(r.Conductivity > s.TreatedWaterSpec.AvgConductivity)) return;
   ctx.Stores.WriteWarnFlag(W::SacLeakHigh, 1);
-  if (core::IsSet(ctx.Records.RegenRvp.Balancing) || memo.SacLeak == 3) return;
+  if (core::IsSet(ctx.Records.RegenRvp.Balancing) || memo.SacLeak == core::scan_memo::Declined) return;
   // A raise remembered by the scan stands for the engineer's Yes.
-  bool yes = memo.SacLeak == 1 || memo.SacLeak == 2;
-  if (memo.SacLeak == 0) yes = IsYes(ctx.Host.ShowMessage(core::Msg::ConductivityNotAchieved));
+  bool yes = memo.SacLeak == core::scan_memo::Corrected || memo.SacLeak == core::scan_memo::AtLimit;
+  if (memo.SacLeak == core::scan_memo::None) yes = IsYes(ctx.Host.ShowMessage(core::Msg::ConductivityNotAchieved));
   if (!yes) {
     ctx.Stores.WriteWarnFlag(W::SacLeakHigh, 1);
-    memo.SacLeak = 3;
+    memo.SacLeak = core::scan_memo::Declined;
     return;
   }
   RaiseLevelForConductivity(ctx);
@@ -173,7 +174,8 @@ void EvalSacRunExisting(DesignContext& ctx) {
     ConductivityCheck(ctx);
   }
   const int memo = s.ScanMemo.SacLeak;
-  if (memo == 2 || memo == 3) ctx.Stores.WriteWarnFlag(W::SacLeakHigh, 1);
+  if (memo == core::scan_memo::AtLimit || memo == core::scan_memo::Declined)
+    ctx.Stores.WriteWarnFlag(W::SacLeakHigh, 1);
   AchievedRequirement(ctx);
   CapacityAndRun(ctx);
 }

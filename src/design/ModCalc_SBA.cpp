@@ -100,7 +100,8 @@ void SilicaLeakageStep(DesignContext& ctx) {
 }  // namespace
 
 double OrganicsAfterScavenger(const DesignContext& ctx) {
-  const double removal = ctx.State.PlantConfig.ScavengerPos > 0 ? ctx.Records.ScavengerDesign.OrganicsRemoval : 0.0;
+  const double removal =
+      core::scavenger::IsPlaced(ctx.State.PlantConfig.ScavengerPos) ? ctx.Records.ScavengerDesign.OrganicsRemoval : 0.0;
   return (100 - removal) * ctx.State.FeedWater.OrganicsPolar / 100;
 }
 
@@ -122,8 +123,9 @@ void DesignSbaColumn(DesignContext& ctx) {
   r.EstimatedBedDepth = 2.5 * F(s.UnitSystem.Length);
   r.WaterViscosity = core::CalcWaterViscosity(fw.TempC);
   r.OrganicsAfterScavenger = static_cast<float>(OrganicsAfterScavenger(ctx));
-  r.CO2Load = s.PlantInput.DegasifierPos == 3 ? fw.FreeCo2 / 44 * conc + (fw.MAlkalinity - fw.PAlkalinity)
-                                              : conc * s.PlantInput.ResidualCo2 / 44;
+  r.CO2Load = s.PlantInput.DegasifierPos == core::degasifier::None
+                  ? fw.FreeCo2 / 44 * conc + (fw.MAlkalinity - fw.PAlkalinity)
+                  : conc * s.PlantInput.ResidualCo2 / 44;
   r.TotalAnions = Plating(ctx)
                       ? fw.PlatingWeakAnions + fw.PlatingStrongAnions
                       : fw.Nitrate + fw.Chloride + fw.Sulfate + fw.OtherAnions + conc * fw.Silica / 60 + r.CO2Load;
@@ -222,8 +224,9 @@ void EvalSbaCapacity(DesignContext& ctx) {
       } else {
         m.kSBA1 = m.f_kSBA1(r.CO2Share);
         const double pCl =
-            CheckedDiv(100 * (fw.Chloride + (s.PlantConfig.ScavengerPos > 0 ? fw.Sulfate : 0.0)), r.TotalAnions);
-        m.kSBA2 = m.TypeSBA == 2 ? m.f_kSBA2(pCl, r.RegenLevel) : m.f_kSBA2(pCl);
+            CheckedDiv(100 * (fw.Chloride + (core::scavenger::IsPlaced(s.PlantConfig.ScavengerPos) ? fw.Sulfate : 0.0)),
+                       r.TotalAnions);
+        m.kSBA2 = m.TypeSBA == core::sba_type::Type2 ? m.f_kSBA2(pCl, r.RegenLevel) : m.f_kSBA2(pCl);
         m.kSBA3 = m.f_kSBA3(CheckedDiv(100 * fw.Nitrate, r.TotalAnions));
         m.kSBA4 = m.f_kSBA4(r.SilicaShare);
         m.kSBA5 = m.f_kSBA5(r.EstimatedBedDepth);

@@ -114,14 +114,15 @@ void RaiseLevelForSilica(DesignContext& ctx) {
   for (int n = 0; n < kMaxDesignPasses * 10; ++n) {
     r.RegenLevel += step;
     if (!CheckRegenLevelRange(r.RegenLevel, 2, ctx.Slots, s.RunState)) {
-      if (memo.Silica != 1 && memo.Silica != 2) ctx.Host.ShowMessage(core::Msg::SilicaNotAchievedAtMaxNaoh);
+      if (memo.Silica != core::scan_memo::Corrected && memo.Silica != core::scan_memo::AtLimit)
+        ctx.Host.ShowMessage(core::Msg::SilicaNotAchievedAtMaxNaoh);
       AcceptSilica(ctx);
-      if (scan) memo.Silica = 2;
+      if (scan) memo.Silica = core::scan_memo::AtLimit;
       return;
     }
     EvalSilicaLeak(ctx);
     if (Model(ctx).LeakSBA <= s.TreatedWaterSpec.AvgSilica) {
-      if (scan) memo.Silica = 1;
+      if (scan) memo.Silica = core::scan_memo::Corrected;
       return;
     }
   }
@@ -145,19 +146,19 @@ void SilicaTarget(DesignContext& ctx) {
     ctx.Records.RegenRvp.Balancing = core::FlagFalse;
     return;
   }
-  if (memo.Silica == 3) {
+  if (memo.Silica == core::scan_memo::Declined) {
     // The engineer declined before: the achieved leakage stands, without raising the level.
     AcceptSilica(ctx);
     return;
   }
-  bool yes = memo.Silica == 1 || memo.Silica == 2;
-  if (memo.Silica == 0) yes = IsYes(ctx.Host.ShowMessage(core::Msg::SilicaNotAchieved));
+  bool yes = memo.Silica == core::scan_memo::Corrected || memo.Silica == core::scan_memo::AtLimit;
+  if (memo.Silica == core::scan_memo::None) yes = IsYes(ctx.Host.ShowMessage(core::Msg::SilicaNotAchieved));
   if (yes) {
     RaiseLevelForSilica(ctx);
     return;
   }
   AcceptSilica(ctx);
-  memo.Silica = 3;
+  memo.Silica = core::scan_memo::Declined;
 }
 
 void Throughput(DesignContext& ctx) {
@@ -188,8 +189,9 @@ void CalcSbaExisting(DesignContext& ctx) {
   r.Throughput = 0;
   r.FeedOrganics = static_cast<float>(OrganicsAfterScavenger(ctx));
   r.Viscosity = core::CalcWaterViscosity(fw.TempC);
-  r.CO2Load = s.PlantInput.DegasifierPos == 3 ? fw.FreeCo2 / 44 * conc + (fw.MAlkalinity - fw.PAlkalinity)
-                                              : conc * s.PlantInput.ResidualCo2 / 44;
+  r.CO2Load = s.PlantInput.DegasifierPos == core::degasifier::None
+                  ? fw.FreeCo2 / 44 * conc + (fw.MAlkalinity - fw.PAlkalinity)
+                  : conc * s.PlantInput.ResidualCo2 / 44;
   r.TotalAnions = fw.Nitrate + fw.Chloride + fw.Sulfate + fw.OtherAnions + conc * fw.Silica / 60 + r.CO2Load;
   EvalSbaServiceExisting(ctx);
   CalcSbaPressureDropExisting(ctx);
@@ -213,7 +215,8 @@ void EvalSbaServiceExisting(DesignContext& ctx) {
   EvalSilicaLeak(ctx);
   SilicaTarget(ctx);
   const int memo = s.ScanMemo.Silica;
-  ctx.Stores.WriteWarnFlag(W::SilicaLeakHigh, memo == 2 || memo == 3 ? 1 : 0);
+  ctx.Stores.WriteWarnFlag(W::SilicaLeakHigh,
+                           memo == core::scan_memo::AtLimit || memo == core::scan_memo::Declined ? 1 : 0);
   EvalSbaCapacityExisting(ctx);
   Throughput(ctx);
   r.OrganicsCheckDone = core::FlagFalse;
@@ -242,11 +245,11 @@ void EvalSbaCapacityExisting(DesignContext& ctx) {
   m.BaseCapSBA = s.PlantConfig.AnionRegenSys == core::regen::CoFlow ? m.f_BaseCapSBA(r.RegenLevel, r.SilicaShare)
                                                                     : m.f_BaseCapSBA(r.RegenLevel);
   m.kSBA1 = m.f_kSBA1(r.CO2Share);
-  const double pCl =
-      CheckedDiv(100 * (fw.Chloride + (s.PlantConfig.ScavengerPos > 0 ? fw.Sulfate : 0.0)), r.TotalAnions);
-  if (m.TypeSBA == 1) {
+  const double pCl = CheckedDiv(
+      100 * (fw.Chloride + (core::scavenger::IsPlaced(s.PlantConfig.ScavengerPos) ? fw.Sulfate : 0.0)), r.TotalAnions);
+  if (m.TypeSBA == core::sba_type::Type1) {
     m.kSBA2 = m.f_kSBA2(pCl);
-  } else if (m.TypeSBA == 2) {
+  } else if (m.TypeSBA == core::sba_type::Type2) {
     m.kSBA2 = m.f_kSBA2(pCl, r.RegenLevel);
   }
   m.kSBA3 = m.f_kSBA3(CheckedDiv(fw.Nitrate * 100, r.TotalAnions));
@@ -271,8 +274,8 @@ std::int16_t CheckSbaOrganicsExisting(DesignContext& ctx) {
   m.OrgSBAbrine = m.f_OrgSBAbrine();
   auto limit = [&] { return st.ReadWarnFlag(W::AnionOrganicLoadExceeded) == 1 ? m.OrgSBAbrine : m.MaxOrgSBA; };
   // A load the last correction brought to the limit may lie a rounding step above it.
-  if (r.OrganicLoad > limit() * (1 + 1e-9) && memo.Organics != 3) {
-    if (memo.Organics == 1) {
+  if (r.OrganicLoad > limit() * (1 + 1e-9) && memo.Organics != core::scan_memo::Declined) {
+    if (memo.Organics == core::scan_memo::Corrected) {
       r.SafetyFactor = limit() * r.SafetyFactor / r.OrganicLoad;
       result = 0;
     } else {
@@ -293,7 +296,7 @@ std::int16_t CheckSbaOrganicsExisting(DesignContext& ctx) {
   // The lowered coefficient is this run's: the stored one stays the engineer's, or every later run
   // with the same parameters would lower it again.
   if (core::IsSet(memo.OrganicsWarned)) st.WriteWarnFlag(W::AnionOrganicLoadExceeded, 1);
-  if (memo.Organics == 3) st.WriteWarnFlag(W::SbaOrganicLoadHigh, 1);
+  if (memo.Organics == core::scan_memo::Declined) st.WriteWarnFlag(W::SbaOrganicLoadHigh, 1);
   return result;
 }
 
@@ -328,8 +331,8 @@ std::int16_t CheckSbaNaohToSilicaExisting(DesignContext& ctx) {
     r.RegenLevel *= 1.05;
     result = 0;
   };
-  if (memo.NaohSilica != 3 && !core::IsSet(r.NaohCheckDone) && r.NaohToSilica < m.MinNaOHtoSi) {
-    if (core::IsSet(r.NaohCorrectionAccepted) || memo.NaohSilica == 1 || Balancing(ctx)) {
+  if (memo.NaohSilica != core::scan_memo::Declined && !core::IsSet(r.NaohCheckDone) && r.NaohToSilica < m.MinNaOHtoSi) {
+    if (core::IsSet(r.NaohCorrectionAccepted) || memo.NaohSilica == core::scan_memo::Corrected || Balancing(ctx)) {
       raise();
     } else if (AskLoadWarning(ctx, 2, ctx.Records.SbaAnswers.NaohSilica, ctx.Records.SbaAnswers.NaohSilicaFlag)) {
       if (s.RunState.DesignType == core::design_type::Evaluation) {
@@ -338,17 +341,17 @@ std::int16_t CheckSbaNaohToSilicaExisting(DesignContext& ctx) {
         result = 0;
       } else {
         raise();
-        if (scan && result == 0) memo.NaohSilica = 1;
+        if (scan && result == 0) memo.NaohSilica = core::scan_memo::Corrected;
       }
       r.NaohCorrectionAccepted = core::FlagTrue;
     } else {
       ctx.Stores.WriteWarnFlag(W::NaohLowForSilica, 1);
       r.NaohCheckDone = core::FlagTrue;
       r.NaohCorrectionAccepted = core::FlagFalse;
-      if (scan) memo.NaohSilica = 3;
+      if (scan) memo.NaohSilica = core::scan_memo::Declined;
     }
   }
-  if (memo.NaohSilica == 3) ctx.Stores.WriteWarnFlag(W::NaohLowForSilica, 1);
+  if (memo.NaohSilica == core::scan_memo::Declined) ctx.Stores.WriteWarnFlag(W::NaohLowForSilica, 1);
   return result == 0 && !core::IsSet(r.NaohCheckDone) ? std::int16_t{0} : std::int16_t{-1};
 }
 

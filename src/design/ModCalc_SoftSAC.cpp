@@ -155,7 +155,7 @@ void EvalSofteningCapacity(DesignContext& ctx) {
   if (m.LeakTH <= 0) m.LeakTH = 0.01;
   if (!CoFlow(ctx)) {
     m.LeakTH /= 100;
-    if (s.RegenInput.RegenWater == 0) m.LeakTH *= 1.2;
+    if (s.RegenInput.RegenWater == core::regen_water::Raw) m.LeakTH *= 1.2;
   }
 }
 

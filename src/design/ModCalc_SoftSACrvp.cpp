@@ -66,14 +66,15 @@ void RaiseLevelForHardness(DesignContext& ctx) {
   for (int n = 0; n < kMaxDesignPasses * 10; ++n) {
     r.RegenLevel += step;
     if (!CheckRegenLevelRange(r.RegenLevel, 1, ctx.Slots, s.RunState)) {
-      if (memo.SacLeak != 1 && memo.SacLeak != 2) ctx.Host.ShowMessage(core::Msg::MinHardnessLeakAtMaxNacl);
+      if (memo.SacLeak != core::scan_memo::Corrected && memo.SacLeak != core::scan_memo::AtLimit)
+        ctx.Host.ShowMessage(core::Msg::MinHardnessLeakAtMaxNacl);
       s.TreatedWaterSpec.HardnessLeak = m.LeakTH;
       ctx.Stores.WriteWarnFlag(W::SacLeakHigh, 1);
-      if (scan) memo.SacLeak = 2;
+      if (scan) memo.SacLeak = core::scan_memo::AtLimit;
       return;
     }
     EvalSoftSacCapacityExisting(ctx);
-    if (scan) memo.SacLeak = 1;
+    if (scan) memo.SacLeak = core::scan_memo::Corrected;
     if (m.LeakTH <= s.TreatedWaterSpec.HardnessLeak) return;
   }
   NoteLoopCapReached(ctx);
@@ -110,19 +111,19 @@ void EvalSoftSacServiceExisting(DesignContext& ctx) {
   r.Velocity = CheckedDiv(s.PlantInput.NetFlow, ctx.Stores.ReadSizeValue(core::StoSizVa::SacArea));
   EvalSoftSacCapacityExisting(ctx);
   auto& m = Model(ctx);
-  if (m.LeakTH > spec.HardnessLeak && memo.SacLeak != 3) {
+  if (m.LeakTH > spec.HardnessLeak && memo.SacLeak != core::scan_memo::Declined) {
     // A raise remembered by the scan stands for the engineer's Yes.
-    bool yes = memo.SacLeak == 1 || memo.SacLeak == 2;
-    if (memo.SacLeak == 0) yes = IsYes(AskHardnessLeakage(ctx, m.LeakTH));
+    bool yes = memo.SacLeak == core::scan_memo::Corrected || memo.SacLeak == core::scan_memo::AtLimit;
+    if (memo.SacLeak == core::scan_memo::None) yes = IsYes(AskHardnessLeakage(ctx, m.LeakTH));
     if (!yes) {
       ctx.Stores.WriteWarnFlag(W::SacLeakHigh, 1);
       spec.HardnessLeak = m.LeakTH;
-      if (InVesselScan(s.RunState)) memo.SacLeak = 3;
+      if (InVesselScan(s.RunState)) memo.SacLeak = core::scan_memo::Declined;
     } else {
       RaiseLevelForHardness(ctx);
     }
   }
-  if (memo.SacLeak == 2 || memo.SacLeak == 3) {
+  if (memo.SacLeak == core::scan_memo::AtLimit || memo.SacLeak == core::scan_memo::Declined) {
     ctx.Stores.WriteWarnFlag(W::SacLeakHigh, 1);
     spec.HardnessLeak = m.LeakTH;
   }
@@ -180,7 +181,7 @@ void EvalSoftSacCapacityExisting(DesignContext& ctx) {
   m.LeakTH = m.f_LeakTH(r.FeedSalinity) * m.f_K1(r.RegenLevel);
   if (!coFlow) {
     m.LeakTH /= 100;
-    if (s.RegenInput.RegenWater == 0) m.LeakTH *= 1.2;
+    if (s.RegenInput.RegenWater == core::regen_water::Raw) m.LeakTH *= 1.2;
   }
 }
 

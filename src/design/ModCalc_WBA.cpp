@@ -199,9 +199,10 @@ void CalcWbaResinVolume(DesignContext& ctx) {
     r.LevelCorrected = core::FlagTrue;
     return;
   }
-  const double co2 = s.PlantInput.DegasifierPos == 2 || s.PlantInput.DegasifierPos == 3
-                         ? (fw.MAlkalinity - fw.PAlkalinity) / F(u.Concentration) * 44 + fw.FreeCo2
-                         : s.PlantInput.ResidualCo2;
+  const double co2 =
+      s.PlantInput.DegasifierPos == core::degasifier::BeforeSba || s.PlantInput.DegasifierPos == core::degasifier::None
+          ? (fw.MAlkalinity - fw.PAlkalinity) / F(u.Concentration) * 44 + fw.FreeCo2
+          : s.PlantInput.ResidualCo2;
   r.LevelCorrected = core::FlagTrue;
   double sf = 0;
   const double sixty = 60 * F(u.SpecificFlow);
@@ -214,7 +215,8 @@ void CalcWbaResinVolume(DesignContext& ctx) {
     m.kWBA1 = m.f_kWBA1();
     m.kWBA2 = m.f_kWBA2();
     m.kWBA3 = m.f_kWBA3(
-        CheckedDiv(100 * (fw.Chloride + (s.PlantConfig.ScavengerPos > 0 ? fw.Sulfate : 0.0)), fw.StrongAnions));
+        CheckedDiv(100 * (fw.Chloride + (core::scavenger::IsPlaced(s.PlantConfig.ScavengerPos) ? fw.Sulfate : 0.0)),
+                   fw.StrongAnions));
     if (r.RegenerantAmount > 0 && r.ResinVolume > 0) {
       m.kWBA4 = m.f_kWBA4(r.RegenLevel);
     } else {

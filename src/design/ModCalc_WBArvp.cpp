@@ -147,12 +147,13 @@ void EvalWbaCapacityExisting(DesignContext& ctx) {
   auto& m = Model(ctx);
   m.CapTot = m.f_CapTot();
   const int pos = s.PlantInput.DegasifierPos;
-  const double co2 =
-      pos == 0 || pos == 1 ? s.PlantInput.ResidualCo2 : (fw.MAlkalinity - fw.PAlkalinity) / Conc(ctx) * 44 + fw.FreeCo2;
+  const double co2 = pos == core::degasifier::BeforeSac || pos == core::degasifier::BeforeWba
+                         ? s.PlantInput.ResidualCo2
+                         : (fw.MAlkalinity - fw.PAlkalinity) / Conc(ctx) * 44 + fw.FreeCo2;
   m.BaseCapWBA = m.f_BaseCapWBA(co2, r.SpecificFlow);
   m.kWBA1 = m.f_kWBA1();
   m.kWBA2 = m.f_kWBA2();
-  const double strong = fw.Chloride + (s.PlantConfig.ScavengerPos > 0 ? fw.Sulfate : 0.0);
+  const double strong = fw.Chloride + (core::scavenger::IsPlaced(s.PlantConfig.ScavengerPos) ? fw.Sulfate : 0.0);
   m.kWBA3 = m.f_kWBA3(CheckedDiv(100 * strong, fw.StrongAnions));
   if (r.RegenLevel > 0 && r.OperatingCapacity > 0) {
     m.kWBA4 = m.f_kWBA4(r.RegenLevel);
@@ -172,21 +173,21 @@ bool CheckWbaOrganicsExisting(DesignContext& ctx) {
   r.OrganicLoad = OrganicLoadPerLitre(ctx, m.f_OrgEffic() / 100);
   m.MaxOrgWBA = m.f_MaxOrgWBA();
   bool lowered = false;
-  if (memo.Organics != 3 && r.OrganicLoad > m.MaxOrgWBA) {
-    bool yes = memo.Organics == 1;
+  if (memo.Organics != core::scan_memo::Declined && r.OrganicLoad > m.MaxOrgWBA) {
+    bool yes = memo.Organics == core::scan_memo::Corrected;
     if (!yes) yes = IsYes(ctx.Host.ShowMessage(core::Msg::WbaOrganicLoadTooHigh));
     if (yes) {
       r.SafetyFactor = 0.95 * m.MaxOrgWBA * r.SafetyFactor / r.OrganicLoad;
       ctx.Stores.WriteRegenValue(R::WbaSafetyCoefficient, r.SafetyFactor);
       r.OperatingCapacity *= r.SafetyFactor;
-      if (InVesselScan(ctx.State.RunState)) memo.Organics = 1;
+      if (InVesselScan(ctx.State.RunState)) memo.Organics = core::scan_memo::Corrected;
       lowered = true;
     } else {
       ctx.Stores.WriteWarnFlag(W::WbaOrganicLoadHigh, 1);
-      if (InVesselScan(ctx.State.RunState)) memo.Organics = 3;
+      if (InVesselScan(ctx.State.RunState)) memo.Organics = core::scan_memo::Declined;
     }
   }
-  if (memo.Organics == 3) ctx.Stores.WriteWarnFlag(W::WbaOrganicLoadHigh, 1);
+  if (memo.Organics == core::scan_memo::Declined) ctx.Stores.WriteWarnFlag(W::WbaOrganicLoadHigh, 1);
   return lowered;
 }
 

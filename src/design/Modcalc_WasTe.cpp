@@ -287,7 +287,7 @@ WasteComposition CalcWasteComposition(const WasteInputs& in) {
     Demineralisation(w, in);
   }
   w.Written = true;
-  if (in.ScavengerPos > 0) Scavenger(w, in);
+  if (core::scavenger::IsPlaced(in.ScavengerPos)) Scavenger(w, in);
   return w;
 }
 
@@ -417,7 +417,7 @@ WasteInputs WasteInputsFromDesign(DesignContext& ctx) {
   in.BalanceExcessAcid = nb.ExcessAcid;
   in.BalanceExcessCaustic = nb.ExcessCaustic;
 
-  if (c.ScavengerPos > 0 || in.ProcessCode == p::OrganicScavenger) {
+  if (core::scavenger::IsPlaced(c.ScavengerPos) || in.ProcessCode == p::OrganicScavenger) {
     const ScavengerDesign& sc = fresh ? d.ScavengerDesign : static_cast<const ScavengerDesign&>(d.ScavengerRvp);
     in.ScavThroughput = sc.NetThroughput;
     in.ScavVolumeShown = sc.ResinVolume * u.ResinVolume;

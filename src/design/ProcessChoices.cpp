@@ -128,7 +128,7 @@ void ReadLayoutCodes(const ProcessChoiceInput& input, core::DesignState& state) 
   core::PlantConfig& config = state.PlantConfig;
   const std::int16_t process = state.RunState.ProcessCode;
   config.PolishLayout = 0;
-  config.ScavengerPos = 0;
+  config.ScavengerPos = core::scavenger::None;
   config.CationLayout = 0;
   config.AnionLayout = 0;
   config.CationInert = 0;
@@ -141,7 +141,7 @@ void ReadLayoutCodes(const ProcessChoiceInput& input, core::DesignState& state) 
   if (process == core::process::CondensatePolishing) {
     ReadCondensateChoices(input.Polish, config);
   } else if (process == core::process::OrganicScavenger) {
-    config.ScavengerPos = 1;
+    config.ScavengerPos = core::scavenger::InFront;
   } else if (process == core::process::BoronRemoval) {
     config.AnionLayout = 1;
   } else {
@@ -154,7 +154,7 @@ void ReadPolishingOptions(const ProcessChoiceInput::PolishWindow& polish, core::
   // Scanned from the last item down, so the lowest selected index stands.
   if (auto i = polish.LstSAC.First()) config.PolisherResin = *i;
   if (IsSet(config.ReadyToUse)) {
-    if (auto i = polish.LstMBready.First()) config.PolisherResin = static_cast<std::int16_t>(10 + *i);
+    if (auto i = polish.LstMBready.First()) config.PolisherResin = core::polisher_resin::ReadyEntry(*i);
   }
   if (polish.Option6 >= 0) config.MbRegenMode = polish.Option6;
   config.InertBufferDepth = polish.Check1 ? 0.2 * static_cast<double>(state.UnitSystem.Length) : 0.0;
@@ -213,7 +213,7 @@ void CreateResinObjects(const ProcessChoiceInput& input, ChoiceTargets targets) 
     return;
   }
 
-  if (config.ScavengerPos > 0) {
+  if (core::scavenger::IsPlaced(config.ScavengerPos)) {
     const bool workingMixedBed =
         config.CationLayout == core::layout::WorkingMixedBed || config.AnionLayout == core::layout::WorkingMixedBed;
     const std::string entry = workingMixedBed ? input.Polish.LstScav.Text() : input.Resin.LstSCAV.Text();

@@ -38,12 +38,12 @@ double SilicaThoroughfareCaustic(const DesignContext& ctx, double wbaThroughput)
 }
 
 bool AnswerSilicaRisk(DesignContext& ctx, RegenDesign& r, const double& wbaThroughput) {
-  if (r.SilicaRisk == 0) return false;
-  if (ctx.Stores.ReadWarnFlag(warn::StepwiseSilicaAnswer) >= 1 || r.SilicaRisk == 2) {
+  if (r.SilicaRisk == core::silica_risk::None) return false;
+  if (ctx.Stores.ReadWarnFlag(warn::StepwiseSilicaAnswer) >= 1 || r.SilicaRisk == core::silica_risk::TwoSteps) {
     r.ThoroughfareWbaNaoh = 0;
   } else if (ctx.Host.ShowMessage(core::Msg::StepwiseSilicaLoad) == "7") {
     r.ThoroughfareWbaNaoh = r.ThoroughfareNaoh = 0;
-    r.SilicaRisk = 0;
+    r.SilicaRisk = core::silica_risk::None;
     ctx.Stores.WriteWarnFlag(warn::StepwiseSilicaAnswer, 2);
     return false;
   } else {

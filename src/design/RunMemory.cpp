@@ -22,8 +22,8 @@ void ForgetRunMemory(DesignRecords& r) {
     *pass = core::FlagFalse;
   }
   r.SbaAnswers = {};
-  r.RegenDesign.SilicaRisk = 0;
-  r.RegenRvp.SilicaRisk = 0;
+  r.RegenDesign.SilicaRisk = core::silica_risk::None;
+  r.RegenRvp.SilicaRisk = core::silica_risk::None;
 }
 
 }  // namespace plz::design

@@ -48,7 +48,7 @@ double CausticEquivalentWeight(const DesignContext& ctx) {
 
 double CarbonDioxideAfterCation(const core::DesignState& state) {
   const core::FeedWater& fw = state.FeedWater;
-  if (state.PlantInput.DegasifierPos != 3) return state.PlantInput.ResidualCo2;
+  if (state.PlantInput.DegasifierPos != core::degasifier::None) return state.PlantInput.ResidualCo2;
   return (fw.MAlkalinity - fw.PAlkalinity) / static_cast<double>(state.UnitSystem.Concentration) * 44 + fw.FreeCo2;
 }
 

@@ -178,8 +178,8 @@ void Frm_ChoiCeReSin::OnLoad() {
       }
     });
   }
-  if (process == core::process::OrganicScavenger) state_.PlantConfig.ScavengerPos = 1;
-  if (state_.PlantConfig.ScavengerPos != 0) steps.Run([&] { LstSCAV.SetListIndex(1); });
+  if (process == core::process::OrganicScavenger) state_.PlantConfig.ScavengerPos = core::scavenger::InFront;
+  if (state_.PlantConfig.ScavengerPos != core::scavenger::None) steps.Run([&] { LstSCAV.SetListIndex(1); });
   steps.Run([&] { FillResinLists(); });
   if (process == core::process::NitrateRemoval) {
     steps.Run([&] { FillNitrateList(); });
@@ -339,7 +339,8 @@ void Frm_ChoiCeReSin::ApplyAvailability() {
     Label1(k).SetEnabled(usable[k]);
     if (!usable[k]) lists[k]->Clear();
   }
-  const bool noScavenger = hooks_.ScavengerNoneChosen ? hooks_.ScavengerNoneChosen() : config.ScavengerPos == 0;
+  const bool noScavenger =
+      hooks_.ScavengerNoneChosen ? hooks_.ScavengerNoneChosen() : config.ScavengerPos == core::scavenger::None;
   Frame3.SetVisible(process == core::process::OrganicScavenger || !noScavenger);
   if (process == core::process::NitrateRemoval) SelectNitrateDefault();
 }
@@ -427,7 +428,7 @@ bool Frm_ChoiCeReSin::CheckSelections() {
   for (ui::ListBox* list : {&LstSAC, &LstWAC, &LstSBA, &LstWBA}) {
     if (list->Enabled() && list->ListIndex() < 0) return false;
   }
-  return state_.PlantConfig.ScavengerPos <= 0 || LstSCAV.ListIndex() >= 0;
+  return !core::scavenger::IsPlaced(state_.PlantConfig.ScavengerPos) || LstSCAV.ListIndex() >= 0;
 }
 
 void Frm_ChoiCeReSin::CmdContinue_Click() {
@@ -448,7 +449,7 @@ void Frm_ChoiCeReSin::CmdContinue_Click() {
 
   double co2 = 0;
   core::SkipOnFailure(Skips(), [&] {
-    co2 = state_.PlantInput.DegasifierPos == 3
+    co2 = state_.PlantInput.DegasifierPos == core::degasifier::None
               ? (Feed(FeedValue::MAlkalinity) - Feed(FeedValue::PAlkalinity)) / IonDivisor() +
                     Feed(FeedValue::FreeCo2) / 44.0
               : state_.PlantInput.ResidualCo2 / 44.0;

@@ -334,7 +334,8 @@ void Frm_ChoicePolish::OnActivate() {
       if (!ReadyToUse()) Frame2.SetEnabled(true);
       break;
   }
-  Frame5.SetVisible(config.CationRegenSys == core::regen::WorkingMixedBed && config.ScavengerPos > 0);
+  Frame5.SetVisible(config.CationRegenSys == core::regen::WorkingMixedBed &&
+                    core::scavenger::IsPlaced(config.ScavengerPos));
   if (config.CationRegenSys == core::regen::WorkingMixedBed) Frame6.SetVisible(false);
   core::SkipOnFailure(Skips(), [&] { EnableSteps(); });
 }
@@ -482,8 +483,9 @@ void Frm_ChoicePolish::CmdContinue_Click() {
   if (Check1.Value() == 1) Say(core::Msg::MbInertLayerNoAdvantage);
   if (config.PolishLayout != core::polish_layout::Wac) {
     const bool resin = ReadyToUse() ? LstMBready.ListIndex() >= 0 : LstSAC.ListIndex() >= 0;
-    const bool scavengerNeeded = config.ScavengerPos > 0 && (process == core::process::DiPolishing ||
-                                                             config.CationRegenSys == core::regen::WorkingMixedBed);
+    const bool scavengerNeeded =
+        core::scavenger::IsPlaced(config.ScavengerPos) &&
+        (process == core::process::DiPolishing || config.CationRegenSys == core::regen::WorkingMixedBed);
     if (!resin || (scavengerNeeded && LstScav.ListIndex() < 0)) {
       Say(core::Msg::SelectAtLeastOne);
       return;

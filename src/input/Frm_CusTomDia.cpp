@@ -174,7 +174,7 @@ void Frm_CusTomDia::ShowDesignDiameters() {
     case core::process::RoPermeate:
     case core::process::PlatingRinse:
     case core::process::PlatingRinse2:
-      if (plant.ScavengerPos > 0) ShowStage(8, d.ScavengerDesign);
+      if (core::scavenger::IsPlaced(plant.ScavengerPos)) ShowStage(8, d.ScavengerDesign);
       switch (plant.CationLayout) {
         case core::cation_layout::Sac: ShowStage(1, d.SacDesign); break;
         case core::cation_layout::WacSac:

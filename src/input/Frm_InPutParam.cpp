@@ -705,7 +705,8 @@ void Frm_InPutParam::SetUpDesignParameters() {
       Option1(2).SetEnabled(false);
     }
     Label2(0).SetCaption(chemicals + "NaOH " + Num(regen.NaohConc) + " %");
-    if (const auto* sba = slots_.Sba.As<resins::SbaResinModel>(); sba != nullptr && sba->TypeSBA == 2) {
+    if (const auto* sba = slots_.Sba.As<resins::SbaResinModel>();
+        sba != nullptr && sba->TypeSBA == core::sba_type::Type2) {
       Option1(0).SetEnabled(false);
     }
   }

@@ -128,7 +128,7 @@ void Frm_MaxDelTaP::Form_Load() {
       break;
     default: break;
   }
-  if (plant.ScavengerPos > 0) ShowLimit(6, ResinDpLimit::Scavenger);
+  if (core::scavenger::IsPlaced(plant.ScavengerPos)) ShowLimit(6, ResinDpLimit::Scavenger);
   for (int i = 0; i < kRows; ++i) {
     if (!(core::ParseNumber(Label2(i).Caption(), Separators()) > 0)) LblCustDP(i).SetEnabled(false);
   }

@@ -105,8 +105,9 @@ void CondensateReport::RegenSteps() {
   // The water words of the step lines.
   const std::string w9 = read(), w10 = read(), w11 = read(), w12 = read();
   const std::int16_t water = env_.State.RegenInput.RegenWater;
-  const std::string general = water == 0 ? w9 : water == 1 ? w10 : w11;
-  const std::string anion = water == 0 ? w9 : water == 1 ? w10 : w12;
+  namespace rw = core::regen_water;
+  const std::string general = water == rw::Condensate ? w9 : water == rw::Demineralised ? w10 : w11;
+  const std::string anion = water == rw::Condensate ? w9 : water == rw::Demineralised ? w10 : w12;
 
   // A full step line; an empty label prints the values alone.
   auto full = [&](const std::string& label, int row, bool concentration, const std::string& word) {

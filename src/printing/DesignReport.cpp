@@ -272,7 +272,7 @@ std::int16_t DesignReport::PageCount() const {
     const int warnings = env_.WarningCount ? env_.WarningCount() : 0;
     if (settings.DesignLayout || (settings.WarningReport && warnings > 0)) ++pages;
   }
-  if (c.ScavengerPos > 0) ++pages;
+  if (core::scavenger::IsPlaced(c.ScavengerPos)) ++pages;
   return pages;
 }
 
@@ -494,7 +494,7 @@ void DesignReport::FeedWaterBlock() {
   row([&] {
     p.Print({Tab(6), s21, Tab(32), conc(f.OtherCations), Tab(44), s22, Tab(65), conc(f.MAlkalinity), Tab(75), s23,
              Tab(100), mgl});
-    if (env_.State.PlantInput.DegasifierPos != 3)
+    if (env_.State.PlantInput.DegasifierPos != core::degasifier::None)
       p.PrintLine({Tab(110), ByMagnitude(env_.State.PlantInput.ResidualCo2)});
   });
   const std::string s24 = Next(), s25 = Next(), s26 = Next();
@@ -537,9 +537,13 @@ std::string DesignReport::TrainText() {
     const std::string& C = job.CationTrainCode;
     const std::string& A = job.AnionTrainCode;
     switch (env_.State.PlantInput.DegasifierPos) {
-      case 0: text = (c.ScavengerPos == 2 ? "[WAC]-[Deg]-[Scavenger]-[SAC]-" : "[WAC]-[Deg]-[SAC]-") + A; break;
-      case 1: text = C + "-[Deg]-" + A; break;
-      case 2:
+      case core::degasifier::BeforeSac:
+        text =
+            (c.ScavengerPos == core::scavenger::BehindWac ? "[WAC]-[Deg]-[Scavenger]-[SAC]-" : "[WAC]-[Deg]-[SAC]-") +
+            A;
+        break;
+      case core::degasifier::BeforeWba: text = C + "-[Deg]-" + A; break;
+      case core::degasifier::BeforeSba:
         text = C;
         if (c.AnionLayout != core::anion_layout::Sba) text += "-[WBA]";
         text += "-[Deg]-";
@@ -548,7 +552,7 @@ std::string DesignReport::TrainText() {
       default: text = C + "-" + A; break;
     }
   }
-  if (c.ScavengerPos == 1) text = "[Scavenger]-" + text;
+  if (c.ScavengerPos == core::scavenger::InFront) text = "[Scavenger]-" + text;
   return text;
 }
 
@@ -936,9 +940,9 @@ void DesignReport::PrintPlatingData() {
   const std::string& C = env_.Job.CationTrainCode;
   const std::string& A = env_.Job.AnionTrainCode;
   switch (s.PlantInput.DegasifierPos) {
-    case 0: train = "[WAC] - Deg - [SAC] - " + A; break;
-    case 1: train = C + " - Deg - " + A; break;
-    case 2:
+    case core::degasifier::BeforeSac: train = "[WAC] - Deg - [SAC] - " + A; break;
+    case core::degasifier::BeforeWba: train = C + " - Deg - " + A; break;
+    case core::degasifier::BeforeSba:
       train = C;
       if (c.AnionLayout != core::anion_layout::Sba) train += " - [WBA]";
       train += " - Deg - ";

@@ -108,7 +108,7 @@ void DesignReport::EstimateOutletQuality(const results::SavedOutletFigures& save
     if (c.AnionLayout == core::anion_layout::Wba) {
       double co2 = 0;
       step([&] {
-        co2 = s.PlantInput.DegasifierPos == 3
+        co2 = s.PlantInput.DegasifierPos == core::degasifier::None
                   ? core::CheckedDiv(f.MAlkalinity - f.PAlkalinity, u.Concentration) * 44 + f.FreeCo2
                   : s.PlantInput.ResidualCo2;
         const double ph = 7.177 - 0.294 * core::CheckedLog(co2);

@@ -389,7 +389,7 @@ void Printing::PrintDetailedResults() {
               if (!(LayoutNine() || process == P::DiPolishing || upw)) printer.NewPage();
               Section(sections_.PrintPolishingStage);
             }
-            if (c.ScavengerPos > 0) {
+            if (core::scavenger::IsPlaced(c.ScavengerPos)) {
               printer.NewPage();
               Section(sections_.PrintScavengerStage);
             }

@@ -436,7 +436,7 @@ void RegenPages::AnionRows() {
   Volume(rrow::SbaBackwash);
 
   // Row 13, the caustic injection; in two steps it is followed by row 25 with the same name.
-  const bool twoSteps = SilicaRisk(2);
+  const bool twoSteps = SilicaRisk(core::silica_risk::TwoSteps);
   causticName_ = Next();
   Step([&] { p.Print({Tab(6), causticName_ + (twoSteps ? " (1)" : "")}); });
   Step([&] { p.Print({Tab(41), Sheet(kRemark, 13)}); });
@@ -466,7 +466,7 @@ void RegenPages::CausticLine(int row) {
 double RegenPages::CausticFlow(int row) const {
   const core::UnitSystem& u = env_.State.UnitSystem;
   double caustic = Parse(Balance(bcell::CausticConsumption));
-  if (SilicaRisk(2)) caustic /= 2;
+  if (SilicaRisk(core::silica_risk::TwoSteps)) caustic /= 2;
   return core::CheckedDiv(core::CheckedDiv(caustic, u.ResinVolume) * u.MinutesMetric, Parse(Sheet(kDuration, row)));
 }
 
@@ -479,7 +479,7 @@ void RegenPages::AnionTail() {
   // Row 14: the caustic through the WBA; its water and volume go on the next line.
   const std::string throughWba = Next();
   if (c.AnionLayout == core::anion_layout::WbaSba || c.AnionLayout == core::anion_layout::WbaThenLayered) {
-    Step([&] { p.Print({Tab(6), throughWba + " " + (SilicaRisk(1) ? "(*)" : "")}); });
+    Step([&] { p.Print({Tab(6), throughWba + " " + (SilicaRisk(core::silica_risk::AskStepwise) ? "(*)" : "")}); });
     Step([&] { p.Print({Tab(41), Trimmed(kRemark, 14)}); });
     Step([&] { p.Print({Tab(46), "% "}); });
     Step([&] { p.Print({Tab(55), Sheet(kFlow, 14)}); });
@@ -563,7 +563,7 @@ void RegenPages::Notes() {
   }
 
   // The silica note with the caustic sent to waste.
-  if (SilicaRisk(1)) {
+  if (SilicaRisk(core::silica_risk::AskStepwise)) {
     Step([&] { p.Print({Tab(6)}); });
     Step([&] { p.SetFontSize(7); });
     Step([&] { p.SetFontItalic(true); });

@@ -102,7 +102,7 @@ void ShortReport::SetShifts() {
   env_.Job.ColumnShift = 0;
   if (c.AnionLayout == core::anion_layout::WbaThenLayered) env_.Job.ColumnShift = 16;
   env_.Job.ScavengerShift = 0;
-  if (c.ScavengerPos > 0) env_.Job.ScavengerShift = 16;
+  if (core::scavenger::IsPlaced(c.ScavengerPos)) env_.Job.ScavengerShift = 16;
 }
 
 ShortReport::Source ShortReport::Design(int row, int col) const {
@@ -143,7 +143,7 @@ void ShortReport::PrintCells(const Row& row, bool bold) {
   const std::array<int, 8> columns = {77, 77 + s, 85 + s, 93 + s, 112 + s, 112 + a + s, 122 + a + s, 130 + a + s};
   for (std::size_t k = 0; k < row.size(); ++k) {
     if (!row[k]) continue;
-    if (k == 0 && env_.State.PlantConfig.ScavengerPos <= 0) continue;
+    if (k == 0 && !core::scavenger::IsPlaced(env_.State.PlantConfig.ScavengerPos)) continue;
     if (k == 4 && a == 0) continue;
     Step([&] {
       ui::Printer& p = env_.Printer;
@@ -221,9 +221,12 @@ std::string ShortReport::TrainText() {
   const std::string& anion = job.AnionTrainCode;
   std::string text;
   switch (env_.State.PlantInput.DegasifierPos) {
-    case 0: text = (c.ScavengerPos == 2 ? "[WAC]-[Deg]-[Scavenger]-[SAC]-" : "[WAC]-[Deg]-[SAC]-") + anion; break;
-    case 1: text = cation + "-[Deg]-" + anion; break;
-    case 2:
+    case core::degasifier::BeforeSac:
+      text = (c.ScavengerPos == core::scavenger::BehindWac ? "[WAC]-[Deg]-[Scavenger]-[SAC]-" : "[WAC]-[Deg]-[SAC]-") +
+             anion;
+      break;
+    case core::degasifier::BeforeWba: text = cation + "-[Deg]-" + anion; break;
+    case core::degasifier::BeforeSba:
       text = cation;
       if (c.AnionLayout != core::anion_layout::Sba) text += "-[WBA]";
       text += "-[Deg]-";
@@ -231,7 +234,7 @@ std::string ShortReport::TrainText() {
       break;
     default: text = cation + "-" + anion; break;
   }
-  if (c.ScavengerPos == 1) text = "[Scavenger]-" + text;
+  if (c.ScavengerPos == core::scavenger::InFront) text = "[Scavenger]-" + text;
   if (core::layout::HasStage(c.PolishLayout)) text += " - " + job.PolishTrainCode;
   return text;
 }
@@ -851,7 +854,7 @@ void ShortReport::PrintShortResultQuality() {
     const results::MechanicalSheet& size = results::ShownResults(env_.Book).Mechanical();
     constexpr int dp = results::size_row::PressureDrop;
     p.Print({Tab(65), size.Units[dp]});
-    if (c.ScavengerPos > 0) p.Print({Tab(77), size(dp, col::Scavenger)});
+    if (core::scavenger::IsPlaced(c.ScavengerPos)) p.Print({Tab(77), size(dp, col::Scavenger)});
     p.Print({Tab(77 + sh), size(dp, col::Wac)});
     p.Print({Tab(85 + sh), size(dp, col::WacSac)});
     p.Print({Tab(93 + sh), size(dp, col::Sac)});
@@ -880,7 +883,7 @@ void ShortReport::PrintShortResultQuality() {
   const std::string l64 = read();
   p.Print({Tab(36), evaluation ? l64 : l63});
   const std::string l65 = read();
-  if (c.ScavengerPos > 0) p.Print({Tab(77), l65});
+  if (core::scavenger::IsPlaced(c.ScavengerPos)) p.Print({Tab(77), l65});
   const std::string l66 = read();
   p.Print({Tab(77 + sh)});
   if (c.CationLayout > core::cation_layout::Sac) p.Print({l66});

@@ -56,7 +56,8 @@ void SingleStageReport::RegenerationSteps() {
   // scavenger and of boron removal; S: softened water dilutes and displaces the brine.
   const bool wac = c.CationLayout == core::cation_layout::Wac || process == P::BoronRemoval;
   const bool kept = process == P::OrganicScavenger || process == P::BoronRemoval;
-  const bool softened = env_.State.RegenInput.RegenWater != 0 && c.CationLayout != core::cation_layout::Wac;
+  const bool softened =
+      env_.State.RegenInput.RegenWater != core::regen_water::Raw && c.CationLayout != core::cation_layout::Wac;
   const bool brackish = process == P::BrackishSoftening;
   const int first = wac ? 0 : 1, injection = wac ? 2 : 4, displacement = wac ? 3 : 5, rinse = wac ? 6 : 7;
   auto cells = [&](int row, std::string_view flow, std::string_view velocity, std::string_view time,
@@ -266,7 +267,7 @@ void SingleStageReport::RegenerationSteps() {
 void SingleStageReport::PrintSingleStageRegen() {
   ui::Printer& p = env_.Printer;
   const core::PlantConfig& c = env_.State.PlantConfig;
-  const bool softened = env_.State.RegenInput.RegenWater != 0;
+  const bool softened = env_.State.RegenInput.RegenWater != core::regen_water::Raw;
   // S: a stratified SAC with the WAC regenerated in the same system; C: co-current.
   const bool stratified = Stratified(c.CationRegenSys) && c.WacRegenSys != sys::CoFlow;
   const bool coCurrent = c.CationRegenSys == sys::CoFlow;

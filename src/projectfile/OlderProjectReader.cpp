@@ -150,8 +150,8 @@ void OlderProjectReader::ApplyHeader() {
   run.VesselSelect = p_.VesselSelect;
   run.ChangeWater = core::ToFlag(p_.ChangeWater);
   run.Unlocked = core::ToFlag(p_.Unlocked);
-  records_.RegenDesign.SilicaRisk = p_.DumpStep ? 1 : 0;
-  records_.RegenRvp.SilicaRisk = p_.DumpStep ? 1 : 0;
+  records_.RegenDesign.SilicaRisk = p_.DumpStep ? core::silica_risk::AskStepwise : core::silica_risk::None;
+  records_.RegenRvp.SilicaRisk = p_.DumpStep ? core::silica_risk::AskStepwise : core::silica_risk::None;
   run.ProcessCode = p_.ProcessCode;
   run.ProcessTitle = p_.ProcessTitle;
   if (p_.ProcessCode == core::process::DealkalisationWac || p_.ProcessCode == core::process::SofteningWac)

@@ -58,9 +58,9 @@ void ProjectReader::ApplyHeader(const ProjectLayout& p) {
   run.ChangeWater = core::ToFlag(h.ChangeWater);
   run.Unlocked = core::ToFlag(h.Unlocked);
   if (h.DesignType == core::design_type::NewPlant) {
-    records_.RegenDesign.SilicaRisk = h.DumpStep ? 1 : 0;
+    records_.RegenDesign.SilicaRisk = h.DumpStep ? core::silica_risk::AskStepwise : core::silica_risk::None;
   } else {
-    records_.RegenRvp.SilicaRisk = h.DumpStep ? 1 : 0;
+    records_.RegenRvp.SilicaRisk = h.DumpStep ? core::silica_risk::AskStepwise : core::silica_risk::None;
   }
   run.ProcessCode = h.ProcessCode;
 }
@@ -467,7 +467,7 @@ void ProjectReader::KnownParameters() {
       set(r.AnionTrainDesign.ParamsKnown, r.AnionTrainRvp.ParamsKnown);
     }
   }
-  if (c.ScavengerPos > 0) set(r.ScavengerDesign.ParamsKnown, r.ScavengerRvp.ParamsKnown);
+  if (core::scavenger::IsPlaced(c.ScavengerPos)) set(r.ScavengerDesign.ParamsKnown, r.ScavengerRvp.ParamsKnown);
   // The dealkalisation SBA and the nitrate unit keep their parameters in the same records: their
   // dialogs come back filled too, so that a reopened project calculates with its own parameters.
   if (process == core::process::DealkalisationSba) set(r.DealkSbaDesign.ParamsKnown, r.DealkSbaRvp.ParamsKnown);

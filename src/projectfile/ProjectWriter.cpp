@@ -264,9 +264,9 @@ std::string ProjectWriter::ProcessDescription() {
                                an == core::anion_layout::WbaThenLayered || an == core::layout::LastColumnLine;
       auto joined = [&](const std::string& cation) {
         switch (in.DegasifierPos) {
-          case 0: return std::string("[WAC]-Deg-[SAC]-") + A;
-          case 1: return cation + "-Deg-" + A;
-          case 2:
+          case core::degasifier::BeforeSac: return std::string("[WAC]-Deg-[SAC]-") + A;
+          case core::degasifier::BeforeWba: return cation + "-Deg-" + A;
+          case core::degasifier::BeforeSba:
             return cation + (an != core::anion_layout::Sba ? "-[WBA]" : "") + "-Deg-" + (sbaAfterDeg ? "[SBA]" : "");
           default: return cation + "-" + A;
         }
@@ -274,19 +274,19 @@ std::string ProjectWriter::ProcessDescription() {
       if (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed) {
         train = "Working MB";
         prefix = "demineralization: ";
-      } else if (c.ScavengerPos == 2) {
+      } else if (c.ScavengerPos == core::scavenger::BehindWac) {
         const std::string base = "[WAC]-[SCAV]-[SAC]";
         switch (in.DegasifierPos) {
-          case 0: train = base; break;
-          case 1: train = base + "-Deg-" + A; break;
-          case 2:
+          case core::degasifier::BeforeSac: train = base; break;
+          case core::degasifier::BeforeWba: train = base + "-Deg-" + A; break;
+          case core::degasifier::BeforeSba:
             train = base + (an != core::anion_layout::Sba ? "-[WBA]" : "") + "-Deg-" + (sbaAfterDeg ? "[SBA]" : "");
             break;
           default: train = base + "-" + A; break;
         }
       } else {
         train = joined(C);
-        if (c.ScavengerPos == 1) train = "[SCAV]-" + train;
+        if (c.ScavengerPos == core::scavenger::InFront) train = "[SCAV]-" + train;
       }
       if (core::layout::HasStage(c.PolishLayout) && train != "Working MB") {
         const int pl = c.PolishLayout;
@@ -317,7 +317,7 @@ void ProjectWriter::Header(Lines& out, const SaveHeader& h) {
     out.emplace_back(core::IsSet(run.Unlocked) ? "Unlock Control" : "Lock Control");
     const std::int16_t risk =
         run.DesignType == core::design_type::NewPlant ? records_.RegenDesign.SilicaRisk : records_.RegenRvp.SilicaRisk;
-    out.push_back(enc_.Field30(risk == 1 ? "DumpStep" : "No Dumpstep"));
+    out.push_back(enc_.Field30(risk == core::silica_risk::AskStepwise ? "DumpStep" : "No Dumpstep"));
     Nothing(out, 10);
     out.emplace_back("ProcessNum");
     out.push_back(LineEncoder::Digits(run.ProcessCode));
@@ -775,9 +775,10 @@ std::string ProjectWriter::TrainText() {
   const std::string digit = std::to_string(type);
   const int an = c.AnionLayout;
   switch (state_.PlantInput.DegasifierPos) {
-    case 0: return "[WAC]-Deg-[SAC]-" + A;
-    case 1: return an >= core::anion_layout::Sba ? C + "-Deg-" + A + enc_.Printed(type) : C + "-Deg-" + A;
-    case 2:
+    case core::degasifier::BeforeSac: return "[WAC]-Deg-[SAC]-" + A;
+    case core::degasifier::BeforeWba:
+      return an >= core::anion_layout::Sba ? C + "-Deg-" + A + enc_.Printed(type) : C + "-Deg-" + A;
+    case core::degasifier::BeforeSba:
       if (an == core::anion_layout::Wba) return C + "-[WBA]" + "-Deg-";
       if (an == core::anion_layout::Sba) return C + "-Deg-" + "[SBA]" + digit;
       if (core::layout::IsTrain(an)) return C + "-[WBA]" + "-Deg-" + "[SBA]" + digit;

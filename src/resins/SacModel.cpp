@@ -372,7 +372,7 @@ double SacModel::f_DpSAC(double VelSAC) const {
   const auto& h = data_.hydraulics;
   sac::DpSet set = h.dpSet;
   if (set == sac::DpSet::P2ForFirstPolisher) {
-    set = State().PlantConfig.PolisherResin == 0 ? sac::DpSet::P2 : sac::DpSet::P1;
+    set = State().PlantConfig.PolisherResin == core::polisher_resin::FirstSac ? sac::DpSet::P2 : sac::DpSet::P1;
   }
   double a = 0, k = 0;
   switch (set) {

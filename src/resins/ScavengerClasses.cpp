@@ -34,7 +34,7 @@ std::unique_ptr<ScavengerResinModel> Make(ResinEnv env) {
 ScavengerModel::ScavengerModel(ResinEnv env, const ClassData& data) : ScavengerResinModel(std::move(env)), data_(data) {
   GradeResin = data_.gradeResin;
   NameResin = data_.nameResin;
-  TypeSBA = 1;
+  TypeSBA = core::sba_type::Type1;
   PriceSBA = data_.priceSBA;
   WriteWarnFlag(core::StoWarn::PolishSbaHydroxideFormOffered, 0);
 }

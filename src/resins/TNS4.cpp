@@ -17,7 +17,7 @@ using core::CheckedPow;
 TNS4::TNS4(ResinEnv env) : NitrateResinModel(std::move(env)) {
   GradeResin = "";
   NameResin = "NS-4";
-  TypeSBA = 1;
+  TypeSBA = core::sba_type::Type1;
   PriceSBA = kPriceRecord;
 }
 

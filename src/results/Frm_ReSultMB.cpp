@@ -409,7 +409,7 @@ void Frm_ReSultMB::OnLoad() {
   // Vessel headings of the columns that hold a vessel.
   const bool leadSac = Condensate() && (c.PolishLayout == core::polish_layout::SacMixedBed ||
                                         c.PolishLayout == core::polish_layout::SacSbaSac);
-  const bool scavenger = c.CationRegenSys == core::regen::WorkingMixedBed && c.ScavengerPos > 0;
+  const bool scavenger = c.CationRegenSys == core::regen::WorkingMixedBed && core::scavenger::IsPlaced(c.ScavengerPos);
   Label3(0).SetVisible(leadSac);
   Label3(4).SetVisible(scavenger && !leadSac);
   Label3(1).SetVisible(true);
@@ -685,7 +685,7 @@ void Frm_ReSultMB::Reset() {
   for (std::int16_t r : {C::MaxDpPolishCation, C::MaxDpPolishSba, C::MaxDpMixedBed}) st.WriteCustomValue(r, 0);
   const auto& c = state_.PlantConfig;
   if ((c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed) &&
-      c.ScavengerPos > 0)
+      core::scavenger::IsPlaced(c.ScavengerPos))
     st.WriteCustomValue(C::MaxDpScavenger, 0);
   Calc();
 }

@@ -98,7 +98,8 @@ Frm_ReSultReg::Frm_ReSultReg(ui::Ui& ui, const shell::WindowContext& context)
   Timer1.On().Timer = [this](int) { BlinkTick(); };
   Label16.On().Click = [this](int i) { FlowClicked(i); };
   auto thoroughfare = [this](int i) {
-    if (i == 14 && (context_.Records.RegenDesign.SilicaRisk != 0 || context_.Records.RegenRvp.SilicaRisk != 0)) {
+    if (i == 14 && (context_.Records.RegenDesign.SilicaRisk != core::silica_risk::None ||
+                    context_.Records.RegenRvp.SilicaRisk != core::silica_risk::None)) {
       ShowThoroughfareInfo();
     }
   };
@@ -256,7 +257,7 @@ void Frm_ReSultReg::OnLoad() {
     CmdReset.SetVisible(true);
   }
   ThoroughfareShown = false;
-  if (state_.PlantConfig.ScavengerPos > 0) CmdScav.SetVisible(true);
+  if (core::scavenger::IsPlaced(state_.PlantConfig.ScavengerPos)) CmdScav.SetVisible(true);
   if (state_.PlantConfig.AcidType == core::acid::SulfuricConstant) {
     Label14(6).SetForeColor(kGreen);
     Label14(6).SetMousePointer(ui::pointer::Default);
@@ -271,7 +272,7 @@ std::int16_t Frm_ReSultReg::SilicaRisk() const {
 void Frm_ReSultReg::OnActivate() {
   state_.RunState.ActiveForm = Name();
   context_.Services.SetNavigation(core::nav::RegenFlowSheet, true);
-  if (SilicaRisk() == 1) {
+  if (SilicaRisk() == core::silica_risk::AskStepwise) {
     Label13(14).SetMousePointer(ui::pointer::Custom);
     Label18(14).SetMousePointer(ui::pointer::Custom);
     Timer1.SetInterval(1000);
@@ -282,7 +283,7 @@ void Frm_ReSultReg::OnActivate() {
     Label13(14).SetForeColor(kBlue);
     Timer1.SetEnabled(false);
   }
-  if (state_.PlantConfig.ScavengerPos == 0) CmdScav.SetVisible(false);
+  if (state_.PlantConfig.ScavengerPos == core::scavenger::None) CmdScav.SetVisible(false);
   for (int r = 0; r < RegenFlowSheetView::kRows; ++r) {
     if (Label14(r).Caption().empty()) Label14(r).SetVisible(false);
     if (Label17(r).Caption().empty()) Label17(r).SetVisible(false);
@@ -311,14 +312,17 @@ void Frm_ReSultReg::SwitchFrames() {
                    (anion >= core::anion_layout::WbaSba && anion <= core::anion_layout::WbaThenPolisher);
   shell::Message& m = context_.Messages.TheMessage();
   if (wba && m.Number != core::Msg::StepwiseSilicaLoad &&
-      (context_.Records.RegenDesign.SilicaRisk == 2 || context_.Records.RegenRvp.SilicaRisk == 2)) {
+      (context_.Records.RegenDesign.SilicaRisk == core::silica_risk::TwoSteps ||
+       context_.Records.RegenRvp.SilicaRisk == core::silica_risk::TwoSteps)) {
     m.Number = core::Msg::StepwiseSilicaLoad;
     context_.Messages.ShowMessage();
   }
 }
 
 void Frm_ReSultReg::BlinkTick() {
-  if (context_.Records.RegenDesign.SilicaRisk == 0 && context_.Records.RegenRvp.SilicaRisk == 0) return;
+  if (context_.Records.RegenDesign.SilicaRisk == core::silica_risk::None &&
+      context_.Records.RegenRvp.SilicaRisk == core::silica_risk::None)
+    return;
   Label13(14).SetForeColor(Label13(14).ForeColor() == kBlue ? kRed : kBlue);
 }
 
@@ -625,7 +629,8 @@ void Frm_ReSultReg::FlowClicked(int row) {
   const core::UnitSystem& u = state_.UnitSystem;
   const core::RegenInput& g = state_.RegenInput;
   const auto& records = context_.Records;
-  const bool twoSteps = records.RegenDesign.SilicaRisk == 2 || records.RegenRvp.SilicaRisk == 2;
+  const bool twoSteps = records.RegenDesign.SilicaRisk == core::silica_risk::TwoSteps ||
+                        records.RegenRvp.SilicaRisk == core::silica_risk::TwoSteps;
   if (row == 25 && !twoSteps) return;
   double amount = 0, strength = g.AcidStrength, share = 1;
   std::string begins;

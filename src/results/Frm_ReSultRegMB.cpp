@@ -295,7 +295,7 @@ void Frm_ReSultRegMB::OnLoad() {
     Frame3.SetVisible(true);
     Frame3.SetWidth(10220);
     Frame5.SetVisible(false);
-  } else if (c.ScavengerPos > 0 && line9) {
+  } else if (core::scavenger::IsPlaced(c.ScavengerPos) && line9) {
     CmdBalance.SetVisible(true);
     for (int k = 0; k <= 5; ++k) Label1(k).SetVisible(false);
     Frame5.SetVisible(false);
@@ -349,7 +349,7 @@ void Frm_ReSultRegMB::OnActivate() {
   }
   const bool scav =
       (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed) &&
-      c.ScavengerPos > 0;
+      core::scavenger::IsPlaced(c.ScavengerPos);
   for (ui::Label* l : {&Label16, &Label17, &Label11(0), &Label11(1), &Label15(8), &Label15(9)}) l->SetVisible(scav);
   for (int r = 0; r < PolishRegenSheet::kRows; ++r) {
     for (ui::Label* l : {&Label4(r), &Label6(r), &Label7(r), &Label8(r)}) {

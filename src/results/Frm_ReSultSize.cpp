@@ -304,7 +304,7 @@ void Frm_ReSultSize::OnLoad() {
   const core::PlantConfig& c = state_.PlantConfig;
   const core::RunState& run = state_.RunState;
   int a = 500;
-  if (c.ScavengerPos != 0) {
+  if (c.ScavengerPos != core::scavenger::None) {
     Frame1.SetVisible(true);
     a = 0;
   }

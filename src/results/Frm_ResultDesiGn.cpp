@@ -333,7 +333,7 @@ void Frm_ResultDesiGn::OnLoad() {
   page_.Held() = fresh_;
   const core::PlantConfig& c = state_.PlantConfig;
   int a = 500;
-  if (c.ScavengerPos > 0) {
+  if (core::scavenger::IsPlaced(c.ScavengerPos)) {
     Frame1.SetVisible(true);
     a = 0;
   }
@@ -403,7 +403,7 @@ void Frm_ResultDesiGn::Activated() {
   const core::PlantConfig& c = state_.PlantConfig;
   state_.RunState.ActiveForm = Name();
   context_.Services.SetNavigation(core::nav::PerformanceResults, true);
-  if (c.ScavengerPos == 0) {
+  if (c.ScavengerPos == core::scavenger::None) {
     Text1(128).SetVisible(false);
     LblCustFactor(128).SetVisible(false);
   }

@@ -104,7 +104,7 @@ void Frm_WasTeConc::SetUsCaptions() {
 }
 
 void Frm_WasTeConc::Activated() {
-  const bool scavenger = state_.PlantConfig.ScavengerPos > 0;
+  const bool scavenger = core::scavenger::IsPlaced(state_.PlantConfig.ScavengerPos);
   if (!scavenger) {
     // Compact: the scavenger rows lie below the shortened frame.
     Label8(1).SetVisible(false);

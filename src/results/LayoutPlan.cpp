@@ -52,9 +52,9 @@ void CationSide(const core::DesignState& s, Row& row) {
       if (deg == kDegBeforeSac) {
         row.Place("DEG", kDegasifier);
         row.Place("SAC", picture::Sac(s));
-        if (c.ScavengerPos == 2) row.Place("SCA", kScavenger);
+        if (c.ScavengerPos == core::scavenger::BehindWac) row.Place("SCA", kScavenger);
       } else {
-        if (c.ScavengerPos == 2) row.Place("SCA", kScavenger);
+        if (c.ScavengerPos == core::scavenger::BehindWac) row.Place("SCA", kScavenger);
         row.Place("SAC", picture::Sac(s));
         if (s.RunState.ProcessCode == core::process::DealkalisationSoftening && deg == kDegBeforeWba) {
           row.Place("DEG", kDegasifier);
@@ -238,7 +238,7 @@ LayoutPlan PlanLayout(const core::DesignState& s, const design::ResinVolumesRvp&
   const bool mixedBedLine =
       c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed;
 
-  if (c.ScavengerPos == 1) row.Place("SCA", kScavenger);
+  if (c.ScavengerPos == core::scavenger::InFront) row.Place("SCA", kScavenger);
 
   if (!core::layout::IsMixedBed(c.CationLayout) && !core::layout::IsMixedBed(c.AnionLayout) &&
       process != core::process::CondensatePolishing && process != core::process::DiPolishing) {

@@ -136,7 +136,7 @@ void MechanicalResults::PerformanceNext() {
   window_.Unload();
   window_.Load();
   core::SkipOnFailure(window_.Skips(), [&] { window_.ClearCells(); });
-  if (s.PlantConfig.ScavengerPos > 0) FillScavenger();
+  if (core::scavenger::IsPlaced(s.PlantConfig.ScavengerPos)) FillScavenger();
   if (s.RunState.DesignType == core::design_type::NewPlant) {
     FillCationNew();
     FillAnionNew();
@@ -181,7 +181,7 @@ void MechanicalResults::FillScavenger() {
   });
   steps.Run([&] { Put(size_row::Velocity, size_col::Scavenger, scav.Velocity); });
   steps.Run([&] { Put(size_row::PressureDrop, size_col::Scavenger, slot.Get<resins::ScavengerResinModel>().DpSBA); });
-  if (s.PlantConfig.ScavengerPos == 1) {
+  if (s.PlantConfig.ScavengerPos == core::scavenger::InFront) {
     steps.Run([&] {
       const double area = core::CheckedDiv(Num(size_row::Area, size_col::Scavenger), static_cast<double>(u.Area));
       const double load = core::CheckedDiv(PerfNum(design_row::GrossThroughput, column::Scavenger),
@@ -1040,7 +1040,7 @@ void MechanicalResults::HighlightSizeWarnings() {
   const core::PlantConfig& c = s.PlantConfig;
   const core::UnitSystem& u = s.UnitSystem;
   Warn(W::FilteredLoadClass, 0);
-  if (s.FeedWater.Suspended <= 0 || c.ScavengerPos == 1) return;
+  if (s.FeedWater.Suspended <= 0 || c.ScavengerPos == core::scavenger::InFront) return;
   // The column of the first cation vessel, its throughput column and the column of its load.
   int areaCol = 0, throughputCol = 0, loadCol = 0;
   if (Between(c.CationLayout, core::cation_layout::None, core::cation_layout::Sac)) {

@@ -21,7 +21,8 @@ double OutletEstimates::Cubic(double q) const { return core::CheckedDiv(q, state
 
 double OutletEstimates::PolarAfterScavenger() const {
   // A plant without a scavenger takes nothing off, whatever an earlier design left.
-  const double removal = state_.PlantConfig.ScavengerPos > 0 ? records_.ScavengerDesign.OrganicsRemoval : 0.0;
+  const double removal =
+      core::scavenger::IsPlaced(state_.PlantConfig.ScavengerPos) ? records_.ScavengerDesign.OrganicsRemoval : 0.0;
   return state_.FeedWater.OrganicsPolar * (100 - removal) / 100;
 }
 
@@ -43,7 +44,7 @@ double OutletEstimates::CationSideConductivity() const {
 
 double OutletEstimates::OutletCo2() const {
   const core::FeedWater& f = state_.FeedWater;
-  if (state_.PlantInput.DegasifierPos == 3) {
+  if (state_.PlantInput.DegasifierPos == core::degasifier::None) {
     return core::CheckedDiv(f.MAlkalinity - f.PAlkalinity, state_.UnitSystem.Concentration) * 44 + f.FreeCo2;
   }
   return state_.PlantInput.ResidualCo2;

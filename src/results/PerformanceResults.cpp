@@ -199,7 +199,7 @@ void PerformanceResults::OverviewNext() {
 
 void PerformanceResults::FillNewPlant() {
   const core::PlantConfig& c = context_.State.PlantConfig;
-  if (c.ScavengerPos > 0) core::SkipOnFailure(window_.Skips(), [&] { FillScavengerColumn(); });
+  if (core::scavenger::IsPlaced(c.ScavengerPos)) core::SkipOnFailure(window_.Skips(), [&] { FillScavengerColumn(); });
   if (!core::layout::IsMixedBed(c.CationLayout) && c.CationLayout != core::cation_layout::Sac) FillWac();
   FillSac();
   if (c.AnionLayout != core::anion_layout::Sba) FillWba();

@@ -197,9 +197,9 @@ PolishWaterKinds WaterKindsFor(const core::DesignState& s) {
   PolishWaterKinds w;
   const auto& c = s.PlantConfig;
   if (s.RunState.ProcessCode == core::process::CondensatePolishing) {
-    if (s.RegenInput.RegenWater == 0) {
+    if (s.RegenInput.RegenWater == core::regen_water::Condensate) {
       w = {"Condensate", "Condensate"};
-    } else if (s.RegenInput.RegenWater == 1) {
+    } else if (s.RegenInput.RegenWater == core::regen_water::Demineralised) {
       w = {"Demin", "Demin"};
     } else {
       w = {"Raw", "Decat"};
@@ -907,7 +907,7 @@ void FillPolishRegenRows(PolishRegenSheet& sheet, const PolishRegenInputs& in, c
       condensate ? c.PolishLayout < core::polish_layout::SacSbaSac && core::regen::IsCondensateInSitu(c.CationRegenSys)
                  : core::layout::HasStage(c.PolishLayout) || c.CationRegenSys == core::regen::WorkingMixedBed;
   if (inPlace) {
-    if (c.ScavengerPos > 0 &&
+    if (core::scavenger::IsPlaced(c.ScavengerPos) &&
         (c.CationLayout == core::layout::WorkingMixedBed || c.AnionLayout == core::layout::WorkingMixedBed))
       FillScavengerSteps(sheet, in);
     if (c.PolishLayout >= core::polish_layout::Wac && c.PolishLayout <= core::polish_layout::SacSbaAfterWba) {

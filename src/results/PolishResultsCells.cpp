@@ -78,7 +78,8 @@ class Filler {
     } else if (layout >= core::polish_layout::Wac && layout <= core::polish_layout::SacSbaAfterWba) {
       SingleCationPolisher();
     } else {
-      if (s_.PlantConfig.ScavengerPos > 0 && s_.PlantConfig.CationRegenSys == core::regen::WorkingMixedBed)
+      if (core::scavenger::IsPlaced(s_.PlantConfig.ScavengerPos) &&
+          s_.PlantConfig.CationRegenSys == core::regen::WorkingMixedBed)
         ScavengerColumn();
       if (NewPlant()) {
         MixedBed();
@@ -684,7 +685,7 @@ class Filler {
     cells_.TimeRowCaption = "Estimated autonomy";
     const ModelNames names = PolishModelNames(ctx_.Slots.Polishing);
     const auto& cfg = s_.PlantConfig;
-    if (cfg.PolisherResin == 10 || cfg.PolisherResin == 11) {
+    if (core::polisher_resin::IsReadyMixture(cfg.PolisherResin)) {
       for (int c : {66, 67, 12, -3}) cells_.Shown.push_back(c);
       for (int c : {0, 1, 24, 25, 18, 20, -1, -2}) cells_.Hidden.push_back(c);
       cells_.NameLine[3] = NameLine(names.Grade, names.Name);

@@ -128,7 +128,7 @@ void QualityEstimates::FillTankSoftening(water::OutletQualitySheet& s) {
   core::StepGuard steps(context_.Ui.Skips());
   auto fmt = [&](double v, const char* pattern) { return core::Format(v, pattern, seps); };
   const double a = w.MAlkalinity;
-  const bool noDegasifier = state_.PlantInput.DegasifierPos == 3;
+  const bool noDegasifier = state_.PlantInput.DegasifierPos == core::degasifier::None;
   auto fivePercent = [&] {
     return metric ? fmt(a * 0.05, "#0.00") : fmt(core::CheckedDiv(a, conc) * 50 * 0.05, "##0.0");
   };

@@ -631,7 +631,7 @@ void Filler::NewAnion() {
   if (!core::layout::IsColumnLine(La())) return;
   NewAnionBackwashes();
   NewCausticInjection();
-  if (in_.SilicaRisk == 2) NewSecondCausticInjection();
+  if (in_.SilicaRisk == core::silica_risk::TwoSteps) NewSecondCausticInjection();
   NewCausticDisplacement();
   if (Sa() == core::regen::WaterBlock) NewAnionWaterBlockage();
   if (in_.Regen.RinseMode == core::rinse::ToWaste) NewAnionRinse();
@@ -708,7 +708,8 @@ void Filler::NewTrainAnionBackwashes() {
     if (la != 1) NewTrainSbaBackwash();
     if (la != 1) NewTrainWbaBackwash();
   }
-  if (in_.SilicaRisk == 1) Cell(regen_row::CausticThroughWba, col::Duration) = T(R(rv::NaohThroughWbaTime));
+  if (in_.SilicaRisk == core::silica_risk::AskStepwise)
+    Cell(regen_row::CausticThroughWba, col::Duration) = T(R(rv::NaohThroughWbaTime));
 }
 
 void Filler::NewTrainSbaBackwash() {
@@ -757,7 +758,7 @@ double Filler::NewCausticVolume(double level, double resin, double c) const {
 void Filler::NewCausticInjection() {
   const int la = La();
   const auto& at = in_.AnionTrain;
-  const bool twoSteps = in_.SilicaRisk == 2;
+  const bool twoSteps = in_.SilicaRisk == core::silica_risk::TwoSteps;
   Cell(regen_row::CausticInjection, col::StepName) = CausticInjectionName() + (twoSteps ? " (1)" : "");
   Cell(regen_row::CausticInjection, col::RemarkUnit) = "%";
   Cell(regen_row::CausticInjection, col::Remark) = T(R(rv::NaohConcentration));
@@ -1181,7 +1182,7 @@ void Filler::ExistingAnion() {
   ExistingAnionBackwashes();
   if (NC(regen_row::WbaBackwash, col::Volume) == 0) Cell(regen_row::WbaBackwash, col::Volume).clear();
   ExistingCausticInjection();
-  if (in_.SilicaRisk == 2) ExistingSecondCausticInjection();
+  if (in_.SilicaRisk == core::silica_risk::TwoSteps) ExistingSecondCausticInjection();
   ExistingCausticDisplacement();
   if (in_.Regen.RinseMode == core::rinse::ToWaste) ExistingAnionRinse();
   if (La() == core::anion_layout::WbaThenLayered) ExistingSeparateWbaRows();
@@ -1313,7 +1314,7 @@ void Filler::ExistingCausticInjection() {
   const double wbaArea = Sz(sz::WbaArea);
   const double sbaArea = Sz(sz::SbaArea);
   const auto& vol = in_.Volumes;
-  const bool twoSteps = in_.SilicaRisk == 2;
+  const bool twoSteps = in_.SilicaRisk == core::silica_risk::TwoSteps;
   Cell(regen_row::CausticInjection, col::StepName) = CausticInjectionName() + (twoSteps ? " (1)" : "");
   Cell(regen_row::CausticInjection, col::RemarkUnit) = "%";
   Try([&] { Cell(regen_row::CausticInjection, col::Remark) = T(R(rv::NaohConcentration)); });
@@ -1334,9 +1335,9 @@ void Filler::ExistingCausticInjection() {
   Try([&] { Cell(regen_row::CausticInjection, col::Velocity) = T(R(rv::NaohInjectionFlow)); });
   Try([&] { Cell(regen_row::CausticInjection, col::Duration) = T(R(rv::NaohInjectionTime)); });
   if (la == 3 || la == 5) {
-    if (in_.SilicaRisk == 1)
+    if (in_.SilicaRisk == core::silica_risk::AskStepwise)
       Try([&] { Cell(regen_row::CausticThroughWba, col::Duration) = T(R(rv::NaohThroughWbaTime)); });
-    if (in_.SilicaRisk == 0)
+    if (in_.SilicaRisk == core::silica_risk::None)
       Try([&] {
         Cell(regen_row::CausticThroughWba, col::Duration) = T(NC(regen_row::CausticInjection, col::Duration));
       });
@@ -1452,7 +1453,7 @@ void Filler::ExistingSeparateWbaRows() {
   Cell(regen_row::CausticDisplacement, col::Velocity).clear();
   ExistingWbaBackwashVolume();
   Cell(regen_row::CausticThroughWba, col::StepName) = " NaOH through WBA";
-  if (in_.SilicaRisk != 2) {
+  if (in_.SilicaRisk != core::silica_risk::TwoSteps) {
     Try([&] { Cell(regen_row::CausticThroughWba, col::Remark) = T(R(rv::NaohConcentration)); });
     Cell(regen_row::CausticThroughWba, col::RemarkUnit) = "%";
   }
@@ -1500,7 +1501,7 @@ void Filler::StarsAndTidy() {
 
 void Filler::Run() {
   Clear();
-  if (in_.Plant.ScavengerPos > 0) ScavengerRows();
+  if (core::scavenger::IsPlaced(in_.Plant.ScavengerPos)) ScavengerRows();
   if (in_.DesignType == core::design_type::NewPlant) {
     // The first failing step ends the new-design fill; its later rows stay cleared.
     Try([&] {

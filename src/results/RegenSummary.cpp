@@ -55,7 +55,7 @@ class Summary {
 
   void Run(SummaryPass pass) {
     if (pass == SummaryPass::Computing) {
-      if (in_.Plant.ScavengerPos > 0) Scavenger();
+      if (core::scavenger::IsPlaced(in_.Plant.ScavengerPos)) Scavenger();
       Times();
       Waters();
       Balance();
@@ -130,7 +130,7 @@ class Summary {
     }
     v_.Times[tcell::RawWater] = T(raw);
     v_.Times[tcell::DecatWater] = T(decat);
-    const double deminFigure = in_.Plant.ScavengerPos > 0 ? in_.R[rv::LineGrossAddition] : demin;
+    const double deminFigure = core::scavenger::IsPlaced(in_.Plant.ScavengerPos) ? in_.R[rv::LineGrossAddition] : demin;
     v_.Times[tcell::DeminWater] = T(deminFigure);
     v_.Times[tcell::TotalWater] = T(raw + decat + deminFigure);
   }

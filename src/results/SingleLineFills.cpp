@@ -687,7 +687,7 @@ void SingleLineResults::WacSacSacBackwash(const WacSacValues& v) {
   Frm_ReSultDSNreg& g = regen_;
   const int sys = state_.PlantConfig.CationRegenSys;
   const bool fresh = v.Fresh;
-  const char* soft = state_.RegenInput.RegenWater == 0 ? "Raw" : "Soft";
+  const char* soft = state_.RegenInput.RegenWater == core::regen_water::Raw ? "Raw" : "Soft";
   if (Packed(sys)) {
     g.SetName(name::SecondBackwash, "Compaction SAC");
     if (!fresh && !v.Layered) g.SetName(name::SecondInjection, "Upward NaCl through SAC");
@@ -985,7 +985,7 @@ void SingleLineResults::FillDealkSbaRegen() {
                                             : static_cast<const design::DealkSbaDesign&>(context_.Records.DealkSbaRvp);
   if (!StartAnionBrine()) return;
   const double area = fresh ? src.VesselArea : context_.Stores.ReadSizeValue(Z::SbaArea);
-  FillAnionBrineSteps({area, state_.RegenInput.RegenWater == 0 ? "Raw" : "Soft",
+  FillAnionBrineSteps({area, state_.RegenInput.RegenWater == core::regen_water::Raw ? "Raw" : "Soft",
                        src.CausticLevel > 0 ? "Alkaline NaCl brine" : "NaCl injection through SBA",
                        src.RegenerantAmount, false, step::SecondRinse});
 }
@@ -1095,8 +1095,8 @@ void SingleLineResults::FillNitrateRegen() {
       fresh ? context_.Records.NitrateDesign : static_cast<const design::NitrateDesign&>(context_.Records.NitrateRvp);
   if (!StartAnionBrine()) return;
   const double area = fresh ? src.VesselArea : context_.Stores.ReadSizeValue(Z::SbaArea);
-  FillAnionBrineSteps({area, state_.RegenInput.RegenWater == 0 ? "Raw" : "No nitrate", "NaCl injection through SBA",
-                       src.RegenerantAmount, true, step::Settling});
+  FillAnionBrineSteps({area, state_.RegenInput.RegenWater == core::regen_water::Raw ? "Raw" : "No nitrate",
+                       "NaCl injection through SBA", src.RegenerantAmount, true, step::Settling});
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -310,7 +310,7 @@ void SingleLineResults::FillSoftSacRegen() {
   // Row 4: brine injection.
   const double brineFlow = st.ReadRegenValue(R::ScavChemicalFlow);
   const double brineTime = st.ReadRegenValue(R::ScavChemicalTime);
-  const char* water = state_.RegenInput.RegenWater == 0 ? "Raw" : "Soft";
+  const char* water = state_.RegenInput.RegenWater == core::regen_water::Raw ? "Raw" : "Soft";
   g.SetName(name::SecondInjection, "NaCl injection through SAC");
   PutConcentration(conc::SecondInjection, st.ReadRegenValue(R::DsnChemicalConcentration));
   PutRegen(Step(step::SecondInjection, col::Flow), brineFlow);
@@ -424,7 +424,7 @@ void SingleLineResults::CheckFilteredLoad() {
   core::WorkingStores& st = context_.Stores;
   st.WriteWarnFlag(W::FilteredLoadClass, 0);
   const auto& c = state_.PlantConfig;
-  if (!(state_.FeedWater.Suspended > 0) || c.ScavengerPos == 1) return;
+  if (!(state_.FeedWater.Suspended > 0) || c.ScavengerPos == core::scavenger::InFront) return;
   const core::UnitSystem& u = state_.UnitSystem;
   const double T = Read(perf::GrossThroughput, kFirst);
   const double A = ReadVessel(vessel::Area, kFirst);

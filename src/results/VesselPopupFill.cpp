@@ -84,7 +84,7 @@ void VesselPopupFill::Show(const std::string& kind, int slot) {
                  c.PolishLayout == core::polish_layout::SacSba) {
         FillPolishMixed();
       } else if (ready) {
-        if (c.PolisherResin == 12) {
+        if (c.PolisherResin == core::polisher_resin::CustomMixture) {
           FillPolishMixed();
         } else {
           FillReadyMixedBed();

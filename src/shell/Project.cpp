@@ -188,7 +188,7 @@ bool Project::CloseProject(bool alreadyConfirmed) {
   core::PlantConfig& config = state_.PlantConfig;
   config.CationLayout = 0;
   config.AnionLayout = 0;
-  config.ScavengerPos = 0;
+  config.ScavengerPos = core::scavenger::None;
   config.PolishLayout = 0;
   config.CationInert = 0;
   config.AnionInert = 0;
@@ -242,10 +242,10 @@ void Project::CusTomChangeCancel() {
 void Project::ResetRunState() {
   state_.VesselScan.Entry = 0;
   core::ScanMemo& memo = state_.ScanMemo;
-  memo.SacLeak = 0;
-  memo.Organics = 0;
-  memo.Silica = 0;
-  memo.NaohSilica = 0;
+  memo.SacLeak = core::scan_memo::None;
+  memo.Organics = core::scan_memo::None;
+  memo.Silica = core::scan_memo::None;
+  memo.NaohSilica = core::scan_memo::None;
   memo.OrganicsWarned = core::FlagFalse;
   if (hooks_.ForgetRunMemory) hooks_.ForgetRunMemory();
   if (hooks_.ForgetSavedResults) hooks_.ForgetSavedResults();

@@ -612,7 +612,7 @@ void Frm_FeedWaTer::PermeateClick() {
   }
   if (process == core::process::BoronRemoval) return;
   if (Ask(core::Msg::SwitchToRoPermeate) == "6") {
-    SwitchProcess(7, "RO Permeate Demineralization");
+    SwitchProcess(core::process::RoPermeate, "RO Permeate Demineralization");
   } else {
     steps.Run([&] { Check2.SetValue(0); });
   }

@@ -141,7 +141,7 @@ bool Frm_FeedWaTer::ApplyProcessRules() {
     }
   }
   auto toWacDealkalisation = [&] {
-    SwitchProcess(3, "Water Dealkalization on WAC");
+    SwitchProcess(core::process::DealkalisationWac, "Water Dealkalization on WAC");
     state_.PlantConfig.CationLayout = 1;
   };
   auto hardnessToAlk = [&]() -> std::optional<double> {
@@ -168,7 +168,8 @@ bool Frm_FeedWaTer::ApplyProcessRules() {
     }
   }
   if (state_.RunState.ProcessCode == core::process::RoPermeate && IonValue(Row::TotalCations) > (metric ? 1.5 : 75)) {
-    if (Ask(core::Msg::RoPermeateTdsHigh) == "7") SwitchProcess(1, "Water demineralization");
+    if (Ask(core::Msg::RoPermeateTdsHigh) == "7")
+      SwitchProcess(core::process::Demineralisation, "Water demineralization");
   }
   return true;
 }
@@ -494,7 +495,7 @@ void Frm_FeedWaTer::HandOver() {
                  (cations <= (metric ? 0.05 : 2.5) || anions <= (metric ? 0.05 : 0.25));
   });
   if (condensate && Ask(core::Msg::EvaporatorCondensateLike) == "6") {
-    SwitchProcess(6, "Condensate Polishing");
+    SwitchProcess(core::process::CondensatePolishing, "Condensate Polishing");
     services_.ShowForm(shell::form::Frm_CondAnaL);
     return;
   }

@@ -56,7 +56,7 @@ TEST_F(ChoiceLayoutWiringTest, ContinueWritesTheLayoutCodesAndShowsThePlantWindo
   EXPECT_EQ(Config().WbaRegenSys, core::regen::Strativ);
   EXPECT_EQ(Config().CationInert, 2);
   EXPECT_EQ(Config().AnionInert, 1);
-  EXPECT_EQ(Config().ScavengerPos, 0);
+  EXPECT_EQ(Config().ScavengerPos, core::scavenger::None);
   EXPECT_EQ(Config().PolishLayout, core::polish_layout::None);
   EXPECT_FALSE(core::IsSet(Config().ReadyToUse));
 
@@ -92,7 +92,7 @@ TEST_F(ChoiceLayoutWiringTest, AScavengerBehindTheWacAndAPolishingStage) {
   w.LstPolish.UserSelect(input::Polish::Mb);
   w.Option1(2).UserClick();
   w.CmdContinue.UserClick();
-  EXPECT_EQ(Config().ScavengerPos, 2);
+  EXPECT_EQ(Config().ScavengerPos, core::scavenger::BehindWac);
   EXPECT_EQ(Config().CationLayout, core::cation_layout::WacSac);
   EXPECT_EQ(Config().WacRegenSys, core::regen::CoFlow);
   EXPECT_EQ(Config().PolishLayout, core::polish_layout::MixedBed);

@@ -61,7 +61,7 @@ TEST_F(PolishChoiceWiringTest, TheChoicesReachThePlantCodes) {
   hooks.ReadProcessChoices(design::ChoiceStep::PolishingOptions);
   EXPECT_EQ(state.PlantConfig.PolishLayout, core::polish_layout::SacSbaSac);
   EXPECT_EQ(state.PlantConfig.CationRegenSys, core::regen::CondensateStrativ);
-  EXPECT_EQ(state.PlantConfig.PolisherResin, 3);
+  EXPECT_EQ(state.PlantConfig.PolisherResin, core::polisher_resin::SacEntry(3));
   EXPECT_EQ(state.PlantConfig.MbRegenMode, core::mb_regen::SeparateCationUpflow);
 }
 
@@ -83,7 +83,7 @@ TEST_F(PolishChoiceWiringTest, ReadyToUseBedIsBuiltFromTheWindow) {
   input::PolishChoiceHooks& hooks = program->PolishChoice().Hooks();
   hooks.ReadProcessChoices(design::ChoiceStep::PolishingOptions);
   hooks.ReadProcessChoices(design::ChoiceStep::ResinModels);
-  EXPECT_EQ(state.PlantConfig.PolisherResin, 11);
+  EXPECT_EQ(state.PlantConfig.PolisherResin, core::polisher_resin::ReadyMixed2);
   EXPECT_EQ(state.PlantConfig.MbRegenMode, core::mb_regen::NoRegeneration);
   EXPECT_TRUE(core::IsSet(state.PlantConfig.ResinsBuilt));
   EXPECT_FALSE(program->App().ResinSlots().Polishing.Empty());

@@ -123,7 +123,7 @@ class ProjectFileTest : public ::testing::Test {
     s.PlantConfig.AnionRegenSys = 3;
     s.PlantConfig.WacRegenSys = 1;
     s.PlantConfig.WbaRegenSys = 3;
-    s.PlantInput.DegasifierPos = 1;
+    s.PlantInput.DegasifierPos = core::degasifier::BeforeWba;
     s.PlantInput.NetFlow = 50;
     s.PlantInput.RunTime = 20;
     s.FeedWater.Silica = 10;

@@ -83,7 +83,7 @@ TEST_F(ResinChoiceWiringTest, CoFlowSystemsAndTheScavengerTakeTheirClasses) {
   core::DesignState& state = program->App().State();
   state.PlantConfig.CationRegenSys = 5;
   state.PlantConfig.AnionRegenSys = 5;
-  state.PlantConfig.ScavengerPos = 1;
+  state.PlantConfig.ScavengerPos = core::scavenger::InFront;
   program->ResinChoice().Show();
   program->ResinChoice().Hooks().ReadProcessChoices(design::ChoiceStep::ResinModels);
   EXPECT_EQ(slots.Sac.ClassName(), "OrvK1CFR");

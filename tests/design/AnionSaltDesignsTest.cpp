@@ -101,7 +101,7 @@ TEST_F(Nitrate, DeclinedOrganicsAreRememberedDuringTheVesselScan) {
   state.RunState.VesselSelect = 1;
   DesignNitrateSba(ctx);
   EXPECT_EQ(host.warnings.size(), 1u);
-  EXPECT_EQ(state.ScanMemo.Organics, 3);
+  EXPECT_EQ(state.ScanMemo.Organics, core::scan_memo::Declined);
   EXPECT_EQ(Flag(core::StoWarn::SbaOrganicLoadHigh), 1);
   DesignNitrateSba(ctx);
   EXPECT_EQ(host.warnings.size(), 1u);  // not asked again
@@ -111,7 +111,7 @@ TEST_F(Nitrate, DeclinedOrganicsAreRememberedDuringTheVesselScan) {
 TEST_F(Nitrate, CorrectionOnATunedVolumeIsReportedNotRepeated) {
   stores.WriteCustomValue(core::StoCusPz::TuneSbaVolume, 1);  // m3 as stored
   sba->maxOrg = 0.1;
-  state.ScanMemo.Organics = 1;  // corrected earlier in the scan: would correct without asking
+  state.ScanMemo.Organics = core::scan_memo::Corrected;  // corrected earlier in the scan: would correct without asking
   DesignNitrateSba(ctx);
   EXPECT_EQ(records.NitrateDesign.ResinVolume, 1);
   EXPECT_NEAR(records.NitrateDesign.OperatingCapacity, 500, 1e-9);
@@ -200,7 +200,7 @@ TEST_F(Dealk, TunedVolumeWithKeptAmounts) {
   stores.WriteRegenValue(core::StoRegVa::NaclAmount, 300);
   stores.WriteRegenValue(core::StoRegVa::NaohAmount, 20);
   sba->maxOrg = 0.1;
-  state.ScanMemo.Organics = 1;
+  state.ScanMemo.Organics = core::scan_memo::Corrected;
   DesignDealkSba(ctx);
   const auto& r = records.DealkSbaDesign;
   EXPECT_EQ(r.ResinVolume, 2);
@@ -288,7 +288,7 @@ TEST_F(Scavenger, RunLimitsAndStretches) {
 
 TEST_F(Scavenger, AheadOfALineWithACustomVolume) {
   state.RunState.ProcessCode = 1;
-  state.PlantConfig.ScavengerPos = 1;
+  state.PlantConfig.ScavengerPos = core::scavenger::InFront;
   state.PlantInput.RunTime = 10;
   stores.WriteCustomValue(core::StoCusPz::TuneScavengerVolume, 1500);
   DesignScavenger(ctx);

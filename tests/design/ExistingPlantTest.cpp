@@ -211,7 +211,7 @@ class SacOnVessels : public GivenVessels {
     c.AnionLayout = 2;
     c.CationRegenSys = 2;
     state.RunState.DesignType = core::design_type::Evaluation;
-    state.PlantInput.DegasifierPos = 3;
+    state.PlantInput.DegasifierPos = core::degasifier::None;
     state.TreatedWaterSpec.AvgConductivity = 5;
     state.TreatedWaterSpec.EndConductivity = 10;
     auto& fw = state.FeedWater;
@@ -305,7 +305,7 @@ TEST_F(SacOnVessels, DeclinedRaiseRelaxesTheRequirement) {
   EXPECT_EQ(Flag(W::SacLeakHigh), 1);
   EXPECT_DOUBLE_EQ(state.TreatedWaterSpec.EndConductivity, 2.0);
   EXPECT_DOUBLE_EQ(state.TreatedWaterSpec.AvgConductivity, 1.2);
-  EXPECT_EQ(state.ScanMemo.SacLeak, 3);
+  EXPECT_EQ(state.ScanMemo.SacLeak, core::scan_memo::Declined);
   // A second evaluation of the same calculation neither asks nor raises.
   host.messages.clear();
   state.TreatedWaterSpec.AvgConductivity = 1.0;
@@ -433,7 +433,7 @@ class SbaOnVessels : public GivenVessels {
   SbaOnVessels() {
     state.PlantConfig.CationLayout = 2;
     state.PlantConfig.AnionLayout = 2;
-    state.PlantInput.DegasifierPos = 2;
+    state.PlantInput.DegasifierPos = core::degasifier::BeforeSba;
     auto& fw = state.FeedWater;
     fw.Chloride = 2;
     fw.Sulfate = 1;
@@ -496,7 +496,7 @@ TEST_F(SbaOnVessels, DeclinedSilicaRaiseIsNotMadeSilentlyLater) {
   sba->silicaLeak = 0.2;
   host.answers[core::Msg::SilicaNotAchieved] = {"7"};
   CalcSbaExisting(ctx);
-  EXPECT_EQ(state.ScanMemo.Silica, 3);
+  EXPECT_EQ(state.ScanMemo.Silica, core::scan_memo::Declined);
   EXPECT_NEAR(state.TreatedWaterSpec.AvgSilica, 0.18 + 0.002, 1e-12);  // 0.9 x 0.2
   EXPECT_EQ(Flag(W::SilicaLeakHigh), 1);
   // The next evaluation of the run keeps the level and asks nothing.
@@ -529,7 +529,7 @@ TEST(ExistingPlantState, EachCalculationStartsFromNothingButTheKnownParameters) 
   records.ResinVolumesRvp.WbaSepVolume = 2;
   records.RegenRvp.Done = core::FlagTrue;
   records.RegenRvp.Balancing = core::FlagTrue;
-  state.ScanMemo.Silica = 3;
+  state.ScanMemo.Silica = core::scan_memo::Declined;
   BeginExistingCalculation(records, state);
   EXPECT_EQ(records.WacRvp.WacSharePct, 0);
   EXPECT_EQ(records.WacRvp.ParamsAsked, core::FlagFalse);
@@ -539,7 +539,7 @@ TEST(ExistingPlantState, EachCalculationStartsFromNothingButTheKnownParameters) 
   EXPECT_EQ(records.ResinVolumesRvp.WbaSepVolume, 0);
   EXPECT_EQ(records.RegenRvp.Done, core::FlagFalse);
   EXPECT_EQ(records.RegenRvp.Balancing, core::FlagFalse);
-  EXPECT_EQ(state.ScanMemo.Silica, 0);
+  EXPECT_EQ(state.ScanMemo.Silica, core::scan_memo::None);
 }
 
 }  // namespace

@@ -353,7 +353,7 @@ class ExistingWorkingBed : public ExistingPolish {
     state.PlantConfig.CationRegenSys = core::regen::WorkingMixedBed;
     state.RunState.AskDesignParams = core::FlagTrue;
     state.PlantInput.NetFlow = Q(50);
-    state.PlantInput.DegasifierPos = 1;
+    state.PlantInput.DegasifierPos = core::degasifier::BeforeWba;
     state.FeedWater.TempC = 20;
     state.FeedWater.TotalCations = C(1);
     state.FeedWater.Silica = silica;

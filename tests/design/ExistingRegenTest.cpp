@@ -665,7 +665,7 @@ TEST_F(RegenOnVessels, TheBalanceFiguresOfAPlantInPlaceComeFromItsEvaluations) {
   state.PlantConfig.CationLayout = 2;
   state.PlantConfig.AnionLayout = 2;
   state.RegenInput.Neutralisation = 0;
-  state.PlantInput.DegasifierPos = 2;
+  state.PlantInput.DegasifierPos = core::degasifier::BeforeSba;
   records.SacRvp.TotalCations = 4;
   records.SacRvp.Throughput = 1000;
   records.SbaRvp.TotalAnions = 3;

@@ -124,7 +124,7 @@ class GivenTrain : public ::testing::Test, protected DesignWorkspace<TrainHost> 
     fw.TempC = 20;
     state.PlantInput.NetFlow = 50;
     state.PlantInput.RunTime = 16;
-    state.PlantInput.DegasifierPos = 1;
+    state.PlantInput.DegasifierPos = core::degasifier::BeforeWba;
     state.PlantInput.ResidualCo2 = 4.4;
     state.TreatedWaterSpec.AvgConductivity = 10;
     state.TreatedWaterSpec.EndConductivity = 20;
@@ -415,7 +415,7 @@ TEST_F(GivenTrain, AnionModeNeverStoredIsTheAutomaticOptimisation) {
 }
 
 TEST_F(GivenTrain, CationLayoutThreeWithTheDegasifierFirstRunsToBreakthrough) {
-  state.PlantInput.DegasifierPos = 0;
+  state.PlantInput.DegasifierPos = core::degasifier::BeforeSac;
   Reg(R::CationOperatingMode, 3);
   CalcCationTrainExisting(ctx);
   EXPECT_EQ(records.CationTrainRvp.OperatingMode, core::train_mode::StopAtBreakthrough);

@@ -144,7 +144,7 @@ class FakeWac final : public resins::WacResinModel {
 
 class FakeSba final : public resins::SbaResinModel {
  public:
-  explicit FakeSba(resins::ResinEnv env) : SbaResinModel(std::move(env)) { TypeSBA = 1; }
+  explicit FakeSba(resins::ResinEnv env) : SbaResinModel(std::move(env)) { TypeSBA = core::sba_type::Type1; }
   const char* ClassName() const override { return "FakeSba"; }
   double f_DpSBA(double) const override { return 2; }
   double f_MaxDpSBA() const override { return maxDp; }

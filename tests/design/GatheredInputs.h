@@ -99,7 +99,7 @@ inline void Prepare(Line line, core::DesignState& state, core::WorkingStores& st
   fw.OrganicsPolar = 3;
   state.PlantInput.NetFlow = 50;
   state.PlantInput.RunTime = 12;
-  state.PlantInput.DegasifierPos = 3;
+  state.PlantInput.DegasifierPos = core::degasifier::None;
   auto& spec = state.TreatedWaterSpec;
   spec.AvgConductivity = 5;
   spec.EndConductivity = 10;
@@ -115,7 +115,7 @@ inline void Prepare(Line line, core::DesignState& state, core::WorkingStores& st
   switch (line) {
     case Line::SacSba:
       c.CationLayout = c.AnionLayout = 2;
-      state.PlantInput.DegasifierPos = 2;
+      state.PlantInput.DegasifierPos = core::degasifier::BeforeSba;
       state.PlantInput.ResidualCo2 = 5;
       Put(slots, slots.Sac, "OrvK1RFR", state, stores);
       Put(slots, slots.Sba, "OrvN1RFR", state, stores);

@@ -55,7 +55,7 @@ inline void PreparePolish(Stage stage, core::DesignState& state, core::WorkingSt
     case Stage::WorkingMixedBed:
       c.CationRegenSys = c.AnionRegenSys = 6;
       c.CationLayout = c.AnionLayout = 9;
-      state.PlantInput.DegasifierPos = 3;
+      state.PlantInput.DegasifierPos = core::degasifier::None;
       // A balanced weak water: the ions add up to the totals, as the feed-water window requires.
       state.FeedWater.Calcium = 0.1;
       state.FeedWater.Magnesium = 0.05;

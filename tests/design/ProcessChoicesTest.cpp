@@ -80,22 +80,22 @@ TEST_F(ProcessChoicesTest, Mode1TakesTheFirstSelectedItemOfALayoutList) {
 
 TEST_F(ProcessChoicesTest, Mode1ClearsTheCodesItDoesNotRead) {
   Config().PolishLayout = 2;
-  Config().ScavengerPos = 1;
+  Config().ScavengerPos = core::scavenger::InFront;
   Config().CationInert = 1;
   Config().AnionInert = 2;
   Config().ReadyToUse = FlagTrue;
   Config().WacRegenSys = 5;
   Config().WbaRegenSys = 5;
   Config().InertBufferDepth = 0.2;
-  Config().PolisherResin = 4;  // a polishing option, left alone
+  Config().PolisherResin = core::polisher_resin::SacEntry(4);  // a polishing option, left alone
   Read(ChoiceStep::LayoutCodes);
   EXPECT_EQ(Config().PolishLayout, core::polish_layout::None);
-  EXPECT_EQ(Config().ScavengerPos, 0);
+  EXPECT_EQ(Config().ScavengerPos, core::scavenger::None);
   EXPECT_EQ(Config().CationInert, 0);
   EXPECT_EQ(Config().AnionInert, 0);
   EXPECT_EQ(Config().ReadyToUse, FlagFalse);
   EXPECT_EQ(Config().InertBufferDepth, 0.0);
-  EXPECT_EQ(Config().PolisherResin, 4);
+  EXPECT_EQ(Config().PolisherResin, core::polisher_resin::SacEntry(4));
 }
 
 TEST_F(ProcessChoicesTest, Mode1ReadsScavengerPositionAndInertLayers) {
@@ -105,7 +105,7 @@ TEST_F(ProcessChoicesTest, Mode1ReadsScavengerPositionAndInertLayers) {
   input.Layout.LstInCat = ListChoice::At(1);
   input.Layout.LstInAn = ListChoice::At(3);
   Read(ChoiceStep::LayoutCodes);
-  EXPECT_EQ(Config().ScavengerPos, 2);
+  EXPECT_EQ(Config().ScavengerPos, core::scavenger::BehindWac);
   EXPECT_EQ(Config().CationInert, 1);
   EXPECT_EQ(Config().AnionInert, 3);
 }
@@ -189,14 +189,14 @@ TEST_F(ProcessChoicesTest, Mode1OfScavengerAndBoronProcesses) {
   Config().CationRegenSys = 2;
   state.RunState.ProcessCode = 14;
   Read(ChoiceStep::LayoutCodes);
-  EXPECT_EQ(Config().ScavengerPos, 1);
+  EXPECT_EQ(Config().ScavengerPos, core::scavenger::InFront);
   EXPECT_EQ(Config().CationLayout, core::cation_layout::None);
   EXPECT_EQ(Config().AnionLayout, core::anion_layout::None);
   EXPECT_EQ(Config().CationRegenSys, core::regen::None);
 
   state.RunState.ProcessCode = 15;
   Read(ChoiceStep::LayoutCodes);
-  EXPECT_EQ(Config().ScavengerPos, 0);
+  EXPECT_EQ(Config().ScavengerPos, core::scavenger::None);
   EXPECT_EQ(Config().AnionLayout, core::anion_layout::Wba);
   EXPECT_EQ(Config().CationLayout, core::cation_layout::None);
 }
@@ -207,23 +207,23 @@ TEST_F(ProcessChoicesTest, Mode2ReadsThePolishingOptions) {
   input.Polish.Option6 = 2;
   input.Polish.Check1 = true;
   Read(ChoiceStep::PolishingOptions);
-  EXPECT_EQ(Config().PolisherResin, 3);
+  EXPECT_EQ(Config().PolisherResin, core::polisher_resin::SacEntry(3));
   EXPECT_EQ(Config().MbRegenMode, core::mb_regen::Simultaneous);
   EXPECT_DOUBLE_EQ(Config().InertBufferDepth, 0.2);
 
   Config().ReadyToUse = FlagTrue;
   input.Polish.Check1 = false;
   Read(ChoiceStep::PolishingOptions);
-  EXPECT_EQ(Config().PolisherResin, 11);
+  EXPECT_EQ(Config().PolisherResin, core::polisher_resin::ReadyMixed2);
   EXPECT_EQ(Config().InertBufferDepth, 0.0);
 }
 
 TEST_F(ProcessChoicesTest, Mode2KeepsOptionsWithoutSelection) {
-  Config().PolisherResin = 5;
+  Config().PolisherResin = core::polisher_resin::SacEntry(5);
   Config().MbRegenMode = 3;
   Config().ReadyToUse = FlagTrue;  // and no ready-to-use item selected either
   Read(ChoiceStep::PolishingOptions);
-  EXPECT_EQ(Config().PolisherResin, 5);
+  EXPECT_EQ(Config().PolisherResin, core::polisher_resin::SacEntry(5));
   EXPECT_EQ(Config().MbRegenMode, core::mb_regen::NoRegeneration);
 }
 
@@ -270,7 +270,7 @@ TEST_F(ProcessChoicesTest, Mode3BuildsTheModelsAndSetsTheFlag) {
 
 TEST_F(ProcessChoicesTest, Mode3OfScavengerAndBoronProcessesSetsTheAnionCodes) {
   state.RunState.ProcessCode = 14;
-  Config().ScavengerPos = 1;
+  Config().ScavengerPos = core::scavenger::InFront;
   input.Resin.LstSCAV = ListChoice::Chosen("Orvane NM");
   Read(ChoiceStep::ResinModels);
   EXPECT_EQ(Config().AnionRegenSys, core::regen::CoFlow);

@@ -66,7 +66,7 @@ class Regenerate : public ::testing::Test, protected DesignWorkspace<gathered::Q
     gathered::Prepare(line, state, stores, slots, records);
     if (line == Line::Nitrate || line == Line::SbaDealk) state.PlantConfig.AnionLayout = 2;
     // The scavenger line regenerates its only column as the scavenger.
-    if (line == Line::Scavenger) state.PlantConfig.ScavengerPos = 1;
+    if (line == Line::Scavenger) state.PlantConfig.ScavengerPos = core::scavenger::InFront;
     SetRegenerantEquivalents(state, records.NeutralBalance);
   }
   void DesignAndRegenerate(Line line, const DesignLoops& loops = SingleColumnLoops()) {

@@ -333,7 +333,7 @@ TEST_F(ResinObjectsTest, TheScavengerComesFromTheListOfItsLine) {
 
 TEST_F(ResinObjectsTest, ScavengerProcessGetsOnlyTheScavenger) {
   state.RunState.ProcessCode = 14;
-  Config().ScavengerPos = 1;
+  Config().ScavengerPos = core::scavenger::InFront;
   Layouts(2, 2, 1);
   input.Resin.LstSCAV = ListChoice::Chosen("Orvane N7");
   input.Resin.LstSAC = ListChoice::Chosen("Orvane K1");
@@ -345,7 +345,7 @@ TEST_F(ResinObjectsTest, ScavengerProcessGetsOnlyTheScavenger) {
 
 TEST_F(ResinObjectsTest, BoronRemovalGetsOnlyTheBoronModel) {
   state.RunState.ProcessCode = 15;
-  Config().ScavengerPos = 1;
+  Config().ScavengerPos = core::scavenger::InFront;
   Layouts(2, 1, 1);
   input.Resin.LstSCAV = ListChoice::Chosen("Orvane N7");
   input.Resin.LstSAC = ListChoice::Chosen("Orvane K1");
@@ -368,7 +368,7 @@ TEST_F(ResinObjectsTest, SofteningWithDealkalisationGetsSofteningSacAndWac) {
 
 TEST_F(ResinObjectsTest, ANewCreationReleasesEverySlot) {
   Layouts(3, 3, 1);
-  Config().ScavengerPos = 1;
+  Config().ScavengerPos = core::scavenger::InFront;
   input.Resin.LstSAC = ListChoice::Chosen("Orvane K1");
   input.Resin.LstSBA = ListChoice::Chosen("Orvane N1");
   input.Resin.LstWAC = ListChoice::Chosen("Tarvon WK-4");
@@ -381,7 +381,7 @@ TEST_F(ResinObjectsTest, ANewCreationReleasesEverySlot) {
   // Fields the designs wrote into the old models do not survive.
   slots.Sac.Get<resins::SacResinModel>().RegLevSAC = 123;
   Layouts(2, 2, 0);
-  Config().ScavengerPos = 0;
+  Config().ScavengerPos = core::scavenger::None;
   input.Resin.LstSAC = ListChoice::Chosen("Orvane K2");
   Create();
   EXPECT_EQ(All(), "- - OrvN1RFR OrvK2RFR - -");

@@ -15,7 +15,7 @@ TEST(RunMemory, ForgettingClearsWhatTheLastRunNotedAndKeepsTheKnownParameters) {
   r.CationTrainDesign.WacInjectionTime = r.CationTrainRvp.WacInjectionTime = 12;
   r.SbaDesign.OrganicLoad = r.AnionTrainRvp.WbaOrganicLoad = 3.5;
   r.RegenDesign.Running = r.RegenRvp.CationRunLonger = r.RegenDesign.AnionFlowLimitAsked = core::FlagTrue;
-  r.RegenDesign.SilicaRisk = r.RegenRvp.SilicaRisk = 2;
+  r.RegenDesign.SilicaRisk = r.RegenRvp.SilicaRisk = core::silica_risk::TwoSteps;
   r.RegenDesign.Done = core::FlagTrue;
 
   ForgetRunMemory(r);
@@ -30,8 +30,8 @@ TEST(RunMemory, ForgettingClearsWhatTheLastRunNotedAndKeepsTheKnownParameters) {
   EXPECT_EQ(r.RegenDesign.Running, core::FlagFalse);
   EXPECT_EQ(r.RegenRvp.CationRunLonger, core::FlagFalse);
   EXPECT_EQ(r.RegenDesign.AnionFlowLimitAsked, core::FlagFalse);
-  EXPECT_EQ(r.RegenDesign.SilicaRisk, 0);
-  EXPECT_EQ(r.RegenRvp.SilicaRisk, 0);
+  EXPECT_EQ(r.RegenDesign.SilicaRisk, core::silica_risk::None);
+  EXPECT_EQ(r.RegenRvp.SilicaRisk, core::silica_risk::None);
   // Not part of the run's memory.
   EXPECT_EQ(r.SacRvp.ParamsKnown, core::FlagTrue);
   EXPECT_EQ(r.DealkSbaRvp.ParamsKnown, core::FlagTrue);

@@ -21,7 +21,7 @@ class SacLine : public SingleDesign {
     c.AnionLayout = 2;
     c.CationRegenSys = 2;
     state.RunState.AskDesignParams = core::FlagTrue;
-    state.PlantInput.DegasifierPos = 3;
+    state.PlantInput.DegasifierPos = core::degasifier::None;
     state.TreatedWaterSpec.AvgConductivity = 5;
     state.TreatedWaterSpec.EndConductivity = 10;
     sac = &Put<FakeSac>(slots.Sac);

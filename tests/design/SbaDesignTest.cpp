@@ -21,7 +21,7 @@ class SbaLine : public SingleDesign {
     c.CationLayout = c.AnionLayout = 2;
     c.CationRegenSys = c.AnionRegenSys = 2;
     state.RunState.AskDesignParams = core::FlagTrue;
-    state.PlantInput.DegasifierPos = 2;
+    state.PlantInput.DegasifierPos = core::degasifier::BeforeSba;
     state.TreatedWaterSpec.AvgSilica = 0.05;
     state.TreatedWaterSpec.EndSilica = 0.1;
     sac = &Put<FakeSac>(slots.Sac);
@@ -200,7 +200,7 @@ TEST_F(SbaLine, ScavengerEfficiencyOnlyWithAScavenger) {
   records.ScavengerDesign.OrganicsRemoval = 50;
   DesignSbaColumn(ctx);
   EXPECT_EQ(records.SbaDesign.OrganicsAfterScavenger, 2);
-  state.PlantConfig.ScavengerPos = 1;
+  state.PlantConfig.ScavengerPos = core::scavenger::InFront;
   DesignSbaColumn(ctx);
   EXPECT_EQ(records.SbaDesign.OrganicsAfterScavenger, 1);
 }

@@ -128,7 +128,7 @@ TEST_F(Softener, RaisedNaclLevelMeetsTheLeakageOrStopsAtTheMaximum) {
 
 TEST_F(Softener, ZeroLeakageAndSoftenedBrineWater) {
   soft->leak = 0;
-  state.RegenInput.RegenWater = 1;
+  state.RegenInput.RegenWater = core::regen_water::Softened;
   DesignSofteningSac(ctx);
   EXPECT_NEAR(soft->LeakTH, 0.0001, 1e-15);
 }

@@ -28,7 +28,7 @@ TEST_F(TrainFormulas, ConductivityAtTheLowestLeakage) {
   auto& r = records.CationTrainDesign;
   r.SacSafetyFactor = 0.9;
   state.FeedWater.StrongAnions = 3;
-  state.PlantInput.DegasifierPos = 1;
+  state.PlantInput.DegasifierPos = core::degasifier::BeforeWba;
   for (const Case& c : cases) {
     state.PlantConfig.AnionLayout = c.anionLayout;
     state.PlantConfig.PolishLayout = c.polishLayout;

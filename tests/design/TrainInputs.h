@@ -62,7 +62,7 @@ inline void Prepare(const Line& line, core::DesignState& state, core::WorkingSto
   fw.OrganicsPolar = 2;
   state.PlantInput.NetFlow = 100 * static_cast<double>(u.FlowRate);
   state.PlantInput.RunTime = 16;
-  state.PlantInput.DegasifierPos = 1;  // before the WBA
+  state.PlantInput.DegasifierPos = core::degasifier::BeforeWba;  // before the WBA
   state.PlantInput.ResidualCo2 = 5;
   auto& spec = state.TreatedWaterSpec;
   spec.AvgConductivity = 5;

@@ -150,7 +150,7 @@ TEST(WasteComposition, NitrateBicarbonateShare) {
 TEST(WasteComposition, ScavengerSulfateCappedByCapacity) {
   WasteInputs in;
   in.ProcessCode = p::Demineralisation;
-  in.ScavengerPos = 1;
+  in.ScavengerPos = core::scavenger::InFront;
   in.Feed.Sulfate = 2;
   in.ScavThroughput = 1000;   // 2000 eq of sulfate
   in.ScavVolumeShown = 1000;  // litres: 1 m3

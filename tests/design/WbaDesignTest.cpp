@@ -20,7 +20,7 @@ class WacWbaLine : public SingleDesign {
     auto& c = state.PlantConfig;
     c.CationLayout = c.AnionLayout = 1;
     state.RunState.AskDesignParams = core::FlagTrue;
-    state.PlantInput.DegasifierPos = 3;
+    state.PlantInput.DegasifierPos = core::degasifier::None;
     auto& fw = state.FeedWater;
     fw.Calcium = 2;
     fw.Magnesium = 1;

@@ -219,7 +219,7 @@ TEST_F(InPutParamTest, TheSetUpAdaptsTheWindowToTheExchanger) {
 }
 
 TEST_F(InPutParamTest, APairWithAType2ResinAndPolishingLayout5LocksEveryMode) {
-  sbaModel->TypeSBA = 2;
+  sbaModel->TypeSBA = core::sba_type::Type2;
   state.PlantConfig.PolishLayout = 5;
   Frm_InPutParam& w = Open("DUA");
   EXPECT_TRUE(w.Option1(0).Value());

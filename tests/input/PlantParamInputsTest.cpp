@@ -38,7 +38,7 @@ TEST_F(PlantInputsTest, GatheredInBothUnitSystems) {
     EXPECT_EQ(in.RunTime, 10);
     EXPECT_EQ(in.RunTarget, 10);  // a custom vessel list: the hours
     EXPECT_EQ(in.ResidualCo2, 4.5);
-    EXPECT_EQ(in.DegasifierPos, 2);
+    EXPECT_EQ(in.DegasifierPos, core::degasifier::BeforeSba);
     EXPECT_EQ(state.TreatedWaterSpec.EndConductivity, 30);
     EXPECT_EQ(state.VesselScan.ListName, metric ? "metric line.smt" : "us line.sus");
     w.Unload();
@@ -57,7 +57,7 @@ TEST_F(PlantInputsTest, WithoutCustomVesselsTheVolumeIsTheTargetAndAWacKeepsItsC
   sections.GatherDesignInputs(core::GatherMode::AllWindows);
   EXPECT_EQ(state.PlantInput.RunTarget, 900);
   EXPECT_EQ(state.PlantInput.ResidualCo2, 7);
-  EXPECT_EQ(state.PlantInput.DegasifierPos, 3);
+  EXPECT_EQ(state.PlantInput.DegasifierPos, core::degasifier::None);
   EXPECT_EQ(state.TreatedWaterSpec.EndConductivity, 2);  // not nitrate removal
   EXPECT_EQ(state.VesselScan.ListName, "");
 }

@@ -206,7 +206,7 @@ TEST_F(PolishChoiceTest, ActivationRestoresTheSimultaneousModeAndChlorideForm) {
 
 TEST_F(PolishChoiceTest, WorkingMixedBedShowsTheScavengerAndHidesThePolisherFlow) {
   state.PlantConfig.CationRegenSys = 6;
-  state.PlantConfig.ScavengerPos = 1;
+  state.PlantConfig.ScavengerPos = core::scavenger::InFront;
   state.PlantConfig.CationLayout = 9;
   Open();
   EXPECT_TRUE(w.Frame5.Visible());

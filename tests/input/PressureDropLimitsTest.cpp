@@ -45,7 +45,7 @@ TEST_F(PressureDropLimitsTest, PolishingOnlyPlantsShowNoColumnRows) {
   state.PlantConfig.CationLayout = 9;
   limits[ResinDpLimit::MixedBed] = 150;
   limits[ResinDpLimit::Scavenger] = 80;
-  state.PlantConfig.ScavengerPos = 1;
+  state.PlantConfig.ScavengerPos = core::scavenger::InFront;
   dp.Load();
   EXPECT_EQ(dp.Label2(1).Caption(), "");
   EXPECT_EQ(dp.Label2(4).Caption(), "150");

@@ -26,7 +26,7 @@ TEST_F(RegenInputsTest, GathersTheChoicesAndConcentrations) {
   EXPECT_EQ(r.CationCompactWater, 2);
   EXPECT_EQ(r.AnionCompactWater, 0);
   EXPECT_EQ(r.Neutralisation, 0);
-  EXPECT_EQ(r.RegenWater, 1);
+  EXPECT_EQ(r.RegenWater, core::regen_water::Softened);
   EXPECT_DOUBLE_EQ(r.HclConc, 30);
   EXPECT_DOUBLE_EQ(r.H2so4Conc, 96);
   EXPECT_DOUBLE_EQ(r.NaohConc, 45);

@@ -36,7 +36,7 @@ class ResinChoiceFixture : public ::testing::Test, public test::ShellHarness {
     state.PlantConfig.CationRegenSys = 2;
     state.PlantConfig.AnionRegenSys = 2;
     state.PlantConfig.CausticTemp = 15;
-    state.PlantInput.DegasifierPos = 3;
+    state.PlantInput.DegasifierPos = core::degasifier::None;
     core::SetUnitFactors(state.UnitSystem);
     ResinChoiceHooks& h = resin.Hooks();
     auto record = [this](const char* step) { return [this, step] { steps.emplace_back(step); }; };

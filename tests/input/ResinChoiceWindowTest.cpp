@@ -63,7 +63,7 @@ TEST_F(ResinChoiceFixture, EnabledListWithoutSelectionStopsContinue) {
 }
 
 TEST_F(ResinChoiceFixture, ScavengerNeedsASelectionWhenPlaced) {
-  state.PlantConfig.ScavengerPos = 1;
+  state.PlantConfig.ScavengerPos = core::scavenger::InFront;
   Open();
   w.LstSCAV.SetListIndex(-1);
   backend.AnswerMessageBox(ui::mb::OK);
@@ -108,14 +108,14 @@ TEST_F(ResinChoiceFixture, SilicaShareCountsTheCarbonDioxideReachingTheAnion) {
   HighSilica(feed);
   Open();
   Frm_ChoiCeReSin::SelectText(w.LstSBA, "Orvane N2");
-  state.PlantInput.DegasifierPos = 0;
+  state.PlantInput.DegasifierPos = core::degasifier::BeforeSac;
   state.PlantInput.ResidualCo2 = 66;
   Continue();
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(LastStep(), "StartCalcNew");
   // Without a degasifier, from the alkalinity and the free CO2.
   steps.clear();
-  state.PlantInput.DegasifierPos = 3;
+  state.PlantInput.DegasifierPos = core::degasifier::None;
   feed[FeedValue::MAlkalinity] = "1";
   feed[FeedValue::PAlkalinity] = "0";
   feed[FeedValue::FreeCo2] = "22";
@@ -265,7 +265,7 @@ TEST_F(ResinChoiceFixture, ActivationClearsBuiltModelsAndEnablesTheStep) {
 }
 
 TEST_F(ResinChoiceFixture, SnapshotRestoresTheChoiceByText) {
-  state.PlantConfig.ScavengerPos = 1;
+  state.PlantConfig.ScavengerPos = core::scavenger::InFront;
   Open();
   Frm_ChoiCeReSin::SelectText(w.LstSAC, "Orvane K2");
   Frm_ChoiCeReSin::SelectText(w.LstSBA, "Pellion 620N");

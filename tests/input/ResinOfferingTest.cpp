@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ResinChoiceFixture, ScavengerDefaultAndFrame) {
   state.RunState.ProcessCode = 14;
   Open();
-  EXPECT_EQ(state.PlantConfig.ScavengerPos, 1);
+  EXPECT_EQ(state.PlantConfig.ScavengerPos, core::scavenger::InFront);
   EXPECT_EQ(Selected(w.LstSCAV), "Orvane NM");
   EXPECT_TRUE(w.Frame3.Visible());
   // Process 14 never offers an SBA.

@@ -292,7 +292,7 @@ TEST_F(DesignPagesTest, ThePlatingPageTakesThePlaceOfTheFeedWater) {
   state.RunState.ProcessCode = core::process::PlatingRinse;
   state.PlantConfig.CationLayout = 2;
   state.PlantConfig.AnionLayout = 3;
-  state.PlantInput.DegasifierPos = 2;
+  state.PlantInput.DegasifierPos = core::degasifier::BeforeSba;
   // The cations the plating window works out are printed, never a feed analysis.
   state.FeedWater.PlatingCations = 2;
   state.FeedWater.TotalCations = 5;

@@ -17,7 +17,7 @@ struct ScavengerPagesTest : PolishingFixture {
   results::Frm_WasTeConc& waste = ui.AddForm<results::Frm_WasTeConc>(state, book.Waste);
 
   ScavengerPagesTest() {
-    state.PlantConfig.ScavengerPos = 1;
+    state.PlantConfig.ScavengerPos = core::scavenger::InFront;
     const std::vector<std::pair<int, std::string>> mbCells = {
         {31, "1,500"}, {32, "25.5"},        {33, "48.0"},     {34, "1224.4"},   {35, "1250.6"},
         {38, "0.86"},  {39, "NaCl + NaOH"}, {40, "160 + 10"}, {41, "240 + 15"}, {42, "1,400"},

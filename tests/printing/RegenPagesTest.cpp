@@ -622,7 +622,7 @@ TEST_F(RegenPagesTest, LongNoteLinesPrintWholeAndOtherLabelsAreCut) {
   for (const std::string& l : lines) out << l << "\n";
   out.close();
 
-  records.RegenDesign.SilicaRisk = 1;
+  records.RegenDesign.SilicaRisk = core::silica_risk::AskStepwise;
   const ui::PrintedPage& page = RegenPage();
   EXPECT_TRUE(PageHas(page, longNote));
   EXPECT_TRUE(PageHas(page, std::string(55, 'b')));

@@ -71,7 +71,7 @@ struct ReportFixture : PrintingFixture {
     core::SetUnitFactors(s.UnitSystem);
     s.PlantConfig.CationLayout = 3;
     s.PlantConfig.AnionLayout = 3;
-    s.PlantInput.DegasifierPos = 1;
+    s.PlantInput.DegasifierPos = core::degasifier::BeforeWba;
     s.PlantInput.NetFlow = 125;
     s.PlantInput.RunTime = 20;
     s.PlantInput.Lines = 2;

@@ -221,7 +221,7 @@ TEST_F(ShortReportTest, TheScavengerAndTheSecondWbaShiftTheColumnsOfEveryRow) {
 }
 
 TEST_F(ShortReportTest, TheScavengerColumnJoinsItsChemicalsAndPrintsItsModelsNames) {
-  state.PlantConfig.ScavengerPos = 1;
+  state.PlantConfig.ScavengerPos = core::scavenger::InFront;
   auto model = resins::CreateScavengerModel("OrvN7scav", resins::ResinEnv{&state, &stores, {}});
   ASSERT_NE(model, nullptr);
   model->GradeResin = "Scavenger line";

@@ -386,7 +386,7 @@ TEST_F(SingleStageTest, TheLoneWacColumnsPrintTheWacRowsAndBrackishWaterItsSodaS
   state.PlantConfig.CationLayout = 1;
   state.PlantConfig.CationRegenSys = 5;
   state.RegenInput.HclConc = 5;
-  state.RegenInput.RegenWater = 1;  // softened water, which a lone WAC does not use
+  state.RegenInput.RegenWater = core::regen_water::Softened;  // softened water, which a lone WAC does not use
   dsn.SetCell(results::dsn_row::Regenerant, results::dsn_col::First, "HCl");
   reg.SetConcentration(0, "5");
   reg.SetConcentration(1, "8");

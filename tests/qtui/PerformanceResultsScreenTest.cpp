@@ -62,7 +62,7 @@ TEST_F(PerformanceResultsScreenTest, ExistingPlantRunTimesAreHighlighted) {
   s.PlantConfig.AnionRegenSys = 1;
   s.PlantConfig.WacRegenSys = 1;
   s.PlantConfig.WbaRegenSys = 3;
-  s.PlantInput.DegasifierPos = 1;
+  s.PlantInput.DegasifierPos = plz::core::degasifier::BeforeWba;
   s.FeedWater.Silica = 10;
   LoadDeminResins();
   const std::pair<std::int16_t, double> regen[] = {

@@ -19,11 +19,11 @@ TEST_F(RegenResultsTest, WasteWaterWindowIsDrawnWhole) {
   plz::core::DesignState& s = app.State();
   s.RunState.ProcessCode = plz::core::process::Demineralisation;
   s.RunState.DecimalSeparator = '.';
-  s.PlantConfig.ScavengerPos = 1;
+  s.PlantConfig.ScavengerPos = plz::core::scavenger::InFront;
 
   plz::design::WasteInputs in;
   in.ProcessCode = plz::core::process::Demineralisation;
-  in.ScavengerPos = 1;
+  in.ScavengerPos = plz::core::scavenger::InFront;
   in.Feed.Calcium = 2.5;
   in.Feed.Magnesium = 1;
   in.Feed.Sodium = 1.2;

@@ -27,7 +27,7 @@ TEST_F(ResultOverviewTest, DemineralisationPlantWithItsPicturesAndASheet) {
   s.PlantConfig.WacRegenSys = 1;
   s.PlantConfig.WbaRegenSys = 1;
   s.PlantConfig.CationHForm = plz::core::FlagFalse;
-  s.PlantInput.DegasifierPos = 1;
+  s.PlantInput.DegasifierPos = plz::core::degasifier::BeforeWba;
   plz::design::ResinSlots& resinSlots = app.ResinSlots();
   resinSlots.Sac = plz::design::CreateResinModel("OrvK1CFR", plz::resins::ResinEnv{&s, &app.Stores(), {}});
   app.Stores().WriteRegenValue(plz::core::StoRegVa::SacResinVolume, 3.46);

@@ -31,7 +31,7 @@ TEST_F(Nitrate, IdentityAndNoStoreWritten) {
     EXPECT_STREQ(m.ClassName(), "TNS4");
     EXPECT_EQ(m.NameResin, "NS-4");
     EXPECT_EQ(m.GradeResin, "");
-    EXPECT_EQ(m.TypeSBA, 1);
+    EXPECT_EQ(m.TypeSBA, core::sba_type::Type1);
     EXPECT_EQ(m.PriceSBA, 339);
     EXPECT_EQ(m.LeakSBA, 0);
     EXPECT_EQ(WarnFlag(core::StoWarn::SbaHydroxideFormOffered), 7);

@@ -87,9 +87,9 @@ TEST_F(SacHydraulics, OrvaneCoFlowGradientFollowsThePolisherChoice) {
   const double p1 = std::exp(1.1786 * std::log(30.0) - 0.6403);
   for (const char* cls : {"OrvK1CFR", "OrvK2CFR"}) {
     auto m = Make(cls);
-    state.PlantConfig.PolisherResin = 0;
+    state.PlantConfig.PolisherResin = core::polisher_resin::FirstSac;
     EXPECT_DOUBLE_EQ(m->f_DpSAC(30), p2) << cls;
-    state.PlantConfig.PolisherResin = 3;
+    state.PlantConfig.PolisherResin = core::polisher_resin::SacEntry(3);
     EXPECT_DOUBLE_EQ(m->f_DpSAC(30), p1) << cls;
   }
 }

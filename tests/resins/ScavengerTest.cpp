@@ -45,7 +45,7 @@ TEST_F(Scavenger, CatalogueIdentityAndFormOfferRecord) {
     EXPECT_STREQ(m->ClassName(), r.cls);
     EXPECT_EQ(m->GradeResin, "Orvane");
     EXPECT_EQ(m->NameResin, r.name);
-    EXPECT_EQ(m->TypeSBA, 1);
+    EXPECT_EQ(m->TypeSBA, core::sba_type::Type1);
     EXPECT_EQ(m->PriceSBA, r.price);
     EXPECT_EQ(WarnFlag(PolishSbaHydroxideFormOffered), 0);
     EXPECT_EQ(WarnFlag(core::StoWarn::SbaHydroxideFormOffered), 1);

@@ -371,7 +371,7 @@ TEST_F(ResultsFixture, SamplePointStandsBehindTheLastAnionVessel) {
     state.PlantConfig.CationLayout = static_cast<std::int16_t>(c.Cation);
     state.PlantConfig.AnionLayout = static_cast<std::int16_t>(c.Anion);
     state.PlantConfig.AnionRegenSys = static_cast<std::int16_t>(c.AnionSys);
-    state.PlantInput.DegasifierPos = 3;
+    state.PlantInput.DegasifierPos = core::degasifier::None;
     windows.ShowResultOverview();
     EXPECT_TRUE(overview.ImgSample.Visible());
     EXPECT_EQ(overview.ImgSample.Left(), c.ImgLeft);

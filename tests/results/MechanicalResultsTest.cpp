@@ -457,7 +457,7 @@ TEST_F(MechanicalFixture, BottomDomeOfAListVesselIsTakenOffTheWbaHeights) {
 
 TEST_F(MechanicalFixture, ScavengerColumnIsSizedFromThePerformanceVolume) {
   Metric(true);
-  state.PlantConfig.ScavengerPos = 1;
+  state.PlantConfig.ScavengerPos = core::scavenger::InFront;
   state.FeedWater.Suspended = 2;
   records.ScavengerDesign.ResinVolume = 1.26;
   records.ScavengerDesign.VesselDiameter = 1.2;

@@ -114,7 +114,7 @@ TEST_F(Estimates, SodiumByLayout) {
   EXPECT_NEAR(e.OutletSodium, LeakCorrelation(0.25), 1e-9);
   EXPECT_NEAR(e.EndPointSodium, std::exp(4.5579), 1e-9);
   state.PlantConfig.AnionLayout = 1;
-  state.PlantInput.DegasifierPos = 0;
+  state.PlantInput.DegasifierPos = core::degasifier::BeforeSac;
   state.PlantInput.ResidualCo2 = 10;
   records.SacDesign.Conductivity = 4;
   e.CalcOutletSodium();

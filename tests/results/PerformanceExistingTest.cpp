@@ -271,7 +271,7 @@ TEST_P(ScavengerColumn, FillsFromTheScavengerDesign) {
   Metric(c.Metric);
   stores.WriteRegenValue(R::GrossFlowRate, 0);
   state.RunState.DesignType = core::design_type::NewPlant;
-  state.PlantConfig.ScavengerPos = 1;
+  state.PlantConfig.ScavengerPos = core::scavenger::InFront;
   Layouts(2, 2);
   Model(slots.Scavenger, "OrvN7scav");
   design::ScavengerDesign& d = records.ScavengerDesign;
@@ -325,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ScavengerCase>& p) { return std::string(p.param.Name); });
 
 TEST_F(ExistingPerformance, ExistingPlantLeavesTheScavengerColumnEmpty) {
-  state.PlantConfig.ScavengerPos = 1;
+  state.PlantConfig.ScavengerPos = core::scavenger::InFront;
   Model(slots.Scavenger, "OrvN7scav");
   records.ScavengerDesign.ResinVolume = 2;
   Layouts(2, 2);

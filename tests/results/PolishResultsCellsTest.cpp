@@ -245,7 +245,7 @@ TEST_F(PolishCellsTest, ReadyToUseBedShownAsOneBed) {
   auto& c = state.PlantConfig;
   c.PolishLayout = 1;
   c.ReadyToUse = core::FlagTrue;
-  c.PolisherResin = 10;
+  c.PolisherResin = core::polisher_resin::ReadyMixed;
   c.PolishHForm = c.PolishOhForm = core::FlagTrue;
   stores.WriteRegenValue(rv::PolishSacVolume, 0.5);
   stores.WriteRegenValue(rv::PolishSbaVolume, 0.75);
@@ -261,7 +261,7 @@ TEST_F(PolishCellsTest, ReadyToUseBedShownAsOneBed) {
   EXPECT_FALSE(cells.NameLine[1].has_value());
 
   // Another ready-to-use bed keeps its halves, named by the model's cation and anion resins.
-  c.PolisherResin = 0;
+  c.PolisherResin = core::polisher_resin::FirstSac;
   mb.NameCationMB = "C";
   mb.NameAnionMB = "A";
   const PolishCells halves = FillPolishResultCells(ctx);

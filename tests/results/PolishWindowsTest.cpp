@@ -222,7 +222,7 @@ TEST_F(PolishWindowsFixture, CloseBoxIsRefused) {
 
 TEST_F(PolishWindowsFixture, BalanceToggleOfAScavengerLine) {
   state.PlantConfig.CationLayout = state.PlantConfig.AnionLayout = 9;
-  state.PlantConfig.ScavengerPos = 1;
+  state.PlantConfig.ScavengerPos = core::scavenger::InFront;
   regen.Show();
   EXPECT_TRUE(regen.CmdBalance.Visible());
   EXPECT_FALSE(regen.Label1(1).Visible());

@@ -181,7 +181,7 @@ TEST_F(Quality, EstimatedCellsAreColouredAgainstTheRequirement) {
 TEST_F(Quality, WbaAlonePhAndSodium) {
   state.PlantConfig.AnionLayout = 1;
   records.SacDesign.Conductivity = 4.0;
-  state.PlantInput.DegasifierPos = 0;
+  state.PlantInput.DegasifierPos = core::degasifier::BeforeSac;
   const std::pair<double, const char*> cases[] = {{10, "6.5"}, {1, "7.0"}, {100, "5.8"}};
   for (const auto& [co2, ph] : cases) {
     state.PlantInput.ResidualCo2 = co2;
@@ -324,7 +324,7 @@ TEST_F(Quality, SamplePointLeavesTheOrganicLoadsAlone) {
 
 TEST_F(Quality, SamplePointBehindTheWba) {
   state.PlantConfig.AnionLayout = 1;
-  state.PlantInput.DegasifierPos = 0;
+  state.PlantInput.DegasifierPos = core::degasifier::BeforeSac;
   records.SacDesign.Conductivity = 4.0;
   state.FeedWater.Silica = 8.25;
   const std::pair<double, const char*> cases[] = {{10, "6.5"}, {1, "7.0"}, {1000, "5.5"}};

@@ -400,7 +400,7 @@ TEST(RegenFlowSheet, FailureEndsTheNewDesignFill) {
 TEST(RegenFlowSheet, ScavengerRows) {
   for (bool metric : {true, false}) {
     RegenFillInputs in = Plant(metric);
-    in.Plant.ScavengerPos = 1;
+    in.Plant.ScavengerPos = core::scavenger::InFront;
     in.Scavenger.VesselArea = 2;
     in.ScavBackWash = 4;
     in.ScavDisplct = 3;
@@ -472,7 +472,7 @@ TEST(RegenFlowSheet, ExistingPlantRows) {
   in = Plant();
   in.DesignType = core::design_type::Retrofit;
   in.Plant.AnionLayout = 6;
-  in.SilicaRisk = 2;
+  in.SilicaRisk = core::silica_risk::TwoSteps;
   in.Size[sz::WbaArea] = 2;
   in.Size[sz::LbaArea] = 3;
   in.Volumes.SbaVolume = 5;

@@ -107,7 +107,7 @@ TEST(RegenSummary, WatersByKind) {
   EXPECT_EQ(v.Captions[summary_caption::RawWater], "Filtered Raw water (3)");
   EXPECT_TRUE(v.BlockNote);
   // With a scavenger the demineralised water is the line's whole regeneration water.
-  in.Plant.ScavengerPos = 1;
+  in.Plant.ScavengerPos = core::scavenger::InFront;
   in.R[rv::LineGrossAddition] = 12;
   sheet(22, col::Duration) = "40";
   sheet(22, col::Volume) = "3";

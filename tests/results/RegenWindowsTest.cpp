@@ -164,11 +164,11 @@ TEST_F(RegenWindowsTest, SwitchingToTheAnionFrameAsksNoSilicaQuestion) {
     sheet.CmdSwitchTo.UserClick();  // back to the cation frame
     sheet.Hide();
   }
-  records.RegenDesign.SilicaRisk = 0;
+  records.RegenDesign.SilicaRisk = core::silica_risk::None;
 }
 
 TEST_F(RegenWindowsTest, RowFourteenBlinksOncePerSecondUnderSilicaRisk) {
-  records.RegenDesign.SilicaRisk = 1;
+  records.RegenDesign.SilicaRisk = core::silica_risk::AskStepwise;
   sheet.Show();
   const ui::Colour first = sheet.Label13(14).ForeColor();
   backend.Advance(1000);
@@ -176,7 +176,7 @@ TEST_F(RegenWindowsTest, RowFourteenBlinksOncePerSecondUnderSilicaRisk) {
   backend.Advance(1000);
   EXPECT_EQ(sheet.Label13(14).ForeColor(), first);
   sheet.Hide();
-  records.RegenDesign.SilicaRisk = 0;
+  records.RegenDesign.SilicaRisk = core::silica_risk::None;
   sheet.Show();
   const ui::Colour still = sheet.Label13(14).ForeColor();
   backend.Advance(3000);
@@ -244,7 +244,7 @@ TEST_F(RegenWindowsTest, ThoroughfarePopUp) {
   shell::Frm_ShowInfo& info = ui.AddForm<shell::Frm_ShowInfo>();
   sheet.Label13.On().Click(14);
   EXPECT_FALSE(info.Loaded());  // no silica risk
-  records.RegenDesign.SilicaRisk = 1;
+  records.RegenDesign.SilicaRisk = core::silica_risk::AskStepwise;
   stores.WriteRegenValue(core::StoRegVa::ThoroughfareNaoh, 12.4);
   sheet.Label18.On().Click(14);
   EXPECT_TRUE(info.Visible());

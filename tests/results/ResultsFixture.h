@@ -30,7 +30,7 @@ struct ResultsFixture : plz::test::ShellHarness, ::testing::Test {
     state.RunState.ProcessCode = 1;
     state.PlantConfig.CationLayout = 2;
     state.PlantConfig.AnionLayout = 2;
-    state.PlantInput.DegasifierPos = 3;
+    state.PlantInput.DegasifierPos = core::degasifier::None;
     for (std::string_view name : kLayoutPictures) std::ofstream(folder.Path() / std::string(name.substr(1)));
     windows.Hooks().SavedResultsShown = [this] { return savedResults; };
   }

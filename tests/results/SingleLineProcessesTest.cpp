@@ -436,7 +436,7 @@ TEST_F(WacSac, WeakStockRaisesTheSacDisplacement) {
 
 TEST_F(WacSac, LayeredBedSharesTheVesselCells) {
   Prepare(4, 1, 1);
-  state.RegenInput.RegenWater = 1;
+  state.RegenInput.RegenWater = core::regen_water::Softened;
   wac->DpWAC = 12;
   soft->DpSAC = 20;
   chain.Next();
@@ -691,7 +691,7 @@ TEST_F(AnionLine, NitrateNewPlant) {
   EXPECT_EQ(reg.Label4(25).Caption(), "10.0");  // Strativ: the injection flow
   EXPECT_EQ(reg.Label4(23).Caption(), "Raw");
   state.RunState.ResultsShown = core::FlagFalse;
-  state.RegenInput.RegenWater = 1;
+  state.RegenInput.RegenWater = core::regen_water::Softened;
   state.PlantConfig.AnionRegenSys = 5;
   chain.Next();
   EXPECT_EQ(reg.Label4(23).Caption(), "No nitrate");
@@ -766,7 +766,7 @@ TEST_F(AnionLine, NitrateUsUnits) {
 struct Scavenger : SingleLine {
   void Prepare(double naoh) {
     state.RunState.ProcessCode = P::OrganicScavenger;
-    state.PlantConfig.ScavengerPos = 1;
+    state.PlantConfig.ScavengerPos = core::scavenger::InFront;
     auto& d = records.ScavengerDesign;
     d.ResinVolume = 1.01;
     d.NetThroughput = 600;

@@ -52,8 +52,8 @@ TEST(SheetRules, VolumesDiametersHeightsAndSystems) {
                                                  {3, "Air Block"},  {4, "Water Block"}, {5, "Co-Current"},
                                                  {6, "Co-Current"}, {0, "Co-Current"},  {25, "Co-Current"}};
   for (const auto& [code, text] : systems) EXPECT_EQ(RegenSystemText(code, false), text) << code;
-  EXPECT_EQ(RegenSystemText(3, true), "Air block");
-  EXPECT_EQ(RegenSystemText(4, true), "Water block");
+  EXPECT_EQ(RegenSystemText(core::regen::AirBlock, true), "Air block");
+  EXPECT_EQ(RegenSystemText(core::regen::WaterBlock, true), "Water block");
 }
 
 TEST_F(Sheets, LayeredCationVesselInBothUnitSystems) {
@@ -275,7 +275,7 @@ TEST_F(Sheets, ReadyToUseBedRoundsTheAnionPartFirst) {
   Model(slots.Polishing, "MBOrvMZ");
   state.PlantConfig.PolishLayout = 1;
   state.PlantConfig.ReadyToUse = core::FlagTrue;
-  state.PlantConfig.PolisherResin = 11;
+  state.PlantConfig.PolisherResin = core::polisher_resin::ReadyMixed2;
   // 1,080 litres of anion and 630 of cation resin after swelling.
   stores.WriteRegenValue(R::PolishSbaVolume, 1.080);
   stores.WriteRegenValue(R::PolishSacVolume, 0.630);
@@ -329,7 +329,7 @@ TEST_F(Sheets, SheetNamesWhatThePopupShows) {
   EXPECT_EQ(ShownResults(book).VesselPopup(), VesselPopupSheet{});
 
   // The degasifier rows in US units.
-  state.PlantInput.DegasifierPos = 1;
+  state.PlantInput.DegasifierPos = core::degasifier::BeforeWba;
   state.PlantConfig.CationLayout = 2;
   state.FeedWater.MAlkalinity = 2.92;
   state.FeedWater.FreeCo2 = 6;
@@ -346,7 +346,7 @@ TEST_F(Sheets, SheetNamesWhatThePopupShows) {
 }
 
 TEST_F(Sheets, DegasifierCarbonDioxide) {
-  state.PlantInput.DegasifierPos = 1;
+  state.PlantInput.DegasifierPos = core::degasifier::BeforeWba;
   state.FeedWater.MAlkalinity = 3;
   state.FeedWater.FreeCo2 = 10;
   state.PlantInput.ResidualCo2 = 10;
@@ -363,7 +363,7 @@ TEST_F(Sheets, DegasifierCarbonDioxide) {
 TEST_F(Sheets, WacAndScavengerSheets) {
   state.PlantConfig.CationLayout = 1;
   state.PlantConfig.AnionLayout = 0;
-  state.PlantConfig.ScavengerPos = 1;
+  state.PlantConfig.ScavengerPos = core::scavenger::InFront;
   Model(slots.Scavenger, "OrvN7scav");
   stores.WriteRegenValue(R::WacResinVolume, 1.0);
   records.WacDesign.VesselDiameter = 1.0;

@@ -190,7 +190,7 @@ TEST_F(WasteWindowTest, CompositionCellsFromTheNumbers) {
 }
 
 TEST_F(WasteWindowTest, ScavengerRowsAndSingleLineProcesses) {
-  inputs.ScavengerPos = 1;
+  inputs.ScavengerPos = core::scavenger::InFront;
   inputs.ScavThroughput = 1000;
   inputs.ScavNaclAmount = 100;
   inputs.ScavBrineVolume = 2;

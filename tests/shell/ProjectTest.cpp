@@ -123,7 +123,7 @@ TEST_F(ProjectTest, CloseResetsTheStoresTheStateAndTheMainWindow) {
   state().PlantConfig.CationLayout = 4;
   state().PlantConfig.AnionLayout = 2;
   state().PlantConfig.PolishLayout = 1;
-  state().PlantConfig.ScavengerPos = 1;
+  state().PlantConfig.ScavengerPos = core::scavenger::InFront;
   state().PlantConfig.CationInert = 1;
   state().PlantConfig.AnionInert = 1;
   state().PlantConfig.ResinsBuilt = core::FlagTrue;

@@ -29,3 +29,35 @@ int Named(const Config& c, int k) {
 
 // A parameter of the same name as the copy above, in a function of its own.
 int Other(int anion) { return anion == 2 ? 1 : 0; }
+
+namespace codes {
+inline constexpr int NoDegasifier = 3;
+inline constexpr int Declined = 3;
+inline constexpr int Condensate = 6;
+}  // namespace codes
+
+// Members declared with their defaults, and quantities that share a code's name.
+struct Plant {
+  int ScavengerPos = 0;
+  int DegasifierPos = 0;
+};
+struct Water {
+  double Silica = 0;
+};
+struct Stage {
+  double RegenWater = 0;  // a volume, not the water code of the regeneration input
+  double MbRegenWater = 0;
+};
+struct ScanMemo {
+  int Silica = 0;
+};
+void SwitchProcess(int code, const char* title);
+
+int Stored(Plant& p, Water& w, Stage& d, ScanMemo& memo) {
+  w.Silica = 3;
+  d.RegenWater = 30;
+  if (d.MbRegenWater == 0 || w.Silica > 2) return 1;
+  p.DegasifierPos = codes::NoDegasifier;
+  SwitchProcess(codes::Condensate, "Condensate Polishing");
+  return memo.Silica == codes::Declined ? 2 : 0;
+}

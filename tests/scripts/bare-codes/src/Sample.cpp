@@ -32,3 +32,33 @@ struct Sheet {
   int L() const { return c.AnionLayout; }
   bool Pair() const { return L() == 3; }
 };
+
+struct Plant {
+  int ScavengerPos = 0;
+  int DegasifierPos = 0;
+  int SilicaRisk = 0;
+};
+struct ScanMemo {
+  int SacLeak = 0;
+  int Silica = 0;
+};
+struct RegenInput {
+  int RegenWater = 0;
+};
+struct State {
+  Plant PlantConfig;
+  ScanMemo ScanMemo;
+  RegenInput RegenInput;
+};
+void SwitchProcess(int code, const char* title);
+
+int Positions(State& s, bool wide) {
+  ScanMemo& memo = s.ScanMemo;
+  if (s.PlantConfig.ScavengerPos > 0) return 1;
+  if (memo.Silica == 3) return 2;
+  if (s.ScanMemo.SacLeak != 2) return 5;
+  s.PlantConfig.DegasifierPos = 3;
+  s.PlantConfig.SilicaRisk = wide ? 2 : 1;
+  SwitchProcess(6, "Condensate Polishing");
+  return s.RegenInput.RegenWater == 0 ? 3 : 4;
+}
