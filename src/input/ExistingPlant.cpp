@@ -8,10 +8,12 @@ namespace plz::input {
 
 ExistingPlant::ExistingPlant(const shell::WindowContext& context)
     : inputs_(context.Inputs),
+      entries_(context.Entries),
       window_(context.Ui.AddForm<Frm_FeedDaTaRvp>(context.State, context.Stores, context.Messages,
                                                   context.MessageInputs, context.Slots, context.Records,
                                                   context.Services, hooks_)) {
   inputs_.Register(core::Section::DataRvp, window_);
+  entries_.ExistingPlant.Paint(*this);
 }
 
 void ExistingPlant::Continue() {
@@ -24,6 +26,14 @@ void ExistingPlant::Continue() {
   window_.Show();
 }
 
-ExistingPlant::~ExistingPlant() { inputs_.Unregister(core::Section::DataRvp); }
+ExistingPlant::~ExistingPlant() {
+  entries_.ExistingPlant.Unpaint(*this);
+  inputs_.Unregister(core::Section::DataRvp);
+}
+
+core::ExistingPlantInputs ExistingPlant::Held() const {
+  return window_.SnapshotInputs(inputs_.HoldsSnapshot() ? inputs_.HeldSection(core::Section::DataRvp)
+                                                        : inputs_.ReadSection(core::Section::DataRvp));
+}
 
 }  // namespace plz::input

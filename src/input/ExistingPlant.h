@@ -1,4 +1,7 @@
 #pragma once
+#include "core/InputBook.h"
+#include "core/InputSections.h"
+#include "core/inputs/ExistingPlantInputs.h"
 #include "input/ExistingPlantLinks.h"
 #include "input/Frm_FeedDaTaRvp.h"
 #include "shell/WindowContext.h"
@@ -6,9 +9,9 @@
 namespace plz::input {
 
 // The existing-plant description window, registered once with the forms layer and as the
-// snapshot section of its step. The window keeps a reference to the hooks: the object lives as
-// long as the program runs it.
-class ExistingPlant {
+// snapshot section of its step, and the painter of the input book's existing-plant page. The
+// window keeps a reference to the hooks: the object lives as long as the program runs it.
+class ExistingPlant : public core::InputPainter<core::ExistingPlantInputs> {
  public:
   explicit ExistingPlant(const shell::WindowContext& context);
   ExistingPlant(const ExistingPlant&) = delete;
@@ -24,8 +27,14 @@ class ExistingPlant {
   // chosen from the list automatically, the calculation started at once without it.
   void Continue();
 
+  bool Loaded() const override { return window_.Loaded(); }
+  core::ExistingPlantInputs Read() override { return window_.Inputs(); }
+  void Put(const core::ExistingPlantInputs& record) override { window_.ShowInputs(record); }
+  core::ExistingPlantInputs Held() const override;
+
  private:
   core::InputSections& inputs_;
+  core::InputBook& entries_;
   ExistingPlantHooks hooks_;
   Frm_FeedDaTaRvp& window_;
 };

@@ -1,5 +1,6 @@
 #include "input/Frm_ChoicePolish.h"
 
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -40,6 +41,14 @@ constexpr const char* kRegenSystems[] = {
 int Chosen(const ui::ControlArray<ui::OptionButton>& options, int first, int last) {
   for (int k = first; k <= last; ++k) {
     if (options(k).Value()) return k;
+  }
+  return -1;
+}
+
+// The first selected entry of a list, -1 when none is.
+int FirstSelected(const ui::ListBox& list) {
+  for (int k = 0; k < list.ListCount(); ++k) {
+    if (list.Selected(k)) return k;
   }
   return -1;
 }
@@ -637,6 +646,88 @@ void Frm_ChoicePolish::RestoreSnapshot(core::SnapshotReader& in) {
   for (int k = 0; k <= 3; ++k) {
     line([&](const std::string& t) { Text1(k).SetText(t); });
   }
+}
+
+core::PolishInputs Frm_ChoicePolish::Inputs() {
+  Load();
+  core::PolishInputs r;
+  r.ResinPair = FirstSelected(LstSAC);
+  r.MixedBedMode = Chosen(Option6, 0, 3);
+  r.RegenPlace = Chosen(Option8, 0, 1);
+  r.CationForm = Chosen(Option1, 0, 1);
+  r.AnionForm = Chosen(Option2, 0, 1);
+  r.CondensateLayout = FirstSelected(LstVesCond);
+  r.SacRunTime = Text1(0).Text();
+  r.MixedBedRunTime = Text1(1).Text();
+  r.LeakRunTime = Text1(2).Text();
+  r.MaxDesignFlow = Text1(3).Text();
+  r.ReadyToUse = FirstSelected(LstMBready);
+  r.Scavenger = FirstSelected(LstScav);
+  r.RegenSystem = Chosen(OptReg, 1, 5);
+  r.BufferBeads = Check1.Value();
+  return r;
+}
+
+// The lists first, as their clicks fill the forms and the design flow; an index outside a list
+// or a group changes nothing.
+void Frm_ChoicePolish::ShowInputs(const core::PolishInputs& r) {
+  core::StepGuard steps(Skips());
+  steps.Run([&] { Load(); });
+  auto select = [&](ui::ListBox& list, int k) {
+    steps.Run([&] {
+      if (k >= 0 && k < list.ListCount()) list.SetSelected(k, true);
+    });
+  };
+  auto option = [&](ui::ControlArray<ui::OptionButton>& options, int first, int last, int k) {
+    steps.Run([&] {
+      if (k >= first && k <= last) options(k).SetValue(true);
+    });
+  };
+  auto text = [&](int box, const std::optional<std::string>& t) {
+    if (t) steps.Run([&] { Text1(box).SetText(*t); });
+  };
+  select(LstSAC, r.ResinPair);
+  option(Option6, 0, 3, r.MixedBedMode);
+  option(Option8, 0, 1, r.RegenPlace);
+  option(Option1, 0, 1, r.CationForm);
+  option(Option2, 0, 1, r.AnionForm);
+  select(LstVesCond, r.CondensateLayout);
+  text(0, r.SacRunTime);
+  text(1, r.MixedBedRunTime);
+  text(2, r.LeakRunTime);
+  text(3, r.MaxDesignFlow);
+  select(LstMBready, r.ReadyToUse);
+  select(LstScav, r.Scavenger);
+  option(OptReg, 1, 5, r.RegenSystem);
+  steps.Run([&] {
+    if (r.BufferBeads >= 0 && r.BufferBeads <= 2) Check1.SetValue(r.BufferBeads);
+  });
+}
+
+// The lines in WriteSnapshot's order, read as RestoreSnapshot reads them.
+core::PolishInputs Frm_ChoicePolish::SnapshotInputs(core::SnapshotReader in) const {
+  const core::NumberSeparators seps = Separators();
+  auto index = [&](int none) {
+    const std::optional<std::string> t = in.Next();
+    if (!t) return none;
+    if (!core::IsNumeric(*t, seps)) return -1;
+    const double v = core::ParseNumber(*t, seps);
+    return std::abs(v) < 1e9 ? core::ToInt32(v) : -1;
+  };
+  core::PolishInputs r;
+  r.CondensateLayout = index(-1);
+  r.RegenPlace = index(-1);
+  r.RegenSystem = index(-1);
+  r.ResinPair = index(-1);
+  r.ReadyToUse = index(-1);
+  r.Scavenger = index(-1);
+  r.CationForm = index(-1);
+  r.AnionForm = index(-1);
+  r.MixedBedMode = index(-1);
+  r.BufferBeads = index(0) == 1 ? 1 : 0;
+  for (std::optional<std::string>* box : {&r.SacRunTime, &r.MixedBedRunTime, &r.LeakRunTime, &r.MaxDesignFlow})
+    *box = in.Next().value_or(std::string());
+  return r;
 }
 
 void Frm_ChoicePolish::GatherInputs(core::GatherMode mode) {

@@ -7,6 +7,7 @@
 #include "core/InputSections.h"
 #include "core/NumberText.h"
 #include "core/WorkingStores.h"
+#include "core/inputs/PolishInputs.h"
 #include "design/ResinSlots.h"
 #include "input/PolishChoiceLinks.h"
 #include "shell/MessageRoutine.h"
@@ -39,6 +40,11 @@ class Frm_ChoicePolish : public shell::WizardStep, public core::InputSection {
   void WriteSnapshot(core::SnapshotWriter& out) override;
   void RestoreSnapshot(core::SnapshotReader& in) override;
   void GatherInputs(core::GatherMode mode) override;
+  // The boxes as the input book's record (loading the window first), the record shown in the
+  // boxes as the engineer would set them, and the record from the lines WriteSnapshot wrote.
+  core::PolishInputs Inputs();
+  void ShowInputs(const core::PolishInputs& record);
+  core::PolishInputs SnapshotInputs(core::SnapshotReader in) const;
 
   double Value(int box) const { return core::ParseNumber(Text1(box).Text(), Separators()); }
 

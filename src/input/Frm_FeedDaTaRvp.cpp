@@ -1033,6 +1033,85 @@ void Frm_FeedDaTaRvp::RestoreSnapshot(core::SnapshotReader& in) {
   }
 }
 
+core::ExistingPlantInputs Frm_FeedDaTaRvp::Inputs() {
+  Load();
+  core::ExistingPlantInputs r;
+  for (int k = 0; k < kColumns; ++k) {
+    core::ExistingVesselInputs& v = r.Vessels[static_cast<std::size_t>(k)];
+    v.Diameter = TxtDia(k).Text();
+    v.Wall = TxtWall(k).Text();
+    v.CylindricalHeight = TxtCyl(k).Text();
+    v.ResinVolume = TxtVol(k).Text();
+    v.ResinHeight = TxtRefH(k).Text();
+    v.Area = LblArea(k).Caption();
+    v.TopDistributor = Check1(k).Value();
+    v.ImmersedDistributor = Check2(k).Value();
+  }
+  int* forms[] = {&r.WacForm, &r.SacForm, &r.WbaForm, &r.SbaForm};
+  ui::ControlArray<ui::OptionButton>* groups[] = {&Option1, &Option2, &Option3, &Option4};
+  for (std::size_t g = 0; g < 4; ++g) {
+    for (int m = 0; m <= 1 && *forms[g] < 0; ++m) {
+      if ((*groups[g])(m).Value()) *forms[g] = m;
+    }
+  }
+  return r;
+}
+
+// Each column's boxes in the order diameter, wall, height, volume, reference height and area:
+// the area after the boxes whose change computes it. A check value outside 0..2 or a form
+// outside its group changes nothing.
+void Frm_FeedDaTaRvp::ShowInputs(const core::ExistingPlantInputs& r) {
+  core::StepGuard steps(Skips());
+  steps.Run([&] { Load(); });
+  steps.Run([&] { LblStatus.SetCaption("Open"); });
+  for (int k = 0; k < kColumns; ++k) {
+    const core::ExistingVesselInputs& v = r.Vessels[static_cast<std::size_t>(k)];
+    const std::pair<ui::TextBox*, const std::string*> boxes[] = {{&TxtDia(k), &v.Diameter},
+                                                                 {&TxtWall(k), &v.Wall},
+                                                                 {&TxtCyl(k), &v.CylindricalHeight},
+                                                                 {&TxtVol(k), &v.ResinVolume},
+                                                                 {&TxtRefH(k), &v.ResinHeight}};
+    for (const auto& [box, text] : boxes) steps.Run([&] { box->SetText(*text); });
+    steps.Run([&] { LblArea(k).SetCaption(v.Area); });
+  }
+  auto check = [&](ui::CheckBox& box, int value) {
+    steps.Run([&] {
+      if (value >= 0 && value <= 2) box.SetValue(value);
+    });
+  };
+  for (int k = 0; k < kColumns; ++k) check(Check2(k), r.Vessels[static_cast<std::size_t>(k)].ImmersedDistributor);
+  for (int k = 0; k < kColumns; ++k) check(Check1(k), r.Vessels[static_cast<std::size_t>(k)].TopDistributor);
+  const std::pair<ui::ControlArray<ui::OptionButton>*, int> forms[] = {
+      {&Option1, r.WacForm}, {&Option2, r.SacForm}, {&Option3, r.WbaForm}, {&Option4, r.SbaForm}};
+  for (const auto& [group, member] : forms) {
+    steps.Run([&] {
+      if (member == 0 || member == 1) (*group)(member).SetValue(true);
+    });
+  }
+  for (int k = 0; k < kColumns; ++k) {
+    for (ui::TextBox* box : {&TxtDia(k), &TxtWall(k), &TxtCyl(k), &TxtVol(k), &TxtRefH(k)})
+      steps.Run([&] { box->SetEnabled(false); });
+  }
+}
+
+// The lines in WriteSnapshot's order, read as RestoreSnapshot reads them.
+core::ExistingPlantInputs Frm_FeedDaTaRvp::SnapshotInputs(core::SnapshotReader in) const {
+  core::ExistingPlantInputs r;
+  for (core::ExistingVesselInputs& v : r.Vessels) {
+    for (std::string* text : {&v.Diameter, &v.Wall, &v.CylindricalHeight, &v.ResinVolume, &v.ResinHeight, &v.Area})
+      *text = in.Next().value_or(std::string());
+  }
+  for (core::ExistingVesselInputs& v : r.Vessels) {
+    for (int* check : {&v.TopDistributor, &v.ImmersedDistributor}) {
+      if (std::optional<std::string> text = in.Next()) *check = Num(*text) != 0 ? 1 : 0;
+    }
+  }
+  for (int* form : {&r.WacForm, &r.SacForm, &r.WbaForm, &r.SbaForm}) {
+    if (std::optional<std::string> text = in.Next()) *form = *text == "1" ? 1 : 0;
+  }
+  return r;
+}
+
 // Mode 2: the vessel data into the vessel-size store, lengths and volumes in m and m3 (US ft
 // and ft3), areas as displayed.
 // Released at Close Project: the next plant's description starts with no check passed.

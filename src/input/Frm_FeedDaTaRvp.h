@@ -9,6 +9,7 @@
 #include "core/InputSections.h"
 #include "core/NumberText.h"
 #include "core/WorkingStores.h"
+#include "core/inputs/ExistingPlantInputs.h"
 #include "design/DesignRecords.h"
 #include "design/ResinSlots.h"
 #include "input/ExistingPlantLinks.h"
@@ -73,6 +74,12 @@ class Frm_FeedDaTaRvp : public shell::WizardStep, public core::InputSection {
   void WriteSnapshot(core::SnapshotWriter& out) override;
   void RestoreSnapshot(core::SnapshotReader& in) override;
   void GatherInputs(core::GatherMode mode) override;
+  // The boxes as the input book's record (loading the window first); the record shown as a
+  // plant opened from a file: status open, the boxes set, the vessel boxes locked; and the record
+  // from the lines WriteSnapshot wrote.
+  core::ExistingPlantInputs Inputs();
+  void ShowInputs(const core::ExistingPlantInputs& record);
+  core::ExistingPlantInputs SnapshotInputs(core::SnapshotReader in) const;
   void ResetOwnFields() override;
 
   const core::RunState& RunStateOf() const { return state_.RunState; }

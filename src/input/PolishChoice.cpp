@@ -4,11 +4,21 @@ namespace plz::input {
 
 PolishChoice::PolishChoice(const shell::WindowContext& context)
     : inputs_(context.Inputs),
+      entries_(context.Entries),
       window_(context.Ui.AddForm<Frm_ChoicePolish>(context.State, context.Stores, context.Messages, context.Slots,
                                                    context.Services, hooks_)) {
   inputs_.Register(core::Section::Polish, window_);
+  entries_.Polish.Paint(*this);
 }
 
-PolishChoice::~PolishChoice() { inputs_.Unregister(core::Section::Polish); }
+PolishChoice::~PolishChoice() {
+  entries_.Polish.Unpaint(*this);
+  inputs_.Unregister(core::Section::Polish);
+}
+
+core::PolishInputs PolishChoice::Held() const {
+  return window_.SnapshotInputs(inputs_.HoldsSnapshot() ? inputs_.HeldSection(core::Section::Polish)
+                                                        : inputs_.ReadSection(core::Section::Polish));
+}
 
 }  // namespace plz::input

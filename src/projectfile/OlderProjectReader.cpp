@@ -13,7 +13,9 @@
 #include "core/NumberText.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "core/inputs/ExistingPlantInputs.h"
 #include "core/inputs/LayoutInputs.h"
+#include "core/inputs/PolishInputs.h"
 #include "core/inputs/RegenInputs.h"
 #include "core/inputs/ResinInputs.h"
 #include "design/ModCalc_Reg.h"
@@ -468,58 +470,53 @@ void OlderProjectReader::Polishing() {
   if (!p_.Polishing.Present()) return;
   const Span& s = p_.Polishing;
   auto line = [&](std::size_t k) -> const std::string& { return p_.At(s, k); };
-  Run([&] { w_.Load(kPolish); });
-  Run([&] {
-    std::int16_t grade = Index(line(1));
-    switch (grade) {
-      case 1: grade = 7; break;
-      case 3: grade = 0; break;
-      case 4: grade = 5; break;
-      case 5: grade = 3; break;
-      default: break;
-    }
-    w_.SelectListIndex(kPolish, "LstSAC", grade);
-  });
-  const char* groups[] = {"Option6", "Option8", "Option1", "Option2"};
-  for (std::size_t g = 0; g < 4; ++g) Run([&] { w_.SetOption(kPolish, groups[g], Index(line(2 + g))); });
-  Run([&] {
-    if (Number(line(6)) >= 0) w_.SelectListIndex(kPolish, "LstVesCond", Index(line(6)));
-  });
+  // The older grades by their place in today's list.
+  std::int16_t grade = Index(line(1));
+  switch (grade) {
+    case 1: grade = 7; break;
+    case 3: grade = 0; break;
+    case 4: grade = 5; break;
+    case 5: grade = 3; break;
+    default: break;
+  }
+  // A box line of 0 empties the box.
   auto raw = [&](std::size_t k) {
     const double n = Number(line(k));
     return n == 0 ? std::string() : core::DoubleText(n, dec_.Separators());
   };
-  for (int k = 0; k <= 2; ++k) Run([&] { w_.SetText(kPolish, "Text1", k, raw(7 + static_cast<std::size_t>(k))); });
-  Run([&] { w_.SelectListIndex(kPolish, "LstMBready", Index(line(10))); });
-  Run([&] { w_.SelectListIndex(kPolish, "LstScav", Index(line(11))); });
-  Run([&] { w_.SetText(kPolish, "Text1", 3, raw(12)); });
-  Run([&] { w_.SetCheck(kPolish, "Check1", -1, Index(line(20))); });
+  core::PolishInputs polish;
+  polish.ResinPair = grade;
+  polish.MixedBedMode = Index(line(2));
+  polish.RegenPlace = Index(line(3));
+  polish.CationForm = Index(line(4));
+  polish.AnionForm = Index(line(5));
+  if (Number(line(6)) >= 0) polish.CondensateLayout = Index(line(6));
+  polish.SacRunTime = raw(7);
+  polish.MixedBedRunTime = raw(8);
+  polish.LeakRunTime = raw(9);
+  polish.ReadyToUse = Index(line(10));
+  polish.Scavenger = Index(line(11));
+  polish.MaxDesignFlow = raw(12);
+  polish.BufferBeads = Index(line(20));
+  Run([&] { entries_.Polish.Put(polish); });
 }
 
 void OlderProjectReader::Existing() {
   if (!p_.Existing.Present()) return;
   const Span& s = p_.Existing;
   auto line = [&](std::size_t k) -> const std::string& { return p_.At(s, k); };
-  Run([&] { w_.Load(kExisting); });
-  Run([&] { w_.SetText(kExisting, "LblStatus", "Open"); });
-  const char* fields[] = {"TxtDia", "TxtWall", "TxtCyl", "TxtVol", "TxtRefH", "LblArea"};
-  for (int k = 0; k <= 6; ++k) {
-    for (int f = 0; f < 6; ++f)
-      Run([&] {
-        w_.SetText(kExisting, fields[f], k,
-                   Value(line(1 + 6 * static_cast<std::size_t>(k) + static_cast<std::size_t>(f))));
-      });
+  core::ExistingPlantInputs plant;
+  for (std::size_t k = 0; k < plant.Vessels.size(); ++k) {
+    core::ExistingVesselInputs& v = plant.Vessels[k];
+    std::string* fields[] = {&v.Diameter, &v.Wall, &v.CylindricalHeight, &v.ResinVolume, &v.ResinHeight, &v.Area};
+    for (std::size_t f = 0; f < 6; ++f) *fields[f] = Value(line(1 + 6 * k + f));
   }
-  for (int k = 0; k <= 6; ++k)
-    Run([&] { w_.SetCheck(kExisting, "Check2", k, Index(line(47 + static_cast<std::size_t>(k)))); });
-  Run([&] { w_.SetCheck(kExisting, "Check1", 6, Index(line(54))); });
-  for (int k = 0; k <= 5; ++k)
-    Run([&] { w_.SetCheck(kExisting, "Check1", k, Index(line(57 + static_cast<std::size_t>(k)))); });
-  const char* groups[] = {"Option1", "Option2", "Option3", "Option4"};
-  for (std::size_t g = 0; g < 4; ++g) Run([&] { w_.SetOption(kExisting, groups[g], Index(line(63 + g))); });
-  for (int k = 0; k <= 6; ++k) {
-    for (int f = 0; f < 5; ++f) Run([&] { w_.SetEnabled(kExisting, fields[f], k, false); });
-  }
+  for (std::size_t k = 0; k < plant.Vessels.size(); ++k) plant.Vessels[k].ImmersedDistributor = Index(line(47 + k));
+  plant.Vessels[6].TopDistributor = Index(line(54));
+  for (std::size_t k = 0; k <= 5; ++k) plant.Vessels[k].TopDistributor = Index(line(57 + k));
+  int* forms[] = {&plant.WacForm, &plant.SacForm, &plant.WbaForm, &plant.SbaForm};
+  for (std::size_t g = 0; g < 4; ++g) *forms[g] = Index(line(63 + g));
+  Run([&] { entries_.ExistingPlant.Put(plant); });
   Run([&] {
     if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled("Mnu_popup_PlantDescri", true);
     if (hooks_.SetNavigation) hooks_.SetNavigation(7, true);

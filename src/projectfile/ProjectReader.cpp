@@ -11,7 +11,9 @@
 #include "core/NumberText.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "core/inputs/ExistingPlantInputs.h"
 #include "core/inputs/LayoutInputs.h"
+#include "core/inputs/PolishInputs.h"
 #include "core/inputs/RegenInputs.h"
 #include "core/inputs/ResinInputs.h"
 #include "design/ModCalc_Reg.h"
@@ -341,54 +343,51 @@ void ProjectReader::Resin(const ProjectLayout& p) {
 void ProjectReader::Polishing(const ProjectLayout& p) {
   if (p.Polishing.Count <= 1) return;
   const Span& s = p.Polishing;
-  Run([&] { w_.Load(kPolish); });
-  auto selectIndex = [&](const char* list, int line) {
-    Run([&] {
-      const std::string t = LineDecoder::Trimmed30(p.At(s, line));
-      if (core::IsNumeric(t, dec_.Separators())) w_.SelectListIndex(kPolish, list, dec_.Index(t));
-    });
+  // A list line that is no number leaves the list, a box line that is no positive number the box.
+  auto listIndex = [&](int line) {
+    const std::string t = LineDecoder::Trimmed30(p.At(s, line));
+    return core::IsNumeric(t, dec_.Separators()) ? static_cast<int>(dec_.Index(t)) : -1;
   };
-  selectIndex("LstSAC", 2);
-  const char* groups[] = {"Option6", "Option8", "Option1", "Option2"};
-  for (int g = 0; g < 4; ++g) Run([&] { w_.SetOption(kPolish, groups[g], dec_.Index(p.At(s, 3 + g))); });
-  selectIndex("LstVesCond", 7);
-  for (int k = 0; k <= 3; ++k) {
-    Run([&] {
-      if (dec_.Number(p.At(s, 8 + k)) > 0) w_.SetText(kPolish, "Text1", k, dec_.Unscaled(p.At(s, 8 + k)));
-    });
-  }
-  selectIndex("LstMBready", 12);
-  selectIndex("LstScav", 13);
-  Run([&] {
-    std::int16_t reg = dec_.Index(p.At(s, 21));
-    if (reg == 0) reg = 5;
-    w_.SetOption(kPolish, "OptReg", reg);
-  });
-  Run([&] { w_.SetCheck(kPolish, "Check1", -1, dec_.Index(p.At(s, 22))); });
+  auto box = [&](int line) {
+    return dec_.Number(p.At(s, line)) > 0 ? std::optional<std::string>(dec_.Unscaled(p.At(s, line))) : std::nullopt;
+  };
+  core::PolishInputs polish;
+  polish.ResinPair = listIndex(2);
+  polish.MixedBedMode = dec_.Index(p.At(s, 3));
+  polish.RegenPlace = dec_.Index(p.At(s, 4));
+  polish.CationForm = dec_.Index(p.At(s, 5));
+  polish.AnionForm = dec_.Index(p.At(s, 6));
+  polish.CondensateLayout = listIndex(7);
+  polish.SacRunTime = box(8);
+  polish.MixedBedRunTime = box(9);
+  polish.LeakRunTime = box(10);
+  polish.MaxDesignFlow = box(11);
+  polish.ReadyToUse = listIndex(12);
+  polish.Scavenger = listIndex(13);
+  const std::int16_t reg = dec_.Index(p.At(s, 21));
+  polish.RegenSystem = reg == 0 ? 5 : reg;
+  polish.BufferBeads = dec_.Index(p.At(s, 22));
+  Run([&] { entries_.Polish.Put(polish); });
 }
 
 void ProjectReader::Existing(const ProjectLayout& p) {
   if (p.Existing.Count <= 1) return;
   const Span& s = p.Existing;
-  Run([&] { w_.Load(kExisting); });
-  Run([&] { w_.SetText(kExisting, "LblStatus", "Open"); });
-  const char* fields[] = {"TxtDia", "TxtWall", "TxtCyl", "TxtVol", "TxtRefH", "LblArea"};
-  for (int k = 0; k <= 6; ++k) {
-    for (int f = 0; f < 6; ++f) {
-      Run([&] {
-        std::string text = dec_.Unscaled(p.At(s, 2 + 6 * k + f));
-        if (core::ParseNumber(text, dec_.Separators()) == 0) text.clear();
-        w_.SetText(kExisting, fields[f], k, text);
-      });
+  core::ExistingPlantInputs plant;
+  for (std::size_t k = 0; k < plant.Vessels.size(); ++k) {
+    core::ExistingVesselInputs& v = plant.Vessels[k];
+    std::string* fields[] = {&v.Diameter, &v.Wall, &v.CylindricalHeight, &v.ResinVolume, &v.ResinHeight, &v.Area};
+    for (std::size_t f = 0; f < 6; ++f) {
+      std::string text = dec_.Unscaled(p.At(s, 2 + 6 * k + f));
+      if (core::ParseNumber(text, dec_.Separators()) == 0) text.clear();
+      *fields[f] = std::move(text);
     }
+    v.ImmersedDistributor = dec_.Index(p.At(s, 50 + k));
+    v.TopDistributor = dec_.Index(p.At(s, 57 + k));
   }
-  for (int k = 0; k <= 6; ++k) Run([&] { w_.SetCheck(kExisting, "Check2", k, dec_.Index(p.At(s, 50 + k))); });
-  for (int k = 0; k <= 6; ++k) Run([&] { w_.SetCheck(kExisting, "Check1", k, dec_.Index(p.At(s, 57 + k))); });
-  const char* groups[] = {"Option1", "Option2", "Option3", "Option4"};
-  for (int g = 0; g < 4; ++g) Run([&] { w_.SetOption(kExisting, groups[g], dec_.Index(p.At(s, 64 + g))); });
-  for (int k = 0; k <= 6; ++k) {
-    for (int f = 0; f < 5; ++f) Run([&] { w_.SetEnabled(kExisting, fields[f], k, false); });
-  }
+  int* forms[] = {&plant.WacForm, &plant.SacForm, &plant.WbaForm, &plant.SbaForm};
+  for (std::size_t g = 0; g < 4; ++g) *forms[g] = dec_.Index(p.At(s, 64 + g));
+  Run([&] { entries_.ExistingPlant.Put(plant); });
   Run([&] {
     if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled("Mnu_popup_PlantDescri", true);
     if (hooks_.SetNavigation) hooks_.SetNavigation(7, false);
@@ -396,11 +395,12 @@ void ProjectReader::Existing(const ProjectLayout& p) {
   if (p.Header.DesignType != core::design_type::Evaluation) return;
   auto& c = state_.PlantConfig;
   Run([&] {
-    const bool sacH = w_.OptionSet(kExisting, "Option2", 0);
+    const core::ExistingPlantInputs shown = entries_.ExistingPlant.Get();
+    const bool sacH = shown.SacForm == 0;
     const bool condensate = p.Header.ProcessCode == core::process::CondensatePolishing;
-    // A working mixed bed keeps its anion form in Option1, as the existing-plant window reads it.
+    // A working mixed bed keeps its anion form in the WAC's group, as the existing-plant window reads it.
     const bool workingMb = !condensate && c.CationRegenSys == core::regen::WorkingMixedBed;
-    const bool sbaOh = w_.OptionSet(kExisting, workingMb ? "Option1" : "Option4", 0);
+    const bool sbaOh = (workingMb ? shown.WacForm : shown.SbaForm) == 0;
     if (condensate || workingMb) {
       if (sacH) c.PolishHForm = core::FlagTrue;
       if (sbaOh) c.PolishOhForm = core::FlagTrue;

@@ -18,7 +18,9 @@
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
+#include "core/inputs/ExistingPlantInputs.h"
 #include "core/inputs/LayoutInputs.h"
+#include "core/inputs/PolishInputs.h"
 #include "core/inputs/RegenInputs.h"
 #include "core/inputs/ResinInputs.h"
 #include "input/ShownCondensate.h"
@@ -518,27 +520,23 @@ void ProjectWriter::Polishing(Lines& out) {
     out.emplace_back("POLISHING");
     inputs_.RestoreHeldSection(core::Section::Polish);
     if (!content) return;
-    auto listIndex = [&](const char* list) {
-      const int k = w_.ListIndex(kPolish, list);
-      return enc_.Field30(k < 0 ? std::string(kNothing) : LineEncoder::Digits(k));
-    };
-    auto option = [&](const char* group, int last) {
-      const int k = w_.Option(kPolish, group, 0, last);
-      return k < 0 ? std::string(kNothing) : enc_.Printed(k);
-    };
-    out.push_back(listIndex("LstSAC"));
-    out.push_back(option("Option6", 3));
-    out.push_back(option("Option8", 1));
-    out.push_back(option("Option1", 1));
-    out.push_back(option("Option2", 1));
-    out.push_back(listIndex("LstVesCond"));
-    for (int k = 0; k <= 3; ++k) out.push_back(enc_.ScaledText(w_.Text(kPolish, "Text1", k)));
-    out.push_back(listIndex("LstMBready"));
-    out.push_back(listIndex("LstScav"));
+    const core::PolishInputs polish = entries_.Polish.Get();
+    auto listIndex = [&](int k) { return enc_.Field30(k < 0 ? std::string(kNothing) : LineEncoder::Digits(k)); };
+    auto option = [&](int k) { return k < 0 ? std::string(kNothing) : enc_.Printed(k); };
+    out.push_back(listIndex(polish.ResinPair));
+    out.push_back(option(polish.MixedBedMode));
+    out.push_back(option(polish.RegenPlace));
+    out.push_back(option(polish.CationForm));
+    out.push_back(option(polish.AnionForm));
+    out.push_back(listIndex(polish.CondensateLayout));
+    for (const std::optional<std::string>* box :
+         {&polish.SacRunTime, &polish.MixedBedRunTime, &polish.LeakRunTime, &polish.MaxDesignFlow})
+      out.push_back(enc_.ScaledText(box->value_or(std::string())));
+    out.push_back(listIndex(polish.ReadyToUse));
+    out.push_back(listIndex(polish.Scavenger));
     Nothing(out, 7);
-    const int reg = w_.Option(kPolish, "OptReg", 1, 5);
-    out.push_back(enc_.Field30(reg < 0 ? std::string(kNothing) : LineEncoder::Digits(reg)));
-    out.push_back(enc_.Printed(w_.Check(kPolish, "Check1")));
+    out.push_back(listIndex(polish.RegenSystem));
+    out.push_back(enc_.Printed(polish.BufferBeads));
   });
 }
 
@@ -550,15 +548,17 @@ void ProjectWriter::Existing(Lines& out) {
     out.emplace_back("EXISTING");
     if (run.CustomVesselMode == core::custom_vessels::None) inputs_.RestoreHeldSection(core::Section::DataRvp);
     if (!content) return;
-    for (int k = 0; k <= 6; ++k) {
-      for (const char* field : {"TxtDia", "TxtWall", "TxtCyl", "TxtVol", "TxtRefH", "LblArea"})
-        out.push_back(enc_.ScaledText(w_.Text(kExisting, field, k)));
+    const core::ExistingPlantInputs plant = entries_.ExistingPlant.Get();
+    for (const core::ExistingVesselInputs& v : plant.Vessels) {
+      for (const std::string* text :
+           {&v.Diameter, &v.Wall, &v.CylindricalHeight, &v.ResinVolume, &v.ResinHeight, &v.Area})
+        out.push_back(enc_.ScaledText(*text));
     }
     Nothing(out, 6);
-    for (int k = 0; k <= 6; ++k) out.push_back(enc_.Printed(w_.Check(kExisting, "Check2", k)));
-    for (int k = 0; k <= 6; ++k) out.push_back(enc_.Printed(w_.Check(kExisting, "Check1", k)));
-    for (const char* group : {"Option1", "Option2", "Option3", "Option4"})
-      out.push_back(enc_.Printed(w_.OptionSet(kExisting, group, 0) ? 0 : 1));
+    for (const core::ExistingVesselInputs& v : plant.Vessels) out.push_back(enc_.Printed(v.ImmersedDistributor));
+    for (const core::ExistingVesselInputs& v : plant.Vessels) out.push_back(enc_.Printed(v.TopDistributor));
+    for (int form : {plant.WacForm, plant.SacForm, plant.WbaForm, plant.SbaForm})
+      out.push_back(enc_.Printed(form == 0 ? 0 : 1));
   });
 }
 
@@ -667,7 +667,7 @@ void ProjectWriter::DiResults(Lines& out, const SaveHeader& h) {
   Section(out, length::SizeExternal, [&] {
     out.emplace_back("SIZE EXTERNAL");
     const input::ShownCondensate shown(ui_);
-    if (w_.OptionSet(kPolish, "Option8", 0)) {
+    if (entries_.Polish.Get().RegenPlace == 0) {
       const input::ExternalVesselView& vessels = shown.ExternalVessels();
       for (int v = 0; v < input::ext_vessel::Count; ++v) {
         for (int k = 0; k < input::ext_col::Count; ++k) out.push_back(enc_.ResultText(vessels(v, k)));
