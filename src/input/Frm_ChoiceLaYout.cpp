@@ -9,6 +9,7 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/NumberText.h"
+#include "shell/FormNames.h"
 #include "ui/Ui.h"
 
 namespace plz::input {
@@ -45,7 +46,7 @@ Frm_ChoiceLaYout::Frm_ChoiceLaYout(ui::Ui& ui, core::DesignState& state, shell::
                                    shell::MessageInputs& messageInputs, shell::Frm_ShowVessel& pictures,
                                    const water::FeedWaterReading& feed, shell::WindowServices& services,
                                    ChoiceLayoutHooks& hooks)
-    : WizardStep(ui, "Frm_ChoiceLaYout", state, messages, services, kHelpTopic),
+    : WizardStep(ui, shell::form::Frm_ChoiceLaYout, state, messages, services, kHelpTopic),
       state_(state),
       messages_(messages),
       messageInputs_(messageInputs),

@@ -8,6 +8,7 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "shell/FormNames.h"
 #include "ui/Ui.h"
 
 namespace plz::input {
@@ -31,7 +32,7 @@ bool IsOneOf(std::int16_t value, std::initializer_list<std::int16_t> values) {
 Frm_ReGenPaRam::Frm_ReGenPaRam(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
                                shell::MessageRoutine& messages, const water::FeedWaterReading& feed,
                                shell::WindowServices& services, RegenParamHooks& hooks)
-    : WizardStep(ui, "Frm_ReGenPaRam", state, messages, services, kHelpTopic),
+    : WizardStep(ui, shell::form::Frm_ReGenPaRam, state, messages, services, kHelpTopic),
       state_(state),
       stores_(stores),
       messages_(messages),

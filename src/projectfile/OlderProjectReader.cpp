@@ -15,6 +15,7 @@
 #include "core/Text.h"
 #include "design/ModCalc_Reg.h"
 #include "projectfile/InputWindowNames.h"
+#include "shell/MenuNames.h"
 #include "ui/Controls.h"
 
 namespace plz::projectfile {
@@ -236,7 +237,7 @@ void OlderProjectReader::FeedWater() {
                core::Format(n / p_.Scale * static_cast<double>(rate), "#,##0.00", dec_.Separators()));
   });
   Run([&] {
-    if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled("mnu_FeedWater", true);
+    if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled(shell::menu::mnu_FeedWater, true);
   });
 }
 
@@ -490,14 +491,14 @@ void OlderProjectReader::Existing() {
     for (int f = 0; f < 5; ++f) Run([&] { w_.SetEnabled(kExisting, fields[f], k, false); });
   }
   Run([&] {
-    if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled("Mnu_popup_PlantDescri", true);
+    if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled(shell::menu::Mnu_popup_PlantDescri, true);
     if (hooks_.SetNavigation) hooks_.SetNavigation(7, true);
   });
 }
 
 void OlderProjectReader::CloseInputs() {
   Run([&] {
-    if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled("mnu_popup_CalcDiffWater", false);
+    if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled(shell::menu::mnu_popup_CalcDiffWater, false);
     if (hooks_.SetNavigation) hooks_.SetNavigation(17, false);
   });
   Run([&] {

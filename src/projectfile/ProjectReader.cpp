@@ -11,6 +11,7 @@
 #include "core/Text.h"
 #include "design/ModCalc_Reg.h"
 #include "projectfile/InputWindowNames.h"
+#include "shell/MenuNames.h"
 #include "ui/Controls.h"
 
 namespace plz::projectfile {
@@ -109,8 +110,8 @@ void ProjectReader::Upw(const ProjectLayout& p) {
   Run([&] { w_.SelectListText(kPlant, "ListUPW", LineDecoder::Trimmed30(p.At(s, 21))); });
   Run([&] {
     if (hooks_.SetMenuEnabled) {
-      hooks_.SetMenuEnabled("mnu_popup_PlantParam", true);
-      hooks_.SetMenuEnabled("Mnu_popup_FeedWater", false);
+      hooks_.SetMenuEnabled(shell::menu::mnu_popup_PlantParam, true);
+      hooks_.SetMenuEnabled(shell::menu::Mnu_popup_FeedWater, false);
     }
     if (hooks_.SetNavigation) {
       hooks_.SetNavigation(2, true);
@@ -173,10 +174,10 @@ void ProjectReader::FeedWater(const ProjectLayout& p) {
                core::Format(n / 1000.0 * static_cast<double>(rate), "#,##0.00", dec_.Separators()));
   });
   Run([&] {
-    if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled("mnu_FeedWater", true);
+    if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled(shell::menu::mnu_FeedWater, true);
   });
   Run([&] {
-    if (hooks_.SetToolButtonVisible) hooks_.SetToolButtonVisible("FeedWater", true);
+    if (hooks_.SetToolButtonVisible) hooks_.SetToolButtonVisible(shell::toolbar::FeedWater, true);
   });
 }
 
@@ -219,7 +220,7 @@ void ProjectReader::PlantParam(const ProjectLayout& p) {
     Run([&] { w_.SelectListText(kPlant, "List1", LineDecoder::Trimmed30(p.At(s, 18))); });
   }
   Run([&] {
-    if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled("mnu_popup_PlantParam", true);
+    if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled(shell::menu::mnu_popup_PlantParam, true);
     if (hooks_.SetNavigation) hooks_.SetNavigation(2, true);
   });
 }
@@ -371,7 +372,7 @@ void ProjectReader::Existing(const ProjectLayout& p) {
     for (int f = 0; f < 5; ++f) Run([&] { w_.SetEnabled(kExisting, fields[f], k, false); });
   }
   Run([&] {
-    if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled("Mnu_popup_PlantDescri", true);
+    if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled(shell::menu::Mnu_popup_PlantDescri, true);
     if (hooks_.SetNavigation) hooks_.SetNavigation(7, false);
   });
   if (p.Header.DesignType != core::design_type::Evaluation) return;
@@ -396,7 +397,7 @@ void ProjectReader::Existing(const ProjectLayout& p) {
 
 void ProjectReader::NewParameters(const ProjectLayout& p) {
   Run([&] {
-    if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled("mnu_popup_CalcDiffWater", false);
+    if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled(shell::menu::mnu_popup_CalcDiffWater, false);
     if (hooks_.SetNavigation) hooks_.SetNavigation(17, false);
   });
   Run([&] {
