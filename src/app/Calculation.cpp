@@ -19,6 +19,7 @@
 #include "shell/CommandNames.h"
 #include "shell/Folders.h"
 #include "shell/FormNames.h"
+#include "shell/MenuNames.h"
 #include "shell/Project.h"
 #include "ui/Ui.h"
 
@@ -78,12 +79,6 @@ design::DuoBedWindows* ProgramDesignHost::TrainWindows() {
 
 namespace {
 
-constexpr std::string_view kResultWindows[] = {
-    "Frm_ReSultShow", "Frm_ResultDesiGn", "Frm_ReSultSize", "Frm_ReSultReg", "Frm_ResultNeuTral", "Frm_WasTeConc",
-    "Frm_ReSultDSN",  "Frm_ReSultDSNreg", "Frm_ConDLeaK",   "Frm_ReSultMB",  "Frm_ReSultRegMB"};
-
-constexpr std::string_view kScanWindows[] = {"Frm_ScanDuoBed", "Frm_OptimDUArvp", "Frm_OptimDUCrvp"};
-
 // The vessel-size records that the regeneration results write from the sizes shown: diameters,
 // cylindrical heights and areas of the six columns, and the second WBA.
 constexpr std::int16_t kGivenVesselSizes[] = {1,  2,  3,  4,  5,  6,  13, 14, 15, 16, 17,
@@ -136,9 +131,9 @@ void Calculation::DestroyWindow(std::string_view name) {
 void Calculation::UnloadScanWindows() {
   {
     const core::ProgramUnloadGuard unloading(state_.RunState);
-    for (std::string_view name : kScanWindows) UnloadByName(name);
+    for (std::string_view name : shell::form::kScanWindows) UnloadByName(name);
   }
-  for (std::string_view name : kScanWindows) DestroyWindow(name);
+  for (std::string_view name : shell::form::kScanWindows) DestroyWindow(name);
 }
 
 void Calculation::ForgetNewDesignParams() {
@@ -200,7 +195,8 @@ void Calculation::PrepareNew() {
     state_.RunState.KeepSameData = core::FlagFalse;
     FullReSultOk() = core::FlagFalse;
   });
-  for (std::string_view menu : {"Mnu_PrntDesignResult", "Mnu_PrntShortResult", "mnu_Save", "Mnu_SaveAs"}) {
+  for (std::string_view menu : {shell::menu::Mnu_PrntDesignResult, shell::menu::Mnu_PrntShortResult,
+                                shell::menu::mnu_Save, shell::menu::Mnu_SaveAs}) {
     step.Run([&] { SetMenu(menu, false); });
   }
   step.Run([&] { project.CusTomChangeCancel(); });
@@ -217,12 +213,12 @@ void Calculation::PrepareNew() {
     FullReSultOk() = core::FlagFalse;
     // A new calculation leaves the saved results: its chain end keeps its final parameters.
     state_.RunState.EditSavedResults = core::FlagFalse;
-    SetMenu("Mnu_popup_DisPlayReSult", false);
+    SetMenu(shell::menu::Mnu_popup_DisPlayReSult, false);
     state_.RunState.ResultsShown = core::FlagFalse;
     state_.RunState.AskDesignParams = core::FlagTrue;
   });
-  step.Run([&] { UnloadByName("Frm_CalcOver"); });
-  step.Run([&] { DestroyWindow("Frm_CalcOver"); });
+  step.Run([&] { UnloadByName(shell::form::Frm_CalcOver); });
+  step.Run([&] { DestroyWindow(shell::form::Frm_CalcOver); });
 }
 
 // Steps 3 to 12 of "Using same design parameters"; a failing step is skipped.
@@ -251,7 +247,8 @@ void Calculation::PrepareSame() {
     state_.RunState.KeepSameData = core::FlagTrue;
     FullReSultOk() = core::FlagFalse;
   });
-  for (std::string_view menu : {"Mnu_PrntDesignResult", "Mnu_PrntShortResult", "mnu_Save", "Mnu_SaveAs"}) {
+  for (std::string_view menu : {shell::menu::Mnu_PrntDesignResult, shell::menu::Mnu_PrntShortResult,
+                                shell::menu::mnu_Save, shell::menu::Mnu_SaveAs}) {
     step.Run([&] { SetMenu(menu, false); });
   }
   step.Run([&] {
@@ -274,13 +271,13 @@ void Calculation::PrepareSame() {
     FullReSultOk() = core::FlagFalse;
     // A new calculation leaves the saved results: its chain end keeps its final parameters.
     state_.RunState.EditSavedResults = core::FlagFalse;
-    SetMenu("Mnu_popup_DisPlayReSult", false);
+    SetMenu(shell::menu::Mnu_popup_DisPlayReSult, false);
     state_.RunState.ResultsShown = core::FlagFalse;
     state_.RunState.AskDesignParams = core::FlagFalse;
   });
   step.Run([&] { project.LeaveResultsStep(); });
-  step.Run([&] { UnloadByName("Frm_CalcOver"); });
-  step.Run([&] { DestroyWindow("Frm_CalcOver"); });
+  step.Run([&] { UnloadByName(shell::form::Frm_CalcOver); });
+  step.Run([&] { DestroyWindow(shell::form::Frm_CalcOver); });
 }
 
 bool Calculation::ResinsChosen() {
@@ -291,7 +288,7 @@ bool Calculation::ResinsChosen() {
   app_.Ui().MsgBox("This project was saved by an older version. The resin catalogue does not hold its resins:" + names +
                        "\n\nChoose the resins in the resin window first, then calculate.",
                    ui::mb::OKOnly | ui::mb::Exclamation, "Calculate");
-  app_.Shell().RunCommand("Mnu_popup_ResinChoice");
+  app_.Shell().RunCommand(shell::menu::Mnu_popup_ResinChoice);
   return false;
 }
 
@@ -416,7 +413,7 @@ void Calculation::FinishNewRun() {
   if (ui::Form* overview = app_.Ui().FindForm(shell::form::Frm_ReSultShow)) overview->Load();
   SetNavigation(core::nav::CalculateSame, true);
   SetNavigation(core::nav::Calculate, true);
-  SetMenu("Mnu_PrintConfig", true);
+  SetMenu(shell::menu::Mnu_PrintConfig, true);
   app_.Services().SetBusy(false);
   ShowResults();
 }
@@ -495,7 +492,8 @@ void Calculation::FinishExistingRun() {
   });
   step.Run([&] { SetNavigation(core::nav::CalculateSame, true); });
   step.Run([&] { SetNavigation(core::nav::Calculate, true); });
-  for (std::string_view menu : {"Mnu_PrntDesignResult", "Mnu_PrntShortResult", "Mnu_PrintConfig"}) {
+  for (std::string_view menu :
+       {shell::menu::Mnu_PrntDesignResult, shell::menu::Mnu_PrntShortResult, shell::menu::Mnu_PrintConfig}) {
     step.Run([&] { SetMenu(menu, true); });
   }
   step.Run([&] { SetNavigation(core::nav::ChangeDiameters, false); });
@@ -529,40 +527,33 @@ void Calculation::ShowResults() {
 void Calculation::UnloadInputWindows() {
   core::RunState& run = state_.RunState;
   const int process = run.ProcessCode;
-  std::vector<std::string_view> windows{"frm_ProjReFerenCe"};
+  std::vector<std::string_view> windows{shell::form::frm_ProjReFerenCe};
   if (process == core::process::CondensatePolishing) {
-    windows.push_back("Frm_CondAnaL");
+    windows.push_back(shell::form::Frm_CondAnaL);
   } else if (core::IsPlating(process)) {
-    windows.push_back("Frm_Eplating");
-    windows.push_back("Frm_FeedWaTer");
+    windows.push_back(shell::form::Frm_Eplating);
+    windows.push_back(shell::form::Frm_FeedWaTer);
   } else if (process != core::process::DiPolishing) {
-    windows.push_back("Frm_FeedWaTer");
+    windows.push_back(shell::form::Frm_FeedWaTer);
   }
-  for (std::string_view name : {"Frm_ChoiceLaYout", "Frm_PlantParam", "Frm_ExWaterQuality", "Frm_ReGenPaRam",
-                                "Frm_ChoiCeReSin", "Frm_ChoicePolish"}) {
-    windows.push_back(name);
-  }
+  windows.insert(windows.end(), std::begin(shell::form::kDesignStepWindows), std::end(shell::form::kDesignStepWindows));
   const bool existing = run.DesignType != core::design_type::NewPlant;
-  if (existing) windows.push_back("Frm_FeedDaTaRvp");
+  if (existing) windows.push_back(shell::form::Frm_FeedDaTaRvp);
   {
     const core::ProgramUnloadGuard unloading(run);
     for (std::string_view name : windows) UnloadByName(name);
   }
-  for (std::string_view name :
-       {"frm_ProjReFerenCe", "Frm_CondAnaL", "Frm_Eplating", "Frm_FeedWaTer", "Frm_ChoiceLaYout", "Frm_PlantParam",
-        "Frm_ExWaterQuality", "Frm_ReGenPaRam", "Frm_ChoiCeReSin", "Frm_ChoicePolish"}) {
-    DestroyWindow(name);
-  }
-  if (existing) DestroyWindow("Frm_FeedDaTaRvp");
+  for (std::string_view name : shell::form::kCalculationInputWindows) DestroyWindow(name);
+  if (existing) DestroyWindow(shell::form::Frm_FeedDaTaRvp);
   run.InputsUnloaded = core::FlagTrue;
 }
 
 void Calculation::UnloadResultWindows() {
   {
     const core::ProgramUnloadGuard unloading(state_.RunState);
-    for (std::string_view name : kResultWindows) UnloadByName(name);
+    for (std::string_view name : shell::form::kResultWindows) UnloadByName(name);
   }
-  for (std::string_view name : kResultWindows) DestroyWindow(name);
+  for (std::string_view name : shell::form::kResultWindows) DestroyWindow(name);
 }
 
 // ---- Re-run commands ----
@@ -596,7 +587,7 @@ void Calculation::CalcDiffWater() {
   state_.RegenInput.Neutralisation = 0;
   {
     const core::ProgramUnloadGuard unloading(run);
-    UnloadByName("Frm_FeedWaTer");
+    UnloadByName(shell::form::Frm_FeedWaTer);
   }
   app_.Services().ShowForm(shell::form::Frm_FeedWaTer);
 }
@@ -615,8 +606,8 @@ void Calculation::FineTun() {
 }
 
 void Calculation::CalcWithFixDia() {
-  UnloadByName("Frm_CusTomDia");
-  DestroyWindow("Frm_CusTomDia");
+  UnloadByName(shell::form::Frm_CusTomDia);
+  DestroyWindow(shell::form::Frm_CusTomDia);
   if (core::IsSet(state_.RunState.ChangeWater)) return;
   state_.RunState.ResultsShown = core::FlagFalse;
   app_.Project().LeaveResultsStep();
@@ -657,11 +648,12 @@ void Calculation::DisPlayReSult() {
   if (saved.HeaderRead) {
     run.DesignType = saved.DesignType;
     if (run.DesignType != core::design_type::NewPlant) {
-      app_.Services().Menu("Mnu_popup_PlantDescri").SetVisible(true);
-      SetMenu("Mnu_popup_PlantDescri", false);
+      app_.Services().Menu(shell::menu::Mnu_popup_PlantDescri).SetVisible(true);
+      SetMenu(shell::menu::Mnu_popup_PlantDescri, false);
       SetNavigation(core::nav::ExistingPlant, false);
     }
-    for (std::string_view menu : {"mnu_Save", "Mnu_SaveAs", "Mnu_PrntDesignResult", "Mnu_PrntShortResult"}) {
+    for (std::string_view menu : {shell::menu::mnu_Save, shell::menu::Mnu_SaveAs, shell::menu::Mnu_PrntDesignResult,
+                                  shell::menu::Mnu_PrntShortResult}) {
       SetMenu(menu, false);
     }
   }
@@ -673,7 +665,7 @@ void Calculation::DisPlayReSult() {
     app_.Services().ShowForm(shell::form::frm_ProjReFerenCe);
     return;
   }
-  SetMenu("Mnu_popup_StartCalcSame", false);
+  SetMenu(shell::menu::Mnu_popup_StartCalcSame, false);
   SetNavigation(core::nav::CalculateSame, false);
   if (run.DesignType == core::design_type::NewPlant) {
     RunNewDesignCalculation();

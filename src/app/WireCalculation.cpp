@@ -7,6 +7,7 @@
 #include "design/RunMemory.h"
 #include "shell/CommandNames.h"
 #include "shell/Folders.h"
+#include "shell/MenuNames.h"
 #include "water/PolishInputsReading.h"
 
 namespace plz::app {
@@ -60,17 +61,17 @@ void Program::WireCalculation() {
     treated_.Requirements().Unload();
   };
   steps.EnablePrintResults = [this](design::DesignContext&) {
-    app_.Services().SetMenuEnabled("Mnu_PrntDesignResult", true);
-    app_.Services().SetMenuEnabled("Mnu_PrntShortResult", true);
+    app_.Services().SetMenuEnabled(shell::menu::Mnu_PrntDesignResult, true);
+    app_.Services().SetMenuEnabled(shell::menu::Mnu_PrntShortResult, true);
   };
 
   shell::Shell& shell = app_.Shell();
   shell.SetCommand(shell::command::Mnu_popup_StartCalcNew, [&calc] { calc.StartCalcNew(); });
-  shell.SetCommand("Mnu_popup_StartCalcSame", [&calc] { calc.StartCalcSame(); });
-  shell.SetCommand("mnu_popup_CalcDiffWater", [&calc] { calc.CalcDiffWater(); });
-  shell.SetCommand("mnu_popup_DiffDP", [&calc] { calc.DiffDP(); });
-  shell.SetCommand("mnu_popup_FineTun", [&calc] { calc.FineTun(); });
-  shell.SetCommand("Mnu_popup_CalcWithFixDia", [&calc] { calc.CalcWithFixDia(); });
+  shell.SetCommand(shell::menu::Mnu_popup_StartCalcSame, [&calc] { calc.StartCalcSame(); });
+  shell.SetCommand(shell::menu::mnu_popup_CalcDiffWater, [&calc] { calc.CalcDiffWater(); });
+  shell.SetCommand(shell::menu::mnu_popup_DiffDP, [&calc] { calc.DiffDP(); });
+  shell.SetCommand(shell::menu::mnu_popup_FineTun, [&calc] { calc.FineTun(); });
+  shell.SetCommand(shell::menu::Mnu_popup_CalcWithFixDia, [&calc] { calc.CalcWithFixDia(); });
   shell.SetCommand(shell::command::Mnu_popup_ChangeParam, [&calc] { calc.ChangeParam(); });
   shell.SetCommand(shell::command::Mnu_popup_DisPlayReSult, [&calc] { calc.DisPlayReSult(); });
 

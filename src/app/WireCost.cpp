@@ -3,6 +3,7 @@
 
 #include "app/Program.h"
 #include "shell/CommandNames.h"
+#include "shell/MenuNames.h"
 
 namespace plz::app {
 
@@ -10,14 +11,15 @@ void Program::WireCost() {
   shell::Shell& shell = app_.Shell();
   // The currency panel of the status bar runs this command too.
   shell.SetCommand(shell::command::Mnu_UpdCurrency, [this] { cost_.CurrencyEditor().ShowInMainContext(); });
-  const std::pair<const char*, cost::PricingMode> pricing[] = {{"mnu_UpdResinPrice", cost::PricingMode::Update},
-                                                               {"mnu_AddResinToPrice", cost::PricingMode::Add},
-                                                               {"mnu_ReplaceResin", cost::PricingMode::Replace},
-                                                               {"mnu_DelResinPrice", cost::PricingMode::Delete}};
+  const std::pair<const char*, cost::PricingMode> pricing[] = {
+      {shell::menu::mnu_UpdResinPrice, cost::PricingMode::Update},
+      {shell::menu::mnu_AddResinToPrice, cost::PricingMode::Add},
+      {shell::menu::mnu_ReplaceResin, cost::PricingMode::Replace},
+      {shell::menu::mnu_DelResinPrice, cost::PricingMode::Delete}};
   for (const auto& [command, pricingMode] : pricing) {
     shell.SetCommand(command, [this, &shell, mode = pricingMode] {
-      shell.Main().Mnu("mnu_Metric").SetEnabled(false);
-      shell.Main().Mnu("Mnu_NonMetric").SetEnabled(false);
+      shell.Main().Mnu(shell::menu::mnu_Metric).SetEnabled(false);
+      shell.Main().Mnu(shell::menu::Mnu_NonMetric).SetEnabled(false);
       shell.RunCommand(shell::command::Mnu_CloseProject);
       cost_.ShowPriceEditor(mode);
     });
@@ -25,15 +27,15 @@ void Program::WireCost() {
 
   // The comparative cost evaluation: Start closes the open project first, unless the main window
   // is busy loading or printing; the window opens even when the engineer keeps the project.
-  shell.SetCommand("mnu_EconEval", [this, &shell] {
+  shell.SetCommand(shell::menu::mnu_EconEval, [this, &shell] {
     if (app_.State().RunState.BusyMode == 0) shell.RunCommand(shell::command::Mnu_CloseProject);
     app_.State().RunState.ProgramUnload = core::FlagFalse;
     cost_.CostInput().ShowInMode(cost::Frm_CostEco::Mode::Start);
   });
   const std::pair<const char*, cost::Frm_CostEco::Mode> lists[] = {
-      {"mnu_ChemCostEntry", cost::Frm_CostEco::Mode::Enter},
-      {"mnu_ChemCostEdit", cost::Frm_CostEco::Mode::Edit},
-      {"mnu_ChemCostDel", cost::Frm_CostEco::Mode::Delete}};
+      {shell::menu::mnu_ChemCostEntry, cost::Frm_CostEco::Mode::Enter},
+      {shell::menu::mnu_ChemCostEdit, cost::Frm_CostEco::Mode::Edit},
+      {shell::menu::mnu_ChemCostDel, cost::Frm_CostEco::Mode::Delete}};
   for (const auto& [command, listMode] : lists) {
     shell.SetCommand(command, [this, mode = listMode] { cost_.CostInput().ShowInMode(mode); });
   }

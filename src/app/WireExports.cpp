@@ -8,6 +8,7 @@
 #include "core/Text.h"
 #include "results/ModelMembers.h"
 #include "shell/CommandNames.h"
+#include "shell/MenuNames.h"
 
 namespace plz::app {
 
@@ -31,8 +32,8 @@ void Program::WireExports() {
     return std::pair<std::string, std::string>{line(13).empty() ? line(1) : line(13), line(15)};
   };
   hooks.Today = [] { return core::LocalDateTime(std::time(nullptr)).date; };
-  shell.SetCommand("Mnu_Incident", [this] { exports_.IncidentReport(); });
-  shell.SetCommand("Mnu_InFoPrice", [this] { exports_.CodingInfo(); });
+  shell.SetCommand(shell::menu::Mnu_Incident, [this] { exports_.IncidentReport(); });
+  shell.SetCommand(shell::menu::Mnu_InFoPrice, [this] { exports_.CodingInfo(); });
   shell.SetCommand(shell::command::ShowRegenWorksheet, [this] { exports_.ShowRegenWorksheet(); });
   water_.Hooks().ShowSourcesWorkbook = [this] { exports_.SourcesWorkbook(); };
 }

@@ -15,6 +15,7 @@
 #include "resins/WacResinModel.h"
 #include "resins/WbaResinModel.h"
 #include "shell/CommandNames.h"
+#include "shell/MenuNames.h"
 
 namespace plz::app {
 namespace {
@@ -136,9 +137,10 @@ void Program::ReadProcessChoices(design::ChoiceStep step) {
 void Program::WireInput() {
   shell::Shell& shell = app_.Shell();
   // Custom vessel lists: all but a new list close the project first, whatever the answer.
-  shell.SetCommand("Mnu_CustLineEntry", [this] { inputs_.OpenCustomVesselList("Enter"); });
-  const std::pair<const char*, const char*> closingFirst[] = {
-      {"Mnu_CustLineModif", "Modif"}, {"Mnu_CustLineEdit", "Edit"}, {"mnu_DelCustLine", "Delete"}};
+  shell.SetCommand(shell::menu::Mnu_CustLineEntry, [this] { inputs_.OpenCustomVesselList("Enter"); });
+  const std::pair<const char*, const char*> closingFirst[] = {{shell::menu::Mnu_CustLineModif, "Modif"},
+                                                              {shell::menu::Mnu_CustLineEdit, "Edit"},
+                                                              {shell::menu::mnu_DelCustLine, "Delete"}};
   for (const auto& [command, listMode] : closingFirst) {
     shell.SetCommand(command, [this, &shell, mode = std::string(listMode)] {
       shell.RunCommand(shell::command::Mnu_CloseProject);
@@ -156,9 +158,9 @@ void Program::WireInput() {
   hooks.ExternalVessels = [this] { return ExternalVessels(app_.Records().PolishDesign); };
 
   // Closing the project enables the unit-system entries again; the editor keeps the table it loaded.
-  shell.SetCommand("Mnu_DefoChange", [this, &shell] {
-    shell.Main().Mnu("mnu_Metric").SetEnabled(false);
-    shell.Main().Mnu("Mnu_NonMetric").SetEnabled(false);
+  shell.SetCommand(shell::menu::Mnu_DefoChange, [this, &shell] {
+    shell.Main().Mnu(shell::menu::mnu_Metric).SetEnabled(false);
+    shell.Main().Mnu(shell::menu::Mnu_NonMetric).SetEnabled(false);
     app_.Messages().TheMessage().Number = core::Msg::DefaultsEditorNotice;
     app_.Messages().ShowMessage();
     shell.RunCommand(shell::command::Mnu_CloseProject);

@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "shell/CommandNames.h"
 
 namespace plz::app {
 
@@ -8,7 +9,7 @@ void Program::WireMechanicalResults() {
   results::MechanicalHooks& hooks = mechanical_.Fill().Hooks();
   hooks.FullResultOk = [this] { return water_.Main().FullReSultOk; };
   hooks.CollectMechanicalWarnings = [this] { warnings_.CollectDesignWarnings(2); };
-  app_.Shell().SetCommand("Results.ShowMechanicalResults", [this] { mechanical_.Fill().PerformanceNext(); });
+  app_.Shell().SetCommand(shell::command::ShowMechanicalResults, [this] { mechanical_.Fill().PerformanceNext(); });
 }
 
 }  // namespace plz::app

@@ -3,6 +3,7 @@
 #include "core/Msg.h"
 #include "core/ProgramUnloadGuard.h"
 #include "shell/FormNames.h"
+#include "shell/MenuNames.h"
 
 namespace plz::app {
 
@@ -32,7 +33,7 @@ bool Program::ReturnToInputStep() {
 
 void Program::ShowFeedWaterStep() {
   shell::WindowServices& services = app_.Services();
-  services.SetMenuEnabled("Mnu_Default", true);
+  services.SetMenuEnabled(shell::menu::Mnu_Default, true);
   const int process = app_.State().RunState.ProcessCode;
   if (process == core::process::CondensatePolishing) {
     services.ShowForm(shell::form::Frm_CondAnaL);
@@ -51,10 +52,10 @@ void Program::ShowFeedWaterStep() {
 
 void Program::WireNavigation() {
   shell::Shell& shell = app_.Shell();
-  shell.SetCommand("Mnu_popup_FeedWater", [this] {
+  shell.SetCommand(shell::menu::Mnu_popup_FeedWater, [this] {
     if (ReturnToInputStep()) ShowFeedWaterStep();
   });
-  shell.SetCommand("mnu_popup_ChoiceLayout", [this] {
+  shell.SetCommand(shell::menu::mnu_popup_ChoiceLayout, [this] {
     if (!ReturnToInputStep()) return;
     core::RunState& run = app_.State().RunState;
     if (run.DesignType == core::design_type::Retrofit)
@@ -66,10 +67,10 @@ void Program::WireNavigation() {
     }
     layout_.Show();
   });
-  shell.SetCommand("mnu_popup_PlantParam", [this] {
+  shell.SetCommand(shell::menu::mnu_popup_PlantParam, [this] {
     if (ReturnToInputStep()) plant_.Show();
   });
-  shell.SetCommand("Mnu_popup_ExWaterQuality", [this] {
+  shell.SetCommand(shell::menu::Mnu_popup_ExWaterQuality, [this] {
     if (!ReturnToInputStep()) return;
     water::Frm_ExWaterQuality& window = treated_.Requirements();
     window.Load();
@@ -77,17 +78,17 @@ void Program::WireNavigation() {
     window.Show();
     app_.Project().CusTomChangeCancel();
   });
-  shell.SetCommand("Mnu_popup_RegParam", [this] {
+  shell.SetCommand(shell::menu::Mnu_popup_RegParam, [this] {
     if (ReturnToInputStep()) regen_.Show();
   });
-  shell.SetCommand("Mnu_popup_ResinChoice", [this] {
+  shell.SetCommand(shell::menu::Mnu_popup_ResinChoice, [this] {
     if (!ReturnToInputStep()) return;
-    app_.Shell().Main().Mnu("mnu_OrgLoad").SetEnabled(true);
+    app_.Shell().Main().Mnu(shell::menu::mnu_OrgLoad).SetEnabled(true);
     resinChoice_.Show();
   });
-  shell.SetCommand("mnu_popup_ChoicePolish", [this] {
+  shell.SetCommand(shell::menu::mnu_popup_ChoicePolish, [this] {
     if (!ReturnToInputStep()) return;
-    app_.Shell().Main().Mnu("mnu_OrgLoad").SetEnabled(true);
+    app_.Shell().Main().Mnu(shell::menu::mnu_OrgLoad).SetEnabled(true);
     polish_.Show();
   });
 }

@@ -14,6 +14,7 @@
 #include "results/LayoutPlan.h"
 #include "results/ModelMembers.h"
 #include "shell/CommandNames.h"
+#include "shell/MenuNames.h"
 
 namespace plz::app {
 
@@ -22,14 +23,16 @@ namespace plz::app {
 void Program::WirePrinting() {
   shell::Shell& shell = app_.Shell();
   shell.Hooks().ApplyPrintSettings = [this] { printing_.ApplyAtStartUp(); };
-  shell.SetCommand("Mnu_PrintConfig", [this] { printing_.ShowPrintSetup(); });
-  shell.SetCommand("Frm_PrntConFig.Show", [this] { printing_.ShowPrintSetup(); });
-  shell.SetCommand("mnu_PDFWriter", [this] { printing_.TogglePdfWriter(); });
-  shell.SetCommand("Mnu_PrntScreen", [this] { printing::PrintScreen(app_.Context(), printing_, Desktop()); });
-  shell.SetCommand("Mnu_FormNewPlant", [this] { printing_.PrintQuestionnaire(printing::Questionnaire::NewPlant); });
-  shell.SetCommand("Mnu_FormPlantRetrofit",
+  shell.SetCommand(shell::menu::Mnu_PrintConfig, [this] { printing_.ShowPrintSetup(); });
+  shell.SetCommand(shell::command::ShowPrintSetup, [this] { printing_.ShowPrintSetup(); });
+  shell.SetCommand(shell::menu::mnu_PDFWriter, [this] { printing_.TogglePdfWriter(); });
+  shell.SetCommand(shell::menu::Mnu_PrntScreen,
+                   [this] { printing::PrintScreen(app_.Context(), printing_, Desktop()); });
+  shell.SetCommand(shell::menu::Mnu_FormNewPlant,
+                   [this] { printing_.PrintQuestionnaire(printing::Questionnaire::NewPlant); });
+  shell.SetCommand(shell::menu::Mnu_FormPlantRetrofit,
                    [this] { printing_.PrintQuestionnaire(printing::Questionnaire::PlantRetrofit); });
-  shell.SetCommand("Mnu_FormPlantEval",
+  shell.SetCommand(shell::menu::Mnu_FormPlantEval,
                    [this] { printing_.PrintQuestionnaire(printing::Questionnaire::PlantEvaluation); });
   // The result reports, enabled by the run control once the results are complete.
   // Both first offer to save a project never saved (not results loaded from a file).
@@ -39,12 +42,12 @@ void Program::WirePrinting() {
       app_.Services().RunCommand(shell::command::Mnu_SaveAs);
     }
   };
-  shell.SetCommand("Mnu_PrntDesignResult", [this, offerSave] {
+  shell.SetCommand(shell::menu::Mnu_PrntDesignResult, [this, offerSave] {
     if (printing_.Busy()) return;
     offerSave();
     printing_.PrintDetailedResults();
   });
-  shell.SetCommand("Mnu_PrntShortResult", [this, offerSave] {
+  shell.SetCommand(shell::menu::Mnu_PrntShortResult, [this, offerSave] {
     if (printing_.Busy()) return;
     offerSave();
     printing_.PrintShortDesignResults();

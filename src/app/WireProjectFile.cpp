@@ -7,6 +7,7 @@
 #include "printing/PrintSetupFile.h"
 #include "results/ModelMembers.h"
 #include "shell/CommandNames.h"
+#include "shell/MenuNames.h"
 
 namespace plz::app {
 
@@ -17,11 +18,11 @@ void Program::WireProjectFile() {
   files.Hooks().ReadProcessChoices = [this](design::ChoiceStep step) { ReadProcessChoices(step); };
   // "Project prepared by" starts with the first designer reference of the print setup.
   projectFile_.Hooks().DesignerReference = [this] { return printing_.Setup().Designer(); };
-  shell.SetCommand("mnu_Save", [&files] { files.Save(); });
+  shell.SetCommand(shell::menu::mnu_Save, [&files] { files.Save(); });
   shell.SetCommand(shell::command::Mnu_SaveAs, [&files] { files.SaveAs(); });
   shell.SetCommand(shell::command::mnu_OpenProject, [&files] { files.Open(); });
-  shell.SetCommand("Mnu_DelProject", [&files] { files.Delete(); });
-  shell.SetCommand("Mnu_DefoPlzDirectory", [&files] { files.ChangeProjectsFolder(); });
+  shell.SetCommand(shell::menu::Mnu_DelProject, [&files] { files.Delete(); });
+  shell.SetCommand(shell::menu::Mnu_DefoPlzDirectory, [&files] { files.ChangeProjectsFolder(); });
   // The layout overview's Next in the Edit-results mode puts the saved results back.
   projectfile::SavedResultsReload& reload = files.Reload();
   designResults_.PerformanceFill().Hooks().LoadSavedDiResults = [&reload] { reload.LoadSavedDiResults(); };
@@ -49,7 +50,7 @@ void Program::WireProjectFile() {
   files.Hooks().PrintSetupLines = [this] { return PrintSetupLines(); };
   // The print setup opened for the designer references shows the mail page after its OK.
   printing_.Hooks().OpenMailSendDialog = [&files] { files.SendByMail(true); };
-  shell.SetCommand("MnuSendMail", [this, &files] {
+  shell.SetCommand(shell::menu::MnuSendMail, [this, &files] {
     core::WorkingStores& stores = app_.Stores();
     // A design not saved yet is offered a save first, so that the file can go with the mail.
     if (stores.ReadWarnFlag(core::StoWarn::MailIntroPending) == 1 && !core::IsSet(app_.State().RunState.ProjectSaved) &&

@@ -13,7 +13,7 @@ void Program::WireRegenResults() {
   hooks.FullResultOk = [this] { return water_.Main().FullReSultOk; };
   hooks.CollectRegenWarnings = [this] { warnings_.CollectDesignWarnings(3); };
   app_.Shell().SetCommand(shell::command::ShowRegenFlowSheet, [this] { regenResults_.ShowFlowSheet(); });
-  app_.Shell().SetCommand("Results.ShowRegenSummary", [this] { regenResults_.ShowSummary(); });
+  app_.Shell().SetCommand(shell::command::ShowRegenSummary, [this] { regenResults_.ShowSummary(); });
   // The end of the result chain, with or without polishing results.
   app_.Shell().SetCommand(shell::command::EndResultChain, [this] {
     const water::MainWaterState& main = water_.Main();

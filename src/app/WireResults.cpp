@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "shell/CommandNames.h"
 
 namespace plz::app {
 
@@ -7,7 +8,7 @@ namespace plz::app {
 void Program::WireResults() {
   results::ResultShowHooks& hooks = results_.Hooks();
   hooks.SavedResultsShown = [this] { return core::IsSet(water_.Main().FullReSultOk); };
-  app_.Shell().SetCommand("Frm_ReSultShow.Show", [this] { results_.Overview().Show(); });
+  app_.Shell().SetCommand(shell::command::ShowResultOverview, [this] { results_.Overview().Show(); });
   app_.Project().Hooks().MarkResultMode = [this](std::string_view window, const char* mode) {
     if (window == designResults_.Performance().Name()) designResults_.Performance().MarkOpenedFor(mode);
     if (window == singleResults_.DesignWindow().Name()) singleResults_.DesignWindow().MarkOpenedFor(mode);

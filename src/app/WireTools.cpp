@@ -9,6 +9,7 @@
 #include "resins/WbaResinModel.h"
 #include "shell/CommandNames.h"
 #include "shell/MainMenu.h"
+#include "shell/MenuNames.h"
 #include "tools/toolkit/Calculators.h"
 
 namespace plz::app {
@@ -40,7 +41,7 @@ void FillSba(OrganicRow& row, const Model& m) {
 void Program::WireTools() {
   shell::Shell& shell = app_.Shell();
   // The toolbar button "ToolKit" runs this too.
-  shell.SetCommand("mnu_Tools", [this] { tools_.ShowToolKit(); });
+  shell.SetCommand(shell::menu::mnu_Tools, [this] { tools_.ShowToolKit(); });
   tools_.ToolKit().StartCalculator = [this] {
     return !Desktop().StartFirstProgram(tools::DesktopCalculators()).empty();
   };
@@ -97,19 +98,19 @@ void Program::WireTools() {
     run.BusyMode = 0;
     literature_.Show();
   };
-  shell.SetCommand("mnu_Display_TechData", [openBrowser] { openBrowser(2); });
-  shell.SetCommand("mnu_OpenPDF", [openBrowser] { openBrowser(3); });
-  shell.SetCommand("Mnu_DownloadDTS", [this, &shell] {
+  shell.SetCommand(shell::menu::mnu_Display_TechData, [openBrowser] { openBrowser(2); });
+  shell.SetCommand(shell::menu::mnu_OpenPDF, [openBrowser] { openBrowser(3); });
+  shell.SetCommand(shell::menu::Mnu_DownloadDTS, [this, &shell] {
     shell::MessageRoutine& messages = app_.Messages();
     messages.TheMessage().Number = core::Msg::LiteratureDownload;
     messages.ShowMessage();
     if (messages.TheMessage().Answered(ui::mb::OK)) shell.RunCommand(shell::command::mnu_RXWeb);
   });
-  shell.SetCommand("mnu_PdfLecture", [&shell] {
+  shell.SetCommand(shell::menu::mnu_PdfLecture, [&shell] {
     const bool on = !shell.PdfLecture();
     shell.SetPdfLecture(on);
     shell.Main()
-        .Mnu("mnu_PdfLecture")
+        .Mnu(shell::menu::mnu_PdfLecture)
         .SetCaption(on ? std::string(shell::names::PdfLectureActiveCaption)
                        : std::string("Activate PDF files lecture"));
   });

@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "shell/CommandNames.h"
+#include "shell/MenuNames.h"
 
 namespace plz::app {
 
@@ -9,11 +10,11 @@ void Program::WireWater() {
   // The toolbar button "FeedWater" runs this too.
   shell.SetCommand(shell::command::mnu_FeedWater, [this] { water_.ShowFeedWaterSummary(); });
   // The "Default water analysis" menu.
-  shell.SetCommand("Mnu_EditDefoWaTer", [this] { water_.ViewDefaultWaters(); });
-  shell.SetCommand("Mnu_CreateDefoWaTer", [this] { water_.CreateDefaultWater(); });
-  shell.SetCommand("Mnu_ChanGeDefoWaTer", [this] { water_.ModifyDefaultWater(); });
-  shell.SetCommand("mnu_DeLDefoWaTer", [this] { water_.DeleteDefaultWater(); });
-  shell.SetCommand("mnu_DownDefoWater", [this] { water_.DownloadTypicalAnalyses(); });
+  shell.SetCommand(shell::menu::Mnu_EditDefoWaTer, [this] { water_.ViewDefaultWaters(); });
+  shell.SetCommand(shell::menu::Mnu_CreateDefoWaTer, [this] { water_.CreateDefaultWater(); });
+  shell.SetCommand(shell::menu::Mnu_ChanGeDefoWaTer, [this] { water_.ModifyDefaultWater(); });
+  shell.SetCommand(shell::menu::mnu_DeLDefoWaTer, [this] { water_.DeleteDefaultWater(); });
+  shell.SetCommand(shell::menu::mnu_DownDefoWater, [this] { water_.DownloadTypicalAnalyses(); });
   shell::Project& project = app_.Project();
   project.Hooks().ForgetSavedResults = [this] { water_.Main().FullReSultOk = core::FlagFalse; };
   // The feed-water window shows the windows after it by name; the treated-water window's hooks

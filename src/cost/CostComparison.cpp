@@ -16,6 +16,7 @@
 #include "core/TextFile.h"
 #include "cost/PriceList.h"
 #include "shell/FormNames.h"
+#include "shell/MenuNames.h"
 #include "shell/Message.h"
 #include "shell/Project.h"
 #include "ui/Ui.h"
@@ -112,7 +113,7 @@ void CostComparison::RunCostComparison() {
   eval_.Column = 0;
   eval_.CostMissing.fill(false);
   eval_.Picking = core::FlagTrue;
-  services_.SetMenuEnabled("Mnu_DelProject", false);
+  services_.SetMenuEnabled(shell::menu::Mnu_DelProject, false);
   // The picking ends when the columns filled reach the count shown in the dialog; a count
   // lowered below them meanwhile ends it as well.
   for (int pick = 0; pick <= kMaxPicks; ++pick) {
@@ -149,7 +150,7 @@ void CostComparison::CancelPicking() {
     input_.Unload();
   }
   eval_.Picking = core::FlagFalse;
-  services_.SetMenuEnabled("Mnu_DelProject", true);
+  services_.SetMenuEnabled(shell::menu::Mnu_DelProject, true);
 }
 
 bool CostComparison::Comparable(const std::vector<std::string>& lines) const {
@@ -530,8 +531,8 @@ void CostComparison::CompareAndShow(bool existing) {
     results_.SetSavingRow(SavingRow::Dropped);
   }
 
-  services_.SetMenuEnabled("mnu_PrinT", true);
-  services_.SetMenuEnabled("Mnu_PrntDesignResult", true);
+  services_.SetMenuEnabled(shell::menu::mnu_PrinT, true);
+  services_.SetMenuEnabled(shell::menu::Mnu_PrntDesignResult, true);
   steps.Run([&] {
     int width = results_.Width();
     const CostResultsSheet& sheet = results_.Sheet();
@@ -554,8 +555,8 @@ void CostComparison::CompareAndShow(bool existing) {
   }
   // The saving row means something between new-plant designs only, and with two columns or more.
   if (newPlants && m < 1) results_.SetSavingRow(SavingRow::Hidden);
-  services_.SetMenuEnabled("mnu_Save", false);
-  services_.SetMenuEnabled("Mnu_SaveAs", false);
+  services_.SetMenuEnabled(shell::menu::mnu_Save, false);
+  services_.SetMenuEnabled(shell::menu::Mnu_SaveAs, false);
 }
 
 }  // namespace plz::cost

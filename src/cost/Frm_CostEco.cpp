@@ -12,6 +12,8 @@
 #include "core/Text.h"
 #include "core/TextFile.h"
 #include "shell/Folders.h"
+#include "shell/FormNames.h"
+#include "shell/MenuNames.h"
 #include "shell/Message.h"
 #include "ui/Ui.h"
 
@@ -57,7 +59,7 @@ std::vector<std::string> StoredCostLists(const fs::path& folder) {
 }
 
 Frm_CostEco::Frm_CostEco(ui::Ui& ui, const shell::WindowContext& context, CostEvaluation& eval)
-    : Form(ui, "Frm_CostEco"),
+    : Form(ui, shell::form::Frm_CostEco),
       state_(context.State),
       stores_(context.Stores),
       messages_(context.Messages),
@@ -445,7 +447,7 @@ void Frm_CostEco::Continue() {
 
 void Frm_CostEco::Cancel() {
   eval_.Picking = core::FlagFalse;
-  services_.SetMenuEnabled("Mnu_DelProject", true);
+  services_.SetMenuEnabled(shell::menu::Mnu_DelProject, true);
   closeAllowed_ = true;
   Unload();
 }

@@ -13,6 +13,7 @@
 #include "core/NumberText.h"
 #include "core/Text.h"
 #include "shell/Folders.h"
+#include "shell/FormNames.h"
 #include "ui/Ui.h"
 
 namespace plz::cost {
@@ -25,7 +26,7 @@ constexpr const char* kStartUpMark = "yes";
 }  // namespace
 
 Frm_CurrencyUpd::Frm_CurrencyUpd(ui::Ui& ui, const shell::WindowContext& context, CostHooks& hooks)
-    : Form(ui, "Frm_CurrencyUpd"),
+    : Form(ui, shell::form::Frm_CurrencyUpd),
       state_(context.State),
       messages_(context.Messages),
       services_(context.Services),

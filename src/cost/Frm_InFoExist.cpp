@@ -4,6 +4,7 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/Text.h"
+#include "shell/FormNames.h"
 #include "shell/Message.h"
 #include "ui/TabOrder.h"
 #include "ui/Ui.h"
@@ -40,7 +41,7 @@ bool NaohConcentrationAccepted(double concentration, bool solutionGiven) {
 }
 
 Frm_InFoExist::Frm_InFoExist(ui::Ui& ui, const shell::WindowContext& context, CostEvaluation& eval)
-    : Form(ui, "Frm_InFoExist"),
+    : Form(ui, shell::form::Frm_InFoExist),
       state_(context.State),
       messages_(context.Messages),
       services_(context.Services),

@@ -12,6 +12,7 @@
 #include "cost/Frm_CostEco.h"
 #include "shell/FormNames.h"
 #include "shell/Frm_CalcOver.h"
+#include "shell/MenuNames.h"
 #include "shell/Message.h"
 
 namespace plz::cost {
@@ -84,7 +85,7 @@ constexpr int kSavingLine = row::RelativeSaving - 31;
 }  // namespace
 
 Frm_ResultEco::Frm_ResultEco(ui::Ui& ui, const shell::WindowContext& context, CostEvaluation& eval, Frm_CostEco& input)
-    : Form(ui, "Frm_ResultEco"),
+    : Form(ui, shell::form::Frm_ResultEco),
       state_(context.State),
       stores_(context.Stores),
       messages_(context.Messages),
@@ -287,7 +288,7 @@ void Frm_ResultEco::CmdPage_Click() {
     FrPage2.SetVisible(true);
     messages_.TheMessage().Number = core::Msg::CostEvaluationComplete;
     messages_.ShowMessage();
-    services_.SetMenuEnabled("Mnu_CloseProject", true);
+    services_.SetMenuEnabled(shell::menu::Mnu_CloseProject, true);
     eval_.Picking = core::FlagFalse;
     state_.RunState.ProjectSaved = core::FlagTrue;
     stores_.WriteWarnFlag(core::StoWarn::CostEvaluationDone, 1);

@@ -11,6 +11,7 @@
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "core/Text.h"
+#include "shell/FormNames.h"
 #include "ui/Ui.h"
 
 namespace plz::cost {
@@ -28,7 +29,7 @@ constexpr const char* kForms[7] = {"H", "Na", "OH", "Cl", "FB", "H/OH", "Inert"}
 }  // namespace
 
 Frm_UpdPriCing::Frm_UpdPriCing(ui::Ui& ui, const shell::WindowContext& context, CostHooks& hooks)
-    : Form(ui, "Frm_UpdPriCing"),
+    : Form(ui, shell::form::Frm_UpdPriCing),
       state_(context.State),
       messages_(context.Messages),
       services_(context.Services),

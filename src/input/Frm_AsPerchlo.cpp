@@ -43,7 +43,7 @@ constexpr UnitSwap kUsUnits[] = {
 
 Frm_AsPerchlo::Frm_AsPerchlo(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
                              shell::MessageRoutine& messages, shell::WindowServices& services)
-    : Form(ui, "Frm_AsPerchlo"), state_(state), stores_(stores), messages_(messages), services_(services) {
+    : Form(ui, shell::form::Frm_AsPerchlo), state_(state), stores_(stores), messages_(messages), services_(services) {
   Design();
   DesignResults();
   Wire();

@@ -11,6 +11,8 @@
 #include "core/StoreRecords.h"
 #include "input/InputPageParts.h"
 #include "shell/CommandNames.h"
+#include "shell/FormNames.h"
+#include "shell/MenuNames.h"
 #include "shell/Project.h"
 #include "ui/Ui.h"
 
@@ -51,7 +53,7 @@ Frm_ChoiCeReSin::Frm_ChoiCeReSin(ui::Ui& ui, core::DesignState& state, core::Wor
                                  shell::MessageRoutine& messages, const water::FeedWaterReading& feed,
                                  shell::WindowServices& services, ResinChoiceHooks& hooks, core::InputBook& entries,
                                  const core::InputSections& inputs)
-    : WizardStep(ui, "Frm_ChoiCeReSin", state, messages, services, kHelpTopic),
+    : WizardStep(ui, shell::form::Frm_ChoiCeReSin, state, messages, services, kHelpTopic),
       state_(state),
       stores_(stores),
       messages_(messages),
@@ -193,7 +195,7 @@ void Frm_ChoiCeReSin::OnLoad() {
   }
   steps.Run([&] {
     services_.SetNavigation(kResinStep, true);
-    services_.SetMenuEnabled("mnu_OrgLoad", true);
+    services_.SetMenuEnabled(shell::menu::mnu_OrgLoad, true);
   });
 }
 
@@ -203,7 +205,7 @@ void Frm_ChoiCeReSin::OnActivate() {
   state_.RunState.ActiveForm = Name();
   steps.Run([&] {
     services_.SetNavigation(kResinStep, true);
-    services_.SetMenuEnabled("mnu_OrgLoad", true);
+    services_.SetMenuEnabled(shell::menu::mnu_OrgLoad, true);
   });
   steps.Run([&] { ApplyAvailability(); });
   state_.PlantConfig.ResinsBuilt = core::FlagFalse;
@@ -483,7 +485,7 @@ void Frm_ChoiCeReSin::CmdContinue_Click() {
     stores_.WriteWarnFlag(core::StoWarn::Type2SbaTemperatureWarning, 1);
   }
 
-  core::SkipOnFailure(Skips(), [&] { services_.SetMenuEnabled("mnu_OrgLoad", false); });
+  core::SkipOnFailure(Skips(), [&] { services_.SetMenuEnabled(shell::menu::mnu_OrgLoad, false); });
   services_.CurrentProject().File().UnheldResins.clear();
   Hide();
   GoOn();

@@ -50,7 +50,7 @@ Frm_ChoiceLaYout::Frm_ChoiceLaYout(ui::Ui& ui, core::DesignState& state, shell::
                                    const water::FeedWaterReading& feed, shell::WindowServices& services,
                                    ChoiceLayoutHooks& hooks, core::InputBook& entries,
                                    const core::InputSections& inputs)
-    : WizardStep(ui, "Frm_ChoiceLaYout", state, messages, services, kHelpTopic),
+    : WizardStep(ui, shell::form::Frm_ChoiceLaYout, state, messages, services, kHelpTopic),
       state_(state),
       messages_(messages),
       messageInputs_(messageInputs),

@@ -10,6 +10,7 @@
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "resins/MixedBedClasses.h"
+#include "shell/FormNames.h"
 #include "ui/Ui.h"
 
 namespace plz::input {
@@ -65,7 +66,7 @@ PolishList ListOf(const ui::ListBox& list) {
 Frm_ChoicePolish::Frm_ChoicePolish(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
                                    shell::MessageRoutine& messages, design::ResinSlots& slots,
                                    shell::WindowServices& services, PolishChoiceHooks& hooks)
-    : WizardStep(ui, "Frm_ChoicePolish", state, messages, services, kHelpTopic),
+    : WizardStep(ui, shell::form::Frm_ChoicePolish, state, messages, services, kHelpTopic),
       state_(state),
       stores_(stores),
       messages_(messages),

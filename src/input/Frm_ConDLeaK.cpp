@@ -8,6 +8,7 @@
 #include "core/Msg.h"
 #include "resins/MixedBedResinModel.h"
 #include "resins/SacResinModel.h"
+#include "shell/FormNames.h"
 
 namespace plz::input {
 namespace {
@@ -19,7 +20,7 @@ constexpr const char* kLikelyCaption = "This plant is likely to deal with an in-
 
 Frm_ConDLeaK::Frm_ConDLeaK(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages,
                            design::ResinSlots& slots, shell::WindowServices& services)
-    : Form(ui, "Frm_ConDLeaK"), state_(state), messages_(messages), slots_(slots), services_(services) {
+    : Form(ui, shell::form::Frm_ConDLeaK), state_(state), messages_(messages), slots_(slots), services_(services) {
   SetCaption("Condenser in-leakage situation");
   SetBorderStyle(3);
   SetClientSize(6000, 4000);

@@ -26,7 +26,7 @@ constexpr int kBox = 315;
 Frm_CondAnaL::Frm_CondAnaL(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
                            shell::MessageRoutine& messages, shell::MessageInputs& messageInputs,
                            shell::WindowServices& services)
-    : Form(ui, "Frm_CondAnaL"),
+    : Form(ui, shell::form::Frm_CondAnaL),
       state_(state),
       stores_(stores),
       messages_(messages),

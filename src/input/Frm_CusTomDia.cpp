@@ -5,6 +5,7 @@
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
 #include "input/Frm_MaxDelTaP.h"
+#include "shell/FormNames.h"
 #include "ui/Ui.h"
 
 namespace plz::input {
@@ -12,7 +13,7 @@ namespace plz::input {
 Frm_CusTomDia::Frm_CusTomDia(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
                              shell::MessageRoutine& messages, Frm_MaxDelTaP& pressureDrops,
                              shell::WindowServices& services, const InputHooks& hooks)
-    : Form(ui, "Frm_CusTomDia"),
+    : Form(ui, shell::form::Frm_CusTomDia),
       state_(state),
       stores_(stores),
       messages_(messages),

@@ -9,6 +9,7 @@
 #include "core/NumberText.h"
 #include "core/Text.h"
 #include "core/VesselGeometry.h"
+#include "shell/FormNames.h"
 #include "ui/Ui.h"
 
 namespace fs = std::filesystem;
@@ -36,7 +37,7 @@ void TryPicture(ui::PictureBox& box, const fs::path& file) {
 
 Frm_CusTomLine::Frm_CusTomLine(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages,
                                shell::WindowServices& services, const InputHooks& hooks)
-    : Form(ui, "Frm_CusTomLine"), state_(state), messages_(messages), services_(services), hooks_(hooks) {
+    : Form(ui, shell::form::Frm_CusTomLine), state_(state), messages_(messages), services_(services), hooks_(hooks) {
   SetCaption("Custom vessel size");
   SetBorderStyle(3);
   SetClientSize(9000, 6600);

@@ -10,6 +10,7 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "shell/Folders.h"
+#include "shell/FormNames.h"
 #include "ui/Ui.h"
 
 namespace plz::input {
@@ -213,7 +214,7 @@ std::string PageCaption(int page) { return std::string(kCaption) + " ------ Page
 Frm_DefaultValue::Frm_DefaultValue(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
                                    shell::MessageRoutine& messages, shell::WindowServices& services,
                                    const InputHooks& hooks)
-    : Form(ui, "Frm_DefaultValue"),
+    : Form(ui, shell::form::Frm_DefaultValue),
       state_(state),
       stores_(stores),
       messages_(messages),

@@ -34,7 +34,7 @@ constexpr const char* kSpeciesHeaders[7] = {"Species", "Molecular weight", "K+",
 Frm_Eplating::Frm_Eplating(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
                            shell::MessageRoutine& messages, shell::WindowServices& services,
                            const water::FeedWaterReading& feed, Frm_EpltLoad& reminder)
-    : Form(ui, "Frm_Eplating"),
+    : Form(ui, shell::form::Frm_Eplating),
       state_(state),
       stores_(stores),
       messages_(messages),
@@ -985,7 +985,7 @@ void Frm_Eplating::GatherInputs(core::GatherMode mode) {
 // ---- The selection reminder ----
 
 Frm_EpltLoad::Frm_EpltLoad(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages)
-    : Form(ui, "Frm_EpltLoad"), state_(state), messages_(messages) {
+    : Form(ui, shell::form::Frm_EpltLoad), state_(state), messages_(messages) {
   SetCaption("Selection reminder");
   SetBorderStyle(3);
   SetClientSize(7400, 4300);
@@ -1059,7 +1059,7 @@ void Frm_EpltLoad::RemoveItem() {
 
 Frm_AddSpecie::Frm_AddSpecie(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages,
                              Frm_Eplating& plating)
-    : Form(ui, "Frm_AddSpecie"), state_(state), messages_(messages), plating_(plating) {
+    : Form(ui, shell::form::Frm_AddSpecie), state_(state), messages_(messages), plating_(plating) {
   SetCaption("Adding specie");
   SetBorderStyle(3);
   SetClientSize(6000, 5600);

@@ -2,12 +2,13 @@
 
 #include "core/Codes.h"
 #include "core/NumberText.h"
+#include "shell/FormNames.h"
 
 namespace plz::input {
 
 Frm_ExtVesselSize::Frm_ExtVesselSize(ui::Ui& ui, core::DesignState& state, shell::WindowServices& services,
                                      const InputHooks& hooks)
-    : Form(ui, "Frm_ExtVesselSize"), state_(state), services_(services), hooks_(hooks) {
+    : Form(ui, shell::form::Frm_ExtVesselSize), state_(state), services_(services), hooks_(hooks) {
   SetCaption("External regeneration vessels - Condensate polishing ");
   SetBorderStyle(3);
   SetClientSize(8400, 2700);

@@ -10,6 +10,7 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "shell/FormNames.h"
 #include "ui/Ui.h"
 
 namespace plz::input {
@@ -47,7 +48,7 @@ Frm_FeedDaTaRvp::Frm_FeedDaTaRvp(ui::Ui& ui, core::DesignState& state, core::Wor
                                  shell::MessageRoutine& messages, shell::MessageInputs& messageInputs,
                                  design::ResinSlots& slots, design::DesignRecords& records,
                                  shell::WindowServices& services, ExistingPlantHooks& hooks)
-    : WizardStep(ui, "Frm_FeedDaTaRvp", state, messages, services, kHelpTopic),
+    : WizardStep(ui, shell::form::Frm_FeedDaTaRvp, state, messages, services, kHelpTopic),
       state_(state),
       stores_(stores),
       messages_(messages),

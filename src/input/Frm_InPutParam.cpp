@@ -10,6 +10,7 @@
 #include "core/Text.h"
 #include "resins/SbaResinModel.h"
 #include "resins/WacResinModel.h"
+#include "shell/FormNames.h"
 #include "ui/Ui.h"
 
 namespace plz::input {
@@ -45,7 +46,7 @@ void PlaceParameterFrame(ui::Frame& f) {
 }  // namespace
 
 Frm_InPutParam::Frm_InPutParam(ui::Ui& ui, const shell::WindowContext& context)
-    : Form(ui, "Frm_InPutParam"),
+    : Form(ui, shell::form::Frm_InPutParam),
       state_(context.State),
       stores_(context.Stores),
       messages_(context.Messages),

@@ -5,6 +5,7 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "shell/FormNames.h"
 #include "ui/Ui.h"
 
 namespace plz::input {
@@ -24,7 +25,7 @@ constexpr int kMaxAsks = 100;
 Frm_MaxDelTaP::Frm_MaxDelTaP(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
                              shell::MessageRoutine& messages, shell::MessageInputs& messageInputs,
                              shell::WindowServices& services, const InputHooks& hooks)
-    : Form(ui, "Frm_MaxDelTaP"),
+    : Form(ui, shell::form::Frm_MaxDelTaP),
       state_(state),
       stores_(stores),
       messages_(messages),

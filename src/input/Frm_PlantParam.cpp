@@ -12,6 +12,7 @@
 #include "core/StoreRecords.h"
 #include "core/VesselListFile.h"
 #include "resins/UpwMixedBedClasses.h"
+#include "shell/FormNames.h"
 #include "ui/Ui.h"
 
 namespace plz::input {
@@ -48,7 +49,7 @@ Frm_PlantParam::Frm_PlantParam(ui::Ui& ui, core::DesignState& state, core::Worki
                                shell::MessageRoutine& messages, shell::Frm_YesNo& dialog, design::ResinSlots& slots,
                                const water::FeedWaterReading& feed, shell::WindowServices& services,
                                PlantParamHooks& hooks)
-    : WizardStep(ui, "Frm_PlantParam", state, messages, services, kHelpTopic),
+    : WizardStep(ui, shell::form::Frm_PlantParam, state, messages, services, kHelpTopic),
       state_(state),
       stores_(stores),
       messages_(messages),

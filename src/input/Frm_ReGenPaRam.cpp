@@ -8,6 +8,7 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "shell/FormNames.h"
 #include "ui/Ui.h"
 
 namespace plz::input {
@@ -32,7 +33,7 @@ Frm_ReGenPaRam::Frm_ReGenPaRam(ui::Ui& ui, core::DesignState& state, core::Worki
                                shell::MessageRoutine& messages, const water::FeedWaterReading& feed,
                                shell::WindowServices& services, RegenParamHooks& hooks, core::InputBook& entries,
                                const core::InputSections& inputs)
-    : WizardStep(ui, "Frm_ReGenPaRam", state, messages, services, kHelpTopic),
+    : WizardStep(ui, shell::form::Frm_ReGenPaRam, state, messages, services, kHelpTopic),
       state_(state),
       stores_(stores),
       messages_(messages),

@@ -10,6 +10,7 @@
 #include "core/Text.h"
 #include "printing/TrainCodes.h"
 #include "results/ShownResults.h"
+#include "shell/FormNames.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
@@ -105,7 +106,7 @@ std::string Line(core::SnapshotReader& in) { return in.Next().value_or(""); }
 // for this.
 ReferenceValues DesignReport::ReadReferences() const {
   ReferenceValues r;
-  const char* form = "frm_ProjReFerenCe";
+  const char* form = shell::form::frm_ProjReFerenCe;
   if (ui::Form* f = env_.Ui.FindForm(form); f != nullptr && f->Loaded()) {
     for (int k = 0; k <= 7; ++k) r.Text[k] = ControlValue(env_.Ui, form, "Text1", k, "Text");
     r.Engineering = ControlValue(env_.Ui, form, "Check1", 0, "Value") == "1";
@@ -148,7 +149,7 @@ QualityValues DesignReport::ReadQuality() const {
     for (std::string& text : q.PolishingData) text = Line(in);
     return q;
   }
-  const char* form = "Frm_ExWaterQuality";
+  const char* form = shell::form::Frm_ExWaterQuality;
   for (int i = 0; i <= 3; ++i) q.Requirement[i] = ControlValue(env_.Ui, form, "Text1", i, "Text");
   for (int i = 0; i <= 1; ++i) q.RequirementAltUnits[i] = ControlValue(env_.Ui, form, "Text3", i, "Text");
   for (int i = 0; i <= 17; ++i) q.PolishingData[i] = ControlValue(env_.Ui, form, "Text5", i, "Text");
@@ -916,7 +917,7 @@ void DesignReport::PrintPlatingData() {
   p.Print({Tab(6), l10, "  ", v.PlantData[3], "  ", flowUnit, "        ", l11, "  ",
            Fmt(cations, metric ? "#0.00" : "#,##0.0"), "  ", metric ? "meq/l" : "ppm as CaCO3"});
   // Its last value printed, the plating window goes, unless the engineer has it open.
-  UnloadHiddenWindow("Frm_Eplating");
+  UnloadHiddenWindow(shell::form::Frm_Eplating);
   p.PrintLine();
   auto rule = [&] {
     p.Print({Tab(5)});

@@ -1,13 +1,17 @@
 #include "printing/Frm_PrintStarting.h"
 
 #include "core/Text.h"
+#include "shell/FormNames.h"
 #include "ui/Ui.h"
 
 namespace plz::printing {
 
 Frm_PrintStarting::Frm_PrintStarting(ui::Ui& ui, core::DesignState& state, std::function<std::string()> printer,
                                      std::function<std::string()> language)
-    : Form(ui, "Frm_PrintStarting"), state_(state), printer_(std::move(printer)), language_(std::move(language)) {
+    : Form(ui, shell::form::Frm_PrintStarting),
+      state_(state),
+      printer_(std::move(printer)),
+      language_(std::move(language)) {
   SetCaption("Printing now . . .");
   SetClientSize(5280, 1500);
   SetBorderStyle(3);

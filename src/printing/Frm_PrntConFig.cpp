@@ -13,6 +13,8 @@
 #include "printing/PrintLanguageFile.h"
 #include "printing/PrintSetupFile.h"
 #include "shell/Folders.h"
+#include "shell/FormNames.h"
+#include "shell/MenuNames.h"
 #include "ui/Printer.h"
 #include "ui/Ui.h"
 
@@ -48,7 +50,7 @@ bool MatchesPdf(const std::string& name) {
 }  // namespace
 
 Frm_PrntConFig::Frm_PrntConFig(ui::Ui& ui, const shell::WindowContext& context, PrintSetupHooks& hooks)
-    : Form(ui, "Frm_PrntConFig"),
+    : Form(ui, shell::form::Frm_PrntConFig),
       state_(context.State),
       stores_(context.Stores),
       messages_(context.Messages),
@@ -582,8 +584,8 @@ void Frm_PrntConFig::Ok() {
   // files in the program's folder) would mislead there.
   const bool pdf = IsPdfWriter(Selected(List1));
   core::SkipOnFailure(Skips(), [&] {
-    services_.SetToolButtonValue("PDFWriter", pdf ? 1 : 0);
-    ui::Menu& menu = services_.Menu("mnu_PDFWriter");
+    services_.SetToolButtonValue(shell::toolbar::PDFWriter, pdf ? 1 : 0);
+    ui::Menu& menu = services_.Menu(shell::menu::mnu_PDFWriter);
     menu.SetCaption(pdf ? "PDF Writer active" : "Activate PDF Writer");
     menu.SetChecked(pdf);
   });

@@ -21,6 +21,7 @@
 #include "resins/WacResinModel.h"
 #include "resins/WbaResinModel.h"
 #include "shell/Folders.h"
+#include "shell/MenuNames.h"
 #include "shell/Project.h"
 #include "ui/Printer.h"
 
@@ -30,20 +31,20 @@ namespace {
 
 // The commands that must wait while a print job runs: they print, or close the project or
 // unload the windows a job reads.
-constexpr std::array<std::string_view, 14> kRefusedWhileBusy = {"Mnu_PrntDesignResult",
-                                                                "Mnu_PrntShortResult",
-                                                                "Mnu_FormNewPlant",
-                                                                "Mnu_FormPlantRetrofit",
-                                                                "Mnu_FormPlantEval",
-                                                                "Mnu_CloseProject",
-                                                                "Mnu_popup_StartCalcSame",
-                                                                "Mnu_popup_StartCalcNew",
-                                                                "Mnu_popup_CalcWithFixDia",
-                                                                "mnu_popup_CalcDiffWater",
-                                                                "mnu_PDFWriter",
-                                                                "mnu_ExiT",
-                                                                "mnu_OpenProject",
-                                                                "MnuSendMail"};
+constexpr std::array<std::string_view, 14> kRefusedWhileBusy = {shell::menu::Mnu_PrntDesignResult,
+                                                                shell::menu::Mnu_PrntShortResult,
+                                                                shell::menu::Mnu_FormNewPlant,
+                                                                shell::menu::Mnu_FormPlantRetrofit,
+                                                                shell::menu::Mnu_FormPlantEval,
+                                                                shell::menu::Mnu_CloseProject,
+                                                                shell::menu::Mnu_popup_StartCalcSame,
+                                                                shell::menu::Mnu_popup_StartCalcNew,
+                                                                shell::menu::Mnu_popup_CalcWithFixDia,
+                                                                shell::menu::mnu_popup_CalcDiffWater,
+                                                                shell::menu::mnu_PDFWriter,
+                                                                shell::menu::mnu_ExiT,
+                                                                shell::menu::mnu_OpenProject,
+                                                                shell::menu::MnuSendMail};
 
 }  // namespace
 
@@ -151,8 +152,8 @@ void Printing::TogglePdfWriter() {
     if (found >= 0) list.SetListIndex(found);
   }
   const bool active = PdfWriterActive();
-  services_.SetToolButtonValue("PDFWriter", active ? 1 : 0);
-  ui::Menu& menu = services_.Menu("mnu_PDFWriter");
+  services_.SetToolButtonValue(shell::toolbar::PDFWriter, active ? 1 : 0);
+  ui::Menu& menu = services_.Menu(shell::menu::mnu_PDFWriter);
   menu.SetCaption(active ? "PDF Writer active" : "Activate PDF Writer");
   menu.SetChecked(active);
 }

@@ -11,6 +11,7 @@
 #include "projectfile/OlderProjectReader.h"
 #include "projectfile/ProjectFiles.h"
 #include "shell/MainMenu.h"
+#include "shell/MenuNames.h"
 #include "shell/MessageRoutine.h"
 #include "shell/Project.h"
 #include "shell/WindowServices.h"
@@ -67,14 +68,14 @@ bool ProjectFiles::OpenOlderFile(const fs::path& path, std::vector<std::string> 
   OlderProjectReader reader(context_.Ui, context_.Entries, context_.State, context_.Stores, context_.Records, hooks, p);
   reader.ApplyHeader();
   if (run.DesignType != core::design_type::NewPlant) {
-    services.Menu("Mnu_popup_PlantDescri").SetVisible(true);
-    services.SetMenuEnabled("Mnu_popup_PlantDescri", false);
+    services.Menu(shell::menu::Mnu_popup_PlantDescri).SetVisible(true);
+    services.SetMenuEnabled(shell::menu::Mnu_popup_PlantDescri, false);
     services.SetNavigation(7, false);
   }
-  services.Menu("mnu_TSND").SetChecked(core::IsSet(run.Unlocked));
-  services.SetToolButtonValue("TsdOk", core::IsSet(run.Unlocked) ? 1 : 0);
+  services.Menu(shell::menu::mnu_TSND).SetChecked(core::IsSet(run.Unlocked));
+  services.SetToolButtonValue(shell::toolbar::TsdOk, core::IsSet(run.Unlocked) ? 1 : 0);
   if (run.ProcessCode == core::process::CondensatePolishing)
-    services.Menu("Mnu_popup_ResinChoice").SetCaption("System and resin selections");
+    services.Menu(shell::menu::Mnu_popup_ResinChoice).SetCaption("System and resin selections");
   services.SetStatusPanel(shell::names::PanelProgStep, run.ProcessTitle);
   static constexpr const char* kTypeTexts[] = {"NPDc", "NPD", "EPE", "EPR"};
   services.SetStatusPanel(
@@ -89,7 +90,7 @@ bool ProjectFiles::OpenOlderFile(const fs::path& path, std::vector<std::string> 
   });
   reader.ApplySections();
   file.UnheldResins = reader.UnheldResins();
-  core::SkipOnFailure(context_.Ui.Skips(), [&] { services.SetToolButtonVisible("FeedWater", true); });
+  core::SkipOnFailure(context_.Ui.Skips(), [&] { services.SetToolButtonVisible(shell::toolbar::FeedWater, true); });
   services.ShowNavigation(0);
   FinishOpen(p.Bound);
   return true;

@@ -21,6 +21,7 @@
 #include "design/ModCalc_Reg.h"
 #include "input/OlderLayoutRules.h"
 #include "projectfile/InputWindowNames.h"
+#include "shell/MenuNames.h"
 #include "ui/Controls.h"
 
 namespace plz::projectfile {
@@ -251,7 +252,7 @@ void OlderProjectReader::FeedWater() {
                core::Format(n / p_.Scale * static_cast<double>(rate), "#,##0.00", dec_.Separators()));
   });
   Run([&] {
-    if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled("mnu_FeedWater", true);
+    if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled(shell::menu::mnu_FeedWater, true);
   });
 }
 
@@ -518,14 +519,14 @@ void OlderProjectReader::Existing() {
   for (std::size_t g = 0; g < 4; ++g) *forms[g] = Index(line(63 + g));
   Run([&] { entries_.ExistingPlant.Put(plant); });
   Run([&] {
-    if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled("Mnu_popup_PlantDescri", true);
+    if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled(shell::menu::Mnu_popup_PlantDescri, true);
     if (hooks_.SetNavigation) hooks_.SetNavigation(7, true);
   });
 }
 
 void OlderProjectReader::CloseInputs() {
   Run([&] {
-    if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled("mnu_popup_CalcDiffWater", false);
+    if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled(shell::menu::mnu_popup_CalcDiffWater, false);
     if (hooks_.SetNavigation) hooks_.SetNavigation(17, false);
   });
   Run([&] {

@@ -18,6 +18,8 @@
 #include "projectfile/ProjectLayout.h"
 #include "projectfile/ProjectLines.h"
 #include "shell/Folders.h"
+#include "shell/FormNames.h"
+#include "shell/MenuNames.h"
 
 namespace fs = std::filesystem;
 
@@ -60,7 +62,7 @@ std::string ShowFolder(const std::string& projectsFolder, const fs::path& startF
 
 Frm_OpenPzFiLe::Frm_OpenPzFiLe(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages,
                                shell::WindowServices& services)
-    : Form(ui, "Frm_OpenPzFiLe"), state_(state), messages_(messages), services_(services) {
+    : Form(ui, shell::form::Frm_OpenPzFiLe), state_(state), messages_(messages), services_(services) {
   SetCaption("File retrieval . . .");
   SetBorderStyle(3);
   SetClientSize(7800, 6400);
@@ -218,7 +220,7 @@ DialogResult Frm_OpenPzFiLe::Run(Mode mode) {
     case Mode::CostPick:
       SetCaption("File loading for cost evaluation . . ");
       CmdDel.SetEnabled(false);
-      services_.SetMenuEnabled("Mnu_DelProject", false);
+      services_.SetMenuEnabled(shell::menu::Mnu_DelProject, false);
       Label1.SetVisible(false);
       Label8.SetVisible(false);
       Frame2.SetVisible(true);
@@ -256,8 +258,8 @@ void Frm_OpenPzFiLe::Preview() {
 
 void Frm_OpenPzFiLe::Open() {
   // A project opened or compared is read in the unit system it was saved in: no switch meanwhile.
-  services_.SetMenuEnabled("mnu_Metric", false);
-  services_.SetMenuEnabled("Mnu_NonMetric", false);
+  services_.SetMenuEnabled(shell::menu::mnu_Metric, false);
+  services_.SetMenuEnabled(shell::menu::Mnu_NonMetric, false);
   const fs::path file = Selected();
   if (file.empty()) {
     messages_.TheMessage().Number = core::Msg::SelectFile;
@@ -384,7 +386,7 @@ void Frm_OpenPzFiLe::SavePath() {
 
 Frm_SavePzFiLe::Frm_SavePzFiLe(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages,
                                shell::WindowServices& services)
-    : Form(ui, "Frm_SavePzFiLe"), state_(state), messages_(messages), services_(services) {
+    : Form(ui, shell::form::Frm_SavePzFiLe), state_(state), messages_(messages), services_(services) {
   SetCaption("Save a Plenzo Project...");
   SetBorderStyle(3);
   SetClientSize(7800, 6000);

@@ -20,6 +20,7 @@
 #include "shell/Folders.h"
 #include "shell/FormNames.h"
 #include "shell/MainMenu.h"
+#include "shell/MenuNames.h"
 #include "shell/MessageInputs.h"
 #include "shell/MessageRoutine.h"
 #include "shell/Project.h"
@@ -50,10 +51,6 @@ constexpr const char* kProcessTitles[] = {"",
                                           "Boron removal",
                                           "UPW final loop polishing",
                                           "B & SiO2 removal for UPW"};
-
-// Every input window a save reloads from the working snapshot, closed again after it.
-constexpr const char* kInputWindows[] = {"Frm_FeedWaTer",  "Frm_ExWaterQuality", "Frm_CondAnaL",     "Frm_ChoiceLaYout",
-                                         "Frm_ReGenPaRam", "Frm_ChoiCeReSin",    "Frm_ChoicePolish", "Frm_FeedDaTaRvp"};
 
 std::string Bytes(const std::vector<std::string>& lines) {
   std::string out;
@@ -213,7 +210,7 @@ bool ProjectFiles::WriteProjectFile(bool replace) { return Write(replace) == Wri
 void ProjectFiles::UnloadInputWindows() {
   core::RunState& run = context_.State.RunState;
   const core::ProgramUnloadGuard unloading(run);
-  auto unload = [&](const char* name) {
+  auto unload = [&](std::string_view name) {
     core::SkipOnFailure(context_.Ui.Skips(), [&] {
       if (ui::Form* w = context_.Ui.FindForm(name); w != nullptr && w->Loaded()) w->Unload();
     });
@@ -222,13 +219,13 @@ void ProjectFiles::UnloadInputWindows() {
     // While no snapshot holds the references, the window is their only copy: it is hidden, not
     // unloaded, so the next save still finds them.
     if (context_.Inputs.HeldSection(core::Section::Reference).Next().has_value()) {
-      unload("frm_ProjReFerenCe");
+      unload(shell::form::frm_ProjReFerenCe);
     } else if (ui::Form* w = context_.Ui.FindForm(shell::form::frm_ProjReFerenCe); w != nullptr && w->Loaded()) {
       core::SkipOnFailure(context_.Ui.Skips(), [&] { w->Hide(); });
     }
-    unload("Frm_PlantParam");
+    unload(shell::form::Frm_PlantParam);
   }
-  for (const char* name : kInputWindows) unload(name);
+  for (std::string_view name : shell::form::kSavedInputWindows) unload(name);
 }
 
 void ProjectFiles::Save() {
@@ -272,8 +269,8 @@ void ProjectFiles::SaveAs() {
       WindowData w(context_.Ui);
       if (!IsUpwProcess(context_.State.RunState.ProcessCode))
         context_.Inputs.RestoreHeldSection(core::Section::Reference);
-      const std::string company = core::TrimText(w.Text("frm_ProjReFerenCe", "Text1", 1));
-      const std::string user = core::TrimText(w.Text("frm_ProjReFerenCe", "Text1", 4));
+      const std::string company = core::TrimText(w.Text(shell::form::frm_ProjReFerenCe, "Text1", 1));
+      const std::string user = core::TrimText(w.Text(shell::form::frm_ProjReFerenCe, "Text1", 4));
       name = !company.empty() && !user.empty() ? company + " - " + user : !company.empty() ? company : user;
       if (!core::IsSafeFileName(name)) name.clear();
       if (!IsUpwProcess(context_.State.RunState.ProcessCode)) {
@@ -318,10 +315,11 @@ void ProjectFiles::SaveAs() {
 void ProjectFiles::Open() {
   shell::WindowServices& services = context_.Services;
   context_.Stores.Revalidate();
-  services.SetMenuEnabled("Mnu_DelProject", false);
+  services.SetMenuEnabled(shell::menu::Mnu_DelProject, false);
   context_.State.RunState.ResultsShown = core::FlagFalse;
   const DialogResult r = open_.Run(Frm_OpenPzFiLe::Mode::Open);
-  if (r.Aborted || r.NameofFiLe.empty() || !OpenFile(r.NameofFiLe)) services.SetMenuEnabled("Mnu_DelProject", true);
+  if (r.Aborted || r.NameofFiLe.empty() || !OpenFile(r.NameofFiLe))
+    services.SetMenuEnabled(shell::menu::Mnu_DelProject, true);
 }
 
 bool ProjectFiles::OpenFile(const fs::path& path) {
@@ -389,14 +387,14 @@ bool ProjectFiles::OpenFile(const fs::path& path) {
   if (run.ProcessCode == core::process::DealkalisationWac || run.ProcessCode == core::process::SofteningWac)
     context_.State.PlantConfig.CationLayout = 1;
   if (run.ProcessCode == core::process::CondensatePolishing)
-    services.Menu("Mnu_popup_ResinChoice").SetCaption("System and resin selections");
+    services.Menu(shell::menu::Mnu_popup_ResinChoice).SetCaption("System and resin selections");
   if (run.DesignType != core::design_type::NewPlant) {
-    services.Menu("Mnu_popup_PlantDescri").SetVisible(true);
-    services.SetMenuEnabled("Mnu_popup_PlantDescri", false);
+    services.Menu(shell::menu::Mnu_popup_PlantDescri).SetVisible(true);
+    services.SetMenuEnabled(shell::menu::Mnu_popup_PlantDescri, false);
     services.SetNavigation(7, false);
   }
-  services.Menu("mnu_TSND").SetChecked(core::IsSet(run.Unlocked));
-  services.SetToolButtonValue("TsdOk", core::IsSet(run.Unlocked) ? 1 : 0);
+  services.Menu(shell::menu::mnu_TSND).SetChecked(core::IsSet(run.Unlocked));
+  services.SetToolButtonValue(shell::toolbar::TsdOk, core::IsSet(run.Unlocked) ? 1 : 0);
   services.SetStatusPanel(shell::names::PanelProgStep, run.ProcessTitle);
   static constexpr const char* kTypeTexts[] = {"NPDc", "NPD", "EPE", "EPR", "NPDc"};
   services.SetStatusPanel(
@@ -430,12 +428,13 @@ void ProjectFiles::FinishOpen(bool bound) {
     for (std::string_view menu : shell::DefaultEditMenus()) services.SetMenuEnabled(menu, false);
   }
   if (run.CustomVesselMode == core::custom_vessels::None) services.SetNavigation(23, false);
-  services.SetMenuEnabled("Mnu_popup_DisPlayReSult", run.ProcessCode == core::process::Demineralisation);
+  services.SetMenuEnabled(shell::menu::Mnu_popup_DisPlayReSult, run.ProcessCode == core::process::Demineralisation);
   step([&] {
-    if (ui::Control* back = WindowData(context_.Ui).Find("frm_ProjReFerenCe", "CmdBack")) back->SetEnabled(false);
+    if (ui::Control* back = WindowData(context_.Ui).Find(shell::form::frm_ProjReFerenCe, "CmdBack"))
+      back->SetEnabled(false);
   });
   if (run.ProcessCode == core::process::CondensatePolishing) {
-    services.SetMenuEnabled("mnu_popup_ChoiceLayout", false);
+    services.SetMenuEnabled(shell::menu::mnu_popup_ChoiceLayout, false);
     services.SetNavigation(1, false);
   }
   if (core::IsSet(run.Unlocked)) {
@@ -448,18 +447,21 @@ void ProjectFiles::FinishOpen(bool bound) {
       hooks_.ReadProcessChoices) {
     step([&] { hooks_.ReadProcessChoices(design::ChoiceStep::ResinModels); });
   }
-  for (const char* menu : {"Mnu_Default", "Mnu_popup_StartCalcNew", "Mnu_popup_StartCalcSame"})
+  for (const char* menu :
+       {shell::menu::Mnu_Default, shell::menu::Mnu_popup_StartCalcNew, shell::menu::Mnu_popup_StartCalcSame})
     services.SetMenuEnabled(menu, true);
   services.SetNavigation(16, true);
   services.SetNavigation(15, true);
-  for (const char* menu : {"Mnu_popup_CalcWithFixDia", "mnu_popup_DiffDP", "mnu_Unit_SysTem"})
+  for (const char* menu :
+       {shell::menu::Mnu_popup_CalcWithFixDia, shell::menu::mnu_popup_DiffDP, shell::menu::mnu_Unit_SysTem})
     services.SetMenuEnabled(menu, false);
   services.SetNavigation(19, false);
   if (bound) {
     EditResults();
     // Shown, never calculated again: its vessels stand in its master, where changes belong; a
     // calculation here would find none.
-    for (const char* menu : {"Mnu_popup_StartCalcNew", "Mnu_popup_StartCalcSame"}) services.SetMenuEnabled(menu, false);
+    for (const char* menu : {shell::menu::Mnu_popup_StartCalcNew, shell::menu::Mnu_popup_StartCalcSame})
+      services.SetMenuEnabled(menu, false);
     services.SetNavigation(16, false);
     services.SetNavigation(15, false);
     for (auto panel : {shell::names::PanelProgStep, shell::names::PanelDesignType, shell::names::PanelFileNow})
@@ -489,10 +491,10 @@ std::filesystem::path ProjectFiles::PickFileForCost() {
 void ProjectFiles::ChangeProjectsFolder() {
   shell::WindowServices& services = context_.Services;
   services.CloseProject();
-  services.SetMenuEnabled("Mnu_DelProject", false);
+  services.SetMenuEnabled(shell::menu::Mnu_DelProject, false);
   context_.State.RunState.ResultsShown = core::FlagFalse;
   open_.Run(Frm_OpenPzFiLe::Mode::Folder);
-  services.SetMenuEnabled("Mnu_DelProject", true);
+  services.SetMenuEnabled(shell::menu::Mnu_DelProject, true);
 }
 
 void ProjectFiles::SendByMail(bool fromPrintSetup) {

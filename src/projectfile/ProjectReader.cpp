@@ -18,6 +18,7 @@
 #include "core/inputs/ResinInputs.h"
 #include "design/ModCalc_Reg.h"
 #include "projectfile/InputWindowNames.h"
+#include "shell/MenuNames.h"
 #include "ui/Controls.h"
 
 namespace plz::projectfile {
@@ -125,8 +126,8 @@ void ProjectReader::Upw(const ProjectLayout& p) {
   Run([&] { w_.SelectListText(kPlant, "ListUPW", LineDecoder::Trimmed30(p.At(s, 21))); });
   Run([&] {
     if (hooks_.SetMenuEnabled) {
-      hooks_.SetMenuEnabled("mnu_popup_PlantParam", true);
-      hooks_.SetMenuEnabled("Mnu_popup_FeedWater", false);
+      hooks_.SetMenuEnabled(shell::menu::mnu_popup_PlantParam, true);
+      hooks_.SetMenuEnabled(shell::menu::Mnu_popup_FeedWater, false);
     }
     if (hooks_.SetNavigation) {
       hooks_.SetNavigation(2, true);
@@ -189,10 +190,10 @@ void ProjectReader::FeedWater(const ProjectLayout& p) {
                core::Format(n / 1000.0 * static_cast<double>(rate), "#,##0.00", dec_.Separators()));
   });
   Run([&] {
-    if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled("mnu_FeedWater", true);
+    if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled(shell::menu::mnu_FeedWater, true);
   });
   Run([&] {
-    if (hooks_.SetToolButtonVisible) hooks_.SetToolButtonVisible("FeedWater", true);
+    if (hooks_.SetToolButtonVisible) hooks_.SetToolButtonVisible(shell::toolbar::FeedWater, true);
   });
 }
 
@@ -235,7 +236,7 @@ void ProjectReader::PlantParam(const ProjectLayout& p) {
     Run([&] { w_.SelectListText(kPlant, "List1", LineDecoder::Trimmed30(p.At(s, 18))); });
   }
   Run([&] {
-    if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled("mnu_popup_PlantParam", true);
+    if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled(shell::menu::mnu_popup_PlantParam, true);
     if (hooks_.SetNavigation) hooks_.SetNavigation(2, true);
   });
 }
@@ -389,7 +390,7 @@ void ProjectReader::Existing(const ProjectLayout& p) {
   for (std::size_t g = 0; g < 4; ++g) *forms[g] = dec_.Index(p.At(s, 64 + g));
   Run([&] { entries_.ExistingPlant.Put(plant); });
   Run([&] {
-    if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled("Mnu_popup_PlantDescri", true);
+    if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled(shell::menu::Mnu_popup_PlantDescri, true);
     if (hooks_.SetNavigation) hooks_.SetNavigation(7, false);
   });
   if (p.Header.DesignType != core::design_type::Evaluation) return;
@@ -417,7 +418,7 @@ void ProjectReader::Existing(const ProjectLayout& p) {
 
 void ProjectReader::NewParameters(const ProjectLayout& p) {
   Run([&] {
-    if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled("mnu_popup_CalcDiffWater", false);
+    if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled(shell::menu::mnu_popup_CalcDiffWater, false);
     if (hooks_.SetNavigation) hooks_.SetNavigation(17, false);
   });
   Run([&] {

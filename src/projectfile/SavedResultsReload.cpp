@@ -22,6 +22,7 @@
 #include "projectfile/OlderProjectLayout.h"
 #include "results/BaseVolumes.h"
 #include "shell/CommandNames.h"
+#include "shell/MenuNames.h"
 #include "shell/MessageRoutine.h"
 #include "shell/Project.h"
 #include "shell/WindowServices.h"
@@ -178,8 +179,8 @@ void SavedResultsReload::RecomputePolish(Cursor& in) {
 // ---- Entries ----
 
 void SavedResultsReload::DisableSaving() {
-  context_.Services.SetMenuEnabled("mnu_Save", false);
-  context_.Services.SetMenuEnabled("Mnu_SaveAs", false);
+  context_.Services.SetMenuEnabled(shell::menu::mnu_Save, false);
+  context_.Services.SetMenuEnabled(shell::menu::Mnu_SaveAs, false);
 }
 
 void SavedResultsReload::NotReadable(const std::string& why) {

@@ -11,6 +11,7 @@
 #include "core/VesselListFile.h"
 #include "shell/FormNames.h"
 #include "shell/MainMenu.h"
+#include "shell/MenuNames.h"
 #include "water/FeedWaterArrangement.h"
 
 namespace fs = std::filesystem;
@@ -78,7 +79,7 @@ const std::string kTabTexts[3] = {
 }  // namespace
 
 frm_ProjReFerenCe::frm_ProjReFerenCe(ui::Ui& ui, const shell::WindowContext& context, ProjectReferenceHooks& hooks)
-    : Form(ui, "frm_ProjReFerenCe"),
+    : Form(ui, shell::form::frm_ProjReFerenCe),
       state_(context.State),
       stores_(context.Stores),
       services_(context.Services),
@@ -413,16 +414,16 @@ void frm_ProjReFerenCe::Continue() {
     run.CustomVesselMode = core::custom_vessels::None;
   }
 
-  services_.SetMenuEnabled("Mnu_DelProject", false);
+  services_.SetMenuEnabled(shell::menu::Mnu_DelProject, false);
   ShowDesignType();
   Hide();
   if (run.DesignType != core::design_type::NewPlant) services_.SetNavigation(core::nav::ExistingPlant, false);
-  services_.SetMenuEnabled("Mnu_DefoChange", false);
+  services_.SetMenuEnabled(shell::menu::Mnu_DefoChange, false);
   // After the status panel: it keeps the code of the selected tab.
   if (run.ChangeWater == core::FlagTrue) run.DesignType = core::design_type::Evaluation;
-  services_.SetMenuEnabled("Mnu_Default", true);
-  services_.SetMenuEnabled("mnu_Metric", false);
-  services_.SetMenuEnabled("Mnu_NonMetric", false);
+  services_.SetMenuEnabled(shell::menu::Mnu_Default, true);
+  services_.SetMenuEnabled(shell::menu::mnu_Metric, false);
+  services_.SetMenuEnabled(shell::menu::Mnu_NonMetric, false);
   if (Process() <= core::process::UpwSilicaBoron) services_.ShowNavigation(0);
   ShowNextWindow();
 }
@@ -454,8 +455,8 @@ void frm_ProjReFerenCe::Back() {
     return;
   }
   Hide();
-  services_.SetMenuEnabled("mnu_Metric", true);
-  services_.SetMenuEnabled("Mnu_NonMetric", true);
+  services_.SetMenuEnabled(shell::menu::mnu_Metric, true);
+  services_.SetMenuEnabled(shell::menu::Mnu_NonMetric, true);
   if (stores_.ReadWarnFlag(core::StoWarn::QuickSelectionHidden) == 0) {
     project_.QuickSelection().Show();
   }

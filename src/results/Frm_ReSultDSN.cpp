@@ -79,7 +79,7 @@ constexpr MechRow kMechRows[] = {
 }  // namespace
 
 Frm_ReSultDSN::Frm_ReSultDSN(ui::Ui& ui, const shell::WindowContext& context, SingleLineHooks& hooks)
-    : Form(ui, "Frm_ReSultDSN"),
+    : Form(ui, shell::form::Frm_ReSultDSN),
       context_(context),
       state_(context.State),
       hooks_(hooks),

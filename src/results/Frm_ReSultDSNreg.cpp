@@ -34,7 +34,7 @@ constexpr int kVolumeCells[] = {14, 19, 24, 29, 34, 39};
 }  // namespace
 
 Frm_ReSultDSNreg::Frm_ReSultDSNreg(ui::Ui& ui, const shell::WindowContext& context, SingleLineHooks& hooks)
-    : Form(ui, "Frm_ReSultDSNreg"),
+    : Form(ui, shell::form::Frm_ReSultDSNreg),
       context_(context),
       state_(context.State),
       hooks_(hooks),

@@ -84,7 +84,7 @@ constexpr int kEditable[] = {0, 1, 3, 10, 11, 31, 40};
 }  // namespace
 
 Frm_ReSultMB::Frm_ReSultMB(ui::Ui& ui, const shell::WindowContext& context, PolishWindowHooks& hooks)
-    : Form(ui, "Frm_ReSultMB"),
+    : Form(ui, shell::form::Frm_ReSultMB),
       context_(context),
       state_(context.State),
       hooks_(hooks),

@@ -69,7 +69,10 @@ const std::int16_t Frm_ReSultReg::kCustomRecords[] = {cz::AcidStep1Velocity,
 const int Frm_ReSultReg::kCustomRecordCount = sizeof(kCustomRecords) / sizeof(kCustomRecords[0]);
 
 Frm_ReSultReg::Frm_ReSultReg(ui::Ui& ui, const shell::WindowContext& context)
-    : Form(ui, "Frm_ReSultReg"), context_(context), state_(context.State), page_(context.Book.RegenFlowSheet, *this) {
+    : Form(ui, shell::form::Frm_ReSultReg),
+      context_(context),
+      state_(context.State),
+      page_(context.Book.RegenFlowSheet, *this) {
   Design();
   page_.Held() = fresh_ = DesignedRegenFlowSheet();
   On().Load = [this] {

@@ -6,6 +6,7 @@
 #include "core/GuardedStep.h"
 #include "shell/CommandNames.h"
 #include "shell/FormNames.h"
+#include "shell/MenuNames.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
 
@@ -21,7 +22,7 @@ bool Metric(const core::DesignState& s) { return core::IsSet(s.UnitSystem.Metric
 }  // namespace
 
 Frm_ReSultRegMB::Frm_ReSultRegMB(ui::Ui& ui, const shell::WindowContext& context, PolishWindowHooks& hooks)
-    : Form(ui, "Frm_ReSultRegMB"),
+    : Form(ui, shell::form::Frm_ReSultRegMB),
       context_(context),
       state_(context.State),
       hooks_(hooks),
@@ -321,11 +322,11 @@ void Frm_ReSultRegMB::OnLoad() {
   if (c.PolishLayout >= core::polish_layout::SacSba && c.PolishLayout <= core::polish_layout::MixedBedAfterWba) {
     for (int r = 0; r < PolishRegenSheet::kRows; ++r) Label3(r).SetHelpContextID(0);
   }
-  context_.Services.SetMenuEnabled("Mnu_PrntDesignResult", true);
-  context_.Services.SetMenuEnabled("Mnu_PrntShortResult", true);
+  context_.Services.SetMenuEnabled(shell::menu::Mnu_PrntDesignResult, true);
+  context_.Services.SetMenuEnabled(shell::menu::Mnu_PrntShortResult, true);
   if (!(hooks_.SavedResultsShown && hooks_.SavedResultsShown())) {
-    context_.Services.SetMenuEnabled("mnu_Save", true);
-    context_.Services.SetMenuEnabled("Mnu_SaveAs", true);
+    context_.Services.SetMenuEnabled(shell::menu::mnu_Save, true);
+    context_.Services.SetMenuEnabled(shell::menu::Mnu_SaveAs, true);
   }
 }
 

@@ -71,7 +71,7 @@ int LastDigit(const std::string& caption) {
 
 Frm_ReSultShow::Frm_ReSultShow(ui::Ui& ui, const shell::WindowContext& context, VesselPopupFill& vessels,
                                QualityEstimates& quality, ResultShowHooks& hooks)
-    : Form(ui, "Frm_ReSultShow"),
+    : Form(ui, shell::form::Frm_ReSultShow),
       context_(context),
       state_(context.State),
       vessels_(vessels),

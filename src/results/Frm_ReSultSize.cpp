@@ -90,7 +90,10 @@ std::int16_t InertDepthRecord(int index) {
 }
 
 Frm_ReSultSize::Frm_ReSultSize(ui::Ui& ui, const shell::WindowContext& context)
-    : Form(ui, "Frm_ReSultSize"), context_(context), state_(context.State), page_(context.Book.Mechanical, *this) {
+    : Form(ui, shell::form::Frm_ReSultSize),
+      context_(context),
+      state_(context.State),
+      page_(context.Book.Mechanical, *this) {
   Design();
   page_.Held() = fresh_;
   On().Load = [this] { OnLoad(); };

@@ -73,7 +73,10 @@ constexpr std::pair<int, std::int16_t> kTuneBoxes[] = {{0, core::StoCusPz::TuneW
 }  // namespace
 
 Frm_ResultDesiGn::Frm_ResultDesiGn(ui::Ui& ui, const shell::WindowContext& context)
-    : Form(ui, "Frm_ResultDesiGn"), context_(context), state_(context.State), page_(context.Book.Design, *this) {
+    : Form(ui, shell::form::Frm_ResultDesiGn),
+      context_(context),
+      state_(context.State),
+      page_(context.Book.Design, *this) {
   Design();
   page_.Held() = fresh_;
   On().Load = [this] { OnLoad(); };
@@ -96,7 +99,7 @@ Frm_ResultDesiGn::Frm_ResultDesiGn(ui::Ui& ui, const shell::WindowContext& conte
 }
 
 void Frm_ResultDesiGn::Next() {
-  constexpr std::string_view kMechanical = "Results.ShowMechanicalResults";
+  constexpr std::string_view kMechanical = shell::command::ShowMechanicalResults;
   if (!context_.Services.MainShell().HasCommand(kMechanical)) return;
   Timer1.SetEnabled(false);
   Hide();

@@ -6,6 +6,7 @@
 #include "core/Msg.h"
 #include "core/Rounding.h"
 #include "core/StoreRecords.h"
+#include "shell/FormNames.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
@@ -28,7 +29,10 @@ int Line(int i) { return 300 + i * 300; }
 }  // namespace
 
 Frm_ResultNeuTral::Frm_ResultNeuTral(ui::Ui& ui, const shell::WindowContext& context)
-    : Form(ui, "Frm_ResultNeuTral"), context_(context), state_(context.State), page_(context.Book.RegenSummary, *this) {
+    : Form(ui, shell::form::Frm_ResultNeuTral),
+      context_(context),
+      state_(context.State),
+      page_(context.Book.RegenSummary, *this) {
   Design();
   On().Load = [this] {
     page_.Held() = RegenSummarySheet{};

@@ -1,6 +1,7 @@
 #include "results/Frm_ShtResult.h"
 
 #include "core/Codes.h"
+#include "shell/FormNames.h"
 
 namespace plz::results {
 
@@ -24,7 +25,7 @@ struct Cell {
 }  // namespace
 
 Frm_ShtResult::Frm_ShtResult(ui::Ui& ui, const core::DesignState& state, ResultBook& book)
-    : Form(ui, "Frm_ShtResult"), state_(state), page_(book.VesselPopup, *this) {
+    : Form(ui, shell::form::Frm_ShtResult), state_(state), page_(book.VesselPopup, *this) {
   SetBorderStyle(4);
   SetClientSize(7515, 2415);
   Move(1275, 1965);

@@ -1,6 +1,7 @@
 #include "results/Frm_WasTeConc.h"
 
 #include "core/Codes.h"
+#include "shell/FormNames.h"
 
 namespace plz::results {
 
@@ -17,7 +18,7 @@ int RowTop(int i) { return i <= 9 ? 420 + 300 * i : 4200 + 300 * (i - 10); }
 }  // namespace
 
 Frm_WasTeConc::Frm_WasTeConc(ui::Ui& ui, const core::DesignState& state, ResultPage<WasteSheet>& page)
-    : Form(ui, "Frm_WasTeConc"), state_(state), page_(page, *this) {
+    : Form(ui, shell::form::Frm_WasTeConc), state_(state), page_(page, *this) {
   SetCaption("Estimated waste water composition");
   SetBorderStyle(4);
   SetClientSize(4485, 6255);

@@ -15,6 +15,7 @@
 #include "results/ResultChainEnd.h"
 #include "shell/CommandNames.h"
 #include "shell/FormNames.h"
+#include "shell/MenuNames.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
 
@@ -148,15 +149,16 @@ void PolishResults::Next() {
   }
   StoreDisplayedDesignValues();
   if (firstShowing) {
-    for (const char* m : {"mnu_PrinT", "Mnu_PrntDesignResult", "Mnu_PrntShortResult", "mnu_Save", "Mnu_SaveAs"}) {
+    for (const char* m : {shell::menu::mnu_PrinT, shell::menu::Mnu_PrntDesignResult, shell::menu::Mnu_PrntShortResult,
+                          shell::menu::mnu_Save, shell::menu::Mnu_SaveAs}) {
       core::SkipOnFailure(design_.Skips(), [&] { s.SetMenuEnabled(m, true); });
     }
     s.SetNavigation(core::nav::CustomVesselTuning, false);
   }
   state_.RunState.ResultsShown = core::FlagTrue;
   if (Saved()) {
-    s.SetMenuEnabled("mnu_Save", false);
-    s.SetMenuEnabled("Mnu_SaveAs", false);
+    s.SetMenuEnabled(shell::menu::mnu_Save, false);
+    s.SetMenuEnabled(shell::menu::Mnu_SaveAs, false);
     for (int b : {core::nav::DifferentFeedWater, core::nav::CustomVesselTuning, core::nav::ChangeDiameters}) {
       s.SetNavigation(b, false);
     }

@@ -7,6 +7,7 @@
 #include "core/WorkingStores.h"
 #include "design/DesignRecords.h"
 #include "shell/FormNames.h"
+#include "shell/MenuNames.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
 
@@ -39,7 +40,8 @@ void EndResultChain(const shell::WindowContext& context, const ChainEndInputs& i
     finished = state.PlantConfig.CationRegenSys != core::regen::WorkingMixedBed;
   }
   if (finished) {
-    for (const char* m : {"mnu_PrinT", "Mnu_PrntDesignResult", "Mnu_PrntShortResult"}) {
+    for (const char* m :
+         {shell::menu::mnu_PrinT, shell::menu::Mnu_PrntDesignResult, shell::menu::Mnu_PrntShortResult}) {
       step([&] { s.SetMenuEnabled(m, true); });
     }
     if (atSummary) {
@@ -52,7 +54,7 @@ void EndResultChain(const shell::WindowContext& context, const ChainEndInputs& i
     // Also where a polishing stage exists: a re-run with another feed water ends here, never in
     // the polishing window that would enable saving, and its evaluation must be saved too.
     if (!in.SavedResults) {
-      for (const char* m : {"mnu_Save", "Mnu_SaveAs"}) step([&] { s.SetMenuEnabled(m, true); });
+      for (const char* m : {shell::menu::mnu_Save, shell::menu::Mnu_SaveAs}) step([&] { s.SetMenuEnabled(m, true); });
     }
     step([&] { s.ShowForm(shell::form::Frm_CalcOver); });
     state.RunState.ResultsShown = core::FlagTrue;

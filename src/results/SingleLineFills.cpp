@@ -26,6 +26,7 @@
 #include "results/SingleLineFillNames.h"
 #include "results/SingleLineResults.h"
 #include "shell/FormNames.h"
+#include "shell/MenuNames.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
 
@@ -889,7 +890,7 @@ void SingleLineResults::FillDealkSbaDesign() {
   CheckDsnDiameter();
   FormatResultLabels(2);
   w.Show();
-  context_.Services.SetMenuEnabled("mnu_PrinT", true);
+  context_.Services.SetMenuEnabled(shell::menu::mnu_PrinT, true);
   CloseChain();
 }
 
@@ -1085,7 +1086,7 @@ void SingleLineResults::FillNitrateDesign() {
   CheckDsnDiameter();
   FormatResultLabels(2);
   w.Show();
-  context_.Services.SetMenuEnabled("mnu_PrinT", true);
+  context_.Services.SetMenuEnabled(shell::menu::mnu_PrinT, true);
   CloseChain();
 }
 
@@ -1162,7 +1163,7 @@ void SingleLineResults::FillScavengerDesign() {
   CheckDsnDiameter();
   FormatResultLabels(2);
   w.Show();
-  context_.Services.SetMenuEnabled("mnu_PrinT", true);
+  context_.Services.SetMenuEnabled(shell::menu::mnu_PrinT, true);
   CloseChain();
   shell::WindowServices& s = context_.Services;
   for (int b : {core::nav::Layout, core::nav::PolishingStage, core::nav::TreatedWater, core::nav::RegenParameters}) {
@@ -1324,8 +1325,8 @@ void SingleLineResults::FillBoronDesign() {
     }
   }
   if (!Loaded()) {
-    context_.Services.SetMenuEnabled("mnu_Save", true);
-    context_.Services.SetMenuEnabled("Mnu_SaveAs", true);
+    context_.Services.SetMenuEnabled(shell::menu::mnu_Save, true);
+    context_.Services.SetMenuEnabled(shell::menu::Mnu_SaveAs, true);
   } else if (hooks_.LoadSavedDsnResults) {
     hooks_.LoadSavedDsnResults();
   }

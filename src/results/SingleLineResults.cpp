@@ -17,6 +17,7 @@
 #include "resins/SofteningResinModel.h"
 #include "results/SheetRules.h"
 #include "results/SingleLineFillNames.h"
+#include "shell/MenuNames.h"
 #include "shell/WindowServices.h"
 #include "ui/Ui.h"
 
@@ -165,13 +166,13 @@ void SingleLineResults::CloseChain() {
   shell::WindowServices& s = context_.Services;
   if (state_.RunState.DesignType == core::design_type::NewPlant) {
     s.SetNavigation(core::nav::ChangeDiameters, true);
-    s.SetMenuEnabled("Mnu_CloseProject", true);
+    s.SetMenuEnabled(shell::menu::Mnu_CloseProject, true);
   }
-  s.SetMenuEnabled("Mnu_PrntDesignResult", true);
-  s.SetMenuEnabled("Mnu_PrntShortResult", true);
+  s.SetMenuEnabled(shell::menu::Mnu_PrntDesignResult, true);
+  s.SetMenuEnabled(shell::menu::Mnu_PrntShortResult, true);
   if (!Loaded()) {
-    s.SetMenuEnabled("mnu_Save", true);
-    s.SetMenuEnabled("Mnu_SaveAs", true);
+    s.SetMenuEnabled(shell::menu::mnu_Save, true);
+    s.SetMenuEnabled(shell::menu::Mnu_SaveAs, true);
   }
 }
 

@@ -9,7 +9,7 @@
 namespace plz::shell {
 
 Frm_CalcOver::Frm_CalcOver(ui::Ui& ui, core::DesignState& state, WindowServices& services)
-    : Form(ui, "Frm_CalcOver"), state_(state), services_(services) {
+    : Form(ui, form::Frm_CalcOver), state_(state), services_(services) {
   SetCaption("Design now complete . . . ");
   SetBorderStyle(3);
   SetClientSize(7150, 6000);
@@ -85,7 +85,7 @@ void Frm_CalcOver::Label1_Click(int index) {
   Unload();
 }
 
-Frm_ShowInfo::Frm_ShowInfo(ui::Ui& ui) : Form(ui, "Frm_ShowInfo") {
+Frm_ShowInfo::Frm_ShowInfo(ui::Ui& ui) : Form(ui, form::Frm_ShowInfo) {
   SetCaption("Plenzo - User's Information");
   SetBorderStyle(4);
   SetClientSize(3600, 600);

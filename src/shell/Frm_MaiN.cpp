@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "shell/MainMenu.h"
+#include "shell/MenuNames.h"
 
 namespace fs = std::filesystem;
 
@@ -29,7 +30,7 @@ Frm_MaiN::Frm_MaiN(ui::Ui& ui, const fs::path& pictureFolder)
   std::vector<ui::Menu*> parents;
   int separators = 0;
   for (const MenuEntrySpec& e : MainMenuEntries()) {
-    const std::string name = IsSeparator(e) ? "mnuSep" + std::to_string(++separators) : std::string(e.Name);
+    const std::string name = IsSeparator(e) ? menu::mnuSep + std::to_string(++separators) : std::string(e.Name);
     ui::Menu& m = Add<ui::Menu>(name);
     m.SetCaption(std::string(e.Caption));
     m.SetEnabled(e.Enabled);

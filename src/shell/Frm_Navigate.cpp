@@ -1,5 +1,7 @@
 #include "shell/Frm_Navigate.h"
 
+#include "shell/FormNames.h"
+
 namespace plz::shell {
 
 namespace {
@@ -49,7 +51,7 @@ constexpr int kButtonGap = 60;
 
 }  // namespace
 
-Frm_Navigate::Frm_Navigate(ui::Ui& ui) : Form(ui, "Frm_Navigate") {
+Frm_Navigate::Frm_Navigate(ui::Ui& ui) : Form(ui, form::Frm_Navigate) {
   SetCaption("Menu");
   SetBorderStyle(4);
   SetClientSize(kClientWidth, 6480);

@@ -1,8 +1,10 @@
 #include "shell/Frm_ShowVessel.h"
 
+#include "shell/FormNames.h"
+
 namespace plz::shell {
 
-Frm_ShowVessel::Frm_ShowVessel(ui::Ui& ui) : Form(ui, "Frm_ShowVessel") {
+Frm_ShowVessel::Frm_ShowVessel(ui::Ui& ui) : Form(ui, form::Frm_ShowVessel) {
   SetCaption("Selection");
   SetBorderStyle(4);
   SetClientSize(4800, 3600);

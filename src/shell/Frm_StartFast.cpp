@@ -1,5 +1,7 @@
 #include "shell/Frm_StartFast.h"
 
+#include "shell/FormNames.h"
+
 namespace fs = std::filesystem;
 
 namespace plz::shell {
@@ -28,7 +30,7 @@ constexpr QuickProcessButton kButtons[] = {
 std::span<const QuickProcessButton> QuickProcessButtons() { return kButtons; }
 
 Frm_StartFast::Frm_StartFast(ui::Ui& ui, const fs::path& pictureFolder)
-    : Form(ui, "Frm_StartFast"), logo_(pictureFolder / "logosmall.png") {
+    : Form(ui, form::Frm_StartFast), logo_(pictureFolder / "logosmall.png") {
   SetCaption("Quick Process Selection");
   SetBorderStyle(3);
   SetClientSize(9480, 5520);

@@ -1,10 +1,11 @@
 #include "shell/Frm_WarNingReMinder.h"
 
+#include "shell/FormNames.h"
 #include "ui/Ui.h"
 
 namespace plz::shell {
 
-Frm_WarNingReMinder::Frm_WarNingReMinder(ui::Ui& ui) : Form(ui, "Frm_WarNingReMinder") {
+Frm_WarNingReMinder::Frm_WarNingReMinder(ui::Ui& ui) : Form(ui, form::Frm_WarNingReMinder) {
   SetCaption("Plenzo - Design warning reminder");
   SetBorderStyle(3);
   SetClientSize(6600, 2760);

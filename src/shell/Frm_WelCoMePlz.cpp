@@ -1,5 +1,7 @@
 #include "shell/Frm_WelCoMePlz.h"
 
+#include "shell/FormNames.h"
+
 namespace fs = std::filesystem;
 
 namespace plz::shell {
@@ -11,7 +13,7 @@ void SetPictureIfShipped(ui::PictureBox& box, const fs::path& file) {
 }
 }  // namespace
 
-Frm_WelCoMePlz::Frm_WelCoMePlz(ui::Ui& ui, const fs::path& pictureFolder) : Form(ui, "Frm_WelCoMePlz") {
+Frm_WelCoMePlz::Frm_WelCoMePlz(ui::Ui& ui, const fs::path& pictureFolder) : Form(ui, form::Frm_WelCoMePlz) {
   SetCaption("");
   SetBorderStyle(0);
   SetControlBox(false);

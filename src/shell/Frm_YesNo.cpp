@@ -1,6 +1,7 @@
 #include "shell/Frm_YesNo.h"
 
 #include "core/MessageCatalogue.h"
+#include "shell/FormNames.h"
 #include "ui/Ui.h"
 
 namespace plz::shell {
@@ -29,7 +30,7 @@ constexpr int kPanelHeights[] = {300, 420, 840, 840, 420, 420, 300};
 constexpr int kPanelHeight = 4140, kPanelButtonsTop = 4350, kPanelClientHeight = 5000;
 }  // namespace
 
-Frm_YesNo::Frm_YesNo(ui::Ui& ui, const Message& message) : Form(ui, "Frm_YesNo"), message_(message) {
+Frm_YesNo::Frm_YesNo(ui::Ui& ui, const Message& message) : Form(ui, form::Frm_YesNo), message_(message) {
   SetCaption(std::string(core::DialogCaption));
   SetBorderStyle(3);
   SetClientSize(kClientWidth, kClientHeight);

@@ -9,7 +9,9 @@
 #include "core/ProgramUnloadGuard.h"
 #include "core/StoreRecords.h"
 #include "shell/CommandNames.h"
+#include "shell/FormNames.h"
 #include "shell/MainMenu.h"
+#include "shell/MenuNames.h"
 #include "shell/WindowServices.h"
 #include "ui/Text.h"
 
@@ -21,44 +23,32 @@ constexpr bool kOff = false;
 constexpr bool kTab = true;
 
 constexpr ProcessSpec kProcesses[] = {
-    {"MnuDemin", 1, "Water demineralization", -1, -1, {kOff, kOff}, false},
-    {"MnuSoftSAC", 2, "Water Softening on SAC", 2, -1, {kOff, kOff}, false},
-    {"MnuDeAlkWAC", 3, "Water Dealkalisation on WAC", 1, -1, {kOff, kOff}, false},
-    {"MnuDeAlkSBA", 4, "Water Dealkalisation on SBA", -1, -1, {kOff, kOff}, false},
-    {"mnu_Water_DeAlk_Soft", 5, "Water Dealkalisation & Softening", -1, -1, {kOff, kTab}, false},
-    {"MnuCondPolisH", 6, "Condensate Polishing", -1, -1, {kOff, kTab}, false},
-    {"MnuROpoLish", 7, "RO permeate demineralization", -1, -1, {kOff, kOff}, false},
-    {"MnuNitrate", 8, "Nitrate removal", -1, 2, {kOff, kOff}, false},
-    {"MnuDIpoLish", 9, "DI water Polishing", -1, -1, {kTab, kTab}, false},
-    {"MnuSoftWAC", 10, "Water Softening on WAC", 1, -1, {kOff, kOff}, false},
-    {"MnuBrackishSoft", 11, "Brackish Water Softening on WAC", 1, -1, {kOff, kTab}, false},
-    {"mnuPlating", 13, "Electro-plating rinse water recycling", -1, -1, {kTab, kTab}, false},
-    {"MnuDesignScav", 14, "Organic scavenger design", -1, -1, {kOff, kTab}, false},
-    {"MnuBoremoval", 15, "Boron removal", 0, -1, {kTab, kTab}, false},
-    {"MnuUPWloop", 16, "UPW final loop polishing", 0, -1, {kTab, kTab}, true},
-    {"MnuSiBoUPW", 17, "B & Silica removal for UPW", -1, -1, {kTab, kTab}, true},
-    {"MnuArsenic", 18, "Arsenic removal", 0, -1, {kOff, kTab}, false},
-    {"MnuPerchlo", 19, "Perchlorate removal", 0, -1, {kOff, kTab}, false},
+    {menu::MnuDemin, 1, "Water demineralization", -1, -1, {kOff, kOff}, false},
+    {menu::MnuSoftSAC, 2, "Water Softening on SAC", 2, -1, {kOff, kOff}, false},
+    {menu::MnuDeAlkWAC, 3, "Water Dealkalisation on WAC", 1, -1, {kOff, kOff}, false},
+    {menu::MnuDeAlkSBA, 4, "Water Dealkalisation on SBA", -1, -1, {kOff, kOff}, false},
+    {menu::mnu_Water_DeAlk_Soft, 5, "Water Dealkalisation & Softening", -1, -1, {kOff, kTab}, false},
+    {menu::MnuCondPolisH, 6, "Condensate Polishing", -1, -1, {kOff, kTab}, false},
+    {menu::MnuROpoLish, 7, "RO permeate demineralization", -1, -1, {kOff, kOff}, false},
+    {menu::MnuNitrate, 8, "Nitrate removal", -1, 2, {kOff, kOff}, false},
+    {menu::MnuDIpoLish, 9, "DI water Polishing", -1, -1, {kTab, kTab}, false},
+    {menu::MnuSoftWAC, 10, "Water Softening on WAC", 1, -1, {kOff, kOff}, false},
+    {menu::MnuBrackishSoft, 11, "Brackish Water Softening on WAC", 1, -1, {kOff, kTab}, false},
+    {menu::mnuPlating, 13, "Electro-plating rinse water recycling", -1, -1, {kTab, kTab}, false},
+    {menu::MnuDesignScav, 14, "Organic scavenger design", -1, -1, {kOff, kTab}, false},
+    {menu::MnuBoremoval, 15, "Boron removal", 0, -1, {kTab, kTab}, false},
+    {menu::MnuUPWloop, 16, "UPW final loop polishing", 0, -1, {kTab, kTab}, true},
+    {menu::MnuSiBoUPW, 17, "B & Silica removal for UPW", -1, -1, {kTab, kTab}, true},
+    {menu::MnuArsenic, 18, "Arsenic removal", 0, -1, {kOff, kTab}, false},
+    {menu::MnuPerchlo, 19, "Perchlorate removal", 0, -1, {kOff, kTab}, false},
 };
 
-constexpr std::string_view kProjectWindows[] = {
-    "Frm_ChoiceLaYout", "Frm_ChoiCeReSin", "Frm_ExWaterQuality", "Frm_ShtResult",   "Frm_ResultDesiGn",
-    "Frm_ReSultSize",   "Frm_ReGenPaRam",  "Frm_ReSultShow",     "Frm_ReSultReg",   "Frm_ResultNeuTral",
-    "Frm_ReSultMB",     "Frm_ReSultRegMB", "Frm_FeedWaTer",      "Frm_FeedDaTaRvp", "frm_ProjReFerenCe",
-    "Frm_CusTomDia",    "Frm_ReSultDSN",   "Frm_ReSultDSNreg",   "Frm_ResultEco",   "Frm_CostEco",
-    "Frm_ShowInfo",     "Frm_CondAnaL",    "Frm_WasTeConc",      "Frm_InFoExist",   "Frm_OptimDUCrvp",
-    "Frm_OptimDUArvp",  "Frm_DIoutIX",     "Frm_ConDLeaK",       "frm_About",       "Frm_ExtVesselSize",
-    "Frm_StartFast",    "Frm_Eplating",    "Frm_EpltLoad",       "Frm_AddSpecie",   "Frm_CalcOver",
-    "Frm_ChoicePolish", "Frm_PlantParam",  "Frm_Navigate",       "Frm_AsPerchlo",
-};
-static_assert(std::size(kProjectWindows) == 39);
-
-constexpr std::string_view kReferenceWindow = "frm_ProjReFerenCe";
-constexpr std::string_view kCurrencyWindow = "Frm_CurrencyUpd";
+constexpr std::string_view kReferenceWindow = form::frm_ProjReFerenCe;
+constexpr std::string_view kCurrencyWindow = form::Frm_CurrencyUpd;
 constexpr int kNavigationHelpTopic = 141;
 // The scan's progress window: it opens at the top of the main window's client area, and the
 // dialogs and questions of the scan open below it, so that neither hides the other.
-constexpr std::string_view kProgressWindow = "Frm_ScanDuoBed";
+constexpr std::string_view kProgressWindow = form::Frm_ScanDuoBed;
 constexpr int kBelowProgress = 60;
 
 // The placement of every window as it is shown (KeepInsideMainWindow), the progress window's
@@ -84,11 +74,11 @@ void PlaceInsideMainWindow(ui::Ui& ui, ui::Form& window, const ui::Form& main, c
 
 // The Navigate menu entry of each navigation button that has one.
 constexpr std::pair<int, std::string_view> kNavigateMenus[] = {
-    {0, "Mnu_popup_FeedWater"},      {1, "mnu_popup_ChoiceLayout"},   {2, "mnu_popup_PlantParam"},
-    {3, "Mnu_popup_ExWaterQuality"}, {4, "Mnu_popup_RegParam"},       {5, "Mnu_popup_ResinChoice"},
-    {6, "mnu_popup_ChoicePolish"},   {7, "Mnu_popup_PlantDescri"},    {15, "Mnu_popup_StartCalcSame"},
-    {16, "Mnu_popup_StartCalcNew"},  {17, "mnu_popup_CalcDiffWater"}, {19, "Mnu_popup_CalcWithFixDia"},
-    {23, "mnu_popup_FineTun"},       {24, "Mnu_popup_DisPlayReSult"},
+    {0, menu::Mnu_popup_FeedWater},      {1, menu::mnu_popup_ChoiceLayout},   {2, menu::mnu_popup_PlantParam},
+    {3, menu::Mnu_popup_ExWaterQuality}, {4, menu::Mnu_popup_RegParam},       {5, menu::Mnu_popup_ResinChoice},
+    {6, menu::mnu_popup_ChoicePolish},   {7, menu::Mnu_popup_PlantDescri},    {15, menu::Mnu_popup_StartCalcSame},
+    {16, menu::Mnu_popup_StartCalcNew},  {17, menu::mnu_popup_CalcDiffWater}, {19, menu::Mnu_popup_CalcWithFixDia},
+    {23, menu::mnu_popup_FineTun},       {24, menu::Mnu_popup_DisPlayReSult},
 };
 
 }  // namespace
@@ -107,7 +97,7 @@ bool IsSingleLineProcess(int process) {
   return std::find(std::begin(kSingleLine), std::end(kSingleLine), process) != std::end(kSingleLine);
 }
 
-std::span<const std::string_view> Project::ProjectWindows() { return kProjectWindows; }
+std::span<const std::string_view> Project::ProjectWindows() { return form::kProjectWindows; }
 
 std::string_view Project::NavigateMenu(int button) {
   for (const auto& [index, menu] : kNavigateMenus) {
@@ -133,7 +123,7 @@ Project::Project(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stor
 void Project::WireCommands() {
   shell_.Hooks().CloseProject = [this](bool alreadyConfirmed) { return CloseProject(alreadyConfirmed); };
   shell_.Hooks().ShowQuickSelection = [this] { ShowQuickSelection(); };
-  shell_.SetCommand("mnu_QuickPro", [this] { QuickProcessSelection(); });
+  shell_.SetCommand(menu::mnu_QuickPro, [this] { QuickProcessSelection(); });
   for (const ProcessSpec& p : kProcesses) {
     shell_.SetCommand(p.Menu, [this, process = p.Process] { NewProject(process); });
   }
@@ -165,22 +155,22 @@ bool Project::CloseProject(bool alreadyConfirmed) {
   // The plant window offers a stored residual CO2 in place of its proposal: the next project's
   // degasifier must not inherit this one's.
   state_.PlantInput.ResidualCo2 = 0;
-  shell_.Main().Plzbar.SetButtonVisible("FeedWater", false);
+  shell_.Main().Plzbar.SetButtonVisible(toolbar::FeedWater, false);
   state_.RunState.InputsUnloaded = core::FlagFalse;
-  Mnu("Mnu_popup_PlantDescri").SetVisible(false);
+  Mnu(menu::Mnu_popup_PlantDescri).SetVisible(false);
   SetNavButton(7, false);
   file_ = ProjectFileState{};
-  for (std::string_view name : {"mnu_UtiLiTies", "Mnu_Default", "mnu_Unit_SysTem", "mnu_Metric", "Mnu_NonMetric",
-                                "mnu_EconEval", "Mnu_DelProject"}) {
+  for (std::string_view name : {menu::mnu_UtiLiTies, menu::Mnu_Default, menu::mnu_Unit_SysTem, menu::mnu_Metric,
+                                menu::Mnu_NonMetric, menu::mnu_EconEval, menu::Mnu_DelProject}) {
     Mnu(name).SetEnabled(true);
   }
   SetNavButton(23, false);  // the navigation window unloads next
-  for (std::string_view name : kProjectWindows) {
+  for (std::string_view name : form::kProjectWindows) {
     ui::Form* window = ui_.FindForm(name);
     if (window != nullptr && window->Loaded()) window->Unload();
   }
   if (hooks_.DestroyWindow) {
-    for (std::string_view name : kProjectWindows) hooks_.DestroyWindow(std::string(name));
+    for (std::string_view name : form::kProjectWindows) hooks_.DestroyWindow(std::string(name));
   }
   slots_.ReleaseAll();
   if (hooks_.ForgetInputSnapshot) hooks_.ForgetInputSnapshot();
@@ -193,7 +183,7 @@ bool Project::CloseProject(bool alreadyConfirmed) {
   config.CationInert = 0;
   config.AnionInert = 0;
   state_.RunState.CustomVesselMode = core::custom_vessels::None;
-  Mnu("Mnu_DefoChange").SetEnabled(true);
+  Mnu(menu::Mnu_DefoChange).SetEnabled(true);
   ui::StatusBar& status = shell_.Main().StatusBar2;
   for (int panel = 3; panel <= 5; ++panel) status.SetPanelText(panel, "");
   status.SetPanelPicture(3, "");
@@ -211,21 +201,22 @@ void Project::ResetToNothing() {
   state_.RunState.VesselSelect = core::vessel_select::None;
   state_.RunState.AskDesignParams = core::FlagTrue;
   state_.PlantConfig.ResinsBuilt = core::FlagFalse;
-  for (std::string_view name : {"Mnu_PrntDesignResult", "Mnu_PrntShortResult", "mnu_popup", "mnu_popup_Start_Eval"}) {
+  for (std::string_view name :
+       {menu::Mnu_PrntDesignResult, menu::Mnu_PrntShortResult, menu::mnu_popup, menu::mnu_popup_Start_Eval}) {
     Mnu(name).SetEnabled(false);
   }
   for (int button : {0, 2, 3, 1, 4, 5, 6, 17, 16, 15}) SetNavigation(button, false);
   if (hooks_.ForgetDesignParams) hooks_.ForgetDesignParams();
-  Mnu("mnu_Save").SetEnabled(false);
-  Mnu("Mnu_SaveAs").SetEnabled(false);
+  Mnu(menu::mnu_Save).SetEnabled(false);
+  Mnu(menu::Mnu_SaveAs).SetEnabled(false);
   stores_.WriteWarnFlag(core::StoWarn::CostEvaluationDone, 0);
   CusTomChangeCancel();
   ResetRunState();
   if (hooks_.ForgetCostPicking) hooks_.ForgetCostPicking();
   state_.RunState.ChangeWater = core::FlagFalse;
   state_.RunState.ProjectSaved = core::FlagFalse;
-  Mnu("mnu_FeedWater").SetEnabled(false);
-  Mnu("mnu_OrgLoad").SetEnabled(false);
+  Mnu(menu::mnu_FeedWater).SetEnabled(false);
+  Mnu(menu::mnu_OrgLoad).SetEnabled(false);
   shell_.EnableDefaultEditMenus();
 }
 
@@ -253,8 +244,8 @@ void Project::ResetRunState() {
   state_.RunState.SnapshotSaved = core::FlagFalse;
   CusTomChangeCancel();
   if (state_.RunState.ProcessCode != core::process::CondensatePolishing) {
-    Mnu("Mnu_popup_FeedWater").SetCaption("Feed water analysis");
-    Mnu("Mnu_popup_ResinChoice").SetCaption("Resin selection");
+    Mnu(menu::Mnu_popup_FeedWater).SetCaption("Feed water analysis");
+    Mnu(menu::Mnu_popup_ResinChoice).SetCaption("Resin selection");
   }
 }
 
@@ -262,17 +253,17 @@ void Project::LeaveResultsStep() {
   state_.RunState.ResultsShown = core::FlagFalse;
   {
     const core::ProgramUnloadGuard unloading(state_.RunState);
-    for (std::string_view name : {"Frm_WasTeConc", "Frm_ExtVesselSize", "Frm_ShowInfo", "Frm_CalcOver"}) {
+    for (std::string_view name : form::kResultAidWindows) {
       ui::Form* window = ui_.FindForm(name);
       if (window != nullptr && window->Loaded()) window->Unload();
     }
     if (hooks_.DestroyWindow) {
-      for (const char* name : {"Frm_ExtVesselSize", "Frm_ShowInfo", "Frm_CalcOver"}) hooks_.DestroyWindow(name);
+      for (std::string_view name : form::kResultAidWindowsDestroyed) hooks_.DestroyWindow(std::string(name));
     }
   }
   HideActiveWindow();
   for (int button : {15, 16, 19, 17}) SetNavigation(button, false);
-  Mnu("mnu_popup_DiffDP").SetEnabled(false);
+  Mnu(menu::mnu_popup_DiffDP).SetEnabled(false);
 }
 
 // ---- New Project ----
@@ -294,7 +285,7 @@ bool Project::NewProject(int process) {
 
   if (process != core::process::DiPolishing) shell_.DisableDefaultEditMenus();
   if (process == core::process::CondensatePolishing)
-    Mnu("Mnu_popup_ResinChoice").SetCaption("System and resin selections");
+    Mnu(menu::Mnu_popup_ResinChoice).SetCaption("System and resin selections");
 
   std::vector<int> disabled;
   for (int tab = 1; tab <= 2; ++tab) {
@@ -381,8 +372,8 @@ void Project::QuickProcessClicked(int process) {
   ui::CommandButton* commands[] = {&quick_.CmdHelp, &quick_.CmdClose, &quick_.CmdOpen, &quick_.CmdCurr};
   for (ui::CommandButton* b : commands) b->SetEnabled(false);
   quick_.Hide();
-  ui::Menu& metric = Mnu("mnu_Metric");
-  ui::Menu& us = Mnu("Mnu_NonMetric");
+  ui::Menu& metric = Mnu(menu::mnu_Metric);
+  ui::Menu& us = Mnu(menu::Mnu_NonMetric);
   const bool metricWas = metric.Enabled();
   const bool usWas = us.Enabled();
   metric.SetEnabled(false);
@@ -504,40 +495,40 @@ void Project::NavigationClicked(int index) {
     case 24: shell_.RunCommand(NavigateMenu(index)); return;
     case 8:
       HideActiveWindow();
-      ShowWindow("Frm_ReSultShow");
+      ShowWindow(form::Frm_ReSultShow);
       return;
     case 9:
       HideActiveWindow();
-      ShowWindow(singleLine ? "Frm_ReSultDSN" : "Frm_ResultDesiGn");
+      ShowWindow(singleLine ? form::Frm_ReSultDSN : form::Frm_ResultDesiGn);
       return;
     case 10:
       HideActiveWindow();
-      ShowWindow(singleLine ? "Frm_ReSultDSN" : "Frm_ReSultSize");
+      ShowWindow(singleLine ? form::Frm_ReSultDSN : form::Frm_ReSultSize);
       return;
     case 11:
       HideActiveWindow();
-      ShowWindow(singleLine ? "Frm_ReSultDSNreg" : "Frm_ReSultReg");
+      ShowWindow(singleLine ? form::Frm_ReSultDSNreg : form::Frm_ReSultReg);
       return;
     case 12:
       HideActiveWindow();
-      ShowWindow("Frm_ResultNeuTral");
+      ShowWindow(form::Frm_ResultNeuTral);
       return;
     case 13:
       HideActiveWindow();
-      ShowWindow("Frm_ReSultMB");
+      ShowWindow(form::Frm_ReSultMB);
       return;
     case 14:
       HideActiveWindow();
-      ShowWindow("Frm_ReSultRegMB");
+      ShowWindow(form::Frm_ReSultRegMB);
       return;
     case 18:
       HideActiveWindow();
       if (singleLine) {
-        ShowWindow("Frm_ReSultDSNreg");
+        ShowWindow(form::Frm_ReSultDSNreg);
       } else {
         ShowWindow(process == core::process::CondensatePolishing || process == core::process::DiPolishing
-                       ? "Frm_ReSultRegMB"
-                       : "Frm_ReSultReg");
+                       ? form::Frm_ReSultRegMB
+                       : form::Frm_ReSultReg);
       }
       return;
     case 19:
@@ -546,20 +537,20 @@ void Project::NavigationClicked(int index) {
       return;
     case 20: {
       HideActiveWindow();
-      const std::string_view window = singleLine ? "Frm_ReSultDSN" : "Frm_ResultDesiGn";
+      const std::string_view window = singleLine ? form::Frm_ReSultDSN : form::Frm_ResultDesiGn;
       SetResultMode(window, "V");
       ShowWindow(window);
       return;
     }
     case 21:
       HideActiveWindow();
-      SetResultMode("Frm_ReSultMB", "R");
-      ShowWindow("Frm_ReSultMB");
+      SetResultMode(form::Frm_ReSultMB, "R");
+      ShowWindow(form::Frm_ReSultMB);
       return;
     case 22:
       HideActiveWindow();
-      SetResultMode("Frm_ReSultMB", "B");
-      ShowWindow("Frm_ReSultMB");
+      SetResultMode(form::Frm_ReSultMB, "B");
+      ShowWindow(form::Frm_ReSultMB);
       return;
     default: return;
   }

@@ -8,7 +8,9 @@
 #include "core/Text.h"
 #include "shell/CommandNames.h"
 #include "shell/Folders.h"
+#include "shell/FormNames.h"
 #include "shell/MainMenu.h"
+#include "shell/MenuNames.h"
 #include "shell/SettingsFile.h"
 
 namespace fs = std::filesystem;
@@ -77,17 +79,17 @@ bool Shell::RunCommand(std::string_view name) {
 
 void Shell::WireMainWindow() {
   // The shell's own commands.
-  SetCommand("mnu_ExiT", [this] { ExitProgram(); });
-  SetCommand("mnu_Metric", [this] { SwitchUnits(true); });
-  SetCommand("Mnu_NonMetric", [this] { SwitchUnits(false); });
-  SetCommand("mnu_TSND", [this] { ToggleUnlock(); });
+  SetCommand(menu::mnu_ExiT, [this] { ExitProgram(); });
+  SetCommand(menu::mnu_Metric, [this] { SwitchUnits(true); });
+  SetCommand(menu::Mnu_NonMetric, [this] { SwitchUnits(false); });
+  SetCommand(menu::mnu_TSND, [this] { ToggleUnlock(); });
   SetCommand(command::mnu_VevUzedud, [this] { OpenHelp(0); });
   SetCommand(command::mnu_RXWeb, [this] { OpenHelp(1000); });
-  SetCommand("mnu_EquivTab", [this] {
-    if (main_.Mnu("mnu_Help").Enabled()) OpenHelp(540);
+  SetCommand(menu::mnu_EquivTab, [this] {
+    if (main_.Mnu(menu::mnu_Help).Enabled()) OpenHelp(540);
   });
-  SetCommand("mnu_AbouT", [this] { ShowAbout(); });
-  SetCommand("mnu_NumFormat", [this] { NumberFormatOpened(); });
+  SetCommand(menu::mnu_AbouT, [this] { ShowAbout(); });
+  SetCommand(menu::mnu_NumFormat, [this] { NumberFormatOpened(); });
   // Through the project's hook, like every other caller of Close Project.
   SetCommand(command::Mnu_CloseProject, [this] { CloseProject(false); });
 
@@ -154,8 +156,8 @@ void Shell::StartUp() {
   main_.StatusBar2.SetPanelText(std::string(names::PanelCurrency), core::TrimText(state_.CurrencyState.Unit));
 
   if (stores_.ReadWarnFlag(core::StoWarn::QuickSelectionHidden) == 1) {
-    main_.Plzbar.SetButtonVisible("ProcSel", false);
-    main_.Mnu("mnu_QuickPro").SetVisible(false);
+    main_.Plzbar.SetButtonVisible(toolbar::ProcSel, false);
+    main_.Mnu(menu::mnu_QuickPro).SetVisible(false);
   }
 
   // Welcome: the window's activation runs the wait.
@@ -190,7 +192,8 @@ void Shell::ApplySettings(const SettingsRead& read) {
   core::SetUnitFactors(state_.UnitSystem);
   SetUnitMenus(metric);
   if (read.PdfLecture) SetPdfLecture(*read.PdfLecture);
-  if (read.PdfLectureCaptionActive) main_.Mnu("mnu_PdfLecture").SetCaption(std::string(names::PdfLectureActiveCaption));
+  if (read.PdfLectureCaptionActive)
+    main_.Mnu(menu::mnu_PdfLecture).SetCaption(std::string(names::PdfLectureActiveCaption));
   state_.RunState.ProjectsFolder = read.ProjectsFolder.value_or("plz");
   // A damaged line would send the dialogs (and the folders they create) anywhere, even below
   // the folder the program was started from: only an existing folder named in full is used.
@@ -209,15 +212,15 @@ void Shell::ApplySettings(const SettingsRead& read) {
 }
 
 void Shell::SetUnitMenus(bool metric) {
-  main_.Mnu("mnu_Metric").SetChecked(metric);
-  main_.Mnu("Mnu_NonMetric").SetChecked(!metric);
+  main_.Mnu(menu::mnu_Metric).SetChecked(metric);
+  main_.Mnu(menu::Mnu_NonMetric).SetChecked(!metric);
 }
 
 void Shell::SetPdfLecture(bool on) {
   pdfLecture_ = on;
-  main_.Mnu("mnu_PdfLecture").SetChecked(on);
-  main_.Plzbar.SetButtonVisible("OpenPDF", on);
-  main_.Mnu("mnu_OpenPDF").SetVisible(on);
+  main_.Mnu(menu::mnu_PdfLecture).SetChecked(on);
+  main_.Plzbar.SetButtonVisible(toolbar::OpenPDF, on);
+  main_.Mnu(menu::mnu_OpenPDF).SetVisible(on);
 }
 
 SettingsValues Shell::CurrentSettings() const {
@@ -244,7 +247,7 @@ bool Shell::CloseProject(bool alreadyConfirmed) {
   return true;
 }
 
-bool Shell::ResultsUnsaved() const { return resultsUnsaved_ && main_.Mnu("mnu_Save").Enabled(); }
+bool Shell::ResultsUnsaved() const { return resultsUnsaved_ && main_.Mnu(menu::mnu_Save).Enabled(); }
 
 bool Shell::OfferToSaveResults() {
   if (!ResultsUnsaved()) return true;
@@ -280,7 +283,7 @@ void Shell::SwitchUnits(bool metric) {
     return;
   }
   // The quick selection open beside no project stays open for the next project in the new units.
-  const ui::Form* quick = ui_.FindForm("Frm_StartFast");
+  const ui::Form* quick = ui_.FindForm(form::Frm_StartFast);
   const bool quickShown = !ProjectOpen() && quick && quick->IsShown();
   state_.UnitSystem.Metric = core::ToFlag(metric);
   core::SetUnitFactors(state_.UnitSystem);
@@ -292,7 +295,7 @@ void Shell::SwitchUnits(bool metric) {
 }
 
 void Shell::ToggleUnlock() {
-  ui::Menu& option = main_.Mnu("mnu_TSND");
+  ui::Menu& option = main_.Mnu(menu::mnu_TSND);
   if (option.Checked()) {
     if (ShowMessage(core::Msg::UnlockControlsDeactivate) == ui::mb::Yes) {
       option.SetChecked(false);
@@ -302,7 +305,7 @@ void Shell::ToggleUnlock() {
     option.SetChecked(true);
     state_.RunState.Unlocked = core::FlagTrue;
   }
-  main_.Plzbar.SetButtonValue("TsdOk", option.Checked() ? 1 : 0);
+  main_.Plzbar.SetButtonValue(toolbar::TsdOk, option.Checked() ? 1 : 0);
 }
 
 void Shell::OpenHelp(int topic) { ui_.ShowHelp(topic); }
@@ -316,7 +319,7 @@ core::NumberSeparators Shell::LocaleNumbers() const {
 void Shell::NumberFormatOpened() {
   const core::NumberSeparators locale = LocaleNumbers();
   state_.RunState.DecimalSeparator = core::DetectDecimalSeparator(locale);
-  main_.Mnu("mnu_ActNumFormat").SetCaption(core::NumberSample(locale));
+  main_.Mnu(menu::mnu_ActNumFormat).SetCaption(core::NumberSample(locale));
 }
 
 void Shell::DisableDefaultEditMenus() {
@@ -333,7 +336,7 @@ void Shell::ToolbarButtonClicked(const std::string& key) {
   for (std::string_view guard : {button->Guard1, button->Guard2}) {
     if (!guard.empty() && !main_.Mnu(guard).Enabled()) return;
   }
-  if (key == "ViewResult" && !core::IsSet(state_.RunState.ResultsShown)) return;
+  if (key == toolbar::ViewResult && !core::IsSet(state_.RunState.ResultsShown)) return;
   RunCommand(button->Command);
 }
 

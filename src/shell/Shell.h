@@ -58,8 +58,9 @@ class Shell {
   Frm_ShowVessel& ShowVessel() const { return showVessel_; }
   ShellHooks& Hooks() { return hooks_; }
 
-  // The command behind a menu entry (by its name) or a toolbar-only action ("Frm_PrntConFig.Show",
-  // "Frm_ReSultShow.Show"). Entries whose command is not set stay visible and do nothing.
+  // The command behind a menu entry (by its name, menu::) or a toolbar-only action
+  // (command::ShowPrintSetup, ShowResultOverview). Entries whose command is not set stay visible
+  // and do nothing.
   void SetCommand(std::string_view name, std::function<void()> command);
   // The commands assigned more than once, in the order of their second assignment: each command
   // has one owner (the wiring test asks).

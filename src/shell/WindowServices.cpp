@@ -9,6 +9,7 @@
 #include "shell/Frm_CalcOver.h"
 #include "shell/Frm_MaiN.h"
 #include "shell/Frm_Navigate.h"
+#include "shell/MenuNames.h"
 #include "shell/Project.h"
 #include "shell/Shell.h"
 #include "ui/Ui.h"
@@ -54,7 +55,7 @@ void KeepInsideMainWindow(ui::Form& window, const ui::Form& main, const ui::Form
 
 void WindowServices::ShowAbout() { shell_.ShowAbout(); }
 
-bool WindowServices::HelpMenuEnabled() const { return shell_.Main().Mnu("mnu_Help").Enabled(); }
+bool WindowServices::HelpMenuEnabled() const { return shell_.Main().Mnu(menu::mnu_Help).Enabled(); }
 
 void WindowServices::OpenHelp(int topic) { shell_.OpenHelp(topic); }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shell/FormNames.h"
+
 namespace fs = std::filesystem;
 
 namespace plz::shell {
@@ -16,7 +18,7 @@ void SetPictureIfShipped(ui::PictureBox& box, const fs::path& file) {
 }
 }  // namespace
 
-frm_About::frm_About(ui::Ui& ui, const fs::path& pictureFolder) : Form(ui, "frm_About") {
+frm_About::frm_About(ui::Ui& ui, const fs::path& pictureFolder) : Form(ui, form::frm_About) {
   SetCaption("About PLENZO");
   SetBorderStyle(3);
   SetClientSize(6600, 5400);

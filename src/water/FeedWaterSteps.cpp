@@ -13,6 +13,7 @@
 #include "core/Text.h"
 #include "shell/FormNames.h"
 #include "shell/Frm_YesNo.h"
+#include "shell/MenuNames.h"
 #include "ui/Ui.h"
 #include "water/DefaultWaterFile.h"
 #include "water/Frm_FeedWaTer.h"
@@ -321,9 +322,9 @@ bool Frm_FeedWaTer::CheckSecondPage(bool& refused) {
   const std::int16_t process = state_.RunState.ProcessCode;
   const core::NumberSeparators seps = Separators();
   core::StepGuard steps(Skips());
-  steps.Run([&] { services_.SetMenuEnabled("mnu_FeedWater", true); });
+  steps.Run([&] { services_.SetMenuEnabled(shell::menu::mnu_FeedWater, true); });
   steps.Run([&] {
-    if (!core::IsPlating(process)) services_.SetToolButtonVisible("FeedWater", true);
+    if (!core::IsPlating(process)) services_.SetToolButtonVisible(shell::toolbar::FeedWater, true);
   });
   if (!PageNumbersOnly(Box::Silica, Box::WaterCost)) return false;
   refused = false;

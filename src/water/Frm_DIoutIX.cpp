@@ -2,6 +2,7 @@
 
 #include "core/Files.h"
 #include "core/GuardedStep.h"
+#include "shell/FormNames.h"
 
 namespace plz::water {
 
@@ -40,7 +41,7 @@ constexpr SampleCells kSample[] = {
 
 }  // namespace
 
-Frm_DIoutIX::Frm_DIoutIX(ui::Ui& ui) : Form(ui, "Frm_DIoutIX") {
+Frm_DIoutIX::Frm_DIoutIX(ui::Ui& ui) : Form(ui, shell::form::Frm_DIoutIX) {
   const OutletQualitySheet fresh;
   SetCaption(fresh.Caption);
   SetClientSize(7065, 4830);

@@ -11,6 +11,7 @@
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
+#include "shell/FormNames.h"
 #include "ui/Ui.h"
 #include "water/DefaultWaterFile.h"
 
@@ -44,7 +45,7 @@ constexpr int kTopListTop = 80;
 Frm_DefWaTerList::Frm_DefWaTerList(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
                                    shell::MessageRoutine& messages, MainWaterState& main,
                                    shell::WindowServices& services, FeedWaterHooks& hooks)
-    : Form(ui, "Frm_DefWaTerList"),
+    : Form(ui, shell::form::Frm_DefWaTerList),
       state_(state),
       stores_(stores),
       messages_(messages),

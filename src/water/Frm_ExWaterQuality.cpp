@@ -5,6 +5,7 @@
 #include "core/GuardedStep.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "shell/FormNames.h"
 #include "ui/Ui.h"
 #include "water/FeedWaterUnits.h"
 #include "water/TreatedWaterRules.h"
@@ -58,7 +59,7 @@ Frm_ExWaterQuality::Frm_ExWaterQuality(ui::Ui& ui, core::DesignState& state, cor
                                        core::InputSections& inputs, shell::MessageRoutine& messages,
                                        shell::Frm_YesNo& dialog, Frm_FeedWaTer& feedWater,
                                        shell::WindowServices& services, TreatedWaterHooks& hooks)
-    : Form(ui, "Frm_ExWaterQuality"),
+    : Form(ui, shell::form::Frm_ExWaterQuality),
       state_(state),
       stores_(stores),
       inputs_(inputs),

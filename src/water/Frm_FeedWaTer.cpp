@@ -8,6 +8,7 @@
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "shell/FormNames.h"
+#include "shell/MenuNames.h"
 #include "ui/Ui.h"
 
 namespace plz::water {
@@ -78,7 +79,7 @@ bool IsTotalRow(int row) { return row == Row::TotalCations || row == Row::TotalA
 Frm_FeedWaTer::Frm_FeedWaTer(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
                              shell::MessageRoutine& messages, MainWaterState& main, shell::WindowServices& services,
                              FeedWaterHooks& hooks, Frm_DefWaTerList& list)
-    : Form(ui, "Frm_FeedWaTer"),
+    : Form(ui, shell::form::Frm_FeedWaTer),
       state_(state),
       stores_(stores),
       messages_(messages),
@@ -436,7 +437,7 @@ void Frm_FeedWaTer::OnActivate() {
   core::StepGuard steps(Skips());
   steps.Run([&] { state_.RunState.ActiveForm = Name(); });
   steps.Run([&] { Frame3.SetHeight(665); });
-  steps.Run([&] { services_.SetMenuEnabled("Mnu_CloseProject", true); });
+  steps.Run([&] { services_.SetMenuEnabled(shell::menu::Mnu_CloseProject, true); });
   steps.Run([&] { state_.FeedWater.Name.clear(); });
   const bool boron = state_.RunState.ProcessCode == core::process::BoronRemoval;
   steps.Run([&] { (boron ? CmdContinue : CmdNext).SetDefault(true); });
@@ -710,7 +711,7 @@ void Frm_FeedWaTer::LocK_UniTs() {
 }
 
 void Frm_FeedWaTer::ResetUnitOptions() {
-  services_.SetMenuEnabled("Mnu_Default", true);
+  services_.SetMenuEnabled(shell::menu::Mnu_Default, true);
   for (int k = 0; k < Unit::Count; ++k) OptUnit(k).SetEnabled(true);
   OptUnit(Metric() ? Unit::Meq : Unit::Grains).SetValue(true);
   PicBulb.SetVisible(true);

@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "core/ProgramUnloadGuard.h"
 #include "core/StoreRecords.h"
+#include "shell/FormNames.h"
 
 namespace plz::water {
 
@@ -29,7 +30,7 @@ constexpr int kBrineWashRow = 7;
 
 Frm_WarnAnions::Frm_WarnAnions(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
                                shell::WindowServices& services, TreatedWaterHooks& hooks)
-    : Form(ui, "Frm_WarnAnions"), state_(state), stores_(stores), services_(services), hooks_(hooks) {
+    : Form(ui, shell::form::Frm_WarnAnions), state_(state), stores_(stores), services_(services), hooks_(hooks) {
   SetCaption("Warning !");
   SetClientSize(6600, 5200);
   SetBorderStyle(3);

@@ -11,6 +11,7 @@
 #include "core/Text.h"
 #include "core/TextFile.h"
 #include "shell/Folders.h"
+#include "shell/MenuNames.h"
 #include "shell/Project.h"
 #include "water/DefaultWaterFile.h"
 
@@ -70,8 +71,8 @@ Water::Water(const shell::WindowContext& context)
 Water::~Water() { inputs_.Unregister(core::Section::FeedWater); }
 
 void Water::EnableUnitSystemMenus(bool enabled) {
-  services_.SetMenuEnabled("mnu_Metric", enabled);
-  services_.SetMenuEnabled("Mnu_NonMetric", enabled);
+  services_.SetMenuEnabled(shell::menu::mnu_Metric, enabled);
+  services_.SetMenuEnabled(shell::menu::Mnu_NonMetric, enabled);
 }
 
 void Water::ShowFeedWaterStep() {

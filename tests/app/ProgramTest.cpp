@@ -3,13 +3,17 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/Program.h"
 #include "shell/CommandNames.h"
 #include "shell/FormNames.h"
+#include "shell/MainMenu.h"
+#include "shell/MenuNames.h"
 #include "shell/SettingsFile.h"
 #include "support/HeadlessUi.h"
 #include "support/ProgramOptions.h"
@@ -150,6 +154,25 @@ TEST_F(ProgramTest, EveryDeclaredWindowAndCommandNameIsTheProgramsOwn) {
     EXPECT_EQ(form->Name(), name);
   }
   for (const char* name : shell::command::kAll) EXPECT_TRUE(shell.HasCommand(name)) << name;
+}
+
+// The declared menu entries and toolbar keys are exactly the main window's: an entry missing from
+// the declarations, or a declaration the window does not have, would run or enable nothing.
+TEST_F(ProgramTest, TheDeclaredMenuEntriesAndToolbarKeysAreTheMainWindowsOwn) {
+  std::set<std::string> entries;
+  for (const shell::MenuEntrySpec& e : shell::MainMenuEntries()) {
+    if (!shell::IsSeparator(e)) entries.emplace(e.Name);
+  }
+  const std::set<std::string> declared(std::begin(shell::menu::kAll), std::end(shell::menu::kAll));
+  EXPECT_EQ(declared, entries);
+  EXPECT_EQ(declared.size(), std::size(shell::menu::kAll)) << "declared once";
+  for (const char* name : shell::menu::kAll) EXPECT_EQ(main.Mnu(name).Name(), name);
+
+  std::set<std::string> keys;
+  for (int i = 1; i <= main.Plzbar.ButtonCount(); ++i) {
+    if (const std::string& key = main.Plzbar.ButtonAt(i).Key; key.rfind("sep", 0) != 0) keys.insert(key);
+  }
+  EXPECT_EQ(std::set<std::string>(std::begin(shell::toolbar::kAll), std::end(shell::toolbar::kAll)), keys);
 }
 
 TEST_F(ProgramTest, TheToolsMenuAndItsButtonOpenTheToolsWindow) {

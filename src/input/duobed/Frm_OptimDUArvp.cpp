@@ -11,6 +11,7 @@
 #include "design/ResinSlots.h"
 #include "resins/SbaResinModel.h"
 #include "resins/WbaResinModel.h"
+#include "shell/FormNames.h"
 #include "ui/TabOrder.h"
 #include "ui/Ui.h"
 
@@ -25,7 +26,7 @@ const ui::Colour kBlue = ui::Rgb(0, 0, 192);
 }  // namespace
 
 Frm_OptimDUArvp::Frm_OptimDUArvp(ui::Ui& ui, const shell::WindowContext& context)
-    : ExistingDuoBedForm(ui, context, "Frm_OptimDUArvp") {
+    : ExistingDuoBedForm(ui, context, shell::form::Frm_OptimDUArvp) {
   SetCaption(" Weak and Strong base anion exchangers - Assisted manual design");
   Label10.Move(120, 1500, 2800, 255);
   Label10.SetCaption("Cation exchanger(s)");

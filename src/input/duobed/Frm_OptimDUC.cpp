@@ -3,6 +3,7 @@
 #include "core/Codes.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "shell/FormNames.h"
 #include "ui/TabOrder.h"
 #include "ui/Ui.h"
 
@@ -38,7 +39,7 @@ constexpr int kOptimumRow[] = {1, 2, 3, 4, 5, 14, 6, 7, 8, 9, 10, 15, 11, 12, 13
 }  // namespace
 
 Frm_OptimDUC::Frm_OptimDUC(ui::Ui& ui, const shell::WindowContext& context)
-    : DuoBedTrialForm(ui, context, "Frm_OptimDUC") {
+    : DuoBedTrialForm(ui, context, shell::form::Frm_OptimDUC) {
   SetCaption(" WAC + SAC design performance evaluation");
   SetOptimumCells(Label15);
   Frame3.SetLeft(300);

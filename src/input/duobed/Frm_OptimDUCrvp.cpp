@@ -6,6 +6,7 @@
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/StoreRecords.h"
+#include "shell/FormNames.h"
 #include "ui/TabOrder.h"
 #include "ui/Ui.h"
 
@@ -19,7 +20,7 @@ const ui::Colour kRed = ui::Rgb(192, 0, 0);
 }  // namespace
 
 Frm_OptimDUCrvp::Frm_OptimDUCrvp(ui::Ui& ui, const shell::WindowContext& context)
-    : ExistingDuoBedForm(ui, context, "Frm_OptimDUCrvp") {
+    : ExistingDuoBedForm(ui, context, shell::form::Frm_OptimDUCrvp) {
   SetCaption(" Weak and Strong acid cation exchangers - Assisted manual design");
   Frame1.SetLeft(3000);
   const std::vector<RowSpec> rows = {

@@ -1,6 +1,7 @@
 #include "input/duobed/Frm_ScanDuoBed.h"
 
 #include "core/Codes.h"
+#include "shell/FormNames.h"
 #include "ui/Ui.h"
 
 namespace plz::input {
@@ -11,7 +12,7 @@ const char* const kMarks[Frm_ScanDuoBed::kBoxes] = {"55", "50", "45", "40", "35"
 }  // namespace
 
 Frm_ScanDuoBed::Frm_ScanDuoBed(ui::Ui& ui, shell::WindowServices& services, core::RunState& run)
-    : Form(ui, "Frm_ScanDuoBed"), services_(services), run_(run) {
+    : Form(ui, shell::form::Frm_ScanDuoBed), services_(services), run_(run) {
   SetCaption("Please Wait...");
   SetBorderStyle(3);
   SetClientSize(6600, 2700);

@@ -9,6 +9,7 @@
 #include "design/ResinSlots.h"
 #include "resins/SbaResinModel.h"
 #include "resins/WbaResinModel.h"
+#include "shell/FormNames.h"
 #include "ui/TabOrder.h"
 #include "ui/Ui.h"
 
@@ -59,7 +60,7 @@ int RowOf(const char* name) {
 }  // namespace
 
 frm_OptimDUA::frm_OptimDUA(ui::Ui& ui, const shell::WindowContext& context)
-    : DuoBedTrialForm(ui, context, "frm_OptimDUA") {
+    : DuoBedTrialForm(ui, context, shell::form::frm_OptimDUA) {
   SetCaption(" WBA + SBA design performance evaluation");
   SetOptimumCells(Label8);
   Frame3.SetLeft(150);

@@ -2,6 +2,7 @@
 
 #include "core/CalcError.h"
 #include "core/GuardedStep.h"
+#include "shell/FormNames.h"
 #include "tools/converter/NumberPatterns.h"
 #include "ui/Ui.h"
 
@@ -32,7 +33,7 @@ std::string_view Trimmed(std::string_view s) {
 }  // namespace
 
 Frm_UnitConverTer::Frm_UnitConverTer(ui::Ui& ui, const core::DesignState& state)
-    : Form(ui, "Frm_UnitConverTer"), state_(state) {
+    : Form(ui, shell::form::Frm_UnitConverTer), state_(state) {
   SetCaption("PLENZO Tool - Unit Converter");
   SetBorderStyle(1);
   SetClientSize(6510, 4725);

@@ -7,6 +7,7 @@
 #include "core/Msg.h"
 #include "core/Text.h"
 #include "shell/Folders.h"
+#include "shell/FormNames.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowServices.h"
 #include "ui/Printer.h"
@@ -28,7 +29,7 @@ bool IsPdfName(const std::string& name) {
 }  // namespace
 
 Frm_TechDaTaShow::Frm_TechDaTaShow(ui::Ui& ui, const shell::WindowContext& context)
-    : Form(ui, "Frm_TechDaTaShow"), context_(context) {
+    : Form(ui, shell::form::Frm_TechDaTaShow), context_(context) {
   SetCaption("TARVON technical literature available through PLENZO");
   SetBorderStyle(3);
   SetClientSize(9660, 6720);

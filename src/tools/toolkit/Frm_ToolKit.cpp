@@ -78,7 +78,7 @@ void DrawRestorer(ui::PictureBox& p) {
 
 Frm_ToolKit::Frm_ToolKit(ui::Ui& ui, core::WorkingStores& stores, Frm_UnitConverTer& converter, Frm_CalcAid& calcAid,
                          const std::filesystem::path& pictureFolder)
-    : Form(ui, "Frm_ToolKit"), stores_(stores), converter_(converter), calcAid_(calcAid) {
+    : Form(ui, shell::form::Frm_ToolKit), stores_(stores), converter_(converter), calcAid_(calcAid) {
   SetCaption("Plenzo tools");
   SetClientSize(6900, 1830);
   SetBackColor(kBackground);

@@ -26,7 +26,7 @@ void Step(core::SkipLog& skips, const Fn& fn, const core::SourceLocation& where 
 }  // namespace
 
 Frm_CalcAid::Frm_CalcAid(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages)
-    : Form(ui, "Frm_CalcAid"), state_(state), messages_(messages) {
+    : Form(ui, shell::form::Frm_CalcAid), state_(state), messages_(messages) {
   SetCaption("Plenzo tool");
   SetBorderStyle(1);
   SetClientSize(3735, 3975);
