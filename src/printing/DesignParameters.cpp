@@ -11,6 +11,7 @@
 #include "core/Text.h"
 #include "input/ShownExistingPlant.h"
 #include "printing/DesignReport.h"
+#include "printing/PrintLabels.h"
 #include "results/ShownResults.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -475,26 +476,27 @@ void DesignReport::ParameterNotes() {
 void DesignReport::PrintDesignLayout() {
   ui::Printer& p = env_.Printer;
   PrintJob& job = env_.Job;
-  auto next = [&] {
+  namespace k = labels::layout;
+  auto label = [&](const LabelKey& key) {
+    for (int n = env_.File.LinesBefore(key); n > 0; --n) env_.File.ReadLabel(job.LineBuffer);
     env_.File.ReadLabel(job.LineBuffer);
     return LabelText(job.LineBuffer);
   };
   p.SetScaleMode(ui::scale::Twips);
-  env_.File.Seek(job.LineBuffer, "!!LAYOUT");
+  env_.File.Seek(job.LineBuffer, k::kMarker);
   p.PrintLine();
   p.PrintLine();
   p.SetFontSize(18);
   p.SetFontBold(true);
   p.SetFontItalic(true);
   p.Print({Tab(4)});
-  const std::string title = next();
+  const std::string title = label(k::LayoutPageTitle);
   Blue();
   p.PrintLine({title});
   TextColour();
   p.SetFontBold(false);
   p.SetFontSize(8);
   p.Print({Tab(7), job.ReportTitle, "  "});
-  next();
   p.PrintLine({core::TrimText(env_.ProjectFile ? env_.ProjectFile() : ""), "  ",
                core::TrimText(env_.ProjectReference ? env_.ProjectReference() : ""), "  ", DesignKindMark()});
   p.SetFontItalic(false);
@@ -533,7 +535,7 @@ void DesignReport::PrintDesignLayout() {
   TextColour();
   p.PrintLine();
   p.Print({Tab(103)});
-  const std::string page = next();
+  const std::string page = label(k::LayoutPageWordBeforeThePageNumber);
   if (!warningReportFollows_) p.PrintLine({page, " ", std::to_string(p.Page())});
 }
 
@@ -550,13 +552,21 @@ void DesignReport::PrintWarningReport(const std::vector<std::string>& warnings) 
   std::string buffer(PrintJob::kLabelWidth, ' ');
   const auto found = core::FindFileNoCase(env_.State.RunState.StartFolder, settings.Language + ".lge");
   if (!found || !file.Open(*found)) return;
+  namespace k = labels::warning;
   auto next = [&] {
     core::SkipOnFailure(env_.Skips, [&] { file.ReadLabel(buffer); });
     return LabelText(buffer);
   };
-  if (!core::SkipOnFailure(env_.Skips, [&] { file.Seek(buffer, "!!WARNING"); })) return;
+  auto label = [&](const LabelKey& key) {
+    for (int n = file.LinesBefore(key); n > 0; --n) next();
+    return next();
+  };
+  if (!core::SkipOnFailure(env_.Skips, [&] { file.Seek(buffer, k::kMarker); })) return;
   if (!settings.DesignLayout) p.NewPage();
-  const std::string title = next(), intro = next(), word = next(), page = next();
+  const std::string title = label(k::Title14PointsBlue);
+  const std::string intro = label(k::LineAboveTheWarnings);
+  const std::string word = label(k::WordBeforeTheNumberOfEachWarning);
+  const std::string page = label(k::WordBeforeThePageNumber);
   Step([&] {
     p.PrintLine();
     p.PrintLine();

@@ -1,5 +1,6 @@
 #include "printing/PrintLanguageFile.h"
 
+#include <stdexcept>
 #include <system_error>
 
 #include "core/FileError.h"
@@ -27,14 +28,39 @@ bool PrintLanguageFile::OpenBytes(std::string bytes) {
   return true;
 }
 
+void PrintLanguageFile::Close() {
+  reader_.reset();
+  reads_ = 0;
+  section_.clear();
+  sectionStart_ = 0;
+}
+
 void PrintLanguageFile::ReadLabel(std::string& buffer, std::size_t width) {
+  ++reads_;
   if (!reader_) throw core::FileError("Bad file name or number");
   buffer = FitLabel(reader_->ReadLine(), width);
 }
 
 void PrintLanguageFile::Seek(std::string& buffer, std::string_view marker) {
+  section_ = marker;
+  // A search that ends at the file's end still opens the section: its lines then fail to read as
+  // they did before.
+  struct Start {
+    PrintLanguageFile& file;
+    ~Start() { file.sectionStart_ = file.reads_; }
+  } start{*this};
   // Each pass reads one line, so the file's end bounds the search.
   while (core::TrimText(buffer) != marker) ReadLabel(buffer);
+}
+
+int PrintLanguageFile::LinesBefore(const LabelKey& key) const {
+  const int before = sectionStart_ + key.Line - 1 - reads_;
+  const bool fault = key.Section != section_ || key.Line < 1 || before < 0;
+  if (fault) {
+    throw std::logic_error("label " + std::to_string(key.Line) + " of section \"" + std::string(key.Section) +
+                           "\" asked for out of order");
+  }
+  return before;
 }
 
 std::string FitLabel(std::string_view utf8, std::size_t width) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/TextFile.h"
+#include "printing/LabelKey.h"
 
 namespace plz::printing {
 
@@ -22,7 +23,7 @@ class PrintLanguageFile {
   bool Open(const std::filesystem::path& file);
   // Opens bytes already in memory (false when too large).
   bool OpenBytes(std::string bytes);
-  void Close() { reader_.reset(); }
+  void Close();
   bool IsOpen() const { return reader_.has_value(); }
   // Lines read since the file was opened.
   int LinesRead() const { return reader_ ? reader_->LinesRead() : 0; }
@@ -34,8 +35,17 @@ class PrintLanguageFile {
   // Stops with FileError at the end of the file.
   void Seek(std::string& buffer, std::string_view marker);
 
+  // The lines to read before the next read is the key's line: reads are counted from the open
+  // file's first line or from the section's marker the last Seek looked for, whether they found
+  // a line or not. A key of another section, or one read already, is a fault of the page that
+  // asks for it (std::logic_error).
+  int LinesBefore(const LabelKey& key) const;
+
  private:
   std::optional<core::TextFileReader> reader_;
+  int reads_ = 0;
+  std::string section_;
+  int sectionStart_ = 0;
 };
 
 // A line as the label buffer holds it: its first 55 characters, padded with blanks.

@@ -1,6 +1,7 @@
 #include "printing/Questionnaires.h"
 
 #include "core/GuardedStep.h"
+#include "printing/PrintLabels.h"
 
 namespace plz::printing {
 
@@ -34,6 +35,11 @@ std::string Questionnaires::Next() {
 std::string Questionnaires::NextOrLast() {
   core::SkipOnFailure(env_.Skips, [&] { env_.File.ReadLabel(env_.Job.LineBuffer); });
   return LabelText(env_.Job.LineBuffer);
+}
+
+std::string Questionnaires::Label(const LabelKey& key) {
+  for (int n = env_.File.LinesBefore(key); n > 0; --n) NextOrLast();
+  return NextOrLast();
 }
 
 void Questionnaires::Skip(int lines) {
@@ -251,10 +257,11 @@ void Questionnaires::PrintFormCommonPart() {
 // ---- new plant
 
 void Questionnaires::PrintNewPlantForm() {
+  namespace k = labels::print_new_form;
   ui::Printer& p = env_.Printer;
   try {
     Start(true, 4, 1, 0.15);
-    env_.File.Seek(env_.Job.LineBuffer, "!!PRINT NEW FORM");
+    env_.File.Seek(env_.Job.LineBuffer, k::kMarker);
   } catch (...) {
     Finish();
     throw;
@@ -263,10 +270,12 @@ void Questionnaires::PrintNewPlantForm() {
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.Print({Tab(6), NextOrLast(), "  "});
+    p.Print({Tab(6), Label(k::NewPlantQuestionBold), "  "});
     bold(false);
+    constexpr LabelKey answers[] = {k::NewPlantRegenerationAnswer1, k::NewPlantRegenerationAnswer2,
+                                    k::NewPlantRegenerationAnswer3, k::NewPlantRegenerationAnswer4};
     for (int i = 0; i < 4; ++i) {
-      p.Print({NextOrLast(), "  "});
+      p.Print({Label(answers[i]), "  "});
       Box();
       if (i < 3) p.Print({"  "});
     }
@@ -275,49 +284,50 @@ void Questionnaires::PrintNewPlantForm() {
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.Print({Tab(6), NextOrLast()});
+    p.Print({Tab(6), Label(k::NewPlantBeforeTheAcidAndCausticFieldsBold)});
     bold(false);
     p.PrintLine({Tab(60), kConcentrations});
   });
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.Print({Tab(6), NextOrLast()});
+    p.Print({Tab(6), Label(k::NewPlantHeadingOfTheQualityRowsBold)});
     bold(false);
-    p.Print({Tab(45), NextOrLast(), " ", "µS/cm", "  ", "After WBA : ", " ", kBlank});
-    p.Print({Tab(90), NextOrLast(), " ", kBlank});
-    p.PrintLine({Tab(113), NextOrLast(), " ", kBlank});
+    p.Print({Tab(45), Label(k::NewPlantQualityRow1ConductivityBeforeTheUnitAndTheFieldAfterTheWBA), " ", "µS/cm", "  ",
+             "After WBA : ", " ", kBlank});
+    p.Print({Tab(90), Label(k::NewPlantQualityRow1FieldAfterTheSBA), " ", kBlank});
+    p.PrintLine({Tab(113), Label(k::NewPlantQualityRow1FieldAfterTheMixedBed), " ", kBlank});
   });
   Step([&] { p.PrintLine(); });
   Step([&] {
-    p.Print({Tab(45), NextOrLast()});
-    p.Print({Tab(90), NextOrLast(), " ", kBlank});
-    p.PrintLine({Tab(113), NextOrLast(), " ", kBlank});
+    p.Print({Tab(45), Label(k::NewPlantQualityRow2)});
+    p.Print({Tab(90), Label(k::NewPlantQualityRow2FieldAfterTheSBA), " ", kBlank});
+    p.PrintLine({Tab(113), Label(k::NewPlantQualityRow2FieldAfterTheMixedBed), " ", kBlank});
   });
   Step([&] { p.PrintLine(); });
   Step([&] { p.PrintLine({Tab(45), env_.Job.CationTrainCode + "*", "  ", kLongBlank}); });
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.Print({Tab(6), NextOrLast()});
+    p.Print({Tab(6), Label(k::NewPlantTwoWayQuestionBold)});
     bold(false);
-    p.Print({Tab(60), NextOrLast(), Tab(65)});
+    p.Print({Tab(60), Label(k::NewPlantTwoWayAnswer1), Tab(65)});
     Box();
-    p.Print({Tab(81), NextOrLast(), Tab(89)});
+    p.Print({Tab(81), Label(k::NewPlantTwoWayAnswer2), Tab(89)});
     Box();
     p.PrintLine();
   });
   Step([&] { p.PrintLine(); });
   Step([&] {
     bold(true);
-    p.PrintLine({Tab(6), NextOrLast()});
+    p.PrintLine({Tab(6), Label(k::NewPlantClosingHeadingBold)});
     bold(false);
   });
   Step([&] { p.PrintLine(); });
   Step([&] {
     p.Print({Tab(6)});
     p.SetFontSize(8);
-    p.PrintLine({NextOrLast()});
+    p.PrintLine({Label(k::NewPlantNoteInSmallPrint)});
   });
   Finish();
 }

@@ -43,6 +43,8 @@ class Questionnaires {
   std::string Next();
   // The next label; a read that fails leaves the previous one in the buffer.
   std::string NextOrLast();
+  // The key's line, read on to past the lines before it as NextOrLast reads them.
+  std::string Label(const LabelKey& key);
   void Skip(int lines);
   void Step(const std::function<void()>& statement);
   void Box(const char* box = "[__]");

@@ -5,6 +5,7 @@
 
 #include "design/ResinSlots.h"
 #include "printing/DesignReport.h"
+#include "printing/LabelKey.h"
 
 namespace plz::printing {
 
@@ -37,7 +38,9 @@ class ShortReport {
   // WBA+SBA, SBA.
   using Row = std::array<Source, 8>;
 
+  // The next line of the language file; Label reads on to the key's line.
   std::string Next();
+  std::string Label(const LabelKey& key);
   void Step(const std::function<void()>& statement);
   std::string Fmt(double value, std::string_view pattern) const;
   std::string ByMagnitude(double value) const;
