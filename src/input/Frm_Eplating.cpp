@@ -1035,7 +1035,7 @@ void Frm_Eplating::Put(const core::PlatingInputs& r) {
 core::PlatingInputs Frm_Eplating::Held() const {
   core::PlatingInputs r;
   core::SnapshotReader in = sections_.HoldsSnapshot() ? sections_.HeldSection(core::Section::EPlating)
-                                                        : sections_.ReadSection(core::Section::EPlating);
+                                                      : sections_.ReadSection(core::Section::EPlating);
   if (std::optional<std::string> t = in.Next()) {
     const double mode = Num(*t);
     r.EntryMode = mode >= 2 ? 2 : mode >= 1 ? 1 : 0;
@@ -1054,12 +1054,14 @@ core::PlatingInputs Frm_Eplating::Held() const {
 core::PlatingLoadInputs Frm_EpltLoad::Read() {
   core::PlatingLoadInputs r;
   r.Count = NbrItem.Caption();
+  constexpr int kColumns = static_cast<int>(core::kPlatingLoadColumns.size());
   int rows = 0;
-  for (int c = 0; c < static_cast<int>(core::kPlatingLoadColumns.size()); ++c) rows = std::max(rows, List1(c).ListCount());
+  for (int c = 0; c < kColumns; ++c) rows = std::max(rows, List1(c).ListCount());
   r.Items.resize(static_cast<std::size_t>(rows));
-  for (int c = 0; c < static_cast<int>(core::kPlatingLoadColumns.size()); ++c) {
+  for (int c = 0; c < kColumns; ++c) {
+    std::string core::PlatingLoadItem::*field = core::kPlatingLoadColumns[static_cast<std::size_t>(c)];
     for (int row = 0; row < List1(c).ListCount(); ++row)
-      r.Items[static_cast<std::size_t>(row)].*core::kPlatingLoadColumns[static_cast<std::size_t>(c)] = List1(c).List(row);
+      r.Items[static_cast<std::size_t>(row)].*field = List1(c).List(row);
   }
   return r;
 }
@@ -1081,7 +1083,7 @@ void Frm_EpltLoad::Put(const core::PlatingLoadInputs& r) {
 core::PlatingLoadInputs Frm_EpltLoad::Held() const {
   core::PlatingLoadInputs r;
   core::SnapshotReader in = sections_.HoldsSnapshot() ? sections_.HeldSection(core::Section::EPlating)
-                                                        : sections_.ReadSection(core::Section::EPlating);
+                                                      : sections_.ReadSection(core::Section::EPlating);
   constexpr int kBefore = 3 + core::PlatingInputs::PlantDataCount + core::PlatingInputs::LoadCount;
   for (int k = 0; k < kBefore; ++k) in.Next();
   const std::optional<std::string> count = in.Next();

@@ -714,7 +714,7 @@ void Frm_PlantParam::Put(const core::PlantParamInputs& r) {
 core::PlantParamInputs Frm_PlantParam::Held() const {
   core::PlantParamInputs r;
   core::SnapshotReader in = sections_.HoldsSnapshot() ? sections_.HeldSection(core::Section::PlantParam)
-                                                        : sections_.ReadSection(core::Section::PlantParam);
+                                                      : sections_.ReadSection(core::Section::PlantParam);
   const core::NumberSeparators seps = Separators();
   auto index = [&](const std::string& t) { return core::ToInt32(core::ParseNumber(t, seps)); };
   if (std::optional<std::string> t = in.Next()) {

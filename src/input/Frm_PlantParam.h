@@ -35,8 +35,8 @@ class Frm_PlantParam : public shell::WizardStep,
 
   Frm_PlantParam(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, shell::MessageRoutine& messages,
                  shell::Frm_YesNo& dialog, design::ResinSlots& slots, const water::FeedWaterReading& feed,
-                 shell::WindowServices& services, PlantParamHooks& hooks,
-                 core::InputPage<core::PlantParamInputs>& page, const core::InputSections& sections);
+                 shell::WindowServices& services, PlantParamHooks& hooks, core::InputPage<core::PlantParamInputs>& page,
+                 const core::InputSections& sections);
   ~Frm_PlantParam() override;
 
   void CmdContinue_Click();

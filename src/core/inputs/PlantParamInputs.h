@@ -35,11 +35,11 @@ struct PlantParamInputs {
   std::string RunDays;         // time between two regenerations, days
   std::string UpwTempC;
   std::string UpwTempF;
-  std::string SpecificFlow;  // design specific flow of the UPW mixed bed, Bv/h
-  std::string Silica;        // UPW feed, ppb
-  std::string Boron;         // UPW feed, ppb
-  int Degasifier = -1;       // 0 before SAC, 1 before WBA, 2 before SBA or after WBA, 3 none; -1 none set
-  int FlowEntry = -1;        // the nitrate flow entry: 0 total flow after mixing, 1 net flow
+  std::string SpecificFlow;          // design specific flow of the UPW mixed bed, Bv/h
+  std::string Silica;                // UPW feed, ppb
+  std::string Boron;                 // UPW feed, ppb
+  int Degasifier = -1;               // 0 before SAC, 1 before WBA, 2 before SBA or after WBA, 3 none; -1 none set
+  int FlowEntry = -1;                // the nitrate flow entry: 0 total flow after mixing, 1 net flow
   std::string VesselList = NoEntry;  // the custom vessel list
   std::string UpwResin = NoEntry;    // the UPW mixed-bed resin
 
@@ -56,13 +56,15 @@ struct PlantParamInputs {
 
 // The value boxes in the window's box order (0 to 13), the order of the file's lines.
 inline constexpr std::array<std::string PlantParamInputs::*, PlantParamInputs::ValueCount> kPlantValueBoxes = {
-    &PlantParamInputs::NetFlow,     &PlantParamInputs::Lines,        &PlantParamInputs::LinesInService,
-    &PlantParamInputs::RunHours,    &PlantParamInputs::RunVolume,    &PlantParamInputs::MaxNitrate,
-    &PlantParamInputs::TotalFlow,   &PlantParamInputs::ResidualCo2,  &PlantParamInputs::RunDays,
-    &PlantParamInputs::UpwTempC,    &PlantParamInputs::UpwTempF,     &PlantParamInputs::SpecificFlow,
-    &PlantParamInputs::Silica,      &PlantParamInputs::Boron};
+    &PlantParamInputs::NetFlow,   &PlantParamInputs::Lines,       &PlantParamInputs::LinesInService,
+    &PlantParamInputs::RunHours,  &PlantParamInputs::RunVolume,   &PlantParamInputs::MaxNitrate,
+    &PlantParamInputs::TotalFlow, &PlantParamInputs::ResidualCo2, &PlantParamInputs::RunDays,
+    &PlantParamInputs::UpwTempC,  &PlantParamInputs::UpwTempF,    &PlantParamInputs::SpecificFlow,
+    &PlantParamInputs::Silica,    &PlantParamInputs::Boron};
 
-inline std::string& PlantParamInputs::Value(int box) { return this->*kPlantValueBoxes.at(static_cast<std::size_t>(box)); }
+inline std::string& PlantParamInputs::Value(int box) {
+  return this->*kPlantValueBoxes.at(static_cast<std::size_t>(box));
+}
 inline const std::string& PlantParamInputs::Value(int box) const {
   return this->*kPlantValueBoxes.at(static_cast<std::size_t>(box));
 }

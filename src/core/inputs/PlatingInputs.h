@@ -60,8 +60,8 @@ struct PlatingInputs {
 };
 
 inline constexpr std::array<std::string PlatingInputs::*, PlatingInputs::PlantDataCount> kPlatingPlantData = {
-    &PlatingInputs::RinseFlow,  &PlatingInputs::RinseTempC, &PlatingInputs::RinseTempF,  &PlatingInputs::MakeUpFlow,
-    &PlatingInputs::MakeUpTds,  &PlatingInputs::MakeUpMeq,  &PlatingInputs::MakeUpTempC, &PlatingInputs::MakeUpTempF};
+    &PlatingInputs::RinseFlow, &PlatingInputs::RinseTempC, &PlatingInputs::RinseTempF,  &PlatingInputs::MakeUpFlow,
+    &PlatingInputs::MakeUpTds, &PlatingInputs::MakeUpMeq,  &PlatingInputs::MakeUpTempC, &PlatingInputs::MakeUpTempF};
 // Cations, weak anions, strong anions.
 inline constexpr std::array<std::string PlatingInputs::*, PlatingInputs::LoadCount> kPlatingLoad = {
     &PlatingInputs::LoadCations, &PlatingInputs::LoadWeakAnions, &PlatingInputs::LoadStrongAnions};
