@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "core/Checked.h"
 #include "core/Codes.h"
@@ -33,21 +35,27 @@ constexpr const char* kSpeciesHeaders[7] = {"Species", "Molecular weight", "K+",
 
 Frm_Eplating::Frm_Eplating(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
                            shell::MessageRoutine& messages, shell::WindowServices& services,
-                           const water::FeedWaterReading& feed, Frm_EpltLoad& reminder)
+                           const water::FeedWaterReading& feed, Frm_EpltLoad& reminder,
+                           core::InputPage<core::PlatingInputs>& page, const core::InputSections& sections)
     : Form(ui, shell::form::Frm_Eplating),
       state_(state),
       stores_(stores),
       messages_(messages),
       services_(services),
       feed_(feed),
-      reminder_(reminder) {
+      reminder_(reminder),
+      page_(page),
+      sections_(sections) {
   Design();
   ui::PutTabOrderInReadingOrder(*this);
   DesignTables();
   DesignPlant();
   Wire();
   SetTables(core::BuiltInPlatingTables());
+  page_.Paint(*this);
 }
+
+Frm_Eplating::~Frm_Eplating() { page_.Unpaint(*this); }
 
 void Frm_Eplating::Design() {
   SetCaption("Electro-plating rinse water recycling");
@@ -982,10 +990,117 @@ void Frm_Eplating::GatherInputs(core::GatherMode mode) {
   w.TempF = w.TempC * 1.8 + 32;
 }
 
+// ---- The plating pages of the input book ----
+
+core::PlatingInputs Frm_Eplating::Read() {
+  core::PlatingInputs r;
+  r.RinseWater = Combo1.ListIndex();
+  auto option = [](ui::ControlArray<ui::OptionButton>& group, int last) {
+    for (int k = 0; k <= last; ++k) {
+      if (group(k).Value()) return k;
+    }
+    return -1;
+  };
+  r.EntryMode = option(Option4, 2);
+  r.MakeUpAnalysis = option(Option2, 1);
+  for (int k = 0; k < core::PlatingInputs::PlantDataCount; ++k) r.PlantData(k) = Text2(k).Text();
+  for (int k = 0; k < core::PlatingInputs::LoadCount; ++k) r.Load(k) = Text1(k + 1).Text();
+  r.Status = LblStatus.Caption();
+  return r;
+}
+
+// Each choice and box is set on its own: one whose handling fails leaves the others set.
+void Frm_Eplating::Put(const core::PlatingInputs& r) {
+  core::StepGuard steps(Skips());
+  steps.Run([&] { Load(); });
+  if (r.Puts.RinseWater && r.RinseWater >= 0) {
+    steps.Run([&] {
+      if (Combo1.ListCount() > 1) Combo1.SetListIndex(r.RinseWater);
+    });
+  }
+  if (r.Puts.EntryMode && r.EntryMode >= 0 && r.EntryMode <= 2) steps.Run([&] { Option4(r.EntryMode).SetValue(true); });
+  if (r.Puts.MakeUpAnalysis && r.MakeUpAnalysis >= 0 && r.MakeUpAnalysis <= 1)
+    steps.Run([&] { Option2(r.MakeUpAnalysis).SetValue(true); });
+  for (int k = 0; k < core::PlatingInputs::PlantDataCount; ++k) {
+    if (r.Puts.PlantData[static_cast<std::size_t>(k)]) steps.Run([&] { Text2(k).SetText(r.PlantData(k)); });
+  }
+  for (int k = 0; k < core::PlatingInputs::LoadCount; ++k) {
+    if (r.Puts.Load[static_cast<std::size_t>(k)]) steps.Run([&] { Text1(k + 1).SetText(r.Load(k)); });
+  }
+  if (r.Puts.Status) steps.Run([&] { LblStatus.SetCaption(r.Status); });
+}
+
+// The section as WriteSnapshot writes it, read as RestoreSnapshot sets it back; the section does
+// not hold the rinse water (the process tells it) nor the status.
+core::PlatingInputs Frm_Eplating::Held() const {
+  core::PlatingInputs r;
+  core::SnapshotReader in = sections_.HoldsSnapshot() ? sections_.HeldSection(core::Section::EPlating)
+                                                      : sections_.ReadSection(core::Section::EPlating);
+  if (std::optional<std::string> t = in.Next()) {
+    const double mode = Num(*t);
+    r.EntryMode = mode >= 2 ? 2 : mode >= 1 ? 1 : 0;
+  }
+  if (std::optional<std::string> t = in.Next()) r.MakeUpAnalysis = Num(*t) == 1 ? 1 : 0;
+  in.Next();  // the ion unit
+  for (int k = 0; k < core::PlatingInputs::PlantDataCount; ++k) {
+    if (std::optional<std::string> t = in.Next()) r.PlantData(k) = *t;
+  }
+  for (int k = 0; k < core::PlatingInputs::LoadCount; ++k) {
+    if (std::optional<std::string> t = in.Next()) r.Load(k) = *t;
+  }
+  return r;
+}
+
+core::PlatingLoadInputs Frm_EpltLoad::Read() {
+  core::PlatingLoadInputs r;
+  r.Count = NbrItem.Caption();
+  constexpr int kColumns = static_cast<int>(core::kPlatingLoadColumns.size());
+  int rows = 0;
+  for (int c = 0; c < kColumns; ++c) rows = std::max(rows, List1(c).ListCount());
+  r.Items.resize(static_cast<std::size_t>(rows));
+  for (int c = 0; c < kColumns; ++c) {
+    std::string core::PlatingLoadItem::*field = core::kPlatingLoadColumns[static_cast<std::size_t>(c)];
+    for (int row = 0; row < List1(c).ListCount(); ++row)
+      r.Items[static_cast<std::size_t>(row)].*field = List1(c).List(row);
+  }
+  return r;
+}
+
+// The items are added to the lists' entries, row by row; each entry on its own.
+void Frm_EpltLoad::Put(const core::PlatingLoadInputs& r) {
+  core::StepGuard steps(Skips());
+  steps.Run([&] { Load(); });
+  if (r.Puts.Count) steps.Run([&] { NbrItem.SetCaption(r.Count); });
+  if (!r.Puts.Items) return;
+  for (const core::PlatingLoadItem& item : r.Items) {
+    for (std::size_t c = 0; c < core::kPlatingLoadColumns.size(); ++c)
+      steps.Run([&] { List1(static_cast<int>(c)).AddItem(item.*core::kPlatingLoadColumns[c]); });
+  }
+}
+
+// The items of the plating section of the snapshot: its count, then five lines an item (a last
+// item cut short by the end of the file has empty fields). The count caption as a restore sets it.
+core::PlatingLoadInputs Frm_EpltLoad::Held() const {
+  core::PlatingLoadInputs r;
+  core::SnapshotReader in = sections_.HoldsSnapshot() ? sections_.HeldSection(core::Section::EPlating)
+                                                      : sections_.ReadSection(core::Section::EPlating);
+  constexpr int kBefore = 3 + core::PlatingInputs::PlantDataCount + core::PlatingInputs::LoadCount;
+  for (int k = 0; k < kBefore; ++k) in.Next();
+  const std::optional<std::string> count = in.Next();
+  const double items = count ? core::ParseNumber(*count, core::SeparatorsFor(state_.RunState.DecimalSeparator)) : 0;
+  for (int row = 0; row < items && !in.AtEnd(); ++row) {
+    core::PlatingLoadItem& item = r.Items.emplace_back();
+    for (std::string core::PlatingLoadItem::*field : core::kPlatingLoadColumns) item.*field = in.Next().value_or("");
+  }
+  if (!r.Items.empty()) r.Count = std::to_string(r.Items.size());
+  return r;
+}
+
 // ---- The selection reminder ----
 
-Frm_EpltLoad::Frm_EpltLoad(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages)
-    : Form(ui, shell::form::Frm_EpltLoad), state_(state), messages_(messages) {
+Frm_EpltLoad::Frm_EpltLoad(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages,
+                           core::InputPage<core::PlatingLoadInputs>& page, const core::InputSections& sections)
+    : Form(ui, shell::form::Frm_EpltLoad), state_(state), messages_(messages), page_(page), sections_(sections) {
   SetCaption("Selection reminder");
   SetBorderStyle(3);
   SetClientSize(7400, 4300);
@@ -1020,7 +1135,10 @@ Frm_EpltLoad::Frm_EpltLoad(ui::Ui& ui, core::DesignState& state, shell::MessageR
       if (row < List1(c).ListCount()) List1(c).SetListIndex(row);
     }
   };
+  page_.Paint(*this);
 }
+
+Frm_EpltLoad::~Frm_EpltLoad() { page_.Unpaint(*this); }
 
 void Frm_EpltLoad::Form_Activate() {
   const bool species = plating_ == nullptr || plating_->Option4(0).Value();

@@ -2,10 +2,13 @@
 #include <string>
 
 #include "core/DesignState.h"
+#include "core/InputBook.h"
 #include "core/InputSections.h"
 #include "core/NumberText.h"
 #include "core/PlatingDataFile.h"
 #include "core/WorkingStores.h"
+#include "core/inputs/PlatingInputs.h"
+#include "core/inputs/PlatingLoadInputs.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowServices.h"
 #include "ui/Controls.h"
@@ -19,11 +22,14 @@ class Frm_EpltLoad;
 // The electro-plating rinse-water window, in the place of the feed-water window: the type of
 // rinse water and the entry mode, the ionic load built up from the species and ion tables (or
 // typed as three equivalents), and the plant data with the make-up water. The feed of the
-// design is mixed from these cells and the make-up analysis when a calculation starts.
-class Frm_Eplating : public ui::Form, public core::InputSection {
+// design is mixed from these cells and the make-up analysis when a calculation starts. It paints
+// the plating page of the input book.
+class Frm_Eplating : public ui::Form, public core::InputSection, public core::InputPainter<core::PlatingInputs> {
  public:
   Frm_Eplating(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, shell::MessageRoutine& messages,
-               shell::WindowServices& services, const water::FeedWaterReading& feed, Frm_EpltLoad& reminder);
+               shell::WindowServices& services, const water::FeedWaterReading& feed, Frm_EpltLoad& reminder,
+               core::InputPage<core::PlatingInputs>& page, const core::InputSections& sections);
+  ~Frm_Eplating() override;
 
   // The tables and their file.
   void LoadPlatingTables();
@@ -43,6 +49,11 @@ class Frm_Eplating : public ui::Form, public core::InputSection {
   void WriteSnapshot(core::SnapshotWriter& out) override;
   void RestoreSnapshot(core::SnapshotReader& in) override;
   void GatherInputs(core::GatherMode mode) override;
+
+  bool Loaded() const override { return Form::Loaded(); }
+  core::PlatingInputs Read() override;
+  void Put(const core::PlatingInputs& record) override;
+  core::PlatingInputs Held() const override;
 
   // Window values.
   float SelectedMolWeight = 0;
@@ -157,13 +168,23 @@ class Frm_Eplating : public ui::Form, public core::InputSection {
   shell::WindowServices& services_;
   const water::FeedWaterReading& feed_;
   Frm_EpltLoad& reminder_;
+  core::InputPage<core::PlatingInputs>& page_;
+  const core::InputSections& sections_;
 };
 
-// The selection reminder: the entered items of the plating load, which can be removed.
-class Frm_EpltLoad : public ui::Form {
+// The selection reminder: the entered items of the plating load, which can be removed. It paints
+// the plating load page of the input book; the snapshot keeps its items in the plating section.
+class Frm_EpltLoad : public ui::Form, public core::InputPainter<core::PlatingLoadInputs> {
  public:
-  Frm_EpltLoad(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages);
+  Frm_EpltLoad(ui::Ui& ui, core::DesignState& state, shell::MessageRoutine& messages,
+               core::InputPage<core::PlatingLoadInputs>& page, const core::InputSections& sections);
+  ~Frm_EpltLoad() override;
   void Join(Frm_Eplating& plating) { plating_ = &plating; }
+
+  bool Loaded() const override { return Form::Loaded(); }
+  core::PlatingLoadInputs Read() override;
+  void Put(const core::PlatingLoadInputs& record) override;
+  core::PlatingLoadInputs Held() const override;
 
   ui::ControlArray<ui::ListBox>& List1 = AddArray<ui::ListBox>("List1", 0, 4);
   ui::Label& NbrItem = Add<ui::Label>("NbrItem");
@@ -183,6 +204,8 @@ class Frm_EpltLoad : public ui::Form {
   core::DesignState& state_;
   shell::MessageRoutine& messages_;
   Frm_Eplating* plating_ = nullptr;
+  core::InputPage<core::PlatingLoadInputs>& page_;
+  const core::InputSections& sections_;
 };
 
 // Adds one species or ion to a plating table of the current process.

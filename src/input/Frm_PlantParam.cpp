@@ -48,7 +48,8 @@ bool IsOneOf(std::int16_t value, std::initializer_list<std::int16_t> values) {
 Frm_PlantParam::Frm_PlantParam(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
                                shell::MessageRoutine& messages, shell::Frm_YesNo& dialog, design::ResinSlots& slots,
                                const water::FeedWaterReading& feed, shell::WindowServices& services,
-                               PlantParamHooks& hooks)
+                               PlantParamHooks& hooks, core::InputPage<core::PlantParamInputs>& page,
+                               const core::InputSections& sections)
     : WizardStep(ui, shell::form::Frm_PlantParam, state, messages, services, kHelpTopic),
       state_(state),
       stores_(stores),
@@ -57,10 +58,15 @@ Frm_PlantParam::Frm_PlantParam(ui::Ui& ui, core::DesignState& state, core::Worki
       slots_(slots),
       feed_(feed),
       services_(services),
-      hooks_(hooks) {
+      hooks_(hooks),
+      page_(page),
+      sections_(sections) {
   Design();
   Wire();
+  page_.Paint(*this);
 }
+
+Frm_PlantParam::~Frm_PlantParam() { page_.Unpaint(*this); }
 
 void Frm_PlantParam::Design() {
   SetCaption("Plant capacity parameters & degasifier");
@@ -658,6 +664,72 @@ void Frm_PlantParam::PicBulb_Click() {
     ValPlant(10).SetText("77");
   });
   steps.Run([&] { FocusBox(0); });
+}
+
+// ---- The plant page of the input book ----
+
+namespace {
+
+// The text of the first selected entry; `none` when no entry is selected.
+std::string SelectedText(const ui::ListBox& list, const char* none) {
+  for (int k = 0; k < list.ListCount(); ++k) {
+    if (list.Selected(k)) return list.List(k);
+  }
+  return none;
+}
+
+// Selects every entry of that text.
+void SelectEntries(ui::ListBox& list, const std::string& text) {
+  for (int k = 0; k < list.ListCount(); ++k) {
+    if (list.List(k) == text) list.SetSelected(k, true);
+  }
+}
+
+}  // namespace
+
+core::PlantParamInputs Frm_PlantParam::Read() {
+  core::PlantParamInputs r;
+  for (int k = 0; k < core::PlantParamInputs::ValueCount; ++k) r.Value(k) = ValPlant(k).Text();
+  r.Degasifier = Degasifier();
+  r.FlowEntry = Option6(0).Value() ? 0 : Option6(1).Value() ? 1 : -1;
+  r.VesselList = SelectedText(List1, core::PlantParamInputs::NoEntry);
+  r.UpwResin = SelectedText(ListUPW, core::PlantParamInputs::NoEntry);
+  return r;
+}
+
+// Each box is set on its own: one whose handling fails leaves the others set.
+void Frm_PlantParam::Put(const core::PlantParamInputs& r) {
+  core::StepGuard steps(Skips());
+  steps.Run([&] { Load(); });
+  for (int k = 0; k < core::PlantParamInputs::ValueCount; ++k) {
+    if (r.Puts.Values[static_cast<std::size_t>(k)]) steps.Run([&] { ValPlant(k).SetText(r.Value(k)); });
+  }
+  if (r.Puts.UpwResin) steps.Run([&] { SelectEntries(ListUPW, r.UpwResin); });
+  if (r.Puts.Degasifier && r.Degasifier >= 0 && r.Degasifier <= 3)
+    steps.Run([&] { Option5(r.Degasifier).SetValue(true); });
+  if (r.Puts.FlowEntry && r.FlowEntry >= 0 && r.FlowEntry <= 1) steps.Run([&] { Option6(r.FlowEntry).SetValue(true); });
+  if (r.Puts.VesselList) steps.Run([&] { SelectEntries(List1, r.VesselList); });
+}
+
+// The lines as WriteSnapshot writes them.
+core::PlantParamInputs Frm_PlantParam::Held() const {
+  core::PlantParamInputs r;
+  core::SnapshotReader in = sections_.HoldsSnapshot() ? sections_.HeldSection(core::Section::PlantParam)
+                                                      : sections_.ReadSection(core::Section::PlantParam);
+  const core::NumberSeparators seps = Separators();
+  auto index = [&](const std::string& t) { return core::ToInt32(core::ParseNumber(t, seps)); };
+  if (std::optional<std::string> t = in.Next()) {
+    if (const int k = index(*t); k >= 0 && k <= 3) r.Degasifier = k;
+  }
+  if (std::optional<std::string> t = in.Next()) r.FlowEntry = index(*t) == 0 ? 0 : 1;
+  if (std::optional<std::string> t = in.Next(); t && !t->empty()) r.VesselList = *t;
+  if (std::optional<std::string> t = in.Next()) {
+    if (const int k = index(*t); k >= 0 && k < static_cast<int>(std::size(kUpwEntries))) r.UpwResin = kUpwEntries[k];
+  }
+  for (int k = 0; k < core::PlantParamInputs::ValueCount; ++k) {
+    if (std::optional<std::string> t = in.Next()) r.Value(k) = *t;
+  }
+  return r;
 }
 
 // ---- Helpers ----

@@ -4,9 +4,11 @@
 
 #include "core/Codes.h"
 #include "core/DesignState.h"
+#include "core/InputBook.h"
 #include "core/InputSections.h"
 #include "core/NumberText.h"
 #include "core/WorkingStores.h"
+#include "core/inputs/PlantParamInputs.h"
 #include "design/ResinSlots.h"
 #include "input/PlantParamLinks.h"
 #include "resins/UpwMixedBedResinModel.h"
@@ -23,15 +25,19 @@ namespace plz::input {
 // or volume between two regenerations, the degasifier position with the carbon dioxide behind
 // it and the custom vessel list. Nitrate removal adds the blending with untreated water; the
 // ultra-pure-water loops add the feed temperature, the mixed-bed resin and the design specific
-// flow, and start the calculation from here.
-class Frm_PlantParam : public shell::WizardStep, public core::InputSection {
+// flow, and start the calculation from here. It paints the plant page of the input book.
+class Frm_PlantParam : public shell::WizardStep,
+                       public core::InputSection,
+                       public core::InputPainter<core::PlantParamInputs> {
  public:
   // The degasifier options.
   static constexpr int NoDegasifier = 3;
 
   Frm_PlantParam(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, shell::MessageRoutine& messages,
                  shell::Frm_YesNo& dialog, design::ResinSlots& slots, const water::FeedWaterReading& feed,
-                 shell::WindowServices& services, PlantParamHooks& hooks);
+                 shell::WindowServices& services, PlantParamHooks& hooks, core::InputPage<core::PlantParamInputs>& page,
+                 const core::InputSections& sections);
+  ~Frm_PlantParam() override;
 
   void CmdContinue_Click();
   void CmdBack_Click();
@@ -47,6 +53,11 @@ class Frm_PlantParam : public shell::WizardStep, public core::InputSection {
   void WriteSnapshot(core::SnapshotWriter& out) override;
   void RestoreSnapshot(core::SnapshotReader& in) override;
   void GatherInputs(core::GatherMode mode) override;
+
+  bool Loaded() const override { return WizardStep::Loaded(); }
+  core::PlantParamInputs Read() override;
+  void Put(const core::PlantParamInputs& record) override;
+  core::PlantParamInputs Held() const override;
 
   double Value(int box) const { return core::ParseNumber(ValPlant(box).Text(), Separators()); }
 
@@ -126,6 +137,8 @@ class Frm_PlantParam : public shell::WizardStep, public core::InputSection {
   const water::FeedWaterReading& feed_;
   shell::WindowServices& services_;
   PlantParamHooks& hooks_;
+  core::InputPage<core::PlantParamInputs>& page_;
+  const core::InputSections& sections_;
   int silicaAnswer_ = 0;  // the button of the last silica share question
 };
 

@@ -1,11 +1,14 @@
 #include "input/PlantParam.h"
 
+#include "core/InputBook.h"
+
 namespace plz::input {
 
 PlantParam::PlantParam(const shell::WindowContext& context, const water::FeedWaterReading& feed)
     : inputs_(context.Inputs),
       window_(context.Ui.AddForm<Frm_PlantParam>(context.State, context.Stores, context.Messages, context.Dialog,
-                                                 context.Slots, feed, context.Services, hooks_)) {
+                                                 context.Slots, feed, context.Services, hooks_,
+                                                 context.Entries.PlantParam, context.Inputs)) {
   inputs_.Register(core::Section::PlantParam, window_);
 }
 

@@ -1,5 +1,6 @@
 #include "input/SpecialInputs.h"
 
+#include "core/InputBook.h"
 #include "ui/Ui.h"
 
 namespace plz::input {
@@ -9,9 +10,10 @@ SpecialInputs::SpecialInputs(const shell::WindowContext& context, const water::F
       asPerchlo_(context.Ui.AddForm<Frm_AsPerchlo>(context.State, context.Stores, context.Messages, context.Services)),
       condAnal_(context.Ui.AddForm<Frm_CondAnaL>(context.State, context.Stores, context.Messages, context.MessageInputs,
                                                  context.Services)),
-      epltLoad_(context.Ui.AddForm<Frm_EpltLoad>(context.State, context.Messages)),
+      epltLoad_(context.Ui.AddForm<Frm_EpltLoad>(context.State, context.Messages, context.Entries.PlatingLoad,
+                                                 context.Inputs)),
       eplating_(context.Ui.AddForm<Frm_Eplating>(context.State, context.Stores, context.Messages, context.Services,
-                                                 feed, epltLoad_)),
+                                                 feed, epltLoad_, context.Entries.Plating, context.Inputs)),
       addSpecie_(context.Ui.AddForm<Frm_AddSpecie>(context.State, context.Messages, eplating_)),
       condLeak_(context.Ui.AddForm<Frm_ConDLeaK>(context.State, context.Messages, context.Slots, context.Services)) {
   epltLoad_.Join(eplating_);

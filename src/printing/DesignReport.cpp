@@ -1,5 +1,6 @@
 #include "printing/DesignReport.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/CationsToTreat.h"
@@ -8,6 +9,8 @@
 #include "core/ProgramUnloadGuard.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "core/inputs/PlatingInputs.h"
+#include "core/inputs/PlatingLoadInputs.h"
 #include "printing/TrainCodes.h"
 #include "results/ShownResults.h"
 #include "shell/FormNames.h"
@@ -158,18 +161,15 @@ QualityValues DesignReport::ReadQuality() const {
 
 PlatingValues DesignReport::ReadPlating() const {
   PlatingValues v;
-  core::SnapshotReader in = env_.Inputs.ReadSection(core::Section::EPlating);
-  if (in.AtEnd()) return v;
-  v.EntryMode = static_cast<int>(Parse(Line(in)));
-  Line(in);  // rinse option
-  Line(in);  // ion unit
-  for (std::string& text : v.PlantData) text = Line(in);
-  for (int i = 1; i <= 3; ++i) v.EquivalentLoad[i] = Line(in);
-  const double count = Parse(Line(in));
-  // A count beyond the lines that follow ends with the file.
-  for (int r = 0; r < count && !in.AtEnd() && r < 1000; ++r) {
+  const core::PlatingInputs plating = env_.Entries.Plating.Held();
+  v.EntryMode = std::max(0, plating.EntryMode);
+  for (int i = 0; i < core::PlatingInputs::PlantDataCount; ++i) v.PlantData[i] = plating.PlantData(i);
+  for (int i = 1; i <= core::PlatingInputs::LoadCount; ++i) v.EquivalentLoad[i] = plating.Load(i - 1);
+  const core::PlatingLoadInputs load = env_.Entries.PlatingLoad.Held();
+  for (const core::PlatingLoadItem& held : load.Items) {
+    if (v.Items.size() == 1000) break;
     std::array<std::string, 5> item;
-    for (std::string& text : item) text = Line(in);
+    for (std::size_t c = 0; c < item.size(); ++c) item[c] = held.*core::kPlatingLoadColumns[c];
     v.Items.push_back(item);
   }
   return v;

@@ -15,6 +15,9 @@
 #include "core/Text.h"
 #include "core/inputs/ExistingPlantInputs.h"
 #include "core/inputs/LayoutInputs.h"
+#include "core/inputs/PlantParamInputs.h"
+#include "core/inputs/PlatingInputs.h"
+#include "core/inputs/PlatingLoadInputs.h"
 #include "core/inputs/PolishInputs.h"
 #include "core/inputs/RegenInputs.h"
 #include "core/inputs/ResinInputs.h"
@@ -204,21 +207,23 @@ void OlderProjectReader::Plating() {
   if (!p_.Plating.Present()) return;
   const Span& s = p_.Plating;
   auto line = [&](std::size_t k) -> const std::string& { return p_.At(s, k); };
-  Run([&] { w_.SetOption(kPlating, "Option2", Number(line(3)) == 0 ? 0 : 1); });
-  for (int k = 0; k <= 7; ++k)
-    Run([&] { w_.SetText(kPlating, "Text2", k, Value(line(4 + static_cast<std::size_t>(k)))); });
-  for (int k = 1; k <= 3; ++k)
-    Run([&] { w_.SetText(kPlating, "Text1", k, Value(line(11 + static_cast<std::size_t>(k)))); });
-  Run([&] { w_.SetText(kPlatingLoad, "NbrItem", LineDecoder::Trimmed30(line(15))); });
+  core::PlatingInputs plating;
+  plating.MakeUpAnalysis = Number(line(3)) == 0 ? 0 : 1;
+  plating.Puts.MakeUpAnalysis = true;
+  for (int k = 0; k < core::PlatingInputs::PlantDataCount; ++k)
+    Run([&] { plating.PutPlantData(k, Value(line(4 + static_cast<std::size_t>(k)))); });
+  for (int k = 0; k < core::PlatingInputs::LoadCount; ++k)
+    Run([&] { plating.PutLoad(k, Value(line(12 + static_cast<std::size_t>(k)))); });
+  Run([&] { entries_.Plating.Put(plating); });
+  core::PlatingLoadInputs load;
+  load.Count = LineDecoder::Trimmed30(line(15));
   for (int r = 0; r < p_.PlatingRows; ++r) {
-    for (int col = 0; col <= 4; ++col) {
-      Run([&] {
-        if (auto* l = dynamic_cast<ui::ListControl*>(w_.Find(kPlatingLoad, "List1", col)))
-          l->AddItem(
-              LineDecoder::Trimmed30(line(16 + 5 * static_cast<std::size_t>(r) + static_cast<std::size_t>(col))));
-      });
-    }
+    core::PlatingLoadItem& item = load.Items.emplace_back();
+    for (std::size_t col = 0; col < core::kPlatingLoadColumns.size(); ++col)
+      item.*core::kPlatingLoadColumns[col] = LineDecoder::Trimmed30(line(16 + 5 * static_cast<std::size_t>(r) + col));
   }
+  load.Puts = {.Count = true, .Items = true};
+  Run([&] { entries_.PlatingLoad.Put(load); });
 }
 
 void OlderProjectReader::FeedWater() {
@@ -318,8 +323,9 @@ void OlderProjectReader::Condensate() {
 
 void OlderProjectReader::PlantParam() {
   const Span& s = p_.PlantParam;
-  for (int k = 0; k <= 4; ++k)
-    Run([&] { w_.SetText(kPlant, "ValPlant", k, Value(p_.At(s, 2 + static_cast<std::size_t>(k)))); });
+  core::PlantParamInputs plant;
+  for (int k = 0; k <= 4; ++k) Run([&] { plant.PutValue(k, Value(p_.At(s, 2 + static_cast<std::size_t>(k)))); });
+  Run([&] { entries_.PlantParam.Put(plant); });
 }
 
 void OlderProjectReader::Layout() {
@@ -401,8 +407,13 @@ void OlderProjectReader::WaterQuality() {
 
 void OlderProjectReader::PlantEnd() {
   const Span& s = p_.PlantEnd;
-  Run([&] { w_.SetOption(kPlant, "Option5", Index(p_.At(s, 2))); });
-  Run([&] { w_.SetText(kPlant, "ValPlant", 7, Value(p_.At(s, 8))); });
+  core::PlantParamInputs degasifier;
+  degasifier.Degasifier = Index(p_.At(s, 2));
+  degasifier.Puts.Degasifier = true;
+  Run([&] { entries_.PlantParam.Put(degasifier); });
+  core::PlantParamInputs co2;
+  Run([&] { co2.PutValue(7, Value(p_.At(s, 8))); });
+  Run([&] { entries_.PlantParam.Put(co2); });
 }
 
 void OlderProjectReader::Regeneration() {

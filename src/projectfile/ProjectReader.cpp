@@ -13,6 +13,9 @@
 #include "core/Text.h"
 #include "core/inputs/ExistingPlantInputs.h"
 #include "core/inputs/LayoutInputs.h"
+#include "core/inputs/PlantParamInputs.h"
+#include "core/inputs/PlatingInputs.h"
+#include "core/inputs/PlatingLoadInputs.h"
 #include "core/inputs/PolishInputs.h"
 #include "core/inputs/RegenInputs.h"
 #include "core/inputs/ResinInputs.h"
@@ -122,8 +125,13 @@ void ProjectReader::Reference(const ProjectLayout& p) {
 
 void ProjectReader::Upw(const ProjectLayout& p) {
   const Span& s = p.UpwSizing;
-  for (int k = 0; k <= 13; ++k) Run([&] { w_.SetText(kPlant, "ValPlant", k, dec_.Unscaled(p.At(s, 2 + k))); });
-  Run([&] { w_.SelectListText(kPlant, "ListUPW", LineDecoder::Trimmed30(p.At(s, 21))); });
+  core::PlantParamInputs plant;
+  for (int k = 0; k <= 13; ++k) Run([&] { plant.PutValue(k, dec_.Unscaled(p.At(s, 2 + k))); });
+  Run([&] {
+    plant.UpwResin = LineDecoder::Trimmed30(p.At(s, 21));
+    plant.Puts.UpwResin = true;
+  });
+  Run([&] { entries_.PlantParam.Put(plant); });
   Run([&] {
     if (hooks_.SetMenuEnabled) {
       hooks_.SetMenuEnabled(shell::menu::mnu_popup_PlantParam, true);
@@ -139,25 +147,29 @@ void ProjectReader::Upw(const ProjectLayout& p) {
 void ProjectReader::Plating(const ProjectLayout& p) {
   if (!IsPlatingProcess(p.Header.ProcessCode)) return;
   const Span& s = p.Plating;
-  Run([&] { w_.Load(kPlating); });
-  Run([&] {
-    if (auto* combo = dynamic_cast<ui::ComboBox*>(w_.Find(kPlating, "Combo1")))
-      if (combo->ListCount() > 1) combo->SetListIndex(p.Header.ProcessCode == core::process::PlatingRinse2 ? 0 : 1);
-  });
-  Run([&] { w_.SetOption(kPlating, "Option4", dec_.Index(p.At(s, 7))); });
-  Run([&] { w_.SetOption(kPlating, "Option2", dec_.Index(p.At(s, 8))); });
-  for (int k = 0; k <= 7; ++k) Run([&] { w_.SetText(kPlating, "Text2", k, dec_.Unscaled(p.At(s, 9 + k))); });
-  for (int k = 1; k <= 3; ++k) Run([&] { w_.SetText(kPlating, "Text1", k, dec_.Unscaled(p.At(s, 16 + k))); });
-  Run([&] { w_.SetText(kPlatingLoad, "NbrItem", LineDecoder::Trimmed30(p.At(s, 20))); });
+  core::PlatingInputs plating;
+  plating.RinseWater = p.Header.ProcessCode == core::process::PlatingRinse2 ? 0 : 1;
+  plating.EntryMode = dec_.Index(p.At(s, 7));
+  plating.MakeUpAnalysis = dec_.Index(p.At(s, 8));
+  plating.Puts.RinseWater = plating.Puts.EntryMode = plating.Puts.MakeUpAnalysis = true;
+  for (int k = 0; k < core::PlatingInputs::PlantDataCount; ++k)
+    Run([&] { plating.PutPlantData(k, dec_.Unscaled(p.At(s, 9 + k))); });
+  for (int k = 0; k < core::PlatingInputs::LoadCount; ++k)
+    Run([&] { plating.PutLoad(k, dec_.Unscaled(p.At(s, 17 + k))); });
+  Run([&] { entries_.Plating.Put(plating); });
+  core::PlatingLoadInputs load;
+  load.Count = LineDecoder::Trimmed30(p.At(s, 20));
   for (int r = 0; r < p.PlatingRows; ++r) {
-    for (int col = 0; col <= 4; ++col) {
-      Run([&] {
-        if (auto* l = dynamic_cast<ui::ListControl*>(w_.Find(kPlatingLoad, "List1", col)))
-          l->AddItem(LineDecoder::Trimmed30(p.At(s, 21 + 5 * r + col)));
-      });
-    }
+    core::PlatingLoadItem& item = load.Items.emplace_back();
+    for (std::size_t col = 0; col < core::kPlatingLoadColumns.size(); ++col)
+      item.*core::kPlatingLoadColumns[col] = LineDecoder::Trimmed30(p.At(s, 21 + 5 * r + static_cast<int>(col)));
   }
-  Run([&] { w_.SetText(kPlating, "LblStatus", "Open"); });
+  load.Puts = {.Count = true, .Items = true};
+  Run([&] { entries_.PlatingLoad.Put(load); });
+  core::PlatingInputs status;
+  status.Status = "Open";
+  status.Puts.Status = true;
+  Run([&] { entries_.Plating.Put(status); });
 }
 
 void ProjectReader::FeedWater(const ProjectLayout& p) {
@@ -219,22 +231,31 @@ void ProjectReader::Condensate(const ProjectLayout& p) {
 
 void ProjectReader::PlantParam(const ProjectLayout& p) {
   const Span& s = p.PlantParam;
-  Run([&] { w_.Load(kPlant); });
-  for (int k = 0; k <= 7; ++k) Run([&] { w_.SetText(kPlant, "ValPlant", k, dec_.Unscaled(p.At(s, 2 + k))); });
-  Run([&] { state_.PlantInput.ResidualCo2 = core::ParseNumber(w_.Text(kPlant, "ValPlant", 7), dec_.Separators()); });
+  core::PlantParamInputs boxes;
+  for (int k = 0; k <= 7; ++k) Run([&] { boxes.PutValue(k, dec_.Unscaled(p.At(s, 2 + k))); });
+  Run([&] { entries_.PlantParam.Put(boxes); });
+  // The boxes as their handling left them.
+  core::PlantParamInputs shown;
+  Run([&] { shown = entries_.PlantParam.Get(); });
+  Run([&] { state_.PlantInput.ResidualCo2 = core::ParseNumber(shown.ResidualCo2, dec_.Separators()); });
   // The opened project's net flow, not 0 or the last project's, for what reads it before the
   // inputs are next gathered (the in-leakage run time of the saved results).
-  Run([&] { state_.PlantInput.NetFlow = core::ParseNumber(w_.Text(kPlant, "ValPlant", 0), dec_.Separators()); });
-  Run([&] { w_.SetOption(kPlant, "Option5", dec_.Index(p.At(s, 16))); });
+  Run([&] { state_.PlantInput.NetFlow = core::ParseNumber(shown.NetFlow, dec_.Separators()); });
+  core::PlantParamInputs degasifier;
+  degasifier.Degasifier = dec_.Index(p.At(s, 16));
+  degasifier.Puts.Degasifier = true;
+  Run([&] { entries_.PlantParam.Put(degasifier); });
   // The writer saves the degasifier of the design state: the opened project's, not one left before.
-  Run([&] {
-    const int degasifier = dec_.Index(p.At(s, 16));
-    if (degasifier >= 0 && degasifier <= 3) state_.PlantInput.DegasifierPos = static_cast<std::int16_t>(degasifier);
-  });
-  Run([&] { w_.SetOption(kPlant, "Option6", dec_.Index(p.At(s, 17))); });
+  if (degasifier.Degasifier >= 0 && degasifier.Degasifier <= 3)
+    state_.PlantInput.DegasifierPos = static_cast<std::int16_t>(degasifier.Degasifier);
+  core::PlantParamInputs choices;
+  choices.FlowEntry = dec_.Index(p.At(s, 17));
+  choices.Puts.FlowEntry = true;
   if (p.Header.CustomVesselMode != core::custom_vessels::None) {
-    Run([&] { w_.SelectListText(kPlant, "List1", LineDecoder::Trimmed30(p.At(s, 18))); });
+    choices.VesselList = LineDecoder::Trimmed30(p.At(s, 18));
+    choices.Puts.VesselList = true;
   }
+  Run([&] { entries_.PlantParam.Put(choices); });
   Run([&] {
     if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled(shell::menu::mnu_popup_PlantParam, true);
     if (hooks_.SetNavigation) hooks_.SetNavigation(2, true);

@@ -20,6 +20,9 @@
 #include "core/TextFile.h"
 #include "core/inputs/ExistingPlantInputs.h"
 #include "core/inputs/LayoutInputs.h"
+#include "core/inputs/PlantParamInputs.h"
+#include "core/inputs/PlatingInputs.h"
+#include "core/inputs/PlatingLoadInputs.h"
 #include "core/inputs/PolishInputs.h"
 #include "core/inputs/RegenInputs.h"
 #include "core/inputs/ResinInputs.h"
@@ -343,10 +346,11 @@ void ProjectWriter::Reference(Lines& out) {
 void ProjectWriter::UpwBranch(Lines& out) {
   Section(out, length::UpwSizing, [&] {
     out.emplace_back("UPW sizing");
-    for (int k = 0; k <= 13; ++k) out.push_back(enc_.ScaledText(w_.Text(kPlant, "ValPlant", k)));
+    const core::PlantParamInputs plant = entries_.PlantParam.Get();
+    for (int k = 0; k <= 13; ++k) out.push_back(enc_.ScaledText(plant.Value(k)));
     Nothing(out, 5);
     // The resin line is always there, so that the lines after it keep their places.
-    out.push_back(OneLine(w_.ListText(kPlant, "ListUPW", std::string(kNothing))));
+    out.push_back(OneLine(plant.UpwResin));
     Nothing(out, 5);
   });
   Section(out, length::UpwResults, [&] {
@@ -367,21 +371,22 @@ void ProjectWriter::Plating(Lines& out) {
   out.emplace_back("ELECTROPLATING");
   inputs_.RestoreHeldSection(core::Section::EPlating);
   Nothing(out, 5);
-  out.push_back(enc_.Printed(std::max(0, w_.Option(kPlating, "Option4", 0, 2))));
-  out.push_back(enc_.Printed(std::max(0, w_.Option(kPlating, "Option2", 0, 1))));
-  for (int k = 0; k <= 7; ++k) out.push_back(enc_.ScaledText(w_.Text(kPlating, "Text2", k)));
-  for (int k = 1; k <= 3; ++k) out.push_back(enc_.ScaledText(w_.Text(kPlating, "Text1", k)));
-  const std::string caption = core::TrimText(w_.Text(kPlatingLoad, "NbrItem"));
+  const core::PlatingInputs plating = entries_.Plating.Get();
+  out.push_back(enc_.Printed(std::max(0, plating.EntryMode)));
+  out.push_back(enc_.Printed(std::max(0, plating.MakeUpAnalysis)));
+  for (int k = 0; k < core::PlatingInputs::PlantDataCount; ++k) out.push_back(enc_.ScaledText(plating.PlantData(k)));
+  for (int k = 0; k < core::PlatingInputs::LoadCount; ++k) out.push_back(enc_.ScaledText(plating.Load(k)));
+  const core::PlatingLoadInputs load = entries_.PlatingLoad.Get();
+  const std::string caption = core::TrimText(load.Count);
   const double counted = core::ParseNumber(caption, enc_.Separators());
   const int rows = counted >= 1 ? static_cast<int>(std::floor(std::min(counted, 9999.0))) : 0;
   out.push_back(rows >= 1 ? LineEncoder::Digits(rows) : caption.empty() ? std::string() : std::string("0"));
   if (rows >= 1) {
     for (int r = 0; r < rows; ++r) {
-      for (int col = 0; col <= 4; ++col) {
-        ui::Control* list = w_.Find(kPlatingLoad, "List1", col);
-        auto* l = dynamic_cast<ui::ListControl*>(list);
-        out.push_back(OneLine(l != nullptr ? l->List(r) : std::string()));
-      }
+      // A count above the items the lists hold gives empty lines.
+      const bool held = static_cast<std::size_t>(r) < load.Items.size();
+      for (std::string core::PlatingLoadItem::*field : core::kPlatingLoadColumns)
+        out.push_back(OneLine(held ? load.Items[static_cast<std::size_t>(r)].*field : std::string()));
     }
   } else {
     for (int k = 0; k < 5; ++k) out.emplace_back();
@@ -437,11 +442,12 @@ void ProjectWriter::PlantParam(Lines& out) {
   Section(out, length::PlantParam + (custom ? 1 : 0), [&] {
     out.emplace_back("PLANTPARAMETER");
     inputs_.RestoreHeldSection(core::Section::PlantParam);
-    for (int k = 0; k <= 8; ++k) out.push_back(enc_.ScaledText(w_.Text(kPlant, "ValPlant", k)));
+    const core::PlantParamInputs plant = entries_.PlantParam.Get();
+    for (int k = 0; k <= 8; ++k) out.push_back(enc_.ScaledText(plant.Value(k)));
     Nothing(out, 5);
     out.push_back(LineEncoder::Digits(state_.PlantInput.DegasifierPos));
-    out.push_back(enc_.Printed(std::max(0, w_.Option(kPlant, "Option6", 0, 1))));
-    if (custom) out.push_back(OneLine(w_.ListText(kPlant, "List1", std::string(kNothing))));
+    out.push_back(enc_.Printed(std::max(0, plant.FlowEntry)));
+    if (custom) out.push_back(OneLine(plant.VesselList));
     Nothing(out, 5);
   });
 }

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "ReportFixture.h"
+#include "input/Frm_Eplating.h"
 #include "results/BaseVolumes.h"
 #include "results/LayoutPlan.h"
 #include "results/ResultWindows.h"
 #include "support/Bitmaps.h"
+#include "support/FeedWaterTable.h"
 #include "support/TempFolder.h"
 #include "water/Frm_DIoutIX.h"
 
@@ -25,12 +27,6 @@ class FakeQualityWindow : public ui::Form {
   ui::ControlArray<ui::TextBox>& Text1 = AddArray<ui::TextBox>("Text1", 0, 3);
   ui::ControlArray<ui::TextBox>& Text3 = AddArray<ui::TextBox>("Text3", 0, 1);
   ui::ControlArray<ui::TextBox>& Text5 = AddArray<ui::TextBox>("Text5", 0, 17);
-};
-
-class FakePlatingWindow : public ui::Form {
- public:
-  explicit FakePlatingWindow(ui::Ui& ui) : Form(ui, "Frm_Eplating") {}
-  ui::TextBox& Text1 = Add<ui::TextBox>("Text1");
 };
 
 struct DesignPagesTest : ReportFixture {
@@ -296,6 +292,12 @@ TEST_F(DesignPagesTest, ThePlatingPageTakesThePlaceOfTheFeedWater) {
   // The cations the plating window works out are printed, never a feed analysis.
   state.FeedWater.PlatingCations = 2;
   state.FeedWater.TotalCations = 5;
+  // The plating windows give the print their inputs as the snapshot holds them, unloaded.
+  test::FeedWaterTable feed;
+  auto& load = ui.AddForm<input::Frm_EpltLoad>(state, routine, entries.PlatingLoad, sections);
+  auto& plating =
+      ui.AddForm<input::Frm_Eplating>(state, stores, routine, services, feed, load, entries.Plating, sections);
+  load.Join(plating);
   WriteSnapshot(
       {{"EPLATING", {"0",   "0", "0",      "12.5", "",     "",  "3", "",         "",   "",  "",    "1.5", "0.75",
                      "0.5", "2", "Nickel", "40",   "1.36", "0", "0", "Chromate", "20", "0", "0.1", "0.2"}}});
@@ -321,7 +323,6 @@ TEST_F(DesignPagesTest, ThePlatingPageTakesThePlaceOfTheFeedWater) {
   }
   // A plating window left loaded and hidden goes after its values are printed; when its unload
   // fails the page ends there, and the program's unload flag is back to false.
-  auto& plating = ui.AddForm<FakePlatingWindow>();
   plating.Load();
   plating.On().Unload = [](bool&) { throw std::runtime_error("the unload fails"); };
   backend.ExpectSkip("the unload fails");
