@@ -8,8 +8,6 @@
 #include "core/ProgramUnloadGuard.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
-#include "core/inputs/FeedWaterInputs.h"
-#include "core/inputs/ReferenceInputs.h"
 #include "printing/TrainCodes.h"
 #include "results/ShownResults.h"
 #include "ui/Controls.h"
@@ -106,13 +104,21 @@ std::string Line(core::SnapshotReader& in) { return in.Next().value_or(""); }
 // unloaded it, as the working snapshot of that calculation holds them. The window is not loaded
 // for this.
 ReferenceValues DesignReport::ReadReferences() const {
-  const core::InputPage<core::ReferenceInputs>& page = env_.Entries.Reference;
-  const core::ReferenceInputs in = page.WindowLoaded() ? page.Get() : page.Held();
   ReferenceValues r;
-  for (int k = 0; k < core::reference_line::Count; ++k) r.Text[static_cast<std::size_t>(k)] = in.Line(k);
-  r.Engineering = in.EngineeringAddressee == 1;
-  r.PlantUser = in.PlantUserAddressee == 1;
-  r.Courtesy = in.Courtesy;
+  const char* form = "frm_ProjReFerenCe";
+  if (ui::Form* f = env_.Ui.FindForm(form); f != nullptr && f->Loaded()) {
+    for (int k = 0; k <= 7; ++k) r.Text[k] = ControlValue(env_.Ui, form, "Text1", k, "Text");
+    r.Engineering = ControlValue(env_.Ui, form, "Check1", 0, "Value") == "1";
+    r.PlantUser = ControlValue(env_.Ui, form, "Check1", 1, "Value") == "1";
+    r.Courtesy = ControlValue(env_.Ui, form, "Combo2", -1, "Text");
+    return r;
+  }
+  core::SnapshotReader in = env_.Inputs.ReadSection(core::Section::Reference);
+  for (std::string& text : r.Text) text = Line(in);
+  r.Engineering = Line(in) == "1";
+  r.PlantUser = Line(in) == "1";
+  Line(in);  // a spare line
+  r.Courtesy = Line(in);
   return r;
 }
 
@@ -120,7 +126,8 @@ ReferenceValues DesignReport::ReadReferences() const {
 // has it in the feed water's section of the working snapshot.
 std::string DesignReport::WaterName() const {
   if (!env_.State.FeedWater.Name.empty()) return env_.State.FeedWater.Name;
-  return core::TrimText(env_.Entries.FeedWater.Held().Origin);
+  core::SnapshotReader in = env_.Inputs.ReadSection(core::Section::FeedWater);
+  return core::TrimText(Line(in));
 }
 
 QualityValues DesignReport::ReadQuality() const {
