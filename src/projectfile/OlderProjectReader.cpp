@@ -14,11 +14,13 @@
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "core/inputs/ExistingPlantInputs.h"
+#include "core/inputs/FeedWaterInputs.h"
 #include "core/inputs/LayoutInputs.h"
 #include "core/inputs/PlantParamInputs.h"
 #include "core/inputs/PlatingInputs.h"
 #include "core/inputs/PlatingLoadInputs.h"
 #include "core/inputs/PolishInputs.h"
+#include "core/inputs/ReferenceInputs.h"
 #include "core/inputs/RegenInputs.h"
 #include "core/inputs/ResinInputs.h"
 #include "design/ModCalc_Reg.h"
@@ -183,24 +185,23 @@ void OlderProjectReader::ApplySections() {
 }
 
 void OlderProjectReader::Reference() {
-  Run([&] { w_.Load(kReference); });
-  Run([&] { w_.SetText(kReference, "LblStatus", "O"); });
-  Run([&] { w_.SetCheck(kReference, "ChkCustLine", -1, p_.CustomVesselMode); });
-  Run([&] { w_.SetOption(kReference, "OptCustVessel", p_.VesselSelect); });
-  Run([&] {
-    auto* tabs = dynamic_cast<ui::TabControl*>(w_.Find(kReference, "SSTab1"));
-    if (tabs == nullptr) return;
-    tabs->SetTab(p_.DesignType >= core::design_type::Evaluation && p_.DesignType <= core::design_type::Retrofit
-                     ? p_.DesignType - 1
-                     : 0);
-  });
+  core::ReferenceInputs reference;
+  reference.Order = core::ReferenceInputs::PutOrder::Older;
+  reference.Status = "O";
+  reference.CustomVessels = p_.CustomVesselMode;
+  reference.VesselSelection = p_.VesselSelect;
+  reference.DesignTab = p_.DesignType >= core::design_type::Evaluation && p_.DesignType <= core::design_type::Retrofit
+                            ? p_.DesignType - 1
+                            : 0;
+  for (int i = 0; i < core::reference_line::Count; ++i) reference.Line(i) = p_.References[static_cast<std::size_t>(i)];
+  reference.EngineeringAddressee = p_.Addressee[0];
+  reference.PlantUserAddressee = p_.Addressee[1];
+  Run([&] { entries_.Reference.Put(reference); });
   // The tab's own handling resets the calculation state; the file's values stand.
   core::RunState& run = state_.RunState;
   run.DesignType = p_.DesignType;
   run.VesselSelect = p_.VesselSelect;
   run.ChangeWater = core::ToFlag(p_.ChangeWater);
-  for (int i = 0; i < 8; ++i) Run([&] { w_.SetText(kReference, "Text1", i, p_.References[i]); });
-  for (int k = 0; k < 2; ++k) Run([&] { w_.SetCheck(kReference, "Check1", k, p_.Addressee[k]); });
 }
 
 void OlderProjectReader::Plating() {
@@ -227,35 +228,34 @@ void OlderProjectReader::Plating() {
 }
 
 void OlderProjectReader::FeedWater() {
+  namespace Row = core::feed_water::Row;
+  namespace Box = core::feed_water::Box;
   const Span& s = p_.FeedWater;
   auto line = [&](std::size_t k) -> const std::string& { return p_.At(s, k); };
-  Run([&] { w_.Load(kFeed); });
-  for (int k = 0; k <= 12; ++k)
-    Run([&] { w_.SetText(kFeed, "LblWater", k, Value(line(3 + static_cast<std::size_t>(k)))); });
+  core::FeedWaterInputs feed;
+  feed.Order = core::FeedWaterInputs::PutOrder::Older;
+  for (int row = 0; row <= Row::TotalAnions; ++row)
+    Run([&] { feed.Value(row) = Value(line(3 + static_cast<std::size_t>(row))); });
   Run([&] {
-    auto n = [&](int k) { return core::ParseNumber(w_.Text(kFeed, "LblWater", k), dec_.Separators()); };
-    w_.SetText(kFeed, "LblWater", 15, core::Format(n(0) + n(1), format_, dec_.Separators()));
-    w_.SetText(kFeed, "LblWater", 16, core::Format(n(6) + n(7) + n(8) + n(9), format_, dec_.Separators()));
+    const core::HardnessAndFma sums = core::HardnessAndFmaOf(feed, dec_.Separators());
+    feed.Value(Row::TotalHardness) = core::Format(sums.Hardness, format_, dec_.Separators());
+    feed.Value(Row::Fma) = core::Format(sums.Fma, format_, dec_.Separators());
   });
-  Run([&] { w_.SetOption(kFeed, "OptUnit", core::IsSet(state_.UnitSystem.Metric) ? 0 : 4); });
-  Run([&] { w_.SetText(kFeed, "Text4", LineDecoder::Trimmed100(line(21))); });
-  Run([&] {
-    if (line(20).rfind("Mixture", 0) == 0) w_.SetText(kFeed, "Label15", "Mixture");
-  });
-  for (int k = 15; k <= 24; ++k)
-    Run([&] { w_.SetText(kFeed, "TxtWater", k, Value(line(8 + static_cast<std::size_t>(k)))); });
-  Run([&] { w_.SetCheck(kFeed, "Check2", -1, Index(line(33))); });
+  feed.EntryUnit = core::IsSet(state_.UnitSystem.Metric) ? 0 : 4;
+  feed.Origin = LineDecoder::Trimmed100(line(21));
+  feed.Mixture = line(20).rfind("Mixture", 0) == 0;
+  for (int box = Box::Silica; box <= Box::NonPolar; ++box)
+    Run([&] { feed.Condition(box) = Value(line(8 + static_cast<std::size_t>(box))); });
+  feed.Permeate = Index(line(33));
   Run([&] {
     const double n = Number(line(34));
-    if (n == 0) {
-      w_.SetText(kFeed, "TxtWater", 25, "");
-      return;
-    }
+    if (n == 0) return;
     core::LoadSelectedCurrency(stores_.StartFolder(), state_.CurrencyState);
     const float rate = static_cast<float>(state_.CurrencyState.Rate);
-    w_.SetText(kFeed, "TxtWater", 25,
-               core::Format(n / p_.Scale * static_cast<double>(rate), "#,##0.00", dec_.Separators()));
+    feed.Condition(Box::WaterCost) =
+        core::Format(n / p_.Scale * static_cast<double>(rate), "#,##0.00", dec_.Separators());
   });
+  Run([&] { entries_.FeedWater.Put(feed); });
   Run([&] {
     if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled(shell::menu::mnu_FeedWater, true);
   });

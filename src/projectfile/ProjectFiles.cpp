@@ -14,6 +14,7 @@
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "core/WorkingStores.h"
+#include "core/inputs/ReferenceInputs.h"
 #include "projectfile/ProjectFileNames.h"
 #include "projectfile/ProjectWriter.h"
 #include "shell/CommandNames.h"
@@ -266,11 +267,11 @@ void ProjectFiles::SaveAs() {
     if (file.FileName_Entered) {
       name = fs::path(file.NameofFiLe).filename().string();
     } else {
-      WindowData w(context_.Ui);
       if (!IsUpwProcess(context_.State.RunState.ProcessCode))
         context_.Inputs.RestoreHeldSection(core::Section::Reference);
-      const std::string company = core::TrimText(w.Text(shell::form::frm_ProjReFerenCe, "Text1", 1));
-      const std::string user = core::TrimText(w.Text(shell::form::frm_ProjReFerenCe, "Text1", 4));
+      const core::ReferenceInputs entered = context_.Entries.Reference.Get();
+      const std::string company = core::TrimText(entered.Line(core::reference_line::Engineering));
+      const std::string user = core::TrimText(entered.Line(core::reference_line::Company));
       name = !company.empty() && !user.empty() ? company + " - " + user : !company.empty() ? company : user;
       if (!core::IsSafeFileName(name)) name.clear();
       if (!IsUpwProcess(context_.State.RunState.ProcessCode)) {
@@ -430,8 +431,7 @@ void ProjectFiles::FinishOpen(bool bound) {
   if (run.CustomVesselMode == core::custom_vessels::None) services.SetNavigation(23, false);
   services.SetMenuEnabled(shell::menu::Mnu_popup_DisPlayReSult, run.ProcessCode == core::process::Demineralisation);
   step([&] {
-    if (ui::Control* back = WindowData(context_.Ui).Find(shell::form::frm_ProjReFerenCe, "CmdBack"))
-      back->SetEnabled(false);
+    if (hooks_.LockReferenceBack) hooks_.LockReferenceBack();
   });
   if (run.ProcessCode == core::process::CondensatePolishing) {
     services.SetMenuEnabled(shell::menu::mnu_popup_ChoiceLayout, false);

@@ -29,6 +29,8 @@ struct ProjectFileHooks {
   // figures of the treated-water estimates and the warning flags its design warnings read.
   std::function<results::SavedOutletFigures()> OutletFigures;
   std::function<WarningFlagList()> WarningFlags;
+  // Disables the back arrow of the references window: a project just read starts there.
+  std::function<void()> LockReferenceBack;
 };
 
 // Save, Save As, Open, Delete, the projects folder and sending projects by e-mail.

@@ -12,11 +12,13 @@
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "core/inputs/ExistingPlantInputs.h"
+#include "core/inputs/FeedWaterInputs.h"
 #include "core/inputs/LayoutInputs.h"
 #include "core/inputs/PlantParamInputs.h"
 #include "core/inputs/PlatingInputs.h"
 #include "core/inputs/PlatingLoadInputs.h"
 #include "core/inputs/PolishInputs.h"
+#include "core/inputs/ReferenceInputs.h"
 #include "core/inputs/RegenInputs.h"
 #include "core/inputs/ResinInputs.h"
 #include "design/ModCalc_Reg.h"
@@ -93,31 +95,23 @@ void ProjectReader::ApplySections(const ProjectLayout& p) {
 
 void ProjectReader::Reference(const ProjectLayout& p) {
   const Span& s = p.Reference;
-  Run([&] { w_.Load(kReference); });
-  Run([&] { w_.SetText(kReference, "LblStatus", "O"); });
-  for (int k = 0; k <= 7; ++k)
-    Run([&] { w_.SetText(kReference, "Text1", k, LineDecoder::Trimmed100(p.At(s, 2 + k))); });
   const ProjectHeader& h = p.Header;
-  Run([&] {
-    auto* tabs = dynamic_cast<ui::TabControl*>(w_.Find(kReference, "SSTab1"));
-    if (tabs == nullptr) return;
-    tabs->SetTab(h.DesignType == core::design_type::NewPlantCustomVessels ? 0 : h.DesignType - 1);
-  });
+  core::ReferenceInputs reference;
+  reference.Status = "O";
+  for (int k = 0; k < core::reference_line::Count; ++k) reference.Line(k) = LineDecoder::Trimmed100(p.At(s, 2 + k));
+  reference.DesignTab = h.DesignType == core::design_type::NewPlantCustomVessels ? 0 : h.DesignType - 1;
+  reference.EngineeringAddressee = dec_.Index(p.At(s, 15));
+  reference.PlantUserAddressee = dec_.Index(p.At(s, 16));
+  const bool custom = h.CustomVesselMode >= core::custom_vessels::Single;
+  reference.CustomVessels = custom ? 1 : 0;
+  if (custom && (h.VesselSelect == core::vessel_select::None || h.VesselSelect == core::vessel_select::Automatic))
+    reference.VesselSelection = h.VesselSelect;
+  Run([&] { entries_.Reference.Put(reference); });
   // The tab's own handling resets the calculation state; the header's values stand.
   core::RunState& run = state_.RunState;
   run.DesignType = h.DesignType;
   run.VesselSelect = h.VesselSelect;
   run.ChangeWater = core::ToFlag(h.ChangeWater);
-  for (int k = 0; k <= 1; ++k) Run([&] { w_.SetCheck(kReference, "Check1", k, dec_.Index(p.At(s, 15 + k))); });
-  Run([&] {
-    if (h.CustomVesselMode < core::custom_vessels::Single) {
-      w_.SetCheck(kReference, "ChkCustLine", -1, 0);
-      return;
-    }
-    w_.SetCheck(kReference, "ChkCustLine", -1, 1);
-    if (h.VesselSelect == core::vessel_select::None || h.VesselSelect == core::vessel_select::Automatic)
-      w_.SetOption(kReference, "OptCustVessel", h.VesselSelect);
-  });
   Run([&] {
     if (hooks_.ShowNavigation) hooks_.ShowNavigation();
   });
@@ -173,34 +167,31 @@ void ProjectReader::Plating(const ProjectLayout& p) {
 }
 
 void ProjectReader::FeedWater(const ProjectLayout& p) {
+  namespace Row = core::feed_water::Row;
+  namespace Box = core::feed_water::Box;
   const Span& s = p.FeedWater;
-  Run([&] { w_.Load(kFeed); });
-  Run([&] { w_.SetOption(kFeed, "OptUnit", dec_.Index(p.At(s, 2))); });
+  core::FeedWaterInputs feed;
+  feed.EntryUnit = dec_.Index(p.At(s, 2));
+  feed.Origin = LineDecoder::Trimmed100(p.At(s, 3));
+  feed.Mixture = feed.Origin.rfind("Mixture", 0) == 0;
+  for (int row = 0; row <= Row::TotalAnions; ++row) feed.Value(row) = dec_.AnalysisValue(p.At(s, 4 + row));
   Run([&] {
-    const std::string name = LineDecoder::Trimmed100(p.At(s, 3));
-    w_.SetText(kFeed, "Text4", name);
-    if (name.rfind("Mixture", 0) == 0) w_.SetText(kFeed, "Label15", "Mixture");
+    const core::HardnessAndFma sums = core::HardnessAndFmaOf(feed, dec_.Separators());
+    feed.Value(Row::TotalHardness) = dec_.ByMagnitude(sums.Hardness);
+    feed.Value(Row::Fma) = dec_.ByMagnitude(sums.Fma);
   });
-  for (int k = 0; k <= 12; ++k) Run([&] { w_.SetText(kFeed, "LblWater", k, dec_.AnalysisValue(p.At(s, 4 + k))); });
-  Run([&] {
-    auto n = [&](int k) { return core::ParseNumber(w_.Text(kFeed, "LblWater", k), dec_.Separators()); };
-    w_.SetText(kFeed, "LblWater", 15, dec_.ByMagnitude(n(0) + n(1)));
-    w_.SetText(kFeed, "LblWater", 16, dec_.ByMagnitude(n(6) + n(7) + n(8) + n(9)));
-  });
-  Run([&] { w_.SetCheck(kFeed, "ChkOtherK", -1, dec_.Index(p.At(s, 21))); });
-  Run([&] { w_.SetCheck(kFeed, "Check2", -1, dec_.Index(p.At(s, 22))); });
-  for (int k = 15; k <= 24; ++k) Run([&] { w_.SetText(kFeed, "TxtWater", k, dec_.AnalysisValue(p.At(s, 8 + k))); });
+  feed.OtherCationsMonovalent = dec_.Index(p.At(s, 21));
+  feed.Permeate = dec_.Index(p.At(s, 22));
+  for (int box = Box::Silica; box <= Box::NonPolar; ++box) feed.Condition(box) = dec_.AnalysisValue(p.At(s, 8 + box));
   Run([&] {
     const double n = dec_.Number(p.At(s, 33));
-    if (n == 0) {
-      w_.SetText(kFeed, "TxtWater", 25, "");
-      return;
-    }
+    if (n == 0) return;
     core::LoadSelectedCurrency(stores_.StartFolder(), state_.CurrencyState);
     const float rate = static_cast<float>(state_.CurrencyState.Rate);
-    w_.SetText(kFeed, "TxtWater", 25,
-               core::Format(n / 1000.0 * static_cast<double>(rate), "#,##0.00", dec_.Separators()));
+    feed.Condition(Box::WaterCost) =
+        core::Format(n / 1000.0 * static_cast<double>(rate), "#,##0.00", dec_.Separators());
   });
+  Run([&] { entries_.FeedWater.Put(feed); });
   Run([&] {
     if (hooks_.SetMenuEnabled) hooks_.SetMenuEnabled(shell::menu::mnu_FeedWater, true);
   });

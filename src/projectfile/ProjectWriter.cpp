@@ -19,11 +19,13 @@
 #include "core/Text.h"
 #include "core/TextFile.h"
 #include "core/inputs/ExistingPlantInputs.h"
+#include "core/inputs/FeedWaterInputs.h"
 #include "core/inputs/LayoutInputs.h"
 #include "core/inputs/PlantParamInputs.h"
 #include "core/inputs/PlatingInputs.h"
 #include "core/inputs/PlatingLoadInputs.h"
 #include "core/inputs/PolishInputs.h"
+#include "core/inputs/ReferenceInputs.h"
 #include "core/inputs/RegenInputs.h"
 #include "core/inputs/ResinInputs.h"
 #include "input/ShownCondensate.h"
@@ -336,10 +338,11 @@ void ProjectWriter::Reference(Lines& out) {
   Section(out, length::Reference, [&] {
     out.emplace_back("REFERENCE");
     if (!IsUpwProcess(state_.RunState.ProcessCode)) inputs_.RestoreHeldSection(core::Section::Reference);
-    for (int k = 0; k <= 7; ++k) out.push_back(enc_.Field100(w_.Text(kReference, "Text1", k)));
+    const core::ReferenceInputs reference = entries_.Reference.Get();
+    for (const std::string& line : reference.Lines) out.push_back(enc_.Field100(line));
     for (int k = 0; k < 5; ++k) out.push_back(enc_.Field100(kNothing));
-    out.push_back(enc_.Printed(w_.Check(kReference, "Check1", 0)));
-    out.push_back(enc_.Printed(w_.Check(kReference, "Check1", 1)));
+    out.push_back(enc_.Printed(reference.EngineeringAddressee));
+    out.push_back(enc_.Printed(reference.PlantUserAddressee));
   });
 }
 
@@ -401,15 +404,18 @@ void ProjectWriter::FeedWater(Lines& out) {
     out.emplace_back("FEEDWATER");
     out.emplace_back(core::IsSet(state_.UnitSystem.Metric) ? "0" : "4");
     inputs_.RestoreHeldSection(core::Section::FeedWater);
-    out.push_back(OneLine(w_.Text(kFeed, "Text4")));
-    for (int k = 0; k <= 12; ++k) out.push_back(enc_.AnalysisText(w_.Text(kFeed, "LblWater", k)));
+    namespace Row = core::feed_water::Row;
+    namespace Box = core::feed_water::Box;
+    const core::FeedWaterInputs feed = entries_.FeedWater.Get();
+    out.push_back(OneLine(feed.Origin));
+    for (int row = 0; row <= Row::TotalAnions; ++row) out.push_back(enc_.AnalysisText(feed.Value(row)));
     Nothing(out, 4);
-    out.push_back(enc_.Printed(w_.Check(kFeed, "ChkOtherK")));
-    out.push_back(enc_.Printed(w_.Check(kFeed, "Check2")));
-    for (int k = 15; k <= 24; ++k) out.push_back(enc_.AnalysisText(w_.Text(kFeed, "TxtWater", k)));
+    out.push_back(enc_.Printed(feed.OtherCationsMonovalent));
+    out.push_back(enc_.Printed(feed.Permeate));
+    for (int box = Box::Silica; box <= Box::NonPolar; ++box) out.push_back(enc_.AnalysisText(feed.Condition(box)));
     core::LoadSelectedCurrency(stores_.StartFolder(), state_.CurrencyState);
     const float rate = static_cast<float>(state_.CurrencyState.Rate);
-    const double cost = core::ParseNumber(w_.Text(kFeed, "TxtWater", 25), enc_.Separators());
+    const double cost = core::ParseNumber(feed.Condition(Box::WaterCost), enc_.Separators());
     // Without a rate the cost cannot be told in dollars: it is saved as unknown.
     out.push_back(rate > 0 ? enc_.Scaled(cost / static_cast<double>(rate)) : std::string("0"));
     out.push_back(enc_.Printed(stores_.ReadWarnFlag(core::StoWarn::FilteredLoadClass)));

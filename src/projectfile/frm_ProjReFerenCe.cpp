@@ -85,7 +85,9 @@ frm_ProjReFerenCe::frm_ProjReFerenCe(ui::Ui& ui, const shell::WindowContext& con
       services_(context.Services),
       shell_(context.Services.MainShell()),
       project_(context.Services.CurrentProject()),
-      hooks_(hooks) {
+      hooks_(hooks),
+      entries_(context.Entries),
+      inputs_(context.Inputs) {
   SetCaption(kReferenceCaption);
   SetBorderStyle(3);
   SetClientSize(9600, 6600);
@@ -93,7 +95,10 @@ frm_ProjReFerenCe::frm_ProjReFerenCe(ui::Ui& ui, const shell::WindowContext& con
   DesignTypePage();
   DesignInfoFrame();
   Wire();
+  entries_.Reference.Paint(*this);
 }
+
+frm_ProjReFerenCe::~frm_ProjReFerenCe() { entries_.Reference.Unpaint(*this); }
 
 void frm_ProjReFerenCe::DesignReferencePage() {
   Frame2.SetCaption("Engineering");
@@ -480,6 +485,69 @@ void frm_ProjReFerenCe::RestoreSnapshot(core::SnapshotReader& in) {
   for (int k = 0; k <= 1; ++k) line([&](const std::string& t) { Check1(k).SetValue(t == "1" ? 1 : 0); });
   in.Next();
   line([&](const std::string& t) { Combo2.SetText(t); });
+}
+
+core::ReferenceInputs frm_ProjReFerenCe::Read() {
+  Load();
+  core::ReferenceInputs in;
+  in.Status = LblStatus.Caption();
+  for (int k = 0; k < core::reference_line::Count; ++k) in.Line(k) = Text1(k).Text();
+  in.EngineeringAddressee = Check1(0).Value();
+  in.PlantUserAddressee = Check1(1).Value();
+  in.Courtesy = Combo2.Text();
+  in.DesignTab = SSTab1.Tab();
+  in.CustomVessels = ChkCustLine.Value();
+  for (int k = 0; k <= 1; ++k) {
+    if (OptCustVessel(k).Value()) in.VesselSelection = k;
+  }
+  return in;
+}
+
+void frm_ProjReFerenCe::Put(const core::ReferenceInputs& in) {
+  Load();
+  core::StepGuard steps(Skips());
+  auto check = [](ui::CheckBox& box, int value) {
+    if (value >= 0 && value <= 2) box.SetValue(value);
+  };
+  auto selection = [&] {
+    if (in.VesselSelection >= 0 && in.VesselSelection <= 1) OptCustVessel(in.VesselSelection).SetValue(true);
+  };
+  auto lines = [&] {
+    for (int k = 0; k < core::reference_line::Count; ++k) steps.Run([&] { Text1(k).SetText(in.Line(k)); });
+  };
+  auto addressees = [&] {
+    steps.Run([&] { check(Check1(0), in.EngineeringAddressee); });
+    steps.Run([&] { check(Check1(1), in.PlantUserAddressee); });
+  };
+  auto tab = [&] { SSTab1.SetTab(in.DesignTab); };
+  steps.Run([&] { LblStatus.SetCaption(in.Status); });
+  if (in.Order == core::ReferenceInputs::PutOrder::Older) {
+    steps.Run([&] { check(ChkCustLine, in.CustomVessels); });
+    steps.Run(selection);
+    steps.Run(tab);
+    lines();
+    addressees();
+    return;
+  }
+  lines();
+  steps.Run(tab);
+  addressees();
+  steps.Run([&] {
+    check(ChkCustLine, in.CustomVessels);
+    selection();
+  });
+}
+
+core::ReferenceInputs frm_ProjReFerenCe::Held() const {
+  core::SnapshotReader lines = inputs_.HoldsSnapshot() ? inputs_.HeldSection(core::Section::Reference)
+                                                       : inputs_.ReadSection(core::Section::Reference);
+  core::ReferenceInputs in;
+  for (std::string& line : in.Lines) line = lines.Next().value_or("");
+  in.EngineeringAddressee = lines.Next().value_or("") == "1" ? 1 : 0;
+  in.PlantUserAddressee = lines.Next().value_or("") == "1" ? 1 : 0;
+  lines.Next();  // a spare line
+  in.Courtesy = lines.Next().value_or("");
+  return in;
 }
 
 }  // namespace plz::projectfile

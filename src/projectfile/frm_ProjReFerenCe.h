@@ -1,7 +1,9 @@
 #pragma once
 #include "core/DesignState.h"
+#include "core/InputBook.h"
 #include "core/InputSections.h"
 #include "core/WorkingStores.h"
+#include "core/inputs/ReferenceInputs.h"
 #include "projectfile/ProjectFileLinks.h"
 #include "shell/Project.h"
 #include "shell/Shell.h"
@@ -15,9 +17,18 @@ namespace plz::projectfile {
 // The first window of every project: the project references (a record other subsystems read
 // and write through its controls), then the kind of design, then the first input window of the
 // process. An information frame covers both pages for a project just opened.
-class frm_ProjReFerenCe : public ui::Form, public core::InputSection {
+class frm_ProjReFerenCe : public ui::Form, public core::InputSection, public core::InputPainter<core::ReferenceInputs> {
  public:
   frm_ProjReFerenCe(ui::Ui& ui, const shell::WindowContext& context, ProjectReferenceHooks& hooks);
+  ~frm_ProjReFerenCe() override;
+
+  // The window as the page of the input book.
+  bool Loaded() const override { return Form::Loaded(); }
+  core::ReferenceInputs Read() override;
+  void Put(const core::ReferenceInputs& in) override;
+  core::ReferenceInputs Held() const override;
+  // A project just read cannot go back past its references.
+  void LockBack() { CmdBack.SetEnabled(false); }
 
   // The references in the working snapshot: Text1(0) to Text1(7), the two addressee boxes, a
   // spare line and the courtesy text. A loaded window holds what the engineer sees and keeps
@@ -86,6 +97,8 @@ class frm_ProjReFerenCe : public ui::Form, public core::InputSection {
   shell::Shell& shell_;
   shell::Project& project_;
   ProjectReferenceHooks& hooks_;
+  core::InputBook& entries_;
+  const core::InputSections& inputs_;
   bool listsAvailable_ = false;
 };
 

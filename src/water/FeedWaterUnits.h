@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/NumberText.h"
+#include "core/inputs/FeedWaterInputs.h"
 
 // The arithmetic of the feed-water analysis: entry units into the working unit (meq/l in metric
 // units, ppm as CaCO3 in US units), totals, free carbon dioxide, ion balance, temperature and
@@ -12,43 +13,9 @@
 // calls these.
 namespace plz::water {
 
-// Rows of the analysis; one index for the entry box, the unit digit and the converted value.
-namespace Row {
-inline constexpr int Calcium = 0;
-inline constexpr int Magnesium = 1;
-inline constexpr int Sodium = 2;
-inline constexpr int Potassium = 3;
-inline constexpr int OtherCations = 4;
-inline constexpr int TotalCations = 5;
-inline constexpr int Chloride = 6;
-inline constexpr int Nitrate = 7;
-inline constexpr int Sulfate = 8;
-inline constexpr int OtherAnions = 9;
-inline constexpr int PAlkalinity = 10;
-inline constexpr int MAlkalinity = 11;
-inline constexpr int TotalAnions = 12;
-inline constexpr int Carbonate = 13;
-inline constexpr int Bicarbonate = 14;
-inline constexpr int TotalHardness = 15;
-inline constexpr int Fma = 16;
-inline constexpr int LastEntry = 14;  // rows 0..14 have an entry box and a unit digit
-inline constexpr int Count = 17;
-}  // namespace Row
-
-// The boxes of the second page.
-namespace Box {
-inline constexpr int Silica = 15;
-inline constexpr int Ph = 16;
-inline constexpr int FreeCo2 = 17;
-inline constexpr int TempC = 18;
-inline constexpr int OrganicsKmno4 = 19;
-inline constexpr int OrganicsO2 = 20;
-inline constexpr int TempF = 21;
-inline constexpr int Suspended = 22;
-inline constexpr int SuspendedSpare = 23;
-inline constexpr int NonPolar = 24;
-inline constexpr int WaterCost = 25;
-}  // namespace Box
+// Rows of the analysis and boxes of the second page, as the window's record numbers them.
+namespace Row = core::feed_water::Row;
+namespace Box = core::feed_water::Box;
 
 // The entry units, by the index of their option and the digit a row keeps.
 namespace Unit {

@@ -78,7 +78,8 @@ bool IsTotalRow(int row) { return row == Row::TotalCations || row == Row::TotalA
 
 Frm_FeedWaTer::Frm_FeedWaTer(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
                              shell::MessageRoutine& messages, MainWaterState& main, shell::WindowServices& services,
-                             FeedWaterHooks& hooks, Frm_DefWaTerList& list)
+                             FeedWaterHooks& hooks, Frm_DefWaTerList& list, core::InputBook& entries,
+                             const core::InputSections& inputs)
     : Form(ui, shell::form::Frm_FeedWaTer),
       state_(state),
       stores_(stores),
@@ -86,14 +87,19 @@ Frm_FeedWaTer::Frm_FeedWaTer(ui::Ui& ui, core::DesignState& state, core::Working
       main_(main),
       services_(services),
       hooks_(hooks),
-      list_(list) {
+      list_(list),
+      entries_(entries),
+      inputs_(inputs) {
   Design();
   DesignSecondPage();
   DesignSources();
   DesignCondensate();
   Wire();
   WireSources();
+  entries_.FeedWater.Paint(*this);
 }
+
+Frm_FeedWaTer::~Frm_FeedWaTer() { entries_.FeedWater.Unpaint(*this); }
 
 void Frm_FeedWaTer::Design() {
   SetCaption("Feed water analysis");
@@ -906,6 +912,93 @@ void Frm_FeedWaTer::GatherInputs(core::GatherMode mode) {
   w.OrganicsNonPolar = nonPolar > 0 ? organics * nonPolar / 100 : 0.0;
   w.OrganicsPolar = organics - w.OrganicsNonPolar;
   w.Suspended = BoxValue(Box::Suspended);
+}
+
+// ---- The record of the input book ----
+
+core::FeedWaterInputs Frm_FeedWaTer::Read() {
+  Load();
+  core::FeedWaterInputs in;
+  in.Origin = Text4.Text();
+  in.EntryUnit = SelectedUnit();
+  in.Mixture = Label15.Caption() == "Mixture";
+  for (int row = 0; row <= Row::LastEntry; ++row) {
+    in.Entries[static_cast<std::size_t>(row)] = TxtWater(row).Text();
+    in.EntryUnits[static_cast<std::size_t>(row)] = LblUnit(row).Caption();
+  }
+  for (int row = 0; row < Row::Count; ++row) in.Value(row) = LblWater(row).Caption();
+  in.OtherCationsMonovalent = ChkOtherK.Value();
+  in.Permeate = Check2.Value();
+  for (int box = Box::First; box <= Box::Last; ++box) in.Condition(box) = TxtWater(box).Text();
+  return in;
+}
+
+void Frm_FeedWaTer::Put(const core::FeedWaterInputs& in) {
+  Load();
+  core::StepGuard steps(Skips());
+  auto check = [](ui::CheckBox& box, int value) {
+    if (value >= 0 && value <= 2) box.SetValue(value);
+  };
+  auto unit = [&] {
+    if (in.EntryUnit >= 0 && in.EntryUnit < Unit::Count) OptUnit(in.EntryUnit).SetValue(true);
+  };
+  auto values = [&] {
+    for (int row = 0; row <= Row::TotalAnions; ++row) steps.Run([&] { LblWater(row).SetCaption(in.Value(row)); });
+    steps.Run([&] {
+      LblWater(Row::TotalHardness).SetCaption(in.Value(Row::TotalHardness));
+      LblWater(Row::Fma).SetCaption(in.Value(Row::Fma));
+    });
+  };
+  auto mixture = [&] {
+    if (in.Mixture) Label15.SetCaption("Mixture");
+  };
+  auto conditions = [&] {
+    for (int box = Box::Silica; box <= Box::NonPolar; ++box)
+      steps.Run([&] { TxtWater(box).SetText(in.Condition(box)); });
+  };
+  auto cost = [&] { TxtWater(Box::WaterCost).SetText(in.Condition(Box::WaterCost)); };
+  if (in.Order == core::FeedWaterInputs::PutOrder::Older) {
+    values();
+    steps.Run(unit);
+    steps.Run([&] { Text4.SetText(in.Origin); });
+    steps.Run(mixture);
+    conditions();
+    steps.Run([&] { check(Check2, in.Permeate); });
+    steps.Run(cost);
+    return;
+  }
+  steps.Run(unit);
+  steps.Run([&] {
+    Text4.SetText(in.Origin);
+    mixture();
+  });
+  values();
+  steps.Run([&] { check(ChkOtherK, in.OtherCationsMonovalent); });
+  steps.Run([&] { check(Check2, in.Permeate); });
+  conditions();
+  steps.Run(cost);
+}
+
+core::FeedWaterInputs Frm_FeedWaTer::Held() const {
+  core::SnapshotReader lines = inputs_.HoldsSnapshot() ? inputs_.HeldSection(core::Section::FeedWater)
+                                                       : inputs_.ReadSection(core::Section::FeedWater);
+  core::FeedWaterInputs in;
+  auto line = [&](std::string& field) {
+    if (std::optional<std::string> text = lines.Next()) field = *text;
+  };
+  auto checkLine = [&](int& field) {
+    if (std::optional<std::string> text = lines.Next()) field = *text == "1" ? 1 : (*text == "2" ? 2 : 0);
+  };
+  line(in.Origin);
+  for (int row = 0; row <= Row::TotalAnions; ++row) {
+    line(in.Entries[static_cast<std::size_t>(row)]);
+    line(in.EntryUnits[static_cast<std::size_t>(row)]);
+    line(in.Value(row));
+  }
+  checkLine(in.Permeate);
+  checkLine(in.OtherCationsMonovalent);
+  for (int box = Box::First; box <= Box::Last; ++box) line(in.Condition(box));
+  return in;
 }
 
 void Frm_FeedWaTer::ResetOwnFields() {

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "core/DesignState.h"
+#include "core/InputBook.h"
 #include "core/InputSections.h"
 #include "core/NumberText.h"
 #include "core/WorkingStores.h"
+#include "core/inputs/FeedWaterInputs.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowServices.h"
 #include "ui/Form.h"
@@ -20,10 +22,18 @@ namespace plz::water {
 // The feed-water analysis window. First page: the ions, each typed in any of six units and
 // converted at once into the working unit, with their totals. Second page: silica, pH, free CO2,
 // temperature, organics, suspended material and the water cost.
-class Frm_FeedWaTer : public ui::Form, public core::InputSection {
+class Frm_FeedWaTer : public ui::Form, public core::InputSection, public core::InputPainter<core::FeedWaterInputs> {
  public:
   Frm_FeedWaTer(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, shell::MessageRoutine& messages,
-                MainWaterState& main, shell::WindowServices& services, FeedWaterHooks& hooks, Frm_DefWaTerList& list);
+                MainWaterState& main, shell::WindowServices& services, FeedWaterHooks& hooks, Frm_DefWaTerList& list,
+                core::InputBook& entries, const core::InputSections& inputs);
+  ~Frm_FeedWaTer() override;
+
+  // The window as the page of the input book.
+  bool Loaded() const override { return Form::Loaded(); }
+  core::FeedWaterInputs Read() override;
+  void Put(const core::FeedWaterInputs& in) override;
+  core::FeedWaterInputs Held() const override;
 
   // Totals, hardness and FMA from the converted values.
   void ActuTotal();
@@ -233,6 +243,8 @@ class Frm_FeedWaTer : public ui::Form, public core::InputSection {
   shell::WindowServices& services_;
   FeedWaterHooks& hooks_;
   Frm_DefWaTerList& list_;
+  core::InputBook& entries_;
+  const core::InputSections& inputs_;
   bool restoring_ = false;  // the snapshot is writing the boxes
   int leaving_ = -1;        // the ion box whose LostFocus runs
   // The second-page box that has the focus and its text when it got it.

@@ -58,7 +58,8 @@ Water::Water(const shell::WindowContext& context)
       messages_(context.Messages),
       services_(context.Services),
       list_(ui_.AddForm<Frm_DefWaTerList>(state_, stores_, messages_, main_, services_, hooks_)),
-      feedWater_(ui_.AddForm<Frm_FeedWaTer>(state_, stores_, messages_, main_, services_, hooks_, list_)) {
+      feedWater_(ui_.AddForm<Frm_FeedWaTer>(state_, stores_, messages_, main_, services_, hooks_, list_,
+                                            context.Entries, context.Inputs)) {
   shell::MessageInputs& messageInputs = context.MessageInputs;
   inputs_.Register(core::Section::FeedWater, feedWater_);
   hooks_.EnterDefoWater = [this] { EnterDefoWater(); };
