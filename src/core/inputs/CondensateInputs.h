@@ -37,13 +37,15 @@ struct CondensateInputs {
 };
 
 // The analysis boxes by their number in the window (0 to 15).
-inline constexpr std::string CondensateInputs::* kCondensateAnalysis[] = {
-    &CondensateInputs::Ph,           &CondensateInputs::TempC,           &CondensateInputs::TempF,
-    &CondensateInputs::Conductivity, &CondensateInputs::Tds,             &CondensateInputs::ChemicalLoad,
-    &CondensateInputs::Silica,       &CondensateInputs::Cations,         &CondensateInputs::Anions,
-    &CondensateInputs::Crud,         &CondensateInputs::Hydrazine,       &CondensateInputs::TotalCations,
-    &CondensateInputs::TotalAnions,  &CondensateInputs::CoolingWaterTds, &CondensateInputs::LeakFlow,
-    &CondensateInputs::LeakTds};
+inline constexpr std::string CondensateInputs::*kCondensateAnalysis[] = {
+    &CondensateInputs::Ph,          &CondensateInputs::TempC,
+    &CondensateInputs::TempF,       &CondensateInputs::Conductivity,
+    &CondensateInputs::Tds,         &CondensateInputs::ChemicalLoad,
+    &CondensateInputs::Silica,      &CondensateInputs::Cations,
+    &CondensateInputs::Anions,      &CondensateInputs::Crud,
+    &CondensateInputs::Hydrazine,   &CondensateInputs::TotalCations,
+    &CondensateInputs::TotalAnions, &CondensateInputs::CoolingWaterTds,
+    &CondensateInputs::LeakFlow,    &CondensateInputs::LeakTds};
 
 // The record as the window's section of the working snapshot holds it: the chemical and its
 // unit, the analysis, the count of rows and the rows, the panel's four figures. A line missing
@@ -53,7 +55,7 @@ inline CondensateInputs HeldCondensate(SnapshotReader in, const NumberSeparators
   CondensateInputs c;
   c.Chemical = line();
   c.ChemicalUnit = line();
-  for (std::string CondensateInputs::* field : kCondensateAnalysis) c.*field = line();
+  for (std::string CondensateInputs::*field : kCondensateAnalysis) c.*field = line();
   const double rows = ParseNumber(line(), seps);
   for (int r = 0; r < rows && !in.AtEnd() && r < 1000; ++r) c.Concentrations.push_back(line());
   line();  // the figures of the chemical selected in the panel

@@ -50,23 +50,31 @@ struct QualityInputs {
 
 // The requirement boxes in the order the window, the snapshot and the project file take them:
 // each row's conductivity or silica and its other units, then the sodium in mg/l and the organics.
-inline constexpr std::string QualityInputs::* kQualityRequirements[] = {
+inline constexpr std::string QualityInputs::*kQualityRequirements[] = {
     &QualityInputs::AvgConductivity, &QualityInputs::AvgSodium,    &QualityInputs::EndConductivity,
     &QualityInputs::EndSodium,       &QualityInputs::AvgSilica,    &QualityInputs::AvgSilicaPpb,
     &QualityInputs::EndSilica,       &QualityInputs::EndSilicaPpb, &QualityInputs::AvgSodiumPpm,
     &QualityInputs::OrganicsKmno4,   &QualityInputs::EndSodiumPpm, &QualityInputs::OrganicsO2};
 
 // The polishing page's boxes by their number on the page (0 to 17).
-inline constexpr std::string QualityInputs::* kQualityPolishing[] = {
-    &QualityInputs::DiFlow,          &QualityInputs::DiTempC,
-    &QualityInputs::DiTempF,         &QualityInputs::PolishingUnits,
-    &QualityInputs::PolishFlow,      &QualityInputs::PolishTempC,
-    &QualityInputs::PolishTempF,     &QualityInputs::PolishConductivity,
-    &QualityInputs::PolishSilica,    &QualityInputs::CondensateFlow,
-    &QualityInputs::CondensatePh,    &QualityInputs::CondensateTempC,
-    &QualityInputs::CondensateTempF, &QualityInputs::CondensateAcidConductivity,
-    &QualityInputs::CondensateAmmonia, &QualityInputs::CondensateIron,
-    &QualityInputs::CondensateSilica, &QualityInputs::HighestCondensateTemp};
+inline constexpr std::string QualityInputs::*kQualityPolishing[] = {&QualityInputs::DiFlow,
+                                                                    &QualityInputs::DiTempC,
+                                                                    &QualityInputs::DiTempF,
+                                                                    &QualityInputs::PolishingUnits,
+                                                                    &QualityInputs::PolishFlow,
+                                                                    &QualityInputs::PolishTempC,
+                                                                    &QualityInputs::PolishTempF,
+                                                                    &QualityInputs::PolishConductivity,
+                                                                    &QualityInputs::PolishSilica,
+                                                                    &QualityInputs::CondensateFlow,
+                                                                    &QualityInputs::CondensatePh,
+                                                                    &QualityInputs::CondensateTempC,
+                                                                    &QualityInputs::CondensateTempF,
+                                                                    &QualityInputs::CondensateAcidConductivity,
+                                                                    &QualityInputs::CondensateAmmonia,
+                                                                    &QualityInputs::CondensateIron,
+                                                                    &QualityInputs::CondensateSilica,
+                                                                    &QualityInputs::HighestCondensateTemp};
 
 // The record as the window's section of the working snapshot holds it; a line missing reads as
 // an empty box, a check box as 0.
@@ -77,11 +85,11 @@ inline QualityInputs HeldQuality(SnapshotReader in) {
     return t == "1" ? 1 : (t == "2" ? 2 : 0);
   };
   QualityInputs q;
-  for (std::string QualityInputs::* field : kQualityRequirements) q.*field = line();
+  for (std::string QualityInputs::*field : kQualityRequirements) q.*field = line();
   q.PredictQuality = check();
   q.PolishAtConductivityBreak = check();
   q.CondensateToDi = check();
-  for (std::string QualityInputs::* field : kQualityPolishing) q.*field = line();
+  for (std::string QualityInputs::*field : kQualityPolishing) q.*field = line();
   q.RemoveSilicaLeak = check();
   return q;
 }
