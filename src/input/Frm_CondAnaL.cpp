@@ -1,5 +1,6 @@
 #include "input/Frm_CondAnaL.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Checked.h"
@@ -24,11 +25,13 @@ constexpr int kBox = 315;
 }  // namespace
 
 Frm_CondAnaL::Frm_CondAnaL(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
-                           shell::MessageRoutine& messages, shell::MessageInputs& messageInputs,
-                           shell::WindowServices& services)
+                           core::InputSections& inputs, core::InputBook& entries, shell::MessageRoutine& messages,
+                           shell::MessageInputs& messageInputs, shell::WindowServices& services)
     : Form(ui, shell::form::Frm_CondAnaL),
       state_(state),
       stores_(stores),
+      inputs_(inputs),
+      entries_(entries),
       messages_(messages),
       messageInputs_(messageInputs),
       services_(services) {
@@ -39,7 +42,10 @@ Frm_CondAnaL::Frm_CondAnaL(ui::Ui& ui, core::DesignState& state, core::WorkingSt
   messageInputs_.SetValue("ConcentrationItem", [this] { return core::TrimText(Label1(7).Caption()); });
   messageInputs_.SetValue("Concentration", [this] { return LblConc.Caption(); });
   messageInputs_.SetCondition("concentrationpositive", [this] { return Num(LblConc.Caption()) > 0; });
+  entries_.Condensate.Paint(*this);
 }
+
+Frm_CondAnaL::~Frm_CondAnaL() { entries_.Condensate.Unpaint(*this); }
 
 void Frm_CondAnaL::Design() {
   SetCaption("Feed Condensate analysis");
@@ -668,6 +674,45 @@ void Frm_CondAnaL::RestoreSnapshot(core::SnapshotReader& in) {
   }
   for (int i = 0; i <= 3; ++i) line([&](const std::string& t) { Label9(i).SetCaption(t); });
   LblAmine.SetCaption(Text1(5).Text());
+}
+
+core::CondensateInputs Frm_CondAnaL::Read() {
+  Load();
+  core::CondensateInputs c;
+  for (int i = 0; i <= 15; ++i) c.*core::kCondensateAnalysis[i] = Text1(i).Text();
+  c.ChemicalCations = Label9(2).Caption();
+  c.ChemicalAnions = Label9(3).Caption();
+  for (int r = 0; r < List1(4).ListCount(); ++r) c.Concentrations.push_back(List1(4).List(r));
+  c.Chemical = Label1(7).Caption();
+  c.ChemicalUnit = Label2(7).Caption();
+  c.AllBoxesOpen = true;
+  for (int k = 1; k <= 8; ++k) c.AllBoxesOpen = c.AllBoxesOpen && Label1(k).Enabled();
+  for (int k = 3; k <= 10; ++k) c.AllBoxesOpen = c.AllBoxesOpen && Text1(k).Enabled();
+  return c;
+}
+
+// Each box in a step of its own, as a project file sets them; the rows of the chemicals as far
+// as both the record and the list have them.
+void Frm_CondAnaL::Put(const core::CondensateInputs& c) {
+  core::StepGuard steps(Skips());
+  steps.Run([&] { Load(); });
+  for (int i = 0; i <= 15; ++i) steps.Run([&] { Text1(i).SetText(c.*core::kCondensateAnalysis[i]); });
+  steps.Run([&] { Label9(2).SetCaption(c.ChemicalCations); });
+  steps.Run([&] { Label9(3).SetCaption(c.ChemicalAnions); });
+  steps.Run([&] {
+    const int rows = std::min(static_cast<int>(c.Concentrations.size()), List1(4).ListCount());
+    for (int r = 0; r < rows; ++r) List1(4).SetList(r, c.Concentrations[static_cast<std::size_t>(r)]);
+  });
+  steps.Run([&] { Label1(7).SetCaption(c.Chemical); });
+  steps.Run([&] { Label2(7).SetCaption(c.ChemicalUnit); });
+  steps.Run([&] { LblAmine.SetCaption(Text1(5).Text()); });
+  if (!c.AllBoxesOpen) return;
+  for (int k = 1; k <= 8; ++k) steps.Run([&] { Label1(k).SetEnabled(true); });
+  for (int k = 3; k <= 10; ++k) steps.Run([&] { Text1(k).SetEnabled(true); });
+}
+
+core::CondensateInputs Frm_CondAnaL::Held() const {
+  return core::HeldCondensate(inputs_.ReadSection(core::Section::CondAnal), Seps());
 }
 
 void Frm_CondAnaL::GatherInputs(core::GatherMode mode) {

@@ -5,9 +5,11 @@
 
 #include "core/AmineListFile.h"
 #include "core/DesignState.h"
+#include "core/InputBook.h"
 #include "core/InputSections.h"
 #include "core/NumberText.h"
 #include "core/WorkingStores.h"
+#include "core/inputs/CondensateInputs.h"
 #include "shell/MessageInputs.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowServices.h"
@@ -20,10 +22,18 @@ namespace plz::input {
 // analysis with its derived TDS and totals, the condenser in-leakage situation, and the panel of
 // pH-control chemicals whose load joins the totals. The boxes are the record of the condensate
 // feed: the design state is filled from them when a calculation starts.
-class Frm_CondAnaL : public ui::Form, public core::InputSection {
+class Frm_CondAnaL : public ui::Form, public core::InputSection, public core::InputPainter<core::CondensateInputs> {
  public:
-  Frm_CondAnaL(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, shell::MessageRoutine& messages,
-               shell::MessageInputs& messageInputs, shell::WindowServices& services);
+  Frm_CondAnaL(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, core::InputSections& inputs,
+               core::InputBook& entries, shell::MessageRoutine& messages, shell::MessageInputs& messageInputs,
+               shell::WindowServices& services);
+  ~Frm_CondAnaL() override;
+
+  // The boxes as the input book's record.
+  bool Loaded() const override { return Form::Loaded(); }
+  core::CondensateInputs Read() override;
+  void Put(const core::CondensateInputs& record) override;
+  core::CondensateInputs Held() const override;
 
   // The chemical list of the lists; ReadAmineList fills the lists, WriteAmineList saves them
   // when they differ from the file.
@@ -122,6 +132,8 @@ class Frm_CondAnaL : public ui::Form, public core::InputSection {
 
   core::DesignState& state_;
   core::WorkingStores& stores_;
+  core::InputSections& inputs_;
+  core::InputBook& entries_;
   shell::MessageRoutine& messages_;
   shell::MessageInputs& messageInputs_;
   shell::WindowServices& services_;

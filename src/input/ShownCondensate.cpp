@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "input/Frm_ConDLeaK.h"
-#include "input/Frm_CondAnaL.h"
 #include "input/Frm_ExtVesselSize.h"
 #include "shell/FormNames.h"
 
@@ -13,7 +12,6 @@ namespace {
 
 constexpr std::string_view kLeak = shell::form::Frm_ConDLeaK;
 constexpr std::string_view kExternal = shell::form::Frm_ExtVesselSize;
-constexpr std::string_view kAnalysis = shell::form::Frm_CondAnaL;
 
 template <class Window>
 Window* Find(ui::Ui& ui, std::string_view name) {
@@ -49,16 +47,6 @@ const ExternalVesselView& ShownCondensate::ExternalVessels() const {
 
 void ShownCondensate::Put(const ExternalVesselView& view) const {
   if (auto* w = Find<Frm_ExtVesselSize>(ui_, kExternal)) w->Put(view);
-}
-
-std::optional<CondensateAnalysisText> ShownCondensate::LoadedAnalysis() const {
-  auto* w = Find<Frm_CondAnaL>(ui_, kAnalysis);
-  if (w == nullptr || !w->Loaded()) return std::nullopt;
-  CondensateAnalysisText shown;
-  for (int i = 0; i < static_cast<int>(shown.Boxes.size()); ++i) shown.Boxes[i] = w->Text1(i).Text();
-  const ui::ListBox& loads = w->List1(4);
-  for (int r = 0; r < loads.ListCount(); ++r) shown.ChemicalLoads.push_back(loads.List(r));
-  return shown;
 }
 
 void ShowDesignLeakCase(ui::Ui& ui, const core::PlantInput& plant, const core::NumberSeparators& seps) {

@@ -17,12 +17,6 @@ namespace plz::input {
 // (ExternalVesselView). Reading a view loads its window, as reading its cells does: the
 // external-vessel window fills itself from the polishing design when it loads. A window that is
 // not part of the program reads as a fresh view; a write loads the window, which shows the view.
-// The condensate analysis window as shown: its analysis boxes Text1(0) to Text1(15) and the
-// concentration of each pH-control chemical, by row.
-struct CondensateAnalysisText {
-  std::array<std::string, 16> Boxes;
-  std::vector<std::string> ChemicalLoads;
-};
 
 class ShownCondensate {
  public:
@@ -34,8 +28,6 @@ class ShownCondensate {
   void Put(const CondenserLeakView& view) const;
   const ExternalVesselView& ExternalVessels() const;
   void Put(const ExternalVesselView& view) const;
-  // The analysis while its window is loaded; nothing otherwise (the window is not loaded).
-  std::optional<CondensateAnalysisText> LoadedAnalysis() const;
 
  private:
   ui::Ui& ui_;

@@ -8,8 +8,8 @@ namespace plz::input {
 SpecialInputs::SpecialInputs(const shell::WindowContext& context, const water::FeedWaterReading& feed)
     : inputs_(context.Inputs),
       asPerchlo_(context.Ui.AddForm<Frm_AsPerchlo>(context.State, context.Stores, context.Messages, context.Services)),
-      condAnal_(context.Ui.AddForm<Frm_CondAnaL>(context.State, context.Stores, context.Messages, context.MessageInputs,
-                                                 context.Services)),
+      condAnal_(context.Ui.AddForm<Frm_CondAnaL>(context.State, context.Stores, context.Inputs, context.Entries,
+                                                 context.Messages, context.MessageInputs, context.Services)),
       epltLoad_(context.Ui.AddForm<Frm_EpltLoad>(context.State, context.Messages, context.Entries.PlatingLoad,
                                                  context.Inputs)),
       eplating_(context.Ui.AddForm<Frm_Eplating>(context.State, context.Stores, context.Messages, context.Services,

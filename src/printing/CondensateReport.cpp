@@ -6,7 +6,7 @@
 #include "core/Codes.h"
 #include "core/GuardedStep.h"
 #include "core/Text.h"
-#include "input/ShownCondensate.h"
+#include "core/inputs/CondensateInputs.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
@@ -22,8 +22,6 @@ const std::string kRule101(101, '_');
 // The polishing layouts of condensate polishing.
 constexpr std::int16_t kMixedBed = 1;
 constexpr std::int16_t kSacMixedBed = 7;
-
-std::string Line(core::SnapshotReader& in) { return in.Next().value_or(""); }
 
 }  // namespace
 
@@ -90,22 +88,21 @@ std::string CondensateReport::DesignKindMark() const {
   }
 }
 
+// The analysis as the working snapshot of the last calculation holds it; without that section,
+// as the window shows it while it is loaded. The window is not loaded for this.
 CondensateValues CondensateReport::ReadCondensate() const {
   CondensateValues v;
-  core::SnapshotReader in = env_.Inputs.ReadSection(core::Section::CondAnal);
-  if (!in.AtEnd()) {
-    Line(in);  // the two load captions
-    Line(in);
-    for (std::string& text : v.Text) text = Line(in);
-    const double rows = Parse(Line(in));
-    // A count beyond the lines that follow ends with the section.
-    for (int r = 0; r < rows && !in.AtEnd() && r < 1000; ++r) v.ChemicalLoads.push_back(Line(in));
+  const core::InputPage<core::CondensateInputs>& page = env_.Entries.Condensate;
+  core::CondensateInputs c;
+  if (!env_.Inputs.ReadSection(core::Section::CondAnal).AtEnd()) {
+    c = page.Held();
+  } else if (page.WindowLoaded()) {
+    c = page.Get();
+  } else {
     return v;
   }
-  std::optional<input::CondensateAnalysisText> shown = input::ShownCondensate(env_.Ui).LoadedAnalysis();
-  if (!shown) return v;
-  v.Text = shown->Boxes;
-  v.ChemicalLoads = std::move(shown->ChemicalLoads);
+  for (std::size_t k = 0; k < v.Text.size(); ++k) v.Text[k] = c.*core::kCondensateAnalysis[k];
+  v.ChemicalLoads = std::move(c.Concentrations);
   return v;
 }
 

@@ -11,6 +11,7 @@
 #include "core/Text.h"
 #include "core/inputs/PlatingInputs.h"
 #include "core/inputs/PlatingLoadInputs.h"
+#include "core/inputs/QualityInputs.h"
 #include "printing/TrainCodes.h"
 #include "results/ShownResults.h"
 #include "shell/FormNames.h"
@@ -134,28 +135,20 @@ std::string DesignReport::WaterName() const {
   return core::TrimText(Line(in));
 }
 
+// The requirements as the working snapshot of the last calculation holds them; without that
+// section, as the window shows them while it is loaded. The window is not loaded for this.
 QualityValues DesignReport::ReadQuality() const {
   QualityValues q;
-  core::SnapshotReader in = env_.Inputs.ReadSection(core::Section::WaterQual);
-  if (!in.AtEnd()) {
-    // Text1(i) and Text2(i) for i 0 to 3, Text3(i) and Text4(i) for i 0 and 1, three boxes,
-    // then Text5(0) to Text5(17).
-    for (int i = 0; i <= 3; ++i) {
-      q.Requirement[i] = Line(in);
-      Line(in);
-    }
-    for (int i = 0; i <= 1; ++i) {
-      q.RequirementAltUnits[i] = Line(in);
-      Line(in);
-    }
-    for (int i = 0; i < 3; ++i) Line(in);
-    for (std::string& text : q.PolishingData) text = Line(in);
-    return q;
+  const core::InputPage<core::QualityInputs>& page = env_.Entries.Quality;
+  core::QualityInputs r;
+  if (!env_.Inputs.ReadSection(core::Section::WaterQual).AtEnd()) {
+    r = page.Held();
+  } else if (page.WindowLoaded()) {
+    r = page.Get();
   }
-  const char* form = shell::form::Frm_ExWaterQuality;
-  for (int i = 0; i <= 3; ++i) q.Requirement[i] = ControlValue(env_.Ui, form, "Text1", i, "Text");
-  for (int i = 0; i <= 1; ++i) q.RequirementAltUnits[i] = ControlValue(env_.Ui, form, "Text3", i, "Text");
-  for (int i = 0; i <= 17; ++i) q.PolishingData[i] = ControlValue(env_.Ui, form, "Text5", i, "Text");
+  q.Requirement = {r.AvgConductivity, r.EndConductivity, r.AvgSilica, r.EndSilica};
+  q.RequirementAltUnits = {r.AvgSodiumPpm, r.EndSodiumPpm};
+  for (std::size_t k = 0; k < q.PolishingData.size(); ++k) q.PolishingData[k] = r.*core::kQualityPolishing[k];
   return q;
 }
 

@@ -13,6 +13,7 @@
 #include "core/NumberText.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "core/inputs/CondensateInputs.h"
 #include "core/inputs/ExistingPlantInputs.h"
 #include "core/inputs/FeedWaterInputs.h"
 #include "core/inputs/LayoutInputs.h"
@@ -20,6 +21,7 @@
 #include "core/inputs/PlatingInputs.h"
 #include "core/inputs/PlatingLoadInputs.h"
 #include "core/inputs/PolishInputs.h"
+#include "core/inputs/QualityInputs.h"
 #include "core/inputs/ReferenceInputs.h"
 #include "core/inputs/RegenInputs.h"
 #include "core/inputs/ResinInputs.h"
@@ -265,23 +267,35 @@ void OlderProjectReader::Condensate() {
   if (p_.ProcessCode != core::process::CondensatePolishing) return;
   const Span& s = p_.Condensate;
   auto line = [&](std::size_t k) -> const std::string& { return p_.At(s, k); };
-  Run([&] { w_.Load(kCondensate); });
-  for (int k = 0; k <= 6; ++k)
-    Run([&] { w_.SetText(kCondensate, "Text1", k, Value(line(2 + static_cast<std::size_t>(k)))); });
-  double totalCations = 0;
-  Run([&] {
-    w_.SetText(kCondensate, "Text1", 11, Value(line(9)));
-    const std::string rounded = core::Format(Number(line(9)) / p_.Scale, "#0.000", dec_.Separators());
-    totalCations = core::ParseNumber(rounded, dec_.Separators());
-  });
-  const std::pair<int, std::size_t> boxes[] = {{12, 10}, {9, 11}, {10, 12}, {11, 13}, {14, 14}, {13, 15}};
-  for (const auto& [box, k] : boxes) Run([&, b = box, n = k] { w_.SetText(kCondensate, "Text1", b, Value(line(n))); });
+  core::InputPage<core::CondensateInputs>& page = entries_.Condensate;
+  // The boxes as they stand, for a put that changes only some of them; the chemicals' rows are
+  // left alone.
+  auto shown = [&] {
+    core::CondensateInputs c = page.Get();
+    c.Concentrations.clear();
+    return c;
+  };
+  core::CondensateInputs c;
+  Run([&] { c = shown(); });
+  for (std::size_t k = 0; k <= 6; ++k) c.*core::kCondensateAnalysis[k] = Value(line(2 + k));
+  c.TotalCations = Value(line(9));
+  const std::string rounded = core::Format(Number(line(9)) / p_.Scale, "#0.000", dec_.Separators());
+  const double totalCations = core::ParseNumber(rounded, dec_.Separators());
+  Run([&] { page.Put(c); });
+  Run([&] { c = shown(); });
+  const std::pair<std::string core::CondensateInputs::*, std::size_t> boxes[] = {
+      {&core::CondensateInputs::TotalAnions, 10}, {&core::CondensateInputs::Crud, 11},
+      {&core::CondensateInputs::Hydrazine, 12},   {&core::CondensateInputs::TotalCations, 13},
+      {&core::CondensateInputs::LeakFlow, 14},    {&core::CondensateInputs::CoolingWaterTds, 15}};
+  for (const auto& [box, k] : boxes) c.*box = Value(line(k));
+  Run([&] { page.Put(c); });
   const std::int16_t code = Index(line(26));
   const std::string name = LineDecoder::Trimmed30(line(27));
   Run([&] {
+    core::CondensateInputs now = shown();
     const double f = core::IsSet(state_.UnitSystem.Metric) ? 1.0 : 50.0;
-    const double x5 = core::ParseNumber(w_.Text(kCondensate, "Text1", 5), dec_.Separators());
-    const double x11 = core::ParseNumber(w_.Text(kCondensate, "Text1", 11), dec_.Separators());
+    const double x5 = core::ParseNumber(now.ChemicalLoad, dec_.Separators());
+    const double x11 = core::ParseNumber(now.TotalCations, dec_.Separators());
     std::string caption;
     double load = 0;
     switch (code) {
@@ -307,18 +321,23 @@ void OlderProjectReader::Condensate() {
         break;
       default: return;
     }
-    const std::string text = core::Format(load, "#0.000", dec_.Separators());
-    w_.SetText(kCondensate, "Label1", 7, caption);
-    w_.SetText(kCondensate, "Label9", 2, text);
+    now.Chemical = caption;
+    now.ChemicalCations = core::Format(load, "#0.000", dec_.Separators());
+    page.Put(now);
   });
   Run([&] {
-    w_.SetText(kCondensate, "Text1", 5, w_.Text(kCondensate, "Label9", 2));
-    w_.SetText(kCondensate, "LblAmine", w_.Text(kCondensate, "Text1", 5));
+    core::CondensateInputs now = shown();
+    core::TakeChemicalLoad(now);
+    page.Put(now);
   });
-  // The total cations in the program's own number form, so that they read back in any locale.
-  Run([&] { w_.SetText(kCondensate, "Text1", 11, core::DoubleText(totalCations, dec_.Separators())); });
-  for (int k = 1; k <= 8; ++k) Run([&] { w_.SetEnabled(kCondensate, "Label1", k, true); });
-  for (int k = 3; k <= 10; ++k) Run([&] { w_.SetEnabled(kCondensate, "Text1", k, true); });
+  // The total cations in the program's own number form, so that they read back in any locale;
+  // the older program left every analysis box open.
+  Run([&] {
+    core::CondensateInputs now = shown();
+    now.TotalCations = core::DoubleText(totalCations, dec_.Separators());
+    now.AllBoxesOpen = true;
+    page.Put(now);
+  });
 }
 
 void OlderProjectReader::PlantParam() {
@@ -375,33 +394,24 @@ void OlderProjectReader::Layout() {
 void OlderProjectReader::WaterQuality() {
   const Span& s = p_.WaterQuality;
   auto line = [&](std::size_t k) -> const std::string& { return p_.At(s, k); };
-  Run([&] { w_.Load(kQuality); });
-  const std::pair<const char*, int> boxes[] = {{"Text1", 0}, {"Text2", 0}, {"Text1", 1}, {"Text2", 1},
-                                               {"Text1", 2}, {"Text2", 2}, {"Text1", 3}, {"Text2", 3},
-                                               {"Text3", 0}, {"Text4", 0}, {"Text3", 1}, {"Text4", 1}};
+  // What the older file does not hold keeps what the window shows.
+  core::QualityInputs q;
+  Run([&] { q = entries_.Quality.Get(); });
   std::size_t k = 2;
-  for (const auto& [box, index] : boxes) {
-    Run([&, b = box, i = index] { w_.SetText(kQuality, b, i, Value(line(k))); });
-    ++k;
-  }
-  Run([&] { w_.SetCheck(kQuality, "Check2", -1, Index(line(14))); });
-  Run([&] {
-    const bool predict =
-        LineDecoder::Trimmed30(line(24)) == "Predict" && p_.DesignType == core::design_type::Evaluation;
-    w_.SetCheck(kQuality, "Check1", -1, predict ? 1 : 0);
-    stores_.WriteWarnFlag(core::StoWarn::PredictQuality, predict ? 1 : 0);
-  });
+  for (std::string core::QualityInputs::*box : core::kQualityRequirements) q.*box = Value(line(k++));
+  q.PolishAtConductivityBreak = Index(line(14));
+  const bool predict = LineDecoder::Trimmed30(line(24)) == "Predict" && p_.DesignType == core::design_type::Evaluation;
+  q.PredictQuality = predict ? 1 : 0;
   if (p_.WaterPolishing) {
-    Run([&] { w_.SetCheck(kQuality, "ChkCondToDI", -1, Index(line(26))); });
+    q.CondensateToDi = Index(line(26));
     const int polish[] = {11, 12, 13, 14, 16, 15, 9, 10, 0, 7, 8, 5, 6, 2, 1, 4, 3};
     k = 27;
-    for (int box : polish) {
-      Run([&] { w_.SetText(kQuality, "Text5", box, Value(line(k))); });
-      ++k;
-    }
+    for (int box : polish) q.*core::kQualityPolishing[box] = Value(line(k++));
   }
+  Run([&] { entries_.Quality.Put(q); });
+  Run([&] { stores_.WriteWarnFlag(core::StoWarn::PredictQuality, predict ? 1 : 0); });
   if (p_.ProcessCode == core::process::DiPolishing) {
-    Run([&] { state_.PlantInput.Lines = core::ParseNumber(w_.Text(kQuality, "Text5", 3), dec_.Separators()); });
+    Run([&] { state_.PlantInput.Lines = core::PolishingLines(entries_.Quality.Get(), dec_.Separators()); });
   }
 }
 

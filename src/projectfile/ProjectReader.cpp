@@ -11,6 +11,7 @@
 #include "core/NumberText.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "core/inputs/CondensateInputs.h"
 #include "core/inputs/ExistingPlantInputs.h"
 #include "core/inputs/FeedWaterInputs.h"
 #include "core/inputs/LayoutInputs.h"
@@ -18,6 +19,7 @@
 #include "core/inputs/PlatingInputs.h"
 #include "core/inputs/PlatingLoadInputs.h"
 #include "core/inputs/PolishInputs.h"
+#include "core/inputs/QualityInputs.h"
 #include "core/inputs/ReferenceInputs.h"
 #include "core/inputs/RegenInputs.h"
 #include "core/inputs/ResinInputs.h"
@@ -203,20 +205,19 @@ void ProjectReader::FeedWater(const ProjectLayout& p) {
 void ProjectReader::Condensate(const ProjectLayout& p) {
   if (p.Header.ProcessCode != core::process::CondensatePolishing) return;
   const Span& s = p.Condensate;
-  Run([&] { w_.Load(kCondensate); });
-  for (int k = 0; k <= 15; ++k) Run([&] { w_.SetText(kCondensate, "Text1", k, dec_.AnalysisValue(p.At(s, 2 + k))); });
-  for (int k = 2; k <= 3; ++k) Run([&] { w_.SetText(kCondensate, "Label9", k, dec_.AnalysisValue(p.At(s, 25 + k))); });
+  core::CondensateInputs c;
+  for (std::size_t k = 0; k <= 15; ++k) c.*core::kCondensateAnalysis[k] = dec_.AnalysisValue(p.At(s, 2 + k));
+  c.ChemicalCations = dec_.AnalysisValue(p.At(s, 27));
+  c.ChemicalAnions = dec_.AnalysisValue(p.At(s, 28));
+  for (std::size_t r = 0; r < 14; ++r) c.Concentrations.push_back(dec_.AnalysisValue(p.At(s, 34 + r)));
+  c.Chemical = LineDecoder::Trimmed30(p.At(s, 48));
+  c.ChemicalUnit = LineDecoder::Trimmed30(p.At(s, 49));
+  Run([&] { entries_.Condensate.Put(c); });
   Run([&] {
-    auto* l = dynamic_cast<ui::ListControl*>(w_.Find(kCondensate, "List1", 4));
-    if (l == nullptr) return;
-    const int m = std::min(14, l->ListCount());
-    for (int r = 0; r < m; ++r) l->SetList(r, dec_.AnalysisValue(p.At(s, 34 + r)));
-  });
-  Run([&] { w_.SetText(kCondensate, "Label1", 7, LineDecoder::Trimmed30(p.At(s, 48))); });
-  Run([&] { w_.SetText(kCondensate, "Label2", 7, LineDecoder::Trimmed30(p.At(s, 49))); });
-  Run([&] {
-    w_.SetText(kCondensate, "Text1", 5, w_.Text(kCondensate, "Label9", 2));
-    w_.SetText(kCondensate, "LblAmine", w_.Text(kCondensate, "Text1", 5));
+    core::CondensateInputs shown = entries_.Condensate.Get();
+    core::TakeChemicalLoad(shown);
+    shown.Concentrations.clear();
+    entries_.Condensate.Put(shown);
   });
 }
 
@@ -277,35 +278,25 @@ void ProjectReader::Layout(const ProjectLayout& p) {
 
 void ProjectReader::WaterQuality(const ProjectLayout& p) {
   const Span& s = p.WaterQuality;
-  Run([&] { w_.Load(kQuality); });
-  int line = 2;
-  for (int i = 0; i <= 3; ++i) {
-    for (const char* box : {"Text1", "Text2"}) {
-      Run([&] { w_.SetText(kQuality, box, i, dec_.Unscaled(p.At(s, line))); });
-      ++line;
-    }
-  }
-  for (int i = 0; i <= 1; ++i) {
-    for (const char* box : {"Text3", "Text4"}) {
-      Run([&] { w_.SetText(kQuality, box, i, dec_.Unscaled(p.At(s, line))); });
-      ++line;
-    }
-  }
+  core::QualityInputs q;
+  std::size_t line = 2;
+  for (std::string core::QualityInputs::*box : core::kQualityRequirements) q.*box = dec_.Unscaled(p.At(s, line++));
+  q.PredictQuality = dec_.Index(p.At(s, 23));
+  q.PolishAtConductivityBreak = dec_.Index(p.At(s, 24));
+  q.CondensateToDi = dec_.Index(p.At(s, 25));
+  for (std::size_t k = 0; k <= 17; ++k) q.*core::kQualityPolishing[k] = dec_.Unscaled(p.At(s, 26 + k));
+  q.RemoveSilicaLeak = dec_.Index(p.At(s, 44));
+  Run([&] { entries_.Quality.Put(q); });
+  // Written in both states, so that the previous project's choice never survives.
   Run([&] {
-    w_.SetCheck(kQuality, "Check1", -1, dec_.Index(p.At(s, 23)));
-    // Written in both states, so that the previous project's choice never survives.
-    stores_.WriteWarnFlag(core::StoWarn::PredictQuality, w_.Check(kQuality, "Check1") == 1 ? 1 : 0);
+    stores_.WriteWarnFlag(core::StoWarn::PredictQuality, entries_.Quality.Get().PredictQuality == 1 ? 1 : 0);
   });
   Run([&] {
-    const std::int16_t v = dec_.Index(p.At(s, 24));
-    w_.SetCheck(kQuality, "Check2", -1, v);
-    stores_.WriteWarnFlag(core::StoWarn::PolishAtConductivityBreak, v);
+    stores_.WriteWarnFlag(core::StoWarn::PolishAtConductivityBreak,
+                          static_cast<std::int16_t>(q.PolishAtConductivityBreak));
   });
-  Run([&] { w_.SetCheck(kQuality, "ChkCondToDI", -1, dec_.Index(p.At(s, 25))); });
-  for (int k = 0; k <= 17; ++k) Run([&] { w_.SetText(kQuality, "Text5", k, dec_.Unscaled(p.At(s, 26 + k))); });
-  Run([&] { w_.SetCheck(kQuality, "Check3", -1, dec_.Index(p.At(s, 44))); });
   if (p.Header.ProcessCode == core::process::DiPolishing) {
-    Run([&] { state_.PlantInput.Lines = core::ParseNumber(w_.Text(kQuality, "Text5", 3), dec_.Separators()); });
+    Run([&] { state_.PlantInput.Lines = core::PolishingLines(entries_.Quality.Get(), dec_.Separators()); });
   }
 }
 

@@ -18,6 +18,7 @@
 #include "core/StoreRecords.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
+#include "core/inputs/CondensateInputs.h"
 #include "core/inputs/ExistingPlantInputs.h"
 #include "core/inputs/FeedWaterInputs.h"
 #include "core/inputs/LayoutInputs.h"
@@ -25,6 +26,7 @@
 #include "core/inputs/PlatingInputs.h"
 #include "core/inputs/PlatingLoadInputs.h"
 #include "core/inputs/PolishInputs.h"
+#include "core/inputs/QualityInputs.h"
 #include "core/inputs/ReferenceInputs.h"
 #include "core/inputs/RegenInputs.h"
 #include "core/inputs/ResinInputs.h"
@@ -429,17 +431,17 @@ void ProjectWriter::Condensate(Lines& out) {
     out.emplace_back("CONDENSATE");
     inputs_.RestoreHeldSection(core::Section::CondAnal);
     if (!content) return;
-    for (int k = 0; k <= 15; ++k) out.push_back(enc_.AnalysisText(w_.Text(kCondensate, "Text1", k)));
+    const core::CondensateInputs c = entries_.Condensate.Get();
+    for (std::string core::CondensateInputs::*box : core::kCondensateAnalysis) out.push_back(enc_.AnalysisText(c.*box));
     Nothing(out, 9);
-    out.push_back(enc_.AnalysisText(w_.Text(kCondensate, "Label9", 2)));
-    out.push_back(enc_.AnalysisText(w_.Text(kCondensate, "Label9", 3)));
+    out.push_back(enc_.AnalysisText(c.ChemicalCations));
+    out.push_back(enc_.AnalysisText(c.ChemicalAnions));
     Nothing(out, 5);
-    auto* list = dynamic_cast<ui::ListControl*>(w_.Find(kCondensate, "List1", 4));
-    const int entries = list == nullptr ? 0 : std::min(14, list->ListCount());
-    for (int r = 0; r < entries; ++r) out.push_back(enc_.AnalysisText(list->List(r)));
+    const int entries = std::min(14, static_cast<int>(c.Concentrations.size()));
+    for (int r = 0; r < entries; ++r) out.push_back(enc_.AnalysisText(c.Concentrations[static_cast<std::size_t>(r)]));
     Nothing(out, 14 - entries);
-    out.push_back(OneLine(w_.Text(kCondensate, "Label1", 7)));
-    out.push_back(OneLine(w_.Text(kCondensate, "Label2", 7)));
+    out.push_back(OneLine(c.Chemical));
+    out.push_back(OneLine(c.ChemicalUnit));
   });
 }
 
@@ -480,20 +482,14 @@ void ProjectWriter::WaterQuality(Lines& out) {
   Section(out, length::WaterQuality, [&] {
     out.emplace_back("WATERQUALITY");
     inputs_.RestoreHeldSection(core::Section::WaterQual);
-    for (int i = 0; i <= 3; ++i) {
-      out.push_back(enc_.ScaledText(w_.Text(kQuality, "Text1", i)));
-      out.push_back(enc_.ScaledText(w_.Text(kQuality, "Text2", i)));
-    }
-    for (int i = 0; i <= 1; ++i) {
-      out.push_back(enc_.ScaledText(w_.Text(kQuality, "Text3", i)));
-      out.push_back(enc_.ScaledText(w_.Text(kQuality, "Text4", i)));
-    }
+    const core::QualityInputs q = entries_.Quality.Get();
+    for (std::string core::QualityInputs::*box : core::kQualityRequirements) out.push_back(enc_.ScaledText(q.*box));
     Nothing(out, 9);
-    out.push_back(enc_.Printed(w_.Check(kQuality, "Check1")));
-    out.push_back(enc_.Printed(w_.Check(kQuality, "Check2")));
-    out.push_back(enc_.Printed(w_.Check(kQuality, "ChkCondToDI")));
-    for (int k = 0; k <= 17; ++k) out.push_back(enc_.ScaledText(w_.Text(kQuality, "Text5", k)));
-    out.push_back(enc_.Printed(w_.Check(kQuality, "Check3")));
+    out.push_back(enc_.Printed(q.PredictQuality));
+    out.push_back(enc_.Printed(q.PolishAtConductivityBreak));
+    out.push_back(enc_.Printed(q.CondensateToDi));
+    for (std::string core::QualityInputs::*box : core::kQualityPolishing) out.push_back(enc_.ScaledText(q.*box));
+    out.push_back(enc_.Printed(q.RemoveSilicaLeak));
     Nothing(out, 9);
   });
 }

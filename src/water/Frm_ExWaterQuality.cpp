@@ -56,13 +56,15 @@ int FrameOfBox(int box) {
 }  // namespace
 
 Frm_ExWaterQuality::Frm_ExWaterQuality(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores,
-                                       core::InputSections& inputs, shell::MessageRoutine& messages,
-                                       shell::Frm_YesNo& dialog, Frm_FeedWaTer& feedWater,
-                                       shell::WindowServices& services, TreatedWaterHooks& hooks)
+                                       core::InputSections& inputs, core::InputBook& entries,
+                                       shell::MessageRoutine& messages, shell::Frm_YesNo& dialog,
+                                       Frm_FeedWaTer& feedWater, shell::WindowServices& services,
+                                       TreatedWaterHooks& hooks)
     : Form(ui, shell::form::Frm_ExWaterQuality),
       state_(state),
       stores_(stores),
       inputs_(inputs),
+      entries_(entries),
       messages_(messages),
       dialog_(dialog),
       feed_(feedWater),
@@ -71,7 +73,10 @@ Frm_ExWaterQuality::Frm_ExWaterQuality(ui::Ui& ui, core::DesignState& state, cor
   Design();
   DesignPolishingPage();
   Wire();
+  entries_.Quality.Paint(*this);
 }
+
+Frm_ExWaterQuality::~Frm_ExWaterQuality() { entries_.Quality.Unpaint(*this); }
 
 void Frm_ExWaterQuality::Design() {
   SetCaption("Outlet water quality requirements");
@@ -639,6 +644,48 @@ void Frm_ExWaterQuality::RestoreSnapshot(core::SnapshotReader& in) {
     line([&](const std::string& t) { Text5(k).SetText(t); });
   }
   line([&](const std::string& t) { Check3.SetValue(checkValue(t)); });
+}
+
+std::array<ui::TextBox*, 12> Frm_ExWaterQuality::RequirementBoxes() {
+  return {&Text1(0), &Text2(0), &Text1(1), &Text2(1), &Text1(2), &Text2(2),
+          &Text1(3), &Text2(3), &Text3(0), &Text4(0), &Text3(1), &Text4(1)};
+}
+
+core::QualityInputs Frm_ExWaterQuality::Read() {
+  Load();
+  core::QualityInputs q;
+  const std::array<ui::TextBox*, 12> boxes = RequirementBoxes();
+  for (std::size_t k = 0; k < boxes.size(); ++k) q.*core::kQualityRequirements[k] = boxes[k]->Text();
+  q.PredictQuality = Check1.Value();
+  q.PolishAtConductivityBreak = Check2.Value();
+  q.CondensateToDi = ChkCondToDI.Value();
+  for (int k = 0; k <= 17; ++k) q.*core::kQualityPolishing[k] = Text5(k).Text();
+  q.RemoveSilicaLeak = Check3.Value();
+  return q;
+}
+
+// Each box in a step of its own, as a project file sets them; a check value outside 0 to 2
+// leaves its box as it is.
+void Frm_ExWaterQuality::Put(const core::QualityInputs& q) {
+  core::StepGuard steps(Skips());
+  steps.Run([&] { Load(); });
+  auto text = [&](ui::TextBox& box, const std::string& t) { steps.Run([&] { box.SetText(t); }); };
+  auto check = [&](ui::CheckBox& box, int v) {
+    steps.Run([&] {
+      if (v >= 0 && v <= 2) box.SetValue(v);
+    });
+  };
+  const std::array<ui::TextBox*, 12> boxes = RequirementBoxes();
+  for (std::size_t k = 0; k < boxes.size(); ++k) text(*boxes[k], q.*core::kQualityRequirements[k]);
+  check(Check1, q.PredictQuality);
+  check(Check2, q.PolishAtConductivityBreak);
+  check(ChkCondToDI, q.CondensateToDi);
+  for (int k = 0; k <= 17; ++k) text(Text5(k), q.*core::kQualityPolishing[k]);
+  check(Check3, q.RemoveSilicaLeak);
+}
+
+core::QualityInputs Frm_ExWaterQuality::Held() const {
+  return core::HeldQuality(inputs_.ReadSection(core::Section::WaterQual));
 }
 
 RequiredAverages ReadRequiredAverages(core::SnapshotReader& in) {

@@ -1,12 +1,15 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "core/Codes.h"
 #include "core/DesignState.h"
+#include "core/InputBook.h"
 #include "core/InputSections.h"
 #include "core/NumberText.h"
 #include "core/WorkingStores.h"
+#include "core/inputs/QualityInputs.h"
 #include "shell/Frm_YesNo.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowServices.h"
@@ -21,11 +24,18 @@ namespace plz::water {
 // deliver (conductivity or sodium, silica; hardness for the softeners), and on a second page the
 // data of a polishing stage with an optional condensate flow mixed into its feed. For the
 // polishing of DI water it takes the quality of the water fed to the polisher.
-class Frm_ExWaterQuality : public ui::Form, public core::InputSection {
+class Frm_ExWaterQuality : public ui::Form, public core::InputSection, public core::InputPainter<core::QualityInputs> {
  public:
   Frm_ExWaterQuality(ui::Ui& ui, core::DesignState& state, core::WorkingStores& stores, core::InputSections& inputs,
-                     shell::MessageRoutine& messages, shell::Frm_YesNo& dialog, Frm_FeedWaTer& feedWater,
-                     shell::WindowServices& services, TreatedWaterHooks& hooks);
+                     core::InputBook& entries, shell::MessageRoutine& messages, shell::Frm_YesNo& dialog,
+                     Frm_FeedWaTer& feedWater, shell::WindowServices& services, TreatedWaterHooks& hooks);
+  ~Frm_ExWaterQuality() override;
+
+  // The boxes as the input book's record.
+  bool Loaded() const override { return Form::Loaded(); }
+  core::QualityInputs Read() override;
+  void Put(const core::QualityInputs& record) override;
+  core::QualityInputs Held() const override;
 
   // The default bulbs of the two pages.
   void PicBulb1_Click();
@@ -115,6 +125,8 @@ class Frm_ExWaterQuality : public ui::Form, public core::InputSection {
   void Unlock();
   void CondensateOption();
   void HelpLabel();
+  // The requirement boxes in the record's order.
+  std::array<ui::TextBox*, 12> RequirementBoxes();
 
   // Typing and focus of the requirement boxes.
   void RequirementChanged(int column, int row);
@@ -164,6 +176,7 @@ class Frm_ExWaterQuality : public ui::Form, public core::InputSection {
   core::DesignState& state_;
   core::WorkingStores& stores_;
   core::InputSections& inputs_;
+  core::InputBook& entries_;
   shell::MessageRoutine& messages_;
   shell::Frm_YesNo& dialog_;
   Frm_FeedWaTer& feed_;

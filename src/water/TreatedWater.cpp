@@ -15,8 +15,9 @@ TreatedWater::TreatedWater(const shell::WindowContext& context, Frm_FeedWaTer& f
     : state_(context.State),
       inputs_(context.Inputs),
       messageInputs_(context.MessageInputs),
-      quality_(context.Ui.AddForm<Frm_ExWaterQuality>(context.State, context.Stores, context.Inputs, context.Messages,
-                                                      context.Dialog, feedWater, context.Services, hooks_)),
+      quality_(context.Ui.AddForm<Frm_ExWaterQuality>(context.State, context.Stores, context.Inputs, context.Entries,
+                                                      context.Messages, context.Dialog, feedWater, context.Services,
+                                                      hooks_)),
       warnAnions_(context.Ui.AddForm<Frm_WarnAnions>(context.State, context.Stores, context.Services, hooks_)),
       outlet_(context.Ui.AddForm<Frm_DIoutIX>()) {
   inputs_.Register(core::Section::WaterQual, quality_);

@@ -218,7 +218,8 @@ TEST_F(CondensateReportTest, TheAnalysisPrintsItsCellsAndTheChemicalsWithALoad) 
 
 TEST_F(CondensateReportTest, WithoutItsSectionTheAnalysisPrintsFromTheLoadedWindow) {
   WriteSnapshot({});
-  auto& window = ui.AddForm<input::Frm_CondAnaL>(state, stores, Context().Messages, messageInputs, Context().Services);
+  auto& window = ui.AddForm<input::Frm_CondAnaL>(state, stores, sections, entries, Context().Messages, messageInputs,
+                                                 Context().Services);
   window.Load();
   for (int i = 0; i < static_cast<int>(kAnalysis.size()); ++i) window.Text1(i).SetText(kAnalysis[i]);
   window.List1(4).Clear();

@@ -21,12 +21,39 @@
 namespace plz::test {
 namespace {
 
-class FakeQualityWindow : public ui::Form {
+// The requirement boxes the report prints, painting the quality page as the window does.
+class FakeQualityWindow : public ui::Form, public core::InputPainter<core::QualityInputs> {
  public:
-  explicit FakeQualityWindow(ui::Ui& ui) : Form(ui, "Frm_ExWaterQuality") {}
+  FakeQualityWindow(ui::Ui& ui, core::InputBook& entries, core::InputSections& sections)
+      : Form(ui, "Frm_ExWaterQuality"), entries_(entries), sections_(sections) {
+    entries_.Quality.Paint(*this);
+  }
+  ~FakeQualityWindow() override { entries_.Quality.Unpaint(*this); }
   ui::ControlArray<ui::TextBox>& Text1 = AddArray<ui::TextBox>("Text1", 0, 3);
   ui::ControlArray<ui::TextBox>& Text3 = AddArray<ui::TextBox>("Text3", 0, 1);
   ui::ControlArray<ui::TextBox>& Text5 = AddArray<ui::TextBox>("Text5", 0, 17);
+
+  bool Loaded() const override { return Form::Loaded(); }
+  core::QualityInputs Read() override {
+    Load();
+    core::QualityInputs q;
+    q.AvgConductivity = Text1(0).Text();
+    q.EndConductivity = Text1(1).Text();
+    q.AvgSilica = Text1(2).Text();
+    q.EndSilica = Text1(3).Text();
+    q.AvgSodiumPpm = Text3(0).Text();
+    q.EndSodiumPpm = Text3(1).Text();
+    for (int k = 0; k <= 17; ++k) q.*core::kQualityPolishing[k] = Text5(k).Text();
+    return q;
+  }
+  void Put(const core::QualityInputs& /*record*/) override {}
+  core::QualityInputs Held() const override {
+    return core::HeldQuality(sections_.ReadSection(core::Section::WaterQual));
+  }
+
+ private:
+  core::InputBook& entries_;
+  core::InputSections& sections_;
 };
 
 struct DesignPagesTest : ReportFixture {
@@ -123,7 +150,7 @@ TEST_F(DesignPagesTest, TheFeedWaterBlockNamesTheWater) {
 
 TEST_F(DesignPagesTest, TheQualityRowsComeFromTheSnapshotAndAnOpenWindowKeepsItsEdits) {
   WriteQuality({"0.2", "1", "0.02", "0.05"}, {"0.04", "0.2"}, {});
-  auto& window = ui.AddForm<FakeQualityWindow>();
+  auto& window = ui.AddForm<FakeQualityWindow>(entries, sections);
   window.Show();
   window.Text1(0).SetText("9.9");  // an edit not saved yet
   struct Case {

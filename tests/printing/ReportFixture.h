@@ -2,13 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PrintingFixture.h"
 #include "core/Codes.h"
+#include "core/InputBook.h"
 #include "core/InputSections.h"
 #include "core/StoreRecords.h"
+#include "core/inputs/CondensateInputs.h"
+#include "core/inputs/QualityInputs.h"
 #include "results/Frm_ReSultSize.h"
 #include "results/Frm_ResultDesiGn.h"
 #include "ui/Controls.h"
@@ -56,10 +61,38 @@ inline std::string Dump(const ui::PrintedPage& page) {
 
 inline bool PageHas(const ui::PrintedPage& page, const std::string& text) { return LineOf(page, text) != 0; }
 
+// An input page whose window the fixture does not build: it gives the record of the snapshot
+// section, as the window would, and is never loaded. A window a test adds paints over it.
+template <class Record>
+class SnapshotPage final : public core::InputPainter<Record> {
+ public:
+  SnapshotPage(core::InputPage<Record>& page, std::function<Record()> held) : page_(page), held_(std::move(held)) {
+    page_.Paint(*this);
+  }
+  ~SnapshotPage() { page_.Unpaint(*this); }
+  SnapshotPage(const SnapshotPage&) = delete;
+  SnapshotPage& operator=(const SnapshotPage&) = delete;
+  bool Loaded() const override { return false; }
+  Record Read() override { return held_(); }
+  void Put(const Record& /*record*/) override {}
+  Record Held() const override { return held_(); }
+
+ private:
+  core::InputPage<Record>& page_;
+  std::function<Record()> held_;
+};
+
 // A demineralisation design as the report reads it: a [WAC]-[SAC]-[WBA]-[SBA] line with a
 // degasifier, its feed water, plant data and result cells.
 struct ReportFixture : PrintingFixture {
   results::Frm_ResultDesiGn& performance = ui.AddForm<results::Frm_ResultDesiGn>(Context());
+  SnapshotPage<core::QualityInputs> heldQuality{
+      entries.Quality, [this] { return core::HeldQuality(sections.ReadSection(core::Section::WaterQual)); }};
+  SnapshotPage<core::CondensateInputs> heldCondensate{entries.Condensate, [this] {
+                                                        return core::HeldCondensate(
+                                                            sections.ReadSection(core::Section::CondAnal),
+                                                            core::SeparatorsFor(state.RunState.DecimalSeparator));
+                                                      }};
 
   ReportFixture() {
     StartUp();
