@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Codes.h"
 #include "core/DesignState.h"
 #include "core/StoreRecords.h"
 #include "core/WorkingStores.h"
