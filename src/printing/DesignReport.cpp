@@ -9,9 +9,11 @@
 #include "core/ProgramUnloadGuard.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "core/inputs/FeedWaterInputs.h"
 #include "core/inputs/PlatingInputs.h"
 #include "core/inputs/PlatingLoadInputs.h"
 #include "core/inputs/QualityInputs.h"
+#include "core/inputs/ReferenceInputs.h"
 #include "printing/TrainCodes.h"
 #include "results/ShownResults.h"
 #include "shell/FormNames.h"
@@ -91,39 +93,17 @@ std::string DesignReport::ReportFont() const {
   return font.empty() ? "Arial" : font;
 }
 
-namespace {
-
-// A value of a loaded window's control, by name; empty for a window not loaded.
-std::string ControlValue(const ui::Ui& ui, const char* form, const char* control, int index, const char* property) {
-  ui::Form* f = ui.FindForm(form);
-  if (f == nullptr || !f->Loaded()) return "";
-  ui::Control* c = f->Find(control, index);
-  return c == nullptr ? "" : c->Property(property);
-}
-
-std::string Line(core::SnapshotReader& in) { return in.Next().value_or(""); }
-
-}  // namespace
-
 // The references as the engineer sees them while their window is loaded; once a calculation has
 // unloaded it, as the working snapshot of that calculation holds them. The window is not loaded
 // for this.
 ReferenceValues DesignReport::ReadReferences() const {
+  const core::InputPage<core::ReferenceInputs>& page = env_.Entries.Reference;
+  const core::ReferenceInputs in = page.WindowLoaded() ? page.Get() : page.Held();
   ReferenceValues r;
-  const char* form = shell::form::frm_ProjReFerenCe;
-  if (ui::Form* f = env_.Ui.FindForm(form); f != nullptr && f->Loaded()) {
-    for (int k = 0; k <= 7; ++k) r.Text[k] = ControlValue(env_.Ui, form, "Text1", k, "Text");
-    r.Engineering = ControlValue(env_.Ui, form, "Check1", 0, "Value") == "1";
-    r.PlantUser = ControlValue(env_.Ui, form, "Check1", 1, "Value") == "1";
-    r.Courtesy = ControlValue(env_.Ui, form, "Combo2", -1, "Text");
-    return r;
-  }
-  core::SnapshotReader in = env_.Inputs.ReadSection(core::Section::Reference);
-  for (std::string& text : r.Text) text = Line(in);
-  r.Engineering = Line(in) == "1";
-  r.PlantUser = Line(in) == "1";
-  Line(in);  // a spare line
-  r.Courtesy = Line(in);
+  for (int k = 0; k < core::reference_line::Count; ++k) r.Text[static_cast<std::size_t>(k)] = in.Line(k);
+  r.Engineering = in.EngineeringAddressee == 1;
+  r.PlantUser = in.PlantUserAddressee == 1;
+  r.Courtesy = in.Courtesy;
   return r;
 }
 
@@ -131,8 +111,7 @@ ReferenceValues DesignReport::ReadReferences() const {
 // has it in the feed water's section of the working snapshot.
 std::string DesignReport::WaterName() const {
   if (!env_.State.FeedWater.Name.empty()) return env_.State.FeedWater.Name;
-  core::SnapshotReader in = env_.Inputs.ReadSection(core::Section::FeedWater);
-  return core::TrimText(Line(in));
+  return core::TrimText(env_.Entries.FeedWater.Held().Origin);
 }
 
 // The requirements as the working snapshot of the last calculation holds them; without that

@@ -539,15 +539,8 @@ void frm_ProjReFerenCe::Put(const core::ReferenceInputs& in) {
 }
 
 core::ReferenceInputs frm_ProjReFerenCe::Held() const {
-  core::SnapshotReader lines = inputs_.HoldsSnapshot() ? inputs_.HeldSection(core::Section::Reference)
-                                                       : inputs_.ReadSection(core::Section::Reference);
-  core::ReferenceInputs in;
-  for (std::string& line : in.Lines) line = lines.Next().value_or("");
-  in.EngineeringAddressee = lines.Next().value_or("") == "1" ? 1 : 0;
-  in.PlantUserAddressee = lines.Next().value_or("") == "1" ? 1 : 0;
-  lines.Next();  // a spare line
-  in.Courtesy = lines.Next().value_or("");
-  return in;
+  return core::HeldReference(inputs_.HoldsSnapshot() ? inputs_.HeldSection(core::Section::Reference)
+                                                     : inputs_.ReadSection(core::Section::Reference));
 }
 
 }  // namespace plz::projectfile

@@ -980,25 +980,8 @@ void Frm_FeedWaTer::Put(const core::FeedWaterInputs& in) {
 }
 
 core::FeedWaterInputs Frm_FeedWaTer::Held() const {
-  core::SnapshotReader lines = inputs_.HoldsSnapshot() ? inputs_.HeldSection(core::Section::FeedWater)
-                                                       : inputs_.ReadSection(core::Section::FeedWater);
-  core::FeedWaterInputs in;
-  auto line = [&](std::string& field) {
-    if (std::optional<std::string> text = lines.Next()) field = *text;
-  };
-  auto checkLine = [&](int& field) {
-    if (std::optional<std::string> text = lines.Next()) field = *text == "1" ? 1 : (*text == "2" ? 2 : 0);
-  };
-  line(in.Origin);
-  for (int row = 0; row <= Row::TotalAnions; ++row) {
-    line(in.Entries[static_cast<std::size_t>(row)]);
-    line(in.EntryUnits[static_cast<std::size_t>(row)]);
-    line(in.Value(row));
-  }
-  checkLine(in.Permeate);
-  checkLine(in.OtherCationsMonovalent);
-  for (int box = Box::First; box <= Box::Last; ++box) line(in.Condition(box));
-  return in;
+  return core::HeldFeedWater(inputs_.HoldsSnapshot() ? inputs_.HeldSection(core::Section::FeedWater)
+                                                     : inputs_.ReadSection(core::Section::FeedWater));
 }
 
 void Frm_FeedWaTer::ResetOwnFields() {

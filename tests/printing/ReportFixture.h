@@ -13,7 +13,9 @@
 #include "core/InputSections.h"
 #include "core/StoreRecords.h"
 #include "core/inputs/CondensateInputs.h"
+#include "core/inputs/FeedWaterInputs.h"
 #include "core/inputs/QualityInputs.h"
+#include "core/inputs/ReferenceInputs.h"
 #include "results/Frm_ReSultSize.h"
 #include "results/Frm_ResultDesiGn.h"
 #include "ui/Controls.h"
@@ -86,6 +88,10 @@ class SnapshotPage final : public core::InputPainter<Record> {
 // degasifier, its feed water, plant data and result cells.
 struct ReportFixture : PrintingFixture {
   results::Frm_ResultDesiGn& performance = ui.AddForm<results::Frm_ResultDesiGn>(Context());
+  SnapshotPage<core::ReferenceInputs> heldReference{
+      entries.Reference, [this] { return core::HeldReference(sections.ReadSection(core::Section::Reference)); }};
+  SnapshotPage<core::FeedWaterInputs> heldFeedWater{
+      entries.FeedWater, [this] { return core::HeldFeedWater(sections.ReadSection(core::Section::FeedWater)); }};
   SnapshotPage<core::QualityInputs> heldQuality{
       entries.Quality, [this] { return core::HeldQuality(sections.ReadSection(core::Section::WaterQual)); }};
   SnapshotPage<core::CondensateInputs> heldCondensate{entries.Condensate, [this] {

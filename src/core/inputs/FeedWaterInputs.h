@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "core/InputSections.h"
 #include "core/NumberText.h"
 
 namespace plz::core {
@@ -93,6 +94,28 @@ inline HardnessAndFma HardnessAndFmaOf(const FeedWaterInputs& in, const NumberSe
   auto n = [&](int row) { return ParseNumber(in.Value(row), seps); };
   return {n(Row::Calcium) + n(Row::Magnesium),
           n(Row::Chloride) + n(Row::Nitrate) + n(Row::Sulfate) + n(Row::OtherAnions)};
+}
+
+// The record as the feed water's lines of the working snapshot hold it; a missing line keeps
+// the field's default.
+inline FeedWaterInputs HeldFeedWater(SnapshotReader lines) {
+  FeedWaterInputs in;
+  auto line = [&](std::string& field) {
+    if (std::optional<std::string> text = lines.Next()) field = *text;
+  };
+  auto checkLine = [&](int& field) {
+    if (std::optional<std::string> text = lines.Next()) field = *text == "1" ? 1 : (*text == "2" ? 2 : 0);
+  };
+  line(in.Origin);
+  for (int row = 0; row <= feed_water::Row::TotalAnions; ++row) {
+    line(in.Entries[static_cast<std::size_t>(row)]);
+    line(in.EntryUnits[static_cast<std::size_t>(row)]);
+    line(in.Value(row));
+  }
+  checkLine(in.Permeate);
+  checkLine(in.OtherCationsMonovalent);
+  for (int box = feed_water::Box::First; box <= feed_water::Box::Last; ++box) line(in.Condition(box));
+  return in;
 }
 
 }  // namespace plz::core

@@ -2,6 +2,8 @@
 #include <array>
 #include <string>
 
+#include "core/InputSections.h"
+
 namespace plz::core {
 
 // The reference lines of a project, by their box.
@@ -36,5 +38,16 @@ struct ReferenceInputs {
   const std::string& Line(int line) const { return Lines.at(static_cast<std::size_t>(line)); }
   std::string& Line(int line) { return Lines.at(static_cast<std::size_t>(line)); }
 };
+
+// The record as the reference lines of the working snapshot hold them.
+inline ReferenceInputs HeldReference(SnapshotReader lines) {
+  ReferenceInputs in;
+  for (std::string& line : in.Lines) line = lines.Next().value_or("");
+  in.EngineeringAddressee = lines.Next().value_or("") == "1" ? 1 : 0;
+  in.PlantUserAddressee = lines.Next().value_or("") == "1" ? 1 : 0;
+  lines.Next();  // a spare line
+  in.Courtesy = lines.Next().value_or("");
+  return in;
+}
 
 }  // namespace plz::core
