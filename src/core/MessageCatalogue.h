@@ -56,8 +56,8 @@ struct DialogSpec {
   int HelpTopic = 0;
   // Notices with "OK" and "Hide": the working-store record that hides them for good.
   int HideRecord = 0;
-  bool HideAsksConfirmation = false;  // Hide asks "Are you sure ..." first
-  std::string_view HideWindow;        // a window that the routine hides before the dialog
+  bool HideAsksConfirmation = false;     // Hide asks "Are you sure ..." first
+  bool HidesTreatedWaterWindow = false;  // the routine hides the treated-water window first
 };
 
 // One form of a message: shown when `When` holds (empty: always).

@@ -74,7 +74,7 @@ std::vector<MessageEntry> BuildCatalogue() {
   salty.Yes.Width = 2100;
   salty.Yes.Left = 4100;
   salty.ShowImage2 = true;
-  salty.HideWindow = "Frm_ExWaterQuality";
+  salty.HidesTreatedWaterWindow = true;
 
   DialogSpec formatHelp = Buttons({}, "OK", "Help");
   formatHelp.No.Visible = false;

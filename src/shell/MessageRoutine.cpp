@@ -1,5 +1,6 @@
 #include "shell/MessageRoutine.h"
 
+#include "shell/FormNames.h"
 #include "ui/Ui.h"
 
 namespace plz::shell {
@@ -97,8 +98,8 @@ void MessageRoutine::ShowInDialog(const core::ComposedMessage& m) {
     message_.DialogResult = false;
     return;
   }
-  if (!spec.HideWindow.empty()) {
-    if (ui::Form* window = ui_.FindForm(spec.HideWindow); window && window->Loaded()) window->Hide();
+  if (spec.HidesTreatedWaterWindow) {
+    if (ui::Form* window = ui_.FindForm(shell::form::Frm_ExWaterQuality); window && window->Loaded()) window->Hide();
   }
   PrepareDialog(spec);
   std::string lines[5];

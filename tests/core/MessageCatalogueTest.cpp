@@ -261,7 +261,7 @@ TEST(MessageCatalogue, DialogPreparations) {
   EXPECT_EQ(m137.Dialog.Yes.Caption, "Reduce TDS");
   EXPECT_EQ(m137.Dialog.Yes.Left, 4100);
   EXPECT_TRUE(m137.Dialog.ShowImage2);
-  EXPECT_EQ(m137.Dialog.HideWindow, "Frm_ExWaterQuality");
+  EXPECT_TRUE(m137.Dialog.HidesTreatedWaterWindow);
   EXPECT_EQ(m137.Lines[2], "");
 
   const ComposedMessage m127 = ComposeMessage(127, "", context);
