@@ -3,16 +3,27 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <tuple>
 
 #include "core/GuardedStep.h"
 #include "core/Msg.h"
 #include "core/NumberText.h"
 #include "core/Text.h"
 #include "cost/ShownCost.h"
+#include "printing/PrintLabels.h"
 
 namespace plz::printing {
 
 namespace {
+
+namespace k = labels::economics;
+
+// A row with its label line and the line of its unit.
+struct KeyedRow {
+  int Row;
+  LabelKey Label;
+  LabelKey Unit;
+};
 
 using ui::Tab;
 
@@ -54,6 +65,11 @@ std::string CostPrint::Next() {
   return LabelText(env_.Job.LineBuffer);
 }
 
+std::string CostPrint::Text(const LabelKey& key) {
+  for (int n = env_.File.LinesBefore(key); n > 0; --n) Next();
+  return Next();
+}
+
 void CostPrint::Step(const std::function<void()>& statement) { core::SkipOnFailure(env_.Skips, statement); }
 
 bool CostPrint::Metric() const { return core::IsSet(env_.State.UnitSystem.Metric); }
@@ -72,12 +88,12 @@ std::string CostPrint::ChemicalCost(int chemical) const {
 
 std::string CostPrint::Currency() const { return core::TrimText(input_.Currency); }
 
-std::string CostPrint::ReadUnit(const char* us) {
-  const std::string line = Next();
+std::string CostPrint::ReadUnit(const LabelKey& key, const char* us) {
+  const std::string line = Text(key);
   return us == nullptr || Metric() ? line : us;
 }
 
-void CostPrint::Heading() {
+void CostPrint::Heading(const LabelKey& key) {
   ui::Printer& p = env_.Printer;
   Step([&] { p.Print({Tab(5)}); });
   Step([&] {
@@ -86,7 +102,7 @@ void CostPrint::Heading() {
     p.SetFontSize(12);
     p.SetFontItalic(true);
   });
-  const std::string label = Next();
+  const std::string label = Text(key);
   Step([&] { p.Print({label}); });
   Step([&] { p.SetFontItalic(false); });
   Step([&] { p.PrintLine({Rule(p)}); });
@@ -118,8 +134,8 @@ void CostPrint::Cells(const CellText& cell, const std::function<bool(int)>& bold
   Step([&] { p.PrintLine(); });
 }
 
-void CostPrint::Label() {
-  const std::string label = Next();
+void CostPrint::Label(const LabelKey& key) {
+  const std::string label = Text(key);
   Step([&] { env_.Printer.Print({Tab(5), label}); });
 }
 
@@ -190,7 +206,7 @@ void CostPrint::Top() {
     p.SetFontItalic(true);
   });
   Step([&] { p.Print({Tab(4)}); });
-  const std::string title = Next();
+  const std::string title = Text(k::CostEvaluationPageTitle20Points);
   Step([&] { p.SetForeColor(kBlue); });
   Step([&] { p.PrintLine({title}); });
   Step([&] {
@@ -204,9 +220,9 @@ void CostPrint::Top() {
   Step([&] { p.PrintLine(); });
 
   // The column headers, then the column numbers of the page.
-  Label();
+  Label(k::CostEvaluationCaptionOfTheColumnHeaderRow);
   Cells([&](int k) { return Head(k); }, {}, true);
-  Label();
+  Label(k::CostEvaluationCaptionOfTheColumnNumberRow);
   Cells(
       [&](int k) -> std::string {
         if (k >= n_ || k >= p_ + 3) return "";
@@ -216,32 +232,41 @@ void CostPrint::Top() {
 }
 
 void CostPrint::PlantRows() {
-  Label();
+  Label(k::CostEvaluationRegenerationSystem);
   Cells(Row(cost::row::RegenSystem));
-  Label();
+  Label(k::CostEvaluationNumberOfDemineralisationLines);
   Cells(Row(cost::row::Lines));
-  for (int r : {cost::row::CationVolume, cost::row::AnionVolume}) {
-    Label();
-    UnitText(ReadUnit("ft3"));
+  const KeyedRow volumes[] = {{cost::row::CationVolume, k::CostEvaluationTotalCationResinVolume,
+                               k::CostEvaluationUnitOfTheCationResinVolumeMetricUnits},
+                              {cost::row::AnionVolume, k::CostEvaluationTotalAnionResinVolume,
+                               k::CostEvaluationUnitOfTheAnionResinVolumeMetricUnits}};
+  for (const auto& [r, label, unit] : volumes) {
+    Label(label);
+    UnitText(ReadUnit(unit, "ft3"));
     Cells(Row(r));
   }
-  Heading();
-  for (int r : {cost::row::RunTime, cost::row::RegenDuration}) {
-    Label();
-    UnitText(ReadUnit());
+  Heading(k::CostEvaluationSectionHeadingOfTheOperationAndRegeneration12Points);
+  const KeyedRow times[] = {{cost::row::RunTime, k::CostEvaluationTimeBetweenTwoRegenerations,
+                             k::CostEvaluationUnitOfTheTimeBetweenRegenerations},
+                            {cost::row::RegenDuration, k::CostEvaluationDurationOfOneRegeneration,
+                             k::CostEvaluationUnitOfTheRegenerationDuration}};
+  for (const auto& [r, label, unit] : times) {
+    Label(label);
+    UnitText(ReadUnit(unit));
     Cells(Row(r));
   }
-  const std::pair<int, std::string> rows[] = {{cost::row::NetFlow, Pair("m3/h", "gpm")},
-                                              {cost::row::Throughput, Pair("m3", "gals")},
-                                              {cost::row::Acid, ""},
-                                              {cost::row::AcidAmount, Pair("kg", "lbs")},
-                                              {cost::row::Caustic, ""},
-                                              {cost::row::NaohAmount, Pair("kg", "lbs")},
-                                              {cost::row::DiPerRegen, Pair("m3", "gals")},
-                                              {cost::row::DcPerRegen, Pair("m3", "gals")},
-                                              {cost::row::FrPerRegen, Pair("m3", "gals")}};
-  for (const auto& [r, unit] : rows) {
-    Label();
+  const std::tuple<int, LabelKey, std::string> rows[] = {
+      {cost::row::NetFlow, k::CostEvaluationNetFlowRatePerLine, Pair("m3/h", "gpm")},
+      {cost::row::Throughput, k::CostEvaluationNetUsefulThroughputPerCycle, Pair("m3", "gals")},
+      {cost::row::Acid, k::CostEvaluationAcidOfTheDesign, ""},
+      {cost::row::AcidAmount, k::CostEvaluationAcidAmountPerRegeneration, Pair("kg", "lbs")},
+      {cost::row::Caustic, k::CostEvaluationCausticOfTheDesign, ""},
+      {cost::row::NaohAmount, k::CostEvaluationCausticAmountPerRegeneration, Pair("kg", "lbs")},
+      {cost::row::DiPerRegen, k::CostEvaluationDIServiceWaterPerRegeneration, Pair("m3", "gals")},
+      {cost::row::DcPerRegen, k::CostEvaluationDCServiceWaterPerRegeneration, Pair("m3", "gals")},
+      {cost::row::FrPerRegen, k::CostEvaluationFRServiceWaterPerRegeneration, Pair("m3", "gals")}};
+  for (const auto& [r, label, unit] : rows) {
+    Label(label);
     if (!unit.empty()) UnitText(unit);
     Cells(Row(r));
   }
@@ -249,43 +274,50 @@ void CostPrint::PlantRows() {
 
 void CostPrint::ChemicalRows() {
   const std::string consumption = Pair("g/m3 DI", "lbs/thd.gals DI");
-  for (int r : {cost::row::AcidNet, cost::row::NaohNet}) {
-    Label();
+  const std::pair<int, LabelKey> nets[] = {{cost::row::AcidNet, k::CostEvaluationNetAcidConsumptionPerDIWater},
+                                           {cost::row::NaohNet, k::CostEvaluationNetNaOHConsumptionPerDIWater}};
+  for (const auto& [r, label] : nets) {
+    Label(label);
     UnitText(consumption);
     Cells(Row(r));
   }
-  Label();
+  Label(k::CostEvaluationPotentialRegenerationsADay);
   Cells(Row(cost::row::RegensPerDay));
 
-  Heading();
-  Label();
+  Heading(k::CostEvaluationSectionHeadingOfTheYearlyQuantities12Points);
+  Label(k::CostEvaluationRegenerationsAYear);
   Cells(Row(cost::row::RegensPerYear));
-  for (int r : {cost::row::AcidYear, cost::row::NaohYear}) {
-    Label();
+  // The weight unit line after each label is not printed.
+  const std::pair<int, LabelKey> weights[] = {{cost::row::AcidYear, k::CostEvaluationYearlyAcid},
+                                              {cost::row::NaohYear, k::CostEvaluationYearlyNaOH}};
+  for (const auto& [r, label] : weights) {
+    Label(label);
     Step([&] { env_.Printer.Print({Tab(45)}); });
-    Next();  // the weight unit of the label file is not printed
     UnitText(Pair("tons", "thd.lbs"));
     Cells(Row(r));
   }
   const std::string volume = Pair("m3", "thd.gals");
-  for (int r : {cost::row::DiYear, cost::row::DcYear, cost::row::FrYear}) {
-    Label();
+  const std::pair<int, LabelKey> volumes[] = {{cost::row::DiYear, k::CostEvaluationYearlyDIServiceWater},
+                                              {cost::row::DcYear, k::CostEvaluationYearlyDCServiceWater},
+                                              {cost::row::FrYear, k::CostEvaluationYearlyFRServiceWater}};
+  for (const auto& [r, label] : volumes) {
+    Label(label);
     UnitText(volume);
     Cells(Row(r));
   }
   // The largest net DI water of the comparison prints bold, as the window frames it.
-  Label();
+  Label(k::CostEvaluationNetDIWaterAYearTheLargestPrintsBold);
   UnitText(volume);
   Cells(Row(cost::row::Production), [&](int k) {
     return results_ != nullptr && IsColumn(k) && results_->LargestProduction[static_cast<std::size_t>(k)];
   });
 
   // The unit costs the comparison used, chosen by each design's chemicals.
-  Heading();
+  Heading(k::CostEvaluationSectionHeadingOfTheUnitCosts12Points);
   const std::string symbol = Currency();
-  Label();
+  Label(k::CostEvaluationCostOfTheDesignsAcid);
   Step([&] { env_.Printer.Print({Tab(45)}); });
-  UnitText(symbol + "/" + ReadUnit("thd.lbs"));
+  UnitText(symbol + "/" + ReadUnit(k::CostEvaluationWeightUnitOfTheAcidCostMetricUnits, "thd.lbs"));
   Cells([&](int k) -> std::string {
     const std::string acid = core::TrimText(Result(cost::row::Acid, k));
     if (k == p_) return acid == "HCl" ? ChemicalCost(0) : ChemicalCost(1);
@@ -295,11 +327,11 @@ void CostPrint::ChemicalRows() {
     return "";
   });
   auto caustic = [&](int k) { return k < n_ && Result(cost::row::Caustic, k) == "NaOH"; };
-  Label();
+  Label(k::CostEvaluationCostOfTheCaustic);
   Step([&] { env_.Printer.Print({Tab(45)}); });
-  UnitText(symbol + "/" + ReadUnit("thd.lbs"));
+  UnitText(symbol + "/" + ReadUnit(k::CostEvaluationWeightUnitOfTheNaOHCostMetricUnits, "thd.lbs"));
   Cells([&](int k) -> std::string { return caustic(k) ? ChemicalCost(2) : ""; });
-  Label();
+  Label(k::CostEvaluationCostOfTheFilteredFeedWater);
   UnitText(symbol + Pair("/m3", "/thd.gals"));
   Cells([&](int k) -> std::string {
     if (!caustic(k) || k >= static_cast<int>(values_.WaterCosts.size())) return "";
@@ -313,44 +345,48 @@ void CostPrint::ChemicalRows() {
 
 void CostPrint::CostRows() {
   const std::string symbol = Currency();
-  Heading();
-  Label();
+  Heading(k::CostEvaluationSectionHeadingOfTheResinCost12Points);
+  Label(k::CostEvaluationResinCostOfTheDesign);
   UnitText(symbol);
   Cells(Row(cost::row::ResinCost));
-  Label();
+  Label(k::CostEvaluationResinCostAgainstTheCheapest);
   UnitText("%");
   Cells(Row(cost::row::RelativeResinCost));
 
-  Heading();
-  for (int r : {cost::row::AcidCost, cost::row::NaohCost, cost::row::WaterCost, cost::row::RegenCost}) {
-    Label();
+  Heading(k::CostEvaluationSectionHeadingOfTheRegenerationCosts12Points);
+  const std::pair<int, LabelKey> costs[] = {{cost::row::AcidCost, k::CostEvaluationYearlyAcidCost},
+                                            {cost::row::NaohCost, k::CostEvaluationYearlyNaOHCost},
+                                            {cost::row::WaterCost, k::CostEvaluationYearlyServiceWaterCost},
+                                            {cost::row::RegenCost, k::CostEvaluationYearlyRegenerationCost}};
+  for (const auto& [r, label] : costs) {
+    Label(label);
     UnitText(symbol);
     Cells(Row(r));
   }
   // In US units the per-volume regeneration cost has a caption of its own.
-  const std::string perVolume = Next();
+  const std::string perVolume = Text(k::CostEvaluationRegenerationCostPerM3MetricUnitsOnly);
   Step([&] { env_.Printer.Print({Tab(5), Metric() ? perVolume : std::string("Cost to 1,000 gals DI (gross)")}); });
   UnitText(symbol);
   Cells(Row(cost::row::RegenCostPerM3));
 
-  Heading();
-  Label();
+  Heading(k::CostEvaluationSectionHeadingOfTheOperatingCosts12Points);
+  Label(k::CostEvaluationTenYearOperatingCost);
   UnitText(symbol);
   Cells(Row(cost::row::TenYearCost));
-  Label();
+  Label(k::CostEvaluationProcessCostPerVolume);
   UnitText(symbol + Pair("/m3", "/Thd.gals"));
   Cells(Row(cost::row::ProcessCost));
-  Label();
+  Label(k::CostEvaluationProcessCostAgainstTheCheapest);
   UnitText("%");
   Cells(Row(cost::row::RelativeProcessCost));
   // The saving row only where the window shows it; its label line is read all the same.
-  const std::string saving = Next();
+  const std::string saving = Text(k::CostEvaluationYearlySavingPrintedWhenTheWindowShowsIt);
   if (results_ != nullptr && results_->Saving == cost::SavingRow::Shown) {
     Step([&] { env_.Printer.Print({Tab(5), saving}); });
     UnitText(symbol);
     Cells(Row(cost::row::RelativeSaving));
   }
-  Label();
+  Label(k::CostEvaluationNetCostPerVolumeOfDIWater);
   UnitText(symbol + Pair("/m3", "/thd.gals"));
   Cells(Row(cost::row::DiWaterCost));
 }
@@ -370,8 +406,6 @@ void CostPrint::Footer() {
     p.SetFontSize(10);
   });
   Step([&] { p.Print({Tab(5)}); });
-  Next();
-  Next();
   Step([&] {
     p.SetFontSize(10);
     p.Print({Tab(5)});
@@ -381,7 +415,7 @@ void CostPrint::Footer() {
   });
 
   // The legend: the project line of each column number, two to a line.
-  const std::string title = Next();
+  const std::string title = Text(k::CostEvaluationTitleOfTheLegend8Points);
   Step([&] { p.Print({title}); });
   auto project = [&](int k) {
     Step([&] {
@@ -426,7 +460,7 @@ void CostPrint::Footer() {
     p.SetFontSize(10);
     p.Print({Tab(105)});
   });
-  const std::string page = Next();
+  const std::string page = Text(k::CostEvaluationBeforeThePageNumber);
   Step([&] { p.PrintLine({page + " " + (p_ == kSecondPage ? "2" : "1")}); });
 }
 

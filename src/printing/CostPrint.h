@@ -6,6 +6,7 @@
 #include "cost/CostInputView.h"
 #include "cost/CostResultsSheet.h"
 #include "printing/DesignReport.h"
+#include "printing/LabelKey.h"
 
 namespace plz::printing {
 
@@ -43,7 +44,9 @@ class CostPrint {
   // A cell of a row's design column; its text as the window shows it.
   using CellText = std::function<std::string(int column)>;
 
+  // The next line of the language file; Text reads on to the key's line.
   std::string Next();
+  std::string Text(const LabelKey& key);
   void Step(const std::function<void()>& statement);
   bool Metric() const;
   // A cell, a column head, a chemical cost (0 HCl, 1 H2SO4, 2 NaOH) as shown; empty without
@@ -62,17 +65,17 @@ class CostPrint {
   void Footer();
 
   // A section heading in blue with its rule.
-  void Heading();
-  // The next label line at column 5, and a unit text at column 45.
-  void Label();
+  void Heading(const LabelKey& key);
+  // The key's label at column 5, and a unit text at column 45.
+  void Label(const LabelKey& key);
   void UnitText(const std::string& unit);
   // The three print columns of the page: cell p at 60, p + 1 at 80 when there are two columns
   // or more (or `always80`), p + 2 at 103 on the first page; then the line ends. A cell for
   // which `bold` holds prints bold.
   void Cells(const CellText& cell, const std::function<bool(int)>& bold = {}, bool always80 = false);
-  // A unit that is the next label line: printed in both unit systems, or in metric units only
+  // A unit that is the key's label line: printed in both unit systems, or in metric units only
   // with `us` in its place.
-  std::string ReadUnit(const char* us = nullptr);
+  std::string ReadUnit(const LabelKey& key, const char* us = nullptr);
   std::string Pair(const char* metric, const char* us) const { return Metric() ? metric : us; }
 
   ReportEnv env_;

@@ -5,6 +5,7 @@
 #include "core/GuardedStep.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "printing/PrintLabels.h"
 #include "results/ShownResults.h"
 #include "shell/FormNames.h"
 #include "ui/Controls.h"
@@ -13,6 +14,8 @@
 namespace plz::printing {
 
 namespace {
+
+namespace k = labels::design_param;
 
 using ui::Tab;
 namespace rrow = results::regen_row;
@@ -54,8 +57,18 @@ std::string RegenPages::NextSaved() {
   return LabelText(env_.Job.SavedLabel);
 }
 
-void RegenPages::Skip(int lines) {
-  for (env_.Job.Index = 1; env_.Job.Index <= lines; ++env_.Job.Index) Next();
+void RegenPages::ReadTo(const LabelKey& key) {
+  for (int n = env_.File.LinesBefore(key); n > 0; --n) Next();
+}
+
+std::string RegenPages::Label(const LabelKey& key) {
+  ReadTo(key);
+  return Next();
+}
+
+std::string RegenPages::SavedLabel(const LabelKey& key) {
+  ReadTo(key);
+  return NextSaved();
 }
 
 void RegenPages::Step(const std::function<void()>& statement) { core::SkipOnFailure(env_.Skips, statement); }
@@ -101,24 +114,20 @@ void RegenPages::Rule() {
   Step([&] { TextColour(); });
 }
 
-std::string RegenPages::WaterWord(int row, const char* other) {
+std::string RegenPages::WaterWord(int row, const char* other, const LabelKey& deminKey, const LabelKey& otherKey) {
   ui::Printer& p = env_.Printer;
   const std::string water = Trimmed(kWater, row);
-  const std::string demin = Next();
+  const std::string demin = Label(deminKey);
+  const std::string second = Label(otherKey);
   std::string word;
-  if (water == "Demin") {
-    word = demin;
-    Next();
-  } else {
-    const std::string second = Next();
-    if (water == other) word = second;
-  }
+  if (water == "Demin") word = demin;
+  if (water == other) word = second;
   Step([&] { p.Print({Tab(95), word}); });
   return word;
 }
 
-void RegenPages::RawWord(int row) {
-  const std::string raw = Next();
+void RegenPages::RawWord(int row, const LabelKey& key) {
+  const std::string raw = Label(key);
   const std::string word = Trimmed(kWater, row) == "Raw" ? raw : "";
   Step([&] { env_.Printer.Print({Tab(95), word}); });
 }
@@ -156,7 +165,7 @@ void RegenPages::PageFrame() {
   Step([&] { p.SetFontSize(18); });
   Step([&] { p.SetFontBold(true); });
   Step([&] { p.SetFontItalic(true); });
-  const std::string title = Next();
+  const std::string title = Label(k::PageTitle18Points);
   Step([&] { Blue(); });
   Step([&] { p.PrintLine({title}); });
   Step([&] { TextColour(); });
@@ -165,7 +174,6 @@ void RegenPages::PageFrame() {
 
   // The project line, still in italics.
   Step([&] { p.Print({Tab(6), env_.Job.ReportTitle + "-"}); });
-  Next();
   Step([&] {
     std::string kind;
     switch (s.RunState.DesignType) {
@@ -190,22 +198,27 @@ void RegenPages::PageFrame() {
     p.SetFontItalic(true);
   });
   Step([&] { p.Print({Tab(6)}); });
-  const std::string step = Next();
+  const std::string step = Label(k::HeadingOfTheStepNameColumnBoldItalic);
   Step([&] { p.Print({step}); });
   Step([&] {
     p.SetFontBold(false);
     p.SetFontItalic(false);
   });
-  for (int column : {55, 67, 84, 95, 108}) {
-    const std::string heading = Next();
+  const std::pair<int, LabelKey> headings[] = {{55, k::HeadingOfTheFlowColumn},
+                                               {67, k::HeadingOfTheVelocityColumn},
+                                               {84, k::HeadingOfTheDurationColumn},
+                                               {95, k::HeadingOfTheWaterColumn},
+                                               {108, k::HeadingOfTheVolumeColumn}};
+  for (const auto& [column, key] : headings) {
+    const std::string heading = Label(key);
     Step([&] { p.Print({Tab(column), heading}); });
   }
   const bool metric = Metric();
   Step([&] { p.Print({Tab(55), metric ? "m3/h" : "gpm"}); });
   Step([&] { p.Print({Tab(67), metric ? "m/h" : "gpm/ft²"}); });
-  const std::string minutes = Next();
+  const std::string minutes = Label(k::SecondHeadingLineDurationUnit);
   Step([&] { p.Print({Tab(84), minutes}); });
-  const std::string used = Next();
+  const std::string used = Label(k::SecondHeadingLineUnderTheWaterHeading);
   Step([&] { p.Print({Tab(95), used}); });
   Step([&] { p.PrintLine({Tab(108), metric ? "m3" : "gals"}); });
   Step([&] { p.PrintLine(); });
@@ -216,16 +229,17 @@ void RegenPages::CationRows() {
   const core::PlantConfig& c = env_.State.PlantConfig;
 
   // Row 0: the WAC backwash or compaction, named only for a backwash.
-  const std::string wac = Next();
+  const std::string wac = Label(k::Row0WACBackwash);
   if (Trimmed(kName, 0) == "WAC backwash") Step([&] { p.Print({Tab(6), wac}); });
   Step([&] { p.Print({Tab(41), Sheet(kRemark, 0)}); });
   FlowColumns(rrow::WacBackwash);
-  RawWord(rrow::WacBackwash);
+  RawWord(rrow::WacBackwash, k::Row0RawWaterWord);
   Volume(rrow::WacBackwash);
 
   // Row 1: the SAC or the layered cation bed.
-  std::array<std::string, 4> names;
-  for (std::string& name : names) name = Next();
+  const std::array<std::string, 4> names = {Label(k::Row1SACCompaction), Label(k::Row1SACBackwash),
+                                            Label(k::Row1LayeredCationBedCompaction),
+                                            Label(k::Row1LayeredCationBedBackwash)};
   const std::string step1 = Trimmed(kName, 1);
   const bool holdDown = c.CationRegenSys == core::regen::AirBlock || c.CationRegenSys == core::regen::WaterBlock;
   std::string name;
@@ -235,7 +249,7 @@ void RegenPages::CationRows() {
   if (step1 == "LBC backwash") name = names[3] + (holdDown ? " (+)" : "");
   Step([&] { p.Print({Tab(6), name}); });
   FlowColumns(rrow::SacBackwash, true);
-  WaterWord(rrow::SacBackwash, "Raw");
+  WaterWord(rrow::SacBackwash, "Raw", k::Row1DemineralisedWaterWord, k::Row1RawWaterWord);
   Volume(rrow::SacBackwash, true);
 
   AcidInjection();
@@ -248,49 +262,51 @@ void RegenPages::AcidInjection() {
   const core::PlantConfig& c = env_.State.PlantConfig;
   const bool hcl = c.AcidType == core::acid::Hcl;
 
-  const std::string hclName = Next();
+  const std::string hclName = Label(k::Row3HydrochloricAcidInjection);
   std::string name = hclName;
   if (hcl) {
     Step([&] { p.Print({Tab(6), hclName}); });
-    Skip(7);
   } else {
-    name = Next();
+    name = Label(k::Row3SulphuricAcidInjectionPrintedWith1);
     Step([&] { p.Print({Tab(6), name + " (1)"}); });
   }
   Step([&] { p.Print({Tab(41), Sheet(kRemark, 3)}); });
   Step([&] { p.Print({Tab(46), "% "}); });
   FlowColumns(rrow::AcidInjection);
-  WaterWord(rrow::AcidInjection, "Raw");
+  // Hydrochloric acid has the water words of the third step.
+  if (hcl) {
+    WaterWord(rrow::AcidInjection, "Raw", k::Row5AndHydrochloricAcidRow3DemineralisedWaterWord,
+              k::Row5AndHydrochloricAcidRow3RawWaterWord);
+  } else {
+    WaterWord(rrow::AcidInjection, "Raw", k::Row3SulphuricAcidDemineralisedWaterWord, k::Row3SulphuricAcidRawWaterWord);
+  }
   Volume(rrow::AcidInjection);
   AcidLine(rrow::AcidInjection, 1);
   if (hcl) return;
 
   // The second and third steps of sulphuric acid in steps.
   const bool stepwise = c.AcidType == core::acid::SulfuricStepwise;
-  const std::string second = Next();
+  const std::string second = Label(k::Row4SecondSulphuricAcidStepPrintedWith2);
   if (stepwise && env_.Stores.ReadRegenValue(R::AcidStep2Concentration) > 0) {
     Step([&] { p.Print({Tab(6), second + " (2)"}); });
     Step([&] { p.Print({Tab(41), Sheet(kRemark, 4)}); });
     Step([&] { p.Print({Tab(46), "% "}); });
     FlowColumns(rrow::AcidStep2);
-    WaterWord(rrow::AcidStep2, "Raw");
+    WaterWord(rrow::AcidStep2, "Raw", k::Row4DemineralisedWaterWord, k::Row4RawWaterWord);
     Volume(rrow::AcidStep2);
     AcidLine(rrow::AcidStep2, 2);
-  } else {
-    Skip(2);
   }
-  const std::string third = Next();
+  const std::string third = Label(k::Row5ThirdSulphuricAcidStepPrintedWith3);
   if (stepwise && env_.Stores.ReadRegenValue(R::AcidStep3Concentration) > 0) {
     const bool velocity = !Trimmed(kVelocity, 5).empty();
     Step([&] { p.Print({Tab(6), third + " (3)"}); });
     Step([&] { p.Print({Tab(41), Sheet(kRemark, 5)}); });
     if (velocity) Step([&] { p.Print({Tab(46), "% "}); });
     FlowColumns(rrow::AcidStep3);
-    WaterWord(rrow::AcidStep3, "Raw");
+    WaterWord(rrow::AcidStep3, "Raw", k::Row5AndHydrochloricAcidRow3DemineralisedWaterWord,
+              k::Row5AndHydrochloricAcidRow3RawWaterWord);
     Volume(rrow::AcidStep3);
     if (velocity) AcidLine(rrow::AcidStep3, 3);
-  } else {
-    Skip(2);
   }
 }
 
@@ -325,27 +341,25 @@ void RegenPages::AcidThroughWac() {
   ui::Printer& p = env_.Printer;
   const core::PlantConfig& c = env_.State.PlantConfig;
   const bool wacAhead = c.CationLayout != core::cation_layout::Sac && !core::layout::IsMixedBed(c.CationLayout);
-  const std::string name = Next();
+  const std::string name = Label(k::Row6AcidFromTheSACThroughTheWAC);
   if (wacAhead && c.AcidType != core::acid::SulfuricStepwise) {
     Step([&] { p.Print({Tab(6), name}); });
     Step([&] { p.Print({Tab(41), Sheet(kRemark, 6) + " %"}); });
     FlowColumns(rrow::AcidThroughWac);
-    RawWord(rrow::AcidThroughWac);
+    RawWord(rrow::AcidThroughWac, k::Row6RawWaterWordWaterWordOfTheWACSteps);
     Volume(rrow::AcidThroughWac);
-    Skip(3);
     return;
   }
-  if (!wacAhead) {
-    Skip(4);
-    return;
-  }
+  if (!wacAhead) return;
   // Sulphuric acid in steps: one line per step, all with the same water word.
-  const std::string water = Next();
+  const std::string water = Label(k::Row6RawWaterWordWaterWordOfTheWACSteps);
   const std::array<std::int16_t, 3> concentration = {0, R::AcidStep2Concentration, R::AcidStep3Concentration};
-  for (int k = 0; k < 3; ++k) {
-    const std::string stepName = Next();
-    if (k > 0 && !(env_.Stores.ReadRegenValue(concentration[k]) > 0)) continue;
-    const int row = 18 + k;
+  constexpr LabelKey kSteps[3] = {k::Row18AcidOfTheFirstStepThroughTheWAC, k::Row19AcidOfTheSecondStepThroughTheWAC,
+                                  k::Row20AcidOfTheThirdStepThroughTheWAC};
+  for (int i = 0; i < 3; ++i) {
+    const std::string stepName = Label(kSteps[i]);
+    if (i > 0 && !(env_.Stores.ReadRegenValue(concentration[i]) > 0)) continue;
+    const int row = 18 + i;
     Step([&] { p.Print({Tab(6), stepName}); });
     Step([&] { p.Print({Tab(41), Sheet(kRemark, row) + " %"}); });
     FlowColumns(row);
@@ -361,17 +375,17 @@ void RegenPages::CationTail() {
   const bool metric = Metric();
 
   // Row 7: the displacement.
-  const std::string displacement = Next();
+  const std::string displacement = Label(k::Row7CationDisplacement);
   Step([&] { p.Print({Tab(6), displacement}); });
   Step([&] { p.Print({Tab(41), Sheet(kRemark, 7)}); });
-  const std::string bv = Next();
+  const std::string bv = Label(k::Row7SpecificVolumeUnitMetricUnits);
   Step([&] { p.Print({Tab(46), metric ? bv : "gals/ft3"}); });
   FlowColumns(rrow::AcidDisplacement);
-  WaterWord(rrow::AcidDisplacement, "Raw");
+  WaterWord(rrow::AcidDisplacement, "Raw", k::Row7DemineralisedWaterWord, k::Row7RawWaterWord);
   Volume(rrow::AcidDisplacement);
 
   // The displacement through the WAC of a WAC and SAC in two vessels; the line stays open.
-  const std::string throughWac = Next();
+  const std::string throughWac = Label(k::DisplacementThroughTheWACWACAndSACInTwoVessels);
   if (c.CationLayout == core::cation_layout::WacSac) {
     Step([&] { p.Print({Tab(6), throughWac}); });
     Step([&] { p.Print({Tab(55), FmtText(Sheet(kFlow, 7), "#0.0")}); });
@@ -383,24 +397,22 @@ void RegenPages::CationTail() {
   }
 
   // Row 8: resin settling of the Strativ and U.F.D systems.
-  const std::string settling = Next();
+  const std::string settling = Label(k::Row8CationResinSettling);
   if (c.CationRegenSys == core::regen::Strativ || c.CationRegenSys == core::regen::Ufd) {
     Step([&] { p.Print({Tab(6), settling}); });
     Step([&] { p.PrintLine({Tab(84), Sheet(kDuration, 8)}); });
   }
 
   // Row 9: the cation rinse, when the rinse goes to waste.
-  const std::string rinse = Next();
+  const std::string rinse = Label(k::Row9CationRinseToWaste);
   if (s.RegenInput.RinseMode == core::rinse::ToWaste) {
     Step([&] { p.Print({Tab(6), rinse}); });
     Step([&] { p.Print({Tab(41), Sheet(kRemark, 9)}); });
-    const std::string unit = Next();
+    const std::string unit = Label(k::Row9SpecificVolumeUnitMetricUnits);
     Step([&] { p.Print({Tab(46), metric ? unit : "gals/ft3"}); });
     FlowColumns(rrow::CationRinse);
-    RawWord(rrow::CationRinse);
+    RawWord(rrow::CationRinse, k::Row9RawWaterWord);
     Volume(rrow::CationRinse);
-  } else {
-    Skip(2);
   }
 }
 
@@ -412,17 +424,18 @@ void RegenPages::AnionRows() {
   Step([&] { p.PrintLine({""}); });
 
   // Row 10: the WBA backwash or compaction, named only for a backwash.
-  const std::string wba = Next();
+  const std::string wba = Label(k::Row10WBABackwash);
   if (Trimmed(kName, 10) == "WBA backwash") Step([&] { p.Print({Tab(6), wba}); });
   Step([&] { p.Print({Tab(41), Sheet(kRemark, 10)}); });
   Step([&] { p.Print({Tab(46), "      "}); });
   FlowColumns(rrow::WbaBackwash);
-  WaterWord(rrow::WbaBackwash, "Decat");
+  WaterWord(rrow::WbaBackwash, "Decat", k::Row10DemineralisedWaterWord, k::Row10DecationisedWaterWord);
   Volume(rrow::WbaBackwash);
 
   // Row 11: the SBA or the layered anion bed.
-  std::array<std::string, 4> names;
-  for (std::string& name : names) name = Next();
+  const std::array<std::string, 4> names = {Label(k::Row11SBACompaction), Label(k::Row11SBABackwash),
+                                            Label(k::Row11LayeredAnionBedCompaction),
+                                            Label(k::Row11LayeredAnionBedBackwash)};
   const std::string step11 = Trimmed(kName, 11);
   const bool holdDown = c.AnionRegenSys == core::regen::AirBlock || c.AnionRegenSys == core::regen::WaterBlock;
   std::string name;
@@ -432,17 +445,18 @@ void RegenPages::AnionRows() {
   if (step11 == "LBA backwash") name = names[3] + (holdDown ? " (+)" : "");
   Step([&] { p.Print({Tab(6), name}); });
   FlowColumns(rrow::SbaBackwash);
-  WaterWord(rrow::SbaBackwash, "Decat");
+  WaterWord(rrow::SbaBackwash, "Decat", k::Row11DemineralisedWaterWord, k::Row11DecationisedWaterWord);
   Volume(rrow::SbaBackwash);
 
   // Row 13, the caustic injection; in two steps it is followed by row 25 with the same name.
   const bool twoSteps = SilicaRisk(core::silica_risk::TwoSteps);
-  causticName_ = Next();
+  causticName_ = Label(k::Row13CausticInjectionAlsoTheSecondCausticStep);
   Step([&] { p.Print({Tab(6), causticName_ + (twoSteps ? " (1)" : "")}); });
   Step([&] { p.Print({Tab(41), Sheet(kRemark, 13)}); });
   Step([&] { p.Print({Tab(46), "% "}); });
   FlowColumns(rrow::CausticInjection);
-  causticWater_ = WaterWord(rrow::CausticInjection, "Decat");
+  causticWater_ =
+      WaterWord(rrow::CausticInjection, "Decat", k::Row13DemineralisedWaterWord, k::Row13DecationisedWaterWord);
   Volume(rrow::CausticInjection);
   CausticLine(rrow::CausticInjection);
   if (twoSteps) {
@@ -477,7 +491,7 @@ void RegenPages::AnionTail() {
   const bool metric = Metric();
 
   // Row 14: the caustic through the WBA; its water and volume go on the next line.
-  const std::string throughWba = Next();
+  const std::string throughWba = Label(k::Row14CausticFromTheSBAThroughTheWBA);
   if (c.AnionLayout == core::anion_layout::WbaSba || c.AnionLayout == core::anion_layout::WbaThenLayered) {
     Step([&] { p.Print({Tab(6), throughWba + " " + (SilicaRisk(core::silica_risk::AskStepwise) ? "(*)" : "")}); });
     Step([&] { p.Print({Tab(41), Trimmed(kRemark, 14)}); });
@@ -485,24 +499,22 @@ void RegenPages::AnionTail() {
     Step([&] { p.Print({Tab(55), Sheet(kFlow, 14)}); });
     Step([&] { p.Print({Tab(67), Sheet(kVelocity, 14)}); });
     Step([&] { p.PrintLine({Tab(84), Sheet(kDuration, 14)}); });
-    WaterWord(rrow::CausticThroughWba, "Decat");
+    WaterWord(rrow::CausticThroughWba, "Decat", k::Row14DemineralisedWaterWord, k::Row14DecationisedWaterWord);
     Volume(rrow::CausticThroughWba);
-  } else {
-    Skip(2);
   }
 
   // Row 15: the caustic displacement.
-  const std::string displacement = Next();
+  const std::string displacement = Label(k::Row15AnionDisplacement);
   Step([&] { p.Print({Tab(6), displacement}); });
   Step([&] { p.Print({Tab(41), Sheet(kRemark, 15)}); });
-  const std::string bv = Next();
+  const std::string bv = Label(k::Row15SpecificVolumeUnitMetricUnits);
   Step([&] { p.Print({Tab(46), metric ? bv : "gals/ft3"}); });
   FlowColumns(rrow::CausticDisplacement);
-  WaterWord(rrow::CausticDisplacement, "Decat");
+  WaterWord(rrow::CausticDisplacement, "Decat", k::Row15DemineralisedWaterWord, k::Row15DecationisedWaterWord);
   Volume(rrow::CausticDisplacement);
 
   // The displacement through the WBA of a WBA and SBA in two vessels; the line stays open.
-  const std::string throughWbaLine = Next();
+  const std::string throughWbaLine = Label(k::DisplacementThroughTheWBAWBAAndSBAInTwoVessels);
   if (c.AnionLayout == core::anion_layout::WbaSba) {
     Step([&] { p.Print({Tab(6), throughWbaLine}); });
     Step([&] { p.Print({Tab(55), Sheet(kFlow, 15)}); });
@@ -517,27 +529,25 @@ void RegenPages::AnionTail() {
   }
 
   // Row 16: resin settling of the Strativ and U.F.D systems.
-  const std::string settling = Next();
+  const std::string settling = Label(k::Row16AnionResinSettling);
   if (c.AnionRegenSys == core::regen::Strativ || c.AnionRegenSys == core::regen::Ufd) {
     Step([&] { p.Print({Tab(6), settling}); });
     Step([&] { p.PrintLine({Tab(84), Sheet(kDuration, 16)}); });
   }
 
   // Row 17, the anion rinse to waste, or the rinse-recycling line.
-  const std::string rinse = Next();
+  const std::string rinse = Label(k::Row17AnionRinseToWaste);
   if (s.RegenInput.RinseMode == core::rinse::ToWaste) {
     Step([&] { p.Print({Tab(6), rinse}); });
     Step([&] { p.Print({Tab(41), Sheet(kRemark, 17)}); });
-    const std::string unit = Next();
+    const std::string unit = Label(k::Row17SpecificVolumeUnitMetricUnits);
     Step([&] { p.Print({Tab(46), metric ? unit : "gals/ft3"}); });
     FlowColumns(rrow::AnionRinse);
-    WaterWord(rrow::AnionRinse, "Decat");
+    WaterWord(rrow::AnionRinse, "Decat", k::Row17DemineralisedWaterWord, k::Row17DecationisedWaterWord);
     Volume(rrow::AnionRinse);
-    Next();
   } else {
-    Skip(3);
     Step([&] { p.PrintLine({""}); });
-    const std::string recycling = Next();
+    const std::string recycling = Label(k::RinseRecyclingLineWithTheSACGrossFlow);
     Step([&] { p.Print({Tab(6), recycling}); });
     Step([&] {
       p.Print(
@@ -554,7 +564,7 @@ void RegenPages::Notes() {
   auto holdDown = [](int system) { return system == core::regen::AirBlock || system == core::regen::WaterBlock; };
 
   // The note of the " (+)" mark stays open; the next tab starts a new line.
-  const std::string plus = Next();
+  const std::string plus = Label(k::NoteOfTheMark);
   if (holdDown(c.CationRegenSys) || holdDown(c.AnionRegenSys)) {
     Step([&] { p.Print({Tab(6)}); });
     Step([&] { p.SetFontSize(8); });
@@ -567,26 +577,26 @@ void RegenPages::Notes() {
     Step([&] { p.Print({Tab(6)}); });
     Step([&] { p.SetFontSize(7); });
     Step([&] { p.SetFontItalic(true); });
-    const std::string first = NextSaved();
+    const std::string first = SavedLabel(k::SilicaNoteFirstLineReadIntoThe185CharacterBuffer);
     Step([&] { p.PrintLine({first}); });
     Step([&] { p.SetFontSize(10); });
     Step([&] { p.SetFontItalic(false); });
     Step([&] { p.Print({Tab(6)}); });
     Step([&] { p.SetFontSize(7); });
     Step([&] { p.SetFontItalic(true); });
-    const std::string before = Next();
+    const std::string before = Label(k::SilicaNoteBeforeTheAmount);
     Step([&] { p.Print({before, " "}); });
     Step([&] {
       const std::optional<double> saved = env_.SavedOutlet ? env_.SavedOutlet().ThoroughfareNaoh : std::nullopt;
       p.Print({Fmt(saved ? *saved : env_.Stores.ReadRegenValue(R::ThoroughfareNaoh), "#,###,##0"), " "});
     });
     Step([&] { p.Print({Metric() ? "kg NaOH 100%" : "lbs NaOH 100%", " "}); });
-    const std::string after = NextSaved();
+    const std::string after = SavedLabel(k::SilicaNoteAfterTheAmountReadIntoThe185CharacterBuffer);
     Step([&] { p.PrintLine({after}); });
   } else {
-    NextSaved();
-    Next();
-    NextSaved();
+    // Read all the same: the waste table of a mixed bed prints the saved label this leaves.
+    SavedLabel(k::SilicaNoteFirstLineReadIntoThe185CharacterBuffer);
+    SavedLabel(k::SilicaNoteAfterTheAmountReadIntoThe185CharacterBuffer);
   }
   Step([&] { p.SetFontSize(10); });
   Step([&] { p.SetFontItalic(false); });
@@ -602,7 +612,7 @@ void RegenPages::Consumption() {
   const bool metric = Metric();
 
   Step([&] { p.Print({Tab(10)}); });
-  const std::string heading = Next();
+  const std::string heading = Label(k::ConsumptionLineHeadingBoldItalic);
   Step([&] {
     p.SetFontBold(true);
     p.SetFontItalic(true);
@@ -612,7 +622,7 @@ void RegenPages::Consumption() {
     p.SetFontBold(false);
     p.SetFontItalic(false);
   });
-  const std::string litres = Next();
+  const std::string litres = Label(k::ConsumptionVolumeUnitMetricUnits);
   const std::string unit = metric ? litres : "gals";
   Step([&] {
     const bool hcl = s.PlantConfig.AcidType == core::acid::Hcl;
@@ -639,7 +649,8 @@ void RegenPages::PrintRegenTiming() {
   const std::string volumeUnit = metric ? "m3" : "gals";
 
   // The section's marker; a language file whose page above has other lines finds it as well.
-  Step([&] { env_.File.Seek(env_.Job.LineBuffer, "!!REGETIME"); });
+  namespace k = labels::regetime;
+  Step([&] { env_.File.Seek(env_.Job.LineBuffer, k::kMarker); });
 
   // Times and water volumes.
   auto boldItalic = [&](bool on) {
@@ -650,29 +661,32 @@ void RegenPages::PrintRegenTiming() {
   };
   Step([&] { p.Print({Tab(10)}); });
   boldItalic(true);
-  const std::string total = Next();
+  const std::string total = Label(k::TimesRow1TotalTimeBoldItalic);
   Step([&] { p.Print({total}); });
   boldItalic(false);
   Step([&] { p.Print({Tab(45), Time(tcell::TotalTime)}); });
-  const std::string hours = Next();
+  const std::string hours = Label(k::TimesRow1UnitOfTheTotalTime);
   Step([&] { p.Print({Tab(50), hours}); });
   Step([&] { p.Print({Tab(69)}); });
   boldItalic(true);
-  const std::string totalWater = Next();
+  const std::string totalWater = Label(k::TimesRow1TotalWaterBoldItalic);
   Step([&] { p.Print({totalWater}); });
   boldItalic(false);
   Step([&] { p.Print({Tab(95), Time(tcell::TotalWater)}); });
   Step([&] { p.PrintLine({Tab(105), volumeUnit}); });
   Step([&] { p.PrintLine(); });
   // Cation, anion and rinse recycling times beside the demineralised, decationised and raw waters.
-  for (int k = 0; k < 3; ++k) {
-    const std::string time = Next();
+  constexpr LabelKey kTimes[3][2] = {{k::TimesRow2CationTime, k::TimesRow2DemineralisedWater},
+                                     {k::TimesRow3AnionTime, k::TimesRow3DecationisedWater},
+                                     {k::TimesRow4RinseRecyclingTime, k::TimesRow4FilteredRawWater}};
+  for (int i = 0; i < 3; ++i) {
+    const std::string time = Label(kTimes[i][0]);
     Step([&] { p.Print({Tab(10), time}); });
-    Step([&] { p.Print({Tab(45), Time(tcell::CationTime + k)}); });
+    Step([&] { p.Print({Tab(45), Time(tcell::CationTime + i)}); });
     Step([&] { p.Print({Tab(50), "min"}); });
-    const std::string water = Next();
+    const std::string water = Label(kTimes[i][1]);
     Step([&] { p.Print({Tab(69), water}); });
-    Step([&] { p.Print({Tab(95), Time(tcell::DeminWater + k)}); });
+    Step([&] { p.Print({Tab(95), Time(tcell::DeminWater + i)}); });
     Step([&] { p.PrintLine({Tab(105), volumeUnit}); });
   }
   Rule();
@@ -681,7 +695,7 @@ void RegenPages::PrintRegenTiming() {
   // The H/OH balance.
   Step([&] { p.Print({Tab(6)}); });
   boldItalic(true);
-  const std::string balance = Next();
+  const std::string balance = Label(k::BalanceHeadingBoldItalic);
   Step([&] { p.Print({balance, "     "}); });
   Step([&] { p.SetFontBold(false); });
   if (!metric) Step([&] { p.Print({"(kgr. as CaCO3)"}); });
@@ -690,27 +704,31 @@ void RegenPages::PrintRegenTiming() {
   Step([&] { p.PrintLine(); });
 
   const std::string unit = metric ? "eq" : "kgr.";
-  auto row = [&](const std::string& cation, const std::string& anion) {
-    const std::string left = Next();
+  auto row = [&](const LabelKey& leftKey, const std::string& cation, const LabelKey& rightKey,
+                 const std::string& anion) {
+    const std::string left = Label(leftKey);
     Step([&] { p.Print({Tab(6), left}); });
     Step([&] { p.Print({Tab(47), cation}); });
     Step([&] { p.Print({Tab(55), unit}); });
-    const std::string right = Next();
+    const std::string right = Label(rightKey);
     Step([&] { p.Print({Tab(64), right}); });
     Step([&] { p.Print({Tab(105), anion}); });
     Step([&] { p.PrintLine({Tab(113), unit}); });
   };
   const std::string grouped = "#,###,##0";
-  row(Balance(bcell::CationSalinity), FmtText(Balance(bcell::AnionSalinity), grouped));
-  row(FmtText(Balance(bcell::AcidUsed), grouped), FmtText(Balance(bcell::CausticUsed), grouped));
+  row(k::BalanceRow1CationSalinity, Balance(bcell::CationSalinity), k::BalanceRow1AnionSalinity,
+      FmtText(Balance(bcell::AnionSalinity), grouped));
+  row(k::BalanceRow2AcidUsed, FmtText(Balance(bcell::AcidUsed), grouped), k::BalanceRow2NaOHUsed,
+      FmtText(Balance(bcell::CausticUsed), grouped));
   Step([&] { p.PrintLine({Tab(47), "_______", Tab(105), "_______"}); });
-  row(Balance(bcell::ExcessAcid), FmtText(Balance(bcell::ExcessAlkalinity), grouped));
+  row(k::BalanceRow3ExcessAcid, Balance(bcell::ExcessAcid), k::BalanceRow3ExcessAlkalinity,
+      FmtText(Balance(bcell::ExcessAlkalinity), grouped));
   Step([&] { p.PrintLine(); });
 
   // The chemical that neutralises the waste: caustic when no acid is needed.
   if (process != core::process::PlatingRinse2) {
-    const std::string label = Next();
-    const std::string litres = Next();
+    const std::string label = Label(k::NeutralisationLineBoldItalic);
+    const std::string litres = Label(k::NeutralisationLineSolutionVolumeUnitMetricUnits);
     Step([&] {
       std::string amount, mass, volume;
       double conc = 0;
@@ -736,8 +754,6 @@ void RegenPages::PrintRegenTiming() {
                    StrText(conc) + "%"});
     });
     boldItalic(false);
-  } else {
-    Skip(2);
   }
 
   // The waste-water table, when the print setup asks for it.
@@ -745,25 +761,22 @@ void RegenPages::PrintRegenTiming() {
   Step([&] {
     waste = env_.Stores.ReadWarnFlag(core::StoWarn::PrintWasteComposition) == 1 && !core::IsPlating(process);
   });
-  // A table that fails part way leaves its remaining lines unread; they are passed over here so
-  // that the footer keeps its own labels.
-  const int tableStart = env_.File.LinesRead();
+  // The table reads its lines in turn from its title on; one that fails part way leaves the rest
+  // unread, and the footer reads on past them.
+  ReadTo(k::WasteTableTitleBoldItalicReadIntoThe185CharacterBuffer);
   if (waste) Step([&] { PrintWasteComposition(); });
-  Skip(5 - (env_.File.LinesRead() - tableStart));
 
   // The footer.
   Rule();
   Step([&] { p.PrintLine(); });
-  Skip(2);
   Step([&] { p.Print({Tab(6)}); });
   Step([&] { p.SetFontSize(7); });
   Step([&] { p.SetFontItalic(true); });
-  const std::string program = Next();
+  const std::string program = Label(k::FooterBeforeTheProgramVersion);
   Step([&] { p.Print({program, " ", s.RunState.Version, "   "}); });
-  Next();
   Step([&] { p.SetFontSize(10); });
   Step([&] { p.SetFontItalic(false); });
-  const std::string page = Next();
+  const std::string page = Label(k::FooterWordBeforeThePageNumber);
   Step([&] { p.PrintLine({Tab(103), page, p.Page()}); });
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "printing/DesignReport.h"
+#include "printing/LabelKey.h"
 
 namespace plz::printing {
 
@@ -38,7 +39,10 @@ class RegenPages {
   // Label reads: a failing read leaves the buffer (and so the label) as it was.
   std::string Next();
   std::string NextSaved();
-  void Skip(int lines);
+  // Reads on to just before the key's line; Label reads that line as well.
+  void ReadTo(const LabelKey& key);
+  std::string Label(const LabelKey& key);
+  std::string SavedLabel(const LabelKey& key);
   void Step(const std::function<void()>& statement);
 
   bool Metric() const;
@@ -59,8 +63,8 @@ class RegenPages {
   void TextColour();
   void Rule();
   // The water word at column 95: the first label for "Demin", the second for `other`.
-  std::string WaterWord(int row, const char* other);
-  void RawWord(int row);
+  std::string WaterWord(int row, const char* other, const LabelKey& deminKey, const LabelKey& otherKey);
+  void RawWord(int row, const LabelKey& key);
   // The flow, velocity and duration columns of a row; `trim` prints them trimmed.
   void FlowColumns(int row, bool trim = false);
   void Volume(int row, bool trim = false);
