@@ -4,6 +4,7 @@
 
 #include "core/FileError.h"
 #include "core/Text.h"
+#include "printing/LanguageSource.h"
 
 namespace plz::printing {
 namespace {
@@ -70,18 +71,8 @@ std::string LabelKeysHeader(std::string_view utf8) {
   std::string current = "head";
   std::set<std::string> sections{"head"};
   std::set<std::string> names;
-  int number = 0;
   int line = 0;
-  std::size_t pos = 0;
-  while (pos < utf8.size()) {
-    std::size_t end = utf8.find('\n', pos);
-    if (end == std::string_view::npos) end = utf8.size();
-    std::string_view text = utf8.substr(pos, end - pos);
-    pos = end + 1;
-    ++number;
-    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-    if (!text.empty() && text.front() == '#') continue;
-    const std::size_t comment = text.find("##");
+  ForEachSourceLine(utf8, [&](int number, std::string_view text, std::size_t comment) {
     if (comment == std::string_view::npos) Fail(number, "a line without its role after \"##\"");
     const std::string label = core::TrimText(text.substr(0, comment));
     const std::string role = core::TrimText(text.substr(comment + 2));
@@ -94,15 +85,15 @@ std::string LabelKeysHeader(std::string_view utf8) {
       current = section;
       names.clear();
       line = 0;
-      continue;
+      return;
     }
     ++line;
-    if (EndsWith(role, "read, not printed")) continue;
+    if (EndsWith(role, "read, not printed")) return;
     const std::string name = LabelKeyName(role);
     if (name.empty()) Fail(number, "a line without its role after \"##\"");
     if (!names.insert(name).second) Fail(number, "the key " + name + " is given a second time in its section");
     out += "inline constexpr LabelKey " + name + "{kMarker, " + std::to_string(line) + "};  // " + Quoted(label) + "\n";
-  }
+  });
   out += "}  // namespace " + current + "\n\n}  // namespace plz::printing::labels\n";
   return out;
 }

@@ -8,17 +8,7 @@ namespace plz::printing {
 
 std::string EncodeLanguageSource(std::string_view utf8) {
   std::string out;
-  int number = 0;
-  std::size_t pos = 0;
-  while (pos < utf8.size()) {
-    std::size_t end = utf8.find('\n', pos);
-    if (end == std::string_view::npos) end = utf8.size();
-    std::string_view line = utf8.substr(pos, end - pos);
-    pos = end + 1;
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (!line.empty() && line.front() == '#') continue;
-    const std::size_t comment = line.find("##");
+  ForEachSourceLine(utf8, [&](int number, std::string_view line, std::size_t comment) {
     const std::string label = core::TrimRight(line.substr(0, comment));
     const std::string bytes = core::Utf8ToCp1252(label, '\x01');
     if (bytes.find('\x01') != std::string::npos || !core::IsValidUtf8(label)) {
@@ -27,7 +17,7 @@ std::string EncodeLanguageSource(std::string_view utf8) {
     if (bytes.size() > 55) throw core::FileError("line " + std::to_string(number) + ": longer than 55 characters");
     out += bytes;
     out += "\r\n";
-  }
+  });
   return out;
 }
 
