@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -81,6 +82,9 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   void FocusChanged(ui::Form&, ui::Control*) override;
   void TimersChanged() override;
   void MousePointerChanged(int pointer) override;
+  void PrepareWindows(const std::vector<ui::Form*>& forms) override;
+  // Whether windows wait to be prepared in idle time.
+  bool Preparing() const { return !prepare_.empty(); }
   void RunLoop(const ui::LoopInfo& info, const std::function<bool()>& done) override;
   void DoEvents() override;
   std::int64_t NowMs() override;
@@ -134,6 +138,7 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   void ScheduleRefresh();
   void ScheduleTimers();
   void FireTimers();
+  void PrepareNext();
   void CheckLoops();
   void ReportError(const std::string& text);
   // From the widgets.
@@ -170,6 +175,8 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   std::vector<QPointer<QWidget>> graveyard_;  // windows of unloaded forms, deleted later
   QTimer* timers_ = nullptr;                  // fires the forms' timers at their due time
   QTimer* refreshSoon_ = nullptr;             // refreshes after changes made outside a user action
+  QTimer* prepareSoon_ = nullptr;             // builds the next window of `prepare_` when idle
+  std::deque<ui::Form*> prepare_;             // forms whose windows are prepared in idle time
   QPointer<HelpWindow> help_;
   QtPrintDevice printing_;
   CaptionFitter fitter_;
@@ -179,10 +186,11 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   // after any other refresh shows them, a later one only when a frame's time has passed since
   // the last it showed; the refresh after the action shows the rest.
   static constexpr std::int64_t kFrameMs = 16;
-  bool yielding_ = false;     // the last refresh was a yield's
-  bool inYield_ = false;      // within DoEvents
-  bool holdRefresh_ = false;  // a yield that shows nothing: the pending refresh waits
-  bool refreshHeld_ = false;  // and one was asked for meanwhile
+  static constexpr int kPrepareRetryMs = 50;  // a preparation put off while something runs
+  bool yielding_ = false;                     // the last refresh was a yield's
+  bool inYield_ = false;                      // within DoEvents
+  bool holdRefresh_ = false;                  // a yield that shows nothing: the pending refresh waits
+  bool refreshHeld_ = false;                  // and one was asked for meanwhile
   std::int64_t lastYieldShown_ = 0;
   bool pointerOverridden_ = false;
   bool reporting_ = false;  // a run-time error report is open
