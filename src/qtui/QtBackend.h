@@ -177,6 +177,9 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   QTimer* refreshSoon_ = nullptr;             // refreshes after changes made outside a user action
   QTimer* prepareSoon_ = nullptr;             // builds the next window of `prepare_` when idle
   std::deque<ui::Form*> prepare_;             // forms whose windows are prepared in idle time
+
+  // A preparation put off while something runs is tried again after this many ms.
+  static constexpr int kPrepareRetryMs = 50;
   QPointer<HelpWindow> help_;
   QtPrintDevice printing_;
   CaptionFitter fitter_;
@@ -186,11 +189,10 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   // after any other refresh shows them, a later one only when a frame's time has passed since
   // the last it showed; the refresh after the action shows the rest.
   static constexpr std::int64_t kFrameMs = 16;
-  static constexpr int kPrepareRetryMs = 50;  // a preparation put off while something runs
-  bool yielding_ = false;                     // the last refresh was a yield's
-  bool inYield_ = false;                      // within DoEvents
-  bool holdRefresh_ = false;                  // a yield that shows nothing: the pending refresh waits
-  bool refreshHeld_ = false;                  // and one was asked for meanwhile
+  bool yielding_ = false;     // the last refresh was a yield's
+  bool inYield_ = false;      // within DoEvents
+  bool holdRefresh_ = false;  // a yield that shows nothing: the pending refresh waits
+  bool refreshHeld_ = false;  // and one was asked for meanwhile
   std::int64_t lastYieldShown_ = 0;
   bool pointerOverridden_ = false;
   bool reporting_ = false;  // a run-time error report is open
