@@ -109,7 +109,10 @@ bool InputSections::WriteWorkingSnapshot() {
   held_ = std::move(held);
   snapshotFailure_.clear();
   // On failure the previous file stays; the held lines are this run's.
-  return EndOnFailure([&] { file.Close(); }, [this](const std::string& error) { snapshotFailure_ = error; });
+  const bool saved =
+      EndOnFailure([&] { file.Close(); }, [this](const std::string& error) { snapshotFailure_ = error; });
+  if (saved) fileForgotten_ = false;
+  return saved;
 }
 
 namespace {
@@ -146,6 +149,7 @@ void InputSections::RestoreFormSection(std::int16_t section) {
 SnapshotReader InputSections::ReadSection(std::int16_t section) const {
   std::vector<std::string> lines;
   if (!Valid(section)) return SnapshotReader(std::move(lines));
+  if (fileForgotten_) return HeldSection(section);
   const bool read = SkipOnFailure(*skips_, [&] {
     TextFileReader file(SnapshotPath());
     bool found = false;

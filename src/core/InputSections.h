@@ -121,14 +121,19 @@ class InputSections {
   // Restores the window of one section from the held snapshot; without one the window is
   // loaded and keeps what it shows.
   void RestoreHeldSection(std::int16_t section);
-  // A new project: the held snapshot belongs to the one before.
-  void ForgetHeldSnapshot() { held_.reset(); }
+  // A new project: the held snapshot and the file belong to the one before. The file is read
+  // again once this program has written the next one.
+  void ForgetHeldSnapshot() {
+    held_.reset();
+    fileForgotten_ = true;
+  }
 
   // Restores the window of one section from the snapshot: the one held in memory, else the
   // file. Nothing is reported: a missing file or section gives the window no lines.
   void RestoreFormSection(std::int16_t section);
   // The lines of one section of the snapshot, without touching its window; none when the file
-  // or the section is missing.
+  // or the section is missing. After ForgetHeldSnapshot, until a new file is written, the lines
+  // held in memory (none when nothing is held), never the file of the project before.
   SnapshotReader ReadSection(std::int16_t section) const;
 
   // Copies the input windows into the design state. First, while RunState.SnapshotSaved is
@@ -147,6 +152,7 @@ class InputSections {
   WorkingStores& stores_;
   std::array<InputSection*, Section::Count> windows_{};
   std::optional<std::vector<std::string>> held_;  // the lines of the last snapshot written
+  bool fileForgotten_ = false;                    // the file on disk is an earlier project's
   std::string snapshotFailure_;
   std::function<void(const std::string&)> onSnapshotFailure_;
   std::function<void()> selectStandardVessels_;

@@ -171,7 +171,7 @@ TEST_F(InputSectionsTest, ExistingPlantModeAndVesselSelection) {
 }
 
 // Another copy of the program replaces the file: the windows get back what this one wrote, until
-// a new project forgets it.
+// a new project forgets it; the file, the project's before, is not read then either.
 TEST_F(InputSectionsTest, TheSnapshotHeldInMemoryWinsOverTheFile) {
   TestWindow plant({"100", "Line 1"});
   inputs.Register(Section::PlantParam, plant);
@@ -189,12 +189,39 @@ TEST_F(InputSectionsTest, TheSnapshotHeldInMemoryWinsOverTheFile) {
 
   inputs.ForgetHeldSnapshot();
   EXPECT_FALSE(inputs.HeldSection(Section::PlantParam).Next().has_value());
-  inputs.RestoreFormSection(Section::PlantParam);
-  EXPECT_EQ(plant.fields, (std::vector<std::string>{"150", "Line 7"}));
+  EXPECT_TRUE(inputs.ReadSection(Section::PlantParam).AtEnd());
+  plant.loaded = false;
   plant.fields = {"a", "b"};
+  inputs.RestoreFormSection(Section::PlantParam);  // nothing of this project: the window keeps what it shows
+  EXPECT_TRUE(plant.loaded);
+  EXPECT_EQ(plant.fields, (std::vector<std::string>{"a", "b"}));
+  plant.loaded = false;
   inputs.RestoreHeldSection(Section::PlantParam);  // nothing held: the window keeps what it shows
   EXPECT_TRUE(plant.loaded);
   EXPECT_EQ(plant.fields, (std::vector<std::string>{"a", "b"}));
+}
+
+// After a new project the file on disk is the project's before until this program writes the
+// next one; one that cannot be written leaves the held lines as the snapshot of this project.
+TEST_F(InputSectionsTest, AForgottenFileIsReadAgainOnlyOnceWrittenAnew) {
+  TestWindow plant({"100"});
+  inputs.Register(Section::PlantParam, plant);
+  ASSERT_TRUE(inputs.WriteWorkingSnapshot());
+  inputs.ForgetHeldSnapshot();
+  EXPECT_TRUE(inputs.ReadSection(Section::PlantParam).AtEnd());
+
+  plant.fields = {"120"};
+  std::filesystem::remove(folder / "StorData.txt");
+  std::filesystem::create_directory(folder / "StorData.txt");  // no file can take its place
+  ASSERT_FALSE(inputs.WriteWorkingSnapshot());
+  EXPECT_EQ(inputs.ReadSection(Section::PlantParam).Next(), "120");
+
+  std::filesystem::remove(folder / "StorData.txt");
+  plant.fields = {"140"};
+  ASSERT_TRUE(inputs.WriteWorkingSnapshot());
+  WriteFileBytes(folder / "StorData.txt", "PLANTPARAM\r\n150\r\n");  // another copy of the program
+  EXPECT_EQ(inputs.ReadSection(Section::PlantParam).Next(), "150");
+  EXPECT_EQ(inputs.HeldSection(Section::PlantParam).Next(), "140");
 }
 
 // Windows unloaded after a calculation hold no inputs: a snapshot written then keeps their lines
