@@ -82,11 +82,9 @@ void Program::WirePrinting() {
                                  if (model == nullptr) return std::nullopt;
                                  return model->SwellinG;
                                },
-                               [this] {
+                               [this](const printing::WasteLabels& labels) {
                                  const auto& print = printing_.Sections().PrintWasteComposition;
-                                 if (!print) return false;
-                                 print();
-                                 return true;
+                                 if (print) print(labels);
                                },
                                [this] { regenResults_.CalcWasteComposition(); }});
   printing_.Sections().PrintPolishingStage = [polishing] { polishing->PrintPolishingStage(); };
@@ -113,7 +111,9 @@ void Program::WirePrinting() {
   };
   printing_.Sections().PrintRegenResults = [regenPages] { regenPages().PrintRegenResults(); };
   printing_.Sections().PrintRegenTiming = [regenPages] { regenPages().PrintRegenTiming(); };
-  printing_.Sections().PrintWasteComposition = [regenPages] { regenPages().PrintWasteComposition(); };
+  printing_.Sections().PrintWasteComposition = [regenPages](const printing::WasteLabels& labels) {
+    regenPages().PrintWasteComposition(labels);
+  };
   // The printed cost comparison, from the cost windows and the comparison's own state.
   printing_.Sections().PrintCostEvaluation = [this] {
     printing::CostPrintHooks hooks;

@@ -7,6 +7,7 @@
 #include "core/GuardedStep.h"
 #include "core/StoreRecords.h"
 #include "core/Text.h"
+#include "printing/PrintLabels.h"
 #include "results/ShownResults.h"
 #include "shell/FormNames.h"
 #include "ui/Controls.h"
@@ -57,6 +58,10 @@ std::string PolishingPages::NextSaved() {
 
 void PolishingPages::Skip(int lines) {
   for (env_.Job.Index = 1; env_.Job.Index <= lines; ++env_.Job.Index) Next();
+}
+
+void PolishingPages::ReadTo(const LabelKey& key) {
+  for (int n = env_.File.LinesBefore(key); n > 0; --n) Next();
 }
 
 void PolishingPages::Step(const std::function<void()>& statement) { core::SkipOnFailure(env_.Skips, statement); }
@@ -697,7 +702,10 @@ void PolishingPages::MixedBedSteps() {
   }
   Size(10);
   Italic(false);
-  Skip(27);
+  // The separate vessels' lines are passed over from their marker on, so that the lines after
+  // them are found by their keys.
+  Step([&] { env_.File.Seek(env_.Job.LineBuffer, labels::newpolish::kMarker); });
+  ReadTo(labels::newpolish::SummaryRegenerationTimeBoldItalic);
 }
 
 bool PolishingPages::SeparateBedSteps() {
@@ -804,13 +812,17 @@ void PolishingPages::RegenSummary() {
   Bold(false);
   NextSaved();
 
-  // The estimated waste-water composition of a working mixed bed, headed by the label kept.
-  bool printed = false;
+  // The estimated waste-water composition of a working mixed bed, headed by the label kept. Its
+  // lines are passed over when it is not printed, and so is the rest of a table that fails part way.
+  namespace k = labels::newpolish;
   if (FlagSet(core::StoWarn::PrintWasteComposition) && LayoutNine() && hooks_.WasteComposition) {
-    printed = true;
-    Step([&] { printed = hooks_.WasteComposition(); });
+    Step([&] {
+      hooks_.WasteComposition(
+          {std::nullopt, k::WasteTableHeadingOfTheFreeAcidColumn, k::WasteTableHeadingOfTheFreeAlkalinityColumn,
+           k::WasteTableNoteOnFraction1ReadIntoThe185CharacterBuffer, k::WasteTableNoteOnFraction2});
+    });
   }
-  if (!printed) Skip(4);
+  ReadTo(k::AddedCondensateDIWaterFlow);
 }
 
 void PolishingPages::CondensateFlow() {

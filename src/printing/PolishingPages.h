@@ -4,6 +4,7 @@
 #include <string>
 
 #include "printing/DesignReport.h"
+#include "printing/RegenPages.h"
 #include "results/ShownResults.h"
 
 namespace plz::printing {
@@ -13,9 +14,10 @@ struct PolishingHooks {
   // The swelling ratio kept in the polishing slot's model; none when the slot holds no model or
   // one without it.
   std::function<std::optional<double>()> PolishSwelling;
-  // Prints the estimated waste-water composition table, which reads its four label lines itself;
-  // false when the table is not available (nothing read or printed). Failures reach the caller.
-  std::function<bool()> WasteComposition;
+  // Prints the estimated waste-water composition table, which reads its four label lines itself
+  // by the keys given; nothing is read or printed when the table is not available. Failures reach
+  // the caller.
+  std::function<void(const WasteLabels&)> WasteComposition;
   // Works out the waste-water composition of the design in memory into its window's page.
   std::function<void()> CalcWasteComposition;
 };
@@ -40,6 +42,8 @@ class PolishingPages {
   std::string Next();
   std::string NextSaved();
   void Skip(int lines);
+  // Reads on to just before the key's line.
+  void ReadTo(const LabelKey& key);
   void Step(const std::function<void()>& statement);
   void Tab(int column);
   void Put(const std::string& text);

@@ -10,6 +10,7 @@
 #include "printing/PrintJob.h"
 #include "printing/PrintLanguageFile.h"
 #include "printing/Questionnaires.h"
+#include "printing/RegenPages.h"
 #include "shell/MessageRoutine.h"
 #include "shell/WindowContext.h"
 #include "shell/WindowServices.h"
@@ -47,9 +48,9 @@ struct ReportSections {
   std::function<int()> WarningCount;
   // The vessel pictures of the layout overview's row, worked out from the design.
   std::function<std::vector<std::string>()> VesselPictures;
-  // The estimated waste-water table of the regeneration page, for the polishing section as well;
-  // no handling of its own (a failure reaches the caller).
-  std::function<void()> PrintWasteComposition;
+  // The estimated waste-water table of the regeneration page, for the polishing section as well,
+  // with the labels of its section; no handling of its own (a failure reaches the caller).
+  std::function<void(const WasteLabels&)> PrintWasteComposition;
 };
 
 // The kinds of detailed report, by process and layout.

@@ -761,10 +761,14 @@ void RegenPages::PrintRegenTiming() {
   Step([&] {
     waste = env_.Stores.ReadWarnFlag(core::StoWarn::PrintWasteComposition) == 1 && !core::IsPlating(process);
   });
-  // The table reads its lines in turn from its title on; one that fails part way leaves the rest
-  // unread, and the footer reads on past them.
-  ReadTo(k::WasteTableTitleBoldItalicReadIntoThe185CharacterBuffer);
-  if (waste) Step([&] { PrintWasteComposition(); });
+  // A table that fails part way leaves the rest of its lines unread; the footer reads on past them.
+  if (waste) {
+    Step([&] {
+      PrintWasteComposition({k::WasteTableTitleBoldItalicReadIntoThe185CharacterBuffer,
+                             k::WasteTableHeadingOfTheFreeAcidColumn, k::WasteTableHeadingOfTheFreeAlkalinityColumn,
+                             k::WasteTableNoteOnFraction1ReadIntoThe185CharacterBuffer, k::WasteTableNoteOnFraction2});
+    });
+  }
 
   // The footer.
   Rule();
@@ -782,13 +786,18 @@ void RegenPages::PrintRegenTiming() {
 
 // ---- the waste-water table
 
-void RegenPages::PrintWasteComposition() {
+void RegenPages::PrintWasteComposition(const WasteLabels& labels) {
   ui::Printer& p = env_.Printer;
   const core::DesignState& s = env_.State;
-  const core::PlantConfig& c = s.PlantConfig;
   const bool metric = Metric();
   const bool toWaste = s.RegenInput.RinseMode == core::rinse::ToWaste;
   PrintJob& job = env_.Job;
+  // The table's reads do not skip: the first that fails ends it.
+  auto read = [&](const LabelKey& key, std::string& buffer, std::size_t width = PrintJob::kLabelWidth) {
+    for (int n = env_.File.LinesBefore(key); n > 0; --n) env_.File.ReadLabel(job.LineBuffer);
+    env_.File.ReadLabel(buffer, width);
+    return LabelText(buffer);
+  };
 
   // Results still being worked on: the composition of the current design, the window hidden.
   if (!(env_.SavedResultsShown && env_.SavedResultsShown())) {
@@ -804,8 +813,7 @@ void RegenPages::PrintWasteComposition() {
   TextColour();
   p.PrintLine();
 
-  if (!core::layout::IsMixedBed(c.CationLayout) && !core::layout::IsMixedBed(c.AnionLayout))
-    env_.File.ReadLabel(job.SavedLabel, PrintJob::kSavedLabelWidth);
+  if (labels.Title) read(*labels.Title, job.SavedLabel, PrintJob::kSavedLabelWidth);
   const std::string unit = metric ? "m3" : "gals";
   p.Print({Tab(6)});
   p.SetFontItalic(true);
@@ -818,10 +826,8 @@ void RegenPages::PrintWasteComposition() {
   p.PrintLine();
 
   p.Print({Tab(10), "Ca", Tab(18), "Mg", Tab(26), "Na", Tab(34), "K", Tab(42), "Cl", Tab(50), "NO3", Tab(58), "SO4"});
-  env_.File.ReadLabel(job.LineBuffer);
-  p.Print({Tab(75), LabelText(job.LineBuffer)});
-  env_.File.ReadLabel(job.LineBuffer);
-  p.Print({Tab(90), LabelText(job.LineBuffer)});
+  p.Print({Tab(75), read(labels.FreeAcid, job.LineBuffer)});
+  p.Print({Tab(90), read(labels.FreeAlkalinity, job.LineBuffer)});
 
   // One row per fraction; the first tab of a row starts its line.
   const std::string grouped = "#,###,##0";
@@ -839,13 +845,13 @@ void RegenPages::PrintWasteComposition() {
   fraction("(1)", sheet.Low);
   if (toWaste) fraction("(2)", sheet.High);
 
-  env_.File.ReadLabel(job.SavedLabel, PrintJob::kSavedLabelWidth);
+  const std::string lowNote = read(labels.LowNote, job.SavedLabel, PrintJob::kSavedLabelWidth);
   p.Print({Tab(6)});
   p.SetFontSize(7);
   p.SetFontItalic(true);
-  p.Print({LabelText(job.SavedLabel)});
-  env_.File.ReadLabel(job.LineBuffer);
-  if (toWaste) p.PrintLine({"     ", LabelText(job.LineBuffer)});
+  p.Print({lowNote});
+  const std::string highNote = read(labels.HighNote, job.LineBuffer);
+  if (toWaste) p.PrintLine({"     ", highNote});
   p.SetFontSize(10);
   p.SetFontItalic(false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,16 @@
 #include "printing/LabelKey.h"
 
 namespace plz::printing {
+
+// The label lines of the waste-water table in its caller's section. Without a title the caller
+// has read it into the job's saved label already.
+struct WasteLabels {
+  std::optional<LabelKey> Title;
+  LabelKey FreeAcid;
+  LabelKey FreeAlkalinity;
+  LabelKey LowNote;
+  LabelKey HighNote;
+};
 
 // What the regeneration page needs besides the report's environment.
 struct RegenPageHooks {
@@ -30,10 +41,9 @@ class RegenPages {
   void PrintRegenResults();
   // The "!!REGETIME" section below them: times, balance, neutralisation, waste table, footer.
   void PrintRegenTiming();
-  // The waste-water table. It has no handling of its own: its first failure ends it and reaches
-  // the caller. Both layouts below 9 it reads its title itself, otherwise the caller has left it
-  // in the job's saved label.
-  void PrintWasteComposition();
+  // The waste-water table, its labels read by their keys in the caller's section. It has no
+  // handling of its own: its first failure ends it and reaches the caller.
+  void PrintWasteComposition(const WasteLabels& labels);
 
  private:
   // Label reads: a failing read leaves the buffer (and so the label) as it was.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ReportFixture.h"
+#include "core/CalcError.h"
 #include "printing/PolishingPages.h"
 #include "results/Frm_ReSultMB.h"
 #include "results/Frm_ReSultReg.h"
@@ -56,10 +57,13 @@ struct PolishingFixture : ReportFixture {
   results::Frm_ReSultRegMB& reg = ui.AddForm<results::Frm_ReSultRegMB>(Context(), polishHooks);
   std::optional<double> swelling = 1.25;
   bool wasteAvailable = false;
+  // The table's lines it reads before it fails; all four, it does not fail.
+  int wasteLines = 4;
   int wasteCalls = 0;
   std::string wasteHeading;
-  printing::PolishingPages pages{printing->Report().Env(),
-                                 printing::PolishingHooks{[this] { return swelling; }, [this] { return Waste(); }, {}}};
+  printing::PolishingPages pages{
+      printing->Report().Env(),
+      printing::PolishingHooks{[this] { return swelling; }, [this](const printing::WasteLabels&) { Waste(); }, {}}};
   ui::PrintedDocument doc;
 
   PolishingFixture() {
@@ -101,12 +105,12 @@ struct PolishingFixture : ReportFixture {
     reg.Put(steps);
   }
 
-  bool Waste() {
-    if (!wasteAvailable) return false;
+  void Waste() {
+    if (!wasteAvailable) return;
     ++wasteCalls;
     wasteHeading = printing::LabelText(printing->Job().SavedLabel);
-    for (int i = 0; i < 4; ++i) printing->LanguageFile().ReadLabel(printing->Job().LineBuffer);
-    return true;
+    for (int i = 0; i < wasteLines; ++i) printing->LanguageFile().ReadLabel(printing->Job().LineBuffer);
+    if (wasteLines < 4) throw core::CalcError("Division by zero");
   }
 
   // Prints one section from the shipped language file (or `bytes`), with `buffer` in the label

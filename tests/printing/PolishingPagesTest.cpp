@@ -173,6 +173,27 @@ TEST_F(PolishingPagesTest, EveryPathReadsTheWholeSectionAndNothingMore) {
   EXPECT_EQ(wasteHeading, "ESTIMATED WASTE-WATER COMPOSITION, POLISHING STAGE") << "the kept label heads it";
 }
 
+// A waste table that fails part way leaves the rest of its lines unread; the added condensate,
+// the note and the footer below it still print their own labels.
+TEST_F(PolishingPagesTest, AWasteTableThatFailsPartWayLeavesTheLinesAfterItTheirLabels) {
+  state.PlantConfig.PolishLayout = 0;
+  state.PlantConfig.CationLayout = 9;
+  state.PlantConfig.AnionLayout = 9;
+  stores.WriteWarnFlag(core::StoWarn::PrintWasteComposition, 1);
+  stores.WriteWarnFlag(core::StoWarn::CondensateToDi, 1);
+  wasteAvailable = true;
+  for (const int lines : {0, 1, 3, 4}) {
+    SCOPED_TRACE(lines);
+    wasteLines = lines;
+    PrintPolishing();
+    EXPECT_EQ(Count(doc, "Water from the DI plant, flow rate"), 1);
+    EXPECT_EQ(Count(doc, "The working mixed bed is regenerated in place"), 1);
+    EXPECT_EQ(Row("Plenzo"), "Plenzo 1.0.0   Page 1 ");
+    EXPECT_EQ(NextLine(), "!!SCAVENGER");
+  }
+  EXPECT_EQ(wasteCalls, 4);
+}
+
 TEST_F(PolishingPagesTest, UsUnitsPrintTheirUnitTextsAndCaptions) {
   SetUs();
   PrintPolishing();
