@@ -72,6 +72,11 @@ class FormView {
   // loaded), then readies the view to be taken when the form is shown (see Reuse).
   void Prepare();
   void MarkChanged(ui::Control* c);  // null: the form itself
+  // Whether the window shows nothing: its form hidden and the window too. Such a view is set
+  // aside (SetAside) rather than refreshed, until it is shown again or read.
+  bool Unseen() const;
+  void SetAside();
+  bool HasChanges() const { return dirtyForm_ || !changed_.empty(); }
   void SetModal(bool modal) {
     modal_ = modal;
     dirtyForm_ = true;
