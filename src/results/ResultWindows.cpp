@@ -2,14 +2,12 @@
 
 #include "core/Codes.h"
 #include "core/StoreRecords.h"
-#include "shell/FormNames.h"
 #include "ui/Ui.h"
 
 namespace plz::results {
 
 ResultWindows::ResultWindows(const shell::WindowContext& context, water::OutletQualityPopup& quality)
-    : ui_(context.Ui),
-      state_(context.State),
+    : state_(context.State),
       stores_(context.Stores),
       sheet_(context.Ui.AddForm<Frm_ShtResult>(context.State, context.Book)),
       popupSide_(sheet_),
@@ -30,7 +28,6 @@ void ResultWindows::ShowResultOverview() {
   overview_.Unload();
   overview_.Load();
   overview_.Show();
-  ui_.PrepareWindows(shell::form::kResultChainWindows);
 }
 
 }  // namespace plz::results
