@@ -92,15 +92,9 @@ std::string CondensateReport::DesignKindMark() const {
 // as the window shows it while it is loaded. The window is not loaded for this.
 CondensateValues CondensateReport::ReadCondensate() const {
   CondensateValues v;
-  const core::InputPage<core::CondensateInputs>& page = env_.Entries.Condensate;
-  core::CondensateInputs c;
-  if (!env_.Inputs.ReadSection(core::Section::CondAnal).AtEnd()) {
-    c = page.Held();
-  } else if (page.WindowLoaded()) {
-    c = page.Get();
-  } else {
-    return v;
-  }
+  std::optional<core::CondensateInputs> held = env_.HeldOrShown(env_.Entries.Condensate, core::Section::CondAnal);
+  if (!held) return v;
+  core::CondensateInputs& c = *held;
   for (std::size_t k = 0; k < v.Text.size(); ++k) v.Text[k] = c.*core::kCondensateAnalysis[k];
   v.ChemicalLoads = std::move(c.Concentrations);
   return v;

@@ -118,13 +118,8 @@ std::string DesignReport::WaterName() const {
 // section, as the window shows them while it is loaded. The window is not loaded for this.
 QualityValues DesignReport::ReadQuality() const {
   QualityValues q;
-  const core::InputPage<core::QualityInputs>& page = env_.Entries.Quality;
-  core::QualityInputs r;
-  if (!env_.Inputs.ReadSection(core::Section::WaterQual).AtEnd()) {
-    r = page.Held();
-  } else if (page.WindowLoaded()) {
-    r = page.Get();
-  }
+  const core::QualityInputs r =
+      env_.HeldOrShown(env_.Entries.Quality, core::Section::WaterQual).value_or(core::QualityInputs{});
   q.Requirement = {r.AvgConductivity, r.EndConductivity, r.AvgSilica, r.EndSilica};
   q.RequirementAltUnits = {r.AvgSodiumPpm, r.EndSodiumPpm};
   for (std::size_t k = 0; k < q.PolishingData.size(); ++k) q.PolishingData[k] = r.*core::kQualityPolishing[k];

@@ -56,6 +56,15 @@ struct ReportEnv {
   std::function<int()> WarningCount;
   // The estimates' figures saved with the results shown; none while they are the calculation's.
   std::function<results::SavedOutletFigures()> SavedOutlet;
+
+  // An input page as the working snapshot of the last calculation holds it; without that section,
+  // as its window shows it while it is loaded; else none. The window is not loaded for this.
+  template <class Record>
+  std::optional<Record> HeldOrShown(const core::InputPage<Record>& page, std::int16_t section) const {
+    if (!Inputs.ReadSection(section).AtEnd()) return page.Held();
+    if (page.WindowLoaded()) return page.Get();
+    return std::nullopt;
+  }
 };
 
 // The chosen report logo at (left, top) in centimetres: the program's own logos at their own
