@@ -764,16 +764,6 @@ void FormView::MarkChanged(ui::Control* c) {
   else dirtyForm_ = true;
 }
 
-bool FormView::Unseen() const { return form_->Loaded() && !form_->IsShown() && window_ && !window_->isVisible(); }
-
-void FormView::SetAside() {
-  // The changes wait for the refresh at the next show, each control once.
-  std::sort(changed_.begin(), changed_.end());
-  changed_.erase(std::unique(changed_.begin(), changed_.end()), changed_.end());
-  // As a refresh of the hidden form leaves it: the next show raises and activates the window.
-  appliedShown_ = false;
-}
-
 void FormView::Refresh(bool all) {
   if (!form_->Loaded() || !window_) return;
   captions_.reset();

@@ -69,11 +69,6 @@ class FormView {
   // widget up to the form's data, as for a new view.
   void Reuse();
   void MarkChanged(ui::Control* c);  // null: the form itself
-  // Whether the window shows nothing: its form hidden and the window too. Such a view is set
-  // aside (SetAside) rather than refreshed, until it is shown again or read.
-  bool Unseen() const;
-  void SetAside();
-  bool HasChanges() const { return dirtyForm_ || !changed_.empty(); }
   void SetModal(bool modal) {
     modal_ = modal;
     dirtyForm_ = true;

@@ -192,13 +192,11 @@ FormView* QtBackend::MainView() const {
 
 QWidget* QtBackend::WindowOf(const ui::Form& f) {
   FormView* v = EnsureView(f);
-  if (v) CatchUp(*v);
   return v ? v->Window() : nullptr;
 }
 
 QWidget* QtBackend::WidgetOf(const ui::Control& c) {
   FormView* v = EnsureView(c.Parent());
-  if (v) CatchUp(*v);
   return v ? v->WidgetOf(c) : nullptr;
 }
 
@@ -262,25 +260,10 @@ void QtBackend::Refresh() {
   for (auto& [f, v] : views_) order.push_back(v.get());
   std::stable_partition(order.begin(), order.end(), [](FormView* v) { return v->Main() != nullptr; });
   for (FormView* v : order) {
-    // A hidden window shows nothing: it is brought up to its form when shown again or read.
-    if (v->Unseen()) {
-      v->SetAside();
-      continue;
-    }
     const bool all = fresh_.erase(v) != 0;
     v->Refresh(all);
   }
   ScheduleTimers();
-}
-
-void QtBackend::CatchUp(FormView& v) {
-  if (refreshing_ || !v.Unseen() || (fresh_.count(&v) == 0 && !v.HasChanges())) return;
-  refreshing_ = true;
-  struct Reset {
-    bool& flag;
-    ~Reset() { flag = false; }
-  } reset{refreshing_};
-  v.Refresh(fresh_.erase(&v) != 0);
 }
 
 void QtBackend::Dispatch(const std::function<void()>& action) {

@@ -123,8 +123,6 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   // The pointer a control's MouseIcon picture makes, read from disk once a session; null when the
   // picture cannot be read (the control then keeps its default pointer).
   const QCursor* CustomPointer(const std::string& file);
-  // Brings a view set aside while hidden up to its form, before it is read.
-  void CatchUp(FormView& v);
   // The view of a loaded form, made now when it has none (and can have one).
   FormView* EnsureView(const ui::Form& f);
   // Makes the view of a loaded form that has none, unless it is an MDI child whose MDI form's

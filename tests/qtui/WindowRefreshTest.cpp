@@ -1,8 +1,7 @@
 // Bringing the windows up to their forms: a long action that yields often (the trains' trials)
 // keeps its windows responsive but draws them at most once a display frame, the action's end
 // always showing its last state; a refresh makes a control's font, colours and fitted caption
-// anew only when the form changed them, also on a window taken again at the form's next load; a
-// hidden window is brought up to its form only when it is read or shown again.
+// anew only when the form changed them, also on a window taken again at the form's next load.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -99,46 +98,6 @@ TEST_F(WindowRefreshTest, AChangeHeldByAYieldOutsideAnActionIsShownByTheEventLoo
   EXPECT_EQ(Shown(f.TxtFlow), "1");
   QTest::qWait(20);
   EXPECT_EQ(Shown(f.TxtFlow), "2");
-}
-
-TEST_F(WindowRefreshTest, AHiddenWindowIsLeftAloneUntilItIsReadOrShownAgainAndThenShowsTheLastState) {
-  auto& f = ui.AddForm<Frm_QtSample>();
-  f.Show();
-  backend.Refresh();
-  QWidget* window = backend.WindowOf(f);
-  auto* box = dynamic_cast<QLineEdit*>(backend.WidgetOf(f.TxtFlow));
-  ASSERT_TRUE(window && box);
-  int sets = 0;
-  QObject::connect(box, &QLineEdit::textChanged, [&] { ++sets; });
-  // Hidden, the form changes in several actions (as a question answered before it was drawn, or
-  // a window filled before it is shown): the hidden window's widgets are not touched.
-  backend.Dispatch([&] { f.Hide(); });
-  EXPECT_FALSE(window->isVisible());
-  for (const char* text : {"11", "12", "13"}) backend.Dispatch([&] { f.TxtFlow.SetText(text); });
-  backend.Dispatch([&] { f.SetCaption("Second line"); });
-  EXPECT_EQ(sets, 0);
-  // Read while hidden, it is brought up to its form once.
-  EXPECT_EQ(Shown(f.TxtFlow), "13");
-  EXPECT_EQ(window->windowTitle(), "Second line");
-  EXPECT_EQ(sets, 1);
-  // Changed again and shown: the first drawing shows the last state, and the window is raised
-  // and has the keys again, as after any hiding.
-  backend.Dispatch([&] {
-    f.TxtFlow.SetText("14");
-    f.Show();
-  });
-  EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(box->text(), "14");
-  EXPECT_EQ(sets, 2);
-  EXPECT_TRUE(QTest::qWaitForWindowActive(window, 2000));
-  // A window hidden and shown again within one action is shown as the form left it.
-  backend.Dispatch([&] {
-    f.Hide();
-    f.TxtFlow.SetText("15");
-    f.Show();
-  });
-  EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(box->text(), "15");
 }
 
 TEST_F(WindowRefreshTest, AFontOrColourChangedByTheFormReachesItsWidgetAndAFittedCaptionStaysFitted) {
