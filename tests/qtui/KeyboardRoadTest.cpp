@@ -328,7 +328,9 @@ class KeyPlayer {
         dialog && dialog->IsShown() && backend_.WindowOf(*dialog) == w) {
       Alt("Frm_InPutParam", "CmdBulb");
       Alt("Frm_InPutParam", "Command1");
-      pressed_ = w;
+      // A form's button acts at once. Once answered, the next train can show the dialog again in
+      // the same window before a tick sees it hidden, so only a refused answer is waited on.
+      if (dialog->IsShown()) pressed_ = w;
       return true;
     }
     return false;
