@@ -932,7 +932,9 @@ void FormView::RefreshForm() {
       appliedPos_ = window_->pos();
     }
     shownOnce_ = true;
-    if (!window_->isVisible()) {
+    // A window hidden at once by its form's Hide or Unload and shown again comes to the front.
+    const bool appearing = !window_->isVisible();
+    if (appearing) {
       if (p.WindowState == 2) window_->showMaximized();
       else if (p.WindowState == 1) window_->showMinimized();
       else window_->show();
@@ -942,10 +944,10 @@ void FormView::RefreshForm() {
       window_->showNormal();
     }
     if (sub_) surface_->show();
-    if (!appliedShown_) {
+    if (!appliedShown_ || appearing) {
       window_->raise();
       if (sub_ && backend_->MdiArea()) backend_->MdiArea()->setActiveSubWindow(sub_);
-      else window_->activateWindow();
+      else QtBackend::Activate(*window_);
     }
   } else if (window_->isVisible()) {
     const bool keys = QtBackend::HasTheKeys(*window_);

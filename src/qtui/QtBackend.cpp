@@ -249,6 +249,7 @@ void QtBackend::Refresh() {
   } reset{refreshing_};
   refreshSoon_->stop();
   refreshHeld_ = false;
+  lastShownMs_ = NowMs();
   if (!inYield_) yielding_ = false;
   // A form shown since gets its view (an MDI child once its MDI form has its window).
   for (auto it = unviewed_.begin(); it != unviewed_.end();) {
@@ -267,6 +268,13 @@ void QtBackend::Refresh() {
 }
 
 void QtBackend::Dispatch(const std::function<void()>& action) {
+  // The windows are up to date as an action begins: its yields count their frame from here.
+  lastShownMs_ = NowMs();
+  ++actions_;
+  struct Count {
+    int& n;
+    ~Count() { --n; }
+  } count{actions_};
   try {
     action();
   } catch (const ui::UiError& e) {
@@ -475,8 +483,10 @@ void QtBackend::RunLoop(const ui::LoopInfo& info, const std::function<bool()>& d
 }
 
 void QtBackend::DoEvents() {
-  const std::int64_t now = NowMs();
-  const bool show = !yielding_ || now - lastYieldShown_ >= kFrameMs;
+  // Outside any action the first yield shows at once; within one, a frame's time must pass since
+  // the windows were last shown, at its start at the latest: an action quicker than a frame shows
+  // only its end.
+  const bool show = (actions_ == 0 && !yielding_) || NowMs() - lastShownMs_ >= kFrameMs;
   const bool was = inYield_;
   inYield_ = true;
   struct Reset {
@@ -484,10 +494,7 @@ void QtBackend::DoEvents() {
     bool value;
     ~Reset() { flag = value; }
   } reset{inYield_, was};
-  if (show) {
-    Refresh();
-    lastYieldShown_ = now;
-  }
+  if (show) Refresh();
   yielding_ = true;
   // The input and timers run at every yield; only the drawing waits for the next frame.
   const bool held = holdRefresh_;
@@ -757,6 +764,16 @@ bool QtBackend::AccessKey(const Target& t, const QShortcutEvent* e) {
   }
 }
 
+void QtBackend::Activate(QWidget& w) {
+  w.activateWindow();
+  // A window hidden and shown again before the window system moved the keyboard away is still
+  // the focus window, and the toolkit would not make it the active window again.
+  if (QGuiApplication::focusWindow() != nullptr && QGuiApplication::focusWindow() == w.windowHandle() &&
+      QApplication::activeWindow() != &w) {
+    QApplication::setActiveWindow(&w);
+  }
+}
+
 bool QtBackend::HasTheKeys(const QWidget& w) {
   return w.isActiveWindow() || (w.windowHandle() != nullptr && QGuiApplication::focusWindow() == w.windowHandle());
 }
@@ -769,14 +786,14 @@ void QtBackend::KeysToActiveForm() {
     // A box or modal window shown since, before the window system made it active, keeps the keys:
     // the window behind it would only swallow them.
     if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal->isVisible()) {
-      modal->activateWindow();
+      Activate(*modal);
       return;
     }
     ui::Form* f = ui_->ActiveForm();
     FormView* v = f != nullptr && f->IsShown() ? ViewOf(*f) : nullptr;
     QWidget* w = v != nullptr && v->Window() != nullptr ? v->Window()->window() : nullptr;
     if (w == nullptr || !w->isVisible()) return;
-    w->activateWindow();
+    Activate(*w);
     v->Refresh(false);
   });
 }

@@ -120,6 +120,8 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   void KeysToActiveForm();
   // Whether the window is the one that has the keys.
   static bool HasTheKeys(const QWidget& w);
+  // Makes the top-level window `w` the active one.
+  static void Activate(QWidget& w);
   // The pointer a control's MouseIcon picture makes, read from disk once a session; null when the
   // picture cannot be read (the control then keeps its default pointer).
   const QCursor* CustomPointer(const std::string& file);
@@ -175,15 +177,16 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   CaptionFitter fitter_;
   FontCache fonts_;
   bool refreshing_ = false;
-  // The yields of one action show the windows at most once a display frame: the first yield
-  // after any other refresh shows them, a later one only when a frame's time has passed since
-  // the last it showed; the refresh after the action shows the rest.
+  // The yields of an action show the windows at most once a display frame, counted from the
+  // action's start or the last refresh; the refresh after the action shows the rest. A yield
+  // outside any action shows at its first call after another refresh.
   static constexpr std::int64_t kFrameMs = 16;
-  bool yielding_ = false;     // the last refresh was a yield's
-  bool inYield_ = false;      // within DoEvents
-  bool holdRefresh_ = false;  // a yield that shows nothing: the pending refresh waits
-  bool refreshHeld_ = false;  // and one was asked for meanwhile
-  std::int64_t lastYieldShown_ = 0;
+  int actions_ = 0;               // actions dispatched and not yet ended, nested ones counted
+  bool yielding_ = false;         // the last refresh was a yield's
+  bool inYield_ = false;          // within DoEvents
+  bool holdRefresh_ = false;      // a yield that shows nothing: the pending refresh waits
+  bool refreshHeld_ = false;      // and one was asked for meanwhile
+  std::int64_t lastShownMs_ = 0;  // the last refresh
   bool pointerOverridden_ = false;
   bool reporting_ = false;  // a run-time error report is open
   // The last click taken, by its control, kind and time: a click passed on from a widget to the

@@ -406,20 +406,41 @@ TEST_F(QtBackendTest, ClosingTheWindowCanBeRefused) {
   EXPECT_EQ(f.log, (Log{"QueryUnload 0", "QueryUnload 0", "Unload"}));
 }
 
-TEST_F(QtBackendTest, ChangesFromCodeShowAfterEventsAndDuringDoEventsWithoutFiringTwice) {
+// A window hidden and shown again within one action, or unloaded and loaded again as a dialog
+// asked twice in a row, is the active window again: the keys reach it.
+TEST_F(QtBackendTest, AWindowHiddenAndShownAgainWithinOneActionIsTheActiveWindowAgain) {
   auto& f = ui.AddForm<Frm_QtSample>();
   ShowAndActivate(f);
-  QString seenDuring;
+  struct Case {
+    const char* what;
+    std::function<void()> again;
+  };
+  const std::vector<Case> cases = {
+      {"hidden and shown", [&] { f.Hide(), f.Show(); }},
+      {"unloaded and shown", [&] { f.Unload(), f.Show(); }},
+  };
+  for (const Case& c : cases) {
+    backend.Dispatch(c.again);
+    QWidget* w = backend.WindowOf(f);
+    ASSERT_NE(w, nullptr) << c.what;
+    EXPECT_TRUE(w->isVisible()) << c.what;
+    EXPECT_TRUE(RunUntil([&] { return QApplication::activeWindow() == w->window(); })) << c.what;
+  }
+}
+
+// (What a yield within the handler shows, frame by frame, is WindowRefreshTest's, on a clock it moves.)
+TEST_F(QtBackendTest, ChangesFromCodeShowAfterEventsWithoutFiringTwiceAlsoWhenTheHandlerYields) {
+  auto& f = ui.AddForm<Frm_QtSample>();
+  ShowAndActivate(f);
   f.CmdCancel.On().Click = [&](int) {
     f.TxtFlow.SetText("42");
     f.LstResin.AddItem("Scavenger");
     f.ChkMetric.SetValue(1);
     ui.DoEvents();
-    seenDuring = Widget<QLineEdit>(f.TxtFlow)->text();
   };
   f.log.clear();
   QTest::mouseClick(Widget(f.CmdCancel), Qt::LeftButton);
-  EXPECT_EQ(seenDuring, "42");
+  EXPECT_EQ(Widget<QLineEdit>(f.TxtFlow)->text(), "42");
   EXPECT_EQ(Widget<QListWidget>(f.LstResin)->count(), 4);
   EXPECT_TRUE(Widget<QCheckBox>(f.ChkMetric)->isChecked());
   EXPECT_EQ(f.log, (Log{"TxtFlow_Validate", "TxtFlow_LostFocus", "TxtFlow_Change 42", "ChkMetric_Click 1"}));

@@ -18,8 +18,10 @@ class MovedClockBackend : public qtui::QtBackend {
     moved_ += WaitOf(info);
     QtBackend::RunLoop(info, done);
   }
-  // The milliseconds of plain waits passed so far.
+  // The milliseconds of plain waits passed so far, and of the moves a test made.
   std::int64_t Moved() const { return moved_; }
+  // Moves the clock on by `ms`, as if that time had passed.
+  void Move(std::int64_t ms) { moved_ += ms; }
 
  private:
   static std::int64_t WaitOf(const ui::LoopInfo& info) {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 
 #include "core/StoreRecords.h"
 #include "design/ResinCatalogue.h"
+#include "qtui/MovedClockBackend.h"
 #include "qtui/QtProgramFixture.h"
 #include "water/Frm_DIoutIX.h"
 
@@ -39,11 +39,13 @@ TEST_F(ResultOverviewTest, DemineralisationPlantWithItsPicturesAndASheet) {
   program.Results().ShowResultOverview();
   plz::results::Frm_ReSultShow& overview = program.Results().Overview();
   ASSERT_TRUE(overview.IsShown());
-  // Let the flow run for a while on the real clock.
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < 2600) QApplication::processEvents(QEventLoop::AllEvents, 20);
-  backend.Refresh();
+  // The flow runs on its timer: twenty of its steps on a clock the test moves on.
+  auto& clock = static_cast<plz::test::MovedClockBackend&>(backend);
+  for (int i = 0; i < 20; ++i) {
+    clock.Move(125);
+    backend.Dispatch([&] { app.Ui().FireDueTimers(); });
+  }
+  QApplication::processEvents();
   EXPECT_GE(overview.FlowStep, 15);
   ASSERT_TRUE(SaveWindow(overview, "result-overview.png"));
   // The vessel pictures are drawn: the SAC slot is not blank.

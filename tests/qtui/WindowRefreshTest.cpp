@@ -50,12 +50,14 @@ TEST_F(WindowRefreshTest, YieldsOfOneActionDrawOnceAFrameAndTheEndShowsTheLast) 
     int ms;
     const char* shown;
   };
+  f.TxtFlow.SetText("0");
+  backend.Refresh();
   const std::vector<Step> steps = {
-      {"1", 0, "1"},   // the first yield of the action shows at once
-      {"2", 5, "1"},   // within the frame: not drawn
-      {"3", 10, "1"},  // 15 ms since the last drawing
-      {"4", 1, "4"},   // 16 ms: drawn
-      {"5", 0, "4"},   //
+      {"1", 0, "0"},   // the windows were shown as the action began: not drawn
+      {"2", 5, "0"},   // within the frame
+      {"3", 11, "3"},  // 16 ms since the action began: drawn
+      {"4", 10, "3"},  // 10 ms since the last drawing
+      {"5", 6, "5"},   // 16 ms: drawn
       {"6", 40, "6"},  // a long step is drawn at its yield
       {"7", 15, "6"},  //
   };
@@ -73,17 +75,23 @@ TEST_F(WindowRefreshTest, YieldsOfOneActionDrawOnceAFrameAndTheEndShowsTheLast) 
   EXPECT_EQ(seen, expected);
   // The refresh after the action shows its last state, and nothing is left for a later one.
   EXPECT_EQ(Shown(f.TxtFlow), "7");
-  // A held change made by a yield's own timers or events is shown too: an action of its own starts
-  // anew with a drawing yield, also within the frame of the last one.
+  // An action quicker than a frame shows only its end, however long ago the last one ended.
+  backend.now += 1000;
   backend.Dispatch([&] {
     f.TxtFlow.SetText("8");
     ui.DoEvents();
-    EXPECT_EQ(Shown(f.TxtFlow), "8");
-    f.TxtFlow.SetText("9");
+    EXPECT_EQ(Shown(f.TxtFlow), "7");
+    backend.now += 15;
     ui.DoEvents();
-    EXPECT_EQ(Shown(f.TxtFlow), "8");
+    EXPECT_EQ(Shown(f.TxtFlow), "7");
+    // An action of its own within a yield, as a timer's or a key's, shows its change as it ends.
+    backend.Dispatch([&] { f.TxtFlow.SetText("9"); });
+    EXPECT_EQ(Shown(f.TxtFlow), "9");
+    f.TxtFlow.SetText("10");
+    ui.DoEvents();
+    EXPECT_EQ(Shown(f.TxtFlow), "9");
   });
-  EXPECT_EQ(Shown(f.TxtFlow), "9");
+  EXPECT_EQ(Shown(f.TxtFlow), "10");
 }
 
 TEST_F(WindowRefreshTest, AChangeHeldByAYieldOutsideAnActionIsShownByTheEventLoop) {
