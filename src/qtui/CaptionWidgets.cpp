@@ -39,8 +39,10 @@ QRect CaptionRoom(CaptionKind kind, const QSize& size, const QWidget* styleFrom)
 
 namespace {
 
+// `wordWidth(fm, word)`: the word's width in the font of `fm`.
+template <class WordWidth>
 bool FitsRoom(const QRegularExpression& spaces, const QFont& font, const QRect& room, const QString& caption,
-              bool centred) {
+              bool centred, const WordWidth& wordWidth) {
   if (caption.isEmpty()) return true;
   const QFontMetrics fm(font);
   // A word wider than the room would be broken inside it, which the platform never does.
@@ -49,7 +51,7 @@ bool FitsRoom(const QRegularExpression& spaces, const QFont& font, const QRect& 
   plain.remove('&');
   plain.replace(QChar(0x1), "&");
   for (const QString& word : plain.split(spaces, Qt::SkipEmptyParts)) {
-    if (fm.horizontalAdvance(word) > room.width()) return false;
+    if (wordWidth(fm, word) > room.width()) return false;
   }
   const QRect needed = fm.boundingRect(QRect(0, 0, room.width(), 100000), CaptionFlags(centred), caption);
   return needed.height() <= room.height();
@@ -78,20 +80,32 @@ QFont AtStretch(const QFont& font, int stretch) {
   return f;
 }
 
+int MeasuredWidth(const QFontMetrics& fm, const QString& word) { return fm.horizontalAdvance(word); }
+
 }  // namespace
 
 bool CaptionFits(const QFont& font, const QRect& room, const QString& caption, bool centred) {
-  return FitsRoom(QRegularExpression(QStringLiteral("\\s+")), font, room, caption, centred);
+  return FitsRoom(QRegularExpression(QStringLiteral("\\s+")), font, room, caption, centred, MeasuredWidth);
 }
 
 QFont FittingFont(const QFont& font, const QRect& room, const QString& caption, bool centred) {
   const QRegularExpression spaces(QStringLiteral("\\s+"));
-  return AtStretch(font,
-                   FittingStretch(font, [&](const QFont& f) { return FitsRoom(spaces, f, room, caption, centred); }));
+  return AtStretch(font, FittingStretch(font, [&](const QFont& f) {
+                     return FitsRoom(spaces, f, room, caption, centred, MeasuredWidth);
+                   }));
 }
 
-bool CaptionFitter::Fits(const QFont& font, const QRect& room, const QString& caption, bool centred) const {
-  return FitsRoom(spaces_, font, room, caption, centred);
+bool CaptionFitter::Fits(const QFont& font, const QRect& room, const QString& caption, bool centred) {
+  return FitsRoom(spaces_, font, room, caption, centred, [&](const QFontMetrics& fm, const QString& word) {
+    WordKey key{font, word};
+    if (const auto at = widths_.constFind(key); at != widths_.cend()) return *at;
+    // Words recur across captions (units, numbers, Next and Back): each is measured once a font.
+    if (widths_.size() >= Limit) widths_.clear();
+    const int width = fm.horizontalAdvance(word);
+    ++measured_;
+    widths_.insert(std::move(key), width);
+    return width;
+  });
 }
 
 QFont CaptionFitter::Fitting(const QFont& font, const QRect& room, const QString& caption, bool centred) {

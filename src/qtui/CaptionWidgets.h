@@ -40,6 +40,8 @@ class CaptionFitter {
   static constexpr qsizetype Limit = 4096;
   QFont Fitting(const QFont& font, const QRect& room, const QString& caption, bool centred);
   qsizetype Kept() const { return fitted_.size() + older_.size(); }
+  // Words measured so far; a word is measured once a font while at most Limit are kept.
+  qsizetype Measured() const { return measured_; }
 
  private:
   struct Key {
@@ -52,10 +54,20 @@ class CaptionFitter {
   friend size_t qHash(const Key& k, size_t seed) noexcept {
     return qHashMulti(seed, k.Font, k.Room.width(), k.Room.height(), k.Caption, k.Centred);
   }
-  bool Fits(const QFont& font, const QRect& room, const QString& caption, bool centred) const;
+  struct WordKey {
+    QFont Font;
+    QString Word;
+    bool operator==(const WordKey&) const = default;
+  };
+  friend size_t qHash(const WordKey& k, size_t seed) noexcept { return qHashMulti(seed, k.Font, k.Word); }
+  bool Fits(const QFont& font, const QRect& room, const QString& caption, bool centred);
   QRegularExpression spaces_{QStringLiteral("\\s+")};
   QHash<Key, int> fitted_;  // the stretch the caption is drawn at; 0: the font's own
   QHash<Key, int> older_;   // the set before
+
+  // The words' widths in pixels.
+  QHash<WordKey, int> widths_;
+  qsizetype measured_ = 0;
 };
 
 // The focus drawn as the platform draws it, a dotted rectangle in the text colour, whatever the

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QRect>
 #include <QString>
 
@@ -47,6 +48,43 @@ TEST_F(CaptionFitterTest, KeptAnswersAreTheFittingFontsAnswers) {
     }
   }
   EXPECT_EQ(fitter.Kept(), 8);
+}
+
+// A word is measured once a font, whatever caption or room it comes in; a word that just fits its
+// room in one font is measured again in a bolder one, where it no longer fits, and in the narrower
+// rendering that it is drawn at then.
+TEST_F(CaptionFitterTest, MeasuresEachWordOnceAFont) {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPointSizeF(8.25);
+  QFont bold = font;
+  bold.setBold(true);
+  const QString word = QStringLiteral("Regenerant");
+  const QRect justFits(0, 0, QFontMetrics(font).horizontalAdvance(word), 40);
+  ASSERT_GT(QFontMetrics(bold).horizontalAdvance(word), justFits.width());
+  struct Ask {
+    const QFont* Font;
+    const char* Caption;
+    QRect Room;
+    qsizetype Measured;  // after the ask
+  };
+  const Ask asks[] = {
+      {&font, "Regenerant mg/l", justFits, 2},
+      {&font, "mg/l Regenerant", justFits, 2},
+      {&font, "Regenerant", QRect(0, 0, 200, 17), 2},
+      {&font, "&Regenerant mg/l", QRect(0, 0, 150, 17), 2},
+      {&bold, "Regenerant", justFits, 4},
+      {&bold, "mg/l Regenerant", justFits, 6},
+      {&font, "Regenerant", justFits, 6},
+  };
+  CaptionFitter fitter;
+  for (const Ask& a : asks) {
+    const QString caption = QString::fromUtf8(a.Caption);
+    EXPECT_EQ(fitter.Fitting(*a.Font, a.Room, caption, false), FittingFont(*a.Font, a.Room, caption, false))
+        << a.Caption << (a.Font->bold() ? " bold" : "");
+    EXPECT_EQ(fitter.Measured(), a.Measured) << a.Caption << (a.Font->bold() ? " bold" : "");
+  }
+  // The bold word does not fit: it is drawn narrower.
+  EXPECT_LT(fitter.Fitting(bold, justFits, word, false).stretch(), 100);
 }
 
 TEST_F(CaptionFitterTest, KeepsNoMoreThanItsLimit) {
