@@ -772,7 +772,17 @@ void FormView::Refresh(bool all) {
     ~Forget() { captions.reset(); }
   } forget{captions_};
   if (all) {
-    for (auto& [c, v] : views_) RefreshControl(v);
+    // In the form's order, the same at every run: a container's colours reach the controls in it
+    // that take them from it, so the order must not follow where the controls lie in memory.
+    std::map<const ui::Control*, std::size_t> at;
+    for (const ui::Control* c : form_->Controls()) at.emplace(c, at.size());
+    std::vector<ControlView*> order;
+    for (auto& [c, v] : views_) order.push_back(&v);
+    std::stable_sort(order.begin(), order.end(), [&](const ControlView* a, const ControlView* b) {
+      const auto ia = at.find(a->Model), ib = at.find(b->Model);
+      return (ia == at.end() ? at.size() : ia->second) < (ib == at.end() ? at.size() : ib->second);
+    });
+    for (ControlView* v : order) RefreshControl(*v);
   } else {
     std::vector<ui::Control*> changed;
     changed.swap(changed_);
@@ -932,7 +942,9 @@ void FormView::RefreshForm() {
       appliedPos_ = window_->pos();
     }
     shownOnce_ = true;
-    if (!window_->isVisible()) {
+    // A window hidden at once by its form's Hide or Unload and shown again comes to the front.
+    const bool appearing = !window_->isVisible();
+    if (appearing) {
       if (p.WindowState == 2) window_->showMaximized();
       else if (p.WindowState == 1) window_->showMinimized();
       else window_->show();
@@ -942,10 +954,10 @@ void FormView::RefreshForm() {
       window_->showNormal();
     }
     if (sub_) surface_->show();
-    if (!appliedShown_) {
+    if (!appliedShown_ || appearing) {
       window_->raise();
       if (sub_ && backend_->MdiArea()) backend_->MdiArea()->setActiveSubWindow(sub_);
-      else window_->activateWindow();
+      else QtBackend::Activate(*window_);
     }
   } else if (window_->isVisible()) {
     const bool keys = QtBackend::HasTheKeys(*window_);
