@@ -133,9 +133,18 @@ bool OwnPixels::Put(QWidget& w) {
   return true;
 }
 
+void OwnPixels::Fill(QWidget& w) {
+  QPainter p(&w);
+  p.fillRect(w.rect(), w.palette().brush(w.backgroundRole()));
+  device_ = DeviceImage(p, at_);
+}
+
 void OwnPixels::Keep(QWidget& w, const QPaintEvent& e) {
   image_ = QImage();
+  const QImage* device = device_;
+  device_ = nullptr;
   const QRect all = w.rect();
+  if (device == nullptr || device->devicePixelRatio() != 1.0) return;
   if (all.isEmpty() || static_cast<qint64>(all.width()) * all.height() > kMostKeptPixels) return;
   if (!(QRegion(all) - e.region()).isEmpty()) return;
   // Cut by a container: part of it was never drawn.
@@ -144,11 +153,7 @@ void OwnPixels::Keep(QWidget& w, const QPaintEvent& e) {
     r.translate(c->pos());
     if (!c->parentWidget()->rect().contains(r)) return;
   }
-  QPainter p(&w);
-  QPoint at;
-  const QImage* device = DeviceImage(p, at);
-  if (device == nullptr || device->devicePixelRatio() != 1.0) return;
-  const QRect on(at, all.size());
+  const QRect on(at_, all.size());
   if (!device->rect().contains(on)) return;
   image_ = device->copy(on);
 }
@@ -156,11 +161,6 @@ void OwnPixels::Keep(QWidget& w, const QPaintEvent& e) {
 void SyncOpaque(QWidget& w) {
   const bool opaque = w.autoFillBackground() && w.palette().brush(w.backgroundRole()).isOpaque();
   if (w.testAttribute(Qt::WA_OpaquePaintEvent) != opaque) w.setAttribute(Qt::WA_OpaquePaintEvent, opaque);
-}
-
-void FillOwnBackground(QWidget& w) {
-  QPainter p(&w);
-  p.fillRect(w.rect(), w.palette().brush(w.backgroundRole()));
 }
 
 void PaintDrawOps(QPainter& p, const std::vector<ui::DrawOp>& ops, const TwipsScale& scale, const QPalette& palette,

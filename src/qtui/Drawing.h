@@ -72,11 +72,16 @@ class OwnPixels {
  public:
   // Puts back the pixels kept; false when none fit (the widget then paints itself and Keep()s).
   bool Put(QWidget& w);
-  // After the widget painted the whole of itself in `e`: keeps its pixels from the device.
+  // Fills the widget with its back colour, as the toolkit does, and notes the device it paints on.
+  void Fill(QWidget& w);
+  // After the widget, Fill()ed, painted the whole of itself in `e`: keeps its pixels.
   void Keep(QWidget& w, const QPaintEvent& e);
 
  private:
   QImage image_;
+  // From Fill to Keep: the image painted on and where the widget lies on it.
+  QImage* device_ = nullptr;
+  QPoint at_;
 };
 
 // OwnPixels kept for one look of the widget, `Look` being all that its pixels depend on.
@@ -87,6 +92,7 @@ class KeptLook {
     if (!look_ || !(*look_ == look)) return false;
     return pixels_.Put(w);
   }
+  void Fill(QWidget& w) { pixels_.Fill(w); }
   void Keep(QWidget& w, const QPaintEvent& e, Look look) {
     look_ = std::move(look);
     pixels_.Keep(w, e);
@@ -101,14 +107,13 @@ class KeptLook {
 // than have the toolkit fill it with a painter of its own; call it when its back style or
 // colours changed.
 void SyncOpaque(QWidget& w);
-void FillOwnBackground(QWidget& w);
 
 // Paints a widget that SyncOpaque found opaque: its back colour and what `paint` draws over it,
 // or the pixels kept of the same look.
 template <class Look, class Paint>
 void PaintOpaque(QWidget& w, KeptLook<Look>& kept, Look look, const QPaintEvent& e, Paint&& paint) {
   if (kept.Put(w, look)) return;
-  FillOwnBackground(w);
+  kept.Fill(w);
   paint();
   kept.Keep(w, e, std::move(look));
 }

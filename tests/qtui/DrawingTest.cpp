@@ -79,6 +79,7 @@ class CountedFill : public QWidget {
   void paintEvent(QPaintEvent* e) override {
     if (kept_.Put(*this, colour.rgb())) return;
     ++paints;
+    kept_.Fill(*this);
     {
       QPainter p(this);
       p.fillRect(rect(), colour);
