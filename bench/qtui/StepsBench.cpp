@@ -358,18 +358,21 @@ void CalculateSame(benchmark::State& state, bool qt) {
   });
 }
 
-// From the layout overview to the end window: five windows by Next. Each walk starts from a
-// fresh "Calculate same", outside the timing.
+constexpr const char* kResultChain[] = {"Frm_ReSultShow", "Frm_ResultDesiGn", "Frm_ReSultSize", "Frm_ReSultReg",
+                                        "Frm_ResultNeuTral"};
+
+// From the layout overview to the end window: five windows by Next, each already shown once (a
+// first walk goes outside the timing). Each walk starts from a fresh "Calculate same", outside
+// the timing.
 void ResultChain(benchmark::State& state, bool qt) {
   Run(state, qt, [&](Plant& plant, const plz::test::TempFolder&) {
+    plant.Command("Mnu_popup_StartCalcSame");
+    for (const char* form : kResultChain) plant.Click(form, "CmdNext");
     for (auto _ : state) {
       state.PauseTiming();
       plant.Command("Mnu_popup_StartCalcSame");
       state.ResumeTiming();
-      for (const char* form :
-           {"Frm_ReSultShow", "Frm_ResultDesiGn", "Frm_ReSultSize", "Frm_ReSultReg", "Frm_ResultNeuTral"}) {
-        plant.Click(form, "CmdNext");
-      }
+      for (const char* form : kResultChain) plant.Click(form, "CmdNext");
     }
   });
 }
@@ -383,10 +386,7 @@ void FirstResultChain(benchmark::State& state, bool qt) {
       auto tmp = std::make_unique<plz::test::TempFolder>();
       auto plant = std::make_unique<Plant>(qt, *tmp);
       state.ResumeTiming();
-      for (const char* form :
-           {"Frm_ReSultShow", "Frm_ResultDesiGn", "Frm_ReSultSize", "Frm_ReSultReg", "Frm_ResultNeuTral"}) {
-        plant->Click(form, "CmdNext");
-      }
+      for (const char* form : kResultChain) plant->Click(form, "CmdNext");
       state.PauseTiming();
       plant.reset();
       if (qt) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

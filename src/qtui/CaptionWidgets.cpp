@@ -251,7 +251,22 @@ QRect RowTabs::TabRect(int i) const {
   return QRect(x0, y, x1 - x0, TabHeight());
 }
 
+void RowTabs::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::PaletteChange) SyncOpaque(*this);
+}
+
 void RowTabs::paintEvent(QPaintEvent* e) {
+  if (!testAttribute(Qt::WA_OpaquePaintEvent)) {
+    Paint(e->rect());
+    return;
+  }
+  Look look{tabs_,     current_, perRow_,     tabHeight_,       size(),      font(),
+            palette(), style(),  isEnabled(), isActiveWindow(), underMouse()};
+  PaintOpaque(*this, kept_, std::move(look), *e, [&] { Paint(e->rect()); });
+}
+
+void RowTabs::Paint(const QRect& dirty) {
   QPainter p(this);
   const int top = Rows() * TabHeight();
   QStyleOptionTabWidgetFrame frame;
@@ -266,7 +281,7 @@ void RowTabs::paintEvent(QPaintEvent* e) {
     opt.rect = TabRect(i);
     // A tab away from the part to be drawn again is left as it is (its caption may run a little
     // past its sides).
-    if (!e->rect().intersects(opt.rect.adjusted(-opt.rect.width(), 0, opt.rect.width(), 2))) continue;
+    if (!dirty.intersects(opt.rect.adjusted(-opt.rect.width(), 0, opt.rect.width(), 2))) continue;
     opt.position = QStyleOptionTab::Middle;
     if (i == current_) opt.state |= QStyle::State_Selected;
     if (!t.Enabled) opt.state &= ~QStyle::State_Enabled;

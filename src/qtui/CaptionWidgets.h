@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+#include "qtui/Drawing.h"
+
 // Buttons, check boxes, option buttons and tabbed controls that lay out their captions as the
 // original platform does: a caption that does not fit on one line wraps at words within the
 // control's rectangle (centred on a button, left-aligned beside the box), with the access key
@@ -134,16 +136,29 @@ class RowTabs : public QWidget {
   std::function<void(int)> OnSelect;
 
  protected:
+  void changeEvent(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
 
  private:
+  struct Look {
+    std::vector<Tab> Tabs;
+    int Current, PerRow, TabHeight;
+    QSize Size;
+    QFont Font;
+    QPalette Palette;
+    const QStyle* Style;
+    bool Enabled, Active, Hovered;
+    bool operator==(const Look&) const = default;
+  };
+  void Paint(const QRect& dirty);
   std::vector<int> VisibleTabs() const;
   CaptionFitter* fitter_;
   std::vector<Tab> tabs_;
   int current_ = 0;
   int perRow_ = 3;
   int tabHeight_ = 24;
+  KeptLook<Look> kept_;
 };
 
 }  // namespace plz::qtui

@@ -1,9 +1,12 @@
 #include "qtui/Drawing.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 #include "qtui/Colors.h"
 #include "qtui/Fonts.h"
@@ -94,6 +97,70 @@ void LineWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setPen(QPen(color_, width_, PenStyleFor(style_), Qt::FlatCap));
   p.drawLine(from_ - pos(), to_ - pos());
+}
+
+namespace {
+
+// The image a painter on the widget draws into and where the widget's top left lies on it; null
+// when it is not an image or the widget is not drawn at whole pixels, unscaled.
+QImage* DeviceImage(QPainter& p, QPoint& at) {
+  QPaintEngine* engine = p.paintEngine();
+  QPaintDevice* device = engine != nullptr ? engine->paintDevice() : nullptr;
+  if (device == nullptr || device->devType() != QInternal::Image) return nullptr;
+  const QTransform t = p.deviceTransform();
+  if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
+    return nullptr;
+  at = QPoint(static_cast<int>(t.dx()), static_cast<int>(t.dy()));
+  return static_cast<QImage*>(device);
+}
+
+// Large widgets are cheaper drawn than kept.
+constexpr qint64 kMostKeptPixels = 256 * 1024;
+
+}  // namespace
+
+bool OwnPixels::Put(QWidget& w) {
+  if (image_.isNull() || image_.size() != w.size()) return false;
+  QPainter p(&w);
+  QPoint at;
+  const QImage* device = DeviceImage(p, at);
+  if (device == nullptr || device->format() != image_.format() ||
+      device->devicePixelRatio() != image_.devicePixelRatio()) {
+    return false;
+  }
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(0, 0, image_);
+  return true;
+}
+
+void OwnPixels::Fill(QWidget& w) {
+  QPainter p(&w);
+  p.fillRect(w.rect(), w.palette().brush(w.backgroundRole()));
+  device_ = DeviceImage(p, at_);
+}
+
+void OwnPixels::Keep(QWidget& w, const QPaintEvent& e) {
+  image_ = QImage();
+  const QImage* device = device_;
+  device_ = nullptr;
+  const QRect all = w.rect();
+  if (device == nullptr || device->devicePixelRatio() != 1.0) return;
+  if (all.isEmpty() || static_cast<qint64>(all.width()) * all.height() > kMostKeptPixels) return;
+  if (!(QRegion(all) - e.region()).isEmpty()) return;
+  // Cut by a container: part of it was never drawn.
+  QRect r = all;
+  for (const QWidget* c = &w; !c->isWindow() && c->parentWidget() != nullptr; c = c->parentWidget()) {
+    r.translate(c->pos());
+    if (!c->parentWidget()->rect().contains(r)) return;
+  }
+  const QRect on(at_, all.size());
+  if (!device->rect().contains(on)) return;
+  image_ = device->copy(on);
+}
+
+void SyncOpaque(QWidget& w) {
+  const bool opaque = w.autoFillBackground() && w.palette().brush(w.backgroundRole()).isOpaque();
+  if (w.testAttribute(Qt::WA_OpaquePaintEvent) != opaque) w.setAttribute(Qt::WA_OpaquePaintEvent, opaque);
 }
 
 void PaintDrawOps(QPainter& p, const std::vector<ui::DrawOp>& ops, const TwipsScale& scale, const QPalette& palette,

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "qtui/Units.h"
@@ -61,6 +63,60 @@ class LineWidget : public QWidget {
   int style_ = 1;
   bool placed_ = false;  // set once
 };
+
+// The pixels an opaque widget drew of itself, kept to be put back while it shows the same: a
+// widget paints before its children, so after its own paint its rectangle on the device holds
+// its own pixels only, and a later paint of the same look on a device of the same kind is one
+// copy of them. A widget that is cut by its container or only partly painted keeps nothing.
+class OwnPixels {
+ public:
+  // Puts back the pixels kept; false when none fit (the widget then paints itself and Keep()s).
+  bool Put(QWidget& w);
+  // Fills the widget with its back colour, as the toolkit does, and notes the device it paints on.
+  void Fill(QWidget& w);
+  // After the widget, Fill()ed, painted the whole of itself in `e`: keeps its pixels.
+  void Keep(QWidget& w, const QPaintEvent& e);
+
+ private:
+  QImage image_;
+  // From Fill to Keep: the image painted on and where the widget lies on it.
+  QImage* device_ = nullptr;
+  QPoint at_;
+};
+
+// OwnPixels kept for one look of the widget, `Look` being all that its pixels depend on.
+template <class Look>
+class KeptLook {
+ public:
+  bool Put(QWidget& w, const Look& look) {
+    if (!look_ || !(*look_ == look)) return false;
+    return pixels_.Put(w);
+  }
+  void Fill(QWidget& w) { pixels_.Fill(w); }
+  void Keep(QWidget& w, const QPaintEvent& e, Look look) {
+    look_ = std::move(look);
+    pixels_.Keep(w, e);
+  }
+
+ private:
+  std::optional<Look> look_;
+  OwnPixels pixels_;
+};
+
+// A widget whose own fill hides what lies under it fills itself (WA_OpaquePaintEvent) rather
+// than have the toolkit fill it with a painter of its own; call it when its back style or
+// colours changed.
+void SyncOpaque(QWidget& w);
+
+// Paints a widget that SyncOpaque found opaque: its back colour and what `paint` draws over it,
+// or the pixels kept of the same look.
+template <class Look, class Paint>
+void PaintOpaque(QWidget& w, KeptLook<Look>& kept, Look look, const QPaintEvent& e, Paint&& paint) {
+  if (kept.Put(w, look)) return;
+  kept.Fill(w);
+  paint();
+  kept.Keep(w, e, std::move(look));
+}
 
 // Paints the drawing operations of a picture box (twips, from its client area's top left) in order.
 void PaintDrawOps(QPainter& p, const std::vector<ui::DrawOp>& ops, const TwipsScale& scale, const QPalette& palette,

@@ -111,6 +111,44 @@ int FolderChainRows(const ui::ListControl* list) {
 
 QPalette Theme() { return QApplication::palette(); }
 
+// A label: its caption over its back colour. An opaque one puts back the pixels it drew while
+// its look stays the same.
+class CaptionLabel : public QLabel {
+ public:
+  explicit CaptionLabel(QWidget* parent) : QLabel(parent) {}
+
+ protected:
+  void changeEvent(QEvent* e) override {
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange) SyncOpaque(*this);
+  }
+  void paintEvent(QPaintEvent* e) override {
+    if (!testAttribute(Qt::WA_OpaquePaintEvent)) {
+      QLabel::paintEvent(e);
+      return;
+    }
+    Look look{text(),           size(),       font(),           palette(),          style(),
+              alignment(),      frameStyle(), wordWrap(),       buddy() != nullptr, isEnabled(),
+              isActiveWindow(), underMouse(), layoutDirection()};
+    PaintOpaque(*this, kept_, std::move(look), *e, [&] { QLabel::paintEvent(e); });
+  }
+
+ private:
+  struct Look {
+    QString Text;
+    QSize Size;
+    QFont Font;
+    QPalette Palette;
+    const QStyle* Style;
+    Qt::Alignment Alignment;
+    int Frame;
+    bool Wrap, Keyed, Enabled, Active, Hovered;
+    Qt::LayoutDirection Direction;
+    bool operator==(const Look&) const = default;
+  };
+  KeptLook<Look> kept_;
+};
+
 // Draws an etched frame with its caption; its children sit in its own coordinates.
 class FrameWidget : public QWidget {
  public:
@@ -129,7 +167,21 @@ class FrameWidget : public QWidget {
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void changeEvent(QEvent* e) override {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange) SyncOpaque(*this);
+  }
+  void paintEvent(QPaintEvent* e) override {
+    if (!testAttribute(Qt::WA_OpaquePaintEvent)) {
+      Paint();
+      return;
+    }
+    Look look{caption_, border_, size(), font(), palette(), style(), isEnabled(), isActiveWindow()};
+    PaintOpaque(*this, kept_, std::move(look), *e, [this] { Paint(); });
+  }
+
+ private:
+  void Paint() {
     QPainter p(this);
     const QFontMetrics fm(font());
     const int top = caption_.isEmpty() ? 0 : fm.height() / 2;
@@ -148,10 +200,20 @@ class FrameWidget : public QWidget {
     }
   }
 
- private:
+  struct Look {
+    QString Caption;
+    int Border;
+    QSize Size;
+    QFont Font;
+    QPalette Palette;
+    const QStyle* Style;
+    bool Enabled, Active;
+    bool operator==(const Look&) const = default;
+  };
   QString caption_;
   int border_ = 1;
   int shortcut_ = 0;
+  KeptLook<Look> kept_;
 };
 
 // A picture box: back colour, picture, the drawing operations; a sunken border when asked.
@@ -520,7 +582,7 @@ QWidget* FormView::CreateWidget(ControlView& v, QWidget* parent) {
   QtBackend* b = backend_;
   switch (c->Type()) {
     case ControlType::Label: {
-      auto* l = new QLabel(parent);
+      auto* l = new CaptionLabel(parent);
       l->setWordWrap(true);
       l->setTextFormat(Qt::PlainText);
       return l;
@@ -772,7 +834,17 @@ void FormView::Refresh(bool all) {
     ~Forget() { captions.reset(); }
   } forget{captions_};
   if (all) {
-    for (auto& [c, v] : views_) RefreshControl(v);
+    // In the form's order, the same at every run: a container's colours reach the controls in it
+    // that take them from it, so the order must not follow where the controls lie in memory.
+    std::map<const ui::Control*, std::size_t> at;
+    for (const ui::Control* c : form_->Controls()) at.emplace(c, at.size());
+    std::vector<ControlView*> order;
+    for (auto& [c, v] : views_) order.push_back(&v);
+    std::stable_sort(order.begin(), order.end(), [&](const ControlView* a, const ControlView* b) {
+      const auto ia = at.find(a->Model), ib = at.find(b->Model);
+      return (ia == at.end() ? at.size() : ia->second) < (ib == at.end() ? at.size() : ib->second);
+    });
+    for (ControlView* v : order) RefreshControl(*v);
   } else {
     std::vector<ui::Control*> changed;
     changed.swap(changed_);
@@ -1103,7 +1175,10 @@ void FormView::RefreshLabel(ControlView& v, ui::Control* c, QWidget* w) {
   if (l->alignment() != (h | Qt::AlignTop)) l->setAlignment(h | Qt::AlignTop);
   const int frame = d.BorderStyle ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame;
   if (l->frameStyle() != frame) l->setFrameStyle(frame);
-  if (l->autoFillBackground() != (d.BackStyle == 1)) l->setAutoFillBackground(d.BackStyle == 1);
+  if (l->autoFillBackground() != (d.BackStyle == 1)) {
+    l->setAutoFillBackground(d.BackStyle == 1);
+    SyncOpaque(*l);
+  }
   if (d.AutoSize) {
     const QSize hint = l->sizeHint();
     if (l->size() != hint) l->resize(d.WordWrap ? QSize(l->width(), l->heightForWidth(l->width())) : hint);
@@ -1262,7 +1337,10 @@ void FormView::RefreshCheckBox(ui::Control* c, QWidget* w) {
 void FormView::RefreshFrame(ui::Control* c, QWidget* w) {
   const auto& d = static_cast<ui::Frame*>(c)->Data();
   static_cast<FrameWidget*>(w)->Set(Q(d.Caption), d.BorderStyle);
-  if (!w->autoFillBackground()) w->setAutoFillBackground(true);
+  if (!w->autoFillBackground()) {
+    w->setAutoFillBackground(true);
+    SyncOpaque(*w);
+  }
 }
 
 void FormView::RefreshList(ControlView& v, ui::Control* c, QWidget* w) {
@@ -1397,7 +1475,10 @@ void FormView::RefreshTabs(ui::Control* c, QWidget* w) {
   std::vector<RowTabs::Tab> tabs;
   for (const auto& page : d.Pages) tabs.push_back({Q(page.Caption), page.Enabled, page.Visible});
   t->SetTabs(std::move(tabs), d.Tab, d.TabsPerRow, Scale().ToPixels(d.TabHeight));
-  if (!t->autoFillBackground()) t->setAutoFillBackground(true);
+  if (!t->autoFillBackground()) {
+    t->setAutoFillBackground(true);
+    SyncOpaque(*t);
+  }
 }
 
 void FormView::RefreshProgressBar(ui::Control* c, QWidget* w) {

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QWidget>
+#include <vector>
 
 #include "qtui/Drawing.h"
 #include "qtui/QtFixture.h"
@@ -65,6 +66,67 @@ TEST_F(Drawing, DrawOperationsPaintInTwipsAndInOrder) {
   EXPECT_EQ(img.pixelColor(30, 5), QColor(0, 255, 0));
   EXPECT_EQ(img.pixelColor(25, 5), QColor(0, 200, 0));
   EXPECT_EQ(img.pixelColor(35, 25), QColor(Qt::white));
+}
+
+// A widget that fills itself with its colour and counts the paints it made itself.
+class CountedFill : public QWidget {
+ public:
+  using QWidget::QWidget;
+  QColor colour = QColor(200, 0, 0);
+  int paints = 0;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    if (kept_.Put(*this, colour.rgb())) return;
+    ++paints;
+    kept_.Fill(*this);
+    {
+      QPainter p(this);
+      p.fillRect(rect(), colour);
+      p.fillRect(QRect(0, 0, 2, 2), Qt::black);
+    }
+    kept_.Keep(*this, *e, colour.rgb());
+  }
+
+ private:
+  KeptLook<QRgb> kept_;
+};
+
+TEST_F(Drawing, AWidgetsOwnPixelsArePutBackForTheSameLookWhenItWasDrawnWhole) {
+  QWidget host;
+  host.resize(700, 700);
+  auto* fill = new CountedFill(&host);
+  fill->setGeometry(10, 10, 40, 20);
+  const QImage first = host.grab().toImage();
+  EXPECT_EQ(first.pixelColor(10, 10), QColor(Qt::black));
+  EXPECT_EQ(first.pixelColor(30, 20), QColor(200, 0, 0));
+  EXPECT_EQ(fill->paints, 1);
+  EXPECT_EQ(host.grab().toImage(), first);
+  EXPECT_EQ(fill->paints, 1) << "put back";
+  fill->colour = QColor(0, 0, 200);
+  EXPECT_EQ(host.grab().toImage().pixelColor(30, 20), QColor(0, 0, 200));
+  EXPECT_EQ(fill->paints, 2) << "another look";
+  // Drawn only in part, cut by its container or too large to keep: drawn at every paint.
+  struct Case {
+    const char* what;
+    QRect geometry;
+    QRect grabbed;
+  };
+  const std::vector<Case> cases = {
+      {"drawn in part", QRect(10, 10, 40, 20), QRect(0, 0, 30, 30)},
+      {"cut by its container", QRect(680, 10, 40, 20), QRect(0, 0, 700, 700)},
+      {"too large", QRect(0, 0, 600, 600), QRect(0, 0, 700, 700)},
+  };
+  for (const Case& c : cases) {
+    fill->setGeometry(c.geometry);
+    fill->colour = QColor(0, 150, 0);
+    (void)host.grab(c.grabbed);
+    const int paints = fill->paints;
+    const QImage again = host.grab(c.grabbed).toImage();
+    EXPECT_EQ(fill->paints, paints + 1) << c.what;
+    EXPECT_EQ(again.pixelColor(c.geometry.topLeft() + QPoint(5, 5) - c.grabbed.topLeft()), QColor(0, 150, 0)) << c.what;
+    fill->colour = QColor(200, 0, 0);
+  }
 }
 
 }  // namespace

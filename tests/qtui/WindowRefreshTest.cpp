@@ -213,4 +213,68 @@ TEST_F(WindowRefreshTest, EachLookTheFormChangesIsShownAndTheNextLoadShowsTheDes
   for (const Look& l : looks) EXPECT_EQ(l.shown(), l.design) << l.what << " at the next load";
 }
 
+// An opaque label puts back what it drew while its look stays the same: each change of its look
+// is drawn anew, the same look again draws as before, and a transparent label shows the form.
+TEST_F(WindowRefreshTest, ALabelDrawsEachChangeOfItsLookAndATransparentOneShowsTheFormThrough) {
+  auto& f = ui.AddForm<Frm_QtSample>();
+  f.SetBackColor(plz::ui::Rgb(0, 160, 0));
+  f.LblTitle.SetBackColor(plz::ui::Rgb(250, 240, 200));
+  f.Show();
+  backend.Refresh();
+  QApplication::processEvents();
+  QWidget* window = backend.WindowOf(f);
+  auto* label = dynamic_cast<QLabel*>(backend.WidgetOf(f.LblTitle));
+  ASSERT_TRUE(window && label);
+  auto drawn = [&] {
+    backend.Refresh();
+    const QRect at(label->mapTo(window, QPoint(0, 0)), label->size());
+    return window->grab().toImage().copy(at);
+  };
+  const QImage design = drawn();
+  EXPECT_EQ(drawn(), design) << "drawn again";
+  const std::string caption = f.LblTitle.Caption();
+  const plz::ui::Colour fore = f.LblTitle.Common().ForeColor;
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const std::vector<Change> changes = {
+      {"caption", [&] { f.LblTitle.SetCaption("Feed water flow (l/s):"); }},
+      {"bold", [&] { f.LblTitle.SetFontBold(true); }},
+      {"fore colour", [&] { f.LblTitle.SetForeColor(plz::ui::Rgb(0, 0, 200)); }},
+      {"back colour", [&] { f.LblTitle.SetBackColor(plz::ui::Rgb(200, 220, 255)); }},
+      {"alignment", [&] { f.LblTitle.SetAlignment(1); }},
+      {"border", [&] { f.LblTitle.SetBorderStyle(1); }},
+      {"disabled", [&] { f.LblTitle.SetEnabled(false); }},
+  };
+  QImage before = design;
+  for (const Change& c : changes) {
+    c.make();
+    const QImage now = drawn();
+    EXPECT_NE(now, before) << c.what;
+    EXPECT_EQ(drawn(), now) << c.what << ", drawn again";
+    before = now;
+  }
+  // Back to the design look: drawn as at first.
+  f.LblTitle.SetCaption(caption);
+  f.LblTitle.SetFontBold(false);
+  f.LblTitle.SetForeColor(fore);
+  f.LblTitle.SetBackColor(plz::ui::Rgb(250, 240, 200));
+  f.LblTitle.SetAlignment(0);
+  f.LblTitle.SetBorderStyle(0);
+  f.LblTitle.SetEnabled(true);
+  EXPECT_EQ(drawn(), design) << "the design look again";
+
+  // A transparent label fills nothing: the form's colour shows beside its caption.
+  const QPoint corner(label->width() - 1, label->height() - 1);
+  EXPECT_EQ(drawn().pixelColor(corner), QColor(250, 240, 200));
+  EXPECT_TRUE(label->testAttribute(Qt::WA_OpaquePaintEvent));
+  f.LblTitle.SetBackStyle(0);
+  EXPECT_EQ(drawn().pixelColor(corner), QColor(0, 160, 0));
+  EXPECT_FALSE(label->testAttribute(Qt::WA_OpaquePaintEvent));
+  f.LblTitle.SetBackStyle(1);
+  EXPECT_EQ(drawn().pixelColor(corner), QColor(250, 240, 200));
+  EXPECT_EQ(drawn(), design) << "opaque again";
+}
+
 }  // namespace
