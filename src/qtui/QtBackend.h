@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -81,6 +82,9 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   void FocusChanged(ui::Form&, ui::Control*) override;
   void TimersChanged() override;
   void MousePointerChanged(int pointer) override;
+  void PrepareWindows(const std::vector<ui::Form*>& forms) override;
+  // Whether windows wait to be prepared in idle time.
+  bool Preparing() const { return !prepare_.empty(); }
   void RunLoop(const ui::LoopInfo& info, const std::function<bool()>& done) override;
   void DoEvents() override;
   std::int64_t NowMs() override;
@@ -136,6 +140,7 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   void ScheduleRefresh();
   void ScheduleTimers();
   void FireTimers();
+  void PrepareNext();
   void CheckLoops();
   void ReportError(const std::string& text);
   // From the widgets.
@@ -172,6 +177,8 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   std::vector<QPointer<QWidget>> graveyard_;  // windows of unloaded forms, deleted later
   QTimer* timers_ = nullptr;                  // fires the forms' timers at their due time
   QTimer* refreshSoon_ = nullptr;             // refreshes after changes made outside a user action
+  QTimer* prepareSoon_ = nullptr;             // builds the next window of `prepare_` when idle
+  std::deque<ui::Form*> prepare_;             // forms whose windows are prepared in idle time
   QPointer<HelpWindow> help_;
   QtPrintDevice printing_;
   CaptionFitter fitter_;
