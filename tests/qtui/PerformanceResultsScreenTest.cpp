@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 
 #include "core/StoreRecords.h"
+#include "qtui/QtBackend.h"
 #include "qtui/QtProgramFixture.h"
+#include "ui/Controls.h"
 
 namespace {
 
@@ -48,6 +51,46 @@ TEST_F(PerformanceResultsScreenTest, DemineralisationTrainIsDrawn) {
   EXPECT_EQ(w.Cell(0), "2,000");
   EXPECT_EQ(w.Cell(78), "Strativ");
   ASSERT_TRUE(SaveWindow(w, "performance-results.png"));
+}
+
+// The same, with the window prepared while the engineer reads the overview: Next takes the window
+// built then, and every caption shows this calculation's figures and visibility.
+TEST_F(PerformanceResultsScreenTest, PreparedWhileTheOverviewIsReadItShowsThisCalculationsFigures) {
+  SetDeminLine();
+  plz::design::DesignRecords& r = app.Records();
+  r.CationTrainDesign = {};
+  r.CationTrainDesign.WacRunCapacity = 1500;
+  r.CationTrainDesign.AcidAmount = 300;
+  r.AnionTrainDesign.SbaOperatingCapacity = 550;
+  app.Shell().Main().Show();
+  program.Results().ShowResultOverview();
+  backend.Refresh();
+  for (int pass = 0; pass < 20 && backend.Preparing(); ++pass) QApplication::processEvents();
+  ASSERT_FALSE(backend.Preparing());
+  plz::results::Frm_ResultDesiGn& w = program.DesignResults().Performance();
+  ASSERT_FALSE(w.Loaded()) << "prepared, not loaded";
+  program.Results().Overview().CmdNext.UserClick();
+  backend.Refresh();
+  QApplication::processEvents();
+  ASSERT_TRUE(w.IsShown());
+  QWidget* window = backend.WindowOf(w);
+  ASSERT_NE(window, nullptr);
+  int compared = 0;
+  for (plz::ui::Control* c : w.Controls()) {
+    auto* label = dynamic_cast<plz::ui::Label*>(c);
+    if (label == nullptr || label->Caption().find('&') != std::string::npos) continue;
+    auto* shown = qobject_cast<QLabel*>(backend.WidgetOf(*c));
+    ASSERT_NE(shown, nullptr) << c->FullName();
+    EXPECT_EQ(shown->text().toStdString(), label->Caption()) << c->FullName();
+    bool visible = label->Visible();
+    for (const plz::ui::Control* box = c->Common().Container; box != nullptr; box = box->Common().Container) {
+      visible = visible && box->Common().Visible;
+    }
+    EXPECT_EQ(shown->isVisibleTo(window), visible) << c->FullName();
+    ++compared;
+  }
+  EXPECT_GT(compared, 0);
+  ASSERT_TRUE(SaveWindow(w, "performance-results-prepared.png"));
 }
 
 // A retrofit from fixtures of the evaluation records: the run times blink, cation red and anion
