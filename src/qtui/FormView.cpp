@@ -760,7 +760,7 @@ void FormView::Reuse() {
 }
 
 void FormView::Prepare() {
-  if (!window_ || form_->Loaded()) return;
+  if (!window_ || form_->IsShown()) return;
   captions_.reset();
   for (auto& [c, v] : views_) RefreshControl(v);
   captions_.reset();

@@ -369,7 +369,7 @@ void QtBackend::PrepareNext() {
   while (!prepare_.empty()) {
     ui::Form* f = prepare_.front();
     prepare_.pop_front();
-    if (f->Loaded() || views_.count(f) != 0 || idle_.count(f) != 0) continue;
+    if (f->IsShown() || views_.count(f) != 0 || idle_.count(f) != 0) continue;
     if (f->Props().MDIChild && !MdiArea()) continue;
     const ui::Form::LookWithoutLoading look(*f);
     auto view = std::make_unique<FormView>(*this, *f);

@@ -50,7 +50,7 @@ class Backend {
   virtual void FocusChanged(Form&, Control*) {}
   virtual void TimersChanged() {}  // the next timer due time may have moved
   virtual void MousePointerChanged(int /*pointer*/) {}
-  // Forms the engineer is likely to open next, not loaded now: a backend may build their windows
+  // Forms the engineer is likely to open next, not shown now: a backend may build their windows
   // while it is idle, so that they come at once.
   virtual void PrepareWindows(const std::vector<Form*>& /*forms*/) {}
   // A guarded step failed and was skipped (recorded in the skip log).

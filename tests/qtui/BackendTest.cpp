@@ -186,8 +186,9 @@ TEST_F(QtBackendTest, AFormGetsItsWindowWhenShownAndKeepsItForItsNextLoad) {
 }
 
 // Windows prepared for later are built while the program is idle, one a pass, for forms that are
-// not loaded; none is in use, no form is loaded by it, and the first show takes the prepared
-// window and shows that load's data. A form loaded before its turn is left to its own show.
+// not shown; none is in use, no form is loaded by it, and the first show takes the prepared window
+// and shows that load's data. A form loaded meanwhile is prepared as it is, still without a window
+// in use until it is shown.
 TEST_F(QtBackendTest, APreparedWindowIsBuiltWhenIdleAndTakenByTheFormsFirstShow) {
   auto& f = ui.AddForm<Frm_QtSample>();
   auto& ask = ui.AddForm<Frm_QtAsk>();
@@ -209,7 +210,10 @@ TEST_F(QtBackendTest, APreparedWindowIsBuiltWhenIdleAndTakenByTheFormsFirstShow)
   EXPECT_FALSE(prepared->isVisible());
   EXPECT_FALSE(f.Loaded());
   EXPECT_FALSE(backend.HasWindow(f));
-  EXPECT_EQ(windowNamed("Frm_QtAsk"), nullptr) << "loaded meanwhile: built when shown";
+  QWidget* asked = windowNamed("Frm_QtAsk");
+  ASSERT_NE(asked, nullptr) << "loaded meanwhile: prepared too";
+  EXPECT_FALSE(asked->isVisible());
+  EXPECT_FALSE(backend.HasWindow(ask));
 
   f.LblTitle.SetCaption("Flow of this load:");
   ShowAndActivate(f);
@@ -221,6 +225,12 @@ TEST_F(QtBackendTest, APreparedWindowIsBuiltWhenIdleAndTakenByTheFormsFirstShow)
   QTest::mouseClick(Widget(f.CmdOK), Qt::LeftButton);
   backend.Refresh();
   EXPECT_EQ(Widget<QLabel>(f.LblTitle)->text(), "Flow: 120");
+  ask.LblQuestion.SetCaption("Asked now?");
+  ask.Show();
+  backend.Refresh();
+  ASSERT_EQ(backend.WindowOf(ask), asked);
+  EXPECT_TRUE(asked->isVisible());
+  EXPECT_EQ(Widget<QLabel>(ask.LblQuestion)->text(), "Asked now?");
 }
 
 // One script of user actions, played on the headless backend and on real widgets.
