@@ -332,6 +332,7 @@ void QtBackend::FireTimers() {
   }
   Dispatch([this] { ui_->FireDueTimers(); });
   ScheduleTimers();
+  if (!prepare_.empty()) prepareSoon_->start(0);  // the next tick is furthest away now
 }
 
 // ---- Notifications from the forms layer
@@ -365,6 +366,12 @@ void QtBackend::PrepareNext() {
     prepareSoon_->start(kPrepareRetryMs);
     return;
   }
+  // Nor when a form timer is due before a window could be built: tried again after it fired.
+  const std::int64_t start = NowMs();
+  if (const auto due = ui_->NextTimerDue(); due && *due - start <= longestPrepareMs_) {
+    prepareSoon_->start(kPrepareRetryMs);
+    return;
+  }
   // One window a pass, so that input waits no longer than one window's building.
   while (!prepare_.empty()) {
     ui::Form* f = prepare_.front();
@@ -375,6 +382,9 @@ void QtBackend::PrepareNext() {
     auto view = std::make_unique<FormView>(*this, *f);
     view->Prepare();
     idle_[f] = std::move(view);
+    const std::int64_t took = NowMs() - start;
+    longestPrepareMs_ = prepareMeasured_ ? std::max(longestPrepareMs_, took) : took;
+    prepareMeasured_ = true;
     break;
   }
   if (!prepare_.empty()) prepareSoon_->start(0);
@@ -478,6 +488,7 @@ void QtBackend::FocusChanged(ui::Form&, ui::Control*) { ScheduleRefresh(); }
 
 void QtBackend::TimersChanged() {
   if (!refreshing_) ScheduleTimers();
+  if (!prepare_.empty()) prepareSoon_->start(0);  // a preparation put off may fit now
 }
 
 void QtBackend::MousePointerChanged(int pointer) {

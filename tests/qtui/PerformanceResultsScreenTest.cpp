@@ -64,6 +64,9 @@ TEST_F(PerformanceResultsScreenTest, PreparedWhileTheOverviewIsReadItShowsThisCa
   r.AnionTrainDesign.SbaOperatingCapacity = 550;
   app.Shell().Main().Show();
   program.Results().ShowResultOverview();
+  // The flow stopped: while it runs, windows are prepared only between its steps, when a window
+  // takes less than a step (see WindowRefreshTest).
+  program.Results().Overview().Timer1.SetEnabled(false);
   backend.Refresh();
   for (int pass = 0; pass < 20 && backend.Preparing(); ++pass) QApplication::processEvents();
   ASSERT_FALSE(backend.Preparing());
