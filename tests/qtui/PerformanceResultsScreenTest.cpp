@@ -23,29 +23,32 @@ class PerformanceResultsScreenTest : public plz::test::QtProgramFixture {
     QApplication::processEvents();
     return program.DesignResults().Performance();
   }
+  // [WAC]-[SAC], degasifier, [WBA]-[SBA] with the figures of its calculation.
+  void SetDeminDesign() {
+    app.State().FeedWater.Silica = 10;
+    SetDeminLine();
+    plz::design::DesignRecords& r = app.Records();
+    r.CationTrainDesign = {};
+    r.CationTrainDesign.WacIonicLoad = 2.0;
+    r.CationTrainDesign.SacIonicLoad = 1.2;
+    r.CationTrainDesign.WacRunCapacity = 1500;
+    r.CationTrainDesign.SacOperatingCapacity = 1000;
+    r.CationTrainDesign.AcidAmount = 300;
+    r.CationTrainDesign.RegenRatio = 110;
+    r.CationTrainDesign.ResinLoading = 1250;
+    r.AnionTrainDesign.WbaIonicLoad = 2.0;
+    r.AnionTrainDesign.SbaIonicLoad = 1.0;
+    r.AnionTrainDesign.SbaOperatingCapacity = 550;
+    r.AnionTrainDesign.WbaOrganicLoad = 0.7;
+    r.AnionTrainDesign.SbaOrganicLoad = 0.3;
+    r.AnionTrainDesign.CausticAmount = 160;
+    r.AnionTrainDesign.RegenRatio = 130;
+  }
 };
 
 // [WAC]-[SAC], degasifier, [WBA]-[SBA]: the overview's Next shows the performance results drawn.
 TEST_F(PerformanceResultsScreenTest, DemineralisationTrainIsDrawn) {
-  app.State().FeedWater.Silica = 10;
-  SetDeminLine();
-  plz::design::DesignRecords& r = app.Records();
-  r.CationTrainDesign = {};
-  r.CationTrainDesign.WacIonicLoad = 2.0;
-  r.CationTrainDesign.SacIonicLoad = 1.2;
-  r.CationTrainDesign.WacRunCapacity = 1500;
-  r.CationTrainDesign.SacOperatingCapacity = 1000;
-  r.CationTrainDesign.AcidAmount = 300;
-  r.CationTrainDesign.RegenRatio = 110;
-  r.CationTrainDesign.ResinLoading = 1250;
-  r.AnionTrainDesign.WbaIonicLoad = 2.0;
-  r.AnionTrainDesign.SbaIonicLoad = 1.0;
-  r.AnionTrainDesign.SbaOperatingCapacity = 550;
-  r.AnionTrainDesign.WbaOrganicLoad = 0.7;
-  r.AnionTrainDesign.SbaOrganicLoad = 0.3;
-  r.AnionTrainDesign.CausticAmount = 160;
-  r.AnionTrainDesign.RegenRatio = 130;
-
+  SetDeminDesign();
   plz::results::Frm_ResultDesiGn& w = ShowFromOverview();
   ASSERT_TRUE(w.IsShown());
   EXPECT_EQ(w.Cell(0), "2,000");
@@ -56,12 +59,7 @@ TEST_F(PerformanceResultsScreenTest, DemineralisationTrainIsDrawn) {
 // The same, with the window prepared while the engineer reads the overview: Next takes the window
 // built then, and every caption shows this calculation's figures and visibility.
 TEST_F(PerformanceResultsScreenTest, PreparedWhileTheOverviewIsReadItShowsThisCalculationsFigures) {
-  SetDeminLine();
-  plz::design::DesignRecords& r = app.Records();
-  r.CationTrainDesign = {};
-  r.CationTrainDesign.WacRunCapacity = 1500;
-  r.CationTrainDesign.AcidAmount = 300;
-  r.AnionTrainDesign.SbaOperatingCapacity = 550;
+  SetDeminDesign();
   app.Shell().Main().Show();
   program.Results().ShowResultOverview();
   // The flow stopped: while it runs, windows are prepared only between its steps, when a window
