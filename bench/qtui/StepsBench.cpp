@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <cmath>
 #include <cstdint>
@@ -377,14 +378,27 @@ void ResultChain(benchmark::State& state, bool qt) {
   });
 }
 
+// The engineer reading the overview: the event loop runs until the windows that Next leads to
+// are prepared (at most 2 s). Returns the ms it took.
+double ReadTheOverview(Plant& plant) {
+  auto& backend = static_cast<plz::qtui::QtBackend&>(plant.App().Ui().TheBackend());
+  QElapsedTimer clock;
+  clock.start();
+  while (backend.Preparing() && clock.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
 // The same walk as the first of a program: each on a program started and calculated anew,
-// outside the timing, so that its windows are built and filled on their first show.
+// outside the timing, so that its windows are built and filled on their first show (on Qt, those
+// prepared while the engineer reads the overview are only filled; PrepareMs: that preparation).
 void FirstResultChain(benchmark::State& state, bool qt) {
   try {
+    double prepared = 0;
     for (auto _ : state) {
       state.PauseTiming();
       auto tmp = std::make_unique<plz::test::TempFolder>();
       auto plant = std::make_unique<Plant>(qt, *tmp);
+      if (qt) prepared += ReadTheOverview(*plant);
       state.ResumeTiming();
       for (const char* form : kResultChain) plant->Click(form, "CmdNext");
       state.PauseTiming();
@@ -393,6 +407,7 @@ void FirstResultChain(benchmark::State& state, bool qt) {
       tmp.reset();
       state.ResumeTiming();
     }
+    if (qt) state.counters["PrepareMs"] = benchmark::Counter(prepared, benchmark::Counter::kAvgIterations);
   } catch (const std::exception& e) {
     state.SkipWithError(e.what());
   }

@@ -821,6 +821,15 @@ void FormView::Reuse() {
   appliedPos_ = QPoint();
 }
 
+void FormView::Prepare() {
+  if (!window_ || form_->IsShown()) return;
+  captions_.reset();
+  for (auto& [c, v] : views_) RefreshControl(v);
+  captions_.reset();
+  RefreshForm();  // the form is not shown: the window stays hidden
+  Reuse();
+}
+
 void FormView::MarkChanged(ui::Control* c) {
   if (c) changed_.push_back(c);
   else dirtyForm_ = true;

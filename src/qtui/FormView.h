@@ -68,6 +68,9 @@ class FormView {
   // The view taken again for the next load of its form: the next whole refresh brings every
   // widget up to the form's data, as for a new view.
   void Reuse();
+  // For a form not shown: brings the hidden widgets up to its data (its design when it is not
+  // loaded), then readies the view to be taken when the form is shown (see Reuse).
+  void Prepare();
   void MarkChanged(ui::Control* c);  // null: the form itself
   void SetModal(bool modal) {
     modal_ = modal;

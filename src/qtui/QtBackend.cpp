@@ -128,6 +128,9 @@ QtBackend::QtBackend(std::filesystem::path helpFolder) : helpFolder_(std::move(h
   refreshSoon_ = new QTimer(this);
   refreshSoon_->setSingleShot(true);
   refreshSoon_->setInterval(0);
+  prepareSoon_ = new QTimer(this);
+  prepareSoon_->setSingleShot(true);
+  connect(prepareSoon_, &QTimer::timeout, this, [this] { PrepareNext(); });
   connect(refreshSoon_, &QTimer::timeout, this, [this] {
     if (holdRefresh_) {
       refreshHeld_ = true;
@@ -164,6 +167,8 @@ void QtBackend::Detach(ui::Ui& ui) {
   // The forms go next: drop every view of them, with no event reaching them meanwhile.
   ui_ = nullptr;
   if (timers_) timers_->stop();
+  prepareSoon_->stop();
+  prepare_.clear();
   targets_.clear();
   unviewed_.clear();
   auto views = std::move(views_);
@@ -327,6 +332,7 @@ void QtBackend::FireTimers() {
   }
   Dispatch([this] { ui_->FireDueTimers(); });
   ScheduleTimers();
+  if (!prepare_.empty()) prepareSoon_->start(0);  // the next tick is furthest away now
 }
 
 // ---- Notifications from the forms layer
@@ -341,6 +347,47 @@ void QtBackend::FormLoaded(ui::Form& f) {
   }
   unviewed_.insert(&f);
   if (f.IsShown()) TryCreateView(f);
+}
+
+void QtBackend::PrepareWindows(const std::vector<ui::Form*>& forms) {
+  for (ui::Form* f : forms) {
+    if (std::find(prepare_.begin(), prepare_.end(), f) == prepare_.end()) prepare_.push_back(f);
+  }
+  if (!prepare_.empty() && !prepareSoon_->isActive()) prepareSoon_->start(0);
+}
+
+void QtBackend::PrepareNext() {
+  if (!ui_) {
+    prepare_.clear();
+    return;
+  }
+  // Only while nothing else runs: no refresh, no yield of a running action, no modal loop.
+  if (refreshing_ || inYield_ || !loops_.empty() || ui_->ModalForm() || QApplication::activeModalWidget()) {
+    prepareSoon_->start(kPrepareRetryMs);
+    return;
+  }
+  // Nor when a form timer is due before a window could be built: tried again after it fired.
+  const std::int64_t start = NowMs();
+  if (const auto due = ui_->NextTimerDue(); due && *due - start <= longestPrepareMs_) {
+    prepareSoon_->start(kPrepareRetryMs);
+    return;
+  }
+  // One window a pass, so that input waits no longer than one window's building.
+  while (!prepare_.empty()) {
+    ui::Form* f = prepare_.front();
+    prepare_.pop_front();
+    if (f->IsShown() || views_.count(f) != 0 || idle_.count(f) != 0) continue;
+    if (f->Props().MDIChild && !MdiArea()) continue;
+    const ui::Form::LookWithoutLoading look(*f);
+    auto view = std::make_unique<FormView>(*this, *f);
+    view->Prepare();
+    idle_[f] = std::move(view);
+    const std::int64_t took = NowMs() - start;
+    longestPrepareMs_ = prepareMeasured_ ? std::max(longestPrepareMs_, took) : took;
+    prepareMeasured_ = true;
+    break;
+  }
+  if (!prepare_.empty()) prepareSoon_->start(0);
 }
 
 FormView* QtBackend::TryCreateView(ui::Form& f) {
@@ -441,6 +488,7 @@ void QtBackend::FocusChanged(ui::Form&, ui::Control*) { ScheduleRefresh(); }
 
 void QtBackend::TimersChanged() {
   if (!refreshing_) ScheduleTimers();
+  if (!prepare_.empty()) prepareSoon_->start(0);  // a preparation put off may fit now
 }
 
 void QtBackend::MousePointerChanged(int pointer) {

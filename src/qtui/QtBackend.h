@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -81,6 +82,11 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   void FocusChanged(ui::Form&, ui::Control*) override;
   void TimersChanged() override;
   void MousePointerChanged(int pointer) override;
+  void PrepareWindows(const std::vector<ui::Form*>& forms) override;
+  // Whether windows wait to be prepared in idle time.
+  bool Preparing() const { return !prepare_.empty(); }
+  // The longest a window's preparation took so far on NowMs's clock (a guess before the first).
+  std::int64_t LongestPreparationMs() const { return longestPrepareMs_; }
   void RunLoop(const ui::LoopInfo& info, const std::function<bool()>& done) override;
   void DoEvents() override;
   std::int64_t NowMs() override;
@@ -136,6 +142,7 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   void ScheduleRefresh();
   void ScheduleTimers();
   void FireTimers();
+  void PrepareNext();
   void CheckLoops();
   void ReportError(const std::string& text);
   // From the widgets.
@@ -172,6 +179,8 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   std::vector<QPointer<QWidget>> graveyard_;  // windows of unloaded forms, deleted later
   QTimer* timers_ = nullptr;                  // fires the forms' timers at their due time
   QTimer* refreshSoon_ = nullptr;             // refreshes after changes made outside a user action
+  QTimer* prepareSoon_ = nullptr;             // builds the next window of `prepare_` when idle
+  std::deque<ui::Form*> prepare_;             // forms whose windows are prepared in idle time
   QPointer<HelpWindow> help_;
   QtPrintDevice printing_;
   CaptionFitter fitter_;
@@ -187,6 +196,12 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   bool holdRefresh_ = false;      // a yield that shows nothing: the pending refresh waits
   bool refreshHeld_ = false;      // and one was asked for meanwhile
   std::int64_t lastShownMs_ = 0;  // the last refresh
+  // A preparation pass runs only when the next form timer is further away than the longest
+  // window preparation so far (a guess before the first), so that no timer waits on one.
+  static constexpr int kPrepareRetryMs = 50;           // a preparation put off while something runs
+  static constexpr std::int64_t kFirstPrepareMs = 40;  // the guess before the first is measured
+  std::int64_t longestPrepareMs_ = kFirstPrepareMs;
+  bool prepareMeasured_ = false;
   bool pointerOverridden_ = false;
   bool reporting_ = false;  // a run-time error report is open
   // The last click taken, by its control, kind and time: a click passed on from a widget to the

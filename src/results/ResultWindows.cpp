@@ -2,12 +2,14 @@
 
 #include "core/Codes.h"
 #include "core/StoreRecords.h"
+#include "shell/FormNames.h"
 #include "ui/Ui.h"
 
 namespace plz::results {
 
 ResultWindows::ResultWindows(const shell::WindowContext& context, water::OutletQualityPopup& quality)
-    : state_(context.State),
+    : ui_(context.Ui),
+      state_(context.State),
       stores_(context.Stores),
       sheet_(context.Ui.AddForm<Frm_ShtResult>(context.State, context.Book)),
       popupSide_(sheet_),
@@ -28,6 +30,7 @@ void ResultWindows::ShowResultOverview() {
   overview_.Unload();
   overview_.Load();
   overview_.Show();
+  ui_.PrepareWindows(shell::form::kResultChainWindows);
 }
 
 }  // namespace plz::results

@@ -28,6 +28,7 @@ class ResultWindows {
   void ShowResultOverview();
 
  private:
+  ui::Ui& ui_;
   // The vessel pop-up as its fill lays it out.
   class PopupSide final : public VesselPopupWindow {
    public:

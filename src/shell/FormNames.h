@@ -115,6 +115,11 @@ inline constexpr std::string_view kResultWindows[] = {
     Frm_ReSultShow, Frm_ResultDesiGn, Frm_ReSultSize, Frm_ReSultReg, Frm_ResultNeuTral, Frm_WasTeConc,
     Frm_ReSultDSN,  Frm_ReSultDSNreg, Frm_ConDLeaK,   Frm_ReSultMB,  Frm_ReSultRegMB};
 
+// The windows Next leads through from the overview to the end window, and the reminder of the
+// design warnings on the way: prepared while the engineer reads the overview.
+inline constexpr std::string_view kResultChainWindows[] = {Frm_ResultDesiGn,  Frm_ReSultSize, Frm_ReSultReg,
+                                                           Frm_ResultNeuTral, Frm_CalcOver,   Frm_WarNingReMinder};
+
 // The duo-bed scan's progress and trial windows.
 inline constexpr std::string_view kScanWindows[] = {Frm_ScanDuoBed, Frm_OptimDUArvp, Frm_OptimDUCrvp};
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/SkipLog.h"
 #include "ui/Mail.h"
@@ -49,6 +50,9 @@ class Backend {
   virtual void FocusChanged(Form&, Control*) {}
   virtual void TimersChanged() {}  // the next timer due time may have moved
   virtual void MousePointerChanged(int /*pointer*/) {}
+  // Forms the engineer is likely to open next, not shown now: a backend may build their windows
+  // while it is idle, so that they come at once.
+  virtual void PrepareWindows(const std::vector<Form*>& /*forms*/) {}
   // A guarded step failed and was skipped (recorded in the skip log).
   virtual void StepSkipped(const core::SkippedStep&) {}
 

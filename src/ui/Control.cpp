@@ -60,7 +60,7 @@ Control::~Control() = default;
 std::string Control::FullName() const { return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")"; }
 
 void Control::Touch() const {
-  if (!form_->loaded_ && !form_->designing_) form_->Load();
+  if (!form_->loaded_ && !form_->designing_ && !form_->looking_) form_->Load();
 }
 
 void Control::Changed() {

@@ -35,7 +35,7 @@ void Form::EndDesign() {
 }
 
 void Form::Touch() const {
-  if (!loaded_ && !designing_) const_cast<Form*>(this)->Load();
+  if (!loaded_ && !designing_ && !looking_) const_cast<Form*>(this)->Load();
 }
 
 void Form::Changed() {

@@ -88,6 +88,19 @@ class Form {
   // QueryUnload, then Unload (either may cancel); hides the form, puts every control and form
   // property back to its design state. False when cancelled.
   bool Unload(int reason = unload::FormCode);
+  // While one lives, reading the form and its controls does not load the form: a backend looks at
+  // a form that is not loaded, whose properties are then those of its design.
+  class LookWithoutLoading {
+   public:
+    explicit LookWithoutLoading(const Form& f) : form_(f), was_(f.looking_) { form_.looking_ = true; }
+    ~LookWithoutLoading() { form_.looking_ = was_; }
+    LookWithoutLoading(const LookWithoutLoading&) = delete;
+    LookWithoutLoading& operator=(const LookWithoutLoading&) = delete;
+
+   private:
+    const Form& form_;
+    bool was_;
+  };
   // The form released for good after its unload: its own variables go back to their initial
   // values (ResetOwnFields), so that its next use starts afresh. A loaded form is left alone.
   void Release();
@@ -224,6 +237,7 @@ class Form {
   FormHandlers on_;
   FormProps p_, design_;
   bool designing_ = true;
+  mutable bool looking_ = false;  // see LookWithoutLoading
   bool loaded_ = false;
   bool shown_ = false;
   bool modal_ = false;

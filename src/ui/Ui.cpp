@@ -51,6 +51,14 @@ Form* Ui::FindForm(std::string_view name) const {
   return nullptr;
 }
 
+void Ui::PrepareWindows(std::span<const std::string_view> names) const {
+  std::vector<Form*> forms;
+  for (std::string_view name : names) {
+    if (Form* f = FindForm(name)) forms.push_back(f);
+  }
+  if (!forms.empty()) backend_->PrepareWindows(forms);
+}
+
 std::vector<Form*> Ui::Forms() const {
   std::vector<Form*> v;
   for (auto& f : forms_) v.push_back(f.get());

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,9 @@ class Ui {
     return ref;
   }
   Form* FindForm(std::string_view name) const;  // without regard to case
+  // The named forms are likely to be opened next (see Backend::PrepareWindows); unknown names
+  // are passed over.
+  void PrepareWindows(std::span<const std::string_view> names) const;
   std::vector<Form*> Forms() const;
 
   Form* ActiveForm() const { return active_; }

@@ -185,6 +185,54 @@ TEST_F(QtBackendTest, AFormGetsItsWindowWhenShownAndKeepsItForItsNextLoad) {
   EXPECT_NE(backend.WidgetOf(ask.CmdYes), nullptr);
 }
 
+// Windows prepared for later are built while the program is idle, one a pass, for forms that are
+// not shown; none is in use, no form is loaded by it, and the first show takes the prepared window
+// and shows that load's data. A form loaded meanwhile is prepared as it is, still without a window
+// in use until it is shown.
+TEST_F(QtBackendTest, APreparedWindowIsBuiltWhenIdleAndTakenByTheFormsFirstShow) {
+  auto& f = ui.AddForm<Frm_QtSample>();
+  auto& ask = ui.AddForm<Frm_QtAsk>();
+  auto windowNamed = [](const char* name) -> QWidget* {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() == name) return w;
+    }
+    return nullptr;
+  };
+  backend.PrepareWindows({&f, &ask});
+  ask.Load();
+  EXPECT_TRUE(backend.Preparing());
+  EXPECT_EQ(windowNamed("Frm_QtSample"), nullptr) << "nothing built within the action";
+  QCoreApplication::processEvents();
+  for (int pass = 0; pass < 10 && backend.Preparing(); ++pass) QCoreApplication::processEvents();
+  ASSERT_FALSE(backend.Preparing());
+  QWidget* prepared = windowNamed("Frm_QtSample");
+  ASSERT_NE(prepared, nullptr);
+  EXPECT_FALSE(prepared->isVisible());
+  EXPECT_FALSE(f.Loaded());
+  EXPECT_FALSE(backend.HasWindow(f));
+  QWidget* asked = windowNamed("Frm_QtAsk");
+  ASSERT_NE(asked, nullptr) << "loaded meanwhile: prepared too";
+  EXPECT_FALSE(asked->isVisible());
+  EXPECT_FALSE(backend.HasWindow(ask));
+
+  f.LblTitle.SetCaption("Flow of this load:");
+  ShowAndActivate(f);
+  ASSERT_EQ(backend.WindowOf(f), prepared);
+  EXPECT_TRUE(prepared->isVisible());
+  EXPECT_EQ(prepared->windowTitle(), "Sample");
+  EXPECT_EQ(Widget<QLineEdit>(f.TxtFlow)->text(), "120");
+  EXPECT_EQ(Widget<QLabel>(f.LblTitle)->text(), "Flow of this load:");
+  QTest::mouseClick(Widget(f.CmdOK), Qt::LeftButton);
+  backend.Refresh();
+  EXPECT_EQ(Widget<QLabel>(f.LblTitle)->text(), "Flow: 120");
+  ask.LblQuestion.SetCaption("Asked now?");
+  ask.Show();
+  backend.Refresh();
+  ASSERT_EQ(backend.WindowOf(ask), asked);
+  EXPECT_TRUE(asked->isVisible());
+  EXPECT_EQ(Widget<QLabel>(ask.LblQuestion)->text(), "Asked now?");
+}
+
 // One script of user actions, played on the headless backend and on real widgets.
 struct Actions {
   std::function<void()> typeFlow, pressEnter, clickOK, clickCheck, clickOption, selectList, selectCombo, clickLabel,

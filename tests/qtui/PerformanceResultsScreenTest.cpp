@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 
 #include "core/StoreRecords.h"
+#include "qtui/QtBackend.h"
 #include "qtui/QtProgramFixture.h"
+#include "ui/Controls.h"
 
 namespace {
 
@@ -20,34 +23,75 @@ class PerformanceResultsScreenTest : public plz::test::QtProgramFixture {
     QApplication::processEvents();
     return program.DesignResults().Performance();
   }
+  // [WAC]-[SAC], degasifier, [WBA]-[SBA] with the figures of its calculation.
+  void SetDeminDesign() {
+    app.State().FeedWater.Silica = 10;
+    SetDeminLine();
+    plz::design::DesignRecords& r = app.Records();
+    r.CationTrainDesign = {};
+    r.CationTrainDesign.WacIonicLoad = 2.0;
+    r.CationTrainDesign.SacIonicLoad = 1.2;
+    r.CationTrainDesign.WacRunCapacity = 1500;
+    r.CationTrainDesign.SacOperatingCapacity = 1000;
+    r.CationTrainDesign.AcidAmount = 300;
+    r.CationTrainDesign.RegenRatio = 110;
+    r.CationTrainDesign.ResinLoading = 1250;
+    r.AnionTrainDesign.WbaIonicLoad = 2.0;
+    r.AnionTrainDesign.SbaIonicLoad = 1.0;
+    r.AnionTrainDesign.SbaOperatingCapacity = 550;
+    r.AnionTrainDesign.WbaOrganicLoad = 0.7;
+    r.AnionTrainDesign.SbaOrganicLoad = 0.3;
+    r.AnionTrainDesign.CausticAmount = 160;
+    r.AnionTrainDesign.RegenRatio = 130;
+  }
 };
 
 // [WAC]-[SAC], degasifier, [WBA]-[SBA]: the overview's Next shows the performance results drawn.
 TEST_F(PerformanceResultsScreenTest, DemineralisationTrainIsDrawn) {
-  app.State().FeedWater.Silica = 10;
-  SetDeminLine();
-  plz::design::DesignRecords& r = app.Records();
-  r.CationTrainDesign = {};
-  r.CationTrainDesign.WacIonicLoad = 2.0;
-  r.CationTrainDesign.SacIonicLoad = 1.2;
-  r.CationTrainDesign.WacRunCapacity = 1500;
-  r.CationTrainDesign.SacOperatingCapacity = 1000;
-  r.CationTrainDesign.AcidAmount = 300;
-  r.CationTrainDesign.RegenRatio = 110;
-  r.CationTrainDesign.ResinLoading = 1250;
-  r.AnionTrainDesign.WbaIonicLoad = 2.0;
-  r.AnionTrainDesign.SbaIonicLoad = 1.0;
-  r.AnionTrainDesign.SbaOperatingCapacity = 550;
-  r.AnionTrainDesign.WbaOrganicLoad = 0.7;
-  r.AnionTrainDesign.SbaOrganicLoad = 0.3;
-  r.AnionTrainDesign.CausticAmount = 160;
-  r.AnionTrainDesign.RegenRatio = 130;
-
+  SetDeminDesign();
   plz::results::Frm_ResultDesiGn& w = ShowFromOverview();
   ASSERT_TRUE(w.IsShown());
   EXPECT_EQ(w.Cell(0), "2,000");
   EXPECT_EQ(w.Cell(78), "Strativ");
   ASSERT_TRUE(SaveWindow(w, "performance-results.png"));
+}
+
+// The same, with the window prepared while the engineer reads the overview: Next takes the window
+// built then, and every caption shows this calculation's figures and visibility.
+TEST_F(PerformanceResultsScreenTest, PreparedWhileTheOverviewIsReadItShowsThisCalculationsFigures) {
+  SetDeminDesign();
+  app.Shell().Main().Show();
+  program.Results().ShowResultOverview();
+  // The flow stopped: while it runs, windows are prepared only between its steps, when a window
+  // takes less than a step (see WindowRefreshTest).
+  program.Results().Overview().Timer1.SetEnabled(false);
+  backend.Refresh();
+  for (int pass = 0; pass < 20 && backend.Preparing(); ++pass) QApplication::processEvents();
+  ASSERT_FALSE(backend.Preparing());
+  plz::results::Frm_ResultDesiGn& w = program.DesignResults().Performance();
+  ASSERT_FALSE(w.Loaded()) << "prepared, not loaded";
+  program.Results().Overview().CmdNext.UserClick();
+  backend.Refresh();
+  QApplication::processEvents();
+  ASSERT_TRUE(w.IsShown());
+  QWidget* window = backend.WindowOf(w);
+  ASSERT_NE(window, nullptr);
+  int compared = 0;
+  for (plz::ui::Control* c : w.Controls()) {
+    auto* label = dynamic_cast<plz::ui::Label*>(c);
+    if (label == nullptr || label->Caption().find('&') != std::string::npos) continue;
+    auto* shown = qobject_cast<QLabel*>(backend.WidgetOf(*c));
+    ASSERT_NE(shown, nullptr) << c->FullName();
+    EXPECT_EQ(shown->text().toStdString(), label->Caption()) << c->FullName();
+    bool visible = label->Visible();
+    for (const plz::ui::Control* box = c->Common().Container; box != nullptr; box = box->Common().Container) {
+      visible = visible && box->Common().Visible;
+    }
+    EXPECT_EQ(shown->isVisibleTo(window), visible) << c->FullName();
+    ++compared;
+  }
+  EXPECT_GT(compared, 0);
+  ASSERT_TRUE(SaveWindow(w, "performance-results-prepared.png"));
 }
 
 // A retrofit from fixtures of the evaluation records: the run times blink, cation red and anion

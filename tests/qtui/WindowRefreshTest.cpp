@@ -4,6 +4,7 @@
 // anew only when the form changed them, also on a window taken again at the form's next load.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "qtui/QtBackend.h"
 #include "qtui/QtFixture.h"
 #include "support/TempFolder.h"
+#include "ui/Controls.h"
 
 namespace {
 
@@ -275,6 +277,103 @@ TEST_F(WindowRefreshTest, ALabelDrawsEachChangeOfItsLookAndATransparentOneShowsT
   f.LblTitle.SetBackStyle(1);
   EXPECT_EQ(drawn().pixelColor(corner), QColor(250, 240, 200));
   EXPECT_EQ(drawn(), design) << "opaque again";
+}
+
+// A small question under a name of its own, so that a test can hold several alike.
+class Frm_Later : public plz::ui::Form {
+ public:
+  Frm_Later(plz::ui::Ui& ui, const char* name) : Form(ui, name) {
+    SetCaption("Question");
+    SetBorderStyle(3);
+    SetClientSize(4200, 1500);
+    LblQuestion.SetCaption("Keep the design?");
+    LblQuestion.Move(240, 240, 3600, 300);
+    CmdYes.SetCaption("&Yes");
+    CmdYes.Move(600, 900, 1215, 375);
+    CmdYes.SetDefault(true);
+  }
+  plz::ui::Label& LblQuestion = Add<plz::ui::Label>("LblQuestion");
+  plz::ui::CommandButton& CmdYes = Add<plz::ui::CommandButton>("CmdYes");
+};
+
+// Windows named for later are prepared in idle time only when the next form timer is further
+// away than a window's preparation has taken (a guess before the first): the timer never waits
+// on one. A prepared window, when shown, is drawn as one built on its first show.
+TEST_F(WindowRefreshTest, AWindowIsPreparedOnlyBetweenTimerTicksThatLeaveRoomForIt) {
+  auto& f = ui.AddForm<Frm_QtSample>();
+  auto& first = ui.AddForm<Frm_Later>("Frm_Later1");
+  auto& second = ui.AddForm<Frm_Later>("Frm_Later2");
+  auto& unprepared = ui.AddForm<Frm_Later>("Frm_Later3");
+  f.Show();
+  backend.Refresh();
+  auto prepared = [] {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) n += w->objectName().startsWith("Frm_Later") ? 1 : 0;
+    return n;
+  };
+  auto idle = [] {
+    for (int pass = 0; pass < 5; ++pass) QCoreApplication::processEvents();
+  };
+  // Each widget built takes `perWidget` ms on the test's clock.
+  struct SlowBuild : QObject {
+    std::int64_t& now;
+    std::int64_t perWidget = 0;
+    explicit SlowBuild(std::int64_t& n) : now(n) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::ChildAdded) now += perWidget;
+      return false;
+    }
+  } slow{backend.now};
+  QCoreApplication::instance()->installEventFilter(&slow);
+
+  f.TmrTick.SetInterval(30);
+  f.TmrTick.SetEnabled(true);
+  backend.PrepareWindows({&first});
+  idle();
+  EXPECT_EQ(prepared(), 0) << "a tick due within the guessed preparation";
+  EXPECT_TRUE(backend.Preparing());
+
+  slow.perWidget = 25;
+  f.TmrTick.SetInterval(1000);
+  idle();
+  ASSERT_EQ(prepared(), 1) << "room for a window";
+  EXPECT_FALSE(first.Loaded());
+  const std::int64_t took = backend.LongestPreparationMs();
+  ASSERT_GT(took, 40) << "measured on the backend's clock";
+  ASSERT_LT(took, 1000);
+  slow.perWidget = 0;
+  backend.PrepareWindows({&second});
+
+  struct Case {
+    std::int64_t dueIn;
+    int prepared;
+  };
+  for (const Case& c : {Case{took - 5, 1}, Case{took, 1}, Case{took + 5, 2}}) {
+    f.TmrTick.SetInterval(static_cast<int>(c.dueIn));
+    idle();
+    EXPECT_EQ(prepared(), c.prepared) << "a tick due in " << c.dueIn << " ms, a window takes " << took;
+  }
+  EXPECT_FALSE(backend.Preparing());
+  EXPECT_FALSE(second.Loaded());
+  EXPECT_EQ(f.ticks, 0);
+  QCoreApplication::instance()->removeEventFilter(&slow);
+  f.TmrTick.SetEnabled(false);
+
+  auto drawn = [&](Frm_Later& ask) {
+    ask.LblQuestion.SetCaption("Keep this design?");
+    ask.Show();
+    backend.Refresh();
+    QImage image = backend.WindowOf(ask)->grab().toImage();
+    ask.Unload();
+    backend.Refresh();
+    return image;
+  };
+  const QImage fromPrepared = drawn(second);
+  EXPECT_EQ(prepared(), 2) << "shown in the window prepared for it";
+  const QImage fromFirstShow = drawn(unprepared);
+  EXPECT_EQ(prepared(), 3);
+  ASSERT_FALSE(fromPrepared.isNull());
+  EXPECT_TRUE(fromPrepared == fromFirstShow) << "the prepared window is drawn as a new one";
 }
 
 }  // namespace
