@@ -845,15 +845,10 @@ void FormView::Refresh(bool all) {
   if (all) {
     // In the form's order, the same at every run: a container's colours reach the controls in it
     // that take them from it, so the order must not follow where the controls lie in memory.
-    std::map<const ui::Control*, std::size_t> at;
-    for (const ui::Control* c : form_->Controls()) at.emplace(c, at.size());
-    std::vector<ControlView*> order;
-    for (auto& [c, v] : views_) order.push_back(&v);
-    std::stable_sort(order.begin(), order.end(), [&](const ControlView* a, const ControlView* b) {
-      const auto ia = at.find(a->Model), ib = at.find(b->Model);
-      return (ia == at.end() ? at.size() : ia->second) < (ib == at.end() ? at.size() : ib->second);
-    });
-    for (ControlView* v : order) RefreshControl(*v);
+    // (Every view is of a control of the form: controls are never taken out of it.)
+    for (const ui::Control* c : form_->Controls()) {
+      if (auto it = views_.find(c); it != views_.end()) RefreshControl(it->second);
+    }
   } else {
     std::vector<ui::Control*> changed;
     changed.swap(changed_);

@@ -368,7 +368,7 @@ void QtBackend::PrepareNext() {
   }
   // Nor when a form timer is due before a window could be built: tried again after it fired.
   const std::int64_t start = NowMs();
-  if (const auto due = ui_->NextTimerDue(); due && *due - start <= longestPrepareMs_) {
+  if (const auto due = ui_->NextTimerDue(); due && *due - start <= LongestPreparationMs()) {
     prepareSoon_->start(kPrepareRetryMs);
     return;
   }
@@ -383,8 +383,7 @@ void QtBackend::PrepareNext() {
     view->Prepare();
     idle_[f] = std::move(view);
     const std::int64_t took = NowMs() - start;
-    longestPrepareMs_ = prepareMeasured_ ? std::max(longestPrepareMs_, took) : took;
-    prepareMeasured_ = true;
+    measuredPrepareMs_ = std::max(measuredPrepareMs_.value_or(took), took);
     break;
   }
   if (!prepare_.empty()) prepareSoon_->start(0);

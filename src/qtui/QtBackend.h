@@ -86,7 +86,7 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   // Whether windows wait to be prepared in idle time.
   bool Preparing() const { return !prepare_.empty(); }
   // The longest a window's preparation took so far on NowMs's clock (a guess before the first).
-  std::int64_t LongestPreparationMs() const { return longestPrepareMs_; }
+  std::int64_t LongestPreparationMs() const { return measuredPrepareMs_.value_or(kFirstPrepareMs); }
   void RunLoop(const ui::LoopInfo& info, const std::function<bool()>& done) override;
   void DoEvents() override;
   std::int64_t NowMs() override;
@@ -200,8 +200,7 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
   // window preparation so far (a guess before the first), so that no timer waits on one.
   static constexpr int kPrepareRetryMs = 50;           // a preparation put off while something runs
   static constexpr std::int64_t kFirstPrepareMs = 40;  // the guess before the first is measured
-  std::int64_t longestPrepareMs_ = kFirstPrepareMs;
-  bool prepareMeasured_ = false;
+  std::optional<std::int64_t> measuredPrepareMs_;
   bool pointerOverridden_ = false;
   bool reporting_ = false;  // a run-time error report is open
   // The last click taken, by its control, kind and time: a click passed on from a widget to the
