@@ -158,6 +158,20 @@ void OwnPixels::Keep(QWidget& w, const QPaintEvent& e) {
   image_ = device->copy(on);
 }
 
+ColoursInUse::ColoursInUse(const QPalette& palette) : palette_(palette), group_(palette.currentColorGroup()) {
+  palette_.setCurrentColorGroup(QPalette::Active);
+}
+
+bool ColoursInUse::operator==(const ColoursInUse& o) const {
+  if (!(palette_ == o.palette_)) return false;
+  if (group_ == o.group_) return true;
+  for (int role = 0; role < QPalette::NColorRoles; ++role) {
+    const auto r = static_cast<QPalette::ColorRole>(role);
+    if (palette_.brush(group_, r) != palette_.brush(o.group_, r)) return false;
+  }
+  return true;
+}
+
 void SyncOpaque(QWidget& w) {
   const bool opaque = w.autoFillBackground() && w.palette().brush(w.backgroundRole()).isOpaque();
   if (w.testAttribute(Qt::WA_OpaquePaintEvent) != opaque) w.setAttribute(Qt::WA_OpaquePaintEvent, opaque);
