@@ -397,7 +397,7 @@ class CountingStyle : public QProxyStyle {
   mutable int tabs = 0;
 };
 
-// Captions that stay, in a frame beside tabs, and a figure that the show fills in.
+// A caption that stays and a figure that the show fills in, in a frame beside tabs.
 class Frm_Figures : public plz::ui::Form {
  public:
   Frm_Figures(plz::ui::Ui& ui, const char* name) : Form(ui, name) {
@@ -405,11 +405,13 @@ class Frm_Figures : public plz::ui::Form {
     SetBorderStyle(3);
     SetClientSize(5400, 2400);
     FraFlow.SetCaption("Flow");
-    FraFlow.Move(120, 120, 2700, 1500);
+    FraFlow.Move(120, 120, 2700, 2100);
+    // Tall enough to be put back a few lines at a time around the labels in it.
+    for (plz::ui::Label* l : {&LblName, &LblFigure}) l->SetContainer(&FraFlow);
     LblName.SetCaption("Net flow:");
-    LblName.Move(240, 1860, 1200, 300);
+    LblName.Move(120, 900, 1200, 300);
     LblFigure.SetCaption("-");
-    LblFigure.Move(1560, 1860, 1200, 300);
+    LblFigure.Move(1380, 900, 1200, 300);
     TabPages.Move(3000, 120, 2280, 1500);
     for (auto* event : {&On().Load, &On().Activate, &On().Deactivate, &On().Resize, &On().Click}) {
       *event = [this] { ++events; };
@@ -457,7 +459,7 @@ TEST_F(WindowRefreshTest, APreparedWindowDrawsAtItsShowOnlyWhatTheShowChanged) {
     f.Show();
     backend.Refresh();
     QApplication::processEvents();
-    QWidget* surface = backend.WidgetOf(f.LblName)->parentWidget();
+    QWidget* surface = backend.WidgetOf(f.FraFlow)->parentWidget();
     EXPECT_TRUE(surface->isActiveWindow()) << f.Name() << " shown as the active window";
     return OnScreen(*surface);
   };
