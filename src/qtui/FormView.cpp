@@ -1026,7 +1026,8 @@ void FormView::RefreshForm() {
       appliedPos_ = window_->pos();
     }
     shownOnce_ = true;
-    // A window hidden at once by its form's Hide or Unload and shown again comes to the front.
+    // A window hidden by its form's Hide or Unload (at once, or left on screen until this refresh)
+    // and shown again comes to the front.
     const bool appearing = !window_->isVisible();
     if (appearing) {
       if (p.WindowState == 2) window_->showMaximized();

@@ -72,6 +72,12 @@ class FormView {
   // loaded), then readies the view to be taken when the form is shown (see Reuse).
   void Prepare();
   void MarkChanged(ui::Control* c);  // null: the form itself
+  // The form was hidden and its window left on screen until the next refresh: shown again before
+  // it, the window comes to the front and takes the keys as one shown anew.
+  void HideLater() {
+    dirtyForm_ = true;
+    appliedShown_ = false;
+  }
   void SetModal(bool modal) {
     modal_ = modal;
     dirtyForm_ = true;

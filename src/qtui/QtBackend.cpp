@@ -256,6 +256,7 @@ void QtBackend::Refresh() {
   refreshHeld_ = false;
   lastShownMs_ = NowMs();
   if (!inYield_) yielding_ = false;
+  HidePending();
   // A form shown since gets its view (an MDI child once its MDI form has its window).
   for (auto it = unviewed_.begin(); it != unviewed_.end();) {
     ui::Form* f = *it++;
@@ -300,6 +301,7 @@ void QtBackend::ReportError(const std::string& text) {
     bool value;
     ~Reset() { flag = value; }
   } reset{reporting_, was};
+  Refresh();
   MessageRequest r;
   r.Text = QString::fromStdString(text);
   r.Title = QString::fromStdString(ui_ ? ui_->AppTitle() : std::string());
@@ -428,14 +430,52 @@ void QtBackend::FormShown(ui::Form& f) {
   ScheduleRefresh();
 }
 
+bool QtBackend::HideAtOnce(const FormView& v, const ui::Form& f) const {
+  // A hidden modal form must not take input while its loop winds down; outside an action no
+  // refresh is sure to follow.
+  return actions_ == 0 || v.Modal() || v.Main() != nullptr || (ui_ && ui_->ModalForm() == &f);
+}
+
+bool QtBackend::HidingSoon(const ui::Form& f) const {
+  const FormView* v = ViewOf(f);
+  const bool kept = v == nullptr;
+  if (kept) {
+    auto it = idle_.find(&f);
+    v = it == idle_.end() ? nullptr : it->second.get();
+  }
+  return v != nullptr && v->Main() == nullptr && v->Window() != nullptr && v->Window()->isVisible() &&
+         (kept || !f.IsShown());
+}
+
+void QtBackend::HidePending() {
+  auto hide = [this](QWidget& w) {
+    const bool was = refreshing_;
+    refreshing_ = true;
+    const bool keys = HasTheKeys(w);
+    w.hide();
+    refreshing_ = was;
+    if (keys) KeysToActiveForm();
+  };
+  for (auto& [f, v] : idle_) {
+    if (v->Window() && v->Window()->isVisible()) hide(*v->Window());
+  }
+  for (auto& [f, v] : views_) {
+    if (HidingSoon(*f)) hide(*v->Window());
+  }
+}
+
 void QtBackend::FormHidden(ui::Form& f) {
   if (FormView* v = ViewOf(f)) {
     v->MarkChanged(nullptr);
-    // Hide at once: a hidden modal form must not take input while its loop winds down.
-    const bool was = refreshing_;
-    refreshing_ = true;
-    if (v->Window()) v->Window()->hide();
-    refreshing_ = was;
+    if (HideAtOnce(*v, f)) {
+      const bool was = refreshing_;
+      refreshing_ = true;
+      if (v->Window()) v->Window()->hide();
+      refreshing_ = was;
+    } else {
+      // Left on screen until the next refresh: shown again before it, it never leaves the screen.
+      v->HideLater();
+    }
   }
   ScheduleRefresh();
 }
@@ -448,13 +488,16 @@ void QtBackend::FormUnloaded(ui::Form& f) {
   QPointer<QWidget> w = it->second->Window();
   fresh_.erase(it->second.get());
   if (!wasMain && w) {
-    // Kept hidden for the form's next load.
-    const bool was = refreshing_;
-    refreshing_ = true;
-    const bool keys = HasTheKeys(*w);
-    w->hide();
-    refreshing_ = was;
-    if (keys) KeysToActiveForm();
+    // Kept hidden for the form's next load; within an action its window is hidden by the next
+    // refresh (HidePending), so that a form loaded and shown again before it stays on screen.
+    if (HideAtOnce(*it->second, f)) {
+      const bool was = refreshing_;
+      refreshing_ = true;
+      const bool keys = HasTheKeys(*w);
+      w->hide();
+      refreshing_ = was;
+      if (keys) KeysToActiveForm();
+    }
     idle_[&f] = std::move(it->second);
     views_.erase(it);
     return;
@@ -673,8 +716,19 @@ bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
     default: return false;
   }
   auto it = targets_.find(watched);
+  if (it == targets_.end() || !ui_) return false;
+  // A window whose form was hidden waits for the next refresh to go; input reaching it before
+  // hides it at once, as if it had gone already.
+  const QEvent::Type kind = event->type();
+  const bool input = kind == QEvent::KeyPress || kind == QEvent::Shortcut || kind == QEvent::MouseButtonPress ||
+                     kind == QEvent::MouseButtonRelease || kind == QEvent::MouseButtonDblClick ||
+                     kind == QEvent::Close || kind == QEvent::WhatsThis;
+  if (input && !refreshing_ && HidingSoon(*it->second.Form)) {
+    HidePending();
+    return true;
+  }
   // The widgets of a view kept for a form's next load take no events.
-  if (it == targets_.end() || !ui_ || ViewOf(*it->second.Form) == nullptr) return false;
+  if (ViewOf(*it->second.Form) == nullptr) return false;
   const Target t = it->second;
   switch (event->type()) {
     case QEvent::KeyPress: return KeyPressed(t, static_cast<QKeyEvent*>(event));

@@ -121,6 +121,12 @@ class QtBackend : public QObject, public ui::Backend, public ui::Desktop {
     std::function<bool()> Done;
   };
   FormView* ViewOf(const ui::Form& f) const;
+  // Whether a form's Hide or Unload hides its window at once rather than at the next refresh.
+  bool HideAtOnce(const FormView& v, const ui::Form& f) const;
+  // Whether the form's window is still on screen though the form was hidden or unloaded.
+  bool HidingSoon(const ui::Form& f) const;
+  // Hides the windows left on screen by a Hide or Unload within an action.
+  void HidePending();
   // After the active window was hidden: when no window has the keys then, the active form's
   // window gets them, as a desktop gives them back to the window that stays.
   void KeysToActiveForm();

@@ -4,20 +4,27 @@
 // anew only when the form changed them, also on a window taken again at the form's next load.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBackingStore>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QTest>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "SampleForms.h"
+#include "qtui/Dialogs.h"
 #include "qtui/Drawing.h"
 #include "qtui/QtBackend.h"
 #include "qtui/QtFixture.h"
@@ -26,6 +33,7 @@
 
 namespace {
 
+using plz::test::Frm_QtAsk;
 using plz::test::Frm_QtMain;
 using plz::test::Frm_QtSample;
 
@@ -37,9 +45,40 @@ class SteppedClockBackend : public plz::qtui::QtBackend {
   std::int64_t now = 1000;
 };
 
+// Counts the hide events a window gets.
+class HideCounter : public QObject {
+ public:
+  int hides = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Hide) ++hides;
+    return false;
+  }
+};
+
 class WindowRefreshTest : public plz::test::QtFixture {
  protected:
   QString Shown(const plz::ui::Control& c) { return dynamic_cast<QLineEdit*>(backend.WidgetOf(c))->text(); }
+  // Whether the form's window has the keys: the active window, or the MDI area's active child.
+  bool HasTheKeys(const plz::ui::Form& f) {
+    QWidget* w = backend.WindowOf(f);
+    if (w == nullptr || !w->isVisible()) return false;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
+      return backend.MdiArea()->activeSubWindow() == sub && QApplication::activeWindow() == backend.MainWindow();
+    }
+    return QApplication::activeWindow() == w;
+  }
+  // Shows the form and waits until its window has the keys.
+  bool ShowWithTheKeys(plz::ui::Form& f) {
+    backend.Dispatch([&] { f.Show(); });
+    return WaitUntil([&] { return HasTheKeys(f); });
+  }
+  // Runs the event loop until `done`, at most a few seconds.
+  static bool WaitUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 600 && !done(); ++i) QTest::qWait(5);
+    return done();
+  }
 
   plz::test::TempFolder tmp;
   SteppedClockBackend backend{tmp / "help"};
@@ -512,6 +551,198 @@ TEST_F(WindowRefreshTest, AKeptLookMatchesAnotherColourGroupOnlyWithTheSameColou
       {"another palette, other groups", inactiveText, G::Active, base, G::Inactive, false},
   };
   for (const Case& c : cases) EXPECT_EQ(in(c.a, c.inA) == in(c.b, c.inB), c.same) << c.what;
+}
+
+// Within an action a window whose form was hidden or unloaded leaves the screen at the next
+// refresh (a yield's once a frame has passed, or the action's end); a window shown again before it
+// never leaves the screen and has the keys again. Outside any action it goes at once.
+TEST_F(WindowRefreshTest, AWindowHiddenWithinAnActionGoesAtTheNextRefreshAndNeverWhenShownAgainBeforeIt) {
+  auto& main = ui.AddForm<Frm_QtMain>();
+  auto& window = ui.AddForm<Frm_QtSample>();
+  auto& child = ui.AddForm<Frm_QtSample>(true);
+  backend.Dispatch([&] { main.Show(); });
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(backend.MainWindow()));
+  for (plz::ui::Form* f : {static_cast<plz::ui::Form*>(&window), static_cast<plz::ui::Form*>(&child)}) {
+    ASSERT_TRUE(ShowWithTheKeys(*f)) << f->Name();
+    auto yield = [&](int ms) {
+      backend.now += ms;
+      ui.DoEvents();
+    };
+    QPointer<QWidget> w;  // the form's window, kept while it is unloaded
+    auto visible = [&] { return w && w->isVisible(); };
+    struct Case {
+      const char* what;
+      bool inAction;
+      std::function<void()> act;
+      int hides;   // of the window
+      bool shown;  // after the action
+    };
+    const std::vector<Case> cases = {
+        {"hidden and shown", true, [&] { f->Hide(), f->Show(); }, 0, true},
+        {"unloaded and shown", true, [&] { f->Unload(), f->Show(); }, 0, true},
+        {"hidden, a yield within the frame, shown", true,
+         [&] {
+           f->Hide();
+           yield(5);
+           EXPECT_TRUE(visible());
+           f->Show();
+         },
+         0, true},
+        {"unloaded, a yield within the frame, shown", true,
+         [&] {
+           f->Unload();
+           yield(15);
+           EXPECT_TRUE(visible());
+           f->Show();
+         },
+         0, true},
+        {"hidden, a yield a frame later, shown", true,
+         [&] {
+           f->Hide();
+           yield(16);
+           EXPECT_FALSE(visible());
+           f->Show();
+         },
+         1, true},
+        {"unloaded, a yield a frame later", true,
+         [&] {
+           f->Unload();
+           yield(16);
+           EXPECT_FALSE(visible());
+         },
+         1, false},
+        {"hidden", true, [&] { f->Hide(); }, 1, false},
+        {"unloaded", true, [&] { f->Unload(); }, 1, false},
+        {"hidden outside any action", false, [&] { f->Hide(); }, 1, false},
+        {"unloaded outside any action", false, [&] { f->Unload(); }, 1, false},
+    };
+    for (const Case& c : cases) {
+      const std::string what = f->Name() + ", " + c.what;
+      w = backend.WindowOf(*f);
+      ASSERT_NE(w, nullptr) << what;
+      HideCounter counter;
+      w->installEventFilter(&counter);
+      if (c.inAction) backend.Dispatch(c.act);
+      else c.act();
+      EXPECT_EQ(counter.hides, c.hides) << what;
+      EXPECT_EQ(w->isVisible(), c.shown) << what;
+      if (c.shown) EXPECT_TRUE(WaitUntil([&] { return HasTheKeys(*f); })) << what;
+      w->removeEventFilter(&counter);
+      if (!c.shown) ASSERT_TRUE(ShowWithTheKeys(*f)) << what;
+      EXPECT_EQ(backend.WindowOf(*f), w.data()) << what << ": the form's window is kept";
+    }
+    backend.Dispatch([&] { f->Unload(); });
+  }
+}
+
+// Notes whether the watched window is on screen when another window first shows.
+class ShowWatch : public QObject {
+ public:
+  QPointer<QWidget>* watched = nullptr;
+  std::optional<bool> seen;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (e->type() == QEvent::Show && w != nullptr && w->isWindow() && w != *watched && w->parentWidget() != nullptr &&
+        !seen) {
+      seen = *watched && (*watched)->isVisible();
+    }
+    return false;
+  }
+};
+
+// A window hidden within an action is gone before a box or modal form shows over the others, and
+// input reaching it before the next refresh hides it and reaches no form.
+TEST_F(WindowRefreshTest, AWindowHiddenBeforeABoxOrInputIsGoneWhenTheyCome) {
+  auto& main = ui.AddForm<Frm_QtMain>();
+  auto& f = ui.AddForm<Frm_QtSample>();
+  auto& ask = ui.AddForm<Frm_QtAsk>();
+  backend.Dispatch([&] { main.Show(); });
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(backend.MainWindow()));
+  QPointer<QWidget> window, button;  // the form's window and a button of it, kept while it is unloaded
+  std::string seen;                  // what the box showed, and whether the window was on screen then
+  // Whether the form's window was on screen as the box or modal window showed.
+  ShowWatch watch;
+  watch.watched = &window;
+  QCoreApplication::instance()->installEventFilter(&watch);
+  auto answerBox = [&](int answer) {
+    watch.seen.reset();
+    WhenModal([&, answer](QWidget* w) {
+      const bool on = watch.seen.value_or(true);
+      if (auto* box = qobject_cast<plz::qtui::MessageDialog*>(w)) {
+        seen = box->TextLabel()->text().toStdString() + (on ? ", window shown" : ", window gone");
+        box->ButtonFor(answer)->click();
+      } else if (auto* input = qobject_cast<plz::qtui::InputDialog*>(w)) {
+        seen = std::string("input box") + (on ? ", window shown" : ", window gone");
+        input->OkButton()->click();
+      } else if (w == backend.WindowOf(ask)) {
+        seen = std::string("question") + (on ? ", window shown" : ", window gone");
+        QTest::mouseClick(backend.WidgetOf(ask.CmdYes), Qt::LeftButton);
+      }
+    });
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> then;  // after the form's Hide or Unload, within the action
+    const char* seen;
+  };
+  const std::vector<Case> cases = {
+      {"a message box",
+       [&] {
+         answerBox(plz::ui::mb::OK);
+         EXPECT_EQ(ui.MsgBox("The calculation stopped.", plz::ui::mb::OK), plz::ui::mb::OK);
+       },
+       "The calculation stopped., window gone"},
+      {"an input box",
+       [&] {
+         answerBox(0);
+         ui.InputBox("Name of the plant:");
+       },
+       "input box, window gone"},
+      {"a modal form",
+       [&] {
+         answerBox(0);
+         ask.Show(true);
+         EXPECT_EQ(ask.Answer, plz::ui::mb::Yes);
+       },
+       "question, window gone"},
+      {"a run-time error",
+       [&] {
+         answerBox(plz::ui::mb::OK);
+         throw std::runtime_error("Overflow in the balance.");
+       },
+       "Overflow in the balance., window gone"},
+      {"a click on its button",
+       [&] {
+         if (!window->isVisible()) {
+           seen = "hidden at once";
+           return;
+         }
+         f.log.clear();
+         QTest::mouseClick(button, Qt::LeftButton);
+         seen = window->isVisible() ? "window shown" : "window gone";
+         EXPECT_EQ(f.log, std::vector<std::string>{}) << "no event of the hidden form";
+       },
+       "window gone"},
+  };
+  for (const bool unload : {false, true}) {
+    for (const Case& c : cases) {
+      const std::string what = std::string(unload ? "unloaded, " : "hidden, ") + c.what;
+      ASSERT_TRUE(ShowWithTheKeys(f)) << what;
+      window = backend.WindowOf(f);
+      button = backend.WidgetOf(f.CmdCancel);
+      seen.clear();
+      backend.Dispatch([&] {
+        if (unload) f.Unload();
+        else f.Hide();
+        c.then();
+      });
+      EXPECT_EQ(seen, c.seen) << what;
+      EXPECT_FALSE(window->isVisible()) << what;
+    }
+  }
+  QCoreApplication::instance()->removeEventFilter(&watch);
 }
 
 }  // namespace
