@@ -261,8 +261,8 @@ void RowTabs::paintEvent(QPaintEvent* e) {
     Paint(e->rect());
     return;
   }
-  Look look{tabs_,     current_, perRow_,     tabHeight_,       size(),      font(),
-            palette(), style(),  isEnabled(), isActiveWindow(), underMouse()};
+  Look look{tabs_,   current_,    perRow_,     tabHeight_, size(), font(), ColoursInUse(*this),
+            style(), isEnabled(), underMouse()};
   PaintOpaque(*this, kept_, std::move(look), *e, [&] { Paint(e->rect()); });
 }
 

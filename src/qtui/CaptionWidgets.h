@@ -146,9 +146,9 @@ class RowTabs : public QWidget {
     int Current, PerRow, TabHeight;
     QSize Size;
     QFont Font;
-    QPalette Palette;
+    ColoursInUse Colours;
     const QStyle* Style;
-    bool Enabled, Active, Hovered;
+    bool Enabled, Hovered;
     bool operator==(const Look&) const = default;
   };
   void Paint(const QRect& dirty);

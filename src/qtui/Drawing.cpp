@@ -116,6 +116,8 @@ QImage* DeviceImage(QPainter& p, QPoint& at) {
 
 // Large widgets are cheaper drawn than kept.
 constexpr qint64 kMostKeptPixels = 256 * 1024;
+// Lines put back at once under a clip of several rectangles.
+constexpr int kPutRows = 16;
 
 }  // namespace
 
@@ -129,7 +131,12 @@ bool OwnPixels::Put(QWidget& w) {
     return false;
   }
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(0, 0, image_);
+  // Under a clip of several rectangles (children cut out) the toolkit copies line by line, in
+  // several threads past some lines, which then costs more than it saves: a few lines a time.
+  const int rows = p.paintEngine()->systemClip().rectCount() <= 1 ? image_.height() : kPutRows;
+  for (int y = 0; y < image_.height(); y += rows) {
+    p.drawImage(QPoint(0, y), image_, QRect(0, y, image_.width(), std::min(rows, image_.height() - y)));
+  }
   return true;
 }
 
@@ -156,6 +163,20 @@ void OwnPixels::Keep(QWidget& w, const QPaintEvent& e) {
   const QRect on(at_, all.size());
   if (!device->rect().contains(on)) return;
   image_ = device->copy(on);
+}
+
+ColoursInUse::ColoursInUse(const QPalette& palette) : palette_(palette), group_(palette.currentColorGroup()) {
+  palette_.setCurrentColorGroup(QPalette::Active);
+}
+
+bool ColoursInUse::operator==(const ColoursInUse& o) const {
+  if (!(palette_ == o.palette_)) return false;
+  if (group_ == o.group_) return true;
+  for (int role = 0; role < QPalette::NColorRoles; ++role) {
+    const auto r = static_cast<QPalette::ColorRole>(role);
+    if (palette_.brush(group_, r) != palette_.brush(o.group_, r)) return false;
+  }
+  return true;
 }
 
 void SyncOpaque(QWidget& w) {

@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPalette>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -82,6 +83,21 @@ class OwnPixels {
   // From Fill to Keep: the image painted on and where the widget lies on it.
   QImage* device_ = nullptr;
   QPoint at_;
+};
+
+// The colours a widget paints with: its palette and the colour group in use. Two of the same
+// palette match when their groups hold the same brushes, so that a widget drawn while its window
+// was not active matches its first active paint unless its colours change with the window.
+class ColoursInUse {
+ public:
+  explicit ColoursInUse(const QWidget& w) : ColoursInUse(w.palette()) {}
+  // The palette's colours, its current group in use.
+  explicit ColoursInUse(const QPalette& palette);
+  bool operator==(const ColoursInUse& o) const;
+
+ private:
+  QPalette palette_;  // its group in use set to Active, so that palettes compare by their colours
+  QPalette::ColorGroup group_;
 };
 
 // OwnPixels kept for one look of the widget, `Look` being all that its pixels depend on.

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -127,9 +128,9 @@ class CaptionLabel : public QLabel {
       QLabel::paintEvent(e);
       return;
     }
-    Look look{text(),           size(),       font(),           palette(),          style(),
-              alignment(),      frameStyle(), wordWrap(),       buddy() != nullptr, isEnabled(),
-              isActiveWindow(), underMouse(), layoutDirection()};
+    Look look{text(),       size(),           font(),     ColoursInUse(*this), style(),
+              alignment(),  frameStyle(),     wordWrap(), buddy() != nullptr,  isEnabled(),
+              underMouse(), layoutDirection()};
     PaintOpaque(*this, kept_, std::move(look), *e, [&] { QLabel::paintEvent(e); });
   }
 
@@ -138,11 +139,11 @@ class CaptionLabel : public QLabel {
     QString Text;
     QSize Size;
     QFont Font;
-    QPalette Palette;
+    ColoursInUse Colours;
     const QStyle* Style;
     Qt::Alignment Alignment;
     int Frame;
-    bool Wrap, Keyed, Enabled, Active, Hovered;
+    bool Wrap, Keyed, Enabled, Hovered;
     Qt::LayoutDirection Direction;
     bool operator==(const Look&) const = default;
   };
@@ -176,7 +177,7 @@ class FrameWidget : public QWidget {
       Paint();
       return;
     }
-    Look look{caption_, border_, size(), font(), palette(), style(), isEnabled(), isActiveWindow()};
+    Look look{caption_, border_, size(), font(), ColoursInUse(*this), style(), isEnabled()};
     PaintOpaque(*this, kept_, std::move(look), *e, [this] { Paint(); });
   }
 
@@ -205,9 +206,9 @@ class FrameWidget : public QWidget {
     int Border;
     QSize Size;
     QFont Font;
-    QPalette Palette;
+    ColoursInUse Colours;
     const QStyle* Style;
-    bool Enabled, Active;
+    bool Enabled;
     bool operator==(const Look&) const = default;
   };
   QString caption_;
@@ -827,7 +828,24 @@ void FormView::Prepare() {
   for (auto& [c, v] : views_) RefreshControl(v);
   captions_.reset();
   RefreshForm();  // the form is not shown: the window stays hidden
+  DrawHidden();
   Reuse();
+}
+
+void FormView::DrawHidden() {
+  // On pixels of the kind the screen's window holds, so that what the controls keep of this
+  // drawing fits their first paint there (the main window's, which an MDI child paints into).
+  QWidget* on = window_->window();
+  if (on->backingStore() == nullptr && backend_->MainWindow() != nullptr) on = backend_->MainWindow();
+  QBackingStore* store = on->backingStore();
+  QPaintDevice* device = store != nullptr ? store->paintDevice() : nullptr;
+  if (device == nullptr || device->devType() != QInternal::Image) return;
+  const auto* screen = static_cast<const QImage*>(device);
+  // Controls keep no pixels drawn at another scale.
+  if (screen->isNull() || screen->devicePixelRatio() != 1.0 || surface_->devicePixelRatioF() != 1.0) return;
+  if (surface_->size().isEmpty()) return;
+  QImage image(surface_->size(), screen->format());
+  surface_->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
 }
 
 void FormView::MarkChanged(ui::Control* c) {

@@ -120,6 +120,9 @@ class FormView {
   QWidget* CreateWidget(ControlView& v, QWidget* parent);
   QWidget* ContainerWidget(const ui::Control& c) const;
   void RefreshForm();
+  // Draws the hidden window's controls once, off the screen, so that those that keep their own
+  // pixels need only put them back at the first show.
+  void DrawHidden();
   void RefreshControl(ControlView& v);
   void RefreshCommon(ControlView& v, QWidget* w);
   // The type's own look of a control.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QImage>
 #include <QLabel>
 
 #include "core/StoreRecords.h"
@@ -91,6 +93,17 @@ TEST_F(PerformanceResultsScreenTest, PreparedWhileTheOverviewIsReadItShowsThisCa
     ++compared;
   }
   EXPECT_GT(compared, 0);
+  // The screen shows what the window draws anew: the pixels its controls kept from the
+  // preparation's drawing are theirs.
+  auto* surface = window->findChild<QWidget*>(QString::fromStdString(w.Name() + ".client"));
+  ASSERT_NE(surface, nullptr);
+  QBackingStore* store = surface->window()->backingStore();
+  ASSERT_TRUE(store != nullptr && store->paintDevice()->devType() == QInternal::Image);
+  const QImage onScreen = static_cast<const QImage*>(store->paintDevice())
+                              ->copy(QRect(surface->mapTo(surface->window(), QPoint(0, 0)), surface->size()))
+                              .convertToFormat(QImage::Format_RGB32);
+  const QImage drawnAnew = surface->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_TRUE(onScreen == drawnAnew) << "the first frame is the window's own";
   ASSERT_TRUE(SaveWindow(w, "performance-results-prepared.png"));
 }
 

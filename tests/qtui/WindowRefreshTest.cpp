@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTest>
 #include <cstdint>
@@ -414,6 +417,140 @@ TEST_F(WindowRefreshTest, AWindowIsPreparedOnlyBetweenTimerTicksThatLeaveRoomFor
   EXPECT_EQ(prepared(), 3);
   ASSERT_FALSE(fromPrepared.isNull());
   EXPECT_TRUE(fromPrepared == fromFirstShow) << "the prepared window is drawn as a new one";
+}
+
+// The style of the program, counting the captions of labels and the tabs it draws: a control
+// that puts back the pixels it kept draws neither.
+class CountingStyle : public QProxyStyle {
+ public:
+  void drawItemText(QPainter* p, const QRect& r, int flags, const QPalette& pal, bool enabled, const QString& text,
+                    QPalette::ColorRole role) const override {
+    ++texts[text];
+    QProxyStyle::drawItemText(p, r, flags, pal, enabled, text, role);
+  }
+  void drawControl(ControlElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
+    if (e == CE_TabBarTabShape) ++tabs;
+    QProxyStyle::drawControl(e, o, p, w);
+  }
+  mutable QMap<QString, int> texts;
+  mutable int tabs = 0;
+};
+
+// A caption that stays and a figure that the show fills in, in a frame beside tabs.
+class Frm_Figures : public plz::ui::Form {
+ public:
+  Frm_Figures(plz::ui::Ui& ui, const char* name) : Form(ui, name) {
+    SetCaption("Figures");
+    SetBorderStyle(3);
+    SetClientSize(5400, 2400);
+    FraFlow.SetCaption("Flow");
+    FraFlow.Move(120, 120, 2700, 2100);
+    // Tall enough to be put back a few lines at a time around the labels in it.
+    for (plz::ui::Label* l : {&LblName, &LblFigure}) l->SetContainer(&FraFlow);
+    LblName.SetCaption("Net flow:");
+    LblName.Move(120, 900, 1200, 300);
+    LblFigure.SetCaption("-");
+    LblFigure.Move(1380, 900, 1200, 300);
+    TabPages.Move(3000, 120, 2280, 1500);
+    for (auto* event : {&On().Load, &On().Activate, &On().Deactivate, &On().Resize, &On().Click}) {
+      *event = [this] { ++events; };
+    }
+  }
+  int events = 0;  // of the form itself
+  plz::ui::Frame& FraFlow = Add<plz::ui::Frame>("FraFlow");
+  plz::ui::Label& LblName = Add<plz::ui::Label>("LblName");
+  plz::ui::Label& LblFigure = Add<plz::ui::Label>("LblFigure");
+  plz::ui::TabControl& TabPages = Add<plz::ui::TabControl>("TabPages");
+};
+
+// What the screen shows of a widget: its pixels as last painted into its window's backing
+// store (a grab would draw it anew).
+QImage OnScreen(const QWidget& w) {
+  QBackingStore* store = w.window()->backingStore();
+  QPaintDevice* device = store != nullptr ? store->paintDevice() : nullptr;
+  if (device == nullptr || device->devType() != QInternal::Image) return {};
+  return static_cast<const QImage*>(device)->copy(QRect(w.mapTo(w.window(), QPoint(0, 0)), w.size()));
+}
+
+// A window prepared while the program waits is drawn once then, off the screen: at its show the
+// controls that look as they were drawn put back their pixels, those that the show changed are
+// drawn anew, and the screen shows what a window built on its first show shows.
+TEST_F(WindowRefreshTest, APreparedWindowDrawsAtItsShowOnlyWhatTheShowChanged) {
+  auto* style = new CountingStyle;
+  QApplication::setStyle(style);  // the application owns it
+  auto& main = ui.AddForm<Frm_QtMain>();
+  auto& prepared = ui.AddForm<Frm_Figures>("Frm_Figures1");
+  auto& unprepared = ui.AddForm<Frm_Figures>("Frm_Figures2");
+  main.Show();
+  backend.Refresh();
+  QApplication::processEvents();
+  backend.PrepareWindows({&prepared});
+  for (int pass = 0; pass < 10 && backend.Preparing(); ++pass) QApplication::processEvents();
+  ASSERT_FALSE(backend.Preparing());
+  EXPECT_FALSE(prepared.Loaded());
+  EXPECT_EQ(prepared.events, 0) << "the drawing raises no event of the form";
+  EXPECT_EQ(style->texts.value("Net flow:"), 1) << "drawn while prepared";
+
+  auto show = [&](Frm_Figures& f) {
+    style->texts.clear();
+    style->tabs = 0;
+    f.LblFigure.SetCaption("12.5");
+    f.Show();
+    backend.Refresh();
+    QApplication::processEvents();
+    QWidget* surface = backend.WidgetOf(f.FraFlow)->parentWidget();
+    EXPECT_TRUE(surface->isActiveWindow()) << f.Name() << " shown as the active window";
+    return OnScreen(*surface);
+  };
+  const QImage fromPrepared = show(prepared);
+  EXPECT_EQ(style->texts.value("Net flow:"), 0) << "a caption as prepared is put back";
+  EXPECT_EQ(style->tabs, 0) << "tabs as prepared are put back";
+  EXPECT_EQ(style->texts.value("12.5"), 1) << "the figure the show filled in is drawn";
+  prepared.Hide();
+  backend.Refresh();
+
+  const QImage fromFirstShow = show(unprepared);
+  EXPECT_EQ(style->texts.value("Net flow:"), 1) << "a window built on its show draws every caption";
+  EXPECT_GT(style->tabs, 0);
+  ASSERT_FALSE(fromPrepared.isNull());
+  EXPECT_TRUE(fromPrepared == fromFirstShow) << "the prepared window shows as a new one";
+}
+
+// A control keeps its look for the colours it paints with: those of its palette's group in use.
+// A window drawn while not active matches its active look unless its colours differ between the
+// two groups.
+TEST_F(WindowRefreshTest, AKeptLookMatchesAnotherColourGroupOnlyWithTheSameColours) {
+  const QPalette base = QApplication::palette();
+  auto in = [](QPalette p, QPalette::ColorGroup g) {
+    p.setCurrentColorGroup(g);
+    return plz::qtui::ColoursInUse(p);
+  };
+  QPalette inactiveText = base;
+  inactiveText.setColor(QPalette::Inactive, QPalette::WindowText, QColor(90, 90, 90));
+  QPalette disabledText = base;
+  disabledText.setColor(QPalette::Disabled, QPalette::WindowText, QColor(90, 90, 90));
+  QPalette otherBack = base;
+  otherBack.setColor(QPalette::Window, QColor(250, 240, 200));
+  using G = QPalette::ColorGroup;
+  struct Case {
+    const char* what;
+    QPalette a;
+    G inA;
+    QPalette b;
+    G inB;
+    bool same;
+  };
+  const Case cases[] = {
+      {"the same group", base, G::Active, base, G::Active, true},
+      {"groups of the same colours", base, G::Inactive, base, G::Active, true},
+      {"groups of other text colours", inactiveText, G::Inactive, inactiveText, G::Active, false},
+      {"the group that differs, in both", inactiveText, G::Inactive, inactiveText, G::Inactive, true},
+      {"a group not in use differs", disabledText, G::Inactive, disabledText, G::Active, true},
+      {"disabled against active", disabledText, G::Disabled, disabledText, G::Active, false},
+      {"another back colour", otherBack, G::Active, base, G::Active, false},
+      {"another palette, other groups", inactiveText, G::Active, base, G::Inactive, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(in(c.a, c.inA) == in(c.b, c.inB), c.same) << c.what;
 }
 
 // Within an action a window whose form was hidden or unloaded leaves the screen at the next
